@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "platform/feld.h"
+#include "platform/meldung.h"
+#include "platform/runden.h"
+
+namespace {
+
+TEST(Runden, HalbeWerteGehenZurGeradenNachbarzahl)
+{
+    struct Fall { double wert; int64_t erwartet; };
+    const Fall faelle[] = {
+        {0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2},
+        {2.4999, 2}, {2.5001, 3}, {-2.5001, -3}, {7.0, 7}, {1e9 + 0.5, 1000000000},
+    };
+    for (const Fall &f : faelle)
+        EXPECT_EQ(runden(f.wert), f.erwartet) << f.wert;
+}
+
+TEST(Runden, AbschneidenSchneidetZurNullHin)
+{
+    EXPECT_EQ(abschneiden(2.9), 2);
+    EXPECT_EQ(abschneiden(-2.9), -2);
+    EXPECT_EQ(abschneiden(-0.1), 0);
+}
+
+TEST(Feld, EinsBasiertMitElementNull)
+{
+    Feld<int, 3> f;
+    EXPECT_EQ(f[0], 0);
+    f[1] = 10;
+    f[3] = 30;
+    EXPECT_EQ(f[1] + f[3], 40);
+    EXPECT_EQ((Feld<int, 3>::obergrenze()), 3u);
+}
+
+TEST(Feld, WachsendeListeBehaeltInhaltUndNeueElementeSindLeer)
+{
+    Feldliste<uint8_t> l(4);
+    EXPECT_EQ(l.obergrenze(), 4);
+    l[4] = 7;
+    l.groesseaendern(10);
+    EXPECT_EQ(l[4], 7);
+    for (int i = 5; i <= 10; ++i)
+        EXPECT_EQ(l[i], 0);
+}
+
+TEST(FeldDeathTest, ZugriffHinterDemEndeWirdInTestbautenErkannt)
+{
+    Feld<int, 3> f;
+    EXPECT_DEATH(f[4] = 1, "Feldindex 4");
+    Feldliste<int> l(2);
+    EXPECT_DEATH(l[-1] = 1, "Feldindex -1");
+}
+
+TEST(Feld, FolienindexZaehltEbenenMalZweihundertfuenfzig)
+{
+    EXPECT_EQ(folienindex(1, 1), 1);
+    EXPECT_EQ(folienindex(1, 250), 250);
+    EXPECT_EQ(folienindex(2, 1), 251);
+    EXPECT_EQ(folienindex(250, 250), 62500);
+}
+
+TEST(Meldung, SkriptBeantwortetUndZeichnetAuf)
+{
+    Meldungsskript skript({KnopfNein});
+    EXPECT_EQ(meldungzeigen("Frage?", Meldungsart::Frage, KnopfJa | KnopfNein), KnopfNein);
+    // An empty queue answers with the first button offered.
+    EXPECT_EQ(meldungzeigen("Noch eine?", Meldungsart::Frage, KnopfJa | KnopfNein | KnopfAbbrechen), KnopfJa);
+    EXPECT_EQ(meldungzeigen("Hinweis"), KnopfOk);
+    ASSERT_EQ(skript.meldungen().size(), 3u);
+    EXPECT_EQ(skript.texte(), (QStringList{"Frage?", "Noch eine?", "Hinweis"}));
+    EXPECT_EQ(skript.meldungen()[0].art, Meldungsart::Frage);
+    EXPECT_EQ(skript.meldungen()[2].titel, QStringLiteral("Information"));
+}
+
+TEST(Meldung, InneresSkriptAntwortetUndGibtDanachAnDasAeussereZurueck)
+{
+    Meldungsskript aussen({KnopfAbbrechen});
+    {
+        Meldungsskript innen({KnopfJa});
+        EXPECT_EQ(meldungzeigen("innen", Meldungsart::Frage, KnopfJa | KnopfNein | KnopfAbbrechen), KnopfJa);
+        EXPECT_EQ(innen.meldungen().size(), 1u);
+    }
+    EXPECT_EQ(meldungzeigen("aussen", Meldungsart::Frage, KnopfJa | KnopfNein | KnopfAbbrechen), KnopfAbbrechen);
+    EXPECT_EQ(aussen.texte(), QStringList{"aussen"});
+}
+
+} // namespace
