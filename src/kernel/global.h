@@ -1,0 +1,233 @@
+// Program-wide state that every subsystem reads and writes: the attributes of
+// new objects, the tool state and clicked points, the view, sheets, units and
+// scale, the layer and sub-layer tables, pens and line styles, the selection
+// bounds and redraw request, the display switches, the shared text and curve
+// buffers, files and the save settings. The object store keeps its own
+// variables in kernel/objektspeicher.h.
+//
+// Every value starts zero, empty or false unless its initialiser says
+// otherwise; the main window's start-up and the settings loader give the
+// settings their values. Arrays are counted from 1 unless noted.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+#include "platform/feld.h"
+
+// Position and size of one sheet in drawing units (16 bytes, stored so).
+struct tblattdaten
+{
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t breite = 0;
+    int32_t hoehe = 0;
+    bool operator==(const tblattdaten &) const = default;
+};
+static_assert(sizeof(tblattdaten) == 16);
+
+// Rectangle in pixels of the whole drawing (left, top, right, bottom).
+struct tpixelrechteck
+{
+    int32_t links = 0;
+    int32_t oben = 0;
+    int32_t rechts = 0;
+    int32_t unten = 0;
+    bool operator==(const tpixelrechteck &) const = default;
+};
+
+// One slot of the pen combinations of the quick-access panel. The memory
+// layout is also the file layout of the pen-combination file (220 bytes).
+struct tstiftmakrodaten
+{
+    int8_t stiftposition = 0;       // position in the pen combo box
+    int8_t linienstilposition = 0;  // position in the line-style combo box
+    uint8_t frei1[2] = {};
+    uint32_t farbe = 0;
+    uint32_t zweitfarbe = 0;
+    uint8_t linienanfangposition = 0; // start symbol, without its size
+    uint8_t linienendeposition = 0;   // end symbol
+    int8_t linienendengroesse = 0;    // size track bar, -2..2
+    uint8_t belegt = 0;               // 1: the slot holds a combination
+    uint8_t zweifarbig = 0;
+    uint8_t name[201] = {};           // length byte, then up to 200 Windows-1252 characters
+    uint8_t frei2[2] = {};
+};
+static_assert(sizeof(tstiftmakrodaten) == 220);
+
+constexpr int blattmaximum = 128;
+constexpr int textzeilenmaximum = 256;
+constexpr int kurvenpunktemaximum = 2048;
+
+struct TGlobal
+{
+    // --- Current attributes given to new objects ---
+    uint32_t farbe = 0;            // primary colour (red in the low byte)
+    uint32_t zweitfarbe = 0;       // second colour (fill or border)
+    uint8_t zweifarbig = 0;        // new lines, arcs and polygons are two-coloured
+    int8_t stift = 0;              // current pen, index into stiftbreiten
+    int16_t linienstil = 0;        // 50..59 auxiliary, 60..69 construction, negative = filled
+    uint8_t linienanfang = 0;      // start symbol of new lines (low 5 bits symbol, high 3 bits size)
+    uint8_t linienende = 0;        // end symbol of new lines
+    uint8_t aktiverplanteil = 0;   // active layer 1..250
+    uint8_t aktivefolie = 0;       // active sub-layer 1..250
+    uint16_t hilfslinienstil = 0;  // guide lines get line style 60 + this (1..5)
+    uint8_t fuellart = 0;          // fill mode of the area tools
+    uint8_t textausrichtung = 0;   // 0 left, 1 centred, 2 right
+
+    // --- Tool state and clicked points ---
+    uint16_t funktion = 0;                     // current tool number
+    uint32_t letztefunktion = 0;               // remembered tool of the dimension group
+    uint8_t ersterpunkt = 0;                   // the tool expects its first point
+    uint8_t zweiterpunkt = 0;                  // ... its second point
+    double punkt1x = 0.0, punkt1y = 0.0;       // clicked points, window pixels
+    double punkt2x = 0.0, punkt2y = 0.0;
+    double punkt3x = 0.0, punkt3y = 0.0;
+    double fangpunktx = 0.0, fangpunkty = 0.0; // snapped cursor, window pixels
+    double cursorx = 0.0, cursory = 0.0;       // cursor in pixels of the whole drawing
+    double gummibandx = 0.0, gummibandy = 0.0; // last XOR rubber-band point; -1 = none shown
+    float startwinkel = 0.0f, endwinkel = 0.0f; // degrees
+    int32_t gewaehltesobjekt = 0;              // entry picked last, 0 = none
+    uint32_t letztewerkzeugfunktion = 0;       // remembered tool of the edit tools
+    uint32_t letztekonstruktionsfunktion = 0;  // remembered tool of the construction tools
+    int8_t fangradius = 0;                     // pick and snap radius, window pixels
+
+    // --- View ---
+    double zoomfaktor = 0.0;     // drawing units per window pixel
+    float achsenwinkel = 0.0f;   // rotation of the user coordinate system, degrees
+    uint8_t layoutansicht = 0;
+    uint8_t mausstopp = 0;       // mouse moves skip previews and crosshair
+
+    // --- Sheets ---
+    Feld<tblattdaten, blattmaximum> blatttabelle;
+    Feld<QString, blattmaximum> blattnamen;
+    int32_t blattanzahl = 0;
+    int32_t aktuellesblatt = 0;  // from 1
+    int32_t blattx = 0, blatty = 0, blattbreite = 0, blatthoehe = 0; // current sheet
+
+    // --- Units of measure and scale ---
+    // 1 mm, 2 cm, 3 m, 4 km, 5 Inch, 6 Feet, 7 Yard, 8 Miles
+    uint8_t einheit = 0;
+    double einheitenfaktor = 0.0; // factor of the unit relative to millimetres
+    QString einheitenname;
+    double massstab = 0.0;        // denominator n of the scale 1:n
+
+    // --- Layers and sub-layers ---
+    // The per-sub-layer tables are addressed with folienindex(layer, sub-layer);
+    // they live on the heap so that a fresh instance stays small.
+    Feld<QString, planteilmaximum> planteilnamen;            // non-empty: the layer exists
+    Feldliste<QString> folienamen{folientabellengroesse};    // non-empty: the sub-layer exists
+    Feld<uint8_t, planteilmaximum> planteilfolie;            // active sub-layer per layer
+    Feld<double, planteilmaximum> planteilmassstab;          // 0: massstab applies
+    Feld<uint8_t, planteilmaximum> planteileinheit;
+    Feld<uint8_t, planteilmaximum> planteilsichtbar;
+    Feldliste<uint8_t> foliesichtbar{folientabellengroesse};
+    Feld<uint8_t, planteilmaximum> planteilanzeige;          // 0 active, 1 all, 2 chosen sub-layers
+    Feld<uint8_t, planteilmaximum> planteilgeschuetzt;
+    Feldliste<uint8_t> foliegeschuetzt{folientabellengroesse};
+    uint8_t planteilmodus = 0;    // 0 active layer, 1 all, 2 chosen layers
+    uint8_t allessichtbar = 0;    // every layer and sub-layer counts as shown
+    Feld<uint8_t, planteilmaximum> wandaenderung; // walls of the layer need intersecting again
+
+    // --- Pens, line styles and colours ---
+    Feld<double, 255> stiftbreiten;            // width in mm per pen, 0..255
+    Feld<uint32_t, 24> stiftfarben;            // display colour per pen, 0..24
+    Feld<Feld<uint8_t, 12>, 20> strichmuster;  // the 20 complex patterns, 12 sections each
+    Feld<QString, 40> linienmusternamen;       // 1..20 complex, 21..40 simple patterns
+    Feld<tstiftmakrodaten, 24> stiftmakros;    // pen combinations of the quick-access panel
+    Feld<uint32_t, 45> farbpalette;            // the main window's palette
+    int8_t markierungsfarbe = 0;               // 0 red, 1 green, 2 blue, 3 not coloured
+
+    // --- Selection and redraw control ---
+    double auswahlxmin = 0.0, auswahlymin = 0.0; // selection box, drawing units
+    double auswahlxmax = 0.0, auswahlymax = 0.0;
+    tpixelrechteck neuzeichenbereich;            // area of the next partial redraw
+    uint8_t teilbild = 0;                        // the next redraw repaints only that area
+    uint8_t rahmensichtbar = 0;
+    int32_t griffpunktanzahl = 0;                // edit grips shown
+    uint8_t infodialogaktiv = 0;
+    uint8_t auswahlaktivefolie = 0;
+    uint8_t auswahlsichtbarefolien = 0;
+    uint8_t auswahlsichtbareplanteile = 0;
+    uint8_t anklickenaktivieren = 0;
+    uint8_t auswahlbereichfrei = 0;
+    uint8_t hilfsgeradennichtmarkieren = 0;
+    uint8_t auswahlunbeschraenkt = 0;
+    uint8_t fixierungdeaktiviert = 0;
+
+    // --- Display switches (1 = shown) ---
+    uint8_t bemassungensichtbar = 0;
+    uint8_t bitmapssichtbar = 0;
+    uint8_t flaechensichtbar = 0;
+    uint8_t hilfsliniensichtbar = 0;
+    uint8_t liniensichtbar = 1;
+    uint8_t markerpunktesichtbar = 0;
+    uint8_t schraffurensichtbar = 0;
+    uint8_t symbolesichtbar = 0;
+    uint8_t textesichtbar = 0;
+    uint8_t texturensichtbar = 0;
+    uint8_t verlaeufesichtbar = 0;
+    uint8_t kommentaresichtbar = 0;
+    uint8_t linienstilanzeige = 0;            // 0: every style but the auxiliary ones solid
+    uint8_t stiftfarbenanzeigen = 0;          // pens in their stiftfarben colours
+    uint8_t transparenzanzeigen = 0;
+    uint8_t editiertebemassunganzeigen = 0;
+    uint8_t textvariablenersetzen = 0;        // 1: text variables show their values
+    uint8_t randanzeigen = 0;                 // borders of hidden fills are drawn
+
+    // --- Shared buffers ---
+    Feld<QString, textzeilenmaximum> textzeilen;
+    Feld<QString, textzeilenmaximum> textformate;
+    Feld<QString, textzeilenmaximum> speicherzeilen;
+    Feld<QString, textzeilenmaximum> speicherformate;
+    Feld<QString, textzeilenmaximum> bearbeitungszeilen;
+    Feld<QString, textzeilenmaximum> bearbeitungsformate;
+    Feld<double, kurvenpunktemaximum> kurvenpunktex;  // last flattened curve
+    Feld<double, kurvenpunktemaximum> kurvenpunktey;
+    int32_t kurvenpunktanzahl = 0;
+    uint8_t kurvennurberechnen = 0;   // the curve painter only computes points
+    uint8_t splineart = 0;            // 0 through control points, 1 through the points
+    uint16_t segmentnummer = 0;
+    double radiusx = 0.0, radiusy = 0.0;
+    float bogendrehwinkel = 0.0f;
+    double mittelpunktx = 0.0, mittelpunkty = 0.0;
+    double radius = 0.0;
+    QString gruppenname;
+    QString neuergruppenname;
+    uint8_t gruppeohneauswahl = 0;
+    uint8_t untergruppenaufloesen = 0;
+    uint8_t symbolgeladen = 0;
+    uint8_t pfeilanfang = 0;          // marks of the line or polygon last read
+    uint8_t pfeilende = 0;
+
+    // --- Files and folders ---
+    QString programmpfad;
+    QString letzterordner;
+    Feld<QString, 5> dateiliste;      // recent files 0..5, entry 0 newest
+    int32_t speicherzaehler = 0;
+
+    // --- Save settings ---
+    uint8_t autospeichern = 0;
+    int32_t autospeicherintervall = 0; // milliseconds
+    uint32_t letztespeicherung = 0;    // tick count of the last save
+    uint8_t autosaveloeschen = 0;
+    uint8_t beendenspeichern = 0;      // 0 save, 1 ask, 2 do not save
+    int8_t undotiefe = 50;             // undo steps kept: 100, 50 or 10
+};
+
+extern TGlobal global;
+
+// The drawing-state reset: the save counter to 0 and the first six values of
+// the first user line style to 26, 2, 26, 2, 26, 2.
+void strichmusterruecksetzen();
+
+// Rules applied after the drawing defaults are loaded: scale 0 becomes 100,
+// sheet width 0 becomes 297, height 0 becomes 210, a unit factor of 0 becomes
+// unit 3 ("m", factor 0.001).
+void zeichnungsvorgabenpruefen();
+
+// Start values of the main window's start-up for the variables kept here:
+// zoom 1.0, layer 0 with sub-layer 1, one sheet, undo depth 50, the
+// remembered tools, fill mode 1, no rubber band, empty selection box and
+// redraw area.
+void hauptfensterstartwerte();
