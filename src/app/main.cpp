@@ -1,0 +1,32 @@
+// Program entry: application set-up, the system texts, the start-up forms in
+// their fixed order, then the message loop.
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include "kernel/systemtexte.h"
+#include "shell/formen.h"
+
+int main(int argc, char *argv[])
+{
+    QApplication anwendung(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zeravin"));
+    QApplication::setApplicationVersion(QStringLiteral(ZERAVIN_VERSION));
+
+    // Qt's own dialogs and buttons speak German like the rest of the program.
+    QTranslator qtuebersetzung;
+    if (qtuebersetzung.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
+                            QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtuebersetzung);
+
+    LoadSystemTexts();
+
+    QWidget *hauptform = formenerzeugen();
+    if (!hauptform)
+        return 1;
+    hauptform->show();
+    const int ergebnis = QApplication::exec();
+    delete hauptform;
+    return ergebnis;
+}

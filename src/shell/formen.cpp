@@ -1,0 +1,74 @@
+#include "shell/formen.h"
+
+#include <QHash>
+
+#include "shell/fenster.h"
+
+namespace {
+QHash<QString, QWidget *> erzeugteformen;
+
+QWidget *fenstererzeugen() { return new TFenster; }
+} // namespace
+
+const std::vector<Formeintrag> &startformen()
+{
+    // Order matters: the main window comes first and must not rely on the forms
+    // after it; those find the settings and an initialised object store.
+    static const std::vector<Formeintrag> tabelle = {
+        {"TFenster", "Fenster", &fenstererzeugen},
+        {"TProjektmanager", "Projektmanager", nullptr},
+        {"TProjektdaten", "Projektdaten", nullptr},
+        {"TPlanteilaktivieren", "Planteilaktivieren", nullptr},
+        {"Tplanteil_name", "planteil_name", nullptr},
+        {"TEingabefenster", "Eingabefenster", nullptr},
+        {"Tfreihand_form", "freihand_form", nullptr},
+        {"TMakroeditor", "Makroeditor", nullptr},
+        {"TDateneingabe", "Dateneingabe", nullptr},
+        {"Tschraffur_dlg", "schraffur_dlg", nullptr},
+        {"TDWG2007Dialog", "DWG2007Dialog", nullptr},
+        {"TSymbolinfo", "Symbolinfo", nullptr},
+        {"TAuswahldialog", "Auswahldialog", nullptr},
+        {"TBitmapstatus", "Bitmapstatus", nullptr},
+        {"TfTextEditor", "fTextEditor", nullptr},
+        {"TTexturendialog", "Texturendialog", nullptr},
+        {"Tschraffur_name", "schraffur_name", nullptr},
+        {"TStueckliste", "Stueckliste", nullptr},
+        {"TAnsichtendrucken", "Ansichtendrucken", nullptr},
+        {"Tsysdebugger", "sysdebugger", nullptr},
+        {"Timportformat", "importformat", nullptr},
+        {"TTextEigenschaften", "TextEigenschaften", nullptr},
+        {"Tschraffurfehler", "schraffurfehler", nullptr},
+        {"TSchnellzugriff", "Schnellzugriff", nullptr},
+        {"TEbenenmanager", "Ebenenmanager", nullptr},
+        {"TVerlaufinformation", "Verlaufinformation", nullptr},
+        {"Tlinien_form", "linien_form", nullptr},
+        {"Tinfo", "info", nullptr},
+        {"Tpdfexport", "pdfexport", nullptr},
+        {"TFormatliste", "Formatliste", nullptr},
+        {"TMarkerpunkte", "Markerpunkte", nullptr},
+        {"Tdxfoptionen", "dxfoptionen", nullptr},
+        {"Tpdfimport", "pdfimport", nullptr},
+        {"TDuvuvadode", "Duvuvadode", nullptr},
+        {"TVarnikdaten", "Varnikdaten", nullptr},
+    };
+    return tabelle;
+}
+
+QWidget *formenerzeugen()
+{
+    QWidget *hauptform = nullptr;
+    for (const Formeintrag &eintrag : startformen()) {
+        if (!eintrag.erzeugen)
+            continue;
+        QWidget *form = eintrag.erzeugen();
+        erzeugteformen.insert(QString::fromLatin1(eintrag.name), form);
+        if (!hauptform)
+            hauptform = form;
+    }
+    return hauptform;
+}
+
+QWidget *formsuchen(const QString &name)
+{
+    return erzeugteformen.value(name, nullptr);
+}

@@ -1,0 +1,25 @@
+// The forms that live for the whole run, created at start-up in one fixed
+// order: the main window first, then the dialogs. Forms not in this table are
+// created on demand by name.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+struct Formeintrag
+{
+    const char *klasse;   // form class
+    const char *name;     // form name (object name and form variable)
+    QWidget *(*erzeugen)(); // null while the form does not exist in the program yet
+};
+
+// The start-up forms in their fixed order.
+const std::vector<Formeintrag> &startformen();
+
+// Creates every start-up form that exists, strictly in table order, and returns
+// the main form (the first one created).
+QWidget *formenerzeugen();
+
+// A start-up form by its name; null when it was not created.
+QWidget *formsuchen(const QString &name);
