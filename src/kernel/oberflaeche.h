@@ -4,6 +4,8 @@
 // install fakes.
 #pragma once
 
+#include <QString>
+
 class Oberflaeche
 {
 public:
@@ -19,6 +21,23 @@ public:
     virtual void nachrichtenverarbeiten() {}
     // Wait cursor on / off.
     virtual void wartecursor(bool /*an*/) {}
+    // Enables or disables the undo controls ("Schritt zurück", "&Undo") and
+    // the redo controls ("Schritt vor", "&Redo").
+    virtual void undoschalten(bool /*an*/) {}
+    virtual void redoschalten(bool /*an*/) {}
+    // Whether the Ctrl key is held (a drag with Ctrl takes an undo step of its own).
+    virtual bool strgtastegehalten() { return false; }
+    // Makes a hatch name a valid file name, in place (the main window's
+    // hatch-name cleaner); by default the name stays as it is.
+    virtual void clrschraffurbezeichnung(QString & /*name*/) {}
+    // The main window's list of hatch names: whether it holds a name, and
+    // adding a name to it. By default the list is empty and stays so.
+    virtual bool schraffurlisteenthaelt(const QString & /*name*/) { return false; }
+    virtual void schraffurlistehinzufuegen(const QString & /*name*/) {}
+    // A cell of the drawing-information table of the form Projektdaten:
+    // row 0..57, column 0 the variable's name, 1 its value, 2 its meaning.
+    // By default every cell is empty.
+    virtual QString projektdatenzelle(int /*zeile*/, int /*spalte*/) { return {}; }
 };
 
 // The installed interface; a do-nothing instance when none is installed.
