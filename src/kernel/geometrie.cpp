@@ -1,6 +1,205 @@
 #include "kernel/geometrie.h"
 
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <numbers>
+
+#include "kernel/global.h"
+#include "kernel/objektspeicher.h"
 #include "platform/zahlen.h"
+
+namespace {
+
+// Tolerance of the intersection and the perpendicular: two values closer than
+// this count as equal.
+constexpr double genauigkeit = 1e-7;
+
+bool nahe(double a, double b) { return std::fabs(a - b) < genauigkeit; }
+
+// Cosine and sine of an angle in degrees, exact at the multiples of 90 so that
+// a coordinate system turned by a right angle keeps its axes exact.
+void kosinussinus(double grad, double &c, double &s)
+{
+    double r = std::fmod(grad, 360.0);
+    if (r < 0)
+        r += 360.0;
+    if (r == 0.0) {
+        c = 1.0, s = 0.0;
+    } else if (r == 90.0) {
+        c = 0.0, s = 1.0;
+    } else if (r == 180.0) {
+        c = -1.0, s = 0.0;
+    } else if (r == 270.0) {
+        c = 0.0, s = -1.0;
+    } else {
+        const double b = r * std::numbers::pi / 180.0;
+        c = std::cos(b);
+        s = std::sin(b);
+    }
+}
+
+// A distance as the angle routines hold it (a 32-bit float); false when it
+// does not fit, which the routines treat as a failed computation.
+bool alsfloat(double wert, float &ergebnis)
+{
+    if (!std::isfinite(wert) || std::fabs(wert) > static_cast<double>(FLT_MAX))
+        return false;
+    ergebnis = static_cast<float>(wert);
+    return true;
+}
+
+// The shared part of both angle routines; false when the computation fails.
+bool winkelrechnen(double x1, double y1, double x2, double y2, bool kreistrimmen, float &winkel)
+{
+    if (x1 == x2 && y1 == y2) {
+        winkel = 0.0f;
+        return true;
+    }
+    float ax = 0.0f, ay = 0.0f;
+    if (!alsfloat(std::fabs(x2 - x1), ax) || !alsfloat(std::fabs(y2 - y1), ay))
+        return false;
+    const uint16_t f = global.funktion;
+    const bool ellipse = f == 6 || f == 12 || f == 21 || f == 22 || (kreistrimmen && (f == 105 || f == 106));
+    if (ellipse && global.radiusx != 0.0 && global.radiusy != 0.0) {
+        // The stretched distance may pass the float range; arctan of it is still 90.
+        const double gestreckt = static_cast<double>(ay) * global.radiusx / global.radiusy;
+        if (std::isnan(gestreckt))
+            return false;
+        ay = std::fabs(gestreckt) > static_cast<double>(FLT_MAX) ? INFINITY : static_cast<float>(gestreckt);
+    }
+    double w;
+    if (ax == 0.0f)
+        w = y2 < y1 ? 90.0 : 270.0;
+    else
+        w = std::atan(static_cast<double>(ay) / static_cast<double>(ax)) * 180.0 / std::numbers::pi;
+    if (x2 < x1 && y2 < y1)
+        w = 180.0 - w;
+    else if (x2 < x1 && y2 > y1)
+        w = w + 180.0;
+    else if (x2 > x1 && y2 > y1)
+        w = 360.0 - w;
+    if (ay == 0.0f && x2 < x1)
+        w = 180.0;
+    if (!std::isfinite(w))
+        return false;
+    winkel = static_cast<float>(w);
+    // A direction just below the x axis rounds to 360 in float; it is 0.
+    if (winkel >= 360.0f)
+        winkel = 0.0f;
+    return true;
+}
+
+} // namespace
+
+void linienwinkelberechnen(double x1, double y1, double x2, double y2, float &winkel)
+{
+    const double a = static_cast<double>(global.achsenwinkel);
+    if (a != 0.0) {
+        // Turned back by the axis angle about P1; the angle does not depend on
+        // the centre of the turn.
+        double c, s;
+        kosinussinus(-a, c, s);
+        const double dx = x2 - x1;
+        const double dy = y2 - y1;
+        x2 = x1 + dx * c + dy * s;
+        y2 = y1 + dy * c - dx * s;
+    }
+    if (!winkelrechnen(x1, y1, x2, y2, true, winkel))
+        winkel = 0.0f;
+}
+
+void richtungswinkelberechnen(double x1, double y1, double x2, double y2, float &winkel)
+{
+    if (!winkelrechnen(x1, y1, x2, y2, false, winkel))
+        winkel = 0.0f;
+}
+
+bool schnittpunktberechnen(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                           double y4, double &x, double &y)
+{
+    x = 0.0;
+    y = 0.0;
+    for (double wert : {x1, y1, x2, y2, x3, y3, x4, y4})
+        if (!std::isfinite(wert))
+            return false;
+    double sx, sy;
+    if (nahe(x2, x3) && nahe(y2, y3)) {
+        sx = x2, sy = y2;
+    } else if (nahe(x1, x3) && nahe(y1, y3)) {
+        sx = x1, sy = y1;
+    } else if (nahe(x1, x4) && nahe(y1, y4)) {
+        sx = x1, sy = y1;
+    } else if (nahe(x2, x4) && nahe(y2, y4)) {
+        sx = x2, sy = y2;
+    } else if (nahe(x1, x2) && nahe(y3, y4)) {
+        sx = x1, sy = y3;
+    } else if (nahe(x3, x4) && nahe(y1, y2)) {
+        sx = x3, sy = y1;
+    } else {
+        // A line counts as vertical unless its x extent is above the tolerance.
+        const bool senkrecht1 = !(std::fabs(x2 - x1) > genauigkeit);
+        const bool senkrecht2 = !(std::fabs(x4 - x3) > genauigkeit);
+        double m1 = 0.0, b1 = 0.0, m2 = 0.0, b2 = 0.0;
+        if (!senkrecht1) {
+            m1 = (y2 - y1) / (x2 - x1);
+            b1 = y1 - m1 * x1;
+        }
+        if (!senkrecht2) {
+            m2 = (y4 - y3) / (x4 - x3);
+            b2 = y3 - m2 * x3;
+        }
+        if (senkrecht1 && senkrecht2)
+            return false;
+        if (senkrecht1 || senkrecht2) {
+            if (!senkrecht1)
+                sx = x3, sy = m1 * x3 + b1;
+            else
+                sx = x1, sy = m2 * x1 + b2;
+        } else {
+            if (m1 == m2)
+                return false;
+            sx = (b1 - b2) / (m2 - m1);
+            sy = m1 * sx + b1;
+        }
+    }
+    if (!std::isfinite(sx) || !std::isfinite(sy))
+        return false;
+    if (sx < -100000000.0 || sx > 100000000.0 || sy < -10000000.0 || sy > 100000000.0)
+        return false;
+    x = sx;
+    y = sy;
+    return true;
+}
+
+void lotfusspunktberechnen(double x1, double y1, double x2, double y2, double qx, double qy, double &x,
+                           double &y)
+{
+    if (std::fabs(x1 - x2) >= genauigkeit && std::fabs(y1 - y2) >= genauigkeit) {
+        const double m = (y2 - y1) / (x2 - x1);
+        const double n = -1.0 / m;
+        const double b1 = y1 - m * x1;
+        const double b2 = qy - n * qx;
+        x = (b1 - b2) / (n - m);
+        y = m * x + b1;
+        if (!std::isfinite(x) || !std::isfinite(y)) {
+            // Slopes beyond the double range: project along the direction instead.
+            const double dx = x2 - x1;
+            const double dy = y2 - y1;
+            const double t = ((qx - x1) * dx + (qy - y1) * dy) / (dx * dx + dy * dy);
+            x = x1 + t * dx;
+            y = y1 + t * dy;
+        }
+    }
+    if (std::fabs(x1 - x2) < genauigkeit) {
+        x = x1;
+        y = qy;
+    }
+    if (std::fabs(y1 - y2) < genauigkeit) {
+        x = qx;
+        y = y1;
+    }
+}
 
 double dezimaltextlesen(const QString &text)
 {
@@ -19,4 +218,51 @@ double dezimaltextlesen(const QString &text)
     if (angepasst.isEmpty())
         angepasst = zahlzutext(0.0);
     return textzuzahl(angepasst);
+}
+
+bool gdibereichpruefen(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+    const auto imbereich = [](int32_t v) { return v > -32768 && v < 32767; };
+    return imbereich(x1) && imbereich(y1) && imbereich(x2) && imbereich(y2);
+}
+
+bool punktinflaechepruefen(int32_t n, double x, double y)
+{
+    if (n <= 0)
+        return false;
+    n = std::min<int32_t>(n, static_cast<int32_t>(decltype(speicher.punktex)::obergrenze()));
+    const double *px = speicher.punktex.data();
+    const double *py = speicher.punktey.data();
+    bool innen = false;
+    int32_t j = n;
+    for (int32_t i = 1; i <= n; ++i) {
+        // A point on a vertex is inside at once; the crossing count is then moot.
+        if (std::fabs(x - px[i]) < 0.1 && std::fabs(y - py[i]) < 0.1)
+            return true;
+        const double yi = py[i];
+        const double yj = py[j];
+        if ((yi <= y && y < yj) || (yj <= y && y < yi)) {
+            const double xc = (px[j] - px[i]) * (y - yi) / (yj - yi) + px[i];
+            if (xc > x)
+                innen = !innen;
+        }
+        j = i;
+    }
+    return innen;
+}
+
+void metafilepositionlesen(int32_t position, double &x1, double &y1, double &x2, double &y2, double &x3,
+                           double &y3)
+{
+    if (position < 1 || position > speicher.eintraggesamt || speicher.objekttyp[position] != 38)
+        return;
+    const tmetafiledaten *daten = recordlesen<tmetafiledaten>(position);
+    if (!daten)
+        return;
+    x1 = daten->x1;
+    y1 = daten->y1;
+    x2 = daten->x2;
+    y2 = daten->y2;
+    x3 = daten->x3;
+    y3 = daten->y3;
 }
