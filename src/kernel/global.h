@@ -88,6 +88,13 @@ struct TGlobal
     double gummibandx = 0.0, gummibandy = 0.0; // last XOR rubber-band point; -1 = none shown
     float startwinkel = 0.0f, endwinkel = 0.0f; // degrees
     int32_t gewaehltesobjekt = 0;              // entry picked last, 0 = none
+    int32_t zweitesobjekt = 0;                 // entry picked second by the two-object tools
+    double klickpunkt1x = 0.0, klickpunkt1y = 0.0; // where those two were picked, drawing units
+    double klickpunkt2x = 0.0, klickpunkt2y = 0.0;
+    // Intersections the snap engine's trim routines found (0, 1 or 2), drawing units
+    int32_t schnittanzahl = 0;
+    double schnittpunkt1x = 0.0, schnittpunkt1y = 0.0;
+    double schnittpunkt2x = 0.0, schnittpunkt2y = 0.0;
     uint32_t letztewerkzeugfunktion = 0;       // remembered tool of the edit tools
     uint32_t letztekonstruktionsfunktion = 0;  // remembered tool of the construction tools
     int8_t fangradius = 0;                     // pick and snap radius, window pixels
@@ -95,6 +102,8 @@ struct TGlobal
     // --- View ---
     double zoomfaktor = 0.0;     // drawing units per window pixel
     float achsenwinkel = 0.0f;   // rotation of the user coordinate system, degrees
+    // user coordinate origin, drawing units
+    double nullpunktx = 0.0, nullpunkty = 0.0;
     uint8_t layoutansicht = 0;
     uint8_t mausstopp = 0;       // mouse moves skip previews and crosshair
 

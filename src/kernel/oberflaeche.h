@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 
 class Oberflaeche
 {
@@ -38,6 +39,14 @@ public:
     // row 0..57, column 0 the variable's name, 1 its value, 2 its meaning.
     // By default every cell is empty.
     virtual QString projektdatenzelle(int /*zeile*/, int /*spalte*/) { return {}; }
+    // Draws one entry through the renderer onto the canvas, after a tool has
+    // created or changed it.
+    virtual void objektzeichnen(int32_t /*position*/) {}
+    // The full redraw of the drawing surface (only the area neuzeichenbereich
+    // while global.teilbild is 1).
+    virtual void figurzeichnen() {}
+    // Activates the arrow tool (tool 100, step flags reset).
+    virtual void pfeilaktiv() {}
 };
 
 // The installed interface; a do-nothing instance when none is installed.

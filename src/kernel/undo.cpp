@@ -271,6 +271,8 @@ void kopieanlegen()
             // Picked entries move with their entries.
             if (global.gewaehltesobjekt > 0)
                 global.gewaehltesobjekt = neueposition(laeufe, global.gewaehltesobjekt);
+            if (global.zweitesobjekt > 0)
+                global.zweitesobjekt = neueposition(laeufe, global.zweitesobjekt);
         }
     }
     s.undokopiefunktion = global.funktion;

@@ -345,7 +345,7 @@ TEST_F(UndoTest, KopieBewahrtDenAltenInhalt)
     EXPECT_EQ(lebenderwert(), 100);
 }
 
-// The picked entry moves with its entry; the wait cursor is shown throughout.
+// The picked entries move with their entries; the wait cursor is shown throughout.
 TEST_F(UndoTest, GewaehltesObjektWandertMit)
 {
     const struct
@@ -359,8 +359,10 @@ TEST_F(UndoTest, GewaehltesObjektWandertMit)
         linienanlegen(8);
         auswaehlen({3, 4, 8});
         global.gewaehltesobjekt = fall.vorher;
+        global.zweitesobjekt = fall.vorher;
         undokopieanlegen();
         EXPECT_EQ(global.gewaehltesobjekt, fall.nachher);
+        EXPECT_EQ(global.zweitesobjekt, fall.nachher);
         EXPECT_EQ(fenster.wartecursortiefe, 0);
         EXPECT_EQ(fenster.wartecursoran, 1);
         TearDown();

@@ -1,0 +1,28 @@
+// Turning the selection about the crossing point of two picked lines so that
+// the first line comes to lie along the second (selection tool 142).
+#pragma once
+
+#include <functional>
+
+struct TAusrichten
+{
+    // Turns the selected objects about (cx, cy) by winkel degrees,
+    // counter-clockwise on the screen, the hatch angles of closed figures too
+    // when schraffurendrehen is set. Installed by the unit that rotates the
+    // selection; while none is installed nothing turns.
+    std::function<void(bool schraffurendrehen, double cx, double cy, double winkel)> auswahldrehen;
+    // Evaluates the bounds after the turn: those of the current object while a
+    // single object is edited without a selection, else the selection's.
+    // Installed by the selection unit; while none is installed nothing is evaluated.
+    std::function<void()> rahmenauswerten;
+};
+
+extern TAusrichten ausrichten;
+
+// Turns the selection about the crossing point S of the first line
+// (global.gewaehltesobjekt) and the second (global.zweitesobjekt) by the angle
+// from S towards the far end of the first line to S towards the foot of the
+// perpendicular from Q onto the second line; Q in drawing units. One undo
+// step; redraws the drawing and returns to the arrow tool. Parallel lines,
+// and a Q whose foot falls on S, change nothing.
+void linieaufliniedrehen(double qx, double qy);

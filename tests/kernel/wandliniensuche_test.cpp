@@ -1,0 +1,182 @@
+// The wall-line search of the wall engine: end-point answers before
+// perpendicular ones, the widened box, the nearest line and the first of
+// equals, the distance limit, the entries that never answer, and the
+// equal-point test with its coordinate range.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "kernel/global.h"
+#include "kernel/objekterzeugung.h"
+#include "kernel/objektspeicher.h"
+#include "kernel/undo.h"
+#include "kernel/wandliniensuche.h"
+
+namespace {
+
+constexpr uint8_t ebene = 4;
+
+struct Linie
+{
+    double x1, y1, x2, y2;
+    uint8_t typ = 11;
+    uint8_t planteil = ebene;
+    bool tot = false;
+};
+
+struct Sonde
+{
+    double x, y;
+};
+
+class WandliniensucheTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        zuruecksetzen();
+        systemkerninitialisieren();
+        global.zoomfaktor = 1.0;
+        global.linienstil = 1;
+        global.aktivefolie = 1;
+        undoschrittanlegen();
+    }
+    void TearDown() override { zuruecksetzen(); }
+    static void zuruecksetzen()
+    {
+        speicher = TObjektspeicher{};
+        global = TGlobal{};
+        erzeugung = TErzeugung{};
+        wandliniensuche = TWandliniensuche{};
+    }
+    static void zeichnen(const std::vector<Linie> &linien)
+    {
+        for (const Linie &l : linien) {
+            global.aktiverplanteil = l.planteil;
+            int32_t p = 0;
+            switch (l.typ) {
+            case 11: p = wandlinieerzeugen(0, l.x1, l.y1, l.x2, l.y2); break;
+            case 12: p = wandkanteerzeugen(0, l.x1, l.y1, l.x2, l.y2); break;
+            default: p = linieerzeugen(0, 0, l.x1, l.y1, l.x2, l.y2, 0); break;
+            }
+            ASSERT_NE(p, 0);
+            erstellschrittsetzen(p, l.tot ? int8_t(-speicher.undoschritt) : speicher.undoschritt);
+            tauschschrittsetzen(p, 0);
+        }
+    }
+    static std::array<int32_t, 3> suchen(const std::array<Sonde, 3> &sonden, const std::array<int32_t, 6> &aus = {})
+    {
+        std::array<int32_t, 3> a{77, 77, 77};
+        wandliniensuchen(ebene, aus[0], aus[1], aus[2], aus[3], aus[4], aus[5], sonden[0].x, sonden[0].y,
+                         sonden[1].x, sonden[1].y, sonden[2].x, sonden[2].y, a[0], a[1], a[2]);
+        return a;
+    }
+};
+
+constexpr Sonde fern{5000, 5000};
+
+} // namespace
+
+TEST_F(WandliniensucheTest, Antworten)
+{
+    struct Fall
+    {
+        const char *name;
+        double wandtoleranz;
+        std::vector<Linie> linien;
+        std::array<Sonde, 3> sonden;
+        std::array<int32_t, 3> antworten;
+    };
+    const Fall faelle[] = {
+        {"Endpunkt schlägt die nähere Lotlinie davor", 3.0,
+         {{0, 0.25, 20, 0.25}, {10, 0, 10, -10}},
+         {{{10.2, 0.2}, fern, fern}}, {2, 0, 0}},
+        {"Endpunkt schlägt die nähere Lotlinie dahinter", 3.0,
+         {{10, 0, 10, -10}, {0, 0.25, 20, 0.25}},
+         {{{10.2, 0.2}, fern, fern}}, {1, 0, 0}},
+        {"Lotfußpunkt bis 1,0 hinter dem Ende", 3.0,
+         {{0, 0, 10, 0}},
+         {{{10.8, 0.5}, {11.2, 0.5}, {-0.9, -0.5}}}, {1, 0, 1}},
+        {"senkrechte und schräge Linien", 3.0,
+         {{0, 0, 0, 10}, {20, 0, 30, 10}},
+         {{{0.5, 5}, {25.5, 4.5}, {-10.5, 5}}}, {1, 2, 0}},
+        {"die nächste Linie, bei Gleichstand die erste", 3.0,
+         {{0, 0.75, 10, 0.75}, {0, -0.25, 10, -0.25}, {0, 0.25, 10, 0.25}},
+         {{{5, 0}, {5, 0.5}, fern}}, {2, 1, 0}},
+        {"drei Sonden in einem Lauf", 3.0,
+         {{0, 0, 10, 0}, {0, 3, 10, 3}},
+         {{{0, 0}, {10, 3}, {5, 2.5}}}, {1, 2, 2}},
+        {"Grenze ein Drittel der Wandstärke", 0.9,
+         {{0, 0, 10, 0}},
+         {{{5, 0.3}, {5, 0.31}, {5, -0.25}}}, {1, 0, 1}},
+        {"Abstand stets unter 2,0", 30.0,
+         {{0, 0, 100, 0}},
+         {{{50, 1.99}, {50, 2.0}, {50, 5}}}, {1, 0, 0}},
+        {"nichts gefunden setzt 0", 3.0,
+         {{0, 0, 10, 0}},
+         {{fern, fern, fern}}, {0, 0, 0}},
+        {"fremde Ebene, tote Linie, Wandkante und gewöhnliche Linie antworten nie", 3.0,
+         {{0, 0, 10, 0, 11, 5}, {0, 0, 10, 0, 11, ebene, true}, {0, 0, 10, 0, 12}, {0, 0, 10, 0, 1},
+          {100, 100, 110, 100}},
+         {{{0, 0}, {5, 0.5}, {100, 100}}}, {0, 0, 5}},
+    };
+    for (const Fall &f : faelle) {
+        SetUp();
+        wandliniensuche.wandtoleranz = f.wandtoleranz;
+        zeichnen(f.linien);
+        EXPECT_EQ(suchen(f.sonden), f.antworten) << f.name;
+        TearDown();
+    }
+}
+
+// Each of the six excluded entries is passed over, whichever slot names it.
+TEST_F(WandliniensucheTest, AusgenommeneEintraege)
+{
+    wandliniensuche.wandtoleranz = 3.0;
+    zeichnen({{0, 0, 10, 0}, {0, 0.5, 10, 0.5}});
+    const std::array<Sonde, 3> sonden{{{0, 0}, {5, 0.4}, fern}};
+    EXPECT_EQ(suchen(sonden), (std::array<int32_t, 3>{1, 2, 0}));
+    for (int k = 0; k < 6; ++k) {
+        std::array<int32_t, 6> aus{};
+        aus[size_t(k)] = 1;
+        EXPECT_EQ(suchen(sonden, aus), (std::array<int32_t, 3>{2, 2, 0})) << k;
+        aus[size_t(k)] = 2;
+        EXPECT_EQ(suchen(sonden, aus), (std::array<int32_t, 3>{1, 1, 0})) << k;
+    }
+}
+
+TEST_F(WandliniensucheTest, LeereZeichnungLaesstAntwortenStehen)
+{
+    wandliniensuche.wandtoleranz = 3.0;
+    EXPECT_EQ(suchen({{{0, 0}, {0, 0}, {0, 0}}}), (std::array<int32_t, 3>{77, 77, 77}));
+}
+
+TEST_F(WandliniensucheTest, PunkteVergleichen)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Fall
+    {
+        double toleranz, x1, y1, x2, y2;
+        bool gleich;
+    };
+    const Fall faelle[] = {
+        {3.0, 0, 0, 0.29, -0.29, true},
+        {3.0, 0, 0, 0.3, 0, false},
+        {3.0, 0, 0, 0, -0.3, false},
+        {3.0, 200000, -200000, 199999.8, -199999.9, true},
+        {3.0, 200000, -200000, 200000.2, -199999.9, false},
+        {3.0, -200000.1, 0, -200000.1, 0, false},
+        {3.0, nan, 0, 0, 0, false},
+        {0.0, 1, 1, 1, 1, false},
+        {0.9, 5, 5, 5.08, 4.92, true},
+        {0.9, 5, 5, 5.1, 5, false},
+    };
+    for (const Fall &f : faelle) {
+        wandliniensuche.wandtoleranz = f.toleranz;
+        EXPECT_EQ(punktevergleichen(f.x1, f.y1, f.x2, f.y2), f.gleich)
+            << f.toleranz << ": " << f.x1 << "," << f.y1 << " / " << f.x2 << "," << f.y2;
+    }
+}
