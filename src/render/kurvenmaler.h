@@ -8,7 +8,6 @@
 
 #include <QString>
 #include <cstdint>
-#include <vector>
 
 // The drawing canvas interface; it comes with the renderer. Point-only callers
 // pass nullptr.
@@ -46,10 +45,3 @@ void kurvelistezeichnen(Leinwand *leinwand, int32_t anzahl, int32_t ordnung, int
 void bezierzeichnen(Leinwand *leinwand, int16_t stift, double x1, double y1, double x2, double y2,
                     double x3, double y3, double x4, double y4, int16_t stil, uint32_t farbe,
                     const QString &schraffurname, uint8_t rand, uint32_t randfarbe, uint8_t transparenz);
-
-// Natural cubic spline with unit knot spacing through the values y0..yn
-// (at least three): four coefficients a, b, c, d per segment i = 0..n-1, the
-// segment developed around its right end (u = t - i - 1 from -1 to 0).
-void splineberechnen(const std::vector<long double> &werte, std::vector<long double> &koeffizienten);
-// The value at t (0 <= t < n) of the spline of splineberechnen.
-long double splinewertberechnen(const std::vector<long double> &koeffizienten, long double t);

@@ -2,7 +2,7 @@
 // curves and control-point splines as clamped B-splines, splines through their
 // points as natural cubic splines, the step counts, the closed outline of
 // filled curves, the points at (0, 0), the 1000-point input limit and the
-// 2048-point polyline buffer; and the natural cubic spline itself.
+// 2048-point polyline buffer.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -312,61 +312,6 @@ TEST_F(KurvenmalerTest, WinzigeKurveMitMalenLaesstPolylinieStehen)
     kurve(4);
     EXPECT_EQ(kx(1), 1);
     EXPECT_EQ(kx(anzahl()), 1.4);
-}
-
-// --- Natural cubic spline ----------------------------------------------------
-
-TEST(Splineberechnen, DreiWerteGeradeUndKonstant)
-{
-    std::vector<long double> k;
-    splineberechnen({2, 5, 11}, k);
-    ASSERT_EQ(k.size(), 8u);
-    // Segment 0: a = 5, b = 3, c = d = 0; segment 1: a = 11, b = c = d = 0.
-    EXPECT_EQ(k[0], 5);
-    EXPECT_EQ(k[1], 3);
-    EXPECT_EQ(k[2], 0);
-    EXPECT_EQ(k[3], 0);
-    EXPECT_EQ(k[4], 11);
-    EXPECT_EQ(k[5], 0);
-    EXPECT_EQ(k[6], 0);
-    EXPECT_EQ(k[7], 0);
-    EXPECT_EQ(splinewertberechnen(k, 0.5L), 3.5L);
-    EXPECT_EQ(splinewertberechnen(k, 1.5L), 11);
-}
-
-TEST(Splineberechnen, VierWerteInterpolierenGlatt)
-{
-    std::vector<long double> k;
-    splineberechnen({0, 3, 1, 4}, k);
-    ASSERT_EQ(k.size(), 12u);
-    EXPECT_NEAR(double(splinewertberechnen(k, 0)), 0, 1e-15);
-    EXPECT_NEAR(double(splinewertberechnen(k, 1)), 3, 1e-15);
-    EXPECT_NEAR(double(splinewertberechnen(k, 2)), 1, 1e-15);
-    EXPECT_NEAR(double(splinewertberechnen(k, 3 - 1e-9L)), 4, 1e-7);
-    // Slopes and curvatures agree at the inner knots: segment i at u = 0
-    // against segment i + 1 at u = -1.
-    for (int i = 0; i <= 1; ++i) {
-        const long double *l = &k[4 * i], *r = &k[4 * (i + 1)];
-        EXPECT_NEAR(double(l[1]), double(r[1] - 2 * r[2] + 3 * r[3]), 1e-15) << i;
-        EXPECT_NEAR(double(2 * l[2]), double(2 * r[2] - 6 * r[3]), 1e-15) << i;
-    }
-    // Natural ends: no curvature at t = 0 and t = 3.
-    EXPECT_NEAR(double(2 * k[2] - 6 * k[3]), 0, 1e-15);
-    EXPECT_NEAR(double(2 * k[10]), 0, 1e-15);
-}
-
-TEST(Splineberechnen, ZuWenigeWerteUndParameterAusserhalb)
-{
-    std::vector<long double> k;
-    splineberechnen({}, k);
-    EXPECT_EQ(k.size(), 8u);
-    splineberechnen({4}, k);
-    EXPECT_EQ(splinewertberechnen(k, 1.5L), 4);
-    splineberechnen({0, 3, 1, 4}, k);
-    // Outside 0 <= t < 3 the nearest segment answers; nothing is read beyond.
-    EXPECT_TRUE(std::isfinite(double(splinewertberechnen(k, -2))));
-    EXPECT_TRUE(std::isfinite(double(splinewertberechnen(k, 17))));
-    EXPECT_EQ(splinewertberechnen({}, 1), 0);
 }
 
 } // namespace
