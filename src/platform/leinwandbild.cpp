@@ -1,0 +1,914 @@
+#include "platform/leinwandbild.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+#include "platform/rasterung.h"
+#include "platform/runden.h"
+
+namespace {
+
+enum class Pixelart : uint8_t { b32, bgr24, rgb24, andere };
+
+Pixelart pixelartvon(QImage::Format f)
+{
+    switch (f) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied: return Pixelart::b32;
+    case QImage::Format_BGR888: return Pixelart::bgr24;
+    case QImage::Format_RGB888: return Pixelart::rgb24;
+    default: return Pixelart::andere;
+    }
+}
+
+// Dash patterns of thin styled pens in pixels: on, off, on, ...
+struct Strichmuster
+{
+    int anzahl;
+    int laengen[6];
+};
+constexpr Strichmuster strichmuster[4] = {
+    {2, {18, 6}},            // strich
+    {2, {3, 3}},             // punkt
+    {4, {9, 6, 3, 6}},       // strichpunkt
+    {6, {9, 3, 3, 3, 3, 3}}, // strichpunktpunkt
+};
+
+// Hatch brushes, 8 × 8, bit 7 the leftmost pixel of a row.
+constexpr uint8_t schraffuren[6][8] = {
+    {0x00, 0x00, 0x00, 0x00, 0xff, 0x00, 0x00, 0x00}, // waagerecht
+    {0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08}, // senkrecht
+    {0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0x01}, // fdiagonal
+    {0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80}, // bdiagonal
+    {0x08, 0x08, 0x08, 0x08, 0xff, 0x08, 0x08, 0x08}, // kreuz
+    {0x81, 0x42, 0x24, 0x18, 0x18, 0x24, 0x42, 0x81}, // diagonalkreuz
+};
+
+bool gestrichelt(Stiftstil s)
+{
+    return s == Stiftstil::strich || s == Stiftstil::punkt || s == Stiftstil::strichpunkt ||
+           s == Stiftstil::strichpunktpunkt;
+}
+
+const Strichmuster &mustervon(Stiftstil s)
+{
+    return strichmuster[int(s) - int(Stiftstil::strich)];
+}
+
+// On/off per pixel of one period of a dash pattern.
+struct Strichtabelle
+{
+    std::array<uint8_t, 24> an{};
+    int summe = 1;
+    explicit Strichtabelle(Stiftstil s)
+    {
+        if (!gestrichelt(s)) {
+            an[0] = 1;
+            return;
+        }
+        const Strichmuster &m = mustervon(s);
+        summe = 0;
+        for (int i = 0; i < m.anzahl; ++i)
+            for (int k = 0; k < m.laengen[i]; ++k)
+                an[size_t(summe++)] = (i % 2 == 0) ? 1 : 0;
+    }
+};
+
+int32_t begrenzt(int64_t v)
+{
+    return int32_t(std::clamp<int64_t>(v, INT32_MIN / 2, INT32_MAX / 2));
+}
+
+} // namespace
+
+struct Leinwandbild::Ziel
+{
+    uchar *bits = nullptr;
+    qsizetype bpl = 0;
+    Pixelart art = Pixelart::andere;
+    QImage *bild = nullptr;
+
+    uint32_t lesen(int32_t x, int32_t y) const
+    {
+        switch (art) {
+        case Pixelart::b32: return reinterpret_cast<const uint32_t *>(bits + y * bpl)[x] & 0xFFFFFFu;
+        case Pixelart::bgr24: {
+            const uchar *p = bits + y * bpl + 3 * qsizetype(x);
+            return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16);
+        }
+        case Pixelart::rgb24: {
+            const uchar *p = bits + y * bpl + 3 * qsizetype(x);
+            return (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | uint32_t(p[2]);
+        }
+        default: return bild->pixel(x, y) & 0xFFFFFFu;
+        }
+    }
+    void schreiben(int32_t x, int32_t y, uint32_t rgb)
+    {
+        switch (art) {
+        case Pixelart::b32: reinterpret_cast<uint32_t *>(bits + y * bpl)[x] = 0xFF000000u | rgb; break;
+        case Pixelart::bgr24: {
+            uchar *p = bits + y * bpl + 3 * qsizetype(x);
+            p[0] = uchar(rgb);
+            p[1] = uchar(rgb >> 8);
+            p[2] = uchar(rgb >> 16);
+            break;
+        }
+        case Pixelart::rgb24: {
+            uchar *p = bits + y * bpl + 3 * qsizetype(x);
+            p[0] = uchar(rgb >> 16);
+            p[1] = uchar(rgb >> 8);
+            p[2] = uchar(rgb);
+            break;
+        }
+        default: bild->setPixel(x, y, 0xFF000000u | rgb); break;
+        }
+    }
+};
+
+Leinwandbild::Leinwandbild(QImage *bild) : bild_(bild) {}
+
+Leinwandbild::~Leinwandbild() = default;
+
+QSize Leinwandbild::groesse() const
+{
+    return bild_ ? bild_->size() : QSize();
+}
+
+Leinwandbild::Ziel Leinwandbild::zielholen()
+{
+    Ziel z;
+    z.bild = bild_;
+    z.art = pixelartvon(bild_->format());
+    if (z.art != Pixelart::andere) {
+        z.bits = bild_->bits();
+        z.bpl = bild_->bytesPerLine();
+    }
+    return z;
+}
+
+void Leinwandbild::clipvorbereiten()
+{
+    const QSize g = groesse();
+    if (clipstand_ == clipstand() && clipgroesse_ == g)
+        return;
+    clipstand_ = clipstand();
+    clipgroesse_ = g;
+    clipbox_ = clipbox();
+    clipmaskeaktiv_ = false;
+    const QRegion *region = clipqregion();
+    if (!region || clipbox_.leer() || region->rectCount() <= 1)
+        return;
+    const QRect box(clipbox_.links, clipbox_.oben, int(clipbox_.breite()), int(clipbox_.hoehe()));
+    clipmaske_.assign(size_t(box.width()) * size_t(box.height()), 0);
+    for (const QRect &r : region->intersected(box)) {
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            std::memset(&clipmaske_[size_t(y - box.top()) * size_t(box.width()) + size_t(r.left() - box.left())], 1,
+                        size_t(r.width()));
+    }
+    clipmaskeaktiv_ = true;
+}
+
+bool Leinwandbild::imclip(int32_t x, int32_t y) const
+{
+    if (x < clipbox_.links || x >= clipbox_.rechts || y < clipbox_.oben || y >= clipbox_.unten)
+        return false;
+    return !clipmaskeaktiv_ ||
+           clipmaske_[size_t(y - clipbox_.oben) * size_t(clipbox_.breite()) + size_t(x - clipbox_.links)] != 0;
+}
+
+int32_t Leinwandbild::wirksamebreite() const
+{
+    return stift().breite <= 1 ? 1 : stift().breite;
+}
+
+bool Leinwandbild::pinselfuellt() const
+{
+    return !pinsel().bild.isNull() || pinsel().stil != Pinselstil::leer;
+}
+
+// --- thin lines -------------------------------------------------------------
+
+void Leinwandbild::linienzuegezeichnen(std::span<const QPoint> punkte, std::span<const int32_t> anzahlen)
+{
+    if (!bild_ || bild_->isNull())
+        return;
+    const Stift &s = stift();
+    if (s.stil == Stiftstil::keiner || s.modus == Stiftmodus::nichts)
+        return;
+    clipvorbereiten();
+    if (clipbox_.leer())
+        return;
+
+    if (wirksamebreite() > 1) {
+        // Wide pens are geometric: one stroke with round ends and joins.
+        // A polyline of one repeated point is a round dot of the pen's width.
+        QPainterPath pfad;
+        int64_t l = INT64_MAX, o = INT64_MAX, r = INT64_MIN, u = INT64_MIN;
+        size_t anfang = 0;
+        for (int32_t n : anzahlen) {
+            bool einpunkt = true;
+            for (int32_t i = 0; i < n; ++i) {
+                const QPoint p = punkte[anfang + size_t(i)];
+                const QPointF q(p.x() + 0.5, p.y() + 0.5);
+                if (i == 0)
+                    pfad.moveTo(q);
+                else
+                    pfad.lineTo(q);
+                einpunkt = einpunkt && p == punkte[anfang];
+                l = std::min<int64_t>(l, p.x());
+                o = std::min<int64_t>(o, p.y());
+                r = std::max<int64_t>(r, p.x());
+                u = std::max<int64_t>(u, p.y());
+            }
+            if (einpunkt) {
+                // Qt leaves out strokes of length 0: a tiny one gets the same round caps.
+                const QPoint p = punkte[anfang];
+                pfad.moveTo(p.x() + 0.5 - 0.005, p.y() + 0.5);
+                pfad.lineTo(p.x() + 0.5 + 0.005, p.y() + 0.5);
+            }
+            anfang += size_t(n);
+        }
+        const int64_t rand = wirksamebreite() / 2 + 2;
+        if (!abdeckungbeginnen({begrenzt(l - rand), begrenzt(o - rand), begrenzt(r + rand + 1), begrenzt(u + rand + 1)}))
+            return;
+        abdeckungpfad(pfad, wirksamebreite());
+        abdeckunganwenden(s.modus, s.modus);
+        return;
+    }
+
+    Ziel z = zielholen();
+    const uint32_t stiftrgb = farbeinqrgb(s.farbe);
+    const uint32_t grundrgb = farbeinqrgb(hintergrundfarbe());
+    const bool deckend = hintergrundmodus() == Hintergrundmodus::deckend;
+    const bool muster = gestrichelt(s.stil);
+    const Strichtabelle tabelle(s.stil);
+    const bool maske = clipmaskeaktiv_;
+    const Rechteck box = clipbox_;
+
+    auto zeichnen = [&](auto rop) {
+        size_t anfang = 0;
+        for (int32_t n : anzahlen) {
+            int64_t musterpos = 0; // the pattern runs on along a polyline
+            for (int32_t i = 0; i + 1 < n; ++i) {
+                const QPoint a = punkte[anfang + size_t(i)];
+                const QPoint b = punkte[anfang + size_t(i) + 1];
+                const int64_t laenge = std::max(std::llabs(int64_t(b.x()) - a.x()), std::llabs(int64_t(b.y()) - a.y()));
+                rasterung::Linienlauf lauf;
+                if (rasterung::linievorbereiten(a.x(), a.y(), b.x(), b.y(), box.links, box.oben, box.rechts - 1,
+                                                box.unten - 1, lauf)) {
+                    int64_t pos = (musterpos + lauf.uebersprungen) % tabelle.summe;
+                    rasterung::linielaufen(lauf, [&](int32_t x, int32_t y) {
+                        uint32_t quelle = stiftrgb;
+                        if (muster) {
+                            const bool an = tabelle.an[size_t(pos)] != 0;
+                            if (++pos == tabelle.summe)
+                                pos = 0;
+                            if (!an) {
+                                if (!deckend)
+                                    return;
+                                quelle = grundrgb;
+                            }
+                        }
+                        if (maske && clipmaske_[size_t(y - box.oben) * size_t(box.breite()) + size_t(x - box.links)] == 0)
+                            return;
+                        if (z.art == Pixelart::b32) {
+                            uint32_t *p = reinterpret_cast<uint32_t *>(z.bits + y * z.bpl) + x;
+                            *p = 0xFF000000u | (rop(quelle, *p) & 0xFFFFFFu);
+                        } else {
+                            z.schreiben(x, y, rop(quelle, z.lesen(x, y)) & 0xFFFFFFu);
+                        }
+                    });
+                }
+                musterpos += laenge;
+            }
+            anfang += size_t(n);
+        }
+    };
+    switch (s.modus) {
+    case Stiftmodus::kopieren: zeichnen([](uint32_t p, uint32_t) { return p; }); break;
+    case Stiftmodus::xoder: zeichnen([](uint32_t p, uint32_t d) { return p ^ d; }); break;
+    case Stiftmodus::nicht: zeichnen([](uint32_t, uint32_t d) { return ~d; }); break;
+    default: {
+        const Stiftmodus m = s.modus;
+        zeichnen([m](uint32_t p, uint32_t d) { return stiftmodusanwenden(m, p, d); });
+        break;
+    }
+    }
+}
+
+// --- coverage of one figure -------------------------------------------------
+
+bool Leinwandbild::abdeckungbeginnen(Rechteck box)
+{
+    box = {std::max(box.links, clipbox_.links), std::max(box.oben, clipbox_.oben),
+           std::min(box.rechts, clipbox_.rechts), std::min(box.unten, clipbox_.unten)};
+    if (box.leer())
+        return false;
+    abdeckungbox_ = box;
+    strichpos_ = 0;
+    abdeckungzeile_ = (int32_t(box.breite()) + 3) & ~3;
+    abdeckung_.assign(size_t(abdeckungzeile_) * size_t(box.hoehe()), 0);
+    return true;
+}
+
+void Leinwandbild::abdeckungspanne(int32_t y, int32_t x1, int32_t x2, uint8_t code)
+{
+    const Rechteck &b = abdeckungbox_;
+    if (y < b.oben || y >= b.unten)
+        return;
+    x1 = std::max(x1, b.links);
+    x2 = std::min(x2, b.rechts - 1);
+    if (x1 > x2)
+        return;
+    std::memset(&abdeckung_[size_t(y - b.oben) * size_t(abdeckungzeile_) + size_t(x1 - b.links)], code,
+                size_t(x2 - x1 + 1));
+}
+
+void Leinwandbild::abdeckungpixel(int32_t x, int32_t y, uint8_t code)
+{
+    const Rechteck &b = abdeckungbox_;
+    if (x < b.links || x >= b.rechts || y < b.oben || y >= b.unten)
+        return;
+    abdeckung_[size_t(y - b.oben) * size_t(abdeckungzeile_) + size_t(x - b.links)] = code;
+}
+
+void Leinwandbild::abdeckungstrich(int32_t x0, int32_t y0, int32_t x1, int32_t y1, bool endpunkt)
+{
+    // A styled pen's pattern runs on along the edges of one figure.
+    const Stiftstil stil = stift().stil;
+    const bool muster = gestrichelt(stil);
+    const Strichtabelle tabelle(stil);
+    const bool deckend = hintergrundmodus() == Hintergrundmodus::deckend;
+    auto code = [&](int64_t pos) -> uint8_t {
+        if (!muster || tabelle.an[size_t(pos % tabelle.summe)])
+            return 2;
+        return deckend ? 3 : 0;
+    };
+    const Rechteck &b = abdeckungbox_;
+    const int64_t laenge = std::max(std::llabs(int64_t(x1) - x0), std::llabs(int64_t(y1) - y0));
+    rasterung::Linienlauf lauf;
+    if (rasterung::linievorbereiten(x0, y0, x1, y1, b.links, b.oben, b.rechts - 1, b.unten - 1, lauf)) {
+        int64_t pos = strichpos_ + lauf.uebersprungen;
+        rasterung::linielaufen(lauf, [&](int32_t x, int32_t y) {
+            const uint8_t c = code(pos++);
+            if (c)
+                abdeckungpixel(x, y, c);
+        });
+    }
+    strichpos_ += laenge;
+    if (endpunkt) {
+        const uint8_t c = code(strichpos_);
+        if (c)
+            abdeckungpixel(x1, y1, c);
+        ++strichpos_;
+    }
+}
+
+void Leinwandbild::abdeckungpfad(const QPainterPath &pfad, int32_t breite)
+{
+    QImage maske(abdeckung_.data(), int(abdeckungbox_.breite()), int(abdeckungbox_.hoehe()), abdeckungzeile_,
+                 QImage::Format_Grayscale8);
+    QPainter maler(&maske);
+    maler.setRenderHint(QPainter::Antialiasing, false);
+    maler.setCompositionMode(QPainter::CompositionMode_Source);
+    maler.translate(-abdeckungbox_.links, -abdeckungbox_.oben);
+    maler.strokePath(pfad, QPen(QColor(2, 2, 2), breite, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+}
+
+void Leinwandbild::abdeckunganwenden(Stiftmodus pinselmodus, Stiftmodus stiftmodus)
+{
+    Ziel z = zielholen();
+    const Pinsel &p = pinsel();
+    const uint32_t pinselrgb = farbeinqrgb(p.farbe);
+    const uint32_t stiftrgb = farbeinqrgb(stift().farbe);
+    const uint32_t grundrgb = farbeinqrgb(hintergrundfarbe());
+    const uint32_t textrgb = farbeinqrgb(textfarbe());
+    const bool deckend = hintergrundmodus() == Hintergrundmodus::deckend;
+    // Brush pattern: a bitmap (monochrome ones in text and background colour),
+    // a hatch, or the solid colour.
+    QImage muster;
+    bool einfarbig = false;
+    if (!p.bild.isNull()) {
+        einfarbig = p.bild.depth() == 1;
+        muster = einfarbig ? p.bild : p.bild.convertToFormat(QImage::Format_RGB32);
+    }
+    const int schraffur = (p.bild.isNull() && p.stil >= Pinselstil::waagerecht)
+                              ? int(p.stil) - int(Pinselstil::waagerecht)
+                              : -1;
+    auto pinselfarbe = [&](int32_t x, int32_t y, uint32_t &q) {
+        if (!muster.isNull()) {
+            const int mx = int(((int64_t(x) % muster.width()) + muster.width()) % muster.width());
+            const int my = int(((int64_t(y) % muster.height()) + muster.height()) % muster.height());
+            if (einfarbig)
+                q = muster.pixelIndex(mx, my) == 0 ? textrgb : grundrgb;
+            else
+                q = reinterpret_cast<const uint32_t *>(muster.constScanLine(my))[mx] & 0xFFFFFFu;
+            return true;
+        }
+        if (schraffur < 0) {
+            q = pinselrgb;
+            return true;
+        }
+        if ((schraffuren[schraffur][y & 7] >> (7 - (x & 7))) & 1) {
+            q = pinselrgb;
+            return true;
+        }
+        if (!deckend)
+            return false;
+        q = grundrgb;
+        return true;
+    };
+
+    const bool pinselvollkopie = muster.isNull() && schraffur < 0 && pinselmodus == Stiftmodus::kopieren;
+    const Rechteck &b = abdeckungbox_;
+    for (int32_t y = b.oben; y < b.unten; ++y) {
+        const uint8_t *c = &abdeckung_[size_t(y - b.oben) * size_t(abdeckungzeile_)];
+        const uint8_t *m =
+            clipmaskeaktiv_ ? clipmaske_.data() + size_t(y - clipbox_.oben) * size_t(clipbox_.breite()) : nullptr;
+        uint32_t *zeile32 = z.art == Pixelart::b32 ? reinterpret_cast<uint32_t *>(z.bits + y * z.bpl) : nullptr;
+        const bool vollkopie = zeile32 && !m && pinselvollkopie;
+        for (int32_t x = b.links; x < b.rechts; ++x) {
+            const uint8_t code = c[x - b.links];
+            if (code == 1 && vollkopie) {
+                // A run of solid brush in copy mode.
+                int32_t ende = x + 1;
+                while (ende < b.rechts && c[ende - b.links] == 1)
+                    ++ende;
+                std::fill(zeile32 + x, zeile32 + ende, 0xFF000000u | pinselrgb);
+                x = ende - 1;
+                continue;
+            }
+            if (code == 0 || (m && m[x - clipbox_.links] == 0))
+                continue;
+            uint32_t q;
+            Stiftmodus modus;
+            if (code == 1) {
+                if (!pinselfarbe(x, y, q))
+                    continue;
+                modus = pinselmodus;
+            } else {
+                q = code == 2 ? stiftrgb : grundrgb;
+                modus = stiftmodus;
+            }
+            if (modus == Stiftmodus::nichts)
+                continue;
+            if (zeile32) {
+                zeile32[x] = 0xFF000000u |
+                             (modus == Stiftmodus::kopieren ? q : stiftmodusanwenden(modus, q, zeile32[x] & 0xFFFFFFu));
+            } else {
+                z.schreiben(x, y, stiftmodusanwenden(modus, q, z.lesen(x, y)));
+            }
+        }
+    }
+}
+
+// --- polygons, rectangles, ellipses ----------------------------------------
+
+void Leinwandbild::vieleckezeichnen(std::span<const QPoint> punkte, std::span<const int32_t> anzahlen)
+{
+    if (!bild_ || bild_->isNull())
+        return;
+    clipvorbereiten();
+    if (clipbox_.leer())
+        return;
+    const Stift &s = stift();
+    const bool stiftda = s.stil != Stiftstil::keiner;
+    const bool fuellt = pinselfuellt();
+    if (!stiftda && !fuellt)
+        return;
+    const int32_t w = wirksamebreite();
+    int64_t l = INT64_MAX, o = INT64_MAX, r = INT64_MIN, u = INT64_MIN;
+    for (const QPoint &p : punkte) {
+        l = std::min<int64_t>(l, p.x());
+        o = std::min<int64_t>(o, p.y());
+        r = std::max<int64_t>(r, p.x());
+        u = std::max<int64_t>(u, p.y());
+    }
+    const int64_t rand = (stiftda ? w / 2 + 1 : 0) + 1;
+    if (!abdeckungbeginnen({begrenzt(l - rand), begrenzt(o - rand), begrenzt(r + rand + 1), begrenzt(u + rand + 1)}))
+        return;
+    if (fuellt) {
+        rasterung::Vieleckfueller &fueller = fueller_;
+        fueller.vorbereiten(punkte, anzahlen);
+        const bool umlaufend = fuellmodus() == Fuellmodus::umlaufend;
+        const int32_t von = std::max(abdeckungbox_.oben, fueller.ymin());
+        const int32_t bis = std::min(abdeckungbox_.unten, fueller.ymax());
+        for (int32_t y = von; y < bis; ++y)
+            for (const rasterung::Spanne &sp : fueller.zeile(y, umlaufend))
+                abdeckungspanne(y, sp.x1, sp.x2, 1);
+    }
+    if (stiftda) {
+        size_t anfang = 0;
+        if (w <= 1) {
+            for (int32_t n : anzahlen) {
+                for (int32_t i = 0; i < n; ++i) {
+                    const QPoint a = punkte[anfang + size_t(i)];
+                    const QPoint b = punkte[anfang + size_t(i + 1 == n ? 0 : i + 1)];
+                    abdeckungstrich(a.x(), a.y(), b.x(), b.y(), false);
+                }
+                anfang += size_t(n);
+            }
+        } else {
+            QPainterPath pfad;
+            for (int32_t n : anzahlen) {
+                QPolygonF zug;
+                for (int32_t i = 0; i < n; ++i) {
+                    const QPoint p = punkte[anfang + size_t(i)];
+                    zug << QPointF(p.x() + 0.5, p.y() + 0.5);
+                }
+                pfad.addPolygon(zug);
+                pfad.closeSubpath();
+                anfang += size_t(n);
+            }
+            abdeckungpfad(pfad, w);
+        }
+    }
+    abdeckunganwenden(s.modus, s.modus);
+}
+
+void Leinwandbild::rechteckzeichnen(const Rechteck &r)
+{
+    if (!bild_ || bild_->isNull())
+        return;
+    clipvorbereiten();
+    if (clipbox_.leer())
+        return;
+    const Stift &s = stift();
+    const bool stiftda = s.stil != Stiftstil::keiner;
+    const bool fuellt = pinselfuellt();
+    const int32_t w = wirksamebreite();
+    if (!abdeckungbeginnen({begrenzt(int64_t(r.links) - w), begrenzt(int64_t(r.oben) - w),
+                            begrenzt(int64_t(r.rechts) + w), begrenzt(int64_t(r.unten) + w)}))
+        return;
+    const Rechteck &box = abdeckungbox_;
+    // Fills rows y1..y2 from x1 to x2 (inclusive) within the coverage box.
+    auto flaeche = [&](int64_t x1, int64_t y1, int64_t x2, int64_t y2, uint8_t code) {
+        x1 = std::max<int64_t>(x1, box.links);
+        x2 = std::min<int64_t>(x2, int64_t(box.rechts) - 1);
+        y1 = std::max<int64_t>(y1, box.oben);
+        y2 = std::min<int64_t>(y2, int64_t(box.unten) - 1);
+        if (x1 > x2)
+            return;
+        for (int64_t y = y1; y <= y2; ++y)
+            abdeckungspanne(int32_t(y), int32_t(x1), int32_t(x2), code);
+    };
+    const int64_t x2 = int64_t(r.rechts) - 1, y2 = int64_t(r.unten) - 1;
+    if (!stiftda) {
+        // Without a pen the filled rectangle is one pixel smaller.
+        if (fuellt)
+            flaeche(r.links, r.oben, x2 - 1, y2 - 1, 1);
+    } else {
+        if (fuellt)
+            flaeche(int64_t(r.links) + 1, int64_t(r.oben) + 1, x2 - 1, y2 - 1, 1);
+        if (w <= 1 && gestrichelt(s.stil) && x2 > r.links && y2 > r.oben) {
+            abdeckungstrich(r.links, r.oben, int32_t(x2), r.oben, false);
+            abdeckungstrich(int32_t(x2), r.oben, int32_t(x2), int32_t(y2), false);
+            abdeckungstrich(int32_t(x2), int32_t(y2), r.links, int32_t(y2), false);
+            abdeckungstrich(r.links, int32_t(y2), r.links, r.oben, false);
+        } else if (w <= 1) {
+            flaeche(r.links, r.oben, x2, r.oben, 2);
+            flaeche(r.links, y2, x2, y2, 2);
+            flaeche(r.links, r.oben, r.links, y2, 2);
+            flaeche(x2, r.oben, x2, y2, 2);
+        } else {
+            // The outline's path, cut to a margin round the coverage box.
+            QRectF rahmen = s.stil == Stiftstil::innenrahmen
+                                ? QRectF(r.links + w / 2.0, r.oben + w / 2.0, double(r.breite()) - w,
+                                         double(r.hoehe()) - w)
+                                : QRectF(r.links + 0.5, r.oben + 0.5, double(r.breite()) - 1, double(r.hoehe()) - 1);
+            const QRectF grenze(box.links - 2.0 * w, box.oben - 2.0 * w, double(box.breite()) + 4.0 * w,
+                                double(box.hoehe()) + 4.0 * w);
+            QPainterPath pfad;
+            if (grenze.contains(rahmen)) {
+                pfad.addRect(rahmen);
+            } else {
+                const double l = std::max(rahmen.left(), grenze.left()), o = std::max(rahmen.top(), grenze.top());
+                const double rr = std::min(rahmen.right(), grenze.right());
+                const double u = std::min(rahmen.bottom(), grenze.bottom());
+                auto kante = [&](double xa, double ya, double xb, double yb) {
+                    pfad.moveTo(xa, ya);
+                    pfad.lineTo(xb, yb);
+                };
+                if (rahmen.top() >= grenze.top())
+                    kante(l, rahmen.top(), rr, rahmen.top());
+                if (rahmen.bottom() <= grenze.bottom())
+                    kante(l, rahmen.bottom(), rr, rahmen.bottom());
+                if (rahmen.left() >= grenze.left())
+                    kante(rahmen.left(), o, rahmen.left(), u);
+                if (rahmen.right() <= grenze.right())
+                    kante(rahmen.right(), o, rahmen.right(), u);
+            }
+            abdeckungpfad(pfad, w);
+        }
+    }
+    abdeckunganwenden(s.modus, s.modus);
+}
+
+void Leinwandbild::rechteckfuellenzeichnen(const Rechteck &r)
+{
+    if (!bild_ || bild_->isNull() || !pinselfuellt())
+        return;
+    clipvorbereiten();
+    if (!abdeckungbeginnen(r))
+        return;
+    for (int32_t y = abdeckungbox_.oben; y < abdeckungbox_.unten; ++y)
+        abdeckungspanne(y, abdeckungbox_.links, abdeckungbox_.rechts - 1, 1);
+    abdeckunganwenden(Stiftmodus::kopieren, Stiftmodus::kopieren);
+}
+
+void Leinwandbild::rechteckrahmenzeichnen(const Rechteck &r)
+{
+    if (!bild_ || bild_->isNull() || !pinselfuellt())
+        return;
+    clipvorbereiten();
+    if (!abdeckungbeginnen(r))
+        return;
+    const Rechteck &b = abdeckungbox_;
+    abdeckungspanne(r.oben, b.links, b.rechts - 1, 1);
+    abdeckungspanne(r.unten - 1, b.links, b.rechts - 1, 1);
+    for (int32_t y = b.oben; y < b.unten; ++y) {
+        abdeckungpixel(r.links, y, 1);
+        abdeckungpixel(r.rechts - 1, y, 1);
+    }
+    abdeckunganwenden(Stiftmodus::kopieren, Stiftmodus::kopieren);
+}
+
+void Leinwandbild::bogenzeichnen(Bogenart art, const Rechteck &box, QPoint start, QPoint ende)
+{
+    if (!bild_ || bild_->isNull())
+        return;
+    clipvorbereiten();
+    if (clipbox_.leer())
+        return;
+    const Stift &s = stift();
+    const bool stiftda = s.stil != Stiftstil::keiner;
+    const bool fuellt = art != Bogenart::bogen && pinselfuellt();
+    if (!stiftda && !fuellt)
+        return;
+    const int32_t w = wirksamebreite();
+    // The pixel box of the figure: without a pen one pixel smaller.
+    const int32_t L = box.links, T = box.oben;
+    const int32_t R = box.rechts - (stiftda ? 1 : 2), B = box.unten - (stiftda ? 1 : 2);
+    if (R < L || B < T)
+        return;
+    const double cx = (double(L) + R) / 2.0, cy = (double(T) + B) / 2.0;
+    const double rx = (double(R) - L) / 2.0, ry = (double(B) - T) / 2.0;
+    const bool ganz = art == Bogenart::ellipse;
+    const double ws = ganz ? 0.0 : rasterung::winkel(cx, cy, start.x(), start.y());
+    const double we = ganz ? 0.0 : rasterung::winkel(cx, cy, ende.x(), ende.y());
+    auto ellipsenpunkt = [&](double t) {
+        const double c = std::cos(t), sn = std::sin(t);
+        const double n = std::sqrt((ry * c) * (ry * c) + (rx * sn) * (rx * sn));
+        const double rr = n > 0 ? rx * ry / n : 0.0;
+        return QPointF(cx + rr * c, cy - rr * sn);
+    };
+    const QPointF ps = ellipsenpunkt(ws), pe = ellipsenpunkt(we);
+    const QPoint mitte(int32_t(runden(cx)), int32_t(runden(cy)));
+    const QPoint psr(int32_t(runden(ps.x())), int32_t(runden(ps.y())));
+    const QPoint per(int32_t(runden(pe.x())), int32_t(runden(pe.y())));
+
+    // Which pixels of the ellipse belong to the filled figure.
+    auto imbereich = [&](int32_t x, int32_t y) {
+        if (art == Bogenart::ellipse || ws == we)
+            return true;
+        if (art == Bogenart::ausschnitt)
+            return QPoint(x, y) == mitte || rasterung::winkelimbogen(rasterung::winkel(cx, cy, x, y), ws, we);
+        // chord: on the arc's side of the line from the start to the end point
+        const double kreuz = (pe.x() - ps.x()) * (y - ps.y()) - (pe.y() - ps.y()) * (x - ps.x());
+        return kreuz >= 0;
+    };
+    auto aufbogen = [&](int32_t x, int32_t y) {
+        return ganz || rasterung::winkelimbogen(rasterung::winkel(cx, cy, x, y), ws, we);
+    };
+
+    if (!abdeckungbeginnen({begrenzt(int64_t(L) - w - 1), begrenzt(int64_t(T) - w - 1), begrenzt(int64_t(R) + w + 2),
+                            begrenzt(int64_t(B) + w + 2)}))
+        return;
+    // Only the rows and columns inside the coverage box are visited.
+    const int32_t von = std::max(T, abdeckungbox_.oben);
+    const int32_t bis = std::min(B, abdeckungbox_.unten - 1);
+    const int32_t xvon = abdeckungbox_.links, xbis = abdeckungbox_.rechts - 1;
+    std::vector<rasterung::Ellipsenzeile> zeilen;
+    rasterung::ellipsenzeilen(L, T, R, B, von, bis, zeilen);
+
+    if (!stiftda || w > 1) {
+        if (fuellt) {
+            for (int32_t y = von; y <= bis; ++y) {
+                const rasterung::Ellipsenzeile &z = zeilen[size_t(y - von)];
+                if (art == Bogenart::ellipse) {
+                    abdeckungspanne(y, z.xl, z.xr, 1);
+                } else {
+                    for (int32_t x = std::max(z.xl, xvon); x <= std::min(z.xr, xbis); ++x)
+                        if (imbereich(x, y))
+                            abdeckungpixel(x, y, 1);
+                }
+            }
+        }
+        if (stiftda) {
+            QRectF rahmen(L + 0.5, T + 0.5, R - L, B - T);
+            if (s.stil == Stiftstil::innenrahmen)
+                rahmen = QRectF(box.links + w / 2.0, box.oben + w / 2.0, double(box.breite()) - w,
+                                double(box.hoehe()) - w);
+            QPainterPath pfad;
+            if (art == Bogenart::ellipse) {
+                pfad.addEllipse(rahmen);
+            } else {
+                // Qt's arc angles are parametric, the platform's rays geometric.
+                auto parameter = [&](double t) {
+                    return std::atan2(rx * std::sin(t), ry * std::cos(t)) * 180.0 / std::numbers::pi;
+                };
+                const double ts = parameter(ws), te = parameter(we);
+                double bogen = std::fmod(te - ts, 360.0);
+                if (bogen <= 0)
+                    bogen += 360.0;
+                if (art == Bogenart::ausschnitt) {
+                    pfad.moveTo(rahmen.center());
+                    pfad.arcTo(rahmen, ts, bogen);
+                    pfad.closeSubpath();
+                } else {
+                    pfad.arcMoveTo(rahmen, ts);
+                    pfad.arcTo(rahmen, ts, bogen);
+                    if (art == Bogenart::abschnitt)
+                        pfad.closeSubpath();
+                }
+            }
+            abdeckungpfad(pfad, w);
+        }
+    } else {
+        // Thin pen: the outline is the ellipse's own border pixels.
+        for (int32_t y = von; y <= bis; ++y) {
+            const rasterung::Ellipsenzeile &z = zeilen[size_t(y - von)];
+            for (int32_t x = std::max(z.xl, xvon); x <= std::min(z.innenl - 1, xbis); ++x)
+                if (aufbogen(x, y))
+                    abdeckungpixel(x, y, 2);
+            for (int32_t x = std::max(std::max(z.innenr + 1, z.xl), xvon); x <= std::min(z.xr, xbis); ++x)
+                if (aufbogen(x, y))
+                    abdeckungpixel(x, y, 2);
+            if (fuellt && z.innenl <= z.innenr) {
+                if (art == Bogenart::ellipse) {
+                    abdeckungspanne(y, z.innenl, z.innenr, 1);
+                } else {
+                    for (int32_t x = std::max(z.innenl, xvon); x <= std::min(z.innenr, xbis); ++x)
+                        if (imbereich(x, y))
+                            abdeckungpixel(x, y, 1);
+                }
+            }
+        }
+        if (art == Bogenart::ausschnitt) {
+            abdeckungstrich(mitte.x(), mitte.y(), psr.x(), psr.y(), true);
+            abdeckungstrich(mitte.x(), mitte.y(), per.x(), per.y(), true);
+        } else if (art == Bogenart::abschnitt) {
+            abdeckungstrich(psr.x(), psr.y(), per.x(), per.y(), true);
+        }
+    }
+    abdeckunganwenden(s.modus, s.modus);
+}
+
+// --- text, pixels, copies ---------------------------------------------------
+
+namespace {
+void clipfuermaler(QPainter &maler, const QRegion *region, const QSize &groesse)
+{
+    if (region)
+        maler.setClipRegion(region->intersected(QRect(QPoint(0, 0), groesse)));
+}
+} // namespace
+
+void Leinwandbild::textzeichnen(int32_t x, int32_t y, const QString &text)
+{
+    if (!bild_ || bild_->isNull())
+        return;
+    clipvorbereiten();
+    if (clipbox_.leer())
+        return;
+    QPainter maler(bild_);
+    clipfuermaler(maler, clipqregion(), groesse());
+    textmitmalerzeichnen(maler, x, y, text);
+}
+
+void Leinwandbild::pixelschreiben(int32_t x, int32_t y, uint32_t farbe)
+{
+    if (!bild_ || bild_->isNull())
+        return;
+    clipvorbereiten();
+    if (!imclip(x, y))
+        return;
+    Ziel z = zielholen();
+    z.schreiben(x, y, farbeinqrgb(farbe));
+}
+
+uint32_t Leinwandbild::pixelholen(int32_t x, int32_t y)
+{
+    if (!bild_ || bild_->isNull())
+        return 0xFFFFFFFFu;
+    clipvorbereiten();
+    if (!imclip(x, y))
+        return 0xFFFFFFFFu;
+    const Ziel z = zielholen();
+    return qrgbinfarbe(z.lesen(x, y));
+}
+
+void Leinwandbild::bildkopierenzeichnen(const Rechteck &ziel, const QImage &quelle, const Rechteck &q, Rasterop op,
+                                        std::optional<uint32_t> transparentfarbe)
+{
+    if (!bild_ || bild_->isNull())
+        return;
+    clipvorbereiten();
+    const Rechteck box{std::max(ziel.links, clipbox_.links), std::max(ziel.oben, clipbox_.oben),
+                       std::min(ziel.rechts, clipbox_.rechts), std::min(ziel.unten, clipbox_.unten)};
+    if (box.leer())
+        return;
+    if (op == Rasterop::quellkopie && !transparentfarbe && quelle.hasAlphaChannel()) {
+        // Pictures with an alpha channel are blended.
+        QPainter maler(bild_);
+        clipfuermaler(maler, clipqregion(), groesse());
+        maler.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        maler.drawImage(QRectF(ziel.links, ziel.oben, ziel.breite(), ziel.hoehe()), quelle,
+                        QRectF(q.links, q.oben, q.breite(), q.hoehe()));
+        return;
+    }
+    const QImage quelle32 = pixelartvon(quelle.format()) == Pixelart::b32
+                                ? quelle
+                                : quelle.convertToFormat(QImage::Format_RGB32);
+    Ziel z = zielholen();
+    const int64_t zb = ziel.breite(), zh = ziel.hoehe(), qb = q.breite(), qh = q.hoehe();
+    // Nearest source column of every target column in the box.
+    std::vector<int32_t> spalten(size_t(box.breite()));
+    for (int32_t x = box.links; x < box.rechts; ++x) {
+        const int64_t sx = q.links + int64_t((__int128(2) * (int64_t(x) - ziel.links) + 1) * qb / (2 * zb));
+        spalten[size_t(x - box.links)] = (sx < 0 || sx >= quelle32.width()) ? -1 : int32_t(sx);
+    }
+    const uint32_t transparent = transparentfarbe ? farbeinqrgb(*transparentfarbe) : 0;
+    const bool gleich = zb == qb && zh == qh;
+    for (int32_t y = box.oben; y < box.unten; ++y) {
+        const int64_t sy = q.oben + int64_t((__int128(2) * (int64_t(y) - ziel.oben) + 1) * qh / (2 * zh));
+        if (sy < 0 || sy >= quelle32.height())
+            continue;
+        const uint32_t *szeile = reinterpret_cast<const uint32_t *>(quelle32.constScanLine(int(sy)));
+        if (gleich && op == Rasterop::quellkopie && !transparentfarbe && !clipmaskeaktiv_ && z.art == Pixelart::b32 &&
+            spalten.front() >= 0 && spalten.back() >= 0) {
+            uint32_t *zz = reinterpret_cast<uint32_t *>(z.bits + y * z.bpl) + box.links;
+            const uint32_t *sz = szeile + spalten.front();
+            for (int32_t i = 0; i < box.breite(); ++i)
+                zz[i] = 0xFF000000u | sz[i];
+            continue;
+        }
+        for (int32_t x = box.links; x < box.rechts; ++x) {
+            const int32_t sx = spalten[size_t(x - box.links)];
+            if (sx < 0)
+                continue;
+            if (clipmaskeaktiv_ && !imclip(x, y))
+                continue;
+            const uint32_t s = szeile[sx] & 0xFFFFFFu;
+            if (transparentfarbe && s == transparent)
+                continue;
+            if (op == Rasterop::quellkopie)
+                z.schreiben(x, y, s);
+            else
+                z.schreiben(x, y, rasteropanwenden(op, s, z.lesen(x, y)));
+        }
+    }
+}
+
+void Leinwandbild::parallelogrammzeichnen(QPoint p1, QPoint p2, QPoint p3, const QImage &quelle,
+                                          const Rechteck &q, std::optional<uint32_t> transparentfarbe)
+{
+    if (!bild_ || bild_->isNull())
+        return;
+    clipvorbereiten();
+    if (clipbox_.leer())
+        return;
+    // Only the part of the source rectangle inside the image is drawn; the
+    // mapping sends the source rectangle's corners to p1, p2, p3.
+    const QRect qi = QRect(q.links, q.oben, int(q.breite()), int(q.hoehe())).intersected(quelle.rect());
+    if (qi.isEmpty())
+        return;
+    QImage teil = quelle.copy(qi).convertToFormat(QImage::Format_ARGB32);
+    if (transparentfarbe) {
+        const uint32_t t = farbeinqrgb(*transparentfarbe);
+        for (int y = 0; y < teil.height(); ++y) {
+            uint32_t *z = reinterpret_cast<uint32_t *>(teil.scanLine(y));
+            for (int x = 0; x < teil.width(); ++x)
+                if ((z[x] & 0xFFFFFFu) == t)
+                    z[x] = 0;
+        }
+    }
+    const double w = double(q.breite()), h = double(q.hoehe());
+    const double m11 = (p2.x() - p1.x()) / w, m12 = (p2.y() - p1.y()) / w;
+    const double m21 = (p3.x() - p1.x()) / h, m22 = (p3.y() - p1.y()) / h;
+    const QTransform abbildung(m11, m12, m21, m22, p1.x() - m11 * q.links - m21 * q.oben,
+                               p1.y() - m12 * q.links - m22 * q.oben);
+    QPainter maler(bild_);
+    clipfuermaler(maler, clipqregion(), groesse());
+    maler.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    maler.setRenderHint(QPainter::Antialiasing, false);
+    maler.setTransform(abbildung);
+    maler.drawImage(QPointF(qi.left(), qi.top()), teil);
+}

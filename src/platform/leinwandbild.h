@@ -1,0 +1,76 @@
+// The canvas over an image (in place of a bitmap's device context): the
+// screen image, the back buffer, previews and off-screen pictures. Pixels
+// follow the platform's rules through our own rasteriser; every mix mode
+// works, and XOR and NOT touch each pixel of one figure exactly once, so a
+// figure drawn twice leaves the image as it was. Text and rotated copies go
+// through QPainter without antialiasing.
+//
+// Images of 32 bits per pixel (Format_RGB32, the screen format, and the ARGB
+// formats) and 24 bits (Format_BGR888, the platform's 24-bit scan lines in
+// blue-green-red order, and Format_RGB888) are written directly; any other
+// format pixel by pixel.
+#pragma once
+
+#include <vector>
+
+#include "platform/leinwand.h"
+#include "platform/rasterung.h"
+
+class Leinwandbild : public Leinwand
+{
+public:
+    // The image is not owned and must live as long as the canvas. Its size
+    // may change between calls (the canvas always draws on what it finds).
+    explicit Leinwandbild(QImage *bild);
+    ~Leinwandbild() override;
+
+    QSize groesse() const override;
+    QImage *bild() override { return bild_; }
+
+protected:
+    void linienzuegezeichnen(std::span<const QPoint> punkte, std::span<const int32_t> anzahlen) override;
+    void vieleckezeichnen(std::span<const QPoint> punkte, std::span<const int32_t> anzahlen) override;
+    void rechteckzeichnen(const Rechteck &r) override;
+    void rechteckfuellenzeichnen(const Rechteck &r) override;
+    void rechteckrahmenzeichnen(const Rechteck &r) override;
+    void bogenzeichnen(Bogenart art, const Rechteck &box, QPoint start, QPoint ende) override;
+    void textzeichnen(int32_t x, int32_t y, const QString &text) override;
+    void pixelschreiben(int32_t x, int32_t y, uint32_t farbe) override;
+    uint32_t pixelholen(int32_t x, int32_t y) override;
+    void bildkopierenzeichnen(const Rechteck &ziel, const QImage &quelle, const Rechteck &quellrechteck, Rasterop op,
+                              std::optional<uint32_t> transparentfarbe) override;
+    void parallelogrammzeichnen(QPoint p1, QPoint p2, QPoint p3, const QImage &quelle, const Rechteck &quellrechteck,
+                                std::optional<uint32_t> transparentfarbe) override;
+
+private:
+    struct Ziel;
+    Ziel zielholen();
+    void clipvorbereiten();
+    bool imclip(int32_t x, int32_t y) const;
+    int32_t wirksamebreite() const;
+    bool pinselfuellt() const;
+
+    // Coverage of one figure over its box: 0 nothing, 1 brush, 2 pen, 3 the
+    // background of a styled pen's gaps. Each covered pixel is mixed once.
+    bool abdeckungbeginnen(Rechteck box);
+    void abdeckungspanne(int32_t y, int32_t x1, int32_t x2, uint8_t code);
+    void abdeckungpixel(int32_t x, int32_t y, uint8_t code);
+    void abdeckungstrich(int32_t x0, int32_t y0, int32_t x1, int32_t y1, bool endpunkt);
+    void abdeckungpfad(const QPainterPath &pfad, int32_t breite);
+    void abdeckunganwenden(Stiftmodus pinselmodus, Stiftmodus stiftmodus);
+
+    QImage *bild_;
+    // Clip: box within the image, and for a clip of several rectangles a mask
+    // over that box.
+    uint64_t clipstand_ = 0;
+    QSize clipgroesse_;
+    Rechteck clipbox_;
+    std::vector<uint8_t> clipmaske_;
+    bool clipmaskeaktiv_ = false;
+    // Coverage of the figure being drawn.
+    Rechteck abdeckungbox_;
+    int32_t abdeckungzeile_ = 0;
+    int64_t strichpos_ = 0; // position in the pen's dash pattern along the figure
+    std::vector<uint8_t> abdeckung_;
+    rasterung::Vieleckfueller fueller_;
+};

@@ -1,0 +1,302 @@
+#include "platform/leinwandmaler.h"
+
+#include <QPaintDevice>
+#include <QPainterPath>
+#include <cmath>
+#include <numbers>
+
+#include "platform/rasterung.h"
+
+Leinwandmaler::Leinwandmaler(QPaintDevice *geraet)
+    : eigenermaler_(std::make_unique<QPainter>(geraet)), maler_(eigenermaler_.get()),
+      groesse_(geraet ? QSize(geraet->width(), geraet->height()) : QSize())
+{
+    maler_->setRenderHint(QPainter::Antialiasing, false);
+    maler_->setRenderHint(QPainter::TextAntialiasing, false);
+    maler_->setRenderHint(QPainter::SmoothPixmapTransform, false);
+}
+
+Leinwandmaler::Leinwandmaler(QPainter *maler, QSize groesse) : maler_(maler), groesse_(groesse)
+{
+    maler_->setRenderHint(QPainter::Antialiasing, false);
+    maler_->setRenderHint(QPainter::TextAntialiasing, false);
+    maler_->setRenderHint(QPainter::SmoothPixmapTransform, false);
+}
+
+Leinwandmaler::~Leinwandmaler()
+{
+    if (eigenermaler_ && eigenermaler_->isActive())
+        eigenermaler_->end();
+}
+
+void Leinwandmaler::clipanwenden()
+{
+    if (clipstand_ == clipstand())
+        return;
+    clipstand_ = clipstand();
+    if (const QRegion *r = clipqregion())
+        maler_->setClipRegion(*r);
+    else
+        maler_->setClipping(false);
+}
+
+namespace {
+
+// The colour a mix mode draws with on a target without pixels; false: nothing.
+bool modusfarbe(Stiftmodus modus, uint32_t farbe, QColor &c)
+{
+    switch (modus) {
+    case Stiftmodus::nichts: return false;
+    case Stiftmodus::schwarz: c = QColor(0, 0, 0); return true;
+    case Stiftmodus::weiss: c = QColor(255, 255, 255); return true;
+    default: c = farbeinqcolor(farbe); return true;
+    }
+}
+
+Qt::BrushStyle qpinselstil(Pinselstil s)
+{
+    switch (s) {
+    case Pinselstil::voll: return Qt::SolidPattern;
+    case Pinselstil::leer: return Qt::NoBrush;
+    case Pinselstil::waagerecht: return Qt::HorPattern;
+    case Pinselstil::senkrecht: return Qt::VerPattern;
+    case Pinselstil::fdiagonal: return Qt::FDiagPattern;
+    case Pinselstil::bdiagonal: return Qt::BDiagPattern;
+    case Pinselstil::kreuz: return Qt::CrossPattern;
+    case Pinselstil::diagonalkreuz: return Qt::DiagCrossPattern;
+    }
+    return Qt::SolidPattern;
+}
+
+QPointF mitte(QPoint p)
+{
+    return QPointF(p.x() + 0.5, p.y() + 0.5);
+}
+
+} // namespace
+
+bool Leinwandmaler::vorbereiten(bool mitstift, bool mitpinsel)
+{
+    clipanwenden();
+    const Stift &s = stift();
+    const Pinsel &p = pinsel();
+    QColor stiftfarbe;
+    const bool stiftsichtbar = mitstift && s.stil != Stiftstil::keiner && modusfarbe(s.modus, s.farbe, stiftfarbe);
+    if (stiftsichtbar) {
+        QPen pen(stiftfarbe);
+        if (s.breite <= 1) {
+            pen.setWidth(1);
+            pen.setCosmetic(true);
+            pen.setCapStyle(Qt::FlatCap);
+            pen.setJoinStyle(Qt::MiterJoin);
+            switch (s.stil) {
+            case Stiftstil::strich: pen.setDashPattern({18, 6}); break;
+            case Stiftstil::punkt: pen.setDashPattern({3, 3}); break;
+            case Stiftstil::strichpunkt: pen.setDashPattern({9, 6, 3, 6}); break;
+            case Stiftstil::strichpunktpunkt: pen.setDashPattern({9, 3, 3, 3, 3, 3}); break;
+            default: break;
+            }
+        } else {
+            pen.setWidth(s.breite);
+            pen.setCapStyle(Qt::RoundCap);
+            pen.setJoinStyle(Qt::RoundJoin);
+        }
+        maler_->setPen(pen);
+    } else {
+        maler_->setPen(Qt::NoPen);
+    }
+    QColor pinselfarbe;
+    const bool pinselsichtbar = mitpinsel && (!p.bild.isNull() || p.stil != Pinselstil::leer) &&
+                                modusfarbe(s.modus, p.farbe, pinselfarbe);
+    if (pinselsichtbar) {
+        if (!p.bild.isNull())
+            maler_->setBrush(QBrush(p.bild));
+        else
+            maler_->setBrush(QBrush(pinselfarbe, qpinselstil(p.stil)));
+    } else {
+        maler_->setBrush(Qt::NoBrush);
+    }
+    maler_->setBackgroundMode(hintergrundmodus() == Hintergrundmodus::deckend ? Qt::OpaqueMode : Qt::TransparentMode);
+    maler_->setBackground(QBrush(farbeinqcolor(hintergrundfarbe())));
+    return stiftsichtbar || pinselsichtbar;
+}
+
+void Leinwandmaler::linienzuegezeichnen(std::span<const QPoint> punkte, std::span<const int32_t> anzahlen)
+{
+    if (!vorbereiten(true, false))
+        return;
+    size_t anfang = 0;
+    for (int32_t n : anzahlen) {
+        QPolygonF zug;
+        for (int32_t i = 0; i < n; ++i)
+            zug << mitte(punkte[anfang + size_t(i)]);
+        maler_->drawPolyline(zug);
+        anfang += size_t(n);
+    }
+}
+
+void Leinwandmaler::vieleckezeichnen(std::span<const QPoint> punkte, std::span<const int32_t> anzahlen)
+{
+    if (!vorbereiten(true, true))
+        return;
+    QPainterPath pfad;
+    pfad.setFillRule(fuellmodus() == Fuellmodus::umlaufend ? Qt::WindingFill : Qt::OddEvenFill);
+    QPainterPath umriss;
+    size_t anfang = 0;
+    for (int32_t n : anzahlen) {
+        QPolygonF flaeche, linie;
+        for (int32_t i = 0; i < n; ++i) {
+            flaeche << QPointF(punkte[anfang + size_t(i)]);
+            linie << mitte(punkte[anfang + size_t(i)]);
+        }
+        pfad.addPolygon(flaeche);
+        pfad.closeSubpath();
+        umriss.addPolygon(linie);
+        umriss.closeSubpath();
+        anfang += size_t(n);
+    }
+    maler_->fillPath(pfad, maler_->brush());
+    maler_->strokePath(umriss, maler_->pen());
+}
+
+void Leinwandmaler::rechteckzeichnen(const Rechteck &r)
+{
+    if (!vorbereiten(true, true))
+        return;
+    const bool stiftda = maler_->pen().style() != Qt::NoPen;
+    if (stiftda) {
+        maler_->fillRect(QRectF(r.links + 1, r.oben + 1, r.breite() - 2, r.hoehe() - 2), maler_->brush());
+        maler_->strokePath([&] {
+            QPainterPath p;
+            p.addRect(QRectF(r.links + 0.5, r.oben + 0.5, r.breite() - 1, r.hoehe() - 1));
+            return p;
+        }(), maler_->pen());
+    } else {
+        maler_->fillRect(QRectF(r.links, r.oben, r.breite() - 1, r.hoehe() - 1), maler_->brush());
+    }
+}
+
+void Leinwandmaler::rechteckfuellenzeichnen(const Rechteck &r)
+{
+    clipanwenden();
+    const Pinsel &p = pinsel();
+    if (p.bild.isNull() && p.stil == Pinselstil::leer)
+        return;
+    const QBrush b = p.bild.isNull() ? QBrush(farbeinqcolor(p.farbe), qpinselstil(p.stil)) : QBrush(p.bild);
+    maler_->fillRect(QRectF(r.links, r.oben, r.breite(), r.hoehe()), b);
+}
+
+void Leinwandmaler::rechteckrahmenzeichnen(const Rechteck &r)
+{
+    clipanwenden();
+    const Pinsel &p = pinsel();
+    if (p.bild.isNull() && p.stil == Pinselstil::leer)
+        return;
+    const QBrush b = p.bild.isNull() ? QBrush(farbeinqcolor(p.farbe), qpinselstil(p.stil)) : QBrush(p.bild);
+    maler_->fillRect(QRectF(r.links, r.oben, r.breite(), 1), b);
+    maler_->fillRect(QRectF(r.links, r.unten - 1, r.breite(), 1), b);
+    maler_->fillRect(QRectF(r.links, r.oben, 1, r.hoehe()), b);
+    maler_->fillRect(QRectF(r.rechts - 1, r.oben, 1, r.hoehe()), b);
+}
+
+void Leinwandmaler::bogenzeichnen(Bogenart art, const Rechteck &box, QPoint start, QPoint ende)
+{
+    if (!vorbereiten(true, art != Bogenart::bogen))
+        return;
+    const QRectF rahmen(box.links + 0.5, box.oben + 0.5, box.breite() - 1, box.hoehe() - 1);
+    if (art == Bogenart::ellipse) {
+        maler_->drawEllipse(rahmen);
+        return;
+    }
+    const double cx = rahmen.center().x() - 0.5, cy = rahmen.center().y() - 0.5;
+    const double rx = rahmen.width() / 2, ry = rahmen.height() / 2;
+    auto parameter = [&](QPoint p) {
+        const double t = rasterung::winkel(cx, cy, p.x(), p.y());
+        return std::atan2(rx * std::sin(t), ry * std::cos(t)) * 180.0 / std::numbers::pi;
+    };
+    const double ts = parameter(start), te = parameter(ende);
+    double bogen = std::fmod(te - ts, 360.0);
+    if (bogen <= 0)
+        bogen += 360.0;
+    const int a = int(std::lround(ts * 16)), b = int(std::lround(bogen * 16));
+    if (art == Bogenart::bogen)
+        maler_->drawArc(rahmen, a, b);
+    else if (art == Bogenart::ausschnitt)
+        maler_->drawPie(rahmen, a, b);
+    else
+        maler_->drawChord(rahmen, a, b);
+}
+
+void Leinwandmaler::textzeichnen(int32_t x, int32_t y, const QString &text)
+{
+    clipanwenden();
+    textmitmalerzeichnen(*maler_, x, y, text);
+}
+
+void Leinwandmaler::pixelschreiben(int32_t x, int32_t y, uint32_t farbe)
+{
+    clipanwenden();
+    maler_->fillRect(QRect(x, y, 1, 1), farbeinqcolor(farbe));
+}
+
+uint32_t Leinwandmaler::pixelholen(int32_t, int32_t)
+{
+    return 0xFFFFFFFFu;
+}
+
+void Leinwandmaler::bildkopierenzeichnen(const Rechteck &ziel, const QImage &quelle, const Rechteck &q, Rasterop op,
+                                         std::optional<uint32_t> transparentfarbe)
+{
+    clipanwenden();
+    const QRectF zr(ziel.links, ziel.oben, ziel.breite(), ziel.hoehe());
+    switch (op) {
+    case Rasterop::zielinvertieren: return;
+    case Rasterop::schwarz: maler_->fillRect(zr, Qt::black); return;
+    case Rasterop::weiss: maler_->fillRect(zr, Qt::white); return;
+    default: break;
+    }
+    QImage teil = quelle.copy(QRect(q.links, q.oben, q.breite(), q.hoehe()));
+    if (op == Rasterop::quellnicht || op == Rasterop::quellodernicht)
+        teil.invertPixels();
+    if (transparentfarbe) {
+        teil = teil.convertToFormat(QImage::Format_ARGB32);
+        const QColor t = farbeinqcolor(*transparentfarbe);
+        for (int y = 0; y < teil.height(); ++y) {
+            uint32_t *z = reinterpret_cast<uint32_t *>(teil.scanLine(y));
+            for (int x = 0; x < teil.width(); ++x)
+                if ((z[x] & 0xFFFFFFu) == (t.rgb() & 0xFFFFFFu))
+                    z[x] = 0;
+        }
+    }
+    maler_->drawImage(zr, teil);
+}
+
+void Leinwandmaler::parallelogrammzeichnen(QPoint p1, QPoint p2, QPoint p3, const QImage &quelle, const Rechteck &q,
+                                           std::optional<uint32_t> transparentfarbe)
+{
+    clipanwenden();
+    // Only the part of the source rectangle inside the image is drawn; the
+    // mapping sends the source rectangle's corners to p1, p2, p3.
+    const QRect qi = QRect(q.links, q.oben, int(q.breite()), int(q.hoehe())).intersected(quelle.rect());
+    if (qi.isEmpty())
+        return;
+    QImage teil = quelle.copy(qi).convertToFormat(QImage::Format_ARGB32);
+    if (transparentfarbe) {
+        const uint32_t t = farbeinqrgb(*transparentfarbe);
+        for (int y = 0; y < teil.height(); ++y) {
+            uint32_t *z = reinterpret_cast<uint32_t *>(teil.scanLine(y));
+            for (int x = 0; x < teil.width(); ++x)
+                if ((z[x] & 0xFFFFFFu) == t)
+                    z[x] = 0;
+        }
+    }
+    const double w = double(q.breite()), h = double(q.hoehe());
+    const double m11 = (p2.x() - p1.x()) / w, m12 = (p2.y() - p1.y()) / w;
+    const double m21 = (p3.x() - p1.x()) / h, m22 = (p3.y() - p1.y()) / h;
+    const QTransform abbildung(m11, m12, m21, m22, p1.x() - m11 * q.links - m21 * q.oben,
+                               p1.y() - m12 * q.links - m22 * q.oben);
+    maler_->save();
+    maler_->setTransform(abbildung, true);
+    maler_->drawImage(QPointF(qi.left(), qi.top()), teil);
+    maler_->restore();
+}
