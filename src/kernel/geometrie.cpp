@@ -17,27 +17,6 @@ constexpr double genauigkeit = 1e-7;
 
 bool nahe(double a, double b) { return std::fabs(a - b) < genauigkeit; }
 
-// Cosine and sine of an angle in degrees, exact at the multiples of 90 so that
-// a coordinate system turned by a right angle keeps its axes exact.
-void kosinussinus(double grad, double &c, double &s)
-{
-    double r = std::fmod(grad, 360.0);
-    if (r < 0)
-        r += 360.0;
-    if (r == 0.0) {
-        c = 1.0, s = 0.0;
-    } else if (r == 90.0) {
-        c = 0.0, s = 1.0;
-    } else if (r == 180.0) {
-        c = -1.0, s = 0.0;
-    } else if (r == 270.0) {
-        c = 0.0, s = -1.0;
-    } else {
-        const double b = r * std::numbers::pi / 180.0;
-        c = std::cos(b);
-        s = std::sin(b);
-    }
-}
 
 // A distance as the angle routines hold it (a 32-bit float); false when it
 // does not fit, which the routines treat as a failed computation.
@@ -91,6 +70,36 @@ bool winkelrechnen(double x1, double y1, double x2, double y2, bool kreistrimmen
 }
 
 } // namespace
+
+// Cosine and sine of an angle in degrees, exact at the multiples of 90 so that
+// a coordinate system turned by a right angle keeps its axes exact.
+void kosinussinus(double grad, double &c, double &s)
+{
+    double r = std::fmod(grad, 360.0);
+    if (r < 0)
+        r += 360.0;
+    if (r == 0.0) {
+        c = 1.0, s = 0.0;
+    } else if (r == 90.0) {
+        c = 0.0, s = 1.0;
+    } else if (r == 180.0) {
+        c = -1.0, s = 0.0;
+    } else if (r == 270.0) {
+        c = 0.0, s = -1.0;
+    } else {
+        const double b = r * std::numbers::pi / 180.0;
+        c = std::cos(b);
+        s = std::sin(b);
+    }
+}
+
+void punktinrichtung(double x, double y, double d, double w, double &px, double &py)
+{
+    double c, s;
+    kosinussinus(w, c, s);
+    px = x + d * c;
+    py = y - d * s;
+}
 
 void linienwinkelberechnen(double x1, double y1, double x2, double y2, float &winkel)
 {

@@ -12,6 +12,14 @@
 #include <QString>
 #include <cstdint>
 
+// Cosine and sine of an angle in degrees, exact at the multiples of 90 so that
+// axis-parallel directions give exact points.
+void kosinussinus(double grad, double &c, double &s);
+
+// The point at distance d from (x, y) in the direction w (degrees,
+// counter-clockwise on the screen, y growing downward).
+void punktinrichtung(double x, double y, double d, double w, double &px, double &py);
+
 // Direction of P1 -> P2 measured against the rotated user axes: both points are
 // first turned back by global.achsenwinkel. Equal points give 0. In the
 // elliptic-arc tools (6, 12, 21, 22) and the circle trim tools (105, 106), with

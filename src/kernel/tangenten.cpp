@@ -14,36 +14,7 @@
 
 namespace {
 
-// Cosine and sine of an angle in degrees, exact at the multiples of 90.
-void kosinussinus(double grad, double &c, double &s)
-{
-    double r = std::fmod(grad, 360.0);
-    if (r < 0)
-        r += 360.0;
-    if (r == 0.0) {
-        c = 1.0, s = 0.0;
-    } else if (r == 90.0) {
-        c = 0.0, s = 1.0;
-    } else if (r == 180.0) {
-        c = -1.0, s = 0.0;
-    } else if (r == 270.0) {
-        c = 0.0, s = -1.0;
-    } else {
-        const double b = r * std::numbers::pi / 180.0;
-        c = std::cos(b);
-        s = std::sin(b);
-    }
-}
 
-// The point at distance d from (x, y) in the direction w (degrees, screen
-// counter-clockwise, y growing downward).
-void punktinrichtung(double x, double y, double d, double w, double &px, double &py)
-{
-    double c, s;
-    kosinussinus(w, c, s);
-    px = x + d * c;
-    py = y - d * s;
-}
 
 double richtung(double x1, double y1, double x2, double y2)
 {
