@@ -20,6 +20,9 @@ public:
     virtual void ansichtenmanageraktualisieren() {}
     // Lets pending window messages run during a long operation.
     virtual void nachrichtenverarbeiten() {}
+    // Waits the given milliseconds by the tick count while pending window
+    // messages run (0: returns at once).
+    virtual void pause(int32_t /*millisekunden*/) {}
     // Wait cursor on / off.
     virtual void wartecursor(bool /*an*/) {}
     // Enables or disables the undo controls ("Schritt zurück", "&Undo") and

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "input/schnittfinder.h"
+
 struct TTrimmen
 {
     uint8_t beidetrimmen = 0;       // 1: the second line is trimmed too ("Linien trimmen (beide)")
@@ -21,14 +23,14 @@ extern TTrimmen trimmen;
 
 // The snap engine's intersection finders that the trims call. Each leaves up
 // to two intersections in global.schnittanzahl and global.schnittpunkt1x ...
-// global.schnittpunkt2y (drawing units); the line/arc finder may change
-// global.startwinkel and global.endwinkel, which the trims put back. Until the
-// snap engine installs them they find nothing.
+// global.schnittpunkt2y (drawing units); the arc finders may change
+// global.startwinkel and global.endwinkel, which the trims put back. A fresh
+// instance holds the snap engine's finders; tests install stand-ins.
 struct TTrimmschnitte
 {
-    std::function<void(int32_t linie, int32_t bogen)> liniebogenschneiden;
-    std::function<void(int32_t linie, int32_t kurve)> liniekurveschneiden;
-    std::function<void(int32_t bogen1, int32_t bogen2)> boegenschneiden;
+    std::function<void(int32_t linie, int32_t bogen)> liniebogenschneiden = ::liniebogenschneiden;
+    std::function<void(int32_t linie, int32_t kurve)> liniekurveschneiden = ::liniekurveschneiden;
+    std::function<void(int32_t bogen1, int32_t bogen2)> boegenschneiden = ::boegenschneiden;
 };
 
 extern TTrimmschnitte trimmschnitte;

@@ -439,7 +439,7 @@ TEST_F(TrimmenTest, LinieAnKreisOhneSchnittAendertNichts)
     const auto vorher = lebendezeichnung();
     const int8_t schritt = speicher.undoschritt;
     Meldungsskript skript;
-    // No finder installed: nothing is found.
+    // The snap engine's finder: the extended line passes the circle.
     linieankreistrimmen();
     Finderattrappe finder{{0, {0, 0}, {0, 0}}, {}, {}};
     trimmschnitte.liniebogenschneiden = finder.finder();
