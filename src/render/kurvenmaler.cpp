@@ -8,8 +8,16 @@
 #include "kernel/global.h"
 #include "kernel/oberflaeche.h"
 #include "kernel/objektspeicher.h"
+#include "kernel/geometrie.h"
+#include "kernel/objektfarben.h"
+#include "platform/leinwand.h"
 #include "platform/runden.h"
+#include "render/bildaufbau.h"
+#include "render/darstellbarkeit.h"
+#include "render/flaechenfueller.h"
+#include "render/linienmaler.h"
 #include "render/spline.h"
+#include "styles/linienstile.h"
 
 TKurvenmaler kurvenmaler;
 
@@ -137,13 +145,127 @@ void durchlaufkurve(Polylinie &linie, int32_t n, int32_t s)
     }
 }
 
-void kurveberechnenundzeichnen([[maybe_unused]] Leinwand *leinwand, int32_t n, int32_t k,
-                               [[maybe_unused]] int16_t stift, int16_t stil, [[maybe_unused]] uint32_t farbe,
-                               [[maybe_unused]] const QString &schraffurname, [[maybe_unused]] uint8_t rand,
-                               [[maybe_unused]] uint32_t randfarbe, [[maybe_unused]] uint8_t transparenz,
-                               uint8_t splineart)
+// A pixel coordinate for the canvas: rounded halves to even; values beyond
+// the canvas's integer range (or not a number) are held inside it.
+int32_t pixel(double wert)
+{
+    if (!(wert == wert))
+        return 0;
+    return static_cast<int32_t>(runden(std::clamp(wert, -1.0e9, 1.0e9)));
+}
+
+// What a style draws along the polyline.
+enum class Kurvenstil { nichts, durchgehend, hilfslinie, stricheln, symbole, fuellen };
+
+Kurvenstil kurvenstil(int16_t stil)
+{
+    if (stil < 0)
+        return Kurvenstil::fuellen;
+    if (stil == 0 || stil == 1 || stil == 10 || stil == 41 || stil == 42)
+        return Kurvenstil::durchgehend;
+    if ((stil >= 2 && stil <= 9) || stil == 11 || (stil >= 70 && stil <= 90))
+        return Kurvenstil::stricheln;
+    if ((stil >= 12 && stil <= 31) || (stil >= 91 && stil <= 124))
+        return Kurvenstil::symbole;
+    // Auxiliary and construction styles draw the polyline with their cosmetic
+    // pen style, as arcs and lines do; the rest have no pattern and draw nothing.
+    if (stil >= 50 && stil <= 69)
+        return Kurvenstil::hilfslinie;
+    return Kurvenstil::nichts;
+}
+
+// The dash walk along the polyline: the pattern starts once at point 1 and
+// runs on over the whole curve.
+struct Strichlauf
+{
+    int e = 0;          // dash table slot
+    int elemente = 0;   // its element count
+    double breite = 1;  // pen width w
+    double massstab = 0;
+    bool stiftunten = true;
+    int k = 1;
+    double s = 0;
+
+    void punkt(Leinwand &leinwand, double abstand, double x, double y)
+    {
+        s += abstand;
+        if (stiftunten)
+            leinwand.liniezu(pixel(x), pixel(y));
+        else
+            leinwand.bewegezu(pixel(x), pixel(y));
+        const double laenge = linienstile.strichlaengen[e][k];
+        const double l = e < 10 ? breite * laenge : (massstab != 0 ? laenge / massstab : HUGE_VAL);
+        if (s > l) {
+            ++k;
+            s = 0;
+            stiftunten = !stiftunten;
+            if (k > elemente) {
+                k = 1;
+                stiftunten = true;
+            }
+        }
+    }
+};
+
+// Symbol steps along the polyline: a symbol at every stretch that first
+// exceeds 2m, turned along the chord of that stretch.
+struct Symbollauf
+{
+    int16_t stift = 0;
+    int16_t stil = 0;
+    uint32_t farbe = 0;
+    double m = 1;
+    bool symbolmuster = false;
+    double s0x = 0, s0y = 0;
+    int k = 1;
+    uint16_t vorher = 0;
+    double s = 0;
+    Musterversatz versatz;
+
+    void punkt(Leinwand &leinwand, double abstand, double x, double y)
+    {
+        s += abstand;
+        if (!(s > 2 * m))
+            return;
+        s = 0;
+        float alpha = 0;
+        richtungswinkelberechnen(s0x, s0y, x, y, alpha);
+        musterversatzberechnen(alpha, static_cast<float>(m), stil, versatz);
+        const double ux = kosinusberechnen(alpha), uy = -sinusberechnen(alpha);
+        const QPoint pfadpunkt(pixel(s0x + m * ux), pixel(s0y + m * uy));
+        const QPoint ursprung = musterursprung(pfadpunkt, versatz, static_cast<int8_t>(stift), stil);
+        const uint16_t code = musterschrittcode(stil, k);
+        const uint16_t nachher = symbolmuster ? musterschrittcode(stil, k == 12 ? 1 : k + 1) : 0;
+        musterschrittzeichnen(leinwand, ursprung, versatz, code, vorher, nachher, farbe);
+        vorher = code;
+        ++k;
+        if (k == 13 || nachher == 0x8000)
+            k = 1;
+        s0x = x;
+        s0y = y;
+    }
+};
+
+// Pen style of the auxiliary and construction lines 50..69.
+void hilfslinienstilsetzen(Leinwand &leinwand, int16_t stil)
+{
+    switch (stil % 10) {
+    case 1: leinwand.stiftstilsetzen(Stiftstil::durchgezogen); break;
+    case 2: leinwand.stiftstilsetzen(Stiftstil::strich); break;
+    case 3: leinwand.stiftstilsetzen(Stiftstil::punkt); break;
+    case 4: leinwand.stiftstilsetzen(Stiftstil::strichpunkt); break;
+    case 5: leinwand.stiftstilsetzen(Stiftstil::strichpunktpunkt); break;
+    default: break;
+    }
+}
+
+void kurveberechnenundzeichnen(Leinwand *leinwand, int32_t n, int32_t k, int16_t stift, int16_t stil,
+                               uint32_t farbe, const QString &schraffurname, uint8_t rand, uint32_t randfarbe,
+                               uint8_t transparenz, uint8_t splineart)
 {
     const bool nurberechnen = global.kurvennurberechnen == 1;
+    // Painting needs a canvas; without one the painter only computes.
+    Leinwand *ziel = nurberechnen ? nullptr : leinwand;
     if (n > hoechstepunktzahl)
         n = hoechstepunktzahl;
     // Without points there is no curve: an empty polyline.
@@ -153,12 +275,25 @@ void kurveberechnenundzeichnen([[maybe_unused]] Leinwand *leinwand, int32_t n, i
     }
     if (k < 1)
         k = 1;
+    // A pen number from a record indexes the width table only inside it.
+    if (stift < 0 || stift > stiftpixelmaximum)
+        stift = 0;
 
     // Pen. In an XOR preview the tool has prepared the pen and every style
     // draws the plain polyline.
-    if (kurvenmaler.vorschaumodus == 1)
+    int32_t w = 1;
+    if (kurvenmaler.vorschaumodus == 1) {
         stil = 1;
-    // Otherwise the painting sets the pen width and colour here (renderer).
+    } else {
+        if (global.stiftfarbenanzeigen == 1)
+            w = bildaufbau.stiftpixelbreiten[stift];
+        if (w < 1)
+            w = 1;
+        if (ziel) {
+            ziel->stiftfarbesetzen(farbe);
+            ziel->stiftbreitesetzen(w);
+        }
+    }
 
     speicher.punktex[n + 1] = speicher.punktex[n];
     speicher.punktey[n + 1] = speicher.punktey[n];
@@ -178,24 +313,96 @@ void kurveberechnenundzeichnen([[maybe_unused]] Leinwand *leinwand, int32_t n, i
         durchlaufkurve(linie, n, s);
     linie.endpunktsetzen(speicher.punktex[n], speicher.punktey[n]);
     const int32_t m = linie.anzahl;
+    auto &px = global.kurvenpunktex;
+    auto &py = global.kurvenpunktey;
 
-    // Points exactly at (0, 0) are left out, the end point is always kept.
-    // The painting of the kept points by style (strokes, dash walk, symbol
-    // steps) and the two-colour underlay belong here and consume this list.
+    // Second colour under every style: the whole polyline in the second colour.
+    if (ziel && objektfarben.ausgabezweifarbig == 1 && m >= 1) {
+        ziel->stiftfarbesetzen(objektfarben.ausgabezweitfarbe);
+        ziel->bewegezu(pixel(px[1]), pixel(py[1]));
+        for (int32_t i = 1; i <= m; ++i)
+            ziel->liniezu(pixel(px[i]), pixel(py[i]));
+        ziel->stiftfarbesetzen(farbe);
+        objektfarben.ausgabezweifarbig = 0;
+    }
+
+    const Kurvenstil art = kurvenstil(stil);
+    Strichlauf striche;
+    Symbollauf symbole;
+    if (ziel) {
+        if (art == Kurvenstil::hilfslinie) {
+            hilfslinienstilsetzen(*ziel, stil);
+            ziel->pinselstilsetzen(Pinselstil::leer);
+            ziel->stiftmodussetzen(Stiftmodus::kopieren);
+        } else if (art == Kurvenstil::stricheln) {
+            striche.e = stil >= 70 ? stil - 59 : stil;
+            striche.elemente = strichsegmente(striche.e);
+            striche.breite = w;
+            // Lengths in millimetres need the render scale; before the first
+            // render the window's zoom stands in for it, and without either
+            // the pattern draws solid.
+            striche.massstab = bildaufbau.bildmassstab != 0 ? bildaufbau.bildmassstab : global.zoomfaktor;
+        } else if (art == Kurvenstil::symbole) {
+            symbole.stift = stift;
+            symbole.stil = stil;
+            symbole.farbe = farbe;
+            symbole.symbolmuster = stil >= 91;
+            double einheit = 2.0 * w;
+            const int komplex = komplexmusternummer(stil);
+            if (komplex > 0 && linienstile.abschnittfest[komplex] == 1) {
+                const double teiler =
+                    darstellbarkeit.ausgabemassstab != 0 ? darstellbarkeit.ausgabemassstab : global.zoomfaktor;
+                // Without any scale the fixed length cannot be converted; the
+                // step then follows the pen width.
+                if (teiler != 0)
+                    einheit = linienstile.abschnittlaenge[komplex] * 0.5 / teiler;
+            }
+            if (einheit == 0 || !std::isfinite(einheit))
+                einheit = 1;
+            symbole.m = einheit;
+            symbole.s0x = px[1];
+            symbole.s0y = py[1];
+        }
+        ziel->bewegezu(pixel(px[1]), pixel(py[1]));
+    }
+
+    // Main pass. Points exactly at (0, 0) are left out, the end point is
+    // always kept; every kept point is painted by the style.
     int32_t behalten = 0;
+    double vorx = 0, vory = 0;
     for (int32_t i = 1; i <= m - 1; ++i) {
-        const double x = global.kurvenpunktex[i];
-        const double y = global.kurvenpunktey[i];
+        const double x = px[i];
+        const double y = py[i];
         if (x == 0 && y == 0)
             continue;
+        if (ziel) {
+            const double abstand = behalten == 0 ? 0.0 : std::hypot(x - vorx, y - vory);
+            switch (art) {
+            case Kurvenstil::durchgehend:
+            case Kurvenstil::hilfslinie:
+                ziel->liniezu(pixel(x), pixel(y));
+                break;
+            case Kurvenstil::stricheln:
+                striche.punkt(*ziel, abstand, x, y);
+                break;
+            case Kurvenstil::symbole:
+                symbole.punkt(*ziel, abstand, x, y);
+                break;
+            case Kurvenstil::fuellen:
+            case Kurvenstil::nichts:
+                break;
+            }
+        }
+        vorx = x;
+        vory = y;
         ++behalten;
-        global.kurvenpunktex[behalten] = x;
-        global.kurvenpunktey[behalten] = y;
+        px[behalten] = x;
+        py[behalten] = y;
     }
     if (m >= 1) {
         ++behalten;
-        global.kurvenpunktex[behalten] = global.kurvenpunktex[m];
-        global.kurvenpunktey[behalten] = global.kurvenpunktey[m];
+        px[behalten] = px[m];
+        py[behalten] = py[m];
     }
     global.kurvenpunktanzahl = behalten;
 
@@ -203,19 +410,26 @@ void kurveberechnenundzeichnen([[maybe_unused]] Leinwand *leinwand, int32_t n, i
         // Filled curve: the closed outline goes into the point buffer, the
         // first point repeated at the end.
         for (int32_t i = 1; i <= behalten; ++i) {
-            speicher.punktex[i] = global.kurvenpunktex[i];
-            speicher.punktey[i] = global.kurvenpunktey[i];
+            speicher.punktex[i] = px[i];
+            speicher.punktey[i] = py[i];
         }
         ++global.kurvenpunktanzahl;
         speicher.punktex[global.kurvenpunktanzahl] = speicher.punktex[1];
         speicher.punktey[global.kurvenpunktanzahl] = speicher.punktey[1];
-    }
-
-    if (nurberechnen)
+        if (ziel)
+            flaechefuellen(*ziel, global.kurvenpunktanzahl, stift, stil, farbe, schraffurname, rand, randfarbe,
+                           transparenz);
         return;
-    // Painting onto the canvas (pen, underlay in the second colour, strokes,
-    // dash walk, symbol steps, area filling of negative styles) comes with the
-    // renderer; until then the painter only computes.
+    }
+    if (!ziel || behalten < 1)
+        return;
+    // The last stroke reaches the end point whatever the state of a dash pattern.
+    if (art == Kurvenstil::durchgehend || art == Kurvenstil::hilfslinie || art == Kurvenstil::stricheln)
+        ziel->liniezu(pixel(px[behalten]), pixel(py[behalten]));
+    if (art == Kurvenstil::hilfslinie) {
+        ziel->pinselstilsetzen(Pinselstil::voll);
+        ziel->stiftstilsetzen(Stiftstil::durchgezogen);
+    }
 }
 
 } // namespace

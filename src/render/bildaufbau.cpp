@@ -1,0 +1,722 @@
+#include "render/bildaufbau.h"
+
+#include <QString>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "kernel/attributzugriff.h"
+#include "kernel/geometriezugriff.h"
+#include "kernel/global.h"
+#include "kernel/objektfarben.h"
+#include "kernel/objektspeicher.h"
+#include "kernel/zuschneiden.h"
+#include "platform/leinwand.h"
+#include "platform/runden.h"
+#include "render/bogenmaler.h"
+#include "render/flaechenfueller.h"
+#include "render/kurvenmaler.h"
+#include "render/linienmaler.h"
+#include "render/vortests.h"
+
+TBildaufbau bildaufbau;
+
+namespace {
+
+Bildaufbauanzeige standardanzeige;
+Bildaufbauanzeige *installierteanzeige = nullptr;
+
+// A render in progress. The render state is global, so a render entered
+// again from inside a painter (through pending window messages) is refused.
+bool renderlaeuft = false;
+
+// Pixel widths beyond this are treated as this (a damaged pen table or a
+// tiny scale must not overflow the painters' integer coordinates).
+constexpr double breitenhoechstwert = 100000.0;
+
+// Everything one call needs along the walk.
+struct Lauf
+{
+    Leinwand &leinwand;
+    Zeichenziel ziel;
+    bool bildschirm; // back buffer or drawing surface
+    double ursprungx;
+    double ursprungy;
+    double massstab;
+    int32_t zielbreite;
+    int32_t zielhoehe;
+    int32_t links;
+    int32_t oben;
+    int32_t rechts;
+    int32_t unten;
+    uint8_t vorschaumodus; // as the caller left it
+};
+
+double pixelx(const Lauf &lauf, double wert)
+{
+    return (wert - lauf.ursprungx) / lauf.massstab;
+}
+double pixely(const Lauf &lauf, double wert)
+{
+    return (wert - lauf.ursprungy) / lauf.massstab;
+}
+bool endlich(double a, double b)
+{
+    return std::isfinite(a) && std::isfinite(b);
+}
+
+int32_t pixelbreite(double wert)
+{
+    if (!std::isfinite(wert) || wert <= 0)
+        return 0;
+    return static_cast<int32_t>(runden(std::min(wert, breitenhoechstwert)));
+}
+
+// Pen widths in pixels for every pen, once per render.
+void stiftpixelbreitenfuellen(double massstab)
+{
+    auto &b = bildaufbau.stiftpixelbreiten;
+    const int32_t mindestens = bildaufbau.druckhochaufloesend == 1 ? 3 : 0;
+    b[0] = bildaufbau.druckhochaufloesend == 1 ? 3 : 1;
+    for (int stift = 1; stift <= 24; ++stift)
+        b[stift] = std::max(mindestens, pixelbreite(global.stiftbreiten[stift] / massstab));
+    for (int stift = 101; stift <= stiftpixelmaximum; ++stift)
+        b[stift] = std::max(mindestens, pixelbreite(global.stiftbreiten[stift] / global.massstab / massstab));
+}
+
+// The scratch picture for transparent fills, sized by canvas.
+void transparenzbildanlegen(const Lauf &lauf)
+{
+    QSize groesse;
+    switch (lauf.ziel) {
+    case Zeichenziel::drucker:
+        groesse = QSize(2, 2);
+        // The scroll bars treat the drawing as free of transparency until it
+        // is tested again.
+        objektfarben.transparenzvorhanden = 0;
+        break;
+    case Zeichenziel::metafile: groesse = QSize(2, 2); break;
+    case Zeichenziel::sonstiges: groesse = QSize(1, 1); break;
+    default: groesse = lauf.leinwand.groesse(); break;
+    }
+    bildaufbau.transparenzbild = QImage(groesse.expandedTo(QSize(1, 1)), QImage::Format_BGR888);
+}
+
+// --- Style, colour and fill by canvas ---------------------------------------
+
+int16_t stilholen(const Lauf &lauf, int32_t position)
+{
+    return lauf.bildschirm ? anzeigelinienstillesen(position) : linienstillesen(position);
+}
+
+uint32_t farbeholen(const Lauf &lauf, int32_t position)
+{
+    uint32_t farbe = 0;
+    if (lauf.bildschirm)
+        anzeigefarbeermitteln(position, farbe);
+    else
+        objektfarbelesen(position, farbe);
+    return farbe;
+}
+
+bool markierungstoent()
+{
+    return global.markierungsfarbe >= 0 && global.markierungsfarbe <= 2;
+}
+
+struct Fuellung
+{
+    QString schraffurname;
+    uint8_t rand = 0;
+    uint32_t randfarbe = 0;
+    uint8_t transparenz = 0;
+};
+
+// Hatch name, hatch rotation, border flag and border colour.
+void fuellunglesen(int32_t position, Fuellung &fuellung)
+{
+    schraffurnamelesen(position, fuellung.schraffurname);
+    schraffurwinkellesen(position, bildaufbau.schraffurwinkel);
+    fuellung.rand = randlesen(position);
+    randfarbeermitteln(position, fuellung.randfarbe);
+}
+
+// No transparency for a tinted selected object or with "Transparenz" off on
+// the screen, never on the metafile canvas.
+void transparenzregeln(const Lauf &lauf, int32_t position, uint8_t &transparenz)
+{
+    if (lauf.ziel == Zeichenziel::metafile)
+        transparenz = 0;
+    else if (lauf.bildschirm &&
+             ((auswahllesen(position) == 1 && markierungstoent()) || global.transparenzanzeigen == 0))
+        transparenz = 0;
+}
+
+void texturregeln(int32_t position)
+{
+    const bool getoent = markierungstoent() &&
+                         (auswahllesen(position) == 1 ||
+                          (markierunglesen(position) != 0 && bildaufbau.markierungsichtbar == 1));
+    const bool ausnahme = bildaufbau.suchobjektanzeige == 1 || kurvenmaler.exportlaeuft == 1 ||
+                          kurvenmaler.dwgexportlaeuft == 1 || objektfarben.symbolvorschau == 1;
+    if ((getoent && !ausnahme) || global.texturensichtbar == 0) {
+        bildaufbau.texturnummer = 0;
+        return;
+    }
+    uint16_t nummer = 0;
+    int16_t drehung = 0;
+    uint8_t faktor = 0;
+    texturwertelesen(position, nummer, drehung, faktor);
+    bildaufbau.texturnummer = static_cast<int16_t>(std::min<uint16_t>(nummer, 32767));
+    bildaufbau.texturdrehung = drehung;
+    bildaufbau.texturfaktor = faktor;
+}
+
+// The positive outline style of a filled figure.
+int16_t randstil(int16_t stil)
+{
+    return static_cast<int16_t>(std::min(-static_cast<int32_t>(stil), 32767));
+}
+
+// Paints a figure under the filled-figure rules: the filling (border flag 0)
+// when its switch allows it, then the border in the border colour; an
+// unfilled figure once with its style and colour.
+template <class Malen>
+void figurmalen(int16_t stil, uint32_t farbe, const Fuellung &f, Malen &&malen)
+{
+    if (stil >= 0) {
+        malen(stil, farbe, f.schraffurname, f.rand, f.randfarbe, f.transparenz, false);
+        return;
+    }
+    bool gefuellt = false;
+    if (fuellungsichtbarpruefen(stil, f.schraffurname)) {
+        malen(stil, farbe, f.schraffurname, uint8_t(0), f.randfarbe, f.transparenz, false);
+        gefuellt = true;
+    }
+    if (f.rand == 1)
+        malen(randstil(stil), f.randfarbe, QString(), uint8_t(0), f.randfarbe, f.transparenz, gefuellt);
+}
+
+bool markerpunktmarke(uint8_t anfang)
+{
+    return anfang >= 20 && anfang <= 30;
+}
+
+// --- Kinds --------------------------------------------------------------------
+
+// Kinds 1 (line) and 12 (wall outline).
+void liniemalen(const Lauf &lauf, int32_t position)
+{
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    linienpunktelesen(position, x1, y1, x2, y2);
+    const uint8_t anfang = global.pfeilanfang;
+    const uint8_t ende = global.pfeilende;
+    x1 = pixelx(lauf, x1);
+    y1 = pixely(lauf, y1);
+    x2 = pixelx(lauf, x2);
+    y2 = pixely(lauf, y2);
+    if (!endlich(x1, y1) || !endlich(x2, y2))
+        return;
+    int16_t stil = anzeigelinienstillesen(position);
+    const bool unendlich = stil >= 60 && stil <= 69;
+    if (lauf.ziel != Zeichenziel::drucker && !unendlich &&
+        !streckesichtbarpruefen(lauf.links, lauf.oben, x1, y1, x2, y2, lauf.rechts, lauf.unten))
+        return;
+    uint32_t farbe = 0;
+    if (lauf.bildschirm) {
+        anzeigefarbeermitteln(position, farbe);
+        if (bildaufbau.blinkphase == 1)
+            farbe = 0xFFFFFF;
+    } else {
+        stil = linienstillesen(position);
+        objektfarbelesen(position, farbe);
+    }
+    const int8_t stift = stiftlesen(position);
+    if (stil >= 60 && stil <= 69) {
+        // Infinite construction line: cut to the target, pen 0.
+        geradezuschneiden(x1, y1, 0, 0, lauf.zielbreite, lauf.zielhoehe, x2, y2);
+        linieausgeben(lauf.leinwand, 0, x1, y1, x2, y2, stil, farbe);
+        return;
+    }
+    linieausgeben(lauf.leinwand, stift, x1, y1, x2, y2, stil, farbe);
+    if ((anfang != 0 || ende != 0) && !markerpunktmarke(anfang))
+        linienendenzeichnen(lauf.leinwand, stift, x1, y1, x2, y2, anfang, ende, farbe);
+}
+
+// Kind 2 (arc, circle, ellipse). The radii and angles go through the shared
+// arc variables; the radii hold pixels afterwards.
+void bogenmalen(const Lauf &lauf, int32_t position)
+{
+    double mittex = 0, mittey = 0;
+    bogenlesen(position, mittex, mittey, global.radiusx, global.radiusy, global.startwinkel, global.endwinkel,
+               global.bogendrehwinkel);
+    mittex = pixelx(lauf, mittex);
+    mittey = pixely(lauf, mittey);
+    global.radiusx /= lauf.massstab;
+    global.radiusy /= lauf.massstab;
+    if (!endlich(mittex, mittey) || !endlich(global.radiusx, global.radiusy))
+        return;
+    if (!bogensichtbarpruefen(lauf.links, lauf.oben, mittex, mittey, global.radiusx, global.radiusy, lauf.rechts,
+                              lauf.unten))
+        return;
+    const int16_t stil = stilholen(lauf, position);
+    const uint32_t farbe = farbeholen(lauf, position);
+    const int8_t stift = stiftlesen(position);
+    Fuellung fuellung;
+    if (stil < 0) {
+        fuellunglesen(position, fuellung);
+        fuellung.transparenz = transparenzlesen(position);
+        transparenzregeln(lauf, position, fuellung.transparenz);
+        texturregeln(position);
+    }
+    const double rx = global.radiusx, ry = global.radiusy;
+    const float s = global.startwinkel, e = global.endwinkel, d = global.bogendrehwinkel;
+    figurmalen(stil, farbe, fuellung,
+               [&](int16_t st, uint32_t fa, const QString &name, uint8_t rand, uint32_t randfarbe, uint8_t tr, bool) {
+                   bogenzeichnen(lauf.leinwand, stift, mittex, mittey, rx, ry, s, e, d, st, fa, name, rand,
+                                 randfarbe, tr);
+               });
+}
+
+// The point buffer 1..anzahl from drawing units to pixels; false when a
+// point is not a finite number.
+bool punktpufferumrechnen(const Lauf &lauf, int32_t anzahl)
+{
+    bool gut = true;
+    for (int32_t i = 1; i <= anzahl; ++i) {
+        speicher.punktex[i] = pixelx(lauf, speicher.punktex[i]);
+        speicher.punktey[i] = pixely(lauf, speicher.punktey[i]);
+        gut = gut && endlich(speicher.punktex[i], speicher.punktey[i]);
+    }
+    return gut;
+}
+
+// The segments of a polygon outline that are drawn: a segment is left out
+// when the outline also runs along it in the opposite direction (the anchor
+// lines joining holes to the outline; a zero-length segment is its own
+// reverse). Exact comparison, found by sorting instead of pairwise.
+std::vector<uint8_t> ankerliniensuchen(const std::vector<double> &x, const std::vector<double> &y)
+{
+    const size_t anzahl = x.size();
+    std::vector<uint8_t> auslassen(anzahl, 0);
+    if (anzahl < 2)
+        return auslassen;
+    using Schluessel = std::array<double, 4>;
+    // -0.0 and 0.0 compare equal: both become 0.0.
+    auto schluessel = [&](size_t a, size_t b) {
+        return Schluessel{x[a] + 0.0, y[a] + 0.0, x[b] + 0.0, y[b] + 0.0};
+    };
+    auto gueltig = [](const Schluessel &s) {
+        return std::isfinite(s[0]) && std::isfinite(s[1]) && std::isfinite(s[2]) && std::isfinite(s[3]);
+    };
+    std::vector<Schluessel> segmente;
+    segmente.reserve(anzahl - 1);
+    for (size_t k = 0; k + 1 < anzahl; ++k) {
+        const Schluessel s = schluessel(k, k + 1);
+        if (gueltig(s))
+            segmente.push_back(s);
+    }
+    std::sort(segmente.begin(), segmente.end());
+    for (size_t k = 0; k + 1 < anzahl; ++k) {
+        const Schluessel umgekehrt = schluessel(k + 1, k);
+        if (gueltig(umgekehrt) && std::binary_search(segmente.begin(), segmente.end(), umgekehrt))
+            auslassen[k] = 1;
+    }
+    return auslassen;
+}
+
+// Kind 3 (polygon).
+void polygonmalen(const Lauf &lauf, int32_t position)
+{
+    uint16_t anzahl = 0;
+    polygonpunktelesen(position, anzahl);
+    const uint8_t anfang = global.pfeilanfang;
+    const uint8_t ende = global.pfeilende;
+    if (anzahl == 0 || !punktpufferumrechnen(lauf, anzahl))
+        return;
+    if (bildaufbau.makromalmodus != 1 &&
+        !punktlistesichtbarpruefen(anzahl, lauf.links, lauf.oben, lauf.rechts, lauf.unten))
+        return;
+    const int16_t stil = stilholen(lauf, position);
+    const uint32_t farbe = farbeholen(lauf, position);
+    const int8_t stift = stiftlesen(position);
+    Fuellung fuellung;
+    fuellunglesen(position, fuellung);
+    fuellung.transparenz = transparenzlesen(position);
+    const bool ankerlinienzeigen = global.funktion == 144 && bildaufbau.ankerlinienanzeigen == 1;
+    if (ankerlinienzeigen)
+        fuellung.rand = 1;
+    transparenzregeln(lauf, position, fuellung.transparenz);
+    texturregeln(position);
+
+    // The outline, kept apart from the point buffer, which the filler may use.
+    const std::vector<double> x(speicher.punktex.data() + 1, speicher.punktex.data() + 1 + anzahl);
+    const std::vector<double> y(speicher.punktey.data() + 1, speicher.punktey.data() + 1 + anzahl);
+    const std::vector<uint8_t> auslassen =
+        ankerlinienzeigen ? std::vector<uint8_t>(anzahl, 0) : ankerliniensuchen(x, y);
+
+    if (stil >= 0) {
+        for (size_t k = 0; k + 1 < x.size(); ++k) {
+            if (auslassen[k])
+                continue;
+            // The line painter consumes the two-colour flag: every segment gets it.
+            const uint8_t zweifarbig = objektfarben.ausgabezweifarbig;
+            linieausgeben(lauf.leinwand, stift, x[k], y[k], x[k + 1], y[k + 1], stil, farbe);
+            objektfarben.ausgabezweifarbig = zweifarbig;
+        }
+        if ((anfang != 0 || ende != 0) && !markerpunktmarke(anfang) && x.size() >= 2) {
+            const size_t l = x.size() - 1;
+            linienendenzeichnen(lauf.leinwand, stift, x[0], y[0], x[1], y[1], anfang, 0, farbe);
+            linienendenzeichnen(lauf.leinwand, stift, x[l - 1], y[l - 1], x[l], y[l], 0, ende, farbe);
+        }
+        objektfarben.ausgabezweifarbig = 0;
+        return;
+    }
+    if (fuellungsichtbarpruefen(stil, fuellung.schraffurname))
+        flaechefuellen(lauf.leinwand, anzahl, stift, stil, farbe, fuellung.schraffurname, 0, fuellung.randfarbe,
+                       fuellung.transparenz);
+    if (fuellung.rand == 1) {
+        for (size_t k = 0; k + 1 < x.size(); ++k)
+            if (!auslassen[k])
+                linieausgeben(lauf.leinwand, stift, x[k], y[k], x[k + 1], y[k + 1], randstil(stil),
+                              fuellung.randfarbe);
+    }
+}
+
+// Kind 5 (spline).
+void splinemalen(const Lauf &lauf, int32_t position)
+{
+    uint16_t anzahl = 0;
+    auto punktelesen = [&]() {
+        polygonpunkteholen(position, anzahl);
+        splineartlesen(position, global.splineart);
+        return anzahl > 0 && punktpufferumrechnen(lauf, anzahl);
+    };
+    if (!punktelesen())
+        return;
+    if (!punktlistesichtbarpruefen(anzahl, lauf.links, lauf.oben, lauf.rechts, lauf.unten))
+        return;
+    const int16_t stil = stilholen(lauf, position);
+    const uint32_t farbe = farbeholen(lauf, position);
+    const int8_t stift = stiftlesen(position);
+    Fuellung fuellung;
+    if (stil < 0)
+        fuellunglesen(position, fuellung);
+    fuellung.transparenz = transparenzlesen(position);
+    transparenzregeln(lauf, position, fuellung.transparenz);
+    if (stil < 0)
+        texturregeln(position);
+    figurmalen(stil, farbe, fuellung,
+               [&](int16_t st, uint32_t fa, const QString &name, uint8_t rand, uint32_t randfarbe, uint8_t tr,
+                   bool nachfuellung) {
+                   // The curve painter overwrote the point buffer with the filled outline.
+                   if (nachfuellung && !punktelesen())
+                       return;
+                   kurvelistezeichnen(&lauf.leinwand, anzahl, 3, stift, st, fa, name, rand, randfarbe, tr,
+                                      global.splineart);
+               });
+}
+
+// Kind 4 (Bézier curve). The control points pass through the shared points.
+void beziermalen(const Lauf &lauf, int32_t position)
+{
+    double x1 = 0, y1 = 0, x4 = 0, y4 = 0;
+    bezierpunktelesen(position, x1, y1, global.fangpunktx, global.fangpunkty, global.punkt3x, global.punkt3y, x4,
+                      y4);
+    x1 = pixelx(lauf, x1);
+    y1 = pixely(lauf, y1);
+    global.fangpunktx = pixelx(lauf, global.fangpunktx);
+    global.fangpunkty = pixely(lauf, global.fangpunkty);
+    global.punkt3x = pixelx(lauf, global.punkt3x);
+    global.punkt3y = pixely(lauf, global.punkt3y);
+    x4 = pixelx(lauf, x4);
+    y4 = pixely(lauf, y4);
+    const double x2 = global.fangpunktx, y2 = global.fangpunkty, x3 = global.punkt3x, y3 = global.punkt3y;
+    if (!endlich(x1, y1) || !endlich(x2, y2) || !endlich(x3, y3) || !endlich(x4, y4))
+        return;
+    if (!beziersichtbarpruefen(lauf.links, lauf.oben, x1, y1, x2, y2, x3, y3, x4, y4, lauf.rechts, lauf.unten))
+        return;
+    const int16_t stil = stilholen(lauf, position);
+    const uint32_t farbe = farbeholen(lauf, position);
+    const int8_t stift = stiftlesen(position);
+    Fuellung fuellung;
+    if (stil < 0)
+        fuellunglesen(position, fuellung);
+    fuellung.transparenz = transparenzlesen(position);
+    transparenzregeln(lauf, position, fuellung.transparenz);
+    if (stil < 0)
+        texturregeln(position);
+    figurmalen(stil, farbe, fuellung,
+               [&](int16_t st, uint32_t fa, const QString &name, uint8_t rand, uint32_t randfarbe, uint8_t tr, bool) {
+                   bezierzeichnen(&lauf.leinwand, stift, x1, y1, x2, y2, x3, y3, x4, y4, st, fa, name, rand,
+                                  randfarbe, tr);
+               });
+}
+
+// Kinds 17 (text) and 18 (comment).
+void textmalen(const Lauf &, int32_t position)
+{
+    bildaufbau.textplanteil = planteillesen(position);
+    bildaufbau.textfolie = folielesen(position);
+    // The text painter DrawTextObject comes with the text unit: two colours by
+    // canvas (verlauffarbenermitteln / verlauffarbenlesen), textattributelesen,
+    // textzeilenlesen (position into textpositionx/-y), textumrisslesen; the
+    // position and the four corners to pixels (corners into points 1..4),
+    // height and width divided by the scale; except on the printer and in
+    // macro paint mode punktlistesichtbarpruefen with 4 points; then
+    // DrawTextObject(canvas, line count, x, y, corners 1..4, width, alignment,
+    // font name, height, angle, colour, second colour, first style byte).
+}
+
+// One entry by its kind.
+void eintragmalen(const Lauf &lauf, int32_t position)
+{
+    switch (objekttyplesen(position)) {
+    case 1:
+    case 12: liniemalen(lauf, position); break;
+    case 2: bogenmalen(lauf, position); break;
+    case 7:
+        // Dimensions come with the dimension painters: the layer's packed unit
+        // byte switches einheit, einheitenfaktor, einheitenname,
+        // nachkommastellen and einheitanzeigen (restored afterwards, also
+        // after a failure); bemassungberechnen loads the record into the
+        // dimension style; the points go to pixels (the fourth of type 10 is
+        // a length); unless on the printer or in macro paint mode
+        // streckesichtbarpruefen must accept the dimension line or its third
+        // point; then by masstyp the painter: 0..6 linear, diameter and
+        // radius, 7..9 dimension arrows, 10 angle with symbol, 11 arc length,
+        // 12 and 13 height levels (kotenbezuglesen first), 14 angle with arc.
+        break;
+    case 3: polygonmalen(lauf, position); break;
+    case 16:
+    case 39:
+        // Pictures come with the raster-image painter: skipped while
+        // bitmapsausblenden is 1; bitmappositionlesen gives c1, c2, c3,
+        // c4 = c3 + c2 - c1; bildausserhalbpruefen with the clip rectangle;
+        // then DrawBitmapObject(canvas, entry, c1, c2, c3, picture,
+        // transparency byte, transparent colour).
+        break;
+    case 38:
+        // Metafiles come with the metafile unit: metafilelesen, corners to
+        // pixels, bildausserhalbpruefen; axis-parallel: stretched into the
+        // rectangle (tinted with bildeinfaerben when selected on screen);
+        // rotated: rasterised at most 3200 x 3200 and painted with
+        // DrawBitmapObject with white as the transparent colour.
+        break;
+    case 6:
+        // Gradient polygons come with the gradient painters: points to
+        // pixels, punktlistesichtbarpruefen; two colours by canvas,
+        // verlaufartlesen; without transparency by type
+        // linearverlaufzeichnen (1), rechteckverlaufzeichnen (2),
+        // polygonverlaufzeichnen (3, 5), kurvenverlaufzeichnen (4),
+        // radialverlaufzeichnen (6), zweipolygonverlaufzeichnen (7); with it
+        // transparenzverlaufzeichnen.
+        bildaufbau.texturnummer = 0;
+        break;
+    case 5: splinemalen(lauf, position); break;
+    case 4: beziermalen(lauf, position); break;
+    case 17:
+    case 18: textmalen(lauf, position); break;
+    default:
+        // Group brackets (8, 9), wall sides as placed (11) and unknown kinds
+        // paint nothing.
+        break;
+    }
+}
+
+// Canvas state before an entry, put back when its painting fails.
+struct Leinwandstand
+{
+    Stift stift;
+    Pinsel pinsel;
+    Leinwandschrift schrift;
+    uint32_t textfarbe;
+    uint32_t hintergrundfarbe;
+    Hintergrundmodus hintergrundmodus;
+    Fuellmodus fuellmodus;
+    Rasterop kopiermodus;
+    std::optional<Leinwandregion> clip;
+
+    explicit Leinwandstand(const Leinwand &l)
+        : stift(l.stift()), pinsel(l.pinsel()), schrift(l.schrift()), textfarbe(l.textfarbe()),
+          hintergrundfarbe(l.hintergrundfarbe()), hintergrundmodus(l.hintergrundmodus()),
+          fuellmodus(l.fuellmodus()), kopiermodus(l.kopiermodus()), clip(l.clipregion())
+    {
+    }
+
+    void zurueckschreiben(Leinwand &l) const
+    {
+        if (l.pfadoffen())
+            l.pfadverwerfen();
+        if (!(l.stift() == stift))
+            l.stiftsetzen(stift);
+        if (!(l.pinsel() == pinsel))
+            l.pinselsetzen(pinsel);
+        if (!(l.schrift() == schrift))
+            l.schriftsetzen(schrift);
+        // Set after the brush, which may change the background.
+        l.textfarbesetzen(textfarbe);
+        l.hintergrundfarbesetzen(hintergrundfarbe);
+        l.hintergrundmodussetzen(hintergrundmodus);
+        l.fuellmodussetzen(fuellmodus);
+        l.kopiermodussetzen(kopiermodus);
+        if (clip)
+            l.clipregionsetzen(*clip);
+        else if (l.clipvorhanden())
+            l.clipentfernen();
+    }
+};
+
+// The shared values a painter may have left half-changed.
+void gemeinsamewertezuruecksetzen(const Lauf &lauf)
+{
+    objektfarben.ausgabezweifarbig = 0;
+    global.kurvennurberechnen = 0;
+    kurvenmaler.vorschaumodus = lauf.vorschaumodus;
+    bildaufbau.texturnummer = 0;
+}
+
+} // namespace
+
+Bildaufbauanzeige &bildaufbauanzeige()
+{
+    return installierteanzeige ? *installierteanzeige : standardanzeige;
+}
+
+void bildaufbauanzeigeinstallieren(Bildaufbauanzeige *neu)
+{
+    installierteanzeige = neu;
+}
+
+void bildaufbauen(Leinwand &leinwand, Zeichenziel ziel, int32_t erster, int32_t letzter, int32_t ursprungx,
+                  int32_t ursprungy, int32_t zielbreite, int32_t zielhoehe, int32_t cliplinks, int32_t clipoben,
+                  int32_t cliprechts, int32_t clipunten, double massstab, double zeichnungsmassstab)
+{
+    // The layer scale fallback is used by the dimension painters.
+    (void)zeichnungsmassstab;
+    if (renderlaeuft)
+        return;
+    renderlaeuft = true;
+    struct Laufende
+    {
+        ~Laufende() { renderlaeuft = false; }
+    } laufende;
+    const Lauf lauf{leinwand,
+                    ziel,
+                    ziel == Zeichenziel::rueckpuffer || ziel == Zeichenziel::zeichenflaeche,
+                    static_cast<double>(ursprungx),
+                    static_cast<double>(ursprungy),
+                    massstab,
+                    zielbreite,
+                    zielhoehe,
+                    cliplinks,
+                    clipoben,
+                    cliprechts,
+                    clipunten,
+                    kurvenmaler.vorschaumodus};
+
+    // Set-up.
+    darstellbarkeit.ausgabemassstab = massstab;
+    attributzugriff.zeichenlauf = 1;
+    if (bildaufbau.bildaufbaustart > 1)
+        erster = bildaufbau.bildaufbaustart;
+    // The drawing order ends at objektanzahl; entry 0 is none.
+    const int32_t anfang = std::max(erster, 1);
+    const int32_t schluss = std::min(letzter, speicher.objektanzahl);
+    const bool bereich = erster != letzter;
+    const bool transparenzmoeglich =
+        bereich || (anfang == schluss && transparenzlesen(anfang) != 0);
+    if (transparenzmoeglich)
+        transparenzbildanlegen(lauf);
+    // A scale that is not a positive number gives no pixels: nothing is walked.
+    const bool massstabgueltig = std::isfinite(massstab) && massstab > 0;
+    if (massstabgueltig)
+        stiftpixelbreitenfuellen(massstab);
+    bildaufbau.bildmassstab = massstab;
+    darstellbarkeit.bildbreite = zielbreite;
+    darstellbarkeit.bildhoehe = zielhoehe;
+    darstellbarkeitzuruecksetzen();
+    global.kurvennurberechnen = 0;
+    const int64_t fortschrittschritt = runden((static_cast<double>(letzter) - erster) / 5.0);
+
+    // Walk.
+    int64_t gezeichnet = 0;
+    int64_t letzterprozent = 0;
+    bool fortschrittsichtbar = false;
+    for (int32_t i = anfang; massstabgueltig && i <= schluss; ++i) {
+        // Taken only for entries that reach a painter.
+        std::optional<Leinwandstand> stand;
+        try {
+            if (bereich && bildaufbau.makromalmodus == 0) {
+                const int64_t prozent = runden(static_cast<double>(i) / letzter * 100.0);
+                if (prozent != letzterprozent) {
+                    if (!fortschrittsichtbar) {
+                        bildaufbauanzeige().fortschrittbeginnen();
+                        fortschrittsichtbar = true;
+                    }
+                    bildaufbauanzeige().fortschrittsetzen(static_cast<int32_t>(prozent));
+                    letzterprozent = prozent;
+                }
+            }
+            uint8_t planteil = 0;
+            if (!darstellbarkeitpruefen(i, ziel, planteil))
+                continue;
+            ++gezeichnet;
+            if (lauf.bildschirm)
+                zeichenvermerksetzen(i, 1);
+            bildaufbau.texturnummer = 0;
+            stand.emplace(leinwand);
+            eintragmalen(lauf, i);
+            if (bereich && gezeichnet > fortschrittschritt) {
+                if (ziel == Zeichenziel::rueckpuffer)
+                    bildaufbauanzeige().rueckpufferzeigen();
+                gezeichnet = 0;
+            }
+        } catch (...) {
+            // The entry stays as far as it got; the next one starts from the
+            // state this one found.
+            if (stand)
+                stand->zurueckschreiben(leinwand);
+            gemeinsamewertezuruecksetzen(lauf);
+        }
+    }
+
+    // Finish.
+    bildaufbau.transparenzbild = QImage();
+    if (ziel == Zeichenziel::rueckpuffer) {
+        leinwand.stiftsetzen(Stift{0, 1, Stiftstil::durchgezogen, Stiftmodus::kopieren});
+        Pinsel pinsel;
+        pinsel.farbe = 0xFFFFFF;
+        pinsel.stil = Pinselstil::leer;
+        leinwand.pinselsetzen(pinsel);
+        leinwand.rechteck(0, 0, leinwand.breite(), leinwand.hoehe());
+    }
+    if (bereich)
+        bildaufbauanzeige().fortschrittbeenden();
+    attributzugriff.zeichenlauf = 0;
+    darstellbarkeit.ausgabemassstab = 0;
+}
+
+namespace {
+// 2^63: the extended-precision sine and cosine cannot reduce larger arguments.
+constexpr long double reduktionsgrenze = 9223372036854775808.0L;
+constexpr long double gradinbogen = 0.01745329251994329577L;
+} // namespace
+
+double sinusberechnen(float winkel)
+{
+    const long double bogen = static_cast<long double>(winkel) * gradinbogen;
+    if (!std::isfinite(bogen) || std::fabs(bogen) >= reduktionsgrenze)
+        return 0.0;
+    return static_cast<double>(std::sin(bogen));
+}
+
+double kosinusberechnen(float winkel)
+{
+    const long double bogen = static_cast<long double>(winkel) * gradinbogen;
+    if (!std::isfinite(bogen) || std::fabs(bogen) >= reduktionsgrenze)
+        return 0.0;
+    return static_cast<double>(std::cos(bogen));
+}

@@ -1,0 +1,99 @@
+// The picture build-up: the one routine through which every visible result is
+// painted. It walks a range of the drawing order, asks the draw test for each
+// entry, converts the entry's geometry from drawing units into pixels of the
+// canvas and hands it with the colour, line style, pen and fill that apply on
+// that canvas to the painter of its kind. While it runs it owns the render
+// state the painters read (pen widths in pixels, the render scale, the target
+// size, the texture of the figure being painted).
+//
+// The target size, the render scale published for painters called outside a
+// render and the group state of the walk live with the draw test
+// (darstellbarkeit.bildbreite, .bildhoehe, .ausgabemassstab, .gruppentiefe,
+// .gruppesichtbar); the flag "a render runs" is attributzugriff.zeichenlauf,
+// which the line-style getter reads.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <cstdint>
+
+#include "platform/feld.h"
+#include "render/darstellbarkeit.h"
+
+class Leinwand;
+
+constexpr int stiftpixelmaximum = 199;
+
+struct TBildaufbau
+{
+    // --- Render state, kept after a call for painters called by tools ---
+    // Pen width in pixels per pen number: 0, 1..24 and 101..199 are written by
+    // every render, 25..100 never.
+    Feld<int32_t, stiftpixelmaximum> stiftpixelbreiten;
+    double bildmassstab = 0.0; // millimetres per pixel of the last render
+
+    // --- Values of the figure being painted ---
+    int16_t texturnummer = 0; // 0 = no texture
+    uint8_t texturfaktor = 0;
+    int16_t texturdrehung = 0;
+    float schraffurwinkel = 0.0f; // hatch rotation, degrees
+    uint8_t textplanteil = 0;     // layer and sub-layer of the text being painted
+    uint8_t textfolie = 0;
+    double textpositionx = 0.0; // its position, drawing units
+    double textpositiony = 0.0;
+    // Scratch picture of the target's size for transparent fills and
+    // gradients; exists only during a render that may meet transparency.
+    QImage transparenzbild;
+
+    // --- Switches set by other operations (1 = on) ---
+    int32_t bildaufbaustart = 0;     // above 1: replaces the first entry (macro paint mode)
+    uint8_t makromalmodus = 0;       // between "BEGINPAINT" and "ENDPAINT"
+    uint8_t druckhochaufloesend = 0; // every pen at least 3 pixels wide
+    uint8_t blinkphase = 0;          // the blinking object is painted white
+    uint8_t markierungsichtbar = 0;  // the marking (second selection) is displayed
+    uint8_t suchobjektanzeige = 0;   // the candidate of "Nächstes Objekt suchen" is shown
+    uint8_t bitmapsausblenden = 0;   // the pixel fill renders its boundary image: no pictures
+    uint8_t ankerlinienanzeigen = 0; // check box "Ankerlinien anzeigen" (CheckBox29)
+};
+
+extern TBildaufbau bildaufbau;
+
+// What the build-up asks of the main window: its progress bar
+// Fortschrittsanzeige2, the status text and the copy of the back buffer to
+// the drawing surface. Does nothing by default; the shell installs the real
+// one and tests install fakes.
+class Bildaufbauanzeige
+{
+public:
+    virtual ~Bildaufbauanzeige() = default;
+    // The progress bar is made visible and set to 0 (first change of a render).
+    virtual void fortschrittbeginnen() {}
+    virtual void fortschrittsetzen(int32_t /*prozent*/) {}
+    // Status text emptied, progress bar hidden and set to 0.
+    virtual void fortschrittbeenden() {}
+    // The whole back buffer is copied to the drawing surface.
+    virtual void rueckpufferzeigen() {}
+};
+
+Bildaufbauanzeige &bildaufbauanzeige();
+// nullptr restores the do-nothing instance. The caller keeps ownership.
+void bildaufbauanzeigeinstallieren(Bildaufbauanzeige *neu);
+
+// Paints the entries erster..letzter of the drawing order onto the canvas,
+// whose class is ziel. A position becomes a pixel by (value - origin) /
+// massstab (millimetres per pixel); the target size is what construction
+// lines are cut to and what groups are culled against; the clip rectangle is
+// what the visibility tests compare with. zeichnungsmassstab is the scale of
+// layers without their own. An entry whose painting fails is skipped, the
+// canvas state and the shared values it changed are restored, and the walk
+// goes on. A call made while a render runs (from inside a painter) returns
+// at once and paints nothing.
+void bildaufbauen(Leinwand &leinwand, Zeichenziel ziel, int32_t erster, int32_t letzter, int32_t ursprungx,
+                  int32_t ursprungy, int32_t zielbreite, int32_t zielhoehe, int32_t cliplinks, int32_t clipoben,
+                  int32_t cliprechts, int32_t clipunten, double massstab, double zeichnungsmassstab);
+
+// Sine and cosine of an angle in degrees, computed in extended precision;
+// 0 for an angle the argument reduction cannot handle (2^63 radians or more,
+// or not a number).
+double sinusberechnen(float winkel);
+double kosinusberechnen(float winkel);

@@ -1,0 +1,54 @@
+// The arc painter: one elliptic arc, circle or ellipse, already in pixels of
+// the canvas, drawn with a pen number, a line style and a colour, or, for a
+// negative line style, the filled sector or ellipse through the area filler.
+// It draws the centre mark of circles when the display option asks for it.
+//
+// Callers: the picture build-up for arc objects, the dimension painters for
+// their dimension arcs, and the tools for their XOR rubber bands (with
+// kurvenmaler.vorschaumodus set to 1 and the canvas pen prepared by the tool).
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+class Leinwand;
+
+// Program-wide values the arc painter reads besides the render state.
+struct TBogenmaler
+{
+    // Display option "Mittelpunktmarkierung": 0 "Ohne", 1 "Punkt", 2 "Plus", 3 "Kreuz".
+    uint8_t mittelpunktmarkierung = 0;
+    // Width in pixels of the main window's drawing area Zeichenflaeche; the
+    // whole-circle shortcut of the macro paint block needs it below 16384.
+    int32_t zeichenflaechenbreite = 0;
+};
+
+extern TBogenmaler bogenmaler;
+
+// The hand-drawn arc (styles 10, 41, 42) and the row of dots along an arc
+// (style 11) are painted by the freehand unit, which installs them here;
+// while none is installed those styles draw nothing (besides the centre mark).
+using Freihandbogenmaler = void (*)(Leinwand &leinwand, int16_t stift, double mittex, double mittey,
+                                    double radiusx, double radiusy, float startwinkel, float endwinkel,
+                                    float drehwinkel, int16_t stil, uint32_t farbe);
+using Punktreihenbogenmaler = void (*)(Leinwand &leinwand, int32_t breite, double mittex, double mittey,
+                                       double radiusx, double radiusy, float startwinkel, float endwinkel,
+                                       float drehwinkel);
+void freihandbogenmalersetzen(Freihandbogenmaler maler);
+void punktreihenbogenmalersetzen(Punktreihenbogenmaler maler);
+
+// Point of the figure at angle a (degrees, counter-clockwise on the screen)
+// of the ellipse with centre (mittex, mittey), semi-axes radiusx, radiusy,
+// rotated by drehwinkel about its centre; unrounded pixels.
+void bogenpunkt(double mittex, double mittey, double radiusx, double radiusy, float drehwinkel, double winkel,
+                double &x, double &y);
+
+// Draws the arc from startwinkel to endwinkel (degrees, counter-clockwise;
+// 0 and 360 give the whole figure; an arc across 0° comes with an end angle
+// above 360), rotated by drehwinkel about its centre. A negative style paints
+// the filled figure (sector, or the whole ellipse for a sweep of 360°); the
+// last four arguments matter only for filled figures and go to the area filler.
+void bogenzeichnen(Leinwand &leinwand, int16_t stift, double mittex, double mittey, double radiusx,
+                   double radiusy, float startwinkel, float endwinkel, float drehwinkel, int16_t stil,
+                   uint32_t farbe, const QString &schraffurname, uint8_t rand, uint32_t randfarbe,
+                   uint8_t transparenz);

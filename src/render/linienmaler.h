@@ -1,0 +1,98 @@
+// The line painter: one straight segment, already in pixels of the canvas,
+// drawn with a pen number, a line style and a colour. It is the one place
+// where line styles become pixels: solid lines, cosmetic auxiliary and
+// construction lines, dash patterns, complex and symbol patterns built of
+// small strokes and shapes, scale-true pens drawn as outlined bands, and
+// point symbols (a segment whose two ends coincide). Beside it stand the start
+// and end symbols of lines and the pattern step that the arc and curve
+// painters also use for their steps.
+//
+// Reads the render state of the picture build-up (bildaufbau.stiftpixelbreiten,
+// .bildmassstab, darstellbarkeit.ausgabemassstab), global.stiftbreiten,
+// global.zoomfaktor, global.stiftfarbenanzeigen ("Stiftbrei&ten && Farben"),
+// global.pfeilanfang/-ende and the two-colour output of the colour getters
+// (objektfarben.ausgabezweifarbig/-zweitfarbe, cleared by the dash engine).
+#pragma once
+
+#include <QPoint>
+#include <array>
+#include <cstdint>
+
+class Leinwand;
+
+// Switches of other operations that the line painter reads (1 = on).
+struct TLinienmaler
+{
+    uint8_t schraffurvorschau = 0;  // the hatch list paints its previews: dash lengths in pixels
+    uint8_t pixelfuellungaktiv = 0; // the pixel-based area fill renders: every line at least 2 px
+};
+
+extern TLinienmaler linienmaler;
+
+// Pens the painter treats specially.
+constexpr int8_t vorschaustiftstreifenmaler = 98; // preview strip of the line-style dialog
+constexpr int8_t vorschaustiftbildmaler = 99;     // pictures of the style lists
+// Capacity of the dash engine's point buffer: 16000 dashes per segment.
+constexpr int strichpuffergroesse = 32000;
+
+// Draws the segment (x1, y1)-(x2, y2), or the point symbol of
+// global.pfeilanfang (size class 21..29) and global.pfeilende (shape) when the
+// two ends coincide. Pens 0..24, 98, 99 and scale-true pens 101..127; a
+// negative pen is drawn as pen 0. Unknown styles draw nothing.
+void linieausgeben(Leinwand &leinwand, int8_t stift, double x1, double y1, double x2, double y2, int16_t stil,
+                   uint32_t farbe);
+
+// Draws the start symbol at (x1, y1) and the end symbol at (x2, y2); 0 draws
+// nothing at that end. Symbol bytes carry a size class in their high bits.
+void linienendenzeichnen(Leinwand &leinwand, int8_t stift, double x1, double y1, double x2, double y2,
+                         uint8_t anfang, uint8_t ende, uint32_t farbe);
+
+// --- Pattern steps (complex patterns 12..31, symbol patterns 91..124) ---
+
+// The rounded offsets of the step points of one step direction. A step point
+// (a, c) lies at origin + m·(a·u + c·v) with u along the path and v a quarter
+// turn to the left of it as seen on the screen; a and c in half units.
+struct Musterversatz
+{
+    float m = 1.0f;
+    // Offsets of (a, c) for a, c in -1, -½, 0, ½, 1: index [2a + 2][2c + 2].
+    std::array<std::array<QPoint, 5>, 5> punkt{};
+    // Styles 120 and 121 only: G1 = (½, -½), G2 = (-1, -½), the centre
+    // Z = (-0.2, 1.5) and the points E_0..E_17 of the small upright ellipse round Z.
+    QPoint g1, g2, z;
+    std::array<QPoint, 18> e{};
+
+    // Offset of the step point (a2 / 2, c2 / 2); a2, c2 in -2..2.
+    QPoint operator()(int a2, int c2) const { return punkt[a2 + 2][c2 + 2]; }
+};
+
+// Pen width in pixels the segment is drawn with (pens 98 and 99, the
+// auxiliary styles, the "Stiftbrei&ten && Farben" switch, the pixel fill).
+int32_t linienstiftbreite(int8_t stift, int16_t stil);
+// The unit m of a pattern step in pixels (each step covers 2 m of the path);
+// never 0.
+float musterschritteinheit(int8_t stift, int16_t stil, int32_t breite);
+// Prepares the offsets for a step direction alpha (degrees, counter-clockwise
+// on the screen) and unit m; the extra points only for styles 120 and 121.
+void musterversatzberechnen(float alpha, float m, int16_t stil, Musterversatz &versatz);
+// Code of step 1..12 of a pattern style: the byte of complex pattern
+// style - 11, the word of the symbol pattern; 0 for anything else.
+uint16_t musterschrittcode(int16_t stil, int schritt);
+// The origin of a step: the path point, moved to its step point (0, -1) for
+// styles 100, 102, 122, 124 and (0, 1) for 120, 121, 123 unless the pen is 99.
+QPoint musterursprung(QPoint pfadpunkt, const Musterversatz &versatz, int8_t stift, int16_t stil);
+// Draws the symbol of one step at origin o: code of this, the previous and
+// the next step; filled shapes in the colour.
+void musterschrittzeichnen(Leinwand &leinwand, QPoint o, const Musterversatz &versatz, uint16_t code,
+                           uint16_t vorher, uint16_t nachher, uint32_t farbe);
+
+// --- Painters of other units the line painter hands segments to ---
+
+// Hand-drawn strokes (styles 10, 41, 42) and the row of textured dots
+// (style 11) are painted by the freehand unit, which installs them here;
+// while none is installed those styles draw nothing.
+using Freihandstrichmaler = void (*)(Leinwand &leinwand, int8_t stift, uint32_t farbe, int16_t stil, double x1,
+                                     double y1, double x2, double y2);
+using Punktreihenmaler = void (*)(Leinwand &leinwand, int32_t breite, double x1, double y1, double x2, double y2);
+void freihandstrichmalersetzen(Freihandstrichmaler maler);
+void punktreihenmalersetzen(Punktreihenmaler maler);
