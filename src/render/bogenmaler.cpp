@@ -34,14 +34,6 @@ constexpr double winkelgrenze = 1.0e5;
 constexpr int64_t schritthoechstzahl = 4'000'000;
 constexpr int32_t punktpuffergroesse = static_cast<int32_t>(decltype(speicher.punktex)::obergrenze());
 
-// A pixel coordinate for the canvas: rounded halves to even; values beyond
-// the canvas's integer range (or not a number) are held inside it.
-int32_t pixel(double wert)
-{
-    if (!(wert == wert))
-        return 0;
-    return static_cast<int32_t>(runden(std::clamp(wert, -1.0e9, 1.0e9)));
-}
 
 // The figure in pixels with the sine and cosine of its rotation.
 struct Figur
@@ -62,7 +54,7 @@ struct Figur
     {
         double x, y;
         punkt(a, x, y);
-        return {pixel(x), pixel(y)};
+        return {pixelrunden(x), pixelrunden(y)};
     }
     // Step angle of a wanted step length d in pixels; 360 for a figure whose
     // perimeter is below one pixel.
@@ -126,8 +118,8 @@ void durchgehendzeichnen(Leinwand &leinwand, const Figur &f, double start, doubl
         leinwand.stiftstilsetzen(Stiftstil::durchgezogen);
         leinwand.stiftmodussetzen(Stiftmodus::kopieren);
         leinwand.pinselstilsetzen(Pinselstil::leer);
-        leinwand.ellipse(pixel(f.cx - f.rx + 0.5), pixel(f.cy - f.ry + 0.5), pixel(f.cx + f.rx + 0.5),
-                         pixel(f.cy + f.ry + 0.5));
+        leinwand.ellipse(pixelrunden(f.cx - f.rx + 0.5), pixelrunden(f.cy - f.ry + 0.5), pixelrunden(f.cx + f.rx + 0.5),
+                         pixelrunden(f.cy + f.ry + 0.5));
     } else {
         umrisslaufen(leinwand, f, start, ende);
     }
@@ -176,9 +168,9 @@ void strichelnzeichnen(Leinwand &leinwand, const Figur &f, double start, double 
         f.punkt(a, x, y);
         s += std::hypot(x - vorx, y - vory);
         if (stiftunten)
-            leinwand.liniezu(pixel(x), pixel(y));
+            leinwand.liniezu(pixelrunden(x), pixelrunden(y));
         else
-            leinwand.bewegezu(pixel(x), pixel(y));
+            leinwand.bewegezu(pixelrunden(x), pixelrunden(y));
         const double laenge = linienstile.strichlaengen[e][k];
         const double l = e < 10 ? w * laenge : (massstab != 0 ? laenge / massstab : HUGE_VAL);
         if (s > l) {
@@ -231,7 +223,7 @@ void symbolezeichnen(Leinwand &leinwand, const Figur &f, double start, double en
         richtungswinkelberechnen(px, py, qx, qy, alpha);
         musterversatzberechnen(alpha, static_cast<float>(m), stil, versatz);
         const double ux = kosinusberechnen(alpha), uy = -sinusberechnen(alpha);
-        const QPoint pfadpunkt(pixel(px + m * ux), pixel(py + m * uy));
+        const QPoint pfadpunkt(pixelrunden(px + m * ux), pixelrunden(py + m * uy));
         const QPoint ursprung = musterursprung(pfadpunkt, versatz, static_cast<int8_t>(stift), stil);
         const uint16_t code = musterschrittcode(stil, k);
         const uint16_t nachher = symbolmuster ? musterschrittcode(stil, k == 12 ? 1 : k + 1) : 0;
@@ -295,14 +287,14 @@ void fuellen(Leinwand &leinwand, const Figur &f, double start, double ende, floa
         leinwand.pinselfarbesetzen(farbe);
         leinwand.pinselstilsetzen(Pinselstil::voll);
         if (drehwinkel == 0 && start == 0 && ende == 360) {
-            leinwand.ellipse(pixel(f.cx - f.rx), pixel(f.cy - f.ry), pixel(f.cx + f.rx), pixel(f.cy + f.ry));
+            leinwand.ellipse(pixelrunden(f.cx - f.rx), pixelrunden(f.cy - f.ry), pixelrunden(f.cx + f.rx), pixelrunden(f.cy + f.ry));
             return;
         }
         const size_t anzahl = ganz ? xs.size() - 1 : xs.size();
         std::vector<QPoint> punkte;
         punkte.reserve(anzahl);
         for (size_t i = 0; i < anzahl; ++i)
-            punkte.emplace_back(pixel(xs[i]), pixel(ys[i]));
+            punkte.emplace_back(pixelrunden(xs[i]), pixelrunden(ys[i]));
         leinwand.vieleck(punkte);
         return;
     }
@@ -321,8 +313,8 @@ void mittelpunktzeichnen(Leinwand &leinwand, double cx, double cy, uint32_t farb
     leinwand.stiftstilsetzen(Stiftstil::durchgezogen);
     leinwand.pinselstilsetzen(Pinselstil::leer);
     auto strich = [&](double x1, double y1, double x2, double y2) {
-        leinwand.bewegezu(pixel(x1), pixel(y1));
-        leinwand.liniezu(pixel(x2), pixel(y2));
+        leinwand.bewegezu(pixelrunden(x1), pixelrunden(y1));
+        leinwand.liniezu(pixelrunden(x2), pixelrunden(y2));
     };
     switch (bogenmaler.mittelpunktmarkierung) {
     case 1:

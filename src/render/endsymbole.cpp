@@ -18,11 +18,6 @@ bool brauchbar(double wert)
     return std::isfinite(wert) && std::fabs(wert) <= koordinatengrenze;
 }
 
-int32_t pixel(double wert)
-{
-    return static_cast<int32_t>(runden(wert));
-}
-
 } // namespace
 
 void massbegrenzungzeichnen(Leinwand &leinwand, uint8_t art, int32_t x, int32_t y, float winkel, float groesse,
@@ -37,8 +32,8 @@ void massbegrenzungzeichnen(Leinwand &leinwand, uint8_t art, int32_t x, int32_t 
     case massbegrenzungpfeil: {
         // u = (cos a, -sin a) along the line, n = (-sin a, -cos a) across it.
         const QPoint spitze(x, y);
-        const QPoint basis(pixel(x + l * c), pixel(y - l * s));
-        const QPoint fluegel(pixel(l / 4.0 * -s), pixel(l / 4.0 * -c));
+        const QPoint basis(pixelrunden(x + l * c), pixelrunden(y - l * s));
+        const QPoint fluegel(pixelrunden(l / 4.0 * -s), pixelrunden(l / 4.0 * -c));
         const QPoint w1 = basis + fluegel;
         const QPoint w2 = basis - fluegel;
         if (gefuellt == 1) {
@@ -56,13 +51,13 @@ void massbegrenzungzeichnen(Leinwand &leinwand, uint8_t art, int32_t x, int32_t 
         kosinussinus(double(winkel) - 45.0, c45, s45);
         const double dx = l / 2.0 * s45;
         const double dy = l / 2.0 * c45;
-        leinwand.bewegezu(pixel(x + dx), pixel(y + dy));
-        leinwand.liniezu(pixel(x - dx), pixel(y - dy));
+        leinwand.bewegezu(pixelrunden(x + dx), pixelrunden(y + dy));
+        leinwand.liniezu(pixelrunden(x - dx), pixelrunden(y - dy));
         break;
     }
     case massbegrenzungkreis:
         leinwand.pinselstilsetzen(gefuellt == 1 ? Pinselstil::voll : Pinselstil::leer);
-        leinwand.ellipse(pixel(x - l / 2.0), pixel(y - l / 2.0), pixel(x + l / 2.0), pixel(y + l / 2.0));
+        leinwand.ellipse(pixelrunden(x - l / 2.0), pixelrunden(y - l / 2.0), pixelrunden(x + l / 2.0), pixelrunden(y + l / 2.0));
         break;
     default:
         break;

@@ -9,19 +9,6 @@
 #include "platform/leinwand.h"
 #include "platform/runden.h"
 
-namespace {
-
-// A pixel coordinate for the canvas: rounded halves to even; values beyond
-// the canvas's integer range (or not a number) are held inside it.
-int32_t fuellpixel(double wert)
-{
-    if (!(wert == wert))
-        return 0;
-    return static_cast<int32_t>(runden(std::clamp(wert, -1.0e9, 1.0e9)));
-}
-
-} // namespace
-
 void flaechefuellen(Leinwand &leinwand, int32_t anzahl, [[maybe_unused]] int16_t stift,
                     [[maybe_unused]] int16_t stil, uint32_t farbe, [[maybe_unused]] const QString &schraffurname,
                     [[maybe_unused]] uint8_t rand, [[maybe_unused]] uint32_t randfarbe,
@@ -34,7 +21,7 @@ void flaechefuellen(Leinwand &leinwand, int32_t anzahl, [[maybe_unused]] int16_t
     std::vector<QPoint> punkte;
     punkte.reserve(static_cast<size_t>(anzahl));
     for (int32_t i = 1; i <= anzahl; ++i)
-        punkte.emplace_back(fuellpixel(speicher.punktex[i]), fuellpixel(speicher.punktey[i]));
+        punkte.emplace_back(pixelrunden(speicher.punktex[i]), pixelrunden(speicher.punktey[i]));
     Stift s = leinwand.stift();
     s.farbe = farbe;
     s.breite = 1;

@@ -145,14 +145,6 @@ void durchlaufkurve(Polylinie &linie, int32_t n, int32_t s)
     }
 }
 
-// A pixel coordinate for the canvas: rounded halves to even; values beyond
-// the canvas's integer range (or not a number) are held inside it.
-int32_t pixel(double wert)
-{
-    if (!(wert == wert))
-        return 0;
-    return static_cast<int32_t>(runden(std::clamp(wert, -1.0e9, 1.0e9)));
-}
 
 // What a style draws along the polyline.
 enum class Kurvenstil { nichts, durchgehend, hilfslinie, stricheln, symbole, fuellen };
@@ -190,9 +182,9 @@ struct Strichlauf
     {
         s += abstand;
         if (stiftunten)
-            leinwand.liniezu(pixel(x), pixel(y));
+            leinwand.liniezu(pixelrunden(x), pixelrunden(y));
         else
-            leinwand.bewegezu(pixel(x), pixel(y));
+            leinwand.bewegezu(pixelrunden(x), pixelrunden(y));
         const double laenge = linienstile.strichlaengen[e][k];
         const double l = e < 10 ? breite * laenge : (massstab != 0 ? laenge / massstab : HUGE_VAL);
         if (s > l) {
@@ -232,7 +224,7 @@ struct Symbollauf
         richtungswinkelberechnen(s0x, s0y, x, y, alpha);
         musterversatzberechnen(alpha, static_cast<float>(m), stil, versatz);
         const double ux = kosinusberechnen(alpha), uy = -sinusberechnen(alpha);
-        const QPoint pfadpunkt(pixel(s0x + m * ux), pixel(s0y + m * uy));
+        const QPoint pfadpunkt(pixelrunden(s0x + m * ux), pixelrunden(s0y + m * uy));
         const QPoint ursprung = musterursprung(pfadpunkt, versatz, static_cast<int8_t>(stift), stil);
         const uint16_t code = musterschrittcode(stil, k);
         const uint16_t nachher = symbolmuster ? musterschrittcode(stil, k == 12 ? 1 : k + 1) : 0;
@@ -319,9 +311,9 @@ void kurveberechnenundzeichnen(Leinwand *leinwand, int32_t n, int32_t k, int16_t
     // Second colour under every style: the whole polyline in the second colour.
     if (ziel && objektfarben.ausgabezweifarbig == 1 && m >= 1) {
         ziel->stiftfarbesetzen(objektfarben.ausgabezweitfarbe);
-        ziel->bewegezu(pixel(px[1]), pixel(py[1]));
+        ziel->bewegezu(pixelrunden(px[1]), pixelrunden(py[1]));
         for (int32_t i = 1; i <= m; ++i)
-            ziel->liniezu(pixel(px[i]), pixel(py[i]));
+            ziel->liniezu(pixelrunden(px[i]), pixelrunden(py[i]));
         ziel->stiftfarbesetzen(farbe);
         objektfarben.ausgabezweifarbig = 0;
     }
@@ -363,7 +355,7 @@ void kurveberechnenundzeichnen(Leinwand *leinwand, int32_t n, int32_t k, int16_t
             symbole.s0x = px[1];
             symbole.s0y = py[1];
         }
-        ziel->bewegezu(pixel(px[1]), pixel(py[1]));
+        ziel->bewegezu(pixelrunden(px[1]), pixelrunden(py[1]));
     }
 
     // Main pass. Points exactly at (0, 0) are left out, the end point is
@@ -380,7 +372,7 @@ void kurveberechnenundzeichnen(Leinwand *leinwand, int32_t n, int32_t k, int16_t
             switch (art) {
             case Kurvenstil::durchgehend:
             case Kurvenstil::hilfslinie:
-                ziel->liniezu(pixel(x), pixel(y));
+                ziel->liniezu(pixelrunden(x), pixelrunden(y));
                 break;
             case Kurvenstil::stricheln:
                 striche.punkt(*ziel, abstand, x, y);
@@ -425,7 +417,7 @@ void kurveberechnenundzeichnen(Leinwand *leinwand, int32_t n, int32_t k, int16_t
         return;
     // The last stroke reaches the end point whatever the state of a dash pattern.
     if (art == Kurvenstil::durchgehend || art == Kurvenstil::hilfslinie || art == Kurvenstil::stricheln)
-        ziel->liniezu(pixel(px[behalten]), pixel(py[behalten]));
+        ziel->liniezu(pixelrunden(px[behalten]), pixelrunden(py[behalten]));
     if (art == Kurvenstil::hilfslinie) {
         ziel->pinselstilsetzen(Pinselstil::voll);
         ziel->stiftstilsetzen(Stiftstil::durchgezogen);

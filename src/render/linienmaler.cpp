@@ -26,14 +26,10 @@ Punktreihenmaler punktreihenmaler = nullptr;
 // 32-bit coordinates never overflow; painting stays the same on any canvas.
 constexpr double koordinatengrenze = 1.0e9;
 
-int32_t pixel(double wert)
-{
-    return static_cast<int32_t>(runden(wert));
-}
 
 QPoint pixelpunkt(double x, double y)
 {
-    return QPoint(pixel(x), pixel(y));
+    return QPoint(pixelrunden(x), pixelrunden(y));
 }
 
 bool endlich(std::initializer_list<double> werte)
@@ -170,9 +166,9 @@ void punktsymbolzeichnen(Leinwand &leinwand, int32_t x, int32_t y, int32_t breit
 {
     const bool hilfslinie = stil >= 50 && stil <= 69;
     const int32_t basis = hilfslinie ? 1 : breite;
-    int32_t s = std::max<int32_t>(2, pixel(2.0 * basis));
+    int32_t s = std::max<int32_t>(2, pixelrunden(2.0 * basis));
     switch (global.pfeilanfang) {
-    case 22: s = pixel(1.5 * s); break;
+    case 22: s = pixelrunden(1.5 * s); break;
     case 23: s = 2 * s; break;
     case 24: s = 3 * s; break;
     case 25: s = 4 * s; break;
@@ -212,9 +208,9 @@ void punktsymbolzeichnen(Leinwand &leinwand, int32_t x, int32_t y, int32_t breit
     case 23: kreis(); return;
     case 24: kreuzschraeg(s); return;
     case 25: kreuzgerade(s); return;
-    case 26: quadrat(); kreuzschraeg(pixel(1.5 * s)); return;
+    case 26: quadrat(); kreuzschraeg(pixelrunden(1.5 * s)); return;
     case 27: quadrat(); kreuzgerade(2 * s); return;
-    case 28: kreis(); kreuzschraeg(pixel(1.5 * s)); return;
+    case 28: kreis(); kreuzschraeg(pixelrunden(1.5 * s)); return;
     case 29: kreis(); kreuzgerade(2 * s); return;
     default: break;
     }
@@ -222,10 +218,10 @@ void punktsymbolzeichnen(Leinwand &leinwand, int32_t x, int32_t y, int32_t breit
         return;
 
     // Bearings: hinge, then the base with nine hatch ticks.
-    leinwand.ellipse(pixel(x - s / 4.0), pixel(y - s / 4.0), pixel(x + s / 4.0 + 1), pixel(y + s / 4.0 + 1));
+    leinwand.ellipse(pixelrunden(x - s / 4.0), pixelrunden(y - s / 4.0), pixelrunden(x + s / 4.0 + 1), pixelrunden(y + s / 4.0 + 1));
     const int32_t S = 2 * s;
-    const int32_t t = pixel(S / 3.0);
-    const int32_t u = pixel(S / 4.0);
+    const int32_t t = pixelrunden(S / 3.0);
+    const int32_t u = pixelrunden(S / 4.0);
     const double q = 2.0 * S / 8.0;
     auto dreieckunten = [&] {
         strich(leinwand, {x, y}, {x - S, y + S});
@@ -236,14 +232,14 @@ void punktsymbolzeichnen(Leinwand &leinwand, int32_t x, int32_t y, int32_t breit
     auto strichewaagerecht = [&](int32_t ybasis) {
         for (int k = 0; k <= 8; ++k) {
             const double p = (x - S) + k * q;
-            strich(leinwand, {pixel(p), ybasis}, {pixel(p - t), ybasis + t});
+            strich(leinwand, {pixelrunden(p), ybasis}, {pixelrunden(p - t), ybasis + t});
         }
     };
     // Ticks right-down from (xbasis, p), p running up along y.
     auto strichesenkrecht = [&](int32_t xbasis) {
         for (int k = 0; k <= 8; ++k) {
             const double p = (y + S) - k * q;
-            strich(leinwand, {xbasis, pixel(p)}, {xbasis + t, pixel(p + t)});
+            strich(leinwand, {xbasis, pixelrunden(p)}, {xbasis + t, pixelrunden(p + t)});
         }
     };
     switch (form) {
@@ -643,7 +639,7 @@ void musterschrittzeichnen(Leinwand &leinwand, QPoint o, const Musterversatz &ve
     }
     if (code & 0x0080) {
         const double m = versatz.m;
-        leinwand.ellipse(pixel(o.x() - m), pixel(o.y() - m), pixel(o.x() + m), pixel(o.y() + m));
+        leinwand.ellipse(pixelrunden(o.x() - m), pixelrunden(o.y() - m), pixelrunden(o.x() + m), pixelrunden(o.y() + m));
     }
 
     if (!(code & 0x4000)) {
@@ -751,7 +747,7 @@ void linieausgeben(Leinwand &leinwand, int8_t stift, double x1, double y1, doubl
     }
 
     stiftbreitesetzen(leinwand, w);
-    const int32_t X1 = pixel(x1), Y1 = pixel(y1), X2 = pixel(x2), Y2 = pixel(y2);
+    const int32_t X1 = pixelrunden(x1), Y1 = pixelrunden(y1), X2 = pixelrunden(x2), Y2 = pixelrunden(y2);
     if (X1 == X2 && Y1 == Y2) {
         if (stil != 1 && stil != 51)
             return;
@@ -877,7 +873,7 @@ void endsymbolzeichnen(Leinwand &leinwand, QPoint e, double alpha, float groesse
     }
     case 16:
         fuellen();
-        leinwand.ellipse(pixel(e.x() - g), pixel(e.y() - g), pixel(e.x() + g), pixel(e.y() + g));
+        leinwand.ellipse(pixelrunden(e.x() - g), pixelrunden(e.y() - g), pixelrunden(e.x() + g), pixelrunden(e.y() + g));
         break;
     case 17: offen(4); break;
     case 18: {
