@@ -236,7 +236,13 @@ void Leinwandbild::linienzuegezeichnen(std::span<const QPoint> punkte, std::span
             anfang += size_t(n);
         }
         const int64_t rand = wirksamebreite() / 2 + 2;
-        if (!abdeckungbeginnen({begrenzt(l - rand), begrenzt(o - rand), begrenzt(r + rand + 1), begrenzt(u + rand + 1)}))
+        const Rechteck box{begrenzt(l - rand), begrenzt(o - rand), begrenzt(r + rand + 1), begrenzt(u + rand + 1)};
+        if (direktmoeglich()) {
+            if (direktbox(box))
+                direktpfad(pfad, wirksamebreite());
+            return;
+        }
+        if (!abdeckungbeginnen(box))
             return;
         abdeckungpfad(pfad, wirksamebreite());
         abdeckunganwenden(s.modus, s.modus);
@@ -382,6 +388,34 @@ void Leinwandbild::abdeckungpfad(const QPainterPath &pfad, int32_t breite)
     maler.strokePath(pfad, QPen(QColor(2, 2, 2), breite, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 }
 
+bool Leinwandbild::direktmoeglich() const
+{
+    return stift().modus == Stiftmodus::kopieren && !clipmaskeaktiv_ && pixelartvon(bild_->format()) == Pixelart::b32;
+}
+
+bool Leinwandbild::direktbox(Rechteck box)
+{
+    box = {std::max(box.links, clipbox_.links), std::max(box.oben, clipbox_.oben),
+           std::min(box.rechts, clipbox_.rechts), std::min(box.unten, clipbox_.unten)};
+    if (box.leer())
+        return false;
+    abdeckungbox_ = box;
+    return true;
+}
+
+void Leinwandbild::direktpfad(const QPainterPath &pfad, int32_t breite)
+{
+    // The same stroke as abdeckungpfad, limited to the same box; the painter
+    // ends with this call.
+    QPainter maler(bild_);
+    maler.setRenderHint(QPainter::Antialiasing, false);
+    maler.setCompositionMode(QPainter::CompositionMode_Source);
+    maler.setClipRect(QRect(abdeckungbox_.links, abdeckungbox_.oben, int(abdeckungbox_.breite()),
+                            int(abdeckungbox_.hoehe())));
+    maler.strokePath(pfad, QPen(QColor::fromRgb(farbeinqrgb(stift().farbe) | 0xFF000000u), breite, Qt::SolidLine,
+                                Qt::RoundCap, Qt::RoundJoin));
+}
+
 void Leinwandbild::abdeckunganwenden(Stiftmodus pinselmodus, Stiftmodus stiftmodus)
 {
     Ziel z = zielholen();
@@ -492,7 +526,9 @@ void Leinwandbild::vieleckezeichnen(std::span<const QPoint> punkte, std::span<co
         u = std::max<int64_t>(u, p.y());
     }
     const int64_t rand = (stiftda ? w / 2 + 1 : 0) + 1;
-    if (!abdeckungbeginnen({begrenzt(l - rand), begrenzt(o - rand), begrenzt(r + rand + 1), begrenzt(u + rand + 1)}))
+    const Rechteck box{begrenzt(l - rand), begrenzt(o - rand), begrenzt(r + rand + 1), begrenzt(u + rand + 1)};
+    const bool direkt = stiftda && w > 1 && direktmoeglich();
+    if (direkt && !fuellt ? !direktbox(box) : !abdeckungbeginnen(box))
         return;
     if (fuellt) {
         rasterung::Vieleckfueller &fueller = fueller_;
@@ -527,6 +563,13 @@ void Leinwandbild::vieleckezeichnen(std::span<const QPoint> punkte, std::span<co
                 pfad.closeSubpath();
                 anfang += size_t(n);
             }
+            if (direkt) {
+                // The brush first, then the pen over it, as the coverage would mix them.
+                if (fuellt)
+                    abdeckunganwenden(s.modus, s.modus);
+                direktpfad(pfad, w);
+                return;
+            }
             abdeckungpfad(pfad, w);
         }
     }
@@ -544,8 +587,10 @@ void Leinwandbild::rechteckzeichnen(const Rechteck &r)
     const bool stiftda = s.stil != Stiftstil::keiner;
     const bool fuellt = pinselfuellt();
     const int32_t w = wirksamebreite();
-    if (!abdeckungbeginnen({begrenzt(int64_t(r.links) - w), begrenzt(int64_t(r.oben) - w),
-                            begrenzt(int64_t(r.rechts) + w), begrenzt(int64_t(r.unten) + w)}))
+    const Rechteck figurbox{begrenzt(int64_t(r.links) - w), begrenzt(int64_t(r.oben) - w),
+                            begrenzt(int64_t(r.rechts) + w), begrenzt(int64_t(r.unten) + w)};
+    const bool direkt = stiftda && w > 1 && direktmoeglich();
+    if (direkt && !fuellt ? !direktbox(figurbox) : !abdeckungbeginnen(figurbox))
         return;
     const Rechteck &box = abdeckungbox_;
     // Fills rows y1..y2 from x1 to x2 (inclusive) within the coverage box.
@@ -604,6 +649,13 @@ void Leinwandbild::rechteckzeichnen(const Rechteck &r)
                     kante(rahmen.left(), o, rahmen.left(), u);
                 if (rahmen.right() <= grenze.right())
                     kante(rahmen.right(), o, rahmen.right(), u);
+            }
+            if (direkt) {
+                // The brush first, then the pen over it, as the coverage would mix them.
+                if (fuellt)
+                    abdeckunganwenden(s.modus, s.modus);
+                direktpfad(pfad, w);
+                return;
             }
             abdeckungpfad(pfad, w);
         }
@@ -688,8 +740,10 @@ void Leinwandbild::bogenzeichnen(Bogenart art, const Rechteck &box, QPoint start
         return ganz || rasterung::winkelimbogen(rasterung::winkel(cx, cy, x, y), ws, we);
     };
 
-    if (!abdeckungbeginnen({begrenzt(int64_t(L) - w - 1), begrenzt(int64_t(T) - w - 1), begrenzt(int64_t(R) + w + 2),
-                            begrenzt(int64_t(B) + w + 2)}))
+    const Rechteck figurbox{begrenzt(int64_t(L) - w - 1), begrenzt(int64_t(T) - w - 1), begrenzt(int64_t(R) + w + 2),
+                            begrenzt(int64_t(B) + w + 2)};
+    const bool direkt = stiftda && w > 1 && direktmoeglich();
+    if (direkt && !fuellt ? !direktbox(figurbox) : !abdeckungbeginnen(figurbox))
         return;
     // Only the rows and columns inside the coverage box are visited.
     const int32_t von = std::max(T, abdeckungbox_.oben);
@@ -738,6 +792,13 @@ void Leinwandbild::bogenzeichnen(Bogenart art, const Rechteck &box, QPoint start
                     if (art == Bogenart::abschnitt)
                         pfad.closeSubpath();
                 }
+            }
+            if (direkt) {
+                // The brush first, then the pen over it, as the coverage would mix them.
+                if (fuellt)
+                    abdeckunganwenden(s.modus, s.modus);
+                direktpfad(pfad, w);
+                return;
             }
             abdeckungpfad(pfad, w);
         }

@@ -2,8 +2,9 @@
 // screen image, the back buffer, previews and off-screen pictures. Pixels
 // follow the platform's rules through our own rasteriser; every mix mode
 // works, and XOR and NOT touch each pixel of one figure exactly once, so a
-// figure drawn twice leaves the image as it was. Text and rotated copies go
-// through QPainter without antialiasing.
+// figure drawn twice leaves the image as it was. Text, rotated copies and
+// wide pens in copy mode go through a QPainter without antialiasing that is
+// opened and closed within the one call.
 //
 // Images of 32 bits per pixel (Format_RGB32, the screen format, and the ARGB
 // formats) and 24 bits (Format_BGR888, the platform's 24-bit scan lines in
@@ -58,6 +59,14 @@ private:
     void abdeckungstrich(int32_t x0, int32_t y0, int32_t x1, int32_t y1, bool endpunkt);
     void abdeckungpfad(const QPainterPath &pfad, int32_t breite);
     void abdeckunganwenden(Stiftmodus pinselmodus, Stiftmodus stiftmodus);
+    // A wide solid pen in copy mode on a 32-bit image with a rectangular clip
+    // touches each pixel with the same colour however often it is covered, so
+    // its stroke goes straight onto the image: the cost follows the stroke's
+    // pixels, not its box. direktbox clips the figure's box like
+    // abdeckungbeginnen but allocates nothing.
+    bool direktmoeglich() const;
+    bool direktbox(Rechteck box);
+    void direktpfad(const QPainterPath &pfad, int32_t breite);
 
     QImage *bild_;
     // Clip: box within the image, and for a clip of several rectangles a mask
