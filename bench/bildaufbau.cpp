@@ -119,3 +119,12 @@ void BM_BildaufbauGezoomt(benchmark::State &state)
 BENCHMARK(BM_BildaufbauGezoomt)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+// Zoomed in 11 times onto the middle of the sheet: a hundredth of the drawing
+// is in view and its pens are 2 to 6 pixels wide, so the painters draw wide
+// strokes of lines and arcs that reach out of the window.
+void BM_BildaufbauGezoomtMitte(benchmark::State &state)
+{
+    aufbauen(state, 0.05, 452, 273);
+}
+BENCHMARK(BM_BildaufbauGezoomtMitte)->Unit(benchmark::kMillisecond);
