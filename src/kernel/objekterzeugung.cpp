@@ -10,6 +10,15 @@ TErzeugung erzeugung;
 
 namespace {
 
+// Every drawn figure takes the current line style, pen, layer and sub-layer.
+template <class R> void zeichenattributesetzen(R &record)
+{
+    record.linienstil = global.linienstil;
+    record.stift = uint8_t(global.stift);
+    record.folie = global.aktivefolie;
+    record.planteil = global.aktiverplanteil;
+}
+
 double fensterx(double x) { return x * global.zoomfaktor + speicher.ursprungx; }
 double fenstery(double y) { return y * global.zoomfaktor + speicher.ursprungy; }
 
@@ -49,10 +58,7 @@ void hintergrundsetzen(Tpolygondaten &polygon, bool polygonwerkzeug)
 
 void attributestempeln(Tpolygondaten &polygon)
 {
-    polygon.linienstil = global.linienstil;
-    polygon.stift = uint8_t(global.stift);
-    polygon.folie = global.aktivefolie;
-    polygon.planteil = global.aktiverplanteil;
+    zeichenattributesetzen(polygon);
 }
 
 // A spline from the point buffer; a last point equal to the one before it
@@ -146,10 +152,7 @@ tbogendaten *boganlegen(uint32_t farbe, double mittex, double mittey, double rad
     bogen->farbe = farbe;
     bogen->zweitfarbe = zweitfarbe;
     bogen->zweifarbig = zweifarbig;
-    bogen->linienstil = global.linienstil;
-    bogen->stift = uint8_t(global.stift);
-    bogen->folie = global.aktivefolie;
-    bogen->planteil = global.aktiverplanteil;
+    zeichenattributesetzen(*bogen);
     return bogen;
 }
 
@@ -212,10 +215,7 @@ int32_t linieerzeugen(uint32_t farbe, uint32_t zweitfarbe, double x1, double y1,
     linie->farbe = farbe;
     linie->zweitfarbe = zweitfarbe;
     linie->zweifarbig = zweifarbig;
-    linie->linienstil = global.linienstil;
-    linie->stift = uint8_t(global.stift);
-    linie->folie = global.aktivefolie;
-    linie->planteil = global.aktiverplanteil;
+    zeichenattributesetzen(*linie);
     return speicher.objektanzahl;
 }
 
@@ -250,10 +250,7 @@ int32_t linie3derzeugen(uint32_t farbe, double x1, double y1, double z1, double 
     linie->farbe = farbe;
     linie->pfeilanfang = global.linienanfang;
     linie->pfeilende = global.linienende;
-    linie->linienstil = global.linienstil;
-    linie->stift = uint8_t(global.stift);
-    linie->folie = global.aktivefolie;
-    linie->planteil = global.aktiverplanteil;
+    zeichenattributesetzen(*linie);
     return speicher.objektanzahl;
 }
 
@@ -304,10 +301,7 @@ int32_t beziererzeugen(uint32_t farbe, uint32_t zweitfarbe, double x1, double y1
     bezier->farbe = farbe;
     bezier->zweitfarbe = zweitfarbe;
     bezier->zweifarbig = zweifarbig;
-    bezier->linienstil = global.linienstil;
-    bezier->stift = uint8_t(global.stift);
-    bezier->folie = global.aktivefolie;
-    bezier->planteil = global.aktiverplanteil;
+    zeichenattributesetzen(*bezier);
     return speicher.objektanzahl;
 }
 

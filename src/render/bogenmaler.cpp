@@ -1,4 +1,5 @@
 #include "render/bogenmaler.h"
+#include "render/strichlauf.h"
 
 #include <QPoint>
 #include <algorithm>
@@ -148,16 +149,7 @@ void strichelnzeichnen(Leinwand &leinwand, const Figur &f, double start, double 
     double delta = f.schrittwinkel(d);
     if (delta < 0.01)
         delta = 0.01;
-    const int elemente = strichsegmente(e);
-    // Lengths in millimetres need the render scale; before the first render
-    // the window's zoom stands in for it, and without either the pattern
-    // draws solid.
-    double massstab = bildaufbau.bildmassstab;
-    if (massstab == 0)
-        massstab = global.zoomfaktor;
-    bool stiftunten = true;
-    int k = 1;
-    double s = 0;
+    Strichlauf striche(e, w);
     double vorx, vory;
     f.punkt(start, vorx, vory);
     double a = start;
@@ -166,22 +158,7 @@ void strichelnzeichnen(Leinwand &leinwand, const Figur &f, double start, double 
         a += delta;
         double x, y;
         f.punkt(a, x, y);
-        s += std::hypot(x - vorx, y - vory);
-        if (stiftunten)
-            leinwand.liniezu(pixelrunden(x), pixelrunden(y));
-        else
-            leinwand.bewegezu(pixelrunden(x), pixelrunden(y));
-        const double laenge = linienstile.strichlaengen[e][k];
-        const double l = e < 10 ? w * laenge : (massstab != 0 ? laenge / massstab : HUGE_VAL);
-        if (s > l) {
-            ++k;
-            s = 0;
-            stiftunten = !stiftunten;
-            if (k > elemente) {
-                k = 1;
-                stiftunten = true;
-            }
-        }
+        striche.punkt(leinwand, std::hypot(x - vorx, y - vory), x, y);
         vorx = x;
         vory = y;
     } while (!(ende - delta <= a) && ++schritte < schritthoechstzahl);

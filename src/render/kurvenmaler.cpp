@@ -1,4 +1,5 @@
 #include "render/kurvenmaler.h"
+#include "render/strichlauf.h"
 
 #include <algorithm>
 #include <cmath>
@@ -166,39 +167,6 @@ Kurvenstil kurvenstil(int16_t stil)
     return Kurvenstil::nichts;
 }
 
-// The dash walk along the polyline: the pattern starts once at point 1 and
-// runs on over the whole curve.
-struct Strichlauf
-{
-    int e = 0;          // dash table slot
-    int elemente = 0;   // its element count
-    double breite = 1;  // pen width w
-    double massstab = 0;
-    bool stiftunten = true;
-    int k = 1;
-    double s = 0;
-
-    void punkt(Leinwand &leinwand, double abstand, double x, double y)
-    {
-        s += abstand;
-        if (stiftunten)
-            leinwand.liniezu(pixelrunden(x), pixelrunden(y));
-        else
-            leinwand.bewegezu(pixelrunden(x), pixelrunden(y));
-        const double laenge = linienstile.strichlaengen[e][k];
-        const double l = e < 10 ? breite * laenge : (massstab != 0 ? laenge / massstab : HUGE_VAL);
-        if (s > l) {
-            ++k;
-            s = 0;
-            stiftunten = !stiftunten;
-            if (k > elemente) {
-                k = 1;
-                stiftunten = true;
-            }
-        }
-    }
-};
-
 // Symbol steps along the polyline: a symbol at every stretch that first
 // exceeds 2m, turned along the chord of that stretch.
 struct Symbollauf
@@ -327,13 +295,8 @@ void kurveberechnenundzeichnen(Leinwand *leinwand, int32_t n, int32_t k, int16_t
             ziel->pinselstilsetzen(Pinselstil::leer);
             ziel->stiftmodussetzen(Stiftmodus::kopieren);
         } else if (art == Kurvenstil::stricheln) {
-            striche.e = stil >= 70 ? stil - 59 : stil;
-            striche.elemente = strichsegmente(striche.e);
-            striche.breite = w;
-            // Lengths in millimetres need the render scale; before the first
-            // render the window's zoom stands in for it, and without either
-            // the pattern draws solid.
-            striche.massstab = bildaufbau.bildmassstab != 0 ? bildaufbau.bildmassstab : global.zoomfaktor;
+            // The pattern starts once at point 1 and runs on over the whole curve.
+            striche = Strichlauf(stil >= 70 ? stil - 59 : stil, w);
         } else if (art == Kurvenstil::symbole) {
             symbole.stift = stift;
             symbole.stil = stil;
