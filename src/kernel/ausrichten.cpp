@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "kernel/auswahlauswertung.h"
 #include "kernel/geometrie.h"
 #include "kernel/geometriezugriff.h"
 #include "kernel/global.h"
@@ -62,8 +63,10 @@ void linieaufliniedrehen(double qx, double qy)
     undokopieanlegen();
     if (ausrichten.auswahldrehen)
         ausrichten.auswahldrehen(false, sx, sy, gamma);
-    if (ausrichten.rahmenauswerten)
-        ausrichten.rahmenauswerten();
+    if (global.einzelobjektmodus == 1)
+        objektgrenzenermitteln();
+    else
+        auswahlauswerten();
     global.teilbild = 0;
     oberflaeche().figurzeichnen();
     oberflaeche().pfeilaktiv();

@@ -11,10 +11,6 @@ struct TAusrichten
     // when schraffurendrehen is set. Installed by the unit that rotates the
     // selection; while none is installed nothing turns.
     std::function<void(bool schraffurendrehen, double cx, double cy, double winkel)> auswahldrehen;
-    // Evaluates the bounds after the turn: those of the current object while a
-    // single object is edited without a selection, else the selection's.
-    // Installed by the selection unit; while none is installed nothing is evaluated.
-    std::function<void()> rahmenauswerten;
 };
 
 extern TAusrichten ausrichten;
@@ -23,6 +19,8 @@ extern TAusrichten ausrichten;
 // (global.gewaehltesobjekt) and the second (global.zweitesobjekt) by the angle
 // from S towards the far end of the first line to S towards the foot of the
 // perpendicular from Q onto the second line; Q in drawing units. One undo
-// step; redraws the drawing and returns to the arrow tool. Parallel lines,
+// step; evaluates the bounds again (those of the current object while
+// global.einzelobjektmodus is set, else the selection's), redraws the
+// drawing and returns to the arrow tool. Parallel lines,
 // and a Q whose foot falls on S, change nothing.
 void linieaufliniedrehen(double qx, double qy);

@@ -9,6 +9,7 @@
 #include <vector>
 #include <zlib.h>
 
+#include "kernel/geometrie.h"
 #include "kernel/objektdaten.h"
 #include "kernel/objektspeicher.h"
 
@@ -226,6 +227,14 @@ void bitmapattributelesen(int32_t position, double &x1, double &y1, double &x2, 
         return;
     bitmappositionlesen(position, x1, y1, x2, y2, x3, y3);
     transparent = bitmap->transparent;
+}
+
+void bildeckenlesen(int32_t position, double &x1, double &y1, double &x2, double &y2, double &x3, double &y3)
+{
+    if (speicher.objekttyp[position] == 38)
+        metafilepositionlesen(position, x1, y1, x2, y2, x3, y3);
+    else
+        bitmappositionlesen(position, x1, y1, x2, y2, x3, y3);
 }
 
 void bitmappositionlesen(int32_t position, double &x1, double &y1, double &x2, double &y2, double &x3,

@@ -41,6 +41,9 @@ void bitmapattributelesen(int32_t position, double &x1, double &y1, double &x2, 
 void bitmappositionlesen(int32_t position, double &x1, double &y1, double &x2, double &y2, double &x3,
                          double &y3);
 void bitmappositionsetzen(int32_t position, double x1, double y1, double x2, double y2, double x3, double y3);
+// The three stored corners of any picture entry: a metafile (kind 38) or a
+// bitmap or fill bitmap (16, 39).
+void bildeckenlesen(int32_t position, double &x1, double &y1, double &x2, double &y2, double &x3, double &y3);
 // Corners of a metafile entry (kind 38).
 void metafilepositionsetzen(int32_t position, double x1, double y1, double x2, double y2, double x3,
                             double y3);

@@ -106,6 +106,9 @@ struct TGlobal
     double nullpunktx = 0.0, nullpunkty = 0.0;
     uint8_t layoutansicht = 0;
     uint8_t mausstopp = 0;       // mouse moves skip previews and crosshair
+    // Client size in pixels of the main window's drawing area Zeichenflaeche.
+    int32_t zeichenflaechenbreite = 0;
+    int32_t zeichenflaechenhoehe = 0;
 
     // --- Sheets ---
     Feld<tblattdaten, blattmaximum> blatttabelle;
@@ -163,6 +166,59 @@ struct TGlobal
     uint8_t hilfsgeradennichtmarkieren = 0;
     uint8_t auswahlunbeschraenkt = 0;
     uint8_t fixierungdeaktiviert = 0;
+    // Marking box: the marked entries that are not selected, drawing units.
+    double markierungxmin = 0.0, markierungymin = 0.0;
+    double markierungxmax = 0.0, markierungymax = 0.0;
+    uint8_t markierungvorhanden = 0;     // an unselected entry carries the marker byte
+    // Outputs of the selection evaluation.
+    int32_t auswahlelementanzahl = 0;    // selected top-level elements (a group counts once)
+    int16_t auswahlgruppenanzahl = 0;    // selected top-level groups
+    int32_t gewaehltesbild = 0;          // current picture entry (16, 39, 38)
+    uint8_t flaecheausgewaehlt = 0;      // a filled figure is selected
+    uint8_t verlaufausgewaehlt = 0;      // a gradient polygon is selected
+    uint8_t schraffurausgewaehlt = 0;    // a filled polygon with a hatch is selected
+    uint8_t textausgewaehlt = 0;         // a text or comment is selected
+    uint8_t metafileausgewaehlt = 0;     // a metafile is selected (combined extents only)
+    uint8_t rahmenvorschau = 0;          // move and scale previews draw only a frame
+    uint8_t drehrahmenvorschau = 0;      // rotate preview draws only a frame
+    uint8_t spiegelrahmenvorschau = 0;   // mirror preview draws only a frame
+    uint8_t vorschauprobe = 0;           // the timed dry run of the selection preview runs
+    // Construction-line clipping of the line examined last.
+    uint8_t hilfslinieerkannt = 0;       // line style 50 or more
+    uint8_t konstruktionslinie = 0;      // line style 60..69
+    uint8_t konstruktionsliniegekappt = 0; // a construction line was clipped to the view
+    uint8_t hilfslinienungeschnitten = 0;  // zoom extents: construction lines keep their ends
+    // Situations during which selection changes leave the main window alone.
+    uint8_t importaktiv = 0;             // a CAD import adds or places objects
+    uint8_t importgruppenende = 0;       // the exchange reader closes a group
+    uint8_t gruppenrahmenaktiv = 0;      // a group's box is being recomputed
+    uint8_t ablagezielsuche = 0;         // a dropped texture or hatch picks its target
+    uint8_t rahmenohneauswahl = 0;       // the frame stands for a moved layer or a picked dimension text
+    uint8_t teilmarkiertverschieben = 0; // "&Verschieben teilmarkierter Objekte"
+    uint8_t wandverschneidungaktiv = 0;  // the wall intersection runs
+    uint8_t dateiladen = 0;              // a plan, exchange or symbol file is read
+    int32_t importanfang = 0;            // objektanzahl before the current import
+    uint8_t importmodus = 0;             // the exchange reader's import mode
+    // Arrow-tool state the selection resets.
+    uint8_t markensichtbar = 0;          // the point marks are on the canvas
+    Feld<double, 32768> griffpunktex;    // point marks, drawing units / zoomfaktor
+    Feld<double, 32768> griffpunktey;
+    uint8_t primaerfarbeanzeigen = 0;    // colour panel keeps its colour fields shown
+    uint8_t sekundaerfarbeanzeigen = 0;
+    uint8_t rahmenrechtslinks = 0;       // the frame was dragged from right to left
+    uint8_t umschaltklick = 0;           // the click was made with Shift
+    uint8_t gruppeninnenwahl = 0;        // Shift pick: group brackets do not count
+    uint8_t inaktivgrau = 0;             // "Inaktive Ebenen grau darstellen"
+    uint8_t ohneneuzeichnen = 0;         // layer activation does not redraw
+    uint8_t infodialogmodus = 0;         // a dimension dialog shows one object's data
+    uint8_t einzelobjektmodus = 0;       // a single object is edited without a selection
+    uint8_t makrolaeuft = 0;             // a macro runs
+    int16_t markerbildindex = 0;         // image index of the tool button "Markerpunkt"
+    int16_t hilfsmarkerbildindex = 0;    // image index of the tool button "Hilfsmarker"
+    uint8_t hilfslinienauslassen = 0;    // sub-layer selection drops auxiliary lines again
+    uint8_t massstabsanpassung = 0;      // a scale change rescales a layer
+    uint8_t auswahlvorhandengemerkt = 0; // remembered auswahlvorhanden
+    QString waehlgruppenname;            // group name the selectability test met last
 
     // --- Display switches (1 = shown) ---
     uint8_t bemassungensichtbar = 0;

@@ -26,3 +26,8 @@ QString notsicherungsdateiname();
 // warning (unless a defect was reported already), writes the emergency copy,
 // clears geaendert and closes the main window.
 void notsicherungspeichern();
+
+// The integrity check: the group brackets along the drawing order must
+// balance; a defect is reported and ends in the emergency save. Stands back
+// while a long operation or a file operation runs.
+void datenstrukturpruefen();

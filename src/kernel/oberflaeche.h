@@ -50,6 +50,39 @@ public:
     virtual void figurzeichnen() {}
     // Activates the arrow tool (tool 100, step flags reset).
     virtual void pfeilaktiv() {}
+
+    // --- Selection ---
+    // Enables the commands that act on a selection (menus, buttons, panels),
+    // from the selection evaluation's flags; and disables them again.
+    virtual void bereichsfunktionenaktiv() {}
+    virtual void bereichsfunktioneninaktiv() {}
+    // Enables or disables the bitmap menu (exactly one picture selected).
+    virtual void bitmapfunktionenaktiv() {}
+    virtual void bitmapfunktioneninaktiv() {}
+    // Gives the menu item "&Löschen" its shortcut back (the text of system
+    // text 65000, "Entf").
+    virtual void loeschenkurzbefehlsetzen() {}
+    // Draws the outlines of the selection displaced by (dx, dy) pixels for
+    // the transform previews; during global.vorschauprobe with a pen that
+    // paints nothing, giving up after 150 ms.
+    virtual void auswahlvorschauzeichnen(double /*dx*/, double /*dy*/) {}
+    // Erases the selection frame, erases the point marks, draws the frame
+    // around the selection box.
+    virtual void rahmenloeschen() {}
+    virtual void punktmarkenloeschen() {}
+    virtual void rahmenzeichnen() {}
+    // Clears the transient tool state (rubber band, step flags).
+    virtual void clr() {}
+    // The main window's layer and sub-layer activation by a click.
+    virtual void planteilaktivierenklick(uint8_t /*planteil*/) {}
+    virtual void folieaktivierenklick(uint8_t /*folie*/) {}
+    // Refreshes the captions of the coordinate-entry panel when it is visible.
+    virtual void eingabepanelbeschriften() {}
+    // Shows the edit handles of the current object (global.gewaehltesobjekt).
+    virtual void griffpunktezeigen() {}
+    // The corner panel between the scroll bars: red with a hint after a defect
+    // of the drawing's structure, else its normal colour without hint.
+    virtual void eckpanelsetzen(bool /*defekt*/, const QString & /*hinweis*/) {}
 };
 
 // The installed interface; a do-nothing instance when none is installed.

@@ -115,6 +115,8 @@ struct TObjektspeicher
     uint8_t dateioperation = 0;      // a plan, symbol or MBA file is read or written
     uint8_t notsicherungerfolgt = 0; // the emergency save has run
     uint8_t datenfehlergemeldet = 0; // a defect of the store has been reported
+    uint8_t datenpruefungaktiv = 0;  // the integrity check runs
+    uint8_t pfeilauswahlaktiv = 0;   // a pick for the arrow tool runs (widens the selection scope)
 };
 
 extern TObjektspeicher speicher;

@@ -114,7 +114,7 @@ void durchgehendzeichnen(Leinwand &leinwand, const Figur &f, double start, doubl
     }
     // A whole unrotated circle in a macro paint block is one ellipse.
     if (bildaufbau.makromalmodus == 1 && drehwinkel == 0 && stil == 1 && start == 0 && ende == 360 &&
-        bogenmaler.zeichenflaechenbreite < 16384) {
+        global.zeichenflaechenbreite < 16384) {
         leinwand.stiftfarbesetzen(farbe);
         leinwand.stiftstilsetzen(Stiftstil::durchgezogen);
         leinwand.stiftmodussetzen(Stiftmodus::kopieren);

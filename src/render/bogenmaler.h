@@ -18,9 +18,6 @@ struct TBogenmaler
 {
     // Display option "Mittelpunktmarkierung": 0 "Ohne", 1 "Punkt", 2 "Plus", 3 "Kreuz".
     uint8_t mittelpunktmarkierung = 0;
-    // Width in pixels of the main window's drawing area Zeichenflaeche; the
-    // whole-circle shortcut of the macro paint block needs it below 16384.
-    int32_t zeichenflaechenbreite = 0;
 };
 
 extern TBogenmaler bogenmaler;

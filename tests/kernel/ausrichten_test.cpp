@@ -58,12 +58,10 @@ protected:
         global.undotiefe = 50;
         global.funktion = 142;
         drehungen.clear();
-        ausgewertet = 0;
         ausrichten.auswahldrehen = [this](bool schraffuren, double cx, double cy, double winkel) {
             drehungen.push_back({schraffuren, cx, cy, winkel});
             liniendrehen(cx, cy, winkel);
         };
-        ausrichten.rahmenauswerten = [this] { ++ausgewertet; };
     }
     void TearDown() override
     {
@@ -135,7 +133,6 @@ protected:
 
     Ausrichtprotokoll fenster;
     std::vector<Drehung> drehungen;
-    int ausgewertet = 0;
 };
 
 struct Drehfall
@@ -173,7 +170,7 @@ TEST_F(AusrichtenTest, DrehtDieAuswahlUmDenSchnittpunktAufDieZweiteLinie)
             EXPECT_NEAR(drehungen[0].cx, f.cx, toleranz);
             EXPECT_NEAR(drehungen[0].cy, f.cy, toleranz);
             EXPECT_NEAR(drehungen[0].winkel, f.winkel, toleranz);
-            EXPECT_EQ(ausgewertet, 1);
+            EXPECT_EQ(speicher.auswahlvorhanden, 1) << "the selection was evaluated";
             EXPECT_EQ(global.teilbild, 0);
             EXPECT_EQ(fenster.neugezeichnet, 1);
             EXPECT_EQ(fenster.pfeil, 1);
@@ -193,6 +190,34 @@ TEST_F(AusrichtenTest, ErsteLinieLiegtDanachAufDerZweiten)
     EXPECT_NEAR(x2, 10, toleranz);
     EXPECT_NEAR(y2, 30, toleranz) << "pointing towards Q's side";
     EXPECT_EQ(global.teilbild, 0);
+}
+
+TEST_F(AusrichtenTest, GrenzenDerAuswahlOderDesEinzelobjektsWerdenNeuBerechnet)
+{
+    // Selection: the box of the turned line.
+    linienpaar({10, 10, 30, 10}, {10, 10, 10, 30});
+    linieaufliniedrehen(10, 25);
+    EXPECT_NEAR(global.auswahlxmin, 10, toleranz);
+    EXPECT_NEAR(global.auswahlymin, 10, toleranz);
+    EXPECT_NEAR(global.auswahlxmax, 10, toleranz);
+    EXPECT_NEAR(global.auswahlymax, 30, toleranz);
+
+    // Single object: the box of its point marks (held divided by the zoom).
+    TearDown();
+    SetUp();
+    linienpaar({10, 10, 30, 10}, {10, 10, 10, 30});
+    global.einzelobjektmodus = 1;
+    global.zoomfaktor = 2;
+    global.griffpunktanzahl = 2;
+    global.griffpunktex[1] = 1;
+    global.griffpunktey[1] = 2;
+    global.griffpunktex[2] = 3;
+    global.griffpunktey[2] = 4;
+    linieaufliniedrehen(10, 25);
+    EXPECT_DOUBLE_EQ(global.auswahlxmin, 2);
+    EXPECT_DOUBLE_EQ(global.auswahlymin, 4);
+    EXPECT_DOUBLE_EQ(global.auswahlxmax, 6);
+    EXPECT_DOUBLE_EQ(global.auswahlymax, 8);
 }
 
 TEST_F(AusrichtenTest, EinUndoNimmtDieDrehungZurueckEinRedoBringtSieWieder)

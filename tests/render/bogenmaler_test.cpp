@@ -222,7 +222,7 @@ TEST_F(Bogenmaler, GanzerKreisImMakromalblock)
     };
     for (const auto &f : faelle) {
         bildaufbau.makromalmodus = 1;
-        bogenmaler.zeichenflaechenbreite = f.flaechenbreite;
+        global.zeichenflaechenbreite = f.flaechenbreite;
         Leinwandaufzeichnung l;
         zeichnen(l, 100.2, 50, 20, 10, f.start, f.ende, f.dreh, f.stil);
         EXPECT_EQ(l.anzahl(Aufrufart::ellipse), f.ellipse ? 1 : 0) << f.name;

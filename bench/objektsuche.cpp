@@ -1,0 +1,92 @@
+// The arrow tool's pick in a drawing of 1,000,000 short lines: once with the
+// cursor over one line, once over empty space; and liniesuchen, which the
+// construction tools call on every mouse move.
+#include <benchmark/benchmark.h>
+
+#include "kernel/global.h"
+#include "kernel/objektspeicher.h"
+#include "kernel/objektsuche.h"
+
+namespace {
+
+constexpr int32_t linienanzahl = 1000000;
+
+// 1000 × 1000 lines of 5 units on a 10-unit grid, all live and selectable
+// on the active layer and sub-layer.
+void zeichnungaufbauen()
+{
+    speicher = TObjektspeicher{};
+    global = TGlobal{};
+    objektsuche = TObjektsuche{};
+    systemkerninitialisieren();
+    speicher.undoschritt = 1;
+    global.zoomfaktor = 1.0;
+    global.fangradius = 5;
+    global.funktion = 100;
+    global.aktiverplanteil = 1;
+    global.aktivefolie = 1;
+    global.planteilfolie[1] = 1;
+    global.auswahlaktivefolie = 1;
+    global.liniensichtbar = 1;
+    for (int32_t k = 0; k < linienanzahl; ++k) {
+        const int32_t slot = freienplatzsuchen(Recordart::linie);
+        eintrageinfuegen(1, slot, false);
+        erstellschrittsetzen(speicher.objektanzahl, 1);
+        tliniendaten &l = recordanlegen<tliniendaten>(slot);
+        l.planteil = 1;
+        l.folie = 1;
+        l.linienstil = 1;
+        l.x1 = (k % 1000) * 10.0;
+        l.y1 = (k / 1000) * 10.0;
+        l.x2 = l.x1 + 5.0;
+        l.y2 = l.y1;
+    }
+}
+
+struct Zeichnung
+{
+    Zeichnung()
+    {
+        if (speicher.objektanzahl != linienanzahl)
+            zeichnungaufbauen();
+    }
+};
+
+void BM_ObjektsuchenUeberLinie(benchmark::State &state)
+{
+    Zeichnung z;
+    int32_t gefunden = 0;
+    for (auto _ : state) {
+        // Cursor 2 px above the line at row 500, column 500.
+        objektsuchen(5002, 4998, gefunden);
+        benchmark::DoNotOptimize(gefunden);
+    }
+    state.counters["gefunden"] = gefunden;
+}
+BENCHMARK(BM_ObjektsuchenUeberLinie)->Unit(benchmark::kMillisecond);
+
+void BM_ObjektsuchenLeererBereich(benchmark::State &state)
+{
+    Zeichnung z;
+    int32_t gefunden = 0;
+    for (auto _ : state) {
+        objektsuchen(50000, 50000, gefunden);
+        benchmark::DoNotOptimize(gefunden);
+    }
+    state.counters["gefunden"] = gefunden;
+}
+BENCHMARK(BM_ObjektsuchenLeererBereich)->Unit(benchmark::kMillisecond);
+
+void BM_LiniesuchenUeberLinie(benchmark::State &state)
+{
+    Zeichnung z;
+    int32_t gefunden = 0;
+    for (auto _ : state) {
+        liniesuchen(5002, 4998, 0, gefunden);
+        benchmark::DoNotOptimize(gefunden);
+    }
+    state.counters["gefunden"] = gefunden;
+}
+BENCHMARK(BM_LiniesuchenUeberLinie)->Unit(benchmark::kMillisecond);
+
+} // namespace

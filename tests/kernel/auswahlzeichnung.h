@@ -1,0 +1,134 @@
+// Shared fixture of the selection tests: a fresh store in undo step 1, the
+// active layer and sub-layer 1 selectable, every display switch on, and small
+// builders that put entries straight into the drawing order.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "kernel/attributzugriff.h"
+#include "kernel/auswahl.h"
+#include "kernel/auswahlnachart.h"
+#include "kernel/global.h"
+#include "kernel/oberflaeche.h"
+#include "kernel/objektfarben.h"
+#include "kernel/objektspeicher.h"
+#include "kernel/waehlbarkeit.h"
+#include "platform/meldung.h"
+#include "render/darstellbarkeit.h"
+
+// Records the main-window calls the selection routines make.
+struct Oberflaechenprotokoll : Oberflaeche
+{
+    int figur = 0;
+    int rahmenweg = 0;
+    int markenweg = 0;
+    int bereichaus = 0;
+    int bitmapaus = 0;
+    void figurzeichnen() override { ++figur; }
+    void rahmenloeschen() override { ++rahmenweg; }
+    void punktmarkenloeschen() override { ++markenweg; }
+    void bereichsfunktioneninaktiv() override { ++bereichaus; }
+    void bitmapfunktioneninaktiv() override { ++bitmapaus; }
+};
+
+class Auswahlzeichnung : public ::testing::Test
+{
+protected:
+    Oberflaechenprotokoll protokoll;
+    // The integrity check that damaged groups run may report; nothing blocks.
+    Meldungsskript skript;
+
+    void SetUp() override
+    {
+        zuruecksetzen();
+        protokoll = Oberflaechenprotokoll{};
+        systemkerninitialisieren();
+        speicher.undoschritt = 1;
+        global.zoomfaktor = 1.0;
+        global.aktiverplanteil = 1;
+        global.aktivefolie = 1;
+        global.planteilfolie[1] = 1;
+        global.auswahlaktivefolie = 1;
+        global.bemassungensichtbar = global.bitmapssichtbar = global.flaechensichtbar = 1;
+        global.hilfsliniensichtbar = global.liniensichtbar = global.markerpunktesichtbar = 1;
+        global.schraffurensichtbar = global.symbolesichtbar = global.textesichtbar = 1;
+        global.verlaeufesichtbar = global.kommentaresichtbar = 1;
+        oberflaecheinstallieren(&protokoll);
+    }
+    void TearDown() override
+    {
+        oberflaecheinstallieren(nullptr);
+        zuruecksetzen();
+    }
+    static void zuruecksetzen()
+    {
+        speicher = TObjektspeicher{};
+        global = TGlobal{};
+        darstellbarkeit = TDarstellbarkeit{};
+        objektfarben = TObjektfarben{};
+        attributzugriff = TAttributzugriff{};
+        auswahlzustand = TAuswahlzustand{};
+        auswahlnachart = TAuswahlnachart{};
+    }
+
+public:
+    // A live entry (undo step 1) of the kind with a record on layer 1, sub-layer 1.
+    template <class R> static R &eintrag(uint8_t typ)
+    {
+        const int32_t slot = freienplatzsuchen(Recordtabelle<R>::art);
+        EXPECT_TRUE(eintrageinfuegen(typ, slot, false));
+        erstellschrittsetzen(speicher.objektanzahl, 1);
+        R &r = recordanlegen<R>(slot);
+        r.planteil = 1;
+        r.folie = 1;
+        return r;
+    }
+    static int32_t letztes() { return speicher.objektanzahl; }
+
+    static int32_t linie(int16_t stil = 1, double x1 = 0, double y1 = 0, double x2 = 10, double y2 = 0)
+    {
+        tliniendaten &l = eintrag<tliniendaten>(1);
+        l.linienstil = stil;
+        l.x1 = x1, l.y1 = y1, l.x2 = x2, l.y2 = y2;
+        return letztes();
+    }
+    static int32_t gruppenanfang(const QString &name)
+    {
+        eintrag<tgruppendaten>(8).name = name;
+        return letztes();
+    }
+    static int32_t gruppenende()
+    {
+        EXPECT_TRUE(eintrageinfuegen(9, 0, false));
+        erstellschrittsetzen(speicher.objektanzahl, 1);
+        return letztes();
+    }
+
+    // The integrity check ran on a damaged group structure and reported it.
+    bool strukturdefektgemeldet() const
+    {
+        return speicher.datenfehlergemeldet == 1 && skript.texte().join(QString()).contains(QStringLiteral("Gruppenstruktur"));
+    }
+
+    static void alleauswaehlen()
+    {
+        for (int32_t i = 1; i <= speicher.objektanzahl; ++i)
+            speicher.objektmarkiert[i] = 1;
+        speicher.auswahlvorhanden = 1;
+    }
+    // Positions whose selected byte is set, 1..bis (objektanzahl by default).
+    static std::vector<int32_t> ausgewaehlt(int32_t bis = -1)
+    {
+        std::vector<int32_t> ergebnis;
+        if (bis < 0)
+            bis = speicher.objektanzahl;
+        for (int32_t i = 1; i <= bis; ++i)
+            if (speicher.objektmarkiert[i] != 0)
+                ergebnis.push_back(i);
+        return ergebnis;
+    }
+};

@@ -1,0 +1,254 @@
+// The integrity check of the group brackets: what counts as defect (order,
+// unclosed starts, dead entries), the messages and the corner panel, the
+// emergency save it ends in, and when it stands back.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "kernel/global.h"
+#include "kernel/notsicherung.h"
+#include "kernel/oberflaeche.h"
+#include "kernel/objektspeicher.h"
+#include "platform/meldung.h"
+
+namespace {
+
+struct Eckpanel
+{
+    bool defekt;
+    QString hinweis;
+    uint8_t pruefungaktiv; // speicher.datenpruefungaktiv at the call
+};
+
+class Fensterattrappe : public Oberflaeche
+{
+public:
+    int geschlossen = 0;
+    std::vector<Eckpanel> eckpanel;
+    void hauptfensterschliessen() override { ++geschlossen; }
+    void eckpanelsetzen(bool defekt, const QString &hinweis) override
+    {
+        eckpanel.push_back({defekt, hinweis, speicher.datenpruefungaktiv});
+    }
+};
+
+std::vector<QString> geschrieben;
+
+const QString plan = QStringLiteral("/home/planer/haus/erdgeschoss.zez");
+const QString defektmeldung =
+    QStringLiteral("Die Gruppenstruktur der Zeichnung ist defekt! Die Zeichnung wird unter "
+                   "/home/planer/haus/Notsicherung.zez gespeichert und das Programm beendet");
+const QString defekthinweis = QStringLiteral("Störung: Gruppenstruktur defekt");
+
+class Datenstrukturpruefen : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        zuruecksetzen();
+        oberflaecheinstallieren(&fenster);
+        systemkerninitialisieren();
+        speicher.undoschritt = 3;
+        notsicherungschreiber = [](const QString &name) { geschrieben.push_back(name); };
+        plandateinamelesen = [] { return plan; };
+    }
+    void TearDown() override
+    {
+        zuruecksetzen();
+        oberflaecheinstallieren(nullptr);
+    }
+    static void zuruecksetzen()
+    {
+        speicher = TObjektspeicher{};
+        global = TGlobal{};
+        notsicherungschreiber = nullptr;
+        plandateinamelesen = nullptr;
+        geschrieben.clear();
+    }
+    // The drawing order as kinds; a negative kind is a dead entry (deleted
+    // in an undo step) of that kind.
+    static void zeichnung(const std::vector<int> &arten)
+    {
+        ASSERT_LE(static_cast<long long>(arten.size()), speicher.objekttyp.obergrenze());
+        int32_t p = 0;
+        for (int art : arten) {
+            ++p;
+            speicher.objekttyp[p] = static_cast<uint8_t>(art < 0 ? -art : art);
+            speicher.objektschritt[p] = static_cast<int8_t>(art < 0 ? -2 : 1);
+        }
+        speicher.objektanzahl = speicher.eintraggesamt = p;
+    }
+
+    Fensterattrappe fenster;
+};
+
+struct Strukturfall
+{
+    const char *name;
+    std::vector<int> arten;
+    bool defekt;
+};
+
+class Gruppenstruktur : public Datenstrukturpruefen, public ::testing::WithParamInterface<Strukturfall>
+{
+};
+
+TEST_P(Gruppenstruktur, DefektFuehrtZurNotsicherung)
+{
+    const Strukturfall &f = GetParam();
+    zeichnung(f.arten);
+    Meldungsskript skript;
+    datenstrukturpruefen();
+    ASSERT_FALSE(fenster.eckpanel.empty());
+    const Eckpanel &panel = fenster.eckpanel.back();
+    EXPECT_EQ(speicher.datenpruefungaktiv, 0);
+    EXPECT_EQ(panel.pruefungaktiv, 1);
+    if (f.defekt) {
+        ASSERT_EQ(skript.meldungen().size(), 1u);
+        EXPECT_EQ(skript.meldungen()[0].text, defektmeldung);
+        EXPECT_EQ(skript.meldungen()[0].art, Meldungsart::Warnung);
+        EXPECT_EQ(skript.meldungen()[0].knoepfe, Knoepfe{KnopfOk});
+        EXPECT_TRUE(panel.defekt);
+        EXPECT_EQ(panel.hinweis, defekthinweis);
+        EXPECT_EQ(speicher.datenfehlergemeldet, 1);
+        EXPECT_EQ(speicher.notsicherungerfolgt, 1);
+        EXPECT_EQ(speicher.undoschritt, 2);
+        EXPECT_EQ(geschrieben, std::vector<QString>{QStringLiteral("/home/planer/haus/Notsicherung.zez")});
+        EXPECT_GE(fenster.geschlossen, 1);
+    } else {
+        EXPECT_TRUE(skript.meldungen().empty());
+        EXPECT_FALSE(panel.defekt);
+        EXPECT_TRUE(panel.hinweis.isEmpty());
+        EXPECT_EQ(speicher.datenfehlergemeldet, 0);
+        EXPECT_EQ(speicher.notsicherungerfolgt, 0);
+        EXPECT_EQ(speicher.undoschritt, 3);
+        EXPECT_TRUE(geschrieben.empty());
+        EXPECT_EQ(fenster.geschlossen, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabelle, Gruppenstruktur,
+    ::testing::Values(Strukturfall{"ohnegruppen", {1, 2, 3}, false},
+                      Strukturfall{"gruppe", {1, 8, 1, 2, 9, 3}, false},
+                      Strukturfall{"verschachtelt", {8, 8, 1, 9, 8, 2, 9, 9}, false},
+                      Strukturfall{"leeregruppe", {8, 9}, false},
+                      Strukturfall{"endevoranfang", {9, 1, 8}, true},
+                      Strukturfall{"endevoranfangspaeter", {8, 1, 9, 9, 2, 8}, true},
+                      Strukturfall{"offeneranfang", {8, 1, 2}, true},
+                      Strukturfall{"offenerinnereranfang", {8, 8, 1, 9}, true},
+                      Strukturfall{"ueberzaehligesende", {8, 1, 9, 9}, true},
+                      // An undoably deleted group keeps its stored brackets.
+                      Strukturfall{"totegruppe", {1, -8, -1, -9, 2}, false},
+                      Strukturfall{"totesende", {8, 1, -9}, false},
+                      Strukturfall{"totesendefehlt", {8, 1, -1}, true},
+                      Strukturfall{"toterueberzaehligeranfang", {-8, 8, 1, 9}, true}),
+    [](const ::testing::TestParamInfo<Strukturfall> &i) { return std::string(i.param.name); });
+
+TEST_F(Datenstrukturpruefen, LeereZeichnungWirdNichtGeprueftUndLoeschtDenHinweis)
+{
+    speicher.datenfehlergemeldet = 1;
+    Meldungsskript skript;
+    datenstrukturpruefen();
+    EXPECT_TRUE(skript.meldungen().empty());
+    EXPECT_EQ(speicher.datenfehlergemeldet, 0);
+    ASSERT_EQ(fenster.eckpanel.size(), 1u);
+    EXPECT_FALSE(fenster.eckpanel[0].defekt);
+    EXPECT_TRUE(fenster.eckpanel[0].hinweis.isEmpty());
+    EXPECT_TRUE(geschrieben.empty());
+}
+
+TEST_F(Datenstrukturpruefen, WaehrendDateivorgangUndLangemVorgangKeinePruefung)
+{
+    for (int fall = 0; fall < 2; ++fall) {
+        zeichnung({9, 1, 8});
+        speicher.dateioperation = fall == 0;
+        speicher.beschaeftigt = fall == 1;
+        Meldungsskript skript;
+        datenstrukturpruefen();
+        EXPECT_TRUE(skript.meldungen().empty()) << fall;
+        EXPECT_TRUE(geschrieben.empty()) << fall;
+        EXPECT_EQ(speicher.notsicherungerfolgt, 0) << fall;
+        EXPECT_EQ(speicher.undoschritt, 3) << fall;
+        EXPECT_EQ(fenster.geschlossen, 0) << fall;
+        ASSERT_FALSE(fenster.eckpanel.empty());
+        EXPECT_FALSE(fenster.eckpanel.back().defekt) << fall;
+    }
+}
+
+TEST_F(Datenstrukturpruefen, GemeldeterDefektZeigtNichtsMehrAberSichert)
+{
+    zeichnung({8, 1});
+    speicher.datenfehlergemeldet = 1;
+    Meldungsskript skript;
+    datenstrukturpruefen();
+    EXPECT_TRUE(skript.meldungen().empty());
+    EXPECT_EQ(speicher.datenfehlergemeldet, 1);
+    EXPECT_EQ(geschrieben.size(), 1u);
+    ASSERT_FALSE(fenster.eckpanel.empty());
+    EXPECT_TRUE(fenster.eckpanel.back().defekt);
+    EXPECT_EQ(fenster.eckpanel.back().hinweis, defekthinweis);
+}
+
+TEST_F(Datenstrukturpruefen, ZweiterDefektNachNotsicherungSchreibtNichts)
+{
+    zeichnung({8, 1});
+    {
+        Meldungsskript skript;
+        datenstrukturpruefen();
+        ASSERT_EQ(skript.meldungen().size(), 1u);
+    }
+    ASSERT_EQ(geschrieben.size(), 1u);
+    Meldungsskript skript;
+    datenstrukturpruefen();
+    EXPECT_TRUE(skript.meldungen().empty());
+    EXPECT_EQ(geschrieben.size(), 1u);
+    EXPECT_EQ(speicher.undoschritt, 1); // each emergency save lowers the step
+}
+
+TEST_F(Datenstrukturpruefen, NieGespeicherteZeichnungImAktuellenOrdner)
+{
+    plandateinamelesen = nullptr;
+    zeichnung({1, 9});
+    Meldungsskript skript;
+    datenstrukturpruefen();
+    ASSERT_EQ(skript.meldungen().size(), 1u);
+    EXPECT_EQ(skript.meldungen()[0].text,
+              QStringLiteral("Die Gruppenstruktur der Zeichnung ist defekt! Die Zeichnung wird unter "
+                             "Notsicherung.zez gespeichert und das Programm beendet"));
+    EXPECT_EQ(geschrieben, std::vector<QString>{QStringLiteral("Notsicherung.zez")});
+}
+
+TEST_F(Datenstrukturpruefen, NichtLesbareReihenfolgeIstSchwererFehler)
+{
+    // A drawing order longer than the per-entry arrays cannot be walked.
+    zeichnung({8, 9});
+    speicher.objektanzahl = static_cast<int32_t>(speicher.objekttyp.obergrenze() + 1);
+    Meldungsskript skript;
+    datenstrukturpruefen();
+    ASSERT_EQ(skript.meldungen().size(), 1u);
+    EXPECT_EQ(skript.meldungen()[0].text,
+              QStringLiteral("Schwerer Fehler in der Datenstruktur! Der Plan wird unter "
+                             "/home/planer/haus/Notsicherung.zez gespeichert und das Programm beendet"));
+    EXPECT_EQ(skript.meldungen()[0].art, Meldungsart::Warnung);
+    ASSERT_FALSE(fenster.eckpanel.empty());
+    EXPECT_TRUE(fenster.eckpanel.back().defekt);
+    EXPECT_EQ(fenster.eckpanel.back().hinweis, QStringLiteral("Störung: schwerer Fehler in der Datenstruktur"));
+    EXPECT_EQ(speicher.datenfehlergemeldet, 1);
+    EXPECT_EQ(geschrieben.size(), 1u);
+    EXPECT_EQ(speicher.notsicherungerfolgt, 1);
+}
+
+TEST_F(Datenstrukturpruefen, IntakteZeichnungLoeschtFruehereMeldung)
+{
+    zeichnung({8, 1, 9});
+    speicher.datenfehlergemeldet = 1;
+    datenstrukturpruefen();
+    EXPECT_EQ(speicher.datenfehlergemeldet, 0);
+    ASSERT_EQ(fenster.eckpanel.size(), 1u);
+    EXPECT_FALSE(fenster.eckpanel[0].defekt);
+}
+
+} // namespace
