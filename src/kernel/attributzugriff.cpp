@@ -406,7 +406,7 @@ void verlauffarbenlesen(int32_t position, uint32_t &farbe1, uint32_t &farbe2)
     case 6:
         if (auto *polygon = recordlesen<Tpolygondaten>(position)) {
             farbe1 = polygon->farbe;
-            farbe2 = polygon->zweitfarbe;
+            farbe2 = polygon->verlaufendfarbe;
         }
         break;
     case 17: case 18:
@@ -425,7 +425,7 @@ void verlauffarbensetzen(int32_t position, uint32_t farbe1, uint32_t farbe2)
     case 6:
         if (auto *polygon = recordlesen<Tpolygondaten>(position)) {
             polygon->farbe = farbe1;
-            polygon->zweitfarbe = farbe2;
+            polygon->verlaufendfarbe = farbe2;
         }
         break;
     case 17:

@@ -3,14 +3,13 @@
 #include <cmath>
 
 #include "kernel/auswahlauswertung.h"
+#include "kernel/drehen.h"
 #include "kernel/geometrie.h"
 #include "kernel/geometriezugriff.h"
 #include "kernel/global.h"
 #include "kernel/oberflaeche.h"
 #include "kernel/objektspeicher.h"
 #include "kernel/undo.h"
-
-TAusrichten ausrichten;
 
 namespace {
 
@@ -61,8 +60,7 @@ void linieaufliniedrehen(double qx, double qy)
     const double gamma = beta - alpha;
 
     undokopieanlegen();
-    if (ausrichten.auswahldrehen)
-        ausrichten.auswahldrehen(false, sx, sy, gamma);
+    auswahldrehen(false, sx, sy, gamma);
     if (global.einzelobjektmodus == 1)
         objektgrenzenermitteln();
     else

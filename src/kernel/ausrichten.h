@@ -2,19 +2,6 @@
 // the first line comes to lie along the second (selection tool 142).
 #pragma once
 
-#include <functional>
-
-struct TAusrichten
-{
-    // Turns the selected objects about (cx, cy) by winkel degrees,
-    // counter-clockwise on the screen, the hatch angles of closed figures too
-    // when schraffurendrehen is set. Installed by the unit that rotates the
-    // selection; while none is installed nothing turns.
-    std::function<void(bool schraffurendrehen, double cx, double cy, double winkel)> auswahldrehen;
-};
-
-extern TAusrichten ausrichten;
-
 // Turns the selection about the crossing point S of the first line
 // (global.gewaehltesobjekt) and the second (global.zweitesobjekt) by the angle
 // from S towards the far end of the first line to S towards the foot of the

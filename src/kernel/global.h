@@ -71,6 +71,10 @@ struct TGlobal
     uint8_t linienende = 0;        // end symbol of new lines
     uint8_t aktiverplanteil = 0;   // active layer 1..250
     uint8_t aktivefolie = 0;       // active sub-layer 1..250
+    // Duplicating onto every (sub-)layer: while 1 each copy goes to the
+    // active layer and the sub-layer zielfolie.
+    uint8_t zielfolieaktiv = 0;
+    uint8_t zielfolie = 0;
     uint16_t hilfslinienstil = 0;  // guide lines get line style 60 + this (1..5)
     uint8_t fuellart = 0;          // fill mode of the area tools
     uint8_t textausrichtung = 0;   // 0 left, 1 centred, 2 right
@@ -109,6 +113,9 @@ struct TGlobal
     // Client size in pixels of the main window's drawing area Zeichenflaeche.
     int32_t zeichenflaechenbreite = 0;
     int32_t zeichenflaechenhoehe = 0;
+    // Size of the working area, drawing units.
+    int32_t zeichnungsbreite = 10000;
+    int32_t zeichnungshoehe = 10000;
 
     // --- Sheets ---
     Feld<tblattdaten, blattmaximum> blatttabelle;
@@ -217,6 +224,8 @@ struct TGlobal
     int16_t hilfsmarkerbildindex = 0;    // image index of the tool button "Hilfsmarker"
     uint8_t hilfslinienauslassen = 0;    // sub-layer selection drops auxiliary lines again
     uint8_t massstabsanpassung = 0;      // a scale change rescales a layer
+    uint8_t texthoehenmassstabsabhaengig = 0; // "Texthöhen maßstabsabhängig": rescaling scales dimension sizes
+    int32_t fliesstextx = 0, fliesstexty = 0;  // anchor of the text being re-wrapped, drawing units / zoomfaktor
     uint8_t auswahlvorhandengemerkt = 0; // remembered auswahlvorhanden
     QString waehlgruppenname;            // group name the selectability test met last
 
@@ -267,6 +276,7 @@ struct TGlobal
 
     // --- Files and folders ---
     QString programmpfad;
+    QString schraffurkennzahl; // this installation's hatch code, appended to hatch names as "()" + code
     QString letzterordner;
     Feld<QString, 5> dateiliste;      // recent files 0..5, entry 0 newest
     int32_t speicherzaehler = 0;

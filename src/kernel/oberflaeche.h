@@ -20,6 +20,11 @@ public:
     virtual void ansichtenmanageraktualisieren() {}
     // Lets pending window messages run during a long operation.
     virtual void nachrichtenverarbeiten() {}
+    // The main window's gauge of long operations: shown with a caption at
+    // 0 %, set to a percentage, hidden. Its cancel button sets speicher.abbruch.
+    virtual void fortschrittzeigen(const QString & /*titel*/) {}
+    virtual void fortschrittsetzen(int32_t /*prozent*/) {}
+    virtual void fortschrittverbergen() {}
     // Waits the given milliseconds by the tick count while pending window
     // messages run (0: returns at once).
     virtual void pause(int32_t /*millisekunden*/) {}
@@ -83,6 +88,20 @@ public:
     // The corner panel between the scroll bars: red with a hint after a defect
     // of the drawing's structure, else its normal colour without hint.
     virtual void eckpanelsetzen(bool /*defekt*/, const QString & /*hinweis*/) {}
+
+    // --- Attributes ---
+    // The main window's XOR crosshair at (x, y) pixels; drawn a second time at
+    // the same place it disappears.
+    virtual void fadenkreuzzeichnen(int32_t /*x*/, int32_t /*y*/) {}
+    // When the hatch name is in the list of the missing-hatch form: removes it
+    // there and from the hatch lists of the main window and the hatch dialog
+    // (entries equal to it or containing it followed by "()") and gives true.
+    virtual bool fehlendeschraffurentfernen(const QString & /*name*/) { return false; }
+    // The drawing's texture for the texture library's entry at a position
+    // (0-based): looked up in the drawing's texture list by name, added there
+    // with its picture when missing. Its 0-based index in the drawing's list;
+    // -1 when the drawing has no textures.
+    virtual int32_t zeichnungstexturanmelden(int32_t /*bibliotheksposition*/) { return -1; }
 };
 
 // The installed interface; a do-nothing instance when none is installed.

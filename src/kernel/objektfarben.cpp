@@ -6,6 +6,7 @@
 #include "kernel/bildobjekte.h"
 #include "kernel/global.h"
 #include "kernel/objektspeicher.h"
+#include "kernel/objektsuche.h"
 #include "platform/runden.h"
 #include "platform/systemfarben.h"
 
@@ -60,7 +61,7 @@ bool markierungsfarbeermitteln(int32_t position, uint32_t &farbe)
 
 bool markierunganzeigen(int32_t position, uint32_t &farbe)
 {
-    if (objektfarben.masstextgewaehlt != 0 || objektfarben.exportlauf != 0 ||
+    if (objektsuche.masstextgewaehlt != 0 || objektfarben.exportlauf != 0 ||
         objektfarben.symbolvorschau != 0)
         return false;
     return markierungsfarbeermitteln(position, farbe);
@@ -243,7 +244,7 @@ void verlauffarbenermitteln(int32_t position, uint32_t &farbe1, uint32_t &farbe2
 {
     farbe1 = farbe2 = global.aktivefolie == 251 ? ausgrauungsfarbe : 0;
     uint32_t markierung = 0;
-    if (objektfarben.masstextgewaehlt == 0 && markierungsfarbeermitteln(position, markierung)) {
+    if (objektsuche.masstextgewaehlt == 0 && markierungsfarbeermitteln(position, markierung)) {
         farbe1 = farbe2 = markierung;
         return;
     }

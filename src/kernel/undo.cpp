@@ -123,8 +123,8 @@ template <class R> int32_t recordkopieren(int32_t quelleslot)
     return ziel;
 }
 
-// A new record with the content of the record in the source slot; returns its
-// slot, 0 when the table could not grow (or the kind has no record).
+} // namespace
+
 int32_t recordkopieren(Recordart art, int32_t quelleslot)
 {
     switch (art) {
@@ -141,6 +141,8 @@ int32_t recordkopieren(Recordart art, int32_t quelleslot)
     }
     return 0;
 }
+
+namespace {
 
 // Position of an entry after the copies were inserted behind each run.
 int32_t neueposition(const std::vector<Eintragslauf> &laeufe, int32_t position)

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "kernel/objektspeicher.h"
+
 // Empties the history: both stamps of every position are 0, step and highest
 // step are 0, the undo and redo controls are disabled.
 void undozuruecksetzen();
@@ -38,6 +40,13 @@ void auswahlloeschen();
 // while repeated drags of tool 119 (without Ctrl) share one snapshot. An
 // exception here ends in the emergency save.
 void undokopieanlegen();
+
+// A new record with the content of the record in the source slot (an empty
+// record when that slot is empty), in a free slot of the family's table;
+// returns its slot, 0 when the table could not grow or the family has no
+// record. The snapshot copies every entry this way, and so do the exact
+// copies of duplication.
+int32_t recordkopieren(Recordart art, int32_t quelleslot);
 
 // Purges entries whose current stamp is -1 (deleted beyond recall) or at least
 // undomaximum (created in discarded steps); runs only with more than one

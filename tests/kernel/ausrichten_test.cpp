@@ -1,5 +1,5 @@
-// Turning the selection onto a line: the angle and centre handed to the
-// rotation for the worked lines, a turned user coordinate system changing
+// Turning the selection onto a line: the selection turned about the crossing
+// point by the worked angle, a turned user coordinate system changing
 // nothing, parallel lines leaving everything alone, and the turn being one
 // undo step followed by the redraw and the arrow tool.
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kernel/ausrichten.h"
+#include "kernel/drehen.h"
 #include "kernel/entfernen.h"
 #include "kernel/geometriezugriff.h"
 #include "kernel/global.h"
@@ -36,12 +37,6 @@ public:
     void pfeilaktiv() override { ++pfeil; }
 };
 
-struct Drehung
-{
-    bool schraffuren;
-    double cx, cy, winkel;
-};
-
 class AusrichtenTest : public ::testing::Test
 {
 protected:
@@ -57,11 +52,6 @@ protected:
         global.linienstil = 1;
         global.undotiefe = 50;
         global.funktion = 142;
-        drehungen.clear();
-        ausrichten.auswahldrehen = [this](bool schraffuren, double cx, double cy, double winkel) {
-            drehungen.push_back({schraffuren, cx, cy, winkel});
-            liniendrehen(cx, cy, winkel);
-        };
     }
     void TearDown() override
     {
@@ -73,29 +63,31 @@ protected:
     {
         speicher = TObjektspeicher{};
         global = TGlobal{};
-        ausrichten = TAusrichten{};
+        drehen = TDrehen{};
         ansichtstabelle = TAnsichtstabelle{};
     }
 
-    // Stands in for the selection's rotation: turns the selected live lines.
-    static void liniendrehen(double cx, double cy, double winkel)
+    // A point turned about (cx, cy) by winkel degrees, counter-clockwise on
+    // the screen: where the rotation must put it.
+    static void gedreht(double cx, double cy, double winkel, double &x, double &y)
     {
         const double a = winkel * M_PI / 180.0;
         const double c = std::cos(a), s = std::sin(a);
-        auto drehen = [&](double &x, double &y) {
-            const double dx = x - cx, dy = y - cy;
-            x = cx + dx * c + dy * s;
-            y = cy + dy * c - dx * s;
-        };
-        for (int32_t p = 1; p <= speicher.objektanzahl; ++p) {
-            if (auswahllesen(p) != 1 || !eintraglebt(p))
-                continue;
-            double x1, y1, x2, y2;
-            linienpunktelesen(p, x1, y1, x2, y2);
-            drehen(x1, y1);
-            drehen(x2, y2);
-            linienpunktesetzen(p, x1, y1, x2, y2);
-        }
+        const double dx = x - cx, dy = y - cy;
+        x = cx + dx * c + dy * s;
+        y = cy + dy * c - dx * s;
+    }
+
+    // A selected arc beside the lines, with a hatch angle.
+    static int32_t bogen(double mx, double my)
+    {
+        const int32_t p = bogenerzeugen(0, 0, mx, my, 3, 2, 0, 90, 0, 0);
+        EXPECT_GT(p, 0);
+        erstellschrittsetzen(p, speicher.undoschritt);
+        tauschschrittsetzen(p, 0);
+        recordlesen<tbogendaten>(p)->schraffurwinkel = 10;
+        auswahlsetzen(p, 1);
+        return p;
     }
 
     static int32_t linie(Linie l)
@@ -132,7 +124,6 @@ protected:
     }
 
     Ausrichtprotokoll fenster;
-    std::vector<Drehung> drehungen;
 };
 
 struct Drehfall
@@ -162,14 +153,39 @@ TEST_F(AusrichtenTest, DrehtDieAuswahlUmDenSchnittpunktAufDieZweiteLinie)
             SetUp();
             global.achsenwinkel = achse;
             linienpaar(f.a, f.b);
+            bogen(40, 50);
 
             linieaufliniedrehen(f.qx, f.qy);
 
-            ASSERT_EQ(drehungen.size(), 1u);
-            EXPECT_FALSE(drehungen[0].schraffuren) << "hatch angles stay";
-            EXPECT_NEAR(drehungen[0].cx, f.cx, toleranz);
-            EXPECT_NEAR(drehungen[0].cy, f.cy, toleranz);
-            EXPECT_NEAR(drehungen[0].winkel, f.winkel, toleranz);
+            // The first line and the arc turned about S by the angle; the
+            // second line, not selected, stays.
+            double x1 = f.a.x1, y1 = f.a.y1, x2 = f.a.x2, y2 = f.a.y2;
+            gedreht(f.cx, f.cy, f.winkel, x1, y1);
+            gedreht(f.cx, f.cy, f.winkel, x2, y2);
+            double ix1, iy1, ix2, iy2;
+            linienpunktelesen(global.gewaehltesobjekt, ix1, iy1, ix2, iy2);
+            EXPECT_NEAR(ix1, x1, toleranz);
+            EXPECT_NEAR(iy1, y1, toleranz);
+            EXPECT_NEAR(ix2, x2, toleranz);
+            EXPECT_NEAR(iy2, y2, toleranz);
+            linienpunktelesen(global.zweitesobjekt, ix1, iy1, ix2, iy2);
+            EXPECT_EQ(ix1, f.b.x1);
+            EXPECT_EQ(iy1, f.b.y1);
+            EXPECT_EQ(ix2, f.b.x2);
+            EXPECT_EQ(iy2, f.b.y2);
+            // The snapshot has moved the arc; it is the live one.
+            int32_t b = 0;
+            for (int32_t p = 1; p <= speicher.objektanzahl; ++p)
+                if (speicher.objekttyp[p] == 2 && eintraglebt(p))
+                    b = p;
+            ASSERT_GT(b, 0);
+            const tbogendaten &bg = *recordlesen<tbogendaten>(b);
+            double mx = 40, my = 50;
+            gedreht(f.cx, f.cy, f.winkel, mx, my);
+            EXPECT_NEAR(bg.mittex, mx, toleranz);
+            EXPECT_NEAR(bg.mittey, my, toleranz);
+            EXPECT_NEAR(bg.drehwinkel, f.winkel, toleranz) << "the arc's rotation follows";
+            EXPECT_EQ(bg.schraffurwinkel, 10) << "hatch angles stay";
             EXPECT_EQ(speicher.auswahlvorhanden, 1) << "the selection was evaluated";
             EXPECT_EQ(global.teilbild, 0);
             EXPECT_EQ(fenster.neugezeichnet, 1);
@@ -258,7 +274,6 @@ TEST_F(AusrichtenTest, OhneRichtungBleibtAllesUnveraendert)
         const std::vector<std::string> vorher = zeichnung();
         const int8_t schritt = speicher.undoschritt;
         linieaufliniedrehen(f.qx, f.qy);
-        EXPECT_TRUE(drehungen.empty());
         EXPECT_EQ(zeichnung(), vorher);
         EXPECT_EQ(speicher.undoschritt, schritt) << "no undo step";
         EXPECT_EQ(fenster.neugezeichnet, 0);

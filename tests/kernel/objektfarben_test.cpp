@@ -12,6 +12,7 @@
 #include "kernel/global.h"
 #include "kernel/objektfarben.h"
 #include "kernel/objektspeicher.h"
+#include "kernel/objektsuche.h"
 #include "platform/systemfarben.h"
 
 namespace {
@@ -47,6 +48,7 @@ protected:
         global = TGlobal{};
         attributzugriff = TAttributzugriff{};
         objektfarben = TObjektfarben{};
+        objektsuche = TObjektsuche{};
     }
 
     template <class R> R &anlegen(uint8_t typ, int32_t &position)
@@ -136,7 +138,7 @@ TEST_F(ObjektfarbenTest, MarkierungNurUnterBedingungen)
         speicher.objektmarkiert[p] = fall.ausgewaehlt;
         markierungsetzen(p, fall.marke);
         objektfarben.aufgezogenerrahmen = fall.aufgezogen;
-        objektfarben.masstextgewaehlt = fall.masstext;
+        objektsuche.masstextgewaehlt = fall.masstext;
         objektfarben.exportlauf = fall.export_;
         objektfarben.symbolvorschau = fall.symbol;
         EXPECT_EQ(anzeige(p), fall.hervorgehoben ? markierungsgruen : rgb(255, 0, 0));
@@ -387,7 +389,7 @@ TEST_F(ObjektfarbenTest, Verlaufsfarben)
     int32_t p = 0, text = 0;
     auto &verlauf = anlegen<Tpolygondaten>(6, p);
     verlauf.farbe = 0x10;
-    verlauf.zweitfarbe = 0x20;
+    verlauf.verlaufendfarbe = 0x20;
     verlauf.planteil = 1;
     auto &t = anlegen<Tfliestextdaten>(18, text);
     t.farbe = 0x30;
@@ -411,10 +413,11 @@ TEST_F(ObjektfarbenTest, Verlaufsfarben)
     verlauffarbenermitteln(p, f1, f2);
     EXPECT_EQ(f1, markierungsblau);
     EXPECT_EQ(f2, markierungsblau);
-    objektfarben.masstextgewaehlt = 1;
+    objektsuche.masstextgewaehlt = 1;
     verlauffarbenermitteln(p, f1, f2);
     EXPECT_EQ(f1, 0x10u);
     objektfarben = TObjektfarben{};
+    objektsuche = TObjektsuche{};
     auswahlsetzen(p, 0);
 
     objektfarben.grauplanteile = 1;
