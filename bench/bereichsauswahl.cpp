@@ -3,6 +3,8 @@
 // them; and the crossing selection over the same drawing.
 #include <benchmark/benchmark.h>
 
+#include "linienzeichnung.h"
+
 #include "kernel/bereichsauswahl.h"
 #include "kernel/global.h"
 #include "kernel/objektspeicher.h"
@@ -15,29 +17,14 @@ constexpr int32_t linienanzahl = 1000000;
 // 1000), y = 10 (k div 1000); every line selectable on layer 1, sub-layer 1.
 void zeichnungaufbauen()
 {
-    speicher = TObjektspeicher{};
-    global = TGlobal{};
-    systemkerninitialisieren();
-    speicher.undoschritt = 1;
-    global.zoomfaktor = 1.0;
-    global.aktiverplanteil = 1;
-    global.aktivefolie = 1;
-    global.planteilfolie[1] = 1;
-    global.auswahlaktivefolie = 1;
-    global.liniensichtbar = 1;
-    for (int32_t k = 0; k < linienanzahl; ++k) {
-        const int32_t slot = freienplatzsuchen(Recordart::linie, true);
-        eintrageinfuegen(1, slot, false);
-        tliniendaten &l = recordanlegen<tliniendaten>(slot);
+    linienzeichnunganlegen(linienanzahl, [](int32_t k, tliniendaten &l) {
         l.x1 = 10.0 * (k % 1000);
         l.y1 = 10.0 * (k / 1000);
         l.x2 = l.x1 + 5;
         l.y2 = l.y1 + 5;
-        l.linienstil = 1;
-        l.planteil = 1;
-        l.folie = 1;
-        erstellschrittsetzen(speicher.objektanzahl, 1);
-    }
+    });
+    global.auswahlaktivefolie = 1;
+    global.liniensichtbar = 1;
 }
 
 void auswahlbytesleeren()

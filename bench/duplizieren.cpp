@@ -3,6 +3,8 @@
 // runs the copies are undone and purged by the next step.
 #include <benchmark/benchmark.h>
 
+#include "linienzeichnung.h"
+
 #include "kernel/duplizieren.h"
 #include "kernel/entfernen.h"
 #include "kernel/global.h"
@@ -16,21 +18,10 @@ constexpr int32_t auswahlgroesse = 100000;
 
 void zeichnunganlegen()
 {
-    speicher = TObjektspeicher{};
-    global = TGlobal{};
-    global.undotiefe = 50;
-    global.zoomfaktor = 1.0;
-    systemkerninitialisieren();
-    undoschrittanlegen();
-    for (int32_t i = 1; i <= zeichnungsgroesse; ++i) {
-        const int32_t slot = freienplatzsuchen(Recordart::linie, true);
-        eintrageinfuegen(1, slot, true);
-        tliniendaten &linie = recordanlegen<tliniendaten>(slot);
-        linie.x1 = i;
-        linie.x2 = i + 1;
-        erstellschrittsetzen(speicher.objektanzahl, speicher.undoschritt);
-        tauschschrittsetzen(speicher.objektanzahl, 0);
-    }
+    linienzeichnunganlegen(zeichnungsgroesse, [](int32_t k, tliniendaten &linie) {
+        linie.x1 = k + 1;
+        linie.x2 = k + 2;
+    });
 }
 
 void auswaehlen()

@@ -2,6 +2,8 @@
 // 1,000,000 lines brought to the front, and to the back again, and grouped.
 #include <benchmark/benchmark.h>
 
+#include "linienzeichnung.h"
+
 #include "kernel/global.h"
 #include "kernel/gruppierung.h"
 #include "kernel/objektspeicher.h"
@@ -12,19 +14,9 @@ constexpr int32_t zeichnungsgroesse = 1000000;
 
 void zeichnunganlegen()
 {
-    speicher = TObjektspeicher{};
-    global = TGlobal{};
-    systemkerninitialisieren();
-    speicher.undoschritt = 1;
-    speicher.undomaximum = 1;
-    for (int32_t i = 1; i <= zeichnungsgroesse; ++i) {
-        const int32_t slot = freienplatzsuchen(Recordart::linie, true);
-        eintrageinfuegen(1, slot, true);
-        recordanlegen<tliniendaten>(slot).x1 = i;
-        erstellschrittsetzen(speicher.objektanzahl, 1);
-        tauschschrittsetzen(speicher.objektanzahl, 0);
-        speicher.objektmarkiert[speicher.objektanzahl] = i % 10 == 0 ? 1 : 0;
-    }
+    linienzeichnunganlegen(zeichnungsgroesse, [](int32_t k, tliniendaten &linie) { linie.x1 = k + 1; });
+    for (int32_t p = 1; p <= speicher.objektanzahl; ++p)
+        speicher.objektmarkiert[p] = p % 10 == 0 ? 1 : 0;
 }
 
 // Each round is two full passes: the selection goes from spread or leading

@@ -3,6 +3,8 @@
 // construction tools call on every mouse move.
 #include <benchmark/benchmark.h>
 
+#include "linienzeichnung.h"
+
 #include "kernel/global.h"
 #include "kernel/objektspeicher.h"
 #include "kernel/objektsuche.h"
@@ -15,32 +17,17 @@ constexpr int32_t linienanzahl = 1000000;
 // on the active layer and sub-layer.
 void zeichnungaufbauen()
 {
-    speicher = TObjektspeicher{};
-    global = TGlobal{};
     objektsuche = TObjektsuche{};
-    systemkerninitialisieren();
-    speicher.undoschritt = 1;
-    global.zoomfaktor = 1.0;
-    global.fangradius = 5;
-    global.funktion = 100;
-    global.aktiverplanteil = 1;
-    global.aktivefolie = 1;
-    global.planteilfolie[1] = 1;
-    global.auswahlaktivefolie = 1;
-    global.liniensichtbar = 1;
-    for (int32_t k = 0; k < linienanzahl; ++k) {
-        const int32_t slot = freienplatzsuchen(Recordart::linie);
-        eintrageinfuegen(1, slot, false);
-        erstellschrittsetzen(speicher.objektanzahl, 1);
-        tliniendaten &l = recordanlegen<tliniendaten>(slot);
-        l.planteil = 1;
-        l.folie = 1;
-        l.linienstil = 1;
+    linienzeichnunganlegen(linienanzahl, [](int32_t k, tliniendaten &l) {
         l.x1 = (k % 1000) * 10.0;
         l.y1 = (k / 1000) * 10.0;
         l.x2 = l.x1 + 5.0;
         l.y2 = l.y1;
-    }
+    });
+    global.fangradius = 5;
+    global.funktion = 100;
+    global.auswahlaktivefolie = 1;
+    global.liniensichtbar = 1;
 }
 
 struct Zeichnung

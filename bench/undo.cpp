@@ -3,6 +3,8 @@
 // is either one contiguous run in the middle or every 100th entry.
 #include <benchmark/benchmark.h>
 
+#include "linienzeichnung.h"
+
 #include <malloc.h>
 
 #include "kernel/entfernen.h"
@@ -17,21 +19,11 @@ constexpr int32_t auswahlgroesse = 10000;
 
 void zeichnunganlegen()
 {
-    speicher = TObjektspeicher{};
-    global = TGlobal{};
-    global.undotiefe = 50;
+    linienzeichnunganlegen(zeichnungsgroesse, [](int32_t k, tliniendaten &linie) {
+        linie.x1 = k + 1;
+        linie.x2 = k + 2;
+    });
     global.funktion = 5;
-    systemkerninitialisieren();
-    undoschrittanlegen();
-    for (int32_t i = 1; i <= zeichnungsgroesse; ++i) {
-        const int32_t slot = freienplatzsuchen(Recordart::linie, true);
-        eintrageinfuegen(1, slot, true);
-        tliniendaten &linie = recordanlegen<tliniendaten>(slot);
-        linie.x1 = i;
-        linie.x2 = i + 1;
-        erstellschrittsetzen(speicher.objektanzahl, speicher.undoschritt);
-        tauschschrittsetzen(speicher.objektanzahl, 0);
-    }
 }
 
 // Selects 10,000 alive entries: one run from the middle (verteilt = false) or
