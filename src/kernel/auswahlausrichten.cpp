@@ -225,39 +225,9 @@ void bildspiegeln(int32_t position, const Achse &achse)
 
 void eintragspiegeln(int32_t position, const Achse &achse)
 {
+    if (punktlistebearbeiten(position, achse))
+        return;
     switch (speicher.objekttyp[position]) {
-    case 1:
-    case 11:
-    case 12:
-        if (tliniendaten *l = recordlesen<tliniendaten>(position)) {
-            achse(l->x1, l->y1);
-            achse(l->x2, l->y2);
-        }
-        break;
-    case 4:
-        if (Tbezierdaten *b = recordlesen<Tbezierdaten>(position)) {
-            achse(b->x1, b->y1);
-            achse(b->x2, b->y2);
-            achse(b->x3, b->y3);
-            achse(b->x4, b->y4);
-        }
-        break;
-    case 38:
-        if (tmetafiledaten *m = recordlesen<tmetafiledaten>(position)) {
-            achse(m->x1, m->y1);
-            achse(m->x2, m->y2);
-            achse(m->x3, m->y3);
-        }
-        break;
-    case 3:
-    case 5:
-    case 6:
-        if (Tpolygondaten *p = recordlesen<Tpolygondaten>(position)) {
-            const size_t n = std::min<size_t>({p->punktzahl, p->xwerte.size(), p->ywerte.size()});
-            for (size_t k = 0; k < n; ++k)
-                achse(p->xwerte[k], p->ywerte[k]);
-        }
-        break;
     case 16:
     case 39:
         bildspiegeln(position, achse);

@@ -8,6 +8,7 @@
 #include "kernel/auswahlauswertung.h"
 #include "kernel/bildobjekte.h"
 #include "kernel/geometrie.h"
+#include "kernel/geometriezugriff.h"
 #include "kernel/global.h"
 #include "kernel/objektspeicher.h"
 
@@ -168,39 +169,9 @@ void bemassungdrehen(int32_t position, const Drehung &drehung)
 
 void eintragdrehen(int32_t position, double a, const Drehung &drehung)
 {
+    if (punktlistebearbeiten(position, drehung))
+        return;
     switch (speicher.objekttyp[position]) {
-    case 1:
-    case 11:
-    case 12:
-        if (tliniendaten *l = recordlesen<tliniendaten>(position)) {
-            drehung(l->x1, l->y1);
-            drehung(l->x2, l->y2);
-        }
-        break;
-    case 3:
-    case 5:
-    case 6:
-        if (Tpolygondaten *p = recordlesen<Tpolygondaten>(position)) {
-            const size_t n = std::min<size_t>({p->punktzahl, p->xwerte.size(), p->ywerte.size()});
-            for (size_t k = 0; k < n; ++k)
-                drehung(p->xwerte[k], p->ywerte[k]);
-        }
-        break;
-    case 4:
-        if (Tbezierdaten *b = recordlesen<Tbezierdaten>(position)) {
-            drehung(b->x1, b->y1);
-            drehung(b->x2, b->y2);
-            drehung(b->x3, b->y3);
-            drehung(b->x4, b->y4);
-        }
-        break;
-    case 38:
-        if (tmetafiledaten *m = recordlesen<tmetafiledaten>(position)) {
-            drehung(m->x1, m->y1);
-            drehung(m->x2, m->y2);
-            drehung(m->x3, m->y3);
-        }
-        break;
     case 16:
     case 39:
         bilddrehen(position, a, drehung);

@@ -7,9 +7,11 @@
 #pragma once
 
 #include <QString>
+#include <algorithm>
 #include <cstdint>
 
 #include "kernel/objekterzeugung.h"
+#include "kernel/objektspeicher.h"
 #include "platform/feld.h"
 
 // State of the geometry getters (the rest of their out-values lives in global).
@@ -110,3 +112,49 @@ void textumrisslesen(int32_t position, double &x1, double &y1, double &x2, doubl
 // The stored bounding box; the name into global.gruppenname.
 void gruppendatenlesen(int32_t position, double &xmin, double &ymin, double &xmax, double &ymax);
 void gruppennamesetzen(int32_t position, const QString &name);
+
+// Calls punkt(x, y) on every stored point of an entry whose geometry is a
+// plain list of points: lines (1, 11, 12), polygons, splines and gradient
+// polygons (3, 5, 6), Bézier curves (4) and metafiles (38). The transforms
+// of the selection share it; false for every other kind, which they treat
+// themselves.
+template <class F> bool punktlistebearbeiten(int32_t position, F &&punkt)
+{
+    switch (speicher.objekttyp[position]) {
+    case 1:
+    case 11:
+    case 12:
+        if (tliniendaten *l = recordlesen<tliniendaten>(position)) {
+            punkt(l->x1, l->y1);
+            punkt(l->x2, l->y2);
+        }
+        return true;
+    case 3:
+    case 5:
+    case 6:
+        if (Tpolygondaten *p = recordlesen<Tpolygondaten>(position)) {
+            // A damaged record whose count exceeds its arrays gives what it holds.
+            const size_t n = std::min<size_t>({p->punktzahl, p->xwerte.size(), p->ywerte.size()});
+            for (size_t k = 0; k < n; ++k)
+                punkt(p->xwerte[k], p->ywerte[k]);
+        }
+        return true;
+    case 4:
+        if (Tbezierdaten *b = recordlesen<Tbezierdaten>(position)) {
+            punkt(b->x1, b->y1);
+            punkt(b->x2, b->y2);
+            punkt(b->x3, b->y3);
+            punkt(b->x4, b->y4);
+        }
+        return true;
+    case 38:
+        if (tmetafiledaten *m = recordlesen<tmetafiledaten>(position)) {
+            punkt(m->x1, m->y1);
+            punkt(m->x2, m->y2);
+            punkt(m->x3, m->y3);
+        }
+        return true;
+    default:
+        return false;
+    }
+}

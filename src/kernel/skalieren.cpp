@@ -495,31 +495,12 @@ void auswahlskalieren(double sx, double sy)
                 punkteskalieren(b->x3, b->y3, sx, sy);
             }
             break;
-        case 38:
-            if (tmetafiledaten *m = recordlesen<tmetafiledaten>(i)) {
-                punkteskalieren(m->x1, m->y1, sx, sy);
-                punkteskalieren(m->x2, m->y2, sx, sy);
-                punkteskalieren(m->x3, m->y3, sx, sy);
-            }
-            break;
-        case 4:
-            if (Tbezierdaten *b = recordlesen<Tbezierdaten>(i)) {
-                punkteskalieren(b->x1, b->y1, sx, sy);
-                punkteskalieren(b->x2, b->y2, sx, sy);
-                punkteskalieren(b->x3, b->y3, sx, sy);
-                punkteskalieren(b->x4, b->y4, sx, sy);
-            }
-            break;
         case 3:
+        case 4:
         case 5:
         case 6:
-            if (Tpolygondaten *p = recordlesen<Tpolygondaten>(i)) {
-                const size_t n = std::min({size_t(p->punktzahl), p->xwerte.size(), p->ywerte.size()});
-                for (size_t k = 0; k < n; ++k) {
-                    p->xwerte[k] *= sx;
-                    p->ywerte[k] *= sy;
-                }
-            }
+        case 38:
+            punktlistebearbeiten(i, [sx, sy](double &x, double &y) { punkteskalieren(x, y, sx, sy); });
             break;
         case 8:
             if (tgruppendaten *g = recordlesen<tgruppendaten>(i)) {
@@ -577,31 +558,15 @@ void massstabumrechnen(double ziel)
                 b->x3 = u.x(b->x3), b->y3 = u.y(b->y3);
             }
             break;
-        case 38:
-            if (tmetafiledaten *b = recordlesen<tmetafiledaten>(i)) {
-                b->x1 = u.x(b->x1), b->y1 = u.y(b->y1);
-                b->x2 = u.x(b->x2), b->y2 = u.y(b->y2);
-                b->x3 = u.x(b->x3), b->y3 = u.y(b->y3);
-            }
-            break;
-        case 4:
-            if (Tbezierdaten *b = recordlesen<Tbezierdaten>(i)) {
-                b->x1 = u.x(b->x1), b->y1 = u.y(b->y1);
-                b->x2 = u.x(b->x2), b->y2 = u.y(b->y2);
-                b->x3 = u.x(b->x3), b->y3 = u.y(b->y3);
-                b->x4 = u.x(b->x4), b->y4 = u.y(b->y4);
-            }
-            break;
         case 3:
+        case 4:
         case 5:
         case 6:
-            if (Tpolygondaten *p = recordlesen<Tpolygondaten>(i)) {
-                const size_t n = std::min({size_t(p->punktzahl), p->xwerte.size(), p->ywerte.size()});
-                for (size_t k = 0; k < n; ++k) {
-                    p->xwerte[k] = u.x(p->xwerte[k]);
-                    p->ywerte[k] = u.y(p->ywerte[k]);
-                }
-            }
+        case 38:
+            punktlistebearbeiten(i, [&u](double &x, double &y) {
+                x = u.x(x);
+                y = u.y(y);
+            });
             break;
         case 2:
             if (tbogendaten *b = recordlesen<tbogendaten>(i)) {

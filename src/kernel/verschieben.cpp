@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "kernel/attributzugriff.h"
+#include "kernel/geometriezugriff.h"
 #include "kernel/global.h"
 #include "kernel/objektspeicher.h"
 #include "kernel/oberflaeche.h"
@@ -70,37 +71,17 @@ void rahmenverschieben(double dx, double dy)
 
 void eintragverschieben(int32_t position, double dx, double dy, bool nurimrahmen)
 {
-    switch (speicher.objekttyp[position]) {
-    case 1:
-    case 11:
-    case 12:
-        if (tliniendaten *l = recordlesen<tliniendaten>(position)) {
-            punktverschieben(l->x1, l->y1, dx, dy, nurimrahmen);
-            punktverschieben(l->x2, l->y2, dx, dy, nurimrahmen);
-        }
-        break;
+    // Lines and polygon-like objects move point by point in the partial
+    // move; Bézier curves and metafiles always move whole.
+    const uint8_t typ = speicher.objekttyp[position];
+    const bool punktweise = nurimrahmen && typ != 4 && typ != 38;
+    if (punktlistebearbeiten(position, [=](double &x, double &y) { punktverschieben(x, y, dx, dy, punktweise); }))
+        return;
+    switch (typ) {
     case 2:
         if (tbogendaten *b = recordlesen<tbogendaten>(position)) {
             b->mittex += dx;
             b->mittey += dy;
-        }
-        break;
-    case 3:
-    case 5:
-    case 6:
-        if (Tpolygondaten *p = recordlesen<Tpolygondaten>(position)) {
-            // A damaged record whose count exceeds its arrays moves what it holds.
-            const size_t n = std::min<size_t>({p->punktzahl, p->xwerte.size(), p->ywerte.size()});
-            for (size_t k = 0; k < n; ++k)
-                punktverschieben(p->xwerte[k], p->ywerte[k], dx, dy, nurimrahmen);
-        }
-        break;
-    case 4:
-        if (Tbezierdaten *b = recordlesen<Tbezierdaten>(position)) {
-            b->x1 += dx, b->y1 += dy;
-            b->x2 += dx, b->y2 += dy;
-            b->x3 += dx, b->y3 += dy;
-            b->x4 += dx, b->y4 += dy;
         }
         break;
     case 7:
@@ -120,13 +101,6 @@ void eintragverschieben(int32_t position, double dx, double dy, bool nurimrahmen
             b->x1 += dx, b->y1 += dy;
             b->x2 += dx, b->y2 += dy;
             b->x3 += dx, b->y3 += dy;
-        }
-        break;
-    case 38:
-        if (tmetafiledaten *m = recordlesen<tmetafiledaten>(position)) {
-            m->x1 += dx, m->y1 += dy;
-            m->x2 += dx, m->y2 += dy;
-            m->x3 += dx, m->y3 += dy;
         }
         break;
     case 17:
