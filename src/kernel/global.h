@@ -10,7 +10,10 @@
 // settings their values. Arrays are counted from 1 unless noted.
 #pragma once
 
+#include <QImage>
 #include <QString>
+#include <QStringList>
+#include <QVector>
 #include <cstdint>
 
 #include "platform/feld.h"
@@ -58,6 +61,21 @@ static_assert(sizeof(tstiftmakrodaten) == 220);
 constexpr int blattmaximum = 128;
 constexpr int textzeilenmaximum = 256;
 constexpr int kurvenpunktemaximum = 2048;
+
+template <std::size_t N> Feld<double, N> einsen()
+{
+    Feld<double, N> f;
+    f.fuellen(1.0);
+    return f;
+}
+inline Feld<double, 3> zusatzmassevorgabe()
+{
+    Feld<double, 3> f;
+    f[1] = 10.0;
+    f[2] = 10.0;
+    f[3] = 7.5;
+    return f;
+}
 
 struct TGlobal
 {
@@ -274,8 +292,34 @@ struct TGlobal
     uint8_t pfeilanfang = 0;          // marks of the line or polygon last read
     uint8_t pfeilende = 0;
 
+    // --- Drawing-wide settings stored with the plan ---
+    uint8_t heftrand = 0;                       // "Heftrand immer links"
+    double rasterursprungx = 0.0, rasterursprungy = 0.0; // grid origin, drawing units
+    float rasterwinkel = 0.0f;                  // grid rotation, degrees
+    Feld<uint8_t, planteilmaximum> schriftfeldplanteil; // the layer holds a title block
+    Feld<uint8_t, 255> planteilzugeklappt;      // collapsed in the layer manager
+    uint8_t normstifte = 1;                     // the pens still have their standard widths
+    // Values the drawing carries from reading to writing; nothing else reads them.
+    Feld<double, 10> zusatzwerte1;
+    Feld<double, 10> zusatzwerte2;
+    uint16_t zusatzwort1 = 0, zusatzwort2 = 0;
+    double zusatzwert1 = 0.2, zusatzwert2 = 0.0;
+    Feld<double, 5> zusatzfaktoren = einsen<5>();
+    Feld<double, 3> zusatzmasse = zusatzmassevorgabe();
+
+    // --- The drawing's hatch and texture lists ---
+    QStringList bildschraffurnamen;  // hatch names the drawing uses, in order
+    QStringList bildtexturnamen;     // texture picture names, index 0 first
+    QVector<QImage> texturbilder;    // the texture pictures, parallel to bildtexturnamen
+    uint16_t texturanzahl = 0;
+
     // --- Files and folders ---
     QString programmpfad;
+    // Folders of hatch patterns made here and of those that came with
+    // drawings, and of symbol information and input masks (with a trailing "/").
+    QString schraffurstandardpfad;
+    QString schraffurzeichnungspfad;
+    QString symbolinfopfad;
     QString schraffurkennzahl; // this installation's hatch code, appended to hatch names as "()" + code
     QString letzterordner;
     Feld<QString, 5> dateiliste;      // recent files 0..5, entry 0 newest

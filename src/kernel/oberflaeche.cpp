@@ -1,5 +1,8 @@
 #include "kernel/oberflaeche.h"
 
+#include "files/projektdaten.h"
+#include "kernel/global.h"
+
 namespace {
 Oberflaeche leereoberflaeche;
 Oberflaeche *installierteoberflaeche = nullptr;
@@ -13,4 +16,19 @@ Oberflaeche &oberflaeche()
 void oberflaecheinstallieren(Oberflaeche *neu)
 {
     installierteoberflaeche = neu;
+}
+
+bool Oberflaeche::schraffurlisteenthaelt(const QString &name)
+{
+    return global.bildschraffurnamen.contains(name);
+}
+
+void Oberflaeche::schraffurlistehinzufuegen(const QString &name)
+{
+    global.bildschraffurnamen.append(name);
+}
+
+QString Oberflaeche::projektdatenzelle(int zeile, int spalte)
+{
+    return projektdaten.zelle(zeile, spalte);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 class Oberflaeche
@@ -39,14 +40,13 @@ public:
     // Makes a hatch name a valid file name, in place (the main window's
     // hatch-name cleaner); by default the name stays as it is.
     virtual void clrschraffurbezeichnung(QString & /*name*/) {}
-    // The main window's list of hatch names: whether it holds a name, and
-    // adding a name to it. By default the list is empty and stays so.
-    virtual bool schraffurlisteenthaelt(const QString & /*name*/) { return false; }
-    virtual void schraffurlistehinzufuegen(const QString & /*name*/) {}
-    // A cell of the drawing-information table of the form Projektdaten:
+    // The drawing's list of hatch names (global.bildschraffurnamen): whether
+    // it holds a name, and adding a name to it.
+    virtual bool schraffurlisteenthaelt(const QString &name);
+    virtual void schraffurlistehinzufuegen(const QString &name);
+    // A cell of the drawing-information table (files/projektdaten.h):
     // row 0..57, column 0 the variable's name, 1 its value, 2 its meaning.
-    // By default every cell is empty.
-    virtual QString projektdatenzelle(int /*zeile*/, int /*spalte*/) { return {}; }
+    virtual QString projektdatenzelle(int zeile, int spalte);
     // Draws one entry through the renderer onto the canvas, after a tool has
     // created or changed it.
     virtual void objektzeichnen(int32_t /*position*/) {}
@@ -102,6 +102,50 @@ public:
     // with its picture when missing. Its 0-based index in the drawing's list;
     // -1 when the drawing has no textures.
     virtual int32_t zeichnungstexturanmelden(int32_t /*bibliotheksposition*/) { return -1; }
+
+    // --- Loading and saving plans ---
+    // The status field's caption (empty: cleared) and the object counter
+    // label beside the gauge ("123 Objekte"); hiding the counter.
+    virtual void statustextsetzen(const QString & /*text*/) {}
+    virtual void objektzaehlersetzen(const QString & /*text*/) {}
+    virtual void objektzaehlerverbergen() {}
+    // Whether the Esc key is down now (asynchronous key state).
+    virtual bool escgedrueckt() { return false; }
+    // The question "Zeichnung öffnen abbrechen?" after Esc during a load:
+    // 1 "Alles Folgende verwerfen", 2 "Weiterladen", 3 "Alles verwerfen".
+    virtual int ladenabbruchfragen() { return 2; }
+    // The form "Fehlende Schraffuren" with its caption line and the names.
+    virtual void schraffurfehlerzeigen(const QString & /*beschriftung*/, const QStringList & /*namen*/) {}
+    // The main window's layout-view command (toggles the sheet view).
+    virtual void layoutansichtumschalten() {}
+    // Matches sheet size and printer format.
+    virtual void druckformatabgleichen() {}
+    // Entry 1..24 of the main window's pen list gets a caption; then the
+    // current pen is selected in it.
+    virtual void stiftlisteeintragsetzen(int /*stift*/, const QString & /*text*/) {}
+    virtual void stiftlisteauswaehlen() {}
+    // Presses the layer visibility mode button of mode 0, 1 or 2.
+    virtual void planteilmodusknopfsetzen(uint8_t /*modus*/) {}
+    // Refills the main window's layer list (names, active layer, scale) and
+    // the file name and scale rows of the drawing information.
+    virtual void ebenenlistefuellen() {}
+    // Refills the hatch dialog's pattern list from the hatch folder.
+    virtual void schraffurlistefuellen() {}
+    // Redraws the previews of the line-style form when it exists.
+    virtual void linienstilvorschauenzeichnen() {}
+    // Redraws the palette panel from global.farbpalette.
+    virtual void palettezeichnen() {}
+    // Check mark of the menu item "Heftrand immer links".
+    virtual void heftrandmenuesetzen(bool /*an*/) {}
+    // Sheet menu entry 1..64: caption and visibility; its check mark; and
+    // the three commands of the current sheet enabled.
+    virtual void blattmenueeintragsetzen(int /*blatt*/, const QString & /*beschriftung*/, bool /*sichtbar*/) {}
+    virtual void blattmenuemarkieren(int /*blatt*/, bool /*markiert*/) {}
+    virtual void blattbefehleaktivieren() {}
+    // The current printer's name (empty when none), and choosing an
+    // installed printer by name (false when no printer has that name).
+    virtual QString druckername() { return {}; }
+    virtual bool druckerwaehlen(const QString & /*name*/) { return false; }
 };
 
 // The installed interface; a do-nothing instance when none is installed.

@@ -1,0 +1,354 @@
+// The plan file, the program's own binary drawing format: loading
+// (pladateilesen), saving (pladateischreiben), the state of a load and of a
+// save, and the record readers and writers. The units of this folder split
+// the records by what they carry:
+//
+//   planladen        the load procedure, the head groups, the record loop
+//   planspeichern    the save procedure, the head groups, the state section
+//   planattribute    running attribute state, attribute records, fill block
+//   planlinien       lines, wall lines, arcs, group brackets
+//   planpolygone     polygons, splines, Bézier curves, gradient polygons
+//   planmasse        dimensions and their setting records
+//   plantexte        texts and comments
+//   planansichten    stored views
+//   planblaetter     sheets, protection, layer units and flags
+//   planeinstellungen  dimension colour, origin and grid, palette, user line
+//                    styles, pens 101..199, kept values
+//   planinfo         drawing information, macro variables, comment authors
+//   planeingebettet  embedded hatch, texture, symbol-information and mask files
+//   planbilder       raster pictures and metafiles
+//
+// Every reader reads from plaladen.strom and every writer writes to
+// plaspeichern.strom. A reader that meets a damaged record sets
+// plaladen.plalesefehler and returns the stream to the position after its tag
+// (plaladen.resyncposition); a read past the end of the data or a count that
+// does not fit the data throws Lesefehler, which the record loop turns into
+// the same state. Readers never allocate for a count before it is checked.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <cstdint>
+
+#include "files/planstrom.h"
+#include "platform/feld.h"
+
+// The six signatures, and what the writer writes.
+inline constexpr const char *signaturtepona = "Tepona";
+inline constexpr const char *signaturtepona2 = "tEpona";
+inline constexpr const char *signaturte101 = "tE1.01";
+inline constexpr const char *signaturte102 = "tE1.02";
+inline constexpr const char *signaturmt100 = "MT1.00";
+inline constexpr const char *signaturzei01 = "ZEI.01";
+constexpr uint16_t plaschreibunterversion = 11;
+// The stored preview: 168 x 168 pixels, 24 bits.
+constexpr int planvorschaugroesse = 168;
+
+// Program-wide values of the plan file that the main window's commands set
+// and read around a load or a save.
+struct TPlandatei
+{
+    // The current drawing's file name (the main window's save dialog holds
+    // it); the target of pladateischreiben.
+    QString speicherdateiname;
+    uint8_t planteilexport = 0;  // write only the active layer
+    uint8_t folieexport = 0;     // write only the active sub-layer of the active layer
+    uint8_t einfuegemodus = 0;   // load into the current drawing
+    uint8_t ladenverworfen = 0;  // the load failed or was abandoned: the open command closes the drawing
+    uint8_t allesverwerfen = 0;  // "Alles verwerfen", or an unknown signature
+    uint8_t restverwerfen = 0;   // "Alles Folgende verwerfen": stop reading, keep what was read
+    uint8_t planladen = 0;       // 1 while a plan is read
+    uint8_t planteilversatz = 0; // insert mode: layers in use before the insertion
+    // "Laden im Fehlerfall abbrechen" of the kernel debugger window.
+    uint8_t ladenimfehlerfallabbrechen = 0;
+    // The last load could not read the file at all (missing, unreadable,
+    // wrong signature): nothing of it was taken over.
+    uint8_t dateiunlesbar = 0;
+};
+extern TPlandatei plandatei;
+
+// State of one load, reset at the start of pladateilesen.
+struct TPlanladen
+{
+    Planleser strom;
+    QString dateiname;
+    QString dateiendung;        // upper case, with the dot (".PLA")
+    QString plasignatur;        // the signature's characters (length byte and filler dropped)
+    uint16_t plaunterversion = 0;
+    uint8_t altrahmen = 0;      // an "MT1.00" file stored with sub-version 2 (read as 1)
+    uint8_t plalesefehler = 0;
+    int64_t resyncposition = 0; // position after the tag of the record read last
+    int32_t offenegruppen = 0;  // +1 per "G", -1 per "Y" passed to their readers
+    int32_t plagruppenbilanz = 0; // group starts minus group ends, counted by the group readers
+    int32_t anfangsanzahl = 0;  // entries in the drawing when the load began
+    int32_t letzteanzahl = 0;   // entries after the previous record
+    uint8_t datenende = 0;
+    uint8_t stiftbreitenproblem = 0;
+    Feld<uint8_t, 24> plastiftzuordnung; // insert mode: this drawing's pen per file pen
+
+    // Running attribute state (the colour, pen, line style, layer and
+    // sub-layer are the current attributes in `global`; the background of
+    // polygons and splines is erzeugung.hintergrundvorgabe / hintergrundfarbevorgabe).
+    uint32_t objektzweitfarbe = 0xFFFFFF;
+    uint8_t objektzweifarbig = 0;
+    uint8_t plasperrflag = 0;
+    uint8_t linienpfeilanfang = 0, linienpfeilende = 0;   // record "q"
+    uint8_t polygonpfeilanfang = 0, polygonpfeilende = 0; // record "9"
+    float plaschraffurwinkel = 0.0f;
+    uint16_t platexturwinkel = 0;
+
+    // Texts: second colour and style bytes of the last "d".
+    uint32_t textzweitfarbe = 0;
+    uint8_t textoption = 0, schattenrichtung = 0, schattenabstand = 0, zeilenabstand = 0;
+    // Dimensions: the texts of "ü" and the byte of "8", for the next dimension.
+    QString massvortext, masshintertext;
+    uint8_t kotenbezugstand = 0;
+    // kotengroesse as the load puts it back at its end ("&" sets it).
+    double kotengroessezurueck = 4.0;
+
+    int32_t ansichtnummer = 0;  // view slot filled last
+    int32_t letztesbild = 0;    // picture created last, for "Ü"
+    uint8_t schraffurdateigeschrieben = 0;
+    // Where the loop met damaged records (the position after the tag) and
+    // unknown tags; kept for the plan dump tool and the tests.
+    QVector<int64_t> fehlerpositionen;
+};
+extern TPlanladen plaladen;
+
+// State of one save, reset at the start of pladateischreiben.
+struct TPlanspeichern
+{
+    Planschreiber strom;
+    int32_t fehlschlaege = 0;       // entries that could not be written
+    uint8_t ansichtenvoll = 0;      // a layer or sub-layer above 64 has a name: views in the full form
+    int32_t letzterprozent = -1;
+    uint8_t ersterintrag = 1;       // the first written entry gets "P" and "S" in any case
+
+    // Last written attribute values.
+    uint8_t sperre = 0;
+    uint32_t farbe = 4294967295u;
+    uint32_t zweitfarbe = 16581375;
+    uint8_t zweifarbig = 0;
+    uint8_t planteil = 0;
+    uint8_t folie = 0;
+    uint8_t stift = 127;
+    int16_t linienstil = 127;
+    uint8_t linienpfeilanfang = 0, linienpfeilende = 0;
+    uint8_t polygonpfeilanfang = 0, polygonpfeilende = 0;
+    float schraffurwinkel = 0.0f;
+    uint16_t texturwinkel = 0;
+    uint32_t hintergrundfarbe = 0;
+    uint8_t hintergrundflag = 0;
+    // Dimensions: last "7" value and last "6" triple.
+    uint8_t masslinienstil = 255;
+    double bezugsgroesse = 0.0;
+    uint8_t masstextstil = 0;
+    double kotengroesse = 0.0;
+    // Symbol-information and mask names embedded so far.
+    QSet<QString> eingebettetenamen;
+    // Colour and second colour of the entry before, for kinds without their own.
+    int32_t metafilezaehler = 0;
+};
+extern TPlanspeichern plaspeichern;
+
+// ---------------------------------------------------------------- frame
+
+// The file carries end marks behind its head groups and records ("MT1.00", "ZEI.01").
+bool plagerahmt();
+// The signature is "ZEI.01".
+bool plazei01();
+// Sub-version above n, or the old framed layout flag (the readers' common test).
+bool plaunterversionueber3oderaltrahmen();
+// Remembers the position after the tag of the record about to be read.
+void plarecordbeginn();
+// End mark of a record: in a framed file reads three bytes; when they are not
+// "{|}" sets plalesefehler, returns to the remembered position and gives
+// false. In other files reads nothing and gives true.
+bool plaendmarkepruefen();
+// The same, checked whatever the signature.
+bool plaendmarkeimmerpruefen();
+// Stamps a new entry: created in the current undo step, saved step 0.
+void plastempeln(int32_t position);
+
+// ---------------------------------------------------------------- load and save
+
+// Loads a plan file (see TPlandatei for the outcome flags). Never throws.
+void pladateilesen(const QString &dateiname);
+// Saves the drawing as a plan file under plandatei.speicherdateiname.
+// Returns false when the file could not be written (the previous file is
+// then untouched and the failure was reported).
+bool pladateischreiben();
+// Builds the whole plan file in memory, as pladateischreiben writes it.
+QByteArray pladateierzeugen();
+// The emergency save's writer: saves under that name.
+void plannotsicherungschreiben(const QString &dateiname);
+
+// Record dispatch of the load loop: reads the record of one tag (the tag
+// byte is already read). Unknown tags set plalesefehler.
+void plarecordlesen(uint8_t tag);
+
+// ---------------------------------------------------------------- attributes
+
+// Reads the attribute records the loop handles itself.
+void plasperrelesen();          // "N"
+void plafarbelesen();           // "C"
+void plazweitfarbelesen();      // "-"
+void plaplanteillesen();        // "H"
+void plafolielesen();           // "E"
+void plastiftlesen();           // "P"
+void plalinienstillesen(bool breit); // "S" (false) and "s" (true)
+void plalinienpfeilelesen();    // "q"
+void plapolygonpfeilelesen();   // "9"
+void plaschraffurwinkellesen(); // "w"
+void platexturwinkellesen();    // "y"
+void plahintergrundlesen();     // "%"
+void plaaltbytelesen();         // "m"
+// The legacy line-style conversions after "S" and "s".
+int16_t plalinienstilumrechnen(int16_t stil);
+
+// The closed-figure block of "b", "f", "a" and "k".
+struct Plafuellblock
+{
+    QString schraffurname;
+    uint8_t mitrand = 0;
+    uint32_t zweitfarbe = 0;
+    uint16_t texturnummer = 0;
+    uint8_t texturparameter = 0;
+    uint8_t transparenz = 0;
+};
+// Reads the block with its rules (hatch name completion and cleaning, the
+// legacy fill encoding applied to global.linienstil, texture bound).
+Plafuellblock plafuellblocklesen();
+// Writes the block of an entry (arc, polygon, spline, Bézier curve).
+void plafuellblockschreiben(int32_t position);
+// Whether an entry needs its extended record (hatch, border or texture).
+bool plaerweitert(int32_t position);
+// Writes "w" and "y" before an extended record when they changed.
+void plarotationenschreiben(int32_t position);
+
+// The attribute step of the writer for one entry.
+void plaattributeschreiben(int32_t position);
+
+// ---------------------------------------------------------------- objects
+
+// Lines, arcs, groups.
+void plalinielesen();           // "L"
+void plaeinzellinielesen();     // "R"
+void plawandkantelesen();       // "W"
+void plawandlinielesen();       // "O"
+void plalinie3dlesen();         // "3"
+void plabogenlesen();           // "B"
+void plabogendatenlesen();      // "b"
+void plagruppenanfanglesen();   // "G"
+void plagruppenendelesen();     // "Y"
+void plalinieschreiben(int32_t position);     // kind 1 (with "q")
+void plawandlinieschreiben(int32_t position); // kinds 11 and 12
+void plabogenschreiben(int32_t position);
+void plagruppenanfangschreiben(int32_t position); // "v", "t" then "G"
+void plagruppenendeschreiben(int32_t position);
+
+// Polygons, splines, Bézier curves, gradient polygons.
+void plapolygonlesen();         // "F"
+void plapolygondatenlesen();    // "f"
+void plasplinelesen();          // "A"
+void plasplinedatenlesen();     // "a"
+void plabezierlesen();          // "K"
+void plabezierdatenlesen();     // "k"
+void plaverlauflesen();         // "V"
+void plapolygonschreiben(int32_t position);
+void plasplineschreiben(int32_t position);
+void plabezierschreiben(int32_t position);
+void plaverlaufschreiben(int32_t position);
+
+// Dimensions.
+void plamasslesen();            // "M"
+void plamassdatenlesen();       // "e"
+void plamasshintergrundlesen(); // "#"
+void plakotendatenlesen();      // "6"
+void plamasszusatzlesen();      // "ü"
+void plamasszeichenlesen();     // "ä"
+void plamassstiftelesen();      // "l"
+void plamasslinienstillesen();  // "7"
+void plakotenbezuglesen();      // "8"
+void plaplatzmangellesen();     // "Ä"
+void plamassschreiben(int32_t position);
+
+// Texts and comments.
+void platextattributelesen();   // "d"
+void plafliestextlesen();       // "D"
+void plakommentarlesen();       // "o"
+void platextlesen();            // "T"
+void platextschreiben(int32_t position); // kinds 17 and 18
+
+// Pictures and metafiles.
+void plabildlesen(uint8_t tag);      // "I" and "Ö"
+void plaalphamaskelesen();           // "Ü"
+void plarohbildlesen(uint8_t tag);   // "i" and "ö"
+void plametafilelesen(uint8_t tag);  // "J" and "j"
+void plabildschreiben(int32_t position);     // kinds 16 and 39
+void plametafileschreiben(int32_t position); // kind 38
+
+// ---------------------------------------------------------------- drawing state
+
+// Views.
+void plaansichtlesen();         // "Q" and "4"
+void plaansichtstillesen();     // "5"
+void plaansichtenschreiben();
+// Sheets, protection, layer units and flags.
+void plablaetterlesen();        // "u"
+void plaschutzlesen(bool voll); // "U" (false) and "r" (true)
+void plaeinheitenlesen();       // "1"
+void plaschriftfeldlesen();     // "+"
+void plazugeklapptlesen();      // "<"
+void plablaetterschreiben();
+void plaschutzschreiben();      // "U" then "r"
+void plaeinheitenschreiben();
+// Settings records.
+void plamasseinstellungenlesen();  // "&"
+void planullpunktlesen();          // "n"
+void plapalettelesen();            // "c"
+void plastrichmusterlesen();       // "g"
+void plakomplexmusterlesen();      // "h"
+void plazusatzwertelesen();        // "0"
+void plastiftbreitenlesen();       // ">"
+void plazusatzfaktorenlesen();     // "§"
+void plazusatzmasselesen();        // "]"
+void plamasseinstellungenschreiben();
+void planullpunktschreiben();
+void plapaletteschreiben();
+void plalinienmusterschreiben();   // "g" and "h"
+void plazusatzschreiben();         // "0", ">", "§", "]"
+// Drawing information, macro variables, comment authors.
+void plaprojektdatenlesen();       // "p"
+void plamakrovariablenlesen();     // "["
+void plakommentarautorenlesen();   // "2"
+void plaprojektdatenschreiben();
+void plamakrovariablenschreiben(); // only for ".A11" targets
+void plakommentarautorenschreiben();
+// Embedded files.
+void plaschraffurdateilesen();     // "="
+void platexturlesen(uint8_t tag);  // "x" and "X"
+void plamaskendateilesen();        // "v"
+void plasymbolinfolesen();         // "t"
+void platexturenschreiben();
+void plaschraffurdateienschreiben();
+// "v" and "t" before a group start whose name has a symbol-information file.
+void plasymbolinfoschreiben(int32_t position);
+
+// ---------------------------------------------------------------- pens and line styles
+
+// Nearest pen 1..24 of this drawing for a line width (0 for width 0).
+uint8_t stiftnummersuchen(double breite);
+// Pattern matching of a symbol file's dash patterns against strichmuster.
+struct TStiftzuordnung
+{
+    Feld<Feld<uint8_t, 12>, 20> dateimuster;  // the file's patterns, read last
+    Feld<int16_t, 20> linienstilzuordnung;    // pattern of this system, 0 = none
+    Feld<uint8_t, 255> stiftzuordnung;        // this system's pen per file pen
+};
+extern TStiftzuordnung stiftzuordnung;
+void strichmusterzuordnen();
