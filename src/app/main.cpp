@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "files/plandatei.h"
+#include "kernel/notsicherung.h"
 #include "kernel/systemtexte.h"
 #include "shell/formen.h"
 
@@ -21,6 +23,11 @@ int main(int argc, char *argv[])
         QApplication::installTranslator(&qtuebersetzung);
 
     LoadSystemTexts();
+
+    // The emergency save writes through the plan writer, next to the
+    // current drawing's file.
+    notsicherungschreiber = plannotsicherungschreiben;
+    plandateinamelesen = [] { return plandatei.speicherdateiname; };
 
     QWidget *hauptform = formenerzeugen();
     if (!hauptform)

@@ -33,6 +33,7 @@
 #include <QStringList>
 #include <QVector>
 #include <cstdint>
+#include <functional>
 
 #include "files/planstrom.h"
 #include "platform/feld.h"
@@ -186,6 +187,10 @@ bool pladateischreiben();
 QByteArray pladateierzeugen();
 // The emergency save's writer: saves under that name.
 void plannotsicherungschreiben(const QString &dateiname);
+// Test hook: when set, called by the save before the records of each entry
+// it writes (with the entry's position); it may throw to stand in for a
+// writer that fails on that entry.
+extern std::function<void(int32_t position)> plaeintragschreibtest;
 
 // Record dispatch of the load loop: reads the record of one tag (the tag
 // byte is already read). Unknown tags set plalesefehler.
@@ -229,6 +234,9 @@ void plafuellblockschreiben(int32_t position);
 bool plaerweitert(int32_t position);
 // Writes "w" and "y" before an extended record when they changed.
 void plarotationenschreiben(int32_t position);
+// The hatch-name cleaner: makes a hatch name a valid file name in place
+// ("/", "\\", "?" -> "-", "." -> "_", "*" -> "x", then "_ZSC" -> ".ZSC").
+void schraffurbezeichnungbereinigen(QString &name);
 
 // The attribute step of the writer for one entry.
 void plaattributeschreiben(int32_t position);
@@ -338,6 +346,13 @@ void platexturenschreiben();
 void plaschraffurdateienschreiben();
 // "v" and "t" before a group start whose name has a symbol-information file.
 void plasymbolinfoschreiben(int32_t position);
+// A name read from a file (hatch, symbol information, mask, texture) that may
+// become a file name inside its folder: not empty, no "/", "\\", "..", ":"
+// and no control characters.
+bool dateinamesicher(const QString &name);
+// Sets the hatch and symbol-information folders that are still empty to
+// their places in the data folder and creates the folders when missing.
+void dateiordnerstartwerte();
 
 // ---------------------------------------------------------------- pens and line styles
 

@@ -90,16 +90,19 @@ bool Planleser::endmarkelesen()
     return p[0] == endmarke1 && p[1] == endmarke2 && p[2] == endmarke3;
 }
 
+// Each number goes in with one append of its little-endian bytes.
 void Planschreiber::u16(uint16_t wert)
 {
-    u8(static_cast<uint8_t>(wert));
-    u8(static_cast<uint8_t>(wert >> 8));
+    const char b[2] = {char(wert & 0xFF), char(wert >> 8)};
+    daten_.append(b, 2);
 }
 
 void Planschreiber::u32(uint32_t wert)
 {
+    char b[4];
     for (int i = 0; i < 4; ++i)
-        u8(static_cast<uint8_t>(wert >> (8 * i)));
+        b[i] = char((wert >> (8 * i)) & 0xFF);
+    daten_.append(b, 4);
 }
 
 void Planschreiber::f32(float wert)
@@ -113,8 +116,10 @@ void Planschreiber::f64(double wert)
 {
     uint64_t bits;
     std::memcpy(&bits, &wert, 8);
+    char b[8];
     for (int i = 0; i < 8; ++i)
-        u8(static_cast<uint8_t>(bits >> (8 * i)));
+        b[i] = char((bits >> (8 * i)) & 0xFF);
+    daten_.append(b, 8);
 }
 
 void Planschreiber::kurztext(const QString &text)
@@ -138,7 +143,5 @@ void Planschreiber::langtext(const QString &text, int hoechstens)
 
 void Planschreiber::endmarke()
 {
-    u8(endmarke1);
-    u8(endmarke2);
-    u8(endmarke3);
+    daten_.append("{|}", 3);
 }

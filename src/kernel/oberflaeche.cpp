@@ -1,5 +1,6 @@
 #include "kernel/oberflaeche.h"
 
+#include "files/plandatei.h"
 #include "files/projektdaten.h"
 #include "kernel/global.h"
 
@@ -31,4 +32,9 @@ void Oberflaeche::schraffurlistehinzufuegen(const QString &name)
 QString Oberflaeche::projektdatenzelle(int zeile, int spalte)
 {
     return projektdaten.zelle(zeile, spalte);
+}
+
+void Oberflaeche::clrschraffurbezeichnung(QString &name)
+{
+    schraffurbezeichnungbereinigen(name);
 }

@@ -38,8 +38,9 @@ public:
     // Whether the Ctrl key is held (a drag with Ctrl takes an undo step of its own).
     virtual bool strgtastegehalten() { return false; }
     // Makes a hatch name a valid file name, in place (the main window's
-    // hatch-name cleaner); by default the name stays as it is.
-    virtual void clrschraffurbezeichnung(QString & /*name*/) {}
+    // hatch-name cleaner: "/", "\\", "?" to "-", "." to "_", "*" to "x", then
+    // "_ZSC" back to ".ZSC").
+    virtual void clrschraffurbezeichnung(QString &name);
     // The drawing's list of hatch names (global.bildschraffurnamen): whether
     // it holds a name, and adding a name to it.
     virtual bool schraffurlisteenthaelt(const QString &name);
