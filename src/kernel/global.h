@@ -266,6 +266,7 @@ struct TGlobal
     uint8_t editiertebemassunganzeigen = 0;
     uint8_t textvariablenersetzen = 0;        // 1: text variables show their values
     uint8_t randanzeigen = 0;                 // borders of hidden fills are drawn
+    uint8_t blattrandanzeigen = 1;            // "Blatt&rand": the sheet border is drawn
 
     // --- Shared buffers ---
     Feld<QString, textzeilenmaximum> textzeilen;

@@ -147,6 +147,28 @@ public:
     // installed printer by name (false when no printer has that name).
     virtual QString druckername() { return {}; }
     virtual bool druckerwaehlen(const QString & /*name*/) { return false; }
+
+    // --- Stored views ---
+    // Selects tab k of the views tab bar (0 "Freie Ansicht").
+    virtual void ansichtsreiterwaehlen(int /*reiter*/) {}
+    // Whether the main window's "Bildauschnitt beibehalten" button is down.
+    virtual bool bildausschnittbeibehalten() { return false; }
+    // Menu checks and tool buttons of the display switches follow the
+    // globals (the shell reads them).
+    virtual void ansichtsschalteranzeigen() {}
+    // Presses the sub-layer visibility mode button of mode 0, 1 or 2.
+    virtual void foliemodusknopfsetzen(uint8_t /*modus*/) {}
+    // Shows the current sheet's number and the sheet count in the sheet panel.
+    virtual void blattpanelsetzen() {}
+    // Refills the main window's sub-layer list of the active layer.
+    virtual void unterebenenlistefuellen() {}
+    // Refills the layer manager's grid while it is visible.
+    virtual void ebenenmanageraktualisieren() {}
+    // Sets the scroll bars from the origin and zoom; redraws unless a view
+    // is being applied.
+    virtual void rollbalkensetzen() {}
+    // Checks row n (1..60) of the view manager while it is visible.
+    virtual void ansichtenmanagerzeilewaehlen(int /*zeile*/) {}
 };
 
 // The installed interface; a do-nothing instance when none is installed.

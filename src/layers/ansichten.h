@@ -86,6 +86,14 @@ struct TAnsichtstabelle
 
 extern TAnsichtstabelle ansichtstabelle;
 
+// Stores the current display state into the slot (0..60) and names slot 0
+// "Originalansicht"; the name of the slot itself is left to the caller.
+void ansichtablegen(uint8_t slot);
+// Applies a named and stored slot (0..60): switches, layer visibility and
+// modes, active layer and sub-layer, sheet, zoom and scroll position. A slot
+// that is not named or not stored restores nothing; the closing steps (redraw,
+// layer manager, scroll bars, view manager row) always run.
+void ansichtzeigen(uint8_t slot);
 // Clears one slot: empty name, zoom 0.0; every other byte stays.
 void ansichtloeschen(uint8_t slot);
 // Clears slots 1..60, refreshes the view manager and rebuilds the tab bar.
