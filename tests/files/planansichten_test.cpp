@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <cstring>
 
+#include "files/planzeichnung.h"
 #include "files/plandatei.h"
 #include "kernel/global.h"
 #include "kernel/oberflaeche.h"
@@ -38,11 +39,7 @@ protected:
     }
     static void zuruecksetzen()
     {
-        plandatei = TPlandatei{};
-        plaladen = TPlanladen{};
-        plaspeichern = TPlanspeichern{};
-        global = TGlobal{};
-        ansichtstabelle = TAnsichtstabelle{};
+        planzeichnung::zustandleeren();
     }
 
     // A slot with distinct values in every field the compact block carries,

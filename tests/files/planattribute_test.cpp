@@ -34,14 +34,7 @@ protected:
     void TearDown() override { zuruecksetzen(); }
     static void zuruecksetzen()
     {
-        plandatei = TPlandatei{};
-        plaladen = TPlanladen{};
-        plaspeichern = TPlanspeichern{};
-        speicher = TObjektspeicher{};
-        global = TGlobal{};
-        erzeugung = TErzeugung{};
-        objektfarben = TObjektfarben{};
-        attributzugriff = TAttributzugriff{};
+        planzeichnung::zustandleeren();
     }
 
     // Layers 1..planteile named, each with sub-layers 1..folien.

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <string>
 
+#include "files/planzeichnung.h"
 #include "files/plandatei.h"
 #include "kernel/bildobjekte.h"
 #include "kernel/global.h"
@@ -60,12 +61,7 @@ protected:
     void TearDown() override { zuruecksetzen(); }
     static void zuruecksetzen()
     {
-        plandatei = TPlandatei{};
-        plaladen = TPlanladen{};
-        plaspeichern = TPlanspeichern{};
-        speicher = TObjektspeicher{};
-        global = TGlobal{};
-        erzeugung = TErzeugung{};
+        planzeichnung::zustandleeren();
     }
     static void leeren()
     {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <vector>
 
+#include "files/planzeichnung.h"
 #include "files/plandatei.h"
 #include "kernel/global.h"
 #include "kernel/oberflaeche.h"
@@ -50,10 +51,7 @@ protected:
     }
     static void zuruecksetzen()
     {
-        plandatei = TPlandatei{};
-        plaladen = TPlanladen{};
-        plaspeichern = TPlanspeichern{};
-        global = TGlobal{};
+        planzeichnung::zustandleeren();
     }
     // Sets the stream to the bytes (tag first) and consumes the tag.
     static void beginnen(const QByteArray &daten, const char *signatur = signaturzei01)

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <vector>
 
+#include "files/planzeichnung.h"
 #include "files/plandatei.h"
 #include "kernel/global.h"
 #include "kernel/objektspeicher.h"
@@ -71,11 +72,7 @@ protected:
     }
     static void zuruecksetzen()
     {
-        plandatei = TPlandatei{};
-        plaladen = TPlanladen{};
-        plaspeichern = TPlanspeichern{};
-        global = TGlobal{};
-        speicher = TObjektspeicher{};
+        planzeichnung::zustandleeren();
     }
 
     QString ordner(const QString &installation, const char *teil) const

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 
+#include "files/planzeichnung.h"
 #include "files/plandatei.h"
 #include "kernel/bemassung.h"
 #include "kernel/global.h"
@@ -43,12 +44,7 @@ protected:
     }
     static void zuruecksetzen()
     {
-        plandatei = TPlandatei{};
-        plaladen = TPlanladen{};
-        plaspeichern = TPlanspeichern{};
-        global = TGlobal{};
-        massvorgaben = TMassvorgaben{};
-        linienstile = TLinienstile{};
+        planzeichnung::zustandleeren();
     }
     static void beginnen(const QByteArray &daten, uint16_t unterversion = 11)
     {

@@ -2,6 +2,7 @@
 // macro variables of ".A11" plans ("[") and the comment authors ("2").
 #include <gtest/gtest.h>
 
+#include "files/planzeichnung.h"
 #include "files/kommentarautoren.h"
 #include "files/plandatei.h"
 #include "files/projektdaten.h"
@@ -17,13 +18,8 @@ protected:
     void TearDown() override { zuruecksetzen(); }
     static void zuruecksetzen()
     {
-        plandatei = TPlandatei{};
-        plaladen = TPlanladen{};
-        plaspeichern = TPlanspeichern{};
-        projektdaten = TProjektdaten{};
+        planzeichnung::zustandleeren();
         projektdaten.init();
-        kommentarautoren = TKommentarautoren{};
-        makrovariablen = TMakrovariablen{};
     }
     // The reader's stream holds the bytes after the tag.
     static void lesen(const QByteArray &bytes, const char *signatur = signaturzei01, uint16_t unterversion = 11)

@@ -7,6 +7,7 @@
 #include <limits>
 #include <vector>
 
+#include "files/planzeichnung.h"
 #include "files/plandatei.h"
 #include "kernel/attributzugriff.h"
 #include "kernel/geometriezugriff.h"
@@ -38,14 +39,7 @@ protected:
     void TearDown() override { zuruecksetzen(); }
     static void zuruecksetzen()
     {
-        plandatei = TPlandatei{};
-        plaladen = TPlanladen{};
-        plaspeichern = TPlanspeichern{};
-        speicher = TObjektspeicher{};
-        global = TGlobal{};
-        erzeugung = TErzeugung{};
-        objektfarben = TObjektfarben{};
-        attributzugriff = TAttributzugriff{};
+        planzeichnung::zustandleeren();
     }
 
     static void lesen(const QByteArray &bytes, const char *signatur = signaturzei01, uint16_t unterversion = 11,

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "files/planzeichnung.h"
 #include "files/plandatei.h"
 #include "kernel/bemassung.h"
 #include "kernel/global.h"
@@ -38,14 +39,7 @@ protected:
     void TearDown() override { zuruecksetzen(); }
     static void zuruecksetzen()
     {
-        plandatei = TPlandatei{};
-        plaladen = TPlanladen{};
-        plaspeichern = TPlanspeichern{};
-        speicher = TObjektspeicher{};
-        global = TGlobal{};
-        massvorgaben = TMassvorgaben{};
-        bemassung = TBemassung{};
-        erzeugung = TErzeugung{};
+        planzeichnung::zustandleeren();
     }
 
     // Stands in for the record loop: dispatches the dimension tags, passes

@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "files/planzeichnung.h"
 #include "files/plandatei.h"
 #include "kernel/attributzugriff.h"
 #include "kernel/bemassung.h"
@@ -137,18 +138,7 @@ protected:
     }
     static void zuruecksetzen()
     {
-        plandatei = TPlandatei{};
-        plaladen = TPlanladen{};
-        plaspeichern = TPlanspeichern{};
-        plaeintragschreibtest = nullptr;
-        speicher = TObjektspeicher{};
-        global = TGlobal{};
-        massvorgaben = TMassvorgaben{};
-        freihandoptionen = TFreihandoptionen{};
-        darstellbarkeit = TDarstellbarkeit{};
-        bildaufbau = TBildaufbau{};
-        attributzugriff = TAttributzugriff{};
-        objektfarben = TObjektfarben{};
+        planzeichnung::zustandleeren();
     }
 
     static void planteilanlegen(int planteil, std::initializer_list<int> folien)

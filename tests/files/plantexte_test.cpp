@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "files/planzeichnung.h"
 #include "files/plandatei.h"
 #include "kernel/global.h"
 #include "kernel/objekterzeugung.h"
@@ -22,12 +23,7 @@ protected:
 
     static void zuruecksetzen()
     {
-        plandatei = TPlandatei{};
-        plaladen = TPlanladen{};
-        plaspeichern = TPlanspeichern{};
-        global = TGlobal{};
-        erzeugung = TErzeugung{};
-        speicher = TObjektspeicher{};
+        planzeichnung::zustandleeren();
         systemkerninitialisieren();
         speicher.undoschritt = 1;
         global.zoomfaktor = 1.0;

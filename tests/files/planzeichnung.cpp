@@ -12,17 +12,22 @@
 #include "files/kommentarautoren.h"
 #include "files/plandatei.h"
 #include "files/projektdaten.h"
+#include "kernel/attributzugriff.h"
 #include "kernel/bemassung.h"
 #include "kernel/bildobjekte.h"
 #include "kernel/global.h"
+#include "kernel/geometriezugriff.h"
 #include "kernel/gruppierung.h"
 #include "kernel/oberflaeche.h"
 #include "kernel/objekterzeugung.h"
+#include "kernel/objektfarben.h"
 #include "kernel/objektkopien.h"
 #include "kernel/objektspeicher.h"
 #include "kernel/undo.h"
 #include "layers/ansichten.h"
 #include "macro/makrovariablen.h"
+#include "render/bildaufbau.h"
+#include "render/darstellbarkeit.h"
 #include "styles/freihandoptionen.h"
 #include "styles/linienstile.h"
 
@@ -92,15 +97,21 @@ template <class R> QString texturwinkel(const R &r) { return r.texturnummer == 0
 
 } // namespace
 
-void zuruecksetzen(const QString &ordner)
+void zustandleeren()
 {
     plandatei = TPlandatei{};
     plaladen = TPlanladen{};
     plaspeichern = TPlanspeichern{};
+    plaeintragschreibtest = nullptr;
     stiftzuordnung = TStiftzuordnung{};
     speicher = TObjektspeicher{};
     global = TGlobal{};
     erzeugung = TErzeugung{};
+    objektfarben = TObjektfarben{};
+    attributzugriff = TAttributzugriff{};
+    geometriezugriff = TGeometriezugriff{};
+    darstellbarkeit = TDarstellbarkeit{};
+    bildaufbau = TBildaufbau{};
     massvorgaben = TMassvorgaben{};
     massstatus = TMassstatus{};
     bemassung = TBemassung{};
@@ -108,10 +119,15 @@ void zuruecksetzen(const QString &ordner)
     linienstile = TLinienstile{};
     ansichtstabelle = TAnsichtstabelle{};
     projektdaten = TProjektdaten{};
-    projektdaten.init();
     kommentarautoren = TKommentarautoren{};
     makrovariablen = TMakrovariablen{};
     freihandoptionen = TFreihandoptionen{};
+}
+
+void zuruecksetzen(const QString &ordner)
+{
+    zustandleeren();
+    projektdaten.init();
 
     hauptfensterstartwerte();
     systemkerninitialisieren();

@@ -16,6 +16,10 @@
 
 namespace planzeichnung {
 
+// Fresh instances of every program-wide state a plan, its records or their
+// tests touch (nothing initialised: the store is empty and not set up).
+void zustandleeren();
+
 // Every program-wide state a load or a save reads or writes, back to a known
 // start: fresh instances, the store initialised (undo step 1 open), zoom 1.0,
 // scroll origin 0, layer 1 with sub-layer 1 active and named, sheet 297 x 210,

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QRegularExpression>
 
+#include "files/planzeichnung.h"
 #include "files/plandatei.h"
 #include "files/projektdaten.h"
 #include "kernel/bemassung.h"
@@ -41,11 +42,7 @@ protected:
     }
     static void zuruecksetzen()
     {
-        projektdaten = TProjektdaten{};
-        plandatei = TPlandatei{};
-        global = TGlobal{};
-        massvorgaben = TMassvorgaben{};
-        massstatus = TMassstatus{};
+        planzeichnung::zustandleeren();
     }
     static QString wert(int zeile, uint8_t planteil = 1, uint8_t folie = 1, double x = 0, double y = 0)
     {

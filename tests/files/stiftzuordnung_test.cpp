@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "files/planzeichnung.h"
 #include "files/plandatei.h"
 #include "kernel/global.h"
 
@@ -17,8 +18,7 @@ protected:
     void TearDown() override { zuruecksetzen(); }
     static void zuruecksetzen()
     {
-        global = TGlobal{};
-        stiftzuordnung = TStiftzuordnung{};
+        planzeichnung::zustandleeren();
     }
 
     static void muster(Feld<uint8_t, 12> &ziel, std::initializer_list<int> werte)
