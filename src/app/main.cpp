@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "files/einstellungsdatei.h"
 #include "files/plandatei.h"
 #include "kernel/notsicherung.h"
 #include "kernel/systemtexte.h"
@@ -15,6 +16,8 @@ int main(int argc, char *argv[])
     QApplication anwendung(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zeravin"));
     QApplication::setApplicationVersion(QStringLiteral(ZERAVIN_VERSION));
+    // "-i <folder>" chooses the settings folder before anything reads settings.
+    befehlszeileauswerten(QCoreApplication::arguments().mid(1));
 
     // Qt's own dialogs and buttons speak German like the rest of the program.
     QTranslator qtuebersetzung;

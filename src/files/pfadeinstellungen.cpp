@@ -1,0 +1,424 @@
+#include "files/pfadeinstellungen.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+#include <cmath>
+
+#include "files/einstellungsdatei.h"
+#include "files/werkzeugeinstellungen.h"
+#include "files/zeichenhilfeneinstellungen.h"
+#include "kernel/geometrie.h"
+#include "kernel/global.h"
+#include "platform/inidatei.h"
+#include "platform/zahlen.h"
+#include "render/darstellbarkeit.h"
+
+TPfadeinstellungen pfadeinstellungen;
+
+namespace {
+
+const QString sektiondateien = QStringLiteral("Dateien");
+const QString sektionpfade = QStringLiteral("Standardpfade");
+const QString sektionimport = QStringLiteral("Skalierungs-Maßstab oder Blattformat einstellen");
+const QString sektionbild = QStringLiteral("BitmapSpeichern");
+const QString sektionebene = QStringLiteral("Ebene aktivieren");
+const QString sektionfreihand = QStringLiteral("FreihandLinien");
+const QString sektionarchitektur = QStringLiteral("Architektur");
+
+constexpr int dateilistenlaenge = 6;
+
+// Reads a text number of the settings file. A value that is no number (or not
+// finite, or outside minimum..maximum) gives the key's default and is marked
+// as a load error; the other keys of the section still load.
+double textzahllesen(const IniDatei &ini, const QString &sektion, const QString &schluessel,
+                     const QString &vorgabe, double minimum = -HUGE_VAL, double maximum = HUGE_VAL)
+{
+    const double vorgabewert = dezimaltextlesen(vorgabe);
+    try {
+        const double wert = dezimaltextlesen(ini.textlesen(sektion, schluessel, vorgabe).trimmed());
+        if (std::isfinite(wert) && wert >= minimum && wert <= maximum)
+            return wert;
+    } catch (const Konvertierungsfehler &) {
+    }
+    einstellungsfehlervermerken(sektion, schluessel);
+    return vorgabewert;
+}
+
+QString nummeriert(const QString &name, int nummer)
+{
+    return name + QString::number(nummer);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- "Dateien"
+
+bool dateilisteladen(Feld<QString, 5> &liste, int anzahl)
+{
+    const QString pfad = inipfadermitteln();
+    if (pfad.isEmpty())
+        return false;
+    const IniDatei ini(pfad);
+    anzahl = std::clamp(anzahl, 0, dateilistenlaenge);
+    for (int i = 0; i < anzahl; ++i)
+        liste[i] = ini.textlesen(sektiondateien, nummeriert(QStringLiteral("Datei"), i), QString());
+    return true;
+}
+
+bool dateilistespeichern(const Feld<QString, 5> &liste, int anzahl)
+{
+    const QString pfad = inipfadermitteln();
+    if (pfad.isEmpty())
+        return false;
+    IniDatei ini(pfad);
+    anzahl = std::clamp(anzahl, 0, dateilistenlaenge);
+    for (int i = 0; i < anzahl; ++i)
+        ini.textschreiben(sektiondateien, nummeriert(QStringLiteral("Datei"), i), liste[i]);
+    return einstellungenspeichern(ini);
+}
+
+void dateilistefiltern(Feld<QString, 5> &liste)
+{
+    int frei = 0;
+    for (int i = 0; i < dateilistenlaenge; ++i) {
+        const QString name = liste[i];
+        if (!name.isEmpty() && QFileInfo(name).isFile())
+            liste[frei++] = name;
+    }
+    for (int i = frei; i < dateilistenlaenge; ++i)
+        liste[i].clear();
+}
+
+// ---------------------------------------------------------------- "Standardpfade"
+
+bool standardpfadeladen(tstandardpfade &pfade)
+{
+    const QString pfad = inipfadermitteln();
+    if (pfad.isEmpty())
+        return false;
+    const IniDatei ini(pfad);
+    const QString arbeitsordner = QDir::currentPath();
+    pfade.zeichnungen =
+        ini.textlesen(sektionpfade, QStringLiteral("Standard_Zeichnung"), arbeitsordner + QStringLiteral("/Zeichnungen/"));
+    pfade.import = ini.textlesen(sektionpfade, QStringLiteral("Standard_Import"), arbeitsordner);
+    pfade.bitmaps = ini.textlesen(sektionpfade, QStringLiteral("Standard_Bitmaps"), arbeitsordner);
+    pfade.symbole = ini.textlesen(sektionpfade, QStringLiteral("Standard_Symbole"), pfade.symbole);
+    for (int i = 1; i <= 5; ++i)
+        pfade.bibliotheken[i] = ini.textlesen(sektionpfade, nummeriert(QStringLiteral("Bibliothek_"), i), QString());
+    pfade.texturen = ini.textlesen(sektionpfade, QStringLiteral("Texturen"), pfade.texturen);
+    for (int i = 1; i <= 5; ++i)
+        pfade.texturbibliotheken[i] = ini.textlesen(sektionpfade, nummeriert(QStringLiteral("Texturen_"), i), QString());
+    pfadeinstellungen.makropfad = ini.textlesen(sektionpfade, QStringLiteral("PSQ"), QString());
+    pfadeinstellungen.autostartmakro = ini.textlesen(sektionpfade, QStringLiteral("Autostart"), QString());
+    pfadeinstellungen.autostartentfernenaktiv = !pfadeinstellungen.autostartmakro.isEmpty();
+    return true;
+}
+
+bool standardpfadespeichern(const tstandardpfade &pfade)
+{
+    const QString pfad = inipfadermitteln();
+    if (pfad.isEmpty())
+        return false;
+    IniDatei ini(pfad);
+    ini.textschreiben(sektionpfade, QStringLiteral("Standard_Zeichnung"), pfade.zeichnungen);
+    ini.textschreiben(sektionpfade, QStringLiteral("Standard_Import"), pfade.import);
+    ini.textschreiben(sektionpfade, QStringLiteral("Standard_Bitmaps"), pfade.bitmaps);
+    ini.textschreiben(sektionpfade, QStringLiteral("Standard_Symbole"), pfade.symbole);
+    for (int i = 1; i <= 5; ++i)
+        ini.textschreiben(sektionpfade, nummeriert(QStringLiteral("Bibliothek_"), i), pfade.bibliotheken[i]);
+    ini.textschreiben(sektionpfade, QStringLiteral("Texturen"), pfade.texturen);
+    for (int i = 1; i <= 5; ++i)
+        ini.textschreiben(sektionpfade, nummeriert(QStringLiteral("Texturen_"), i), pfade.texturbibliotheken[i]);
+    ini.textschreiben(sektionpfade, QStringLiteral("PSQ"), pfadeinstellungen.makropfad);
+    ini.textschreiben(sektionpfade, QStringLiteral("Autostart"), pfadeinstellungen.autostartmakro);
+    ini.ganzzahlschreiben(sektionimport, QStringLiteral("Importfilter"), pfadeinstellungen.importfilter);
+    return einstellungenspeichern(ini);
+}
+
+// ---------------------------------------------------------------- import adjustment
+
+bool importformatladen(timportformat &format)
+{
+    const QString pfad = inipfadermitteln();
+    if (pfad.isEmpty())
+        return false;
+    const IniDatei ini(pfad);
+    // Errors here are absorbed: each key falls back to its own default.
+    format.einheitindex = ini.ganzzahllesen(sektionimport, QStringLiteral("Import-EinheitIndex"), 0);
+    double faktor = 1000.0;
+    try {
+        faktor = dezimaltextlesen(
+            ini.textlesen(sektionimport, QStringLiteral("Import-EinheitFaktor"), QStringLiteral("1000")).trimmed());
+    } catch (const Konvertierungsfehler &) {
+        faktor = 1000.0;
+    }
+    format.faktor = std::isfinite(faktor) ? faktor : 1000.0;
+    pfadeinstellungen.importfilter = ini.ganzzahllesen(sektionimport, QStringLiteral("Importfilter"), 1);
+    return true;
+}
+
+bool importformatspeichern(const timportformat &format)
+{
+    const QString pfad = inipfadermitteln();
+    if (pfad.isEmpty())
+        return false;
+    IniDatei ini(pfad);
+    ini.ganzzahlschreiben(sektionimport, QStringLiteral("Import-EinheitIndex"), format.einheitindex);
+    ini.zahlschreiben(sektionimport, QStringLiteral("Import-EinheitFaktor"), format.faktor);
+    return einstellungenspeichern(ini);
+}
+
+// ---------------------------------------------------------------- "BitmapSpeichern"
+
+bool bildexportladen(tbildexport &bild)
+{
+    const QString pfad = inipfadermitteln();
+    if (pfad.isEmpty())
+        return false;
+    const IniDatei ini(pfad);
+    const auto byte = [&](const QString &schluessel, int32_t vorgabe) {
+        return static_cast<uint8_t>(ini.ganzzahllesen(sektionbild, schluessel, vorgabe));
+    };
+    bild.breite = ini.ganzzahllesen(sektionbild, QStringLiteral("Breite"), 640);
+    bild.hoehe = ini.ganzzahllesen(sektionbild, QStringLiteral("Hoehe"), 480);
+    bild.aufloesung = byte(QStringLiteral("Aufloesung"), 4);
+    bild.format = byte(QStringLiteral("Format"), 0);
+    bild.farben = byte(QStringLiteral("Farben"), 0);
+    bild.qualitaet = byte(QStringLiteral("Qualitaet"), 0);
+    bild.alsblatt = ini.schalterlesen(sektionbild, QStringLiteral("AlsBlatt"), false) ? 1 : 0;
+    bild.dpi = byte(QStringLiteral("DPI"), 0);
+    return true;
+}
+
+bool bildexportspeichern(const tbildexport &bild)
+{
+    const QString pfad = inipfadermitteln();
+    if (pfad.isEmpty())
+        return false;
+    IniDatei ini(pfad);
+    ini.ganzzahlschreiben(sektionbild, QStringLiteral("Breite"), bild.breite);
+    ini.ganzzahlschreiben(sektionbild, QStringLiteral("Hoehe"), bild.hoehe);
+    ini.ganzzahlschreiben(sektionbild, QStringLiteral("Aufloesung"), bild.aufloesung);
+    ini.ganzzahlschreiben(sektionbild, QStringLiteral("Format"), bild.format);
+    ini.ganzzahlschreiben(sektionbild, QStringLiteral("Farben"), bild.farben);
+    ini.ganzzahlschreiben(sektionbild, QStringLiteral("Qualitaet"), bild.qualitaet);
+    ini.schalterschreiben(sektionbild, QStringLiteral("AlsBlatt"), bild.alsblatt != 0);
+    ini.ganzzahlschreiben(sektionbild, QStringLiteral("DPI"), bild.dpi);
+    return einstellungenspeichern(ini);
+}
+
+// ---------------------------------------------------------------- "Ebene aktivieren"
+
+bool ebenenwechselladen()
+{
+    const QString pfad = inipfadermitteln();
+    if (pfad.isEmpty())
+        return false;
+    const IniDatei ini(pfad);
+    pfadeinstellungen.objekttransfer = ini.ganzzahllesen(sektionebene, QStringLiteral("Objekttransfer"), 0);
+    pfadeinstellungen.ebenenmassstabanpassen = ini.schalterlesen(sektionebene, QStringLiteral("anpassen"), true);
+    pfadeinstellungen.objektekopieren = ini.schalterlesen(sektionebene, QStringLiteral("kopieren"), true);
+    return true;
+}
+
+bool ebenenwechselspeichern()
+{
+    const QString pfad = inipfadermitteln();
+    if (pfad.isEmpty())
+        return false;
+    IniDatei ini(pfad);
+    ini.ganzzahlschreiben(sektionebene, QStringLiteral("Objekttransfer"), pfadeinstellungen.objekttransfer);
+    ini.schalterschreiben(sektionebene, QStringLiteral("anpassen"), pfadeinstellungen.ebenenmassstabanpassen);
+    ini.schalterschreiben(sektionebene, QStringLiteral("kopieren"), pfadeinstellungen.objektekopieren);
+    return einstellungenspeichern(ini);
+}
+
+// ---------------------------------------------------------------- "FreihandLinien"
+
+bool freihandwerteladen(TFreihandoptionen &werte)
+{
+    const QString pfad = inipfadermitteln();
+    if (pfad.isEmpty())
+        return false;
+    const IniDatei ini(pfad);
+    // The ranges are the dialog's; a relative overshoot of 0 would divide by zero.
+    werte.ueberstandrelativ =
+        textzahllesen(ini, sektionfreihand, QStringLiteral("Überstand relativ"), QStringLiteral("10"), 1.0, 30.0);
+    werte.ueberstandabsolut =
+        textzahllesen(ini, sektionfreihand, QStringLiteral("Überstand absolut"), QStringLiteral("3"), 0.0, 30.0);
+    werte.auslenkungen = textzahllesen(ini, sektionfreihand, QStringLiteral("Auslenkung"), QStringLiteral("8"), 0.0, 20.0);
+    werte.auslenkungsfaktor =
+        textzahllesen(ini, sektionfreihand, QStringLiteral("Faktor"), QStringLiteral("3"), 1.0, 15.0);
+    werte.relativ = ini.schalterlesen(sektionfreihand, QStringLiteral("Relativer Überstand"), false) ? 1 : 0;
+    werte.freihandbeschleunigt =
+        ini.schalterlesen(sektionfreihand, QStringLiteral("Beschleunigte Bildschirmdarstellung"), true) ? 1 : 0;
+    return true;
+}
+
+bool freihandwertespeichern(const TFreihandoptionen &werte)
+{
+    const QString pfad = inipfadermitteln();
+    if (pfad.isEmpty())
+        return false;
+    IniDatei ini(pfad);
+    ini.zahlschreiben(sektionfreihand, QStringLiteral("Überstand relativ"), werte.ueberstandrelativ);
+    ini.zahlschreiben(sektionfreihand, QStringLiteral("Überstand absolut"), werte.ueberstandabsolut);
+    ini.zahlschreiben(sektionfreihand, QStringLiteral("Auslenkung"), werte.auslenkungen);
+    ini.zahlschreiben(sektionfreihand, QStringLiteral("Faktor"), werte.auslenkungsfaktor);
+    ini.schalterschreiben(sektionfreihand, QStringLiteral("Relativer Überstand"), werte.relativ != 0);
+    ini.schalterschreiben(sektionfreihand, QStringLiteral("Beschleunigte Bildschirmdarstellung"),
+                          werte.freihandbeschleunigt != 0);
+    return einstellungenspeichern(ini);
+}
+
+// ---------------------------------------------------------------- "Architektur"
+
+bool architekturladen()
+{
+    const QString pfad = inipfadermitteln();
+    if (pfad.isEmpty())
+        return false;
+    const IniDatei ini(pfad);
+    // Each text goes into its combo box and is read back from it; a text that
+    // is no number leaves that width at its previous value.
+    const auto breite = [&](const QString &schluessel, const QString &vorgabe, QString &text, double &millimeter) {
+        text = ini.textlesen(sektionarchitektur, schluessel, vorgabe);
+        try {
+            const double wert = dezimaltextlesen(text.trimmed());
+            if (std::isfinite(wert)) {
+                millimeter = wert * 10.0;
+                return;
+            }
+        } catch (const Konvertierungsfehler &) {
+        }
+        einstellungsfehlervermerken(sektionarchitektur, schluessel);
+    };
+    breite(QStringLiteral("Wand"), QStringLiteral("36.5"), pfadeinstellungen.wandtext, pfadeinstellungen.wandstaerke);
+    breite(QStringLiteral("Tür"), QStringLiteral("101"), pfadeinstellungen.tuertext, pfadeinstellungen.tuerbreite);
+    breite(QStringLiteral("Fenster"), QStringLiteral("126"), pfadeinstellungen.fenstertext,
+           pfadeinstellungen.fensterbreite);
+    pfadeinstellungen.wandschraffiert = ini.schalterlesen(sektionarchitektur, QStringLiteral("Schraffur"), true);
+    return true;
+}
+
+// ---------------------------------------------------------------- start-up
+
+bool werkzeugvorgabenladen()
+{
+    einstellungsdatei.ladefehler = false;
+    einstellungsdatei.fehlerschluessel.clear();
+    werkzeugeinstellungen.ladefehler.clear();
+    zeichenhilfeneinstellungen.ladefehler = false;
+    zeichenhilfeneinstellungen.fehlerschluessel.clear();
+    // Each load runs even when an earlier one met a value it could not read:
+    // the values read stay, the failing key keeps its default.
+    const auto schritt = [](auto &&laden) {
+        try {
+            laden();
+        } catch (const Konvertierungsfehler &) {
+            einstellungsdatei.ladefehler = true;
+        }
+    };
+
+    // 1. Standard folders.
+    schritt([] {
+        tstandardpfade pfade;
+        pfade.zeichnungen = global.letzterordner;
+        pfade.import = pfadeinstellungen.importordner;
+        pfade.bitmaps = pfadeinstellungen.grafikordner;
+        pfade.symbole = pfadeinstellungen.symbolkatalogpfad;
+        pfade.texturen = pfadeinstellungen.texturpfad;
+        if (!standardpfadeladen(pfade))
+            return;
+        global.letzterordner = pfade.zeichnungen;
+        pfadeinstellungen.importordner = pfade.import;
+        pfadeinstellungen.grafikordner = pfade.bitmaps;
+        pfadeinstellungen.symbolkatalogpfad = pfade.symbole;
+        pfadeinstellungen.texturpfad = pfade.texturen;
+        pfadeinstellungen.bibliotheksordner = pfade.bibliotheken;
+        pfadeinstellungen.texturordner = pfade.texturbibliotheken;
+        pfadeinstellungen.texturenneuladen = !pfade.texturen.isEmpty();
+    });
+
+    // 2. Dimension style.
+    schritt([] {
+        tvermassungsdaten daten;
+        if (vermassungladen(daten))
+            vermassungsdatenuebernehmen(daten);
+    });
+
+    // 3. Values that are not settings.
+    global.einheit = 3;
+    global.einheitenname = QStringLiteral("m");
+    global.einheitenfaktor = 0.001;
+    pfadeinstellungen.massarbeitswert1 = 0.35;
+    pfadeinstellungen.massarbeitswert2 = 0.35;
+    pfadeinstellungen.massarbeitswert3 = 3.5;
+    pfadeinstellungen.massarbeitswert4 = 2.0;
+    pfadeinstellungen.massarbeitswert5 = 0.0;
+    pfadeinstellungen.massarbeitswert6 = 2.5;
+    pfadeinstellungen.massarbeitsschalter1 = 0;
+    pfadeinstellungen.massarbeitsschalter2 = 0;
+
+    // 4. Recent files; the names of files that are gone are dropped after the
+    // clipboard mode and the display colours are read.
+    bool dateilistegelesen = false;
+    schritt([&] { dateilistegelesen = dateilisteladen(global.dateiliste, dateilistenlaenge); });
+    schritt([] { clipboardmodusladen(); });
+    schritt([] { darstellungladen(); });
+    if (dateilistegelesen)
+        dateilistefiltern(global.dateiliste);
+
+    // 5. Pens.
+    global.normstifte = 1;
+    schritt([] { stifteladen(); });
+
+    // 6. Drawing aids.
+    schritt([] {
+        tzeichenhilfen werte;
+        if (zeichenhilfenladen(werte))
+            zeichenhilfenuebernehmen(werte);
+    });
+
+    // 7. Fixed values after the drawing aids.
+    pfadeinstellungen.mausklickschalter = 1;
+    pfadeinstellungen.koordinateneingabeandocken = 1;
+    global.achsenwinkel = 0.0f;
+    pfadeinstellungen.konstruktionsbedingungen.fuellen(0);
+
+    // 8. Tool values.
+    schritt([] {
+        twerkzeugdaten daten;
+        if (werkzeugwerteladen(daten))
+            werkzeugdatenuebernehmen(daten);
+    });
+
+    // 9. Fixed values.
+    pfadeinstellungen.waehlbarkeitschalter = 0;
+    darstellbarkeit.kurvensichtbar = 1;
+    pfadeinstellungen.freihandanzeige = 1;
+    pfadeinstellungen.texthoehentabelle = texthoehenvorgabe();
+    pfadeinstellungen.symboltexthoehe = 35000;
+    pfadeinstellungen.auswahlbefehlschalter.fuellen(0);
+    pfadeinstellungen.druckskalierung = 1.0;
+
+    // 10. Guide lines (the construction panel's angle and ratio are set with them).
+    schritt([] {
+        thilfslinien werte;
+        if (hilfslinienladen(werte))
+            hilfslinienuebernehmen(werte);
+    });
+
+    // 11. Multi-lines.
+    pfadeinstellungen.mehrfachlinienschalter = 0;
+    schritt([] { mehrfachlinienladen(); });
+    pfadeinstellungen.mehrfachlinienanzeige = 0;
+    pfadeinstellungen.textprozent = 100;
+
+    // 12. Architecture.
+    schritt([] { architekturladen(); });
+
+    return !einstellungsdatei.ladefehler && werkzeugeinstellungen.ladefehler.isEmpty() &&
+           !zeichenhilfeneinstellungen.ladefehler;
+}
