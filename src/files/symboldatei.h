@@ -1,0 +1,60 @@
+// Symbol and detail files: a piece of a drawing (the objects of a selection
+// with their attributes and pictures, the pen widths and dash patterns they
+// were drawn with, their scale and a 64 x 64 preview) in a little-endian
+// record stream. The reader appends a file's objects to the drawing as the
+// new selection; the writer stores the selection. The program's own
+// clipboard transfer carries the same bytes in QMimeData.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <cstdint>
+
+class QMimeData;
+
+// MIME type of the program's own clipboard format.
+inline constexpr const char *symbolmimetyp = "application/x-zeravin-symbol";
+// Side of the stored preview in pixels.
+constexpr int symbolvorschaugroesse = 64;
+
+struct TSymboldatei
+{
+    // FileName of the shared symbol-open dialog ("Symbol laden") and of the
+    // shared symbol-save dialog ("Symbol speichern").
+    QString oeffnendateiname;
+    QString speicherdateiname;
+    // Results of a read for the callers that place the symbol.
+    double symbolmassstab = 100.0; // scale denominator stored in the file
+    uint8_t symbolunplatziert = 0; // 1 after a read; the caller clears it once placed
+    // 1 while the writer produces the clipboard transfer (no grouping).
+    uint8_t zwischenablagekopie = 0;
+};
+extern TSymboldatei symboldatei;
+
+// Reads the file named by symboldatei.oeffnendateiname into the drawing.
+// False (with a German message, nothing in the drawing changed) for a file
+// that cannot be opened, of a wrong format or damaged.
+bool symboldateilesen();
+// The same for the bytes of a file; 'endung' is the extension with the dot
+// (it decides the signature length).
+bool symboldatenlesen(const QByteArray &daten, const QString &endung);
+
+// Writes the selection to symboldatei.speicherdateiname; unless it writes
+// for the clipboard it first groups the selection under the upper-cased file
+// name. False (with a German message) when the file could not be written.
+bool symboldateischreiben();
+// The bytes of a symbol file of the current selection (no grouping).
+QByteArray symboldatenerzeugen();
+// The 64 x 64 preview of the selection, rendered off screen with its own
+// scale and origin; the objects are not touched.
+QImage symbolvorschauzeichnen();
+
+// Clipboard transfer in the own format: the selection's symbol bytes under
+// symbolmimetyp. The selection and every object stay exactly as they were.
+QMimeData *symbolmimedatenerzeugen();
+bool symbolzwischenablagekopieren();
+// Reads symbol bytes of the own format from clipboard data into the drawing;
+// false when the data hold none or they are refused.
+bool symbolmimedatenlesen(const QMimeData *daten);
+bool symbolzwischenablageeinfuegen();
