@@ -1292,6 +1292,27 @@ void bogenschreiben(Schreibzustand &z, int32_t position)
     s.u8(::transparenzlesen(position));
 }
 
+// The common body of a polygon and a spline record: the fill prelude when
+// filled, the tag, the points, the fill block, transparency and background.
+void punktfigurschreiben(Schreibzustand &z, int32_t position, Fuellwerte &f, char einfach, char gefuellt,
+                         uint16_t anzahl, uint8_t hintergrund, uint32_t hintergrundfarbe)
+{
+    Planschreiber &s = z.strom;
+    const bool voll = f.voll();
+    if (voll) {
+        vorspannschreiben(z, f);
+        rotationenschreiben(z, position, f);
+    }
+    s.u8(voll ? gefuellt : einfach);
+    s.u16(anzahl);
+    punkteschreiben(z, anzahl);
+    if (voll)
+        fuellblockschreiben(z, f);
+    s.u8(::transparenzlesen(position));
+    s.u32(hintergrundfarbe);
+    s.u8(hintergrund);
+}
+
 void polygonschreiben(Schreibzustand &z, int32_t position)
 {
     Planschreiber &s = z.strom;
@@ -1308,19 +1329,7 @@ void polygonschreiben(Schreibzustand &z, int32_t position)
         z.polygonanfang = anfang;
         z.polygonende = ende;
     }
-    const bool voll = f.voll();
-    if (voll) {
-        vorspannschreiben(z, f);
-        rotationenschreiben(z, position, f);
-    }
-    s.u8(voll ? 'f' : 'F');
-    s.u16(anzahl);
-    punkteschreiben(z, anzahl);
-    if (voll)
-        fuellblockschreiben(z, f);
-    s.u8(::transparenzlesen(position));
-    s.u32(hintergrundfarbe);
-    s.u8(hintergrund);
+    punktfigurschreiben(z, position, f, 'F', 'f', anzahl, hintergrund, hintergrundfarbe);
 }
 
 void splineschreiben(Schreibzustand &z, int32_t position)
@@ -1333,19 +1342,7 @@ void splineschreiben(Schreibzustand &z, int32_t position)
     uint8_t art = 0;
     splineartlesen(position, art);
     Fuellwerte f = fuellwertelesen(position, linienstillesen(position) < 0);
-    const bool voll = f.voll();
-    if (voll) {
-        vorspannschreiben(z, f);
-        rotationenschreiben(z, position, f);
-    }
-    s.u8(voll ? 'a' : 'A');
-    s.u16(anzahl);
-    punkteschreiben(z, anzahl);
-    if (voll)
-        fuellblockschreiben(z, f);
-    s.u8(::transparenzlesen(position));
-    s.u32(hintergrundfarbe);
-    s.u8(hintergrund);
+    punktfigurschreiben(z, position, f, 'A', 'a', anzahl, hintergrund, hintergrundfarbe);
     s.u8(art);
 }
 

@@ -22,26 +22,33 @@ const QString grau = QStringLiteral("Graueinstellungen");
 const QString hilfslinien = QStringLiteral("Hilfslinien");
 const QString mehrfachlinien = QStringLiteral("Mehrfachlinien");
 
-// A value that did not convert takes its default; the load goes on and the
-// start-up learns of it through the model.
-void fehlervermerken(const QString &sektion, const QString &schluessel)
+// The shared readers of the settings family mark a value that did not convert
+// (it took its default); the start-up also learns of it through this model.
+void fehlerspiegeln(qsizetype vorher)
 {
     auto &m = zeichenhilfeneinstellungen;
-    m.ladefehler = true;
-    m.fehlerschluessel << sektion + QLatin1Char('/') + schluessel;
+    const QStringList &alle = einstellungsdatei.fehlerschluessel;
+    for (qsizetype i = vorher; i < alle.size(); ++i) {
+        m.ladefehler = true;
+        m.fehlerschluessel << alle[i];
+    }
+}
+
+void fehlervermerken(const QString &sektion, const QString &schluessel)
+{
+    const qsizetype vorher = einstellungsdatei.fehlerschluessel.size();
     einstellungsfehlervermerken(sektion, schluessel);
+    fehlerspiegeln(vorher);
 }
 
 // Strict integer: a value that is no whole number gives the default.
 int32_t strengganzzahl(const IniDatei &ini, const QString &sektion, const QString &schluessel,
                        int32_t vorgabe)
 {
-    const QString text = ini.textlesen(sektion, schluessel, QString::number(vorgabe));
-    int32_t wert = 0;
-    if (textzuganzzahlversuchen(text.trimmed(), wert))
-        return wert;
-    fehlervermerken(sektion, schluessel);
-    return vorgabe;
+    const qsizetype vorher = einstellungsdatei.fehlerschluessel.size();
+    const int32_t wert = einstellungstrengganzzahllesen(ini, sektion, schluessel, QString::number(vorgabe));
+    fehlerspiegeln(vorher);
+    return wert;
 }
 
 // Text number, "." or "," as decimal separator; unconvertible text gives the default.
@@ -49,12 +56,10 @@ double textzahl(const IniDatei &ini, const QString &sektion, const QString &schl
 {
     if (!ini.schluesselvorhanden(sektion, schluessel))
         return vorgabe;
-    try {
-        return dezimaltextlesen(ini.textlesen(sektion, schluessel, QString()));
-    } catch (const Konvertierungsfehler &) {
-        fehlervermerken(sektion, schluessel);
-        return vorgabe;
-    }
+    const qsizetype vorher = einstellungsdatei.fehlerschluessel.size();
+    const double wert = einstellungzahllesen(ini, sektion, schluessel, zahlzutext(vorgabe));
+    fehlerspiegeln(vorher);
+    return wert;
 }
 
 uint8_t schalter(const IniDatei &ini, const QString &sektion, const QString &schluessel, bool vorgabe)

@@ -20,12 +20,6 @@
 
 namespace {
 
-struct Bildleselauf
-{
-    std::string tags; // "Ö" as 'O', "Ü" as 'U', "ö" as 'o'
-    bool beschaedigt = false;
-};
-
 QImage testbild(int breite = 4, int hoehe = 3)
 {
     QImage bild(breite, hoehe, QImage::Format_RGB888);
@@ -70,45 +64,11 @@ protected:
         speicher.undoschritt = 2;
     }
 
-    // Stands in for the record loop for the picture tags.
-    static Bildleselauf lesen(const QByteArray &daten, uint16_t unterversion = 11,
-                              const char *signatur = signaturzei01)
+    // The records through the loader's dispatcher, up to the first damaged one.
+    static planzeichnung::Recordlauf lesen(const QByteArray &daten, uint16_t unterversion = 11,
+                                           const char *signatur = signaturzei01)
     {
-        plaladen.strom.datensetzen(daten);
-        plaladen.plasignatur = QString::fromLatin1(signatur);
-        plaladen.plaunterversion = unterversion;
-        plaladen.plalesefehler = 0;
-        Bildleselauf lauf;
-        Planleser &s = plaladen.strom;
-        while (!s.amende()) {
-            const uint8_t tag = s.u8();
-            if (tag == '{') {
-                s.ueberspringen(2);
-                continue;
-            }
-            plarecordbeginn();
-            try {
-                switch (tag) {
-                case 'I':
-                case 0xD6: plabildlesen(tag); break;
-                case 0xDC: plaalphamaskelesen(); break;
-                case 'i':
-                case 0xF6: plarohbildlesen(tag); break;
-                case 'J':
-                case 'j': plametafilelesen(tag); break;
-                default: lauf.beschaedigt = true; return lauf;
-                }
-            } catch (const Lesefehler &) {
-                lauf.beschaedigt = true;
-                return lauf;
-            }
-            lauf.tags += tag == 0xD6 ? 'O' : tag == 0xDC ? 'U' : tag == 0xF6 ? 'o' : char(tag);
-            if (plaladen.plalesefehler) {
-                lauf.beschaedigt = true;
-                return lauf;
-            }
-        }
-        return lauf;
+        return planzeichnung::recordslaufen(daten, unterversion, signatur);
     }
 
     static QByteArray schreiben()
@@ -163,7 +123,7 @@ TEST_F(Planbilder, CornersChooseTheShortOrTheFullForm)
         const QByteArray daten = schreiben();
         EXPECT_EQ(uint8_t(daten.at(0)), fall.tag == 'O' ? 0xD6 : 'I');
         leeren();
-        const Bildleselauf lauf = lesen(daten);
+        const planzeichnung::Recordlauf lauf = lesen(daten);
         ASSERT_FALSE(lauf.beschaedigt);
         EXPECT_EQ(lauf.tags, std::string(1, fall.tag));
         ASSERT_EQ(speicher.objektanzahl, 1);
@@ -207,7 +167,7 @@ TEST_F(Planbilder, MaskFollowsItsPicture)
     alphamaskesetzen(1, maske);
     const QByteArray daten = schreiben();
     leeren();
-    const Bildleselauf lauf = lesen(daten);
+    const planzeichnung::Recordlauf lauf = lesen(daten);
     ASSERT_FALSE(lauf.beschaedigt);
     EXPECT_EQ(lauf.tags, "IU");
     ASSERT_EQ(speicher.objektanzahl, 1);
@@ -243,7 +203,7 @@ TEST_F(Planbilder, SubVersionTwoHasNoTransparentByte)
     s.u32(uint32_t(png.size()));
     s.bytes(png);
     s.endmarke();
-    const Bildleselauf lauf = lesen(s.daten(), 2);
+    const planzeichnung::Recordlauf lauf = lesen(s.daten(), 2);
     ASSERT_FALSE(lauf.beschaedigt);
     ASSERT_EQ(speicher.objektanzahl, 1);
     EXPECT_EQ(recordlesen<tbilddaten>(1)->transparent, 0);
@@ -302,7 +262,7 @@ TEST_F(Planbilder, MetafilesTravelInMemory)
     leeren();
     plaladen.dateiname = plandatei.speicherdateiname;
     const int8_t schritt = speicher.undoschritt;
-    const Bildleselauf lauf = lesen(daten);
+    const planzeichnung::Recordlauf lauf = lesen(daten);
     ASSERT_FALSE(lauf.beschaedigt);
     EXPECT_EQ(lauf.tags, "Jj");
     ASSERT_EQ(speicher.objektanzahl, 2);
@@ -419,7 +379,7 @@ TEST_F(Planbilder, DamagedSizesGiveADamagedRecord)
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.name);
         SetUp();
-        const Bildleselauf lauf = lesen(fall.daten);
+        const planzeichnung::Recordlauf lauf = lesen(fall.daten);
         EXPECT_TRUE(lauf.beschaedigt);
         EXPECT_FALSE(speicher.objektanzahl == 1 && alphamaskepruefen(1));
         EXPECT_LE(speicher.objektanzahl, 1);

@@ -15,12 +15,6 @@
 
 namespace {
 
-struct Massleselauf
-{
-    std::string tags;      // tags in file order ("ü" as 'u', "ä" as 'a', "Ä" as 'A')
-    bool beschaedigt = false;
-};
-
 class Planmasse : public ::testing::Test
 {
 protected:
@@ -42,49 +36,11 @@ protected:
         planzeichnung::zustandleeren();
     }
 
-    // Stands in for the record loop: dispatches the dimension tags, passes
-    // end marks over as the loop does, and stops at the first damaged record.
-    static Massleselauf lesen(const QByteArray &daten, uint16_t unterversion = 11,
-                              const char *signatur = signaturzei01)
+    // The records through the loader's dispatcher, up to the first damaged one.
+    static planzeichnung::Recordlauf lesen(const QByteArray &daten, uint16_t unterversion = 11,
+                                           const char *signatur = signaturzei01)
     {
-        plaladen.strom.datensetzen(daten);
-        plaladen.plasignatur = QString::fromLatin1(signatur);
-        plaladen.plaunterversion = unterversion;
-        plaladen.plalesefehler = 0;
-        Massleselauf lauf;
-        Planleser &s = plaladen.strom;
-        while (!s.amende()) {
-            const uint8_t tag = s.u8();
-            if (tag == '{') {
-                s.ueberspringen(2);
-                continue;
-            }
-            plarecordbeginn();
-            try {
-                switch (tag) {
-                case 'M': plamasslesen(); break;
-                case 'e': plamassdatenlesen(); break;
-                case '#': plamasshintergrundlesen(); break;
-                case '6': plakotendatenlesen(); break;
-                case 0xFC: plamasszusatzlesen(); break;
-                case 0xE4: plamasszeichenlesen(); break;
-                case 0xC4: plaplatzmangellesen(); break;
-                case 'l': plamassstiftelesen(); break;
-                case '7': plamasslinienstillesen(); break;
-                case '8': plakotenbezuglesen(); break;
-                default: lauf.beschaedigt = true; return lauf;
-                }
-            } catch (const Lesefehler &) {
-                lauf.beschaedigt = true;
-                return lauf;
-            }
-            lauf.tags += tag == 0xFC ? 'u' : tag == 0xE4 ? 'a' : tag == 0xC4 ? 'A' : char(tag);
-            if (plaladen.plalesefehler) {
-                lauf.beschaedigt = true;
-                return lauf;
-            }
-        }
-        return lauf;
+        return planzeichnung::recordslaufen(daten, unterversion, signatur);
     }
 
     // A dimension made by the creator, then given the record values the test wants.
@@ -238,7 +194,7 @@ TEST_F(Planmasse, EveryTypeComesBackFieldByField)
     systemkerninitialisieren();
     speicher.undoschritt = 3;
     massvorgaben = TMassvorgaben{};
-    const Massleselauf lauf = lesen(daten);
+    const planzeichnung::Recordlauf lauf = lesen(daten);
     ASSERT_FALSE(lauf.beschaedigt) << lauf.tags;
     ASSERT_EQ(speicher.objektanzahl, int32_t(erwartet.size()));
     for (int32_t i = 1; i <= speicher.objektanzahl; ++i) {
@@ -393,7 +349,7 @@ TEST_F(Planmasse, OlderRecordsLeaveTheirDefaults)
         s.u8(1);
         s.endmarke();
         massvorgaben.kotengroesse = 7.0;
-        const Massleselauf lauf = lesen(s.daten());
+        const planzeichnung::Recordlauf lauf = lesen(s.daten());
         EXPECT_FALSE(lauf.beschaedigt);
         EXPECT_EQ(lauf.tags, "6a");
         EXPECT_EQ(massvorgaben.bezugsgroesse, 1.5);
@@ -411,7 +367,7 @@ TEST_F(Planmasse, BoldLinearDimensionReadsBackWithoutDamage)
     const QByteArray daten = schreiben();
     speicher = TObjektspeicher{};
     systemkerninitialisieren();
-    const Massleselauf lauf = lesen(daten);
+    const planzeichnung::Recordlauf lauf = lesen(daten);
     EXPECT_FALSE(lauf.beschaedigt);
     EXPECT_EQ(lauf.tags, "#76aAle");
     EXPECT_EQ(massvorgaben.kotengroesse, 4.0);
@@ -443,7 +399,7 @@ TEST_F(Planmasse, DamagedRecordsCreateAndChangeNothing)
     const QString schriftvorher = massvorgaben.massschriftart;
     {
         SCOPED_TRACE("wrong end mark");
-        const Massleselauf lauf = lesen(massdaten('e', QStringLiteral("Verdana"), true, true, false));
+        const planzeichnung::Recordlauf lauf = lesen(massdaten('e', QStringLiteral("Verdana"), true, true, false));
         EXPECT_TRUE(lauf.beschaedigt);
         EXPECT_EQ(plaladen.strom.position(), 1);
         EXPECT_EQ(speicher.objektanzahl, 0);
@@ -457,7 +413,7 @@ TEST_F(Planmasse, DamagedRecordsCreateAndChangeNothing)
     {
         SCOPED_TRACE("\"l\" and \"#\" with wrong end marks");
         for (const QByteArray &bytes : {QByteArray("l\x05\x06{|X", 6), QByteArray("#\x01\x02\x03\x04{X}", 8)}) {
-            const Massleselauf lauf = lesen(bytes);
+            const planzeichnung::Recordlauf lauf = lesen(bytes);
             EXPECT_TRUE(lauf.beschaedigt);
             EXPECT_EQ(plaladen.strom.position(), 1);
         }

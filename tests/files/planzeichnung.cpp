@@ -97,6 +97,41 @@ template <class R> QString texturwinkel(const R &r) { return r.texturnummer == 0
 
 } // namespace
 
+Recordlauf recordslaufen(const QByteArray &daten, uint16_t unterversion, const char *signatur)
+{
+    plaladen.strom.datensetzen(daten);
+    plaladen.plasignatur = QString::fromLatin1(signatur);
+    plaladen.plaunterversion = unterversion;
+    plaladen.plalesefehler = 0;
+    Recordlauf lauf;
+    Planleser &s = plaladen.strom;
+    while (!s.amende()) {
+        const uint8_t tag = s.u8();
+        plarecordbeginn();
+        try {
+            plarecordlesen(tag);
+        } catch (const Lesefehler &) {
+            lauf.beschaedigt = true;
+            return lauf;
+        }
+        if (plaladen.plalesefehler) {
+            lauf.beschaedigt = true;
+            return lauf;
+        }
+        switch (tag) {
+        case '{': break;
+        case 0xFC: lauf.tags += 'u'; break;
+        case 0xE4: lauf.tags += 'a'; break;
+        case 0xC4: lauf.tags += 'A'; break;
+        case 0xD6: lauf.tags += 'O'; break;
+        case 0xDC: lauf.tags += 'U'; break;
+        case 0xF6: lauf.tags += 'o'; break;
+        default: lauf.tags += char(tag); break;
+        }
+    }
+    return lauf;
+}
+
 void zustandleeren()
 {
     plandatei = TPlandatei{};

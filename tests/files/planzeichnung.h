@@ -10,11 +10,25 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/meldung.h"
 
 namespace planzeichnung {
+
+// What a run of records through the loader's dispatcher gave: the tags in file
+// order (end marks left out; the Latin-1 tags as 'u' "ü", 'a' "ä", 'A' "Ä",
+// 'O' "Ö", 'U' "Ü", 'o' "ö") and whether a record was damaged or unknown.
+struct Recordlauf
+{
+    std::string tags;
+    bool beschaedigt = false;
+};
+// Reads the records in the data one after another through plarecordlesen, as
+// the load loop does, and stops at the first damaged record.
+Recordlauf recordslaufen(const QByteArray &daten, uint16_t unterversion, const char *signatur);
 
 // Fresh instances of every program-wide state a plan, its records or their
 // tests touch (nothing initialised: the store is empty and not set up).
