@@ -594,60 +594,64 @@ bool standardzlmspeichern(const Stilordner &ordner)
 
 bool linienstileladen(const Stilordner &ordner)
 {
+    // A missing file or one of another version leaves the built-in patterns;
+    // the start-up does not look at the result.
     const QString pfad = ordner.programm.isEmpty() ? QString() : dateiimordnersuchen(ordner.programm, linienininame);
-    if (pfad.isEmpty() || !QFileInfo(pfad).isFile()) {
-        einmalmelden(linienstile.linieninigemeldet,
-                     QStringLiteral("Die Linienstildatei \"%1\" wurde nicht gefunden. Es werden die eingebauten "
-                                    "Linienmuster verwendet.")
-                         .arg(linienininame));
+    if (pfad.isEmpty() || !QFileInfo(pfad).isFile() || QFileInfo(pfad).size() > stildateimaximum)
         return false;
-    }
-    const auto beschaedigt = [&] {
-        einmalmelden(linienstile.linieninigemeldet,
-                     QStringLiteral("Die Linienstildatei \"%1\" ist beschädigt oder hat nicht die Version 1.03. Es "
-                                    "werden die eingebauten Linienmuster verwendet.")
-                         .arg(pfad));
-        return false;
-    };
-    if (QFileInfo(pfad).size() > stildateimaximum)
-        return beschaedigt();
     if (!iniversionpruefen(pfad, QStringLiteral("Linien"), QStringLiteral("Version"), QStringLiteral("1.03")))
-        return beschaedigt();
+        return false;
 
     const IniDatei ini(pfad);
     const QStringList namen = ini.schluessel(QStringLiteral("Namen"));
+    // More names than patterns: the file is not taken, but it was read.
     if (namen.size() > linienmusteranzahl)
-        return beschaedigt();
+        return true;
 
+    // Each pattern is taken over as soon as it is read: a value that is no
+    // number ends the reading, the patterns before it keep their new values.
     Linienmustersatz satz = linienmustersatzholen();
-    for (int i = 1; i <= namen.size(); ++i) {
+    bool fehler = false;
+    for (int i = 1; i <= namen.size() && !fehler; ++i) {
         const QString &name = namen[i - 1];
+        satz.namen[linienmusteranzahl + i] = name;
         const QString abstand =
             ini.textlesen(name, QStringLiteral("Abstand"), QStringLiteral("2,00;3,00;4,00;5,00;6,00;7,00;"));
         std::array<double, 6> werte{};
         try {
             kommazahlenlesen(abstand, werte, 6);
         } catch (const Konvertierungsfehler &) {
-            return beschaedigt();
+            fehler = true;
+            break;
         }
+        if (!std::all_of(werte.begin(), werte.end(), [](double w) { return std::isfinite(w); })) {
+            fehler = true;
+            break;
+        }
+        int32_t dxf = 0;
+        if (!textzuganzzahlversuchen(ini.textlesen(name, QStringLiteral("DXF"), QStringLiteral("0")), dxf))
+            fehler = true;
+        // The lengths are taken before "DXF" is read.
         double summe = 0.0;
         for (int k = 1; k <= 6; ++k) {
-            double wert = werte[static_cast<std::size_t>(k - 1)];
-            if (!std::isfinite(wert))
-                return beschaedigt();
-            wert = static_cast<double>(runden(std::clamp(wert, 0.0, segmentlaengemaximum)));
+            const double wert =
+                static_cast<double>(runden(std::clamp(werte[static_cast<std::size_t>(k - 1)], 0.0, segmentlaengemaximum)));
             satz.laengen[i][k] = wert;
             summe += wert;
         }
         satz.summen[i][1] = summe;
         satz.summen[i][2] = 6.0;
-        int32_t dxf = 0;
-        if (!textzuganzzahlversuchen(ini.textlesen(name, QStringLiteral("DXF"), QStringLiteral("0")), dxf))
-            return beschaedigt();
-        satz.dxflinientyp[i] = static_cast<uint8_t>(std::clamp(dxf, 0, dxflinientypmaximum));
-        satz.namen[linienmusteranzahl + i] = name;
+        if (!fehler)
+            satz.dxflinientyp[i] = static_cast<uint8_t>(std::clamp(dxf, 0, dxflinientypmaximum));
     }
     linienmustersatzsetzen(satz);
+    if (fehler) {
+        einmalmelden(linienstile.linieninigemeldet,
+                     QStringLiteral("Die Linienstildatei \"%1\" enthält einen ungültigen Wert. Die Linienmuster "
+                                    "danach wurden nicht gelesen.")
+                         .arg(pfad));
+        return false;
+    }
     return true;
 }
 

@@ -218,8 +218,10 @@ bool standardzlmspeichern(const Stilordner &ordner = stilordner());
 // "Linien", up to 20 pattern names as the keys of section "Namen", each with
 // its section's "Abstand" (six lengths, rounded to whole numbers) and "DXF";
 // they become simple patterns 1.. (names 21.., slots 12.., DXF types). A
-// missing or damaged file (wrong version, more than 20 names, a value that is
-// no number) changes nothing and is reported once; false then.
+// missing file or another version changes nothing and gives false; more than
+// 20 names change nothing and give true. A value that is no number ends the
+// reading: the patterns before it keep their new values, the error is
+// reported once and the result is false.
 bool linienstileladen(const Stilordner &ordner = stilordner());
 
 // Sets up the line patterns at start-up and for a new display state: current

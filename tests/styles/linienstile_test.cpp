@@ -595,16 +595,16 @@ TEST_F(LinienstileTest, InitialisierenMitDenAusgeliefertenDateien)
     EXPECT_EQ(linienstile.linienmusterdatei, datendatei("standard.zlm"));
 }
 
-TEST_F(LinienstileTest, FehlendeDateienFallenEinmalMitMeldungAufDieEingebautenMusterZurueck)
+TEST_F(LinienstileTest, FehlendeDateienFallenAufDieEingebautenMusterZurueck)
 {
     Meldungsskript skript;
     linienmusterinitialisieren(ordner);
-    // One message per missing file, and none when the start-up runs again.
-    ASSERT_EQ(skript.meldungen().size(), 2u);
-    EXPECT_TRUE(skript.meldungen()[0].text.contains("Linien.ini"));
-    EXPECT_TRUE(skript.meldungen()[1].text.contains("standard.zlm"));
+    // A missing "Linien.ini" is silent; the missing "standard.zlm" is reported
+    // once, and not again when the start-up runs again.
+    ASSERT_EQ(skript.meldungen().size(), 1u);
+    EXPECT_TRUE(skript.meldungen()[0].text.contains("standard.zlm"));
     linienmusterinitialisieren(ordner);
-    EXPECT_EQ(skript.meldungen().size(), 2u);
+    EXPECT_EQ(skript.meldungen().size(), 1u);
 
     EXPECT_EQ(linienstile.strichsummen, TLinienstile{}.strichsummen);
     EXPECT_EQ(linienstile.strichlaengen, TLinienstile{}.strichlaengen);
@@ -672,39 +672,68 @@ TEST_F(LinienstileTest, LinienIniZwanzigNamenJaEinundzwanzigNein)
             inhalt += "[M" + QByteArray::number(i) + "]\r\nAbstand=1;1;1;1;1;1;\r\n";
         dateischreiben(programmdatei("Linien.ini"), inhalt);
         Meldungsskript skript;
-        const bool gelesen = linienstileladen(ordner);
-        EXPECT_EQ(gelesen, anzahl == 20);
-        EXPECT_EQ(skript.meldungen().size(), anzahl == 20 ? 0u : 1u);
+        // 21 names: the file is read but nothing is taken, without a message.
+        EXPECT_TRUE(linienstileladen(ordner));
+        EXPECT_TRUE(skript.meldungen().empty());
         EXPECT_EQ(linienstile.strichsummen[31][1], anzahl == 20 ? 6.0 : 12.0) << anzahl;
         EXPECT_EQ(global.linienmusternamen[40], anzahl == 20 ? QStringLiteral("M20") : QString()) << anzahl;
     }
 }
 
-TEST_F(LinienstileTest, BeschaedigteLinienIniAendertNichts)
+TEST_F(LinienstileTest, LinienIniAndererVersionAendertNichtsUndMeldetNichts)
+{
+    const QByteArray faelle[] = {
+        "[Linien]\r\nVersion=1.02\r\n[Namen]\r\nA=\r\n[A]\r\nAbstand=1;1;1;1;1;1;\r\n",
+        "[Linien]\r\nVersion=1.03 \r\n[Namen]\r\nA=\r\n[A]\r\nAbstand=1;1;1;1;1;1;\r\n",
+        "[Namen]\r\nA=\r\n[A]\r\nAbstand=1;1;1;1;1;1;\r\n",
+    };
+    for (const QByteArray &inhalt : faelle) {
+        zuruecksetzen();
+        dateischreiben(programmdatei("Linien.ini"), inhalt);
+        const TLinienstile vorher = linienstile;
+        Meldungsskript skript;
+        EXPECT_FALSE(linienstileladen(ordner)) << inhalt.constData();
+        EXPECT_TRUE(skript.meldungen().empty()) << inhalt.constData();
+        EXPECT_EQ(linienstile.strichsummen, vorher.strichsummen) << inhalt.constData();
+        EXPECT_EQ(global.linienmusternamen[21], QString()) << inhalt.constData();
+    }
+}
+
+TEST_F(LinienstileTest, UngueltigerWertInLinienIniBehaeltDieMusterDavor)
 {
     struct Fall
     {
         const char *name;
-        QByteArray inhalt;
+        QByteArray fehlerteil; // section of the second pattern "B"
+        double summeb;         // total of pattern 2 after the reading
+        uint8_t dxfb;
     };
     const Fall faelle[] = {
-        {"Version 1.02", "[Linien]\r\nVersion=1.02\r\n[Namen]\r\nA=\r\n[A]\r\nAbstand=1;1;1;1;1;1;\r\n"},
-        {"ohne Version", "[Namen]\r\nA=\r\n[A]\r\nAbstand=1;1;1;1;1;1;\r\n"},
-        {"Abstand keine Zahl", "[Linien]\r\nVersion=1.03\r\n[Namen]\r\nA=\r\nB=\r\n[A]\r\nAbstand=1;1;1;1;1;1;\r\n"
-                               "[B]\r\nAbstand=1;x;1;1;1;1;\r\n"},
-        {"DXF keine Ganzzahl", "[Linien]\r\nVersion=1.03\r\n[Namen]\r\nA=\r\n[A]\r\nAbstand=1;1;1;1;1;1;\r\n"
-                               "DXF=zwei\r\n"},
+        // "Abstand" that is no number: B keeps its name only.
+        {"Abstand keine Zahl", "[B]\r\nAbstand=1;x;1;1;1;1;\r\nDXF=3\r\n", 12.0, 0},
+        // "DXF" that is no whole number: B's lengths are taken, its DXF is not.
+        {"DXF keine Ganzzahl", "[B]\r\nAbstand=4;4;4;4;4;4;\r\nDXF=zwei\r\n", 24.0, 0},
     };
     for (const Fall &f : faelle) {
         zuruecksetzen();
-        dateischreiben(programmdatei("Linien.ini"), f.inhalt);
-        const TLinienstile vorher = linienstile;
+        dateischreiben(programmdatei("Linien.ini"),
+                       "[Linien]\r\nVersion=1.03\r\n[Namen]\r\nA=\r\nB=\r\nC=\r\n"
+                       "[A]\r\nAbstand=1;1;1;1;1;1;\r\nDXF=5\r\n" +
+                           f.fehlerteil + "[C]\r\nAbstand=3;3;3;3;3;3;\r\n");
         Meldungsskript skript;
         EXPECT_FALSE(linienstileladen(ordner)) << f.name;
-        EXPECT_EQ(skript.meldungen().size(), 1u) << f.name;
-        EXPECT_EQ(linienstile.strichsummen, vorher.strichsummen) << f.name;
-        EXPECT_EQ(linienstile.strichlaengen, vorher.strichlaengen) << f.name;
-        EXPECT_EQ(global.linienmusternamen[21], QString()) << f.name;
+        ASSERT_EQ(skript.meldungen().size(), 1u) << f.name;
+        EXPECT_TRUE(skript.meldungen()[0].text.contains("Linien.ini")) << f.name;
+        // The pattern before the bad value is taken whole.
+        EXPECT_EQ(global.linienmusternamen[21], QStringLiteral("A")) << f.name;
+        EXPECT_EQ(linienstile.strichsummen[12][1], 6.0) << f.name;
+        EXPECT_EQ(linienstile.dxflinientyp[1], 5) << f.name;
+        EXPECT_EQ(global.linienmusternamen[22], QStringLiteral("B")) << f.name;
+        EXPECT_EQ(linienstile.strichsummen[13][1], f.summeb) << f.name;
+        EXPECT_EQ(linienstile.dxflinientyp[2], f.dxfb) << f.name;
+        // Nothing after it.
+        EXPECT_EQ(global.linienmusternamen[23], QString()) << f.name;
+        EXPECT_EQ(linienstile.strichsummen[14], TLinienstile{}.strichsummen[14]) << f.name;
         // Reported once per run.
         linienstileladen(ordner);
         EXPECT_EQ(skript.meldungen().size(), 1u) << f.name;
@@ -716,7 +745,7 @@ TEST_F(LinienstileTest, LinienIniWirdNurImProgrammordnerGesucht)
     dateischreiben(datendatei("Linien.ini"), "[Linien]\r\nVersion=1.03\r\n[Namen]\r\nA=\r\n");
     Meldungsskript skript;
     EXPECT_FALSE(linienstileladen(ordner));
-    EXPECT_EQ(skript.meldungen().size(), 1u);
+    EXPECT_EQ(global.linienmusternamen[21], QString());
     // Found whatever the case of its name.
     dateischreiben(programmdatei("linien.INI"), "[Linien]\r\nVersion=1.03\r\n[Namen]\r\nA=\r\n");
     EXPECT_TRUE(linienstileladen(ordner));
