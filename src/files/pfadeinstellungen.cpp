@@ -302,6 +302,46 @@ bool architekturladen()
     return true;
 }
 
+bool architekturwertespeichern()
+{
+    const QString pfad = inipfadermitteln();
+    if (pfad.isEmpty())
+        return false;
+    IniDatei ini(pfad);
+    einstellungzahlschreiben(ini, sektionarchitektur, QStringLiteral("Wand"), pfadeinstellungen.wandstaerke / 10.0);
+    einstellungzahlschreiben(ini, sektionarchitektur, QStringLiteral("Tür"), pfadeinstellungen.tuerbreite / 10.0);
+    einstellungzahlschreiben(ini, sektionarchitektur, QStringLiteral("Fenster"),
+                             pfadeinstellungen.fensterbreite / 10.0);
+    ini.schalterschreiben(sektionarchitektur, QStringLiteral("Schraffur"), pfadeinstellungen.wandschraffiert);
+    pfadeinstellungen.druckskalierung = 1.0;
+    return einstellungenspeichern(ini);
+}
+
+tstandardpfade standardpfadeerfassen()
+{
+    tstandardpfade pfade;
+    pfade.zeichnungen = global.letzterordner;
+    pfade.import = pfadeinstellungen.importordner;
+    pfade.bitmaps = pfadeinstellungen.grafikordner;
+    pfade.symbole = pfadeinstellungen.symbolkatalogpfad;
+    pfade.bibliotheken = pfadeinstellungen.bibliotheksordner;
+    pfade.texturen = pfadeinstellungen.texturpfad;
+    pfade.texturbibliotheken = pfadeinstellungen.texturordner;
+    return pfade;
+}
+
+void standardpfadeuebernehmen(const tstandardpfade &pfade)
+{
+    global.letzterordner = pfade.zeichnungen;
+    pfadeinstellungen.importordner = pfade.import;
+    pfadeinstellungen.grafikordner = pfade.bitmaps;
+    pfadeinstellungen.symbolkatalogpfad = pfade.symbole;
+    pfadeinstellungen.texturpfad = pfade.texturen;
+    pfadeinstellungen.bibliotheksordner = pfade.bibliotheken;
+    pfadeinstellungen.texturordner = pfade.texturbibliotheken;
+    pfadeinstellungen.texturenneuladen = !pfade.texturen.isEmpty();
+}
+
 // ---------------------------------------------------------------- start-up
 
 bool werkzeugvorgabenladen()
@@ -323,22 +363,9 @@ bool werkzeugvorgabenladen()
 
     // 1. Standard folders.
     schritt([] {
-        tstandardpfade pfade;
-        pfade.zeichnungen = global.letzterordner;
-        pfade.import = pfadeinstellungen.importordner;
-        pfade.bitmaps = pfadeinstellungen.grafikordner;
-        pfade.symbole = pfadeinstellungen.symbolkatalogpfad;
-        pfade.texturen = pfadeinstellungen.texturpfad;
-        if (!standardpfadeladen(pfade))
-            return;
-        global.letzterordner = pfade.zeichnungen;
-        pfadeinstellungen.importordner = pfade.import;
-        pfadeinstellungen.grafikordner = pfade.bitmaps;
-        pfadeinstellungen.symbolkatalogpfad = pfade.symbole;
-        pfadeinstellungen.texturpfad = pfade.texturen;
-        pfadeinstellungen.bibliotheksordner = pfade.bibliotheken;
-        pfadeinstellungen.texturordner = pfade.texturbibliotheken;
-        pfadeinstellungen.texturenneuladen = !pfade.texturen.isEmpty();
+        tstandardpfade pfade = standardpfadeerfassen();
+        if (standardpfadeladen(pfade))
+            standardpfadeuebernehmen(pfade);
     });
 
     // 2. Dimension style.

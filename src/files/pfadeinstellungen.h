@@ -126,6 +126,10 @@ void dateilistefiltern(Feld<QString, 5> &liste);
 bool standardpfadeladen(tstandardpfade &pfade);
 // Writes the same keys, then "Importfilter" from pfadeinstellungen.
 bool standardpfadespeichern(const tstandardpfade &pfade);
+// The record from the program-wide folders, and back (the texture panel is
+// then marked for reloading when a texture folder is set).
+tstandardpfade standardpfadeerfassen();
+void standardpfadeuebernehmen(const tstandardpfade &pfade);
 
 // Section "Skalierungs-Maßstab oder Blattformat einstellen". A value that
 // cannot be read gives its key's default (0, 1000). The load also reads
@@ -149,6 +153,9 @@ bool freihandwertespeichern(const TFreihandoptionen &werte);
 // Section "Architektur": the three combo texts and the hatch switch; the texts
 // are converted into millimetres (text × 10).
 bool architekturladen();
+// Writes "Wand", "Tür" and "Fenster" in centimetres (the millimetre values /
+// 10) and "Schraffur"; the print scale factor returns to 1.0.
+bool architekturwertespeichern();
 
 // The settings start-up: runs the loads in their fixed order, copies the
 // records into the program-wide values, fixes the values that are not

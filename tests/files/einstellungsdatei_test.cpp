@@ -3,6 +3,8 @@
 // the button section and a failed save.
 #include <gtest/gtest.h>
 
+#include "einstellungstest.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -18,42 +20,9 @@
 
 namespace {
 
-class Einstellungsdatei : public ::testing::Test
+class Einstellungsdatei : public Einstellungstest
 {
 protected:
-    QTemporaryDir ordner;
-    QChar trenner;
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(ordner.isValid());
-        konfigurationsordnersetzen(ordner.path());
-        trenner = dezimaltrenner();
-        zuruecksetzen();
-    }
-    void TearDown() override
-    {
-        dezimaltrennersetzen(trenner);
-        konfigurationsordnersetzen(QString());
-        zuruecksetzen();
-    }
-    static void zuruecksetzen()
-    {
-        global = TGlobal{};
-        einstellungsdatei = TEinstellungsdatei{};
-        bogenmaler = TBogenmaler{};
-    }
-    static void dateischreiben(const QByteArray &inhalt)
-    {
-        QFile datei(inipfadermitteln());
-        ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        datei.write(inhalt);
-    }
-    static QByteArray dateilesen()
-    {
-        QFile datei(inipfadermitteln());
-        return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
-    }
     // Every setting of the pen groups changed away from its default.
     static void allesaendern()
     {

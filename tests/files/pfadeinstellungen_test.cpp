@@ -4,6 +4,8 @@
 // values, the recent-files filter and failed saves.
 #include <gtest/gtest.h>
 
+#include "einstellungstest.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -25,44 +27,9 @@ namespace {
 
 const QString importsektion = QStringLiteral("Skalierungs-Maßstab oder Blattformat einstellen");
 
-class Pfadeinstellungen : public ::testing::Test
+class Pfadeinstellungen : public Einstellungstest
 {
 protected:
-    QTemporaryDir ordner;
-    QChar trenner;
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(ordner.isValid());
-        trenner = dezimaltrenner();
-        dezimaltrennersetzen(QLatin1Char(','));
-        konfigurationsordnersetzen(ordner.path() + QStringLiteral("/ini"));
-        zuruecksetzen();
-    }
-    void TearDown() override
-    {
-        konfigurationsordnersetzen(QString());
-        dezimaltrennersetzen(trenner);
-        zuruecksetzen();
-    }
-    static void zuruecksetzen()
-    {
-        pfadeinstellungen = TPfadeinstellungen();
-        global = TGlobal();
-        freihandoptionen = TFreihandoptionen();
-        einstellungsdatei = TEinstellungsdatei();
-        werkzeugeinstellungen = TWerkzeugeinstellungen();
-        zeichenhilfeneinstellungen = TZeichenhilfeneinstellungen();
-        massvorgaben = TMassvorgaben();
-        darstellbarkeit = TDarstellbarkeit();
-    }
-    // Writes raw values into the settings file.
-    static void eintragen(const QString &sektion, const QString &schluessel, const QString &wert)
-    {
-        IniDatei ini(inipfadermitteln());
-        ini.textschreiben(sektion, schluessel, wert);
-        ASSERT_TRUE(ini.speichern());
-    }
     QString dateianlegen(const QString &name)
     {
         const QString pfad = ordner.path() + QLatin1Char('/') + name;

@@ -3,6 +3,8 @@
 // failed saves.
 #include <gtest/gtest.h>
 
+#include "einstellungstest.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -19,46 +21,9 @@
 
 namespace {
 
-class Werkzeugeinstellungen : public ::testing::Test
+class Werkzeugeinstellungen : public Einstellungstest
 {
 protected:
-    QTemporaryDir ordner;
-    QChar trenner;
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(ordner.isValid());
-        trenner = dezimaltrenner();
-        dezimaltrennersetzen(QLatin1Char(','));
-        konfigurationsordnersetzen(ordner.path());
-        zuruecksetzen();
-    }
-    void TearDown() override
-    {
-        konfigurationsordnersetzen(QString());
-        dezimaltrennersetzen(trenner);
-        zuruecksetzen();
-    }
-    static void zuruecksetzen()
-    {
-        werkzeugeinstellungen = TWerkzeugeinstellungen();
-        einstellungsdatei = TEinstellungsdatei();
-        massvorgaben = TMassvorgaben();
-        abrunden = TAbrunden();
-        objektfarben = TObjektfarben();
-        darstellbarkeit = TDarstellbarkeit();
-    }
-    // Writes the settings file byte for byte (Windows-1252 text).
-    static void dateischreiben(const QByteArray &inhalt)
-    {
-        QFile datei(inipfadermitteln());
-        ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        datei.write(inhalt);
-    }
-    static QString gespeichert(const QString &sektion, const QString &schluessel)
-    {
-        return IniDatei(inipfadermitteln()).textlesen(sektion, schluessel, QStringLiteral("<fehlt>"));
-    }
     // The start-up order of the three loads of this group.
     static void allesladen(tvermassungsdaten &vermassung, twerkzeugdaten &werkzeug)
     {

@@ -3,6 +3,8 @@
 // trips, damaged values and both decimal separators.
 #include <gtest/gtest.h>
 
+#include "einstellungstest.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -16,42 +18,8 @@
 
 namespace {
 
-class Zeichenhilfeneinstellungen : public ::testing::Test
+class Zeichenhilfeneinstellungen : public Einstellungstest
 {
-protected:
-    QTemporaryDir ordner;
-    QChar trenner;
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(ordner.isValid());
-        konfigurationsordnersetzen(ordner.path());
-        trenner = dezimaltrenner();
-        zuruecksetzen();
-    }
-    void TearDown() override
-    {
-        dezimaltrennersetzen(trenner);
-        konfigurationsordnersetzen(QString());
-        zuruecksetzen();
-    }
-    static void zuruecksetzen()
-    {
-        global = TGlobal{};
-        zeichenhilfeneinstellungen = TZeichenhilfeneinstellungen{};
-    }
-    // Writes the settings file as a user would (Windows-1252 not needed: ASCII keys).
-    static void dateischreiben(const QByteArray &inhalt)
-    {
-        QFile datei(inipfadermitteln());
-        ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        datei.write(inhalt);
-    }
-    static QByteArray dateilesen()
-    {
-        QFile datei(inipfadermitteln());
-        return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
-    }
 };
 
 TEST_F(Zeichenhilfeneinstellungen, OhneDateiGeltenDieVorgaben)

@@ -1,10 +1,18 @@
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "files/einstellungsdatei.h"
+#include "files/pfadeinstellungen.h"
+#include "files/registrierung.h"
 #include "kernel/global.h"
 #include "kernel/objektspeicher.h"
 #include "kernel/systemtexte.h"
+#include "platform/inidatei.h"
+#include "platform/meldung.h"
+#include "platform/ordner.h"
 #include "shell/fenster.h"
 #include "shell/formen.h"
 
@@ -13,11 +21,30 @@ namespace {
 class Programmstart : public ::testing::Test
 {
 protected:
+    QTemporaryDir ordner;
+
     void SetUp() override
     {
+        ASSERT_TRUE(ordner.isValid());
+        konfigurationsordnersetzen(ordner.path());
         speicher = TObjektspeicher{};
         global = TGlobal{};
+        einstellungsdatei = TEinstellungsdatei{};
+        pfadeinstellungen = TPfadeinstellungen{};
         LoadSystemTexts();
+    }
+    void TearDown() override
+    {
+        konfigurationsordnersetzen(QString());
+        einstellungsdatei = TEinstellungsdatei{};
+        pfadeinstellungen = TPfadeinstellungen{};
+    }
+    static void eintragen(const QString &datei, const QString &sektion, const QString &schluessel,
+                          const QString &wert)
+    {
+        IniDatei ini(datei);
+        ini.textschreiben(sektion, schluessel, wert);
+        ASSERT_TRUE(ini.speichern());
     }
 };
 
@@ -59,6 +86,77 @@ TEST_F(Programmstart, SchliessenDesHauptfenstersBeendetDieNachrichtenschleife)
     QTimer::singleShot(0, hauptform, [hauptform] { hauptform->close(); });
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_FALSE(hauptform->isVisible());
+    delete hauptform;
+}
+
+TEST_F(Programmstart, StartLiestDieEinstellungenUndErzeugtDieSchraffurkennzahl)
+{
+    eintragen(inipfadermitteln(), "Architektur", "Wand", "24");
+    eintragen(inipfadermitteln(), "SichtbarButtons", "Button5", "0");
+    Meldungsskript skript;
+    QWidget *hauptform = formenerzeugen();
+    EXPECT_TRUE(skript.meldungen().empty());
+    EXPECT_EQ(pfadeinstellungen.wandstaerke, 240.0);
+    EXPECT_EQ(global.textesichtbar, 0);
+    EXPECT_EQ(global.flaechensichtbar, 1);
+    EXPECT_EQ(global.schraffurkennzahl.size(), 8);
+    EXPECT_EQ(IniDatei(registrierungspfad()).textlesen("Zeravin\\Schraffur", "Kennzahl", ""),
+              global.schraffurkennzahl);
+    delete hauptform;
+}
+
+TEST_F(Programmstart, UnlesbarerWertMeldetStartfehler9UndLaedtDenRest)
+{
+    eintragen(inipfadermitteln(), "Stiftbreiten", "StiftFarbe12", "grau");
+    eintragen(inipfadermitteln(), "Architektur", "Fenster", "151");
+    Meldungsskript skript;
+    QWidget *hauptform = formenerzeugen();
+    EXPECT_EQ(skript.texte(), QStringList{"Startfehler 9"});
+    EXPECT_EQ(pfadeinstellungen.fensterbreite, 1510.0);
+    EXPECT_EQ(global.stiftfarben[12], 8421504u);
+    delete hauptform;
+}
+
+TEST_F(Programmstart, BeendenNachDemErstenBildaufbauSchreibtEinstellungenUndPlatzierung)
+{
+    QWidget *hauptform = formenerzeugen();
+    hauptform->show();
+    QApplication::processEvents();
+    QTimer::singleShot(0, hauptform, [hauptform] {
+        hauptform->repaint(); // the first full redraw
+        hauptform->close();
+    });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_EQ(einstellungsdatei.einstellungenbereit, 1);
+    const IniDatei ini(inipfadermitteln());
+    EXPECT_TRUE(ini.sektionvorhanden("Architektur"));
+    EXPECT_TRUE(ini.sektionvorhanden("SichtbarButtons"));
+    EXPECT_TRUE(IniDatei(registrierungspfad()).schluesselvorhanden("Zeravin\\Fenster", "Width"));
+    delete hauptform;
+}
+
+TEST_F(Programmstart, BeendenVorDemErstenBildaufbauSchreibtKeineEinstellungen)
+{
+    QWidget *hauptform = formenerzeugen();
+    hauptform->close();
+    EXPECT_EQ(einstellungsdatei.einstellungenbereit, 0);
+    EXPECT_FALSE(QFile::exists(inipfadermitteln()));
+    // The window placement is written all the same.
+    EXPECT_TRUE(IniDatei(registrierungspfad()).schluesselvorhanden("Zeravin\\Fenster", "Left"));
+    delete hauptform;
+}
+
+TEST_F(Programmstart, ErsteAnzeigeStelltDieGespeichertePlatzierungHer)
+{
+    const QString fenster = QStringLiteral("Zeravin\\Fenster");
+    eintragen(registrierungspfad(), fenster, "Left", "12");
+    eintragen(registrierungspfad(), fenster, "Top", "34");
+    eintragen(registrierungspfad(), fenster, "Width", "500");
+    eintragen(registrierungspfad(), fenster, "Height", "300");
+    QWidget *hauptform = formenerzeugen();
+    hauptform->show();
+    EXPECT_EQ(hauptform->geometry(), QRect(12, 34, 500, 300));
+    EXPECT_FALSE(hauptform->isMaximized());
     delete hauptform;
 }
 
