@@ -271,6 +271,9 @@ void plapolygonschreiben(int32_t position);
 void plasplineschreiben(int32_t position);
 void plabezierschreiben(int32_t position);
 void plaverlaufschreiben(int32_t position);
+// The gradient record "V" from its tag to its transparency, points relative to
+// the origin (0, 0 in plan files); symbol files write the same body.
+void verlaufrecordschreiben(Planschreiber &strom, int32_t position, double ursprungx, double ursprungy);
 
 // Dimensions.
 void plamasslesen();            // "M"
@@ -291,6 +294,10 @@ void plafliestextlesen();       // "D"
 void plakommentarlesen();       // "o"
 void platextlesen();            // "T"
 void platextschreiben(int32_t position); // kinds 17 and 18
+// A text's records "d" and "D" (a comment's "o"), the position relative to the
+// origin; plan files close "D" with an end mark, symbol files do not.
+void textrecordsschreiben(Planschreiber &strom, int32_t position, double ursprungx, double ursprungy,
+                          bool schlussmarke);
 
 // Pictures and metafiles.
 void plabildlesen(uint8_t tag);      // "I" and "Ö"

@@ -389,9 +389,8 @@ void plabezierschreiben(int32_t position)
     strom.endmarke();
 }
 
-void plaverlaufschreiben(int32_t position)
+void verlaufrecordschreiben(Planschreiber &strom, int32_t position, double ursprungx, double ursprungy)
 {
-    Planschreiber &strom = plaspeichern.strom;
     uint16_t anzahl = 0;
     polygonpunkteholen(position, anzahl);
     uint32_t farbe1 = 0, farbe2 = 0;
@@ -414,7 +413,15 @@ void plaverlaufschreiben(int32_t position)
     }
     strom.u32(farbe1);
     strom.u32(farbe2);
-    punkteschreiben(anzahl);
+    for (int32_t i = 1; i <= anzahl; ++i) {
+        strom.f64(speicher.punktex[i] - ursprungx);
+        strom.f64(speicher.punktey[i] - ursprungy);
+    }
     strom.u8(transparenzlesen(position));
-    strom.endmarke();
+}
+
+void plaverlaufschreiben(int32_t position)
+{
+    verlaufrecordschreiben(plaspeichern.strom, position, 0.0, 0.0);
+    plaspeichern.strom.endmarke();
 }

@@ -22,13 +22,13 @@ QString formatlesen()
     return QString::fromLatin1(strom.bytes(laenge));
 }
 
-void formatschreiben(const QString &format)
+void formatschreiben(Planschreiber &strom, const QString &format)
 {
     QByteArray bytes = format.toLatin1();
     if (bytes.size() > 255)
         bytes.truncate(255);
-    plaspeichern.strom.u8(uint8_t(bytes.size()));
-    plaspeichern.strom.bytes(bytes);
+    strom.u8(uint8_t(bytes.size()));
+    strom.bytes(bytes);
 }
 
 // "D" and "o": one record layout, two creators.
@@ -118,12 +118,10 @@ void platextlesen()
     plastempeln(position);
 }
 
-void platextschreiben(int32_t position)
+void textrecordsschreiben(Planschreiber &strom, int32_t position, double ursprungx, double ursprungy,
+                          bool schlussmarke)
 {
     const uint8_t typ = speicher.objekttyp[position];
-    if (typ != 17 && typ != 18)
-        return;
-    Planschreiber &strom = plaspeichern.strom;
     QString schriftart;
     float hoehe = 0, breite = 0, drehwinkel = 0;
     uint8_t ausrichtung = 0, textoption = 0, schattenrichtung = 0, schattenabstand = 0, zeilenabstand = 0;
@@ -144,8 +142,8 @@ void platextschreiben(int32_t position)
     strom.endmarke();
 
     strom.u8(typ == 18 ? 'o' : 'D');
-    strom.f64(x);
-    strom.f64(y);
+    strom.f64(x - ursprungx);
+    strom.f64(y - ursprungy);
     strom.f32(hoehe);
     strom.f32(breite);
     strom.f32(drehwinkel);
@@ -156,7 +154,15 @@ void platextschreiben(int32_t position)
     strom.kurztext(schriftart);
     for (int i = 1; i <= anzahl; ++i) {
         strom.kurztext(global.speicherzeilen[i]);
-        formatschreiben(global.speicherformate[i]);
+        formatschreiben(strom, global.speicherformate[i]);
     }
-    strom.endmarke();
+    if (schlussmarke)
+        strom.endmarke();
+}
+
+void platextschreiben(int32_t position)
+{
+    const uint8_t typ = speicher.objekttyp[position];
+    if (typ == 17 || typ == 18)
+        textrecordsschreiben(plaspeichern.strom, position, 0.0, 0.0, true);
 }

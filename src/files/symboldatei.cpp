@@ -1370,30 +1370,7 @@ void bezierschreiben(Schreibzustand &z, int32_t position)
 
 void verlaufschreiben(Schreibzustand &z, int32_t position)
 {
-    Planschreiber &s = z.strom;
-    uint16_t anzahl = 0;
-    polygonpunkteholen(position, anzahl);
-    uint32_t farbe1 = 0, farbe2 = 0;
-    verlauffarbenlesen(position, farbe1, farbe2);
-    uint8_t art = 0, hls = 0, gegenuhrzeigersinn = 0;
-    verlaufartlesen(position, art, hls, gegenuhrzeigersinn);
-    uint8_t code = art;
-    if (hls == 1)
-        code = uint8_t(code + 50);
-    if (hls == 1 && gegenuhrzeigersinn == 1)
-        code = uint8_t(code + 100);
-    s.u8('V');
-    s.u16(anzahl);
-    s.u8(code);
-    if (zweipolygonverlauf(code)) {
-        uint16_t teilzahl = 0;
-        teilpunktzahllesen(position, teilzahl);
-        s.u16(std::min(teilzahl, anzahl));
-    }
-    s.u32(farbe1);
-    s.u32(farbe2);
-    punkteschreiben(z, anzahl);
-    s.u8(::transparenzlesen(position));
+    verlaufrecordschreiben(z.strom, position, z.ursprungx, z.ursprungy);
 }
 
 void massschreiben(Schreibzustand &z, int32_t position)
@@ -1458,41 +1435,7 @@ void massschreiben(Schreibzustand &z, int32_t position)
 
 void textschreiben(Schreibzustand &z, int32_t position)
 {
-    Planschreiber &s = z.strom;
-    QString schriftart;
-    float hoehe = 0, breite = 0, drehwinkel = 0;
-    uint8_t ausrichtung = 0, textoption = 0, schattenrichtung = 0, schattenabstand = 0, zeilenabstand = 0;
-    textattributelesen(position, schriftart, hoehe, breite, drehwinkel, ausrichtung, textoption, schattenrichtung,
-                       schattenabstand, zeilenabstand);
-    double x = 0, y = 0;
-    uint8_t zeilenanzahl = 0;
-    speichertextlesen(position, x, y, zeilenanzahl);
-    uint32_t farbe = 0, zweitfarbe = 0;
-    verlauffarbenlesen(position, farbe, zweitfarbe);
-    s.u8('d');
-    s.u32(zweitfarbe);
-    s.u8(textoption);
-    s.u8(schattenrichtung);
-    s.u8(schattenabstand);
-    s.u8(zeilenabstand);
-    s.endmarke();
-    s.u8('D');
-    s.f64(x - z.ursprungx);
-    s.f64(y - z.ursprungy);
-    s.f32(hoehe);
-    s.f32(breite);
-    s.f32(drehwinkel);
-    s.u8(ausrichtung);
-    s.u8(zeilenanzahl);
-    s.kurztext(schriftart);
-    for (int i = 1; i <= zeilenanzahl; ++i) {
-        s.kurztext(global.speicherzeilen[i]);
-        QByteArray format = global.speicherformate[i].toLatin1();
-        if (format.size() > 255)
-            format.truncate(255);
-        s.u8(uint8_t(format.size()));
-        s.bytes(format);
-    }
+    textrecordsschreiben(z.strom, position, z.ursprungx, z.ursprungy, false);
 }
 
 void gruppenanfangschreiben(Schreibzustand &z, int32_t position)

@@ -6,7 +6,6 @@
 #include "kernel/inicontrol.h"
 #include "platform/inidatei.h"
 #include "platform/meldung.h"
-#include "platform/systemfarben.h"
 #include "platform/zahlen.h"
 
 #include <algorithm>
@@ -361,7 +360,7 @@ bool hilfslinienspeichern(const thilfslinien &w)
     const auto &m = zeichenhilfeneinstellungen;
     ini.ganzzahlschreiben(hilfslinien, QStringLiteral("Art"), w.stil);
     ini.schalterschreiben(hilfslinien, QStringLiteral("verschiebbar"), w.verschiebbar);
-    ini.textschreiben(hilfslinien, QStringLiteral("Farbe"), QString::number(farbeinrgb(w.farbe)));
+    einstellungfarbeschreiben(ini, hilfslinien, QStringLiteral("Farbe"), w.farbe);
     ini.zahlschreiben(hilfslinien, QStringLiteral("Teilung"), w.teilung);
     ini.zahlschreiben(hilfslinien, QStringLiteral("Winkel"), w.winkel);
     ini.zahlschreiben(hilfslinien, QStringLiteral("Abstand"), m.hilfslinienabstand);
