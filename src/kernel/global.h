@@ -141,6 +141,11 @@ struct TGlobal
     int32_t blattanzahl = 0;
     int32_t aktuellesblatt = 0;  // from 1
     int32_t blattx = 0, blatty = 0, blattbreite = 0, blatthoehe = 0; // current sheet
+    uint8_t blattvomdrucker = 0; // sheet format "vom Drucker vorgegeben"
+    // Non-printable margins of the printer page, millimetres, and whether the
+    // sheet needs none (set by the sheet/printer matching).
+    int32_t druckrandlinks = 0, druckrandrechts = 0, druckrandoben = 0, druckrandunten = 0;
+    uint8_t ohnedruckrand = 0;
 
     // --- Units of measure and scale ---
     // 1 mm, 2 cm, 3 m, 4 km, 5 Inch, 6 Feet, 7 Yard, 8 Miles

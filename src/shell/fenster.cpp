@@ -18,7 +18,10 @@
 #include "kernel/oberflaeche.h"
 #include "kernel/objektspeicher.h"
 #include "kernel/systemtexte.h"
+#include "platform/drucker.h"
 #include "platform/meldung.h"
+#include "shell/druckformat.h"
+#include "styles/linienstile.h"
 
 TFenster *Fenster = nullptr;
 
@@ -45,6 +48,9 @@ public:
     explicit Fensteroberflaeche(TFenster *fenster) : fenster_(fenster) {}
     void hauptfensterschliessen() override { fenster_->close(); }
     void figurzeichnen() override { fenster_->Zeichenflaeche->update(); }
+    void druckformatabgleichen() override { ::druckformatabgleichen(); }
+    QString druckername() override { return aktuellerdruckername(); }
+    bool druckerwaehlen(const QString &name) override { return druckernachnamewaehlen(name); }
 
 private:
     TFenster *fenster_;
@@ -153,8 +159,10 @@ void fensterzustandinitialisieren()
 {
     startstufe("Initialisierungsfehler 1", [] { fensterbuttonsladen(); });
     systemkerninitialisieren();
+    startstufe("Initialisierungsfehler 3", [] { linienmusterinitialisieren(); });
     // Drawing defaults missing from the settings fall back to 1:100, A4 landscape, metres.
     zeichnungsvorgabenpruefen();
+    druckformatabgleichen();
     startstufe("Initialisierungsfehler 4", [] {
         auto &z = zeichenhilfeneinstellungen;
         grauwerteladen(z.inaktivunterebenengrau, global.inaktivgrau, z.inaktivunterebenengraudrucken,

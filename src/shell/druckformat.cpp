@@ -1,0 +1,52 @@
+#include "shell/druckformat.h"
+
+#include "kernel/global.h"
+#include "platform/drucker.h"
+
+void druckformatabgleichen(Druckerzugang &drucker)
+{
+    global.druckrandlinks = 0;
+    global.druckrandrechts = 0;
+    global.druckrandoben = 0;
+    global.druckrandunten = 0;
+
+    if (global.blattvomdrucker) {
+        // The sheet is the printable area less a millimetre on each side.
+        if (const auto m = drucker.masse()) {
+            global.blattbreite = m->druckbreite - 2;
+            global.blatthoehe = m->druckhoehe - 2;
+        }
+    } else {
+        drucker.querformatsetzen(global.blattbreite > global.blatthoehe);
+    }
+
+    // Without a printer there is nothing the sheet could not print on.
+    const auto m = drucker.masse();
+    if (!m) {
+        global.ohnedruckrand = 1;
+        return;
+    }
+    const int32_t breite = global.blattbreite, hoehe = global.blatthoehe;
+    if (breite > m->physbreite || hoehe > m->physhoehe)
+        return;
+    if (breite == m->druckbreite - 2 && hoehe == m->druckhoehe - 2)
+        return;
+    global.ohnedruckrand = 0;
+    if (breite > m->druckbreite) {
+        global.druckrandlinks = m->versatzx;
+        global.druckrandrechts = breite - m->druckbreite - global.druckrandlinks;
+    } else {
+        global.ohnedruckrand = 1;
+    }
+    if (hoehe > m->druckhoehe) {
+        global.druckrandoben = m->versatzy;
+        global.druckrandunten = hoehe - m->druckhoehe - global.druckrandoben;
+    } else {
+        global.ohnedruckrand = 1;
+    }
+}
+
+void druckformatabgleichen()
+{
+    druckformatabgleichen(druckerzugang());
+}
