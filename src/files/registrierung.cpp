@@ -1,6 +1,7 @@
 #include "files/registrierung.h"
 
 #include <QRandomGenerator>
+#include <algorithm>
 
 #include "files/einstellungsdatei.h"
 #include "kernel/global.h"
@@ -26,6 +27,16 @@ int32_t platzierungswert(const IniDatei &ini, const QString &sektion, const QStr
     bool ok = false;
     const int32_t wert = ini.textlesen(sektion, schluessel, QString()).trimmed().toInt(&ok);
     return ok ? wert : vorgabe;
+}
+
+// Left, Top, Width and Height of a section, the values of 'vorgabe' where none is stored.
+TFensterplatzierung platzierunglesen(const IniDatei &ini, const QString &sektion, TFensterplatzierung p)
+{
+    p.links = platzierungswert(ini, sektion, QStringLiteral("Left"), p.links);
+    p.oben = platzierungswert(ini, sektion, QStringLiteral("Top"), p.oben);
+    p.breite = platzierungswert(ini, sektion, QStringLiteral("Width"), p.breite);
+    p.hoehe = platzierungswert(ini, sektion, QStringLiteral("Height"), p.hoehe);
+    return p;
 }
 
 void platzierungschreiben(IniDatei &ini, const QString &sektion, const TFensterplatzierung &p)
@@ -69,23 +80,15 @@ void schraffurkennzahlermitteln()
 TFensterplatzierung hauptfensterplatzierunglesen(int32_t bildschirmbreite, int32_t bildschirmhoehe,
                                                  int32_t taskleistenhoehe)
 {
-    TFensterplatzierung p;
     const int32_t hoehemaximal = bildschirmhoehe - taskleistenhoehe;
     const IniDatei ini(registrierungspfad());
     const QString sektion = registrierungssektion(sektionfenster);
-    p.links = platzierungswert(ini, sektion, QStringLiteral("Left"), 0);
-    p.oben = platzierungswert(ini, sektion, QStringLiteral("Top"), 0);
-    p.breite = platzierungswert(ini, sektion, QStringLiteral("Width"), bildschirmbreite);
-    p.hoehe = platzierungswert(ini, sektion, QStringLiteral("Height"), hoehemaximal);
+    TFensterplatzierung p = platzierunglesen(ini, sektion, {0, 0, bildschirmbreite, hoehemaximal, false, false});
     p.maximal = ini.schalterlesen(sektion, QStringLiteral("Maximal"), false);
-    if (p.breite > bildschirmbreite)
-        p.breite = bildschirmbreite;
-    if (p.hoehe > hoehemaximal)
-        p.hoehe = hoehemaximal;
-    if (p.links < 0)
-        p.links = 0;
-    if (p.oben < 0)
-        p.oben = 0;
+    p.breite = std::min(p.breite, bildschirmbreite);
+    p.hoehe = std::min(p.hoehe, hoehemaximal);
+    p.links = std::max(p.links, 0);
+    p.oben = std::max(p.oben, 0);
     return p;
 }
 
@@ -93,11 +96,7 @@ TFensterplatzierung managerplatzierunglesen(const QString &sektion, const TFenst
 {
     const IniDatei ini(registrierungspfad());
     const QString s = registrierungssektion(sektion);
-    TFensterplatzierung p = vorgabe;
-    p.links = platzierungswert(ini, s, QStringLiteral("Left"), vorgabe.links);
-    p.oben = platzierungswert(ini, s, QStringLiteral("Top"), vorgabe.oben);
-    p.breite = platzierungswert(ini, s, QStringLiteral("Width"), vorgabe.breite);
-    p.hoehe = platzierungswert(ini, s, QStringLiteral("Height"), vorgabe.hoehe);
+    TFensterplatzierung p = platzierunglesen(ini, s, vorgabe);
     p.sichtbar = ini.schalterlesen(s, QStringLiteral("Visible"), vorgabe.sichtbar);
     return p;
 }

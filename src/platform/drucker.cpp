@@ -59,12 +59,14 @@ QPrinter *aktuellerdrucker()
     Druckerzustand &z = zustand();
     if (!z.drucker && !z.gesucht) {
         z.gesucht = true;
-        const QPrinterInfo standard = QPrinterInfo::defaultPrinter();
-        if (!standard.isNull())
-            z.drucker = std::make_unique<QPrinter>(standard, QPrinter::HighResolution);
-        else if (!QPrinterInfo::availablePrinters().isEmpty())
-            z.drucker = std::make_unique<QPrinter>(QPrinterInfo::availablePrinters().first(),
-                                                   QPrinter::HighResolution);
+        QPrinterInfo drucker = QPrinterInfo::defaultPrinter();
+        if (drucker.isNull()) {
+            const QList<QPrinterInfo> alle = QPrinterInfo::availablePrinters();
+            if (!alle.isEmpty())
+                drucker = alle.first();
+        }
+        if (!drucker.isNull())
+            z.drucker = std::make_unique<QPrinter>(drucker, QPrinter::HighResolution);
     }
     return z.drucker.get();
 }

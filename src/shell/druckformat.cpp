@@ -10,21 +10,19 @@ void druckformatabgleichen(Druckerzugang &drucker)
     global.druckrandoben = 0;
     global.druckrandunten = 0;
 
-    if (global.blattvomdrucker) {
-        // The sheet is the printable area less a millimetre on each side.
-        if (const auto m = drucker.masse()) {
-            global.blattbreite = m->druckbreite - 2;
-            global.blatthoehe = m->druckhoehe - 2;
-        }
-    } else {
+    // The printer follows the sheet, unless the sheet follows the printer.
+    if (!global.blattvomdrucker)
         drucker.querformatsetzen(global.blattbreite > global.blatthoehe);
-    }
-
     // Without a printer there is nothing the sheet could not print on.
     const auto m = drucker.masse();
     if (!m) {
         global.ohnedruckrand = 1;
         return;
+    }
+    // A sheet given by the printer is its printable area less a millimetre on each side.
+    if (global.blattvomdrucker) {
+        global.blattbreite = m->druckbreite - 2;
+        global.blatthoehe = m->druckhoehe - 2;
     }
     const int32_t breite = global.blattbreite, hoehe = global.blatthoehe;
     if (breite > m->physbreite || hoehe > m->physhoehe)
