@@ -2,9 +2,9 @@
 // of them selected; and the combined extents over the same drawing.
 #include <benchmark/benchmark.h>
 
-#include "kernel/auswahlauswertung.h"
-#include "kernel/global.h"
-#include "kernel/objektspeicher.h"
+#include "kernel/auswahl/auswahlauswertung.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/objektspeicher.h"
 
 namespace {
 

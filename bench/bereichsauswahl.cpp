@@ -5,9 +5,9 @@
 
 #include "linienzeichnung.h"
 
-#include "kernel/bereichsauswahl.h"
-#include "kernel/global.h"
-#include "kernel/objektspeicher.h"
+#include "kernel/auswahl/bereichsauswahl.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/objektspeicher.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 
 #include <QImage>
 
-#include "kernel/attributzugriff.h"
-#include "kernel/global.h"
-#include "kernel/objektfarben.h"
-#include "kernel/objektspeicher.h"
+#include "kernel/speicher/attributzugriff.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/objektfarben.h"
+#include "kernel/speicher/objektspeicher.h"
 #include "platform/leinwandbild.h"
 #include "render/bildaufbau.h"
-#include "render/darstellbarkeit.h"
+#include "kernel/auswahl/darstellbarkeit.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // the symbols hidden and half the groups outside the window.
 #include <benchmark/benchmark.h>
 
-#include "kernel/global.h"
-#include "kernel/objektspeicher.h"
-#include "render/darstellbarkeit.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/objektspeicher.h"
+#include "kernel/auswahl/darstellbarkeit.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include <utility>
 
-#include "kernel/doppelteentfernen.h"
-#include "kernel/global.h"
-#include "kernel/objektspeicher.h"
+#include "kernel/bearbeitung/doppelteentfernen.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/objektspeicher.h"
 #include "platform/meldung.h"
 
 namespace {

@@ -5,11 +5,11 @@
 
 #include "linienzeichnung.h"
 
-#include "kernel/duplizieren.h"
-#include "kernel/entfernen.h"
-#include "kernel/global.h"
-#include "kernel/objektspeicher.h"
-#include "kernel/undo.h"
+#include "kernel/bearbeitung/duplizieren.h"
+#include "kernel/speicher/entfernen.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/objektspeicher.h"
+#include "kernel/speicher/undo.h"
 
 namespace {
 

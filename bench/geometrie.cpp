@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "kernel/geometrie.h"
-#include "kernel/objektspeicher.h"
-#include "kernel/zuschneiden.h"
+#include "kernel/konstruktion/geometrie.h"
+#include "kernel/speicher/objektspeicher.h"
+#include "kernel/konstruktion/zuschneiden.h"
 
 namespace {
 

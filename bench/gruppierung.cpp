@@ -4,9 +4,9 @@
 
 #include "linienzeichnung.h"
 
-#include "kernel/global.h"
-#include "kernel/gruppierung.h"
-#include "kernel/objektspeicher.h"
+#include "kernel/speicher/global.h"
+#include "kernel/bearbeitung/gruppierung.h"
+#include "kernel/speicher/objektspeicher.h"
 
 namespace {
 

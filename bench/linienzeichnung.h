@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
-#include "kernel/global.h"
-#include "kernel/objektspeicher.h"
-#include "kernel/undo.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/objektspeicher.h"
+#include "kernel/speicher/undo.h"
 
 // lage(k, linie) places line k (counted from 0).
 template <class F> void linienzeichnunganlegen(int32_t anzahl, F &&lage)

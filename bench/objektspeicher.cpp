@@ -2,7 +2,7 @@
 // middle of one.
 #include <benchmark/benchmark.h>
 
-#include "kernel/objektspeicher.h"
+#include "kernel/speicher/objektspeicher.h"
 
 namespace {
 

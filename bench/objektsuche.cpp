@@ -5,9 +5,9 @@
 
 #include "linienzeichnung.h"
 
-#include "kernel/global.h"
-#include "kernel/objektspeicher.h"
-#include "kernel/objektsuche.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/objektspeicher.h"
+#include "kernel/auswahl/objektsuche.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include <QTemporaryDir>
 
 #include "files/plandatei.h"
-#include "kernel/bemassung.h"
-#include "kernel/global.h"
-#include "kernel/gruppierung.h"
-#include "kernel/objekterzeugung.h"
-#include "kernel/objektspeicher.h"
-#include "kernel/undo.h"
+#include "kernel/bemassung/bemassung.h"
+#include "kernel/speicher/global.h"
+#include "kernel/bearbeitung/gruppierung.h"
+#include "kernel/speicher/objekterzeugung.h"
+#include "kernel/speicher/objektspeicher.h"
+#include "kernel/speicher/undo.h"
 #include "platform/meldung.h"
 
 namespace {

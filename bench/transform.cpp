@@ -3,12 +3,12 @@
 // 10,000 groups of ten lines, whose boxes the turn recomputes.
 #include <benchmark/benchmark.h>
 
-#include "kernel/drehen.h"
-#include "kernel/entfernen.h"
-#include "kernel/global.h"
-#include "kernel/objektspeicher.h"
-#include "kernel/undo.h"
-#include "kernel/verschieben.h"
+#include "kernel/bearbeitung/drehen.h"
+#include "kernel/speicher/entfernen.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/objektspeicher.h"
+#include "kernel/speicher/undo.h"
+#include "kernel/bearbeitung/verschieben.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "files/einstellungsdatei.h"
 #include "files/plandatei.h"
-#include "kernel/notsicherung.h"
-#include "kernel/systemtexte.h"
+#include "kernel/speicher/notsicherung.h"
+#include "kernel/speicher/systemtexte.h"
 #include "shell/formen.h"
 
 int main(int argc, char *argv[])

@@ -6,7 +6,7 @@
 #include "files/pfadeinstellungen.h"
 #include "files/werkzeugeinstellungen.h"
 #include "files/zeichenhilfeneinstellungen.h"
-#include "kernel/global.h"
+#include "kernel/speicher/global.h"
 #include "platform/inidatei.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <QFileInfo>
 #include <algorithm>
 
-#include "kernel/geometrie.h"
-#include "kernel/global.h"
+#include "kernel/konstruktion/geometrie.h"
+#include "kernel/speicher/global.h"
 #include "platform/inidatei.h"
 #include "platform/meldung.h"
 #include "platform/ordner.h"

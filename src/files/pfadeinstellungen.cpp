@@ -8,11 +8,11 @@
 #include "files/einstellungsdatei.h"
 #include "files/werkzeugeinstellungen.h"
 #include "files/zeichenhilfeneinstellungen.h"
-#include "kernel/geometrie.h"
-#include "kernel/global.h"
+#include "kernel/konstruktion/geometrie.h"
+#include "kernel/speicher/global.h"
 #include "platform/inidatei.h"
 #include "platform/zahlen.h"
-#include "render/darstellbarkeit.h"
+#include "kernel/auswahl/darstellbarkeit.h"
 
 TPfadeinstellungen pfadeinstellungen;
 

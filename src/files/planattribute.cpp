@@ -7,11 +7,11 @@
 #include <cstdlib>
 
 #include "files/plandatei.h"
-#include "kernel/attributzugriff.h"
-#include "kernel/global.h"
-#include "kernel/objekterzeugung.h"
-#include "kernel/objektfarben.h"
-#include "kernel/objektspeicher.h"
+#include "kernel/speicher/attributzugriff.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/objekterzeugung.h"
+#include "kernel/speicher/objektfarben.h"
+#include "kernel/speicher/objektspeicher.h"
 
 // ---------------------------------------------------------------- reading
 
@@ -150,20 +150,6 @@ void plaaltbytelesen()
 }
 
 // ---------------------------------------------------------------- fill block
-
-void schraffurbezeichnungbereinigen(QString &name)
-{
-    for (QChar &c : name) {
-        const char16_t z = c.unicode();
-        if (z == u'/' || z == u'\\' || z == u'?')
-            c = QLatin1Char('-');
-        else if (z == u'.')
-            c = QLatin1Char('_');
-        else if (z == u'*')
-            c = QLatin1Char('x');
-    }
-    name.replace(QLatin1String("_ZSC"), QLatin1String(".ZSC"));
-}
 
 Plafuellblock plafuellblocklesen()
 {

@@ -8,11 +8,11 @@
 #include <cstring>
 
 #include "files/plandatei.h"
-#include "kernel/bildobjekte.h"
-#include "kernel/global.h"
-#include "kernel/objekterzeugung.h"
-#include "kernel/objektkopien.h"
-#include "kernel/objektspeicher.h"
+#include "kernel/speicher/bildobjekte.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/objekterzeugung.h"
+#include "kernel/speicher/objektkopien.h"
+#include "kernel/speicher/objektspeicher.h"
 #include "platform/ordner.h"
 #include "platform/runden.h"
 

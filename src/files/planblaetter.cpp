@@ -6,8 +6,8 @@
 #include <QVector>
 
 #include "files/plandatei.h"
-#include "kernel/global.h"
-#include "kernel/oberflaeche.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/oberflaeche.h"
 
 namespace {
 

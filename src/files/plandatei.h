@@ -234,9 +234,6 @@ void plafuellblockschreiben(int32_t position);
 bool plaerweitert(int32_t position);
 // Writes "w" and "y" before an extended record when they changed.
 void plarotationenschreiben(int32_t position);
-// The hatch-name cleaner: makes a hatch name a valid file name in place
-// ("/", "\\", "?" -> "-", "." -> "_", "*" -> "x", then "_ZSC" -> ".ZSC").
-void schraffurbezeichnungbereinigen(QString &name);
 
 // The attribute step of the writer for one entry.
 void plaattributeschreiben(int32_t position);

@@ -11,10 +11,11 @@
 #include <algorithm>
 
 #include "files/plandatei.h"
-#include "kernel/bildobjekte.h"
-#include "kernel/geometriezugriff.h"
-#include "kernel/global.h"
-#include "kernel/oberflaeche.h"
+#include "kernel/speicher/bildobjekte.h"
+#include "kernel/speicher/geometriezugriff.h"
+#include "kernel/speicher/attributzugriff.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/oberflaeche.h"
 #include "platform/inidatei.h"
 #include "platform/ordner.h"
 
@@ -200,8 +201,7 @@ void plaschraffurdateilesen()
         // A name that would leave the hatch folders is neither listed nor written.
         sicher = dateinamesicher(name);
         if (sicher) {
-            if (!oberflaeche().schraffurlisteenthaelt(name))
-                oberflaeche().schraffurlistehinzufuegen(name);
+            schraffurnameeintragen(name);
             ordner = hatkennzahl(name) ? ordnerpfad(global.schraffurstandardpfad)
                                        : ordnerpfad(global.schraffurzeichnungspfad);
         }

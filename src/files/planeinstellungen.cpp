@@ -7,9 +7,9 @@
 #include <exception>
 
 #include "files/plandatei.h"
-#include "kernel/bemassung.h"
-#include "kernel/global.h"
-#include "kernel/oberflaeche.h"
+#include "kernel/bemassung/bemassung.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/oberflaeche.h"
 #include "styles/linienstile.h"
 
 namespace {

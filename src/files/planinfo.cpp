@@ -66,7 +66,7 @@ void plaprojektdatenlesen()
     if (plandatei.einfuegemodus != 0)
         return;
     for (int i = 0; i < anzahl; ++i)
-        projektdaten.wertsetzen(i, werte[i]);
+        projektdatentabelle.wertsetzen(i, werte[i]);
 }
 
 void plamakrovariablenlesen()
@@ -105,7 +105,7 @@ void plaprojektdatenschreiben()
     Planschreiber &s = plaspeichern.strom;
     s.u8('p');
     for (int i = 0; i < projektdatengespeichert; ++i)
-        s.langtext(projektdaten.zelle(i, 1), projektdatenhoechstlaenge);
+        s.langtext(projektdatentabelle.zelle(i, 1), projektdatenhoechstlaenge);
     s.endmarke();
 }
 

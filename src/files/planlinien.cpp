@@ -4,13 +4,13 @@
 // entry once their whole record has been read; writers follow the attribute
 // step of their entry and close their record with the end mark.
 #include "files/plandatei.h"
-#include "kernel/attributzugriff.h"
-#include "kernel/auswahlauswertung.h"
-#include "kernel/geometriezugriff.h"
-#include "kernel/global.h"
-#include "kernel/gruppierung.h"
-#include "kernel/objekterzeugung.h"
-#include "kernel/objektspeicher.h"
+#include "kernel/speicher/attributzugriff.h"
+#include "kernel/auswahl/auswahlauswertung.h"
+#include "kernel/speicher/geometriezugriff.h"
+#include "kernel/speicher/global.h"
+#include "kernel/bearbeitung/gruppierung.h"
+#include "kernel/speicher/objekterzeugung.h"
+#include "kernel/speicher/objektspeicher.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // current dimension settings (massvorgaben) and let the dimension creator copy
 // them into the new record; the writer takes the values from the record.
 #include "files/plandatei.h"
-#include "kernel/bemassung.h"
-#include "kernel/global.h"
-#include "kernel/objektspeicher.h"
+#include "kernel/bemassung/bemassung.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/objektspeicher.h"
 
 namespace {
 

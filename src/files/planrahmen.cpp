@@ -2,7 +2,7 @@
 // signature and sub-version give, the position after a record's tag, the end
 // mark check and the stamp of new entries.
 #include "files/plandatei.h"
-#include "kernel/objektspeicher.h"
+#include "kernel/speicher/objektspeicher.h"
 
 bool plagerahmt()
 {

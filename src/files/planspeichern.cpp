@@ -10,17 +10,17 @@
 #include <limits>
 
 #include "files/plandatei.h"
-#include "kernel/attributzugriff.h"
-#include "kernel/auswahlauswertung.h"
-#include "kernel/bemassung.h"
-#include "kernel/global.h"
-#include "kernel/oberflaeche.h"
-#include "kernel/objektspeicher.h"
+#include "kernel/speicher/attributzugriff.h"
+#include "kernel/auswahl/auswahlauswertung.h"
+#include "kernel/bemassung/bemassung.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/oberflaeche.h"
+#include "kernel/speicher/objektspeicher.h"
 #include "platform/leinwandbild.h"
 #include "platform/meldung.h"
 #include "platform/runden.h"
 #include "render/bildaufbau.h"
-#include "render/darstellbarkeit.h"
+#include "kernel/auswahl/darstellbarkeit.h"
 #include "styles/freihandoptionen.h"
 
 TPlanspeichern plaspeichern;

@@ -6,11 +6,11 @@
 #include <algorithm>
 
 #include "files/plandatei.h"
-#include "kernel/attributzugriff.h"
-#include "kernel/geometriezugriff.h"
-#include "kernel/global.h"
-#include "kernel/objekterzeugung.h"
-#include "kernel/objektspeicher.h"
+#include "kernel/speicher/attributzugriff.h"
+#include "kernel/speicher/geometriezugriff.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/objekterzeugung.h"
+#include "kernel/speicher/objektspeicher.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "files/einstellungsdatei.h"
-#include "kernel/global.h"
+#include "kernel/speicher/global.h"
 #include "platform/inidatei.h"
 
 namespace {

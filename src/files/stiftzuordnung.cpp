@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "files/plandatei.h"
-#include "kernel/global.h"
+#include "kernel/speicher/global.h"
 
 TStiftzuordnung stiftzuordnung;
 

@@ -1,13 +1,13 @@
 #include "files/werkzeugeinstellungen.h"
 
 #include "files/einstellungsdatei.h"
-#include "kernel/abrunden.h"
-#include "kernel/bemassung.h"
-#include "kernel/geometrie.h"
-#include "kernel/objektfarben.h"
+#include "kernel/konstruktion/abrunden.h"
+#include "kernel/bemassung/bemassung.h"
+#include "kernel/konstruktion/geometrie.h"
+#include "kernel/speicher/objektfarben.h"
 #include "platform/inidatei.h"
 #include "platform/zahlen.h"
-#include "render/darstellbarkeit.h"
+#include "kernel/auswahl/darstellbarkeit.h"
 
 TWerkzeugeinstellungen werkzeugeinstellungen;
 

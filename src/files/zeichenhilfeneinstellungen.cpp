@@ -1,9 +1,9 @@
 #include "files/zeichenhilfeneinstellungen.h"
 
 #include "files/einstellungsdatei.h"
-#include "kernel/geometrie.h"
-#include "kernel/global.h"
-#include "kernel/inicontrol.h"
+#include "kernel/konstruktion/geometrie.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/inicontrol.h"
 #include "platform/inidatei.h"
 #include "platform/meldung.h"
 #include "platform/zahlen.h"

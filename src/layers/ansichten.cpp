@@ -3,45 +3,12 @@
 #include <algorithm>
 #include <cstring>
 
-#include "kernel/auswahl.h"
-#include "kernel/global.h"
-#include "kernel/oberflaeche.h"
-#include "kernel/objektspeicher.h"
-#include "kernel/verschieben.h"
+#include "kernel/auswahl/auswahl.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/oberflaeche.h"
+#include "kernel/speicher/objektspeicher.h"
+#include "kernel/bearbeitung/verschieben.h"
 #include "platform/runden.h"
-
-TAnsichtstabelle ansichtstabelle;
-
-void ansichtloeschen(uint8_t slot)
-{
-    if (slot > ansichtenmaximum)
-        return;
-    ansichtstabelle.ansichtsnamen[slot].clear();
-    ansichtstabelle.ansichten[slot].zoomfaktor = 0.0;
-}
-
-void ansichtenloeschen()
-{
-    for (int n = 1; n <= ansichtenmaximum; ++n)
-        ansichtloeschen(static_cast<uint8_t>(n));
-    if (ansichtstabelle.ansichtenmanagergezeigt == 1)
-        oberflaeche().ansichtenmanageraktualisieren();
-    oberflaeche().ansichtsreiterfuellen();
-}
-
-void tauschen(uint8_t a, uint8_t b)
-{
-    if (a > ansichtenmaximum || b > ansichtenmaximum)
-        return;
-    auto &ansichten = ansichtstabelle.ansichten;
-    auto &namen = ansichtstabelle.ansichtsnamen;
-    ansichten[0] = ansichten[a];
-    namen[0] = namen[a];
-    ansichten[a] = ansichten[b];
-    namen[a] = namen[b];
-    ansichten[b] = ansichten[0];
-    namen[b] = namen[0];
-}
 
 namespace {
 

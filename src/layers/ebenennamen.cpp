@@ -1,6 +1,6 @@
 #include "layers/ebenennamen.h"
 
-#include "kernel/global.h"
+#include "kernel/speicher/global.h"
 
 void ebenennamenloeschen()
 {

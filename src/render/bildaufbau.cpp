@@ -7,12 +7,12 @@
 #include <optional>
 #include <vector>
 
-#include "kernel/attributzugriff.h"
-#include "kernel/geometriezugriff.h"
-#include "kernel/global.h"
-#include "kernel/objektfarben.h"
-#include "kernel/objektspeicher.h"
-#include "kernel/zuschneiden.h"
+#include "kernel/speicher/attributzugriff.h"
+#include "kernel/speicher/geometriezugriff.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/objektfarben.h"
+#include "kernel/speicher/objektspeicher.h"
+#include "kernel/konstruktion/zuschneiden.h"
 #include "platform/leinwand.h"
 #include "platform/runden.h"
 #include "render/bogenmaler.h"
@@ -697,26 +697,4 @@ void bildaufbauen(Leinwand &leinwand, Zeichenziel ziel, int32_t erster, int32_t 
         bildaufbauanzeige().fortschrittbeenden();
     attributzugriff.zeichenlauf = 0;
     darstellbarkeit.ausgabemassstab = 0;
-}
-
-namespace {
-// 2^63: the extended-precision sine and cosine cannot reduce larger arguments.
-constexpr long double reduktionsgrenze = 9223372036854775808.0L;
-constexpr long double gradinbogen = 0.01745329251994329577L;
-} // namespace
-
-double sinusberechnen(float winkel)
-{
-    const long double bogen = static_cast<long double>(winkel) * gradinbogen;
-    if (!std::isfinite(bogen) || std::fabs(bogen) >= reduktionsgrenze)
-        return 0.0;
-    return static_cast<double>(std::sin(bogen));
-}
-
-double kosinusberechnen(float winkel)
-{
-    const long double bogen = static_cast<long double>(winkel) * gradinbogen;
-    if (!std::isfinite(bogen) || std::fabs(bogen) >= reduktionsgrenze)
-        return 0.0;
-    return static_cast<double>(std::cos(bogen));
 }

@@ -17,8 +17,9 @@
 #include <QString>
 #include <cstdint>
 
+#include "geometrie/winkel.h"
 #include "platform/feld.h"
-#include "render/darstellbarkeit.h"
+#include "kernel/auswahl/darstellbarkeit.h"
 
 class Leinwand;
 
@@ -92,8 +93,3 @@ void bildaufbauen(Leinwand &leinwand, Zeichenziel ziel, int32_t erster, int32_t 
                   int32_t ursprungy, int32_t zielbreite, int32_t zielhoehe, int32_t cliplinks, int32_t clipoben,
                   int32_t cliprechts, int32_t clipunten, double massstab, double zeichnungsmassstab);
 
-// Sine and cosine of an angle in degrees, computed in extended precision;
-// 0 for an angle the argument reduction cannot handle (2^63 radians or more,
-// or not a number).
-double sinusberechnen(float winkel);
-double kosinusberechnen(float winkel);

@@ -7,14 +7,14 @@
 #include <numbers>
 #include <vector>
 
-#include "kernel/geometrie.h"
-#include "kernel/global.h"
-#include "kernel/objektfarben.h"
-#include "kernel/objektspeicher.h"
+#include "kernel/konstruktion/geometrie.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/objektfarben.h"
+#include "kernel/speicher/objektspeicher.h"
 #include "platform/leinwand.h"
 #include "platform/runden.h"
 #include "render/bildaufbau.h"
-#include "render/darstellbarkeit.h"
+#include "kernel/auswahl/darstellbarkeit.h"
 #include "render/flaechenfueller.h"
 #include "render/kurvenmaler.h"
 #include "render/linienmaler.h"
@@ -45,11 +45,7 @@ struct Figur
 
     void punkt(double a, double &x, double &y) const
     {
-        const float winkel = static_cast<float>(a);
-        const double c = rx * kosinusberechnen(winkel);
-        const double s = -(ry * sinusberechnen(winkel));
-        x = cx + c * cosrho + s * sinrho;
-        y = cy + s * cosrho - c * sinrho;
+        ellipsenpunkt(cx, cy, rx, ry, cosrho, sinrho, a, x, y);
     }
     QPoint pixelpunkt(double a) const
     {
@@ -320,13 +316,6 @@ void freihandbogenmalersetzen(Freihandbogenmaler maler)
 void punktreihenbogenmalersetzen(Punktreihenbogenmaler maler)
 {
     punktreihenmaler = maler;
-}
-
-void bogenpunkt(double mittex, double mittey, double radiusx, double radiusy, float drehwinkel, double winkel,
-                double &x, double &y)
-{
-    const Figur f{mittex, mittey, radiusx, radiusy, kosinusberechnen(drehwinkel), sinusberechnen(drehwinkel), 0};
-    f.punkt(winkel, x, y);
 }
 
 void bogenzeichnen(Leinwand &leinwand, int16_t stift, double mittex, double mittey, double radiusx,

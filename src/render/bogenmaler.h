@@ -11,6 +11,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "geometrie/winkel.h"
+
 class Leinwand;
 
 // Program-wide values the arc painter reads besides the render state.
@@ -33,12 +35,6 @@ using Punktreihenbogenmaler = void (*)(Leinwand &leinwand, int32_t breite, doubl
                                        float drehwinkel);
 void freihandbogenmalersetzen(Freihandbogenmaler maler);
 void punktreihenbogenmalersetzen(Punktreihenbogenmaler maler);
-
-// Point of the figure at angle a (degrees, counter-clockwise on the screen)
-// of the ellipse with centre (mittex, mittey), semi-axes radiusx, radiusy,
-// rotated by drehwinkel about its centre; unrounded pixels.
-void bogenpunkt(double mittex, double mittey, double radiusx, double radiusy, float drehwinkel, double winkel,
-                double &x, double &y);
 
 // Draws the arc from startwinkel to endwinkel (degrees, counter-clockwise;
 // 0 and 360 give the whole figure; an arc across 0° comes with an end angle

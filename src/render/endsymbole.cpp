@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "kernel/geometrie.h"
+#include "kernel/konstruktion/geometrie.h"
 #include "platform/leinwand.h"
 #include "platform/runden.h"
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "kernel/objektspeicher.h"
+#include "kernel/speicher/objektspeicher.h"
 #include "platform/leinwand.h"
 #include "platform/runden.h"
 

@@ -5,147 +5,22 @@
 #include <cmath>
 #include <vector>
 
-#include "kernel/bspline.h"
-#include "kernel/global.h"
-#include "kernel/oberflaeche.h"
-#include "kernel/objektspeicher.h"
-#include "kernel/geometrie.h"
-#include "kernel/objektfarben.h"
+#include "kernel/konstruktion/bspline.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/oberflaeche.h"
+#include "kernel/speicher/objektspeicher.h"
+#include "kernel/konstruktion/geometrie.h"
+#include "kernel/speicher/objektfarben.h"
 #include "platform/leinwand.h"
 #include "platform/runden.h"
 #include "render/bildaufbau.h"
-#include "render/darstellbarkeit.h"
+#include "kernel/auswahl/darstellbarkeit.h"
 #include "render/flaechenfueller.h"
 #include "render/linienmaler.h"
-#include "render/spline.h"
+#include "geometrie/spline.h"
 #include "styles/linienstile.h"
 
-TKurvenmaler kurvenmaler;
-
 namespace {
-
-constexpr int32_t hoechstepunktzahl = 1000; // control points used at most
-constexpr int32_t hoechsteschrittzahl = 1000;
-constexpr int32_t splinewerkzeug = 25;      // tool number of the spline tool
-
-// Polyline under construction in global.kurvenpunktex/-y. Appending beyond the
-// 2048 points of the buffer is refused, so the buffer is never overrun; the
-// step limits keep every curve well below it.
-struct Polylinie
-{
-    int32_t anzahl = 0;
-
-    void anhaengen(double x, double y)
-    {
-        if (anzahl >= kurvenpunktemaximum)
-            return;
-        ++anzahl;
-        global.kurvenpunktex[anzahl] = x;
-        global.kurvenpunktey[anzahl] = y;
-    }
-    // The end point is always kept: when the buffer is full it replaces the
-    // point there.
-    void endpunktsetzen(double x, double y)
-    {
-        if (anzahl >= kurvenpunktemaximum)
-            anzahl = kurvenpunktemaximum - 1;
-        anhaengen(x, y);
-    }
-    bool istletzter(double x, double y) const
-    {
-        return anzahl > 0 && global.kurvenpunktex[anzahl] == x && global.kurvenpunktey[anzahl] == y;
-    }
-};
-
-// Length of the control polygon through points 1..n.
-double kontrollpolygonlaenge(int32_t n)
-{
-    double laenge = 0;
-    for (int32_t i = 1; i < n; ++i) {
-        const double dx = speicher.punktex[i + 1] - speicher.punktex[i];
-        const double dy = speicher.punktey[i + 1] - speicher.punktey[i];
-        laenge += std::sqrt(dx * dx + dy * dy);
-    }
-    return laenge;
-}
-
-// Number of steps of the flattening for n points, the length of their control
-// polygon and the (effective) style.
-int32_t schrittzahl(int32_t n, double laenge, int16_t stil)
-{
-    int32_t s;
-    if (kurvenmaler.kurvenaufloesung == 0) {
-        s = n;
-    } else {
-        // A length beyond every step limit (or not a number) counts as the limit.
-        if (!(laenge < 1e9))
-            laenge = 1e9;
-        s = static_cast<int32_t>(runden(laenge));
-        if (kurvenmaler.kurvefein != 1)
-            s = (s / 4) / 2;
-        if (s > hoechsteschrittzahl)
-            s = hoechsteschrittzahl;
-        if (kurvenmaler.vorschaumodus == 1 && global.funktion == splinewerkzeug && s > 100)
-            s = 100;
-        if (s < 2 * n)
-            s = 2 * n;
-    }
-    if (kurvenmaler.exportlaeuft == 1 || kurvenmaler.dwgexportlaeuft == 1)
-        s = std::min(kurvenmaler.dxfkurvenexport == 1 ? 9 * n : 27 * n, hoechsteschrittzahl);
-    if (stil > 1)
-        s = 1024;
-    return s;
-}
-
-// Control points: the clamped B-spline of order k over the n points and the
-// last point once more (point n + 1 of the buffer).
-void kontrollpunktkurve(Polylinie &linie, int32_t n, int32_t k, int32_t s)
-{
-    linie.anhaengen(speicher.punktex[1], speicher.punktey[1]);
-    const long double dt = static_cast<long double>(n - k + 2) / s;
-    long double t = 0;
-    for (int32_t schritt = 0; schritt <= s; ++schritt, t += dt) {
-        if (!(t < n - 1))
-            continue;
-        // One parameter value for all three routines, so that the knot
-        // window, the basis and the point agree on the knot span.
-        const double td = static_cast<double>(t);
-        knotenvektorerzeugen(n, k, td);
-        basisfunktionenberechnen(n, k, td);
-        double x, y;
-        splinepunktberechnen(n, k, x, y, td);
-        if ((x == 0 && y == 0) || linie.istletzter(x, y))
-            continue;
-        linie.anhaengen(x, y);
-    }
-}
-
-// Points passed through: natural cubic splines of x and y over t = 0..n-1.
-void durchlaufkurve(Polylinie &linie, int32_t n, int32_t s)
-{
-    if (n <= 2)
-        return;
-    std::vector<long double> xwerte(static_cast<size_t>(n)), ywerte(static_cast<size_t>(n));
-    for (int32_t i = 1; i <= n; ++i) {
-        xwerte[static_cast<size_t>(i - 1)] = speicher.punktex[i];
-        ywerte[static_cast<size_t>(i - 1)] = speicher.punktey[i];
-    }
-    std::vector<long double> xkoeffizienten, ykoeffizienten;
-    splineberechnen(xwerte, xkoeffizienten);
-    splineberechnen(ywerte, ykoeffizienten);
-    linie.anhaengen(speicher.punktex[1], speicher.punktey[1]);
-    const long double dt = static_cast<long double>(n - 1) / s;
-    long double t = dt;
-    for (bool erster = true; erster || t < n - 1; erster = false, t += dt) {
-        const long double x = splinewertberechnen(xkoeffizienten, t);
-        const long double y = splinewertberechnen(ykoeffizienten, t);
-        // An arithmetic fault ends the sampling; the points so far stay.
-        if (!std::isfinite(x) || !std::isfinite(y))
-            break;
-        linie.anhaengen(static_cast<double>(x), static_cast<double>(y));
-    }
-}
-
 
 // What a style draws along the polyline.
 enum class Kurvenstil { nichts, durchgehend, hilfslinie, stricheln, symbole, fuellen };
@@ -223,11 +98,14 @@ void kurveberechnenundzeichnen(Leinwand *leinwand, int32_t n, int32_t k, int16_t
                                uint32_t farbe, const QString &schraffurname, uint8_t rand, uint32_t randfarbe,
                                uint8_t transparenz, uint8_t splineart)
 {
-    const bool nurberechnen = global.kurvennurberechnen == 1;
+    if (global.kurvennurberechnen == 1) {
+        kurvenpunkteberechnen(n, k, stil, splineart);
+        return;
+    }
     // Painting needs a canvas; without one the painter only computes.
-    Leinwand *ziel = nurberechnen ? nullptr : leinwand;
-    if (n > hoechstepunktzahl)
-        n = hoechstepunktzahl;
+    Leinwand *ziel = leinwand;
+    if (n > kurvenpunktzahlmaximum)
+        n = kurvenpunktzahlmaximum;
     // Without points there is no curve: an empty polyline.
     if (n < 1) {
         global.kurvenpunktanzahl = 0;
@@ -255,24 +133,11 @@ void kurveberechnenundzeichnen(Leinwand *leinwand, int32_t n, int32_t k, int16_t
         }
     }
 
-    speicher.punktex[n + 1] = speicher.punktex[n];
-    speicher.punktey[n + 1] = speicher.punktey[n];
-
     // A curve shorter than one pixel is not painted, and leaves the previous
     // polyline as it was.
-    const double laenge = kurvenmaler.kurvenaufloesung != 0 ? kontrollpolygonlaenge(n) : 0.0;
-    if (!nurberechnen && kurvenmaler.kurvenaufloesung != 0 && laenge < 1)
+    int32_t m = 0;
+    if (!kurvenpolylinieberechnen(n, k, stil, splineart, true, m))
         return;
-    const int32_t s = schrittzahl(n, laenge, stil);
-
-    // Flattening: the polyline from the first to the last point.
-    Polylinie linie;
-    if (splineart == 0)
-        kontrollpunktkurve(linie, n, k, s);
-    else
-        durchlaufkurve(linie, n, s);
-    linie.endpunktsetzen(speicher.punktex[n], speicher.punktey[n]);
-    const int32_t m = linie.anzahl;
     auto &px = global.kurvenpunktex;
     auto &py = global.kurvenpunktey;
 
@@ -323,54 +188,38 @@ void kurveberechnenundzeichnen(Leinwand *leinwand, int32_t n, int32_t k, int16_t
 
     // Main pass. Points exactly at (0, 0) are left out, the end point is
     // always kept; every kept point is painted by the style.
-    int32_t behalten = 0;
+    bool erster = true;
     double vorx = 0, vory = 0;
-    for (int32_t i = 1; i <= m - 1; ++i) {
+    for (int32_t i = 1; i <= m - 1 && ziel; ++i) {
         const double x = px[i];
         const double y = py[i];
         if (x == 0 && y == 0)
             continue;
-        if (ziel) {
-            const double abstand = behalten == 0 ? 0.0 : std::hypot(x - vorx, y - vory);
-            switch (art) {
-            case Kurvenstil::durchgehend:
-            case Kurvenstil::hilfslinie:
-                ziel->liniezu(pixelrunden(x), pixelrunden(y));
-                break;
-            case Kurvenstil::stricheln:
-                striche.punkt(*ziel, abstand, x, y);
-                break;
-            case Kurvenstil::symbole:
-                symbole.punkt(*ziel, abstand, x, y);
-                break;
-            case Kurvenstil::fuellen:
-            case Kurvenstil::nichts:
-                break;
-            }
+        const double abstand = erster ? 0.0 : std::hypot(x - vorx, y - vory);
+        switch (art) {
+        case Kurvenstil::durchgehend:
+        case Kurvenstil::hilfslinie:
+            ziel->liniezu(pixelrunden(x), pixelrunden(y));
+            break;
+        case Kurvenstil::stricheln:
+            striche.punkt(*ziel, abstand, x, y);
+            break;
+        case Kurvenstil::symbole:
+            symbole.punkt(*ziel, abstand, x, y);
+            break;
+        case Kurvenstil::fuellen:
+        case Kurvenstil::nichts:
+            break;
         }
+        erster = false;
         vorx = x;
         vory = y;
-        ++behalten;
-        px[behalten] = x;
-        py[behalten] = y;
     }
-    if (m >= 1) {
-        ++behalten;
-        px[behalten] = px[m];
-        py[behalten] = py[m];
-    }
-    global.kurvenpunktanzahl = behalten;
+    kurvenpunkteverdichten(m, stil);
+    const int32_t behalten = global.kurvenpunktanzahl;
 
     if (stil < 0) {
-        // Filled curve: the closed outline goes into the point buffer, the
-        // first point repeated at the end.
-        for (int32_t i = 1; i <= behalten; ++i) {
-            speicher.punktex[i] = px[i];
-            speicher.punktey[i] = py[i];
-        }
-        ++global.kurvenpunktanzahl;
-        speicher.punktex[global.kurvenpunktanzahl] = speicher.punktex[1];
-        speicher.punktey[global.kurvenpunktanzahl] = speicher.punktey[1];
+        // Filled curve: the closed outline is in the point buffer.
         if (ziel)
             flaechefuellen(*ziel, global.kurvenpunktanzahl, stift, stil, farbe, schraffurname, rand, randfarbe,
                            transparenz);

@@ -6,13 +6,13 @@
 #include <numbers>
 #include <vector>
 
-#include "kernel/geometrie.h"
-#include "kernel/global.h"
-#include "kernel/objektfarben.h"
+#include "kernel/konstruktion/geometrie.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/objektfarben.h"
 #include "platform/leinwand.h"
 #include "platform/runden.h"
 #include "render/bildaufbau.h"
-#include "render/darstellbarkeit.h"
+#include "kernel/auswahl/darstellbarkeit.h"
 #include "styles/linienstile.h"
 
 TLinienmaler linienmaler;

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "kernel/global.h"
+#include "kernel/speicher/global.h"
 #include "platform/leinwand.h"
 #include "platform/runden.h"
 #include "render/bildaufbau.h"

@@ -1,6 +1,6 @@
 #include "render/vortests.h"
 
-#include "kernel/global.h"
+#include "kernel/speicher/global.h"
 
 bool bildausserhalbpruefen(double links, double oben, double rechts, double unten, double p1x, double p1y,
                            double p2x, double p2y, double p3x, double p3y, double p4x, double p4y)

@@ -1,6 +1,6 @@
 #include "shell/druckformat.h"
 
-#include "kernel/global.h"
+#include "kernel/speicher/global.h"
 #include "platform/drucker.h"
 
 void druckformatabgleichen(Druckerzugang &drucker)

@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "kernel/global.h"
-#include "kernel/inicontrol.h"
-#include "kernel/objektspeicher.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/inicontrol.h"
+#include "kernel/speicher/objektspeicher.h"
 #include "platform/codepage.h"
 #include "platform/inidatei.h"
 #include "platform/meldung.h"

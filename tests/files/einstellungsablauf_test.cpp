@@ -15,13 +15,13 @@
 #include "files/pfadeinstellungen.h"
 #include "files/werkzeugeinstellungen.h"
 #include "files/zeichenhilfeneinstellungen.h"
-#include "kernel/bemassung.h"
-#include "kernel/global.h"
+#include "kernel/bemassung/bemassung.h"
+#include "kernel/speicher/global.h"
 #include "platform/inidatei.h"
 #include "platform/meldung.h"
 #include "platform/ordner.h"
 #include "platform/zahlen.h"
-#include "render/darstellbarkeit.h"
+#include "kernel/auswahl/darstellbarkeit.h"
 #include "styles/freihandoptionen.h"
 
 namespace {

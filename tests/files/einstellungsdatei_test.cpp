@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 
 #include "files/einstellungsdatei.h"
-#include "kernel/global.h"
+#include "kernel/speicher/global.h"
 #include "platform/inidatei.h"
 #include "platform/meldung.h"
 #include "platform/ordner.h"

@@ -7,8 +7,8 @@
 
 #include "files/planzeichnung.h"
 #include "files/plandatei.h"
-#include "kernel/global.h"
-#include "kernel/oberflaeche.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/oberflaeche.h"
 #include "layers/ansichten.h"
 #include "planzeichnung.h"
 

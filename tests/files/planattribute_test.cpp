@@ -8,12 +8,12 @@
 
 #include "files/plandatei.h"
 #include "files/planzeichnung.h"
-#include "kernel/attributzugriff.h"
-#include "kernel/global.h"
-#include "kernel/geometriezugriff.h"
-#include "kernel/objekterzeugung.h"
-#include "kernel/objektfarben.h"
-#include "kernel/objektspeicher.h"
+#include "kernel/speicher/attributzugriff.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/geometriezugriff.h"
+#include "kernel/speicher/objekterzeugung.h"
+#include "kernel/speicher/objektfarben.h"
+#include "kernel/speicher/objektspeicher.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 
 #include "files/planzeichnung.h"
 #include "files/plandatei.h"
-#include "kernel/bildobjekte.h"
-#include "kernel/global.h"
-#include "kernel/objekterzeugung.h"
-#include "kernel/objektkopien.h"
-#include "kernel/objektspeicher.h"
+#include "kernel/speicher/bildobjekte.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/objekterzeugung.h"
+#include "kernel/speicher/objektkopien.h"
+#include "kernel/speicher/objektspeicher.h"
 #include "platform/meldung.h"
 
 namespace {

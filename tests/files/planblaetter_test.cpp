@@ -9,8 +9,8 @@
 
 #include "files/planzeichnung.h"
 #include "files/plandatei.h"
-#include "kernel/global.h"
-#include "kernel/oberflaeche.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/oberflaeche.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 
 #include "files/planzeichnung.h"
 #include "files/plandatei.h"
-#include "kernel/global.h"
-#include "kernel/objektspeicher.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/objektspeicher.h"
 #include "platform/ordner.h"
 
 namespace {

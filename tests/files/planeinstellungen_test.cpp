@@ -10,9 +10,9 @@
 
 #include "files/planzeichnung.h"
 #include "files/plandatei.h"
-#include "kernel/bemassung.h"
-#include "kernel/global.h"
-#include "kernel/oberflaeche.h"
+#include "kernel/bemassung/bemassung.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/oberflaeche.h"
 #include "styles/linienstile.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include "files/plandatei.h"
 #include "files/planstrom.h"
 #include "files/planzeichnung.h"
-#include "kernel/global.h"
-#include "kernel/objektspeicher.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/objektspeicher.h"
 
 namespace {
 

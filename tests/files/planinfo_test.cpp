@@ -19,7 +19,7 @@ protected:
     static void zuruecksetzen()
     {
         planzeichnung::zustandleeren();
-        projektdaten.init();
+        projektdatentabelle.init();
     }
     // The reader's stream holds the bytes after the tag.
     static void lesen(const QByteArray &bytes, const char *signatur = signaturzei01, uint16_t unterversion = 11)
@@ -60,23 +60,23 @@ TEST_F(Planinfo, ProjektdatenAnzahlNachSignaturUndUnterversion)
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(f.signatur)).arg(f.unterversion).toStdString());
         zuruecksetzen();
         // Rows the file does not carry stay empty after the clear before a load.
-        projektdaten.wertsetzen(40, QStringLiteral("alt"));
-        projektdaten.clear();
+        projektdatentabelle.wertsetzen(40, QStringLiteral("alt"));
+        projektdatentabelle.clear();
         const QByteArray bytes = projektdatenbytes(f.texte, f.endmarke);
         lesen(bytes, f.signatur, f.unterversion);
         plaprojektdatenlesen();
         EXPECT_EQ(plaladen.plalesefehler, 0);
         EXPECT_EQ(plaladen.strom.position(), bytes.size() - 1);
         for (int i = 0; i < projektdatengespeichert; ++i)
-            EXPECT_EQ(projektdaten.zelle(i, 1), i < f.texte ? QStringLiteral("W%1").arg(i) : QString()) << i;
+            EXPECT_EQ(projektdatentabelle.zelle(i, 1), i < f.texte ? QStringLiteral("W%1").arg(i) : QString()) << i;
     }
 }
 
 TEST_F(Planinfo, ProjektdatenSchreibenLeerUndUeberlang)
 {
-    projektdaten.wertsetzen(0, QStringLiteral("Müller"));
-    projektdaten.wertsetzen(2, QString(40000, QLatin1Char('a')));
-    projektdaten.wertsetzen(47, QStringLiteral("nie gespeichert"));
+    projektdatentabelle.wertsetzen(0, QStringLiteral("Müller"));
+    projektdatentabelle.wertsetzen(2, QString(40000, QLatin1Char('a')));
+    projektdatentabelle.wertsetzen(47, QStringLiteral("nie gespeichert"));
     plaprojektdatenschreiben();
     const QByteArray b = geschrieben();
     ASSERT_EQ(b[0], 'p');
@@ -93,15 +93,15 @@ TEST_F(Planinfo, ProjektdatenSchreibenLeerUndUeberlang)
     zuruecksetzen();
     lesen(b.mid(1));
     plaprojektdatenlesen();
-    EXPECT_EQ(projektdaten.zelle(0, 1), QStringLiteral("Müller"));
-    EXPECT_EQ(projektdaten.zelle(1, 1), QString());
-    EXPECT_EQ(projektdaten.zelle(2, 1).size(), 32768);
-    EXPECT_EQ(projektdaten.zelle(47, 1), QString());
+    EXPECT_EQ(projektdatentabelle.zelle(0, 1), QStringLiteral("Müller"));
+    EXPECT_EQ(projektdatentabelle.zelle(1, 1), QString());
+    EXPECT_EQ(projektdatentabelle.zelle(2, 1).size(), 32768);
+    EXPECT_EQ(projektdatentabelle.zelle(47, 1), QString());
 }
 
 TEST_F(Planinfo, ProjektdatenDefektEinfuegenUndExport)
 {
-    projektdaten.wertsetzen(3, QStringLiteral("bleibt"));
+    projektdatentabelle.wertsetzen(3, QStringLiteral("bleibt"));
     // A wrong end mark: damaged, back after the tag, nothing taken over.
     QByteArray bytes = projektdatenbytes(47, false);
     bytes.chop(1);
@@ -110,7 +110,7 @@ TEST_F(Planinfo, ProjektdatenDefektEinfuegenUndExport)
     plaprojektdatenlesen();
     EXPECT_EQ(plaladen.plalesefehler, 1);
     EXPECT_EQ(plaladen.strom.position(), 0);
-    EXPECT_EQ(projektdaten.zelle(3, 1), QStringLiteral("bleibt"));
+    EXPECT_EQ(projektdatentabelle.zelle(3, 1), QStringLiteral("bleibt"));
 
     // Inserting keeps the drawing's information; the record is consumed.
     plaladen = TPlanladen{};
@@ -120,7 +120,7 @@ TEST_F(Planinfo, ProjektdatenDefektEinfuegenUndExport)
     plaprojektdatenlesen();
     EXPECT_EQ(plaladen.plalesefehler, 0);
     EXPECT_EQ(plaladen.strom.position(), bytes.size() - 1);
-    EXPECT_EQ(projektdaten.zelle(3, 1), QStringLiteral("bleibt"));
+    EXPECT_EQ(projektdatentabelle.zelle(3, 1), QStringLiteral("bleibt"));
 
     // The export modes leave the record out.
     for (int modus = 0; modus < 2; ++modus) {
@@ -246,8 +246,8 @@ class PlaninfoDatei : public Planzeichnung
 
 TEST_F(PlaninfoDatei, RundlaufDurchDieDatei)
 {
-    projektdaten.wertsetzen(0, QStringLiteral("Bauherr"));
-    projektdaten.wertsetzen(46, QStringLiteral("01.02.2024"));
+    projektdatentabelle.wertsetzen(0, QStringLiteral("Bauherr"));
+    projektdatentabelle.wertsetzen(46, QStringLiteral("01.02.2024"));
     kommentarautoren.zellen[20][2] = QStringLiteral("65280");
     makrovariablen.werte[77] = QStringLiteral("5");
 
@@ -259,14 +259,14 @@ TEST_F(PlaninfoDatei, RundlaufDurchDieDatei)
     neuladen(pfad(QStringLiteral("haus.a11")));
     EXPECT_EQ(plandatei.ladenverworfen, 0);
     EXPECT_EQ(plaladen.plalesefehler, 0);
-    EXPECT_EQ(projektdaten.zelle(0, 1), QStringLiteral("Bauherr"));
-    EXPECT_EQ(projektdaten.zelle(46, 1), QStringLiteral("01.02.2024"));
+    EXPECT_EQ(projektdatentabelle.zelle(0, 1), QStringLiteral("Bauherr"));
+    EXPECT_EQ(projektdatentabelle.zelle(46, 1), QStringLiteral("01.02.2024"));
     EXPECT_EQ(kommentarautoren.zellen[20][2], QStringLiteral("65280"));
     EXPECT_EQ(makrovariablen.werte[77], QStringLiteral("5"));
     EXPECT_EQ(makrovariablen.werte[100], QStringLiteral("210"));
 
     neuladen(pfad(QStringLiteral("haus.PLA")));
-    EXPECT_EQ(projektdaten.zelle(0, 1), QStringLiteral("Bauherr"));
+    EXPECT_EQ(projektdatentabelle.zelle(0, 1), QStringLiteral("Bauherr"));
     EXPECT_EQ(makrovariablen.werte[77], QString());
     EXPECT_EQ(makrovariablen.werte[100], QString());
 }

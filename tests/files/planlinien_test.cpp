@@ -9,13 +9,13 @@
 
 #include "files/planzeichnung.h"
 #include "files/plandatei.h"
-#include "kernel/attributzugriff.h"
-#include "kernel/geometriezugriff.h"
-#include "kernel/global.h"
-#include "kernel/gruppierung.h"
-#include "kernel/objekterzeugung.h"
-#include "kernel/objektfarben.h"
-#include "kernel/objektspeicher.h"
+#include "kernel/speicher/attributzugriff.h"
+#include "kernel/speicher/geometriezugriff.h"
+#include "kernel/speicher/global.h"
+#include "kernel/bearbeitung/gruppierung.h"
+#include "kernel/speicher/objekterzeugung.h"
+#include "kernel/speicher/objektfarben.h"
+#include "kernel/speicher/objektspeicher.h"
 
 namespace {
 

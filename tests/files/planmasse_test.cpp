@@ -7,10 +7,10 @@
 
 #include "files/planzeichnung.h"
 #include "files/plandatei.h"
-#include "kernel/bemassung.h"
-#include "kernel/global.h"
-#include "kernel/objekterzeugung.h"
-#include "kernel/objektspeicher.h"
+#include "kernel/bemassung/bemassung.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/objekterzeugung.h"
+#include "kernel/speicher/objektspeicher.h"
 #include "platform/meldung.h"
 
 namespace {

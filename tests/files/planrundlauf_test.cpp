@@ -10,9 +10,9 @@
 #include "files/plandatei.h"
 #include "files/planzeichnung.h"
 #include "files/projektdaten.h"
-#include "kernel/global.h"
-#include "kernel/objektspeicher.h"
-#include "kernel/undo.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/objektspeicher.h"
+#include "kernel/speicher/undo.h"
 #include "layers/ansichten.h"
 
 namespace {
@@ -81,8 +81,8 @@ TEST_F(Planrundlauf, GanzeZeichnungGibtNachLadenDieselbenBytes)
     EXPECT_DOUBLE_EQ(global.nullpunktx, 123.25);
     EXPECT_DOUBLE_EQ(global.rasterursprungy, -3.0);
     EXPECT_DOUBLE_EQ(global.zusatzwerte2[4], -1.25);
-    EXPECT_EQ(projektdaten.zelle(0, 1), QStringLiteral("Bauherr Müller"));
-    EXPECT_EQ(projektdaten.zelle(46, 1), QStringLiteral("letzte Zeile"));
+    EXPECT_EQ(projektdatentabelle.zelle(0, 1), QStringLiteral("Bauherr Müller"));
+    EXPECT_EQ(projektdatentabelle.zelle(46, 1), QStringLiteral("letzte Zeile"));
     EXPECT_EQ(kommentarautoren.zellen[20][1], QStringLiteral("ZZ"));
     EXPECT_EQ(global.texturanzahl, 2);
     EXPECT_EQ(global.bildtexturnamen.size(), 2);
@@ -163,7 +163,7 @@ TEST_F(Planrundlauf, EinfuegenVerschiebtEbenenUndIstEinUndoschritt)
     global.blattanzahl = 2;
     global.blattnamen[2] = QStringLiteral("Eigenes Blatt");
     global.blatttabelle[2] = tblattdaten{1, 2, 3, 4};
-    projektdaten.wertsetzen(0, QStringLiteral("Eigener Bauherr"));
+    projektdatentabelle.wertsetzen(0, QStringLiteral("Eigener Bauherr"));
     const QStringList zielvorher = planzeichnung::lebendebeschreibung();
     const int zielanzahl = planzeichnung::lebendeanzahl();
 
@@ -185,7 +185,7 @@ TEST_F(Planrundlauf, EinfuegenVerschiebtEbenenUndIstEinUndoschritt)
     EXPECT_TRUE(ansichtstabelle.ansichtsnamen[7].isEmpty());
     EXPECT_EQ(global.blattanzahl, 2);
     EXPECT_EQ(global.blattnamen[2], QStringLiteral("Eigenes Blatt"));
-    EXPECT_EQ(projektdaten.zelle(0, 1), QStringLiteral("Eigener Bauherr"));
+    EXPECT_EQ(projektdatentabelle.zelle(0, 1), QStringLiteral("Eigener Bauherr"));
 
     undoausfuehren();
     EXPECT_EQ(planzeichnung::lebendebeschreibung(), zielvorher);

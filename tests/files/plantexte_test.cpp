@@ -9,9 +9,9 @@
 
 #include "files/planzeichnung.h"
 #include "files/plandatei.h"
-#include "kernel/global.h"
-#include "kernel/objekterzeugung.h"
-#include "kernel/objektspeicher.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/objekterzeugung.h"
+#include "kernel/speicher/objektspeicher.h"
 
 namespace {
 

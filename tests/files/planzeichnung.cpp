@@ -12,22 +12,22 @@
 #include "files/kommentarautoren.h"
 #include "files/plandatei.h"
 #include "files/projektdaten.h"
-#include "kernel/attributzugriff.h"
-#include "kernel/bemassung.h"
-#include "kernel/bildobjekte.h"
-#include "kernel/global.h"
-#include "kernel/geometriezugriff.h"
-#include "kernel/gruppierung.h"
-#include "kernel/oberflaeche.h"
-#include "kernel/objekterzeugung.h"
-#include "kernel/objektfarben.h"
-#include "kernel/objektkopien.h"
-#include "kernel/objektspeicher.h"
-#include "kernel/undo.h"
+#include "kernel/speicher/attributzugriff.h"
+#include "kernel/bemassung/bemassung.h"
+#include "kernel/speicher/bildobjekte.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/geometriezugriff.h"
+#include "kernel/bearbeitung/gruppierung.h"
+#include "kernel/speicher/oberflaeche.h"
+#include "kernel/speicher/objekterzeugung.h"
+#include "kernel/speicher/objektfarben.h"
+#include "kernel/speicher/objektkopien.h"
+#include "kernel/speicher/objektspeicher.h"
+#include "kernel/speicher/undo.h"
 #include "layers/ansichten.h"
 #include "macro/makrovariablen.h"
 #include "render/bildaufbau.h"
-#include "render/darstellbarkeit.h"
+#include "kernel/auswahl/darstellbarkeit.h"
 #include "styles/freihandoptionen.h"
 #include "styles/linienstile.h"
 
@@ -153,7 +153,7 @@ void zustandleeren()
     massdialog = TMassdialog{};
     linienstile = TLinienstile{};
     ansichtstabelle = TAnsichtstabelle{};
-    projektdaten = TProjektdaten{};
+    projektdatentabelle = TProjektdatentabelle{};
     kommentarautoren = TKommentarautoren{};
     makrovariablen = TMakrovariablen{};
     freihandoptionen = TFreihandoptionen{};
@@ -162,7 +162,7 @@ void zustandleeren()
 void zuruecksetzen(const QString &ordner)
 {
     zustandleeren();
-    projektdaten.init();
+    projektdatentabelle.init();
 
     hauptfensterstartwerte();
     systemkerninitialisieren();
@@ -560,9 +560,9 @@ void allesanlegen()
     freihandoptionen.relativ = 1;
     freihandoptionen.auslenkungen = 5.0;
     // Drawing information and comment authors.
-    projektdaten.wertsetzen(0, QStringLiteral("Bauherr Müller"));
-    projektdaten.wertsetzen(1, QStringLiteral("Einfamilienhaus"));
-    projektdaten.wertsetzen(46, QStringLiteral("letzte Zeile"));
+    projektdatentabelle.wertsetzen(0, QStringLiteral("Bauherr Müller"));
+    projektdatentabelle.wertsetzen(1, QStringLiteral("Einfamilienhaus"));
+    projektdatentabelle.wertsetzen(46, QStringLiteral("letzte Zeile"));
     kommentarautoren.zellen[1] = {QStringLiteral("mmuster"), QStringLiteral("MM"), QStringLiteral("255")};
     kommentarautoren.zellen[20] = {QStringLiteral("zeta"), QStringLiteral("ZZ"), QStringLiteral("65280")};
     // Dimension settings that the head and "&" carry.

@@ -8,9 +8,9 @@
 #include "files/planzeichnung.h"
 #include "files/plandatei.h"
 #include "files/projektdaten.h"
-#include "kernel/bemassung.h"
-#include "kernel/global.h"
-#include "measure/laengeformat.h"
+#include "kernel/bemassung/bemassung.h"
+#include "kernel/speicher/global.h"
+#include "kernel/bemassung/laengeformat.h"
 #include "platform/runden.h"
 #include "platform/zahlen.h"
 
@@ -24,7 +24,7 @@ protected:
     {
         trenner = dezimaltrenner();
         zuruecksetzen();
-        projektdaten.init();
+        projektdatentabelle.init();
         global.massstab = 100.0;
         global.einheit = 1;
         global.einheitenfaktor = 1.0;
@@ -68,41 +68,41 @@ TEST_F(Projektdaten, NamenUndBedeutungen)
         {57, "$OLayerMaszStab", "Maßstab der Ebene"},
     };
     for (const auto &f : faelle) {
-        EXPECT_EQ(projektdaten.zelle(f.zeile, 0), QString::fromUtf8(f.name)) << f.zeile;
-        EXPECT_EQ(projektdaten.zelle(f.zeile, 2), QString::fromUtf8(f.bedeutung)) << f.zeile;
+        EXPECT_EQ(projektdatentabelle.zelle(f.zeile, 0), QString::fromUtf8(f.name)) << f.zeile;
+        EXPECT_EQ(projektdatentabelle.zelle(f.zeile, 2), QString::fromUtf8(f.bedeutung)) << f.zeile;
     }
     // Every row has a distinct "$" name.
     QSet<QString> namen;
     for (int i = 0; i < projektdatenzeilen; ++i) {
-        EXPECT_TRUE(projektdaten.zelle(i, 0).startsWith(QLatin1Char('$'))) << i;
-        namen.insert(projektdaten.zelle(i, 0));
+        EXPECT_TRUE(projektdatentabelle.zelle(i, 0).startsWith(QLatin1Char('$'))) << i;
+        namen.insert(projektdatentabelle.zelle(i, 0));
     }
     EXPECT_EQ(namen.size(), projektdatenzeilen);
 }
 
 TEST_F(Projektdaten, InitClearUndZeilenzugriff)
 {
-    projektdaten.wertsetzen(32, QStringLiteral("überschrieben"));
-    projektdaten.init();
-    EXPECT_EQ(projektdaten.zelle(32, 1), QStringLiteral("17.0"));
+    projektdatentabelle.wertsetzen(32, QStringLiteral("überschrieben"));
+    projektdatentabelle.init();
+    EXPECT_EQ(projektdatentabelle.zelle(32, 1), QStringLiteral("17.0"));
 
     for (int i = 0; i < projektdatenzeilen; ++i)
-        projektdaten.wertsetzen(i, QStringLiteral("v%1").arg(i));
-    projektdaten.clear();
+        projektdatentabelle.wertsetzen(i, QStringLiteral("v%1").arg(i));
+    projektdatentabelle.clear();
     for (int i = 0; i < projektdatenzeilen; ++i)
-        EXPECT_EQ(projektdaten.zelle(i, 1), i <= 46 ? QString() : QStringLiteral("v%1").arg(i)) << i;
+        EXPECT_EQ(projektdatentabelle.zelle(i, 1), i <= 46 ? QString() : QStringLiteral("v%1").arg(i)) << i;
     // Names and meanings stay.
-    EXPECT_EQ(projektdaten.zelle(10, 0), QStringLiteral("$ProjDatum"));
+    EXPECT_EQ(projektdatentabelle.zelle(10, 0), QStringLiteral("$ProjDatum"));
 
     // Outside rows 0..57 and columns 0..2: empty, writes ignored.
-    projektdaten.wertsetzen(58, QStringLiteral("x"));
-    projektdaten.wertsetzen(-1, QStringLiteral("x"));
-    EXPECT_EQ(projektdaten.zelle(58, 1), QString());
-    EXPECT_EQ(projektdaten.zelle(-1, 0), QString());
-    EXPECT_EQ(projektdaten.zelle(5, 3), QString());
+    projektdatentabelle.wertsetzen(58, QStringLiteral("x"));
+    projektdatentabelle.wertsetzen(-1, QStringLiteral("x"));
+    EXPECT_EQ(projektdatentabelle.zelle(58, 1), QString());
+    EXPECT_EQ(projektdatentabelle.zelle(-1, 0), QString());
+    EXPECT_EQ(projektdatentabelle.zelle(5, 3), QString());
 
     // Stored rows give their value as it is.
-    projektdaten.wertsetzen(31, QStringLiteral("Freitext"));
+    projektdatentabelle.wertsetzen(31, QStringLiteral("Freitext"));
     EXPECT_EQ(wert(31), QStringLiteral("Freitext"));
 }
 
@@ -111,7 +111,7 @@ TEST_F(Projektdaten, DatumDateinameEbenenUndBlatt)
     const QString heute = heutigesdatum();
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4}$")).match(heute).hasMatch()) << heute.toStdString();
     EXPECT_EQ(QDate::fromString(heute, QStringLiteral("dd.MM.yyyy")), QDate::currentDate());
-    projektdaten.wertsetzen(34, QStringLiteral("gespeichert"));
+    projektdatentabelle.wertsetzen(34, QStringLiteral("gespeichert"));
     EXPECT_EQ(wert(34), heute);
 
     plandatei.speicherdateiname = QStringLiteral("/home/x/Pläne/Haus.pla");

@@ -8,7 +8,7 @@
 
 #include "files/einstellungsdatei.h"
 #include "files/registrierung.h"
-#include "kernel/global.h"
+#include "kernel/speicher/global.h"
 #include "platform/inidatei.h"
 #include "platform/meldung.h"
 #include "platform/ordner.h"

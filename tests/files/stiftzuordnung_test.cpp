@@ -7,7 +7,7 @@
 
 #include "files/planzeichnung.h"
 #include "files/plandatei.h"
-#include "kernel/global.h"
+#include "kernel/speicher/global.h"
 
 namespace {
 

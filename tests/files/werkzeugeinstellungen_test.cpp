@@ -10,14 +10,14 @@
 
 #include "files/einstellungsdatei.h"
 #include "files/werkzeugeinstellungen.h"
-#include "kernel/abrunden.h"
-#include "kernel/bemassung.h"
-#include "kernel/objektfarben.h"
+#include "kernel/konstruktion/abrunden.h"
+#include "kernel/bemassung/bemassung.h"
+#include "kernel/speicher/objektfarben.h"
 #include "platform/inidatei.h"
 #include "platform/meldung.h"
 #include "platform/ordner.h"
 #include "platform/zahlen.h"
-#include "render/darstellbarkeit.h"
+#include "kernel/auswahl/darstellbarkeit.h"
 
 namespace {
 

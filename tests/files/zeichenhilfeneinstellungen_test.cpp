@@ -11,7 +11,7 @@
 
 #include "files/einstellungsdatei.h"
 #include "files/zeichenhilfeneinstellungen.h"
-#include "kernel/global.h"
+#include "kernel/speicher/global.h"
 #include "platform/meldung.h"
 #include "platform/ordner.h"
 #include "platform/zahlen.h"

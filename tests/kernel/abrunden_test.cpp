@@ -11,17 +11,17 @@
 #include <string>
 #include <vector>
 
-#include "kernel/abrunden.h"
-#include "kernel/attributzugriff.h"
-#include "kernel/entfernen.h"
-#include "kernel/geometriezugriff.h"
-#include "kernel/global.h"
-#include "kernel/kreisdreipunkte.h"
-#include "kernel/oberflaeche.h"
-#include "kernel/objekterzeugung.h"
-#include "kernel/objektspeicher.h"
-#include "kernel/systemtexte.h"
-#include "kernel/undo.h"
+#include "kernel/konstruktion/abrunden.h"
+#include "kernel/speicher/attributzugriff.h"
+#include "kernel/speicher/entfernen.h"
+#include "kernel/speicher/geometriezugriff.h"
+#include "kernel/speicher/global.h"
+#include "kernel/konstruktion/kreisdreipunkte.h"
+#include "kernel/speicher/oberflaeche.h"
+#include "kernel/speicher/objekterzeugung.h"
+#include "kernel/speicher/objektspeicher.h"
+#include "kernel/speicher/systemtexte.h"
+#include "kernel/speicher/undo.h"
 #include "layers/ansichten.h"
 #include "platform/meldung.h"
 

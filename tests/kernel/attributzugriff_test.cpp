@@ -8,11 +8,11 @@
 #include <QStringList>
 #include <vector>
 
-#include "kernel/attributzugriff.h"
-#include "kernel/geometrie.h"
-#include "kernel/global.h"
-#include "kernel/oberflaeche.h"
-#include "kernel/objektspeicher.h"
+#include "kernel/speicher/attributzugriff.h"
+#include "kernel/konstruktion/geometrie.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/oberflaeche.h"
+#include "kernel/speicher/objektspeicher.h"
 
 namespace {
 
@@ -463,25 +463,9 @@ TEST_F(AttributzugriffTest, TransparenzbyteAusProzent)
 
 // --- Hatch name and the main window's hatch list --------------------------
 
-class Schraffurfenster : public Oberflaeche
-{
-public:
-    QStringList liste;
-    int hinzugefuegt = 0;
-    void clrschraffurbezeichnung(QString &name) override { name.replace('/', '-'); }
-    bool schraffurlisteenthaelt(const QString &name) override { return liste.contains(name); }
-    void schraffurlistehinzufuegen(const QString &name) override
-    {
-        liste.append(name);
-        ++hinzugefuegt;
-    }
-};
-
 TEST_F(AttributzugriffTest, SchraffurnameWirdBereinigtUndEingetragen)
 {
-    Schraffurfenster fenster;
-    fenster.liste = {"Beton()1"};
-    oberflaecheinstallieren(&fenster);
+    global.bildschraffurnamen = {"Beton()1"};
     int32_t a = 0, b = 0, linie = 0;
     anlegen<Tpolygondaten>(5, &a);
     anlegen<Tbezierdaten>(4, &b);
@@ -491,17 +475,18 @@ TEST_F(AttributzugriffTest, SchraffurnameWirdBereinigtUndEingetragen)
     QString name;
     schraffurnamelesen(a, name);
     EXPECT_EQ(name, "Ziegel-alt");
-    EXPECT_EQ(fenster.liste, QStringList({"Beton()1", "Ziegel-alt"}));
+    EXPECT_EQ(global.bildschraffurnamen, QStringList({"Beton()1", "Ziegel-alt"}));
 
     schraffurnamesetzen(b, "Ziegel/alt"); // already in the list
     schraffurnamesetzen(b, "Beton()1");
-    EXPECT_EQ(fenster.hinzugefuegt, 1);
+    schraffurnamesetzen(b, "Kies.1*");
+    EXPECT_EQ(global.bildschraffurnamen, QStringList({"Beton()1", "Ziegel-alt", "Kies_1x"}));
 
     schraffurnamesetzen(a, ""); // no hatch, nothing registered
     schraffurnamelesen(a, name);
     EXPECT_TRUE(name.isEmpty());
     schraffurnamesetzen(linie, "Sand");
-    EXPECT_EQ(fenster.hinzugefuegt, 1);
+    EXPECT_EQ(global.bildschraffurnamen.size(), 3);
 }
 
 // --- Gradients -----------------------------------------------------------------

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "kernel/attributzuweisung.h"
-#include "kernel/bildobjekte.h"
+#include "kernel/bearbeitung/attributzuweisung.h"
+#include "kernel/speicher/bildobjekte.h"
 #include "zuweisungspruefung.h"
 
 using namespace zuweisungspruefung;

@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "kernel/ausrichten.h"
-#include "kernel/drehen.h"
-#include "kernel/entfernen.h"
-#include "kernel/geometriezugriff.h"
-#include "kernel/global.h"
-#include "kernel/oberflaeche.h"
-#include "kernel/objekterzeugung.h"
-#include "kernel/objektspeicher.h"
-#include "kernel/undo.h"
+#include "kernel/bearbeitung/ausrichten.h"
+#include "kernel/bearbeitung/drehen.h"
+#include "kernel/speicher/entfernen.h"
+#include "kernel/speicher/geometriezugriff.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/oberflaeche.h"
+#include "kernel/speicher/objekterzeugung.h"
+#include "kernel/speicher/objektspeicher.h"
+#include "kernel/speicher/undo.h"
 #include "layers/ansichten.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <stdexcept>
 
 #include "transformzeichnung.h"
-#include "kernel/auswahlausrichten.h"
-#include "kernel/auswahlauswertung.h"
-#include "kernel/geometriezugriff.h"
-#include "kernel/undo.h"
+#include "kernel/bearbeitung/auswahlausrichten.h"
+#include "kernel/auswahl/auswahlauswertung.h"
+#include "kernel/speicher/geometriezugriff.h"
+#include "kernel/speicher/undo.h"
 
 namespace {
 

@@ -9,16 +9,16 @@
 #include <cmath>
 #include <vector>
 
-#include "input/hilfslinieclip.h"
-#include "kernel/attributzugriff.h"
-#include "kernel/bildobjekte.h"
-#include "kernel/auswahlauswertung.h"
-#include "kernel/geometriezugriff.h"
-#include "kernel/global.h"
-#include "kernel/objekterzeugung.h"
-#include "kernel/objektspeicher.h"
-#include "kernel/oberflaeche.h"
-#include "kernel/undo.h"
+#include "kernel/auswahl/hilfslinieclip.h"
+#include "kernel/speicher/attributzugriff.h"
+#include "kernel/speicher/bildobjekte.h"
+#include "kernel/auswahl/auswahlauswertung.h"
+#include "kernel/speicher/geometriezugriff.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/objekterzeugung.h"
+#include "kernel/speicher/objektspeicher.h"
+#include "kernel/speicher/oberflaeche.h"
+#include "kernel/speicher/undo.h"
 
 namespace {
 

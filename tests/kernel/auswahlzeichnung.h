@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "kernel/attributzugriff.h"
-#include "kernel/auswahl.h"
-#include "kernel/auswahlnachart.h"
-#include "kernel/global.h"
-#include "kernel/oberflaeche.h"
-#include "kernel/objektfarben.h"
-#include "kernel/objektspeicher.h"
-#include "kernel/waehlbarkeit.h"
+#include "kernel/speicher/attributzugriff.h"
+#include "kernel/auswahl/auswahl.h"
+#include "kernel/auswahl/auswahlnachart.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/oberflaeche.h"
+#include "kernel/speicher/objektfarben.h"
+#include "kernel/speicher/objektspeicher.h"
+#include "kernel/auswahl/waehlbarkeit.h"
 #include "platform/meldung.h"
-#include "render/darstellbarkeit.h"
+#include "kernel/auswahl/darstellbarkeit.h"
 
 // Records the main-window calls the selection routines make.
 struct Oberflaechenprotokoll : Oberflaeche

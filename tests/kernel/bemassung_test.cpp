@@ -7,10 +7,10 @@
 #include <cmath>
 #include <vector>
 
-#include "kernel/bemassung.h"
-#include "kernel/global.h"
-#include "kernel/objekterzeugung.h"
-#include "kernel/objektspeicher.h"
+#include "kernel/bemassung/bemassung.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/objekterzeugung.h"
+#include "kernel/speicher/objektspeicher.h"
 #include "platform/meldung.h"
 #include "platform/zahlen.h"
 

@@ -11,9 +11,9 @@
 #include <tuple>
 #include <utility>
 
-#include "kernel/bemassung.h"
-#include "kernel/bereichsauswahl.h"
-#include "kernel/geometriezugriff.h"
+#include "kernel/bemassung/bemassung.h"
+#include "kernel/auswahl/bereichsauswahl.h"
+#include "kernel/speicher/geometriezugriff.h"
 #include "render/kurvenmaler.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <vector>
 
-#include "kernel/bspline.h"
-#include "kernel/objektspeicher.h"
+#include "kernel/konstruktion/bspline.h"
+#include "kernel/speicher/objektspeicher.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <limits>
 #include <random>
 
-#include "kernel/doppelteentfernen.h"
-#include "kernel/undo.h"
+#include "kernel/bearbeitung/doppelteentfernen.h"
+#include "kernel/speicher/undo.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "transformzeichnung.h"
-#include "kernel/undo.h"
+#include "kernel/speicher/undo.h"
 
 namespace {
 

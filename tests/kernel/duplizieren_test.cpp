@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "auswahlzeichnung.h"
-#include "kernel/attributzugriff.h"
-#include "kernel/duplizieren.h"
-#include "kernel/geometriezugriff.h"
-#include "kernel/global.h"
-#include "kernel/objekterzeugung.h"
-#include "kernel/objektspeicher.h"
-#include "kernel/undo.h"
+#include "kernel/speicher/attributzugriff.h"
+#include "kernel/bearbeitung/duplizieren.h"
+#include "kernel/speicher/geometriezugriff.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/objekterzeugung.h"
+#include "kernel/speicher/objektspeicher.h"
+#include "kernel/speicher/undo.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "kernel/eigenschaftenersetzen.h"
+#include "kernel/bearbeitung/eigenschaftenersetzen.h"
 #include "zuweisungspruefung.h"
 
 using namespace zuweisungspruefung;

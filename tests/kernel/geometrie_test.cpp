@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "kernel/geometrie.h"
-#include "kernel/global.h"
-#include "kernel/objektspeicher.h"
+#include "kernel/konstruktion/geometrie.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/objektspeicher.h"
 #include "platform/zahlen.h"
 
 namespace {

@@ -10,26 +10,14 @@
 #include <limits>
 #include <map>
 
-#include "kernel/geometriezugriff.h"
-#include "kernel/global.h"
-#include "kernel/oberflaeche.h"
-#include "kernel/objekterzeugung.h"
-#include "kernel/objektspeicher.h"
+#include "kernel/speicher/geometriezugriff.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/projektdatentabelle.h"
+#include "kernel/speicher/objekterzeugung.h"
+#include "kernel/speicher/objektspeicher.h"
 #include "layers/ansichten.h"
 
 namespace {
-
-// The drawing-information table as the form would answer it.
-class Projektdatenattrappe : public Oberflaeche
-{
-public:
-    std::map<std::pair<int, int>, QString> zellen;
-    QString projektdatenzelle(int zeile, int spalte) override
-    {
-        auto it = zellen.find({zeile, spalte});
-        return it == zellen.end() ? QString() : it->second;
-    }
-};
 
 class GeometriezugriffTest : public ::testing::Test
 {
@@ -37,13 +25,11 @@ protected:
     void SetUp() override
     {
         zuruecksetzen();
-        oberflaecheinstallieren(&projektdaten);
         systemkerninitialisieren();
     }
     void TearDown() override
     {
         zuruecksetzen();
-        oberflaecheinstallieren(nullptr);
     }
     static void zuruecksetzen()
     {
@@ -52,6 +38,7 @@ protected:
         geometriezugriff = TGeometriezugriff{};
         erzeugung = TErzeugung{};
         ansichtstabelle = TAnsichtstabelle{};
+        projektdatentabelle = TProjektdatentabelle{};
     }
 
     // A new live entry of the kind with an empty record.
@@ -74,8 +61,6 @@ protected:
         }
         return p;
     }
-
-    Projektdatenattrappe projektdaten;
 };
 
 // --- Lines ---------------------------------------------------------------------
@@ -571,12 +556,12 @@ TEST_F(TextzugriffTest, TextumrissRechteckUndTiefe)
 
 TEST_F(TextzugriffTest, TextumrissMisstTextvariablen)
 {
-    projektdaten.zellen[{9, 0}] = "$ProjName";
-    projektdaten.zellen[{9, 1}] = "Neubau Rathaus";       // 14 characters
-    projektdaten.zellen[{34, 0}] = "$LetzteAenderungDatum";
-    projektdaten.zellen[{34, 1}] = "$LetzteAenderungDatum";
-    projektdaten.zellen[{49, 0}] = "$XKoor";                // beyond row 48: not measured
-    projektdaten.zellen[{49, 1}] = "x 12.34";
+    projektdatentabelle.zellen[9][0] = "$ProjName";
+    projektdatentabelle.zellen[9][1] = "Neubau Rathaus";       // 14 characters
+    projektdatentabelle.zellen[34][0] = "$LetzteAenderungDatum";
+    projektdatentabelle.zellen[34][1] = "$LetzteAenderungDatum";
+    projektdatentabelle.zellen[49][0] = "$XKoor";                // beyond row 48: not measured
+    projektdatentabelle.zellen[49][1] = "x 12.34";
     const double w = 1.38 * 2.5 * 20;
     struct Fall { QString zeile; uint8_t werte; double breite; };
     const Fall faelle[] = {

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <type_traits>
 
-#include "kernel/global.h"
+#include "kernel/speicher/global.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "auswahlzeichnung.h"
-#include "kernel/gruppierung.h"
-#include "kernel/undo.h"
+#include "kernel/bearbeitung/gruppierung.h"
+#include "kernel/speicher/undo.h"
 
 namespace {
 

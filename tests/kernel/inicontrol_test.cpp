@@ -6,8 +6,8 @@
 #include <cmath>
 #include <vector>
 
-#include "kernel/geometrie.h"
-#include "kernel/inicontrol.h"
+#include "kernel/konstruktion/geometrie.h"
+#include "kernel/speicher/inicontrol.h"
 #include "platform/zahlen.h"
 
 namespace {

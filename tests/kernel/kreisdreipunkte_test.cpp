@@ -6,12 +6,12 @@
 #include <cmath>
 #include <vector>
 
-#include "kernel/abrunden.h"
-#include "kernel/geometriezugriff.h"
-#include "kernel/global.h"
-#include "kernel/kreisdreipunkte.h"
-#include "kernel/objekterzeugung.h"
-#include "kernel/objektspeicher.h"
+#include "kernel/konstruktion/abrunden.h"
+#include "kernel/speicher/geometriezugriff.h"
+#include "kernel/speicher/global.h"
+#include "kernel/konstruktion/kreisdreipunkte.h"
+#include "kernel/speicher/objekterzeugung.h"
+#include "kernel/speicher/objektspeicher.h"
 #include "layers/ansichten.h"
 
 namespace {

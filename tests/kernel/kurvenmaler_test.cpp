@@ -8,9 +8,9 @@
 #include <cmath>
 #include <vector>
 
-#include "kernel/bspline.h"
-#include "kernel/global.h"
-#include "kernel/objektspeicher.h"
+#include "kernel/konstruktion/bspline.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/objektspeicher.h"
 #include "render/kurvenmaler.h"
 
 namespace {

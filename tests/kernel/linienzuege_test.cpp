@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "kernel/geometriezugriff.h"
-#include "kernel/global.h"
-#include "kernel/linienzuege.h"
-#include "kernel/objekterzeugung.h"
-#include "kernel/objektspeicher.h"
-#include "kernel/undo.h"
+#include "kernel/speicher/geometriezugriff.h"
+#include "kernel/speicher/global.h"
+#include "kernel/konstruktion/linienzuege.h"
+#include "kernel/speicher/objekterzeugung.h"
+#include "kernel/speicher/objektspeicher.h"
+#include "kernel/speicher/undo.h"
 #include "platform/meldung.h"
 
 namespace {

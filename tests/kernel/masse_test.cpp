@@ -6,11 +6,11 @@
 #include <cmath>
 #include <vector>
 
-#include "kernel/attributzugriff.h"
-#include "kernel/global.h"
-#include "kernel/masse.h"
-#include "kernel/objekterzeugung.h"
-#include "kernel/objektspeicher.h"
+#include "kernel/speicher/attributzugriff.h"
+#include "kernel/speicher/global.h"
+#include "kernel/bemassung/masse.h"
+#include "kernel/speicher/objekterzeugung.h"
+#include "kernel/speicher/objektspeicher.h"
 #include "layers/ansichten.h"
 #include "platform/zahlen.h"
 

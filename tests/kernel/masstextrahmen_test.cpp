@@ -9,11 +9,11 @@
 #include <ostream>
 #include <vector>
 
-#include "kernel/auswahlauswertung.h"
-#include "kernel/bemassung.h"
-#include "kernel/global.h"
-#include "kernel/masstextrahmen.h"
-#include "kernel/objektspeicher.h"
+#include "kernel/auswahl/auswahlauswertung.h"
+#include "kernel/bemassung/bemassung.h"
+#include "kernel/speicher/global.h"
+#include "kernel/bemassung/masstextrahmen.h"
+#include "kernel/speicher/objektspeicher.h"
 #include "platform/schriftmass.h"
 #include "platform/zahlen.h"
 

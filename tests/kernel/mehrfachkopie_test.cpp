@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "auswahlzeichnung.h"
-#include "kernel/mehrfachkopie.h"
-#include "kernel/objektspeicher.h"
-#include "kernel/systemtexte.h"
-#include "kernel/undo.h"
+#include "kernel/bearbeitung/mehrfachkopie.h"
+#include "kernel/speicher/objektspeicher.h"
+#include "kernel/speicher/systemtexte.h"
+#include "kernel/speicher/undo.h"
 
 namespace {
 

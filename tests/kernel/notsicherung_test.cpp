@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "kernel/global.h"
-#include "kernel/notsicherung.h"
-#include "kernel/oberflaeche.h"
-#include "kernel/objektspeicher.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/notsicherung.h"
+#include "kernel/speicher/oberflaeche.h"
+#include "kernel/speicher/objektspeicher.h"
 #include "platform/meldung.h"
 
 namespace {

@@ -6,10 +6,10 @@
 
 #include <cmath>
 
-#include "kernel/bildobjekte.h"
-#include "kernel/global.h"
-#include "kernel/objekterzeugung.h"
-#include "kernel/objektspeicher.h"
+#include "kernel/speicher/bildobjekte.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/objekterzeugung.h"
+#include "kernel/speicher/objektspeicher.h"
 
 namespace {
 

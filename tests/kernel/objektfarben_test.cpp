@@ -7,12 +7,12 @@
 #include <QImage>
 #include <vector>
 
-#include "kernel/attributzugriff.h"
-#include "kernel/bildobjekte.h"
-#include "kernel/global.h"
-#include "kernel/objektfarben.h"
-#include "kernel/objektspeicher.h"
-#include "kernel/objektsuche.h"
+#include "kernel/speicher/attributzugriff.h"
+#include "kernel/speicher/bildobjekte.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/objektfarben.h"
+#include "kernel/speicher/objektspeicher.h"
+#include "kernel/auswahl/objektsuche.h"
 #include "platform/systemfarben.h"
 
 namespace {

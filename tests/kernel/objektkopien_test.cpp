@@ -2,11 +2,11 @@
 // metafile entries.
 #include <gtest/gtest.h>
 
-#include "kernel/bildobjekte.h"
-#include "kernel/global.h"
-#include "kernel/objekterzeugung.h"
-#include "kernel/objektkopien.h"
-#include "kernel/objektspeicher.h"
+#include "kernel/speicher/bildobjekte.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/objekterzeugung.h"
+#include "kernel/speicher/objektkopien.h"
+#include "kernel/speicher/objektspeicher.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include <type_traits>
 #include <vector>
 
-#include "kernel/global.h"
-#include "kernel/notsicherung.h"
-#include "kernel/oberflaeche.h"
-#include "kernel/objektspeicher.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/notsicherung.h"
+#include "kernel/speicher/oberflaeche.h"
+#include "kernel/speicher/objektspeicher.h"
 #include "layers/ansichten.h"
 #include "platform/meldung.h"
 

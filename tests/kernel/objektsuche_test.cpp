@@ -7,21 +7,21 @@
 #include <cmath>
 #include <vector>
 
-#include "kernel/attributzugriff.h"
-#include "kernel/auswahl.h"
-#include "kernel/auswahlauswertung.h"
-#include "kernel/auswahlnachart.h"
-#include "kernel/bemassung.h"
-#include "kernel/geometriezugriff.h"
-#include "kernel/global.h"
-#include "kernel/masstextrahmen.h"
-#include "kernel/oberflaeche.h"
-#include "kernel/objektfarben.h"
-#include "kernel/objektspeicher.h"
-#include "kernel/objektsuche.h"
+#include "kernel/speicher/attributzugriff.h"
+#include "kernel/auswahl/auswahl.h"
+#include "kernel/auswahl/auswahlauswertung.h"
+#include "kernel/auswahl/auswahlnachart.h"
+#include "kernel/bemassung/bemassung.h"
+#include "kernel/speicher/geometriezugriff.h"
+#include "kernel/speicher/global.h"
+#include "kernel/bemassung/masstextrahmen.h"
+#include "kernel/speicher/oberflaeche.h"
+#include "kernel/speicher/objektfarben.h"
+#include "kernel/speicher/objektspeicher.h"
+#include "kernel/auswahl/objektsuche.h"
 #include "platform/meldung.h"
 #include "platform/schriftmass.h"
-#include "render/darstellbarkeit.h"
+#include "kernel/auswahl/darstellbarkeit.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // not carried by the source, and undo and redo of one transfer.
 #include "auswahlzeichnung.h"
 
-#include "kernel/bemassung.h"
-#include "kernel/pipette.h"
-#include "kernel/undo.h"
+#include "kernel/bemassung/bemassung.h"
+#include "kernel/bearbeitung/pipette.h"
+#include "kernel/speicher/undo.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "kernel/planteilzuweisung.h"
+#include "kernel/bearbeitung/planteilzuweisung.h"
 #include "zuweisungspruefung.h"
 
 using namespace zuweisungspruefung;

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "auswahlzeichnung.h"
-#include "kernel/objekterzeugung.h"
-#include "kernel/objektspeicher.h"
-#include "kernel/rahmenschnitt.h"
-#include "kernel/undo.h"
+#include "kernel/speicher/objekterzeugung.h"
+#include "kernel/speicher/objektspeicher.h"
+#include "kernel/bearbeitung/rahmenschnitt.h"
+#include "kernel/speicher/undo.h"
 #include "render/kurvenmaler.h"
 
 namespace {

@@ -11,11 +11,11 @@
 #include <stdexcept>
 
 #include "auswahlzeichnung.h"
-#include "kernel/geometriezugriff.h"
-#include "kernel/skalieren.h"
-#include "kernel/undo.h"
+#include "kernel/speicher/geometriezugriff.h"
+#include "kernel/bearbeitung/skalieren.h"
+#include "kernel/speicher/undo.h"
 #include "platform/schriftmass.h"
-#include "tools/fliesstext.h"
+#include "kernel/bearbeitung/fliesstext.h"
 
 namespace {
 

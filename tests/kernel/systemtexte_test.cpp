@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "kernel/systemtexte.h"
+#include "kernel/speicher/systemtexte.h"
 #include "platform/stringtabelle.h"
 
 namespace {

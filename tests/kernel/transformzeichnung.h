@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "auswahlzeichnung.h"
-#include "kernel/bildobjekte.h"
-#include "kernel/drehen.h"
-#include "kernel/verschieben.h"
+#include "kernel/speicher/bildobjekte.h"
+#include "kernel/bearbeitung/drehen.h"
+#include "kernel/bearbeitung/verschieben.h"
 
 class Transformzeichnung : public Auswahlzeichnung
 {

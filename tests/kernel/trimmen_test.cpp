@@ -11,15 +11,15 @@
 #include <ostream>
 #include <vector>
 
-#include "kernel/entfernen.h"
-#include "kernel/geometriezugriff.h"
-#include "kernel/global.h"
-#include "kernel/objekterzeugung.h"
-#include "kernel/objektspeicher.h"
-#include "kernel/oberflaeche.h"
-#include "kernel/systemtexte.h"
-#include "kernel/trimmen.h"
-#include "kernel/undo.h"
+#include "kernel/speicher/entfernen.h"
+#include "kernel/speicher/geometriezugriff.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/objekterzeugung.h"
+#include "kernel/speicher/objektspeicher.h"
+#include "kernel/speicher/oberflaeche.h"
+#include "kernel/speicher/systemtexte.h"
+#include "kernel/konstruktion/trimmen.h"
+#include "kernel/speicher/undo.h"
 #include "layers/ansichten.h"
 #include "platform/meldung.h"
 

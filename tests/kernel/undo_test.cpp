@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "kernel/entfernen.h"
-#include "kernel/global.h"
-#include "kernel/notsicherung.h"
-#include "kernel/oberflaeche.h"
-#include "kernel/objektspeicher.h"
-#include "kernel/undo.h"
+#include "kernel/speicher/entfernen.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/notsicherung.h"
+#include "kernel/speicher/oberflaeche.h"
+#include "kernel/speicher/objektspeicher.h"
+#include "kernel/speicher/undo.h"
 #include "layers/ansichten.h"
 #include "platform/meldung.h"
 

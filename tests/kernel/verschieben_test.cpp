@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "transformzeichnung.h"
-#include "kernel/undo.h"
+#include "kernel/speicher/undo.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "kernel/vielecktest.h"
+#include "geometrie/vielecktest.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <limits>
 #include <vector>
 
-#include "kernel/global.h"
-#include "kernel/objekterzeugung.h"
-#include "kernel/objektspeicher.h"
-#include "kernel/undo.h"
-#include "kernel/wandliniensuche.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/objekterzeugung.h"
+#include "kernel/speicher/objektspeicher.h"
+#include "kernel/speicher/undo.h"
+#include "kernel/konstruktion/wandliniensuche.h"
 
 namespace {
 

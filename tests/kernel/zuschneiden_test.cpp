@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "kernel/objektspeicher.h"
-#include "kernel/zuschneiden.h"
+#include "kernel/speicher/objektspeicher.h"
+#include "kernel/konstruktion/zuschneiden.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "auswahlzeichnung.h"
-#include "kernel/undo.h"
+#include "kernel/speicher/undo.h"
 
 namespace zuweisungspruefung {
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "kernel/global.h"
-#include "kernel/oberflaeche.h"
-#include "kernel/objekterzeugung.h"
-#include "kernel/objektspeicher.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/oberflaeche.h"
+#include "kernel/speicher/objekterzeugung.h"
+#include "kernel/speicher/objektspeicher.h"
 #include "layers/ansichten.h"
 
 namespace {

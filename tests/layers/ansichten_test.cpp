@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "kernel/oberflaeche.h"
+#include "kernel/speicher/oberflaeche.h"
 #include "layers/ansichten.h"
 
 namespace {

@@ -10,15 +10,15 @@
 #include <cmath>
 #include <vector>
 
-#include "kernel/bspline.h"
-#include "kernel/global.h"
-#include "kernel/objektfarben.h"
-#include "kernel/objektspeicher.h"
+#include "kernel/konstruktion/bspline.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/objektfarben.h"
+#include "kernel/speicher/objektspeicher.h"
 #include "platform/leinwandaufzeichnung.h"
 #include "platform/leinwandbild.h"
 #include "platform/runden.h"
 #include "render/bildaufbau.h"
-#include "render/darstellbarkeit.h"
+#include "kernel/auswahl/darstellbarkeit.h"
 #include "render/kurvenmaler.h"
 #include "styles/linienstile.h"
 

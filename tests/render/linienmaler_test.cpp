@@ -10,12 +10,12 @@
 #include <utility>
 #include <vector>
 
-#include "kernel/global.h"
-#include "kernel/objektfarben.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/objektfarben.h"
 #include "platform/leinwandaufzeichnung.h"
 #include "platform/leinwandbild.h"
 #include "render/bildaufbau.h"
-#include "render/darstellbarkeit.h"
+#include "kernel/auswahl/darstellbarkeit.h"
 #include "render/linienmaler.h"
 #include "styles/linienstile.h"
 

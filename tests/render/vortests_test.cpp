@@ -3,7 +3,7 @@
 // fill switches "Flächen" and "Schraffuren".
 #include <gtest/gtest.h>
 
-#include "kernel/global.h"
+#include "kernel/speicher/global.h"
 #include "render/vortests.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // non-printable margins come out of the printer's measures.
 #include <gtest/gtest.h>
 
-#include "kernel/global.h"
+#include "kernel/speicher/global.h"
 #include "platform/drucker.h"
 #include "shell/druckformat.h"
 

@@ -13,8 +13,8 @@
 #include <set>
 #include <vector>
 
-#include "kernel/global.h"
-#include "kernel/objektspeicher.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/objektspeicher.h"
 #include "platform/meldung.h"
 #include "platform/ordner.h"
 #include "platform/zahlen.h"

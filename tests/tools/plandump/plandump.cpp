@@ -10,13 +10,13 @@
 #include <cstdio>
 
 #include "files/plandatei.h"
-#include "kernel/attributzugriff.h"
-#include "kernel/bemassung.h"
-#include "kernel/bildobjekte.h"
-#include "kernel/geometriezugriff.h"
-#include "kernel/global.h"
-#include "kernel/objektfarben.h"
-#include "kernel/objektspeicher.h"
+#include "kernel/speicher/attributzugriff.h"
+#include "kernel/bemassung/bemassung.h"
+#include "kernel/speicher/bildobjekte.h"
+#include "kernel/speicher/geometriezugriff.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/objektfarben.h"
+#include "kernel/speicher/objektspeicher.h"
 #include "platform/meldung.h"
 
 namespace {

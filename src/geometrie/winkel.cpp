@@ -1,0 +1,73 @@
+#include "geometrie/winkel.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+// 2^63: the extended-precision sine and cosine cannot reduce larger arguments.
+constexpr long double reduktionsgrenze = 9223372036854775808.0L;
+constexpr long double gradinbogen = 0.01745329251994329577L;
+} // namespace
+
+double sinusberechnen(float winkel)
+{
+    const long double bogen = static_cast<long double>(winkel) * gradinbogen;
+    if (!std::isfinite(bogen) || std::fabs(bogen) >= reduktionsgrenze)
+        return 0.0;
+    return static_cast<double>(std::sin(bogen));
+}
+
+double kosinusberechnen(float winkel)
+{
+    const long double bogen = static_cast<long double>(winkel) * gradinbogen;
+    if (!std::isfinite(bogen) || std::fabs(bogen) >= reduktionsgrenze)
+        return 0.0;
+    return static_cast<double>(std::cos(bogen));
+}
+
+// Cosine and sine of an angle in degrees, exact at the multiples of 90 so that
+// a coordinate system turned by a right angle keeps its axes exact.
+void kosinussinus(double grad, double &c, double &s)
+{
+    double r = std::fmod(grad, 360.0);
+    if (r < 0)
+        r += 360.0;
+    if (r == 0.0) {
+        c = 1.0, s = 0.0;
+    } else if (r == 90.0) {
+        c = 0.0, s = 1.0;
+    } else if (r == 180.0) {
+        c = -1.0, s = 0.0;
+    } else if (r == 270.0) {
+        c = 0.0, s = -1.0;
+    } else {
+        const double b = r * std::numbers::pi / 180.0;
+        c = std::cos(b);
+        s = std::sin(b);
+    }
+}
+
+void punktinrichtung(double x, double y, double d, double w, double &px, double &py)
+{
+    double c, s;
+    kosinussinus(w, c, s);
+    px = x + d * c;
+    py = y - d * s;
+}
+
+void ellipsenpunkt(double mittex, double mittey, double radiusx, double radiusy, double cosdreh, double sindreh,
+                   double winkel, double &x, double &y)
+{
+    const float w = static_cast<float>(winkel);
+    const double c = radiusx * kosinusberechnen(w);
+    const double s = -(radiusy * sinusberechnen(w));
+    x = mittex + c * cosdreh + s * sindreh;
+    y = mittey + s * cosdreh - c * sindreh;
+}
+
+void bogenpunkt(double mittex, double mittey, double radiusx, double radiusy, float drehwinkel, double winkel,
+                double &x, double &y)
+{
+    ellipsenpunkt(mittex, mittey, radiusx, radiusy, kosinusberechnen(drehwinkel), sinusberechnen(drehwinkel),
+                  winkel, x, y);
+}

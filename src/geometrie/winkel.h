@@ -1,0 +1,31 @@
+// Angles in degrees: sine and cosine, the point in a direction and the point
+// of a turned ellipse at a parameter angle. Pure functions of their arguments,
+// shared by the kernel's constructions and the painters.
+//
+// Angles are degrees counter-clockwise as seen on the screen where y grows
+// downward: 0 towards growing x, 90 towards falling y.
+#pragma once
+
+// Sine and cosine of an angle in degrees, computed in extended precision;
+// 0 for an angle the argument reduction cannot handle (2^63 radians or more,
+// or not a number).
+double sinusberechnen(float winkel);
+double kosinusberechnen(float winkel);
+
+// Cosine and sine of an angle in degrees, exact at the multiples of 90 so that
+// axis-parallel directions give exact points.
+void kosinussinus(double grad, double &c, double &s);
+
+// The point at distance d from (x, y) in the direction w (degrees,
+// counter-clockwise on the screen, y growing downward).
+void punktinrichtung(double x, double y, double d, double w, double &px, double &py);
+
+// The point at parameter angle winkel (degrees) of the ellipse with centre
+// (mittex, mittey) and radii radiusx, radiusy, turned by drehwinkel about its
+// centre.
+void bogenpunkt(double mittex, double mittey, double radiusx, double radiusy, float drehwinkel, double winkel,
+                double &x, double &y);
+// The same with the turn given by its cosine and sine, for walks that compute
+// many points of one figure.
+void ellipsenpunkt(double mittex, double mittey, double radiusx, double radiusy, double cosdreh, double sindreh,
+                   double winkel, double &x, double &y);

@@ -1,0 +1,242 @@
+// The object store: the drawing order as parallel per-entry arrays, one table
+// of record pointers per family of kinds, their growth and initialisation, the
+// per-entry accessors, the free-slot search and the insertion of new entries at
+// the insertion point.
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "kernel/speicher/objektdaten.h"
+#include "platform/feld.h"
+
+// The record tables, one per family of kinds.
+enum class Recordart : uint8_t {
+    linie,    // kinds 1, 11, 12
+    bogen,    // 2
+    bezier,   // 4
+    polygon,  // 3, 5, 6
+    mess,     // 7
+    gruppe,   // 8
+    bild,     // 16, 39
+    text,     // 17, 18
+    metafile, // 38
+    keine,    // group ends (9) and unknown kinds have no record
+};
+constexpr int recordartanzahl = 9;
+
+// Growth steps: the per-entry arrays grow by 65535 positions, the record
+// tables by their own step, which is also their first capacity.
+constexpr int32_t eintragschritt = 65535;
+constexpr int32_t recordschritt(Recordart art)
+{
+    switch (art) {
+    case Recordart::linie: return 32767;
+    case Recordart::bogen: return 8191;
+    case Recordart::bezier: return 2047;
+    default: return 1023;
+    }
+}
+
+struct TObjektspeicher
+{
+    // Drawing order: objektanzahl is its end and the insertion point,
+    // eintraggesamt the positions in use, eintragkapazitaet the highest
+    // position the per-entry arrays hold (positions 0..eintragkapazitaet).
+    int32_t objektanzahl = 0;
+    int32_t eintraggesamt = 0;
+    int32_t eintragkapazitaet = 0;
+
+    // Per-entry arrays, indexed by position.
+    Feldliste<uint8_t> objekttyp;          // kind code
+    Feldliste<int32_t> objektindex;        // record slot; 0 for a group end
+    Feldliste<uint8_t> objektmarkiert;     // 1 = selected
+    Feldliste<int8_t> objektschritt;       // undo step of creation; -s = deleted in step s
+    Feldliste<int8_t> objektaltschritt;    // second undo stamp
+    Feldliste<uint8_t> objektfixiert;      // 1 = locked
+    Feldliste<uint8_t> objektmerker;       // remembered selection
+    Feldliste<uint8_t> objektmarke;        // marker of a pending transform
+    Feldliste<uint8_t> objektgezeichnet;   // painted by the last screen redraw
+    Feldliste<uint8_t> objektfangkandidat; // snap candidate
+    Feldliste<uint8_t> objektfangfenster;  // snap engine scratch
+    Feldliste<uint8_t> objektsicherung;    // selection copy of the group-extent routine
+
+    // Record tables: slot 0 unused, an empty pointer is a free slot.
+    Feldliste<std::unique_ptr<tliniendaten>> linienliste;
+    Feldliste<std::unique_ptr<tbogendaten>> bogenliste;
+    Feldliste<std::unique_ptr<Tbezierdaten>> bezierliste;
+    Feldliste<std::unique_ptr<Tpolygondaten>> polygonliste;
+    Feldliste<std::unique_ptr<tmessdaten>> messliste;
+    Feldliste<std::unique_ptr<tgruppendaten>> gruppenliste;
+    Feldliste<std::unique_ptr<tbilddaten>> bildliste;
+    Feldliste<std::unique_ptr<Tfliestextdaten>> textliste;
+    Feldliste<std::unique_ptr<tmetafiledaten>> metafileliste;
+    int32_t linienkapazitaet = 0;
+    int32_t bogenkapazitaet = 0;
+    int32_t bezierkapazitaet = 0;
+    int32_t polygonkapazitaet = 0;
+    int32_t messkapazitaet = 0;
+    int32_t gruppenkapazitaet = 0;
+    int32_t bildkapazitaet = 0;
+    int32_t textkapazitaet = 0;
+    int32_t metafilekapazitaet = 0;
+    // Per table (indexed by Recordart): no empty slot lies below this slot.
+    // Keeps the search from slot 1 short in densely filled tables; slots must
+    // be emptied through recordfreigeben() so that it stays right.
+    std::array<int32_t, recordartanzahl> freiab{1, 1, 1, 1, 1, 1, 1, 1, 1};
+
+    // Undo counters: the current step and the highest step redo reaches.
+    int8_t undoschritt = 0;
+    int8_t undomaximum = 0;
+    uint8_t geaendert = 0;
+    uint8_t auswahlvorhanden = 0;
+    // Scroll position: drawing coordinates of the main view's top-left corner.
+    int32_t ursprungx = 0;
+    int32_t ursprungy = 0;
+    // Shared point buffer, 1-based.
+    Feld<double, 32768> punktex;
+    Feld<double, 32768> punktey;
+    int32_t punktanzahl = 0;
+    // Tool number of the last copy-on-write undo snapshot; -1 = none.
+    int32_t undokopiefunktion = -1;
+    // Stretch frame of the stretch tools, drawing units.
+    double streckrahmenxmin = 0;
+    double streckrahmenxmax = 0;
+    double streckrahmenymin = 0;
+    double streckrahmenymax = 0;
+    uint8_t gruppierungaktiv = 0;
+
+    // Kernel flags.
+    uint8_t beschaeftigt = 0;        // a long operation or a purge runs
+    uint8_t abbruch = 0;             // running operations stop; closing asks nothing
+    uint8_t dateioperation = 0;      // a plan, symbol or MBA file is read or written
+    uint8_t notsicherungerfolgt = 0; // the emergency save has run
+    uint8_t datenfehlergemeldet = 0; // a defect of the store has been reported
+    uint8_t datenpruefungaktiv = 0;  // the integrity check runs
+    uint8_t pfeilauswahlaktiv = 0;   // a pick for the arrow tool runs (widens the selection scope)
+};
+
+extern TObjektspeicher speicher;
+
+// Test hook: when set, called at the start of every growth routine (with its
+// name) and of every initialisation stage ("stufe1" ... "stufe12"); it may
+// throw to stand in for a failure there.
+extern std::function<void(const char *stelle)> speicherfehlertest;
+
+// --- Growth and initialisation -------------------------------------------
+
+// Grows the per-entry arrays by 65535 positions; the new positions (and the
+// old last one) read 0 in kind, selected, locked and the working bytes.
+// A failure ends in the emergency save and leaves the arrays as they were.
+void eintraegevergroessern();
+// Each grows its record table by its step; the new slots are empty.
+void linienlistevergroessern();
+void bogenlistevergroessern();
+void bezierlistevergroessern();
+void polygonlistevergroessern();
+void messlistevergroessern();
+void gruppenlistevergroessern();
+void bildlistevergroessern();
+void textlistevergroessern();
+void metafilelistevergroessern();
+// Growth of the table of a family (dispatches to the routines above).
+void recordlistevergroessern(Recordart art);
+// Capacity of the table of a family.
+int32_t &recordkapazitaet(Recordart art);
+
+// Brings the store to its empty state with every capacity at its first step,
+// clears the stored views and sets pens 101..199 to width 0.0. Each stage
+// reports its own failure ("Kernelfehler N") and the next one still runs.
+void systemkerninitialisieren();
+
+// --- Records ---------------------------------------------------------------
+
+// The table that holds records of a kind code.
+Recordart recordartvontyp(uint8_t objekttyp);
+
+template <class R> struct Recordtabelle;
+#define ZERAVIN_RECORDTABELLE(R, ART, LISTE)                                                      \
+    template <> struct Recordtabelle<R>                                                            \
+    {                                                                                              \
+        static constexpr Recordart art = ART;                                                      \
+        static constexpr auto liste = &TObjektspeicher::LISTE;                                     \
+    };
+ZERAVIN_RECORDTABELLE(tliniendaten, Recordart::linie, linienliste)
+ZERAVIN_RECORDTABELLE(tbogendaten, Recordart::bogen, bogenliste)
+ZERAVIN_RECORDTABELLE(Tbezierdaten, Recordart::bezier, bezierliste)
+ZERAVIN_RECORDTABELLE(Tpolygondaten, Recordart::polygon, polygonliste)
+ZERAVIN_RECORDTABELLE(tmessdaten, Recordart::mess, messliste)
+ZERAVIN_RECORDTABELLE(tgruppendaten, Recordart::gruppe, gruppenliste)
+ZERAVIN_RECORDTABELLE(tbilddaten, Recordart::bild, bildliste)
+ZERAVIN_RECORDTABELLE(Tfliestextdaten, Recordart::text, textliste)
+ZERAVIN_RECORDTABELLE(tmetafiledaten, Recordart::metafile, metafileliste)
+#undef ZERAVIN_RECORDTABELLE
+
+// Puts a new record with all fields 0 into an empty slot of its table (found
+// by freienplatzsuchen) and returns it.
+template <class R> R &recordanlegen(int32_t slot)
+{
+    auto &eintrag = (speicher.*Recordtabelle<R>::liste)[slot];
+    eintrag = std::make_unique<R>();
+    return *eintrag;
+}
+
+// The record of the entry at a position; nullptr when its slot is empty.
+// The caller guarantees the kind.
+template <class R> R *recordlesen(int32_t position)
+{
+    return (speicher.*Recordtabelle<R>::liste)[speicher.objektindex[position]].get();
+}
+
+// Releases the record in a slot (with everything it owns) and empties the slot.
+void recordfreigeben(Recordart art, int32_t slot);
+
+// --- Free-slot search and insertion --------------------------------------
+
+// First empty slot of a table from the start slot on, growing the table when
+// the search passes its capacity. The start is slot 1; with nachbarstart
+// (creators of kind 1 lines, the empty line entry, arc creators) it is the
+// record slot of the entry before the last one, when objektanzahl > 1 and that
+// entry has kind 1 (lines) or 2 (arcs). Returns 0 when the table could not grow.
+int32_t freienplatzsuchen(Recordart art, bool nachbarstart = false);
+
+// Inserts a new entry of the kind at the insertion point: appends it when
+// objektanzahl = eintraggesamt, else moves the entries behind the insertion
+// point up by one (kind, record slot, locked, both stamps, selected, and the
+// remembered selection when mitmerker is set). The new entry gets the kind and
+// the record slot (0 for a group end); its other bytes are left as the
+// position holds them. Sets geaendert. Returns false, changing nothing, when
+// the per-entry arrays could not grow.
+bool eintrageinfuegen(uint8_t objekttyp, int32_t slot, bool mitmerker);
+
+// --- Per-entry accessors (positions 1..eintraggesamt, unchecked) ----------
+
+uint8_t objekttyplesen(int32_t position);
+void objekttypsetzen(int32_t position, uint8_t typ);
+int8_t erstellschrittlesen(int32_t position);
+void erstellschrittsetzen(int32_t position, int8_t schritt);
+int8_t tauschschrittlesen(int32_t position);
+void tauschschrittsetzen(int32_t position, int8_t schritt);
+uint8_t auswahllesen(int32_t position);
+// Also resets undokopiefunktion to -1, so that the next edit takes a new snapshot.
+void auswahlsetzen(int32_t position, uint8_t wert);
+uint8_t fixierunglesen(int32_t position);
+void fixierungsetzen(int32_t position, uint8_t wert);
+uint8_t markierunglesen(int32_t position);
+void markierungsetzen(int32_t position, uint8_t wert);
+void zeichenvermerksetzen(int32_t position, uint8_t wert);
+uint8_t fangkandidatlesen(int32_t position);
+void fangkandidatsetzen(int32_t position, uint8_t wert);
+// The name of the group record of a group start; name is left alone when the
+// entry has no record.
+void gruppennamelesen(int32_t position, QString &name);
+
+// 1 when the point lies strictly inside the stretch frame, else 0.
+uint8_t rahmenpunktpruefen(double x, double y);
+
+// An entry belongs to the visible drawing exactly when
+// 1 <= objektschritt <= undoschritt (signed bytes).
+bool eintraglebt(int32_t position);
