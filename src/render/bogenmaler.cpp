@@ -149,6 +149,9 @@ void strichelnzeichnen(Leinwand &leinwand, const Figur &f, double start, double 
     double delta = f.schrittwinkel(d);
     if (delta < 0.01)
         delta = 0.01;
+    // Every step is taken, since the pattern's phase depends on the length of
+    // each one, but only the strokes that can be seen reach the canvas.
+    Sichtzug zug(leinwand, w + 2.0);
     Strichlauf striche(e, w);
     double vorx, vory;
     f.punkt(start, vorx, vory);
@@ -158,16 +161,17 @@ void strichelnzeichnen(Leinwand &leinwand, const Figur &f, double start, double 
         a += delta;
         double x, y;
         f.punkt(a, x, y);
-        striche.punkt(leinwand, std::hypot(x - vorx, y - vory), x, y);
+        striche.punkt(zug, std::hypot(x - vorx, y - vory), x, y);
         vorx = x;
         vory = y;
     } while (!(ende - delta <= a) && ++schritte < schritthoechstzahl);
     const QPoint p = f.pixelpunkt(ende);
-    leinwand.liniezu(p.x(), p.y());
+    zug.liniezu(p.x(), p.y());
 }
 
 // Symbol steps: one pattern step per 2m of the arc, each turned along the
-// chord of its step.
+// chord of its step. A step whose symbol lies wholly outside the canvas only
+// moves the pattern on.
 void symbolezeichnen(Leinwand &leinwand, const Figur &f, double start, double ende, int16_t stift, int32_t w,
                      int16_t stil, uint32_t farbe)
 {
@@ -186,29 +190,26 @@ void symbolezeichnen(Leinwand &leinwand, const Figur &f, double start, double en
     if (m == 0 || !std::isfinite(m))
         m = 1;
     const double delta = f.schrittwinkel(2.0 * m);
+    const Sichtzug sicht(leinwand, symbolrand(m, w));
     const bool symbolmuster = stil >= 91 && stil <= 124;
     int k = 1;
     uint16_t vorher = 0;
     double a = start;
-    Musterversatz versatz;
     int64_t schritte = 0;
     do {
-        double px, py, qx, qy;
+        double px, py;
         f.punkt(a, px, py);
-        f.punkt(a + delta, qx, qy);
-        float alpha = 0;
-        richtungswinkelberechnen(px, py, qx, qy, alpha);
-        musterversatzberechnen(alpha, static_cast<float>(m), stil, versatz);
-        const double ux = kosinusberechnen(alpha), uy = -sinusberechnen(alpha);
-        const QPoint pfadpunkt(pixelrunden(px + m * ux), pixelrunden(py + m * uy));
-        const QPoint ursprung = musterursprung(pfadpunkt, versatz, static_cast<int8_t>(stift), stil);
         const uint16_t code = musterschrittcode(stil, k);
         const uint16_t nachher = symbolmuster ? musterschrittcode(stil, k == 12 ? 1 : k + 1) : 0;
         if (code & 0x8000) {
             // End of a symbol pattern: step 1 follows at the same place.
             k = 12;
         } else {
-            musterschrittzeichnen(leinwand, ursprung, versatz, code, vorher, nachher, farbe);
+            if (sicht.sichtbar(px, py)) {
+                double qx, qy;
+                f.punkt(a + delta, qx, qy);
+                symbolschrittzeichnen(leinwand, px, py, qx, qy, m, stift, stil, code, vorher, nachher, farbe);
+            }
             a += delta;
         }
         vorher = code;
