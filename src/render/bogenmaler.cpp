@@ -170,8 +170,9 @@ void strichelnzeichnen(Leinwand &leinwand, const Figur &f, double start, double 
 }
 
 // Symbol steps: one pattern step per 2m of the arc, each turned along the
-// chord of its step. A step whose symbol lies wholly outside the canvas only
-// moves the pattern on.
+// chord of its step. The step angle has the dash walk's lower bound, so a
+// figure far larger than the canvas takes no more steps than 36,000 a turn;
+// a step whose symbol lies wholly outside the canvas only moves the pattern on.
 void symbolezeichnen(Leinwand &leinwand, const Figur &f, double start, double ende, int16_t stift, int32_t w,
                      int16_t stil, uint32_t farbe)
 {
@@ -189,7 +190,12 @@ void symbolezeichnen(Leinwand &leinwand, const Figur &f, double start, double en
     }
     if (m == 0 || !std::isfinite(m))
         m = 1;
-    const double delta = f.schrittwinkel(2.0 * m);
+    // A pattern that ends before its first step draws nothing.
+    if (musterschrittcode(stil, 1) & 0x8000)
+        return;
+    double delta = f.schrittwinkel(2.0 * m);
+    if (!(delta >= 0.01))
+        delta = 0.01;
     const Sichtzug sicht(leinwand, symbolrand(m, w));
     const bool symbolmuster = stil >= 91 && stil <= 124;
     int k = 1;

@@ -2,8 +2,8 @@
 // pattern or symbol walk along a line, arc or curve that reaches far beyond
 // the canvas sends about as many calls as one that just fills it, what can be
 // seen stays exactly as the whole walk draws it (golden image made before the
-// walks were bounded, and the visible calls of the whole walk), and a path
-// bracket still gets the whole walk.
+// walks were bounded, and the visible calls of the whole walk), a path
+// bracket still gets the whole walk, and the arc's symbol step has a lower bound.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -224,6 +224,21 @@ TEST_F(Sichtbereich, RiesigeObjekteWieFuellende)
         f.fuellend(fuellend);
         ASSERT_GT(gesendetepunkte(fuellend), 20) << f.name;
         EXPECT_LE(gesendetepunkte(riesig), 2 * gesendetepunkte(fuellend) + 40) << f.name;
+    }
+}
+
+// The symbol step along an arc has a lower bound, as the dash step has: a
+// circle of a million pixels on a canvas that shows all of it takes no more
+// than 36,000 steps (0.01° each) instead of one per four pixels.
+TEST_F(Sichtbereich, SymbolschrittDesBogensHatEineUntergrenze)
+{
+    const double r = 1.0e6;
+    for (int16_t stil : {int16_t(2), int16_t(95), int16_t(12)}) {
+        Leinwandaufzeichnung l(QSize(4'000'000, 4'000'000));
+        bogen(l, 2.0e6, 2.0e6, r, r, 0, 360, 0, stil, 0);
+        const int n = zeichenaufrufe(l);
+        EXPECT_GT(n, 10'000) << stil;
+        EXPECT_LE(n, 3 * 36'001) << stil; // style 95 draws up to two strokes a step
     }
 }
 
