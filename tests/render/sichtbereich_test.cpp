@@ -12,6 +12,7 @@
 #include <QRect>
 #include <algorithm>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "kernel/global.h"
@@ -224,6 +225,48 @@ TEST_F(Sichtbereich, RiesigeObjekteWieFuellende)
         f.fuellend(fuellend);
         ASSERT_GT(gesendetepunkte(fuellend), 20) << f.name;
         EXPECT_LE(gesendetepunkte(riesig), 2 * gesendetepunkte(fuellend) + 40) << f.name;
+    }
+}
+
+// The strokes of the drawing calls (the dashes of a poly-polyline, the edges
+// of a polyline or polygon, single strokes) that lie wholly within x of
+// [links, rechts], moved by dx.
+std::vector<std::pair<QPoint, QPoint>> streckenzwischen(const Leinwandaufzeichnung &l, int links, int rechts, int dx)
+{
+    std::vector<std::pair<QPoint, QPoint>> ergebnis;
+    auto hinzu = [&](QPoint a, QPoint b) {
+        if (std::min(a.x(), b.x()) >= links && std::max(a.x(), b.x()) <= rechts)
+            ergebnis.emplace_back(a + QPoint(dx, 0), b + QPoint(dx, 0));
+    };
+    for (const auto &a : l.aufrufe()) {
+        if (!zeichenaufruf(a.art) || a.art == Aufrufart::bewegezu || a.punkte.size() < 2)
+            continue;
+        std::vector<int32_t> anzahlen = a.anzahlen;
+        if (anzahlen.empty())
+            anzahlen.push_back(static_cast<int32_t>(a.punkte.size()));
+        size_t anfang = 0;
+        for (int32_t n : anzahlen) {
+            for (size_t i = anfang + 1; i < anfang + size_t(n); ++i)
+                hinzu(a.punkte[i - 1], a.punkte[i]);
+            anfang += size_t(n);
+        }
+    }
+    return ergebnis;
+}
+
+// A line reaching beyond the coordinate bound of the painter (a billion
+// pixels) is cut there, but its dashes and symbols keep the phase of the
+// whole line: moved by 3 pixels, the dashes in view move with it.
+TEST_F(Sichtbereich, MusterphaseFolgtDerLinieUeberDieKoordinatengrenze)
+{
+    for (int16_t stil : {int16_t(2), int16_t(95), int16_t(12)}) {
+        Leinwandaufzeichnung ruhend(QSize(breite, hoehe)), verschoben(QSize(breite, hoehe));
+        linieausgeben(ruhend, 1, -1.0e12, 50, 1.0e12, 50, stil, 0);
+        linieausgeben(verschoben, 1, -1.0e12 + 3, 50, 1.0e12 + 3, 50, stil, 0);
+        const auto soll = streckenzwischen(ruhend, 20, 130, 0);
+        const auto ist = streckenzwischen(verschoben, 23, 133, -3);
+        ASSERT_GT(soll.size(), 5u) << stil;
+        EXPECT_EQ(ist, soll) << stil;
     }
 }
 
