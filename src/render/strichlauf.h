@@ -58,6 +58,13 @@ public:
         if (gesendet_)
             leinwand_.bewegezu(x, y);
     }
+    // Carries the pen to (x, y) without sending anything: the walk's last
+    // move went there, wholly outside the canvas.
+    void mitfuehren(int32_t x, int32_t y)
+    {
+        position_ = QPoint(x, y);
+        gesendet_ = false;
+    }
     void liniezu(int32_t x, int32_t y)
     {
         const QPoint ziel(x, y);
@@ -123,6 +130,37 @@ struct Strichlauf
     {
     }
 
+    // Length of dash or gap i in pixels.
+    double element(int i) const
+    {
+        const double laenge = linienstile.strichlaengen[e][i];
+        return e < 10 ? breite * laenge : (massstab != 0 ? laenge / massstab : HUGE_VAL);
+    }
+    // The longest dash or gap the walk can come to (0 at least); not a
+    // number when one of them is none.
+    double laengstes() const
+    {
+        double l = 0;
+        for (int i = 1; i <= std::max(elemente, 1); ++i) {
+            const double li = element(i);
+            if (std::isnan(li))
+                return li;
+            l = std::max(l, li);
+        }
+        return l;
+    }
+    // On to the next dash or gap, the pen up or down with it.
+    void wechseln()
+    {
+        ++k;
+        s = 0;
+        stiftunten = !stiftunten;
+        if (k > elemente) {
+            k = 1;
+            stiftunten = true;
+        }
+    }
+
     void punkt(Sichtzug &zug, double abstand, double x, double y)
     {
         s += abstand;
@@ -130,16 +168,7 @@ struct Strichlauf
             zug.liniezu(pixelrunden(x), pixelrunden(y));
         else
             zug.bewegezu(pixelrunden(x), pixelrunden(y));
-        const double laenge = linienstile.strichlaengen[e][k];
-        const double l = e < 10 ? breite * laenge : (massstab != 0 ? laenge / massstab : HUGE_VAL);
-        if (s > l) {
-            ++k;
-            s = 0;
-            stiftunten = !stiftunten;
-            if (k > elemente) {
-                k = 1;
-                stiftunten = true;
-            }
-        }
+        if (s > element(k))
+            wechseln();
     }
 };

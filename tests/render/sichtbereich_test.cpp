@@ -164,28 +164,68 @@ TEST_F(Sichtbereich, SichtbarerTeilWieVorDerBegrenzung)
 }
 
 // Inside a path bracket every outline counts, so the walks go whole; outside
-// it the canvas gets the same calls where they can be seen, and fewer in all.
-TEST_F(Sichtbereich, SichtbareAufrufeWieImGanzenLauf)
+// it the canvas gets the same calls where they can be seen, and fewer in all
+// when some lie outside. Gives the number of visible calls.
+size_t wieimganzenlauf(const std::function<void(Leinwand &)> &zeichnen, bool teilsaussen = true)
 {
     Leinwandaufzeichnung ganz(QSize(breite, hoehe));
     ganz.pfadbeginnen();
-    teilweisesichtbar(ganz);
+    zeichnen(ganz);
     ganz.pfadverwerfen();
 
     Leinwandaufzeichnung begrenzt(QSize(breite, hoehe));
-    teilweisesichtbar(begrenzt);
+    zeichnen(begrenzt);
 
     const auto soll = sichtbareaufrufe(ganz);
     const auto ist = sichtbareaufrufe(begrenzt);
-    ASSERT_GT(soll.size(), 100u);
-    ASSERT_EQ(ist.size(), soll.size());
-    for (size_t i = 0; i < ist.size(); ++i) {
+    EXPECT_EQ(ist.size(), soll.size());
+    for (size_t i = 0; i < std::min(ist.size(), soll.size()); ++i) {
         EXPECT_EQ(ist[i].art, soll[i].art) << i;
         EXPECT_EQ(ist[i].punkte, soll[i].punkte) << i;
         EXPECT_EQ(ist[i].rechteck, soll[i].rechteck) << i;
         EXPECT_EQ(ist[i].stift, soll[i].stift) << i;
     }
-    EXPECT_LT(zeichenaufrufe(begrenzt), zeichenaufrufe(ganz));
+    if (teilsaussen)
+        EXPECT_LT(zeichenaufrufe(begrenzt), zeichenaufrufe(ganz));
+    return soll.size();
+}
+
+TEST_F(Sichtbereich, SichtbareAufrufeWieImGanzenLauf)
+{
+    EXPECT_GT(wieimganzenlauf(teilweisesichtbar), 100u);
+}
+
+// Figures so large that each step of the walk is longer than any dash: the
+// steps far off the canvas are passed over without their points, in one turn
+// and in several, on circles and turned ellipses; what is seen stays the same.
+TEST_F(Sichtbereich, GrosseFigurenSichtbarWieImGanzenLauf)
+{
+    struct Fall
+    {
+        const char *name;
+        double cx, cy, rx, ry;
+        float start, ende, dreh;
+        int16_t stil;
+        bool teilsaussen = true;
+    };
+    // Circles through (80, 60) at 90° or 270°.
+    const Fall faelle[] = {
+        {"Kreis gestrichelt", 80, 1.0e5 + 60, 1.0e5, 1.0e5, 45, 135, 0, 2},
+        {"Kreis, zweimal durch das Bild", 80, 1.0e5 + 60, 1.0e5, 1.0e5, -300, 100, 0, 2},
+        {"Kreis, Strichpunkt", 80, 60 - 3.0e5, 3.0e5, 3.0e5, 200, 340, 0, 5},
+        // Through (80, 60) at 180°.
+        {"gedrehte Ellipse gestrichelt", 271972, -126725, 3.0e5, 5.0e4, 150, 210, 25, 2},
+        {"gedrehte Ellipse, Millimetermuster", 271972, -126725, 3.0e5, 5.0e4, 100, 250, 25, 71},
+        {"Kreis, Symbolmuster", 80, 1.0e5 + 60, 1.0e5, 1.0e5, 45, 135, 0, 95},
+        {"gedrehte Ellipse, Symbolmuster 120", -15241, -12796, 2.0e4, 3.0e3, -10, 350, -40, 120}, // 0°: (80, 60)
+        // One step at the start, in view.
+        {"Start ueber Ende", 80, 60, 50, 40, 300, 30, 0, 95, false},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        const auto zeichnen = [&](Leinwand &l) { bogen(l, f.cx, f.cy, f.rx, f.ry, f.start, f.ende, f.dreh, f.stil); };
+        EXPECT_GT(wieimganzenlauf(zeichnen, f.teilsaussen), 0u);
+    }
 }
 
 // An object far larger than the canvas sends about as much to it as one that
@@ -271,17 +311,17 @@ TEST_F(Sichtbereich, MusterphaseFolgtDerLinieUeberDieKoordinatengrenze)
 }
 
 // The symbol step along an arc has a lower bound, as the dash step has: a
-// circle of a million pixels on a canvas that shows all of it takes no more
-// than 36,000 steps (0.01° each) instead of one per four pixels.
+// quarter of a circle of a million pixels on a canvas that shows all of it
+// takes no more than 9,000 steps (0.01° each) instead of one per four pixels.
 TEST_F(Sichtbereich, SymbolschrittDesBogensHatEineUntergrenze)
 {
     const double r = 1.0e6;
     for (int16_t stil : {int16_t(2), int16_t(95), int16_t(12)}) {
         Leinwandaufzeichnung l(QSize(4'000'000, 4'000'000));
-        bogen(l, 2.0e6, 2.0e6, r, r, 0, 360, 0, stil, 0);
+        bogen(l, 2.0e6, 2.0e6, r, r, 0, 90, 0, stil, 0);
         const int n = zeichenaufrufe(l);
-        EXPECT_GT(n, 10'000) << stil;
-        EXPECT_LE(n, 3 * 36'001) << stil; // style 95 draws up to two strokes a step
+        EXPECT_GT(n, 2'500) << stil;
+        EXPECT_LE(n, 3 * 9'001) << stil; // style 95 draws up to two strokes a step
     }
 }
 
