@@ -9,8 +9,14 @@
 #include <cstdlib>
 #include <locale.h>
 #include <string>
+#include <string_view>
 
 namespace {
+
+// More digits before the separator than this, and the fixed-point form gives
+// way to the exponent form: a double holds no more than 17 significant digits,
+// and beyond 1E21 the fixed form would only pad them with up to 309 zeros.
+constexpr int festformhoechstziffern = 21;
 
 struct Zahlenzustand
 {
@@ -27,9 +33,26 @@ struct Dezimalziffern
     bool negativ = false;
 };
 
+// Digits and exponent of the largest double, 1.7976931348623157E308, in the
+// split form 0.ziffern x 10^exponent.
+constexpr std::string_view groesstezahlziffern = "17976931348623157";
+constexpr int groesstezahlexponent = 309;
+
+// Whether the split form ziffern/exponent lies beyond the largest double.
+bool jenseitsdesbereichs(const std::string &ziffern, int exponent)
+{
+    if (exponent != groesstezahlexponent)
+        return exponent > groesstezahlexponent;
+    std::string aufgefuellt = ziffern;
+    aufgefuellt.resize(std::max(aufgefuellt.size(), groesstezahlziffern.size()), '0');
+    return std::string_view(aufgefuellt) > groesstezahlziffern;
+}
+
 // Rounds |wert| to at most 'stellen' significant digits and, when
 // 'nachkommastellen' >= 0, to that many decimals, halves away from zero on the
 // 17-digit decimal expansion (as the platform rounds its decimal digits).
+// Where rounding up would pass the largest double the digits are cut instead,
+// so that every text written reads back as a number.
 Dezimalziffern zerlegen(double wert, int stellen, int nachkommastellen)
 {
     Dezimalziffern z;
@@ -62,14 +85,20 @@ Dezimalziffern zerlegen(double wert, int stellen, int nachkommastellen)
         const bool aufrunden = m[behalten] >= '5';
         m.resize(behalten);
         if (aufrunden) {
+            std::string gerundet = m;
+            int exponent = z.exponent;
             int i = behalten - 1;
-            while (i >= 0 && m[i] == '9')
-                m[i--] = '0';
+            while (i >= 0 && gerundet[i] == '9')
+                gerundet[i--] = '0';
             if (i >= 0) {
-                ++m[i];
+                ++gerundet[i];
             } else {
-                m.insert(m.begin(), '1');
-                ++z.exponent;
+                gerundet.insert(gerundet.begin(), '1');
+                ++exponent;
+            }
+            if (!jenseitsdesbereichs(gerundet, exponent)) {
+                m = std::move(gerundet);
+                z.exponent = exponent;
             }
         }
     }
@@ -92,6 +121,21 @@ bool sondertext(double wert, QString &text)
         return true;
     }
     return false;
+}
+
+// The exponent form "1,5E20", "-1E-5" of a value that is not zero.
+void exponentformanhaengen(QString &text, const Dezimalziffern &z)
+{
+    if (z.negativ)
+        text += QLatin1Char('-');
+    const int anzahl = static_cast<int>(z.ziffern.size());
+    text += QLatin1Char(z.ziffern[0]);
+    if (anzahl > 1) {
+        text += zahlen.dezimaltrenner;
+        text += QLatin1String(z.ziffern.data() + 1, anzahl - 1);
+    }
+    text += QLatin1Char('E');
+    text += QString::number(z.exponent - 1);
 }
 
 // Digits before the decimal separator of a fixed-point form.
@@ -274,20 +318,13 @@ QString zahlzutext(double wert)
     const Dezimalziffern z = zerlegen(wert, 15, -1);
     if (z.ziffern.empty())
         return QStringLiteral("0");
+    if (z.exponent > 15 || z.exponent < -3) {
+        exponentformanhaengen(text, z);
+        return text;
+    }
     if (z.negativ)
         text += QLatin1Char('-');
     const int anzahl = static_cast<int>(z.ziffern.size());
-    if (z.exponent > 15 || z.exponent < -3) {
-        // Exponent form: "1,5E20", "1E-5".
-        text += QLatin1Char(z.ziffern[0]);
-        if (anzahl > 1) {
-            text += zahlen.dezimaltrenner;
-            text += QLatin1String(z.ziffern.data() + 1, anzahl - 1);
-        }
-        text += QLatin1Char('E');
-        text += QString::number(z.exponent - 1);
-        return text;
-    }
     ganzteilanhaengen(text, z);
     const int ab = std::max(z.exponent, 0);
     if (anzahl > z.exponent) {
@@ -307,6 +344,10 @@ QString zahlzutextfest(double wert, int nachkommastellen, int stellen)
     nachkommastellen = std::clamp(nachkommastellen, 0, 18);
     stellen = std::clamp(stellen, 1, 17);
     const Dezimalziffern z = zerlegen(wert, stellen, nachkommastellen);
+    if (z.exponent > festformhoechstziffern) {
+        exponentformanhaengen(text, z);
+        return text;
+    }
     if (z.negativ && !z.ziffern.empty())
         text += QLatin1Char('-');
     ganzteilanhaengen(text, z);

@@ -22,13 +22,16 @@ void dezimaltrennersetzen(QChar trenner);
 
 // Float to text as the platform writes it: up to 15 significant digits, no
 // trailing zeros, the current decimal separator, exponent form "1,5E20" for
-// very large or small values.
+// very large or small values. Every finite value gives a text textzuzahl reads
+// back (the largest ones are cut, not rounded, to their 15 digits).
 QString zahlzutext(double wert);
 // Fixed-point form with the given decimals and the current separator ("0,18").
 // The value is first cut to 'stellen' significant digits (the platform's
 // precision argument; fixed-point fields of the program use 7), the missing
 // decimals are filled with zeros: 123456.789 with 2 decimals and 7 digits gives
-// "123456,80". Halves round away from zero on the decimal digits.
+// "123456,80". Halves round away from zero on the decimal digits. From 1E21
+// on (more than 21 digits before the separator) the value is written in the
+// exponent form of zahlzutext with at most 'stellen' digits: "1,5E30".
 QString zahlzutextfest(double wert, int nachkommastellen, int stellen = 15);
 
 // Strict text to float: leading and trailing blanks allowed, only the current

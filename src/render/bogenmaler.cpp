@@ -2,7 +2,9 @@
 #include "render/strichlauf.h"
 
 #include <QPoint>
+#include <QSize>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -56,6 +58,108 @@ struct Figur
     // Step angle of a wanted step length d in pixels; 360 for a figure whose
     // perimeter is below one pixel.
     double schrittwinkel(double d) const { return umfang < 1 ? 360.0 : 360.0 * d / umfang; }
+    // How far punkt's single-precision angle lies from an angle of at most
+    // 'groesster' degrees (half a unit in its last place), in degrees.
+    static double winkelrundung(double groesster) { return groesster * 0x1p-24; }
+    // How far a point strays by that rounding, in pixels.
+    double rundungsweite(double groesster) const
+    {
+        return (std::fabs(rx) + std::fabs(ry)) * winkelrundung(groesster) * std::numbers::pi / 180.0;
+    }
+    // Bounds of the chord of a step of delta degrees between rounded angles:
+    // at least the smaller semi-axis times the chord of the unit circle, at
+    // most the arc of both semi-axes.
+    double kuerzestesehne(double delta, double groesster) const
+    {
+        const double bogen = (delta - 2.0 * winkelrundung(groesster)) * std::numbers::pi / 180.0;
+        return bogen > 0 ? 0.999 * std::min(std::fabs(rx), std::fabs(ry)) * 2.0 * std::sin(bogen / 2.0) : 0.0;
+    }
+    double laengstesehne(double delta, double groesster) const
+    {
+        const double bogen = (delta + 2.0 * winkelrundung(groesster)) * std::numbers::pi / 180.0;
+        return 1.001 * (std::fabs(rx) + std::fabs(ry)) * bogen;
+    }
+};
+
+// The stretches of the walk's angles in which the figure comes within 'rand'
+// pixels of the canvas, from where it crosses the edges of the widened
+// canvas; steps outside them are wholly off the canvas and need no point.
+// Each stretch is widened by the rounding of the angles, so no step that can
+// be seen is missed. Inside a path bracket every step counts.
+class Sichtwinkel
+{
+public:
+    Sichtwinkel(const Figur &f, const Leinwand &leinwand, double rand, double start, double ende)
+    {
+        const double groesster = std::max(std::fabs(start), std::fabs(ende)) + 360.0;
+        const double weite = rand + 2.0 * f.rundungsweite(groesster) + 2.0;
+        const QSize g = leinwand.groesse();
+        if (leinwand.pfadoffen() || !std::isfinite(weite)) {
+            alle_ = true;
+            return;
+        }
+        const double grenzen[4] = {-weite, g.width() + weite, -weite, g.height() + weite};
+        // x = cx + ax cos t + bx sin t, y = cy + ay cos t + by sin t (t in radians).
+        const double ax = f.rx * f.cosrho, bx = -f.ry * f.sinrho;
+        const double ay = -f.rx * f.sinrho, by = -f.ry * f.cosrho;
+        const double zweipi = 2.0 * std::numbers::pi;
+        std::vector<double> schnitte{0.0, zweipi};
+        auto schneiden = [&](double a, double b, double mitte, double wert) {
+            const double r = std::hypot(a, b);
+            const double q = r > 0 ? (wert - mitte) / r : 2.0;
+            if (!(std::fabs(q) <= 1.0))
+                return;
+            const double phi = std::atan2(b, a), d = std::acos(q);
+            for (double t : {phi - d, phi + d}) {
+                t = std::fmod(t, zweipi);
+                schnitte.push_back(t < 0 ? t + zweipi : t);
+            }
+        };
+        for (int i = 0; i < 2; ++i) {
+            schneiden(ax, bx, f.cx, grenzen[i]);
+            schneiden(ay, by, f.cy, grenzen[2 + i]);
+        }
+        std::sort(schnitte.begin(), schnitte.end());
+        // A stretch between two crossings is inside or outside as a whole;
+        // its middle decides. Angles are kept in degrees from here on.
+        std::vector<std::pair<double, double>> drehung;
+        for (size_t i = 0; i + 1 < schnitte.size(); ++i) {
+            const double t = 0.5 * (schnitte[i] + schnitte[i + 1]);
+            const double x = f.cx + ax * std::cos(t) + bx * std::sin(t);
+            const double y = f.cy + ay * std::cos(t) + by * std::sin(t);
+            if (!(x >= grenzen[0] && x <= grenzen[1] && y >= grenzen[2] && y <= grenzen[3]))
+                continue;
+            const double von = schnitte[i] * 180.0 / std::numbers::pi - zugabe;
+            const double bis = schnitte[i + 1] * 180.0 / std::numbers::pi + zugabe;
+            if (!drehung.empty() && von <= drehung.back().second)
+                drehung.back().second = bis;
+            else
+                drehung.emplace_back(von, bis);
+        }
+        // The same stretches in every turn the walk makes.
+        const double oben = std::max(start, ende) + 360.0;
+        for (double turn = std::floor(std::min(start, ende) / 360.0) * 360.0; turn <= oben; turn += 360.0)
+            for (const auto &[von, bis] : drehung)
+                strecken_.emplace_back(turn + von, turn + bis);
+    }
+
+    // Whether the step at angle a may come near the canvas; the walk asks
+    // with growing angles.
+    bool moeglich(double a)
+    {
+        if (alle_)
+            return true;
+        while (i_ < strecken_.size() && strecken_[i_].second < a)
+            ++i_;
+        return i_ < strecken_.size() && strecken_[i_].first <= a;
+    }
+
+private:
+    // Degrees each stretch is widened by for the rounding of its ends.
+    static constexpr double zugabe = 1.0e-6;
+    std::vector<std::pair<double, double>> strecken_;
+    size_t i_ = 0;
+    bool alle_ = false;
 };
 
 // Solid outline walk in strokes of about three pixels.
@@ -145,25 +249,51 @@ void strichelnzeichnen(Leinwand &leinwand, const Figur &f, double start, double 
     double delta = f.schrittwinkel(d);
     if (delta < 0.01)
         delta = 0.01;
+    // Only the strokes that can be seen reach the canvas. The pattern's
+    // phase depends on the length of every step; but where every step is
+    // longer than the longest dash or gap, each one changes the pen, and the
+    // steps far off the canvas need no point.
+    Sichtzug zug(leinwand, w + 2.0);
     Strichlauf striche(e, w);
+    const double groesster = std::max(std::fabs(start), std::fabs(ende)) + delta;
+    const bool jederwechselt = f.kuerzestesehne(delta, groesster) > striche.laengstes();
+    Sichtwinkel sichtwinkel(f, leinwand, w + 2.0 + f.laengstesehne(delta, groesster), start, ende);
     double vorx, vory;
     f.punkt(start, vorx, vory);
     double a = start;
+    bool uebersprungen = false;
     int64_t schritte = 0;
     do {
+        const double voriger = a;
         a += delta;
+        if (jederwechselt && !sichtwinkel.moeglich(a)) {
+            striche.wechseln();
+            uebersprungen = true;
+            continue;
+        }
+        if (uebersprungen) {
+            f.punkt(voriger, vorx, vory);
+            zug.mitfuehren(pixelrunden(vorx), pixelrunden(vory));
+            uebersprungen = false;
+        }
         double x, y;
         f.punkt(a, x, y);
-        striche.punkt(leinwand, std::hypot(x - vorx, y - vory), x, y);
+        striche.punkt(zug, std::hypot(x - vorx, y - vory), x, y);
         vorx = x;
         vory = y;
     } while (!(ende - delta <= a) && ++schritte < schritthoechstzahl);
+    if (uebersprungen) {
+        const QPoint letzter = f.pixelpunkt(a);
+        zug.mitfuehren(letzter.x(), letzter.y());
+    }
     const QPoint p = f.pixelpunkt(ende);
-    leinwand.liniezu(p.x(), p.y());
+    zug.liniezu(p.x(), p.y());
 }
 
 // Symbol steps: one pattern step per 2m of the arc, each turned along the
-// chord of its step.
+// chord of its step. The step angle has the dash walk's lower bound, so a
+// figure far larger than the canvas takes no more steps than 36,000 a turn;
+// a step off the canvas only moves the pattern on, without its point.
 void symbolezeichnen(Leinwand &leinwand, const Figur &f, double start, double ende, int16_t stift, int32_t w,
                      int16_t stil, uint32_t farbe)
 {
@@ -181,30 +311,39 @@ void symbolezeichnen(Leinwand &leinwand, const Figur &f, double start, double en
     }
     if (m == 0 || !std::isfinite(m))
         m = 1;
-    const double delta = f.schrittwinkel(2.0 * m);
+    // A pattern that ends before its first step draws nothing.
+    if (musterschrittcode(stil, 1) & 0x8000)
+        return;
+    double delta = f.schrittwinkel(2.0 * m);
+    if (!(delta >= 0.01))
+        delta = 0.01;
+    const double rand = symbolrand(m, w);
+    const Sichtzug sicht(leinwand, rand);
+    Sichtwinkel sichtwinkel(f, leinwand, rand, start, ende);
     const bool symbolmuster = stil >= 91 && stil <= 124;
+    std::array<uint16_t, 13> codes{};
+    for (int i = 1; i <= 12; ++i)
+        codes[i] = musterschrittcode(stil, i);
     int k = 1;
     uint16_t vorher = 0;
     double a = start;
-    Musterversatz versatz;
     int64_t schritte = 0;
     do {
-        double px, py, qx, qy;
-        f.punkt(a, px, py);
-        f.punkt(a + delta, qx, qy);
-        float alpha = 0;
-        richtungswinkelberechnen(px, py, qx, qy, alpha);
-        musterversatzberechnen(alpha, static_cast<float>(m), stil, versatz);
-        const double ux = kosinusberechnen(alpha), uy = -sinusberechnen(alpha);
-        const QPoint pfadpunkt(pixelrunden(px + m * ux), pixelrunden(py + m * uy));
-        const QPoint ursprung = musterursprung(pfadpunkt, versatz, static_cast<int8_t>(stift), stil);
-        const uint16_t code = musterschrittcode(stil, k);
-        const uint16_t nachher = symbolmuster ? musterschrittcode(stil, k == 12 ? 1 : k + 1) : 0;
+        const uint16_t code = codes[k];
+        const uint16_t nachher = symbolmuster ? codes[k == 12 ? 1 : k + 1] : 0;
         if (code & 0x8000) {
             // End of a symbol pattern: step 1 follows at the same place.
             k = 12;
         } else {
-            musterschrittzeichnen(leinwand, ursprung, versatz, code, vorher, nachher, farbe);
+            if (sichtwinkel.moeglich(a)) {
+                double px, py;
+                f.punkt(a, px, py);
+                if (sicht.sichtbar(px, py)) {
+                    double qx, qy;
+                    f.punkt(a + delta, qx, qy);
+                    symbolschrittzeichnen(leinwand, px, py, qx, qy, m, stift, stil, code, vorher, nachher, farbe);
+                }
+            }
             a += delta;
         }
         vorher = code;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "kernel/konstruktion/bspline.h"
@@ -43,7 +44,8 @@ Kurvenstil kurvenstil(int16_t stil)
 }
 
 // Symbol steps along the polyline: a symbol at every stretch that first
-// exceeds 2m, turned along the chord of that stretch.
+// exceeds 2m, turned along the chord of that stretch. A symbol that lies
+// wholly outside the canvas only moves the pattern on.
 struct Symbollauf
 {
     int16_t stift = 0;
@@ -55,23 +57,17 @@ struct Symbollauf
     int k = 1;
     uint16_t vorher = 0;
     double s = 0;
-    Musterversatz versatz;
 
-    void punkt(Leinwand &leinwand, double abstand, double x, double y)
+    void punkt(Sichtzug &zug, double abstand, double x, double y)
     {
         s += abstand;
         if (!(s > 2 * m))
             return;
         s = 0;
-        float alpha = 0;
-        richtungswinkelberechnen(s0x, s0y, x, y, alpha);
-        musterversatzberechnen(alpha, static_cast<float>(m), stil, versatz);
-        const double ux = kosinusberechnen(alpha), uy = -sinusberechnen(alpha);
-        const QPoint pfadpunkt(pixelrunden(s0x + m * ux), pixelrunden(s0y + m * uy));
-        const QPoint ursprung = musterursprung(pfadpunkt, versatz, static_cast<int8_t>(stift), stil);
         const uint16_t code = musterschrittcode(stil, k);
         const uint16_t nachher = symbolmuster ? musterschrittcode(stil, k == 12 ? 1 : k + 1) : 0;
-        musterschrittzeichnen(leinwand, ursprung, versatz, code, vorher, nachher, farbe);
+        if (zug.sichtbar(s0x, s0y))
+            symbolschrittzeichnen(zug.leinwand(), s0x, s0y, x, y, m, stift, stil, code, vorher, nachher, farbe);
         vorher = code;
         ++k;
         if (k == 13 || nachher == 0x8000)
@@ -154,6 +150,8 @@ void kurveberechnenundzeichnen(Leinwand *leinwand, int32_t n, int32_t k, int16_t
     const Kurvenstil art = kurvenstil(stil);
     Strichlauf striche;
     Symbollauf symbole;
+    // Dashes and symbols reach the canvas only where they can be seen.
+    std::optional<Sichtzug> zug;
     if (ziel) {
         if (art == Kurvenstil::hilfslinie) {
             hilfslinienstilsetzen(*ziel, stil);
@@ -184,6 +182,7 @@ void kurveberechnenundzeichnen(Leinwand *leinwand, int32_t n, int32_t k, int16_t
             symbole.s0y = py[1];
         }
         ziel->bewegezu(pixelrunden(px[1]), pixelrunden(py[1]));
+        zug.emplace(*ziel, art == Kurvenstil::symbole ? symbolrand(symbole.m, w) : w + 2.0);
     }
 
     // Main pass. Points exactly at (0, 0) are left out, the end point is
@@ -202,10 +201,10 @@ void kurveberechnenundzeichnen(Leinwand *leinwand, int32_t n, int32_t k, int16_t
             ziel->liniezu(pixelrunden(x), pixelrunden(y));
             break;
         case Kurvenstil::stricheln:
-            striche.punkt(*ziel, abstand, x, y);
+            striche.punkt(*zug, abstand, x, y);
             break;
         case Kurvenstil::symbole:
-            symbole.punkt(*ziel, abstand, x, y);
+            symbole.punkt(*zug, abstand, x, y);
             break;
         case Kurvenstil::fuellen:
         case Kurvenstil::nichts:
@@ -228,7 +227,9 @@ void kurveberechnenundzeichnen(Leinwand *leinwand, int32_t n, int32_t k, int16_t
     if (!ziel || behalten < 1)
         return;
     // The last stroke reaches the end point whatever the state of a dash pattern.
-    if (art == Kurvenstil::durchgehend || art == Kurvenstil::hilfslinie || art == Kurvenstil::stricheln)
+    if (art == Kurvenstil::stricheln)
+        zug->liniezu(pixelrunden(px[behalten]), pixelrunden(py[behalten]));
+    else if (art == Kurvenstil::durchgehend || art == Kurvenstil::hilfslinie)
         ziel->liniezu(pixelrunden(px[behalten]), pixelrunden(py[behalten]));
     if (art == Kurvenstil::hilfslinie) {
         ziel->pinselstilsetzen(Pinselstil::voll);

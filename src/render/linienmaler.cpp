@@ -63,10 +63,13 @@ float richtung(double x1, double y1, double x2, double y2)
     return f >= 360.0f ? 0.0f : f;
 }
 
-// Cuts the segment to the coordinate box (Liang-Barsky); false when nothing is left.
-bool segmentbegrenzen(double &x1, double &y1, double &x2, double &y2)
+// Cuts the segment to the coordinate box (Liang-Barsky); false when nothing is
+// left. vorlauf is the length cut off before the start, so that a pattern can
+// keep the phase it has on the whole segment.
+bool segmentbegrenzen(double &x1, double &y1, double &x2, double &y2, double &vorlauf)
 {
     const double g = koordinatengrenze;
+    vorlauf = 0.0;
     if (std::fabs(x1) <= g && std::fabs(y1) <= g && std::fabs(x2) <= g && std::fabs(y2) <= g)
         return true;
     const double dx = x2 - x1;
@@ -90,6 +93,9 @@ bool segmentbegrenzen(double &x1, double &y1, double &x2, double &y2)
     }
     const double ax = x1 + t0 * dx, ay = y1 + t0 * dy;
     const double bx = x1 + t1 * dx, by = y1 + t1 * dy;
+    vorlauf = std::hypot(ax - x1, ay - y1);
+    if (!std::isfinite(vorlauf))
+        vorlauf = 0.0;
     x1 = ax, y1 = ay, x2 = bx, y2 = by;
     return true;
 }
@@ -301,7 +307,7 @@ void hilfsliniezeichnen(Leinwand &leinwand, QPoint p1, QPoint p2, int16_t stil)
 // ---------------------------------------------------------------- dash engine
 
 void strichezeichnen(Leinwand &leinwand, int8_t stift, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
-                     int16_t stil, uint32_t farbe, int32_t breite)
+                     int16_t stil, uint32_t farbe, int32_t breite, double vorlauf)
 {
     const int slot = strichtabellenindex(stil);
     if (bildaufbau.bildmassstab == 0.0)
@@ -353,14 +359,18 @@ void strichezeichnen(Leinwand &leinwand, int8_t stift, int32_t x1, int32_t y1, i
 
     double p = 0.0;
     // Dashes wholly before the canvas are skipped by whole periods (two
-    // passes when the count is odd, so the pen starts down again).
+    // passes when the count is odd, so the pen starts down again). The
+    // pattern began vorlauf before the start, where the segment was cut.
     double periode = 0.0;
     for (int i = 1; i <= n; ++i)
         periode += laengen[i];
     if (n % 2 == 1)
         periode *= 2.0;
-    if (std::isfinite(periode) && periode > 0.0 && von > 2.0 * periode)
-        p = std::floor(von / periode - 1.0) * periode;
+    if (std::isfinite(periode) && periode > 0.0) {
+        p = -std::fmod(vorlauf, periode);
+        if (von - p > 2.0 * periode)
+            p += std::floor((von - p) / periode - 1.0) * periode;
+    }
 
     static std::vector<QPoint> punkte;
     static std::vector<int32_t> anzahlen;
@@ -383,7 +393,7 @@ void strichezeichnen(Leinwand &leinwand, int8_t stift, int32_t x1, int32_t y1, i
                     ende = true; // the buffer is full: the rest of the segment stays empty
                     break;
                 }
-                hinzufuegen(punktbei(p), p);
+                hinzufuegen(punktbei(std::max(p, 0.0)), p);
                 p += laengen[i];
                 if (p > laenge) {
                     hinzufuegen(QPoint(x2, y2), laenge);
@@ -417,7 +427,7 @@ void strichezeichnen(Leinwand &leinwand, int8_t stift, int32_t x1, int32_t y1, i
 // ---------------------------------------------------------------- step engine
 
 void musterzeichnen(Leinwand &leinwand, int8_t stift, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
-                    int16_t stil, uint32_t farbe, int32_t breite)
+                    int16_t stil, uint32_t farbe, int32_t breite, double vorlauf)
 {
     const bool komplex = stil >= 12 && stil <= 31;
     std::array<uint16_t, strichsegmentanzahl + 1> codes{};
@@ -457,11 +467,12 @@ void musterzeichnen(Leinwand &leinwand, int8_t stift, int32_t x1, int32_t y1, in
     Musterversatz versatz;
     musterversatzberechnen(alpha, m, stil, versatz);
 
-    double p = m;
     int k = 1;
     uint16_t vorher = 0;
-    // Steps wholly before the canvas are skipped by whole periods.
+    // Steps wholly before the canvas are skipped by whole periods. The
+    // pattern began vorlauf before the start, where the segment was cut.
     const double periode = 2.0 * m * zyklus;
+    double p = m - std::fmod(vorlauf, periode);
     if (von > p + 2.0 * periode) {
         p += std::floor((von - p) / periode - 1.0) * periode;
         vorher = endcode ? 0x8000 : codes[strichsegmentanzahl];
@@ -732,7 +743,8 @@ void linieausgeben(Leinwand &leinwand, int8_t stift, double x1, double y1, doubl
     const Linienstilart art = linienstilart(stil);
     if (art == Linienstilart::Keine)
         return;
-    if (!endlich({x1, y1, x2, y2}) || !segmentbegrenzen(x1, y1, x2, y2))
+    double vorlauf = 0.0;
+    if (!endlich({x1, y1, x2, y2}) || !segmentbegrenzen(x1, y1, x2, y2, vorlauf))
         return;
     if (stift < 0)
         stift = 0;
@@ -775,11 +787,11 @@ void linieausgeben(Leinwand &leinwand, int8_t stift, double x1, double y1, doubl
             punktreihenmaler(leinwand, w, x1, y1, x2, y2);
         break;
     case Linienstilart::Strichmuster:
-        strichezeichnen(leinwand, stift, X1, Y1, X2, Y2, stil, farbe, w);
+        strichezeichnen(leinwand, stift, X1, Y1, X2, Y2, stil, farbe, w, vorlauf);
         break;
     case Linienstilart::Komplexmuster:
     case Linienstilart::Symbolmuster:
-        musterzeichnen(leinwand, stift, X1, Y1, X2, Y2, stil, farbe, w);
+        musterzeichnen(leinwand, stift, X1, Y1, X2, Y2, stil, farbe, w, vorlauf);
         break;
     case Linienstilart::Keine:
         break;

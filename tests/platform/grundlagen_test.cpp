@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/feld.h"
 #include "platform/meldung.h"
 #include "platform/runden.h"
@@ -22,6 +24,42 @@ TEST(Runden, AbschneidenSchneidetZurNullHin)
     EXPECT_EQ(abschneiden(2.9), 2);
     EXPECT_EQ(abschneiden(-2.9), -2);
     EXPECT_EQ(abschneiden(-0.1), 0);
+}
+
+// Values no integer can hold are held at the ends of the 64-bit range, not a
+// number gives 0; the conversion is never undefined. Pixel rounding keeps its
+// own narrower bound on top.
+TEST(Runden, WerteJenseitsDerGanzzahlenWerdenBegrenzt)
+{
+    using grenzen = std::numeric_limits<double>;
+    constexpr int64_t groesste = std::numeric_limits<int64_t>::max();
+    constexpr int64_t kleinste = std::numeric_limits<int64_t>::min();
+    struct Fall
+    {
+        double wert;
+        int64_t gerundet, abgeschnitten;
+        int32_t pixel;
+    };
+    const Fall faelle[] = {
+        {grenzen::quiet_NaN(), 0, 0, 0},
+        {-grenzen::quiet_NaN(), 0, 0, 0},
+        {grenzen::infinity(), groesste, groesste, 1000000000},
+        {-grenzen::infinity(), kleinste, kleinste, -1000000000},
+        {grenzen::max(), groesste, groesste, 1000000000},
+        {-grenzen::max(), kleinste, kleinste, -1000000000},
+        {9223372036854775808.0, groesste, groesste, 1000000000}, // 2^63
+        {9223372036854774784.0, 9223372036854774784, 9223372036854774784, 1000000000}, // the double below
+        {-9223372036854775808.0, kleinste, kleinste, -1000000000},                      // -2^63 itself
+        {-1.0e19, kleinste, kleinste, -1000000000},
+        {-2.5, -2, -2, -2},
+        {1e9 + 0.5, 1000000000, 1000000000, 1000000000},
+        {-0.0, 0, 0, 0},
+    };
+    for (const Fall &f : faelle) {
+        EXPECT_EQ(runden(f.wert), f.gerundet) << f.wert;
+        EXPECT_EQ(abschneiden(f.wert), f.abgeschnitten) << f.wert;
+        EXPECT_EQ(pixelrunden(f.wert), f.pixel) << f.wert;
+    }
 }
 
 TEST(Feld, EinsBasiertMitElementNull)

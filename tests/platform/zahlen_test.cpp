@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -79,6 +80,19 @@ TEST_F(Zahlen, FestkommaRundetHalbeWegVonNull)
         {-3.14159, 3, 15, "-3,142"},
         {123456.789, 2, 7, "123456,80"}, // cut to 7 significant digits first
         {1e20, 1, 15, "100000000000000000000,0"},
+        // At most 21 digits before the separator; from 1E21 on (also when
+        // rounding reaches it) the exponent form with the significant digits.
+        {5e20, 2, 15, "500000000000000000000,00"},
+        {-9.87654321e20, 0, 7, "-987654300000000000000"},
+        {1e21, 2, 15, "1E21"},
+        {9.999999999e20, 2, 7, "1E21"},
+        {1.5e30, 2, 15, "1,5E30"},
+        {-2.5e40, 0, 7, "-2,5E40"},
+        {1.23456789e25, 3, 7, "1,234568E25"},
+        {std::numeric_limits<double>::max(), 2, 15, "1,79769313486231E308"},
+        {std::numeric_limits<double>::max(), 2, 7, "1,797693E308"},
+        {-std::numeric_limits<double>::max(), 0, 17, "-1,7976931348623157E308"},
+        {std::numeric_limits<double>::denorm_min(), 18, 15, "0,000000000000000000"},
     };
     for (const Fall &f : faelle)
         EXPECT_EQ(zahlzutextfest(f.wert, f.nachkommastellen, f.stellen), QString::fromUtf8(f.text))
@@ -233,6 +247,74 @@ TEST_F(Zahlen, GeschriebeneZahlenLesenSichZurueck)
             double gelesen = 0;
             ASSERT_TRUE(textzuzahlversuchen(text, gelesen)) << text.toStdString();
             EXPECT_NEAR(gelesen, wert, std::fabs(wert) * 1e-14) << text.toStdString();
+        }
+    }
+}
+
+// Every finite double writes a text that reads back to it within the 15
+// written digits, and that text is what the value read back writes again:
+// the largest values (whose rounding would pass the largest double), the
+// smallest subnormals, the range 1E30..1E308 and both zeros.
+TEST_F(Zahlen, GanzerZahlenbereichLiestSichZurueck)
+{
+    using grenzen = std::numeric_limits<double>;
+    struct Fall
+    {
+        double wert;
+        const char *text; // with the comma; nullptr where only the round trip is checked
+    };
+    const Fall faelle[] = {
+        {grenzen::max(), "1,79769313486231E308"},
+        {-grenzen::max(), "-1,79769313486231E308"},
+        {std::nextafter(grenzen::max(), 0.0), "1,79769313486231E308"},
+        {1.797693134862315e308, "1,79769313486231E308"}, // the 15th digit's halfway point
+        {1.79769313486231e308, "1,79769313486231E308"},
+        {1.7976931348623e308, "1,7976931348623E308"},
+        {9.999999999999999e307, "1E308"},
+        {1e308, "1E308"},
+        {1e307, "1E307"},
+        {1e30, "1E30"},
+        {1.5e30, "1,5E30"},
+        {-7.25e200, "-7,25E200"},
+        {grenzen::denorm_min(), "4,94065645841247E-324"},
+        {-grenzen::denorm_min(), "-4,94065645841247E-324"},
+        {2 * grenzen::denorm_min(), "9,88131291682493E-324"},
+        {std::nextafter(grenzen::min(), 0.0), nullptr}, // the largest subnormal
+        {grenzen::min(), "2,2250738585072E-308"},
+        {-0.0, "0"},
+        {0.0, "0"},
+        {123.456, "123,456"},
+    };
+    for (char trenner : {',', '.'}) {
+        dezimaltrennersetzen(QLatin1Char(trenner));
+        for (const Fall &f : faelle) {
+            const QString text = zahlzutext(f.wert);
+            if (f.text)
+                EXPECT_EQ(text, QString::fromUtf8(f.text).replace(QLatin1Char(','), QLatin1Char(trenner)))
+                    << f.wert;
+            double gelesen = 0;
+            ASSERT_TRUE(textzuzahlversuchen(text, gelesen)) << text.toStdString();
+            EXPECT_NO_THROW(textzuzahl(text)) << text.toStdString();
+            EXPECT_LE(std::fabs(gelesen - f.wert), std::max(std::fabs(f.wert) * 1e-14, grenzen::denorm_min()))
+                << text.toStdString();
+            EXPECT_EQ(zahlzutext(gelesen), text) << f.wert;
+        }
+    }
+}
+
+// Over the whole range the fixed-point form is never longer than sign, 21
+// digits, separator and 18 decimals, and every text reads back.
+TEST_F(Zahlen, FestkommaWirdNieUebermaessigLang)
+{
+    using grenzen = std::numeric_limits<double>;
+    for (double wert = grenzen::denorm_min(); std::isfinite(wert); wert *= -1.0e7) {
+        for (int nachkommastellen : {0, 3, 18}) {
+            for (int stellen : {7, 15, 17}) {
+                const QString text = zahlzutextfest(wert, nachkommastellen, stellen);
+                EXPECT_LE(text.size(), 41) << text.toStdString();
+                double gelesen = 0;
+                EXPECT_TRUE(textzuzahlversuchen(text, gelesen)) << text.toStdString();
+            }
         }
     }
 }
