@@ -1,0 +1,192 @@
+#include "fuzzhilfe.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "files/einstellungsdatei.h"
+#include "files/kommentarautoren.h"
+#include "files/pfadeinstellungen.h"
+#include "files/plandatei.h"
+#include "files/projektdaten.h"
+#include "files/symboldatei.h"
+#include "files/werkzeugeinstellungen.h"
+#include "files/zeichenhilfeneinstellungen.h"
+#include "kernel/abrunden.h"
+#include "kernel/attributzugriff.h"
+#include "kernel/bemassung.h"
+#include "kernel/geometriezugriff.h"
+#include "kernel/global.h"
+#include "kernel/notsicherung.h"
+#include "kernel/objekterzeugung.h"
+#include "kernel/objektfarben.h"
+#include "kernel/objektspeicher.h"
+#include "kernel/undo.h"
+#include "layers/ansichten.h"
+#include "macro/makrovariablen.h"
+#include "platform/meldung.h"
+#include "platform/ordner.h"
+#include "platform/zahlen.h"
+#include "render/bildaufbau.h"
+#include "render/bogenmaler.h"
+#include "render/darstellbarkeit.h"
+#include "styles/freihandoptionen.h"
+#include "styles/linienstile.h"
+
+namespace {
+
+// Never destroyed: the run ends with exit() from libFuzzer, and Qt's
+// application object must not be torn down by the exit handlers.
+QApplication *anwendung = nullptr;
+int qtargc = 1;
+char qtname[] = "zeravin-fuzz";
+char *qtargv[] = {qtname, nullptr};
+std::unique_ptr<QTemporaryDir> temporaer;
+// Messages are recorded, never shown; questions take their first button.
+std::unique_ptr<Meldungsskript> skript;
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    anwendung = new QApplication(qtargc, qtargv);
+    // In memory where the system offers it: the savers sync their files to
+    // disk, which would otherwise cost most of a run.
+    const QString speicherordner = QStringLiteral("/dev/shm");
+    if (QFileInfo(speicherordner).isDir() && QFileInfo(speicherordner).isWritable())
+        temporaer = std::make_unique<QTemporaryDir>(speicherordner + QStringLiteral("/zeravin-fuzz-XXXXXX"));
+    else
+        temporaer = std::make_unique<QTemporaryDir>();
+    if (!temporaer->isValid())
+        fuzzhilfe::fehler("kein temporärer Ordner");
+    skript = std::make_unique<Meldungsskript>();
+    // The emergency save of a failed integrity check writes nothing here.
+    notsicherungschreiber = nullptr;
+    std::atexit([] {
+        skript.reset();
+        temporaer.reset();
+    });
+    return 0;
+}
+
+namespace fuzzhilfe {
+
+QString ordner()
+{
+    return temporaer->path();
+}
+
+QString dateischreiben(const QString &name, const uint8_t *daten, size_t groesse)
+{
+    const QString pfad = QDir(ordner()).filePath(name);
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        fehler("Eingabedatei nicht schreibbar");
+    datei.write(reinterpret_cast<const char *>(daten), qint64(groesse));
+    return pfad;
+}
+
+void zustandleeren(unsigned bereiche)
+{
+    if (bereiche & zeichnungsbereich) {
+        plandatei = TPlandatei{};
+        plaladen = TPlanladen{};
+        plaspeichern = TPlanspeichern{};
+        plaeintragschreibtest = nullptr;
+        stiftzuordnung = TStiftzuordnung{};
+        symboldatei = TSymboldatei{};
+        speicher = TObjektspeicher{};
+        erzeugung = TErzeugung{};
+        attributzugriff = TAttributzugriff{};
+        geometriezugriff = TGeometriezugriff{};
+        bildaufbau = TBildaufbau{};
+        massstatus = TMassstatus{};
+        bemassung = TBemassung{};
+        massdialog = TMassdialog{};
+        ansichtstabelle = TAnsichtstabelle{};
+        projektdaten = TProjektdaten{};
+        kommentarautoren = TKommentarautoren{};
+        makrovariablen = TMakrovariablen{};
+    }
+    if (bereiche & (zeichnungsbereich | einstellungsbereich)) {
+        global = TGlobal{};
+        objektfarben = TObjektfarben{};
+        darstellbarkeit = TDarstellbarkeit{};
+        bogenmaler = TBogenmaler{};
+        massvorgaben = TMassvorgaben{};
+        freihandoptionen = TFreihandoptionen{};
+    }
+    if (bereiche & einstellungsbereich) {
+        abrunden = TAbrunden{};
+        einstellungsdatei = TEinstellungsdatei{};
+        pfadeinstellungen = TPfadeinstellungen{};
+        werkzeugeinstellungen = TWerkzeugeinstellungen{};
+        zeichenhilfeneinstellungen = TZeichenhilfeneinstellungen{};
+    }
+    if (bereiche & (zeichnungsbereich | linienmusterbereich))
+        linienstile = TLinienstile{};
+    dezimaltrennersetzen(QLatin1Char(','));
+}
+
+void neuezeichnung()
+{
+    zustandleeren(zeichnungsbereich);
+    projektdaten.init();
+    hauptfensterstartwerte();
+    systemkerninitialisieren();
+    global.zoomfaktor = 1.0;
+    speicher.ursprungx = 0;
+    speicher.ursprungy = 0;
+    global.undotiefe = 50;
+    undoschrittanlegen();
+    global.massstab = 100.0;
+    global.einheit = 1;
+    global.einheitenfaktor = 1.0;
+    global.einheitenname = QStringLiteral("mm");
+    global.blattbreite = 297;
+    global.blatthoehe = 210;
+    global.blattx = 10000 / 2 - 297 / 2;
+    global.blatty = 10000 / 2 - 210 / 2;
+    global.blattanzahl = 1;
+    global.aktuellesblatt = 1;
+    global.blatttabelle[1] = tblattdaten{global.blattx, global.blatty, 297, 210};
+    global.blattnamen[1] = QStringLiteral("Blatt 1");
+    global.planteilnamen[1] = QStringLiteral("Ebene 1");
+    global.folienamen[folienindex(1, 1)] = QStringLiteral("Unterebene 1");
+    global.planteilsichtbar[1] = 1;
+    global.foliesichtbar[folienindex(1, 1)] = 1;
+    global.planteilfolie[1] = 1;
+    global.aktiverplanteil = 1;
+    global.aktivefolie = 1;
+    global.stift = 1;
+    global.linienstil = 1;
+    const double standard[24] = {0.13, 0.18, 0.25, 0.35, 0.5, 0.7, 1.0, 1.4, 2.0, 0.1, 0.15, 0.2,
+                                 0.3,  0.4,  0.6,  0.8,  0.9, 1.2, 1.6, 1.8, 2.5, 3.0, 0.05, 0.45};
+    for (int i = 1; i <= 24; ++i)
+        global.stiftbreiten[i] = standard[i - 1];
+    // Embedded hatch and symbol-information files land in a sub-folder of the
+    // private folder, emptied before each input so that names do not pile up.
+    QDir eingebettet(QDir(ordner()).filePath(QStringLiteral("eingebettet")));
+    if (eingebettet.exists() && !eingebettet.isEmpty())
+        eingebettet.removeRecursively();
+    eingebettet.mkpath(QStringLiteral("."));
+    const QString mitstrich = eingebettet.absolutePath() + QLatin1Char('/');
+    global.schraffurstandardpfad = mitstrich;
+    global.schraffurzeichnungspfad = mitstrich;
+    global.symbolinfopfad = mitstrich;
+}
+
+void fehler(const char *was)
+{
+    std::fprintf(stderr, "Fuzz-Prüfung fehlgeschlagen: %s\n", was);
+    std::fflush(stderr);
+    std::abort();
+}
+
+} // namespace fuzzhilfe
