@@ -249,36 +249,18 @@ TEST_F(Planfehler, WerteAusserhalbDerZeichnungBeschaedigenIhrenRecord)
     rahmenbilden(prefix, objekt, suffix);
     ASSERT_FALSE(objekt.isEmpty());
 
-    auto punkte = [](Planschreiber &s, int n, double wert, int schlecht) {
-        for (int i = 0; i < 2 * n; ++i)
-            s.f64(i == schlecht ? wert : 10.0 + i);
-    };
+    using planzeichnung::punkteschreiben;
     auto bild = [&](Planschreiber &s, uint8_t tag, int ecken, double wert, int schlecht) {
         s.u8(tag);
-        punkte(s, ecken, wert, schlecht);
+        punkteschreiben(s, ecken, wert, schlecht);
         s.u32(0); // empty stream
         s.u8(0);
         s.endmarke();
         s.u8(0);
         s.endmarke();
     };
-    auto masstext = [&](Planschreiber &s, double wert, int schlecht) {
-        s.u8('M');
-        punkte(s, 4, wert, schlecht < 8 ? schlecht : -1);
-        s.u8(1);
-        s.f64(schlecht == 8 ? wert : 50.0);
-        s.f64(60.0);
-        s.kurztext(QString());
-        s.u8(1);
-        s.u8(1);
-        s.kurztext(QStringLiteral("Arial"));
-        s.f32(schlecht == 9 ? float(wert) : 3.5f);
-        s.u8(2);
-        for (int i = 0; i < 4; ++i) {
-            if (i == 1)
-                s.u8(1);
-            s.f32(2.0f);
-        }
+    auto mass = [](Planschreiber &s, double wert, int schlecht) {
+        planzeichnung::massgrundschreiben(s, wert, schlecht);
         s.endmarke();
     };
     struct Fall
@@ -290,19 +272,19 @@ TEST_F(Planfehler, WerteAusserhalbDerZeichnungBeschaedigenIhrenRecord)
     const std::vector<Fall> faelle = {
         {"Bild kurz", 16, [&](Planschreiber &s, double w) { bild(s, 'I', 2, w, 3); }},
         {"Bild voll", 16, [&](Planschreiber &s, double w) { bild(s, 0xD6, 3, w, 5); }},
-        {"Metafile kurz", 38, [&](Planschreiber &s, double w) { s.u8('J'); punkte(s, 2, w, 0); s.u32(2); s.bytes("xy", 2); s.endmarke(); }},
-        {"Metafile voll", 38, [&](Planschreiber &s, double w) { s.u8('j'); punkte(s, 3, w, 4); s.u32(2); s.bytes("xy", 2); s.endmarke(); }},
-        {"Rohbild", 16, [&](Planschreiber &s, double w) { s.u8('i'); punkte(s, 2, w, 1); s.u16(1); s.u16(1); s.bytes("abc", 3); s.endmarke(); }},
-        {"Bogenmitte", 2, [&](Planschreiber &s, double w) { s.u8('B'); punkte(s, 2, w, 1); s.f32(0); s.f32(90); s.f32(0); s.u8(0); s.endmarke(); }},
-        {"Bogenradius", 2, [&](Planschreiber &s, double w) { s.u8('B'); punkte(s, 2, w, 2); s.f32(0); s.f32(90); s.f32(0); s.u8(0); s.endmarke(); }},
-        {"Gruppenrahmen", 8, [&](Planschreiber &s, double w) { s.u8('G'); punkte(s, 2, w, 3); s.kurztext(QStringLiteral("g")); s.endmarke(); }},
-        {"Bemassungspunkt", 7, [&](Planschreiber &s, double w) { masstext(s, w, 6); }},
-        {"Bemassungstext", 7, [&](Planschreiber &s, double w) { masstext(s, w, 8); }},
-        {"Bemassungstexthoehe", 7, [&](Planschreiber &s, double w) { masstext(s, w, 9); }},
+        {"Metafile kurz", 38, [&](Planschreiber &s, double w) { s.u8('J'); punkteschreiben(s, 2, w, 0); s.u32(2); s.bytes("xy", 2); s.endmarke(); }},
+        {"Metafile voll", 38, [&](Planschreiber &s, double w) { s.u8('j'); punkteschreiben(s, 3, w, 4); s.u32(2); s.bytes("xy", 2); s.endmarke(); }},
+        {"Rohbild", 16, [&](Planschreiber &s, double w) { s.u8('i'); punkteschreiben(s, 2, w, 1); s.u16(1); s.u16(1); s.bytes("abc", 3); s.endmarke(); }},
+        {"Bogenmitte", 2, [&](Planschreiber &s, double w) { s.u8('B'); punkteschreiben(s, 2, w, 1); s.f32(0); s.f32(90); s.f32(0); s.u8(0); s.endmarke(); }},
+        {"Bogenradius", 2, [&](Planschreiber &s, double w) { s.u8('B'); punkteschreiben(s, 2, w, 2); s.f32(0); s.f32(90); s.f32(0); s.u8(0); s.endmarke(); }},
+        {"Gruppenrahmen", 8, [&](Planschreiber &s, double w) { s.u8('G'); punkteschreiben(s, 2, w, 3); s.kurztext(QStringLiteral("g")); s.endmarke(); }},
+        {"Bemassungspunkt", 7, [&](Planschreiber &s, double w) { mass(s, w, 6); }},
+        {"Bemassungstext", 7, [&](Planschreiber &s, double w) { mass(s, w, 8); }},
+        {"Bemassungstexthoehe", 7, [&](Planschreiber &s, double w) { mass(s, w, 9); }},
         {"Textposition", 17, [&](Planschreiber &s, double w) {
-             s.u8('T'); punkte(s, 1, w, 1); s.f32(3.5f); s.f32(0); s.f32(0); s.bytes(QByteArray(6, 0));
+             s.u8('T'); punkteschreiben(s, 1, w, 1); s.f32(3.5f); s.f32(0); s.f32(0); s.bytes(QByteArray(6, 0));
              s.kurztext(QStringLiteral("a")); s.kurztext(QStringLiteral("Arial")); s.endmarke(); }},
-        {"Nullpunkt", 0, [&](Planschreiber &s, double w) { s.u8('n'); punkte(s, 2, w, 2); s.f32(0); s.f32(0); s.endmarke(); }},
+        {"Nullpunkt", 0, [&](Planschreiber &s, double w) { s.u8('n'); punkteschreiben(s, 2, w, 2); s.f32(0); s.f32(0); s.endmarke(); }},
         {"Kotenbezug", 0, [&](Planschreiber &s, double w) { s.u8('6'); s.f64(w); s.u8(0); s.f64(4.0); s.endmarke(); }},
         {"Ansichtszoom", 0, [&](Planschreiber &s, double w) {
              QByteArray block(4328, '\0');

@@ -568,26 +568,11 @@ TEST_F(Symboldatei, FalscheOderBeschaedigteDateienAendernNichts)
 // back (the writer rounds picture corners to integers).
 TEST_F(Symboldatei, WerteAusserhalbDerZeichnungMachenDieDateiUnbrauchbar)
 {
-    auto punkte = [](Planschreiber &s, int n, double wert, int schlecht) {
-        for (int i = 0; i < 2 * n; ++i)
-            s.f64(i == schlecht ? wert : 10.0 + i);
-    };
-    auto mass = [&](Planschreiber &s, double wert, int schlecht) {
-        s.u8('M');
-        punkte(s, 4, wert, schlecht < 8 ? schlecht : -1);
-        s.u8(1);
-        s.f64(schlecht == 8 ? wert : 50.0);
-        s.f64(60.0);
-        s.kurztext(QString());
-        s.u8(1);
-        s.u8(1);
-        s.kurztext(QStringLiteral("Arial"));
-        s.f32(schlecht == 9 ? float(wert) : 3.5f);
-        s.u8(2);
-        s.f32(2.0f);
-        s.u8(1);
-        for (int i = 0; i < 3; ++i)
-            s.f32(2.0f);
+    using planzeichnung::punkteschreiben;
+    // The dimension record of a "Zeravin900Sym" file: the shared fields, then
+    // switches, texts, the height-mark reference (10: 'wert'), size, style, reference.
+    auto mass = [](Planschreiber &s, double wert, int schlecht) {
+        planzeichnung::massgrundschreiben(s, wert, schlecht);
         s.bytes(QByteArray(3, 0));
         s.kurztext(QString());
         s.kurztext(QString());
@@ -605,25 +590,25 @@ TEST_F(Symboldatei, WerteAusserhalbDerZeichnungMachenDieDateiUnbrauchbar)
         std::function<void(Planschreiber &, double)> schreiben;
     };
     const std::vector<Fall> faelle = {
-        {"Linie", [&](Planschreiber &s, double w) { s.u8('L'); punkte(s, 2, w, 3); }},
-        {"Bogenmitte", [&](Planschreiber &s, double w) { s.u8('B'); punkte(s, 2, w, 0); s.f32(0); s.f32(90); s.f32(0); s.u8(0); }},
-        {"Bogenradius", [&](Planschreiber &s, double w) { s.u8('B'); punkte(s, 2, w, 3); s.f32(0); s.f32(90); s.f32(0); s.u8(0); }},
-        {"Bezierkurve", [&](Planschreiber &s, double w) { s.u8('K'); punkte(s, 4, w, 5); s.u8(0); }},
-        {"Polygon", [&](Planschreiber &s, double w) { s.u8('F'); s.u16(3); punkte(s, 3, w, 4); s.u8(0); s.u32(0); s.u8(0); }},
+        {"Linie", [&](Planschreiber &s, double w) { s.u8('L'); punkteschreiben(s, 2, w, 3); }},
+        {"Bogenmitte", [&](Planschreiber &s, double w) { s.u8('B'); punkteschreiben(s, 2, w, 0); s.f32(0); s.f32(90); s.f32(0); s.u8(0); }},
+        {"Bogenradius", [&](Planschreiber &s, double w) { s.u8('B'); punkteschreiben(s, 2, w, 3); s.f32(0); s.f32(90); s.f32(0); s.u8(0); }},
+        {"Bezierkurve", [&](Planschreiber &s, double w) { s.u8('K'); punkteschreiben(s, 4, w, 5); s.u8(0); }},
+        {"Polygon", [&](Planschreiber &s, double w) { s.u8('F'); s.u16(3); punkteschreiben(s, 3, w, 4); s.u8(0); s.u32(0); s.u8(0); }},
         {"Bemassungspunkt", [&](Planschreiber &s, double w) { mass(s, w, 2); }},
         {"Bemassungstext", [&](Planschreiber &s, double w) { mass(s, w, 8); }},
         {"Bemassungstexthoehe", [&](Planschreiber &s, double w) { mass(s, w, 9); }},
         {"Kotenbezug", [&](Planschreiber &s, double w) { mass(s, w, 10); }},
         {"Text", [&](Planschreiber &s, double w) {
-             s.u8('D'); punkte(s, 1, w, 0); s.f32(3.5f); s.f32(10.0f); s.f32(0); s.u8(4); s.u8(1);
+             s.u8('D'); punkteschreiben(s, 1, w, 0); s.f32(3.5f); s.f32(10.0f); s.f32(0); s.u8(4); s.u8(1);
              s.kurztext(QStringLiteral("Arial")); s.kurztext(QStringLiteral("a")); s.u8(1); s.bytes("0", 1); }},
         {"Einzeltext", [&](Planschreiber &s, double w) {
-             s.u8('T'); punkte(s, 1, w, 1); s.f32(3.5f); s.f32(0); s.f32(0); s.bytes(QByteArray(6, 0));
+             s.u8('T'); punkteschreiben(s, 1, w, 1); s.f32(3.5f); s.f32(0); s.f32(0); s.bytes(QByteArray(6, 0));
              s.kurztext(QStringLiteral("a")); s.kurztext(QStringLiteral("Arial")); }},
-        {"Gruppenrahmen", [&](Planschreiber &s, double w) { s.u8('G'); punkte(s, 2, w, 2); s.kurztext(QStringLiteral("g")); linieschreiben(s, 1, 2, 3, 4); s.u8('Y'); }},
-        {"Bild kurz", [&](Planschreiber &s, double w) { s.u8('I'); punkte(s, 2, w, 2); s.u16(1); s.u16(1); s.bytes("abc", 3); s.u8(0); s.u8(0); }},
-        {"Bild voll", [&](Planschreiber &s, double w) { s.u8(214); punkte(s, 3, w, 5); s.u16(1); s.u16(1); s.bytes("abc", 3); s.u8(0); s.u8(0); }},
-        {"Metafile", [&](Planschreiber &s, double w) { s.u8('j'); punkte(s, 3, w, 1); s.i32(2); s.bytes("xy", 2); }},
+        {"Gruppenrahmen", [&](Planschreiber &s, double w) { s.u8('G'); punkteschreiben(s, 2, w, 2); s.kurztext(QStringLiteral("g")); linieschreiben(s, 1, 2, 3, 4); s.u8('Y'); }},
+        {"Bild kurz", [&](Planschreiber &s, double w) { s.u8('I'); punkteschreiben(s, 2, w, 2); s.u16(1); s.u16(1); s.bytes("abc", 3); s.u8(0); s.u8(0); }},
+        {"Bild voll", [&](Planschreiber &s, double w) { s.u8(214); punkteschreiben(s, 3, w, 5); s.u16(1); s.u16(1); s.bytes("abc", 3); s.u8(0); s.u8(0); }},
+        {"Metafile", [&](Planschreiber &s, double w) { s.u8('j'); punkteschreiben(s, 3, w, 1); s.i32(2); s.bytes("xy", 2); }},
     };
     planzeichnung::linienanlegen();
     const QStringList vorher = planzeichnung::speicherbeschreibung();
