@@ -137,39 +137,17 @@ void zustandleeren(unsigned bereiche)
 void neuezeichnung()
 {
     zustandleeren(zeichnungsbereich);
+    // The start-up's values (as the main window sets them without settings),
+    // then layer 1 with sub-layer 1 as the place for what is read.
     projektdaten.init();
     hauptfensterstartwerte();
     systemkerninitialisieren();
-    global.zoomfaktor = 1.0;
-    speicher.ursprungx = 0;
-    speicher.ursprungy = 0;
-    global.undotiefe = 50;
+    zeichnungsvorgabenpruefen();
     undoschrittanlegen();
-    global.massstab = 100.0;
-    global.einheit = 1;
-    global.einheitenfaktor = 1.0;
-    global.einheitenname = QStringLiteral("mm");
-    global.blattbreite = 297;
-    global.blatthoehe = 210;
-    global.blattx = 10000 / 2 - 297 / 2;
-    global.blatty = 10000 / 2 - 210 / 2;
-    global.blattanzahl = 1;
-    global.aktuellesblatt = 1;
-    global.blatttabelle[1] = tblattdaten{global.blattx, global.blatty, 297, 210};
-    global.blattnamen[1] = QStringLiteral("Blatt 1");
     global.planteilnamen[1] = QStringLiteral("Ebene 1");
     global.folienamen[folienindex(1, 1)] = QStringLiteral("Unterebene 1");
-    global.planteilsichtbar[1] = 1;
-    global.foliesichtbar[folienindex(1, 1)] = 1;
-    global.planteilfolie[1] = 1;
     global.aktiverplanteil = 1;
     global.aktivefolie = 1;
-    global.stift = 1;
-    global.linienstil = 1;
-    const double standard[24] = {0.13, 0.18, 0.25, 0.35, 0.5, 0.7, 1.0, 1.4, 2.0, 0.1, 0.15, 0.2,
-                                 0.3,  0.4,  0.6,  0.8,  0.9, 1.2, 1.6, 1.8, 2.5, 3.0, 0.05, 0.45};
-    for (int i = 1; i <= 24; ++i)
-        global.stiftbreiten[i] = standard[i - 1];
     // Embedded hatch and symbol-information files land in a sub-folder of the
     // private folder, emptied before each input so that names do not pile up.
     QDir eingebettet(QDir(ordner()).filePath(QStringLiteral("eingebettet")));

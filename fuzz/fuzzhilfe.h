@@ -30,9 +30,8 @@ enum Zustandsbereich : unsigned {
 // use. A group is reset only where its target needs it: the structs are
 // large, and a full reset per input would cost most of a run.
 void zustandleeren(unsigned bereiche);
-// zustandleeren(zeichnungsbereich) and then what a new, empty drawing has before a load: the
-// store set up with an open undo step, zoom 1.0, sheet A4 landscape, layer 1
-// with sub-layer 1, pens 1..24 with their standard widths.
+// zustandleeren(zeichnungsbereich) and then a new, empty drawing as the
+// start-up leaves it (no settings read), layer 1 with sub-layer 1 active.
 void neuezeichnung();
 
 // Ends the run with a report when a check fails (a crash the fuzzer records).
