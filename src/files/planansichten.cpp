@@ -4,6 +4,7 @@
 // whole 63,288-byte record).
 #include <QByteArray>
 #include <bit>
+#include <cstddef>
 #include <cstring>
 
 #include "files/plandatei.h"
@@ -114,6 +115,12 @@ void plaansichtlesen()
         return;
     }
     const QByteArray block = strom.bytes(groesse);
+    // The zoom factor (0 for an empty slot) is a size like any other.
+    double zoomfaktor = 0.0;
+    std::memcpy(&zoomfaktor, block.constData() + offsetof(tansichtdaten, zoomfaktor), sizeof zoomfaktor);
+    if (zoomfaktor < 0.0)
+        throw Lesefehler("Zoomfaktor");
+    dateigroessepruefen(zoomfaktor);
 
     if (plaladen.ansichtnummer < ansichtenmaximum)
         ++plaladen.ansichtnummer;

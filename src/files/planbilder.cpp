@@ -29,6 +29,14 @@ struct Ecken
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0;
 };
 
+// Corners outside the drawing make the record damaged.
+void eckenpruefen(const Ecken &e)
+{
+    dateipunktpruefen(e.x1, e.y1);
+    dateipunktpruefen(e.x2, e.y2);
+    dateipunktpruefen(e.x3, e.y3);
+}
+
 // "I", "J", "i": x1, y1, x2, y3 of a rectangle parallel to the axes.
 Ecken kurzeeckenlesen()
 {
@@ -40,6 +48,7 @@ Ecken kurzeeckenlesen()
     e.y3 = s.f64();
     e.y2 = e.y1;
     e.x3 = e.x1;
+    eckenpruefen(e);
     return e;
 }
 
@@ -53,13 +62,14 @@ Ecken volleeckenlesen()
     e.y2 = s.f64();
     e.x3 = s.f64();
     e.y3 = s.f64();
+    eckenpruefen(e);
     return e;
 }
 
 // The short form fits when the corners round to a rectangle parallel to the axes.
 bool kurzform(const Ecken &e)
 {
-    return runden(e.y1) == runden(e.y2) && runden(e.x1) == runden(e.x3);
+    return pixelrunden(e.y1) == pixelrunden(e.y2) && pixelrunden(e.x1) == pixelrunden(e.x3);
 }
 
 // Writes the tag and the corners of the short or the full form.

@@ -71,10 +71,16 @@ void plamasseinstellungenschreiben()
 void planullpunktlesen()
 {
     auto &strom = plaladen.strom;
-    global.nullpunktx = strom.f64();
-    global.nullpunkty = strom.f64();
-    global.rasterursprungx = strom.f64();
-    global.rasterursprungy = strom.f64();
+    const double nullpunktx = strom.f64();
+    const double nullpunkty = strom.f64();
+    const double rasterursprungx = strom.f64();
+    const double rasterursprungy = strom.f64();
+    dateipunktpruefen(nullpunktx, nullpunkty);
+    dateipunktpruefen(rasterursprungx, rasterursprungy);
+    global.nullpunktx = nullpunktx;
+    global.nullpunkty = nullpunkty;
+    global.rasterursprungx = rasterursprungx;
+    global.rasterursprungy = rasterursprungy;
     global.rasterwinkel = strom.f32();
     global.achsenwinkel = strom.f32();
     plaendmarkepruefen();

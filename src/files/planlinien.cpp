@@ -18,9 +18,7 @@ namespace {
 // coordinate outside it, or one that is not a number, creates no line.
 bool linieimbereich(double x1, double y1, double x2, double y2)
 {
-    auto xgut = [](double x) { return x > -100000000.0 && x < 100000000.0; };
-    auto ygut = [](double y) { return y > -10000000.0 && y < 10000000.0; };
-    return xgut(x1) && ygut(y1) && xgut(x2) && ygut(y2);
+    return dateipunktimbereich(x1, y1) && dateipunktimbereich(x2, y2);
 }
 
 // The body of "L", "R", "W" and "O": the position of the new line, or 0 when
@@ -69,6 +67,9 @@ Bogenwerte bogenwertelesen()
     b.startwinkel = s.f32();
     b.endwinkel = s.f32();
     b.drehwinkel = s.f32();
+    dateipunktpruefen(b.mittex, b.mittey);
+    dateigroessepruefen(b.radiusx);
+    dateigroessepruefen(b.radiusy);
     return b;
 }
 
@@ -207,6 +208,8 @@ void plagruppenanfanglesen()
         ymin = s.f64();
         xmax = s.f64();
         ymax = s.f64();
+        dateipunktpruefen(xmin, ymin);
+        dateipunktpruefen(xmax, ymax);
         name = s.kurztext();
     } catch (...) {
         verworfen();

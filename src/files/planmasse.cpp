@@ -67,6 +67,12 @@ void massgrundlesen(Massrecord &r)
     r.masslinienueberstand = s.f32();
     r.hilfslinienueberstand = s.f32();
     r.hilfslinienlaenge = s.f32();
+    for (int i = 1; i <= 4; ++i)
+        dateipunktpruefen(r.x[i], r.y[i]);
+    dateipunktpruefen(r.textx, r.texty);
+    for (const float groesse : {r.texthoehe, r.begrenzungsgroesse, r.masslinienueberstand, r.hilfslinienueberstand,
+                                r.hilfslinienlaenge})
+        dateigroessepruefen(groesse);
 }
 
 void massgrundsetzen(const Massrecord &r)
@@ -181,6 +187,7 @@ void plakotendatenlesen()
 {
     Planleser &s = plaladen.strom;
     const double bezug = s.f64();
+    dateigroessepruefen(bezug);
     const uint8_t stil = s.u8();
     massvorgaben.bezugsgroesse = bezug;
     massvorgaben.masstextstil = stil;

@@ -38,8 +38,8 @@ int32_t punktanzahlpruefen(uint16_t anzahl)
 }
 
 // Reads n points (x, y interleaved) into the point buffer in window
-// pixels. Gives false when a coordinate is not a finite number: the record
-// is then read to its end but creates nothing.
+// pixels. Gives false when a point lies outside the drawing (or is not a
+// number): the record is then read to its end but creates nothing.
 bool punktelesen(int32_t anzahl)
 {
     Planleser &strom = plaladen.strom;
@@ -48,7 +48,7 @@ bool punktelesen(int32_t anzahl)
     for (int32_t i = 1; i <= anzahl; ++i) {
         const double x = strom.f64();
         const double y = strom.f64();
-        if (!std::isfinite(x) || !std::isfinite(y))
+        if (!dateipunktimbereich(x, y))
             brauchbar = false;
         speicher.punktex[i] = x / zoom;
         speicher.punktey[i] = y / zoom;
@@ -147,7 +147,7 @@ bool bezierdateipunktelesen(Bezierpunkte &p)
     for (int k : {1, 4, 2, 3}) {
         const double x = strom.f64();
         const double y = strom.f64();
-        if (!std::isfinite(x) || !std::isfinite(y))
+        if (!dateipunktimbereich(x, y))
             brauchbar = false;
         p.x[k] = x / zoom;
         p.y[k] = y / zoom;

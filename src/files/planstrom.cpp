@@ -5,6 +5,28 @@
 
 #include "platform/codepage.h"
 
+bool dateipunktimbereich(double x, double y)
+{
+    return x > -1.0e8 && x < 1.0e8 && y > -1.0e7 && y < 1.0e7;
+}
+
+bool dateigroesseimbereich(double groesse)
+{
+    return groesse > -1.0e8 && groesse < 1.0e8;
+}
+
+void dateipunktpruefen(double x, double y)
+{
+    if (!dateipunktimbereich(x, y))
+        throw Lesefehler("Punkt ausserhalb der Zeichnung");
+}
+
+void dateigroessepruefen(double groesse)
+{
+    if (!dateigroesseimbereich(groesse))
+        throw Lesefehler("Größe ausserhalb der Zeichnung");
+}
+
 void Planleser::positionsetzen(int64_t position)
 {
     position_ = std::clamp<int64_t>(position, 0, groesse());

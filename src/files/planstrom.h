@@ -18,6 +18,16 @@ public:
     explicit Lesefehler(const char *was) : std::runtime_error(was) {}
 };
 
+// The drawing's range for values read from a file, in drawing units: a point
+// lies within |x| < 1e8 and |y| < 1e7, a size (radius, text height, box side)
+// within |s| < 1e8; not-a-number and infinity lie outside.
+bool dateipunktimbereich(double x, double y);
+bool dateigroesseimbereich(double groesse);
+// The same as a check of a record: a value outside makes the record damaged
+// (throws Lesefehler).
+void dateipunktpruefen(double x, double y);
+void dateigroessepruefen(double groesse);
+
 // The end mark "{|}" behind a record.
 constexpr uint8_t endmarke1 = 123, endmarke2 = 124, endmarke3 = 125;
 

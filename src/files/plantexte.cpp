@@ -40,6 +40,9 @@ void textrecordlesen(bool kommentar)
     const float hoehe = strom.f32();
     const float breite = strom.f32();
     const float drehwinkel = strom.f32();
+    dateipunktpruefen(x, y);
+    dateigroessepruefen(hoehe);
+    dateigroessepruefen(breite);
     uint8_t ausrichtung = strom.u8();
     // Older files knew no alignment 0; their texts are aligned as 4.
     if (plaladen.plaunterversion < 5 && ausrichtung == 0)
@@ -101,6 +104,8 @@ void platextlesen()
     const float hoehe = strom.f32();
     strom.f32(); // not used
     const float drehwinkel = strom.f32();
+    dateipunktpruefen(x, y);
+    dateigroessepruefen(hoehe);
     strom.ueberspringen(6); // not used
     const QString zeile = strom.kurztext();
     const QString schriftart = strom.kurztext();

@@ -181,6 +181,7 @@ void punktelesen(Lesezustand &z, int32_t anzahl)
     for (int32_t i = 1; i <= anzahl; ++i) {
         const double x = z.strom.f64();
         const double y = z.strom.f64();
+        dateipunktpruefen(x, y);
         if (z.anlegen) {
             speicher.punktex[i] = x / zoom;
             speicher.punktey[i] = y / zoom;
@@ -282,6 +283,8 @@ void linielesen(Lesezustand &z, uint8_t tag)
     double w[4];
     for (double &v : w)
         v = z.strom.f64();
+    dateipunktpruefen(w[0], w[1]);
+    dateipunktpruefen(w[2], w[3]);
     if (!z.anlegen)
         return;
     const double zoom = global.zoomfaktor;
@@ -305,6 +308,9 @@ void bogenlesen(Lesezustand &z, bool voll)
     const float startwinkel = z.strom.f32();
     const float endwinkel = z.strom.f32();
     const float drehwinkel = z.strom.f32();
+    dateipunktpruefen(w[0], w[1]);
+    dateigroessepruefen(w[2]);
+    dateigroessepruefen(w[3]);
     Fuellblock b;
     if (voll)
         b = fuellblocklesen(z);
@@ -370,6 +376,7 @@ void bezierlesen(Lesezustand &z, bool voll)
     for (int k = 1; k <= 4; ++k) {
         x[k] = z.strom.f64();
         y[k] = z.strom.f64();
+        dateipunktpruefen(x[k], y[k]);
     }
     Fuellblock b;
     if (voll)
@@ -439,10 +446,12 @@ void masslesen(Lesezustand &z)
     for (int k = 1; k <= 4; ++k) {
         x[k] = s.f64();
         y[k] = s.f64();
+        dateipunktpruefen(x[k], y[k]);
     }
     const uint8_t typ = s.u8();
     const double textx = s.f64();
     const double texty = s.f64();
+    dateipunktpruefen(textx, texty);
     const QString wert = s.kurztext();
     const uint8_t begrenzungsart = s.u8();
     const uint8_t textlage = s.u8();
@@ -454,6 +463,9 @@ void masslesen(Lesezustand &z)
     const float masslinienueberstand = s.f32();
     const float hilfslinienueberstand = s.f32();
     const float hilfslinienlaenge = s.f32();
+    for (const float groesse :
+         {texthoehe, begrenzungsgroesse, masslinienueberstand, hilfslinienueberstand, hilfslinienlaenge})
+        dateigroessepruefen(groesse);
     TMassvorgaben &v = massvorgaben;
     uint8_t keinenullen = v.masskeinenullen, ausblenden = v.masslinieausblenden,
             darstellung = v.masskotendarstellung;
@@ -472,6 +484,7 @@ void masslesen(Lesezustand &z)
     QString toleranzoben = v.toleranzoben, toleranzunten = v.toleranzunten;
     if (z.ab(rang600)) {
         bezug = s.f64();
+        dateigroessepruefen(bezug);
         textstil = s.u8();
         toleranzoben = s.kurztext();
         toleranzunten = s.kurztext();
@@ -547,6 +560,9 @@ void textlesen(Lesezustand &z)
     const float hoehe = s.f32();
     const float breite = s.f32();
     const float drehwinkel = s.f32();
+    dateipunktpruefen(x, y);
+    dateigroessepruefen(hoehe);
+    dateigroessepruefen(breite);
     const uint8_t ausrichtung = s.u8();
     const uint8_t zeilenanzahl = s.u8();
     const QString schriftart = s.kurztext();
@@ -579,6 +595,8 @@ void einzeltextlesen(Lesezustand &z)
     const float hoehe = s.f32();
     s.f32(); // not used
     const float drehwinkel = s.f32();
+    dateipunktpruefen(x, y);
+    dateigroessepruefen(hoehe);
     s.ueberspringen(6); // not used
     const QString zeile = s.kurztext();
     const QString schriftart = s.kurztext();
@@ -622,6 +640,8 @@ void gruppenanfanglesen(Lesezustand &z)
     double w[4];
     for (double &v : w)
         v = z.strom.f64();
+    dateipunktpruefen(w[0], w[1]);
+    dateipunktpruefen(w[2], w[3]);
     const QString name = z.strom.kurztext();
     if (!z.anlegen)
         return;
@@ -668,6 +688,9 @@ Ecken eckenlesen(Lesezustand &z, bool voll)
         e.y2 = e.y1;
         e.x3 = e.x1;
     }
+    dateipunktpruefen(e.x1, e.y1);
+    dateipunktpruefen(e.x2, e.y2);
+    dateipunktpruefen(e.x3, e.y3);
     return e;
 }
 
@@ -1455,7 +1478,7 @@ void gruppenanfangschreiben(Schreibzustand &z, int32_t position)
 
 bool kurzform(double x1, double y1, double y2, double x3)
 {
-    return runden(y1) == runden(y2) && runden(x1) == runden(x3);
+    return pixelrunden(y1) == pixelrunden(y2) && pixelrunden(x1) == pixelrunden(x3);
 }
 
 void eckenschreiben(Schreibzustand &z, double x1, double y1, double x2, double y2, double x3, double y3,

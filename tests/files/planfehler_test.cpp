@@ -8,10 +8,17 @@
 #include <QDir>
 #include <QFile>
 #include <cstdint>
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <string>
 
 #include "files/plandatei.h"
 #include "files/planstrom.h"
 #include "files/planzeichnung.h"
+#include "kernel/auswahl/auswahl.h"
+#include "kernel/auswahl/auswahlauswertung.h"
+#include "kernel/bemassung/bemassung.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
 
@@ -228,6 +235,97 @@ TEST_F(Planfehler, UebergrosseAnzahlen)
         for (int32_t i = 1; i <= speicher.objektanzahl; ++i)
             linien += eintraglebt(i) && speicher.objekttyp[i] == 1 ? 1 : 0;
         EXPECT_GE(linien, 1) << fall.name;
+    }
+}
+
+// Points and sizes outside the drawing (huge, infinite, not a number) make
+// their record damaged: nothing of it is created, the line behind it is still
+// read, and the drawing saves again (the writers and the dimension values
+// round coordinates to integers). The same record with an ordinary value
+// reads without damage.
+TEST_F(Planfehler, WerteAusserhalbDerZeichnungBeschaedigenIhrenRecord)
+{
+    QByteArray prefix, objekt, suffix;
+    rahmenbilden(prefix, objekt, suffix);
+    ASSERT_FALSE(objekt.isEmpty());
+
+    using planzeichnung::punkteschreiben;
+    auto bild = [&](Planschreiber &s, uint8_t tag, int ecken, double wert, int schlecht) {
+        s.u8(tag);
+        punkteschreiben(s, ecken, wert, schlecht);
+        s.u32(0); // empty stream
+        s.u8(0);
+        s.endmarke();
+        s.u8(0);
+        s.endmarke();
+    };
+    auto mass = [](Planschreiber &s, double wert, int schlecht) {
+        planzeichnung::massgrundschreiben(s, wert, schlecht);
+        s.endmarke();
+    };
+    struct Fall
+    {
+        const char *name;
+        uint8_t typ; // the kind the record creates, 0: none
+        std::function<void(Planschreiber &, double)> schreiben;
+    };
+    const std::vector<Fall> faelle = {
+        {"Bild kurz", 16, [&](Planschreiber &s, double w) { bild(s, 'I', 2, w, 3); }},
+        {"Bild voll", 16, [&](Planschreiber &s, double w) { bild(s, 0xD6, 3, w, 5); }},
+        {"Metafile kurz", 38, [&](Planschreiber &s, double w) { s.u8('J'); punkteschreiben(s, 2, w, 0); s.u32(2); s.bytes("xy", 2); s.endmarke(); }},
+        {"Metafile voll", 38, [&](Planschreiber &s, double w) { s.u8('j'); punkteschreiben(s, 3, w, 4); s.u32(2); s.bytes("xy", 2); s.endmarke(); }},
+        {"Rohbild", 16, [&](Planschreiber &s, double w) { s.u8('i'); punkteschreiben(s, 2, w, 1); s.u16(1); s.u16(1); s.bytes("abc", 3); s.endmarke(); }},
+        {"Bogenmitte", 2, [&](Planschreiber &s, double w) { s.u8('B'); punkteschreiben(s, 2, w, 1); s.f32(0); s.f32(90); s.f32(0); s.u8(0); s.endmarke(); }},
+        {"Bogenradius", 2, [&](Planschreiber &s, double w) { s.u8('B'); punkteschreiben(s, 2, w, 2); s.f32(0); s.f32(90); s.f32(0); s.u8(0); s.endmarke(); }},
+        {"Gruppenrahmen", 8, [&](Planschreiber &s, double w) { s.u8('G'); punkteschreiben(s, 2, w, 3); s.kurztext(QStringLiteral("g")); s.endmarke(); }},
+        {"Bemassungspunkt", 7, [&](Planschreiber &s, double w) { mass(s, w, 6); }},
+        {"Bemassungstext", 7, [&](Planschreiber &s, double w) { mass(s, w, 8); }},
+        {"Bemassungstexthoehe", 7, [&](Planschreiber &s, double w) { mass(s, w, 9); }},
+        {"Textposition", 17, [&](Planschreiber &s, double w) {
+             s.u8('T'); punkteschreiben(s, 1, w, 1); s.f32(3.5f); s.f32(0); s.f32(0); s.bytes(QByteArray(6, 0));
+             s.kurztext(QStringLiteral("a")); s.kurztext(QStringLiteral("Arial")); s.endmarke(); }},
+        {"Nullpunkt", 0, [&](Planschreiber &s, double w) { s.u8('n'); punkteschreiben(s, 2, w, 2); s.f32(0); s.f32(0); s.endmarke(); }},
+        {"Kotenbezug", 0, [&](Planschreiber &s, double w) { s.u8('6'); s.f64(w); s.u8(0); s.f64(4.0); s.endmarke(); }},
+        {"Ansichtszoom", 0, [&](Planschreiber &s, double w) {
+             QByteArray block(4328, '\0');
+             std::memcpy(block.data() + 8, &w, sizeof w);
+             block[4316 + 2] = 1; // sheet 1
+             s.u8('Q'); s.kurztext(QStringLiteral("A")); s.u32(4328); s.bytes(block); s.endmarke(); }},
+    };
+    auto art = [](uint8_t typ) {
+        int anzahl = 0;
+        for (int32_t i = 1; i <= speicher.objektanzahl; ++i)
+            anzahl += eintraglebt(i) && speicher.objekttyp[i] == typ ? 1 : 0;
+        return anzahl;
+    };
+    ladenueberstehen(prefix + objekt + suffix, "ohne Record", 0);
+    const int linien = art(1);
+    ASSERT_GE(linien, 1);
+    const double gut = 20.0;
+    const double schlecht[] = {1.0e300, -1.0e9, std::numeric_limits<double>::infinity(),
+                               std::numeric_limits<double>::quiet_NaN()};
+    for (const Fall &fall : faelle) {
+        for (const double wert : {gut, schlecht[0], schlecht[1], schlecht[2], schlecht[3]}) {
+            SCOPED_TRACE(std::string(fall.name) + " " + std::to_string(wert));
+            Planschreiber s;
+            fall.schreiben(s, wert);
+            ladenueberstehen(prefix + s.daten() + objekt + suffix, fall.name, 0);
+            EXPECT_EQ(plaladen.fehlerpositionen.isEmpty(), wert == gut);
+            EXPECT_EQ(art(1), linien);
+            if (fall.typ == 8)
+                EXPECT_EQ(art(fall.typ), wert == gut ? 1 : 0);
+            else if (fall.typ != 0 && wert != gut)
+                EXPECT_EQ(art(fall.typ), 0);
+            // The selection's extents and every dimension's values are computed from the loaded entries.
+            allesauswaehlen();
+            auswahlauswerten();
+            for (int32_t i = 1; i <= speicher.objektanzahl; ++i) {
+                double x1, y1, x2, y2, x3, y3, x4, y4;
+                uint8_t masstyp = 0;
+                if (eintraglebt(i) && speicher.objekttyp[i] == 7)
+                    bemassungberechnen(i, 0, 0, x1, y1, x2, y2, x3, y3, x4, y4, masstyp);
+            }
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 // dimension, the main records "M" and "e", and write -> read round trips.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -391,6 +392,30 @@ TEST_F(Planmasse, HeightMarkDisplayOfTypeTwoOnly)
         ASSERT_EQ(speicher.objektanzahl, 1);
         EXPECT_EQ(recordlesen<tmessdaten>(1)->darstellungsart, fall.gespeichert);
         EXPECT_EQ(bemassung.massfestwert, 0);
+    }
+}
+
+// A stored value text of any size (a damaged or foreign file) gives the
+// dimension's display values without rounding outside the integers: the
+// shown value and the architectural value of a type 2 dimension with its
+// display value kept.
+TEST_F(Planmasse, StoredValueOfAnySizeGivesItsDisplay)
+{
+    for (const char *wert : {"-1e300", "1e300", "-5e12", "5e18", "12,5"}) {
+        SCOPED_TRACE(wert);
+        SetUp();
+        QByteArray daten = massdaten('e', QStringLiteral("Arial"), true, true);
+        daten[65] = 2;  // type 2, its display value kept by the last switch
+        daten[95] = 4;  // four decimals: the architectural value
+        ASSERT_EQ(daten[82], 0);
+        daten = daten.left(82) + char(std::strlen(wert)) + QByteArray(wert) + daten.mid(83);
+        ASSERT_FALSE(lesen(daten).beschaedigt);
+        ASSERT_EQ(speicher.objektanzahl, 1);
+        double x1, y1, x2, y2, x3, y3, x4, y4;
+        uint8_t masstyp = 0;
+        bemassungberechnen(1, 0, 0, x1, y1, x2, y2, x3, y3, x4, y4, masstyp);
+        EXPECT_EQ(masstyp, 2);
+        EXPECT_FALSE(bemassung.masszahlanzeige.isEmpty());
     }
 }
 

@@ -132,6 +132,31 @@ Recordlauf recordslaufen(const QByteArray &daten, uint16_t unterversion, const c
     return lauf;
 }
 
+void punkteschreiben(Planschreiber &s, int anzahl, double wert, int schlecht)
+{
+    for (int i = 0; i < 2 * anzahl; ++i)
+        s.f64(i == schlecht ? wert : 10.0 + i);
+}
+
+void massgrundschreiben(Planschreiber &s, double wert, int schlecht)
+{
+    s.u8('M');
+    punkteschreiben(s, 4, wert, schlecht < 8 ? schlecht : -1);
+    s.u8(1);
+    s.f64(schlecht == 8 ? wert : 50.0);
+    s.f64(60.0);
+    s.kurztext(QString());
+    s.u8(1);
+    s.u8(1);
+    s.kurztext(QStringLiteral("Arial"));
+    s.f32(schlecht == 9 ? float(wert) : 3.5f);
+    s.u8(2);
+    s.f32(2.0f);
+    s.u8(1);
+    for (int i = 0; i < 3; ++i)
+        s.f32(2.0f);
+}
+
 void zustandleeren()
 {
     plandatei = TPlandatei{};

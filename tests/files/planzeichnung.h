@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "files/planstrom.h"
 #include "platform/meldung.h"
 
 namespace planzeichnung {
@@ -85,6 +86,15 @@ int lebendeanzahl();
 
 // Writes bytes to a file; false when that failed.
 bool dateischreiben(const QString &pfad, const QByteArray &daten);
+
+// Record bodies with one value put in on purpose (for range checks of the
+// readers): n points whose coordinate number 'schlecht' (0-based, x and y
+// counted apart) is 'wert', the others ordinary.
+void punkteschreiben(Planschreiber &s, int anzahl, double wert, int schlecht);
+// The tag "M" and the dimension fields plan and symbol files share (points,
+// type, text point, value text, fonts, sizes): 'schlecht' 0..7 a point
+// coordinate, 8 the text x, 9 the text height.
+void massgrundschreiben(Planschreiber &s, double wert, int schlecht);
 
 constexpr const char *schraffureigen = "Ziegel()12345678";
 constexpr const char *schraffurfremd = "Beton()87654321";

@@ -6,7 +6,10 @@
 
 #include <QFile>
 #include <QMimeData>
+#include <functional>
+#include <limits>
 #include <memory>
+#include <string>
 
 #include "files/plandatei.h"
 #include "files/planstrom.h"
@@ -556,6 +559,81 @@ TEST_F(Symboldatei, FalscheOderBeschaedigteDateienAendernNichts)
         EXPECT_EQ(ausgewaehlte(), std::vector<int>{2});
         EXPECT_EQ(speicher.undoschritt, schritt);
         EXPECT_EQ(symboldatei.symbolunplatziert, 0);
+    }
+}
+
+// Points and sizes outside the drawing (huge, infinite, not a number) make
+// the file damaged: it is refused and the drawing keeps what it had. The same
+// record with an ordinary value is read, and the selection it gives writes
+// back (the writer rounds picture corners to integers).
+TEST_F(Symboldatei, WerteAusserhalbDerZeichnungMachenDieDateiUnbrauchbar)
+{
+    using planzeichnung::punkteschreiben;
+    // The dimension record of a "Zeravin900Sym" file: the shared fields, then
+    // switches, texts, the height-mark reference (10: 'wert'), size, style, reference.
+    auto mass = [](Planschreiber &s, double wert, int schlecht) {
+        planzeichnung::massgrundschreiben(s, wert, schlecht);
+        s.bytes(QByteArray(3, 0));
+        s.kurztext(QString());
+        s.kurztext(QString());
+        s.f64(schlecht == 10 ? wert : 0.0);
+        s.u8(0);
+        s.kurztext(QString());
+        s.kurztext(QString());
+        s.f64(4.0);
+        s.u8(1);
+        s.u8(0);
+    };
+    struct Fall
+    {
+        const char *name;
+        std::function<void(Planschreiber &, double)> schreiben;
+    };
+    const std::vector<Fall> faelle = {
+        {"Linie", [&](Planschreiber &s, double w) { s.u8('L'); punkteschreiben(s, 2, w, 3); }},
+        {"Bogenmitte", [&](Planschreiber &s, double w) { s.u8('B'); punkteschreiben(s, 2, w, 0); s.f32(0); s.f32(90); s.f32(0); s.u8(0); }},
+        {"Bogenradius", [&](Planschreiber &s, double w) { s.u8('B'); punkteschreiben(s, 2, w, 3); s.f32(0); s.f32(90); s.f32(0); s.u8(0); }},
+        {"Bezierkurve", [&](Planschreiber &s, double w) { s.u8('K'); punkteschreiben(s, 4, w, 5); s.u8(0); }},
+        {"Polygon", [&](Planschreiber &s, double w) { s.u8('F'); s.u16(3); punkteschreiben(s, 3, w, 4); s.u8(0); s.u32(0); s.u8(0); }},
+        {"Bemassungspunkt", [&](Planschreiber &s, double w) { mass(s, w, 2); }},
+        {"Bemassungstext", [&](Planschreiber &s, double w) { mass(s, w, 8); }},
+        {"Bemassungstexthoehe", [&](Planschreiber &s, double w) { mass(s, w, 9); }},
+        {"Kotenbezug", [&](Planschreiber &s, double w) { mass(s, w, 10); }},
+        {"Text", [&](Planschreiber &s, double w) {
+             s.u8('D'); punkteschreiben(s, 1, w, 0); s.f32(3.5f); s.f32(10.0f); s.f32(0); s.u8(4); s.u8(1);
+             s.kurztext(QStringLiteral("Arial")); s.kurztext(QStringLiteral("a")); s.u8(1); s.bytes("0", 1); }},
+        {"Einzeltext", [&](Planschreiber &s, double w) {
+             s.u8('T'); punkteschreiben(s, 1, w, 1); s.f32(3.5f); s.f32(0); s.f32(0); s.bytes(QByteArray(6, 0));
+             s.kurztext(QStringLiteral("a")); s.kurztext(QStringLiteral("Arial")); }},
+        {"Gruppenrahmen", [&](Planschreiber &s, double w) { s.u8('G'); punkteschreiben(s, 2, w, 2); s.kurztext(QStringLiteral("g")); linieschreiben(s, 1, 2, 3, 4); s.u8('Y'); }},
+        {"Bild kurz", [&](Planschreiber &s, double w) { s.u8('I'); punkteschreiben(s, 2, w, 2); s.u16(1); s.u16(1); s.bytes("abc", 3); s.u8(0); s.u8(0); }},
+        {"Bild voll", [&](Planschreiber &s, double w) { s.u8(214); punkteschreiben(s, 3, w, 5); s.u16(1); s.u16(1); s.bytes("abc", 3); s.u8(0); s.u8(0); }},
+        {"Metafile", [&](Planschreiber &s, double w) { s.u8('j'); punkteschreiben(s, 3, w, 1); s.i32(2); s.bytes("xy", 2); }},
+    };
+    planzeichnung::linienanlegen();
+    const QStringList vorher = planzeichnung::speicherbeschreibung();
+    const int32_t anzahl = speicher.objektanzahl;
+    const double gut = 20.0;
+    for (const Fall &fall : faelle) {
+        for (const double wert : {gut, 1.0e300, -1.0e9, std::numeric_limits<double>::infinity(),
+                                  std::numeric_limits<double>::quiet_NaN()}) {
+            SCOPED_TRACE(std::string(fall.name) + " " + std::to_string(wert));
+            Planschreiber s = kopfschreiben(Kopf{});
+            fall.schreiben(s, wert);
+            s.u8('Z');
+            Meldungsskript meldungen;
+            if (wert == gut) {
+                ASSERT_TRUE(symboldatenlesen(s.daten(), QStringLiteral(".ZES")));
+                EXPECT_GT(speicher.objektanzahl, anzahl);
+                EXPECT_FALSE(symboldatenerzeugen().isEmpty());
+                planzeichnung::zuruecksetzen(ordner->path());
+                planzeichnung::linienanlegen();
+                symboldatei = TSymboldatei{};
+            } else {
+                EXPECT_FALSE(symboldatenlesen(s.daten(), QStringLiteral(".ZES")));
+                EXPECT_EQ(planzeichnung::speicherbeschreibung(), vorher);
+            }
+        }
     }
 }
 

@@ -107,7 +107,9 @@ bool zahlaustext(const QString &text, double &wert)
 
 double strecke(double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1); }
 
-double aufmillimeter(double v) { return double(runden(v * 1000.0)) / 1000.0; }
+// Held within +-1e6 (the rounding helper's bound), so that no length rounds
+// outside the integers.
+double aufmillimeter(double v) { return double(pixelrunden(v * 1000.0)) / 1000.0; }
 
 // Whole and fractional part of |c| for the negative architectural value: the
 // fraction to two decimals, so that float noise below a whole centimetre does
@@ -303,8 +305,10 @@ void bemassungberechnen(int32_t position, int32_t ursprungx, int32_t ursprungy, 
     if (!b.masszahltext.isEmpty()) {
         double d = 0;
         if (zahlaustext(m.masszahl, d)) {
-            const double anzeige =
-                double(runden(d * global.einheitenfaktor * global.massstab * 10000)) / 10000;
+            // Rounded to four decimals; a value too large for the integers
+            // (only a damaged file holds one) is shown unrounded.
+            const double roh = d * global.einheitenfaktor * global.massstab * 10000;
+            const double anzeige = std::fabs(roh) < 1.0e15 ? double(runden(roh)) / 10000 : roh / 10000;
             b.masszahlanzeige = zahlzutext(anzeige);
             if (s.nachkommastellen != 4 || b.massrohladen == 1)
                 b.masszahltext = b.masszahlanzeige;
