@@ -10,6 +10,7 @@
 
 #include "kernel/vielecktest.h"
 
+namespace vielecktest_test {
 namespace {
 
 struct Vieleck
@@ -243,3 +244,5 @@ TEST(VieleckRechteck, GrossesVieleck)
 }
 
 } // namespace
+
+} // namespace vielecktest_test
