@@ -25,6 +25,7 @@
 #include "layers/ansichten.h"
 #include "platform/meldung.h"
 
+namespace abrunden_test {
 namespace {
 
 constexpr double toleranz = 1e-3;
@@ -532,3 +533,5 @@ TEST_F(AbrundenTest, FindetDieLinienNachDemBereinigenDesSchrittsWieder)
 }
 
 } // namespace
+
+} // namespace abrunden_test

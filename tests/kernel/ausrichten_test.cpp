@@ -19,6 +19,7 @@
 #include "kernel/speicher/undo.h"
 #include "layers/ansichten.h"
 
+namespace ausrichten_test {
 namespace {
 
 constexpr double toleranz = 1e-3;
@@ -282,3 +283,5 @@ TEST_F(AusrichtenTest, OhneRichtungBleibtAllesUnveraendert)
 }
 
 } // namespace
+
+} // namespace ausrichten_test

@@ -11,6 +11,7 @@
 #include "kernel/speicher/geometriezugriff.h"
 #include "kernel/speicher/undo.h"
 
+namespace auswahlausrichten_test {
 namespace {
 
 class AuswahlausrichtenTest : public Transformzeichnung
@@ -351,3 +352,5 @@ TEST_F(AuswahlausrichtenTest, AbbruchMittendrinRepariertUndo)
 }
 
 } // namespace
+
+} // namespace auswahlausrichten_test

@@ -10,6 +10,7 @@
 #include "kernel/konstruktion/bspline.h"
 #include "kernel/speicher/objektspeicher.h"
 
+namespace bspline_test {
 namespace {
 
 // The clamped uniform knot vector of n + 1 control points and order k.
@@ -195,3 +196,5 @@ TEST_F(BsplineTest, ParameterJenseitsDesBereichsBleibtImPuffer)
 }
 
 } // namespace
+
+} // namespace bspline_test

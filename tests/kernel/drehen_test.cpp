@@ -10,6 +10,7 @@
 #include "transformzeichnung.h"
 #include "kernel/speicher/undo.h"
 
+namespace drehen_test {
 namespace {
 
 constexpr double toleranz = 1e-9;
@@ -315,3 +316,5 @@ TEST_F(DrehenTest, AbbruchMittendrinLaesstKeinHalbesObjektUndUndoRepariert)
 }
 
 } // namespace
+
+} // namespace drehen_test

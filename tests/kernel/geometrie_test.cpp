@@ -15,6 +15,7 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/zahlen.h"
 
+namespace geometrie_test {
 namespace {
 
 class GeometrieTest : public ::testing::Test
@@ -356,3 +357,5 @@ TEST_F(GeometrieTest, MetafileEckenAusserhalbDerZeichnungBleibenUnberuehrt)
         EXPECT_EQ(std::vector<double>(v, v + 6), std::vector<double>(6, 7.0));
     }
 }
+
+} // namespace geometrie_test

@@ -14,6 +14,7 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "layers/ansichten.h"
 
+namespace kreisdreipunkte_test {
 namespace {
 
 struct Punkt
@@ -345,3 +346,5 @@ TEST_F(KreisdreipunkteTest, AusschnittbogenNurUnter180GradUndImAusschnitt)
 }
 
 } // namespace
+
+} // namespace kreisdreipunkte_test

@@ -14,6 +14,7 @@
 #include "layers/ansichten.h"
 #include "platform/zahlen.h"
 
+namespace masse_test {
 namespace {
 
 struct Punkt
@@ -373,3 +374,5 @@ TEST_F(MasseTest, Flaechenfaktor)
 }
 
 } // namespace
+
+} // namespace masse_test

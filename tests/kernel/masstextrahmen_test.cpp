@@ -17,6 +17,7 @@
 #include "platform/schriftmass.h"
 #include "platform/zahlen.h"
 
+namespace masstextrahmen_test {
 namespace {
 
 struct Punkt
@@ -540,3 +541,5 @@ TEST_F(MasstextrahmenTest, AngleExtentsWidenTheSelectionBox)
 }
 
 } // namespace
+
+} // namespace masstextrahmen_test

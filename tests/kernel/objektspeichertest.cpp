@@ -18,6 +18,7 @@
 #include "layers/ansichten.h"
 #include "platform/meldung.h"
 
+namespace objektspeichertest {
 namespace {
 
 // Widths and signedness the file formats and the undo arithmetic rely on.
@@ -770,3 +771,5 @@ TEST(Objektdaten, TypenZuTabellen)
 }
 
 } // namespace
+
+} // namespace objektspeichertest

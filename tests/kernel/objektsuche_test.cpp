@@ -23,6 +23,7 @@
 #include "platform/schriftmass.h"
 #include "kernel/auswahl/darstellbarkeit.h"
 
+namespace objektsuche_test {
 namespace {
 
 struct Punkt
@@ -690,3 +691,5 @@ TEST_F(ObjektsucheTest, BogensuchenGefuellterKreisUnterTreffendemBogen)
 }
 
 } // namespace
+
+} // namespace objektsuche_test

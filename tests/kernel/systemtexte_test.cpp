@@ -3,6 +3,7 @@
 #include "kernel/speicher/systemtexte.h"
 #include "platform/stringtabelle.h"
 
+namespace systemtexte_test {
 namespace {
 
 class SystemtexteTest : public ::testing::Test
@@ -110,3 +111,5 @@ TEST_F(SystemtexteTest, ZusammengesetzteFragen)
     // A new layer left without a name: the prefix followed directly by the number.
     EXPECT_EQ(systemtexte.ebenenpraefix + QString::number(7), QStringLiteral("Ebene 7"));
 }
+
+} // namespace systemtexte_test

@@ -18,6 +18,7 @@
 #include "kernel/speicher/undo.h"
 #include "layers/ansichten.h"
 
+namespace tangenten_test {
 namespace {
 
 constexpr double toleranz = 1e-3;
@@ -351,3 +352,5 @@ TEST_F(TangentenTest, BeruehrendeKreiseLassenKeinenBogen)
 }
 
 } // namespace
+
+} // namespace tangenten_test

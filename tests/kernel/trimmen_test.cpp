@@ -23,6 +23,7 @@
 #include "layers/ansichten.h"
 #include "platform/meldung.h"
 
+namespace trimmen_test {
 namespace {
 
 struct Punkt
@@ -836,3 +837,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
+
+} // namespace trimmen_test

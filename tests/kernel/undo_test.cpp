@@ -21,6 +21,7 @@
 #include "layers/ansichten.h"
 #include "platform/meldung.h"
 
+namespace undo_test {
 namespace {
 
 class Oberflaechenattrappe : public Oberflaeche
@@ -896,3 +897,5 @@ TEST_F(UndoTest, FehlgeschlagenesWachstumLaesstOrdnungUnveraendert)
 }
 
 } // namespace
+
+} // namespace undo_test

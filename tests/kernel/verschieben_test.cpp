@@ -6,6 +6,7 @@
 #include "transformzeichnung.h"
 #include "kernel/speicher/undo.h"
 
+namespace verschieben_test {
 namespace {
 
 class VerschiebenTest : public Transformzeichnung
@@ -239,3 +240,5 @@ TEST_F(VerschiebenTest, EinUndoNimmtDieVerschiebungZurueckEinRedoBringtSieWieder
 }
 
 } // namespace
+
+} // namespace verschieben_test

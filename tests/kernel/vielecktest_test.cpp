@@ -10,6 +10,7 @@
 
 #include "geometrie/vielecktest.h"
 
+namespace vielecktest_test {
 namespace {
 
 struct Vieleck
@@ -243,3 +244,5 @@ TEST(VieleckRechteck, GrossesVieleck)
 }
 
 } // namespace
+
+} // namespace vielecktest_test

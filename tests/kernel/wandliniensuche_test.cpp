@@ -15,6 +15,7 @@
 #include "kernel/speicher/undo.h"
 #include "kernel/konstruktion/wandliniensuche.h"
 
+namespace wandliniensuche_test {
 namespace {
 
 constexpr uint8_t ebene = 4;
@@ -180,3 +181,5 @@ TEST_F(WandliniensucheTest, PunkteVergleichen)
             << f.toleranz << ": " << f.x1 << "," << f.y1 << " / " << f.x2 << "," << f.y2;
     }
 }
+
+} // namespace wandliniensuche_test

@@ -11,6 +11,7 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/konstruktion/zuschneiden.h"
 
+namespace zuschneiden_test {
 namespace {
 
 using Punkte = std::vector<std::pair<double, double>>;
@@ -296,3 +297,5 @@ TEST_F(ZuschneidenTest, ZuGrossesErgebnisWirdAbgewiesen)
     EXPECT_FALSE(polygonzuschneiden(5, anzahl, 0, 0, 4, 4));
     EXPECT_EQ(anzahl, 0);
 }
+
+} // namespace zuschneiden_test

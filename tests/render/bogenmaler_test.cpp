@@ -21,6 +21,7 @@
 #include "render/kurvenmaler.h"
 #include "styles/linienstile.h"
 
+namespace bogenmaler_test {
 namespace {
 
 constexpr uint32_t rot = 0x0000FF;
@@ -677,3 +678,5 @@ TEST_F(Bogenmaler, FreihandUndPunktreiheGehenAnIhreMaler)
 }
 
 } // namespace
+
+} // namespace bogenmaler_test

@@ -22,6 +22,7 @@
 #include "render/kurvenmaler.h"
 #include "styles/linienstile.h"
 
+namespace kurvenmalerzeichnen_test {
 namespace {
 
 constexpr uint32_t rot = 0x0000FF;
@@ -320,3 +321,5 @@ TEST_F(Kurvenmalen, KurveUnterEinemPixelMaltNichts)
 }
 
 } // namespace
+
+} // namespace kurvenmalerzeichnen_test
