@@ -27,6 +27,7 @@
 #include "render/linienmaler.h"
 #include "styles/linienstile.h"
 
+namespace sichtbereich_test {
 namespace {
 
 constexpr int breite = 160;
@@ -326,3 +327,5 @@ TEST_F(Sichtbereich, SymbolschrittDesBogensHatEineUntergrenze)
 }
 
 } // namespace
+
+} // namespace sichtbereich_test
