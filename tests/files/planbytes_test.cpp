@@ -68,7 +68,8 @@ double stiftbreite(int stift) { return 0.05 * stift; }
 
 // Signature, sub-version and the four head groups. Only what these files use:
 // "ZEI.01"/"MT1.00" (framed, with preview block) or "tE1.02" (unframed, no
-// preview), sub-version 3 and above (no older blocks, no line-style names).
+// preview), sub-version 1 and above (1 and 2 with the older blocks and the
+// line-style names).
 void kopfschreiben(Bytefolge &b, const QByteArray &signatur, uint16_t unterversion,
                    const std::vector<Ebenenkopf> &ebenen)
 {
@@ -84,14 +85,31 @@ void kopfschreiben(Bytefolge &b, const QByteArray &signatur, uint16_t unterversi
         b.f64(stiftbreite(stift));       // width of pen 1..24, mm
     if (gerahmt)
         b.endmarke();                    // no preview: the end mark at once
+    const bool alt = unterversion <= 2;
     // Head group 2: freehand lines.
+    if (alt)
+        b.fuellbytes(12 * 4 + 1);        // older layout: 12 x i32, u8
     b.u8(1);                             // overhang relative to the length
     b.i32(3);                            // deflection factor
     b.i32(6);                            // deflections per line
     b.f64(8.0);                          // overhang divisor
     b.u8(0);                             // accelerated display off
+    if (alt)
+        for (int muster = 1; muster <= 31; ++muster) {
+            b.f64(2.0).f64(2.0);         // complex pattern: two values
+            for (int e = 0; e < 6; ++e)
+                b.f64(0.0);              // element lengths (0: kept)
+        }
     if (gerahmt)
         b.endmarke();
+    // Head group L: names of the user line styles 1..20.
+    if (alt) {
+        b.text("Eigen");                 // style 1
+        for (int stil = 2; stil <= 20; ++stil)
+            b.text("");                  // styles 2..20 without name
+        if (gerahmt)
+            b.endmarke();
+    }
     // Head group 3: layers.
     b.u8(1);                             // visibility mode: all layers
     for (const Ebenenkopf &e : ebenen) {
@@ -112,6 +130,8 @@ void kopfschreiben(Bytefolge &b, const QByteArray &signatur, uint16_t unterversi
     if (gerahmt)
         b.endmarke();
     // Head group 4: unit, scale, dimension style.
+    if (alt)
+        b.fuellbytes(18 * 4);            // older layout: 18 x i32
     b.u8(1);                             // unit: mm
     b.f64(1.0);                          // unit factor to mm
     b.u8(0).u8(0).u8(0);                 // switches: ±, tolerances, ~
@@ -446,6 +466,45 @@ TEST_F(Planbytes, AeltereSignaturWirdUmDieBlattlageVerschoben)
         EXPECT_FALSE(gezeichnet(bild, 35.0 + dx, 20.0 + dy, dx, dy));
         // Nothing where the objects lay before the move.
         EXPECT_FALSE(gezeichnet(zeichnen(0, 0), 35.0, 10.0));
+    });
+}
+
+// A framed file of the older signature whose stored sub-version 2 is read as
+// sub-version 1 with the old framed layout: older head blocks, line-style
+// names, transparency bytes present, line styles above 90 kept, a text
+// alignment 0 read as 4; nothing moves.
+TEST_F(Planbytes, AltesGerahmtesFormatMitUnterversionZwei)
+{
+    Bytefolge b;
+    kopfschreiben(b, "MT1.00", 2, {{"Alt", {"Eins"}}});
+    farbe(b, 0x000000);
+    stift(b, 2);
+    linienstil(b, 95);
+    linie(b, true, 10.0, 10.0, 60.0, 10.0);
+    linienstil(b, 1);
+    bogen(b, true, true, 30.0, 40.0, 10.0, 0.0f, 360.0f);
+    b.u8('D').f64(70.0).f64(60.0);       // text at the anchor
+    b.f32(5.0f).f32(20.0f).f32(0.0f);    // height, line width, angle
+    b.u8(0);                             // alignment
+    b.u8(1);                             // one line
+    b.text("Arial");                     // font
+    b.text("Alt").text("000");           // the line and its format string
+    b.endmarke();
+    b.u8('Z');
+
+    ladenspeichernladen(b.bytes(), [] {
+        ASSERT_EQ(speicher.objektanzahl, 3);
+        liniepruefen(1, 10.0, 10.0, 60.0, 10.0, {0, 1, 1, 2, 95});
+        bogenpruefen(2, 30.0, 40.0, 10.0, 0.0f, 360.0f, {0, 1, 1, 2, 1});
+        ASSERT_EQ(speicher.objekttyp[3], 17);
+        EXPECT_EQ(recordlesen<Tfliestextdaten>(3)->ausrichtung, 4);
+        EXPECT_EQ(recordlesen<Tfliestextdaten>(3)->zeilen[1], QStringLiteral("Alt"));
+        EXPECT_DOUBLE_EQ(global.massstab, 50.0);
+        EXPECT_EQ(global.planteilnamen[1], QStringLiteral("Alt"));
+
+        const QImage bild = zeichnen(0, 0);
+        EXPECT_TRUE(gezeichnet(bild, 40.0, 40.0));       // circle, right
+        EXPECT_FALSE(gezeichnet(bild, 30.0, 40.0));      // circle centre
     });
 }
 
