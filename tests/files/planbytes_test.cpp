@@ -17,6 +17,7 @@
 #include "platform/leinwandbild.h"
 #include "render/bildaufbau.h"
 
+namespace planbytes_test {
 namespace {
 
 // Bytes of a file, little-endian numbers, short texts with their length byte.
@@ -509,3 +510,5 @@ TEST_F(Planbytes, AltesGerahmtesFormatMitUnterversionZwei)
 }
 
 } // namespace
+
+} // namespace planbytes_test
