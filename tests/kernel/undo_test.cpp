@@ -15,7 +15,7 @@
 #include "kernel/speicher/entfernen.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/notsicherung.h"
-#include "kernel/speicher/oberflaeche.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
 #include "layers/ansichten.h"
@@ -23,7 +23,7 @@
 
 namespace {
 
-class Oberflaechenattrappe : public Oberflaeche
+class Oberflaechenattrappe : public Fortschrittsanzeige, public Befehlszustand
 {
 public:
     int undo = -1; // last state given to the undo controls, -1 = never set
@@ -50,7 +50,8 @@ protected:
     {
         zuruecksetzen();
         fenster = Oberflaechenattrappe{};
-        oberflaecheinstallieren(&fenster);
+        meldewege().fortschritt = &fenster;
+        meldewege().befehle = &fenster;
         systemkerninitialisieren();
         global.undotiefe = 50;
         global.funktion = 5;
@@ -59,7 +60,7 @@ protected:
     {
         zeichnungleeren();
         zuruecksetzen();
-        oberflaecheinstallieren(nullptr);
+        meldewegezuruecksetzen();
     }
     static void zuruecksetzen()
     {
