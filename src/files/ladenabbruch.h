@@ -11,7 +11,7 @@ class TLadenabbruch : public QDialog
 {
     Q_OBJECT
 public:
-    // Results of exec(), as Oberflaeche::ladenabbruchfragen gives them.
+    // Results of exec(), as Rueckfragen::ladenabbruchfragen gives them.
     enum Antwort { allesfolgendeverwerfen = 1, weiterladen = 2, allesverwerfen = 3 };
 
     explicit TLadenabbruch(QWidget *eltern = nullptr);

@@ -9,7 +9,7 @@
 
 #include "files/plandatei.h"
 #include "kernel/speicher/global.h"
-#include "kernel/speicher/oberflaeche.h"
+#include "kernel/speicher/meldewege.h"
 #include "layers/ansichten.h"
 
 static_assert(std::endian::native == std::endian::little,
@@ -128,7 +128,7 @@ void plaansichtlesen()
     tansichtdaten &a = ansichtstabelle.ansichten[n];
     if (!name.isEmpty())
         ansichtstabelle.ansichtsnamen[n] = name;
-    oberflaeche().ansichtsreiterfuellen();
+    meldewege().listen->ansichtsreiterfuellen();
 
     if (groesse == kompaktgroesse)
         kompaktuebernehmen(block, a);
@@ -137,12 +137,12 @@ void plaansichtlesen()
 
     if (a.zoomfaktor == 0.0) {
         ansichtstabelle.ansichtsnamen[n].clear();
-        oberflaeche().ansichtsreiterfuellen();
+        meldewege().listen->ansichtsreiterfuellen();
     }
     // The sheet record after the views sets it again; a number outside the
     // sheet table would become an index out of bounds.
     global.aktuellesblatt = a.blatt >= 1 && a.blatt <= blattmaximum ? a.blatt : 1;
-    oberflaeche().ansichtenmanageraktualisieren();
+    meldewege().listen->ansichtenmanageraktualisieren();
     plaendmarkepruefen();
 }
 

@@ -7,7 +7,7 @@
 
 #include "files/plandatei.h"
 #include "kernel/speicher/global.h"
-#include "kernel/speicher/oberflaeche.h"
+#include "kernel/speicher/meldewege.h"
 
 namespace {
 
@@ -68,25 +68,25 @@ void plablaetterlesen()
         return;
     }
 
-    auto &ui = oberflaeche();
+    auto &ui = meldewege();
     global.blattanzahl = anzahl;
     for (int d = 1; d <= anzahl; ++d) {
         const Blatteintrag &b = blaetter[d - 1];
         global.blattnamen[d] = b.name;
         global.blatttabelle[d] = b.rechteck;
         if (d <= blattmenuemaximum) {
-            ui.blattmenuemarkieren(d, false);
-            ui.blattmenueeintragsetzen(d, blattbeschriftung(b.name, b.rechteck), anzahl > 1);
+            ui.befehle->blattmenuemarkieren(d, false);
+            ui.befehle->blattmenueeintragsetzen(d, blattbeschriftung(b.name, b.rechteck), anzahl > 1);
         }
     }
     global.aktuellesblatt = aktuell < 1 ? 1 : aktuell;
     if (global.aktuellesblatt <= blattmenuemaximum)
-        ui.blattmenuemarkieren(global.aktuellesblatt, true);
+        ui.befehle->blattmenuemarkieren(global.aktuellesblatt, true);
 
     if (!plaendmarkepruefen())
         return;
     if (global.blattanzahl > 1)
-        ui.blattbefehleaktivieren();
+        ui.befehle->blattbefehleaktivieren();
 }
 
 void plablaetterschreiben()

@@ -15,7 +15,7 @@
 #include "kernel/speicher/geometriezugriff.h"
 #include "kernel/speicher/attributzugriff.h"
 #include "kernel/speicher/global.h"
-#include "kernel/speicher/oberflaeche.h"
+#include "kernel/speicher/meldewege.h"
 #include "platform/inidatei.h"
 #include "platform/ordner.h"
 

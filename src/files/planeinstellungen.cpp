@@ -9,7 +9,7 @@
 #include "files/plandatei.h"
 #include "kernel/bemassung/bemassung.h"
 #include "kernel/speicher/global.h"
-#include "kernel/speicher/oberflaeche.h"
+#include "kernel/speicher/meldewege.h"
 #include "styles/linienstile.h"
 
 namespace {
@@ -50,7 +50,7 @@ void plamasseinstellungenlesen()
     auto &strom = plaladen.strom;
     massvorgaben.editfarbe = strom.u32();
     global.heftrand = strom.u8();
-    oberflaeche().heftrandmenuesetzen(global.heftrand != 0);
+    meldewege().befehle->heftrandmenuesetzen(global.heftrand != 0);
     massvorgaben.kotengroesse = strom.f64();
     plaladen.kotengroessezurueck = massvorgaben.kotengroesse;
     endmarkeweiterlesen();
@@ -114,7 +114,7 @@ void plapalettelesen()
             global.farbpalette[n] = farbe;
     }
     if (plaendmarkepruefen())
-        oberflaeche().palettezeichnen();
+        meldewege().listen->palettezeichnen();
 }
 
 void plapaletteschreiben()
@@ -142,7 +142,7 @@ void plastrichmusterlesen()
             global.strichmuster[k][i] = strom.u8();
     }
     if (plaendmarkepruefen())
-        oberflaeche().linienstilvorschauenzeichnen();
+        meldewege().zeichnung->linienstilvorschauenzeichnen();
 }
 
 void plakomplexmusterlesen()
@@ -165,7 +165,7 @@ void plakomplexmusterlesen()
             linienstile.dxflinientyp[k] = strom.u8();
     }
     if (plaendmarkepruefen())
-        oberflaeche().linienstilvorschauenzeichnen();
+        meldewege().zeichnung->linienstilvorschauenzeichnen();
 }
 
 void plalinienmusterschreiben()

@@ -18,7 +18,7 @@
 #include "kernel/speicher/geometriezugriff.h"
 #include "kernel/speicher/global.h"
 #include "kernel/bearbeitung/gruppierung.h"
-#include "kernel/speicher/oberflaeche.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
@@ -216,7 +216,7 @@ void kopfgruppe1lesen()
     if (plaladen.plasignatur != QLatin1String(signaturtepona)) {
         const uint8_t layout = strom.u8();
         if (!einfuegen && layout != global.layoutansicht) {
-            oberflaeche().layoutansichtumschalten();
+            meldewege().befehle->layoutansichtumschalten();
             global.layoutansicht = layout;
         }
     }
@@ -228,7 +228,7 @@ void kopfgruppe1lesen()
         global.blattbreite = breite;
         global.blatthoehe = hoehe;
         if (anders)
-            oberflaeche().druckformatabgleichen();
+            meldewege().drucker->druckformatabgleichen();
         global.blattx = static_cast<int32_t>(runden(global.zeichnungsbreite / 2.0 - global.blattbreite / 2.0));
         global.blatty = static_cast<int32_t>(runden(global.zeichnungshoehe / 2.0 - global.blatthoehe / 2.0));
         global.nullpunktx = global.blattx + 20;
@@ -255,13 +255,13 @@ void kopfgruppe1lesen()
             plaladen.stiftbreitenproblem = 1;
         }
         global.stiftbreiten[i] = breitemm;
-        oberflaeche().stiftlisteeintragsetzen(
+        meldewege().listen->stiftlisteeintragsetzen(
             i, QStringLiteral("Stift ") + QString::number(i) + QStringLiteral("   ") + zahlzutext(breitemm)
                    + QStringLiteral(" mm"));
     }
     if (!einfuegen) {
         global.normstifte = 0;
-        oberflaeche().stiftlisteauswaehlen();
+        meldewege().listen->stiftlisteauswaehlen();
     }
 
     if (plaladen.plasignatur == QLatin1String(signaturtepona) || plagerahmt()) {
@@ -315,7 +315,7 @@ void kopfgruppellesen()
         return;
     for (int k = 1; k <= 20; ++k)
         global.linienmusternamen[k] = plaladen.strom.kurztext();
-    oberflaeche().linienstilvorschauenzeichnen();
+    meldewege().zeichnung->linienstilvorschauenzeichnen();
 }
 
 // Head group 3: layers and sub-layers.
@@ -328,7 +328,7 @@ void kopfgruppe3lesen()
     const uint8_t modus = strom.u8();
     if (!einfuegen) {
         global.planteilmodus = modus;
-        oberflaeche().planteilmodusknopfsetzen(modus);
+        meldewege().befehle->planteilmodusknopfsetzen(modus);
     }
 
     for (int n = 1;; ++n) {
@@ -373,9 +373,9 @@ void kopfgruppe3lesen()
         planteil = 1;
     if (folie < 1 || folie > folienmaximum || global.folienamen[folienindex(planteil, folie)].isEmpty())
         folie = 1;
-    oberflaeche().planteilaktivierenklick(static_cast<uint8_t>(planteil));
+    meldewege().befehle->planteilaktivierenklick(static_cast<uint8_t>(planteil));
     global.aktiverplanteil = static_cast<uint8_t>(planteil);
-    oberflaeche().folieaktivierenklick(static_cast<uint8_t>(folie));
+    meldewege().befehle->folieaktivierenklick(static_cast<uint8_t>(folie));
     global.aktivefolie = static_cast<uint8_t>(folie);
 }
 
@@ -451,14 +451,14 @@ void fortschrittpruefen(int32_t &letzterprozent)
     if (prozent == letzterprozent || plandatei.restverwerfen || plandatei.allesverwerfen)
         return;
     letzterprozent = prozent;
-    oberflaeche().fortschrittsetzen(prozent);
-    oberflaeche().objektzaehlersetzen(QString::number(speicher.objektanzahl) + QStringLiteral(" Objekte"));
-    oberflaeche().nachrichtenverarbeiten();
+    meldewege().fortschritt->fortschrittsetzen(prozent);
+    meldewege().fortschritt->objektzaehlersetzen(QString::number(speicher.objektanzahl) + QStringLiteral(" Objekte"));
+    meldewege().fortschritt->nachrichtenverarbeiten();
     plandatei.restverwerfen = 0;
     plandatei.allesverwerfen = 0;
-    if (!oberflaeche().escgedrueckt())
+    if (!meldewege().fortschritt->escgedrueckt())
         return;
-    switch (oberflaeche().ladenabbruchfragen()) {
+    switch (meldewege().fragen->ladenabbruchfragen()) {
     case 1: plandatei.restverwerfen = 1; break;
     case 3: plandatei.allesverwerfen = 1; break;
     default: break;
@@ -588,7 +588,7 @@ void schraffurenpruefen()
         fehlende.append(fremd && eintrag.size() >= 10 ? eintrag.left(eintrag.size() - 10) : eintrag);
     }
     if (!fehlende.isEmpty())
-        oberflaeche().schraffurfehlerzeigen(QStringLiteral("Zur fehlerfreien Darstellung dieser Zeichnung fehlen ")
+        meldewege().fragen->schraffurfehlerzeigen(QStringLiteral("Zur fehlerfreien Darstellung dieser Zeichnung fehlen ")
                                                 + QString::number(fehlende.size())
                                                 + QStringLiteral(" Schraffurdefinitionen:"),
                                             fehlende);
@@ -840,11 +840,11 @@ void pladateilesen(const QString &dateiname)
         plandatei.dateiunlesbar = 1;
     } else {
         plaladen.strom.datensetzen(std::move(inhalt));
-        oberflaeche().statustextsetzen(QStringLiteral("  Zeichnung öffnen... "));
-        oberflaeche().fortschrittzeigen(QString());
-        oberflaeche().fortschrittsetzen(0);
-        oberflaeche().objektzaehlersetzen(QStringLiteral("0 Objekte"));
-        oberflaeche().nachrichtenverarbeiten();
+        meldewege().fortschritt->statustextsetzen(QStringLiteral("  Zeichnung öffnen... "));
+        meldewege().fortschritt->fortschrittzeigen(QString());
+        meldewege().fortschritt->fortschrittsetzen(0);
+        meldewege().fortschritt->objektzaehlersetzen(QStringLiteral("0 Objekte"));
+        meldewege().fortschritt->nachrichtenverarbeiten();
 
         // 5. Signature: length byte and characters; the filler is not looked at.
         Planleser &strom = plaladen.strom;
@@ -917,7 +917,7 @@ void pladateilesen(const QString &dateiname)
             if (letztertag == 'Z' && !plaladen.plalesefehler && !strom.amende() && !einfuegen) {
                 try {
                     const QString drucker = strom.kurztext();
-                    oberflaeche().druckerwaehlen(drucker);
+                    meldewege().drucker->druckerwaehlen(drucker);
                 } catch (const std::exception &) {
                 }
             }
@@ -962,19 +962,19 @@ void pladateilesen(const QString &dateiname)
     if (global.aktuellesblatt == 0)
         global.aktuellesblatt = 1;
     speicher.auswahlvorhanden = 0;
-    oberflaeche().statustextsetzen(QString());
-    oberflaeche().fortschrittsetzen(0);
-    oberflaeche().fortschrittverbergen();
-    oberflaeche().objektzaehlerverbergen();
+    meldewege().fortschritt->statustextsetzen(QString());
+    meldewege().fortschritt->fortschrittsetzen(0);
+    meldewege().fortschritt->fortschrittverbergen();
+    meldewege().fortschritt->objektzaehlerverbergen();
     if (plandatei.allesverwerfen)
         plandatei.ladenverworfen = 1;
     plandatei.planladen = 0;
-    oberflaeche().nachrichtenverarbeiten();
+    meldewege().fortschritt->nachrichtenverarbeiten();
     speicher.dateioperation = 0;
     global.dateiladen = 0;
-    oberflaeche().ebenenlistefuellen();
+    meldewege().listen->ebenenlistefuellen();
     if (plaladen.schraffurdateigeschrieben)
-        oberflaeche().schraffurlistefuellen();
+        meldewege().listen->schraffurlistefuellen();
 
     // 18. Hatch check.
     schraffurenpruefen();

@@ -14,7 +14,7 @@
 #include "kernel/auswahl/auswahlauswertung.h"
 #include "kernel/bemassung/bemassung.h"
 #include "kernel/speicher/global.h"
-#include "kernel/speicher/oberflaeche.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/leinwandbild.h"
 #include "platform/meldung.h"
@@ -270,10 +270,10 @@ void zustandschreiben()
     const bool export_ = exportmodus();
     if (!export_) {
         plamasseinstellungenschreiben();
-        oberflaeche().statustextsetzen(QStringLiteral("  Zeichnung speichern... "));
-        oberflaeche().fortschrittzeigen(QString());
-        oberflaeche().fortschrittsetzen(0);
-        oberflaeche().nachrichtenverarbeiten();
+        meldewege().fortschritt->statustextsetzen(QStringLiteral("  Zeichnung speichern... "));
+        meldewege().fortschritt->fortschrittzeigen(QString());
+        meldewege().fortschritt->fortschrittsetzen(0);
+        meldewege().fortschritt->nachrichtenverarbeiten();
         plaansichtenschreiben();
         plablaetterschreiben();
         plaprojektdatenschreiben();
@@ -343,8 +343,8 @@ void objekteschreiben()
             const int32_t prozent = static_cast<int32_t>(runden(static_cast<double>(i) / anzahl * 100.0));
             if (prozent != plaspeichern.letzterprozent) {
                 plaspeichern.letzterprozent = prozent;
-                oberflaeche().fortschrittsetzen(prozent);
-                oberflaeche().nachrichtenverarbeiten();
+                meldewege().fortschritt->fortschrittsetzen(prozent);
+                meldewege().fortschritt->nachrichtenverarbeiten();
             }
             objektschreiben(i);
         } catch (...) {
@@ -409,15 +409,15 @@ bool planerzeugen()
 
         s.u8('Z');
         geschuetzt([&] {
-            const QString drucker = oberflaeche().druckername();
+            const QString drucker = meldewege().drucker->druckername();
             if (!drucker.isEmpty())
                 s.kurztext(drucker);
         });
     } catch (...) {
         vollstaendig = false;
         meldungzeigen(QStringLiteral("Fehler beim Speichern aufgetreten!"), Meldungsart::Fehler, KnopfOk);
-        oberflaeche().statustextsetzen(QString());
-        oberflaeche().fortschrittverbergen();
+        meldewege().fortschritt->statustextsetzen(QString());
+        meldewege().fortschritt->fortschrittverbergen();
         speicher.dateioperation = 0;
     }
 
@@ -432,9 +432,9 @@ bool planerzeugen()
     }
     if (!global.markensichtbar)
         auswahlauswerten();
-    oberflaeche().statustextsetzen(QString());
-    oberflaeche().fortschrittsetzen(0);
-    oberflaeche().fortschrittverbergen();
+    meldewege().fortschritt->statustextsetzen(QString());
+    meldewege().fortschritt->fortschrittsetzen(0);
+    meldewege().fortschritt->fortschrittverbergen();
     return vollstaendig;
 }
 

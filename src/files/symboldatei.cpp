@@ -30,7 +30,7 @@
 #include "kernel/speicher/geometriezugriff.h"
 #include "kernel/speicher/global.h"
 #include "kernel/bearbeitung/gruppierung.h"
-#include "kernel/speicher/oberflaeche.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektfarben.h"
 #include "kernel/speicher/objektkopien.h"
@@ -1084,7 +1084,7 @@ bool symboldatenlesen(const QByteArray &daten, const QString &endung)
     // Second pass: the objects, as the new selection inside one undo step.
     if (speicher.auswahlvorhanden != 0 || global.rahmensichtbar != 0) {
         auswahlaufheben();
-        oberflaeche().rahmenloeschen();
+        meldewege().zeichnung->rahmenloeschen();
     }
     Lesezustand z;
     z.strom.datensetzen(daten);

@@ -5,7 +5,7 @@
 
 #include "kernel/auswahl/auswahl.h"
 #include "kernel/speicher/global.h"
-#include "kernel/speicher/oberflaeche.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/bearbeitung/verschieben.h"
 #include "platform/runden.h"
@@ -60,11 +60,11 @@ void zeichnungumversatzschieben(int32_t dx, int32_t dy)
 // the working area; gives the offset the drawing moved by (negated).
 void blattwechseln(uint8_t blatt, int32_t &dx, int32_t &dy)
 {
-    auto &ui = oberflaeche();
+    auto &ui = meldewege();
     global.aktuellesblatt = blatt;
     const int menue = std::min<int>(global.blattanzahl, blattmenuemaximum);
     for (int d = 1; d <= menue; ++d)
-        ui.blattmenuemarkieren(d, d == blatt);
+        ui.befehle->blattmenuemarkieren(d, d == blatt);
 
     // Load the sheet's rectangle; the scroll position stays.
     const tblattdaten &b = global.blatttabelle[blatt];
@@ -72,7 +72,7 @@ void blattwechseln(uint8_t blatt, int32_t &dx, int32_t &dy)
     global.blatty = b.y;
     global.blattbreite = b.breite;
     global.blatthoehe = b.hoehe;
-    ui.blattpanelsetzen();
+    ui.listen->blattpanelsetzen();
 
     const auto cx = static_cast<int32_t>(runden(global.zeichnungsbreite / 2.0 - global.blattbreite / 2.0));
     const auto cy = static_cast<int32_t>(runden(global.zeichnungshoehe / 2.0 - global.blatthoehe / 2.0));
@@ -90,15 +90,15 @@ void ansichtwiederherstellen(uint8_t slot)
     if (slot > ansichtenmaximum || t.ansichtsnamen[slot].isEmpty() || t.ansichten[slot].zoomfaktor == 0.0)
         return;
     const tansichtdaten &a = t.ansichten[slot];
-    auto &ui = oberflaeche();
+    auto &ui = meldewege();
 
     int leer = 0;
     for (int n = 1; n <= slot; ++n)
         if (t.ansichtsnamen[n].isEmpty())
             ++leer;
-    ui.ansichtsreiterwaehlen(slot - leer);
+    ui.listen->ansichtsreiterwaehlen(slot - leer);
 
-    const bool ausschnittbleibt = ui.bildausschnittbeibehalten();
+    const bool ausschnittbleibt = ui.befehle->bildausschnittbeibehalten();
     if (!ausschnittbleibt)
         global.zoomfaktor = a.zoomfaktor;
 
@@ -116,7 +116,7 @@ void ansichtwiederherstellen(uint8_t slot)
     global.heftrand = a.heftrandlinks;
     global.markerpunktesichtbar = a.markerpunktesichtbar;
     global.linienstilanzeige = a.linienstilanzeige;
-    ui.heftrandmenuesetzen(global.heftrand != 0);
+    ui.befehle->heftrandmenuesetzen(global.heftrand != 0);
 
     for (int l = 1; l <= planteilmaximum; ++l) {
         global.planteilsichtbar[l] = a.planteilsichtbar[l - 1];
@@ -127,11 +127,11 @@ void ansichtwiederherstellen(uint8_t slot)
     }
 
     global.planteilmodus = a.planteilmodus;
-    ui.planteilmodusknopfsetzen(global.planteilmodus);
+    ui.befehle->planteilmodusknopfsetzen(global.planteilmodus);
 
     if (planteilbenannt(a.aktiverplanteil)) {
         global.aktiverplanteil = a.aktiverplanteil;
-        ui.planteilaktivierenklick(global.aktiverplanteil);
+        ui.befehle->planteilaktivierenklick(global.aktiverplanteil);
         if (foliebenannt(global.aktiverplanteil, a.aktivefolie))
             global.aktivefolie = a.aktivefolie;
     }
@@ -149,15 +149,15 @@ void ansichtwiederherstellen(uint8_t slot)
     } else {
         speicher.ursprungx = static_cast<int32_t>(runden(static_cast<double>(speicher.ursprungx) - dx));
         speicher.ursprungy = static_cast<int32_t>(runden(static_cast<double>(speicher.ursprungy) - dy));
-        ui.rollbalkensetzen();
+        ui.zeichnung->rollbalkensetzen();
     }
 
-    ui.ansichtsschalteranzeigen();
-    ui.ebenenlistefuellen();
-    ui.unterebenenlistefuellen();
-    ui.planteilmodusknopfsetzen(global.planteilmodus);
+    ui.befehle->ansichtsschalteranzeigen();
+    ui.listen->ebenenlistefuellen();
+    ui.listen->unterebenenlistefuellen();
+    ui.befehle->planteilmodusknopfsetzen(global.planteilmodus);
     if (global.aktiverplanteil <= planteilmaximum)
-        ui.foliemodusknopfsetzen(global.planteilanzeige[global.aktiverplanteil]);
+        ui.befehle->foliemodusknopfsetzen(global.planteilanzeige[global.aktiverplanteil]);
 }
 
 } // namespace
@@ -218,14 +218,14 @@ void ansichtzeigen(uint8_t slot)
         // steps below still bring the window into a consistent state.
     }
 
-    auto &ui = oberflaeche();
+    auto &ui = meldewege();
     if (global.aktiverplanteil <= planteilmaximum)
         global.planteilfolie[global.aktiverplanteil] = global.aktivefolie;
     t.ansichtaufbau = 0;
     if (t.stapelausgabe != 1)
-        ui.figurzeichnen();
-    ui.ebenenmanageraktualisieren();
-    ui.rollbalkensetzen();
+        ui.zeichnung->figurzeichnen();
+    ui.listen->ebenenmanageraktualisieren();
+    ui.zeichnung->rollbalkensetzen();
     if (slot >= 1 && slot <= ansichtenmaximum)
-        ui.ansichtenmanagerzeilewaehlen(slot);
+        ui.listen->ansichtenmanagerzeilewaehlen(slot);
 }

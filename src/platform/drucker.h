@@ -32,6 +32,22 @@ public:
     virtual void querformatsetzen(bool quer) = 0;
 };
 
+// The printer as the plan files see it: the current printer's name, the
+// choice of a printer by name and the match of sheet size and printer format.
+// Reached through the registry in kernel/speicher/meldewege.h; does nothing by
+// default, the shell installs the real one and tests install fakes.
+class Druckerwahl
+{
+public:
+    virtual ~Druckerwahl() = default;
+    // The current printer's name (empty when none).
+    virtual QString druckername() { return {}; }
+    // Chooses an installed printer by name (false when no printer has that name).
+    virtual bool druckerwaehlen(const QString & /*name*/) { return false; }
+    // Matches sheet size and printer format.
+    virtual void druckformatabgleichen() {}
+};
+
 // The current printer (the system's default printer until another is
 // chosen); null when none is installed.
 QPrinter *aktuellerdrucker();

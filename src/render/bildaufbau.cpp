@@ -10,6 +10,7 @@
 #include "kernel/speicher/attributzugriff.h"
 #include "kernel/speicher/geometriezugriff.h"
 #include "kernel/speicher/global.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektfarben.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/konstruktion/zuschneiden.h"
@@ -24,9 +25,6 @@
 TBildaufbau bildaufbau;
 
 namespace {
-
-Bildaufbauanzeige standardanzeige;
-Bildaufbauanzeige *installierteanzeige = nullptr;
 
 // A render in progress. The render state is global, so a render entered
 // again from inside a painter (through pending window messages) is refused.
@@ -580,16 +578,6 @@ void gemeinsamewertezuruecksetzen(const Lauf &lauf)
 
 } // namespace
 
-Bildaufbauanzeige &bildaufbauanzeige()
-{
-    return installierteanzeige ? *installierteanzeige : standardanzeige;
-}
-
-void bildaufbauanzeigeinstallieren(Bildaufbauanzeige *neu)
-{
-    installierteanzeige = neu;
-}
-
 void bildaufbauen(Leinwand &leinwand, Zeichenziel ziel, int32_t erster, int32_t letzter, int32_t ursprungx,
                   int32_t ursprungy, int32_t zielbreite, int32_t zielhoehe, int32_t cliplinks, int32_t clipoben,
                   int32_t cliprechts, int32_t clipunten, double massstab, double zeichnungsmassstab)
@@ -653,10 +641,10 @@ void bildaufbauen(Leinwand &leinwand, Zeichenziel ziel, int32_t erster, int32_t 
                 const int64_t prozent = runden(static_cast<double>(i) / letzter * 100.0);
                 if (prozent != letzterprozent) {
                     if (!fortschrittsichtbar) {
-                        bildaufbauanzeige().fortschrittbeginnen();
+                        meldewege().fortschritt->fortschrittbeginnen();
                         fortschrittsichtbar = true;
                     }
-                    bildaufbauanzeige().fortschrittsetzen(static_cast<int32_t>(prozent));
+                    meldewege().fortschritt->bildaufbaufortschrittsetzen(static_cast<int32_t>(prozent));
                     letzterprozent = prozent;
                 }
             }
@@ -671,7 +659,7 @@ void bildaufbauen(Leinwand &leinwand, Zeichenziel ziel, int32_t erster, int32_t 
             eintragmalen(lauf, i);
             if (bereich && gezeichnet > fortschrittschritt) {
                 if (ziel == Zeichenziel::rueckpuffer)
-                    bildaufbauanzeige().rueckpufferzeigen();
+                    meldewege().fortschritt->rueckpufferzeigen();
                 gezeichnet = 0;
             }
         } catch (...) {
@@ -694,7 +682,7 @@ void bildaufbauen(Leinwand &leinwand, Zeichenziel ziel, int32_t erster, int32_t 
         leinwand.rechteck(0, 0, leinwand.breite(), leinwand.hoehe());
     }
     if (bereich)
-        bildaufbauanzeige().fortschrittbeenden();
+        meldewege().fortschritt->fortschrittbeenden();
     attributzugriff.zeichenlauf = 0;
     darstellbarkeit.ausgabemassstab = 0;
 }

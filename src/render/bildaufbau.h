@@ -59,27 +59,6 @@ struct TBildaufbau
 
 extern TBildaufbau bildaufbau;
 
-// What the build-up asks of the main window: its progress bar
-// Fortschrittsanzeige2, the status text and the copy of the back buffer to
-// the drawing surface. Does nothing by default; the shell installs the real
-// one and tests install fakes.
-class Bildaufbauanzeige
-{
-public:
-    virtual ~Bildaufbauanzeige() = default;
-    // The progress bar is made visible and set to 0 (first change of a render).
-    virtual void fortschrittbeginnen() {}
-    virtual void fortschrittsetzen(int32_t /*prozent*/) {}
-    // Status text emptied, progress bar hidden and set to 0.
-    virtual void fortschrittbeenden() {}
-    // The whole back buffer is copied to the drawing surface.
-    virtual void rueckpufferzeigen() {}
-};
-
-Bildaufbauanzeige &bildaufbauanzeige();
-// nullptr restores the do-nothing instance. The caller keeps ownership.
-void bildaufbauanzeigeinstallieren(Bildaufbauanzeige *neu);
-
 // Paints the entries erster..letzter of the drawing order onto the canvas,
 // whose class is ziel. A position becomes a pixel by (value - origin) /
 // massstab (millimetres per pixel); the target size is what construction

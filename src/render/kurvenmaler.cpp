@@ -8,7 +8,7 @@
 
 #include "kernel/konstruktion/bspline.h"
 #include "kernel/speicher/global.h"
-#include "kernel/speicher/oberflaeche.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/konstruktion/geometrie.h"
 #include "kernel/speicher/objektfarben.h"
@@ -249,7 +249,7 @@ void kurvezeichnen(Leinwand *leinwand, int32_t anzahl, int32_t ordnung, int16_t 
         kurveberechnenundzeichnen(leinwand, anzahl, ordnung, stift, stil, farbe, schraffurname, rand, randfarbe,
                                   transparenz, splineart);
     } catch (...) {
-        oberflaeche().nachrichtenverarbeiten();
+        meldewege().fortschritt->nachrichtenverarbeiten();
     }
 }
 

@@ -15,7 +15,7 @@
 #include "files/registrierung.h"
 #include "files/zeichenhilfeneinstellungen.h"
 #include "kernel/speicher/global.h"
-#include "kernel/speicher/oberflaeche.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/systemtexte.h"
 #include "platform/drucker.h"
@@ -41,8 +41,8 @@ void startstufe(const char *meldung, F &&stufe)
 
 } // namespace
 
-// The main window's answers to what the logic units ask of it.
-class Fensteroberflaeche : public Oberflaeche
+// The main window's side of the notification paths (kernel/speicher/meldewege.h).
+class Fensteroberflaeche : public Befehlszustand, public Zeichnungsanzeige, public Druckerwahl
 {
 public:
     explicit Fensteroberflaeche(TFenster *fenster) : fenster_(fenster) {}
@@ -78,7 +78,7 @@ TFenster::TFenster(QWidget *parent) : QMainWindow(parent)
 
 TFenster::~TFenster()
 {
-    oberflaecheinstallieren(nullptr);
+    meldewegezuruecksetzen();
     delete oberflaeche_;
     if (Fenster == this)
         Fenster = nullptr;
@@ -91,7 +91,9 @@ void TFenster::FormCreate()
     resize(1024, 768);
 
     oberflaeche_ = new Fensteroberflaeche(this);
-    oberflaecheinstallieren(oberflaeche_);
+    meldewege().befehle = oberflaeche_;
+    meldewege().zeichnung = oberflaeche_;
+    meldewege().drucker = oberflaeche_;
     einstellungsdatei.einstellungenbereit = 0;
 
     // Start-up state of the kernel values, then the stages.

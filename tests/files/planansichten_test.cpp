@@ -8,13 +8,13 @@
 #include "files/planzeichnung.h"
 #include "files/plandatei.h"
 #include "kernel/speicher/global.h"
-#include "kernel/speicher/oberflaeche.h"
+#include "kernel/speicher/meldewege.h"
 #include "layers/ansichten.h"
 #include "planzeichnung.h"
 
 namespace {
 
-struct Ansichtenprotokoll : Oberflaeche
+struct Ansichtenprotokoll : Listenanzeige
 {
     int reiter = 0;
     int manager = 0;
@@ -30,11 +30,11 @@ protected:
     void SetUp() override
     {
         zuruecksetzen();
-        oberflaecheinstallieren(&protokoll);
+        meldewege().listen = &protokoll;
     }
     void TearDown() override
     {
-        oberflaecheinstallieren(nullptr);
+        meldewegezuruecksetzen();
         zuruecksetzen();
     }
     static void zuruecksetzen()

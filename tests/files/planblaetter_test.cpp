@@ -10,12 +10,12 @@
 #include "files/planzeichnung.h"
 #include "files/plandatei.h"
 #include "kernel/speicher/global.h"
-#include "kernel/speicher/oberflaeche.h"
+#include "kernel/speicher/meldewege.h"
 
 namespace {
 
 // Records the sheet menu calls in order.
-struct Blattprotokoll : Oberflaeche
+struct Blattprotokoll : Befehlszustand
 {
     struct Eintrag
     {
@@ -42,11 +42,11 @@ protected:
     void SetUp() override
     {
         zuruecksetzen();
-        oberflaecheinstallieren(&protokoll);
+        meldewege().befehle = &protokoll;
     }
     void TearDown() override
     {
-        oberflaecheinstallieren(nullptr);
+        meldewegezuruecksetzen();
         zuruecksetzen();
     }
     static void zuruecksetzen()

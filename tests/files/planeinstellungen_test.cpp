@@ -12,12 +12,12 @@
 #include "files/plandatei.h"
 #include "kernel/bemassung/bemassung.h"
 #include "kernel/speicher/global.h"
-#include "kernel/speicher/oberflaeche.h"
+#include "kernel/speicher/meldewege.h"
 #include "styles/linienstile.h"
 
 namespace {
 
-struct Einstellungsprotokoll : Oberflaeche
+struct Einstellungsprotokoll : Befehlszustand, Listenanzeige, Zeichnungsanzeige
 {
     int palette = 0;
     int vorschauen = 0;
@@ -35,11 +35,13 @@ protected:
     void SetUp() override
     {
         zuruecksetzen();
-        oberflaecheinstallieren(&protokoll);
+        meldewege().befehle = &protokoll;
+        meldewege().listen = &protokoll;
+        meldewege().zeichnung = &protokoll;
     }
     void TearDown() override
     {
-        oberflaecheinstallieren(nullptr);
+        meldewegezuruecksetzen();
         zuruecksetzen();
     }
     static void zuruecksetzen()

@@ -11,7 +11,7 @@
 #include "files/plandatei.h"
 #include "kernel/bemassung/bemassung.h"
 #include "kernel/speicher/global.h"
-#include "kernel/speicher/oberflaeche.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/attributzugriff.h"
@@ -31,7 +31,7 @@ template <std::size_t N> QByteArray roh(const char (&text)[N])
 }
 
 // Records what the load asks of the main window; Esc answers by script.
-struct Ladeoberflaeche : Oberflaeche
+struct Ladeoberflaeche : Fortschrittsanzeige, Befehlszustand, Listenanzeige, Rueckfragen, Druckerwahl
 {
     int escabfragen = 0;
     int escab = -1;        // Esc is seen down from this call on (0-based); -1 never
@@ -233,11 +233,15 @@ protected:
         systemkerninitialisieren();
         speicher.undoschritt = 1;
         global.zoomfaktor = 2.5;
-        oberflaecheinstallieren(&ober);
+        meldewege().fortschritt = &ober;
+        meldewege().befehle = &ober;
+        meldewege().listen = &ober;
+        meldewege().fragen = &ober;
+        meldewege().drucker = &ober;
     }
     void TearDown() override
     {
-        oberflaecheinstallieren(nullptr);
+        meldewegezuruecksetzen();
         plandatei = TPlandatei{};
         plaladen = TPlanladen{};
         global = TGlobal{};

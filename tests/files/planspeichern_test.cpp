@@ -21,7 +21,7 @@
 #include "kernel/bemassung/bemassung.h"
 #include "kernel/speicher/geometriezugriff.h"
 #include "kernel/speicher/global.h"
-#include "kernel/speicher/oberflaeche.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektfarben.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/meldung.h"
@@ -32,7 +32,7 @@
 namespace {
 
 // Records what the save asks of the main window.
-struct Speicheroberflaeche : Oberflaeche
+struct Speicheroberflaeche : Fortschrittsanzeige, Druckerwahl
 {
     QStringList statustexte;
     std::vector<int32_t> prozente;
@@ -129,11 +129,12 @@ protected:
         planteilanlegen(1, {1});
         for (int p = 1; p <= 24; ++p)
             global.stiftbreiten[p] = 0.1 * p;
-        oberflaecheinstallieren(&oberflaeche_);
+        meldewege().fortschritt = &oberflaeche_;
+        meldewege().drucker = &oberflaeche_;
     }
     void TearDown() override
     {
-        oberflaecheinstallieren(nullptr);
+        meldewegezuruecksetzen();
         zuruecksetzen();
     }
     static void zuruecksetzen()

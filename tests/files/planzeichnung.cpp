@@ -18,7 +18,7 @@
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/geometriezugriff.h"
 #include "kernel/bearbeitung/gruppierung.h"
-#include "kernel/speicher/oberflaeche.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektfarben.h"
 #include "kernel/speicher/objektkopien.h"
@@ -810,7 +810,7 @@ void Planzeichnung::SetUp()
 
 void Planzeichnung::TearDown()
 {
-    oberflaecheinstallieren(nullptr);
+    meldewegezuruecksetzen();
     planzeichnung::zuruecksetzen();
     skript.reset();
     ordner.reset();

@@ -17,7 +17,7 @@
 #include "kernel/speicher/geometriezugriff.h"
 #include "kernel/speicher/global.h"
 #include "kernel/konstruktion/kreisdreipunkte.h"
-#include "kernel/speicher/oberflaeche.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/systemtexte.h"
@@ -30,7 +30,7 @@ namespace {
 
 constexpr double toleranz = 1e-3;
 
-class Zeichenprotokoll : public Oberflaeche
+class Zeichenprotokoll : public Zeichnungsanzeige
 {
 public:
     std::vector<int32_t> gezeichnet;
@@ -49,7 +49,7 @@ protected:
     {
         zuruecksetzen();
         fenster = Zeichenprotokoll{};
-        oberflaecheinstallieren(&fenster);
+        meldewege().zeichnung = &fenster;
         LoadSystemTexts();
         systemkerninitialisieren();
         // A zoom and a scroll origin, so that the conversions to window pixels
@@ -68,7 +68,7 @@ protected:
     {
         zeichnungleeren();
         zuruecksetzen();
-        oberflaecheinstallieren(nullptr);
+        meldewegezuruecksetzen();
     }
     static void zuruecksetzen()
     {

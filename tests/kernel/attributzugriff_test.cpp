@@ -11,7 +11,7 @@
 #include "kernel/speicher/attributzugriff.h"
 #include "kernel/konstruktion/geometrie.h"
 #include "kernel/speicher/global.h"
-#include "kernel/speicher/oberflaeche.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
 
 namespace {
@@ -28,7 +28,7 @@ protected:
     void TearDown() override
     {
         zuruecksetzen();
-        oberflaecheinstallieren(nullptr);
+        meldewegezuruecksetzen();
     }
     static void zuruecksetzen()
     {

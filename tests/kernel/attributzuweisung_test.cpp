@@ -31,11 +31,12 @@ protected:
         Auswahlzeichnung::SetUp();
         attributzuweisung = TAttributzuweisung{};
         fenster = Zuweisungsprotokoll{};
-        oberflaecheinstallieren(&fenster);
+        meldewege().befehle = &fenster;
+        meldewege().zeichnung = &fenster;
     }
     void TearDown() override
     {
-        oberflaecheinstallieren(nullptr);
+        meldewegezuruecksetzen();
         attributzuweisung = TAttributzuweisung{};
         Auswahlzeichnung::TearDown();
     }

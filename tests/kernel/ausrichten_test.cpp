@@ -13,7 +13,7 @@
 #include "kernel/speicher/entfernen.h"
 #include "kernel/speicher/geometriezugriff.h"
 #include "kernel/speicher/global.h"
-#include "kernel/speicher/oberflaeche.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
@@ -29,7 +29,7 @@ struct Linie
     double x1, y1, x2, y2;
 };
 
-class Ausrichtprotokoll : public Oberflaeche
+class Ausrichtprotokoll : public Befehlszustand, public Zeichnungsanzeige
 {
 public:
     int neugezeichnet = 0;
@@ -45,7 +45,8 @@ protected:
     {
         zuruecksetzen();
         fenster = Ausrichtprotokoll{};
-        oberflaecheinstallieren(&fenster);
+        meldewege().befehle = &fenster;
+        meldewege().zeichnung = &fenster;
         systemkerninitialisieren();
         global.zoomfaktor = 1.0;
         global.aktiverplanteil = 1;
@@ -58,7 +59,7 @@ protected:
     {
         zeichnungleeren();
         zuruecksetzen();
-        oberflaecheinstallieren(nullptr);
+        meldewegezuruecksetzen();
     }
     static void zuruecksetzen()
     {

@@ -17,13 +17,13 @@
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektspeicher.h"
-#include "kernel/speicher/oberflaeche.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/undo.h"
 
 namespace {
 
 // Records the main-window calls; its trial preview advances the fake clock.
-struct Oberflaechenattrappe : Oberflaeche
+struct Oberflaechenattrappe : Befehlszustand, Zeichnungsanzeige
 {
     int bereichaktiv = 0, bitmapaktiv = 0, bitmapinaktiv = 0, kurzbefehl = 0, vorschau = 0;
     int64_t vorschaudauer = 0;
@@ -84,7 +84,8 @@ protected:
         undoschrittanlegen();
         uhrzeit = 0;
         auswahlauswertung.vorschauuhr = &fakeuhr;
-        oberflaecheinstallieren(&ui);
+        meldewege().befehle = &ui;
+        meldewege().zeichnung = &ui;
     }
     void TearDown() override { zuruecksetzen(); }
     static void zuruecksetzen()
@@ -93,7 +94,7 @@ protected:
         global = TGlobal{};
         auswahlauswertung = TAuswahlauswertung{};
         fangbarkeit = TFangbarkeit{};
-        oberflaecheinstallieren(nullptr);
+        meldewegezuruecksetzen();
     }
 
     static int32_t gestempelt(int32_t p)

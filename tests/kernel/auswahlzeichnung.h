@@ -13,7 +13,7 @@
 #include "kernel/auswahl/auswahl.h"
 #include "kernel/auswahl/auswahlnachart.h"
 #include "kernel/speicher/global.h"
-#include "kernel/speicher/oberflaeche.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektfarben.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/auswahl/waehlbarkeit.h"
@@ -21,7 +21,7 @@
 #include "kernel/auswahl/darstellbarkeit.h"
 
 // Records the main-window calls the selection routines make.
-struct Oberflaechenprotokoll : Oberflaeche
+struct Oberflaechenprotokoll : Befehlszustand, Zeichnungsanzeige
 {
     int figur = 0;
     int rahmenweg = 0;
@@ -57,11 +57,12 @@ protected:
         global.hilfsliniensichtbar = global.liniensichtbar = global.markerpunktesichtbar = 1;
         global.schraffurensichtbar = global.symbolesichtbar = global.textesichtbar = 1;
         global.verlaeufesichtbar = global.kommentaresichtbar = 1;
-        oberflaecheinstallieren(&protokoll);
+        meldewege().befehle = &protokoll;
+        meldewege().zeichnung = &protokoll;
     }
     void TearDown() override
     {
-        oberflaecheinstallieren(nullptr);
+        meldewegezuruecksetzen();
         zuruecksetzen();
     }
     static void zuruecksetzen()

@@ -19,7 +19,7 @@ namespace {
 
 using Positionen = std::vector<int32_t>;
 
-struct Fortschrittprotokoll : Oberflaechenprotokoll
+struct Fortschrittprotokoll : Oberflaechenprotokoll, Fortschrittsanzeige
 {
     QStringList titel;
     std::vector<int32_t> prozente;
@@ -40,7 +40,9 @@ protected:
         doppelteentfernen = TDoppelteentfernen{};
         global.undotiefe = 50;
         speicher.undomaximum = 1;
-        oberflaecheinstallieren(&fenster);
+        meldewege().befehle = &fenster;
+        meldewege().zeichnung = &fenster;
+        meldewege().fortschritt = &fenster;
     }
     void TearDown() override
     {

@@ -13,7 +13,7 @@ using namespace zuweisungspruefung;
 
 namespace {
 
-struct Ersetzprotokoll : Oberflaechenprotokoll
+struct Ersetzprotokoll : Oberflaechenprotokoll, Listenanzeige
 {
     QString fehlend;           // the name the missing-hatch form lists
     QStringList entfernt;
@@ -44,12 +44,14 @@ protected:
     {
         Auswahlzeichnung::SetUp();
         fenster = Ersetzprotokoll{};
-        oberflaecheinstallieren(&fenster);
+        meldewege().befehle = &fenster;
+        meldewege().zeichnung = &fenster;
+        meldewege().listen = &fenster;
         global.schraffurkennzahl = QStringLiteral("12345678");
     }
     void TearDown() override
     {
-        oberflaecheinstallieren(nullptr);
+        meldewegezuruecksetzen();
         Auswahlzeichnung::TearDown();
     }
     void neu()

@@ -8,7 +8,7 @@
 #include "kernel/speicher/entfernen.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/notsicherung.h"
-#include "kernel/speicher/oberflaeche.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
 #include "layers/ansichten.h"

@@ -13,7 +13,7 @@
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektspeicher.h"
-#include "kernel/speicher/oberflaeche.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/undo.h"
 #include "layers/ansichten.h"
 #include "platform/feld.h"
@@ -47,7 +47,7 @@ protected:
         global = TGlobal{};
         fangbarkeit = TFangbarkeit{};
         ansichtstabelle = TAnsichtstabelle{};
-        oberflaecheinstallieren(nullptr);
+        meldewegezuruecksetzen();
     }
 
     // A live entry of the kind on layer / sub-layer with the line style

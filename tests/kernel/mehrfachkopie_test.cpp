@@ -14,7 +14,7 @@
 namespace {
 
 // Records the gauge and cancels during the message processing of a chosen call.
-struct Kopieprotokoll : Oberflaechenprotokoll
+struct Kopieprotokoll : Oberflaechenprotokoll, Fortschrittsanzeige
 {
     QStringList titel;
     std::vector<int32_t> prozente;
@@ -42,7 +42,9 @@ protected:
         systemtexte = TSystemtexte{};
         LoadSystemTexts();
         kopieprotokoll = Kopieprotokoll{};
-        oberflaecheinstallieren(&kopieprotokoll);
+        meldewege().befehle = &kopieprotokoll;
+        meldewege().zeichnung = &kopieprotokoll;
+        meldewege().fortschritt = &kopieprotokoll;
         // The source: a line from (0, 0) to (10, 0), selected.
         linie(1, 0, 0, 10, 0);
         speicher.objektmarkiert[1] = 1;

@@ -9,7 +9,7 @@
 
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/notsicherung.h"
-#include "kernel/speicher/oberflaeche.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/meldung.h"
 
@@ -22,7 +22,7 @@ struct Eckpanel
     uint8_t pruefungaktiv; // speicher.datenpruefungaktiv at the call
 };
 
-class Fensterattrappe : public Oberflaeche
+class Fensterattrappe : public Befehlszustand, public Zeichnungsanzeige
 {
 public:
     int geschlossen = 0;
@@ -48,7 +48,8 @@ protected:
     void SetUp() override
     {
         zuruecksetzen();
-        oberflaecheinstallieren(&fenster);
+        meldewege().befehle = &fenster;
+        meldewege().zeichnung = &fenster;
         systemkerninitialisieren();
         speicher.undoschritt = 3;
         notsicherungschreiber = [](const QString &name) { geschrieben.push_back(name); };
@@ -57,7 +58,7 @@ protected:
     void TearDown() override
     {
         zuruecksetzen();
-        oberflaecheinstallieren(nullptr);
+        meldewegezuruecksetzen();
     }
     static void zuruecksetzen()
     {

@@ -13,7 +13,7 @@
 
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/notsicherung.h"
-#include "kernel/speicher/oberflaeche.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "layers/ansichten.h"
 #include "platform/meldung.h"
@@ -42,7 +42,7 @@ static_assert(std::is_same_v<decltype(tmessdaten::kotengroesse), double>);
 static_assert(std::is_same_v<decltype(tmessdaten::texthoehe), float>);
 static_assert(std::is_move_assignable_v<TObjektspeicher>);
 
-class Fensterattrappe : public Oberflaeche
+class Fensterattrappe : public Befehlszustand
 {
 public:
     int geschlossen = 0;
@@ -55,13 +55,13 @@ protected:
     void SetUp() override
     {
         zuruecksetzen();
-        oberflaecheinstallieren(&fenster);
+        meldewege().befehle = &fenster;
         systemkerninitialisieren();
     }
     void TearDown() override
     {
         zuruecksetzen();
-        oberflaecheinstallieren(nullptr);
+        meldewegezuruecksetzen();
     }
     static void zuruecksetzen()
     {

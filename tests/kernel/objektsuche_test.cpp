@@ -15,7 +15,7 @@
 #include "kernel/speicher/geometriezugriff.h"
 #include "kernel/speicher/global.h"
 #include "kernel/bemassung/masstextrahmen.h"
-#include "kernel/speicher/oberflaeche.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektfarben.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/auswahl/objektsuche.h"
@@ -32,7 +32,7 @@ struct Punkt
 };
 
 // Records the main-window calls of the picks.
-struct Fenster : Oberflaeche
+struct Fenster : Befehlszustand, Listenanzeige, Zeichnungsanzeige
 {
     std::vector<int32_t> gezeichnet;
     std::vector<int> planteile, folien;
@@ -79,12 +79,14 @@ protected:
         global.hilfsliniensichtbar = global.liniensichtbar = global.markerpunktesichtbar = 1;
         global.schraffurensichtbar = global.symbolesichtbar = global.textesichtbar = 1;
         global.verlaeufesichtbar = global.kommentaresichtbar = 1;
-        oberflaecheinstallieren(&fenster);
+        meldewege().befehle = &fenster;
+        meldewege().listen = &fenster;
+        meldewege().zeichnung = &fenster;
         schriftmasssetzen(&schrift);
     }
     void TearDown() override
     {
-        oberflaecheinstallieren(nullptr);
+        meldewegezuruecksetzen();
         schriftmasssetzen(nullptr);
         zuruecksetzen();
     }

@@ -16,7 +16,7 @@
 #include "kernel/speicher/entfernen.h"
 #include "kernel/speicher/geometriezugriff.h"
 #include "kernel/speicher/global.h"
-#include "kernel/speicher/oberflaeche.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/systemtexte.h"
@@ -91,7 +91,7 @@ void punkteerwarten(const Ergebnis &ist, const std::vector<Punkt> &soll, double 
 }
 
 // Records the waits the finders ask of the main window.
-class Pausenattrappe : public Oberflaeche
+class Pausenattrappe : public Fortschrittsanzeige
 {
 public:
     std::vector<int32_t> pausen;
@@ -138,7 +138,7 @@ protected:
         trimmschnitte = TTrimmschnitte{};
         systemtexte = TSystemtexte{};
         ansichtstabelle = TAnsichtstabelle{};
-        oberflaecheinstallieren(nullptr);
+        meldewegezuruecksetzen();
     }
 
     static int32_t gestempelt(int32_t p)
@@ -448,7 +448,7 @@ TEST_P(BoegenTabelle, FindetDieSchnitte)
 {
     const Boegenfall &f = GetParam();
     Pausenattrappe fenster;
-    oberflaecheinstallieren(&fenster);
+    meldewege().fortschritt = &fenster;
     const int32_t a = bogen(f.a.mitte, f.a.rx, f.a.ry, f.a.start, f.a.ende, f.a.dreh);
     const int32_t b = bogen(f.b.mitte, f.b.rx, f.b.ry, f.b.start, f.b.ende, f.b.dreh);
     global.schnittanzahl = 9;

@@ -11,7 +11,7 @@
 #include "kernel/speicher/entfernen.h"
 #include "kernel/speicher/geometriezugriff.h"
 #include "kernel/speicher/global.h"
-#include "kernel/speicher/oberflaeche.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/konstruktion/tangenten.h"
@@ -28,7 +28,7 @@ struct Punkt
     double x, y;
 };
 
-class Tangentenprotokoll : public Oberflaeche
+class Tangentenprotokoll : public Zeichnungsanzeige
 {
 public:
     std::vector<int32_t> gezeichnet;
@@ -42,7 +42,7 @@ protected:
     {
         zuruecksetzen();
         fenster = Tangentenprotokoll{};
-        oberflaecheinstallieren(&fenster);
+        meldewege().zeichnung = &fenster;
         systemkerninitialisieren();
         global.zoomfaktor = 2.0;
         speicher.ursprungx = 100;
@@ -57,7 +57,7 @@ protected:
     {
         zeichnungleeren();
         zuruecksetzen();
-        oberflaecheinstallieren(nullptr);
+        meldewegezuruecksetzen();
     }
     static void zuruecksetzen()
     {

@@ -16,7 +16,7 @@
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektspeicher.h"
-#include "kernel/speicher/oberflaeche.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/systemtexte.h"
 #include "kernel/konstruktion/trimmen.h"
 #include "kernel/speicher/undo.h"
@@ -121,7 +121,7 @@ protected:
         trimmschnitte = TTrimmschnitte{};
         systemtexte = TSystemtexte{};
         ansichtstabelle = TAnsichtstabelle{};
-        oberflaecheinstallieren(nullptr);
+        meldewegezuruecksetzen();
     }
 
     static int32_t gestempelt(int32_t p)

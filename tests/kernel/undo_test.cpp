@@ -15,7 +15,7 @@
 #include "kernel/speicher/entfernen.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/notsicherung.h"
-#include "kernel/speicher/oberflaeche.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
 #include "layers/ansichten.h"
@@ -24,7 +24,7 @@
 namespace undo_test {
 namespace {
 
-class Oberflaechenattrappe : public Oberflaeche
+class Oberflaechenattrappe : public Fortschrittsanzeige, public Befehlszustand
 {
 public:
     int undo = -1; // last state given to the undo controls, -1 = never set
@@ -51,7 +51,8 @@ protected:
     {
         zuruecksetzen();
         fenster = Oberflaechenattrappe{};
-        oberflaecheinstallieren(&fenster);
+        meldewege().fortschritt = &fenster;
+        meldewege().befehle = &fenster;
         systemkerninitialisieren();
         global.undotiefe = 50;
         global.funktion = 5;
@@ -60,7 +61,7 @@ protected:
     {
         zeichnungleeren();
         zuruecksetzen();
-        oberflaecheinstallieren(nullptr);
+        meldewegezuruecksetzen();
     }
     static void zuruecksetzen()
     {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "kernel/speicher/global.h"
-#include "kernel/speicher/oberflaeche.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "layers/ansichten.h"
@@ -18,7 +18,7 @@ namespace {
 
 // Records every main-window service the view table calls, with the state of
 // ansichtaufbau at that moment; throws from the service named in `wirft`.
-class Aufnahme : public Oberflaeche
+class Aufnahme : public Befehlszustand, public Listenanzeige, public Zeichnungsanzeige
 {
 public:
     std::vector<std::string> protokoll;
@@ -113,11 +113,13 @@ protected:
         ui.aufbauwerte.clear();
         ui.beibehalten = false;
         ui.wirft.clear();
-        oberflaecheinstallieren(&ui);
+        meldewege().befehle = &ui;
+        meldewege().listen = &ui;
+        meldewege().zeichnung = &ui;
     }
     void TearDown() override
     {
-        oberflaecheinstallieren(nullptr);
+        meldewegezuruecksetzen();
         zuruecksetzen();
     }
     static void zuruecksetzen()

@@ -4,13 +4,13 @@
 #include <cstring>
 #include <vector>
 
-#include "kernel/speicher/oberflaeche.h"
+#include "kernel/speicher/meldewege.h"
 #include "layers/ansichten.h"
 
 namespace {
 
 // Counts the main-window services the view table asks for.
-class ZaehlendeOberflaeche : public Oberflaeche
+class ZaehlendeOberflaeche : public Listenanzeige
 {
 public:
     int reiterfuellen = 0;
@@ -25,11 +25,11 @@ protected:
     void SetUp() override
     {
         ansichtstabelle = TAnsichtstabelle{};
-        oberflaecheinstallieren(&fake);
+        meldewege().listen = &fake;
     }
     void TearDown() override
     {
-        oberflaecheinstallieren(nullptr);
+        meldewegezuruecksetzen();
         ansichtstabelle = TAnsichtstabelle{};
     }
 

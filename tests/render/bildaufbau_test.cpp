@@ -18,6 +18,7 @@
 #include "kernel/speicher/attributzugriff.h"
 #include "kernel/speicher/geometriezugriff.h"
 #include "kernel/speicher/global.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektfarben.h"
 #include "kernel/speicher/objektspeicher.h"
@@ -85,7 +86,7 @@ protected:
     }
     void TearDown() override
     {
-        bildaufbauanzeigeinstallieren(nullptr);
+        meldewegezuruecksetzen();
         zustandzuruecksetzen();
     }
 
@@ -616,12 +617,12 @@ TEST_F(BildaufbauTest, BereichUeberDasEndeHinausWirdBegrenzt)
 
 // --- Screen canvas: painted marks, frame, progress ---------------------------
 
-class Anzeigeattrappe : public Bildaufbauanzeige
+class Anzeigeattrappe : public Fortschrittsanzeige
 {
 public:
     int begonnen = 0, gesetzt = 0, beendet = 0, gezeigt = 0, letzterprozent = -1;
     void fortschrittbeginnen() override { ++begonnen; }
-    void fortschrittsetzen(int32_t prozent) override
+    void bildaufbaufortschrittsetzen(int32_t prozent) override
     {
         ++gesetzt;
         letzterprozent = prozent;
@@ -653,7 +654,7 @@ TEST_F(BildaufbauTest, LeererBereichZeichnetNurDenRahmen)
 {
     linie(10, 10, 50, 10);
     Anzeigeattrappe anzeige;
-    bildaufbauanzeigeinstallieren(&anzeige);
+    meldewege().fortschritt = &anzeige;
     Leinwandaufzeichnung l(QSize(breite, hoehe));
     rendern(l, Z::rueckpuffer, 5, 2);
     ASSERT_EQ(zeichenaufrufe(l), 1);
@@ -676,7 +677,7 @@ TEST_F(BildaufbauTest, FortschrittUndSchrittweiseAnzeige)
     for (int i = 0; i < 10; ++i)
         linie(10, 5 + 5 * i, 50, 5 + 5 * i);
     Anzeigeattrappe anzeige;
-    bildaufbauanzeigeinstallieren(&anzeige);
+    meldewege().fortschritt = &anzeige;
     Leinwandaufzeichnung l(QSize(breite, hoehe));
     rendern(l, Z::rueckpuffer);
     // Step Round(9 / 5) = 2: the back buffer is shown after every third entry.
@@ -687,7 +688,7 @@ TEST_F(BildaufbauTest, FortschrittUndSchrittweiseAnzeige)
 
     // One entry: no progress at all; another canvas: no copies.
     Anzeigeattrappe einzeln;
-    bildaufbauanzeigeinstallieren(&einzeln);
+    meldewege().fortschritt = &einzeln;
     rendern(l, Z::rueckpuffer, 3, 3);
     EXPECT_EQ(einzeln.gesetzt + einzeln.beendet + einzeln.gezeigt, 0);
     rendern(l, Z::multibild);
@@ -695,7 +696,7 @@ TEST_F(BildaufbauTest, FortschrittUndSchrittweiseAnzeige)
     EXPECT_EQ(einzeln.beendet, 1);
     // Macro paint mode: no progress bar.
     Anzeigeattrappe makro;
-    bildaufbauanzeigeinstallieren(&makro);
+    meldewege().fortschritt = &makro;
     bildaufbau.makromalmodus = 1;
     rendern(l, Z::rueckpuffer);
     EXPECT_EQ(makro.gesetzt, 0);

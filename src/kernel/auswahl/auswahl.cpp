@@ -7,7 +7,7 @@
 #include "kernel/auswahl/auswahlauswertung.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/notsicherung.h"
-#include "kernel/speicher/oberflaeche.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektfarben.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/auswahl/waehlbarkeit.h"
@@ -49,8 +49,8 @@ void bereichsfunktionenabschalten()
 {
     if (speicher.beschaeftigt == 0 && global.importaktiv == 0 && global.importgruppenende == 0 &&
         global.gruppenrahmenaktiv == 0) {
-        oberflaeche().bereichsfunktioneninaktiv();
-        oberflaeche().bitmapfunktioneninaktiv();
+        meldewege().befehle->bereichsfunktioneninaktiv();
+        meldewege().befehle->bitmapfunktioneninaktiv();
     }
 }
 
@@ -137,7 +137,7 @@ void auswahlaufheben()
         }
     }
     if (global.markensichtbar == 1) {
-        oberflaeche().punktmarkenloeschen();
+        meldewege().zeichnung->punktmarkenloeschen();
         global.rahmensichtbar = 0;
         global.markensichtbar = 0;
     }
@@ -148,7 +148,7 @@ void auswahlaufheben()
     global.markierungvorhanden = 0;
     if (neuzeichnen && global.wandverschneidungaktiv == 0 && global.importaktiv == 0 &&
         global.gruppenrahmenaktiv == 0 && global.markierungsfarbe < 3 && !werkzeugohneneuzeichnen(global.funktion))
-        oberflaeche().figurzeichnen();
+        meldewege().zeichnung->figurzeichnen();
     bereichsfunktionenabschalten();
     pfeilzustandruecksetzen();
     global.rahmenohneauswahl = 0;
@@ -159,7 +159,7 @@ void auswahlaufheben()
 void auswahlleeren()
 {
     if (global.markensichtbar == 1) {
-        oberflaeche().punktmarkenloeschen();
+        meldewege().zeichnung->punktmarkenloeschen();
         global.rahmensichtbar = 0;
         global.markensichtbar = 0;
     }
@@ -183,7 +183,7 @@ void allesauswaehlen()
             return;
         if (global.dateiladen == 0) {
             auswahlaufheben();
-            oberflaeche().rahmenloeschen();
+            meldewege().zeichnung->rahmenloeschen();
         }
     }
     for (int32_t i = von; i <= speicher.objektanzahl; ++i) {
@@ -198,7 +198,7 @@ void auswahlumkehren()
 {
     if (speicher.objektanzahl <= 0)
         return;
-    oberflaeche().rahmenloeschen();
+    meldewege().zeichnung->rahmenloeschen();
     int32_t tiefe = 0;
     for (int32_t i = 1; i <= speicher.objektanzahl; ++i) {
         const bool lebt = eintraglebt(i);
@@ -303,7 +303,7 @@ void gruppennameauswaehlen(const QString &name)
     if (speicher.objektanzahl <= 0)
         return;
     auswahlaufheben();
-    oberflaeche().rahmenloeschen();
+    meldewege().zeichnung->rahmenloeschen();
     if (global.makrolaeuft == 0 && auswahlzustand.gruppenwahlbestaetigt == 0)
         return;
     oberstegruppenwandern([&name](int32_t anfang) { return namepasst(anfang, name); },
@@ -347,7 +347,7 @@ void gruppennameabwaehlen(const QString &name)
 
 void gruppennamebehalten(const QString &name)
 {
-    oberflaeche().rahmenloeschen();
+    meldewege().zeichnung->rahmenloeschen();
     oberstegruppenwandern([&name](int32_t anfang) { return namepasst(anfang, name); },
                           [](int32_t i, bool treffer) {
                               if (!treffer)
@@ -358,7 +358,7 @@ void gruppennamebehalten(const QString &name)
 void symboleauswaehlen()
 {
     auswahlaufheben();
-    oberflaeche().rahmenloeschen();
+    meldewege().zeichnung->rahmenloeschen();
     speicher.auswahlvorhanden = 0;
     if (global.symbolesichtbar == 0)
         return;
@@ -381,7 +381,7 @@ void letzteselementauswaehlen()
     if (speicher.objektanzahl <= 0)
         return;
     auswahlaufheben();
-    oberflaeche().rahmenloeschen();
+    meldewege().zeichnung->rahmenloeschen();
     // The last element the user sees: dead undo copies at the end are passed over.
     int32_t letztes = speicher.objektanzahl;
     while (letztes >= 1 && !eintraglebt(letztes))

@@ -18,7 +18,7 @@
 #include "kernel/speicher/geometriezugriff.h"
 #include "kernel/speicher/global.h"
 #include "kernel/bemassung/masstextrahmen.h"
-#include "kernel/speicher/oberflaeche.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "geometrie/winkel.h"
 #include "kernel/konstruktion/kurvenpunkte.h"
@@ -439,15 +439,15 @@ void auswahlauswerten()
     if (speicher.beschaeftigt == 0 && global.importaktiv == 0 && global.importgruppenende == 0 &&
         global.gruppenrahmenaktiv == 0 && global.ablagezielsuche == 0) {
         if (speicher.auswahlvorhanden == 1 && global.rahmenohneauswahl == 0)
-            oberflaeche().bereichsfunktionenaktiv();
+            meldewege().befehle->bereichsfunktionenaktiv();
         if (ausgewaehlt == 1 && bild)
-            oberflaeche().bitmapfunktionenaktiv();
+            meldewege().befehle->bitmapfunktionenaktiv();
         else
-            oberflaeche().bitmapfunktioneninaktiv();
+            meldewege().befehle->bitmapfunktioneninaktiv();
     }
 
     if (speicher.auswahlvorhanden == 1)
-        oberflaeche().loeschenkurzbefehlsetzen();
+        meldewege().befehle->loeschenkurzbefehlsetzen();
 
     global.rahmenvorschau = 0;
     global.drehrahmenvorschau = 0;
@@ -457,7 +457,7 @@ void auswahlauswerten()
         if (ausgewaehlt < vorschauhoechstzahl) {
             const int64_t anfang = millisekunden();
             global.vorschauprobe = 1;
-            oberflaeche().auswahlvorschauzeichnen(0, 0);
+            meldewege().zeichnung->auswahlvorschauzeichnen(0, 0);
             global.vorschauprobe = 0;
             nurrahmen = millisekunden() - anfang > vorschauhoechstdauer;
         }
@@ -470,7 +470,7 @@ void auswahlauswerten()
 
     if (global.markierungvorhanden == 1 && global.teilmarkiertverschieben == 1) {
         speicher.auswahlvorhanden = 1;
-        oberflaeche().bereichsfunktionenaktiv();
+        meldewege().befehle->bereichsfunktionenaktiv();
     }
 }
 

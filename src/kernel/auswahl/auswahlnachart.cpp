@@ -8,7 +8,7 @@
 #include "kernel/konstruktion/geometrie.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/notsicherung.h"
-#include "kernel/speicher/oberflaeche.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektfarben.h"
 #include "kernel/speicher/objektspeicher.h"
@@ -340,7 +340,7 @@ void familieauswaehlen(Klassentest test, bool wandbewusst)
     if (speicher.objektanzahl <= 0)
         return;
     auswahlaufheben();
-    oberflaeche().rahmenloeschen();
+    meldewege().zeichnung->rahmenloeschen();
     int32_t tiefe = 0;
     bool wand = false;
     QString name;
@@ -384,7 +384,7 @@ void klasseabwaehlen(Klassentest test)
 {
     if (speicher.objektanzahl <= 0)
         return;
-    oberflaeche().rahmenloeschen();
+    meldewege().zeichnung->rahmenloeschen();
     for (int32_t i = 1; i <= speicher.objektanzahl; ++i)
         if (speicher.objektmarkiert[i] != 0 && eintraglebt(i) && test(i) && waehlbarkeitpruefen(i, 0))
             speicher.objektmarkiert[i] = 0;
@@ -394,7 +394,7 @@ void klassebehalten(Klassentest test)
 {
     if (speicher.objektanzahl <= 0)
         return;
-    oberflaeche().rahmenloeschen();
+    meldewege().zeichnung->rahmenloeschen();
     for (int32_t i = 1; i <= speicher.objektanzahl; ++i)
         if (speicher.objektmarkiert[i] != 0 && !test(i))
             speicher.objektmarkiert[i] = 0;
@@ -408,7 +408,7 @@ void folieauswaehlen(uint8_t folie)
     if (speicher.objektanzahl <= 0)
         return;
     auswahlaufheben();
-    oberflaeche().rahmenloeschen();
+    meldewege().zeichnung->rahmenloeschen();
     auto aufderfolie = [folie](int32_t i) {
         return folielesen(i) == folie && planteillesen(i) == global.aktiverplanteil;
     };
@@ -421,7 +421,7 @@ void planteilauswaehlen(uint8_t planteil, bool nursichtbarefolien)
 {
     if (speicher.objektanzahl <= 0)
         return;
-    oberflaeche().rahmenloeschen();
+    meldewege().zeichnung->rahmenloeschen();
     auto aufdemplanteil = [planteil, nursichtbarefolien](int32_t i) {
         return planteillesen(i) == planteil && (!nursichtbarefolien || folieanzeigen(planteil, folielesen(i)));
     };
@@ -507,7 +507,7 @@ void symboleabwaehlen()
 {
     if (speicher.objektanzahl <= 0)
         return;
-    oberflaeche().rahmenloeschen();
+    meldewege().zeichnung->rahmenloeschen();
     oberstegruppenwandern(
         [](int32_t anfang) {
             QString name;

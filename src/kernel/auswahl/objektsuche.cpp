@@ -21,7 +21,7 @@
 #include "kernel/speicher/global.h"
 #include "kernel/bemassung/masstextrahmen.h"
 #include "kernel/speicher/notsicherung.h"
-#include "kernel/speicher/oberflaeche.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "geometrie/vielecktest.h"
@@ -565,7 +565,7 @@ bool masstextpruefen(Pruefung &p, const Mass &m)
         os.masstextrahmeny[k] = speicher.punktey[k];
     }
     g.gewaehltesobjekt = i;
-    oberflaeche().clr();
+    meldewege().befehle->clr();
     g.gummibandx = -1;
     g.gummibandy = -1;
     auswahlaufheben();
@@ -583,8 +583,8 @@ bool masstextpruefen(Pruefung &p, const Mass &m)
     g.teilbild = 1;
     g.rahmenohneauswahl = 1;
     os.masstextgewaehlt = 1;
-    oberflaeche().figurzeichnen();
-    oberflaeche().rahmenzeichnen();
+    meldewege().zeichnung->figurzeichnen();
+    meldewege().zeichnung->rahmenzeichnen();
     p.masstextgepickt = true;
     return true;
 }
@@ -962,7 +962,7 @@ void objektsuchen(int32_t x, int32_t y, int32_t &position)
                 continue;
             figurpruefen(p, i, typ);
         } catch (...) {
-            oberflaeche().pause(1);
+            meldewege().fortschritt->pause(1);
             if (linie)
                 continue;
             break;
@@ -984,7 +984,7 @@ void objektsuchen(int32_t x, int32_t y, int32_t &position)
         auswahlsetzen(i, neu);
         g.kurvennurberechnen = 0;
         if (g.ablagezielsuche == 0 && g.funktion != 130 && g.markierungsfarbe != 3)
-            oberflaeche().objektzeichnen(i);
+            meldewege().zeichnung->objektzeichnen(i);
         if (p.besttiefe > 0) {
             int32_t anfang = position;
             gruppeauswaehlen(i, p.besttiefe, neu, anfang);
@@ -994,8 +994,8 @@ void objektsuchen(int32_t x, int32_t y, int32_t &position)
         if (g.anklickenaktivieren != 0 && g.umschaltklick == 0 && planteil >= 1 && planteil <= planteilmaximum) {
             g.ohneneuzeichnen = g.inaktivgrau != 0 ? 0 : 1;
             g.planteilfolie[planteil] = folie;
-            oberflaeche().planteilaktivierenklick(planteil);
-            oberflaeche().folieaktivierenklick(folie);
+            meldewege().befehle->planteilaktivierenklick(planteil);
+            meldewege().befehle->folieaktivierenklick(folie);
             g.ohneneuzeichnen = 0;
         }
         position = 0;
@@ -1009,12 +1009,12 @@ void objektsuchen(int32_t x, int32_t y, int32_t &position)
             neuzeichenbereichsetzen();
             g.teilbild = 1;
             g.rahmenohneauswahl = 1;
-            oberflaeche().figurzeichnen();
-            oberflaeche().rahmenzeichnen();
+            meldewege().zeichnung->figurzeichnen();
+            meldewege().zeichnung->rahmenzeichnen();
         }
         if (g.ablagezielsuche == 0 && g.funktion != 130) {
-            oberflaeche().pfeilaktiv();
-            oberflaeche().eingabepanelbeschriften();
+            meldewege().befehle->pfeilaktiv();
+            meldewege().listen->eingabepanelbeschriften();
         }
     }
 }
@@ -1040,7 +1040,7 @@ bool objekttrefferpruefen(int32_t x, int32_t y, int32_t position)
     try {
         figurpruefen(p, position, speicher.objekttyp[position]);
     } catch (...) {
-        oberflaeche().pause(1);
+        meldewege().fortschritt->pause(1);
         return false;
     }
     return p.getroffen;
@@ -1068,7 +1068,7 @@ void naechstesobjektsuchen()
     }
     auswahlauswerten();
     auswahlaufheben();
-    oberflaeche().rahmenloeschen();
+    meldewege().zeichnung->rahmenloeschen();
     global.gewaehltesobjekt = position;
     auswahlsetzen(position, 1);
     weiter();
@@ -1080,10 +1080,10 @@ void naechstesobjektsuchen()
         griffe = art >= 3 && art <= 5;
     }
     if (griffe)
-        oberflaeche().griffpunktezeigen();
+        meldewege().zeichnung->griffpunktezeigen();
     else
         auswahlauswerten();
-    oberflaeche().figurzeichnen();
+    meldewege().zeichnung->figurzeichnen();
 }
 
 // --- Picks by kind -----------------------------------------------------------

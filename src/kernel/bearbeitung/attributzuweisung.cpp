@@ -7,7 +7,7 @@
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektfarben.h"
 #include "kernel/speicher/objektspeicher.h"
-#include "kernel/speicher/oberflaeche.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/undo.h"
 #include "platform/runden.h"
 
@@ -66,7 +66,7 @@ void auswahldurchlaufen(bool sicherung, Behandelt &&behandelt, Aendern &&aendern
 void schlussschritte()
 {
     if (global.gummibandx >= 0 || global.gummibandy >= 0) {
-        oberflaeche().fadenkreuzzeichnen(pixelrunden(global.gummibandx), pixelrunden(global.gummibandy));
+        meldewege().zeichnung->fadenkreuzzeichnen(pixelrunden(global.gummibandx), pixelrunden(global.gummibandy));
         global.gummibandx = -1.0;
         global.gummibandy = -1.0;
     }
@@ -115,7 +115,7 @@ void schraffurzuweisen()
         schraffurnamesetzen(i, muster);
     });
     schlussschritte();
-    oberflaeche().figurzeichnen();
+    meldewege().zeichnung->figurzeichnen();
 }
 
 void linienstilzuweisen()

@@ -7,7 +7,7 @@
 #include "kernel/konstruktion/geometrie.h"
 #include "kernel/speicher/geometriezugriff.h"
 #include "kernel/speicher/global.h"
-#include "kernel/speicher/oberflaeche.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
 
@@ -66,6 +66,6 @@ void linieaufliniedrehen(double qx, double qy)
     else
         auswahlauswerten();
     global.teilbild = 0;
-    oberflaeche().figurzeichnen();
-    oberflaeche().pfeilaktiv();
+    meldewege().zeichnung->figurzeichnen();
+    meldewege().befehle->pfeilaktiv();
 }

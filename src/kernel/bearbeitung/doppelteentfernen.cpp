@@ -12,7 +12,7 @@
 #include "kernel/speicher/attributzugriff.h"
 #include "kernel/auswahl/auswahl.h"
 #include "kernel/speicher/global.h"
-#include "kernel/speicher/oberflaeche.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
 #include "platform/meldung.h"
@@ -74,8 +74,8 @@ template <class Test> std::vector<int32_t> kandidatensammeln(Test istkandidat)
             const int64_t prozent = runden(double(n - i) / double(n) * 100.0);
             if (prozent != angezeigt) {
                 angezeigt = prozent;
-                oberflaeche().fortschrittsetzen(int32_t(prozent));
-                oberflaeche().nachrichtenverarbeiten();
+                meldewege().fortschritt->fortschrittsetzen(int32_t(prozent));
+                meldewege().fortschritt->nachrichtenverarbeiten();
             }
         }
         if (istkandidat(i))
@@ -595,10 +595,10 @@ QString suchtitel(Suchart art)
 void duplikateloeschen(Suchart art)
 {
     auswahlaufheben();
-    oberflaeche().rahmenloeschen();
+    meldewege().zeichnung->rahmenloeschen();
     int32_t anzahl = 0;
     if (speicher.objektanzahl > 0) {
-        oberflaeche().fortschrittzeigen(suchtitel(art));
+        meldewege().fortschritt->fortschrittzeigen(suchtitel(art));
         switch (art) {
         case Suchart::linien: anzahl = linienduplikatesuchen(); break;
         case Suchart::kreise: anzahl = kreisduplikatesuchen(); break;
@@ -606,7 +606,7 @@ void duplikateloeschen(Suchart art)
         case Suchart::objekte: anzahl = objektduplikatesuchen(); break;
         }
     }
-    oberflaeche().fortschrittverbergen();
+    meldewege().fortschritt->fortschrittverbergen();
 
     const bool linien = art == Suchart::linien;
     if (anzahl == 0) {
@@ -630,7 +630,7 @@ void duplikateloeschen(Suchart art)
     speicher.auswahlvorhanden = 1;
     auswahlloeschen();
     auswahlleeren();
-    oberflaeche().figurzeichnen();
+    meldewege().zeichnung->figurzeichnen();
     speicher.auswahlvorhanden = 0;
 }
 

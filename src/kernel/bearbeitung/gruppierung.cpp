@@ -9,7 +9,7 @@
 #include "kernel/speicher/entfernen.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/notsicherung.h"
-#include "kernel/speicher/oberflaeche.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektspeicher.h"
 
@@ -334,5 +334,5 @@ void gruppeaufloesen()
     if (angehalten)
         return;
     auswahlaufheben();
-    oberflaeche().rahmenloeschen();
+    meldewege().zeichnung->rahmenloeschen();
 }

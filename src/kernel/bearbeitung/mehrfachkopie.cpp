@@ -7,7 +7,7 @@
 #include "kernel/bearbeitung/duplizieren.h"
 #include "kernel/konstruktion/geometrie.h"
 #include "kernel/speicher/global.h"
-#include "kernel/speicher/oberflaeche.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/systemtexte.h"
 #include "kernel/bearbeitung/verschieben.h"
@@ -25,12 +25,12 @@ public:
     {
         auswahlmerken();
         speicher.abbruch = 0;
-        oberflaeche().fortschrittzeigen(titel);
-        oberflaeche().fortschrittsetzen(0);
+        meldewege().fortschritt->fortschrittzeigen(titel);
+        meldewege().fortschritt->fortschrittsetzen(0);
     }
     ~Kopierlauf()
     {
-        oberflaeche().fortschrittverbergen();
+        meldewege().fortschritt->fortschrittverbergen();
         auswahlwiederherstellen();
     }
     Kopierlauf(const Kopierlauf &) = delete;
@@ -42,7 +42,7 @@ public:
         const int32_t prozent = int32_t(std::clamp<double>(runden(anteil * 100.0), 0.0, 100.0));
         if (prozent != prozent_) {
             prozent_ = prozent;
-            oberflaeche().fortschrittsetzen(prozent);
+            meldewege().fortschritt->fortschrittsetzen(prozent);
         }
     }
 
@@ -69,7 +69,7 @@ void linearkopieren(int32_t anzahl, double dx, double dy)
     Kopierlauf lauf(systemtexte.mehrfachkopielinear);
     for (int32_t k = 1; k <= anzahl && !abgebrochen(); ++k) {
         lauf.anteilzeigen(double(k) / anzahl);
-        oberflaeche().nachrichtenverarbeiten();
+        meldewege().fortschritt->nachrichtenverarbeiten();
         kopieren(dx, dy);
     }
 }
@@ -100,7 +100,7 @@ void matrixkopieren(int32_t n, int32_t m, double b, double a)
         for (int32_t k = 1; k <= n; ++k) {
             if (m > 0)
                 lauf.anteilzeigen(double(r * n + k) / (double(n) * m));
-            oberflaeche().nachrichtenverarbeiten();
+            meldewege().fortschritt->nachrichtenverarbeiten();
             // Checked before a copy, never between its duplication and its
             // move, so no duplicate is left lying on its source.
             if (abgebrochen())

@@ -6,7 +6,7 @@
 #include "kernel/speicher/geometriezugriff.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
-#include "kernel/speicher/oberflaeche.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/auswahl/waehlbarkeit.h"
 
 TVerschieben verschieben;
@@ -18,8 +18,8 @@ namespace {
 class Wartecursor
 {
 public:
-    Wartecursor() { oberflaeche().wartecursor(true); }
-    ~Wartecursor() { oberflaeche().wartecursor(false); }
+    Wartecursor() { meldewege().fortschritt->wartecursor(true); }
+    ~Wartecursor() { meldewege().fortschritt->wartecursor(false); }
     Wartecursor(const Wartecursor &) = delete;
     Wartecursor &operator=(const Wartecursor &) = delete;
 };

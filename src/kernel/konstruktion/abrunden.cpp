@@ -8,7 +8,7 @@
 #include "kernel/speicher/geometriezugriff.h"
 #include "kernel/speicher/global.h"
 #include "kernel/konstruktion/kreisdreipunkte.h"
-#include "kernel/speicher/oberflaeche.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektfarben.h"
 #include "kernel/speicher/objektspeicher.h"
@@ -226,7 +226,7 @@ template <class F> int32_t hinterlinieeinfuegen(Ecke &e, F &&erzeugen)
     global.zweitesobjekt = e.b;
     erstellschrittsetzen(neu, speicher.undoschritt);
     tauschschrittsetzen(neu, 0);
-    oberflaeche().objektzeichnen(neu);
+    meldewege().zeichnung->objektzeichnen(neu);
     return neu;
 }
 
@@ -274,11 +274,11 @@ void linienabrunden()
         return;
     if (modus >= 1) {
         linienpunktesetzen(e.a, e.akx, e.aky, t1x, t1y);
-        oberflaeche().objektzeichnen(e.a);
+        meldewege().zeichnung->objektzeichnen(e.a);
     }
     if (modus == 2) {
         linienpunktesetzen(e.b, e.bkx, e.bky, t2x, t2y);
-        oberflaeche().objektzeichnen(e.b);
+        meldewege().zeichnung->objektzeichnen(e.b);
     }
 
     const Eigenschaften eigenschaften(e.a);
@@ -323,8 +323,8 @@ void linienbefasen()
         linienpunktesetzen(e.a, e.akx, e.aky, q1x, q1y);
     if (modus == 2)
         linienpunktesetzen(e.b, e.bkx, e.bky, q2x, q2y);
-    oberflaeche().objektzeichnen(e.a);
-    oberflaeche().objektzeichnen(e.b);
+    meldewege().zeichnung->objektzeichnen(e.a);
+    meldewege().zeichnung->objektzeichnen(e.b);
 
     const Eigenschaften eigenschaften(e.a);
     hinterlinieeinfuegen(e, [&] { linieerzeugen(global.farbe, 0, f1x, f1y, f2x, f2y, 0); });

@@ -5,7 +5,7 @@
 #include "geometrie/kurven.h"
 #include "kernel/konstruktion/bspline.h"
 #include "kernel/speicher/global.h"
-#include "kernel/speicher/oberflaeche.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/runden.h"
 
@@ -121,6 +121,6 @@ void kurvenpunkteberechnen(int32_t anzahl, int32_t ordnung, int16_t stil, uint8_
         kurvenpolylinieberechnen(n, std::max(ordnung, 1), stil, splineart, false, m);
         kurvenpunkteverdichten(m, stil);
     } catch (...) {
-        oberflaeche().nachrichtenverarbeiten();
+        meldewege().fortschritt->nachrichtenverarbeiten();
     }
 }

@@ -8,7 +8,7 @@
 #include "kernel/konstruktion/geometrie.h"
 #include "kernel/speicher/geometriezugriff.h"
 #include "kernel/speicher/global.h"
-#include "kernel/speicher/oberflaeche.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/konstruktion/kurvenpunkte.h"
 
@@ -311,7 +311,7 @@ void boegenschneiden(int32_t bogen1, int32_t bogen2)
     if (!bogenlesenundmerken(bogen2, b2))
         return;
     if (!rahmenberuehren(bogenrahmen(b1), bogenrahmen(b2))) {
-        oberflaeche().pause(abstandpause);
+        meldewege().fortschritt->pause(abstandpause);
         return;
     }
     const int32_t n2 = sehnenpolygonfuellen(b2, grobschritt, f.bogenpunktex2, f.bogenpunktey2);

@@ -7,7 +7,7 @@
 #include "kernel/konstruktion/geometrie.h"
 #include "kernel/speicher/geometriezugriff.h"
 #include "kernel/speicher/global.h"
-#include "kernel/speicher/oberflaeche.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
@@ -85,7 +85,7 @@ int32_t tangentenlinieerzeugen(double x1, double y1, double x2, double y2)
         return 0;
     erstellschrittsetzen(neu, speicher.undoschritt);
     tauschschrittsetzen(neu, 0);
-    oberflaeche().objektzeichnen(neu);
+    meldewege().zeichnung->objektzeichnen(neu);
     return neu;
 }
 

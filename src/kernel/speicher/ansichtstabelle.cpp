@@ -1,6 +1,6 @@
 #include "kernel/speicher/ansichtstabelle.h"
 
-#include "kernel/speicher/oberflaeche.h"
+#include "kernel/speicher/meldewege.h"
 
 TAnsichtstabelle ansichtstabelle;
 
@@ -17,8 +17,8 @@ void ansichtenloeschen()
     for (int n = 1; n <= ansichtenmaximum; ++n)
         ansichtloeschen(static_cast<uint8_t>(n));
     if (ansichtstabelle.ansichtenmanagergezeigt == 1)
-        oberflaeche().ansichtenmanageraktualisieren();
-    oberflaeche().ansichtsreiterfuellen();
+        meldewege().listen->ansichtenmanageraktualisieren();
+    meldewege().listen->ansichtsreiterfuellen();
 }
 
 void tauschen(uint8_t a, uint8_t b)

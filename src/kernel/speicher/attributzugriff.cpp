@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "kernel/speicher/global.h"
-#include "kernel/speicher/oberflaeche.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
 
 TAttributzugriff attributzugriff;

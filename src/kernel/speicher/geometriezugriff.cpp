@@ -7,7 +7,7 @@
 #include <numbers>
 
 #include "kernel/speicher/global.h"
-#include "kernel/speicher/oberflaeche.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/projektdatentabelle.h"
 #include "kernel/speicher/objektdaten.h"
 #include "kernel/speicher/objektspeicher.h"

@@ -1,6 +1,6 @@
 #include "kernel/speicher/notsicherung.h"
 
-#include "kernel/speicher/oberflaeche.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/meldung.h"
 
@@ -32,7 +32,7 @@ void notsicherungspeichern()
 
     speicher.geaendert = 0;
     speicher.abbruch = 1;
-    oberflaeche().hauptfensterschliessen();
+    meldewege().befehle->hauptfensterschliessen();
 }
 
 namespace {
@@ -94,15 +94,15 @@ void datenstrukturpruefen()
             speicher.datenfehlergemeldet = 1;
             gemeldet = true;
             notsicherungspeichern();
-            oberflaeche().hauptfensterschliessen();
+            meldewege().befehle->hauptfensterschliessen();
         }
     }
     // The corner panel: red with the hint of the defect, else without hint.
     if (!gemeldet)
         speicher.datenfehlergemeldet = 0;
     if (speicher.datenfehlergemeldet)
-        oberflaeche().eckpanelsetzen(true, hinweis);
+        meldewege().zeichnung->eckpanelsetzen(true, hinweis);
     else
-        oberflaeche().eckpanelsetzen(false, QString());
+        meldewege().zeichnung->eckpanelsetzen(false, QString());
     speicher.datenpruefungaktiv = 0;
 }

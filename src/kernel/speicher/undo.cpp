@@ -9,7 +9,7 @@
 #include "kernel/speicher/entfernen.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/notsicherung.h"
-#include "kernel/speicher/oberflaeche.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
 
 std::function<void(const char *stelle)> undofehlertest;
@@ -45,8 +45,8 @@ private:
 class Wartecursor
 {
 public:
-    Wartecursor() { oberflaeche().wartecursor(true); }
-    ~Wartecursor() { oberflaeche().wartecursor(false); }
+    Wartecursor() { meldewege().fortschritt->wartecursor(true); }
+    ~Wartecursor() { meldewege().fortschritt->wartecursor(false); }
     Wartecursor(const Wartecursor &) = delete;
     Wartecursor &operator=(const Wartecursor &) = delete;
 };
@@ -162,7 +162,7 @@ void kopieanlegen()
 {
     TObjektspeicher &s = speicher;
     if (global.funktion == ziehwerkzeug && s.undokopiefunktion == ziehwerkzeug
-        && !oberflaeche().strgtastegehalten())
+        && !meldewege().fortschritt->strgtastegehalten())
         return;
 
     if (s.objektanzahl > 0) {
@@ -293,8 +293,8 @@ void undozuruecksetzen()
     }
     s.undoschritt = 0;
     s.undomaximum = 0;
-    oberflaeche().undoschalten(false);
-    oberflaeche().redoschalten(false);
+    meldewege().befehle->undoschalten(false);
+    meldewege().befehle->redoschalten(false);
 }
 
 void undoschrittanlegen()
@@ -319,8 +319,8 @@ void undoschrittanlegen()
     }
 
     eintraegebereinigen();
-    oberflaeche().undoschalten(true);
-    oberflaeche().redoschalten(false);
+    meldewege().befehle->undoschalten(true);
+    meldewege().befehle->redoschalten(false);
 }
 
 void redoendeentfernen()
@@ -367,8 +367,8 @@ void undoausfuehren()
             schrittmarketauschen(s.undoschritt + 1);
         }
         if (s.undoschritt == 0 || (s.undoschritt == 1 && s.undomaximum > 1))
-            oberflaeche().undoschalten(false);
-        oberflaeche().redoschalten(true);
+            meldewege().befehle->undoschalten(false);
+        meldewege().befehle->redoschalten(true);
     });
 }
 
@@ -379,10 +379,10 @@ void redoausfuehren()
         if (s.undoschritt < s.undomaximum) {
             s.undoschritt = alsschritt(s.undoschritt + 1);
             schrittmarketauschen(s.undoschritt);
-            oberflaeche().undoschalten(true);
+            meldewege().befehle->undoschalten(true);
         }
         if (s.undoschritt == s.undomaximum)
-            oberflaeche().redoschalten(false);
+            meldewege().befehle->redoschalten(false);
     });
 }
 

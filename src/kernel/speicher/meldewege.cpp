@@ -1,0 +1,29 @@
+#include "kernel/speicher/meldewege.h"
+
+namespace {
+
+Fortschrittsanzeige keinfortschritt;
+Befehlszustand keinbefehlszustand;
+Listenanzeige keinelisten;
+Zeichnungsanzeige keinezeichnung;
+Rueckfragen keinerueckfragen;
+Druckerwahl keindrucker;
+
+TMeldewege leerewege()
+{
+    return {&keinfortschritt, &keinbefehlszustand, &keinelisten, &keinezeichnung, &keinerueckfragen, &keindrucker};
+}
+
+TMeldewege wege = leerewege();
+
+} // namespace
+
+TMeldewege &meldewege()
+{
+    return wege;
+}
+
+void meldewegezuruecksetzen()
+{
+    wege = leerewege();
+}

@@ -1,0 +1,208 @@
+// What the kernel and the other logic units tell the main window and the other
+// forms, and the few things they ask of them. Logic never reaches into widgets:
+// it goes through one of the small interfaces below, each owned by the concern
+// that raises it. All of them sit in one registry (meldewege()) whose slots hold
+// do-nothing instances by default; the shell installs the real ones at start-up,
+// a test installs a fake only in the slot it watches.
+#pragma once
+
+#include "platform/drucker.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+// Long operations: the gauges, the message pump, the keys a long operation
+// watches, and the status line.
+class Fortschrittsanzeige
+{
+public:
+    virtual ~Fortschrittsanzeige() = default;
+    // Lets pending window messages run during a long operation.
+    virtual void nachrichtenverarbeiten() {}
+    // The main window's gauge of long operations: shown with a caption at
+    // 0 %, set to a percentage, hidden. Its cancel button sets speicher.abbruch.
+    virtual void fortschrittzeigen(const QString & /*titel*/) {}
+    virtual void fortschrittsetzen(int32_t /*prozent*/) {}
+    virtual void fortschrittverbergen() {}
+    // Waits the given milliseconds by the tick count while pending window
+    // messages run (0: returns at once).
+    virtual void pause(int32_t /*millisekunden*/) {}
+    // Wait cursor on / off.
+    virtual void wartecursor(bool /*an*/) {}
+    // Whether the Esc key is down now (asynchronous key state).
+    virtual bool escgedrueckt() { return false; }
+    // Whether the Ctrl key is held (a drag with Ctrl takes an undo step of its own).
+    virtual bool strgtastegehalten() { return false; }
+    // The status field's caption (empty: cleared) and the object counter
+    // label beside the gauge ("123 Objekte"); hiding the counter.
+    virtual void statustextsetzen(const QString & /*text*/) {}
+    virtual void objektzaehlersetzen(const QString & /*text*/) {}
+    virtual void objektzaehlerverbergen() {}
+
+    // The picture build-up's own gauge (the second progress bar beside the
+    // status text): made visible and set to 0 at the first change of a
+    // render, set to a percentage, and at the end the status text emptied and
+    // the bar hidden and set to 0.
+    virtual void fortschrittbeginnen() {}
+    virtual void bildaufbaufortschrittsetzen(int32_t /*prozent*/) {}
+    virtual void fortschrittbeenden() {}
+    // The whole back buffer is copied to the drawing surface (the picture
+    // shown while a long render goes on).
+    virtual void rueckpufferzeigen() {}
+};
+
+// The state of the window's commands (menus, buttons, check marks), and the
+// window's own commands the logic runs.
+class Befehlszustand
+{
+public:
+    virtual ~Befehlszustand() = default;
+    // Enables or disables the undo controls ("Schritt zurück", "&Undo") and
+    // the redo controls ("Schritt vor", "&Redo").
+    virtual void undoschalten(bool /*an*/) {}
+    virtual void redoschalten(bool /*an*/) {}
+    // Enables the commands that act on a selection (menus, buttons, panels),
+    // from the selection evaluation's flags; and disables them again.
+    virtual void bereichsfunktionenaktiv() {}
+    virtual void bereichsfunktioneninaktiv() {}
+    // Enables or disables the bitmap menu (exactly one picture selected).
+    virtual void bitmapfunktionenaktiv() {}
+    virtual void bitmapfunktioneninaktiv() {}
+    // Gives the menu item "&Löschen" its shortcut back (the text of system
+    // text 65000, "Entf").
+    virtual void loeschenkurzbefehlsetzen() {}
+    // Presses the layer / sub-layer visibility mode button of mode 0, 1 or 2.
+    virtual void planteilmodusknopfsetzen(uint8_t /*modus*/) {}
+    virtual void foliemodusknopfsetzen(uint8_t /*modus*/) {}
+    // Check mark of the menu item "Heftrand immer links".
+    virtual void heftrandmenuesetzen(bool /*an*/) {}
+    // Sheet menu entry 1..64: caption and visibility; its check mark; and
+    // the three commands of the current sheet enabled.
+    virtual void blattmenueeintragsetzen(int /*blatt*/, const QString & /*beschriftung*/, bool /*sichtbar*/) {}
+    virtual void blattmenuemarkieren(int /*blatt*/, bool /*markiert*/) {}
+    virtual void blattbefehleaktivieren() {}
+    // Menu checks and tool buttons of the display switches follow the
+    // globals (the shell reads them).
+    virtual void ansichtsschalteranzeigen() {}
+    // Whether the main window's "Bildauschnitt beibehalten" button is down.
+    virtual bool bildausschnittbeibehalten() { return false; }
+
+    // Closes the main window without questions (after an emergency save).
+    virtual void hauptfensterschliessen() {}
+    // Activates the arrow tool (tool 100, step flags reset).
+    virtual void pfeilaktiv() {}
+    // Clears the transient tool state (rubber band, step flags).
+    virtual void clr() {}
+    // The main window's layer and sub-layer activation by a click.
+    virtual void planteilaktivierenklick(uint8_t /*planteil*/) {}
+    virtual void folieaktivierenklick(uint8_t /*folie*/) {}
+    // The main window's layout-view command (toggles the sheet view).
+    virtual void layoutansichtumschalten() {}
+};
+
+// The window's lists, managers and panels that show the drawing's tables.
+class Listenanzeige
+{
+public:
+    virtual ~Listenanzeige() = default;
+    // Rebuilds the views tab bar from the stored view names; selects tab k
+    // of it (0 "Freie Ansicht").
+    virtual void ansichtsreiterfuellen() {}
+    virtual void ansichtsreiterwaehlen(int /*reiter*/) {}
+    // Refreshes the view manager's rows while it is visible; checks row n
+    // (1..60) of it while it is visible.
+    virtual void ansichtenmanageraktualisieren() {}
+    virtual void ansichtenmanagerzeilewaehlen(int /*zeile*/) {}
+    // Refills the main window's layer list (names, active layer, scale) and
+    // the file name and scale rows of the drawing information.
+    virtual void ebenenlistefuellen() {}
+    // Refills the main window's sub-layer list of the active layer.
+    virtual void unterebenenlistefuellen() {}
+    // Refills the layer manager's grid while it is visible.
+    virtual void ebenenmanageraktualisieren() {}
+    // Entry 1..24 of the main window's pen list gets a caption; then the
+    // current pen is selected in it.
+    virtual void stiftlisteeintragsetzen(int /*stift*/, const QString & /*text*/) {}
+    virtual void stiftlisteauswaehlen() {}
+    // Refills the hatch dialog's pattern list from the hatch folder.
+    virtual void schraffurlistefuellen() {}
+    // When the hatch name is in the list of the missing-hatch form: removes it
+    // there and from the hatch lists of the main window and the hatch dialog
+    // (entries equal to it or containing it followed by "()") and gives true.
+    virtual bool fehlendeschraffurentfernen(const QString & /*name*/) { return false; }
+    // The drawing's texture for the texture library's entry at a position
+    // (0-based): looked up in the drawing's texture list by name, added there
+    // with its picture when missing. Its 0-based index in the drawing's list;
+    // -1 when the drawing has no textures.
+    virtual int32_t zeichnungstexturanmelden(int32_t /*bibliotheksposition*/) { return -1; }
+    // Redraws the palette panel from global.farbpalette.
+    virtual void palettezeichnen() {}
+    // Refreshes the captions of the coordinate-entry panel when it is visible.
+    virtual void eingabepanelbeschriften() {}
+    // Shows the current sheet's number and the sheet count in the sheet panel.
+    virtual void blattpanelsetzen() {}
+};
+
+// The drawing surface and what is drawn over it.
+class Zeichnungsanzeige
+{
+public:
+    virtual ~Zeichnungsanzeige() = default;
+    // Draws one entry through the renderer onto the canvas, after a tool has
+    // created or changed it.
+    virtual void objektzeichnen(int32_t /*position*/) {}
+    // The full redraw of the drawing surface (only the area neuzeichenbereich
+    // while global.teilbild is 1).
+    virtual void figurzeichnen() {}
+    // Draws the outlines of the selection displaced by (dx, dy) pixels for
+    // the transform previews; during global.vorschauprobe with a pen that
+    // paints nothing, giving up after 150 ms.
+    virtual void auswahlvorschauzeichnen(double /*dx*/, double /*dy*/) {}
+    // Erases the selection frame, erases the point marks, draws the frame
+    // around the selection box.
+    virtual void rahmenloeschen() {}
+    virtual void punktmarkenloeschen() {}
+    virtual void rahmenzeichnen() {}
+    // Shows the edit handles of the current object (global.gewaehltesobjekt).
+    virtual void griffpunktezeigen() {}
+    // The XOR crosshair at (x, y) pixels; drawn a second time at the same
+    // place it disappears.
+    virtual void fadenkreuzzeichnen(int32_t /*x*/, int32_t /*y*/) {}
+    // Redraws the previews of the line-style form when it exists.
+    virtual void linienstilvorschauenzeichnen() {}
+    // Sets the scroll bars from the origin and zoom; redraws unless a view
+    // is being applied.
+    virtual void rollbalkensetzen() {}
+    // The corner panel between the scroll bars: red with a hint after a defect
+    // of the drawing's structure, else its normal colour without hint.
+    virtual void eckpanelsetzen(bool /*defekt*/, const QString & /*hinweis*/) {}
+};
+
+// Questions and reports to the user that need a form of their own (plain
+// message boxes go through platform/meldung.h).
+class Rueckfragen
+{
+public:
+    virtual ~Rueckfragen() = default;
+    // The question "Zeichnung öffnen abbrechen?" after Esc during a load:
+    // 1 "Alles Folgende verwerfen", 2 "Weiterladen", 3 "Alles verwerfen".
+    virtual int ladenabbruchfragen() { return 2; }
+    // The form "Fehlende Schraffuren" with its caption line and the names.
+    virtual void schraffurfehlerzeigen(const QString & /*beschriftung*/, const QStringList & /*namen*/) {}
+};
+
+// The registry. No slot is ever null.
+struct TMeldewege
+{
+    Fortschrittsanzeige *fortschritt;
+    Befehlszustand *befehle;
+    Listenanzeige *listen;
+    Zeichnungsanzeige *zeichnung;
+    Rueckfragen *fragen;
+    Druckerwahl *drucker;
+};
+
+TMeldewege &meldewege();
+// Puts the do-nothing instance back into every slot.
+void meldewegezuruecksetzen();
