@@ -10,6 +10,7 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/systemtexte.h"
 #include "kernel/speicher/undo.h"
+#include "platform/zustandsanmeldung.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ protected:
     }
     void TearDown() override
     {
-        systemtexte = TSystemtexte{};
+        programmzustandzuruecksetzen();
         Auswahlzeichnung::TearDown();
     }
 

@@ -12,6 +12,7 @@
 #include "kernel/speicher/oberflaeche.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/meldung.h"
+#include "platform/zustandsanmeldung.h"
 
 namespace {
 
@@ -61,8 +62,7 @@ protected:
     }
     static void zuruecksetzen()
     {
-        speicher = TObjektspeicher{};
-        global = TGlobal{};
+        programmzustandzuruecksetzen();
         notsicherungschreiber = nullptr;
         plandateinamelesen = nullptr;
         geschrieben.clear();

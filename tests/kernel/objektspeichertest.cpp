@@ -17,6 +17,7 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "layers/ansichten.h"
 #include "platform/meldung.h"
+#include "platform/zustandsanmeldung.h"
 
 namespace {
 
@@ -64,9 +65,7 @@ protected:
     }
     static void zuruecksetzen()
     {
-        speicher = TObjektspeicher{};
-        global = TGlobal{};
-        ansichtstabelle = TAnsichtstabelle{};
+        programmzustandzuruecksetzen();
         speicherfehlertest = nullptr;
         notsicherungschreiber = nullptr;
         plandateinamelesen = nullptr;

@@ -22,6 +22,7 @@
 #include "kernel/speicher/undo.h"
 #include "layers/ansichten.h"
 #include "platform/meldung.h"
+#include "platform/zustandsanmeldung.h"
 
 namespace {
 
@@ -114,12 +115,7 @@ protected:
     }
     static void zuruecksetzen()
     {
-        speicher = TObjektspeicher{};
-        global = TGlobal{};
-        trimmen = TTrimmen{};
-        trimmschnitte = TTrimmschnitte{};
-        systemtexte = TSystemtexte{};
-        ansichtstabelle = TAnsichtstabelle{};
+        programmzustandzuruecksetzen();
         oberflaecheinstallieren(nullptr);
     }
 

@@ -14,6 +14,7 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
 #include "kernel/konstruktion/wandliniensuche.h"
+#include "platform/zustandsanmeldung.h"
 
 namespace {
 
@@ -47,10 +48,7 @@ protected:
     void TearDown() override { zuruecksetzen(); }
     static void zuruecksetzen()
     {
-        speicher = TObjektspeicher{};
-        global = TGlobal{};
-        erzeugung = TErzeugung{};
-        wandliniensuche = TWandliniensuche{};
+        programmzustandzuruecksetzen();
     }
     static void zeichnen(const std::vector<Linie> &linien)
     {

@@ -6,6 +6,7 @@
 
 #include "kernel/speicher/oberflaeche.h"
 #include "layers/ansichten.h"
+#include "platform/zustandsanmeldung.h"
 
 namespace {
 
@@ -24,13 +25,13 @@ class AnsichtenTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ansichtstabelle = TAnsichtstabelle{};
+        programmzustandzuruecksetzen();
         oberflaecheinstallieren(&fake);
     }
     void TearDown() override
     {
         oberflaecheinstallieren(nullptr);
-        ansichtstabelle = TAnsichtstabelle{};
+        programmzustandzuruecksetzen();
     }
 
     // Fills a slot with bytes that depend on the slot and the offset, and a name.
