@@ -16,7 +16,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
 {
-    fuzzhilfe::zustandleeren(fuzzhilfe::einstellungsbereich);
+    fuzzhilfe::zustandleeren();
     konfigurationsordnersetzen(fuzzhilfe::ordner());
     const QString ini = fuzzhilfe::dateischreiben(QStringLiteral("einstellungen.ini"), daten, groesse);
     QFile::remove(inipfadermitteln());

@@ -9,34 +9,14 @@
 #include <cstdlib>
 #include <memory>
 
-#include "files/einstellungsdatei.h"
-#include "files/kommentarautoren.h"
-#include "files/pfadeinstellungen.h"
 #include "files/plandatei.h"
-#include "files/projektdaten.h"
-#include "files/symboldatei.h"
-#include "files/werkzeugeinstellungen.h"
-#include "files/zeichenhilfeneinstellungen.h"
-#include "kernel/konstruktion/abrunden.h"
-#include "kernel/speicher/attributzugriff.h"
-#include "kernel/bemassung/bemassung.h"
-#include "kernel/speicher/geometriezugriff.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/notsicherung.h"
-#include "kernel/speicher/objekterzeugung.h"
-#include "kernel/speicher/objektfarben.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "kernel/speicher/projektdatentabelle.h"
 #include "kernel/speicher/undo.h"
-#include "layers/ansichten.h"
-#include "macro/makrovariablen.h"
 #include "platform/meldung.h"
-#include "platform/ordner.h"
-#include "platform/zahlen.h"
-#include "render/bildaufbau.h"
-#include "render/bogenmaler.h"
-#include "kernel/auswahl/darstellbarkeit.h"
-#include "styles/freihandoptionen.h"
-#include "styles/linienstile.h"
+#include "platform/zustandsanmeldung.h"
 
 namespace {
 
@@ -92,51 +72,15 @@ QString dateischreiben(const QString &name, const uint8_t *daten, size_t groesse
     return pfad;
 }
 
-void zustandleeren(unsigned bereiche)
+void zustandleeren()
 {
-    if (bereiche & zeichnungsbereich) {
-        plandatei = TPlandatei{};
-        plaladen = TPlanladen{};
-        plaspeichern = TPlanspeichern{};
-        plaeintragschreibtest = nullptr;
-        stiftzuordnung = TStiftzuordnung{};
-        symboldatei = TSymboldatei{};
-        speicher = TObjektspeicher{};
-        erzeugung = TErzeugung{};
-        attributzugriff = TAttributzugriff{};
-        geometriezugriff = TGeometriezugriff{};
-        bildaufbau = TBildaufbau{};
-        massstatus = TMassstatus{};
-        bemassung = TBemassung{};
-        massdialog = TMassdialog{};
-        ansichtstabelle = TAnsichtstabelle{};
-        projektdatentabelle = TProjektdatentabelle{};
-        kommentarautoren = TKommentarautoren{};
-        makrovariablen = TMakrovariablen{};
-    }
-    if (bereiche & (zeichnungsbereich | einstellungsbereich)) {
-        global = TGlobal{};
-        objektfarben = TObjektfarben{};
-        darstellbarkeit = TDarstellbarkeit{};
-        bogenmaler = TBogenmaler{};
-        massvorgaben = TMassvorgaben{};
-        freihandoptionen = TFreihandoptionen{};
-    }
-    if (bereiche & einstellungsbereich) {
-        abrunden = TAbrunden{};
-        einstellungsdatei = TEinstellungsdatei{};
-        pfadeinstellungen = TPfadeinstellungen{};
-        werkzeugeinstellungen = TWerkzeugeinstellungen{};
-        zeichenhilfeneinstellungen = TZeichenhilfeneinstellungen{};
-    }
-    if (bereiche & (zeichnungsbereich | linienmusterbereich))
-        linienstile = TLinienstile{};
-    dezimaltrennersetzen(QLatin1Char(','));
+    programmzustandzuruecksetzen();
+    plaeintragschreibtest = nullptr;
 }
 
 void neuezeichnung()
 {
-    zustandleeren(zeichnungsbereich);
+    zustandleeren();
     // The start-up's values (as the main window sets them without settings),
     // then layer 1 with sub-layer 1 as the place for what is read.
     projektdatentabelle.init();

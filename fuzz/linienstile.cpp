@@ -20,7 +20,7 @@ QByteArray dateiinhalt(const QString &pfad)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
 {
-    fuzzhilfe::zustandleeren(fuzzhilfe::linienmusterbereich);
+    fuzzhilfe::zustandleeren();
     const Stilordner ordner{fuzzhilfe::ordner(), fuzzhilfe::ordner()};
 
     const QString zlm = fuzzhilfe::dateischreiben(QStringLiteral("eingabe.zlm"), daten, groesse);

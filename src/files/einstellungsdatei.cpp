@@ -12,8 +12,10 @@
 #include "platform/systemfarben.h"
 #include "platform/zahlen.h"
 #include "render/bogenmaler.h"
+#include "platform/zustandsanmeldung.h"
 
 TEinstellungsdatei einstellungsdatei;
+static const Zustandsanmeldung einstellungsdateianmeldung(einstellungsdatei);
 
 const std::array<Sichtbarbutton, sichtbarbuttonanzahl> sichtbarbuttontabelle = {{
     {"ToolButton10", "Randlineale"},

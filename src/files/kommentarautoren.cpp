@@ -1,4 +1,7 @@
 // The comment-author table; the plan file (planinfo) reads and writes it.
 #include "files/kommentarautoren.h"
 
+#include "platform/zustandsanmeldung.h"
+
 TKommentarautoren kommentarautoren;
+static const Zustandsanmeldung kommentarautorenanmeldung(kommentarautoren);

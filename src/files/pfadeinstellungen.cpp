@@ -13,8 +13,10 @@
 #include "platform/inidatei.h"
 #include "platform/zahlen.h"
 #include "kernel/auswahl/darstellbarkeit.h"
+#include "platform/zustandsanmeldung.h"
 
 TPfadeinstellungen pfadeinstellungen;
+static const Zustandsanmeldung pfadeinstellungenanmeldung(pfadeinstellungen);
 
 namespace {
 

@@ -30,9 +30,12 @@
 #include "platform/zahlen.h"
 #include "styles/freihandoptionen.h"
 #include "styles/linienstile.h"
+#include "platform/zustandsanmeldung.h"
 
 TPlandatei plandatei;
+static const Zustandsanmeldung plandateianmeldung(plandatei);
 TPlanladen plaladen;
+static const Zustandsanmeldung plaladenanmeldung(plaladen);
 
 namespace {
 

@@ -22,8 +22,10 @@
 #include "render/bildaufbau.h"
 #include "kernel/auswahl/darstellbarkeit.h"
 #include "styles/freihandoptionen.h"
+#include "platform/zustandsanmeldung.h"
 
 TPlanspeichern plaspeichern;
+static const Zustandsanmeldung plaspeichernanmeldung(plaspeichern);
 std::function<void(int32_t position)> plaeintragschreibtest;
 
 namespace {

@@ -6,8 +6,10 @@
 
 #include "files/plandatei.h"
 #include "kernel/speicher/global.h"
+#include "platform/zustandsanmeldung.h"
 
 TStiftzuordnung stiftzuordnung;
+static const Zustandsanmeldung stiftzuordnunganmeldung(stiftzuordnung);
 
 uint8_t stiftnummersuchen(double breite)
 {

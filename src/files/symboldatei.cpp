@@ -40,8 +40,10 @@
 #include "platform/meldung.h"
 #include "platform/runden.h"
 #include "render/bildaufbau.h"
+#include "platform/zustandsanmeldung.h"
 
 TSymboldatei symboldatei;
+static const Zustandsanmeldung symboldateianmeldung(symboldatei);
 
 namespace {
 

@@ -8,8 +8,10 @@
 #include "platform/inidatei.h"
 #include "platform/zahlen.h"
 #include "kernel/auswahl/darstellbarkeit.h"
+#include "platform/zustandsanmeldung.h"
 
 TWerkzeugeinstellungen werkzeugeinstellungen;
+static const Zustandsanmeldung werkzeugeinstellungenanmeldung(werkzeugeinstellungen);
 
 namespace {
 

@@ -2,4 +2,7 @@
 // and writes rows 49..108.
 #include "macro/makrovariablen.h"
 
+#include "platform/zustandsanmeldung.h"
+
 TMakrovariablen makrovariablen;
+static const Zustandsanmeldung makrovariablenanmeldung(makrovariablen);

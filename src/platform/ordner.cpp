@@ -1,5 +1,7 @@
 #include "platform/ordner.h"
 
+#include "platform/zustandsanmeldung.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -14,6 +16,7 @@
 #include <vector>
 
 TOrdnerzustand ordnerzustand;
+static const Zustandsanmeldung ordnerzustandanmeldung(ordnerzustand);
 
 namespace {
 

@@ -1,6 +1,7 @@
 // Number <-> text conversions with one program-wide decimal separator, in
 // place of the platform's locale-bound float and integer conversions.
 #include "platform/zahlen.h"
+#include "platform/zustandsanmeldung.h"
 
 #include <algorithm>
 #include <charconv>
@@ -23,6 +24,7 @@ struct Zahlenzustand
     QChar dezimaltrenner = QLatin1Char(',');
 };
 Zahlenzustand zahlen;
+static const Zustandsanmeldung zahlenanmeldung(zahlen);
 
 // A value split into decimal digits: |wert| = 0.ziffern x 10^exponent, no
 // trailing zeros in 'ziffern'; empty digits mean zero.

@@ -21,8 +21,10 @@
 #include "render/kurvenmaler.h"
 #include "render/linienmaler.h"
 #include "render/vortests.h"
+#include "platform/zustandsanmeldung.h"
 
 TBildaufbau bildaufbau;
+static const Zustandsanmeldung bildaufbauanmeldung(bildaufbau);
 
 namespace {
 

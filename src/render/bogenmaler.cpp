@@ -21,8 +21,10 @@
 #include "render/kurvenmaler.h"
 #include "render/linienmaler.h"
 #include "styles/linienstile.h"
+#include "platform/zustandsanmeldung.h"
 
 TBogenmaler bogenmaler;
+static const Zustandsanmeldung bogenmaleranmeldung(bogenmaler);
 
 namespace {
 

@@ -14,8 +14,10 @@
 #include "render/bildaufbau.h"
 #include "kernel/auswahl/darstellbarkeit.h"
 #include "styles/linienstile.h"
+#include "platform/zustandsanmeldung.h"
 
 TLinienmaler linienmaler;
+static const Zustandsanmeldung linienmaleranmeldung(linienmaler);
 
 namespace {
 

@@ -1,6 +1,9 @@
 #include "styles/freihandoptionen.h"
 
+#include "platform/zustandsanmeldung.h"
+
 TFreihandoptionen freihandoptionen;
+static const Zustandsanmeldung freihandoptionenanmeldung(freihandoptionen);
 
 bool ueberstandartpruefen()
 {

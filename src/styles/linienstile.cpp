@@ -17,8 +17,10 @@
 #include "platform/ordner.h"
 #include "platform/runden.h"
 #include "platform/zahlen.h"
+#include "platform/zustandsanmeldung.h"
 
 TLinienstile linienstile;
+static const Zustandsanmeldung linienstileanmeldung(linienstile);
 
 namespace {
 

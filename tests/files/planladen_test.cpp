@@ -19,6 +19,7 @@
 #include "kernel/speicher/undo.h"
 #include "platform/meldung.h"
 #include "platform/zahlen.h"
+#include "platform/zustandsanmeldung.h"
 #include "styles/freihandoptionen.h"
 #include "styles/linienstile.h"
 
@@ -221,14 +222,7 @@ protected:
 
     void SetUp() override
     {
-        plandatei = TPlandatei{};
-        plaladen = TPlanladen{};
-        plaspeichern = TPlanspeichern{};
-        global = TGlobal{};
-        massvorgaben = TMassvorgaben{};
-        erzeugung = TErzeugung{};
-        freihandoptionen = TFreihandoptionen{};
-        linienstile = TLinienstile{};
+        programmzustandzuruecksetzen();
         ober = Ladeoberflaeche{};
         systemkerninitialisieren();
         speicher.undoschritt = 1;
@@ -242,13 +236,7 @@ protected:
     void TearDown() override
     {
         meldewegezuruecksetzen();
-        plandatei = TPlandatei{};
-        plaladen = TPlanladen{};
-        global = TGlobal{};
-        massvorgaben = TMassvorgaben{};
-        erzeugung = TErzeugung{};
-        freihandoptionen = TFreihandoptionen{};
-        linienstile = TLinienstile{};
+        programmzustandzuruecksetzen();
     }
 
     QString schreiben(const QByteArray &inhalt, const QString &name = QStringLiteral("plan.zez"))

@@ -26,6 +26,7 @@
 #include "kernel/speicher/undo.h"
 #include "layers/ansichten.h"
 #include "macro/makrovariablen.h"
+#include "platform/zustandsanmeldung.h"
 #include "render/bildaufbau.h"
 #include "kernel/auswahl/darstellbarkeit.h"
 #include "styles/freihandoptionen.h"
@@ -159,29 +160,8 @@ void massgrundschreiben(Planschreiber &s, double wert, int schlecht)
 
 void zustandleeren()
 {
-    plandatei = TPlandatei{};
-    plaladen = TPlanladen{};
-    plaspeichern = TPlanspeichern{};
+    programmzustandzuruecksetzen();
     plaeintragschreibtest = nullptr;
-    stiftzuordnung = TStiftzuordnung{};
-    speicher = TObjektspeicher{};
-    global = TGlobal{};
-    erzeugung = TErzeugung{};
-    objektfarben = TObjektfarben{};
-    attributzugriff = TAttributzugriff{};
-    geometriezugriff = TGeometriezugriff{};
-    darstellbarkeit = TDarstellbarkeit{};
-    bildaufbau = TBildaufbau{};
-    massvorgaben = TMassvorgaben{};
-    massstatus = TMassstatus{};
-    bemassung = TBemassung{};
-    massdialog = TMassdialog{};
-    linienstile = TLinienstile{};
-    ansichtstabelle = TAnsichtstabelle{};
-    projektdatentabelle = TProjektdatentabelle{};
-    kommentarautoren = TKommentarautoren{};
-    makrovariablen = TMakrovariablen{};
-    freihandoptionen = TFreihandoptionen{};
 }
 
 void zuruecksetzen(const QString &ordner)

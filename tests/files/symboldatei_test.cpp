@@ -24,6 +24,7 @@
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "planzeichnung.h"
+#include "platform/zustandsanmeldung.h"
 
 namespace {
 
@@ -38,8 +39,7 @@ protected:
     }
     void TearDown() override
     {
-        symboldatei = TSymboldatei{};
-        stiftzuordnung = TStiftzuordnung{};
+        programmzustandzuruecksetzen();
         Planzeichnung::TearDown();
     }
 

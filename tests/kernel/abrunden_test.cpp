@@ -24,6 +24,7 @@
 #include "kernel/speicher/undo.h"
 #include "layers/ansichten.h"
 #include "platform/meldung.h"
+#include "platform/zustandsanmeldung.h"
 
 namespace abrunden_test {
 namespace {
@@ -72,12 +73,7 @@ protected:
     }
     static void zuruecksetzen()
     {
-        speicher = TObjektspeicher{};
-        global = TGlobal{};
-        abrunden = TAbrunden{};
-        kreisdreipunkte = TKreisdreipunkte{};
-        systemtexte = TSystemtexte{};
-        ansichtstabelle = TAnsichtstabelle{};
+        programmzustandzuruecksetzen();
     }
 
     // A line in drawing units, stamped in the current step.

@@ -13,6 +13,7 @@
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "platform/zustandsanmeldung.h"
 
 namespace {
 
@@ -32,9 +33,7 @@ protected:
     }
     static void zuruecksetzen()
     {
-        speicher = TObjektspeicher{};
-        global = TGlobal{};
-        attributzugriff = TAttributzugriff{};
+        programmzustandzuruecksetzen();
     }
 
     // A live entry of the kind with a fresh record, as a creator leaves it.

@@ -9,6 +9,7 @@
 
 #include "kernel/bearbeitung/attributzuweisung.h"
 #include "kernel/speicher/bildobjekte.h"
+#include "platform/zustandsanmeldung.h"
 #include "zuweisungspruefung.h"
 
 using namespace zuweisungspruefung;
@@ -37,7 +38,7 @@ protected:
     void TearDown() override
     {
         meldewegezuruecksetzen();
-        attributzuweisung = TAttributzuweisung{};
+        programmzustandzuruecksetzen();
         Auswahlzeichnung::TearDown();
     }
     void neu()

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "kernel/auswahl/auswahl.h"
 #include "kernel/bearbeitung/ausrichten.h"
 #include "kernel/bearbeitung/drehen.h"
 #include "kernel/speicher/entfernen.h"
@@ -18,6 +19,7 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
 #include "layers/ansichten.h"
+#include "platform/zustandsanmeldung.h"
 
 namespace ausrichten_test {
 namespace {
@@ -63,10 +65,7 @@ protected:
     }
     static void zuruecksetzen()
     {
-        speicher = TObjektspeicher{};
-        global = TGlobal{};
-        drehen = TDrehen{};
-        ansichtstabelle = TAnsichtstabelle{};
+        programmzustandzuruecksetzen();
     }
 
     // A point turned about (cx, cy) by winkel degrees, counter-clockwise on
@@ -227,10 +226,10 @@ TEST_F(AusrichtenTest, GrenzenDerAuswahlOderDesEinzelobjektsWerdenNeuBerechnet)
     global.einzelobjektmodus = 1;
     global.zoomfaktor = 2;
     global.griffpunktanzahl = 2;
-    global.griffpunktex[1] = 1;
-    global.griffpunktey[1] = 2;
-    global.griffpunktex[2] = 3;
-    global.griffpunktey[2] = 4;
+    griffpunkte.x[1] = 1;
+    griffpunkte.y[1] = 2;
+    griffpunkte.x[2] = 3;
+    griffpunkte.y[2] = 4;
     linieaufliniedrehen(10, 25);
     EXPECT_DOUBLE_EQ(global.auswahlxmin, 2);
     EXPECT_DOUBLE_EQ(global.auswahlymin, 4);

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "transformzeichnung.h"
+#include "kernel/auswahl/auswahl.h"
 #include "kernel/bearbeitung/auswahlausrichten.h"
 #include "kernel/auswahl/auswahlauswertung.h"
 #include "kernel/speicher/geometriezugriff.h"
@@ -300,12 +301,12 @@ TEST_F(AuswahlausrichtenTest, GruppenboxUndPunktmarkenFolgen)
     global.markensichtbar = 1;
     global.zoomfaktor = 2;
     global.griffpunktanzahl = 1;
-    global.griffpunktex[1] = 10;
-    global.griffpunktey[1] = 10;
+    griffpunkte.x[1] = 10;
+    griffpunkte.y[1] = 10;
     auswahlspiegeln(50, 0, 50, 100);
     EXPECT_EQ(koordinaten(g), (std::vector<double>{90, 0, 100, 5}));
-    EXPECT_EQ(global.griffpunktex[1], 40);
-    EXPECT_EQ(global.griffpunktey[1], 10);
+    EXPECT_EQ(griffpunkte.x[1], 40);
+    EXPECT_EQ(griffpunkte.y[1], 10);
 }
 
 TEST_F(AuswahlausrichtenTest, OhneAchseBleibtAlles)

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <vector>
 
+#include "kernel/auswahl/auswahl.h"
 #include "kernel/auswahl/hilfslinieclip.h"
 #include "kernel/speicher/attributzugriff.h"
 #include "kernel/speicher/bildobjekte.h"
@@ -19,6 +20,7 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/undo.h"
+#include "platform/zustandsanmeldung.h"
 
 namespace {
 
@@ -90,10 +92,7 @@ protected:
     void TearDown() override { zuruecksetzen(); }
     static void zuruecksetzen()
     {
-        speicher = TObjektspeicher{};
-        global = TGlobal{};
-        auswahlauswertung = TAuswahlauswertung{};
-        fangbarkeit = TFangbarkeit{};
+        programmzustandzuruecksetzen();
         meldewegezuruecksetzen();
     }
 
@@ -570,8 +569,8 @@ TEST_F(AuswahlauswertungTest, CurrentObjectBoxComesFromItsMarksTimesTheZoom)
     const double marken[4][2] = {{10, 20}, {30, 20}, {30, 40}, {10, 40}};
     global.griffpunktanzahl = 4;
     for (int k = 0; k < 4; ++k) {
-        global.griffpunktex[k + 1] = marken[k][0] / 0.5;
-        global.griffpunktey[k + 1] = marken[k][1] / 0.5;
+        griffpunkte.x[k + 1] = marken[k][0] / 0.5;
+        griffpunkte.y[k + 1] = marken[k][1] / 0.5;
     }
     objektgrenzenermitteln();
     boxerwarten(auswahlbox(), {10, 20, 30, 40});
@@ -585,8 +584,8 @@ TEST_F(AuswahlauswertungTest, CurrentObjectBoxStartsAtOneMillion)
     boxerwarten(auswahlbox(), {1e6, 1e6, -1e6, -1e6});
 
     global.griffpunktanzahl = 1;
-    global.griffpunktex[1] = 2e6;
-    global.griffpunktey[1] = 3e6;
+    griffpunkte.x[1] = 2e6;
+    griffpunkte.y[1] = 3e6;
     objektgrenzenermitteln();
     boxerwarten(auswahlbox(), {1e6, 1e6, 2e6, 3e6});
 }

@@ -19,6 +19,7 @@
 #include "kernel/auswahl/waehlbarkeit.h"
 #include "platform/meldung.h"
 #include "kernel/auswahl/darstellbarkeit.h"
+#include "platform/zustandsanmeldung.h"
 
 // Records the main-window calls the selection routines make.
 struct Oberflaechenprotokoll : Befehlszustand, Zeichnungsanzeige
@@ -67,13 +68,7 @@ protected:
     }
     static void zuruecksetzen()
     {
-        speicher = TObjektspeicher{};
-        global = TGlobal{};
-        darstellbarkeit = TDarstellbarkeit{};
-        objektfarben = TObjektfarben{};
-        attributzugriff = TAttributzugriff{};
-        auswahlzustand = TAuswahlzustand{};
-        auswahlnachart = TAuswahlnachart{};
+        programmzustandzuruecksetzen();
     }
 
 public:

@@ -13,6 +13,7 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/meldung.h"
 #include "platform/zahlen.h"
+#include "platform/zustandsanmeldung.h"
 
 namespace {
 
@@ -41,13 +42,7 @@ protected:
     void TearDown() override { zuruecksetzen(); }
     static void zuruecksetzen()
     {
-        speicher = TObjektspeicher{};
-        global = TGlobal{};
-        erzeugung = TErzeugung{};
-        massvorgaben = TMassvorgaben{};
-        massstatus = TMassstatus{};
-        bemassung = TBemassung{};
-        massdialog = TMassdialog{};
+        programmzustandzuruecksetzen();
         massstilpuffer = tmessdaten{};
         dezimaltrennersetzen(QLatin1Char(','));
     }

@@ -14,6 +14,7 @@
 #include "kernel/bemassung/bemassung.h"
 #include "kernel/auswahl/bereichsauswahl.h"
 #include "kernel/speicher/geometriezugriff.h"
+#include "platform/zustandsanmeldung.h"
 #include "render/kurvenmaler.h"
 
 namespace {
@@ -52,9 +53,7 @@ protected:
     }
     void TearDown() override
     {
-        massvorgaben = TMassvorgaben{};
-        massstatus = TMassstatus{};
-        bemassung = TBemassung{};
+        programmzustandzuruecksetzen();
         Auswahlzeichnung::TearDown();
     }
 

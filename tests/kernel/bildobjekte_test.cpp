@@ -11,6 +11,7 @@
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektkopien.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "platform/zustandsanmeldung.h"
 
 namespace {
 
@@ -56,9 +57,7 @@ protected:
     void TearDown() override { zuruecksetzen(); }
     static void zuruecksetzen()
     {
-        speicher = TObjektspeicher{};
-        global = TGlobal{};
-        erzeugung = TErzeugung{};
+        programmzustandzuruecksetzen();
     }
     static tbilddaten &record(int32_t p) { return *recordlesen<tbilddaten>(p); }
 };

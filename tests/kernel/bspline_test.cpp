@@ -9,6 +9,7 @@
 
 #include "kernel/konstruktion/bspline.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "platform/zustandsanmeldung.h"
 
 namespace bspline_test {
 namespace {
@@ -49,13 +50,11 @@ class BsplineTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        speicher = TObjektspeicher{};
-        bspline = TBspline{};
+        programmzustandzuruecksetzen();
     }
     void TearDown() override
     {
-        speicher = TObjektspeicher{};
-        bspline = TBspline{};
+        programmzustandzuruecksetzen();
     }
     // Control points P0..Pn at buffer positions 1..n+1, not on one line.
     static void kontrollpunkte(int n)

@@ -15,6 +15,7 @@
 #include "kernel/speicher/objektfarben.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/auswahl/darstellbarkeit.h"
+#include "platform/zustandsanmeldung.h"
 
 namespace {
 
@@ -53,11 +54,7 @@ protected:
     }
     static void zuruecksetzen()
     {
-        speicher = TObjektspeicher{};
-        global = TGlobal{};
-        attributzugriff = TAttributzugriff{};
-        objektfarben = TObjektfarben{};
-        darstellbarkeit = TDarstellbarkeit{};
+        programmzustandzuruecksetzen();
     }
 
     template <class R> static R &anlegen(uint8_t typ, int32_t &position)

@@ -14,6 +14,7 @@
 
 #include "kernel/bearbeitung/doppelteentfernen.h"
 #include "kernel/speicher/undo.h"
+#include "platform/zustandsanmeldung.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ protected:
     }
     void TearDown() override
     {
-        doppelteentfernen = TDoppelteentfernen{};
+        programmzustandzuruecksetzen();
         Auswahlzeichnung::TearDown();
     }
 

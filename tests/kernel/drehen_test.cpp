@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "transformzeichnung.h"
+#include "kernel/auswahl/auswahl.h"
 #include "kernel/speicher/undo.h"
 
 namespace drehen_test {
@@ -264,20 +265,20 @@ TEST_F(DrehenTest, SichtbareGriffeDrehenSichAusserInDenKopierwerkzeugen)
         global.zoomfaktor = 2;
         global.markensichtbar = 1;
         global.griffpunktanzahl = 1;
-        global.griffpunktex[1] = 15;
-        global.griffpunktey[1] = 10;
-        global.griffpunktex[2] = 99; // beyond the count
+        griffpunkte.x[1] = 15;
+        griffpunkte.y[1] = 10;
+        griffpunkte.x[2] = 99; // beyond the count
         auswahldrehen(false, 20, 20, 90); // centre (10, 10) in handle units
         const bool gedreht = funktion == 5;
-        EXPECT_NEAR(global.griffpunktex[1], gedreht ? 10 : 15, toleranz);
-        EXPECT_NEAR(global.griffpunktey[1], gedreht ? 5 : 10, toleranz);
-        EXPECT_EQ(global.griffpunktex[2], 99);
+        EXPECT_NEAR(griffpunkte.x[1], gedreht ? 10 : 15, toleranz);
+        EXPECT_NEAR(griffpunkte.y[1], gedreht ? 5 : 10, toleranz);
+        EXPECT_EQ(griffpunkte.x[2], 99);
     }
     global.markensichtbar = 0;
     global.griffpunktanzahl = 1;
-    global.griffpunktex[1] = 15;
+    griffpunkte.x[1] = 15;
     auswahldrehen(false, 0, 0, 90);
-    EXPECT_EQ(global.griffpunktex[1], 15);
+    EXPECT_EQ(griffpunkte.x[1], 15);
 }
 
 TEST_F(DrehenTest, EinUndoNimmtDieDrehungZurueckEinRedoBringtSieWieder)

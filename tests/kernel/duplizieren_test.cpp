@@ -13,6 +13,7 @@
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
+#include "platform/zustandsanmeldung.h"
 
 namespace {
 
@@ -27,8 +28,7 @@ protected:
     }
     void TearDown() override
     {
-        erzeugung = TErzeugung{};
-        geometriezugriff = TGeometriezugriff{};
+        programmzustandzuruecksetzen();
         Auswahlzeichnung::TearDown();
     }
 

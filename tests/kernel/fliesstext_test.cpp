@@ -10,6 +10,7 @@
 #include "kernel/speicher/global.h"
 #include "platform/schriftmass.h"
 #include "kernel/bearbeitung/fliesstext.h"
+#include "platform/zustandsanmeldung.h"
 
 namespace {
 
@@ -20,15 +21,13 @@ protected:
 
     void SetUp() override
     {
-        global = TGlobal{};
-        fliesstext = TFliesstext{};
+        programmzustandzuruecksetzen();
         schriftmasssetzen(&mass);
     }
     void TearDown() override
     {
         schriftmasssetzen(nullptr);
-        global = TGlobal{};
-        fliesstext = TFliesstext{};
+        programmzustandzuruecksetzen();
     }
 
     // Puts lines (and style strings, plain when not given) into the text in hand.

@@ -14,6 +14,7 @@
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/zahlen.h"
+#include "platform/zustandsanmeldung.h"
 
 namespace geometrie_test {
 namespace {
@@ -29,8 +30,7 @@ protected:
     }
     static void zuruecksetzen()
     {
-        global = TGlobal{};
-        speicher = TObjektspeicher{};
+        programmzustandzuruecksetzen();
     }
     // Writes points 1..n of the shared buffer.
     static void punktesetzen(const std::vector<std::pair<double, double>> &punkte)

@@ -16,6 +16,7 @@
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "layers/ansichten.h"
+#include "platform/zustandsanmeldung.h"
 
 namespace {
 
@@ -33,12 +34,7 @@ protected:
     }
     static void zuruecksetzen()
     {
-        speicher = TObjektspeicher{};
-        global = TGlobal{};
-        geometriezugriff = TGeometriezugriff{};
-        erzeugung = TErzeugung{};
-        ansichtstabelle = TAnsichtstabelle{};
-        projektdatentabelle = TProjektdatentabelle{};
+        programmzustandzuruecksetzen();
     }
 
     // A new live entry of the kind with an empty record.

@@ -17,6 +17,7 @@
 #include "kernel/speicher/undo.h"
 #include "layers/ansichten.h"
 #include "platform/feld.h"
+#include "platform/zustandsanmeldung.h"
 
 namespace {
 
@@ -43,10 +44,7 @@ protected:
     }
     static void zuruecksetzen()
     {
-        speicher = TObjektspeicher{};
-        global = TGlobal{};
-        fangbarkeit = TFangbarkeit{};
-        ansichtstabelle = TAnsichtstabelle{};
+        programmzustandzuruecksetzen();
         meldewegezuruecksetzen();
     }
 

@@ -13,6 +13,7 @@
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "layers/ansichten.h"
+#include "platform/zustandsanmeldung.h"
 
 namespace kreisdreipunkte_test {
 namespace {
@@ -37,11 +38,7 @@ protected:
     void TearDown() override { zuruecksetzen(); }
     static void zuruecksetzen()
     {
-        speicher = TObjektspeicher{};
-        global = TGlobal{};
-        kreisdreipunkte = TKreisdreipunkte{};
-        abrunden = TAbrunden{};
-        ansichtstabelle = TAnsichtstabelle{};
+        programmzustandzuruecksetzen();
     }
     // A store ready for new objects, with a zoom and a scroll origin so that
     // the conversion to window pixels and back is exercised.

@@ -11,6 +11,7 @@
 #include "kernel/konstruktion/bspline.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "platform/zustandsanmeldung.h"
 #include "render/kurvenmaler.h"
 
 namespace {
@@ -26,10 +27,7 @@ protected:
     void TearDown() override { zuruecksetzen(); }
     static void zuruecksetzen()
     {
-        speicher = TObjektspeicher{};
-        global = TGlobal{};
-        kurvenmaler = TKurvenmaler{};
-        bspline = TBspline{};
+        programmzustandzuruecksetzen();
     }
     static void punkte(std::initializer_list<std::pair<double, double>> liste)
     {

@@ -8,6 +8,7 @@
 #include "kernel/bemassung/bemassung.h"
 #include "kernel/speicher/global.h"
 #include "kernel/bemassung/laengeformat.h"
+#include "platform/zustandsanmeldung.h"
 
 namespace {
 
@@ -26,8 +27,7 @@ protected:
     void TearDown() override { zuruecksetzen(); }
     static void zuruecksetzen()
     {
-        global = TGlobal{};
-        massstatus = TMassstatus{};
+        programmzustandzuruecksetzen();
     }
 };
 

@@ -14,6 +14,7 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
 #include "platform/meldung.h"
+#include "platform/zustandsanmeldung.h"
 
 namespace {
 
@@ -48,10 +49,7 @@ protected:
     void TearDown() override { zuruecksetzen(); }
     static void zuruecksetzen()
     {
-        speicher = TObjektspeicher{};
-        global = TGlobal{};
-        erzeugung = TErzeugung{};
-        geometriezugriff = TGeometriezugriff{};
+        programmzustandzuruecksetzen();
     }
 
     static void stempeln(int32_t p)

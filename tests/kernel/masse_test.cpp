@@ -13,6 +13,7 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "layers/ansichten.h"
 #include "platform/zahlen.h"
+#include "platform/zustandsanmeldung.h"
 
 namespace masse_test {
 namespace {
@@ -37,10 +38,7 @@ protected:
     void TearDown() override { zuruecksetzen(); }
     static void zuruecksetzen()
     {
-        speicher = TObjektspeicher{};
-        global = TGlobal{};
-        masse = TMasse{};
-        ansichtstabelle = TAnsichtstabelle{};
+        programmzustandzuruecksetzen();
         dezimaltrennersetzen(QLatin1Char(','));
     }
     static void puffer(const std::vector<Punkt> &punkte)

@@ -16,6 +16,7 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/schriftmass.h"
 #include "platform/zahlen.h"
+#include "platform/zustandsanmeldung.h"
 
 namespace masstextrahmen_test {
 namespace {
@@ -93,11 +94,7 @@ protected:
     }
     static void zuruecksetzen()
     {
-        global = TGlobal{};
-        speicher = TObjektspeicher{};
-        massstatus = TMassstatus{};
-        bemassung = TBemassung{};
-        massvorgaben = TMassvorgaben{};
+        programmzustandzuruecksetzen();
         gesammelt.clear();
     }
     Protokollmass mass;

@@ -10,6 +10,7 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/systemtexte.h"
 #include "kernel/speicher/undo.h"
+#include "platform/zustandsanmeldung.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ protected:
     }
     void TearDown() override
     {
-        systemtexte = TSystemtexte{};
+        programmzustandzuruecksetzen();
         Auswahlzeichnung::TearDown();
     }
 

@@ -12,6 +12,7 @@
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/meldung.h"
+#include "platform/zustandsanmeldung.h"
 
 namespace {
 
@@ -62,8 +63,7 @@ protected:
     }
     static void zuruecksetzen()
     {
-        speicher = TObjektspeicher{};
-        global = TGlobal{};
+        programmzustandzuruecksetzen();
         notsicherungschreiber = nullptr;
         plandateinamelesen = nullptr;
         geschrieben.clear();

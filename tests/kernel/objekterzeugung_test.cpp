@@ -10,6 +10,7 @@
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "platform/zustandsanmeldung.h"
 
 namespace {
 
@@ -31,9 +32,7 @@ protected:
     void TearDown() override { zuruecksetzen(); }
     static void zuruecksetzen()
     {
-        speicher = TObjektspeicher{};
-        global = TGlobal{};
-        erzeugung = TErzeugung{};
+        programmzustandzuruecksetzen();
     }
     static void punktesetzen(std::initializer_list<std::pair<double, double>> punkte)
     {

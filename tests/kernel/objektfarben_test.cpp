@@ -14,6 +14,7 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/auswahl/objektsuche.h"
 #include "platform/systemfarben.h"
+#include "platform/zustandsanmeldung.h"
 
 namespace {
 
@@ -44,11 +45,7 @@ protected:
     void TearDown() override { zuruecksetzen(); }
     static void zuruecksetzen()
     {
-        speicher = TObjektspeicher{};
-        global = TGlobal{};
-        attributzugriff = TAttributzugriff{};
-        objektfarben = TObjektfarben{};
-        objektsuche = TObjektsuche{};
+        programmzustandzuruecksetzen();
     }
 
     template <class R> R &anlegen(uint8_t typ, int32_t &position)

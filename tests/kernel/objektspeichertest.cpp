@@ -17,6 +17,7 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "layers/ansichten.h"
 #include "platform/meldung.h"
+#include "platform/zustandsanmeldung.h"
 
 namespace objektspeichertest {
 namespace {
@@ -65,9 +66,7 @@ protected:
     }
     static void zuruecksetzen()
     {
-        speicher = TObjektspeicher{};
-        global = TGlobal{};
-        ansichtstabelle = TAnsichtstabelle{};
+        programmzustandzuruecksetzen();
         speicherfehlertest = nullptr;
         notsicherungschreiber = nullptr;
         plandateinamelesen = nullptr;

@@ -22,6 +22,7 @@
 #include "platform/meldung.h"
 #include "platform/schriftmass.h"
 #include "kernel/auswahl/darstellbarkeit.h"
+#include "platform/zustandsanmeldung.h"
 
 namespace objektsuche_test {
 namespace {
@@ -92,19 +93,7 @@ protected:
     }
     static void zuruecksetzen()
     {
-        speicher = TObjektspeicher{};
-        global = TGlobal{};
-        objektsuche = TObjektsuche{};
-        darstellbarkeit = TDarstellbarkeit{};
-        objektfarben = TObjektfarben{};
-        attributzugriff = TAttributzugriff{};
-        auswahlzustand = TAuswahlzustand{};
-        auswahlnachart = TAuswahlnachart{};
-        auswahlauswertung = TAuswahlauswertung{};
-        massstatus = TMassstatus{};
-        massvorgaben = TMassvorgaben{};
-        bemassung = TBemassung{};
-        geometriezugriff = TGeometriezugriff{};
+        programmzustandzuruecksetzen();
     }
 
     // A live entry (undo step 1) with a record on layer 1, sub-layer 1.

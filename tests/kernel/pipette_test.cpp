@@ -6,6 +6,7 @@
 #include "kernel/bemassung/bemassung.h"
 #include "kernel/bearbeitung/pipette.h"
 #include "kernel/speicher/undo.h"
+#include "platform/zustandsanmeldung.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ protected:
     }
     void TearDown() override
     {
-        pipette = TPipette{};
+        programmzustandzuruecksetzen();
         massstilpuffer = tmessdaten{};
         Auswahlzeichnung::TearDown();
     }

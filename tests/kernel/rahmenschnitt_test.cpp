@@ -9,6 +9,7 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/bearbeitung/rahmenschnitt.h"
 #include "kernel/speicher/undo.h"
+#include "platform/zustandsanmeldung.h"
 #include "render/kurvenmaler.h"
 
 namespace {
@@ -27,8 +28,7 @@ protected:
     }
     void TearDown() override
     {
-        erzeugung = TErzeugung{};
-        kurvenmaler = TKurvenmaler{};
+        programmzustandzuruecksetzen();
         Auswahlzeichnung::TearDown();
     }
 

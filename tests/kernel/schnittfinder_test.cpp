@@ -23,6 +23,7 @@
 #include "kernel/konstruktion/trimmen.h"
 #include "kernel/speicher/undo.h"
 #include "layers/ansichten.h"
+#include "platform/zustandsanmeldung.h"
 #include "render/kurvenmaler.h"
 
 namespace {
@@ -131,13 +132,7 @@ protected:
     }
     static void zuruecksetzen()
     {
-        speicher = TObjektspeicher{};
-        global = TGlobal{};
-        schnittfinder = TSchnittfinder{};
-        trimmen = TTrimmen{};
-        trimmschnitte = TTrimmschnitte{};
-        systemtexte = TSystemtexte{};
-        ansichtstabelle = TAnsichtstabelle{};
+        programmzustandzuruecksetzen();
         meldewegezuruecksetzen();
     }
 

@@ -16,6 +16,7 @@
 #include "kernel/speicher/undo.h"
 #include "platform/schriftmass.h"
 #include "kernel/bearbeitung/fliesstext.h"
+#include "platform/zustandsanmeldung.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ protected:
     {
         schriftmasssetzen(nullptr);
         speicherfehlertest = nullptr;
-        fliesstext = TFliesstext{};
+        programmzustandzuruecksetzen();
         Auswahlzeichnung::TearDown();
     }
 

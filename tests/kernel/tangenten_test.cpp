@@ -17,6 +17,7 @@
 #include "kernel/konstruktion/tangenten.h"
 #include "kernel/speicher/undo.h"
 #include "layers/ansichten.h"
+#include "platform/zustandsanmeldung.h"
 
 namespace tangenten_test {
 namespace {
@@ -61,9 +62,7 @@ protected:
     }
     static void zuruecksetzen()
     {
-        speicher = TObjektspeicher{};
-        global = TGlobal{};
-        ansichtstabelle = TAnsichtstabelle{};
+        programmzustandzuruecksetzen();
     }
 
     // A circle (or an ellipse with ry) in drawing units, stamped in the current step.

@@ -15,6 +15,7 @@
 #include "kernel/speicher/bildobjekte.h"
 #include "kernel/bearbeitung/drehen.h"
 #include "kernel/bearbeitung/verschieben.h"
+#include "platform/zustandsanmeldung.h"
 
 class Transformzeichnung : public Auswahlzeichnung
 {
@@ -30,8 +31,7 @@ protected:
     }
     void TearDown() override
     {
-        verschieben = TVerschieben{};
-        drehen = TDrehen{};
+        programmzustandzuruecksetzen();
         Auswahlzeichnung::TearDown();
     }
 

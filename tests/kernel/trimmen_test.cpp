@@ -22,6 +22,7 @@
 #include "kernel/speicher/undo.h"
 #include "layers/ansichten.h"
 #include "platform/meldung.h"
+#include "platform/zustandsanmeldung.h"
 
 namespace trimmen_test {
 namespace {
@@ -115,12 +116,7 @@ protected:
     }
     static void zuruecksetzen()
     {
-        speicher = TObjektspeicher{};
-        global = TGlobal{};
-        trimmen = TTrimmen{};
-        trimmschnitte = TTrimmschnitte{};
-        systemtexte = TSystemtexte{};
-        ansichtstabelle = TAnsichtstabelle{};
+        programmzustandzuruecksetzen();
         meldewegezuruecksetzen();
     }
 

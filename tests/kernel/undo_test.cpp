@@ -20,6 +20,7 @@
 #include "kernel/speicher/undo.h"
 #include "layers/ansichten.h"
 #include "platform/meldung.h"
+#include "platform/zustandsanmeldung.h"
 
 namespace undo_test {
 namespace {
@@ -65,9 +66,7 @@ protected:
     }
     static void zuruecksetzen()
     {
-        speicher = TObjektspeicher{};
-        global = TGlobal{};
-        ansichtstabelle = TAnsichtstabelle{};
+        programmzustandzuruecksetzen();
         speicherfehlertest = nullptr;
         undofehlertest = nullptr;
         notsicherungschreiber = nullptr;

@@ -14,6 +14,7 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
 #include "kernel/konstruktion/wandliniensuche.h"
+#include "platform/zustandsanmeldung.h"
 
 namespace wandliniensuche_test {
 namespace {
@@ -48,10 +49,7 @@ protected:
     void TearDown() override { zuruecksetzen(); }
     static void zuruecksetzen()
     {
-        speicher = TObjektspeicher{};
-        global = TGlobal{};
-        erzeugung = TErzeugung{};
-        wandliniensuche = TWandliniensuche{};
+        programmzustandzuruecksetzen();
     }
     static void zeichnen(const std::vector<Linie> &linien)
     {

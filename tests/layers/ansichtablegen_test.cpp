@@ -13,6 +13,7 @@
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "layers/ansichten.h"
+#include "platform/zustandsanmeldung.h"
 
 namespace {
 
@@ -124,9 +125,7 @@ protected:
     }
     static void zuruecksetzen()
     {
-        global = TGlobal{};
-        speicher = TObjektspeicher{};
-        ansichtstabelle = TAnsichtstabelle{};
+        programmzustandzuruecksetzen();
     }
     static void folie(int l, int s, const QString &name = QStringLiteral("U"))
     {

@@ -6,6 +6,7 @@
 
 #include "kernel/speicher/meldewege.h"
 #include "layers/ansichten.h"
+#include "platform/zustandsanmeldung.h"
 
 namespace {
 
@@ -24,13 +25,13 @@ class AnsichtenTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ansichtstabelle = TAnsichtstabelle{};
+        programmzustandzuruecksetzen();
         meldewege().listen = &fake;
     }
     void TearDown() override
     {
         meldewegezuruecksetzen();
-        ansichtstabelle = TAnsichtstabelle{};
+        programmzustandzuruecksetzen();
     }
 
     // Fills a slot with bytes that depend on the slot and the offset, and a name.

@@ -24,6 +24,7 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/leinwandaufzeichnung.h"
 #include "platform/leinwandbild.h"
+#include "platform/zustandsanmeldung.h"
 #include "render/bildaufbau.h"
 #include "render/bogenmaler.h"
 #include "kernel/auswahl/darstellbarkeit.h"
@@ -41,16 +42,7 @@ constexpr double massstab = 0.25; // millimetres per pixel: 100 x 75 mm on the c
 
 void zustandzuruecksetzen()
 {
-    speicher = TObjektspeicher{};
-    global = TGlobal{};
-    attributzugriff = TAttributzugriff{};
-    objektfarben = TObjektfarben{};
-    darstellbarkeit = TDarstellbarkeit{};
-    bildaufbau = TBildaufbau{};
-    kurvenmaler = TKurvenmaler{};
-    bogenmaler = TBogenmaler{};
-    linienmaler = TLinienmaler{};
-    linienstile = TLinienstile{};
+    programmzustandzuruecksetzen();
 }
 
 class BildaufbauTest : public ::testing::Test

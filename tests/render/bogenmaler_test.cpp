@@ -15,6 +15,7 @@
 #include "platform/leinwandaufzeichnung.h"
 #include "platform/leinwandbild.h"
 #include "platform/runden.h"
+#include "platform/zustandsanmeldung.h"
 #include "render/bildaufbau.h"
 #include "render/bogenmaler.h"
 #include "kernel/auswahl/darstellbarkeit.h"
@@ -34,14 +35,7 @@ protected:
     void TearDown() override { zuruecksetzen(); }
     static void zuruecksetzen()
     {
-        global = TGlobal{};
-        bildaufbau = TBildaufbau{};
-        bogenmaler = TBogenmaler{};
-        kurvenmaler = TKurvenmaler{};
-        objektfarben = TObjektfarben{};
-        linienstile = TLinienstile{};
-        darstellbarkeit = TDarstellbarkeit{};
-        speicher = TObjektspeicher{};
+        programmzustandzuruecksetzen();
         bildaufbau.stiftpixelbreiten[0] = 1;
     }
 

@@ -17,6 +17,7 @@
 #include "platform/leinwandaufzeichnung.h"
 #include "platform/leinwandbild.h"
 #include "platform/runden.h"
+#include "platform/zustandsanmeldung.h"
 #include "render/bildaufbau.h"
 #include "kernel/auswahl/darstellbarkeit.h"
 #include "render/kurvenmaler.h"
@@ -35,14 +36,7 @@ protected:
     void TearDown() override { zuruecksetzen(); }
     static void zuruecksetzen()
     {
-        speicher = TObjektspeicher{};
-        global = TGlobal{};
-        kurvenmaler = TKurvenmaler{};
-        bspline = TBspline{};
-        bildaufbau = TBildaufbau{};
-        objektfarben = TObjektfarben{};
-        linienstile = TLinienstile{};
-        darstellbarkeit = TDarstellbarkeit{};
+        programmzustandzuruecksetzen();
         bildaufbau.stiftpixelbreiten[0] = 1;
     }
     static void bezier(Leinwand *l, int16_t stil, int16_t stift = 0, uint32_t farbe = rot,

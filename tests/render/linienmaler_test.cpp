@@ -14,6 +14,7 @@
 #include "kernel/speicher/objektfarben.h"
 #include "platform/leinwandaufzeichnung.h"
 #include "platform/leinwandbild.h"
+#include "platform/zustandsanmeldung.h"
 #include "render/bildaufbau.h"
 #include "kernel/auswahl/darstellbarkeit.h"
 #include "render/linienmaler.h"
@@ -45,12 +46,7 @@ protected:
     void TearDown() override { zuruecksetzen(); }
     static void zuruecksetzen()
     {
-        global = TGlobal{};
-        bildaufbau = TBildaufbau{};
-        darstellbarkeit = TDarstellbarkeit{};
-        linienstile = TLinienstile{};
-        objektfarben = TObjektfarben{};
-        linienmaler = TLinienmaler{};
+        programmzustandzuruecksetzen();
     }
 
     // The dashes of the poly-polyline call as pairs of points.

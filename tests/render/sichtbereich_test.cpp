@@ -20,6 +20,7 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/leinwandaufzeichnung.h"
 #include "platform/leinwandbild.h"
+#include "platform/zustandsanmeldung.h"
 #include "render/bildaufbau.h"
 #include "render/bogenmaler.h"
 #include "kernel/auswahl/darstellbarkeit.h"
@@ -55,15 +56,7 @@ protected:
     void TearDown() override { zuruecksetzen(); }
     static void zuruecksetzen()
     {
-        global = TGlobal{};
-        bildaufbau = TBildaufbau{};
-        bogenmaler = TBogenmaler{};
-        kurvenmaler = TKurvenmaler{};
-        linienmaler = TLinienmaler{};
-        objektfarben = TObjektfarben{};
-        linienstile = TLinienstile{};
-        darstellbarkeit = TDarstellbarkeit{};
-        speicher = TObjektspeicher{};
+        programmzustandzuruecksetzen();
     }
 
     static void bogen(Leinwand &l, double cx, double cy, double rx, double ry, float start, float ende,

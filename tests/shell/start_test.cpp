@@ -13,6 +13,7 @@
 #include "platform/inidatei.h"
 #include "platform/meldung.h"
 #include "platform/ordner.h"
+#include "platform/zustandsanmeldung.h"
 #include "shell/fenster.h"
 #include "shell/formen.h"
 
@@ -36,8 +37,7 @@ protected:
     void TearDown() override
     {
         konfigurationsordnersetzen(QString());
-        einstellungsdatei = TEinstellungsdatei{};
-        pfadeinstellungen = TPfadeinstellungen{};
+        programmzustandzuruecksetzen();
     }
     static void eintragen(const QString &datei, const QString &sektion, const QString &schluessel,
                           const QString &wert)

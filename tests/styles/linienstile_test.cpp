@@ -18,6 +18,7 @@
 #include "platform/meldung.h"
 #include "platform/ordner.h"
 #include "platform/zahlen.h"
+#include "platform/zustandsanmeldung.h"
 #include "styles/linienstile.h"
 #include "tools/linienstildateien/linienstildateien.h"
 
@@ -81,9 +82,7 @@ protected:
     void TearDown() override { zuruecksetzen(); }
     static void zuruecksetzen()
     {
-        global = TGlobal{};
-        linienstile = TLinienstile{};
-        speicher = TObjektspeicher{};
+        programmzustandzuruecksetzen();
         dezimaltrennersetzen(QLatin1Char(','));
     }
     QString programmdatei(const QString &name) const { return ordner.programm + "/" + name; }

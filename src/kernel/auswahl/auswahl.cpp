@@ -12,8 +12,12 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/auswahl/waehlbarkeit.h"
 #include "platform/runden.h"
+#include "platform/zustandsanmeldung.h"
 
 TAuswahlzustand auswahlzustand;
+static const Zustandsanmeldung auswahlzustandanmeldung(auswahlzustand);
+TGriffpunkte griffpunkte;
+static const Zustandsanmeldung griffpunkteanmeldung(griffpunkte);
 
 namespace {
 

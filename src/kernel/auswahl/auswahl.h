@@ -7,8 +7,19 @@
 #include <cstdint>
 
 #include "kernel/speicher/notsicherung.h"
+#include "platform/feld.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/auswahl/waehlbarkeit.h"
+
+// The point marks of the arrow tool (global.griffpunktanzahl of them are
+// shown), drawing units / zoomfaktor. Kept out of TGlobal: 512 KB that only
+// the selection, rotating and aligning touch.
+struct TGriffpunkte
+{
+    Feld<double, 32768> x;
+    Feld<double, 32768> y;
+};
+extern TGriffpunkte griffpunkte;
 
 // Deselects everything, with the partial redraw of the old selection box and
 // the menu update.

@@ -22,8 +22,10 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "geometrie/winkel.h"
 #include "kernel/konstruktion/kurvenpunkte.h"
+#include "platform/zustandsanmeldung.h"
 
 TAuswahlauswertung auswahlauswertung;
+static const Zustandsanmeldung auswahlauswertunganmeldung(auswahlauswertung);
 
 namespace {
 
@@ -573,10 +575,10 @@ void objektgrenzenermitteln()
     global.flaecheausgewaehlt = 0;
 
     int32_t marken = global.griffpunktanzahl;
-    if (marken > int32_t(decltype(global.griffpunktex)::obergrenze()))
-        marken = int32_t(decltype(global.griffpunktex)::obergrenze());
+    if (marken > int32_t(decltype(griffpunkte.x)::obergrenze()))
+        marken = int32_t(decltype(griffpunkte.x)::obergrenze());
     for (int32_t k = 1; k <= marken; ++k)
-        grenzenerweitern(global.griffpunktex[k] * global.zoomfaktor, global.griffpunktey[k] * global.zoomfaktor);
+        grenzenerweitern(griffpunkte.x[k] * global.zoomfaktor, griffpunkte.y[k] * global.zoomfaktor);
 
     const int32_t e = global.gewaehltesobjekt;
     if (e < 1 || e > speicher.eintraggesamt)

@@ -14,8 +14,10 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/auswahl/waehlbarkeit.h"
 #include "kernel/auswahl/darstellbarkeit.h"
+#include "platform/zustandsanmeldung.h"
 
 TAuswahlnachart auswahlnachart;
+static const Zustandsanmeldung auswahlnachartanmeldung(auswahlnachart);
 
 namespace {
 

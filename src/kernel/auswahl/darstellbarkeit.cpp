@@ -10,8 +10,10 @@
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektfarben.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "platform/zustandsanmeldung.h"
 
 TDarstellbarkeit darstellbarkeit;
+static const Zustandsanmeldung darstellbarkeitanmeldung(darstellbarkeit);
 
 namespace {
 

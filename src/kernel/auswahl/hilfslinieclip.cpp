@@ -7,8 +7,10 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/konstruktion/zuschneiden.h"
 #include "platform/feld.h"
+#include "platform/zustandsanmeldung.h"
 
 TFangbarkeit fangbarkeit;
+static const Zustandsanmeldung fangbarkeitanmeldung(fangbarkeit);
 
 namespace {
 

@@ -29,8 +29,10 @@
 #include "platform/runden.h"
 #include "geometrie/winkel.h"
 #include "kernel/konstruktion/kurvenpunkte.h"
+#include "platform/zustandsanmeldung.h"
 
 TObjektsuche objektsuche;
+static const Zustandsanmeldung objektsucheanmeldung(objektsuche);
 
 namespace {
 

@@ -10,8 +10,10 @@
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/undo.h"
 #include "platform/runden.h"
+#include "platform/zustandsanmeldung.h"
 
 TAttributzuweisung attributzuweisung;
+static const Zustandsanmeldung attributzuweisunganmeldung(attributzuweisung);
 
 namespace {
 

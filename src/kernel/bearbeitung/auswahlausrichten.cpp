@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "kernel/auswahl/auswahl.h"
 #include "kernel/auswahl/auswahlauswertung.h"
 #include "kernel/speicher/bildobjekte.h"
 #include "kernel/bearbeitung/drehen.h"
@@ -332,6 +333,6 @@ void auswahlspiegeln(double x1, double y1, double x2, double y2)
         const double z = global.zoomfaktor;
         const int32_t griffe = std::min<int32_t>(global.griffpunktanzahl, 32768);
         for (int32_t k = 1; k <= griffe; ++k)
-            punktspiegeln(global.griffpunktex[k], global.griffpunktey[k], x1 / z, y1 / z, x2 / z, y2 / z);
+            punktspiegeln(griffpunkte.x[k], griffpunkte.y[k], x1 / z, y1 / z, x2 / z, y2 / z);
     }
 }

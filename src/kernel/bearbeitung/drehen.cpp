@@ -5,14 +5,17 @@
 #include <utility>
 #include <vector>
 
+#include "kernel/auswahl/auswahl.h"
 #include "kernel/auswahl/auswahlauswertung.h"
 #include "kernel/speicher/bildobjekte.h"
 #include "kernel/konstruktion/geometrie.h"
 #include "kernel/speicher/geometriezugriff.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "platform/zustandsanmeldung.h"
 
 TDrehen drehen;
+static const Zustandsanmeldung drehenanmeldung(drehen);
 
 namespace {
 
@@ -313,6 +316,6 @@ void auswahldrehen(bool schraffurendrehen, double cx, double cy, double winkel)
         const Drehung griffdrehung{cx / global.zoomfaktor, cy / global.zoomfaktor, drehung.c, drehung.s};
         const int32_t griffe = std::min<int32_t>(global.griffpunktanzahl, 32768);
         for (int32_t k = 1; k <= griffe; ++k)
-            griffdrehung(global.griffpunktex[k], global.griffpunktey[k]);
+            griffdrehung(griffpunkte.x[k], griffpunkte.y[k]);
     }
 }

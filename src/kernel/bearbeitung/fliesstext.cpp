@@ -4,8 +4,10 @@
 #include "platform/leinwand.h"
 #include "platform/runden.h"
 #include "platform/schriftmass.h"
+#include "platform/zustandsanmeldung.h"
 
 TFliesstext fliesstext;
+static const Zustandsanmeldung fliesstextanmeldung(fliesstext);
 
 namespace {
 

@@ -6,8 +6,10 @@
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektfarben.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "platform/zustandsanmeldung.h"
 
 TPipette pipette;
+static const Zustandsanmeldung pipetteanmeldung(pipette);
 
 void eigenschaftenkopieren(int32_t position)
 {

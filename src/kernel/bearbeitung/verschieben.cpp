@@ -8,8 +8,10 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/meldewege.h"
 #include "kernel/auswahl/waehlbarkeit.h"
+#include "platform/zustandsanmeldung.h"
 
 TVerschieben verschieben;
+static const Zustandsanmeldung verschiebenanmeldung(verschieben);
 
 namespace {
 

@@ -10,12 +10,18 @@
 #include "platform/meldung.h"
 #include "platform/runden.h"
 #include "platform/zahlen.h"
+#include "platform/zustandsanmeldung.h"
 
 TMassvorgaben massvorgaben;
+static const Zustandsanmeldung massvorgabenanmeldung(massvorgaben);
 TMassstatus massstatus;
+static const Zustandsanmeldung massstatusanmeldung(massstatus);
 TBemassung bemassung;
+static const Zustandsanmeldung bemassunganmeldung(bemassung);
 TMassdialog massdialog;
+static const Zustandsanmeldung massdialoganmeldung(massdialog);
 tmessdaten massstilpuffer;
+static const Zustandsanmeldung massstilpufferanmeldung(massstilpuffer);
 
 namespace {
 

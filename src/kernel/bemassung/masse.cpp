@@ -7,8 +7,10 @@
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/zahlen.h"
+#include "platform/zustandsanmeldung.h"
 
 TMasse masse;
+static const Zustandsanmeldung masseanmeldung(masse);
 
 namespace {
 

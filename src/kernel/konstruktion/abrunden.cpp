@@ -17,8 +17,10 @@
 #include "kernel/speicher/undo.h"
 #include "platform/meldung.h"
 #include "platform/runden.h"
+#include "platform/zustandsanmeldung.h"
 
 TAbrunden abrunden;
+static const Zustandsanmeldung abrundenanmeldung(abrunden);
 
 namespace {
 

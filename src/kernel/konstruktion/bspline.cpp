@@ -1,8 +1,10 @@
 #include "kernel/konstruktion/bspline.h"
 
 #include "kernel/speicher/objektspeicher.h"
+#include "platform/zustandsanmeldung.h"
 
 TBspline bspline;
+static const Zustandsanmeldung bsplineanmeldung(bspline);
 
 void knotenvektorerzeugen(int32_t n, int32_t k, long double t)
 {

@@ -8,8 +8,10 @@
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "platform/zustandsanmeldung.h"
 
 TKreisdreipunkte kreisdreipunkte;
+static const Zustandsanmeldung kreisdreipunkteanmeldung(kreisdreipunkte);
 
 namespace {
 

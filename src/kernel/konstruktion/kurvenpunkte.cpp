@@ -8,8 +8,10 @@
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/runden.h"
+#include "platform/zustandsanmeldung.h"
 
 TKurvenmaler kurvenmaler;
+static const Zustandsanmeldung kurvenmaleranmeldung(kurvenmaler);
 
 namespace {
 

@@ -11,8 +11,10 @@
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/konstruktion/kurvenpunkte.h"
+#include "platform/zustandsanmeldung.h"
 
 TSchnittfinder schnittfinder;
+static const Zustandsanmeldung schnittfinderanmeldung(schnittfinder);
 
 namespace {
 

@@ -11,9 +11,12 @@
 #include "kernel/speicher/systemtexte.h"
 #include "kernel/speicher/undo.h"
 #include "platform/meldung.h"
+#include "platform/zustandsanmeldung.h"
 
 TTrimmen trimmen;
+static const Zustandsanmeldung trimmenanmeldung(trimmen);
 TTrimmschnitte trimmschnitte;
+static const Zustandsanmeldung trimmschnitteanmeldung(trimmschnitte);
 
 namespace {
 

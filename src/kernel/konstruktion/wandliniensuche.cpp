@@ -6,8 +6,10 @@
 #include "kernel/speicher/attributzugriff.h"
 #include "kernel/konstruktion/geometrie.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "platform/zustandsanmeldung.h"
 
 TWandliniensuche wandliniensuche;
+static const Zustandsanmeldung wandliniensucheanmeldung(wandliniensuche);
 
 namespace {
 

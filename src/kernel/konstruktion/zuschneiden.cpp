@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "kernel/speicher/objektspeicher.h"
+#include "platform/zustandsanmeldung.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ struct TZuschnittliste
     std::vector<double> y;
 };
 TZuschnittliste zuschnittliste;
+static const Zustandsanmeldung zuschnittlisteanmeldung(zuschnittliste);
 
 } // namespace
 

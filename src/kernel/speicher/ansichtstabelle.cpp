@@ -1,8 +1,10 @@
 #include "kernel/speicher/ansichtstabelle.h"
 
 #include "kernel/speicher/meldewege.h"
+#include "platform/zustandsanmeldung.h"
 
 TAnsichtstabelle ansichtstabelle;
+static const Zustandsanmeldung ansichtstabelleanmeldung(ansichtstabelle);
 
 void ansichtloeschen(uint8_t slot)
 {

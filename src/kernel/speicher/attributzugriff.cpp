@@ -5,8 +5,10 @@
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "platform/zustandsanmeldung.h"
 
 TAttributzugriff attributzugriff;
+static const Zustandsanmeldung attributzugriffanmeldung(attributzugriff);
 
 namespace {
 

@@ -11,8 +11,10 @@
 #include "kernel/speicher/projektdatentabelle.h"
 #include "kernel/speicher/objektdaten.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "platform/zustandsanmeldung.h"
 
 TGeometriezugriff geometriezugriff;
+static const Zustandsanmeldung geometriezugriffanmeldung(geometriezugriff);
 
 namespace {
 

@@ -1,6 +1,9 @@
 #include "kernel/speicher/global.h"
 
+#include "platform/zustandsanmeldung.h"
+
 TGlobal global;
+static const Zustandsanmeldung globalanmeldung(global);
 
 void strichmusterruecksetzen()
 {

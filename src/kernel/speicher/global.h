@@ -231,8 +231,6 @@ struct TGlobal
     uint8_t importmodus = 0;             // the exchange reader's import mode
     // Arrow-tool state the selection resets.
     uint8_t markensichtbar = 0;          // the point marks are on the canvas
-    Feld<double, 32768> griffpunktex;    // point marks, drawing units / zoomfaktor
-    Feld<double, 32768> griffpunktey;
     uint8_t primaerfarbeanzeigen = 0;    // colour panel keeps its colour fields shown
     uint8_t sekundaerfarbeanzeigen = 0;
     uint8_t rahmenrechtslinks = 0;       // the frame was dragged from right to left

@@ -5,8 +5,10 @@
 
 #include "kernel/speicher/bildobjekte.h"
 #include "kernel/speicher/global.h"
+#include "platform/zustandsanmeldung.h"
 
 TErzeugung erzeugung;
+static const Zustandsanmeldung erzeugunganmeldung(erzeugung);
 
 namespace {
 

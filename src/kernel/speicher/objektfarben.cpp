@@ -9,8 +9,10 @@
 #include "kernel/auswahl/objektsuche.h"
 #include "platform/runden.h"
 #include "platform/systemfarben.h"
+#include "platform/zustandsanmeldung.h"
 
 TObjektfarben objektfarben;
+static const Zustandsanmeldung objektfarbenanmeldung(objektfarben);
 
 namespace {
 

@@ -10,8 +10,10 @@
 #include "kernel/speicher/notsicherung.h"
 #include "kernel/speicher/ansichtstabelle.h"
 #include "platform/meldung.h"
+#include "platform/zustandsanmeldung.h"
 
 TObjektspeicher speicher;
+static const Zustandsanmeldung speicheranmeldung(speicher);
 std::function<void(const char *stelle)> speicherfehlertest;
 
 namespace {

@@ -1,6 +1,9 @@
 #include "kernel/speicher/projektdatentabelle.h"
 
+#include "platform/zustandsanmeldung.h"
+
 TProjektdatentabelle projektdatentabelle;
+static const Zustandsanmeldung projektdatentabelleanmeldung(projektdatentabelle);
 
 namespace {
 

@@ -1,8 +1,10 @@
 #include "kernel/speicher/systemtexte.h"
 
 #include "platform/stringtabelle.h"
+#include "platform/zustandsanmeldung.h"
 
 TSystemtexte systemtexte;
+static const Zustandsanmeldung systemtexteanmeldung(systemtexte);
 
 namespace {
 
