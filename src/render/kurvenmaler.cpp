@@ -1,12 +1,9 @@
 #include "render/kurvenmaler.h"
 #include "render/strichlauf.h"
 
-#include <algorithm>
 #include <cmath>
 #include <optional>
-#include <vector>
 
-#include "kernel/konstruktion/bspline.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
@@ -18,7 +15,6 @@
 #include "kernel/auswahl/darstellbarkeit.h"
 #include "render/flaechenfueller.h"
 #include "render/linienmaler.h"
-#include "geometrie/spline.h"
 #include "styles/linienstile.h"
 
 namespace {
