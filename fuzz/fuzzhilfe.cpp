@@ -11,7 +11,6 @@
 
 #include "files/plandatei.h"
 #include "kernel/speicher/global.h"
-#include "kernel/speicher/notsicherung.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/projektdatentabelle.h"
 #include "kernel/speicher/undo.h"
@@ -46,8 +45,8 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     if (!temporaer->isValid())
         fuzzhilfe::fehler("kein temporärer Ordner");
     skript = std::make_unique<Meldungsskript>();
-    // The emergency save of a failed integrity check writes nothing here.
-    notsicherungschreiber = nullptr;
+    // The emergency save of a failed integrity check writes nothing here: the
+    // registry's default writer stays.
     std::atexit([] {
         skript.reset();
         temporaer.reset();

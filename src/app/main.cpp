@@ -6,8 +6,6 @@
 #include <QTranslator>
 
 #include "files/einstellungsdatei.h"
-#include "files/plandatei.h"
-#include "kernel/speicher/notsicherung.h"
 #include "kernel/speicher/systemtexte.h"
 #include "shell/formen.h"
 
@@ -26,11 +24,6 @@ int main(int argc, char *argv[])
         QApplication::installTranslator(&qtuebersetzung);
 
     LoadSystemTexts();
-
-    // The emergency save writes through the plan writer, next to the
-    // current drawing's file.
-    notsicherungschreiber = plannotsicherungschreiben;
-    plandateinamelesen = [] { return plandatei.speicherdateiname; };
 
     QWidget *hauptform = formenerzeugen();
     if (!hauptform)

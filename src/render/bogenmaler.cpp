@@ -11,6 +11,7 @@
 
 #include "kernel/konstruktion/geometrie.h"
 #include "kernel/speicher/global.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektfarben.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/leinwand.h"
@@ -28,8 +29,6 @@ static const Zustandsanmeldung bogenmaleranmeldung(bogenmaler);
 
 namespace {
 
-Freihandbogenmaler freihandmaler = nullptr;
-Punktreihenbogenmaler punktreihenmaler = nullptr;
 
 // Angles beyond this magnitude are no angles of a figure: the walks would not
 // advance in floating point. Such a figure (and one with a value that is not
@@ -449,16 +448,6 @@ void mittelpunktzeichnen(Leinwand &leinwand, double cx, double cy, uint32_t farb
 
 } // namespace
 
-void freihandbogenmalersetzen(Freihandbogenmaler maler)
-{
-    freihandmaler = maler;
-}
-
-void punktreihenbogenmalersetzen(Punktreihenbogenmaler maler)
-{
-    punktreihenmaler = maler;
-}
-
 void bogenzeichnen(Leinwand &leinwand, int16_t stift, double mittex, double mittey, double radiusx,
                    double radiusy, float startwinkel, float endwinkel, float drehwinkel, int16_t stil,
                    uint32_t farbe, const QString &schraffurname, uint8_t rand, uint32_t randfarbe,
@@ -506,13 +495,12 @@ void bogenzeichnen(Leinwand &leinwand, int16_t stift, double mittex, double mitt
     }
     switch (linienstilart(stil)) {
     case Linienstilart::Punktreihe:
-        if (punktreihenmaler)
-            punktreihenmaler(leinwand, w, mittex, mittey, radiusx, radiusy, startwinkel, endwinkel, drehwinkel);
+        meldewege().freihand->punktreihenbogenzeichnen(leinwand, w, mittex, mittey, radiusx, radiusy, startwinkel,
+                                                       endwinkel, drehwinkel);
         break;
     case Linienstilart::Freihand:
-        if (freihandmaler)
-            freihandmaler(leinwand, stift, mittex, mittey, radiusx, radiusy, startwinkel, endwinkel, drehwinkel,
-                          stil, farbe);
+        meldewege().freihand->freihandbogenzeichnen(leinwand, stift, mittex, mittey, radiusx, radiusy, startwinkel,
+                                                    endwinkel, drehwinkel, stil, farbe);
         break;
     case Linienstilart::Durchgehend:
     case Linienstilart::Hilfslinie:

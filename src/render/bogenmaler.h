@@ -24,18 +24,6 @@ struct TBogenmaler
 
 extern TBogenmaler bogenmaler;
 
-// The hand-drawn arc (styles 10, 41, 42) and the row of dots along an arc
-// (style 11) are painted by the freehand unit, which installs them here;
-// while none is installed those styles draw nothing (besides the centre mark).
-using Freihandbogenmaler = void (*)(Leinwand &leinwand, int16_t stift, double mittex, double mittey,
-                                    double radiusx, double radiusy, float startwinkel, float endwinkel,
-                                    float drehwinkel, int16_t stil, uint32_t farbe);
-using Punktreihenbogenmaler = void (*)(Leinwand &leinwand, int32_t breite, double mittex, double mittey,
-                                       double radiusx, double radiusy, float startwinkel, float endwinkel,
-                                       float drehwinkel);
-void freihandbogenmalersetzen(Freihandbogenmaler maler);
-void punktreihenbogenmalersetzen(Punktreihenbogenmaler maler);
-
 // Draws the arc from startwinkel to endwinkel (degrees, counter-clockwise;
 // 0 and 360 give the whole figure; an arc across 0° comes with an end angle
 // above 360), rotated by drehwinkel about its centre. A negative style paints

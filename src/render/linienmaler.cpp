@@ -13,6 +13,7 @@
 #include "platform/runden.h"
 #include "render/bildaufbau.h"
 #include "kernel/auswahl/darstellbarkeit.h"
+#include "kernel/speicher/meldewege.h"
 #include "styles/linienstile.h"
 #include "platform/zustandsanmeldung.h"
 
@@ -20,9 +21,6 @@ TLinienmaler linienmaler;
 static const Zustandsanmeldung linienmaleranmeldung(linienmaler);
 
 namespace {
-
-Freihandstrichmaler freihandmaler = nullptr;
-Punktreihenmaler punktreihenmaler = nullptr;
 
 // Segments are cut to this box before they are rounded, so that the canvas's
 // 32-bit coordinates never overflow; painting stays the same on any canvas.
@@ -781,12 +779,10 @@ void linieausgeben(Leinwand &leinwand, int8_t stift, double x1, double y1, doubl
         hilfsliniezeichnen(leinwand, {X1, Y1}, {X2, Y2}, stil);
         break;
     case Linienstilart::Freihand:
-        if (freihandmaler)
-            freihandmaler(leinwand, stift, farbe, stil, x1, y1, x2, y2);
+        meldewege().freihand->freihandstrichzeichnen(leinwand, stift, farbe, stil, x1, y1, x2, y2);
         break;
     case Linienstilart::Punktreihe:
-        if (punktreihenmaler)
-            punktreihenmaler(leinwand, w, x1, y1, x2, y2);
+        meldewege().freihand->punktreihezeichnen(leinwand, w, x1, y1, x2, y2);
         break;
     case Linienstilart::Strichmuster:
         strichezeichnen(leinwand, stift, X1, Y1, X2, Y2, stil, farbe, w, vorlauf);
@@ -937,14 +933,4 @@ void linienendenzeichnen(Leinwand &leinwand, int8_t stift, double x1, double y1,
         endsymbolzeichnen(leinwand, p1, alpha, groesse, anfang, farbe);
     if (ende != 0)
         endsymbolzeichnen(leinwand, p2, alpha + 180.0, groesse, ende, farbe);
-}
-
-void freihandstrichmalersetzen(Freihandstrichmaler maler)
-{
-    freihandmaler = maler;
-}
-
-void punktreihenmalersetzen(Punktreihenmaler maler)
-{
-    punktreihenmaler = maler;
 }

@@ -86,13 +86,3 @@ QPoint musterursprung(QPoint pfadpunkt, const Musterversatz &versatz, int8_t sti
 void musterschrittzeichnen(Leinwand &leinwand, QPoint o, const Musterversatz &versatz, uint16_t code,
                            uint16_t vorher, uint16_t nachher, uint32_t farbe);
 
-// --- Painters of other units the line painter hands segments to ---
-
-// Hand-drawn strokes (styles 10, 41, 42) and the row of textured dots
-// (style 11) are painted by the freehand unit, which installs them here;
-// while none is installed those styles draw nothing.
-using Freihandstrichmaler = void (*)(Leinwand &leinwand, int8_t stift, uint32_t farbe, int16_t stil, double x1,
-                                     double y1, double x2, double y2);
-using Punktreihenmaler = void (*)(Leinwand &leinwand, int32_t breite, double x1, double y1, double x2, double y2);
-void freihandstrichmalersetzen(Freihandstrichmaler maler);
-void punktreihenmalersetzen(Punktreihenmaler maler);

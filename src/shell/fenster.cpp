@@ -42,7 +42,10 @@ void startstufe(const char *meldung, F &&stufe)
 } // namespace
 
 // The main window's side of the notification paths (kernel/speicher/meldewege.h).
-class Fensteroberflaeche : public Befehlszustand, public Zeichnungsanzeige, public Druckerwahl
+class Fensteroberflaeche : public Befehlszustand,
+                           public Zeichnungsanzeige,
+                           public Druckerwahl,
+                           public Plandateidienste
 {
 public:
     explicit Fensteroberflaeche(TFenster *fenster) : fenster_(fenster) {}
@@ -51,6 +54,10 @@ public:
     void druckformatabgleichen() override { ::druckformatabgleichen(); }
     QString druckername() override { return aktuellerdruckername(); }
     bool druckerwaehlen(const QString &name) override { return druckernachnamewaehlen(name); }
+    // The emergency copy goes through the plan writer, next to the current
+    // drawing's file.
+    void notsicherungschreiben(const QString &dateiname) override { plannotsicherungschreiben(dateiname); }
+    QString plandateinamelesen() override { return plandatei.speicherdateiname; }
 
 private:
     TFenster *fenster_;
@@ -94,6 +101,7 @@ void TFenster::FormCreate()
     meldewege().befehle = oberflaeche_;
     meldewege().zeichnung = oberflaeche_;
     meldewege().drucker = oberflaeche_;
+    meldewege().plandatei = oberflaeche_;
     einstellungsdatei.einstellungenbereit = 0;
 
     // Start-up state of the kernel values, then the stages.

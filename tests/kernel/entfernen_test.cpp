@@ -33,8 +33,6 @@ protected:
     {
         programmzustandzuruecksetzen();
         speicherfehlertest = nullptr;
-        notsicherungschreiber = nullptr;
-        plandateinamelesen = nullptr;
     }
 
     // n lines named by x1 = 1..n; line k has the stamps k / -k, locked when

@@ -41,6 +41,15 @@ const QString plan = QStringLiteral("/home/planer/haus/erdgeschoss.zez");
 const QString defektmeldung =
     QStringLiteral("Die Gruppenstruktur der Zeichnung ist defekt! Die Zeichnung wird unter "
                    "/home/planer/haus/Notsicherung.zez gespeichert und das Programm beendet");
+// The emergency copies written, with the drawing's file name given.
+class Plandateiattrappe : public Plandateidienste
+{
+public:
+    QString name;
+    void notsicherungschreiben(const QString &dateiname) override { geschrieben.push_back(dateiname); }
+    QString plandateinamelesen() override { return name; }
+};
+
 const QString defekthinweis = QStringLiteral("Störung: Gruppenstruktur defekt");
 
 class Datenstrukturpruefen : public ::testing::Test
@@ -53,8 +62,8 @@ protected:
         meldewege().zeichnung = &fenster;
         systemkerninitialisieren();
         speicher.undoschritt = 3;
-        notsicherungschreiber = [](const QString &name) { geschrieben.push_back(name); };
-        plandateinamelesen = [] { return plan; };
+        plandatei.name = plan;
+        meldewege().plandatei = &plandatei;
     }
     void TearDown() override
     {
@@ -64,8 +73,6 @@ protected:
     static void zuruecksetzen()
     {
         programmzustandzuruecksetzen();
-        notsicherungschreiber = nullptr;
-        plandateinamelesen = nullptr;
         geschrieben.clear();
     }
     // The drawing order as kinds; a negative kind is a dead entry (deleted
@@ -83,6 +90,7 @@ protected:
     }
 
     Fensterattrappe fenster;
+    Plandateiattrappe plandatei;
 };
 
 struct Strukturfall
@@ -211,7 +219,7 @@ TEST_F(Datenstrukturpruefen, ZweiterDefektNachNotsicherungSchreibtNichts)
 
 TEST_F(Datenstrukturpruefen, NieGespeicherteZeichnungImAktuellenOrdner)
 {
-    plandateinamelesen = nullptr;
+    plandatei.name.clear();
     zeichnung({1, 9});
     Meldungsskript skript;
     datenstrukturpruefen();

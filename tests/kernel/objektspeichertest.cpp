@@ -50,6 +50,16 @@ public:
     void hauptfensterschliessen() override { ++geschlossen; }
 };
 
+// The drawing's file name and the emergency copies written.
+class Plandateiattrappe : public Plandateidienste
+{
+public:
+    QString name;
+    std::vector<QString> geschrieben;
+    void notsicherungschreiben(const QString &dateiname) override { geschrieben.push_back(dateiname); }
+    QString plandateinamelesen() override { return name; }
+};
+
 class ObjektspeicherTest : public ::testing::Test
 {
 protected:
@@ -57,6 +67,7 @@ protected:
     {
         zuruecksetzen();
         meldewege().befehle = &fenster;
+        meldewege().plandatei = &plandatei;
         systemkerninitialisieren();
     }
     void TearDown() override
@@ -68,8 +79,6 @@ protected:
     {
         programmzustandzuruecksetzen();
         speicherfehlertest = nullptr;
-        notsicherungschreiber = nullptr;
-        plandateinamelesen = nullptr;
     }
 
     // What a creator does: slot search, insertion, record; then what its
@@ -97,6 +106,7 @@ protected:
     }
 
     Fensterattrappe fenster;
+    Plandateiattrappe plandatei;
 };
 
 // --- Initialisation --------------------------------------------------------
@@ -543,11 +553,7 @@ TEST_F(ObjektspeicherTest, EinfuegenInDerMitteAnDerKapazitaetsgrenzeVergroessert
 
 TEST_F(ObjektspeicherTest, FehlgeschlageneVergroesserungFuehrtZurNotsicherung)
 {
-    std::vector<QString> geschrieben;
-    static std::vector<QString> *ziel = nullptr;
-    ziel = &geschrieben;
-    notsicherungschreiber = [](const QString &name) { ziel->push_back(name); };
-    plandateinamelesen = [] { return QStringLiteral("/home/planer/projekte/haus.zez"); };
+    plandatei.name = QStringLiteral("/home/planer/projekte/haus.zez");
     speicherfehlertest = [](const char *stelle) {
         if (std::string(stelle) == "eintraegevergroessern")
             throw std::bad_alloc();
@@ -567,8 +573,8 @@ TEST_F(ObjektspeicherTest, FehlgeschlageneVergroesserungFuehrtZurNotsicherung)
               QStringLiteral("Schwerwiegender Systemfehler! Der Plan wird unter "
                              "/home/planer/projekte/Notsicherung.zez gespeichert und das Programm beendet!"));
     EXPECT_EQ(skript.meldungen()[0].art, Meldungsart::Warnung);
-    ASSERT_EQ(geschrieben.size(), 1u);
-    EXPECT_EQ(geschrieben[0], QStringLiteral("/home/planer/projekte/Notsicherung.zez"));
+    ASSERT_EQ(plandatei.geschrieben.size(), 1u);
+    EXPECT_EQ(plandatei.geschrieben[0], QStringLiteral("/home/planer/projekte/Notsicherung.zez"));
     EXPECT_EQ(speicher.undoschritt, 4);
     EXPECT_EQ(speicher.notsicherungerfolgt, 1);
     EXPECT_EQ(speicher.abbruch, 1);
@@ -585,10 +591,9 @@ TEST_F(ObjektspeicherTest, FehlgeschlageneVergroesserungFuehrtZurNotsicherung)
     EXPECT_EQ(speicher.eintraggesamt, 65535);
     EXPECT_EQ(speicher.objektindex[11], 0);
     EXPECT_EQ(skript.meldungen().size(), 1u);
-    EXPECT_EQ(geschrieben.size(), 1u);
+    EXPECT_EQ(plandatei.geschrieben.size(), 1u);
     EXPECT_EQ(speicher.undoschritt, 2);
     EXPECT_EQ(fenster.geschlossen, 1);
-    ziel = nullptr;
 }
 
 TEST_F(ObjektspeicherTest, FehlgeschlageneTabellenvergroesserungLiefertKeinenSlot)
@@ -609,13 +614,10 @@ TEST_F(ObjektspeicherTest, FehlgeschlageneTabellenvergroesserungLiefertKeinenSlo
 TEST_F(ObjektspeicherTest, NotsicherungsnameUndGemeldeterDatenfehler)
 {
     EXPECT_EQ(notsicherungsdateiname(), QStringLiteral("Notsicherung.zez"));
-    plandateinamelesen = [] { return QStringLiteral("plaene/alt.pla"); };
+    plandatei.name = QStringLiteral("plaene/alt.pla");
     EXPECT_EQ(notsicherungsdateiname(), QStringLiteral("plaene/Notsicherung.zez"));
 
     // After a reported defect the save shows nothing more but still writes.
-    static int schreibvorgaenge = 0;
-    schreibvorgaenge = 0;
-    notsicherungschreiber = [](const QString &) { ++schreibvorgaenge; };
     speicher.datenfehlergemeldet = 1;
     speicher.geaendert = 1;
     Meldungsskript skript;
@@ -623,7 +625,7 @@ TEST_F(ObjektspeicherTest, NotsicherungsnameUndGemeldeterDatenfehler)
     EXPECT_TRUE(skript.meldungen().empty());
     EXPECT_EQ(speicher.geaendert, 0);
     EXPECT_EQ(speicher.abbruch, 1);
-    EXPECT_EQ(schreibvorgaenge, 1);
+    EXPECT_EQ(plandatei.geschrieben.size(), 1u);
     EXPECT_EQ(fenster.geschlossen, 1);
 }
 

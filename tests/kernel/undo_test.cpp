@@ -69,8 +69,6 @@ protected:
         programmzustandzuruecksetzen();
         speicherfehlertest = nullptr;
         undofehlertest = nullptr;
-        notsicherungschreiber = nullptr;
-        plandateinamelesen = nullptr;
     }
 
     // A line whose x1 is its name, stamped in the current step.
@@ -840,7 +838,6 @@ TEST_F(UndoTest, AusnahmeFuehrtZurNotsicherung)
         Meldungsskript skript;
         linienanlegen(2);
         auswahlsetzen(1, 1);
-        notsicherungschreiber = [](const QString &) {};
         undofehlertest = [stelle = std::string(stelle)](const char *ort) {
             if (stelle == ort)
                 throw std::runtime_error("Fehler");

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "kernel/speicher/global.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektfarben.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/leinwandaufzeichnung.h"
@@ -647,24 +648,37 @@ TEST_F(Bogenmaler, UngueltigeWerteZeichnenNichts)
     }
 }
 
+// Records which freehand painter a style reaches and the pixel width it gets.
+struct Freihandprotokoll : Freihandmaler
+{
+    int freihand = 0, punktreihe = 0;
+    int32_t breite = 0;
+    void freihandbogenzeichnen(Leinwand &, int16_t, double, double, double, double, float, float, float, int16_t,
+                               uint32_t) override
+    {
+        ++freihand;
+    }
+    void punktreihenbogenzeichnen(Leinwand &, int32_t w, double, double, double, double, float, float,
+                                  float) override
+    {
+        ++punktreihe;
+        breite = w;
+    }
+};
+
 TEST_F(Bogenmaler, FreihandUndPunktreiheGehenAnIhreMaler)
 {
-    static int freihand = 0, punktreihe = 0;
-    static int32_t breite = 0;
-    freihandbogenmalersetzen([](Leinwand &, int16_t, double, double, double, double, float, float, float, int16_t,
-                                uint32_t) { ++freihand; });
-    punktreihenbogenmalersetzen(
-        [](Leinwand &, int32_t w, double, double, double, double, float, float, float) { ++punktreihe, breite = w; });
+    Freihandprotokoll maler;
+    meldewege().freihand = &maler;
     bildaufbau.stiftpixelbreiten[4] = 3;
     global.stiftfarbenanzeigen = 1;
     Leinwandaufzeichnung l;
     for (int16_t stil : {10, 41, 42, 11})
         zeichnen(l, 50, 50, 20, 20, 0, 360, 0, stil, 4);
-    freihandbogenmalersetzen(nullptr);
-    punktreihenbogenmalersetzen(nullptr);
-    EXPECT_EQ(freihand, 3);
-    EXPECT_EQ(punktreihe, 1);
-    EXPECT_EQ(breite, 3);
+    meldewegezuruecksetzen();
+    EXPECT_EQ(maler.freihand, 3);
+    EXPECT_EQ(maler.punktreihe, 1);
+    EXPECT_EQ(maler.breite, 3);
     EXPECT_EQ(l.anzahl(Aufrufart::liniezu), 0);
     // Without painters installed these styles draw nothing.
     zeichnen(l, 50, 50, 20, 20, 0, 360, 0, 10, 4);

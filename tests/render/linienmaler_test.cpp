@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "kernel/speicher/global.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektfarben.h"
 #include "platform/leinwandaufzeichnung.h"
 #include "platform/leinwandbild.h"
@@ -124,6 +125,38 @@ TEST_F(Linienmaler, StrichfolgenDerStile)
             EXPECT_EQ(s[i].second, f.erste[i].second) << "Strich " << i;
         }
     }
+}
+
+// Records which freehand painter a line style reaches and what it gets.
+struct Freihandprotokoll : Freihandmaler
+{
+    QStringList aufrufe;
+    void freihandstrichzeichnen(Leinwand &, int8_t stift, uint32_t, int16_t stil, double x1, double, double x2,
+                                double) override
+    {
+        aufrufe << QStringLiteral("strich %1 %2 %3-%4").arg(stift).arg(stil).arg(x1).arg(x2);
+    }
+    void punktreihezeichnen(Leinwand &, int32_t breite, double x1, double, double x2, double) override
+    {
+        aufrufe << QStringLiteral("punkte %1 %2-%3").arg(breite).arg(x1).arg(x2);
+    }
+};
+
+TEST_F(Linienmaler, FreihandstileGehenAnIhreMaler)
+{
+    Leinwandaufzeichnung l;
+    // Without painters installed these styles draw nothing.
+    for (int16_t stil : {10, 11, 41, 42})
+        linieausgeben(l, 1, 10, 10, 300, 10, stil, 0);
+    EXPECT_EQ(l.anzahl(Aufrufart::linienzug) + l.anzahl(Aufrufart::linienzuege), 0);
+
+    Freihandprotokoll maler;
+    meldewege().freihand = &maler;
+    for (int16_t stil : {10, 11, 41, 42})
+        linieausgeben(l, 1, 10, 10, 300, 10, stil, 0);
+    meldewegezuruecksetzen();
+    EXPECT_EQ(maler.aufrufe, (QStringList{"strich 1 10 10-300", "punkte 2 10-300", "strich 1 41 10-300",
+                                          "strich 1 42 10-300"}));
 }
 
 TEST_F(Linienmaler, ZuFeineStricheWerdenDurchgezogen)

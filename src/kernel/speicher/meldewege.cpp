@@ -8,10 +8,13 @@ Listenanzeige keinelisten;
 Zeichnungsanzeige keinezeichnung;
 Rueckfragen keinerueckfragen;
 Druckerwahl keindrucker;
+Plandateidienste keineplandatei;
+Freihandmaler keinfreihandmaler;
 
 TMeldewege leerewege()
 {
-    return {&keinfortschritt, &keinbefehlszustand, &keinelisten, &keinezeichnung, &keinerueckfragen, &keindrucker};
+    return {&keinfortschritt, &keinbefehlszustand, &keinelisten, &keinezeichnung, &keinerueckfragen, &keindrucker,
+            &keineplandatei, &keinfreihandmaler};
 }
 
 TMeldewege wege = leerewege();

@@ -8,6 +8,8 @@
 
 #include "platform/drucker.h"
 
+class Leinwand;
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -192,6 +194,49 @@ public:
     virtual void schraffurfehlerzeigen(const QString & /*beschriftung*/, const QStringList & /*namen*/) {}
 };
 
+// The drawing's file as the store's fatal-error exit needs it: the plan
+// writer writes the emergency copy, the main window knows the file name.
+class Plandateidienste
+{
+public:
+    virtual ~Plandateidienste() = default;
+    // Writes the drawing to the given file and makes that the current
+    // drawing's file name (nothing is written by default).
+    virtual void notsicherungschreiben(const QString & /*dateiname*/) {}
+    // The current drawing's file name (the name the save dialog holds);
+    // empty: the drawing was never saved.
+    virtual QString plandateinamelesen() { return {}; }
+};
+
+// The painters of the hand-drawn line styles (10, 41, 42) and of the row of
+// textured dots (style 11), which the freehand unit provides; by default
+// those styles draw nothing.
+class Freihandmaler
+{
+public:
+    virtual ~Freihandmaler() = default;
+    virtual void freihandstrichzeichnen(Leinwand & /*leinwand*/, int8_t /*stift*/, uint32_t /*farbe*/,
+                                        int16_t /*stil*/, double /*x1*/, double /*y1*/, double /*x2*/,
+                                        double /*y2*/)
+    {
+    }
+    virtual void punktreihezeichnen(Leinwand & /*leinwand*/, int32_t /*breite*/, double /*x1*/, double /*y1*/,
+                                    double /*x2*/, double /*y2*/)
+    {
+    }
+    virtual void freihandbogenzeichnen(Leinwand & /*leinwand*/, int16_t /*stift*/, double /*mittex*/,
+                                       double /*mittey*/, double /*radiusx*/, double /*radiusy*/,
+                                       float /*startwinkel*/, float /*endwinkel*/, float /*drehwinkel*/,
+                                       int16_t /*stil*/, uint32_t /*farbe*/)
+    {
+    }
+    virtual void punktreihenbogenzeichnen(Leinwand & /*leinwand*/, int32_t /*breite*/, double /*mittex*/,
+                                          double /*mittey*/, double /*radiusx*/, double /*radiusy*/,
+                                          float /*startwinkel*/, float /*endwinkel*/, float /*drehwinkel*/)
+    {
+    }
+};
+
 // The registry. No slot is ever null.
 struct TMeldewege
 {
@@ -201,6 +246,8 @@ struct TMeldewege
     Zeichnungsanzeige *zeichnung;
     Rueckfragen *fragen;
     Druckerwahl *drucker;
+    Plandateidienste *plandatei;
+    Freihandmaler *freihand;
 };
 
 TMeldewege &meldewege();

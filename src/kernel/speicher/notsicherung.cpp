@@ -4,12 +4,9 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/meldung.h"
 
-Notsicherungschreiber notsicherungschreiber = nullptr;
-Plandateinamelesen plandateinamelesen = nullptr;
-
 QString notsicherungsdateiname()
 {
-    const QString plan = plandateinamelesen ? plandateinamelesen() : QString();
+    const QString plan = meldewege().plandatei->plandateinamelesen();
     const qsizetype trenner = plan.lastIndexOf(QLatin1Char('/'));
     return plan.left(trenner + 1) + QStringLiteral("Notsicherung.zez");
 }
@@ -27,8 +24,7 @@ void notsicherungspeichern()
         meldungzeigen(QStringLiteral("Schwerwiegender Systemfehler! Der Plan wird unter ") + dateiname
                           + QStringLiteral(" gespeichert und das Programm beendet!"),
                       Meldungsart::Warnung, KnopfOk);
-    if (notsicherungschreiber)
-        notsicherungschreiber(dateiname);
+    meldewege().plandatei->notsicherungschreiben(dateiname);
 
     speicher.geaendert = 0;
     speicher.abbruch = 1;

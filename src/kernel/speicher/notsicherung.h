@@ -5,17 +5,8 @@
 
 #include <QString>
 
-// Writes the drawing to the given file and makes that the current drawing's
-// file name. Installed by the plan writer; while it is not installed the
-// emergency save writes nothing.
-using Notsicherungschreiber = void (*)(const QString &dateiname);
-extern Notsicherungschreiber notsicherungschreiber;
-
-// The current drawing's file name (the name the save dialog holds). Installed
-// by the main window; while it is not installed the drawing counts as never
-// saved.
-using Plandateinamelesen = QString (*)();
-extern Plandateinamelesen plandateinamelesen;
+// The copy is written, and the current file name read, through the
+// registry's plandatei slot (kernel/speicher/meldewege.h).
 
 // "Notsicherung.zez" in the folder of the current drawing's file; without a
 // file name, relative to the current folder.
