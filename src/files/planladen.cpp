@@ -19,6 +19,7 @@
 #include "kernel/speicher/global.h"
 #include "kernel/bearbeitung/gruppierung.h"
 #include "kernel/speicher/meldewege.h"
+#include "kernel/speicher/musterlisten.h"
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
@@ -590,6 +591,7 @@ void schraffurenpruefen()
         }
         fehlende.append(fremd && eintrag.size() >= 10 ? eintrag.left(eintrag.size() - 10) : eintrag);
     }
+    musterlisten.fehlendeschraffuren = fehlende;
     if (!fehlende.isEmpty())
         meldewege().fragen->schraffurfehlerzeigen(QStringLiteral("Zur fehlerfreien Darstellung dieser Zeichnung fehlen ")
                                                 + QString::number(fehlende.size())

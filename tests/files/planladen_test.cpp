@@ -12,6 +12,7 @@
 #include "kernel/bemassung/bemassung.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
+#include "kernel/speicher/musterlisten.h"
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/attributzugriff.h"
@@ -839,6 +840,7 @@ TEST_F(Planladen, SchraffurpruefungListetFehlendeMuster)
                            QStringLiteral("Kies()33333333"), QStringLiteral("Sand")}));
     EXPECT_EQ(ober.schraffurfehler, 1);
     EXPECT_EQ(ober.schraffurnamen, (QStringList{QStringLiteral("Kies"), QStringLiteral("Sand")}));
+    EXPECT_EQ(musterlisten.fehlendeschraffuren, ober.schraffurnamen);
     EXPECT_EQ(ober.schraffurbeschriftung,
               QStringLiteral("Zur fehlerfreien Darstellung dieser Zeichnung fehlen 2 Schraffurdefinitionen:"));
 }

@@ -6,7 +6,12 @@
 
 #include <cmath>
 
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
 #include "kernel/bearbeitung/eigenschaftenersetzen.h"
+#include "kernel/speicher/musterlisten.h"
 #include "zuweisungspruefung.h"
 
 using namespace zuweisungspruefung;
@@ -15,24 +20,10 @@ namespace {
 
 struct Ersetzprotokoll : Oberflaechenprotokoll, Listenanzeige
 {
-    QString fehlend;           // the name the missing-hatch form lists
-    QStringList entfernt;
-    int32_t texturindex = 2;   // what the drawing's texture list gives
-    int texturanmeldungen = 0;
-    int32_t bibliotheksposition = -1;
-    bool fehlendeschraffurentfernen(const QString &name) override
-    {
-        if (name != fehlend)
-            return false;
-        entfernt << name;
-        return true;
-    }
-    int32_t zeichnungstexturanmelden(int32_t position) override
-    {
-        ++texturanmeldungen;
-        bibliotheksposition = position;
-        return texturindex;
-    }
+    QStringList entfernt;           // missing hatches the lists were told to drop
+    std::vector<int32_t> angemeldet; // textures added to the drawing's list
+    void fehlendeschraffurentfernt(const QString &name) override { entfernt << name; }
+    void zeichnungstexturangemeldet(int32_t index) override { angemeldet.push_back(index); }
 };
 
 class EigenschaftenersetzenTest : public Auswahlzeichnung
@@ -294,12 +285,13 @@ TEST_F(EigenschaftenersetzenTest, Schraffuren)
 
 TEST_F(EigenschaftenersetzenTest, FehlendeSchraffurInDerGanzenZeichnung)
 {
-    fenster.fehlend = QStringLiteral("Alt");
+    musterlisten.fehlendeschraffuren = {QStringLiteral("Alt"), QStringLiteral("Kies")};
     objekt(3, {.stil = -1, .schraffur = QStringLiteral("Alt()87654321")});
     objekt(2, {.stil = 1, .schraffur = QStringLiteral("Alt")}); // unselected, unfilled
     objekt(4, {.stil = -1, .schraffur = QStringLiteral("Anders")});
     schraffurersetzen(QStringLiteral("Alt"), QStringLiteral("Neu"), false, false, false, false);
     EXPECT_EQ(fenster.entfernt, QStringList{QStringLiteral("Alt")});
+    EXPECT_EQ(musterlisten.fehlendeschraffuren, QStringList{QStringLiteral("Kies")});
     EXPECT_EQ(record<Tpolygondaten>(1).schraffurname, QStringLiteral("Neu()12345678"));
     EXPECT_EQ(record<tbogendaten>(2).schraffurname, QStringLiteral("Neu()12345678"));
     EXPECT_EQ(record<Tbezierdaten>(3).schraffurname, QStringLiteral("Anders"));
@@ -315,24 +307,42 @@ TEST_F(EigenschaftenersetzenTest, TexturenUndTransparenz)
     for (int32_t i = 1; i <= 4; ++i)
         speicher.objektmarkiert[i] = 1;
 
-    texturersetzen(3, 17, true, true, false, false);
-    EXPECT_EQ(fenster.texturanmeldungen, 1);
-    EXPECT_EQ(fenster.bibliotheksposition, 17);
+    // The drawing has two textures; the library's third picture is new to it.
+    QTemporaryDir ordner;
+    for (const char *name : {"Holz.png", "Kies.png", "Ziegel.png"}) {
+        QImage bild(8, 8, QImage::Format_RGB32);
+        bild.fill(Qt::gray);
+        ASSERT_TRUE(bild.save(ordner.filePath(QString::fromLatin1(name))));
+        musterlisten.texturbibliothek << ordner.filePath(QString::fromLatin1(name));
+    }
+    global.bildtexturnamen = {QStringLiteral("Kies.PNG"), QStringLiteral("Sand.PNG")};
+    global.texturbilder = {QImage(8, 8, QImage::Format_RGB32), QImage(8, 8, QImage::Format_RGB32)};
+    global.texturanzahl = 2;
+
+    texturersetzen(3, 2, true, true, false, false);
+    EXPECT_EQ(fenster.angemeldet, std::vector<int32_t>{2});
+    EXPECT_EQ(global.bildtexturnamen.value(2), QStringLiteral("Ziegel.png"));
+    EXPECT_EQ(global.texturbilder.size(), 3);
+    EXPECT_EQ(global.texturanzahl, 3);
     EXPECT_EQ(record<Tpolygondaten>(1).texturnummer, 3);
     EXPECT_EQ(record<Tpolygondaten>(1).texturparameter, 50);
     EXPECT_EQ(record<Tpolygondaten>(2).texturnummer, 5);
     EXPECT_EQ(record<Tpolygondaten>(3).texturnummer, 4);
     EXPECT_EQ(record<Tpolygondaten>(5).texturnummer, 4);
 
+    // A picture the drawing has already (its name in another case) is not added again.
     texturersetzen(0, 1, true, true, true, true);
-    EXPECT_EQ(record<Tpolygondaten>(2).texturnummer, 3);
-    EXPECT_EQ(record<tbogendaten>(4).texturnummer, 3);
+    EXPECT_EQ(fenster.angemeldet, std::vector<int32_t>{2});
+    EXPECT_EQ(record<Tpolygondaten>(2).texturnummer, 1);
+    EXPECT_EQ(record<tbogendaten>(4).texturnummer, 1);
     EXPECT_EQ(record<Tpolygondaten>(3).texturnummer, 4);
 
-    // Without a drawing texture nothing changes.
-    fenster.texturindex = -1;
-    texturersetzen(2, 1, true, true, true, true);
-    EXPECT_EQ(record<Tpolygondaten>(2).texturnummer, 3);
+    // A position past the library, or a picture that does not load, changes nothing.
+    texturersetzen(1, 3, true, true, true, true);
+    QFile(musterlisten.texturbibliothek[0]).resize(3);
+    texturersetzen(1, 0, true, true, true, true);
+    EXPECT_EQ(record<Tpolygondaten>(2).texturnummer, 1);
+    EXPECT_EQ(global.bildtexturnamen.size(), 3);
 
     transparenzersetzen(10, 20, true, false, false, false);
     EXPECT_EQ(record<Tpolygondaten>(1).transparenz, 20);
@@ -399,7 +409,13 @@ TEST_F(EigenschaftenersetzenTest, EinUndoschrittMitDerSicherungDesAufrufers)
         {"hilfslinienstilersetzen", [] { hilfslinienstilersetzen(5, 3, false); }},
         {"farbeersetzen", [] { Farbkategorien k; k.fill(true); farbeersetzen(1, 8, k, false); }},
         {"schraffurersetzen", [] { schraffurersetzen("S", "T", true, true, true, false); }},
-        {"texturersetzen", [] { texturersetzen(0, 3, true, true, true, true); }},
+        {"texturersetzen",
+         [] {
+             // The library's picture is the drawing's third texture already.
+             musterlisten.texturbibliothek = {"Texturen/Holz.png", "Texturen/Kies.png", "Texturen/Sand.png"};
+             global.bildtexturnamen = {"Holz.PNG", "Kies.PNG", "Sand.PNG"};
+             texturersetzen(0, 2, true, true, true, true);
+         }},
         {"transparenzersetzen", [] { transparenzersetzen(0, 40, true, true, true, false); }},
         {"schrifthoeheersetzen", [] { schrifthoeheersetzen(2.5, 3.5, true, true, false); }},
         {"schriftartersetzen", [] { schriftartersetzen("", "Arial", true, true, false); }},

@@ -3,7 +3,7 @@
 #include "kernel/speicher/attributzugriff.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
-#include "kernel/speicher/meldewege.h"
+#include "kernel/speicher/musterlisten.h"
 #include "platform/runden.h"
 
 namespace {
@@ -255,7 +255,7 @@ void schraffurersetzen(const QString &alt, const QString &neu, bool polygone, bo
         return alle || name == altername || (!altername.isEmpty() && name.contains(mitkennung));
     };
 
-    const bool fehlend = !altername.isEmpty() && meldewege().listen->fehlendeschraffurentfernen(altername);
+    const bool fehlend = !altername.isEmpty() && fehlendeschraffurentfernen(altername);
     if (fehlend) {
         for (int32_t i = 1; i <= speicher.objektanzahl; ++i)
             if (eintraglebt(i) && istfigur(speicher.objekttyp[i]) && passt(i))
@@ -270,7 +270,7 @@ void schraffurersetzen(const QString &alt, const QString &neu, bool polygone, bo
 
 void texturersetzen(uint16_t alt, int32_t bibliotheksposition, bool polygone, bool kurven, bool boegen, bool alle)
 {
-    const int32_t index = meldewege().listen->zeichnungstexturanmelden(bibliotheksposition);
+    const int32_t index = zeichnungstexturanmelden(bibliotheksposition);
     // Without a drawing texture there is nothing to refer to.
     if (index < 0 || index + 1 >= 32768)
         return;

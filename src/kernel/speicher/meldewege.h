@@ -129,15 +129,14 @@ public:
     virtual void stiftlisteauswaehlen() {}
     // Refills the hatch dialog's pattern list from the hatch folder.
     virtual void schraffurlistefuellen() {}
-    // When the hatch name is in the list of the missing-hatch form: removes it
-    // there and from the hatch lists of the main window and the hatch dialog
-    // (entries equal to it or containing it followed by "()") and gives true.
-    virtual bool fehlendeschraffurentfernen(const QString & /*name*/) { return false; }
-    // The drawing's texture for the texture library's entry at a position
-    // (0-based): looked up in the drawing's texture list by name, added there
-    // with its picture when missing. Its 0-based index in the drawing's list;
-    // -1 when the drawing has no textures.
-    virtual int32_t zeichnungstexturanmelden(int32_t /*bibliotheksposition*/) { return -1; }
+    // A missing hatch was replaced: the missing-hatch form shows
+    // musterlisten.fehlendeschraffuren again, and the hatch lists of the
+    // main window and the hatch dialog drop the entries equal to the name or
+    // containing it followed by "()".
+    virtual void fehlendeschraffurentfernt(const QString & /*name*/) {}
+    // A texture was added to the drawing's texture list (its picture goes
+    // into the main window's texture image list).
+    virtual void zeichnungstexturangemeldet(int32_t /*index*/) {}
     // Redraws the palette panel from global.farbpalette.
     virtual void palettezeichnen() {}
     // Refreshes the captions of the coordinate-entry panel when it is visible.
