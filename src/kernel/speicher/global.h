@@ -335,6 +335,9 @@ struct TGlobal
     uint32_t letztespeicherung = 0;    // tick count of the last save
     uint8_t autosaveloeschen = 0;
     uint8_t beendenspeichern = 0;      // 0 save, 1 ask, 2 do not save
+    uint8_t sicherheitskopie = 0;      // the previous file is kept as ".BAK"
+    uint8_t autosaveverzeichnis = 0;   // autosave into autosavepfad
+    QString autosavepfad;
     int8_t undotiefe = 50;             // undo steps kept: 100, 50 or 10
 };
 
