@@ -142,6 +142,7 @@ struct TGlobal
     int32_t aktuellesblatt = 0;  // from 1
     int32_t blattx = 0, blatty = 0, blattbreite = 0, blatthoehe = 0; // current sheet
     uint8_t blattvomdrucker = 0; // sheet format "vom Drucker vorgegeben"
+    uint8_t blattmodus = 0;      // the drawing options dialog edits one sheet ("Blattoptionen")
     // Non-printable margins of the printer page, millimetres, and whether the
     // sheet needs none (set by the sheet/printer matching).
     int32_t druckrandlinks = 0, druckrandrechts = 0, druckrandoben = 0, druckrandunten = 0;
