@@ -2,12 +2,15 @@
 
 #include <QHash>
 
+#include "files/info.h"
 #include "shell/fenster.h"
 
 namespace {
 QHash<QString, QWidget *> erzeugteformen;
 
 QWidget *fenstererzeugen() { return new TFenster; }
+// The about box lives as long as the main window.
+QWidget *infoerzeugen() { return info = new Tinfo(Fenster); }
 } // namespace
 
 const std::vector<Formeintrag> &startformen()
@@ -42,7 +45,7 @@ const std::vector<Formeintrag> &startformen()
         {"TEbenenmanager", "Ebenenmanager", nullptr},
         {"TVerlaufinformation", "Verlaufinformation", nullptr},
         {"Tlinien_form", "linien_form", nullptr},
-        {"Tinfo", "info", nullptr},
+        {"Tinfo", "info", &infoerzeugen},
         {"Tpdfexport", "pdfexport", nullptr},
         {"TFormatliste", "Formatliste", nullptr},
         {"TMarkerpunkte", "Markerpunkte", nullptr},

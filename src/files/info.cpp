@@ -1,0 +1,425 @@
+#include "files/info.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QImage>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTableWidget>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+#include <optional>
+
+#include "files/einstellungsdatei.h"
+#include "files/formdienste.h"
+#include "files/zeichenhilfeneinstellungen.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/meldewege.h"
+#include "kernel/speicher/objekterzeugung.h"
+#include "kernel/speicher/objektspeicher.h"
+#include "kernel/speicher/undo.h"
+#include "platform/meldung.h"
+#include "platform/zahlen.h"
+
+Tinfo *info = nullptr;
+
+namespace {
+
+// The tags of the maker's update text and the addresses of the links.
+const QString kostenlostag = QStringLiteral("ZUF");
+const QString kostenpflichtigtag = QStringLiteral("ZUP");
+const QString startseite = QStringLiteral("https://zeravin.example/");
+const QString updateseite = QStringLiteral("https://zeravin.example/download/");
+const QString updateinformation = QStringLiteral("https://zeravin.example/update.txt");
+const QString importkitseite = QStringLiteral("https://zeravin.example/cad-import/");
+
+const QString neustartfrage =
+    QStringLiteral("Nach der Wiederherstellung der Grundeinstellung wird das Programm neu gestartet.");
+
+Dateiwahl dateiwahl;
+
+// The version number of 5 characters after a tag and its following
+// character; none when the tag is missing, false when it is no number.
+std::optional<bool> versionlesen(const QString &text, const QString &tag, int32_t &version)
+{
+    const qsizetype stelle = text.indexOf(tag);
+    if (stelle < 0)
+        return std::nullopt;
+    return textzuganzzahlversuchen(text.mid(stelle + 4, 5), version);
+}
+
+// A version in thousandths as the user reads it: 14041 as "14.041", 15000 as "15".
+QString versiontext(int32_t version)
+{
+    QString text = zahlzutext(version / 1000.0);
+    const qsizetype komma = text.indexOf(QLatin1Char(','));
+    if (komma >= 0)
+        text[komma] = QLatin1Char('.');
+    return text;
+}
+
+// A backup that can be restored: readable, not empty, and settings text that
+// begins with a section.
+bool sicherunglesbar(const QString &pfad, QByteArray &inhalt)
+{
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly))
+        return false;
+    inhalt = datei.readAll();
+    if (datei.error() != QFileDevice::NoError || inhalt.contains('\0'))
+        return false;
+    return inhalt.trimmed().startsWith('[');
+}
+
+bool dateischreiben(const QString &pfad, const QByteArray &inhalt)
+{
+    QSaveFile datei(pfad);
+    if (!datei.open(QIODevice::WriteOnly))
+        return false;
+    if (datei.write(inhalt) != inhalt.size())
+        return false;
+    return datei.commit();
+}
+
+} // namespace
+
+QString konfigurationssicherungspfad(const QString &einstellungspfad)
+{
+    return einstellungspfad.left(einstellungspfad.size() - 4) + QStringLiteral(".DAT");
+}
+
+QString updatemeldung(const QString &updatetext)
+{
+    int32_t kostenlos = 0;
+    int32_t kostenpflichtig = 0;
+    const auto frei = versionlesen(updatetext, kostenlostag, kostenlos);
+    if (frei && !*frei)
+        return {};
+    const auto bezahlt = versionlesen(updatetext, kostenpflichtigtag, kostenpflichtig);
+    if (bezahlt && !*bezahlt)
+        kostenpflichtig = eigeneversion;
+
+    const QString absatz = QStringLiteral("\n\r\n\r");
+    const QString update = QStringLiteral("Es steht ein kostenloses Update auf Version ") + versiontext(kostenlos) +
+                           QStringLiteral(" zum Download bereit.");
+    const QString upgrade = QStringLiteral("Sie können ein kostenpflichtiges Upgrade auf Version ") +
+                            versiontext(kostenpflichtig) + QStringLiteral(" erwerben.");
+    QString meldung;
+    if (kostenlos > eigeneversion && kostenpflichtig == kostenlos)
+        meldung = update;
+    else if (kostenlos == eigeneversion && kostenpflichtig > eigeneversion)
+        meldung = upgrade;
+    else if (kostenlos > eigeneversion && kostenpflichtig > kostenlos)
+        meldung = update + absatz + upgrade;
+    else
+        return {};
+    return meldung + absatz + QStringLiteral("Möchten Sie die Supportseite besuchen?");
+}
+
+// --- Shared file dialogs ---
+
+const std::vector<Dateidialogvorgabe> &dateidialoge()
+{
+    using D = Dateidialogvorgabe;
+    static const std::vector<Dateidialogvorgabe> tabelle = {
+        {"OpenPLADialog1", D::Oeffnen, "",
+         "Zeravin Zeichnungen (*.ZEZ)|*.zez;*.zei|PLA-Dateien (*.PLA)|*.pla|VVG-Dateien  (*.VVG)|*.vvg|"
+         "DVG-Dateien  (*.DVG)|*.dvg|Backup-Dateien (*.BAK)|*.bak|Alle geeigneten Dateien|"
+         "*.zez;*.zei;*.pla;*.vvg;*.dvg;*.bak;",
+         ""},
+        {"OpenDialog2", D::Oeffnen, "Symbol laden",
+         "Zeravin Symbole (*.ZES)|*.zes|Andere Symbole (*.SYM;*.SY1;*.SY2;*.DET)|*.sym;*.sy2;*.det;*.sy1;*.zek",
+         "zes"},
+        {"SaveDialog2", D::Speichern, "Symbol speichern", "Zeravin Symbol (*.ZES)|*.zes", "sym"},
+        {"SaveDialog4", D::Speichern, "Zeichnung exportieren",
+         "Autocad (*.DXF)|*.DXF|Windows-Metafile (*.WMF)|*.WMF|MBA-Dateien (*.mba)|*.MBA|Zeichnung (*.zez)|*.ZEZ",
+         ""},
+        {"SaveDialog3", D::Speichern, "Als Bild oder fürs Web speichern",
+         "Truecolor-Bitmaps (*.bmp)|*.bmp|256-Farben-Bitmaps (*.bmp)|*.bmp|Monochrome-Bitmaps (*.bmp)|*.bmp|"
+         "JPEG-Dateien (*.jpg)|*.jpg|PCX-Dateien (*.pcx)|*.pcx|PNG-Dateien (*.png)|*.png|TIFF-Dateien (*.tif)|*.tif",
+         ""},
+        {"OpenPictureDialog1", D::Bildoeffnen, "DXF/DWG importieren", "CAD-Dateien (*.DXF,*.DWG)|*.DWG;*.DXF", ""},
+        {"OpenPictureDialog2", D::Bildoeffnen, "HPGL-Plotdateien importieren", "", ""},
+        {"OpenDialog3", D::Bildoeffnen, "Grafik importieren", "", ""},
+        {"OpenDialog1", D::Oeffnen, "Makro einbinden", "Makros (*.mak)|*.mak", "mak"},
+        {"OpenDialog6", D::Oeffnen, "Verzeichnis für Symbolkatalog wählen", "", ""},
+        {"OpenDialog7", D::Oeffnen, "Verzeichnis für Texturkatalog wählen", "", ""},
+        {"savepalette", D::Speichern, "Farbpalette speichern", "", ""},
+        {"openpalette", D::Oeffnen, "Farbpalette laden", "", ""},
+    };
+    return tabelle;
+}
+
+const Dateidialogvorgabe *dateidialog(const QString &name)
+{
+    for (const Dateidialogvorgabe &vorgabe : dateidialoge())
+        if (name.compare(QLatin1String(vorgabe.name), Qt::CaseInsensitive) == 0)
+            return &vorgabe;
+    return nullptr;
+}
+
+void dateiwahlsetzen(Dateiwahl wahl)
+{
+    dateiwahl = std::move(wahl);
+}
+
+QString dateiwaehlen(QWidget *eltern, const QString &komponente, const QString &start)
+{
+    const Dateidialogvorgabe *vorgabe = dateidialog(komponente);
+    if (!vorgabe || !dateiwahl)
+        return {};
+    return dateiwahl(eltern, *vorgabe, start);
+}
+
+// --- The form ---
+
+Tinfo::Tinfo(QWidget *eltern) : QDialog(eltern)
+{
+    setObjectName(QStringLiteral("info"));
+    setWindowTitle(QStringLiteral("Info"));
+    setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    QPalette weiss = palette();
+    weiss.setColor(QPalette::Window, Qt::white);
+    setPalette(weiss);
+    setAutoFillBackground(true);
+    auto benennen = [](QWidget *w, const char *name) { w->setObjectName(QLatin1String(name)); };
+    auto link = [this](QLabel *label, const QString &adresse) {
+        label->setCursor(Qt::PointingHandCursor);
+        label->setProperty("adresse", adresse);
+        label->installEventFilter(this);
+        linkadressen_ << adresse;
+    };
+
+    Label1 = new QLabel(QStringLiteral("Zeravin"), this);
+    benennen(Label1, "Label1");
+    QFont gross = Label1->font();
+    gross.setPointSize(gross.pointSize() * 2);
+    gross.setBold(true);
+    Label1->setFont(gross);
+    Versionlabel = new QLabel(this);
+    benennen(Versionlabel, "Versionlabel");
+    Buildlabel = new QLabel(this);
+    benennen(Buildlabel, "Buildlabel");
+    RichEdit1 = new QTextBrowser(this);
+    benennen(RichEdit1, "RichEdit1");
+    RichEdit1->setMinimumSize(401, 145);
+    RichEdit1->setPlainText(QStringLiteral("Zeravin – 2D-Konstruktionsprogramm für Baupläne."));
+    Linklabel1 = new QLabel(QStringLiteral("<u>zeravin.example</u>"), this);
+    benennen(Linklabel1, "Linklabel1");
+    link(Linklabel1, startseite);
+    Updatelabel = new QLabel(this);
+    benennen(Updatelabel, "Updatelabel");
+    link(Updatelabel, updateseite);
+    Kitlabel = new QLabel(QStringLiteral("DXF-Import mit dxflib"), this);
+    benennen(Kitlabel, "Kitlabel");
+    link(Kitlabel, importkitseite);
+    CheckBox1 = new QCheckBox(
+        QStringLiteral("Beim Start automatisch nach neuen Versionen suchen (erfordert Internetzugang)"), this);
+    benennen(CheckBox1, "CheckBox1");
+    Button3 = new QPushButton(QStringLiteral(" Konfiguration sichern"), this);
+    benennen(Button3, "Button3");
+    Button4 = new QPushButton(QStringLiteral("Konfiguration wiederherstellen"), this);
+    benennen(Button4, "Button4");
+    Button4->setEnabled(false);
+    Button5 = new QPushButton(QStringLiteral("Grundeinstellung "), this);
+    benennen(Button5, "Button5");
+    Button1 = new QPushButton(QStringLiteral("&OK"), this);
+    benennen(Button1, "Button1");
+    Button1->setDefault(true);
+    Button2 = new QPushButton(QStringLiteral("&Hilfe"), this);
+    benennen(Button2, "Button2");
+    Panel1 = new QLabel(QStringLiteral(" "), this);
+    benennen(Panel1, "Panel1");
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel1->setFixedHeight(20);
+
+    Updatepanel = new QWidget(this);
+    benennen(Updatepanel, "Updatepanel");
+    Updatepanel->hide();
+    Edit1 = new QLineEdit(updateinformation, Updatepanel);
+    benennen(Edit1, "Edit1");
+    Memo1 = new QPlainTextEdit(Updatepanel);
+    benennen(Memo1, "Memo1");
+    StringGrid1 = new QTableWidget(21, 3, this);
+    benennen(StringGrid1, "StringGrid1");
+    StringGrid1->hide();
+
+    auto *kopf = new QVBoxLayout;
+    kopf->addWidget(Label1);
+    kopf->addWidget(Versionlabel);
+    kopf->addWidget(Buildlabel);
+    auto *knoepfe = new QVBoxLayout;
+    knoepfe->addWidget(Button1);
+    knoepfe->addWidget(Button2);
+    knoepfe->addStretch();
+    auto *oben = new QHBoxLayout;
+    oben->addLayout(kopf, 1);
+    oben->addLayout(knoepfe);
+    auto *konfiguration = new QHBoxLayout;
+    konfiguration->addWidget(Button3);
+    konfiguration->addWidget(Button4);
+    konfiguration->addWidget(Button5);
+    auto *spalte = new QVBoxLayout(this);
+    spalte->addLayout(oben);
+    spalte->addWidget(RichEdit1);
+    spalte->addWidget(Linklabel1);
+    spalte->addWidget(Updatelabel);
+    spalte->addWidget(Kitlabel);
+    spalte->addWidget(CheckBox1);
+    spalte->addLayout(konfiguration);
+    spalte->addWidget(Panel1);
+    spalte->setSizeConstraint(QLayout::SetFixedSize);
+    // Over the buttons and the plain labels the status line shows a blank.
+    for (QWidget *w : std::initializer_list<QWidget *>{Button1, Button2, Label1, Versionlabel, Buildlabel})
+        w->installEventFilter(this);
+
+    connect(Button1, &QPushButton::clicked, this, &Tinfo::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, [] { formdienste().hilfezeigen(10904); });
+    connect(Button3, &QPushButton::clicked, this, &Tinfo::Button3Click);
+    connect(Button4, &QPushButton::clicked, this, &Tinfo::Button4Click);
+    connect(Button5, &QPushButton::clicked, this, &Tinfo::Button5Click);
+    connect(this, &QDialog::finished, this, [] { global.mausstopp = 1; });
+}
+
+Tinfo::~Tinfo()
+{
+    if (info == this)
+        info = nullptr;
+}
+
+void Tinfo::showEvent(QShowEvent *ereignis)
+{
+    FormShow();
+    QDialog::showEvent(ereignis);
+}
+
+bool Tinfo::eventFilter(QObject *objekt, QEvent *ereignis)
+{
+    const QString adresse = objekt->property("adresse").toString();
+    if (ereignis->type() == QEvent::Enter)
+        Panel1->setText(adresse.isEmpty() ? QStringLiteral(" ") : QLatin1Char(' ') + adresse);
+    else if (ereignis->type() == QEvent::MouseButtonRelease && !adresse.isEmpty())
+        formdienste().adresseoeffnen(adresse);
+    return QDialog::eventFilter(objekt, ereignis);
+}
+
+void Tinfo::FormShow()
+{
+    Versionlabel->setText(QStringLiteral("Version ") + QStringLiteral(ZERAVIN_VERSION));
+    Buildlabel->setText(QStringLiteral("Build ") + QString::number(eigeneversion));
+    const QString pfad = inipfadermitteln();
+    if (!pfad.isEmpty())
+        Button4->setEnabled(QFileInfo::exists(konfigurationssicherungspfad(pfad)));
+    CheckBox1->setChecked(zeichenhilfeneinstellungen.updatesautomatisch != 0);
+    Updatelabel->setText(QStringLiteral("<u>Nach verfügbaren Updates und Upgrades suchen</u>"));
+    Kitlabel->show();
+}
+
+void Tinfo::Button1Click()
+{
+    zeichenhilfeneinstellungen.updatesautomatisch = CheckBox1->isChecked() ? 1 : 0;
+    accept();
+}
+
+void Tinfo::Button3Click()
+{
+    const QString pfad = inipfadermitteln();
+    if (pfad.isEmpty())
+        return;
+    QFile einstellungen(pfad);
+    const bool gelesen = einstellungen.open(QIODevice::ReadOnly);
+    const QByteArray inhalt = gelesen ? einstellungen.readAll() : QByteArray();
+    if (!gelesen || einstellungen.error() != QFileDevice::NoError ||
+        !dateischreiben(konfigurationssicherungspfad(pfad), inhalt)) {
+        meldungzeigen(QStringLiteral("Sicherung der Konfiguration gescheitert."), Meldungsart::Warnung);
+        return;
+    }
+    Button4->setEnabled(true);
+    meldungzeigen(QStringLiteral("Konfiguration erfolgreiche gesichert."), Meldungsart::Information);
+}
+
+void Tinfo::Button4Click()
+{
+    if (meldungzeigen(neustartfrage, Meldungsart::Frage, KnopfOk | KnopfAbbrechen) != KnopfOk)
+        return;
+    const QString pfad = inipfadermitteln();
+    if (pfad.isEmpty())
+        return;
+    const QString sicherung = konfigurationssicherungspfad(pfad);
+    if (!QFileInfo::exists(sicherung)) {
+        Button4->setEnabled(false);
+        meldungzeigen(QStringLiteral("Es gibt keine Sicherung der Konfiguration."), Meldungsart::Warnung);
+        return;
+    }
+    // A backup that cannot be read or is no settings file, or a failed write,
+    // leaves the settings as they are, and the program goes on.
+    QByteArray inhalt;
+    if (!sicherunglesbar(sicherung, inhalt)) {
+        meldungzeigen(QStringLiteral("Die Sicherung der Konfiguration ist beschädigt und wurde nicht "
+                                     "wiederhergestellt."),
+                      Meldungsart::Warnung);
+        return;
+    }
+    if (!dateischreiben(pfad, inhalt)) {
+        meldungzeigen(QStringLiteral("Wiederherstellung der Konfiguration gescheitert."), Meldungsart::Warnung);
+        return;
+    }
+    Button4->setEnabled(true);
+    // The exit must not write the running program's settings over the restored file.
+    einstellungsdatei.einstellungenbereit = 0;
+    formdienste().neustarten();
+}
+
+void Tinfo::Button5Click()
+{
+    if (meldungzeigen(neustartfrage, Meldungsart::Frage, KnopfOk | KnopfAbbrechen) != KnopfOk)
+        return;
+    const QString pfad = inipfadermitteln();
+    if (pfad.isEmpty())
+        return;
+    if (QFileInfo::exists(pfad) && !QFile::remove(pfad)) {
+        meldungzeigen(QStringLiteral("Die Einstellungsdatei konnte nicht gelöscht werden."), Meldungsart::Warnung);
+        return;
+    }
+    einstellungsdatei.einstellungenbereit = 0;
+    formdienste().neustarten();
+}
+
+void Tinfo::ladeupdatedaten()
+{
+    // No download here: the update text stays as it was.
+}
+
+void Tinfo::TWAINTwainAcquire(const QImage &scan)
+{
+    const int breite = scan.width(), hoehe = scan.height();
+    if (breite > 0 && breite < 32768 && hoehe > 0 && hoehe < 32768) {
+        undoschrittanlegen();
+        const double x = global.blattx / global.zoomfaktor, y = global.blatty / global.zoomfaktor;
+        const int32_t p = bitmaperzeugen(scan.convertToFormat(QImage::Format_RGB32), x, y, x + breite, y, x,
+                                         y + hoehe, 0);
+        if (p > 0) {
+            erstellschrittsetzen(p, speicher.undoschritt);
+            tauschschrittsetzen(p, 0);
+            meldewege().zeichnung->objektzeichnen(p);
+        }
+    }
+    formdienste().hauptfensterfreigeben();
+}
+
+void Tinfo::TWAINAcquireCancel()
+{
+    formdienste().hauptfensterfreigeben();
+}
+
+void Tinfo::TWAINAcquireError()
+{
+    formdienste().hauptfensterfreigeben();
+}

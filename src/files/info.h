@@ -1,0 +1,113 @@
+// The about box "Info": version and build, links to the maker's pages, the
+// switch for the update search at start-up, and the configuration commands
+// (back up the settings file, restore the backup, return to the basic
+// settings). It lives for the whole run and holds the program's shared
+// common dialogs: the open and save dialogs as descriptions that the file
+// dialog of the platform shows, printer setup, folder, colour and print
+// dialogs through the common-dialog interface of files/formdienste.h.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+class QCheckBox;
+class QImage;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTableWidget;
+class QTextBrowser;
+class QWidget;
+
+// The program's own version number in thousandths (14.040).
+constexpr int eigeneversion = 14040;
+
+// The backup of a settings file: its path without the last four characters,
+// followed by ".DAT".
+QString konfigurationssicherungspfad(const QString &einstellungspfad);
+
+// The message of the update check for a downloaded update text; empty when
+// nothing is to be offered (no tag, a tag without a number, no newer version).
+QString updatemeldung(const QString &updatetext);
+
+// A shared open or save dialog of the about box.
+struct Dateidialogvorgabe
+{
+    enum Art { Oeffnen, Speichern, Bildoeffnen };
+    const char *name;
+    Art art;
+    const char *titel;
+    const char *filter;              // "Text|*.ext|Text|*.ext"
+    const char *standarderweiterung; // without the dot; empty for none
+};
+// The shared file dialogs in the about box's order.
+const std::vector<Dateidialogvorgabe> &dateidialoge();
+// One of them by component name; null when there is none.
+const Dateidialogvorgabe *dateidialog(const QString &name);
+
+// Shows a shared file dialog: the file name chosen, empty when cancelled. The
+// shell puts the platform's file dialog here; until then no file is chosen.
+using Dateiwahl = std::function<QString(QWidget *eltern, const Dateidialogvorgabe &vorgabe, const QString &start)>;
+void dateiwahlsetzen(Dateiwahl wahl);
+QString dateiwaehlen(QWidget *eltern, const QString &komponente, const QString &start = QString());
+
+class Tinfo : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit Tinfo(QWidget *eltern = nullptr);
+    ~Tinfo() override;
+
+    QLabel *Label1;          // product name
+    QLabel *Versionlabel;    // version
+    QLabel *Buildlabel;      // build
+    QTextBrowser *RichEdit1;
+    QLabel *Linklabel1;      // the maker's start page
+    QLabel *Updatelabel;     // "Nach verfügbaren Updates und Upgrades suchen"
+    QLabel *Kitlabel;        // credit of the CAD import kit
+    QCheckBox *CheckBox1;    // update search at start-up
+    QPushButton *Button3;    // " Konfiguration sichern"
+    QPushButton *Button4;    // "Konfiguration wiederherstellen"
+    QPushButton *Button5;    // "Grundeinstellung "
+    QPushButton *Button1;    // "&OK"
+    QPushButton *Button2;    // "&Hilfe"
+    QLabel *Panel1;          // status line with link addresses
+
+    // Scratch controls, never shown.
+    QWidget *Updatepanel;
+    QLineEdit *Edit1;        // address of the update information
+    QPlainTextEdit *Memo1;   // the downloaded update text
+    QTableWidget *StringGrid1;
+
+    void FormShow();
+    void Button1Click();
+    void Button3Click();
+    void Button4Click();
+    void Button5Click();
+
+    // Loads the update text into Memo1. This program has no network access:
+    // nothing is downloaded and Memo1 stays as it was.
+    void ladeupdatedaten();
+
+    // The scanner's events. An acquired page becomes a bitmap object at the
+    // current sheet's top-left corner, one scan pixel per screen pixel, in an
+    // undo step of its own; a page with a side of 0 or of 32768 pixels or
+    // more is not added. The main window is enabled again in every case.
+    void TWAINTwainAcquire(const QImage &scan);
+    void TWAINAcquireCancel();
+    void TWAINAcquireError();
+
+protected:
+    void showEvent(QShowEvent *ereignis) override;
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override;
+
+private:
+    QStringList linkadressen_;
+};
+
+// The one about box of the run (the form variable `info`); null until made.
+extern Tinfo *info;

@@ -1,0 +1,268 @@
+// The about box: the configuration backup, restore and reset with their
+// answers and bad backups, the update message, and the shared file dialogs
+// reached through the file-dialog seam.
+#include <gtest/gtest.h>
+
+#include "einstellungstest.h"
+
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "files/formdienste.h"
+#include "files/info.h"
+#include "kernel/speicher/entfernen.h"
+#include "kernel/speicher/objektspeicher.h"
+#include "platform/meldung.h"
+#include "platform/zustandsanmeldung.h"
+
+namespace infotest {
+
+class Neustartprotokoll : public Formdienste
+{
+public:
+    int neustarts = 0;
+    int freigaben = 0;
+    void neustarten() override { ++neustarts; }
+    void hauptfensterfreigeben() override { ++freigaben; }
+};
+
+class Infobox : public Einstellungstest
+{
+protected:
+    Neustartprotokoll fenster;
+    const QByteArray alt = QByteArray("[Stifte]\r\nZeichenstift=3\r\n[Ansicht]\r\nfest=1\r\n");
+    const QByteArray neu = QByteArray("[Stifte]\r\nZeichenstift=7\r\n");
+
+    void SetUp() override
+    {
+        Einstellungstest::SetUp();
+        formdienstesetzen(&fenster);
+        einstellungsdatei.einstellungenbereit = 1;
+        QDir().mkpath(QFileInfo(inipfadermitteln()).path());
+    }
+    void TearDown() override
+    {
+        formdienstesetzen(nullptr);
+        Einstellungstest::TearDown();
+    }
+    static QString sicherung() { return konfigurationssicherungspfad(inipfadermitteln()); }
+    static void sicherungschreiben(const QByteArray &inhalt)
+    {
+        QFile datei(sicherung());
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        datei.write(inhalt);
+    }
+};
+
+TEST_F(Infobox, SicherungLiegtNebenDerEinstellungsdatei)
+{
+    EXPECT_EQ(konfigurationssicherungspfad(QStringLiteral("/home/a/app_user.ini")),
+              QStringLiteral("/home/a/app_user.DAT"));
+}
+
+TEST_F(Infobox, SichernAendernWiederherstellenGibtDieAlteDatei)
+{
+    dateischreiben(alt);
+    Tinfo d;
+    d.show();
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Info"));
+    EXPECT_FALSE(d.Button4->isEnabled());
+    {
+        Meldungsskript skript;
+        QTest::mouseClick(d.Button3, Qt::LeftButton);
+        EXPECT_EQ(skript.texte(), QStringList{QStringLiteral("Konfiguration erfolgreiche gesichert.")});
+    }
+    EXPECT_TRUE(d.Button4->isEnabled());
+    dateischreiben(neu);
+
+    // Abbrechen at the question changes nothing.
+    {
+        Meldungsskript skript({KnopfAbbrechen});
+        QTest::mouseClick(d.Button4, Qt::LeftButton);
+        EXPECT_EQ(skript.meldungen().size(), 1u);
+    }
+    EXPECT_EQ(dateilesen(), neu);
+    EXPECT_EQ(fenster.neustarts, 0);
+
+    Meldungsskript skript({KnopfOk});
+    QTest::mouseClick(d.Button4, Qt::LeftButton);
+    EXPECT_EQ(skript.texte(), QStringList{QStringLiteral(
+                                  "Nach der Wiederherstellung der Grundeinstellung wird das Programm neu gestartet.")});
+    EXPECT_EQ(dateilesen(), alt);
+    EXPECT_EQ(einstellungsdatei.einstellungenbereit, 0);
+    EXPECT_EQ(fenster.neustarts, 1);
+
+    // Opening again with the backup present enables the restore at once.
+    Tinfo zweite;
+    zweite.show();
+    EXPECT_TRUE(zweite.Button4->isEnabled());
+}
+
+TEST_F(Infobox, FehlendeOderBeschaedigteSicherungAendertNichts)
+{
+    struct Fall
+    {
+        const char *name;
+        std::optional<QByteArray> sicherung; // none: no backup file
+        const char *meldung;
+    };
+    const Fall faelle[] = {
+        {"fehlt", std::nullopt, "Es gibt keine Sicherung der Konfiguration."},
+        {"leer", QByteArray(), "Die Sicherung der Konfiguration ist beschädigt und wurde nicht wiederhergestellt."},
+        {"binaer", QByteArray("[A]\0\x01\x02", 6),
+         "Die Sicherung der Konfiguration ist beschädigt und wurde nicht wiederhergestellt."},
+        {"keine Einstellungen", QByteArray("\x89PNG\r\n"),
+         "Die Sicherung der Konfiguration ist beschädigt und wurde nicht wiederhergestellt."},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        QFile::remove(sicherung());
+        if (f.sicherung)
+            sicherungschreiben(*f.sicherung);
+        dateischreiben(neu);
+        Tinfo d;
+        d.show();
+        d.Button4->setEnabled(true); // the backup vanished while the box was open
+        Meldungsskript skript({KnopfOk});
+        QTest::mouseClick(d.Button4, Qt::LeftButton);
+        ASSERT_EQ(skript.meldungen().size(), 2u);
+        EXPECT_EQ(skript.meldungen()[1].text, QString::fromUtf8(f.meldung));
+        EXPECT_EQ(dateilesen(), neu);
+        EXPECT_EQ(einstellungsdatei.einstellungenbereit, 1);
+        EXPECT_EQ(fenster.neustarts, 0);
+    }
+}
+
+TEST_F(Infobox, SichernOhneEinstellungsdateiScheitert)
+{
+    Tinfo d;
+    d.show();
+    Meldungsskript skript;
+    QTest::mouseClick(d.Button3, Qt::LeftButton);
+    EXPECT_EQ(skript.texte(), QStringList{QStringLiteral("Sicherung der Konfiguration gescheitert.")});
+    EXPECT_EQ(skript.meldungen()[0].art, Meldungsart::Warnung);
+    EXPECT_FALSE(QFile::exists(sicherung()));
+    EXPECT_FALSE(d.Button4->isEnabled());
+}
+
+TEST_F(Infobox, GrundeinstellungEntferntDieEinstellungsdatei)
+{
+    dateischreiben(alt);
+    Tinfo d;
+    d.show();
+    {
+        Meldungsskript skript({KnopfAbbrechen});
+        QTest::mouseClick(d.Button5, Qt::LeftButton);
+    }
+    EXPECT_TRUE(QFile::exists(inipfadermitteln()));
+    EXPECT_EQ(fenster.neustarts, 0);
+    Meldungsskript skript({KnopfOk});
+    QTest::mouseClick(d.Button5, Qt::LeftButton);
+    EXPECT_FALSE(QFile::exists(inipfadermitteln()));
+    EXPECT_EQ(einstellungsdatei.einstellungenbereit, 0);
+    EXPECT_EQ(fenster.neustarts, 1);
+}
+
+TEST_F(Infobox, OkUebernimmtDieUpdatesuche)
+{
+    zeichenhilfeneinstellungen.updatesautomatisch = 1;
+    Tinfo d;
+    d.show();
+    EXPECT_TRUE(d.CheckBox1->isChecked());
+    QTest::mouseClick(d.CheckBox1, Qt::LeftButton);
+    QTest::mouseClick(d.Button1, Qt::LeftButton);
+    EXPECT_EQ(zeichenhilfeneinstellungen.updatesautomatisch, 0);
+    EXPECT_EQ(global.mausstopp, 1);
+    // Without network the update text stays as it was.
+    d.Memo1->setPlainText(QStringLiteral("alt"));
+    d.ladeupdatedaten();
+    EXPECT_EQ(d.Memo1->toPlainText(), QStringLiteral("alt"));
+}
+
+TEST_F(Infobox, ScanWirdBitmapAnDerBlattecke)
+{
+    programmzustandzuruecksetzen();
+    formdienstesetzen(&fenster);
+    systemkerninitialisieren();
+    global.zoomfaktor = 1.0;
+    global.aktiverplanteil = 1;
+    global.aktivefolie = 1;
+    global.undotiefe = 50;
+    global.blattx = 4000;
+    global.blatty = 3000;
+    Tinfo d;
+    QImage zubreit(40000, 100, QImage::Format_RGB32);
+    zubreit.fill(Qt::white);
+    d.TWAINTwainAcquire(zubreit);
+    d.TWAINTwainAcquire(QImage());
+    EXPECT_EQ(speicher.objektanzahl, 0);
+    EXPECT_EQ(fenster.freigaben, 2);
+
+    QImage seite(100, 100, QImage::Format_RGB32);
+    seite.fill(Qt::gray);
+    d.TWAINTwainAcquire(seite);
+    ASSERT_EQ(speicher.objektanzahl, 1);
+    EXPECT_EQ(speicher.objekttyp[1], 16);
+    const tbilddaten *bild = recordlesen<tbilddaten>(1);
+    EXPECT_EQ(bild->x1, 4000);
+    EXPECT_EQ(bild->y1, 3000);
+    EXPECT_EQ(bild->x2, 4100);
+    EXPECT_EQ(bild->y2, 3000);
+    EXPECT_EQ(bild->x3, 4000);
+    EXPECT_EQ(bild->y3, 3100);
+    EXPECT_EQ(speicher.objektschritt[1], speicher.undoschritt);
+    EXPECT_EQ(fenster.freigaben, 3);
+    d.TWAINAcquireCancel();
+    d.TWAINAcquireError();
+    EXPECT_EQ(fenster.freigaben, 5);
+    zeichnungleeren();
+    programmzustandzuruecksetzen();
+}
+
+TEST(Updatemeldung, VergleichtDieVersionen)
+{
+    const QString frage = QStringLiteral("Möchten Sie die Supportseite besuchen?");
+    const QString absatz = QStringLiteral("\n\r\n\r");
+    const QString update = QStringLiteral("Es steht ein kostenloses Update auf Version 14.041 zum Download bereit.");
+    const QString upgrade = QStringLiteral("Sie können ein kostenpflichtiges Upgrade auf Version 15 erwerben.");
+    struct Fall
+    {
+        const char *text;
+        QString meldung;
+    };
+    const Fall faelle[] = {
+        {"ZUF:14041 ZUP:14041", update + absatz + frage},
+        {"ZUF:14040 ZUP:15000", upgrade + absatz + frage},
+        {"ZUF:14041 ZUP:15000", update + absatz + upgrade + absatz + frage},
+        {"ZUF:14041 ZUP:14000", QString()},
+        {"ZUF:14041 ZUP:abcde", QString()}, // the upgrade counts as this version
+        {"ZUF:1404x ZUP:15000", QString()}, // a free version that is no number ends the check
+        {"", QString()},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.text);
+        EXPECT_EQ(updatemeldung(QString::fromUtf8(f.text)), f.meldung);
+    }
+}
+
+TEST(Dateidialoge, GehenDurchDieDateiwahl)
+{
+    QString titel, filter, start;
+    dateiwahlsetzen([&](QWidget *, const Dateidialogvorgabe &v, const QString &s) {
+        titel = QString::fromUtf8(v.titel);
+        filter = QString::fromUtf8(v.filter);
+        start = s;
+        return QStringLiteral("/tmp/a.zes");
+    });
+    EXPECT_EQ(dateiwaehlen(nullptr, QStringLiteral("opendialog2"), QStringLiteral("/tmp")), QStringLiteral("/tmp/a.zes"));
+    EXPECT_EQ(titel, QStringLiteral("Symbol laden"));
+    EXPECT_TRUE(filter.startsWith(QStringLiteral("Zeravin Symbole (*.ZES)|*.zes|")));
+    EXPECT_EQ(start, QStringLiteral("/tmp"));
+    EXPECT_TRUE(dateiwaehlen(nullptr, QStringLiteral("gibtsnicht")).isEmpty());
+    dateiwahlsetzen(nullptr);
+    EXPECT_TRUE(dateiwaehlen(nullptr, QStringLiteral("OpenDialog2")).isEmpty());
+}
+
+} // namespace infotest
