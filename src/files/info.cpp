@@ -45,6 +45,23 @@ const QString neustartfrage =
 
 Dateiwahl dateiwahl;
 
+// The question before a restore or reset: the settings path when the user
+// agrees and there is one, else empty.
+QString neustartpfad()
+{
+    if (meldungzeigen(neustartfrage, Meldungsart::Frage, KnopfOk | KnopfAbbrechen) != KnopfOk)
+        return {};
+    return inipfadermitteln();
+}
+
+// The restart after a restore or reset: the exit must not write the running
+// program's settings over the new state of the file.
+void neustarten()
+{
+    einstellungsdatei.einstellungenbereit = 0;
+    formdienste().neustarten();
+}
+
 // The version number of 5 characters after a tag and its following
 // character; none when the tag is missing, false when it is no number.
 std::optional<bool> versionlesen(const QString &text, const QString &tag, int32_t &version)
@@ -347,9 +364,7 @@ void Tinfo::Button3Click()
 
 void Tinfo::Button4Click()
 {
-    if (meldungzeigen(neustartfrage, Meldungsart::Frage, KnopfOk | KnopfAbbrechen) != KnopfOk)
-        return;
-    const QString pfad = inipfadermitteln();
+    const QString pfad = neustartpfad();
     if (pfad.isEmpty())
         return;
     const QString sicherung = konfigurationssicherungspfad(pfad);
@@ -372,24 +387,19 @@ void Tinfo::Button4Click()
         return;
     }
     Button4->setEnabled(true);
-    // The exit must not write the running program's settings over the restored file.
-    einstellungsdatei.einstellungenbereit = 0;
-    formdienste().neustarten();
+    neustarten();
 }
 
 void Tinfo::Button5Click()
 {
-    if (meldungzeigen(neustartfrage, Meldungsart::Frage, KnopfOk | KnopfAbbrechen) != KnopfOk)
-        return;
-    const QString pfad = inipfadermitteln();
+    const QString pfad = neustartpfad();
     if (pfad.isEmpty())
         return;
     if (QFileInfo::exists(pfad) && !QFile::remove(pfad)) {
         meldungzeigen(QStringLiteral("Die Einstellungsdatei konnte nicht gelöscht werden."), Meldungsart::Warnung);
         return;
     }
-    einstellungsdatei.einstellungenbereit = 0;
-    formdienste().neustarten();
+    neustarten();
 }
 
 void Tinfo::ladeupdatedaten()
