@@ -47,12 +47,7 @@ QString planpruefen(const QString &dateiname)
     const int laenge = static_cast<uint8_t>(kopf[0]);
     if (laenge > 8)
         return ungueltigtext;
-    const QString signatur = QString::fromLatin1(kopf.mid(1, laenge));
-    for (const char *bekannt : {signaturtepona, signaturtepona2, signaturte101, signaturte102, signaturmt100,
-                                signaturzei01})
-        if (signatur == QLatin1String(bekannt))
-            return QString();
-    return ungueltigtext;
+    return signaturbekannt(QString::fromLatin1(kopf.mid(1, laenge))) ? QString() : ungueltigtext;
 }
 
 // The drawing as it was before a read, to put it back when the reader gives up.
