@@ -25,6 +25,7 @@
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
+#include "platform/dateiwahl.h"
 #include "platform/meldung.h"
 #include "platform/zahlen.h"
 
@@ -42,8 +43,6 @@ const QString importkitseite = QStringLiteral("https://zeravin.example/cad-impor
 
 const QString neustartfrage =
     QStringLiteral("Nach der Wiederherstellung der Grundeinstellung wird das Programm neu gestartet.");
-
-Dateiwahl dateiwahl;
 
 // The question before a restore or reset: the settings path when the user
 // agrees and there is one, else empty.
@@ -182,17 +181,24 @@ const Dateidialogvorgabe *dateidialog(const QString &name)
     return nullptr;
 }
 
-void dateiwahlsetzen(Dateiwahl wahl)
-{
-    dateiwahl = std::move(wahl);
-}
-
-QString dateiwaehlen(QWidget *eltern, const QString &komponente, const QString &start)
+QString gemeinsamendateidialogzeigen(QWidget *eltern, const QString &komponente, const QString &start)
 {
     const Dateidialogvorgabe *vorgabe = dateidialog(komponente);
-    if (!vorgabe || !dateiwahl)
+    if (!vorgabe)
         return {};
-    return dateiwahl(eltern, *vorgabe, start);
+    Dateiwahl wahl;
+    wahl.titel = QString::fromUtf8(vorgabe->titel);
+    wahl.filter = QString::fromUtf8(vorgabe->filter);
+    wahl.ordner = start;
+    wahl.speichern = vorgabe->art == Dateidialogvorgabe::Speichern;
+    const Dateiwahlergebnis ergebnis = dateiwaehlen(eltern, wahl);
+    if (!ergebnis.gewaehlt)
+        return {};
+    QString name = ergebnis.dateiname;
+    const QString erweiterung = QString::fromUtf8(vorgabe->standarderweiterung);
+    if (wahl.speichern && !erweiterung.isEmpty() && QFileInfo(name).suffix().isEmpty())
+        name += QLatin1Char('.') + erweiterung;
+    return name;
 }
 
 // --- The form ---

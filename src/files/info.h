@@ -49,11 +49,10 @@ const std::vector<Dateidialogvorgabe> &dateidialoge();
 // One of them by component name; null when there is none.
 const Dateidialogvorgabe *dateidialog(const QString &name);
 
-// Shows a shared file dialog: the file name chosen, empty when cancelled. The
-// shell puts the platform's file dialog here; until then no file is chosen.
-using Dateiwahl = std::function<QString(QWidget *eltern, const Dateidialogvorgabe &vorgabe, const QString &start)>;
-void dateiwahlsetzen(Dateiwahl wahl);
-QString dateiwaehlen(QWidget *eltern, const QString &komponente, const QString &start = QString());
+// Shows a shared file dialog (through the program's file-dialog layer): the
+// file name chosen, empty when cancelled or when no such dialog exists. A save
+// dialog appends its default extension to a name without one.
+QString gemeinsamendateidialogzeigen(QWidget *eltern, const QString &komponente, const QString &start = QString());
 
 class Tinfo : public QDialog
 {

@@ -46,6 +46,8 @@ inline constexpr const char *signaturte102 = "tE1.02";
 inline constexpr const char *signaturmt100 = "MT1.00";
 inline constexpr const char *signaturzei01 = "ZEI.01";
 constexpr uint16_t plaschreibunterversion = 11;
+// Whether the signature's characters are one of the six.
+bool signaturbekannt(const QString &signatur);
 // The stored preview: 168 x 168 pixels, 24 bits.
 constexpr int planvorschaugroesse = 168;
 

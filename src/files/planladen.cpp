@@ -49,15 +49,6 @@ constexpr uint8_t tagkleinae = 0xE4;   // "ä"
 constexpr uint8_t tagkleinoe = 0xF6;   // "ö"
 constexpr uint8_t tagkleinue = 0xFC;   // "ü"
 
-bool signaturbekannt(const QString &signatur)
-{
-    for (const char *bekannt : {signaturtepona, signaturtepona2, signaturte101, signaturte102, signaturmt100,
-                                signaturzei01})
-        if (signatur == QLatin1String(bekannt))
-            return true;
-    return false;
-}
-
 // The four older signatures: no end marks, objects placed relative to the sheet.
 bool altesignatur(const QString &signatur)
 {
@@ -600,6 +591,16 @@ void schraffurenpruefen()
 }
 
 } // namespace
+
+bool signaturbekannt(const QString &signatur)
+{
+    for (const char *bekannt : {signaturtepona, signaturtepona2, signaturte101, signaturte102, signaturmt100,
+                                signaturzei01})
+        if (signatur == QLatin1String(bekannt))
+            return true;
+    return false;
+}
+
 
 // ------------------------------------------------------------ dispatch
 

@@ -1,14 +1,12 @@
 #include "files/speicherung.h"
 
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <cstdlib>
 
 #include "files/einstellungsdatei.h"
 #include "files/formdienste.h"
@@ -17,6 +15,7 @@
 #include "kernel/speicher/global.h"
 #include "platform/inidatei.h"
 #include "platform/runden.h"
+#include "platform/uhr.h"
 #include "platform/zahlen.h"
 #include "platform/zustandsanmeldung.h"
 
@@ -129,10 +128,7 @@ void speicheroptionenuebernehmen(const tspeicheroptionendaten &daten)
 
 void autospeicheruhrneustarten()
 {
-    // The tick count: milliseconds of the monotonic clock, cut to 32 bits.
-    QElapsedTimer uhr;
-    uhr.start();
-    global.letztespeicherung = static_cast<uint32_t>(std::llabs(uhr.msecsSinceReference()));
+    global.letztespeicherung = laufzeitms();
 }
 
 // --- The dialog ---

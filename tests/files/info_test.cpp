@@ -12,6 +12,7 @@
 
 #include "files/formdienste.h"
 #include "files/info.h"
+#include "platform/dateiwahl.h"
 #include "kernel/speicher/entfernen.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/meldung.h"
@@ -249,20 +250,21 @@ TEST(Updatemeldung, VergleichtDieVersionen)
 
 TEST(Dateidialoge, GehenDurchDieDateiwahl)
 {
-    QString titel, filter, start;
-    dateiwahlsetzen([&](QWidget *, const Dateidialogvorgabe &v, const QString &s) {
-        titel = QString::fromUtf8(v.titel);
-        filter = QString::fromUtf8(v.filter);
-        start = s;
-        return QStringLiteral("/tmp/a.zes");
-    });
-    EXPECT_EQ(dateiwaehlen(nullptr, QStringLiteral("opendialog2"), QStringLiteral("/tmp")), QStringLiteral("/tmp/a.zes"));
-    EXPECT_EQ(titel, QStringLiteral("Symbol laden"));
-    EXPECT_TRUE(filter.startsWith(QStringLiteral("Zeravin Symbole (*.ZES)|*.zes|")));
-    EXPECT_EQ(start, QStringLiteral("/tmp"));
-    EXPECT_TRUE(dateiwaehlen(nullptr, QStringLiteral("gibtsnicht")).isEmpty());
-    dateiwahlsetzen(nullptr);
-    EXPECT_TRUE(dateiwaehlen(nullptr, QStringLiteral("OpenDialog2")).isEmpty());
+    Dateiwahlskript skript{{QStringLiteral("/tmp/a.zes")}, {QStringLiteral("/tmp/teil")}, {QString()}};
+    EXPECT_EQ(gemeinsamendateidialogzeigen(nullptr, QStringLiteral("opendialog2"), QStringLiteral("/tmp")),
+              QStringLiteral("/tmp/a.zes"));
+    ASSERT_EQ(skript.anfragen().size(), 1u);
+    EXPECT_EQ(skript.anfragen()[0].titel, QStringLiteral("Symbol laden"));
+    EXPECT_TRUE(skript.anfragen()[0].filter.startsWith(QStringLiteral("Zeravin Symbole (*.ZES)|*.zes|")));
+    EXPECT_EQ(skript.anfragen()[0].ordner, QStringLiteral("/tmp"));
+    EXPECT_FALSE(skript.anfragen()[0].speichern);
+    // A save dialog gives a name without extension its default one.
+    EXPECT_EQ(gemeinsamendateidialogzeigen(nullptr, QStringLiteral("SaveDialog2")), QStringLiteral("/tmp/teil.sym"));
+    EXPECT_TRUE(skript.anfragen()[1].speichern);
+    // Cancelled, and a dialog that does not exist.
+    EXPECT_TRUE(gemeinsamendateidialogzeigen(nullptr, QStringLiteral("OpenDialog2")).isEmpty());
+    EXPECT_TRUE(gemeinsamendateidialogzeigen(nullptr, QStringLiteral("gibtsnicht")).isEmpty());
+    EXPECT_EQ(skript.anfragen().size(), 3u);
 }
 
 } // namespace infotest

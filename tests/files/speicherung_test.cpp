@@ -213,6 +213,7 @@ TEST_F(Speicherdialog, MinutenWerdenBegrenztUndGerundetGespeichert)
 
 TEST_F(Speicherdialog, OkSchreibtSchalterUndDxfWerte)
 {
+    global.sicherheitskopie = 0; // the check box turns it on
     speicherwerte.dxfsplinemodus = 0;
     speicherwerte.dxfschraffur = 0;
     speicherwerte.bogen360 = 1;

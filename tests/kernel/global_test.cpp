@@ -38,7 +38,8 @@ static_assert(std::is_same_v<decltype(TGlobal::achsenwinkel), float>);
 static_assert(std::is_same_v<decltype(TGlobal::bogendrehwinkel), float>);
 static_assert(std::is_same_v<decltype(TGlobal::zoomfaktor), double>);
 static_assert(std::is_same_v<decltype(TGlobal::blattbreite), int32_t>);
-static_assert(std::is_same_v<decltype(TGlobal::letztespeicherung), uint32_t>);
+// A monotonic 64-bit clock: the autosave interval never wraps.
+static_assert(std::is_same_v<decltype(TGlobal::letztespeicherung), int64_t>);
 static_assert(std::is_same_v<decltype(TGlobal::autospeicherintervall), int32_t>);
 static_assert(std::is_same_v<decltype(TGlobal::gewaehltesobjekt), int32_t>);
 static_assert(std::is_same_v<decltype(tpixelrechteck::links), int32_t>);

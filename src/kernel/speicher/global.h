@@ -333,12 +333,12 @@ struct TGlobal
     // --- Save settings ---
     uint8_t autospeichern = 0;
     int32_t autospeicherintervall = 0; // milliseconds
-    uint32_t letztespeicherung = 0;    // tick count of the last save
+    int64_t letztespeicherung = 0;     // laufzeitms() when the autosave interval started
     uint8_t autosaveloeschen = 0;
+    uint8_t sicherheitskopie = 1;      // keep the previous file as ".BAK"
+    uint8_t autosaveverzeichnis = 0;   // autosave into another folder ...
+    QString autosavepfad;              // ... this one
     uint8_t beendenspeichern = 0;      // 0 save, 1 ask, 2 do not save
-    uint8_t sicherheitskopie = 0;      // the previous file is kept as ".BAK"
-    uint8_t autosaveverzeichnis = 0;   // autosave into autosavepfad
-    QString autosavepfad;
     int8_t undotiefe = 50;             // undo steps kept: 100, 50 or 10
 };
 

@@ -1,0 +1,111 @@
+#include "shell/dateien/neuezeichnung.h"
+
+#include "files/plandatei.h"
+#include "files/projektdaten.h"
+#include "kernel/bemassung/bemassung.h"
+#include "kernel/speicher/ansichtstabelle.h"
+#include "kernel/speicher/entfernen.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/meldewege.h"
+#include "kernel/speicher/notsicherung.h"
+#include "kernel/speicher/objektspeicher.h"
+#include "kernel/speicher/projektdatentabelle.h"
+#include "kernel/speicher/systemtexte.h"
+#include "kernel/speicher/undo.h"
+#include "platform/runden.h"
+#include "platform/uhr.h"
+#include "shell/dateien/dateizustand.h"
+#include "shell/dateien/ebenenlisten.h"
+#include "shell/dateien/speichern.h"
+
+void neuezeichnunganlegen()
+{
+    auto &g = global;
+    g.aktuellesblatt = 1;
+    meldewege().befehle->clr();
+    undozuruecksetzen();
+    zeichnungleeren();
+    systemkerninitialisieren();
+
+    g.rahmensichtbar = 0;
+    g.teilbild = 0;
+    projektdatentabelle.clear();
+    blaetterzuruecksetzen();
+    for (int p = 1; p <= planteilmaximum; ++p)
+        g.planteileinheit[p] = 0;
+    g.bildtexturnamen.clear();
+    g.texturbilder.clear();
+    g.bildschraffurnamen.clear();
+    g.texturanzahl = 0;
+
+    g.aktiverplanteil = 0;
+    g.aktivefolie = 0;
+    for (int p = 1; p <= planteilmaximum; ++p) {
+        g.planteilnamen[p].clear();
+        for (int f = 1; f <= folienmaximum; ++f) {
+            g.folienamen[folienindex(p, f)].clear();
+            g.foliegeschuetzt[folienindex(p, f)] = 0;
+        }
+        g.planteilgeschuetzt[p] = 0;
+        g.schriftfeldplanteil[p] = 0;
+    }
+
+    // The sheet centred in the working area, the origin 20 units in from its
+    // lower left corner, the grid origin with it.
+    g.blattx = static_cast<int32_t>(runden(g.zeichnungsbreite / 2.0 - g.blattbreite / 2.0));
+    g.blatty = static_cast<int32_t>(runden(g.zeichnungshoehe / 2.0 - g.blatthoehe / 2.0));
+    g.achsenwinkel = 0.0f;
+    g.rasterwinkel = 0.0f;
+    g.nullpunktx = g.blattx + 20;
+    g.nullpunkty = g.blatty + g.blatthoehe - 20;
+    g.rasterursprungx = g.nullpunktx;
+    g.rasterursprungy = g.nullpunkty;
+    meldewege().befehle->clr();
+
+    g.planteilnamen[1] = systemtexte.ebenenpraefix + QStringLiteral("1");
+    g.aktiverplanteil = 1;
+    g.folienamen[folienindex(1, 1)] = systemtexte.unterebenenpraefix + QStringLiteral("1");
+    g.aktivefolie = 1;
+    g.planteilfolie[1] = 1;
+    g.planteilmassstab[1] = 0.0;
+    g.blattanzahl = 1;
+    meldewege().listen->ebenenlistefuellen();
+    meldewege().listen->unterebenenlistefuellen();
+
+    ansichtenloeschen();
+    meldewege().listen->ansichtenmanageraktualisieren();
+    dateifenster().blatteinpassen();
+    meldewege().zeichnung->figurzeichnen();
+
+    dateizustand.sichern1 = 0;
+    speicher.geaendert = 0;
+    g.mausstopp = 1;
+    dateizustand.fenstertitel = systemtexte.fenstertitelneu;
+    plandatei.speicherdateiname.clear();
+    dateizustand.oeffnendateiname.clear();
+
+    // The current sheet's geometry into the sheet table.
+    g.blatttabelle[1] = tblattdaten{g.blattx, g.blatty, g.blattbreite, g.blatthoehe};
+    meldewege().befehle->undoschalten(false);
+    meldewege().befehle->redoschalten(false);
+    projektdatentabelle.wertsetzen(10, heutigesdatum());
+}
+
+void neuezeichnung(QWidget *eltern)
+{
+    dateizustand.speicherabgebrochen = 0;
+    massvorgaben.kotengroesse = 3.0;
+    const Speicherantwort antwort = speicherfrage(eltern);
+    if (antwort == Speicherantwort::Nein)
+        projektdatentabelle.wertsetzen(10, heutigesdatum());
+    if (antwort != Speicherantwort::Abbrechen)
+        neuezeichnunganlegen();
+    massvorgaben.kotengroesse = 5.0;
+    speicheroptionenneuladen();
+    datenstrukturpruefen();
+    dateizustand.letztepruefung = laufzeitms();
+    meldewege().befehle->pfeilaktiv();
+    dateifenster().fixstatus();
+    meldewege().listen->ebenenmanageraktualisieren();
+    meldewege().listen->blattpanelsetzen();
+}

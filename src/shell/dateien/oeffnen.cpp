@@ -1,0 +1,276 @@
+#include "shell/dateien/oeffnen.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "files/planoeffnendialog.h"
+#include "files/plandatei.h"
+#include "files/projektdaten.h"
+#include "kernel/speicher/ansichtstabelle.h"
+#include "kernel/speicher/entfernen.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/meldewege.h"
+#include "kernel/speicher/notsicherung.h"
+#include "kernel/speicher/objektspeicher.h"
+#include "kernel/speicher/projektdatentabelle.h"
+#include "layers/ebenennamen.h"
+#include "platform/meldung.h"
+#include "platform/ordner.h"
+#include "platform/uhr.h"
+#include "shell/dateien/dateizustand.h"
+#include "shell/dateien/ebenenlisten.h"
+#include "shell/dateien/neuezeichnung.h"
+#include "shell/dateien/speichern.h"
+
+namespace {
+
+const QString defekttext = QStringLiteral("Die gewählte Datei ist defekt und kann nicht verwendet werden.");
+const QString ungueltigtext = QStringLiteral("Datei enthält keine gültige Zeichnung oder ist defekt!");
+
+QString endungvon(const QString &dateiname)
+{
+    const QString suffix = QFileInfo(dateiname).suffix();
+    return suffix.isEmpty() ? QString() : QStringLiteral(".") + suffix.toUpper();
+}
+
+// Why a file cannot be opened, before anything is changed: empty when its
+// head carries one of the plan signatures.
+QString planpruefen(const QString &dateiname)
+{
+    QFile datei(dateiname);
+    if (!QFileInfo(dateiname).isFile() || !datei.open(QIODevice::ReadOnly))
+        return defekttext;
+    const QByteArray kopf = datei.read(9);
+    if (kopf.size() < 9)
+        return ungueltigtext;
+    const int laenge = static_cast<uint8_t>(kopf[0]);
+    if (laenge > 8)
+        return ungueltigtext;
+    return signaturbekannt(QString::fromLatin1(kopf.mid(1, laenge))) ? QString() : ungueltigtext;
+}
+
+// The drawing as it was before a read, to put it back when the reader gives up.
+struct Zeichnungssicherung
+{
+    QByteArray daten;
+    QString dateiname, oeffnendateiname, fenstertitel;
+    uint8_t geaendert = 0, sichern1 = 0;
+
+    static Zeichnungssicherung nehmen()
+    {
+        Zeichnungssicherung s;
+        s.daten = pladateierzeugen();
+        s.dateiname = plandatei.speicherdateiname;
+        s.oeffnendateiname = dateizustand.oeffnendateiname;
+        s.fenstertitel = dateizustand.fenstertitel;
+        s.geaendert = speicher.geaendert;
+        s.sichern1 = dateizustand.sichern1;
+        return s;
+    }
+    void zurueckspielen() const
+    {
+        const QString zwischendatei = QDir(tempordner()).filePath(QStringLiteral("wiederherstellung.zez"));
+        QFile datei(zwischendatei);
+        if (datei.open(QIODevice::WriteOnly) && datei.write(daten) == daten.size()) {
+            datei.close();
+            zeichnungleeren();
+            pladateilesen(zwischendatei);
+        }
+        QFile::remove(zwischendatei);
+        plandatei.ladenverworfen = 0;
+        plandatei.speicherdateiname = dateiname;
+        dateizustand.oeffnendateiname = oeffnendateiname;
+        dateizustand.fenstertitel = fenstertitel;
+        dateizustand.sichern1 = sichern1;
+        speicher.geaendert = geaendert;
+    }
+};
+
+// Reads a checked file into the drawing (or adds it in insert mode). True
+// when the drawing now holds the file.
+bool zeichnunglesen(const QString &dateiname)
+{
+    const bool einfuegen = plandatei.einfuegemodus != 0;
+    const Zeichnungsleser leser = leserfuer(endungvon(dateiname));
+    QString fehler = leser == Zeichnungsleser::Keiner ? ungueltigtext : planpruefen(dateiname);
+    if (!fehler.isEmpty()) {
+        meldungzeigen(fehler, Meldungsart::Fehler);
+        return false;
+    }
+    const Zeichnungssicherung sicherung = einfuegen ? Zeichnungssicherung{} : Zeichnungssicherung::nehmen();
+    if (!einfuegen) {
+        ansichtenloeschen();
+        blaetterzuruecksetzen();
+        dateizustand.oeffnendateiname = dateiname;
+        plandatei.speicherdateiname = dateiname;
+        fenstertitelsetzen(dateiname);
+    }
+    meldewege().fortschritt->wartecursor(true);
+    if (!einfuegen && !global.importaktiv)
+        zeichnungleeren();
+    speicher.beschaeftigt = 1;
+    if (!einfuegen)
+        projektdatentabelle.clear();
+    pladateilesen(dateiname);
+    const bool gelesen = !plandatei.ladenverworfen;
+    if (!gelesen && !einfuegen)
+        sicherung.zurueckspielen();
+    else if (gelesen && !einfuegen)
+        dateizustand.sichern1 = leser == Zeichnungsleser::Plan;
+    if (gelesen)
+        ringspeicher(dateiname);
+    meldewege().fortschritt->wartecursor(false);
+    speicher.beschaeftigt = 0;
+    plandatei.ladenverworfen = 0;
+    return gelesen;
+}
+
+// The sheet bar and the editing commands after an open.
+void nachoeffnen()
+{
+    dateifenster().fixstatus();
+    meldewege().listen->blattpanelsetzen();
+}
+
+void pruefen()
+{
+    datenstrukturpruefen();
+    dateizustand.letztepruefung = laufzeitms();
+}
+
+} // namespace
+
+Zeichnungsleser leserfuer(const QString &endung)
+{
+    const QString e = endung.toUpper();
+    if (e == QLatin1String(".PLA") || e == QLatin1String(".ZEZ") || e == QLatin1String(".ZEI") ||
+        e == QLatin1String(".A11"))
+        return Zeichnungsleser::Plan;
+    if (e == QLatin1String(".BAK"))
+        return Zeichnungsleser::Sicherung;
+    // .VVG, .DVG and .MBA have no reader in the program yet.
+    return Zeichnungsleser::Keiner;
+}
+
+void ringspeicher(const QString &dateiname)
+{
+    if (dateizustand.ringspeichergesperrt)
+        return;
+    auto &liste = global.dateiliste;
+    const QString klein = dateiname.toLower();
+    int gefunden = -1;
+    for (int k : {1, 2, 3, 4, 5, 0})
+        if (liste[k].toLower() == klein) {
+            gefunden = k;
+            break;
+        }
+    if (gefunden == 0)
+        return;
+    for (int k = gefunden > 0 ? gefunden : 5; k >= 1; --k)
+        liste[k] = liste[k - 1];
+    liste[0] = dateiname;
+}
+
+bool zeichnungladen(const QString &dateiname)
+{
+    const QString name = QFileInfo(dateiname).absoluteFilePath();
+    const bool gelesen = zeichnunglesen(name);
+    if (gelesen) {
+        global.teilbild = 0;
+        dateifenster().blatteinpassen();
+        speicher.geaendert = 0;
+        pruefen();
+    }
+    nachoeffnen();
+    return gelesen;
+}
+
+bool zeichnungoeffnendialog(QWidget *eltern)
+{
+    auto &d = dateizustand;
+    global.planteilzugeklappt.fuellen(0);
+    speicher.beschaeftigt = 1;
+    TOpenPLADialog dialog;
+    dialog.InitialDir = global.letzterordner;
+    dialog.FilterIndex = d.oeffnenfilterindex;
+    bool gelesen = false;
+    if (dialog.Execute(eltern)) {
+        d.oeffnenfilterindex = dialog.FilterIndex;
+        gelesen = zeichnunglesen(QFileInfo(dialog.FileName).absoluteFilePath());
+        if (gelesen) {
+            global.teilbild = 0;
+            dateifenster().blatteinpassen();
+            global.mausstopp = 1;
+            d.speicherfilterindex = dialog.FilterIndex < 3 ? dialog.FilterIndex : 1;
+            speicher.geaendert = 0;
+        }
+    }
+    speicher.beschaeftigt = 0;
+    strichmusterruecksetzen();
+    return gelesen;
+}
+
+void zeichnungoeffnen(QWidget *eltern)
+{
+    if (!speicher.dateioperation) {
+        const Speicherantwort antwort = speicherfrage(eltern);
+        dateifenster().werkzeugabbrechen();
+        if (antwort != Speicherantwort::Abbrechen) {
+            if (antwort == Speicherantwort::Nein) {
+                speicher.auswahlvorhanden = 0;
+                global.rahmensichtbar = 0;
+            }
+            zeichnungoeffnendialog(eltern);
+            autosavedateienloeschen();
+            // A cancelled dialog leaves no file name: the folder stays.
+            if (!dateizustand.oeffnendateiname.isEmpty())
+                global.letzterordner = QFileInfo(dateizustand.oeffnendateiname).absolutePath() + QLatin1Char('/');
+        }
+        pruefen();
+        meldewege().befehle->pfeilaktiv();
+        meldewege().befehle->undoschalten(false);
+        nachoeffnen();
+    }
+    global.planteilzugeklappt.fuellen(0);
+}
+
+void zuletztoeffnen(int eintrag, QWidget *eltern)
+{
+    if (speicher.dateioperation || eintrag < 0 || eintrag > 5)
+        return;
+    const Speicherantwort antwort = speicherfrage(eltern);
+    if (antwort != Speicherantwort::Abbrechen) {
+        const QString name = global.dateiliste[eintrag];
+        if (!name.isEmpty())
+            zeichnungladen(name);
+        autosavedateienloeschen();
+    }
+    meldewege().befehle->pfeilaktiv();
+    meldewege().befehle->undoschalten(false);
+}
+
+void zeichnungschliessen(QWidget *eltern)
+{
+    auto &d = dateizustand;
+    if (speicherfrage(eltern) != Speicherantwort::Abbrechen) {
+        meldewege().zeichnung->punktmarkenloeschen();
+        global.rahmensichtbar = 0;
+        autosavedateienloeschen();
+        meldewege().befehle->clr();
+        zeichnungleeren();
+        systemkerninitialisieren();
+        dateifenster().blatteinpassen();
+        global.aktiverplanteil = 0;
+        ebenennamenloeschen();
+        strichmusterruecksetzen();
+        meldewege().zeichnung->figurzeichnen();
+    }
+    d.speicherabgebrochen = 0;
+    const Speicherantwort antwort = speicherfrage(eltern);
+    if (antwort == Speicherantwort::Nein)
+        projektdatentabelle.wertsetzen(10, heutigesdatum());
+    if (antwort != Speicherantwort::Abbrechen)
+        neuezeichnunganlegen();
+    speicheroptionenneuladen();
+}

@@ -1,0 +1,214 @@
+#include "shell/dateien/speichern.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "files/einstellungsdatei.h"
+#include "files/plandatei.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/meldewege.h"
+#include "kernel/speicher/objektspeicher.h"
+#include "kernel/speicher/projektdatentabelle.h"
+#include "platform/dateiwahl.h"
+#include "platform/inidatei.h"
+#include "platform/meldung.h"
+#include "platform/uhr.h"
+#include "shell/dateien/dateizustand.h"
+#include "shell/dateien/oeffnen.h"
+
+namespace {
+
+const QString zezendung = QStringLiteral(".ZEZ");
+
+// The name without its extension (only the file part's last dot counts).
+QString ohneendung(const QString &dateiname)
+{
+    const QString suffix = QFileInfo(dateiname).suffix();
+    return suffix.isEmpty() ? dateiname : dateiname.left(dateiname.size() - suffix.size() - 1);
+}
+
+// The program's own drawing: written without backup copy and caption.
+QString eigenezeichnung()
+{
+    return ohneendung(QCoreApplication::applicationFilePath()) + zezendung;
+}
+
+// The backup copy: the existing file's bytes go to the .BAK through a save
+// file, so the old file stays where it is until the new one is complete and
+// an older .BAK is replaced only by a whole copy.
+void sicherungskopieanlegen(const QString &datei, const QString &kopie)
+{
+    QFile quelle(datei);
+    if (!quelle.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray daten = quelle.readAll();
+    QSaveFile ziel(kopie);
+    if (!(ziel.open(QIODevice::WriteOnly) && ziel.write(daten) == daten.size() && ziel.commit()))
+        ziel.cancelWriting();
+}
+
+} // namespace
+
+QString speichernamebilden(const QString &dateiname)
+{
+    if (dateiname.endsWith(zezendung, Qt::CaseInsensitive))
+        return dateiname;
+    return ohneendung(dateiname) + zezendung;
+}
+
+QString autosavenamebilden(const QString &dateiname)
+{
+    QString name = ohneendung(dateiname) + QStringLiteral("_autosave") + zezendung;
+    if (global.autosaveverzeichnis && !global.autosavepfad.isEmpty())
+        name = QDir(global.autosavepfad).filePath(QFileInfo(name).fileName());
+    return name;
+}
+
+bool zeichnungspeichern()
+{
+    auto &d = dateizustand;
+    speicher.beschaeftigt = 1;
+    meldewege().fortschritt->wartecursor(true);
+    const QString vorher = plandatei.speicherdateiname;
+    const QString vorhertitel = d.fenstertitel;
+    const QString vorheroeffnen = d.oeffnendateiname;
+
+    const QString name = speichernamebilden(plandatei.speicherdateiname);
+    const bool eigene = name == eigenezeichnung();
+    const bool sondermodus = plandatei.planteilexport || plandatei.folieexport || d.zwischenablagekopie;
+    if (!eigene) {
+        d.oeffnendateiname = name;
+        if (!sondermodus)
+            fenstertitelsetzen(name);
+    }
+    QString ziel = name;
+    if (d.autosavelaeuft) {
+        ziel = autosavenamebilden(name);
+        d.autosavedatei = ziel;
+    }
+    if (global.sicherheitskopie && !eigene && QFile::exists(ziel)) {
+        const QString kopie = ohneendung(ziel) + QStringLiteral(".BAK");
+        if (kopie.contains(QStringLiteral("_autosave")))
+            d.autosavesicherung = kopie;
+        sicherungskopieanlegen(ziel, kopie);
+    }
+    plandatei.speicherdateiname = ziel;
+    // A save that left out entries counts as failed: the drawing must stay
+    // marked modified, or closing would lose what the file lacks.
+    const bool geschrieben = pladateischreiben() && plaspeichern.fehlschlaege == 0;
+    plandatei.speicherdateiname = name;
+    if (d.autosavelaeuft && geschrieben)
+        ++d.autosavezaehler;
+
+    if (!geschrieben) {
+        // The writer reported the failure; the drawing keeps its name and
+        // stays modified, so nothing that would discard it goes on.
+        plandatei.speicherdateiname = vorher;
+        d.fenstertitel = vorhertitel;
+        d.oeffnendateiname = vorheroeffnen;
+        d.speicherabgebrochen = 1;
+    } else if (!sondermodus) {
+        ringspeicher(name);
+        d.oeffnenfilterindex = d.speicherfilterindex;
+        d.sichern1 = 1;
+        speicher.geaendert = 0;
+    }
+    speicher.beschaeftigt = 0;
+    meldewege().fortschritt->wartecursor(false);
+    return geschrieben;
+}
+
+bool sichern(QWidget *)
+{
+    if (speicher.dateioperation)
+        return false;
+    return zeichnungspeichern();
+}
+
+bool sichernunter(QWidget *eltern)
+{
+    if (speicher.dateioperation)
+        return false;
+    auto &d = dateizustand;
+    Dateiwahl wahl;
+    wahl.titel = d.autosavelaeuft ? QStringLiteral("Automatisches Speichern...") : QStringLiteral("Zeichnung speichern");
+    wahl.filter = QStringLiteral("Zeichnung (*.ZEZ)|*.zez");
+    wahl.filterindex = d.speicherfilterindex;
+    wahl.speichern = true;
+    const QString bisher = plandatei.speicherdateiname;
+    if (!bisher.isEmpty()) {
+        wahl.dateiname = ohneendung(bisher) + QStringLiteral(".zez");
+        wahl.ordner = QFileInfo(bisher).absolutePath();
+    } else {
+        wahl.ordner = global.letzterordner;
+    }
+    speicher.beschaeftigt = 1;
+    const Dateiwahlergebnis ergebnis = dateiwaehlen(eltern, wahl);
+    bool gespeichert = false;
+    if (ergebnis.gewaehlt) {
+        d.autosavelaeuft = 0;
+        const QString kurz = QFileInfo(ergebnis.dateiname).fileName();
+        if (projektdatentabelle.zelle(11, 1).isEmpty())
+            projektdatentabelle.wertsetzen(11, kurz);
+        else
+            projektdatentabelle.wertsetzen(28, kurz);
+        d.speicherfilterindex = ergebnis.filterindex;
+        plandatei.speicherdateiname = ergebnis.dateiname;
+        gespeichert = zeichnungspeichern();
+        // A name the drawing could not be written under is not its name.
+        if (!gespeichert)
+            plandatei.speicherdateiname = bisher;
+    } else {
+        d.speicherabgebrochen = 1;
+    }
+    speicher.beschaeftigt = 0;
+    global.teilbild = 0;
+    meldewege().zeichnung->figurzeichnen();
+    return gespeichert;
+}
+
+bool speichernknopf(QWidget *eltern)
+{
+    return dateizustand.sichern1 ? sichern(eltern) : sichernunter(eltern);
+}
+
+void autosave(QWidget *eltern)
+{
+    auto &d = dateizustand;
+    if (!global.autospeichern || laufzeitms() <= global.letztespeicherung + global.autospeicherintervall ||
+        !speicher.geaendert || !global.ersterpunkt || d.ziehenaktiv)
+        return;
+    const uint8_t geaendert = speicher.geaendert;
+    speicher.beschaeftigt = 1;
+    d.autosavelaeuft = 1;
+    if (d.sichern1) {
+        dateifenster().fensteraktivieren(false);
+        sichern(eltern);
+        dateifenster().fensteraktivieren(true);
+    } else {
+        dateifenster().werkzeugabbrechen();
+        sichernunter(eltern);
+    }
+    speicher.geaendert = geaendert;
+    speicher.beschaeftigt = 0;
+    d.autosavelaeuft = 0;
+    global.letztespeicherung = laufzeitms();
+}
+
+void speicheroptionenneuladen()
+{
+    const QString pfad = inipfadermitteln();
+    if (pfad.isEmpty()) {
+        meldungzeigen(QStringLiteral("Ein interner Fehler ist aufgetreten: INI-Datei-Name nicht gesetzt!"),
+                      Meldungsart::Fehler);
+        meldewege().befehle->hauptfensterschliessen();
+        return;
+    }
+    const IniDatei ini(pfad);
+    global.autospeichern = ini.schalterlesen(QStringLiteral("Speichern"), QStringLiteral("Automatisch speichern"), true);
+    global.autospeicherintervall = ini.ganzzahllesen(QStringLiteral("Speichern"), QStringLiteral("Alle"), 600000);
+    global.letztespeicherung = laufzeitms();
+}
