@@ -55,12 +55,15 @@ struct tstiftmakrodaten
     uint8_t zweifarbig = 0;
     uint8_t name[201] = {};           // length byte, then up to 200 Windows-1252 characters
     uint8_t frei2[2] = {};
+    bool operator==(const tstiftmakrodaten &) const = default;
 };
 static_assert(sizeof(tstiftmakrodaten) == 220);
 
 constexpr int blattmaximum = 128;
 constexpr int textzeilenmaximum = 256;
 constexpr int kurvenpunktemaximum = 2048;
+// Lines of a text or comment, or their per-line style strings.
+using Textpuffer = Grossfeld<QString, textzeilenmaximum>;
 
 template <std::size_t N> Feld<double, N> einsen()
 {
@@ -156,17 +159,18 @@ struct TGlobal
 
     // --- Layers and sub-layers ---
     // The per-sub-layer tables are addressed with folienindex(layer, sub-layer);
-    // they live on the heap so that a fresh instance stays small.
+    // they live on the heap, so that a fresh instance stays small, and a reset
+    // restores only the entries that were written.
     Feld<QString, planteilmaximum> planteilnamen;            // non-empty: the layer exists
-    Feldliste<QString> folienamen{folientabellengroesse};    // non-empty: the sub-layer exists
+    Grossfeld<QString, folientabellengroesse> folienamen;    // non-empty: the sub-layer exists
     Feld<uint8_t, planteilmaximum> planteilfolie;            // active sub-layer per layer
     Feld<double, planteilmaximum> planteilmassstab;          // 0: massstab applies
     Feld<uint8_t, planteilmaximum> planteileinheit;
     Feld<uint8_t, planteilmaximum> planteilsichtbar;
-    Feldliste<uint8_t> foliesichtbar{folientabellengroesse};
+    Grossfeld<uint8_t, folientabellengroesse> foliesichtbar;
     Feld<uint8_t, planteilmaximum> planteilanzeige;          // 0 active, 1 all, 2 chosen sub-layers
     Feld<uint8_t, planteilmaximum> planteilgeschuetzt;
-    Feldliste<uint8_t> foliegeschuetzt{folientabellengroesse};
+    Grossfeld<uint8_t, folientabellengroesse> foliegeschuetzt;
     uint8_t planteilmodus = 0;    // 0 active layer, 1 all, 2 chosen layers
     uint8_t allessichtbar = 0;    // every layer and sub-layer counts as shown
     Feld<uint8_t, planteilmaximum> wandaenderung; // walls of the layer need intersecting again
@@ -271,15 +275,15 @@ struct TGlobal
     uint8_t randanzeigen = 0;                 // borders of hidden fills are drawn
     uint8_t blattrandanzeigen = 1;            // "Blatt&rand": the sheet border is drawn
 
-    // --- Shared buffers ---
-    Feld<QString, textzeilenmaximum> textzeilen;
-    Feld<QString, textzeilenmaximum> textformate;
-    Feld<QString, textzeilenmaximum> speicherzeilen;
-    Feld<QString, textzeilenmaximum> speicherformate;
-    Feld<QString, textzeilenmaximum> bearbeitungszeilen;
-    Feld<QString, textzeilenmaximum> bearbeitungsformate;
-    Feld<double, kurvenpunktemaximum> kurvenpunktex;  // last flattened curve
-    Feld<double, kurvenpunktemaximum> kurvenpunktey;
+    // --- Shared buffers (on the heap, like the sub-layer tables) ---
+    Textpuffer textzeilen;
+    Textpuffer textformate;
+    Textpuffer speicherzeilen;
+    Textpuffer speicherformate;
+    Textpuffer bearbeitungszeilen;
+    Textpuffer bearbeitungsformate;
+    Grossfeld<double, kurvenpunktemaximum> kurvenpunktex;  // last flattened curve
+    Grossfeld<double, kurvenpunktemaximum> kurvenpunktey;
     int32_t kurvenpunktanzahl = 0;
     uint8_t kurvennurberechnen = 0;   // the curve painter only computes points
     uint8_t splineart = 0;            // 0 through control points, 1 through the points
@@ -336,6 +340,11 @@ struct TGlobal
     uint8_t autosaveloeschen = 0;
     uint8_t beendenspeichern = 0;      // 0 save, 1 ask, 2 do not save
     int8_t undotiefe = 50;             // undo steps kept: 100, 50 or 10
+
+    // To the fresh state; the sub-layer tables keep their memory and restore
+    // only what was written.
+    void zuruecksetzen() { *this = TGlobal{}; }
+    bool operator==(const TGlobal &) const = default;
 };
 
 extern TGlobal global;
