@@ -18,6 +18,14 @@ namespace feldintern {
     std::fprintf(stderr, "Feldindex %lld ausserhalb 0..%lld\n", index, obergrenze);
     std::abort();
 }
+// Bounds of a fixed array with elements 0..N, checked in test builds.
+template <std::size_t N> inline void grenzepruefen([[maybe_unused]] long long i)
+{
+#ifdef ZERAVIN_FELDPRUEFUNG
+    if (i < 0 || i > static_cast<long long>(N))
+        grenzverletzung(i, static_cast<long long>(N));
+#endif
+}
 } // namespace feldintern
 
 // Fixed 1-based array with elements 0..N (N + 1 elements, element 0 unused by
@@ -45,13 +53,7 @@ public:
     bool operator==(const Feld &) const = default;
 
 private:
-    static void pruefen([[maybe_unused]] long long i)
-    {
-#ifdef ZERAVIN_FELDPRUEFUNG
-        if (i < 0 || i > static_cast<long long>(N))
-            feldintern::grenzverletzung(i, static_cast<long long>(N));
-#endif
-    }
+    static void pruefen(long long i) { feldintern::grenzepruefen<N>(i); }
     std::array<T, N + 1> daten_{};
 };
 
@@ -162,11 +164,11 @@ public:
             benutzt_ = stelle + 1;
         return daten_[stelle];
     }
+    // Reading takes no memory: a fresh array reads T{} everywhere.
     const T &operator[](long long i) const
     {
         pruefen(i);
-        anlegen();
-        return daten_[static_cast<std::size_t>(i)];
+        return wert(static_cast<std::size_t>(i));
     }
     static constexpr std::size_t obergrenze() { return N; }
     // Every element counts as written through the pointer.
@@ -198,13 +200,7 @@ public:
     }
 
 private:
-    static void pruefen([[maybe_unused]] long long i)
-    {
-#ifdef ZERAVIN_FELDPRUEFUNG
-        if (i < 0 || i > static_cast<long long>(N))
-            feldintern::grenzverletzung(i, static_cast<long long>(N));
-#endif
-    }
+    static void pruefen(long long i) { feldintern::grenzepruefen<N>(i); }
     void anlegen() const
     {
         if (!daten_)
