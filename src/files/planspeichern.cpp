@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <exception>
 #include <limits>
+#include <utility>
 
 #include "files/plandatei.h"
 #include "kernel/speicher/attributzugriff.h"
@@ -159,7 +160,8 @@ bool planteilbenannt(int planteil)
 
 bool foliebenannt(int planteil, int folie)
 {
-    return !global.folienamen[folienindex(planteil, folie)].isEmpty();
+    // Read-only, so that the walk over every sub-layer leaves no trace for the reset.
+    return !std::as_const(global.folienamen)[folienindex(planteil, folie)].isEmpty();
 }
 
 // One layer entry with its named sub-layers; 'nurfolie' (1..250) restricts

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "kernel/auswahl/auswahl.h"
 #include "kernel/speicher/global.h"
@@ -22,7 +23,7 @@ bool planteilbenannt(int l)
 bool foliebenannt(int l, int s)
 {
     return l >= 1 && l <= planteilmaximum && s >= 1 && s <= folienmaximum &&
-           !global.folienamen[folienindex(l, s)].isEmpty();
+           !std::as_const(global.folienamen)[folienindex(l, s)].isEmpty();
 }
 
 // Moves everything that is tied to the drawing's position by (-dx, -dy): the
@@ -195,7 +196,8 @@ void ansichtablegen(uint8_t slot)
         a.planteilsichtbar[l - 1] = benannt ? global.planteilsichtbar[l] : 0;
         for (int s = 1; s <= folienmaximum; ++s) {
             const int i = folienindex(l, s);
-            a.foliesichtbar[l - 1][s - 1] = global.folienamen[i].isEmpty() ? 0 : global.foliesichtbar[i];
+            a.foliesichtbar[l - 1][s - 1] =
+                std::as_const(global.folienamen)[i].isEmpty() ? 0 : std::as_const(global.foliesichtbar)[i];
         }
         a.planteilfolie[l - 1] = global.planteilfolie[l];
         a.planteilanzeige[l - 1] = benannt ? global.planteilanzeige[l] : 0;

@@ -16,8 +16,12 @@
 // the selection, rotating and aligning touch.
 struct TGriffpunkte
 {
-    Feld<double, 32768> x;
-    Feld<double, 32768> y;
+    Grossfeld<double, 32768> x;
+    Grossfeld<double, 32768> y;
+
+    // To the fresh state, keeping the buffers' memory.
+    void zuruecksetzen() { *this = TGriffpunkte{}; }
+    bool operator==(const TGriffpunkte &) const = default;
 };
 extern TGriffpunkte griffpunkte;
 

@@ -27,7 +27,7 @@ uint8_t planteilwert(const Feld<uint8_t, planteilmaximum> &tabelle, int planteil
     return planteilgueltig(planteil) ? tabelle[planteil] : uint8_t{0};
 }
 
-uint8_t foliewert(const Feldliste<uint8_t> &tabelle, int planteil, int folie)
+uint8_t foliewert(const Grossfeld<uint8_t, folientabellengroesse> &tabelle, int planteil, int folie)
 {
     return foliegueltig(planteil, folie) ? tabelle[folienindex(planteil, folie)] : uint8_t{0};
 }

@@ -115,7 +115,8 @@ double sehnenwinkel(const Bogen &b, double schritt, int32_t i, int32_t anzahl)
 
 // The chord polygon of the arc into the buffers: the point at the start angle,
 // then one point per chord. Returns the number of points.
-int32_t sehnenpolygonfuellen(const Bogen &b, double schritt, Feldliste<double> &xs, Feldliste<double> &ys)
+int32_t sehnenpolygonfuellen(const Bogen &b, double schritt, Grossfeld<double, bogenpunktemaximum> &xs,
+                             Grossfeld<double, bogenpunktemaximum> &ys)
 {
     const int32_t sehnen = std::min(sehnenzahl(b, schritt), bogenpunktemaximum - 1);
     bogenpunkt(b, b.start, xs[1], ys[1]);

@@ -22,10 +22,14 @@ constexpr int32_t bogenpunktemaximum = 3601;
 // object of a pair and of the second.
 struct TSchnittfinder
 {
-    Feldliste<double> bogenpunktex{bogenpunktemaximum};
-    Feldliste<double> bogenpunktey{bogenpunktemaximum};
-    Feldliste<double> bogenpunktex2{bogenpunktemaximum};
-    Feldliste<double> bogenpunktey2{bogenpunktemaximum};
+    Grossfeld<double, bogenpunktemaximum> bogenpunktex;
+    Grossfeld<double, bogenpunktemaximum> bogenpunktey;
+    Grossfeld<double, bogenpunktemaximum> bogenpunktex2;
+    Grossfeld<double, bogenpunktemaximum> bogenpunktey2;
+
+    // To the fresh state, keeping the buffers' memory.
+    void zuruecksetzen() { *this = TSchnittfinder{}; }
+    bool operator==(const TSchnittfinder &) const = default;
 };
 
 extern TSchnittfinder schnittfinder;

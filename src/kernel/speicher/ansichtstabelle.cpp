@@ -1,5 +1,9 @@
 #include "kernel/speicher/ansichtstabelle.h"
 
+#include <bit>
+#include <cstdint>
+#include <utility>
+
 #include "kernel/speicher/meldewege.h"
 #include "platform/zustandsanmeldung.h"
 
@@ -11,7 +15,10 @@ void ansichtloeschen(uint8_t slot)
     if (slot > ansichtenmaximum)
         return;
     ansichtstabelle.ansichtsnamen[slot].clear();
-    ansichtstabelle.ansichten[slot].zoomfaktor = 0.0;
+    // A slot that is already empty is not written: clearing an unused table
+    // then leaves nothing for the state reset to restore (4 MB).
+    if (std::bit_cast<uint64_t>(std::as_const(ansichtstabelle.ansichten)[slot].zoomfaktor) != 0)
+        ansichtstabelle.ansichten[slot].zoomfaktor = 0.0;
 }
 
 void ansichtenloeschen()

@@ -41,6 +41,7 @@ struct tansichtdaten
     uint8_t markerpunktesichtbar;
     uint8_t linienstilanzeige;
     uint8_t fuellbytes[4];         // never written by a store
+    bool operator==(const tansichtdaten &) const = default;
 };
 
 static_assert(offsetof(tansichtdaten, ursprungx) == 0);
@@ -77,11 +78,15 @@ constexpr int ansichtenmaximum = 60;
 // The records live on the heap (61 x 63,288 bytes) and start zeroed.
 struct TAnsichtstabelle
 {
-    Feldliste<tansichtdaten> ansichten{ansichtenmaximum};
+    Grossfeld<tansichtdaten, ansichtenmaximum> ansichten;
     Feld<QString, ansichtenmaximum> ansichtsnamen;
     uint8_t ansichtaufbau = 0;            // a view is being applied
     uint8_t stapelausgabe = 0;            // stored views are printed or exported
     uint8_t ansichtenmanagergezeigt = 0;  // the view manager has been shown once
+
+    // To the fresh state, keeping the records' memory (4 MB).
+    void zuruecksetzen() { *this = TAnsichtstabelle{}; }
+    bool operator==(const TAnsichtstabelle &) const = default;
 };
 
 extern TAnsichtstabelle ansichtstabelle;

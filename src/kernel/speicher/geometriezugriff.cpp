@@ -58,8 +58,7 @@ template <class F> uint16_t punktekopieren(const Tpolygondaten &p, F &xpuffer, F
     return anzahl;
 }
 
-void zeilenkopieren(const Tfliestextdaten &t, Feld<QString, textzeilenmaximum> &zeilen,
-                    Feld<QString, textzeilenmaximum> &formate)
+void zeilenkopieren(const Tfliestextdaten &t, Textpuffer &zeilen, Textpuffer &formate)
 {
     for (int32_t i = 1; i <= t.zeilenanzahl; ++i) {
         zeilen[i] = t.zeilen[i];

@@ -18,13 +18,17 @@
 struct TGeometriezugriff
 {
     // Second point buffer of the snap engine, 1-based.
-    Feld<double, punktpuffermaximum> punktex2;
-    Feld<double, punktpuffermaximum> punktey2;
+    Grossfeld<double, punktpuffermaximum> punktex2;
+    Grossfeld<double, punktpuffermaximum> punktey2;
     // Background flag and colour of the polygon last read by polygonpunktelesen.
     uint8_t ausgabehintergrund = 0;
     uint32_t ausgabehintergrundfarbe = 0;
     // Colour of the polygon last read by polygonpunkteholen or fangpolygonlesen.
     uint32_t polygonfarbe = 0;
+
+    // To the fresh state, keeping the buffers' memory.
+    void zuruecksetzen() { *this = TGeometriezugriff{}; }
+    bool operator==(const TGeometriezugriff &) const = default;
 };
 
 extern TGeometriezugriff geometriezugriff;

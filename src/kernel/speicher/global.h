@@ -1,9 +1,13 @@
-// Program-wide state that every subsystem reads and writes: the attributes of
-// new objects, the tool state and clicked points, the view, sheets, units and
-// scale, the layer and sub-layer tables, pens and line styles, the selection
+// Program-wide state that every subsystem reads and writes, as global.<name>,
+// in two parts. TZeichnungsdaten is what a drawing is, what the plan file
+// holds: sheets, units and scale, the layer and sub-layer tables, pen widths,
+// line patterns and palette, the drawing-wide settings and its hatch and
+// texture lists. TArbeitszustand is the session around it: the attributes of
+// new objects, the tool state and clicked points, the view, the selection
 // bounds and redraw request, the display switches, the shared text and curve
-// buffers, files and the save settings. The object store keeps its own
-// variables in kernel/objektspeicher.h.
+// buffers, files and the save settings. A member whose part is not obvious
+// belongs to the drawing exactly when the plan file stores it. The object
+// store keeps its own variables in kernel/objektspeicher.h.
 //
 // Every value starts zero, empty or false unless its initialiser says
 // otherwise; the main window's start-up and the settings loader give the
@@ -55,12 +59,15 @@ struct tstiftmakrodaten
     uint8_t zweifarbig = 0;
     uint8_t name[201] = {};           // length byte, then up to 200 Windows-1252 characters
     uint8_t frei2[2] = {};
+    bool operator==(const tstiftmakrodaten &) const = default;
 };
 static_assert(sizeof(tstiftmakrodaten) == 220);
 
 constexpr int blattmaximum = 128;
 constexpr int textzeilenmaximum = 256;
 constexpr int kurvenpunktemaximum = 2048;
+// Lines of a text or comment, or their per-line style strings.
+using Textpuffer = Grossfeld<QString, textzeilenmaximum>;
 
 template <std::size_t N> Feld<double, N> einsen()
 {
@@ -77,7 +84,83 @@ inline Feld<double, 3> zusatzmassevorgabe()
     return f;
 }
 
-struct TGlobal
+// What a drawing is: what the plan file holds (files/plan*.cpp read and write
+// it) and what reading derives from that. A new or loaded drawing replaces all
+// of it; its stored views have their own table (kernel/speicher/ansichtstabelle.h).
+struct TZeichnungsdaten
+{
+    // --- Sheets ---
+    Feld<tblattdaten, blattmaximum> blatttabelle;
+    Feld<QString, blattmaximum> blattnamen;
+    int32_t blattanzahl = 0;
+    int32_t aktuellesblatt = 0;  // from 1
+    // Current sheet: its size is stored; reading places it in the working area.
+    int32_t blattx = 0, blatty = 0, blattbreite = 0, blatthoehe = 0;
+    uint8_t layoutansicht = 0;
+
+    // --- Units of measure and scale ---
+    // 1 mm, 2 cm, 3 m, 4 km, 5 Inch, 6 Feet, 7 Yard, 8 Miles
+    uint8_t einheit = 0;
+    double einheitenfaktor = 0.0; // factor of the unit relative to millimetres
+    QString einheitenname;        // not stored itself: reading derives it from einheit
+    double massstab = 0.0;        // denominator n of the scale 1:n
+
+    // --- Layers and sub-layers ---
+    // The active layer and sub-layer are stored with the plan, so they are
+    // the drawing's, although every tool uses them.
+    uint8_t aktiverplanteil = 0;   // active layer 1..250
+    uint8_t aktivefolie = 0;       // active sub-layer 1..250
+    // The per-sub-layer tables are addressed with folienindex(layer, sub-layer);
+    // they live on the heap, so that a fresh instance stays small, and a reset
+    // restores only the entries that were written.
+    Feld<QString, planteilmaximum> planteilnamen;            // non-empty: the layer exists
+    Grossfeld<QString, folientabellengroesse> folienamen;    // non-empty: the sub-layer exists
+    Feld<uint8_t, planteilmaximum> planteilfolie;            // active sub-layer per layer
+    Feld<double, planteilmaximum> planteilmassstab;          // 0: massstab applies
+    Feld<uint8_t, planteilmaximum> planteileinheit;
+    Feld<uint8_t, planteilmaximum> planteilsichtbar;
+    Grossfeld<uint8_t, folientabellengroesse> foliesichtbar;
+    Feld<uint8_t, planteilmaximum> planteilanzeige;          // 0 active, 1 all, 2 chosen sub-layers
+    Feld<uint8_t, planteilmaximum> planteilgeschuetzt;
+    Grossfeld<uint8_t, folientabellengroesse> foliegeschuetzt;
+    uint8_t planteilmodus = 0;    // 0 active layer, 1 all, 2 chosen layers
+    // Read from the plan's own records.
+    Feld<uint8_t, planteilmaximum> schriftfeldplanteil; // the layer holds a title block
+    Feld<uint8_t, 255> planteilzugeklappt;      // collapsed in the layer manager
+
+    // --- Pens, line styles and colours ---
+    Feld<double, 255> stiftbreiten;            // width in mm per pen, 0..255
+    uint8_t normstifte = 1;                    // 0 once a plan's own widths are read
+    Feld<Feld<uint8_t, 12>, 20> strichmuster;  // the 20 complex patterns, 12 sections each
+    Feld<QString, 40> linienmusternamen;       // 1..20 complex, 21..40 simple patterns
+    Feld<uint32_t, 45> farbpalette;            // the main window's palette
+
+    // --- Drawing-wide settings ---
+    uint8_t heftrand = 0;                       // "Heftrand immer links"
+    // user coordinate origin, drawing units, and its rotation, degrees
+    double nullpunktx = 0.0, nullpunkty = 0.0;
+    float achsenwinkel = 0.0f;
+    double rasterursprungx = 0.0, rasterursprungy = 0.0; // grid origin, drawing units
+    float rasterwinkel = 0.0f;                  // grid rotation, degrees
+    // Values the drawing carries from reading to writing; nothing else reads them.
+    Feld<double, 10> zusatzwerte1;
+    Feld<double, 10> zusatzwerte2;
+    uint16_t zusatzwort1 = 0, zusatzwort2 = 0;
+    double zusatzwert1 = 0.2, zusatzwert2 = 0.0;
+    Feld<double, 5> zusatzfaktoren = einsen<5>();
+    Feld<double, 3> zusatzmasse = zusatzmassevorgabe();
+
+    // --- The drawing's hatch and texture lists ---
+    QStringList bildschraffurnamen;  // hatch names the drawing uses, in order
+    QStringList bildtexturnamen;     // texture picture names, index 0 first
+    QVector<QImage> texturbilder;    // the texture pictures, parallel to bildtexturnamen
+    uint16_t texturanzahl = 0;
+
+    bool operator==(const TZeichnungsdaten &) const = default;
+};
+
+// The session around the drawing: nothing of it is in the plan file.
+struct TArbeitszustand
 {
     // --- Current attributes given to new objects ---
     uint32_t farbe = 0;            // primary colour (red in the low byte)
@@ -87,8 +170,6 @@ struct TGlobal
     int16_t linienstil = 0;        // 50..59 auxiliary, 60..69 construction, negative = filled
     uint8_t linienanfang = 0;      // start symbol of new lines (low 5 bits symbol, high 3 bits size)
     uint8_t linienende = 0;        // end symbol of new lines
-    uint8_t aktiverplanteil = 0;   // active layer 1..250
-    uint8_t aktivefolie = 0;       // active sub-layer 1..250
     // Duplicating onto every (sub-)layer: while 1 each copy goes to the
     // active layer and the sub-layer zielfolie.
     uint8_t zielfolieaktiv = 0;
@@ -123,24 +204,15 @@ struct TGlobal
 
     // --- View ---
     double zoomfaktor = 0.0;     // drawing units per window pixel
-    float achsenwinkel = 0.0f;   // rotation of the user coordinate system, degrees
-    // user coordinate origin, drawing units
-    double nullpunktx = 0.0, nullpunkty = 0.0;
-    uint8_t layoutansicht = 0;
     uint8_t mausstopp = 0;       // mouse moves skip previews and crosshair
     // Client size in pixels of the main window's drawing area Zeichenflaeche.
     int32_t zeichenflaechenbreite = 0;
     int32_t zeichenflaechenhoehe = 0;
-    // Size of the working area, drawing units.
+    // Size of the working area, drawing units (the plan file does not store it).
     int32_t zeichnungsbreite = 10000;
     int32_t zeichnungshoehe = 10000;
 
-    // --- Sheets ---
-    Feld<tblattdaten, blattmaximum> blatttabelle;
-    Feld<QString, blattmaximum> blattnamen;
-    int32_t blattanzahl = 0;
-    int32_t aktuellesblatt = 0;  // from 1
-    int32_t blattx = 0, blatty = 0, blattbreite = 0, blatthoehe = 0; // current sheet
+    // --- The sheet on the printer (not stored: the printer matching sets it) ---
     uint8_t blattvomdrucker = 0; // sheet format "vom Drucker vorgegeben"
     uint8_t blattmodus = 0;      // the drawing options dialog edits one sheet ("Blattoptionen")
     // Non-printable margins of the printer page, millimetres, and whether the
@@ -148,37 +220,13 @@ struct TGlobal
     int32_t druckrandlinks = 0, druckrandrechts = 0, druckrandoben = 0, druckrandunten = 0;
     uint8_t ohnedruckrand = 0;
 
-    // --- Units of measure and scale ---
-    // 1 mm, 2 cm, 3 m, 4 km, 5 Inch, 6 Feet, 7 Yard, 8 Miles
-    uint8_t einheit = 0;
-    double einheitenfaktor = 0.0; // factor of the unit relative to millimetres
-    QString einheitenname;
-    double massstab = 0.0;        // denominator n of the scale 1:n
-
-    // --- Layers and sub-layers ---
-    // The per-sub-layer tables are addressed with folienindex(layer, sub-layer);
-    // they live on the heap so that a fresh instance stays small.
-    Feld<QString, planteilmaximum> planteilnamen;            // non-empty: the layer exists
-    Feldliste<QString> folienamen{folientabellengroesse};    // non-empty: the sub-layer exists
-    Feld<uint8_t, planteilmaximum> planteilfolie;            // active sub-layer per layer
-    Feld<double, planteilmaximum> planteilmassstab;          // 0: massstab applies
-    Feld<uint8_t, planteilmaximum> planteileinheit;
-    Feld<uint8_t, planteilmaximum> planteilsichtbar;
-    Feldliste<uint8_t> foliesichtbar{folientabellengroesse};
-    Feld<uint8_t, planteilmaximum> planteilanzeige;          // 0 active, 1 all, 2 chosen sub-layers
-    Feld<uint8_t, planteilmaximum> planteilgeschuetzt;
-    Feldliste<uint8_t> foliegeschuetzt{folientabellengroesse};
-    uint8_t planteilmodus = 0;    // 0 active layer, 1 all, 2 chosen layers
+    // --- Layer display (concerns the layers, but is not stored) ---
     uint8_t allessichtbar = 0;    // every layer and sub-layer counts as shown
     Feld<uint8_t, planteilmaximum> wandaenderung; // walls of the layer need intersecting again
 
-    // --- Pens, line styles and colours ---
-    Feld<double, 255> stiftbreiten;            // width in mm per pen, 0..255
+    // --- Pen display (from the settings and the pen-combination file) ---
     Feld<uint32_t, 24> stiftfarben;            // display colour per pen, 0..24
-    Feld<Feld<uint8_t, 12>, 20> strichmuster;  // the 20 complex patterns, 12 sections each
-    Feld<QString, 40> linienmusternamen;       // 1..20 complex, 21..40 simple patterns
     Feld<tstiftmakrodaten, 24> stiftmakros;    // pen combinations of the quick-access panel
-    Feld<uint32_t, 45> farbpalette;            // the main window's palette
     int8_t markierungsfarbe = 0;               // 0 red, 1 green, 2 blue, 3 not coloured
 
     // --- Selection and redraw control ---
@@ -251,7 +299,7 @@ struct TGlobal
     uint8_t auswahlvorhandengemerkt = 0; // remembered auswahlvorhanden
     QString waehlgruppenname;            // group name the selectability test met last
 
-    // --- Display switches (1 = shown) ---
+    // --- Display switches (1 = shown; stored views keep copies, the plan itself does not) ---
     uint8_t bemassungensichtbar = 0;
     uint8_t bitmapssichtbar = 0;
     uint8_t flaechensichtbar = 0;
@@ -272,15 +320,15 @@ struct TGlobal
     uint8_t randanzeigen = 0;                 // borders of hidden fills are drawn
     uint8_t blattrandanzeigen = 1;            // "Blatt&rand": the sheet border is drawn
 
-    // --- Shared buffers ---
-    Feld<QString, textzeilenmaximum> textzeilen;
-    Feld<QString, textzeilenmaximum> textformate;
-    Feld<QString, textzeilenmaximum> speicherzeilen;
-    Feld<QString, textzeilenmaximum> speicherformate;
-    Feld<QString, textzeilenmaximum> bearbeitungszeilen;
-    Feld<QString, textzeilenmaximum> bearbeitungsformate;
-    Feld<double, kurvenpunktemaximum> kurvenpunktex;  // last flattened curve
-    Feld<double, kurvenpunktemaximum> kurvenpunktey;
+    // --- Shared buffers (on the heap, like the sub-layer tables) ---
+    Textpuffer textzeilen;
+    Textpuffer textformate;
+    Textpuffer speicherzeilen;
+    Textpuffer speicherformate;
+    Textpuffer bearbeitungszeilen;
+    Textpuffer bearbeitungsformate;
+    Grossfeld<double, kurvenpunktemaximum> kurvenpunktex;  // last flattened curve
+    Grossfeld<double, kurvenpunktemaximum> kurvenpunktey;
     int32_t kurvenpunktanzahl = 0;
     uint8_t kurvennurberechnen = 0;   // the curve painter only computes points
     uint8_t splineart = 0;            // 0 through control points, 1 through the points
@@ -296,27 +344,6 @@ struct TGlobal
     uint8_t symbolgeladen = 0;
     uint8_t pfeilanfang = 0;          // marks of the line or polygon last read
     uint8_t pfeilende = 0;
-
-    // --- Drawing-wide settings stored with the plan ---
-    uint8_t heftrand = 0;                       // "Heftrand immer links"
-    double rasterursprungx = 0.0, rasterursprungy = 0.0; // grid origin, drawing units
-    float rasterwinkel = 0.0f;                  // grid rotation, degrees
-    Feld<uint8_t, planteilmaximum> schriftfeldplanteil; // the layer holds a title block
-    Feld<uint8_t, 255> planteilzugeklappt;      // collapsed in the layer manager
-    uint8_t normstifte = 1;                     // the pens still have their standard widths
-    // Values the drawing carries from reading to writing; nothing else reads them.
-    Feld<double, 10> zusatzwerte1;
-    Feld<double, 10> zusatzwerte2;
-    uint16_t zusatzwort1 = 0, zusatzwort2 = 0;
-    double zusatzwert1 = 0.2, zusatzwert2 = 0.0;
-    Feld<double, 5> zusatzfaktoren = einsen<5>();
-    Feld<double, 3> zusatzmasse = zusatzmassevorgabe();
-
-    // --- The drawing's hatch and texture lists ---
-    QStringList bildschraffurnamen;  // hatch names the drawing uses, in order
-    QStringList bildtexturnamen;     // texture picture names, index 0 first
-    QVector<QImage> texturbilder;    // the texture pictures, parallel to bildtexturnamen
-    uint16_t texturanzahl = 0;
 
     // --- Files and folders ---
     QString programmpfad;
@@ -340,6 +367,17 @@ struct TGlobal
     QString autosavepfad;              // ... this one
     uint8_t beendenspeichern = 0;      // 0 save, 1 ask, 2 do not save
     int8_t undotiefe = 50;             // undo steps kept: 100, 50 or 10
+
+    bool operator==(const TArbeitszustand &) const = default;
+};
+
+// Both together: every member keeps its one name, global.<name>.
+struct TGlobal : TZeichnungsdaten, TArbeitszustand
+{
+    // To the fresh state; the heap tables and buffers keep their memory and
+    // restore only what was written.
+    void zuruecksetzen() { *this = TGlobal{}; }
+    bool operator==(const TGlobal &) const = default;
 };
 
 extern TGlobal global;

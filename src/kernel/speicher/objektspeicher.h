@@ -97,8 +97,8 @@ struct TObjektspeicher
     int32_t ursprungx = 0;
     int32_t ursprungy = 0;
     // Shared point buffer, 1-based.
-    Feld<double, 32768> punktex;
-    Feld<double, 32768> punktey;
+    Grossfeld<double, 32768> punktex;
+    Grossfeld<double, 32768> punktey;
     int32_t punktanzahl = 0;
     // Tool number of the last copy-on-write undo snapshot; -1 = none.
     int32_t undokopiefunktion = -1;
@@ -117,6 +117,11 @@ struct TObjektspeicher
     uint8_t datenfehlergemeldet = 0; // a defect of the store has been reported
     uint8_t datenpruefungaktiv = 0;  // the integrity check runs
     uint8_t pfeilauswahlaktiv = 0;   // a pick for the arrow tool runs (widens the selection scope)
+
+    // To the fresh, empty state; the lists and buffers keep their memory.
+    void zuruecksetzen() { *this = TObjektspeicher{}; }
+    // Records compare by identity (only empty stores compare equal in content).
+    bool operator==(const TObjektspeicher &) const = default;
 };
 
 extern TObjektspeicher speicher;
