@@ -51,11 +51,6 @@ protected:
         global.zeichenflaechenbreite = 1000;
         global.zeichenflaechenhoehe = 1000;
     }
-    void TearDown() override
-    {
-        programmzustandzuruecksetzen();
-        Auswahlzeichnung::TearDown();
-    }
 
     static int32_t strecke(P a, P b, int16_t stil = 1) { return linie(stil, a.x, a.y, b.x, b.y); }
     static int32_t bogen(P c, double r, float start, float ende, int16_t stil = 1, float dreh = 0)

@@ -26,11 +26,6 @@ protected:
         erzeugung = TErzeugung{};
         geometriezugriff = TGeometriezugriff{};
     }
-    void TearDown() override
-    {
-        programmzustandzuruecksetzen();
-        Auswahlzeichnung::TearDown();
-    }
 
     // The caller's sequence: a new undo step, then the duplication.
     static void duplizieren()

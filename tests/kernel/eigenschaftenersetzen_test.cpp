@@ -13,46 +13,14 @@ using namespace zuweisungspruefung;
 
 namespace {
 
-struct Ersetzprotokoll : Oberflaechenprotokoll, Listenanzeige
-{
-    QString fehlend;           // the name the missing-hatch form lists
-    QStringList entfernt;
-    int32_t texturindex = 2;   // what the drawing's texture list gives
-    int texturanmeldungen = 0;
-    int32_t bibliotheksposition = -1;
-    bool fehlendeschraffurentfernen(const QString &name) override
-    {
-        if (name != fehlend)
-            return false;
-        entfernt << name;
-        return true;
-    }
-    int32_t zeichnungstexturanmelden(int32_t position) override
-    {
-        ++texturanmeldungen;
-        bibliotheksposition = position;
-        return texturindex;
-    }
-};
-
 class EigenschaftenersetzenTest : public Auswahlzeichnung
 {
 protected:
-    Ersetzprotokoll fenster;
-
     void SetUp() override
     {
         Auswahlzeichnung::SetUp();
-        fenster = Ersetzprotokoll{};
-        meldewege().befehle = &fenster;
-        meldewege().zeichnung = &fenster;
-        meldewege().listen = &fenster;
+        protokoll.zeichnungstextur = 2; // what the drawing's texture list gives
         global.schraffurkennzahl = QStringLiteral("12345678");
-    }
-    void TearDown() override
-    {
-        meldewegezuruecksetzen();
-        Auswahlzeichnung::TearDown();
     }
     void neu()
     {
@@ -294,12 +262,12 @@ TEST_F(EigenschaftenersetzenTest, Schraffuren)
 
 TEST_F(EigenschaftenersetzenTest, FehlendeSchraffurInDerGanzenZeichnung)
 {
-    fenster.fehlend = QStringLiteral("Alt");
+    protokoll.fehlendeschraffuren = {QStringLiteral("Alt")};
     objekt(3, {.stil = -1, .schraffur = QStringLiteral("Alt()87654321")});
     objekt(2, {.stil = 1, .schraffur = QStringLiteral("Alt")}); // unselected, unfilled
     objekt(4, {.stil = -1, .schraffur = QStringLiteral("Anders")});
     schraffurersetzen(QStringLiteral("Alt"), QStringLiteral("Neu"), false, false, false, false);
-    EXPECT_EQ(fenster.entfernt, QStringList{QStringLiteral("Alt")});
+    EXPECT_EQ(protokoll.texte("fehlendeschraffurentfernen").count(QStringLiteral("Alt")), 1);
     EXPECT_EQ(record<Tpolygondaten>(1).schraffurname, QStringLiteral("Neu()12345678"));
     EXPECT_EQ(record<tbogendaten>(2).schraffurname, QStringLiteral("Neu()12345678"));
     EXPECT_EQ(record<Tbezierdaten>(3).schraffurname, QStringLiteral("Anders"));
@@ -316,8 +284,7 @@ TEST_F(EigenschaftenersetzenTest, TexturenUndTransparenz)
         speicher.objektmarkiert[i] = 1;
 
     texturersetzen(3, 17, true, true, false, false);
-    EXPECT_EQ(fenster.texturanmeldungen, 1);
-    EXPECT_EQ(fenster.bibliotheksposition, 17);
+    EXPECT_EQ(protokoll.zahlen("zeichnungstexturanmelden"), std::vector<int>{17});
     EXPECT_EQ(record<Tpolygondaten>(1).texturnummer, 3);
     EXPECT_EQ(record<Tpolygondaten>(1).texturparameter, 50);
     EXPECT_EQ(record<Tpolygondaten>(2).texturnummer, 5);
@@ -330,7 +297,7 @@ TEST_F(EigenschaftenersetzenTest, TexturenUndTransparenz)
     EXPECT_EQ(record<Tpolygondaten>(3).texturnummer, 4);
 
     // Without a drawing texture nothing changes.
-    fenster.texturindex = -1;
+    protokoll.zeichnungstextur = -1;
     texturersetzen(2, 1, true, true, true, true);
     EXPECT_EQ(record<Tpolygondaten>(2).texturnummer, 3);
 

@@ -26,11 +26,6 @@ protected:
         erzeugung = TErzeugung{};
         kurvenmaler = TKurvenmaler{};
     }
-    void TearDown() override
-    {
-        programmzustandzuruecksetzen();
-        Auswahlzeichnung::TearDown();
-    }
 
     static void ausschneiden()
     {

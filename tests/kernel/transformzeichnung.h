@@ -29,11 +29,6 @@ protected:
         global.funktion = 5;
         speicher.undomaximum = 1;
     }
-    void TearDown() override
-    {
-        programmzustandzuruecksetzen();
-        Auswahlzeichnung::TearDown();
-    }
 
 public:
     static int32_t auswaehlen(int32_t p)

@@ -1,0 +1,147 @@
+// A recording stand-in for the main window behind every notification
+// interface: each call the logic makes is kept in order with its arguments as
+// text, so a test reads back what it watches (the positions drawn, the status
+// texts, how often the drawing was redrawn) without a fake of its own. The
+// asking calls answer as the do-nothing defaults do unless the test sets an
+// answer.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kernel/speicher/meldewege.h"
+
+// One call: the method's name and its arguments as text (numbers as
+// QString::number, flags as "1" / "0").
+struct Aufruf
+{
+    std::string name;
+    QStringList argumente;
+    // "name arg1 arg2 ..." for comparing whole sequences.
+    std::string zeile() const;
+};
+
+class Meldeprotokoll : public Fortschrittsanzeige,
+                       public Befehlszustand,
+                       public Listenanzeige,
+                       public Zeichnungsanzeige,
+                       public Rueckfragen,
+                       public Druckerwahl
+{
+public:
+    std::vector<Aufruf> aufrufe;
+
+    // Answers of the asking calls.
+    int escab = -1;                  // Esc reads as down from this query on (0-based); -1 never
+    bool strgtaste = false;          // strgtastegehalten
+    bool ausschnittbeibehalten = false;
+    int ladenabbruchantwort = 2;     // "Weiterladen"
+    QString drucker;                 // druckername
+    bool druckerwahlgelingt = false;
+    QStringList fehlendeschraffuren; // names the missing-hatch form lists
+    int32_t zeichnungstextur = -1;   // zeichnungstexturanmelden
+
+    // Runs after every recorded call: for tests that act at a call (advance a
+    // clock, note state at that moment, throw).
+    std::function<void(const Aufruf &)> beiaufruf;
+
+    // Puts this protocol into every slot of the registry; meldewegezuruecksetzen()
+    // takes it out again.
+    void anmelden();
+
+    // How many calls of the method were made.
+    int anzahl(std::string_view name) const;
+    // Argument number 'argument' of every call of the method, as number or text.
+    std::vector<int> zahlen(std::string_view name, int argument = 0) const;
+    QStringList texte(std::string_view name, int argument = 0) const;
+    // Every call as its zeile(), in order; only the named methods when given.
+    std::vector<std::string> zeilen(const std::vector<std::string_view> &nur = {}) const;
+    bool enthaelt(std::string_view zeile) const;
+
+    // Fortschrittsanzeige
+    void nachrichtenverarbeiten() override;
+    void fortschrittzeigen(const QString &titel) override;
+    void fortschrittsetzen(int32_t prozent) override;
+    void fortschrittverbergen() override;
+    void pause(int32_t millisekunden) override;
+    void wartecursor(bool an) override;
+    bool escgedrueckt() override;
+    bool strgtastegehalten() override;
+    void statustextsetzen(const QString &text) override;
+    void objektzaehlersetzen(const QString &text) override;
+    void objektzaehlerverbergen() override;
+    void fortschrittbeginnen() override;
+    void bildaufbaufortschrittsetzen(int32_t prozent) override;
+    void fortschrittbeenden() override;
+    void rueckpufferzeigen() override;
+
+    // Befehlszustand
+    void undoschalten(bool an) override;
+    void redoschalten(bool an) override;
+    void bereichsfunktionenaktiv() override;
+    void bereichsfunktioneninaktiv() override;
+    void bitmapfunktionenaktiv() override;
+    void bitmapfunktioneninaktiv() override;
+    void loeschenkurzbefehlsetzen() override;
+    void planteilmodusknopfsetzen(uint8_t modus) override;
+    void foliemodusknopfsetzen(uint8_t modus) override;
+    void heftrandmenuesetzen(bool an) override;
+    void blattmenueeintragsetzen(int blatt, const QString &beschriftung, bool sichtbar) override;
+    void blattmenuemarkieren(int blatt, bool markiert) override;
+    void blattbefehleaktivieren() override;
+    void ansichtsschalteranzeigen() override;
+    bool bildausschnittbeibehalten() override;
+    void hauptfensterschliessen() override;
+    void pfeilaktiv() override;
+    void clr() override;
+    void planteilaktivierenklick(uint8_t planteil) override;
+    void folieaktivierenklick(uint8_t folie) override;
+    void layoutansichtumschalten() override;
+
+    // Listenanzeige
+    void ansichtsreiterfuellen() override;
+    void ansichtsreiterwaehlen(int reiter) override;
+    void ansichtenmanageraktualisieren() override;
+    void ansichtenmanagerzeilewaehlen(int zeile) override;
+    void ebenenlistefuellen() override;
+    void unterebenenlistefuellen() override;
+    void ebenenmanageraktualisieren() override;
+    void stiftlisteeintragsetzen(int stift, const QString &text) override;
+    void stiftlisteauswaehlen() override;
+    void schraffurlistefuellen() override;
+    bool fehlendeschraffurentfernen(const QString &name) override;
+    int32_t zeichnungstexturanmelden(int32_t bibliotheksposition) override;
+    void palettezeichnen() override;
+    void eingabepanelbeschriften() override;
+    void blattpanelsetzen() override;
+
+    // Zeichnungsanzeige
+    void objektzeichnen(int32_t position) override;
+    void figurzeichnen() override;
+    void auswahlvorschauzeichnen(double dx, double dy) override;
+    void rahmenloeschen() override;
+    void punktmarkenloeschen() override;
+    void rahmenzeichnen() override;
+    void griffpunktezeigen() override;
+    void fadenkreuzzeichnen(int32_t x, int32_t y) override;
+    void linienstilvorschauenzeichnen() override;
+    void rollbalkensetzen() override;
+    void eckpanelsetzen(bool defekt, const QString &hinweis) override;
+
+    // Rueckfragen
+    int ladenabbruchfragen() override;
+    void schraffurfehlerzeigen(const QString &beschriftung, const QStringList &namen) override;
+
+    // Druckerwahl
+    QString druckername() override;
+    bool druckerwaehlen(const QString &name) override;
+    void druckformatabgleichen() override;
+
+private:
+    void melden(std::string name, QStringList argumente = {});
+};
