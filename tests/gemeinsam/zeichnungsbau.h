@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "gemeinsam/punkt.h"
@@ -56,6 +57,15 @@ struct Zeichnungsbau
         r.folie = 1;
         return r;
     }
+    // The ends of a line entry.
+    static Strecke strecke(int32_t position);
+    // Every coordinate and angle an entry's kind stores, in a fixed order.
+    static std::vector<double> koordinaten(int32_t position);
+    // The live drawing in order, one text per entry: kind, coordinates, and a
+    // picture's stream; for comparing a drawing before and after an edit, an
+    // undo or a redo.
+    static std::vector<std::string> zeichnung();
+
     // Position of the entry appended last; a group start and end in undo step 1.
     static int32_t letztes() { return speicher.objektanzahl; }
     static int32_t gruppenanfang(const QString &name);

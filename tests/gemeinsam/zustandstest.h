@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "gemeinsam/meldeprotokoll.h"
 #include "kernel/speicher/meldewege.h"
 #include "platform/zustandsanmeldung.h"
 
@@ -19,5 +20,20 @@ public:
     {
         programmzustandzuruecksetzen();
         meldewegezuruecksetzen();
+    }
+};
+
+// The same with the recorder behind every notification interface, fresh for
+// each test (and for each SetUp() a table test runs again).
+class Protokolltest : public Zustandstest
+{
+protected:
+    Meldeprotokoll protokoll;
+
+    void SetUp() override
+    {
+        Zustandstest::SetUp();
+        protokoll = Meldeprotokoll{};
+        protokoll.anmelden();
     }
 };

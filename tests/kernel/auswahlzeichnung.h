@@ -20,21 +20,18 @@
 #include "platform/meldung.h"
 #include "kernel/auswahl/darstellbarkeit.h"
 #include "platform/zustandsanmeldung.h"
-#include "gemeinsam/meldeprotokoll.h"
 #include "gemeinsam/zeichnungsbau.h"
 #include "gemeinsam/zustandstest.h"
 
-class Auswahlzeichnung : public Zustandstest, public Zeichnungsbau
+class Auswahlzeichnung : public Protokolltest, public Zeichnungsbau
 {
 protected:
-    // Every main-window call the selection routines make.
-    Meldeprotokoll protokoll;
     // The integrity check that damaged groups run may report; nothing blocks.
     Meldungsskript skript;
 
     void SetUp() override
     {
-        Zustandstest::SetUp();
+        Protokolltest::SetUp();
         systemkerninitialisieren();
         speicher.undoschritt = 1;
         global.zoomfaktor = 1.0;
@@ -46,8 +43,6 @@ protected:
         global.hilfsliniensichtbar = global.liniensichtbar = global.markerpunktesichtbar = 1;
         global.schraffurensichtbar = global.symbolesichtbar = global.textesichtbar = 1;
         global.verlaeufesichtbar = global.kommentaresichtbar = 1;
-        protokoll = Meldeprotokoll{};
-        protokoll.anmelden();
     }
 
 public:

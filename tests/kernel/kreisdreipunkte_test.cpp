@@ -14,14 +14,10 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "layers/ansichten.h"
 #include "platform/zustandsanmeldung.h"
+#include "gemeinsam/punkt.h"
 
 namespace kreisdreipunkte_test {
 namespace {
-
-struct Punkt
-{
-    double x, y;
-};
 
 // The point of the circle around c with radius r at an angle in degrees
 // (counter-clockwise on the screen, y growing downward).

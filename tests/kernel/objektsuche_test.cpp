@@ -23,14 +23,10 @@
 #include "platform/schriftmass.h"
 #include "kernel/auswahl/darstellbarkeit.h"
 #include "platform/zustandsanmeldung.h"
+#include "gemeinsam/punkt.h"
 
 namespace objektsuche_test {
 namespace {
-
-struct Punkt
-{
-    double x, y;
-};
 
 // Records the main-window calls of the picks.
 struct Fenster : Befehlszustand, Listenanzeige, Zeichnungsanzeige

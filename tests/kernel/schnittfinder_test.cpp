@@ -25,13 +25,9 @@
 #include "layers/ansichten.h"
 #include "platform/zustandsanmeldung.h"
 #include "render/kurvenmaler.h"
+#include "gemeinsam/punkt.h"
 
 namespace {
-
-struct Punkt
-{
-    double x, y;
-};
 
 // Point of the ellipse around c with radii rx, ry turned by dreh at the
 // parameter angle t (degrees, counter-clockwise on the screen, y downward).

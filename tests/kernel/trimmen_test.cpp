@@ -23,14 +23,10 @@
 #include "layers/ansichten.h"
 #include "platform/meldung.h"
 #include "platform/zustandsanmeldung.h"
+#include "gemeinsam/punkt.h"
 
 namespace trimmen_test {
 namespace {
-
-struct Punkt
-{
-    double x, y;
-};
 
 // Point of the circle around c with radius r at an angle in degrees
 // (counter-clockwise on the screen, y growing downward).

@@ -22,7 +22,7 @@
 
 namespace {
 
-using Strecke = std::pair<QPoint, QPoint>;
+using Pixelstrecke = std::pair<QPoint, QPoint>;
 
 class Linienmaler : public ::testing::Test
 {
@@ -50,9 +50,9 @@ protected:
     }
 
     // The dashes of the poly-polyline call as pairs of points.
-    static std::vector<Strecke> striche(const Leinwandaufzeichnung &l)
+    static std::vector<Pixelstrecke> striche(const Leinwandaufzeichnung &l)
     {
-        std::vector<Strecke> ergebnis;
+        std::vector<Pixelstrecke> ergebnis;
         const Leinwandaufruf *a = l.letzter(Aufrufart::linienzuege);
         if (!a)
             return ergebnis;
@@ -64,9 +64,9 @@ protected:
         }
         return ergebnis;
     }
-    static std::vector<Strecke> einzelstriche(const Leinwandaufzeichnung &l)
+    static std::vector<Pixelstrecke> einzelstriche(const Leinwandaufzeichnung &l)
     {
-        std::vector<Strecke> ergebnis;
+        std::vector<Pixelstrecke> ergebnis;
         for (const Leinwandaufruf *a : l.alle(Aufrufart::liniezu))
             ergebnis.emplace_back(a->punkte[0], a->punkte[1]);
         return ergebnis;
@@ -85,7 +85,7 @@ TEST_F(Linienmaler, StrichfolgenDerStile)
         double bildmassstab;
         uint8_t schraffurvorschau;
         double x2; // segment (10, 100) - (x2, 100)
-        std::vector<Strecke> erste; // the first dashes
+        std::vector<Pixelstrecke> erste; // the first dashes
         size_t anzahl;              // number of dashes
     };
     const Fall faelle[] = {
@@ -405,8 +405,8 @@ TEST_F(Linienmaler, PunktsymbolDickerPunktUndLager)
     {
         uint8_t form;
         int striche;
-        Strecke erster;
-        Strecke letzter;
+        Pixelstrecke erster;
+        Pixelstrecke letzter;
     };
     const Fall faelle[] = {
         {30, 12, {{50, 60}, {46, 64}}, {{54, 64}, {53, 65}}},
@@ -553,7 +553,7 @@ TEST_F(Linienmaler, SymbolmusterNeustartOhneLeerschritt)
     Leinwandaufzeichnung l;
     linieausgeben(l, 2, 0, 0, 20, 0, 95, 0);
     const auto s = einzelstriche(l);
-    const std::vector<Strecke> erwartet = {
+    const std::vector<Pixelstrecke> erwartet = {
         {{0, 0}, {4, 0}},                                         // p = 2
         {{8, -2}, {4, 2}},   {{4, -2}, {8, 2}},                   // p = 6 (0008, 0010)
         {{8, 0}, {12, 0}},                                        // p = 10
@@ -571,13 +571,13 @@ TEST_F(Linienmaler, SymbolmusterGlyphenKuerzenNachbarlinien)
     linieausgeben(l, 2, 0, 0, 20, 0, 117, 0);
     const auto s = einzelstriche(l);
     ASSERT_GE(s.size(), 5u);
-    EXPECT_EQ(s[0], Strecke({0, 0}, {4, 0}));  // step 1 at 2
-    EXPECT_EQ(s[1], Strecke({4, 0}, {7, 0}));  // step 2 at 6: (-1, 0) to (½, 0)
+    EXPECT_EQ(s[0], Pixelstrecke({0, 0}, {4, 0}));  // step 1 at 2
+    EXPECT_EQ(s[1], Pixelstrecke({4, 0}, {7, 0}));  // step 2 at 6: (-1, 0) to (½, 0)
     // Step 3 at 10: glyph 4100, the open box (½,1) (-½,1) (-½,-1) (½,-1) and its bar.
-    EXPECT_EQ(s[2], Strecke({11, -2}, {9, -2}));
-    EXPECT_EQ(s[4], Strecke({9, 2}, {11, 2}));
-    EXPECT_EQ(s[5], Strecke({9, 0}, {11, 0}));
-    EXPECT_EQ(s[6], Strecke({13, 0}, {16, 0})); // step 4 at 14: (-½, 0) to (1, 0)
+    EXPECT_EQ(s[2], Pixelstrecke({11, -2}, {9, -2}));
+    EXPECT_EQ(s[4], Pixelstrecke({9, 2}, {11, 2}));
+    EXPECT_EQ(s[5], Pixelstrecke({9, 0}, {11, 0}));
+    EXPECT_EQ(s[6], Pixelstrecke({13, 0}, {16, 0})); // step 4 at 14: (-½, 0) to (1, 0)
 }
 
 TEST_F(Linienmaler, SymbolmusterUrsprungVerschoben)
