@@ -57,6 +57,12 @@ QStringList Meldeprotokoll::texte(std::string_view name, int argument) const
     return werte;
 }
 
+int Meldeprotokoll::letzte(std::string_view name, int sonst) const
+{
+    const std::vector<int> werte = zahlen(name);
+    return werte.empty() ? sonst : werte.back();
+}
+
 std::vector<std::string> Meldeprotokoll::zeilen(const std::vector<std::string_view> &nur) const
 {
     std::vector<std::string> z;

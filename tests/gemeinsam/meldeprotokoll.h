@@ -59,6 +59,8 @@ public:
     // Argument number 'argument' of every call of the method, as number or text.
     std::vector<int> zahlen(std::string_view name, int argument = 0) const;
     QStringList texte(std::string_view name, int argument = 0) const;
+    // The first argument of the method's last call as a number; 'sonst' when never called.
+    int letzte(std::string_view name, int sonst = -1) const;
     // Every call as its zeile(), in order; only the named methods when given.
     std::vector<std::string> zeilen(const std::vector<std::string_view> &nur = {}) const;
     bool enthaelt(std::string_view zeile) const;

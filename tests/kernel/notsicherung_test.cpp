@@ -13,6 +13,7 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/meldung.h"
 #include "platform/zustandsanmeldung.h"
+#include "gemeinsam/zustandstest.h"
 
 namespace {
 
@@ -23,18 +24,6 @@ struct Eckpanel
     uint8_t pruefungaktiv; // speicher.datenpruefungaktiv at the call
 };
 
-class Fensterattrappe : public Befehlszustand, public Zeichnungsanzeige
-{
-public:
-    int geschlossen = 0;
-    std::vector<Eckpanel> eckpanel;
-    void hauptfensterschliessen() override { ++geschlossen; }
-    void eckpanelsetzen(bool defekt, const QString &hinweis) override
-    {
-        eckpanel.push_back({defekt, hinweis, speicher.datenpruefungaktiv});
-    }
-};
-
 std::vector<QString> geschrieben;
 
 const QString plan = QStringLiteral("/home/planer/haus/erdgeschoss.zez");
@@ -43,14 +32,20 @@ const QString defektmeldung =
                    "/home/planer/haus/Notsicherung.zez gespeichert und das Programm beendet");
 const QString defekthinweis = QStringLiteral("Störung: Gruppenstruktur defekt");
 
-class Datenstrukturpruefen : public ::testing::Test
+class Datenstrukturpruefen : public Protokolltest
 {
 protected:
+    // Every setting of the corner panel.
+    std::vector<Eckpanel> eckpanel;
+
     void SetUp() override
     {
-        zuruecksetzen();
-        meldewege().befehle = &fenster;
-        meldewege().zeichnung = &fenster;
+        Protokolltest::SetUp();
+        eckpanel.clear();
+        protokoll.beiaufruf = [this](const Aufruf &a) {
+            if (a.name == "eckpanelsetzen")
+                eckpanel.push_back({a.argumente[0] == QStringLiteral("1"), a.argumente[1], speicher.datenpruefungaktiv});
+        };
         systemkerninitialisieren();
         speicher.undoschritt = 3;
         notsicherungschreiber = [](const QString &name) { geschrieben.push_back(name); };
@@ -58,12 +53,7 @@ protected:
     }
     void TearDown() override
     {
-        zuruecksetzen();
-        meldewegezuruecksetzen();
-    }
-    static void zuruecksetzen()
-    {
-        programmzustandzuruecksetzen();
+        Protokolltest::TearDown();
         notsicherungschreiber = nullptr;
         plandateinamelesen = nullptr;
         geschrieben.clear();
@@ -81,8 +71,6 @@ protected:
         }
         speicher.objektanzahl = speicher.eintraggesamt = p;
     }
-
-    Fensterattrappe fenster;
 };
 
 struct Strukturfall
@@ -102,8 +90,8 @@ TEST_P(Gruppenstruktur, DefektFuehrtZurNotsicherung)
     zeichnung(f.arten);
     Meldungsskript skript;
     datenstrukturpruefen();
-    ASSERT_FALSE(fenster.eckpanel.empty());
-    const Eckpanel &panel = fenster.eckpanel.back();
+    ASSERT_FALSE(eckpanel.empty());
+    const Eckpanel &panel = eckpanel.back();
     EXPECT_EQ(speicher.datenpruefungaktiv, 0);
     EXPECT_EQ(panel.pruefungaktiv, 1);
     if (f.defekt) {
@@ -117,7 +105,7 @@ TEST_P(Gruppenstruktur, DefektFuehrtZurNotsicherung)
         EXPECT_EQ(speicher.notsicherungerfolgt, 1);
         EXPECT_EQ(speicher.undoschritt, 2);
         EXPECT_EQ(geschrieben, std::vector<QString>{QStringLiteral("/home/planer/haus/Notsicherung.zez")});
-        EXPECT_GE(fenster.geschlossen, 1);
+        EXPECT_GE(protokoll.anzahl("hauptfensterschliessen"), 1);
     } else {
         EXPECT_TRUE(skript.meldungen().empty());
         EXPECT_FALSE(panel.defekt);
@@ -126,7 +114,7 @@ TEST_P(Gruppenstruktur, DefektFuehrtZurNotsicherung)
         EXPECT_EQ(speicher.notsicherungerfolgt, 0);
         EXPECT_EQ(speicher.undoschritt, 3);
         EXPECT_TRUE(geschrieben.empty());
-        EXPECT_EQ(fenster.geschlossen, 0);
+        EXPECT_EQ(protokoll.anzahl("hauptfensterschliessen"), 0);
     }
 }
 
@@ -155,9 +143,9 @@ TEST_F(Datenstrukturpruefen, LeereZeichnungWirdNichtGeprueftUndLoeschtDenHinweis
     datenstrukturpruefen();
     EXPECT_TRUE(skript.meldungen().empty());
     EXPECT_EQ(speicher.datenfehlergemeldet, 0);
-    ASSERT_EQ(fenster.eckpanel.size(), 1u);
-    EXPECT_FALSE(fenster.eckpanel[0].defekt);
-    EXPECT_TRUE(fenster.eckpanel[0].hinweis.isEmpty());
+    ASSERT_EQ(eckpanel.size(), 1u);
+    EXPECT_FALSE(eckpanel[0].defekt);
+    EXPECT_TRUE(eckpanel[0].hinweis.isEmpty());
     EXPECT_TRUE(geschrieben.empty());
 }
 
@@ -173,9 +161,9 @@ TEST_F(Datenstrukturpruefen, WaehrendDateivorgangUndLangemVorgangKeinePruefung)
         EXPECT_TRUE(geschrieben.empty()) << fall;
         EXPECT_EQ(speicher.notsicherungerfolgt, 0) << fall;
         EXPECT_EQ(speicher.undoschritt, 3) << fall;
-        EXPECT_EQ(fenster.geschlossen, 0) << fall;
-        ASSERT_FALSE(fenster.eckpanel.empty());
-        EXPECT_FALSE(fenster.eckpanel.back().defekt) << fall;
+        EXPECT_EQ(protokoll.anzahl("hauptfensterschliessen"), 0) << fall;
+        ASSERT_FALSE(eckpanel.empty());
+        EXPECT_FALSE(eckpanel.back().defekt) << fall;
     }
 }
 
@@ -188,9 +176,9 @@ TEST_F(Datenstrukturpruefen, GemeldeterDefektZeigtNichtsMehrAberSichert)
     EXPECT_TRUE(skript.meldungen().empty());
     EXPECT_EQ(speicher.datenfehlergemeldet, 1);
     EXPECT_EQ(geschrieben.size(), 1u);
-    ASSERT_FALSE(fenster.eckpanel.empty());
-    EXPECT_TRUE(fenster.eckpanel.back().defekt);
-    EXPECT_EQ(fenster.eckpanel.back().hinweis, defekthinweis);
+    ASSERT_FALSE(eckpanel.empty());
+    EXPECT_TRUE(eckpanel.back().defekt);
+    EXPECT_EQ(eckpanel.back().hinweis, defekthinweis);
 }
 
 TEST_F(Datenstrukturpruefen, ZweiterDefektNachNotsicherungSchreibtNichts)
@@ -234,9 +222,9 @@ TEST_F(Datenstrukturpruefen, NichtLesbareReihenfolgeIstSchwererFehler)
               QStringLiteral("Schwerer Fehler in der Datenstruktur! Der Plan wird unter "
                              "/home/planer/haus/Notsicherung.zez gespeichert und das Programm beendet"));
     EXPECT_EQ(skript.meldungen()[0].art, Meldungsart::Warnung);
-    ASSERT_FALSE(fenster.eckpanel.empty());
-    EXPECT_TRUE(fenster.eckpanel.back().defekt);
-    EXPECT_EQ(fenster.eckpanel.back().hinweis, QStringLiteral("Störung: schwerer Fehler in der Datenstruktur"));
+    ASSERT_FALSE(eckpanel.empty());
+    EXPECT_TRUE(eckpanel.back().defekt);
+    EXPECT_EQ(eckpanel.back().hinweis, QStringLiteral("Störung: schwerer Fehler in der Datenstruktur"));
     EXPECT_EQ(speicher.datenfehlergemeldet, 1);
     EXPECT_EQ(geschrieben.size(), 1u);
     EXPECT_EQ(speicher.notsicherungerfolgt, 1);
@@ -248,8 +236,8 @@ TEST_F(Datenstrukturpruefen, IntakteZeichnungLoeschtFruehereMeldung)
     speicher.datenfehlergemeldet = 1;
     datenstrukturpruefen();
     EXPECT_EQ(speicher.datenfehlergemeldet, 0);
-    ASSERT_EQ(fenster.eckpanel.size(), 1u);
-    EXPECT_FALSE(fenster.eckpanel[0].defekt);
+    ASSERT_EQ(eckpanel.size(), 1u);
+    EXPECT_FALSE(eckpanel[0].defekt);
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "layers/ansichten.h"
 #include "platform/meldung.h"
 #include "platform/zustandsanmeldung.h"
+#include "gemeinsam/zustandstest.h"
 
 namespace objektspeichertest {
 namespace {
@@ -43,30 +44,17 @@ static_assert(std::is_same_v<decltype(tmessdaten::kotengroesse), double>);
 static_assert(std::is_same_v<decltype(tmessdaten::texthoehe), float>);
 static_assert(std::is_move_assignable_v<TObjektspeicher>);
 
-class Fensterattrappe : public Befehlszustand
-{
-public:
-    int geschlossen = 0;
-    void hauptfensterschliessen() override { ++geschlossen; }
-};
-
-class ObjektspeicherTest : public ::testing::Test
+class ObjektspeicherTest : public Protokolltest
 {
 protected:
     void SetUp() override
     {
-        zuruecksetzen();
-        meldewege().befehle = &fenster;
+        Protokolltest::SetUp();
         systemkerninitialisieren();
     }
     void TearDown() override
     {
-        zuruecksetzen();
-        meldewegezuruecksetzen();
-    }
-    static void zuruecksetzen()
-    {
-        programmzustandzuruecksetzen();
+        Protokolltest::TearDown();
         speicherfehlertest = nullptr;
         notsicherungschreiber = nullptr;
         plandateinamelesen = nullptr;
@@ -95,8 +83,6 @@ protected:
         for (int32_t s = von; s <= bis; ++s)
             recordanlegen<R>(s);
     }
-
-    Fensterattrappe fenster;
 };
 
 // --- Initialisation --------------------------------------------------------
@@ -198,7 +184,7 @@ TEST_F(ObjektspeicherTest, FehlschlagendeStufeMeldetUndWeiterlaufen)
 
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.stufe);
-        zuruecksetzen();
+        programmzustandzuruecksetzen();
         speicher.objektanzahl = speicher.eintraggesamt = 3;
         global.stiftbreiten[150] = 1.0;
         const std::string gesucht = "stufe" + std::to_string(fall.stufe);
@@ -247,7 +233,7 @@ TEST_F(ObjektspeicherTest, MitEinemEintragBeginntDieSucheBeiSlot1)
                            {Recordart::bogen, 2}, {Recordart::bogen, 1}, {Recordart::bogen, 17}};
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(int(fall.eintragstyp));
-        zuruecksetzen();
+        programmzustandzuruecksetzen();
         systemkerninitialisieren();
         if (fall.art == Recordart::linie)
             slotsbelegen<tliniendaten>(1, 12);
@@ -283,7 +269,7 @@ TEST_F(ObjektspeicherTest, NachbarstartFuerLinienUndBoegen)
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(::testing::Message() << int(fall.art) << " " << int(fall.nachbartyp) << " "
                                           << fall.nachbarstart);
-        zuruecksetzen();
+        programmzustandzuruecksetzen();
         systemkerninitialisieren();
         switch (fall.art) {
         case Recordart::linie: slotsbelegen<tliniendaten>(1, 502); break;
@@ -420,7 +406,7 @@ TEST_F(ObjektspeicherTest, EinfuegenInDerMitteVerschiebtGenauDieGenanntenFelder)
 
     for (const bool mitmerker : {false, true}) {
         SCOPED_TRACE(mitmerker ? "mit Merker" : "ohne Merker");
-        zuruecksetzen();
+        programmzustandzuruecksetzen();
         systemkerninitialisieren();
         for (std::size_t f = 0; f < felder.size(); ++f)
             for (int32_t p = 0; p <= 7; ++p)
@@ -572,7 +558,7 @@ TEST_F(ObjektspeicherTest, FehlgeschlageneVergroesserungFuehrtZurNotsicherung)
     EXPECT_EQ(speicher.undoschritt, 4);
     EXPECT_EQ(speicher.notsicherungerfolgt, 1);
     EXPECT_EQ(speicher.abbruch, 1);
-    EXPECT_EQ(fenster.geschlossen, 1);
+    EXPECT_EQ(protokoll.anzahl("hauptfensterschliessen"), 1);
 
     // Beyond the capacity nothing is written; the second failure only lowers
     // the undo step.
@@ -587,7 +573,7 @@ TEST_F(ObjektspeicherTest, FehlgeschlageneVergroesserungFuehrtZurNotsicherung)
     EXPECT_EQ(skript.meldungen().size(), 1u);
     EXPECT_EQ(geschrieben.size(), 1u);
     EXPECT_EQ(speicher.undoschritt, 2);
-    EXPECT_EQ(fenster.geschlossen, 1);
+    EXPECT_EQ(protokoll.anzahl("hauptfensterschliessen"), 1);
     ziel = nullptr;
 }
 
@@ -624,7 +610,7 @@ TEST_F(ObjektspeicherTest, NotsicherungsnameUndGemeldeterDatenfehler)
     EXPECT_EQ(speicher.geaendert, 0);
     EXPECT_EQ(speicher.abbruch, 1);
     EXPECT_EQ(schreibvorgaenge, 1);
-    EXPECT_EQ(fenster.geschlossen, 1);
+    EXPECT_EQ(protokoll.anzahl("hauptfensterschliessen"), 1);
 }
 
 // --- Accessors ---------------------------------------------------------------

@@ -25,6 +25,7 @@
 #include "layers/ansichten.h"
 #include "platform/zustandsanmeldung.h"
 #include "render/kurvenmaler.h"
+#include "gemeinsam/meldeprotokoll.h"
 #include "gemeinsam/punkt.h"
 
 namespace {
@@ -86,14 +87,6 @@ void punkteerwarten(const Ergebnis &ist, const std::vector<Punkt> &soll, double 
         EXPECT_TRUE(gefunden) << "unexpected point (" << p.x << ", " << p.y << ")";
     }
 }
-
-// Records the waits the finders ask of the main window.
-class Pausenattrappe : public Fortschrittsanzeige
-{
-public:
-    std::vector<int32_t> pausen;
-    void pause(int32_t millisekunden) override { pausen.push_back(millisekunden); }
-};
 
 // The points into the shared point buffer, for the polygon and spline creators.
 void puffern(const std::vector<Punkt> &punkte)
@@ -438,8 +431,8 @@ class BoegenTabelle : public SchnittfinderTest, public ::testing::WithParamInter
 TEST_P(BoegenTabelle, FindetDieSchnitte)
 {
     const Boegenfall &f = GetParam();
-    Pausenattrappe fenster;
-    meldewege().fortschritt = &fenster;
+    Meldeprotokoll fenster;
+    fenster.anmelden();
     const int32_t a = bogen(f.a.mitte, f.a.rx, f.a.ry, f.a.start, f.a.ende, f.a.dreh);
     const int32_t b = bogen(f.b.mitte, f.b.rx, f.b.ry, f.b.start, f.b.ende, f.b.dreh);
     global.schnittanzahl = 9;
@@ -447,7 +440,7 @@ TEST_P(BoegenTabelle, FindetDieSchnitte)
     const Ergebnis e = ergebnis();
     EXPECT_EQ(e.anzahl, static_cast<int32_t>(f.erwartet.size()));
     punkteerwarten(e, f.erwartet, 1e-9);
-    EXPECT_EQ(fenster.pausen, f.pause ? std::vector<int32_t>{10} : std::vector<int32_t>{});
+    EXPECT_EQ(fenster.zahlen("pause"), f.pause ? std::vector<int>{10} : std::vector<int>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(
