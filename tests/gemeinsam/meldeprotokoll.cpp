@@ -63,6 +63,14 @@ int Meldeprotokoll::letzte(std::string_view name, int sonst) const
     return werte.empty() ? sonst : werte.back();
 }
 
+QStringList Meldeprotokoll::argumente(std::string_view name) const
+{
+    for (auto a = aufrufe.rbegin(); a != aufrufe.rend(); ++a)
+        if (a->name == name)
+            return a->argumente;
+    return {};
+}
+
 std::vector<std::string> Meldeprotokoll::zeilen(const std::vector<std::string_view> &nur) const
 {
     std::vector<std::string> z;

@@ -61,6 +61,8 @@ public:
     QStringList texte(std::string_view name, int argument = 0) const;
     // The first argument of the method's last call as a number; 'sonst' when never called.
     int letzte(std::string_view name, int sonst = -1) const;
+    // All arguments of the method's last call; empty when never called.
+    QStringList argumente(std::string_view name) const;
     // Every call as its zeile(), in order; only the named methods when given.
     std::vector<std::string> zeilen(const std::vector<std::string_view> &nur = {}) const;
     bool enthaelt(std::string_view zeile) const;

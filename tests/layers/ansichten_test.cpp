@@ -7,32 +7,14 @@
 #include "kernel/speicher/meldewege.h"
 #include "layers/ansichten.h"
 #include "platform/zustandsanmeldung.h"
+#include "gemeinsam/zustandstest.h"
 
 namespace {
 
 // Counts the main-window services the view table asks for.
-class ZaehlendeOberflaeche : public Listenanzeige
-{
-public:
-    int reiterfuellen = 0;
-    int managerrefresh = 0;
-    void ansichtsreiterfuellen() override { ++reiterfuellen; }
-    void ansichtenmanageraktualisieren() override { ++managerrefresh; }
-};
-
-class AnsichtenTest : public ::testing::Test
+class AnsichtenTest : public Protokolltest
 {
 protected:
-    void SetUp() override
-    {
-        programmzustandzuruecksetzen();
-        meldewege().listen = &fake;
-    }
-    void TearDown() override
-    {
-        meldewegezuruecksetzen();
-        programmzustandzuruecksetzen();
-    }
 
     // Fills a slot with bytes that depend on the slot and the offset, and a name.
     static void fuellen(int slot)
@@ -48,8 +30,6 @@ protected:
         const auto *bytes = reinterpret_cast<const unsigned char *>(&ansichtstabelle.ansichten[slot]);
         return {bytes, bytes + sizeof(tansichtdaten)};
     }
-
-    ZaehlendeOberflaeche fake;
 };
 
 TEST(AnsichtsdatenTest, LayoutDesDateiblocks)
@@ -97,7 +77,7 @@ TEST_F(AnsichtenTest, AnsichtloeschenLeertNurNameUndZoom)
     EXPECT_EQ(bytesvon(5), vorher);
     EXPECT_EQ(bytesvon(6), nachbar);
     EXPECT_EQ(ansichtstabelle.ansichtsnamen[6], QStringLiteral("Ansicht 6"));
-    EXPECT_EQ(fake.reiterfuellen, 0);
+    EXPECT_EQ(protokoll.anzahl("ansichtsreiterfuellen"), 0);
 }
 
 TEST_F(AnsichtenTest, AnsichtloeschenAusserhalbDerTabelleAendertNichts)
@@ -130,17 +110,17 @@ TEST_F(AnsichtenTest, AnsichtenloeschenLaesstSlotNullUndUebrigeBytes)
         std::memcpy(erwartet.data() + offsetof(tansichtdaten, zoomfaktor), &null, sizeof null);
         EXPECT_EQ(bytesvon(n), erwartet) << n;
     }
-    EXPECT_EQ(fake.reiterfuellen, 1);
+    EXPECT_EQ(protokoll.anzahl("ansichtsreiterfuellen"), 1);
     // The view manager has never been shown: it is not refreshed.
-    EXPECT_EQ(fake.managerrefresh, 0);
+    EXPECT_EQ(protokoll.anzahl("ansichtenmanageraktualisieren"), 0);
 }
 
 TEST_F(AnsichtenTest, AnsichtenloeschenAktualisiertGezeigtenManager)
 {
     ansichtstabelle.ansichtenmanagergezeigt = 1;
     ansichtenloeschen();
-    EXPECT_EQ(fake.managerrefresh, 1);
-    EXPECT_EQ(fake.reiterfuellen, 1);
+    EXPECT_EQ(protokoll.anzahl("ansichtenmanageraktualisieren"), 1);
+    EXPECT_EQ(protokoll.anzahl("ansichtsreiterfuellen"), 1);
 }
 
 TEST_F(AnsichtenTest, TauschenTauschtGanzeSlotsUeberSlotNull)
