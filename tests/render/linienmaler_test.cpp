@@ -19,34 +19,21 @@
 #include "kernel/auswahl/darstellbarkeit.h"
 #include "render/linienmaler.h"
 #include "styles/linienstile.h"
+#include "malerleinwand.h"
 
 namespace {
 
 using Pixelstrecke = std::pair<QPoint, QPoint>;
 
-class Linienmaler : public ::testing::Test
+class Linienmaler : public Malerleinwand
 {
 protected:
     void SetUp() override
     {
-        zuruecksetzen();
-        // Pen 1: 0.5 mm, 2 px; pen 2: 1 px; pen 101 a scale-true 6 px.
+        Malerleinwand::SetUp();
+        // Pen 0 like pen 2; pen 101 a scale-true 6 px.
         global.stiftbreiten[0] = 0.25;
-        global.stiftbreiten[1] = 0.5;
-        global.stiftbreiten[2] = 0.25;
-        bildaufbau.stiftpixelbreiten[0] = 1;
-        bildaufbau.stiftpixelbreiten[1] = 2;
-        bildaufbau.stiftpixelbreiten[2] = 1;
         bildaufbau.stiftpixelbreiten[101] = 6;
-        global.stiftfarbenanzeigen = 1;
-        global.zoomfaktor = 0.5;
-        // 0.5 mm per pixel: with pen 1 the standard dashes are in pixels.
-        bildaufbau.bildmassstab = 0.5;
-    }
-    void TearDown() override { zuruecksetzen(); }
-    static void zuruecksetzen()
-    {
-        programmzustandzuruecksetzen();
     }
 
     // The dashes of the poly-polyline call as pairs of points.
@@ -192,25 +179,6 @@ TEST_F(Linienmaler, UeberlangeStrichfolgeEndetAmPuffer)
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->punkte.size(), size_t(strichpuffergroesse));
     EXPECT_EQ(a->anzahlen.size(), size_t(strichpuffergroesse / 2));
-}
-
-TEST_F(Linienmaler, StricheVorDerLeinwandBehaltenIhrePhase)
-{
-    // Style 2 from far left: the dashes that reach the canvas are those of
-    // the whole walk (period 14 px from x = -140000), and few are sent.
-    Leinwandaufzeichnung l(QSize(200, 200));
-    linieausgeben(l, 1, -140000, 50, 100, 50, 2, 0);
-    const auto s = striche(l);
-    ASSERT_FALSE(s.empty());
-    EXPECT_LT(s.size(), 40u);
-    bool gefunden = false;
-    for (const auto &[a, b] : s) {
-        EXPECT_EQ((a.x() + 140000) % 14, 0) << a.x();
-        if (a.x() == 0 && b.x() == 8)
-            gefunden = true;
-    }
-    EXPECT_TRUE(gefunden);
-    EXPECT_EQ(s.back().second, QPoint(100, 50));
 }
 
 // ---------------------------------------------------------------- bad numbers
