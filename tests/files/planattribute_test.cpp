@@ -14,15 +14,16 @@
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektfarben.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "gemeinsam/zustandstest.h"
 
 namespace {
 
-class Planattribute : public ::testing::Test
+class Planattribute : public Zustandstest
 {
 protected:
     void SetUp() override
     {
-        zuruecksetzen();
+        Zustandstest::SetUp();
         systemkerninitialisieren();
         speicher.undoschritt = 1;
         global.zoomfaktor = 1.0;
@@ -30,11 +31,6 @@ protected:
         global.aktivefolie = 1;
         global.schraffurkennzahl = QStringLiteral("12345678");
         planteilebenennen(3, 3);
-    }
-    void TearDown() override { zuruecksetzen(); }
-    static void zuruecksetzen()
-    {
-        planzeichnung::zustandleeren();
     }
 
     // Layers 1..planteile named, each with sub-layers 1..folien.

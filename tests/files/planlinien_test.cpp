@@ -16,15 +16,16 @@
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektfarben.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "gemeinsam/zustandstest.h"
 
 namespace {
 
-class Planlinien : public ::testing::Test
+class Planlinien : public Zustandstest
 {
 protected:
     void SetUp() override
     {
-        zuruecksetzen();
+        Zustandstest::SetUp();
         systemkerninitialisieren();
         speicher.undoschritt = 1;
         global.zoomfaktor = 1.0;
@@ -35,11 +36,6 @@ protected:
         global.schraffurkennzahl = QStringLiteral("12345678");
         global.linienstil = 1;
         global.stift = 1;
-    }
-    void TearDown() override { zuruecksetzen(); }
-    static void zuruecksetzen()
-    {
-        planzeichnung::zustandleeren();
     }
 
     static void lesen(const QByteArray &bytes, const char *signatur = signaturzei01, uint16_t unterversion = 11,

@@ -31,12 +31,6 @@ namespace {
 class Symboldatei : public Planzeichnung
 {
 protected:
-    void SetUp() override
-    {
-        Planzeichnung::SetUp();
-        symboldatei = TSymboldatei{};
-        stiftzuordnung = TStiftzuordnung{};
-    }
     void TearDown() override
     {
         programmzustandzuruecksetzen();

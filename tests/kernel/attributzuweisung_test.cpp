@@ -19,11 +19,6 @@ namespace {
 class AttributzuweisungTest : public Auswahlzeichnung
 {
 protected:
-    void SetUp() override
-    {
-        Auswahlzeichnung::SetUp();
-        attributzuweisung = TAttributzuweisung{};
-    }
     void neu()
     {
         TearDown();

@@ -41,9 +41,6 @@ protected:
     void SetUp() override
     {
         Auswahlzeichnung::SetUp();
-        massvorgaben = TMassvorgaben{};
-        massstatus = TMassstatus{};
-        bemassung = TBemassung{};
         global.zeichenflaechenbreite = 1000;
         global.zeichenflaechenhoehe = 1000;
     }

@@ -26,7 +26,6 @@ protected:
     void SetUp() override
     {
         Auswahlzeichnung::SetUp();
-        doppelteentfernen = TDoppelteentfernen{};
         global.undotiefe = 50;
         speicher.undomaximum = 1;
     }

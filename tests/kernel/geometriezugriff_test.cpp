@@ -17,24 +17,17 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "layers/ansichten.h"
 #include "platform/zustandsanmeldung.h"
+#include "gemeinsam/zustandstest.h"
 
 namespace {
 
-class GeometriezugriffTest : public ::testing::Test
+class GeometriezugriffTest : public Zustandstest
 {
 protected:
     void SetUp() override
     {
-        zuruecksetzen();
+        Zustandstest::SetUp();
         systemkerninitialisieren();
-    }
-    void TearDown() override
-    {
-        zuruecksetzen();
-    }
-    static void zuruecksetzen()
-    {
-        programmzustandzuruecksetzen();
     }
 
     // A new live entry of the kind with an empty record.

@@ -15,6 +15,7 @@
 #include "layers/ansichten.h"
 #include "platform/zustandsanmeldung.h"
 #include "gemeinsam/punkt.h"
+#include "gemeinsam/zustandstest.h"
 
 namespace kreisdreipunkte_test {
 namespace {
@@ -27,15 +28,9 @@ Punkt aufkreis(Punkt c, double r, double winkel)
     return {c.x + r * std::cos(a), c.y - r * std::sin(a)};
 }
 
-class KreisdreipunkteTest : public ::testing::Test
+class KreisdreipunkteTest : public Zustandstest
 {
 protected:
-    void SetUp() override { zuruecksetzen(); }
-    void TearDown() override { zuruecksetzen(); }
-    static void zuruecksetzen()
-    {
-        programmzustandzuruecksetzen();
-    }
     // A store ready for new objects, with a zoom and a scroll origin so that
     // the conversion to window pixels and back is exercised.
     static void speicherbereit()

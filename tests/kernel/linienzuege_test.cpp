@@ -15,6 +15,7 @@
 #include "kernel/speicher/undo.h"
 #include "platform/meldung.h"
 #include "platform/zustandsanmeldung.h"
+#include "gemeinsam/zustandstest.h"
 
 namespace {
 
@@ -27,12 +28,12 @@ struct Eintrag
 };
 using Punkte = std::vector<std::pair<double, double>>;
 
-class LinienzuegeTest : public ::testing::Test
+class LinienzuegeTest : public Zustandstest
 {
 protected:
     void SetUp() override
     {
-        zuruecksetzen();
+        Zustandstest::SetUp();
         systemkerninitialisieren();
         // Window and drawing differ, so that a mix-up of the two shows.
         global.zoomfaktor = 2.0;
@@ -45,11 +46,6 @@ protected:
         global.linienstil = 2;
         global.aktiverplanteil = 7;
         global.aktivefolie = 3;
-    }
-    void TearDown() override { zuruecksetzen(); }
-    static void zuruecksetzen()
-    {
-        programmzustandzuruecksetzen();
     }
 
     static void stempeln(int32_t p)

@@ -20,7 +20,6 @@ protected:
     void SetUp() override
     {
         Auswahlzeichnung::SetUp();
-        systemtexte = TSystemtexte{};
         LoadSystemTexts();
         // The source: a line from (0, 0) to (10, 0), selected.
         linie(1, 0, 0, 10, 0);

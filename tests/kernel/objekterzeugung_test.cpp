@@ -11,15 +11,16 @@
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/zustandsanmeldung.h"
+#include "gemeinsam/zustandstest.h"
 
 namespace {
 
-class ObjekterzeugungTest : public ::testing::Test
+class ObjekterzeugungTest : public Zustandstest
 {
 protected:
     void SetUp() override
     {
-        zuruecksetzen();
+        Zustandstest::SetUp();
         systemkerninitialisieren();
         global.zoomfaktor = 2.0;
         speicher.ursprungx = 100;
@@ -28,11 +29,6 @@ protected:
         global.linienstil = 3;
         global.aktivefolie = 4;
         global.aktiverplanteil = 5;
-    }
-    void TearDown() override { zuruecksetzen(); }
-    static void zuruecksetzen()
-    {
-        programmzustandzuruecksetzen();
     }
     static void punktesetzen(std::initializer_list<std::pair<double, double>> punkte)
     {

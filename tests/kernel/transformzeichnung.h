@@ -23,8 +23,6 @@ protected:
     void SetUp() override
     {
         Auswahlzeichnung::SetUp();
-        verschieben = TVerschieben{};
-        drehen = TDrehen{};
         global.undotiefe = 50;
         global.funktion = 5;
         speicher.undomaximum = 1;
