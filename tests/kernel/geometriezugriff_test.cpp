@@ -18,6 +18,7 @@
 #include "layers/ansichten.h"
 #include "platform/zustandsanmeldung.h"
 #include "gemeinsam/zustandstest.h"
+#include "gemeinsam/zeichnungsbau.h"
 
 namespace {
 
@@ -35,9 +36,7 @@ protected:
     {
         R *record = neuereintrag<R>(typ, false, false);
         EXPECT_NE(record, nullptr);
-        position = speicher.objektanzahl;
-        erstellschrittsetzen(position, speicher.undoschritt);
-        tauschschrittsetzen(position, 0);
+        position = Zeichnungsbau::gestempelt(speicher.objektanzahl);
         return *record;
     }
     static Tpolygondaten &neuespolygon(uint8_t typ, int32_t &position, int punkte)

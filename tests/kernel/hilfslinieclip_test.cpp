@@ -19,6 +19,7 @@
 #include "platform/feld.h"
 #include "platform/zustandsanmeldung.h"
 #include "gemeinsam/zustandstest.h"
+#include "gemeinsam/zeichnungsbau.h"
 
 namespace {
 
@@ -67,9 +68,7 @@ protected:
         EXPECT_GT(p, 0);
         planteilsetzen(p, planteil);
         foliesetzen(p, folie);
-        erstellschrittsetzen(p, speicher.undoschritt);
-        tauschschrittsetzen(p, 0);
-        return p;
+        return Zeichnungsbau::gestempelt(p);
     }
 };
 

@@ -12,6 +12,7 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/zustandsanmeldung.h"
 #include "gemeinsam/zustandstest.h"
+#include "gemeinsam/zeichnungsbau.h"
 
 namespace {
 
@@ -43,10 +44,7 @@ protected:
     // A stamped line as a caller makes it.
     static int32_t liniestempeln(double x = 0)
     {
-        const int32_t p = linieerzeugen(1, 0, x, 0, x + 1, 0, 0);
-        erstellschrittsetzen(p, speicher.undoschritt);
-        tauschschrittsetzen(p, 0);
-        return p;
+        return Zeichnungsbau::gestempelt(linieerzeugen(1, 0, x, 0, x + 1, 0, 0));
     }
 };
 

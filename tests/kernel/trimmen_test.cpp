@@ -759,11 +759,9 @@ void schnittevorgeben(int32_t anzahl, Punkt s1, Punkt s2)
 
 void vorbereitenzweilinien(bool beide)
 {
-    linieerzeugen(0, 0, 100, 100, 200, 100, 0);
-    const int32_t a = linieerzeugen(0, 0, 0, 0, 10, 0, 0);
-    const int32_t b = linieerzeugen(0, 0, 5, -5, 5, 5, 0);
-    for (int32_t p = 1; p <= speicher.objektanzahl; ++p)
-        erstellschrittsetzen(p, speicher.undoschritt);
+    Zeichnungsbau::linie({100, 100}, {200, 100});
+    const int32_t a = Zeichnungsbau::linie({0, 0}, {10, 0});
+    const int32_t b = Zeichnungsbau::linie({5, -5}, {5, 5});
     trimmen.beidetrimmen = beide ? 1 : 0;
     global.gewaehltesobjekt = a, global.zweitesobjekt = b;
     global.klickpunkt1x = 2, global.klickpunkt1y = 0;
@@ -772,9 +770,8 @@ void vorbereitenzweilinien(bool beide)
 
 void vorbereitenlinieundzweites(int32_t zweites)
 {
-    const int32_t a = linieerzeugen(0, 0, -20, 0, 20, 0, 0);
-    erstellschrittsetzen(a, speicher.undoschritt);
-    erstellschrittsetzen(zweites, speicher.undoschritt);
+    const int32_t a = Zeichnungsbau::linie({-20, 0}, {20, 0});
+    Zeichnungsbau::gestempelt(zweites);
     global.gewaehltesobjekt = a, global.zweitesobjekt = zweites;
     global.klickpunkt1x = 15, global.klickpunkt1y = 0;
     schnittevorgeben(2, {-10, 0}, {10, 0});
@@ -782,10 +779,8 @@ void vorbereitenlinieundzweites(int32_t zweites)
 
 void vorbereitenkreise()
 {
-    const int32_t a = bogenerzeugen(0, 0, 0, 0, 10, 10, 0, 0, 0, 0);
-    const int32_t b = bogenerzeugen(0, 0, 10, 0, 10, 10, 0, 0, 0, 0);
-    erstellschrittsetzen(a, speicher.undoschritt);
-    erstellschrittsetzen(b, speicher.undoschritt);
+    const int32_t a = Zeichnungsbau::kreis({0, 0}, 10);
+    const int32_t b = Zeichnungsbau::kreis({10, 0}, 10);
     trimmen.kreisebeidetrimmen = 1;
     global.gewaehltesobjekt = a, global.zweitesobjekt = b;
     global.klickpunkt1x = -10, global.klickpunkt1y = 0;
@@ -795,10 +790,8 @@ void vorbereitenkreise()
 
 void vorbereitenkreisanlinie()
 {
-    const int32_t l = linieerzeugen(0, 0, 5, -20, 5, 20, 0);
-    const int32_t a = bogenerzeugen(0, 0, 0, 0, 10, 10, 0, 180, 0, 0);
-    erstellschrittsetzen(l, speicher.undoschritt);
-    erstellschrittsetzen(a, speicher.undoschritt);
+    const int32_t l = Zeichnungsbau::linie({5, -20}, {5, 20});
+    const int32_t a = Zeichnungsbau::bogen({0, 0}, 10, 10, 0, 180);
     global.gewaehltesobjekt = a, global.zweitesobjekt = l;
     const Punkt k = aufkreis({0, 0}, 10, 30);
     global.klickpunkt1x = k.x, global.klickpunkt1y = k.y;
