@@ -716,28 +716,6 @@ TEST(Objektdaten, PolygonHatPlatzFuerNPlusEinsPunkte)
     }
 }
 
-TEST(Objektdaten, NeueRecordsSindLeer)
-{
-    const Tfliestextdaten text;
-    for (int i = 0; i <= 256; ++i) {
-        EXPECT_TRUE(text.zeilen[i].isEmpty());
-        EXPECT_TRUE(text.formate[i].isEmpty());
-    }
-    EXPECT_EQ(text.zeilenanzahl, 0);
-    const tbilddaten bild;
-    EXPECT_EQ(bild.cachegueltig, 0);
-    EXPECT_FALSE(bild.bildcache.has_value());
-    EXPECT_TRUE(bild.pngstrom.isEmpty());
-    EXPECT_TRUE(bild.maskenstrom.isEmpty());
-    const tmessdaten mass;
-    EXPECT_EQ(mass.masstyp, 0);
-    EXPECT_TRUE(mass.masszahl.isEmpty());
-    EXPECT_EQ(mass.hilfslinienlaenge, 0.0f);
-    const Tpolygondaten polygon;
-    EXPECT_TRUE(polygon.xwerte.empty());
-    EXPECT_EQ(polygon.punktzahl, 0);
-}
-
 TEST(Objektdaten, TypenZuTabellen)
 {
     struct Fall

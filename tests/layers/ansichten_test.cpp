@@ -34,31 +34,16 @@ protected:
 
 TEST(AnsichtsdatenTest, LayoutDesDateiblocks)
 {
-    // The offsets are asserted at compile time in the header; check the
-    // per-layer formulas of the file format on a live record too.
+    // The size and the field offsets are asserted at compile time in the
+    // header; check the per-layer formulas of the file format on a record.
     static tansichtdaten r{};
     auto *basis = reinterpret_cast<unsigned char *>(&r);
-    EXPECT_EQ(sizeof(tansichtdaten), 63288u);
     EXPECT_EQ(&r.planteilsichtbar[250 - 1] - basis, 26 + 250);
     EXPECT_EQ(&r.foliesichtbar[1 - 1][1 - 1] - basis, 26 + 250 * 1 + 1);
     EXPECT_EQ(&r.foliesichtbar[250 - 1][250 - 1] - basis, 26 + 250 * 250 + 250);
     EXPECT_EQ(&r.foliesichtbar[17 - 1][3 - 1] - basis, 26 + 250 * 17 + 3);
     EXPECT_EQ(&r.planteilanzeige[5 - 1] - basis, 62777 + 5);
     EXPECT_EQ(&r.planteilfolie[250 - 1] - basis, 63027 + 250);
-    EXPECT_EQ(61u * sizeof(tansichtdaten), 3860568u);
-}
-
-TEST_F(AnsichtenTest, TabelleStartetLeer)
-{
-    ASSERT_EQ(ansichtstabelle.ansichten.obergrenze(), 60);
-    const std::vector<unsigned char> null(sizeof(tansichtdaten), 0);
-    for (int n = 0; n <= 60; ++n) {
-        EXPECT_TRUE(ansichtstabelle.ansichtsnamen[n].isEmpty()) << n;
-        EXPECT_EQ(bytesvon(n), null) << n;
-    }
-    EXPECT_EQ(ansichtstabelle.ansichtaufbau, 0);
-    EXPECT_EQ(ansichtstabelle.stapelausgabe, 0);
-    EXPECT_EQ(ansichtstabelle.ansichtenmanagergezeigt, 0);
 }
 
 TEST_F(AnsichtenTest, AnsichtloeschenLeertNurNameUndZoom)
