@@ -14,21 +14,16 @@
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektfarben.h"
 #include "kernel/speicher/objektspeicher.h"
-#include "gemeinsam/zustandstest.h"
+#include "gemeinsam/zeichnungsbau.h"
 
 namespace {
 
-class Planattribute : public Zustandstest
+class Planattribute : public Zeichnungstest
 {
 protected:
     void SetUp() override
     {
-        Zustandstest::SetUp();
-        systemkerninitialisieren();
-        speicher.undoschritt = 1;
-        global.zoomfaktor = 1.0;
-        global.aktiverplanteil = 1;
-        global.aktivefolie = 1;
+        Zeichnungstest::SetUp();
         global.schraffurkennzahl = QStringLiteral("12345678");
         planteilebenennen(3, 3);
     }

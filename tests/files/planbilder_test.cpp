@@ -17,7 +17,7 @@
 #include "kernel/speicher/objektkopien.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/meldung.h"
-#include "gemeinsam/zustandstest.h"
+#include "gemeinsam/zeichnungsbau.h"
 
 namespace {
 
@@ -39,20 +39,11 @@ QByteArray bmpstrom(const QImage &bild)
     return bmp;
 }
 
-class Planbilder : public Zustandstest
+class Planbilder : public Zeichnungstest
 {
 protected:
     Meldungsskript skript;
 
-    void SetUp() override
-    {
-        Zustandstest::SetUp();
-        systemkerninitialisieren();
-        speicher.undoschritt = 1;
-        global.zoomfaktor = 1.0;
-        global.aktiverplanteil = 1;
-        global.aktivefolie = 1;
-    }
     static void leeren()
     {
         speicher = TObjektspeicher{};

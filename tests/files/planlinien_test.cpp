@@ -16,21 +16,16 @@
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektfarben.h"
 #include "kernel/speicher/objektspeicher.h"
-#include "gemeinsam/zustandstest.h"
+#include "gemeinsam/zeichnungsbau.h"
 
 namespace {
 
-class Planlinien : public Zustandstest
+class Planlinien : public Zeichnungstest
 {
 protected:
     void SetUp() override
     {
-        Zustandstest::SetUp();
-        systemkerninitialisieren();
-        speicher.undoschritt = 1;
-        global.zoomfaktor = 1.0;
-        global.aktiverplanteil = 1;
-        global.aktivefolie = 1;
+        Zeichnungstest::SetUp();
         global.planteilnamen[1] = QStringLiteral("Ebene 1");
         global.folienamen[folienindex(1, 1)] = QStringLiteral("Unterebene 1");
         global.schraffurkennzahl = QStringLiteral("12345678");

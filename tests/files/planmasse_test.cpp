@@ -13,23 +13,18 @@
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/meldung.h"
-#include "gemeinsam/zustandstest.h"
+#include "gemeinsam/zeichnungsbau.h"
 
 namespace {
 
-class Planmasse : public Zustandstest
+class Planmasse : public Zeichnungstest
 {
 protected:
     Meldungsskript skript;
 
     void SetUp() override
     {
-        Zustandstest::SetUp();
-        systemkerninitialisieren();
-        speicher.undoschritt = 1;
-        global.zoomfaktor = 1.0;
-        global.aktiverplanteil = 1;
-        global.aktivefolie = 1;
+        Zeichnungstest::SetUp();
         global.farbe = 255;
     }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "gemeinsam/punkt.h"
+#include "gemeinsam/zustandstest.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
 
@@ -70,4 +71,21 @@ struct Zeichnungsbau
     static int32_t letztes() { return speicher.objektanzahl; }
     static int32_t gruppenanfang(const QString &name);
     static int32_t gruppenende();
+};
+
+// Base of the tests that put objects into an empty drawing: the full reset,
+// the store initialised in undo step 1, zoom 1 (window pixels are drawing
+// units), layer 1 and sub-layer 1 active.
+class Zeichnungstest : public Zustandstest
+{
+protected:
+    void SetUp() override
+    {
+        Zustandstest::SetUp();
+        systemkerninitialisieren();
+        speicher.undoschritt = 1;
+        global.zoomfaktor = 1.0;
+        global.aktiverplanteil = 1;
+        global.aktivefolie = 1;
+    }
 };
