@@ -9,39 +9,15 @@
 #include "files/plandatei.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
+#include "gemeinsam/zustandstest.h"
 #include "layers/ansichten.h"
 #include "planzeichnung.h"
 
 namespace {
 
-struct Ansichtenprotokoll : Listenanzeige
-{
-    int reiter = 0;
-    int manager = 0;
-    void ansichtsreiterfuellen() override { ++reiter; }
-    void ansichtenmanageraktualisieren() override { ++manager; }
-};
-
-class PlanansichtenTest : public ::testing::Test
+class PlanansichtenTest : public Protokolltest
 {
 protected:
-    Ansichtenprotokoll protokoll;
-
-    void SetUp() override
-    {
-        zuruecksetzen();
-        meldewege().listen = &protokoll;
-    }
-    void TearDown() override
-    {
-        meldewegezuruecksetzen();
-        zuruecksetzen();
-    }
-    static void zuruecksetzen()
-    {
-        planzeichnung::zustandleeren();
-    }
-
     // A slot with distinct values in every field the compact block carries,
     // and in layer 70 which only the full block carries.
     static void ansichtanlegen(int slot, const QString &name, double zoom)
@@ -106,7 +82,7 @@ TEST_F(PlanansichtenTest, KompakteOderVolleFormNachSchalter)
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.kennzeichen);
-        zuruecksetzen();
+        programmzustandzuruecksetzen();
         ansichtanlegen(1, QStringLiteral("A"), 1.5);
         plaspeichern.ansichtenvoll = f.voll;
         plaansichtenschreiben();
@@ -177,8 +153,8 @@ TEST_F(PlanansichtenTest, KompakteAnsichtUeberlebtSpeichernUndLaden)
     EXPECT_EQ(a.planteilsichtbar[99], 1);      // layer 100 untouched
     EXPECT_EQ(a.linienstilanzeige, 0);         // "5" after "Q"
     EXPECT_EQ(global.aktuellesblatt, 2);
-    EXPECT_GE(protokoll.reiter, 1);
-    EXPECT_EQ(protokoll.manager, 1);
+    EXPECT_GE(protokoll.anzahl("ansichtsreiterfuellen"), 1);
+    EXPECT_EQ(protokoll.anzahl("ansichtenmanageraktualisieren"), 1);
 }
 
 TEST_F(PlanansichtenTest, VolleAnsichtGibtDieselbenBytesWieder)
@@ -275,7 +251,7 @@ TEST_F(PlanansichtenTest, BeschaedigteRecordsAendernKeinenSlot)
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.was);
-        zuruecksetzen();
+        programmzustandzuruecksetzen();
         Planschreiber s;
         s.u8('4');
         s.kurztext(QStringLiteral("Neu"));
@@ -314,7 +290,7 @@ TEST_F(PlanansichtenTest, EndmarkeNurInGerahmtenDateien)
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.signatur);
-        zuruecksetzen();
+        programmzustandzuruecksetzen();
         Planschreiber s;
         s.u8('4');
         s.kurztext(QStringLiteral("X"));

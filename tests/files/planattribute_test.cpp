@@ -14,27 +14,18 @@
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektfarben.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "gemeinsam/zeichnungsbau.h"
 
 namespace {
 
-class Planattribute : public ::testing::Test
+class Planattribute : public Zeichnungstest
 {
 protected:
     void SetUp() override
     {
-        zuruecksetzen();
-        systemkerninitialisieren();
-        speicher.undoschritt = 1;
-        global.zoomfaktor = 1.0;
-        global.aktiverplanteil = 1;
-        global.aktivefolie = 1;
+        Zeichnungstest::SetUp();
         global.schraffurkennzahl = QStringLiteral("12345678");
         planteilebenennen(3, 3);
-    }
-    void TearDown() override { zuruecksetzen(); }
-    static void zuruecksetzen()
-    {
-        planzeichnung::zustandleeren();
     }
 
     // Layers 1..planteile named, each with sub-layers 1..folien.

@@ -17,6 +17,7 @@
 #include "kernel/speicher/objektkopien.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/meldung.h"
+#include "gemeinsam/zeichnungsbau.h"
 
 namespace {
 
@@ -38,25 +39,11 @@ QByteArray bmpstrom(const QImage &bild)
     return bmp;
 }
 
-class Planbilder : public ::testing::Test
+class Planbilder : public Zeichnungstest
 {
 protected:
     Meldungsskript skript;
 
-    void SetUp() override
-    {
-        zuruecksetzen();
-        systemkerninitialisieren();
-        speicher.undoschritt = 1;
-        global.zoomfaktor = 1.0;
-        global.aktiverplanteil = 1;
-        global.aktivefolie = 1;
-    }
-    void TearDown() override { zuruecksetzen(); }
-    static void zuruecksetzen()
-    {
-        planzeichnung::zustandleeren();
-    }
     static void leeren()
     {
         speicher = TObjektspeicher{};

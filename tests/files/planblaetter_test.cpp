@@ -11,48 +11,14 @@
 #include "files/plandatei.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
+#include "gemeinsam/zustandstest.h"
 
 namespace {
 
 // Records the sheet menu calls in order.
-struct Blattprotokoll : Befehlszustand
-{
-    struct Eintrag
-    {
-        int blatt;
-        QString beschriftung;
-        bool sichtbar;
-    };
-    std::vector<Eintrag> eintraege;
-    std::vector<std::pair<int, bool>> markierungen;
-    int befehle = 0;
-    void blattmenueeintragsetzen(int blatt, const QString &beschriftung, bool sichtbar) override
-    {
-        eintraege.push_back({blatt, beschriftung, sichtbar});
-    }
-    void blattmenuemarkieren(int blatt, bool markiert) override { markierungen.emplace_back(blatt, markiert); }
-    void blattbefehleaktivieren() override { ++befehle; }
-};
-
-class PlanblaetterTest : public ::testing::Test
+class PlanblaetterTest : public Protokolltest
 {
 protected:
-    Blattprotokoll protokoll;
-
-    void SetUp() override
-    {
-        zuruecksetzen();
-        meldewege().befehle = &protokoll;
-    }
-    void TearDown() override
-    {
-        meldewegezuruecksetzen();
-        zuruecksetzen();
-    }
-    static void zuruecksetzen()
-    {
-        planzeichnung::zustandleeren();
-    }
     // Sets the stream to the bytes (tag first) and consumes the tag.
     static void beginnen(const QByteArray &daten, const char *signatur = signaturzei01)
     {
@@ -109,16 +75,17 @@ TEST_F(PlanblaetterTest, DreiBlaetterMitBeschriftungUndMenue)
         EXPECT_EQ(global.blattnamen[d], vorher[d - 1].first);
         EXPECT_EQ(global.blatttabelle[d], vorher[d - 1].second);
     }
-    ASSERT_EQ(protokoll.eintraege.size(), 3u);
-    EXPECT_EQ(protokoll.eintraege[0].beschriftung, QStringLiteral("Grundriss     420 * 297"));
-    EXPECT_EQ(protokoll.eintraege[2].beschriftung, QStringLiteral("Ansicht Süd     594 * 420"));
-    for (const auto &e : protokoll.eintraege)
-        EXPECT_TRUE(e.sichtbar);
+    const QStringList beschriftungen = protokoll.texte("blattmenueeintragsetzen", 1);
+    ASSERT_EQ(beschriftungen.size(), 3);
+    EXPECT_EQ(beschriftungen[0], QStringLiteral("Grundriss     420 * 297"));
+    EXPECT_EQ(beschriftungen[2], QStringLiteral("Ansicht Süd     594 * 420"));
+    EXPECT_EQ(protokoll.zahlen("blattmenueeintragsetzen", 2), (std::vector<int>{1, 1, 1})); // all visible
     // Every entry unchecked, then the current one checked.
-    ASSERT_FALSE(protokoll.markierungen.empty());
-    EXPECT_EQ(protokoll.markierungen.back(), std::make_pair(2, true));
-    EXPECT_EQ(std::count(protokoll.markierungen.begin(), protokoll.markierungen.end(), std::make_pair(2, false)), 1);
-    EXPECT_EQ(protokoll.befehle, 1);
+    const std::vector<std::string> markierungen = protokoll.zeilen({"blattmenuemarkieren"});
+    ASSERT_FALSE(markierungen.empty());
+    EXPECT_EQ(markierungen.back(), "blattmenuemarkieren 2 1");
+    EXPECT_EQ(std::count(markierungen.begin(), markierungen.end(), "blattmenuemarkieren 2 0"), 1);
+    EXPECT_EQ(protokoll.anzahl("blattbefehleaktivieren"), 1);
 
     // Writing again gives the same bytes.
     plaspeichern = TPlanspeichern{};
@@ -132,10 +99,9 @@ TEST_F(PlanblaetterTest, EinBlattUndAktuellesBlattNull)
     plablaetterlesen();
     EXPECT_EQ(global.blattanzahl, 1);
     EXPECT_EQ(global.aktuellesblatt, 1);
-    ASSERT_EQ(protokoll.eintraege.size(), 1u);
-    EXPECT_FALSE(protokoll.eintraege[0].sichtbar);
-    EXPECT_EQ(protokoll.befehle, 0);
-    EXPECT_EQ(protokoll.markierungen.back(), std::make_pair(1, true));
+    EXPECT_EQ(protokoll.zahlen("blattmenueeintragsetzen", 2), std::vector<int>{0}); // one entry, hidden
+    EXPECT_EQ(protokoll.anzahl("blattbefehleaktivieren"), 0);
+    EXPECT_EQ(protokoll.zeilen({"blattmenuemarkieren"}).back(), "blattmenuemarkieren 1 1");
 }
 
 TEST_F(PlanblaetterTest, LeererBlattnameBleibtLeer)
@@ -145,7 +111,7 @@ TEST_F(PlanblaetterTest, LeererBlattnameBleibtLeer)
     plablaetterlesen();
     EXPECT_EQ(global.blattnamen[1], QStringLiteral("Erstes"));
     EXPECT_TRUE(global.blattnamen[2].isEmpty());
-    EXPECT_EQ(protokoll.eintraege[1].beschriftung, QStringLiteral("     2 * 2"));
+    EXPECT_EQ(protokoll.texte("blattmenueeintragsetzen", 1).value(1), QStringLiteral("     2 * 2"));
 }
 
 TEST_F(PlanblaetterTest, ZuVieleBlaetterOderFalschesAktuellesBlattAendernNichts)
@@ -159,8 +125,8 @@ TEST_F(PlanblaetterTest, ZuVieleBlaetterOderFalschesAktuellesBlattAendernNichts)
     const Fall faelle[] = {{"129 Blaetter", 129, 1}, {"aktuelles Blatt 200", 2, 200}};
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.was);
-        zuruecksetzen();
-        protokoll = Blattprotokoll{};
+        programmzustandzuruecksetzen();
+        protokoll.aufrufe.clear();
         global.blattanzahl = 2;
         global.blattnamen[1] = QStringLiteral("bleibt");
         global.aktuellesblatt = 2;
@@ -172,7 +138,7 @@ TEST_F(PlanblaetterTest, ZuVieleBlaetterOderFalschesAktuellesBlattAendernNichts)
         EXPECT_EQ(global.blattanzahl, 2);
         EXPECT_EQ(global.aktuellesblatt, 2);
         EXPECT_EQ(global.blattnamen[1], QStringLiteral("bleibt"));
-        EXPECT_TRUE(protokoll.eintraege.empty());
+        EXPECT_EQ(protokoll.anzahl("blattmenueeintragsetzen"), 0);
     }
 }
 
@@ -262,7 +228,7 @@ TEST_F(PlanblaetterTest, EinheitenUndEndmarke)
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.was);
-        zuruecksetzen();
+        programmzustandzuruecksetzen();
         global.planteileinheit[1] = 2;
         plandatei.einfuegemodus = f.einfuegen;
         plandatei.planteilversatz = 5;

@@ -16,6 +16,7 @@
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/ordner.h"
+#include "gemeinsam/zustandstest.h"
 
 namespace {
 
@@ -53,14 +54,14 @@ QByteArray record(const QString &name, const QByteArray &inhalt, bool endmarke =
     return s.daten();
 }
 
-class Planeingebettet : public ::testing::Test
+class Planeingebettet : public Zustandstest
 {
 protected:
     std::unique_ptr<QTemporaryDir> wurzel;
 
     void SetUp() override
     {
-        zuruecksetzen();
+        Zustandstest::SetUp();
         wurzel = std::make_unique<QTemporaryDir>();
         ASSERT_TRUE(wurzel->isValid());
         installation(QStringLiteral("A"), QStringLiteral("11111111"));
@@ -69,10 +70,6 @@ protected:
     {
         zuruecksetzen();
         wurzel.reset();
-    }
-    static void zuruecksetzen()
-    {
-        planzeichnung::zustandleeren();
     }
 
     QString ordner(const QString &installation, const char *teil) const

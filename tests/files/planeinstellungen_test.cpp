@@ -13,41 +13,14 @@
 #include "kernel/bemassung/bemassung.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
+#include "gemeinsam/zustandstest.h"
 #include "styles/linienstile.h"
 
 namespace {
 
-struct Einstellungsprotokoll : Befehlszustand, Listenanzeige, Zeichnungsanzeige
-{
-    int palette = 0;
-    int vorschauen = 0;
-    int heftrand = -1;
-    void palettezeichnen() override { ++palette; }
-    void linienstilvorschauenzeichnen() override { ++vorschauen; }
-    void heftrandmenuesetzen(bool an) override { heftrand = an ? 1 : 0; }
-};
-
-class PlaneinstellungenTest : public ::testing::Test
+class PlaneinstellungenTest : public Protokolltest
 {
 protected:
-    Einstellungsprotokoll protokoll;
-
-    void SetUp() override
-    {
-        zuruecksetzen();
-        meldewege().befehle = &protokoll;
-        meldewege().listen = &protokoll;
-        meldewege().zeichnung = &protokoll;
-    }
-    void TearDown() override
-    {
-        meldewegezuruecksetzen();
-        zuruecksetzen();
-    }
-    static void zuruecksetzen()
-    {
-        planzeichnung::zustandleeren();
-    }
     static void beginnen(const QByteArray &daten, uint16_t unterversion = 11)
     {
         plaladen.strom.datensetzen(daten);
@@ -127,7 +100,7 @@ TEST_F(PlaneinstellungenTest, AllesUeberlebtSpeichernUndLaden)
     allesschreiben();
     const QByteArray datei = plaspeichern.strom.daten();
 
-    zuruecksetzen();
+    programmzustandzuruecksetzen();
     beginnen(datei);
     allelesen();
     EXPECT_EQ(plaladen.plalesefehler, 0);
@@ -135,7 +108,7 @@ TEST_F(PlaneinstellungenTest, AllesUeberlebtSpeichernUndLaden)
     EXPECT_EQ(massvorgaben.kotengroesse, 6.5);
     EXPECT_EQ(plaladen.kotengroessezurueck, 6.5);
     EXPECT_EQ(global.heftrand, 1);
-    EXPECT_EQ(protokoll.heftrand, 1);
+    EXPECT_EQ(protokoll.letzte("heftrandmenuesetzen"), 1);
     EXPECT_EQ(global.nullpunkty, -277.5);
     EXPECT_EQ(global.rasterursprungx, 3.125);
     EXPECT_EQ(global.rasterwinkel, 15.5f);
@@ -154,8 +127,8 @@ TEST_F(PlaneinstellungenTest, AllesUeberlebtSpeichernUndLaden)
     EXPECT_EQ(global.zusatzfaktoren[5], 6.0);
     EXPECT_EQ(global.zusatzmasse[1], 10.0);
     EXPECT_EQ(global.zusatzmasse[3], 9.0);
-    EXPECT_EQ(protokoll.palette, 1);
-    EXPECT_EQ(protokoll.vorschauen, 2);
+    EXPECT_EQ(protokoll.anzahl("palettezeichnen"), 1);
+    EXPECT_EQ(protokoll.anzahl("linienstilvorschauenzeichnen"), 2);
 
     // Writing the loaded state again gives the same bytes.
     plaspeichern = TPlanspeichern{};
@@ -246,7 +219,7 @@ TEST_F(PlaneinstellungenTest, DritterMusternameLeerBehaeltDenNamen)
     plalinienmusterschreiben();
     const QByteArray datei = plaspeichern.strom.daten();
 
-    zuruecksetzen();
+    programmzustandzuruecksetzen();
     global.linienmusternamen[3] = QStringLiteral("Eigenes");
     beginnen(datei);
     allelesen();
@@ -279,7 +252,7 @@ TEST_F(PlaneinstellungenTest, SchalterbytesVonHNachUnterversion)
     const Fall faelle[] = {{10, &h10, 0}, {11, &h11, 5}, {12, &h11, 5}};
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.unterversion);
-        zuruecksetzen();
+        programmzustandzuruecksetzen();
         beginnen(*f.daten, f.unterversion);
         allelesen();
         EXPECT_EQ(plaladen.plalesefehler, 0);
@@ -363,7 +336,7 @@ TEST_F(PlaneinstellungenTest, EndmarkenJeRecord)
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.was);
-        zuruecksetzen();
+        programmzustandzuruecksetzen();
         QByteArray d = "T" + f.nutzdaten + "{|x";
         plaladen.strom.datensetzen(d);
         plaladen.plasignatur = QString::fromLatin1(f.signatur);
@@ -375,7 +348,7 @@ TEST_F(PlaneinstellungenTest, EndmarkenJeRecord)
         EXPECT_EQ(plaladen.strom.position(), f.zurueck ? 1 : ende);
     }
     // With a right mark the widths land on pens 101..199.
-    zuruecksetzen();
+    programmzustandzuruecksetzen();
     plaladen.strom.datensetzen("T" + stifte.daten() + "{|}");
     plaladen.plasignatur = QString::fromLatin1(signaturzei01);
     plaladen.strom.u8();

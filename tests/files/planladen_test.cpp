@@ -23,6 +23,7 @@
 #include "platform/zustandsanmeldung.h"
 #include "styles/freihandoptionen.h"
 #include "styles/linienstile.h"
+#include "gemeinsam/zustandstest.h"
 
 namespace {
 
@@ -31,48 +32,6 @@ template <std::size_t N> QByteArray roh(const char (&text)[N])
 {
     return QByteArray(text, N - 1);
 }
-
-// Records what the load asks of the main window; Esc answers by script.
-struct Ladeoberflaeche : Fortschrittsanzeige, Befehlszustand, Listenanzeige, Rueckfragen, Druckerwahl
-{
-    int escabfragen = 0;
-    int escab = -1;        // Esc is seen down from this call on (0-based); -1 never
-    int antwort = 2;       // answer of the interrupt question
-    int fragen = 0;
-    QStringList drucker;   // names asked for by druckerwaehlen
-    std::vector<int> modusknoepfe;
-    std::vector<uint8_t> planteilklicks, folieklicks;
-    int layoutumschaltungen = 0;
-    int druckformate = 0;
-    QStringList stifteintraege;
-    QString schraffurbeschriftung;
-    QStringList schraffurnamen;
-    int schraffurfehler = 0;
-
-    bool escgedrueckt() override { return escab >= 0 && escabfragen++ >= escab; }
-    int ladenabbruchfragen() override
-    {
-        ++fragen;
-        return antwort;
-    }
-    bool druckerwaehlen(const QString &name) override
-    {
-        drucker.append(name);
-        return true;
-    }
-    void planteilmodusknopfsetzen(uint8_t modus) override { modusknoepfe.push_back(modus); }
-    void planteilaktivierenklick(uint8_t p) override { planteilklicks.push_back(p); }
-    void folieaktivierenklick(uint8_t f) override { folieklicks.push_back(f); }
-    void layoutansichtumschalten() override { ++layoutumschaltungen; }
-    void druckformatabgleichen() override { ++druckformate; }
-    void stiftlisteeintragsetzen(int, const QString &text) override { stifteintraege.append(text); }
-    void schraffurfehlerzeigen(const QString &b, const QStringList &n) override
-    {
-        ++schraffurfehler;
-        schraffurbeschriftung = b;
-        schraffurnamen = n;
-    }
-};
 
 struct Ebene
 {
@@ -214,30 +173,19 @@ struct Plan
     }
 };
 
-class Planladen : public ::testing::Test
+class Planladen : public Protokolltest
 {
 protected:
     QTemporaryDir ordner;
-    Ladeoberflaeche ober;
     Meldungsskript skript;
 
     void SetUp() override
     {
-        programmzustandzuruecksetzen();
-        ober = Ladeoberflaeche{};
+        Protokolltest::SetUp();
+        protokoll.druckerwahlgelingt = true;
         systemkerninitialisieren();
         speicher.undoschritt = 1;
         global.zoomfaktor = 2.5;
-        meldewege().fortschritt = &ober;
-        meldewege().befehle = &ober;
-        meldewege().listen = &ober;
-        meldewege().fragen = &ober;
-        meldewege().drucker = &ober;
-    }
-    void TearDown() override
-    {
-        meldewegezuruecksetzen();
-        programmzustandzuruecksetzen();
     }
 
     QString schreiben(const QByteArray &inhalt, const QString &name = QStringLiteral("plan.zez"))
@@ -294,7 +242,7 @@ TEST_F(Planladen, JedeSignaturUndUnterversionLiestDieKopfgruppen)
         EXPECT_EQ(global.einheitenname, QStringLiteral("m"));
         EXPECT_DOUBLE_EQ(global.massstab, 50.0);
         // The printer after "Z" proves that every field before it was passed exactly.
-        EXPECT_EQ(ober.drucker, QStringList{QStringLiteral("Laser")});
+        EXPECT_EQ(protokoll.texte("druckerwaehlen"), QStringList{QStringLiteral("Laser")});
         const bool masse = fall.signatur != std::string("Tepona") && fall.signatur != std::string("tEpona");
         EXPECT_EQ(massvorgaben.massschriftart, masse ? QStringLiteral("Arial") : TMassvorgaben{}.massschriftart);
         EXPECT_EQ(massvorgaben.masszahlwaagerecht, fall.gelesen >= 8 ? 1 : 0);
@@ -393,8 +341,8 @@ TEST_F(Planladen, BlattWirdZentriertUndDerNullpunktGesetzt)
     EXPECT_DOUBLE_EQ(global.nullpunktx, 4810.0);
     EXPECT_DOUBLE_EQ(global.nullpunkty, 3852.0 + 298 - 20);
     EXPECT_DOUBLE_EQ(global.rasterursprungx, 4810.0);
-    EXPECT_EQ(ober.druckformate, 1);
-    EXPECT_EQ(ober.layoutumschaltungen, 1);
+    EXPECT_EQ(protokoll.anzahl("druckformatabgleichen"), 1);
+    EXPECT_EQ(protokoll.anzahl("layoutansichtumschalten"), 1);
     EXPECT_EQ(global.layoutansicht, 1);
     EXPECT_EQ(speicher.ursprungx, 0);
     EXPECT_DOUBLE_EQ(global.zoomfaktor, 2.5);
@@ -413,13 +361,13 @@ TEST_F(Planladen, StiftbreitenUeber24UndUngueltigeBreiten)
     EXPECT_DOUBLE_EQ(global.stiftbreiten[3], 1.0);
     EXPECT_DOUBLE_EQ(global.stiftbreiten[5], 1.0);
     EXPECT_DOUBLE_EQ(global.stiftbreiten[26], 0.0);
-    EXPECT_EQ(ober.stifteintraege.size(), 24);
-    EXPECT_EQ(ober.stifteintraege[0], QStringLiteral("Stift 1   ") + zahlzutext(0.35) + QStringLiteral(" mm"));
+    EXPECT_EQ(protokoll.texte("stiftlisteeintragsetzen", 1).size(), 24);
+    EXPECT_EQ(protokoll.texte("stiftlisteeintragsetzen", 1)[0], QStringLiteral("Stift 1   ") + zahlzutext(0.35) + QStringLiteral(" mm"));
     EXPECT_EQ(global.normstifte, 0);
     EXPECT_EQ(skript.texte(), QStringList{QStringLiteral("Es gab Probleme beim Laden der Stiftbreiten.\rBitte "
                                                          "Überprüfen Sie diese unter Optionen/Stiftbreiten.")});
     // The 30 widths were passed over exactly: "Z" and the printer follow.
-    EXPECT_EQ(ober.drucker, QStringList{QStringLiteral("X")});
+    EXPECT_EQ(protokoll.texte("druckerwaehlen"), QStringList{QStringLiteral("X")});
 }
 
 TEST_F(Planladen, MitUndOhneVorschauEndetKopfgruppe1AmRichtigenByte)
@@ -434,7 +382,7 @@ TEST_F(Planladen, MitUndOhneVorschauEndetKopfgruppe1AmRichtigenByte)
             EXPECT_EQ(bytes.mid(17 + 8 * 24, 3), QByteArray("{|}"));
         }
         laden(bytes);
-        EXPECT_EQ(ober.drucker, QStringList{QStringLiteral("OK")});
+        EXPECT_EQ(protokoll.texte("druckerwaehlen"), QStringList{QStringLiteral("OK")});
     }
 }
 
@@ -452,7 +400,7 @@ TEST_F(Planladen, EbenenlisteMitUnterebenenUndAktiverEbene)
     global.planteilnamen[7] = QStringLiteral("verschwindet");
     laden(plan);
     EXPECT_EQ(global.planteilmodus, 2);
-    EXPECT_EQ(ober.modusknoepfe, std::vector<int>{2});
+    EXPECT_EQ(protokoll.zahlen("planteilmodusknopfsetzen"), std::vector<int>{2});
     EXPECT_EQ(global.planteilnamen[3], QStringLiteral("C"));
     EXPECT_EQ(global.planteilnamen[7], QString());
     EXPECT_EQ(global.folienamen[folienindex(2, 2)], QStringLiteral("LE-Lager"));
@@ -461,8 +409,8 @@ TEST_F(Planladen, EbenenlisteMitUnterebenenUndAktiverEbene)
     EXPECT_EQ(global.planteilanzeige[2], 2);
     EXPECT_EQ(global.aktiverplanteil, 2);
     EXPECT_EQ(global.aktivefolie, 2);
-    EXPECT_EQ(ober.planteilklicks, std::vector<uint8_t>{2});
-    EXPECT_EQ(ober.folieklicks, std::vector<uint8_t>{2});
+    EXPECT_EQ(protokoll.zahlen("planteilaktivierenklick"), std::vector<int>{2});
+    EXPECT_EQ(protokoll.zahlen("folieaktivierenklick"), std::vector<int>{2});
 }
 
 TEST_F(Planladen, UngueltigeAktiveEbeneWirdEins)
@@ -512,8 +460,8 @@ TEST_F(Planladen, EinfuegenHaengtEbenenHintenAn)
         EXPECT_DOUBLE_EQ(global.massstab, 100.0);
         EXPECT_DOUBLE_EQ(global.planteilmassstab[fall.vorhanden + 1], 50.0);
         EXPECT_DOUBLE_EQ(global.planteilmassstab[1], 0.0);
-        EXPECT_TRUE(ober.drucker.isEmpty());
-        EXPECT_TRUE(ober.modusknoepfe.empty());
+        EXPECT_TRUE(protokoll.texte("druckerwaehlen").isEmpty());
+        EXPECT_TRUE(protokoll.zahlen("planteilmodusknopfsetzen").empty());
     }
 }
 
@@ -560,7 +508,7 @@ TEST_F(Planladen, UnbekannteTagsWerdenBisZurEndmarkeUebersprungen)
     laden(plan);
     EXPECT_EQ(plandatei.ladenverworfen, 0);
     EXPECT_EQ(plaladen.fehlerpositionen.size(), 1);
-    EXPECT_EQ(ober.drucker, QStringList{QStringLiteral("B")});
+    EXPECT_EQ(protokoll.texte("druckerwaehlen"), QStringList{QStringLiteral("B")});
     EXPECT_EQ(speicher.undoschritt, 1);
     EXPECT_TRUE(skript.texte().isEmpty());
 }
@@ -586,7 +534,7 @@ TEST_F(Planladen, AbgeschnitteneDateienLadenBisZumEnde)
         laden(plan);
         EXPECT_EQ(plandatei.ladenverworfen, 0);
         EXPECT_EQ(plaladen.datenende, 1);
-        EXPECT_TRUE(ober.drucker.isEmpty());
+        EXPECT_TRUE(protokoll.texte("druckerwaehlen").isEmpty());
         EXPECT_TRUE(skript.texte().isEmpty());
         EXPECT_EQ(global.planteilnamen[1], QStringLiteral("Grundriss"));
     }
@@ -607,7 +555,7 @@ TEST_F(Planladen, DateiEndetDirektNachZ)
     plan.records = "Z";
     laden(plan);
     EXPECT_EQ(plandatei.ladenverworfen, 0);
-    EXPECT_TRUE(ober.drucker.isEmpty());
+    EXPECT_TRUE(protokoll.texte("druckerwaehlen").isEmpty());
 }
 
 TEST_F(Planladen, BeschaedigteKopfgruppeWirdAnDerEndmarkeFortgesetzt)
@@ -640,21 +588,21 @@ TEST_F(Planladen, EscMitDenDreiAntworten)
     };
     for (const Fall &fall : {Fall{1, 1, 0, 0, false}, Fall{2, 0, 0, 0, true}, Fall{3, 0, 1, 1, false}}) {
         SetUp();
-        ober.escab = 0;
-        ober.antwort = fall.antwort;
+        protokoll.escab = 0;
+        protokoll.ladenabbruchantwort = fall.antwort;
         Plan plan;
         plan.records = records;
         laden(plan);
         EXPECT_EQ(plandatei.restverwerfen, fall.rest);
         EXPECT_EQ(plandatei.allesverwerfen, fall.alles);
         EXPECT_EQ(plandatei.ladenverworfen, fall.verworfen);
-        EXPECT_EQ(!ober.drucker.isEmpty(), fall.drucker);
-        EXPECT_GE(ober.fragen, 1);
+        EXPECT_EQ(!protokoll.texte("druckerwaehlen").isEmpty(), fall.drucker);
+        EXPECT_GE(protokoll.anzahl("ladenabbruchfragen"), 1);
         EXPECT_TRUE(skript.texte().isEmpty());
         if (fall.antwort == 2) {
-            EXPECT_LE(ober.fragen, 101);  // once per percent at most
+            EXPECT_LE(protokoll.anzahl("ladenabbruchfragen"), 101);  // once per percent at most
         } else {
-            EXPECT_EQ(ober.fragen, 1);
+            EXPECT_EQ(protokoll.anzahl("ladenabbruchfragen"), 1);
         }
     }
 }
@@ -754,10 +702,10 @@ TEST_F(Planladen, EscInEinerGruppeLiestBisZuIhremEnde)
     Plan plan;
     plan.records = gruppe(QStringLiteral("g")) + linie(1, 2, 3, 4) + linie(5, 6, 7, 8) + "Y{|}"
         + linie(9, 9, 9, 9) + "Z";
-    ober.escab = 0;
-    ober.antwort = 1;
+    protokoll.escab = 0;
+    protokoll.ladenabbruchantwort = 1;
     laden(plan);
-    EXPECT_EQ(ober.fragen, 1);
+    EXPECT_EQ(protokoll.anzahl("ladenabbruchfragen"), 1);
     EXPECT_EQ(anzahlderart(8), 1);
     EXPECT_EQ(anzahlderart(1), 2);
     EXPECT_EQ(anzahlderart(9), 1);
@@ -838,10 +786,10 @@ TEST_F(Planladen, SchraffurpruefungListetFehlendeMuster)
     EXPECT_EQ(global.bildschraffurnamen,
               (QStringList{QStringLiteral("Ziegel"), QStringLiteral("Beton()11111111"),
                            QStringLiteral("Kies()33333333"), QStringLiteral("Sand")}));
-    EXPECT_EQ(ober.schraffurfehler, 1);
-    EXPECT_EQ(ober.schraffurnamen, (QStringList{QStringLiteral("Kies"), QStringLiteral("Sand")}));
-    EXPECT_EQ(musterlisten.fehlendeschraffuren, ober.schraffurnamen);
-    EXPECT_EQ(ober.schraffurbeschriftung,
+    EXPECT_EQ(protokoll.anzahl("schraffurfehlerzeigen"), 1);
+    EXPECT_EQ(protokoll.argumente("schraffurfehlerzeigen").mid(1), (QStringList{QStringLiteral("Kies"), QStringLiteral("Sand")}));
+    EXPECT_EQ(musterlisten.fehlendeschraffuren, protokoll.argumente("schraffurfehlerzeigen").mid(1));
+    EXPECT_EQ(protokoll.argumente("schraffurfehlerzeigen").value(0),
               QStringLiteral("Zur fehlerfreien Darstellung dieser Zeichnung fehlen 2 Schraffurdefinitionen:"));
 }
 

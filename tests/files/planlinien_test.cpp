@@ -16,30 +16,21 @@
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektfarben.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "gemeinsam/zeichnungsbau.h"
 
 namespace {
 
-class Planlinien : public ::testing::Test
+class Planlinien : public Zeichnungstest
 {
 protected:
     void SetUp() override
     {
-        zuruecksetzen();
-        systemkerninitialisieren();
-        speicher.undoschritt = 1;
-        global.zoomfaktor = 1.0;
-        global.aktiverplanteil = 1;
-        global.aktivefolie = 1;
+        Zeichnungstest::SetUp();
         global.planteilnamen[1] = QStringLiteral("Ebene 1");
         global.folienamen[folienindex(1, 1)] = QStringLiteral("Unterebene 1");
         global.schraffurkennzahl = QStringLiteral("12345678");
         global.linienstil = 1;
         global.stift = 1;
-    }
-    void TearDown() override { zuruecksetzen(); }
-    static void zuruecksetzen()
-    {
-        planzeichnung::zustandleeren();
     }
 
     static void lesen(const QByteArray &bytes, const char *signatur = signaturzei01, uint16_t unterversion = 11,

@@ -13,28 +13,19 @@
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/meldung.h"
+#include "gemeinsam/zeichnungsbau.h"
 
 namespace {
 
-class Planmasse : public ::testing::Test
+class Planmasse : public Zeichnungstest
 {
 protected:
     Meldungsskript skript;
 
     void SetUp() override
     {
-        zuruecksetzen();
-        systemkerninitialisieren();
-        speicher.undoschritt = 1;
-        global.zoomfaktor = 1.0;
-        global.aktiverplanteil = 1;
-        global.aktivefolie = 1;
+        Zeichnungstest::SetUp();
         global.farbe = 255;
-    }
-    void TearDown() override { zuruecksetzen(); }
-    static void zuruecksetzen()
-    {
-        planzeichnung::zustandleeren();
     }
 
     // The records through the loader's dispatcher, up to the first damaged one.

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "files/planzeichnung.h"
+#include "gemeinsam/zustandstest.h"
 #include "files/plandatei.h"
 #include "kernel/speicher/attributzugriff.h"
 #include "kernel/bemassung/bemassung.h"
@@ -30,20 +31,6 @@
 #include "styles/freihandoptionen.h"
 
 namespace {
-
-// Records what the save asks of the main window.
-struct Speicheroberflaeche : Fortschrittsanzeige, Druckerwahl
-{
-    QStringList statustexte;
-    std::vector<int32_t> prozente;
-    int gezeigt = 0, verborgen = 0;
-    QString drucker;
-    void statustextsetzen(const QString &text) override { statustexte << text; }
-    void fortschrittzeigen(const QString &) override { ++gezeigt; }
-    void fortschrittsetzen(int32_t prozent) override { prozente.push_back(prozent); }
-    void fortschrittverbergen() override { ++verborgen; }
-    QString druckername() override { return drucker; }
-};
 
 // Offsets of a file saved without preview (after the emergency save).
 constexpr int kopf1ende = 17 + 8 * 24;    // the end mark after the pen widths
@@ -106,16 +93,15 @@ Kopf3 kopf3lesen(Planleser &l)
     return k;
 }
 
-class PlanspeichernTest : public ::testing::Test
+class PlanspeichernTest : public Protokolltest
 {
 protected:
-    Speicheroberflaeche oberflaeche_;
     Meldungsskript skript;
     QTemporaryDir ordner;
 
     void SetUp() override
     {
-        zuruecksetzen();
+        Protokolltest::SetUp();
         systemkerninitialisieren();
         speicher.undoschritt = 1;
         global.zoomfaktor = 1.0;
@@ -129,17 +115,11 @@ protected:
         planteilanlegen(1, {1});
         for (int p = 1; p <= 24; ++p)
             global.stiftbreiten[p] = 0.1 * p;
-        meldewege().fortschritt = &oberflaeche_;
-        meldewege().drucker = &oberflaeche_;
     }
     void TearDown() override
     {
-        meldewegezuruecksetzen();
-        zuruecksetzen();
-    }
-    static void zuruecksetzen()
-    {
-        planzeichnung::zustandleeren();
+        Protokolltest::TearDown();
+        plaeintragschreibtest = nullptr;
     }
 
     static void planteilanlegen(int planteil, std::initializer_list<int> folien)
@@ -438,7 +418,7 @@ TEST_F(PlanspeichernTest, KopfKommtDurchDenLaderZurueck)
     ASSERT_TRUE(pladateischreiben());
 
     const TGlobal vorher = global;
-    zuruecksetzen();
+    programmzustandzuruecksetzen();
     systemkerninitialisieren();
     global.zoomfaktor = 1.0;
     pladateilesen(ordner.filePath(QStringLiteral("kopf.zez")));
@@ -473,7 +453,7 @@ TEST_F(PlanspeichernTest, LeereZeichnungEndetMitZUndDemDrucker)
     ASSERT_FALSE(d.isEmpty());
     EXPECT_EQ(d.back(), 'Z');
 
-    oberflaeche_.drucker = QStringLiteral("Büro-Drucker");
+    protokoll.drucker = QStringLiteral("Büro-Drucker");
     d = pladateierzeugen();
     EXPECT_EQ(d.right(14), QByteArray("Z\x0c" "B\xFCro-Drucker"));
     EXPECT_TRUE(skript.texte().isEmpty());
@@ -559,22 +539,22 @@ TEST_F(PlanspeichernTest, StatustextUndFortschritt)
     for (int i = 0; i < 1000; ++i)
         linie(1);
     pladateierzeugen();
-    EXPECT_EQ(oberflaeche_.statustexte, (QStringList{QStringLiteral("  Zeichnung speichern... "), QString()}));
-    EXPECT_EQ(oberflaeche_.gezeigt, 1);
-    EXPECT_GE(oberflaeche_.verborgen, 1);
+    EXPECT_EQ(protokoll.texte("statustextsetzen"), (QStringList{QStringLiteral("  Zeichnung speichern... "), QString()}));
+    EXPECT_EQ(protokoll.anzahl("fortschrittzeigen"), 1);
+    EXPECT_GE(protokoll.anzahl("fortschrittverbergen"), 1);
     // Once per percent: 0 when shown, 1..100 for the entries, 0 when hidden.
-    std::vector<int32_t> erwartet{0};
+    std::vector<int> erwartet{0};
     for (int p = 0; p <= 100; ++p)
         erwartet.push_back(p);
     erwartet.push_back(0);
-    EXPECT_EQ(oberflaeche_.prozente, erwartet);
+    EXPECT_EQ(protokoll.zahlen("fortschrittsetzen"), erwartet);
 
     // The exports show neither status text nor gauge.
-    oberflaeche_ = Speicheroberflaeche{};
+    protokoll.aufrufe.clear();
     plandatei.planteilexport = 1;
     pladateierzeugen();
-    EXPECT_EQ(oberflaeche_.statustexte, QStringList{QString()});
-    EXPECT_EQ(oberflaeche_.gezeigt, 0);
+    EXPECT_EQ(protokoll.texte("statustextsetzen"), QStringList{QString()});
+    EXPECT_EQ(protokoll.anzahl("fortschrittzeigen"), 0);
 }
 
 // --- Writing the file --------------------------------------------------------------

@@ -31,6 +31,7 @@
 #include "kernel/auswahl/darstellbarkeit.h"
 #include "styles/freihandoptionen.h"
 #include "styles/linienstile.h"
+#include "gemeinsam/zeichnungsbau.h"
 
 namespace planzeichnung {
 
@@ -39,10 +40,8 @@ namespace {
 // Stamps an entry as the drawing tools do.
 void stempeln(int32_t position)
 {
-    if (position <= 0)
-        return;
-    erstellschrittsetzen(position, speicher.undoschritt);
-    tauschschrittsetzen(position, 0);
+    if (position > 0)
+        Zeichnungsbau::gestempelt(position);
 }
 
 void attribute(uint8_t planteil, uint8_t folie, int8_t stift, int16_t linienstil)

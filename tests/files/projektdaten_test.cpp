@@ -13,10 +13,11 @@
 #include "kernel/bemassung/laengeformat.h"
 #include "platform/runden.h"
 #include "platform/zahlen.h"
+#include "gemeinsam/zustandstest.h"
 
 namespace {
 
-class Projektdaten : public ::testing::Test
+class Projektdaten : public Zustandstest
 {
 protected:
     QChar trenner;
@@ -39,10 +40,6 @@ protected:
     {
         dezimaltrennersetzen(trenner);
         zuruecksetzen();
-    }
-    static void zuruecksetzen()
-    {
-        planzeichnung::zustandleeren();
     }
     static QString wert(int zeile, uint8_t planteil = 1, uint8_t folie = 1, double x = 0, double y = 0)
     {

@@ -8,19 +8,13 @@
 #include "files/planzeichnung.h"
 #include "files/plandatei.h"
 #include "kernel/speicher/global.h"
+#include "gemeinsam/zustandstest.h"
 
 namespace {
 
-class Stiftzuordnung : public ::testing::Test
+class Stiftzuordnung : public Zustandstest
 {
 protected:
-    void SetUp() override { zuruecksetzen(); }
-    void TearDown() override { zuruecksetzen(); }
-    static void zuruecksetzen()
-    {
-        planzeichnung::zustandleeren();
-    }
-
     static void muster(Feld<uint8_t, 12> &ziel, std::initializer_list<int> werte)
     {
         ziel.fuellen(0);

@@ -25,30 +25,19 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "planzeichnung.h"
 #include "platform/zustandsanmeldung.h"
+#include "gemeinsam/zeichnungsbau.h"
 
 namespace {
 
 class Symboldatei : public Planzeichnung
 {
 protected:
-    void SetUp() override
-    {
-        Planzeichnung::SetUp();
-        symboldatei = TSymboldatei{};
-        stiftzuordnung = TStiftzuordnung{};
-    }
     void TearDown() override
     {
         programmzustandzuruecksetzen();
         Planzeichnung::TearDown();
     }
 
-    // Stamps a new entry as made in the current undo step.
-    static void gemacht(int32_t p)
-    {
-        erstellschrittsetzen(p, speicher.undoschritt);
-        tauschschrittsetzen(p, 0);
-    }
     // Selects every live entry.
     static void allesmarkieren()
     {
@@ -156,7 +145,7 @@ TEST_F(Symboldatei, JedeSignaturLiestIhrenKopfUndEineLinie)
 
 TEST_F(Symboldatei, GeschriebenerKopfLiegtAnDenFestenOffsets)
 {
-    gemacht(linieerzeugen(0x123456, 0, 10, 20, 30, 40, 0));
+    Zeichnungsbau::gestempelt(linieerzeugen(0x123456, 0, 10, 20, 30, 40, 0));
     allesmarkieren();
     global.massstab = 50.0;
     const QByteArray d = symboldatenerzeugen();
@@ -193,7 +182,7 @@ TEST_F(Symboldatei, GeschriebenerKopfLiegtAnDenFestenOffsets)
 
 TEST_F(Symboldatei, VorschauZeigtDieAuswahlOhneSieZuVeraendern)
 {
-    gemacht(linieerzeugen(0x000000, 0, 1000, 1000, 1010, 1000, 0));
+    Zeichnungsbau::gestempelt(linieerzeugen(0x000000, 0, 1000, 1000, 1010, 1000, 0));
     allesmarkieren();
     const QStringList vorher = planzeichnung::speicherbeschreibung();
     const QImage bild = symbolvorschauzeichnen();
@@ -462,8 +451,8 @@ TEST_F(Symboldatei, ZwischenablagekopieLaesstAllesWieEsWar)
 
 TEST_F(Symboldatei, SchreibenGruppiertUnterDemDateinamen)
 {
-    gemacht(linieerzeugen(0, 0, 0, 0, 10, 0, 0));
-    gemacht(linieerzeugen(0, 0, 0, 5, 10, 5, 0));
+    Zeichnungsbau::gestempelt(linieerzeugen(0, 0, 0, 0, 10, 0, 0));
+    Zeichnungsbau::gestempelt(linieerzeugen(0, 0, 0, 5, 10, 5, 0));
     allesmarkieren();
     symboldatei.speicherdateiname = pfad(QStringLiteral("tuer.zes"));
     ASSERT_TRUE(symboldateischreiben());

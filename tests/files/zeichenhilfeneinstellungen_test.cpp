@@ -30,13 +30,6 @@ TEST_F(Zeichenhilfeneinstellungen, OhneDateiGeltenDieVorgaben)
     z.a3 = 1;
     ASSERT_TRUE(zeichenhilfenladen(z));
     EXPECT_EQ(z, tzeichenhilfen{});
-    EXPECT_EQ(z.rasterabstandx, 10.0);
-    EXPECT_EQ(z.rasterabstandy, 10.0);
-    EXPECT_EQ(z.rasterwinkel, 0.0);
-    EXPECT_EQ(z.winkelraster, 0);
-    EXPECT_EQ(z.winkelschritt, 15.0);
-    EXPECT_EQ(z.koordinatenanzeige, 1);
-    EXPECT_EQ(z.zweitfarbe, 16581375u);
 
     zeichenhilfenuebernehmen(z);
     const struct

@@ -25,32 +25,20 @@
 #include "layers/ansichten.h"
 #include "platform/meldung.h"
 #include "platform/zustandsanmeldung.h"
+#include "gemeinsam/zeichnungsbau.h"
+#include "gemeinsam/zustandstest.h"
 
 namespace abrunden_test {
 namespace {
 
 constexpr double toleranz = 1e-3;
 
-class Zeichenprotokoll : public Zeichnungsanzeige
-{
-public:
-    std::vector<int32_t> gezeichnet;
-    void objektzeichnen(int32_t position) override { gezeichnet.push_back(position); }
-};
-
-struct Linie
-{
-    double x1, y1, x2, y2;
-};
-
-class AbrundenTest : public ::testing::Test
+class AbrundenTest : public Protokolltest, public Zeichnungsbau
 {
 protected:
     void SetUp() override
     {
-        zuruecksetzen();
-        fenster = Zeichenprotokoll{};
-        meldewege().zeichnung = &fenster;
+        Protokolltest::SetUp();
         LoadSystemTexts();
         systemkerninitialisieren();
         // A zoom and a scroll origin, so that the conversions to window pixels
@@ -65,33 +53,10 @@ protected:
         global.farbe = 0x00AA00;
         global.undotiefe = 50;
     }
-    void TearDown() override
-    {
-        zeichnungleeren();
-        zuruecksetzen();
-        meldewegezuruecksetzen();
-    }
-    static void zuruecksetzen()
-    {
-        programmzustandzuruecksetzen();
-    }
-
-    // A line in drawing units, stamped in the current step.
-    static int32_t linie(Linie l)
-    {
-        const double z = global.zoomfaktor;
-        const int32_t p = linieerzeugen(global.farbe, 0, (l.x1 - speicher.ursprungx) / z,
-                                        (l.y1 - speicher.ursprungy) / z, (l.x2 - speicher.ursprungx) / z,
-                                        (l.y2 - speicher.ursprungy) / z, 0);
-        EXPECT_GT(p, 0);
-        erstellschrittsetzen(p, speicher.undoschritt);
-        tauschschrittsetzen(p, 0);
-        return p;
-    }
 
     // The worked corner, with a line before, between and after the two picked
     // lines: X, A, Y, B, Z in one step. A and B are picked as the tool does.
-    void eckeanlegen(Linie a = {10, 10, 30, 10}, Linie b = {10, 10, 10, 30}, double k1x = 20, double k1y = 10,
+    void eckeanlegen(Strecke a = {10, 10, 30, 10}, Strecke b = {10, 10, 10, 30}, double k1x = 20, double k1y = 10,
                      double k2x = 10, double k2y = 20)
     {
         undoschrittanlegen();
@@ -106,29 +71,6 @@ protected:
         global.klickpunkt2y = k2y;
     }
 
-    // The live entries in drawing order, each as a text of its kind and geometry.
-    static std::vector<std::string> zeichnung()
-    {
-        std::vector<std::string> bild;
-        for (int32_t p = 1; p <= speicher.objektanzahl; ++p) {
-            if (!eintraglebt(p))
-                continue;
-            char text[200];
-            if (objekttyplesen(p) == 2) {
-                double mx, my, rx, ry;
-                float s, e, d;
-                bogenlesen(p, mx, my, rx, ry, s, e, d);
-                std::snprintf(text, sizeof text, "B %.4f %.4f %.4f %.4f %.3f %.3f", mx, my, rx, ry, s, e);
-            } else {
-                double x1, y1, x2, y2;
-                linienpunktelesen(p, x1, y1, x2, y2);
-                std::snprintf(text, sizeof text, "L %.4f %.4f %.4f %.4f", x1, y1, x2, y2);
-            }
-            bild.emplace_back(text);
-        }
-        return bild;
-    }
-
     // The live entries in drawing order, as positions.
     static std::vector<int32_t> lebende()
     {
@@ -139,23 +81,14 @@ protected:
         return p;
     }
 
-    static Linie linielesen(int32_t p)
+    static void linieerwarten(int32_t p, Strecke soll, const char *was)
     {
-        Linie l{};
-        linienpunktelesen(p, l.x1, l.y1, l.x2, l.y2);
-        return l;
+        const Strecke ist = strecke(p);
+        EXPECT_NEAR(ist.a.x, soll.a.x, toleranz) << was;
+        EXPECT_NEAR(ist.a.y, soll.a.y, toleranz) << was;
+        EXPECT_NEAR(ist.b.x, soll.b.x, toleranz) << was;
+        EXPECT_NEAR(ist.b.y, soll.b.y, toleranz) << was;
     }
-
-    static void linieerwarten(int32_t p, Linie soll, const char *was)
-    {
-        const Linie ist = linielesen(p);
-        EXPECT_NEAR(ist.x1, soll.x1, toleranz) << was;
-        EXPECT_NEAR(ist.y1, soll.y1, toleranz) << was;
-        EXPECT_NEAR(ist.x2, soll.x2, toleranz) << was;
-        EXPECT_NEAR(ist.y2, soll.y2, toleranz) << was;
-    }
-
-    Zeichenprotokoll fenster;
 };
 
 // --- Fillet ------------------------------------------------------------------------
@@ -165,7 +98,7 @@ struct Abrundfall
     const char *name;
     uint8_t trimmmodus;
     float achsenwinkel;
-    Linie a, b; // lines A and B afterwards
+    Strecke a, b; // lines A and B afterwards
 };
 
 const Abrundfall abrundfaelle[] = {
@@ -220,7 +153,7 @@ TEST_F(AbrundenTest, RundetDieEckeMitBogenHinterDerErstenLinieAb)
         EXPECT_NEAR(e, 180.0, toleranz);
         EXPECT_EQ(erstellschrittlesen(bogen), speicher.undoschritt);
         EXPECT_EQ(tauschschrittlesen(bogen), 0);
-        EXPECT_NE(std::find(fenster.gezeichnet.begin(), fenster.gezeichnet.end(), bogen), fenster.gezeichnet.end());
+        EXPECT_TRUE(protokoll.enthaelt("objektzeichnen " + std::to_string(bogen)));
     }
 }
 
@@ -234,10 +167,10 @@ TEST_F(AbrundenTest, RundetKoordinatenAufVierStellen)
     linienabrunden();
     EXPECT_DOUBLE_EQ(abrunden.schnittpunktx, 10.0);
     EXPECT_DOUBLE_EQ(abrunden.schnittpunkty, 10.0);
-    const Linie b = linielesen(global.zweitesobjekt);
-    EXPECT_DOUBLE_EQ(b.x1, 10.0);
-    EXPECT_DOUBLE_EQ(b.x2, 10.0);
-    EXPECT_DOUBLE_EQ(b.y2, 15.0);
+    const Strecke b = strecke(global.zweitesobjekt);
+    EXPECT_DOUBLE_EQ(b.a.x, 10.0);
+    EXPECT_DOUBLE_EQ(b.b.x, 10.0);
+    EXPECT_DOUBLE_EQ(b.b.y, 15.0);
 }
 
 TEST_F(AbrundenTest, EckeImNullpunktWirdAbgerundet)
@@ -293,8 +226,8 @@ struct Fasenfall
     const char *name;
     uint8_t abstand; // label "Abstand: " instead of "Fasenlänge: "
     uint8_t trimmmodus;
-    Linie fase;      // the chamfer line Q1-Q2
-    Linie a, b;      // lines A and B afterwards
+    Strecke fase;      // the chamfer line Q1-Q2
+    Strecke a, b;      // lines A and B afterwards
 };
 
 const Fasenfall fasenfaelle[] = {
@@ -336,12 +269,12 @@ TEST_F(AbrundenTest, BefastDieEckeMitLinieHinterDerErstenLinie)
         EXPECT_EQ(erstellschrittlesen(fase), speicher.undoschritt);
         EXPECT_EQ(tauschschrittlesen(fase), 0);
         if (f.abstand == 0) {
-            const Linie q = linielesen(fase);
-            EXPECT_NEAR(std::hypot(q.x2 - q.x1, q.y2 - q.y1), 10.0, toleranz) << "chamfer line is L long";
+            const Strecke q = strecke(fase);
+            EXPECT_NEAR(std::hypot(q.b.x - q.a.x, q.b.y - q.a.y), 10.0, toleranz) << "chamfer line is L long";
         }
         // Both lines are redrawn whatever the mode (B before the new line
         // moved it up by one), then the new line.
-        EXPECT_EQ(fenster.gezeichnet, (std::vector<int32_t>{a, nachher[4] - 1, fase}));
+        EXPECT_EQ(protokoll.zahlen("objektzeichnen"), (std::vector<int>{a, nachher[4] - 1, fase}));
     }
 }
 
@@ -351,7 +284,7 @@ struct Parallelfall
 {
     const char *name;
     bool fase;
-    Linie a, b;
+    Strecke a, b;
     double k1x, k1y, k2x, k2y;
 };
 
@@ -393,7 +326,7 @@ TEST_F(AbrundenTest, ParalleleLinienGebenMeldungUndAendernNichts)
         EXPECT_EQ(zeichnung(), vorher);
         EXPECT_EQ(speicher.undoschritt, schritt) << "no undo step";
         EXPECT_EQ(speicher.eintraggesamt, gesamt);
-        EXPECT_TRUE(fenster.gezeichnet.empty());
+        EXPECT_EQ(protokoll.anzahl("objektzeichnen"), 0);
     }
 }
 

@@ -16,31 +16,9 @@ using namespace zuweisungspruefung;
 
 namespace {
 
-struct Zuweisungsprotokoll : Oberflaechenprotokoll
-{
-    std::vector<std::pair<int32_t, int32_t>> fadenkreuz;
-    void fadenkreuzzeichnen(int32_t x, int32_t y) override { fadenkreuz.emplace_back(x, y); }
-};
-
 class AttributzuweisungTest : public Auswahlzeichnung
 {
 protected:
-    Zuweisungsprotokoll fenster;
-
-    void SetUp() override
-    {
-        Auswahlzeichnung::SetUp();
-        attributzuweisung = TAttributzuweisung{};
-        fenster = Zuweisungsprotokoll{};
-        meldewege().befehle = &fenster;
-        meldewege().zeichnung = &fenster;
-    }
-    void TearDown() override
-    {
-        meldewegezuruecksetzen();
-        programmzustandzuruecksetzen();
-        Auswahlzeichnung::TearDown();
-    }
     void neu()
     {
         TearDown();
@@ -360,7 +338,7 @@ TEST_F(AttributzuweisungTest, SchraffurNachKontrollkaestchen)
         schraffurzuweisen();
         EXPECT_EQ(record<Tpolygondaten>(1).schraffurname, QString::fromUtf8(fall.mit));
         EXPECT_EQ(record<tbogendaten>(2).schraffurname, QString::fromUtf8(fall.ohne));
-        EXPECT_EQ(fenster.figur, 1);
+        EXPECT_EQ(protokoll.anzahl("figurzeichnen"), 1);
     }
 }
 
@@ -413,8 +391,7 @@ TEST_F(AttributzuweisungTest, SchlussschritteOhneAuswahl)
     global.auswahlymax = 60;
     const std::string vorher = zustand();
     stiftzuweisen();
-    ASSERT_EQ(fenster.fadenkreuz.size(), 1u);
-    EXPECT_EQ(fenster.fadenkreuz[0], std::make_pair(10, 3)); // halves to even
+    EXPECT_EQ(protokoll.zeilen({"fadenkreuzzeichnen"}), std::vector<std::string>{"fadenkreuzzeichnen 10 3"}); // halves to even
     EXPECT_EQ(global.gummibandx, -1.0);
     EXPECT_EQ(global.gummibandy, -1.0);
     EXPECT_EQ(global.neuzeichenbereich, (tpixelrechteck{10, 0, 60, 40}));
@@ -424,7 +401,7 @@ TEST_F(AttributzuweisungTest, SchlussschritteOhneAuswahl)
 
     // Without a crosshair on screen, none is drawn.
     stiftzuweisen();
-    EXPECT_EQ(fenster.fadenkreuz.size(), 1u);
+    EXPECT_EQ(protokoll.anzahl("fadenkreuzzeichnen"), 1);
 }
 
 TEST_F(AttributzuweisungTest, NichtsZuTunOeffnetKeinenSchritt)

@@ -20,35 +20,20 @@
 #include "kernel/speicher/undo.h"
 #include "layers/ansichten.h"
 #include "platform/zustandsanmeldung.h"
+#include "gemeinsam/zeichnungsbau.h"
+#include "gemeinsam/zustandstest.h"
 
 namespace ausrichten_test {
 namespace {
 
 constexpr double toleranz = 1e-3;
 
-struct Linie
-{
-    double x1, y1, x2, y2;
-};
-
-class Ausrichtprotokoll : public Befehlszustand, public Zeichnungsanzeige
-{
-public:
-    int neugezeichnet = 0;
-    int pfeil = 0;
-    void figurzeichnen() override { ++neugezeichnet; }
-    void pfeilaktiv() override { ++pfeil; }
-};
-
-class AusrichtenTest : public ::testing::Test
+class AusrichtenTest : public Protokolltest, public Zeichnungsbau
 {
 protected:
     void SetUp() override
     {
-        zuruecksetzen();
-        fenster = Ausrichtprotokoll{};
-        meldewege().befehle = &fenster;
-        meldewege().zeichnung = &fenster;
+        Protokolltest::SetUp();
         systemkerninitialisieren();
         global.zoomfaktor = 1.0;
         global.aktiverplanteil = 1;
@@ -56,16 +41,6 @@ protected:
         global.linienstil = 1;
         global.undotiefe = 50;
         global.funktion = 142;
-    }
-    void TearDown() override
-    {
-        zeichnungleeren();
-        zuruecksetzen();
-        meldewegezuruecksetzen();
-    }
-    static void zuruecksetzen()
-    {
-        programmzustandzuruecksetzen();
     }
 
     // A point turned about (cx, cy) by winkel degrees, counter-clockwise on
@@ -80,28 +55,16 @@ protected:
     }
 
     // A selected arc beside the lines, with a hatch angle.
-    static int32_t bogen(double mx, double my)
+    static int32_t gewaehlterbogen(double mx, double my)
     {
-        const int32_t p = bogenerzeugen(0, 0, mx, my, 3, 2, 0, 90, 0, 0);
-        EXPECT_GT(p, 0);
-        erstellschrittsetzen(p, speicher.undoschritt);
-        tauschschrittsetzen(p, 0);
+        const int32_t p = bogen({mx, my}, 3, 2, 0, 90);
         recordlesen<tbogendaten>(p)->schraffurwinkel = 10;
         auswahlsetzen(p, 1);
         return p;
     }
 
-    static int32_t linie(Linie l)
-    {
-        const int32_t p = linieerzeugen(0, 0, l.x1, l.y1, l.x2, l.y2, 0);
-        EXPECT_GT(p, 0);
-        erstellschrittsetzen(p, speicher.undoschritt);
-        tauschschrittsetzen(p, 0);
-        return p;
-    }
-
     // Line A selected and picked first, line B picked second.
-    static void linienpaar(Linie a, Linie b)
+    static void linienpaar(Strecke a, Strecke b)
     {
         undoschrittanlegen();
         global.gewaehltesobjekt = linie(a);
@@ -109,28 +72,12 @@ protected:
         auswahlsetzen(global.gewaehltesobjekt, 1);
     }
 
-    static std::vector<std::string> zeichnung()
-    {
-        std::vector<std::string> bild;
-        for (int32_t p = 1; p <= speicher.objektanzahl; ++p) {
-            if (!eintraglebt(p))
-                continue;
-            double x1, y1, x2, y2;
-            linienpunktelesen(p, x1, y1, x2, y2);
-            char text[160];
-            std::snprintf(text, sizeof text, "L %.4f %.4f %.4f %.4f", x1, y1, x2, y2);
-            bild.emplace_back(text);
-        }
-        return bild;
-    }
-
-    Ausrichtprotokoll fenster;
 };
 
 struct Drehfall
 {
     const char *name;
-    Linie a, b;
+    Strecke a, b;
     double qx, qy;
     double cx, cy, winkel;
 };
@@ -154,13 +101,13 @@ TEST_F(AusrichtenTest, DrehtDieAuswahlUmDenSchnittpunktAufDieZweiteLinie)
             SetUp();
             global.achsenwinkel = achse;
             linienpaar(f.a, f.b);
-            bogen(40, 50);
+            gewaehlterbogen(40, 50);
 
             linieaufliniedrehen(f.qx, f.qy);
 
             // The first line and the arc turned about S by the angle; the
             // second line, not selected, stays.
-            double x1 = f.a.x1, y1 = f.a.y1, x2 = f.a.x2, y2 = f.a.y2;
+            double x1 = f.a.a.x, y1 = f.a.a.y, x2 = f.a.b.x, y2 = f.a.b.y;
             gedreht(f.cx, f.cy, f.winkel, x1, y1);
             gedreht(f.cx, f.cy, f.winkel, x2, y2);
             double ix1, iy1, ix2, iy2;
@@ -169,11 +116,7 @@ TEST_F(AusrichtenTest, DrehtDieAuswahlUmDenSchnittpunktAufDieZweiteLinie)
             EXPECT_NEAR(iy1, y1, toleranz);
             EXPECT_NEAR(ix2, x2, toleranz);
             EXPECT_NEAR(iy2, y2, toleranz);
-            linienpunktelesen(global.zweitesobjekt, ix1, iy1, ix2, iy2);
-            EXPECT_EQ(ix1, f.b.x1);
-            EXPECT_EQ(iy1, f.b.y1);
-            EXPECT_EQ(ix2, f.b.x2);
-            EXPECT_EQ(iy2, f.b.y2);
+            EXPECT_EQ(strecke(global.zweitesobjekt), f.b);
             // The snapshot has moved the arc; it is the live one.
             int32_t b = 0;
             for (int32_t p = 1; p <= speicher.objektanzahl; ++p)
@@ -189,8 +132,8 @@ TEST_F(AusrichtenTest, DrehtDieAuswahlUmDenSchnittpunktAufDieZweiteLinie)
             EXPECT_EQ(bg.schraffurwinkel, 10) << "hatch angles stay";
             EXPECT_EQ(speicher.auswahlvorhanden, 1) << "the selection was evaluated";
             EXPECT_EQ(global.teilbild, 0);
-            EXPECT_EQ(fenster.neugezeichnet, 1);
-            EXPECT_EQ(fenster.pfeil, 1);
+            EXPECT_EQ(protokoll.anzahl("figurzeichnen"), 1);
+            EXPECT_EQ(protokoll.anzahl("pfeilaktiv"), 1);
         }
     }
 }
@@ -255,7 +198,7 @@ TEST_F(AusrichtenTest, EinUndoNimmtDieDrehungZurueckEinRedoBringtSieWieder)
 struct Nichtsfall
 {
     const char *name;
-    Linie a, b;
+    Strecke a, b;
     double qx, qy;
 };
 
@@ -277,8 +220,8 @@ TEST_F(AusrichtenTest, OhneRichtungBleibtAllesUnveraendert)
         linieaufliniedrehen(f.qx, f.qy);
         EXPECT_EQ(zeichnung(), vorher);
         EXPECT_EQ(speicher.undoschritt, schritt) << "no undo step";
-        EXPECT_EQ(fenster.neugezeichnet, 0);
-        EXPECT_EQ(fenster.pfeil, 0);
+        EXPECT_EQ(protokoll.anzahl("figurzeichnen"), 0);
+        EXPECT_EQ(protokoll.anzahl("pfeilaktiv"), 0);
     }
 }
 

@@ -45,16 +45,16 @@ TEST_F(AuswahlTest, AufhebenLeertAlleBytesBisZurKapazitaet)
     EXPECT_EQ(global.markierungvorhanden, 0);
     EXPECT_EQ(global.gewaehltesobjekt, 0);
     EXPECT_EQ(global.zweitesobjekt, 0);
-    EXPECT_EQ(protokoll.markenweg, 1);
+    EXPECT_EQ(protokoll.anzahl("punktmarkenloeschen"), 1);
     EXPECT_EQ(global.markensichtbar, 0);
     EXPECT_EQ(global.rahmensichtbar, 0);
     EXPECT_EQ(global.griffpunktanzahl, 0);
     EXPECT_EQ(global.rahmenvorschau + global.drehrahmenvorschau + global.spiegelrahmenvorschau, 0);
     EXPECT_EQ(global.rahmenohneauswahl + global.primaerfarbeanzeigen + global.sekundaerfarbeanzeigen, 0);
     EXPECT_EQ(speicher.undokopiefunktion, -1);
-    EXPECT_EQ(protokoll.figur, 1);
-    EXPECT_EQ(protokoll.bereichaus, 1);
-    EXPECT_GE(protokoll.bitmapaus, 1); // the evaluation may disable the bitmap menu too
+    EXPECT_EQ(protokoll.anzahl("figurzeichnen"), 1);
+    EXPECT_EQ(protokoll.anzahl("bereichsfunktioneninaktiv"), 1);
+    EXPECT_GE(protokoll.anzahl("bitmapfunktioneninaktiv"), 1); // the evaluation may disable the bitmap menu too
 }
 
 TEST_F(AuswahlTest, AufhebenZeichnetNurWennEtwasAusgewaehltWarUndNichtsEsUnterdrueckt)
@@ -88,19 +88,18 @@ TEST_F(AuswahlTest, AufhebenZeichnetNurWennEtwasAusgewaehltWarUndNichtsEsUnterdr
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.name);
         SetUp();
-        protokoll = Oberflaechenprotokoll{};
         linie();
         if (fall.ausgewaehlt)
             alleauswaehlen();
         fall.zustand();
         auswahlaufheben();
-        EXPECT_EQ(protokoll.figur, fall.figur);
-        EXPECT_EQ(protokoll.bereichaus, fall.bereichaus);
+        EXPECT_EQ(protokoll.anzahl("figurzeichnen"), fall.figur);
+        EXPECT_EQ(protokoll.anzahl("bereichsfunktioneninaktiv"), fall.bereichaus);
         // The evaluation of the old selection may disable the bitmap menu as well.
         if (fall.bereichaus == 0)
-            EXPECT_EQ(protokoll.bitmapaus, 0);
+            EXPECT_EQ(protokoll.anzahl("bitmapfunktioneninaktiv"), 0);
         else
-            EXPECT_GE(protokoll.bitmapaus, 1);
+            EXPECT_GE(protokoll.anzahl("bitmapfunktioneninaktiv"), 1);
         EXPECT_EQ(speicher.auswahlvorhanden, 0);
         EXPECT_EQ(speicher.undokopiefunktion, -1);
     }
@@ -146,8 +145,8 @@ TEST_F(AuswahlTest, LeerenOhneNeuzeichnenBehaeltZweitesObjektUnterWerkzeug101)
     EXPECT_EQ(speicher.auswahlvorhanden, 0);
     EXPECT_EQ(global.zweitesobjekt, 1);
     EXPECT_EQ(global.rahmenohneauswahl + global.primaerfarbeanzeigen + global.sekundaerfarbeanzeigen, 3);
-    EXPECT_EQ(protokoll.figur, 0);
-    EXPECT_EQ(protokoll.bereichaus, 1);
+    EXPECT_EQ(protokoll.anzahl("figurzeichnen"), 0);
+    EXPECT_EQ(protokoll.anzahl("bereichsfunktioneninaktiv"), 1);
 
     global.funktion = 102;
     auswahlleeren();
@@ -171,7 +170,7 @@ TEST_F(AuswahlTest, AllesNimmtJedenLebendenEintragAuchFixierteUndVerborgene)
     allesauswaehlen();
     EXPECT_EQ(ausgewaehlt(), (Positionen{fixiert, fremd, text}));
     EXPECT_EQ(speicher.auswahlvorhanden, 1);
-    EXPECT_EQ(protokoll.rahmenweg, 1);
+    EXPECT_EQ(protokoll.anzahl("rahmenloeschen"), 1);
 }
 
 TEST_F(AuswahlTest, AllesBeimLadenUndBeimImport)
@@ -183,7 +182,7 @@ TEST_F(AuswahlTest, AllesBeimLadenUndBeimImport)
     speicher.objektmarke[1] = 1;
     allesauswaehlen();
     EXPECT_EQ(speicher.objektmarke[1], 1);
-    EXPECT_EQ(protokoll.rahmenweg, 0);
+    EXPECT_EQ(protokoll.anzahl("rahmenloeschen"), 0);
     EXPECT_EQ(ausgewaehlt().size(), 5u);
 
     // An import being placed: only the imported entries, the rest kept.
@@ -207,8 +206,8 @@ TEST_F(AuswahlTest, AllesInLeererZeichnungTutNichts)
 {
     allesauswaehlen();
     EXPECT_EQ(speicher.auswahlvorhanden, 0);
-    EXPECT_EQ(protokoll.rahmenweg, 0);
-    EXPECT_EQ(protokoll.bereichaus, 0);
+    EXPECT_EQ(protokoll.anzahl("rahmenloeschen"), 0);
+    EXPECT_EQ(protokoll.anzahl("bereichsfunktioneninaktiv"), 0);
 }
 
 // --- Inverting -------------------------------------------------------------------------
@@ -230,7 +229,7 @@ TEST_F(AuswahlTest, UmkehrenSchaltetGruppenAlsGanzesUndToteKopienNie)
     auswahlumkehren();
     EXPECT_EQ(ausgewaehlt(), (Positionen{einzeln, anfang, glied, innen, innenglied, innenende, ende}));
     EXPECT_EQ(speicher.auswahlvorhanden, 1);
-    EXPECT_EQ(protokoll.rahmenweg, 1);
+    EXPECT_EQ(protokoll.anzahl("rahmenloeschen"), 1);
 
     auswahlumkehren();
     EXPECT_EQ(ausgewaehlt(), (Positionen{danach}));
@@ -274,7 +273,7 @@ TEST_F(AuswahlTest, UmkehrenEndetSauberAnEinerOffenenGruppe)
 TEST_F(AuswahlTest, UmkehrenInLeererZeichnung)
 {
     auswahlumkehren();
-    EXPECT_EQ(protokoll.rahmenweg, 0);
+    EXPECT_EQ(protokoll.anzahl("rahmenloeschen"), 0);
     EXPECT_EQ(speicher.auswahlvorhanden, 0);
 }
 
@@ -403,7 +402,7 @@ TEST_F(GruppennameTest, AuswaehlenNurNachBestaetigtemDialogOderImMakro)
     speicher.objektmarkiert[4] = 1;
     gruppennameauswaehlen(QStringLiteral("Mauerlinien"));
     EXPECT_TRUE(ausgewaehlt().empty()) << "the wall menu itself selects nothing";
-    EXPECT_EQ(protokoll.rahmenweg, 1);
+    EXPECT_EQ(protokoll.anzahl("rahmenloeschen"), 1);
 
     auswahlzustand.gruppenwahlbestaetigt = 1;
     gruppennameauswaehlen(QStringLiteral("Mauerlinien"));
@@ -444,7 +443,7 @@ TEST_F(GruppennameTest, BehaltenNurDieGruppenMitDemNamen)
     alleauswaehlen();
     gruppennamebehalten(QStringLiteral("Fenster"));
     EXPECT_EQ(ausgewaehlt(), (Positionen{5, 6, 7, 8, 9}));
-    EXPECT_EQ(protokoll.rahmenweg, 1);
+    EXPECT_EQ(protokoll.anzahl("rahmenloeschen"), 1);
 }
 
 TEST_F(GruppennameTest, SymboleNurWennSichtbar)
@@ -492,7 +491,7 @@ TEST_F(AuswahlTest, GruppennamenInLeererZeichnung)
     symboleauswaehlen();
     letzteselementauswaehlen();
     EXPECT_EQ(speicher.auswahlvorhanden, 0);
-    EXPECT_EQ(protokoll.figur, 0);
+    EXPECT_EQ(protokoll.anzahl("figurzeichnen"), 0);
 }
 
 } // namespace

@@ -21,31 +21,13 @@
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/undo.h"
 #include "platform/zustandsanmeldung.h"
+#include "gemeinsam/zeichnungsbau.h"
+#include "gemeinsam/zustandstest.h"
 
 namespace {
 
-// Records the main-window calls; its trial preview advances the fake clock.
-struct Oberflaechenattrappe : Befehlszustand, Zeichnungsanzeige
-{
-    int bereichaktiv = 0, bitmapaktiv = 0, bitmapinaktiv = 0, kurzbefehl = 0, vorschau = 0;
-    int64_t vorschaudauer = 0;
-    uint8_t probewaehrendvorschau = 0;
-    void bereichsfunktionenaktiv() override { ++bereichaktiv; }
-    void bitmapfunktionenaktiv() override { ++bitmapaktiv; }
-    void bitmapfunktioneninaktiv() override { ++bitmapinaktiv; }
-    void loeschenkurzbefehlsetzen() override { ++kurzbefehl; }
-    void auswahlvorschauzeichnen(double, double) override;
-};
-
 int64_t uhrzeit = 0;
 int64_t fakeuhr() { return uhrzeit; }
-
-void Oberflaechenattrappe::auswahlvorschauzeichnen(double, double)
-{
-    ++vorschau;
-    probewaehrendvorschau = global.vorschauprobe;
-    uhrzeit += vorschaudauer;
-}
 
 struct Box
 {
@@ -68,14 +50,22 @@ void boxerwarten(const Box &ist, const Box &soll, double toleranz = 1e-9)
 
 const Box leer{1e9, 1e9, -1e9, -1e9};
 
-class AuswahlauswertungTest : public ::testing::Test
+class AuswahlauswertungTest : public Protokolltest, public Zeichnungsbau
 {
 protected:
-    Oberflaechenattrappe ui;
+    // The trial preview takes this long on the fake clock; the trial flag seen during it.
+    int64_t vorschaudauer = 0;
+    uint8_t probewaehrendvorschau = 0;
 
     void SetUp() override
     {
-        zuruecksetzen();
+        Protokolltest::SetUp();
+        protokoll.beiaufruf = [this](const Aufruf &a) {
+            if (a.name == "auswahlvorschauzeichnen") {
+                probewaehrendvorschau = global.vorschauprobe;
+                uhrzeit += vorschaudauer;
+            }
+        };
         systemkerninitialisieren();
         global.zoomfaktor = 1.0;
         global.aktiverplanteil = 1;
@@ -86,42 +76,22 @@ protected:
         undoschrittanlegen();
         uhrzeit = 0;
         auswahlauswertung.vorschauuhr = &fakeuhr;
-        meldewege().befehle = &ui;
-        meldewege().zeichnung = &ui;
-    }
-    void TearDown() override { zuruecksetzen(); }
-    static void zuruecksetzen()
-    {
-        programmzustandzuruecksetzen();
-        meldewegezuruecksetzen();
     }
 
-    static int32_t gestempelt(int32_t p)
-    {
-        EXPECT_GT(p, 0);
-        erstellschrittsetzen(p, speicher.undoschritt);
-        tauschschrittsetzen(p, 0);
-        return p;
-    }
     static void toeten(int32_t p) { erstellschrittsetzen(p, int8_t(-speicher.undoschritt)); }
     static int32_t linie(double x1, double y1, double x2, double y2, int16_t stil = 1)
     {
-        const int32_t p = gestempelt(linieerzeugen(0, 0, x1, y1, x2, y2, 0));
+        const int32_t p = Zeichnungsbau::linie({x1, y1}, {x2, y2});
         linienstilsetzen(p, stil);
         return p;
     }
     static int32_t bogen(double cx, double cy, double r, float s, float e)
     {
-        return gestempelt(bogenerzeugen(0, 0, cx, cy, r, r, s, e, 0.0f, 0));
+        return Zeichnungsbau::bogen({cx, cy}, r, r, s, e);
     }
-    static int32_t polygon(std::vector<std::pair<double, double>> punkte, int16_t stil)
+    static int32_t polygon(const std::vector<Punkt> &punkte, int16_t stil)
     {
-        for (std::size_t k = 0; k < punkte.size(); ++k) {
-            speicher.punktex[k + 1] = punkte[k].first;
-            speicher.punktey[k + 1] = punkte[k].second;
-        }
-        speicher.punktanzahl = int32_t(punkte.size());
-        const int32_t p = gestempelt(polygonerzeugen(0, 0));
+        const int32_t p = Zeichnungsbau::polygon(punkte);
         linienstilsetzen(p, stil);
         return p;
     }
@@ -200,9 +170,9 @@ TEST_F(AuswahlauswertungTest, SingleLineGivesItsBoundsCountAndCurrentObject)
     EXPECT_EQ(global.auswahlgruppenanzahl, 0);
     EXPECT_EQ(global.gewaehltesobjekt, l);
     EXPECT_EQ(speicher.auswahlvorhanden, 1);
-    EXPECT_EQ(ui.bereichaktiv, 1);
-    EXPECT_EQ(ui.bitmapinaktiv, 1);
-    EXPECT_EQ(ui.kurzbefehl, 1);
+    EXPECT_EQ(protokoll.anzahl("bereichsfunktionenaktiv"), 1);
+    EXPECT_EQ(protokoll.anzahl("bitmapfunktioneninaktiv"), 1);
+    EXPECT_EQ(protokoll.anzahl("loeschenkurzbefehlsetzen"), 1);
     EXPECT_EQ(global.kurvennurberechnen, 0);
 }
 
@@ -216,10 +186,10 @@ TEST_F(AuswahlauswertungTest, NothingSelectedKeepsResetBoundsAndDisablesOnlyTheB
     boxerwarten(markierungsbox(), leer);
     EXPECT_EQ(speicher.auswahlvorhanden, 0);
     EXPECT_EQ(global.gewaehltesobjekt, 0);
-    EXPECT_EQ(ui.bereichaktiv, 0);
-    EXPECT_EQ(ui.bitmapinaktiv, 1);
-    EXPECT_EQ(ui.kurzbefehl, 0);
-    EXPECT_EQ(ui.vorschau, 1);
+    EXPECT_EQ(protokoll.anzahl("bereichsfunktionenaktiv"), 0);
+    EXPECT_EQ(protokoll.anzahl("bitmapfunktioneninaktiv"), 1);
+    EXPECT_EQ(protokoll.anzahl("loeschenkurzbefehlsetzen"), 0);
+    EXPECT_EQ(protokoll.anzahl("auswahlvorschauzeichnen"), 1);
     EXPECT_EQ(global.rahmenvorschau, 0);
 }
 
@@ -246,21 +216,21 @@ TEST_F(AuswahlauswertungTest, BitmapMenuOnlyForASinglePicture)
     const int32_t b = bild(100, 200);
     waehlen({b});
     auswahlauswerten();
-    EXPECT_EQ(ui.bitmapaktiv, 1);
+    EXPECT_EQ(protokoll.anzahl("bitmapfunktionenaktiv"), 1);
     EXPECT_EQ(global.gewaehltesbild, b);
     boxerwarten(auswahlbox(), {100, 200, 110, 205});
 
     speicher = TObjektspeicher{};
     systemkerninitialisieren();
     undoschrittanlegen();
-    ui = Oberflaechenattrappe{};
+    protokoll.aufrufe.clear();
     gruppenanfang();
     const int32_t b2 = bild(0, 0);
     gruppenende();
     allewaehlen();
     auswahlauswerten();
-    EXPECT_EQ(ui.bitmapaktiv, 0);
-    EXPECT_EQ(ui.bitmapinaktiv, 1);
+    EXPECT_EQ(protokoll.anzahl("bitmapfunktionenaktiv"), 0);
+    EXPECT_EQ(protokoll.anzahl("bitmapfunktioneninaktiv"), 1);
     EXPECT_EQ(global.gewaehltesbild, b2);
 }
 
@@ -297,8 +267,8 @@ TEST_F(AuswahlauswertungTest, PartlyMarkedMoveModeCountsMarksAsSelectionEvenWhen
     global.importaktiv = 1;
     auswahlauswerten();
     EXPECT_EQ(speicher.auswahlvorhanden, 1);
-    EXPECT_EQ(ui.bereichaktiv, 1);
-    EXPECT_EQ(ui.bitmapinaktiv, 0);
+    EXPECT_EQ(protokoll.anzahl("bereichsfunktionenaktiv"), 1);
+    EXPECT_EQ(protokoll.anzahl("bitmapfunktioneninaktiv"), 0);
     EXPECT_EQ(global.gewaehltesobjekt, 0);
 }
 
@@ -308,19 +278,19 @@ TEST_F(AuswahlauswertungTest, BusyConditionsLeaveTheMenusAlone)
     uint8_t *schalter[] = {&speicher.beschaeftigt, &global.importaktiv, &global.importgruppenende,
                            &global.gruppenrahmenaktiv, &global.ablagezielsuche};
     for (uint8_t *s : schalter) {
-        ui = Oberflaechenattrappe{};
+        protokoll.aufrufe.clear();
         *s = 1;
         waehlen({l});
         auswahlauswerten();
-        EXPECT_EQ(ui.bereichaktiv + ui.bitmapaktiv + ui.bitmapinaktiv, 0);
-        EXPECT_EQ(ui.kurzbefehl, 1);
+        EXPECT_EQ(protokoll.anzahl("bereichsfunktionenaktiv") + protokoll.anzahl("bitmapfunktionenaktiv") + protokoll.anzahl("bitmapfunktioneninaktiv"), 0);
+        EXPECT_EQ(protokoll.anzahl("loeschenkurzbefehlsetzen"), 1);
         *s = 0;
     }
-    ui = Oberflaechenattrappe{};
+    protokoll.aufrufe.clear();
     global.rahmenohneauswahl = 1;
     auswahlauswerten();
-    EXPECT_EQ(ui.bereichaktiv, 0);
-    EXPECT_EQ(ui.bitmapinaktiv, 1);
+    EXPECT_EQ(protokoll.anzahl("bereichsfunktionenaktiv"), 0);
+    EXPECT_EQ(protokoll.anzahl("bitmapfunktioneninaktiv"), 1);
 }
 
 TEST_F(AuswahlauswertungTest, PreviewTrialDecidesFramesBelowFiveThousandSelected)
@@ -343,14 +313,14 @@ TEST_F(AuswahlauswertungTest, PreviewTrialDecidesFramesBelowFiveThousandSelected
         SCOPED_TRACE(testing::Message() << f.ausgewaehlt << " selected, " << f.dauer << " ms");
         for (int32_t p = 1; p <= 5000; ++p)
             speicher.objektmarkiert[p] = p <= f.ausgewaehlt ? 1 : 0;
-        ui = Oberflaechenattrappe{};
-        ui.vorschaudauer = f.dauer;
+        protokoll.aufrufe.clear();
+        vorschaudauer = f.dauer;
         global.gruppenrahmenaktiv = f.gruppenrahmen;
         global.rahmenvorschau = global.drehrahmenvorschau = global.spiegelrahmenvorschau = 7;
         auswahlauswerten();
-        EXPECT_EQ(ui.vorschau, f.vorschauen);
+        EXPECT_EQ(protokoll.anzahl("auswahlvorschauzeichnen"), f.vorschauen);
         if (f.vorschauen)
-            EXPECT_EQ(ui.probewaehrendvorschau, 1);
+            EXPECT_EQ(probewaehrendvorschau, 1);
         EXPECT_EQ(global.vorschauprobe, 0);
         EXPECT_EQ(global.rahmenvorschau, f.rahmen);
         EXPECT_EQ(global.drehrahmenvorschau, f.rahmen);
@@ -360,7 +330,7 @@ TEST_F(AuswahlauswertungTest, PreviewTrialDecidesFramesBelowFiveThousandSelected
 
 TEST_F(AuswahlauswertungTest, KindFlagsOfTheSelection)
 {
-    const auto quadrat = std::vector<std::pair<double, double>>{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    const auto quadrat = std::vector<Punkt>{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
     struct Fall
     {
         int16_t stil;
@@ -556,7 +526,7 @@ TEST_F(AuswahlauswertungTest, CombinedScanFlagsAMetafileThatTheEvaluationClearsA
     boxerwarten(auswahlbox(), {0, 0, 10, 5});
     auswahlauswerten();
     EXPECT_EQ(global.metafileausgewaehlt, 0);
-    EXPECT_EQ(ui.bitmapaktiv, 1);
+    EXPECT_EQ(protokoll.anzahl("bitmapfunktionenaktiv"), 1);
 }
 
 // --- Current-object extents -------------------------------------------------------
@@ -620,7 +590,7 @@ TEST_F(AuswahlauswertungTest, GroupBoxKeepsTheSelectionAndIgnoresDeadMembers)
     EXPECT_EQ(speicher.objektmarkiert[aussen], 1);
     EXPECT_EQ(speicher.objektmarkiert[m], 0);
     EXPECT_EQ(global.gruppenrahmenaktiv, 0);
-    EXPECT_EQ(ui.vorschau, 0);
+    EXPECT_EQ(protokoll.anzahl("auswahlvorschauzeichnen"), 0);
 }
 
 TEST_F(AuswahlauswertungTest, GroupBoxWithoutItsStartStoresNothingAndKeepsTheSelection)

@@ -202,7 +202,7 @@ TEST_F(AuswahlnachartTest, JedeArtUndEigenschaftEinerTabelle)
         fall.routine();
         EXPECT_EQ(text(ausgewaehltenamen()), text(fall.erwartet));
         EXPECT_EQ(speicher.auswahlvorhanden, 1);
-        EXPECT_EQ(protokoll.rahmenweg, 1);
+        EXPECT_EQ(protokoll.anzahl("rahmenloeschen"), 1);
     }
 }
 
@@ -218,7 +218,7 @@ TEST_F(AuswahlnachartTest, AbgebrochenerWertLaesstAllesWieEsIst)
         EXPECT_EQ(ausgewaehlt(), (Positionen{1}));
     }
     EXPECT_EQ(speicher.auswahlvorhanden, 1);
-    EXPECT_EQ(protokoll.rahmenweg, 0);
+    EXPECT_EQ(protokoll.anzahl("rahmenloeschen"), 0);
     EXPECT_EQ(auswahlnachart.auswahllaenge, 50);
 
     // A negative angle is remembered + 360.
@@ -304,7 +304,7 @@ TEST_F(AuswahlnachartTest, LeereZeichnung)
     linienabwaehlen();
     linienbehalten();
     symboleabwaehlen();
-    EXPECT_EQ(protokoll.rahmenweg, 0);
+    EXPECT_EQ(protokoll.anzahl("rahmenloeschen"), 0);
 }
 
 // --- Layer and sub-layer ------------------------------------------------------------------
@@ -456,7 +456,7 @@ TEST_F(AuswahlnachartTest, AbwaehlenUndBehaltenJeKlasse)
         for (const auto &n : fall.abgewaehlt)
             erwartet.erase(n);
         EXPECT_EQ(text(ausgewaehltenamen()), text(erwartet)) << "deselect";
-        EXPECT_EQ(protokoll.rahmenweg, 1);
+        EXPECT_EQ(protokoll.anzahl("rahmenloeschen"), 1);
 
         alleauswaehlen();
         fall.behalten();

@@ -20,33 +20,18 @@
 #include "platform/meldung.h"
 #include "kernel/auswahl/darstellbarkeit.h"
 #include "platform/zustandsanmeldung.h"
+#include "gemeinsam/zeichnungsbau.h"
+#include "gemeinsam/zustandstest.h"
 
-// Records the main-window calls the selection routines make.
-struct Oberflaechenprotokoll : Befehlszustand, Zeichnungsanzeige
-{
-    int figur = 0;
-    int rahmenweg = 0;
-    int markenweg = 0;
-    int bereichaus = 0;
-    int bitmapaus = 0;
-    void figurzeichnen() override { ++figur; }
-    void rahmenloeschen() override { ++rahmenweg; }
-    void punktmarkenloeschen() override { ++markenweg; }
-    void bereichsfunktioneninaktiv() override { ++bereichaus; }
-    void bitmapfunktioneninaktiv() override { ++bitmapaus; }
-};
-
-class Auswahlzeichnung : public ::testing::Test
+class Auswahlzeichnung : public Protokolltest, public Zeichnungsbau
 {
 protected:
-    Oberflaechenprotokoll protokoll;
     // The integrity check that damaged groups run may report; nothing blocks.
     Meldungsskript skript;
 
     void SetUp() override
     {
-        zuruecksetzen();
-        protokoll = Oberflaechenprotokoll{};
+        Protokolltest::SetUp();
         systemkerninitialisieren();
         speicher.undoschritt = 1;
         global.zoomfaktor = 1.0;
@@ -58,49 +43,15 @@ protected:
         global.hilfsliniensichtbar = global.liniensichtbar = global.markerpunktesichtbar = 1;
         global.schraffurensichtbar = global.symbolesichtbar = global.textesichtbar = 1;
         global.verlaeufesichtbar = global.kommentaresichtbar = 1;
-        meldewege().befehle = &protokoll;
-        meldewege().zeichnung = &protokoll;
-    }
-    void TearDown() override
-    {
-        meldewegezuruecksetzen();
-        zuruecksetzen();
-    }
-    static void zuruecksetzen()
-    {
-        programmzustandzuruecksetzen();
     }
 
 public:
-    // A live entry (undo step 1) of the kind with a record on layer 1, sub-layer 1.
-    template <class R> static R &eintrag(uint8_t typ)
-    {
-        const int32_t slot = freienplatzsuchen(Recordtabelle<R>::art);
-        EXPECT_TRUE(eintrageinfuegen(typ, slot, false));
-        erstellschrittsetzen(speicher.objektanzahl, 1);
-        R &r = recordanlegen<R>(slot);
-        r.planteil = 1;
-        r.folie = 1;
-        return r;
-    }
-    static int32_t letztes() { return speicher.objektanzahl; }
-
+    // A line entry (undo step 1, layer 1, sub-layer 1) in the line style.
     static int32_t linie(int16_t stil = 1, double x1 = 0, double y1 = 0, double x2 = 10, double y2 = 0)
     {
         tliniendaten &l = eintrag<tliniendaten>(1);
         l.linienstil = stil;
         l.x1 = x1, l.y1 = y1, l.x2 = x2, l.y2 = y2;
-        return letztes();
-    }
-    static int32_t gruppenanfang(const QString &name)
-    {
-        eintrag<tgruppendaten>(8).name = name;
-        return letztes();
-    }
-    static int32_t gruppenende()
-    {
-        EXPECT_TRUE(eintrageinfuegen(9, 0, false));
-        erstellschrittsetzen(speicher.objektanzahl, 1);
         return letztes();
     }
 

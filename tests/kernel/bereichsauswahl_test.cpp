@@ -16,13 +16,9 @@
 #include "kernel/speicher/geometriezugriff.h"
 #include "platform/zustandsanmeldung.h"
 #include "render/kurvenmaler.h"
+#include "gemeinsam/punkt.h"
 
 namespace {
-
-struct P
-{
-    double x, y;
-};
 
 // A frame case: the drawing it builds (returns the expected selected and
 // marked positions), the state around it and the frame's two corners.
@@ -36,7 +32,7 @@ struct Rahmenfall
 {
     const char *name;
     std::function<Ergebnis()> zeichnung;
-    P a, b;
+    Punkt a, b;
 };
 
 class BereichsauswahlTest : public Auswahlzeichnung
@@ -45,20 +41,12 @@ protected:
     void SetUp() override
     {
         Auswahlzeichnung::SetUp();
-        massvorgaben = TMassvorgaben{};
-        massstatus = TMassstatus{};
-        bemassung = TBemassung{};
         global.zeichenflaechenbreite = 1000;
         global.zeichenflaechenhoehe = 1000;
     }
-    void TearDown() override
-    {
-        programmzustandzuruecksetzen();
-        Auswahlzeichnung::TearDown();
-    }
 
-    static int32_t strecke(P a, P b, int16_t stil = 1) { return linie(stil, a.x, a.y, b.x, b.y); }
-    static int32_t bogen(P c, double r, float start, float ende, int16_t stil = 1, float dreh = 0)
+    static int32_t strecke(Punkt a, Punkt b, int16_t stil = 1) { return linie(stil, a.x, a.y, b.x, b.y); }
+    static int32_t bogen(Punkt c, double r, float start, float ende, int16_t stil = 1, float dreh = 0)
     {
         tbogendaten &b = eintrag<tbogendaten>(2);
         b.mittex = c.x, b.mittey = c.y;
@@ -67,12 +55,12 @@ protected:
         b.linienstil = stil;
         return letztes();
     }
-    static int32_t vieleck(uint8_t typ, std::initializer_list<P> punkte, int16_t stil = 1, uint8_t splineart = 0)
+    static int32_t vieleck(uint8_t typ, std::initializer_list<Punkt> punkte, int16_t stil = 1, uint8_t splineart = 0)
     {
         Tpolygondaten &p = eintrag<Tpolygondaten>(typ);
         polygonpunktfelderanlegen(p, uint16_t(punkte.size()));
         std::size_t k = 0;
-        for (const P &q : punkte) {
+        for (const Punkt &q : punkte) {
             p.xwerte[k] = q.x;
             p.ywerte[k] = q.y;
             ++k;
@@ -81,20 +69,20 @@ protected:
         p.splineart = splineart;
         return letztes();
     }
-    static int32_t bezier(P a, P b, P c, P d, int16_t stil = 1)
+    static int32_t bezier(Punkt a, Punkt b, Punkt c, Punkt d, int16_t stil = 1)
     {
         Tbezierdaten &z = eintrag<Tbezierdaten>(4);
         z.x1 = a.x, z.y1 = a.y, z.x2 = b.x, z.y2 = b.y, z.x3 = c.x, z.y3 = c.y, z.x4 = d.x, z.y4 = d.y;
         z.linienstil = stil;
         return letztes();
     }
-    static int32_t bild(P a, P b, P c)
+    static int32_t bild(Punkt a, Punkt b, Punkt c)
     {
         tbilddaten &d = eintrag<tbilddaten>(16);
         d.x1 = a.x, d.y1 = a.y, d.x2 = b.x, d.y2 = b.y, d.x3 = c.x, d.y3 = c.y;
         return letztes();
     }
-    static int32_t mass(uint8_t typ, P p1, P p2, P p3, P p4, uint8_t textlage = 0)
+    static int32_t mass(uint8_t typ, Punkt p1, Punkt p2, Punkt p3, Punkt p4, uint8_t textlage = 0)
     {
         tmessdaten &m = eintrag<tmessdaten>(7);
         m.masstyp = typ;
@@ -102,7 +90,7 @@ protected:
         m.textlage = textlage;
         return letztes();
     }
-    static int32_t gruppe(const QString &name, P min, P max)
+    static int32_t gruppe(const QString &name, Punkt min, Punkt max)
     {
         tgruppendaten &g = eintrag<tgruppendaten>(8);
         g.name = name;
@@ -117,7 +105,7 @@ protected:
     void rahmenfaelleausfuehren(const std::vector<Rahmenfall> &faelle, Rahmenroutine routine, bool markierungpruefen)
     {
         for (const Rahmenfall &fall : faelle) {
-            const std::pair<P, P> ecken[] = {{fall.a, fall.b}, {fall.b, fall.a}, {{fall.a.x, fall.b.y}, {fall.b.x, fall.a.y}},
+            const std::pair<Punkt, Punkt> ecken[] = {{fall.a, fall.b}, {fall.b, fall.a}, {{fall.a.x, fall.b.y}, {fall.b.x, fall.a.y}},
                                              {{fall.b.x, fall.a.y}, {fall.a.x, fall.b.y}}};
             TearDown();
             SetUp();
@@ -165,7 +153,7 @@ protected:
 // computes them, and their box.
 struct Kurve
 {
-    std::vector<P> punkte;
+    std::vector<Punkt> punkte;
     double xmin = 1e9, ymin = 1e9, xmax = -1e9, ymax = -1e9;
 };
 Kurve bezierkurve(int32_t p)
@@ -179,7 +167,7 @@ Kurve bezierkurve(int32_t p)
     global.kurvennurberechnen = 0;
     Kurve k;
     for (int32_t i = 1; i < global.kurvenpunktanzahl; ++i) {
-        const P q{global.kurvenpunktex[i], global.kurvenpunktey[i]};
+        const Punkt q{global.kurvenpunktex[i], global.kurvenpunktey[i]};
         k.punkte.push_back(q);
         k.xmin = std::min(k.xmin, q.x), k.ymin = std::min(k.ymin, q.y);
         k.xmax = std::max(k.xmax, q.x), k.ymax = std::max(k.ymax, q.y);
@@ -312,7 +300,7 @@ TEST_F(BereichsauswahlTest, BezierNachKurvenpunktenUndKontrollpunkten)
     // Crossing: a computed curve point inside selects the unfilled curve; a
     // frame around the control point beyond the curve does not.
     bytesleeren();
-    const P mitte = k.punkte[k.punkte.size() / 2];
+    const Punkt mitte = k.punkte[k.punkte.size() / 2];
     rahmenschnittauswaehlen(mitte.x - 0.5, mitte.y - 0.5, mitte.x + 0.5, mitte.y + 0.5);
     EXPECT_EQ(ausgewaehlt(), std::vector<int32_t>{b});
     bytesleeren();
@@ -695,10 +683,10 @@ class PolygonauswahlTest : public BereichsauswahlTest
 {
 protected:
     // The outline as the arrow tool leaves it in the point buffer.
-    static void umriss(std::initializer_list<P> punkte)
+    static void umriss(std::initializer_list<Punkt> punkte)
     {
         int32_t k = 0;
-        for (const P &q : punkte) {
+        for (const Punkt &q : punkte) {
             ++k;
             speicher.punktex[k] = q.x;
             speicher.punktey[k] = q.y;

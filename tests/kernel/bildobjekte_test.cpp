@@ -12,6 +12,7 @@
 #include "kernel/speicher/objektkopien.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/zustandsanmeldung.h"
+#include "gemeinsam/zustandstest.h"
 
 namespace {
 
@@ -43,21 +44,16 @@ QImage testbild(QRgb grund, int breite = 64, int hoehe = 48)
     return bild;
 }
 
-class BildobjekteTest : public ::testing::Test
+class BildobjekteTest : public Zustandstest
 {
 protected:
     void SetUp() override
     {
-        zuruecksetzen();
+        Zustandstest::SetUp();
         systemkerninitialisieren();
         global.zoomfaktor = 0.5;
         global.aktivefolie = 2;
         global.aktiverplanteil = 3;
-    }
-    void TearDown() override { zuruecksetzen(); }
-    static void zuruecksetzen()
-    {
-        programmzustandzuruecksetzen();
     }
     static tbilddaten &record(int32_t p) { return *recordlesen<tbilddaten>(p); }
 };

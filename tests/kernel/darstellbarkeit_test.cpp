@@ -16,17 +16,18 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/auswahl/darstellbarkeit.h"
 #include "platform/zustandsanmeldung.h"
+#include "gemeinsam/zustandstest.h"
 
 namespace {
 
 using Z = Zeichenziel;
 
-class DarstellbarkeitTest : public ::testing::Test
+class DarstellbarkeitTest : public Zustandstest
 {
 protected:
     void SetUp() override
     {
-        zuruecksetzen();
+        Zustandstest::SetUp();
         systemkerninitialisieren();
         speicher.undoschritt = 1;
         global.aktiverplanteil = 1;
@@ -36,7 +37,6 @@ protected:
         global.transparenzanzeigen = 1;
         allesichtbarschalten();
     }
-    void TearDown() override { zuruecksetzen(); }
     static void allesichtbarschalten()
     {
         global.bemassungensichtbar = 1;
@@ -51,10 +51,6 @@ protected:
         global.verlaeufesichtbar = 1;
         global.kommentaresichtbar = 1;
         darstellbarkeit.kurvensichtbar = 1;
-    }
-    static void zuruecksetzen()
-    {
-        programmzustandzuruecksetzen();
     }
 
     template <class R> static R &anlegen(uint8_t typ, int32_t &position)

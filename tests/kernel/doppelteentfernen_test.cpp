@@ -20,35 +20,14 @@ namespace {
 
 using Positionen = std::vector<int32_t>;
 
-struct Fortschrittprotokoll : Oberflaechenprotokoll, Fortschrittsanzeige
-{
-    QStringList titel;
-    std::vector<int32_t> prozente;
-    int verborgen = 0;
-    void fortschrittzeigen(const QString &t) override { titel << t; }
-    void fortschrittsetzen(int32_t p) override { prozente.push_back(p); }
-    void fortschrittverbergen() override { ++verborgen; }
-};
-
 class DoppelteTest : public Auswahlzeichnung
 {
 protected:
-    Fortschrittprotokoll fenster;
-
     void SetUp() override
     {
         Auswahlzeichnung::SetUp();
-        doppelteentfernen = TDoppelteentfernen{};
         global.undotiefe = 50;
         speicher.undomaximum = 1;
-        meldewege().befehle = &fenster;
-        meldewege().zeichnung = &fenster;
-        meldewege().fortschritt = &fenster;
-    }
-    void TearDown() override
-    {
-        programmzustandzuruecksetzen();
-        Auswahlzeichnung::TearDown();
     }
 
     static int32_t linie2(double x1, double y1, double x2, double y2, uint32_t farbe = 0, uint8_t planteil = 1)
@@ -134,7 +113,7 @@ TEST_F(DoppelteTest, DreiGleicheLinienNachJaBleibtDieLetzteUndUndoRedoWirken)
     EXPECT_EQ(lebende(1), Positionen{letzte});
     EXPECT_TRUE(ausgewaehlt().empty());
     EXPECT_EQ(speicher.auswahlvorhanden, 0);
-    EXPECT_GE(fenster.figur, 1);
+    EXPECT_GE(protokoll.anzahl("figurzeichnen"), 1);
     const int8_t schritt = speicher.undoschritt;
     EXPECT_EQ(schritt, 2);
 
@@ -363,7 +342,7 @@ TEST_F(DoppelteTest, ObjekteMitGemeinsamemLinienrecord)
     global.aktiverplanteil = 9; // the object search has no scope
     Meldungsskript s({KnopfNein});
     doppelobjekteloeschen();
-    EXPECT_EQ(fenster.titel, QStringList{QStringLiteral("Doppelte Objekte suchen...")});
+    EXPECT_EQ(protokoll.texte("fortschrittzeigen"), QStringList{QStringLiteral("Doppelte Objekte suchen...")});
     EXPECT_EQ(ausgewaehlt(), Positionen{a});
 }
 
@@ -373,17 +352,17 @@ TEST_F(DoppelteTest, LeereZeichnungUndFortschritt)
         Meldungsskript s;
         doppelkreiseloeschen();
         EXPECT_EQ(s.meldungen().size(), 1u);
-        EXPECT_TRUE(fenster.titel.isEmpty()); // no gauge on an empty drawing
+        EXPECT_TRUE(protokoll.texte("fortschrittzeigen").isEmpty()); // no gauge on an empty drawing
         EXPECT_EQ(speicher.undoschritt, 1);
-        EXPECT_EQ(fenster.rahmenweg, 1);
+        EXPECT_EQ(protokoll.anzahl("rahmenloeschen"), 1);
     }
     for (int k = 0; k < 4; ++k)
         linie2(k, 0, k + 1, 0);
     Meldungsskript s;
     doppellinienloeschen();
-    EXPECT_EQ(fenster.titel, QStringList{QStringLiteral("Doppelte Linien suchen...")});
-    EXPECT_EQ(fenster.prozente, (std::vector<int32_t>{25, 50}));
-    EXPECT_EQ(fenster.verborgen, 2);
+    EXPECT_EQ(protokoll.texte("fortschrittzeigen"), QStringList{QStringLiteral("Doppelte Linien suchen...")});
+    EXPECT_EQ(protokoll.zahlen("fortschrittsetzen"), (std::vector<int>{25, 50}));
+    EXPECT_EQ(protokoll.anzahl("fortschrittverbergen"), 2);
     EXPECT_EQ(speicher.undoschritt, 1);
 }
 
@@ -393,7 +372,7 @@ TEST_F(DoppelteTest, TitelDerSuchen)
     Meldungsskript s;
     doppelkreiseloeschen();
     doppelpolygoneloeschen();
-    EXPECT_EQ(fenster.titel, (QStringList{QStringLiteral("Doppelte Kreise und Ellipsen suchen..."),
+    EXPECT_EQ(protokoll.texte("fortschrittzeigen"), (QStringList{QStringLiteral("Doppelte Kreise und Ellipsen suchen..."),
                                           QStringLiteral("Doppelte Polygone suchen...")}));
 }
 

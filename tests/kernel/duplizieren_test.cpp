@@ -20,18 +20,6 @@ namespace {
 class DuplizierenTest : public Auswahlzeichnung
 {
 protected:
-    void SetUp() override
-    {
-        Auswahlzeichnung::SetUp();
-        erzeugung = TErzeugung{};
-        geometriezugriff = TGeometriezugriff{};
-    }
-    void TearDown() override
-    {
-        programmzustandzuruecksetzen();
-        Auswahlzeichnung::TearDown();
-    }
-
     // The caller's sequence: a new undo step, then the duplication.
     static void duplizieren()
     {

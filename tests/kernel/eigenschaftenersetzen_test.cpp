@@ -18,32 +18,13 @@ using namespace zuweisungspruefung;
 
 namespace {
 
-struct Ersetzprotokoll : Oberflaechenprotokoll, Listenanzeige
-{
-    QStringList entfernt;           // missing hatches the lists were told to drop
-    std::vector<int32_t> angemeldet; // textures added to the drawing's list
-    void fehlendeschraffurentfernt(const QString &name) override { entfernt << name; }
-    void zeichnungstexturangemeldet(int32_t index) override { angemeldet.push_back(index); }
-};
-
 class EigenschaftenersetzenTest : public Auswahlzeichnung
 {
 protected:
-    Ersetzprotokoll fenster;
-
     void SetUp() override
     {
         Auswahlzeichnung::SetUp();
-        fenster = Ersetzprotokoll{};
-        meldewege().befehle = &fenster;
-        meldewege().zeichnung = &fenster;
-        meldewege().listen = &fenster;
         global.schraffurkennzahl = QStringLiteral("12345678");
-    }
-    void TearDown() override
-    {
-        meldewegezuruecksetzen();
-        Auswahlzeichnung::TearDown();
     }
     void neu()
     {
@@ -290,7 +271,7 @@ TEST_F(EigenschaftenersetzenTest, FehlendeSchraffurInDerGanzenZeichnung)
     objekt(2, {.stil = 1, .schraffur = QStringLiteral("Alt")}); // unselected, unfilled
     objekt(4, {.stil = -1, .schraffur = QStringLiteral("Anders")});
     schraffurersetzen(QStringLiteral("Alt"), QStringLiteral("Neu"), false, false, false, false);
-    EXPECT_EQ(fenster.entfernt, QStringList{QStringLiteral("Alt")});
+    EXPECT_EQ(protokoll.texte("fehlendeschraffurentfernt"), QStringList{QStringLiteral("Alt")});
     EXPECT_EQ(musterlisten.fehlendeschraffuren, QStringList{QStringLiteral("Kies")});
     EXPECT_EQ(record<Tpolygondaten>(1).schraffurname, QStringLiteral("Neu()12345678"));
     EXPECT_EQ(record<tbogendaten>(2).schraffurname, QStringLiteral("Neu()12345678"));
@@ -320,7 +301,7 @@ TEST_F(EigenschaftenersetzenTest, TexturenUndTransparenz)
     global.texturanzahl = 2;
 
     texturersetzen(3, 2, true, true, false, false);
-    EXPECT_EQ(fenster.angemeldet, std::vector<int32_t>{2});
+    EXPECT_EQ(protokoll.zahlen("zeichnungstexturangemeldet"), std::vector<int>{2});
     EXPECT_EQ(global.bildtexturnamen.value(2), QStringLiteral("Ziegel.png"));
     EXPECT_EQ(global.texturbilder.size(), 3);
     EXPECT_EQ(global.texturanzahl, 3);
@@ -332,7 +313,7 @@ TEST_F(EigenschaftenersetzenTest, TexturenUndTransparenz)
 
     // A picture the drawing has already (its name in another case) is not added again.
     texturersetzen(0, 1, true, true, true, true);
-    EXPECT_EQ(fenster.angemeldet, std::vector<int32_t>{2});
+    EXPECT_EQ(protokoll.zahlen("zeichnungstexturangemeldet"), std::vector<int>{2});
     EXPECT_EQ(record<Tpolygondaten>(2).texturnummer, 1);
     EXPECT_EQ(record<tbogendaten>(4).texturnummer, 1);
     EXPECT_EQ(record<Tpolygondaten>(3).texturnummer, 4);

@@ -13,25 +13,22 @@
 #include "kernel/speicher/undo.h"
 #include "layers/ansichten.h"
 #include "platform/zustandsanmeldung.h"
+#include "gemeinsam/zeichnungsbau.h"
+#include "gemeinsam/zustandstest.h"
 
 namespace {
 
-class EntfernenTest : public ::testing::Test
+class EntfernenTest : public Zustandstest, public Zeichnungsbau
 {
 protected:
     void SetUp() override
     {
-        zuruecksetzen();
+        Zustandstest::SetUp();
         systemkerninitialisieren();
     }
     void TearDown() override
     {
-        zeichnungleeren();
-        zuruecksetzen();
-    }
-    static void zuruecksetzen()
-    {
-        programmzustandzuruecksetzen();
+        Zustandstest::TearDown();
         speicherfehlertest = nullptr;
     }
 
@@ -76,13 +73,6 @@ protected:
         zaehlen(speicher.textliste, speicher.textkapazitaet);
         zaehlen(speicher.metafileliste, speicher.metafilekapazitaet);
         return anzahl;
-    }
-    template <class R> static R &eintrag(uint8_t typ)
-    {
-        const int32_t slot = freienplatzsuchen(Recordtabelle<R>::art);
-        EXPECT_TRUE(eintrageinfuegen(typ, slot, false));
-        erstellschrittsetzen(speicher.objektanzahl, 1);
-        return recordanlegen<R>(slot);
     }
     // One entry of every kind, each record owning what it can own.
     static void jedeartanlegen()

@@ -15,22 +15,18 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/zahlen.h"
 #include "platform/zustandsanmeldung.h"
+#include "gemeinsam/zustandstest.h"
 
 namespace geometrie_test {
 namespace {
 
-class GeometrieTest : public ::testing::Test
+class GeometrieTest : public Zustandstest
 {
 protected:
-    void SetUp() override { zuruecksetzen(); }
     void TearDown() override
     {
         zuruecksetzen();
         dezimaltrennersetzen(trenner);
-    }
-    static void zuruecksetzen()
-    {
-        programmzustandzuruecksetzen();
     }
     // Writes points 1..n of the shared buffer.
     static void punktesetzen(const std::vector<std::pair<double, double>> &punkte)

@@ -17,24 +17,18 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "layers/ansichten.h"
 #include "platform/zustandsanmeldung.h"
+#include "gemeinsam/zustandstest.h"
+#include "gemeinsam/zeichnungsbau.h"
 
 namespace {
 
-class GeometriezugriffTest : public ::testing::Test
+class GeometriezugriffTest : public Zustandstest
 {
 protected:
     void SetUp() override
     {
-        zuruecksetzen();
+        Zustandstest::SetUp();
         systemkerninitialisieren();
-    }
-    void TearDown() override
-    {
-        zuruecksetzen();
-    }
-    static void zuruecksetzen()
-    {
-        programmzustandzuruecksetzen();
     }
 
     // A new live entry of the kind with an empty record.
@@ -42,9 +36,7 @@ protected:
     {
         R *record = neuereintrag<R>(typ, false, false);
         EXPECT_NE(record, nullptr);
-        position = speicher.objektanzahl;
-        erstellschrittsetzen(position, speicher.undoschritt);
-        tauschschrittsetzen(position, 0);
+        position = Zeichnungsbau::gestempelt(speicher.objektanzahl);
         return *record;
     }
     static Tpolygondaten &neuespolygon(uint8_t typ, int32_t &position, int punkte)

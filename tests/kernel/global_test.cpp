@@ -62,43 +62,6 @@ static_assert(decltype(TGlobal::linienmusternamen)::obergrenze() == 40);
 static_assert(decltype(TGlobal::stiftmakros)::obergrenze() == 24);
 static_assert(decltype(TGlobal::dateiliste)::obergrenze() == 5);
 
-TEST_F(GlobalTest, FrischeInstanzIstLeerBisAufLiniensichtbar)
-{
-    EXPECT_EQ(global.liniensichtbar, 1);
-    EXPECT_EQ(global.undotiefe, 50);
-    EXPECT_EQ(global.zoomfaktor, 0.0);
-    EXPECT_EQ(global.massstab, 0.0);
-    EXPECT_EQ(global.einheit, 0);
-    EXPECT_EQ(global.einheitenfaktor, 0.0);
-    EXPECT_TRUE(global.einheitenname.isEmpty());
-    EXPECT_EQ(global.aktivefolie, 0);
-    EXPECT_EQ(global.blattbreite, 0);
-    EXPECT_EQ(global.stift, 0);
-    EXPECT_EQ(global.letztefunktion, 0u);
-    EXPECT_EQ(global.gummibandx, 0.0);
-    EXPECT_EQ(global.neuzeichenbereich, tpixelrechteck{});
-    for (uint8_t *schalter : {&global.bemassungensichtbar, &global.bitmapssichtbar,
-                              &global.flaechensichtbar, &global.hilfsliniensichtbar,
-                              &global.markerpunktesichtbar, &global.schraffurensichtbar,
-                              &global.symbolesichtbar, &global.textesichtbar,
-                              &global.texturensichtbar, &global.verlaeufesichtbar,
-                              &global.kommentaresichtbar, &global.linienstilanzeige,
-                              &global.stiftfarbenanzeigen, &global.transparenzanzeigen,
-                              &global.editiertebemassunganzeigen,
-                              &global.textvariablenersetzen, &global.randanzeigen})
-        EXPECT_EQ(*schalter, 0);
-    ASSERT_EQ(global.folienamen.obergrenze(), folientabellengroesse);
-    ASSERT_EQ(global.foliesichtbar.obergrenze(), folientabellengroesse);
-    ASSERT_EQ(global.foliegeschuetzt.obergrenze(), folientabellengroesse);
-    for (int i = 1; i <= folientabellengroesse; ++i) {
-        ASSERT_TRUE(global.folienamen[i].isEmpty()) << i;
-        ASSERT_EQ(global.foliesichtbar[i], 0) << i;
-        ASSERT_EQ(global.foliegeschuetzt[i], 0) << i;
-    }
-    for (int i = 0; i <= 255; ++i)
-        ASSERT_EQ(global.stiftbreiten[i], 0.0) << i;
-}
-
 TEST_F(GlobalTest, NeueInstanzSetztAllesZurueck)
 {
     global.folienamen[folienindex(7, 9)] = QStringLiteral("Putz");

@@ -440,7 +440,7 @@ TEST_F(GruppierungTest, AufloesenEntferntDieKlammernUndHebtDieAuswahlAuf)
     waehlen({2, 3, 4, 5});
     undoredopruefen([] { gruppeaufloesen(); }, namen({"1", "2", "3"}));
     EXPECT_TRUE(ausgewaehlt().empty());
-    EXPECT_EQ(protokoll.rahmenweg, 1);
+    EXPECT_EQ(protokoll.anzahl("rahmenloeschen"), 1);
     EXPECT_EQ(global.gruppenname, QStringLiteral("g"));
 }
 
@@ -491,7 +491,7 @@ TEST_F(GruppierungTest, LasteinzugsflaecheHaeltAn)
                     namen({"1", "(Lasteinzugsfläche 1", "2", ")", "(nachher", "3", ")"}));
     // Stopped: the selection stays and the frame is not removed.
     EXPECT_FALSE(ausgewaehlt().empty());
-    EXPECT_EQ(protokoll.rahmenweg, 0);
+    EXPECT_EQ(protokoll.anzahl("rahmenloeschen"), 0);
 }
 
 TEST_F(GruppierungTest, LasteinzugsflaecheInnenLaesstDieUmgebendeGruppeGanz)
@@ -561,7 +561,7 @@ TEST_F(GruppierungTest, AufloesenOhneAuswahlAendertNichts)
     speicher.geaendert = 0;
     gruppeaufloesen();
     EXPECT_EQ(reihenfolge(), namen({"(g", "1", ")"}));
-    EXPECT_EQ(protokoll.rahmenweg, 0);
+    EXPECT_EQ(protokoll.anzahl("rahmenloeschen"), 0);
     EXPECT_EQ(speicher.geaendert, 0);
 }
 

@@ -18,17 +18,19 @@
 #include "layers/ansichten.h"
 #include "platform/feld.h"
 #include "platform/zustandsanmeldung.h"
+#include "gemeinsam/zustandstest.h"
+#include "gemeinsam/zeichnungsbau.h"
 
 namespace {
 
 enum class Art { linie, wandkante, kreis };
 
-class HilfslinieclipTest : public ::testing::Test
+class HilfslinieclipTest : public Zustandstest
 {
 protected:
     void SetUp() override
     {
-        zuruecksetzen();
+        Zustandstest::SetUp();
         systemkerninitialisieren();
         global.zoomfaktor = 1.0;
         global.aktiverplanteil = 1;
@@ -36,16 +38,6 @@ protected:
         global.linienstil = 1;
         global.undotiefe = 50;
         undoschrittanlegen();
-    }
-    void TearDown() override
-    {
-        zeichnungleeren();
-        zuruecksetzen();
-    }
-    static void zuruecksetzen()
-    {
-        programmzustandzuruecksetzen();
-        meldewegezuruecksetzen();
     }
 
     // A live entry of the kind on layer / sub-layer with the line style
@@ -76,9 +68,7 @@ protected:
         EXPECT_GT(p, 0);
         planteilsetzen(p, planteil);
         foliesetzen(p, folie);
-        erstellschrittsetzen(p, speicher.undoschritt);
-        tauschschrittsetzen(p, 0);
-        return p;
+        return Zeichnungsbau::gestempelt(p);
     }
 };
 

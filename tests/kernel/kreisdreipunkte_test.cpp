@@ -14,14 +14,11 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "layers/ansichten.h"
 #include "platform/zustandsanmeldung.h"
+#include "gemeinsam/punkt.h"
+#include "gemeinsam/zustandstest.h"
 
 namespace kreisdreipunkte_test {
 namespace {
-
-struct Punkt
-{
-    double x, y;
-};
 
 // The point of the circle around c with radius r at an angle in degrees
 // (counter-clockwise on the screen, y growing downward).
@@ -31,15 +28,9 @@ Punkt aufkreis(Punkt c, double r, double winkel)
     return {c.x + r * std::cos(a), c.y - r * std::sin(a)};
 }
 
-class KreisdreipunkteTest : public ::testing::Test
+class KreisdreipunkteTest : public Zustandstest
 {
 protected:
-    void SetUp() override { zuruecksetzen(); }
-    void TearDown() override { zuruecksetzen(); }
-    static void zuruecksetzen()
-    {
-        programmzustandzuruecksetzen();
-    }
     // A store ready for new objects, with a zoom and a scroll origin so that
     // the conversion to window pixels and back is exercised.
     static void speicherbereit()

@@ -13,21 +13,17 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/zustandsanmeldung.h"
 #include "render/kurvenmaler.h"
+#include "gemeinsam/zustandstest.h"
 
 namespace {
 
-class KurvenmalerTest : public ::testing::Test
+class KurvenmalerTest : public Zustandstest
 {
 protected:
     void SetUp() override
     {
-        zuruecksetzen();
+        Zustandstest::SetUp();
         global.kurvennurberechnen = 1;
-    }
-    void TearDown() override { zuruecksetzen(); }
-    static void zuruecksetzen()
-    {
-        programmzustandzuruecksetzen();
     }
     static void punkte(std::initializer_list<std::pair<double, double>> liste)
     {

@@ -15,6 +15,8 @@
 #include "kernel/speicher/undo.h"
 #include "platform/meldung.h"
 #include "platform/zustandsanmeldung.h"
+#include "gemeinsam/zustandstest.h"
+#include "gemeinsam/zeichnungsbau.h"
 
 namespace {
 
@@ -27,12 +29,12 @@ struct Eintrag
 };
 using Punkte = std::vector<std::pair<double, double>>;
 
-class LinienzuegeTest : public ::testing::Test
+class LinienzuegeTest : public Zustandstest
 {
 protected:
     void SetUp() override
     {
-        zuruecksetzen();
+        Zustandstest::SetUp();
         systemkerninitialisieren();
         // Window and drawing differ, so that a mix-up of the two shows.
         global.zoomfaktor = 2.0;
@@ -46,27 +48,16 @@ protected:
         global.aktiverplanteil = 7;
         global.aktivefolie = 3;
     }
-    void TearDown() override { zuruecksetzen(); }
-    static void zuruecksetzen()
-    {
-        programmzustandzuruecksetzen();
-    }
 
-    static void stempeln(int32_t p)
-    {
-        ASSERT_NE(p, 0);
-        erstellschrittsetzen(p, speicher.undoschritt);
-        tauschschrittsetzen(p, 0);
-    }
     // The entries in one new undo step.
     static void zeichnen(const std::vector<Eintrag> &eintraege)
     {
         undoschrittanlegen();
         for (const Eintrag &e : eintraege) {
             if (e.typ == 1)
-                stempeln(linieerzeugen(global.farbe, 0, e.x1, e.y1, e.x2, e.y2, 0));
+                Zeichnungsbau::gestempelt(linieerzeugen(global.farbe, 0, e.x1, e.y1, e.x2, e.y2, 0));
             else
-                stempeln(bogenerzeugen(global.farbe, 0, e.x1, e.y1, 5, 5, 0, 0, 0, 0));
+                Zeichnungsbau::gestempelt(bogenerzeugen(global.farbe, 0, e.x1, e.y1, 5, 5, 0, 0, 0, 0));
         }
     }
     static void pufferfuellen(const Punkte &punkte)
@@ -302,7 +293,7 @@ TEST_F(LinienzuegeTest, FuellenUndFuellungAufheben)
         case 4: p = beziererzeugen(global.farbe, 0, 0, 0, 1, 1, 2, 1, 3, 0, 0); break;
         case 5: p = splineerzeugen(global.farbe, 0); break;
         }
-        stempeln(p);
+        Zeichnungsbau::gestempelt(p);
         int16_t *stil = nullptr;
         switch (f.typ) {
         case 1: stil = &recordlesen<tliniendaten>(p)->linienstil; break;
@@ -338,8 +329,8 @@ TEST_F(LinienzuegeTest, FuellenUndAufhebenMitEinemUndoschritt)
     global.linienstil = 3;
     undoschrittanlegen();
     const int32_t spline = splineerzeugen(global.farbe, 0);
-    stempeln(spline);
-    stempeln(bogenerzeugen(global.farbe, 0, 0, 0, 5, 5, 0, 0, 0, 0));
+    Zeichnungsbau::gestempelt(spline);
+    Zeichnungsbau::gestempelt(bogenerzeugen(global.farbe, 0, 0, 0, 5, 5, 0, 0, 0, 0));
 
     using Bearbeitung = void (*)(int32_t);
     for (Bearbeitung bearbeiten : {Bearbeitung(figurfuellen), Bearbeitung(fuellungaufheben)}) {
@@ -384,7 +375,7 @@ TEST_F(LinienzuegeTest, PolygonZerlegen)
         zeichnen({{50, 50, 60, 60}});
         pufferfuellen(f.punkte);
         global.linienstil = 1;
-        stempeln(polygonerzeugen(0x00ABCDEF, 1));
+        Zeichnungsbau::gestempelt(polygonerzeugen(0x00ABCDEF, 1));
         const int32_t polygon = speicher.objektanzahl;
         recordlesen<Tpolygondaten>(polygon)->zweitfarbe = 0x00445566;
         // The lines take the current attributes, not the polygon's.
@@ -428,8 +419,8 @@ TEST_F(LinienzuegeTest, NurPolygoneWerdenZerlegt)
 {
     pufferfuellen({{0, 0}, {10, 0}, {10, 10}, {0, 0}});
     undoschrittanlegen();
-    stempeln(splineerzeugen(global.farbe, 0));
-    stempeln(linieerzeugen(global.farbe, 0, 0, 0, 5, 5, 0));
+    Zeichnungsbau::gestempelt(splineerzeugen(global.farbe, 0));
+    Zeichnungsbau::gestempelt(linieerzeugen(global.farbe, 0, 0, 0, 5, 5, 0));
     const int32_t anzahl = speicher.objektanzahl;
     for (int32_t p : {1, 2, 0, 99})
         polygonzerlegen(p);
@@ -441,7 +432,7 @@ TEST_F(LinienzuegeTest, ZerlegenMitEinemUndoschritt)
     pufferfuellen({{0, 0}, {10, 0}, {10, 10}, {0, 0}});
     undoschrittanlegen();
     const int32_t polygon = polygonerzeugen(global.farbe, 0);
-    stempeln(polygon);
+    Zeichnungsbau::gestempelt(polygon);
     const auto vorher = sichtbar();
 
     undoschrittanlegen();

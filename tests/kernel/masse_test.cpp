@@ -14,14 +14,10 @@
 #include "layers/ansichten.h"
 #include "platform/zahlen.h"
 #include "platform/zustandsanmeldung.h"
+#include "gemeinsam/punkt.h"
 
 namespace masse_test {
 namespace {
-
-struct Punkt
-{
-    double x, y;
-};
 
 class MasseTest : public ::testing::Test
 {

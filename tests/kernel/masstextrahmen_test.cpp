@@ -17,15 +17,10 @@
 #include "platform/schriftmass.h"
 #include "platform/zahlen.h"
 #include "platform/zustandsanmeldung.h"
+#include "gemeinsam/punkt.h"
 
 namespace masstextrahmen_test {
 namespace {
-
-struct Punkt
-{
-    double x, y;
-    bool operator==(const Punkt &) const = default;
-};
 
 void PrintTo(const Punkt &p, std::ostream *os)
 {

@@ -14,47 +14,26 @@
 
 namespace {
 
-// Records the gauge and cancels during the message processing of a chosen call.
-struct Kopieprotokoll : Oberflaechenprotokoll, Fortschrittsanzeige
-{
-    QStringList titel;
-    std::vector<int32_t> prozente;
-    int verborgen = 0;
-    int nachrichten = 0;
-    int abbruchbei = 0; // the call of nachrichtenverarbeiten that presses cancel
-    void fortschrittzeigen(const QString &t) override { titel << t; }
-    void fortschrittsetzen(int32_t p) override { prozente.push_back(p); }
-    void fortschrittverbergen() override { ++verborgen; }
-    void nachrichtenverarbeiten() override
-    {
-        if (++nachrichten == abbruchbei)
-            speicher.abbruch = 1;
-    }
-};
-
 class MehrfachkopieTest : public Auswahlzeichnung
 {
 protected:
-    Kopieprotokoll kopieprotokoll;
-
     void SetUp() override
     {
         Auswahlzeichnung::SetUp();
-        systemtexte = TSystemtexte{};
         LoadSystemTexts();
-        kopieprotokoll = Kopieprotokoll{};
-        meldewege().befehle = &kopieprotokoll;
-        meldewege().zeichnung = &kopieprotokoll;
-        meldewege().fortschritt = &kopieprotokoll;
         // The source: a line from (0, 0) to (10, 0), selected.
         linie(1, 0, 0, 10, 0);
         speicher.objektmarkiert[1] = 1;
         speicher.auswahlvorhanden = 1;
     }
-    void TearDown() override
+
+    // Presses cancel during the n-th message processing.
+    void abbrechenbei(int n)
     {
-        programmzustandzuruecksetzen();
-        Auswahlzeichnung::TearDown();
+        protokoll.beiaufruf = [this, n](const Aufruf &a) {
+            if (a.name == "nachrichtenverarbeiten" && protokoll.anzahl(a.name) == n)
+                speicher.abbruch = 1;
+        };
     }
 
     // Start points of the live copies behind the source, in drawing order.
@@ -89,9 +68,9 @@ TEST_F(MehrfachkopieTest, LinearDreiKopien)
     EXPECT_EQ(kopien(), erwartet);
     EXPECT_EQ(ausgewaehlt(), (std::vector<int32_t>{1}));
     EXPECT_EQ(recordlesen<tliniendaten>(1)->x1, 0);
-    EXPECT_EQ(kopieprotokoll.titel, QStringList{QStringLiteral("  Mehrfachkopie Linear")});
-    EXPECT_EQ(kopieprotokoll.prozente, (std::vector<int32_t>{0, 33, 67, 100}));
-    EXPECT_EQ(kopieprotokoll.verborgen, 1);
+    EXPECT_EQ(protokoll.texte("fortschrittzeigen"), QStringList{QStringLiteral("  Mehrfachkopie Linear")});
+    EXPECT_EQ(protokoll.zahlen("fortschrittsetzen"), (std::vector<int>{0, 33, 67, 100}));
+    EXPECT_EQ(protokoll.anzahl("fortschrittverbergen"), 1);
     undoredopruefen(erwartet);
 }
 
@@ -125,9 +104,9 @@ TEST_F(MehrfachkopieTest, Matrix)
             EXPECT_NEAR(ist[k].second, fall.erwartet[k].second, 1e-9);
         }
         EXPECT_EQ(ausgewaehlt(), (std::vector<int32_t>{1}));
-        EXPECT_EQ(kopieprotokoll.titel, QStringList{QStringLiteral("  Mehrfachkopie Matrix")});
-        EXPECT_EQ(kopieprotokoll.verborgen, 1);
-        for (const int32_t p : kopieprotokoll.prozente)
+        EXPECT_EQ(protokoll.texte("fortschrittzeigen"), QStringList{QStringLiteral("  Mehrfachkopie Matrix")});
+        EXPECT_EQ(protokoll.anzahl("fortschrittverbergen"), 1);
+        for (const int32_t p : protokoll.zahlen("fortschrittsetzen"))
             EXPECT_LE(p, 100);
         undoredopruefen(ist);
         TearDown();
@@ -138,25 +117,25 @@ TEST_F(MehrfachkopieTest, Matrix)
 // place, in one undo step; the sources are selected again and the gauge hidden.
 TEST_F(MehrfachkopieTest, AbbruchBehaeltDieBisherigenKopien)
 {
-    kopieprotokoll.abbruchbei = 2;
+    abbrechenbei(2);
     undoschrittanlegen();
     linearkopieren(5, 10, 0);
     const Punkte linear{{10, 0}, {20, 0}};
     EXPECT_EQ(kopien(), linear);
     EXPECT_EQ(ausgewaehlt(), (std::vector<int32_t>{1}));
-    EXPECT_EQ(kopieprotokoll.verborgen, 1);
+    EXPECT_EQ(protokoll.anzahl("fortschrittverbergen"), 1);
     undoredopruefen(linear);
 
     TearDown();
     SetUp();
-    kopieprotokoll.abbruchbei = 3;
+    abbrechenbei(3);
     undoschrittanlegen();
     matrixkopieren(3, 2, 10, 5);
     // Row 0 had its first two copies; the third was not begun.
     const Punkte matrix{{10, 0}, {20, 0}};
     EXPECT_EQ(kopien(), matrix);
     EXPECT_EQ(ausgewaehlt(), (std::vector<int32_t>{1}));
-    EXPECT_EQ(kopieprotokoll.verborgen, 1);
+    EXPECT_EQ(protokoll.anzahl("fortschrittverbergen"), 1);
     undoredopruefen(matrix);
 }
 
@@ -169,7 +148,7 @@ TEST_F(MehrfachkopieTest, NichtsZuKopieren)
     linearkopieren(3, 10, 0);
     matrixkopieren(2, 2, 10, 10);
     EXPECT_EQ(speicher.objektanzahl, 1);
-    EXPECT_TRUE(kopieprotokoll.titel.isEmpty());
+    EXPECT_TRUE(protokoll.texte("fortschrittzeigen").isEmpty());
 }
 
 } // namespace

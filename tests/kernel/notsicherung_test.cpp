@@ -13,6 +13,7 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/meldung.h"
 #include "platform/zustandsanmeldung.h"
+#include "gemeinsam/zustandstest.h"
 
 namespace {
 
@@ -23,57 +24,31 @@ struct Eckpanel
     uint8_t pruefungaktiv; // speicher.datenpruefungaktiv at the call
 };
 
-class Fensterattrappe : public Befehlszustand, public Zeichnungsanzeige
-{
-public:
-    int geschlossen = 0;
-    std::vector<Eckpanel> eckpanel;
-    void hauptfensterschliessen() override { ++geschlossen; }
-    void eckpanelsetzen(bool defekt, const QString &hinweis) override
-    {
-        eckpanel.push_back({defekt, hinweis, speicher.datenpruefungaktiv});
-    }
-};
-
-std::vector<QString> geschrieben;
 
 const QString plan = QStringLiteral("/home/planer/haus/erdgeschoss.zez");
 const QString defektmeldung =
     QStringLiteral("Die Gruppenstruktur der Zeichnung ist defekt! Die Zeichnung wird unter "
                    "/home/planer/haus/Notsicherung.zez gespeichert und das Programm beendet");
-// The emergency copies written, with the drawing's file name given.
-class Plandateiattrappe : public Plandateidienste
-{
-public:
-    QString name;
-    void notsicherungschreiben(const QString &dateiname) override { geschrieben.push_back(dateiname); }
-    QString plandateinamelesen() override { return name; }
-};
 
 const QString defekthinweis = QStringLiteral("Störung: Gruppenstruktur defekt");
 
-class Datenstrukturpruefen : public ::testing::Test
+class Datenstrukturpruefen : public Protokolltest
 {
 protected:
+    // Every setting of the corner panel.
+    std::vector<Eckpanel> eckpanel;
+
     void SetUp() override
     {
-        zuruecksetzen();
-        meldewege().befehle = &fenster;
-        meldewege().zeichnung = &fenster;
+        Protokolltest::SetUp();
+        eckpanel.clear();
+        protokoll.beiaufruf = [this](const Aufruf &a) {
+            if (a.name == "eckpanelsetzen")
+                eckpanel.push_back({a.argumente[0] == QStringLiteral("1"), a.argumente[1], speicher.datenpruefungaktiv});
+        };
         systemkerninitialisieren();
         speicher.undoschritt = 3;
-        plandatei.name = plan;
-        meldewege().plandatei = &plandatei;
-    }
-    void TearDown() override
-    {
-        zuruecksetzen();
-        meldewegezuruecksetzen();
-    }
-    static void zuruecksetzen()
-    {
-        programmzustandzuruecksetzen();
-        geschrieben.clear();
+        protokoll.plandateiname = plan;
     }
     // The drawing order as kinds; a negative kind is a dead entry (deleted
     // in an undo step) of that kind.
@@ -88,9 +63,6 @@ protected:
         }
         speicher.objektanzahl = speicher.eintraggesamt = p;
     }
-
-    Fensterattrappe fenster;
-    Plandateiattrappe plandatei;
 };
 
 struct Strukturfall
@@ -110,8 +82,8 @@ TEST_P(Gruppenstruktur, DefektFuehrtZurNotsicherung)
     zeichnung(f.arten);
     Meldungsskript skript;
     datenstrukturpruefen();
-    ASSERT_FALSE(fenster.eckpanel.empty());
-    const Eckpanel &panel = fenster.eckpanel.back();
+    ASSERT_FALSE(eckpanel.empty());
+    const Eckpanel &panel = eckpanel.back();
     EXPECT_EQ(speicher.datenpruefungaktiv, 0);
     EXPECT_EQ(panel.pruefungaktiv, 1);
     if (f.defekt) {
@@ -124,8 +96,8 @@ TEST_P(Gruppenstruktur, DefektFuehrtZurNotsicherung)
         EXPECT_EQ(speicher.datenfehlergemeldet, 1);
         EXPECT_EQ(speicher.notsicherungerfolgt, 1);
         EXPECT_EQ(speicher.undoschritt, 2);
-        EXPECT_EQ(geschrieben, std::vector<QString>{QStringLiteral("/home/planer/haus/Notsicherung.zez")});
-        EXPECT_GE(fenster.geschlossen, 1);
+        EXPECT_EQ(protokoll.texte("notsicherungschreiben"), QStringList{QStringLiteral("/home/planer/haus/Notsicherung.zez")});
+        EXPECT_GE(protokoll.anzahl("hauptfensterschliessen"), 1);
     } else {
         EXPECT_TRUE(skript.meldungen().empty());
         EXPECT_FALSE(panel.defekt);
@@ -133,8 +105,8 @@ TEST_P(Gruppenstruktur, DefektFuehrtZurNotsicherung)
         EXPECT_EQ(speicher.datenfehlergemeldet, 0);
         EXPECT_EQ(speicher.notsicherungerfolgt, 0);
         EXPECT_EQ(speicher.undoschritt, 3);
-        EXPECT_TRUE(geschrieben.empty());
-        EXPECT_EQ(fenster.geschlossen, 0);
+        EXPECT_TRUE(protokoll.anzahl("notsicherungschreiben") == 0);
+        EXPECT_EQ(protokoll.anzahl("hauptfensterschliessen"), 0);
     }
 }
 
@@ -163,10 +135,10 @@ TEST_F(Datenstrukturpruefen, LeereZeichnungWirdNichtGeprueftUndLoeschtDenHinweis
     datenstrukturpruefen();
     EXPECT_TRUE(skript.meldungen().empty());
     EXPECT_EQ(speicher.datenfehlergemeldet, 0);
-    ASSERT_EQ(fenster.eckpanel.size(), 1u);
-    EXPECT_FALSE(fenster.eckpanel[0].defekt);
-    EXPECT_TRUE(fenster.eckpanel[0].hinweis.isEmpty());
-    EXPECT_TRUE(geschrieben.empty());
+    ASSERT_EQ(eckpanel.size(), 1u);
+    EXPECT_FALSE(eckpanel[0].defekt);
+    EXPECT_TRUE(eckpanel[0].hinweis.isEmpty());
+    EXPECT_TRUE(protokoll.anzahl("notsicherungschreiben") == 0);
 }
 
 TEST_F(Datenstrukturpruefen, WaehrendDateivorgangUndLangemVorgangKeinePruefung)
@@ -178,12 +150,12 @@ TEST_F(Datenstrukturpruefen, WaehrendDateivorgangUndLangemVorgangKeinePruefung)
         Meldungsskript skript;
         datenstrukturpruefen();
         EXPECT_TRUE(skript.meldungen().empty()) << fall;
-        EXPECT_TRUE(geschrieben.empty()) << fall;
+        EXPECT_TRUE(protokoll.anzahl("notsicherungschreiben") == 0) << fall;
         EXPECT_EQ(speicher.notsicherungerfolgt, 0) << fall;
         EXPECT_EQ(speicher.undoschritt, 3) << fall;
-        EXPECT_EQ(fenster.geschlossen, 0) << fall;
-        ASSERT_FALSE(fenster.eckpanel.empty());
-        EXPECT_FALSE(fenster.eckpanel.back().defekt) << fall;
+        EXPECT_EQ(protokoll.anzahl("hauptfensterschliessen"), 0) << fall;
+        ASSERT_FALSE(eckpanel.empty());
+        EXPECT_FALSE(eckpanel.back().defekt) << fall;
     }
 }
 
@@ -195,10 +167,10 @@ TEST_F(Datenstrukturpruefen, GemeldeterDefektZeigtNichtsMehrAberSichert)
     datenstrukturpruefen();
     EXPECT_TRUE(skript.meldungen().empty());
     EXPECT_EQ(speicher.datenfehlergemeldet, 1);
-    EXPECT_EQ(geschrieben.size(), 1u);
-    ASSERT_FALSE(fenster.eckpanel.empty());
-    EXPECT_TRUE(fenster.eckpanel.back().defekt);
-    EXPECT_EQ(fenster.eckpanel.back().hinweis, defekthinweis);
+    EXPECT_EQ(protokoll.anzahl("notsicherungschreiben"), 1);
+    ASSERT_FALSE(eckpanel.empty());
+    EXPECT_TRUE(eckpanel.back().defekt);
+    EXPECT_EQ(eckpanel.back().hinweis, defekthinweis);
 }
 
 TEST_F(Datenstrukturpruefen, ZweiterDefektNachNotsicherungSchreibtNichts)
@@ -209,17 +181,17 @@ TEST_F(Datenstrukturpruefen, ZweiterDefektNachNotsicherungSchreibtNichts)
         datenstrukturpruefen();
         ASSERT_EQ(skript.meldungen().size(), 1u);
     }
-    ASSERT_EQ(geschrieben.size(), 1u);
+    ASSERT_EQ(protokoll.anzahl("notsicherungschreiben"), 1);
     Meldungsskript skript;
     datenstrukturpruefen();
     EXPECT_TRUE(skript.meldungen().empty());
-    EXPECT_EQ(geschrieben.size(), 1u);
+    EXPECT_EQ(protokoll.anzahl("notsicherungschreiben"), 1);
     EXPECT_EQ(speicher.undoschritt, 1); // each emergency save lowers the step
 }
 
 TEST_F(Datenstrukturpruefen, NieGespeicherteZeichnungImAktuellenOrdner)
 {
-    plandatei.name.clear();
+    protokoll.plandateiname.clear();
     zeichnung({1, 9});
     Meldungsskript skript;
     datenstrukturpruefen();
@@ -227,7 +199,7 @@ TEST_F(Datenstrukturpruefen, NieGespeicherteZeichnungImAktuellenOrdner)
     EXPECT_EQ(skript.meldungen()[0].text,
               QStringLiteral("Die Gruppenstruktur der Zeichnung ist defekt! Die Zeichnung wird unter "
                              "Notsicherung.zez gespeichert und das Programm beendet"));
-    EXPECT_EQ(geschrieben, std::vector<QString>{QStringLiteral("Notsicherung.zez")});
+    EXPECT_EQ(protokoll.texte("notsicherungschreiben"), QStringList{QStringLiteral("Notsicherung.zez")});
 }
 
 TEST_F(Datenstrukturpruefen, NichtLesbareReihenfolgeIstSchwererFehler)
@@ -242,11 +214,11 @@ TEST_F(Datenstrukturpruefen, NichtLesbareReihenfolgeIstSchwererFehler)
               QStringLiteral("Schwerer Fehler in der Datenstruktur! Der Plan wird unter "
                              "/home/planer/haus/Notsicherung.zez gespeichert und das Programm beendet"));
     EXPECT_EQ(skript.meldungen()[0].art, Meldungsart::Warnung);
-    ASSERT_FALSE(fenster.eckpanel.empty());
-    EXPECT_TRUE(fenster.eckpanel.back().defekt);
-    EXPECT_EQ(fenster.eckpanel.back().hinweis, QStringLiteral("Störung: schwerer Fehler in der Datenstruktur"));
+    ASSERT_FALSE(eckpanel.empty());
+    EXPECT_TRUE(eckpanel.back().defekt);
+    EXPECT_EQ(eckpanel.back().hinweis, QStringLiteral("Störung: schwerer Fehler in der Datenstruktur"));
     EXPECT_EQ(speicher.datenfehlergemeldet, 1);
-    EXPECT_EQ(geschrieben.size(), 1u);
+    EXPECT_EQ(protokoll.anzahl("notsicherungschreiben"), 1);
     EXPECT_EQ(speicher.notsicherungerfolgt, 1);
 }
 
@@ -256,8 +228,8 @@ TEST_F(Datenstrukturpruefen, IntakteZeichnungLoeschtFruehereMeldung)
     speicher.datenfehlergemeldet = 1;
     datenstrukturpruefen();
     EXPECT_EQ(speicher.datenfehlergemeldet, 0);
-    ASSERT_EQ(fenster.eckpanel.size(), 1u);
-    EXPECT_FALSE(fenster.eckpanel[0].defekt);
+    ASSERT_EQ(eckpanel.size(), 1u);
+    EXPECT_FALSE(eckpanel[0].defekt);
 }
 
 } // namespace

@@ -11,15 +11,17 @@
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/zustandsanmeldung.h"
+#include "gemeinsam/zustandstest.h"
+#include "gemeinsam/zeichnungsbau.h"
 
 namespace {
 
-class ObjekterzeugungTest : public ::testing::Test
+class ObjekterzeugungTest : public Zustandstest
 {
 protected:
     void SetUp() override
     {
-        zuruecksetzen();
+        Zustandstest::SetUp();
         systemkerninitialisieren();
         global.zoomfaktor = 2.0;
         speicher.ursprungx = 100;
@@ -28,11 +30,6 @@ protected:
         global.linienstil = 3;
         global.aktivefolie = 4;
         global.aktiverplanteil = 5;
-    }
-    void TearDown() override { zuruecksetzen(); }
-    static void zuruecksetzen()
-    {
-        programmzustandzuruecksetzen();
     }
     static void punktesetzen(std::initializer_list<std::pair<double, double>> punkte)
     {
@@ -47,10 +44,7 @@ protected:
     // A stamped line as a caller makes it.
     static int32_t liniestempeln(double x = 0)
     {
-        const int32_t p = linieerzeugen(1, 0, x, 0, x + 1, 0, 0);
-        erstellschrittsetzen(p, speicher.undoschritt);
-        tauschschrittsetzen(p, 0);
-        return p;
+        return Zeichnungsbau::gestempelt(linieerzeugen(1, 0, x, 0, x + 1, 0, 0));
     }
 };
 

@@ -15,6 +15,7 @@
 #include "kernel/auswahl/objektsuche.h"
 #include "platform/systemfarben.h"
 #include "platform/zustandsanmeldung.h"
+#include "gemeinsam/zustandstest.h"
 
 namespace {
 
@@ -27,12 +28,12 @@ constexpr uint32_t grau(uint32_t g)
     return rgb(g, g, g);
 }
 
-class ObjektfarbenTest : public ::testing::Test
+class ObjektfarbenTest : public Zustandstest
 {
 protected:
     void SetUp() override
     {
-        zuruecksetzen();
+        Zustandstest::SetUp();
         systemkerninitialisieren();
         speicher.undoschritt = 1;
         global.aktiverplanteil = 1;
@@ -41,11 +42,6 @@ protected:
         global.transparenzanzeigen = 1;
         for (int stift = 0; stift <= 24; ++stift)
             global.stiftfarben[stift] = 0x010000u * static_cast<uint32_t>(stift + 1);
-    }
-    void TearDown() override { zuruecksetzen(); }
-    static void zuruecksetzen()
-    {
-        programmzustandzuruecksetzen();
     }
 
     template <class R> R &anlegen(uint8_t typ, int32_t &position)

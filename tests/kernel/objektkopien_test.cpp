@@ -8,15 +8,16 @@
 #include "kernel/speicher/objektkopien.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/zustandsanmeldung.h"
+#include "gemeinsam/zustandstest.h"
 
 namespace {
 
-class ObjektkopienTest : public ::testing::Test
+class ObjektkopienTest : public Zustandstest
 {
 protected:
     void SetUp() override
     {
-        zuruecksetzen();
+        Zustandstest::SetUp();
         systemkerninitialisieren();
         global.zoomfaktor = 4.0;
         speicher.ursprungx = -10;
@@ -25,11 +26,6 @@ protected:
         global.aktiverplanteil = 9;
         global.linienstil = 5;
         global.stift = 3;
-    }
-    void TearDown() override { zuruecksetzen(); }
-    static void zuruecksetzen()
-    {
-        programmzustandzuruecksetzen();
     }
     static void punktefuellen(int32_t anzahl)
     {

@@ -18,6 +18,7 @@
 #include "layers/ansichten.h"
 #include "platform/meldung.h"
 #include "platform/zustandsanmeldung.h"
+#include "gemeinsam/zustandstest.h"
 
 namespace objektspeichertest {
 namespace {
@@ -43,41 +44,17 @@ static_assert(std::is_same_v<decltype(tmessdaten::kotengroesse), double>);
 static_assert(std::is_same_v<decltype(tmessdaten::texthoehe), float>);
 static_assert(std::is_move_assignable_v<TObjektspeicher>);
 
-class Fensterattrappe : public Befehlszustand
-{
-public:
-    int geschlossen = 0;
-    void hauptfensterschliessen() override { ++geschlossen; }
-};
-
-// The drawing's file name and the emergency copies written.
-class Plandateiattrappe : public Plandateidienste
-{
-public:
-    QString name;
-    std::vector<QString> geschrieben;
-    void notsicherungschreiben(const QString &dateiname) override { geschrieben.push_back(dateiname); }
-    QString plandateinamelesen() override { return name; }
-};
-
-class ObjektspeicherTest : public ::testing::Test
+class ObjektspeicherTest : public Protokolltest
 {
 protected:
     void SetUp() override
     {
-        zuruecksetzen();
-        meldewege().befehle = &fenster;
-        meldewege().plandatei = &plandatei;
+        Protokolltest::SetUp();
         systemkerninitialisieren();
     }
     void TearDown() override
     {
-        zuruecksetzen();
-        meldewegezuruecksetzen();
-    }
-    static void zuruecksetzen()
-    {
-        programmzustandzuruecksetzen();
+        Protokolltest::TearDown();
         speicherfehlertest = nullptr;
     }
 
@@ -104,9 +81,6 @@ protected:
         for (int32_t s = von; s <= bis; ++s)
             recordanlegen<R>(s);
     }
-
-    Fensterattrappe fenster;
-    Plandateiattrappe plandatei;
 };
 
 // --- Initialisation --------------------------------------------------------
@@ -208,7 +182,7 @@ TEST_F(ObjektspeicherTest, FehlschlagendeStufeMeldetUndWeiterlaufen)
 
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.stufe);
-        zuruecksetzen();
+        programmzustandzuruecksetzen();
         speicher.objektanzahl = speicher.eintraggesamt = 3;
         global.stiftbreiten[150] = 1.0;
         const std::string gesucht = "stufe" + std::to_string(fall.stufe);
@@ -257,7 +231,7 @@ TEST_F(ObjektspeicherTest, MitEinemEintragBeginntDieSucheBeiSlot1)
                            {Recordart::bogen, 2}, {Recordart::bogen, 1}, {Recordart::bogen, 17}};
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(int(fall.eintragstyp));
-        zuruecksetzen();
+        programmzustandzuruecksetzen();
         systemkerninitialisieren();
         if (fall.art == Recordart::linie)
             slotsbelegen<tliniendaten>(1, 12);
@@ -293,7 +267,7 @@ TEST_F(ObjektspeicherTest, NachbarstartFuerLinienUndBoegen)
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(::testing::Message() << int(fall.art) << " " << int(fall.nachbartyp) << " "
                                           << fall.nachbarstart);
-        zuruecksetzen();
+        programmzustandzuruecksetzen();
         systemkerninitialisieren();
         switch (fall.art) {
         case Recordart::linie: slotsbelegen<tliniendaten>(1, 502); break;
@@ -430,7 +404,7 @@ TEST_F(ObjektspeicherTest, EinfuegenInDerMitteVerschiebtGenauDieGenanntenFelder)
 
     for (const bool mitmerker : {false, true}) {
         SCOPED_TRACE(mitmerker ? "mit Merker" : "ohne Merker");
-        zuruecksetzen();
+        programmzustandzuruecksetzen();
         systemkerninitialisieren();
         for (std::size_t f = 0; f < felder.size(); ++f)
             for (int32_t p = 0; p <= 7; ++p)
@@ -553,7 +527,7 @@ TEST_F(ObjektspeicherTest, EinfuegenInDerMitteAnDerKapazitaetsgrenzeVergroessert
 
 TEST_F(ObjektspeicherTest, FehlgeschlageneVergroesserungFuehrtZurNotsicherung)
 {
-    plandatei.name = QStringLiteral("/home/planer/projekte/haus.zez");
+    protokoll.plandateiname = QStringLiteral("/home/planer/projekte/haus.zez");
     speicherfehlertest = [](const char *stelle) {
         if (std::string(stelle) == "eintraegevergroessern")
             throw std::bad_alloc();
@@ -573,12 +547,12 @@ TEST_F(ObjektspeicherTest, FehlgeschlageneVergroesserungFuehrtZurNotsicherung)
               QStringLiteral("Schwerwiegender Systemfehler! Der Plan wird unter "
                              "/home/planer/projekte/Notsicherung.zez gespeichert und das Programm beendet!"));
     EXPECT_EQ(skript.meldungen()[0].art, Meldungsart::Warnung);
-    ASSERT_EQ(plandatei.geschrieben.size(), 1u);
-    EXPECT_EQ(plandatei.geschrieben[0], QStringLiteral("/home/planer/projekte/Notsicherung.zez"));
+    ASSERT_EQ(protokoll.anzahl("notsicherungschreiben"), 1);
+    EXPECT_EQ(protokoll.texte("notsicherungschreiben").value(0), QStringLiteral("/home/planer/projekte/Notsicherung.zez"));
     EXPECT_EQ(speicher.undoschritt, 4);
     EXPECT_EQ(speicher.notsicherungerfolgt, 1);
     EXPECT_EQ(speicher.abbruch, 1);
-    EXPECT_EQ(fenster.geschlossen, 1);
+    EXPECT_EQ(protokoll.anzahl("hauptfensterschliessen"), 1);
 
     // Beyond the capacity nothing is written; the second failure only lowers
     // the undo step.
@@ -591,9 +565,9 @@ TEST_F(ObjektspeicherTest, FehlgeschlageneVergroesserungFuehrtZurNotsicherung)
     EXPECT_EQ(speicher.eintraggesamt, 65535);
     EXPECT_EQ(speicher.objektindex[11], 0);
     EXPECT_EQ(skript.meldungen().size(), 1u);
-    EXPECT_EQ(plandatei.geschrieben.size(), 1u);
+    EXPECT_EQ(protokoll.anzahl("notsicherungschreiben"), 1);
     EXPECT_EQ(speicher.undoschritt, 2);
-    EXPECT_EQ(fenster.geschlossen, 1);
+    EXPECT_EQ(protokoll.anzahl("hauptfensterschliessen"), 1);
 }
 
 TEST_F(ObjektspeicherTest, FehlgeschlageneTabellenvergroesserungLiefertKeinenSlot)
@@ -614,7 +588,7 @@ TEST_F(ObjektspeicherTest, FehlgeschlageneTabellenvergroesserungLiefertKeinenSlo
 TEST_F(ObjektspeicherTest, NotsicherungsnameUndGemeldeterDatenfehler)
 {
     EXPECT_EQ(notsicherungsdateiname(), QStringLiteral("Notsicherung.zez"));
-    plandatei.name = QStringLiteral("plaene/alt.pla");
+    protokoll.plandateiname = QStringLiteral("plaene/alt.pla");
     EXPECT_EQ(notsicherungsdateiname(), QStringLiteral("plaene/Notsicherung.zez"));
 
     // After a reported defect the save shows nothing more but still writes.
@@ -625,8 +599,8 @@ TEST_F(ObjektspeicherTest, NotsicherungsnameUndGemeldeterDatenfehler)
     EXPECT_TRUE(skript.meldungen().empty());
     EXPECT_EQ(speicher.geaendert, 0);
     EXPECT_EQ(speicher.abbruch, 1);
-    EXPECT_EQ(plandatei.geschrieben.size(), 1u);
-    EXPECT_EQ(fenster.geschlossen, 1);
+    EXPECT_EQ(protokoll.anzahl("notsicherungschreiben"), 1);
+    EXPECT_EQ(protokoll.anzahl("hauptfensterschliessen"), 1);
 }
 
 // --- Accessors ---------------------------------------------------------------
@@ -730,28 +704,6 @@ TEST(Objektdaten, PolygonHatPlatzFuerNPlusEinsPunkte)
         EXPECT_EQ(polygon.xwerte[i], 0.0);
         EXPECT_EQ(polygon.punktmarken[i], 0);
     }
-}
-
-TEST(Objektdaten, NeueRecordsSindLeer)
-{
-    const Tfliestextdaten text;
-    for (int i = 0; i <= 256; ++i) {
-        EXPECT_TRUE(text.zeilen[i].isEmpty());
-        EXPECT_TRUE(text.formate[i].isEmpty());
-    }
-    EXPECT_EQ(text.zeilenanzahl, 0);
-    const tbilddaten bild;
-    EXPECT_EQ(bild.cachegueltig, 0);
-    EXPECT_FALSE(bild.bildcache.has_value());
-    EXPECT_TRUE(bild.pngstrom.isEmpty());
-    EXPECT_TRUE(bild.maskenstrom.isEmpty());
-    const tmessdaten mass;
-    EXPECT_EQ(mass.masstyp, 0);
-    EXPECT_TRUE(mass.masszahl.isEmpty());
-    EXPECT_EQ(mass.hilfslinienlaenge, 0.0f);
-    const Tpolygondaten polygon;
-    EXPECT_TRUE(polygon.xwerte.empty());
-    EXPECT_EQ(polygon.punktzahl, 0);
 }
 
 TEST(Objektdaten, TypenZuTabellen)

@@ -23,92 +23,30 @@
 #include "platform/schriftmass.h"
 #include "kernel/auswahl/darstellbarkeit.h"
 #include "platform/zustandsanmeldung.h"
+#include "auswahlzeichnung.h"
 
 namespace objektsuche_test {
 namespace {
 
-struct Punkt
-{
-    double x, y;
-};
-
-// Records the main-window calls of the picks.
-struct Fenster : Befehlszustand, Listenanzeige, Zeichnungsanzeige
-{
-    std::vector<int32_t> gezeichnet;
-    std::vector<int> planteile, folien;
-    int ohneneuzeichnenbeiaktivierung = -1;
-    int figur = 0, rahmen = 0, rahmenweg = 0, transient = 0, pfeil = 0, panel = 0, griffe = 0;
-    void objektzeichnen(int32_t p) override { gezeichnet.push_back(p); }
-    void figurzeichnen() override { ++figur; }
-    void rahmenzeichnen() override { ++rahmen; }
-    void rahmenloeschen() override { ++rahmenweg; }
-    void clr() override { ++transient; }
-    void pfeilaktiv() override { ++pfeil; }
-    void eingabepanelbeschriften() override { ++panel; }
-    void griffpunktezeigen() override { ++griffe; }
-    void planteilaktivierenklick(uint8_t l) override
-    {
-        planteile.push_back(l);
-        ohneneuzeichnenbeiaktivierung = global.ohneneuzeichnen;
-    }
-    void folieaktivierenklick(uint8_t f) override { folien.push_back(f); }
-};
-
-class ObjektsucheTest : public ::testing::Test
+class ObjektsucheTest : public Auswahlzeichnung
 {
 protected:
-    Fenster fenster;
     Schriftmassfest schrift;
-    Meldungsskript skript;
 
     void SetUp() override
     {
-        zuruecksetzen();
-        systemkerninitialisieren();
-        speicher.undoschritt = 1;
-        global.zoomfaktor = 1.0;
+        Auswahlzeichnung::SetUp();
         global.fangradius = 5;
         global.funktion = 100;
-        global.aktiverplanteil = 1;
-        global.aktivefolie = 1;
-        global.planteilfolie[1] = 1;
-        global.auswahlaktivefolie = 1;
         global.zeichenflaechenbreite = 1000;
         global.zeichenflaechenhoehe = 1000;
-        global.bemassungensichtbar = global.bitmapssichtbar = global.flaechensichtbar = 1;
-        global.hilfsliniensichtbar = global.liniensichtbar = global.markerpunktesichtbar = 1;
-        global.schraffurensichtbar = global.symbolesichtbar = global.textesichtbar = 1;
-        global.verlaeufesichtbar = global.kommentaresichtbar = 1;
-        meldewege().befehle = &fenster;
-        meldewege().listen = &fenster;
-        meldewege().zeichnung = &fenster;
         schriftmasssetzen(&schrift);
     }
     void TearDown() override
     {
-        meldewegezuruecksetzen();
         schriftmasssetzen(nullptr);
-        zuruecksetzen();
+        Auswahlzeichnung::TearDown();
     }
-    static void zuruecksetzen()
-    {
-        programmzustandzuruecksetzen();
-    }
-
-    // A live entry (undo step 1) with a record on layer 1, sub-layer 1.
-    template <class R> static R &eintrag(uint8_t typ)
-    {
-        const int32_t slot = freienplatzsuchen(Recordtabelle<R>::art);
-        EXPECT_TRUE(eintrageinfuegen(typ, slot, false));
-        erstellschrittsetzen(speicher.objektanzahl, 1);
-        R &r = recordanlegen<R>(slot);
-        r.planteil = 1;
-        r.folie = 1;
-        return r;
-    }
-    static int32_t letztes() { return speicher.objektanzahl; }
-
     static int32_t linie(Punkt a, Punkt b, int16_t stil = 1, uint8_t typ = 1)
     {
         tliniendaten &l = eintrag<tliniendaten>(typ);
@@ -174,17 +112,7 @@ protected:
         m.linienstil = 1;
         return letztes();
     }
-    static int32_t gruppenanfang()
-    {
-        eintrag<tgruppendaten>(8).name = QStringLiteral("G");
-        return letztes();
-    }
-    static int32_t gruppenende()
-    {
-        EXPECT_TRUE(eintrageinfuegen(9, 0, false));
-        erstellschrittsetzen(speicher.objektanzahl, 1);
-        return letztes();
-    }
+    static int32_t gruppenanfang() { return Auswahlzeichnung::gruppenanfang(QStringLiteral("G")); }
     static void punktesetzen(const std::vector<Punkt> &punkte)
     {
         for (size_t k = 0; k < punkte.size(); ++k) {
@@ -197,14 +125,6 @@ protected:
         std::vector<int32_t> l;
         for (int k = 1; k < objektsuche.trefferanzahl; ++k)
             l.push_back(objektsuche.trefferliste[k]);
-        return l;
-    }
-    static std::vector<int32_t> ausgewaehlt()
-    {
-        std::vector<int32_t> l;
-        for (int32_t i = 1; i <= speicher.objektanzahl; ++i)
-            if (speicher.objektmarkiert[i] != 0)
-                l.push_back(i);
         return l;
     }
     static int32_t suchen(double x, double y)
@@ -320,7 +240,7 @@ TEST_F(ObjektsucheTest, ObereGewinntBeiGleichemAbstandUndWirdGewaehlt)
     EXPECT_EQ(suchen(50, 3), oben);
     EXPECT_EQ(trefferliste(), (std::vector<int32_t>{oben, unten}));
     EXPECT_EQ(ausgewaehlt(), std::vector<int32_t>{oben});
-    EXPECT_EQ(fenster.gezeichnet, std::vector<int32_t>{oben});
+    EXPECT_EQ(protokoll.zahlen("objektzeichnen"), std::vector<int>{oben});
     EXPECT_EQ(global.kurvennurberechnen, 0);
     EXPECT_EQ(speicher.pfeilauswahlaktiv, 0);
 }
@@ -366,7 +286,7 @@ TEST_F(ObjektsucheTest, NaechstesObjektDurchlaeuftDieTrefferlisteMitUmlauf)
         EXPECT_EQ(ausgewaehlt(), std::vector<int32_t>{global.gewaehltesobjekt});
     }
     EXPECT_EQ(folge, (std::vector<int32_t>{oben, unten, oben}));
-    EXPECT_EQ(fenster.griffe, 3); // polygons show their handles
+    EXPECT_EQ(protokoll.anzahl("griffpunktezeigen"), 3); // polygons show their handles
 }
 
 TEST_F(ObjektsucheTest, LetzteSehneDesVollkreisesZaehlt)
@@ -386,7 +306,7 @@ TEST_F(ObjektsucheTest, NaechstesObjektBeiEinemTrefferOhneWirkung)
     naechstesobjektsuchen();
     EXPECT_EQ(global.gewaehltesobjekt, 0);
     EXPECT_EQ(ausgewaehlt(), vorher);
-    EXPECT_EQ(fenster.figur, 0);
+    EXPECT_EQ(protokoll.anzahl("figurzeichnen"), 0);
 }
 
 TEST_F(ObjektsucheTest, PolygonMitDreiTreffsegmentenSteht3MalInDerListe)
@@ -433,19 +353,24 @@ TEST_F(ObjektsucheTest, InaktiveEbeneWirdAktiviertOhneAuswahl)
     l.x2 = 100;
     l.planteil = 2;
     l.folie = 3;
+    std::vector<int> ohneneuzeichnen; // global.ohneneuzeichnen at the layer activation
+    protokoll.beiaufruf = [&](const Aufruf &a) {
+        if (a.name == "planteilaktivierenklick")
+            ohneneuzeichnen.push_back(global.ohneneuzeichnen);
+    };
     EXPECT_EQ(suchen(50, 0), 0);
     EXPECT_TRUE(ausgewaehlt().empty());
-    EXPECT_EQ(fenster.planteile, std::vector<int>{2});
-    EXPECT_EQ(fenster.folien, std::vector<int>{3});
+    EXPECT_EQ(protokoll.zahlen("planteilaktivierenklick"), std::vector<int>{2});
+    EXPECT_EQ(protokoll.zahlen("folieaktivierenklick"), std::vector<int>{3});
     EXPECT_EQ(global.planteilfolie[2], 3);
-    EXPECT_EQ(fenster.ohneneuzeichnenbeiaktivierung, 1);
+    EXPECT_EQ(ohneneuzeichnen, std::vector<int>{1});
     EXPECT_EQ(global.ohneneuzeichnen, 0);
 
     // The same click with Shift changes nothing.
     global.planteilfolie[2] = 0;
     global.umschaltklick = 1;
     EXPECT_EQ(suchen(50, 0), 0);
-    EXPECT_EQ(fenster.planteile.size(), 1u);
+    EXPECT_EQ(protokoll.anzahl("planteilaktivierenklick"), 1);
     EXPECT_EQ(global.planteilfolie[2], 0);
     EXPECT_TRUE(ausgewaehlt().empty());
 }
@@ -518,9 +443,9 @@ TEST_F(ObjektsucheTest, MasstextWirdSofortGewaehlt)
         EXPECT_DOUBLE_EQ(objektsuche.masstextrahmenx[k], rahmen[k - 1].x);
         EXPECT_DOUBLE_EQ(objektsuche.masstextrahmeny[k], rahmen[k - 1].y);
     }
-    EXPECT_EQ(fenster.transient, 1);
-    EXPECT_EQ(fenster.figur, 1);
-    EXPECT_EQ(fenster.rahmen, 1);
+    EXPECT_EQ(protokoll.anzahl("clr"), 1);
+    EXPECT_EQ(protokoll.anzahl("figurzeichnen"), 1);
+    EXPECT_EQ(protokoll.anzahl("rahmenzeichnen"), 1);
     EXPECT_EQ(global.kurvennurberechnen, 0);
     EXPECT_EQ(speicher.pfeilauswahlaktiv, 0);
 }

@@ -16,7 +16,6 @@ protected:
     void SetUp() override
     {
         Auswahlzeichnung::SetUp();
-        pipette = TPipette{};
         massstilpuffer = tmessdaten{};
         global.undotiefe = 50;
         speicher.undomaximum = 1;

@@ -20,18 +20,6 @@ constexpr double xmin = 10, ymin = 10, xmax = 20, ymax = 20;
 class RahmenschnittTest : public Auswahlzeichnung
 {
 protected:
-    void SetUp() override
-    {
-        Auswahlzeichnung::SetUp();
-        erzeugung = TErzeugung{};
-        kurvenmaler = TKurvenmaler{};
-    }
-    void TearDown() override
-    {
-        programmzustandzuruecksetzen();
-        Auswahlzeichnung::TearDown();
-    }
-
     static void ausschneiden()
     {
         undoschrittanlegen();

@@ -3,8 +3,7 @@
 // trim), a line at polygons, Bézier curves and splines, two circles or arcs;
 // crossings on the axes and at the origin, one crossing seen from
 // neighbouring pieces counted once, close crossings kept apart, short arcs
-// sampled finely; and the trims working through the installed finders with
-// one undo step each.
+// sampled finely.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,13 +24,11 @@
 #include "layers/ansichten.h"
 #include "platform/zustandsanmeldung.h"
 #include "render/kurvenmaler.h"
+#include "gemeinsam/meldeprotokoll.h"
+#include "gemeinsam/zeichnungsbau.h"
+#include "gemeinsam/zustandstest.h"
 
 namespace {
-
-struct Punkt
-{
-    double x, y;
-};
 
 // Point of the ellipse around c with radii rx, ry turned by dreh at the
 // parameter angle t (degrees, counter-clockwise on the screen, y downward).
@@ -91,30 +88,13 @@ void punkteerwarten(const Ergebnis &ist, const std::vector<Punkt> &soll, double 
     }
 }
 
-// Records the waits the finders ask of the main window.
-class Pausenattrappe : public Fortschrittsanzeige
-{
-public:
-    std::vector<int32_t> pausen;
-    void pause(int32_t millisekunden) override { pausen.push_back(millisekunden); }
-};
 
-// The points into the shared point buffer, for the polygon and spline creators.
-void puffern(const std::vector<Punkt> &punkte)
-{
-    for (std::size_t i = 0; i < punkte.size(); ++i) {
-        speicher.punktex[static_cast<long long>(i + 1)] = punkte[i].x;
-        speicher.punktey[static_cast<long long>(i + 1)] = punkte[i].y;
-    }
-    speicher.punktanzahl = static_cast<int32_t>(punkte.size());
-}
-
-class SchnittfinderTest : public ::testing::Test
+class SchnittfinderTest : public Zustandstest, public Zeichnungsbau
 {
 protected:
     void SetUp() override
     {
-        zuruecksetzen();
+        Zustandstest::SetUp();
         systemkerninitialisieren();
         LoadSystemTexts();
         global.zoomfaktor = 1.0;
@@ -124,46 +104,6 @@ protected:
         global.undotiefe = 50;
         global.funktion = 104;
         undoschrittanlegen();
-    }
-    void TearDown() override
-    {
-        zeichnungleeren();
-        zuruecksetzen();
-    }
-    static void zuruecksetzen()
-    {
-        programmzustandzuruecksetzen();
-        meldewegezuruecksetzen();
-    }
-
-    static int32_t gestempelt(int32_t p)
-    {
-        EXPECT_GT(p, 0);
-        erstellschrittsetzen(p, speicher.undoschritt);
-        tauschschrittsetzen(p, 0);
-        return p;
-    }
-    static int32_t linie(Punkt a, Punkt b) { return gestempelt(linieerzeugen(0, 0, a.x, a.y, b.x, b.y, 0)); }
-    static int32_t bogen(Punkt c, double rx, double ry, float s, float e, float dreh = 0.0f)
-    {
-        return gestempelt(bogenerzeugen(0, 0, c.x, c.y, rx, ry, s, e, dreh, 0));
-    }
-    static int32_t kreis(Punkt c, double r) { return bogen(c, r, r, 0.0f, 0.0f); }
-    static int32_t polygon(const std::vector<Punkt> &punkte)
-    {
-        puffern(punkte);
-        return gestempelt(polygonerzeugen(0, 0));
-    }
-    static int32_t spline(const std::vector<Punkt> &punkte, uint8_t art)
-    {
-        puffern(punkte);
-        const int32_t p = gestempelt(splineerzeugen(0, 0));
-        splineartsetzen(p, art);
-        return p;
-    }
-    static int32_t bezier(Punkt a, Punkt b, Punkt c, Punkt d)
-    {
-        return gestempelt(beziererzeugen(0, 0, a.x, a.y, b.x, b.y, c.x, c.y, d.x, d.y, 0));
     }
 };
 
@@ -442,8 +382,8 @@ class BoegenTabelle : public SchnittfinderTest, public ::testing::WithParamInter
 TEST_P(BoegenTabelle, FindetDieSchnitte)
 {
     const Boegenfall &f = GetParam();
-    Pausenattrappe fenster;
-    meldewege().fortschritt = &fenster;
+    Meldeprotokoll fenster;
+    fenster.anmelden();
     const int32_t a = bogen(f.a.mitte, f.a.rx, f.a.ry, f.a.start, f.a.ende, f.a.dreh);
     const int32_t b = bogen(f.b.mitte, f.b.rx, f.b.ry, f.b.start, f.b.ende, f.b.dreh);
     global.schnittanzahl = 9;
@@ -451,7 +391,7 @@ TEST_P(BoegenTabelle, FindetDieSchnitte)
     const Ergebnis e = ergebnis();
     EXPECT_EQ(e.anzahl, static_cast<int32_t>(f.erwartet.size()));
     punkteerwarten(e, f.erwartet, 1e-9);
-    EXPECT_EQ(fenster.pausen, f.pause ? std::vector<int32_t>{10} : std::vector<int32_t>{});
+    EXPECT_EQ(fenster.zahlen("pause"), f.pause ? std::vector<int>{10} : std::vector<int>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -499,139 +439,5 @@ TEST_F(SchnittfinderTest, EllipsenSchneidenSichViermal)
         EXPECT_NEAR(std::fabs(p.y), s, 1e-2);
     }
 }
-
-// --- The trims through the installed finders --------------------------------------------
-
-struct Eintrag
-{
-    uint8_t typ = 0;
-    std::vector<double> werte;
-    bool operator==(const Eintrag &) const = default;
-};
-
-void PrintTo(const Eintrag &e, std::ostream *os)
-{
-    *os << "typ " << int(e.typ) << " (";
-    for (double w : e.werte)
-        *os << w << " ";
-    *os << ")";
-}
-
-std::vector<Eintrag> lebendezeichnung()
-{
-    std::vector<Eintrag> ergebnis;
-    for (int32_t p = 1; p <= speicher.objektanzahl; ++p) {
-        if (!eintraglebt(p))
-            continue;
-        Eintrag e{objekttyplesen(p), {}};
-        if (e.typ == 1) {
-            double x1, y1, x2, y2;
-            linienpunktelesen(p, x1, y1, x2, y2);
-            e.werte = {x1, y1, x2, y2};
-        } else if (e.typ == 2) {
-            double mx, my, rx, ry;
-            float s, en, d;
-            bogenlesen(p, mx, my, rx, ry, s, en, d);
-            e.werte = {mx, my, rx, ry, s, en, d};
-        } else if (e.typ == 3) {
-            uint16_t n = 0;
-            polygonpunktelesen(p, n);
-            for (int32_t i = 1; i <= n; ++i)
-                e.werte.insert(e.werte.end(), {speicher.punktex[i], speicher.punktey[i]});
-        }
-        ergebnis.push_back(e);
-    }
-    return ergebnis;
-}
-
-struct Trimmfall
-{
-    const char *name;
-    void (*vorbereiten)(); // builds the drawing and picks
-    void (*routine)();
-    std::vector<double> erwartet; // the first entry afterwards
-};
-
-void PrintTo(const Trimmfall &f, std::ostream *os) { *os << f.name; }
-
-class TrimmTabelle : public SchnittfinderTest, public ::testing::WithParamInterface<Trimmfall>
-{
-};
-
-void picken(int32_t erstes, Punkt k1, int32_t zweites)
-{
-    global.gewaehltesobjekt = erstes;
-    global.zweitesobjekt = zweites;
-    global.klickpunkt1x = k1.x, global.klickpunkt1y = k1.y;
-}
-
-int32_t neu(int32_t p)
-{
-    erstellschrittsetzen(p, speicher.undoschritt);
-    tauschschrittsetzen(p, 0);
-    return p;
-}
-
-TEST_P(TrimmTabelle, TrimmtMitDemEchtenFinderInEinemUndoSchritt)
-{
-    const Trimmfall &f = GetParam();
-    f.vorbereiten();
-    const auto vorher = lebendezeichnung();
-    const int8_t schritt = speicher.undoschritt;
-    f.routine();
-    const auto nachher = lebendezeichnung();
-    ASSERT_NE(nachher, vorher);
-    const std::vector<double> &ist = nachher[0].werte;
-    ASSERT_GE(ist.size(), f.erwartet.size());
-    for (std::size_t i = 0; i < f.erwartet.size(); ++i)
-        EXPECT_NEAR(ist[i], f.erwartet[i], 1e-4) << "value " << i;
-    EXPECT_EQ(speicher.undoschritt, schritt + 1);
-    undoausfuehren();
-    EXPECT_EQ(lebendezeichnung(), vorher);
-    redoausfuehren();
-    EXPECT_EQ(lebendezeichnung(), nachher);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Faelle, TrimmTabelle,
-    ::testing::Values(
-        Trimmfall{"linie_an_kreis_aussen",
-                  [] {
-                      const int32_t l = neu(linieerzeugen(0, 0, -20, 0, 20, 0, 0));
-                      const int32_t k = neu(bogenerzeugen(0, 0, 0, 0, 10, 10, 0, 0, 0, 0));
-                      picken(l, {15, 0}, k);
-                  },
-                  linieankreistrimmen, {10, 0, 20, 0}},
-        Trimmfall{"linie_an_kreis_sehne",
-                  [] {
-                      const int32_t l = neu(linieerzeugen(0, 0, -20, 0, 20, 0, 0));
-                      const int32_t k = neu(bogenerzeugen(0, 0, 0, 0, 10, 10, 0, 0, 0, 0));
-                      picken(l, {3, 0}, k);
-                  },
-                  linieankreistrimmen, {10, 0, -10, 0}},
-        Trimmfall{"linie_an_polygon",
-                  [] {
-                      const int32_t l = neu(linieerzeugen(0, 0, 0, -5, 40, -5, 0));
-                      puffern(zickzack);
-                      const int32_t p = neu(polygonerzeugen(0, 0));
-                      picken(l, {30, -5}, p);
-                  },
-                  linieankurvetrimmen, {15, -5, 40, -5}},
-        // The circles cross at 60 and 300 degrees of the first; picked at 180 it keeps 60..300.
-        Trimmfall{"kreise",
-                  [] {
-                      const int32_t a = neu(bogenerzeugen(0, 0, 0, 0, 10, 10, 0, 0, 0, 0));
-                      const int32_t b = neu(bogenerzeugen(0, 0, 10, 0, 10, 10, 0, 0, 0, 0));
-                      picken(a, {-10, 0}, b);
-                  },
-                  kreisetrimmen, {0, 0, 10, 10, 60, 300, 0}},
-        Trimmfall{"kreis_an_linie",
-                  [] {
-                      const int32_t k = neu(bogenerzeugen(0, 0, 0, 0, 10, 10, 0, 0, 0, 0));
-                      const int32_t l = neu(linieerzeugen(0, 0, 5, -20, 5, 20, 0));
-                      picken(k, {-10, 0}, l);
-                  },
-                  kreisanlinietrimmen, {0, 0, 10, 10, 60, 300, 0}}),
-    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -28,7 +28,6 @@ protected:
     void SetUp() override
     {
         Auswahlzeichnung::SetUp();
-        fliesstext = TFliesstext{};
         global.undotiefe = 50;
         schriftmasssetzen(&mass);
     }

@@ -18,32 +18,20 @@
 #include "kernel/speicher/undo.h"
 #include "layers/ansichten.h"
 #include "platform/zustandsanmeldung.h"
+#include "gemeinsam/zeichnungsbau.h"
+#include "gemeinsam/zustandstest.h"
 
 namespace tangenten_test {
 namespace {
 
 constexpr double toleranz = 1e-3;
 
-struct Punkt
-{
-    double x, y;
-};
-
-class Tangentenprotokoll : public Zeichnungsanzeige
-{
-public:
-    std::vector<int32_t> gezeichnet;
-    void objektzeichnen(int32_t position) override { gezeichnet.push_back(position); }
-};
-
-class TangentenTest : public ::testing::Test
+class TangentenTest : public Protokolltest, public Zeichnungsbau
 {
 protected:
     void SetUp() override
     {
-        zuruecksetzen();
-        fenster = Tangentenprotokoll{};
-        meldewege().zeichnung = &fenster;
+        Protokolltest::SetUp();
         systemkerninitialisieren();
         global.zoomfaktor = 2.0;
         speicher.ursprungx = 100;
@@ -54,61 +42,17 @@ protected:
         global.farbe = 0x0000FF;
         global.undotiefe = 50;
     }
-    void TearDown() override
-    {
-        zeichnungleeren();
-        zuruecksetzen();
-        meldewegezuruecksetzen();
-    }
-    static void zuruecksetzen()
-    {
-        programmzustandzuruecksetzen();
-    }
-
-    // A circle (or an ellipse with ry) in drawing units, stamped in the current step.
-    static int32_t kreis(double cx, double cy, double r, double ry = -1)
-    {
-        const double z = global.zoomfaktor;
-        const int32_t p = bogenerzeugen(global.farbe, 0, (cx - speicher.ursprungx) / z, (cy - speicher.ursprungy) / z,
-                                        r / z, (ry < 0 ? r : ry) / z, 0.0f, 360.0f, 0.0f, 0);
-        EXPECT_GT(p, 0);
-        erstellschrittsetzen(p, speicher.undoschritt);
-        tauschschrittsetzen(p, 0);
-        return p;
-    }
 
     // Two circles picked first and second at the given points.
     void kreispaar(Punkt c1, double r1, Punkt c2, double r2, Punkt k1, Punkt k2, double ry2 = -1)
     {
         undoschrittanlegen();
-        global.gewaehltesobjekt = kreis(c1.x, c1.y, r1);
-        global.zweitesobjekt = kreis(c2.x, c2.y, r2, ry2);
+        global.gewaehltesobjekt = kreis(c1, r1);
+        global.zweitesobjekt = bogen(c2, r2, ry2, 0.0f, 0.0f);
         global.klickpunkt1x = k1.x;
         global.klickpunkt1y = k1.y;
         global.klickpunkt2x = k2.x;
         global.klickpunkt2y = k2.y;
-    }
-
-    static std::vector<std::string> zeichnung()
-    {
-        std::vector<std::string> bild;
-        for (int32_t p = 1; p <= speicher.objektanzahl; ++p) {
-            if (!eintraglebt(p))
-                continue;
-            char text[200];
-            if (objekttyplesen(p) == 2) {
-                double mx, my, rx, ry;
-                float s, e, d;
-                bogenlesen(p, mx, my, rx, ry, s, e, d);
-                std::snprintf(text, sizeof text, "B %.4f %.4f %.4f %.4f", mx, my, rx, ry);
-            } else {
-                double x1, y1, x2, y2;
-                linienpunktelesen(p, x1, y1, x2, y2);
-                std::snprintf(text, sizeof text, "L %.4f %.4f %.4f %.4f", x1, y1, x2, y2);
-            }
-            bild.emplace_back(text);
-        }
-        return bild;
     }
 
     // Distance of a point from the infinite line P1P2.
@@ -117,7 +61,6 @@ protected:
         return std::fabs((x2 - x1) * (y1 - p.y) - (x1 - p.x) * (y2 - y1)) / std::hypot(x2 - x1, y2 - y1);
     }
 
-    Tangentenprotokoll fenster;
 };
 
 // --- Touching point from a point --------------------------------------------------
@@ -217,7 +160,7 @@ TEST_F(TangentenTest, GemeinsameTangenteNachDenPicks)
             EXPECT_EQ(speicher.undoschritt, schritt + 1);
             EXPECT_EQ(erstellschrittlesen(neu), speicher.undoschritt);
             EXPECT_EQ(tauschschrittlesen(neu), 0);
-            EXPECT_EQ(fenster.gezeichnet, std::vector<int32_t>{neu});
+            EXPECT_EQ(protokoll.zahlen("objektzeichnen"), std::vector<int>{neu});
             double x1, y1, x2, y2;
             linienpunktelesen(neu, x1, y1, x2, y2);
             // The ends may come in either order.
@@ -273,7 +216,7 @@ TEST_F(TangentenTest, OhneZweiGetrennteKreiseEntstehtNichts)
         EXPECT_EQ(tangentialbogenerzeugen(), 0);
         EXPECT_EQ(zeichnung(), vorher);
         EXPECT_EQ(speicher.undoschritt, schritt) << "no undo step";
-        EXPECT_TRUE(fenster.gezeichnet.empty());
+        EXPECT_EQ(protokoll.anzahl("objektzeichnen"), 0);
     }
 }
 

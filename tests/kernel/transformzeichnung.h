@@ -23,16 +23,9 @@ protected:
     void SetUp() override
     {
         Auswahlzeichnung::SetUp();
-        verschieben = TVerschieben{};
-        drehen = TDrehen{};
         global.undotiefe = 50;
         global.funktion = 5;
         speicher.undomaximum = 1;
-    }
-    void TearDown() override
-    {
-        programmzustandzuruecksetzen();
-        Auswahlzeichnung::TearDown();
     }
 
 public:
@@ -135,84 +128,6 @@ public:
         tgruppendaten &g = eintrag<tgruppendaten>(8);
         g.xmin = xmin, g.ymin = ymin, g.xmax = xmax, g.ymax = ymax;
         return letztes();
-    }
-
-    // Every coordinate and angle an entry's kind stores, in a fixed order.
-    static std::vector<double> koordinaten(int32_t p)
-    {
-        switch (speicher.objekttyp[p]) {
-        case 1:
-        case 11:
-        case 12: {
-            const tliniendaten &l = *recordlesen<tliniendaten>(p);
-            return {l.x1, l.y1, l.z1, l.x2, l.y2, l.z2};
-        }
-        case 2: {
-            const tbogendaten &b = *recordlesen<tbogendaten>(p);
-            return {b.mittex, b.mittey, b.radiusx, b.radiusy, b.startwinkel, b.endwinkel, b.drehwinkel,
-                    b.schraffurwinkel};
-        }
-        case 3:
-        case 5:
-        case 6: {
-            const Tpolygondaten &q = *recordlesen<Tpolygondaten>(p);
-            std::vector<double> w;
-            for (size_t k = 0; k < q.punktzahl; ++k) {
-                w.push_back(q.xwerte[k]);
-                w.push_back(q.ywerte[k]);
-            }
-            w.push_back(q.schraffurwinkel);
-            return w;
-        }
-        case 4: {
-            const Tbezierdaten &b = *recordlesen<Tbezierdaten>(p);
-            return {b.x1, b.y1, b.x2, b.y2, b.x3, b.y3, b.x4, b.y4, b.schraffurwinkel};
-        }
-        case 7: {
-            const tmessdaten &m = *recordlesen<tmessdaten>(p);
-            return {m.x1, m.y1, m.x2, m.y2, m.x3, m.y3, m.x4, m.y4, m.textx, m.texty};
-        }
-        case 16:
-        case 39: {
-            const tbilddaten &b = *recordlesen<tbilddaten>(p);
-            return {b.x1, b.y1, b.x2, b.y2, b.x3, b.y3};
-        }
-        case 38: {
-            const tmetafiledaten &m = *recordlesen<tmetafiledaten>(p);
-            return {m.x1, m.y1, m.x2, m.y2, m.x3, m.y3};
-        }
-        case 17:
-        case 18: {
-            const Tfliestextdaten &t = *recordlesen<Tfliestextdaten>(p);
-            return {t.x, t.y, t.drehwinkel};
-        }
-        case 8: {
-            const tgruppendaten &g = *recordlesen<tgruppendaten>(p);
-            return {g.xmin, g.ymin, g.xmax, g.ymax};
-        }
-        default:
-            return {};
-        }
-    }
-
-    // The visible drawing in order: kind, coordinates, and a picture's stream.
-    static std::vector<std::string> zeichnung()
-    {
-        std::vector<std::string> bildliste;
-        for (int32_t p = 1; p <= speicher.objektanzahl; ++p) {
-            if (!eintraglebt(p))
-                continue;
-            std::string zeile = std::to_string(speicher.objekttyp[p]);
-            for (double w : koordinaten(p)) {
-                char zahl[40];
-                std::snprintf(zahl, sizeof zahl, " %.6f", w);
-                zeile += zahl;
-            }
-            if (speicher.objekttyp[p] == 16 || speicher.objekttyp[p] == 39)
-                zeile += " png" + std::to_string(qHash(recordlesen<tbilddaten>(p)->pngstrom));
-            bildliste.push_back(zeile);
-        }
-        return bildliste;
     }
 
     // A drawing of every kind (a group of two lines among them), all selected.

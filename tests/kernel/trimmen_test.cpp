@@ -2,8 +2,9 @@
 // and lines: which piece survives the pick, extension to a distant crossing,
 // picks slightly off nearly axis-parallel lines, crossings at the origin, the
 // parallel-lines message, the new angles of cut circles and arcs (rotated
-// ones and ellipses included), one undo step per trim and the place of the
-// undo copies in the drawing order.
+// ones and ellipses included), one undo step per trim (with stand-in and with
+// the installed intersection finders) and the place of the undo copies in
+// the drawing order.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -23,14 +24,11 @@
 #include "layers/ansichten.h"
 #include "platform/meldung.h"
 #include "platform/zustandsanmeldung.h"
+#include "gemeinsam/zeichnungsbau.h"
+#include "gemeinsam/zustandstest.h"
 
 namespace trimmen_test {
 namespace {
-
-struct Punkt
-{
-    double x, y;
-};
 
 // Point of the circle around c with radius r at an angle in degrees
 // (counter-clockwise on the screen, y growing downward).
@@ -73,6 +71,11 @@ std::vector<Eintrag> lebendezeichnung()
             float s, en, d;
             bogenlesen(p, mx, my, rx, ry, s, en, d);
             e.werte = {mx, my, rx, ry, s, en, d};
+        } else if (e.typ == 3) {
+            uint16_t n = 0;
+            polygonpunktelesen(p, n);
+            for (int32_t i = 1; i <= n; ++i)
+                e.werte.insert(e.werte.end(), {speicher.punktex[i], speicher.punktey[i]});
         } else if (e.typ == 4) {
             double x[8];
             bezierpunktelesen(p, x[0], x[1], x[2], x[3], x[4], x[5], x[6], x[7]);
@@ -92,12 +95,12 @@ struct Winkel
 const QString parallelmeldung =
     QStringLiteral("Die gewählte Funktion kann bei parallel verlaufenden Linien nicht angewendet werden.");
 
-class TrimmenTest : public ::testing::Test
+class TrimmenTest : public Zustandstest, public Zeichnungsbau
 {
 protected:
     void SetUp() override
     {
-        zuruecksetzen();
+        Zustandstest::SetUp();
         systemkerninitialisieren();
         LoadSystemTexts();
         global.zoomfaktor = 1.0;
@@ -109,31 +112,8 @@ protected:
         // The drawing is made in one undo step, so every object is alive.
         undoschrittanlegen();
     }
-    void TearDown() override
-    {
-        zeichnungleeren();
-        zuruecksetzen();
-    }
-    static void zuruecksetzen()
-    {
-        programmzustandzuruecksetzen();
-        meldewegezuruecksetzen();
-    }
 
-    static int32_t gestempelt(int32_t p)
-    {
-        EXPECT_GT(p, 0);
-        erstellschrittsetzen(p, speicher.undoschritt);
-        tauschschrittsetzen(p, 0);
-        return p;
-    }
-    static int32_t linie(Punkt a, Punkt b) { return gestempelt(linieerzeugen(0, 0, a.x, a.y, b.x, b.y, 0)); }
-    static int32_t bogen(Punkt c, double rx, double ry, float s, float e, float dreh = 0.0f)
-    {
-        return gestempelt(bogenerzeugen(0, 0, c.x, c.y, rx, ry, s, e, dreh, 0));
-    }
-    static int32_t kreis(Punkt c, double r) { return bogen(c, r, r, 0.0f, 0.0f); }
-
+public:
     static void picken(int32_t erstes, Punkt k1, int32_t zweites, Punkt k2 = {0, 0})
     {
         global.gewaehltesobjekt = erstes;
@@ -142,6 +122,7 @@ protected:
         global.klickpunkt2x = k2.x, global.klickpunkt2y = k2.y;
     }
 
+protected:
     static std::vector<double> punkte(int32_t p)
     {
         double x1, y1, x2, y2;
@@ -724,11 +705,15 @@ TEST_F(TrimmenTest, UngeeigneteEintraegeAendernNichts)
 
 // --- One undo step per trim --------------------------------------------------------
 
+// A trim with stand-in finders (they hand over what vorbereiten left in the
+// result values) or with the installed ones, whose result is then checked too.
 struct Undofall
 {
     const char *name;
-    std::function<void()> vorbereiten; // builds the drawing, installs finders, picks
+    std::function<void()> vorbereiten; // builds the drawing and picks
     void (*routine)();
+    bool echtefinder = false;
+    std::vector<double> erwartet = {}; // the first live entry afterwards (with the installed finders)
 };
 
 void PrintTo(const Undofall &f, std::ostream *os) { *os << f.name; }
@@ -741,11 +726,12 @@ TEST_P(UndoTabelle, EinUndoStelltHerEinRedoWiederholt)
 {
     const Undofall &f = GetParam();
     Finderattrappe finder;
-    trimmschnitte.liniebogenschneiden = finder.finder();
-    trimmschnitte.liniekurveschneiden = finder.finder();
-    trimmschnitte.boegenschneiden = finder.finder();
+    if (!f.echtefinder) {
+        trimmschnitte.liniebogenschneiden = finder.finder();
+        trimmschnitte.liniekurveschneiden = finder.finder();
+        trimmschnitte.boegenschneiden = finder.finder();
+    }
     f.vorbereiten();
-    // The finder hands over what vorbereiten left in the result values.
     finder.schnitte = {global.schnittanzahl,
                        {global.schnittpunkt1x, global.schnittpunkt1y},
                        {global.schnittpunkt2x, global.schnittpunkt2y}};
@@ -754,6 +740,8 @@ TEST_P(UndoTabelle, EinUndoStelltHerEinRedoWiederholt)
     f.routine();
     const auto nachher = lebendezeichnung();
     ASSERT_NE(nachher, vorher);
+    if (!f.erwartet.empty())
+        punkteerwarten(nachher[0].werte, f.erwartet, 1e-4);
     EXPECT_EQ(speicher.undoschritt, schritt + 1);
     undoausfuehren();
     EXPECT_EQ(speicher.undoschritt, schritt);
@@ -771,11 +759,9 @@ void schnittevorgeben(int32_t anzahl, Punkt s1, Punkt s2)
 
 void vorbereitenzweilinien(bool beide)
 {
-    linieerzeugen(0, 0, 100, 100, 200, 100, 0);
-    const int32_t a = linieerzeugen(0, 0, 0, 0, 10, 0, 0);
-    const int32_t b = linieerzeugen(0, 0, 5, -5, 5, 5, 0);
-    for (int32_t p = 1; p <= speicher.objektanzahl; ++p)
-        erstellschrittsetzen(p, speicher.undoschritt);
+    Zeichnungsbau::linie({100, 100}, {200, 100});
+    const int32_t a = Zeichnungsbau::linie({0, 0}, {10, 0});
+    const int32_t b = Zeichnungsbau::linie({5, -5}, {5, 5});
     trimmen.beidetrimmen = beide ? 1 : 0;
     global.gewaehltesobjekt = a, global.zweitesobjekt = b;
     global.klickpunkt1x = 2, global.klickpunkt1y = 0;
@@ -784,9 +770,8 @@ void vorbereitenzweilinien(bool beide)
 
 void vorbereitenlinieundzweites(int32_t zweites)
 {
-    const int32_t a = linieerzeugen(0, 0, -20, 0, 20, 0, 0);
-    erstellschrittsetzen(a, speicher.undoschritt);
-    erstellschrittsetzen(zweites, speicher.undoschritt);
+    const int32_t a = Zeichnungsbau::linie({-20, 0}, {20, 0});
+    Zeichnungsbau::gestempelt(zweites);
     global.gewaehltesobjekt = a, global.zweitesobjekt = zweites;
     global.klickpunkt1x = 15, global.klickpunkt1y = 0;
     schnittevorgeben(2, {-10, 0}, {10, 0});
@@ -794,10 +779,8 @@ void vorbereitenlinieundzweites(int32_t zweites)
 
 void vorbereitenkreise()
 {
-    const int32_t a = bogenerzeugen(0, 0, 0, 0, 10, 10, 0, 0, 0, 0);
-    const int32_t b = bogenerzeugen(0, 0, 10, 0, 10, 10, 0, 0, 0, 0);
-    erstellschrittsetzen(a, speicher.undoschritt);
-    erstellschrittsetzen(b, speicher.undoschritt);
+    const int32_t a = Zeichnungsbau::kreis({0, 0}, 10);
+    const int32_t b = Zeichnungsbau::kreis({10, 0}, 10);
     trimmen.kreisebeidetrimmen = 1;
     global.gewaehltesobjekt = a, global.zweitesobjekt = b;
     global.klickpunkt1x = -10, global.klickpunkt1y = 0;
@@ -807,14 +790,22 @@ void vorbereitenkreise()
 
 void vorbereitenkreisanlinie()
 {
-    const int32_t l = linieerzeugen(0, 0, 5, -20, 5, 20, 0);
-    const int32_t a = bogenerzeugen(0, 0, 0, 0, 10, 10, 0, 180, 0, 0);
-    erstellschrittsetzen(l, speicher.undoschritt);
-    erstellschrittsetzen(a, speicher.undoschritt);
+    const int32_t l = Zeichnungsbau::linie({5, -20}, {5, 20});
+    const int32_t a = Zeichnungsbau::bogen({0, 0}, 10, 10, 0, 180);
     global.gewaehltesobjekt = a, global.zweitesobjekt = l;
     const Punkt k = aufkreis({0, 0}, 10, 30);
     global.klickpunkt1x = k.x, global.klickpunkt1y = k.y;
     schnittevorgeben(2, aufkreis({0, 0}, 10, 60), aufkreis({0, 0}, 10, 300));
+}
+
+int32_t kreis10() { return Zeichnungsbau::kreis({0, 0}, 10); }
+int32_t zickzack() { return Zeichnungsbau::polygon({{0, 0}, {10, -10}, {20, 0}, {30, -10}}); }
+
+// The line from a to b picked at k, then the second object the builder makes.
+void linievorzweitem(Punkt a, Punkt b, Punkt k, int32_t (*zweites)())
+{
+    const int32_t l = Zeichnungsbau::linie(a, b);
+    TrimmenTest::picken(l, k, zweites());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -829,7 +820,27 @@ INSTANTIATE_TEST_SUITE_P(
                  [] { vorbereitenlinieundzweites(beziererzeugen(0, 0, -10, 5, -5, -20, 5, -20, 10, 5, 0)); },
                  linieankurvetrimmen},
         Undofall{"kreise", vorbereitenkreise, kreisetrimmen},
-        Undofall{"kreis_an_linie", vorbereitenkreisanlinie, kreisanlinietrimmen}),
+        Undofall{"kreis_an_linie", vorbereitenkreisanlinie, kreisanlinietrimmen},
+        // With the installed finders.
+        Undofall{"finder_linie_an_kreis_aussen", [] { linievorzweitem({-20, 0}, {20, 0}, {15, 0}, kreis10); },
+                 linieankreistrimmen, true, {10, 0, 20, 0}},
+        Undofall{"finder_linie_an_kreis_sehne", [] { linievorzweitem({-20, 0}, {20, 0}, {3, 0}, kreis10); },
+                 linieankreistrimmen, true, {10, 0, -10, 0}},
+        Undofall{"finder_linie_an_polygon", [] { linievorzweitem({0, -5}, {40, -5}, {30, -5}, zickzack); },
+                 linieankurvetrimmen, true, {15, -5, 40, -5}},
+        // The circles cross at 60 and 300 degrees of the first; picked at 180 it keeps 60..300.
+        Undofall{"finder_kreise",
+                 [] {
+                     const int32_t a = Zeichnungsbau::kreis({0, 0}, 10);
+                     TrimmenTest::picken(a, {-10, 0}, Zeichnungsbau::kreis({10, 0}, 10));
+                 },
+                 kreisetrimmen, true, {0, 0, 10, 10, 60, 300, 0}},
+        Undofall{"finder_kreis_an_linie",
+                 [] {
+                     const int32_t k = Zeichnungsbau::kreis({0, 0}, 10);
+                     TrimmenTest::picken(k, {-10, 0}, Zeichnungsbau::linie({5, -20}, {5, 20}));
+                 },
+                 kreisanlinietrimmen, true, {0, 0, 10, 10, 60, 300, 0}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

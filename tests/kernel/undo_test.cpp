@@ -21,52 +21,24 @@
 #include "layers/ansichten.h"
 #include "platform/meldung.h"
 #include "platform/zustandsanmeldung.h"
+#include "gemeinsam/zustandstest.h"
 
 namespace undo_test {
 namespace {
 
-class Oberflaechenattrappe : public Fortschrittsanzeige, public Befehlszustand
-{
-public:
-    int undo = -1; // last state given to the undo controls, -1 = never set
-    int redo = -1;
-    bool strg = false;
-    int wartecursortiefe = 0;
-    int wartecursoran = 0;
-    int geschlossen = 0;
-    void undoschalten(bool an) override { undo = an; }
-    void redoschalten(bool an) override { redo = an; }
-    bool strgtastegehalten() override { return strg; }
-    void wartecursor(bool an) override
-    {
-        wartecursortiefe += an ? 1 : -1;
-        wartecursoran += an ? 1 : 0;
-    }
-    void hauptfensterschliessen() override { ++geschlossen; }
-};
-
-class UndoTest : public ::testing::Test
+class UndoTest : public Protokolltest
 {
 protected:
     void SetUp() override
     {
-        zuruecksetzen();
-        fenster = Oberflaechenattrappe{};
-        meldewege().fortschritt = &fenster;
-        meldewege().befehle = &fenster;
+        Protokolltest::SetUp();
         systemkerninitialisieren();
         global.undotiefe = 50;
         global.funktion = 5;
     }
     void TearDown() override
     {
-        zeichnungleeren();
-        zuruecksetzen();
-        meldewegezuruecksetzen();
-    }
-    static void zuruecksetzen()
-    {
-        programmzustandzuruecksetzen();
+        Protokolltest::TearDown();
         speicherfehlertest = nullptr;
         undofehlertest = nullptr;
     }
@@ -171,7 +143,13 @@ protected:
         speicher.auswahlvorhanden = positionen.size() > 0;
     }
 
-    Oberflaechenattrappe fenster;
+    // Wait cursors switched on and not yet off again.
+    int wartecursortiefe() const
+    {
+        const QStringList an = protokoll.texte("wartecursor");
+        return int(an.count(QStringLiteral("1")) - an.count(QStringLiteral("0")));
+    }
+
     std::set<const void *> originale;
     Meldungsskript meldungen;
 };
@@ -362,8 +340,8 @@ TEST_F(UndoTest, GewaehltesObjektWandertMit)
         undokopieanlegen();
         EXPECT_EQ(global.gewaehltesobjekt, fall.nachher);
         EXPECT_EQ(global.zweitesobjekt, fall.nachher);
-        EXPECT_EQ(fenster.wartecursortiefe, 0);
-        EXPECT_EQ(fenster.wartecursoran, 1);
+        EXPECT_EQ(wartecursortiefe(), 0);
+        EXPECT_EQ(protokoll.texte("wartecursor").count(QStringLiteral("1")), 1);
         TearDown();
     }
 }
@@ -404,7 +382,7 @@ TEST_F(UndoTest, WiederholtesZiehenTeiltEinenSchritt)
         linienanlegen(3);
         auswaehlen({2});
         global.funktion = 119;
-        fenster.strg = fall.strg;
+        protokoll.strgtaste = fall.strg;
         for (int zug = 0; zug < 3; ++zug) {
             if (fall.auswahlwechsel)
                 auswahlsetzen(2, 1);
@@ -477,8 +455,8 @@ TEST_F(UndoTest, NeuerSchrittVerwirftRedoEnde)
         EXPECT_EQ(speicher.undoschritt, 2);
         EXPECT_EQ(speicher.undomaximum, 2);
         EXPECT_EQ(linienrecords(), speicher.eintraggesamt);
-        EXPECT_EQ(fenster.undo, 1);
-        EXPECT_EQ(fenster.redo, 0);
+        EXPECT_EQ(protokoll.letzte("undoschalten"), 1);
+        EXPECT_EQ(protokoll.letzte("redoschalten"), 0);
         EXPECT_EQ(speicher.beschaeftigt, 0);
         TearDown();
     }
@@ -604,22 +582,22 @@ TEST_F(UndoTest, UndoUndRedoTauschenDieStempel)
         fall.schritt2();
         EXPECT_EQ(reihenfolge(true), fall.nachher);
         EXPECT_EQ(stempel(), fall.stempelnachher);
-        EXPECT_EQ(fenster.undo, 1);
-        EXPECT_EQ(fenster.redo, 0);
+        EXPECT_EQ(protokoll.letzte("undoschalten"), 1);
+        EXPECT_EQ(protokoll.letzte("redoschalten"), 0);
 
         undoausfuehren();
         EXPECT_EQ(speicher.undoschritt, 1);
         EXPECT_EQ(reihenfolge(true), fall.rueckgaengig);
         EXPECT_EQ(stempel(), fall.stempelundo);
-        EXPECT_EQ(fenster.undo, 0) << "Schritt 1 unter höchstem Schritt 2";
-        EXPECT_EQ(fenster.redo, 1);
+        EXPECT_EQ(protokoll.letzte("undoschalten"), 0) << "Schritt 1 unter höchstem Schritt 2";
+        EXPECT_EQ(protokoll.letzte("redoschalten"), 1);
 
         redoausfuehren();
         EXPECT_EQ(speicher.undoschritt, 2);
         EXPECT_EQ(reihenfolge(true), fall.nachher);
         EXPECT_EQ(stempel(), fall.stempelnachher);
-        EXPECT_EQ(fenster.undo, 1);
-        EXPECT_EQ(fenster.redo, 0);
+        EXPECT_EQ(protokoll.letzte("undoschalten"), 1);
+        EXPECT_EQ(protokoll.letzte("redoschalten"), 0);
 
         // Redo at the highest step changes nothing.
         redoausfuehren();
@@ -632,12 +610,12 @@ TEST_F(UndoTest, UndoUndRedoTauschenDieStempel)
 TEST_F(UndoTest, UndoSchalterAmBoden)
 {
     linienanlegen(1);
-    EXPECT_EQ(fenster.undo, 1);
+    EXPECT_EQ(protokoll.letzte("undoschalten"), 1);
     undoausfuehren(); // step 1 with highest step 1 undoes
     EXPECT_EQ(speicher.undoschritt, 0);
     EXPECT_EQ(reihenfolge(true), "");
-    EXPECT_EQ(fenster.undo, 0);
-    EXPECT_EQ(fenster.redo, 1);
+    EXPECT_EQ(protokoll.letzte("undoschalten"), 0);
+    EXPECT_EQ(protokoll.letzte("redoschalten"), 1);
     undoausfuehren(); // nothing left
     EXPECT_EQ(speicher.undoschritt, 0);
 
@@ -646,7 +624,7 @@ TEST_F(UndoTest, UndoSchalterAmBoden)
     undoschrittanlegen();
     linie(2);
     undoausfuehren();
-    EXPECT_EQ(fenster.undo, 0);
+    EXPECT_EQ(protokoll.letzte("undoschalten"), 0);
     // Called anyway at step 1, it still undoes step 1.
     undoausfuehren();
     EXPECT_EQ(speicher.undoschritt, 0);
@@ -659,14 +637,13 @@ TEST_F(UndoTest, ZuruecksetzenLeertDieGeschichte)
     undoschrittanlegen();
     speicher.objektaltschritt[1] = -2;
     speicher.objektschritt[speicher.eintragkapazitaet] = 5;
-    fenster.undo = fenster.redo = 1;
     undozuruecksetzen();
     EXPECT_EQ(speicher.undoschritt, 0);
     EXPECT_EQ(speicher.undomaximum, 0);
     EXPECT_EQ(stempel(), "0/0 0/0");
     EXPECT_EQ(speicher.objektschritt[speicher.eintragkapazitaet], 0);
-    EXPECT_EQ(fenster.undo, 0);
-    EXPECT_EQ(fenster.redo, 0);
+    EXPECT_EQ(protokoll.letzte("undoschalten"), 0);
+    EXPECT_EQ(protokoll.letzte("redoschalten"), 0);
 }
 
 // --- Undoable delete -----------------------------------------------------------
@@ -844,11 +821,11 @@ TEST_F(UndoTest, AusnahmeFuehrtZurNotsicherung)
         };
         aufruf();
         EXPECT_EQ(speicher.notsicherungerfolgt, 1);
-        EXPECT_EQ(fenster.geschlossen, 1);
+        EXPECT_EQ(protokoll.anzahl("hauptfensterschliessen"), 1);
         ASSERT_EQ(skript.meldungen().size(), 1u);
         EXPECT_TRUE(skript.meldungen()[0].text.startsWith(QStringLiteral("Schwerwiegender Systemfehler!")));
         EXPECT_EQ(speicher.eintraggesamt, 2);
-        EXPECT_EQ(fenster.wartecursortiefe, 0);
+        EXPECT_EQ(wartecursortiefe(), 0);
         TearDown();
     }
 }

@@ -15,6 +15,7 @@
 #include "kernel/speicher/undo.h"
 #include "kernel/konstruktion/wandliniensuche.h"
 #include "platform/zustandsanmeldung.h"
+#include "gemeinsam/zustandstest.h"
 
 namespace wandliniensuche_test {
 namespace {
@@ -34,22 +35,17 @@ struct Sonde
     double x, y;
 };
 
-class WandliniensucheTest : public ::testing::Test
+class WandliniensucheTest : public Zustandstest
 {
 protected:
     void SetUp() override
     {
-        zuruecksetzen();
+        Zustandstest::SetUp();
         systemkerninitialisieren();
         global.zoomfaktor = 1.0;
         global.linienstil = 1;
         global.aktivefolie = 1;
         undoschrittanlegen();
-    }
-    void TearDown() override { zuruecksetzen(); }
-    static void zuruecksetzen()
-    {
-        programmzustandzuruecksetzen();
     }
     static void zeichnen(const std::vector<Linie> &linien)
     {

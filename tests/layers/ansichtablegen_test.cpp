@@ -14,64 +14,9 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "layers/ansichten.h"
 #include "platform/zustandsanmeldung.h"
+#include "gemeinsam/zustandstest.h"
 
 namespace {
-
-// Records every main-window service the view table calls, with the state of
-// ansichtaufbau at that moment; throws from the service named in `wirft`.
-class Aufnahme : public Befehlszustand, public Listenanzeige, public Zeichnungsanzeige
-{
-public:
-    std::vector<std::string> protokoll;
-    std::vector<int> aufbauwerte;
-    bool beibehalten = false;
-    std::string wirft;
-
-    void ansichtsreiterwaehlen(int reiter) override { melden("reiter " + std::to_string(reiter)); }
-    bool bildausschnittbeibehalten() override
-    {
-        melden("beibehalten?");
-        return beibehalten;
-    }
-    void heftrandmenuesetzen(bool an) override { melden(std::string("heftrand ") + (an ? "1" : "0")); }
-    void planteilmodusknopfsetzen(uint8_t modus) override { melden("planteilmodus " + std::to_string(modus)); }
-    void planteilaktivierenklick(uint8_t planteil) override
-    {
-        melden("planteilaktivieren " + std::to_string(planteil));
-        // As the main window does: the layer's own active sub-layer comes along.
-        global.aktivefolie = global.planteilfolie[planteil];
-    }
-    void blattmenuemarkieren(int blatt, bool an) override
-    {
-        melden("blattmenue " + std::to_string(blatt) + (an ? " an" : " aus"));
-    }
-    void blattpanelsetzen() override { melden("blattpanel"); }
-    void rollbalkensetzen() override { melden("rollbalken"); }
-    void ansichtsschalteranzeigen() override { melden("schalter"); }
-    void ebenenlistefuellen() override { melden("ebenenliste"); }
-    void unterebenenlistefuellen() override { melden("unterebenenliste"); }
-    void foliemodusknopfsetzen(uint8_t modus) override { melden("foliemodus " + std::to_string(modus)); }
-    void figurzeichnen() override { melden("figur"); }
-    void ebenenmanageraktualisieren() override { melden("ebenenmanager"); }
-    void ansichtenmanagerzeilewaehlen(int zeile) override { melden("zeile " + std::to_string(zeile)); }
-
-    bool enthaelt(const std::string &eintrag) const
-    {
-        for (const auto &e : protokoll)
-            if (e == eintrag)
-                return true;
-        return false;
-    }
-
-private:
-    void melden(const std::string &eintrag)
-    {
-        protokoll.push_back(eintrag);
-        aufbauwerte.push_back(ansichtstabelle.ansichtaufbau);
-        if (!wirft.empty() && eintrag.rfind(wirft, 0) == 0)
-            throw std::runtime_error(eintrag);
-    }
-};
 
 // The display switches of a view: program-wide value and record field.
 struct Schalter
@@ -104,28 +49,44 @@ const std::vector<uint8_t TGlobal::*> fremdeschalter = {
     &TGlobal::kommentaresichtbar, &TGlobal::transparenzanzeigen, &TGlobal::randanzeigen,
 };
 
-class AnsichtablegenTest : public ::testing::Test
+class AnsichtablegenTest : public Protokolltest
 {
 protected:
+    // The main-window services applying a view runs, in their order.
+    static inline const std::vector<std::string_view> dienste = {
+        "ansichtsreiterwaehlen", "bildausschnittbeibehalten", "heftrandmenuesetzen", "planteilmodusknopfsetzen",
+        "planteilaktivierenklick", "blattmenuemarkieren", "blattpanelsetzen", "rollbalkensetzen",
+        "ansichtsschalteranzeigen", "ebenenlistefuellen", "unterebenenlistefuellen", "foliemodusknopfsetzen",
+        "figurzeichnen", "ebenenmanageraktualisieren", "ansichtenmanagerzeilewaehlen"};
+    // Whether the view was being built at each service call, in step with ablauf().
+    std::vector<int> aufbauwerte;
+    // The service whose call (line prefix) fails with an exception; empty: none.
+    std::string wirft;
+
     void SetUp() override
     {
-        zuruecksetzen();
-        ui.protokoll.clear();
-        ui.aufbauwerte.clear();
-        ui.beibehalten = false;
-        ui.wirft.clear();
-        meldewege().befehle = &ui;
-        meldewege().listen = &ui;
-        meldewege().zeichnung = &ui;
+        Protokolltest::SetUp();
+        aufbauwerte.clear();
+        wirft.clear();
+        protokoll.beiaufruf = [this](const Aufruf &a) {
+            if (std::find(dienste.begin(), dienste.end(), a.name) == dienste.end())
+                return;
+            aufbauwerte.push_back(ansichtstabelle.ansichtaufbau);
+            if (!wirft.empty() && a.zeile().rfind(wirft, 0) == 0)
+                throw std::runtime_error(a.zeile());
+            // As the main window does: the layer's own active sub-layer comes along.
+            if (a.name == "planteilaktivierenklick")
+                global.aktivefolie = global.planteilfolie[a.argumente[0].toInt()];
+        };
     }
-    void TearDown() override
+    // The service calls so far as lines ("name arg ...").
+    std::vector<std::string> ablauf() const { return protokoll.zeilen(dienste); }
+    bool enthaelt(const std::string &zeile) const { return protokoll.enthaelt(zeile); }
+    // Forgets the calls so far.
+    void vergessen()
     {
-        meldewegezuruecksetzen();
-        zuruecksetzen();
-    }
-    static void zuruecksetzen()
-    {
-        programmzustandzuruecksetzen();
+        protokoll.aufrufe.clear();
+        aufbauwerte.clear();
     }
     static void folie(int l, int s, const QString &name = QStringLiteral("U"))
     {
@@ -141,15 +102,13 @@ protected:
     {
         std::vector<std::string> r;
         if (mitfigur)
-            r.push_back("figur");
-        r.push_back("ebenenmanager");
-        r.push_back("rollbalken");
+            r.push_back("figurzeichnen");
+        r.push_back("ebenenmanageraktualisieren");
+        r.push_back("rollbalkensetzen");
         if (n >= 1 && n <= 60)
-            r.push_back("zeile " + std::to_string(n));
+            r.push_back("ansichtenmanagerzeilewaehlen " + std::to_string(n));
         return r;
     }
-
-    Aufnahme ui;
 };
 
 // --- Store ------------------------------------------------------------------
@@ -193,7 +152,7 @@ TEST_F(AnsichtablegenTest, AblegenKopiertLageZoomModusUndAktiveEbene)
     // The slot keeps its own name; slot 0 is always named.
     EXPECT_EQ(ansichtstabelle.ansichtsnamen[5], QStringLiteral("Grundriss"));
     EXPECT_EQ(ansichtstabelle.ansichtsnamen[0], QStringLiteral("Originalansicht"));
-    EXPECT_TRUE(ui.protokoll.empty());
+    EXPECT_TRUE(ablauf().empty());
 }
 
 TEST_F(AnsichtablegenTest, AblegenSpeichertUnbenannteEbenenUndUnterebenenVerborgen)
@@ -304,7 +263,7 @@ TEST_F(AnsichtablegenTest, UnbenannterOderLeererSlotFuehrtNurDieSchlussschritteA
 
         ansichtzeigen(f.slot);
 
-        EXPECT_EQ(ui.protokoll, schluss(f.slot, f.stapel == 0));
+        EXPECT_EQ(ablauf(), schluss(f.slot, f.stapel == 0));
         EXPECT_EQ(global.zoomfaktor, 1.0);
         EXPECT_EQ(speicher.ursprungx, 10);
         EXPECT_EQ(global.flaechensichtbar, 0);
@@ -338,9 +297,9 @@ TEST_F(AnsichtablegenTest, AnwendenStelltJedenSchalterWiederHer)
         for (auto f : fremdeschalter)
             EXPECT_EQ(global.*f, 1);
     }
-    EXPECT_TRUE(ui.enthaelt("schalter"));
-    EXPECT_TRUE(ui.enthaelt("heftrand 1"));
-    EXPECT_TRUE(ui.enthaelt("heftrand 0"));
+    EXPECT_TRUE(enthaelt("ansichtsschalteranzeigen"));
+    EXPECT_TRUE(enthaelt("heftrandmenuesetzen 1"));
+    EXPECT_TRUE(enthaelt("heftrandmenuesetzen 0"));
 }
 
 TEST_F(AnsichtablegenTest, AnwendenStelltSichtbarkeitModiZoomUndLageWiederHer)
@@ -377,19 +336,21 @@ TEST_F(AnsichtablegenTest, AnwendenStelltSichtbarkeitModiZoomUndLageWiederHer)
     EXPECT_EQ(global.planteilanzeige[3], 2);
     EXPECT_EQ(global.planteilanzeige[4], 1);
     EXPECT_EQ(global.planteilanzeige[5], 0);
-    EXPECT_TRUE(ui.enthaelt("planteilmodus 2"));
-    EXPECT_TRUE(ui.enthaelt("ebenenliste"));
-    EXPECT_TRUE(ui.enthaelt("unterebenenliste"));
+    EXPECT_TRUE(enthaelt("planteilmodusknopfsetzen 2"));
+    EXPECT_TRUE(enthaelt("ebenenlistefuellen"));
+    EXPECT_TRUE(enthaelt("unterebenenlistefuellen"));
     // Without "Bildauschnitt beibehalten" the scroll bars are set once, at the end.
     int rollbalken = 0;
-    for (const auto &e : ui.protokoll)
-        rollbalken += e == "rollbalken";
+    const std::vector<std::string> schritte = ablauf();
+    for (const auto &e : schritte)
+        rollbalken += e == "rollbalkensetzen";
     EXPECT_EQ(rollbalken, 1);
     // Every service but the closing ones runs while the view is being built.
-    const std::size_t schlussanfang = ui.protokoll.size() - schluss(8).size();
-    for (std::size_t i = 0; i < ui.protokoll.size(); ++i)
-        EXPECT_EQ(ui.aufbauwerte[i], i < schlussanfang ? 1 : 0) << ui.protokoll[i];
-    EXPECT_EQ(std::vector<std::string>(ui.protokoll.begin() + static_cast<long>(schlussanfang), ui.protokoll.end()),
+    const std::size_t schlussanfang = schritte.size() - schluss(8).size();
+    ASSERT_EQ(aufbauwerte.size(), schritte.size());
+    for (std::size_t i = 0; i < schritte.size(); ++i)
+        EXPECT_EQ(aufbauwerte[i], i < schlussanfang ? 1 : 0) << schritte[i];
+    EXPECT_EQ(std::vector<std::string>(schritte.begin() + static_cast<long>(schlussanfang), schritte.end()),
               schluss(8));
 }
 
@@ -460,9 +421,9 @@ TEST_F(AnsichtablegenTest, AktiveEbeneUndUnterebeneNurWennBenannt)
         EXPECT_EQ(global.aktiverplanteil, f.ebene);
         EXPECT_EQ(global.aktivefolie, f.folie);
         EXPECT_EQ(global.planteilfolie[f.ebene], f.folie);
-        EXPECT_EQ(ui.enthaelt("planteilaktivieren 6"), f.aktiviert);
+        EXPECT_EQ(enthaelt("planteilaktivierenklick 6"), f.aktiviert);
         // The sub-layer mode button follows the active layer's mode.
-        EXPECT_TRUE(ui.enthaelt("foliemodus " + std::to_string(f.aktiviert ? 2 : 1)));
+        EXPECT_TRUE(enthaelt("foliemodusknopfsetzen " + std::to_string(f.aktiviert ? 2 : 1)));
     }
 }
 
@@ -515,13 +476,13 @@ TEST_F(AnsichtablegenTest, ReiterindexZaehltNurBenannteSlots)
     };
     for (const Fall f : {Fall{7, 3}, Fall{2, 1}, Fall{5, 2}, Fall{0, 0}}) {
         SCOPED_TRACE(f.slot);
-        ui.protokoll.clear();
+        vergessen();
         ansichtzeigen(f.slot);
-        ASSERT_FALSE(ui.protokoll.empty());
-        EXPECT_EQ(ui.protokoll.front(), "reiter " + std::to_string(f.reiter));
+        ASSERT_FALSE(ablauf().empty());
+        EXPECT_EQ(ablauf().front(), "ansichtsreiterwaehlen " + std::to_string(f.reiter));
     }
     // Slot 0 has no row in the view manager.
-    EXPECT_FALSE(ui.enthaelt("zeile 0"));
+    EXPECT_FALSE(enthaelt("ansichtenmanagerzeilewaehlen 0"));
 }
 
 TEST_F(AnsichtablegenTest, BildausschnittBeibehaltenLaesstZoomUndLage)
@@ -535,7 +496,7 @@ TEST_F(AnsichtablegenTest, BildausschnittBeibehaltenLaesstZoomUndLage)
     global.zoomfaktor = 3.0;
     speicher.ursprungx = 17;
     speicher.ursprungy = -5;
-    ui.beibehalten = true;
+    protokoll.ausschnittbeibehalten = true;
 
     ansichtzeigen(4);
 
@@ -545,8 +506,9 @@ TEST_F(AnsichtablegenTest, BildausschnittBeibehaltenLaesstZoomUndLage)
     EXPECT_EQ(global.textesichtbar, 1);
     // The scroll bars are set inside the build (no redraw) and once more at the end.
     int innen = 0;
-    for (std::size_t i = 0; i < ui.protokoll.size(); ++i)
-        if (ui.protokoll[i] == "rollbalken" && ui.aufbauwerte[i] == 1)
+    const std::vector<std::string> schritte = ablauf();
+    for (std::size_t i = 0; i < schritte.size(); ++i)
+        if (schritte[i] == "rollbalkensetzen" && aufbauwerte[i] == 1)
             ++innen;
     EXPECT_EQ(innen, 1);
 }
@@ -561,8 +523,7 @@ protected:
         AnsichtablegenTest::SetUp();
         systemkerninitialisieren();
         speicher.undoschritt = 1;
-        ui.protokoll.clear();
-        ui.aufbauwerte.clear();
+        vergessen();
     }
     static int32_t linie(double x1, double y1, double x2, double y2)
     {
@@ -609,7 +570,7 @@ TEST_F(AnsichtblattTest, BlattwechselVerschiebtZeichnungUmDenVersatz)
         SCOPED_TRACE(f.name);
         TearDown();
         SetUp();
-        ui.beibehalten = f.beibehalten;
+        protokoll.ausschnittbeibehalten = f.beibehalten;
         const int32_t a = linie(10, 20, 30, 40);
         const int32_t b = linie(-5, -6, 7, 8);
         speicher.objektmarkiert[b] = 1;
@@ -687,10 +648,10 @@ TEST_F(AnsichtblattTest, BlattwechselVerschiebtZeichnungUmDenVersatz)
             EXPECT_EQ(global.zoomfaktor, 2.0);
         }
         const bool gewechselt = f.neuesblatt != f.aktuell;
-        EXPECT_EQ(ui.enthaelt("blattpanel"), gewechselt);
+        EXPECT_EQ(enthaelt("blattpanelsetzen"), gewechselt);
         if (gewechselt) {
             for (int d = 1; d <= f.blattanzahl; ++d)
-                EXPECT_TRUE(ui.enthaelt("blattmenue " + std::to_string(d) + (d == f.neuesblatt ? " an" : " aus")))
+                EXPECT_TRUE(enthaelt("blattmenuemarkieren " + std::to_string(d) + (d == f.neuesblatt ? " 1" : " 0")))
                     << d;
         }
     }
@@ -707,17 +668,17 @@ TEST_F(AnsichtablegenTest, FehlerBeimWiederherstellenLaesstDieSchlussschritteLau
         bool blattgewechselt;
     };
     const std::vector<Fall> faelle = {
-        {"reiter", false, false},
-        {"beibehalten?", false, false},
-        {"planteilaktivieren", true, false},
-        {"blattmenue", true, true},
-        {"foliemodus", true, true},
+        {"ansichtsreiterwaehlen", false, false},
+        {"bildausschnittbeibehalten", false, false},
+        {"planteilaktivierenklick", true, false},
+        {"blattmenuemarkieren", true, true},
+        {"foliemodusknopfsetzen", true, true},
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.dienst);
         TearDown();
         SetUp();
-        ui.wirft = f.dienst;
+        wirft = f.dienst;
         global.zoomfaktor = 1.0;
         global.planteilnamen[2] = QStringLiteral("OG");
         folie(2, 3);
@@ -740,8 +701,8 @@ TEST_F(AnsichtablegenTest, FehlerBeimWiederherstellenLaesstDieSchlussschritteLau
         EXPECT_EQ(global.zoomfaktor, f.zoomgesetzt ? 4.0 : 1.0);
         EXPECT_EQ(global.aktuellesblatt, f.blattgewechselt ? 2 : 1);
         EXPECT_EQ(global.planteilfolie[2], 3);
-        const std::vector<std::string> ende(ui.protokoll.end() - static_cast<long>(schluss(12).size()),
-                                            ui.protokoll.end());
+        const std::vector<std::string> schritte = ablauf();
+        const std::vector<std::string> ende(schritte.end() - static_cast<long>(schluss(12).size()), schritte.end());
         EXPECT_EQ(ende, schluss(12));
     }
 }

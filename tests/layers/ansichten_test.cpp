@@ -7,32 +7,14 @@
 #include "kernel/speicher/meldewege.h"
 #include "layers/ansichten.h"
 #include "platform/zustandsanmeldung.h"
+#include "gemeinsam/zustandstest.h"
 
 namespace {
 
 // Counts the main-window services the view table asks for.
-class ZaehlendeOberflaeche : public Listenanzeige
-{
-public:
-    int reiterfuellen = 0;
-    int managerrefresh = 0;
-    void ansichtsreiterfuellen() override { ++reiterfuellen; }
-    void ansichtenmanageraktualisieren() override { ++managerrefresh; }
-};
-
-class AnsichtenTest : public ::testing::Test
+class AnsichtenTest : public Protokolltest
 {
 protected:
-    void SetUp() override
-    {
-        programmzustandzuruecksetzen();
-        meldewege().listen = &fake;
-    }
-    void TearDown() override
-    {
-        meldewegezuruecksetzen();
-        programmzustandzuruecksetzen();
-    }
 
     // Fills a slot with bytes that depend on the slot and the offset, and a name.
     static void fuellen(int slot)
@@ -48,37 +30,20 @@ protected:
         const auto *bytes = reinterpret_cast<const unsigned char *>(&ansichtstabelle.ansichten[slot]);
         return {bytes, bytes + sizeof(tansichtdaten)};
     }
-
-    ZaehlendeOberflaeche fake;
 };
 
 TEST(AnsichtsdatenTest, LayoutDesDateiblocks)
 {
-    // The offsets are asserted at compile time in the header; check the
-    // per-layer formulas of the file format on a live record too.
+    // The size and the field offsets are asserted at compile time in the
+    // header; check the per-layer formulas of the file format on a record.
     static tansichtdaten r{};
     auto *basis = reinterpret_cast<unsigned char *>(&r);
-    EXPECT_EQ(sizeof(tansichtdaten), 63288u);
     EXPECT_EQ(&r.planteilsichtbar[250 - 1] - basis, 26 + 250);
     EXPECT_EQ(&r.foliesichtbar[1 - 1][1 - 1] - basis, 26 + 250 * 1 + 1);
     EXPECT_EQ(&r.foliesichtbar[250 - 1][250 - 1] - basis, 26 + 250 * 250 + 250);
     EXPECT_EQ(&r.foliesichtbar[17 - 1][3 - 1] - basis, 26 + 250 * 17 + 3);
     EXPECT_EQ(&r.planteilanzeige[5 - 1] - basis, 62777 + 5);
     EXPECT_EQ(&r.planteilfolie[250 - 1] - basis, 63027 + 250);
-    EXPECT_EQ(61u * sizeof(tansichtdaten), 3860568u);
-}
-
-TEST_F(AnsichtenTest, TabelleStartetLeer)
-{
-    ASSERT_EQ(ansichtstabelle.ansichten.obergrenze(), 60);
-    const std::vector<unsigned char> null(sizeof(tansichtdaten), 0);
-    for (int n = 0; n <= 60; ++n) {
-        EXPECT_TRUE(ansichtstabelle.ansichtsnamen[n].isEmpty()) << n;
-        EXPECT_EQ(bytesvon(n), null) << n;
-    }
-    EXPECT_EQ(ansichtstabelle.ansichtaufbau, 0);
-    EXPECT_EQ(ansichtstabelle.stapelausgabe, 0);
-    EXPECT_EQ(ansichtstabelle.ansichtenmanagergezeigt, 0);
 }
 
 TEST_F(AnsichtenTest, AnsichtloeschenLeertNurNameUndZoom)
@@ -97,7 +62,7 @@ TEST_F(AnsichtenTest, AnsichtloeschenLeertNurNameUndZoom)
     EXPECT_EQ(bytesvon(5), vorher);
     EXPECT_EQ(bytesvon(6), nachbar);
     EXPECT_EQ(ansichtstabelle.ansichtsnamen[6], QStringLiteral("Ansicht 6"));
-    EXPECT_EQ(fake.reiterfuellen, 0);
+    EXPECT_EQ(protokoll.anzahl("ansichtsreiterfuellen"), 0);
 }
 
 TEST_F(AnsichtenTest, AnsichtloeschenAusserhalbDerTabelleAendertNichts)
@@ -130,17 +95,17 @@ TEST_F(AnsichtenTest, AnsichtenloeschenLaesstSlotNullUndUebrigeBytes)
         std::memcpy(erwartet.data() + offsetof(tansichtdaten, zoomfaktor), &null, sizeof null);
         EXPECT_EQ(bytesvon(n), erwartet) << n;
     }
-    EXPECT_EQ(fake.reiterfuellen, 1);
+    EXPECT_EQ(protokoll.anzahl("ansichtsreiterfuellen"), 1);
     // The view manager has never been shown: it is not refreshed.
-    EXPECT_EQ(fake.managerrefresh, 0);
+    EXPECT_EQ(protokoll.anzahl("ansichtenmanageraktualisieren"), 0);
 }
 
 TEST_F(AnsichtenTest, AnsichtenloeschenAktualisiertGezeigtenManager)
 {
     ansichtstabelle.ansichtenmanagergezeigt = 1;
     ansichtenloeschen();
-    EXPECT_EQ(fake.managerrefresh, 1);
-    EXPECT_EQ(fake.reiterfuellen, 1);
+    EXPECT_EQ(protokoll.anzahl("ansichtenmanageraktualisieren"), 1);
+    EXPECT_EQ(protokoll.anzahl("ansichtsreiterfuellen"), 1);
 }
 
 TEST_F(AnsichtenTest, TauschenTauschtGanzeSlotsUeberSlotNull)

@@ -31,6 +31,7 @@
 #include "render/kurvenmaler.h"
 #include "render/linienmaler.h"
 #include "styles/linienstile.h"
+#include "gemeinsam/meldeprotokoll.h"
 
 namespace {
 
@@ -609,20 +610,6 @@ TEST_F(BildaufbauTest, BereichUeberDasEndeHinausWirdBegrenzt)
 
 // --- Screen canvas: painted marks, frame, progress ---------------------------
 
-class Anzeigeattrappe : public Fortschrittsanzeige
-{
-public:
-    int begonnen = 0, gesetzt = 0, beendet = 0, gezeigt = 0, letzterprozent = -1;
-    void fortschrittbeginnen() override { ++begonnen; }
-    void bildaufbaufortschrittsetzen(int32_t prozent) override
-    {
-        ++gesetzt;
-        letzterprozent = prozent;
-    }
-    void fortschrittbeenden() override { ++beendet; }
-    void rueckpufferzeigen() override { ++gezeigt; }
-};
-
 TEST_F(BildaufbauTest, ZeichenvermerkNurAufDemBildschirm)
 {
     const int32_t drin = linie(10, 10, 50, 10);
@@ -645,8 +632,8 @@ TEST_F(BildaufbauTest, ZeichenvermerkNurAufDemBildschirm)
 TEST_F(BildaufbauTest, LeererBereichZeichnetNurDenRahmen)
 {
     linie(10, 10, 50, 10);
-    Anzeigeattrappe anzeige;
-    meldewege().fortschritt = &anzeige;
+    Meldeprotokoll anzeige;
+    anzeige.anmelden();
     Leinwandaufzeichnung l(QSize(breite, hoehe));
     rendern(l, Z::rueckpuffer, 5, 2);
     ASSERT_EQ(zeichenaufrufe(l), 1);
@@ -656,7 +643,7 @@ TEST_F(BildaufbauTest, LeererBereichZeichnetNurDenRahmen)
     EXPECT_EQ(rahmen->stift.farbe, 0u);
     EXPECT_EQ(rahmen->stift.modus, Stiftmodus::kopieren);
     EXPECT_EQ(rahmen->pinsel.stil, Pinselstil::leer);
-    EXPECT_EQ(anzeige.beendet, 1);
+    EXPECT_EQ(anzeige.anzahl("fortschrittbeenden"), 1);
 
     // Elsewhere no frame.
     Leinwandaufzeichnung m(QSize(breite, hoehe));
@@ -668,30 +655,30 @@ TEST_F(BildaufbauTest, FortschrittUndSchrittweiseAnzeige)
 {
     for (int i = 0; i < 10; ++i)
         linie(10, 5 + 5 * i, 50, 5 + 5 * i);
-    Anzeigeattrappe anzeige;
-    meldewege().fortschritt = &anzeige;
+    Meldeprotokoll anzeige;
+    anzeige.anmelden();
     Leinwandaufzeichnung l(QSize(breite, hoehe));
     rendern(l, Z::rueckpuffer);
     // Step Round(9 / 5) = 2: the back buffer is shown after every third entry.
-    EXPECT_EQ(anzeige.gezeigt, 3);
-    EXPECT_EQ(anzeige.begonnen, 1);
-    EXPECT_EQ(anzeige.letzterprozent, 100);
-    EXPECT_EQ(anzeige.beendet, 1);
+    EXPECT_EQ(anzeige.anzahl("rueckpufferzeigen"), 3);
+    EXPECT_EQ(anzeige.anzahl("fortschrittbeginnen"), 1);
+    EXPECT_EQ(anzeige.letzte("bildaufbaufortschrittsetzen"), 100);
+    EXPECT_EQ(anzeige.anzahl("fortschrittbeenden"), 1);
 
     // One entry: no progress at all; another canvas: no copies.
-    Anzeigeattrappe einzeln;
-    meldewege().fortschritt = &einzeln;
+    Meldeprotokoll einzeln;
+    einzeln.anmelden();
     rendern(l, Z::rueckpuffer, 3, 3);
-    EXPECT_EQ(einzeln.gesetzt + einzeln.beendet + einzeln.gezeigt, 0);
+    EXPECT_EQ(einzeln.anzahl("bildaufbaufortschrittsetzen") + einzeln.anzahl("fortschrittbeenden") + einzeln.anzahl("rueckpufferzeigen"), 0);
     rendern(l, Z::multibild);
-    EXPECT_EQ(einzeln.gezeigt, 0);
-    EXPECT_EQ(einzeln.beendet, 1);
+    EXPECT_EQ(einzeln.anzahl("rueckpufferzeigen"), 0);
+    EXPECT_EQ(einzeln.anzahl("fortschrittbeenden"), 1);
     // Macro paint mode: no progress bar.
-    Anzeigeattrappe makro;
-    meldewege().fortschritt = &makro;
+    Meldeprotokoll makro;
+    makro.anmelden();
     bildaufbau.makromalmodus = 1;
     rendern(l, Z::rueckpuffer);
-    EXPECT_EQ(makro.gesetzt, 0);
+    EXPECT_EQ(makro.anzahl("bildaufbaufortschrittsetzen"), 0);
 }
 
 TEST_F(BildaufbauTest, MakromalmodusBeginntBeiBildaufbaustart)

@@ -22,23 +22,14 @@
 #include "kernel/auswahl/darstellbarkeit.h"
 #include "render/kurvenmaler.h"
 #include "styles/linienstile.h"
+#include "malerleinwand.h"
 
 namespace bogenmaler_test {
 namespace {
 
-constexpr uint32_t rot = 0x0000FF;
-constexpr uint32_t blau = 0xFF0000;
-
-class Bogenmaler : public ::testing::Test
+class Bogenmaler : public Malertest
 {
 protected:
-    void SetUp() override { zuruecksetzen(); }
-    void TearDown() override { zuruecksetzen(); }
-    static void zuruecksetzen()
-    {
-        programmzustandzuruecksetzen();
-        bildaufbau.stiftpixelbreiten[0] = 1;
-    }
 
     // Draws with the plain arguments of an unfilled figure.
     static void zeichnen(Leinwand &l, double cx, double cy, double rx, double ry, float start, float ende,

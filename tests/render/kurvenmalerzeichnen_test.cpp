@@ -22,23 +22,14 @@
 #include "kernel/auswahl/darstellbarkeit.h"
 #include "render/kurvenmaler.h"
 #include "styles/linienstile.h"
+#include "malerleinwand.h"
 
 namespace kurvenmalerzeichnen_test {
 namespace {
 
-constexpr uint32_t rot = 0x0000FF;
-constexpr uint32_t blau = 0xFF0000;
-
-class Kurvenmalen : public ::testing::Test
+class Kurvenmalen : public Malertest
 {
 protected:
-    void SetUp() override { zuruecksetzen(); }
-    void TearDown() override { zuruecksetzen(); }
-    static void zuruecksetzen()
-    {
-        programmzustandzuruecksetzen();
-        bildaufbau.stiftpixelbreiten[0] = 1;
-    }
     static void bezier(Leinwand *l, int16_t stil, int16_t stift = 0, uint32_t farbe = rot,
                        const QString &schraffur = QString())
     {

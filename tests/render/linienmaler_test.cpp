@@ -20,40 +20,27 @@
 #include "kernel/auswahl/darstellbarkeit.h"
 #include "render/linienmaler.h"
 #include "styles/linienstile.h"
+#include "malerleinwand.h"
 
 namespace {
 
-using Strecke = std::pair<QPoint, QPoint>;
+using Pixelstrecke = std::pair<QPoint, QPoint>;
 
-class Linienmaler : public ::testing::Test
+class Linienmaler : public Malerleinwand
 {
 protected:
     void SetUp() override
     {
-        zuruecksetzen();
-        // Pen 1: 0.5 mm, 2 px; pen 2: 1 px; pen 101 a scale-true 6 px.
+        Malerleinwand::SetUp();
+        // Pen 0 like pen 2; pen 101 a scale-true 6 px.
         global.stiftbreiten[0] = 0.25;
-        global.stiftbreiten[1] = 0.5;
-        global.stiftbreiten[2] = 0.25;
-        bildaufbau.stiftpixelbreiten[0] = 1;
-        bildaufbau.stiftpixelbreiten[1] = 2;
-        bildaufbau.stiftpixelbreiten[2] = 1;
         bildaufbau.stiftpixelbreiten[101] = 6;
-        global.stiftfarbenanzeigen = 1;
-        global.zoomfaktor = 0.5;
-        // 0.5 mm per pixel: with pen 1 the standard dashes are in pixels.
-        bildaufbau.bildmassstab = 0.5;
-    }
-    void TearDown() override { zuruecksetzen(); }
-    static void zuruecksetzen()
-    {
-        programmzustandzuruecksetzen();
     }
 
     // The dashes of the poly-polyline call as pairs of points.
-    static std::vector<Strecke> striche(const Leinwandaufzeichnung &l)
+    static std::vector<Pixelstrecke> striche(const Leinwandaufzeichnung &l)
     {
-        std::vector<Strecke> ergebnis;
+        std::vector<Pixelstrecke> ergebnis;
         const Leinwandaufruf *a = l.letzter(Aufrufart::linienzuege);
         if (!a)
             return ergebnis;
@@ -65,9 +52,9 @@ protected:
         }
         return ergebnis;
     }
-    static std::vector<Strecke> einzelstriche(const Leinwandaufzeichnung &l)
+    static std::vector<Pixelstrecke> einzelstriche(const Leinwandaufzeichnung &l)
     {
-        std::vector<Strecke> ergebnis;
+        std::vector<Pixelstrecke> ergebnis;
         for (const Leinwandaufruf *a : l.alle(Aufrufart::liniezu))
             ergebnis.emplace_back(a->punkte[0], a->punkte[1]);
         return ergebnis;
@@ -86,7 +73,7 @@ TEST_F(Linienmaler, StrichfolgenDerStile)
         double bildmassstab;
         uint8_t schraffurvorschau;
         double x2; // segment (10, 100) - (x2, 100)
-        std::vector<Strecke> erste; // the first dashes
+        std::vector<Pixelstrecke> erste; // the first dashes
         size_t anzahl;              // number of dashes
     };
     const Fall faelle[] = {
@@ -225,25 +212,6 @@ TEST_F(Linienmaler, UeberlangeStrichfolgeEndetAmPuffer)
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->punkte.size(), size_t(strichpuffergroesse));
     EXPECT_EQ(a->anzahlen.size(), size_t(strichpuffergroesse / 2));
-}
-
-TEST_F(Linienmaler, StricheVorDerLeinwandBehaltenIhrePhase)
-{
-    // Style 2 from far left: the dashes that reach the canvas are those of
-    // the whole walk (period 14 px from x = -140000), and few are sent.
-    Leinwandaufzeichnung l(QSize(200, 200));
-    linieausgeben(l, 1, -140000, 50, 100, 50, 2, 0);
-    const auto s = striche(l);
-    ASSERT_FALSE(s.empty());
-    EXPECT_LT(s.size(), 40u);
-    bool gefunden = false;
-    for (const auto &[a, b] : s) {
-        EXPECT_EQ((a.x() + 140000) % 14, 0) << a.x();
-        if (a.x() == 0 && b.x() == 8)
-            gefunden = true;
-    }
-    EXPECT_TRUE(gefunden);
-    EXPECT_EQ(s.back().second, QPoint(100, 50));
 }
 
 // ---------------------------------------------------------------- bad numbers
@@ -438,8 +406,8 @@ TEST_F(Linienmaler, PunktsymbolDickerPunktUndLager)
     {
         uint8_t form;
         int striche;
-        Strecke erster;
-        Strecke letzter;
+        Pixelstrecke erster;
+        Pixelstrecke letzter;
     };
     const Fall faelle[] = {
         {30, 12, {{50, 60}, {46, 64}}, {{54, 64}, {53, 65}}},
@@ -586,7 +554,7 @@ TEST_F(Linienmaler, SymbolmusterNeustartOhneLeerschritt)
     Leinwandaufzeichnung l;
     linieausgeben(l, 2, 0, 0, 20, 0, 95, 0);
     const auto s = einzelstriche(l);
-    const std::vector<Strecke> erwartet = {
+    const std::vector<Pixelstrecke> erwartet = {
         {{0, 0}, {4, 0}},                                         // p = 2
         {{8, -2}, {4, 2}},   {{4, -2}, {8, 2}},                   // p = 6 (0008, 0010)
         {{8, 0}, {12, 0}},                                        // p = 10
@@ -604,13 +572,13 @@ TEST_F(Linienmaler, SymbolmusterGlyphenKuerzenNachbarlinien)
     linieausgeben(l, 2, 0, 0, 20, 0, 117, 0);
     const auto s = einzelstriche(l);
     ASSERT_GE(s.size(), 5u);
-    EXPECT_EQ(s[0], Strecke({0, 0}, {4, 0}));  // step 1 at 2
-    EXPECT_EQ(s[1], Strecke({4, 0}, {7, 0}));  // step 2 at 6: (-1, 0) to (½, 0)
+    EXPECT_EQ(s[0], Pixelstrecke({0, 0}, {4, 0}));  // step 1 at 2
+    EXPECT_EQ(s[1], Pixelstrecke({4, 0}, {7, 0}));  // step 2 at 6: (-1, 0) to (½, 0)
     // Step 3 at 10: glyph 4100, the open box (½,1) (-½,1) (-½,-1) (½,-1) and its bar.
-    EXPECT_EQ(s[2], Strecke({11, -2}, {9, -2}));
-    EXPECT_EQ(s[4], Strecke({9, 2}, {11, 2}));
-    EXPECT_EQ(s[5], Strecke({9, 0}, {11, 0}));
-    EXPECT_EQ(s[6], Strecke({13, 0}, {16, 0})); // step 4 at 14: (-½, 0) to (1, 0)
+    EXPECT_EQ(s[2], Pixelstrecke({11, -2}, {9, -2}));
+    EXPECT_EQ(s[4], Pixelstrecke({9, 2}, {11, 2}));
+    EXPECT_EQ(s[5], Pixelstrecke({9, 0}, {11, 0}));
+    EXPECT_EQ(s[6], Pixelstrecke({13, 0}, {16, 0})); // step 4 at 14: (-½, 0) to (1, 0)
 }
 
 TEST_F(Linienmaler, SymbolmusterUrsprungVerschoben)

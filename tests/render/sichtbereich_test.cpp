@@ -27,6 +27,7 @@
 #include "render/kurvenmaler.h"
 #include "render/linienmaler.h"
 #include "styles/linienstile.h"
+#include "malerleinwand.h"
 
 namespace sichtbereich_test {
 namespace {
@@ -34,29 +35,15 @@ namespace {
 constexpr int breite = 160;
 constexpr int hoehe = 120;
 
-class Sichtbereich : public ::testing::Test
+class Sichtbereich : public Malerleinwand
 {
 protected:
     void SetUp() override
     {
-        zuruecksetzen();
-        // Pen 1 draws 2 px wide, pen 2 1 px; 0.5 mm per pixel.
-        global.stiftbreiten[1] = 0.5;
-        global.stiftbreiten[2] = 0.25;
-        bildaufbau.stiftpixelbreiten[0] = 1;
-        bildaufbau.stiftpixelbreiten[1] = 2;
-        bildaufbau.stiftpixelbreiten[2] = 1;
-        global.stiftfarbenanzeigen = 1;
-        global.zoomfaktor = 0.5;
-        bildaufbau.bildmassstab = 0.5;
+        Malerleinwand::SetUp();
         // Complex pattern 1 (style 12): a tick, a blank step, a box.
         for (int k = 1; k <= 12; ++k)
             global.strichmuster[1][k] = k % 3 == 1 ? 0x04 : (k % 3 == 2 ? 0x00 : 0x20);
-    }
-    void TearDown() override { zuruecksetzen(); }
-    static void zuruecksetzen()
-    {
-        programmzustandzuruecksetzen();
     }
 
     static void bogen(Leinwand &l, double cx, double cy, double rx, double ry, float start, float ende,
@@ -288,19 +275,33 @@ std::vector<std::pair<QPoint, QPoint>> streckenzwischen(const Leinwandaufzeichnu
     return ergebnis;
 }
 
-// A line reaching beyond the coordinate bound of the painter (a billion
-// pixels) is cut there, but its dashes and symbols keep the phase of the
-// whole line: moved by 3 pixels, the dashes in view move with it.
-TEST_F(Sichtbereich, MusterphaseFolgtDerLinieUeberDieKoordinatengrenze)
+// A line that begins far before the canvas, or reaches beyond the coordinate
+// bound of the painter (a billion pixels) and is cut there, keeps the phase of
+// its whole walk in its dashes and symbols: moved by 3 pixels, the dashes in
+// view move with it. And it sends about as much as a line that just fills the
+// canvas.
+TEST_F(Sichtbereich, MusterphaseFolgtDerGanzenLinie)
 {
-    for (int16_t stil : {int16_t(2), int16_t(95), int16_t(12)}) {
-        Leinwandaufzeichnung ruhend(QSize(breite, hoehe)), verschoben(QSize(breite, hoehe));
-        linieausgeben(ruhend, 1, -1.0e12, 50, 1.0e12, 50, stil, 0);
-        linieausgeben(verschoben, 1, -1.0e12 + 3, 50, 1.0e12 + 3, 50, stil, 0);
-        const auto soll = streckenzwischen(ruhend, 20, 130, 0);
-        const auto ist = streckenzwischen(verschoben, 23, 133, -3);
-        ASSERT_GT(soll.size(), 5u) << stil;
-        EXPECT_EQ(ist, soll) << stil;
+    struct Fall
+    {
+        const char *name;
+        double anfang, ende;
+    };
+    const Fall faelle[] = {{"weit vor der Leinwand", -140000, 100}, {"über die Koordinatengrenze", -1.0e12, 1.0e12}};
+    for (const Fall &f : faelle) {
+        for (int16_t stil : {int16_t(2), int16_t(95), int16_t(12)}) {
+            SCOPED_TRACE(testing::Message() << f.name << ", Stil " << stil);
+            Leinwandaufzeichnung ruhend(QSize(breite, hoehe)), verschoben(QSize(breite, hoehe));
+            Leinwandaufzeichnung fuellend(QSize(breite, hoehe));
+            linieausgeben(ruhend, 1, f.anfang, 50, f.ende, 50, stil, 0);
+            linieausgeben(verschoben, 1, f.anfang + 3, 50, f.ende + 3, 50, stil, 0);
+            linieausgeben(fuellend, 1, -10, 50, breite + 10, 50, stil, 0);
+            const auto soll = streckenzwischen(ruhend, 20, 130, 0);
+            const auto ist = streckenzwischen(verschoben, 23, 133, -3);
+            ASSERT_GT(soll.size(), 5u);
+            EXPECT_EQ(ist, soll);
+            EXPECT_LE(gesendetepunkte(ruhend), 2 * gesendetepunkte(fuellend) + 40);
+        }
     }
 }
 

@@ -5,15 +5,12 @@
 
 #include "kernel/speicher/global.h"
 #include "render/vortests.h"
+#include "gemeinsam/punkt.h"
 
 namespace {
 
 TEST(Bildausserhalbpruefen, NurDieGrenzen)
 {
-    struct Punkt
-    {
-        double x, y;
-    };
     struct Fall
     {
         const char *name;

@@ -1,0 +1,260 @@
+#include "gemeinsam/meldeprotokoll.h"
+
+#include <algorithm>
+
+namespace {
+
+QString zahl(double wert) { return QString::number(wert); }
+QString flag(bool an) { return an ? QStringLiteral("1") : QStringLiteral("0"); }
+
+} // namespace
+
+std::string Aufruf::zeile() const
+{
+    std::string z = name;
+    for (const QString &a : argumente)
+        z += " " + a.toStdString();
+    return z;
+}
+
+void Meldeprotokoll::anmelden()
+{
+    TMeldewege &wege = meldewege();
+    wege.fortschritt = this;
+    wege.befehle = this;
+    wege.listen = this;
+    wege.zeichnung = this;
+    wege.fragen = this;
+    wege.drucker = this;
+    wege.plandatei = this;
+    wege.freihand = this;
+}
+
+void Meldeprotokoll::melden(std::string name, QStringList argumente)
+{
+    aufrufe.push_back({std::move(name), std::move(argumente)});
+    if (beiaufruf)
+        beiaufruf(aufrufe.back());
+}
+
+int Meldeprotokoll::anzahl(std::string_view name) const
+{
+    return int(std::count_if(aufrufe.begin(), aufrufe.end(), [&](const Aufruf &a) { return a.name == name; }));
+}
+
+std::vector<int> Meldeprotokoll::zahlen(std::string_view name, int argument) const
+{
+    std::vector<int> werte;
+    for (const QString &t : texte(name, argument))
+        werte.push_back(t.toInt());
+    return werte;
+}
+
+QStringList Meldeprotokoll::texte(std::string_view name, int argument) const
+{
+    QStringList werte;
+    for (const Aufruf &a : aufrufe)
+        if (a.name == name && argument < a.argumente.size())
+            werte << a.argumente[argument];
+    return werte;
+}
+
+int Meldeprotokoll::letzte(std::string_view name, int sonst) const
+{
+    const std::vector<int> werte = zahlen(name);
+    return werte.empty() ? sonst : werte.back();
+}
+
+QStringList Meldeprotokoll::argumente(std::string_view name) const
+{
+    for (auto a = aufrufe.rbegin(); a != aufrufe.rend(); ++a)
+        if (a->name == name)
+            return a->argumente;
+    return {};
+}
+
+std::vector<std::string> Meldeprotokoll::zeilen(const std::vector<std::string_view> &nur) const
+{
+    std::vector<std::string> z;
+    for (const Aufruf &a : aufrufe)
+        if (nur.empty() || std::find(nur.begin(), nur.end(), a.name) != nur.end())
+            z.push_back(a.zeile());
+    return z;
+}
+
+bool Meldeprotokoll::enthaelt(std::string_view zeile) const
+{
+    return std::any_of(aufrufe.begin(), aufrufe.end(), [&](const Aufruf &a) { return a.zeile() == zeile; });
+}
+
+// --- Fortschrittsanzeige ------------------------------------------------------
+
+void Meldeprotokoll::nachrichtenverarbeiten() { melden("nachrichtenverarbeiten"); }
+void Meldeprotokoll::fortschrittzeigen(const QString &titel) { melden("fortschrittzeigen", {titel}); }
+void Meldeprotokoll::fortschrittsetzen(int32_t prozent) { melden("fortschrittsetzen", {zahl(prozent)}); }
+void Meldeprotokoll::fortschrittverbergen() { melden("fortschrittverbergen"); }
+void Meldeprotokoll::pause(int32_t millisekunden) { melden("pause", {zahl(millisekunden)}); }
+void Meldeprotokoll::wartecursor(bool an) { melden("wartecursor", {flag(an)}); }
+bool Meldeprotokoll::escgedrueckt()
+{
+    const int frueher = anzahl("escgedrueckt");
+    melden("escgedrueckt");
+    return escab >= 0 && frueher >= escab;
+}
+bool Meldeprotokoll::strgtastegehalten()
+{
+    melden("strgtastegehalten");
+    return strgtaste;
+}
+void Meldeprotokoll::statustextsetzen(const QString &text) { melden("statustextsetzen", {text}); }
+void Meldeprotokoll::objektzaehlersetzen(const QString &text) { melden("objektzaehlersetzen", {text}); }
+void Meldeprotokoll::objektzaehlerverbergen() { melden("objektzaehlerverbergen"); }
+void Meldeprotokoll::fortschrittbeginnen() { melden("fortschrittbeginnen"); }
+void Meldeprotokoll::bildaufbaufortschrittsetzen(int32_t prozent)
+{
+    melden("bildaufbaufortschrittsetzen", {zahl(prozent)});
+}
+void Meldeprotokoll::fortschrittbeenden() { melden("fortschrittbeenden"); }
+void Meldeprotokoll::rueckpufferzeigen() { melden("rueckpufferzeigen"); }
+
+// --- Befehlszustand -------------------------------------------------------------
+
+void Meldeprotokoll::undoschalten(bool an) { melden("undoschalten", {flag(an)}); }
+void Meldeprotokoll::redoschalten(bool an) { melden("redoschalten", {flag(an)}); }
+void Meldeprotokoll::bereichsfunktionenaktiv() { melden("bereichsfunktionenaktiv"); }
+void Meldeprotokoll::bereichsfunktioneninaktiv() { melden("bereichsfunktioneninaktiv"); }
+void Meldeprotokoll::bitmapfunktionenaktiv() { melden("bitmapfunktionenaktiv"); }
+void Meldeprotokoll::bitmapfunktioneninaktiv() { melden("bitmapfunktioneninaktiv"); }
+void Meldeprotokoll::loeschenkurzbefehlsetzen() { melden("loeschenkurzbefehlsetzen"); }
+void Meldeprotokoll::planteilmodusknopfsetzen(uint8_t modus) { melden("planteilmodusknopfsetzen", {zahl(modus)}); }
+void Meldeprotokoll::foliemodusknopfsetzen(uint8_t modus) { melden("foliemodusknopfsetzen", {zahl(modus)}); }
+void Meldeprotokoll::heftrandmenuesetzen(bool an) { melden("heftrandmenuesetzen", {flag(an)}); }
+void Meldeprotokoll::blattmenueeintragsetzen(int blatt, const QString &beschriftung, bool sichtbar)
+{
+    melden("blattmenueeintragsetzen", {zahl(blatt), beschriftung, flag(sichtbar)});
+}
+void Meldeprotokoll::blattmenuemarkieren(int blatt, bool markiert)
+{
+    melden("blattmenuemarkieren", {zahl(blatt), flag(markiert)});
+}
+void Meldeprotokoll::blattbefehleaktivieren() { melden("blattbefehleaktivieren"); }
+void Meldeprotokoll::ansichtsschalteranzeigen() { melden("ansichtsschalteranzeigen"); }
+bool Meldeprotokoll::bildausschnittbeibehalten()
+{
+    melden("bildausschnittbeibehalten");
+    return ausschnittbeibehalten;
+}
+void Meldeprotokoll::hauptfensterschliessen() { melden("hauptfensterschliessen"); }
+void Meldeprotokoll::pfeilaktiv() { melden("pfeilaktiv"); }
+void Meldeprotokoll::clr() { melden("clr"); }
+void Meldeprotokoll::planteilaktivierenklick(uint8_t planteil) { melden("planteilaktivierenklick", {zahl(planteil)}); }
+void Meldeprotokoll::folieaktivierenklick(uint8_t folie) { melden("folieaktivierenklick", {zahl(folie)}); }
+void Meldeprotokoll::layoutansichtumschalten() { melden("layoutansichtumschalten"); }
+
+// --- Listenanzeige ----------------------------------------------------------------
+
+void Meldeprotokoll::ansichtsreiterfuellen() { melden("ansichtsreiterfuellen"); }
+void Meldeprotokoll::ansichtsreiterwaehlen(int reiter) { melden("ansichtsreiterwaehlen", {zahl(reiter)}); }
+void Meldeprotokoll::ansichtenmanageraktualisieren() { melden("ansichtenmanageraktualisieren"); }
+void Meldeprotokoll::ansichtenmanagerzeilewaehlen(int zeile) { melden("ansichtenmanagerzeilewaehlen", {zahl(zeile)}); }
+void Meldeprotokoll::ebenenlistefuellen() { melden("ebenenlistefuellen"); }
+void Meldeprotokoll::unterebenenlistefuellen() { melden("unterebenenlistefuellen"); }
+void Meldeprotokoll::ebenenmanageraktualisieren() { melden("ebenenmanageraktualisieren"); }
+void Meldeprotokoll::stiftlisteeintragsetzen(int stift, const QString &text)
+{
+    melden("stiftlisteeintragsetzen", {zahl(stift), text});
+}
+void Meldeprotokoll::stiftlisteauswaehlen() { melden("stiftlisteauswaehlen"); }
+void Meldeprotokoll::schraffurlistefuellen() { melden("schraffurlistefuellen"); }
+void Meldeprotokoll::fehlendeschraffurentfernt(const QString &name)
+{
+    melden("fehlendeschraffurentfernt", {name});
+}
+void Meldeprotokoll::zeichnungstexturangemeldet(int32_t index)
+{
+    melden("zeichnungstexturangemeldet", {zahl(index)});
+}
+void Meldeprotokoll::palettezeichnen() { melden("palettezeichnen"); }
+void Meldeprotokoll::eingabepanelbeschriften() { melden("eingabepanelbeschriften"); }
+void Meldeprotokoll::blattpanelsetzen() { melden("blattpanelsetzen"); }
+
+// --- Zeichnungsanzeige ------------------------------------------------------------
+
+void Meldeprotokoll::objektzeichnen(int32_t position) { melden("objektzeichnen", {zahl(position)}); }
+void Meldeprotokoll::figurzeichnen() { melden("figurzeichnen"); }
+void Meldeprotokoll::auswahlvorschauzeichnen(double dx, double dy)
+{
+    melden("auswahlvorschauzeichnen", {zahl(dx), zahl(dy)});
+}
+void Meldeprotokoll::rahmenloeschen() { melden("rahmenloeschen"); }
+void Meldeprotokoll::punktmarkenloeschen() { melden("punktmarkenloeschen"); }
+void Meldeprotokoll::rahmenzeichnen() { melden("rahmenzeichnen"); }
+void Meldeprotokoll::griffpunktezeigen() { melden("griffpunktezeigen"); }
+void Meldeprotokoll::fadenkreuzzeichnen(int32_t x, int32_t y) { melden("fadenkreuzzeichnen", {zahl(x), zahl(y)}); }
+void Meldeprotokoll::linienstilvorschauenzeichnen() { melden("linienstilvorschauenzeichnen"); }
+void Meldeprotokoll::rollbalkensetzen() { melden("rollbalkensetzen"); }
+void Meldeprotokoll::eckpanelsetzen(bool defekt, const QString &hinweis)
+{
+    melden("eckpanelsetzen", {flag(defekt), hinweis});
+}
+
+// --- Rueckfragen --------------------------------------------------------------------
+
+int Meldeprotokoll::ladenabbruchfragen()
+{
+    melden("ladenabbruchfragen");
+    return ladenabbruchantwort;
+}
+void Meldeprotokoll::schraffurfehlerzeigen(const QString &beschriftung, const QStringList &namen)
+{
+    melden("schraffurfehlerzeigen", QStringList{beschriftung} + namen);
+}
+
+// --- Druckerwahl ------------------------------------------------------------------
+
+QString Meldeprotokoll::druckername()
+{
+    melden("druckername");
+    return drucker;
+}
+bool Meldeprotokoll::druckerwaehlen(const QString &name)
+{
+    melden("druckerwaehlen", {name});
+    return druckerwahlgelingt;
+}
+void Meldeprotokoll::druckformatabgleichen() { melden("druckformatabgleichen"); }
+
+// --- Plandateidienste -------------------------------------------------------------
+
+void Meldeprotokoll::notsicherungschreiben(const QString &dateiname) { melden("notsicherungschreiben", {dateiname}); }
+QString Meldeprotokoll::plandateinamelesen()
+{
+    melden("plandateinamelesen");
+    return plandateiname;
+}
+
+// --- Freihandmaler ----------------------------------------------------------------
+
+void Meldeprotokoll::freihandstrichzeichnen(Leinwand &, int8_t stift, uint32_t farbe, int16_t stil, double x1,
+                                            double y1, double x2, double y2)
+{
+    melden("freihandstrichzeichnen", {zahl(stift), zahl(farbe), zahl(stil), zahl(x1), zahl(y1), zahl(x2), zahl(y2)});
+}
+void Meldeprotokoll::punktreihezeichnen(Leinwand &, int32_t breite, double x1, double y1, double x2, double y2)
+{
+    melden("punktreihezeichnen", {zahl(breite), zahl(x1), zahl(y1), zahl(x2), zahl(y2)});
+}
+void Meldeprotokoll::freihandbogenzeichnen(Leinwand &, int16_t stift, double mittex, double mittey, double radiusx,
+                                           double radiusy, float startwinkel, float endwinkel, float drehwinkel,
+                                           int16_t stil, uint32_t farbe)
+{
+    melden("freihandbogenzeichnen", {zahl(stift), zahl(mittex), zahl(mittey), zahl(radiusx), zahl(radiusy),
+                                     zahl(startwinkel), zahl(endwinkel), zahl(drehwinkel), zahl(stil), zahl(farbe)});
+}
+void Meldeprotokoll::punktreihenbogenzeichnen(Leinwand &, int32_t breite, double mittex, double mittey,
+                                              double radiusx, double radiusy, float startwinkel, float endwinkel,
+                                              float drehwinkel)
+{
+    melden("punktreihenbogenzeichnen", {zahl(breite), zahl(mittex), zahl(mittey), zahl(radiusx), zahl(radiusy),
+                                        zahl(startwinkel), zahl(endwinkel), zahl(drehwinkel)});
+}

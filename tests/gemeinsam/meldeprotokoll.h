@@ -1,0 +1,166 @@
+// A recording stand-in for the main window behind every notification
+// interface: each call the logic makes is kept in order with its arguments as
+// text, so a test reads back what it watches (the positions drawn, the status
+// texts, how often the drawing was redrawn) without a fake of its own. The
+// asking calls answer as the do-nothing defaults do unless the test sets an
+// answer.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kernel/speicher/meldewege.h"
+
+// One call: the method's name and its arguments as text (numbers as
+// QString::number, flags as "1" / "0").
+struct Aufruf
+{
+    std::string name;
+    QStringList argumente;
+    // "name arg1 arg2 ..." for comparing whole sequences.
+    std::string zeile() const;
+};
+
+class Meldeprotokoll : public Fortschrittsanzeige,
+                       public Befehlszustand,
+                       public Listenanzeige,
+                       public Zeichnungsanzeige,
+                       public Rueckfragen,
+                       public Druckerwahl,
+                       public Plandateidienste,
+                       public Freihandmaler
+{
+public:
+    std::vector<Aufruf> aufrufe;
+
+    // Answers of the asking calls.
+    int escab = -1;                  // Esc reads as down from this query on (0-based); -1 never
+    bool strgtaste = false;          // strgtastegehalten
+    bool ausschnittbeibehalten = false;
+    int ladenabbruchantwort = 2;     // "Weiterladen"
+    QString drucker;                 // druckername
+    bool druckerwahlgelingt = false;
+    QString plandateiname;           // plandateinamelesen
+
+    // Runs after every recorded call: for tests that act at a call (advance a
+    // clock, note state at that moment, throw).
+    std::function<void(const Aufruf &)> beiaufruf;
+
+    // Puts this protocol into every slot of the registry; meldewegezuruecksetzen()
+    // takes it out again.
+    void anmelden();
+
+    // How many calls of the method were made.
+    int anzahl(std::string_view name) const;
+    // Argument number 'argument' of every call of the method, as number or text.
+    std::vector<int> zahlen(std::string_view name, int argument = 0) const;
+    QStringList texte(std::string_view name, int argument = 0) const;
+    // The first argument of the method's last call as a number; 'sonst' when never called.
+    int letzte(std::string_view name, int sonst = -1) const;
+    // All arguments of the method's last call; empty when never called.
+    QStringList argumente(std::string_view name) const;
+    // Every call as its zeile(), in order; only the named methods when given.
+    std::vector<std::string> zeilen(const std::vector<std::string_view> &nur = {}) const;
+    bool enthaelt(std::string_view zeile) const;
+
+    // Fortschrittsanzeige
+    void nachrichtenverarbeiten() override;
+    void fortschrittzeigen(const QString &titel) override;
+    void fortschrittsetzen(int32_t prozent) override;
+    void fortschrittverbergen() override;
+    void pause(int32_t millisekunden) override;
+    void wartecursor(bool an) override;
+    bool escgedrueckt() override;
+    bool strgtastegehalten() override;
+    void statustextsetzen(const QString &text) override;
+    void objektzaehlersetzen(const QString &text) override;
+    void objektzaehlerverbergen() override;
+    void fortschrittbeginnen() override;
+    void bildaufbaufortschrittsetzen(int32_t prozent) override;
+    void fortschrittbeenden() override;
+    void rueckpufferzeigen() override;
+
+    // Befehlszustand
+    void undoschalten(bool an) override;
+    void redoschalten(bool an) override;
+    void bereichsfunktionenaktiv() override;
+    void bereichsfunktioneninaktiv() override;
+    void bitmapfunktionenaktiv() override;
+    void bitmapfunktioneninaktiv() override;
+    void loeschenkurzbefehlsetzen() override;
+    void planteilmodusknopfsetzen(uint8_t modus) override;
+    void foliemodusknopfsetzen(uint8_t modus) override;
+    void heftrandmenuesetzen(bool an) override;
+    void blattmenueeintragsetzen(int blatt, const QString &beschriftung, bool sichtbar) override;
+    void blattmenuemarkieren(int blatt, bool markiert) override;
+    void blattbefehleaktivieren() override;
+    void ansichtsschalteranzeigen() override;
+    bool bildausschnittbeibehalten() override;
+    void hauptfensterschliessen() override;
+    void pfeilaktiv() override;
+    void clr() override;
+    void planteilaktivierenklick(uint8_t planteil) override;
+    void folieaktivierenklick(uint8_t folie) override;
+    void layoutansichtumschalten() override;
+
+    // Listenanzeige
+    void ansichtsreiterfuellen() override;
+    void ansichtsreiterwaehlen(int reiter) override;
+    void ansichtenmanageraktualisieren() override;
+    void ansichtenmanagerzeilewaehlen(int zeile) override;
+    void ebenenlistefuellen() override;
+    void unterebenenlistefuellen() override;
+    void ebenenmanageraktualisieren() override;
+    void stiftlisteeintragsetzen(int stift, const QString &text) override;
+    void stiftlisteauswaehlen() override;
+    void schraffurlistefuellen() override;
+    void fehlendeschraffurentfernt(const QString &name) override;
+    void zeichnungstexturangemeldet(int32_t index) override;
+    void palettezeichnen() override;
+    void eingabepanelbeschriften() override;
+    void blattpanelsetzen() override;
+
+    // Zeichnungsanzeige
+    void objektzeichnen(int32_t position) override;
+    void figurzeichnen() override;
+    void auswahlvorschauzeichnen(double dx, double dy) override;
+    void rahmenloeschen() override;
+    void punktmarkenloeschen() override;
+    void rahmenzeichnen() override;
+    void griffpunktezeigen() override;
+    void fadenkreuzzeichnen(int32_t x, int32_t y) override;
+    void linienstilvorschauenzeichnen() override;
+    void rollbalkensetzen() override;
+    void eckpanelsetzen(bool defekt, const QString &hinweis) override;
+
+    // Rueckfragen
+    int ladenabbruchfragen() override;
+    void schraffurfehlerzeigen(const QString &beschriftung, const QStringList &namen) override;
+
+    // Druckerwahl
+    QString druckername() override;
+    bool druckerwaehlen(const QString &name) override;
+    void druckformatabgleichen() override;
+
+    // Plandateidienste
+    void notsicherungschreiben(const QString &dateiname) override;
+    QString plandateinamelesen() override;
+
+    // Freihandmaler (the canvas is not recorded)
+    void freihandstrichzeichnen(Leinwand &leinwand, int8_t stift, uint32_t farbe, int16_t stil, double x1, double y1,
+                                double x2, double y2) override;
+    void punktreihezeichnen(Leinwand &leinwand, int32_t breite, double x1, double y1, double x2, double y2) override;
+    void freihandbogenzeichnen(Leinwand &leinwand, int16_t stift, double mittex, double mittey, double radiusx,
+                               double radiusy, float startwinkel, float endwinkel, float drehwinkel, int16_t stil,
+                               uint32_t farbe) override;
+    void punktreihenbogenzeichnen(Leinwand &leinwand, int32_t breite, double mittex, double mittey, double radiusx,
+                                  double radiusy, float startwinkel, float endwinkel, float drehwinkel) override;
+
+private:
+    void melden(std::string name, QStringList argumente = {});
+};
