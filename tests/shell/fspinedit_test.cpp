@@ -1,6 +1,7 @@
 #include "platform/signalton.h"
 #include "platform/zahlen.h"
 #include "shell/steuerelemente/fspinedit.h"
+#include "shell/steuerelemente/zahlfeldauswertung.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -344,6 +345,24 @@ TEST_F(FSpinEdit, VerlassenBegrenztNurWasAusserhalbLiegt)
         EXPECT_EQ(dialog.feld->Text(), QString::fromLatin1(f.ergebnis)) << f.getippt;
         EXPECT_EQ(verlassen.count(), 1) << f.getippt;
     }
+}
+
+TEST_F(FSpinEdit, DialogWertetBeimVerlassenAus)
+{
+    Dialog dialog;
+    QObject::connect(dialog.feld, &TFSpinEdit::OnExit, dialog.feld,
+                     [&dialog] { spinfeldauswerten(dialog.feld, 0, 100); });
+    dialog.tippen("1,5+2");
+    dialog.anderes->setFocus();
+    EXPECT_EQ(dialog.feld->Text(), QStringLiteral("3,50"));
+    EXPECT_TRUE(dialog.anderes->hasFocus());
+
+    // A text that is no number takes the focus back.
+    dialog.feld->setFocus();
+    dialog.tippen("-");
+    dialog.anderes->setFocus();
+    EXPECT_EQ(dialog.feld->Text(), QStringLiteral("0,00"));
+    EXPECT_TRUE(dialog.feld->hasFocus());
 }
 
 TEST_F(FSpinEdit, BetretenWaehltAllesAus)
