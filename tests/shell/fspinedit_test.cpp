@@ -60,6 +60,12 @@ struct Dialog
         EXPECT_TRUE(QTest::qWaitForWindowActive(&fenster));
         feld->setFocus();
     }
+    // Ctrl with a letter as the keyboard sends it: with its control character.
+    void strg(Qt::Key taste, char zeichen)
+    {
+        QKeyEvent druck(QEvent::KeyPress, taste, Qt::ControlModifier, QString(QLatin1Char(zeichen)));
+        QApplication::sendEvent(feld, &druck);
+    }
     void tippen(const char *text)
     {
         feld->lineEdit()->selectAll();
@@ -252,9 +258,10 @@ TEST_F(FSpinEdit, OhneEditorNurSchritte)
     EXPECT_EQ(signaltoene.anzahl(), 3);
     QTest::keyClick(dialog.feld, Qt::Key_Delete);
     QApplication::clipboard()->setText(QStringLiteral("5"));
-    QTest::keyClick(dialog.feld, Qt::Key_V, Qt::ControlModifier);
-    QTest::keyClick(dialog.feld, Qt::Key_X, Qt::ControlModifier);
+    dialog.strg(Qt::Key_V, '\x16');
+    dialog.strg(Qt::Key_X, '\x18');
     EXPECT_EQ(dialog.feld->Text(), QStringLiteral("4,00"));
+    EXPECT_EQ(signaltoene.anzahl(), 3);
 
     QTest::keyClick(dialog.feld, Qt::Key_Up);
     EXPECT_EQ(dialog.feld->Text(), QStringLiteral("5,00"));
@@ -262,12 +269,12 @@ TEST_F(FSpinEdit, OhneEditorNurSchritte)
     // Read-only and back: the editor stays locked.
     dialog.feld->setReadOnly(true);
     dialog.feld->setReadOnly(false);
-    QTest::keyClick(dialog.feld, Qt::Key_V, Qt::ControlModifier);
+    dialog.strg(Qt::Key_V, '\x16');
     EXPECT_EQ(dialog.feld->Text(), QStringLiteral("5,00"));
 
     dialog.feld->setEditorEnabled(true);
-    dialog.feld->lineEdit()->selectAll();
-    QTest::keyClick(dialog.feld, Qt::Key_V, Qt::ControlModifier);
+    dialog.feld->selectAll();
+    dialog.strg(Qt::Key_V, '\x16');
     EXPECT_EQ(dialog.feld->Text(), QStringLiteral("5"));
 }
 
@@ -363,6 +370,21 @@ TEST_F(FSpinEdit, DialogWertetBeimVerlassenAus)
     dialog.anderes->setFocus();
     EXPECT_EQ(dialog.feld->Text(), QStringLiteral("0,00"));
     EXPECT_TRUE(dialog.feld->hasFocus());
+}
+
+TEST_F(FSpinEdit, WechselInEinAnderesFensterVerlaesstDasFeldNicht)
+{
+    Dialog dialog;
+    dialog.feld->setMinValue(1);
+    dialog.feld->setMaxValue(60);
+    QSignalSpy verlassen(dialog.feld, &TFSpinEdit::OnExit);
+    dialog.tippen("70");
+    QWidget anderesfenster;
+    anderesfenster.show();
+    anderesfenster.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&anderesfenster));
+    EXPECT_EQ(verlassen.count(), 0);
+    EXPECT_EQ(dialog.feld->Text(), QStringLiteral("70"));
 }
 
 TEST_F(FSpinEdit, BetretenWaehltAllesAus)
