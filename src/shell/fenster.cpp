@@ -274,6 +274,7 @@ void TFenster::FormCreate()
     meldewege().befehle = oberflaeche_;
     meldewege().listen = oberflaeche_;
     meldewege().zeichnung = oberflaeche_;
+    meldewege().fragen = oberflaeche_;
     meldewege().drucker = oberflaeche_;
     meldewege().plandatei = oberflaeche_;
 
@@ -429,6 +430,8 @@ void TFenster::FormShow()
     setWindowTitle(systemtexte.fenstertitelneu);
     tastaturkurzbefehl_ = tabellenkurzbefehl(QStringLiteral("Tastatur1"));
     gesamtesblattkurzbefehl_ = tabellenkurzbefehl(QStringLiteral("GesamtesBlatt1"));
+    if (neuezeichnung)
+        neuezeichnung();
     // The stored placement, fitted to the primary screen above the task bar.
     if (const QScreen *bildschirm = QGuiApplication::primaryScreen()) {
         const QRect ganz = bildschirm->geometry();

@@ -62,6 +62,8 @@ public:
     std::function<bool()> zeichnungspeichern;
     // Opens a drawing by its file name (caption, recent files); false on failure.
     std::function<bool(const QString &)> zeichnungladen;
+    // Starts a new, empty drawing (run at the first showing).
+    std::function<void()> neuezeichnung;
     // Records a file name in the recent files and refreshes their menu items.
     std::function<void(const QString &)> ringspeicher;
     // Shows a help topic of the program's help.

@@ -9,11 +9,13 @@
 #include <QTimer>
 
 #include "files/plandatei.h"
+#include "files/schraffurfehler.h"
 #include "kernel/speicher/global.h"
 #include "platform/anwendungsfilter.h"
 #include "platform/drucker.h"
 #include "shell/druckformat.h"
 #include "shell/fenster.h"
+#include "shell/formen.h"
 #include "shell/menues.h"
 
 void Fensteroberflaeche::nachrichtenverarbeiten()
@@ -21,16 +23,30 @@ void Fensteroberflaeche::nachrichtenverarbeiten()
     QCoreApplication::processEvents();
 }
 
+namespace {
+
+void balkenzeigen(QProgressBar &balken)
+{
+    balken.setValue(0);
+    balken.show();
+}
+
+void balkensetzen(QProgressBar &balken, int32_t prozent)
+{
+    balken.setValue(std::clamp(prozent, 0, 100));
+}
+
+} // namespace
+
 void Fensteroberflaeche::fortschrittzeigen(const QString &titel)
 {
     fenster_->statusanzeige->setText(titel);
-    fenster_->Fortschrittsanzeige->setValue(0);
-    fenster_->Fortschrittsanzeige->show();
+    balkenzeigen(*fenster_->Fortschrittsanzeige);
 }
 
 void Fensteroberflaeche::fortschrittsetzen(int32_t prozent)
 {
-    fenster_->Fortschrittsanzeige->setValue(std::clamp(prozent, 0, 100));
+    balkensetzen(*fenster_->Fortschrittsanzeige, prozent);
 }
 
 void Fensteroberflaeche::fortschrittverbergen()
@@ -76,13 +92,12 @@ void Fensteroberflaeche::objektzaehlerverbergen()
 
 void Fensteroberflaeche::fortschrittbeginnen()
 {
-    fenster_->Fortschrittsanzeige2->setValue(0);
-    fenster_->Fortschrittsanzeige2->show();
+    balkenzeigen(*fenster_->Fortschrittsanzeige2);
 }
 
 void Fensteroberflaeche::bildaufbaufortschrittsetzen(int32_t prozent)
 {
-    fenster_->Fortschrittsanzeige2->setValue(std::clamp(prozent, 0, 100));
+    balkensetzen(*fenster_->Fortschrittsanzeige2, prozent);
 }
 
 void Fensteroberflaeche::fortschrittbeenden()
@@ -195,6 +210,14 @@ void Fensteroberflaeche::stiftlisteauswaehlen()
 void Fensteroberflaeche::figurzeichnen()
 {
     fenster_->Zeichenflaeche->update();
+}
+
+void Fensteroberflaeche::schraffurfehlerzeigen(const QString &beschriftung, const QStringList &namen)
+{
+    if (auto *form = qobject_cast<Tschraffurfehler *>(formsuchen(QStringLiteral("schraffurfehler")))) {
+        form->fuellen(beschriftung, namen);
+        form->show();
+    }
 }
 
 void Fensteroberflaeche::druckformatabgleichen()

@@ -11,6 +11,7 @@ class Fensteroberflaeche : public Fortschrittsanzeige,
                            public Befehlszustand,
                            public Listenanzeige,
                            public Zeichnungsanzeige,
+                           public Rueckfragen,
                            public Druckerwahl,
                            public Plandateidienste
 {
@@ -54,6 +55,9 @@ public:
 
     // Zeichnungsanzeige
     void figurzeichnen() override;
+
+    // Rueckfragen
+    void schraffurfehlerzeigen(const QString &beschriftung, const QStringList &namen) override;
 
     // Druckerwahl
     void druckformatabgleichen() override;

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
@@ -537,6 +538,18 @@ TEST_F(Hauptfenster, BedarfsformularErsetztDasVorigeUndLaesstDauerhafteStehen)
         EXPECT_FALSE(formularbereitstellen(*fenster, QString::fromLatin1(name)));
         EXPECT_TRUE(zweites.isNull());
     }
+}
+
+TEST_F(Hauptfenster, FehlendeSchraffurenZeigenIhreStartform)
+{
+    erzeugen();
+    QWidget *form = formsuchen(QStringLiteral("schraffurfehler"));
+    ASSERT_NE(form, nullptr);
+    EXPECT_FALSE(form->isVisible());
+    meldewege().fragen->schraffurfehlerzeigen(QStringLiteral("Es fehlen:"),
+                                              {QStringLiteral("Beton"), QStringLiteral("Kies")});
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->findChild<QListWidget *>()->count(), 2);
 }
 
 TEST_F(Hauptfenster, PauseNullKehrtSofortZurueck)
