@@ -422,8 +422,16 @@ void TFenster::FormShow()
     // Every showing: the comments are hidden.
     global.kommentaresichtbar = 0;
     komponentemarkieren(QStringLiteral("Kommentare1"), false);
-    if (shell.ersteanzeige)
-        return;
+    if (!shell.ersteanzeige)
+        ersteanzeige();
+    raise();
+    // Once a day: is there a newer version?
+    if (shell.ersterstartheute)
+        checkupdate();
+}
+
+void TFenster::ersteanzeige()
+{
     shell.ersteanzeige = 1;
     global.allessichtbar = 0;
     // A new, empty drawing starts with the caption for a drawing without a name.
@@ -440,7 +448,6 @@ void TFenster::FormShow()
         setGeometry(p.links, p.oben, p.breite, p.hoehe);
         setWindowState(p.maximal ? Qt::WindowMaximized : Qt::WindowNoState);
     }
-    raise();
 }
 
 void fensterzustandinitialisieren()

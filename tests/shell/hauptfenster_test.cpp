@@ -26,6 +26,7 @@
 #include "shell/formen.h"
 #include "shell/shellzustand.h"
 #include "shell/startumgebung.h"
+#include "shell/updatepruefung.h"
 
 namespace {
 
@@ -561,6 +562,54 @@ TEST_F(Hauptfenster, PauseNullKehrtSofortZurueck)
     EXPECT_FALSE(gelaufen);
     fenster->pause(5);
     EXPECT_TRUE(gelaufen);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Updatepruefung, MeldungNachDenVersionenDerUpdateinformation)
+{
+    const QString frage = QStringLiteral("\n\r\n\rMöchten Sie die Supportseite besuchen?");
+    const QString update = QStringLiteral("Es steht ein kostenloses Update auf Version 14.05 zum Download bereit.");
+    const struct
+    {
+        const char *text;
+        QString meldung;
+    } faelle[] = {
+        {"xx H40:14050 HXA:14050", update + frage},
+        {"H40:14040 HXA:15000",
+         QStringLiteral("Sie können ein kostenpflichtiges Upgrade auf Version 15 erwerben.") + frage},
+        {"H40:14050 HXA:15000",
+         update + QStringLiteral("\n\r\n\rSie können ein kostenpflichtiges Upgrade auf Version 15 erwerben.") + frage},
+        {"HXA:15000", {}},            // without "H40" nothing, whatever follows "HXA"
+        {"H40:14040 HXA:14040", {}},  // nothing newer
+        {"H40:abcde HXA:15000", {}},  // an unreadable number ends the check
+        {"H40:14050 HXA:kaputt", {}}, // the upgrade counts as the own version
+        {"", {}},
+    };
+    for (const auto &f : faelle)
+        EXPECT_EQ(updatemeldung(QString::fromLatin1(f.text)), f.meldung) << f.text;
+}
+
+TEST_F(Hauptfenster, UpdatepruefungNurBeimErstenStartDesTages)
+{
+    for (const bool erster : {true, false}) {
+        if (erster)
+            eintragen(registrierungspfad(), QStringLiteral("ZeravinXI)\\Update"), QStringLiteral("Jahr"),
+                      QStringLiteral("2000"));
+        erzeugen();
+        int abrufe = 0;
+        fenster->updatedatenladen = [&abrufe] {
+            ++abrufe;
+            return QStringLiteral("H40:14050 HXA:14050");
+        };
+        Meldungsskript skript({KnopfNein});
+        fenster->show();
+        EXPECT_EQ(abrufe, erster ? 1 : 0);
+        EXPECT_EQ(skript.meldungen().size(), erster ? 1u : 0u);
+        fenster.reset();
+    }
 }
 
 } // namespace
