@@ -8,7 +8,9 @@
 #include "files/plandatei.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/systemtexte.h"
+#include "platform/drucker.h"
 #include "platform/meldung.h"
+#include "shell/druckformat.h"
 #include "shell/fenster.h"
 #include "shell/shellzustand.h"
 
@@ -28,8 +30,10 @@ void TFenster::FormActivate()
     shell.fensteraktiv = 1;
     shell.ringspeichersperre = 0;
     ++aktivierungszahl_;
-    if (aktivierungszahl_ == 1)
-        befehlszeileausfuehren();
+    if (aktivierungszahl_ != 1)
+        return;
+    blattvomdruckerpruefen(druckerzugang());
+    befehlszeileausfuehren();
 }
 
 void TFenster::FormDeactivate()
