@@ -42,6 +42,7 @@ protected:
     {
         fenster.reset(static_cast<TFenster *>(formenerzeugen()));
         ASSERT_NE(fenster, nullptr);
+        fenster->befehlszeile.clear(); // not the test program's own arguments
         fenster->zeichnungspeichern = [this] {
             gespeichert << QStringLiteral("gespeichert");
             return speichernerfolg;
