@@ -34,8 +34,8 @@ Tinfo *info = nullptr;
 namespace {
 
 // The tags of the maker's update text and the addresses of the links.
-const QString kostenlostag = QStringLiteral("ZUF");
-const QString kostenpflichtigtag = QStringLiteral("ZUP");
+const QString kostenlostag = QStringLiteral("H40");
+const QString kostenpflichtigtag = QStringLiteral("HXA");
 const QString startseite = QStringLiteral("https://zeravin.example/");
 const QString updateseite = QStringLiteral("https://zeravin.example/download/");
 const QString updateinformation = QStringLiteral("https://zeravin.example/update.txt");

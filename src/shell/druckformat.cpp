@@ -48,3 +48,13 @@ void druckformatabgleichen()
 {
     druckformatabgleichen(druckerzugang());
 }
+
+void blattvomdruckerpruefen(Druckerzugang &drucker)
+{
+    int32_t breite = 0, hoehe = 0;
+    if (const auto m = drucker.masse()) {
+        breite = m->druckbreite - 2;
+        hoehe = m->druckhoehe - 2;
+    }
+    global.blattvomdrucker = global.blattbreite == breite && global.blatthoehe == hoehe ? 1 : 0;
+}

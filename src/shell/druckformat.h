@@ -9,3 +9,8 @@ class Druckerzugang;
 void druckformatabgleichen(Druckerzugang &drucker);
 // With the current printer.
 void druckformatabgleichen();
+
+// At the first activation: the sheet follows the printer ("vom Drucker
+// vorgegeben") when it has exactly the printer's printable size less 2 mm
+// each way, as the match above computes it; without a printer that size is 0 × 0.
+void blattvomdruckerpruefen(Druckerzugang &drucker);

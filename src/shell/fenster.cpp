@@ -1,11 +1,24 @@
 #include "shell/fenster.h"
 
-#include <QCloseEvent>
+#include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QDate>
 #include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
+#include <QProcess>
+#include <QProgressBar>
 #include <QScreen>
 #include <QShowEvent>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <exception>
 
 #include "files/einstellungsablauf.h"
@@ -18,54 +31,93 @@
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/systemtexte.h"
-#include "platform/drucker.h"
+#include "platform/anwendungsfilter.h"
+#include "platform/inidatei.h"
 #include "platform/meldung.h"
+#include "platform/ordner.h"
+#include "platform/runden.h"
+#include "platform/zustandsanmeldung.h"
+#include "platform/zwischenablage.h"
 #include "shell/druckformat.h"
+#include "shell/fensteroberflaeche.h"
+#include "shell/menues.h"
+#include "shell/shellzustand.h"
+#include "platform/tickzahl.h"
 #include "styles/linienstile.h"
 
 TFenster *Fenster = nullptr;
+TShellzustand shell;
+static Zustandsanmeldung shellanmeldung(shell);
+
+std::function<void(int)> TFenster::startstufenbeobachter;
 
 namespace {
 
 // One guarded stage of the start-up: an exception ends the stage with its
 // message box and the next stage runs.
 template <typename F>
-void startstufe(const char *meldung, F &&stufe)
+void startstufe(const QString &meldung, F &&stufe)
 {
     try {
         stufe();
     } catch (const std::exception &) {
-        meldungzeigen(QString::fromUtf8(meldung), Meldungsart::Fehler);
+        meldungzeigen(meldung, Meldungsart::Fehler);
     }
+}
+
+// The 45 colours of the palette (red, green, blue).
+constexpr uint8_t palette[45][3] = {
+    {0, 0, 0},       {64, 64, 64},    {128, 128, 128}, {192, 192, 192}, {255, 255, 255}, {255, 192, 192},
+    {255, 128, 128}, {255, 64, 64},   {255, 0, 0},     {192, 0, 0},     {128, 0, 0},     {128, 64, 0},
+    {192, 128, 0},   {255, 128, 0},   {255, 192, 0},   {255, 255, 0},   {255, 255, 128}, {255, 255, 192},
+    {192, 255, 192}, {128, 255, 128}, {64, 255, 64},   {0, 255, 0},     {0, 192, 0},     {0, 128, 0},
+    {0, 128, 64},    {0, 192, 128},   {0, 255, 192},   {0, 255, 255},   {128, 255, 255}, {192, 255, 255},
+    {192, 192, 255}, {128, 128, 255}, {64, 64, 255},   {0, 0, 255},     {0, 0, 192},     {0, 0, 128},
+    {64, 0, 128},    {128, 0, 192},   {192, 0, 255},   {255, 0, 255},   {255, 64, 255},  {255, 128, 255},
+    {255, 192, 255}, {255, 0, 192},   {255, 0, 128},
+};
+
+// View-menu check marks and the display switches they show.
+struct Ansichtsmarke
+{
+    const char *name;
+    const uint8_t *schalter;
+    bool umgekehrt = false; // checked while the switch is 0
+};
+
+std::vector<Ansichtsmarke> ansichtsmarken()
+{
+    const auto &z = zeichenhilfeneinstellungen;
+    return {
+        {"Linien1", &global.liniensichtbar},
+        {"Flchen1", &global.flaechensichtbar},
+        {"Schraffuren1", &global.schraffurensichtbar},
+        {"Beschriftungen1", &global.textesichtbar},
+        {"Vermaung1", &global.bemassungensichtbar},
+        {"Bitmaps1", &global.bitmapssichtbar},
+        {"Farbverlufe1", &global.verlaeufesichtbar},
+        {"Texturen5", &global.texturensichtbar},
+        {"Nullpunkt1", &z.nullpunktsichtbar},
+        {"Blattrand1", &global.blattrandanzeigen},
+        {"Heftrand", &global.heftrand},
+        {"StiftbreitenFarben1", &global.stiftfarbenanzeigen},
+        {"Hilfslinien2", &global.hilfsliniensichtbar},
+        {"EditierteVermaung1", &global.editiertebemassunganzeigen},
+        {"Details1", &global.symbolesichtbar},
+        {"Projektdaten1", &global.textvariablenersetzen, true},
+        {"Markerpunkte5", &global.markerpunktesichtbar},
+        {"Grenangaben1", &z.groessenangabenanzeigen},
+        {"Fadenkreuz1", &z.fadenkreuzanzeigen},
+        {"Referenzpunkt1", &z.referenzpunktanzeigen},
+    };
 }
 
 } // namespace
 
-// The main window's side of the notification paths (kernel/speicher/meldewege.h).
-class Fensteroberflaeche : public Befehlszustand,
-                           public Zeichnungsanzeige,
-                           public Druckerwahl,
-                           public Plandateidienste
-{
-public:
-    explicit Fensteroberflaeche(TFenster *fenster) : fenster_(fenster) {}
-    void hauptfensterschliessen() override { fenster_->close(); }
-    void figurzeichnen() override { fenster_->Zeichenflaeche->update(); }
-    void druckformatabgleichen() override { ::druckformatabgleichen(); }
-    QString druckername() override { return aktuellerdruckername(); }
-    bool druckerwaehlen(const QString &name) override { return druckernachnamewaehlen(name); }
-    // The emergency copy goes through the plan writer, next to the current
-    // drawing's file.
-    void notsicherungschreiben(const QString &dateiname) override { plannotsicherungschreiben(dateiname); }
-    QString plandateinamelesen() override { return plandatei.speicherdateiname; }
-
-private:
-    TFenster *fenster_;
-};
-
 TZeichenflaeche::TZeichenflaeche(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Zeichenflaeche"));
+    setMinimumSize(100, 100);
 }
 
 void TZeichenflaeche::paintEvent(QPaintEvent *)
@@ -76,10 +128,26 @@ void TZeichenflaeche::paintEvent(QPaintEvent *)
     einstellungsdatei.einstellungenbereit = 1;
 }
 
+void TZeichenflaeche::mousePressEvent(QMouseEvent *event)
+{
+    // A click on the canvas ends context-help mode; a press lets the
+    // command-state refresh run again.
+    if (hilfemoduspruefen())
+        hilfemodusbeenden();
+    if (Fenster && Fenster->Timer6)
+        Fenster->Timer6->start();
+    shell.oberflaecheaktuell = 1;
+    QWidget::mousePressEvent(event);
+}
+
 TFenster::TFenster(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Fenster"));
     Fenster = this;
+    befehlszeile = QCoreApplication::arguments().mid(1);
+    programmstarten = [](const QString &programm, const QStringList &argumente) {
+        return QProcess::startDetached(programm, argumente);
+    };
     FormCreate();
 }
 
@@ -87,46 +155,291 @@ TFenster::~TFenster()
 {
     meldewegezuruecksetzen();
     delete oberflaeche_;
+    delete bedarfsformular_.data();
     if (Fenster == this)
         Fenster = nullptr;
 }
 
-void TFenster::FormCreate()
+void TFenster::steuerelementeanlegen()
 {
     Zeichenflaeche = new TZeichenflaeche(this);
     setCentralWidget(Zeichenflaeche);
-    resize(1024, 768);
+    // The smallest size the window can be dragged to.
+    setMinimumSize(640, 453);
+
+    auto *leiste = new QMenuBar(this);
+    leiste->setObjectName(QStringLiteral("MainMenu1"));
+    setMenuBar(leiste);
+    menueleisteaufbauen(*this, *leiste);
+    loeschenkurzbefehl_ = tabellenkurzbefehl(QStringLiteral("Lschen1"));
+
+    // The file tool bar: its buttons appear as their commands are built.
+    auto *dateileiste = new QToolBar(QStringLiteral("Datei"), this);
+    dateileiste->setObjectName(QStringLiteral("ToolBar1"));
+    dateileiste->setMovable(false);
+    addToolBar(dateileiste);
+    const struct
+    {
+        const char *name;
+        const char *hinweis;
+        bool sichtbar;
+    } knoepfe[] = {
+        {"ToolButton138", "Ausschneiden", false},
+        {"ToolButton139", "Kopieren", false},
+        {"ToolButton140", "Einfügen", false},
+        {"ToolButton21", "Schritt zurück", false},
+        {"ToolButton50", "Kontextsensitive Hilfe", true},
+    };
+    for (const auto &k : knoepfe) {
+        auto *knopf = new QToolButton(dateileiste);
+        knopf->setObjectName(QString::fromLatin1(k.name));
+        knopf->setToolTip(QString::fromUtf8(k.hinweis));
+        knopf->setText(QString::fromUtf8(k.hinweis));
+        dateileiste->addWidget(knopf)->setVisible(k.sichtbar);
+    }
+    ToolButton50 = dateileiste->findChild<QToolButton *>(QStringLiteral("ToolButton50"));
+    ToolButton50->setCheckable(true);
+    ToolButton50->setText(QStringLiteral("?"));
+    connect(ToolButton50, &QToolButton::toggled, this, [this](bool an) {
+        setCursor(an ? Qt::WhatsThisCursor : Qt::ArrowCursor);
+    });
+
+    // The pen list of the line panel, filled at start-up; the panel itself
+    // comes with the drawing tools.
+    ComboBox9 = new QComboBox(this);
+    ComboBox9->setObjectName(QStringLiteral("ComboBox9"));
+    ComboBox9->setToolTip(QStringLiteral("Aktueller Zeichenstift"));
+    ComboBox9->hide();
+
+    // The status line: status text, the two gauges, the object counter and
+    // the undo and redo counters.
+    auto *status = new QStatusBar(this);
+    setStatusBar(status);
+    statusanzeige = new QLabel(status);
+    statusanzeige->setObjectName(QStringLiteral("statusanzeige"));
+    Fortschrittsanzeige = new QProgressBar(status);
+    Fortschrittsanzeige->setObjectName(QStringLiteral("Fortschrittsanzeige"));
+    Fortschrittsanzeige->setRange(0, 100);
+    Fortschrittsanzeige->setMaximumWidth(200);
+    Fortschrittsanzeige->hide();
+    Fortschrittsanzeige2 = new QProgressBar(status);
+    Fortschrittsanzeige2->setObjectName(QStringLiteral("Fortschrittsanzeige2"));
+    Fortschrittsanzeige2->setRange(0, 100);
+    Fortschrittsanzeige2->setMaximumWidth(110);
+    Fortschrittsanzeige2->hide();
+    Objektanzahl = new QLabel(status);
+    Objektanzahl->setObjectName(QStringLiteral("Objektanzahl"));
+    Objektanzahl->hide();
+    Panel_undoanzeige = new QLabel(QStringLiteral("0"), status);
+    Panel_undoanzeige->setObjectName(QStringLiteral("Panel_undoanzeige"));
+    Panel_undoanzeige->setToolTip(QStringLiteral("Schritt zurück"));
+    Panel_redoanzeige = new QLabel(QStringLiteral("0"), status);
+    Panel_redoanzeige->setObjectName(QStringLiteral("Panel_redoanzeige"));
+    Panel_redoanzeige->setToolTip(QStringLiteral("Schritt vor"));
+    dummy = new QLineEdit(status);
+    dummy->setObjectName(QStringLiteral("dummy"));
+    dummy->setFixedSize(1, 1);
+    dummy->move(-100, 0);
+    connect(dummy, &QLineEdit::textChanged, dummy, [this](const QString &text) {
+        if (!text.isEmpty())
+            dummy->clear();
+    });
+    status->addWidget(statusanzeige, 1);
+    status->addWidget(Fortschrittsanzeige);
+    status->addWidget(Objektanzahl);
+    status->addPermanentWidget(Fortschrittsanzeige2);
+    status->addPermanentWidget(Panel_undoanzeige);
+    status->addPermanentWidget(Panel_redoanzeige);
+
+    // The 64 entries of the sheet menu; entry 33 starts a second column.
+    QMenu *blaetter = menuBar()->findChild<QMenu *>(QStringLiteral("AktuellesBlatt1"));
+    for (int n = 1; n <= 64; ++n) {
+        if (n == 33)
+            blaetter->addSeparator();
+        QAction *eintrag = blaetter->addAction(QString());
+        eintrag->setObjectName(QStringLiteral("Blatt%1").arg(n));
+        eintrag->setCheckable(true);
+        eintrag->setVisible(false);
+    }
+
+    zeitgeberanlegen();
+}
+
+void TFenster::FormCreate()
+{
+    steuerelementeanlegen();
 
     oberflaeche_ = new Fensteroberflaeche(this);
+    meldewege().fortschritt = oberflaeche_;
     meldewege().befehle = oberflaeche_;
+    meldewege().listen = oberflaeche_;
     meldewege().zeichnung = oberflaeche_;
+    meldewege().fragen = oberflaeche_;
     meldewege().drucker = oberflaeche_;
     meldewege().plandatei = oberflaeche_;
-    einstellungsdatei.einstellungenbereit = 0;
 
-    // Start-up state of the kernel values, then the stages.
+    // Start values before the first stage, without a guard of their own.
     hauptfensterstartwerte();
-    startstufe("Startfehler 3", [] {
-        global.programmpfad = QCoreApplication::applicationDirPath();
-        dateiordnerstartwerte();
-        schraffurkennzahlermitteln();
-    });
-    startstufe("Startfehler 9", [] {
-        if (!werkzeugvorgabenladen())
-            throw std::runtime_error("Einstellungen unvollständig gelesen");
-    });
-    startstufe("Startfehler 10", [] { fensterzustandinitialisieren(); });
+    startstufen();
     setWindowTitle(systemtexte.fenstertitelneu);
+}
+
+void TFenster::startstufen()
+{
+    const std::function<void()> stufen[] = {
+        // 1: the second step of the start values.
+        [] {
+            einstellungsdatei.einstellungenbereit = 0;
+            shell.ersteanzeige = 0;
+            global.aktuellesblatt = 1;
+            global.blattanzahl = 1;
+            global.pfeilanfang = 0;
+            global.pfeilende = 0;
+        },
+        // 2: display of alpha masks, the help file.
+        [] {
+            global.transparenzanzeigen = 1;
+            shell.hilfedatei = QCoreApplication::applicationDirPath() + QStringLiteral("/zeravin140.chm");
+        },
+        // 3: the program folder, the folders written to, the hatch number.
+        [] {
+            global.programmpfad = QCoreApplication::applicationDirPath();
+            dateiordnerstartwerte();
+            shell.dwgkonverterpfad = programmdatenordner() + QStringLiteral("/dwgexport/mba2dwg");
+            schraffurkennzahlermitteln();
+        },
+        // 4: the folders and standard files of the shipped data.
+        [] {
+            const QString daten = programmdatenordner();
+            pfadeinstellungen.texturpfad = daten + QStringLiteral("/Texturen/");
+            shell.symbolkatalogpfad = daten + QStringLiteral("/Symbole/Architektur/Bad/");
+            shell.symbolpfad = daten + QStringLiteral("/Symbole/");
+            shell.stiftmakrodatei = datenordner() + QStringLiteral("/standard.zsm");
+            shell.vermassungsstandarddatei = daten + QStringLiteral("/standard.zeb");
+        },
+        // 5: the application's message hook.
+        [this] { anwendungsfilter_ = new Anwendungsfilter(this); },
+        // 6: double buffering, the clipboard formats, no on-demand form.
+        [this] {
+            shell.doppelpuffer = 1;
+            shell.clipformatobjekte = zwischenablageformatregistrieren(QStringLiteral("ZEC-Format"));
+            shell.clipformatzeichnung = zwischenablageformatregistrieren(QStringLiteral("ZEZ-Format"));
+            shell.clipformatfremd = zwischenablageformatregistrieren(QStringLiteral("VVG-Format"));
+            delete bedarfsformular_.data();
+        },
+        // 7: view, undo depth, remembered tools, autosave clock.
+        [] {
+            speicher.punktanzahl = 0;
+            global.zoomfaktor = 1.0;
+            shell.letzteintegritaetspruefung = tickzahl();
+            global.undotiefe = 50;
+            global.letztefunktion = 301;
+            global.letztespeicherung = tickzahl();
+            shell.autosavedatei.clear();
+            shell.autosavesicherung.clear();
+            speicher.dateioperation = 0;
+        },
+        // 8: fill mode, temporary files, start size, activation hooks.
+        [this] {
+            global.fuellart = 1;
+            const QString temp = tempordner();
+            shell.tempverzeichnis = temp;
+            shell.clipdatei = temp + QStringLiteral("/zeclip.tmp");
+            shell.clipfremddatei = temp + QStringLiteral("/MTclip.TMP");
+            shell.clipzeichnungsdatei = temp + QStringLiteral("/temp.zez");
+            shell.temppngdatei = temp + QStringLiteral("/temp.png");
+            shell.tempbmpdatei = temp + QStringLiteral("/temp.bmp");
+            shell.fensteraktiv = 1;
+            if (const QScreen *bildschirm = QGuiApplication::primaryScreen()) {
+                const QRect frei = bildschirm->availableGeometry();
+                setGeometry(0, 0, frei.width(), frei.height() - 5);
+            }
+            global.aktiverplanteil = 0;
+            if (anwendungsfilter_) {
+                anwendungsfilter_->aktiviert = [this] { ApplicationActivate(); };
+                anwendungsfilter_->deaktiviert = [this] { AppDeactivate(); };
+            }
+        },
+        // 9: tool, drawing-aid and architecture defaults.
+        [] {
+            if (!werkzeugvorgabenladen())
+                throw std::runtime_error("Einstellungen unvollständig gelesen");
+        },
+        // 10: the main window's state.
+        [] { fensterzustandinitialisieren(); },
+        // 11: transient flags of the tools and the selection.
+        [] {
+            global.teilbild = 0;
+            global.importaktiv = 0;
+            global.auswahlxmin = global.auswahlymin = global.auswahlxmax = global.auswahlymax = 0.0;
+            global.neuzeichenbereich = tpixelrechteck{};
+            global.gummibandx = -1.0;
+            global.gummibandy = -1.0;
+        },
+    };
+    int nummer = 0;
+    for (const auto &stufe : stufen) {
+        ++nummer;
+        if (nummer == 10)
+            shell.fensteraktiv = 1;
+        startstufe(QStringLiteral("Startfehler %1").arg(nummer), [&] {
+            if (startstufenbeobachter)
+                startstufenbeobachter(nummer);
+            stufe();
+        });
+    }
+
+    // Whether this is the first start today (the update check runs once a day).
+    shell.ersterstartheute = 0;
+    try {
+        IniDatei registrierung(registrierungspfad());
+        const QString sektion = QStringLiteral("ZeravinXI)\\Update");
+        bool ok[3] = {};
+        const int jahr = registrierung.textlesen(sektion, QStringLiteral("Jahr"), QStringLiteral("0")).toInt(&ok[0]);
+        const int monat = registrierung.textlesen(sektion, QStringLiteral("Monat"), QStringLiteral("0")).toInt(&ok[1]);
+        const int tag = registrierung.textlesen(sektion, QStringLiteral("Tag"), QStringLiteral("0")).toInt(&ok[2]);
+        const QDate heute = QDate::currentDate();
+        if (ok[0] && ok[1] && ok[2] && (tag != heute.day() || monat != heute.month() || jahr != heute.year())) {
+            shell.ersterstartheute = 1;
+            registrierung.textschreiben(sektion, QStringLiteral("Jahr"), QString::number(heute.year()));
+            registrierung.textschreiben(sektion, QStringLiteral("Monat"), QString::number(heute.month()));
+            registrierung.textschreiben(sektion, QStringLiteral("Tag"), QString::number(heute.day()));
+            registrierung.speichern();
+        }
+    } catch (const std::exception &) {
+        shell.ersterstartheute = 0;
+    }
 }
 
 void TFenster::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    if (!ersteanzeige_)
-        return;
-    ersteanzeige_ = false;
+    FormShow();
+}
+
+void TFenster::FormShow()
+{
+    // Every showing: the comments are hidden.
+    global.kommentaresichtbar = 0;
+    komponentemarkieren(QStringLiteral("Kommentare1"), false);
+    if (!shell.ersteanzeige)
+        ersteanzeige();
+    raise();
+    // Once a day: is there a newer version?
+    if (shell.ersterstartheute)
+        checkupdate();
+}
+
+void TFenster::ersteanzeige()
+{
+    shell.ersteanzeige = 1;
+    global.allessichtbar = 0;
     // A new, empty drawing starts with the caption for a drawing without a name.
     setWindowTitle(systemtexte.fenstertitelneu);
+    tastaturkurzbefehl_ = tabellenkurzbefehl(QStringLiteral("Tastatur1"));
+    gesamtesblattkurzbefehl_ = tabellenkurzbefehl(QStringLiteral("GesamtesBlatt1"));
+    if (neuezeichnung)
+        neuezeichnung();
     // The stored placement, fitted to the primary screen above the task bar.
     if (const QScreen *bildschirm = QGuiApplication::primaryScreen()) {
         const QRect ganz = bildschirm->geometry();
@@ -137,47 +450,68 @@ void TFenster::showEvent(QShowEvent *event)
     }
 }
 
-void TFenster::closeEvent(QCloseEvent *event)
-{
-    try {
-        Aufraeumen();
-    } catch (const std::exception &) {
-    }
-    FormClose();
-    event->accept();
-}
-
-void TFenster::Aufraeumen()
-{
-    einstellungenbeendenspeichern();
-}
-
-void TFenster::FormClose()
-{
-    // The layer and view managers are written once their windows exist.
-    const QRect normal = normalGeometry();
-    TFensterplatzierung hauptfenster;
-    hauptfenster.links = normal.x();
-    hauptfenster.oben = normal.y();
-    hauptfenster.breite = normal.width();
-    hauptfenster.hoehe = normal.height();
-    hauptfenster.maximal = isMaximized();
-    fensterplatzierungenschreiben(nullptr, nullptr, hauptfenster);
-}
-
 void fensterzustandinitialisieren()
 {
-    startstufe("Initialisierungsfehler 1", [] { fensterbuttonsladen(); });
+    TFenster *fenster = Fenster;
+    startstufe(QStringLiteral("Initialisierungsfehler 1"), [] {
+        global.ersterpunkt = 0;
+        fensterbuttonsladen();
+    });
     systemkerninitialisieren();
-    startstufe("Initialisierungsfehler 3", [] { linienmusterinitialisieren(); });
+    startstufe(QStringLiteral("Initialisierungsfehler 3"), [] { linienmusterinitialisieren(); });
     // Drawing defaults missing from the settings fall back to 1:100, A4 landscape, metres.
     zeichnungsvorgabenpruefen();
     druckformatabgleichen();
-    startstufe("Initialisierungsfehler 4", [] {
+    startstufe(QStringLiteral("Initialisierungsfehler 4"), [fenster] {
+        global.zeichnungsbreite = 10000;
+        global.zeichnungshoehe = 10000;
         auto &z = zeichenhilfeneinstellungen;
         grauwerteladen(z.inaktivunterebenengrau, global.inaktivgrau, z.inaktivunterebenengraudrucken,
                        z.inaktivgraudrucken);
+        // The sheet lies in the middle of the working area.
+        global.blattx = static_cast<int32_t>(runden(global.zeichnungsbreite / 2.0 - global.blattbreite / 2.0));
+        global.blatty = static_cast<int32_t>(runden(global.zeichnungshoehe / 2.0 - global.blatthoehe / 2.0));
+        global.blattnamen[1] = QStringLiteral("Blatt 1");
+        global.blatttabelle[1] = {global.blattx, global.blatty, global.blattbreite, global.blatthoehe};
+        meldewege().befehle->blattmenueeintragsetzen(1, global.blattnamen[1], true);
+        meldewege().befehle->blattmenuemarkieren(1, true);
+        global.nullpunktx = global.blattx + 20;
+        global.nullpunkty = global.blatty + global.blatthoehe - 20;
+        global.rasterursprungx = global.nullpunktx;
+        global.rasterursprungy = global.nullpunkty;
+        if (fenster) {
+            const bool layout = global.layoutansicht == 1;
+            fenster->komponentemarkieren(QStringLiteral("Layoutansicht1"), layout);
+            fenster->komponentemarkieren(QStringLiteral("Normalansicht1"), !layout);
+            fenster->komponenteaktivieren(QStringLiteral("GesamtesBlatt1"), layout);
+            fenster->komponenteaktivieren(QStringLiteral("Bltter1"), layout);
+        }
+        global.zoomfaktor = 1.0;
+        global.aktivefolie = 1;
+        meldewege().befehle->bereichsfunktioneninaktiv();
+        meldewege().befehle->bitmapfunktioneninaktiv();
     });
-    global.zoomfaktor = 1.0;
-    global.aktivefolie = 1;
+    startstufe(QStringLiteral("Initialisierungsfehler 5"), [fenster] {
+        // The pen list: "Haarlinie", then the 24 pens with their widths.
+        Listenanzeige &listen = *meldewege().listen;
+        listen.stiftlisteeintragsetzen(0, QStringLiteral("Haarlinie"));
+        for (int n = 1; n <= 24; ++n)
+            listen.stiftlisteeintragsetzen(
+                n, QStringLiteral("Stift %1   %2 mm").arg(n).arg(QLocale().toString(global.stiftbreiten[n])));
+        listen.stiftlisteauswaehlen();
+        for (int i = 0; i < 45; ++i)
+            global.farbpalette[i] = palette[i][0] | (palette[i][1] << 8) | (palette[i][2] << 16);
+        // Recent files: the menu shows them in their stored order.
+        for (int i = 5; i >= 0; --i)
+            if (!global.dateiliste[i].isEmpty() && fenster && fenster->ringspeicher)
+                fenster->ringspeicher(global.dateiliste[i]);
+        if (!fenster)
+            return;
+        for (const Ansichtsmarke &marke : ansichtsmarken())
+            fenster->komponentemarkieren(QString::fromLatin1(marke.name), (*marke.schalter != 0) != marke.umgekehrt);
+        const uint8_t anzeige = zeichenhilfeneinstellungen.koordinatenanzeige;
+        fenster->komponentemarkieren(QStringLiteral("kar1"), anzeige == 1);
+        fenster->komponentemarkieren(QStringLiteral("polar1"), anzeige == 2);
+        fenster->komponentemarkieren(QStringLiteral("Keine1"), anzeige != 1 && anzeige != 2);
+    });
 }

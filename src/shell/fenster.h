@@ -1,12 +1,25 @@
-// The main window: drawing canvas, menus and tool bars. It is created first of
-// all forms; its creation runs the start-up stages (settings, object store),
-// its first showing restores the stored placement, and its close writes the
-// settings and the placements.
+// The main window: drawing canvas, menus, tool bars and status line. It is
+// created first of all forms; its creation runs the eleven guarded start-up
+// stages, its first showing restores the stored placement, its first
+// activation evaluates the command line, a 100 ms timer keeps the commands in
+// step with the drawing, and its close applies the save-on-exit setting and
+// writes the settings and the placements.
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
+#include <QStringList>
+#include <functional>
 
 class Fensteroberflaeche;
+class Anwendungsfilter;
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QTimer;
+class QToolButton;
 
 // The drawing canvas. Every paint of it is a full redraw, after which the
 // settings may be written at exit.
@@ -18,6 +31,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
 };
 
 class TFenster : public QMainWindow
@@ -27,27 +41,147 @@ public:
     explicit TFenster(QWidget *parent = nullptr);
     ~TFenster() override;
 
-    // The drawing canvas.
+    // --- Controls ---
     TZeichenflaeche *Zeichenflaeche = nullptr;
+    QLabel *statusanzeige = nullptr;        // status text
+    QProgressBar *Fortschrittsanzeige = nullptr;  // gauge of long operations
+    QProgressBar *Fortschrittsanzeige2 = nullptr; // gauge of the picture build-up
+    QLabel *Objektanzahl = nullptr;         // object counter beside the gauge
+    QLabel *Panel_undoanzeige = nullptr;
+    QLabel *Panel_redoanzeige = nullptr;
+    QLineEdit *dummy = nullptr;             // hidden focus field of the status line
+    QToolButton *ToolButton50 = nullptr;    // "Kontextsensitive Hilfe"
+    QComboBox *ComboBox9 = nullptr;         // "Aktueller Zeichenstift"
+    QTimer *Timer1 = nullptr, *Timer2 = nullptr, *Timer6 = nullptr, *Timer7 = nullptr, *Timer8 = nullptr,
+           *pantimer = nullptr;
 
+    // --- Services the file commands provide (filled by them; tests use fakes) ---
+    // Saves the drawing: under its name when it has an own-format file, else
+    // through the save-as dialog. False when the save failed or its dialog
+    // was cancelled.
+    std::function<bool()> zeichnungspeichern;
+    // Opens a drawing by its file name (caption, recent files); false on failure.
+    std::function<bool(const QString &)> zeichnungladen;
+    // Fetches the update information text (empty when it cannot be had).
+    std::function<QString()> updatedatenladen;
+    // The maker's download page, opened when the user wants it; empty: none.
+    QString updateseite;
+    // Starts a new, empty drawing (run at the first showing).
+    std::function<void()> neuezeichnung;
+    // Records a file name in the recent files and refreshes their menu items.
+    std::function<void(const QString &)> ringspeicher;
+    // Shows a help topic of the program's help.
+    std::function<void(int)> hilfethemazeigen;
+    // Starts the program anew with the given arguments (the restart).
+    std::function<bool(const QString &, const QStringList &)> programmstarten;
+    // The command-line arguments after the program name (the application's by default).
+    QStringList befehlszeile;
+
+    // --- Commands and their state ---
+    // A component by its name: a menu item (QAction) or a control; null when
+    // it does not exist.
+    QAction *befehl(const QString &name) const;
+    // Enables, shows or checks a component of either kind; unknown names are ignored.
+    void komponenteaktivieren(const QString &name, bool an);
+    void komponentesichtbar(const QString &name, bool an);
+    void komponentemarkieren(const QString &name, bool an);
+    bool komponenteaktiv(const QString &name) const;
+
+    void Timer6Timer();
+    void bereichsfunktionen_aktiv();
+    void bereichsfunktionen_inaktiv();
+    void einzelelementfunktionen_aktiv();
+    void einzelelementfunktionen_inaktiv();
+    void fixstatus();
+    void menuaus();
+    void menuein();
+    void shortcutsaus();
+    void shortcutsein();
+
+    // --- Activation and command line ---
+    void FormActivate();
+    void FormDeactivate();
+    void ApplicationActivate();
+    void AppDeactivate();
+    void Timer8Timer();
+    // Position of the first argument equal to the text (program name at 0), -1 when none.
+    int IsInCommandLine(const QString &text) const;
+    int aktivierungszahl() const { return aktivierungszahl_; }
+
+    // --- Shutdown and restart ---
+    // The close query: false keeps the window open.
+    bool FormCloseQuery();
+    void FormClose();
     // The settings save at program exit (only after the first full redraw).
     void Aufraeumen();
+    void Beenden1Click();
+    void Reset1Click();
+
+    // --- Utilities ---
+    void pause(int millisekunden);
+    void wartecursor(bool an);
+    void setdummyfocus();
+    void Hilfethemen1Click();
+    void Tastenbelegung1Click();
+    void Kontexthilfe1Click();
+    // On the first start of a day: offers a newer version when there is one.
+    void checkupdate();
+    void Importieren1Click() {}
+    void Exportieren1Click() {}
+    void Timer1Timer();
+    void Timer2Timer();
+    void pantimerTimer();
+
+    // The on-demand form of formularbereitstellen (null when none).
+    QWidget *bedarfsformular() const { return bedarfsformular_; }
+
+    // A watcher of the start-up stages: called with the stage's number before
+    // the stage runs, inside its guard (for diagnosis and tests).
+    static std::function<void(int)> startstufenbeobachter;
 
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    friend bool formularbereitstellen(TFenster &fenster, const QString &name);
+    friend class Fensteroberflaeche;
+
     void FormCreate();
-    void FormClose();
-    bool ersteanzeige_ = true;
+    void steuerelementeanlegen();
+    void startstufen();
+    void FormShow();
+    void ersteanzeige();
+    void ersteaktivierung();
+    void befehlszeileausfuehren();
+    void zeitgeberanlegen();
+
     Fensteroberflaeche *oberflaeche_ = nullptr;
+    Anwendungsfilter *anwendungsfilter_ = nullptr;
+    int aktivierungszahl_ = 0;
+    bool zeitgeberaufgezeichnet_ = false;
+    bool timer1an_ = false, timer2an_ = false;
+    QPointer<QWidget> bedarfsformular_;
+    QString loeschenkurzbefehl_;
+    QString tastaturkurzbefehl_, gesamtesblattkurzbefehl_;
 };
 
 // The main window instance (the form variable `Fenster`); null until it is created.
 extern TFenster *Fenster;
 
-// Brings the main window's state and the object store to their start state:
-// the snap and visibility buttons and the grey settings from the settings
-// file, then the object store.
+// Brings the main window's state and the object store to their start state
+// (five guarded stages "Initialisierungsfehler 1" to "5").
 void fensterzustandinitialisieren();
+
+// Makes the dialog form of the given name (compared in lower case) just
+// before a command shows it; at most one such form exists at a time, the
+// previous one is freed. Long-lived modeless forms ("uebersicht",
+// "linien_form") are kept apart and never freed here. True when a form of
+// the name exists afterwards.
+bool formularbereitstellen(TFenster &fenster, const QString &name);
+
+// Context-help mode: true while "Kontextsensitive Hilfe" is down; ending it
+// releases the button.
+bool hilfemoduspruefen();
+void hilfemodusbeenden();

@@ -1,16 +1,21 @@
 #include "shell/formen.h"
 
 #include <QHash>
+#include <QPointer>
 
 #include "files/info.h"
+#include "files/schraffurfehler.h"
 #include "shell/fenster.h"
 
 namespace {
-QHash<QString, QWidget *> erzeugteformen;
+// Guarded: a form deleted with the main window is no longer found.
+QHash<QString, QPointer<QWidget>> erzeugteformen;
 
 QWidget *fenstererzeugen() { return new TFenster; }
 // The about box lives as long as the main window.
 QWidget *infoerzeugen() { return info = new Tinfo(Fenster); }
+// The forms after the main window belong to it, so they go with it.
+template <class F> QWidget *formerzeugen() { return new F(Fenster); }
 } // namespace
 
 const std::vector<Formeintrag> &startformen()
@@ -40,7 +45,7 @@ const std::vector<Formeintrag> &startformen()
         {"Tsysdebugger", "sysdebugger", nullptr},
         {"Timportformat", "importformat", nullptr},
         {"TTextEigenschaften", "TextEigenschaften", nullptr},
-        {"Tschraffurfehler", "schraffurfehler", nullptr},
+        {"Tschraffurfehler", "schraffurfehler", &formerzeugen<Tschraffurfehler>},
         {"TSchnellzugriff", "Schnellzugriff", nullptr},
         {"TEbenenmanager", "Ebenenmanager", nullptr},
         {"TVerlaufinformation", "Verlaufinformation", nullptr},
@@ -64,6 +69,7 @@ QWidget *formenerzeugen()
         if (!eintrag.erzeugen)
             continue;
         QWidget *form = eintrag.erzeugen();
+        form->setObjectName(QString::fromLatin1(eintrag.name));
         erzeugteformen.insert(QString::fromLatin1(eintrag.name), form);
         if (!hauptform)
             hauptform = form;
@@ -73,5 +79,5 @@ QWidget *formenerzeugen()
 
 QWidget *formsuchen(const QString &name)
 {
-    return erzeugteformen.value(name, nullptr);
+    return erzeugteformen.value(name).data();
 }

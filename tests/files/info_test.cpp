@@ -234,12 +234,12 @@ TEST(Updatemeldung, VergleichtDieVersionen)
         QString meldung;
     };
     const Fall faelle[] = {
-        {"ZUF:14041 ZUP:14041", update + absatz + frage},
-        {"ZUF:14040 ZUP:15000", upgrade + absatz + frage},
-        {"ZUF:14041 ZUP:15000", update + absatz + upgrade + absatz + frage},
-        {"ZUF:14041 ZUP:14000", QString()},
-        {"ZUF:14041 ZUP:abcde", QString()}, // the upgrade counts as this version
-        {"ZUF:1404x ZUP:15000", QString()}, // a free version that is no number ends the check
+        {"H40:14041 HXA:14041", update + absatz + frage},
+        {"H40:14040 HXA:15000", upgrade + absatz + frage},
+        {"H40:14041 HXA:15000", update + absatz + upgrade + absatz + frage},
+        {"H40:14041 HXA:14000", QString()},
+        {"H40:14041 HXA:abcde", QString()}, // the upgrade counts as this version
+        {"H40:1404x HXA:15000", QString()}, // a free version that is no number ends the check
         {"", QString()},
     };
     for (const Fall &f : faelle) {

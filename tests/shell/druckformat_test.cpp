@@ -108,4 +108,30 @@ TEST_F(Druckformat, OhneDruckerKeineRaender)
     EXPECT_EQ(global.ohnedruckrand, 1);
 }
 
+TEST_F(Druckformat, BlattFolgtDemDruckerNurBeiGleichemMass)
+{
+    // The printable area is 200 × 287 mm (portrait): the sheet matches at 198 × 285.
+    const struct
+    {
+        bool drucker;
+        int32_t breite, hoehe;
+        uint8_t vomdrucker;
+    } faelle[] = {
+        {true, 198, 285, 1},
+        {true, 198, 286, 0},
+        {true, 200, 287, 0},
+        {false, 198, 285, 0},
+        {false, 0, 0, 1}, // without a printer its page counts as 0 × 0
+    };
+    for (const auto &f : faelle) {
+        Testdrucker drucker;
+        drucker.vorhanden = f.drucker;
+        global.blattbreite = f.breite;
+        global.blatthoehe = f.hoehe;
+        global.blattvomdrucker = 1 - f.vomdrucker;
+        blattvomdruckerpruefen(drucker);
+        EXPECT_EQ(global.blattvomdrucker, f.vomdrucker) << f.breite << " x " << f.hoehe;
+    }
+}
+
 } // namespace

@@ -16,36 +16,12 @@
 #include "platform/zustandsanmeldung.h"
 #include "shell/fenster.h"
 #include "shell/formen.h"
+#include "shell/startumgebung.h"
 
 namespace {
 
-class Programmstart : public ::testing::Test
+class Programmstart : public Startumgebung
 {
-protected:
-    QTemporaryDir ordner;
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(ordner.isValid());
-        konfigurationsordnersetzen(ordner.path());
-        speicher = TObjektspeicher{};
-        global = TGlobal{};
-        einstellungsdatei = TEinstellungsdatei{};
-        pfadeinstellungen = TPfadeinstellungen{};
-        LoadSystemTexts();
-    }
-    void TearDown() override
-    {
-        konfigurationsordnersetzen(QString());
-        programmzustandzuruecksetzen();
-    }
-    static void eintragen(const QString &datei, const QString &sektion, const QString &schluessel,
-                          const QString &wert)
-    {
-        IniDatei ini(datei);
-        ini.textschreiben(sektion, schluessel, wert);
-        ASSERT_TRUE(ini.speichern());
-    }
 };
 
 TEST_F(Programmstart, HauptfensterIstDieErsteFormDerTabelle)
@@ -151,11 +127,11 @@ TEST_F(Programmstart, ErsteAnzeigeStelltDieGespeichertePlatzierungHer)
     const QString fenster = QStringLiteral("Zeravin\\Fenster");
     eintragen(registrierungspfad(), fenster, "Left", "12");
     eintragen(registrierungspfad(), fenster, "Top", "34");
-    eintragen(registrierungspfad(), fenster, "Width", "500");
-    eintragen(registrierungspfad(), fenster, "Height", "300");
+    eintragen(registrierungspfad(), fenster, "Width", "720");
+    eintragen(registrierungspfad(), fenster, "Height", "520");
     QWidget *hauptform = formenerzeugen();
     hauptform->show();
-    EXPECT_EQ(hauptform->geometry(), QRect(12, 34, 500, 300));
+    EXPECT_EQ(hauptform->geometry(), QRect(12, 34, 720, 520));
     EXPECT_FALSE(hauptform->isMaximized());
     delete hauptform;
 }

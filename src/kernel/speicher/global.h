@@ -283,6 +283,8 @@ struct TArbeitszustand
     uint8_t primaerfarbeanzeigen = 0;    // colour panel keeps its colour fields shown
     uint8_t sekundaerfarbeanzeigen = 0;
     uint8_t rahmenrechtslinks = 0;       // the frame was dragged from right to left
+    uint8_t rahmenaufgezogen = 0;        // the selection was made with a dragged frame
+    uint8_t ebeneverschieben = 0;        // the whole active layer or sub-layer is being moved
     uint8_t umschaltklick = 0;           // the click was made with Shift
     uint8_t gruppeninnenwahl = 0;        // Shift pick: group brackets do not count
     uint8_t inaktivgrau = 0;             // "Inaktive Ebenen grau darstellen"

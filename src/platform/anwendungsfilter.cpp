@@ -1,0 +1,52 @@
+#include "platform/anwendungsfilter.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWheelEvent>
+
+Anwendungsfilter::Anwendungsfilter(QObject *eltern) : QObject(eltern)
+{
+    if (QCoreApplication *anwendung = QCoreApplication::instance())
+        anwendung->installEventFilter(this);
+}
+
+Anwendungsfilter::~Anwendungsfilter()
+{
+    if (QCoreApplication *anwendung = QCoreApplication::instance())
+        anwendung->removeEventFilter(this);
+}
+
+bool Anwendungsfilter::eventFilter(QObject *ziel, QEvent *ereignis)
+{
+    switch (ereignis->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        // Every widget forwards a key to its parent, so only the first
+        // delivery counts; auto-repeat keeps the key down.
+        const auto *taste = static_cast<QKeyEvent *>(ereignis);
+        const bool unten = ereignis->type() == QEvent::KeyPress;
+        if (taste->key() == Qt::Key_Escape)
+            esc_ = unten;
+        else if (taste->key() == Qt::Key_Control)
+            strg_ = unten;
+        break;
+    }
+    case QEvent::Wheel:
+        if (rad && ziel->isWidgetType() && rad(*static_cast<QWheelEvent *>(ereignis)))
+            return true;
+        break;
+    case QEvent::ApplicationStateChange: {
+        const auto zustand = static_cast<QApplicationStateChangeEvent *>(ereignis)->applicationState();
+        if (zustand == Qt::ApplicationActive) {
+            if (aktiviert)
+                aktiviert();
+        } else if (deaktiviert) {
+            deaktiviert();
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QObject::eventFilter(ziel, ereignis);
+}

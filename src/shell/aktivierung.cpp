@@ -1,0 +1,142 @@
+// Activation of the main window and the command line: the first activation
+// evaluates the command line; the activation flags follow the application.
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
+
+#include "files/plandatei.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/systemtexte.h"
+#include "platform/drucker.h"
+#include "platform/meldung.h"
+#include "shell/druckformat.h"
+#include "shell/fenster.h"
+#include "shell/shellzustand.h"
+
+void TFenster::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange)
+        return;
+    if (isActiveWindow())
+        FormActivate();
+    else
+        FormDeactivate();
+}
+
+void TFenster::FormActivate()
+{
+    shell.fensteraktiv = 1;
+    shell.ringspeichersperre = 0;
+    ++aktivierungszahl_;
+    if (aktivierungszahl_ != 1)
+        return;
+    blattvomdruckerpruefen(druckerzugang());
+    befehlszeileausfuehren();
+}
+
+void TFenster::FormDeactivate()
+{
+    shell.fensteraktiv = 0;
+    global.mausstopp = 1;
+    timer1an_ = Timer1->isActive();
+    timer2an_ = Timer2->isActive();
+    zeitgeberaufgezeichnet_ = true;
+}
+
+void TFenster::ApplicationActivate()
+{
+    shell.fensteraktiv = 1;
+    global.gummibandx = -1.0;
+    global.gummibandy = -1.0;
+    global.mausstopp = 1;
+    if (zeitgeberaufgezeichnet_) {
+        timer1an_ ? Timer1->start() : Timer1->stop();
+        timer2an_ ? Timer2->start() : Timer2->stop();
+    }
+}
+
+void TFenster::AppDeactivate()
+{
+    global.gummibandx = -1.0;
+    global.gummibandy = -1.0;
+    shell.fensteraktiv = 0;
+    global.mausstopp = 1;
+}
+
+void TFenster::Timer8Timer()
+{
+    // Repairs the flag when a dialog closed without an activation reaching the window.
+    if (!shell.fensteraktiv && QGuiApplication::applicationState() == Qt::ApplicationActive &&
+        QApplication::activeWindow() == this)
+        shell.fensteraktiv = 1;
+}
+
+int TFenster::IsInCommandLine(const QString &text) const
+{
+    const QStringList argumente = QStringList{QCoreApplication::applicationFilePath()} + befehlszeile;
+    return static_cast<int>(argumente.indexOf(text));
+}
+
+namespace {
+
+// The file named on the command line does not exist: the program ends
+// without saving anything.
+void befehlszeilenfehler(const QString &zusatz)
+{
+    QString text = QStringLiteral("Eine angegebene Datei existiert nicht oder ein Pfad ist fehlerhaft.\r"
+                                  "Das Programm wird beendet!");
+    if (!zusatz.isEmpty())
+        text += QStringLiteral("\r") + zusatz;
+    meldungzeigen(text, Meldungsart::Fehler);
+    QCoreApplication::exit(1);
+}
+
+} // namespace
+
+void TFenster::befehlszeileausfuehren()
+{
+    if (befehlszeile.isEmpty())
+        return;
+    const QString erstes = befehlszeile.front();
+    const QString klein = erstes.toLower();
+    const auto laden = [this](const QString &datei) {
+        if (zeichnungladen)
+            zeichnungladen(datei);
+    };
+    if (erstes == QStringLiteral("RESET")) {
+        // Restarted by the program itself: the drawing open before opens again.
+        if (!global.dateiliste[0].isEmpty())
+            laden(global.dateiliste[0]);
+    } else if (klein == QStringLiteral("-i")) {
+        if (befehlszeile.size() > 1)
+            shell.iniordner = befehlszeile[1];
+    } else if (klein == QStringLiteral("-a")) {
+        const QString zeichnung = befehlszeile.value(1);
+        const QString vorlage = befehlszeile.value(2);
+        if (zeichnung.isEmpty() || !QFileInfo(zeichnung).absoluteDir().exists() || !QFileInfo::exists(vorlage)) {
+            befehlszeilenfehler(QString());
+            return;
+        }
+        if (QFileInfo::exists(zeichnung)) {
+            laden(zeichnung);
+        } else {
+            // The template opens under the new name and stays out of the recent files.
+            shell.ringspeichersperre = 1;
+            laden(vorlage);
+            plandatei.speicherdateiname = zeichnung;
+            setWindowTitle(systemtexte.fenstertitel + QStringLiteral(" - ") + zeichnung);
+            shell.ringspeichersperre = 0;
+        }
+    } else if (klein == QStringLiteral("-s")) {
+        // Read at closing.
+    } else if (!QFileInfo::exists(erstes)) {
+        befehlszeilenfehler(erstes);
+    } else {
+        const QString endung = QFileInfo(erstes).suffix().toUpper();
+        if (endung == QStringLiteral("ZEZ") || endung == QStringLiteral("PLA") || endung == QStringLiteral("VVG") ||
+            endung == QStringLiteral("BAK"))
+            laden(erstes);
+    }
+}

@@ -1,0 +1,402 @@
+// The command state of the main window: the 100 ms refresh (Timer6) of the
+// undo counters, paste, layer deletion and the per-kind entries of the
+// selection menus; the commands of a selection and of one picked object; the
+// protection of the active layer and sub-layer; shortcuts while typing.
+#include <QAbstractButton>
+#include <QAction>
+#include <QMenu>
+#include <QComboBox>
+#include <QLabel>
+#include <QTimer>
+#include <QWidget>
+
+#include "kernel/auswahl/darstellbarkeit.h"
+#include "kernel/speicher/attributzugriff.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/objekterzeugung.h"
+#include "kernel/speicher/objektfarben.h"
+#include "kernel/speicher/objektspeicher.h"
+#include "platform/zwischenablage.h"
+#include "shell/fenster.h"
+#include "shell/menues.h"
+#include "shell/shellzustand.h"
+
+namespace {
+
+using Namen = std::initializer_list<const char *>;
+
+// The ten arrow-tool buttons and three menu items enabled with a selection
+// unless partly marked objects are moved.
+constexpr Namen pfeilknoepfe = {"Toolbutton72",  "Toolbutton77",  "Toolbutton146",
+                                "SpeedButton61", "Toolbutton144", "toolbutton124",
+                                "Toolbutton134", "Toolbutton136", "Toolbutton137"};
+constexpr Namen duplizierbefehle = {"DuplizierenaufalleEbenen1", "DuplizierenaufalleUnterebenen1",
+                                    "GruppeauflseninklUntergruppen1"};
+constexpr Namen aufhebenbefehle = {"Auswahlaufheben1", "Auswahlaufhebenfralle1", "Auswahlaufhebenauerfralle1"};
+constexpr Namen bearbeitungsbefehle = {"Eigenschaftenersetzen1", "Ausschneiden1", "Kopieren1", "ToolButton138",
+                                       "ToolButton139", "Duplizieren1", "Lschen1", "Aufreihen1",
+                                       "Definieren1", "Fixieren1", "Ausrichten1", "Ordnen1"};
+constexpr Namen drehknoepfe = {"SpeedButton16", "SpeedButton17", "SpeedButton18", "SpeedButton19"};
+constexpr Namen detailknoepfe = {"SpeedButton40", "SpeedButton41", "SpeedButton42", "SpeedButton43"};
+constexpr Namen einfuegepunktknoepfe = {"SpeedButton52", "SpeedButton53", "SpeedButton54", "SpeedButton55",
+                                        "SpeedButton56"};
+constexpr Namen auswahlpanels = {"Parameterpanel", "CheckBox18", "Pfeiltransparenzpanel", "CheckBox24", "hfpanel2",
+                                 "Panel28"};
+
+bool auxiliarstil(int16_t stil) { return stil >= 50 && stil <= 70; }
+
+// The flags of the object scan, in the order of auswahlartentabelle().
+enum Art {
+    Transparenzen, Texturen, Waende, Tueren, Fensterart, Daemmungen, Bitmaps, Hoehenkoten, Fuellungen, Flaechen,
+    Bemassungen, Metafiles, Freihandobjekte, Polygone, Verlaeufe, Schraffuren, Texte, Kommentare, Hilfslinien,
+    Linien, Markerpunkte, Symbole, Kreise, Splines, Artenanzahl
+};
+
+// Raises the flags of one counted entry.
+void eintragzaehlen(int32_t i, std::array<bool, Artenanzahl> &flagge)
+{
+    const uint8_t typ = objekttyplesen(i);
+    switch (typ) {
+    case 1:
+    case 2: {
+        const int16_t stil = linienstillesen(i);
+        if (auxiliarstil(stil))
+            flagge[Hilfslinien] = true;
+        else if (typ == 2)
+            flagge[Kreise] = true;
+        else if (markerpunktpruefen(i))
+            flagge[Markerpunkte] = true;
+        else
+            flagge[Linien] = true;
+        break;
+    }
+    case 6: flagge[Verlaeufe] = true; break;
+    case 7: {
+        flagge[Bemassungen] = true;
+        if (const tmessdaten *mass = recordlesen<tmessdaten>(i))
+            if (mass->masstyp == 11 || mass->masstyp == 12)
+                flagge[Hoehenkoten] = true;
+        break;
+    }
+    case 8: {
+        QString name;
+        gruppennamelesen(i, name);
+        if (name == QStringLiteral("Mauerlinien"))
+            flagge[Waende] = true;
+        else if (name == QStringLiteral("Tür"))
+            flagge[Tueren] = true;
+        else if (name == QStringLiteral("Fenster"))
+            flagge[Fensterart] = true;
+        else if (name == QStringLiteral("Wärmedämmung"))
+            flagge[Daemmungen] = true;
+        const QString gross = name.toUpper();
+        for (const char *endung : {".SYM", ".SY2", ".ZES", ".DET"})
+            if (gross.contains(QLatin1String(endung)))
+                flagge[Symbole] = true;
+        break;
+    }
+    case 16: flagge[Bitmaps] = true; break;
+    case 17: flagge[Texte] = true; break;
+    case 18: flagge[Kommentare] = true; break;
+    case 38: flagge[Metafiles] = true; break;
+    case 39: flagge[Fuellungen] = true; break;
+    default: break;
+    }
+    if (typ == 3)
+        flagge[Polygone] = true;
+    if (typ == 4 || typ == 5)
+        flagge[Splines] = true;
+    if ((typ == 3 || typ == 5) && !flagge[Freihandobjekte])
+        if (const Tpolygondaten *polygon = recordlesen<Tpolygondaten>(i))
+            if (polygon->mithintergrund == 0 && polygon->hintergrundfarbe == freihandmarke)
+                flagge[Freihandobjekte] = true;
+    // Filled figures: textured, hatched or plain.
+    if (typ >= 2 && typ <= 5 && linienstillesen(i) < 0) {
+        uint16_t textur = 0;
+        int16_t drehung = 0;
+        uint8_t parameter = 0;
+        texturwertelesen(i, textur, drehung, parameter);
+        if (textur > 0)
+            flagge[Texturen] = true;
+        QString schraffur;
+        schraffurnamelesen(i, schraffur);
+        flagge[schraffur.isEmpty() ? Flaechen : Schraffuren] = true;
+    }
+}
+
+} // namespace
+
+QAction *TFenster::befehl(const QString &name) const
+{
+    return findChild<QAction *>(name);
+}
+
+namespace {
+
+// A component of either kind; a menu's own action stands for the menu.
+template <typename F>
+void komponenteanwenden(const TFenster &fenster, const QString &name, F &&tun)
+{
+    if (QAction *eintrag = fenster.befehl(name)) {
+        tun(*eintrag);
+        return;
+    }
+    if (auto *menue = fenster.findChild<QMenu *>(name)) {
+        tun(*menue->menuAction());
+        return;
+    }
+    if (QWidget *element = fenster.findChild<QWidget *>(name))
+        tun(*element);
+}
+
+} // namespace
+
+void TFenster::komponenteaktivieren(const QString &name, bool an)
+{
+    komponenteanwenden(*this, name, [an](auto &k) { k.setEnabled(an); });
+}
+
+void TFenster::komponentesichtbar(const QString &name, bool an)
+{
+    komponenteanwenden(*this, name, [an](auto &k) { k.setVisible(an); });
+}
+
+void TFenster::komponentemarkieren(const QString &name, bool an)
+{
+    komponenteanwenden(*this, name, [an](auto &k) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(k)>, QAction>)
+            k.setChecked(an);
+        else if (auto *knopf = qobject_cast<QAbstractButton *>(&k))
+            knopf->setChecked(an);
+    });
+}
+
+bool TFenster::komponenteaktiv(const QString &name) const
+{
+    bool aktiv = false;
+    komponenteanwenden(*this, name, [&aktiv](auto &k) { aktiv = k.isEnabled(); });
+    return aktiv;
+}
+
+namespace {
+
+void alleaktivieren(TFenster &f, Namen namen, bool an)
+{
+    for (const char *name : namen)
+        f.komponenteaktivieren(QString::fromLatin1(name), an);
+}
+
+void allesichtbar(TFenster &f, Namen namen, bool an)
+{
+    for (const char *name : namen)
+        f.komponentesichtbar(QString::fromLatin1(name), an);
+}
+
+// Gives a group of components a state only when the first one differs, so
+// that menus are not rebuilt ten times a second.
+void gruppesetzen(TFenster &f, const std::vector<const char *> &namen, bool an)
+{
+    if (namen.empty() || f.komponenteaktiv(QString::fromLatin1(namen.front())) == an)
+        return;
+    for (const char *name : namen)
+        f.komponenteaktivieren(QString::fromLatin1(name), an);
+}
+
+} // namespace
+
+void TFenster::Timer6Timer()
+{
+    shell.oberflaecheaktuell = 0;
+    if (speicher.dateioperation || global.makrolaeuft)
+        return;
+    Panel_undoanzeige->setText(
+        QString::number(speicher.undomaximum > 1 ? speicher.undoschritt - 1 : speicher.undoschritt));
+    Panel_redoanzeige->setText(QString::number(speicher.undomaximum - speicher.undoschritt));
+    Timer6->stop();
+
+    const bool einfuegen = zwischenablageformatvorhanden(zwischenablagebitmap) ||
+                           zwischenablageformatvorhanden(zwischenablagemetafile) ||
+                           zwischenablageformatvorhanden(shell.clipformatobjekte) ||
+                           zwischenablageformatvorhanden(shell.clipformatzeichnung) ||
+                           zwischenablageformatvorhanden(shell.clipformatfremd);
+    gruppesetzen(*this, {"Einfgen1", "Einfgen4", "ToolButton140"}, einfuegen);
+
+    const int ebene = global.aktiverplanteil;
+    if (ebene >= 1 && ebene <= planteilmaximum) {
+        const bool ebenefrei = global.planteilgeschuetzt[ebene] == 0;
+        gruppesetzen(*this, {"AktuellenPlanteillschen1", "SpeedButton48"},
+                     !global.planteilnamen[2].isEmpty() && ebenefrei);
+        const bool folienvorhanden =
+            !global.planteilnamen[2].isEmpty() || !global.folienamen[folienindex(ebene, 2)].isEmpty();
+        const bool foliefrei = global.foliegeschuetzt[folienindex(ebene, global.aktivefolie)] == 0;
+        gruppesetzen(*this, {"AktuelleFolielschen1", "SpeedButton51"}, folienvorhanden && foliefrei);
+    }
+    fixstatus();
+
+    // The kinds the drawing holds visibly (comments count hidden too).
+    std::array<bool, Artenanzahl> flagge{};
+    darstellbarkeitzuruecksetzen();
+    for (int32_t i = 1; i <= speicher.objektanzahl; ++i) {
+        uint8_t planteil = 0;
+        const bool darstellbar = darstellbarkeitpruefen(i, Zeichenziel::zeichenflaeche, planteil);
+        if (darstellbar || objekttyplesen(i) == 18)
+            eintragzaehlen(i, flagge);
+    }
+    transparenzpruefen(Zeichenziel::zeichenflaeche);
+    flagge[Transparenzen] = objektfarben.transparenzvorhanden != 0;
+    const auto &arten = auswahlartentabelle();
+    for (std::size_t k = 0; k < arten.size(); ++k)
+        gruppesetzen(*this, arten[k].namen, flagge[k]);
+
+    if (ebene >= 1 && ebene <= planteilmaximum)
+        gruppesetzen(*this, {"Schriftfeld1"}, global.schriftfeldplanteil[ebene] != 0);
+
+    static constexpr uint16_t farbwerkzeuge[] = {9, 16, 17, 18, 19, 21, 30, 31, 34, 35, 37, 38};
+    if (std::find(std::begin(farbwerkzeuge), std::end(farbwerkzeuge), global.funktion) != std::end(farbwerkzeuge)) {
+        const bool auswahl = speicher.auswahlvorhanden || global.rahmensichtbar;
+        komponentesichtbar(QStringLiteral("Primaerfarbe"), !auswahl || global.primaerfarbeanzeigen);
+        komponentesichtbar(QStringLiteral("Sekundaerfarbe"), !auswahl || global.sekundaerfarbeanzeigen);
+    }
+    Timer6->start();
+    shell.oberflaecheaktuell = 1;
+}
+
+void TFenster::bereichsfunktionen_aktiv()
+{
+    if (global.makrolaeuft)
+        return;
+    alleaktivieren(*this, {"Marker1", "Texteigenschaften1", "Farben1", "Auswahlumkehren1"}, true);
+    alleaktivieren(*this, aufhebenbefehle, true);
+    const bool teil = global.teilmarkiertverschieben != 0;
+    if (global.ebeneverschieben) {
+        bereichsfunktionen_inaktiv();
+        alleaktivieren(*this, {"Ausschneiden1", "Kopieren1", "ToolButton138", "ToolButton139", "Lschen1"}, true);
+    } else {
+        komponenteaktivieren(QStringLiteral("Rahmenheraustrennen1"), global.rahmenaufgezogen != 0);
+        const bool bearbeitbar = !teil || global.rahmensichtbar;
+        alleaktivieren(*this, bearbeitungsbefehle, bearbeitbar);
+        komponenteaktivieren(QStringLiteral("Gruppeauflsen1"), bearbeitbar && global.auswahlgruppenanzahl == 1 &&
+                                                                   global.auswahlelementanzahl == 1);
+        komponenteaktivieren(QStringLiteral("Gruppieren1"), bearbeitbar && global.auswahlelementanzahl > 1);
+        allesichtbar(*this, detailknoepfe, true);
+        allesichtbar(*this, einfuegepunktknoepfe, false);
+        if (!global.markierungvorhanden && !teil) {
+            alleaktivieren(*this, {"Drehen1", "Spiegeln1"}, true);
+            alleaktivieren(*this, drehknoepfe, true);
+        } else {
+            komponenteaktivieren(QStringLiteral("Drehen1"), !teil);
+            alleaktivieren(*this, drehknoepfe, false);
+            alleaktivieren(*this, {"Spiegeln1", "ToolButton138", "ToolButton139"}, false);
+        }
+    }
+    komponenteaktivieren(QStringLiteral("Toolbutton36"), true);
+    if (!teil) {
+        alleaktivieren(*this, pfeilknoepfe, true);
+        alleaktivieren(*this, duplizierbefehle, true);
+    }
+    allesichtbar(*this, {"Parameterpanel", "CheckBox18"}, true);
+    if (global.verlaufausgewaehlt || global.flaecheausgewaehlt)
+        komponentesichtbar(QStringLiteral("Pfeiltransparenzpanel"), true);
+    alleaktivieren(*this, {"Texturen1", "Farben1"}, true);
+    if (global.schraffurausgewaehlt)
+        allesichtbar(*this, {"CheckBox24", "hfpanel2"}, true);
+    komponentesichtbar(QStringLiteral("Panel28"), true);
+}
+
+void TFenster::bereichsfunktionen_inaktiv()
+{
+    if (global.makrolaeuft)
+        return;
+    alleaktivieren(*this, {"Marker1", "Texteigenschaften1", "Drehen1", "Spiegeln1", "Rahmenheraustrennen1",
+                           "Texturen1", "Gruppieren1", "Gruppeauflsen1", "Farben1", "Toolbutton36"},
+                   false);
+    alleaktivieren(*this, aufhebenbefehle, false);
+    alleaktivieren(*this, bearbeitungsbefehle, false);
+    alleaktivieren(*this, pfeilknoepfe, false);
+    alleaktivieren(*this, duplizierbefehle, false);
+    allesichtbar(*this, auswahlpanels, false);
+    allesichtbar(*this, detailknoepfe, false);
+    allesichtbar(*this, einfuegepunktknoepfe, true);
+}
+
+void TFenster::einzelelementfunktionen_aktiv()
+{
+    alleaktivieren(*this, aufhebenbefehle, true);
+    alleaktivieren(*this, {"Ausschneiden1", "ToolButton138", "ToolButton139", "Kopieren1", "Duplizieren1", "Lschen1",
+                           "Aufreihen1", "Definieren1", "Fixieren1", "Ordnen1"},
+                   true);
+    alleaktivieren(*this, {"Auswahlumkehren1", "Ausrichten1"}, false);
+    allesichtbar(*this, detailknoepfe, true);
+    allesichtbar(*this, einfuegepunktknoepfe, false);
+    alleaktivieren(*this, {"Drehen1", "Spiegeln1", "Ausschneiden1", "ToolButton138", "ToolButton139"},
+                   !global.markierungvorhanden);
+    alleaktivieren(*this, {"Gruppieren1", "Gruppeauflsen1"}, false);
+    komponenteaktivieren(QStringLiteral("Toolbutton36"), true);
+    alleaktivieren(*this, pfeilknoepfe, true);
+    allesichtbar(*this, {"Parameterpanel", "CheckBox18", "Panel28"}, true);
+    if (global.verlaufausgewaehlt || global.flaecheausgewaehlt)
+        komponentesichtbar(QStringLiteral("Pfeiltransparenzpanel"), true);
+    komponenteaktivieren(QStringLiteral("Texturen1"), true);
+}
+
+void TFenster::einzelelementfunktionen_inaktiv()
+{
+    alleaktivieren(*this, aufhebenbefehle, false);
+    alleaktivieren(*this, bearbeitungsbefehle, false);
+    alleaktivieren(*this, {"Drehen1", "Spiegeln1", "Gruppieren1", "Gruppeauflsen1", "Texturen1", "Toolbutton36"},
+                   false);
+    alleaktivieren(*this, pfeilknoepfe, false);
+    allesichtbar(*this, {"Parameterpanel", "CheckBox18", "Pfeiltransparenzpanel", "Panel28"}, false);
+    allesichtbar(*this, detailknoepfe, false);
+    allesichtbar(*this, einfuegepunktknoepfe, true);
+}
+
+void TFenster::fixstatus()
+{
+    const int ebene = global.aktiverplanteil;
+    if (ebene < 1 || ebene > planteilmaximum)
+        return;
+    const bool ebenefrei = global.planteilgeschuetzt[ebene] == 0;
+    const bool foliefrei = ebenefrei && global.foliegeschuetzt[folienindex(ebene, global.aktivefolie)] == 0;
+    alleaktivieren(*this, {"AktuellenPlanteilverschieben1", "AktiverPlanteil1", "SpeedButton46", "SpeedButton47"},
+                   ebenefrei);
+    alleaktivieren(*this, {"SpeedButton49", "SpeedButton50", "SpeedButton51", "AktuelleFolielschen1", "N52",
+                           "AktiveEbene2"},
+                   foliefrei);
+}
+
+namespace {
+
+void kurzbefehlsetzen(TFenster &f, const char *name, const QString &kurzbefehl)
+{
+    if (QAction *eintrag = f.befehl(QString::fromLatin1(name)))
+        eintrag->setShortcut(QKeySequence(kurzbefehl));
+}
+
+} // namespace
+
+void TFenster::menuaus()
+{
+    for (const char *name : {"Lschen1", "Tastatur1", "GesamtesBlatt1", "GesamteZeichnung1"})
+        kurzbefehlsetzen(*this, name, QString());
+}
+
+void TFenster::menuein()
+{
+    kurzbefehlsetzen(*this, "Tastatur1", tastaturkurzbefehl_);
+    kurzbefehlsetzen(*this, "GesamtesBlatt1", gesamtesblattkurzbefehl_);
+    kurzbefehlsetzen(*this, "Lschen1", loeschenkurzbefehl_);
+}
+
+void TFenster::shortcutsaus()
+{
+    shell.shortcutsgesperrt = 1;
+    kurzbefehlsetzen(*this, "Lschen1", QString());
+}
+
+void TFenster::shortcutsein()
+{
+    shell.shortcutsgesperrt = 0;
+    kurzbefehlsetzen(*this, "Lschen1", loeschenkurzbefehl_);
+    shell.feldeingabeaktiv = 0;
+}

@@ -1,0 +1,136 @@
+// Closing the main window and the restart: the save-on-exit setting, the
+// autosave files, the settings at exit, the window placements.
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+
+#include "files/einstellungsablauf.h"
+#include "files/registrierung.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/objektspeicher.h"
+#include "platform/meldung.h"
+#include "shell/fenster.h"
+#include "shell/shellzustand.h"
+
+namespace {
+
+// Saves the drawing through the file commands; false when it was not saved
+// (failed or its dialog cancelled).
+bool speichern(TFenster &fenster)
+{
+    shell.speicherabgebrochen = 0;
+    // Without a save command there is nothing to save through.
+    if (!fenster.zeichnungspeichern)
+        return true;
+    const bool gespeichert = fenster.zeichnungspeichern();
+    if (!gespeichert)
+        shell.speicherabgebrochen = 1;
+    return gespeichert;
+}
+
+bool ganzzahl(const QString &text)
+{
+    bool ok = false;
+    text.toInt(&ok);
+    return ok;
+}
+
+} // namespace
+
+void TFenster::closeEvent(QCloseEvent *event)
+{
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    FormClose();
+    event->accept();
+}
+
+bool TFenster::FormCloseQuery()
+{
+    shell.speicherabgebrochen = 0;
+    bool schliessen = true;
+    if (speicher.geaendert && global.beendenspeichern != 2) {
+        if (global.beendenspeichern == 1) {
+            const Knopf antwort = meldungzeigen(QStringLiteral("Wollen Sie die aktuelle Zeichnung jetzt speichern?"),
+                                                Meldungsart::Frage, KnopfJa | KnopfNein | KnopfAbbrechen);
+            if (antwort == KnopfJa)
+                speichern(*this);
+            else if (antwort == KnopfAbbrechen)
+                schliessen = false;
+        } else {
+            speichern(*this);
+        }
+    }
+    // A cancelled or failed save keeps the program open.
+    if (shell.speicherabgebrochen)
+        schliessen = false;
+    if (!schliessen)
+        return false;
+
+    if (global.autosaveloeschen && !speicher.abbruch && !speicher.notsicherungerfolgt)
+        for (const QString &datei : {shell.autosavedatei, shell.autosavesicherung})
+            if (!datei.isEmpty() && QFile::exists(datei))
+                QFile::remove(datei);
+
+    // "-s" must be followed by two whole numbers; otherwise the settings are
+    // written at once and nothing else of the query runs.
+    const int s = IsInCommandLine(QStringLiteral("-s"));
+    if (s >= 0) {
+        const QStringList argumente = QStringList{QCoreApplication::applicationFilePath()} + befehlszeile;
+        if (s + 2 >= argumente.size() || !ganzzahl(argumente[s + 1]) || !ganzzahl(argumente[s + 2])) {
+            Aufraeumen();
+            return true;
+        }
+    }
+    try {
+        Aufraeumen();
+    } catch (const std::exception &) {
+    }
+    return true;
+}
+
+void TFenster::FormClose()
+{
+    // The layer and view managers are written once their windows exist.
+    const QRect normal = normalGeometry();
+    TFensterplatzierung hauptfenster;
+    hauptfenster.links = normal.x();
+    hauptfenster.oben = normal.y();
+    hauptfenster.breite = normal.width();
+    hauptfenster.hoehe = normal.height();
+    hauptfenster.maximal = isMaximized();
+    fensterplatzierungenschreiben(nullptr, nullptr, hauptfenster);
+}
+
+void TFenster::Aufraeumen()
+{
+    einstellungenbeendenspeichern();
+}
+
+void TFenster::Beenden1Click()
+{
+    close();
+}
+
+void TFenster::Reset1Click()
+{
+    if (speicher.dateioperation)
+        return;
+    statusanzeige->setText(QStringLiteral("Das Programm wird neu gestartet..."));
+    pause(1);
+    // A drawing that could not be saved stops the restart, so nothing is lost.
+    if (speicher.geaendert && !speichern(*this)) {
+        statusanzeige->clear();
+        return;
+    }
+    try {
+        Aufraeumen();
+    } catch (const std::exception &) {
+    }
+    if (programmstarten)
+        programmstarten(QCoreApplication::applicationFilePath(), {QStringLiteral("RESET")});
+    QCoreApplication::quit();
+}

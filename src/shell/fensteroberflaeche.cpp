@@ -1,0 +1,248 @@
+#include "shell/fensteroberflaeche.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
+#include <QTimer>
+
+#include "files/plandatei.h"
+#include "files/schraffurfehler.h"
+#include "kernel/speicher/global.h"
+#include "platform/anwendungsfilter.h"
+#include "platform/drucker.h"
+#include "shell/druckformat.h"
+#include "shell/fenster.h"
+#include "shell/formen.h"
+#include "shell/menues.h"
+
+void Fensteroberflaeche::nachrichtenverarbeiten()
+{
+    QCoreApplication::processEvents();
+}
+
+namespace {
+
+void balkenzeigen(QProgressBar &balken)
+{
+    balken.setValue(0);
+    balken.show();
+}
+
+void balkensetzen(QProgressBar &balken, int32_t prozent)
+{
+    balken.setValue(std::clamp(prozent, 0, 100));
+}
+
+} // namespace
+
+void Fensteroberflaeche::fortschrittzeigen(const QString &titel)
+{
+    fenster_->statusanzeige->setText(titel);
+    balkenzeigen(*fenster_->Fortschrittsanzeige);
+}
+
+void Fensteroberflaeche::fortschrittsetzen(int32_t prozent)
+{
+    balkensetzen(*fenster_->Fortschrittsanzeige, prozent);
+}
+
+void Fensteroberflaeche::fortschrittverbergen()
+{
+    fenster_->Fortschrittsanzeige->hide();
+}
+
+void Fensteroberflaeche::pause(int32_t millisekunden)
+{
+    fenster_->pause(millisekunden);
+}
+
+void Fensteroberflaeche::wartecursor(bool an)
+{
+    fenster_->wartecursor(an);
+}
+
+bool Fensteroberflaeche::escgedrueckt()
+{
+    return fenster_->anwendungsfilter_ && fenster_->anwendungsfilter_->escgedrueckt();
+}
+
+bool Fensteroberflaeche::strgtastegehalten()
+{
+    return fenster_->anwendungsfilter_ && fenster_->anwendungsfilter_->strggedrueckt();
+}
+
+void Fensteroberflaeche::statustextsetzen(const QString &text)
+{
+    fenster_->statusanzeige->setText(text);
+}
+
+void Fensteroberflaeche::objektzaehlersetzen(const QString &text)
+{
+    fenster_->Objektanzahl->setText(text);
+    fenster_->Objektanzahl->show();
+}
+
+void Fensteroberflaeche::objektzaehlerverbergen()
+{
+    fenster_->Objektanzahl->hide();
+}
+
+void Fensteroberflaeche::fortschrittbeginnen()
+{
+    balkenzeigen(*fenster_->Fortschrittsanzeige2);
+}
+
+void Fensteroberflaeche::bildaufbaufortschrittsetzen(int32_t prozent)
+{
+    balkensetzen(*fenster_->Fortschrittsanzeige2, prozent);
+}
+
+void Fensteroberflaeche::fortschrittbeenden()
+{
+    fenster_->statusanzeige->clear();
+    fenster_->Fortschrittsanzeige2->hide();
+    fenster_->Fortschrittsanzeige2->setValue(0);
+}
+
+void Fensteroberflaeche::undoschalten(bool an)
+{
+    for (const char *name : {"Undo1", "ToolButton21"})
+        fenster_->komponenteaktivieren(QString::fromLatin1(name), an);
+}
+
+void Fensteroberflaeche::redoschalten(bool an)
+{
+    for (const char *name : {"Redo1", "ToolButton22"})
+        fenster_->komponenteaktivieren(QString::fromLatin1(name), an);
+}
+
+void Fensteroberflaeche::bereichsfunktionenaktiv()
+{
+    fenster_->bereichsfunktionen_aktiv();
+}
+
+void Fensteroberflaeche::bereichsfunktioneninaktiv()
+{
+    fenster_->bereichsfunktionen_inaktiv();
+}
+
+void Fensteroberflaeche::bitmapfunktionenaktiv()
+{
+    fenster_->komponenteaktivieren(QStringLiteral("Bitmap1"), true);
+}
+
+void Fensteroberflaeche::bitmapfunktioneninaktiv()
+{
+    fenster_->komponenteaktivieren(QStringLiteral("Bitmap1"), false);
+}
+
+void Fensteroberflaeche::loeschenkurzbefehlsetzen()
+{
+    if (QAction *loeschen = fenster_->befehl(QStringLiteral("Lschen1")))
+        loeschen->setShortcut(QKeySequence(tabellenkurzbefehl(QStringLiteral("Lschen1"))));
+}
+
+namespace {
+
+// The three visibility-mode buttons of the layer bar (modes 0, 1, 2) and of
+// the sub-layer bar.
+void modusknopfsetzen(TFenster &fenster, const char *const (&knoepfe)[3], uint8_t modus)
+{
+    for (int i = 0; i < 3; ++i)
+        fenster.komponentemarkieren(QString::fromLatin1(knoepfe[i]), i == modus);
+}
+
+} // namespace
+
+void Fensteroberflaeche::planteilmodusknopfsetzen(uint8_t modus)
+{
+    static const char *const knoepfe[3] = {"SpeedButton74", "SpeedButton75", "SpeedButton76"};
+    modusknopfsetzen(*fenster_, knoepfe, modus);
+}
+
+void Fensteroberflaeche::foliemodusknopfsetzen(uint8_t modus)
+{
+    static const char *const knoepfe[3] = {"SpeedButton77", "SpeedButton78", "SpeedButton79"};
+    modusknopfsetzen(*fenster_, knoepfe, modus);
+}
+
+void Fensteroberflaeche::heftrandmenuesetzen(bool an)
+{
+    fenster_->komponentemarkieren(QStringLiteral("Heftrand"), an);
+}
+
+void Fensteroberflaeche::blattmenueeintragsetzen(int blatt, const QString &beschriftung, bool sichtbar)
+{
+    if (QAction *eintrag = fenster_->befehl(QStringLiteral("Blatt%1").arg(blatt))) {
+        eintrag->setText(beschriftung);
+        // Shown once the sheet commands give the entries their command.
+        eintrag->setProperty("blattsichtbar", sichtbar);
+    }
+}
+
+void Fensteroberflaeche::blattmenuemarkieren(int blatt, bool markiert)
+{
+    if (QAction *eintrag = fenster_->befehl(QStringLiteral("Blatt%1").arg(blatt)))
+        eintrag->setChecked(markiert);
+}
+
+void Fensteroberflaeche::hauptfensterschliessen()
+{
+    fenster_->close();
+}
+
+void Fensteroberflaeche::stiftlisteeintragsetzen(int stift, const QString &text)
+{
+    QComboBox *liste = fenster_->ComboBox9;
+    while (liste->count() <= stift)
+        liste->addItem(QString());
+    liste->setItemText(stift, text);
+}
+
+void Fensteroberflaeche::stiftlisteauswaehlen()
+{
+    fenster_->ComboBox9->setCurrentIndex(global.stift);
+}
+
+void Fensteroberflaeche::figurzeichnen()
+{
+    fenster_->Zeichenflaeche->update();
+}
+
+void Fensteroberflaeche::schraffurfehlerzeigen(const QString &beschriftung, const QStringList &namen)
+{
+    if (auto *form = qobject_cast<Tschraffurfehler *>(formsuchen(QStringLiteral("schraffurfehler")))) {
+        form->fuellen(beschriftung, namen);
+        form->show();
+    }
+}
+
+void Fensteroberflaeche::druckformatabgleichen()
+{
+    ::druckformatabgleichen();
+}
+
+QString Fensteroberflaeche::druckername()
+{
+    return aktuellerdruckername();
+}
+
+bool Fensteroberflaeche::druckerwaehlen(const QString &name)
+{
+    return druckernachnamewaehlen(name);
+}
+
+// The emergency copy goes through the plan writer, next to the current
+// drawing's file.
+void Fensteroberflaeche::notsicherungschreiben(const QString &dateiname)
+{
+    plannotsicherungschreiben(dateiname);
+}
+
+QString Fensteroberflaeche::plandateinamelesen()
+{
+    return plandatei.speicherdateiname;
+}

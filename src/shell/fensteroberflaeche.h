@@ -1,0 +1,73 @@
+// The main window's side of the notification paths (kernel/speicher/meldewege.h):
+// what the window can show with the controls it has. Notifications whose
+// controls belong to later parts keep their do-nothing defaults.
+#pragma once
+
+#include "kernel/speicher/meldewege.h"
+
+class TFenster;
+
+class Fensteroberflaeche : public Fortschrittsanzeige,
+                           public Befehlszustand,
+                           public Listenanzeige,
+                           public Zeichnungsanzeige,
+                           public Rueckfragen,
+                           public Druckerwahl,
+                           public Plandateidienste
+{
+public:
+    explicit Fensteroberflaeche(TFenster *fenster) : fenster_(fenster) {}
+
+    // Fortschrittsanzeige
+    void nachrichtenverarbeiten() override;
+    void fortschrittzeigen(const QString &titel) override;
+    void fortschrittsetzen(int32_t prozent) override;
+    void fortschrittverbergen() override;
+    void pause(int32_t millisekunden) override;
+    void wartecursor(bool an) override;
+    bool escgedrueckt() override;
+    bool strgtastegehalten() override;
+    void statustextsetzen(const QString &text) override;
+    void objektzaehlersetzen(const QString &text) override;
+    void objektzaehlerverbergen() override;
+    void fortschrittbeginnen() override;
+    void bildaufbaufortschrittsetzen(int32_t prozent) override;
+    void fortschrittbeenden() override;
+
+    // Befehlszustand
+    void undoschalten(bool an) override;
+    void redoschalten(bool an) override;
+    void bereichsfunktionenaktiv() override;
+    void bereichsfunktioneninaktiv() override;
+    void bitmapfunktionenaktiv() override;
+    void bitmapfunktioneninaktiv() override;
+    void loeschenkurzbefehlsetzen() override;
+    void planteilmodusknopfsetzen(uint8_t modus) override;
+    void foliemodusknopfsetzen(uint8_t modus) override;
+    void heftrandmenuesetzen(bool an) override;
+    void blattmenueeintragsetzen(int blatt, const QString &beschriftung, bool sichtbar) override;
+    void blattmenuemarkieren(int blatt, bool markiert) override;
+    void hauptfensterschliessen() override;
+
+    // Listenanzeige
+    void stiftlisteeintragsetzen(int stift, const QString &text) override;
+    void stiftlisteauswaehlen() override;
+
+    // Zeichnungsanzeige
+    void figurzeichnen() override;
+
+    // Rueckfragen
+    void schraffurfehlerzeigen(const QString &beschriftung, const QStringList &namen) override;
+
+    // Druckerwahl
+    void druckformatabgleichen() override;
+    QString druckername() override;
+    bool druckerwaehlen(const QString &name) override;
+
+    // Plandateidienste
+    void notsicherungschreiben(const QString &dateiname) override;
+    QString plandateinamelesen() override;
+
+private:
+    TFenster *fenster_;
+};

@@ -1,0 +1,269 @@
+#include "shell/menues.h"
+
+#include <QAction>
+#include <QHash>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "shell/fenster.h"
+
+namespace {
+
+using A = Menueart;
+
+// Handlers of the rows; each forwards to the window.
+void beenden(TFenster &f) { f.Beenden1Click(); }
+void neustart(TFenster &f) { f.Reset1Click(); }
+void hilfethemen(TFenster &f) { f.Hilfethemen1Click(); }
+void tastenbelegung(TFenster &f) { f.Tastenbelegung1Click(); }
+void kontexthilfe(TFenster &f) { f.Kontexthilfe1Click(); }
+void importieren(TFenster &f) { f.Importieren1Click(); }
+void exportieren(TFenster &f) { f.Exportieren1Click(); }
+
+// The kind families of the selection menus, in the column order of
+// auswahlartentabelle(): a kind's first component goes into the first family
+// and so on; a fifth component belongs to "Löschen aller doppelten".
+const char *const auswahlfamilien[] = {"Auswahlaller1", "Lschenallersichtbaren1", "Auswahlaufhebenfralle1",
+                                       "Auswahlaufhebenauerfralle1", "Lschenallerdoppelten1"};
+
+} // namespace
+
+const std::vector<Menuezeile> &menuetabelle()
+{
+    // Rows without a command are kept hidden until their command exists.
+    static const std::vector<Menuezeile> tabelle = {
+        {"", "Datei1", "&Datei", "", A::Untermenue},
+        {"Datei1", "Importieren1", "&Importieren", "", A::Untermenue, keinhilfethema, &importieren},
+        {"Datei1", "Exportieren1", "E&xportieren als", "", A::Untermenue, keinhilfethema, &exportieren},
+        {"Exportieren1", "Schriftfeld1", "Schriftfeld...", ""},
+        {"Datei1", "N20", "", "", A::Trenner},
+        {"Datei1", "Beenden1", "&Beenden", "Alt+F4", A::Befehl, 10114, &beenden},
+
+        {"", "Bearbeiten1", "&Bearbeiten", "", A::Untermenue},
+        {"Bearbeiten1", "Undo1", "&Undo", ""},
+        {"Bearbeiten1", "Redo1", "&Redo", ""},
+        {"Bearbeiten1", "Ausschneiden1", "&Ausschneiden", ""},
+        {"Bearbeiten1", "Kopieren1", "&Kopieren", ""},
+        {"Bearbeiten1", "Einfgen1", "&Einfügen", ""},
+        {"Bearbeiten1", "Lschen1", "&Löschen", "Del"},
+        {"Bearbeiten1", "Lschenallersichtbaren1", "Löschen aller sichtbaren", "", A::Untermenue},
+        {"Bearbeiten1", "Lschenallerdoppelten1", "Löschen aller doppelten", "", A::Untermenue},
+        {"Bearbeiten1", "Duplizieren1", "D&uplizieren", ""},
+        {"Bearbeiten1", "DuplizierenaufalleEbenen1", "Duplizieren auf alle Ebenen", ""},
+        {"Bearbeiten1", "DuplizierenaufalleUnterebenen1", "Duplizieren auf alle Unterebenen", ""},
+        {"Bearbeiten1", "Aufreihen1", "&Mehrfachkopie", ""},
+        {"Bearbeiten1", "Drehen1", "&Drehen", ""},
+        {"Bearbeiten1", "Spiegeln1", "S&piegeln", ""},
+        {"Bearbeiten1", "Fixieren1", "&Fixieren", ""},
+        {"Bearbeiten1", "Ausrichten1", "Au&srichten", ""},
+        {"Bearbeiten1", "Ordnen1", "&Ordnen", ""},
+        {"Bearbeiten1", "Gruppieren1", "Gruppieren", ""},
+        {"Bearbeiten1", "Gruppeauflsen1", "Gruppe auflösen", ""},
+        {"Bearbeiten1", "GruppeauflseninklUntergruppen1", "Gruppe auflösen inkl. Untergruppen", ""},
+        {"Bearbeiten1", "Rahmenheraustrennen1", "&Rahmen heraustrennen", ""},
+        {"Bearbeiten1", "Eigenschaftenersetzen1", "Eigenschaften ersetzen...", ""},
+        {"Bearbeiten1", "Marker1", "Mar&kerpunkte...", ""},
+        {"Bearbeiten1", "Texteigenschaften1", "&Texteigenschaften...", ""},
+        {"Bearbeiten1", "Farben1", "Farben bearbeiten", ""},
+
+        {"", "Anzeige1", "A&nsicht", "", A::Untermenue},
+        {"Anzeige1", "Normalansicht1", "&Normalansicht", "", A::Schalter},
+        {"Anzeige1", "Layoutansicht1", "&Blatt darstellen", "", A::Schalter},
+        {"Anzeige1", "GesamtesBlatt1", "&Gesamtes Blatt", "Home"},
+        {"Anzeige1", "SichtbareElemente1", "Sichtbare &Elemente", "", A::Untermenue},
+        {"SichtbareElemente1", "Linien1", "&Linien", "", A::Schalter},
+        {"SichtbareElemente1", "Flchen1", "&Flächen", "", A::Schalter},
+        {"SichtbareElemente1", "Schraffuren1", "&Schraffuren", "", A::Schalter},
+        {"SichtbareElemente1", "Beschriftungen1", "&Texte", "", A::Schalter},
+        {"SichtbareElemente1", "Vermaung1", "&Bemaßungen", "", A::Schalter},
+        {"SichtbareElemente1", "Bitmaps1", "B&itmaps", "", A::Schalter},
+        {"SichtbareElemente1", "Farbverlufe1", "&Verläufe", "", A::Schalter},
+        {"SichtbareElemente1", "Texturen5", "T&exturen", "", A::Schalter},
+        {"SichtbareElemente1", "Kommentare1", "Kommentare", "", A::Schalter},
+        {"Anzeige1", "Nullpunkt1", "&Nullpunkt", "", A::Schalter},
+        {"Anzeige1", "Blattrand1", "Blatt&rand", "", A::Schalter},
+        {"Anzeige1", "Heftrand", "Heftrand immer links", "", A::Schalter},
+        {"Anzeige1", "StiftbreitenFarben1", "Stiftbrei&ten && Farben", "", A::Schalter},
+        {"Anzeige1", "Hilfslinien2", "&Hilfslinien", "F7", A::Schalter},
+        {"Anzeige1", "EditierteVermaung1", "&Editierte Bemaßung", "", A::Schalter},
+        {"Anzeige1", "Details1", "S&ymbole ", "", A::Schalter},
+        {"Anzeige1", "Projektdaten1", "&Platzhalter", "", A::Schalter},
+        {"Anzeige1", "Markerpunkte5", "M&arkerpunkte", "", A::Schalter},
+        {"Anzeige1", "Grenangaben1", "&Größenangaben", "", A::Schalter},
+        {"Anzeige1", "Raster3", "&Raster", "", A::Schalter},
+        {"Anzeige1", "Fadenkreuz1", "&Fadenkreuz", "F6", A::Schalter},
+        {"Anzeige1", "Referenzpunkt1", "Referenzpunkt", "", A::Schalter},
+        {"Anzeige1", "Lineal1", "&Lineal", "", A::Schalter},
+        {"Anzeige1", "Koordinaten1", "Koordinaten", "", A::Untermenue},
+        {"Koordinaten1", "kar1", "&Kartesisch", "", A::Schalter},
+        {"Koordinaten1", "polar1", "&Polar", "", A::Schalter},
+        {"Koordinaten1", "Keine1", "K&eine", "", A::Schalter},
+
+        {"", "Planteile1", "&Ebenen", "", A::Untermenue},
+        {"Planteile1", "AktuellenPlanteillschen1", "Aktuelle Ebene &löschen", ""},
+        {"Planteile1", "AktuellenPlanteilverschieben1", "Aktuelle Ebene &verschieben", "Ctrl+T"},
+        {"", "Ebenen1", "&Unterebenen", "", A::Untermenue},
+        {"Ebenen1", "AktuelleFolielschen1", "Aktuelle Unterebene &löschen", ""},
+        {"Ebenen1", "N52", "Aktuelle Unterebene &verschieben", "Ctrl+K"},
+        {"", "Bltter1", "Blätter", "", A::Untermenue},
+        {"Bltter1", "AktuellesBlatt1", "&Aktuelles Blatt", "", A::Untermenue},
+        {"", "Symbole1", "&Symbole", "", A::Untermenue},
+        {"Symbole1", "Definieren1", "&Speichern...", ""},
+
+        {"", "Auswahl1", "Auswahl", "", A::Untermenue},
+        {"Auswahl1", "Auswahlaufheben1", "Auswahl auf&heben", "Ctrl+E"},
+        {"Auswahl1", "Auswahlumkehren1", "Auswahl &umkehren", "Ctrl+U"},
+        {"Auswahl1", "AktiverPlanteil1", "Aktive &Ebene", ""},
+        {"Auswahl1", "AktiveEbene2", "A&ktive Unterebene", ""},
+        {"Auswahl1", "Auswahlaller1", "A&uswahl aller sichtbaren", "", A::Untermenue},
+        {"Auswahl1", "Auswahlaufhebenfralle1", "Auswahl aufheben für alle", "", A::Untermenue},
+        {"Auswahl1", "Auswahlaufhebenauerfralle1", "Auswahl aufheben außer für alle", "", A::Untermenue},
+
+        {"", "Bitmap1", "B&itmaps", "", A::Untermenue},
+        {"", "Optionen1", "&Optionen", "", A::Untermenue},
+        {"Optionen1", "Texturen1", "Te&xturen...", ""},
+        {"", "Makros1", "&Makros", "", A::Untermenue},
+
+        {"", "Hilfe1", "&Hilfe", "", A::Untermenue},
+        {"Hilfe1", "Hilfethemen1", "&Hilfethemen...", "", A::Befehl, 1, &hilfethemen},
+        {"Hilfe1", "Tastenbelegung1", "&Tastenbelegung...", "", A::Befehl, 2, &tastenbelegung},
+        {"Hilfe1", "Kontexthilfe1", "Kontexthilfe", "F1", A::Befehl, keinhilfethema, &kontexthilfe},
+        {"Hilfe1", "Info1", "&Info...", ""},
+
+        // Never shown; its entries work through their shortcut keys.
+        {"", "Test1", "Test", "", A::Untermenue, keinhilfethema, nullptr, true},
+        {"Test1", "Reset1", "Reset", "Alt+Backspace", A::Befehl, keinhilfethema, &neustart},
+    };
+    return tabelle;
+}
+
+const std::vector<Auswahlart> &auswahlartentabelle()
+{
+    static const std::vector<Auswahlart> tabelle = {
+        {"Transparenzen", {"Transparenzen1", "Transparenzen2", "Transparenzen3", "Transparenzen4"}},
+        {"Texturen", {"Texturen2", "Texturen3", "Texturen4", "Texturen6"}},
+        {"Wände", {"Wnde1", "Wnde2", "Wnde3", "Wnde4"}},
+        {"Türen", {"Tren1", "Tren2", "Tren3", "Tren4"}},
+        {"Fenster", {"Fenster1", "Fenster2", "Fenster3", "Fenster4"}},
+        {"Dämmungen", {"Dmmungen1", "Dmmungen2", "Dmmungen3", "Dmmungen4"}},
+        {"Bitmaps", {"Bitmaps2", "Bitmaps3", "Bitmaps4", "Bitmaps5"}},
+        {"Höhenkoten", {"Hhenkoten1", "Hhenkoten2", "Hhenkoten3", "Hhenkoten4"}},
+        {"Füllungen", {"Fllungen1", "Fllungen2", "Fllungen3", "Fllungen4"}},
+        {"Flächen", {"Flchen2", "Flchen3", "Flchen4", "Flchen5"}},
+        {"Bemaßungen", {"Vermaungen1", "Vermaungen2", "Bemaungen1", "Bemaungen2"}},
+        {"Metafiles", {"Metafiles1", "Metafiles2", "Metafiles3", "Metafiles4"}},
+        {"Freihandobjekte", {"Freihandobjekte1", "Freihandobjekte2", "Freihandobjekte3", "Freihandobjekte4"}},
+        {"Polygone", {"Polygone1", "Polygone2", "Polygone3", "Polygone4", "DoppeltenPolygone1"}},
+        {"Verläufe", {"Verlufe1", "Verlufe2", "Verlufe3", "Verlufe4"}},
+        {"Schraffuren", {"Schraffuren2", "Schraffuren3", "Schraffuren4", "Schaffuren1"}},
+        {"Texte", {"Beschriftungen2", "Beschriftungen3", "Texte1", "Texte2"}},
+        {"Kommentare", {"Kommentare2", "Kommentare3", "Kommentare4", "Kommentare5"}},
+        {"Hilfslinien", {"Hilfslinien3", "Hilfslinien4", "Hilfslinien1", "Hilfslinien5"}},
+        {"Linien", {"Linien2", "Linien3", "Linien4", "Linien5", "DoppeltenLinien1"}},
+        {"Markerpunkte", {"Markerpunkte1", "Markerpunkte2", "Markerpunkte3", "Markerpunkte4"}},
+        {"Symbole", {"Symbole2", "Symbole3"}},
+        {"Kreise & Ellipsen",
+         {"KreiseEllipsen2", "KreiseEllipsen1", "KreiseEllipsen3", "KreiseundEllipsen1", "DoppeltenKreiseEllipsen1"}},
+        {"Splines & Bézierkurven",
+         {"SplinesBezerkurven1", "SplinesBezierkurven1", "SplinesBezerkurven2", "SplinesBzierkurven1"}},
+    };
+    return tabelle;
+}
+
+QString tabellenkurzbefehl(const QString &name)
+{
+    for (const Menuezeile &zeile : menuetabelle())
+        if (name == QLatin1String(zeile.name))
+            return QString::fromUtf8(zeile.kurzbefehl);
+    return {};
+}
+
+namespace {
+
+// Whether a row is put into its menu. A hidden action would also count as
+// disabled, so rows not shown are kept out of the menu instead: their
+// actions live on as children of the menu and keep their state.
+bool gezeigt(const Menuezeile &zeile, const QHash<QString, bool> &menuegezeigt)
+{
+    switch (zeile.art) {
+    case Menueart::Untermenue: return !zeile.verborgen && menuegezeigt.value(QString::fromLatin1(zeile.name));
+    case Menueart::Trenner: return true;
+    default: return zeile.befehl && !zeile.verborgen;
+    }
+}
+
+} // namespace
+
+void menueleisteaufbauen(TFenster &fenster, QMenuBar &leiste)
+{
+    const auto &tabelle = menuetabelle();
+    QHash<QString, QMenu *> menues;
+    QHash<QString, QObject *> eintraege;
+    for (const Menuezeile &zeile : tabelle) {
+        const QString name = QString::fromLatin1(zeile.name);
+        const QString beschriftung = QString::fromUtf8(zeile.beschriftung);
+        QObject *eltern = menues.value(QString::fromLatin1(zeile.eltern), nullptr);
+        if (!eltern)
+            eltern = &leiste;
+        QAction *eintrag = nullptr;
+        if (zeile.art == Menueart::Untermenue) {
+            auto *menue = new QMenu(beschriftung, static_cast<QWidget *>(eltern));
+            menue->setObjectName(name);
+            menues.insert(name, menue);
+            eintrag = menue->menuAction();
+        } else {
+            eintrag = new QAction(beschriftung, eltern);
+            eintrag->setSeparator(zeile.art == Menueart::Trenner);
+            eintrag->setCheckable(zeile.art == Menueart::Schalter);
+            if (*zeile.kurzbefehl)
+                eintrag->setShortcut(QKeySequence(QString::fromLatin1(zeile.kurzbefehl)));
+            // Shortcuts reach the window even while their menu is hidden.
+            if (*zeile.kurzbefehl && zeile.befehl)
+                fenster.addAction(eintrag);
+        }
+        eintrag->setObjectName(name);
+        eintraege.insert(name, eintrag);
+        if (zeile.befehl) {
+            auto *befehl = zeile.befehl;
+            const int thema = zeile.hilfethema;
+            QObject::connect(eintrag, &QAction::triggered, &fenster, [&fenster, befehl, thema] {
+                if (thema != keinhilfethema && hilfemoduspruefen()) {
+                    if (fenster.hilfethemazeigen)
+                        fenster.hilfethemazeigen(thema);
+                    hilfemodusbeenden();
+                    return;
+                }
+                befehl(fenster);
+            });
+        }
+    }
+
+    // The kinds of the selection menus, each family a column of the kind table.
+    for (const Auswahlart &art : auswahlartentabelle())
+        for (std::size_t i = 0; i < art.namen.size(); ++i) {
+            auto *eintrag = new QAction(QString::fromUtf8(art.art), menues.value(QString::fromLatin1(auswahlfamilien[i])));
+            eintrag->setObjectName(QString::fromLatin1(art.namen[i]));
+        }
+
+    // A menu is shown when one of its rows is; children come after their
+    // parents, so the table is walked from its end.
+    QHash<QString, bool> menuegezeigt;
+    for (auto zeile = tabelle.rbegin(); zeile != tabelle.rend(); ++zeile)
+        if (zeile->art != Menueart::Trenner && gezeigt(*zeile, menuegezeigt))
+            menuegezeigt[QString::fromLatin1(zeile->eltern)] = true;
+
+    // Put the rows shown into their menus; a separator only after something shown.
+    for (const Menuezeile &zeile : tabelle) {
+        if (!gezeigt(zeile, menuegezeigt))
+            continue;
+        QAction *eintrag = static_cast<QAction *>(eintraege.value(QString::fromLatin1(zeile.name)));
+        QMenu *eltern = menues.value(QString::fromLatin1(zeile.eltern), nullptr);
+        if (zeile.art == Menueart::Trenner && (!eltern || eltern->actions().isEmpty()))
+            continue;
+        if (eltern)
+            eltern->addAction(eintrag);
+        else
+            leiste.addAction(eintrag);
+    }
+}

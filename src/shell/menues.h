@@ -1,0 +1,57 @@
+// The main window's menu bar as one table: each row names its parent menu,
+// its component name (the QAction's or QMenu's objectName), the German
+// caption, the shortcut, the help topic and the command it runs. A row without
+// a command is built but kept hidden, so that the command state can already
+// follow it; giving it a command later is a change of that one row.
+#pragma once
+
+#include <QString>
+#include <vector>
+
+class QMainWindow;
+class QMenuBar;
+class TFenster;
+
+enum class Menueart {
+    Befehl,      // an item that runs its command
+    Schalter,    // a checkable item
+    Untermenue,  // a submenu (or a top-level menu when the parent is empty)
+    Trenner,     // a separator bar
+};
+
+// No help topic: the command runs in context-help mode too.
+constexpr int keinhilfethema = -1;
+
+struct Menuezeile
+{
+    const char *eltern;        // component name of the parent menu; "" = the menu bar
+    const char *name;          // component name
+    const char *beschriftung;  // caption with its "&" mnemonic
+    const char *kurzbefehl;    // shortcut in QKeySequence's portable text, or ""
+    Menueart art = Menueart::Befehl;
+    int hilfethema = keinhilfethema; // topic shown instead of the command in context-help mode
+    void (*befehl)(TFenster &) = nullptr; // null: the command does not exist yet, the row stays hidden
+    bool verborgen = false;    // kept hidden even with a command (reached by its shortcut)
+};
+
+// The rows in menu order; a parent comes before its children.
+const std::vector<Menuezeile> &menuetabelle();
+
+// One kind of object of the four selection menus (select all visible, delete
+// all visible, deselect all, deselect all but): the components that the
+// command-state refresh enables while the drawing holds a visible object of
+// that kind. The entries sit in the selection menus once those exist.
+struct Auswahlart
+{
+    const char *art;                 // the flag's name in the refresh
+    std::vector<const char *> namen; // the components, the first one compared
+};
+const std::vector<Auswahlart> &auswahlartentabelle();
+
+// Builds the menu bar of the main window from the table. A command runs
+// through the context-help test: in help mode a row with a help topic shows
+// that topic and ends help mode instead of running.
+void menueleisteaufbauen(TFenster &fenster, QMenuBar &leiste);
+
+// The shortcut of a row as given in the table ("" when none or not found).
+QString tabellenkurzbefehl(const QString &name);

@@ -1,0 +1,212 @@
+// Small services of the main window: forms made on demand, waiting with the
+// message pump, the wait cursor, context-help mode, the help commands and
+// the timers that only keep state.
+#include <QApplication>
+#include <QCursor>
+#include <QHash>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+#include <QToolButton>
+
+#include "files/ladenabbruch.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/notsicherung.h"
+#include "platform/meldung.h"
+#include "platform/tickzahl.h"
+#include "shell/fenster.h"
+#include "shell/shellzustand.h"
+
+namespace {
+
+using Formerzeuger = QWidget *(*)(QWidget *eltern);
+
+template <class F> QWidget *erzeugen(QWidget *eltern) { return new F(eltern); }
+
+struct Bedarfsform
+{
+    const char *name;
+    Formerzeuger erzeugen; // null while the form does not exist in the program yet
+    bool dauerhaft = false; // modeless and long-lived: kept apart, never freed here
+};
+
+// The forms made on demand, by lower-case name. "parallelinfos",
+// "texteigenschaften" and every other name make none.
+const Bedarfsform bedarfsformen[] = {
+    {"info", nullptr},
+    {"zeichnungsstatistik", nullptr},
+    {"eigenschaftendialog", nullptr},
+    {"druckeinstellungen", nullptr},
+    {"ladenabbruch", &erzeugen<TLadenabbruch>},
+    {"darstellung", nullptr},
+    {"uebersicht", nullptr, true},
+    {"duplikate", nullptr},
+    {"dateikonverter", nullptr},
+    {"linien_form", nullptr, true},
+    {"linieninformation", nullptr},
+    {"bogeninfo", nullptr},
+    {"polygoninfo", nullptr},
+    {"bezierinfo", nullptr},
+    {"bitmapinfo", nullptr},
+    {"gruppeninfo", nullptr},
+    {"ebenendialog", nullptr},
+    {"gruppendialog", nullptr},
+    {"gruppenauswahl", nullptr},
+    {"lineardialog", nullptr},
+    {"matrixdialog", nullptr},
+    {"zirkulardialog", nullptr},
+    {"speicherung", nullptr},
+    {"bilddialog", nullptr},
+    {"fangendialog", nullptr},
+    {"rasterdialog", nullptr},
+    {"projektoptionen", nullptr},
+    {"stifte", nullptr},
+    {"vermassung", nullptr},
+    {"folieneu", nullptr},
+    {"folieneu1", nullptr},
+    {"planteilneu", nullptr},
+    {"planteilneu1", nullptr},
+    {"planteile", nullptr},
+    {"folien", nullptr},
+    {"ftexteditor", nullptr},
+};
+
+// The long-lived modeless forms, made once and owned by the main window.
+QHash<QString, QPointer<QWidget>> dauerhafteformen;
+
+} // namespace
+
+bool formularbereitstellen(TFenster &fenster, const QString &name)
+{
+    const QString klein = name.toLower();
+    try {
+        for (const Bedarfsform &form : bedarfsformen) {
+            if (klein != QLatin1String(form.name) || !form.dauerhaft)
+                continue;
+            // A modeless form that may still be shown is never freed here.
+            QPointer<QWidget> &bestehend = dauerhafteformen[klein];
+            if (!bestehend && form.erzeugen) {
+                bestehend = form.erzeugen(&fenster);
+                bestehend->setObjectName(klein);
+            }
+            return !bestehend.isNull();
+        }
+        delete fenster.bedarfsformular_.data();
+        fenster.bedarfsformular_ = nullptr;
+        for (const Bedarfsform &form : bedarfsformen)
+            if (klein == QLatin1String(form.name) && form.erzeugen) {
+                fenster.bedarfsformular_ = form.erzeugen(&fenster);
+                fenster.bedarfsformular_->setObjectName(klein);
+            }
+    } catch (const std::exception &) {
+        meldungzeigen(QStringLiteral("FATAL ERROR: Can not create Form ") + name, Meldungsart::Keine);
+        notsicherungspeichern();
+        return false;
+    }
+    return !fenster.bedarfsformular_.isNull();
+}
+
+void TFenster::pause(int millisekunden)
+{
+    if (millisekunden <= 0)
+        return;
+    const uint32_t anfang = tickzahl();
+    while (tickzahl() - anfang < static_cast<uint32_t>(millisekunden))
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void TFenster::wartecursor(bool an)
+{
+    if (an)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+    // The new shape shows without a mouse move.
+    QCursor::setPos(QCursor::pos());
+}
+
+void TFenster::setdummyfocus()
+{
+    dummy->setFocus();
+}
+
+bool hilfemoduspruefen()
+{
+    return Fenster && Fenster->ToolButton50 && Fenster->ToolButton50->isChecked();
+}
+
+void hilfemodusbeenden()
+{
+    if (!Fenster)
+        return;
+    Fenster->ToolButton50->setChecked(false);
+    Fenster->setCursor(Qt::ArrowCursor);
+}
+
+void TFenster::Hilfethemen1Click()
+{
+    if (hilfethemazeigen)
+        hilfethemazeigen(1);
+}
+
+void TFenster::Tastenbelegung1Click()
+{
+    if (hilfethemazeigen)
+        hilfethemazeigen(2);
+}
+
+void TFenster::Kontexthilfe1Click()
+{
+    if (hilfethemazeigen)
+        hilfethemazeigen(shell.hilfekontext);
+}
+
+void TFenster::zeitgeberanlegen()
+{
+    const struct
+    {
+        QTimer **zeitgeber;
+        const char *name;
+        int intervall;
+        bool an;
+        void (TFenster::*handler)();
+    } zeitgeber[] = {
+        {&Timer1, "Timer1", 500, true, &TFenster::Timer1Timer},
+        {&Timer2, "Timer2", 1000, true, &TFenster::Timer2Timer},
+        {&Timer6, "Timer6", 100, true, &TFenster::Timer6Timer},
+        {&Timer7, "Timer7", 50, false, nullptr},
+        {&Timer8, "Timer8", 100, true, &TFenster::Timer8Timer},
+        {&pantimer, "pantimer", 10, false, &TFenster::pantimerTimer},
+    };
+    for (const auto &z : zeitgeber) {
+        auto *t = new QTimer(this);
+        t->setObjectName(QString::fromLatin1(z.name));
+        t->setInterval(z.intervall);
+        if (z.handler)
+            connect(t, &QTimer::timeout, this, z.handler);
+        if (z.an)
+            t->start();
+        *z.zeitgeber = t;
+    }
+}
+
+void TFenster::Timer1Timer()
+{
+    // Tool previews resume after a dialog, a pan or a wheel turn.
+    global.mausstopp = 0;
+}
+
+void TFenster::Timer2Timer()
+{
+    Timer2->stop();
+}
+
+void TFenster::pantimerTimer()
+{
+    // Panning ends when the cursor leaves the canvas.
+    const QRect flaeche(Zeichenflaeche->mapToGlobal(QPoint(0, 0)), Zeichenflaeche->size());
+    if (!flaeche.contains(QCursor::pos()))
+        pantimer->stop();
+}

@@ -1,0 +1,616 @@
+// The main window as the program creates it: the guarded start-up stages,
+// the menu table, context help, the command-state refresh, the commands of a
+// selection, closing and restarting, the command line and forms on demand.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <memory>
+
+#include "files/plandatei.h"
+#include "files/registrierung.h"
+#include "kernel/speicher/meldewege.h"
+#include "kernel/speicher/objekterzeugung.h"
+#include "platform/meldung.h"
+#include "platform/zwischenablage.h"
+#include "shell/fenster.h"
+#include "shell/formen.h"
+#include "shell/shellzustand.h"
+#include "shell/startumgebung.h"
+#include "files/info.h"
+
+namespace {
+
+class Hauptfenster : public Startumgebung
+{
+protected:
+    std::unique_ptr<TFenster> fenster;
+    QStringList gespeichert; // one entry per save the window asked for
+    bool speichernerfolg = true;
+
+    // The window as the program creates it, with a fake save command.
+    void erzeugen()
+    {
+        fenster.reset(static_cast<TFenster *>(formenerzeugen()));
+        ASSERT_NE(fenster, nullptr);
+        fenster->befehlszeile.clear(); // not the test program's own arguments
+        fenster->zeichnungspeichern = [this] {
+            gespeichert << QStringLiteral("gespeichert");
+            return speichernerfolg;
+        };
+    }
+    void TearDown() override
+    {
+        fenster.reset();
+        TFenster::startstufenbeobachter = nullptr;
+        QGuiApplication::clipboard()->clear();
+        Startumgebung::TearDown();
+    }
+    QAction *eintrag(const char *name) const { return fenster->befehl(QString::fromLatin1(name)); }
+    bool aktiv(const char *name) const { return fenster->komponenteaktiv(QString::fromLatin1(name)); }
+};
+
+// --- Start-up stages -------------------------------------------------------
+
+TEST_F(Hauptfenster, StartstufenLaufenDerReiheNach)
+{
+    std::vector<int> stufen;
+    TFenster::startstufenbeobachter = [&stufen](int n) { stufen.push_back(n); };
+    Meldungsskript skript;
+    erzeugen();
+    EXPECT_EQ(stufen, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+    EXPECT_TRUE(skript.meldungen().empty());
+    // Stage 6 registered the formats in their order, stage 8 named the temporary files.
+    EXPECT_LT(shell.clipformatobjekte, shell.clipformatzeichnung);
+    EXPECT_LT(shell.clipformatzeichnung, shell.clipformatfremd);
+    EXPECT_TRUE(shell.clipdatei.endsWith(QStringLiteral("/zeclip.tmp")));
+    EXPECT_EQ(global.undotiefe, 50);
+    EXPECT_EQ(global.letztefunktion, 301u);
+    EXPECT_EQ(shell.fensteraktiv, 1);
+}
+
+TEST_F(Hauptfenster, WerfendeStufeMeldetIhrenStartfehlerUndDieNaechsteLaeuft)
+{
+    for (int fehlerstufe : {1, 6, 8, 11}) {
+        SCOPED_TRACE(fehlerstufe);
+        Startumgebung::TearDown();
+        Startumgebung::SetUp();
+        std::vector<int> stufen;
+        TFenster::startstufenbeobachter = [&stufen, fehlerstufe](int n) {
+            stufen.push_back(n);
+            if (n == fehlerstufe)
+                throw std::runtime_error("Testfehler");
+        };
+        Meldungsskript skript;
+        erzeugen();
+        EXPECT_EQ(skript.texte(), QStringList{QStringLiteral("Startfehler %1").arg(fehlerstufe)});
+        EXPECT_EQ(skript.meldungen().front().art, Meldungsart::Fehler);
+        EXPECT_EQ(stufen.size(), 11u);
+        // The failed stage left its work undone, the others did theirs.
+        EXPECT_EQ(shell.clipformatobjekte == 0, fehlerstufe == 6);
+        EXPECT_EQ(shell.tempverzeichnis.isEmpty(), fehlerstufe == 8);
+        EXPECT_EQ(global.gummibandx == -1.0, true); // start values run before the stages
+        fenster.reset();
+    }
+}
+
+TEST_F(Hauptfenster, UngueltigeSchraffurkennzahlMeldetStartfehler3UndStufe4Laeuft)
+{
+    eintragen(registrierungspfad(), QStringLiteral("Zeravin\\Schraffur"), QStringLiteral("Kennzahl"),
+              QStringLiteral("abc"));
+    Meldungsskript skript;
+    erzeugen();
+    EXPECT_EQ(skript.texte(), QStringList{QStringLiteral("Startfehler 3")});
+    EXPECT_EQ(global.schraffurkennzahl, QStringLiteral("abc"));
+    EXPECT_FALSE(shell.symbolpfad.isEmpty());
+    EXPECT_TRUE(pfadeinstellungen.texturpfad.endsWith(QStringLiteral("/Texturen/")));
+}
+
+TEST_F(Hauptfenster, ErsterStartDesTagesWirdEinmalErkannt)
+{
+    eintragen(registrierungspfad(), QStringLiteral("ZeravinXI)\\Update"), QStringLiteral("Jahr"), QStringLiteral("2000"));
+    erzeugen();
+    EXPECT_EQ(shell.ersterstartheute, 1);
+    fenster.reset();
+    erzeugen();
+    EXPECT_EQ(shell.ersterstartheute, 0);
+}
+
+TEST_F(Hauptfenster, ZustandsinitialisierungFuelltStiftlistePaletteUndBlatt)
+{
+    erzeugen();
+    ASSERT_EQ(fenster->ComboBox9->count(), 25);
+    EXPECT_EQ(fenster->ComboBox9->itemText(0), QStringLiteral("Haarlinie"));
+    EXPECT_TRUE(fenster->ComboBox9->itemText(24).startsWith(QStringLiteral("Stift 24   ")));
+    EXPECT_TRUE(fenster->ComboBox9->itemText(24).endsWith(QStringLiteral(" mm")));
+    EXPECT_EQ(fenster->ComboBox9->currentIndex(), global.stift);
+    EXPECT_EQ(global.farbpalette[8], 0x0000FFu);  // red
+    EXPECT_EQ(global.farbpalette[33], 0xFF0000u); // blue
+    EXPECT_EQ(global.farbpalette[44], 0x8000FFu); // (255, 0, 128)
+    // One sheet centred in the working area, origin 20 units inside its lower-left corner.
+    EXPECT_EQ(global.blattnamen[1], QStringLiteral("Blatt 1"));
+    ASSERT_EQ(global.blattbreite, 297);
+    EXPECT_EQ(global.blattx, 4852); // round(4851.5), halves to even
+    EXPECT_EQ(global.nullpunktx, global.blattx + 20);
+    EXPECT_EQ(global.nullpunkty, global.blatty + global.blatthoehe - 20);
+    QAction *blatt1 = eintrag("Blatt1");
+    ASSERT_NE(blatt1, nullptr);
+    EXPECT_EQ(blatt1->text(), QStringLiteral("Blatt 1"));
+    EXPECT_TRUE(blatt1->isChecked());
+    ASSERT_NE(eintrag("Blatt64"), nullptr);
+    // The view menu shows the display switches.
+    EXPECT_EQ(eintrag("Flchen1")->isChecked(), global.flaechensichtbar == 1);
+    EXPECT_TRUE(eintrag("Linien1")->isChecked());
+    EXPECT_EQ(eintrag("Projektdaten1")->isChecked(), global.textvariablenersetzen == 0);
+    // Nothing is selected: the selection commands are off.
+    EXPECT_FALSE(aktiv("Ausschneiden1"));
+    EXPECT_FALSE(aktiv("Gruppieren1"));
+}
+
+// --- Menu bar ---------------------------------------------------------------
+
+TEST_F(Hauptfenster, MenueleisteZeigtDieGebautenBefehleMitBeschriftungUndKurzbefehl)
+{
+    erzeugen();
+    const struct
+    {
+        const char *name, *beschriftung, *kurzbefehl;
+        bool sichtbar;
+    } faelle[] = {
+        {"Beenden1", "&Beenden", "Alt+F4", true},
+        {"Hilfethemen1", "&Hilfethemen...", "", true},
+        {"Tastenbelegung1", "&Tastenbelegung...", "", true},
+        {"Kontexthilfe1", "Kontexthilfe", "F1", true},
+        {"Reset1", "Reset", "Alt+Backspace", true},   // in the hidden menu "Test"
+        {"Lschen1", "&Löschen", "Del", false},         // its command is not built yet
+        {"Ausschneiden1", "&Ausschneiden", "", false},
+        {"Info1", "&Info...", "", false},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        QAction *a = eintrag(f.name);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->text(), QString::fromUtf8(f.beschriftung));
+        EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromLatin1(f.kurzbefehl)));
+        // Rows not shown stay out of their menu.
+        EXPECT_EQ(qobject_cast<QMenu *>(a->parent())->actions().contains(a), f.sichtbar);
+    }
+    QStringList oben;
+    for (QAction *a : fenster->menuBar()->actions())
+        if (a->isVisible())
+            oben << a->text();
+    EXPECT_EQ(oben, (QStringList{QStringLiteral("&Datei"), QStringLiteral("&Hilfe")}));
+    EXPECT_FALSE(fenster->menuBar()->actions().contains(
+        fenster->menuBar()->findChild<QMenu *>(QStringLiteral("Test1"))->menuAction()));
+}
+
+TEST_F(Hauptfenster, KontexthilfeZeigtDasThemaStattDenBefehlAuszufuehren)
+{
+    erzeugen();
+    QList<int> themen;
+    fenster->hilfethemazeigen = [&themen](int thema) { themen << thema; };
+    fenster->show();
+    fenster->ToolButton50->click();
+    ASSERT_TRUE(hilfemoduspruefen());
+    eintrag("Beenden1")->trigger();
+    EXPECT_TRUE(fenster->isVisible());
+    EXPECT_EQ(themen, QList<int>{10114});
+    EXPECT_FALSE(fenster->ToolButton50->isChecked());
+    // Out of help mode the command runs.
+    eintrag("Hilfethemen1")->trigger();
+    EXPECT_EQ(themen, (QList<int>{10114, 1}));
+}
+
+// --- Command state ------------------------------------------------------------
+
+class Befehlszustandtest : public Hauptfenster
+{
+protected:
+    void SetUp() override
+    {
+        Hauptfenster::SetUp();
+        erzeugen();
+        speicher.undoschritt = 1;
+        global.aktiverplanteil = 1;
+        global.aktivefolie = 1;
+        global.planteilfolie[1] = 1;
+        global.planteilnamen[1] = QStringLiteral("Grundriß");
+        global.folienamen[folienindex(1, 1)] = QStringLiteral("Folie 1");
+        global.liniensichtbar = global.hilfsliniensichtbar = global.markerpunktesichtbar = 1;
+    }
+    void linie(int16_t stil, uint8_t planteil = 1)
+    {
+        global.linienstil = stil;
+        global.aktiverplanteil = planteil;
+        erstellschrittsetzen(linieerzeugen(0, 0, 0.0, 0.0, 100.0, 100.0, 0), speicher.undoschritt);
+        global.aktiverplanteil = 1;
+    }
+};
+
+TEST_F(Befehlszustandtest, AktualisierungGibtDenArtenDerZeichnungIhreEintraege)
+{
+    const std::vector<const char *> linien = {"Linien2", "Linien3", "Linien4", "Linien5", "DoppeltenLinien1"};
+    const std::vector<const char *> hilfslinien = {"Hilfslinien3", "Hilfslinien4", "Hilfslinien1", "Hilfslinien5"};
+    const auto alle = [this](const std::vector<const char *> &namen, bool an) {
+        for (const char *name : namen)
+            EXPECT_EQ(aktiv(name), an) << name;
+    };
+    fenster->Timer6Timer();
+    alle(linien, false);
+    alle(hilfslinien, false);
+    EXPECT_EQ(shell.oberflaecheaktuell, 1);
+
+    linie(55); // an auxiliary line
+    fenster->Timer6Timer();
+    alle(hilfslinien, true);
+    alle(linien, false);
+
+    linie(1);
+    fenster->Timer6Timer();
+    alle(linien, true);
+    EXPECT_FALSE(aktiv("Polygone1"));
+}
+
+TEST_F(Befehlszustandtest, LinieAufVerborgenerEbeneZaehltNicht)
+{
+    global.planteilnamen[2] = QStringLiteral("Verborgen");
+    global.planteilfolie[2] = 1;
+    global.planteilmodus = 0; // only the active layer is shown
+    linie(1, 2);
+    fenster->Timer6Timer();
+    EXPECT_FALSE(aktiv("Linien2"));
+}
+
+TEST_F(Befehlszustandtest, WaehrendDateizugriffBleibtAllesStehen)
+{
+    fenster->Timer6Timer();
+    linie(1);
+    speicher.dateioperation = 1;
+    fenster->Timer6Timer();
+    EXPECT_FALSE(aktiv("Linien2"));
+    EXPECT_EQ(shell.oberflaecheaktuell, 0);
+}
+
+TEST_F(Befehlszustandtest, UndozaehlerUndEbenenloeschen)
+{
+    const struct
+    {
+        int8_t schritt, maximum;
+        const char *undo, *redo;
+    } faelle[] = {{3, 1, "3", "-2"}, {3, 5, "2", "2"}, {0, 0, "0", "0"}};
+    for (const auto &f : faelle) {
+        speicher.undoschritt = f.schritt;
+        speicher.undomaximum = f.maximum;
+        fenster->Timer6Timer();
+        EXPECT_EQ(fenster->Panel_undoanzeige->text(), QString::fromLatin1(f.undo));
+        EXPECT_EQ(fenster->Panel_redoanzeige->text(), QString::fromLatin1(f.redo));
+    }
+    // One layer: no layer deletion; a second one, but the active one protected: none either.
+    EXPECT_FALSE(aktiv("AktuellenPlanteillschen1"));
+    global.planteilnamen[2] = QStringLiteral("Zweite");
+    fenster->Timer6Timer();
+    EXPECT_TRUE(aktiv("AktuellenPlanteillschen1"));
+    global.planteilgeschuetzt[1] = 1;
+    fenster->Timer6Timer();
+    EXPECT_FALSE(aktiv("AktuellenPlanteillschen1"));
+    EXPECT_FALSE(aktiv("AktuellenPlanteilverschieben1"));
+    EXPECT_FALSE(aktiv("N52"));
+}
+
+TEST_F(Befehlszustandtest, EinfuegenFolgtDerZwischenablage)
+{
+    zwischenablagemarkesetzen(shell.clipformatobjekte);
+    fenster->Timer6Timer();
+    EXPECT_TRUE(aktiv("Einfgen1"));
+    QGuiApplication::clipboard()->clear();
+    fenster->Timer6Timer();
+    EXPECT_FALSE(aktiv("Einfgen1"));
+}
+
+TEST_F(Befehlszustandtest, AuswahlSchaltetIhreBefehle)
+{
+    const struct
+    {
+        int32_t elemente;
+        int16_t gruppen;
+        uint8_t teilverschieben, rahmen;
+        bool gruppieren, aufloesen, ausschneiden;
+    } faelle[] = {
+        {2, 0, 0, 0, true, false, true},   // two objects: group them
+        {1, 1, 0, 0, false, true, true},   // one group: ungroup it
+        {1, 0, 1, 0, false, false, false}, // partly marked objects move: no edits
+        {2, 0, 1, 1, true, false, true},   // ... unless the frame is shown
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.elemente * 1000 + f.gruppen * 100 + f.teilverschieben * 10 + f.rahmen);
+        global.auswahlelementanzahl = f.elemente;
+        global.auswahlgruppenanzahl = f.gruppen;
+        global.teilmarkiertverschieben = f.teilverschieben;
+        global.rahmensichtbar = f.rahmen;
+        meldewege().befehle->bereichsfunktionenaktiv();
+        EXPECT_EQ(aktiv("Gruppieren1"), f.gruppieren);
+        EXPECT_EQ(aktiv("Gruppeauflsen1"), f.aufloesen);
+        EXPECT_EQ(aktiv("Ausschneiden1"), f.ausschneiden);
+        EXPECT_TRUE(aktiv("Auswahlaufheben1"));
+        meldewege().befehle->bereichsfunktioneninaktiv();
+        EXPECT_FALSE(aktiv("Ausschneiden1"));
+        EXPECT_FALSE(aktiv("Auswahlaufheben1"));
+    }
+}
+
+TEST_F(Befehlszustandtest, FortschrittUndStatuszeile)
+{
+    Fortschrittsanzeige &f = *meldewege().fortschritt;
+    fenster->show();
+    f.fortschrittzeigen(QStringLiteral("Lade Zeichnung"));
+    EXPECT_TRUE(fenster->Fortschrittsanzeige->isVisible());
+    EXPECT_EQ(fenster->statusanzeige->text(), QStringLiteral("Lade Zeichnung"));
+    f.fortschrittsetzen(140);
+    EXPECT_EQ(fenster->Fortschrittsanzeige->value(), 100);
+    f.fortschrittverbergen();
+    EXPECT_FALSE(fenster->Fortschrittsanzeige->isVisible());
+    f.objektzaehlersetzen(QStringLiteral("12 Objekte"));
+    EXPECT_EQ(fenster->Objektanzahl->text(), QStringLiteral("12 Objekte"));
+    EXPECT_FALSE(f.escgedrueckt());
+    QTest::keyPress(fenster->Zeichenflaeche, Qt::Key_Escape);
+    EXPECT_TRUE(f.escgedrueckt());
+    QTest::keyRelease(fenster->Zeichenflaeche, Qt::Key_Escape);
+    EXPECT_FALSE(f.escgedrueckt());
+    meldewege().befehle->undoschalten(true);
+    EXPECT_TRUE(aktiv("Undo1"));
+    meldewege().befehle->planteilmodusknopfsetzen(1);
+}
+
+// --- Closing and restart ------------------------------------------------------
+
+TEST_F(Hauptfenster, SchliessenFolgtDerEinstellungSpeichernBeimBeenden)
+{
+    const struct
+    {
+        uint8_t geaendert, beendenspeichern;
+        std::initializer_list<Knopf> antworten;
+        bool erfolg;
+        int fragen, speicherungen;
+        bool geschlossen;
+    } faelle[] = {
+        {0, 1, {}, true, 0, 0, true},                  // unchanged: no question
+        {1, 2, {}, true, 0, 0, true},                  // never save
+        {1, 0, {}, true, 0, 1, true},                  // save without a question
+        {1, 0, {}, false, 0, 1, false},                // ... which failed: stays open
+        {1, 1, {KnopfJa}, true, 1, 1, true},           // ask, yes
+        {1, 1, {KnopfJa}, false, 1, 1, false},         // ask, yes, save-as cancelled
+        {1, 1, {KnopfNein}, true, 1, 0, true},         // ask, no
+        {1, 1, {KnopfAbbrechen}, true, 1, 0, false},   // ask, cancel
+    };
+    int fall = 0;
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(fall++);
+        erzeugen();
+        fenster->show();
+        gespeichert.clear();
+        speichernerfolg = f.erfolg;
+        speicher.geaendert = f.geaendert;
+        global.beendenspeichern = f.beendenspeichern;
+        Meldungsskript skript(f.antworten);
+        fenster->close();
+        EXPECT_EQ(static_cast<int>(skript.meldungen().size()), f.fragen);
+        if (f.fragen)
+            EXPECT_EQ(skript.texte().front(), QStringLiteral("Wollen Sie die aktuelle Zeichnung jetzt speichern?"));
+        EXPECT_EQ(gespeichert.size(), f.speicherungen);
+        EXPECT_EQ(fenster->isVisible(), !f.geschlossen);
+        fenster.reset();
+    }
+}
+
+TEST_F(Hauptfenster, NeustartStartetMitResetUndHaeltBeiFehlgeschlagenerSicherung)
+{
+    for (const bool erfolg : {false, true}) {
+        SCOPED_TRACE(erfolg);
+        erzeugen();
+        QStringList gestartet;
+        fenster->programmstarten = [&gestartet](const QString &, const QStringList &argumente) {
+            gestartet << argumente;
+            return true;
+        };
+        speicher.geaendert = 1;
+        speichernerfolg = erfolg;
+        fenster->show();
+        QApplication::setActiveWindow(fenster.get());
+        // "Test" is never shown; its entries work through their shortcuts.
+        QTest::keyClick(fenster.get(), Qt::Key_Backspace, Qt::AltModifier);
+        EXPECT_EQ(gespeichert.size(), 1);
+        EXPECT_EQ(gestartet, erfolg ? QStringList{QStringLiteral("RESET")} : QStringList{});
+        gespeichert.clear();
+        fenster.reset();
+    }
+}
+
+TEST_F(Hauptfenster, NeustartTutNichtsWaehrendDateizugriff)
+{
+    erzeugen();
+    bool gestartet = false;
+    fenster->programmstarten = [&gestartet](const QString &, const QStringList &) { return gestartet = true; };
+    speicher.dateioperation = 1;
+    fenster->Reset1Click();
+    EXPECT_FALSE(gestartet);
+}
+
+// --- Command line ---------------------------------------------------------------
+
+TEST_F(Hauptfenster, BefehlszeileBeimErstenAktivieren)
+{
+    const QString da = ordner.filePath(QStringLiteral("plan.zez"));
+    const QString ini = ordner.filePath(QStringLiteral("werte.ini"));
+    const QString vorlage = ordner.filePath(QStringLiteral("vorlage.ZEZ"));
+    for (const QString &datei : {da, ini, vorlage}) {
+        QFile f(datei);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QString neu = ordner.filePath(QStringLiteral("neu.zez"));
+    const QString fehlt = ordner.filePath(QStringLiteral("fehlt.zez"));
+    const struct
+    {
+        QStringList argumente;
+        QStringList geladen;
+        bool fehler;
+    } faelle[] = {
+        {{}, {}, false},
+        {{QStringLiteral("RESET")}, {QStringLiteral("zuletzt.zez")}, false},
+        {{QStringLiteral("reset")}, {}, true}, // taken as a file name
+        {{da}, {da}, false},
+        {{ini}, {}, false},                    // an existing file of another kind is ignored
+        {{fehlt}, {}, true},
+        {{QStringLiteral("-I"), ordner.path()}, {}, false},
+        {{QStringLiteral("-s"), QStringLiteral("1"), QStringLiteral("2")}, {}, false},
+        {{QStringLiteral("-A"), da, vorlage}, {da}, false},
+        {{QStringLiteral("-a"), neu, vorlage}, {vorlage}, false},
+        {{QStringLiteral("-a"), neu, fehlt}, {}, true},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.argumente.join(' ').toStdString());
+        erzeugen();
+        global.dateiliste[0] = QStringLiteral("zuletzt.zez");
+        QStringList geladen;
+        uint8_t sperre = 0;
+        fenster->zeichnungladen = [&](const QString &datei) {
+            geladen << datei;
+            sperre = shell.ringspeichersperre;
+            return true;
+        };
+        fenster->befehlszeile = f.argumente;
+        Meldungsskript skript;
+        fenster->FormActivate();
+        fenster->FormActivate(); // later activations read nothing
+        EXPECT_EQ(geladen, f.geladen);
+        EXPECT_EQ(!skript.meldungen().empty(), f.fehler);
+        if (f.fehler)
+            EXPECT_TRUE(skript.texte().front().startsWith(
+                QStringLiteral("Eine angegebene Datei existiert nicht oder ein Pfad ist fehlerhaft.\rDas Programm wird beendet!")));
+        if (f.argumente.value(1) == neu && !f.fehler) {
+            // The template opens under the new name and stays out of the recent files.
+            EXPECT_EQ(sperre, 1);
+            EXPECT_EQ(shell.ringspeichersperre, 0);
+            EXPECT_EQ(plandatei.speicherdateiname, neu);
+            EXPECT_TRUE(fenster->windowTitle().endsWith(QStringLiteral(" - ") + neu));
+        }
+        EXPECT_EQ(fenster->aktivierungszahl(), 2);
+        fenster.reset();
+    }
+    EXPECT_EQ(shell.iniordner, ordner.path());
+}
+
+TEST_F(Hauptfenster, SchalterMinusSOhneZahlenSchreibtDieEinstellungenSofort)
+{
+    erzeugen();
+    fenster->show();
+    einstellungsdatei.einstellungenbereit = 1; // as after the first full redraw
+    fenster->befehlszeile = {QStringLiteral("-s")};
+    EXPECT_EQ(fenster->IsInCommandLine(QStringLiteral("-s")), 1);
+    EXPECT_EQ(fenster->IsInCommandLine(QStringLiteral("-S")), -1);
+    fenster->close();
+    EXPECT_FALSE(fenster->isVisible());
+    EXPECT_TRUE(QFile::exists(inipfadermitteln()));
+}
+
+// --- Forms on demand ---------------------------------------------------------------
+
+TEST_F(Hauptfenster, BedarfsformularErsetztDasVorigeUndLaesstDauerhafteStehen)
+{
+    erzeugen();
+    ASSERT_TRUE(formularbereitstellen(*fenster, QStringLiteral("Ladenabbruch")));
+    QPointer<QWidget> erstes = fenster->bedarfsformular();
+    ASSERT_TRUE(formularbereitstellen(*fenster, QStringLiteral("ladenabbruch")));
+    EXPECT_TRUE(erstes.isNull()); // the previous one was freed
+    QPointer<QWidget> zweites = fenster->bedarfsformular();
+    EXPECT_EQ(zweites->objectName(), QStringLiteral("ladenabbruch"));
+    // A long-lived modeless form never takes the slot: the current form stays.
+    formularbereitstellen(*fenster, QStringLiteral("uebersicht"));
+    EXPECT_FALSE(zweites.isNull());
+    // Names without a form free the current one and make none.
+    for (const char *name : {"sysdebugger", "texteigenschaften"}) {
+        EXPECT_FALSE(formularbereitstellen(*fenster, QString::fromLatin1(name)));
+        EXPECT_TRUE(zweites.isNull());
+    }
+}
+
+TEST_F(Hauptfenster, FehlendeSchraffurenZeigenIhreStartform)
+{
+    erzeugen();
+    QWidget *form = formsuchen(QStringLiteral("schraffurfehler"));
+    ASSERT_NE(form, nullptr);
+    EXPECT_FALSE(form->isVisible());
+    meldewege().fragen->schraffurfehlerzeigen(QStringLiteral("Es fehlen:"),
+                                              {QStringLiteral("Beton"), QStringLiteral("Kies")});
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->findChild<QListWidget *>()->count(), 2);
+}
+
+TEST_F(Hauptfenster, PauseNullKehrtSofortZurueck)
+{
+    erzeugen();
+    bool gelaufen = false;
+    QTimer::singleShot(0, [&gelaufen] { gelaufen = true; });
+    fenster->pause(0);
+    EXPECT_FALSE(gelaufen);
+    fenster->pause(5);
+    EXPECT_TRUE(gelaufen);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Updatepruefung, MeldungNachDenVersionenDerUpdateinformation)
+{
+    const QString frage = QStringLiteral("\n\r\n\rMöchten Sie die Supportseite besuchen?");
+    const QString update = QStringLiteral("Es steht ein kostenloses Update auf Version 14.05 zum Download bereit.");
+    const struct
+    {
+        const char *text;
+        QString meldung;
+    } faelle[] = {
+        {"xx H40:14050 HXA:14050", update + frage},
+        {"H40:14040 HXA:15000",
+         QStringLiteral("Sie können ein kostenpflichtiges Upgrade auf Version 15 erwerben.") + frage},
+        {"H40:14050 HXA:15000",
+         update + QStringLiteral("\n\r\n\rSie können ein kostenpflichtiges Upgrade auf Version 15 erwerben.") + frage},
+        {"HXA:15000", {}},            // without "H40" nothing, whatever follows "HXA"
+        {"H40:14040 HXA:14040", {}},  // nothing newer
+        {"H40:abcde HXA:15000", {}},  // an unreadable number ends the check
+        {"H40:14050 HXA:kaputt", {}}, // the upgrade counts as the own version
+        {"", {}},
+    };
+    for (const auto &f : faelle)
+        EXPECT_EQ(updatemeldung(QString::fromLatin1(f.text)), f.meldung) << f.text;
+}
+
+TEST_F(Hauptfenster, UpdatepruefungNurBeimErstenStartDesTages)
+{
+    for (const bool erster : {true, false}) {
+        if (erster)
+            eintragen(registrierungspfad(), QStringLiteral("ZeravinXI)\\Update"), QStringLiteral("Jahr"),
+                      QStringLiteral("2000"));
+        erzeugen();
+        int abrufe = 0;
+        fenster->updatedatenladen = [&abrufe] {
+            ++abrufe;
+            return QStringLiteral("H40:14050 HXA:14050");
+        };
+        Meldungsskript skript({KnopfNein});
+        fenster->show();
+        EXPECT_EQ(abrufe, erster ? 1 : 0);
+        EXPECT_EQ(skript.meldungen().size(), erster ? 1u : 0u);
+        fenster.reset();
+    }
+}
+
+} // namespace

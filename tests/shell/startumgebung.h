@@ -1,0 +1,46 @@
+// The clean start of every main-window test: a settings folder of its own,
+// fresh program state and the system texts, as the program has them before
+// it creates its forms.
+#pragma once
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "files/einstellungsdatei.h"
+#include "files/pfadeinstellungen.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/objektspeicher.h"
+#include "kernel/speicher/systemtexte.h"
+#include "platform/inidatei.h"
+#include "platform/ordner.h"
+#include "platform/zustandsanmeldung.h"
+
+class Startumgebung : public ::testing::Test
+{
+protected:
+    QTemporaryDir ordner;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(ordner.isValid());
+        programmzustandzuruecksetzen();
+        konfigurationsordnersetzen(ordner.path());
+        speicher = TObjektspeicher{};
+        global = TGlobal{};
+        einstellungsdatei = TEinstellungsdatei{};
+        pfadeinstellungen = TPfadeinstellungen{};
+        LoadSystemTexts();
+    }
+    void TearDown() override
+    {
+        konfigurationsordnersetzen(QString());
+        programmzustandzuruecksetzen();
+    }
+    static void eintragen(const QString &datei, const QString &sektion, const QString &schluessel,
+                          const QString &wert)
+    {
+        IniDatei ini(datei);
+        ini.textschreiben(sektion, schluessel, wert);
+        ASSERT_TRUE(ini.speichern());
+    }
+};
