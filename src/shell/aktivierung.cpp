@@ -10,6 +10,7 @@
 #include "kernel/speicher/systemtexte.h"
 #include "platform/drucker.h"
 #include "platform/meldung.h"
+#include "shell/dateien/dateizustand.h"
 #include "shell/druckformat.h"
 #include "shell/fenster.h"
 #include "shell/shellzustand.h"
@@ -28,7 +29,7 @@ void TFenster::changeEvent(QEvent *event)
 void TFenster::FormActivate()
 {
     shell.fensteraktiv = 1;
-    shell.ringspeichersperre = 0;
+    dateizustand.ringspeichergesperrt = 0;
     ++aktivierungszahl_;
     if (aktivierungszahl_ != 1)
         return;
@@ -123,11 +124,11 @@ void TFenster::befehlszeileausfuehren()
             laden(zeichnung);
         } else {
             // The template opens under the new name and stays out of the recent files.
-            shell.ringspeichersperre = 1;
+            dateizustand.ringspeichergesperrt = 1;
             laden(vorlage);
             plandatei.speicherdateiname = zeichnung;
             setWindowTitle(systemtexte.fenstertitel + QStringLiteral(" - ") + zeichnung);
-            shell.ringspeichersperre = 0;
+            dateizustand.ringspeichergesperrt = 0;
         }
     } else if (klein == QStringLiteral("-s")) {
         // Read at closing.

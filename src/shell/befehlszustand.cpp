@@ -17,6 +17,7 @@
 #include "kernel/speicher/objektfarben.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/zwischenablage.h"
+#include "shell/dateibefehle.h"
 #include "shell/fenster.h"
 #include "shell/menues.h"
 #include "shell/shellzustand.h"
@@ -257,6 +258,7 @@ void TFenster::Timer6Timer()
         komponentesichtbar(QStringLiteral("Primaerfarbe"), !auswahl || global.primaerfarbeanzeigen);
         komponentesichtbar(QStringLiteral("Sekundaerfarbe"), !auswahl || global.sekundaerfarbeanzeigen);
     }
+    dateibefehlezeigen(*this);
     Timer6->start();
     shell.oberflaecheaktuell = 1;
 }

@@ -42,8 +42,10 @@
 #include "shell/fensteroberflaeche.h"
 #include "shell/menues.h"
 #include "shell/shellzustand.h"
-#include "platform/tickzahl.h"
+#include "platform/uhr.h"
 #include "styles/linienstile.h"
+#include "shell/dateibefehle.h"
+#include "shell/dateien/dateizustand.h"
 
 TFenster *Fenster = nullptr;
 TShellzustand shell;
@@ -268,6 +270,9 @@ void TFenster::steuerelementeanlegen()
 void TFenster::FormCreate()
 {
     steuerelementeanlegen();
+    dateibefehleanschliessen(*this);
+    dateiknoepfeanlegen(*this);
+    dateibefehlezeigen(*this);
 
     oberflaeche_ = new Fensteroberflaeche(this);
     meldewege().fortschritt = oberflaeche_;
@@ -331,12 +336,12 @@ void TFenster::startstufen()
         [] {
             speicher.punktanzahl = 0;
             global.zoomfaktor = 1.0;
-            shell.letzteintegritaetspruefung = tickzahl();
+            dateizustand.letztepruefung = laufzeitms();
             global.undotiefe = 50;
             global.letztefunktion = 301;
-            global.letztespeicherung = tickzahl();
-            shell.autosavedatei.clear();
-            shell.autosavesicherung.clear();
+            global.letztespeicherung = laufzeitms();
+            dateizustand.autosavedatei.clear();
+            dateizustand.autosavesicherung.clear();
             speicher.dateioperation = 0;
         },
         // 8: fill mode, temporary files, start size, activation hooks.

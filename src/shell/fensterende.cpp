@@ -10,6 +10,7 @@
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/meldung.h"
+#include "shell/dateien/dateizustand.h"
 #include "shell/fenster.h"
 #include "shell/shellzustand.h"
 
@@ -19,13 +20,13 @@ namespace {
 // (failed or its dialog cancelled).
 bool speichern(TFenster &fenster)
 {
-    shell.speicherabgebrochen = 0;
+    dateizustand.speicherabgebrochen = 0;
     // Without a save command there is nothing to save through.
     if (!fenster.zeichnungspeichern)
         return true;
     const bool gespeichert = fenster.zeichnungspeichern();
     if (!gespeichert)
-        shell.speicherabgebrochen = 1;
+        dateizustand.speicherabgebrochen = 1;
     return gespeichert;
 }
 
@@ -50,7 +51,7 @@ void TFenster::closeEvent(QCloseEvent *event)
 
 bool TFenster::FormCloseQuery()
 {
-    shell.speicherabgebrochen = 0;
+    dateizustand.speicherabgebrochen = 0;
     bool schliessen = true;
     if (speicher.geaendert && global.beendenspeichern != 2) {
         if (global.beendenspeichern == 1) {
@@ -65,13 +66,13 @@ bool TFenster::FormCloseQuery()
         }
     }
     // A cancelled or failed save keeps the program open.
-    if (shell.speicherabgebrochen)
+    if (dateizustand.speicherabgebrochen)
         schliessen = false;
     if (!schliessen)
         return false;
 
     if (global.autosaveloeschen && !speicher.abbruch && !speicher.notsicherungerfolgt)
-        for (const QString &datei : {shell.autosavedatei, shell.autosavesicherung})
+        for (const QString &datei : {dateizustand.autosavedatei, dateizustand.autosavesicherung})
             if (!datei.isEmpty() && QFile::exists(datei))
                 QFile::remove(datei);
 

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "shell/dateibefehle.h"
 #include "shell/fenster.h"
 
 namespace {
@@ -34,10 +35,25 @@ const std::vector<Menuezeile> &menuetabelle()
     // Rows without a command are kept hidden until their command exists.
     static const std::vector<Menuezeile> tabelle = {
         {"", "Datei1", "&Datei", "", A::Untermenue},
+        {"Datei1", "Neu1", "&Neue Zeichnung ", "Ctrl+N", A::Befehl, 10101, &Neu1Click},
+        {"Datei1", "ffnen1", "Zeichnung &öffnen...", "Ctrl+O", A::Befehl, 10102, &ffnen1Click},
+        {"Datei1", "PlanSchlieen1", "Zeichnung sch&ließen", "", A::Befehl, 10103, &PlanSchlieen1Click, true},
+        {"Datei1", "N1", "", "", A::Trenner},
+        {"Datei1", "Sichern1", "Zeichnung &speichern", "Ctrl+S", A::Befehl, 10104, &Sichern1Click},
+        {"Datei1", "Sichernunter1", "Zeichnung speichern &unter...", "", A::Befehl, 10105, &Sichernunter1Click},
+        {"Datei1", "N3", "", "", A::Trenner},
+        {"Datei1", "Projektoptionen1", "&Zeichnungsoptionen...", "", A::Befehl, 526, &Projektoptionen1Click},
         {"Datei1", "Importieren1", "&Importieren", "", A::Untermenue, keinhilfethema, &importieren},
         {"Datei1", "Exportieren1", "E&xportieren als", "", A::Untermenue, keinhilfethema, &exportieren},
         {"Exportieren1", "Schriftfeld1", "Schriftfeld...", ""},
-        {"Datei1", "N20", "", "", A::Trenner},
+        {"Datei1", "N2", "", "", A::Trenner},
+        {"Datei1", "Datei11", "Datei1", "", A::Befehl, 18000, &DateiClick<0>},
+        {"Datei1", "Datei21", "Datei2", "", A::Befehl, 18000, &DateiClick<1>},
+        {"Datei1", "Datei31", "Datei3", "", A::Befehl, 18000, &DateiClick<2>},
+        {"Datei1", "Datei41", "Datei4", "", A::Befehl, 18000, &DateiClick<3>},
+        {"Datei1", "Datei51", "Datei5", "", A::Befehl, 18000, &DateiClick<4>},
+        {"Datei1", "Datei61", "Datei6", "", A::Befehl, 18000, &DateiClick<5>},
+        {"Datei1", "N14", "", "", A::Trenner},
         {"Datei1", "Beenden1", "&Beenden", "Alt+F4", A::Befehl, 10114, &beenden},
 
         {"", "Bearbeiten1", "&Bearbeiten", "", A::Untermenue},
@@ -123,13 +139,14 @@ const std::vector<Menuezeile> &menuetabelle()
         {"", "Bitmap1", "B&itmaps", "", A::Untermenue},
         {"", "Optionen1", "&Optionen", "", A::Untermenue},
         {"Optionen1", "Texturen1", "Te&xturen...", ""},
+        {"Optionen1", "Speichern1", "&Speichern...", "", A::Befehl, 529, &Speichern1Click},
         {"", "Makros1", "&Makros", "", A::Untermenue},
 
         {"", "Hilfe1", "&Hilfe", "", A::Untermenue},
         {"Hilfe1", "Hilfethemen1", "&Hilfethemen...", "", A::Befehl, 1, &hilfethemen},
         {"Hilfe1", "Tastenbelegung1", "&Tastenbelegung...", "", A::Befehl, 2, &tastenbelegung},
         {"Hilfe1", "Kontexthilfe1", "Kontexthilfe", "F1", A::Befehl, keinhilfethema, &kontexthilfe},
-        {"Hilfe1", "Info1", "&Info...", ""},
+        {"Hilfe1", "Info1", "&Info...", "", A::Befehl, 10904, &Info1Click},
 
         // Never shown; its entries work through their shortcut keys.
         {"", "Test1", "Test", "", A::Untermenue, keinhilfethema, nullptr, true},

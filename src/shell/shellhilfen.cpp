@@ -14,7 +14,7 @@
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/notsicherung.h"
 #include "platform/meldung.h"
-#include "platform/tickzahl.h"
+#include "platform/uhr.h"
 #include "shell/fenster.h"
 #include "shell/shellzustand.h"
 
@@ -111,8 +111,8 @@ void TFenster::pause(int millisekunden)
 {
     if (millisekunden <= 0)
         return;
-    const uint32_t anfang = tickzahl();
-    while (tickzahl() - anfang < static_cast<uint32_t>(millisekunden))
+    const int64_t anfang = laufzeitms();
+    while (laufzeitms() - anfang < millisekunden)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 

@@ -10,15 +10,12 @@ struct TShellzustand
 {
     uint8_t fensteraktiv = 0;         // the canvas acts on mouse events only then
     uint8_t oberflaecheaktuell = 0;   // the last command-state refresh ran to its end
-    uint8_t speicherabgebrochen = 0;  // the save-as dialog was cancelled
     uint8_t ersterstartheute = 0;     // first start on this calendar day
     uint8_t ersteanzeige = 0;         // the first showing has run
     uint8_t doppelpuffer = 0;         // the drawing is rendered into the back buffer
     uint8_t shortcutsgesperrt = 0;    // a number field has the focus: Del edits it
     uint8_t feldeingabeaktiv = 0;
-    uint8_t ringspeichersperre = 0;   // the file being opened stays out of the recent files
     int32_t hilfekontext = 0;         // help topic of the tool button clicked last
-    uint32_t letzteintegritaetspruefung = 0; // tick count of the last integrity check
 
     // Folders and files the program expects (built at start-up).
     QString dwgkonverterpfad;
@@ -41,9 +38,6 @@ struct TShellzustand
     uint32_t clipformatzeichnung = 0; // "ZEZ-Format"
     uint32_t clipformatfremd = 0;     // "VVG-Format"
 
-    // The last autosave file and its backup copy; empty when none was written.
-    QString autosavedatei;
-    QString autosavesicherung;
     QString iniordner; // the folder given with "-i"
 };
 

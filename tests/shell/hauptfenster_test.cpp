@@ -22,6 +22,7 @@
 #include "kernel/speicher/objekterzeugung.h"
 #include "platform/meldung.h"
 #include "platform/zwischenablage.h"
+#include "shell/dateien/dateizustand.h"
 #include "shell/fenster.h"
 #include "shell/formen.h"
 #include "shell/shellzustand.h"
@@ -173,7 +174,15 @@ TEST_F(Hauptfenster, MenueleisteZeigtDieGebautenBefehleMitBeschriftungUndKurzbef
         {"Reset1", "Reset", "Alt+Backspace", true},   // in the hidden menu "Test"
         {"Lschen1", "&Löschen", "Del", false},         // its command is not built yet
         {"Ausschneiden1", "&Ausschneiden", "", false},
-        {"Info1", "&Info...", "", false},
+        {"Info1", "&Info...", "", true},
+        {"Neu1", "&Neue Zeichnung ", "Ctrl+N", true},
+        {"ffnen1", "Zeichnung &öffnen...", "Ctrl+O", true},
+        {"PlanSchlieen1", "Zeichnung sch&ließen", "", false}, // present, never shown
+        {"Sichern1", "Zeichnung &speichern", "Ctrl+S", true},
+        {"Sichernunter1", "Zeichnung speichern &unter...", "", true},
+        {"Projektoptionen1", "&Zeichnungsoptionen...", "", true},
+        {"Datei11", "Datei1", "", true},
+        {"Speichern1", "&Speichern...", "", true},
     };
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.name);
@@ -188,7 +197,7 @@ TEST_F(Hauptfenster, MenueleisteZeigtDieGebautenBefehleMitBeschriftungUndKurzbef
     for (QAction *a : fenster->menuBar()->actions())
         if (a->isVisible())
             oben << a->text();
-    EXPECT_EQ(oben, (QStringList{QStringLiteral("&Datei"), QStringLiteral("&Hilfe")}));
+    EXPECT_EQ(oben, (QStringList{QStringLiteral("&Datei"), QStringLiteral("&Optionen"), QStringLiteral("&Hilfe")}));
     EXPECT_FALSE(fenster->menuBar()->actions().contains(
         fenster->menuBar()->findChild<QMenu *>(QStringLiteral("Test1"))->menuAction()));
 }
@@ -421,10 +430,11 @@ TEST_F(Hauptfenster, NeustartStartetMitResetUndHaeltBeiFehlgeschlagenerSicherung
             gestartet << argumente;
             return true;
         };
-        speicher.geaendert = 1;
-        speichernerfolg = erfolg;
         fenster->show();
         QApplication::setActiveWindow(fenster.get());
+        // The first showing starts a new, unchanged drawing.
+        speicher.geaendert = 1;
+        speichernerfolg = erfolg;
         // "Test" is never shown; its entries work through their shortcuts.
         QTest::keyClick(fenster.get(), Qt::Key_Backspace, Qt::AltModifier);
         EXPECT_EQ(gespeichert.size(), 1);
@@ -483,7 +493,7 @@ TEST_F(Hauptfenster, BefehlszeileBeimErstenAktivieren)
         uint8_t sperre = 0;
         fenster->zeichnungladen = [&](const QString &datei) {
             geladen << datei;
-            sperre = shell.ringspeichersperre;
+            sperre = dateizustand.ringspeichergesperrt;
             return true;
         };
         fenster->befehlszeile = f.argumente;
@@ -498,7 +508,7 @@ TEST_F(Hauptfenster, BefehlszeileBeimErstenAktivieren)
         if (f.argumente.value(1) == neu && !f.fehler) {
             // The template opens under the new name and stays out of the recent files.
             EXPECT_EQ(sperre, 1);
-            EXPECT_EQ(shell.ringspeichersperre, 0);
+            EXPECT_EQ(dateizustand.ringspeichergesperrt, 0);
             EXPECT_EQ(plandatei.speicherdateiname, neu);
             EXPECT_TRUE(fenster->windowTitle().endsWith(QStringLiteral(" - ") + neu));
         }

@@ -1,0 +1,172 @@
+// The file menu and the file tool bar of the real main window, as a user
+// drives them: open a plan, save it under another name, reopen it from the
+// recent files, and close with changes where "Abbrechen" keeps everything.
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+#include "files/plandatei.h"
+#include "kernel/speicher/objekterzeugung.h"
+#include "kernel/speicher/undo.h"
+#include "platform/dateiwahl.h"
+#include "platform/meldung.h"
+#include "shell/dateien/dateizustand.h"
+#include "shell/dateien/neuezeichnung.h"
+#include "shell/fenster.h"
+#include "shell/formen.h"
+#include "startumgebung.h"
+
+namespace dateimenue_test {
+
+const QString speicherfrage = QStringLiteral("Wollen Sie die aktuelle Zeichnung jetzt speichern?");
+
+class Dateimenue : public Startumgebung
+{
+protected:
+    std::unique_ptr<TFenster> fenster;
+
+    void SetUp() override
+    {
+        Startumgebung::SetUp();
+        fenster.reset(static_cast<TFenster *>(formenerzeugen()));
+        ASSERT_NE(fenster, nullptr);
+        fenster->befehlszeile.clear(); // not the test program's own arguments
+        fenster->show();
+    }
+    void TearDown() override
+    {
+        fenster.reset();
+        Startumgebung::TearDown();
+    }
+    QString pfad(const QString &name) const { return QDir(ordner.path()).filePath(name); }
+    void ausloesen(const char *name)
+    {
+        QAction *a = fenster->befehl(QString::fromLatin1(name));
+        ASSERT_NE(a, nullptr) << name;
+        a->trigger();
+        fenster->Timer6Timer();
+    }
+
+    // The live lines as "x1 y1 x2 y2".
+    static QStringList linien()
+    {
+        QStringList ergebnis;
+        for (int32_t i = 1; i <= speicher.objektanzahl; ++i)
+            if (eintraglebt(i) && speicher.objekttyp[i] == 1) {
+                const tliniendaten *l = recordlesen<tliniendaten>(i);
+                ergebnis << QStringLiteral("%1 %2 %3 %4").arg(l->x1).arg(l->y1).arg(l->x2).arg(l->y2);
+            }
+        return ergebnis;
+    }
+    static void linie(double y)
+    {
+        undoschrittanlegen();
+        plastempeln(linieerzeugen(0x0000FF, 0, 10, y, 110, y, 0));
+    }
+    // A plan of two lines written by the plan writer; the window then shows a
+    // new, empty drawing again.
+    QString planschreiben(const QString &name)
+    {
+        linie(5);
+        linie(25);
+        plandatei.speicherdateiname = pfad(name);
+        EXPECT_TRUE(pladateischreiben());
+        neuezeichnunganlegen();
+        return pfad(name);
+    }
+};
+
+TEST_F(Dateimenue, OeffnenSpeichernunterWiederoeffnenUndSchliessenMitAbbrechen)
+{
+    const QString plan = planschreiben(QStringLiteral("Haus.ZEZ"));
+    ASSERT_TRUE(linien().isEmpty());
+    EXPECT_FALSE(fenster->komponenteaktiv(QStringLiteral("Sichern1")));
+
+    // "Zeichnung öffnen...": no question for an unchanged drawing.
+    {
+        Meldungsskript meldungen;
+        Dateiwahlskript dialog{{plan}};
+        ausloesen("ffnen1");
+        EXPECT_TRUE(meldungen.texte().isEmpty());
+        EXPECT_EQ(dialog.anfragen().size(), 1u);
+    }
+    const QStringList gelesen = linien();
+    EXPECT_EQ(gelesen, (QStringList{"10 5 110 5", "10 25 110 25"}));
+    EXPECT_TRUE(fenster->windowTitle().endsWith(QStringLiteral(" - ") + plan));
+    EXPECT_EQ(global.dateiliste[0], plan);
+    EXPECT_TRUE(fenster->befehl(QStringLiteral("Datei11"))->isVisible());
+    EXPECT_EQ(fenster->befehl(QStringLiteral("Datei11"))->text(), plan);
+    EXPECT_TRUE(fenster->komponenteaktiv(QStringLiteral("Sichern1")));
+
+    // "Zeichnung speichern unter...": the copy gets the own extension.
+    const QString kopie = pfad(QStringLiteral("Kopie"));
+    {
+        Dateiwahlskript dialog{{kopie}};
+        ausloesen("Sichernunter1");
+    }
+    const QString kopiedatei = kopie + QStringLiteral(".ZEZ");
+    ASSERT_TRUE(QFile::exists(kopiedatei));
+    EXPECT_EQ(global.dateiliste[0], kopiedatei);
+    EXPECT_EQ(global.dateiliste[1], plan);
+    EXPECT_TRUE(fenster->windowTitle().endsWith(kopiedatei));
+    EXPECT_EQ(speicher.geaendert, 0);
+
+    // A new drawing, then the copy again from the recent files: the same lines.
+    ausloesen("Neu1");
+    EXPECT_TRUE(linien().isEmpty());
+    ausloesen("Datei11");
+    EXPECT_EQ(linien(), gelesen);
+
+    // Changed, then closed with "Abbrechen": asked once, nothing lost.
+    linie(40);
+    speicher.geaendert = 1;
+    global.beendenspeichern = 1;
+    const QStringList geaendert = linien();
+    {
+        Meldungsskript meldungen{KnopfAbbrechen};
+        fenster->close();
+        EXPECT_EQ(meldungen.texte(), QStringList{speicherfrage});
+    }
+    EXPECT_TRUE(fenster->isVisible());
+    EXPECT_EQ(linien(), geaendert);
+    EXPECT_EQ(speicher.geaendert, 1);
+
+    // The file bar's "Neue Zeichnung" asks too; "Abbrechen" keeps the drawing.
+    {
+        Meldungsskript meldungen{KnopfAbbrechen};
+        auto *knopf = fenster->findChild<QToolButton *>(QStringLiteral("ToolButton1"));
+        ASSERT_NE(knopf, nullptr);
+        QTest::mouseClick(knopf, Qt::LeftButton);
+        EXPECT_EQ(meldungen.texte(), QStringList{speicherfrage});
+    }
+    EXPECT_EQ(linien(), geaendert);
+}
+
+TEST_F(Dateimenue, EineDateiOhneLeserAendertNichts)
+{
+    const QString plan = planschreiben(QStringLiteral("Haus.ZEZ"));
+    {
+        Dateiwahlskript dialog{{plan}};
+        ausloesen("ffnen1");
+    }
+    const QStringList vorher = linien();
+    const QString fremd = pfad(QStringLiteral("Plan.DXF"));
+    QFile datei(fremd);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write("0\nSECTION\n");
+    datei.close();
+    {
+        Meldungsskript meldungen{KnopfOk};
+        Dateiwahlskript dialog{{fremd}};
+        ausloesen("ffnen1");
+        EXPECT_EQ(meldungen.texte(), QStringList{QStringLiteral("Datei enthält keine gültige Zeichnung oder ist defekt!")});
+    }
+    EXPECT_EQ(linien(), vorher);
+    EXPECT_EQ(global.dateiliste[0], plan);
+    EXPECT_TRUE(fenster->windowTitle().endsWith(plan));
+}
+
+} // namespace dateimenue_test
