@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "files/plandatei.h"
+#include "gemeinsam/zeichnungsbau.h"
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/undo.h"
 #include "platform/dateiwahl.h"
@@ -50,17 +51,7 @@ protected:
         fenster->Timer6Timer();
     }
 
-    // The live lines as "x1 y1 x2 y2".
-    static QStringList linien()
-    {
-        QStringList ergebnis;
-        for (int32_t i = 1; i <= speicher.objektanzahl; ++i)
-            if (eintraglebt(i) && speicher.objekttyp[i] == 1) {
-                const tliniendaten *l = recordlesen<tliniendaten>(i);
-                ergebnis << QStringLiteral("%1 %2 %3 %4").arg(l->x1).arg(l->y1).arg(l->x2).arg(l->y2);
-            }
-        return ergebnis;
-    }
+    static std::vector<std::string> linien() { return Zeichnungsbau::zeichnung(); }
     static void linie(double y)
     {
         undoschrittanlegen();
@@ -82,7 +73,7 @@ protected:
 TEST_F(Dateimenue, OeffnenSpeichernunterWiederoeffnenUndSchliessenMitAbbrechen)
 {
     const QString plan = planschreiben(QStringLiteral("Haus.ZEZ"));
-    ASSERT_TRUE(linien().isEmpty());
+    ASSERT_TRUE(linien().empty());
     EXPECT_FALSE(fenster->komponenteaktiv(QStringLiteral("Sichern1")));
 
     // "Zeichnung öffnen...": no question for an unchanged drawing.
@@ -93,8 +84,10 @@ TEST_F(Dateimenue, OeffnenSpeichernunterWiederoeffnenUndSchliessenMitAbbrechen)
         EXPECT_TRUE(meldungen.texte().isEmpty());
         EXPECT_EQ(dialog.anfragen().size(), 1u);
     }
-    const QStringList gelesen = linien();
-    EXPECT_EQ(gelesen, (QStringList{"10 5 110 5", "10 25 110 25"}));
+    const auto gelesen = linien();
+    ASSERT_EQ(gelesen.size(), 2u);
+    EXPECT_EQ(Zeichnungsbau::strecke(1), (Strecke{{10, 5}, {110, 5}}));
+    EXPECT_EQ(Zeichnungsbau::strecke(2), (Strecke{{10, 25}, {110, 25}}));
     EXPECT_TRUE(fenster->windowTitle().endsWith(QStringLiteral(" - ") + plan));
     EXPECT_EQ(global.dateiliste[0], plan);
     EXPECT_TRUE(fenster->befehl(QStringLiteral("Datei11"))->isVisible());
@@ -116,7 +109,7 @@ TEST_F(Dateimenue, OeffnenSpeichernunterWiederoeffnenUndSchliessenMitAbbrechen)
 
     // A new drawing, then the copy again from the recent files: the same lines.
     ausloesen("Neu1");
-    EXPECT_TRUE(linien().isEmpty());
+    EXPECT_TRUE(linien().empty());
     ausloesen("Datei11");
     EXPECT_EQ(linien(), gelesen);
 
@@ -124,7 +117,7 @@ TEST_F(Dateimenue, OeffnenSpeichernunterWiederoeffnenUndSchliessenMitAbbrechen)
     linie(40);
     speicher.geaendert = 1;
     global.beendenspeichern = 1;
-    const QStringList geaendert = linien();
+    const auto geaendert = linien();
     {
         Meldungsskript meldungen{KnopfAbbrechen};
         fenster->close();
@@ -152,7 +145,7 @@ TEST_F(Dateimenue, EineDateiOhneLeserAendertNichts)
         Dateiwahlskript dialog{{plan}};
         ausloesen("ffnen1");
     }
-    const QStringList vorher = linien();
+    const auto vorher = linien();
     const QString fremd = pfad(QStringLiteral("Plan.DXF"));
     QFile datei(fremd);
     ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
