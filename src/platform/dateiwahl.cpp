@@ -68,6 +68,9 @@ Dateiwahlergebnis dateiwaehlen(QWidget *eltern, const Dateiwahl &wahl)
         if (auto *gitter = qobject_cast<QGridLayout *>(dialog.layout()))
             gitter->addWidget(wahl.vorschau, 0, gitter->columnCount(), gitter->rowCount(), 1);
         wahl.vorschau->show();
+        // The file list keeps its width beside the preview.
+        const QSize groesse = dialog.sizeHint();
+        dialog.resize(groesse.width() + wahl.vorschau->sizeHint().width(), groesse.height());
     }
     if (wahl.auswahlgeaendert)
         QObject::connect(&dialog, &QFileDialog::currentChanged, &dialog, wahl.auswahlgeaendert);
