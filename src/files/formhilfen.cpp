@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <algorithm>
 
+#include "platform/ausdruck.h"
 #include "platform/runden.h"
 #include "platform/zahlen.h"
 
@@ -22,8 +23,14 @@ void Zahlenfeld::grenzensetzen(double minimum, double maximum)
 
 double Zahlenfeld::textwert() const
 {
+    const QString eingabe = text().trimmed();
     double zahl = 0.0;
-    return zahllesen(text().trimmed(), zahl) ? zahl : 0.0;
+    if (zahllesen(eingabe, zahl))
+        return zahl;
+    // An arithmetic expression ("297*2", "420/2"), with either separator.
+    QString ausdruck = eingabe;
+    ausdruck.replace(QLatin1Char(','), QLatin1Char('.'));
+    return ausdruckberechnen(ausdruck, zahl) ? zahl : 0.0;
 }
 
 double Zahlenfeld::wert() const

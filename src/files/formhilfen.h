@@ -25,7 +25,8 @@ public:
 
     // The field's value: the value last set while its text is the one shown
     // for it (the text shows it rounded to the field's decimals), else the
-    // text read as a number ("." or ","; empty or no number gives 0).
+    // text read as a number or an arithmetic expression ("." or ","; empty or
+    // neither gives 0).
     double wert() const;
     // Sets the value and shows it rounded to the decimals in the general format.
     void wertsetzen(double wert);

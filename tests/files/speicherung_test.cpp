@@ -194,6 +194,9 @@ TEST_F(Speicherdialog, MinutenWerdenBegrenztUndGerundetGespeichert)
         {600000, "75", 3600000},
         {600000, "7,4", 420000},
         {600000, "abc", 60000},
+        {600000, "3*5", 900000},     // an expression
+        {600000, "2,5*2", 300000},   // with the decimal comma
+        {600000, "1/0", 60000},      // no value: 0, held at the minimum
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.eingabe ? f.eingabe : "-");
