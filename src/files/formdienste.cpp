@@ -5,6 +5,7 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 
+#include "platform/formlauf.h"
 #include "platform/drucker.h"
 #include "platform/leinwand.h"
 #include "platform/zustandsanmeldung.h"
@@ -30,7 +31,7 @@ bool Standarddialoge::druckereinrichten(QWidget *eltern)
     if (!drucker)
         return false;
     QPageSetupDialog dialog(drucker, eltern);
-    return dialog.exec() == QDialog::Accepted;
+    return formausfuehren(dialog) == QDialog::Accepted;
 }
 
 QString Standarddialoge::ordnerwaehlen(QWidget *eltern, const QString &titel, const QString &start)
@@ -53,7 +54,7 @@ bool Standarddialoge::drucken(QWidget *eltern)
     if (!drucker)
         return false;
     QPrintDialog dialog(drucker, eltern);
-    return dialog.exec() == QDialog::Accepted;
+    return formausfuehren(dialog) == QDialog::Accepted;
 }
 
 Formdienste &formdienste()

@@ -11,6 +11,7 @@
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "platform/formlauf.h"
 #include "platform/hilfe.h"
 #include "shell/dateien/dateizustand.h"
 #include "shell/dateien/neuezeichnung.h"
@@ -150,7 +151,7 @@ void Sichernunter1Click(TFenster &fenster)
 void Projektoptionen1Click(TFenster &fenster)
 {
     TProjektoptionen dialog(&fenster);
-    if (dialog.exec() == 1)
+    if (formausfuehren(dialog) == 1)
         speicher.geaendert = 1;
     if (speicher.geaendert)
         druckformatabgleichen();
@@ -159,17 +160,17 @@ void Projektoptionen1Click(TFenster &fenster)
 void Speichern1Click(TFenster &fenster)
 {
     TSpeicherung dialog(&fenster);
-    dialog.exec();
+    formausfuehren(dialog);
 }
 
 void Info1Click(TFenster &fenster)
 {
     if (info) {
-        info->exec();
+        formausfuehren(*info);
         return;
     }
     Tinfo dialog(&fenster);
-    dialog.exec();
+    formausfuehren(dialog);
 }
 
 template <int eintrag> void DateiClick(TFenster &fenster)

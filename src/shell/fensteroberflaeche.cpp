@@ -9,8 +9,10 @@
 #include <QTimer>
 
 #include "files/plandatei.h"
+#include "files/ladenabbruch.h"
 #include "files/schraffurfehler.h"
 #include "kernel/speicher/global.h"
+#include "platform/formlauf.h"
 #include "platform/anwendungsfilter.h"
 #include "platform/drucker.h"
 #include "shell/druckformat.h"
@@ -210,6 +212,20 @@ void Fensteroberflaeche::stiftlisteauswaehlen()
 void Fensteroberflaeche::figurzeichnen()
 {
     fenster_->Zeichenflaeche->update();
+}
+
+int Fensteroberflaeche::ladenabbruchfragen()
+{
+    TLadenabbruch frage(fenster_);
+    QObject::connect(&frage, &TLadenabbruch::hilfeangefordert, fenster_, [this](int thema) {
+        if (fenster_->hilfethemazeigen)
+            fenster_->hilfethemazeigen(thema);
+    });
+    const int antwort = formausfuehren(frage);
+    // Closed without an answer: loading goes on.
+    return antwort >= TLadenabbruch::allesfolgendeverwerfen && antwort <= TLadenabbruch::allesverwerfen
+               ? antwort
+               : TLadenabbruch::weiterladen;
 }
 
 void Fensteroberflaeche::schraffurfehlerzeigen(const QString &beschriftung, const QStringList &namen)

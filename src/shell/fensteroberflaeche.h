@@ -57,6 +57,7 @@ public:
     void figurzeichnen() override;
 
     // Rueckfragen
+    int ladenabbruchfragen() override;
     void schraffurfehlerzeigen(const QString &beschriftung, const QStringList &namen) override;
 
     // Druckerwahl

@@ -2,6 +2,7 @@
 // drives them: open a plan, save it under another name, reopen it from the
 // recent files, and close with changes where "Abbrechen" keeps everything.
 #include <QAction>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -12,7 +13,9 @@
 #include "gemeinsam/zeichnungsbau.h"
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/undo.h"
+#include "kernel/speicher/meldewege.h"
 #include "platform/dateiwahl.h"
+#include "platform/formlauf.h"
 #include "platform/meldung.h"
 #include "shell/dateien/dateizustand.h"
 #include "shell/dateien/neuezeichnung.h"
@@ -160,6 +163,68 @@ TEST_F(Dateimenue, EineDateiOhneLeserAendertNichts)
     EXPECT_EQ(linien(), vorher);
     EXPECT_EQ(global.dateiliste[0], plan);
     EXPECT_TRUE(fenster->windowTitle().endsWith(plan));
+}
+
+TEST_F(Dateimenue, OptionendialogeLaufenModalUeberDasSkript)
+{
+    // "Speichern..." with "Abbrechen" changes nothing; with OK the interval is kept.
+    global.autospeicherintervall = 300000;
+    {
+        Formskript formen{Formskript::klicken(QStringLiteral("Button2"))};
+        ausloesen("Speichern1");
+        EXPECT_EQ(formen.formen().size(), 1);
+    }
+    EXPECT_EQ(global.autospeicherintervall, 300000);
+    // "Zeichnungsoptionen..." confirmed marks the drawing changed; closed, it does not.
+    speicher.geaendert = 0;
+    {
+        Formskript formen{Formskript::ergebnis(QDialog::Rejected)};
+        ausloesen("Projektoptionen1");
+    }
+    EXPECT_EQ(speicher.geaendert, 0);
+    {
+        Formskript formen{Formskript::klicken(QStringLiteral("Button1"))};
+        ausloesen("Projektoptionen1");
+    }
+    EXPECT_EQ(speicher.geaendert, 1);
+}
+
+TEST_F(Dateimenue, LadenabbruchFragtDasFensterUndGehtOhneAntwortWeiter)
+{
+    const struct
+    {
+        Formskript::Antwort antwort;
+        int ergebnis;
+    } faelle[] = {
+        {Formskript::klicken(QStringLiteral("Button1")), 1}, // "Alles Folgende verwerfen"
+        {Formskript::klicken(QStringLiteral("Button2")), 2}, // "Weiterladen"
+        {Formskript::klicken(QStringLiteral("Button3")), 3}, // "Alles verwerfen"
+        {Formskript::ergebnis(QDialog::Rejected), 2},        // closed without an answer
+    };
+    for (const auto &f : faelle) {
+        Formskript formen{f.antwort};
+        EXPECT_EQ(meldewege().fragen->ladenabbruchfragen(), f.ergebnis);
+        EXPECT_EQ(formen.formen(), QStringList{QStringLiteral("ladenabbruch")});
+    }
+}
+
+TEST_F(Dateimenue, BefehlszeileMitDefekterDateiMeldetUndLaesstDieZeichnungLeer)
+{
+    const QString defekt = pfad(QStringLiteral("Defekt.ZEZ"));
+    QFile datei(defekt);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write("kein Plan");
+    datei.close();
+    // A window of its own, whose first activation reads the command line.
+    fenster.reset();
+    fenster.reset(static_cast<TFenster *>(formenerzeugen()));
+    fenster->befehlszeile = {defekt};
+    Meldungsskript meldungen;
+    fenster->FormActivate();
+    ASSERT_EQ(meldungen.texte().size(), 1);
+    EXPECT_TRUE(linien().empty());
+    EXPECT_TRUE(global.dateiliste[0].isEmpty());
+    EXPECT_FALSE(fenster->windowTitle().contains(defekt));
 }
 
 } // namespace dateimenue_test
