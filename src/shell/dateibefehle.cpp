@@ -63,6 +63,13 @@ void dateibefehleanschliessen(TFenster &fenster)
     static std::unique_ptr<Fensterdateiseite> seite;
     seite = std::make_unique<Fensterdateiseite>(fenster);
     dateizustand.fenster = seite.get();
+    // The file commands never reach a window that is gone.
+    QObject::connect(&fenster, &QObject::destroyed, [zeiger = seite.get()] {
+        if (dateizustand.fenster == zeiger)
+            dateizustand.fenster = nullptr;
+        if (seite.get() == zeiger)
+            seite.reset();
+    });
     fenster.zeichnungspeichern = [&fenster] { return speichernknopf(&fenster); };
     fenster.zeichnungladen = [](const QString &dateiname) { return ::zeichnungladen(dateiname); };
     fenster.neuezeichnung = [] { neuezeichnunganlegen(); };

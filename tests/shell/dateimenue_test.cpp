@@ -227,4 +227,14 @@ TEST_F(Dateimenue, BefehlszeileMitDefekterDateiMeldetUndLaesstDieZeichnungLeer)
     EXPECT_FALSE(fenster->windowTitle().contains(defekt));
 }
 
+TEST_F(Dateimenue, NachDemFensterErreichenDieDateibefehleKeinFensterMehr)
+{
+    ASSERT_NE(dateizustand.fenster, nullptr);
+    fenster.reset();
+    EXPECT_EQ(dateizustand.fenster, nullptr);
+    // The do-nothing side answers instead.
+    dateifenster().blatteinpassen();
+    dateifenster().fensteraktivieren(false);
+}
+
 } // namespace dateimenue_test
