@@ -25,7 +25,9 @@
 #include "files/einstellungsdatei.h"
 #include "files/pfadeinstellungen.h"
 #include "files/plandatei.h"
+#include "files/projektoptionen.h"
 #include "files/registrierung.h"
+#include "files/speicherung.h"
 #include "files/zeichenhilfeneinstellungen.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
@@ -46,6 +48,7 @@
 #include "styles/linienstile.h"
 #include "shell/dateibefehle.h"
 #include "shell/dateien/dateizustand.h"
+#include "shell/dateien/speichern.h"
 
 TFenster *Fenster = nullptr;
 TShellzustand shell;
@@ -464,9 +467,28 @@ void fensterzustandinitialisieren()
     });
     systemkerninitialisieren();
     startstufe(QStringLiteral("Initialisierungsfehler 3"), [] { linienmusterinitialisieren(); });
-    // Drawing defaults missing from the settings fall back to 1:100, A4 landscape, metres.
-    zeichnungsvorgabenpruefen();
-    druckformatabgleichen();
+    // The drawing options (sheet, unit, scale) and the save options of the
+    // settings file; each under a guard of its own.
+    bool projektoptionen = false;
+    try {
+        projektoptionen = projektoptionenstarten();
+        if (!projektoptionen)
+            einstellungsdateifehlt();
+    } catch (const std::exception &) {
+    }
+    if (!projektoptionen) {
+        // Drawing defaults missing from the settings fall back to 1:100, A4 landscape, metres.
+        zeichnungsvorgabenpruefen();
+        druckformatabgleichen();
+    }
+    try {
+        tspeicheroptionendaten speicheroptionen;
+        if (speicheroptionenladen(speicheroptionen))
+            speicheroptionenuebernehmen(speicheroptionen);
+        else
+            einstellungsdateifehlt();
+    } catch (const std::exception &) {
+    }
     startstufe(QStringLiteral("Initialisierungsfehler 4"), [fenster] {
         global.zeichnungsbreite = 10000;
         global.zeichnungshoehe = 10000;
@@ -506,10 +528,12 @@ void fensterzustandinitialisieren()
         listen.stiftlisteauswaehlen();
         for (int i = 0; i < 45; ++i)
             global.farbpalette[i] = palette[i][0] | (palette[i][1] << 8) | (palette[i][2] << 16);
-        // Recent files: the menu shows them in their stored order.
+        // Recent files: the menu shows them in their stored order. The list
+        // is read from a copy, since each call reorders it.
+        const auto gespeichert = global.dateiliste;
         for (int i = 5; i >= 0; --i)
-            if (!global.dateiliste[i].isEmpty() && fenster && fenster->ringspeicher)
-                fenster->ringspeicher(global.dateiliste[i]);
+            if (!gespeichert[i].isEmpty() && fenster && fenster->ringspeicher)
+                fenster->ringspeicher(gespeichert[i]);
         if (!fenster)
             return;
         for (const Ansichtsmarke &marke : ansichtsmarken())

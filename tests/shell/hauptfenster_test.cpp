@@ -126,8 +126,24 @@ TEST_F(Hauptfenster, ErsterStartDesTagesWirdEinmalErkannt)
     EXPECT_EQ(shell.ersterstartheute, 0);
 }
 
+TEST_F(Hauptfenster, StartLaedtZeichnungsUndSpeicheroptionen)
+{
+    // Without a stored section the drawing options give 390 x 270 mm; the save
+    // options are read as stored ("bei Programmende": 2 never saves).
+    eintragen(inipfadermitteln(), QStringLiteral("Speichern"), QStringLiteral("bei Programmende"), QStringLiteral("2"));
+    erzeugen();
+    EXPECT_EQ(global.blattbreite, 390);
+    EXPECT_EQ(global.blatthoehe, 270);
+    EXPECT_EQ(global.beendenspeichern, 2);
+}
+
 TEST_F(Hauptfenster, ZustandsinitialisierungFuelltStiftlistePaletteUndBlatt)
 {
+    // An A4 landscape sheet stored with the drawing options.
+    eintragen(inipfadermitteln(), QStringLiteral("Projektoptionen"), QStringLiteral("varBlattformatBreite:"),
+              QStringLiteral("297"));
+    eintragen(inipfadermitteln(), QStringLiteral("Projektoptionen"), QStringLiteral("varBlattformatHöhe:"),
+              QStringLiteral("210"));
     erzeugen();
     ASSERT_EQ(fenster->ComboBox9->count(), 25);
     EXPECT_EQ(fenster->ComboBox9->itemText(0), QStringLiteral("Haarlinie"));

@@ -198,13 +198,18 @@ void autosave(QWidget *eltern)
     global.letztespeicherung = laufzeitms();
 }
 
+void einstellungsdateifehlt()
+{
+    meldungzeigen(QStringLiteral("Ein interner Fehler ist aufgetreten: INI-Datei-Name nicht gesetzt!"),
+                  Meldungsart::Fehler);
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
 void speicheroptionenneuladen()
 {
     const QString pfad = inipfadermitteln();
     if (pfad.isEmpty()) {
-        meldungzeigen(QStringLiteral("Ein interner Fehler ist aufgetreten: INI-Datei-Name nicht gesetzt!"),
-                      Meldungsart::Fehler);
-        meldewege().befehle->hauptfensterschliessen();
+        einstellungsdateifehlt();
         return;
     }
     const IniDatei ini(pfad);

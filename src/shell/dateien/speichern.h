@@ -37,6 +37,10 @@ void autosave(QWidget *eltern);
 // and restarts the autosave interval.
 void speicheroptionenneuladen();
 
+// Message 3003 "Ein interner Fehler ist aufgetreten: INI-Datei-Name nicht
+// gesetzt!"; the program then ends once its message loop runs.
+void einstellungsdateifehlt();
+
 // The name a save writes: ".ZEZ" appended in place of another extension.
 QString speichernamebilden(const QString &dateiname);
 // The automatic-save file of a drawing name.
