@@ -127,7 +127,9 @@ void TFenster::befehlszeileausfuehren()
             dateizustand.ringspeichergesperrt = 1;
             laden(vorlage);
             plandatei.speicherdateiname = zeichnung;
-            setWindowTitle(systemtexte.fenstertitel + QStringLiteral(" - ") + zeichnung);
+            dateizustand.oeffnendateiname = zeichnung;
+            fenstertitelsetzen(zeichnung);
+            setWindowTitle(dateizustand.fenstertitel);
             dateizustand.ringspeichergesperrt = 0;
         }
     } else if (klein == QStringLiteral("-s")) {

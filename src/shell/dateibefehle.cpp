@@ -157,6 +157,8 @@ void Sichernunter1Click(TFenster &fenster)
 
 void Projektoptionen1Click(TFenster &fenster)
 {
+    if (speicher.dateioperation)
+        return;
     TProjektoptionen dialog(&fenster);
     if (formausfuehren(dialog) == 1)
         speicher.geaendert = 1;

@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <memory>
 
+#include "files/einstellungsdatei.h"
 #include "files/plandatei.h"
 #include "gemeinsam/zeichnungsbau.h"
 #include "kernel/speicher/objekterzeugung.h"
@@ -235,6 +236,51 @@ TEST_F(Dateimenue, NachDemFensterErreichenDieDateibefehleKeinFensterMehr)
     // The do-nothing side answers instead.
     dateifenster().blatteinpassen();
     dateifenster().fensteraktivieren(false);
+}
+
+TEST_F(Dateimenue, ZuletztGeoeffneteBleibenBeimStartInIhrerReihenfolge)
+{
+    // Three plans that exist, stored newest first.
+    QStringList plaene;
+    for (const char *name : {"Neu.ZEZ", "Mitte.ZEZ", "Alt.ZEZ"})
+        plaene << planschreiben(QString::fromLatin1(name));
+    fenster.reset();
+    for (int i = 0; i < plaene.size(); ++i)
+        eintragen(inipfadermitteln(), QStringLiteral("Dateien"), QStringLiteral("Datei%1").arg(i), plaene[i]);
+    fenster.reset(static_cast<TFenster *>(formenerzeugen()));
+    fenster->befehlszeile.clear();
+    for (int i = 0; i < plaene.size(); ++i)
+        EXPECT_EQ(global.dateiliste[i], plaene[i]) << i;
+    fenster->Timer6Timer();
+    EXPECT_EQ(fenster->befehl(QStringLiteral("Datei11"))->text(), plaene[0]);
+}
+
+TEST_F(Dateimenue, WaehrendEinDateizugriffLaeuftTunDieDateibefehleNichts)
+{
+    linie(5);
+    speicher.geaendert = 0;
+    speicher.dateioperation = 1;
+    Meldungsskript meldungen;
+    for (const char *befehl : {"Neu1", "PlanSchlieen1", "Projektoptionen1"})
+        ausloesen(befehl);
+    speicher.dateioperation = 0;
+    EXPECT_EQ(linien().size(), 1u);
+    EXPECT_TRUE(meldungen.texte().isEmpty());
+}
+
+TEST_F(Dateimenue, VorlageMitNeuemNamenZeigtDenNeuenNamen)
+{
+    const QString vorlage = planschreiben(QStringLiteral("Vorlage.ZEZ"));
+    const QString neu = pfad(QStringLiteral("Projekt.ZEZ"));
+    fenster.reset();
+    fenster.reset(static_cast<TFenster *>(formenerzeugen()));
+    fenster->befehlszeile = {QStringLiteral("-a"), neu, vorlage};
+    fenster->FormActivate();
+    fenster->Timer6Timer();
+    EXPECT_EQ(linien().size(), 2u);
+    EXPECT_TRUE(fenster->windowTitle().endsWith(QStringLiteral(" - ") + neu)) << fenster->windowTitle().toStdString();
+    EXPECT_EQ(plandatei.speicherdateiname, neu);
+    EXPECT_TRUE(global.dateiliste[0].isEmpty()); // the template stays out of the recent files
 }
 
 } // namespace dateimenue_test

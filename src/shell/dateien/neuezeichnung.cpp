@@ -2,6 +2,7 @@
 
 #include "files/plandatei.h"
 #include "files/projektdaten.h"
+#include "kernel/auswahl/darstellbarkeit.h"
 #include "kernel/bemassung/bemassung.h"
 #include "kernel/speicher/ansichtstabelle.h"
 #include "kernel/speicher/entfernen.h"
@@ -21,6 +22,7 @@
 void neuezeichnunganlegen()
 {
     auto &g = global;
+    darstellbarkeit.auswahlunterdruecken = 0;
     g.aktuellesblatt = 1;
     meldewege().befehle->clr();
     undozuruecksetzen();
@@ -93,6 +95,9 @@ void neuezeichnunganlegen()
 
 void neuezeichnung(QWidget *eltern)
 {
+    // Nothing while a drawing or symbol file is read or written.
+    if (speicher.dateioperation)
+        return;
     dateizustand.speicherabgebrochen = 0;
     massvorgaben.kotengroesse = 3.0;
     const Speicherantwort antwort = speicherfrage(eltern);

@@ -252,6 +252,8 @@ void zuletztoeffnen(int eintrag, QWidget *eltern)
 
 void zeichnungschliessen(QWidget *eltern)
 {
+    if (speicher.dateioperation)
+        return;
     auto &d = dateizustand;
     if (speicherfrage(eltern) != Speicherantwort::Abbrechen) {
         meldewege().zeichnung->punktmarkenloeschen();
