@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "files/plandatei.h"
+#include "kernel/auswahl/darstellbarkeit.h"
 #include "kernel/speicher/attributzugriff.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objekterzeugung.h"
@@ -278,13 +279,13 @@ void plaattributeschreiben(int32_t position)
     // Exports carry no layer (and a sub-layer export no sub-layer): the
     // reader puts the objects on its own active ones.
     const uint8_t planteil =
-        (plandatei.planteilexport == 1 || plandatei.folieexport == 1) ? 0 : planteillesen(position);
+        (darstellbarkeit.exportnurebene == 1 || darstellbarkeit.exportnurfolie == 1) ? 0 : planteillesen(position);
     if (planteil != p.planteil) {
         s.u8('H');
         s.u8(planteil);
         p.planteil = planteil;
     }
-    const uint8_t folie = plandatei.folieexport == 1 ? 0 : folielesen(position);
+    const uint8_t folie = darstellbarkeit.exportnurfolie == 1 ? 0 : folielesen(position);
     if (folie != p.folie) {
         s.u8('E');
         s.u8(folie);

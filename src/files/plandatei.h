@@ -58,8 +58,6 @@ struct TPlandatei
     // The current drawing's file name (the main window's save dialog holds
     // it); the target of pladateischreiben.
     QString speicherdateiname;
-    uint8_t planteilexport = 0;  // write only the active layer
-    uint8_t folieexport = 0;     // write only the active sub-layer of the active layer
     uint8_t einfuegemodus = 0;   // load into the current drawing
     uint8_t ladenverworfen = 0;  // the load failed or was abandoned: the open command closes the drawing
     uint8_t allesverwerfen = 0;  // "Alles verwerfen", or an unknown signature

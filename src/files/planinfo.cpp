@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <array>
 
+#include "kernel/auswahl/darstellbarkeit.h"
 #include "files/kommentarautoren.h"
 #include "files/plandatei.h"
 #include "files/projektdaten.h"
@@ -47,7 +48,7 @@ QString makrovorgabe(int zeile)
 
 bool exportmodus()
 {
-    return plandatei.planteilexport != 0 || plandatei.folieexport != 0;
+    return darstellbarkeit.exportnurebene != 0 || darstellbarkeit.exportnurfolie != 0;
 }
 
 } // namespace

@@ -121,9 +121,9 @@ QImage vorschauzeichnen()
     if (zoom <= 0.0) // no sheet: nothing can be placed on the picture
         return bild;
     Anzeigezurueck zurueck;
-    if (plandatei.planteilexport || plandatei.folieexport)
+    if (darstellbarkeit.exportnurebene || darstellbarkeit.exportnurfolie)
         global.planteilmodus = 0;
-    if (plandatei.folieexport && zurueck.planteil >= 1 && zurueck.planteil <= planteilmaximum)
+    if (darstellbarkeit.exportnurfolie && zurueck.planteil >= 1 && zurueck.planteil <= planteilmaximum)
         global.planteilanzeige[zurueck.planteil] = 0;
     Leinwandbild leinwand(&bild);
     bildaufbauen(leinwand, Zeichenziel::bildpuffer, 1, speicher.objektanzahl, global.blattx, global.blatty,
@@ -195,7 +195,7 @@ void kopfgruppe3schreiben()
     s.u8(global.planteilmodus);
     const int aktiv = global.aktiverplanteil;
     const bool aktivbenannt = aktiv >= 1 && aktiv <= planteilmaximum && planteilbenannt(aktiv);
-    if (plandatei.folieexport) {
+    if (darstellbarkeit.exportnurfolie) {
         // A layer or sub-layer without name would end the list early: the
         // reader would take the following bytes for the next entry.
         const int folie = global.aktivefolie;
@@ -211,7 +211,7 @@ void kopfgruppe3schreiben()
             }
             s.u8(0);
         }
-    } else if (plandatei.planteilexport) {
+    } else if (darstellbarkeit.exportnurebene) {
         if (aktivbenannt)
             planteileintragschreiben(aktiv, 0);
     } else {
@@ -222,7 +222,7 @@ void kopfgruppe3schreiben()
     }
     // The export writes only what it exports, so its views are never written
     // and their form does not matter.
-    if (plandatei.folieexport || plandatei.planteilexport)
+    if (darstellbarkeit.exportnurfolie || darstellbarkeit.exportnurebene)
         plaspeichern.ansichtenvoll = 0;
     s.u8(0);
     s.u8(global.aktiverplanteil);
@@ -258,7 +258,7 @@ void kopfgruppe4schreiben()
 
 bool exportmodus()
 {
-    return plandatei.planteilexport != 0 || plandatei.folieexport != 0;
+    return darstellbarkeit.exportnurebene != 0 || darstellbarkeit.exportnurfolie != 0;
 }
 
 bool a11ziel()
@@ -302,9 +302,9 @@ bool eintragschreiben(int32_t position)
         return false;
     const uint8_t typ = objekttyplesen(position);
     if (typ != 9) {
-        if (plandatei.planteilexport && planteillesen(position) != global.aktiverplanteil)
+        if (darstellbarkeit.exportnurebene && planteillesen(position) != global.aktiverplanteil)
             return false;
-        if (plandatei.folieexport
+        if (darstellbarkeit.exportnurfolie
             && (planteillesen(position) != global.aktiverplanteil || folielesen(position) != global.aktivefolie))
             return false;
     }

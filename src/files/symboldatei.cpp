@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "files/plandatei.h"
+#include "kernel/auswahl/darstellbarkeit.h"
 #include "kernel/speicher/attributzugriff.h"
 #include "kernel/auswahl/auswahl.h"
 #include "kernel/auswahl/auswahlauswertung.h"
@@ -1708,7 +1709,7 @@ bool symboldateischreiben()
         return false;
     speicher.dateioperation = 1;
     global.neuergruppenname = QFileInfo(name).fileName().toUpper();
-    if (symboldatei.zwischenablagekopie != 1) {
+    if (darstellbarkeit.zwischenablagekopie != 1) {
         undokopieanlegen();
         auswahlgruppieren();
     }
@@ -1731,19 +1732,19 @@ bool symboldateischreiben()
 
 QMimeData *symbolmimedatenerzeugen()
 {
-    const uint8_t kopie = symboldatei.zwischenablagekopie;
-    symboldatei.zwischenablagekopie = 1;
+    const uint8_t kopie = darstellbarkeit.zwischenablagekopie;
+    darstellbarkeit.zwischenablagekopie = 1;
     speicher.dateioperation = 1;
     QByteArray daten;
     try {
         daten = symboldatenerzeugen();
     } catch (...) {
         speicher.dateioperation = 0;
-        symboldatei.zwischenablagekopie = kopie;
+        darstellbarkeit.zwischenablagekopie = kopie;
         throw;
     }
     speicher.dateioperation = 0;
-    symboldatei.zwischenablagekopie = kopie;
+    darstellbarkeit.zwischenablagekopie = kopie;
     auto *mime = new QMimeData;
     mime->setData(QString::fromLatin1(symbolmimetyp), daten);
     return mime;

@@ -27,8 +27,6 @@ struct TSymboldatei
     // Results of a read for the callers that place the symbol.
     double symbolmassstab = 100.0; // scale denominator stored in the file
     uint8_t symbolunplatziert = 0; // 1 after a read; the caller clears it once placed
-    // 1 while the writer produces the clipboard transfer (no grouping).
-    uint8_t zwischenablagekopie = 0;
 };
 extern TSymboldatei symboldatei;
 

@@ -8,6 +8,7 @@
 
 #include "files/plandatei.h"
 #include "files/planzeichnung.h"
+#include "kernel/auswahl/darstellbarkeit.h"
 #include "kernel/speicher/attributzugriff.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/geometriezugriff.h"
@@ -154,8 +155,8 @@ TEST_F(Planattribute, ExporteSchreibenKeinePlanteileOderFolien)
     };
     for (const Fall &f : faelle) {
         SetUp();
-        plandatei.planteilexport = f.planteilexport;
-        plandatei.folieexport = f.folieexport;
+        darstellbarkeit.exportnurebene = f.planteilexport;
+        darstellbarkeit.exportnurfolie = f.folieexport;
         const int32_t p = linie(7, 3, 2, 1, 1);
         plaattributeschreiben(p);
         Erwartet e;
@@ -524,7 +525,7 @@ TEST_F(Planattributrundlauf, EbenenexportLaedtAufDieAktiveEbene)
     neuelinie(1);
     global.stift = 4;
     neuelinie(2);
-    plandatei.planteilexport = 1;
+    darstellbarkeit.exportnurebene = 1;
     speichernnach(QStringLiteral("export.ZEZ"));
     neuladen(pfad(QStringLiteral("export.ZEZ")));
     ASSERT_EQ(speicher.objektanzahl, 2);

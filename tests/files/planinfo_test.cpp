@@ -2,6 +2,7 @@
 // macro variables of ".A11" plans ("[") and the comment authors ("2").
 #include <gtest/gtest.h>
 
+#include "kernel/auswahl/darstellbarkeit.h"
 #include "files/planzeichnung.h"
 #include "files/kommentarautoren.h"
 #include "files/plandatei.h"
@@ -126,7 +127,7 @@ TEST_F(Planinfo, ProjektdatenDefektEinfuegenUndExport)
     for (int modus = 0; modus < 2; ++modus) {
         plaspeichern = TPlanspeichern{};
         plandatei = TPlandatei{};
-        (modus == 0 ? plandatei.planteilexport : plandatei.folieexport) = 1;
+        (modus == 0 ? darstellbarkeit.exportnurebene : darstellbarkeit.exportnurfolie) = 1;
         plaprojektdatenschreiben();
         EXPECT_TRUE(geschrieben().isEmpty());
     }

@@ -10,6 +10,7 @@
 #include "files/plandatei.h"
 #include "files/planzeichnung.h"
 #include "files/projektdaten.h"
+#include "kernel/auswahl/darstellbarkeit.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
@@ -198,12 +199,12 @@ TEST_F(Planrundlauf, EbenenexportOhneZustandUndAufAktiveEbene)
     planzeichnung::allesanlegen();
     global.aktiverplanteil = 4; // the dimensions
     global.aktivefolie = 1;
-    plandatei.planteilexport = 1;
+    darstellbarkeit.exportnurebene = 1;
     const QByteArray export_ = speichernnach(QStringLiteral("ebene.zez"));
-    plandatei.planteilexport = 0;
-    plandatei.folieexport = 1;
+    darstellbarkeit.exportnurebene = 0;
+    darstellbarkeit.exportnurfolie = 1;
     const QByteArray unterebene = speichernnach(QStringLiteral("unterebene.zez"));
-    plandatei.folieexport = 0;
+    darstellbarkeit.exportnurfolie = 0;
     const QByteArray voll = speichernnach(QStringLiteral("voll.zez"));
     EXPECT_LT(export_.size(), voll.size());
     EXPECT_LE(unterebene.size(), export_.size());

@@ -270,8 +270,8 @@ TEST_F(PlanspeichernTest, KopfgruppeDreiInDenDreiArten)
     for (const Fall &f : {Fall{"normal", 0, 0, {e1, e2, e3}}, Fall{"Ebene", 1, 0, {e2}},
                           Fall{"Unterebene", 0, 1, {e2folie}}}) {
         SCOPED_TRACE(f.name);
-        plandatei.planteilexport = f.planteilexport;
-        plandatei.folieexport = f.folieexport;
+        darstellbarkeit.exportnurebene = f.planteilexport;
+        darstellbarkeit.exportnurfolie = f.folieexport;
         Planleser l(ohnevorschau());
         l.positionsetzen(kopf3anfang);
         const Kopf3 k = kopf3lesen(l);
@@ -288,8 +288,8 @@ TEST_F(PlanspeichernTest, ExportOhneNamenDerAktivenEbeneBleibtLesbar)
     // An active layer without name writes no entry: the list stays well formed.
     global.aktiverplanteil = 7;
     for (int art = 0; art < 2; ++art) {
-        plandatei.planteilexport = art == 0;
-        plandatei.folieexport = art == 1;
+        darstellbarkeit.exportnurebene = art == 0;
+        darstellbarkeit.exportnurfolie = art == 1;
         Planleser l(ohnevorschau());
         l.positionsetzen(kopf3anfang);
         const Kopf3 k = kopf3lesen(l);
@@ -375,8 +375,8 @@ TEST_F(PlanspeichernTest, ExportLaesstDieZeichnungsweitenRecordsWeg)
 {
     for (int art = 0; art < 3; ++art) {
         SCOPED_TRACE(art);
-        plandatei.planteilexport = art == 1;
-        plandatei.folieexport = art == 2;
+        darstellbarkeit.exportnurebene = art == 1;
+        darstellbarkeit.exportnurfolie = art == 2;
         const QByteArray d = ohnevorschau();
         Planleser l(d);
         l.positionsetzen(kopf3anfang);
@@ -500,10 +500,10 @@ TEST_F(PlanspeichernTest, ExportFilterSchreibenNurDieEbeneUndAlleGruppenenden)
     const int32_t ende2 = gruppenende();
 
     EXPECT_EQ(geschriebenepositionen().size(), 8u);
-    plandatei.planteilexport = 1;
+    darstellbarkeit.exportnurebene = 1;
     EXPECT_EQ(geschriebenepositionen(), (std::vector<int32_t>{g, b, c, ende1, ende2}));
-    plandatei.planteilexport = 0;
-    plandatei.folieexport = 1;
+    darstellbarkeit.exportnurebene = 0;
+    darstellbarkeit.exportnurfolie = 1;
     EXPECT_EQ(geschriebenepositionen(), (std::vector<int32_t>{c, ende1, ende2}));
     (void)a;
 }
@@ -551,7 +551,7 @@ TEST_F(PlanspeichernTest, StatustextUndFortschritt)
 
     // The exports show neither status text nor gauge.
     protokoll.aufrufe.clear();
-    plandatei.planteilexport = 1;
+    darstellbarkeit.exportnurebene = 1;
     pladateierzeugen();
     EXPECT_EQ(protokoll.texte("statustextsetzen"), QStringList{QString()});
     EXPECT_EQ(protokoll.anzahl("fortschrittzeigen"), 0);
@@ -689,15 +689,15 @@ TEST_F(PlanvorschauTest, EbenenexportZeigtNurDieAktiveEbene)
     ASSERT_FALSE(bild.isNull());
     EXPECT_FALSE(weiss(bild, 50, 50));
 
-    plandatei.planteilexport = 1;
+    darstellbarkeit.exportnurebene = 1;
     bild = QImage::fromData(vorschaublock(pladateierzeugen()), "BMP");
     ASSERT_FALSE(bild.isNull());
     EXPECT_TRUE(weiss(bild, 50, 50));
     // The display is put back.
     EXPECT_EQ(global.planteilmodus, 1);
 
-    plandatei.planteilexport = 0;
-    plandatei.folieexport = 1;
+    darstellbarkeit.exportnurebene = 0;
+    darstellbarkeit.exportnurfolie = 1;
     pladateierzeugen();
     EXPECT_EQ(global.planteilmodus, 1);
     EXPECT_EQ(global.planteilanzeige[1], 1);

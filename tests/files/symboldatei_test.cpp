@@ -14,6 +14,7 @@
 #include "files/plandatei.h"
 #include "files/planstrom.h"
 #include "files/symboldatei.h"
+#include "kernel/auswahl/darstellbarkeit.h"
 #include "kernel/speicher/attributzugriff.h"
 #include "kernel/auswahl/auswahl.h"
 #include "kernel/auswahl/auswahlauswertung.h"
@@ -437,7 +438,7 @@ TEST_F(Symboldatei, ZwischenablagekopieLaesstAllesWieEsWar)
     EXPECT_EQ(speicher.objektanzahl, anzahl); // no group made
     EXPECT_EQ(planzeichnung::speicherbeschreibung(), vorher);
     EXPECT_EQ(ausgewaehlte(), auswahl);
-    EXPECT_EQ(symboldatei.zwischenablagekopie, 0);
+    EXPECT_EQ(darstellbarkeit.zwischenablagekopie, 0);
 
     // Pasting appends the copied objects as the new selection.
     ASSERT_TRUE(symbolmimedatenlesen(mime.get()));

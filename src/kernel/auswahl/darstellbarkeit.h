@@ -37,11 +37,14 @@ struct TDarstellbarkeit
 
     // --- Restrictions set by other operations (1 = on) ---
     uint8_t auswahlunterdruecken = 0; // macro commands: selected objects are left out
-    uint8_t zwischenablagekopie = 0;  // only the selection is copied or saved
+    // The clipboard copy writes its data: only the selection is copied or
+    // saved, without grouping, and the save leaves caption, recent files
+    // and the modified flag alone.
+    uint8_t zwischenablagekopie = 0;
     uint8_t druckauswahl = 0;         // the print range is the selection
     uint8_t metafileexportlaeuft = 0; // a metafile export renders
-    uint8_t exportnurebene = 0;       // write only the active layer
-    uint8_t exportnurfolie = 0;       // write only the active sub-layer
+    uint8_t exportnurebene = 0;       // write (and show) only the active layer
+    uint8_t exportnurfolie = 0;       // write (and show) only the active sub-layer of the active layer
     uint8_t keinehilfslinien = 0;     // "Hilfslinien beim Drucken immer ausblenden"
     uint8_t keinemarker = 0;          // "Marker beim Drucken immer ausblenden"
 

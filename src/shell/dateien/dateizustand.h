@@ -65,9 +65,6 @@ struct TDateizustand
     QString autosavedatei;
     QString autosavesicherung;
     int32_t autosavezaehler = 0;
-    // The clipboard copy writes its data through the save (no caption, no
-    // recent list, geaendert kept).
-    uint8_t zwischenablagekopie = 0;
     // A symbol is being dragged from the catalogue: no automatic save.
     uint8_t ziehenaktiv = 0;
     // Time (laufzeitms) of the last integrity check a file command ran.

@@ -8,6 +8,7 @@
 
 #include "files/einstellungsdatei.h"
 #include "files/plandatei.h"
+#include "kernel/auswahl/darstellbarkeit.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
@@ -78,7 +79,7 @@ bool zeichnungspeichern()
 
     const QString name = speichernamebilden(plandatei.speicherdateiname);
     const bool eigene = name == eigenezeichnung();
-    const bool sondermodus = plandatei.planteilexport || plandatei.folieexport || d.zwischenablagekopie;
+    const bool sondermodus = darstellbarkeit.exportnurebene || darstellbarkeit.exportnurfolie || darstellbarkeit.zwischenablagekopie;
     if (!eigene) {
         d.oeffnendateiname = name;
         if (!sondermodus)
