@@ -133,5 +133,7 @@ void TFenster::Reset1Click()
     }
     if (programmstarten)
         programmstarten(QCoreApplication::applicationFilePath(), {QStringLiteral("RESET")});
-    QCoreApplication::quit();
+    // Ends the message loop without closing the window: the close query and
+    // the close (placements, pen macros) do not run on this road.
+    QCoreApplication::exit(0);
 }
