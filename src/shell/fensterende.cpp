@@ -2,7 +2,6 @@
 // autosave files, the settings at exit, the window placements.
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFile>
 #include <QLabel>
 
 #include "files/einstellungsablauf.h"
@@ -71,10 +70,8 @@ bool TFenster::FormCloseQuery()
     if (!schliessen)
         return false;
 
-    if (global.autosaveloeschen && !speicher.abbruch && !speicher.notsicherungerfolgt)
-        for (const QString &datei : {dateizustand.autosavedatei, dateizustand.autosavesicherung})
-            if (!datei.isEmpty() && QFile::exists(datei))
-                QFile::remove(datei);
+    if (!speicher.abbruch)
+        autosavedateienloeschen();
 
     // "-s" must be followed by two whole numbers; otherwise the settings are
     // written at once and nothing else of the query runs.

@@ -8,13 +8,13 @@
 
 #include "files/einstellungsdatei.h"
 #include "files/plandatei.h"
+#include "files/speicherung.h"
 #include "kernel/auswahl/darstellbarkeit.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/projektdatentabelle.h"
 #include "platform/dateiwahl.h"
-#include "platform/inidatei.h"
 #include "platform/meldung.h"
 #include "platform/uhr.h"
 #include "shell/dateien/dateizustand.h"
@@ -208,13 +208,18 @@ void einstellungsdateifehlt()
 
 void speicheroptionenneuladen()
 {
-    const QString pfad = inipfadermitteln();
-    if (pfad.isEmpty()) {
-        einstellungsdateifehlt();
+    // The section is read by the save options' own loader; a value that does
+    // not convert keeps the values in use.
+    tspeicheroptionendaten daten;
+    try {
+        if (!speicheroptionenladen(daten)) {
+            einstellungsdateifehlt();
+            return;
+        }
+    } catch (const std::exception &) {
         return;
     }
-    const IniDatei ini(pfad);
-    global.autospeichern = ini.schalterlesen(QStringLiteral("Speichern"), QStringLiteral("Automatisch speichern"), true);
-    global.autospeicherintervall = ini.ganzzahllesen(QStringLiteral("Speichern"), QStringLiteral("Alle"), 600000);
-    global.letztespeicherung = laufzeitms();
+    global.autospeichern = daten.autospeichern;
+    global.autospeicherintervall = daten.intervall;
+    autospeicheruhrneustarten();
 }
