@@ -433,6 +433,7 @@ void TFenster::FormShow()
     if (!shell.ersteanzeige)
         ersteanzeige();
     raise();
+    activateWindow();
     // Once a day: is there a newer version?
     if (shell.ersterstartheute)
         checkupdate();

@@ -283,4 +283,19 @@ TEST_F(Dateimenue, VorlageMitNeuemNamenZeigtDenNeuenNamen)
     EXPECT_TRUE(global.dateiliste[0].isEmpty()); // the template stays out of the recent files
 }
 
+TEST_F(Dateimenue, BefehlszeileOeffnetDiePlandatei)
+{
+    const QString plan = planschreiben(QStringLiteral("Haus.ZEZ"));
+    fenster.reset();
+    fenster.reset(static_cast<TFenster *>(formenerzeugen()));
+    fenster->befehlszeile = {plan};
+    fenster->show();
+    fenster->FormActivate();
+    fenster->Timer6Timer();
+    EXPECT_EQ(linien().size(), 2u);
+    EXPECT_EQ(global.dateiliste[0], plan);
+    EXPECT_TRUE(fenster->komponenteaktiv(QStringLiteral("Sichern1")));
+    EXPECT_TRUE(fenster->befehl(QStringLiteral("Datei11"))->isVisible());
+}
+
 } // namespace dateimenue_test
