@@ -42,6 +42,7 @@
 #include "platform/zwischenablage.h"
 #include "shell/druckformat.h"
 #include "shell/fensteroberflaeche.h"
+#include "shell/zeichenflaeche.h"
 #include "shell/menues.h"
 #include "shell/shellzustand.h"
 #include "platform/uhr.h"
@@ -118,32 +119,6 @@ std::vector<Ansichtsmarke> ansichtsmarken()
 }
 
 } // namespace
-
-TZeichenflaeche::TZeichenflaeche(QWidget *parent) : QWidget(parent)
-{
-    setObjectName(QStringLiteral("Zeichenflaeche"));
-    setMinimumSize(100, 100);
-}
-
-void TZeichenflaeche::paintEvent(QPaintEvent *)
-{
-    QPainter maler(this);
-    maler.fillRect(rect(), Qt::white);
-    // The start-up has reached the first full redraw: the settings may be saved.
-    einstellungsdatei.einstellungenbereit = 1;
-}
-
-void TZeichenflaeche::mousePressEvent(QMouseEvent *event)
-{
-    // A click on the canvas ends context-help mode; a press lets the
-    // command-state refresh run again.
-    if (hilfemoduspruefen())
-        hilfemodusbeenden();
-    if (Fenster && Fenster->Timer6)
-        Fenster->Timer6->start();
-    shell.oberflaecheaktuell = 1;
-    QWidget::mousePressEvent(event);
-}
 
 TFenster::TFenster(QWidget *parent) : QMainWindow(parent)
 {
@@ -329,7 +304,7 @@ void TFenster::startstufen()
         [this] { anwendungsfilter_ = new Anwendungsfilter(this); },
         // 6: double buffering, the clipboard formats, no on-demand form.
         [this] {
-            shell.doppelpuffer = 1;
+            shell.schnellerrefresh = 1;
             shell.clipformatobjekte = zwischenablageformatregistrieren(QStringLiteral("ZEC-Format"));
             shell.clipformatzeichnung = zwischenablageformatregistrieren(QStringLiteral("ZEZ-Format"));
             shell.clipformatfremd = zwischenablageformatregistrieren(QStringLiteral("VVG-Format"));

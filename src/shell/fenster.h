@@ -6,6 +6,7 @@
 // writes the settings and the placements.
 #pragma once
 
+#include <QImage>
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
@@ -21,18 +22,7 @@ class QProgressBar;
 class QTimer;
 class QToolButton;
 
-// The drawing canvas. Every paint of it is a full redraw, after which the
-// settings may be written at exit.
-class TZeichenflaeche : public QWidget
-{
-    Q_OBJECT
-public:
-    explicit TZeichenflaeche(QWidget *parent = nullptr);
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-};
+class TZeichenflaeche;
 
 class TFenster : public QMainWindow
 {
@@ -76,6 +66,13 @@ public:
     std::function<bool(const QString &, const QStringList &)> programmstarten;
     // The command-line arguments after the program name (the application's by default).
     QStringList befehlszeile;
+
+    // --- Drawing surface ---
+    // The back buffer: the drawing without the XOR overlays. Never resized
+    // below the surface's size.
+    QImage hintergrundbild;
+    // Redraws the surface from the drawing and copies it to the screen.
+    void Figurzeichnen();
 
     // --- Commands and their state ---
     // A component by its name: a menu item (QAction) or a control; null when

@@ -211,7 +211,7 @@ void Fensteroberflaeche::stiftlisteauswaehlen()
 
 void Fensteroberflaeche::figurzeichnen()
 {
-    fenster_->Zeichenflaeche->update();
+    fenster_->Figurzeichnen();
 }
 
 int Fensteroberflaeche::ladenabbruchfragen()

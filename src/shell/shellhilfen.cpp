@@ -17,6 +17,7 @@
 #include "platform/uhr.h"
 #include "shell/fenster.h"
 #include "shell/shellzustand.h"
+#include "shell/zeichenflaeche.h"
 
 namespace {
 

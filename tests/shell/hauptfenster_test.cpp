@@ -25,6 +25,7 @@
 #include "shell/dateien/dateizustand.h"
 #include "shell/fenster.h"
 #include "shell/formen.h"
+#include "shell/zeichenflaeche.h"
 #include "shell/shellzustand.h"
 #include "shell/startumgebung.h"
 #include "files/info.h"

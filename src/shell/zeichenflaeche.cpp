@@ -1,0 +1,95 @@
+#include "shell/zeichenflaeche.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+
+#include "files/einstellungsdatei.h"
+#include "platform/leinwandbild.h"
+#include "shell/fenster.h"
+#include "shell/shellzustand.h"
+
+TZeichenflaeche::TZeichenflaeche(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Zeichenflaeche"));
+    setMinimumSize(100, 100);
+    // The screen image covers every pixel: Qt need not clear the widget first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    bildschirmbild = QImage(1, 1, QImage::Format_RGB32);
+    bildschirmbild.fill(Qt::white);
+    leinwand_ = std::make_unique<Leinwandbild>(&bildschirmbild);
+}
+
+TZeichenflaeche::~TZeichenflaeche() = default;
+
+Leinwand &TZeichenflaeche::leinwand()
+{
+    bildanpassen();
+    return *leinwand_;
+}
+
+void TZeichenflaeche::bildanpassen()
+{
+    // The screen image only grows, so that shrinking and growing the window
+    // again keeps what it showed; new pixels are white.
+    const int breite = std::max(width(), bildschirmbild.width());
+    const int hoehe = std::max(height(), bildschirmbild.height());
+    if (breite == bildschirmbild.width() && hoehe == bildschirmbild.height())
+        return;
+    QImage neu(breite, hoehe, QImage::Format_RGB32);
+    neu.fill(Qt::white);
+    {
+        QPainter maler(&neu);
+        maler.drawImage(0, 0, bildschirmbild);
+    }
+    bildschirmbild = std::move(neu);
+}
+
+void TZeichenflaeche::pufferkopieren(const QImage &puffer, const QRect &bereich)
+{
+    bildanpassen();
+    const QRect ziel = bereich.intersected(bildschirmbild.rect()).intersected(puffer.rect());
+    if (ziel.isEmpty())
+        return;
+    QPainter maler(&bildschirmbild);
+    maler.setCompositionMode(QPainter::CompositionMode_Source);
+    maler.drawImage(ziel.topLeft(), puffer, ziel);
+    maler.end();
+    anzeigen(ziel);
+}
+
+void TZeichenflaeche::anzeigen(const QRect &bereich)
+{
+    if (bereich.isEmpty())
+        update();
+    else
+        update(bereich);
+}
+
+void TZeichenflaeche::paintEvent(QPaintEvent *event)
+{
+    bildanpassen();
+    QPainter maler(this);
+    maler.drawImage(event->rect().topLeft(), bildschirmbild, event->rect());
+    // The start-up has reached the first showing of the drawing: the
+    // settings may be saved.
+    einstellungsdatei.einstellungenbereit = 1;
+}
+
+void TZeichenflaeche::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    bildanpassen();
+}
+
+void TZeichenflaeche::mousePressEvent(QMouseEvent *event)
+{
+    // A click on the canvas ends context-help mode; a press lets the
+    // command-state refresh run again.
+    if (hilfemoduspruefen())
+        hilfemodusbeenden();
+    if (Fenster && Fenster->Timer6)
+        Fenster->Timer6->start();
+    shell.oberflaecheaktuell = 1;
+    QWidget::mousePressEvent(event);
+}
