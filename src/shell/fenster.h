@@ -73,6 +73,21 @@ public:
     QImage hintergrundbild;
     // Redraws the surface from the drawing and copies it to the screen.
     void Figurzeichnen();
+    // Draws one entry of the drawing order over what is shown.
+    void objektzeichnen(int32_t eintrag);
+    // The selection frame, an XOR figure on the surface only.
+    void rahmenzeichnen();
+    void rahmenloeschen();
+    // Grid and rulers over the current picture.
+    void rasterzeichnen();
+    void linealzeichnen();
+    // Lays out rulers, scroll bars, view tabs and the surface.
+    void FormResize();
+    // Scrolls so that the drawing point (drawing units) is at the centre.
+    void zentriere(double x, double y);
+    // Cursor mode over the surface on or off; leaving it cancels the tool.
+    void cursorclip(bool an);
+    void toolboxcursor();
 
     // --- Commands and their state ---
     // A component by its name: a menu item (QAction) or a control; null when
