@@ -10,7 +10,9 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/meldung.h"
 #include "shell/dateien/dateizustand.h"
+#include "files/einstellungsdatei.h"
 #include "shell/fenster.h"
+#include "shell/dateien/speichern.h"
 #include "shell/shellzustand.h"
 
 namespace {
@@ -105,6 +107,11 @@ void TFenster::FormClose()
 
 void TFenster::Aufraeumen()
 {
+    // Only once the settings were loaded and the drawing shown: an early
+    // failure must not overwrite the user's settings with start values.
+    if (einstellungsdatei.einstellungenbereit != 1)
+        return;
+    temporaeredateienloeschen();
     einstellungenbeendenspeichern();
 }
 

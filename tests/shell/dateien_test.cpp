@@ -429,6 +429,23 @@ TEST_F(Dateibefehle, SicherheitskopieVorDemUeberschreiben)
     EXPECT_NE(inhalt(plan), zweite);
 }
 
+TEST_F(Dateibefehle, TemporaereDateienVerschwindenBisZurErstenLuecke)
+{
+    // The pictures are numbered from 1; the first missing number ends the
+    // search, so a picture after the gap and other files stay.
+    const char *vorhanden[] = {"prog.bkp", "prog_1.png", "prog_2.png", "prog_3.png", "prog_5.png",
+                               "prog.ZEZ", "prog_a.png"};
+    for (const char *name : vorhanden)
+        schreiben(pfad(QString::fromLatin1(name)), "x");
+    temporaeredateienloeschen(pfad(QStringLiteral("prog.bin")));
+    const std::pair<const char *, bool> erwartet[] = {
+        {"prog.bkp", false},  {"prog_1.png", false}, {"prog_2.png", false}, {"prog_3.png", false},
+        {"prog_5.png", true}, {"prog.ZEZ", true},    {"prog_a.png", true},
+    };
+    for (const auto &[name, bleibt] : erwartet)
+        EXPECT_EQ(QFile::exists(pfad(QString::fromLatin1(name))), bleibt) << name;
+}
+
 TEST_F(Dateibefehle, AutosaveSchreibtNachDemIntervall)
 {
     // Far beyond 2^32 ms: the clock does not wrap.

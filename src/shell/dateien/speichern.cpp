@@ -37,6 +37,23 @@ QString eigenezeichnung()
     return ohneendung(QCoreApplication::applicationFilePath()) + zezendung;
 }
 
+} // namespace
+
+void temporaeredateienloeschen(const QString &programmdatei)
+{
+    const QString basis =
+        ohneendung(programmdatei.isEmpty() ? QCoreApplication::applicationFilePath() : programmdatei);
+    QFile::remove(basis + QStringLiteral(".bkp"));
+    for (int n = 1;; ++n) {
+        const QString bild = basis + QLatin1Char('_') + QString::number(n) + QStringLiteral(".png");
+        if (!QFile::exists(bild))
+            break;
+        QFile::remove(bild);
+    }
+}
+
+namespace {
+
 // The backup copy: the existing file's bytes go to the .BAK through a save
 // file, so the old file stays where it is until the new one is complete and
 // an older .BAK is replaced only by a whole copy.

@@ -41,6 +41,12 @@ void speicheroptionenneuladen();
 // gesetzt!"; the program then ends once its message loop runs.
 void einstellungsdateifehlt();
 
+// Removes the program's leftover temporary files at its end: "<program>.bkp",
+// then "<program>_1.png", "<program>_2.png", ... up to the first number that
+// does not exist (<program> is the program file without its extension).
+// ordner replaces the program file's folder (tests).
+void temporaeredateienloeschen(const QString &programmdatei = QString());
+
 // The name a save writes: ".ZEZ" appended in place of another extension.
 QString speichernamebilden(const QString &dateiname);
 // The automatic-save file of a drawing name.
