@@ -39,6 +39,9 @@ void TFenster::FormActivate()
 
 void TFenster::FormDeactivate()
 {
+    // Another window takes the input: the cursor mode ends and a running
+    // construction is cancelled.
+    toolboxcursor();
     shell.fensteraktiv = 0;
     global.mausstopp = 1;
     timer1an_ = Timer1->isActive();
@@ -60,6 +63,7 @@ void TFenster::ApplicationActivate()
 
 void TFenster::AppDeactivate()
 {
+    toolboxcursor();
     global.gummibandx = -1.0;
     global.gummibandy = -1.0;
     shell.fensteraktiv = 0;
