@@ -6,6 +6,8 @@
 // bracket still gets the whole walk, and the arc's symbol step has a lower bound.
 #include <gtest/gtest.h>
 
+#include "gemeinsam/vergleichsbild.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -73,11 +75,6 @@ protected:
     }
 };
 
-bool goldenschreiben()
-{
-    return qEnvironmentVariable("ZERAVIN_GOLDEN_SCHREIBEN") == QLatin1String("1");
-}
-
 // The bounding box of a drawing call (the box of ellipses and arcs).
 QRect aufrufbox(const Leinwandaufruf &a)
 {
@@ -127,21 +124,7 @@ TEST_F(Sichtbereich, SichtbarerTeilWieVorDerBegrenzung)
     Leinwandbild leinwand(&bild);
     teilweisesichtbar(leinwand);
 
-    const QString pfad = QStringLiteral(ZERAVIN_TESTDATEN) + QStringLiteral("/malersicht_vorlage.png");
-    if (goldenschreiben() || !QFileInfo::exists(pfad)) {
-        QDir().mkpath(QFileInfo(pfad).absolutePath());
-        ASSERT_TRUE(bild.save(pfad, "PNG"));
-        FAIL() << "Vergleichsbild geschrieben: " << pfad.toStdString();
-    }
-    QImage golden(pfad);
-    ASSERT_FALSE(golden.isNull()) << pfad.toStdString();
-    golden = golden.convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(golden.size(), bild.size());
-    int abweichend = 0;
-    for (int y = 0; y < hoehe; ++y)
-        for (int x = 0; x < breite; ++x)
-            abweichend += bild.pixel(x, y) != golden.pixel(x, y);
-    EXPECT_EQ(abweichend, 0);
+    vergleichsbildpruefen(bild, QStringLiteral("malersicht_vorlage.png"), 0, 0);
 }
 
 // Inside a path bracket every outline counts, so the walks go whole; outside
