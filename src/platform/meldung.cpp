@@ -103,7 +103,8 @@ Knopf meldungzeigen(const QString &text, Meldungsart art, Knoepfe knoepfe, const
 
     QMessageBox box;
     box.setWindowTitle(fenstertitel);
-    box.setText(text);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(meldungszeilen(text));
     switch (art) {
     case Meldungsart::Information: box.setIcon(QMessageBox::Information); break;
     case Meldungsart::Warnung: box.setIcon(QMessageBox::Warning); break;
@@ -127,4 +128,13 @@ Knopf meldungzeigen(const QString &text, Meldungsart art, Knoepfe knoepfe, const
         if (box.clickedButton() == b)
             return k;
     return (knoepfe & KnopfAbbrechen) ? KnopfAbbrechen : ersterknopf(knoepfe);
+}
+
+QString meldungszeilen(const QString &text)
+{
+    QString zeilen = text;
+    zeilen.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    zeilen.replace(QLatin1String("\n\r"), QLatin1String("\n"));
+    zeilen.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return zeilen;
 }

@@ -63,3 +63,8 @@ private:
 
 // The first button of a set in the order Ok, Ja, Nein, Abbrechen, Wiederholen, Ignorieren, Alle.
 Knopf ersterknopf(Knoepfe knoepfe);
+
+// The text as a message box shows it: the program's texts break lines with a
+// carriage return alone or with CR and LF in either order; each becomes one
+// line feed.
+QString meldungszeilen(const QString &text);

@@ -124,4 +124,15 @@ TEST(Meldung, InneresSkriptAntwortetUndGibtDanachAnDasAeussereZurueck)
     EXPECT_EQ(aussen.texte(), QStringList{"aussen"});
 }
 
+TEST(Meldung, ZeilenumbruecheDerProgrammtexteWerdenZeilen)
+{
+    const std::pair<const char *, const char *> faelle[] = {
+        {"a\rb", "a\nb"},       {"a\r\nb", "a\nb"},     {"a\n\rb", "a\nb"},
+        {"a\r\rb", "a\n\nb"},   {"a\r\n\r\nb", "a\n\nb"}, {"ohne", "ohne"},
+        {"<b>x</b>", "<b>x</b>"},
+    };
+    for (const auto &[text, erwartet] : faelle)
+        EXPECT_EQ(meldungszeilen(QString::fromLatin1(text)), QString::fromLatin1(erwartet)) << text;
+}
+
 } // namespace
