@@ -18,6 +18,8 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/zwischenablage.h"
 #include "shell/dateibefehle.h"
+#include <string_view>
+
 #include "shell/fenster.h"
 #include "shell/menues.h"
 #include "shell/shellzustand.h"
@@ -344,7 +346,11 @@ void TFenster::einzelelementfunktionen_aktiv()
 void TFenster::einzelelementfunktionen_inaktiv()
 {
     alleaktivieren(*this, aufhebenbefehle, false);
-    alleaktivieren(*this, bearbeitungsbefehle, false);
+    // The edit commands without "Eigenschaften ersetzen...", which does not
+    // need a selection.
+    for (const char *name : bearbeitungsbefehle)
+        if (std::string_view(name) != "Eigenschaftenersetzen1")
+            komponenteaktivieren(QString::fromLatin1(name), false);
     alleaktivieren(*this, {"Drehen1", "Spiegeln1", "Gruppieren1", "Gruppeauflsen1", "Texturen1", "Toolbutton36"},
                    false);
     alleaktivieren(*this, pfeilknoepfe, false);
