@@ -22,6 +22,7 @@
 #include <exception>
 
 #include "files/einstellungsablauf.h"
+#include "files/formdienste.h"
 #include "files/einstellungsdatei.h"
 #include "files/pfadeinstellungen.h"
 #include "files/plandatei.h"
@@ -134,6 +135,7 @@ TFenster::TFenster(QWidget *parent) : QMainWindow(parent)
 TFenster::~TFenster()
 {
     meldewegezuruecksetzen();
+    formdienstesetzen(nullptr);
     delete oberflaeche_;
     delete bedarfsformular_.data();
     if (Fenster == this)
@@ -260,6 +262,7 @@ void TFenster::FormCreate()
     meldewege().fragen = oberflaeche_;
     meldewege().drucker = oberflaeche_;
     meldewege().plandatei = oberflaeche_;
+    formdienstesetzen(oberflaeche_);
 
     // Start values before the first stage, without a guard of their own.
     hauptfensterstartwerte();
@@ -438,7 +441,6 @@ void fensterzustandinitialisieren()
 {
     TFenster *fenster = Fenster;
     startstufe(QStringLiteral("Initialisierungsfehler 1"), [] {
-        global.ersterpunkt = 0;
         fensterbuttonsladen();
     });
     systemkerninitialisieren();

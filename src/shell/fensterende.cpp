@@ -53,6 +53,7 @@ void TFenster::closeEvent(QCloseEvent *event)
 bool TFenster::FormCloseQuery()
 {
     dateizustand.speicherabgebrochen = 0;
+    toolboxcursor();
     bool schliessen = true;
     if (speicher.geaendert && global.beendenspeichern != 2) {
         if (global.beendenspeichern == 1) {
@@ -125,7 +126,11 @@ void TFenster::Reset1Click()
     if (speicher.dateioperation)
         return;
     statusanzeige->setText(QStringLiteral("Das Programm wird neu gestartet..."));
+    // A redraw inside the wait must not re-enable the settings save that a
+    // restored configuration switched off.
+    const uint8_t speicherbereit = einstellungsdatei.einstellungenbereit;
     pause(1);
+    einstellungsdatei.einstellungenbereit = speicherbereit;
     // A drawing that could not be saved stops the restart, so nothing is lost.
     if (speicher.geaendert && !speichern(*this)) {
         statusanzeige->clear();

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
@@ -261,4 +263,35 @@ void Fensteroberflaeche::notsicherungschreiben(const QString &dateiname)
 QString Fensteroberflaeche::plandateinamelesen()
 {
     return plandatei.speicherdateiname;
+}
+
+void Fensteroberflaeche::hilfezeigen(int thema)
+{
+    if (fenster_->hilfethemazeigen)
+        fenster_->hilfethemazeigen(thema);
+}
+
+void Fensteroberflaeche::blattspeichern()
+{
+    // The sheet just set belongs to the current sheet's row of the table.
+    const int32_t blatt = std::max(global.aktuellesblatt, 1);
+    global.blatttabelle[blatt] = tblattdaten{global.blattx, global.blatty, global.blattbreite, global.blatthoehe};
+}
+
+void Fensteroberflaeche::neustarten()
+{
+    fenster_->Reset1Click();
+}
+
+void Fensteroberflaeche::hauptfensterfreigeben()
+{
+    fenster_->setEnabled(true);
+}
+
+void Fensteroberflaeche::adresseoeffnen(const QString &adresse)
+{
+    // Only web addresses: a setting must not make the desktop run a file.
+    const QUrl url(adresse);
+    if (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"))
+        QDesktopServices::openUrl(url);
 }

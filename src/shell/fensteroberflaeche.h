@@ -3,6 +3,7 @@
 // controls belong to later parts keep their do-nothing defaults.
 #pragma once
 
+#include "files/formdienste.h"
 #include "kernel/speicher/meldewege.h"
 
 class TFenster;
@@ -13,7 +14,8 @@ class Fensteroberflaeche : public Fortschrittsanzeige,
                            public Zeichnungsanzeige,
                            public Rueckfragen,
                            public Druckerwahl,
-                           public Plandateidienste
+                           public Plandateidienste,
+                           public Formdienste
 {
 public:
     explicit Fensteroberflaeche(TFenster *fenster) : fenster_(fenster) {}
@@ -68,6 +70,13 @@ public:
     // Plandateidienste
     void notsicherungschreiben(const QString &dateiname) override;
     QString plandateinamelesen() override;
+
+    // Formdienste (what the files dialogs ask of the window)
+    void hilfezeigen(int thema) override;
+    void blattspeichern() override;
+    void neustarten() override;
+    void hauptfensterfreigeben() override;
+    void adresseoeffnen(const QString &adresse) override;
 
 private:
     TFenster *fenster_;

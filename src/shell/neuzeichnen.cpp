@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <algorithm>
 
+#include "files/einstellungsdatei.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/leinwandbild.h"
@@ -31,4 +32,7 @@ void TFenster::Figurzeichnen()
         bildaufbauen(puffer, Zeichenziel::rueckpuffer, 0, speicher.objektanzahl, speicher.ursprungx,
                      speicher.ursprungy, breite, hoehe, 0, 0, breite, hoehe, global.zoomfaktor, global.massstab);
     Zeichenflaeche->pufferkopieren(hintergrundbild, QRect(0, 0, breite, hoehe));
+    // The start-up has reached the first full redraw: the settings may be
+    // saved at exit. A restored configuration cleared this and restarts.
+    einstellungsdatei.einstellungenbereit = 1;
 }

@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QTimer>
 
-#include "files/einstellungsdatei.h"
 #include "platform/leinwandbild.h"
 #include "shell/fenster.h"
 #include "shell/shellzustand.h"
@@ -71,9 +70,6 @@ void TZeichenflaeche::paintEvent(QPaintEvent *event)
     bildanpassen();
     QPainter maler(this);
     maler.drawImage(event->rect().topLeft(), bildschirmbild, event->rect());
-    // The start-up has reached the first showing of the drawing: the
-    // settings may be saved.
-    einstellungsdatei.einstellungenbereit = 1;
 }
 
 void TZeichenflaeche::resizeEvent(QResizeEvent *event)

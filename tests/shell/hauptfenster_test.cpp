@@ -29,6 +29,7 @@
 #include "shell/shellzustand.h"
 #include "shell/startumgebung.h"
 #include "files/info.h"
+#include "files/formdienste.h"
 
 namespace {
 
@@ -459,6 +460,38 @@ TEST_F(Hauptfenster, NeustartStartetMitResetUndHaeltBeiFehlgeschlagenerSicherung
         gespeichert.clear();
         fenster.reset();
     }
+}
+
+// The about box's restore and reset, and the drawing options, reach the
+// window through its services: the restart runs without writing the old
+// session's settings over the restored file, and the sheet lands in the table.
+TEST_F(Hauptfenster, DateidialogeErreichenDasFensterUeberSeineDienste)
+{
+    erzeugen();
+    QStringList gestartet;
+    fenster->programmstarten = [&gestartet](const QString &, const QStringList &argumente) {
+        gestartet << argumente;
+        return true;
+    };
+    fenster->show();
+    fenster->Figurzeichnen();
+    ASSERT_EQ(einstellungsdatei.einstellungenbereit, 1);
+    QFile::remove(inipfadermitteln());
+    // As the about box does after restoring the configuration.
+    einstellungsdatei.einstellungenbereit = 0;
+    formdienste().neustarten();
+    EXPECT_EQ(gestartet, QStringList{QStringLiteral("RESET")});
+    EXPECT_FALSE(QFile::exists(inipfadermitteln())) << "die Einstellungen wurden beim Neustart geschrieben";
+
+    global.aktuellesblatt = 2;
+    global.blattx = 11, global.blatty = 22, global.blattbreite = 420, global.blatthoehe = 297;
+    formdienste().blattspeichern();
+    EXPECT_EQ(global.blatttabelle[2], (tblattdaten{11, 22, 420, 297}));
+    fenster.reset();
+    // Without a window the services do nothing again.
+    global.blattx = 99;
+    formdienste().blattspeichern();
+    EXPECT_EQ(global.blatttabelle[2].x, 11);
 }
 
 TEST_F(Hauptfenster, NeustartTutNichtsWaehrendDateizugriff)
