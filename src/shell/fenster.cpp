@@ -298,7 +298,7 @@ void TFenster::startstufen()
         [] {
             const QString daten = programmdatenordner();
             pfadeinstellungen.texturpfad = daten + QStringLiteral("/Texturen/");
-            shell.symbolkatalogpfad = daten + QStringLiteral("/Symbole/Architektur/Bad/");
+            pfadeinstellungen.symbolkatalogpfad = daten + QStringLiteral("/Symbole/Architektur/Bad/");
             shell.symbolpfad = daten + QStringLiteral("/Symbole/");
             shell.stiftmakrodatei = datenordner() + QStringLiteral("/standard.zsm");
             shell.vermassungsstandarddatei = daten + QStringLiteral("/standard.zeb");

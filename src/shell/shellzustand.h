@@ -19,7 +19,6 @@ struct TShellzustand
 
     // Folders and files the program expects (built at start-up).
     QString dwgkonverterpfad;
-    QString symbolkatalogpfad;
     QString symbolpfad;
     QString stiftmakrodatei;
     QString vermassungsstandarddatei;
