@@ -400,7 +400,9 @@ void TFenster::startstufen()
 void TFenster::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    FormShow();
+    // Restoring a minimised window is no new showing.
+    if (!event->spontaneous())
+        FormShow();
 }
 
 void TFenster::FormShow()
