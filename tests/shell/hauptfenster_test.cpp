@@ -50,7 +50,14 @@ protected:
             gespeichert << QStringLiteral("gespeichert");
             return speichernerfolg;
         };
+        // The restart records its arguments instead of starting a program.
+        gestartet.clear();
+        fenster->programmstarten = [this](const QString &, const QStringList &argumente) {
+            gestartet << argumente;
+            return true;
+        };
     }
+    QStringList gestartet;
     void TearDown() override
     {
         fenster.reset();
@@ -443,11 +450,6 @@ TEST_F(Hauptfenster, NeustartStartetMitResetUndHaeltBeiFehlgeschlagenerSicherung
     for (const bool erfolg : {false, true}) {
         SCOPED_TRACE(erfolg);
         erzeugen();
-        QStringList gestartet;
-        fenster->programmstarten = [&gestartet](const QString &, const QStringList &argumente) {
-            gestartet << argumente;
-            return true;
-        };
         fenster->show();
         QApplication::setActiveWindow(fenster.get());
         // The first showing starts a new, unchanged drawing.
@@ -468,11 +470,6 @@ TEST_F(Hauptfenster, NeustartStartetMitResetUndHaeltBeiFehlgeschlagenerSicherung
 TEST_F(Hauptfenster, DateidialogeErreichenDasFensterUeberSeineDienste)
 {
     erzeugen();
-    QStringList gestartet;
-    fenster->programmstarten = [&gestartet](const QString &, const QStringList &argumente) {
-        gestartet << argumente;
-        return true;
-    };
     fenster->show();
     fenster->Figurzeichnen();
     ASSERT_EQ(einstellungsdatei.einstellungenbereit, 1);
@@ -497,11 +494,9 @@ TEST_F(Hauptfenster, DateidialogeErreichenDasFensterUeberSeineDienste)
 TEST_F(Hauptfenster, NeustartTutNichtsWaehrendDateizugriff)
 {
     erzeugen();
-    bool gestartet = false;
-    fenster->programmstarten = [&gestartet](const QString &, const QStringList &) { return gestartet = true; };
     speicher.dateioperation = 1;
     fenster->Reset1Click();
-    EXPECT_FALSE(gestartet);
+    EXPECT_TRUE(gestartet.isEmpty());
 }
 
 // --- Command line ---------------------------------------------------------------
