@@ -55,6 +55,7 @@ public:
 
     // Zeichnungsanzeige
     void figurzeichnen() override;
+    void rollbalkensetzen() override;
 
     // Rueckfragen
     int ladenabbruchfragen() override;
