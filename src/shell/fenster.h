@@ -106,6 +106,8 @@ public:
     QTabBar *ansichtencontrol = nullptr;  // tab 0 "Freie Ansicht"
     // Spacers of the tool-family column, hidden in windows lower than 800 pixels.
     QWidget *Panel2 = nullptr, *Panel14 = nullptr, *Panel4 = nullptr;
+    // Cancels the running construction (the tool dispatch provides it).
+    std::function<void()> funktionsabbruch;
 
     // Whole current sheet with a margin.
     void blatteinpassen();
@@ -129,6 +131,8 @@ public:
     // The wheel part of the application's message hook (vorwaerts: turned
     // away from the user).
     void mausradbewegt(bool vorwaerts);
+    // Point marker of the rubber bands at (x, y) drawing units from the origin.
+    void marker(double x, double y);
     void GesamtesBlatt1Click();
     void Vergrern1Click();
     void Verkleinern1Click();

@@ -14,5 +14,3 @@ void TFenster::rahmenzeichnen() {}
 void TFenster::rahmenloeschen() {}
 void TFenster::rasterzeichnen() {}
 void TFenster::linealzeichnen() {}
-void TFenster::cursorclip(bool) {}
-void TFenster::toolboxcursor() {}

@@ -14,8 +14,10 @@
 
 #include "files/plandatei.h"
 #include "gemeinsam/zeichnungsbau.h"
+#include "files/zeichenhilfeneinstellungen.h"
 #include "kernel/speicher/attributzugriff.h"
 #include "kernel/speicher/undo.h"
+#include "platform/leinwand.h"
 #include "platform/mauszeiger.h"
 #include "platform/meldung.h"
 #include "platform/steuerelemente/rollbalken.h"
@@ -523,6 +525,72 @@ TEST_F(Ansicht, NiedrigesFensterVerbirgtDieAbstandhalter)
         for (QWidget *abstand : {fenster->Panel2, fenster->Panel14, fenster->Panel4})
             EXPECT_EQ(abstand->isHidden(), hoehe < 800) << hoehe;
     }
+}
+
+// --- Cursor mode and marker -------------------------------------------------
+
+TEST_F(Ansicht, CursormodusVerbirgtDenZeigerEinmal)
+{
+    zeichenhilfeneinstellungen.fadenkreuzanzeigen = 1;
+    global.funktion = 1;
+    const int vorher = mauszeigerzaehler();
+    fenster->cursorclip(true);
+    fenster->cursorclip(true);
+    EXPECT_LT(mauszeigerzaehler(), 0);
+    EXPECT_EQ(flaeche.cursormodus, 1);
+    const QPoint ecke = fenster->Zeichenflaeche->mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(flaeche.cursorbereich, (tpixelrechteck{ecke.x(), ecke.y(), ecke.x() + 800, ecke.y() + 600}));
+    fenster->cursorclip(false);
+    EXPECT_EQ(mauszeigerzaehler(), vorher);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    // The pick tools keep the pointer; typed entry widens the area to the screen.
+    global.funktion = 130;
+    flaeche.tastatureingabe = 1;
+    fenster->cursorclip(true);
+    EXPECT_EQ(mauszeigerzaehler(), vorher);
+    EXPECT_EQ(flaeche.cursorbereich.links, 0);
+    EXPECT_EQ(flaeche.cursorbereich.oben, 0);
+    fenster->cursorclip(false);
+}
+
+TEST_F(Ansicht, ToolboxcursorBrichtNurImCursormodusAb)
+{
+    int abbrueche = 0;
+    fenster->funktionsabbruch = [&abbrueche] { ++abbrueche; };
+    global.gummibandx = 5;
+    fenster->toolboxcursor();
+    EXPECT_EQ(abbrueche, 0);
+    EXPECT_EQ(global.gummibandx, 5.0);
+    fenster->cursorclip(true);
+    fenster->toolboxcursor();
+    EXPECT_EQ(abbrueche, 1);
+    EXPECT_EQ(global.gummibandx, -1.0);
+    EXPECT_EQ(flaeche.cursormodus, 0);
+    flaeche.abbruchunterdruecken = 1;
+    fenster->cursorclip(true);
+    fenster->toolboxcursor();
+    EXPECT_EQ(abbrueche, 1);
+}
+
+TEST_F(Ansicht, MarkerIstSeinEigenesGegenteil)
+{
+    TZeichenflaeche &f = *fenster->Zeichenflaeche;
+    f.bildschirmbild.fill(Qt::white);
+    const QImage vorher = f.bildschirmbild.copy();
+    global.zoomfaktor = 0.5;
+    Leinwand &l = f.leinwand();
+    l.stiftfarbesetzen(0xFFFFFF);
+    l.stiftmodussetzen(Stiftmodus::xoder);
+    fenster->marker(50, 50); // pixel (100, 100)
+    const QRgb schwarz = qRgb(0, 0, 0);
+    for (int k = -5; k <= 5; ++k) {
+        EXPECT_EQ(f.bildschirmbild.pixel(100 + k, 100 + k), schwarz) << k;
+        EXPECT_EQ(f.bildschirmbild.pixel(101 - k, 100 + k), schwarz) << k;
+    }
+    EXPECT_EQ(f.bildschirmbild.pixel(106, 106), qRgb(255, 255, 255));
+    fenster->marker(50, 50);
+    EXPECT_EQ(f.bildschirmbild, vorher);
 }
 
 } // namespace ansicht_test
