@@ -228,39 +228,47 @@ void TFenster::blatteinpassen()
                         double(global.blatty) + global.blatthoehe + blattrandy);
 }
 
-void TFenster::ansichtvergroessern()
+namespace {
+
+// The zoom one step in (hinein) or out by the factor, inside its limit.
+double gestuft(double z0, double faktor, bool hinein, const QWidget &flaechenwidget)
+{
+    return hinein ? innerezoomgrenze(z0 / faktor)
+                  : aeusserezoomgrenze(z0 * faktor, flaechenwidget.width(), flaechenwidget.height());
+}
+
+// The two zooms by the menu step about the canvas centre; hinein: zoom in.
+// Zooming out at the outer limit moves nothing and redraws nothing.
+void mittezoomen(TFenster &fenster, bool hinein)
 {
     const Ansichtsmitnahme mitnahme;
+    const TZeichenflaeche &flaechenwidget = *fenster.Zeichenflaeche;
     const double z0 = global.zoomfaktor;
-    const double mittex = Zeichenflaeche->width() / 2.0 * z0 + speicher.ursprungx;
-    const double mittey = Zeichenflaeche->height() / 2.0 * z0 + speicher.ursprungy;
-    global.zoomfaktor = innerezoomgrenze(z0 / zoomschritt);
-    freieansicht(*this);
+    const double mittex = flaechenwidget.width() / 2.0 * z0 + speicher.ursprungx;
+    const double mittey = flaechenwidget.height() / 2.0 * z0 + speicher.ursprungy;
+    global.zoomfaktor = gestuft(z0, zoomschritt, hinein, flaechenwidget);
+    freieansicht(fenster);
     const double r = zoomverhaeltnis(z0, global.zoomfaktor);
     ganzpixelskalieren(r);
     flaeche.mausx = ganz32(flaeche.mausx * r);
     flaeche.mausy = ganz32(flaeche.mausy * r);
-    zentriere(mittex, mittey);
+    if (!hinein)
+        global.teilbild = 0;
+    if (hinein || global.zoomfaktor != z0)
+        fenster.zentriere(mittex, mittey);
     mitnahme.zurueck();
+}
+
+} // namespace
+
+void TFenster::ansichtvergroessern()
+{
+    mittezoomen(*this, true);
 }
 
 void TFenster::ansichtverkleinern()
 {
-    const Ansichtsmitnahme mitnahme;
-    const double z0 = global.zoomfaktor;
-    const double mittex = Zeichenflaeche->width() / 2.0 * z0 + speicher.ursprungx;
-    const double mittey = Zeichenflaeche->height() / 2.0 * z0 + speicher.ursprungy;
-    global.zoomfaktor = aeusserezoomgrenze(z0 * zoomschritt, Zeichenflaeche->width(), Zeichenflaeche->height());
-    freieansicht(*this);
-    const double r = zoomverhaeltnis(z0, global.zoomfaktor);
-    ganzpixelskalieren(r);
-    flaeche.mausx = ganz32(flaeche.mausx * r);
-    flaeche.mausy = ganz32(flaeche.mausy * r);
-    global.teilbild = 0;
-    // At the outer limit nothing moves and nothing is redrawn.
-    if (global.zoomfaktor != z0)
-        zentriere(mittex, mittey);
-    mitnahme.zurueck();
+    mittezoomen(*this, false);
 }
 
 namespace {
@@ -279,8 +287,7 @@ void mauspunktzoomen(TFenster &fenster, double faktor, bool hinein)
     const double my = maus.y() * z0 + speicher.ursprungy;
 
     const Ansichtsmitnahme mitnahme;
-    global.zoomfaktor = hinein ? innerezoomgrenze(z0 / faktor)
-                               : aeusserezoomgrenze(z0 * faktor, flaechenwidget.width(), flaechenwidget.height());
+    global.zoomfaktor = gestuft(z0, faktor, hinein, flaechenwidget);
     freieansicht(fenster);
     ganzpixelskalieren(zoomverhaeltnis(z0, global.zoomfaktor));
     global.teilbild = 0;
