@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWheelEvent>
+#include <QWidget>
 
 Anwendungsfilter::Anwendungsfilter(QObject *eltern) : QObject(eltern)
 {
@@ -14,6 +15,14 @@ Anwendungsfilter::~Anwendungsfilter()
 {
     if (QCoreApplication *anwendung = QCoreApplication::instance())
         anwendung->removeEventFilter(this);
+}
+
+bool Anwendungsfilter::radweitergereicht(QObject *ziel, const QWheelEvent &rad) const
+{
+    const auto *vorher = qobject_cast<QWidget *>(radziel_.data());
+    const auto *widget = static_cast<QWidget *>(ziel);
+    return vorher && widget != vorher && widget->isAncestorOf(vorher) && rad.timestamp() == radzeit_ &&
+           rad.angleDelta() == raddelta_ && rad.globalPosition() == radposition_;
 }
 
 bool Anwendungsfilter::eventFilter(QObject *ziel, QEvent *ereignis)
@@ -31,10 +40,18 @@ bool Anwendungsfilter::eventFilter(QObject *ziel, QEvent *ereignis)
             strg_ = unten;
         break;
     }
-    case QEvent::Wheel:
-        if (rad && ziel->isWidgetType() && rad(*static_cast<QWheelEvent *>(ereignis)))
+    case QEvent::Wheel: {
+        auto &radereignis = *static_cast<QWheelEvent *>(ereignis);
+        if (!ziel->isWidgetType() || radweitergereicht(ziel, radereignis))
+            break;
+        radziel_ = ziel;
+        radzeit_ = radereignis.timestamp();
+        raddelta_ = radereignis.angleDelta();
+        radposition_ = radereignis.globalPosition();
+        if (rad && rad(radereignis))
             return true;
         break;
+    }
     case QEvent::ApplicationStateChange: {
         const auto zustand = static_cast<QApplicationStateChangeEvent *>(ereignis)->applicationState();
         if (zustand == Qt::ApplicationActive) {

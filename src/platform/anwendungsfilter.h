@@ -2,9 +2,13 @@
 // place of the platform's OnMessage, OnActivate and OnDeactivate: an event
 // filter on the application sees every event first. It also keeps the state
 // of the Esc and Ctrl keys, which long operations ask for while they run.
+// A wheel turn reaches the hook once, before the widget under the pointer,
+// however far the application passes it on to the parent widgets.
 #pragma once
 
 #include <QObject>
+#include <QPoint>
+#include <QPointer>
 #include <functional>
 
 class QWheelEvent;
@@ -16,6 +20,7 @@ public:
     ~Anwendungsfilter() override;
 
     // Turns a wheel event into the program's own handling; true: consumed.
+    // Called once per turn of the wheel (its first delivery).
     std::function<bool(QWheelEvent &)> rad;
     // The application became active / inactive.
     std::function<void()> aktiviert;
@@ -28,6 +33,14 @@ protected:
     bool eventFilter(QObject *ziel, QEvent *ereignis) override;
 
 private:
+    bool radweitergereicht(QObject *ziel, const QWheelEvent &rad) const;
+
+    // The wheel event seen last and its receiver: a copy of it that goes to
+    // an ancestor of that receiver is the same turn passed on.
+    QPointer<QObject> radziel_;
+    quint64 radzeit_ = 0;
+    QPoint raddelta_;
+    QPointF radposition_;
     bool esc_ = false;
     bool strg_ = false;
 };

@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <exception>
 
 #include "files/einstellungsablauf.h"
@@ -144,8 +145,7 @@ TFenster::~TFenster()
 
 void TFenster::steuerelementeanlegen()
 {
-    Zeichenflaeche = new TZeichenflaeche(this);
-    setCentralWidget(Zeichenflaeche);
+    flaechenaufbauen();
     // The smallest size the window can be dragged to.
     setMinimumSize(640, 453);
 
@@ -303,8 +303,16 @@ void TFenster::startstufen()
             shell.stiftmakrodatei = datenordner() + QStringLiteral("/standard.zsm");
             shell.vermassungsstandarddatei = daten + QStringLiteral("/standard.zeb");
         },
-        // 5: the application's message hook.
-        [this] { anwendungsfilter_ = new Anwendungsfilter(this); },
+        // 5: the application's message hook; it turns the wheel into
+        // zooming or scrolling and passes it on.
+        [this] {
+            anwendungsfilter_ = new Anwendungsfilter(this);
+            anwendungsfilter_->rad = [this](QWheelEvent &rad) {
+                if (rad.angleDelta().y() != 0)
+                    mausradbewegt(rad.angleDelta().y() > 0);
+                return false;
+            };
+        },
         // 6: double buffering, the clipboard formats, no on-demand form.
         [this] {
             shell.schnellerrefresh = 1;

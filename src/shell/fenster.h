@@ -19,6 +19,8 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
+class QTabBar;
+class TRollbalken;
 class QTimer;
 class QToolButton;
 
@@ -89,6 +91,54 @@ public:
     void cursorclip(bool an);
     void toolboxcursor();
 
+    // --- View: zoom, scroll position, scroll bars and window layout ---
+    // The container of the drawing area (the central widget): the ruler and
+    // scroll bar panels and the surface, placed by FormResize.
+    QWidget *Zeichenbereich = nullptr;
+    QWidget *linealobenpanel = nullptr;   // holds the top ruler "Linealoben"
+    QWidget *lineallinkspanel = nullptr;  // holds the left ruler "Lineallinks"
+    QWidget *vscrollpanel = nullptr;
+    QWidget *hscrollpanel = nullptr;
+    TRollbalken *vscrollbar = nullptr;    // positions = ursprungy, 0..10000
+    TRollbalken *hscrollbar = nullptr;    // positions = ursprungx, 0..10000
+    QWidget *Eckpanel = nullptr;          // corner between the scroll bars
+    QWidget *Ansichtenpanel = nullptr;    // the view tab bar, 22 pixels high
+    QTabBar *ansichtencontrol = nullptr;  // tab 0 "Freie Ansicht"
+    // Spacers of the tool-family column, hidden in windows lower than 800 pixels.
+    QWidget *Panel2 = nullptr, *Panel14 = nullptr, *Panel4 = nullptr;
+    // Cancels the running construction (the tool dispatch provides it).
+    std::function<void()> funktionsabbruch;
+
+    // Whole current sheet with a margin.
+    void blatteinpassen();
+    void Vollbild() { blatteinpassen(); }
+    // By 1.414 about the canvas centre.
+    void ansichtvergroessern();
+    void ansichtverkleinern();
+    // By the factor about the drawing point under the mouse pointer.
+    void mauspunktvergroessern(double faktor);
+    void mauspunktverkleinern(double faktor);
+    // The rectangle (drawing units, corners in any order) fills the canvas.
+    void ausschnitteinpassen(double x1, double y1, double x2, double y2);
+    // The extent of the active layer's objects (aktiveebene) or of all objects.
+    void ausdehnungeinpassen(bool aktiveebene);
+    // Scroll bars from origin and zoom, then a full redraw.
+    void rollbalkensetzen();
+    void hScrollBarChange();
+    void vScrollBarChange();
+    void hscrollpanelResize();
+    void vscrollpanelResize();
+    // The wheel part of the application's message hook (vorwaerts: turned
+    // away from the user).
+    void mausradbewegt(bool vorwaerts);
+    // Point marker of the rubber bands at (x, y) drawing units from the origin.
+    void marker(double x, double y);
+    void GesamtesBlatt1Click();
+    void Vergrern1Click();
+    void Verkleinern1Click();
+    void AllesZeigen1Click();
+    void Alleszeigen2Click();
+
     // --- Commands and their state ---
     // A component by its name: a menu item (QAction) or a control; null when
     // it does not exist.
@@ -155,6 +205,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     friend bool formularbereitstellen(TFenster &fenster, const QString &name);
@@ -168,6 +219,7 @@ private:
     void ersteaktivierung();
     void befehlszeileausfuehren();
     void zeitgeberanlegen();
+    void flaechenaufbauen();
 
     Fensteroberflaeche *oberflaeche_ = nullptr;
     Anwendungsfilter *anwendungsfilter_ = nullptr;

@@ -216,6 +216,11 @@ void Fensteroberflaeche::figurzeichnen()
     fenster_->Figurzeichnen();
 }
 
+void Fensteroberflaeche::rollbalkensetzen()
+{
+    fenster_->rollbalkensetzen();
+}
+
 int Fensteroberflaeche::ladenabbruchfragen()
 {
     TLadenabbruch frage(fenster_);

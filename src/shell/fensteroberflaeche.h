@@ -57,6 +57,7 @@ public:
 
     // Zeichnungsanzeige
     void figurzeichnen() override;
+    void rollbalkensetzen() override;
 
     // Rueckfragen
     int ladenabbruchfragen() override;

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "kernel/speicher/global.h"
+
 struct TFlaechenzustand
 {
     // --- Redraw and painting ---
@@ -13,6 +15,16 @@ struct TFlaechenzustand
     // --- Overlays on the surface ---
 
     // --- View, scroll bars and cursor mode ---
+    uint8_t rollbalkenintern = 0;  // the program sets the scroll bars: their handlers only re-base
+    uint8_t vrollsperre = 0;       // the vertical bar's handler ignores its next call (wheel zoom)
+    int64_t mausradzeit = 0;       // laufzeitms() when the last wheel action ended
+    uint8_t mauszoom = 3;          // "Zoomen über Mausrad": 0 aus (scroll), 1..5 sehr fein .. sehr stark
+    uint8_t panaktiv = 0;          // middle-button panning runs (the wheel then does nothing)
+    int32_t mausx = 0, mausy = 0;  // last pointer position over the canvas, window pixels
+    uint8_t cursormodus = 0;       // the tools draw their own cursor over the canvas
+    tpixelrechteck cursorbereich;  // screen rectangle of the canvas in cursor mode, else the screen
+    uint8_t tastatureingabe = 0;   // the coordinate entry waits for typed values
+    uint8_t abbruchunterdruecken = 0; // leaving the cursor mode keeps the running construction
 
     // --- Rulers, grid, status line and overview ---
 };

@@ -21,6 +21,11 @@ void tastenbelegung(TFenster &f) { f.Tastenbelegung1Click(); }
 void kontexthilfe(TFenster &f) { f.Kontexthilfe1Click(); }
 void importieren(TFenster &f) { f.Importieren1Click(); }
 void exportieren(TFenster &f) { f.Exportieren1Click(); }
+void gesamtesblatt(TFenster &f) { f.GesamtesBlatt1Click(); }
+void vergroessern(TFenster &f) { f.Vergrern1Click(); }
+void verkleinern(TFenster &f) { f.Verkleinern1Click(); }
+void aktuelleebenezeigen(TFenster &f) { f.AllesZeigen1Click(); }
+void alleszeigen(TFenster &f) { f.Alleszeigen2Click(); }
 
 // The kind families of the selection menus, in the column order of
 // auswahlartentabelle(): a kind's first component goes into the first family
@@ -86,7 +91,12 @@ const std::vector<Menuezeile> &menuetabelle()
         {"", "Anzeige1", "A&nsicht", "", A::Untermenue},
         {"Anzeige1", "Normalansicht1", "&Normalansicht", "", A::Schalter},
         {"Anzeige1", "Layoutansicht1", "&Blatt darstellen", "", A::Schalter},
-        {"Anzeige1", "GesamtesBlatt1", "&Gesamtes Blatt", "Home"},
+        {"Anzeige1", "GesamtesBlatt1", "&Gesamtes Blatt", "Home", A::Befehl, 10706, &gesamtesblatt},
+        {"Anzeige1", "Vergrern1", "Vergr&ößern", "Ctrl++", A::Befehl, 10703, &vergroessern},
+        {"Anzeige1", "Verkleinern1", "Ver&kleinern", "Ctrl+-", A::Befehl, 10704, &verkleinern},
+        {"Anzeige1", "AllesZeigen1", "Aktuelle &Ebene zeigen", "Ctrl+Alt+A", A::Befehl, 10705, &aktuelleebenezeigen},
+        {"Anzeige1", "Alleszeigen2", "&Alles zeigen", "Ctrl+Home", A::Befehl, 10705, &alleszeigen},
+        {"Anzeige1", "GesamteZeichnung2", "Gesamte Zeichnung", "", A::Befehl, 1, &alleszeigen},
         {"Anzeige1", "SichtbareElemente1", "Sichtbare &Elemente", "", A::Untermenue},
         {"SichtbareElemente1", "Linien1", "&Linien", "", A::Schalter},
         {"SichtbareElemente1", "Flchen1", "&Flächen", "", A::Schalter},

@@ -14,7 +14,3 @@ void TFenster::rahmenzeichnen() {}
 void TFenster::rahmenloeschen() {}
 void TFenster::rasterzeichnen() {}
 void TFenster::linealzeichnen() {}
-void TFenster::FormResize() {}
-void TFenster::zentriere(double, double) {}
-void TFenster::cursorclip(bool) {}
-void TFenster::toolboxcursor() {}

@@ -58,8 +58,17 @@ protected:
     static std::vector<std::string> linien() { return Zeichnungsbau::zeichnung(); }
     static void linie(double y)
     {
+        // The creator takes window pixels: at 1 unit per pixel from the
+        // origin (0, 0) they are the drawing units, whatever the window shows.
+        const double zoom = global.zoomfaktor;
+        const int32_t ux = speicher.ursprungx, uy = speicher.ursprungy;
+        global.zoomfaktor = 1.0;
+        speicher.ursprungx = speicher.ursprungy = 0;
         undoschrittanlegen();
         plastempeln(linieerzeugen(0x0000FF, 0, 10, y, 110, y, 0));
+        global.zoomfaktor = zoom;
+        speicher.ursprungx = ux;
+        speicher.ursprungy = uy;
     }
     // A plan of two lines written by the plan writer; the window then shows a
     // new, empty drawing again.

@@ -208,6 +208,12 @@ TEST_F(Hauptfenster, MenueleisteZeigtDieGebautenBefehleMitBeschriftungUndKurzbef
         {"Projektoptionen1", "&Zeichnungsoptionen...", "", true},
         {"Datei11", "Datei1", "", true},
         {"Speichern1", "&Speichern...", "", true},
+        {"GesamtesBlatt1", "&Gesamtes Blatt", "Home", true},
+        {"Vergrern1", "Vergr&ößern", "Ctrl++", true},
+        {"Verkleinern1", "Ver&kleinern", "Ctrl+-", true},
+        {"AllesZeigen1", "Aktuelle &Ebene zeigen", "Ctrl+Alt+A", true},
+        {"Alleszeigen2", "&Alles zeigen", "Ctrl+Home", true},
+        {"GesamteZeichnung2", "Gesamte Zeichnung", "", true},
     };
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.name);
@@ -222,7 +228,8 @@ TEST_F(Hauptfenster, MenueleisteZeigtDieGebautenBefehleMitBeschriftungUndKurzbef
     for (QAction *a : fenster->menuBar()->actions())
         if (a->isVisible())
             oben << a->text();
-    EXPECT_EQ(oben, (QStringList{QStringLiteral("&Datei"), QStringLiteral("&Optionen"), QStringLiteral("&Hilfe")}));
+    EXPECT_EQ(oben, (QStringList{QStringLiteral("&Datei"), QStringLiteral("A&nsicht"), QStringLiteral("&Optionen"),
+                                 QStringLiteral("&Hilfe")}));
     EXPECT_FALSE(fenster->menuBar()->actions().contains(
         fenster->menuBar()->findChild<QMenu *>(QStringLiteral("Test1"))->menuAction()));
 }

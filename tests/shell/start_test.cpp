@@ -49,7 +49,14 @@ TEST_F(Programmstart, NeueZeichnungMitLeeremObjektspeicherUndTitel)
     EXPECT_EQ(speicher.undoschritt, 0);
     EXPECT_EQ(speicher.geaendert, 0);
     EXPECT_EQ(speicher.eintragkapazitaet, 65535);
-    EXPECT_DOUBLE_EQ(global.zoomfaktor, 1.0);
+    // The first showing fits the whole sheet into the surface.
+    const QWidget *zeichenflaeche = hauptform->findChild<QWidget *>(QStringLiteral("Zeichenflaeche"));
+    ASSERT_NE(zeichenflaeche, nullptr);
+    ASSERT_GT(global.zoomfaktor, 0.0);
+    EXPECT_GE((global.blattx - speicher.ursprungx) / global.zoomfaktor, 0.0);
+    EXPECT_LE((global.blattx + global.blattbreite - speicher.ursprungx) / global.zoomfaktor, zeichenflaeche->width());
+    EXPECT_GE((global.blatty - speicher.ursprungy) / global.zoomfaktor, 0.0);
+    EXPECT_LE((global.blatty + global.blatthoehe - speicher.ursprungy) / global.zoomfaktor, zeichenflaeche->height());
     EXPECT_EQ(global.aktivefolie, 1);
     delete hauptform;
     EXPECT_EQ(Fenster, nullptr);
