@@ -42,6 +42,7 @@
 #include "platform/zwischenablage.h"
 #include "shell/druckformat.h"
 #include "shell/fensteroberflaeche.h"
+#include "shell/lineale.h"
 #include "shell/zeichenflaeche.h"
 #include "shell/menues.h"
 #include "shell/shellzustand.h"
@@ -144,6 +145,7 @@ void TFenster::steuerelementeanlegen()
 {
     Zeichenflaeche = new TZeichenflaeche(this);
     setCentralWidget(Zeichenflaeche);
+    linealeanlegen(*this);
     // The smallest size the window can be dragged to.
     setMinimumSize(640, 453);
 

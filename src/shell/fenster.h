@@ -23,6 +23,7 @@ class QTimer;
 class QToolButton;
 
 class TZeichenflaeche;
+class TBildflaeche;
 
 class TFenster : public QMainWindow
 {
@@ -88,6 +89,11 @@ public:
     // Cursor mode over the surface on or off; leaving it cancels the tool.
     void cursorclip(bool an);
     void toolboxcursor();
+
+    // --- Drawing aids: rulers and overview ---
+    // The ruler paint boxes; the layout moves them into their panels.
+    TBildflaeche *Linealoben = nullptr;
+    TBildflaeche *Lineallinks = nullptr;
 
     // --- Commands and their state ---
     // A component by its name: a menu item (QAction) or a control; null when

@@ -13,7 +13,6 @@ void TFenster::objektzeichnen(int32_t) {}
 void TFenster::rahmenzeichnen() {}
 void TFenster::rahmenloeschen() {}
 void TFenster::rasterzeichnen() {}
-void TFenster::linealzeichnen() {}
 void TFenster::FormResize() {}
 void TFenster::zentriere(double, double) {}
 void TFenster::cursorclip(bool) {}
