@@ -12,7 +12,6 @@ void uebersichtobjektzeichnen(int32_t) {}
 void TFenster::objektzeichnen(int32_t) {}
 void TFenster::rahmenzeichnen() {}
 void TFenster::rahmenloeschen() {}
-void TFenster::rasterzeichnen() {}
 void TFenster::FormResize() {}
 void TFenster::zentriere(double, double) {}
 void TFenster::cursorclip(bool) {}
