@@ -15,6 +15,8 @@ struct TFlaechenzustand
     // --- View, scroll bars and cursor mode ---
 
     // --- Rulers, grid, status line and overview ---
+    uint8_t uebersichtoffen = 0;     // the overview window is shown: single objects are drawn there too
+    uint8_t mausklickignorieren = 0; // the surface ignores its next mouse-down (it activated the window)
 };
 
 extern TFlaechenzustand flaeche;

@@ -8,6 +8,7 @@
 
 #include "shell/dateibefehle.h"
 #include "shell/fenster.h"
+#include "shell/uebersicht.h"
 
 namespace {
 
@@ -87,6 +88,7 @@ const std::vector<Menuezeile> &menuetabelle()
         {"Anzeige1", "Normalansicht1", "&Normalansicht", "", A::Schalter},
         {"Anzeige1", "Layoutansicht1", "&Blatt darstellen", "", A::Schalter},
         {"Anzeige1", "GesamtesBlatt1", "&Gesamtes Blatt", "Home"},
+        {"Anzeige1", "GesamterPlan1", "&Zeichnungsübersicht...", "F11", A::Schalter, 10707, &GesamterPlan1Click},
         {"Anzeige1", "SichtbareElemente1", "Sichtbare &Elemente", "", A::Untermenue},
         {"SichtbareElemente1", "Linien1", "&Linien", "", A::Schalter},
         {"SichtbareElemente1", "Flchen1", "&Flächen", "", A::Schalter},

@@ -7,7 +7,6 @@
 void fadenkreuzzeichnen(double, double) {}
 void fangkreuzzeichnen() {}
 void nullpunktzeichnen() {}
-void uebersichtobjektzeichnen(int32_t) {}
 
 void TFenster::objektzeichnen(int32_t) {}
 void TFenster::rahmenzeichnen() {}
