@@ -4,7 +4,6 @@
 #include <QTest>
 #include <cmath>
 #include <map>
-#include <memory>
 
 #include "gemeinsam/zustandstest.h"
 #include "kernel/bemassung/bemassung.h"
@@ -13,10 +12,8 @@
 #include "platform/leinwandaufzeichnung.h"
 #include "platform/zahlen.h"
 #include "shell/bildflaeche.h"
-#include "shell/fenster.h"
-#include "shell/formen.h"
+#include "shell/fensterumgebung.h"
 #include "shell/linealteilung.h"
-#include "shell/startumgebung.h"
 #include "shell/zeichenflaeche.h"
 
 namespace lineale_test {
@@ -274,26 +271,16 @@ TEST_F(Linealmalen, FernerNullpunktHaengtNicht)
 
 // --- The main window's rulers -------------------------------------------------
 
-class Hauptlineale : public Startumgebung
+class Hauptlineale : public Fensterumgebung
 {
 protected:
-    std::unique_ptr<TFenster> fenster;
-
     void SetUp() override
     {
-        Startumgebung::SetUp();
-        fenster.reset(static_cast<TFenster *>(formenerzeugen()));
-        ASSERT_NE(fenster, nullptr);
-        fenster->befehlszeile.clear();
+        Fensterumgebung::SetUp();
         fenster->resize(900, 700);
         fenster->Linealoben->setGeometry(0, 0, 400, 25);
         fenster->Lineallinks->setGeometry(0, 0, 25, 300);
         dezimaltrennersetzen(QLatin1Char(','));
-    }
-    void TearDown() override
-    {
-        fenster.reset();
-        Startumgebung::TearDown();
     }
 };
 

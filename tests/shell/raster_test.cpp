@@ -1,7 +1,6 @@
 // The drawing grid: which pixels turn black at two zoom factors, for a
 // turned grid and at the density limit; bad views paint nothing and never
 // hang; the grid goes into the back buffer with double buffering.
-#include <memory>
 #include <set>
 
 #include "files/zeichenhilfeneinstellungen.h"
@@ -9,11 +8,9 @@
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/leinwandaufzeichnung.h"
-#include "shell/fenster.h"
-#include "shell/formen.h"
+#include "shell/fensterumgebung.h"
 #include "shell/raster.h"
 #include "shell/shellzustand.h"
-#include "shell/startumgebung.h"
 #include "shell/zeichenflaeche.h"
 
 namespace raster_test {
@@ -161,22 +158,10 @@ TEST_F(Raster, UngueltigeAnsichtMaltNichts)
     EXPECT_TRUE(malen(50, 50).empty());
 }
 
-class Rasterfenster : public Startumgebung
-{
-protected:
-    std::unique_ptr<TFenster> fenster;
-    void TearDown() override
-    {
-        fenster.reset();
-        Startumgebung::TearDown();
-    }
-};
+using Rasterfenster = Fensterumgebung;
 
 TEST_F(Rasterfenster, MaltInDenRueckpufferOderAufDieFlaeche)
 {
-    fenster.reset(static_cast<TFenster *>(formenerzeugen()));
-    ASSERT_NE(fenster, nullptr);
-    fenster->befehlszeile.clear();
     fenster->Zeichenflaeche->resize(200, 100);
     global.zoomfaktor = 1.0;
     speicher.ursprungx = 0;

@@ -6,7 +6,6 @@
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QTest>
-#include <memory>
 #include <stdexcept>
 
 #include "gemeinsam/zeichnungsbau.h"
@@ -14,11 +13,9 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "render/bildaufbau.h"
 #include "shell/bildflaeche.h"
-#include "shell/fenster.h"
+#include "shell/fensterumgebung.h"
 #include "shell/flaechendienste.h"
 #include "shell/flaechenzustand.h"
-#include "shell/formen.h"
-#include "shell/startumgebung.h"
 #include "shell/uebersicht.h"
 #include "shell/zeichenflaeche.h"
 
@@ -46,18 +43,14 @@ protected:
     }
 };
 
-class Uebersicht : public Startumgebung
+class Uebersicht : public Fensterumgebung
 {
 protected:
-    std::unique_ptr<TFenster> fenster;
     Pruefuebersicht *uebersicht = nullptr;
 
     void SetUp() override
     {
-        Startumgebung::SetUp();
-        fenster.reset(static_cast<TFenster *>(formenerzeugen()));
-        ASSERT_NE(fenster, nullptr);
-        fenster->befehlszeile.clear();
+        Fensterumgebung::SetUp();
         fenster->Zeichenflaeche->resize(200, 100);
         // A drawing of mm at 1:100 with a landscape A3 sheet in the middle of
         // the working area and a second sheet near its corner.
@@ -90,12 +83,6 @@ protected:
         uebersicht = new Pruefuebersicht(fenster.get());
         groessesetzen(500, 500);
     }
-    void TearDown() override
-    {
-        fenster.reset();
-        Startumgebung::TearDown();
-    }
-
     // The form's size for a picture of breite x hoehe.
     void groessesetzen(int breite, int hoehe) { uebersicht->resize(breite + 23, hoehe + 53); }
     void gesamtwaehlen() { uebersicht->RadioButton2->setChecked(true); }
