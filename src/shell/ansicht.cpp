@@ -90,10 +90,7 @@ void freieansicht(TFenster &fenster)
 // The overview window is shown.
 bool uebersichtsichtbar()
 {
-    for (const QWidget *w : QApplication::topLevelWidgets())
-        if (w->objectName().compare(QLatin1String("uebersicht"), Qt::CaseInsensitive) == 0 && w->isVisible())
-            return true;
-    return false;
+    return flaeche.uebersichtoffen == 1;
 }
 
 // The tool-310 values the scroll handlers keep in window pixels.

@@ -44,6 +44,7 @@
 #include "platform/zwischenablage.h"
 #include "shell/druckformat.h"
 #include "shell/fensteroberflaeche.h"
+#include "shell/lineale.h"
 #include "shell/zeichenflaeche.h"
 #include "shell/menues.h"
 #include "shell/shellzustand.h"
@@ -146,6 +147,7 @@ TFenster::~TFenster()
 void TFenster::steuerelementeanlegen()
 {
     flaechenaufbauen();
+    linealeanlegen(*this);
     // The smallest size the window can be dragged to.
     setMinimumSize(640, 453);
 

@@ -25,6 +25,7 @@ class QTimer;
 class QToolButton;
 
 class TZeichenflaeche;
+class TBildflaeche;
 
 class TFenster : public QMainWindow
 {
@@ -138,6 +139,11 @@ public:
     void Verkleinern1Click();
     void AllesZeigen1Click();
     void Alleszeigen2Click();
+
+    // --- Drawing aids: rulers and overview ---
+    // The ruler paint boxes; the layout moves them into their panels.
+    TBildflaeche *Linealoben = nullptr;
+    TBildflaeche *Lineallinks = nullptr;
 
     // --- Commands and their state ---
     // A component by its name: a menu item (QAction) or a control; null when

@@ -27,6 +27,8 @@ struct TFlaechenzustand
     uint8_t abbruchunterdruecken = 0; // leaving the cursor mode keeps the running construction
 
     // --- Rulers, grid, status line and overview ---
+    uint8_t uebersichtoffen = 0;     // the overview window is shown: single objects are drawn there too
+    uint8_t mausklickignorieren = 0; // the surface ignores its next mouse-down (it activated the window)
 };
 
 extern TFlaechenzustand flaeche;

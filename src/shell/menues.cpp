@@ -8,6 +8,7 @@
 
 #include "shell/dateibefehle.h"
 #include "shell/fenster.h"
+#include "shell/uebersicht.h"
 
 namespace {
 
@@ -97,6 +98,7 @@ const std::vector<Menuezeile> &menuetabelle()
         {"Anzeige1", "AllesZeigen1", "Aktuelle &Ebene zeigen", "Ctrl+Alt+A", A::Befehl, 10705, &aktuelleebenezeigen},
         {"Anzeige1", "Alleszeigen2", "&Alles zeigen", "Ctrl+Home", A::Befehl, 10705, &alleszeigen},
         {"Anzeige1", "GesamteZeichnung2", "Gesamte Zeichnung", "", A::Befehl, 1, &alleszeigen},
+        {"Anzeige1", "GesamterPlan1", "&Zeichnungsübersicht...", "F11", A::Schalter, 10707, &GesamterPlan1Click},
         {"Anzeige1", "SichtbareElemente1", "Sichtbare &Elemente", "", A::Untermenue},
         {"SichtbareElemente1", "Linien1", "&Linien", "", A::Schalter},
         {"SichtbareElemente1", "Flchen1", "&Flächen", "", A::Schalter},

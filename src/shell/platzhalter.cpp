@@ -7,10 +7,7 @@
 void fadenkreuzzeichnen(double, double) {}
 void fangkreuzzeichnen() {}
 void nullpunktzeichnen() {}
-void uebersichtobjektzeichnen(int32_t) {}
 
 void TFenster::objektzeichnen(int32_t) {}
 void TFenster::rahmenzeichnen() {}
 void TFenster::rahmenloeschen() {}
-void TFenster::rasterzeichnen() {}
-void TFenster::linealzeichnen() {}

@@ -17,6 +17,7 @@
 #include "platform/uhr.h"
 #include "shell/fenster.h"
 #include "shell/shellzustand.h"
+#include "shell/uebersicht.h"
 #include "shell/zeichenflaeche.h"
 
 namespace {
@@ -41,7 +42,7 @@ const Bedarfsform bedarfsformen[] = {
     {"druckeinstellungen", nullptr},
     {"ladenabbruch", &erzeugen<TLadenabbruch>},
     {"darstellung", nullptr},
-    {"uebersicht", nullptr, true},
+    {"uebersicht", &erzeugen<TUebersicht>, true},
     {"duplikate", nullptr},
     {"dateikonverter", nullptr},
     {"linien_form", nullptr, true},

@@ -208,6 +208,10 @@ struct TArbeitszustand
     // Client size in pixels of the main window's drawing area Zeichenflaeche.
     int32_t zeichenflaechenbreite = 0;
     int32_t zeichenflaechenhoehe = 0;
+    // Spacings in pixels of the main window's ruler ticks (small, medium,
+    // labelled), kept from their last painting; snapping to the rulers reads
+    // the small one.
+    double linealteilungklein = 0.0, linealteilungmittel = 0.0, linealteilunggross = 0.0;
     // Size of the working area, drawing units (the plan file does not store it).
     int32_t zeichnungsbreite = 10000;
     int32_t zeichnungshoehe = 10000;
