@@ -280,6 +280,14 @@ struct TArbeitszustand
     uint8_t importmodus = 0;             // the exchange reader's import mode
     // Arrow-tool state the selection resets.
     uint8_t markensichtbar = 0;          // the point marks are on the canvas
+    // The point-mark list of the selection tools: whole-drawing pixels
+    // (drawing coordinate / zoomfaktor), entries 1..markenanzahl.
+    Grossfeld<double, 32768> markenx;
+    Grossfeld<double, 32768> markeny;
+    int32_t markenanzahl = 0;
+    // Corners of the dragged selection frame, drawing units (rahmenaufgezogen = 1).
+    double rahmenx1 = 0.0, rahmeny1 = 0.0, rahmenx2 = 0.0, rahmeny2 = 0.0;
+    uint8_t rahmengezeichnet = 0;        // the selection frame overlay is on the canvas now
     uint8_t primaerfarbeanzeigen = 0;    // colour panel keeps its colour fields shown
     uint8_t sekundaerfarbeanzeigen = 0;
     uint8_t rahmenrechtslinks = 0;       // the frame was dragged from right to left
