@@ -35,6 +35,7 @@
 #include "kernel/speicher/systemtexte.h"
 #include "platform/anwendungsfilter.h"
 #include "platform/inidatei.h"
+#include "platform/leinwandbild.h"
 #include "platform/meldung.h"
 #include "platform/ordner.h"
 #include "platform/runden.h"
@@ -243,6 +244,7 @@ void TFenster::steuerelementeanlegen()
     }
 
     zeitgeberanlegen();
+    neuzeichnenanlegen();
 }
 
 void TFenster::FormCreate()

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 class Fensteroberflaeche;
 class Anwendungsfilter;
@@ -23,6 +24,8 @@ class QTimer;
 class QToolButton;
 
 class TZeichenflaeche;
+class Leinwand;
+class Leinwandbild;
 
 class TFenster : public QMainWindow
 {
@@ -88,6 +91,16 @@ public:
     // Cursor mode over the surface on or off; leaving it cancels the tool.
     void cursorclip(bool an);
     void toolboxcursor();
+
+    // --- Redraw and painting (the surface's paint handler, its timers) ---
+    QLabel *Panel24 = nullptr;          // status panel: current sheet's name and size
+    QTimer *Timer5 = nullptr;           // blinking of the objects a tool picked
+    // One entry over what is shown; aktualisieren = 1 also shows it with the
+    // overlays (with double buffering), 0 only draws it into the target.
+    void objektzeichnen(int32_t eintrag, uint8_t aktualisieren);
+    // The back buffer's canvas (the back buffer at least as large as the surface).
+    Leinwand &rueckpufferleinwand();
+    void Timer5Timer();
 
     // --- Commands and their state ---
     // A component by its name: a menu item (QAction) or a control; null when
@@ -168,6 +181,12 @@ private:
     void ersteaktivierung();
     void befehlszeileausfuehren();
     void zeitgeberanlegen();
+
+    void neuzeichnenanlegen();
+    void rueckpufferbereitstellen();
+    void auswahlueberlagern();
+    void blattbeschriftungsetzen();
+    std::unique_ptr<Leinwandbild> rueckpuffer_;
 
     Fensteroberflaeche *oberflaeche_ = nullptr;
     Anwendungsfilter *anwendungsfilter_ = nullptr;

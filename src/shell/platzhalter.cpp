@@ -9,9 +9,6 @@ void fangkreuzzeichnen() {}
 void nullpunktzeichnen() {}
 void uebersichtobjektzeichnen(int32_t) {}
 
-void TFenster::objektzeichnen(int32_t) {}
-void TFenster::rahmenzeichnen() {}
-void TFenster::rahmenloeschen() {}
 void TFenster::rasterzeichnen() {}
 void TFenster::linealzeichnen() {}
 void TFenster::FormResize() {}

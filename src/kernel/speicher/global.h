@@ -288,6 +288,7 @@ struct TArbeitszustand
     // Corners of the dragged selection frame, drawing units (rahmenaufgezogen = 1).
     double rahmenx1 = 0.0, rahmeny1 = 0.0, rahmenx2 = 0.0, rahmeny2 = 0.0;
     uint8_t rahmengezeichnet = 0;        // the selection frame overlay is on the canvas now
+    uint8_t blinkenbeenden = 0;          // a tool ends the blinking of its picked objects at the next tick
     uint8_t primaerfarbeanzeigen = 0;    // colour panel keeps its colour fields shown
     uint8_t sekundaerfarbeanzeigen = 0;
     uint8_t rahmenrechtslinks = 0;       // the frame was dragged from right to left
@@ -329,6 +330,9 @@ struct TArbeitszustand
     uint8_t textvariablenersetzen = 0;        // 1: text variables show their values
     uint8_t randanzeigen = 0;                 // borders of hidden fills are drawn
     uint8_t blattrandanzeigen = 1;            // "Blatt&rand": the sheet border is drawn
+    uint8_t rastersichtbar = 0;               // "&Raster": the grid is drawn
+    uint8_t linealsichtbar = 0;               // "&Lineal": the rulers are shown
+    uint8_t zeitmessung = 0;                  // the duration of every full redraw goes into the status line
 
     // --- Shared buffers (on the heap, like the sub-layer tables) ---
     Textpuffer textzeilen;
