@@ -94,13 +94,24 @@ public:
 
     // --- Redraw and painting (the surface's paint handler, its timers) ---
     QLabel *Panel24 = nullptr;          // status panel: current sheet's name and size
+    QTimer *repainttimer = nullptr;     // one-shot: copies the back buffer after a paint
     QTimer *Timer5 = nullptr;           // blinking of the objects a tool picked
+    QTimer *Timer3 = nullptr;           // buttons of the symbol catalogue follow its list
     // One entry over what is shown; aktualisieren = 1 also shows it with the
     // overlays (with double buffering), 0 only draws it into the target.
     void objektzeichnen(int32_t eintrag, uint8_t aktualisieren);
     // The back buffer's canvas (the back buffer at least as large as the surface).
     Leinwand &rueckpufferleinwand();
+    // The whole back buffer onto the surface, then the selection frame and
+    // the point marks again.
+    void rueckpufferzeigen();
+    void ZeichenflaechePaint();
+    void repainttimerTimer();
     void Timer5Timer();
+    void Timer3Timer();
+    void SchnellerRefresh1Click();
+    void LangsamerRefresh1Click();
+    void Bildneuaufbauen1Click() { Figurzeichnen(); }
 
     // --- Commands and their state ---
     // A component by its name: a menu item (QAction) or a control; null when

@@ -1,6 +1,7 @@
 // The full redraw of the drawing surface and what keeps the surface in step
 // between redraws: the single-object drawing, the selection frame's entry
-// points and the blinking of picked objects.
+// points, the blinking of picked objects, the paint handler with its repaint
+// timer and the switch between double buffering and direct drawing.
 //
 // With double buffering the drawing is rendered into the back buffer and
 // copied onto the surface's screen image; the selection overlays are drawn on
@@ -8,6 +9,7 @@
 // Without it everything is drawn onto the screen image directly.
 #include <QGuiApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QLocale>
 #include <QScreen>
 #include <QStatusBar>
@@ -93,6 +95,19 @@ void punktpufferzuruecksetzen(int32_t anzahl)
     }
 }
 
+// The corner panel between the scroll bars shows the refresh mode (it exists
+// once the window has its scroll panels).
+void eckpanelfaerben(TFenster &fenster, const QColor &farbe)
+{
+    auto *eck = fenster.findChild<QWidget *>(QStringLiteral("Eckpanel"));
+    if (!eck)
+        return;
+    eck->setAutoFillBackground(true);
+    QPalette farben = eck->palette();
+    farben.setColor(QPalette::Window, farbe);
+    eck->setPalette(farben);
+}
+
 void gummibandstift(Leinwand &l)
 {
     l.stiftmodussetzen(Stiftmodus::xoder);
@@ -100,7 +115,8 @@ void gummibandstift(Leinwand &l)
     l.stiftbreitesetzen(1);
 }
 
-void rahmenzuruecksetzen()
+// No crosshair point is remembered: the surface shows none any more.
+void fadenkreuzvergessen()
 {
     global.gummibandx = -1.0;
     global.gummibandy = -1.0;
@@ -120,26 +136,7 @@ void TFenster::neuzeichnenanlegen()
         statusBar()->addPermanentWidget(Panel24);
     }
 
-    const struct
-    {
-        QTimer **zeitgeber;
-        const char *name;
-        int intervall;
-        bool an;
-        void (TFenster::*handler)();
-    } zeitgeber[] = {
-        {&Timer5, "Timer5", 25, false, &TFenster::Timer5Timer},
-    };
-    for (const auto &z : zeitgeber) {
-        auto *t = new QTimer(this);
-        t->setObjectName(QString::fromLatin1(z.name));
-        t->setInterval(z.intervall);
-        connect(t, &QTimer::timeout, this, z.handler);
-        if (z.an)
-            t->start();
-        *z.zeitgeber = t;
-    }
-
+    Zeichenflaeche->beimfreilegen = [this] { ZeichenflaechePaint(); };
     rueckpufferbereitstellen();
 }
 
@@ -279,7 +276,7 @@ void TFenster::Figurzeichnen()
             (global.gummibandx != -1.0 || global.gummibandy != -1.0))
             fadenkreuzzeichnen(global.gummibandx, global.gummibandy);
         else
-            rahmenzuruecksetzen();
+            fadenkreuzvergessen();
 
         if (global.linealsichtbar == 1)
             linealzeichnen();
@@ -357,7 +354,7 @@ void TFenster::objektzeichnen(int32_t eintrag, uint8_t aktualisieren)
                          global.zoomfaktor, global.massstab);
         darstellbarkeit.gruppentiefe = 0;
         if (!Timer5->isActive())
-            rahmenzuruecksetzen();
+            fadenkreuzvergessen();
         uebersichtobjektzeichnen(eintrag);
     } catch (...) {
     }
@@ -371,7 +368,7 @@ void TFenster::objektzeichnen(int32_t eintrag, uint8_t aktualisieren)
     if (inpuffer && aktualisieren == 1) {
         try {
             Zeichenflaeche->pufferkopieren(hintergrundbild, QRect(0, 0, breite, hoehe));
-            rahmenzuruecksetzen();
+            fadenkreuzvergessen();
             auswahlueberlagern();
         } catch (...) {
         }
@@ -444,3 +441,68 @@ void TFenster::Timer5Timer()
     shell.schnellerrefresh = schnellerrefresh;
 }
 
+// --- Painting ------------------------------------------------------------------
+
+void TFenster::rueckpufferzeigen()
+{
+    Zeichenflaeche->pufferkopieren(hintergrundbild, QRect(QPoint(0, 0), Zeichenflaeche->size()));
+    fadenkreuzvergessen();
+    auswahlueberlagern();
+}
+
+void TFenster::ZeichenflaechePaint()
+{
+    // While a file loads or a render runs the surface keeps its last picture.
+    if (global.dateiladen == 1 || zeichnunglaeuft())
+        return;
+    if (shell.schnellerrefresh == 1) {
+        repainttimer->start();
+        fadenkreuzvergessen(); // the crosshair was painted over
+        if (global.linealsichtbar == 1)
+            linealzeichnen();
+    } else {
+        flaeche.paintaufruf = 1;
+        Figurzeichnen();
+        flaeche.paintaufruf = 0;
+    }
+}
+
+void TFenster::repainttimerTimer()
+{
+    repainttimer->stop();
+    if (global.dateiladen == 1 || zeichnunglaeuft())
+        return;
+    // A surface that has grown since the last redraw shows parts the back
+    // buffer does not hold.
+    if (Zeichenflaeche->width() > flaeche.letztebildbreite || Zeichenflaeche->height() > flaeche.letztebildhoehe) {
+        Figurzeichnen();
+        return;
+    }
+    rueckpufferzeigen();
+}
+
+void TFenster::SchnellerRefresh1Click()
+{
+    shell.schnellerrefresh = 1;
+    Figurzeichnen();
+    eckpanelfaerben(*this, palette().color(QPalette::Button));
+}
+
+void TFenster::LangsamerRefresh1Click()
+{
+    shell.schnellerrefresh = 0;
+    Figurzeichnen();
+    eckpanelfaerben(*this, QColor(0, 0, 255));
+}
+
+void TFenster::Timer3Timer()
+{
+    // The symbol catalogue's "Informationen" and delete buttons follow its list.
+    const auto *liste = findChild<QListWidget *>(QStringLiteral("Symbollistbox"));
+    if (!liste)
+        return;
+    const bool gewaehlt = liste->currentRow() >= 0;
+    for (const char *name : {"Button1", "SpeedButton60"})
+        if (auto *knopf = findChild<QWidget *>(QString::fromLatin1(name)))
+            knopf->setEnabled(gewaehlt);
+}

@@ -60,6 +60,7 @@ void TZeichenflaeche::pufferkopieren(const QImage &puffer, const QRect &bereich)
 
 void TZeichenflaeche::anzeigen(const QRect &bereich)
 {
+    eigeneanzeige_ = true;
     if (bereich.isEmpty())
         update();
     else
@@ -69,6 +70,10 @@ void TZeichenflaeche::anzeigen(const QRect &bereich)
 void TZeichenflaeche::paintEvent(QPaintEvent *event)
 {
     bildanpassen();
+    const bool freigelegt = !eigeneanzeige_;
+    eigeneanzeige_ = false;
+    if (freigelegt && beimfreilegen)
+        beimfreilegen();
     QPainter maler(this);
     maler.drawImage(event->rect().topLeft(), bildschirmbild, event->rect());
     // The start-up has reached the first showing of the drawing: the
@@ -80,6 +85,13 @@ void TZeichenflaeche::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     bildanpassen();
+    eigeneanzeige_ = false;
+}
+
+void TZeichenflaeche::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    eigeneanzeige_ = false;
 }
 
 void TZeichenflaeche::mousePressEvent(QMouseEvent *event)

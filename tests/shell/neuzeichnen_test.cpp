@@ -1,7 +1,7 @@
 // The drawing surface of the real main window: the full redraw with its
 // partial variant, the selection overlays drawn and erased pixel for pixel
 // with and without double buffering, the single-object drawing and the
-// blinking, the guards against re-entering the renderer, the layout
+// blinking, the paint handler with its repaint timer and guards, the layout
 // view's sheet, and a golden image of a plan in the layout view.
 #include <QAction>
 #include <QApplication>
@@ -435,6 +435,107 @@ TEST_F(Neuzeichnen, BlinkenZeichntDieGewaehltenAufDieFlaeche)
         EXPECT_EQ(global.blinkenbeenden, 0);
         EXPECT_EQ(bildschirm(), gezeigt);
     }
+}
+
+// --- Painting ------------------------------------------------------------------
+
+TEST_F(Neuzeichnen, MalereignisRuftDenRendererNieWaehrendLadenOderZeichnen)
+{
+    Zeichnungsbau::linie({20, 40}, {200, 40});
+    fenster->Figurzeichnen();
+    const QImage gezeigt = bildschirm();
+    struct Fall
+    {
+        const char *name;
+        uint8_t *schalter;
+        bool zeichnenlaeuft; // also the redraw and the single-object drawing wait
+    };
+    const Fall faelle[] = {
+        {"Datei wird geladen", &global.dateiladen, false},
+        {"Hauptfenster zeichnet", &objektfarben.hauptfensterzeichnet, true},
+        {"Renderer läuft", &attributzugriff.zeichenlauf, true},
+    };
+    for (const uint8_t doppelt : {1, 0})
+        for (const Fall &f : faelle) {
+            SCOPED_TRACE(f.name);
+            SCOPED_TRACE(doppelt);
+            shell.schnellerrefresh = doppelt;
+            *f.schalter = 1;
+            renderermarkieren();
+            fenster->ZeichenflaechePaint();
+            fenster->repainttimerTimer();
+            if (f.zeichnenlaeuft) {
+                fenster->Figurzeichnen();
+                fenster->objektzeichnen(1);
+            }
+            *f.schalter = 0;
+            EXPECT_FALSE(gerendert());
+            EXPECT_FALSE(fenster->repainttimer->isActive());
+            EXPECT_EQ(bildschirm(), gezeigt);
+        }
+}
+
+TEST_F(Neuzeichnen, MalereignisMitDoppelpufferKopiertNurDenPuffer)
+{
+    Zeichnungsbau::linie({20, 40}, {200, 40});
+    auswahlsetzen(40, 30, 160, 130);
+    fenster->Figurzeichnen();
+    const QImage gezeigt = bildschirm();
+    // Something drawn over the surface without the window knowing.
+    fenster->Zeichenflaeche->bildschirmbild.fill(Qt::red);
+    global.gummibandx = 10;
+
+    // A paint the platform asks for: the repaint timer is armed, nothing rendered.
+    QApplication::processEvents(); // the showing the redraw scheduled
+    renderermarkieren();
+    fenster->Zeichenflaeche->repaint();
+    EXPECT_TRUE(fenster->repainttimer->isActive());
+    EXPECT_EQ(global.gummibandx, -1.0);
+    fenster->repainttimerTimer();
+    EXPECT_FALSE(fenster->repainttimer->isActive());
+    EXPECT_FALSE(gerendert());
+    EXPECT_EQ(bildschirm(), gezeigt); // back buffer and selection frame
+
+    // Grown beyond the last redraw: the timer redraws instead of copying.
+    flaeche.letztebildbreite = flaechenbreite - 1;
+    fenster->repainttimerTimer();
+    EXPECT_TRUE(gerendert());
+    EXPECT_EQ(bildschirm(), gezeigt);
+}
+
+TEST_F(Neuzeichnen, LangsamerUndSchnellerRefreshImTestmenue)
+{
+    auto *eck = new QWidget(fenster.get());
+    eck->setObjectName(QStringLiteral("Eckpanel"));
+    QAction *langsam = fenster->befehl(QStringLiteral("LangsamerRefresh1"));
+    QAction *schnell = fenster->befehl(QStringLiteral("SchnellerRefresh1"));
+    ASSERT_NE(langsam, nullptr);
+    ASSERT_NE(schnell, nullptr);
+    EXPECT_EQ(langsam->text(), QStringLiteral("Langsamer Refresh"));
+    EXPECT_EQ(schnell->text(), QStringLiteral("Schneller Refresh"));
+    EXPECT_EQ(langsam->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+F6")));
+    EXPECT_EQ(schnell->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+F5")));
+
+    Zeichnungsbau::linie({20, 40}, {200, 40});
+    langsam->trigger();
+    EXPECT_EQ(shell.schnellerrefresh, 0);
+    EXPECT_EQ(eck->palette().color(QPalette::Window), QColor(0, 0, 255));
+    EXPECT_EQ(pixel(100, 40), schwarz);
+
+    // Every paint now runs the full redraw, which puts a remembered crosshair back.
+    global.gummibandx = 50;
+    global.gummibandy = 60;
+    renderermarkieren();
+    fenster->ZeichenflaechePaint();
+    EXPECT_TRUE(gerendert());
+    EXPECT_FALSE(fenster->repainttimer->isActive());
+    EXPECT_EQ(global.gummibandx, 50.0);
+    fenster->Figurzeichnen();
+    EXPECT_EQ(global.gummibandx, -1.0);
+
+    schnell->trigger();
+    EXPECT_EQ(shell.schnellerrefresh, 1);
+    EXPECT_EQ(eck->palette().color(QPalette::Window), fenster->palette().color(QPalette::Button));
 }
 
 // --- Layout view ---------------------------------------------------------------
