@@ -31,6 +31,7 @@
 #include "render/kurvenmaler.h"
 #include "render/linienmaler.h"
 #include "styles/linienstile.h"
+#include "gemeinsam/goldenbild.h"
 #include "gemeinsam/meldeprotokoll.h"
 
 namespace {
@@ -788,11 +789,6 @@ void vorlagezeichnung()
     sp({{14, 66}, {22, 58}, {30, 70}, {40, 60}}, 1, 1, 1, 0x0080FF);
 }
 
-bool goldenschreiben()
-{
-    return qEnvironmentVariable("ZERAVIN_GOLDEN_SCHREIBEN") == QLatin1String("1");
-}
-
 TEST_F(BildaufbauTest, GoldenesBildDerVorlagezeichnung)
 {
     vorlagezeichnung();
@@ -802,31 +798,7 @@ TEST_F(BildaufbauTest, GoldenesBildDerVorlagezeichnung)
     Leinwandbild leinwand(&bild);
     rendern(leinwand, Z::bildpuffer);
 
-    const QString pfad = QStringLiteral(ZERAVIN_TESTDATEN) + QStringLiteral("/bildaufbau_vorlage.png");
-    if (goldenschreiben() || !QFileInfo::exists(pfad)) {
-        QDir().mkpath(QFileInfo(pfad).absolutePath());
-        ASSERT_TRUE(bild.save(pfad, "PNG"));
-        FAIL() << "Vergleichsbild geschrieben: " << pfad.toStdString()
-               << " (ansehen und prüfen, dann den Test erneut laufen lassen)";
-    }
-    QImage golden(pfad);
-    ASSERT_FALSE(golden.isNull()) << pfad.toStdString();
-    golden = golden.convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(golden.size(), bild.size());
-    // At most 0.5 % of the pixels may differ by more than 16 in a channel.
-    int abweichend = 0;
-    for (int y = 0; y < hoehe; ++y)
-        for (int x = 0; x < breite; ++x) {
-            const QRgb a = bild.pixel(x, y), b = golden.pixel(x, y);
-            const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                    std::abs(qBlue(a) - qBlue(b))});
-            abweichend += d > 16 ? 1 : 0;
-        }
-    const int grenze = breite * hoehe / 200;
-    if (abweichend > grenze)
-        bild.save(QDir::tempPath() + QStringLiteral("/bildaufbau_ist.png"), "PNG");
-    EXPECT_LE(abweichend, grenze) << "abweichende Pixel; Ist-Bild: "
-                                  << (QDir::tempPath() + "/bildaufbau_ist.png").toStdString();
+    goldenbildvergleichen(bild, QStringLiteral("bildaufbau_vorlage"));
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "files/plandatei.h"
 #include "files/werkzeugeinstellungen.h"
 #include "files/zeichenhilfeneinstellungen.h"
+#include "gemeinsam/goldenbild.h"
 #include "gemeinsam/zeichnungsbau.h"
 #include "kernel/konstruktion/kurvenpunkte.h"
 #include "kernel/konstruktion/trimmen.h"
@@ -583,11 +584,6 @@ TEST_F(Neuzeichnen, BlattUmgebungUndDruckraender)
     EXPECT_EQ(pixel(40 + 30, 90), weiss);
 }
 
-bool goldenschreiben()
-{
-    return qEnvironmentVariable("ZERAVIN_GOLDEN_SCHREIBEN") == QLatin1String("1");
-}
-
 // A small plan written by the plan writer and opened through the file menu,
 // shown at a fixed zoom in the layout view with sheet, margins and fold marks.
 TEST_F(Neuzeichnen, GoldenesBildDesPlansImLayout)
@@ -625,32 +621,7 @@ TEST_F(Neuzeichnen, GoldenesBildDesPlansImLayout)
     speicher.ursprungy = -30;
     speicher.auswahlvorhanden = 0;
     fenster->Figurzeichnen();
-    const QImage bild = bildschirm().convertToFormat(QImage::Format_RGB32);
-
-    const QString pfad = QStringLiteral(ZERAVIN_TESTDATEN) + QStringLiteral("/layoutansicht_vorlage.png");
-    if (goldenschreiben() || !QFileInfo::exists(pfad)) {
-        ASSERT_TRUE(bild.save(pfad, "PNG"));
-        FAIL() << "Vergleichsbild geschrieben: " << pfad.toStdString()
-               << " (ansehen und prüfen, dann den Test erneut laufen lassen)";
-    }
-    QImage golden(pfad);
-    ASSERT_FALSE(golden.isNull()) << pfad.toStdString();
-    golden = golden.convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(golden.size(), bild.size());
-    // At most 0.5 % of the pixels may differ by more than 16 in a channel.
-    int abweichend = 0;
-    for (int y = 0; y < bild.height(); ++y)
-        for (int x = 0; x < bild.width(); ++x) {
-            const QRgb a = bild.pixel(x, y), b = golden.pixel(x, y);
-            const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                    std::abs(qBlue(a) - qBlue(b))});
-            abweichend += d > 16 ? 1 : 0;
-        }
-    const int grenze = bild.width() * bild.height() / 200;
-    const QString ist = QDir::tempPath() + QStringLiteral("/layoutansicht_ist.png");
-    if (abweichend > grenze)
-        bild.save(ist, "PNG");
-    EXPECT_LE(abweichend, grenze) << "abweichende Pixel; Ist-Bild: " << ist.toStdString();
+    goldenbildvergleichen(bildschirm(), QStringLiteral("layoutansicht_vorlage"));
 }
 
 } // namespace neuzeichnen_test
