@@ -37,6 +37,7 @@
 #include "kernel/speicher/systemtexte.h"
 #include "platform/anwendungsfilter.h"
 #include "platform/inidatei.h"
+#include "platform/leinwandbild.h"
 #include "platform/meldung.h"
 #include "platform/ordner.h"
 #include "platform/runden.h"
@@ -247,6 +248,7 @@ void TFenster::steuerelementeanlegen()
     }
 
     zeitgeberanlegen();
+    neuzeichnenanlegen();
 }
 
 void TFenster::FormCreate()

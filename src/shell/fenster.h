@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 class Fensteroberflaeche;
 class Anwendungsfilter;
@@ -26,6 +27,8 @@ class QToolButton;
 
 class TZeichenflaeche;
 class TBildflaeche;
+class Leinwand;
+class Leinwandbild;
 
 class TFenster : public QMainWindow
 {
@@ -144,6 +147,26 @@ public:
     // The ruler paint boxes; the layout moves them into their panels.
     TBildflaeche *Linealoben = nullptr;
     TBildflaeche *Lineallinks = nullptr;
+    // --- Redraw and painting (the surface's paint handler, its timers) ---
+    QLabel *Panel24 = nullptr;          // status panel: current sheet's name and size
+    QTimer *repainttimer = nullptr;     // one-shot: copies the back buffer after a paint
+    QTimer *Timer5 = nullptr;           // blinking of the objects a tool picked
+    QTimer *Timer3 = nullptr;           // buttons of the symbol catalogue follow its list
+    // One entry over what is shown; aktualisieren = 1 also shows it with the
+    // overlays (with double buffering), 0 only draws it into the target.
+    void objektzeichnen(int32_t eintrag, uint8_t aktualisieren);
+    // The back buffer's canvas (the back buffer at least as large as the surface).
+    Leinwand &rueckpufferleinwand();
+    // The whole back buffer onto the surface, then the selection frame and
+    // the point marks again.
+    void rueckpufferzeigen();
+    void ZeichenflaechePaint();
+    void repainttimerTimer();
+    void Timer5Timer();
+    void Timer3Timer();
+    void SchnellerRefresh1Click();
+    void LangsamerRefresh1Click();
+    void Bildneuaufbauen1Click() { Figurzeichnen(); }
 
     // --- Commands and their state ---
     // A component by its name: a menu item (QAction) or a control; null when
@@ -226,6 +249,12 @@ private:
     void befehlszeileausfuehren();
     void zeitgeberanlegen();
     void flaechenaufbauen();
+
+    void neuzeichnenanlegen();
+    void rueckpufferbereitstellen();
+    void auswahlueberlagern();
+    void blattbeschriftungsetzen();
+    std::unique_ptr<Leinwandbild> rueckpuffer_;
 
     Fensteroberflaeche *oberflaeche_ = nullptr;
     Anwendungsfilter *anwendungsfilter_ = nullptr;

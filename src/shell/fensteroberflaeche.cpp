@@ -17,10 +17,13 @@
 #include "platform/formlauf.h"
 #include "platform/anwendungsfilter.h"
 #include "platform/drucker.h"
+#include "shell/auswahlrahmen.h"
 #include "shell/druckformat.h"
 #include "shell/fenster.h"
 #include "shell/formen.h"
 #include "shell/menues.h"
+#include "shell/shellzustand.h"
+#include "shell/zeichenflaeche.h"
 
 void Fensteroberflaeche::nachrichtenverarbeiten()
 {
@@ -219,6 +222,34 @@ void Fensteroberflaeche::figurzeichnen()
 void Fensteroberflaeche::rollbalkensetzen()
 {
     fenster_->rollbalkensetzen();
+}
+
+void Fensteroberflaeche::objektzeichnen(int32_t position)
+{
+    fenster_->objektzeichnen(position);
+}
+
+void Fensteroberflaeche::rahmenloeschen()
+{
+    fenster_->rahmenloeschen();
+}
+
+void Fensteroberflaeche::punktmarkenloeschen()
+{
+    ::punktmarkenloeschen();
+}
+
+void Fensteroberflaeche::rahmenzeichnen()
+{
+    fenster_->rahmenzeichnen();
+}
+
+void Fensteroberflaeche::rueckpufferzeigen()
+{
+    // The picture of a long render so far, without the overlays. Without
+    // double buffering the surface shows its own picture, not the buffer's.
+    if (shell.schnellerrefresh == 1)
+        fenster_->Zeichenflaeche->pufferkopieren(fenster_->hintergrundbild, fenster_->Zeichenflaeche->rect());
 }
 
 int Fensteroberflaeche::ladenabbruchfragen()

@@ -58,6 +58,11 @@ public:
     // Zeichnungsanzeige
     void figurzeichnen() override;
     void rollbalkensetzen() override;
+    void objektzeichnen(int32_t position) override;
+    void rahmenloeschen() override;
+    void punktmarkenloeschen() override;
+    void rahmenzeichnen() override;
+    void rueckpufferzeigen() override;
 
     // Rueckfragen
     int ladenabbruchfragen() override;

@@ -27,6 +27,8 @@ void vergroessern(TFenster &f) { f.Vergrern1Click(); }
 void verkleinern(TFenster &f) { f.Verkleinern1Click(); }
 void aktuelleebenezeigen(TFenster &f) { f.AllesZeigen1Click(); }
 void alleszeigen(TFenster &f) { f.Alleszeigen2Click(); }
+void schnellerrefresh(TFenster &f) { f.SchnellerRefresh1Click(); }
+void langsamerrefresh(TFenster &f) { f.LangsamerRefresh1Click(); }
 
 // The kind families of the selection menus, in the column order of
 // auswahlartentabelle(): a kind's first component goes into the first family
@@ -163,6 +165,10 @@ const std::vector<Menuezeile> &menuetabelle()
         // Never shown; its entries work through their shortcut keys.
         {"", "Test1", "Test", "", A::Untermenue, keinhilfethema, nullptr, true},
         {"Test1", "Reset1", "Reset", "Alt+Backspace", A::Befehl, keinhilfethema, &neustart},
+        {"Test1", "SchnellerRefresh1", "Schneller Refresh", "Ctrl+Shift+F5", A::Befehl, keinhilfethema,
+         &schnellerrefresh},
+        {"Test1", "LangsamerRefresh1", "Langsamer Refresh", "Ctrl+Shift+F6", A::Befehl, keinhilfethema,
+         &langsamerrefresh, true},
     };
     return tabelle;
 }

@@ -8,6 +8,3 @@ void fadenkreuzzeichnen(double, double) {}
 void fangkreuzzeichnen() {}
 void nullpunktzeichnen() {}
 
-void TFenster::objektzeichnen(int32_t) {}
-void TFenster::rahmenzeichnen() {}
-void TFenster::rahmenloeschen() {}

@@ -181,6 +181,10 @@ void TFenster::zeitgeberanlegen()
         {&Timer7, "Timer7", 50, false, nullptr},
         {&Timer8, "Timer8", 100, true, &TFenster::Timer8Timer},
         {&pantimer, "pantimer", 10, false, &TFenster::pantimerTimer},
+        // The surface's repaint timer, the blinking and the catalogue buttons.
+        {&repainttimer, "repainttimer", 1, false, &TFenster::repainttimerTimer},
+        {&Timer5, "Timer5", 25, false, &TFenster::Timer5Timer},
+        {&Timer3, "Timer3", 1000, true, &TFenster::Timer3Timer},
     };
     for (const auto &z : zeitgeber) {
         auto *t = new QTimer(this);

@@ -59,6 +59,7 @@ void TZeichenflaeche::pufferkopieren(const QImage &puffer, const QRect &bereich)
 
 void TZeichenflaeche::anzeigen(const QRect &bereich)
 {
+    eigeneanzeige_ = true;
     if (bereich.isEmpty())
         update();
     else
@@ -68,6 +69,10 @@ void TZeichenflaeche::anzeigen(const QRect &bereich)
 void TZeichenflaeche::paintEvent(QPaintEvent *event)
 {
     bildanpassen();
+    const bool freigelegt = !eigeneanzeige_;
+    eigeneanzeige_ = false;
+    if (freigelegt && beimfreilegen)
+        beimfreilegen();
     QPainter maler(this);
     maler.drawImage(event->rect().topLeft(), bildschirmbild, event->rect());
 }
@@ -76,6 +81,13 @@ void TZeichenflaeche::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     bildanpassen();
+    eigeneanzeige_ = false;
+}
+
+void TZeichenflaeche::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    eigeneanzeige_ = false;
 }
 
 void TZeichenflaeche::mousePressEvent(QMouseEvent *event)

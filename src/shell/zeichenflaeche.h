@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class Leinwand;
@@ -28,13 +29,19 @@ public:
     void pufferkopieren(const QImage &puffer, const QRect &bereich);
     // Schedules the showing of the screen image (all of it when empty).
     void anzeigen(const QRect &bereich = QRect());
+    // The window's paint handler, called for the paints the platform asks
+    // for (uncovered, resized), before the screen image is shown; the
+    // showings scheduled through anzeigen() only show the screen image.
+    std::function<void()> beimfreilegen;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
     void bildanpassen();
     std::unique_ptr<Leinwandbild> leinwand_;
+    bool eigeneanzeige_ = false; // the pending paint was scheduled by anzeigen()
 };

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "kernel/konstruktion/schnittfinder.h"
 
@@ -17,6 +18,10 @@ struct TTrimmen
     uint8_t beidetrimmen = 0;       // 1: the second line is trimmed too ("Linien trimmen (beide)")
     uint8_t mehrfachtrimmen = 0;    // 1: several lines in one go; the caller took the undo snapshot
     uint8_t kreisebeidetrimmen = 0; // 1: the second circle is cut too ("Kreise trimmen (beide)")
+    // The pick list of "Mehrere Linien trimmen": entry numbers of the picked
+    // lines, 1..werkzeugauswahlanzahl (slot 0 unused); they blink while picked.
+    std::vector<double> trimmlinien;
+    uint16_t werkzeugauswahlanzahl = 0;
 };
 
 extern TTrimmen trimmen;

@@ -284,6 +284,15 @@ struct TArbeitszustand
     uint8_t importmodus = 0;             // the exchange reader's import mode
     // Arrow-tool state the selection resets.
     uint8_t markensichtbar = 0;          // the point marks are on the canvas
+    // The point-mark list of the selection tools: whole-drawing pixels
+    // (drawing coordinate / zoomfaktor), entries 1..markenanzahl.
+    Grossfeld<double, 32768> markenx;
+    Grossfeld<double, 32768> markeny;
+    int32_t markenanzahl = 0;
+    // Corners of the dragged selection frame, drawing units (rahmenaufgezogen = 1).
+    double rahmenx1 = 0.0, rahmeny1 = 0.0, rahmenx2 = 0.0, rahmeny2 = 0.0;
+    uint8_t rahmengezeichnet = 0;        // the selection frame overlay is on the canvas now
+    uint8_t blinkenbeenden = 0;          // a tool ends the blinking of its picked objects at the next tick
     uint8_t primaerfarbeanzeigen = 0;    // colour panel keeps its colour fields shown
     uint8_t sekundaerfarbeanzeigen = 0;
     uint8_t rahmenrechtslinks = 0;       // the frame was dragged from right to left
@@ -325,6 +334,9 @@ struct TArbeitszustand
     uint8_t textvariablenersetzen = 0;        // 1: text variables show their values
     uint8_t randanzeigen = 0;                 // borders of hidden fills are drawn
     uint8_t blattrandanzeigen = 1;            // "Blatt&rand": the sheet border is drawn
+    uint8_t rastersichtbar = 0;               // "&Raster": the grid is drawn
+    uint8_t linealsichtbar = 0;               // "&Lineal": the rulers are shown
+    uint8_t zeitmessung = 0;                  // the duration of every full redraw goes into the status line
 
     // --- Shared buffers (on the heap, like the sub-layer tables) ---
     Textpuffer textzeilen;
