@@ -4,9 +4,6 @@
 #include "shell/flaechendienste.h"
 
 
-void fadenkreuzzeichnen(double, double) {}
-void fangkreuzzeichnen() {}
-void nullpunktzeichnen() {}
 void uebersichtobjektzeichnen(int32_t) {}
 
 void TFenster::objektzeichnen(int32_t) {}

@@ -5,6 +5,7 @@
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
 
 #include "files/einstellungsdatei.h"
 #include "files/pfadeinstellungen.h"
@@ -14,6 +15,8 @@
 #include "platform/inidatei.h"
 #include "platform/ordner.h"
 #include "platform/zustandsanmeldung.h"
+#include "shell/fenster.h"
+#include "shell/formen.h"
 
 class Startumgebung : public ::testing::Test
 {
@@ -42,5 +45,25 @@ protected:
         IniDatei ini(datei);
         ini.textschreiben(sektion, schluessel, wert);
         ASSERT_TRUE(ini.speichern());
+    }
+};
+
+// The main window as the program creates it, on that clean start.
+class Fensterumgebung : public Startumgebung
+{
+protected:
+    std::unique_ptr<TFenster> fenster;
+
+    void SetUp() override
+    {
+        Startumgebung::SetUp();
+        fenster.reset(static_cast<TFenster *>(formenerzeugen()));
+        ASSERT_NE(fenster, nullptr);
+        fenster->befehlszeile.clear(); // not the test program's own arguments
+    }
+    void TearDown() override
+    {
+        fenster.reset();
+        Startumgebung::TearDown();
     }
 };
