@@ -163,18 +163,21 @@ void TFenster::steuerelementeanlegen()
         const char *name;
         const char *hinweis;
         bool sichtbar;
+        int tag; // help topic; 0: none
     } knoepfe[] = {
-        {"ToolButton138", "Ausschneiden", false},
-        {"ToolButton139", "Kopieren", false},
-        {"ToolButton140", "Einfügen", false},
-        {"ToolButton21", "Schritt zurück", false},
-        {"ToolButton50", "Kontextsensitive Hilfe", true},
+        {"ToolButton138", "Ausschneiden", false, 10203},
+        {"ToolButton139", "Kopieren", false, 10204},
+        {"ToolButton140", "Einfügen", false, 10205},
+        {"ToolButton21", "Schritt zurück", false, 0},
+        {"ToolButton50", "Kontextsensitive Hilfe", true, 0},
     };
     for (const auto &k : knoepfe) {
         auto *knopf = new QToolButton(dateileiste);
         knopf->setObjectName(QString::fromLatin1(k.name));
         knopf->setToolTip(QString::fromUtf8(k.hinweis));
         knopf->setText(QString::fromUtf8(k.hinweis));
+        if (k.tag)
+            knopfkontextanschliessen(*knopf, k.tag);
         dateileiste->addWidget(knopf)->setVisible(k.sichtbar);
     }
     ToolButton50 = dateileiste->findChild<QToolButton *>(QStringLiteral("ToolButton50"));

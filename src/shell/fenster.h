@@ -14,6 +14,7 @@
 
 class Fensteroberflaeche;
 class Anwendungsfilter;
+class QAbstractButton;
 class QAction;
 class QComboBox;
 class QLabel;
@@ -197,3 +198,7 @@ bool formularbereitstellen(TFenster &fenster, const QString &name);
 // releases the button.
 bool hilfemoduspruefen();
 void hilfemodusbeenden();
+
+// A tool button's help topic (its Tag): stored in shell.hilfekontext
+// whenever the button is clicked, so that "Kontexthilfe" shows it.
+void knopfkontextanschliessen(QAbstractButton &knopf, int tag);
