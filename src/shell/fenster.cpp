@@ -44,6 +44,7 @@
 #include "shell/fensteroberflaeche.h"
 #include "shell/zeichenflaeche.h"
 #include "shell/menues.h"
+#include "shell/statuszeile.h"
 #include "shell/shellzustand.h"
 #include "platform/uhr.h"
 #include "styles/linienstile.h"
@@ -205,10 +206,10 @@ void TFenster::steuerelementeanlegen()
     Fortschrittsanzeige->setRange(0, 100);
     Fortschrittsanzeige->setMaximumWidth(200);
     Fortschrittsanzeige->hide();
-    Fortschrittsanzeige2 = new QProgressBar(status);
+    // The build-up gauge sits inside the status text, at its right end.
+    Fortschrittsanzeige2 = new QProgressBar(statusanzeige);
     Fortschrittsanzeige2->setObjectName(QStringLiteral("Fortschrittsanzeige2"));
     Fortschrittsanzeige2->setRange(0, 100);
-    Fortschrittsanzeige2->setMaximumWidth(110);
     Fortschrittsanzeige2->hide();
     Objektanzahl = new QLabel(status);
     Objektanzahl->setObjectName(QStringLiteral("Objektanzahl"));
@@ -223,14 +224,9 @@ void TFenster::steuerelementeanlegen()
     dummy->setObjectName(QStringLiteral("dummy"));
     dummy->setFixedSize(1, 1);
     dummy->move(-100, 0);
-    connect(dummy, &QLineEdit::textChanged, dummy, [this](const QString &text) {
-        if (!text.isEmpty())
-            dummy->clear();
-    });
     status->addWidget(statusanzeige, 1);
     status->addWidget(Fortschrittsanzeige);
     status->addWidget(Objektanzahl);
-    status->addPermanentWidget(Fortschrittsanzeige2);
     status->addPermanentWidget(Panel_undoanzeige);
     status->addPermanentWidget(Panel_redoanzeige);
 
@@ -246,6 +242,7 @@ void TFenster::steuerelementeanlegen()
     }
 
     zeitgeberanlegen();
+    statuszeileanschliessen(*this);
 }
 
 void TFenster::FormCreate()
@@ -303,8 +300,11 @@ void TFenster::startstufen()
             shell.stiftmakrodatei = datenordner() + QStringLiteral("/standard.zsm");
             shell.vermassungsstandarddatei = daten + QStringLiteral("/standard.zeb");
         },
-        // 5: the application's message hook.
-        [this] { anwendungsfilter_ = new Anwendungsfilter(this); },
+        // 5: the application's message hook; no key held.
+        [this] {
+            anwendungsfilter_ = new Anwendungsfilter(this);
+            tastenzustand = {};
+        },
         // 6: double buffering, the clipboard formats, no on-demand form.
         [this] {
             shell.schnellerrefresh = 1;
