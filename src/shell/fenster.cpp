@@ -44,6 +44,7 @@
 #include "shell/fensteroberflaeche.h"
 #include "shell/zeichenflaeche.h"
 #include "shell/menues.h"
+#include "shell/ansichtsschalter.h"
 #include "shell/statuszeile.h"
 #include "shell/shellzustand.h"
 #include "platform/uhr.h"
@@ -83,41 +84,6 @@ constexpr uint8_t palette[45][3] = {
     {64, 0, 128},    {128, 0, 192},   {192, 0, 255},   {255, 0, 255},   {255, 64, 255},  {255, 128, 255},
     {255, 192, 255}, {255, 0, 192},   {255, 0, 128},
 };
-
-// View-menu check marks and the display switches they show.
-struct Ansichtsmarke
-{
-    const char *name;
-    const uint8_t *schalter;
-    bool umgekehrt = false; // checked while the switch is 0
-};
-
-std::vector<Ansichtsmarke> ansichtsmarken()
-{
-    const auto &z = zeichenhilfeneinstellungen;
-    return {
-        {"Linien1", &global.liniensichtbar},
-        {"Flchen1", &global.flaechensichtbar},
-        {"Schraffuren1", &global.schraffurensichtbar},
-        {"Beschriftungen1", &global.textesichtbar},
-        {"Vermaung1", &global.bemassungensichtbar},
-        {"Bitmaps1", &global.bitmapssichtbar},
-        {"Farbverlufe1", &global.verlaeufesichtbar},
-        {"Texturen5", &global.texturensichtbar},
-        {"Nullpunkt1", &z.nullpunktsichtbar},
-        {"Blattrand1", &global.blattrandanzeigen},
-        {"Heftrand", &global.heftrand},
-        {"StiftbreitenFarben1", &global.stiftfarbenanzeigen},
-        {"Hilfslinien2", &global.hilfsliniensichtbar},
-        {"EditierteVermaung1", &global.editiertebemassunganzeigen},
-        {"Details1", &global.symbolesichtbar},
-        {"Projektdaten1", &global.textvariablenersetzen, true},
-        {"Markerpunkte5", &global.markerpunktesichtbar},
-        {"Grenangaben1", &z.groessenangabenanzeigen},
-        {"Fadenkreuz1", &z.fadenkreuzanzeigen},
-        {"Referenzpunkt1", &z.referenzpunktanzeigen},
-    };
-}
 
 } // namespace
 
@@ -243,6 +209,7 @@ void TFenster::steuerelementeanlegen()
 
     zeitgeberanlegen();
     statuszeileanschliessen(*this);
+    ansichtsleistenanlegen(*this);
 }
 
 void TFenster::FormCreate()
@@ -515,11 +482,8 @@ void fensterzustandinitialisieren()
                 fenster->ringspeicher(gespeichert[i]);
         if (!fenster)
             return;
-        for (const Ansichtsmarke &marke : ansichtsmarken())
-            fenster->komponentemarkieren(QString::fromLatin1(marke.name), (*marke.schalter != 0) != marke.umgekehrt);
-        const uint8_t anzeige = zeichenhilfeneinstellungen.koordinatenanzeige;
-        fenster->komponentemarkieren(QStringLiteral("kar1"), anzeige == 1);
-        fenster->komponentemarkieren(QStringLiteral("polar1"), anzeige == 2);
-        fenster->komponentemarkieren(QStringLiteral("Keine1"), anzeige != 1 && anzeige != 2);
+        fenster->komponentemarkieren(QStringLiteral("Blattrand1"), global.blattrandanzeigen != 0);
+        fenster->komponentemarkieren(QStringLiteral("Heftrand"), global.heftrand != 0);
+        ansichtsschalterzeigen(*fenster);
     });
 }

@@ -15,6 +15,7 @@
 #include "platform/formlauf.h"
 #include "platform/anwendungsfilter.h"
 #include "platform/drucker.h"
+#include "shell/ansichtsschalter.h"
 #include "shell/druckformat.h"
 #include "shell/fenster.h"
 #include "shell/formen.h"
@@ -261,4 +262,14 @@ void Fensteroberflaeche::notsicherungschreiben(const QString &dateiname)
 QString Fensteroberflaeche::plandateinamelesen()
 {
     return plandatei.speicherdateiname;
+}
+
+void Fensteroberflaeche::ansichtsschalteranzeigen()
+{
+    ansichtsschalterzeigen(*fenster_);
+}
+
+void Fensteroberflaeche::layoutansichtumschalten()
+{
+    Layoutansicht1Click(*fenster_);
 }

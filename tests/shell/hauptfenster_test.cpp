@@ -214,7 +214,8 @@ TEST_F(Hauptfenster, MenueleisteZeigtDieGebautenBefehleMitBeschriftungUndKurzbef
     for (QAction *a : fenster->menuBar()->actions())
         if (a->isVisible())
             oben << a->text();
-    EXPECT_EQ(oben, (QStringList{QStringLiteral("&Datei"), QStringLiteral("&Optionen"), QStringLiteral("&Hilfe")}));
+    EXPECT_EQ(oben, (QStringList{QStringLiteral("&Datei"), QStringLiteral("A&nsicht"), QStringLiteral("&Optionen"),
+                                 QStringLiteral("&Hilfe")}));
     EXPECT_FALSE(fenster->menuBar()->actions().contains(
         fenster->menuBar()->findChild<QMenu *>(QStringLiteral("Test1"))->menuAction()));
 }

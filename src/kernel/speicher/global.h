@@ -323,6 +323,8 @@ struct TArbeitszustand
     uint8_t textvariablenersetzen = 0;        // 1: text variables show their values
     uint8_t randanzeigen = 0;                 // borders of hidden fills are drawn
     uint8_t blattrandanzeigen = 1;            // "Blatt&rand": the sheet border is drawn
+    uint8_t linealsichtbar = 0;               // "&Lineal": the rulers are shown
+    uint8_t rastersichtbar = 0;               // "&Raster": the grid is shown (and snapped to)
 
     // --- Keyboard state (the key-down handler sets it, a key-up clears it) ---
     uint8_t shifttaste = 0;     // the last key-down came with Shift alone
