@@ -18,6 +18,8 @@ const QString fangenbuttons = QStringLiteral("FangenButtons");
 uint8_t *sichtbarschalter(int knopf)
 {
     switch (knopf) {
+    case 0: return &global.linealsichtbar;
+    case 1: return &global.rastersichtbar;
     case 2: return &global.hilfsliniensichtbar;
     case 3: return &global.flaechensichtbar;
     case 4: return &global.schraffurensichtbar;
@@ -29,7 +31,7 @@ uint8_t *sichtbarschalter(int knopf)
     case 10: return &global.texturensichtbar;
     case 13: return &global.markerpunktesichtbar;
     case 14: return &global.linienstilanzeige;
-    default: return nullptr; // rulers, grid, symbols, edited dimensions
+    default: return nullptr; // symbols, edited dimensions
     }
 }
 

@@ -10,8 +10,7 @@ bool undoschrittespeichern(int8_t undotiefe);
 
 // The display switches from the Down states of the visibility buttons
 // (lines are always shown; "Symbole sichtbar" and "Editierte Bemaßung" keep
-// only their button state, as do the rulers and the grid until their
-// switches exist), and the Down states back from the switches.
+// only their button state), and the Down states back from the switches.
 void sichtbarbuttonsuebernehmen();
 void sichtbarbuttonserfassen();
 

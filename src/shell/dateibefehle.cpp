@@ -103,6 +103,7 @@ void dateiknoepfeanlegen(TFenster &fenster)
         knopf->setToolTip(QString::fromUtf8(k.hinweis));
         const auto klick = k.klick;
         const int tag = k.tag;
+        knopfkontextanschliessen(*knopf, tag);
         QObject::connect(knopf, &QToolButton::clicked, &fenster, [&fenster, klick, tag] {
             if (hilfemoduspruefen()) {
                 ::hilfethemazeigen(tag);

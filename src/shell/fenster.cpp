@@ -48,6 +48,8 @@
 #include "shell/lineale.h"
 #include "shell/zeichenflaeche.h"
 #include "shell/menues.h"
+#include "shell/ansichtsschalter.h"
+#include "shell/statuszeile.h"
 #include "shell/shellzustand.h"
 #include "platform/uhr.h"
 #include "styles/linienstile.h"
@@ -86,41 +88,6 @@ constexpr uint8_t palette[45][3] = {
     {64, 0, 128},    {128, 0, 192},   {192, 0, 255},   {255, 0, 255},   {255, 64, 255},  {255, 128, 255},
     {255, 192, 255}, {255, 0, 192},   {255, 0, 128},
 };
-
-// View-menu check marks and the display switches they show.
-struct Ansichtsmarke
-{
-    const char *name;
-    const uint8_t *schalter;
-    bool umgekehrt = false; // checked while the switch is 0
-};
-
-std::vector<Ansichtsmarke> ansichtsmarken()
-{
-    const auto &z = zeichenhilfeneinstellungen;
-    return {
-        {"Linien1", &global.liniensichtbar},
-        {"Flchen1", &global.flaechensichtbar},
-        {"Schraffuren1", &global.schraffurensichtbar},
-        {"Beschriftungen1", &global.textesichtbar},
-        {"Vermaung1", &global.bemassungensichtbar},
-        {"Bitmaps1", &global.bitmapssichtbar},
-        {"Farbverlufe1", &global.verlaeufesichtbar},
-        {"Texturen5", &global.texturensichtbar},
-        {"Nullpunkt1", &z.nullpunktsichtbar},
-        {"Blattrand1", &global.blattrandanzeigen},
-        {"Heftrand", &global.heftrand},
-        {"StiftbreitenFarben1", &global.stiftfarbenanzeigen},
-        {"Hilfslinien2", &global.hilfsliniensichtbar},
-        {"EditierteVermaung1", &global.editiertebemassunganzeigen},
-        {"Details1", &global.symbolesichtbar},
-        {"Projektdaten1", &global.textvariablenersetzen, true},
-        {"Markerpunkte5", &global.markerpunktesichtbar},
-        {"Grenangaben1", &z.groessenangabenanzeigen},
-        {"Fadenkreuz1", &z.fadenkreuzanzeigen},
-        {"Referenzpunkt1", &z.referenzpunktanzeigen},
-    };
-}
 
 } // namespace
 
@@ -168,18 +135,21 @@ void TFenster::steuerelementeanlegen()
         const char *name;
         const char *hinweis;
         bool sichtbar;
+        int tag; // help topic; 0: none
     } knoepfe[] = {
-        {"ToolButton138", "Ausschneiden", false},
-        {"ToolButton139", "Kopieren", false},
-        {"ToolButton140", "Einfügen", false},
-        {"ToolButton21", "Schritt zurück", false},
-        {"ToolButton50", "Kontextsensitive Hilfe", true},
+        {"ToolButton138", "Ausschneiden", false, 10203},
+        {"ToolButton139", "Kopieren", false, 10204},
+        {"ToolButton140", "Einfügen", false, 10205},
+        {"ToolButton21", "Schritt zurück", false, 0},
+        {"ToolButton50", "Kontextsensitive Hilfe", true, 0},
     };
     for (const auto &k : knoepfe) {
         auto *knopf = new QToolButton(dateileiste);
         knopf->setObjectName(QString::fromLatin1(k.name));
         knopf->setToolTip(QString::fromUtf8(k.hinweis));
         knopf->setText(QString::fromUtf8(k.hinweis));
+        if (k.tag)
+            knopfkontextanschliessen(*knopf, k.tag);
         dateileiste->addWidget(knopf)->setVisible(k.sichtbar);
     }
     ToolButton50 = dateileiste->findChild<QToolButton *>(QStringLiteral("ToolButton50"));
@@ -207,10 +177,10 @@ void TFenster::steuerelementeanlegen()
     Fortschrittsanzeige->setRange(0, 100);
     Fortschrittsanzeige->setMaximumWidth(200);
     Fortschrittsanzeige->hide();
-    Fortschrittsanzeige2 = new QProgressBar(status);
+    // The build-up gauge sits inside the status text, at its right end.
+    Fortschrittsanzeige2 = new QProgressBar(statusanzeige);
     Fortschrittsanzeige2->setObjectName(QStringLiteral("Fortschrittsanzeige2"));
     Fortschrittsanzeige2->setRange(0, 100);
-    Fortschrittsanzeige2->setMaximumWidth(110);
     Fortschrittsanzeige2->hide();
     Objektanzahl = new QLabel(status);
     Objektanzahl->setObjectName(QStringLiteral("Objektanzahl"));
@@ -225,14 +195,9 @@ void TFenster::steuerelementeanlegen()
     dummy->setObjectName(QStringLiteral("dummy"));
     dummy->setFixedSize(1, 1);
     dummy->move(-100, 0);
-    connect(dummy, &QLineEdit::textChanged, dummy, [this](const QString &text) {
-        if (!text.isEmpty())
-            dummy->clear();
-    });
     status->addWidget(statusanzeige, 1);
     status->addWidget(Fortschrittsanzeige);
     status->addWidget(Objektanzahl);
-    status->addPermanentWidget(Fortschrittsanzeige2);
     status->addPermanentWidget(Panel_undoanzeige);
     status->addPermanentWidget(Panel_redoanzeige);
 
@@ -249,6 +214,8 @@ void TFenster::steuerelementeanlegen()
 
     zeitgeberanlegen();
     neuzeichnenanlegen();
+    statuszeileanschliessen(*this);
+    ansichtsleistenanlegen(*this);
 }
 
 void TFenster::FormCreate()
@@ -316,6 +283,7 @@ void TFenster::startstufen()
                     mausradbewegt(rad.angleDelta().y() > 0);
                 return false;
             };
+            tastenzustand = {};
         },
         // 6: double buffering, the clipboard formats, no on-demand form.
         [this] {
@@ -528,11 +496,8 @@ void fensterzustandinitialisieren()
                 fenster->ringspeicher(gespeichert[i]);
         if (!fenster)
             return;
-        for (const Ansichtsmarke &marke : ansichtsmarken())
-            fenster->komponentemarkieren(QString::fromLatin1(marke.name), (*marke.schalter != 0) != marke.umgekehrt);
-        const uint8_t anzeige = zeichenhilfeneinstellungen.koordinatenanzeige;
-        fenster->komponentemarkieren(QStringLiteral("kar1"), anzeige == 1);
-        fenster->komponentemarkieren(QStringLiteral("polar1"), anzeige == 2);
-        fenster->komponentemarkieren(QStringLiteral("Keine1"), anzeige != 1 && anzeige != 2);
+        fenster->komponentemarkieren(QStringLiteral("Blattrand1"), global.blattrandanzeigen != 0);
+        fenster->komponentemarkieren(QStringLiteral("Heftrand"), global.heftrand != 0);
+        ansichtsschalterzeigen(*fenster);
     });
 }

@@ -15,6 +15,7 @@
 
 class Fensteroberflaeche;
 class Anwendungsfilter;
+class QAbstractButton;
 class QAction;
 class QComboBox;
 class QLabel;
@@ -223,6 +224,20 @@ public:
     void Timer2Timer();
     void pantimerTimer();
 
+    // --- Status line, keyboard state and display switches (cursor) ---
+    // Modifier state of the last key press, kept by the key-down handler.
+    Qt::KeyboardModifiers tastenzustand;
+    // A key was released in the window: the key state is reset; a modifier
+    // flag stays only while exactly its modifier is still held.
+    void FormKeyUp(Qt::KeyboardModifiers zustand);
+    // The pointer moves over the status line: it shows its notice (unless
+    // the gauge runs) and the command-state refresh runs again.
+    void StatuszeileMouseMove();
+    // The picture build-up gauge keeps its place at the status line's right end.
+    void statusanzeigeResize();
+    // The hidden focus field never keeps what is typed into it.
+    void dummyChange();
+
     // The on-demand form of formularbereitstellen (null when none).
     QWidget *bedarfsformular() const { return bedarfsformular_; }
 
@@ -284,3 +299,7 @@ bool formularbereitstellen(TFenster &fenster, const QString &name);
 // releases the button.
 bool hilfemoduspruefen();
 void hilfemodusbeenden();
+
+// A tool button's help topic (its Tag): stored in shell.hilfekontext
+// whenever the button is clicked, so that "Kontexthilfe" shows it.
+void knopfkontextanschliessen(QAbstractButton &knopf, int tag);

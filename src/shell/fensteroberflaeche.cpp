@@ -18,6 +18,7 @@
 #include "platform/anwendungsfilter.h"
 #include "platform/drucker.h"
 #include "shell/auswahlrahmen.h"
+#include "shell/ansichtsschalter.h"
 #include "shell/druckformat.h"
 #include "shell/fenster.h"
 #include "shell/formen.h"
@@ -330,4 +331,14 @@ void Fensteroberflaeche::adresseoeffnen(const QString &adresse)
     const QUrl url(adresse);
     if (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"))
         QDesktopServices::openUrl(url);
+}
+
+void Fensteroberflaeche::ansichtsschalteranzeigen()
+{
+    ansichtsschalterzeigen(*fenster_);
+}
+
+void Fensteroberflaeche::layoutansichtumschalten()
+{
+    Layoutansicht1Click(*fenster_);
 }

@@ -50,6 +50,8 @@ public:
     void blattmenueeintragsetzen(int blatt, const QString &beschriftung, bool sichtbar) override;
     void blattmenuemarkieren(int blatt, bool markiert) override;
     void hauptfensterschliessen() override;
+    void ansichtsschalteranzeigen() override;
+    void layoutansichtumschalten() override;
 
     // Listenanzeige
     void stiftlisteeintragsetzen(int stift, const QString &text) override;

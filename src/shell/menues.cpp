@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "shell/ansichtsschalter.h"
 #include "shell/dateibefehle.h"
 #include "shell/fenster.h"
 #include "shell/uebersicht.h"
@@ -92,8 +93,8 @@ const std::vector<Menuezeile> &menuetabelle()
         {"Bearbeiten1", "Farben1", "Farben bearbeiten", ""},
 
         {"", "Anzeige1", "A&nsicht", "", A::Untermenue},
-        {"Anzeige1", "Normalansicht1", "&Normalansicht", "", A::Schalter},
-        {"Anzeige1", "Layoutansicht1", "&Blatt darstellen", "", A::Schalter},
+        {"Anzeige1", "Normalansicht1", "&Normalansicht", "", A::Schalter, 1, &Normalansicht1Click},
+        {"Anzeige1", "Layoutansicht1", "&Blatt darstellen", "Ctrl+Alt+B", A::Schalter, 10702, &Layoutansicht1Click},
         {"Anzeige1", "GesamtesBlatt1", "&Gesamtes Blatt", "Home", A::Befehl, 10706, &gesamtesblatt},
         {"Anzeige1", "Vergrern1", "Vergr&ößern", "Ctrl++", A::Befehl, 10703, &vergroessern},
         {"Anzeige1", "Verkleinern1", "Ver&kleinern", "Ctrl+-", A::Befehl, 10704, &verkleinern},
@@ -102,33 +103,39 @@ const std::vector<Menuezeile> &menuetabelle()
         {"Anzeige1", "GesamteZeichnung2", "Gesamte Zeichnung", "", A::Befehl, 1, &alleszeigen},
         {"Anzeige1", "GesamterPlan1", "&Zeichnungsübersicht...", "F11", A::Schalter, 10707, &GesamterPlan1Click},
         {"Anzeige1", "SichtbareElemente1", "Sichtbare &Elemente", "", A::Untermenue},
-        {"SichtbareElemente1", "Linien1", "&Linien", "", A::Schalter},
-        {"SichtbareElemente1", "Flchen1", "&Flächen", "", A::Schalter},
-        {"SichtbareElemente1", "Schraffuren1", "&Schraffuren", "", A::Schalter},
-        {"SichtbareElemente1", "Beschriftungen1", "&Texte", "", A::Schalter},
-        {"SichtbareElemente1", "Vermaung1", "&Bemaßungen", "", A::Schalter},
-        {"SichtbareElemente1", "Bitmaps1", "B&itmaps", "", A::Schalter},
-        {"SichtbareElemente1", "Farbverlufe1", "&Verläufe", "", A::Schalter},
-        {"SichtbareElemente1", "Texturen5", "T&exturen", "", A::Schalter},
-        {"SichtbareElemente1", "Kommentare1", "Kommentare", "", A::Schalter},
-        {"Anzeige1", "Nullpunkt1", "&Nullpunkt", "", A::Schalter},
+        {"SichtbareElemente1", "Linien1", "&Linien", "", A::Schalter, 10708, &Linien1Click},
+        {"SichtbareElemente1", "Flchen1", "&Flächen", "", A::Schalter, 10708, &Flchen1Click},
+        {"SichtbareElemente1", "Schraffuren1", "&Schraffuren", "", A::Schalter, 10708, &Schraffuren1Click},
+        {"SichtbareElemente1", "Beschriftungen1", "&Texte", "", A::Schalter, 10708, &Beschriftungen1Click},
+        {"SichtbareElemente1", "Vermaung1", "&Bemaßungen", "", A::Schalter, 10708, &Vermaung1Click},
+        {"SichtbareElemente1", "Bitmaps1", "B&itmaps", "", A::Schalter, 10708, &Bitmaps1Click},
+        {"SichtbareElemente1", "Farbverlufe1", "&Verläufe", "", A::Schalter, 10708, &Farbverlufe1Click},
+        {"SichtbareElemente1", "Texturen5", "T&exturen", "", A::Schalter, 10708, &Texturen5Click},
+        {"SichtbareElemente1", "Details1", "S&ymbole ", "", A::Schalter, 10708, &Details1Click},
+        {"SichtbareElemente1", "Markerpunkte5", "M&arkerpunkte", "", A::Schalter, keinhilfethema, &Markerpunkte5Click},
+        // F7 belongs to the hidden "Hilfslinie", which ignores the guide-line tools' bar.
+        {"SichtbareElemente1", "Hilfslinien2", "&Hilfslinien\tF7", "", A::Schalter, keinhilfethema,
+         &Hilfslinien2Click},
+        {"Anzeige1", "StiftbreitenFarben1", "Stiftbrei&ten && Farben", "", A::Schalter, 10709,
+         &StiftbreitenFarben1Click},
+        {"Anzeige1", "EditierteVermaung1", "&Editierte Bemaßung", "", A::Schalter, 10710, &EditierteVermaung1Click},
+        {"Anzeige1", "Linienstile1", "Linienstile", "", A::Schalter, 10722, &Linienstile1Click},
+        {"Anzeige1", "Kommentare1", "Kommentare", "", A::Schalter, 10714, &Kommentare1Click},
+        {"Anzeige1", "Projektdaten1", "&Platzhalter", "", A::Schalter, 10711, &Projektdaten1Click},
         {"Anzeige1", "Blattrand1", "Blatt&rand", "", A::Schalter},
         {"Anzeige1", "Heftrand", "Heftrand immer links", "", A::Schalter},
-        {"Anzeige1", "StiftbreitenFarben1", "Stiftbrei&ten && Farben", "", A::Schalter},
-        {"Anzeige1", "Hilfslinien2", "&Hilfslinien", "F7", A::Schalter},
-        {"Anzeige1", "EditierteVermaung1", "&Editierte Bemaßung", "", A::Schalter},
-        {"Anzeige1", "Details1", "S&ymbole ", "", A::Schalter},
-        {"Anzeige1", "Projektdaten1", "&Platzhalter", "", A::Schalter},
-        {"Anzeige1", "Markerpunkte5", "M&arkerpunkte", "", A::Schalter},
-        {"Anzeige1", "Grenangaben1", "&Größenangaben", "", A::Schalter},
-        {"Anzeige1", "Raster3", "&Raster", "", A::Schalter},
-        {"Anzeige1", "Fadenkreuz1", "&Fadenkreuz", "F6", A::Schalter},
-        {"Anzeige1", "Referenzpunkt1", "Referenzpunkt", "", A::Schalter},
-        {"Anzeige1", "Lineal1", "&Lineal", "", A::Schalter},
-        {"Anzeige1", "Koordinaten1", "Koordinaten", "", A::Untermenue},
-        {"Koordinaten1", "kar1", "&Kartesisch", "", A::Schalter},
-        {"Koordinaten1", "polar1", "&Polar", "", A::Schalter},
-        {"Koordinaten1", "Keine1", "K&eine", "", A::Schalter},
+        {"Anzeige1", "Zeichenhilfen1", "Zeichen&hilfen", "", A::Untermenue},
+        {"Zeichenhilfen1", "Lineal1", "&Lineal", "Ctrl+L", A::Schalter, 10712, &Lineal1Click},
+        {"Zeichenhilfen1", "Raster3", "&Raster", "Ctrl+R", A::Schalter, 10712, &Raster3Click},
+        {"Zeichenhilfen1", "Koordinaten1", "&Koordinaten", "", A::Untermenue},
+        {"Koordinaten1", "kar1", "&Kartesisch", "", A::Schalter, 10712, &kar1Click},
+        {"Koordinaten1", "polar1", "&Polar", "", A::Schalter, 10712, &polar1Click},
+        {"Koordinaten1", "Keine1", "K&eine", "", A::Schalter, 10712, &Keine1Click},
+        {"Zeichenhilfen1", "Grenangaben1", "&Größenangaben", "", A::Schalter, 10712, &Grenangaben1Click},
+        // F6 belongs to the hidden "Fadenkreuz".
+        {"Zeichenhilfen1", "Fadenkreuz1", "&Fadenkreuz\tF6", "", A::Schalter, 10712, &Fadenkreuz1Click},
+        {"Zeichenhilfen1", "Nullpunkt1", "&Nullpunkt", "", A::Schalter, 10712, &Nullpunkt1Click},
+        {"Zeichenhilfen1", "Referenzpunkt1", "Referenzpunkt", "", A::Schalter, 10712, &Referenzpunkt1Click},
 
         {"", "Planteile1", "&Ebenen", "", A::Untermenue},
         {"Planteile1", "AktuellenPlanteillschen1", "Aktuelle Ebene &löschen", ""},
@@ -169,6 +176,14 @@ const std::vector<Menuezeile> &menuetabelle()
          &schnellerrefresh},
         {"Test1", "LangsamerRefresh1", "Langsamer Refresh", "Ctrl+Shift+F6", A::Befehl, keinhilfethema,
          &langsamerrefresh, true},
+        // Never shown either: the keys of the display switches.
+        {"", "Fangen1", "Fangen", "", A::Untermenue, keinhilfethema, nullptr, true},
+        {"Fangen1", "Bildschirmrefresh1", "Bildschirmrefresh", "F5", A::Befehl, keinhilfethema,
+         &Bildschirmrefresh1Click},
+        {"Fangen1", "Winkelraster1", "Winkelraster", "Ctrl+W", A::Befehl, keinhilfethema, &Winkelraster1Click},
+        {"Fangen1", "Fadenkreuz2", "Fadenkreuz", "F6", A::Befehl, keinhilfethema, &Fadenkreuz2Click},
+        {"Fangen1", "Fangeneinaus1", "Fangen ein/aus", "F3", A::Befehl, keinhilfethema, &Fangeneinaus1Click},
+        {"Fangen1", "Hilfslinie1", "Hilfslinie", "F7", A::Befehl, keinhilfethema, &Hilfslinie1Click},
     };
     return tabelle;
 }
@@ -262,11 +277,14 @@ void menueleisteaufbauen(TFenster &fenster, QMenuBar &leiste)
         if (zeile.befehl) {
             auto *befehl = zeile.befehl;
             const int thema = zeile.hilfethema;
-            QObject::connect(eintrag, &QAction::triggered, &fenster, [&fenster, befehl, thema] {
+            QObject::connect(eintrag, &QAction::triggered, &fenster, [&fenster, eintrag, befehl, thema] {
                 if (thema != keinhilfethema && hilfemoduspruefen()) {
                     if (fenster.hilfethemazeigen)
                         fenster.hilfethemazeigen(thema);
                     hilfemodusbeenden();
+                    // The command did not run: its check mark stays as it was.
+                    if (eintrag->isCheckable())
+                        eintrag->setChecked(!eintrag->isChecked());
                     return;
                 }
                 befehl(fenster);

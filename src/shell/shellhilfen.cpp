@@ -1,6 +1,7 @@
 // Small services of the main window: forms made on demand, waiting with the
 // message pump, the wait cursor, context-help mode, the help commands and
 // the timers that only keep state.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
 #include <QHash>
@@ -145,6 +146,13 @@ void hilfemodusbeenden()
         return;
     Fenster->ToolButton50->setChecked(false);
     Fenster->setCursor(Qt::ArrowCursor);
+}
+
+void knopfkontextanschliessen(QAbstractButton &knopf, int tag)
+{
+    knopf.setProperty("Tag", tag);
+    // Pressed comes before the click's own handler.
+    QObject::connect(&knopf, &QAbstractButton::pressed, &knopf, [tag] { shell.hilfekontext = tag; });
 }
 
 void TFenster::Hilfethemen1Click()

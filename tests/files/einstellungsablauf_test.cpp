@@ -85,7 +85,7 @@ TEST_F(Einstellungsablauf, BeendenUndStartenBehaltenDieWerte)
     global.flaechensichtbar = 0;
     global.textesichtbar = 1;
     global.stiftfarbenanzeigen = 0;
-    einstellungsdatei.sichtbarbuttons[0] = 0; // rulers: kept as the button state
+    global.linealsichtbar = 0; // rulers: stored as the first button's state
     einstellungsdatei.stifteinstellungen.wandstift = 7;
     einstellungsdatei.stifteinstellungen.daemmungfaktor = 1.25;
     global.dateiliste[1] = zuletzt.fileName();
@@ -119,6 +119,8 @@ TEST_F(Einstellungsablauf, BeendenUndStartenBehaltenDieWerte)
     EXPECT_EQ(global.liniensichtbar, 1);
     EXPECT_EQ(einstellungsdatei.sichtbarbuttons[0], 0);
     EXPECT_EQ(einstellungsdatei.sichtbarbuttons[1], 1);
+    EXPECT_EQ(global.linealsichtbar, 0);
+    EXPECT_EQ(global.rastersichtbar, 1);
     EXPECT_EQ(einstellungsdatei.stifteinstellungen.wandstift, 7);
     EXPECT_EQ(einstellungsdatei.stifteinstellungen.daemmungfaktor, 1.25);
     EXPECT_EQ(global.dateiliste[0], zuletzt.fileName());

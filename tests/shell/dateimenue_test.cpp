@@ -28,23 +28,13 @@ namespace dateimenue_test {
 
 const QString speicherfrage = QStringLiteral("Wollen Sie die aktuelle Zeichnung jetzt speichern?");
 
-class Dateimenue : public Startumgebung
+class Dateimenue : public Fensterumgebung
 {
 protected:
-    std::unique_ptr<TFenster> fenster;
-
     void SetUp() override
     {
-        Startumgebung::SetUp();
-        fenster.reset(static_cast<TFenster *>(formenerzeugen()));
-        ASSERT_NE(fenster, nullptr);
-        fenster->befehlszeile.clear(); // not the test program's own arguments
+        Fensterumgebung::SetUp();
         fenster->show();
-    }
-    void TearDown() override
-    {
-        fenster.reset();
-        Startumgebung::TearDown();
     }
     QString pfad(const QString &name) const { return QDir(ordner.path()).filePath(name); }
     void ausloesen(const char *name)

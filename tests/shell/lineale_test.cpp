@@ -12,7 +12,7 @@
 #include "platform/leinwandaufzeichnung.h"
 #include "platform/zahlen.h"
 #include "shell/bildflaeche.h"
-#include "shell/fensterumgebung.h"
+#include "shell/startumgebung.h"
 #include "shell/linealteilung.h"
 #include "shell/zeichenflaeche.h"
 

@@ -14,7 +14,6 @@
 
 #include "files/plandatei.h"
 #include "files/werkzeugeinstellungen.h"
-#include "files/zeichenhilfeneinstellungen.h"
 #include "gemeinsam/vergleichsbild.h"
 #include "gemeinsam/zeichnungsbau.h"
 #include "kernel/konstruktion/kurvenpunkte.h"
@@ -65,6 +64,8 @@ protected:
         speicher.ursprungy = 0;
         global.layoutansicht = 0;
         shell.schnellerrefresh = 1;
+        // The cursor aids drawn over the picture have tests of their own.
+        ohnezeichenhilfen();
     }
     void TearDown() override
     {

@@ -8,7 +8,7 @@
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/leinwandaufzeichnung.h"
-#include "shell/fensterumgebung.h"
+#include "shell/startumgebung.h"
 #include "shell/raster.h"
 #include "shell/shellzustand.h"
 #include "shell/zeichenflaeche.h"
@@ -162,6 +162,8 @@ using Rasterfenster = Fensterumgebung;
 
 TEST_F(Rasterfenster, MaltInDenRueckpufferOderAufDieFlaeche)
 {
+    // Only the call below draws the grid, and nothing else lies at (10, 10).
+    ohnezeichenhilfen();
     fenster->Zeichenflaeche->resize(200, 100);
     global.zoomfaktor = 1.0;
     speicher.ursprungx = 0;

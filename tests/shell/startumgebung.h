@@ -5,15 +5,19 @@
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
 
 #include "files/einstellungsdatei.h"
 #include "files/pfadeinstellungen.h"
+#include "files/zeichenhilfeneinstellungen.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/systemtexte.h"
 #include "platform/inidatei.h"
 #include "platform/ordner.h"
 #include "platform/zustandsanmeldung.h"
+#include "shell/fenster.h"
+#include "shell/formen.h"
 
 class Startumgebung : public ::testing::Test
 {
@@ -36,11 +40,42 @@ protected:
         konfigurationsordnersetzen(QString());
         programmzustandzuruecksetzen();
     }
+    // Normal view without the aids drawn over the picture (grid, rulers,
+    // origin symbol, reference cross): a redraw shows only the drawing on
+    // white, for tests of what lies beneath.
+    static void ohnezeichenhilfen()
+    {
+        global.layoutansicht = 0;
+        global.rastersichtbar = 0;
+        global.linealsichtbar = 0;
+        zeichenhilfeneinstellungen.nullpunktsichtbar = 0;
+        zeichenhilfeneinstellungen.referenzpunktanzeigen = 0;
+    }
     static void eintragen(const QString &datei, const QString &sektion, const QString &schluessel,
                           const QString &wert)
     {
         IniDatei ini(datei);
         ini.textschreiben(sektion, schluessel, wert);
         ASSERT_TRUE(ini.speichern());
+    }
+};
+
+// The main window as the program creates it, on that clean start.
+class Fensterumgebung : public Startumgebung
+{
+protected:
+    std::unique_ptr<TFenster> fenster;
+
+    void SetUp() override
+    {
+        Startumgebung::SetUp();
+        fenster.reset(static_cast<TFenster *>(formenerzeugen()));
+        ASSERT_NE(fenster, nullptr);
+        fenster->befehlszeile.clear(); // not the test program's own arguments
+    }
+    void TearDown() override
+    {
+        fenster.reset();
+        Startumgebung::TearDown();
     }
 };

@@ -13,7 +13,7 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "render/bildaufbau.h"
 #include "shell/bildflaeche.h"
-#include "shell/fensterumgebung.h"
+#include "shell/startumgebung.h"
 #include "shell/flaechendienste.h"
 #include "shell/flaechenzustand.h"
 #include "shell/uebersicht.h"

@@ -183,6 +183,8 @@ struct TArbeitszustand
     uint32_t letztefunktion = 0;               // remembered tool of the dimension group
     uint8_t ersterpunkt = 0;                   // the tool expects its first point
     uint8_t zweiterpunkt = 0;                  // ... its second point
+    uint8_t dritterpunkt = 0;                  // ... its third point
+    uint8_t vierterpunkt = 0;                  // ... its fourth point
     double punkt1x = 0.0, punkt1y = 0.0;       // clicked points, window pixels
     double punkt2x = 0.0, punkt2y = 0.0;
     double punkt3x = 0.0, punkt3y = 0.0;
@@ -337,6 +339,15 @@ struct TArbeitszustand
     uint8_t rastersichtbar = 0;               // "&Raster": the grid is drawn
     uint8_t linealsichtbar = 0;               // "&Lineal": the rulers are shown
     uint8_t zeitmessung = 0;                  // the duration of every full redraw goes into the status line
+
+    // --- Keyboard state (the key-down handler sets it, a key-up clears it) ---
+    uint8_t shifttaste = 0;     // the last key-down came with Shift alone
+    uint8_t strgtaste = 0;      // ... with Ctrl alone
+    uint8_t alttaste = 0;       // ... with Alt alone
+    uint8_t tastensperre = 0;   // a key is held: its auto-repeat is ignored
+
+    // --- Status-line readout: five short texts the readout builders fill ---
+    QString anzeigetext1, anzeigetext2, anzeigetext3, anzeigetext4, anzeigetext5;
 
     // --- Shared buffers (on the heap, like the sub-layer tables) ---
     Textpuffer textzeilen;

@@ -1,0 +1,6 @@
+#include "macro/makrowarten.h"
+
+#include "platform/zustandsanmeldung.h"
+
+TMakrowarten makrowarten;
+static const Zustandsanmeldung makrowartenanmeldung(makrowarten);
