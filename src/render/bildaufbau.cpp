@@ -619,6 +619,7 @@ void bildaufbauen(Leinwand &leinwand, Zeichenziel ziel, int32_t erster, int32_t 
     // Set-up.
     darstellbarkeit.ausgabemassstab = massstab;
     bildaufbau.zeichenziel = ziel;
+    schraffurenvergessen();
     attributzugriff.zeichenlauf = 1;
     if (bildaufbau.bildaufbaustart > 1)
         erster = bildaufbau.bildaufbaustart;

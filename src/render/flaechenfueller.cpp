@@ -217,11 +217,19 @@ bool fuellschraffurbereitstellen(const QString &name)
     TFlaechenfueller &f = flaechenfueller;
     const bool blank = name == QStringLiteral(" ");
     const auto laden = [&](const QString &n) {
-        const bool gelesen = schraffurladen(*f.fuellschraffur, n);
-        // A failed read that did not reach the pattern leaves its state as it was.
-        if (gelesen || f.fuellschraffur->bezeichnung == n)
-            f.fuellschraffurgelesen = gelesen;
-        return gelesen;
+        auto eintrag = f.gelesenemuster.constFind(n);
+        if (eintrag == f.gelesenemuster.constEnd()) {
+            TMBSchraffur muster = *f.fuellschraffur;
+            const bool ganz = schraffurladen(muster, n);
+            // A failed read that did not reach the pattern leaves it as it was.
+            const bool erreicht = ganz || muster.bezeichnung == n;
+            eintrag = f.gelesenemuster.insert(n, {erreicht ? std::optional(muster) : std::nullopt, ganz});
+        }
+        if (eintrag->muster) {
+            *f.fuellschraffur = *eintrag->muster;
+            f.fuellschraffurgelesen = eintrag->ganz;
+        }
+        return eintrag->ganz;
     };
     if (!f.fuellschraffur) {
         f.fuellschraffur = schraffurerzeugen();
@@ -231,6 +239,7 @@ bool fuellschraffurbereitstellen(const QString &name)
     bool gelesen = f.fuellschraffurgelesen;
     if (f.schraffurneuladen == 1) {
         f.schraffurneuladen = 0;
+        f.gelesenemuster.clear();
         gelesen = laden(blank ? f.fuellschraffur->bezeichnung : name);
     }
     if (!blank && name != f.fuellschraffur->bezeichnung)
@@ -357,6 +366,11 @@ void flaechefuellen(Leinwand &leinwand, int32_t anzahl, int16_t stift, int16_t s
     }
     // 8.
     leinwand.stiftstilsetzen(Stiftstil::durchgezogen);
+}
+
+void schraffurenvergessen()
+{
+    flaechenfueller.gelesenemuster.clear();
 }
 
 void bitmapvierteldrehen(QImage &bild)

@@ -14,6 +14,7 @@
 // geometriezugriff and the drawing's textures global.texturbilder.
 #pragma once
 
+#include <QHash>
 #include <QImage>
 #include <QString>
 #include <cstdint>
@@ -32,8 +33,21 @@ struct TFlaechenfueller
     bool fuellschraffurgelesen = false;
     // Set by the main window's full redraw: the next hatch reads its file again.
     uint8_t schraffurneuladen = 0;
+    // What reading each name gave within one render: the pattern read (none
+    // when the read did not reach it) and whether it was read whole. Figures
+    // that alternate between patterns read each file once per render.
+    struct Gelesen
+    {
+        std::optional<TMBSchraffur> muster;
+        bool ganz = false;
+    };
+    QHash<QString, Gelesen> gelesenemuster;
 };
 extern TFlaechenfueller flaechenfueller;
+
+// Forgets the patterns read: the next hatch of each name reads its file
+// again. Every render starts with it.
+void schraffurenvergessen();
 
 // Largest texture tile edge in pixels.
 constexpr int32_t texturkachelhoechstmass = 4096;

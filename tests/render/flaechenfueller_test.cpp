@@ -369,6 +369,14 @@ TEST_F(Flaechenfueller, MusterBleibtUndWirdNeuGelesen)
     flaechenfueller.schraffurneuladen = 1;
     EXPECT_EQ(richtungen(name("Waagerecht")), std::pair(false, true));
     EXPECT_EQ(flaechenfueller.schraffurneuladen, 0);
+    // Figures alternating between patterns read each file once per render.
+    EXPECT_EQ(richtungen(name("Senkrecht")), std::pair(false, true));
+    ablegen("Senkrecht", musterdatei(0, "2,50"));
+    richtungen(name("Waagerecht"));
+    EXPECT_EQ(richtungen(name("Senkrecht")), std::pair(false, true));
+    schraffurenvergessen(); // the next render
+    richtungen(name("Waagerecht"));
+    EXPECT_EQ(richtungen(name("Senkrecht")), std::pair(true, false));
 }
 
 TEST_F(Flaechenfueller, DrehungInGanzenGrad)
