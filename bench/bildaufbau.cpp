@@ -13,26 +13,12 @@
 #include "platform/leinwandbild.h"
 #include "render/bildaufbau.h"
 #include "kernel/auswahl/darstellbarkeit.h"
+#include "bildaufbauzeichnung.h"
 
 namespace {
 
-constexpr int bildbreite = 1920;
-constexpr int bildhoehe = 1080;
-
-template <class R> R &anlegen(uint8_t typ)
-{
-    const int32_t slot = freienplatzsuchen(Recordtabelle<R>::art);
-    eintrageinfuegen(typ, slot, false);
-    erstellschrittsetzen(speicher.objektanzahl, 1);
-    return recordanlegen<R>(slot);
-}
-
-// A fixed pseudo-random sequence, so that every run draws the same drawing.
-uint32_t zufall(uint32_t &z)
-{
-    z = z * 1664525u + 1013904223u;
-    return z >> 8;
-}
+constexpr int bildbreite = bildaufbaubreite;
+constexpr int bildhoehe = bildaufbauhoehe;
 
 void zeichnungaufbauen()
 {
@@ -40,48 +26,34 @@ void zeichnungaufbauen()
     if (aufgebaut)
         return;
     aufgebaut = true;
-    speicher = TObjektspeicher{};
-    global = TGlobal{};
-    darstellbarkeit = TDarstellbarkeit{};
-    bildaufbau = TBildaufbau{};
-    systemkerninitialisieren();
-    speicher.undoschritt = 1;
-    global.zoomfaktor = 1;
-    global.massstab = 100;
-    global.aktiverplanteil = 1;
-    global.aktivefolie = 1;
-    for (int p = 1; p <= planteilmaximum; ++p)
-        global.planteilfolie[p] = 1;
-    global.liniensichtbar = global.flaechensichtbar = global.hilfsliniensichtbar = 1;
+    bildaufbauzustandanlegen();
+    global.hilfsliniensichtbar = 1;
     global.linienstilanzeige = 1;
-    global.stiftfarbenanzeigen = 1;
-    for (int s = 1; s <= 24; ++s)
-        global.stiftbreiten[s] = 0.1 * s;
     const int16_t stile[] = {1, 1, 1, 2, 5, 1};
     uint32_t z = 12345;
     for (int i = 0; i < 100000; ++i) {
-        auto &l = anlegen<tliniendaten>(1);
-        l.x1 = zufall(z) % 1000;
-        l.y1 = zufall(z) % 600;
-        l.x2 = l.x1 + static_cast<int>(zufall(z) % 41) - 20;
-        l.y2 = l.y1 + static_cast<int>(zufall(z) % 41) - 20;
+        auto &l = bildaufbaueintrag<tliniendaten>(1);
+        l.x1 = bildaufbauzufall(z) % 1000;
+        l.y1 = bildaufbauzufall(z) % 600;
+        l.x2 = l.x1 + static_cast<int>(bildaufbauzufall(z) % 41) - 20;
+        l.y2 = l.y1 + static_cast<int>(bildaufbauzufall(z) % 41) - 20;
         l.stift = static_cast<uint8_t>(1 + i % 3);
         l.linienstil = stile[i % 6];
-        l.farbe = zufall(z) & 0xFFFFFF;
+        l.farbe = bildaufbauzufall(z) & 0xFFFFFF;
         l.planteil = l.folie = 1;
     }
     for (int i = 0; i < 20000; ++i) {
-        auto &b = anlegen<tbogendaten>(2);
-        b.mittex = zufall(z) % 1000;
-        b.mittey = zufall(z) % 600;
-        b.radiusx = 1 + zufall(z) % 15;
-        b.radiusy = i % 2 ? b.radiusx : 1 + zufall(z) % 15;
+        auto &b = bildaufbaueintrag<tbogendaten>(2);
+        b.mittex = bildaufbauzufall(z) % 1000;
+        b.mittey = bildaufbauzufall(z) % 600;
+        b.radiusx = 1 + bildaufbauzufall(z) % 15;
+        b.radiusy = i % 2 ? b.radiusx : 1 + bildaufbauzufall(z) % 15;
         b.startwinkel = i % 3 ? 0.0f : 30.0f;
         b.endwinkel = i % 3 ? 360.0f : 250.0f;
         b.drehwinkel = i % 4 ? 0.0f : 20.0f;
         b.stift = static_cast<uint8_t>(1 + i % 2);
         b.linienstil = 1;
-        b.farbe = zufall(z) & 0xFFFFFF;
+        b.farbe = bildaufbauzufall(z) & 0xFFFFFF;
         b.planteil = b.folie = 1;
     }
 }

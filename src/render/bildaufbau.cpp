@@ -569,6 +569,17 @@ struct Leinwandstand
     }
 };
 
+// The scale of the entry's layer, the drawing's where the layer has none. A
+// layer byte outside 1..250 counts as layer 1.
+double figurmassstabermitteln(int32_t position, double zeichnungsmassstab)
+{
+    uint8_t planteil = planteillesen(position);
+    if (planteil < 1 || planteil > planteilmaximum)
+        planteil = 1;
+    const double massstab = global.planteilmassstab[planteil];
+    return massstab != 0.0 ? massstab : zeichnungsmassstab;
+}
+
 // The shared values a painter may have left half-changed.
 void gemeinsamewertezuruecksetzen(const Lauf &lauf)
 {
@@ -584,8 +595,6 @@ void bildaufbauen(Leinwand &leinwand, Zeichenziel ziel, int32_t erster, int32_t 
                   int32_t ursprungy, int32_t zielbreite, int32_t zielhoehe, int32_t cliplinks, int32_t clipoben,
                   int32_t cliprechts, int32_t clipunten, double massstab, double zeichnungsmassstab)
 {
-    // The layer scale fallback is used by the dimension painters.
-    (void)zeichnungsmassstab;
     if (renderlaeuft)
         return;
     renderlaeuft = true;
@@ -609,6 +618,8 @@ void bildaufbauen(Leinwand &leinwand, Zeichenziel ziel, int32_t erster, int32_t 
 
     // Set-up.
     darstellbarkeit.ausgabemassstab = massstab;
+    bildaufbau.zeichenziel = ziel;
+    schraffurenvergessen();
     attributzugriff.zeichenlauf = 1;
     if (bildaufbau.bildaufbaustart > 1)
         erster = bildaufbau.bildaufbaustart;
@@ -657,6 +668,7 @@ void bildaufbauen(Leinwand &leinwand, Zeichenziel ziel, int32_t erster, int32_t 
             if (lauf.bildschirm)
                 zeichenvermerksetzen(i, 1);
             bildaufbau.texturnummer = 0;
+            bildaufbau.figurmassstab = figurmassstabermitteln(i, zeichnungsmassstab);
             stand.emplace(leinwand);
             eintragmalen(lauf, i);
             if (bereich && gezeichnet > fortschrittschritt) {
@@ -687,4 +699,5 @@ void bildaufbauen(Leinwand &leinwand, Zeichenziel ziel, int32_t erster, int32_t 
         meldewege().fortschritt->fortschrittbeenden();
     attributzugriff.zeichenlauf = 0;
     darstellbarkeit.ausgabemassstab = 0;
+    bildaufbau.zeichenziel = Zeichenziel::sonstiges;
 }

@@ -32,12 +32,15 @@ struct TBildaufbau
     // every render, 25..100 never.
     Feld<int32_t, stiftpixelmaximum> stiftpixelbreiten;
     double bildmassstab = 0.0; // millimetres per pixel of the last render
+    // Class of the canvas the render paints on; sonstiges outside a render.
+    Zeichenziel zeichenziel = Zeichenziel::sonstiges;
 
     // --- Values of the figure being painted ---
     int16_t texturnummer = 0; // 0 = no texture
     uint8_t texturfaktor = 0;
     int16_t texturdrehung = 0;
     float schraffurwinkel = 0.0f; // hatch rotation, degrees
+    double figurmassstab = 0.0;   // scale denominator of the figure's layer (0: the drawing's)
     uint8_t textplanteil = 0;     // layer and sub-layer of the text being painted
     uint8_t textfolie = 0;
     double textpositionx = 0.0; // its position, drawing units

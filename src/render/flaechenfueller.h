@@ -1,16 +1,61 @@
 // The area filler: paints the closed outline in points 1..anzahl of the
-// shared point buffer (speicher.punktex/-y, pixels) in the figure's fill.
+// shared point buffer (speicher.punktex/-y, pixels) as an outline, a solid
+// fill, a semi-transparent fill blended into the target (opaque outside a
+// render, which alone has the scratch picture), a texture fill or a hatch
+// with background and border; a hatch whose pattern cannot be read is filled
+// plain. Every filled figure of the drawing passes
+// through it. It clips the outline to the target with a margin first and
+// leaves the clipped outline in the point buffer.
 //
-// For now every fill is a plain solid polygon in the colour, drawn through the
-// canvas with a one-pixel pen of the colour; hatches, textures, transparent
-// blends and the border come with the full area filler, which keeps this
-// entry point.
+// Reads the render state (bildaufbau: pen pixel widths, render scale, target
+// class, the texture and hatch rotation of the figure, transparenzbild),
+// darstellbarkeit.bildbreite/-hoehe, the display switches
+// schraffurensichtbar and randanzeigen, the polygon background of
+// geometriezugriff and the drawing's textures global.texturbilder.
 #pragma once
 
+#include <QHash>
+#include <QImage>
 #include <QString>
 #include <cstdint>
+#include <optional>
+
+#include "styles/schraffurmuster.h"
 
 class Leinwand;
 
+struct TFlaechenfueller
+{
+    // The hatch pattern of the filler, made on first use and kept.
+    std::optional<TMBSchraffur> fuellschraffur;
+    // Whether the pattern held was read from the file of its name; a figure
+    // whose pattern cannot be read is filled plain.
+    bool fuellschraffurgelesen = false;
+    // Set by the main window's full redraw: the next hatch reads its file again.
+    uint8_t schraffurneuladen = 0;
+    // What reading each name gave within one render: the pattern read (none
+    // when the read did not reach it) and whether it was read whole. Figures
+    // that alternate between patterns read each file once per render.
+    struct Gelesen
+    {
+        std::optional<TMBSchraffur> muster;
+        bool ganz = false;
+    };
+    QHash<QString, Gelesen> gelesenemuster;
+};
+extern TFlaechenfueller flaechenfueller;
+
+// Forgets the patterns read: the next hatch of each name reads its file
+// again. Every render starts with it.
+void schraffurenvergessen();
+
+// Largest texture tile edge in pixels.
+constexpr int32_t texturkachelhoechstmass = 4096;
+
 void flaechefuellen(Leinwand &leinwand, int32_t anzahl, int16_t stift, int16_t stil, uint32_t farbe,
                     const QString &schraffurname, uint8_t rand, uint32_t randfarbe, uint8_t transparenz);
+
+// Turns the picture a quarter turn clockwise on the screen: it becomes 32 bits
+// per pixel, width and height change places, and the pixel (x, y) of the
+// result is the pixel (y, H - 1 - x) of the picture before (H its height).
+void bitmapvierteldrehen(QImage &bild);

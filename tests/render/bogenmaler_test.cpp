@@ -294,6 +294,8 @@ TEST_F(Bogenmaler, FuellungUeberDenFlaechenfueller)
         {"Transparenz", QString(), 0, 128, 0, 0, 90},
         {"Textur, ganze Ellipse", QString(), 0, 0, 7, 0, 360},
     };
+    // A hatch name without a pattern file is filled plain where hatches show.
+    global.schraffurensichtbar = 1;
     for (const auto &f : faelle) {
         speicher = TObjektspeicher{};
         bildaufbau.texturnummer = f.textur;

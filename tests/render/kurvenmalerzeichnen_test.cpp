@@ -221,6 +221,8 @@ TEST_F(Kurvenmalen, ZweiteFarbeUnterJedemStil)
 // filler paints it; with painting off only the filler is left out.
 TEST_F(Kurvenmalen, GefuellteKurve)
 {
+    // A hatch name without a pattern file is filled plain where hatches show.
+    global.schraffurensichtbar = 1;
     Leinwandaufzeichnung l;
     bezier(&l, -2, 0, blau, QStringLiteral("ANSI31"));
     const int n = global.kurvenpunktanzahl;

@@ -1,0 +1,231 @@
+#include "render/schraffurraster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "geometrie/winkel.h"
+#include "kernel/auswahl/darstellbarkeit.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/objektspeicher.h"
+#include "platform/runden.h"
+#include "platform/zustandsanmeldung.h"
+#include "render/bildaufbau.h"
+#include "render/linienmaler.h"
+#include "styles/schraffurmuster.h"
+
+TSchraffurraster schraffurraster;
+static const Zustandsanmeldung schraffurrasteranmeldung(schraffurraster);
+
+namespace {
+
+constexpr double parallelgrenze = 1.05e-15;
+constexpr uint32_t schraffurgrau = 0xC0C0C0;
+
+// One crossing of a line with an edge; the edge number orders equal keys.
+struct Schnitt
+{
+    uint32_t kante;
+    double x;
+    double y;
+};
+
+// An edge and the range of line numbers it may cross.
+struct Kantenbereich
+{
+    int64_t erste;
+    int64_t letzte;
+    uint32_t kante;
+};
+
+// The colour of a segment: the pen's colour when pens are not shown in their
+// own colours and no selection tints, except for the grey of hidden hatches.
+uint32_t segmentfarbe(int stift, uint32_t farbe)
+{
+    if (global.stiftfarbenanzeigen != 0 || farbe == schraffurgrau)
+        return farbe;
+    if (speicher.auswahlvorhanden != 0 && global.markierungsfarbe != 3)
+        return farbe;
+    // Pens beyond the colour table take pen 0's colour.
+    const int index = stift >= 0 && stift <= static_cast<int>(decltype(global.stiftfarben)::obergrenze()) ? stift : 0;
+    return global.stiftfarben[index];
+}
+
+void segmentzeichnen(Leinwand &leinwand, int8_t stift, const Schnitt &a, const Schnitt &b, int16_t stil,
+                     uint32_t farbe)
+{
+    const int8_t pen = linienmaler.schraffurvorschau == 1 ? int8_t(0) : stift;
+    // The MBA export's hatch-line writer (schraffurlinieschreiben) takes the
+    // unrounded points instead of the canvas once that export exists.
+    linieausgeben(leinwand, pen, pixelrunden(a.x), pixelrunden(a.y), pixelrunden(b.x), pixelrunden(b.y), stil,
+                  segmentfarbe(pen, farbe));
+}
+
+} // namespace
+
+void schnittpunktesortieren(std::span<double> schluessel, std::span<double> partner)
+{
+    const std::size_t n = std::min(schluessel.size(), partner.size());
+    std::vector<std::size_t> ordnung(n);
+    std::iota(ordnung.begin(), ordnung.end(), std::size_t(0));
+    std::stable_sort(ordnung.begin(), ordnung.end(),
+                     [&](std::size_t a, std::size_t b) { return schluessel[a] < schluessel[b]; });
+    std::vector<double> k(n), p(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        k[i] = schluessel[ordnung[i]];
+        p[i] = partner[ordnung[i]];
+    }
+    std::copy(k.begin(), k.end(), schluessel.begin());
+    std::copy(p.begin(), p.end(), partner.begin());
+}
+
+void schraffurlinienerzeugen(Leinwand &leinwand, int8_t stift, double richtung, double periode, double versatz,
+                             int16_t stil, uint32_t farbe)
+{
+    const std::vector<double> &vx = schraffurraster.x;
+    const std::vector<double> &vy = schraffurraster.y;
+    const std::size_t punkte = std::min(vx.size(), vy.size());
+    if (punkte < 2 || !(periode > 0.0) || !std::isfinite(periode) || !std::isfinite(versatz) ||
+        !std::isfinite(richtung))
+        return;
+    richtung = std::fmod(richtung, 360.0);
+    double c = 0.0, sn = 0.0;
+    kosinussinus(360.0 - richtung, c, sn);
+    const double nx = -sn, ny = c;
+
+    // The output area's corners across the lines.
+    const double w = darstellbarkeit.bildbreite, h = darstellbarkeit.bildhoehe;
+    const double eckex[4] = {0.0, w, w, 0.0};
+    const double eckey[4] = {0.0, 0.0, h, h};
+    int kmin = 0;
+    double kminwert = 0.0, kmaxwert = 0.0;
+    for (int i = 0; i < 4; ++i) {
+        const double wert = c * eckey[i] - sn * eckex[i];
+        if (i == 0 || wert < kminwert) {
+            kminwert = wert;
+            kmin = i;
+        }
+        if (i == 0 || wert > kmaxwert)
+            kmaxwert = wert;
+    }
+    const double l = kmaxwert - kminwert;
+    const double grenze = l - periode / 2.0;
+    // Lines k = 0 .. letzte: the first always, the others while d < grenze.
+    const double spanne = (grenze - versatz) / periode;
+    if (spanne > 4.0 * (l + 2.0) + 16.0)
+        return; // a period under a quarter pixel
+    const int64_t letzte = spanne > 0.0 ? std::max<int64_t>(0, static_cast<int64_t>(std::ceil(spanne)) - 1) : 0;
+    const double kx = eckex[kmin], ky = eckey[kmin];
+
+    // The lines each edge may cross, sorted by the first.
+    std::vector<Kantenbereich> kanten;
+    kanten.reserve(punkte - 1);
+    for (std::size_t i = 0; i + 1 < punkte; ++i) {
+        const double e = (vx[i + 1] - vx[i]) * nx + (vy[i + 1] - vy[i]) * ny;
+        if (!(std::fabs(e) > parallelgrenze))
+            continue;
+        const double p0 = (vx[i] - kx) * nx + (vy[i] - ky) * ny;
+        const double p1 = (vx[i + 1] - kx) * nx + (vy[i + 1] - ky) * ny;
+        const double a = (std::min(p0, p1) - versatz) / periode - 1.0;
+        const double b = (std::max(p0, p1) - versatz) / periode + 1.0;
+        if (!(b >= 0.0) || !(a <= static_cast<double>(letzte)))
+            continue;
+        kanten.push_back({std::max<int64_t>(0, static_cast<int64_t>(std::floor(a))),
+                          std::min<int64_t>(letzte, static_cast<int64_t>(std::ceil(b))), static_cast<uint32_t>(i)});
+    }
+    if (kanten.empty())
+        return;
+    std::sort(kanten.begin(), kanten.end(),
+              [](const Kantenbereich &a, const Kantenbereich &b) { return a.erste < b.erste; });
+
+    // Ordered by y for steep lines, else by x.
+    const double a180 = std::fmod(std::fmod(richtung, 180.0) + 180.0, 180.0);
+    const bool nachy = a180 > 45.0 && a180 < 135.0;
+
+    std::vector<Kantenbereich> aktiv;
+    std::vector<Schnitt> schnitte;
+    std::size_t naechste = 0;
+    for (int64_t k = kanten.front().erste; k <= letzte;) {
+        while (naechste < kanten.size() && kanten[naechste].erste <= k)
+            aktiv.push_back(kanten[naechste++]);
+        std::erase_if(aktiv, [&](const Kantenbereich &b) { return b.letzte < k; });
+        if (aktiv.empty()) {
+            if (naechste >= kanten.size())
+                break;
+            k = kanten[naechste].erste;
+            continue;
+        }
+        const double d = versatz + static_cast<double>(k) * periode;
+        const double qx = kx + d * nx, qy = ky + d * ny;
+        schnitte.clear();
+        for (const Kantenbereich &b : aktiv) {
+            const std::size_t i = b.kante;
+            const double dx = vx[i + 1] - vx[i], dy = vy[i + 1] - vy[i];
+            const double e = dx * nx + dy * ny;
+            const double u = ((qx - vx[i]) * nx + (qy - vy[i]) * ny) / e;
+            if (u >= 0.0 && u < 1.0)
+                schnitte.push_back({b.kante, vx[i] + u * dx, vy[i] + u * dy});
+        }
+        // Crossings come in edge order; more than two are put in order along the line.
+        std::sort(schnitte.begin(), schnitte.end(),
+                  [](const Schnitt &a, const Schnitt &b) { return a.kante < b.kante; });
+        if (schnitte.size() > 2)
+            std::stable_sort(schnitte.begin(), schnitte.end(), [nachy](const Schnitt &a, const Schnitt &b) {
+                return nachy ? a.y < b.y : a.x < b.x;
+            });
+        // Pairs inside; an odd last crossing is dropped.
+        for (std::size_t j = 0; j + 1 < schnitte.size(); j += 2)
+            segmentzeichnen(leinwand, stift, schnitte[j], schnitte[j + 1], stil, farbe);
+        ++k;
+    }
+}
+
+void schraffurzeichnen(Leinwand &leinwand, const TMBSchraffur &muster, int32_t xmin, int32_t ymin, int32_t xmax,
+                       int32_t ymax, int32_t anzahl, uint32_t farbe)
+{
+    double s = bildaufbau.figurmassstab != 0.0 ? bildaufbau.figurmassstab : global.massstab;
+    if (!(s > 0.0) || !std::isfinite(s))
+        s = 1.0;
+    schraffurraster.xmin = xmin;
+    schraffurraster.ymin = ymin;
+    schraffurraster.xmax = xmax;
+    schraffurraster.ymax = ymax;
+    anzahl = std::clamp<int32_t>(anzahl, 0, static_cast<int32_t>(decltype(speicher.punktex)::obergrenze()));
+    schraffurraster.x.assign(speicher.punktex.data() + 1, speicher.punktex.data() + 1 + anzahl);
+    schraffurraster.y.assign(speicher.punktey.data() + 1, speicher.punktey.data() + 1 + anzahl);
+
+    // The hatch list's previews and the symbol preview hatch at four pixels
+    // per millimetre; the renderer's zoom takes that value. (An MBA export
+    // sets 1.0 here once the export exists.)
+    if (linienmaler.schraffurvorschau == 1 || bildaufbau.zeichenziel == Zeichenziel::symbolbild)
+        bildaufbau.bildmassstab = 0.25;
+    const double z = bildaufbau.bildmassstab;
+    if (!(z > 0.0) || !std::isfinite(z))
+        return;
+
+    for (int f = 1; f <= schraffurfamilienanzahl; ++f) {
+        // The hatch editor's preview with "Muster kombiniert darstellen" off
+        // draws only the family of its current tab, once the editor exists.
+        const Schraffurfamilie &familie = muster.muster[f];
+        double p = 0.0;
+        for (int l = 1; l <= schraffurlinienanzahl; ++l)
+            if (familie.linien[l].aktiv != 0)
+                p += familie.linien[l].abstand;
+        if (muster.masstab == 1)
+            p /= s;
+        if (!(p > 0.0) || !std::isfinite(p))
+            continue;
+        double o = 0.0;
+        for (int l = 1; l <= schraffurlinienanzahl; ++l) {
+            const Schraffurlinie &linie = familie.linien[l];
+            if (linie.aktiv != 1)
+                continue;
+            o += linie.abstand;
+            const double versatz = muster.masstab == 1 ? o / s : o;
+            // Pens beyond the signed pen range are drawn as pen 0.
+            const int8_t stift = linie.stiftdicke <= 127 ? static_cast<int8_t>(linie.stiftdicke) : int8_t(0);
+            schraffurlinienerzeugen(leinwand, stift, familie.richtung, p / z, versatz / z,
+                                    static_cast<int16_t>(linie.art + 1), farbe);
+        }
+    }
+}
