@@ -18,6 +18,7 @@
 #include "platform/runden.h"
 #include "render/bogenmaler.h"
 #include "render/flaechenfueller.h"
+#include "render/freihandmaler.h"
 #include "render/kurvenmaler.h"
 #include "render/linienmaler.h"
 #include "render/transparenzverlauf.h"
@@ -630,6 +631,7 @@ void bildaufbauen(Leinwand &leinwand, Zeichenziel ziel, int32_t erster, int32_t 
                     kurvenmaler.vorschaumodus};
 
     // Set-up.
+    freihandmalereinrichten();
     darstellbarkeit.ausgabemassstab = massstab;
     attributzugriff.zeichenlauf = 1;
     if (bildaufbau.bildaufbaustart > 1)
