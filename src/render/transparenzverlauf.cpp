@@ -68,10 +68,12 @@ void transparenzverlaufzeichnen(Leinwand &leinwand, uint8_t art, uint16_t anzahl
     const Box box = punktbox(anzahl, breite, hoehe);
     QImage *ziel = leinwand.bild();
     const bool direkt = ziel && !ziel->isNull() && Bildpixel(*ziel).direkt();
-    // White where the gradient will not paint: on an image only the rows
-    // that are mixed, with a margin.
+    // White where the gradient will not paint: on an image only the box
+    // that is mixed, with a margin. The gradient lies within the hull of its
+    // points, so nothing left of the box needs clearing or mixing.
     if (direkt)
-        schmierblatt.rechteckfuellen(0, begrenzt(box.miny - 10), begrenzt(box.maxx + 10), begrenzt(box.maxy + 10));
+        schmierblatt.rechteckfuellen(begrenzt(box.minx - 10), begrenzt(box.miny - 10), begrenzt(box.maxx + 10),
+                                     begrenzt(box.maxy + 10));
     else
         schmierblatt.rechteckfuellen(0, 0, breite, hoehe);
 
@@ -89,7 +91,7 @@ void transparenzverlaufzeichnen(Leinwand &leinwand, uint8_t art, uint16_t anzahl
         for (int64_t y = box.miny; y < zeilen; ++y) {
             const uchar *q = kratz->constScanLine(int32_t(y));
             uchar *z = pixel.zeile(int32_t(y));
-            for (int32_t x = 0; x < spalten; ++x) {
+            for (int32_t x = int32_t(box.minx); x < spalten; ++x) {
                 const uint32_t farbe = quelle.lesen(q, x);
                 if (farbe != weiss)
                     pixel.schreiben(z, x, farbemischen(farbe, pixel.lesen(z, x), transparenz));
