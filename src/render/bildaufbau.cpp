@@ -18,8 +18,11 @@
 #include "platform/runden.h"
 #include "render/bogenmaler.h"
 #include "render/flaechenfueller.h"
+#include "render/freihandmaler.h"
 #include "render/kurvenmaler.h"
 #include "render/linienmaler.h"
+#include "render/transparenzverlauf.h"
+#include "render/verlaufmaler.h"
 #include "render/vortests.h"
 #include "platform/zustandsanmeldung.h"
 
@@ -455,6 +458,35 @@ void beziermalen(const Lauf &lauf, int32_t position)
                });
 }
 
+// Kind 6 (gradient polygon): the painter of its type, or the transparent
+// one, which mixes the gradient into the canvas.
+void verlaufmalen(const Lauf &lauf, int32_t position)
+{
+    bildaufbau.texturnummer = 0;
+    uint16_t anzahl = 0;
+    polygonpunktelesen(position, anzahl);
+    if (anzahl == 0 || !punktpufferumrechnen(lauf, anzahl))
+        return;
+    if (!punktlistesichtbarpruefen(anzahl, lauf.links, lauf.oben, lauf.rechts, lauf.unten))
+        return;
+    uint32_t farbe1 = 0, farbe2 = 0;
+    if (lauf.bildschirm)
+        verlauffarbenermitteln(position, farbe1, farbe2);
+    else
+        verlauffarbenlesen(position, farbe1, farbe2);
+    uint8_t art = 0;
+    verlaufartlesen(position, art, verlaufmaler.verlaufhls, verlaufmaler.verlaufgegenuhrzeigersinn);
+    uint8_t transparenz = transparenzlesen(position);
+    transparenzregeln(lauf, position, transparenz);
+    uint16_t teilanzahl = 0;
+    if (art == 7)
+        teilpunktzahllesen(position, teilanzahl);
+    if (transparenz == 0)
+        verlaufzeichnen(lauf.leinwand, art, anzahl, teilanzahl, farbe1, farbe2);
+    else
+        transparenzverlaufzeichnen(lauf.leinwand, art, anzahl, teilanzahl, farbe1, farbe2, transparenz);
+}
+
 // Kinds 17 (text) and 18 (comment).
 void textmalen(const Lauf &, int32_t position)
 {
@@ -505,16 +537,7 @@ void eintragmalen(const Lauf &lauf, int32_t position)
         // rotated: rasterised at most 3200 x 3200 and painted with
         // DrawBitmapObject with white as the transparent colour.
         break;
-    case 6:
-        // Gradient polygons come with the gradient painters: points to
-        // pixels, punktlistesichtbarpruefen; two colours by canvas,
-        // verlaufartlesen; without transparency by type
-        // linearverlaufzeichnen (1), rechteckverlaufzeichnen (2),
-        // polygonverlaufzeichnen (3, 5), kurvenverlaufzeichnen (4),
-        // radialverlaufzeichnen (6), zweipolygonverlaufzeichnen (7); with it
-        // transparenzverlaufzeichnen.
-        bildaufbau.texturnummer = 0;
-        break;
+    case 6: verlaufmalen(lauf, position); break;
     case 5: splinemalen(lauf, position); break;
     case 4: beziermalen(lauf, position); break;
     case 17:
@@ -617,6 +640,7 @@ void bildaufbauen(Leinwand &leinwand, Zeichenziel ziel, int32_t erster, int32_t 
                     kurvenmaler.vorschaumodus};
 
     // Set-up.
+    freihandmalereinrichten();
     darstellbarkeit.ausgabemassstab = massstab;
     bildaufbau.zeichenziel = ziel;
     schraffurenvergessen();
