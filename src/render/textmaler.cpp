@@ -63,6 +63,15 @@ uint8_t stilan(const QString &stile, qsizetype i)
     return i < stile.size() ? stilzeichenlesen(QString(stile[i])) : 0;
 }
 
+// The font of a run: made from the font record with the style's bold,
+// italic, underline and strike-out, and selected into the canvas.
+void stilschriftsetzen(Leinwand &leinwand, int32_t hoehe, const QString &schriftname, uint8_t stil, int32_t neigung)
+{
+    schriftdatenfuellen(hoehe, 0, schriftname, (stil & stildurchgestrichen) ? 1 : 0, (stil & stilunterstrichen) ? 1 : 0,
+                        (stil & stilkursiv) ? 1 : 0, (stil & stilfett) ? 1 : 0, neigung);
+    leinwand.schriftsetzen(schriftausdaten(textmaler.schriftdaten));
+}
+
 // Colour channels for the relief ramp.
 struct Kanaele
 {
@@ -173,10 +182,7 @@ struct Textlauf
     void schriftmachen(uint8_t stil)
     {
         const int32_t hoehe = (stil & (stilhochgestellt | stiltiefgestellt)) ? int32_t(runden(0.75 * fh)) : fh;
-        schriftdatenfuellen(hoehe, 0, schriftname, (stil & stildurchgestrichen) ? 1 : 0,
-                            (stil & stilunterstrichen) ? 1 : 0, (stil & stilkursiv) ? 1 : 0,
-                            (stil & stilfett) ? 1 : 0, neigung);
-        leinwand.schriftsetzen(schriftausdaten(textmaler.schriftdaten));
+        stilschriftsetzen(leinwand, hoehe, schriftname, stil, neigung);
         leinwand.textfarbesetzen(passfarbe);
     }
 
@@ -279,10 +285,7 @@ int32_t textbreiteermitteln(Leinwand &leinwand, int32_t zeile, const QString &sc
         if (!laufstil || *laufstil != stil) {
             laufmessen();
             laufstil = stil;
-            schriftdatenfuellen(messhoehe, 0, schriftname, (stil & stildurchgestrichen) ? 1 : 0,
-                                (stil & stilunterstrichen) ? 1 : 0, (stil & stilkursiv) ? 1 : 0,
-                                (stil & stilfett) ? 1 : 0, neigung);
-            leinwand.schriftsetzen(schriftausdaten(textmaler.schriftdaten));
+            stilschriftsetzen(leinwand, messhoehe, schriftname, stil, neigung);
         }
         if (text[j] != QLatin1Char('\r'))
             lauf += text[j];
