@@ -4,6 +4,8 @@
 // into a small corner, where almost every entry is culled before a painter runs.
 #include <benchmark/benchmark.h>
 
+#include "bildaufbaumessung.h"
+
 #include <QImage>
 
 #include "kernel/speicher/attributzugriff.h"
@@ -15,9 +17,6 @@
 #include "kernel/auswahl/darstellbarkeit.h"
 
 namespace {
-
-constexpr int bildbreite = 1920;
-constexpr int bildhoehe = 1080;
 
 template <class R> R &anlegen(uint8_t typ)
 {
@@ -89,17 +88,7 @@ void zeichnungaufbauen()
 void aufbauen(benchmark::State &state, double massstab, int32_t ursprungx, int32_t ursprungy)
 {
     zeichnungaufbauen();
-    QImage bild(bildbreite, bildhoehe, QImage::Format_RGB32);
-    Leinwandbild leinwand(&bild);
-    speicher.ursprungx = ursprungx;
-    speicher.ursprungy = ursprungy;
-    for (auto _ : state) {
-        bild.fill(Qt::white);
-        bildaufbauen(leinwand, Zeichenziel::rueckpuffer, 1, speicher.objektanzahl, ursprungx, ursprungy,
-                     bildbreite, bildhoehe, 0, 0, bildbreite, bildhoehe, massstab, global.massstab);
-        benchmark::DoNotOptimize(bild.constBits());
-    }
-    state.SetItemsProcessed(state.iterations() * speicher.objektanzahl);
+    bildaufbaumessen(state, massstab, ursprungx, ursprungy);
 }
 
 // The whole 1000 x 600 mm sheet in view: about 0.56 mm per pixel.
