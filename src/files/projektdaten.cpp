@@ -13,6 +13,7 @@
 #include "platform/runden.h"
 #include "platform/zahlen.h"
 #include "render/bildaufbau.h"
+#include "render/textmaler.h"
 
 
 namespace {
@@ -139,3 +140,8 @@ QString projektdatenwert(int zeile, uint8_t textplanteil, uint8_t textfolie, dou
         return projektdatentabelle.zelle(zeile, 1);
     }
 }
+
+namespace {
+// The text painter (a lower layer) shows the computed rows through this routine.
+const bool projektdatenquelleangemeldet = (projektdatenquellesetzen(&projektdatenwert), true);
+} // namespace

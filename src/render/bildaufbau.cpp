@@ -23,6 +23,7 @@
 #include "render/linienmaler.h"
 #include "render/transparenzverlauf.h"
 #include "render/verlaufmaler.h"
+#include "render/textmaler.h"
 #include "render/vortests.h"
 #include "platform/zustandsanmeldung.h"
 
@@ -488,18 +489,51 @@ void verlaufmalen(const Lauf &lauf, int32_t position)
 }
 
 // Kinds 17 (text) and 18 (comment).
-void textmalen(const Lauf &, int32_t position)
+void textmalen(const Lauf &lauf, int32_t position)
 {
     bildaufbau.textplanteil = planteillesen(position);
     bildaufbau.textfolie = folielesen(position);
-    // The text painter DrawTextObject comes with the text unit: two colours by
-    // canvas (verlauffarbenermitteln / verlauffarbenlesen), textattributelesen,
-    // textzeilenlesen (position into textpositionx/-y), textumrisslesen; the
-    // position and the four corners to pixels (corners into points 1..4),
-    // height and width divided by the scale; except on the printer and in
-    // macro paint mode punktlistesichtbarpruefen with 4 points; then
-    // DrawTextObject(canvas, line count, x, y, corners 1..4, width, alignment,
-    // font name, height, angle, colour, second colour, first style byte).
+    uint32_t farbe = 0, zweitfarbe = 0;
+    if (lauf.bildschirm)
+        verlauffarbenermitteln(position, farbe, zweitfarbe);
+    else
+        verlauffarbenlesen(position, farbe, zweitfarbe);
+    QString schriftname;
+    float hoehe = 0, breite = 0, winkel = 0;
+    uint8_t ausrichtung = 0;
+    textattributelesen(position, schriftname, hoehe, breite, winkel, ausrichtung, textmaler.textfarbverlauf,
+                       textmaler.text3deffekt, textmaler.text3dtiefe, textmaler.textzeilenabstand);
+    // A text without a face is a damaged record.
+    if (schriftname.isEmpty())
+        return;
+    double x = 0, y = 0;
+    uint8_t zeilenanzahl = 0;
+    textzeilenlesen(position, x, y, zeilenanzahl);
+    bildaufbau.textpositionx = x;
+    bildaufbau.textpositiony = y;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    textumrisslesen(position, x1, y1, x2, y2, global.fangpunktx, global.fangpunkty, global.punkt3x,
+                    global.punkt3y);
+    x = pixelx(lauf, x);
+    y = pixely(lauf, y);
+    const std::array<double, 8> ecken = {pixelx(lauf, x1),           pixely(lauf, y1),
+                                         pixelx(lauf, x2),           pixely(lauf, y2),
+                                         pixelx(lauf, global.fangpunktx), pixely(lauf, global.fangpunkty),
+                                         pixelx(lauf, global.punkt3x),    pixely(lauf, global.punkt3y)};
+    for (int k = 0; k < 4; ++k) {
+        speicher.punktex[k + 1] = ecken[2 * k];
+        speicher.punktey[k + 1] = ecken[2 * k + 1];
+    }
+    const float pixelhoehe = static_cast<float>(hoehe / lauf.massstab);
+    const double pixelbreite = breite / lauf.massstab;
+    if (!endlich(x, y) || !std::all_of(ecken.begin(), ecken.end(), [](double w) { return std::isfinite(w); }))
+        return;
+    if (lauf.ziel != Zeichenziel::drucker && bildaufbau.makromalmodus == 0 &&
+        !punktlistesichtbarpruefen(4, lauf.links, lauf.oben, lauf.rechts, lauf.unten))
+        return;
+    DrawTextObject(lauf.leinwand, zeilenanzahl, x, y, ecken[0], ecken[1], ecken[2], ecken[3], ecken[4], ecken[5],
+                   ecken[6], ecken[7], pixelbreite, ausrichtung, schriftname, pixelhoehe, winkel, farbe,
+                   zweitfarbe, textmaler.textfarbverlauf, lauf.ziel);
 }
 
 // One entry by its kind.
