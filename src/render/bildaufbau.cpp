@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kernel/speicher/attributzugriff.h"
+#include "kernel/speicher/bildobjekte.h"
 #include "kernel/speicher/geometriezugriff.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
@@ -16,9 +17,11 @@
 #include "kernel/konstruktion/zuschneiden.h"
 #include "platform/leinwand.h"
 #include "platform/runden.h"
+#include "render/bildmaler.h"
 #include "render/bogenmaler.h"
 #include "render/flaechenfueller.h"
 #include "render/kurvenmaler.h"
+#include "render/leinwandstand.h"
 #include "render/linienmaler.h"
 #include "render/vortests.h"
 #include "platform/zustandsanmeldung.h"
@@ -470,6 +473,47 @@ void textmalen(const Lauf &, int32_t position)
     // font name, height, angle, colour, second colour, first style byte).
 }
 
+// --- Pictures and metafiles ---------------------------------------------------
+
+// The three corners of a picture or metafile in pixels (and the fourth, c4 =
+// c3 + c2 - c1); false when the parallelogram lies outside the clip
+// rectangle or a corner is not a number.
+struct Bildecken
+{
+    double x1, y1, x2, y2, x3, y3;
+};
+bool bildeckenholen(const Lauf &lauf, Bildecken &c)
+{
+    c.x1 = pixelx(lauf, c.x1);
+    c.y1 = pixely(lauf, c.y1);
+    c.x2 = pixelx(lauf, c.x2);
+    c.y2 = pixely(lauf, c.y2);
+    c.x3 = pixelx(lauf, c.x3);
+    c.y3 = pixely(lauf, c.y3);
+    if (!endlich(c.x1, c.y1) || !endlich(c.x2, c.y2) || !endlich(c.x3, c.y3))
+        return false;
+    return !bildausserhalbpruefen(lauf.links, lauf.oben, lauf.rechts, lauf.unten, c.x1, c.y1, c.x2, c.y2, c.x3,
+                                  c.y3, c.x3 + c.x2 - c.x1, c.y3 + c.y2 - c.y1);
+}
+
+// Kinds 16 and 39. A picture that does not decode shows its frame.
+void bildmalen(const Lauf &lauf, int32_t position)
+{
+    if (bildaufbau.bitmapsausblenden == 1)
+        return;
+    Bildecken c{};
+    bitmappositionlesen(position, c.x1, c.y1, c.x2, c.y2, c.x3, c.y3);
+    if (!bildeckenholen(lauf, c))
+        return;
+    QImage bild;
+    uint8_t transparent = 0;
+    if (!bitmapbildlesen(position, bild, transparent) || bild.isNull()) {
+        bildrahmenzeichnen(lauf.leinwand, c.x1, c.y1, c.x2, c.y2, c.x3, c.y3);
+        return;
+    }
+    DrawBitmapObject(lauf.leinwand, lauf.ziel, position, c.x1, c.y1, c.x2, c.y2, c.x3, c.y3, bild, transparent);
+}
+
 // One entry by its kind.
 void eintragmalen(const Lauf &lauf, int32_t position)
 {
@@ -491,13 +535,7 @@ void eintragmalen(const Lauf &lauf, int32_t position)
         break;
     case 3: polygonmalen(lauf, position); break;
     case 16:
-    case 39:
-        // Pictures come with the raster-image painter: skipped while
-        // bitmapsausblenden is 1; bitmappositionlesen gives c1, c2, c3,
-        // c4 = c3 + c2 - c1; bildausserhalbpruefen with the clip rectangle;
-        // then DrawBitmapObject(canvas, entry, c1, c2, c3, picture,
-        // transparency byte, transparent colour).
-        break;
+    case 39: bildmalen(lauf, position); break;
     case 38:
         // Metafiles come with the metafile unit: metafilelesen, corners to
         // pixels, bildausserhalbpruefen; axis-parallel: stretched into the
@@ -525,49 +563,6 @@ void eintragmalen(const Lauf &lauf, int32_t position)
         break;
     }
 }
-
-// Canvas state before an entry, put back when its painting fails.
-struct Leinwandstand
-{
-    Stift stift;
-    Pinsel pinsel;
-    Leinwandschrift schrift;
-    uint32_t textfarbe;
-    uint32_t hintergrundfarbe;
-    Hintergrundmodus hintergrundmodus;
-    Fuellmodus fuellmodus;
-    Rasterop kopiermodus;
-    std::optional<Leinwandregion> clip;
-
-    explicit Leinwandstand(const Leinwand &l)
-        : stift(l.stift()), pinsel(l.pinsel()), schrift(l.schrift()), textfarbe(l.textfarbe()),
-          hintergrundfarbe(l.hintergrundfarbe()), hintergrundmodus(l.hintergrundmodus()),
-          fuellmodus(l.fuellmodus()), kopiermodus(l.kopiermodus()), clip(l.clipregion())
-    {
-    }
-
-    void zurueckschreiben(Leinwand &l) const
-    {
-        if (l.pfadoffen())
-            l.pfadverwerfen();
-        if (!(l.stift() == stift))
-            l.stiftsetzen(stift);
-        if (!(l.pinsel() == pinsel))
-            l.pinselsetzen(pinsel);
-        if (!(l.schrift() == schrift))
-            l.schriftsetzen(schrift);
-        // Set after the brush, which may change the background.
-        l.textfarbesetzen(textfarbe);
-        l.hintergrundfarbesetzen(hintergrundfarbe);
-        l.hintergrundmodussetzen(hintergrundmodus);
-        l.fuellmodussetzen(fuellmodus);
-        l.kopiermodussetzen(kopiermodus);
-        if (clip)
-            l.clipregionsetzen(*clip);
-        else if (l.clipvorhanden())
-            l.clipentfernen();
-    }
-};
 
 // The shared values a painter may have left half-changed.
 void gemeinsamewertezuruecksetzen(const Lauf &lauf)
