@@ -16,6 +16,7 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/konstruktion/zuschneiden.h"
 #include "platform/leinwand.h"
+#include "platform/leinwandbild.h"
 #include "platform/runden.h"
 #include "render/bildmaler.h"
 #include "render/bogenmaler.h"
@@ -23,6 +24,7 @@
 #include "render/kurvenmaler.h"
 #include "render/leinwandstand.h"
 #include "render/linienmaler.h"
+#include "render/metafilespieler.h"
 #include "render/vortests.h"
 #include "platform/zustandsanmeldung.h"
 
@@ -514,6 +516,75 @@ void bildmalen(const Lauf &lauf, int32_t position)
     DrawBitmapObject(lauf.leinwand, lauf.ziel, position, c.x1, c.y1, c.x2, c.y2, c.x3, c.y3, bild, transparent);
 }
 
+// Kind 38. An axis-parallel metafile is played into its rectangle (on the
+// screen a selected one through a white picture of its visible part, tinted
+// and drawn with the tinted white transparent); a turned or sheared one is
+// played into a white picture of its side lengths, at most 3200 x 3200
+// pixels, which the picture painter maps onto the parallelogram with white
+// transparent. A metafile that does not decode shows its frame.
+void metafilemalen(const Lauf &lauf, int32_t position)
+{
+    Bildecken c{};
+    QByteArray daten;
+    metafilelesen(position, c.x1, c.y1, c.x2, c.y2, c.x3, c.y3, daten);
+    if (!bildeckenholen(lauf, c))
+        return;
+    if (!metafilekopflesen(daten)) {
+        bildrahmenzeichnen(lauf.leinwand, c.x1, c.y1, c.x2, c.y2, c.x3, c.y3);
+        return;
+    }
+    constexpr uint32_t weiss = 0xFFFFFF;
+    if (runden(c.y1) == runden(c.y2) && runden(c.x1) == runden(c.x3)) {
+        const Rechteck ziel{pixelrunden(c.x1), pixelrunden(c.y1), pixelrunden(c.x2), pixelrunden(c.y3)};
+        const bool einfaerben = lauf.bildschirm && position <= speicher.objektanzahl &&
+                                speicher.objektmarkiert[position] == 1 && global.markierungsfarbe >= 0 &&
+                                global.markierungsfarbe < 3;
+        if (!einfaerben) {
+            metafileabspielen(lauf.leinwand, daten, ziel);
+            return;
+        }
+        const Rechteck sichtbar{std::max(std::min(ziel.links, ziel.rechts), 0),
+                                std::max(std::min(ziel.oben, ziel.unten), 0),
+                                std::min(std::max(ziel.links, ziel.rechts), lauf.leinwand.breite()),
+                                std::min(std::max(ziel.oben, ziel.unten), lauf.leinwand.hoehe())};
+        if (sichtbar.leer())
+            return;
+        QImage stueck(int(sichtbar.breite()), int(sichtbar.hoehe()), QImage::Format_RGB32);
+        QImage schluessel(1, 1, QImage::Format_RGB32);
+        if (stueck.isNull())
+            return;
+        stueck.fill(Qt::white);
+        schluessel.fill(Qt::white);
+        {
+            Leinwandbild stueckleinwand(&stueck);
+            metafileabspielen(stueckleinwand, daten,
+                              Rechteck{ziel.links - sichtbar.links, ziel.oben - sichtbar.oben,
+                                       ziel.rechts - sichtbar.links, ziel.unten - sichtbar.oben});
+        }
+        bildeinfaerben(stueck);
+        bildeinfaerben(schluessel);
+        lauf.leinwand.bildtransparentkopieren(sichtbar.links, sichtbar.oben, stueck.width(), stueck.height(), stueck,
+                                              0, 0, stueck.width(), stueck.height(),
+                                              qrgbinfarbe(schluessel.pixel(0, 0) & 0xFFFFFFu));
+        return;
+    }
+    constexpr double hoechstens = 3200;
+    const double breite = std::min(std::hypot(c.x2 - c.x1, c.y2 - c.y1), hoechstens);
+    const double hoehe = std::min(std::hypot(c.x3 - c.x1, c.y3 - c.y1), hoechstens);
+    const int b = int(std::max<int64_t>(runden(breite), 1)), h = int(std::max<int64_t>(runden(hoehe), 1));
+    QImage bild(b, h, QImage::Format_RGB32);
+    if (bild.isNull()) {
+        bildrahmenzeichnen(lauf.leinwand, c.x1, c.y1, c.x2, c.y2, c.x3, c.y3);
+        return;
+    }
+    bild.fill(Qt::white);
+    {
+        Leinwandbild bildleinwand(&bild);
+        metafileabspielen(bildleinwand, daten, Rechteck{0, 0, b, h});
+    }
+    DrawBitmapObject(lauf.leinwand, lauf.ziel, position, c.x1, c.y1, c.x2, c.y2, c.x3, c.y3, bild, 1, weiss);
+}
+
 // One entry by its kind.
 void eintragmalen(const Lauf &lauf, int32_t position)
 {
@@ -536,13 +607,7 @@ void eintragmalen(const Lauf &lauf, int32_t position)
     case 3: polygonmalen(lauf, position); break;
     case 16:
     case 39: bildmalen(lauf, position); break;
-    case 38:
-        // Metafiles come with the metafile unit: metafilelesen, corners to
-        // pixels, bildausserhalbpruefen; axis-parallel: stretched into the
-        // rectangle (tinted with bildeinfaerben when selected on screen);
-        // rotated: rasterised at most 3200 x 3200 and painted with
-        // DrawBitmapObject with white as the transparent colour.
-        break;
+    case 38: metafilemalen(lauf, position); break;
     case 6:
         // Gradient polygons come with the gradient painters: points to
         // pixels, punktlistesichtbarpruefen; two colours by canvas,
