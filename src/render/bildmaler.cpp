@@ -125,25 +125,31 @@ bool maskeholen(int32_t position, uint8_t transparent, QImage &maske)
 
 // Tint of a selected picture and grey of one on an inactive layer or
 // sub-layer, on screen canvases only.
-void bildschirmfaerbung(Zeichenziel ziel, int32_t position, QImage &bild)
+enum class Faerbung : uint8_t { keine, getoent, ausgegraut };
+Faerbung bildschirmfaerbung(Zeichenziel ziel, int32_t position)
 {
     if (!bildschirm(ziel) || position <= 0 || position > speicher.objektanzahl)
-        return;
+        return Faerbung::keine;
     const bool markiert = speicher.objektmarkiert[position] == 1;
     if (markiert && speicher.auswahlvorhanden == 1 && objektfarben.bitmapbefehleaktiv == 0 &&
-        global.markierungsfarbe >= 0 && global.markierungsfarbe < 3) {
-        bildeinfaerben(bild);
-        return;
-    }
+        global.markierungsfarbe >= 0 && global.markierungsfarbe < 3)
+        return Faerbung::getoent;
     if (markiert || (objektfarben.grauplanteile != 1 && objektfarben.graufolien != 1))
-        return;
+        return Faerbung::keine;
     const uint8_t planteil = planteillesen(position);
     const uint8_t folie = folielesen(position);
     bool grau = planteil != global.aktiverplanteil && objektfarben.grauplanteile != 0;
     if (planteil >= 1 && planteil <= planteilmaximum && !global.folienamen[folienindex(planteil, 2)].isEmpty())
         grau = grau || (planteil != global.aktiverplanteil && objektfarben.graufolien == 1) ||
                (folie != global.aktivefolie && objektfarben.graufolien != 0);
-    if (grau)
+    return grau ? Faerbung::ausgegraut : Faerbung::keine;
+}
+
+void faerben(Faerbung f, QImage &bild)
+{
+    if (f == Faerbung::getoent)
+        bildeinfaerben(bild);
+    else if (f == Faerbung::ausgegraut)
         bildausgrauen(bild);
 }
 
@@ -507,8 +513,16 @@ void DrawBitmapObject(Leinwand &leinwand, Zeichenziel ziel, int32_t position, do
     for (double w : {p1x, p1y, p2x, p2y, p3x, p3y, p4.x, p4.y})
         innerhalb = innerhalb && std::abs(w) < eckengrenze;
 
-    bildschirmfaerbung(ziel, position, bild);
-    const uint32_t key = schluessel ? *schluessel : untenlinks(bild);
+    // A key colour given by the caller is recoloured with the picture.
+    const Faerbung faerbung = bildschirmfaerbung(ziel, position);
+    faerben(faerbung, bild);
+    uint32_t key = untenlinks(bild);
+    if (schluessel) {
+        QImage schluesselbild(1, 1, QImage::Format_RGB32);
+        schluesselbild.fill(farbeinqcolor(*schluessel));
+        faerben(faerbung, schluesselbild);
+        key = untenlinks(schluesselbild);
+    }
     QImage maske;
     const bool mitmaske = maskeholen(position, transparent, maske);
 

@@ -32,8 +32,8 @@ constexpr uint32_t bildschluesselfarbe = 137u | (129u << 8) | (253u << 16);
 // ziel. position is the entry in the drawing order (0 for none: no tint, no
 // grey, no mask). transparent 1 draws the background transparently: with a
 // usable alpha mask (kind 16, "Transparen&z" on) by the mask, otherwise the
-// colour schluessel, or, without it, the colour of the picture's bottom-left
-// pixel. The picture is the caller's copy and may be changed (tint, grey,
+// colour schluessel (tinted or greyed with the picture), or, without it, the
+// colour of the picture's bottom-left pixel. The picture is the caller's copy and may be changed (tint, grey,
 // crops). A picture that cannot be drawn (no pixels, corners out of the
 // integer range, a working image that cannot be had) draws the
 // parallelogram's frame instead.

@@ -422,3 +422,27 @@ TEST_F(MetafileImAufbauTest, GoldenesBildMitBildernUndMetafile)
 }
 
 } // namespace metafilespieler_test
+
+namespace metafilespieler_test {
+
+// A selected turned metafile on the screen is tinted with the other selected
+// objects; its white, tinted too, stays transparent.
+TEST_F(MetafileImAufbauTest, MarkiertesGedrehtesMetafileBleibtDurchsichtig)
+{
+    const int32_t p = Zeichnungsbau::gestempelt(metafileerzeugen(0, kleinesmetafile(), 60, 10, 110, 30, 40, 60));
+    speicher.objektmarkiert[p] = 1;
+    speicher.auswahlvorhanden = 1;
+    global.markierungsfarbe = 0;
+    aufbauen(Zeichenziel::zeichenflaeche);
+    int getoent = 0, fastweiss = 0;
+    for (int y = 0; y < flaeche.height(); ++y)
+        for (int x = 0; x < flaeche.width(); ++x) {
+            const uint32_t f = flaeche.pixel(x, y) & 0xFFFFFFu;
+            getoent += f == 0x980000u ? 1 : 0;   // the red square (L = 76) in the red ramp
+            fastweiss += f == 0xFFFEFEu ? 1 : 0; // white in the red ramp
+        }
+    EXPECT_GT(getoent, 200);
+    EXPECT_EQ(fastweiss, 0);
+}
+
+} // namespace metafilespieler_test
