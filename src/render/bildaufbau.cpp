@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kernel/speicher/attributzugriff.h"
+#include "kernel/speicher/bildobjekte.h"
 #include "kernel/speicher/geometriezugriff.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
@@ -15,15 +16,19 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/konstruktion/zuschneiden.h"
 #include "platform/leinwand.h"
+#include "platform/leinwandbild.h"
 #include "platform/runden.h"
+#include "render/bildmaler.h"
 #include "render/bogenmaler.h"
 #include "render/flaechenfueller.h"
 #include "render/freihandmaler.h"
 #include "render/kurvenmaler.h"
+#include "render/leinwandstand.h"
 #include "render/linienmaler.h"
 #include "render/transparenzverlauf.h"
 #include "render/verlaufmaler.h"
 #include "render/textmaler.h"
+#include "render/metafilespieler.h"
 #include "render/vortests.h"
 #include "platform/zustandsanmeldung.h"
 
@@ -536,6 +541,116 @@ void textmalen(const Lauf &lauf, int32_t position)
                    zweitfarbe, textmaler.textfarbverlauf, lauf.ziel);
 }
 
+// --- Pictures and metafiles ---------------------------------------------------
+
+// The three corners of a picture or metafile in pixels (and the fourth, c4 =
+// c3 + c2 - c1); false when the parallelogram lies outside the clip
+// rectangle or a corner is not a number.
+struct Bildecken
+{
+    double x1, y1, x2, y2, x3, y3;
+};
+bool bildeckenholen(const Lauf &lauf, Bildecken &c)
+{
+    c.x1 = pixelx(lauf, c.x1);
+    c.y1 = pixely(lauf, c.y1);
+    c.x2 = pixelx(lauf, c.x2);
+    c.y2 = pixely(lauf, c.y2);
+    c.x3 = pixelx(lauf, c.x3);
+    c.y3 = pixely(lauf, c.y3);
+    if (!endlich(c.x1, c.y1) || !endlich(c.x2, c.y2) || !endlich(c.x3, c.y3))
+        return false;
+    return !bildausserhalbpruefen(lauf.links, lauf.oben, lauf.rechts, lauf.unten, c.x1, c.y1, c.x2, c.y2, c.x3,
+                                  c.y3, c.x3 + c.x2 - c.x1, c.y3 + c.y2 - c.y1);
+}
+
+// Kinds 16 and 39. A picture that does not decode shows its frame.
+void bildmalen(const Lauf &lauf, int32_t position)
+{
+    if (bildaufbau.bitmapsausblenden == 1)
+        return;
+    Bildecken c{};
+    bitmappositionlesen(position, c.x1, c.y1, c.x2, c.y2, c.x3, c.y3);
+    if (!bildeckenholen(lauf, c))
+        return;
+    QImage bild;
+    uint8_t transparent = 0;
+    if (!bitmapbildlesen(position, bild, transparent) || bild.isNull()) {
+        bildrahmenzeichnen(lauf.leinwand, c.x1, c.y1, c.x2, c.y2, c.x3, c.y3);
+        return;
+    }
+    DrawBitmapObject(lauf.leinwand, lauf.ziel, position, c.x1, c.y1, c.x2, c.y2, c.x3, c.y3, bild, transparent);
+}
+
+// Kind 38. An axis-parallel metafile is played into its rectangle (on the
+// screen a selected one through a white picture of its visible part, tinted
+// and drawn with the tinted white transparent); a turned or sheared one is
+// played into a white picture of its side lengths, at most 3200 x 3200
+// pixels, which the picture painter maps onto the parallelogram with white
+// transparent. A metafile that does not decode shows its frame.
+void metafilemalen(const Lauf &lauf, int32_t position)
+{
+    Bildecken c{};
+    QByteArray daten;
+    metafilelesen(position, c.x1, c.y1, c.x2, c.y2, c.x3, c.y3, daten);
+    if (!bildeckenholen(lauf, c))
+        return;
+    if (!metafilekopflesen(daten)) {
+        bildrahmenzeichnen(lauf.leinwand, c.x1, c.y1, c.x2, c.y2, c.x3, c.y3);
+        return;
+    }
+    constexpr uint32_t weiss = 0xFFFFFF;
+    if (runden(c.y1) == runden(c.y2) && runden(c.x1) == runden(c.x3)) {
+        const Rechteck ziel{pixelrunden(c.x1), pixelrunden(c.y1), pixelrunden(c.x2), pixelrunden(c.y3)};
+        const bool einfaerben = lauf.bildschirm && position <= speicher.objektanzahl &&
+                                speicher.objektmarkiert[position] == 1 && global.markierungsfarbe >= 0 &&
+                                global.markierungsfarbe < 3;
+        if (!einfaerben) {
+            metafileabspielen(lauf.leinwand, daten, ziel);
+            return;
+        }
+        const Rechteck sichtbar{std::max(std::min(ziel.links, ziel.rechts), 0),
+                                std::max(std::min(ziel.oben, ziel.unten), 0),
+                                std::min(std::max(ziel.links, ziel.rechts), lauf.leinwand.breite()),
+                                std::min(std::max(ziel.oben, ziel.unten), lauf.leinwand.hoehe())};
+        if (sichtbar.leer())
+            return;
+        QImage stueck(int(sichtbar.breite()), int(sichtbar.hoehe()), QImage::Format_RGB32);
+        QImage schluessel(1, 1, QImage::Format_RGB32);
+        if (stueck.isNull())
+            return;
+        stueck.fill(Qt::white);
+        schluessel.fill(Qt::white);
+        {
+            Leinwandbild stueckleinwand(&stueck);
+            metafileabspielen(stueckleinwand, daten,
+                              Rechteck{ziel.links - sichtbar.links, ziel.oben - sichtbar.oben,
+                                       ziel.rechts - sichtbar.links, ziel.unten - sichtbar.oben});
+        }
+        bildeinfaerben(stueck);
+        bildeinfaerben(schluessel);
+        lauf.leinwand.bildtransparentkopieren(sichtbar.links, sichtbar.oben, stueck.width(), stueck.height(), stueck,
+                                              0, 0, stueck.width(), stueck.height(),
+                                              qrgbinfarbe(schluessel.pixel(0, 0) & 0xFFFFFFu));
+        return;
+    }
+    constexpr double hoechstens = 3200;
+    const double breite = std::min(std::hypot(c.x2 - c.x1, c.y2 - c.y1), hoechstens);
+    const double hoehe = std::min(std::hypot(c.x3 - c.x1, c.y3 - c.y1), hoechstens);
+    const int b = int(std::max<int64_t>(runden(breite), 1)), h = int(std::max<int64_t>(runden(hoehe), 1));
+    QImage bild(b, h, QImage::Format_RGB32);
+    if (bild.isNull()) {
+        bildrahmenzeichnen(lauf.leinwand, c.x1, c.y1, c.x2, c.y2, c.x3, c.y3);
+        return;
+    }
+    bild.fill(Qt::white);
+    {
+        Leinwandbild bildleinwand(&bild);
+        metafileabspielen(bildleinwand, daten, Rechteck{0, 0, b, h});
+    }
+    DrawBitmapObject(lauf.leinwand, lauf.ziel, position, c.x1, c.y1, c.x2, c.y2, c.x3, c.y3, bild, 1, weiss);
+}
+
 // One entry by its kind.
 void eintragmalen(const Lauf &lauf, int32_t position)
 {
@@ -557,20 +672,8 @@ void eintragmalen(const Lauf &lauf, int32_t position)
         break;
     case 3: polygonmalen(lauf, position); break;
     case 16:
-    case 39:
-        // Pictures come with the raster-image painter: skipped while
-        // bitmapsausblenden is 1; bitmappositionlesen gives c1, c2, c3,
-        // c4 = c3 + c2 - c1; bildausserhalbpruefen with the clip rectangle;
-        // then DrawBitmapObject(canvas, entry, c1, c2, c3, picture,
-        // transparency byte, transparent colour).
-        break;
-    case 38:
-        // Metafiles come with the metafile unit: metafilelesen, corners to
-        // pixels, bildausserhalbpruefen; axis-parallel: stretched into the
-        // rectangle (tinted with bildeinfaerben when selected on screen);
-        // rotated: rasterised at most 3200 x 3200 and painted with
-        // DrawBitmapObject with white as the transparent colour.
-        break;
+    case 39: bildmalen(lauf, position); break;
+    case 38: metafilemalen(lauf, position); break;
     case 6: verlaufmalen(lauf, position); break;
     case 5: splinemalen(lauf, position); break;
     case 4: beziermalen(lauf, position); break;
@@ -582,49 +685,6 @@ void eintragmalen(const Lauf &lauf, int32_t position)
         break;
     }
 }
-
-// Canvas state before an entry, put back when its painting fails.
-struct Leinwandstand
-{
-    Stift stift;
-    Pinsel pinsel;
-    Leinwandschrift schrift;
-    uint32_t textfarbe;
-    uint32_t hintergrundfarbe;
-    Hintergrundmodus hintergrundmodus;
-    Fuellmodus fuellmodus;
-    Rasterop kopiermodus;
-    std::optional<Leinwandregion> clip;
-
-    explicit Leinwandstand(const Leinwand &l)
-        : stift(l.stift()), pinsel(l.pinsel()), schrift(l.schrift()), textfarbe(l.textfarbe()),
-          hintergrundfarbe(l.hintergrundfarbe()), hintergrundmodus(l.hintergrundmodus()),
-          fuellmodus(l.fuellmodus()), kopiermodus(l.kopiermodus()), clip(l.clipregion())
-    {
-    }
-
-    void zurueckschreiben(Leinwand &l) const
-    {
-        if (l.pfadoffen())
-            l.pfadverwerfen();
-        if (!(l.stift() == stift))
-            l.stiftsetzen(stift);
-        if (!(l.pinsel() == pinsel))
-            l.pinselsetzen(pinsel);
-        if (!(l.schrift() == schrift))
-            l.schriftsetzen(schrift);
-        // Set after the brush, which may change the background.
-        l.textfarbesetzen(textfarbe);
-        l.hintergrundfarbesetzen(hintergrundfarbe);
-        l.hintergrundmodussetzen(hintergrundmodus);
-        l.fuellmodussetzen(fuellmodus);
-        l.kopiermodussetzen(kopiermodus);
-        if (clip)
-            l.clipregionsetzen(*clip);
-        else if (l.clipvorhanden())
-            l.clipentfernen();
-    }
-};
 
 // The scale of the entry's layer, the drawing's where the layer has none. A
 // layer byte outside 1..250 counts as layer 1.

@@ -206,9 +206,9 @@ TEST_F(BildaufbauTest, JedeArtErreichtIhrenMalerOderNichts)
         EXPECT_EQ(aufrufevon(f.position) > 0, f.zeichnet) << f.name;
 
     // Kinds whose painters come with later units draw nothing yet; unknown
-    // kinds never; a text or comment entry without a text record neither.
-    for (uint8_t typ : {uint8_t(6), uint8_t(7), uint8_t(16), uint8_t(17), uint8_t(18), uint8_t(38), uint8_t(39),
-                        uint8_t(99)}) {
+    // kinds never; a text or comment entry without a text record neither,
+    // nor a gradient entry whose record gives no gradient type.
+    for (uint8_t typ : {uint8_t(6), uint8_t(7), uint8_t(17), uint8_t(18), uint8_t(99)}) {
         objekttypsetzen(l, typ);
         EXPECT_EQ(aufrufevon(l), 0) << int(typ);
     }

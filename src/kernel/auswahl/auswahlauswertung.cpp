@@ -19,6 +19,7 @@
 #include "kernel/speicher/global.h"
 #include "kernel/bemassung/masstextrahmen.h"
 #include "kernel/speicher/meldewege.h"
+#include "kernel/speicher/objektfarben.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "geometrie/winkel.h"
 #include "kernel/konstruktion/kurvenpunkte.h"
@@ -442,7 +443,8 @@ void auswahlauswerten()
         global.gruppenrahmenaktiv == 0 && global.ablagezielsuche == 0) {
         if (speicher.auswahlvorhanden == 1 && global.rahmenohneauswahl == 0)
             meldewege().befehle->bereichsfunktionenaktiv();
-        if (ausgewaehlt == 1 && bild)
+        objektfarben.bitmapbefehleaktiv = (ausgewaehlt == 1 && bild) ? 1 : 0;
+        if (objektfarben.bitmapbefehleaktiv == 1)
             meldewege().befehle->bitmapfunktionenaktiv();
         else
             meldewege().befehle->bitmapfunktioneninaktiv();

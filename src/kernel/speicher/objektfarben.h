@@ -25,6 +25,9 @@ struct TObjektfarben
     uint8_t hauptfensterzeichnet = 0; // the main window's redraw or single-object drawing runs
     uint8_t werkzeugfarbeaktiv = 0; // the tool timer flashes the object a tool works on
     uint32_t werkzeugfarbe = 65280; // colour of that flash (green)
+    // The Bitmap menu is enabled (the selection is one single picture); the
+    // picture painter then shows the selected picture in its own colours.
+    uint8_t bitmapbefehleaktiv = 0;
 
     // --- Outputs of objektfarbelesen / anzeigefarbeermitteln, read by the painters ---
     uint32_t ausgabezweitfarbe = 0;
