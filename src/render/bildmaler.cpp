@@ -1,5 +1,7 @@
 #include "render/bildmaler.h"
 
+#include "render/alphablende.h"
+
 #include <QPoint>
 #include <algorithm>
 #include <cmath>
@@ -83,17 +85,6 @@ template <class F> void jedespixel(QImage &bild, F aendern)
 int helligkeit(int r, int g, int b)
 {
     return (77 * r + 151 * g + 28 * b) / 256;
-}
-
-// Round((q a + z (255 - a)) / 256) with halves to even, in integers.
-int mischen(int q, int z, int a)
-{
-    const int v = q * a + z * (255 - a);
-    int e = v >> 8;
-    const int rest = v & 0xFF;
-    if (rest > 128 || (rest == 128 && (e & 1) == 1))
-        ++e;
-    return e;
 }
 
 // The whole picture stretched by nearest pixels into the rectangle from
@@ -189,7 +180,7 @@ void geraderweg(Leinwand &leinwand, double p1x, double p1y, double p2x, double p
     if (maske) {
         const QImage maskenstueck = strecken(*maske);
         if (!maskenstueck.isNull())
-            maskeeinblenden(leinwand, zx, zy, stueck, maskenstueck);
+            bitmapeinblenden(leinwand, zx, zy, stueck, maskenstueck);
     } else if (transparent == 1) {
         leinwand.bildtransparentkopieren(zx, zy, int32_t(w), int32_t(h), stueck, 0, 0, int32_t(w), int32_t(h),
                                          schluessel);
@@ -353,7 +344,7 @@ bool gedrehterweg(Leinwand &leinwand, Zeichenziel ziel, Ecken e, QImage bild, ui
     const int32_t x0 = int32_t(runden(xmin)), y0 = int32_t(runden(ymin));
     if (f == 1.0) {
         if (!maskenbild.isNull())
-            maskeeinblenden(leinwand, x0, y0, arbeit, maskenbild);
+            bitmapeinblenden(leinwand, x0, y0, arbeit, maskenbild);
         else
             leinwand.bildtransparentkopieren(x0, y0, arbeit.width(), arbeit.height(), arbeit, 0, 0, arbeit.width(),
                                              arbeit.height(), k);
@@ -378,7 +369,7 @@ bool gedrehterweg(Leinwand &leinwand, Zeichenziel ziel, Ecken e, QImage bild, ui
     const QImage fs = sichtbar(arbeit), ms = sichtbar(maskenbild);
     if (fs.isNull() || ms.isNull())
         return false;
-    maskeeinblenden(leinwand, int32_t(vl), int32_t(vo), fs, ms);
+    bitmapeinblenden(leinwand, int32_t(vl), int32_t(vo), fs, ms);
     return true;
 }
 
@@ -409,64 +400,6 @@ void bildausgrauen(QImage &bild)
     });
 }
 
-void maskeeinblenden(Leinwand &leinwand, int32_t x, int32_t y, const QImage &bild, const QImage &maske)
-{
-    const int breite = std::min(bild.width(), maske.width());
-    const int hoehe = std::min(bild.height(), maske.height());
-    if (breite <= 0 || hoehe <= 0)
-        return;
-    const auto deckkraft = [&](int j, int r) { return int(qRed(maske.pixel(j, r))); };
-    QImage *ziel = leinwand.bild();
-    const auto zf = ziel ? ziel->format() : QImage::Format_Invalid;
-    if (zf == QImage::Format_RGB32 || zf == QImage::Format_ARGB32 || zf == QImage::Format_RGB888 ||
-        zf == QImage::Format_BGR888) {
-        const int tw = ziel->width(), th = ziel->height();
-        const auto f = ziel->format();
-        for (int r = 0; r < hoehe; ++r) {
-            const int64_t zy = int64_t(y) + r;
-            if (zy < 0 || zy >= th)
-                continue;
-            uchar *zeile = ziel->scanLine(int(zy));
-            for (int j = 0; j < breite; ++j) {
-                const int64_t zx = int64_t(x) + j;
-                if (zx < 0 || zx >= tw)
-                    continue;
-                const int a = deckkraft(j, r);
-                const QRgb q = bild.pixel(j, r);
-                if (f == QImage::Format_RGB32 || f == QImage::Format_ARGB32) {
-                    auto *p = reinterpret_cast<uint32_t *>(zeile) + zx;
-                    *p = qRgb(mischen(qRed(q), qRed(*p), a), mischen(qGreen(q), qGreen(*p), a),
-                              mischen(qBlue(q), qBlue(*p), a));
-                } else {
-                    uchar *p = zeile + 3 * zx;
-                    const bool rgb = f == QImage::Format_RGB888;
-                    uchar &rot = p[rgb ? 0 : 2], &blau = p[rgb ? 2 : 0];
-                    rot = uchar(mischen(qRed(q), rot, a));
-                    p[1] = uchar(mischen(qGreen(q), p[1], a));
-                    blau = uchar(mischen(qBlue(q), blau, a));
-                }
-            }
-        }
-        return;
-    }
-    // Other canvases: read and write every pixel through the canvas.
-    for (int r = 0; r < hoehe; ++r)
-        for (int j = 0; j < breite; ++j) {
-            const int64_t zx = int64_t(x) + j, zy = int64_t(y) + r;
-            if (zx > std::numeric_limits<int32_t>::max() || zy > std::numeric_limits<int32_t>::max())
-                continue;
-            const uint32_t d = leinwand.pixellesen(int32_t(zx), int32_t(zy));
-            if (d == 0xFFFFFFFFu)
-                continue;
-            const uint32_t dz = farbeinqrgb(d);
-            const int a = deckkraft(j, r);
-            const QRgb q = bild.pixel(j, r);
-            const uint32_t rot = uint32_t(mischen(qRed(q), int((dz >> 16) & 0xFF), a));
-            const uint32_t gruen = uint32_t(mischen(qGreen(q), int((dz >> 8) & 0xFF), a));
-            const uint32_t blau = uint32_t(mischen(qBlue(q), int(dz & 0xFF), a));
-            leinwand.pixelsetzen(int32_t(zx), int32_t(zy), rot + 256 * gruen + 65536 * blau);
-        }
-}
 
 void bildrahmenzeichnen(Leinwand &leinwand, double p1x, double p1y, double p2x, double p2y, double p3x,
                         double p3y)

@@ -55,12 +55,3 @@ void bildeinfaerben(QImage &bild);
 // Greys the picture in place: every channel becomes 127 + Round(L / 2).
 void bildausgrauen(QImage &bild);
 
-// Lays the picture over the canvas with its top-left corner at (x, y); the
-// red channel of the mask pixel at the same place is the opacity (0
-// transparent, 255 opaque); each channel becomes Round((src a + dst (255 -
-// a)) / 256), halves to even. Pixels outside the canvas and beyond the mask
-// are left alone. On an image canvas the image's pixels are changed directly,
-// else pixel by pixel through the canvas.
-// (The picture painter's own blend; the general alpha-blending routine
-// bitmapeinblenden follows the same rule.)
-void maskeeinblenden(Leinwand &leinwand, int32_t x, int32_t y, const QImage &bild, const QImage &maske);
