@@ -43,6 +43,7 @@
 #include "platform/runden.h"
 #include "platform/zustandsanmeldung.h"
 #include "platform/zwischenablage.h"
+#include "render/freihandmaler.h"
 #include "shell/druckformat.h"
 #include "shell/fensteroberflaeche.h"
 #include "shell/lineale.h"
@@ -234,6 +235,8 @@ void TFenster::FormCreate()
     meldewege().drucker = oberflaeche_;
     meldewege().plandatei = oberflaeche_;
     formdienstesetzen(oberflaeche_);
+    // Freehand line styles drawn by tools before the first render.
+    freihandmalereinrichten();
 
     // Start values before the first stage, without a guard of their own.
     hauptfensterstartwerte();

@@ -32,6 +32,7 @@
 #include "platform/runden.h"
 #include "platform/uhr.h"
 #include "render/bildaufbau.h"
+#include "render/flaechenfueller.h"
 #include "shell/auswahlrahmen.h"
 #include "shell/blattanzeige.h"
 #include "shell/flaechendienste.h"
@@ -252,6 +253,8 @@ void TFenster::Figurzeichnen()
         einstellungsdatei.einstellungenbereit = 1;
         const int32_t letzter = global.importaktiv == 1 ? global.importanfang : speicher.objektanzahl;
         if (letzter > 0 && ansichtgueltig()) {
+            // The area filler reads its hatch pattern files anew once.
+            flaechenfueller.schraffurneuladen = 1;
             if (global.teilbild == 0)
                 flaeche.bildbereich = {0, 0, breite, hoehe};
             const tpixelrechteck &b = flaeche.bildbereich;
