@@ -425,8 +425,13 @@ void TFenster::ersteanzeige()
 void fensterzustandinitialisieren()
 {
     TFenster *fenster = Fenster;
-    startstufe(QStringLiteral("Initialisierungsfehler 1"), [] {
+    startstufe(QStringLiteral("Initialisierungsfehler 1"), [fenster] {
         fensterbuttonsladen();
+        // Rulers switched on in the settings are shown from the start.
+        if (fenster && global.linealsichtbar == 1) {
+            fenster->komponentesichtbar(QStringLiteral("linealobenpanel"), true);
+            fenster->komponentesichtbar(QStringLiteral("lineallinkspanel"), true);
+        }
     });
     systemkerninitialisieren();
     startstufe(QStringLiteral("Initialisierungsfehler 3"), [] { linienmusterinitialisieren(); });

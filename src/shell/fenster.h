@@ -90,6 +90,9 @@ public:
     void linealzeichnen();
     // Lays out rulers, scroll bars, view tabs and the surface.
     void FormResize();
+    // Shows the drawing area with its bars and, when switched on, the
+    // rulers; the display buttons follow their settings.
+    void zeichenflaechezeigen();
     // Scrolls so that the drawing point (drawing units) is at the centre.
     void zentriere(double x, double y);
     // Cursor mode over the surface on or off; leaving it cancels the tool.

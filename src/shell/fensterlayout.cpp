@@ -12,6 +12,9 @@
 
 #include "platform/steuerelemente/rollbalken.h"
 #include "shell/fenster.h"
+#include "kernel/speicher/global.h"
+#include "styles/linienstile.h"
+#include "shell/ansichtsschalter.h"
 #include "shell/flaechenzustand.h"
 #include "shell/zeichenflaeche.h"
 
@@ -214,4 +217,21 @@ void TFenster::FormResize()
     const bool niedrig = height() < niedrigesfenster;
     for (QWidget *abstand : {Panel2, Panel14, Panel4})
         abstand->setVisible(!niedrig);
+}
+
+void TFenster::zeichenflaechezeigen()
+{
+    for (const char *name : {"ToolBar1", "Panel3", "hscrollpanel", "vscrollpanel", "Eckpanel"})
+        komponentesichtbar(QString::fromLatin1(name), true);
+    Zeichenflaeche->show();
+    komponentesichtbar(QStringLiteral("linealobenpanel"), global.linealsichtbar != 0);
+    komponentesichtbar(QStringLiteral("lineallinkspanel"), global.linealsichtbar != 0);
+    linienmusterinitialisieren();
+    // The scale panel appears with the first drawing area of the run.
+    if (flaeche.massstabpanelgezeigt == 0) {
+        flaeche.massstabpanelgezeigt = 1;
+        komponentesichtbar(QStringLiteral("Panel1"), true);
+    }
+    ansichtsschalterzeigen(*this);
+    FormResize();
 }

@@ -28,6 +28,7 @@ struct TFlaechenzustand
     // --- Overlays on the surface ---
 
     // --- View, scroll bars and cursor mode ---
+    uint8_t massstabpanelgezeigt = 0; // the first drawing area of the run showed "Panel1"
     uint8_t rollbalkenintern = 0;  // the program sets the scroll bars: their handlers only re-base
     uint8_t vrollsperre = 0;       // the vertical bar's handler ignores its next call (wheel zoom)
     int64_t mausradzeit = 0;       // laufzeitms() when the last wheel action ended

@@ -327,6 +327,22 @@ TEST_F(Hauptlineale, MalenTicksInIhreBilderUndMerkenDieAbstaende)
     EXPECT_EQ(bild.pixel(zwischen, 20) & 0xFFFFFF, 0xEEFFFFu);
 }
 
+// Showing the drawing area (at start-up and before a drawing named on the
+// command line opens) shows the rulers exactly when they are switched on.
+TEST_F(Hauptlineale, ZeichenflaecheZeigenFolgtDemLinealschalter)
+{
+    fenster->show();
+    for (const uint8_t an : {1, 0, 1}) {
+        global.linealsichtbar = an;
+        fenster->zeichenflaechezeigen();
+        EXPECT_EQ(fenster->linealobenpanel->isVisible(), an == 1);
+        EXPECT_EQ(fenster->lineallinkspanel->isVisible(), an == 1);
+        EXPECT_EQ(fenster->Linealoben->isVisible(), an == 1);
+        // The surface starts right of the left ruler when it is shown.
+        EXPECT_EQ(fenster->Zeichenflaeche->x() > fenster->lineallinkspanel->x(), an == 1);
+    }
+}
+
 TEST_F(Hauptlineale, MalenNichtWaehrendEinLangerVorgangLaeuft)
 {
     global.einheit = 1;
