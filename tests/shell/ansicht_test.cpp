@@ -489,6 +489,10 @@ TEST_F(Ansicht, ZentrierenBegrenztDenUrsprung)
 
 TEST_F(Ansicht, FensterlayoutMitLinealenUndAnsichtsreitern)
 {
+    // Rulers off to begin with (the settings may switch them on at start).
+    fenster->linealobenpanel->hide();
+    fenster->lineallinkspanel->hide();
+    fenster->FormResize();
     QWidget *f = fenster->Zeichenflaeche;
     EXPECT_EQ(f->x(), 60);
     EXPECT_EQ(f->y(), 0);
