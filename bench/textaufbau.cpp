@@ -6,7 +6,7 @@
 // pre-test rejects nearly every text.
 #include <benchmark/benchmark.h>
 
-#include "bildaufbaumessung.h"
+#include "bildaufbauzeichnung.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -21,11 +21,7 @@
 
 namespace {
 
-uint32_t zufall(uint32_t &z)
-{
-    z = z * 1664525u + 1013904223u;
-    return z >> 8;
-}
+uint32_t zufall(uint32_t &z) { return bildaufbauzufall(z); }
 
 void zeichnungaufbauen()
 {
@@ -33,20 +29,9 @@ void zeichnungaufbauen()
     if (aufgebaut)
         return;
     aufgebaut = true;
-    speicher = TObjektspeicher{};
-    global = TGlobal{};
-    darstellbarkeit = TDarstellbarkeit{};
-    bildaufbau = TBildaufbau{};
-    systemkerninitialisieren();
+    bildaufbauzustandanlegen();
     projektdatentabelle.init();
     projektdatentabelle.wertsetzen(9, QStringLiteral("Wohnhaus Am Hang"));
-    speicher.undoschritt = 1;
-    global.zoomfaktor = 1;
-    global.massstab = 100;
-    global.aktiverplanteil = 1;
-    global.aktivefolie = 1;
-    for (int p = 1; p <= planteilmaximum; ++p)
-        global.planteilfolie[p] = 1;
     global.textesichtbar = 1;
     global.textvariablenersetzen = 1;
     const QString woerter[] = {"Wohnen", "Küche", "Bad", "Schlafen 14,2 m²", "Flur", "Abstellraum",

@@ -4,6 +4,8 @@
 // each one onto the scratch picture and mixes its box into the target.
 #include <benchmark/benchmark.h>
 
+#include "bildaufbauzeichnung.h"
+
 #include <QImage>
 #include <cmath>
 #include <numbers>
@@ -19,16 +21,11 @@
 
 namespace {
 
-constexpr int bildbreite = 1920;
-constexpr int bildhoehe = 1080;
+constexpr int bildbreite = bildaufbaubreite;
+constexpr int bildhoehe = bildaufbauhoehe;
 constexpr int verlaufanzahl = 1000;
 
-// A fixed pseudo-random sequence, so that every run draws the same drawing.
-uint32_t zufall(uint32_t &z)
-{
-    z = z * 1664525u + 1013904223u;
-    return z >> 8;
-}
+uint32_t zufall(uint32_t &z) { return bildaufbauzufall(z); }
 
 // n points on an ellipse about (mx, my) into the point buffer from entry ab;
 // the entry after them.
@@ -51,14 +48,7 @@ void punkt(int32_t i, double x, double y)
 void zeichnungaufbauen(uint8_t transparenz)
 {
     programmzustandzuruecksetzen();
-    systemkerninitialisieren();
-    speicher.undoschritt = 1;
-    global.zoomfaktor = 1;
-    global.massstab = 100;
-    global.aktiverplanteil = 1;
-    global.aktivefolie = 1;
-    for (int p = 1; p <= planteilmaximum; ++p)
-        global.planteilfolie[p] = 1;
+    bildaufbauzustandanlegen();
     global.verlaeufesichtbar = 1;
     global.transparenzanzeigen = 1;
     uint32_t z = 4711;
