@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int bildbreite = bildaufbaubreite;
-constexpr int bildhoehe = bildaufbauhoehe;
 
 void zeichnungaufbauen()
 {
@@ -61,17 +59,7 @@ void zeichnungaufbauen()
 void aufbauen(benchmark::State &state, double massstab, int32_t ursprungx, int32_t ursprungy)
 {
     zeichnungaufbauen();
-    QImage bild(bildbreite, bildhoehe, QImage::Format_RGB32);
-    Leinwandbild leinwand(&bild);
-    speicher.ursprungx = ursprungx;
-    speicher.ursprungy = ursprungy;
-    for (auto _ : state) {
-        bild.fill(Qt::white);
-        bildaufbauen(leinwand, Zeichenziel::rueckpuffer, 1, speicher.objektanzahl, ursprungx, ursprungy,
-                     bildbreite, bildhoehe, 0, 0, bildbreite, bildhoehe, massstab, global.massstab);
-        benchmark::DoNotOptimize(bild.constBits());
-    }
-    state.SetItemsProcessed(state.iterations() * speicher.objektanzahl);
+    bildaufbaumessen(state, massstab, ursprungx, ursprungy);
 }
 
 // The whole 1000 x 600 mm sheet in view: about 0.56 mm per pixel.

@@ -97,15 +97,7 @@ void zeichnungaufbauen(uint8_t transparenz)
 void aufbauen(benchmark::State &state, uint8_t transparenz)
 {
     zeichnungaufbauen(transparenz);
-    QImage bild(bildbreite, bildhoehe, QImage::Format_RGB32);
-    Leinwandbild leinwand(&bild);
-    for (auto _ : state) {
-        bild.fill(Qt::white);
-        bildaufbauen(leinwand, Zeichenziel::rueckpuffer, 1, speicher.objektanzahl, 0, 0, bildbreite, bildhoehe, 0,
-                     0, bildbreite, bildhoehe, 1.0, global.massstab);
-        benchmark::DoNotOptimize(bild.constBits());
-    }
-    state.SetItemsProcessed(state.iterations() * speicher.objektanzahl);
+    bildaufbaumessen(state, 1.0, 0, 0);
 }
 
 void BM_VerlaeufeDeckend(benchmark::State &state)
