@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QTimer>
 #include <QWidget>
+#include <string_view>
 
 #include "kernel/auswahl/darstellbarkeit.h"
 #include "kernel/speicher/attributzugriff.h"
@@ -18,8 +19,6 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/zwischenablage.h"
 #include "shell/dateibefehle.h"
-#include <string_view>
-
 #include "shell/fenster.h"
 #include "shell/menues.h"
 #include "shell/shellzustand.h"
