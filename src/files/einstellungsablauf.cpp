@@ -74,7 +74,7 @@ void sichtbarbuttonserfassen()
 
 bool fensterbuttonsladen()
 {
-    const bool fangen = programmwerteladen(fangenbuttons, werkzeugeinstellungen.fangenbuttonsunten);
+    const bool fangen = programmwerteladen(fangenbuttons, zeichenhilfeneinstellungen.fangenbuttonsunten);
     const bool sichtbar = buttonzustaendeladen();
     if (sichtbar)
         sichtbarbuttonsuebernehmen();
@@ -85,7 +85,7 @@ bool einstellungenbeendenspeichern()
 {
     if (einstellungsdatei.einstellungenbereit != 1)
         return false;
-    gruppespeichern([] { programmwertespeichern(fangenbuttons, werkzeugeinstellungen.fangenbuttonsunten); });
+    gruppespeichern([] { programmwertespeichern(fangenbuttons, zeichenhilfeneinstellungen.fangenbuttonsunten); });
     gruppespeichern([] { hilfslinienspeichern(hilfslinienerfassen()); });
     gruppespeichern([] { werkzeugwertespeichern(werkzeugdatenfuellen()); });
     gruppespeichern([] {

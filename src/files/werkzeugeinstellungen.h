@@ -85,8 +85,6 @@ struct TWerkzeugeinstellungen
     // "Werkzeugeinstellungen"
     uint8_t werkzeugblinken = 0; // objects picked by tools blink (1) or take werkzeugfarbe (0)
 
-    // Down states of the snap buttons (see fangenbuttonnamen).
-    std::array<uint8_t, 9> fangenbuttonsunten{};
 
     // "Texteinstellungen": defaults of new texts, held as typed.
     QString deffontname = QStringLiteral("Arial");
@@ -153,6 +151,6 @@ tvermassungsdaten vermassungsdatenfuellen();
 
 // The button section (Down states, key "Button" + i from 0, default false)
 // and the main window's program values. Called with "FangenButtons" and
-// werkzeugeinstellungen.fangenbuttonsunten.
+// zeichenhilfeneinstellungen.fangenbuttonsunten.
 bool programmwerteladen(const QString &sektion, std::span<uint8_t> buttonsunten);
 bool programmwertespeichern(const QString &sektion, std::span<const uint8_t> buttonsunten);

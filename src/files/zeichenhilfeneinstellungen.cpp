@@ -7,13 +7,9 @@
 #include "platform/inidatei.h"
 #include "platform/meldung.h"
 #include "platform/zahlen.h"
-#include "platform/zustandsanmeldung.h"
 
 #include <algorithm>
 #include <span>
-
-TZeichenhilfeneinstellungen zeichenhilfeneinstellungen;
-static const Zustandsanmeldung zeichenhilfeneinstellungenanmeldung(zeichenhilfeneinstellungen);
 
 namespace {
 

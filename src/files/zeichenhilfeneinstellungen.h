@@ -9,6 +9,8 @@
 // which the main window's buttons and the dialogs show.
 #pragma once
 
+#include "kernel/speicher/zeichenhilfen.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -65,72 +67,6 @@ struct thilfslinien
     bool operator==(const thilfslinien &) const = default;
 };
 
-constexpr int mehrfachlinienanzahl = 6;
-
-// Settings of this unit that have no other program-wide home.
-struct TZeichenhilfeneinstellungen
-{
-    // Drawing aids
-    uint8_t koordinatenanzeige = 1;
-    uint8_t groessenangabenanzeigen = 1;
-    uint8_t fadenkreuzanzeigen = 1;
-    uint8_t referenzpunktanzeigen = 1;
-    uint8_t nullpunktsichtbar = 1;
-    double rasterabstandx = 10.0;
-    double rasterabstandy = 10.0;
-    uint8_t rasterabsolut = 0;           // grid depends on the scale
-    uint8_t winkelraster = 0;            // also the Down state of "Winkelraster" (ToolButton185)
-    float winkelschritt = 15.0f;
-    uint8_t winkelrasterimmer = 0;
-    uint8_t orthogonal = 0;
-    uint8_t laengenraster = 0;
-    uint8_t fangaktiv = 1;
-    uint8_t fangenafap = 1;
-    uint8_t fangensfap = 1;
-    uint8_t fangensfsp = 1;
-    uint8_t updatesautomatisch = 1;      // look for updates at start-up
-
-    // Display dialog "Bildschirmdarstellung": item indices 0 "Rot", 1 "Grün",
-    // 2 "Blau", 3 "Schwarz"
-    uint8_t fadenkreuzfarbe = 0;
-    uint8_t referenzpunktfarbe = 0;
-    uint8_t vorschaufarbe = 2;           // objects being drawn
-    uint8_t bildaufbauoptimiert = 0;     // "Optimierter Bildaufbau"
-
-    // Grey display of inactive sub-layers and printing (inactive layers:
-    // global.inaktivgrau)
-    uint8_t inaktivunterebenengrau = 0;
-    uint8_t inaktivgraudrucken = 0;
-    uint8_t inaktivunterebenengraudrucken = 0;
-
-    // Guide-line panel and construction panel
-    uint8_t hilfslinienverschiebbar = 1; // "verschiebbare Hilfslinien"
-    uint32_t hilfslinienfarbe = 0;
-    float hilfslinienteiler = 50.0f;     // FSpinEdit2, percent
-    float hilfslinienwinkel = 45.0f;     // FSpinEdit1, degrees
-    double hilfslinienabstand = 1.0;     // FSpinEdit3
-    double konstruktionsabstand = 1.0;   // FSpinEdit5
-    double konstruktionswinkel = 45.0;   // FSpinEdit6
-    double konstruktionsteiler = 50.0;   // FSpinEdit7, percent
-
-    // The six lines of the multi-line tool, entries 0 to 5 in line order
-    std::array<uint8_t, mehrfachlinienanzahl> mehrfachliniendarstellen{1, 1, 1, 1, 1, 1};
-    std::array<double, mehrfachlinienanzahl> mehrfachlinienabstand{0.0, 50.0, 100.0, 150.2, 250.0, 300.0};
-    std::array<uint8_t, mehrfachlinienanzahl> mehrfachlinienstift{1, 1, 1, 1, 1, 1};
-    std::array<uint8_t, mehrfachlinienanzahl> mehrfachlinienstil{1, 1, 2, 3, 4, 5};
-    std::array<uint32_t, mehrfachlinienanzahl> mehrfachlinienfarbe{0, 0, 0, 0, 0, 0};
-
-    // 0 own format, 1 metafile, 2 bitmap
-    uint8_t clipboardexport = 0;
-
-    // A stored value could not be converted; it took its default and the
-    // rest was read. The start-up shows its stage message for it.
-    bool ladefehler = false;
-    QStringList fehlerschluessel;        // "Section/Key" of each such value
-    // The failed save has been reported in this run.
-};
-
-extern TZeichenhilfeneinstellungen zeichenhilfeneinstellungen;
 
 // Section "Zeichenhilfen" into the record; "Updates"/"automatisch" straight
 // into the model. False when there is no settings path.

@@ -218,7 +218,7 @@ void ansichtsleistenanlegen(TFenster &f)
     fangen->setMovable(false);
     f.addToolBar(fangen);
     for (std::size_t i = 0; i < fangenbuttonnamen.size(); ++i) {
-        uint8_t *schalter = &werkzeugeinstellungen.fangenbuttonsunten[i];
+        uint8_t *schalter = &zeichenhilfeneinstellungen.fangenbuttonsunten[i];
         knopfanlegen(f, *fangen, fangenbuttonnamen[i], fangenhinweise[i], fangenthema, schalter,
                      [schalter] { *schalter = umgeschaltet(*schalter); });
     }
@@ -242,7 +242,7 @@ void ansichtsschalterzeigen(TFenster &f)
     markieren(f, "Layoutansicht1", global.layoutansicht);
     markieren(f, "Normalansicht1", !global.layoutansicht);
     for (std::size_t i = 0; i < fangenbuttonnamen.size(); ++i)
-        markieren(f, fangenbuttonnamen[i], werkzeugeinstellungen.fangenbuttonsunten[i]);
+        markieren(f, fangenbuttonnamen[i], zeichenhilfeneinstellungen.fangenbuttonsunten[i]);
     fangknoepfeaktivieren(f);
 }
 

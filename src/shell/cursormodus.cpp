@@ -50,7 +50,7 @@ void TFenster::cursorclip(bool an)
             }
     }
     // While typed values are awaited the pointer's position never ends the mode.
-    if (flaeche.tastatureingabe == 1)
+    if (global.tastatureingabe == 1)
         flaeche.cursorbereich = ganzerbildschirm();
 }
 

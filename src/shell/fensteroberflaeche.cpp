@@ -18,6 +18,7 @@
 #include "platform/anwendungsfilter.h"
 #include "platform/drucker.h"
 #include "shell/auswahlrahmen.h"
+#include "shell/flaechendienste.h"
 #include "shell/ansichtsschalter.h"
 #include "shell/druckformat.h"
 #include "shell/fenster.h"
@@ -218,6 +219,27 @@ void Fensteroberflaeche::stiftlisteauswaehlen()
 void Fensteroberflaeche::figurzeichnen()
 {
     fenster_->Figurzeichnen();
+}
+
+void Fensteroberflaeche::fadenkreuzzeichnen(int32_t x, int32_t y)
+{
+    ::fadenkreuzzeichnen(x, y);
+}
+
+void Fensteroberflaeche::fangkreuzzeichnen()
+{
+    ::fangkreuzzeichnen();
+}
+
+Leinwand *Fensteroberflaeche::flaechenleinwand()
+{
+    return fenster_->Zeichenflaeche ? &fenster_->Zeichenflaeche->leinwand() : nullptr;
+}
+
+void Fensteroberflaeche::flaecheanzeigen()
+{
+    if (fenster_->Zeichenflaeche)
+        fenster_->Zeichenflaeche->anzeigen();
 }
 
 void Fensteroberflaeche::rollbalkensetzen()

@@ -65,6 +65,10 @@ public:
     void punktmarkenloeschen() override;
     void rahmenzeichnen() override;
     void rueckpufferzeigen() override;
+    void fadenkreuzzeichnen(int32_t x, int32_t y) override;
+    void fangkreuzzeichnen() override;
+    Leinwand *flaechenleinwand() override;
+    void flaecheanzeigen() override;
 
     // Rueckfragen
     int ladenabbruchfragen() override;

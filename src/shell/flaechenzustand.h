@@ -37,7 +37,6 @@ struct TFlaechenzustand
     int32_t mausx = 0, mausy = 0;  // last pointer position over the canvas, window pixels
     uint8_t cursormodus = 0;       // the tools draw their own cursor over the canvas
     tpixelrechteck cursorbereich;  // screen rectangle of the canvas in cursor mode, else the screen
-    uint8_t tastatureingabe = 0;   // the coordinate entry waits for typed values
     uint8_t abbruchunterdruecken = 0; // leaving the cursor mode keeps the running construction
 
     // --- Rulers, grid, status line and overview ---

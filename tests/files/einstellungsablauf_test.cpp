@@ -81,7 +81,7 @@ TEST_F(Einstellungsablauf, BeendenUndStartenBehaltenDieWerte)
     zuletzt.close();
 
     // Values of every group, away from their defaults.
-    werkzeugeinstellungen.fangenbuttonsunten = {1, 0, 1, 0, 0, 1, 0, 0, 1};
+    zeichenhilfeneinstellungen.fangenbuttonsunten = {1, 0, 1, 0, 0, 1, 0, 0, 1};
     global.flaechensichtbar = 0;
     global.textesichtbar = 1;
     global.stiftfarbenanzeigen = 0;
@@ -101,7 +101,7 @@ TEST_F(Einstellungsablauf, BeendenUndStartenBehaltenDieWerte)
     pfadeinstellungen.druckskalierung = 2.0;
     const thilfslinien hilfslinien = hilfslinienerfassen();
     const tzeichenhilfen zeichenhilfen = zeichenhilfenerfassen();
-    const auto fangen = werkzeugeinstellungen.fangenbuttonsunten;
+    const auto fangen = zeichenhilfeneinstellungen.fangenbuttonsunten;
 
     einstellungsdatei.einstellungenbereit = 1;
     ASSERT_TRUE(einstellungenbeendenspeichern());
@@ -112,7 +112,7 @@ TEST_F(Einstellungsablauf, BeendenUndStartenBehaltenDieWerte)
 
     zuruecksetzen();
     starten();
-    EXPECT_EQ(werkzeugeinstellungen.fangenbuttonsunten, fangen);
+    EXPECT_EQ(zeichenhilfeneinstellungen.fangenbuttonsunten, fangen);
     EXPECT_EQ(global.flaechensichtbar, 0);
     EXPECT_EQ(global.textesichtbar, 1);
     EXPECT_EQ(global.stiftfarbenanzeigen, 0);

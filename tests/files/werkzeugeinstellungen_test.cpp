@@ -13,6 +13,7 @@
 #include "kernel/konstruktion/abrunden.h"
 #include "kernel/bemassung/bemassung.h"
 #include "kernel/speicher/objektfarben.h"
+#include "kernel/speicher/zeichenhilfen.h"
 #include "platform/inidatei.h"
 #include "platform/meldung.h"
 #include "platform/ordner.h"
@@ -31,7 +32,7 @@ protected:
         vermassungsdatenuebernehmen(vermassung);
         ASSERT_TRUE(werkzeugwerteladen(werkzeug));
         werkzeugdatenuebernehmen(werkzeug);
-        ASSERT_TRUE(programmwerteladen(QStringLiteral("FangenButtons"), werkzeugeinstellungen.fangenbuttonsunten));
+        ASSERT_TRUE(programmwerteladen(QStringLiteral("FangenButtons"), zeichenhilfeneinstellungen.fangenbuttonsunten));
     }
 };
 
@@ -105,7 +106,7 @@ TEST_F(Werkzeugeinstellungen, OhneDateiGeltenAlleVorgaben)
     tvermassungsdaten vermassung = fremdevermassung();
     twerkzeugdaten werkzeug{1.0, 2.0, 1, 255, 1};
     TWerkzeugeinstellungen &w = werkzeugeinstellungen;
-    w.fangenbuttonsunten.fill(1);
+    zeichenhilfeneinstellungen.fangenbuttonsunten.fill(1);
     w.deffontname = w.deftextheigth = w.zeilenbreite = w.zeilenabstand = w.absatzformat = QStringLiteral("x");
     w.editorzoom = 1;
     w.farbe1 = w.farbe2 = 9;
@@ -162,7 +163,7 @@ TEST_F(Werkzeugeinstellungen, OhneDateiGeltenAlleVorgaben)
     for (const auto &f : faelle)
         EXPECT_DOUBLE_EQ(f.ist, f.soll) << f.name;
     for (int i = 0; i < 9; ++i)
-        EXPECT_EQ(w.fangenbuttonsunten[i], 0) << "Button" << i;
+        EXPECT_EQ(zeichenhilfeneinstellungen.fangenbuttonsunten[i], 0) << "Button" << i;
     EXPECT_EQ(w.deffontname, QStringLiteral("Arial"));
     EXPECT_EQ(w.deftextheigth, QStringLiteral("3,5"));
     EXPECT_EQ(w.zeilenbreite, QStringLiteral("150"));
@@ -188,7 +189,7 @@ TEST_F(Werkzeugeinstellungen, SpeichernUndLadenBehaltenJedenWert)
     darstellbarkeit.keinehilfslinien = 1;
     darstellbarkeit.keinemarker = 1;
     TWerkzeugeinstellungen &w = werkzeugeinstellungen;
-    w.fangenbuttonsunten = {1, 0, 1, 1, 0, 0, 1, 0, 1};
+    zeichenhilfeneinstellungen.fangenbuttonsunten = {1, 0, 1, 1, 0, 0, 1, 0, 1};
     w.deffontname = QStringLiteral("DejaVu Sans");
     w.deftextheigth = QStringLiteral("2,5");
     w.zeilenbreite = QStringLiteral("80");
@@ -213,8 +214,9 @@ TEST_F(Werkzeugeinstellungen, SpeichernUndLadenBehaltenJedenWert)
 
     ASSERT_TRUE(vermassungspeichern(vermassung));
     ASSERT_TRUE(werkzeugwertespeichern(werkzeug));
-    ASSERT_TRUE(programmwertespeichern(QStringLiteral("FangenButtons"), w.fangenbuttonsunten));
+    ASSERT_TRUE(programmwertespeichern(QStringLiteral("FangenButtons"), zeichenhilfeneinstellungen.fangenbuttonsunten));
     const TWerkzeugeinstellungen vorher = w;
+    const auto fangenvorher = zeichenhilfeneinstellungen.fangenbuttonsunten;
 
     // The file is read back with the other separator.
     zuruecksetzen();
@@ -238,7 +240,7 @@ TEST_F(Werkzeugeinstellungen, SpeichernUndLadenBehaltenJedenWert)
     EXPECT_EQ(massvorgaben.nachtext, QStringLiteral(" (Rohbaumaß)"));
     EXPECT_EQ(darstellbarkeit.keinehilfslinien, 1);
     EXPECT_EQ(darstellbarkeit.keinemarker, 1);
-    EXPECT_EQ(w.fangenbuttonsunten, vorher.fangenbuttonsunten);
+    EXPECT_EQ(zeichenhilfeneinstellungen.fangenbuttonsunten, fangenvorher);
     EXPECT_EQ(w.deffontname, vorher.deffontname);
     EXPECT_EQ(w.deftextheigth, vorher.deftextheigth);
     EXPECT_EQ(w.zeilenbreite, vorher.zeilenbreite);
@@ -401,7 +403,7 @@ TEST_F(Werkzeugeinstellungen, BeschaedigteProgrammwerte)
                    "nicht zeichnen=1\r\n"
                    "[Symbolkatalog]\r\n"
                    "zeigen=1\r\n");
-    ASSERT_TRUE(programmwerteladen(QStringLiteral("FangenButtons"), werkzeugeinstellungen.fangenbuttonsunten));
+    ASSERT_TRUE(programmwerteladen(QStringLiteral("FangenButtons"), zeichenhilfeneinstellungen.fangenbuttonsunten));
     const TWerkzeugeinstellungen &w = werkzeugeinstellungen;
     EXPECT_EQ(w.deftextheigth, QStringLiteral("3,5"));
     EXPECT_EQ(w.deffontname, QStringLiteral("Arial"));
@@ -419,7 +421,7 @@ TEST_F(Werkzeugeinstellungen, PutzOhneSchluesselStartetMitZwei)
     tvermassungsdaten d;
     ASSERT_TRUE(vermassungladen(d));
     EXPECT_DOUBLE_EQ(werkzeugeinstellungen.putz, 5.0);
-    ASSERT_TRUE(programmwerteladen(QStringLiteral("FangenButtons"), werkzeugeinstellungen.fangenbuttonsunten));
+    ASSERT_TRUE(programmwerteladen(QStringLiteral("FangenButtons"), zeichenhilfeneinstellungen.fangenbuttonsunten));
     EXPECT_DOUBLE_EQ(werkzeugeinstellungen.putz, 2.0);
 }
 
@@ -434,7 +436,7 @@ TEST_F(Werkzeugeinstellungen, FehlgeschlagenesSpeichernWirdEinmalGemeldet)
     Meldungsskript skript;
     EXPECT_FALSE(werkzeugwertespeichern(twerkzeugdaten()));
     EXPECT_FALSE(vermassungspeichern(tvermassungsdaten()));
-    EXPECT_FALSE(programmwertespeichern(QStringLiteral("FangenButtons"), werkzeugeinstellungen.fangenbuttonsunten));
+    EXPECT_FALSE(programmwertespeichern(QStringLiteral("FangenButtons"), zeichenhilfeneinstellungen.fangenbuttonsunten));
     ASSERT_EQ(skript.meldungen().size(), 1u);
     EXPECT_EQ(skript.meldungen()[0].text,
               QStringLiteral("Die Einstellungen konnten nicht gespeichert werden: ") + inipfadermitteln());

@@ -550,7 +550,7 @@ TEST_F(Ansicht, CursormodusVerbirgtDenZeigerEinmal)
 
     // The pick tools keep the pointer; typed entry widens the area to the screen.
     global.funktion = 130;
-    flaeche.tastatureingabe = 1;
+    global.tastatureingabe = 1;
     fenster->cursorclip(true);
     EXPECT_EQ(mauszeigerzaehler(), vorher);
     EXPECT_EQ(flaeche.cursorbereich.links, 0);

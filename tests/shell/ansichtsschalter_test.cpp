@@ -186,13 +186,13 @@ TEST_F(Ansichtsschalter, FangenNurMitGewaehltemFangbereich)
         EXPECT_TRUE(knopf(name)->isEnabled()) << name;
 
     // Each snap button toggles its own kind; in help mode it shows its topic.
-    werkzeugeinstellungen.fangenbuttonsunten.fill(0);
+    zeichenhilfeneinstellungen.fangenbuttonsunten.fill(0);
     knopf("ToolButton46")->click();
-    EXPECT_EQ(werkzeugeinstellungen.fangenbuttonsunten, (std::array<uint8_t, 9>{0, 0, 0, 0, 0, 1, 0, 0, 0}));
+    EXPECT_EQ(zeichenhilfeneinstellungen.fangenbuttonsunten, (std::array<uint8_t, 9>{0, 0, 0, 0, 0, 1, 0, 0, 0}));
     EXPECT_TRUE(unten("ToolButton46"));
     fenster->ToolButton50->click();
     knopf("ToolButton46")->click();
-    EXPECT_EQ(werkzeugeinstellungen.fangenbuttonsunten[5], 1);
+    EXPECT_EQ(zeichenhilfeneinstellungen.fangenbuttonsunten[5], 1);
     EXPECT_TRUE(unten("ToolButton46"));
     EXPECT_EQ(themen, QList<int>{507});
 }

@@ -185,6 +185,26 @@ struct TArbeitszustand
     uint8_t zweiterpunkt = 0;                  // ... its second point
     uint8_t dritterpunkt = 0;                  // ... its third point
     uint8_t vierterpunkt = 0;                  // ... its fourth point
+    uint8_t fuenfterpunkt = 0;                 // ... its fifth point (dimension tools only)
+    // A click of step n only carried its point into the coordinate entry
+    // panel; the step still waits for typed values.
+    uint8_t tastaturschritt1 = 0, tastaturschritt2 = 0, tastaturschritt3 = 0;
+    uint8_t tastaturschritt4 = 0, tastaturschritt5 = 0;
+    uint8_t tastaturpunkt = 0;                 // a click entry runs with a typed point
+    uint8_t tastatureingabe = 0;               // the step's point is being typed in the panel
+    uint8_t abbruchlaeuft = 0;                 // the running construction is cancelled: finish routines create nothing
+    int32_t bearbeitetertext = 0;              // text entry open in the flow-text editor, 0 = none
+    // Selection kept while particular buttons start their tool; the
+    // selection was made for the running tool; tool 139 extends it.
+    uint8_t zoomauswahlhalten = 0, nullpunktauswahlhalten = 0;
+    uint8_t auswahlaktiv = 0, auswahlerweitern = 0;
+    // Origin of the angle snap: every first click copies its point here.
+    double winkelfangpunktx = 0.0, winkelfangpunkty = 0.0;
+    // Remembered tool of each tool group, restored by the group buttons.
+    uint32_t letztezeichenfunktion = 1, letztearchitekturfunktion = 701, letzteflaechenfunktion = 9;
+    uint32_t letzteverlaufsfunktion = 400, letztebitmapfunktion = 450, letztetextfunktion = 500;
+    uint32_t letztehilfslinienfunktion = 802, letztenullpunktfunktion = 132;
+    int64_t letztedatenpruefung = 0;           // laufzeitms() of the tool start's last integrity check
     double punkt1x = 0.0, punkt1y = 0.0;       // clicked points, window pixels
     double punkt2x = 0.0, punkt2y = 0.0;
     double punkt3x = 0.0, punkt3y = 0.0;

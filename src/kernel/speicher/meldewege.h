@@ -170,6 +170,13 @@ public:
     // The XOR crosshair at (x, y) pixels; drawn a second time at the same
     // place it disappears.
     virtual void fadenkreuzzeichnen(int32_t /*x*/, int32_t /*y*/) {}
+    // The XOR reference cross at the snapped cursor (global.cursorx/y).
+    virtual void fangkreuzzeichnen() {}
+    // The canvas on the drawing surface's screen image, on which the tools
+    // draw their XOR rubber bands (null while there is no surface). What is
+    // drawn on it shows at the next flaecheanzeigen().
+    virtual Leinwand *flaechenleinwand() { return nullptr; }
+    virtual void flaecheanzeigen() {}
     // Redraws the previews of the line-style form when it exists.
     virtual void linienstilvorschauenzeichnen() {}
     // Sets the scroll bars from the origin and zoom; redraws unless a view
