@@ -99,6 +99,12 @@ public:
     void cursorclip(bool an);
     void toolboxcursor();
 
+    // --- Tools: the common tool start, the reset of transient state and the
+    // pointer tool's activation (the tool buttons and commands call them) ---
+    void startparameter();
+    void clr();
+    void pfeilaktiv();
+
     // --- View: zoom, scroll position, scroll bars and window layout ---
     // The container of the drawing area (the central widget): the ruler and
     // scroll bar panels and the surface, placed by FormResize.

@@ -205,6 +205,12 @@ struct TArbeitszustand
     uint32_t letzteverlaufsfunktion = 400, letztebitmapfunktion = 450, letztetextfunktion = 500;
     uint32_t letztehilfslinienfunktion = 802, letztenullpunktfunktion = 132;
     int64_t letztedatenpruefung = 0;           // laufzeitms() of the tool start's last integrity check
+    // Construction state of the drawing and area tools, window pixels.
+    double bogenzentrumx = 0.0, bogenzentrumy = 0.0; // first point of the running tool (arc centre)
+    double bogenradius = 0.0;                  // radius of the circle under construction
+    double aktmassstab = 0.0;                  // scale of the active layer (its own, else massstab)
+    uint8_t eckenanzahl = 6;                   // corners of the n-gon and star tools (3..99)
+    uint8_t hilfsgeraden = 0;                  // new guide lines are infinite ("Hilfsgeraden")
     double punkt1x = 0.0, punkt1y = 0.0;       // clicked points, window pixels
     double punkt2x = 0.0, punkt2y = 0.0;
     double punkt3x = 0.0, punkt3y = 0.0;

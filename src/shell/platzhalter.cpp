@@ -1,0 +1,7 @@
+// Entry points of the main window that other parts call while their own part
+// is being built; each body goes when the real one lands.
+#include "shell/fenster.h"
+
+void TFenster::startparameter() {}
+void TFenster::clr() {}
+void TFenster::pfeilaktiv() {}
