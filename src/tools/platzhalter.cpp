@@ -13,7 +13,3 @@ void zeichenvorschau1zeichnen() {}
 void zeichenvorschau2zeichnen() {}
 void zeichenvorschau3zeichnen() {}
 void zeichenvorschau4zeichnen() {}
-void zeichenpunkt1setzen(int32_t, int32_t) {}
-void zeichenwerkzeugbeenden() {}
-void zeichenvorschauloeschen() {}
-void zeichenfunktionenanmelden() {}
