@@ -2,9 +2,6 @@
 // is being built; each line goes when the real body lands.
 #include "tools/zeichenfunktionen.h"
 
-void zeichenpunkt2setzen(int32_t, int32_t) {}
-void zeichenpunkt3setzen(int32_t, int32_t) {}
-void zeichenpunkt4setzen(int32_t, int32_t) {}
 void zeichenschritt1bewegen(int32_t, int32_t) {}
 void zeichenschritt2bewegen(int32_t, int32_t) {}
 void zeichenschritt3bewegen(int32_t, int32_t) {}
