@@ -106,11 +106,10 @@ void markererzeugen()
     tauschschrittsetzen(position, 0);
     const int groesse = std::clamp<int>(hilfsmarker ? zeichenoptionen.hilfsmarkergroesse
                                                     : zeichenoptionen.markergroesse, -2, 2);
-    const uint8_t typ = hilfsmarker ? markertyp(global.hilfsmarkerbildindex, 13) : markertyp(global.markerbildindex, 31);
+    const uint8_t typ =
+        hilfsmarker ? markertyp(global.hilfsmarkerbildindex, 13) : markertyp(global.markerbildindex, 31);
     pfeilesetzen(position, uint8_t(23 + groesse), typ);
-    meldewege().zeichnung->fangkreuzzeichnen();
     meldewege().zeichnung->objektzeichnen(position);
-    meldewege().zeichnung->fangkreuzzeichnen();
 }
 
 // Tool 39: the point a waiting macro asked for; a pending MOVESYMBOL moves
@@ -305,11 +304,8 @@ bool eintragfertig(int32_t position)
         return false;
     erstellschrittsetzen(position, speicher.undoschritt);
     tauschschrittsetzen(position, 0);
-    // The snap cross is hidden while the object is drawn.
-    Zeichnungsanzeige &z = *meldewege().zeichnung;
-    z.fangkreuzzeichnen();
-    z.objektzeichnen(position);
-    z.fangkreuzzeichnen();
+    // The surface hides the snap cross while it draws the object.
+    meldewege().zeichnung->objektzeichnen(position);
     return true;
 }
 
