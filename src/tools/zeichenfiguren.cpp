@@ -29,25 +29,11 @@ Zpunkt punkt2() { return {global.punkt2x, global.punkt2y}; }
 Zpunkt drittpunkt() { return {global.fangpunktx, global.fangpunkty}; }
 Zpunkt viertpunkt() { return {global.punkt3x, global.punkt3y}; }
 
-void punkt1setzen(const Zpunkt &p)
+// A computed point into a construction variable pair.
+void setzen(double &x, double &y, const Zpunkt &p)
 {
-    global.punkt1x = p.x;
-    global.punkt1y = p.y;
-}
-void punkt2setzen(const Zpunkt &p)
-{
-    global.punkt2x = p.x;
-    global.punkt2y = p.y;
-}
-void drittpunktsetzen(const Zpunkt &p)
-{
-    global.fangpunktx = p.x;
-    global.fangpunkty = p.y;
-}
-void viertpunktsetzen(const Zpunkt &p)
-{
-    global.punkt3x = p.x;
-    global.punkt3y = p.y;
+    x = p.x;
+    y = p.y;
 }
 
 bool isthilfslinie(uint16_t f) { return f >= 800 && f <= 817; }
@@ -62,7 +48,12 @@ bool klickrahmen(int schritt, const Zpunkt &punkt)
     if (!eingabegueltig({punkt1(), punkt}))
         return false;
     meldewege().zeichnung->cursorclip(false);
-    if ((schritt != 2 || global.funktion != 135) && uebernahmeklick(schritt, punkt)) {
+    bool uebergeben = false;
+    if (schritt == 2 && global.funktion == 135)
+        global.tastaturschritt2 = 0; // the rotation never hands its point to the panel
+    else
+        uebergeben = uebernahmeklick(schritt, punkt);
+    if (uebergeben) {
         if (schritt == 2) {
             global.winkelfangpunktx = global.punkt1x;
             global.winkelfangpunkty = global.punkt1y;
@@ -118,7 +109,7 @@ void bogenradienberechnen(uint16_t f)
         Zpunkt ecke;
         ellipsenradien(p1, p2, global.achsenwinkel, global.radiusx, global.radiusy, ecke);
         if (global.achsenwinkel != 0.0f)
-            drittpunktsetzen(ecke);
+            setzen(global.fangpunktx, global.fangpunkty, ecke);
         global.bogenradius = std::fabs(global.bogenradius);
     } else if (f == 5 || f == 11 || f == 14 || f == 15 || f == 814) {
         kreisradiensetzen(abstand(p1, p2));
@@ -148,7 +139,7 @@ void dreipunktfigur(uint16_t f)
         bogenanlegen(mitte, global.bogenradius, global.bogenradius, 0.0f, 360.0f,
                      f == 814 ? global.achsenwinkel : 0.0f);
     }
-    punkt1setzen(mitte);
+    setzen(global.punkt1x, global.punkt1y, mitte);
     global.radiusx = global.bogenradius;
     global.radiusy = global.bogenradius;
 }
@@ -184,14 +175,14 @@ void linienwerkzeug(uint16_t f, int32_t x, int32_t y)
         } else {
             p2.y = p1.y;
         }
-        punkt2setzen(p2);
+        setzen(global.punkt2x, global.punkt2y, p2);
     }
     Zpunkt ende = p2;
     Zpunkt anfang = p1;
     if (f == 42) {
         ende = gespiegelt(p2, p1);
         anfang = p2;
-        drittpunktsetzen(ende);
+        setzen(global.fangpunktx, global.fangpunkty, ende);
     }
     linieanlegen(aktuellefarben(), anfang, ende, global.linienanfang, global.linienende);
 }
@@ -203,11 +194,11 @@ void kreuzerzeugen(uint16_t f)
     const Linienkreuz k = linienkreuz(diagonale, punkt1(), punkt2(), global.achsenwinkel);
     if (global.achsenwinkel != 0.0f) {
         if (diagonale)
-            punkt1setzen(k.mitte);
-        drittpunktsetzen(k.rest1);
-        viertpunktsetzen(k.rest2);
+            setzen(global.punkt1x, global.punkt1y, k.mitte);
+        setzen(global.fangpunktx, global.fangpunkty, k.rest1);
+        setzen(global.punkt3x, global.punkt3y, k.rest2);
     } else if (!diagonale) {
-        drittpunktsetzen(k.rest1);
+        setzen(global.fangpunktx, global.fangpunkty, k.rest1);
     }
     undoschrittanlegen();
     const bool hilfslinie = f == 815 || f == 816;
@@ -225,10 +216,10 @@ void rechteckerzeugen(uint16_t f)
     const float a = global.achsenwinkel;
     const Zpunkt c = punkt1();
     const std::array<Zpunkt, 4> k = rechteckecken(f == 47, c, punkt2(), a);
-    drittpunktsetzen(k[1]);
-    viertpunktsetzen(k[3]);
+    setzen(global.fangpunktx, global.fangpunkty, k[1]);
+    setzen(global.punkt3x, global.punkt3y, k[3]);
     if (f == 47 && a != 0.0f)
-        punkt1setzen(k[0]);
+        setzen(global.punkt1x, global.punkt1y, k[0]);
     undoschrittanlegen();
     geschlossenefigurerzeugen({k[0], k[1], k[2], k[3], k[0]});
 }
@@ -251,7 +242,8 @@ void vieleckerzeugen()
 void grundkantebinden()
 {
     const Zpunkt p1 = punkt1();
-    punkt2setzen(lotaufrichtung(p1, achsenrichtung(p1, punkt2(), global.achsenwinkel), punkt2()));
+    const float richtung = achsenrichtung(p1, punkt2(), global.achsenwinkel);
+    setzen(global.punkt2x, global.punkt2y, lotaufrichtung(p1, richtung, punkt2()));
 }
 
 // Tools 44, 45, 46 at click 3.
@@ -277,7 +269,7 @@ void dreiklickfigur(uint16_t f)
         return;
     }
     const Zpunkt k4 = f == 44 ? parallelogrammecke(p1, p2, t) : konusecke(p1, p2, t);
-    viertpunktsetzen(k4);
+    setzen(global.punkt3x, global.punkt3y, k4);
     undoschrittanlegen();
     geschlossenefigurerzeugen({p1, p2, t, k4, p1});
 }
@@ -287,8 +279,10 @@ void dreiklickfigur(uint16_t f)
 void hilfsgeradeerzeugen(uint16_t f)
 {
     const Zpunkt p1 = punkt1();
-    if (f != 802)
-        punkt2setzen(lotaufrichtung(p1, global.achsenwinkel + (f == 801 ? 90.0f : 0.0f), punkt2()));
+    if (f != 802) {
+        const float richtung = global.achsenwinkel + (f == 801 ? 90.0f : 0.0f);
+        setzen(global.punkt2x, global.punkt2y, lotaufrichtung(p1, richtung, punkt2()));
+    }
     undoschrittanlegen();
     const Hilfslinienattribute attribute(global.hilfsgeraden == 1);
     linieanlegen(hilfslinienfarben(), p1, punkt2(), 0, 0);
@@ -313,7 +307,7 @@ void listenpunkt()
 {
     TObjektspeicher &s = speicher;
     if (s.punktanzahl < punktlistenmaximum) {
-        punkt1setzen(punkt2());
+        setzen(global.punkt1x, global.punkt1y, punkt2());
         ++s.punktanzahl;
         s.punktex[s.punktanzahl] = global.punkt2x;
         s.punktey[s.punktanzahl] = global.punkt2y;
@@ -363,7 +357,7 @@ void zeichenpunkt2setzen(int32_t x, int32_t y)
         Zpunkt ecke;
         ellipsenradien(punkt1(), punkt2(), a, global.radiusx, global.radiusy, ecke);
         if (a != 0.0f)
-            drittpunktsetzen(ecke);
+            setzen(global.fangpunktx, global.fangpunkty, ecke);
         bogenanlegen(punkt1(), global.radiusx, global.radiusy, 0.0f, 360.0f, a);
         break;
     }
@@ -373,7 +367,7 @@ void zeichenpunkt2setzen(int32_t x, int32_t y)
         global.mittelpunkty = m.y;
         global.bogenradius = abstand(punkt2(), m);
         bogenanlegen(m, global.bogenradius, global.bogenradius, 0.0f, 360.0f, f == 813 ? a : 0.0f);
-        punkt1setzen(m);
+        setzen(global.punkt1x, global.punkt1y, m);
         global.radiusx = global.bogenradius;
         global.radiusy = global.bogenradius;
         break;

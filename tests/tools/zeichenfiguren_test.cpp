@@ -101,7 +101,8 @@ TEST_F(Zeichenklick, KreiseEllipsenUndBoegen)
         // Counter-clockwise from the third point's direction to the fourth's.
         {"Bogen gegen", 5, 0.0f, {{100, 100}, {150, 100}, {100, 80}, {180, 100}}, {100, 100}, 50, 50, 90, 360, 0},
         // Clockwise: start 90 at the third point, end 0 at the fourth.
-        {"Bogen Uhrzeigersinn", 11, 0.0f, {{100, 100}, {150, 100}, {100, 80}, {180, 100}}, {100, 100}, 50, 50, 0, 90, 0},
+        {"Bogen Uhrzeigersinn", 11, 0.0f, {{100, 100}, {150, 100}, {100, 80}, {180, 100}}, {100, 100}, 50, 50,
+         0, 90, 0},
         {"Bogen 3 Punkte", 14, 0.0f, {{0, 0}, {20, -20}, {40, 0}}, {20, 0}, 20, 20, 0, 180, 0},
         {"Bogen 3 Punkte rueckwaerts", 14, 0.0f, {{40, 0}, {20, -20}, {0, 0}}, {20, 0}, 20, 20, 0, 180, 0},
         {"Ellipsenbogen gegen", 6, 0.0f, {{0, 0}, {40, -20}, {0, -50}, {50, 0}}, {0, 0}, 40, 20, 90, 360, 0},
@@ -213,6 +214,18 @@ TEST_F(Zeichenklick, VieleckMitEckenanzahl)
     zeichnen(36, {{0, 0}, {10, 0}});
     EXPECT_EQ(arten(), "1 1 1 1 1 ");
     EXPECT_NEAR(global.bogenradius, 10 / (1 + std::cos(36 * M_PI / 180)), 1e-9);
+
+    // A corner count the field should have held off makes no figure.
+    for (const uint8_t n : {0, 2}) {
+        neu(ansichten[0]);
+        global.eckenanzahl = n;
+        const int8_t schrittvorher = speicher.undoschritt;
+        zeichnen(36, {{0, 0}, {10, 0}});
+        zeichnen(46, {{0, 0}, {10, 0}, {5, 0}});
+        EXPECT_EQ(speicher.objektanzahl, 0);
+        EXPECT_EQ(speicher.undoschritt, schrittvorher);
+        EXPECT_TRUE(inschritt1());
+    }
 }
 
 TEST_F(Zeichenklick, ParallelogrammKonusUndStern)
@@ -610,6 +623,32 @@ TEST_F(Zeichenklick, UebernahmeklickFuelltNurDasEingabefeld)
     protokoll.sichtbaresfeld = 2;
     zeichnen(135, {{0, 0}, {10, -10}});
     EXPECT_NEAR(global.achsenwinkel, 45.0, 1e-3);
+}
+
+TEST_F(Zeichenklick, UebernahmeInJedemSchritt)
+{
+    const std::vector<Zpunkt> klicks{{0, 0}, {10, 0}, {0, -10}, {-10, 0}};
+    uint8_t *const flaggen[] = {&global.tastaturschritt1, &global.tastaturschritt2, &global.tastaturschritt3,
+                                &global.tastaturschritt4};
+    for (int feld = 1; feld <= 4; ++feld) {
+        SCOPED_TRACE(feld);
+        neu(ansichten[1]);
+        werkzeug(5);
+        for (int i = 0; i + 1 < feld; ++i)
+            klick(klicks[i]);
+        protokoll.sichtbaresfeld = feld;
+        klick(klicks[feld - 1]);
+        EXPECT_EQ(schritt(), feld);
+        EXPECT_EQ(*flaggen[feld - 1], 1);
+        EXPECT_EQ(global.cursorx, klicks[feld - 1].x + 300 / 2.5);
+        // Enter repeats the click with the typed point, which goes on.
+        global.tastaturpunkt = 1;
+        klick(klicks[feld - 1]);
+        global.tastaturpunkt = 0;
+        EXPECT_EQ(*flaggen[feld - 1], 0);
+        EXPECT_EQ(schritt(), feld == 4 ? 1 : feld + 1);
+    }
+    EXPECT_EQ(arten(), "2 ");
 }
 
 TEST_F(Zeichenklick, ErsterKlickMerktDenWinkelfangpunkt)

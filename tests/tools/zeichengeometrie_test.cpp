@@ -183,7 +183,8 @@ TEST(Zeichengeometrie, VieleckNachDefinition)
         {1, 6, {10, 0}, innen6, {0, 0}, {innen6 * std::cos(30 * M_PI / 180), -innen6 * std::sin(30 * M_PI / 180)}},
         {1, 4, {10, 0}, 10 * std::sqrt(2.0), {0, 0}, {10, -10}},
         {2, 6, {10, 0}, 5, {5, 0}, {10, 0}},
-        {2, 5, {10, 0}, hoehe5, {hoehe5, 0}, {hoehe5 + hoehe5 * std::cos(36 * M_PI / 180), -hoehe5 * std::sin(36 * M_PI / 180)}},
+        {2, 5, {10, 0}, hoehe5, {hoehe5, 0},
+         {hoehe5 + hoehe5 * std::cos(36 * M_PI / 180), -hoehe5 * std::sin(36 * M_PI / 180)}},
     };
     for (const Vieleckfall &f : faelle) {
         SCOPED_TRACE(testing::Message() << int(f.definition) << " / " << f.n);
