@@ -321,6 +321,34 @@ TEST_F(Zeichenklick, KreuzeUndHilfslinienTragenIhreAttribute)
     }
 }
 
+TEST_F(Zeichenklick, LinienkreuzeSpannenIhrRechteck)
+{
+    for (const Ansicht &v : ansichten) {
+        SCOPED_TRACE(v.zoom);
+        neu(v);
+        zeichnen(43, {{100, 100}, {130, 80}});
+        ASSERT_EQ(arten(), "1 1 ");
+        erwartestrecke(1, {130, 100}, {70, 100});
+        erwartestrecke(2, {100, 80}, {100, 120});
+        EXPECT_EQ(recordlesen<tliniendaten>(2)->pfeilende, 0x24);
+
+        // Turned axes, diagonal: both lines cross at the middle of P1P2,
+        // which becomes P1; the two corners stay in fangpunkt and punkt3.
+        neu(v);
+        global.achsenwinkel = 30.0f;
+        zeichnen(53, {{100, 100}, {140, 60}});
+        ASSERT_EQ(arten(), "1 1 ");
+        const Linienkreuz k = linienkreuz(true, {100, 100}, {140, 60}, 30.0f);
+        erwartestrecke(1, k.anfang1, k.ende1);
+        erwartestrecke(2, k.anfang2, k.ende2);
+        EXPECT_EQ(global.punkt1x, 120.0);
+        EXPECT_EQ(global.punkt1y, 80.0);
+        EXPECT_EQ(global.winkelfangpunktx, 120.0);
+        EXPECT_NEAR(global.fangpunktx, k.rest1.x, 1e-9);
+        EXPECT_NEAR(global.punkt3y, k.rest2.y, 1e-9);
+    }
+}
+
 TEST_F(Zeichenklick, HilfslinienLaufenLangsDerGedrehtenAchsen)
 {
     global.achsenwinkel = 30.0f;
