@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 struct TMakrowarten
 {
@@ -19,5 +20,14 @@ struct TMakrowarten
     // 1 (xmin, ymin), 2 (xmax, ymin), 3 (xmin, ymax), 4 (xmax, ymax), 5 makrosymbolbezug
     uint16_t makrosymbolanker = 0;
     double makrosymbolbezugx = 0.0, makrosymbolbezugy = 0.0; // drawing units
+    // --- What the macro point (tool 39) hands back ---
+    uint8_t makroergebnis = 0;   // 1 a point was given, 2 cancelled, 3 middle button released
+    int32_t makroobjekt = 0;     // the entry picked at the point (0 none)
+    // The waiting command picks a line, an arc or a symbol at the point.
+    uint8_t makrolinie = 0, makrobogen = 0, makrosymbol = 0;
+    uint8_t makroentfernen = 0;  // MOVESYMBOL deletes the selection instead of moving it
+    // Resumes the waiting macro (the interpreter, or the macro editor shown
+    // again); installed by the macro language, nothing while none is.
+    std::function<void()> fortsetzen;
 };
 extern TMakrowarten makrowarten;

@@ -2,9 +2,6 @@
 // is being built; each line goes when the real body lands.
 #include "tools/zeichenfunktionen.h"
 
-void zeichenpunkt2setzen(int32_t, int32_t) {}
-void zeichenpunkt3setzen(int32_t, int32_t) {}
-void zeichenpunkt4setzen(int32_t, int32_t) {}
 void zeichenschritt1bewegen(int32_t, int32_t) {}
 void zeichenschritt2bewegen(int32_t, int32_t) {}
 void zeichenschritt3bewegen(int32_t, int32_t) {}
@@ -13,7 +10,3 @@ void zeichenvorschau1zeichnen() {}
 void zeichenvorschau2zeichnen() {}
 void zeichenvorschau3zeichnen() {}
 void zeichenvorschau4zeichnen() {}
-void zeichenpunkt1setzen(int32_t, int32_t) {}
-void zeichenwerkzeugbeenden() {}
-void zeichenvorschauloeschen() {}
-void zeichenfunktionenanmelden() {}

@@ -141,6 +141,15 @@ public:
     virtual void palettezeichnen() {}
     // Refreshes the captions of the coordinate-entry panel when it is visible.
     virtual void eingabepanelbeschriften() {}
+    // --- The coordinate-entry panel as the line tools' clicks see it ---
+    // Whether the panel is shown; whether it is shown with the field of the
+    // point of step n (1 "x1eingabe", 2 "x2eingabe", 3 "x3eingabe",
+    // 4 "y3eingabe"); the focus into that field.
+    virtual bool eingabepanelsichtbar() { return false; }
+    virtual bool eingabefeldsichtbar(int /*schritt*/) { return false; }
+    virtual void eingabefeldfokussieren(int /*schritt*/) {}
+    // Rebuilds the status-line readout.
+    virtual void statusanzeigesetzen() {}
     // Shows the current sheet's number and the sheet count in the sheet panel.
     virtual void blattpanelsetzen() {}
 };
@@ -177,6 +186,16 @@ public:
     // drawn on it shows at the next flaecheanzeigen().
     virtual Leinwand *flaechenleinwand() { return nullptr; }
     virtual void flaecheanzeigen() {}
+    // --- What the line tools' pointer tracking asks of the surface ---
+    // The canvas cursor mode on or off (the surface keeps its screen
+    // rectangle while it is on; switching it on twice changes nothing).
+    virtual void cursorclip(bool /*an*/) {}
+    // Whether the screen pointer lies strictly inside the cursor-mode
+    // rectangle shrunk by one pixel at the right and bottom.
+    virtual bool zeigerimcursorbereich() { return true; }
+    // The small XOR point marker (a diagonal cross) at window pixel
+    // (x / zoomfaktor, y / zoomfaktor); a second call erases it.
+    virtual void marker(double /*x*/, double /*y*/) {}
     // Redraws the previews of the line-style form when it exists.
     virtual void linienstilvorschauenzeichnen() {}
     // Sets the scroll bars from the origin and zoom; redraws unless a view

@@ -1,0 +1,79 @@
+// The creation sequence of the line tools, shared by the first click, the
+// later clicks and the finish: each figure is one undo step whose objects are
+// created with the current attributes, stamped with the step and drawn at
+// once. A creator that makes nothing (an arc of radius 0) leaves nothing to
+// stamp or draw.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
+#include "tools/zeichengeometrie.h"
+
+// Step 1 again: ersterpunkt 1, the other step flags 0.
+void ersterschritt();
+// Step n (2..4) of a running construction: that flag alone, the canvas pen in
+// XOR with a clear brush, no rubber band on the screen.
+void naechsterschritt(int schritt);
+// The canvas pen for the rubber bands (XOR, width 1, clear brush; white when
+// asked) or for drawing (copy).
+void bandstiftsetzen(bool weiss);
+void kopierstiftsetzen();
+
+// Stamps a created entry with the current undo step and draws it; false (and
+// nothing done) for position 0, when the creator made nothing.
+bool eintragfertig(int32_t position);
+// Points the polyline and the spline collect at most (32,766): the finish of
+// the spline appends the cursor point, the step-2 band writes the pending
+// point behind the last one.
+constexpr int32_t punktlistenmaximum = 32766;
+
+// Pen 0, colour and style of guide lines for as long as it lives: style
+// hilfslinienstil + 50 (segments) or + 60 (infinite lines); the current pen
+// and style come back at its end.
+class Hilfslinienattribute
+{
+public:
+    explicit Hilfslinienattribute(bool unendlich);
+    ~Hilfslinienattribute();
+    Hilfslinienattribute(const Hilfslinienattribute &) = delete;
+    Hilfslinienattribute &operator=(const Hilfslinienattribute &) = delete;
+
+private:
+    int8_t stift_;
+    int16_t linienstil_;
+};
+// The colours of a line or arc: guide lines take hilfslinienfarbe, second
+// colour 0 and one colour; everything else the current colours.
+struct Zeichenfarben
+{
+    uint32_t farbe;
+    uint32_t zweitfarbe;
+    uint8_t zweifarbig;
+};
+Zeichenfarben aktuellefarben();
+Zeichenfarben hilfslinienfarben();
+// A line from a to b in the colours given, with the start and end marks
+// given; stamped and drawn. Returns its position or 0.
+int32_t linieanlegen(const Zeichenfarben &f, const Zpunkt &a, const Zpunkt &b, uint8_t anfang, uint8_t ende);
+
+// A closed figure with the corners K0..Kn, Kn the closing corner (equal to
+// K0 or computed again), by "Erzeugen als": the n lines K(i−1) → Ki as a
+// nameless unselected group or single, or one polygon K0..K(n−1), K0.
+void geschlossenefigurerzeugen(const std::vector<Zpunkt> &ecken);
+// Wraps the selected new lines in a nameless group and deselects them.
+void liniengruppebilden();
+
+// The click of step n only hands its point to the coordinate-entry panel:
+// the snap cross and cursorx/y move there, the step's take-over flag is set
+// and the panel relabelled. False (and the flag cleared) when the click goes
+// on as a real click.
+bool uebernahmeklick(int schritt, const Zpunkt &punkt);
+
+// Whether the points and the view give drawing coordinates the store can
+// hold; otherwise the construction is dropped and the arrow tool taken.
+bool eingabegueltig(std::initializer_list<Zpunkt> punkte);
+
+// Scale of the active layer: its own, or the drawing's when it has none.
+double aktivermassstab();

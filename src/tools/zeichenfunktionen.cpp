@@ -1,0 +1,515 @@
+// The line tools' step protocol: the first click of every tool (with the
+// one-click figures: marker points, the fixed-radius circle, the infinite
+// guide lines and the macro point), the finish that creates the collected
+// polyline or spline, the clear routine, the creation sequence every
+// creating click shares, and the registration in the tool-family table.
+#include "tools/zeichenfunktionen.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "geometrie/winkel.h"
+#include "input/werkzeugfamilien.h"
+#include "kernel/auswahl/auswahl.h"
+#include "kernel/auswahl/auswahlauswertung.h"
+#include "kernel/auswahl/objektsuche.h"
+#include "kernel/bearbeitung/gruppierung.h"
+#include "kernel/bearbeitung/verschieben.h"
+#include "kernel/speicher/attributzugriff.h"
+#include "kernel/speicher/geometriezugriff.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/meldewege.h"
+#include "kernel/speicher/objekterzeugung.h"
+#include "kernel/speicher/objektspeicher.h"
+#include "kernel/speicher/undo.h"
+#include "kernel/speicher/zeichenhilfen.h"
+#include "macro/makrowarten.h"
+#include "platform/leinwand.h"
+#include "tools/zeichenfiguren.h"
+
+namespace {
+
+// Drawing coordinates beyond this (a thousand kilometres in millimetres) come
+// only from a broken view or a click far outside the drawing.
+constexpr double zeichengrenze = 1e9;
+
+Zpunkt punkt1() { return {global.punkt1x, global.punkt1y}; }
+
+// The one-click guide lines 800, 801 and 815 with infinite guide lines: a
+// line through P1 along the turned x axis (800), the y axis (801) or both.
+void hilfsgeradenerzeugen()
+{
+    undoschrittanlegen();
+    const Hilfslinienattribute attribute(true);
+    const Zeichenfarben f = hilfslinienfarben();
+    const float a = global.achsenwinkel;
+    std::vector<float> richtungen;
+    if (global.funktion != 801)
+        richtungen.push_back(a);
+    if (global.funktion != 800)
+        richtungen.push_back(a + 90.0f);
+    for (const float w : richtungen) {
+        const Zpunkt e = punktbeiwinkel(punkt1(), 100.0, w);
+        eintragfertig(linieerzeugen(f.farbe, f.zweitfarbe, global.punkt1x, global.punkt1y, e.x, e.y, f.zweifarbig));
+    }
+}
+
+// Tool 55: the circle of the fixed radius around the click. The radius
+// field holds a length in the layer's unit at its scale.
+void festkreiserzeugen()
+{
+    const double r = zeichenoptionen.festerradius / global.einheitenfaktor / aktivermassstab() / global.zoomfaktor;
+    if (!std::isfinite(r) || r <= 0.0)
+        return;
+    global.bogenradius = r;
+    undoschrittanlegen();
+    const Zeichenfarben f = aktuellefarben();
+    eintragfertig(bogenerzeugen(f.farbe, f.zweitfarbe, global.punkt1x, global.punkt1y, r, r, 0.0f, 360.0f,
+                                global.achsenwinkel, f.zweifarbig));
+}
+
+// The marker type of a tool button picture: "Markerpunkt" pictures 31..39,
+// "Hilfsmarker" pictures 13..21 both give types 21..29; a picture outside
+// its range counts as the first one.
+uint8_t markertyp(int bild, int erstes)
+{
+    if (bild < erstes || bild > erstes + 8)
+        bild = erstes;
+    return uint8_t(21 + bild - erstes);
+}
+
+// Tools 54 and 817: a line of length 0 carrying size and type of the marker.
+void markererzeugen()
+{
+    const bool hilfsmarker = global.funktion == 817;
+    undoschrittanlegen();
+    int32_t position = 0;
+    if (hilfsmarker) {
+        const int8_t stift = global.stift;
+        const int16_t stil = global.linienstil;
+        global.stift = 0;
+        global.linienstil = 51;
+        const Zeichenfarben f = hilfslinienfarben();
+        position = linieerzeugen(f.farbe, f.zweitfarbe, global.punkt1x, global.punkt1y, global.punkt1x,
+                                 global.punkt1y, f.zweifarbig);
+        global.stift = stift;
+        global.linienstil = stil;
+    } else {
+        const Zeichenfarben f = aktuellefarben();
+        position = linieerzeugen(f.farbe, f.zweitfarbe, global.punkt1x, global.punkt1y, global.punkt1x,
+                                 global.punkt1y, f.zweifarbig);
+    }
+    ersterschritt();
+    if (position == 0)
+        return;
+    erstellschrittsetzen(position, speicher.undoschritt);
+    tauschschrittsetzen(position, 0);
+    const int groesse = std::clamp<int>(hilfsmarker ? zeichenoptionen.hilfsmarkergroesse
+                                                    : zeichenoptionen.markergroesse, -2, 2);
+    const uint8_t typ =
+        hilfsmarker ? markertyp(global.hilfsmarkerbildindex, 13) : markertyp(global.markerbildindex, 31);
+    pfeilesetzen(position, uint8_t(23 + groesse), typ);
+    meldewege().zeichnung->objektzeichnen(position);
+}
+
+// Tool 39: the point a waiting macro asked for; a pending MOVESYMBOL moves
+// (or deletes) the selection instead.
+void makropunkt()
+{
+    TMakrowarten &m = makrowarten;
+    if (m.makrosymbolverschieben == 1) {
+        if (m.makroentfernen != 1) {
+            double bx = (global.auswahlxmin + global.auswahlxmax) / 2;
+            double by = (global.auswahlymin + global.auswahlymax) / 2;
+            switch (m.makrosymbolanker) {
+            case 1: bx = global.auswahlxmin; by = global.auswahlymin; break;
+            case 2: bx = global.auswahlxmax; by = global.auswahlymin; break;
+            case 3: bx = global.auswahlxmin; by = global.auswahlymax; break;
+            case 4: bx = global.auswahlxmax; by = global.auswahlymax; break;
+            case 5: bx = m.makrosymbolbezugx; by = m.makrosymbolbezugy; break;
+            default: break;
+            }
+            auswahlverschieben(global.punkt1x * global.zoomfaktor + speicher.ursprungx - bx,
+                               global.punkt1y * global.zoomfaktor + speicher.ursprungy - by);
+            auswahlaufheben();
+            speicher.auswahlvorhanden = 0;
+            global.teilbild = 0;
+        } else {
+            auswahlloeschen();
+            auswahlleeren();
+            global.teilbild = 1;
+        }
+        meldewege().zeichnung->figurzeichnen();
+        m.makrosymbolverschieben = 0;
+    } else {
+        m.makroergebnis = 1;
+        const Zpunkt vorher = punkt1();
+        const int32_t x = int32_t(std::lround(global.punkt1x));
+        const int32_t y = int32_t(std::lround(global.punkt1y));
+        if (m.makrolinie == 1)
+            liniesuchen(x, y, 0, global.gewaehltesobjekt);
+        if (m.makrobogen == 1)
+            bogensuchen(x, y, 0, global.gewaehltesobjekt);
+        if (m.makrosymbol == 1) {
+            objektsuchen(x, y, global.gewaehltesobjekt);
+            if (global.gewaehltesobjekt != 0 && objekttyplesen(global.gewaehltesobjekt) != 8)
+                global.gewaehltesobjekt = 0;
+        }
+        global.punkt1x = vorher.x;
+        global.punkt1y = vorher.y;
+        m.makroobjekt = global.gewaehltesobjekt;
+    }
+    if (m.fortsetzen)
+        m.fortsetzen();
+    ersterschritt();
+}
+
+// Finish of the spline 25: the cursor point closes the list of control points.
+void splineabschliessen()
+{
+    TObjektspeicher &s = speicher;
+    if (s.punktanzahl <= 1)
+        return;
+    s.punktanzahl = std::min(s.punktanzahl, punktlistenmaximum) + 1;
+    s.punktex[s.punktanzahl] = global.punkt2x;
+    s.punktey[s.punktanzahl] = global.punkt2y;
+    undoschrittanlegen();
+    const Zeichenfarben f = aktuellefarben();
+    const int32_t position = splineerzeugen(f.farbe, f.zweifarbig);
+    if (position == 0)
+        return;
+    if (f.zweifarbig == 1)
+        zweitfarbesetzen(position, f.zweitfarbe);
+    splineartsetzen(position, global.splineart);
+    eintragfertig(position);
+}
+
+// Finish of the polyline 8: lines (grouped or single) or one open polygon
+// through the clicked points; the cursor point is not added.
+void polylinieabschliessen()
+{
+    TObjektspeicher &s = speicher;
+    const int32_t n = std::min(s.punktanzahl, punktlistenmaximum);
+    if (n <= 1)
+        return;
+    undoschrittanlegen();
+    const Zeichenfarben f = aktuellefarben();
+    if (zeichenoptionen.erzeugenals == 1) {
+        s.punktanzahl = n;
+        const int32_t position = polygonerzeugen(f.farbe, f.zweifarbig);
+        if (position == 0)
+            return;
+        if (f.zweifarbig == 1)
+            zweitfarbesetzen(position, f.zweitfarbe);
+        pfeilesetzen(position, global.linienanfang, global.linienende);
+        eintragfertig(position);
+        return;
+    }
+    // The point buffer is the renderer's scratch too: copy the points first.
+    std::vector<Zpunkt> punkte;
+    punkte.reserve(n);
+    for (int32_t i = 1; i <= n; ++i)
+        punkte.push_back({s.punktex[i], s.punktey[i]});
+    const bool gruppe = zeichenoptionen.erzeugenals == 0;
+    for (int32_t i = 0; i + 1 < n; ++i) {
+        const int32_t position = linieanlegen(f, punkte[i], punkte[i + 1], i == 0 ? global.linienanfang : 0,
+                                              i + 2 == n ? global.linienende : 0);
+        if (gruppe && position != 0)
+            auswahlsetzen(position, 1);
+    }
+    if (gruppe)
+        liniengruppebilden();
+}
+
+// Finish of tool 39: the waiting macro learns that no point comes.
+void makroabbrechen()
+{
+    global.ersterpunkt = 1;
+    makrowarten.makroergebnis = 2;
+    if (makrowarten.makrolinie == 1)
+        global.gewaehltesobjekt = 0;
+    if (makrowarten.fortsetzen)
+        makrowarten.fortsetzen();
+    global.zweiterpunkt = 0;
+}
+
+// Draws the rubber band of every step whose flag is set once more, which
+// erases it.
+void baenderloeschen()
+{
+    if (global.ersterpunkt == 1)
+        zeichenvorschau1zeichnen();
+    if (global.zweiterpunkt == 1)
+        zeichenvorschau2zeichnen();
+    if (global.dritterpunkt == 1)
+        zeichenvorschau3zeichnen();
+    if (global.vierterpunkt == 1)
+        zeichenvorschau4zeichnen();
+}
+
+uint8_t &tastaturschritt(int schritt)
+{
+    switch (schritt) {
+    case 1: return global.tastaturschritt1;
+    case 2: return global.tastaturschritt2;
+    case 3: return global.tastaturschritt3;
+    default: return global.tastaturschritt4;
+    }
+}
+
+} // namespace
+
+// --- The creation sequence -------------------------------------------------
+
+void ersterschritt()
+{
+    global.ersterpunkt = 1;
+    global.zweiterpunkt = 0;
+    global.dritterpunkt = 0;
+    global.vierterpunkt = 0;
+}
+
+void naechsterschritt(int schritt)
+{
+    global.ersterpunkt = 0;
+    global.zweiterpunkt = schritt == 2 ? 1 : 0;
+    global.dritterpunkt = schritt == 3 ? 1 : 0;
+    global.vierterpunkt = schritt == 4 ? 1 : 0;
+    bandstiftsetzen(false);
+    global.gummibandx = -1.0;
+    global.gummibandy = -1.0;
+}
+
+void bandstiftsetzen(bool weiss)
+{
+    Leinwand *l = meldewege().zeichnung->flaechenleinwand();
+    if (!l)
+        return;
+    l->stiftmodussetzen(Stiftmodus::xoder);
+    l->stiftbreitesetzen(1);
+    l->pinselstilsetzen(Pinselstil::leer);
+    if (weiss)
+        l->stiftfarbesetzen(0xFFFFFF);
+}
+
+void kopierstiftsetzen()
+{
+    if (Leinwand *l = meldewege().zeichnung->flaechenleinwand())
+        l->stiftmodussetzen(Stiftmodus::kopieren);
+}
+
+bool eintragfertig(int32_t position)
+{
+    if (position == 0)
+        return false;
+    erstellschrittsetzen(position, speicher.undoschritt);
+    tauschschrittsetzen(position, 0);
+    // The surface hides the snap cross while it draws the object.
+    meldewege().zeichnung->objektzeichnen(position);
+    return true;
+}
+
+int32_t linieanlegen(const Zeichenfarben &f, const Zpunkt &a, const Zpunkt &b, uint8_t anfang, uint8_t ende)
+{
+    const int32_t position = linieerzeugen(f.farbe, f.zweitfarbe, a.x, a.y, b.x, b.y, f.zweifarbig);
+    if (position == 0)
+        return 0;
+    pfeilesetzen(position, anfang, ende);
+    eintragfertig(position);
+    return position;
+}
+
+Hilfslinienattribute::Hilfslinienattribute(bool unendlich)
+    : stift_(global.stift), linienstil_(global.linienstil)
+{
+    global.stift = 0;
+    global.linienstil = int16_t(global.hilfslinienstil + (unendlich ? 60 : 50));
+}
+
+Hilfslinienattribute::~Hilfslinienattribute()
+{
+    global.stift = stift_;
+    global.linienstil = linienstil_;
+}
+
+Zeichenfarben aktuellefarben() { return {global.farbe, global.zweitfarbe, global.zweifarbig}; }
+
+Zeichenfarben hilfslinienfarben() { return {zeichenhilfeneinstellungen.hilfslinienfarbe, 0, 0}; }
+
+void geschlossenefigurerzeugen(const std::vector<Zpunkt> &ecken)
+{
+    if (ecken.size() < 2)
+        return;
+    const size_t n = ecken.size() - 1;
+    if (zeichenoptionen.erzeugenals == 1) {
+        TObjektspeicher &s = speicher;
+        s.punktanzahl = 0;
+        for (size_t i = 0; i < n; ++i) {
+            ++s.punktanzahl;
+            s.punktex[s.punktanzahl] = ecken[i].x;
+            s.punktey[s.punktanzahl] = ecken[i].y;
+        }
+        ++s.punktanzahl;
+        s.punktex[s.punktanzahl] = s.punktex[1];
+        s.punktey[s.punktanzahl] = s.punktey[1];
+        const Zeichenfarben f = aktuellefarben();
+        const int32_t position = polygonerzeugen(f.farbe, f.zweifarbig);
+        if (position != 0 && f.zweifarbig == 1)
+            zweitfarbesetzen(position, f.zweitfarbe);
+        eintragfertig(position);
+        return;
+    }
+    const bool gruppe = zeichenoptionen.erzeugenals == 0;
+    for (size_t i = 1; i <= n; ++i) {
+        const int32_t position = linieanlegen(aktuellefarben(), ecken[i - 1], ecken[i], 0, 0);
+        if (gruppe && position != 0)
+            auswahlsetzen(position, 1);
+    }
+    if (gruppe)
+        liniengruppebilden();
+}
+
+void liniengruppebilden()
+{
+    global.neuergruppenname.clear();
+    auswahlauswerten();
+    global.gruppeohneauswahl = 1;
+    auswahlgruppieren();
+    global.gruppeohneauswahl = 0;
+    auswahlaufheben();
+}
+
+bool uebernahmeklick(int schritt, const Zpunkt &punkt)
+{
+    uint8_t &uebernommen = tastaturschritt(schritt);
+    Listenanzeige &panel = *meldewege().listen;
+    if (global.tastaturpunkt != 0 || !panel.eingabefeldsichtbar(schritt)) {
+        uebernommen = 0;
+        return false;
+    }
+    Zeichnungsanzeige &z = *meldewege().zeichnung;
+    z.fangkreuzzeichnen();
+    global.cursorx = punkt.x + speicher.ursprungx / global.zoomfaktor;
+    global.cursory = punkt.y + speicher.ursprungy / global.zoomfaktor;
+    z.fangkreuzzeichnen();
+    panel.statusanzeigesetzen();
+    uebernommen = 1;
+    panel.eingabepanelbeschriften();
+    panel.eingabefeldfokussieren(schritt);
+    return true;
+}
+
+bool eingabegueltig(std::initializer_list<Zpunkt> punkte)
+{
+    const double z = global.zoomfaktor;
+    bool gueltig = std::isfinite(z) && z > 0.0;
+    for (const Zpunkt &p : punkte) {
+        const double x = p.x * z + speicher.ursprungx;
+        const double y = p.y * z + speicher.ursprungy;
+        gueltig = gueltig && std::isfinite(x) && std::isfinite(y) && std::fabs(x) <= zeichengrenze &&
+                  std::fabs(y) <= zeichengrenze;
+    }
+    if (!gueltig) {
+        zeichenvorschauloeschen();
+        ersterschritt();
+        meldewege().befehle->pfeilaktiv();
+    }
+    return gueltig;
+}
+
+double aktivermassstab()
+{
+    const uint8_t p = global.aktiverplanteil;
+    if (p >= 1 && p <= planteilmaximum && global.planteilmassstab[p] != 0.0)
+        return global.planteilmassstab[p];
+    return global.massstab;
+}
+
+// --- Entries -----------------------------------------------------------------
+
+void zeichenpunkt1setzen(int32_t, int32_t)
+{
+    if (global.abbruchlaeuft != 0)
+        return;
+    const Zpunkt p1 = punkt1();
+    if (!eingabegueltig({p1}))
+        return;
+    global.aktmassstab = aktivermassstab();
+    Zeichnungsanzeige &z = *meldewege().zeichnung;
+    z.cursorclip(false);
+    if (!uebernahmeklick(1, p1)) {
+        if (global.gummibandx != -1.0 || global.gummibandy != -1.0)
+            zeichenvorschau1zeichnen();
+        global.zweiterpunkt = 1;
+        global.ersterpunkt = 0;
+        global.gummibandx = -1.0;
+        global.gummibandy = -1.0;
+        bandstiftsetzen(true);
+        const uint16_t f = global.funktion;
+        if (f == 8 || f == 25) {
+            speicher.punktanzahl = 1;
+            speicher.punktex[1] = p1.x;
+            speicher.punktey[1] = p1.y;
+        }
+        bool cursoran = true;
+        if (f == 39) {
+            makropunkt();
+        } else if ((f == 800 || f == 801 || f == 815) && global.hilfsgeraden == 1) {
+            hilfsgeradenerzeugen();
+            ersterschritt();
+            cursoran = false;
+        } else if (f == 55) {
+            festkreiserzeugen();
+            ersterschritt();
+            cursoran = false;
+        } else if (f == 54 || f == 817) {
+            markererzeugen();
+            cursoran = false;
+        }
+        if (cursoran)
+            z.cursorclip(true);
+    }
+    global.winkelfangpunktx = p1.x;
+    global.winkelfangpunkty = p1.y;
+}
+
+void zeichenwerkzeugbeenden()
+{
+    baenderloeschen();
+    if (global.abbruchlaeuft == 0) {
+        switch (global.funktion) {
+        case 25: splineabschliessen(); break;
+        case 8: polylinieabschliessen(); break;
+        case 39: makroabbrechen(); break;
+        default: break;
+        }
+    }
+    ersterschritt();
+    global.gummibandx = -1.0;
+    global.gummibandy = -1.0;
+    meldewege().zeichnung->cursorclip(false);
+    Listenanzeige &panel = *meldewege().listen;
+    if (panel.eingabepanelsichtbar()) {
+        global.tastaturschritt1 = global.tastaturschritt2 = global.tastaturschritt3 = 0;
+        global.tastaturschritt4 = global.tastaturschritt5 = 0;
+        panel.eingabepanelbeschriften();
+    }
+}
+
+void zeichenvorschauloeschen()
+{
+    baenderloeschen();
+    global.gummibandx = -1.0;
+    global.gummibandy = -1.0;
+}
+
+void zeichenfunktionenanmelden()
+{
+    TFamilienroutinen &r = familienroutinen(Werkzeugfamilie::zeichen);
+    r.punktsetzen = {nullptr, zeichenpunkt1setzen, zeichenpunkt2setzen, zeichenpunkt3setzen, zeichenpunkt4setzen,
+                     nullptr};
+    r.schrittbewegen = {nullptr, zeichenschritt1bewegen, zeichenschritt2bewegen, zeichenschritt3bewegen,
+                        zeichenschritt4bewegen, nullptr};
+    r.werkzeugbeenden = zeichenwerkzeugbeenden;
+    r.vorschauloeschen = zeichenvorschauloeschen;
+}
