@@ -12,14 +12,18 @@
 
 #include "files/werkzeugeinstellungen.h"
 #include "files/zeichenhilfeneinstellungen.h"
+#include "kernel/auswahl/objektsuche.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/leinwand.h"
+#include "shell/auswahlrahmen.h"
 #include "shell/fenster.h"
 #include "shell/flaechendienste.h"
+#include "shell/flaechenzustand.h"
 #include "shell/menues.h"
 #include "shell/shellzustand.h"
+#include "shell/uebersicht.h"
 #include "shell/zeichenflaeche.h"
 
 namespace {
@@ -101,23 +105,10 @@ void fangknoepfeaktivieren(TFenster &f)
         f.komponenteaktivieren(name(knopf), an);
 }
 
-// Sheet view on: "&Gesamtes Blatt" with its key and ToolButton8 work,
-// "Gesamte Zeichnung" does not; off: the other way round.
 void blattansichtanwenden(TFenster &f)
 {
-    const bool blatt = global.layoutansicht != 0;
-    markieren(f, "Layoutansicht1", blatt);
-    markieren(f, "Normalansicht1", !blatt);
-    f.komponenteaktivieren(QStringLiteral("GesamtesBlatt1"), blatt);
-    f.komponenteaktivieren(QStringLiteral("ToolButton8"), blatt);
-    f.komponenteaktivieren(QStringLiteral("GesamteZeichnung2"), !blatt);
-    const QKeySequence taste(tabellenkurzbefehl(QStringLiteral("GesamtesBlatt1")));
-    if (QAction *eintrag = f.befehl(QStringLiteral("GesamtesBlatt1")))
-        eintrag->setShortcut(blatt ? taste : QKeySequence());
-    if (QAction *eintrag = f.befehl(QStringLiteral("GesamteZeichnung2")))
-        eintrag->setShortcut(blatt ? QKeySequence() : taste);
+    blattansichtbefehlesetzen(f);
     f.Figurzeichnen();
-    f.komponenteaktivieren(QStringLiteral("Bltter1"), blatt);
 }
 
 void koordinatenanzeigesetzen(TFenster &f, uint8_t art)
@@ -239,8 +230,7 @@ void ansichtsschalterzeigen(TFenster &f)
     markieren(f, "Keine1", z.koordinatenanzeige != 1 && z.koordinatenanzeige != 2);
     markieren(f, "Fadenkreuz1", z.fadenkreuzanzeigen);
     markieren(f, "Referenzpunkt1", z.referenzpunktanzeigen);
-    markieren(f, "Layoutansicht1", global.layoutansicht);
-    markieren(f, "Normalansicht1", !global.layoutansicht);
+    blattansichtbefehlesetzen(f);
     for (std::size_t i = 0; i < fangenbuttonnamen.size(); ++i)
         markieren(f, fangenbuttonnamen[i], zeichenhilfeneinstellungen.fangenbuttonsunten[i]);
     fangknoepfeaktivieren(f);
@@ -339,6 +329,28 @@ void ToolButton185Click(TFenster &f)
         markieren(f, "ToolButton11", false);
         f.Figurzeichnen();
     }
+}
+
+void gesamtansichtkurzbefehlsetzen(TFenster &f, const QString &kurzbefehl)
+{
+    const bool blatt = global.layoutansicht != 0;
+    const QKeySequence taste(kurzbefehl);
+    if (QAction *eintrag = f.befehl(QStringLiteral("GesamtesBlatt1")))
+        eintrag->setShortcut(blatt ? taste : QKeySequence());
+    if (QAction *eintrag = f.befehl(QStringLiteral("GesamteZeichnung2")))
+        eintrag->setShortcut(blatt ? QKeySequence() : taste);
+}
+
+void blattansichtbefehlesetzen(TFenster &f)
+{
+    const bool blatt = global.layoutansicht != 0;
+    markieren(f, "Layoutansicht1", blatt);
+    markieren(f, "Normalansicht1", !blatt);
+    f.komponenteaktivieren(QStringLiteral("GesamtesBlatt1"), blatt);
+    f.komponenteaktivieren(QStringLiteral("ToolButton8"), blatt);
+    f.komponenteaktivieren(QStringLiteral("GesamteZeichnung2"), !blatt);
+    f.komponenteaktivieren(QStringLiteral("Bltter1"), blatt);
+    gesamtansichtkurzbefehlsetzen(f, tabellenkurzbefehl(QStringLiteral("GesamtesBlatt1")));
 }
 
 void Normalansicht1Click(TFenster &f)

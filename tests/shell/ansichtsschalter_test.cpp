@@ -10,7 +10,15 @@
 
 #include "files/werkzeugeinstellungen.h"
 #include "files/zeichenhilfeneinstellungen.h"
+#include "kernel/auswahl/auswahl.h"
 #include "kernel/speicher/global.h"
+#include "gemeinsam/zeichnungsbau.h"
+#include "kernel/auswahl/objektsuche.h"
+#include "kernel/speicher/objektspeicher.h"
+#include "kernel/speicher/undo.h"
+#include "platform/mauszeiger.h"
+#include "shell/auswahlrahmen.h"
+#include "shell/flaechenzustand.h"
 #include "shell/ansichtsschalter.h"
 #include "shell/fenster.h"
 #include "shell/flaechendienste.h"
@@ -206,6 +214,7 @@ TEST_F(Ansichtsschalter, NormalansichtUndBlattansicht)
     EXPECT_FALSE(markiert("Normalansicht1"));
     EXPECT_TRUE(fenster->komponenteaktiv(QStringLiteral("GesamtesBlatt1")));
     EXPECT_EQ(eintrag("GesamtesBlatt1")->shortcut(), QKeySequence(Qt::Key_Home));
+    EXPECT_TRUE(eintrag("GesamteZeichnung2")->shortcut().isEmpty());
     EXPECT_TRUE(fenster->komponenteaktiv(QStringLiteral("Bltter1")));
 
     bildmarkieren();
@@ -215,12 +224,26 @@ TEST_F(Ansichtsschalter, NormalansichtUndBlattansicht)
     EXPECT_FALSE(markiert("Layoutansicht1"));
     EXPECT_FALSE(fenster->komponenteaktiv(QStringLiteral("GesamtesBlatt1")));
     EXPECT_TRUE(eintrag("GesamtesBlatt1")->shortcut().isEmpty());
+    EXPECT_EQ(eintrag("GesamteZeichnung2")->shortcut(), QKeySequence(Qt::Key_Home));
     EXPECT_FALSE(fenster->komponenteaktiv(QStringLiteral("Bltter1")));
     EXPECT_TRUE(neugezeichnet());
     // "&Normalansicht" again stays in the normal view.
     eintrag("Normalansicht1")->trigger();
     EXPECT_EQ(global.layoutansicht, 0);
     EXPECT_TRUE(markiert("Normalansicht1"));
+
+    // The flow-text editor takes the keys of both items away; giving them
+    // back follows the view the window is in.
+    for (const uint8_t blatt : {0, 1}) {
+        SCOPED_TRACE(blatt);
+        global.layoutansicht = blatt;
+        fenster->menuaus();
+        EXPECT_TRUE(eintrag("GesamtesBlatt1")->shortcut().isEmpty());
+        EXPECT_TRUE(eintrag("GesamteZeichnung2")->shortcut().isEmpty());
+        fenster->menuein();
+        EXPECT_EQ(eintrag("GesamtesBlatt1")->shortcut().isEmpty(), blatt == 0);
+        EXPECT_EQ(eintrag("GesamteZeichnung2")->shortcut().isEmpty(), blatt == 1);
+    }
 }
 
 TEST_F(Ansichtsschalter, ZeichenhilfenUndKoordinatenanzeige)
