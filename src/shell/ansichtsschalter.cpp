@@ -291,6 +291,8 @@ void Raster3Click(TFenster &f)
         !speicher.dateioperation)
         f.rahmenzeichnen();
     global.markensichtbar = 0;
+    if (global.rahmensichtbar == 1)
+        punktmarkenzeichnen();
     flaeche.leinwand().stiftsetzen(Stift{});
 }
 

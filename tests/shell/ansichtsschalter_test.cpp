@@ -140,6 +140,30 @@ TEST_F(Ansichtsschalter, HilfslinienBleibenBeiGedruecktemHilfslinienknopf)
     EXPECT_FALSE(unten("ToolButton12"));
 }
 
+TEST_F(Ansichtsschalter, RasterUeberDemBildBehaeltRahmenUndPunktmarken)
+{
+    global.zoomfaktor = 1.0;
+    speicher.ursprungx = 0;
+    speicher.ursprungy = 0;
+    shell.schnellerrefresh = 1;
+    global.rastersichtbar = 0;
+    fenster->Figurzeichnen();
+    // Point marks at one point, shown as a selection tool shows them.
+    global.griffpunktanzahl = 1;
+    griffpunkte.x[1] = 100;
+    griffpunkte.y[1] = 80;
+    global.rahmensichtbar = 1;
+    punktmarkenzeichnen();
+
+    QTest::keyClick(fenster.get(), Qt::Key_R, Qt::ControlModifier);
+    ASSERT_EQ(global.rastersichtbar, 1);
+    EXPECT_EQ(global.markensichtbar, 1);
+    // The grid lies under the marks in the back buffer; the marks are shown.
+    const QImage danach = fenster->Zeichenflaeche->bildschirmbild.copy(90, 70, 21, 21);
+    const QImage puffer = fenster->hintergrundbild.copy(90, 70, 21, 21);
+    EXPECT_NE(danach, puffer);
+}
+
 TEST_F(Ansichtsschalter, RasterUndWinkelrasterSchliessenSichAus)
 {
     zeichenhilfeneinstellungen.winkelraster = 1;
