@@ -383,6 +383,22 @@ void Winkelraster1Click(TFenster &f)
 void Fadenkreuz2Click(TFenster &f)
 {
     Fadenkreuz1Click(f);
+    // The system pointer follows the crosshair at once while the pointer is
+    // in cursor mode; outside it the next move over the canvas decides.
+    if (flaeche.cursormodus != 1)
+        return;
+    auto &z = zeichenhilfeneinstellungen;
+    if (z.fadenkreuzanzeigen == 0) {
+        // Left with the option still on, so that the pointer comes back;
+        // the mode itself goes on.
+        z.fadenkreuzanzeigen = 1;
+        f.cursorclip(false);
+        z.fadenkreuzanzeigen = 0;
+        flaeche.cursormodus = 1;
+    } else {
+        flaeche.cursormodus = 0;
+        f.cursorclip(true);
+    }
 }
 
 void Fangeneinaus1Click(TFenster &f)

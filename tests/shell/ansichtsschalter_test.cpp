@@ -302,6 +302,34 @@ TEST_F(Ansichtsschalter, ZeichenhilfenUndKoordinatenanzeige)
     EXPECT_TRUE(markiert("Fadenkreuz1"));
 }
 
+TEST_F(Ansichtsschalter, F6ImCursormodusZeigtOderVerbirgtDenZeigerSofort)
+{
+    global.funktion = 1;
+    zeichenhilfeneinstellungen.fadenkreuzanzeigen = 1;
+    const int gezeigt = mauszeigerzaehler();
+    fenster->cursorclip(true);
+    ASSERT_LT(mauszeigerzaehler(), 0);
+
+    // Off: the pointer comes back, the cursor mode goes on.
+    QTest::keyClick(fenster.get(), Qt::Key_F6);
+    EXPECT_EQ(zeichenhilfeneinstellungen.fadenkreuzanzeigen, 0);
+    EXPECT_EQ(mauszeigerzaehler(), gezeigt);
+    EXPECT_EQ(flaeche.cursormodus, 1);
+    // On again: hidden again, still in cursor mode; leaving shows it once.
+    QTest::keyClick(fenster.get(), Qt::Key_F6);
+    EXPECT_EQ(zeichenhilfeneinstellungen.fadenkreuzanzeigen, 1);
+    EXPECT_LT(mauszeigerzaehler(), 0);
+    EXPECT_EQ(flaeche.cursormodus, 1);
+    fenster->cursorclip(false);
+    EXPECT_EQ(mauszeigerzaehler(), gezeigt);
+
+    // Outside the cursor mode F6 only switches the option.
+    QTest::keyClick(fenster.get(), Qt::Key_F6);
+    QTest::keyClick(fenster.get(), Qt::Key_F6);
+    EXPECT_EQ(mauszeigerzaehler(), gezeigt);
+    EXPECT_EQ(flaeche.cursormodus, 0);
+}
+
 TEST_F(Ansichtsschalter, ReferenzpunktGenauSichtbarWennEingeschaltet)
 {
     global.zoomfaktor = 1.0;
