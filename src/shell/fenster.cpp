@@ -410,9 +410,9 @@ void TFenster::ersteanzeige()
     setWindowTitle(systemtexte.fenstertitelneu);
     tastaturkurzbefehl_ = tabellenkurzbefehl(QStringLiteral("Tastatur1"));
     gesamtesblattkurzbefehl_ = tabellenkurzbefehl(QStringLiteral("GesamtesBlatt1"));
-    if (neuezeichnung)
-        neuezeichnung();
     // The stored placement, fitted to the primary screen above the task bar.
+    // It comes before the new drawing, whose sheet is fitted to the canvas
+    // of the window's final size.
     if (const QScreen *bildschirm = QGuiApplication::primaryScreen()) {
         const QRect ganz = bildschirm->geometry();
         const int taskleiste = ganz.height() - bildschirm->availableGeometry().height();
@@ -420,6 +420,8 @@ void TFenster::ersteanzeige()
         setGeometry(p.links, p.oben, p.breite, p.hoehe);
         setWindowState(p.maximal ? Qt::WindowMaximized : Qt::WindowNoState);
     }
+    if (neuezeichnung)
+        neuezeichnung();
 }
 
 void fensterzustandinitialisieren()
