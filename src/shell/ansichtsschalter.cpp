@@ -142,6 +142,26 @@ void knopfanlegen(TFenster &f, QToolBar &leiste, const char *knopfname, const ch
     leiste.addWidget(knopf);
 }
 
+// A view command's button: its click runs klick, or in help mode shows its
+// Tag (help mode stays on).
+QToolButton *befehlsknopfanlegen(TFenster &f, QToolBar &leiste, const char *knopfname, const char *hinweis, int tag,
+                                 std::function<void()> klick)
+{
+    auto *knopf = new QToolButton(&leiste);
+    knopf->setObjectName(name(knopfname));
+    knopf->setToolTip(QString::fromUtf8(hinweis));
+    knopf->setText(QString::fromUtf8(hinweis));
+    knopfkontextanschliessen(*knopf, tag);
+    QObject::connect(knopf, &QToolButton::clicked, &f, [&f, tag, klick = std::move(klick)] {
+        if (!hilfemoduspruefen())
+            klick();
+        else if (f.hilfethemazeigen)
+            f.hilfethemazeigen(tag);
+    });
+    leiste.addWidget(knopf);
+    return knopf;
+}
+
 } // namespace
 
 const std::vector<Anzeigeschalter> &anzeigeschaltertabelle()
@@ -182,6 +202,22 @@ const std::vector<Anzeigeschalter> &anzeigeschaltertabelle()
 void ansichtsleistenanlegen(TFenster &f)
 {
     auto &z = zeichenhilfeneinstellungen;
+
+    // The view commands of the main tool bar.
+    if (auto *hauptleiste = f.findChild<QToolBar *>(QStringLiteral("ToolBar1"))) {
+        befehlsknopfanlegen(f, *hauptleiste, "ToolButton8", "Gesamtes Blatt zeigen", 10706,
+                            [&f] { f.GesamtesBlatt1Click(); });
+        // The button fits all objects, the menu item only the active layer's.
+        befehlsknopfanlegen(f, *hauptleiste, "ToolButton75", "Alles Zeigen", 10705,
+                            [&f] { f.Alleszeigen2Click(); });
+        // Down while the overview is shown, like the menu item's check mark.
+        befehlsknopfanlegen(f, *hauptleiste, "ToolButton143", "Zeichnungsübersicht", 10707,
+                            [&f] {
+                                GesamterPlan1Click(f);
+                                markieren(f, "ToolButton143", f.befehl(QStringLiteral("GesamterPlan1"))->isChecked());
+                            })
+            ->setCheckable(true);
+    }
 
     // The visibility bar: rulers, grid and angular grid, then the element
     // and display switches in the order of their stored Down states.

@@ -8,6 +8,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QWheelEvent>
 #include <cmath>
 #include <limits>
@@ -177,6 +178,25 @@ TEST_F(Ansicht, AktuelleEbeneOhneObjekteZeigtDasBlatt)
     ausloesen("AllesZeigen1");
     EXPECT_DOUBLE_EQ(global.zoomfaktor, 0.525);
     EXPECT_EQ(speicher.ursprungx, 4790);
+}
+
+TEST_F(Ansicht, KnoepfeZeigenBlattOderAlleObjekte)
+{
+    auto *blatt = fenster->findChild<QToolButton *>(QStringLiteral("ToolButton8"));
+    auto *alles = fenster->findChild<QToolButton *>(QStringLiteral("ToolButton75"));
+    ASSERT_TRUE(blatt && alles);
+    // "Alles Zeigen" takes every object, also when the active layer has none.
+    global.aktiverplanteil = 7;
+    ansichtsetzen(1.0, 0, 0);
+    alles->click();
+    EXPECT_DOUBLE_EQ(global.zoomfaktor, 0.525);
+    EXPECT_EQ(speicher.ursprungx, 1990);
+    EXPECT_EQ(speicher.ursprungy, 2892);
+    // "Gesamtes Blatt zeigen" (enabled in the sheet view).
+    blatt->setEnabled(true);
+    blatt->click();
+    EXPECT_EQ(speicher.ursprungx, 4790);
+    EXPECT_EQ(speicher.ursprungy, 4842);
 }
 
 TEST_F(Ansicht, AusschnittEinpassen)
