@@ -448,3 +448,8 @@ void Hilfslinie1Click(TFenster &f)
 {
     umschalten(f, "Hilfslinien2");
 }
+
+void NchstesObjektsuchen1Click(TFenster &)
+{
+    naechstesobjektsuchen();
+}

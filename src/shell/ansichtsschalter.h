@@ -81,3 +81,5 @@ void Winkelraster1Click(TFenster &fenster);
 void Fadenkreuz2Click(TFenster &fenster);
 void Fangeneinaus1Click(TFenster &fenster);
 void Hilfslinie1Click(TFenster &fenster);
+// F9: the next entry of the last pick's hit list becomes the selection.
+void NchstesObjektsuchen1Click(TFenster &fenster);

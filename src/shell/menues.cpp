@@ -186,6 +186,8 @@ const std::vector<Menuezeile> &menuetabelle()
         {"Fangen1", "Fadenkreuz2", "Fadenkreuz", "F6", A::Befehl, keinhilfethema, &Fadenkreuz2Click},
         {"Fangen1", "Fangeneinaus1", "Fangen ein/aus", "F3", A::Befehl, keinhilfethema, &Fangeneinaus1Click},
         {"Fangen1", "Hilfslinie1", "Hilfslinie", "F7", A::Befehl, keinhilfethema, &Hilfslinie1Click},
+        {"Fangen1", "NchstesObjektsuchen1", "Nächstes Objekt suchen", "F9", A::Befehl, keinhilfethema,
+         &NchstesObjektsuchen1Click},
     };
     return tabelle;
 }

@@ -374,6 +374,7 @@ TEST_F(Ansichtsschalter, BeschriftungenTastenUndMenues)
         {"Fadenkreuz2", "Fadenkreuz", "F6", "Fangen1"},
         {"Fangeneinaus1", "Fangen ein/aus", "F3", "Fangen1"},
         {"Hilfslinie1", "Hilfslinie", "F7", "Fangen1"},
+        {"NchstesObjektsuchen1", "Nächstes Objekt suchen", "F9", "Fangen1"},
     };
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.name);
@@ -394,6 +395,25 @@ TEST_F(Ansichtsschalter, BeschriftungenTastenUndMenues)
     QTest::keyClick(fenster.get(), Qt::Key_F5);
     EXPECT_EQ(global.teilbild, 0);
     EXPECT_TRUE(neugezeichnet());
+}
+
+TEST_F(Ansichtsschalter, F9WaehltDasNaechsteObjektDerTrefferliste)
+{
+    // Three hits of the last pick under the cursor: entries 2, 1 and 2 again.
+    speicher.objektanzahl = 0;
+    undoschrittanlegen();
+    Zeichnungsbau::linie({10, 10}, {100, 10});
+    Zeichnungsbau::linie({10, 10}, {10, 100});
+    objektsuche.trefferliste[1] = 2;
+    objektsuche.trefferliste[2] = 1;
+    objektsuche.trefferanzahl = 3;
+    objektsuche.trefferposition = 1;
+    for (const int32_t erwartet : {2, 1, 2}) {
+        QTest::keyClick(fenster.get(), Qt::Key_F9);
+        EXPECT_EQ(global.gewaehltesobjekt, erwartet);
+        EXPECT_EQ(speicher.objektmarkiert[erwartet], 1);
+        EXPECT_EQ(speicher.objektmarkiert[3 - erwartet], 0);
+    }
 }
 
 } // namespace ansichtsschalter_test
