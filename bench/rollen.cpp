@@ -1,12 +1,15 @@
 // Scrolling the main view by one arrow step of the horizontal scroll bar on
 // a 1920 x 1080 surface showing 100,000 lines: the change handler re-bases
 // the pending points, moves the picture and redraws what it uncovered. This
-// is what the user feels when holding the scroll bar's arrow.
+// is what the user feels when holding the scroll bar's arrow. The second
+// argument switches "Optimierter Bildaufbau": 0 renders the whole surface
+// for every step, 1 only the uncovered strip.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include "files/zeichenhilfeneinstellungen.h"
 #include "linienzeichnung.h"
 #include "platform/steuerelemente/rollbalken.h"
 #include "shell/fenster.h"
@@ -43,6 +46,7 @@ void BM_Rollschritt(benchmark::State &state)
         linie.y2 = linie.y1 + 3;
     });
     global.liniensichtbar = 1;
+    zeichenhilfeneinstellungen.bildaufbauoptimiert = static_cast<uint8_t>(state.range(1));
     global.zeichnungsbreite = global.zeichnungshoehe = 10000;
     global.zoomfaktor = 0.5;
     speicher.ursprungx = 50;
@@ -58,6 +62,6 @@ void BM_Rollschritt(benchmark::State &state)
     state.counters["Objekte"] = static_cast<double>(state.range(0));
     state.counters["Schritt"] = schritt;
 }
-BENCHMARK(BM_Rollschritt)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Rollschritt)->Args({100000, 0})->Args({100000, 1})->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <limits>
 #include <vector>
 
+#include "files/zeichenhilfeneinstellungen.h"
 #include "kernel/auswahl/auswahl.h"
 #include "kernel/auswahl/auswahlauswertung.h"
 #include "kernel/auswahl/auswahlnachart.h"
@@ -499,7 +500,12 @@ void rollneuzeichnen(TFenster &fenster, bool xachse, int32_t altpixel)
     global.neuzeichenbereich = {streifen.links + neupixelx, streifen.oben + neupixely, streifen.rechts + neupixelx,
                                 streifen.unten + neupixely};
     global.teilbild = 1;
+    const bool teilweise = zeichenhilfeneinstellungen.bildaufbauoptimiert != 0;
     fenster.Figurzeichnen();
+    // The partial redraw copies only the strip; the picture moved in the
+    // back buffer reaches the rest of the surface with one more copy.
+    if (teilweise && shell.schnellerrefresh == 1)
+        fenster.rueckpufferzeigen();
 }
 
 // One change handler; xachse: the horizontal bar.

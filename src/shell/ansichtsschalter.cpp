@@ -12,14 +12,18 @@
 
 #include "files/werkzeugeinstellungen.h"
 #include "files/zeichenhilfeneinstellungen.h"
+#include "kernel/auswahl/objektsuche.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/leinwand.h"
+#include "shell/auswahlrahmen.h"
 #include "shell/fenster.h"
 #include "shell/flaechendienste.h"
+#include "shell/flaechenzustand.h"
 #include "shell/menues.h"
 #include "shell/shellzustand.h"
+#include "shell/uebersicht.h"
 #include "shell/zeichenflaeche.h"
 
 namespace {
@@ -101,23 +105,10 @@ void fangknoepfeaktivieren(TFenster &f)
         f.komponenteaktivieren(name(knopf), an);
 }
 
-// Sheet view on: "&Gesamtes Blatt" with its key and ToolButton8 work,
-// "Gesamte Zeichnung" does not; off: the other way round.
 void blattansichtanwenden(TFenster &f)
 {
-    const bool blatt = global.layoutansicht != 0;
-    markieren(f, "Layoutansicht1", blatt);
-    markieren(f, "Normalansicht1", !blatt);
-    f.komponenteaktivieren(QStringLiteral("GesamtesBlatt1"), blatt);
-    f.komponenteaktivieren(QStringLiteral("ToolButton8"), blatt);
-    f.komponenteaktivieren(QStringLiteral("GesamteZeichnung2"), !blatt);
-    const QKeySequence taste(tabellenkurzbefehl(QStringLiteral("GesamtesBlatt1")));
-    if (QAction *eintrag = f.befehl(QStringLiteral("GesamtesBlatt1")))
-        eintrag->setShortcut(blatt ? taste : QKeySequence());
-    if (QAction *eintrag = f.befehl(QStringLiteral("GesamteZeichnung2")))
-        eintrag->setShortcut(blatt ? QKeySequence() : taste);
+    blattansichtbefehlesetzen(f);
     f.Figurzeichnen();
-    f.komponenteaktivieren(QStringLiteral("Bltter1"), blatt);
 }
 
 void koordinatenanzeigesetzen(TFenster &f, uint8_t art)
@@ -149,6 +140,26 @@ void knopfanlegen(TFenster &f, QToolBar &leiste, const char *knopfname, const ch
         knopf->setChecked(*schalter != 0);
     });
     leiste.addWidget(knopf);
+}
+
+// A view command's button: its click runs klick, or in help mode shows its
+// Tag (help mode stays on).
+QToolButton *befehlsknopfanlegen(TFenster &f, QToolBar &leiste, const char *knopfname, const char *hinweis, int tag,
+                                 std::function<void()> klick)
+{
+    auto *knopf = new QToolButton(&leiste);
+    knopf->setObjectName(name(knopfname));
+    knopf->setToolTip(QString::fromUtf8(hinweis));
+    knopf->setText(QString::fromUtf8(hinweis));
+    knopfkontextanschliessen(*knopf, tag);
+    QObject::connect(knopf, &QToolButton::clicked, &f, [&f, tag, klick = std::move(klick)] {
+        if (!hilfemoduspruefen())
+            klick();
+        else if (f.hilfethemazeigen)
+            f.hilfethemazeigen(tag);
+    });
+    leiste.addWidget(knopf);
+    return knopf;
 }
 
 } // namespace
@@ -191,6 +202,22 @@ const std::vector<Anzeigeschalter> &anzeigeschaltertabelle()
 void ansichtsleistenanlegen(TFenster &f)
 {
     auto &z = zeichenhilfeneinstellungen;
+
+    // The view commands of the main tool bar.
+    if (auto *hauptleiste = f.findChild<QToolBar *>(QStringLiteral("ToolBar1"))) {
+        befehlsknopfanlegen(f, *hauptleiste, "ToolButton8", "Gesamtes Blatt zeigen", 10706,
+                            [&f] { f.GesamtesBlatt1Click(); });
+        // The button fits all objects, the menu item only the active layer's.
+        befehlsknopfanlegen(f, *hauptleiste, "ToolButton75", "Alles Zeigen", 10705,
+                            [&f] { f.Alleszeigen2Click(); });
+        // Down while the overview is shown, like the menu item's check mark.
+        befehlsknopfanlegen(f, *hauptleiste, "ToolButton143", "Zeichnungsübersicht", 10707,
+                            [&f] {
+                                GesamterPlan1Click(f);
+                                markieren(f, "ToolButton143", f.befehl(QStringLiteral("GesamterPlan1"))->isChecked());
+                            })
+            ->setCheckable(true);
+    }
 
     // The visibility bar: rulers, grid and angular grid, then the element
     // and display switches in the order of their stored Down states.
@@ -239,8 +266,7 @@ void ansichtsschalterzeigen(TFenster &f)
     markieren(f, "Keine1", z.koordinatenanzeige != 1 && z.koordinatenanzeige != 2);
     markieren(f, "Fadenkreuz1", z.fadenkreuzanzeigen);
     markieren(f, "Referenzpunkt1", z.referenzpunktanzeigen);
-    markieren(f, "Layoutansicht1", global.layoutansicht);
-    markieren(f, "Normalansicht1", !global.layoutansicht);
+    blattansichtbefehlesetzen(f);
     for (std::size_t i = 0; i < fangenbuttonnamen.size(); ++i)
         markieren(f, fangenbuttonnamen[i], zeichenhilfeneinstellungen.fangenbuttonsunten[i]);
     fangknoepfeaktivieren(f);
@@ -301,6 +327,8 @@ void Raster3Click(TFenster &f)
         !speicher.dateioperation)
         f.rahmenzeichnen();
     global.markensichtbar = 0;
+    if (global.rahmensichtbar == 1)
+        punktmarkenzeichnen();
     flaeche.leinwand().stiftsetzen(Stift{});
 }
 
@@ -341,6 +369,28 @@ void ToolButton185Click(TFenster &f)
     }
 }
 
+void gesamtansichtkurzbefehlsetzen(TFenster &f, const QString &kurzbefehl)
+{
+    const bool blatt = global.layoutansicht != 0;
+    const QKeySequence taste(kurzbefehl);
+    if (QAction *eintrag = f.befehl(QStringLiteral("GesamtesBlatt1")))
+        eintrag->setShortcut(blatt ? taste : QKeySequence());
+    if (QAction *eintrag = f.befehl(QStringLiteral("GesamteZeichnung2")))
+        eintrag->setShortcut(blatt ? QKeySequence() : taste);
+}
+
+void blattansichtbefehlesetzen(TFenster &f)
+{
+    const bool blatt = global.layoutansicht != 0;
+    markieren(f, "Layoutansicht1", blatt);
+    markieren(f, "Normalansicht1", !blatt);
+    f.komponenteaktivieren(QStringLiteral("GesamtesBlatt1"), blatt);
+    f.komponenteaktivieren(QStringLiteral("ToolButton8"), blatt);
+    f.komponenteaktivieren(QStringLiteral("GesamteZeichnung2"), !blatt);
+    f.komponenteaktivieren(QStringLiteral("Bltter1"), blatt);
+    gesamtansichtkurzbefehlsetzen(f, tabellenkurzbefehl(QStringLiteral("GesamtesBlatt1")));
+}
+
 void Normalansicht1Click(TFenster &f)
 {
     global.layoutansicht = 0;
@@ -369,6 +419,22 @@ void Winkelraster1Click(TFenster &f)
 void Fadenkreuz2Click(TFenster &f)
 {
     Fadenkreuz1Click(f);
+    // The system pointer follows the crosshair at once while the pointer is
+    // in cursor mode; outside it the next move over the canvas decides.
+    if (flaeche.cursormodus != 1)
+        return;
+    auto &z = zeichenhilfeneinstellungen;
+    if (z.fadenkreuzanzeigen == 0) {
+        // Left with the option still on, so that the pointer comes back;
+        // the mode itself goes on.
+        z.fadenkreuzanzeigen = 1;
+        f.cursorclip(false);
+        z.fadenkreuzanzeigen = 0;
+        flaeche.cursormodus = 1;
+    } else {
+        flaeche.cursormodus = 0;
+        f.cursorclip(true);
+    }
 }
 
 void Fangeneinaus1Click(TFenster &f)
@@ -381,4 +447,9 @@ void Fangeneinaus1Click(TFenster &f)
 void Hilfslinie1Click(TFenster &f)
 {
     umschalten(f, "Hilfslinien2");
+}
+
+void NchstesObjektsuchen1Click(TFenster &)
+{
+    naechstesobjektsuchen();
 }

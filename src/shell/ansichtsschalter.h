@@ -5,6 +5,7 @@
 // items work through their shortcuts.
 #pragma once
 
+#include <QString>
 #include <cstdint>
 #include <vector>
 
@@ -32,6 +33,12 @@ const std::vector<Anzeigeschalter> &anzeigeschaltertabelle();
 void ansichtsleistenanlegen(TFenster &fenster);
 // Check marks, Down states and the snap buttons' enabling follow the switches.
 void ansichtsschalterzeigen(TFenster &fenster);
+// Sheet view on: "&Gesamtes Blatt" and ToolButton8 work and "&Gesamtes
+// Blatt" carries its key (Home), "Gesamte Zeichnung" neither; off: the other
+// way round. The menu "Blätter" works only in the sheet view.
+void blattansichtbefehlesetzen(TFenster &fenster);
+// Only the key of that rule: the item it belongs to gets kurzbefehl.
+void gesamtansichtkurzbefehlsetzen(TFenster &fenster, const QString &kurzbefehl);
 
 // Element and display switches.
 void Linien1Click(TFenster &fenster);
@@ -74,3 +81,5 @@ void Winkelraster1Click(TFenster &fenster);
 void Fadenkreuz2Click(TFenster &fenster);
 void Fangeneinaus1Click(TFenster &fenster);
 void Hilfslinie1Click(TFenster &fenster);
+// F9: the next entry of the last pick's hit list becomes the selection.
+void NchstesObjektsuchen1Click(TFenster &fenster);

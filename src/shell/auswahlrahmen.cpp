@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "kernel/auswahl/auswahl.h"
 #include "kernel/auswahl/darstellbarkeit.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektfarben.h"
@@ -172,9 +173,9 @@ void punktmarkenfigur(Leinwand &l)
         return;
     invertierstift(l);
     const int32_t anzahl =
-        std::clamp<int32_t>(global.markenanzahl, 0, static_cast<int32_t>(decltype(global.markenx)::obergrenze()));
-    const auto &mx = std::as_const(global.markenx);
-    const auto &my = std::as_const(global.markeny);
+        std::clamp<int32_t>(global.griffpunktanzahl, 0, static_cast<int32_t>(decltype(griffpunkte.x)::obergrenze()));
+    const auto &mx = std::as_const(griffpunkte.x);
+    const auto &my = std::as_const(griffpunkte.y);
     const double ox = speicher.ursprungx / global.zoomfaktor;
     const double oy = speicher.ursprungy / global.zoomfaktor;
     for (int32_t i = 1; i <= anzahl; ++i) {

@@ -18,6 +18,7 @@
 #include "kernel/speicher/objektfarben.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/zwischenablage.h"
+#include "shell/ansichtsschalter.h"
 #include "shell/dateibefehle.h"
 #include "shell/fenster.h"
 #include "shell/menues.h"
@@ -384,14 +385,15 @@ void kurzbefehlsetzen(TFenster &f, const char *name, const QString &kurzbefehl)
 
 void TFenster::menuaus()
 {
-    for (const char *name : {"Lschen1", "Tastatur1", "GesamtesBlatt1", "GesamteZeichnung1"})
+    for (const char *name : {"Lschen1", "Tastatur1", "GesamtesBlatt1", "GesamteZeichnung2"})
         kurzbefehlsetzen(*this, name, QString());
 }
 
 void TFenster::menuein()
 {
     kurzbefehlsetzen(*this, "Tastatur1", tastaturkurzbefehl_);
-    kurzbefehlsetzen(*this, "GesamtesBlatt1", gesamtesblattkurzbefehl_);
+    // The key of the whole sheet goes to the item the sheet-view rule gives it.
+    gesamtansichtkurzbefehlsetzen(*this, gesamtesblattkurzbefehl_);
     kurzbefehlsetzen(*this, "Lschen1", loeschenkurzbefehl_);
 }
 

@@ -141,7 +141,8 @@ void TFenster::steuerelementeanlegen()
         {"ToolButton138", "Ausschneiden", false, 10203},
         {"ToolButton139", "Kopieren", false, 10204},
         {"ToolButton140", "Einfügen", false, 10205},
-        {"ToolButton21", "Schritt zurück", false, 0},
+        {"ToolButton21", "Schritt zurück", true, 10201},
+        {"ToolButton22", "Schritt vor", true, 10202},
         {"ToolButton50", "Kontextsensitive Hilfe", true, 0},
     };
     for (const auto &k : knoepfe) {
@@ -153,6 +154,10 @@ void TFenster::steuerelementeanlegen()
             knopfkontextanschliessen(*knopf, k.tag);
         dateileiste->addWidget(knopf)->setVisible(k.sichtbar);
     }
+    connect(dateileiste->findChild<QToolButton *>(QStringLiteral("ToolButton21")), &QToolButton::clicked, this,
+            [this] { ToolButton21Click(); });
+    connect(dateileiste->findChild<QToolButton *>(QStringLiteral("ToolButton22")), &QToolButton::clicked, this,
+            [this] { ToolButton22Click(); });
     ToolButton50 = dateileiste->findChild<QToolButton *>(QStringLiteral("ToolButton50"));
     ToolButton50->setCheckable(true);
     ToolButton50->setText(QStringLiteral("?"));
@@ -410,9 +415,9 @@ void TFenster::ersteanzeige()
     setWindowTitle(systemtexte.fenstertitelneu);
     tastaturkurzbefehl_ = tabellenkurzbefehl(QStringLiteral("Tastatur1"));
     gesamtesblattkurzbefehl_ = tabellenkurzbefehl(QStringLiteral("GesamtesBlatt1"));
-    if (neuezeichnung)
-        neuezeichnung();
     // The stored placement, fitted to the primary screen above the task bar.
+    // It comes before the new drawing, whose sheet is fitted to the canvas
+    // of the window's final size.
     if (const QScreen *bildschirm = QGuiApplication::primaryScreen()) {
         const QRect ganz = bildschirm->geometry();
         const int taskleiste = ganz.height() - bildschirm->availableGeometry().height();
@@ -420,6 +425,8 @@ void TFenster::ersteanzeige()
         setGeometry(p.links, p.oben, p.breite, p.hoehe);
         setWindowState(p.maximal ? Qt::WindowMaximized : Qt::WindowNoState);
     }
+    if (neuezeichnung)
+        neuezeichnung();
 }
 
 void fensterzustandinitialisieren()

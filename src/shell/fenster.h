@@ -177,6 +177,14 @@ public:
     void SchnellerRefresh1Click();
     void LangsamerRefresh1Click();
     void Bildneuaufbauen1Click() { Figurzeichnen(); }
+    // "Schritt zurück" / "Schritt vor" and the items "&Undo" / "&Redo" (whose
+    // help topics the menu table shows): one undo step with a full redraw.
+    void ToolButton21Click();
+    void ToolButton22Click();
+    void Undo1Click();
+    void Redo1Click();
+    // Cancels the open rotate panel (the transform panels provide it).
+    std::function<void()> drehungabbrechen;
 
     // --- Commands and their state ---
     // A component by its name: a menu item (QAction) or a control; null when

@@ -30,6 +30,8 @@ void aktuelleebenezeigen(TFenster &f) { f.AllesZeigen1Click(); }
 void alleszeigen(TFenster &f) { f.Alleszeigen2Click(); }
 void schnellerrefresh(TFenster &f) { f.SchnellerRefresh1Click(); }
 void langsamerrefresh(TFenster &f) { f.LangsamerRefresh1Click(); }
+void undo(TFenster &f) { f.Undo1Click(); }
+void redo(TFenster &f) { f.Redo1Click(); }
 
 // The kind families of the selection menus, in the column order of
 // auswahlartentabelle(): a kind's first component goes into the first family
@@ -66,8 +68,8 @@ const std::vector<Menuezeile> &menuetabelle()
         {"Datei1", "Beenden1", "&Beenden", "Alt+F4", A::Befehl, 10114, &beenden},
 
         {"", "Bearbeiten1", "&Bearbeiten", "", A::Untermenue},
-        {"Bearbeiten1", "Undo1", "&Undo", ""},
-        {"Bearbeiten1", "Redo1", "&Redo", ""},
+        {"Bearbeiten1", "Undo1", "&Undo", "Ctrl+Z", A::Befehl, 10201, &undo},
+        {"Bearbeiten1", "Redo1", "&Redo", "Ctrl+Y", A::Befehl, 10202, &redo},
         {"Bearbeiten1", "Ausschneiden1", "&Ausschneiden", ""},
         {"Bearbeiten1", "Kopieren1", "&Kopieren", ""},
         {"Bearbeiten1", "Einfgen1", "&Einfügen", ""},
@@ -184,6 +186,8 @@ const std::vector<Menuezeile> &menuetabelle()
         {"Fangen1", "Fadenkreuz2", "Fadenkreuz", "F6", A::Befehl, keinhilfethema, &Fadenkreuz2Click},
         {"Fangen1", "Fangeneinaus1", "Fangen ein/aus", "F3", A::Befehl, keinhilfethema, &Fangeneinaus1Click},
         {"Fangen1", "Hilfslinie1", "Hilfslinie", "F7", A::Befehl, keinhilfethema, &Hilfslinie1Click},
+        {"Fangen1", "NchstesObjektsuchen1", "Nächstes Objekt suchen", "F9", A::Befehl, keinhilfethema,
+         &NchstesObjektsuchen1Click},
     };
     return tabelle;
 }

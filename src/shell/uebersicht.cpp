@@ -430,8 +430,10 @@ void TUebersicht::FormDeactivate()
 
 void TUebersicht::FormClose()
 {
-    if (Fenster)
+    if (Fenster) {
         Fenster->komponentemarkieren(QStringLiteral("GesamterPlan1"), false);
+        Fenster->komponentemarkieren(QStringLiteral("ToolButton143"), false);
+    }
     flaeche.uebersichtoffen = 0;
     flaeche.mausklickignorieren = 0;
     global.mausstopp = 1;
@@ -512,6 +514,7 @@ void GesamterPlan1Click(TFenster &fenster)
     if (uebersicht && uebersicht->isVisible()) {
         uebersicht->close();
         fenster.komponentemarkieren(QStringLiteral("GesamterPlan1"), false);
+        fenster.komponentemarkieren(QStringLiteral("ToolButton143"), false);
         return;
     }
     if (!formularbereitstellen(fenster, QStringLiteral("uebersicht")))
@@ -521,4 +524,5 @@ void GesamterPlan1Click(TFenster &fenster)
         return;
     uebersicht->show();
     fenster.komponentemarkieren(QStringLiteral("GesamterPlan1"), true);
+    fenster.komponentemarkieren(QStringLiteral("ToolButton143"), true);
 }

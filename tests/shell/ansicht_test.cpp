@@ -8,6 +8,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QWheelEvent>
 #include <cmath>
 #include <limits>
@@ -27,6 +28,7 @@
 #include "shell/fenster.h"
 #include "shell/flaechenzustand.h"
 #include "shell/formen.h"
+#include "shell/shellzustand.h"
 #include "shell/startumgebung.h"
 #include "shell/zeichenflaeche.h"
 
@@ -176,6 +178,25 @@ TEST_F(Ansicht, AktuelleEbeneOhneObjekteZeigtDasBlatt)
     ausloesen("AllesZeigen1");
     EXPECT_DOUBLE_EQ(global.zoomfaktor, 0.525);
     EXPECT_EQ(speicher.ursprungx, 4790);
+}
+
+TEST_F(Ansicht, KnoepfeZeigenBlattOderAlleObjekte)
+{
+    auto *blatt = fenster->findChild<QToolButton *>(QStringLiteral("ToolButton8"));
+    auto *alles = fenster->findChild<QToolButton *>(QStringLiteral("ToolButton75"));
+    ASSERT_TRUE(blatt && alles);
+    // "Alles Zeigen" takes every object, also when the active layer has none.
+    global.aktiverplanteil = 7;
+    ansichtsetzen(1.0, 0, 0);
+    alles->click();
+    EXPECT_DOUBLE_EQ(global.zoomfaktor, 0.525);
+    EXPECT_EQ(speicher.ursprungx, 1990);
+    EXPECT_EQ(speicher.ursprungy, 2892);
+    // "Gesamtes Blatt zeigen" (enabled in the sheet view).
+    blatt->setEnabled(true);
+    blatt->click();
+    EXPECT_EQ(speicher.ursprungx, 4790);
+    EXPECT_EQ(speicher.ursprungy, 4842);
 }
 
 TEST_F(Ansicht, AusschnittEinpassen)
@@ -449,6 +470,59 @@ TEST_F(Ansicht, RollenVerschiebtUrsprungUndOffenePunkte)
     global.funktion = 310;
     fenster->hscrollbar->positionsetzen(1100);
     EXPECT_EQ(global.punkt1x, 60.0);
+}
+
+TEST_F(Ansicht, RollenRendertMitOptimiertemBildaufbauNurDenStreifen)
+{
+    fenster->Timer6Timer(); // the command state knows: no hatches
+    // The reference point would copy the whole back buffer on its own.
+    zeichenhilfeneinstellungen.referenzpunktanzeigen = 0;
+    constexpr QRgb schwarz = 0xFF000000;
+    const struct
+    {
+        const char *name;
+        uint8_t doppelpuffer, optimiert;
+        bool nurstreifen;
+    } faelle[] = {
+        {"Rueckpuffer, optimiert", 1, 1, true},
+        {"direkt, optimiert", 0, 1, true},
+        {"Rueckpuffer, nicht optimiert", 1, 0, false},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        shell.schnellerrefresh = f.doppelpuffer;
+        zeichenhilfeneinstellungen.bildaufbauoptimiert = f.optimiert;
+        ansichtsetzen(1.0, 1900, 2900);
+        fenster->Figurzeichnen();
+        // The plan's line from (2000, 3000) to (2400, 3000) ends at x 500.
+        ASSERT_EQ(fenster->Zeichenflaeche->bildschirmbild.pixel(480, 100), schwarz);
+        // A line across the whole surface that no redraw has shown yet: a
+        // full render shows all of it, a strip render only its end.
+        undoschrittanlegen();
+        const int32_t neu = Zeichnungsbau::linie({1900, 3200}, {3000, 3200});
+        fenster->hscrollbar->positionsetzen(1940);
+        const QImage bild = fenster->Zeichenflaeche->bildschirmbild;
+        EXPECT_EQ(bild.pixel(100, 300) == schwarz, !f.nurstreifen);
+        EXPECT_EQ(bild.pixel(790, 300), schwarz);
+        // The rest of the surface shows the picture moved 40 pixels: the
+        // line now ends at x 460.
+        EXPECT_EQ(bild.pixel(450, 100), schwarz);
+        EXPECT_NE(bild.pixel(480, 100), schwarz);
+        speicher.objektanzahl = neu - 1;
+    }
+
+    // Without objects the renderer shows no progress copies of the back
+    // buffer: the moved sheet reaches the surface all the same. Its left
+    // edge at x 105 moves to x 65.
+    shell.schnellerrefresh = 1;
+    zeichenhilfeneinstellungen.bildaufbauoptimiert = 1;
+    global.layoutansicht = 1;
+    speicher.objektanzahl = 0;
+    ansichtsetzen(1.0, 4700, 4800);
+    const QRgb umgebung = fenster->Zeichenflaeche->bildschirmbild.pixel(85, 200);
+    ASSERT_NE(umgebung, fenster->Zeichenflaeche->bildschirmbild.pixel(200, 200));
+    fenster->hscrollbar->positionsetzen(4740);
+    EXPECT_NE(fenster->Zeichenflaeche->bildschirmbild.pixel(85, 200), umgebung);
 }
 
 TEST_F(Ansicht, RollgrenzenUndHalberPixel)

@@ -10,7 +10,15 @@
 
 #include "files/werkzeugeinstellungen.h"
 #include "files/zeichenhilfeneinstellungen.h"
+#include "kernel/auswahl/auswahl.h"
 #include "kernel/speicher/global.h"
+#include "gemeinsam/zeichnungsbau.h"
+#include "kernel/auswahl/objektsuche.h"
+#include "kernel/speicher/objektspeicher.h"
+#include "kernel/speicher/undo.h"
+#include "platform/mauszeiger.h"
+#include "shell/auswahlrahmen.h"
+#include "shell/flaechenzustand.h"
 #include "shell/ansichtsschalter.h"
 #include "shell/fenster.h"
 #include "shell/flaechendienste.h"
@@ -132,6 +140,30 @@ TEST_F(Ansichtsschalter, HilfslinienBleibenBeiGedruecktemHilfslinienknopf)
     EXPECT_FALSE(unten("ToolButton12"));
 }
 
+TEST_F(Ansichtsschalter, RasterUeberDemBildBehaeltRahmenUndPunktmarken)
+{
+    global.zoomfaktor = 1.0;
+    speicher.ursprungx = 0;
+    speicher.ursprungy = 0;
+    shell.schnellerrefresh = 1;
+    global.rastersichtbar = 0;
+    fenster->Figurzeichnen();
+    // Point marks at one point, shown as a selection tool shows them.
+    global.griffpunktanzahl = 1;
+    griffpunkte.x[1] = 100;
+    griffpunkte.y[1] = 80;
+    global.rahmensichtbar = 1;
+    punktmarkenzeichnen();
+
+    QTest::keyClick(fenster.get(), Qt::Key_R, Qt::ControlModifier);
+    ASSERT_EQ(global.rastersichtbar, 1);
+    EXPECT_EQ(global.markensichtbar, 1);
+    // The grid lies under the marks in the back buffer; the marks are shown.
+    const QImage danach = fenster->Zeichenflaeche->bildschirmbild.copy(90, 70, 21, 21);
+    const QImage puffer = fenster->hintergrundbild.copy(90, 70, 21, 21);
+    EXPECT_NE(danach, puffer);
+}
+
 TEST_F(Ansichtsschalter, RasterUndWinkelrasterSchliessenSichAus)
 {
     zeichenhilfeneinstellungen.winkelraster = 1;
@@ -206,6 +238,7 @@ TEST_F(Ansichtsschalter, NormalansichtUndBlattansicht)
     EXPECT_FALSE(markiert("Normalansicht1"));
     EXPECT_TRUE(fenster->komponenteaktiv(QStringLiteral("GesamtesBlatt1")));
     EXPECT_EQ(eintrag("GesamtesBlatt1")->shortcut(), QKeySequence(Qt::Key_Home));
+    EXPECT_TRUE(eintrag("GesamteZeichnung2")->shortcut().isEmpty());
     EXPECT_TRUE(fenster->komponenteaktiv(QStringLiteral("Bltter1")));
 
     bildmarkieren();
@@ -215,12 +248,26 @@ TEST_F(Ansichtsschalter, NormalansichtUndBlattansicht)
     EXPECT_FALSE(markiert("Layoutansicht1"));
     EXPECT_FALSE(fenster->komponenteaktiv(QStringLiteral("GesamtesBlatt1")));
     EXPECT_TRUE(eintrag("GesamtesBlatt1")->shortcut().isEmpty());
+    EXPECT_EQ(eintrag("GesamteZeichnung2")->shortcut(), QKeySequence(Qt::Key_Home));
     EXPECT_FALSE(fenster->komponenteaktiv(QStringLiteral("Bltter1")));
     EXPECT_TRUE(neugezeichnet());
     // "&Normalansicht" again stays in the normal view.
     eintrag("Normalansicht1")->trigger();
     EXPECT_EQ(global.layoutansicht, 0);
     EXPECT_TRUE(markiert("Normalansicht1"));
+
+    // The flow-text editor takes the keys of both items away; giving them
+    // back follows the view the window is in.
+    for (const uint8_t blatt : {0, 1}) {
+        SCOPED_TRACE(blatt);
+        global.layoutansicht = blatt;
+        fenster->menuaus();
+        EXPECT_TRUE(eintrag("GesamtesBlatt1")->shortcut().isEmpty());
+        EXPECT_TRUE(eintrag("GesamteZeichnung2")->shortcut().isEmpty());
+        fenster->menuein();
+        EXPECT_EQ(eintrag("GesamtesBlatt1")->shortcut().isEmpty(), blatt == 0);
+        EXPECT_EQ(eintrag("GesamteZeichnung2")->shortcut().isEmpty(), blatt == 1);
+    }
 }
 
 TEST_F(Ansichtsschalter, ZeichenhilfenUndKoordinatenanzeige)
@@ -253,6 +300,34 @@ TEST_F(Ansichtsschalter, ZeichenhilfenUndKoordinatenanzeige)
     eintrag("Fadenkreuz1")->trigger();
     EXPECT_EQ(zeichenhilfeneinstellungen.fadenkreuzanzeigen, 1);
     EXPECT_TRUE(markiert("Fadenkreuz1"));
+}
+
+TEST_F(Ansichtsschalter, F6ImCursormodusZeigtOderVerbirgtDenZeigerSofort)
+{
+    global.funktion = 1;
+    zeichenhilfeneinstellungen.fadenkreuzanzeigen = 1;
+    const int gezeigt = mauszeigerzaehler();
+    fenster->cursorclip(true);
+    ASSERT_LT(mauszeigerzaehler(), 0);
+
+    // Off: the pointer comes back, the cursor mode goes on.
+    QTest::keyClick(fenster.get(), Qt::Key_F6);
+    EXPECT_EQ(zeichenhilfeneinstellungen.fadenkreuzanzeigen, 0);
+    EXPECT_EQ(mauszeigerzaehler(), gezeigt);
+    EXPECT_EQ(flaeche.cursormodus, 1);
+    // On again: hidden again, still in cursor mode; leaving shows it once.
+    QTest::keyClick(fenster.get(), Qt::Key_F6);
+    EXPECT_EQ(zeichenhilfeneinstellungen.fadenkreuzanzeigen, 1);
+    EXPECT_LT(mauszeigerzaehler(), 0);
+    EXPECT_EQ(flaeche.cursormodus, 1);
+    fenster->cursorclip(false);
+    EXPECT_EQ(mauszeigerzaehler(), gezeigt);
+
+    // Outside the cursor mode F6 only switches the option.
+    QTest::keyClick(fenster.get(), Qt::Key_F6);
+    QTest::keyClick(fenster.get(), Qt::Key_F6);
+    EXPECT_EQ(mauszeigerzaehler(), gezeigt);
+    EXPECT_EQ(flaeche.cursormodus, 0);
 }
 
 TEST_F(Ansichtsschalter, ReferenzpunktGenauSichtbarWennEingeschaltet)
@@ -299,6 +374,7 @@ TEST_F(Ansichtsschalter, BeschriftungenTastenUndMenues)
         {"Fadenkreuz2", "Fadenkreuz", "F6", "Fangen1"},
         {"Fangeneinaus1", "Fangen ein/aus", "F3", "Fangen1"},
         {"Hilfslinie1", "Hilfslinie", "F7", "Fangen1"},
+        {"NchstesObjektsuchen1", "Nächstes Objekt suchen", "F9", "Fangen1"},
     };
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.name);
@@ -319,6 +395,25 @@ TEST_F(Ansichtsschalter, BeschriftungenTastenUndMenues)
     QTest::keyClick(fenster.get(), Qt::Key_F5);
     EXPECT_EQ(global.teilbild, 0);
     EXPECT_TRUE(neugezeichnet());
+}
+
+TEST_F(Ansichtsschalter, F9WaehltDasNaechsteObjektDerTrefferliste)
+{
+    // Three hits of the last pick under the cursor: entries 2, 1 and 2 again.
+    speicher.objektanzahl = 0;
+    undoschrittanlegen();
+    Zeichnungsbau::linie({10, 10}, {100, 10});
+    Zeichnungsbau::linie({10, 10}, {10, 100});
+    objektsuche.trefferliste[1] = 2;
+    objektsuche.trefferliste[2] = 1;
+    objektsuche.trefferanzahl = 3;
+    objektsuche.trefferposition = 1;
+    for (const int32_t erwartet : {2, 1, 2}) {
+        QTest::keyClick(fenster.get(), Qt::Key_F9);
+        EXPECT_EQ(global.gewaehltesobjekt, erwartet);
+        EXPECT_EQ(speicher.objektmarkiert[erwartet], 1);
+        EXPECT_EQ(speicher.objektmarkiert[3 - erwartet], 0);
+    }
 }
 
 } // namespace ansichtsschalter_test

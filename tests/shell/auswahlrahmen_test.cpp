@@ -5,6 +5,7 @@
 
 #include "gemeinsam/punkt.h"
 #include "gemeinsam/zustandstest.h"
+#include "kernel/auswahl/auswahl.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/leinwandaufzeichnung.h"
@@ -75,10 +76,10 @@ TEST_F(Auswahlrahmen, PunktmarkenEinerGeschlossenenKontur)
         int quadrate;
     };
     for (const Fall &f : {Fall{{{5, 5}}, 1}, Fall{{{5, 5}, {20, 5}, {5, 5}}, 2}, Fall{{{5, 5}, {20, 5}}, 2}}) {
-        global.markenanzahl = static_cast<int32_t>(f.marken.size());
+        global.griffpunktanzahl = static_cast<int32_t>(f.marken.size());
         for (size_t i = 0; i < f.marken.size(); ++i) {
-            global.markenx[long(i) + 1] = f.marken[i].x;
-            global.markeny[long(i) + 1] = f.marken[i].y;
+            griffpunkte.x[long(i) + 1] = f.marken[i].x;
+            griffpunkte.y[long(i) + 1] = f.marken[i].y;
         }
         Leinwandaufzeichnung l;
         punktmarkenfigur(l);

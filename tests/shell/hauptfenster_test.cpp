@@ -197,6 +197,8 @@ TEST_F(Hauptfenster, MenueleisteZeigtDieGebautenBefehleMitBeschriftungUndKurzbef
         {"Tastenbelegung1", "&Tastenbelegung...", "", true},
         {"Kontexthilfe1", "Kontexthilfe", "F1", true},
         {"Reset1", "Reset", "Alt+Backspace", true},   // in the hidden menu "Test"
+        {"Undo1", "&Undo", "Ctrl+Z", true},
+        {"Redo1", "&Redo", "Ctrl+Y", true},
         {"Lschen1", "&Löschen", "Del", false},         // its command is not built yet
         {"Ausschneiden1", "&Ausschneiden", "", false},
         {"Info1", "&Info...", "", true},
@@ -228,8 +230,8 @@ TEST_F(Hauptfenster, MenueleisteZeigtDieGebautenBefehleMitBeschriftungUndKurzbef
     for (QAction *a : fenster->menuBar()->actions())
         if (a->isVisible())
             oben << a->text();
-    EXPECT_EQ(oben, (QStringList{QStringLiteral("&Datei"), QStringLiteral("A&nsicht"), QStringLiteral("&Optionen"),
-                                 QStringLiteral("&Hilfe")}));
+    EXPECT_EQ(oben, (QStringList{QStringLiteral("&Datei"), QStringLiteral("&Bearbeiten"), QStringLiteral("A&nsicht"),
+                                 QStringLiteral("&Optionen"), QStringLiteral("&Hilfe")}));
     EXPECT_FALSE(fenster->menuBar()->actions().contains(
         fenster->menuBar()->findChild<QMenu *>(QStringLiteral("Test1"))->menuAction()));
 }

@@ -16,6 +16,7 @@
 #include "files/werkzeugeinstellungen.h"
 #include "gemeinsam/vergleichsbild.h"
 #include "gemeinsam/zeichnungsbau.h"
+#include "kernel/auswahl/auswahl.h"
 #include "kernel/konstruktion/kurvenpunkte.h"
 #include "kernel/konstruktion/trimmen.h"
 #include "kernel/speicher/attributzugriff.h"
@@ -332,10 +333,10 @@ TEST_F(Neuzeichnen, UeberlagerungenStellenBeimLoeschenJedesPixelWiederHer)
 
             auswahlsetzen(40, 30, 160, 130);
             f.einrichten();
-            global.markenanzahl = 3;
-            global.markenx[1] = 40, global.markeny[1] = 30;
-            global.markenx[2] = 160, global.markeny[2] = 130;
-            global.markenx[3] = 40, global.markeny[3] = 30;
+            global.griffpunktanzahl = 3;
+            griffpunkte.x[1] = 40, griffpunkte.y[1] = 30;
+            griffpunkte.x[2] = 160, griffpunkte.y[2] = 130;
+            griffpunkte.x[3] = 40, griffpunkte.y[3] = 30;
             fenster->rahmenzeichnen();
             const QImage mitrahmen = bildschirm();
             EXPECT_NE(mitrahmen, leer);

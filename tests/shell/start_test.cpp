@@ -140,6 +140,14 @@ TEST_F(Programmstart, ErsteAnzeigeStelltDieGespeichertePlatzierungHer)
     hauptform->show();
     EXPECT_EQ(hauptform->geometry(), QRect(12, 34, 720, 520));
     EXPECT_FALSE(hauptform->isMaximized());
+    // The new drawing's sheet was fitted to the canvas of that size: fitting
+    // it again changes nothing.
+    const double zoom = global.zoomfaktor;
+    const int32_t ux = speicher.ursprungx, uy = speicher.ursprungy;
+    static_cast<TFenster *>(hauptform)->blatteinpassen();
+    EXPECT_DOUBLE_EQ(global.zoomfaktor, zoom);
+    EXPECT_EQ(speicher.ursprungx, ux);
+    EXPECT_EQ(speicher.ursprungy, uy);
     delete hauptform;
 }
 
