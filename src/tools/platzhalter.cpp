@@ -5,14 +5,6 @@
 void zeichenpunkt2setzen(int32_t, int32_t) {}
 void zeichenpunkt3setzen(int32_t, int32_t) {}
 void zeichenpunkt4setzen(int32_t, int32_t) {}
-void zeichenschritt1bewegen(int32_t, int32_t) {}
-void zeichenschritt2bewegen(int32_t, int32_t) {}
-void zeichenschritt3bewegen(int32_t, int32_t) {}
-void zeichenschritt4bewegen(int32_t, int32_t) {}
-void zeichenvorschau1zeichnen() {}
-void zeichenvorschau2zeichnen() {}
-void zeichenvorschau3zeichnen() {}
-void zeichenvorschau4zeichnen() {}
 void zeichenpunkt1setzen(int32_t, int32_t) {}
 void zeichenwerkzeugbeenden() {}
 void zeichenvorschauloeschen() {}

@@ -177,6 +177,16 @@ public:
     // drawn on it shows at the next flaecheanzeigen().
     virtual Leinwand *flaechenleinwand() { return nullptr; }
     virtual void flaecheanzeigen() {}
+    // --- What the line tools' pointer tracking asks of the surface ---
+    // The canvas cursor mode on or off (the surface keeps its screen
+    // rectangle while it is on; switching it on twice changes nothing).
+    virtual void cursorclip(bool /*an*/) {}
+    // Whether the screen pointer lies strictly inside the cursor-mode
+    // rectangle shrunk by one pixel at the right and bottom.
+    virtual bool zeigerimcursorbereich() { return true; }
+    // The small XOR point marker (a diagonal cross) at window pixel
+    // (x / zoomfaktor, y / zoomfaktor); a second call erases it.
+    virtual void marker(double /*x*/, double /*y*/) {}
     // Redraws the previews of the line-style form when it exists.
     virtual void linienstilvorschauenzeichnen() {}
     // Sets the scroll bars from the origin and zoom; redraws unless a view

@@ -1,0 +1,775 @@
+// The line tools' pointer tracking and rubber bands. The move of step n
+// settles the pending point (snapped, unless it is being typed), erases the
+// band the previous move left, and draws the crosshair and the figure the
+// next click would make, in XOR on the surface's screen image; the band
+// routine of step n draws the same once more for the remembered point
+// (global.gummibandx/y), which erases it. The values a band computes (radii,
+// centre, corners, angles) stay for the click of the same step.
+//
+// global.gummibandx/y is (-1, -1) exactly when no band of the running step is
+// on the screen: a move stores the point it drew for, and where no surface
+// exists nothing is drawn and nothing remembered.
+#include <QString>
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+#include "geometrie/schnitt.h"
+#include "geometrie/winkel.h"
+#include "geometrie/zuschneiden.h"
+#include "input/fangen.h"
+#include "kernel/bearbeitung/auswahlausrichten.h"
+#include "kernel/konstruktion/geometrie.h"
+#include "kernel/konstruktion/kreisdreipunkte.h"
+#include "kernel/konstruktion/kurvenpunkte.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/meldewege.h"
+#include "kernel/speicher/objektspeicher.h"
+#include "platform/leinwand.h"
+#include "platform/runden.h"
+#include "platform/zustandsanmeldung.h"
+#include "render/bogenmaler.h"
+#include "render/kurvenmaler.h"
+#include "tools/zeichenbaender.h"
+#include "tools/zeichenfunktionen.h"
+
+TZeichenbaender zeichenbaender;
+static const Zustandsanmeldung zeichenbaenderanmeldung(zeichenbaender);
+
+namespace {
+
+// Last element of the shared point buffer.
+constexpr int32_t punktpufferende = 32768;
+
+struct Punkt
+{
+    double x = 0.0;
+    double y = 0.0;
+};
+
+Punkt operator+(Punkt a, Punkt b)
+{
+    return {a.x + b.x, a.y + b.y};
+}
+Punkt operator-(Punkt a, Punkt b)
+{
+    return {a.x - b.x, a.y - b.y};
+}
+Punkt operator*(double k, Punkt a)
+{
+    return {k * a.x, k * a.y};
+}
+double abstand(Punkt a, Punkt b)
+{
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+Punkt mitte(Punkt a, Punkt b)
+{
+    return {(a.x + b.x) / 2.0, (a.y + b.y) / 2.0};
+}
+// a mirrored through the centre c.
+Punkt gespiegelt(Punkt a, Punkt c)
+{
+    return 2.0 * c - a;
+}
+
+Punkt erster()
+{
+    return {global.punkt1x, global.punkt1y};
+}
+Punkt zweiter()
+{
+    return {global.punkt2x, global.punkt2y};
+}
+Punkt dritter()
+{
+    return {global.fangpunktx, global.fangpunkty};
+}
+Punkt gummiband()
+{
+    return {global.gummibandx, global.gummibandy};
+}
+void setzen(double &x, double &y, Punkt p)
+{
+    x = p.x;
+    y = p.y;
+}
+
+// The window direction of an angle (degrees, counter-clockwise on the screen).
+Punkt richtung(float winkel)
+{
+    return {kosinusberechnen(winkel), -sinusberechnen(winkel)};
+}
+
+// The axis corner A(x, y): the point with the x of x and the y of y in the
+// coordinate system turned by achsenwinkel (x moved along the y axis).
+Punkt achsenecke(Punkt x, Punkt y)
+{
+    const float a = global.achsenwinkel;
+    const Punkt v{sinusberechnen(a), kosinusberechnen(a)};
+    return x + ((y.x - x.x) * v.x + (y.y - x.y) * v.y) * v;
+}
+
+float richtungswinkel(Punkt a, Punkt b)
+{
+    float w = 0.0f;
+    richtungswinkelberechnen(a.x, a.y, b.x, b.y, w);
+    return w;
+}
+float linienwinkel(Punkt a, Punkt b)
+{
+    float w = 0.0f;
+    linienwinkelberechnen(a.x, a.y, b.x, b.y, w);
+    return w;
+}
+
+// The axis of the turned coordinate system nearest to the direction of p
+// seen from a (a boundary belongs to the next axis counter-clockwise), and
+// the foot of p on the line through a along it: the end of the held line
+// of tools 7, 44 and 45; 800 and 801 hold to the x and y axis.
+Punkt achsenlot(Punkt a, Punkt p)
+{
+    const double achse = global.achsenwinkel;
+    double d = achse;
+    if (global.funktion == 801) {
+        d = achse + 90.0;
+    } else if (global.funktion != 800) {
+        double w = std::fmod(double(richtungswinkel(a, p)) - achse, 360.0);
+        if (w < 0.0)
+            w += 360.0;
+        d = achse + 90.0 * std::fmod(std::floor((w + 45.0) / 90.0), 4.0);
+    }
+    const Punkt r = a + 100.0 * richtung(float(d));
+    Punkt f;
+    lotfusspunktberechnen(a.x, a.y, r.x, r.y, p.x, p.y, f.x, f.y);
+    return f;
+}
+
+bool gedreht()
+{
+    return global.achsenwinkel != 0.0f;
+}
+
+// The scale of the active layer: its own, or the drawing's when it has none.
+double aktivermassstab()
+{
+    const uint8_t planteil = global.aktiverplanteil;
+    if (planteil >= 1 && planteil <= planteilmaximum && global.planteilmassstab[planteil] != 0.0)
+        return global.planteilmassstab[planteil];
+    return global.massstab;
+}
+
+// The radius of the fixed-radius circle in window pixels: the length of the
+// radius field in the current unit at real size. 0 where the unit, scale or
+// zoom gives no number.
+double festerradius()
+{
+    const double r = zeichenbaender.kreisradius / global.einheitenfaktor / global.aktmassstab / global.zoomfaktor;
+    return std::isfinite(r) ? r : 0.0;
+}
+
+void kreisradien(double r)
+{
+    global.bogenradius = r;
+    global.radiusx = r;
+    global.radiusy = r;
+}
+
+// The painters draw a plain outline in the band's pen while this lives.
+class Vorschau
+{
+public:
+    Vorschau() : alt_(kurvenmaler.vorschaumodus) { kurvenmaler.vorschaumodus = 1; }
+    ~Vorschau() { kurvenmaler.vorschaumodus = alt_; }
+    Vorschau(const Vorschau &) = delete;
+    Vorschau &operator=(const Vorschau &) = delete;
+
+private:
+    uint8_t alt_;
+};
+
+// Draws on the surface's screen image; without a surface it only lets the
+// figures compute their values.
+class Band
+{
+public:
+    Band() : leinwand_(meldewege().zeichnung->flaechenleinwand()) {}
+    explicit operator bool() const { return leinwand_ != nullptr; }
+    int32_t breite() const { return leinwand_ ? leinwand_->breite() : 0; }
+    int32_t hoehe() const { return leinwand_ ? leinwand_->hoehe() : 0; }
+
+    // The crosshair at p rounded to whole pixels. It leaves the pen of the
+    // bands: XOR in the preview colour, solid, width 1, hollow brush.
+    void fadenkreuz(Punkt p)
+    {
+        if (!leinwand_)
+            return;
+        meldewege().zeichnung->fadenkreuzzeichnen(pixelrunden(p.x), pixelrunden(p.y));
+        leinwand_->stiftmodussetzen(Stiftmodus::xoder);
+        leinwand_->stiftbreitesetzen(1);
+        leinwand_->stiftstilsetzen(Stiftstil::durchgezogen);
+        leinwand_->pinselstilsetzen(Pinselstil::leer);
+    }
+    void strecke(Punkt a, Punkt b) { zug({a, b}); }
+    void bewegezu(Punkt p)
+    {
+        if (leinwand_)
+            leinwand_->bewegezu(pixelrunden(p.x), pixelrunden(p.y));
+    }
+    void liniezu(Punkt p)
+    {
+        if (leinwand_)
+            leinwand_->liniezu(pixelrunden(p.x), pixelrunden(p.y));
+    }
+    // Connected lines through the points.
+    void zug(std::initializer_list<Punkt> punkte)
+    {
+        if (!leinwand_ || punkte.size() == 0)
+            return;
+        const Punkt *p = punkte.begin();
+        leinwand_->bewegezu(pixelrunden(p->x), pixelrunden(p->y));
+        for (++p; p != punkte.end(); ++p)
+            leinwand_->liniezu(pixelrunden(p->x), pixelrunden(p->y));
+    }
+    // The outline of the ellipse in the box from m - (rx, ry) to m + (rx, ry).
+    void ellipse(Punkt m, double rx, double ry)
+    {
+        if (leinwand_)
+            leinwand_->ellipse(pixelrunden(m.x - rx), pixelrunden(m.y - ry), pixelrunden(m.x + rx),
+                               pixelrunden(m.y + ry));
+    }
+    void bogen(Punkt m, double rx, double ry, float start, float ende, float dreh)
+    {
+        if (!leinwand_)
+            return;
+        const Vorschau vorschau;
+        bogenzeichnen(*leinwand_, 1, m.x, m.y, rx, ry, start, ende, dreh, 1, 0, QString(), 0, 0, 0);
+    }
+    void bezier(Punkt a, Punkt b, Punkt c, Punkt d)
+    {
+        if (!leinwand_)
+            return;
+        const Vorschau vorschau;
+        bezierzeichnen(leinwand_, 1, a.x, a.y, b.x, b.y, c.x, c.y, d.x, d.y, 1, 0, QString(), 0, 0, 0);
+    }
+    // The curve of the first n points of the point buffer. The painter copies
+    // its last point behind it; the element it overwrites is put back.
+    void kurve(int32_t n)
+    {
+        if (!leinwand_)
+            return;
+        const int32_t dahinter = std::min(n, kurvenpunktzahlmaximum) + 1;
+        const double x = speicher.punktex[dahinter], y = speicher.punktey[dahinter];
+        {
+            const Vorschau vorschau;
+            kurvezeichnen(leinwand_, n, 3, 0, 0, 0, QString(), 0, 0, 0, global.splineart);
+        }
+        speicher.punktex[dahinter] = x;
+        speicher.punktey[dahinter] = y;
+    }
+    void marker(Punkt p)
+    {
+        if (leinwand_)
+            meldewege().zeichnung->marker(p.x * global.zoomfaktor, p.y * global.zoomfaktor);
+    }
+
+private:
+    Leinwand *leinwand_;
+};
+
+bool bandgezeigt()
+{
+    return global.gummibandx != -1.0 || global.gummibandy != -1.0;
+}
+
+// ---------------------------------------------------------------- step 1
+
+// Beside the crosshair at p: the guide-line preview of 800 and 801 and the
+// fixed-radius circle of 55.
+void schritt1figur(Band &band, Punkt p)
+{
+    const uint16_t f = global.funktion;
+    if (global.hilfsgeraden == 1 && (f == 800 || f == 801)) {
+        const Punkt d = (2.0 * band.breite()) * richtung(f == 800 ? global.achsenwinkel : global.achsenwinkel + 90.0f);
+        band.strecke(p - d, p + d);
+    }
+    if (f == 55)
+        band.ellipse(p, global.bogenradius, global.bogenradius);
+}
+
+// ---------------------------------------------------------------- step 2
+
+// The cross through c whose arms reach q along the turned axes: F = A(c, q)
+// and H = A(q, c), each mirrored through c.
+void achsenkreuz(Band &band, Punkt c, Punkt q)
+{
+    const Punkt f = achsenecke(c, q);
+    const Punkt h = achsenecke(q, c);
+    band.strecke(f, gespiegelt(f, c));
+    band.strecke(h, gespiegelt(h, c));
+    setzen(global.fangpunktx, global.fangpunkty, f);
+    setzen(global.punkt3x, global.punkt3y, h);
+}
+
+// The infinite guide line through a and q, cut to the surface.
+void hilfsgerade(Band &band, Punkt a, Punkt q)
+{
+    const Punkt d = 2000.0 * richtung(richtungswinkel(a, q));
+    Punkt e1 = a + d, e2 = a - d;
+    liniezuschneiden(e1.x, e1.y, 0, 0, band.breite(), band.hoehe(), e2.x, e2.y);
+    band.strecke(e1, e2);
+}
+
+// The regular polygon of eckenanzahl corners by the panel's definition.
+void vieleck(Band &band, Punkt a, Punkt q)
+{
+    const int32_t n = global.eckenanzahl;
+    if (n < 3)
+        return;
+    const uint8_t art = zeichenbaender.vieleckdefinition;
+    const double grad = M_PI / 180.0;
+    const bool ungeradehoehe = art == 2 && n % 2 == 1;
+    Punkt c = a;
+    double r = 0.0;
+    if (art == 2) {
+        if (ungeradehoehe) {
+            const double s = 2.0 * abstand(q, a) * std::tan(90.0 / n * grad);
+            c = a + (s / (2.0 * std::sin(180.0 / n * grad))) * richtung(richtungswinkel(a, q));
+        } else {
+            c = mitte(a, q);
+        }
+        r = abstand(a, c);
+    } else {
+        r = abstand(q, c);
+        if (art == 1)
+            r = 2.0 * r * std::tan(180.0 / n * grad) / (2.0 * std::sin(180.0 / n * grad));
+    }
+    kreisradien(r);
+    global.startwinkel = richtungswinkel(c, q);
+    if (art == 1 || ungeradehoehe)
+        global.startwinkel += 360.0f / float(n) / 2.0f;
+    global.endwinkel = 360.0f / float(n);
+    band.bewegezu(c + r * richtung(global.startwinkel));
+    for (int32_t i = 1; i <= n; ++i) {
+        global.startwinkel += global.endwinkel;
+        band.liniezu(c + r * richtung(global.startwinkel));
+    }
+}
+
+// The polyline of the clicked points and q as element n + 1 (the spline:
+// its curve, or the line to q after one click).
+void punktliste(Band &band, Punkt q, bool kurve)
+{
+    const int32_t n = speicher.punktanzahl;
+    if (n < 1 || n + 1 > punktpufferende)
+        return;
+    speicher.punktex[n + 1] = q.x;
+    speicher.punktey[n + 1] = q.y;
+    if (kurve && n > 1) {
+        band.kurve(n + 1);
+        return;
+    }
+    band.bewegezu({speicher.punktex[1], speicher.punktey[1]});
+    for (int32_t i = 2; i <= n + 1; ++i)
+        band.liniezu({speicher.punktex[i], speicher.punktey[i]});
+}
+
+// The figure of step 2 for the pending point q.
+void schritt2figur(Band &band, Punkt q)
+{
+    const Punkt a = erster();
+    const uint16_t f = global.funktion;
+    switch (f) {
+    case 7:
+    case 44:
+    case 45:
+    case 800:
+    case 801:
+        band.strecke(a, gedreht() ? achsenlot(a, q) : q);
+        break;
+    case 802:
+        if (global.hilfsgeraden == 1)
+            hilfsgerade(band, a, q);
+        else
+            band.strecke(a, q);
+        break;
+    case 1:
+    case 10:
+    case 135:
+        band.strecke(a, q);
+        break;
+    case 42: {
+        const Punkt e = gespiegelt(q, a);
+        band.strecke(q, e);
+        setzen(global.fangpunktx, global.fangpunkty, e);
+        break;
+    }
+    case 43:
+    case 815:
+        if (gedreht()) {
+            achsenkreuz(band, a, q);
+        } else {
+            const Punkt e = gespiegelt(q, a);
+            band.strecke({q.x, a.y}, {e.x, a.y});
+            band.strecke({a.x, q.y}, {a.x, e.y});
+            setzen(global.fangpunktx, global.fangpunkty, e);
+        }
+        break;
+    case 53:
+    case 816: {
+        const Punkt m = mitte(a, q);
+        if (gedreht()) {
+            achsenkreuz(band, m, q);
+        } else {
+            if (f == 816 && global.hilfsgeraden == 1) {
+                band.strecke({0, m.y}, {double(band.breite()), m.y});
+                band.strecke({m.x, 0}, {m.x, double(band.hoehe())});
+            } else {
+                band.strecke({a.x, m.y}, {q.x, m.y});
+                band.strecke({m.x, a.y}, {m.x, q.y});
+            }
+            setzen(global.fangpunktx, global.fangpunkty, m);
+        }
+        break;
+    }
+    case 2:
+    case 5:
+    case 11:
+    case 46:
+    case 810: {
+        const double r = abstand(q, a);
+        band.ellipse(a, r, r);
+        kreisradien(r);
+        break;
+    }
+    case 26:
+    case 813: {
+        const Punkt m = mitte(a, q);
+        const double r = abstand(q, m);
+        band.ellipse(m, r, r);
+        setzen(global.mittelpunktx, global.mittelpunkty, m);
+        kreisradien(r);
+        break;
+    }
+    case 4:
+    case 6:
+    case 12:
+        if (gedreht()) {
+            const Punkt e = achsenecke(a, q);
+            global.radiusx = abstand(q, e);
+            global.radiusy = abstand(a, e);
+            band.bogen(a, global.radiusx, global.radiusy, 0.0f, 360.0f, global.achsenwinkel);
+            setzen(global.fangpunktx, global.fangpunkty, e);
+        } else {
+            global.radiusx = std::fabs(q.x - a.x);
+            global.radiusy = std::fabs(q.y - a.y);
+            band.ellipse(a, global.radiusx, global.radiusy);
+        }
+        break;
+    case 28: {
+        const Punkt m = mitte(a, q);
+        global.radiusx = std::fabs(q.x - m.x);
+        global.radiusy = std::fabs(q.y - m.y);
+        band.ellipse(m, global.radiusx, global.radiusy);
+        setzen(global.mittelpunktx, global.mittelpunkty, m);
+        break;
+    }
+    case 3:
+        if (gedreht()) {
+            const Punkt e = achsenecke(a, q), h = achsenecke(q, a);
+            band.zug({a, e, q, h, a});
+            setzen(global.fangpunktx, global.fangpunkty, e);
+            setzen(global.punkt3x, global.punkt3y, h);
+        } else {
+            band.zug({a, {q.x, a.y}, q, {a.x, q.y}, a});
+        }
+        break;
+    case 47: {
+        const Punkt g = gespiegelt(q, a);
+        if (gedreht()) {
+            // Q mirrored on the axes through the centre: along v, then along u.
+            const float w = global.achsenwinkel;
+            const Punkt v = a + 100.0 * Punkt{sinusberechnen(w), kosinusberechnen(w)};
+            const Punkt u = a + 100.0 * richtung(w);
+            Punkt e = q, h = q;
+            punktspiegeln(e.x, e.y, a.x, a.y, v.x, v.y);
+            punktspiegeln(h.x, h.y, a.x, a.y, u.x, u.y);
+            band.zug({g, e, q, h, g});
+            setzen(global.fangpunktx, global.fangpunkty, e);
+            setzen(global.punkt3x, global.punkt3y, h);
+        } else {
+            band.zug({q, {q.x, g.y}, g, {g.x, q.y}, q});
+        }
+        break;
+    }
+    case 36:
+        vieleck(band, a, q);
+        break;
+    case 8:
+    case 25:
+        punktliste(band, q, f == 25);
+        break;
+    case 14:
+    case 15:
+    case 814:
+        band.marker(a);
+        break;
+    default:
+        break;
+    }
+}
+
+// ---------------------------------------------------------------- step 3
+
+// The star: tips at the distance bogenradius (from step 2), valleys at the
+// distance of t, the first tip in the direction of the second point.
+void stern(Band &band, Punkt a, Punkt b, Punkt t)
+{
+    const int32_t n = global.eckenanzahl;
+    if (n < 1)
+        return;
+    global.radiusx = t.x - a.x;
+    global.radiusy = t.y - a.y;
+    const double innen = abstand(t, a);
+    const double aussen = global.bogenradius;
+    zeichenbaender.bogenradius2 = innen;
+    global.startwinkel = linienwinkel(a, b);
+    global.endwinkel = 360.0f / float(n) / 2.0f;
+    band.bewegezu(a + aussen * richtung(global.startwinkel));
+    for (int32_t i = 1; i <= 2 * n; ++i) {
+        global.startwinkel += global.endwinkel;
+        band.liniezu(a + (i % 2 == 1 ? innen : aussen) * richtung(global.startwinkel));
+    }
+}
+
+// The figure of step 3 for the pending third point t.
+void schritt3figur(Band &band, Punkt t)
+{
+    const Punkt a = erster(), b = zweiter();
+    const uint16_t f = global.funktion;
+    switch (f) {
+    case 5:
+    case 6:
+    case 11:
+    case 12:
+        band.bogen(a, global.radiusx, global.radiusy, 0.0f, 360.0f, global.achsenwinkel);
+        band.strecke(a, t);
+        global.startwinkel = linienwinkel(a, t);
+        global.punkt3x = a.x + global.radiusx;
+        global.punkt3y = a.y;
+        break;
+    case 10: {
+        const Punkt t2 = gespiegelt(t, mitte(a, b));
+        band.bezier(a, t, t2, b);
+        band.zug({a, t, t2, b});
+        setzen(global.punkt3x, global.punkt3y, t2);
+        break;
+    }
+    case 14:
+    case 15:
+    case 814:
+        band.marker(a);
+        band.marker(b);
+        if (dreipunktkreisberechnen(a.x, a.y, b.x, b.y, t.x, t.y)) {
+            global.bogenradius = global.radius;
+            const Punkt m{global.mittelpunktx, global.mittelpunkty};
+            if (f == 14)
+                band.bogen(m, global.radius, global.radius, global.startwinkel, kreisdreipunkte.drittwinkel, 0.0f);
+            else
+                band.ellipse(m, global.radius, global.radius);
+        }
+        break;
+    case 44:
+        band.zug({a, b, t, a - (b - t), a});
+        break;
+    case 45: {
+        const Punkt m = mitte(a, b);
+        const Punkt achse = m + richtung(richtungswinkel(a, b) + 90.0f);
+        Punkt k = t;
+        punktspiegeln(k.x, k.y, m.x, m.y, achse.x, achse.y);
+        band.zug({a, b, t, k, a});
+        setzen(global.punkt3x, global.punkt3y, k);
+        break;
+    }
+    case 46:
+        stern(band, a, b, t);
+        break;
+    default:
+        break;
+    }
+}
+
+// ---------------------------------------------------------------- step 4
+
+// The figure of step 4 for the pending fourth point q.
+void schritt4figur(Band &band, Punkt q)
+{
+    const Punkt a = erster(), b = zweiter(), t = dritter();
+    switch (global.funktion) {
+    case 5:
+    case 6:
+    case 11:
+    case 12: {
+        // The arc runs from the start direction to the cursor: counter-clockwise
+        // for 5 and 6, clockwise (drawn from the cursor back) for 11 and 12.
+        const bool gegenuhrzeigersinn = global.funktion == 5 || global.funktion == 6;
+        float ende = linienwinkel(a, q);
+        if (gegenuhrzeigersinn && ende < global.startwinkel)
+            ende += 360.0f;
+        if (!gegenuhrzeigersinn && ende > global.startwinkel)
+            ende -= 360.0f;
+        global.endwinkel = ende;
+        if (gegenuhrzeigersinn)
+            band.bogen(a, global.radiusx, global.radiusy, global.startwinkel, ende, global.achsenwinkel);
+        else
+            band.bogen(a, global.radiusx, global.radiusy, ende, global.startwinkel, global.achsenwinkel);
+        band.strecke(a, t);
+        band.strecke(a, q);
+        break;
+    }
+    case 10:
+        band.bezier(a, t, q, b);
+        band.zug({a, t, q, b});
+        break;
+    default:
+        break;
+    }
+}
+
+// ---------------------------------------------------------------- frames
+
+// The band of a step drawn once more for the remembered point.
+void bandwiederholen(void (*figur)(Band &, Punkt))
+{
+    if (!bandgezeigt())
+        return;
+    Band band;
+    if (!band)
+        return;
+    band.fadenkreuz(gummiband());
+    figur(band, gummiband());
+    meldewege().zeichnung->flaecheanzeigen();
+}
+
+// Steps 2 to 4 after the point is settled: the old band goes, the cursor
+// mode follows the pointer (the band is drawn wherever the pointer is), the
+// new band is drawn for p and remembered.
+void bandverfolgen(void (*figur)(Band &, Punkt), void (*radierer)(), Punkt p)
+{
+    if (bandgezeigt())
+        radierer();
+    Zeichnungsanzeige &anzeige = *meldewege().zeichnung;
+    anzeige.cursorclip(true);
+    if (!anzeige.zeigerimcursorbereich())
+        anzeige.cursorclip(false);
+    Band band;
+    band.fadenkreuz(p);
+    figur(band, p);
+    // The status-line readout (TFenster.koordinaten) reads the values just
+    // computed; it comes with the coordinate readouts.
+    if (band) {
+        setzen(global.gummibandx, global.gummibandy, p);
+        anzeige.flaecheanzeigen();
+    } else {
+        global.gummibandx = -1.0;
+        global.gummibandy = -1.0;
+    }
+}
+
+} // namespace
+
+void zeichenschritt1bewegen(int32_t x, int32_t y)
+{
+    if (global.mausstopp == 1)
+        return;
+    global.aktmassstab = aktivermassstab();
+    // The status-line readout (TFenster.koordinaten) comes with the coordinate readouts.
+    if (global.tastatureingabe != 1)
+        fangpunktsuchen(x, y, global.punkt1x, global.punkt1y);
+    if (bandgezeigt())
+        zeichenvorschau1zeichnen();
+    Zeichnungsanzeige &anzeige = *meldewege().zeichnung;
+    anzeige.cursorclip(true);
+    global.gummibandx = -1.0;
+    global.gummibandy = -1.0;
+    if (!anzeige.zeigerimcursorbereich()) {
+        // The pointer has left the canvas: nothing is drawn.
+        anzeige.cursorclip(false);
+        return;
+    }
+    if (global.funktion == 55)
+        global.bogenradius = festerradius();
+    Band band;
+    if (!band)
+        return;
+    band.fadenkreuz(erster());
+    schritt1figur(band, erster());
+    setzen(global.gummibandx, global.gummibandy, erster());
+    anzeige.flaecheanzeigen();
+}
+
+void zeichenvorschau1zeichnen()
+{
+    bandwiederholen(schritt1figur);
+}
+
+void zeichenschritt2bewegen(int32_t x, int32_t y)
+{
+    if (global.mausstopp == 1)
+        return;
+    if (global.tastatureingabe != 1)
+        fangpunktsuchen(x, y, global.punkt2x, global.punkt2y);
+    // Lines held to the axes of the unturned system: the raw pointer chooses
+    // the axis (a tie gives the vertical), the snap keeps the other coordinate.
+    if (!gedreht()) {
+        const uint16_t f = global.funktion;
+        const bool senkrecht =
+            f == 801 || ((f == 7 || f == 44 || f == 45) && std::fabs(x - global.punkt1x) <= std::fabs(y - global.punkt1y));
+        if (senkrecht)
+            global.punkt2x = global.punkt1x;
+        else if (f == 7 || f == 44 || f == 45 || f == 800)
+            global.punkt2y = global.punkt1y;
+    }
+    bandverfolgen(schritt2figur, zeichenvorschau2zeichnen, zweiter());
+}
+
+void zeichenvorschau2zeichnen()
+{
+    bandwiederholen(schritt2figur);
+}
+
+void zeichenschritt3bewegen(int32_t x, int32_t y)
+{
+    if (global.mausstopp == 1)
+        return;
+    if (global.tastatureingabe != 1) {
+        fangpunktsuchen(x, y, global.fangpunktx, global.fangpunkty);
+    } else if (global.funktion == 5 || global.funktion == 6) {
+        global.fangpunktx = x;
+        global.fangpunkty = y;
+    }
+    bandverfolgen(schritt3figur, zeichenvorschau3zeichnen, dritter());
+}
+
+void zeichenvorschau3zeichnen()
+{
+    bandwiederholen(schritt3figur);
+}
+
+void zeichenschritt4bewegen(int32_t x, int32_t y)
+{
+    if (global.mausstopp == 1)
+        return;
+    if (global.tastatureingabe != 1) {
+        fangpunktsuchen(x, y, global.punkt3x, global.punkt3y);
+    } else if (global.funktion == 5 || global.funktion == 6) {
+        global.punkt3x = x;
+        global.punkt3y = y;
+    }
+    bandverfolgen(schritt4figur, zeichenvorschau4zeichnen, {global.punkt3x, global.punkt3y});
+}
+
+void zeichenvorschau4zeichnen()
+{
+    bandwiederholen(schritt4figur);
+}
