@@ -1,0 +1,119 @@
+// Figure geometry of the line tools, shared by the clicks that create a
+// figure and the rubber bands that preview it, so that both show the same
+// corners: the corners along the turned user axes, the line crosses, the
+// rectangles, the regular polygon, the star, the parallelogram and the cone.
+// Everything works in window pixels (x to the right, y downward); an angle w
+// is the window direction (cos w, −sin w), counter-clockwise on the screen.
+// The user axes are turned by a = achsenwinkel: the x axis runs along
+// u = (cos a, −sin a), the y axis along v = (sin a, cos a).
+//
+// Also here: the options of the line panel that the figures are built from
+// (the shell mirrors its controls into them) and the construction values
+// that only the line tools keep.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+struct Zpunkt
+{
+    double x = 0.0;
+    double y = 0.0;
+    bool operator==(const Zpunkt &) const = default;
+};
+
+// Options of the line panel read at the click and by the rubber bands.
+struct TZeichenoptionen
+{
+    // "Erzeugen als" of rectangles, n-gons, parallelograms, cones, stars and
+    // polylines: 0 "Liniengruppe", 1 "Polygonzug", 2 "Linien".
+    uint8_t erzeugenals = 0;
+    // "Definition über" of the n-gon: 0 "Außenkreis", 1 "Innenkreis", 2 "Höhe".
+    uint8_t vieleckdefinition = 0;
+    // "Radius:" of the fixed-radius circle 55, in the active layer's unit at
+    // its scale.
+    double festerradius = 1.0;
+    // Size sliders "Größe der Markerpunkte" and "Größe der Hilfsmarkerpunkte", −2..2.
+    int8_t markergroesse = 0;
+    int8_t hilfsmarkergroesse = 0;
+    // The rotation tool 135 turns the grid too ("Raster und Koordinatensystem drehen").
+    uint8_t rasterdrehen = 0;
+    // Inner radius of the star under construction, window pixels.
+    double bogenradius2 = 0.0;
+};
+
+extern TZeichenoptionen zeichenoptionen;
+
+inline Zpunkt mitte(const Zpunkt &a, const Zpunkt &b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
+// 2·M − P: P mirrored through M.
+inline Zpunkt gespiegelt(const Zpunkt &p, const Zpunkt &m) { return {2 * m.x - p.x, 2 * m.y - p.y}; }
+double abstand(const Zpunkt &a, const Zpunkt &b);
+
+// P + d·(cos w, −sin w), with the sine and cosine of the program's angle helpers.
+Zpunkt punktbeiwinkel(const Zpunkt &p, double d, float w);
+
+// The axis corner A(X, Y): where the line through X along v meets the line
+// through Y along u; in axis coordinates it has the x of X and the y of Y.
+// A(X, Y) and A(Y, X) are the two further corners of the axis-parallel
+// rectangle with the diagonal XY.
+Zpunkt achsenecke(const Zpunkt &x, const Zpunkt &y, float achsenwinkel);
+
+// The direction of P1 → P2 bound to the nearest of the four axis directions
+// a, a + 90, a + 180, a + 270 (a boundary belongs to the next one
+// counter-clockwise); the result lies in [a, a + 360).
+float achsenrichtung(const Zpunkt &p1, const Zpunkt &p2, float achsenwinkel);
+
+// Foot of the perpendicular from Q on the line through P in direction w.
+Zpunkt lotaufrichtung(const Zpunkt &p, float w, const Zpunkt &q);
+
+// The four corners of the rectangle of the tools 3 ("Eckpunkte": P1 and P2
+// opposite corners) and 47 ("Mittelpunkt": P1 the centre, P2 a corner), in
+// drawing order. The second and fourth corner are what the tools leave in
+// fangpunktx/y and punkt3x/y.
+std::array<Zpunkt, 4> rechteckecken(bool ummittelpunkt, const Zpunkt &p1, const Zpunkt &p2, float achsenwinkel);
+
+// The two lines of a cross. "Mittelpunkt" (43, 815): crossing at P1, spanning
+// the box whose corner is P2; "Diagonale" (53, 816): crossing at the middle of
+// P1P2, spanning the box with the diagonal P1P2.
+struct Linienkreuz
+{
+    Zpunkt anfang1, ende1, anfang2, ende2;
+    Zpunkt mitte;              // the crossing
+    Zpunkt rest1, rest2;       // left in fangpunktx/y and punkt3x/y (rest2 only when turned)
+};
+Linienkreuz linienkreuz(bool diagonale, const Zpunkt &p1, const Zpunkt &p2, float achsenwinkel);
+
+// Semi-axes of the ellipse by centre P1 and box corner Q along the turned
+// axes (tools 4, 6, 12); ecke gets A(P1, Q) when the axes are turned.
+void ellipsenradien(const Zpunkt &p1, const Zpunkt &q, float achsenwinkel, double &radiusx, double &radiusy,
+                    Zpunkt &ecke);
+
+// The regular polygon of n corners (tool 36) by the "Definition über" item:
+// 0 P1 centre and P2 a corner, 1 P1 centre and P2 the middle of a side,
+// 2 with n odd P1 a corner and P2 the middle of the opposite side, with n
+// even P1 and P2 opposite corners.
+struct Vieleck
+{
+    Zpunkt mitte;
+    double radius = 0.0;       // circumradius
+    float startwinkel = 0.0f;  // angle of the first corner
+    float schritt = 0.0f;      // 360 / n
+    // Corners 0..n; the closing corner n is computed again by adding the step
+    // once more in single precision, not copied from corner 0.
+    std::vector<Zpunkt> ecken;
+};
+// Empty (no corners) for n below 3.
+Vieleck vieleckberechnen(uint8_t definition, int n, const Zpunkt &p1, const Zpunkt &p2);
+
+// The 2n + 1 outline points of the star with n tips around C: the first tip
+// at radius R in direction s, then alternately the inner radius r and R every
+// half step (360 / n) / 2, the angle summed in single precision. Empty for n
+// below 3. endwinkel gets the half step, startwinkel the summed last angle.
+std::vector<Zpunkt> sternecken(int n, const Zpunkt &c, double aussenradius, double innenradius, float s,
+                               float &startwinkel, float &endwinkel);
+
+// The fourth corner of the parallelogram P1, P2, T (P1 − (P2 − T)) and of the
+// cone (T mirrored on the perpendicular bisector of P1P2).
+Zpunkt parallelogrammecke(const Zpunkt &p1, const Zpunkt &p2, const Zpunkt &t);
+Zpunkt konusecke(const Zpunkt &p1, const Zpunkt &p2, const Zpunkt &t);
