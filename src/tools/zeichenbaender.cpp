@@ -11,14 +11,14 @@
 // exists nothing is drawn and nothing remembered.
 #include <QString>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
+#include <vector>
 
-#include "geometrie/schnitt.h"
 #include "geometrie/winkel.h"
 #include "geometrie/zuschneiden.h"
 #include "input/fangen.h"
-#include "kernel/bearbeitung/auswahlausrichten.h"
 #include "kernel/konstruktion/geometrie.h"
 #include "kernel/konstruktion/kreisdreipunkte.h"
 #include "kernel/konstruktion/kurvenpunkte.h"
@@ -27,25 +27,17 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/leinwand.h"
 #include "platform/runden.h"
-#include "platform/zustandsanmeldung.h"
 #include "render/bogenmaler.h"
 #include "render/kurvenmaler.h"
-#include "tools/zeichenbaender.h"
 #include "tools/zeichenfunktionen.h"
-
-TZeichenbaender zeichenbaender;
-static const Zustandsanmeldung zeichenbaenderanmeldung(zeichenbaender);
+#include "tools/zeichengeometrie.h"
 
 namespace {
 
 // Last element of the shared point buffer.
 constexpr int32_t punktpufferende = 32768;
 
-struct Punkt
-{
-    double x = 0.0;
-    double y = 0.0;
-};
+using Punkt = Zpunkt;
 
 Punkt operator+(Punkt a, Punkt b)
 {
@@ -58,19 +50,6 @@ Punkt operator-(Punkt a, Punkt b)
 Punkt operator*(double k, Punkt a)
 {
     return {k * a.x, k * a.y};
-}
-double abstand(Punkt a, Punkt b)
-{
-    return std::hypot(a.x - b.x, a.y - b.y);
-}
-Punkt mitte(Punkt a, Punkt b)
-{
-    return {(a.x + b.x) / 2.0, (a.y + b.y) / 2.0};
-}
-// a mirrored through the centre c.
-Punkt gespiegelt(Punkt a, Punkt c)
-{
-    return 2.0 * c - a;
 }
 
 Punkt erster()
@@ -98,16 +77,7 @@ void setzen(double &x, double &y, Punkt p)
 // The window direction of an angle (degrees, counter-clockwise on the screen).
 Punkt richtung(float winkel)
 {
-    return {kosinusberechnen(winkel), -sinusberechnen(winkel)};
-}
-
-// The axis corner A(x, y): the point with the x of x and the y of y in the
-// coordinate system turned by achsenwinkel (x moved along the y axis).
-Punkt achsenecke(Punkt x, Punkt y)
-{
-    const float a = global.achsenwinkel;
-    const Punkt v{sinusberechnen(a), kosinusberechnen(a)};
-    return x + ((y.x - x.x) * v.x + (y.y - x.y) * v.y) * v;
+    return punktbeiwinkel({}, 1.0, winkel);
 }
 
 float richtungswinkel(Punkt a, Punkt b)
@@ -123,26 +93,18 @@ float linienwinkel(Punkt a, Punkt b)
     return w;
 }
 
-// The axis of the turned coordinate system nearest to the direction of p
-// seen from a (a boundary belongs to the next axis counter-clockwise), and
-// the foot of p on the line through a along it: the end of the held line
-// of tools 7, 44 and 45; 800 and 801 hold to the x and y axis.
+// The end of the held line of tools 7, 44 and 45 in a turned system: the
+// foot of p on the nearest turned axis through a; 800 and 801 hold to the
+// x and y axis.
 Punkt achsenlot(Punkt a, Punkt p)
 {
-    const double achse = global.achsenwinkel;
-    double d = achse;
-    if (global.funktion == 801) {
-        d = achse + 90.0;
-    } else if (global.funktion != 800) {
-        double w = std::fmod(double(richtungswinkel(a, p)) - achse, 360.0);
-        if (w < 0.0)
-            w += 360.0;
-        d = achse + 90.0 * std::fmod(std::floor((w + 45.0) / 90.0), 4.0);
-    }
-    const Punkt r = a + 100.0 * richtung(float(d));
-    Punkt f;
-    lotfusspunktberechnen(a.x, a.y, r.x, r.y, p.x, p.y, f.x, f.y);
-    return f;
+    const float achse = global.achsenwinkel;
+    float d = achse;
+    if (global.funktion == 801)
+        d = achse + 90.0f;
+    else if (global.funktion != 800)
+        d = achsenrichtung(a, p, achse);
+    return lotaufrichtung(a, d, p);
 }
 
 bool gedreht()
@@ -162,9 +124,9 @@ double aktivermassstab()
 // The radius of the fixed-radius circle in window pixels: the length of the
 // radius field in the current unit at real size. 0 where the unit, scale or
 // zoom gives no number.
-double festerradius()
+double festradiuspixel()
 {
-    const double r = zeichenbaender.kreisradius / global.einheitenfaktor / global.aktmassstab / global.zoomfaktor;
+    const double r = zeichenoptionen.festerradius / global.einheitenfaktor / global.aktmassstab / global.zoomfaktor;
     return std::isfinite(r) ? r : 0.0;
 }
 
@@ -299,16 +261,15 @@ void schritt1figur(Band &band, Punkt p)
 
 // ---------------------------------------------------------------- step 2
 
-// The cross through c whose arms reach q along the turned axes: F = A(c, q)
-// and H = A(q, c), each mirrored through c.
-void achsenkreuz(Band &band, Punkt c, Punkt q)
+// The two lines of a cross: at P1 (43, 815) or at the middle of P1Q (53, 816).
+void kreuz(Band &band, bool diagonale, Punkt a, Punkt q)
 {
-    const Punkt f = achsenecke(c, q);
-    const Punkt h = achsenecke(q, c);
-    band.strecke(f, gespiegelt(f, c));
-    band.strecke(h, gespiegelt(h, c));
-    setzen(global.fangpunktx, global.fangpunkty, f);
-    setzen(global.punkt3x, global.punkt3y, h);
+    const Linienkreuz k = linienkreuz(diagonale, a, q, global.achsenwinkel);
+    band.strecke(k.anfang1, k.ende1);
+    band.strecke(k.anfang2, k.ende2);
+    setzen(global.fangpunktx, global.fangpunkty, k.rest1);
+    if (gedreht())
+        setzen(global.punkt3x, global.punkt3y, k.rest2);
 }
 
 // The infinite guide line through a and q, cut to the surface.
@@ -323,37 +284,15 @@ void hilfsgerade(Band &band, Punkt a, Punkt q)
 // The regular polygon of eckenanzahl corners by the panel's definition.
 void vieleck(Band &band, Punkt a, Punkt q)
 {
-    const int32_t n = global.eckenanzahl;
-    if (n < 3)
+    const Vieleck v = vieleckberechnen(zeichenoptionen.vieleckdefinition, global.eckenanzahl, a, q);
+    if (v.ecken.empty())
         return;
-    const uint8_t art = zeichenbaender.vieleckdefinition;
-    const double grad = M_PI / 180.0;
-    const bool ungeradehoehe = art == 2 && n % 2 == 1;
-    Punkt c = a;
-    double r = 0.0;
-    if (art == 2) {
-        if (ungeradehoehe) {
-            const double s = 2.0 * abstand(q, a) * std::tan(90.0 / n * grad);
-            c = a + (s / (2.0 * std::sin(180.0 / n * grad))) * richtung(richtungswinkel(a, q));
-        } else {
-            c = mitte(a, q);
-        }
-        r = abstand(a, c);
-    } else {
-        r = abstand(q, c);
-        if (art == 1)
-            r = 2.0 * r * std::tan(180.0 / n * grad) / (2.0 * std::sin(180.0 / n * grad));
-    }
-    kreisradien(r);
-    global.startwinkel = richtungswinkel(c, q);
-    if (art == 1 || ungeradehoehe)
-        global.startwinkel += 360.0f / float(n) / 2.0f;
-    global.endwinkel = 360.0f / float(n);
-    band.bewegezu(c + r * richtung(global.startwinkel));
-    for (int32_t i = 1; i <= n; ++i) {
-        global.startwinkel += global.endwinkel;
-        band.liniezu(c + r * richtung(global.startwinkel));
-    }
+    kreisradien(v.radius);
+    global.startwinkel = v.startwinkel + float(global.eckenanzahl) * v.schritt;
+    global.endwinkel = v.schritt;
+    band.bewegezu(v.ecken.front());
+    for (size_t i = 1; i < v.ecken.size(); ++i)
+        band.liniezu(v.ecken[i]);
 }
 
 // The polyline of the clicked points and q as element n + 1 (the spline:
@@ -406,32 +345,19 @@ void schritt2figur(Band &band, Punkt q)
     }
     case 43:
     case 815:
-        if (gedreht()) {
-            achsenkreuz(band, a, q);
-        } else {
-            const Punkt e = gespiegelt(q, a);
-            band.strecke({q.x, a.y}, {e.x, a.y});
-            band.strecke({a.x, q.y}, {a.x, e.y});
-            setzen(global.fangpunktx, global.fangpunkty, e);
-        }
+        kreuz(band, false, a, q);
         break;
     case 53:
-    case 816: {
-        const Punkt m = mitte(a, q);
-        if (gedreht()) {
-            achsenkreuz(band, m, q);
-        } else {
-            if (f == 816 && global.hilfsgeraden == 1) {
-                band.strecke({0, m.y}, {double(band.breite()), m.y});
-                band.strecke({m.x, 0}, {m.x, double(band.hoehe())});
-            } else {
-                band.strecke({a.x, m.y}, {q.x, m.y});
-                band.strecke({m.x, a.y}, {m.x, q.y});
-            }
+    case 816:
+        if (f == 816 && global.hilfsgeraden == 1 && !gedreht()) {
+            const Punkt m = mitte(a, q);
+            band.strecke({0, m.y}, {double(band.breite()), m.y});
+            band.strecke({m.x, 0}, {m.x, double(band.hoehe())});
             setzen(global.fangpunktx, global.fangpunkty, m);
+        } else {
+            kreuz(band, true, a, q);
         }
         break;
-    }
     case 2:
     case 5:
     case 11:
@@ -453,19 +379,17 @@ void schritt2figur(Band &band, Punkt q)
     }
     case 4:
     case 6:
-    case 12:
+    case 12: {
+        Punkt e;
+        ellipsenradien(a, q, global.achsenwinkel, global.radiusx, global.radiusy, e);
         if (gedreht()) {
-            const Punkt e = achsenecke(a, q);
-            global.radiusx = abstand(q, e);
-            global.radiusy = abstand(a, e);
             band.bogen(a, global.radiusx, global.radiusy, 0.0f, 360.0f, global.achsenwinkel);
             setzen(global.fangpunktx, global.fangpunkty, e);
         } else {
-            global.radiusx = std::fabs(q.x - a.x);
-            global.radiusy = std::fabs(q.y - a.y);
             band.ellipse(a, global.radiusx, global.radiusy);
         }
         break;
+    }
     case 28: {
         const Punkt m = mitte(a, q);
         global.radiusx = std::fabs(q.x - m.x);
@@ -475,30 +399,12 @@ void schritt2figur(Band &band, Punkt q)
         break;
     }
     case 3:
-        if (gedreht()) {
-            const Punkt e = achsenecke(a, q), h = achsenecke(q, a);
-            band.zug({a, e, q, h, a});
-            setzen(global.fangpunktx, global.fangpunkty, e);
-            setzen(global.punkt3x, global.punkt3y, h);
-        } else {
-            band.zug({a, {q.x, a.y}, q, {a.x, q.y}, a});
-        }
-        break;
     case 47: {
-        const Punkt g = gespiegelt(q, a);
+        const std::array<Punkt, 4> e = rechteckecken(f == 47, a, q, global.achsenwinkel);
+        band.zug({e[0], e[1], e[2], e[3], e[0]});
         if (gedreht()) {
-            // Q mirrored on the axes through the centre: along v, then along u.
-            const float w = global.achsenwinkel;
-            const Punkt v = a + 100.0 * Punkt{sinusberechnen(w), kosinusberechnen(w)};
-            const Punkt u = a + 100.0 * richtung(w);
-            Punkt e = q, h = q;
-            punktspiegeln(e.x, e.y, a.x, a.y, v.x, v.y);
-            punktspiegeln(h.x, h.y, a.x, a.y, u.x, u.y);
-            band.zug({g, e, q, h, g});
-            setzen(global.fangpunktx, global.fangpunkty, e);
-            setzen(global.punkt3x, global.punkt3y, h);
-        } else {
-            band.zug({q, {q.x, g.y}, g, {g.x, q.y}, q});
+            setzen(global.fangpunktx, global.fangpunkty, e[1]);
+            setzen(global.punkt3x, global.punkt3y, e[3]);
         }
         break;
     }
@@ -525,21 +431,18 @@ void schritt2figur(Band &band, Punkt q)
 // distance of t, the first tip in the direction of the second point.
 void stern(Band &band, Punkt a, Punkt b, Punkt t)
 {
-    const int32_t n = global.eckenanzahl;
-    if (n < 1)
-        return;
     global.radiusx = t.x - a.x;
     global.radiusy = t.y - a.y;
     const double innen = abstand(t, a);
     const double aussen = global.bogenradius;
-    zeichenbaender.bogenradius2 = innen;
-    global.startwinkel = linienwinkel(a, b);
-    global.endwinkel = 360.0f / float(n) / 2.0f;
-    band.bewegezu(a + aussen * richtung(global.startwinkel));
-    for (int32_t i = 1; i <= 2 * n; ++i) {
-        global.startwinkel += global.endwinkel;
-        band.liniezu(a + (i % 2 == 1 ? innen : aussen) * richtung(global.startwinkel));
-    }
+    zeichenoptionen.bogenradius2 = innen;
+    const std::vector<Punkt> p =
+        sternecken(global.eckenanzahl, a, aussen, innen, linienwinkel(a, b), global.startwinkel, global.endwinkel);
+    if (p.empty())
+        return;
+    band.bewegezu(p.front());
+    for (size_t i = 1; i < p.size(); ++i)
+        band.liniezu(p[i]);
 }
 
 // The figure of step 3 for the pending third point t.
@@ -580,13 +483,10 @@ void schritt3figur(Band &band, Punkt t)
         }
         break;
     case 44:
-        band.zug({a, b, t, a - (b - t), a});
+        band.zug({a, b, t, parallelogrammecke(a, b, t), a});
         break;
     case 45: {
-        const Punkt m = mitte(a, b);
-        const Punkt achse = m + richtung(richtungswinkel(a, b) + 90.0f);
-        Punkt k = t;
-        punktspiegeln(k.x, k.y, m.x, m.y, achse.x, achse.y);
+        const Punkt k = konusecke(a, b, t);
         band.zug({a, b, t, k, a});
         setzen(global.punkt3x, global.punkt3y, k);
         break;
@@ -698,7 +598,7 @@ void zeichenschritt1bewegen(int32_t x, int32_t y)
         return;
     }
     if (global.funktion == 55)
-        global.bogenradius = festerradius();
+        global.bogenradius = festradiuspixel();
     Band band;
     if (!band)
         return;

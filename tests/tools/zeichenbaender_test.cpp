@@ -15,8 +15,8 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/leinwandaufzeichnung.h"
 #include "platform/leinwandbild.h"
-#include "tools/zeichenbaender.h"
 #include "tools/zeichenfunktionen.h"
+#include "tools/zeichengeometrie.h"
 
 namespace zeichenbaender_test {
 
@@ -179,8 +179,8 @@ TEST_F(Baendertest, JederBandErloeschtSpurlos)
         global.funktion = fall.funktion;
         global.achsenwinkel = fall.achse;
         global.hilfsgeraden = fall.hilfsgeraden;
-        zeichenbaender.vieleckdefinition = fall.definition;
-        zeichenbaender.kreisradius = 25.0;
+        zeichenoptionen.vieleckdefinition = fall.definition;
+        zeichenoptionen.festerradius = 25.0;
         global.einheitenfaktor = 1.0;
         global.massstab = 1.0;
         schritt(fall.schritt);
@@ -338,7 +338,7 @@ TEST_F(Baendertest, KreisMitFestemRadiusFolgtDemZeiger)
     global.massstab = 100;
     global.zoomfaktor = 0.5;
     global.aktiverplanteil = 1;
-    zeichenbaender.kreisradius = 2;
+    zeichenoptionen.festerradius = 2;
     schritt(1);
     zeichenschritt1bewegen(200, 150);
     EXPECT_DOUBLE_EQ(global.aktmassstab, 100);
@@ -472,7 +472,7 @@ TEST_F(Baendertest, VieleckNachSeinerDefinition)
         SetUp();
         global.funktion = 36;
         global.eckenanzahl = fall.ecken;
-        zeichenbaender.vieleckdefinition = fall.definition;
+        zeichenoptionen.vieleckdefinition = fall.definition;
         schritt(2);
         zeichenschritt2bewegen(fall.q.x(), fall.q.y());
         EXPECT_NEAR(global.bogenradius, fall.umkreis, 1e-4);
@@ -499,7 +499,7 @@ TEST_F(Baendertest, SternMitSpitzenUndTaelern)
     global.bogenradius = 60;
     schritt(3);
     zeichenschritt3bewegen(200, 120);
-    EXPECT_DOUBLE_EQ(zeichenbaender.bogenradius2, 30);
+    EXPECT_DOUBLE_EQ(zeichenoptionen.bogenradius2, 30);
     EXPECT_EQ(QPointF(global.radiusx, global.radiusy), QPointF(0, -30));
     EXPECT_FLOAT_EQ(global.endwinkel, 36);
     EXPECT_FLOAT_EQ(global.startwinkel, 360);
