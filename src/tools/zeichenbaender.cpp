@@ -576,6 +576,22 @@ void bandverfolgen(void (*figur)(Band &, Punkt), void (*radierer)(), Punkt p)
     }
 }
 
+// The moves of steps 3 and 4: the pending point (px, py) is snapped; while
+// it is typed the counter-clockwise arcs take it unsnapped, the others keep it.
+void spaeterenpunktverfolgen(int32_t x, int32_t y, double &px, double &py, void (*figur)(Band &, Punkt),
+                             void (*radierer)())
+{
+    if (global.mausstopp == 1)
+        return;
+    if (global.tastatureingabe != 1) {
+        fangpunktsuchen(x, y, px, py);
+    } else if (global.funktion == 5 || global.funktion == 6) {
+        px = x;
+        py = y;
+    }
+    bandverfolgen(figur, radierer, {px, py});
+}
+
 } // namespace
 
 void zeichenschritt1bewegen(int32_t x, int32_t y)
@@ -640,15 +656,7 @@ void zeichenvorschau2zeichnen()
 
 void zeichenschritt3bewegen(int32_t x, int32_t y)
 {
-    if (global.mausstopp == 1)
-        return;
-    if (global.tastatureingabe != 1) {
-        fangpunktsuchen(x, y, global.fangpunktx, global.fangpunkty);
-    } else if (global.funktion == 5 || global.funktion == 6) {
-        global.fangpunktx = x;
-        global.fangpunkty = y;
-    }
-    bandverfolgen(schritt3figur, zeichenvorschau3zeichnen, dritter());
+    spaeterenpunktverfolgen(x, y, global.fangpunktx, global.fangpunkty, schritt3figur, zeichenvorschau3zeichnen);
 }
 
 void zeichenvorschau3zeichnen()
@@ -658,15 +666,7 @@ void zeichenvorschau3zeichnen()
 
 void zeichenschritt4bewegen(int32_t x, int32_t y)
 {
-    if (global.mausstopp == 1)
-        return;
-    if (global.tastatureingabe != 1) {
-        fangpunktsuchen(x, y, global.punkt3x, global.punkt3y);
-    } else if (global.funktion == 5 || global.funktion == 6) {
-        global.punkt3x = x;
-        global.punkt3y = y;
-    }
-    bandverfolgen(schritt4figur, zeichenvorschau4zeichnen, {global.punkt3x, global.punkt3y});
+    spaeterenpunktverfolgen(x, y, global.punkt3x, global.punkt3y, schritt4figur, zeichenvorschau4zeichnen);
 }
 
 void zeichenvorschau4zeichnen()

@@ -74,6 +74,11 @@ public:
     }
 };
 
+void (*const bewegen[])(int32_t, int32_t) = {nullptr, zeichenschritt1bewegen, zeichenschritt2bewegen,
+                                             zeichenschritt3bewegen, zeichenschritt4bewegen};
+void (*const radieren[])() = {nullptr, zeichenvorschau1zeichnen, zeichenvorschau2zeichnen,
+                              zeichenvorschau3zeichnen, zeichenvorschau4zeichnen};
+
 class Baendertest : public Zustandstest
 {
 protected:
@@ -103,6 +108,15 @@ protected:
         global.zweiterpunkt = n == 2;
         global.dritterpunkt = n == 3;
         global.vierterpunkt = n == 4;
+    }
+
+    // The band of step n erased as a click or the reset would, and the
+    // recording started afresh.
+    void wegradieren(int n)
+    {
+        radieren[n]();
+        global.gummibandx = global.gummibandy = -1;
+        flaeche.aufzeichnung.leeren();
     }
 
     // The pending point of step n.
@@ -141,11 +155,6 @@ protected:
     }
     const Leinwandaufruf *ellipse() const { return flaeche.aufzeichnung.letzter(Aufrufart::ellipse); }
 };
-
-void (*const bewegen[])(int32_t, int32_t) = {nullptr, zeichenschritt1bewegen, zeichenschritt2bewegen,
-                                             zeichenschritt3bewegen, zeichenschritt4bewegen};
-void (*const radieren[])() = {nullptr, zeichenvorschau1zeichnen, zeichenvorschau2zeichnen,
-                              zeichenvorschau3zeichnen, zeichenvorschau4zeichnen};
 
 struct Bandfall
 {
@@ -253,9 +262,7 @@ TEST_F(Baendertest, RechteckUmDenMittelpunkt)
     zeichenschritt2bewegen(60, 70);
     EXPECT_EQ(linienpunkte(), (std::vector<QPoint>{{60, 70}, {60, 30}, {40, 30}, {40, 70}, {60, 70}}));
     // Turned by 90 degrees the same rectangle, walked from the opposite corner.
-    zeichenvorschau2zeichnen();
-    global.gummibandx = global.gummibandy = -1;
-    flaeche.aufzeichnung.leeren();
+    wegradieren(2);
     global.achsenwinkel = 90;
     zeichenschritt2bewegen(60, 70);
     EXPECT_EQ(linienpunkte(), (std::vector<QPoint>{{40, 30}, {60, 30}, {60, 70}, {40, 70}, {40, 30}}));
@@ -363,8 +370,7 @@ TEST_F(Baendertest, HilfsgeradeVorDemErstenKlickReichtUeberDieFlaeche)
     // Along the turned y axis (90 degrees): twice the surface's width each way.
     EXPECT_EQ(linienpunkte(), (std::vector<QPoint>{{120, 930}, {120, -670}}));
     // Without the infinite guide lines the move draws only the crosshair.
-    zeichenvorschau1zeichnen();
-    flaeche.aufzeichnung.leeren();
+    wegradieren(1);
     global.hilfsgeraden = 0;
     zeichenschritt1bewegen(120, 130);
     EXPECT_EQ(figuraufrufe(), 0);
@@ -435,10 +441,9 @@ TEST_F(Baendertest, BezierkurveMitIhremStuetzpolygon)
     EXPECT_EQ(p.front(), QPoint(0, 100));
     EXPECT_EQ(p[p.size() - 5], QPoint(200, 100));
 
+    wegradieren(3);
     global.fangpunktx = 50;
     global.fangpunkty = 50;
-    global.gummibandx = global.gummibandy = -1;
-    flaeche.aufzeichnung.leeren();
     schritt(4);
     zeichenschritt4bewegen(120, 30);
     p = linienpunkte();
@@ -556,9 +561,7 @@ TEST_F(Baendertest, KegelUndParallelogramm)
     // The cone's fourth corner mirrors the cursor on the bisector x = 150.
     EXPECT_EQ(QPointF(global.punkt3x, global.punkt3y), QPointF(130, 150));
     EXPECT_EQ(linienpunkte(), (std::vector<QPoint>{{100, 200}, {200, 200}, {170, 150}, {130, 150}, {100, 200}}));
-    zeichenvorschau3zeichnen();
-    global.gummibandx = global.gummibandy = -1;
-    flaeche.aufzeichnung.leeren();
+    wegradieren(3);
     global.funktion = 44;
     zeichenschritt3bewegen(170, 150);
     EXPECT_EQ(linienpunkte(), (std::vector<QPoint>{{100, 200}, {200, 200}, {170, 150}, {70, 150}, {100, 200}}));
