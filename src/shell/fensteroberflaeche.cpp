@@ -17,11 +17,13 @@
 #include "platform/formlauf.h"
 #include "platform/anwendungsfilter.h"
 #include "platform/drucker.h"
+#include "platform/mauszeiger.h"
 #include "shell/auswahlrahmen.h"
 #include "shell/flaechendienste.h"
 #include "shell/ansichtsschalter.h"
 #include "shell/druckformat.h"
 #include "shell/fenster.h"
+#include "shell/flaechenzustand.h"
 #include "shell/formen.h"
 #include "shell/menues.h"
 #include "shell/shellzustand.h"
@@ -240,6 +242,26 @@ void Fensteroberflaeche::flaecheanzeigen()
 {
     if (fenster_->Zeichenflaeche)
         fenster_->Zeichenflaeche->anzeigen();
+}
+
+// The line tools' pointer tracking.
+void Fensteroberflaeche::cursorclip(bool an)
+{
+    if (fenster_->Zeichenflaeche)
+        fenster_->cursorclip(an);
+}
+
+bool Fensteroberflaeche::zeigerimcursorbereich()
+{
+    const QPoint p = mauszeigerposition();
+    const tpixelrechteck &r = flaeche.cursorbereich;
+    return p.x() > r.links && p.y() > r.oben && p.x() < r.rechts - 1 && p.y() < r.unten - 1;
+}
+
+void Fensteroberflaeche::marker(double x, double y)
+{
+    if (fenster_->Zeichenflaeche)
+        fenster_->marker(x, y);
 }
 
 void Fensteroberflaeche::rollbalkensetzen()

@@ -69,6 +69,10 @@ public:
     void fangkreuzzeichnen() override;
     Leinwand *flaechenleinwand() override;
     void flaecheanzeigen() override;
+    // The line tools' pointer tracking.
+    void cursorclip(bool an) override;
+    bool zeigerimcursorbereich() override;
+    void marker(double x, double y) override;
 
     // Rueckfragen
     int ladenabbruchfragen() override;

@@ -1,0 +1,675 @@
+// The line tools' pointer tracking and rubber bands. The move of step n
+// settles the pending point (snapped, unless it is being typed), erases the
+// band the previous move left, and draws the crosshair and the figure the
+// next click would make, in XOR on the surface's screen image; the band
+// routine of step n draws the same once more for the remembered point
+// (global.gummibandx/y), which erases it. The values a band computes (radii,
+// centre, corners, angles) stay for the click of the same step.
+//
+// global.gummibandx/y is (-1, -1) exactly when no band of the running step is
+// on the screen: a move stores the point it drew for, and where no surface
+// exists nothing is drawn and nothing remembered.
+#include <QString>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <initializer_list>
+#include <vector>
+
+#include "geometrie/winkel.h"
+#include "geometrie/zuschneiden.h"
+#include "input/fangen.h"
+#include "kernel/konstruktion/geometrie.h"
+#include "kernel/konstruktion/kreisdreipunkte.h"
+#include "kernel/konstruktion/kurvenpunkte.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/meldewege.h"
+#include "kernel/speicher/objektspeicher.h"
+#include "platform/leinwand.h"
+#include "platform/runden.h"
+#include "render/bogenmaler.h"
+#include "render/kurvenmaler.h"
+#include "tools/zeichenfunktionen.h"
+#include "tools/zeichengeometrie.h"
+
+namespace {
+
+// Last element of the shared point buffer.
+constexpr int32_t punktpufferende = 32768;
+
+using Punkt = Zpunkt;
+
+Punkt operator+(Punkt a, Punkt b)
+{
+    return {a.x + b.x, a.y + b.y};
+}
+Punkt operator-(Punkt a, Punkt b)
+{
+    return {a.x - b.x, a.y - b.y};
+}
+Punkt operator*(double k, Punkt a)
+{
+    return {k * a.x, k * a.y};
+}
+
+Punkt erster()
+{
+    return {global.punkt1x, global.punkt1y};
+}
+Punkt zweiter()
+{
+    return {global.punkt2x, global.punkt2y};
+}
+Punkt dritter()
+{
+    return {global.fangpunktx, global.fangpunkty};
+}
+Punkt gummiband()
+{
+    return {global.gummibandx, global.gummibandy};
+}
+void setzen(double &x, double &y, Punkt p)
+{
+    x = p.x;
+    y = p.y;
+}
+
+// The window direction of an angle (degrees, counter-clockwise on the screen).
+Punkt richtung(float winkel)
+{
+    return punktbeiwinkel({}, 1.0, winkel);
+}
+
+float richtungswinkel(Punkt a, Punkt b)
+{
+    float w = 0.0f;
+    richtungswinkelberechnen(a.x, a.y, b.x, b.y, w);
+    return w;
+}
+float linienwinkel(Punkt a, Punkt b)
+{
+    float w = 0.0f;
+    linienwinkelberechnen(a.x, a.y, b.x, b.y, w);
+    return w;
+}
+
+// The end of the held line of tools 7, 44 and 45 in a turned system: the
+// foot of p on the nearest turned axis through a; 800 and 801 hold to the
+// x and y axis.
+Punkt achsenlot(Punkt a, Punkt p)
+{
+    const float achse = global.achsenwinkel;
+    float d = achse;
+    if (global.funktion == 801)
+        d = achse + 90.0f;
+    else if (global.funktion != 800)
+        d = achsenrichtung(a, p, achse);
+    return lotaufrichtung(a, d, p);
+}
+
+bool gedreht()
+{
+    return global.achsenwinkel != 0.0f;
+}
+
+// The scale of the active layer: its own, or the drawing's when it has none.
+double aktivermassstab()
+{
+    const uint8_t planteil = global.aktiverplanteil;
+    if (planteil >= 1 && planteil <= planteilmaximum && global.planteilmassstab[planteil] != 0.0)
+        return global.planteilmassstab[planteil];
+    return global.massstab;
+}
+
+// The radius of the fixed-radius circle in window pixels: the length of the
+// radius field in the current unit at real size. 0 where the unit, scale or
+// zoom gives no number.
+double festradiuspixel()
+{
+    const double r = zeichenoptionen.festerradius / global.einheitenfaktor / global.aktmassstab / global.zoomfaktor;
+    return std::isfinite(r) ? r : 0.0;
+}
+
+void kreisradien(double r)
+{
+    global.bogenradius = r;
+    global.radiusx = r;
+    global.radiusy = r;
+}
+
+// The painters draw a plain outline in the band's pen while this lives.
+class Vorschau
+{
+public:
+    Vorschau() : alt_(kurvenmaler.vorschaumodus) { kurvenmaler.vorschaumodus = 1; }
+    ~Vorschau() { kurvenmaler.vorschaumodus = alt_; }
+    Vorschau(const Vorschau &) = delete;
+    Vorschau &operator=(const Vorschau &) = delete;
+
+private:
+    uint8_t alt_;
+};
+
+// Draws on the surface's screen image; without a surface it only lets the
+// figures compute their values.
+class Band
+{
+public:
+    Band() : leinwand_(meldewege().zeichnung->flaechenleinwand()) {}
+    explicit operator bool() const { return leinwand_ != nullptr; }
+    int32_t breite() const { return leinwand_ ? leinwand_->breite() : 0; }
+    int32_t hoehe() const { return leinwand_ ? leinwand_->hoehe() : 0; }
+
+    // The crosshair at p rounded to whole pixels. It leaves the pen of the
+    // bands: XOR in the preview colour, solid, width 1, hollow brush.
+    void fadenkreuz(Punkt p)
+    {
+        if (!leinwand_)
+            return;
+        meldewege().zeichnung->fadenkreuzzeichnen(pixelrunden(p.x), pixelrunden(p.y));
+        leinwand_->stiftmodussetzen(Stiftmodus::xoder);
+        leinwand_->stiftbreitesetzen(1);
+        leinwand_->stiftstilsetzen(Stiftstil::durchgezogen);
+        leinwand_->pinselstilsetzen(Pinselstil::leer);
+    }
+    void strecke(Punkt a, Punkt b) { zug({a, b}); }
+    void bewegezu(Punkt p)
+    {
+        if (leinwand_)
+            leinwand_->bewegezu(pixelrunden(p.x), pixelrunden(p.y));
+    }
+    void liniezu(Punkt p)
+    {
+        if (leinwand_)
+            leinwand_->liniezu(pixelrunden(p.x), pixelrunden(p.y));
+    }
+    // Connected lines through the points.
+    void zug(std::initializer_list<Punkt> punkte)
+    {
+        if (!leinwand_ || punkte.size() == 0)
+            return;
+        const Punkt *p = punkte.begin();
+        leinwand_->bewegezu(pixelrunden(p->x), pixelrunden(p->y));
+        for (++p; p != punkte.end(); ++p)
+            leinwand_->liniezu(pixelrunden(p->x), pixelrunden(p->y));
+    }
+    // The outline of the ellipse in the box from m - (rx, ry) to m + (rx, ry).
+    void ellipse(Punkt m, double rx, double ry)
+    {
+        if (leinwand_)
+            leinwand_->ellipse(pixelrunden(m.x - rx), pixelrunden(m.y - ry), pixelrunden(m.x + rx),
+                               pixelrunden(m.y + ry));
+    }
+    void bogen(Punkt m, double rx, double ry, float start, float ende, float dreh)
+    {
+        if (!leinwand_)
+            return;
+        const Vorschau vorschau;
+        bogenzeichnen(*leinwand_, 1, m.x, m.y, rx, ry, start, ende, dreh, 1, 0, QString(), 0, 0, 0);
+    }
+    void bezier(Punkt a, Punkt b, Punkt c, Punkt d)
+    {
+        if (!leinwand_)
+            return;
+        const Vorschau vorschau;
+        bezierzeichnen(leinwand_, 1, a.x, a.y, b.x, b.y, c.x, c.y, d.x, d.y, 1, 0, QString(), 0, 0, 0);
+    }
+    // The curve of the first n points of the point buffer. The painter copies
+    // its last point behind it; the element it overwrites is put back.
+    void kurve(int32_t n)
+    {
+        if (!leinwand_)
+            return;
+        const int32_t dahinter = std::min(n, kurvenpunktzahlmaximum) + 1;
+        const double x = speicher.punktex[dahinter], y = speicher.punktey[dahinter];
+        {
+            const Vorschau vorschau;
+            kurvezeichnen(leinwand_, n, 3, 0, 0, 0, QString(), 0, 0, 0, global.splineart);
+        }
+        speicher.punktex[dahinter] = x;
+        speicher.punktey[dahinter] = y;
+    }
+    void marker(Punkt p)
+    {
+        if (leinwand_)
+            meldewege().zeichnung->marker(p.x * global.zoomfaktor, p.y * global.zoomfaktor);
+    }
+
+private:
+    Leinwand *leinwand_;
+};
+
+bool bandgezeigt()
+{
+    return global.gummibandx != -1.0 || global.gummibandy != -1.0;
+}
+
+// ---------------------------------------------------------------- step 1
+
+// Beside the crosshair at p: the guide-line preview of 800 and 801 and the
+// fixed-radius circle of 55.
+void schritt1figur(Band &band, Punkt p)
+{
+    const uint16_t f = global.funktion;
+    if (global.hilfsgeraden == 1 && (f == 800 || f == 801)) {
+        const Punkt d = (2.0 * band.breite()) * richtung(f == 800 ? global.achsenwinkel : global.achsenwinkel + 90.0f);
+        band.strecke(p - d, p + d);
+    }
+    if (f == 55)
+        band.ellipse(p, global.bogenradius, global.bogenradius);
+}
+
+// ---------------------------------------------------------------- step 2
+
+// The two lines of a cross: at P1 (43, 815) or at the middle of P1Q (53, 816).
+void kreuz(Band &band, bool diagonale, Punkt a, Punkt q)
+{
+    const Linienkreuz k = linienkreuz(diagonale, a, q, global.achsenwinkel);
+    band.strecke(k.anfang1, k.ende1);
+    band.strecke(k.anfang2, k.ende2);
+    setzen(global.fangpunktx, global.fangpunkty, k.rest1);
+    if (gedreht())
+        setzen(global.punkt3x, global.punkt3y, k.rest2);
+}
+
+// The infinite guide line through a and q, cut to the surface.
+void hilfsgerade(Band &band, Punkt a, Punkt q)
+{
+    const Punkt d = 2000.0 * richtung(richtungswinkel(a, q));
+    Punkt e1 = a + d, e2 = a - d;
+    liniezuschneiden(e1.x, e1.y, 0, 0, band.breite(), band.hoehe(), e2.x, e2.y);
+    band.strecke(e1, e2);
+}
+
+// The regular polygon of eckenanzahl corners by the panel's definition.
+void vieleck(Band &band, Punkt a, Punkt q)
+{
+    const Vieleck v = vieleckberechnen(zeichenoptionen.vieleckdefinition, global.eckenanzahl, a, q);
+    if (v.ecken.empty())
+        return;
+    kreisradien(v.radius);
+    global.startwinkel = v.startwinkel + float(global.eckenanzahl) * v.schritt;
+    global.endwinkel = v.schritt;
+    band.bewegezu(v.ecken.front());
+    for (size_t i = 1; i < v.ecken.size(); ++i)
+        band.liniezu(v.ecken[i]);
+}
+
+// The polyline of the clicked points and q as element n + 1 (the spline:
+// its curve, or the line to q after one click).
+void punktliste(Band &band, Punkt q, bool kurve)
+{
+    const int32_t n = speicher.punktanzahl;
+    if (n < 1 || n + 1 > punktpufferende)
+        return;
+    speicher.punktex[n + 1] = q.x;
+    speicher.punktey[n + 1] = q.y;
+    if (kurve && n > 1) {
+        band.kurve(n + 1);
+        return;
+    }
+    band.bewegezu({speicher.punktex[1], speicher.punktey[1]});
+    for (int32_t i = 2; i <= n + 1; ++i)
+        band.liniezu({speicher.punktex[i], speicher.punktey[i]});
+}
+
+// The figure of step 2 for the pending point q.
+void schritt2figur(Band &band, Punkt q)
+{
+    const Punkt a = erster();
+    const uint16_t f = global.funktion;
+    switch (f) {
+    case 7:
+    case 44:
+    case 45:
+    case 800:
+    case 801:
+        band.strecke(a, gedreht() ? achsenlot(a, q) : q);
+        break;
+    case 802:
+        if (global.hilfsgeraden == 1)
+            hilfsgerade(band, a, q);
+        else
+            band.strecke(a, q);
+        break;
+    case 1:
+    case 10:
+    case 135:
+        band.strecke(a, q);
+        break;
+    case 42: {
+        const Punkt e = gespiegelt(q, a);
+        band.strecke(q, e);
+        setzen(global.fangpunktx, global.fangpunkty, e);
+        break;
+    }
+    case 43:
+    case 815:
+        kreuz(band, false, a, q);
+        break;
+    case 53:
+    case 816:
+        if (f == 816 && global.hilfsgeraden == 1 && !gedreht()) {
+            const Punkt m = mitte(a, q);
+            band.strecke({0, m.y}, {double(band.breite()), m.y});
+            band.strecke({m.x, 0}, {m.x, double(band.hoehe())});
+            setzen(global.fangpunktx, global.fangpunkty, m);
+        } else {
+            kreuz(band, true, a, q);
+        }
+        break;
+    case 2:
+    case 5:
+    case 11:
+    case 46:
+    case 810: {
+        const double r = abstand(q, a);
+        band.ellipse(a, r, r);
+        kreisradien(r);
+        break;
+    }
+    case 26:
+    case 813: {
+        const Punkt m = mitte(a, q);
+        const double r = abstand(q, m);
+        band.ellipse(m, r, r);
+        setzen(global.mittelpunktx, global.mittelpunkty, m);
+        kreisradien(r);
+        break;
+    }
+    case 4:
+    case 6:
+    case 12: {
+        Punkt e;
+        ellipsenradien(a, q, global.achsenwinkel, global.radiusx, global.radiusy, e);
+        if (gedreht()) {
+            band.bogen(a, global.radiusx, global.radiusy, 0.0f, 360.0f, global.achsenwinkel);
+            setzen(global.fangpunktx, global.fangpunkty, e);
+        } else {
+            band.ellipse(a, global.radiusx, global.radiusy);
+        }
+        break;
+    }
+    case 28: {
+        const Punkt m = mitte(a, q);
+        global.radiusx = std::fabs(q.x - m.x);
+        global.radiusy = std::fabs(q.y - m.y);
+        band.ellipse(m, global.radiusx, global.radiusy);
+        setzen(global.mittelpunktx, global.mittelpunkty, m);
+        break;
+    }
+    case 3:
+    case 47: {
+        const std::array<Punkt, 4> e = rechteckecken(f == 47, a, q, global.achsenwinkel);
+        band.zug({e[0], e[1], e[2], e[3], e[0]});
+        if (gedreht()) {
+            setzen(global.fangpunktx, global.fangpunkty, e[1]);
+            setzen(global.punkt3x, global.punkt3y, e[3]);
+        }
+        break;
+    }
+    case 36:
+        vieleck(band, a, q);
+        break;
+    case 8:
+    case 25:
+        punktliste(band, q, f == 25);
+        break;
+    case 14:
+    case 15:
+    case 814:
+        band.marker(a);
+        break;
+    default:
+        break;
+    }
+}
+
+// ---------------------------------------------------------------- step 3
+
+// The star: tips at the distance bogenradius (from step 2), valleys at the
+// distance of t, the first tip in the direction of the second point.
+void stern(Band &band, Punkt a, Punkt b, Punkt t)
+{
+    global.radiusx = t.x - a.x;
+    global.radiusy = t.y - a.y;
+    const double innen = abstand(t, a);
+    const double aussen = global.bogenradius;
+    zeichenoptionen.bogenradius2 = innen;
+    const std::vector<Punkt> p =
+        sternecken(global.eckenanzahl, a, aussen, innen, linienwinkel(a, b), global.startwinkel, global.endwinkel);
+    if (p.empty())
+        return;
+    band.bewegezu(p.front());
+    for (size_t i = 1; i < p.size(); ++i)
+        band.liniezu(p[i]);
+}
+
+// The figure of step 3 for the pending third point t.
+void schritt3figur(Band &band, Punkt t)
+{
+    const Punkt a = erster(), b = zweiter();
+    const uint16_t f = global.funktion;
+    switch (f) {
+    case 5:
+    case 6:
+    case 11:
+    case 12:
+        band.bogen(a, global.radiusx, global.radiusy, 0.0f, 360.0f, global.achsenwinkel);
+        band.strecke(a, t);
+        global.startwinkel = linienwinkel(a, t);
+        global.punkt3x = a.x + global.radiusx;
+        global.punkt3y = a.y;
+        break;
+    case 10: {
+        const Punkt t2 = gespiegelt(t, mitte(a, b));
+        band.bezier(a, t, t2, b);
+        band.zug({a, t, t2, b});
+        setzen(global.punkt3x, global.punkt3y, t2);
+        break;
+    }
+    case 14:
+    case 15:
+    case 814:
+        band.marker(a);
+        band.marker(b);
+        if (dreipunktkreisberechnen(a.x, a.y, b.x, b.y, t.x, t.y)) {
+            global.bogenradius = global.radius;
+            const Punkt m{global.mittelpunktx, global.mittelpunkty};
+            if (f == 14)
+                band.bogen(m, global.radius, global.radius, global.startwinkel, kreisdreipunkte.drittwinkel, 0.0f);
+            else
+                band.ellipse(m, global.radius, global.radius);
+        }
+        break;
+    case 44:
+        band.zug({a, b, t, parallelogrammecke(a, b, t), a});
+        break;
+    case 45: {
+        const Punkt k = konusecke(a, b, t);
+        band.zug({a, b, t, k, a});
+        setzen(global.punkt3x, global.punkt3y, k);
+        break;
+    }
+    case 46:
+        stern(band, a, b, t);
+        break;
+    default:
+        break;
+    }
+}
+
+// ---------------------------------------------------------------- step 4
+
+// The figure of step 4 for the pending fourth point q.
+void schritt4figur(Band &band, Punkt q)
+{
+    const Punkt a = erster(), b = zweiter(), t = dritter();
+    switch (global.funktion) {
+    case 5:
+    case 6:
+    case 11:
+    case 12: {
+        // The arc runs from the start direction to the cursor: counter-clockwise
+        // for 5 and 6, clockwise (drawn from the cursor back) for 11 and 12.
+        const bool gegenuhrzeigersinn = global.funktion == 5 || global.funktion == 6;
+        float ende = linienwinkel(a, q);
+        if (gegenuhrzeigersinn && ende < global.startwinkel)
+            ende += 360.0f;
+        if (!gegenuhrzeigersinn && ende > global.startwinkel)
+            ende -= 360.0f;
+        global.endwinkel = ende;
+        if (gegenuhrzeigersinn)
+            band.bogen(a, global.radiusx, global.radiusy, global.startwinkel, ende, global.achsenwinkel);
+        else
+            band.bogen(a, global.radiusx, global.radiusy, ende, global.startwinkel, global.achsenwinkel);
+        band.strecke(a, t);
+        band.strecke(a, q);
+        break;
+    }
+    case 10:
+        band.bezier(a, t, q, b);
+        band.zug({a, t, q, b});
+        break;
+    default:
+        break;
+    }
+}
+
+// ---------------------------------------------------------------- frames
+
+// The band of a step drawn once more for the remembered point.
+void bandwiederholen(void (*figur)(Band &, Punkt))
+{
+    if (!bandgezeigt())
+        return;
+    Band band;
+    if (!band)
+        return;
+    band.fadenkreuz(gummiband());
+    figur(band, gummiband());
+    meldewege().zeichnung->flaecheanzeigen();
+}
+
+// Steps 2 to 4 after the point is settled: the old band goes, the cursor
+// mode follows the pointer (the band is drawn wherever the pointer is), the
+// new band is drawn for p and remembered.
+void bandverfolgen(void (*figur)(Band &, Punkt), void (*radierer)(), Punkt p)
+{
+    if (bandgezeigt())
+        radierer();
+    Zeichnungsanzeige &anzeige = *meldewege().zeichnung;
+    anzeige.cursorclip(true);
+    if (!anzeige.zeigerimcursorbereich())
+        anzeige.cursorclip(false);
+    Band band;
+    band.fadenkreuz(p);
+    figur(band, p);
+    // The status-line readout (TFenster.koordinaten) reads the values just
+    // computed; it comes with the coordinate readouts.
+    if (band) {
+        setzen(global.gummibandx, global.gummibandy, p);
+        anzeige.flaecheanzeigen();
+    } else {
+        global.gummibandx = -1.0;
+        global.gummibandy = -1.0;
+    }
+}
+
+// The moves of steps 3 and 4: the pending point (px, py) is snapped; while
+// it is typed the counter-clockwise arcs take it unsnapped, the others keep it.
+void spaeterenpunktverfolgen(int32_t x, int32_t y, double &px, double &py, void (*figur)(Band &, Punkt),
+                             void (*radierer)())
+{
+    if (global.mausstopp == 1)
+        return;
+    if (global.tastatureingabe != 1) {
+        fangpunktsuchen(x, y, px, py);
+    } else if (global.funktion == 5 || global.funktion == 6) {
+        px = x;
+        py = y;
+    }
+    bandverfolgen(figur, radierer, {px, py});
+}
+
+} // namespace
+
+void zeichenschritt1bewegen(int32_t x, int32_t y)
+{
+    if (global.mausstopp == 1)
+        return;
+    global.aktmassstab = aktivermassstab();
+    // The status-line readout (TFenster.koordinaten) comes with the coordinate readouts.
+    if (global.tastatureingabe != 1)
+        fangpunktsuchen(x, y, global.punkt1x, global.punkt1y);
+    if (bandgezeigt())
+        zeichenvorschau1zeichnen();
+    Zeichnungsanzeige &anzeige = *meldewege().zeichnung;
+    anzeige.cursorclip(true);
+    global.gummibandx = -1.0;
+    global.gummibandy = -1.0;
+    if (!anzeige.zeigerimcursorbereich()) {
+        // The pointer has left the canvas: nothing is drawn.
+        anzeige.cursorclip(false);
+        return;
+    }
+    if (global.funktion == 55)
+        global.bogenradius = festradiuspixel();
+    Band band;
+    if (!band)
+        return;
+    band.fadenkreuz(erster());
+    schritt1figur(band, erster());
+    setzen(global.gummibandx, global.gummibandy, erster());
+    anzeige.flaecheanzeigen();
+}
+
+void zeichenvorschau1zeichnen()
+{
+    bandwiederholen(schritt1figur);
+}
+
+void zeichenschritt2bewegen(int32_t x, int32_t y)
+{
+    if (global.mausstopp == 1)
+        return;
+    if (global.tastatureingabe != 1)
+        fangpunktsuchen(x, y, global.punkt2x, global.punkt2y);
+    // Lines held to the axes of the unturned system: the raw pointer chooses
+    // the axis (a tie gives the vertical), the snap keeps the other coordinate.
+    if (!gedreht()) {
+        const uint16_t f = global.funktion;
+        const bool senkrecht =
+            f == 801 || ((f == 7 || f == 44 || f == 45) && std::fabs(x - global.punkt1x) <= std::fabs(y - global.punkt1y));
+        if (senkrecht)
+            global.punkt2x = global.punkt1x;
+        else if (f == 7 || f == 44 || f == 45 || f == 800)
+            global.punkt2y = global.punkt1y;
+    }
+    bandverfolgen(schritt2figur, zeichenvorschau2zeichnen, zweiter());
+}
+
+void zeichenvorschau2zeichnen()
+{
+    bandwiederholen(schritt2figur);
+}
+
+void zeichenschritt3bewegen(int32_t x, int32_t y)
+{
+    spaeterenpunktverfolgen(x, y, global.fangpunktx, global.fangpunkty, schritt3figur, zeichenvorschau3zeichnen);
+}
+
+void zeichenvorschau3zeichnen()
+{
+    bandwiederholen(schritt3figur);
+}
+
+void zeichenschritt4bewegen(int32_t x, int32_t y)
+{
+    spaeterenpunktverfolgen(x, y, global.punkt3x, global.punkt3y, schritt4figur, zeichenvorschau4zeichnen);
+}
+
+void zeichenvorschau4zeichnen()
+{
+    bandwiederholen(schritt4figur);
+}

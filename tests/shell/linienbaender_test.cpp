@@ -1,0 +1,85 @@
+// The line tools' rubber bands on the real main window: they draw on the
+// surface's screen image, switch its cursor mode by where the screen
+// pointer is, and leave the image as it was once erased.
+#include <QTest>
+
+#include "files/zeichenhilfeneinstellungen.h"
+#include "kernel/speicher/global.h"
+#include "platform/mauszeiger.h"
+#include "shell/fenster.h"
+#include "shell/flaechenzustand.h"
+#include "shell/startumgebung.h"
+#include "shell/zeichenflaeche.h"
+#include "tools/zeichenfunktionen.h"
+
+namespace linienbaender_test {
+
+class Linienbaender : public Fensterumgebung
+{
+protected:
+    void SetUp() override
+    {
+        Fensterumgebung::SetUp();
+        flaeche = TFlaechenzustand{};
+        fenster->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
+        global.mausstopp = 0; // the window's activation holds the previews until its timer
+        global.zoomfaktor = 1.0;
+        global.gummibandx = global.gummibandy = -1.0;
+    }
+    void TearDown() override
+    {
+        fenster->cursorclip(false);
+        Fensterumgebung::TearDown();
+        flaeche = TFlaechenzustand{};
+    }
+    // The screen pointer over window pixel p of the surface.
+    void zeiger(QPoint p) { mauszeigersetzen(fenster->Zeichenflaeche->mapToGlobal(p)); }
+};
+
+TEST_F(Linienbaender, KreisbandAufDemBildschirmbild)
+{
+    TZeichenflaeche &f = *fenster->Zeichenflaeche;
+    zeiger({40, 40});
+    if (mauszeigerposition() != f.mapToGlobal(QPoint(40, 40)))
+        GTEST_SKIP() << "Die Plattform setzt den Mauszeiger nicht.";
+    const QImage vorher = f.bildschirmbild.copy();
+    global.funktion = 2;
+    global.zweiterpunkt = 1;
+    global.punkt1x = 40;
+    global.punkt1y = 40;
+
+    zeiger({60, 40});
+    zeichenschritt2bewegen(60, 40);
+    EXPECT_EQ(flaeche.cursormodus, 1);
+    EXPECT_NE(f.bildschirmbild, vorher);
+    EXPECT_EQ(QPointF(global.gummibandx, global.gummibandy), QPointF(60, 40));
+
+    // On the surface's last column the cursor mode ends; the band still follows.
+    const QPoint rand(f.width() - 1, 40);
+    zeiger(rand);
+    zeichenschritt2bewegen(rand.x(), rand.y());
+    EXPECT_EQ(flaeche.cursormodus, 0);
+    EXPECT_EQ(QPointF(global.gummibandx, global.gummibandy), QPointF(rand));
+    zeichenvorschau2zeichnen();
+    EXPECT_EQ(f.bildschirmbild, vorher);
+}
+
+TEST_F(Linienbaender, PunktmarkenDerDreiPunkteWerkzeuge)
+{
+    TZeichenflaeche &f = *fenster->Zeichenflaeche;
+    const QImage vorher = f.bildschirmbild.copy();
+    global.funktion = 14;
+    global.zweiterpunkt = 1;
+    global.zoomfaktor = 2.0;
+    global.punkt1x = 50;
+    global.punkt1y = 60;
+    zeichenschritt2bewegen(80, 70);
+    // The mark's two arms cross at the first point.
+    EXPECT_NE(f.bildschirmbild.pixel(50, 60), vorher.pixel(50, 60));
+    EXPECT_NE(f.bildschirmbild.pixel(45, 55), vorher.pixel(45, 55));
+    zeichenvorschau2zeichnen();
+    EXPECT_EQ(f.bildschirmbild, vorher);
+}
+
+} // namespace linienbaender_test
