@@ -294,6 +294,76 @@ TEST_F(Flaechenfueller, TexturKachelGrenzen)
     }
 }
 
+// "Texturen auf 64 KB begrenzen" holds printer tiles at 147 pixels and fills
+// the polygon's box (widened by a border wider than 1) through a clip of the
+// polygon, then sets the clip box from before again. Other targets, and the
+// printer without the limit, keep 4096 and draw the polygon with the brush.
+TEST_F(Flaechenfueller, TexturgrenzeAufDemDrucker)
+{
+    struct Fall
+    {
+        const char *name;
+        Zeichenziel ziel;
+        uint8_t grenze;
+        int quellbreite, quellhoehe;
+        uint8_t rand;
+        int kachelbreite;
+        bool geklippt;
+    } const faelle[] = {
+        {"Drucker", Zeichenziel::drucker, 1, 10, 10, 0, 147, true},
+        {"Drucker, hohe Quelle", Zeichenziel::drucker, 1, 1, 4, 0, 37, true},
+        {"Drucker mit breitem Rand", Zeichenziel::drucker, 1, 10, 10, 1, 147, true},
+        {"Drucker ohne Grenze", Zeichenziel::drucker, 0, 10, 10, 0, 4096, false},
+        {"Bildschirm", Zeichenziel::rueckpuffer, 1, 10, 10, 0, 4096, false},
+    };
+    bildaufbau.stiftpixelbreiten[2] = 3;
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        QImage quelle(f.quellbreite, f.quellhoehe, QImage::Format_RGB32);
+        quelle.fill(Qt::green);
+        global.texturbilder = {quelle};
+        bildaufbau.texturnummer = 1;
+        bildaufbau.texturfaktor = 100;
+        bildaufbau.bildmassstab = 0.01; // 6400 pixels wide before the limits
+        bildaufbau.zeichenziel = f.ziel;
+        bildaufbau.texturgrenze = f.grenze;
+        Leinwandaufzeichnung l(QSize(100, 100));
+        l.clipregionsetzen(Leinwandregion::rechteck(5, 5, 95, 95));
+        l.zustandaufzeichnen(true);
+        l.leeren();
+        fuellen(l, {{20, 20}, {80, 20}, {50, 70}, {20, 20}}, -1, rot, QString(), f.rand, 0, 2);
+        const auto *box = l.letzter(Aufrufart::rechteckfuellen);
+        const auto *vieleck = l.letzter(Aufrufart::vieleck);
+        ASSERT_EQ(box != nullptr, f.geklippt);
+        ASSERT_EQ(vieleck != nullptr, !f.geklippt);
+        const Leinwandaufruf *fuellung = f.geklippt ? box : vieleck;
+        EXPECT_EQ(fuellung->pinsel.bild.width(), f.kachelbreite);
+        if (f.geklippt) {
+            const int saum = f.rand == 1 ? 3 : 0;
+            EXPECT_EQ(box->rechteck, (Rechteck{20 - saum, 20 - saum, 80 + saum, 70 + saum}));
+            EXPECT_TRUE(box->clipvorhanden);
+            const auto clips = l.alle(Aufrufart::clipregionsetzen);
+            ASSERT_EQ(clips.size(), 2u);
+        }
+        EXPECT_EQ(l.clipbox(), (Rechteck{5, 5, 95, 95}));
+    }
+
+    // On a picture the box fills only the polygon.
+    bildaufbau.zeichenziel = Zeichenziel::drucker;
+    bildaufbau.texturgrenze = 1;
+    QImage quelle(4, 4, QImage::Format_RGB32);
+    quelle.fill(Qt::green);
+    global.texturbilder = {quelle};
+    QImage bild(100, 100, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    Leinwandbild l(&bild);
+    fuellen(l, {{20, 20}, {80, 20}, {50, 70}, {20, 20}});
+    EXPECT_EQ(bild.pixel(50, 30), qRgb(0, 255, 0));
+    EXPECT_EQ(bild.pixel(22, 60), qRgb(255, 255, 255)); // in the box, beside the triangle
+    ASSERT_TRUE(l.clipregion());
+    EXPECT_TRUE(l.clipregion()->enthaelt(22, 60)); // the clip is the whole picture again
+}
+
 TEST_F(Flaechenfueller, TexturnummerOhneBildFuelltSchlicht)
 {
     global.texturbilder = {QImage(4, 4, QImage::Format_RGB32), QImage()};
