@@ -269,10 +269,9 @@ bool fuellschraffurbereitstellen(const QString &name)
 bool schraffurzeigen()
 {
     const Zeichenziel ziel = bildaufbau.zeichenziel;
-    // The export to a foreign file shows hatches as well, once it has its flag.
     return global.schraffurensichtbar != 0 || global.randanzeigen != 0 || ziel == Zeichenziel::drucker ||
            ziel == Zeichenziel::symbolbild || linienmaler.schraffurvorschau == 1 ||
-           darstellbarkeit.zwischenablagekopie == 1;
+           darstellbarkeit.zwischenablagekopie == 1 || bildaufbau.dateiexportlaeuft == 1;
 }
 
 // Steps of the hatch after the background: pattern, lines and border.

@@ -9,7 +9,7 @@
 //
 // Reads the render state (bildaufbau: pen pixel widths, render scale, target
 // class, the texture and hatch rotation of the figure, the printer texture
-// limit texturgrenze, transparenzbild),
+// limit texturgrenze, the export flag dateiexportlaeuft, transparenzbild),
 // darstellbarkeit.bildbreite/-hoehe, the display switches
 // schraffurensichtbar and randanzeigen, the polygon background of
 // geometriezugriff and the drawing's textures global.texturbilder.

@@ -392,6 +392,7 @@ TEST_F(Flaechenfueller, SchraffurMitHintergrundUndRand)
         Zeichenziel ziel;
         uint8_t export_;
         bool schraffiert; // lines and border drawn
+        uint8_t dateiexport = 0;
     } const faelle[] = {
         {"sichtbar", rechteck(10, 10, 90, 90), 1, 0, Zeichenziel::rueckpuffer, 0, true},
         {"ausgeblendet", rechteck(10, 10, 90, 90), 0, 0, Zeichenziel::rueckpuffer, 0, false},
@@ -399,6 +400,7 @@ TEST_F(Flaechenfueller, SchraffurMitHintergrundUndRand)
         {"ausgeblendet auf dem Drucker", rechteck(10, 10, 90, 90), 0, 0, Zeichenziel::drucker, 0, true},
         {"zwei Pixel hoch", rechteck(10, 10, 90, 12), 1, 0, Zeichenziel::rueckpuffer, 0, false},
         {"zwei Pixel breit im Export", rechteck(10, 10, 12, 90), 1, 0, Zeichenziel::rueckpuffer, 1, true},
+        {"ausgeblendet im Dateiexport", rechteck(10, 10, 90, 90), 0, 0, Zeichenziel::rueckpuffer, 0, true, 1},
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.name);
@@ -406,6 +408,7 @@ TEST_F(Flaechenfueller, SchraffurMitHintergrundUndRand)
         global.randanzeigen = f.raender;
         bildaufbau.zeichenziel = f.ziel;
         kurvenmaler.exportlaeuft = f.export_;
+        bildaufbau.dateiexportlaeuft = f.dateiexport;
         Leinwandaufzeichnung l;
         fuellen(l, f.punkte, -1, rot, name("Waagerecht"), 1);
         // The background always.
