@@ -95,6 +95,15 @@ protected:
         flaechefuellen(l, puffern(punkte), stift, stil, farbe, schraffur, rand, blau, transparenz);
     }
     static QString name(const char *n) { return QString::fromUtf8(n) + QStringLiteral("()") + kennzahl; }
+    // Texture 1 of the drawing: a green source of the size, unturned.
+    static void gruenetextur(int breite, int hoehe)
+    {
+        QImage quelle(breite, hoehe, QImage::Format_RGB32);
+        quelle.fill(Qt::green);
+        global.texturbilder = {quelle};
+        bildaufbau.texturnummer = 1;
+        bildaufbau.texturdrehung = 0;
+    }
     // Hatch lines: the two-point strokes.
     static int schraffurlinien(const Leinwandaufzeichnung &l)
     {
@@ -277,11 +286,7 @@ TEST_F(Flaechenfueller, TexturKachelGrenzen)
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.kachelbreite);
-        QImage quelle(f.breite, f.hoehe, QImage::Format_RGB32);
-        quelle.fill(Qt::green);
-        global.texturbilder = {quelle};
-        bildaufbau.texturnummer = 1;
-        bildaufbau.texturdrehung = 0;
+        gruenetextur(f.breite, f.hoehe);
         bildaufbau.bildmassstab = f.massstab;
         bildaufbau.texturfaktor = f.faktor;
         Leinwandaufzeichnung l(QSize(100, 100));
@@ -319,10 +324,7 @@ TEST_F(Flaechenfueller, TexturgrenzeAufDemDrucker)
     bildaufbau.stiftpixelbreiten[2] = 3;
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.name);
-        QImage quelle(f.quellbreite, f.quellhoehe, QImage::Format_RGB32);
-        quelle.fill(Qt::green);
-        global.texturbilder = {quelle};
-        bildaufbau.texturnummer = 1;
+        gruenetextur(f.quellbreite, f.quellhoehe);
         bildaufbau.texturfaktor = 100;
         bildaufbau.bildmassstab = 0.01; // 6400 pixels wide before the limits
         bildaufbau.zeichenziel = f.ziel;
@@ -351,9 +353,7 @@ TEST_F(Flaechenfueller, TexturgrenzeAufDemDrucker)
     // On a picture the box fills only the polygon.
     bildaufbau.zeichenziel = Zeichenziel::drucker;
     bildaufbau.texturgrenze = 1;
-    QImage quelle(4, 4, QImage::Format_RGB32);
-    quelle.fill(Qt::green);
-    global.texturbilder = {quelle};
+    gruenetextur(4, 4);
     QImage bild(100, 100, QImage::Format_RGB32);
     bild.fill(Qt::white);
     Leinwandbild l(&bild);
