@@ -15,21 +15,13 @@
 #include "platform/leinwandbild.h"
 #include "platform/zustandsanmeldung.h"
 #include "render/bildaufbau.h"
+#include "bildaufbauzeichnung.h"
 
 namespace {
 
 constexpr int bildbreite = 1920;
 constexpr int bildhoehe = 1080;
 constexpr int anzahl = 100;
-
-QImage musterbild()
-{
-    QImage b(800, 600, QImage::Format_RGB888);
-    for (int y = 0; y < b.height(); ++y)
-        for (int x = 0; x < b.width(); ++x)
-            b.setPixel(x, y, qRgb((x * 255) / 800, (y * 255) / 600, ((x + y) / 8) % 2 ? 40 : 220));
-    return b;
-}
 
 // 100 pictures, each about a fifth of the surface wide, on a 10 x 10 grid
 // that overlaps the surface's edges.
@@ -45,7 +37,7 @@ void zeichnungaufbauen(bool gedreht, uint8_t transparent)
     global.planteilfolie[1] = 1;
     global.bitmapssichtbar = 1;
     global.transparenzanzeigen = 1;
-    const QImage bild = musterbild();
+    const QImage bild = bildaufbaumusterbild();
     const double w = 400, h = 300;
     const double winkel = gedreht ? 30.0 * M_PI / 180.0 : 0.0;
     const double c = std::cos(winkel), s = std::sin(winkel);

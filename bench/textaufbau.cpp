@@ -8,58 +8,16 @@
 
 #include "bildaufbauzeichnung.h"
 
-#include <QGuiApplication>
-#include <QImage>
-#include <algorithm>
-
-#include "kernel/auswahl/darstellbarkeit.h"
-#include "kernel/speicher/global.h"
-#include "kernel/speicher/objektspeicher.h"
-#include "kernel/speicher/projektdatentabelle.h"
-#include "platform/leinwandbild.h"
-#include "render/bildaufbau.h"
-
 namespace {
 
-uint32_t zufall(uint32_t &z) { return bildaufbauzufall(z); }
-
+// The drawing, built once for all cases.
 void zeichnungaufbauen()
 {
-    static bool aufgebaut = false;
-    if (aufgebaut)
-        return;
-    aufgebaut = true;
-    bildaufbauzustandanlegen();
-    projektdatentabelle.init();
-    projektdatentabelle.wertsetzen(9, QStringLiteral("Wohnhaus Am Hang"));
-    global.textesichtbar = 1;
-    global.textvariablenersetzen = 1;
-    const QString woerter[] = {"Wohnen", "Küche", "Bad", "Schlafen 14,2 m²", "Flur", "Abstellraum",
-                               "Treppe 17/28", "Terrasse", "Ansicht Süd", "Schnitt A-A"};
-    uint32_t z = 4711;
-    for (int i = 0; i < 10000; ++i) {
-        const int32_t slot = freienplatzsuchen(Recordtabelle<Tfliestextdaten>::art);
-        eintrageinfuegen(17, slot, false);
-        erstellschrittsetzen(speicher.objektanzahl, 1);
-        Tfliestextdaten &t = recordanlegen<Tfliestextdaten>(slot);
-        t.x = zufall(z) % 980;
-        t.y = zufall(z) % 590;
-        t.hoehe = 2.5f + float(zufall(z) % 4) * 0.5f;
-        t.schriftart = i % 3 ? QStringLiteral("Arial") : QStringLiteral("Times New Roman");
-        t.zeilenanzahl = i % 4 == 0 ? 2 : 1;
-        for (int k = 1; k <= t.zeilenanzahl; ++k) {
-            t.zeilen[k] = i % 20 == 0 && k == 1 ? QStringLiteral("$ProjName") : woerter[zufall(z) % 10];
-            t.formate[k] = QString(t.zeilen[k].size(), QLatin1Char('0'));
-            if (i % 5 == 0) // the first word bold
-                t.formate[k].replace(0, std::min<qsizetype>(4, t.formate[k].size()), QStringLiteral("1111"));
-        }
-        t.breite = 40;
-        t.ausrichtung = uint8_t(i % 3);
-        t.drehwinkel = i % 7 == 0 ? 90.0f : (i % 11 == 0 ? 30.0f : 0.0f);
-        t.farbe = zufall(z) & 0x7F7F7F;
-        t.zeilenabstand = 100;
-        t.planteil = t.folie = 1;
-    }
+    [[maybe_unused]] static const bool aufgebaut = [] {
+        bildaufbauzustandanlegen();
+        bildaufbautexteanlegen(10000, 4711);
+        return true;
+    }();
 }
 
 void aufbauen(benchmark::State &state, double massstab, int32_t ursprungx, int32_t ursprungy)
@@ -85,12 +43,7 @@ BENCHMARK(BM_TextaufbauGezoomt)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-// Fonts need the application object.
 int main(int argc, char **argv)
 {
-    QGuiApplication anwendung(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bildaufbaumitschriften(argc, argv);
 }

@@ -18,6 +18,7 @@
 #include "platform/uhr.h"
 #include "platform/zahlen.h"
 #include "platform/zustandsanmeldung.h"
+#include "render/bildaufbau.h"
 
 TSpeicherwerte speicherwerte;
 static const Zustandsanmeldung speicherwerteanmeldung(speicherwerte);
@@ -79,7 +80,7 @@ bool speicheroptionenladen(tspeicheroptionendaten &daten)
         speicherwerte.planexport = 1;
     speicherwerte.druckmethode = funktion;
     speicherwerte.segmentgroesse = segmente;
-    speicherwerte.texturgrenze = schalter(ini, dr, "Texturgrenze", true);
+    bildaufbau.texturgrenze = schalter(ini, dr, "Texturgrenze", true);
     darstellbarkeit.keinehilfslinien = schalter(ini, dr, "Hilfslinien", false);
     speicherwerte.pdfoptimieren = schalter(ini, dr, "PDFoptimieren", false);
     speicherwerte.stretch0 = 0;

@@ -38,7 +38,8 @@ struct tspeicheroptionendaten
 // Values that the section's loader sets and that have no other home yet: the
 // DXF export switches of the import and export dialog (written only by the
 // save options), the print values of section "Drucken" and the visibility
-// of the export command "Plan...".
+// of the export command "Plan..." (the texture limit is the renderer's:
+// bildaufbau.texturgrenze).
 struct TSpeicherwerte
 {
     int32_t dxfsplinemodus = 1;   // 0 definition points, 1 coarse, 2 exact
@@ -49,7 +50,6 @@ struct TSpeicherwerte
     uint8_t planexport = 0;       // "E&xportieren als" / "Plan..." shown
     int32_t druckmethode = 0;     // "Funktion"
     int32_t segmentgroesse = 1;   // "Segmente", 0 .. 2
-    uint8_t texturgrenze = 1;
     uint8_t pdfoptimieren = 0;
     uint8_t stretch0 = 0;
     uint8_t stretch1 = 0;

@@ -58,6 +58,10 @@ struct TBildaufbau
     uint8_t suchobjektanzeige = 0;   // the candidate of "Nächstes Objekt suchen" is shown
     uint8_t bitmapsausblenden = 0;   // the pixel fill renders its boundary image: no pictures
     uint8_t ankerlinienanzeigen = 0; // check box "Ankerlinien anzeigen" (CheckBox29)
+    uint8_t dateiexportlaeuft = 0;   // export to a foreign file: hatches drawn whatever the View switch
+    // Print setting "Texturen auf 64 KB begrenzen": on the printer texture
+    // tiles are at most 147 pixels and painted through a polygon clip.
+    uint8_t texturgrenze = 1;
 };
 
 extern TBildaufbau bildaufbau;

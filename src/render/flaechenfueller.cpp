@@ -160,6 +160,11 @@ const QImage *texturbild()
 
 // The tile: 64 mm × texturfaktor % on paper, the source's proportions, in
 // quarter turns of the figure's rotation.
+bool texturgrenzeaktiv()
+{
+    return bildaufbau.zeichenziel == Zeichenziel::drucker && bildaufbau.texturgrenze == 1;
+}
+
 QImage texturkachel(const QImage &quelle)
 {
     const double r = static_cast<double>(quelle.width()) / quelle.height();
@@ -168,11 +173,15 @@ QImage texturkachel(const QImage &quelle)
     if (!(s <= hoechst))
         s = hoechst; // also a scale that is no number
     int64_t breite = runden(s);
-    if (static_cast<double>(breite) / r > hoechst)
-        breite = runden(hoechst * r);
-    // The print setting "Texturen auf 64 KB begrenzen" limits printer tiles to
-    // 147 pixels the same way; that setting is kept by the settings unit,
-    // above the renderer, and is not read here.
+    const auto begrenzen = [&](int64_t grenze) {
+        breite = std::min(breite, grenze);
+        if (static_cast<double>(breite) / r > static_cast<double>(grenze))
+            breite = runden(static_cast<double>(grenze) * r);
+    };
+    begrenzen(texturkachelhoechstmass);
+    // "Texturen auf 64 KB begrenzen": some printer drivers take no larger brush.
+    if (texturgrenzeaktiv())
+        begrenzen(texturkacheldruckmass);
     breite = std::max<int64_t>(breite, 2);
     const int64_t hoehe = std::clamp<int64_t>(runden(static_cast<double>(breite) / r), 1, texturkachelhoechstmass);
     QImage kachel = quelle.scaled(static_cast<int>(breite), static_cast<int>(hoehe), Qt::IgnoreAspectRatio,
@@ -195,11 +204,21 @@ void texturfuellen(Leinwand &leinwand, std::span<const QPoint> punkte, const QIm
 {
     try {
         leinwand.pinselbildsetzen(texturkachel(quelle));
-        // On the printer with the texture limit the tile is painted through a
-        // clip region of the polygon over its box; without that setting the
-        // polygon is drawn with the brush on every target.
         leinwand.fuellmodussetzen(Fuellmodus::alternierend);
-        leinwand.vieleck(punkte);
+        if (texturgrenzeaktiv()) {
+            // The printer with the texture limit: the polygon becomes the clip
+            // and its box is filled with the brush; the clip box from before
+            // is set again as a rectangle.
+            const Rechteck vorher = leinwand.clipbox();
+            Box box = punktbox(punkte);
+            if (rand == 1 && w > 1)
+                box = {box.links - w, box.oben - w, box.rechts + w, box.unten + w};
+            leinwand.clipregionsetzen(Leinwandregion::vieleck(punkte, Fuellmodus::alternierend));
+            leinwand.rechteckfuellen(box.links, box.oben, box.rechts, box.unten);
+            leinwand.clipregionsetzen(Leinwandregion::rechteck(vorher.links, vorher.oben, vorher.rechts, vorher.unten));
+        } else {
+            leinwand.vieleck(punkte);
+        }
     } catch (...) {
         // The texture is left out; the border still follows.
     }
@@ -250,10 +269,9 @@ bool fuellschraffurbereitstellen(const QString &name)
 bool schraffurzeigen()
 {
     const Zeichenziel ziel = bildaufbau.zeichenziel;
-    // The export to a foreign file shows hatches as well, once it has its flag.
     return global.schraffurensichtbar != 0 || global.randanzeigen != 0 || ziel == Zeichenziel::drucker ||
            ziel == Zeichenziel::symbolbild || linienmaler.schraffurvorschau == 1 ||
-           darstellbarkeit.zwischenablagekopie == 1;
+           darstellbarkeit.zwischenablagekopie == 1 || bildaufbau.dateiexportlaeuft == 1;
 }
 
 // Steps of the hatch after the background: pattern, lines and border.

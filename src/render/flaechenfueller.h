@@ -8,7 +8,8 @@
 // leaves the clipped outline in the point buffer.
 //
 // Reads the render state (bildaufbau: pen pixel widths, render scale, target
-// class, the texture and hatch rotation of the figure, transparenzbild),
+// class, the texture and hatch rotation of the figure, the printer texture
+// limit texturgrenze, the export flag dateiexportlaeuft, transparenzbild),
 // darstellbarkeit.bildbreite/-hoehe, the display switches
 // schraffurensichtbar and randanzeigen, the polygon background of
 // geometriezugriff and the drawing's textures global.texturbilder.
@@ -49,8 +50,10 @@ extern TFlaechenfueller flaechenfueller;
 // again. Every render starts with it.
 void schraffurenvergessen();
 
-// Largest texture tile edge in pixels.
+// Largest texture tile edge in pixels; on the printer with the texture limit
+// (bildaufbau.texturgrenze) tiles stay near 64 KB.
 constexpr int32_t texturkachelhoechstmass = 4096;
+constexpr int32_t texturkacheldruckmass = 147;
 
 void flaechefuellen(Leinwand &leinwand, int32_t anzahl, int16_t stift, int16_t stil, uint32_t farbe,
                     const QString &schraffurname, uint8_t rand, uint32_t randfarbe, uint8_t transparenz);

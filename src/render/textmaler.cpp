@@ -17,6 +17,7 @@
 #include "platform/schriftmass.h"
 #include "platform/zustandsanmeldung.h"
 #include "render/bildaufbau.h"
+#include "render/verlaufmaler.h"
 
 TTextmaler textmaler;
 static const Zustandsanmeldung textmaleranmeldung(textmaler);
@@ -94,39 +95,6 @@ constexpr int64_t reliefpassemaximum = 1000;
 constexpr std::array<QPoint, 9> reliefrichtungen = {QPoint(0, 0),  QPoint(1, 0),  QPoint(1, -1),
                                                      QPoint(0, -1), QPoint(-1, -1), QPoint(-1, 0),
                                                      QPoint(-1, 1), QPoint(0, 1),  QPoint(1, 1)};
-
-// Stands in for the linear gradient painter over the three points of the
-// point buffer: from 'von' to 'bis' along point 1 -> point 2, the strip
-// reaching on to point 3, in RGB. Through the glyph clip only the glyphs show.
-void textverlauffuellen(Leinwand &leinwand, uint32_t von, uint32_t bis)
-{
-    const QPointF p1(speicher.punktex[1], speicher.punktey[1]);
-    const QPointF p2(speicher.punktex[2], speicher.punktey[2]);
-    const QPointF p3(speicher.punktex[3], speicher.punktey[3]);
-    const QPointF a = p2 - p1, b = p3 - p2;
-    const double laenge = std::hypot(a.x(), a.y());
-    if (!std::isfinite(laenge) || !std::isfinite(b.x()) || !std::isfinite(b.y()))
-        return;
-    const int streifen = int(std::clamp(std::ceil(laenge), 1.0, 256.0));
-    const Kanaele s = kanaele(von), e = kanaele(bis);
-    leinwand.stiftstilsetzen(Stiftstil::keiner);
-    leinwand.pinselstilsetzen(Pinselstil::voll);
-    for (int k = 0; k < streifen; ++k) {
-        const double t0 = double(k) / streifen, t1 = double(k + 1) / streifen;
-        const double t = streifen > 1 ? double(k) / (streifen - 1) : 0.0;
-        leinwand.pinselfarbesetzen(
-            kanalfarbe({s.r + (e.r - s.r) * t, s.g + (e.g - s.g) * t, s.b + (e.b - s.b) * t}));
-        const QPointF q0 = p1 + a * t0, q1 = p1 + a * t1;
-        // Each strip overlaps the next by a pixel so no seam stays open.
-        const QPointF ueber = laenge > 0 ? a / laenge : QPointF();
-        const std::array<QPoint, 4> ecken = {
-            QPoint(pixelrunden(q0.x()), pixelrunden(q0.y())),
-            QPoint(pixelrunden(q1.x() + ueber.x()), pixelrunden(q1.y() + ueber.y())),
-            QPoint(pixelrunden(q1.x() + ueber.x() + b.x()), pixelrunden(q1.y() + ueber.y() + b.y())),
-            QPoint(pixelrunden(q0.x() + b.x()), pixelrunden(q0.y() + b.y()))};
-        leinwand.vieleck(ecken);
-    }
-}
 
 // One call of the painter: the sizes, directions and colours all lines share.
 struct Textlauf
@@ -467,15 +435,16 @@ void DrawTextObject(Leinwand &leinwand, uint8_t zeilenanzahl, double x, double y
         if (verlauf) {
             leinwand.pfadbeenden();
             leinwand.pfadalsclip();
+            // "HLS 2" (+100) runs the hue the other way round the colour circle.
             int g = verlaufmodus;
-            textmaler.verlaufhls = 0;
-            textmaler.verlaufhls2 = 0;
+            verlaufmaler.verlaufhls = 0;
+            verlaufmaler.verlaufgegenuhrzeigersinn = 0;
             if (g > 100) {
-                textmaler.verlaufhls = 1;
-                textmaler.verlaufhls2 = 1;
+                verlaufmaler.verlaufhls = 1;
+                verlaufmaler.verlaufgegenuhrzeigersinn = 1;
                 g -= 100;
             } else if (g > 50) {
-                textmaler.verlaufhls = 1;
+                verlaufmaler.verlaufhls = 1;
                 g -= 50;
             }
             speicher.punktex[1] = x1;
@@ -484,7 +453,7 @@ void DrawTextObject(Leinwand &leinwand, uint8_t zeilenanzahl, double x, double y
             speicher.punktey[2] = g == 1 ? y2 : y4;
             speicher.punktex[3] = x3;
             speicher.punktey[3] = y3;
-            textverlauffuellen(leinwand, startfarbe, endfarbe);
+            linearverlaufzeichnen(leinwand, 3, startfarbe, endfarbe);
             leinwand.clipregionsetzen(Leinwandregion::rechteck(clipvorher.links, clipvorher.oben,
                                                                 clipvorher.rechts, clipvorher.unten));
         }

@@ -52,10 +52,6 @@ struct TTextmaler
     uint8_t text3deffekt = 0;        // relief direction 0 none, 1..8 for 0, 45, ..., 315 degrees
     uint8_t text3dtiefe = 0;         // relief depth, percent of the text height
     uint8_t textfarbverlauf = 0;     // 0 none, 1 horizontal, 2 vertical, +50 "HLS 1", +100 "HLS 2"
-    // The gradient's colour model for the gradient painter: HLS instead of
-    // RGB, and its second variant.
-    uint8_t verlaufhls = 0;
-    uint8_t verlaufhls2 = 0;
     Tschriftdaten schriftdaten;
 };
 

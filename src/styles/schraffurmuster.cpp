@@ -84,14 +84,19 @@ uint8_t niedrigesbyte(int32_t wert)
     return static_cast<uint8_t>(static_cast<uint32_t>(wert) & 0xFFu);
 }
 
+// One byte field of the five lines from a value list.
+void bytewertelesen(Schraffurfamilie &familie, uint8_t Schraffurlinie::*feld, const QStringList &werte)
+{
+    for (int l = 1; l <= schraffurlinienanzahl; ++l)
+        familie.linien[l].*feld = niedrigesbyte(ganzzahl(werte, l - 1));
+}
+
 void familienwertelesen(Schraffurfamilie &familie, const QStringList &aktiv, const QStringList &art,
                         const QStringList &stifte)
 {
-    for (int l = 1; l <= schraffurlinienanzahl; ++l) {
-        familie.linien[l].aktiv = niedrigesbyte(ganzzahl(aktiv, l - 1));
-        familie.linien[l].art = niedrigesbyte(ganzzahl(art, l - 1));
-        familie.linien[l].stiftdicke = niedrigesbyte(ganzzahl(stifte, l - 1));
-    }
+    bytewertelesen(familie, &Schraffurlinie::aktiv, aktiv);
+    bytewertelesen(familie, &Schraffurlinie::art, art);
+    bytewertelesen(familie, &Schraffurlinie::stiftdicke, stifte);
 }
 
 bool abstaendelesen(Schraffurfamilie &familie, const QStringList &werte)
@@ -235,13 +240,16 @@ bool schraffurladen(TMBSchraffur &muster, const QString &name)
         QStringList aktiv, abstaende, art, stifte;
         if (!zeile(erste, aktiv))
             return false;
-        for (int l = 1; l <= schraffurlinienanzahl; ++l)
-            familie.linien[l].aktiv = niedrigesbyte(ganzzahl(aktiv, l - 1));
+        bytewertelesen(familie, &Schraffurlinie::aktiv, aktiv);
         if (!zeile(erste + 1, abstaende) || !abstaendelesen(familie, abstaende))
             return false;
-        if (!zeile(erste + 2, art) || !zeile(erste + 3, stifte))
+        // Each line read keeps its values, also when the next one is missing.
+        if (!zeile(erste + 2, art))
             return false;
-        familienwertelesen(familie, aktiv, art, stifte);
+        bytewertelesen(familie, &Schraffurlinie::art, art);
+        if (!zeile(erste + 3, stifte))
+            return false;
+        bytewertelesen(familie, &Schraffurlinie::stiftdicke, stifte);
     }
     return true;
 }

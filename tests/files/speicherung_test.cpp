@@ -16,6 +16,7 @@
 #include "kernel/auswahl/darstellbarkeit.h"
 #include "kernel/speicher/global.h"
 #include "platform/zahlen.h"
+#include "render/bildaufbau.h"
 
 namespace speicherungtest {
 
@@ -51,7 +52,7 @@ TEST_F(Speicheroptionen, OhneSektionGeltenDieVorgaben)
     erwartet.dxfunsichtbar = 1;
     EXPECT_EQ(d, erwartet);
     EXPECT_EQ(speicherwerte.segmentgroesse, 1);
-    EXPECT_EQ(speicherwerte.texturgrenze, 1);
+    EXPECT_EQ(bildaufbau.texturgrenze, 1);
     EXPECT_EQ(speicherwerte.planexport, 0);
 }
 
@@ -111,7 +112,7 @@ TEST_F(Speicheroptionen, DruckwerteUndPlanexport)
     ASSERT_TRUE(speicheroptionenladen(d));
     EXPECT_EQ(speicherwerte.segmentgroesse, 1);
     EXPECT_EQ(speicherwerte.druckmethode, 2);
-    EXPECT_EQ(speicherwerte.texturgrenze, 0);
+    EXPECT_EQ(bildaufbau.texturgrenze, 0);
     EXPECT_EQ(speicherwerte.pdfoptimieren, 1);
     EXPECT_EQ(speicherwerte.planexport, 1);
     EXPECT_EQ(speicherwerte.stretch0, 0);

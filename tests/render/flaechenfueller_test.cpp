@@ -95,6 +95,15 @@ protected:
         flaechefuellen(l, puffern(punkte), stift, stil, farbe, schraffur, rand, blau, transparenz);
     }
     static QString name(const char *n) { return QString::fromUtf8(n) + QStringLiteral("()") + kennzahl; }
+    // Texture 1 of the drawing: a green source of the size, unturned.
+    static void gruenetextur(int breite, int hoehe)
+    {
+        QImage quelle(breite, hoehe, QImage::Format_RGB32);
+        quelle.fill(Qt::green);
+        global.texturbilder = {quelle};
+        bildaufbau.texturnummer = 1;
+        bildaufbau.texturdrehung = 0;
+    }
     // Hatch lines: the two-point strokes.
     static int schraffurlinien(const Leinwandaufzeichnung &l)
     {
@@ -277,11 +286,7 @@ TEST_F(Flaechenfueller, TexturKachelGrenzen)
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.kachelbreite);
-        QImage quelle(f.breite, f.hoehe, QImage::Format_RGB32);
-        quelle.fill(Qt::green);
-        global.texturbilder = {quelle};
-        bildaufbau.texturnummer = 1;
-        bildaufbau.texturdrehung = 0;
+        gruenetextur(f.breite, f.hoehe);
         bildaufbau.bildmassstab = f.massstab;
         bildaufbau.texturfaktor = f.faktor;
         Leinwandaufzeichnung l(QSize(100, 100));
@@ -292,6 +297,71 @@ TEST_F(Flaechenfueller, TexturKachelGrenzen)
         EXPECT_EQ(p->pinsel.bild.width(), f.kachelbreite);
         EXPECT_EQ(p->stift.stil, Stiftstil::keiner);
     }
+}
+
+// "Texturen auf 64 KB begrenzen" holds printer tiles at 147 pixels and fills
+// the polygon's box (widened by a border wider than 1) through a clip of the
+// polygon, then sets the clip box from before again. Other targets, and the
+// printer without the limit, keep 4096 and draw the polygon with the brush.
+TEST_F(Flaechenfueller, TexturgrenzeAufDemDrucker)
+{
+    struct Fall
+    {
+        const char *name;
+        Zeichenziel ziel;
+        uint8_t grenze;
+        int quellbreite, quellhoehe;
+        uint8_t rand;
+        int kachelbreite;
+        bool geklippt;
+    } const faelle[] = {
+        {"Drucker", Zeichenziel::drucker, 1, 10, 10, 0, 147, true},
+        {"Drucker, hohe Quelle", Zeichenziel::drucker, 1, 1, 4, 0, 37, true},
+        {"Drucker mit breitem Rand", Zeichenziel::drucker, 1, 10, 10, 1, 147, true},
+        {"Drucker ohne Grenze", Zeichenziel::drucker, 0, 10, 10, 0, 4096, false},
+        {"Bildschirm", Zeichenziel::rueckpuffer, 1, 10, 10, 0, 4096, false},
+    };
+    bildaufbau.stiftpixelbreiten[2] = 3;
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        gruenetextur(f.quellbreite, f.quellhoehe);
+        bildaufbau.texturfaktor = 100;
+        bildaufbau.bildmassstab = 0.01; // 6400 pixels wide before the limits
+        bildaufbau.zeichenziel = f.ziel;
+        bildaufbau.texturgrenze = f.grenze;
+        Leinwandaufzeichnung l(QSize(100, 100));
+        l.clipregionsetzen(Leinwandregion::rechteck(5, 5, 95, 95));
+        l.zustandaufzeichnen(true);
+        l.leeren();
+        fuellen(l, {{20, 20}, {80, 20}, {50, 70}, {20, 20}}, -1, rot, QString(), f.rand, 0, 2);
+        const auto *box = l.letzter(Aufrufart::rechteckfuellen);
+        const auto *vieleck = l.letzter(Aufrufart::vieleck);
+        ASSERT_EQ(box != nullptr, f.geklippt);
+        ASSERT_EQ(vieleck != nullptr, !f.geklippt);
+        const Leinwandaufruf *fuellung = f.geklippt ? box : vieleck;
+        EXPECT_EQ(fuellung->pinsel.bild.width(), f.kachelbreite);
+        if (f.geklippt) {
+            const int saum = f.rand == 1 ? 3 : 0;
+            EXPECT_EQ(box->rechteck, (Rechteck{20 - saum, 20 - saum, 80 + saum, 70 + saum}));
+            EXPECT_TRUE(box->clipvorhanden);
+            const auto clips = l.alle(Aufrufart::clipregionsetzen);
+            ASSERT_EQ(clips.size(), 2u);
+        }
+        EXPECT_EQ(l.clipbox(), (Rechteck{5, 5, 95, 95}));
+    }
+
+    // On a picture the box fills only the polygon.
+    bildaufbau.zeichenziel = Zeichenziel::drucker;
+    bildaufbau.texturgrenze = 1;
+    gruenetextur(4, 4);
+    QImage bild(100, 100, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    Leinwandbild l(&bild);
+    fuellen(l, {{20, 20}, {80, 20}, {50, 70}, {20, 20}});
+    EXPECT_EQ(bild.pixel(50, 30), qRgb(0, 255, 0));
+    EXPECT_EQ(bild.pixel(22, 60), qRgb(255, 255, 255)); // in the box, beside the triangle
+    ASSERT_TRUE(l.clipregion());
+    EXPECT_TRUE(l.clipregion()->enthaelt(22, 60)); // the clip is the whole picture again
 }
 
 TEST_F(Flaechenfueller, TexturnummerOhneBildFuelltSchlicht)
@@ -322,6 +392,7 @@ TEST_F(Flaechenfueller, SchraffurMitHintergrundUndRand)
         Zeichenziel ziel;
         uint8_t export_;
         bool schraffiert; // lines and border drawn
+        uint8_t dateiexport = 0;
     } const faelle[] = {
         {"sichtbar", rechteck(10, 10, 90, 90), 1, 0, Zeichenziel::rueckpuffer, 0, true},
         {"ausgeblendet", rechteck(10, 10, 90, 90), 0, 0, Zeichenziel::rueckpuffer, 0, false},
@@ -329,6 +400,7 @@ TEST_F(Flaechenfueller, SchraffurMitHintergrundUndRand)
         {"ausgeblendet auf dem Drucker", rechteck(10, 10, 90, 90), 0, 0, Zeichenziel::drucker, 0, true},
         {"zwei Pixel hoch", rechteck(10, 10, 90, 12), 1, 0, Zeichenziel::rueckpuffer, 0, false},
         {"zwei Pixel breit im Export", rechteck(10, 10, 12, 90), 1, 0, Zeichenziel::rueckpuffer, 1, true},
+        {"ausgeblendet im Dateiexport", rechteck(10, 10, 90, 90), 0, 0, Zeichenziel::rueckpuffer, 0, true, 1},
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.name);
@@ -336,6 +408,7 @@ TEST_F(Flaechenfueller, SchraffurMitHintergrundUndRand)
         global.randanzeigen = f.raender;
         bildaufbau.zeichenziel = f.ziel;
         kurvenmaler.exportlaeuft = f.export_;
+        bildaufbau.dateiexportlaeuft = f.dateiexport;
         Leinwandaufzeichnung l;
         fuellen(l, f.punkte, -1, rot, name("Waagerecht"), 1);
         // The background always.

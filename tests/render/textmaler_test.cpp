@@ -23,6 +23,7 @@
 #include "platform/schriftmass.h"
 #include "render/bildaufbau.h"
 #include "render/textmaler.h"
+#include "render/verlaufmaler.h"
 
 namespace textmaler_test {
 
@@ -300,8 +301,8 @@ TEST_F(Texttest, VerlaufZeichnetDurchDieGlyphenUndStelltDenClipWiederHer)
     Aufruf a;
     a.verlauf = 101; // horizontal, "HLS 2"
     malen(l, a);
-    EXPECT_EQ(textmaler.verlaufhls, 1);
-    EXPECT_EQ(textmaler.verlaufhls2, 1);
+    EXPECT_EQ(verlaufmaler.verlaufhls, 1);
+    EXPECT_EQ(verlaufmaler.verlaufgegenuhrzeigersinn, 1);
     QStringList folge;
     for (const auto &c : l.aufrufe())
         if (c.art == Aufrufart::pfadbeginnen || c.art == Aufrufart::pfadbeenden || c.art == Aufrufart::pfadalsclip ||
@@ -317,10 +318,56 @@ TEST_F(Texttest, VerlaufZeichnetDurchDieGlyphenUndStelltDenClipWiederHer)
 
     a.verlauf = 52; // vertical, "HLS 1": points 1 and 4
     malen(l, a);
-    EXPECT_EQ(textmaler.verlaufhls, 1);
-    EXPECT_EQ(textmaler.verlaufhls2, 0);
+    EXPECT_EQ(verlaufmaler.verlaufhls, 1);
+    EXPECT_EQ(verlaufmaler.verlaufgegenuhrzeigersinn, 0);
     EXPECT_EQ(speicher.punktex[2], 100.0);
     EXPECT_EQ(speicher.punktey[2], 140.0);
+}
+
+// The glyphs are filled by the linear gradient painter from red to blue over
+// the 100 px baseline (40 px down the box when vertical). On the program's hue
+// scale red lies at 120 and blue at 0: RGB passes purple, "HLS 1" runs the
+// hue down through magenta, "HLS 2" the other way round through green. Band
+// counts follow the painter's rule (the colour steps, capped by the length).
+TEST_F(Texttest, VerlaufInRgbUndHls)
+{
+    struct Fall
+    {
+        uint8_t verlauf;
+        size_t baender;
+        QRgb mitte; // colour of the middle band
+    };
+    const Fall faelle[] = {
+        {1, 100, qRgb(128, 0, 128)},   // RGB, 255 steps capped to 100 px
+        {51, 100, qRgb(255, 0, 255)},  // HLS 1: hue 120 -> 0 through 60
+        {101, 100, qRgb(0, 255, 0)},   // HLS 2: hue 120 -> 360 through 240
+        {2, 40, qRgb(128, 0, 128)},    // vertical RGB over 40 px
+    };
+    // Each channel within 3 (HLS colours come back within a rounding step).
+    const auto nahe = [](uint32_t farbe, QRgb soll) {
+        const QRgb ist = farbeinqrgb(farbe);
+        EXPECT_NEAR(qRed(ist), qRed(soll), 3);
+        EXPECT_NEAR(qGreen(ist), qGreen(soll), 3);
+        EXPECT_NEAR(qBlue(ist), qBlue(soll), 3);
+    };
+    zeilen({"ab"});
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(int(f.verlauf));
+        Leinwandaufzeichnung l(QSize(400, 300));
+        Aufruf a;
+        a.farbe = 0x0000FF;
+        a.zweitfarbe = 0xFF0000;
+        a.verlauf = f.verlauf;
+        malen(l, a);
+        const auto baender = l.alle(Aufrufart::vieleck);
+        ASSERT_EQ(baender.size(), f.baender);
+        nahe(baender.front()->pinsel.farbe, qRgb(255, 0, 0));
+        nahe(baender[baender.size() / 2]->pinsel.farbe, f.mitte);
+        // Every band lies along the gradient's direction inside the box.
+        for (const Leinwandaufruf *b : baender)
+            for (const QPoint &p : b->punkte)
+                EXPECT_TRUE(QRect(100, 100, 101, 41).contains(p)) << p.x() << "," << p.y();
+    }
 }
 
 TEST_F(Texttest, SchriftdatenWieEinLogischerFont)

@@ -176,6 +176,23 @@ TEST_F(Schraffurmuster, BeschaedigteDateienLadenNicht)
     }
 }
 
+// A file cut short keeps every line read before the cut: here family 1's
+// flags, spacings and line styles, but not its pens.
+TEST_F(Schraffurmuster, GekuerzteDateiBehaeltDieGelesenenZeilen)
+{
+    QByteArray d = "0\r\n15;45;90;135;30;60;\r\n1;1;0;0;0;\r\n2,50;1,25;5,00;5,00;5,00;\r\n4;2;0;0;0;\r\n";
+    ablegen(global.schraffurstandardpfad + "Kurz()12345678.ZSC", d);
+    TMBSchraffur muster;
+    EXPECT_FALSE(schraffurladen(muster, QStringLiteral("Kurz")));
+    const Schraffurfamilie &f = muster.muster[1];
+    EXPECT_EQ(f.richtung, 15);
+    EXPECT_EQ(f.linien[2].aktiv, 1);
+    EXPECT_DOUBLE_EQ(f.linien[2].abstand, 1.25);
+    EXPECT_EQ(f.linien[1].art, 4);
+    EXPECT_EQ(f.linien[2].art, 2);
+    EXPECT_EQ(f.linien[1].stiftdicke, 0);
+}
+
 TEST_F(Schraffurmuster, GrosseZahlenNehmenIhrNiedrigesByte)
 {
     QByteArray d = musterdatei();
