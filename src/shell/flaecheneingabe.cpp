@@ -689,6 +689,7 @@ void eingabeanschliessen(TFenster &fenster)
     fenster.doppelklicktimer = zeitgeber("doppelklicktimer", int(haltezeit), &TFenster::doppelklicktimerTimer);
     fenster.doppelklicktimer->setSingleShot(true);
     fenster.Zeichenflaeche->setMouseTracking(true);
+    tastaturanschliessen(fenster);
     // The tool families put their routines into the dispatch's rows.
     zeichenfunktionenanmelden();
 }

@@ -9,9 +9,11 @@
 class Leinwand;
 class TFenster;
 
-// Connects the surface's mouse events and the timers of the canvas input
-// to the window.
+// Connects the surface's mouse events, the key preview and the timers of
+// the canvas input to the window.
 void eingabeanschliessen(TFenster &fenster);
+// The window's key preview (part of eingabeanschliessen).
+void tastaturanschliessen(TFenster &fenster);
 
 // The partial redraw of the selection box in absolute canvas pixels,
 // widened by 10 pixels (after the object bounds are refreshed).
