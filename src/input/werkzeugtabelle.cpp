@@ -167,20 +167,14 @@ const Tabelle &schritt5()
     return t;
 }
 
+// The right click's finish: the first clicks' families, with the pointer's
+// drag states and without the one-click tools that have nothing to finish.
 const Tabelle &beenden()
 {
-    static const Tabelle t = {
-        {F::zeichen, verbinden({zeichenmitte, {39, {42, 47}, 53, 55, 135, {800, 802}, 810, {813, 816}}})},
-        {F::flaechen, verbinden({flaechenalle, {56}})},
-        {F::pfeil, {100, 107, 108, {110, 112}, {114, 119}, {130, 134}, {139, 142}, 601, 602, {604, 606}}},
-        {F::werkzeug, {{101, 106}, {121, 129}, 137, 144}},
-        {F::konstr, {{200, 213}, {803, 809}, 811, 812}},
-        {F::mess, {{300, 319}}},
-        {F::verlauf, {{400, 407}}},
-        {F::bitmap, {{450, 457}}},
-        {F::text, {500, {502, 508}}},
-        {F::wand, {{700, 706}}},
-    };
+    static const Tabelle t = abweichend(
+        schritt1(),
+        {{F::zeichen, verbinden({zeichenmitte, {39, {42, 47}, 53, 55, 135, {800, 802}, 810, {813, 816}}})},
+         {F::pfeil, {100, 107, 108, {110, 112}, {114, 119}, {130, 134}, {139, 142}, 601, 602, {604, 606}}}});
     return t;
 }
 
