@@ -215,6 +215,70 @@ TEST_F(Flaecheneingabe, KlickSetztDenCursorAufDenPunktDesSchritts)
     EXPECT_EQ(global.cursorx, 57.0);
 }
 
+TEST_F(Flaecheneingabe, RechtsklickOhneKonstruktion)
+{
+    // No construction under way: the reset, then the origin and reference
+    // tools finish, a waiting macro's point ends, other tools pick.
+    const struct
+    {
+        uint16_t funktion;
+        const char *erwartet;
+    } faelle[] = {{132, "pfeil loeschen|pfeil beenden abbruch0"},
+                  {134, "pfeil beenden abbruch0"},
+                  {39, "zeichen beenden abbruch0"},
+                  {1, "zeichen loeschen"}};
+    for (const auto &f : faelle) {
+        protokoll.clear();
+        global.funktion = f.funktion;
+        schrittsetzen(1);
+        global.gummibandx = 5;
+        druecken(Qt::RightButton, 30, 40);
+        EXPECT_EQ(protokoll.join('|'), QString::fromLatin1(f.erwartet)) << f.funktion;
+        EXPECT_EQ(global.gummibandx, -1.0) << f.funktion;
+    }
+    // Without a menu to show, the next left click is not swallowed.
+    EXPECT_EQ(eingabe.kontextmenuoffen, 0);
+    EXPECT_EQ(global.punkt1x, 30.0);
+    protokoll.clear();
+    druecken(Qt::LeftButton, 30, 40);
+    EXPECT_EQ(protokoll, QStringList{"zeichen punkt1 30,40 f1"});
+}
+
+TEST_F(Flaecheneingabe, LoslassenBeendetZuegeDesZeigers)
+{
+    // A drag state applies the drag when the pointer moved, else ends it.
+    const struct
+    {
+        uint16_t funktion;
+        uint8_t bewegt;
+        const char *erwartet;
+    } faelle[] = {{110, 1, "pfeil punkt2 50,60 f110"}, {119, 0, "pfeil beenden abbruch0"},
+                  {606, 0, "pfeil punkt2 50,60 f606"}, {1, 1, ""}};
+    for (const auto &f : faelle) {
+        protokoll.clear();
+        global.funktion = f.funktion;
+        schrittsetzen(2);
+        eingabe.zugbewegt = f.bewegt;
+        loslassen(Qt::RightButton, 50, 60);
+        EXPECT_EQ(protokoll.join('|'), QString::fromLatin1(f.erwartet)) << f.funktion;
+    }
+}
+
+TEST_F(Flaecheneingabe, MittelklickBrichtDieMakropunktabfrageAb)
+{
+    for (const int weg : {1, 2}) {
+        global.funktion = 39;
+        schrittsetzen(2);
+        eingabe.makropunktergebnis = 0;
+        druecken(Qt::MiddleButton, 100, 100);
+        loslassen(Qt::MiddleButton, 100 + weg, 100);
+        const bool abgebrochen = weg < 2;
+        EXPECT_EQ(eingabe.makropunktergebnis, abgebrochen ? 3 : 0) << weg;
+        EXPECT_EQ(global.ersterpunkt, abgebrochen ? 1 : 0) << weg;
+        EXPECT_EQ(global.zweiterpunkt, abgebrochen ? 0 : 1) << weg;
+    }
+}
+
 TEST_F(Flaecheneingabe, UmschaltflaggenVergleichenDieGanzeMenge)
 {
     struct Fall
