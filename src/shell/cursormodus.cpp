@@ -61,8 +61,7 @@ void TFenster::toolboxcursor()
     cursorclip(false);
     if (flaeche.abbruchunterdruecken == 1)
         return;
-    if (funktionsabbruch)
-        funktionsabbruch();
+    funktionsabbruch();
     global.gummibandx = -1.0;
     global.gummibandy = -1.0;
 }

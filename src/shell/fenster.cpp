@@ -37,6 +37,7 @@
 #include "kernel/speicher/systemtexte.h"
 #include "platform/anwendungsfilter.h"
 #include "platform/inidatei.h"
+#include "shell/flaecheneingabe.h"
 #include "platform/leinwandbild.h"
 #include "platform/meldung.h"
 #include "platform/ordner.h"
@@ -222,6 +223,7 @@ void TFenster::steuerelementeanlegen()
     neuzeichnenanlegen();
     statuszeileanschliessen(*this);
     ansichtsleistenanlegen(*this);
+    eingabeanschliessen(*this);
 }
 
 void TFenster::FormCreate()
@@ -245,6 +247,8 @@ void TFenster::FormCreate()
 
     // Start values before the first stage, without a guard of their own.
     hauptfensterstartwerte();
+    // The integrity check of the tool start counts its period from here.
+    global.letztedatenpruefung = laufzeitms();
     startstufen();
     setWindowTitle(systemtexte.fenstertitelneu);
 }

@@ -104,6 +104,32 @@ public:
     void startparameter();
     void clr();
     void pfeilaktiv();
+    // Cancels the running construction: the family's finish routine runs
+    // with abbruchlaeuft set, so that it creates nothing.
+    void funktionsabbruch();
+
+    // --- Canvas input: mouse and keys (flaecheneingabe.cpp, tastatur.cpp) ---
+    // The Shift set of the handlers is the modifier keys together with the
+    // mouse buttons held; a platform double click carries its marker.
+    struct Mauszustand
+    {
+        Qt::KeyboardModifiers tasten;
+        Qt::MouseButtons knoepfe;
+        bool doppelklick = false;
+    };
+    void ZeichenflaecheMouseDown(Qt::MouseButton knopf, Mauszustand zustand, int32_t x, int32_t y);
+    void ZeichenflaecheMouseMove(Mauszustand zustand, int32_t x, int32_t y);
+    void ZeichenflaecheMouseUp(Qt::MouseButton knopf, Mauszustand zustand, int32_t x, int32_t y);
+    // Decides the pointer's held-back first click once its time is up
+    // (the double-click timer calls it; laufzeitms() decides).
+    void doppelklicktimerTimer();
+    // Scrolls the view while an arrow key is held (every 10 ms).
+    void cursortimerTimer();
+    QTimer *cursortimer = nullptr, *doppelklicktimer = nullptr;
+    // Key preview of the window: every key-down before the focused control.
+    // taste: Qt::Key; the keypad comes with Qt::KeypadModifier in umschalter.
+    void FormKeyDown(int taste, Qt::KeyboardModifiers umschalter);
+    void FormKeyPress();
 
     // --- View: zoom, scroll position, scroll bars and window layout ---
     // The container of the drawing area (the central widget): the ruler and
@@ -120,8 +146,6 @@ public:
     QTabBar *ansichtencontrol = nullptr;  // tab 0 "Freie Ansicht"
     // Spacers of the tool-family column, hidden in windows lower than 800 pixels.
     QWidget *Panel2 = nullptr, *Panel14 = nullptr, *Panel4 = nullptr;
-    // Cancels the running construction (the tool dispatch provides it).
-    std::function<void()> funktionsabbruch;
 
     // Whole current sheet with a margin.
     void blatteinpassen();
@@ -273,6 +297,20 @@ private:
     friend class Fensteroberflaeche;
 
     void FormCreate();
+    // Canvas input: the option controls and object classes of the tool start.
+    void werkzeugoptionenzeigen();
+    void objektklassenzeigen();
+    // Canvas input: the parts of the mouse handlers.
+    void flaechenklick(Qt::MouseButton knopf, int32_t x, int32_t y);
+    void doppelklickausfuehren(int32_t x, int32_t y);
+    void rechtsklickmenue(int32_t x, int32_t y);
+    void freihandverlaengern(int32_t x, int32_t y);
+    void freihandbeenden(int32_t x, int32_t y);
+    void zeigerformsetzen(int32_t x, int32_t y);
+    // Canvas input: the parts of the key-down handler.
+    void leertastenzyklus();
+    void escapekette();
+    void flaechentaste(int taste, bool ziffernblock);
     void steuerelementeanlegen();
     void startstufen();
     void FormShow();

@@ -386,3 +386,8 @@ void Fensteroberflaeche::layoutansichtumschalten()
 {
     Layoutansicht1Click(*fenster_);
 }
+
+void Fensteroberflaeche::clr()
+{
+    fenster_->clr();
+}

@@ -52,6 +52,7 @@ public:
     void hauptfensterschliessen() override;
     void ansichtsschalteranzeigen() override;
     void layoutansichtumschalten() override;
+    void clr() override;
 
     // Listenanzeige
     void stiftlisteeintragsetzen(int stift, const QString &text) override;

@@ -2,6 +2,4 @@
 // is being built; each body goes when the real one lands.
 #include "shell/fenster.h"
 
-void TFenster::startparameter() {}
-void TFenster::clr() {}
 void TFenster::pfeilaktiv() {}

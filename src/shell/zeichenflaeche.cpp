@@ -99,5 +99,32 @@ void TZeichenflaeche::mousePressEvent(QMouseEvent *event)
     if (Fenster && Fenster->Timer6)
         Fenster->Timer6->start();
     shell.oberflaecheaktuell = 1;
-    QWidget::mousePressEvent(event);
+    if (auto *fenster = qobject_cast<TFenster *>(window()))
+        fenster->ZeichenflaecheMouseDown(event->button(), {event->modifiers(), event->buttons()},
+                                         event->position().toPoint().x(), event->position().toPoint().y());
+}
+
+// The canvas input of the window (flaecheneingabe.cpp) handles the others.
+void TZeichenflaeche::mouseMoveEvent(QMouseEvent *event)
+{
+    if (auto *fenster = qobject_cast<TFenster *>(window()))
+        fenster->ZeichenflaecheMouseMove({event->modifiers(), event->buttons()}, event->position().toPoint().x(),
+                                         event->position().toPoint().y());
+}
+
+void TZeichenflaeche::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (auto *fenster = qobject_cast<TFenster *>(window()))
+        fenster->ZeichenflaecheMouseUp(event->button(), {event->modifiers(), event->buttons()},
+                                       event->position().toPoint().x(), event->position().toPoint().y());
+}
+
+void TZeichenflaeche::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The second press of a double click: a mouse-down with the marker.
+    if (hilfemoduspruefen())
+        hilfemodusbeenden();
+    if (auto *fenster = qobject_cast<TFenster *>(window()))
+        fenster->ZeichenflaecheMouseDown(event->button(), {event->modifiers(), event->buttons(), true},
+                                         event->position().toPoint().x(), event->position().toPoint().y());
 }

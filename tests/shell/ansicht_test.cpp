@@ -16,6 +16,7 @@
 #include "files/plandatei.h"
 #include "gemeinsam/zeichnungsbau.h"
 #include "files/zeichenhilfeneinstellungen.h"
+#include "input/werkzeugfamilien.h"
 #include "kernel/speicher/attributzugriff.h"
 #include "kernel/speicher/undo.h"
 #include "platform/leinwand.h"
@@ -632,10 +633,15 @@ TEST_F(Ansicht, CursormodusVerbirgtDenZeigerEinmal)
     fenster->cursorclip(false);
 }
 
+int abbrueche = 0;
+
 TEST_F(Ansicht, ToolboxcursorBrichtNurImCursormodusAb)
 {
-    int abbrueche = 0;
-    fenster->funktionsabbruch = [&abbrueche] { ++abbrueche; };
+    // The cancel reaches the line family's finish routine of the running tool.
+    abbrueche = 0;
+    familienroutinenleeren();
+    familienroutinen(Werkzeugfamilie::zeichen).werkzeugbeenden = [] { ++abbrueche; };
+    global.funktion = 1;
     global.gummibandx = 5;
     fenster->toolboxcursor();
     EXPECT_EQ(abbrueche, 0);
@@ -649,6 +655,7 @@ TEST_F(Ansicht, ToolboxcursorBrichtNurImCursormodusAb)
     fenster->cursorclip(true);
     fenster->toolboxcursor();
     EXPECT_EQ(abbrueche, 1);
+    familienroutinenleeren();
 }
 
 TEST_F(Ansicht, MarkerIstSeinEigenesGegenteil)

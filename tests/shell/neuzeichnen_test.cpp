@@ -421,6 +421,8 @@ TEST_F(Neuzeichnen, BlinkenZeichntDieGewaehltenAufDieFlaeche)
         trimmen.mehrfachtrimmen = f.mehrfach;
         trimmen.trimmlinien = {0.0, double(a), double(b)};
         trimmen.werkzeugauswahlanzahl = 2;
+        // The tool that starts the blinking drops a stop request the reset left.
+        global.blinkenbeenden = 0;
         fenster->Timer5->start();
         flaeche.blinkphase = 0;
         fenster->Timer5Timer();

@@ -1,0 +1,371 @@
+// The key preview of the main window: the modifier flags, Space cycling the
+// visible option group, the cancel chain of Esc, and the canvas keys that
+// scroll and zoom the view. Menu shortcuts take their keys before.
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTimer>
+
+#include "input/eingabezustand.h"
+#include "input/werkzeugfamilien.h"
+#include "kernel/konstruktion/trimmen.h"
+#include "kernel/speicher/global.h"
+#include "platform/runden.h"
+#include "platform/steuerelemente/rollbalken.h"
+#include "shell/fenster.h"
+#include "shell/flaecheneingabe.h"
+#include "shell/flaechenzustand.h"
+#include "shell/shellzustand.h"
+#include "shell/zeichenflaeche.h"
+
+namespace {
+
+// The option groups Space cycles, in the order they are tried.
+enum class Umlauf : uint8_t { zwei = 2, drei = 3, bogen };
+
+struct Optionsgruppe
+{
+    const char *gruppe;
+    const char *panel;
+    bool nurohnedrittenpunkt; // only while no third point is awaited
+    Umlauf umlauf;
+};
+
+const Optionsgruppe optionsgruppen[] = {
+    {"RadioGroup12", "Linienpanel", false, Umlauf::drei},
+    {"RadioGroup19", "Linienpanel", false, Umlauf::zwei},
+    {"RadioGroup10", "Linienpanel", false, Umlauf::zwei},
+    {"RadioGroup11", "Linienpanel", false, Umlauf::zwei},
+    {"RadioGroup3", "Linienpanel", false, Umlauf::drei},
+    {"RadioGroup5", "Linienpanel", true, Umlauf::drei},
+    {"RadioGroup20", "Hilfslinienpanel", true, Umlauf::drei},
+    {"RadioGroup21", "Hilfslinienpanel", true, Umlauf::zwei},
+    {"RadioGroup6", "Linienpanel", false, Umlauf::bogen},
+    {"RadioGroup8", "Linienpanel", false, Umlauf::zwei},
+    {"RadioGroup7", "Linienpanel", false, Umlauf::zwei},
+    {"RadioGroup9", "Linienpanel", false, Umlauf::zwei},
+    {"RadioGroup13", "Flaechen1panel", false, Umlauf::zwei},
+    {"RadioGroup4", "Flaechen1panel", false, Umlauf::drei},
+    {"RadioGroup14", "Flaechen1panel", true, Umlauf::drei},
+    {"RadioGroup15", "Flaechen1panel", false, Umlauf::bogen},
+    {"RadioGroup16", "Flaechen1panel", false, Umlauf::zwei},
+    {"RadioGroup17", "Flaechen1panel", false, Umlauf::zwei},
+    {"RadioGroup18", "Flaechen1panel", false, Umlauf::zwei},
+};
+
+// The next item of an option group; an arc under construction flips its
+// direction at the end point and keeps it while the third point is awaited.
+int naechsteroption(int index, Umlauf umlauf)
+{
+    int wrap = int(umlauf);
+    if (umlauf == Umlauf::bogen) {
+        if (global.dritterpunkt == 1 || global.vierterpunkt == 1) {
+            if (global.vierterpunkt == 1 && index <= 1)
+                return 1 - index;
+            return index;
+        }
+        wrap = 3;
+    }
+    const int neu = index + 1;
+    return neu == wrap ? 0 : neu;
+}
+
+// The index of the checked radio button of a group (its items in order).
+int gewaehlt(const QList<QRadioButton *> &eintraege)
+{
+    for (int i = 0; i < eintraege.size(); ++i)
+        if (eintraege[i]->isChecked())
+            return i;
+    return 0;
+}
+
+bool sichtbar(const QWidget *fenster, const QWidget *element)
+{
+    return element && element->isVisibleTo(fenster);
+}
+
+// Number fields whose value is put back by Esc.
+const int gesichertefelder[] = {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 16, 17, 19};
+
+// The canvas keys by direction: -1, 0, 1 horizontally and vertically.
+struct Rollrichtung
+{
+    int dx, dy;
+};
+
+bool rollrichtung(int taste, bool ziffernblock, Rollrichtung &richtung)
+{
+    switch (taste) {
+    case Qt::Key_Left: richtung = {-1, 0}; return true;
+    case Qt::Key_Right: richtung = {1, 0}; return true;
+    case Qt::Key_Up: richtung = {0, -1}; return true;
+    case Qt::Key_Down: richtung = {0, 1}; return true;
+    default: break;
+    }
+    if (!ziffernblock)
+        return false;
+    static const struct
+    {
+        int taste;
+        Rollrichtung richtung;
+    } ziffern[] = {{Qt::Key_4, {-1, 0}},  {Qt::Key_6, {1, 0}},  {Qt::Key_8, {0, -1}}, {Qt::Key_2, {0, 1}},
+                   {Qt::Key_7, {-1, -1}}, {Qt::Key_9, {1, -1}}, {Qt::Key_1, {-1, 1}}, {Qt::Key_3, {1, 1}}};
+    for (const auto &z : ziffern)
+        if (z.taste == taste) {
+            richtung = z.richtung;
+            return true;
+        }
+    return false;
+}
+
+uint8_t pfeiltastenbit(int taste)
+{
+    switch (taste) {
+    case Qt::Key_Left: return 1;
+    case Qt::Key_Right: return 2;
+    case Qt::Key_Up: return 4;
+    case Qt::Key_Down: return 8;
+    default: return 0;
+    }
+}
+
+// Every key-down of the window's controls reaches the window's handler
+// first (menu shortcuts have taken theirs before); the arrow keys held are
+// kept for the cursor-key timer.
+class Tastenvorschau : public QObject
+{
+public:
+    explicit Tastenvorschau(TFenster &fenster) : QObject(&fenster), fenster_(fenster) {}
+
+protected:
+    bool eventFilter(QObject *ziel, QEvent *ereignis) override
+    {
+        const QEvent::Type art = ereignis->type();
+        if (art != QEvent::KeyPress && art != QEvent::KeyRelease)
+            return false;
+        auto *element = qobject_cast<QWidget *>(ziel);
+        if (!element || element->window() != &fenster_)
+            return false;
+        // A key the focused control leaves goes on to its parents: only the
+        // first delivery counts.
+        QWidget *fokus = QApplication::focusWidget();
+        if (element != (fokus ? fokus : static_cast<QWidget *>(&fenster_)))
+            return false;
+        const auto *taste = static_cast<QKeyEvent *>(ereignis);
+        const uint8_t bit = pfeiltastenbit(taste->key());
+        if (art == QEvent::KeyRelease) {
+            if (!taste->isAutoRepeat())
+                eingabe.pfeiltastengehalten &= uint8_t(~bit);
+            return false;
+        }
+        eingabe.pfeiltastengehalten |= bit;
+        fenster_.FormKeyDown(taste->key(), taste->modifiers());
+        if (!taste->text().isEmpty())
+            fenster_.FormKeyPress();
+        return false;
+    }
+
+private:
+    TFenster &fenster_;
+};
+
+} // namespace
+
+void tastaturanschliessen(TFenster &fenster)
+{
+    qApp->installEventFilter(new Tastenvorschau(fenster));
+}
+
+void TFenster::FormKeyDown(int taste, Qt::KeyboardModifiers umschalter)
+{
+    tastenzustand = umschalter;
+    const Qt::KeyboardModifiers tasten =
+        umschalter & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    global.shifttaste = tasten == Qt::ShiftModifier;
+    global.strgtaste = tasten == Qt::ControlModifier;
+    global.alttaste = tasten == Qt::AltModifier;
+    const bool eingabe_ = taste == Qt::Key_Return || taste == Qt::Key_Enter;
+    const QWidget *koordinaten = findChild<QWidget *>(QStringLiteral("Koordinateneingabe"));
+    if (eingabe_ && sichtbar(this, koordinaten)) {
+        // Applies the typed coordinates (the panel's OK button).
+        if (auto *ok = koordinaten->findChild<QAbstractButton *>(QStringLiteral("Button2")))
+            ok->click();
+        return;
+    }
+    if (taste == Qt::Key_Space) {
+        leertastenzyklus();
+        return;
+    }
+    if (taste == Qt::Key_Escape) {
+        escapekette();
+        return;
+    }
+    // A modifier key pressed on its own only sets the flags: it does not
+    // lock the key that comes with it (Shift+Left scrolls like Left).
+    const bool umschalttaste = taste == Qt::Key_Shift || taste == Qt::Key_Control || taste == Qt::Key_Alt ||
+                               taste == Qt::Key_Meta || taste == Qt::Key_AltGr;
+    if (!umschalttaste && dummy->hasFocus() && global.tastensperre == 0)
+        flaechentaste(taste, umschalter.testFlag(Qt::KeypadModifier));
+}
+
+void TFenster::FormKeyPress()
+{
+    if (!dummy->hasFocus())
+        return;
+    const QPoint position = QCursor::pos();
+    eingabe.mauspositionx = position.x();
+    eingabe.mauspositiony = position.y();
+}
+
+void TFenster::leertastenzyklus()
+{
+    for (const Optionsgruppe &o : optionsgruppen) {
+        const auto *gruppe = findChild<QWidget *>(QString::fromLatin1(o.gruppe));
+        if (!sichtbar(this, gruppe) || !sichtbar(this, findChild<QWidget *>(QString::fromLatin1(o.panel))))
+            continue;
+        if (o.nurohnedrittenpunkt && global.dritterpunkt != 0)
+            continue;
+        const QList<QRadioButton *> eintraege = gruppe->findChildren<QRadioButton *>();
+        if (eintraege.isEmpty())
+            continue;
+        const int neu = std::min<int>(naechsteroption(gewaehlt(eintraege), o.umlauf), int(eintraege.size()) - 1);
+        // Clicking selects the item and runs the group's handler, which
+        // picks the matching tool variant.
+        eintraege[neu]->click();
+    }
+    // The marker buttons turn through their shapes.
+    const struct
+    {
+        uint16_t werkzeug;
+        const char *panel;
+        const char *knopf;
+        int16_t *bild;
+        int16_t erstes, letztes;
+    } marker[] = {{54, "Linienpanel", "ToolButton37", &global.markerbildindex, 31, 39},
+                  {817, "Hilfslinienpanel", "ToolButton67", &global.hilfsmarkerbildindex, 13, 21}};
+    for (const auto &m : marker) {
+        if (global.funktion != m.werkzeug || !sichtbar(this, findChild<QWidget *>(QString::fromLatin1(m.panel))))
+            continue;
+        *m.bild = *m.bild + 1 > m.letztes ? m.erstes : int16_t(*m.bild + 1);
+        if (auto *knopf = findChild<QAbstractButton *>(QString::fromLatin1(m.knopf)))
+            knopf->setChecked(true);
+    }
+}
+
+void TFenster::escapekette()
+{
+    if (shell.feldeingabeaktiv == 1) {
+        for (int n : gesichertefelder) {
+            QWidget *feld = findChild<QWidget *>(QStringLiteral("FSpinEdit%1").arg(n));
+            if (feld && feld->hasFocus()) {
+                feld->setProperty("Value", eingabe.zahlenfeldwerte[n]);
+                break;
+            }
+        }
+        shell.feldeingabeaktiv = 0;
+        setdummyfocus();
+        return;
+    }
+    // The transform panels' cancel buttons.
+    static const char *const panels[][2] = {{"Drehpanel", "SpeedButton24"},
+                                            {"Verschiebenpanel", "SpeedButton26"},
+                                            {"Skalierenpanel", "SpeedButton28"},
+                                            {"Spiegelnpanel", "SpeedButton30"}};
+    for (const auto &p : panels) {
+        if (!sichtbar(this, findChild<QWidget *>(QString::fromLatin1(p[0]))))
+            continue;
+        if (auto *abbrechen = findChild<QAbstractButton *>(QString::fromLatin1(p[1])))
+            abbrechen->click();
+        global.gummibandx = -1.0;
+        global.gummibandy = -1.0;
+        return;
+    }
+    if (eingabe.kontextmenuoffen == 1) {
+        eingabe.kontextmenuoffen = 0;
+        return;
+    }
+    if (global.ersterpunkt == 1 && (global.funktion == 801 || global.funktion == 800))
+        familienwerkzeugbeenden(Werkzeugfamilie::zeichen);
+    if (global.funktion != 39 && trimmen.werkzeugauswahlanzahl == 0 && global.ersterpunkt == 1)
+        pfeilaktiv();
+    switch (global.funktion) {
+    case 25:
+    case 39: familienwerkzeugbeenden(Werkzeugfamilie::zeichen); break;
+    case 311: familienwerkzeugbeenden(Werkzeugfamilie::mess); break;
+    case 9:
+    case 35: familienwerkzeugbeenden(Werkzeugfamilie::flaechen); break;
+    case 702: familienwerkzeugbeenden(Werkzeugfamilie::wand); break;
+    case 107: familienwerkzeugbeenden(Werkzeugfamilie::pfeil); break;
+    default:
+        clr();
+        global.ersterpunkt = 1;
+        if (trimmen.werkzeugauswahlanzahl > 0) {
+            Figurzeichnen();
+            trimmen.werkzeugauswahlanzahl = 0;
+        }
+        break;
+    }
+}
+
+void TFenster::flaechentaste(int taste, bool ziffernblock)
+{
+    global.tastensperre = 1;
+    const QPoint position = QCursor::pos();
+    eingabe.mauspositionx = position.x();
+    eingabe.mauspositiony = position.y();
+    const int sx = rollschritt(Zeichenflaeche->width());
+    const int sy = rollschritt(Zeichenflaeche->height());
+    pause(100);
+    Rollrichtung r{};
+    if (rollrichtung(taste, ziffernblock, r)) {
+        global.mausstopp = 1;
+        if (r.dx != 0)
+            hscrollbar->positionsetzen(hscrollbar->position() + r.dx * sx);
+        if (r.dy != 0)
+            vscrollbar->positionsetzen(vscrollbar->position() + r.dy * sy);
+        return;
+    }
+    if (ziffernblock) {
+        switch (taste) {
+        case Qt::Key_0: global.mausstopp = 1; AllesZeigen1Click(); return;
+        case Qt::Key_Plus:
+            global.mausstopp = 1;
+            Vergrern1Click();
+            cursorclip(true);
+            return;
+        case Qt::Key_Minus: global.mausstopp = 1; Verkleinern1Click(); return;
+        case Qt::Key_Asterisk: global.mausstopp = 1; mauspunktvergroessern(1.414); return;
+        case Qt::Key_Slash: global.mausstopp = 1; mauspunktverkleinern(1.414); return;
+        default: break;
+        }
+    }
+    switch (taste) {
+    case Qt::Key_F8:
+        if (global.funktion == 39 && eingabe.makroverschieben == 1 && eingabe.verschiebegriff != 5) {
+            eingabe.verschiebegriff = eingabe.verschiebegriff >= 4 ? 0 : eingabe.verschiebegriff + 1;
+            Figurzeichnen();
+        }
+        if (global.funktion == 119) {
+            // The drag preview goes (pfeilvorschau2zeichnen of the pointer
+            // family), then comes back hanging at the next grip.
+            global.gummibandx = -1.0;
+            global.gummibandy = -1.0;
+            eingabe.griffwechsel = 1;
+            ZeichenflaecheMouseMove({tastenzustand, {}, false}, flaeche.mausx, flaeche.mausy);
+        }
+        break;
+    case Qt::Key_PageUp:
+        if (QAction *a = befehl(QStringLiteral("NchsterPlanteil1")))
+            a->trigger();
+        break;
+    case Qt::Key_PageDown:
+        if (QAction *a = befehl(QStringLiteral("VorherigerPlanteil1")))
+            a->trigger();
+        break;
+    default: break;
+    }
+}

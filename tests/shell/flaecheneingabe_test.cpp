@@ -1,0 +1,749 @@
+// The canvas input of the real main window: which family routine a click,
+// a pointer move, a right click, the tool start, the reset and the cancel
+// reach, driven through recording stand-ins of the line and pointer
+// families; the guards that refuse clicks; panning, the pointer's double
+// click on a scripted clock, freehand strokes and the cursor-key scrolling.
+#include <QAbstractSlider>
+#include <QComboBox>
+#include <QDir>
+#include <QProgressBar>
+#include <QSlider>
+#include <QTest>
+
+#include "files/plandatei.h"
+#include "files/werkzeugeinstellungen.h"
+#include "input/eingabezustand.h"
+#include "input/werkzeugfamilien.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/meldewege.h"
+#include "kernel/speicher/objektspeicher.h"
+#include "platform/runden.h"
+#include "platform/steuerelemente/rollbalken.h"
+#include "platform/uhr.h"
+#include "shell/dateien/dateizustand.h"
+#include "shell/fenster.h"
+#include "shell/flaecheneingabe.h"
+#include "shell/flaechenzustand.h"
+#include "shell/shellzustand.h"
+#include "shell/startumgebung.h"
+#include "shell/zeichenflaeche.h"
+
+namespace flaecheneingabe_test {
+
+using F = Werkzeugfamilie;
+
+// What the stand-in families were called with, one line per call; the
+// clicks also record the tool number and the cancel flag at that moment.
+QStringList protokoll;
+
+QString familienname(F familie)
+{
+    return familie == F::zeichen ? QStringLiteral("zeichen") : QStringLiteral("pfeil");
+}
+
+template <F Familie, int N> void punkt(int32_t x, int32_t y)
+{
+    protokoll << QStringLiteral("%1 punkt%2 %3,%4 f%5")
+                     .arg(familienname(Familie))
+                     .arg(N)
+                     .arg(x)
+                     .arg(y)
+                     .arg(global.funktion);
+}
+template <F Familie, int N> void bewegen(int32_t x, int32_t y)
+{
+    protokoll << QStringLiteral("%1 bewegen%2 %3,%4").arg(familienname(Familie)).arg(N).arg(x).arg(y);
+}
+template <F Familie> void beenden()
+{
+    protokoll << QStringLiteral("%1 beenden abbruch%2").arg(familienname(Familie)).arg(global.abbruchlaeuft);
+}
+template <F Familie> void loeschen()
+{
+    protokoll << QStringLiteral("%1 loeschen").arg(familienname(Familie));
+}
+
+template <F Familie> void anmelden()
+{
+    TFamilienroutinen &r = familienroutinen(Familie);
+    r.punktsetzen = {nullptr, punkt<Familie, 1>, punkt<Familie, 2>, punkt<Familie, 3>, punkt<Familie, 4>,
+                     punkt<Familie, 5>};
+    r.schrittbewegen = {nullptr, bewegen<Familie, 1>, bewegen<Familie, 2>, bewegen<Familie, 3>,
+                        bewegen<Familie, 4>, bewegen<Familie, 5>};
+    r.werkzeugbeenden = beenden<Familie>;
+    r.vorschauloeschen = loeschen<Familie>;
+}
+
+void schrittsetzen(int schritt)
+{
+    uint8_t *flaggen[] = {&global.ersterpunkt, &global.zweiterpunkt, &global.dritterpunkt, &global.vierterpunkt,
+                          &global.fuenfterpunkt};
+    for (int i = 0; i < 5; ++i)
+        *flaggen[i] = i + 1 == schritt;
+}
+
+class Flaecheneingabe : public Fensterumgebung
+{
+protected:
+    TFenster::Mauszustand links{{}, Qt::LeftButton};
+
+    void SetUp() override
+    {
+        Fensterumgebung::SetUp();
+        fenster->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
+        const QSize rand = fenster->size() - fenster->Zeichenflaeche->size();
+        fenster->resize(rand + QSize(800, 600));
+        QTRY_COMPARE(fenster->Zeichenflaeche->size(), QSize(800, 600));
+        protokoll.clear();
+        familienroutinenleeren();
+        anmelden<F::zeichen>();
+        anmelden<F::pfeil>();
+        bereit();
+    }
+    void TearDown() override
+    {
+        familienroutinenleeren();
+        Fensterumgebung::TearDown();
+    }
+    // A window ready for clicks: active, a layer active, no tool state left.
+    static void bereit()
+    {
+        shell.fensteraktiv = 1;
+        global.aktiverplanteil = 1;
+        global.aktivefolie = 1;
+        global.zoomfaktor = 1.0;
+        global.mausstopp = 0;
+        global.funktion = 1;
+        schrittsetzen(1);
+    }
+    void druecken(Qt::MouseButton knopf, int x, int y, Qt::KeyboardModifiers tasten = {})
+    {
+        fenster->ZeichenflaecheMouseDown(knopf, {tasten, knopf}, x, y);
+    }
+    void loslassen(Qt::MouseButton knopf, int x, int y)
+    {
+        fenster->ZeichenflaecheMouseUp(knopf, {{}, {}}, x, y);
+    }
+};
+
+// --- Clicks -----------------------------------------------------------------------
+
+TEST_F(Flaecheneingabe, KlickErreichtDieFamilieDesSchritts)
+{
+    struct Fall
+    {
+        uint16_t funktion;
+        int schritt;
+        Qt::MouseButton knopf;
+        QString erwartet; // empty: no routine
+    } faelle[] = {
+        {1, 1, Qt::LeftButton, "zeichen punkt1 30,40 f1"},
+        {1, 2, Qt::LeftButton, "zeichen punkt2 30,40 f1"},
+        {5, 4, Qt::LeftButton, "zeichen punkt4 30,40 f5"},
+        {15, 4, Qt::LeftButton, ""},            // the three-point circle has no fourth click
+        {54, 2, Qt::LeftButton, ""},            // the marker point clicks once
+        {107, 2, Qt::LeftButton, "pfeil punkt2 30,40 f107"},
+        {600, 1, Qt::LeftButton, ""},           // the transform panels ignore the canvas
+        {608, 1, Qt::LeftButton, ""},
+        {143, 1, Qt::LeftButton, ""},           // no family
+        {8, 2, Qt::RightButton, "zeichen beenden abbruch0"},
+        {600, 2, Qt::RightButton, ""},
+        {54, 2, Qt::RightButton, ""},           // no finish routine
+        {1, 0, Qt::LeftButton, ""},             // no step expected
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(QStringLiteral("Werkzeug %1 Schritt %2").arg(f.funktion).arg(f.schritt).toStdString());
+        protokoll.clear();
+        global.funktion = f.funktion;
+        schrittsetzen(f.schritt);
+        druecken(f.knopf, 30, 40);
+        EXPECT_EQ(protokoll.join('|'), f.erwartet);
+    }
+    // The surface's own events take the same way.
+    protokoll.clear();
+    global.funktion = 1;
+    schrittsetzen(1);
+    QTest::mouseClick(fenster->Zeichenflaeche, Qt::LeftButton, {}, QPoint(30, 40));
+    schrittsetzen(0);
+    QTest::mouseClick(fenster->Zeichenflaeche, Qt::RightButton, {}, QPoint(30, 40));
+    EXPECT_EQ(protokoll, (QStringList{"zeichen punkt1 30,40 f1", "zeichen beenden abbruch0"}));
+}
+
+TEST_F(Flaecheneingabe, KlickAusserhalbDesBereichsBrichtAb)
+{
+    const struct
+    {
+        double zoom;
+        int32_t ursprungx;
+        int x;
+    } faelle[] = {{1.0, 9990, 30}, {1e308, 0, 30}, {1.0, 0, -5}};
+    for (const auto &f : faelle) {
+        protokoll.clear();
+        global.zoomfaktor = f.zoom;
+        speicher.ursprungx = f.ursprungx;
+        global.funktion = 8;
+        schrittsetzen(2);
+        druecken(Qt::LeftButton, f.x, 40);
+        EXPECT_EQ(protokoll, QStringList{"zeichen beenden abbruch1"}) << f.zoom << ' ' << f.ursprungx;
+    }
+    // Inside it, the click is taken.
+    protokoll.clear();
+    global.zoomfaktor = 1.0;
+    speicher.ursprungx = 9960;
+    druecken(Qt::LeftButton, 30, 40);
+    EXPECT_EQ(protokoll, QStringList{"zeichen punkt2 30,40 f8"});
+}
+
+TEST_F(Flaecheneingabe, KlickSetztDenCursorAufDenPunktDesSchritts)
+{
+    global.zoomfaktor = 2.0;
+    speicher.ursprungx = 100;
+    speicher.ursprungy = 40;
+    global.fangpunktx = 7;
+    global.fangpunkty = 9;
+    global.funktion = 5;
+    schrittsetzen(3);
+    druecken(Qt::LeftButton, 30, 40);
+    EXPECT_EQ(global.cursorx, 57.0);
+    EXPECT_EQ(global.cursory, 29.0);
+    // Tool 140 keeps the cursor of the last move at its first click.
+    global.funktion = 140;
+    schrittsetzen(1);
+    global.punkt1x = 1;
+    druecken(Qt::LeftButton, 30, 40);
+    EXPECT_EQ(global.cursorx, 57.0);
+}
+
+TEST_F(Flaecheneingabe, RechtsklickOhneKonstruktion)
+{
+    // No construction under way: the reset, then the origin and reference
+    // tools finish, a waiting macro's point ends, other tools pick.
+    const struct
+    {
+        uint16_t funktion;
+        const char *erwartet;
+    } faelle[] = {{132, "pfeil loeschen|pfeil beenden abbruch0"},
+                  {134, "pfeil beenden abbruch0"},
+                  {39, "zeichen beenden abbruch0"},
+                  {1, "zeichen loeschen"}};
+    for (const auto &f : faelle) {
+        protokoll.clear();
+        global.funktion = f.funktion;
+        schrittsetzen(1);
+        global.gummibandx = 5;
+        druecken(Qt::RightButton, 30, 40);
+        EXPECT_EQ(protokoll.join('|'), QString::fromLatin1(f.erwartet)) << f.funktion;
+        EXPECT_EQ(global.gummibandx, -1.0) << f.funktion;
+    }
+    // Without a menu to show, the next left click is not swallowed.
+    EXPECT_EQ(eingabe.kontextmenuoffen, 0);
+    EXPECT_EQ(global.punkt1x, 30.0);
+    protokoll.clear();
+    druecken(Qt::LeftButton, 30, 40);
+    EXPECT_EQ(protokoll, QStringList{"zeichen punkt1 30,40 f1"});
+}
+
+TEST_F(Flaecheneingabe, LoslassenBeendetZuegeDesZeigers)
+{
+    // A drag state applies the drag when the pointer moved, else ends it.
+    const struct
+    {
+        uint16_t funktion;
+        uint8_t bewegt;
+        const char *erwartet;
+    } faelle[] = {{110, 1, "pfeil punkt2 50,60 f110"}, {119, 0, "pfeil beenden abbruch0"},
+                  {606, 0, "pfeil punkt2 50,60 f606"}, {1, 1, ""}};
+    for (const auto &f : faelle) {
+        protokoll.clear();
+        global.funktion = f.funktion;
+        schrittsetzen(2);
+        eingabe.zugbewegt = f.bewegt;
+        loslassen(Qt::RightButton, 50, 60);
+        EXPECT_EQ(protokoll.join('|'), QString::fromLatin1(f.erwartet)) << f.funktion;
+    }
+}
+
+TEST_F(Flaecheneingabe, MittelklickBrichtDieMakropunktabfrageAb)
+{
+    for (const int weg : {1, 2}) {
+        global.funktion = 39;
+        schrittsetzen(2);
+        eingabe.makropunktergebnis = 0;
+        druecken(Qt::MiddleButton, 100, 100);
+        loslassen(Qt::MiddleButton, 100 + weg, 100);
+        const bool abgebrochen = weg < 2;
+        EXPECT_EQ(eingabe.makropunktergebnis, abgebrochen ? 3 : 0) << weg;
+        EXPECT_EQ(global.ersterpunkt, abgebrochen ? 1 : 0) << weg;
+        EXPECT_EQ(global.zweiterpunkt, abgebrochen ? 0 : 1) << weg;
+    }
+}
+
+TEST_F(Flaecheneingabe, UmschaltflaggenVergleichenDieGanzeMenge)
+{
+    struct Fall
+    {
+        Qt::MouseButtons knoepfe;
+        Qt::KeyboardModifiers tasten;
+        bool doppelklick;
+        uint8_t shift, strg, alt;
+    } faelle[] = {
+        {Qt::LeftButton, Qt::ShiftModifier, false, 1, 0, 0},
+        {Qt::RightButton, Qt::ShiftModifier, false, 0, 0, 0},
+        {Qt::LeftButton | Qt::RightButton, Qt::ShiftModifier, false, 0, 0, 0},
+        {Qt::LeftButton, Qt::ShiftModifier, true, 0, 0, 0},
+        {Qt::LeftButton, Qt::ControlModifier, false, 0, 1, 0},
+        {Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier, false, 0, 0, 0},
+        {Qt::LeftButton, Qt::AltModifier, false, 0, 0, 1},
+        {Qt::LeftButton, Qt::AltModifier | Qt::ControlModifier, false, 0, 0, 1},
+        {Qt::LeftButton, {}, false, 0, 0, 0},
+    };
+    for (const Fall &f : faelle) {
+        global.shifttaste = global.strgtaste = global.alttaste = 9;
+        fenster->ZeichenflaecheMouseDown(Qt::LeftButton, {f.tasten, f.knoepfe, f.doppelklick}, 30, 40);
+        EXPECT_EQ(global.shifttaste, f.shift) << f.tasten.toInt() << ' ' << f.knoepfe.toInt();
+        EXPECT_EQ(global.strgtaste, f.strg) << f.tasten.toInt() << ' ' << f.knoepfe.toInt();
+        EXPECT_EQ(global.alttaste, f.alt) << f.tasten.toInt() << ' ' << f.knoepfe.toInt();
+    }
+}
+
+TEST_F(Flaecheneingabe, NichtBereitWirdKeinKlickWeitergegeben)
+{
+    const struct
+    {
+        const char *was;
+        std::function<void()> setzen;
+    } sperren[] = {
+        {"Fortschritt", [this] { fenster->Fortschrittsanzeige->show(); }},
+        {"Tastatureingabe", [] { global.tastatureingabe = 1; }},
+        {"beschaeftigt", [] { speicher.beschaeftigt = 1; }},
+        {"Fenster inaktiv", [] { shell.fensteraktiv = 0; }},
+        {"keine Ebene", [] { global.aktiverplanteil = 0; }},
+        {"Ebene geschuetzt",
+         [] {
+             global.planteilgeschuetzt[1] = 1;
+             werkzeugeinstellungen.schutznichtzeichnen = 1;
+         }},
+        {"Unterebene geschuetzt",
+         [] {
+             global.foliegeschuetzt[folienindex(1, 1)] = 1;
+             werkzeugeinstellungen.schutznichtzeichnen = 1;
+         }},
+    };
+    for (const auto &s : sperren) {
+        protokoll.clear();
+        s.setzen();
+        druecken(Qt::LeftButton, 30, 40);
+        fenster->ZeichenflaecheMouseMove(links, 30, 40);
+        EXPECT_TRUE(protokoll.isEmpty()) << s.was << ": " << protokoll.join('|').toStdString();
+        fenster->Fortschrittsanzeige->hide();
+        global.tastatureingabe = 0;
+        speicher.beschaeftigt = 0;
+        global.planteilgeschuetzt[1] = 0;
+        global.foliegeschuetzt[folienindex(1, 1)] = 0;
+        werkzeugeinstellungen.schutznichtzeichnen = 0;
+        bereit();
+    }
+    // A protected layer alone, without "nicht zeichnen", refuses nothing.
+    global.planteilgeschuetzt[1] = 1;
+    druecken(Qt::LeftButton, 30, 40);
+    EXPECT_EQ(protokoll, QStringList{"zeichen punkt1 30,40 f1"});
+}
+
+TEST_F(Flaecheneingabe, KontextmenueUndUebersichtSchluckenGenauEinenKlick)
+{
+    for (uint8_t *flagge : {&eingabe.kontextmenuoffen, &flaeche.mausklickignorieren}) {
+        protokoll.clear();
+        *flagge = 1;
+        druecken(Qt::LeftButton, 30, 40);
+        EXPECT_TRUE(protokoll.isEmpty());
+        EXPECT_EQ(*flagge, 0);
+        druecken(Qt::LeftButton, 30, 40);
+        EXPECT_EQ(protokoll.size(), 1);
+    }
+}
+
+TEST_F(Flaecheneingabe, FreihandBeginntAuchAufGeschuetzterEbene)
+{
+    global.planteilgeschuetzt[1] = 1;
+    werkzeugeinstellungen.schutznichtzeichnen = 1;
+    global.funktion = 40;
+    global.stift = 0;
+    druecken(Qt::LeftButton, 30, 40);
+    EXPECT_EQ(eingabe.freihandaktiv, 1);
+    EXPECT_EQ(speicher.punktanzahl, 1);
+    EXPECT_EQ(speicher.punktex[1], 30.0);
+}
+
+TEST_F(Flaecheneingabe, FreihandstrichSammeltNurKnicke)
+{
+    global.funktion = 40;
+    druecken(Qt::LeftButton, 10, 10);
+    // Straight on: two points however long; a right angle adds a vertex;
+    // a turn across 0 degrees counts as large (no wrap at 360).
+    for (int x = 20; x <= 100; x += 10)
+        fenster->ZeichenflaecheMouseMove(links, x, 10);
+    EXPECT_EQ(speicher.punktanzahl, 2);
+    fenster->ZeichenflaecheMouseMove(links, 100, 50);
+    EXPECT_EQ(speicher.punktanzahl, 3);
+    EXPECT_EQ(speicher.punktey[3], 50.0);
+    EXPECT_TRUE(freihandknick(359.0f, 1.0f));
+    EXPECT_FALSE(freihandknick(10.0f, 13.0f));
+    // The stroke becomes one polygon with line style 1 and no end marks;
+    // the current line style comes back.
+    global.linienstil = 7;
+    const int32_t vorher = speicher.objektanzahl;
+    loslassen(Qt::LeftButton, 100, 80);
+    EXPECT_EQ(speicher.objektanzahl, vorher + 1);
+    EXPECT_EQ(objekttyplesen(speicher.objektanzahl), 3);
+    EXPECT_EQ(global.linienstil, 7);
+    EXPECT_EQ(eingabe.freihandaktiv, 0);
+    // A press and release without moving makes nothing.
+    druecken(Qt::LeftButton, 10, 10);
+    loslassen(Qt::LeftButton, 10, 10);
+    EXPECT_EQ(speicher.objektanzahl, vorher + 1);
+}
+
+TEST_F(Flaecheneingabe, FreihandstrichHaeltPlatzImPunktpuffer)
+{
+    global.funktion = 40;
+    druecken(Qt::LeftButton, 10, 10);
+    speicher.punktanzahl = 32766;
+    // A zigzag adds a vertex at every move, but not past the buffer's room.
+    for (int i = 0; i < 4; ++i)
+        fenster->ZeichenflaecheMouseMove(links, 20 + i, i % 2 ? 10 : 60);
+    EXPECT_EQ(speicher.punktanzahl, 32766);
+    loslassen(Qt::LeftButton, 300, 300);
+    EXPECT_LE(speicher.punktanzahl, 32768);
+}
+
+// --- Moves and panning ----------------------------------------------------------
+
+TEST_F(Flaecheneingabe, BewegungErreichtDieFamilieDesSchritts)
+{
+    struct Fall
+    {
+        uint16_t funktion;
+        int schritt;
+        QPoint wo;
+        QString erwartet;
+    } faelle[] = {
+        {1, 1, {30, 40}, "zeichen bewegen1 30,40"},
+        {1, 2, {30, 40}, "zeichen bewegen2 30,40"},
+        {100, 2, {30, 40}, "pfeil bewegen2 30,40"},
+        {600, 2, {30, 40}, ""},
+        {1, 1, {0, 40}, ""},   // on the border
+        {1, 1, {30, 0}, ""},
+        {1, 1, {800, 40}, ""},
+        {609, 1, {30, 40}, ""},
+    };
+    for (const Fall &f : faelle) {
+        protokoll.clear();
+        global.funktion = f.funktion;
+        schrittsetzen(f.schritt);
+        fenster->ZeichenflaecheMouseMove(links, f.wo.x(), f.wo.y());
+        EXPECT_EQ(protokoll.join('|'), f.erwartet) << f.funktion << " Schritt " << f.schritt;
+    }
+    // A tool without a move routine keeps the raw pointer as its first point.
+    global.funktion = 143;
+    schrittsetzen(1);
+    fenster->ZeichenflaecheMouseMove(links, 33, 44);
+    EXPECT_EQ(global.punkt1x, 33.0);
+    EXPECT_EQ(global.punkt1y, 44.0);
+    EXPECT_EQ(flaeche.mausx, 33);
+    // While the view settles no preview is drawn.
+    protokoll.clear();
+    global.funktion = 1;
+    global.mausstopp = 1;
+    fenster->ZeichenflaecheMouseMove(links, 30, 40);
+    EXPECT_TRUE(protokoll.isEmpty());
+}
+
+TEST_F(Flaecheneingabe, ZeichenwerkzeugHebtDieAuswahlBeimBewegenAuf)
+{
+    for (uint16_t f : {uint16_t(1), uint16_t(100)}) {
+        global.funktion = f;
+        schrittsetzen(1);
+        speicher.auswahlvorhanden = 1;
+        fenster->ZeichenflaecheMouseMove(links, 30, 40);
+        EXPECT_EQ(speicher.auswahlvorhanden, f == 100 ? 1 : 0) << f;
+    }
+}
+
+TEST_F(Flaecheneingabe, MittlereTasteVerschiebtDieAnsicht)
+{
+    global.zoomfaktor = 0.5;
+    fenster->hscrollbar->positionsetzen(1000);
+    fenster->vscrollbar->positionsetzen(1000);
+    const int h = fenster->hscrollbar->position(), v = fenster->vscrollbar->position();
+    druecken(Qt::MiddleButton, 100, 100);
+    EXPECT_EQ(flaeche.panaktiv, 1);
+    fenster->ZeichenflaecheMouseMove({{}, Qt::MiddleButton}, 90, 104);
+    EXPECT_EQ(fenster->hscrollbar->position(), h + 5);
+    EXPECT_EQ(fenster->vscrollbar->position(), v - 2);
+    EXPECT_EQ(global.mausstopp, 1);
+    EXPECT_TRUE(protokoll.isEmpty());
+    loslassen(Qt::MiddleButton, 90, 104);
+    EXPECT_EQ(flaeche.panaktiv, 0);
+}
+
+// --- The pointer's double click ------------------------------------------------------
+
+class Doppelklick : public Flaecheneingabe
+{
+protected:
+    std::unique_ptr<Uhrskript> uhr;
+    void SetUp() override
+    {
+        Flaecheneingabe::SetUp();
+        uhr = std::make_unique<Uhrskript>(1000);
+        global.funktion = 100;
+        // The pointer's first click arms its second step, as the pointer family does.
+        familienroutinen(F::pfeil).punktsetzen[1] = [](int32_t x, int32_t y) {
+            punkt<F::pfeil, 1>(x, y);
+            global.zweiterpunkt = 1;
+        };
+    }
+    void TearDown() override
+    {
+        uhr.reset();
+        Flaecheneingabe::TearDown();
+    }
+};
+
+TEST_F(Doppelklick, ZweiterDruckInDerZeitOeffnetDieInformation)
+{
+    druecken(Qt::LeftButton, 30, 40);
+    EXPECT_TRUE(protokoll.isEmpty()); // held back
+    uhr->vorstellen(100);
+    loslassen(Qt::LeftButton, 30, 40);
+    uhr->vorstellen(250);
+    fenster->ZeichenflaecheMouseDown(Qt::LeftButton, {{}, Qt::LeftButton, true}, 30, 40);
+    // The reset of the pointer's previews, then its pick as tool 120.
+    EXPECT_EQ(protokoll, (QStringList{"pfeil loeschen", "pfeil punkt1 30,40 f120"}));
+    EXPECT_EQ(global.funktion, 100);
+    EXPECT_EQ(eingabe.doppelklickphase, 0);
+}
+
+TEST_F(Doppelklick, EinzelklickeKommenMitIhremLoslassen)
+{
+    // Held past 150 ms: the click, then its release completes the frame.
+    druecken(Qt::LeftButton, 30, 40);
+    uhr->vorstellen(149);
+    fenster->doppelklicktimerTimer();
+    EXPECT_TRUE(protokoll.isEmpty());
+    uhr->vorstellen(1);
+    fenster->doppelklicktimerTimer();
+    EXPECT_EQ(protokoll, QStringList{"pfeil punkt1 30,40 f100"});
+    loslassen(Qt::LeftButton, 50, 60);
+    EXPECT_EQ(protokoll.last(), "pfeil punkt2 50,60 f100");
+
+    // Released quickly and no second press within 250 ms: the click and
+    // the held-back release, in this order.
+    protokoll.clear();
+    global.zweiterpunkt = 0;
+    druecken(Qt::LeftButton, 30, 40);
+    uhr->vorstellen(100);
+    loslassen(Qt::LeftButton, 31, 41);
+    uhr->vorstellen(250);
+    fenster->doppelklicktimerTimer();
+    EXPECT_TRUE(protokoll.isEmpty());
+    uhr->vorstellen(1);
+    fenster->doppelklicktimerTimer();
+    EXPECT_EQ(protokoll, (QStringList{"pfeil punkt1 30,40 f100", "pfeil punkt2 31,41 f100"}));
+
+    // A second press too late: the first click goes first, the new press
+    // is held back in its turn.
+    protokoll.clear();
+    global.zweiterpunkt = 0;
+    druecken(Qt::LeftButton, 30, 40);
+    uhr->vorstellen(100);
+    loslassen(Qt::LeftButton, 30, 40);
+    uhr->vorstellen(251);
+    druecken(Qt::LeftButton, 70, 80);
+    EXPECT_EQ(protokoll, (QStringList{"pfeil punkt1 30,40 f100", "pfeil punkt2 30,40 f100"}));
+    EXPECT_EQ(eingabe.doppelklickphase, 1);
+}
+
+// --- Tool start, reset and cancel -------------------------------------------------------
+
+TEST_F(Flaecheneingabe, IntegritaetspruefungHoechstensAlle15Sekunden)
+{
+    Uhrskript uhr(50000);
+    global.letztedatenpruefung = laufzeitms();
+    fenster->startparameter();
+    uhr.vorstellen(15000);
+    fenster->startparameter();
+    EXPECT_EQ(global.letztedatenpruefung, 50000);
+    uhr.vorstellen(1);
+    fenster->startparameter();
+    EXPECT_EQ(global.letztedatenpruefung, 65001);
+}
+
+TEST_F(Flaecheneingabe, KeinAutosaveFuerZeigerMakropunktUndVerschieben)
+{
+    Uhrskript uhr(100000);
+    plandatei.speicherdateiname = QDir(ordner.path()).filePath(QStringLiteral("Plan.ZEZ"));
+    dateizustand.sichern1 = 1;
+    for (uint16_t f : {uint16_t(100), uint16_t(39), uint16_t(119), uint16_t(1)}) {
+        global.autospeichern = 1;
+        global.autospeicherintervall = 1000;
+        global.letztespeicherung = 0;
+        speicher.geaendert = 1;
+        global.funktion = f;
+        fenster->startparameter();
+        EXPECT_EQ(global.letztespeicherung, f == 1 ? 100000 : 0) << f;
+    }
+}
+
+TEST_F(Flaecheneingabe, WerkzeugstartSetztZurueckAusserBeiSpiegelnUndParalleldrehen)
+{
+    for (uint16_t f : {uint16_t(1), uint16_t(601), uint16_t(602), uint16_t(142)}) {
+        protokoll.clear();
+        global.tastaturschritt2 = 1;
+        global.gummibandx = 5;
+        global.funktion = f;
+        schrittsetzen(2);
+        fenster->startparameter();
+        const bool zurueck = f == 1;
+        EXPECT_EQ(global.tastaturschritt2, zurueck ? 0 : 1) << f;
+        EXPECT_EQ(protokoll.join('|'), zurueck ? QStringLiteral("zeichen loeschen") : QString()) << f;
+        EXPECT_EQ(global.ersterpunkt, 1) << f;
+        EXPECT_EQ(global.gummibandx, -1.0) << f;
+    }
+}
+
+TEST_F(Flaecheneingabe, WerkzeugstartZeigtVerborgeneObjektklassenWieder)
+{
+    global.hilfsliniensichtbar = 0;
+    global.funktion = 801; // not the remembered guide-line tool (802)
+    fenster->startparameter();
+    EXPECT_EQ(global.hilfsliniensichtbar, 0);
+    global.funktion = 802;
+    fenster->startparameter();
+    EXPECT_EQ(global.hilfsliniensichtbar, 1);
+}
+
+TEST_F(Flaecheneingabe, WerkzeugstartBerechnetDieLinienenden)
+{
+    // The line panel's pickers as the tool palette names them.
+    auto *anfang = new QComboBox(fenster.get());
+    anfang->setObjectName(QStringLiteral("ComboBox27"));
+    anfang->addItems({"0", "1", "2", "3"});
+    anfang->setCurrentIndex(3);
+    auto *ende = new QComboBox(fenster.get());
+    ende->setObjectName(QStringLiteral("ComboBox28"));
+    ende->addItems({"0", "1", "2"});
+    ende->setCurrentIndex(2);
+    auto *groesse = new QSlider(fenster.get());
+    groesse->setObjectName(QStringLiteral("TrackBar5"));
+    groesse->setRange(-2, 2);
+    struct Fall
+    {
+        uint16_t funktion;
+        uint8_t mehrfach;
+        int stufe;
+        uint8_t anfang, ende;
+    } faelle[] = {{1, 0, -2, 35, 34}, {8, 0, -1, 67, 66}, {53, 0, 0, 3, 2},
+                  {7, 0, 1, 99, 98},  {42, 0, 2, 131, 130}, {1, 1, 0, 0, 0}, {2, 0, 2, 0, 0}};
+    for (const Fall &f : faelle) {
+        groesse->setValue(f.stufe);
+        eingabe.mehrfachmodus = f.mehrfach;
+        global.linienanfang = global.linienende = 77;
+        global.funktion = f.funktion;
+        fenster->startparameter();
+        EXPECT_EQ(global.linienanfang, f.anfang) << f.funktion << ' ' << f.stufe;
+        EXPECT_EQ(global.linienende, f.ende) << f.funktion << ' ' << f.stufe;
+        EXPECT_EQ(ende->isHidden(), f.anfang == 0) << f.funktion;
+    }
+}
+
+TEST_F(Flaecheneingabe, ClrLoeschtDieVorschauDerFamilieDesWerkzeugs)
+{
+    const struct
+    {
+        uint16_t funktion;
+        const char *erwartet;
+    } faelle[] = {{54, "zeichen loeschen"}, {817, "zeichen loeschen"}, {39, ""}, {132, "pfeil loeschen"},
+                  {134, ""}, {40, ""}};
+    for (const auto &f : faelle) {
+        protokoll.clear();
+        global.funktion = f.funktion;
+        global.gummibandx = global.gummibandy = 5;
+        global.tastaturschritt4 = 1;
+        fenster->clr();
+        EXPECT_EQ(protokoll.join('|'), QString::fromLatin1(f.erwartet)) << f.funktion;
+        EXPECT_EQ(global.gummibandx, -1.0);
+        EXPECT_EQ(global.tastaturschritt4, 0);
+    }
+    // While the flow-text editor has a text open, nothing changes.
+    protokoll.clear();
+    global.funktion = 1;
+    global.bearbeitetertext = 3;
+    global.gummibandx = 5;
+    global.tastaturschritt1 = 1;
+    meldewege().befehle->clr();
+    EXPECT_TRUE(protokoll.isEmpty());
+    EXPECT_EQ(global.gummibandx, 5.0);
+    EXPECT_EQ(global.tastaturschritt1, 1);
+}
+
+TEST_F(Flaecheneingabe, AbbruchBeendetMitGesetzterAbbruchflagge)
+{
+    const struct
+    {
+        uint16_t funktion;
+        const char *erwartet;
+    } faelle[] = {{8, "zeichen beenden abbruch1"}, {55, ""}, {39, ""}, {120, "pfeil beenden abbruch1"},
+                  {132, ""}, {600, "pfeil beenden abbruch1"}};
+    for (const auto &f : faelle) {
+        protokoll.clear();
+        global.funktion = f.funktion;
+        fenster->funktionsabbruch();
+        EXPECT_EQ(protokoll.join('|'), QString::fromLatin1(f.erwartet)) << f.funktion;
+        EXPECT_EQ(global.abbruchlaeuft, 0);
+    }
+}
+
+// --- Cursor keys ------------------------------------------------------------------------
+
+TEST_F(Flaecheneingabe, PfeiltastenRollenNurMitDemZeiger)
+{
+    fenster->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+    fenster->setdummyfocus();
+    global.funktion = 100;
+    global.zoomfaktor = 0.25;
+    fenster->hscrollbar->positionsetzen(1000);
+    fenster->vscrollbar->positionsetzen(1000);
+    // Left and up held: only the first of left, right, up, down acts.
+    eingabe.pfeiltastengehalten = 1 | 4;
+    fenster->cursortimerTimer();
+    EXPECT_EQ(fenster->hscrollbar->position(), 975);
+    EXPECT_EQ(fenster->vscrollbar->position(), 1000);
+    EXPECT_EQ(global.mausstopp, 1);
+    // At a zoom where an eighth of the view is below one unit, one unit.
+    global.zoomfaktor = 1e-6;
+    eingabe.pfeiltastengehalten = 8;
+    fenster->cursortimerTimer();
+    EXPECT_EQ(fenster->vscrollbar->position(), 1001);
+    // Another tool does not scroll.
+    global.funktion = 1;
+    fenster->cursortimerTimer();
+    EXPECT_EQ(fenster->vscrollbar->position(), 1001);
+}
+
+TEST(Blattkante, RaenderUmDasBlatt)
+{
+    // Sheet from (100, 50) to (300, 200) in window pixels.
+    const struct
+    {
+        double x, y;
+        int kante;
+    } faelle[] = {{99, 120, 1}, {101.9, 120, 1}, {102, 120, 0}, {100, 48.5, 1}, {100, 201.9, 1},
+                  {300, 120, 2}, {300, 49, 0},   {200, 51, 3},  {200, 199, 4},  {200, 120, 0}};
+    for (const auto &f : faelle)
+        EXPECT_EQ(blattkantetreffen(f.x, f.y, 100, 300, 50, 200), f.kante) << f.x << ',' << f.y;
+}
+
+} // namespace flaecheneingabe_test

@@ -1,0 +1,248 @@
+// The key preview of the real main window: modifier flags, the cancel chain
+// of Esc, Space cycling the visible option group, and the canvas keys with
+// their lock against auto-repeat.
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "input/eingabezustand.h"
+#include "input/werkzeugfamilien.h"
+#include "kernel/konstruktion/trimmen.h"
+#include "kernel/speicher/global.h"
+#include "platform/runden.h"
+#include "platform/steuerelemente/rollbalken.h"
+#include "shell/fenster.h"
+#include "shell/shellzustand.h"
+#include "shell/startumgebung.h"
+#include "shell/zeichenflaeche.h"
+
+namespace tastatur_test {
+
+QStringList aufrufe;
+
+class Tastatur : public Fensterumgebung
+{
+protected:
+    void SetUp() override
+    {
+        Fensterumgebung::SetUp();
+        fenster->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
+        fenster->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+        fenster->setdummyfocus();
+        aufrufe.clear();
+        familienroutinenleeren();
+        TFamilienroutinen &zeichen = familienroutinen(Werkzeugfamilie::zeichen);
+        zeichen.werkzeugbeenden = [] { aufrufe << QStringLiteral("zeichen beenden"); };
+        zeichen.vorschauloeschen = [] { aufrufe << QStringLiteral("zeichen loeschen"); };
+        familienroutinen(Werkzeugfamilie::flaechen).werkzeugbeenden = [] {
+            aufrufe << QStringLiteral("flaechen beenden");
+        };
+        global.zoomfaktor = 1.0;
+    }
+    void TearDown() override
+    {
+        familienroutinenleeren();
+        Fensterumgebung::TearDown();
+    }
+    void taste(Qt::Key k, Qt::KeyboardModifiers m = {})
+    {
+        QTest::keyClick(fenster->dummy, k, m);
+    }
+    // An option group with its items, inside a visible panel of the window.
+    QList<QRadioButton *> optionsgruppe(const char *panelname, const char *gruppenname, QStringList eintraege)
+    {
+        auto *panel = fenster->findChild<QWidget *>(QString::fromLatin1(panelname));
+        if (!panel) {
+            panel = new QWidget(fenster.get());
+            panel->setObjectName(QString::fromLatin1(panelname));
+            panel->setLayout(new QVBoxLayout);
+        }
+        auto *gruppe = new QGroupBox(panel);
+        gruppe->setObjectName(QString::fromLatin1(gruppenname));
+        auto *reihe = new QVBoxLayout(gruppe);
+        QList<QRadioButton *> knoepfe;
+        for (const QString &e : eintraege) {
+            knoepfe << new QRadioButton(e, gruppe);
+            reihe->addWidget(knoepfe.last());
+        }
+        knoepfe.first()->setChecked(true);
+        panel->layout()->addWidget(gruppe);
+        gruppe->show();
+        panel->show();
+        return knoepfe;
+    }
+    static int gewaehlt(const QList<QRadioButton *> &knoepfe)
+    {
+        for (int i = 0; i < knoepfe.size(); ++i)
+            if (knoepfe[i]->isChecked())
+                return i;
+        return -1;
+    }
+};
+
+TEST_F(Tastatur, UmschaltflaggenNurFuerEinenModifikator)
+{
+    const struct
+    {
+        Qt::KeyboardModifiers tasten;
+        uint8_t shift, strg, alt;
+    } faelle[] = {{Qt::ShiftModifier, 1, 0, 0},
+                  {Qt::ControlModifier, 0, 1, 0},
+                  {Qt::AltModifier, 0, 0, 1},
+                  {Qt::ControlModifier | Qt::ShiftModifier, 0, 0, 0},
+                  {Qt::ShiftModifier | Qt::KeypadModifier, 1, 0, 0},
+                  {{}, 0, 0, 0}};
+    for (const auto &f : faelle) {
+        fenster->FormKeyDown(Qt::Key_F20, f.tasten);
+        EXPECT_EQ(global.shifttaste, f.shift) << f.tasten.toInt();
+        EXPECT_EQ(global.strgtaste, f.strg) << f.tasten.toInt();
+        EXPECT_EQ(global.alttaste, f.alt) << f.tasten.toInt();
+    }
+}
+
+TEST_F(Tastatur, EscapeKette)
+{
+    const struct
+    {
+        const char *was;
+        uint16_t funktion;
+        uint8_t ersterpunkt;
+        uint8_t menueoffen;
+        const char *erwartet;
+        uint16_t danach;
+        uint16_t trimmauswahl = 0; // keeps the tool: no switch to the pointer
+    } faelle[] = {
+        // The dismissed context menu takes the Esc alone.
+        {"Menue", 8, 0, 1, "", 8},
+        // A spline and a polygon area are completed, the macro's wait ends.
+        {"Spline", 25, 0, 0, "zeichen beenden", 25},
+        {"Polygonflaeche", 9, 0, 0, "flaechen beenden", 9},
+        {"Makropunkt", 39, 1, 0, "zeichen beenden", 39},
+        // A half-drawn polyline is discarded, the tool stays.
+        {"Polygonzug", 8, 0, 0, "zeichen loeschen", 8},
+        // The horizontal guide line's finish before the reset.
+        {"Hilfslinie", 800, 1, 0, "zeichen beenden|zeichen loeschen", 800, 1},
+    };
+    for (const auto &f : faelle) {
+        aufrufe.clear();
+        global.funktion = f.funktion;
+        global.ersterpunkt = f.ersterpunkt;
+        eingabe.kontextmenuoffen = f.menueoffen;
+        trimmen.werkzeugauswahlanzahl = f.trimmauswahl;
+        taste(Qt::Key_Escape);
+        EXPECT_EQ(aufrufe.join('|'), QString::fromLatin1(f.erwartet)) << f.was;
+        EXPECT_EQ(eingabe.kontextmenuoffen, 0) << f.was;
+        EXPECT_EQ(global.funktion, f.danach) << f.was;
+        // The reset arms the first step again (the finish routines do it themselves).
+        if (QString::fromLatin1(f.erwartet).endsWith(QStringLiteral("loeschen"))) {
+            EXPECT_EQ(global.ersterpunkt, 1) << f.was;
+        }
+    }
+    // A first Esc with a trim pick list only empties it.
+    aufrufe.clear();
+    global.funktion = 101;
+    trimmen.werkzeugauswahlanzahl = 2;
+    taste(Qt::Key_Escape);
+    EXPECT_EQ(trimmen.werkzeugauswahlanzahl, 0);
+    EXPECT_EQ(global.funktion, 101);
+}
+
+TEST_F(Tastatur, EscapeInEinemZahlenfeldGibtDenAltenWertZurueck)
+{
+    auto *feld = new QLineEdit(fenster.get());
+    feld->setObjectName(QStringLiteral("FSpinEdit9"));
+    feld->show();
+    feld->setFocus();
+    QTRY_VERIFY(feld->hasFocus());
+    shell.feldeingabeaktiv = 1;
+    eingabe.zahlenfeldwerte[9] = 12.5;
+    global.funktion = 8;
+    global.ersterpunkt = 0;
+    QTest::keyClick(feld, Qt::Key_Escape);
+    EXPECT_EQ(feld->property("Value").toDouble(), 12.5);
+    EXPECT_EQ(shell.feldeingabeaktiv, 0);
+    EXPECT_TRUE(fenster->dummy->hasFocus());
+    EXPECT_EQ(global.ersterpunkt, 0); // the tool is left alone
+    EXPECT_TRUE(aufrufe.isEmpty());
+}
+
+TEST_F(Tastatur, LeertasteSchaltetDieSichtbareOptionWeiter)
+{
+    // The circle group wraps after three items; "Radius" stays selected.
+    const auto kreis = optionsgruppe("Linienpanel", "RadioGroup5", {"Mittelpunkt", "Durchmesser", "3 Punkte", "Radius"});
+    int klicks = 0;
+    for (QRadioButton *k : kreis)
+        QObject::connect(k, &QRadioButton::clicked, [&klicks] { ++klicks; });
+    for (int erwartet : {1, 2, 0})
+        EXPECT_EQ((taste(Qt::Key_Space), gewaehlt(kreis)), erwartet);
+    EXPECT_EQ(klicks, 3);
+    kreis[3]->setChecked(true);
+    taste(Qt::Key_Space);
+    EXPECT_EQ(gewaehlt(kreis), 3);
+    EXPECT_EQ(klicks, 4);
+    // While the circle waits for its third point the group is left alone.
+    kreis[0]->setChecked(true);
+    global.dritterpunkt = 1;
+    taste(Qt::Key_Space);
+    EXPECT_EQ(gewaehlt(kreis), 0);
+    kreis[0]->parentWidget()->hide();
+    global.dritterpunkt = 0;
+
+    // The arc: flips its direction while it waits for the end point, keeps
+    // it while it waits for the third point.
+    const auto bogen = optionsgruppe("Linienpanel", "RadioGroup6", {"Gegenuhrzei.", "Uhrzeigersinn", "3 Punkte"});
+    global.vierterpunkt = 1;
+    taste(Qt::Key_Space);
+    EXPECT_EQ(gewaehlt(bogen), 1);
+    taste(Qt::Key_Space);
+    EXPECT_EQ(gewaehlt(bogen), 0);
+    global.vierterpunkt = 0;
+    global.dritterpunkt = 1;
+    taste(Qt::Key_Space);
+    EXPECT_EQ(gewaehlt(bogen), 0);
+    global.dritterpunkt = 0;
+    for (int erwartet : {1, 2, 0})
+        EXPECT_EQ((taste(Qt::Key_Space), gewaehlt(bogen)), erwartet);
+}
+
+TEST_F(Tastatur, LeertasteDrehtDieMarkerform)
+{
+    optionsgruppe("Linienpanel", "Leer", {"x"});
+    global.funktion = 54;
+    global.markerbildindex = 38;
+    taste(Qt::Key_Space);
+    EXPECT_EQ(global.markerbildindex, 39);
+    taste(Qt::Key_Space);
+    EXPECT_EQ(global.markerbildindex, 31);
+    global.funktion = 1;
+    taste(Qt::Key_Space);
+    EXPECT_EQ(global.markerbildindex, 31);
+}
+
+TEST_F(Tastatur, FlaechentastenRollenEinmalJeDruck)
+{
+    global.funktion = 1; // the pointer's cursor-key timer would scroll as well
+    fenster->hscrollbar->positionsetzen(1000);
+    fenster->vscrollbar->positionsetzen(1000);
+    const int sx = std::max(1, int(runden(fenster->Zeichenflaeche->width() / 8.0)));
+    const int sy = std::max(1, int(runden(fenster->Zeichenflaeche->height() / 8.0)));
+    // Shift+Left scrolls like Left and sets the Shift flag.
+    QTest::keyPress(fenster->dummy, Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(fenster->hscrollbar->position(), 1000 - sx);
+    EXPECT_EQ(global.shifttaste, 1);
+    // Held: the repeated key-downs find the lock.
+    QTest::keyPress(fenster->dummy, Qt::Key_Left, {}, -1);
+    EXPECT_EQ(fenster->hscrollbar->position(), 1000 - sx);
+    QTest::keyRelease(fenster->dummy, Qt::Key_Left);
+    EXPECT_EQ(global.tastensperre, 0);
+    // The keypad's 3 goes right and down at once.
+    taste(Qt::Key_3, Qt::KeypadModifier);
+    EXPECT_EQ(fenster->hscrollbar->position(), 1000);
+    EXPECT_EQ(fenster->vscrollbar->position(), 1000 + sy);
+}
+
+} // namespace tastatur_test
