@@ -407,13 +407,27 @@ void polygonschnittsuchen(double &snapx, double &snapy, double cx, double cy)
     kandidaten.clear();
     bool polygongesehen = false;
     const int32_t n = speicher.objektanzahl;
-    for (int32_t i = 1; i <= n; ++i) {
+    for (int32_t i = 1; i <= n; ++i)
         speicher.objektfangfenster[i] = 0;
-        if (l.abbruch.abbrechen())
-            return;
+    auto aufnehmen = [&](int32_t i) {
         if (polygonsuchkandidat(i, polygongesehen)) {
             speicher.objektfangfenster[i] = 1;
             kandidaten.push_back(i);
+        }
+    };
+    // Every entry that can take part passed the engine's candidate pass,
+    // except the lines of a dragged selection: only then is every entry asked.
+    if (global.funktion == 119) {
+        for (int32_t i = 1; i <= n; ++i) {
+            if (l.abbruch.abbrechen())
+                return;
+            aufnehmen(i);
+        }
+    } else {
+        for (const int32_t i : fangkandidaten()) {
+            if (l.abbruch.abbrechen())
+                return;
+            aufnehmen(i);
         }
     }
     if (!polygongesehen)
