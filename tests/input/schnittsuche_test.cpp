@@ -148,6 +148,18 @@ TEST_F(Fangtest, SenkrechteKanteGibtIhrXGenau)
     EXPECT_EQ(fangen(201, 151).x, 200.0);
 }
 
+// The polygon search asks every entry while a selection is dragged: the
+// dragged line is no snap candidate, but its crossing with a polygon is.
+TEST_F(Fangtest, GezogeneLinieSchneidetVieleck)
+{
+    umrissrechteck();
+    speicher.objektmarkiert[Zeichnungsbau::letztes()] = 1;
+    global.funktion = 119;
+    einschalten({fanglinienschnitt});
+    EXPECT_TRUE(punktnahe(fangen(202, 101), Punkt{200, 100}));
+    EXPECT_EQ(speicher.objektfangkandidat[Zeichnungsbau::letztes()], 0);
+}
+
 // Polygons are read whole, far beyond the 3601 points of an arc's chord
 // polygon: a crossing near vertex 15,000 of a zigzag of 20,000 points.
 TEST_F(Fangtest, VieleckMitZwanzigtausendPunkten)
