@@ -15,6 +15,7 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/undo.h"
+#include "kernel/speicher/zeichenhilfen.h"
 #include "layers/ansichten.h"
 #include "platform/feld.h"
 #include "platform/zustandsanmeldung.h"
@@ -70,6 +71,14 @@ protected:
         foliesetzen(p, folie);
         return Zeichnungsbau::gestempelt(p);
     }
+
+    // Snap scope "der aktiven Unterebene" alone.
+    static void nuraktiveunterebenefangen()
+    {
+        zeichenhilfeneinstellungen.fangenafap = 1;
+        zeichenhilfeneinstellungen.fangensfap = 0;
+        zeichenhilfeneinstellungen.fangensfsp = 0;
+    }
 };
 
 // --- Snap scope and layer display ---------------------------------------------
@@ -102,9 +111,9 @@ TEST_P(Fangbereich, EbenenUndUnterebenen)
     const int32_t p = objekt(Art::linie, f.stil, f.planteil, f.folie);
     global.foliesichtbar[folienindex(f.planteil, f.folie)] = f.foliegezeigt;
     global.planteilsichtbar[f.planteil] = f.planteilgezeigt;
-    fangbarkeit.fangenafap = f.afap;
-    fangbarkeit.fangensfap = f.sfap;
-    fangbarkeit.fangensfsp = f.sfsp;
+    zeichenhilfeneinstellungen.fangenafap = f.afap;
+    zeichenhilfeneinstellungen.fangensfap = f.sfap;
+    zeichenhilfeneinstellungen.fangensfsp = f.sfsp;
     global.allessichtbar = f.allessichtbar;
     global.planteilmodus = f.planteilmodus;
     EXPECT_EQ(fangbarkeitpruefen(p), f.erwartet);
@@ -159,7 +168,7 @@ TEST_P(Fanganzeige, AnzeigeschalterSperren)
 {
     const Anzeigefall &f = GetParam();
     const int32_t p = objekt(f.art, f.stil, 1, 1, f.rand, f.schraffur);
-    fangbarkeit.fangenafap = 1;
+    nuraktiveunterebenefangen();
     global.liniensichtbar = f.liniensichtbar;
     global.hilfsliniensichtbar = f.hilfsliniensichtbar;
     global.flaechensichtbar = f.flaechensichtbar;
@@ -190,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(HilfslinieclipTest, NurLebendeEintraegeSindFangbar)
 {
-    fangbarkeit.fangenafap = 1;
+    nuraktiveunterebenefangen();
     const int32_t p = objekt(Art::linie, 1);
     EXPECT_TRUE(fangbarkeitpruefen(p));
     // Undone: created in a step above the current one; redo brings it back.
@@ -206,7 +215,10 @@ TEST_F(HilfslinieclipTest, NurLebendeEintraegeSindFangbar)
 
 TEST_F(HilfslinieclipTest, GruppenklammernUndFremdePositionenNie)
 {
-    fangbarkeit = {1, 1, 1, 0};
+    zeichenhilfeneinstellungen.fangenafap = 1;
+    zeichenhilfeneinstellungen.fangensfap = 1;
+    zeichenhilfeneinstellungen.fangensfsp = 1;
+    zeichenhilfeneinstellungen.fangenbuttonsunten[fangkanten] = 0;
     global.allessichtbar = 1;
     const int32_t p = objekt(Art::linie, 1);
     for (uint8_t typ : {uint8_t{8}, uint8_t{9}}) {
@@ -284,7 +296,7 @@ TEST_P(Clipflags, ErkennenUndKappen)
     global.hilfslinienungeschnitten = f.ungeschnitten;
     if (f.griffzug) {
         global.gewaehltesobjekt = p;
-        fangbarkeit.fangkanten = 1;
+        zeichenhilfeneinstellungen.fangenbuttonsunten[fangkanten] = 1;
         global.funktion = 606;
         global.markensichtbar = 1;
     }
@@ -328,13 +340,13 @@ TEST_F(Konstruktionslinie, GriffzugBrauchtAlleBedingungen)
     const int32_t p = objekt(Art::linie, 1);
     const auto griffzug = [&] {
         global.gewaehltesobjekt = p;
-        fangbarkeit.fangkanten = 1;
+        zeichenhilfeneinstellungen.fangenbuttonsunten[fangkanten] = 1;
         global.funktion = 606;
         global.markensichtbar = 1;
     };
     const std::function<void()> stoerungen[] = {
         [&] { global.gewaehltesobjekt = 0; },
-        [&] { fangbarkeit.fangkanten = 0; },
+        [&] { zeichenhilfeneinstellungen.fangenbuttonsunten[fangkanten] = 0; },
         [&] { global.funktion = 100; },
         [&] { global.markensichtbar = 0; },
         [&] { speicher.objekttyp[p] = 12; },

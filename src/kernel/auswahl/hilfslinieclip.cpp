@@ -5,12 +5,9 @@
 #include "kernel/speicher/attributzugriff.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "kernel/speicher/zeichenhilfen.h"
 #include "kernel/konstruktion/zuschneiden.h"
 #include "platform/feld.h"
-#include "platform/zustandsanmeldung.h"
-
-TFangbarkeit fangbarkeit;
-static const Zustandsanmeldung fangbarkeitanmeldung(fangbarkeit);
 
 namespace {
 
@@ -19,7 +16,7 @@ bool gueltig(int32_t position) { return position >= 1 && position <= speicher.ob
 // Layer test: the first rule that holds admits the entry.
 bool planteilzulassen(uint8_t planteil, bool hilfslinie)
 {
-    const TFangbarkeit &f = fangbarkeit;
+    const TZeichenhilfeneinstellungen &f = zeichenhilfeneinstellungen;
     const uint8_t aktiv = global.aktiverplanteil;
     if ((planteil == aktiv || hilfslinie) && (f.fangenafap == 1 || f.fangensfap == 1 || f.fangensfsp == 1))
         return true;
@@ -33,7 +30,7 @@ bool planteilzulassen(uint8_t planteil, bool hilfslinie)
 // Sub-layer test, likewise.
 bool foliezulassen(uint8_t planteil, uint8_t folie, bool hilfslinie)
 {
-    const TFangbarkeit &f = fangbarkeit;
+    const TZeichenhilfeneinstellungen &f = zeichenhilfeneinstellungen;
     const uint8_t aktiv = global.aktiverplanteil;
     const bool aktiverteil = planteil == aktiv;
     if (((folie == global.aktivefolie && aktiverteil) || hilfslinie) && f.fangenafap == 1)
@@ -112,7 +109,7 @@ void hilfslinieclip(int32_t position, double &x1, double &y1, double &x2, double
     // A grip of the picked line is dragged with edge snapping: the line
     // counts as infinite and is clipped like a construction line.
     const int32_t gewaehlt = global.gewaehltesobjekt;
-    const bool griffzug = position == gewaehlt && fangbarkeit.fangkanten == 1 && global.funktion == 606
+    const bool griffzug = position == gewaehlt && zeichenhilfeneinstellungen.fangenbuttonsunten[fangkanten] == 1 && global.funktion == 606
                           && gueltig(gewaehlt) && speicher.objekttyp[gewaehlt] == 1 && global.markensichtbar == 1;
     const int16_t stil = linienstillesen(position);
     if (stil >= 50 || griffzug)
