@@ -54,13 +54,9 @@ struct TEingabezustand
     QString makroprogramm;           // the macro started from the menu, empty: from the editor
     // --- Keys ---
     int32_t mauspositionx = 0, mauspositiony = 0; // pointer on the screen at the last canvas key
-    // Entry n holds the value of the number field FSpinEditn when it got the focus.
-    Feld<double, 19> zahlenfeldwerte;
     uint16_t verschiebegriff = 0;    // grip of the selection a macro moves (0 centre, 1..4 corners, 5 own)
     uint8_t griffwechsel = 0;        // the selection drag hands the pointer the next grip
     uint8_t pfeiltastengehalten = 0; // arrow keys held: bit 0 left, 1 right, 2 up, 3 down
-    // --- Tool options read by the tool start ---
-    uint8_t mehrfachmodus = 0;       // "Mehrfachlinie" / "Mehrfachpolygonzug"
 };
 
 extern TEingabezustand eingabe;

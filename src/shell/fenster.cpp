@@ -52,6 +52,7 @@
 #include "shell/menues.h"
 #include "shell/ansichtsschalter.h"
 #include "shell/statuszeile.h"
+#include "shell/werkzeugknoepfe.h"
 #include "shell/shellzustand.h"
 #include "platform/uhr.h"
 #include "styles/linienstile.h"
@@ -172,6 +173,9 @@ void TFenster::steuerelementeanlegen()
     ComboBox9->setObjectName(QStringLiteral("ComboBox9"));
     ComboBox9->setToolTip(QStringLiteral("Aktueller Zeichenstift"));
     ComboBox9->hide();
+
+    // Tool palette: group column, option panels, tool buttons.
+    werkzeugpaletteanlegen(*this);
 
     // The status line: status text, the two gauges, the object counter and
     // the undo and redo counters.

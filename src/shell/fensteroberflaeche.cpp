@@ -391,3 +391,8 @@ void Fensteroberflaeche::clr()
 {
     fenster_->clr();
 }
+
+void Fensteroberflaeche::pfeilaktiv()
+{
+    fenster_->pfeilaktiv();
+}

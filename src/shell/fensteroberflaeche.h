@@ -53,6 +53,7 @@ public:
     void ansichtsschalteranzeigen() override;
     void layoutansichtumschalten() override;
     void clr() override;
+    void pfeilaktiv() override;
 
     // Listenanzeige
     void stiftlisteeintragsetzen(int stift, const QString &text) override;

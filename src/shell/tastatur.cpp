@@ -12,6 +12,7 @@
 
 #include "input/eingabezustand.h"
 #include "input/werkzeugfamilien.h"
+#include "input/werkzeugoptionen.h"
 #include "kernel/konstruktion/trimmen.h"
 #include "kernel/speicher/global.h"
 #include "platform/runden.h"
@@ -262,7 +263,7 @@ void TFenster::escapekette()
         for (int n : gesichertefelder) {
             QWidget *feld = findChild<QWidget *>(QStringLiteral("FSpinEdit%1").arg(n));
             if (feld && feld->hasFocus()) {
-                feld->setProperty("Value", eingabe.zahlenfeldwerte[n]);
+                feld->setProperty("Value", werkzeugoptionen.zahlenfeldwerte[n - 1]);
                 break;
             }
         }

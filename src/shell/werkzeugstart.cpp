@@ -10,6 +10,7 @@
 #include "files/zeichenhilfeneinstellungen.h"
 #include "input/eingabezustand.h"
 #include "input/werkzeugfamilien.h"
+#include "input/werkzeugoptionen.h"
 #include "input/werkzeugtabelle.h"
 #include "kernel/auswahl/auswahl.h"
 #include "kernel/auswahl/auswahlauswertung.h"
@@ -23,6 +24,7 @@
 #include "shell/ansichtsschalter.h"
 #include "shell/dateien/speichern.h"
 #include "shell/fenster.h"
+#include "shell/werkzeugknoepfe.h"
 #include "shell/flaecheneingabe.h"
 #include "shell/flaechenzustand.h"
 #include "shell/zeichenflaeche.h"
@@ -31,15 +33,6 @@ namespace {
 
 // Period of the integrity check at the tool start.
 constexpr int64_t pruefabstand = 15000;
-
-// Code of a line end: the combo's item plus the size class of the track bar
-// "Größe der Linienenden" (-2 adds 32, -1 64, 1 96, 2 128).
-uint8_t linienendcode(int eintrag, int groesse)
-{
-    static const int zuschlag[] = {32, 64, 0, 96, 128};
-    const int stufe = std::clamp(groesse, -2, 2) + 2;
-    return static_cast<uint8_t>(std::max(eintrag, 0) + zuschlag[stufe]);
-}
 
 // The handles of a picked object are dropped unless the new tool keeps them.
 bool griffebehalten(uint16_t f)
@@ -98,18 +91,11 @@ void TFenster::werkzeugoptionenzeigen()
             komponentesichtbar(QString::fromLatin1(name), false);
     // Line panel.
     komponentesichtbar(QStringLiteral("ComboBox6"), f != 54); // "Aktueller Linienstil"
-    const bool linienenden = werkzeugin(f, {1, 7, 42, 8, 43, 53}) && eingabe.mehrfachmodus == 0;
+    const bool linienenden = werkzeugin(f, {1, 7, 42, 8, 43, 53}) && werkzeugoptionen.mehrfachmodus == 0;
     for (const char *name : {"ComboBox27", "ComboBox28", "TrackBar5"})
         komponentesichtbar(QString::fromLatin1(name), linienenden);
     if (linienenden) {
-        const auto *anfang = findChild<QComboBox *>(QStringLiteral("ComboBox27"));
-        const auto *ende = findChild<QComboBox *>(QStringLiteral("ComboBox28"));
-        const auto *groesse = findChild<QAbstractSlider *>(QStringLiteral("TrackBar5"));
-        const int stufe = groesse ? groesse->value() : 0;
-        if (anfang)
-            global.linienanfang = linienendcode(anfang->currentIndex(), stufe);
-        if (ende)
-            global.linienende = linienendcode(ende->currentIndex(), stufe);
+        linienendenberechnen(*this);
     } else {
         global.linienanfang = 0;
         global.linienende = 0;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "geometrie/winkel.h"
+#include "input/werkzeugoptionen.h"
 #include "geometrie/zuschneiden.h"
 #include "input/fangen.h"
 #include "kernel/konstruktion/geometrie.h"
@@ -126,7 +127,7 @@ double aktivermassstab()
 // zoom gives no number.
 double festradiuspixel()
 {
-    const double r = zeichenoptionen.festerradius / global.einheitenfaktor / global.aktmassstab / global.zoomfaktor;
+    const double r = werkzeugoptionen.festerradius / global.einheitenfaktor / global.aktmassstab / global.zoomfaktor;
     return std::isfinite(r) ? r : 0.0;
 }
 
@@ -284,7 +285,7 @@ void hilfsgerade(Band &band, Punkt a, Punkt q)
 // The regular polygon of eckenanzahl corners by the panel's definition.
 void vieleck(Band &band, Punkt a, Punkt q)
 {
-    const Vieleck v = vieleckberechnen(zeichenoptionen.vieleckdefinition, global.eckenanzahl, a, q);
+    const Vieleck v = vieleckberechnen(werkzeugoptionen.vieleckdefinition, global.eckenanzahl, a, q);
     if (v.ecken.empty())
         return;
     kreisradien(v.radius);

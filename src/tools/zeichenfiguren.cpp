@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "geometrie/winkel.h"
+#include "input/werkzeugoptionen.h"
 #include "kernel/konstruktion/geometrie.h"
 #include "kernel/konstruktion/kreisdreipunkte.h"
 #include "kernel/konstruktion/kurvenpunkte.h"
@@ -227,7 +228,7 @@ void rechteckerzeugen(uint16_t f)
 // Tool 36: the regular polygon of eckenanzahl corners.
 void vieleckerzeugen()
 {
-    const Vieleck v = vieleckberechnen(zeichenoptionen.vieleckdefinition, global.eckenanzahl, punkt1(), punkt2());
+    const Vieleck v = vieleckberechnen(werkzeugoptionen.vieleckdefinition, global.eckenanzahl, punkt1(), punkt2());
     if (v.ecken.empty())
         return;
     kreisradiensetzen(v.radius);
@@ -294,7 +295,7 @@ void achsendrehen()
     float t = 0.0f;
     linienwinkelberechnen(global.punkt1x, global.punkt1y, global.punkt2x, global.punkt2y, t);
     global.achsenwinkel = global.achsenwinkel + t;
-    if (zeichenoptionen.rasterdrehen == 1)
+    if (werkzeugoptionen.rasterdrehen == 1)
         global.rasterwinkel = global.achsenwinkel;
     global.teilbild = 0;
     meldewege().zeichnung->figurzeichnen();

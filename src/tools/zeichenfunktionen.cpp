@@ -4,6 +4,7 @@
 // polyline or spline, the clear routine, the creation sequence every
 // creating click shares, and the registration in the tool-family table.
 #include "tools/zeichenfunktionen.h"
+#include "input/werkzeugoptionen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,7 +59,7 @@ void hilfsgeradenerzeugen()
 // field holds a length in the layer's unit at its scale.
 void festkreiserzeugen()
 {
-    const double r = zeichenoptionen.festerradius / global.einheitenfaktor / aktivermassstab() / global.zoomfaktor;
+    const double r = werkzeugoptionen.festerradius / global.einheitenfaktor / aktivermassstab() / global.zoomfaktor;
     if (!std::isfinite(r) || r <= 0.0)
         return;
     global.bogenradius = r;
@@ -104,8 +105,8 @@ void markererzeugen()
         return;
     erstellschrittsetzen(position, speicher.undoschritt);
     tauschschrittsetzen(position, 0);
-    const int groesse = std::clamp<int>(hilfsmarker ? zeichenoptionen.hilfsmarkergroesse
-                                                    : zeichenoptionen.markergroesse, -2, 2);
+    const int groesse = std::clamp<int>(hilfsmarker ? werkzeugoptionen.hilfsmarkergroesse
+                                                    : werkzeugoptionen.markergroesse, -2, 2);
     const uint8_t typ =
         hilfsmarker ? markertyp(global.hilfsmarkerbildindex, 13) : markertyp(global.markerbildindex, 31);
     pfeilesetzen(position, uint8_t(23 + groesse), typ);
@@ -194,7 +195,7 @@ void polylinieabschliessen()
         return;
     undoschrittanlegen();
     const Zeichenfarben f = aktuellefarben();
-    if (zeichenoptionen.erzeugenals == 1) {
+    if (werkzeugoptionen.erzeugenals == 1) {
         s.punktanzahl = n;
         const int32_t position = polygonerzeugen(f.farbe, f.zweifarbig);
         if (position == 0)
@@ -210,7 +211,7 @@ void polylinieabschliessen()
     punkte.reserve(n);
     for (int32_t i = 1; i <= n; ++i)
         punkte.push_back({s.punktex[i], s.punktey[i]});
-    const bool gruppe = zeichenoptionen.erzeugenals == 0;
+    const bool gruppe = werkzeugoptionen.erzeugenals == 0;
     for (int32_t i = 0; i + 1 < n; ++i) {
         const int32_t position = linieanlegen(f, punkte[i], punkte[i + 1], i == 0 ? global.linienanfang : 0,
                                               i + 2 == n ? global.linienende : 0);
@@ -341,7 +342,7 @@ void geschlossenefigurerzeugen(const std::vector<Zpunkt> &ecken)
     if (ecken.size() < 2)
         return;
     const size_t n = ecken.size() - 1;
-    if (zeichenoptionen.erzeugenals == 1) {
+    if (werkzeugoptionen.erzeugenals == 1) {
         TObjektspeicher &s = speicher;
         s.punktanzahl = 0;
         for (size_t i = 0; i < n; ++i) {
@@ -359,7 +360,7 @@ void geschlossenefigurerzeugen(const std::vector<Zpunkt> &ecken)
         eintragfertig(position);
         return;
     }
-    const bool gruppe = zeichenoptionen.erzeugenals == 0;
+    const bool gruppe = werkzeugoptionen.erzeugenals == 0;
     for (size_t i = 1; i <= n; ++i) {
         const int32_t position = linieanlegen(aktuellefarben(), ecken[i - 1], ecken[i], 0, 0);
         if (gruppe && position != 0)

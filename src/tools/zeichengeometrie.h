@@ -23,22 +23,9 @@ struct Zpunkt
     bool operator==(const Zpunkt &) const = default;
 };
 
-// Options of the line panel read at the click and by the rubber bands.
+// Construction values of the line tools the bands leave for the clicks.
 struct TZeichenoptionen
 {
-    // "Erzeugen als" of rectangles, n-gons, parallelograms, cones, stars and
-    // polylines: 0 "Liniengruppe", 1 "Polygonzug", 2 "Linien".
-    uint8_t erzeugenals = 0;
-    // "Definition über" of the n-gon: 0 "Außenkreis", 1 "Innenkreis", 2 "Höhe".
-    uint8_t vieleckdefinition = 0;
-    // "Radius:" of the fixed-radius circle 55, in the active layer's unit at
-    // its scale.
-    double festerradius = 1.0;
-    // Size sliders "Größe der Markerpunkte" and "Größe der Hilfsmarkerpunkte", −2..2.
-    int8_t markergroesse = 0;
-    int8_t hilfsmarkergroesse = 0;
-    // The rotation tool 135 turns the grid too ("Raster und Koordinatensystem drehen").
-    uint8_t rasterdrehen = 0;
     // Inner radius of the star under construction, window pixels.
     double bogenradius2 = 0.0;
 };

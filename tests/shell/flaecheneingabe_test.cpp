@@ -14,6 +14,7 @@
 #include "files/werkzeugeinstellungen.h"
 #include "input/eingabezustand.h"
 #include "input/werkzeugfamilien.h"
+#include "input/werkzeugoptionen.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
@@ -146,7 +147,7 @@ TEST_F(Flaecheneingabe, KlickErreichtDieFamilieDesSchritts)
         {107, 2, Qt::LeftButton, "pfeil punkt2 30,40 f107"},
         {600, 1, Qt::LeftButton, ""},           // the transform panels ignore the canvas
         {608, 1, Qt::LeftButton, ""},
-        {143, 1, Qt::LeftButton, ""},           // no family
+        {143, 1, Qt::LeftButton, "pfeil loeschen"}, // no family: back to the arrow, whose reset runs
         {8, 2, Qt::RightButton, "zeichen beenden abbruch0"},
         {600, 2, Qt::RightButton, ""},
         {54, 2, Qt::RightButton, ""},           // no finish routine
@@ -185,12 +186,19 @@ TEST_F(Flaecheneingabe, KlickAusserhalbDesBereichsBrichtAb)
         global.funktion = 8;
         schrittsetzen(2);
         druecken(Qt::LeftButton, f.x, 40);
-        EXPECT_EQ(protokoll, QStringList{"zeichen beenden abbruch1"}) << f.zoom << ' ' << f.ursprungx;
+        // The construction is cancelled, nothing is created, and the arrow
+        // takes over (its activation resets both tools' previews).
+        ASSERT_FALSE(protokoll.isEmpty());
+        EXPECT_EQ(protokoll.first(), QStringLiteral("zeichen beenden abbruch1")) << f.zoom << ' ' << f.ursprungx;
+        EXPECT_FALSE(protokoll.join('|').contains(QStringLiteral("punkt")));
+        EXPECT_EQ(global.funktion, 100);
     }
     // Inside it, the click is taken.
     protokoll.clear();
     global.zoomfaktor = 1.0;
     speicher.ursprungx = 9960;
+    global.funktion = 8;
+    schrittsetzen(2);
     druecken(Qt::LeftButton, 30, 40);
     EXPECT_EQ(protokoll, QStringList{"zeichen punkt2 30,40 f8"});
 }
@@ -648,7 +656,7 @@ TEST_F(Flaecheneingabe, WerkzeugstartBerechnetDieLinienenden)
                   {7, 0, 1, 99, 98},  {42, 0, 2, 131, 130}, {1, 1, 0, 0, 0}, {2, 0, 2, 0, 0}};
     for (const Fall &f : faelle) {
         groesse->setValue(f.stufe);
-        eingabe.mehrfachmodus = f.mehrfach;
+        werkzeugoptionen.mehrfachmodus = f.mehrfach;
         global.linienanfang = global.linienende = 77;
         global.funktion = f.funktion;
         fenster->startparameter();

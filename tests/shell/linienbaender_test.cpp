@@ -5,6 +5,7 @@
 
 #include "files/zeichenhilfeneinstellungen.h"
 #include "kernel/speicher/global.h"
+#include "kernel/speicher/zeichenhilfen.h"
 #include "platform/mauszeiger.h"
 #include "shell/fenster.h"
 #include "shell/flaechenzustand.h"
@@ -26,6 +27,10 @@ protected:
         global.mausstopp = 0; // the window's activation holds the previews until its timer
         global.zoomfaktor = 1.0;
         global.gummibandx = global.gummibandy = -1.0;
+        // The bands follow the pointer itself: no snapping, grid or rulers.
+        zeichenhilfeneinstellungen.fangaktiv = 0;
+        global.rastersichtbar = 0;
+        global.linealsichtbar = 0;
     }
     void TearDown() override
     {

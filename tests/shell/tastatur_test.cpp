@@ -9,6 +9,7 @@
 
 #include "input/eingabezustand.h"
 #include "input/werkzeugfamilien.h"
+#include "input/werkzeugoptionen.h"
 #include "kernel/konstruktion/trimmen.h"
 #include "kernel/speicher/global.h"
 #include "platform/runden.h"
@@ -55,6 +56,19 @@ protected:
     // An option group with its items, inside a visible panel of the window.
     QList<QRadioButton *> optionsgruppe(const char *panelname, const char *gruppenname, QStringList eintraege)
     {
+        // A group the tool palette already has is used as it is.
+        if (auto *vorhanden = fenster->findChild<QWidget *>(QString::fromLatin1(gruppenname))) {
+            QList<QRadioButton *> knoepfe = vorhanden->findChildren<QRadioButton *>();
+            QStringList texte;
+            for (const QRadioButton *k : knoepfe)
+                texte << k->text();
+            EXPECT_EQ(texte, eintraege) << gruppenname;
+            if (!knoepfe.isEmpty())
+                knoepfe.first()->setChecked(true);
+            for (QWidget *w = vorhanden; w && w != fenster.get(); w = w->parentWidget())
+                w->show();
+            return knoepfe;
+        }
         auto *panel = fenster->findChild<QWidget *>(QString::fromLatin1(panelname));
         if (!panel) {
             panel = new QWidget(fenster.get());
@@ -70,7 +84,9 @@ protected:
             reihe->addWidget(knoepfe.last());
         }
         knoepfe.first()->setChecked(true);
-        panel->layout()->addWidget(gruppe);
+        // The palette's own panels place their controls without a layout.
+        if (panel->layout())
+            panel->layout()->addWidget(gruppe);
         gruppe->show();
         panel->show();
         return knoepfe;
@@ -159,7 +175,7 @@ TEST_F(Tastatur, EscapeInEinemZahlenfeldGibtDenAltenWertZurueck)
     feld->setFocus();
     QTRY_VERIFY(feld->hasFocus());
     shell.feldeingabeaktiv = 1;
-    eingabe.zahlenfeldwerte[9] = 12.5;
+    werkzeugoptionen.zahlenfeldwerte[8] = 12.5; // FSpinEdit9
     global.funktion = 8;
     global.ersterpunkt = 0;
     QTest::keyClick(feld, Qt::Key_Escape);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "gemeinsam/zustandstest.h"
+#include "input/werkzeugoptionen.h"
 #include "kernel/konstruktion/kurvenpunkte.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
@@ -188,8 +189,8 @@ TEST_F(Baendertest, JederBandErloeschtSpurlos)
         global.funktion = fall.funktion;
         global.achsenwinkel = fall.achse;
         global.hilfsgeraden = fall.hilfsgeraden;
-        zeichenoptionen.vieleckdefinition = fall.definition;
-        zeichenoptionen.festerradius = 25.0;
+        werkzeugoptionen.vieleckdefinition = fall.definition;
+        werkzeugoptionen.festerradius = 25.0;
         global.einheitenfaktor = 1.0;
         global.massstab = 1.0;
         schritt(fall.schritt);
@@ -345,7 +346,7 @@ TEST_F(Baendertest, KreisMitFestemRadiusFolgtDemZeiger)
     global.massstab = 100;
     global.zoomfaktor = 0.5;
     global.aktiverplanteil = 1;
-    zeichenoptionen.festerradius = 2;
+    werkzeugoptionen.festerradius = 2;
     schritt(1);
     zeichenschritt1bewegen(200, 150);
     EXPECT_DOUBLE_EQ(global.aktmassstab, 100);
@@ -477,7 +478,7 @@ TEST_F(Baendertest, VieleckNachSeinerDefinition)
         SetUp();
         global.funktion = 36;
         global.eckenanzahl = fall.ecken;
-        zeichenoptionen.vieleckdefinition = fall.definition;
+        werkzeugoptionen.vieleckdefinition = fall.definition;
         schritt(2);
         zeichenschritt2bewegen(fall.q.x(), fall.q.y());
         EXPECT_NEAR(global.bogenradius, fall.umkreis, 1e-4);

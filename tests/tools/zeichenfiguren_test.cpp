@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kernel/konstruktion/kurvenpunkte.h"
+#include "input/werkzeugoptionen.h"
 #include "kernel/speicher/undo.h"
 #include "tools/zeichenklick.h"
 
@@ -144,7 +145,7 @@ TEST_F(Zeichenklick, RechteckAlsGruppePolygonzugOderLinien)
     for (const Fall &f : faelle) {
         SCOPED_TRACE(int(f.erzeugenals));
         neu(ansichten[1]);
-        zeichenoptionen.erzeugenals = f.erzeugenals;
+        werkzeugoptionen.erzeugenals = f.erzeugenals;
         zeichnen(3, {{10, 10}, {40, 30}});
         EXPECT_EQ(arten(), f.arten);
         EXPECT_EQ(speicher.auswahlvorhanden, 0);
@@ -172,7 +173,7 @@ TEST_F(Zeichenklick, RechteckAlsGruppePolygonzugOderLinien)
 
 TEST_F(Zeichenklick, RechteckUmMittelpunktUndGedreht)
 {
-    zeichenoptionen.erzeugenals = 2;
+    werkzeugoptionen.erzeugenals = 2;
     zeichnen(47, {{50, 50}, {60, 70}});
     ASSERT_EQ(arten(), "1 1 1 1 ");
     erwartestrecke(1, {60, 70}, {60, 30});
@@ -181,7 +182,7 @@ TEST_F(Zeichenklick, RechteckUmMittelpunktUndGedreht)
     erwartestrecke(4, {40, 70}, {60, 70});
 
     neu(ansichten[0]);
-    zeichenoptionen.erzeugenals = 2;
+    werkzeugoptionen.erzeugenals = 2;
     global.achsenwinkel = 30.0f;
     zeichnen(3, {{0, 0}, {40, -10}});
     ASSERT_EQ(arten(), "1 1 1 1 ");
@@ -196,7 +197,7 @@ TEST_F(Zeichenklick, RechteckUmMittelpunktUndGedreht)
 TEST_F(Zeichenklick, VieleckMitEckenanzahl)
 {
     global.eckenanzahl = 6;
-    zeichenoptionen.erzeugenals = 1;
+    werkzeugoptionen.erzeugenals = 1;
     zeichnen(36, {{100, 100}, {110, 100}});
     ASSERT_EQ(arten(), "3 ");
     const std::vector<Zpunkt> p = polygonpunkte(1);
@@ -209,8 +210,8 @@ TEST_F(Zeichenklick, VieleckMitEckenanzahl)
 
     neu(ansichten[0]);
     global.eckenanzahl = 5;
-    zeichenoptionen.erzeugenals = 2;
-    zeichenoptionen.vieleckdefinition = 2;
+    werkzeugoptionen.erzeugenals = 2;
+    werkzeugoptionen.vieleckdefinition = 2;
     zeichnen(36, {{0, 0}, {10, 0}});
     EXPECT_EQ(arten(), "1 1 1 1 1 ");
     EXPECT_NEAR(global.bogenradius, 10 / (1 + std::cos(36 * M_PI / 180)), 1e-9);
@@ -230,7 +231,7 @@ TEST_F(Zeichenklick, VieleckMitEckenanzahl)
 
 TEST_F(Zeichenklick, ParallelogrammKonusUndStern)
 {
-    zeichenoptionen.erzeugenals = 1;
+    werkzeugoptionen.erzeugenals = 1;
     // The base is bound to the axis at click 2.
     zeichnen(44, {{0, 0}, {10, 1}, {14, -5}});
     ASSERT_EQ(arten(), "3 ");
@@ -242,7 +243,7 @@ TEST_F(Zeichenklick, ParallelogrammKonusUndStern)
     EXPECT_NEAR(p[3].y, -5, 1e-9);
 
     neu(ansichten[1]);
-    zeichenoptionen.erzeugenals = 1;
+    werkzeugoptionen.erzeugenals = 1;
     zeichnen(45, {{0, 0}, {10, 0}, {8, -5}});
     ASSERT_EQ(arten(), "3 ");
     p = polygonpunkte(1);
@@ -252,7 +253,7 @@ TEST_F(Zeichenklick, ParallelogrammKonusUndStern)
 
     neu(ansichten[0]);
     global.eckenanzahl = 5;
-    zeichenoptionen.erzeugenals = 0;
+    werkzeugoptionen.erzeugenals = 0;
     zeichnen(46, {{0, 0}, {0, -20}, {8, 0}});
     EXPECT_EQ(arten(), "8 1 1 1 1 1 1 1 1 1 1 9 ");
     erwartestrecke(2, {0, -20}, {8 * std::cos(126 * M_PI / 180), -8 * std::sin(126 * M_PI / 180)});
@@ -395,7 +396,7 @@ TEST_F(Zeichenklick, KoordinatensystemDrehen)
     for (const Fall &f : faelle) {
         neu(ansichten[1]);
         global.achsenwinkel = f.vorher;
-        zeichenoptionen.rasterdrehen = f.rasterdrehen;
+        werkzeugoptionen.rasterdrehen = f.rasterdrehen;
         const int8_t schrittvorher = speicher.undoschritt;
         zeichnen(135, {{0, 0}, f.p2});
         EXPECT_NEAR(global.achsenwinkel, f.nachher, 1e-3);
@@ -422,7 +423,7 @@ TEST_F(Zeichenklick, PolygonzugEndetMitDerAbschlussroutine)
         for (const Fall &f : faelle) {
             SCOPED_TRACE(testing::Message() << int(f.erzeugenals) << " zoom " << v.zoom);
             neu(v);
-            zeichenoptionen.erzeugenals = f.erzeugenals;
+            werkzeugoptionen.erzeugenals = f.erzeugenals;
             zeichnen(8, punkte);
             // Each click adds one point and creates nothing.
             EXPECT_EQ(speicher.punktanzahl, 4);
@@ -617,7 +618,7 @@ TEST_F(Zeichenklick, EinUndoEntferntJedeFigur)
         for (const Fall &f : faelle) {
             SCOPED_TRACE(testing::Message() << f.werkzeug << " / " << int(erzeugenals));
             neu(ansichten[1]);
-            zeichenoptionen.erzeugenals = erzeugenals;
+            werkzeugoptionen.erzeugenals = erzeugenals;
             const int32_t vorhanden = Zeichnungsbau::gestempelt(Zeichnungsbau::linie({1, 1}, {2, 2}));
             zeichnen(f.werkzeug, f.klicks);
             EXPECT_GT(lebende().size(), 1u);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "input/werkzeugfamilien.h"
+#include "input/werkzeugoptionen.h"
 #include "kernel/speicher/undo.h"
 #include "macro/makrowarten.h"
 #include "tools/zeichenklick.h"
@@ -81,8 +82,8 @@ TEST_F(Zeichenklick, MarkerpunkteSpeichernGroesseUndTyp)
     for (const Fall &f : faelle) {
         SCOPED_TRACE(testing::Message() << f.werkzeug << " / " << int(f.groesse) << " / " << f.bild);
         neu(ansichten[1]);
-        zeichenoptionen.markergroesse = f.groesse;
-        zeichenoptionen.hilfsmarkergroesse = f.groesse;
+        werkzeugoptionen.markergroesse = f.groesse;
+        werkzeugoptionen.hilfsmarkergroesse = f.groesse;
         global.markerbildindex = f.bild;
         global.hilfsmarkerbildindex = f.bild;
         zeichnen(f.werkzeug, {{33, 44}});
@@ -100,7 +101,7 @@ TEST_F(Zeichenklick, KreisMitFestemRadius)
 {
     // 10 mm at 1:2 in cm: 10 / 0.1 / 2 = 50 drawing units.
     neu(ansichten[1]);
-    zeichenoptionen.festerradius = 10;
+    werkzeugoptionen.festerradius = 10;
     global.einheitenfaktor = 0.1;
     global.massstab = 2;
     global.achsenwinkel = 15.0f;

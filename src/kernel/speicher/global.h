@@ -333,8 +333,8 @@ struct TArbeitszustand
     uint8_t infodialogmodus = 0;         // a dimension dialog shows one object's data
     uint8_t einzelobjektmodus = 0;       // a single object is edited without a selection
     uint8_t makrolaeuft = 0;             // a macro runs
-    int16_t markerbildindex = 0;         // image index of the tool button "Markerpunkt"
-    int16_t hilfsmarkerbildindex = 0;    // image index of the tool button "Hilfsmarker"
+    int16_t markerbildindex = 31;        // image index of the tool button "Markerpunkt"
+    int16_t hilfsmarkerbildindex = 13;   // image index of the tool button "Hilfsmarker"
     uint8_t hilfslinienauslassen = 0;    // sub-layer selection drops auxiliary lines again
     uint8_t massstabsanpassung = 0;      // a scale change rescales a layer
     uint8_t texthoehenmassstabsabhaengig = 0; // "Texthöhen maßstabsabhängig": rescaling scales dimension sizes

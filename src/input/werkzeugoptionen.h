@@ -1,0 +1,57 @@
+// The options of the tool palette that the tools read while they run: the
+// tool buttons, the variant groups and the option fields of the main window
+// write them; the tool units and the canvas input read them. The controls are
+// the window's; what a tool needs of them is mirrored here, so no tool reaches
+// into a widget.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+struct TWerkzeugoptionen
+{
+    // --- Line tools ---
+    uint8_t mehrfachmodus = 0;            // "Mehrfachlinie", "Mehrfachpolygonzug " (1) or single lines (0)
+    uint8_t polygonzuggeschlossen = 0;    // a multiple polyline is closed
+    uint8_t flaechensplinedurchpunkte = 0; // the area spline likewise
+    uint8_t erzeugenals = 0;              // "Erzeugen als": 0 "Liniengruppe", 1 "Polygonzug", 2 "Linien"
+    uint8_t vieleckdefinition = 0;        // n-gon of the line panel: 0 "Außenkreis", 1 "Innenkreis", 2 "Höhe"
+    uint8_t flaechenvieleckdefinition = 0; // the same for the area n-gon
+    double festerradius = 1.0;            // fixed radius of tool 55, in the active layer's unit
+    double flaechenfesterradius = 1.0;    // the same for tool 56
+    int8_t markergroesse = 0;             // "Größe der Markerpunkte", -2..2
+    int8_t hilfsmarkergroesse = 0;        // "Größe der Hilfsmarkerpunkte", -2..2
+    uint8_t glaetten = 0;                 // freehand lines and areas are smoothed ("glätten")
+
+    // --- Dimension tools ---
+    uint8_t ohnemasslinie = 0;            // tool 301 measures without a dimension line
+    uint8_t kettehorizontal = 0;          // direction of the dimension chain 311
+    uint8_t kettevertikal = 0;
+    uint8_t messwahlzustand = 0;          // pick state of the dimension tools
+    uint8_t flaechenwahlmodus = 0;        // input mode of the area tool 313
+    uint8_t bemassungsmerker = 0;         // one-shot flag the next dimension record takes
+
+    // --- Zoom and origin tools ---
+    uint8_t zoommodus = 0;                // 107: 0 window, 1 centred window, 2 in, 3 out
+    uint8_t koordinatennullpunktsetzen = 0; // 132 sets the coordinate origin
+    uint8_t rasternullpunktsetzen = 0;    // 132 sets the grid origin
+    uint8_t rasterdrehen = 0;             // 135 also turns the grid
+
+    // --- Construction and guide-line fields ---
+    double konstruktionsabstandintern = 1.0; // konstruktionsabstand in drawing units
+    uint8_t hilfslinienanzahl = 1;        // "hlanzahl"
+    uint8_t konstruktionslinienanzahl = 1; // "lanzahl"
+    uint8_t teilstuecke = 2;              // pieces of "Linie in gleiche Segmente teilen"
+    uint8_t fasenalslaenge = 1;           // chamfer value is the chamfer line's length ("Fasenlänge: ")
+
+    // --- Number-entry state of the option fields (the field being edited:
+    // shell.feldeingabeaktiv) ---
+    uint8_t winkelfeldsperre = 0;         // the readout writes the coordinate angle field
+    std::array<double, 19> zahlenfeldwerte{}; // values saved on entering a field (Esc restores)
+
+    // --- Walls ---
+    uint8_t wandhintergrund = 0;
+    uint32_t wandhintergrundfarbe = 0xFFFFFF;
+};
+
+extern TWerkzeugoptionen werkzeugoptionen;

@@ -1,0 +1,137 @@
+// The tool palette of the main window: one option panel per tool group,
+// docked above the canvas, each with a tool bar of checkable tool buttons and
+// the group's option controls. A tool button stores its tool number in
+// global.funktion, sets the tool's options, starts the tool through the common
+// tool start and remembers it as its group's tool; a button that stands for a
+// family of variants takes the number from its variant group.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+#include "kernel/speicher/global.h"
+
+class QIcon;
+class QToolButton;
+class QWidget;
+class TFenster;
+
+// When a button's handler runs the tool start.
+enum class Knopfstart : uint8_t {
+    eigen,  // only when the button itself was clicked (not for a variant group or a group button)
+    immer,  // whoever called the handler
+    keiner, // never: the number changes without a tool start
+};
+
+// Steps of a handler that deviate from the common order.
+enum Knopfablauf : uint8_t {
+    mitclr = 1,           // the previous tool's rubber band is erased first
+    nummernachstart = 2,  // the tool start still acts on the previous tool; the number is set after it
+    gemerktvorstart = 4,  // the group's remembered tool is written before the tool start
+    zoomhalten = 8,       // zoomauswahlhalten = 1 around the tool start
+    nullpunkthalten = 16, // nullpunktauswahlhalten = 1 around the tool start
+    optionenlassen = 32,  // the panel's option controls stay as they are
+};
+
+struct Werkzeugknopf
+{
+    const char *name;
+    const char *hinweis;
+    int tag;                             // help topic
+    std::vector<uint16_t> werkzeuge;     // tool number, or one per item of the variant group
+    const char *variantengruppe = nullptr;
+    Knopfstart start = Knopfstart::immer;
+    uint8_t ablauf = 0;                  // Knopfablauf flags
+    // Option controls of the panel the button shows; every other one of the
+    // panel's list is hidden. "Name>Nachbar" places the control 8 pixels
+    // right of the neighbour first.
+    std::vector<const char *> zeigen;
+    void (*vorstart)(TFenster &) = nullptr;  // option state the tool start already reads
+    void (*nachstart)(TFenster &) = nullptr; // controls the tool start would hide again
+    const char *bild = nullptr;          // pictogram (werkzeugbild)
+};
+
+struct Werkzeugpanel
+{
+    const char *name;                    // the panel, e.g. "Linienpanel"
+    const char *leiste;                  // its tool bar, e.g. "ToolBar3_Linien"
+    uint32_t TGlobal::*gemerkt;          // the group's remembered tool, or null
+    std::vector<const char *> optionen;  // option controls the buttons show and hide
+    std::vector<Werkzeugknopf> knoepfe;
+};
+
+// Every panel with its tool buttons, in the order of the group buttons.
+const std::vector<Werkzeugpanel> &werkzeugpanele();
+// The button of the name and its panel; null when no button has the name.
+const Werkzeugknopf *werkzeugknopfsuchen(const QString &name, const Werkzeugpanel **panel = nullptr);
+
+// The button's handler. vomknopf: the button itself was clicked; false when
+// a variant group or a group button changes the tool through it.
+void werkzeugknopfklick(TFenster &f, const QString &name, bool vomknopf);
+
+// The row of a table whose first member is its component name; null when none.
+template <typename Zeile>
+const Zeile *zeilesuchen(const std::vector<Zeile> &tabelle, const QString &name)
+{
+    for (const Zeile &zeile : tabelle)
+        if (name == QLatin1String(zeile.name))
+            return &zeile;
+    return nullptr;
+}
+
+// A checkable tool button with its hint, help topic and pictogram.
+QToolButton *werkzeugknopfanlegen(QWidget &eltern, const char *name, const char *hinweis, int tag, const char *bild);
+
+// Builds the group column, the option panels with their tool bars and option
+// controls, and connects them.
+void werkzeugpaletteanlegen(TFenster &f);
+
+// Places a control 8 pixels right of its neighbour (left := neighbour's left
+// + width + 8), at the given top unless it is negative.
+void rechtsdaneben(TFenster &f, const char *name, const char *nachbar, int oben = -1);
+// Places a control at the neighbour's left edge.
+void linksbuendig(TFenster &f, const char *name, const char *nachbar);
+
+// A 24 x 24 line pictogram from its description: commands separated by
+// blanks, each a letter and comma-separated numbers: l line x1,y1,x2,y2;
+// p polyline; g closed polygon; r rectangle x,y,w,h; c circle cx,cy,r;
+// e ellipse cx,cy,rx,ry; a arc cx,cy,r,start,span (degrees); d dot x,y;
+// F fills the closed figures after it; m marker shape 0..8 in the middle.
+QIcon werkzeugbild(const char *beschreibung);
+// The pictogram of a button's image index (variant images, marker shapes).
+void knopfbildsetzen(QToolButton &knopf, int bildindex, const char *beschreibung);
+
+// Switching of the option panels (funktionsgruppen.cpp).
+// Shows the panel and hides the other tool panels (the zoom group keeps
+// the macro panel as it is).
+void werkzeugpanelzeigen(TFenster &f, const char *panel);
+// The group buttons: their handler by name ("Toolbutton161" ...); false for
+// an unknown name.
+bool gruppenknopfklick(TFenster &f, const QString &name);
+// Builds the column of group buttons (Panel21 of Hauptmenue).
+void gruppenknoepfeanlegen(TFenster &f);
+// Right click on a tool or group button: steps its variant or image, or
+// opens its options. False when the button has no right-click action.
+bool knopfrechtsklick(TFenster &f, const QString &name);
+// Repaints the visible tool panels and the layer bar.
+void refreshpanels(TFenster &f);
+
+// Option controls (werkzeugoptionen.cpp).
+void werkzeugoptionenanlegen(TFenster &f);
+// The variant group's click handler (RadioGroup5Click ...).
+void variantengruppeklick(TFenster &f, const QString &gruppe);
+// Line ends of new lines from "Aktueller Linienanfang", "Aktuelles
+// Linienende" and "Größe der Linienenden".
+void linienendenberechnen(TFenster &f);
+// Limits (and for chamfer and fillet the value) of the layer-dependent
+// length fields from the active layer's unit and scale.
+void initabstandpanel(TFenster &f);
+void initabstandpanel2(TFenster &f);
+void initfasenpanel(TFenster &f);
+void initabrundenpanel(TFenster &f);
+// Places the area panel's variant groups after its fill controls.
+void setflaechenschalterpos(TFenster &f);
+// The chamfer label switches between "Fasenlänge: " (the chamfer line's
+// length) and "Abstand: " (the distance along the lines).
+void Label35Click(TFenster &f);
