@@ -146,6 +146,11 @@ protected:
     bool eventFilter(QObject *ziel, QEvent *ereignis) override
     {
         const QEvent::Type art = ereignis->type();
+        // The hidden focus holder wants no key for itself: a menu shortcut
+        // (Home, Del, ...) goes to its menu item even though an edit field
+        // would otherwise claim the key for its cursor.
+        if (art == QEvent::ShortcutOverride)
+            return ziel == fenster_.dummy;
         if (art != QEvent::KeyPress && art != QEvent::KeyRelease)
             return false;
         auto *element = qobject_cast<QWidget *>(ziel);

@@ -261,4 +261,34 @@ TEST_F(Tastatur, FlaechentastenRollenEinmalJeDruck)
     EXPECT_EQ(fenster->vscrollbar->position(), 1000 + sy);
 }
 
+// The hidden focus holder is an edit field, yet the menu's shortcuts take
+// their keys first: Home in the drawing fits it, while a number field keeps
+// Home for its own cursor.
+TEST_F(Tastatur, MenuekurzbefehleGehenVorDemFokushalter)
+{
+    // Home belongs to the whole sheet in the layout view, else to the whole
+    // drawing.
+    QAction *ganzezeichnung = fenster->befehl(
+        global.layoutansicht ? QStringLiteral("GesamtesBlatt1") : QStringLiteral("GesamteZeichnung2"));
+    ASSERT_NE(ganzezeichnung, nullptr);
+    ASSERT_EQ(ganzezeichnung->shortcut(), QKeySequence(Qt::Key_Home));
+    ganzezeichnung->trigger();
+    const double eingepasst = global.zoomfaktor;
+    fenster->befehl(QStringLiteral("Vergrern1"))->trigger();
+    ASSERT_NE(global.zoomfaktor, eingepasst);
+    fenster->setdummyfocus();
+    taste(Qt::Key_Home);
+    EXPECT_DOUBLE_EQ(global.zoomfaktor, eingepasst);
+
+    fenster->befehl(QStringLiteral("Vergrern1"))->trigger();
+    const double vergroessert = global.zoomfaktor;
+    QLineEdit feld(fenster.get());
+    feld.setText(QStringLiteral("12"));
+    feld.show();
+    feld.setFocus();
+    QTest::keyClick(&feld, Qt::Key_Home);
+    EXPECT_DOUBLE_EQ(global.zoomfaktor, vergroessert);
+    EXPECT_EQ(feld.cursorPosition(), 0);
+}
+
 } // namespace tastatur_test
