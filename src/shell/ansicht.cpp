@@ -31,6 +31,7 @@
 #include "shell/flaechenzustand.h"
 #include "shell/shellzustand.h"
 #include "shell/zeichenflaeche.h"
+#include "tools/zeichengeometrie.h"
 
 namespace {
 
@@ -152,6 +153,7 @@ Ansichtsmitnahme::Ansichtsmitnahme()
     for (int i = 0; i < 8; ++i)
         punkte_[i] = unveraendert_ ? *punkte[i] : *punkte[i] * z + (i % 2 == 0 ? ux : uy);
     radius_ = unveraendert_ || kette ? global.radius : global.radius * z;
+    radius2_ = unveraendert_ ? zeichenoptionen.bogenradius2 : zeichenoptionen.bogenradius2 * z;
     radiusx_ = unveraendert_ ? global.radiusx : global.radiusx * z;
     radiusy_ = unveraendert_ ? global.radiusy : global.radiusy * z;
     startwinkel_ = global.startwinkel;
@@ -175,6 +177,7 @@ void Ansichtsmitnahme::zurueck() const
     for (int i = 0; i < 8; ++i)
         *punkte[i] = unveraendert_ ? punkte_[i] : (punkte_[i] - (i % 2 == 0 ? ux : uy)) / z;
     global.radius = unveraendert_ || kette ? radius_ : radius_ / z;
+    zeichenoptionen.bogenradius2 = unveraendert_ ? radius2_ : radius2_ / z;
     global.radiusx = unveraendert_ ? radiusx_ : radiusx_ / z;
     global.radiusy = unveraendert_ ? radiusy_ : radiusy_ / z;
     global.startwinkel = startwinkel_;

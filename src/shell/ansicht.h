@@ -18,7 +18,7 @@ public:
 private:
     bool unveraendert_ = false;
     double punkte_[8] = {};
-    double radius_ = 0, radiusx_ = 0, radiusy_ = 0;
+    double radius_ = 0, radius2_ = 0, radiusx_ = 0, radiusy_ = 0;
     float startwinkel_ = 0, endwinkel_ = 0;
     std::vector<double> pufferx_, puffery_;
 };

@@ -32,6 +32,7 @@
 #include "shell/shellzustand.h"
 #include "shell/startumgebung.h"
 #include "shell/zeichenflaeche.h"
+#include "tools/zeichengeometrie.h"
 
 namespace ansicht_test {
 
@@ -251,6 +252,7 @@ TEST_F(Ansicht, VergroessernUndVerkleinernHaltenDieMitteUndDieOffenenPunkte)
         global.punkt1x = 100;
         global.punkt1y = 50;
         global.radiusx = 20;
+        zeichenoptionen.bogenradius2 = 15;
         speicher.punktanzahl = 3;
         for (int i = 1; i <= 5; ++i)
             speicher.punktex[i] = speicher.punktey[i] = 10.0 * i;
@@ -266,6 +268,7 @@ TEST_F(Ansicht, VergroessernUndVerkleinernHaltenDieMitteUndDieOffenenPunkte)
         EXPECT_NEAR(zeichnungx(global.punkt1x), p1x, 1e-9);
         EXPECT_NEAR(zeichnungy(global.punkt1y), p1y, 1e-9);
         EXPECT_NEAR(global.radiusx * global.zoomfaktor, 20.0, 1e-9);
+        EXPECT_NEAR(zeichenoptionen.bogenradius2 * global.zoomfaktor, 15.0, 1e-9);
         EXPECT_NEAR(zeichnungx(speicher.punktex[4]), p4x, 1e-9);
         EXPECT_EQ(speicher.punktex[5], 50.0); // beyond punktanzahl + 1
         EXPECT_NEAR(global.cursorx, 1000 * r, 1e-9);
