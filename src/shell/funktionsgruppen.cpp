@@ -327,9 +327,9 @@ void refreshpanels(TFenster &f)
                              "Konstruieren1panel", "werkzeug1panel", "Messen1panel", "Verlaufpanel", "Bitmappanel",
                              "Architekturpanel"})
         if (auto *panel = f.findChild<QWidget *>(QString::fromLatin1(name)); panel && !panel->isHidden())
-            panel->repaint();
+            panel->update();
     if (auto *ebenen = f.findChild<QWidget *>(QStringLiteral("Panel3")))
-        ebenen->repaint();
+        ebenen->update();
 }
 
 void gruppenknoepfeanlegen(TFenster &f)

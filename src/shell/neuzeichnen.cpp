@@ -39,6 +39,7 @@
 #include "shell/flaechenzustand.h"
 #include "shell/fenster.h"
 #include "shell/shellzustand.h"
+#include "shell/werkzeugknoepfe.h"
 #include "shell/zeichenflaeche.h"
 
 namespace {
@@ -205,6 +206,9 @@ void TFenster::Figurzeichnen()
     const bool inpuffer = shell.schnellerrefresh == 1 || global.funktion == werkzeugmakropunkt;
     Leinwand &ziel = inpuffer ? rueckpufferleinwand() : flaechenleinwand;
     const Zeichenziel zielart = inpuffer ? Zeichenziel::rueckpuffer : Zeichenziel::zeichenflaeche;
+    // The option panels and the sheet buttons are painted afresh with the
+    // drawing (queued: the redraw may run inside the surface's own paint).
+    refreshpanels(*this);
 
     const int32_t punktanzahl = speicher.punktanzahl;
     const uint8_t vorschaumodus = kurvenmaler.vorschaumodus;
