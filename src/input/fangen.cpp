@@ -320,18 +320,10 @@ Rechteck blatt()
     return {x, y, x + global.blattbreite, y + global.blatthoehe};
 }
 
-// The frame of the layout view: 5 mm inside the sheet, 20 mm on the filing
-// side, which is the left one when landscape and small differ or the margin
-// is always left, else the top one.
 Rechteck rahmen()
 {
-    const double x = global.blattx, y = global.blatty;
-    const double w = global.blattbreite, h = global.blatthoehe;
-    const bool klein = w < 300 && h < 300;
-    const bool quer = w > h;
-    if (quer != klein || global.heftrand == 1)
-        return {x + 20, y + 5, x + w - 5, y + h - 5};
-    return {x + 5, y + 20, x + w - 5, y + h - 5};
+    const Blattrahmen r = blattrahmen();
+    return {r.links, r.oben, r.rechts, r.unten};
 }
 
 void rechteckkanten(Fanglauf &f, const Rechteck &r)

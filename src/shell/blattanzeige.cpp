@@ -129,23 +129,15 @@ void blattrandzeichnen(Leinwand &l)
 
     const double x = global.blattx, y = global.blatty;
     const double w = global.blattbreite, h = global.blatthoehe;
-    const bool klein = w < 300 && h < 300;
     const bool quer = w > h;
 
     // The frame, its filing margin on the left or at the top.
-    if (quer != klein || global.heftrand == 1) {
-        l.bewegezu(px(x + 20), py(y + 5));
-        l.liniezu(px(x + 20), py(y + h - 5));
-        l.liniezu(px(x + w - 5), py(y + h - 5));
-        l.liniezu(px(x + w - 5), py(y + 5));
-        l.liniezu(px(x + 20), py(y + 5));
-    } else {
-        l.bewegezu(px(x + 5), py(y + 20));
-        l.liniezu(px(x + 5), py(y + h - 5));
-        l.liniezu(px(x + w - 5), py(y + h - 5));
-        l.liniezu(px(x + w - 5), py(y + 20));
-        l.liniezu(px(x + 5), py(y + 20));
-    }
+    const Blattrahmen r = blattrahmen();
+    l.bewegezu(px(r.links), py(r.oben));
+    l.liniezu(px(r.links), py(r.unten));
+    l.liniezu(px(r.rechts), py(r.unten));
+    l.liniezu(px(r.rechts), py(r.oben));
+    l.liniezu(px(r.links), py(r.oben));
 
     // Ticks at the top and bottom edge at x positions, at the left and right
     // edge at y positions; the side of the filing margin gets 20 mm ticks.

@@ -54,3 +54,14 @@ void hauptfensterstartwerte()
     global.gummibandy = -1.0;
     global.neuzeichenbereich = tpixelrechteck{};
 }
+
+Blattrahmen blattrahmen()
+{
+    const double x = global.blattx, y = global.blatty;
+    const double w = global.blattbreite, h = global.blatthoehe;
+    const bool klein = w < 300 && h < 300;
+    const bool quer = w > h;
+    if (quer != klein || global.heftrand == 1)
+        return {x + 20, y + 5, x + w - 5, y + h - 5, true};
+    return {x + 5, y + 20, x + w - 5, y + h - 5, false};
+}

@@ -451,3 +451,14 @@ void zeichnungsvorgabenpruefen();
 // remembered tools, fill mode 1, no rubber band, empty selection box and
 // redraw area.
 void hauptfensterstartwerte();
+
+// The frame of the layout view in drawing units: 5 mm inside the sheet and
+// 20 mm on the filing side, which is the left one when "landscape" and
+// "small" (both sides under 300 mm) differ or the filing margin is set to
+// always left, otherwise the top one.
+struct Blattrahmen
+{
+    double links, oben, rechts, unten;
+    bool heftrandlinks;
+};
+Blattrahmen blattrahmen();
