@@ -776,4 +776,33 @@ TEST_F(Baendertest, AeusserstesZoomZeichnetOhneAbsturz)
     }
 }
 
+// The tool start and Esc set ersterpunkt alone; a flag of a later step left
+// standing beside it must not make the clear or the finish draw that step's
+// band, which would stay on the screen.
+TEST_F(Baendertest, LoeschenNimmtNurDasBandDesLaufendenSchritts)
+{
+    // Esc in step 3 of an arc, then a move: step 1 with dritterpunkt still set.
+    global.funktion = 5;
+    global.radiusx = global.radiusy = 40;
+    global.ersterpunkt = 1;
+    global.dritterpunkt = 1;
+    zeichenschritt1bewegen(120, 90);
+    ASSERT_NE(flaeche.bild, vorher);
+    zeichenvorschauloeschen();
+    EXPECT_EQ(flaeche.bild, vorher);
+    EXPECT_EQ(global.dritterpunkt, 1); // the clear changes no flag
+
+    // The next figure's first click leaves it too; its finish erases the
+    // step-2 band alone.
+    global.funktion = 2;
+    global.ersterpunkt = 0;
+    global.zweiterpunkt = 1;
+    zeichenschritt2bewegen(240, 150);
+    ASSERT_NE(flaeche.bild, vorher);
+    zeichenwerkzeugbeenden();
+    EXPECT_EQ(flaeche.bild, vorher);
+    EXPECT_EQ(global.ersterpunkt, 1);
+    EXPECT_EQ(global.zweiterpunkt + global.dritterpunkt + global.vierterpunkt, 0);
+}
+
 } // namespace zeichenbaender_test
