@@ -566,8 +566,8 @@ void bandverfolgen(void (*figur)(Band &, Punkt), void (*radierer)(), Punkt p)
     Band band;
     band.fadenkreuz(p);
     figur(band, p);
-    // The status-line readout (TFenster.koordinaten) reads the values just
-    // computed; it comes with the coordinate readouts.
+    // The status-line readout reads the values the figure just computed.
+    meldewege().listen->statusanzeigesetzen();
     if (band) {
         setzen(global.gummibandx, global.gummibandy, p);
         anzeige.flaecheanzeigen();
@@ -600,7 +600,7 @@ void zeichenschritt1bewegen(int32_t x, int32_t y)
     if (global.mausstopp == 1)
         return;
     global.aktmassstab = aktivermassstab();
-    // The status-line readout (TFenster.koordinaten) comes with the coordinate readouts.
+    meldewege().listen->statusanzeigesetzen();
     if (global.tastatureingabe != 1)
         fangpunktsuchen(x, y, global.punkt1x, global.punkt1y);
     if (bandgezeigt())
@@ -609,7 +609,9 @@ void zeichenschritt1bewegen(int32_t x, int32_t y)
     anzeige.cursorclip(true);
     global.gummibandx = -1.0;
     global.gummibandy = -1.0;
-    if (!anzeige.zeigerimcursorbereich()) {
+    // While the first point is typed the pointer may be anywhere: the
+    // preview of the typed point is drawn all the same.
+    if (!anzeige.zeigerimcursorbereich() && !meldewege().listen->ersterpunktfeldfokus()) {
         // The pointer has left the canvas: nothing is drawn.
         anzeige.cursorclip(false);
         return;
