@@ -38,6 +38,7 @@
 #include "shell/shellzustand.h"
 #include "shell/statuszeile.h"
 #include "shell/zeichenflaeche.h"
+#include "tools/flaechenfunktionen.h"
 #include "tools/zeichenfunktionen.h"
 
 namespace {
@@ -692,4 +693,5 @@ void eingabeanschliessen(TFenster &fenster)
     tastaturanschliessen(fenster);
     // The tool families put their routines into the dispatch's rows.
     zeichenfunktionenanmelden();
+    flaechenfunktionenanmelden();
 }
