@@ -60,7 +60,7 @@ bool klickrahmen(int schritt, const Zpunkt &punkt)
         return false;
     if (schritt == 2 && punkt == punkt1())
         return false;
-    if (!eingabegueltig({punkt1(), punkt}))
+    if (!eingabegueltig({punkt1(), punkt}, flaechenvorschauloeschen))
         return false;
     meldewege().zeichnung->cursorclip(false);
     if (uebernahmeklick(schritt, punkt))

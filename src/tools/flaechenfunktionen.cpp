@@ -177,7 +177,7 @@ void flaechenpunkt1setzen(int32_t, int32_t)
     if (global.abbruchlaeuft != 0)
         return;
     const Zpunkt p1 = punkt1();
-    if (!eingabegueltig({p1}))
+    if (!eingabegueltig({p1}, flaechenvorschauloeschen))
         return;
     Zeichnungsanzeige &z = *meldewege().zeichnung;
     z.cursorclip(false);
@@ -188,7 +188,7 @@ void flaechenpunkt1setzen(int32_t, int32_t)
         global.ersterpunkt = 0;
         global.gummibandx = -1.0;
         global.gummibandy = -1.0;
-        bandstiftsetzen(true);
+        bandstiftsetzen(false); // the pen colour stays: only the line tools set it
         const uint16_t f = global.funktion;
         // The n-gon and the star count the corners the area panel shows.
         global.eckenanzahl = std::clamp<uint8_t>(werkzeugoptionen.flaecheneckenanzahl, 3, 99);

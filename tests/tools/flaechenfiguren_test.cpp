@@ -238,6 +238,26 @@ TEST_F(Flaechenklick, BogenflaechenTragenMittelpunktRadienUndWinkel)
     global.achsenwinkel = 0.0f;
 }
 
+TEST_F(Flaechenklick, FesterKreisEntstehtBeimErstenKlick)
+{
+    for (const auto &v : zeichenklick::ansichten) {
+        neu(v);
+        werkzeugoptionen.flaechenfesterradius = 5.0;
+        global.massstab = 2.0;
+        zeichnen(56, {{40, 30}});
+        EXPECT_TRUE(inschritt1());
+        ASSERT_EQ(arten(), "2 ");
+        const Bogen b = bogen(speicher.objektanzahl);
+        const Punkt m = zu({40, 30});
+        EXPECT_NEAR(b.mx, m.x, 1e-6);
+        EXPECT_NEAR(b.my, m.y, 1e-6);
+        // 5 units at the scale 1:2 on the paper are 2.5 in the drawing.
+        EXPECT_NEAR(b.rx, 2.5, 1e-6);
+        EXPECT_LT(linienstillesen(speicher.objektanzahl), 0);
+        EXPECT_EQ(zweitfarbelesen(speicher.objektanzahl), zeichenklick::farbe);
+    }
+}
+
 TEST_F(Flaechenklick, BezierflaecheNimmtDieKontrollpunkteInDerKlickfolge)
 {
     zeichnen(34, {{0, 0}, {100, 0}, {0, 50}, {100, 50}});
