@@ -637,7 +637,7 @@ void TFenster::freihandbeenden(int32_t x, int32_t y)
                 transparenz = static_cast<uint8_t>(runden(256.0 - position * 12.75) & 0xFF);
             }
             transparenzsetzen(eintrag, transparenz);
-            // The texture of the texture list is the area tools' (flaechentexturzuweisen).
+            flaechentexturzuweisen(eintrag);
             zweitfarbesetzen(eintrag, global.farbe);
         }
         pfeilesetzen(eintrag, 0, 0);

@@ -2,7 +2,9 @@
 // clicks on the canvas draw each figure with the current fill attributes in
 // one undo step, their rubber bands leave the screen as a fresh redraw paints
 // it, and degenerate input or a full corner list creates nothing.
+#include <QImage>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "files/zeichenhilfeneinstellungen.h"
@@ -10,6 +12,7 @@
 #include "kernel/speicher/attributzugriff.h"
 #include "kernel/speicher/geometriezugriff.h"
 #include "kernel/speicher/global.h"
+#include "kernel/speicher/musterlisten.h"
 #include "kernel/speicher/objektdaten.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
@@ -281,6 +284,36 @@ TEST_F(Flaechenwerkzeuge, EckenfeldBegrenztUndLoeschtDasBand)
     EXPECT_NE(fenster->Zeichenflaeche->bildschirmbild, mitband);
     klicken({360, 300});
     EXPECT_EQ(recordlesen<Tpolygondaten>(speicher.objektanzahl)->punktzahl, 8);
+}
+
+// The freehand area takes the texture of the texture list as the area tools do.
+TEST_F(Flaechenwerkzeuge, FreihandflaecheBekommtDieTextur)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    QImage bild(4, 4, QImage::Format_RGB32);
+    bild.fill(Qt::blue);
+    const QString pfad = ordner.filePath(QStringLiteral("stein.png"));
+    ASSERT_TRUE(bild.save(pfad));
+    musterlisten.texturbibliothek = {pfad};
+    werkzeugoptionen.texturwahl = 0;
+    werkzeugoptionen.texturfaktor = 80;
+    global.fuellart = 5;
+    werkzeug(41);
+    const TFenster::Mauszustand links{{}, Qt::LeftButton};
+    fenster->ZeichenflaecheMouseDown(Qt::LeftButton, links, 100, 100);
+    fenster->ZeichenflaecheMouseMove(links, 200, 100);
+    fenster->ZeichenflaecheMouseMove(links, 200, 200);
+    fenster->ZeichenflaecheMouseUp(Qt::LeftButton, {{}, {}}, 150, 250);
+    ASSERT_EQ(lebende().size(), 1u);
+    uint16_t nummer = 0;
+    int16_t drehung = 0;
+    uint8_t faktor = 0;
+    texturwertelesen(speicher.objektanzahl, nummer, drehung, faktor);
+    EXPECT_EQ(nummer, 1);
+    EXPECT_EQ(faktor, 80);
+    EXPECT_EQ(global.texturanzahl, 1);
+    musterlisten = TMusterlisten{};
 }
 
 } // namespace flaechenwerkzeuge_test
