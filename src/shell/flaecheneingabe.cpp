@@ -38,6 +38,7 @@
 #include "shell/shellzustand.h"
 #include "shell/statuszeile.h"
 #include "shell/zeichenflaeche.h"
+#include "tools/flaechenfunktionen.h"
 #include "tools/zeichenfunktionen.h"
 
 namespace {
@@ -636,7 +637,7 @@ void TFenster::freihandbeenden(int32_t x, int32_t y)
                 transparenz = static_cast<uint8_t>(runden(256.0 - position * 12.75) & 0xFF);
             }
             transparenzsetzen(eintrag, transparenz);
-            // The texture of the texture list is the area tools' (flaechentexturzuweisen).
+            flaechentexturzuweisen(eintrag);
             zweitfarbesetzen(eintrag, global.farbe);
         }
         pfeilesetzen(eintrag, 0, 0);
@@ -692,4 +693,5 @@ void eingabeanschliessen(TFenster &fenster)
     tastaturanschliessen(fenster);
     // The tool families put their routines into the dispatch's rows.
     zeichenfunktionenanmelden();
+    flaechenfunktionenanmelden();
 }

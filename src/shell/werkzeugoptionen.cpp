@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QToolButton>
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <QMouseEvent>
 #include <exception>
@@ -27,6 +29,7 @@
 #include "shell/fenster.h"
 #include "shell/shellzustand.h"
 #include "shell/werkzeugknoepfe.h"
+#include "tools/flaechenfunktionen.h"
 #include "tools/zeichenfunktionen.h"
 
 namespace {
@@ -280,16 +283,23 @@ void drehfeldverlassen(TFenster &f)
 void eckenanzahlgeaendert(TFenster &f, const char *feldname, bool linien)
 {
     try {
-        if (linien && global.zweiterpunkt == 1) {
-            zeichenvorschau2zeichnen();
+        // The band shown was drawn with the old count: it goes first.
+        if (global.zweiterpunkt == 1) {
+            linien ? zeichenvorschau2zeichnen() : flaechenvorschau2zeichnen();
             global.gummibandx = global.gummibandy = -1.0;
         }
-        if (linien && global.dritterpunkt == 1) {
-            zeichenvorschau3zeichnen();
+        if (global.dritterpunkt == 1) {
+            linien ? zeichenvorschau3zeichnen() : flaechenvorschau3zeichnen();
             global.gummibandx = global.gummibandy = -1.0;
         }
-        if (auto *feld = finden<TFSpinEdit>(f, feldname))
-            global.eckenanzahl = static_cast<uint8_t>(runden(feld->Value()));
+        // The field's own limits, 3..99: 0 would divide by zero, 256 wrap.
+        if (auto *feld = finden<TFSpinEdit>(f, feldname)) {
+            const double wert = feld->Value();
+            global.eckenanzahl =
+                static_cast<uint8_t>(std::isfinite(wert) ? std::clamp<int64_t>(runden(wert), 3, 99) : 6);
+            if (!linien)
+                werkzeugoptionen.flaecheneckenanzahl = global.eckenanzahl;
+        }
     } catch (const std::exception &) {
     }
 }

@@ -402,7 +402,7 @@ bool uebernahmeklick(int schritt, const Zpunkt &punkt)
     return true;
 }
 
-bool eingabegueltig(std::initializer_list<Zpunkt> punkte)
+bool eingabegueltig(std::initializer_list<Zpunkt> punkte, void (*vorschauloeschen)())
 {
     const double z = global.zoomfaktor;
     bool gueltig = std::isfinite(z) && z > 0.0;
@@ -413,7 +413,7 @@ bool eingabegueltig(std::initializer_list<Zpunkt> punkte)
                   std::fabs(y) <= zeichengrenze;
     }
     if (!gueltig) {
-        zeichenvorschauloeschen();
+        (vorschauloeschen ? vorschauloeschen : zeichenvorschauloeschen)();
         ersterschritt();
         meldewege().befehle->pfeilaktiv();
     }
