@@ -300,6 +300,7 @@ private:
     // Canvas input: the option controls and object classes of the tool start.
     void werkzeugoptionenzeigen();
     void objektklassenzeigen();
+    void werkzeugoptionennachstart();
     // Canvas input: the parts of the mouse handlers.
     void flaechenklick(Qt::MouseButton knopf, int32_t x, int32_t y);
     void doppelklickausfuehren(int32_t x, int32_t y);

@@ -5,12 +5,16 @@
 // click on a scripted clock, freehand strokes and the cursor-key scrolling.
 #include <QAbstractSlider>
 #include <QComboBox>
+#include <cstring>
+#include <algorithm>
+#include <QLabel>
 #include <QDir>
 #include <QProgressBar>
 #include <QSlider>
 #include <QTest>
 
 #include "files/plandatei.h"
+#include "files/zeichenhilfeneinstellungen.h"
 #include "files/werkzeugeinstellungen.h"
 #include "input/eingabezustand.h"
 #include "input/werkzeugfamilien.h"
@@ -19,6 +23,7 @@
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/runden.h"
+#include "platform/steuerelemente/fspinedit.h"
 #include "platform/steuerelemente/rollbalken.h"
 #include "platform/uhr.h"
 #include "shell/dateien/dateizustand.h"
@@ -664,6 +669,125 @@ TEST_F(Flaecheneingabe, WerkzeugstartBerechnetDieLinienenden)
         EXPECT_EQ(global.linienende, f.ende) << f.funktion << ' ' << f.stufe;
         EXPECT_EQ(ende->isHidden(), f.anfang == 0) << f.funktion;
     }
+}
+
+TEST_F(Flaecheneingabe, WerkzeugstartZeigtDieOptionenDesWerkzeugs)
+{
+    const std::vector<const char *> alle = {
+        "winkelpanel", "Teilerpanel", "Anzahlpanel", "Abstandpanel", "Winkelpanel2", "Teilerpanel2",
+        "Anzahlpanel2", "Abstandpanel2", "fasenpanel", "Abrundenpanel", "CheckBox15", "CheckBox30",
+        "teilerpanel3", "ComboBox10", "ComboBox11", "RadioButton7", "RadioButton8", "CheckBox17", "CheckBox20",
+        "Bezugaddierencheckbox", "Ohnemasslinicheckbox", "FSpinEdit20", "Bezugseinheit", "CheckBox29"};
+    const struct
+    {
+        uint16_t funktion;
+        std::vector<const char *> gezeigt;
+    } faelle[] = {
+        {804, {"winkelpanel"}},
+        {806, {"Teilerpanel", "Anzahlpanel"}},
+        {807, {"Abstandpanel"}},
+        {812, {"Abstandpanel"}},
+        {209, {"Winkelpanel2"}},
+        {210, {"Teilerpanel2", "Anzahlpanel2"}},
+        {208, {"Abstandpanel2"}},
+        {213, {"Abstandpanel2"}},
+        {103, {"fasenpanel", "CheckBox15", "ComboBox10", "ComboBox11"}},
+        {102, {"Abrundenpanel", "CheckBox15", "CheckBox30", "ComboBox10", "ComboBox11"}},
+        {123, {"teilerpanel3"}},
+        {126, {"ComboBox10", "ComboBox11", "RadioButton7", "RadioButton8"}},
+        {127, {"ComboBox10", "ComboBox11", "RadioButton7", "RadioButton8"}},
+        {144, {"CheckBox29"}},
+        {313, {"CheckBox17"}},
+        {314, {"CheckBox20", "Bezugaddierencheckbox", "Ohnemasslinicheckbox", "FSpinEdit20", "Bezugseinheit"}},
+        {315, {"CheckBox20", "Bezugaddierencheckbox", "Ohnemasslinicheckbox", "FSpinEdit20", "Bezugseinheit"}},
+        {1, {}},
+        {805, {}},
+    };
+    for (const auto &f : faelle) {
+        global.funktion = f.funktion;
+        fenster->startparameter();
+        for (const char *name : alle) {
+            const auto *w = fenster->findChild<QWidget *>(QString::fromLatin1(name));
+            ASSERT_NE(w, nullptr) << name;
+            const bool soll =
+                std::any_of(f.gezeigt.begin(), f.gezeigt.end(), [name](const char *n) { return !strcmp(n, name); });
+            EXPECT_EQ(!w->isHidden(), soll) << f.funktion << ' ' << name;
+        }
+    }
+}
+
+TEST_F(Flaecheneingabe, WerkzeugstartRichtetDieOptionsfelderEin)
+{
+    // "Eigenschaften übernehmen" stands 8 pixels right of the chamfer panel.
+    auto *fasen = fenster->findChild<QWidget *>(QStringLiteral("fasenpanel"));
+    ASSERT_NE(fasen, nullptr);
+    fasen->setGeometry(100, 2, 200, 26);
+    global.funktion = 103;
+    fenster->startparameter();
+    EXPECT_EQ(fenster->findChild<QWidget *>(QStringLiteral("CheckBox15"))->x(), 308);
+    // The fillet puts "Negativ abrunden" right of it.
+    global.funktion = 102;
+    fenster->startparameter();
+    const auto *uebernehmen = fenster->findChild<QWidget *>(QStringLiteral("CheckBox15"));
+    const auto *abrunden = fenster->findChild<QWidget *>(QStringLiteral("Abrundenpanel"));
+    EXPECT_EQ(uebernehmen->x(), abrunden->x() + abrunden->width() + 8);
+    EXPECT_EQ(fenster->findChild<QWidget *>(QStringLiteral("CheckBox30"))->x(),
+              uebernehmen->x() + uebernehmen->width() + 8);
+    // "Winkel konstruieren" takes its angle from the field.
+    fenster->findChild<TFSpinEdit *>(QStringLiteral("FSpinEdit6"))->setValue(30);
+    zeichenhilfeneinstellungen.konstruktionswinkel = 45;
+    global.funktion = 209;
+    fenster->startparameter();
+    EXPECT_EQ(zeichenhilfeneinstellungen.konstruktionswinkel, 30.0f);
+    // The reference value and the guide-line distance speak the current unit.
+    global.einheitenname = QStringLiteral("m");
+    for (uint16_t f : {uint16_t(314), uint16_t(807)}) {
+        global.funktion = f;
+        fenster->startparameter();
+    }
+    EXPECT_EQ(fenster->findChild<QLabel *>(QStringLiteral("Bezugseinheit"))->text(), QStringLiteral("m"));
+    EXPECT_EQ(fenster->findChild<QLabel *>(QStringLiteral("Label26"))->text(), QStringLiteral("m"));
+}
+
+TEST_F(Flaecheneingabe, WerkzeugstartLaesstDiePutzoptionenNurBeiFlaechenmessung)
+{
+    // Shown with the area tool until another tool hides them; the area tool
+    // leaves them as they are.
+    const char *putz[] = {"CheckBox26", "FSpinEdit21", "Putzeinheit"};
+    for (uint16_t f : {uint16_t(313), uint16_t(301), uint16_t(313)}) {
+        global.funktion = f;
+        fenster->startparameter();
+    }
+    for (const char *name : putz)
+        EXPECT_TRUE(fenster->findChild<QWidget *>(QString::fromLatin1(name))->isHidden()) << name;
+    for (const char *name : putz)
+        fenster->findChild<QWidget *>(QString::fromLatin1(name))->show();
+    fenster->startparameter();
+    for (const char *name : putz)
+        EXPECT_FALSE(fenster->findChild<QWidget *>(QString::fromLatin1(name))->isHidden()) << name;
+}
+
+// The coordinate entry panel as the tool start sees it.
+struct Eingabepanelattrappe : Listenanzeige
+{
+    bool sichtbar = false;
+    int beschriftet = 0;
+    bool eingabepanelsichtbar() override { return sichtbar; }
+    void eingabepanelbeschriften() override { ++beschriftet; }
+};
+
+TEST_F(Flaecheneingabe, WerkzeugstartBeschriftetDasSichtbareEingabepanel)
+{
+    Eingabepanelattrappe panel;
+    Listenanzeige *vorher = meldewege().listen;
+    meldewege().listen = &panel;
+    global.funktion = 2;
+    fenster->startparameter();
+    EXPECT_EQ(panel.beschriftet, 0);
+    panel.sichtbar = true;
+    fenster->startparameter();
+    EXPECT_EQ(panel.beschriftet, 1);
+    meldewege().listen = vorher;
 }
 
 TEST_F(Flaecheneingabe, ClrLoeschtDieVorschauDerFamilieDesWerkzeugs)

@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "files/formhilfen.h"
+#include "files/werkzeugeinstellungen.h"
 #include "files/zeichenhilfeneinstellungen.h"
 #include "input/werkzeugoptionen.h"
 #include "kernel/konstruktion/abrunden.h"
@@ -622,6 +623,42 @@ TEST_F(Werkzeugpalette, SchalterDerPanele)
     klicken("ToolButton40");
     QTest::mouseClick(finden<QRadioButton>("RadioButton2"), Qt::LeftButton);
     EXPECT_EQ(global.hilfsgeraden, 1);
+}
+
+TEST_F(Werkzeugpalette, SchalterDerBearbeitungsUndBemassungswerkzeuge)
+{
+    // "Umfang angeben" shows the perimeter, "Mit Putzabzug " names the area
+    // living area (the plaster options stand with the area tool until
+    // another tool hides them).
+    klicken("ToolButton190");
+    auto *umfang = finden<QCheckBox>("CheckBox17");
+    ASSERT_TRUE(gezeigt("CheckBox17"));
+    EXPECT_FALSE(gezeigt("Edit4"));
+    QTest::mouseClick(umfang, Qt::LeftButton);
+    EXPECT_TRUE(gezeigt("Edit4"));
+    EXPECT_TRUE(gezeigt("Label87"));
+    EXPECT_EQ(werkzeugeinstellungen.umfang, 1);
+    QTest::mouseClick(umfang, Qt::LeftButton);
+    EXPECT_FALSE(gezeigt("Edit4"));
+    auto *putz = finden<QCheckBox>("CheckBox26");
+    ASSERT_TRUE(gezeigt("CheckBox26"));
+    QTest::mouseClick(putz, Qt::LeftButton);
+    EXPECT_EQ(finden<QLabel>("Label86")->text(), QStringLiteral("WFl.:"));
+    EXPECT_EQ(werkzeugeinstellungen.putzan, 1);
+    QTest::mouseClick(putz, Qt::LeftButton);
+    EXPECT_EQ(finden<QLabel>("Label86")->text(), QStringLiteral("Fläche:"));
+    // Fillet and chamfer read their two boxes; the piece tools their choice.
+    klicken("ToolButton95");
+    QTest::mouseClick(finden<QCheckBox>("CheckBox15"), Qt::LeftButton);
+    QTest::mouseClick(finden<QCheckBox>("CheckBox30"), Qt::LeftButton);
+    EXPECT_EQ(abrunden.eigenschaftenuebernehmen, 1);
+    EXPECT_EQ(abrunden.negativabrunden, 1);
+    klicken("ToolButton131");
+    EXPECT_TRUE(finden<QRadioButton>("RadioButton7")->isChecked());
+    QTest::mouseClick(finden<QRadioButton>("RadioButton8"), Qt::LeftButton);
+    EXPECT_EQ(werkzeugoptionen.teilstueckaendern, 1);
+    QTest::mouseClick(finden<QRadioButton>("RadioButton7"), Qt::LeftButton);
+    EXPECT_EQ(werkzeugoptionen.teilstueckaendern, 0);
 }
 
 } // namespace werkzeugknoepfe_test
