@@ -300,31 +300,31 @@ void TFenster::flaechenklick(Qt::MouseButton knopf, int32_t x, int32_t y)
         const Werkzeugfamilie familie = klickfamilie(f, schritt);
         if (schritt == 0)
             return;
+        // A tool no family serves at this step ignores the click.
+        if (familie == Werkzeugfamilie::keine)
+            return;
         // A click outside the working area (or at a zoom that leaves no
-        // finite position), or with a tool no family serves, creates
-        // nothing: the construction is cancelled and the pointer returns.
+        // finite position) creates nothing: the construction is cancelled
+        // and the pointer returns.
         const double zx = x * global.zoomfaktor + speicher.ursprungx;
         const double zy = y * global.zoomfaktor + speicher.ursprungy;
         const bool imbereich = std::isfinite(zx) && std::isfinite(zy) && zx >= 0 && zy >= 0 &&
                                zx <= global.zeichnungsbreite && zy <= global.zeichnungshoehe;
-        const bool unbedient = schritt == 1 && familie == Werkzeugfamilie::keine &&
-                               !werkzeugin(f, {40, 41, 901, 902});
-        if (!imbereich || unbedient) {
+        if (!imbereich) {
             funktionsabbruch();
             pfeilaktiv();
             return;
         }
-        if (familie == Werkzeugfamilie::keine)
-            return;
+        // Colour and property picking and the pixel fill keep the cursor of
+        // the last move; the colour pick leaves the crosshair off.
         const bool cursorbehalten = schritt == 1 && werkzeugin(f, {130, 140, 141});
-        if (!cursorbehalten) {
+        fangkreuzzeichnen();
+        // The dimension tools keep their own step points (their unit puts
+        // the cursor there); all others use the tool's points.
+        if (!cursorbehalten && (f < 300 || f > 399))
+            cursoraufschrittpunkt(schritt);
+        if (!(schritt == 1 && f == 130))
             fangkreuzzeichnen();
-            // The dimension tools keep their own step points (their unit
-            // puts the cursor there); all others use the tool's points.
-            if (f < 300 || f > 399)
-                cursoraufschrittpunkt(schritt);
-            fangkreuzzeichnen();
-        }
         familienpunktsetzen(familie, schritt, x, y);
         return;
     }

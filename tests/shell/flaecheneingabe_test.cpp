@@ -152,7 +152,8 @@ TEST_F(Flaecheneingabe, KlickErreichtDieFamilieDesSchritts)
         {107, 2, Qt::LeftButton, "pfeil punkt2 30,40 f107"},
         {600, 1, Qt::LeftButton, ""},           // the transform panels ignore the canvas
         {608, 1, Qt::LeftButton, ""},
-        {143, 1, Qt::LeftButton, "pfeil loeschen"}, // no family: back to the arrow, whose reset runs
+        {143, 1, Qt::LeftButton, ""},           // no family: the click does nothing
+        {0, 1, Qt::LeftButton, ""},             // no tool
         {8, 2, Qt::RightButton, "zeichen beenden abbruch0"},
         {600, 2, Qt::RightButton, ""},
         {54, 2, Qt::RightButton, ""},           // no finish routine
@@ -165,6 +166,7 @@ TEST_F(Flaecheneingabe, KlickErreichtDieFamilieDesSchritts)
         schrittsetzen(f.schritt);
         druecken(f.knopf, 30, 40);
         EXPECT_EQ(protokoll.join('|'), f.erwartet);
+        EXPECT_EQ(global.funktion, f.funktion); // no click switches the tool
     }
     // The surface's own events take the same way.
     protokoll.clear();
@@ -226,6 +228,33 @@ TEST_F(Flaecheneingabe, KlickSetztDenCursorAufDenPunktDesSchritts)
     global.punkt1x = 1;
     druecken(Qt::LeftButton, 30, 40);
     EXPECT_EQ(global.cursorx, 57.0);
+}
+
+TEST_F(Flaecheneingabe, FarbwahlLaesstDasFangkreuzAus)
+{
+    zeichenhilfeneinstellungen.referenzpunktanzeigen = 1;
+    shell.schnellerrefresh = 0; // the crosshair goes onto the surface itself
+    speicher.ursprungx = speicher.ursprungy = 0;
+    global.cursorx = 200;
+    global.cursory = 150;
+    global.punkt1x = 200;
+    global.punkt1y = 150;
+    const QImage vorher = fenster->Zeichenflaeche->bildschirmbild.copy();
+    // Property picking toggles the crosshair off and on again, the colour
+    // pick only off: the crosshair at the cursor changes the picture.
+    const struct
+    {
+        uint16_t funktion;
+        bool veraendert;
+    } faelle[] = {{140, false}, {141, false}, {1, false}, {130, true}};
+    for (const auto &f : faelle) {
+        fenster->Zeichenflaeche->bildschirmbild = vorher.copy();
+        global.funktion = f.funktion;
+        schrittsetzen(1);
+        druecken(Qt::LeftButton, 30, 40);
+        EXPECT_EQ(fenster->Zeichenflaeche->bildschirmbild != vorher, f.veraendert) << f.funktion;
+        EXPECT_EQ(global.cursorx, 200.0) << f.funktion;
+    }
 }
 
 TEST_F(Flaecheneingabe, RechtsklickOhneKonstruktion)
