@@ -310,6 +310,7 @@ private:
     void zeigerformsetzen(int32_t x, int32_t y);
     // Canvas input: the parts of the key-down handler.
     void leertastenzyklus();
+    void markerweiterschalten(const char *knopfname);
     void escapekette();
     void flaechentaste(int taste, bool ziffernblock);
     void steuerelementeanlegen();

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTimer>
+#include <QToolButton>
+#include <cstring>
 
 #include "input/eingabezustand.h"
 #include "input/werkzeugfamilien.h"
@@ -21,12 +23,14 @@
 #include "shell/flaecheneingabe.h"
 #include "shell/flaechenzustand.h"
 #include "shell/shellzustand.h"
+#include "shell/werkzeugknoepfe.h"
 #include "shell/zeichenflaeche.h"
 
 namespace {
 
-// The option groups Space cycles, in the order they are tried.
-enum class Umlauf : uint8_t { zwei = 2, drei = 3, bogen };
+// The option controls Space cycles, in the order they are tried: the
+// variant groups and the two marker buttons, which turn through their shapes.
+enum class Umlauf : uint8_t { zwei = 2, drei = 3, bogen, marker };
 
 struct Optionsgruppe
 {
@@ -38,6 +42,8 @@ struct Optionsgruppe
 
 const Optionsgruppe optionsgruppen[] = {
     {"RadioGroup12", "Linienpanel", false, Umlauf::drei},
+    {"ToolButton37", "Linienpanel", false, Umlauf::marker},
+    {"ToolButton67", "Hilfslinienpanel", false, Umlauf::marker},
     {"RadioGroup19", "Linienpanel", false, Umlauf::zwei},
     {"RadioGroup10", "Linienpanel", false, Umlauf::zwei},
     {"RadioGroup11", "Linienpanel", false, Umlauf::zwei},
@@ -225,6 +231,10 @@ void TFenster::FormKeyPress()
 void TFenster::leertastenzyklus()
 {
     for (const Optionsgruppe &o : optionsgruppen) {
+        if (o.umlauf == Umlauf::marker) {
+            markerweiterschalten(o.gruppe);
+            continue;
+        }
         const auto *gruppe = findChild<QWidget *>(QString::fromLatin1(o.gruppe));
         if (!sichtbar(this, gruppe) || !sichtbar(this, findChild<QWidget *>(QString::fromLatin1(o.panel))))
             continue;
@@ -238,22 +248,33 @@ void TFenster::leertastenzyklus()
         // picks the matching tool variant.
         eintraege[neu]->click();
     }
-    // The marker buttons turn through their shapes.
+}
+
+void TFenster::markerweiterschalten(const char *knopfname)
+{
+    // The button's image is the marker shape the tool takes.
     const struct
     {
+        const char *knopf;
         uint16_t werkzeug;
         const char *panel;
-        const char *knopf;
         int16_t *bild;
-        int16_t erstes, letztes;
-    } marker[] = {{54, "Linienpanel", "ToolButton37", &global.markerbildindex, 31, 39},
-                  {817, "Hilfslinienpanel", "ToolButton67", &global.hilfsmarkerbildindex, 13, 21}};
+        int erstes, letztes;
+    } marker[] = {{"ToolButton37", 54, "Linienpanel", &global.markerbildindex, 31, 39},
+                  {"ToolButton67", 817, "Hilfslinienpanel", &global.hilfsmarkerbildindex, 13, 21}};
     for (const auto &m : marker) {
-        if (global.funktion != m.werkzeug || !sichtbar(this, findChild<QWidget *>(QString::fromLatin1(m.panel))))
+        if (std::strcmp(m.knopf, knopfname) != 0 || global.funktion != m.werkzeug ||
+            !sichtbar(this, findChild<QWidget *>(QString::fromLatin1(m.panel))))
             continue;
-        *m.bild = *m.bild + 1 > m.letztes ? m.erstes : int16_t(*m.bild + 1);
-        if (auto *knopf = findChild<QAbstractButton *>(QString::fromLatin1(m.knopf)))
-            knopf->setChecked(true);
+        auto *knopf = findChild<QToolButton *>(QString::fromLatin1(m.knopf));
+        if (!knopf)
+            continue;
+        int bild = knopf->property("ImageIndex").toInt() + 1;
+        if (bild > m.letztes)
+            bild = m.erstes;
+        knopfbildsetzen(*knopf, bild, QStringLiteral("m%1").arg(bild - m.erstes).toLatin1().constData());
+        *m.bild = static_cast<int16_t>(bild);
+        knopf->setChecked(true);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "input/eingabezustand.h"
@@ -228,15 +229,22 @@ TEST_F(Tastatur, LeertasteSchaltetDieSichtbareOptionWeiter)
 TEST_F(Tastatur, LeertasteDrehtDieMarkerform)
 {
     optionsgruppe("Linienpanel", "Leer", {"x"});
+    // The button's image is the shape: the tool takes it from there.
+    auto *marker = fenster->findChild<QToolButton *>(QStringLiteral("ToolButton37"));
+    ASSERT_NE(marker, nullptr);
+    marker->setProperty("ImageIndex", 38);
     global.funktion = 54;
-    global.markerbildindex = 38;
     taste(Qt::Key_Space);
     EXPECT_EQ(global.markerbildindex, 39);
+    EXPECT_EQ(marker->property("ImageIndex").toInt(), 39);
+    EXPECT_TRUE(marker->isChecked());
     taste(Qt::Key_Space);
     EXPECT_EQ(global.markerbildindex, 31);
+    EXPECT_EQ(marker->property("ImageIndex").toInt(), 31);
     global.funktion = 1;
     taste(Qt::Key_Space);
     EXPECT_EQ(global.markerbildindex, 31);
+    EXPECT_EQ(marker->property("ImageIndex").toInt(), 31);
 }
 
 TEST_F(Tastatur, FlaechentastenRollenEinmalJeDruck)
