@@ -625,6 +625,22 @@ TEST_F(Werkzeugpalette, SchalterDerPanele)
     EXPECT_EQ(global.hilfsgeraden, 1);
 }
 
+TEST_F(Werkzeugpalette, FlaechenfunktionenZeigenDasSeitenpanelDesFuellmodus)
+{
+    // The fill-mode box and the side panels as the area panel names them.
+    auto *modus = new QComboBox(fenster.get());
+    modus->setObjectName(QStringLiteral("ComboBox1"));
+    modus->addItems({QStringLiteral("ohne"), QStringLiteral("mit Schraffur"), QStringLiteral("mit Textur")});
+    modus->setCurrentIndex(2);
+    auto *textur = new QWidget(fenster.get());
+    textur->setObjectName(QStringLiteral("Texturpanel"));
+    textur->hide();
+    ASSERT_TRUE(gruppenknopfklick(*fenster, QStringLiteral("Toolbutton163")));
+    EXPECT_FALSE(textur->isHidden());
+    ASSERT_TRUE(gruppenknopfklick(*fenster, QStringLiteral("Toolbutton161")));
+    EXPECT_TRUE(textur->isHidden());
+}
+
 TEST_F(Werkzeugpalette, SchalterDerBearbeitungsUndBemassungswerkzeuge)
 {
     // "Umfang angeben" shows the perimeter, "Mit Putzabzug " names the area
