@@ -289,8 +289,11 @@ const std::vector<Werkzeugpanel> &panele()
              {"ToolButton28", "Kreis ", 1311, {2, 26, 15, 55}, "RadioGroup5", K::eigen, mitclr, {"RadioGroup5>ComboBox6"},
               nullptr,
               [](TFenster &f) {
-                  if (global.funktion == 55)
+                  if (global.funktion == 55) {
                       rechtsdaneben(f, "Radiuspanel", "RadioGroup5", 2);
+                      if (auto *einheit = f.findChild<QLabel *>(QStringLiteral("Label84")))
+                          einheit->setText(global.einheitenname);
+                  }
                   sichtbar(f, "Radiuspanel", global.funktion == 55);
               },
               kreisbild},

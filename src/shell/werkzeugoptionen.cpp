@@ -878,6 +878,13 @@ void werkzeugoptionenanlegen(TFenster &f)
     for (const char *feld : {"FSpinEdit3", "FSpinEdit5"})
         QObject::connect(finden<TFSpinEdit>(f, feld), &TFSpinEdit::OnUpDownClick, &f,
                          [&f, feld] { spinfeldauswerten(finden<TFSpinEdit>(f, feld), 0, 0); });
+    // Chamfer length and fillet radius stay within 0.01 and 10000 units at
+    // the drawing's scale when stepped.
+    for (const char *feld : {"FSpinEdit8", "FSpinEdit9"})
+        QObject::connect(finden<TFSpinEdit>(f, feld), &TFSpinEdit::OnUpDownClick, &f, [&f, feld] {
+            const double fm = global.einheitenfaktor * global.massstab;
+            spinfeldauswerten(finden<TFSpinEdit>(f, feld), 0.01 * fm, 10000 * fm);
+        });
 
     // The chamfer label switches between the chamfer line's length and the
     // distance along the lines.

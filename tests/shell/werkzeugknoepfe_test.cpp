@@ -641,6 +641,37 @@ TEST_F(Werkzeugpalette, FlaechenfunktionenZeigenDasSeitenpanelDesFuellmodus)
     EXPECT_TRUE(textur->isHidden());
 }
 
+TEST_F(Werkzeugpalette, KreisMitRadiusZeigtDieAktuelleEinheit)
+{
+    klicken("ToolButton28");
+    variantewaehlen("RadioGroup5", 3);
+    global.einheitenname = QStringLiteral("km");
+    klicken("ToolButton28");
+    EXPECT_EQ(global.funktion, 55);
+    ASSERT_TRUE(gezeigt("Radiuspanel"));
+    EXPECT_EQ(finden<QLabel>("Label84")->text(), QStringLiteral("km"));
+}
+
+TEST_F(Werkzeugpalette, FasenUndRadiusfeldBleibenBeimSchrittenInIhrenGrenzen)
+{
+    global.einheitenfaktor = 1;
+    global.massstab = 2;
+    const struct
+    {
+        const char *text;
+        float erwartet;
+    } faelle[] = {{"-5", 0.02f}, {"30000", 20000.0f}, {"7", 7.0f}};
+    for (const char *name : {"FSpinEdit8", "FSpinEdit9"})
+        for (const auto &fall : faelle) {
+            auto *feld = finden<TFSpinEdit>(name);
+            feld->setMinValue(0); // the field itself unlimited: the step's limits act
+            feld->setMaxValue(0);
+            feld->setText(QString::fromLatin1(fall.text));
+            Q_EMIT feld->OnUpDownClick();
+            EXPECT_FLOAT_EQ(feld->Value(), fall.erwartet) << name << ' ' << fall.text;
+        }
+}
+
 TEST_F(Werkzeugpalette, SchalterDerBearbeitungsUndBemassungswerkzeuge)
 {
     // "Umfang angeben" shows the perimeter, "Mit Putzabzug " names the area
