@@ -674,6 +674,31 @@ void TFenster::cursortimerTimer()
 
 // --- Connection ----------------------------------------------------------------
 
+namespace {
+
+// A pointer moving over the rulers or the panels beside the canvas asks for
+// the interface refresh, which then runs once it has left the canvas.
+class Randbewegung : public QObject
+{
+public:
+    explicit Randbewegung(TFenster &fenster) : QObject(&fenster), fenster_(fenster) {}
+
+protected:
+    bool eventFilter(QObject *ziel, QEvent *ereignis) override
+    {
+        if (ereignis->type() == QEvent::MouseMove) {
+            fenster_.Timer6->start();
+            shell.oberflaecheaktuell = 1;
+        }
+        return QObject::eventFilter(ziel, ereignis);
+    }
+
+private:
+    TFenster &fenster_;
+};
+
+} // namespace
+
 void eingabeanschliessen(TFenster &fenster)
 {
     auto zeitgeber = [&fenster](const char *name, int intervall, void (TFenster::*handler)()) {
@@ -689,6 +714,12 @@ void eingabeanschliessen(TFenster &fenster)
     fenster.doppelklicktimer = zeitgeber("doppelklicktimer", int(haltezeit), &TFenster::doppelklicktimerTimer);
     fenster.doppelklicktimer->setSingleShot(true);
     fenster.Zeichenflaeche->setMouseTracking(true);
+    auto *rand = new Randbewegung(fenster);
+    for (const char *name : {"Linealoben", "Lineallinks", "Panel3", "Panel21", "Fangenpanel"})
+        if (auto *w = fenster.findChild<QWidget *>(QString::fromLatin1(name))) {
+            w->setMouseTracking(true);
+            w->installEventFilter(rand);
+        }
     tastaturanschliessen(fenster);
     // The tool families put their routines into the dispatch's rows.
     zeichenfunktionenanmelden();

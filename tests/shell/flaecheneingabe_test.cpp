@@ -5,6 +5,8 @@
 // click on a scripted clock, freehand strokes and the cursor-key scrolling.
 #include <QAbstractSlider>
 #include <QComboBox>
+#include <QMouseEvent>
+#include <QApplication>
 #include <cstring>
 #include <algorithm>
 #include <QLabel>
@@ -12,6 +14,7 @@
 #include <QProgressBar>
 #include <QSlider>
 #include <QTest>
+#include <QTimer>
 
 #include "files/plandatei.h"
 #include "files/zeichenhilfeneinstellungen.h"
@@ -605,6 +608,21 @@ TEST_F(Doppelklick, EinzelklickeKommenMitIhremLoslassen)
     druecken(Qt::LeftButton, 70, 80);
     EXPECT_EQ(protokoll, (QStringList{"pfeil punkt1 30,40 f100", "pfeil punkt2 30,40 f100"}));
     EXPECT_EQ(eingabe.doppelklickphase, 1);
+}
+
+TEST_F(Flaecheneingabe, BewegungUeberLinealenUndPanelenFordertDieAuffrischungAn)
+{
+    for (const char *name : {"Linealoben", "Lineallinks", "Panel21"}) {
+        auto *w = fenster->findChild<QWidget *>(QString::fromLatin1(name));
+        ASSERT_NE(w, nullptr) << name;
+        fenster->Timer6->stop();
+        shell.oberflaecheaktuell = 0;
+        QMouseEvent bewegung(QEvent::MouseMove, QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)), Qt::NoButton,
+                             Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &bewegung);
+        EXPECT_TRUE(fenster->Timer6->isActive()) << name;
+        EXPECT_EQ(shell.oberflaecheaktuell, 1) << name;
+    }
 }
 
 // --- Tool start, reset and cancel -------------------------------------------------------
