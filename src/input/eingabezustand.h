@@ -49,8 +49,6 @@ struct TEingabezustand
     // --- Mouse-up ---
     uint8_t zugbewegt = 0;           // the pointer moved since the drag began
     uint8_t massaddierenaktiv = 0;   // tool 316 picked its first dimension text
-    uint8_t makropunktergebnis = 0;  // 1 point given, 2 finished by right click, 3 aborted by middle click
-    uint8_t makroobjektwahl = 0;     // the waiting macro asked for an object pick
     QString makroprogramm;           // the macro started from the menu, empty: from the editor
     // --- Keys ---
     int32_t mauspositionx = 0, mauspositiony = 0; // pointer on the screen at the last canvas key

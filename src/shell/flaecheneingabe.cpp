@@ -28,6 +28,7 @@
 #include "kernel/speicher/objektfarben.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
+#include "macro/makrowarten.h"
 #include "platform/leinwand.h"
 #include "platform/steuerelemente/rollbalken.h"
 #include "platform/runden.h"
@@ -568,12 +569,15 @@ void TFenster::ZeichenflaecheMouseUp(Qt::MouseButton knopf, Mauszustand zustand,
     pantimer->stop();
     if (f == 39 && knopf == Qt::MiddleButton && std::abs(eingabe.mittelklickx - x) < 2 &&
         std::abs(eingabe.mittelklicky - y) < 2) {
-        // A middle click aborts the macro's request for a point; the macro
-        // is resumed by its interpreter.
+        // A middle click aborts the macro's request for a point: the macro
+        // reads result 3 when it is resumed (by its interpreter, or its
+        // editor shown again).
         global.ersterpunkt = 1;
-        eingabe.makropunktergebnis = 3;
-        if (eingabe.makroobjektwahl == 1)
+        makrowarten.makroergebnis = 3;
+        if (makrowarten.makrolinie == 1)
             global.gewaehltesobjekt = 0;
+        if (makrowarten.fortsetzen)
+            makrowarten.fortsetzen();
         global.zweiterpunkt = 0;
     }
     if (global.aktiverplanteil == 0)

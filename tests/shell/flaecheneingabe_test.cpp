@@ -25,6 +25,7 @@
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "macro/makrowarten.h"
 #include "platform/runden.h"
 #include "platform/steuerelemente/fspinedit.h"
 #include "platform/steuerelemente/rollbalken.h"
@@ -311,17 +312,26 @@ TEST_F(Flaecheneingabe, LoslassenBeendetZuegeDesZeigers)
 
 TEST_F(Flaecheneingabe, MittelklickBrichtDieMakropunktabfrageAb)
 {
+    // The macro reads its result from the macro wait state when resumed.
+    int fortgesetzt = 0;
+    makrowarten.fortsetzen = [&fortgesetzt] { ++fortgesetzt; };
+    makrowarten.makrolinie = 1;
     for (const int weg : {1, 2}) {
+        fortgesetzt = 0;
         global.funktion = 39;
+        global.gewaehltesobjekt = 4;
         schrittsetzen(2);
-        eingabe.makropunktergebnis = 0;
+        makrowarten.makroergebnis = 0;
         druecken(Qt::MiddleButton, 100, 100);
         loslassen(Qt::MiddleButton, 100 + weg, 100);
         const bool abgebrochen = weg < 2;
-        EXPECT_EQ(eingabe.makropunktergebnis, abgebrochen ? 3 : 0) << weg;
+        EXPECT_EQ(makrowarten.makroergebnis, abgebrochen ? 3 : 0) << weg;
+        EXPECT_EQ(fortgesetzt, abgebrochen ? 1 : 0) << weg;
+        EXPECT_EQ(global.gewaehltesobjekt, abgebrochen ? 0 : 4) << weg;
         EXPECT_EQ(global.ersterpunkt, abgebrochen ? 1 : 0) << weg;
         EXPECT_EQ(global.zweiterpunkt, abgebrochen ? 0 : 1) << weg;
     }
+    makrowarten = TMakrowarten{};
 }
 
 TEST_F(Flaecheneingabe, UmschaltflaggenVergleichenDieGanzeMenge)
