@@ -462,7 +462,7 @@ void TFenster::ZeichenflaecheMouseMove(Mauszustand zustand, int32_t x, int32_t y
             // Moving with a drawing tool drops the selection.
             if (speicher.auswahlvorhanden &&
                 !werkzeugin(f, {100, 107, 109, 132, 134, 142, 600, 601, 602, 604, 605}) &&
-                eingabe.makroverschieben == 0 && !(f == 139 && global.auswahlerweitern == 1)) {
+                makrowarten.makrosymbolverschieben == 0 && !(f == 139 && global.auswahlerweitern == 1)) {
                 auswahlaufheben();
                 rahmenloeschen();
                 global.gummibandx = -1.0;

@@ -17,6 +17,7 @@
 #include "input/werkzeugoptionen.h"
 #include "kernel/konstruktion/trimmen.h"
 #include "kernel/speicher/global.h"
+#include "macro/makrowarten.h"
 #include "platform/runden.h"
 #include "platform/steuerelemente/rollbalken.h"
 #include "shell/fenster.h"
@@ -367,8 +368,11 @@ void TFenster::flaechentaste(int taste, bool ziffernblock)
     }
     switch (taste) {
     case Qt::Key_F8:
-        if (global.funktion == 39 && eingabe.makroverschieben == 1 && eingabe.verschiebegriff != 5) {
-            eingabe.verschiebegriff = eingabe.verschiebegriff >= 4 ? 0 : eingabe.verschiebegriff + 1;
+        // A macro moving a symbol hangs it at the next grip; its own
+        // reference point (5) stays.
+        if (global.funktion == 39 && makrowarten.makrosymbolverschieben == 1 && makrowarten.makrosymbolanker != 5) {
+            uint16_t &anker = makrowarten.makrosymbolanker;
+            anker = anker >= 4 ? 0 : anker + 1;
             Figurzeichnen();
         }
         if (global.funktion == 119) {

@@ -13,6 +13,7 @@
 #include "input/werkzeugoptionen.h"
 #include "kernel/konstruktion/trimmen.h"
 #include "kernel/speicher/global.h"
+#include "macro/makrowarten.h"
 #include "platform/runden.h"
 #include "platform/steuerelemente/rollbalken.h"
 #include "shell/fenster.h"
@@ -245,6 +246,30 @@ TEST_F(Tastatur, LeertasteDrehtDieMarkerform)
     taste(Qt::Key_Space);
     EXPECT_EQ(global.markerbildindex, 31);
     EXPECT_EQ(marker->property("ImageIndex").toInt(), 31);
+}
+
+TEST_F(Tastatur, F8HaengtDasMakrosymbolAnDenNaechstenGriff)
+{
+    // The macro's symbol move reads the grip from the macro wait state.
+    global.funktion = 39;
+    makrowarten.makrosymbolverschieben = 1;
+    const struct
+    {
+        uint16_t vorher, nachher;
+    } faelle[] = {{0, 1}, {3, 4}, {4, 0}, {5, 5}};
+    for (const auto &f : faelle) {
+        makrowarten.makrosymbolanker = f.vorher;
+        global.tastensperre = 0;
+        taste(Qt::Key_F8);
+        EXPECT_EQ(makrowarten.makrosymbolanker, f.nachher) << f.vorher;
+    }
+    // Without a symbol moving, F8 leaves the grip.
+    makrowarten.makrosymbolverschieben = 0;
+    makrowarten.makrosymbolanker = 2;
+    global.tastensperre = 0;
+    taste(Qt::Key_F8);
+    EXPECT_EQ(makrowarten.makrosymbolanker, 2);
+    makrowarten = TMakrowarten{};
 }
 
 TEST_F(Tastatur, FlaechentastenRollenEinmalJeDruck)
