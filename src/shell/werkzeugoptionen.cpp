@@ -20,6 +20,7 @@
 #include "files/werkzeugeinstellungen.h"
 #include "files/zeichenhilfeneinstellungen.h"
 #include "input/werkzeugoptionen.h"
+#include "kernel/bearbeitung/attributzuweisung.h"
 #include "kernel/konstruktion/abrunden.h"
 #include "kernel/speicher/zeichenhilfen.h"
 #include "platform/runden.h"
@@ -595,6 +596,17 @@ void CheckBox17Click(TFenster &f, bool an)
     zeigen(f, "Label87", an);
 }
 
+void CheckBox24Click(TFenster &f, bool an)
+{
+    // The grey third state is never kept.
+    if (auto *k = finden<QCheckBox>(f, "CheckBox24")) {
+        k->setTristate(false);
+        k->setChecked(an);
+    }
+    hintergrundzuweisen(an ? 1 : 0);
+    f.Figurzeichnen();
+}
+
 void CheckBox26Click(TFenster &f, bool an)
 {
     werkzeugeinstellungen.putzan = an ? 1 : 0;
@@ -608,6 +620,11 @@ void weiterepanelanlegen(TFenster &f)
 {
     steuerelement<QCheckBox>(f, "pfeilpanel", "CheckBox16", QStringLiteral("Füllen mit doppelter Genauigkeit"));
     rechtsdaneben(f, "CheckBox16", "ToolBar_pfeil", 4);
+    // Shown while hatched polygons are selected: their background flag.
+    auto *hintergrund = steuerelement<QCheckBox>(f, "pfeilpanel", "CheckBox24",
+                                                 QStringLiteral("Hintergrund bei schraffierten Polygonen "));
+    rechtsdaneben(f, "CheckBox24", "ToolBar_pfeil", 28);
+    QObject::connect(hintergrund, &QCheckBox::clicked, &f, [&f](bool an) { CheckBox24Click(f, an); });
     auto *summe = steuerelement<QLabel>(f, "Messen1panel", "maslabel", QStringLiteral("Summe:"));
     rechtsdaneben(f, "maslabel", "ToolBar10_messen", 8);
     auto *anzeige = steuerelement<QLabel>(f, "Messen1panel", "Masanzeige", QStringLiteral("0"));

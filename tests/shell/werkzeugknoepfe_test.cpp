@@ -11,12 +11,14 @@
 #include <QToolButton>
 
 #include "files/formhilfen.h"
+#include "gemeinsam/zeichnungsbau.h"
 #include "files/werkzeugeinstellungen.h"
 #include "files/zeichenhilfeneinstellungen.h"
 #include "input/werkzeugoptionen.h"
 #include "kernel/konstruktion/abrunden.h"
 #include "kernel/konstruktion/trimmen.h"
 #include "kernel/speicher/meldewege.h"
+#include "kernel/speicher/undo.h"
 #include "kernel/speicher/zeichenhilfen.h"
 #include "platform/steuerelemente/fspinedit.h"
 #include "shell/fenster.h"
@@ -670,6 +672,23 @@ TEST_F(Werkzeugpalette, FasenUndRadiusfeldBleibenBeimSchrittenInIhrenGrenzen)
             Q_EMIT feld->OnUpDownClick();
             EXPECT_FLOAT_EQ(feld->Value(), fall.erwartet) << name << ' ' << fall.text;
         }
+}
+
+TEST_F(Werkzeugpalette, HintergrundSchraffierterPolygoneGiltDerAuswahl)
+{
+    undoschrittanlegen();
+    const int32_t polygon = Zeichnungsbau::polygon({{100, 100}, {300, 100}, {200, 250}});
+    const int32_t linie = Zeichnungsbau::linie({0, 0}, {50, 50});
+    speicher.objektmarkiert[polygon] = 1;
+    speicher.objektmarkiert[linie] = 1;
+    werkzeugpanelzeigen(*fenster, "pfeilpanel");
+    auto *hintergrund = finden<QCheckBox>("CheckBox24");
+    hintergrund->show();
+    QTest::mouseClick(hintergrund, Qt::LeftButton);
+    EXPECT_EQ(recordlesen<Tpolygondaten>(polygon)->mithintergrund, 1);
+    QTest::mouseClick(hintergrund, Qt::LeftButton);
+    EXPECT_EQ(recordlesen<Tpolygondaten>(polygon)->mithintergrund, 0);
+    EXPECT_FALSE(hintergrund->isTristate());
 }
 
 TEST_F(Werkzeugpalette, SchalterDerBearbeitungsUndBemassungswerkzeuge)
