@@ -75,16 +75,22 @@ int32_t freihandstiftbreite()
 }
 
 
-// The step's current point, where the crosshair is put before the click.
+// The step's current point, where the crosshair is put before the click:
+// the dimension tools' own points, the tool's points for all others; step 5
+// (only the dimension tools reach it) takes the fifth dimension point.
 void cursoraufschrittpunkt(int schritt)
 {
-    double x = global.punkt1x, y = global.punkt1y;
-    switch (schritt) {
-    case 2: x = global.punkt2x, y = global.punkt2y; break;
-    case 3: x = global.fangpunktx, y = global.fangpunkty; break;
-    case 4: x = global.punkt3x, y = global.punkt3y; break;
-    default: break;
-    }
+    const TGlobal &g = global;
+    const double werkzeugpunkte[5][2] = {{g.punkt1x, g.punkt1y},     {g.punkt2x, g.punkt2y},
+                                         {g.fangpunktx, g.fangpunkty}, {g.punkt3x, g.punkt3y},
+                                         {g.messpunkt5x, g.messpunkt5y}};
+    const double messpunkte[5][2] = {{g.messpunkt1x, g.messpunkt1y}, {g.messpunkt2x, g.messpunkt2y},
+                                     {g.messpunkt3x, g.messpunkt3y}, {g.messpunkt4x, g.messpunkt4y},
+                                     {g.messpunkt5x, g.messpunkt5y}};
+    const bool mess = g.funktion >= 300 && g.funktion <= 399;
+    const int i = std::clamp(schritt, 1, 5) - 1;
+    const double x = mess ? messpunkte[i][0] : werkzeugpunkte[i][0];
+    const double y = mess ? messpunkte[i][1] : werkzeugpunkte[i][1];
     global.cursorx = x + speicher.ursprungx / global.zoomfaktor;
     global.cursory = y + speicher.ursprungy / global.zoomfaktor;
 }
@@ -320,9 +326,7 @@ void TFenster::flaechenklick(Qt::MouseButton knopf, int32_t x, int32_t y)
         // the last move; the colour pick leaves the crosshair off.
         const bool cursorbehalten = schritt == 1 && werkzeugin(f, {130, 140, 141});
         fangkreuzzeichnen();
-        // The dimension tools keep their own step points (their unit puts
-        // the cursor there); all others use the tool's points.
-        if (!cursorbehalten && (f < 300 || f > 399))
+        if (!cursorbehalten)
             cursoraufschrittpunkt(schritt);
         if (!(schritt == 1 && f == 130))
             fangkreuzzeichnen();

@@ -226,12 +226,26 @@ TEST_F(Flaecheneingabe, KlickSetztDenCursorAufDenPunktDesSchritts)
     druecken(Qt::LeftButton, 30, 40);
     EXPECT_EQ(global.cursorx, 57.0);
     EXPECT_EQ(global.cursory, 29.0);
+    // The dimension tools put it on their own point of the step.
+    global.messpunkt2x = 11;
+    global.messpunkt2y = 13;
+    global.funktion = 301;
+    schrittsetzen(2);
+    druecken(Qt::LeftButton, 30, 40);
+    EXPECT_EQ(global.cursorx, 61.0);
+    EXPECT_EQ(global.cursory, 33.0);
+    global.messpunkt5x = 1;
+    global.messpunkt5y = 2;
+    schrittsetzen(5);
+    druecken(Qt::LeftButton, 30, 40);
+    EXPECT_EQ(global.cursorx, 51.0);
+    EXPECT_EQ(global.cursory, 22.0);
     // Tool 140 keeps the cursor of the last move at its first click.
     global.funktion = 140;
     schrittsetzen(1);
     global.punkt1x = 1;
     druecken(Qt::LeftButton, 30, 40);
-    EXPECT_EQ(global.cursorx, 57.0);
+    EXPECT_EQ(global.cursorx, 51.0);
 }
 
 TEST_F(Flaecheneingabe, FarbwahlLaesstDasFangkreuzAus)
