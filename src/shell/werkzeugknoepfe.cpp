@@ -17,6 +17,7 @@
 #include "files/formhilfen.h"
 #include "input/werkzeugoptionen.h"
 #include "kernel/speicher/global.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/auswahl/auswahl.h"
 #include "kernel/auswahl/auswahlauswertung.h"
 #include "kernel/konstruktion/abrunden.h"
@@ -99,6 +100,14 @@ void drehfeldhinweis(TFenster &f, const char *hinweis, uint8_t raster)
     if (auto *feld = f.findChild<QWidget *>(QStringLiteral("FSpinEdit4")))
         feld->setToolTip(QString::fromUtf8(hinweis));
     sichtbar(f, "kdrehpanel", true);
+}
+
+// The origin tools relabel the coordinate entry panel for their tool.
+void eingabepanelneu(TFenster &)
+{
+    Listenanzeige &listen = *meldewege().listen;
+    if (listen.eingabepanelsichtbar())
+        listen.eingabepanelbeschriften();
 }
 
 void trimmodus(uint8_t beide, uint8_t mehrere)
@@ -387,19 +396,19 @@ const std::vector<Werkzeugpanel> &panele()
         {"Nullpunktpanel", "ToolBar11_nullpunkt", &TGlobal::letztenullpunktfunktion, {"kdrehpanel"},
          {
              {"ToolButton105", "Ursprung setzen", 1201, {132}, nullptr, K::immer, 0, {},
-              [](TFenster &) { ursprungsmodus(1, 0); }, nullptr, "l3,12,21,12 l12,3,12,21 c12,12,4"},
+              [](TFenster &) { ursprungsmodus(1, 0); }, eingabepanelneu, "l3,12,21,12 l12,3,12,21 c12,12,4"},
              {"ToolButton106", "Rasterursprung setzen", 1202, {132}, nullptr, K::immer, nummernachstart | nullpunkthalten,
-              {}, [](TFenster &) { ursprungsmodus(0, 1); }, nullptr, "d4,4 d12,4 d20,4 d4,12 d20,12 d4,20 d12,20 d20,20 c12,12,4"},
+              {}, [](TFenster &) { ursprungsmodus(0, 1); }, eingabepanelneu, "d4,4 d12,4 d20,4 d4,12 d20,12 d4,20 d12,20 d20,20 c12,12,4"},
              {"ToolButton108", "Koordinaten- und Rasterursprung setzen", 1203, {132}, nullptr, K::immer,
-              nummernachstart | nullpunkthalten, {}, [](TFenster &) { ursprungsmodus(1, 1); }, nullptr,
+              nummernachstart | nullpunkthalten, {}, [](TFenster &) { ursprungsmodus(1, 1); }, eingabepanelneu,
               "d4,4 d20,4 d4,20 d20,20 l3,12,21,12 l12,3,12,21 c12,12,4"},
              {"ToolButton109", "Referenzpunkt setzen", 1206, {134}, nullptr, K::immer, nummernachstart | nullpunkthalten,
-              {}, [](TFenster &) { ursprungsmodus(0, 0); }, nullptr, "l6,6,18,18 l6,18,18,6 c12,12,6"},
+              {}, [](TFenster &) { ursprungsmodus(0, 0); }, eingabepanelneu, "l6,6,18,18 l6,18,18,6 c12,12,6"},
              {"ToolButton107", "Koordinatensystem drehen", 1204, {135}, nullptr, K::immer, optionenlassen, {},
-              [](TFenster &f) { drehfeldhinweis(f, "Koordinatenwinkel", 0); }, nullptr, "l4,20,20,20 l4,20,16,6 a4,20,10,0,50"},
+              [](TFenster &f) { drehfeldhinweis(f, "Koordinatenwinkel", 0); }, eingabepanelneu, "l4,20,20,20 l4,20,16,6 a4,20,10,0,50"},
              {"ToolButton111", "Raster und Koordinatensystem drehen", 1205, {135}, nullptr, K::immer,
               nummernachstart | optionenlassen, {},
-              [](TFenster &f) { drehfeldhinweis(f, "Koordinaten- und Rasterwinkel", 1); }, nullptr,
+              [](TFenster &f) { drehfeldhinweis(f, "Koordinaten- und Rasterwinkel", 1); }, eingabepanelneu,
               "d4,4 d12,4 d20,4 l4,20,20,20 l4,20,16,8"},
          }},
         {"Hilfslinienpanel", "ToolBar6_Hilfslinien", &TGlobal::letztehilfslinienfunktion,

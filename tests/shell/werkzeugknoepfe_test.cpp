@@ -691,6 +691,42 @@ TEST_F(Werkzeugpalette, HintergrundSchraffierterPolygoneGiltDerAuswahl)
     EXPECT_FALSE(hintergrund->isTristate());
 }
 
+// The coordinate entry panel as the origin buttons see it: the tool number
+// at each relabelling.
+struct Eingabepanelattrappe : Listenanzeige
+{
+    bool sichtbar = true;
+    std::vector<uint16_t> beschriftet;
+    bool eingabepanelsichtbar() override { return sichtbar; }
+    void eingabepanelbeschriften() override { beschriftet.push_back(global.funktion); }
+};
+
+TEST_F(Werkzeugpalette, UrsprungsknoepfeBeschriftenDasEingabepanelFuerIhrWerkzeug)
+{
+    Eingabepanelattrappe panel;
+    Listenanzeige *vorher = meldewege().listen;
+    meldewege().listen = &panel;
+    const struct
+    {
+        const char *knopf;
+        uint16_t werkzeug;
+    } faelle[] = {{"ToolButton105", 132}, {"ToolButton106", 132}, {"ToolButton108", 132},
+                  {"ToolButton109", 134}, {"ToolButton107", 135}, {"ToolButton111", 135}};
+    for (const auto &f : faelle) {
+        global.funktion = 8; // a polyline before
+        panel.beschriftet.clear();
+        klicken(f.knopf);
+        ASSERT_FALSE(panel.beschriftet.empty()) << f.knopf;
+        EXPECT_EQ(panel.beschriftet.back(), f.werkzeug) << f.knopf;
+    }
+    // A hidden panel is left alone.
+    panel.sichtbar = false;
+    panel.beschriftet.clear();
+    klicken("ToolButton105");
+    EXPECT_TRUE(panel.beschriftet.empty());
+    meldewege().listen = vorher;
+}
+
 TEST_F(Werkzeugpalette, SchalterDerBearbeitungsUndBemassungswerkzeuge)
 {
     // "Umfang angeben" shows the perimeter, "Mit Putzabzug " names the area
