@@ -388,7 +388,15 @@ const std::vector<Werkzeugpanel> &panele()
               [](TFenster &f) { setflaechenschalterpos(f); }, "Fs3,20,7,4,17,20,21,4"},
              {"ToolButton212", "Freihandfläche", 1366, {41}, nullptr, K::immer, mitclr, {}, nullptr,
               [](TFenster &f) {
-                  rechtsdaneben(f, "CheckBox33", "ComboBox3");
+                  // With a border, "glätten" takes the line style's place
+                  // after the pen; without one it follows "Rand".
+                  const auto *rand = f.findChild<QAbstractButton *>(QStringLiteral("Randcheckbox"));
+                  if (rand && rand->isChecked()) {
+                      rechtsdaneben(f, "CheckBox33", "ComboBox3");
+                      sichtbar(f, "ComboBox20", false);
+                  } else {
+                      rechtsdaneben(f, "CheckBox33", "Randcheckbox");
+                  }
                   sichtbar(f, "CheckBox33", true);
               },
               "Fs3,14,8,6,12,18,17,8,21,12"},

@@ -727,6 +727,30 @@ TEST_F(Werkzeugpalette, UrsprungsknoepfeBeschriftenDasEingabepanelFuerIhrWerkzeu
     meldewege().listen = vorher;
 }
 
+TEST_F(Werkzeugpalette, FreihandflaecheStelltGlaettenNebenRandOderStift)
+{
+    // The area panel's border box, pen and line style as the fill controls name them.
+    QWidget *panel = finden("Flaechen1panel");
+    auto *rand = new QCheckBox(QStringLiteral("Rand"), panel);
+    rand->setObjectName(QStringLiteral("Randcheckbox"));
+    rand->setGeometry(300, 2, 60, 24);
+    auto *stift = new QComboBox(panel);
+    stift->setObjectName(QStringLiteral("ComboBox3"));
+    stift->setGeometry(200, 2, 80, 24);
+    auto *stil = new QComboBox(panel);
+    stil->setObjectName(QStringLiteral("ComboBox20"));
+    stil->setGeometry(290, 2, 80, 24);
+    stil->show();
+    klicken("ToolButton212");
+    EXPECT_EQ(finden("CheckBox33")->x(), 368);
+    EXPECT_FALSE(stil->isHidden());
+    rand->setChecked(true);
+    klicken("ToolButton212");
+    EXPECT_EQ(finden("CheckBox33")->x(), 288);
+    EXPECT_TRUE(stil->isHidden());
+    EXPECT_TRUE(gezeigt("CheckBox33"));
+}
+
 TEST_F(Werkzeugpalette, SchalterDerBearbeitungsUndBemassungswerkzeuge)
 {
     // "Umfang angeben" shows the perimeter, "Mit Putzabzug " names the area
