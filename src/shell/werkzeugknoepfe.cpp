@@ -343,6 +343,15 @@ const std::vector<Werkzeugpanel> &panele()
               [](TFenster &f) {
                   setflaechenschalterpos(f);
                   linksbuendig(f, "Eckenpanel2", "RadioGroup13");
+                  // With a border and no transparency panel the corner field
+                  // stands after the pen and line-style boxes' widths + 650.
+                  const auto *rand = f.findChild<QAbstractButton *>(QStringLiteral("Randcheckbox"));
+                  const auto *transparenz = f.findChild<QWidget *>(QStringLiteral("transparenzpanel"));
+                  auto *ecken = f.findChild<QWidget *>(QStringLiteral("Eckenpanel2"));
+                  const auto *stift = f.findChild<QWidget *>(QStringLiteral("ComboBox3"));
+                  const auto *stil = f.findChild<QWidget *>(QStringLiteral("ComboBox20"));
+                  if (rand && rand->isChecked() && (!transparenz || transparenz->isHidden()) && ecken && stift && stil)
+                      ecken->move(stift->width() + stil->width() + 650, ecken->y());
                   rechtsdaneben(f, "RadioGroup4", "Eckenpanel2");
                   // The construction group stays hidden where it would reach Panel26.
                   auto *gruppe = f.findChild<QWidget *>(QStringLiteral("RadioGroup4"));

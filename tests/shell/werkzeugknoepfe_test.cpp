@@ -749,6 +749,9 @@ TEST_F(Werkzeugpalette, FreihandflaecheStelltGlaettenNebenRandOderStift)
     EXPECT_EQ(finden("CheckBox33")->x(), 288);
     EXPECT_TRUE(stil->isHidden());
     EXPECT_TRUE(gezeigt("CheckBox33"));
+    // The area n-gon's corner field then stands after both boxes' widths + 650.
+    klicken("ToolButton112");
+    EXPECT_EQ(finden("Eckenpanel2")->x(), 80 + 80 + 650);
 }
 
 TEST_F(Werkzeugpalette, SchalterDerBearbeitungsUndBemassungswerkzeuge)
