@@ -277,7 +277,7 @@ void TFenster::doppelklickausfuehren(int32_t x, int32_t y)
     if (global.shifttaste)
         eingabe.gruppenignorieren = 1;
     // With 120 the pointer's first click opens the object's information.
-    familienpunktsetzen(Werkzeugfamilie::pfeil, 1, x, y);
+    familienpunktsetzen(Werkzeugfamilie::pfeil, 1, x, y); // pfeilpunkt1setzen
     eingabe.gruppenignorieren = 0;
     if (global.funktion == 120)
         global.funktion = 100;
@@ -354,16 +354,16 @@ void TFenster::rechtsklickmenue(int32_t x, int32_t y)
     if (global.markensichtbar == 1)
         auswahlbereichvormerken();
     if (f == 132 || f == 134) {
-        familienwerkzeugbeenden(Werkzeugfamilie::pfeil);
+        familienwerkzeugbeenden(Werkzeugfamilie::pfeil); // pfeilwerkzeugbeenden
         return;
     }
     if (f == 39) {
         // The macro's point request ends as finished by a right click.
-        familienwerkzeugbeenden(Werkzeugfamilie::zeichen);
+        familienwerkzeugbeenden(Werkzeugfamilie::zeichen); // zeichenwerkzeugbeenden
         return;
     }
     if (f == 101 && trimmen.werkzeugauswahlanzahl > 0) {
-        familienpunktsetzen(Werkzeugfamilie::werkzeug, 2, x, y); // trims the collected lines
+        familienpunktsetzen(Werkzeugfamilie::werkzeug, 2, x, y); // werkzeugpunkt2setzen trims the collected lines
         return;
     }
     toolboxcursor();
@@ -587,21 +587,21 @@ void TFenster::ZeichenflaecheMouseUp(Qt::MouseButton knopf, Mauszustand zustand,
     if (global.aktiverplanteil == 0)
         return;
     if (global.zweiterpunkt == 1 && werkzeugin(global.funktion, {100, 606, 107}))
-        familienpunktsetzen(Werkzeugfamilie::pfeil, 2, x, y);
+        familienpunktsetzen(Werkzeugfamilie::pfeil, 2, x, y); // pfeilpunkt2setzen
     if (global.zweiterpunkt == 1 && global.funktion == 316 && eingabe.massaddierenaktiv == 1) {
         if (eingabe.zugbewegt == 0)
-            familienwerkzeugbeenden(Werkzeugfamilie::mess);
+            familienwerkzeugbeenden(Werkzeugfamilie::mess); // messwerkzeugbeenden
         else
-            familienpunktsetzen(Werkzeugfamilie::mess, 3, x, y);
+            familienpunktsetzen(Werkzeugfamilie::mess, 3, x, y); // messpunkt3setzen
     }
     if (global.zweiterpunkt == 1 && global.funktion >= 110 && global.funktion <= 119) {
         if (eingabe.zugbewegt == 1) {
             fangkreuzzeichnen();
             cursoraufschrittpunkt(2);
             fangkreuzzeichnen();
-            familienpunktsetzen(Werkzeugfamilie::pfeil, 2, x, y);
+            familienpunktsetzen(Werkzeugfamilie::pfeil, 2, x, y); // pfeilpunkt2setzen
         } else {
-            familienwerkzeugbeenden(Werkzeugfamilie::pfeil);
+            familienwerkzeugbeenden(Werkzeugfamilie::pfeil); // pfeilwerkzeugbeenden
         }
     }
 }

@@ -312,17 +312,17 @@ void TFenster::escapekette()
         return;
     }
     if (global.ersterpunkt == 1 && (global.funktion == 801 || global.funktion == 800))
-        familienwerkzeugbeenden(Werkzeugfamilie::zeichen);
+        familienwerkzeugbeenden(Werkzeugfamilie::zeichen); // zeichenwerkzeugbeenden
     if (global.funktion != 39 && trimmen.werkzeugauswahlanzahl == 0 && global.ersterpunkt == 1)
         pfeilaktiv();
     switch (global.funktion) {
     case 25:
-    case 39: familienwerkzeugbeenden(Werkzeugfamilie::zeichen); break;
-    case 311: familienwerkzeugbeenden(Werkzeugfamilie::mess); break;
+    case 39: familienwerkzeugbeenden(Werkzeugfamilie::zeichen); break; // zeichenwerkzeugbeenden
+    case 311: familienwerkzeugbeenden(Werkzeugfamilie::mess); break;   // messwerkzeugbeenden
     case 9:
-    case 35: familienwerkzeugbeenden(Werkzeugfamilie::flaechen); break;
-    case 702: familienwerkzeugbeenden(Werkzeugfamilie::wand); break;
-    case 107: familienwerkzeugbeenden(Werkzeugfamilie::pfeil); break;
+    case 35: familienwerkzeugbeenden(Werkzeugfamilie::flaechen); break; // flaechenwerkzeugbeenden
+    case 702: familienwerkzeugbeenden(Werkzeugfamilie::wand); break;     // wandwerkzeugbeenden
+    case 107: familienwerkzeugbeenden(Werkzeugfamilie::pfeil); break;    // pfeilwerkzeugbeenden
     default:
         clr();
         global.ersterpunkt = 1;

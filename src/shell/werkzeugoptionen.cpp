@@ -280,6 +280,9 @@ void drehfeldverlassen(TFenster &f)
         spinfeldauswerten(feld, -360, 360);
 }
 
+// The corner count changed: the running n-gon's rubber band goes first. The
+// area n-gon's previews (flaechenvorschau2zeichnen, flaechenvorschau3zeichnen)
+// are erased here once the area tools provide them.
 void eckenanzahlgeaendert(TFenster &f, const char *feldname, bool linien)
 {
     try {
