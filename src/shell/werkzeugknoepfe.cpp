@@ -13,6 +13,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <cmath>
+#include <cstring>
 
 #include "files/formhilfen.h"
 #include "input/werkzeugoptionen.h"
@@ -643,6 +644,16 @@ void werkzeugknopfklick(TFenster &f, const QString &name, bool vomknopf)
                 f.hilfethemazeigen(k->tag);
             return;
         }
+    }
+    // The arrow panel's buttons first end an open transform panel through
+    // its cancel button (rotate 600, move 608, scale 609, mirror 610).
+    if (std::strcmp(p->name, "pfeilpanel") == 0) {
+        static const std::pair<uint16_t, const char *> abbrechen[] = {
+            {600, "SpeedButton24"}, {608, "SpeedButton26"}, {609, "SpeedButton28"}, {610, "SpeedButton30"}};
+        for (const auto &[werkzeug, knopf] : abbrechen)
+            if (global.funktion == werkzeug)
+                if (auto *b = f.findChild<QAbstractButton *>(QString::fromLatin1(knopf)))
+                    b->click();
     }
     if (k->ablauf & mitclr)
         f.clr();

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTest>
+#include <map>
 #include <QToolButton>
 
 #include "files/formhilfen.h"
@@ -752,6 +753,37 @@ TEST_F(Werkzeugpalette, FreihandflaecheStelltGlaettenNebenRandOderStift)
     // The area n-gon's corner field then stands after both boxes' widths + 650.
     klicken("ToolButton112");
     EXPECT_EQ(finden("Eckenpanel2")->x(), 80 + 80 + 650);
+}
+
+TEST_F(Werkzeugpalette, PfeilknoepfeBeendenDasOffeneTransformpanel)
+{
+    // The cancel buttons of the four transform panels, counting their clicks.
+    std::map<QString, int> abgebrochen;
+    for (const char *name : {"SpeedButton24", "SpeedButton26", "SpeedButton28", "SpeedButton30"}) {
+        auto *b = new QToolButton(fenster.get());
+        b->setObjectName(QString::fromLatin1(name));
+        QObject::connect(b, &QToolButton::clicked, [&abgebrochen, name] { ++abgebrochen[QString::fromLatin1(name)]; });
+    }
+    const struct
+    {
+        uint16_t werkzeug;
+        const char *knopf;
+    } faelle[] = {{600, "SpeedButton24"}, {608, "SpeedButton26"}, {609, "SpeedButton28"}, {610, "SpeedButton30"}};
+    for (const auto &f : faelle) {
+        abgebrochen.clear();
+        global.funktion = f.werkzeug;
+        klicken("SpeedButton44");
+        EXPECT_EQ(abgebrochen.size(), 1u) << f.werkzeug;
+        EXPECT_EQ(abgebrochen[QString::fromLatin1(f.knopf)], 1) << f.werkzeug;
+        EXPECT_EQ(global.funktion, 139);
+    }
+    // Without a panel open, and from another panel's button, nothing is cancelled.
+    abgebrochen.clear();
+    global.funktion = 1;
+    klicken("Toolbutton9");
+    global.funktion = 600;
+    klicken("ToolButton88");
+    EXPECT_TRUE(abgebrochen.empty());
 }
 
 TEST_F(Werkzeugpalette, SchalterDerBearbeitungsUndBemassungswerkzeuge)
