@@ -53,6 +53,7 @@ struct TWerkzeugoptionen
     uint8_t konstruktionslinienanzahl = 1; // "lanzahl"
     uint8_t teilstuecke = 2;              // pieces of "Linie in gleiche Segmente teilen"
     uint8_t fasenalslaenge = 1;           // chamfer value is the chamfer line's length ("Fasenlänge: ")
+    uint8_t teilstueckaendern = 0;        // 126, 127: the piece is removed ("Löschen", 0) or changed ("Ändern", 1)
 
     // --- Number-entry state of the option fields (the field being edited:
     // shell.feldeingabeaktiv) ---
