@@ -27,8 +27,9 @@ void aufrufen(void (*bildner)())
         bildner();
 }
 
-// The status line's mouse moves and size changes, and the key releases of
-// every control of the window (the window previews all keys).
+// The status line's mouse moves and size changes, the key releases of
+// every control of the window (the window previews all keys), and the
+// shortcuts the hidden focus holder leaves to the window.
 class Statuszeilenfilter : public QObject
 {
 public:
@@ -64,6 +65,15 @@ protected:
             fenster_.FormKeyUp(zustand);
             break;
         }
+        case QEvent::ShortcutOverride:
+            // The hidden focus holder only passes keys on to the window: an
+            // edit field would claim Ctrl+Z, Ctrl+C, Del and the like for
+            // itself, and the menu's shortcuts would never fire.
+            if (ziel == fenster_.dummy) {
+                ereignis->ignore();
+                return true;
+            }
+            break;
         default: break;
         }
         return false;
