@@ -234,17 +234,20 @@ void makroabbrechen()
     global.zweiterpunkt = 0;
 }
 
-// Draws the rubber band of every step whose flag is set once more, which
-// erases it.
+// Draws the rubber band of the running step once more, which erases it.
+// Only that step's band can be on the screen. The tool start and Esc arm
+// step 1 and leave the later flags as they were, so the running step is the
+// first flag set, as the dispatch reads it; drawing the band of a stale
+// later flag too would put a band on the screen that nothing erases.
 void baenderloeschen()
 {
     if (global.ersterpunkt == 1)
         zeichenvorschau1zeichnen();
-    if (global.zweiterpunkt == 1)
+    else if (global.zweiterpunkt == 1)
         zeichenvorschau2zeichnen();
-    if (global.dritterpunkt == 1)
+    else if (global.dritterpunkt == 1)
         zeichenvorschau3zeichnen();
-    if (global.vierterpunkt == 1)
+    else if (global.vierterpunkt == 1)
         zeichenvorschau4zeichnen();
 }
 
