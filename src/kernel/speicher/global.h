@@ -216,7 +216,7 @@ struct TArbeitszustand
     double punkt3x = 0.0, punkt3y = 0.0;
     double fangpunktx = 0.0, fangpunkty = 0.0; // snapped cursor, window pixels
     double cursorx = 0.0, cursory = 0.0;       // cursor in pixels of the whole drawing
-    double gummibandx = 0.0, gummibandy = 0.0; // last XOR rubber-band point; -1 = none shown
+    double gummibandx = -1.0, gummibandy = -1.0; // last XOR rubber-band point; -1 = none shown
     float startwinkel = 0.0f, endwinkel = 0.0f; // degrees
     int32_t gewaehltesobjekt = 0;              // entry picked last, 0 = none
     int32_t zweitesobjekt = 0;                 // entry picked second by the two-object tools
