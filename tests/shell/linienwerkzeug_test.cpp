@@ -244,27 +244,32 @@ TEST_F(Linienwerkzeug, LinieMitZweiKlicksBeiZweiZoomstufen)
 
 TEST_F(Linienwerkzeug, EndeFaengtSichImFangradius)
 {
-    // Two lines crossing at (150, 100): end points, middles and the crossing
-    // are the points to catch; the click lands a few pixels off.
+    // Two lines crossing at (150, 100) and a line through a circle: end
+    // points, middles and the crossings are the points to catch; the click
+    // lands a few pixels off.
     undoschrittanlegen();
     Zeichnungsbau::linie({100, 100}, {300, 100});
     Zeichnungsbau::linie({150, 40}, {150, 240});
+    Zeichnungsbau::kreis({500, 150}, 50);
+    Zeichnungsbau::linie({380, 180}, {620, 180}); // meets the circle at x = 460 and 540
     fenster->Figurzeichnen();
     zeichenhilfeneinstellungen.fangaktiv = 1;
     zeichenhilfeneinstellungen.fangenbuttonsunten = {};
-    for (tfangart art : {fangendpunkte, fangmittelpunkte, fanglinienschnitt})
+    for (tfangart art : {fangendpunkte, fangmittelpunkte, fanglinienschnitt, fanglinienkreisschnitt})
         zeichenhilfeneinstellungen.fangenbuttonsunten[art] = 1;
     global.fangradius = 8;
     const struct
     {
         const char *was;
         QPoint klick;
-        QPointF ende; // window pixels
+        QPointF ende;      // drawing units
+        double toleranz;   // the circle is searched as chords of 0.1 degrees
     } faelle[] = {
-        {"Endpunkt", {303, 97}, {300, 100}},
-        {"Mittelpunkt", {197, 104}, {200, 100}},
-        {"Schnittpunkt", {154, 103}, {150, 100}},
-        {"ausserhalb", {316, 112}, {316, 112}},
+        {"Endpunkt", {303, 97}, {300, 100}, 1e-9},
+        {"Mittelpunkt", {197, 104}, {200, 100}, 1e-9},
+        {"Schnittpunkt", {154, 103}, {150, 100}, 1e-9},
+        {"Schnitt mit dem Kreis", {463, 183}, {460, 180}, 1e-4},
+        {"ausserhalb", {316, 112}, {316, 112}, 1e-9},
     };
     for (const double zoom : {1.0, 2.0}) {
         ansicht(zoom, 0, 0);
@@ -275,13 +280,16 @@ TEST_F(Linienwerkzeug, EndeFaengtSichImFangradius)
             // The drawing points become window pixels at this zoom.
             const QPoint start(500, 400);
             const QPoint klick(int(f.klick.x() / zoom), int(f.klick.y() / zoom));
-            const QPointF ende = f.ende / zoom;
+            const QPointF ende = f.ende == QPointF(f.klick) ? QPointF(klick) * zoom : f.ende;
             klicken(start);
             bewegen(klick);
             klicken(klick);
             const auto neu = neue(eintraege, lebende());
             ASSERT_EQ(neu.size(), 1u);
-            EXPECT_EQ(Zeichnungsbau::strecke(neu[0]), (Strecke{zeichnungspunkt(start), zeichnungspunkt(ende)}));
+            const Strecke s = Zeichnungsbau::strecke(neu[0]);
+            EXPECT_EQ(s.a, zeichnungspunkt(start));
+            EXPECT_NEAR(s.b.x, ende.x(), f.toleranz);
+            EXPECT_NEAR(s.b.y, ende.y(), f.toleranz);
         }
     }
 }
@@ -372,6 +380,45 @@ TEST_F(Linienwerkzeug, EscImZweitenSchrittVerwirft)
         taste(Qt::Key_Escape);
         EXPECT_EQ(global.funktion, 100);
         EXPECT_EQ(bildschirm(), rueckpuffer()) << "Esc im ersten Schritt";
+    }
+}
+
+TEST_F(Linienwerkzeug, AnsichtWechseltZwischenDenKlicks)
+{
+    // The first point keeps its drawing position when the view moves before
+    // the second click.
+    const struct
+    {
+        const char *was;
+        std::function<void(TFenster &)> aendern;
+    } faelle[] = {
+        {"Vergroessern", [](TFenster &f) { f.Vergrern1Click(); }},
+        {"Verkleinern", [](TFenster &f) { f.Verkleinern1Click(); }},
+        {"waagrecht rollen", [](TFenster &f) { f.hscrollbar->positionsetzen(f.hscrollbar->position() + 300); }},
+        {"senkrecht rollen", [](TFenster &f) { f.vscrollbar->positionsetzen(f.vscrollbar->position() + 200); }},
+        {"Mausrad", [](TFenster &f) { f.mausradbewegt(true); }},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.was);
+        ansicht(2.0, 1000, 1000);
+        waehlen(linie);
+        const auto eintraege = lebende();
+        const QPoint a(200, 150), b(500, 400);
+        klicken(a);
+        const Punkt anfang = zeichnungspunkt(a);
+        bewegen({300, 300});
+        f.aendern(*fenster);
+        ASSERT_FALSE(global.zoomfaktor == 2.0 && speicher.ursprungx == 1000 && speicher.ursprungy == 1000);
+        global.mausstopp = 0; // the view has settled
+        bewegen({450, 350});
+        klicken(b);
+        const auto neu = neue(eintraege, lebende());
+        ASSERT_EQ(neu.size(), 1u);
+        const Strecke s = Zeichnungsbau::strecke(neu[0]);
+        EXPECT_NEAR(s.a.x, anfang.x, 1e-6);
+        EXPECT_NEAR(s.a.y, anfang.y, 1e-6);
+        EXPECT_EQ(s.b, zeichnungspunkt(b));
+        EXPECT_EQ(bildschirm(), rueckpuffer());
     }
 }
 
@@ -468,6 +515,42 @@ TEST_F(Linienwerkzeug, PolygonzugEndetMitRechtsklick)
 
     rueckgaengig();
     EXPECT_EQ(Zeichnungsbau::zeichnung(), vorher);
+}
+
+TEST_F(Linienwerkzeug, PolygonzugInDenDreiErzeugungsarten)
+{
+    // "Erzeugen als": a group of lines, one open polygon, single lines.
+    const std::vector<QPoint> punkte = {{100, 100}, {300, 120}, {320, 300}};
+    const struct
+    {
+        int eintrag;
+        std::vector<uint8_t> arten; // kinds of the new entries in drawing order
+    } faelle[] = {{0, {8, 1, 1, 9}}, {1, {3}}, {2, {1, 1}}};
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.eintrag);
+        waehlen(polylinie);
+        auto *art = finden<Radiogruppe>("RadioGroup2");
+        ASSERT_FALSE(art->isHidden());
+        QTest::mouseClick(art->knopf(f.eintrag), Qt::LeftButton);
+        const auto vorher = Zeichnungsbau::zeichnung();
+        const auto eintraege = lebende();
+        const int32_t schritt = speicher.undoschritt;
+        for (const QPoint &p : punkte)
+            klicken(p);
+        klicken({500, 450}, Qt::RightButton);
+        const auto neu = neue(eintraege, lebende());
+        std::vector<uint8_t> arten;
+        for (int32_t p : neu)
+            arten.push_back(speicher.objekttyp[p]);
+        EXPECT_EQ(arten, f.arten);
+        if (f.eintrag == 1)
+            EXPECT_EQ(Zeichnungsbau::koordinaten(neu[0]),
+                      (std::vector<double>{100, 100, 300, 120, 320, 300, 0}));
+        EXPECT_EQ(speicher.undoschritt, schritt + 1);
+        EXPECT_EQ(bildschirm(), rueckpuffer());
+        rueckgaengig();
+        EXPECT_EQ(Zeichnungsbau::zeichnung(), vorher);
+    }
 }
 
 TEST_F(Linienwerkzeug, KreisBogenUndBezierkurve)
