@@ -45,7 +45,7 @@ const Werkzeugwahl polylinie{"ToolButton122", nullptr, 0, 8};
 
 class Linienwerkzeug : public Fensterumgebung
 {
-public:
+protected:
     TZeichenflaeche *flaeche_ = nullptr;
 
     void SetUp() override
@@ -422,6 +422,51 @@ TEST_F(Linienwerkzeug, AnsichtWechseltZwischenDenKlicks)
     }
 }
 
+TEST_F(Linienwerkzeug, BildWirdMittenInDerFigurErneuert)
+{
+    // The picture is rebuilt while the band is shown: the band is gone with
+    // it, and the next move must not erase it a second time.
+    undoschrittanlegen();
+    Zeichnungsbau::linie({600, 50}, {700, 50});
+    fenster->Figurzeichnen();
+    const struct
+    {
+        const char *was;
+        std::function<void()> erneuern;
+    } faelle[] = {
+        {"Bild neu aufbauen", [this] { fenster->Bildneuaufbauen1Click(); }},
+        {"Fenster groesser",
+         [this] {
+             fenster->resize(fenster->size() + QSize(60, 40));
+             QApplication::processEvents();
+             QTest::qWait(20); // the repaint timer copies the back buffer
+         }},
+        {"Schritt zurueck", [this] { rueckgaengig(); }},
+    };
+    // Lines with the figure's ends among the live entries (the undo's purge
+    // of the redo tail moves entries, so positions are not compared).
+    const Strecke erwartet{{100, 100}, {300, 200}};
+    const auto anzahl = [&erwartet] {
+        const auto p = lebende();
+        return std::count_if(p.begin(), p.end(), [&erwartet](int32_t i) {
+            return speicher.objekttyp[i] == 1 && Zeichnungsbau::strecke(i) == erwartet;
+        });
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.was);
+        waehlen(linie);
+        klicken({100, 100});
+        bewegen({250, 180});
+        f.erneuern();
+        const auto vorher = anzahl();
+        global.mausstopp = 0;
+        bewegen({260, 190});
+        klicken({300, 200});
+        EXPECT_EQ(anzahl(), vorher + 1);
+        EXPECT_EQ(bildschirm(), rueckpuffer());
+    }
+}
+
 TEST_F(Linienwerkzeug, WerkzeugwechselMittenInDerFigur)
 {
     // Another tool chosen while a line waits for its end: the line is
@@ -429,12 +474,11 @@ TEST_F(Linienwerkzeug, WerkzeugwechselMittenInDerFigur)
     const struct
     {
         const char *was;
-        std::function<void(Linienwerkzeug &)> wechseln;
+        std::function<void()> wechseln;
         uint16_t funktion;
     } faelle[] = {
-        {"Kreis", [](Linienwerkzeug &t) { t.waehlen(kreis); }, 2},
-        {"Zeiger", [](Linienwerkzeug &t) { QTest::mouseClick(t.finden<QToolButton>("Toolbutton158"), Qt::LeftButton); },
-         100},
+        {"Kreis", [this] { waehlen(kreis); }, 2},
+        {"Zeiger", [this] { QTest::mouseClick(finden<QToolButton>("Toolbutton158"), Qt::LeftButton); }, 100},
     };
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.was);
@@ -443,7 +487,7 @@ TEST_F(Linienwerkzeug, WerkzeugwechselMittenInDerFigur)
         klicken({100, 100});
         bewegen({250, 180});
         ASSERT_NE(bildschirm(), rueckpuffer());
-        f.wechseln(*this);
+        f.wechseln();
         EXPECT_EQ(global.funktion, f.funktion);
         EXPECT_EQ(global.ersterpunkt, 1);
         EXPECT_EQ(Zeichnungsbau::zeichnung(), vorher);
