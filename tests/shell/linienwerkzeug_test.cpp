@@ -17,6 +17,7 @@
 #include "kernel/speicher/undo.h"
 #include "kernel/speicher/zeichenhilfen.h"
 #include "platform/mauszeiger.h"
+#include "platform/steuerelemente/fspinedit.h"
 #include "shell/dateien/neuezeichnung.h"
 #include "shell/fenster.h"
 #include "shell/shellzustand.h"
@@ -659,6 +660,57 @@ TEST_F(Linienwerkzeug, KreisBogenUndBezierkurve)
             EXPECT_EQ(Zeichnungsbau::zeichnung(), vorher);
             EXPECT_EQ(rueckpuffer(), leer);
         }
+    }
+}
+
+TEST_F(Linienwerkzeug, FigurenMitEinemKlick)
+{
+    // The circle of the radius typed in its field (20 mm at 1:1) and the
+    // marker point: made at the first click, the tool stays in step 1.
+    global.einheitenfaktor = 1.0;
+    global.massstab = 1.0;
+    global.planteilmassstab[1] = 0.0;
+    const struct
+    {
+        const char *was;
+        Werkzeugwahl werkzeug;
+        uint8_t art;
+        std::vector<double> koordinaten; // drawing units: the circle's centre and radii, the marker's ends
+    } faelle[] = {
+        {"Kreis mit Radius", {"ToolButton28", "RadioGroup5", 3, 55}, 2, {240, 230, 40, 40, 0, 360}},
+        {"Markerpunkt", {"ToolButton37", nullptr, 0, 54}, 1, {240, 230, 0, 240, 230, 0}},
+    };
+    ansicht(0.5, 100, 100);
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.was);
+        waehlen(f.werkzeug);
+        if (f.werkzeug.funktion == 55) {
+            auto *radius = finden<TFSpinEdit>("FSpinEdit22");
+            ASSERT_FALSE(radius->isHidden());
+            radius->setText(QStringLiteral("40"));
+            Q_EMIT radius->OnExit();
+        }
+        const auto vorher = Zeichnungsbau::zeichnung();
+        const auto eintraege = lebende();
+        const int32_t schritt = speicher.undoschritt;
+        bewegen({270, 250});
+        klicken({280, 260});
+        EXPECT_TRUE(ersterschritt());
+        EXPECT_EQ(global.funktion, f.werkzeug.funktion);
+        EXPECT_EQ(speicher.undoschritt, schritt + 1);
+        const auto neu = neue(eintraege, lebende());
+        ASSERT_EQ(neu.size(), 1u);
+        EXPECT_EQ(speicher.objekttyp[neu[0]], f.art);
+        std::vector<double> k = Zeichnungsbau::koordinaten(neu[0]);
+        k.resize(f.koordinaten.size());
+        EXPECT_EQ(k, f.koordinaten);
+        // Leaving the tool leaves the picture as the back buffer holds it.
+        bewegen({400, 300});
+        taste(Qt::Key_Escape);
+        EXPECT_EQ(global.funktion, 100);
+        EXPECT_EQ(bildschirm(), rueckpuffer());
+        rueckgaengig();
+        EXPECT_EQ(Zeichnungsbau::zeichnung(), vorher);
     }
 }
 
