@@ -762,4 +762,32 @@ TEST_F(Linienwerkzeug, UnbrauchbareEingabeErzeugtNichts)
     }
 }
 
+TEST_F(Linienwerkzeug, GrenzenDesZoomsMitDemMausrad)
+{
+    // The wheel turned far in and far out, as far as the view goes: a line
+    // drawn there is finite and lands where the pointer was.
+    for (const bool hinein : {true, false}) {
+        SCOPED_TRACE(hinein ? "hinein" : "hinaus");
+        ansicht(1.0, 2000, 2000);
+        bewegen({400, 300});
+        for (int i = 0; i < 40; ++i) {
+            fenster->mausradbewegt(hinein);
+            QTest::qWait(6); // the wheel zooms at most once per 5 ms
+        }
+        global.mausstopp = 0;
+        waehlen(linie);
+        const auto eintraege = lebende();
+        klicken({100, 100});
+        klicken({300, 200});
+        EXPECT_NE(global.zoomfaktor, 1.0);
+        const auto neu = neue(eintraege, lebende());
+        ASSERT_EQ(neu.size(), 1u);
+        const Strecke s = Zeichnungsbau::strecke(neu[0]);
+        const Punkt a = zeichnungspunkt(QPointF(100, 100)), b = zeichnungspunkt(QPointF(300, 200));
+        for (const auto &[ist, soll] : {std::pair{s.a.x, a.x}, {s.a.y, a.y}, {s.b.x, b.x}, {s.b.y, b.y}})
+            EXPECT_NEAR(ist, soll, 1e-9);
+        EXPECT_EQ(bildschirm(), rueckpuffer());
+    }
+}
+
 } // namespace linienwerkzeug_test
