@@ -384,6 +384,38 @@ TEST_F(Linienwerkzeug, EscImZweitenSchrittVerwirft)
     }
 }
 
+TEST_F(Linienwerkzeug, RechtsklickBeendetOhneFigur)
+{
+    // Figures of a fixed number of clicks are dropped by the right click;
+    // the tool stays and waits for a new first point.
+    const struct
+    {
+        const char *was;
+        Werkzeugwahl werkzeug;
+        std::vector<QPoint> klicks;
+    } faelle[] = {
+        {"Linie", linie, {{100, 100}}},
+        {"Bogen im dritten Schritt", bogen3, {{200, 300}, {300, 200}}},
+        {"Bezier im vierten Schritt", bezier, {{200, 300}, {400, 300}, {240, 220}}},
+        {"Polygonzug mit einem Punkt", polylinie, {{100, 100}}},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.was);
+        waehlen(f.werkzeug);
+        const auto vorher = Zeichnungsbau::zeichnung();
+        const int32_t schritt = speicher.undoschritt;
+        for (const QPoint &p : f.klicks)
+            klicken(p);
+        bewegen({350, 260});
+        klicken({350, 260}, Qt::RightButton);
+        EXPECT_EQ(Zeichnungsbau::zeichnung(), vorher);
+        EXPECT_EQ(speicher.undoschritt, schritt);
+        EXPECT_TRUE(ersterschritt());
+        EXPECT_EQ(global.funktion, f.werkzeug.funktion);
+        EXPECT_EQ(bildschirm(), rueckpuffer());
+    }
+}
+
 TEST_F(Linienwerkzeug, AnsichtWechseltZwischenDenKlicks)
 {
     // The first point keeps its drawing position when the view moves before
