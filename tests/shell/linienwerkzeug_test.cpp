@@ -783,6 +783,7 @@ TEST_F(Linienwerkzeug, UnbrauchbareEingabeErzeugtNichts)
         EXPECT_EQ(speicher.undoschritt, schritt);
         EXPECT_EQ(global.funktion, 100);
         EXPECT_TRUE(ersterschritt());
+        EXPECT_EQ(bildschirm(), rueckpuffer()); // no band left behind
         // The window goes on: at a good view the line tool draws again.
         ansicht(1.0, 0, 0);
         waehlen(linie);
