@@ -295,6 +295,26 @@ TEST_F(Linienwerkzeug, EndeFaengtSichImFangradius)
     }
 }
 
+TEST_F(Linienwerkzeug, PolygonzugFaengtSeineEigenenPunkte)
+{
+    // The points clicked so far are end points to snap to: the polyline
+    // closes exactly on its first point.
+    zeichenhilfeneinstellungen.fangaktiv = 1;
+    zeichenhilfeneinstellungen.fangenbuttonsunten = {};
+    zeichenhilfeneinstellungen.fangenbuttonsunten[fangendpunkte] = 1;
+    global.fangradius = 8;
+    waehlen(polylinie);
+    QTest::mouseClick(finden<Radiogruppe>("RadioGroup2")->knopf(1), Qt::LeftButton); // one polygon
+    const auto eintraege = lebende();
+    for (const QPoint p : {QPoint(100, 100), QPoint(300, 100), QPoint(300, 300), QPoint(104, 97)})
+        klicken(p);
+    klicken({500, 450}, Qt::RightButton);
+    const auto neu = neue(eintraege, lebende());
+    ASSERT_EQ(neu.size(), 1u);
+    EXPECT_EQ(Zeichnungsbau::koordinaten(neu[0]),
+              (std::vector<double>{100, 100, 300, 100, 300, 300, 100, 100, 0}));
+}
+
 // --- Direction constraints ------------------------------------------------------------
 
 TEST_F(Linienwerkzeug, RichtungWirdGebunden)
