@@ -166,7 +166,9 @@ protected:
                 p.push_back(i);
         return p;
     }
-    // The entries a figure added: live now and not before.
+    // The entries a figure added: live now and not before. (A new undo step
+    // purges the entries an undo left dead; they are the last ones, so the
+    // earlier entries keep their positions.)
     static std::vector<int32_t> neue(const std::vector<int32_t> &vorher, const std::vector<int32_t> &nachher)
     {
         std::vector<int32_t> n;
