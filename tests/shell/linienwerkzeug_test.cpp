@@ -666,6 +666,13 @@ TEST_F(Linienwerkzeug, KreisBogenUndBezierkurve)
         {"Kreis Mittelpunkt", kreis, {{300, 300}, {360, 380}}, 2, {300, 300, 100, 100, 0, 360, 0}},
         // from P1 over P2 to T: centre (300, 300), radius 100, 0 to 180 degrees
         {"Bogen 3 Punkte", bogen3, {{200, 300}, {300, 200}, {400, 300}}, 2, {300, 300, 100, 100, 0, 180, 0}},
+        // clockwise from the third point (90 degrees) to the fourth (0 degrees):
+        // stored counter-clockwise from 0 to 90
+        {"Kreisbogen im Uhrzeigersinn",
+         {"ToolButton33", "RadioGroup6", 1, 11},
+         {{300, 300}, {400, 300}, {300, 150}, {450, 300}},
+         2,
+         {300, 300, 100, 100, 0, 90, 0}},
         // start, control next to the start, control next to the end, end
         {"Bezierkurve",
          bezier,
