@@ -2,6 +2,7 @@
 // Ctrl+Y of the menu "&Bearbeiten" and through the tool buttons, with the
 // selection dropped, the rotate panel cancelled and context help.
 #include <QAction>
+#include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
 #include <functional>
@@ -76,6 +77,20 @@ TEST_F(Schrittbefehle, TastenUndKnoepfeNehmenDenSchrittZurueckUndWiederHer)
         EXPECT_TRUE(eintraglebt(linie));
         EXPECT_TRUE(liniegezeigt());
     }
+}
+
+TEST_F(Schrittbefehle, TastenWirkenAuchAusDemFokushalter)
+{
+    // After a click on the canvas the hidden focus field holds the focus;
+    // an edit field would keep Ctrl+Z, Ctrl+Y and Del for itself.
+    fenster->setdummyfocus();
+    ASSERT_TRUE(fenster->dummy->hasFocus());
+    QTest::keyClick(fenster->dummy, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(eintraglebt(linie));
+    fenster->Timer6Timer(); // enables "&Redo"
+    QTest::keyClick(fenster->dummy, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_TRUE(eintraglebt(linie));
+    EXPECT_TRUE(fenster->dummy->text().isEmpty());
 }
 
 TEST_F(Schrittbefehle, DrehfeldWirdVorherAbgebrochen)

@@ -221,7 +221,7 @@ struct TArbeitszustand
     double messpunkt3x = 0.0, messpunkt3y = 0.0, messpunkt4x = 0.0, messpunkt4y = 0.0;
     double messpunkt5x = 0.0, messpunkt5y = 0.0;
     double cursorx = 0.0, cursory = 0.0;       // cursor in pixels of the whole drawing
-    double gummibandx = 0.0, gummibandy = 0.0; // last XOR rubber-band point; -1 = none shown
+    double gummibandx = -1.0, gummibandy = -1.0; // last XOR rubber-band point; -1 = none shown
     float startwinkel = 0.0f, endwinkel = 0.0f; // degrees
     int32_t gewaehltesobjekt = 0;              // entry picked last, 0 = none
     int32_t zweitesobjekt = 0;                 // entry picked second by the two-object tools
