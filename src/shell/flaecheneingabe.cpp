@@ -34,10 +34,12 @@
 #include "platform/uhr.h"
 #include "shell/fenster.h"
 #include "shell/flaechendienste.h"
+#include "shell/konstrdienste.h"
 #include "shell/flaechenzustand.h"
 #include "shell/shellzustand.h"
 #include "shell/statuszeile.h"
 #include "shell/zeichenflaeche.h"
+#include "tools/konstrfunktionen.h"
 #include "tools/zeichenfunktionen.h"
 
 namespace {
@@ -692,4 +694,6 @@ void eingabeanschliessen(TFenster &fenster)
     tastaturanschliessen(fenster);
     // The tool families put their routines into the dispatch's rows.
     zeichenfunktionenanmelden();
+    konstrfunktionenanmelden();
+    konstrdiensteanschliessen(fenster);
 }

@@ -1,0 +1,675 @@
+// The construction and guide-line tools on the real main window, driven by
+// mouse events on the canvas: perpendiculars, parallels, angled lines, the
+// parallelogram, bisectors, tangents and concentric arcs; the records they
+// create, their undo step, the refused picks and clicks, and the rubber bands
+// that leave nothing behind.
+#include <QTest>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "files/zeichenhilfeneinstellungen.h"
+#include "gemeinsam/punkt.h"
+#include "gemeinsam/zeichnungsbau.h"
+#include "input/werkzeugoptionen.h"
+#include "kernel/speicher/attributzugriff.h"
+#include "kernel/speicher/geometriezugriff.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/meldewege.h"
+#include "platform/leinwand.h"
+#include "kernel/speicher/objektfarben.h"
+#include "kernel/speicher/objektspeicher.h"
+#include "kernel/speicher/undo.h"
+#include "kernel/speicher/zeichenhilfen.h"
+#include "shell/fenster.h"
+#include "shell/shellzustand.h"
+#include "shell/startumgebung.h"
+#include "shell/zeichenflaeche.h"
+#include "tools/konstrfunktionen.h"
+
+namespace konstruktion_test {
+
+// What the value box was asked and what it answers.
+struct Boxantwort
+{
+    bool ok = true;
+    double wert = 0.0;
+    int aufrufe = 0;
+    Werteabfrage frage;
+};
+
+class Konstruktion : public Fensterumgebung
+{
+protected:
+    Boxantwort box;
+
+    void SetUp() override
+    {
+        Fensterumgebung::SetUp();
+        fenster->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
+        const QSize rand = fenster->size() - fenster->Zeichenflaeche->size();
+        fenster->resize(rand + QSize(800, 600));
+        QTRY_COMPARE(fenster->Zeichenflaeche->size(), QSize(800, 600));
+        ohnezeichenhilfen();
+        zeichenhilfeneinstellungen.fangaktiv = 0;
+        shell.fensteraktiv = 1;
+        global.aktiverplanteil = 1;
+        global.aktivefolie = 1;
+        global.zoomfaktor = 1.0;
+        speicher.ursprungx = 0;
+        speicher.ursprungy = 0;
+        global.einheitenfaktor = 1.0; // mm
+        global.massstab = 1.0;
+        global.farbe = 0x0000FF;
+        global.stift = 3;
+        global.linienstil = 2;
+        global.hilfslinienstil = 4;
+        zeichenhilfeneinstellungen.hilfslinienfarbe = 0x00FF00;
+        global.hilfsgeraden = 0;
+        fenster->Figurzeichnen();
+        konstrdienstesetzen(
+            [this](const Werteabfrage &a, double &wert) {
+                ++box.aufrufe;
+                box.frage = a;
+                wert = box.wert;
+                return box.ok;
+            },
+            nullptr);
+        konstr = TKonstruktionszustand{};
+        global.mausstopp = 0;
+    }
+    void TearDown() override
+    {
+        konstrdienstesetzen(nullptr, nullptr);
+        fenster->cursorclip(false);
+        Fensterumgebung::TearDown();
+    }
+
+    void werkzeug(uint16_t funktion)
+    {
+        global.funktion = funktion;
+        global.ersterpunkt = 1;
+        global.zweiterpunkt = global.dritterpunkt = global.vierterpunkt = global.fuenfterpunkt = 0;
+        global.gummibandx = global.gummibandy = -1.0;
+        global.mausstopp = 0;
+    }
+    // The drawing point p on the canvas: moved to, then clicked.
+    QPoint pixel(Punkt p) const
+    {
+        return QPoint(int(std::lround(Zeichnungsbau::pixelx(p.x))), int(std::lround(Zeichnungsbau::pixely(p.y))));
+    }
+    void bewegen(Punkt p)
+    {
+        global.mausstopp = 0;
+        QTest::mouseMove(fenster->Zeichenflaeche, pixel(p));
+    }
+    void klicken(Punkt p, Qt::KeyboardModifiers tasten = {})
+    {
+        bewegen(p);
+        QTest::mousePress(fenster->Zeichenflaeche, Qt::LeftButton, tasten, pixel(p));
+        QTest::mouseRelease(fenster->Zeichenflaeche, Qt::LeftButton, tasten, pixel(p));
+    }
+    void rechtsklick(Punkt p)
+    {
+        QTest::mousePress(fenster->Zeichenflaeche, Qt::RightButton, {}, pixel(p));
+        QTest::mouseRelease(fenster->Zeichenflaeche, Qt::RightButton, {}, pixel(p));
+    }
+    static int32_t linie(Punkt a, Punkt b)
+    {
+        undoschrittanlegen();
+        return Zeichnungsbau::linie(a, b);
+    }
+    static int32_t kreis(Punkt m, double r, double ry = 0.0)
+    {
+        undoschrittanlegen();
+        return Zeichnungsbau::bogen(m, r, ry, 0.0f, 0.0f);
+    }
+    // The live lines in drawing order with their positions.
+    static std::vector<std::pair<int32_t, Strecke>> lebendelinien()
+    {
+        std::vector<std::pair<int32_t, Strecke>> s;
+        for (int32_t i = 1; i <= speicher.objektanzahl; ++i)
+            if (eintraglebt(i) && objekttyplesen(i) == 1)
+                s.push_back({i, Zeichnungsbau::strecke(i)});
+        return s;
+    }
+    // The lines appended since 'vorher' held the live lines (dead entries of
+    // undone steps may have been purged in between).
+    static std::vector<std::pair<int32_t, Strecke>> neuelinien(const std::vector<std::pair<int32_t, Strecke>> &vorher)
+    {
+        std::vector<std::pair<int32_t, Strecke>> alle = lebendelinien();
+        EXPECT_GE(alle.size(), vorher.size());
+        alle.erase(alle.begin(), alle.begin() + std::min(alle.size(), vorher.size()));
+        return alle;
+    }
+    static bool erstemschritt()
+    {
+        return global.ersterpunkt == 1 && global.zweiterpunkt == 0 && global.dritterpunkt == 0 &&
+               global.vierterpunkt == 0;
+    }
+};
+
+constexpr double genau = 1e-6;
+
+void streckegleich(const Strecke &ist, const Strecke &soll, const char *fall)
+{
+    EXPECT_NEAR(ist.a.x, soll.a.x, genau) << fall;
+    EXPECT_NEAR(ist.a.y, soll.a.y, genau) << fall;
+    EXPECT_NEAR(ist.b.x, soll.b.x, genau) << fall;
+    EXPECT_NEAR(ist.b.y, soll.b.y, genau) << fall;
+}
+
+// The attributes of a construction result and of guide segments / lines.
+enum class Art { konstruktion, hilfsstrecke, hilfsgerade };
+
+void attributegleich(int32_t position, Art art, const char *fall)
+{
+    uint32_t farbe = 0;
+    objektfarbelesen(position, farbe);
+    if (art == Art::konstruktion) {
+        EXPECT_EQ(farbe, 0x0000FFu) << fall;
+        EXPECT_EQ(stiftlesen(position), 3) << fall;
+        EXPECT_EQ(linienstillesen(position), 2) << fall;
+    } else {
+        EXPECT_EQ(farbe, 0x00FF00u) << fall;
+        EXPECT_EQ(stiftlesen(position), 0) << fall;
+        EXPECT_EQ(linienstillesen(position), art == Art::hilfsgerade ? 64 : 54) << fall;
+    }
+    EXPECT_EQ(zweitfarbelesen(position), 0u) << fall;
+    // The current pen and style are back after a guide line.
+    EXPECT_EQ(global.stift, 3) << fall;
+    EXPECT_EQ(global.linienstil, 2) << fall;
+}
+
+// --- Two-click constructions on a reference line -----------------------------
+
+TEST_F(Konstruktion, ZweiKlickKonstruktionenAnEinerLinie)
+{
+    struct Fall
+    {
+        const char *name;
+        uint16_t funktion;
+        uint8_t hilfsgeraden;
+        Strecke referenz;
+        Punkt klick1, klick2;
+        std::vector<Strecke> soll;
+        Art art;
+    };
+    const Strecke waagerecht{{100, 300}, {500, 300}};
+    const std::vector<Fall> faelle = {
+        // The cursor slides along the perpendicular through the foot of click 1.
+        {"Lot fällen", 200, 0, waagerecht, {200, 300}, {260, 150}, {{{200, 150}, {200, 300}}}, Art::konstruktion},
+        {"Senkrechte Hilfsstrecke", 803, 0, waagerecht, {200, 300}, {140, 420}, {{{200, 420}, {200, 300}}},
+         Art::hilfsstrecke},
+        // The reference's length, moved to the cursor.
+        {"Parallele", 201, 0, waagerecht, {300, 300}, {250, 200}, {{{100, 200}, {500, 200}}}, Art::konstruktion},
+        {"Parallele Hilfsgerade", 805, 1, waagerecht, {300, 300}, {50, 380}, {{{100, 380}, {500, 380}}},
+         Art::hilfsgerade},
+        // 45 degrees upwards to the right from the anchor, whichever side.
+        {"Winkel 45°", 209, 0, waagerecht, {200, 300}, {300, 250}, {{{250, 250}, {200, 300}}}, Art::konstruktion},
+        {"Winkel 45° unten", 209, 0, waagerecht, {200, 300}, {100, 350}, {{{150, 350}, {200, 300}}},
+         Art::konstruktion},
+        {"Parallelogramm", 204, 0, {{100, 300}, {300, 300}}, {200, 300}, {150, 200},
+         {{{100, 300}, {150, 200}}, {{150, 200}, {350, 200}}, {{350, 200}, {300, 300}}}, Art::konstruktion},
+    };
+    zeichenhilfeneinstellungen.konstruktionswinkel = 45.0;
+    for (const Fall &f : faelle) {
+        // Each case's reference and result are undone at its end.
+        linie(f.referenz.a, f.referenz.b);
+        const auto vorher = lebendelinien();
+        const auto zeichnungvorher = Zeichnungsbau::zeichnung();
+        global.hilfsgeraden = f.hilfsgeraden;
+        werkzeug(f.funktion);
+        klicken(f.klick1);
+        EXPECT_EQ(global.zweiterpunkt, 1) << f.name;
+        // Wherever the pointer wanders, the click makes what its point gives.
+        bewegen({f.klick2.x + 37, f.klick2.y - 21});
+        klicken(f.klick2);
+        const auto ist = neuelinien(vorher);
+        ASSERT_EQ(ist.size(), f.soll.size()) << f.name;
+        for (size_t i = 0; i < ist.size(); ++i) {
+            streckegleich(ist[i].second, f.soll[i], f.name);
+            attributegleich(ist[i].first, f.art, f.name);
+        }
+        EXPECT_TRUE(erstemschritt()) << f.name;
+        EXPECT_EQ(global.funktion, f.funktion) << f.name;
+        // One undo step for the whole figure.
+        undoausfuehren();
+        EXPECT_EQ(Zeichnungsbau::zeichnung(), zeichnungvorher) << f.name;
+        undoausfuehren();
+    }
+}
+
+TEST_F(Konstruktion, KlickInsLeereWaehltNichts)
+{
+    linie({100, 300}, {500, 300});
+    kreis({400, 100}, 50);
+    const auto vorher = Zeichnungsbau::zeichnung();
+    for (const uint16_t f : {200, 201, 204, 208, 209, 212, 202, 203, 205, 206, 213, 803, 809, 811}) {
+        werkzeug(f);
+        klicken({600, 500});
+        EXPECT_TRUE(erstemschritt()) << f;
+        EXPECT_EQ(global.gewaehltesobjekt, 0) << f;
+    }
+    EXPECT_EQ(Zeichnungsbau::zeichnung(), vorher);
+}
+
+// --- Fixed distance -------------------------------------------------------------
+
+TEST_F(Konstruktion, ParalleleImFestenAbstand)
+{
+    struct Fall
+    {
+        const char *name;
+        uint16_t funktion;
+        double feld;     // panel field
+        bool strg;       // Ctrl held at click 2
+        bool boxok;      // the box's answer
+        double boxwert;
+        double sollabstand; // drawing units; 0: nothing created
+    };
+    // Unit m (0.001 per mm), layer scale 100: 2.5 gives 25 units.
+    const Fall faelle[] = {
+        {"Feld", 208, 2.5, false, true, 0.0, 25.0},
+        {"Feld Hilfslinie", 807, 2.5, false, true, 0.0, 25.0},
+        {"Box bei Feld 0", 208, 0.0, false, true, 1.5, 15.0},
+        {"Strg öffnet die Box", 208, 2.5, true, true, 4.0, 40.0},
+        {"Abbrechen", 208, 0.0, false, false, 3.0, 0.0},
+        {"Abbrechen Hilfslinie", 807, 0.0, false, false, 3.0, 0.0},
+    };
+    global.einheitenfaktor = 0.001;
+    global.einheitenname = QStringLiteral("m");
+    global.planteilmassstab[1] = 100.0;
+    global.hilfsgeraden = 1;
+    linie({100, 300}, {500, 300});
+    for (const Fall &f : faelle) {
+        const auto vorher = Zeichnungsbau::zeichnung();
+        const auto anzahl = lebendelinien();
+        zeichenhilfeneinstellungen.konstruktionsabstand = f.feld;
+        zeichenhilfeneinstellungen.hilfslinienabstand = f.feld;
+        box = Boxantwort{f.boxok, f.boxwert};
+        werkzeug(f.funktion);
+        klicken({300, 300});
+        // The cursor is 60 units above the reference: the parallel goes up.
+        klicken({320, 240}, f.strg ? Qt::ControlModifier : Qt::NoModifier);
+        EXPECT_EQ(box.aufrufe, f.feld == 0.0 || f.strg ? 1 : 0) << f.name;
+        if (box.aufrufe == 1) {
+            EXPECT_EQ(box.frage.titel, QStringLiteral("Abstand paralleler Linien")) << f.name;
+            EXPECT_EQ(box.frage.beschriftung, QStringLiteral("Abstand zur Referenzlinie")) << f.name;
+            EXPECT_EQ(box.frage.einheit, QStringLiteral("m")) << f.name;
+            EXPECT_DOUBLE_EQ(box.frage.maximum, 10000.0 * 0.001 * 100.0) << f.name;
+        }
+        EXPECT_EQ(global.strgtaste, 0) << f.name;
+        EXPECT_TRUE(erstemschritt()) << f.name;
+        if (f.sollabstand == 0.0) {
+            EXPECT_EQ(Zeichnungsbau::zeichnung(), vorher) << f.name;
+            continue;
+        }
+        const auto ist = neuelinien(anzahl);
+        ASSERT_EQ(ist.size(), 1u) << f.name;
+        streckegleich(ist[0].second, {{100, 300 - f.sollabstand}, {500, 300 - f.sollabstand}}, f.name);
+        attributegleich(speicher.objektanzahl, f.funktion == 807 ? Art::hilfsgerade : Art::konstruktion, f.name);
+    }
+}
+
+TEST_F(Konstruktion, KonzentrischImFestenAbstand)
+{
+    struct Fall
+    {
+        const char *name;
+        uint16_t funktion;
+        double feld;
+        bool boxok;
+        double boxwert;
+        Punkt klick2;
+        double sollradius; // 0: nothing created
+    };
+    // Distance 2 mm at scale 1 on a circle of radius 10 around (400, 300).
+    const Fall faelle[] = {
+        {"aussen", 213, 2.0, true, 0.0, {425, 300}, 12.0},
+        {"innen", 213, 2.0, true, 0.0, {404, 300}, 8.0},
+        {"Hilfslinie aussen", 812, 2.0, true, 0.0, {425, 300}, 12.0},
+        {"Box", 213, 0.0, true, 3.0, {425, 300}, 13.0},
+        {"Abbrechen", 213, 0.0, false, 3.0, {425, 300}, 0.0},
+        {"Abbrechen Hilfslinie", 812, 0.0, false, 3.0, {425, 300}, 0.0},
+        {"innen über den Radius", 213, 12.0, true, 0.0, {404, 300}, 0.0},
+    };
+    const int32_t kreisposition = kreis({400, 300}, 10);
+    for (const Fall &f : faelle) {
+        const auto vorher = Zeichnungsbau::zeichnung();
+        zeichenhilfeneinstellungen.konstruktionsabstand = f.feld;
+        zeichenhilfeneinstellungen.hilfslinienabstand = f.feld;
+        box = Boxantwort{f.boxok, f.boxwert};
+        werkzeug(f.funktion);
+        klicken({410, 300});
+        ASSERT_EQ(global.gewaehltesobjekt, kreisposition) << f.name;
+        klicken(f.klick2);
+        EXPECT_TRUE(erstemschritt()) << f.name;
+        if (box.aufrufe == 1)
+            EXPECT_EQ(box.frage.titel, QStringLiteral("Abstand konzentrischer Bögen")) << f.name;
+        if (f.sollradius == 0.0) {
+            EXPECT_EQ(Zeichnungsbau::zeichnung(), vorher) << f.name;
+            continue;
+        }
+        ASSERT_EQ(speicher.objektanzahl, int32_t(vorher.size()) + 1) << f.name;
+        double mx, my, rx, ry;
+        float s, e, d;
+        bogenlesen(speicher.objektanzahl, mx, my, rx, ry, s, e, d);
+        EXPECT_NEAR(mx, 400, genau) << f.name;
+        EXPECT_NEAR(my, 300, genau) << f.name;
+        EXPECT_NEAR(rx, f.sollradius, genau) << f.name;
+        EXPECT_NEAR(ry, f.sollradius, genau) << f.name;
+        EXPECT_EQ(linienstillesen(speicher.objektanzahl), f.funktion == 812 ? 54 : 2) << f.name;
+    }
+}
+
+TEST_F(Konstruktion, KonzentrischDurchDenCursorBehaeltDieBogenwinkel)
+{
+    undoschrittanlegen();
+    const int32_t b = Zeichnungsbau::bogen({400, 300}, 100, 60, 30.0f, 120.0f);
+    werkzeug(206);
+    klicken({400 + 100 * std::cos(M_PI / 3), 300 - 60 * std::sin(M_PI / 3)});
+    ASSERT_EQ(global.gewaehltesobjekt, b);
+    // Cursor at distance 80: the radii shrink by 20 each.
+    klicken({480, 300});
+    ASSERT_EQ(speicher.objektanzahl, b + 1);
+    double mx, my, rx, ry;
+    float s, e, d;
+    bogenlesen(b + 1, mx, my, rx, ry, s, e, d);
+    EXPECT_NEAR(rx, 80, genau);
+    EXPECT_NEAR(ry, 40, genau);
+    EXPECT_FLOAT_EQ(s, 30.0f);
+    EXPECT_FLOAT_EQ(e, 120.0f);
+}
+
+TEST_F(Konstruktion, WinkelTrifftDieReferenzImUrsprung)
+{
+    // The drawing's origin 100 pixels into the canvas, the reference on the
+    // x axis: the line at 135 degrees through the cursor meets it at (0, 0).
+    speicher.ursprungx = -100;
+    speicher.ursprungy = -100;
+    fenster->Figurzeichnen();
+    zeichenhilfeneinstellungen.konstruktionswinkel = 135.0;
+    linie({0, 0}, {300, 0});
+    const auto anzahl = lebendelinien();
+    werkzeug(209);
+    klicken({200, 0});
+    klicken({50, 50});
+    const auto ist = neuelinien(anzahl);
+    ASSERT_EQ(ist.size(), 1u);
+    streckegleich(ist[0].second, {{250, 50}, {200, 0}}, "209");
+}
+
+TEST_F(Konstruktion, EinklickHilfsgeradenAufEinerLinie)
+{
+    struct Fall
+    {
+        const char *name;
+        uint16_t funktion;
+        float winkel;
+        Strecke soll; // clipped to the canvas
+    };
+    const double hoehe = meldewege().zeichnung->flaechenleinwand()->hoehe();
+    const Fall faelle[] = {
+        {"senkrecht", 803, 45.0f, {{250, 0}, {250, hoehe}}},
+        {"winklig 45°", 804, 45.0f, {{550, 0}, {0, 550}}},
+    };
+    linie({100, 300}, {500, 300});
+    global.hilfsgeraden = 1;
+    for (const auto &f : faelle) {
+        zeichenhilfeneinstellungen.hilfslinienwinkel = f.winkel;
+        const auto anzahl = lebendelinien();
+        werkzeug(f.funktion);
+        bewegen({240, 290});
+        klicken({250, 300});
+        EXPECT_TRUE(erstemschritt()) << f.name;
+        const auto ist = neuelinien(anzahl);
+        ASSERT_EQ(ist.size(), 1u) << f.name;
+        streckegleich(ist[0].second, f.soll, f.name);
+        attributegleich(speicher.objektanzahl, Art::hilfsgerade, f.name);
+        undoausfuehren();
+    }
+    // Nothing under the pointer: nothing is placed.
+    const auto vorher = Zeichnungsbau::zeichnung();
+    werkzeug(803);
+    klicken({250, 500});
+    EXPECT_TRUE(erstemschritt());
+    EXPECT_EQ(Zeichnungsbau::zeichnung(), vorher);
+}
+
+// --- Bisector ------------------------------------------------------------------
+
+TEST_F(Konstruktion, WinkelhalbierendeAuchImUrsprungUndAufDenAchsen)
+{
+    struct Fall
+    {
+        const char *name;
+        Punkt scheitel; // drawing units
+    };
+    // The drawing's origin 100 pixels into the canvas.
+    speicher.ursprungx = -100;
+    speicher.ursprungy = -100;
+    fenster->Figurzeichnen();
+    const Fall faelle[] = {
+        {"irgendwo", {120, 80}},
+        {"im Ursprung", {0, 0}},
+        {"auf der x-Achse", {50, 0}},
+        {"auf der y-Achse", {0, 70}},
+    };
+    for (const Fall &f : faelle) {
+        const Punkt s = f.scheitel;
+        // Line 1 to the right of the vertex, line 2 downwards from it.
+        linie(s, {s.x + 200, s.y});
+        linie(s, {s.x, s.y + 200});
+        const auto anzahl = lebendelinien();
+        werkzeug(212);
+        klicken({s.x + 100, s.y});
+        EXPECT_EQ(global.zweiterpunkt, 1) << f.name;
+        klicken({s.x, s.y + 100});
+        ASSERT_EQ(global.dritterpunkt, 1) << f.name;
+        EXPECT_NEAR(konstr.linienschnittx, s.x, 1e-9) << f.name;
+        EXPECT_NEAR(konstr.linienschnitty, s.y, 1e-9) << f.name;
+        // Start at the cursor's distance 50 from the vertex, end 20 further.
+        bewegen({s.x + 10, s.y + 10});
+        klicken({s.x + 30, s.y + 40});
+        ASSERT_EQ(global.vierterpunkt, 1) << f.name;
+        const double k = std::sqrt(0.5);
+        klicken({s.x + 50 * k, s.y + 50 * k + 20});
+        const auto ist = neuelinien(anzahl);
+        ASSERT_EQ(ist.size(), 1u) << f.name;
+        // Clicks land on whole pixels; the segment still lies on the bisector.
+        const Strecke &l = ist[0].second;
+        EXPECT_NEAR(l.a.x - s.x, l.a.y - s.y, 1e-6) << f.name;
+        EXPECT_NEAR(l.b.x - s.x, l.b.y - s.y, 1e-6) << f.name;
+        EXPECT_NEAR(std::hypot(l.a.x - s.x, l.a.y - s.y), 50.0, 1e-6) << f.name;
+        EXPECT_NEAR(std::hypot(l.b.x - l.a.x, l.b.y - l.a.y), 20.0, 0.75) << f.name;
+        EXPECT_GT(l.b.x, l.a.x) << f.name;
+        attributegleich(ist[0].first, Art::konstruktion, f.name);
+        EXPECT_TRUE(erstemschritt()) << f.name;
+        // The next case starts on an empty drawing.
+        for (int i = 0; i < 3; ++i)
+            undoausfuehren();
+    }
+}
+
+TEST_F(Konstruktion, WinkelhalbierendeVerweigertParalleleUndGleicheLinie)
+{
+    linie({100, 200}, {500, 200});
+    linie({100, 260}, {500, 260});
+    const auto vorher = Zeichnungsbau::zeichnung();
+    const struct
+    {
+        const char *name;
+        Punkt klick2;
+    } faelle[] = {{"parallel", {300, 260}}, {"dieselbe Linie", {400, 200}}, {"keine Linie", {300, 500}}};
+    for (const auto &f : faelle) {
+        werkzeug(212);
+        klicken({200, 200});
+        ASSERT_EQ(global.zweiterpunkt, 1) << f.name;
+        klicken(f.klick2);
+        EXPECT_TRUE(erstemschritt()) << f.name;
+        EXPECT_EQ(Zeichnungsbau::zeichnung(), vorher) << f.name;
+    }
+}
+
+TEST_F(Konstruktion, WinkelhalbierendeHilfsgeradeMitEinemKlick)
+{
+    linie({100, 300}, {500, 300});
+    linie({100, 300}, {100, 50});
+    const auto anzahl = lebendelinien();
+    global.hilfsgeraden = 1;
+    werkzeug(809);
+    klicken({300, 300});
+    klicken({100, 150});
+    const auto ist = neuelinien(anzahl);
+    ASSERT_EQ(ist.size(), 1u);
+    const double k = std::sqrt(0.5);
+    streckegleich(ist[0].second, {{100, 300}, {100 + 1000 * k, 300 - 1000 * k}}, "809");
+    attributegleich(speicher.objektanzahl, Art::hilfsgerade, "809");
+    EXPECT_TRUE(erstemschritt());
+}
+
+// --- Tangent from a point --------------------------------------------------------
+
+TEST_F(Konstruktion, TangenteZumBeruehrpunktAufDerGewaehltenSeite)
+{
+    // Circle of radius 100 around (400, 300); the point 200 above the centre
+    // sees the touching points at 30 and 150 degrees.
+    const double w = 100 * std::sqrt(3.0) / 2;
+    const struct
+    {
+        const char *name;
+        Punkt wahl;
+        Punkt beruehrpunkt;
+    } faelle[] = {
+        {"links gewählt", {300, 300}, {400 - w, 250}},
+        {"rechts gewählt", {500, 300}, {400 + w, 250}},
+    };
+    kreis({400, 300}, 100);
+    for (const auto &f : faelle) {
+        const auto anzahl = lebendelinien();
+        werkzeug(202);
+        klicken(f.wahl);
+        ASSERT_EQ(global.zweiterpunkt, 1) << f.name;
+        klicken({400, 100});
+        const auto ist = neuelinien(anzahl);
+        ASSERT_EQ(ist.size(), 1u) << f.name;
+        streckegleich(ist[0].second, {{400, 100}, f.beruehrpunkt}, f.name);
+        attributegleich(speicher.objektanzahl, Art::konstruktion, f.name);
+    }
+}
+
+TEST_F(Konstruktion, TangenteMitDemZeigerImKreisWirdVerweigert)
+{
+    kreis({400, 300}, 100);
+    const auto vorher = Zeichnungsbau::zeichnung();
+    const struct
+    {
+        const char *name;
+        bool vorheraussen; // a tangent point was computed outside first
+    } faelle[] = {{"von Anfang an innen", false}, {"erst aussen, dann innen", true}};
+    for (const auto &f : faelle) {
+        werkzeug(202);
+        klicken({300, 300});
+        if (f.vorheraussen)
+            bewegen({400, 100});
+        bewegen({420, 320});
+        klicken({420, 320});
+        EXPECT_TRUE(erstemschritt()) << f.name;
+        EXPECT_EQ(Zeichnungsbau::zeichnung(), vorher) << f.name;
+    }
+}
+
+TEST_F(Konstruktion, TangenteVerweigertEllipsenUeberEinemZehntel)
+{
+    const struct
+    {
+        const char *name;
+        double ry;
+        bool gewaehlt;
+    } faelle[] = {{"0,2 Unterschied", 100.2, false}, {"0,05 Unterschied", 100.05, true}};
+    for (const auto &f : faelle) {
+        kreis({400, 300}, 100, f.ry);
+        werkzeug(202);
+        klicken({300, 300});
+        EXPECT_EQ(global.zweiterpunkt == 1, f.gewaehlt) << f.name;
+        rechtsklick({300, 300});
+        undoausfuehren();
+    }
+}
+
+// --- Middle lines ------------------------------------------------------------------
+
+TEST_F(Konstruktion, MittigeLinienTeilenDieStrecke)
+{
+    const struct
+    {
+        const char *name;
+        uint8_t anzahl;
+        std::vector<double> soll; // x of the perpendiculars on A(100,300)-B(500,300)
+    } faelle[] = {{"eine bei 50 %", 1, {300}}, {"drei", 3, {200, 300, 400}}};
+    zeichenhilfeneinstellungen.konstruktionsteiler = 50.0;
+    for (const auto &f : faelle) {
+        werkzeugoptionen.konstruktionslinienanzahl = f.anzahl;
+        const auto anzahl = lebendelinien();
+        werkzeug(210);
+        klicken({100, 300});
+        klicken({500, 300});
+        EXPECT_EQ(global.funktion, 211) << f.name;
+        EXPECT_EQ(global.zweiterpunkt, 1) << f.name;
+        // The cursor slides along the perpendicular through the first point.
+        klicken({260, 180});
+        EXPECT_EQ(global.funktion, 210) << f.name;
+        const auto ist = neuelinien(anzahl);
+        ASSERT_EQ(ist.size(), f.soll.size()) << f.name;
+        for (size_t i = 0; i < ist.size(); ++i)
+            streckegleich(ist[i].second, {{f.soll[i], 180}, {f.soll[i], 300}}, f.name);
+    }
+    EXPECT_FLOAT_EQ(zeichenhilfeneinstellungen.hilfslinienteiler, 25.0f);
+}
+
+// --- Finish and bands ---------------------------------------------------------------
+
+TEST_F(Konstruktion, RechtsklickInJedemSchrittLaesstNichtsZurueck)
+{
+    linie({100, 300}, {500, 300});
+    linie({100, 300}, {100, 50});
+    kreis({600, 300}, 80);
+    fenster->Figurzeichnen();
+    const auto vorher = Zeichnungsbau::zeichnung();
+    const struct
+    {
+        const char *name;
+        uint16_t funktion;
+        std::vector<Punkt> klicks;
+        Punkt zeiger;
+    } faelle[] = {
+        {"Lot Schritt 2", 200, {{300, 300}}, {330, 200}},
+        {"Parallele Schritt 2", 201, {{300, 300}}, {330, 200}},
+        {"Konzentrisch Schritt 2", 206, {{680, 300}}, {700, 320}},
+        {"Halbierende Schritt 3", 212, {{300, 300}, {100, 150}}, {200, 200}},
+        {"Halbierende Schritt 4", 212, {{300, 300}, {100, 150}, {150, 250}}, {220, 150}},
+        {"Mittige Phase 2", 210, {{150, 400}, {450, 400}}, {320, 450}},
+        {"Hilfsstrecke Schritt 3", 805, {{300, 300}, {300, 200}}, {350, 210}},
+    };
+    for (const auto &f : faelle) {
+        werkzeug(f.funktion);
+        for (const Punkt &k : f.klicks)
+            klicken(k);
+        bewegen(f.zeiger);
+        bewegen({f.zeiger.x + 5, f.zeiger.y + 3});
+        EXPECT_NE(global.gummibandx, -1.0) << f.name;
+        rechtsklick(f.zeiger);
+        EXPECT_TRUE(erstemschritt()) << f.name;
+        EXPECT_EQ(global.gummibandx, -1.0) << f.name;
+        EXPECT_NE(global.funktion, 211) << f.name;
+        EXPECT_EQ(Zeichnungsbau::zeichnung(), vorher) << f.name;
+        // No XOR residue: the screen shows the drawing as the back buffer has it.
+        const QRect flaeche(QPoint(0, 0), fenster->Zeichenflaeche->size());
+        EXPECT_EQ(fenster->Zeichenflaeche->bildschirmbild.copy(flaeche), fenster->hintergrundbild.copy(flaeche))
+            << f.name;
+    }
+}
+
+} // namespace konstruktion_test
