@@ -3,7 +3,11 @@
 // parallelogram, bisectors, tangents and concentric arcs; the records they
 // create, their undo step, the refused picks and clicks, and the rubber bands
 // that leave nothing behind.
+#include <QApplication>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -21,9 +25,12 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
 #include "kernel/speicher/zeichenhilfen.h"
+#include "platform/steuerelemente/fspinedit.h"
 #include "shell/fenster.h"
+#include "shell/konstrdienste.h"
 #include "shell/shellzustand.h"
 #include "shell/startumgebung.h"
+#include "shell/werkzeugknoepfe.h"
 #include "shell/zeichenflaeche.h"
 #include "tools/konstrfunktionen.h"
 
@@ -669,6 +676,72 @@ TEST_F(Konstruktion, RechtsklickInJedemSchrittLaesstNichtsZurueck)
         const QRect flaeche(QPoint(0, 0), fenster->Zeichenflaeche->size());
         EXPECT_EQ(fenster->Zeichenflaeche->bildschirmbild.copy(flaeche), fenster->hintergrundbild.copy(flaeche))
             << f.name;
+    }
+}
+
+// --- The tool buttons, the blinking and the value box --------------------------------
+
+TEST_F(Konstruktion, WerkzeugknopfWaehltDasWerkzeugUndBlinktDieWahl)
+{
+    const struct
+    {
+        const char *knopf;
+        uint16_t funktion;
+        bool blinkt; // the picked line blinks until the construction ends
+    } faelle[] = {{"ToolButton53", 200, false}, {"ToolButton116", 212, true}};
+    // The window's own blinking, not the test's stand-in.
+    konstrdiensteanschliessen(*fenster);
+    linie({100, 300}, {500, 300});
+    fenster->Figurzeichnen();
+    for (const auto &f : faelle) {
+        const Werkzeugpanel *panel = nullptr;
+        ASSERT_NE(werkzeugknopfsuchen(QString::fromLatin1(f.knopf), &panel), nullptr) << f.knopf;
+        werkzeugpanelzeigen(*fenster, panel->name);
+        auto *knopf = fenster->findChild<QToolButton *>(QString::fromLatin1(f.knopf));
+        ASSERT_NE(knopf, nullptr) << f.knopf;
+        QTest::mouseClick(knopf, Qt::LeftButton);
+        EXPECT_EQ(global.funktion, f.funktion) << f.knopf;
+        global.mausstopp = 0;
+        klicken({300, 300});
+        EXPECT_EQ(global.zweiterpunkt, 1) << f.knopf;
+        EXPECT_EQ(fenster->Timer5->isActive(), f.blinkt) << f.knopf;
+        rechtsklick({300, 200});
+        EXPECT_TRUE(erstemschritt()) << f.knopf;
+        EXPECT_FALSE(fenster->Timer5->isActive()) << f.knopf;
+    }
+}
+
+TEST_F(Konstruktion, AbstandsboxRechnetAusdrueckeUndKenntAbbrechen)
+{
+    const struct
+    {
+        const char *name;
+        QString text;
+        const char *knopf;
+        bool ok;
+        double wert;
+    } faelle[] = {
+        {"OK", QStringLiteral("2*3"), "OK", true, 6.0},
+        {"über der Grenze", QStringLiteral("500"), "OK", true, 100.0},
+        {"Abbrechen", QStringLiteral("7"), "Abbrechen", false, 0.0},
+    };
+    for (const auto &f : faelle) {
+        QTimer::singleShot(0, [&f] {
+            QWidget *box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->windowTitle(), QStringLiteral("Abstand paralleler Linien"));
+            box->findChild<TFSpinEdit *>()->setText(f.text);
+            for (QPushButton *k : box->findChildren<QPushButton *>())
+                if (k->text() == QString::fromLatin1(f.knopf))
+                    k->click();
+        });
+        double wert = 0.0;
+        const bool ok = abstandabfragen(fenster.get(), QStringLiteral("Abstand paralleler Linien"),
+                                        QStringLiteral("Abstand zur Referenzlinie"), QStringLiteral("mm"), -100.0,
+                                        100.0, 1.0, wert);
+        EXPECT_EQ(ok, f.ok) << f.name;
+        if (f.ok)
+            EXPECT_DOUBLE_EQ(wert, f.wert) << f.name;
     }
 }
 
