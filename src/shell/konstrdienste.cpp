@@ -56,12 +56,11 @@ void konstrdiensteanschliessen(TFenster &fenster)
             if (an) {
                 global.blinkenbeenden = 0;
                 f->Timer5->start();
-            } else {
-                // The next tick draws the picks normally and stops the timer;
-                // it runs at once.
+            } else if (f->Timer5->isActive()) {
+                // The tick that ends the blinking draws the picks normally
+                // and stops the timer; it runs at once.
                 global.blinkenbeenden = 1;
-                if (f->Timer5->isActive())
-                    f->Timer5Timer();
+                f->Timer5Timer();
                 f->Timer5->stop();
             }
         });

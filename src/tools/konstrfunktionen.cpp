@@ -202,12 +202,8 @@ void cursorfolgen()
 
 void blinken(bool an)
 {
-    if (an)
-        global.blinkenbeenden = 0;
     if (blinkschalter())
         blinkschalter()(an);
-    else if (!an)
-        global.blinkenbeenden = 1;
 }
 
 // ---------------------------------------------------------------- creation
@@ -553,6 +549,9 @@ void konstrpunkt1setzen(int32_t x, int32_t y)
     const Punkt p1{global.punkt1x, global.punkt1y};
     if (!punktgueltig(p1))
         return;
+    // A pick still blinking from a construction dropped by Esc is drawn
+    // normally again before it is forgotten.
+    blinken(false);
     global.gewaehltesobjekt = 0;
     global.zweitesobjekt = 0;
     const uint16_t f = global.funktion;
@@ -573,6 +572,9 @@ void konstrpunkt1setzen(int32_t x, int32_t y)
         return;
     }
     bandloeschen();
+    // A middle line dropped in its second phase (Esc) starts anew.
+    if (f == 211 || f == 808)
+        global.funktion = f == 211 ? 210 : 806;
     setzen(konstr.bezugspunktx, konstr.bezugspunkty, p1);
     naechsterschritt(2);
     // Picks at the click, or at the typed point.

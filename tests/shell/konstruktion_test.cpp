@@ -4,6 +4,7 @@
 // create, their undo step, the refused picks and clicks, and the rubber bands
 // that leave nothing behind.
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -651,8 +652,12 @@ TEST_F(Konstruktion, RechtsklickInJedemSchrittLaesstNichtsZurueck)
         uint16_t funktion;
         std::vector<Punkt> klicks;
         Punkt zeiger;
+        bool esc = false; // Esc instead of the right click
     } faelle[] = {
         {"Lot Schritt 2", 200, {{300, 300}}, {330, 200}},
+        {"Lot Schritt 2 Esc", 200, {{300, 300}}, {330, 200}, true},
+        {"Halbierende Schritt 4 Esc", 212, {{300, 300}, {100, 150}, {150, 250}}, {220, 150}, true},
+        {"Mittige Phase 2 Esc", 210, {{150, 400}, {450, 400}}, {320, 450}, true},
         {"Parallele Schritt 2", 201, {{300, 300}}, {330, 200}},
         {"Konzentrisch Schritt 2", 206, {{680, 300}}, {700, 320}},
         {"Halbierende Schritt 3", 212, {{300, 300}, {100, 150}}, {200, 200}},
@@ -667,10 +672,16 @@ TEST_F(Konstruktion, RechtsklickInJedemSchrittLaesstNichtsZurueck)
         bewegen(f.zeiger);
         bewegen({f.zeiger.x + 5, f.zeiger.y + 3});
         EXPECT_NE(global.gummibandx, -1.0) << f.name;
-        rechtsklick(f.zeiger);
-        EXPECT_TRUE(erstemschritt()) << f.name;
+        if (f.esc) {
+            // Esc drops the construction; the next click starts a new one.
+            QTest::keyClick(fenster->dummy, Qt::Key_Escape);
+            EXPECT_EQ(global.ersterpunkt, 1) << f.name;
+        } else {
+            rechtsklick(f.zeiger);
+            EXPECT_TRUE(erstemschritt()) << f.name;
+            EXPECT_NE(global.funktion, 211) << f.name;
+        }
         EXPECT_EQ(global.gummibandx, -1.0) << f.name;
-        EXPECT_NE(global.funktion, 211) << f.name;
         EXPECT_EQ(Zeichnungsbau::zeichnung(), vorher) << f.name;
         // No XOR residue: the screen shows the drawing as the back buffer has it.
         const QRect flaeche(QPoint(0, 0), fenster->Zeichenflaeche->size());
