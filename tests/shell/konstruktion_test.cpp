@@ -637,6 +637,76 @@ TEST_F(Konstruktion, MittigeLinienTeilenDieStrecke)
     EXPECT_FLOAT_EQ(zeichenhilfeneinstellungen.hilfslinienteiler, 25.0f);
 }
 
+// --- Two circles ------------------------------------------------------------------
+
+// Distance of the point from the infinite line through the segment.
+double linienabstand(const Strecke &l, Punkt p)
+{
+    const double dx = l.b.x - l.a.x, dy = l.b.y - l.a.y;
+    return std::fabs(dx * (p.y - l.a.y) - dy * (p.x - l.a.x)) / std::hypot(dx, dy);
+}
+
+TEST_F(Konstruktion, TangenteUndBogenAnZweiKreisen)
+{
+    const int32_t a = kreis({200, 300}, 50);
+    kreis({500, 300}, 80);
+    const struct
+    {
+        const char *name;
+        uint16_t funktion;
+        Punkt wahl2;
+        uint8_t sollart; // 0: nothing created
+    } faelle[] = {
+        {"Tangente", 203, {500, 220}, 1},
+        {"Bogen", 205, {500, 220}, 2},
+        {"Tangente am selben Kreis", 203, {200, 350}, 0},
+        {"Bogen ins Leere", 205, {350, 500}, 0},
+    };
+    for (const auto &f : faelle) {
+        const auto vorher = Zeichnungsbau::zeichnung();
+        werkzeug(f.funktion);
+        klicken({200, 250});
+        ASSERT_EQ(global.gewaehltesobjekt, a) << f.name;
+        klicken(f.wahl2);
+        EXPECT_TRUE(erstemschritt()) << f.name;
+        if (f.sollart == 0) {
+            EXPECT_EQ(Zeichnungsbau::zeichnung(), vorher) << f.name;
+            continue;
+        }
+        ASSERT_EQ(Zeichnungsbau::zeichnung().size(), vorher.size() + 1) << f.name;
+        const int32_t neu = speicher.objektanzahl;
+        EXPECT_EQ(objekttyplesen(neu), f.sollart) << f.name;
+        if (f.sollart == 1) {
+            // It touches both circles.
+            EXPECT_NEAR(linienabstand(Zeichnungsbau::strecke(neu), {200, 300}), 50.0, 1e-6) << f.name;
+            EXPECT_NEAR(linienabstand(Zeichnungsbau::strecke(neu), {500, 300}), 80.0, 1e-6) << f.name;
+        }
+        undoausfuehren();
+        EXPECT_EQ(Zeichnungsbau::zeichnung(), vorher) << f.name;
+    }
+}
+
+TEST_F(Konstruktion, MittigeLinieNachEscBeginntNeu)
+{
+    werkzeugoptionen.konstruktionslinienanzahl = 1;
+    zeichenhilfeneinstellungen.konstruktionsteiler = 50.0;
+    werkzeug(210);
+    klicken({100, 300});
+    klicken({500, 300});
+    ASSERT_EQ(global.funktion, 211);
+    QTest::keyClick(fenster->dummy, Qt::Key_Escape);
+    // The next click is the start of a new segment to divide.
+    const auto anzahl = lebendelinien();
+    klicken({100, 100});
+    EXPECT_EQ(global.funktion, 210);
+    EXPECT_EQ(global.zweiterpunkt, 1);
+    klicken({300, 100});
+    klicken({250, 50});
+    const auto ist = neuelinien(anzahl);
+    ASSERT_EQ(ist.size(), 1u);
+    streckegleich(ist[0].second, {{200, 50}, {200, 100}}, "neu");
+}
+
 // --- Finish and bands ---------------------------------------------------------------
 
 TEST_F(Konstruktion, RechtsklickInJedemSchrittLaesstNichtsZurueck)
