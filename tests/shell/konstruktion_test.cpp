@@ -321,6 +321,41 @@ TEST_F(Konstruktion, ParalleleImFestenAbstand)
     }
 }
 
+TEST_F(Konstruktion, HilfsstreckenDerParallelenImDrittenSchritt)
+{
+    struct Fall
+    {
+        const char *name;
+        uint16_t funktion;
+        double feld;  // fixed distance of 807 (mm, scale 1)
+        Punkt klick3;
+        Strecke soll; // from the parallel's foot along the reference, as long as the cursor's distance
+    };
+    const double l = std::hypot(80.0, 30.0);
+    const Fall faelle[] = {
+        {"Parallele, nach rechts", 805, 0.0, {380, 230}, {{300, 200}, {300 + l, 200}}},
+        {"Parallele, nach links", 805, 0.0, {220, 170}, {{300, 200}, {300 - l, 200}}},
+        {"fester Abstand 40", 807, 40.0, {380, 290}, {{300, 260}, {300 + l, 260}}},
+    };
+    linie({100, 300}, {500, 300});
+    global.hilfsgeraden = 0;
+    for (const Fall &f : faelle) {
+        zeichenhilfeneinstellungen.hilfslinienabstand = f.feld;
+        const auto anzahl = lebendelinien();
+        werkzeug(f.funktion);
+        klicken({400, 300});
+        klicken({300, 200});
+        ASSERT_EQ(global.dritterpunkt, 1) << f.name;
+        bewegen({350, 250});
+        klicken(f.klick3);
+        const auto ist = neuelinien(anzahl);
+        ASSERT_EQ(ist.size(), 1u) << f.name;
+        streckegleich(ist[0].second, f.soll, f.name);
+        attributegleich(ist[0].first, Art::hilfsstrecke, f.name);
+        EXPECT_TRUE(erstemschritt()) << f.name;
+    }
+}
+
 TEST_F(Konstruktion, KonzentrischImFestenAbstand)
 {
     struct Fall
