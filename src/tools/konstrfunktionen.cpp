@@ -233,6 +233,10 @@ int32_t linieanlegen(Ergebnisart art, Punkt a, Punkt b)
 // units, in its own undo step.
 void konzentrischenbogenanlegen(Ergebnisart art, double rx, double ry)
 {
+    // A flat figure is no arc: no undo step is opened for it, so that the
+    // next undo still takes back the last figure.
+    if (!(rx > 0.0 && ry > 0.0))
+        return;
     undoschrittanlegen();
     std::optional<Hilfslinienattribute> hilfe;
     if (art != Ergebnisart::konstruktion)

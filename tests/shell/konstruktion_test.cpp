@@ -407,23 +407,54 @@ TEST_F(Konstruktion, KonzentrischImFestenAbstand)
     }
 }
 
-TEST_F(Konstruktion, KonzentrischDurchDenCursorBehaeltDieBogenwinkel)
+TEST_F(Konstruktion, KonzentrischDurchDenCursor)
 {
-    undoschrittanlegen();
-    const int32_t b = Zeichnungsbau::bogen({400, 300}, 100, 60, 30.0f, 120.0f);
-    werkzeug(206);
-    klicken({400 + 100 * std::cos(M_PI / 3), 300 - 60 * std::sin(M_PI / 3)});
-    ASSERT_EQ(global.gewaehltesobjekt, b);
-    // Cursor at distance 80: the radii shrink by 20 each.
-    klicken({480, 300});
-    ASSERT_EQ(speicher.objektanzahl, b + 1);
-    double mx, my, rx, ry;
-    float s, e, d;
-    bogenlesen(b + 1, mx, my, rx, ry, s, e, d);
-    EXPECT_NEAR(rx, 80, genau);
-    EXPECT_NEAR(ry, 40, genau);
-    EXPECT_FLOAT_EQ(s, 30.0f);
-    EXPECT_FLOAT_EQ(e, 120.0f);
+    struct Fall
+    {
+        const char *name;
+        double rx, ry;
+        float start, ende;
+        Punkt wahl, klick2;
+        double sollrx, sollry; // 0: nothing created
+    };
+    const double k = std::sqrt(0.75);
+    const Fall faelle[] = {
+        {"Kreis 10, Abstand 15", 10, 10, 0, 0, {410, 300}, {415, 300}, 15, 15},
+        {"Ellipse 10 x 6, Abstand 8", 10, 6, 0, 0, {410, 300}, {408, 300}, 8, 4},
+        // The vertical radius stops at 0: the flat figure is not created.
+        {"Ellipse 10 x 6, Abstand 3", 10, 6, 0, 0, {410, 300}, {403, 300}, 0, 0},
+        // An arc keeps its angles; both radii shrink by the same amount.
+        {"Bogen 100 x 60", 100, 60, 30, 120, {450, 300 - 60 * k}, {480, 300}, 80, 40},
+    };
+    for (const Fall &f : faelle) {
+        undoschrittanlegen();
+        const int32_t b = Zeichnungsbau::bogen({400, 300}, f.rx, f.ry, f.start, f.ende);
+        fenster->Figurzeichnen();
+        const auto vorher = Zeichnungsbau::zeichnung();
+        werkzeug(206);
+        klicken(f.wahl);
+        ASSERT_EQ(global.gewaehltesobjekt, b) << f.name;
+        klicken(f.klick2);
+        EXPECT_TRUE(erstemschritt()) << f.name;
+        if (f.sollrx == 0.0) {
+            EXPECT_EQ(Zeichnungsbau::zeichnung(), vorher) << f.name;
+        } else {
+            ASSERT_EQ(speicher.objektanzahl, b + 1) << f.name;
+            double mx, my, rx, ry;
+            float s, e, d;
+            bogenlesen(b + 1, mx, my, rx, ry, s, e, d);
+            EXPECT_NEAR(rx, f.sollrx, 1e-9) << f.name;
+            EXPECT_NEAR(ry, f.sollry, 1e-9) << f.name;
+            float s0, e0, d0;
+            bogenlesen(b, mx, my, rx, ry, s0, e0, d0);
+            EXPECT_EQ(s, s0) << f.name;
+            EXPECT_EQ(e, e0) << f.name;
+            undoausfuehren();
+        }
+        // One undo takes back the figure picked from, not more, not less.
+        undoausfuehren();
+        EXPECT_FALSE(eintraglebt(b)) << f.name;
+    }
 }
 
 TEST_F(Konstruktion, WinkelTrifftDieReferenzImUrsprung)
