@@ -13,34 +13,43 @@
 #include "shell/fenster.h"
 #include "tools/konstrfunktionen.h"
 
+Abstandsbox::Abstandsbox(QWidget *besitzer, const QString &titel, const QString &beschriftung,
+                         const QString &einheit, double minimum, double maximum, double vorschlag)
+    : QDialog(besitzer), feld_(new TFSpinEdit(this)), minimum_(minimum), maximum_(maximum)
+{
+    setObjectName(QStringLiteral("Eingabefenster"));
+    setWindowTitle(titel);
+    auto *raster = new QGridLayout(this);
+    raster->addWidget(new QLabel(beschriftung, this), 0, 0);
+    feld_->setObjectName(QStringLiteral("Eingabefeld"));
+    feld_->setPrecision(4);
+    feld_->setMinValue(minimum);
+    feld_->setMaxValue(maximum);
+    feld_->setValue(vorschlag);
+    raster->addWidget(feld_, 0, 1);
+    raster->addWidget(new QLabel(einheit, this), 0, 2);
+    auto *knoepfe = new QDialogButtonBox(this);
+    knoepfe->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    knoepfe->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole);
+    QObject::connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    QObject::connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    raster->addWidget(knoepfe, 1, 0, 1, 3);
+}
+
+bool Abstandsbox::antwort(int ergebnis, double &wert) const
+{
+    if (ergebnis != QDialog::Accepted)
+        return false;
+    spinfeldauswerten(feld_, minimum_, maximum_);
+    wert = feld_->Value();
+    return true;
+}
+
 bool abstandabfragen(QWidget *besitzer, const QString &titel, const QString &beschriftung, const QString &einheit,
                      double minimum, double maximum, double vorschlag, double &wert)
 {
-    QDialog box(besitzer);
-    box.setObjectName(QStringLiteral("Eingabefenster"));
-    box.setWindowTitle(titel);
-    auto *raster = new QGridLayout(&box);
-    raster->addWidget(new QLabel(beschriftung, &box), 0, 0);
-    auto *feld = new TFSpinEdit(&box);
-    feld->setObjectName(QStringLiteral("Eingabefeld"));
-    feld->setPrecision(4);
-    feld->setMinValue(minimum);
-    feld->setMaxValue(maximum);
-    feld->setValue(vorschlag);
-    raster->addWidget(feld, 0, 1);
-    raster->addWidget(new QLabel(einheit, &box), 0, 2);
-    auto *knoepfe = new QDialogButtonBox(&box);
-    knoepfe->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    knoepfe->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole);
-    QObject::connect(knoepfe, &QDialogButtonBox::accepted, &box, &QDialog::accept);
-    QObject::connect(knoepfe, &QDialogButtonBox::rejected, &box, &QDialog::reject);
-    raster->addWidget(knoepfe, 1, 0, 1, 3);
-    if (box.exec() != QDialog::Accepted)
-        return false;
-    // An expression in the field becomes its value, held within the bounds.
-    spinfeldauswerten(feld, minimum, maximum);
-    wert = feld->Value();
-    return true;
+    Abstandsbox box(besitzer, titel, beschriftung, einheit, minimum, maximum, vorschlag);
+    return box.antwort(box.exec(), wert);
 }
 
 void konstrdiensteanschliessen(TFenster &fenster)

@@ -3,11 +3,9 @@
 // parallelogram, bisectors, tangents and concentric arcs; the records they
 // create, their undo step, the refused picks and clicks, and the rubber bands
 // that leave nothing behind.
-#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 #include <cmath>
 #include <functional>
@@ -864,29 +862,26 @@ TEST_F(Konstruktion, AbstandsboxRechnetAusdrueckeUndKenntAbbrechen)
     {
         const char *name;
         QString text;
-        const char *knopf;
+        int ergebnis;
         bool ok;
         double wert;
     } faelle[] = {
-        {"OK", QStringLiteral("2*3"), "OK", true, 6.0},
-        {"über der Grenze", QStringLiteral("500"), "OK", true, 100.0},
-        {"Abbrechen", QStringLiteral("7"), "Abbrechen", false, 0.0},
+        {"OK", QStringLiteral("2*3"), QDialog::Accepted, true, 6.0},
+        {"über der Grenze", QStringLiteral("500"), QDialog::Accepted, true, 100.0},
+        {"Abbrechen", QStringLiteral("7"), QDialog::Rejected, false, 0.0},
     };
     for (const auto &f : faelle) {
-        QTimer::singleShot(0, [&f] {
-            QWidget *box = QApplication::activeModalWidget();
-            ASSERT_NE(box, nullptr);
-            EXPECT_EQ(box->windowTitle(), QStringLiteral("Abstand paralleler Linien"));
-            box->findChild<TFSpinEdit *>()->setText(f.text);
-            for (QPushButton *k : box->findChildren<QPushButton *>())
-                if (k->text() == QString::fromLatin1(f.knopf))
-                    k->click();
-        });
+        Abstandsbox box(fenster.get(), QStringLiteral("Abstand paralleler Linien"),
+                        QStringLiteral("Abstand zur Referenzlinie"), QStringLiteral("mm"), -100.0, 100.0, 1.5);
+        EXPECT_EQ(box.windowTitle(), QStringLiteral("Abstand paralleler Linien"));
+        EXPECT_FLOAT_EQ(box.feld()->Value(), 1.5f) << f.name; // the proposed value
+        QStringList knoepfe;
+        for (QPushButton *k : box.findChildren<QPushButton *>())
+            knoepfe << k->text();
+        EXPECT_EQ(knoepfe, (QStringList{"OK", "Abbrechen"})) << f.name;
+        box.feld()->setText(f.text);
         double wert = 0.0;
-        const bool ok = abstandabfragen(fenster.get(), QStringLiteral("Abstand paralleler Linien"),
-                                        QStringLiteral("Abstand zur Referenzlinie"), QStringLiteral("mm"), -100.0,
-                                        100.0, 1.0, wert);
-        EXPECT_EQ(ok, f.ok) << f.name;
+        EXPECT_EQ(box.antwort(f.ergebnis, wert), f.ok) << f.name;
         if (f.ok)
             EXPECT_DOUBLE_EQ(wert, f.wert) << f.name;
     }
