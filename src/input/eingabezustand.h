@@ -41,7 +41,6 @@ struct TEingabezustand
     tmausereignis zurueckgehaltenesloslassen;
     // --- Mouse move ---
     uint8_t mausbewegungsperre = 0;  // a macro locked the canvas's mouse handling
-    uint8_t makroverschieben = 0;    // a waiting macro moves the selection with the pointer
     QString ziehsymbol;              // symbol file dragged from the catalogue, empty: none
     uint8_t symbolziehen = 0;        // a symbol is being dragged into the drawing
     uint8_t blattkantenzug = 0;      // the pointer drags an edge of the current sheet
@@ -49,12 +48,9 @@ struct TEingabezustand
     // --- Mouse-up ---
     uint8_t zugbewegt = 0;           // the pointer moved since the drag began
     uint8_t massaddierenaktiv = 0;   // tool 316 picked its first dimension text
-    uint8_t makropunktergebnis = 0;  // 1 point given, 2 finished by right click, 3 aborted by middle click
-    uint8_t makroobjektwahl = 0;     // the waiting macro asked for an object pick
     QString makroprogramm;           // the macro started from the menu, empty: from the editor
     // --- Keys ---
     int32_t mauspositionx = 0, mauspositiony = 0; // pointer on the screen at the last canvas key
-    uint16_t verschiebegriff = 0;    // grip of the selection a macro moves (0 centre, 1..4 corners, 5 own)
     uint8_t griffwechsel = 0;        // the selection drag hands the pointer the next grip
     uint8_t pfeiltastengehalten = 0; // arrow keys held: bit 0 left, 1 right, 2 up, 3 down
 };

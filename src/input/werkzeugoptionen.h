@@ -23,6 +23,16 @@ struct TWerkzeugoptionen
     int8_t hilfsmarkergroesse = 0;        // "Größe der Hilfsmarkerpunkte", -2..2
     uint8_t glaetten = 0;                 // freehand lines and areas are smoothed ("glätten")
 
+    // --- Area tools: the fill attributes new areas get ---
+    uint8_t flaecheneckenanzahl = 6;      // "Ecken:" of the area panel (3..99), taken at every first click
+    uint8_t fuellmodus = 0;               // "Füllmodus": 0 "einfarbig gefüllt", 1 "mit Schraffur", 2 "mit Textur", 3 "transparent"
+    uint8_t transparenzstufe = 10;        // "Transparenz" track bar, 0..20 (5 % each)
+    uint8_t flaechenhinten = 0;           // "In Vorder- oder Hintergrund legen" is down: new areas go behind all
+    double schraffurdrehung = 0.0;        // hatch "Drehen:", degrees; not a number counts as 0
+    int32_t texturwahl = -1;              // chosen entry of the texture list (musterlisten.texturbibliothek), -1 none
+    uint8_t texturfaktor = 100;           // texture "Faktor:", 1..250 %
+    int16_t texturdrehung = 0;            // texture "Drehen:", a multiple of 90 in -270..270
+
     // --- Dimension tools ---
     uint8_t ohnemasslinie = 0;            // tool 301 measures without a dimension line
     uint8_t kettehorizontal = 0;          // direction of the dimension chain 311
@@ -43,6 +53,7 @@ struct TWerkzeugoptionen
     uint8_t konstruktionslinienanzahl = 1; // "lanzahl"
     uint8_t teilstuecke = 2;              // pieces of "Linie in gleiche Segmente teilen"
     uint8_t fasenalslaenge = 1;           // chamfer value is the chamfer line's length ("Fasenlänge: ")
+    uint8_t teilstueckaendern = 0;        // 126, 127: the piece is removed ("Löschen", 0) or changed ("Ändern", 1)
 
     // --- Number-entry state of the option fields (the field being edited:
     // shell.feldeingabeaktiv) ---

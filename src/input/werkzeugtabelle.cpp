@@ -7,12 +7,19 @@
 
 // Families not built yet keep empty rows in werkzeugfamilien.h; the tables
 // still route to them, so each family's routines take over when its unit
-// registers them: pfeil (pfeilpunkt<n>setzen, pfeilschritt<n>bewegen,
-// pfeilwerkzeugbeenden, pfeilvorschauloeschen), werkzeug (werkzeugpunkt<n>setzen,
-// werkzeugbeenden), konstr, mess, verlauf, text, flaechen, bitmap
-// (bitmapwerkzeugstarten, bitmapwerkzeugausfuehren, einpasspunktsetzen,
-// bitmapeinpassen) and wand (wandanfangsetzen, wanderzeugen,
-// wandwerkzeugbeenden, wandvorschauloeschen).
+// registers them. The routines each row stands for, by family (n = step):
+//   zeichen   zeichenpunkt<n>setzen, zeichenschritt<n>bewegen, zeichenwerkzeugbeenden, zeichenvorschauloeschen
+//   flaechen  flaechenpunkt<n>setzen, flaechenschritt<n>bewegen, flaechenwerkzeugbeenden, flaechenvorschauloeschen
+//   pfeil     pfeilpunkt<n>setzen, pfeilschritt<n>bewegen, pfeilwerkzeugbeenden, pfeilvorschauloeschen
+//   werkzeug  werkzeugpunkt<n>setzen, werkzeugschritt<n>bewegen, werkzeugbeenden, werkzeugvorschauloeschen
+//   konstr    konstrpunkt<n>setzen, konstrschritt<n>bewegen, konstrwerkzeugbeenden, konstrvorschauloeschen
+//   mess      messpunkt<n>setzen, messschritt<n>bewegen, messwerkzeugbeenden, messvorschauloeschen
+//   verlauf   verlaufpunkt<n>setzen, verlaufschritt<n>bewegen, verlaufwerkzeugbeenden, verlaufvorschauloeschen
+//   text      textpunkt<n>setzen, textschritt<n>bewegen, textwerkzeugbeenden, textvorschauloeschen
+//   bitmap    bitmapwerkzeugstarten (1), bitmapwerkzeugausfuehren (2), einpasspunktsetzen (3),
+//             bitmapeinpassen (4), bitmapschritt<n>bewegen, bitmapwerkzeugbeenden
+//   wand      wandanfangsetzen (1), wanderzeugen (2), wandschritt<n>bewegen, wandwerkzeugbeenden,
+//             wandvorschauloeschen
 
 namespace {
 

@@ -300,6 +300,7 @@ private:
     // Canvas input: the option controls and object classes of the tool start.
     void werkzeugoptionenzeigen();
     void objektklassenzeigen();
+    void werkzeugoptionennachstart();
     // Canvas input: the parts of the mouse handlers.
     void flaechenklick(Qt::MouseButton knopf, int32_t x, int32_t y);
     void doppelklickausfuehren(int32_t x, int32_t y);
@@ -309,6 +310,7 @@ private:
     void zeigerformsetzen(int32_t x, int32_t y);
     // Canvas input: the parts of the key-down handler.
     void leertastenzyklus();
+    void markerweiterschalten(const char *knopfname);
     void escapekette();
     void flaechentaste(int taste, bool ziffernblock);
     void steuerelementeanlegen();

@@ -27,6 +27,7 @@
 #include "shell/formen.h"
 #include "shell/menues.h"
 #include "shell/shellzustand.h"
+#include "shell/statuszeile.h"
 #include "shell/zeichenflaeche.h"
 
 void Fensteroberflaeche::nachrichtenverarbeiten()
@@ -216,6 +217,12 @@ void Fensteroberflaeche::stiftlisteeintragsetzen(int stift, const QString &text)
 void Fensteroberflaeche::stiftlisteauswaehlen()
 {
     fenster_->ComboBox9->setCurrentIndex(global.stift);
+}
+
+// The tools' moves and clicks refresh the readout through here.
+void Fensteroberflaeche::statusanzeigesetzen()
+{
+    ::statusanzeigesetzen();
 }
 
 void Fensteroberflaeche::figurzeichnen()

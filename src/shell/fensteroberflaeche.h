@@ -58,6 +58,7 @@ public:
     // Listenanzeige
     void stiftlisteeintragsetzen(int stift, const QString &text) override;
     void stiftlisteauswaehlen() override;
+    void statusanzeigesetzen() override;
 
     // Zeichnungsanzeige
     void figurzeichnen() override;

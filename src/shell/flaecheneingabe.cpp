@@ -28,6 +28,7 @@
 #include "kernel/speicher/objektfarben.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
+#include "macro/makrowarten.h"
 #include "platform/leinwand.h"
 #include "platform/steuerelemente/rollbalken.h"
 #include "platform/runden.h"
@@ -39,6 +40,7 @@
 #include "shell/shellzustand.h"
 #include "shell/statuszeile.h"
 #include "shell/zeichenflaeche.h"
+#include "tools/flaechenfunktionen.h"
 #include "tools/konstrfunktionen.h"
 #include "tools/zeichenfunktionen.h"
 
@@ -76,16 +78,22 @@ int32_t freihandstiftbreite()
 }
 
 
-// The step's current point, where the crosshair is put before the click.
+// The step's current point, where the crosshair is put before the click:
+// the dimension tools' own points, the tool's points for all others; step 5
+// (only the dimension tools reach it) takes the fifth dimension point.
 void cursoraufschrittpunkt(int schritt)
 {
-    double x = global.punkt1x, y = global.punkt1y;
-    switch (schritt) {
-    case 2: x = global.punkt2x, y = global.punkt2y; break;
-    case 3: x = global.fangpunktx, y = global.fangpunkty; break;
-    case 4: x = global.punkt3x, y = global.punkt3y; break;
-    default: break;
-    }
+    const TGlobal &g = global;
+    const double werkzeugpunkte[5][2] = {{g.punkt1x, g.punkt1y},     {g.punkt2x, g.punkt2y},
+                                         {g.fangpunktx, g.fangpunkty}, {g.punkt3x, g.punkt3y},
+                                         {g.messpunkt5x, g.messpunkt5y}};
+    const double messpunkte[5][2] = {{g.messpunkt1x, g.messpunkt1y}, {g.messpunkt2x, g.messpunkt2y},
+                                     {g.messpunkt3x, g.messpunkt3y}, {g.messpunkt4x, g.messpunkt4y},
+                                     {g.messpunkt5x, g.messpunkt5y}};
+    const bool mess = g.funktion >= 300 && g.funktion <= 399;
+    const int i = std::clamp(schritt, 1, 5) - 1;
+    const double x = mess ? messpunkte[i][0] : werkzeugpunkte[i][0];
+    const double y = mess ? messpunkte[i][1] : werkzeugpunkte[i][1];
     global.cursorx = x + speicher.ursprungx / global.zoomfaktor;
     global.cursory = y + speicher.ursprungy / global.zoomfaktor;
 }
@@ -272,7 +280,7 @@ void TFenster::doppelklickausfuehren(int32_t x, int32_t y)
     if (global.shifttaste)
         eingabe.gruppenignorieren = 1;
     // With 120 the pointer's first click opens the object's information.
-    familienpunktsetzen(Werkzeugfamilie::pfeil, 1, x, y);
+    familienpunktsetzen(Werkzeugfamilie::pfeil, 1, x, y); // pfeilpunkt1setzen
     eingabe.gruppenignorieren = 0;
     if (global.funktion == 120)
         global.funktion = 100;
@@ -302,31 +310,29 @@ void TFenster::flaechenklick(Qt::MouseButton knopf, int32_t x, int32_t y)
         const Werkzeugfamilie familie = klickfamilie(f, schritt);
         if (schritt == 0)
             return;
+        // A tool no family serves at this step ignores the click.
+        if (familie == Werkzeugfamilie::keine)
+            return;
         // A click outside the working area (or at a zoom that leaves no
-        // finite position), or with a tool no family serves, creates
-        // nothing: the construction is cancelled and the pointer returns.
+        // finite position) creates nothing: the construction is cancelled
+        // and the pointer returns.
         const double zx = x * global.zoomfaktor + speicher.ursprungx;
         const double zy = y * global.zoomfaktor + speicher.ursprungy;
         const bool imbereich = std::isfinite(zx) && std::isfinite(zy) && zx >= 0 && zy >= 0 &&
                                zx <= global.zeichnungsbreite && zy <= global.zeichnungshoehe;
-        const bool unbedient = schritt == 1 && familie == Werkzeugfamilie::keine &&
-                               !werkzeugin(f, {40, 41, 901, 902});
-        if (!imbereich || unbedient) {
+        if (!imbereich) {
             funktionsabbruch();
             pfeilaktiv();
             return;
         }
-        if (familie == Werkzeugfamilie::keine)
-            return;
+        // Colour and property picking and the pixel fill keep the cursor of
+        // the last move; the colour pick leaves the crosshair off.
         const bool cursorbehalten = schritt == 1 && werkzeugin(f, {130, 140, 141});
-        if (!cursorbehalten) {
+        fangkreuzzeichnen();
+        if (!cursorbehalten)
+            cursoraufschrittpunkt(schritt);
+        if (!(schritt == 1 && f == 130))
             fangkreuzzeichnen();
-            // The dimension tools keep their own step points (their unit
-            // puts the cursor there); all others use the tool's points.
-            if (f < 300 || f > 399)
-                cursoraufschrittpunkt(schritt);
-            fangkreuzzeichnen();
-        }
         familienpunktsetzen(familie, schritt, x, y);
         return;
     }
@@ -351,16 +357,16 @@ void TFenster::rechtsklickmenue(int32_t x, int32_t y)
     if (global.markensichtbar == 1)
         auswahlbereichvormerken();
     if (f == 132 || f == 134) {
-        familienwerkzeugbeenden(Werkzeugfamilie::pfeil);
+        familienwerkzeugbeenden(Werkzeugfamilie::pfeil); // pfeilwerkzeugbeenden
         return;
     }
     if (f == 39) {
         // The macro's point request ends as finished by a right click.
-        familienwerkzeugbeenden(Werkzeugfamilie::zeichen);
+        familienwerkzeugbeenden(Werkzeugfamilie::zeichen); // zeichenwerkzeugbeenden
         return;
     }
     if (f == 101 && trimmen.werkzeugauswahlanzahl > 0) {
-        familienpunktsetzen(Werkzeugfamilie::werkzeug, 2, x, y); // trims the collected lines
+        familienpunktsetzen(Werkzeugfamilie::werkzeug, 2, x, y); // werkzeugpunkt2setzen trims the collected lines
         return;
     }
     toolboxcursor();
@@ -463,7 +469,7 @@ void TFenster::ZeichenflaecheMouseMove(Mauszustand zustand, int32_t x, int32_t y
             // Moving with a drawing tool drops the selection.
             if (speicher.auswahlvorhanden &&
                 !werkzeugin(f, {100, 107, 109, 132, 134, 142, 600, 601, 602, 604, 605}) &&
-                eingabe.makroverschieben == 0 && !(f == 139 && global.auswahlerweitern == 1)) {
+                makrowarten.makrosymbolverschieben == 0 && !(f == 139 && global.auswahlerweitern == 1)) {
                 auswahlaufheben();
                 rahmenloeschen();
                 global.gummibandx = -1.0;
@@ -570,32 +576,35 @@ void TFenster::ZeichenflaecheMouseUp(Qt::MouseButton knopf, Mauszustand zustand,
     pantimer->stop();
     if (f == 39 && knopf == Qt::MiddleButton && std::abs(eingabe.mittelklickx - x) < 2 &&
         std::abs(eingabe.mittelklicky - y) < 2) {
-        // A middle click aborts the macro's request for a point; the macro
-        // is resumed by its interpreter.
+        // A middle click aborts the macro's request for a point: the macro
+        // reads result 3 when it is resumed (by its interpreter, or its
+        // editor shown again).
         global.ersterpunkt = 1;
-        eingabe.makropunktergebnis = 3;
-        if (eingabe.makroobjektwahl == 1)
+        makrowarten.makroergebnis = 3;
+        if (makrowarten.makrolinie == 1)
             global.gewaehltesobjekt = 0;
+        if (makrowarten.fortsetzen)
+            makrowarten.fortsetzen();
         global.zweiterpunkt = 0;
     }
     if (global.aktiverplanteil == 0)
         return;
     if (global.zweiterpunkt == 1 && werkzeugin(global.funktion, {100, 606, 107}))
-        familienpunktsetzen(Werkzeugfamilie::pfeil, 2, x, y);
+        familienpunktsetzen(Werkzeugfamilie::pfeil, 2, x, y); // pfeilpunkt2setzen
     if (global.zweiterpunkt == 1 && global.funktion == 316 && eingabe.massaddierenaktiv == 1) {
         if (eingabe.zugbewegt == 0)
-            familienwerkzeugbeenden(Werkzeugfamilie::mess);
+            familienwerkzeugbeenden(Werkzeugfamilie::mess); // messwerkzeugbeenden
         else
-            familienpunktsetzen(Werkzeugfamilie::mess, 3, x, y);
+            familienpunktsetzen(Werkzeugfamilie::mess, 3, x, y); // messpunkt3setzen
     }
     if (global.zweiterpunkt == 1 && global.funktion >= 110 && global.funktion <= 119) {
         if (eingabe.zugbewegt == 1) {
             fangkreuzzeichnen();
             cursoraufschrittpunkt(2);
             fangkreuzzeichnen();
-            familienpunktsetzen(Werkzeugfamilie::pfeil, 2, x, y);
+            familienpunktsetzen(Werkzeugfamilie::pfeil, 2, x, y); // pfeilpunkt2setzen
         } else {
-            familienwerkzeugbeenden(Werkzeugfamilie::pfeil);
+            familienwerkzeugbeenden(Werkzeugfamilie::pfeil); // pfeilwerkzeugbeenden
         }
     }
 }
@@ -638,7 +647,7 @@ void TFenster::freihandbeenden(int32_t x, int32_t y)
                 transparenz = static_cast<uint8_t>(runden(256.0 - position * 12.75) & 0xFF);
             }
             transparenzsetzen(eintrag, transparenz);
-            // The texture of the texture list is the area tools' (flaechentexturzuweisen).
+            flaechentexturzuweisen(eintrag);
             zweitfarbesetzen(eintrag, global.farbe);
         }
         pfeilesetzen(eintrag, 0, 0);
@@ -676,6 +685,31 @@ void TFenster::cursortimerTimer()
 
 // --- Connection ----------------------------------------------------------------
 
+namespace {
+
+// A pointer moving over the rulers or the panels beside the canvas asks for
+// the interface refresh, which then runs once it has left the canvas.
+class Randbewegung : public QObject
+{
+public:
+    explicit Randbewegung(TFenster &fenster) : QObject(&fenster), fenster_(fenster) {}
+
+protected:
+    bool eventFilter(QObject *ziel, QEvent *ereignis) override
+    {
+        if (ereignis->type() == QEvent::MouseMove) {
+            fenster_.Timer6->start();
+            shell.oberflaecheaktuell = 1;
+        }
+        return QObject::eventFilter(ziel, ereignis);
+    }
+
+private:
+    TFenster &fenster_;
+};
+
+} // namespace
+
 void eingabeanschliessen(TFenster &fenster)
 {
     auto zeitgeber = [&fenster](const char *name, int intervall, void (TFenster::*handler)()) {
@@ -691,9 +725,16 @@ void eingabeanschliessen(TFenster &fenster)
     fenster.doppelklicktimer = zeitgeber("doppelklicktimer", int(haltezeit), &TFenster::doppelklicktimerTimer);
     fenster.doppelklicktimer->setSingleShot(true);
     fenster.Zeichenflaeche->setMouseTracking(true);
+    auto *rand = new Randbewegung(fenster);
+    for (const char *name : {"Linealoben", "Lineallinks", "Panel3", "Panel21", "Fangenpanel"})
+        if (auto *w = fenster.findChild<QWidget *>(QString::fromLatin1(name))) {
+            w->setMouseTracking(true);
+            w->installEventFilter(rand);
+        }
     tastaturanschliessen(fenster);
     // The tool families put their routines into the dispatch's rows.
     zeichenfunktionenanmelden();
+    flaechenfunktionenanmelden();
     konstrfunktionenanmelden();
     konstrdiensteanschliessen(fenster);
 }

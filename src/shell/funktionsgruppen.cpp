@@ -39,6 +39,7 @@ struct Gruppenknopf
     void (*vorstart)(TFenster &) = nullptr;
     void (*nachstart)(TFenster &) = nullptr;
     const char *bild = nullptr;
+    void (*nachwechsel)(TFenster &) = nullptr; // after the panels are switched
 };
 
 bool sichtbar(const TFenster &f, const char *name)
@@ -100,12 +101,12 @@ const std::vector<Gruppenknopf> &gruppenknoepfe()
         {"Toolbutton161", "Zeichenfunktionen", 1300, "Linienpanel", &TGlobal::letztezeichenfunktion, 1, true,
          linienpanelordnen, nullptr, "l3,21,21,3 c15,9,5"},
         {"Toolbutton163", "Flächenfunktionen", 1350, "Flaechen1panel", &TGlobal::letzteflaechenfunktion, 9, false,
-         flaechenseitenpanele,
+         nullptr,
          [](TFenster &f) {
              zeigen(f, "fradiuspanel", global.funktion == 56);
              speicher.punktanzahl = 0;
          },
-         "Fg3,20,8,5,16,14,21,4"},
+         "Fg3,20,8,5,16,14,21,4", flaechenseitenpanele},
         {"Toolbutton159", "Nullpunktfunktionen", 1200, "Nullpunktpanel", &TGlobal::letztenullpunktfunktion, 132, false,
          nullptr, nullptr, "l3,12,21,12 l12,3,12,21 c12,12,4"},
         {"Toolbutton160", "Hilfslinienfunktionen", 1250, "Hilfslinienpanel", &TGlobal::letztehilfslinienfunktion, 802,
@@ -247,6 +248,8 @@ bool gruppenknopfklick(TFenster &f, const QString &name)
     if (g->vorstart)
         g->vorstart(f);
     panelewechseln(f, g->panel, ing);
+    if (g->nachwechsel)
+        g->nachwechsel(f);
     f.clr();
     global.funktion = g->gemerkt ? static_cast<uint16_t>(global.*(g->gemerkt)) : g->werkzeug;
     if (g->gemerkt && global.funktion == 0)

@@ -9,24 +9,29 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTimer>
+#include <QToolButton>
+#include <cstring>
 
 #include "input/eingabezustand.h"
 #include "input/werkzeugfamilien.h"
 #include "input/werkzeugoptionen.h"
 #include "kernel/konstruktion/trimmen.h"
 #include "kernel/speicher/global.h"
+#include "macro/makrowarten.h"
 #include "platform/runden.h"
 #include "platform/steuerelemente/rollbalken.h"
 #include "shell/fenster.h"
 #include "shell/flaecheneingabe.h"
 #include "shell/flaechenzustand.h"
 #include "shell/shellzustand.h"
+#include "shell/werkzeugknoepfe.h"
 #include "shell/zeichenflaeche.h"
 
 namespace {
 
-// The option groups Space cycles, in the order they are tried.
-enum class Umlauf : uint8_t { zwei = 2, drei = 3, bogen };
+// The option controls Space cycles, in the order they are tried: the
+// variant groups and the two marker buttons, which turn through their shapes.
+enum class Umlauf : uint8_t { zwei = 2, drei = 3, bogen, marker };
 
 struct Optionsgruppe
 {
@@ -38,6 +43,8 @@ struct Optionsgruppe
 
 const Optionsgruppe optionsgruppen[] = {
     {"RadioGroup12", "Linienpanel", false, Umlauf::drei},
+    {"ToolButton37", "Linienpanel", false, Umlauf::marker},
+    {"ToolButton67", "Hilfslinienpanel", false, Umlauf::marker},
     {"RadioGroup19", "Linienpanel", false, Umlauf::zwei},
     {"RadioGroup10", "Linienpanel", false, Umlauf::zwei},
     {"RadioGroup11", "Linienpanel", false, Umlauf::zwei},
@@ -230,6 +237,10 @@ void TFenster::FormKeyPress()
 void TFenster::leertastenzyklus()
 {
     for (const Optionsgruppe &o : optionsgruppen) {
+        if (o.umlauf == Umlauf::marker) {
+            markerweiterschalten(o.gruppe);
+            continue;
+        }
         const auto *gruppe = findChild<QWidget *>(QString::fromLatin1(o.gruppe));
         if (!sichtbar(this, gruppe) || !sichtbar(this, findChild<QWidget *>(QString::fromLatin1(o.panel))))
             continue;
@@ -243,22 +254,33 @@ void TFenster::leertastenzyklus()
         // picks the matching tool variant.
         eintraege[neu]->click();
     }
-    // The marker buttons turn through their shapes.
+}
+
+void TFenster::markerweiterschalten(const char *knopfname)
+{
+    // The button's image is the marker shape the tool takes.
     const struct
     {
+        const char *knopf;
         uint16_t werkzeug;
         const char *panel;
-        const char *knopf;
         int16_t *bild;
-        int16_t erstes, letztes;
-    } marker[] = {{54, "Linienpanel", "ToolButton37", &global.markerbildindex, 31, 39},
-                  {817, "Hilfslinienpanel", "ToolButton67", &global.hilfsmarkerbildindex, 13, 21}};
+        int erstes, letztes;
+    } marker[] = {{"ToolButton37", 54, "Linienpanel", &global.markerbildindex, 31, 39},
+                  {"ToolButton67", 817, "Hilfslinienpanel", &global.hilfsmarkerbildindex, 13, 21}};
     for (const auto &m : marker) {
-        if (global.funktion != m.werkzeug || !sichtbar(this, findChild<QWidget *>(QString::fromLatin1(m.panel))))
+        if (std::strcmp(m.knopf, knopfname) != 0 || global.funktion != m.werkzeug ||
+            !sichtbar(this, findChild<QWidget *>(QString::fromLatin1(m.panel))))
             continue;
-        *m.bild = *m.bild + 1 > m.letztes ? m.erstes : int16_t(*m.bild + 1);
-        if (auto *knopf = findChild<QAbstractButton *>(QString::fromLatin1(m.knopf)))
-            knopf->setChecked(true);
+        auto *knopf = findChild<QToolButton *>(QString::fromLatin1(m.knopf));
+        if (!knopf)
+            continue;
+        int bild = knopf->property("ImageIndex").toInt() + 1;
+        if (bild > m.letztes)
+            bild = m.erstes;
+        knopfbildsetzen(*knopf, bild, QStringLiteral("m%1").arg(bild - m.erstes).toLatin1().constData());
+        *m.bild = static_cast<int16_t>(bild);
+        knopf->setChecked(true);
     }
 }
 
@@ -295,17 +317,17 @@ void TFenster::escapekette()
         return;
     }
     if (global.ersterpunkt == 1 && (global.funktion == 801 || global.funktion == 800))
-        familienwerkzeugbeenden(Werkzeugfamilie::zeichen);
+        familienwerkzeugbeenden(Werkzeugfamilie::zeichen); // zeichenwerkzeugbeenden
     if (global.funktion != 39 && trimmen.werkzeugauswahlanzahl == 0 && global.ersterpunkt == 1)
         pfeilaktiv();
     switch (global.funktion) {
     case 25:
-    case 39: familienwerkzeugbeenden(Werkzeugfamilie::zeichen); break;
-    case 311: familienwerkzeugbeenden(Werkzeugfamilie::mess); break;
+    case 39: familienwerkzeugbeenden(Werkzeugfamilie::zeichen); break; // zeichenwerkzeugbeenden
+    case 311: familienwerkzeugbeenden(Werkzeugfamilie::mess); break;   // messwerkzeugbeenden
     case 9:
-    case 35: familienwerkzeugbeenden(Werkzeugfamilie::flaechen); break;
-    case 702: familienwerkzeugbeenden(Werkzeugfamilie::wand); break;
-    case 107: familienwerkzeugbeenden(Werkzeugfamilie::pfeil); break;
+    case 35: familienwerkzeugbeenden(Werkzeugfamilie::flaechen); break; // flaechenwerkzeugbeenden
+    case 702: familienwerkzeugbeenden(Werkzeugfamilie::wand); break;     // wandwerkzeugbeenden
+    case 107: familienwerkzeugbeenden(Werkzeugfamilie::pfeil); break;    // pfeilwerkzeugbeenden
     default:
         clr();
         global.ersterpunkt = 1;
@@ -351,8 +373,11 @@ void TFenster::flaechentaste(int taste, bool ziffernblock)
     }
     switch (taste) {
     case Qt::Key_F8:
-        if (global.funktion == 39 && eingabe.makroverschieben == 1 && eingabe.verschiebegriff != 5) {
-            eingabe.verschiebegriff = eingabe.verschiebegriff >= 4 ? 0 : eingabe.verschiebegriff + 1;
+        // A macro moving a symbol hangs it at the next grip; its own
+        // reference point (5) stays.
+        if (global.funktion == 39 && makrowarten.makrosymbolverschieben == 1 && makrowarten.makrosymbolanker != 5) {
+            uint16_t &anker = makrowarten.makrosymbolanker;
+            anker = anker >= 4 ? 0 : anker + 1;
             Figurzeichnen();
         }
         if (global.funktion == 119) {

@@ -13,10 +13,12 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <cmath>
+#include <cstring>
 
 #include "files/formhilfen.h"
 #include "input/werkzeugoptionen.h"
 #include "kernel/speicher/global.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/auswahl/auswahl.h"
 #include "kernel/auswahl/auswahlauswertung.h"
 #include "kernel/konstruktion/abrunden.h"
@@ -99,6 +101,14 @@ void drehfeldhinweis(TFenster &f, const char *hinweis, uint8_t raster)
     if (auto *feld = f.findChild<QWidget *>(QStringLiteral("FSpinEdit4")))
         feld->setToolTip(QString::fromUtf8(hinweis));
     sichtbar(f, "kdrehpanel", true);
+}
+
+// The origin tools relabel the coordinate entry panel for their tool.
+void eingabepanelneu(TFenster &)
+{
+    Listenanzeige &listen = *meldewege().listen;
+    if (listen.eingabepanelsichtbar())
+        listen.eingabepanelbeschriften();
 }
 
 void trimmodus(uint8_t beide, uint8_t mehrere)
@@ -289,8 +299,11 @@ const std::vector<Werkzeugpanel> &panele()
              {"ToolButton28", "Kreis ", 1311, {2, 26, 15, 55}, "RadioGroup5", K::eigen, mitclr, {"RadioGroup5>ComboBox6"},
               nullptr,
               [](TFenster &f) {
-                  if (global.funktion == 55)
+                  if (global.funktion == 55) {
                       rechtsdaneben(f, "Radiuspanel", "RadioGroup5", 2);
+                      if (auto *einheit = f.findChild<QLabel *>(QStringLiteral("Label84")))
+                          einheit->setText(global.einheitenname);
+                  }
                   sichtbar(f, "Radiuspanel", global.funktion == 55);
               },
               kreisbild},
@@ -331,6 +344,15 @@ const std::vector<Werkzeugpanel> &panele()
               [](TFenster &f) {
                   setflaechenschalterpos(f);
                   linksbuendig(f, "Eckenpanel2", "RadioGroup13");
+                  // With a border and no transparency panel the corner field
+                  // stands after the pen and line-style boxes' widths + 650.
+                  const auto *rand = f.findChild<QAbstractButton *>(QStringLiteral("Randcheckbox"));
+                  const auto *transparenz = f.findChild<QWidget *>(QStringLiteral("transparenzpanel"));
+                  auto *ecken = f.findChild<QWidget *>(QStringLiteral("Eckenpanel2"));
+                  const auto *stift = f.findChild<QWidget *>(QStringLiteral("ComboBox3"));
+                  const auto *stil = f.findChild<QWidget *>(QStringLiteral("ComboBox20"));
+                  if (rand && rand->isChecked() && (!transparenz || transparenz->isHidden()) && ecken && stift && stil)
+                      ecken->move(stift->width() + stil->width() + 650, ecken->y());
                   rechtsdaneben(f, "RadioGroup4", "Eckenpanel2");
                   // The construction group stays hidden where it would reach Panel26.
                   auto *gruppe = f.findChild<QWidget *>(QStringLiteral("RadioGroup4"));
@@ -376,7 +398,15 @@ const std::vector<Werkzeugpanel> &panele()
               [](TFenster &f) { setflaechenschalterpos(f); }, "Fs3,20,7,4,17,20,21,4"},
              {"ToolButton212", "Freihandfläche", 1366, {41}, nullptr, K::immer, mitclr, {}, nullptr,
               [](TFenster &f) {
-                  rechtsdaneben(f, "CheckBox33", "ComboBox3");
+                  // With a border, "glätten" takes the line style's place
+                  // after the pen; without one it follows "Rand".
+                  const auto *rand = f.findChild<QAbstractButton *>(QStringLiteral("Randcheckbox"));
+                  if (rand && rand->isChecked()) {
+                      rechtsdaneben(f, "CheckBox33", "ComboBox3");
+                      sichtbar(f, "ComboBox20", false);
+                  } else {
+                      rechtsdaneben(f, "CheckBox33", "Randcheckbox");
+                  }
                   sichtbar(f, "CheckBox33", true);
               },
               "Fs3,14,8,6,12,18,17,8,21,12"},
@@ -384,19 +414,19 @@ const std::vector<Werkzeugpanel> &panele()
         {"Nullpunktpanel", "ToolBar11_nullpunkt", &TGlobal::letztenullpunktfunktion, {"kdrehpanel"},
          {
              {"ToolButton105", "Ursprung setzen", 1201, {132}, nullptr, K::immer, 0, {},
-              [](TFenster &) { ursprungsmodus(1, 0); }, nullptr, "l3,12,21,12 l12,3,12,21 c12,12,4"},
+              [](TFenster &) { ursprungsmodus(1, 0); }, eingabepanelneu, "l3,12,21,12 l12,3,12,21 c12,12,4"},
              {"ToolButton106", "Rasterursprung setzen", 1202, {132}, nullptr, K::immer, nummernachstart | nullpunkthalten,
-              {}, [](TFenster &) { ursprungsmodus(0, 1); }, nullptr, "d4,4 d12,4 d20,4 d4,12 d20,12 d4,20 d12,20 d20,20 c12,12,4"},
+              {}, [](TFenster &) { ursprungsmodus(0, 1); }, eingabepanelneu, "d4,4 d12,4 d20,4 d4,12 d20,12 d4,20 d12,20 d20,20 c12,12,4"},
              {"ToolButton108", "Koordinaten- und Rasterursprung setzen", 1203, {132}, nullptr, K::immer,
-              nummernachstart | nullpunkthalten, {}, [](TFenster &) { ursprungsmodus(1, 1); }, nullptr,
+              nummernachstart | nullpunkthalten, {}, [](TFenster &) { ursprungsmodus(1, 1); }, eingabepanelneu,
               "d4,4 d20,4 d4,20 d20,20 l3,12,21,12 l12,3,12,21 c12,12,4"},
              {"ToolButton109", "Referenzpunkt setzen", 1206, {134}, nullptr, K::immer, nummernachstart | nullpunkthalten,
-              {}, [](TFenster &) { ursprungsmodus(0, 0); }, nullptr, "l6,6,18,18 l6,18,18,6 c12,12,6"},
+              {}, [](TFenster &) { ursprungsmodus(0, 0); }, eingabepanelneu, "l6,6,18,18 l6,18,18,6 c12,12,6"},
              {"ToolButton107", "Koordinatensystem drehen", 1204, {135}, nullptr, K::immer, optionenlassen, {},
-              [](TFenster &f) { drehfeldhinweis(f, "Koordinatenwinkel", 0); }, nullptr, "l4,20,20,20 l4,20,16,6 a4,20,10,0,50"},
+              [](TFenster &f) { drehfeldhinweis(f, "Koordinatenwinkel", 0); }, eingabepanelneu, "l4,20,20,20 l4,20,16,6 a4,20,10,0,50"},
              {"ToolButton111", "Raster und Koordinatensystem drehen", 1205, {135}, nullptr, K::immer,
               nummernachstart | optionenlassen, {},
-              [](TFenster &f) { drehfeldhinweis(f, "Koordinaten- und Rasterwinkel", 1); }, nullptr,
+              [](TFenster &f) { drehfeldhinweis(f, "Koordinaten- und Rasterwinkel", 1); }, eingabepanelneu,
               "d4,4 d12,4 d20,4 l4,20,20,20 l4,20,16,8"},
          }},
         {"Hilfslinienpanel", "ToolBar6_Hilfslinien", &TGlobal::letztehilfslinienfunktion,
@@ -614,6 +644,16 @@ void werkzeugknopfklick(TFenster &f, const QString &name, bool vomknopf)
                 f.hilfethemazeigen(k->tag);
             return;
         }
+    }
+    // The arrow panel's buttons first end an open transform panel through
+    // its cancel button (rotate 600, move 608, scale 609, mirror 610).
+    if (std::strcmp(p->name, "pfeilpanel") == 0) {
+        static const std::pair<uint16_t, const char *> abbrechen[] = {
+            {600, "SpeedButton24"}, {608, "SpeedButton26"}, {609, "SpeedButton28"}, {610, "SpeedButton30"}};
+        for (const auto &[werkzeug, knopf] : abbrechen)
+            if (global.funktion == werkzeug)
+                if (auto *b = f.findChild<QAbstractButton *>(QString::fromLatin1(knopf)))
+                    b->click();
     }
     if (k->ablauf & mitclr)
         f.clr();

@@ -132,6 +132,13 @@ void initfasenpanel(TFenster &f);
 void initabrundenpanel(TFenster &f);
 // Places the area panel's variant groups after its fill controls.
 void setflaechenschalterpos(TFenster &f);
+// "Umfang angeben": the perimeter and its label in the area result panel.
+void CheckBox17Click(TFenster &f, bool an);
+// "Hintergrund bei schraffierten Polygonen ": the selected polygons get the
+// background flag (1 checked, 0 unchecked); then a full redraw.
+void CheckBox24Click(TFenster &f, bool an);
+// "Mit Putzabzug ": the area result is labelled as living area ("WFl.:").
+void CheckBox26Click(TFenster &f, bool an);
 // The chamfer label switches between "Fasenlänge: " (the chamfer line's
 // length) and "Abstand: " (the distance along the lines).
 void Label35Click(TFenster &f);

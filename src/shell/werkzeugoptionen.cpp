@@ -7,17 +7,22 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QSlider>
 #include <QToolButton>
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <QMouseEvent>
 #include <exception>
 #include <functional>
 
 #include "files/formhilfen.h"
+#include "files/werkzeugeinstellungen.h"
 #include "files/zeichenhilfeneinstellungen.h"
 #include "input/werkzeugoptionen.h"
+#include "kernel/bearbeitung/attributzuweisung.h"
 #include "kernel/konstruktion/abrunden.h"
 #include "kernel/speicher/zeichenhilfen.h"
 #include "platform/runden.h"
@@ -27,6 +32,7 @@
 #include "shell/fenster.h"
 #include "shell/shellzustand.h"
 #include "shell/werkzeugknoepfe.h"
+#include "tools/flaechenfunktionen.h"
 #include "tools/zeichenfunktionen.h"
 
 namespace {
@@ -277,19 +283,29 @@ void drehfeldverlassen(TFenster &f)
         spinfeldauswerten(feld, -360, 360);
 }
 
+// The corner count changed: the running n-gon's rubber band goes first. The
+// area n-gon's previews (flaechenvorschau2zeichnen, flaechenvorschau3zeichnen)
+// are erased here once the area tools provide them.
 void eckenanzahlgeaendert(TFenster &f, const char *feldname, bool linien)
 {
     try {
-        if (linien && global.zweiterpunkt == 1) {
-            zeichenvorschau2zeichnen();
+        // The band shown was drawn with the old count: it goes first.
+        if (global.zweiterpunkt == 1) {
+            linien ? zeichenvorschau2zeichnen() : flaechenvorschau2zeichnen();
             global.gummibandx = global.gummibandy = -1.0;
         }
-        if (linien && global.dritterpunkt == 1) {
-            zeichenvorschau3zeichnen();
+        if (global.dritterpunkt == 1) {
+            linien ? zeichenvorschau3zeichnen() : flaechenvorschau3zeichnen();
             global.gummibandx = global.gummibandy = -1.0;
         }
-        if (auto *feld = finden<TFSpinEdit>(f, feldname))
-            global.eckenanzahl = static_cast<uint8_t>(runden(feld->Value()));
+        // The field's own limits, 3..99: 0 would divide by zero, 256 wrap.
+        if (auto *feld = finden<TFSpinEdit>(f, feldname)) {
+            const double wert = feld->Value();
+            global.eckenanzahl =
+                static_cast<uint8_t>(std::isfinite(wert) ? std::clamp<int64_t>(runden(wert), 3, 99) : 6);
+            if (!linien)
+                werkzeugoptionen.flaecheneckenanzahl = global.eckenanzahl;
+        }
     } catch (const std::exception &) {
     }
 }
@@ -422,10 +438,38 @@ void bearbeitungspanelanlegen(TFenster &f)
     feldpanel(f, "Abrundenpanel", "werkzeug1panel", "Radius: ", "FSpinEdit9", 0.01, 1000, 4, abrunden.abrundungsradius,
               "Label38");
     feldpanel(f, "teilerpanel3", "werkzeug1panel", "Teilstücke:", "FSpinEdit10", 2, 100, 0, 2);
-    for (const char *panel : {"fasenpanel", "Abrundenpanel", "teilerpanel3"})
-        rechtsdaneben(f, panel, "ToolBar9_werkzeug", 2);
-    steuerelement<QCheckBox>(f, "werkzeug1panel", "CheckBox15", QStringLiteral("Eigenschaften übernehmen"));
-    steuerelement<QCheckBox>(f, "werkzeug1panel", "CheckBox30", QStringLiteral("Negativ abrunden"));
+    // Pen and line style of the fillet, chamfer and piece tools; the start-up
+    // fills them with copies of the line panel's lists.
+    auto *stift = steuerelement<QComboBox>(f, "werkzeug1panel", "ComboBox10");
+    stift->setToolTip(QStringLiteral("Aktueller Zeichenstift"));
+    stift->resize(110, 24);
+    auto *stil = steuerelement<QComboBox>(f, "werkzeug1panel", "ComboBox11");
+    stil->setToolTip(QStringLiteral("Aktueller Linienstil"));
+    stil->resize(110, 24);
+    rechtsdaneben(f, "ComboBox10", "ToolBar9_werkzeug", 2);
+    rechtsdaneben(f, "ComboBox11", "ComboBox10", 2);
+    rechtsdaneben(f, "teilerpanel3", "ToolBar9_werkzeug", 2);
+    for (const char *panel : {"fasenpanel", "Abrundenpanel"})
+        rechtsdaneben(f, panel, "ComboBox11", 2);
+    // "Teilstück aus einer Linie bearbeiten" and "Kreisausschnitt bearbeiten"
+    // remove the piece or give it the current attributes.
+    auto *loeschen = steuerelement<QRadioButton>(f, "werkzeug1panel", "RadioButton7", QStringLiteral("Löschen"));
+    auto *aendern = steuerelement<QRadioButton>(f, "werkzeug1panel", "RadioButton8", QStringLiteral("Ändern"));
+    loeschen->setChecked(werkzeugoptionen.teilstueckaendern == 0);
+    aendern->setChecked(werkzeugoptionen.teilstueckaendern == 1);
+    rechtsdaneben(f, "RadioButton7", "ComboBox11", 6);
+    rechtsdaneben(f, "RadioButton8", "RadioButton7", 6);
+    QObject::connect(loeschen, &QRadioButton::clicked, &f, [] { werkzeugoptionen.teilstueckaendern = 0; });
+    QObject::connect(aendern, &QRadioButton::clicked, &f, [] { werkzeugoptionen.teilstueckaendern = 1; });
+    // The fillet and chamfer read both boxes while they run.
+    auto *uebernehmen =
+        steuerelement<QCheckBox>(f, "werkzeug1panel", "CheckBox15", QStringLiteral("Eigenschaften übernehmen"));
+    uebernehmen->setChecked(abrunden.eigenschaftenuebernehmen != 0);
+    QObject::connect(uebernehmen, &QCheckBox::toggled, &f,
+                     [](bool an) { abrunden.eigenschaftenuebernehmen = an ? 1 : 0; });
+    auto *negativ = steuerelement<QCheckBox>(f, "werkzeug1panel", "CheckBox30", QStringLiteral("Negativ abrunden"));
+    negativ->setChecked(abrunden.negativabrunden != 0);
+    QObject::connect(negativ, &QCheckBox::toggled, &f, [](bool an) { abrunden.negativabrunden = an ? 1 : 0; });
     steuerelement<QCheckBox>(f, "werkzeug1panel", "CheckBox29", QStringLiteral("Ankerlinien anzeigen"));
     rechtsdaneben(f, "CheckBox29", "ToolBar9_werkzeug", 4);
 }
@@ -514,18 +558,106 @@ void linienpanelanlegen(TFenster &f)
     rechtsdaneben(f, "Eckenpanel3", "ToolBar16_verlaeufe", 2);
 }
 
+// The dimension panel's options: the perimeter and plaster options of the
+// area tool 313, and the reference value of the height marks 314 and 315.
+void messoptionenanlegen(TFenster &f)
+{
+    auto &w = werkzeugeinstellungen;
+    auto *umfang = steuerelement<QCheckBox>(f, "Messen1panel", "CheckBox17", QStringLiteral("Umfang angeben"));
+    umfang->setChecked(w.umfang != 0);
+    auto *putz = steuerelement<QCheckBox>(f, "Messen1panel", "CheckBox26", QStringLiteral("Mit Putzabzug "));
+    putz->setChecked(w.putzan != 0);
+    auto *staerke = feldanlegen(finden(f, "Messen1panel"), "FSpinEdit21", "Putzstärke in cm", 0, 20, 2, w.putz, 0);
+    staerke->hide();
+    auto *cm = steuerelement<QLabel>(f, "Messen1panel", "Putzeinheit", QStringLiteral("cm"));
+    rechtsdaneben(f, "CheckBox17", "Panel30", 6);
+    rechtsdaneben(f, "CheckBox26", "CheckBox17", 6);
+    rechtsdaneben(f, "FSpinEdit21", "CheckBox26", 4);
+    rechtsdaneben(f, "Putzeinheit", "FSpinEdit21", 8);
+    // Shown with the area tool; the tool start hides them for the others.
+    for (QWidget *element : {static_cast<QWidget *>(putz), static_cast<QWidget *>(staerke), static_cast<QWidget *>(cm)})
+        element->show();
+    QObject::connect(umfang, &QCheckBox::toggled, &f, [&f](bool an) { CheckBox17Click(f, an); });
+    QObject::connect(putz, &QCheckBox::toggled, &f, [&f](bool an) { CheckBox26Click(f, an); });
+    QObject::connect(staerke, &TFSpinEdit::OnChange, &f, [staerke] { werkzeugeinstellungen.putz = staerke->Value(); });
+    CheckBox17Click(f, umfang->isChecked());
+    CheckBox26Click(f, putz->isChecked());
+
+    auto *beibehalten =
+        steuerelement<QCheckBox>(f, "Messen1panel", "CheckBox20", QStringLiteral("Ursprung beibehalten"));
+    steuerelement<QCheckBox>(f, "Messen1panel", "Bezugaddierencheckbox", QStringLiteral("Bezugsgröße addieren"));
+    steuerelement<QCheckBox>(f, "Messen1panel", "Ohnemasslinicheckbox", QStringLiteral("Ohne Maßlinie"));
+    auto *bezug = feldanlegen(finden(f, "Messen1panel"), "FSpinEdit20", "Bezugsgröße", 0, 0, 2, 0, 0);
+    bezug->hide();
+    steuerelement<QLabel>(f, "Messen1panel", "Bezugseinheit", global.einheitenname);
+    beibehalten->move(0, 2);
+    rechtsdaneben(f, "CheckBox20", "ToolBar10_messen", 2);
+    linksbuendig(f, "Bezugaddierencheckbox", "CheckBox20");
+    if (auto *b = finden(f, "Bezugaddierencheckbox"))
+        b->move(b->x(), 28);
+    rechtsdaneben(f, "Ohnemasslinicheckbox", "Bezugaddierencheckbox", 28);
+    rechtsdaneben(f, "FSpinEdit20", "CheckBox20", 2);
+    rechtsdaneben(f, "Bezugseinheit", "FSpinEdit20", 6);
+}
+
+} // namespace
+
+void CheckBox17Click(TFenster &f, bool an)
+{
+    werkzeugeinstellungen.umfang = an ? 1 : 0;
+    zeigen(f, "Edit4", an);
+    zeigen(f, "Label87", an);
+}
+
+void CheckBox24Click(TFenster &f, bool an)
+{
+    // The grey third state is never kept.
+    if (auto *k = finden<QCheckBox>(f, "CheckBox24")) {
+        k->setTristate(false);
+        k->setChecked(an);
+    }
+    hintergrundzuweisen(an ? 1 : 0);
+    f.Figurzeichnen();
+}
+
+void CheckBox26Click(TFenster &f, bool an)
+{
+    werkzeugeinstellungen.putzan = an ? 1 : 0;
+    if (auto *l = finden<QLabel>(f, "Label86"))
+        l->setText(an ? QStringLiteral("WFl.:") : QStringLiteral("Fläche:"));
+}
+
+namespace {
+
 void weiterepanelanlegen(TFenster &f)
 {
     steuerelement<QCheckBox>(f, "pfeilpanel", "CheckBox16", QStringLiteral("Füllen mit doppelter Genauigkeit"));
     rechtsdaneben(f, "CheckBox16", "ToolBar_pfeil", 4);
+    // Shown while hatched polygons are selected: their background flag.
+    auto *hintergrund = steuerelement<QCheckBox>(f, "pfeilpanel", "CheckBox24",
+                                                 QStringLiteral("Hintergrund bei schraffierten Polygonen "));
+    rechtsdaneben(f, "CheckBox24", "ToolBar_pfeil", 28);
+    QObject::connect(hintergrund, &QCheckBox::clicked, &f, [&f](bool an) { CheckBox24Click(f, an); });
     auto *summe = steuerelement<QLabel>(f, "Messen1panel", "maslabel", QStringLiteral("Summe:"));
     rechtsdaneben(f, "maslabel", "ToolBar10_messen", 8);
     auto *anzeige = steuerelement<QLabel>(f, "Messen1panel", "Masanzeige", QStringLiteral("0"));
     anzeige->move(summe->x() + summe->width() + 4, 8);
     auto *flaeche = steuerelement<QWidget>(f, "Messen1panel", "Panel30");
-    beschriftung(flaeche, "Label86", "Fläche:", 2);
-    flaeche->setGeometry(0, 2, 160, 26);
+    QLabel *ergebnis = beschriftung(flaeche, "Label86", "Fläche:", 2, 40);
+    auto *wert = new QLineEdit(flaeche);
+    wert->setObjectName(QStringLiteral("Flaechenanzeige"));
+    wert->setReadOnly(true);
+    wert->setGeometry(ergebnis->x() + ergebnis->width() + 2, 2, 90, 22);
+    QLabel *umfang = beschriftung(flaeche, "Label87", "Umfang:", wert->x() + wert->width() + 8);
+    umfang->hide();
+    auto *umfangwert = new QLineEdit(flaeche);
+    umfangwert->setObjectName(QStringLiteral("Edit4"));
+    umfangwert->setReadOnly(true);
+    umfangwert->setGeometry(umfang->x() + umfang->width() + 2, 2, 90, 22);
+    umfangwert->hide();
+    flaeche->setGeometry(0, 2, umfangwert->x() + umfangwert->width() + 2, 26);
     rechtsdaneben(f, "Panel30", "ToolBar10_messen", 2);
+    messoptionenanlegen(f);
     steuerelement<QWidget>(f, "Textpanel", "Panel25")->setGeometry(0, 2, 300, 48);
     rechtsdaneben(f, "Panel25", "ToolBar4_text", 2);
     steuerelement<QRadioButton>(f, "Textpanel", "RadioButton9", QStringLiteral("Einfügepunkt oben"))->move(0, 4);
@@ -757,6 +889,8 @@ void werkzeugoptionenanlegen(TFenster &f)
     feldverbinden(f, "FSpinEdit16", drehfeldverlassen, [](TFenster &f) { eckenanzahlgeaendert(f, "FSpinEdit16", true); });
     feldverbinden(f, "FSpinEdit17", drehfeldverlassen, [](TFenster &f) { eckenanzahlgeaendert(f, "FSpinEdit17", false); });
     feldverbinden(f, "FSpinEdit19", drehfeldverlassen);
+    feldverbinden(f, "FSpinEdit20", drehfeldverlassen);
+    feldverbinden(f, "FSpinEdit21", drehfeldverlassen);
     feldverbinden(f, "FSpinEdit4", drehfeldverlassen, achsenwinkelgeaendert);
     for (const char *feld : {"FSpinEdit22", "FSpinEdit23"}) {
         auto *radius = finden<TFSpinEdit>(f, feld);
@@ -774,6 +908,13 @@ void werkzeugoptionenanlegen(TFenster &f)
     for (const char *feld : {"FSpinEdit3", "FSpinEdit5"})
         QObject::connect(finden<TFSpinEdit>(f, feld), &TFSpinEdit::OnUpDownClick, &f,
                          [&f, feld] { spinfeldauswerten(finden<TFSpinEdit>(f, feld), 0, 0); });
+    // Chamfer length and fillet radius stay within 0.01 and 10000 units at
+    // the drawing's scale when stepped.
+    for (const char *feld : {"FSpinEdit8", "FSpinEdit9"})
+        QObject::connect(finden<TFSpinEdit>(f, feld), &TFSpinEdit::OnUpDownClick, &f, [&f, feld] {
+            const double fm = global.einheitenfaktor * global.massstab;
+            spinfeldauswerten(finden<TFSpinEdit>(f, feld), 0.01 * fm, 10000 * fm);
+        });
 
     // The chamfer label switches between the chamfer line's length and the
     // distance along the lines.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <QComboBox>
+#include <QLabel>
 #include <QWidget>
 
 #include "files/zeichenhilfeneinstellungen.h"
@@ -19,6 +20,7 @@
 #include "kernel/speicher/notsicherung.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/leinwand.h"
+#include "platform/steuerelemente/fspinedit.h"
 #include "platform/runden.h"
 #include "platform/uhr.h"
 #include "shell/ansichtsschalter.h"
@@ -66,8 +68,10 @@ void TFenster::startparameter()
         global.gummibandy = -1.0;
         // Every later rubber band toggles.
         xorstiftsetzen(Zeichenflaeche->leinwand());
-        // The coordinate entry panel, when shown, is relabelled for the new
-        // tool here (eingabepanelbeschriften) once it exists.
+        // The coordinate entry panel, when shown, is relabelled for the new tool.
+        Listenanzeige &listen = *meldewege().listen;
+        if (listen.eingabepanelsichtbar())
+            listen.eingabepanelbeschriften();
         if (laufzeitms() - global.letztedatenpruefung > pruefabstand) {
             datenstrukturpruefen();
             global.letztedatenpruefung = laufzeitms();
@@ -79,49 +83,95 @@ void TFenster::startparameter()
     }
     werkzeugoptionenzeigen();
     objektklassenzeigen();
+    werkzeugoptionennachstart();
 }
 
 void TFenster::werkzeugoptionenzeigen()
 {
     const uint16_t f = global.funktion;
-    // Dimension panel.
-    komponentesichtbar(QStringLiteral("CheckBox17"), f == 313); // "Umfang angeben"
+    auto zeigen = [this](const char *name, bool an) { komponentesichtbar(QString::fromLatin1(name), an); };
+    // Dimension panel: the perimeter for 313; the plaster options only there.
+    zeigen("CheckBox17", f == 313); // "Umfang angeben"
     if (f != 313)
-        for (const char *name : {"CheckBox26", "FSpinEdit21"}) // "Mit Putzabzug ", "Putzstärke in cm"
-            komponentesichtbar(QString::fromLatin1(name), false);
+        for (const char *name : {"CheckBox26", "FSpinEdit21", "Putzeinheit"}) // "Mit Putzabzug ", "Putzstärke in cm"
+            zeigen(name, false);
     // Line panel.
-    komponentesichtbar(QStringLiteral("ComboBox6"), f != 54); // "Aktueller Linienstil"
+    zeigen("ComboBox6", f != 54); // "Aktueller Linienstil"
     const bool linienenden = werkzeugin(f, {1, 7, 42, 8, 43, 53}) && werkzeugoptionen.mehrfachmodus == 0;
     for (const char *name : {"ComboBox27", "ComboBox28", "TrackBar5"})
-        komponentesichtbar(QString::fromLatin1(name), linienenden);
+        zeigen(name, linienenden);
     if (linienenden) {
         linienendenberechnen(*this);
     } else {
         global.linienanfang = 0;
         global.linienende = 0;
     }
-    // Dimension panel, tools 314 and 315: "Ursprung beibehalten" and the
-    // number field "Bezugsgröße" (the palette shows their neighbours).
+    // Dimension panel, height marks 314 and 315: the reference value in the
+    // current unit.
     const bool bezug = f == 314 || f == 315;
-    for (const char *name : {"CheckBox20", "FSpinEdit20"})
-        komponentesichtbar(QString::fromLatin1(name), bezug);
-    // Edit panel: "Eigenschaften übernehmen", the pen combo for fillet and chamfer.
-    komponentesichtbar(QStringLiteral("CheckBox15"), f == 102 || f == 103);
-    // "Füllen mit doppelter Genauigkeit", "Größe der Markerpunkte", both "glätten".
-    komponentesichtbar(QStringLiteral("CheckBox16"), false);
-    if (f != 54)
-        komponentesichtbar(QStringLiteral("TrackBar7"), false);
-    komponentesichtbar(QStringLiteral("CheckBox32"), false);
-    komponentesichtbar(QStringLiteral("CheckBox33"), false);
-    // The panels of the guide-line, construction and edit tools (angle,
-    // divider, count, distance, chamfer and fillet panels, "Negativ
-    // abrunden", "Löschen"/"Ändern") are shown by their own set-up routines
-    // of the tool palette.
-    if (f == 209) {
-        // The angle of "Winkel konstruieren" follows its number field when it exists.
-        if (const QWidget *feld = findChild<QWidget *>(QStringLiteral("FSpinEdit6")))
-            zeichenhilfeneinstellungen.konstruktionswinkel = feld->property("Value").toFloat();
+    for (const char *name : {"CheckBox20", "Bezugaddierencheckbox", "Ohnemasslinicheckbox", "FSpinEdit20", "Bezugseinheit"})
+        zeigen(name, bezug);
+    if (bezug)
+        if (auto *einheit = findChild<QLabel *>(QStringLiteral("Bezugseinheit")))
+            einheit->setText(global.einheitenname);
+    // Guide-line panel.
+    zeigen("winkelpanel", f == 804);
+    zeigen("Teilerpanel", f == 806);
+    zeigen("Anzahlpanel", f == 806);
+    if (f == 807 || f == 812)
+        initabstandpanel(*this);
+    zeigen("Abstandpanel", f == 807 || f == 812);
+    // Construction panel.
+    zeigen("Winkelpanel2", f == 209);
+    if (f == 209)
+        if (const auto *feld = findChild<TFSpinEdit *>(QStringLiteral("FSpinEdit6")))
+            zeichenhilfeneinstellungen.konstruktionswinkel = feld->Value();
+    zeigen("Teilerpanel2", f == 210);
+    zeigen("Anzahlpanel2", f == 210);
+    if (f == 208 || f == 213)
+        initabstandpanel2(*this);
+    zeigen("Abstandpanel2", f == 208 || f == 213);
+    // Edit panel: chamfer and fillet with "Eigenschaften übernehmen" right
+    // of their panel, "Negativ abrunden" right of that for the fillet.
+    zeigen("CheckBox15", false);
+    if (f == 103) {
+        initfasenpanel(*this);
+        zeigen("fasenpanel", true);
+        rechtsdaneben(*this, "CheckBox15", "fasenpanel");
+        zeigen("CheckBox15", true);
+    } else {
+        zeigen("fasenpanel", false);
     }
+    if (f == 102) {
+        initabrundenpanel(*this);
+        zeigen("Abrundenpanel", true);
+        rechtsdaneben(*this, "CheckBox15", "Abrundenpanel");
+        zeigen("CheckBox15", true);
+        rechtsdaneben(*this, "CheckBox30", "CheckBox15");
+        zeigen("CheckBox30", true); // "Negativ abrunden"
+    } else {
+        zeigen("Abrundenpanel", false);
+        zeigen("CheckBox30", false);
+    }
+    zeigen("teilerpanel3", f == 123);
+    zeigen("ComboBox10", werkzeugin(f, {102, 103, 126, 127})); // "Aktueller Zeichenstift"
+    zeigen("RadioButton7", f == 126 || f == 127);              // "Löschen"
+    zeigen("RadioButton8", f == 126 || f == 127);              // "Ändern"
+}
+
+void TFenster::werkzeugoptionennachstart()
+{
+    const uint16_t f = global.funktion;
+    auto zeigen = [this](const char *name, bool an) { komponentesichtbar(QString::fromLatin1(name), an); };
+    zeigen("CheckBox16", false); // "Füllen mit doppelter Genauigkeit"
+    // The edit panel's line style goes with its pen.
+    const auto *stift = findChild<QWidget *>(QStringLiteral("ComboBox10"));
+    zeigen("ComboBox11", stift && !stift->isHidden());
+    if (f != 54)
+        zeigen("TrackBar7", false); // "Größe der Markerpunkte"
+    // Both "glätten": the freehand buttons show theirs after the start.
+    zeigen("CheckBox32", false);
+    zeigen("CheckBox33", false);
 }
 
 void TFenster::objektklassenzeigen()

@@ -30,6 +30,7 @@
 #include "platform/runden.h"
 #include "render/bogenmaler.h"
 #include "render/kurvenmaler.h"
+#include "tools/gummiband.h"
 #include "tools/zeichenfunktionen.h"
 #include "tools/zeichengeometrie.h"
 
@@ -138,112 +139,6 @@ void kreisradien(double r)
     global.radiusy = r;
 }
 
-// The painters draw a plain outline in the band's pen while this lives.
-class Vorschau
-{
-public:
-    Vorschau() : alt_(kurvenmaler.vorschaumodus) { kurvenmaler.vorschaumodus = 1; }
-    ~Vorschau() { kurvenmaler.vorschaumodus = alt_; }
-    Vorschau(const Vorschau &) = delete;
-    Vorschau &operator=(const Vorschau &) = delete;
-
-private:
-    uint8_t alt_;
-};
-
-// Draws on the surface's screen image; without a surface it only lets the
-// figures compute their values.
-class Band
-{
-public:
-    Band() : leinwand_(meldewege().zeichnung->flaechenleinwand()) {}
-    explicit operator bool() const { return leinwand_ != nullptr; }
-    int32_t breite() const { return leinwand_ ? leinwand_->breite() : 0; }
-    int32_t hoehe() const { return leinwand_ ? leinwand_->hoehe() : 0; }
-
-    // The crosshair at p rounded to whole pixels. It leaves the pen of the
-    // bands: XOR in the preview colour, solid, width 1, hollow brush.
-    void fadenkreuz(Punkt p)
-    {
-        if (!leinwand_)
-            return;
-        meldewege().zeichnung->fadenkreuzzeichnen(pixelrunden(p.x), pixelrunden(p.y));
-        leinwand_->stiftmodussetzen(Stiftmodus::xoder);
-        leinwand_->stiftbreitesetzen(1);
-        leinwand_->stiftstilsetzen(Stiftstil::durchgezogen);
-        leinwand_->pinselstilsetzen(Pinselstil::leer);
-    }
-    void strecke(Punkt a, Punkt b) { zug({a, b}); }
-    void bewegezu(Punkt p)
-    {
-        if (leinwand_)
-            leinwand_->bewegezu(pixelrunden(p.x), pixelrunden(p.y));
-    }
-    void liniezu(Punkt p)
-    {
-        if (leinwand_)
-            leinwand_->liniezu(pixelrunden(p.x), pixelrunden(p.y));
-    }
-    // Connected lines through the points.
-    void zug(std::initializer_list<Punkt> punkte)
-    {
-        if (!leinwand_ || punkte.size() == 0)
-            return;
-        const Punkt *p = punkte.begin();
-        leinwand_->bewegezu(pixelrunden(p->x), pixelrunden(p->y));
-        for (++p; p != punkte.end(); ++p)
-            leinwand_->liniezu(pixelrunden(p->x), pixelrunden(p->y));
-    }
-    // The outline of the ellipse in the box from m - (rx, ry) to m + (rx, ry).
-    void ellipse(Punkt m, double rx, double ry)
-    {
-        if (leinwand_)
-            leinwand_->ellipse(pixelrunden(m.x - rx), pixelrunden(m.y - ry), pixelrunden(m.x + rx),
-                               pixelrunden(m.y + ry));
-    }
-    void bogen(Punkt m, double rx, double ry, float start, float ende, float dreh)
-    {
-        if (!leinwand_)
-            return;
-        const Vorschau vorschau;
-        bogenzeichnen(*leinwand_, 1, m.x, m.y, rx, ry, start, ende, dreh, 1, 0, QString(), 0, 0, 0);
-    }
-    void bezier(Punkt a, Punkt b, Punkt c, Punkt d)
-    {
-        if (!leinwand_)
-            return;
-        const Vorschau vorschau;
-        bezierzeichnen(leinwand_, 1, a.x, a.y, b.x, b.y, c.x, c.y, d.x, d.y, 1, 0, QString(), 0, 0, 0);
-    }
-    // The curve of the first n points of the point buffer. The painter copies
-    // its last point behind it; the element it overwrites is put back.
-    void kurve(int32_t n)
-    {
-        if (!leinwand_)
-            return;
-        const int32_t dahinter = std::min(n, kurvenpunktzahlmaximum) + 1;
-        const double x = speicher.punktex[dahinter], y = speicher.punktey[dahinter];
-        {
-            const Vorschau vorschau;
-            kurvezeichnen(leinwand_, n, 3, 0, 0, 0, QString(), 0, 0, 0, global.splineart);
-        }
-        speicher.punktex[dahinter] = x;
-        speicher.punktey[dahinter] = y;
-    }
-    void marker(Punkt p)
-    {
-        if (leinwand_)
-            meldewege().zeichnung->marker(p.x * global.zoomfaktor, p.y * global.zoomfaktor);
-    }
-
-private:
-    Leinwand *leinwand_;
-};
-
-bool bandgezeigt()
-{
-    return global.gummibandx != -1.0 || global.gummibandy != -1.0;
-}
 
 // ---------------------------------------------------------------- step 1
 
@@ -306,7 +201,7 @@ void punktliste(Band &band, Punkt q, bool kurve)
     speicher.punktex[n + 1] = q.x;
     speicher.punktey[n + 1] = q.y;
     if (kurve && n > 1) {
-        band.kurve(n + 1);
+        band.kurve(n + 1, global.splineart);
         return;
     }
     band.bewegezu({speicher.punktex[1], speicher.punktey[1]});
@@ -539,44 +434,6 @@ void schritt4figur(Band &band, Punkt q)
 
 // ---------------------------------------------------------------- frames
 
-// The band of a step drawn once more for the remembered point.
-void bandwiederholen(void (*figur)(Band &, Punkt))
-{
-    if (!bandgezeigt())
-        return;
-    Band band;
-    if (!band)
-        return;
-    band.fadenkreuz(gummiband());
-    figur(band, gummiband());
-    meldewege().zeichnung->flaecheanzeigen();
-}
-
-// Steps 2 to 4 after the point is settled: the old band goes, the cursor
-// mode follows the pointer (the band is drawn wherever the pointer is), the
-// new band is drawn for p and remembered.
-void bandverfolgen(void (*figur)(Band &, Punkt), void (*radierer)(), Punkt p)
-{
-    if (bandgezeigt())
-        radierer();
-    Zeichnungsanzeige &anzeige = *meldewege().zeichnung;
-    anzeige.cursorclip(true);
-    if (!anzeige.zeigerimcursorbereich())
-        anzeige.cursorclip(false);
-    Band band;
-    band.fadenkreuz(p);
-    figur(band, p);
-    // The status-line readout (TFenster.koordinaten) reads the values just
-    // computed; it comes with the coordinate readouts.
-    if (band) {
-        setzen(global.gummibandx, global.gummibandy, p);
-        anzeige.flaecheanzeigen();
-    } else {
-        global.gummibandx = -1.0;
-        global.gummibandy = -1.0;
-    }
-}
-
 // The moves of steps 3 and 4: the pending point (px, py) is snapped; while
 // it is typed the counter-clockwise arcs take it unsnapped, the others keep it.
 void spaeterenpunktverfolgen(int32_t x, int32_t y, double &px, double &py, void (*figur)(Band &, Punkt),
@@ -600,7 +457,7 @@ void zeichenschritt1bewegen(int32_t x, int32_t y)
     if (global.mausstopp == 1)
         return;
     global.aktmassstab = aktivermassstab();
-    // The status-line readout (TFenster.koordinaten) comes with the coordinate readouts.
+    meldewege().listen->statusanzeigesetzen();
     if (global.tastatureingabe != 1)
         fangpunktsuchen(x, y, global.punkt1x, global.punkt1y);
     if (bandgezeigt())
@@ -609,7 +466,9 @@ void zeichenschritt1bewegen(int32_t x, int32_t y)
     anzeige.cursorclip(true);
     global.gummibandx = -1.0;
     global.gummibandy = -1.0;
-    if (!anzeige.zeigerimcursorbereich()) {
+    // While the first point is typed the pointer may be anywhere: the
+    // preview of the typed point is drawn all the same.
+    if (!anzeige.zeigerimcursorbereich() && !meldewege().listen->ersterpunktfeldfokus()) {
         // The pointer has left the canvas: nothing is drawn.
         anzeige.cursorclip(false);
         return;

@@ -72,8 +72,10 @@ void liniengruppebilden();
 bool uebernahmeklick(int schritt, const Zpunkt &punkt);
 
 // Whether the points and the view give drawing coordinates the store can
-// hold; otherwise the construction is dropped and the arrow tool taken.
-bool eingabegueltig(std::initializer_list<Zpunkt> punkte);
+// hold; otherwise the construction is dropped (its bands erased by the
+// family's clear routine, the line tools' when none is given) and the arrow
+// tool taken.
+bool eingabegueltig(std::initializer_list<Zpunkt> punkte, void (*vorschauloeschen)() = nullptr);
 
 // Scale of the active layer: its own, or the drawing's when it has none.
 double aktivermassstab();

@@ -234,17 +234,19 @@ void makroabbrechen()
     global.zweiterpunkt = 0;
 }
 
-// Draws the rubber band of every step whose flag is set once more, which
-// erases it.
+// Draws the rubber band on the screen once more, which erases it. Only the
+// band of the step the dispatchers see (the first flag set) can be there:
+// the tool start and Esc set ersterpunkt alone and may leave a later flag
+// standing, and drawing that step's band too would leave a stale figure.
 void baenderloeschen()
 {
     if (global.ersterpunkt == 1)
         zeichenvorschau1zeichnen();
-    if (global.zweiterpunkt == 1)
+    else if (global.zweiterpunkt == 1)
         zeichenvorschau2zeichnen();
-    if (global.dritterpunkt == 1)
+    else if (global.dritterpunkt == 1)
         zeichenvorschau3zeichnen();
-    if (global.vierterpunkt == 1)
+    else if (global.vierterpunkt == 1)
         zeichenvorschau4zeichnen();
 }
 
@@ -400,7 +402,7 @@ bool uebernahmeklick(int schritt, const Zpunkt &punkt)
     return true;
 }
 
-bool eingabegueltig(std::initializer_list<Zpunkt> punkte)
+bool eingabegueltig(std::initializer_list<Zpunkt> punkte, void (*vorschauloeschen)())
 {
     const double z = global.zoomfaktor;
     bool gueltig = std::isfinite(z) && z > 0.0;
@@ -411,7 +413,7 @@ bool eingabegueltig(std::initializer_list<Zpunkt> punkte)
                   std::fabs(y) <= zeichengrenze;
     }
     if (!gueltig) {
-        zeichenvorschauloeschen();
+        (vorschauloeschen ? vorschauloeschen : zeichenvorschauloeschen)();
         ersterschritt();
         meldewege().befehle->pfeilaktiv();
     }

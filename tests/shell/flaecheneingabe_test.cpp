@@ -5,12 +5,19 @@
 // click on a scripted clock, freehand strokes and the cursor-key scrolling.
 #include <QAbstractSlider>
 #include <QComboBox>
+#include <QMouseEvent>
+#include <QApplication>
+#include <cstring>
+#include <algorithm>
+#include <QLabel>
 #include <QDir>
 #include <QProgressBar>
 #include <QSlider>
 #include <QTest>
+#include <QTimer>
 
 #include "files/plandatei.h"
+#include "files/zeichenhilfeneinstellungen.h"
 #include "files/werkzeugeinstellungen.h"
 #include "input/eingabezustand.h"
 #include "input/werkzeugfamilien.h"
@@ -18,7 +25,9 @@
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "macro/makrowarten.h"
 #include "platform/runden.h"
+#include "platform/steuerelemente/fspinedit.h"
 #include "platform/steuerelemente/rollbalken.h"
 #include "platform/uhr.h"
 #include "shell/dateien/dateizustand.h"
@@ -147,7 +156,8 @@ TEST_F(Flaecheneingabe, KlickErreichtDieFamilieDesSchritts)
         {107, 2, Qt::LeftButton, "pfeil punkt2 30,40 f107"},
         {600, 1, Qt::LeftButton, ""},           // the transform panels ignore the canvas
         {608, 1, Qt::LeftButton, ""},
-        {143, 1, Qt::LeftButton, "pfeil loeschen"}, // no family: back to the arrow, whose reset runs
+        {143, 1, Qt::LeftButton, ""},           // no family: the click does nothing
+        {0, 1, Qt::LeftButton, ""},             // no tool
         {8, 2, Qt::RightButton, "zeichen beenden abbruch0"},
         {600, 2, Qt::RightButton, ""},
         {54, 2, Qt::RightButton, ""},           // no finish routine
@@ -160,6 +170,7 @@ TEST_F(Flaecheneingabe, KlickErreichtDieFamilieDesSchritts)
         schrittsetzen(f.schritt);
         druecken(f.knopf, 30, 40);
         EXPECT_EQ(protokoll.join('|'), f.erwartet);
+        EXPECT_EQ(global.funktion, f.funktion); // no click switches the tool
     }
     // The surface's own events take the same way.
     protokoll.clear();
@@ -215,12 +226,53 @@ TEST_F(Flaecheneingabe, KlickSetztDenCursorAufDenPunktDesSchritts)
     druecken(Qt::LeftButton, 30, 40);
     EXPECT_EQ(global.cursorx, 57.0);
     EXPECT_EQ(global.cursory, 29.0);
+    // The dimension tools put it on their own point of the step.
+    global.messpunkt2x = 11;
+    global.messpunkt2y = 13;
+    global.funktion = 301;
+    schrittsetzen(2);
+    druecken(Qt::LeftButton, 30, 40);
+    EXPECT_EQ(global.cursorx, 61.0);
+    EXPECT_EQ(global.cursory, 33.0);
+    global.messpunkt5x = 1;
+    global.messpunkt5y = 2;
+    schrittsetzen(5);
+    druecken(Qt::LeftButton, 30, 40);
+    EXPECT_EQ(global.cursorx, 51.0);
+    EXPECT_EQ(global.cursory, 22.0);
     // Tool 140 keeps the cursor of the last move at its first click.
     global.funktion = 140;
     schrittsetzen(1);
     global.punkt1x = 1;
     druecken(Qt::LeftButton, 30, 40);
-    EXPECT_EQ(global.cursorx, 57.0);
+    EXPECT_EQ(global.cursorx, 51.0);
+}
+
+TEST_F(Flaecheneingabe, FarbwahlLaesstDasFangkreuzAus)
+{
+    zeichenhilfeneinstellungen.referenzpunktanzeigen = 1;
+    shell.schnellerrefresh = 0; // the crosshair goes onto the surface itself
+    speicher.ursprungx = speicher.ursprungy = 0;
+    global.cursorx = 200;
+    global.cursory = 150;
+    global.punkt1x = 200;
+    global.punkt1y = 150;
+    const QImage vorher = fenster->Zeichenflaeche->bildschirmbild.copy();
+    // Property picking toggles the crosshair off and on again, the colour
+    // pick only off: the crosshair at the cursor changes the picture.
+    const struct
+    {
+        uint16_t funktion;
+        bool veraendert;
+    } faelle[] = {{140, false}, {141, false}, {1, false}, {130, true}};
+    for (const auto &f : faelle) {
+        fenster->Zeichenflaeche->bildschirmbild = vorher.copy();
+        global.funktion = f.funktion;
+        schrittsetzen(1);
+        druecken(Qt::LeftButton, 30, 40);
+        EXPECT_EQ(fenster->Zeichenflaeche->bildschirmbild != vorher, f.veraendert) << f.funktion;
+        EXPECT_EQ(global.cursorx, 200.0) << f.funktion;
+    }
 }
 
 TEST_F(Flaecheneingabe, RechtsklickOhneKonstruktion)
@@ -274,17 +326,26 @@ TEST_F(Flaecheneingabe, LoslassenBeendetZuegeDesZeigers)
 
 TEST_F(Flaecheneingabe, MittelklickBrichtDieMakropunktabfrageAb)
 {
+    // The macro reads its result from the macro wait state when resumed.
+    int fortgesetzt = 0;
+    makrowarten.fortsetzen = [&fortgesetzt] { ++fortgesetzt; };
+    makrowarten.makrolinie = 1;
     for (const int weg : {1, 2}) {
+        fortgesetzt = 0;
         global.funktion = 39;
+        global.gewaehltesobjekt = 4;
         schrittsetzen(2);
-        eingabe.makropunktergebnis = 0;
+        makrowarten.makroergebnis = 0;
         druecken(Qt::MiddleButton, 100, 100);
         loslassen(Qt::MiddleButton, 100 + weg, 100);
         const bool abgebrochen = weg < 2;
-        EXPECT_EQ(eingabe.makropunktergebnis, abgebrochen ? 3 : 0) << weg;
+        EXPECT_EQ(makrowarten.makroergebnis, abgebrochen ? 3 : 0) << weg;
+        EXPECT_EQ(fortgesetzt, abgebrochen ? 1 : 0) << weg;
+        EXPECT_EQ(global.gewaehltesobjekt, abgebrochen ? 0 : 4) << weg;
         EXPECT_EQ(global.ersterpunkt, abgebrochen ? 1 : 0) << weg;
         EXPECT_EQ(global.zweiterpunkt, abgebrochen ? 0 : 1) << weg;
     }
+    makrowarten = TMakrowarten{};
 }
 
 TEST_F(Flaecheneingabe, UmschaltflaggenVergleichenDieGanzeMenge)
@@ -573,6 +634,21 @@ TEST_F(Doppelklick, EinzelklickeKommenMitIhremLoslassen)
     EXPECT_EQ(eingabe.doppelklickphase, 1);
 }
 
+TEST_F(Flaecheneingabe, BewegungUeberLinealenUndPanelenFordertDieAuffrischungAn)
+{
+    for (const char *name : {"Linealoben", "Lineallinks", "Panel21"}) {
+        auto *w = fenster->findChild<QWidget *>(QString::fromLatin1(name));
+        ASSERT_NE(w, nullptr) << name;
+        fenster->Timer6->stop();
+        shell.oberflaecheaktuell = 0;
+        QMouseEvent bewegung(QEvent::MouseMove, QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)), Qt::NoButton,
+                             Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &bewegung);
+        EXPECT_TRUE(fenster->Timer6->isActive()) << name;
+        EXPECT_EQ(shell.oberflaecheaktuell, 1) << name;
+    }
+}
+
 // --- Tool start, reset and cancel -------------------------------------------------------
 
 TEST_F(Flaecheneingabe, IntegritaetspruefungHoechstensAlle15Sekunden)
@@ -664,6 +740,125 @@ TEST_F(Flaecheneingabe, WerkzeugstartBerechnetDieLinienenden)
         EXPECT_EQ(global.linienende, f.ende) << f.funktion << ' ' << f.stufe;
         EXPECT_EQ(ende->isHidden(), f.anfang == 0) << f.funktion;
     }
+}
+
+TEST_F(Flaecheneingabe, WerkzeugstartZeigtDieOptionenDesWerkzeugs)
+{
+    const std::vector<const char *> alle = {
+        "winkelpanel", "Teilerpanel", "Anzahlpanel", "Abstandpanel", "Winkelpanel2", "Teilerpanel2",
+        "Anzahlpanel2", "Abstandpanel2", "fasenpanel", "Abrundenpanel", "CheckBox15", "CheckBox30",
+        "teilerpanel3", "ComboBox10", "ComboBox11", "RadioButton7", "RadioButton8", "CheckBox17", "CheckBox20",
+        "Bezugaddierencheckbox", "Ohnemasslinicheckbox", "FSpinEdit20", "Bezugseinheit", "CheckBox29"};
+    const struct
+    {
+        uint16_t funktion;
+        std::vector<const char *> gezeigt;
+    } faelle[] = {
+        {804, {"winkelpanel"}},
+        {806, {"Teilerpanel", "Anzahlpanel"}},
+        {807, {"Abstandpanel"}},
+        {812, {"Abstandpanel"}},
+        {209, {"Winkelpanel2"}},
+        {210, {"Teilerpanel2", "Anzahlpanel2"}},
+        {208, {"Abstandpanel2"}},
+        {213, {"Abstandpanel2"}},
+        {103, {"fasenpanel", "CheckBox15", "ComboBox10", "ComboBox11"}},
+        {102, {"Abrundenpanel", "CheckBox15", "CheckBox30", "ComboBox10", "ComboBox11"}},
+        {123, {"teilerpanel3"}},
+        {126, {"ComboBox10", "ComboBox11", "RadioButton7", "RadioButton8"}},
+        {127, {"ComboBox10", "ComboBox11", "RadioButton7", "RadioButton8"}},
+        {144, {"CheckBox29"}},
+        {313, {"CheckBox17"}},
+        {314, {"CheckBox20", "Bezugaddierencheckbox", "Ohnemasslinicheckbox", "FSpinEdit20", "Bezugseinheit"}},
+        {315, {"CheckBox20", "Bezugaddierencheckbox", "Ohnemasslinicheckbox", "FSpinEdit20", "Bezugseinheit"}},
+        {1, {}},
+        {805, {}},
+    };
+    for (const auto &f : faelle) {
+        global.funktion = f.funktion;
+        fenster->startparameter();
+        for (const char *name : alle) {
+            const auto *w = fenster->findChild<QWidget *>(QString::fromLatin1(name));
+            ASSERT_NE(w, nullptr) << name;
+            const bool soll =
+                std::any_of(f.gezeigt.begin(), f.gezeigt.end(), [name](const char *n) { return !strcmp(n, name); });
+            EXPECT_EQ(!w->isHidden(), soll) << f.funktion << ' ' << name;
+        }
+    }
+}
+
+TEST_F(Flaecheneingabe, WerkzeugstartRichtetDieOptionsfelderEin)
+{
+    // "Eigenschaften übernehmen" stands 8 pixels right of the chamfer panel.
+    auto *fasen = fenster->findChild<QWidget *>(QStringLiteral("fasenpanel"));
+    ASSERT_NE(fasen, nullptr);
+    fasen->setGeometry(100, 2, 200, 26);
+    global.funktion = 103;
+    fenster->startparameter();
+    EXPECT_EQ(fenster->findChild<QWidget *>(QStringLiteral("CheckBox15"))->x(), 308);
+    // The fillet puts "Negativ abrunden" right of it.
+    global.funktion = 102;
+    fenster->startparameter();
+    const auto *uebernehmen = fenster->findChild<QWidget *>(QStringLiteral("CheckBox15"));
+    const auto *abrunden = fenster->findChild<QWidget *>(QStringLiteral("Abrundenpanel"));
+    EXPECT_EQ(uebernehmen->x(), abrunden->x() + abrunden->width() + 8);
+    EXPECT_EQ(fenster->findChild<QWidget *>(QStringLiteral("CheckBox30"))->x(),
+              uebernehmen->x() + uebernehmen->width() + 8);
+    // "Winkel konstruieren" takes its angle from the field.
+    fenster->findChild<TFSpinEdit *>(QStringLiteral("FSpinEdit6"))->setValue(30);
+    zeichenhilfeneinstellungen.konstruktionswinkel = 45;
+    global.funktion = 209;
+    fenster->startparameter();
+    EXPECT_EQ(zeichenhilfeneinstellungen.konstruktionswinkel, 30.0f);
+    // The reference value and the guide-line distance speak the current unit.
+    global.einheitenname = QStringLiteral("m");
+    for (uint16_t f : {uint16_t(314), uint16_t(807)}) {
+        global.funktion = f;
+        fenster->startparameter();
+    }
+    EXPECT_EQ(fenster->findChild<QLabel *>(QStringLiteral("Bezugseinheit"))->text(), QStringLiteral("m"));
+    EXPECT_EQ(fenster->findChild<QLabel *>(QStringLiteral("Label26"))->text(), QStringLiteral("m"));
+}
+
+TEST_F(Flaecheneingabe, WerkzeugstartLaesstDiePutzoptionenNurBeiFlaechenmessung)
+{
+    // Shown with the area tool until another tool hides them; the area tool
+    // leaves them as they are.
+    const char *putz[] = {"CheckBox26", "FSpinEdit21", "Putzeinheit"};
+    for (uint16_t f : {uint16_t(313), uint16_t(301), uint16_t(313)}) {
+        global.funktion = f;
+        fenster->startparameter();
+    }
+    for (const char *name : putz)
+        EXPECT_TRUE(fenster->findChild<QWidget *>(QString::fromLatin1(name))->isHidden()) << name;
+    for (const char *name : putz)
+        fenster->findChild<QWidget *>(QString::fromLatin1(name))->show();
+    fenster->startparameter();
+    for (const char *name : putz)
+        EXPECT_FALSE(fenster->findChild<QWidget *>(QString::fromLatin1(name))->isHidden()) << name;
+}
+
+// The coordinate entry panel as the tool start sees it.
+struct Eingabepanelattrappe : Listenanzeige
+{
+    bool sichtbar = false;
+    int beschriftet = 0;
+    bool eingabepanelsichtbar() override { return sichtbar; }
+    void eingabepanelbeschriften() override { ++beschriftet; }
+};
+
+TEST_F(Flaecheneingabe, WerkzeugstartBeschriftetDasSichtbareEingabepanel)
+{
+    Eingabepanelattrappe panel;
+    Listenanzeige *vorher = meldewege().listen;
+    meldewege().listen = &panel;
+    global.funktion = 2;
+    fenster->startparameter();
+    EXPECT_EQ(panel.beschriftet, 0);
+    panel.sichtbar = true;
+    fenster->startparameter();
+    EXPECT_EQ(panel.beschriftet, 1);
+    meldewege().listen = vorher;
 }
 
 TEST_F(Flaecheneingabe, ClrLoeschtDieVorschauDerFamilieDesWerkzeugs)

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "input/eingabezustand.h"
@@ -12,6 +13,7 @@
 #include "input/werkzeugoptionen.h"
 #include "kernel/konstruktion/trimmen.h"
 #include "kernel/speicher/global.h"
+#include "macro/makrowarten.h"
 #include "platform/runden.h"
 #include "platform/steuerelemente/rollbalken.h"
 #include "shell/fenster.h"
@@ -228,15 +230,46 @@ TEST_F(Tastatur, LeertasteSchaltetDieSichtbareOptionWeiter)
 TEST_F(Tastatur, LeertasteDrehtDieMarkerform)
 {
     optionsgruppe("Linienpanel", "Leer", {"x"});
+    // The button's image is the shape: the tool takes it from there.
+    auto *marker = fenster->findChild<QToolButton *>(QStringLiteral("ToolButton37"));
+    ASSERT_NE(marker, nullptr);
+    marker->setProperty("ImageIndex", 38);
     global.funktion = 54;
-    global.markerbildindex = 38;
     taste(Qt::Key_Space);
     EXPECT_EQ(global.markerbildindex, 39);
+    EXPECT_EQ(marker->property("ImageIndex").toInt(), 39);
+    EXPECT_TRUE(marker->isChecked());
     taste(Qt::Key_Space);
     EXPECT_EQ(global.markerbildindex, 31);
+    EXPECT_EQ(marker->property("ImageIndex").toInt(), 31);
     global.funktion = 1;
     taste(Qt::Key_Space);
     EXPECT_EQ(global.markerbildindex, 31);
+    EXPECT_EQ(marker->property("ImageIndex").toInt(), 31);
+}
+
+TEST_F(Tastatur, F8HaengtDasMakrosymbolAnDenNaechstenGriff)
+{
+    // The macro's symbol move reads the grip from the macro wait state.
+    global.funktion = 39;
+    makrowarten.makrosymbolverschieben = 1;
+    const struct
+    {
+        uint16_t vorher, nachher;
+    } faelle[] = {{0, 1}, {3, 4}, {4, 0}, {5, 5}};
+    for (const auto &f : faelle) {
+        makrowarten.makrosymbolanker = f.vorher;
+        global.tastensperre = 0;
+        taste(Qt::Key_F8);
+        EXPECT_EQ(makrowarten.makrosymbolanker, f.nachher) << f.vorher;
+    }
+    // Without a symbol moving, F8 leaves the grip.
+    makrowarten.makrosymbolverschieben = 0;
+    makrowarten.makrosymbolanker = 2;
+    global.tastensperre = 0;
+    taste(Qt::Key_F8);
+    EXPECT_EQ(makrowarten.makrosymbolanker, 2);
+    makrowarten = TMakrowarten{};
 }
 
 TEST_F(Tastatur, FlaechentastenRollenEinmalJeDruck)

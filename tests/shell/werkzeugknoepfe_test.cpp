@@ -8,14 +8,18 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTest>
+#include <map>
 #include <QToolButton>
 
 #include "files/formhilfen.h"
+#include "gemeinsam/zeichnungsbau.h"
+#include "files/werkzeugeinstellungen.h"
 #include "files/zeichenhilfeneinstellungen.h"
 #include "input/werkzeugoptionen.h"
 #include "kernel/konstruktion/abrunden.h"
 #include "kernel/konstruktion/trimmen.h"
 #include "kernel/speicher/meldewege.h"
+#include "kernel/speicher/undo.h"
 #include "kernel/speicher/zeichenhilfen.h"
 #include "platform/steuerelemente/fspinedit.h"
 #include "shell/fenster.h"
@@ -622,6 +626,200 @@ TEST_F(Werkzeugpalette, SchalterDerPanele)
     klicken("ToolButton40");
     QTest::mouseClick(finden<QRadioButton>("RadioButton2"), Qt::LeftButton);
     EXPECT_EQ(global.hilfsgeraden, 1);
+}
+
+TEST_F(Werkzeugpalette, FlaechenfunktionenZeigenDasSeitenpanelDesFuellmodus)
+{
+    // The fill-mode box and the side panels as the area panel names them.
+    auto *modus = new QComboBox(fenster.get());
+    modus->setObjectName(QStringLiteral("ComboBox1"));
+    modus->addItems({QStringLiteral("ohne"), QStringLiteral("mit Schraffur"), QStringLiteral("mit Textur")});
+    modus->setCurrentIndex(2);
+    auto *textur = new QWidget(fenster.get());
+    textur->setObjectName(QStringLiteral("Texturpanel"));
+    textur->hide();
+    ASSERT_TRUE(gruppenknopfklick(*fenster, QStringLiteral("Toolbutton163")));
+    EXPECT_FALSE(textur->isHidden());
+    ASSERT_TRUE(gruppenknopfklick(*fenster, QStringLiteral("Toolbutton161")));
+    EXPECT_TRUE(textur->isHidden());
+}
+
+TEST_F(Werkzeugpalette, KreisMitRadiusZeigtDieAktuelleEinheit)
+{
+    klicken("ToolButton28");
+    variantewaehlen("RadioGroup5", 3);
+    global.einheitenname = QStringLiteral("km");
+    klicken("ToolButton28");
+    EXPECT_EQ(global.funktion, 55);
+    ASSERT_TRUE(gezeigt("Radiuspanel"));
+    EXPECT_EQ(finden<QLabel>("Label84")->text(), QStringLiteral("km"));
+}
+
+TEST_F(Werkzeugpalette, FasenUndRadiusfeldBleibenBeimSchrittenInIhrenGrenzen)
+{
+    global.einheitenfaktor = 1;
+    global.massstab = 2;
+    const struct
+    {
+        const char *text;
+        float erwartet;
+    } faelle[] = {{"-5", 0.02f}, {"30000", 20000.0f}, {"7", 7.0f}};
+    for (const char *name : {"FSpinEdit8", "FSpinEdit9"})
+        for (const auto &fall : faelle) {
+            auto *feld = finden<TFSpinEdit>(name);
+            feld->setMinValue(0); // the field itself unlimited: the step's limits act
+            feld->setMaxValue(0);
+            feld->setText(QString::fromLatin1(fall.text));
+            Q_EMIT feld->OnUpDownClick();
+            EXPECT_FLOAT_EQ(feld->Value(), fall.erwartet) << name << ' ' << fall.text;
+        }
+}
+
+TEST_F(Werkzeugpalette, HintergrundSchraffierterPolygoneGiltDerAuswahl)
+{
+    undoschrittanlegen();
+    const int32_t polygon = Zeichnungsbau::polygon({{100, 100}, {300, 100}, {200, 250}});
+    const int32_t linie = Zeichnungsbau::linie({0, 0}, {50, 50});
+    speicher.objektmarkiert[polygon] = 1;
+    speicher.objektmarkiert[linie] = 1;
+    werkzeugpanelzeigen(*fenster, "pfeilpanel");
+    auto *hintergrund = finden<QCheckBox>("CheckBox24");
+    hintergrund->show();
+    QTest::mouseClick(hintergrund, Qt::LeftButton);
+    EXPECT_EQ(recordlesen<Tpolygondaten>(polygon)->mithintergrund, 1);
+    QTest::mouseClick(hintergrund, Qt::LeftButton);
+    EXPECT_EQ(recordlesen<Tpolygondaten>(polygon)->mithintergrund, 0);
+    EXPECT_FALSE(hintergrund->isTristate());
+}
+
+// The coordinate entry panel as the origin buttons see it: the tool number
+// at each relabelling.
+struct Eingabepanelattrappe : Listenanzeige
+{
+    bool sichtbar = true;
+    std::vector<uint16_t> beschriftet;
+    bool eingabepanelsichtbar() override { return sichtbar; }
+    void eingabepanelbeschriften() override { beschriftet.push_back(global.funktion); }
+};
+
+TEST_F(Werkzeugpalette, UrsprungsknoepfeBeschriftenDasEingabepanelFuerIhrWerkzeug)
+{
+    Eingabepanelattrappe panel;
+    Listenanzeige *vorher = meldewege().listen;
+    meldewege().listen = &panel;
+    const struct
+    {
+        const char *knopf;
+        uint16_t werkzeug;
+    } faelle[] = {{"ToolButton105", 132}, {"ToolButton106", 132}, {"ToolButton108", 132},
+                  {"ToolButton109", 134}, {"ToolButton107", 135}, {"ToolButton111", 135}};
+    for (const auto &f : faelle) {
+        global.funktion = 8; // a polyline before
+        panel.beschriftet.clear();
+        klicken(f.knopf);
+        ASSERT_FALSE(panel.beschriftet.empty()) << f.knopf;
+        EXPECT_EQ(panel.beschriftet.back(), f.werkzeug) << f.knopf;
+    }
+    // A hidden panel is left alone.
+    panel.sichtbar = false;
+    panel.beschriftet.clear();
+    klicken("ToolButton105");
+    EXPECT_TRUE(panel.beschriftet.empty());
+    meldewege().listen = vorher;
+}
+
+TEST_F(Werkzeugpalette, FreihandflaecheStelltGlaettenNebenRandOderStift)
+{
+    // The area panel's border box, pen and line style as the fill controls name them.
+    QWidget *panel = finden("Flaechen1panel");
+    auto *rand = new QCheckBox(QStringLiteral("Rand"), panel);
+    rand->setObjectName(QStringLiteral("Randcheckbox"));
+    rand->setGeometry(300, 2, 60, 24);
+    auto *stift = new QComboBox(panel);
+    stift->setObjectName(QStringLiteral("ComboBox3"));
+    stift->setGeometry(200, 2, 80, 24);
+    auto *stil = new QComboBox(panel);
+    stil->setObjectName(QStringLiteral("ComboBox20"));
+    stil->setGeometry(290, 2, 80, 24);
+    stil->show();
+    klicken("ToolButton212");
+    EXPECT_EQ(finden("CheckBox33")->x(), 368);
+    EXPECT_FALSE(stil->isHidden());
+    rand->setChecked(true);
+    klicken("ToolButton212");
+    EXPECT_EQ(finden("CheckBox33")->x(), 288);
+    EXPECT_TRUE(stil->isHidden());
+    EXPECT_TRUE(gezeigt("CheckBox33"));
+    // The area n-gon's corner field then stands after both boxes' widths + 650.
+    klicken("ToolButton112");
+    EXPECT_EQ(finden("Eckenpanel2")->x(), 80 + 80 + 650);
+}
+
+TEST_F(Werkzeugpalette, PfeilknoepfeBeendenDasOffeneTransformpanel)
+{
+    // The cancel buttons of the four transform panels, counting their clicks.
+    std::map<QString, int> abgebrochen;
+    for (const char *name : {"SpeedButton24", "SpeedButton26", "SpeedButton28", "SpeedButton30"}) {
+        auto *b = new QToolButton(fenster.get());
+        b->setObjectName(QString::fromLatin1(name));
+        QObject::connect(b, &QToolButton::clicked, [&abgebrochen, name] { ++abgebrochen[QString::fromLatin1(name)]; });
+    }
+    const struct
+    {
+        uint16_t werkzeug;
+        const char *knopf;
+    } faelle[] = {{600, "SpeedButton24"}, {608, "SpeedButton26"}, {609, "SpeedButton28"}, {610, "SpeedButton30"}};
+    for (const auto &f : faelle) {
+        abgebrochen.clear();
+        global.funktion = f.werkzeug;
+        klicken("SpeedButton44");
+        EXPECT_EQ(abgebrochen.size(), 1u) << f.werkzeug;
+        EXPECT_EQ(abgebrochen[QString::fromLatin1(f.knopf)], 1) << f.werkzeug;
+        EXPECT_EQ(global.funktion, 139);
+    }
+    // Without a panel open, and from another panel's button, nothing is cancelled.
+    abgebrochen.clear();
+    global.funktion = 1;
+    klicken("Toolbutton9");
+    global.funktion = 600;
+    klicken("ToolButton88");
+    EXPECT_TRUE(abgebrochen.empty());
+}
+
+TEST_F(Werkzeugpalette, SchalterDerBearbeitungsUndBemassungswerkzeuge)
+{
+    // "Umfang angeben" shows the perimeter, "Mit Putzabzug " names the area
+    // living area (the plaster options stand with the area tool until
+    // another tool hides them).
+    klicken("ToolButton190");
+    auto *umfang = finden<QCheckBox>("CheckBox17");
+    ASSERT_TRUE(gezeigt("CheckBox17"));
+    EXPECT_FALSE(gezeigt("Edit4"));
+    QTest::mouseClick(umfang, Qt::LeftButton);
+    EXPECT_TRUE(gezeigt("Edit4"));
+    EXPECT_TRUE(gezeigt("Label87"));
+    EXPECT_EQ(werkzeugeinstellungen.umfang, 1);
+    QTest::mouseClick(umfang, Qt::LeftButton);
+    EXPECT_FALSE(gezeigt("Edit4"));
+    auto *putz = finden<QCheckBox>("CheckBox26");
+    ASSERT_TRUE(gezeigt("CheckBox26"));
+    QTest::mouseClick(putz, Qt::LeftButton);
+    EXPECT_EQ(finden<QLabel>("Label86")->text(), QStringLiteral("WFl.:"));
+    EXPECT_EQ(werkzeugeinstellungen.putzan, 1);
+    QTest::mouseClick(putz, Qt::LeftButton);
+    EXPECT_EQ(finden<QLabel>("Label86")->text(), QStringLiteral("Fläche:"));
+    // Fillet and chamfer read their two boxes; the piece tools their choice.
+    klicken("ToolButton95");
+    QTest::mouseClick(finden<QCheckBox>("CheckBox15"), Qt::LeftButton);
+    QTest::mouseClick(finden<QCheckBox>("CheckBox30"), Qt::LeftButton);
+    EXPECT_EQ(abrunden.eigenschaftenuebernehmen, 1);
+    EXPECT_EQ(abrunden.negativabrunden, 1);
+    klicken("ToolButton131");
+    EXPECT_TRUE(finden<QRadioButton>("RadioButton7")->isChecked());
+    QTest::mouseClick(finden<QRadioButton>("RadioButton8"), Qt::LeftButton);
+    EXPECT_EQ(werkzeugoptionen.teilstueckaendern, 1);
+    QTest::mouseClick(finden<QRadioButton>("RadioButton7"), Qt::LeftButton);
+    EXPECT_EQ(werkzeugoptionen.teilstueckaendern, 0);
 }
 
 } // namespace werkzeugknoepfe_test

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "gemeinsam/zustandstest.h"
@@ -774,6 +775,113 @@ TEST_F(Baendertest, AeusserstesZoomZeichnetOhneAbsturz)
         EXPECT_EQ(flaeche.bild, vorher);
         TearDown();
     }
+}
+
+// The coordinate-entry panel and the status line as the moves see them:
+// what the readout finds when it is refreshed, and whether the first point's
+// field has the focus.
+class Liste : public Listenanzeige
+{
+public:
+    bool feldfokus = false;
+    // bogenradius and startwinkel at each refresh of the readout.
+    std::vector<std::pair<double, float>> anzeigen;
+    bool ersterpunktfeldfokus() override { return feldfokus; }
+    void statusanzeigesetzen() override { anzeigen.emplace_back(global.bogenradius, global.startwinkel); }
+};
+
+// The readout of steps 2 to 4 comes after the figure, so it shows the values
+// of the band now on the screen, not those of the band just erased.
+TEST_F(Baendertest, AnzeigeZeigtDieWerteDesNeuenBandes)
+{
+    Liste liste;
+    meldewege().listen = &liste;
+    global.funktion = 5;
+    schritt(2);
+    zeichenschritt2bewegen(230, 150);
+    zeichenschritt2bewegen(200, 110);
+    ASSERT_EQ(liste.anzeigen.size(), 2u);
+    EXPECT_DOUBLE_EQ(liste.anzeigen[0].first, 30);
+    EXPECT_DOUBLE_EQ(liste.anzeigen[1].first, 40);
+
+    wegradieren(2);
+    liste.anzeigen.clear();
+    schritt(3);
+    zeichenschritt3bewegen(200, 100); // straight up: 90 degrees
+    zeichenschritt3bewegen(150, 150); // to the left: 180 degrees
+    ASSERT_EQ(liste.anzeigen.size(), 2u);
+    EXPECT_FLOAT_EQ(liste.anzeigen[0].second, 90.0f);
+    EXPECT_FLOAT_EQ(liste.anzeigen[1].second, 180.0f);
+
+    // Step 1 refreshes it once per move as well.
+    wegradieren(3);
+    liste.anzeigen.clear();
+    schritt(1);
+    zeichenschritt1bewegen(120, 90);
+    EXPECT_EQ(liste.anzeigen.size(), 1u);
+}
+
+// While the first point is typed the pointer may stand on the panel: with the
+// focus in the first point's field the preview is drawn all the same.
+TEST_F(Baendertest, GetippterErsterPunktZeigtSichAuchNebenDerFlaeche)
+{
+    Liste liste;
+    meldewege().listen = &liste;
+    global.funktion = 55;
+    global.einheitenfaktor = 1.0;
+    global.massstab = 1.0;
+    werkzeugoptionen.festerradius = 20.0;
+    schritt(1);
+    flaeche.zeigerinnen = false;
+    liste.feldfokus = true;
+    global.tastatureingabe = 1;
+    global.punkt1x = 120;
+    global.punkt1y = 90;
+    zeichenschritt1bewegen(120, 90);
+    EXPECT_EQ(flaeche.fadenkreuze, (std::vector<QPoint>{{120, 90}}));
+    EXPECT_NE(ellipse(), nullptr);
+    EXPECT_EQ(QPointF(global.gummibandx, global.gummibandy), QPointF(120, 90));
+    EXPECT_EQ(flaeche.cursormodi, (std::vector<bool>{true}));
+    zeichenvorschau1zeichnen();
+    EXPECT_EQ(flaeche.bild, vorher);
+
+    // Without the focus the pointer beside the surface shows nothing.
+    global.gummibandx = global.gummibandy = -1;
+    flaeche.fadenkreuze.clear();
+    liste.feldfokus = false;
+    zeichenschritt1bewegen(120, 90);
+    EXPECT_TRUE(flaeche.fadenkreuze.empty());
+    EXPECT_EQ(global.gummibandx, -1.0);
+    EXPECT_EQ(flaeche.cursormodi.back(), false);
+}
+
+// The tool start and Esc set ersterpunkt alone; a flag of a later step left
+// standing beside it must not make the clear or the finish draw that step's
+// band, which would stay on the screen.
+TEST_F(Baendertest, LoeschenNimmtNurDasBandDesLaufendenSchritts)
+{
+    // Esc in step 3 of an arc, then a move: step 1 with dritterpunkt still set.
+    global.funktion = 5;
+    global.radiusx = global.radiusy = 40;
+    global.ersterpunkt = 1;
+    global.dritterpunkt = 1;
+    zeichenschritt1bewegen(120, 90);
+    ASSERT_NE(flaeche.bild, vorher);
+    zeichenvorschauloeschen();
+    EXPECT_EQ(flaeche.bild, vorher);
+    EXPECT_EQ(global.dritterpunkt, 1); // the clear changes no flag
+
+    // The next figure's first click leaves it too; its finish erases the
+    // step-2 band alone.
+    global.funktion = 2;
+    global.ersterpunkt = 0;
+    global.zweiterpunkt = 1;
+    zeichenschritt2bewegen(240, 150);
+    ASSERT_NE(flaeche.bild, vorher);
+    zeichenwerkzeugbeenden();
+    EXPECT_EQ(flaeche.bild, vorher);
+    EXPECT_EQ(global.ersterpunkt, 1);
+    EXPECT_EQ(global.zweiterpunkt + global.dritterpunkt + global.vierterpunkt, 0);
 }
 
 } // namespace zeichenbaender_test

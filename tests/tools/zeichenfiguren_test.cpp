@@ -371,6 +371,42 @@ TEST_F(Zeichenklick, HilfslinienLaufenLangsDerGedrehtenAchsen)
     EXPECT_TRUE(inschritt1());
 }
 
+// The round guide lines keep the turn of the axes, the diameter one too,
+// while the circle over a diameter does not; the star's first tip turns
+// clockwise by a against the ray to P2, since its angle is measured against
+// the turned axes and used as a window angle.
+TEST_F(Zeichenklick, GedrehteAchsenBeiRundenHilfslinienUndStern)
+{
+    struct Fall
+    {
+        uint16_t werkzeug;
+        std::vector<Zpunkt> klicks;
+        float drehung;
+    } const faelle[] = {
+        {810, {{50, 50}, {70, 40}}, 30},
+        {813, {{50, 50}, {70, 40}}, 30},
+        {814, {{50, 50}, {70, 40}, {90, 60}}, 30},
+        {26, {{50, 50}, {70, 40}}, 0},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.werkzeug);
+        neu(ansichten[1]);
+        global.achsenwinkel = 30.0f;
+        zeichnen(f.werkzeug, f.klicks);
+        ASSERT_EQ(arten(), "2 ");
+        EXPECT_NEAR(recordlesen<tbogendaten>(1)->drehwinkel, f.drehung, 1e-4);
+    }
+
+    neu(ansichten[0]);
+    global.achsenwinkel = 30.0f;
+    global.eckenanzahl = 5;
+    werkzeugoptionen.erzeugenals = 2;
+    zeichnen(46, {{0, 0}, {0, -20}, {8, 0}});
+    ASSERT_EQ(arten(), "1 1 1 1 1 1 1 1 1 1 ");
+    erwartestrecke(1, {20 * std::cos(60 * M_PI / 180), -20 * std::sin(60 * M_PI / 180)},
+                   {8 * std::cos(96 * M_PI / 180), -8 * std::sin(96 * M_PI / 180)});
+}
+
 // --- Bézier, rotation, macro point ------------------------------------------------------------
 
 TEST_F(Zeichenklick, BezierSpeichertAnfangKontrollpunkteEnde)

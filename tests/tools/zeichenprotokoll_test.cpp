@@ -155,6 +155,31 @@ TEST_F(Zeichenklick, MakroplatzierungVerschiebtDieAuswahl)
     EXPECT_EQ(speicher.auswahlvorhanden, 0);
 }
 
+// With makroentfernen the pending placement deletes the selection in one
+// undoable step instead of moving it, redraws the changed part and resumes
+// the macro as after a move.
+TEST_F(Zeichenklick, MakroplatzierungMitEntfernenLoeschtDieAuswahl)
+{
+    const int32_t bleibt = Zeichnungsbau::gestempelt(Zeichnungsbau::linie({50, 50}, {60, 60}));
+    const int32_t linie = Zeichnungsbau::gestempelt(Zeichnungsbau::linie({0, 0}, {10, 20}));
+    auswahlsetzen(linie, 1);
+    speicher.auswahlvorhanden = 1;
+    int fortgesetzt = 0;
+    makrowarten.fortsetzen = [&] { ++fortgesetzt; };
+    makrowarten.makrosymbolverschieben = 1;
+    makrowarten.makroentfernen = 1;
+    zeichnen(39, {{100, 200}});
+    EXPECT_EQ(lebende(), std::vector<int32_t>{bleibt});
+    EXPECT_EQ(makrowarten.makrosymbolverschieben, 0);
+    EXPECT_EQ(global.teilbild, 1);
+    EXPECT_EQ(protokoll.anzahl("figurzeichnen"), 1);
+    EXPECT_EQ(fortgesetzt, 1);
+    EXPECT_TRUE(inschritt1());
+    undoausfuehren();
+    EXPECT_EQ(lebende(), (std::vector<int32_t>{bleibt, linie}));
+    EXPECT_EQ(Zeichnungsbau::strecke(linie), (Strecke{{0, 0}, {10, 20}}));
+}
+
 TEST_F(Zeichenklick, AnmeldungFuelltDieZeichenzeile)
 {
     familienroutinenleeren();

@@ -148,6 +148,9 @@ public:
     virtual bool eingabepanelsichtbar() { return false; }
     virtual bool eingabefeldsichtbar(int /*schritt*/) { return false; }
     virtual void eingabefeldfokussieren(int /*schritt*/) {}
+    // Whether the X or Y field of the first point has the focus: the typing
+    // preview of the first point is then drawn wherever the pointer is.
+    virtual bool ersterpunktfeldfokus() { return false; }
     // Rebuilds the status-line readout.
     virtual void statusanzeigesetzen() {}
     // Shows the current sheet's number and the sheet count in the sheet panel.

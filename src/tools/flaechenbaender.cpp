@@ -1,0 +1,356 @@
+// The area tools' pointer tracking and rubber bands of steps 2 to 4. The
+// move of step n settles the pending point (snapped, unless it is typed),
+// erases the band the previous move left, and draws the crosshair and the
+// outline of the figure the next click would make, in XOR on the surface's
+// screen image; the band routine of step n draws the same once more for the
+// remembered point, which erases it. The values a band computes (radii,
+// centre, corners, angles) stay for the status-line readout and the click.
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "input/fangen.h"
+#include "input/werkzeugoptionen.h"
+#include "kernel/konstruktion/geometrie.h"
+#include "kernel/konstruktion/kreisdreipunkte.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/objektspeicher.h"
+#include "platform/runden.h"
+#include "tools/flaechenfunktionen.h"
+#include "tools/flaechengeometrie.h"
+#include "tools/gummiband.h"
+#include "tools/zeichenfiguren.h"
+
+namespace {
+
+// Last element of the shared point buffer.
+constexpr int32_t punktpufferende = 32768;
+
+Zpunkt erster() { return {global.punkt1x, global.punkt1y}; }
+Zpunkt zweiter() { return {global.punkt2x, global.punkt2y}; }
+Zpunkt dritter() { return {global.fangpunktx, global.fangpunkty}; }
+
+void setzen(double &x, double &y, Zpunkt p)
+{
+    x = p.x;
+    y = p.y;
+}
+
+float linienwinkel(Zpunkt a, Zpunkt b)
+{
+    float w = 0.0f;
+    linienwinkelberechnen(a.x, a.y, b.x, b.y, w);
+    return w;
+}
+
+bool gedreht() { return global.achsenwinkel != 0.0f; }
+
+void kreisradien(double r)
+{
+    global.bogenradius = r;
+    global.radiusx = r;
+    global.radiusy = r;
+}
+
+// ---------------------------------------------------------------- step 2
+
+// The polygon's clicked points and q as element n + 1; the spline area's
+// curve through them, or the line to q after one click.
+void punktliste(Band &band, Zpunkt q, bool kurve)
+{
+    const int32_t n = speicher.punktanzahl;
+    if (n < 1 || n + 1 > punktpufferende)
+        return;
+    if (kurve && n <= 1) {
+        band.strecke(erster(), q);
+        return;
+    }
+    speicher.punktex[n + 1] = q.x;
+    speicher.punktey[n + 1] = q.y;
+    if (kurve) {
+        band.kurve(n + 1, werkzeugoptionen.flaechensplinedurchpunkte);
+        return;
+    }
+    band.bewegezu({speicher.punktex[1], speicher.punktey[1]});
+    for (int32_t i = 2; i <= n + 1; ++i)
+        band.liniezu({speicher.punktex[i], speicher.punktey[i]});
+}
+
+void vieleckband(Band &band, Zpunkt a, Zpunkt q)
+{
+    const Vieleck v = vieleckberechnen(werkzeugoptionen.flaechenvieleckdefinition, global.eckenanzahl, a, q);
+    if (v.ecken.empty())
+        return;
+    kreisradien(v.radius);
+    global.startwinkel = v.startwinkel + float(global.eckenanzahl) * v.schritt;
+    global.endwinkel = v.schritt;
+    band.bewegezu(v.ecken.front());
+    for (size_t i = 1; i < v.ecken.size(); ++i)
+        band.liniezu(v.ecken[i]);
+}
+
+void schritt2figur(Band &band, Zpunkt q)
+{
+    const Zpunkt a = erster();
+    const uint16_t f = global.funktion;
+    switch (f) {
+    case 9:
+    case 35:
+        punktliste(band, q, f == 35);
+        break;
+    case 16:
+    case 51: {
+        const std::array<Zpunkt, 4> e = rechteckecken(f == 51, a, q, global.achsenwinkel);
+        band.zug({e[0], e[1], e[2], e[3], e[0]});
+        if (gedreht()) {
+            setzen(global.fangpunktx, global.fangpunkty, e[1]);
+            setzen(global.punkt3x, global.punkt3y, e[3]);
+        }
+        break;
+    }
+    case 17: case 19: case 20: case 23: case 24: case 48: {
+        const double r = abstand(q, a);
+        band.ellipse(a, r, r);
+        kreisradien(r);
+        break;
+    }
+    case 52: {
+        const Zpunkt m = mitte(a, q);
+        const double r = abstand(q, m);
+        band.ellipse(m, r, r);
+        setzen(global.mittelpunktx, global.mittelpunkty, m);
+        kreisradien(r);
+        break;
+    }
+    case 18: case 21: case 22: {
+        Zpunkt e;
+        ellipsenradien(a, q, global.achsenwinkel, global.radiusx, global.radiusy, e);
+        if (gedreht()) {
+            band.bogen(a, global.radiusx, global.radiusy, 0.0f, 360.0f, global.achsenwinkel);
+            setzen(global.fangpunktx, global.fangpunkty, e);
+        } else {
+            band.ellipse(a, global.radiusx, global.radiusy);
+        }
+        break;
+    }
+    case 32: {
+        const Zpunkt m = mitte(a, q);
+        global.radiusx = std::fabs(q.x - m.x);
+        global.radiusy = std::fabs(q.y - m.y);
+        band.ellipse(m, global.radiusx, global.radiusy);
+        setzen(global.mittelpunktx, global.mittelpunkty, m);
+        break;
+    }
+    case 30: case 31:
+        band.marker(a);
+        break;
+    case 38:
+        band.marker(a);
+        band.strecke(a, q);
+        break;
+    case 34:
+        band.strecke(a, q);
+        break;
+    case 37:
+        vieleckband(band, a, q);
+        break;
+    case 49: case 50:
+        // Turned axes: the line ends at the foot on the nearest axis.
+        band.strecke(a, gedreht() ? lotaufrichtung(a, achsenrichtung(a, q, global.achsenwinkel), q) : q);
+        break;
+    default:
+        break;
+    }
+}
+
+// ---------------------------------------------------------------- step 3
+
+void schritt3figur(Band &band, Zpunkt t)
+{
+    const Zpunkt a = erster(), b = zweiter();
+    const uint16_t f = global.funktion;
+    switch (f) {
+    case 34: {
+        const Zpunkt t2 = gespiegelt(t, mitte(a, b));
+        band.bezier(a, t, t2, b);
+        band.zug({a, t, t2, b});
+        setzen(global.punkt3x, global.punkt3y, t2);
+        break;
+    }
+    case 48: {
+        global.radiusx = t.x - a.x;
+        global.radiusy = t.y - a.y;
+        zeichenoptionen.bogenradius2 = abstand(t, a);
+        const std::vector<Zpunkt> p = sternecken(global.eckenanzahl, a, global.bogenradius,
+                                                 zeichenoptionen.bogenradius2, linienwinkel(a, b),
+                                                 global.startwinkel, global.endwinkel);
+        if (p.empty())
+            break;
+        band.bewegezu(p.front());
+        for (size_t i = 1; i < p.size(); ++i)
+            band.liniezu(p[i]);
+        break;
+    }
+    case 49:
+        band.zug({a, b, t, parallelogrammecke(a, b, t), a});
+        break;
+    case 50: {
+        const Zpunkt k = konusecke(a, b, t);
+        band.zug({a, b, t, k, a});
+        setzen(global.punkt3x, global.punkt3y, k);
+        break;
+    }
+    case 19: case 20: case 21: case 22:
+        global.punkt3x = a.x + global.radiusx;
+        global.punkt3y = a.y;
+        global.startwinkel = linienwinkel(a, t);
+        band.bogen(a, global.radiusx, global.radiusy, 0.0f, 360.0f, global.achsenwinkel);
+        band.strecke(a, t);
+        break;
+    case 23: {
+        global.radiusx = t.x - a.x;
+        global.radiusy = t.y - a.y;
+        zeichenoptionen.bogenradius2 = double(runden(abstand(t, a)));
+        band.ellipse(a, global.bogenradius, global.bogenradius);
+        band.ellipse(a, zeichenoptionen.bogenradius2, zeichenoptionen.bogenradius2);
+        break;
+    }
+    case 24: {
+        const double aussen = global.bogenradius;
+        global.punkt3x = a.x + aussen;
+        global.punkt3y = a.y;
+        global.startwinkel = linienwinkel(a, t);
+        global.radiusx = t.x - a.x;
+        global.radiusy = t.y - a.y;
+        const double innen = double(runden(abstand(t, a)));
+        zeichenoptionen.bogenradius2 = innen;
+        band.bogen(a, aussen, aussen, global.startwinkel, 360.0f, 0.0f);
+        band.bogen(a, innen, innen, global.startwinkel, 360.0f, 0.0f);
+        band.strecke(a, t);
+        band.strecke({a.x + aussen, a.y}, {a.x + innen, a.y});
+        break;
+    }
+    case 30: case 31:
+        band.marker(a);
+        band.marker(b);
+        if (kreisdurchdreipunkte(a, b, t)) {
+            global.bogenradius = global.radius;
+            const Zpunkt m{global.mittelpunktx, global.mittelpunkty};
+            if (f == 30) {
+                band.ellipse(m, global.radius, global.radius);
+            } else {
+                const float ende = kreisdreipunkte.drittwinkel;
+                band.bogen(m, global.radius, global.radius, global.startwinkel, ende, 0.0f);
+                band.strecke(m, punktbeiwinkel(m, global.radius, global.startwinkel));
+                band.strecke(m, punktbeiwinkel(m, global.radius, ende));
+            }
+        }
+        break;
+    case 38:
+        band.marker(a);
+        band.marker(b);
+        if (kreisdurchdreipunkte(a, t, b)) {
+            global.bogenradius = global.radius;
+            const Zpunkt m{global.mittelpunktx, global.mittelpunkty};
+            band.bogen(m, global.radius, global.radius, global.startwinkel, kreisdreipunkte.drittwinkel, 0.0f);
+            band.strecke(a, b);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+// ---------------------------------------------------------------- step 4
+
+void schritt4figur(Band &band, Zpunkt q)
+{
+    const Zpunkt a = erster(), b = zweiter(), t = dritter();
+    const uint16_t f = global.funktion;
+    switch (f) {
+    case 34:
+        band.bezier(a, t, q, b);
+        band.zug({a, t, q, b});
+        break;
+    case 19: case 20: case 21: case 22: case 24: {
+        const bool uhrzeigersinn = f == 20 || f == 22;
+        float ende = linienwinkel(a, q);
+        if (!uhrzeigersinn && ende < global.startwinkel)
+            ende += 360.0f;
+        if (uhrzeigersinn && ende > global.startwinkel)
+            ende -= 360.0f;
+        global.endwinkel = ende;
+        const float von = uhrzeigersinn ? ende : global.startwinkel;
+        const float bis = uhrzeigersinn ? global.startwinkel : ende;
+        if (f == 24) {
+            const double aussen = global.bogenradius, innen = zeichenoptionen.bogenradius2;
+            band.bogen(a, aussen, aussen, von, bis, 0.0f);
+            band.bogen(a, innen, innen, von, bis, 0.0f);
+            band.strecke(punktbeiwinkel(a, aussen, global.startwinkel), punktbeiwinkel(a, innen, global.startwinkel));
+        } else {
+            band.bogen(a, global.radiusx, global.radiusy, von, bis, global.achsenwinkel);
+            band.strecke(a, t);
+        }
+        band.strecke(a, q);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// The moves of steps 3 and 4: the pending point is snapped unless typed.
+void spaeterenpunktverfolgen(int32_t x, int32_t y, double &px, double &py, void (*figur)(Band &, Zpunkt),
+                             void (*radierer)())
+{
+    if (global.mausstopp == 1)
+        return;
+    if (global.tastatureingabe != 1)
+        fangpunktsuchen(x, y, px, py);
+    bandverfolgen(figur, radierer, {px, py});
+}
+
+} // namespace
+
+void flaechenschritt2bewegen(int32_t x, int32_t y)
+{
+    if (global.mausstopp == 1)
+        return;
+    if (global.tastatureingabe != 1)
+        fangpunktsuchen(x, y, global.punkt2x, global.punkt2y);
+    // Parallelogram and cone in the unturned system: the raw pointer chooses
+    // the axis of the base (a tie gives the vertical).
+    const uint16_t f = global.funktion;
+    if (!gedreht() && (f == 49 || f == 50)) {
+        if (std::fabs(x - global.punkt1x) <= std::fabs(y - global.punkt1y))
+            global.punkt2x = global.punkt1x;
+        else
+            global.punkt2y = global.punkt1y;
+    }
+    bandverfolgen(schritt2figur, flaechenvorschau2zeichnen, zweiter());
+}
+
+void flaechenvorschau2zeichnen()
+{
+    bandwiederholen(schritt2figur);
+}
+
+void flaechenschritt3bewegen(int32_t x, int32_t y)
+{
+    spaeterenpunktverfolgen(x, y, global.fangpunktx, global.fangpunkty, schritt3figur, flaechenvorschau3zeichnen);
+}
+
+void flaechenvorschau3zeichnen()
+{
+    bandwiederholen(schritt3figur);
+}
+
+void flaechenschritt4bewegen(int32_t x, int32_t y)
+{
+    spaeterenpunktverfolgen(x, y, global.punkt3x, global.punkt3y, schritt4figur, flaechenvorschau4zeichnen);
+}
+
+void flaechenvorschau4zeichnen()
+{
+    bandwiederholen(schritt4figur);
+}

@@ -1,0 +1,63 @@
+#include "tools/flaechengeometrie.h"
+
+#include <cmath>
+
+#include "geometrie/winkel.h"
+#include "kernel/konstruktion/kreisdreipunkte.h"
+
+std::vector<Zpunkt> ringpunkte(const Zpunkt &c, double aussen, double innen)
+{
+    std::vector<Zpunkt> p;
+    p.reserve(723);
+    for (int i = 0; i <= 360; ++i)
+        p.push_back({c.x + aussen * sinusberechnen(float(i)), c.y + aussen * kosinusberechnen(float(i))});
+    for (int i = 360; i >= 0; --i)
+        p.push_back({c.x + innen * sinusberechnen(float(i)), c.y + innen * kosinusberechnen(float(i))});
+    p.push_back(p.front());
+    return p;
+}
+
+std::vector<Zpunkt> ringsegmentpunkte(const Zpunkt &c, double aussen, double innen, float start, float ende)
+{
+    std::vector<Zpunkt> p;
+    if (!std::isfinite(start) || !std::isfinite(ende) || ende - start > 720.0f)
+        return p;
+    float w = start;
+    do {
+        p.push_back(punktbeiwinkel(c, aussen, w));
+        w += 1.0f;
+    } while (w <= ende);
+    w = ende;
+    p.push_back(punktbeiwinkel(c, aussen, w));
+    do {
+        p.push_back(punktbeiwinkel(c, innen, w));
+        w -= 1.0f;
+    } while (start + 1.0f <= w);
+    p.push_back(punktbeiwinkel(c, innen, start));
+    p.push_back(p.front());
+    return p;
+}
+
+std::vector<Zpunkt> kreissegmentpunkte(const Zpunkt &c, double r, float start, float ende)
+{
+    std::vector<Zpunkt> p;
+    if (!std::isfinite(start) || !std::isfinite(ende) || ende - start > 720.0f)
+        return p;
+    float w = start;
+    do {
+        p.push_back(punktbeiwinkel(c, r, w));
+        w += 1.0f;
+    } while (w <= ende);
+    p.push_back(punktbeiwinkel(c, r, ende));
+    p.push_back(p.front());
+    return p;
+}
+
+bool kreisdurchdreipunkte(const Zpunkt &a, const Zpunkt &b, const Zpunkt &t)
+{
+    const double kreuz = (b.x - a.x) * (t.y - a.y) - (b.y - a.y) * (t.x - a.x);
+    const double laengen = abstand(a, b) * abstand(a, t) * abstand(b, t);
+    if (!(std::fabs(kreuz) > 1e-9 * laengen))
+        return false;
+    return dreipunktkreisberechnen(a.x, a.y, b.x, b.y, t.x, t.y);
+}

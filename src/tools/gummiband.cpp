@@ -1,0 +1,152 @@
+#include "tools/gummiband.h"
+
+#include <QString>
+#include <algorithm>
+
+#include "kernel/konstruktion/kurvenpunkte.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/meldewege.h"
+#include "kernel/speicher/objektspeicher.h"
+#include "platform/leinwand.h"
+#include "platform/runden.h"
+#include "render/bogenmaler.h"
+#include "render/kurvenmaler.h"
+
+Vorschau::Vorschau() : alt_(kurvenmaler.vorschaumodus)
+{
+    kurvenmaler.vorschaumodus = 1;
+}
+
+Vorschau::~Vorschau()
+{
+    kurvenmaler.vorschaumodus = alt_;
+}
+
+Band::Band() : leinwand_(meldewege().zeichnung->flaechenleinwand()) {}
+
+int32_t Band::breite() const
+{
+    return leinwand_ ? leinwand_->breite() : 0;
+}
+
+int32_t Band::hoehe() const
+{
+    return leinwand_ ? leinwand_->hoehe() : 0;
+}
+
+void Band::fadenkreuz(Zpunkt p)
+{
+    if (!leinwand_)
+        return;
+    meldewege().zeichnung->fadenkreuzzeichnen(pixelrunden(p.x), pixelrunden(p.y));
+    leinwand_->stiftmodussetzen(Stiftmodus::xoder);
+    leinwand_->stiftbreitesetzen(1);
+    leinwand_->stiftstilsetzen(Stiftstil::durchgezogen);
+    leinwand_->pinselstilsetzen(Pinselstil::leer);
+}
+
+void Band::bewegezu(Zpunkt p)
+{
+    if (leinwand_)
+        leinwand_->bewegezu(pixelrunden(p.x), pixelrunden(p.y));
+}
+
+void Band::liniezu(Zpunkt p)
+{
+    if (leinwand_)
+        leinwand_->liniezu(pixelrunden(p.x), pixelrunden(p.y));
+}
+
+void Band::zug(std::initializer_list<Zpunkt> punkte)
+{
+    if (!leinwand_ || punkte.size() == 0)
+        return;
+    const Zpunkt *p = punkte.begin();
+    leinwand_->bewegezu(pixelrunden(p->x), pixelrunden(p->y));
+    for (++p; p != punkte.end(); ++p)
+        leinwand_->liniezu(pixelrunden(p->x), pixelrunden(p->y));
+}
+
+void Band::ellipse(Zpunkt m, double rx, double ry)
+{
+    if (leinwand_)
+        leinwand_->ellipse(pixelrunden(m.x - rx), pixelrunden(m.y - ry), pixelrunden(m.x + rx),
+                           pixelrunden(m.y + ry));
+}
+
+void Band::bogen(Zpunkt m, double rx, double ry, float start, float ende, float dreh)
+{
+    if (!leinwand_)
+        return;
+    const Vorschau vorschau;
+    bogenzeichnen(*leinwand_, 1, m.x, m.y, rx, ry, start, ende, dreh, 1, 0, QString(), 0, 0, 0);
+}
+
+void Band::bezier(Zpunkt a, Zpunkt b, Zpunkt c, Zpunkt d)
+{
+    if (!leinwand_)
+        return;
+    const Vorschau vorschau;
+    bezierzeichnen(leinwand_, 1, a.x, a.y, b.x, b.y, c.x, c.y, d.x, d.y, 1, 0, QString(), 0, 0, 0);
+}
+
+void Band::kurve(int32_t n, uint8_t art)
+{
+    if (!leinwand_)
+        return;
+    const int32_t dahinter = std::min(n, kurvenpunktzahlmaximum) + 1;
+    const double x = speicher.punktex[dahinter], y = speicher.punktey[dahinter];
+    {
+        const Vorschau vorschau;
+        kurvezeichnen(leinwand_, n, 3, 0, 0, 0, QString(), 0, 0, 0, art);
+    }
+    speicher.punktex[dahinter] = x;
+    speicher.punktey[dahinter] = y;
+}
+
+void Band::marker(Zpunkt p)
+{
+    if (leinwand_)
+        meldewege().zeichnung->marker(p.x * global.zoomfaktor, p.y * global.zoomfaktor);
+}
+
+bool bandgezeigt()
+{
+    return global.gummibandx != -1.0 || global.gummibandy != -1.0;
+}
+
+void bandwiederholen(void (*figur)(Band &, Zpunkt))
+{
+    if (!bandgezeigt())
+        return;
+    Band band;
+    if (!band)
+        return;
+    const Zpunkt p{global.gummibandx, global.gummibandy};
+    band.fadenkreuz(p);
+    figur(band, p);
+    meldewege().zeichnung->flaecheanzeigen();
+}
+
+void bandverfolgen(void (*figur)(Band &, Zpunkt), void (*radierer)(), Zpunkt p)
+{
+    if (bandgezeigt())
+        radierer();
+    Zeichnungsanzeige &anzeige = *meldewege().zeichnung;
+    anzeige.cursorclip(true);
+    if (!anzeige.zeigerimcursorbereich())
+        anzeige.cursorclip(false);
+    Band band;
+    band.fadenkreuz(p);
+    figur(band, p);
+    // The status-line readout reads the values the figure just computed.
+    meldewege().listen->statusanzeigesetzen();
+    if (band) {
+        global.gummibandx = p.x;
+        global.gummibandy = p.y;
+        anzeige.flaecheanzeigen();
+    } else {
+        global.gummibandx = -1.0;
+        global.gummibandy = -1.0;
+    }
+}

@@ -1,0 +1,71 @@
+// The rubber bands of the drawing tools: a figure drawn in XOR on the
+// surface's screen image and drawn once more, for the same point, to erase
+// it. global.gummibandx/y hold the point the band on the screen was drawn for;
+// (-1, -1) means no band is shown. Shared by the line and the area tools.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+
+#include "tools/zeichengeometrie.h"
+
+class Leinwand;
+
+// The painters draw a plain outline in the band's pen while this lives.
+class Vorschau
+{
+public:
+    Vorschau();
+    ~Vorschau();
+    Vorschau(const Vorschau &) = delete;
+    Vorschau &operator=(const Vorschau &) = delete;
+
+private:
+    uint8_t alt_;
+};
+
+// Draws on the surface's screen image, every coordinate rounded to a whole
+// pixel; without a surface it draws nothing, so that the figures can still
+// compute their values.
+class Band
+{
+public:
+    Band();
+    explicit operator bool() const { return leinwand_ != nullptr; }
+    int32_t breite() const;
+    int32_t hoehe() const;
+
+    // The crosshair at p rounded to whole pixels. It leaves the pen of the
+    // bands: XOR in the preview colour, solid, width 1, hollow brush.
+    void fadenkreuz(Zpunkt p);
+    void strecke(Zpunkt a, Zpunkt b) { zug({a, b}); }
+    void bewegezu(Zpunkt p);
+    void liniezu(Zpunkt p);
+    // Connected lines through the points.
+    void zug(std::initializer_list<Zpunkt> punkte);
+    // The outline of the ellipse in the box from m - (rx, ry) to m + (rx, ry).
+    void ellipse(Zpunkt m, double rx, double ry);
+    void bogen(Zpunkt m, double rx, double ry, float start, float ende, float dreh);
+    void bezier(Zpunkt a, Zpunkt b, Zpunkt c, Zpunkt d);
+    // The curve of the first n points of the point buffer with the spline
+    // definition art. The painter copies its last point behind it; the
+    // element it overwrites is put back.
+    void kurve(int32_t n, uint8_t art);
+    // The point marker at window pixel p.
+    void marker(Zpunkt p);
+
+private:
+    Leinwand *leinwand_;
+};
+
+// Whether a band is on the screen.
+bool bandgezeigt();
+
+// The band of a step drawn once more for the remembered point (erasing it):
+// the crosshair and the figure.
+void bandwiederholen(void (*figur)(Band &, Zpunkt));
+
+// A move of steps 2 to 4 after the point is settled: the old band goes
+// (radierer), the cursor mode follows the pointer (the band is drawn
+// wherever the pointer is), the new band is drawn for p and remembered.
+void bandverfolgen(void (*figur)(Band &, Zpunkt), void (*radierer)(), Zpunkt p);
