@@ -33,10 +33,8 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
 #include "kernel/speicher/zeichenhilfen.h"
-#include "platform/leinwand.h"
 #include "platform/runden.h"
-#include "render/bogenmaler.h"
-#include "render/kurvenmaler.h"
+#include "tools/gummiband.h"
 #include "tools/zeichenfiguren.h"
 
 TKonstruktionszustand konstr;
@@ -134,40 +132,18 @@ struct Bandbild
 
 Bandbild gezeigt;
 
-bool bandgezeigt() { return global.gummibandx != -1.0 || global.gummibandy != -1.0; }
-
-class Vorschau
-{
-public:
-    Vorschau() : alt_(kurvenmaler.vorschaumodus) { kurvenmaler.vorschaumodus = 1; }
-    ~Vorschau() { kurvenmaler.vorschaumodus = alt_; }
-    Vorschau(const Vorschau &) = delete;
-    Vorschau &operator=(const Vorschau &) = delete;
-
-private:
-    uint8_t alt_;
-};
-
-// Draws the figure in XOR: the crosshair first, which leaves its colour in
-// the pen, then the segments and arcs. False without a surface.
+// Draws the figure in XOR: the crosshair first, which leaves its pen, then
+// the segments and arcs. False without a surface.
 bool bandmalen(const Bandbild &bild)
 {
-    Leinwand *l = meldewege().zeichnung->flaechenleinwand();
-    if (!l)
+    Band band;
+    if (!band)
         return false;
-    meldewege().zeichnung->fadenkreuzzeichnen(pixelrunden(bild.kreuz.x), pixelrunden(bild.kreuz.y));
-    l->stiftmodussetzen(Stiftmodus::xoder);
-    l->stiftbreitesetzen(1);
-    l->stiftstilsetzen(Stiftstil::durchgezogen);
-    l->pinselstilsetzen(Pinselstil::leer);
-    for (const auto &[a, b] : bild.strecken) {
-        l->bewegezu(pixelrunden(a.x), pixelrunden(a.y));
-        l->liniezu(pixelrunden(b.x), pixelrunden(b.y));
-    }
-    for (const Bandbogen &b : bild.boegen) {
-        const Vorschau vorschau;
-        bogenzeichnen(*l, 1, b.mitte.x, b.mitte.y, b.rx, b.ry, b.start, b.ende, b.dreh, 1, 0, QString(), 0, 0, 0);
-    }
+    band.fadenkreuz(bild.kreuz);
+    for (const auto &[a, b] : bild.strecken)
+        band.strecke(a, b);
+    for (const Bandbogen &b : bild.boegen)
+        band.bogen(b.mitte, b.rx, b.ry, b.start, b.ende, b.dreh);
     meldewege().zeichnung->flaecheanzeigen();
     return true;
 }
@@ -296,9 +272,9 @@ bool einklickhilfslinieberechnen(int32_t x, int32_t y)
                                             : konstr.konstrwinkel1 + zeichenhilfeneinstellungen.hilfslinienwinkel;
     Punkt a = pixel(f);
     Punkt b = inrichtung(a, 100.0, w);
-    Leinwand *l = meldewege().zeichnung->flaechenleinwand();
-    if (l)
-        geradezuschneiden(a.x, a.y, 0, 0, l->breite(), l->hoehe(), b.x, b.y);
+    const Band flaeche;
+    if (flaeche)
+        geradezuschneiden(a.x, a.y, 0, 0, flaeche.breite(), flaeche.hoehe(), b.x, b.y);
     setzen(global.fangpunktx, global.fangpunkty, a);
     setzen(global.punkt3x, global.punkt3y, b);
     konstr.hilfsliniegefunden = true;
@@ -311,21 +287,11 @@ bool istlinienwahl(uint16_t f)
 }
 bool istlotwahl(uint16_t f) { return werkzeugin(f, {200, 803, 804, 209}); }
 
-// Whether the points and the view give drawing coordinates the store can
-// hold (a thousand kilometres); otherwise the construction is dropped and
-// the arrow tool taken.
-bool punktgueltig(Punkt p)
+// What bad input leaves behind: the band and the blinking of the picks.
+void abbruchloeschen()
 {
-    const double z = global.zoomfaktor;
-    const Punkt d = zeichnung(p);
-    if (std::isfinite(z) && z > 0.0 && std::isfinite(d.x) && std::isfinite(d.y) && std::fabs(d.x) <= 1e9 &&
-        std::fabs(d.y) <= 1e9)
-        return true;
     bandloeschen();
-    ersterschritt();
     blinken(false);
-    meldewege().befehle->pfeilaktiv();
-    return false;
 }
 
 // ---------------------------------------------------------------- step 2
@@ -410,13 +376,13 @@ Bandbild schritt2berechnen()
         const Punkt b{global.punkt2x, global.punkt2y};
         konstr.konstrwinkel1 = richtung(a, b);
         bild.strecken.push_back({a, b});
-        Leinwand *l = meldewege().zeichnung->flaechenleinwand();
+        const Band flaeche;
         for (const Punkt &d : teilpunkte(a, b)) {
             setzen(global.fangpunktx, global.fangpunkty, d); // last division point
             Punkt p = d;
             Punkt q = inrichtung(d, 100.0, konstr.konstrwinkel1 + 90.0);
-            if (l)
-                geradezuschneiden(p.x, p.y, 0, 0, l->breite(), l->hoehe(), q.x, q.y);
+            if (flaeche)
+                geradezuschneiden(p.x, p.y, 0, 0, flaeche.breite(), flaeche.hoehe(), q.x, q.y);
             bild.strecken.push_back({p, q});
         }
     } else if (f == 202) {
@@ -551,7 +517,7 @@ void konstrpunkt1setzen(int32_t x, int32_t y)
     if (global.abbruchlaeuft != 0)
         return;
     const Punkt p1{global.punkt1x, global.punkt1y};
-    if (!punktgueltig(p1))
+    if (!eingabegueltig({p1}, abbruchloeschen))
         return;
     // A pick still blinking from a construction dropped by Esc is drawn
     // normally again before it is forgotten.
@@ -670,7 +636,7 @@ void konstrpunkt2setzen(int32_t x, int32_t y)
     if (global.abbruchlaeuft != 0)
         return;
     const Punkt p2{global.punkt2x, global.punkt2y};
-    if (!punktgueltig(p2))
+    if (!eingabegueltig({p2}, abbruchloeschen))
         return;
     if (uebernahmeklick(2, p2))
         return;
@@ -863,7 +829,7 @@ void konstrpunkt3setzen(int32_t, int32_t)
     if (global.abbruchlaeuft != 0)
         return;
     const Punkt r{global.fangpunktx, global.fangpunkty};
-    if (!punktgueltig(r))
+    if (!eingabegueltig({r}, abbruchloeschen))
         return;
     if (uebernahmeklick(3, r))
         return;
@@ -914,7 +880,7 @@ void konstrpunkt4setzen(int32_t, int32_t)
     if (global.abbruchlaeuft != 0)
         return;
     const Punkt r{global.punkt3x, global.punkt3y};
-    if (!punktgueltig(r))
+    if (!eingabegueltig({r}, abbruchloeschen))
         return;
     if (uebernahmeklick(4, r))
         return;
