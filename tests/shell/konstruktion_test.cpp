@@ -20,6 +20,7 @@
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
 #include "platform/leinwand.h"
+#include "platform/mauszeiger.h"
 #include "kernel/speicher/objektfarben.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
@@ -240,6 +241,10 @@ TEST_F(Konstruktion, ZweiKlickKonstruktionenAnEinerLinie)
         }
         EXPECT_TRUE(erstemschritt()) << f.name;
         EXPECT_EQ(global.funktion, f.funktion) << f.name;
+        // The band is gone: the screen shows what the back buffer holds.
+        const QRect flaeche(QPoint(0, 0), fenster->Zeichenflaeche->size());
+        EXPECT_EQ(fenster->Zeichenflaeche->bildschirmbild.copy(flaeche), fenster->hintergrundbild.copy(flaeche))
+            << f.name;
         // One undo step for the whole figure.
         undoausfuehren();
         EXPECT_EQ(Zeichnungsbau::zeichnung(), zeichnungvorher) << f.name;
@@ -493,7 +498,7 @@ TEST_F(Konstruktion, EinklickHilfsgeradenAufEinerLinie)
         zeichenhilfeneinstellungen.hilfslinienwinkel = f.winkel;
         const auto anzahl = lebendelinien();
         werkzeug(f.funktion);
-        bewegen({240, 290});
+        bewegen({240, 298});
         klicken({250, 300});
         EXPECT_TRUE(erstemschritt()) << f.name;
         const auto ist = neuelinien(anzahl);
@@ -508,6 +513,36 @@ TEST_F(Konstruktion, EinklickHilfsgeradenAufEinerLinie)
     klicken({250, 500});
     EXPECT_TRUE(erstemschritt());
     EXPECT_EQ(Zeichnungsbau::zeichnung(), vorher);
+}
+
+TEST_F(Konstruktion, EinklickHilfsgeradeZeigtIhreVorschauUndNimmtSieWeg)
+{
+    TZeichenflaeche &flaeche = *fenster->Zeichenflaeche;
+    const auto zeiger = [&flaeche](QPoint p) { mauszeigersetzen(flaeche.mapToGlobal(p)); };
+    zeiger({240, 298});
+    if (mauszeigerposition() != flaeche.mapToGlobal(QPoint(240, 298)))
+        GTEST_SKIP() << "Die Plattform setzt den Mauszeiger nicht.";
+    linie({100, 300}, {500, 300});
+    fenster->Figurzeichnen();
+    const QRect bereich(QPoint(0, 0), flaeche.size());
+    const QImage vorher = flaeche.bildschirmbild.copy(bereich);
+    global.hilfsgeraden = 1;
+    zeichenhilfeneinstellungen.hilfslinienwinkel = 45.0f;
+    werkzeug(804);
+    // Over the line: the guide line at 45 degrees through the foot (240, 300).
+    bewegen({240, 298});
+    EXPECT_NE(flaeche.bildschirmbild.pixel(340, 200), vorher.pixel(340, 200));
+    // Away from the line: only the crosshair, the preview is gone.
+    zeiger({600, 500});
+    bewegen({600, 500});
+    EXPECT_EQ(flaeche.bildschirmbild.pixel(340, 200), vorher.pixel(340, 200));
+    zeiger({240, 298});
+    bewegen({240, 298});
+    // Esc in step 1 returns to the pointer; the band goes with the tool.
+    QTest::keyClick(fenster->dummy, Qt::Key_Escape);
+    EXPECT_EQ(global.funktion, 100);
+    EXPECT_EQ(flaeche.bildschirmbild.copy(bereich), vorher);
+    EXPECT_EQ(global.gummibandx, -1.0);
 }
 
 // --- Bisector ------------------------------------------------------------------
