@@ -35,11 +35,13 @@
 #include "platform/uhr.h"
 #include "shell/fenster.h"
 #include "shell/flaechendienste.h"
+#include "shell/konstrdienste.h"
 #include "shell/flaechenzustand.h"
 #include "shell/shellzustand.h"
 #include "shell/statuszeile.h"
 #include "shell/zeichenflaeche.h"
 #include "tools/flaechenfunktionen.h"
+#include "tools/konstrfunktionen.h"
 #include "tools/zeichenfunktionen.h"
 
 namespace {
@@ -733,4 +735,6 @@ void eingabeanschliessen(TFenster &fenster)
     // The tool families put their routines into the dispatch's rows.
     zeichenfunktionenanmelden();
     flaechenfunktionenanmelden();
+    konstrfunktionenanmelden();
+    konstrdiensteanschliessen(fenster);
 }
