@@ -1,9 +1,9 @@
-// Loading a plan file: the whole file is read into memory, signature and
-// sub-version decide the layout, the head groups set sheet, pens, freehand
-// options, layers, unit, scale and dimension style, then one tagged record
-// after another goes to its reader. Damaged records and head groups are
-// skipped up to the next end mark; unclosed groups are repaired at the end.
-#include <QFile>
+// Loading a plan file: the file is read through a window that follows the
+// stream (it is never held whole), signature and sub-version decide the
+// layout, the head groups set sheet, pens, freehand options, layers, unit,
+// scale and dimension style, then one tagged record after another goes to
+// its reader. Damaged records and head groups are skipped up to the next end
+// mark; unclosed groups are repaired at the end.
 #include <QFileInfo>
 #include <QSet>
 #include <algorithm>
@@ -830,22 +830,14 @@ void pladateilesen(const QString &dateiname)
     bool schleifegelaufen = false;
     uint8_t aktiverplanteil = 0, aktivefolie = 0;
 
-    // 4. The whole file into memory.
-    QFile datei(dateiname);
-    bool gelesen = datei.open(QIODevice::ReadOnly);
-    QByteArray inhalt;
-    if (gelesen) {
-        inhalt = datei.readAll();
-        gelesen = datei.error() == QFileDevice::NoError;
-        datei.close();
-    }
+    // 4. The file, read through the stream's window.
+    const bool gelesen = plaladen.strom.dateioeffnen(dateiname);
     if (!gelesen) {
         meldungzeigen(QStringLiteral("Die gewählte Datei ist defekt und kann nicht verwendet werden."),
                       Meldungsart::Fehler);
         plandatei.ladenverworfen = 1;
         plandatei.dateiunlesbar = 1;
     } else {
-        plaladen.strom.datensetzen(std::move(inhalt));
         meldewege().fortschritt->statustextsetzen(QStringLiteral("  Zeichnung öffnen... "));
         meldewege().fortschritt->fortschrittzeigen(QString());
         meldewege().fortschritt->fortschrittsetzen(0);
