@@ -2,7 +2,8 @@
 // (group ends have none), owned by the object store's record tables.
 // Coordinates and lengths are in drawing units, angles in degrees, colours are
 // RGB values with red in the low byte. A field a creator is not given stays 0
-// (empty for strings).
+// (empty for strings). Records are allocated from a pool per type
+// (recordpool.h).
 #pragma once
 
 #include <QByteArray>
@@ -12,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "kernel/speicher/recordpool.h"
 #include "platform/feld.h"
 
 // Lines (kind 1), wall sides (11) and wall outlines (12).
@@ -30,6 +32,8 @@ struct tliniendaten
     uint8_t planteil = 0;
     uint32_t zweitfarbe = 0;
     uint8_t zweifarbig = 0;
+
+    ZERAVIN_RECORDPOOL(tliniendaten)
 };
 
 // Arcs, circles and ellipses (kind 2).
@@ -54,6 +58,8 @@ struct tbogendaten
     int16_t texturdrehung = 0;
     uint8_t transparenz = 0;
     uint8_t zweifarbig = 0;
+
+    ZERAVIN_RECORDPOOL(tbogendaten)
 };
 
 // Polygons (kind 3), splines (5) and gradient polygons (6). The three point
@@ -86,6 +92,8 @@ struct Tpolygondaten
     uint8_t pfeilanfang = 0;
     uint8_t pfeilende = 0;
     uint8_t zweifarbig = 0;
+
+    ZERAVIN_RECORDPOOL(Tpolygondaten)
 };
 
 // Gives a polygon record fresh point arrays for n points: n + 1 elements each,
@@ -110,6 +118,8 @@ struct Tbezierdaten
     int16_t texturdrehung = 0;
     uint8_t transparenz = 0;
     uint8_t zweifarbig = 0;
+
+    ZERAVIN_RECORDPOOL(Tbezierdaten)
 };
 
 // Group starts (kind 8): bounding box of the members and the group's name.
@@ -119,6 +129,8 @@ struct tgruppendaten
     uint8_t folie = 0;
     uint8_t planteil = 0;
     QString name;
+
+    ZERAVIN_RECORDPOOL(tgruppendaten)
 };
 
 // Texts (kind 17) and comments (18). Line i is zeilen[i], from 1 to
@@ -143,6 +155,8 @@ struct Tfliestextdaten
     uint8_t zeilenabstand = 0; // 0 reads as 100
     uint8_t folie = 0;
     uint8_t planteil = 0;
+
+    ZERAVIN_RECORDPOOL(Tfliestextdaten)
 };
 
 // Bitmaps (kind 16) and fill bitmaps (39): a parallelogram given by three
@@ -160,6 +174,8 @@ struct tbilddaten
     uint8_t folie = 0;
     uint8_t planteil = 0;
     uint8_t transparent = 0;
+
+    ZERAVIN_RECORDPOOL(tbilddaten)
 };
 
 // Placed metafiles (kind 38).
@@ -169,6 +185,8 @@ struct tmetafiledaten
     QByteArray metafilestrom;
     uint8_t folie = 0;
     uint8_t planteil = 0;
+
+    ZERAVIN_RECORDPOOL(tmetafiledaten)
 };
 
 // Dimensions (kind 7): the definition points, the value text's position and a
@@ -224,4 +242,6 @@ struct tmessdaten
     double kotengroesse = 0;
     uint8_t kotenbezug = 0;
     uint32_t hintergrundfarbe = 0;
+
+    ZERAVIN_RECORDPOOL(tmessdaten)
 };
