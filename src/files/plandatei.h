@@ -81,6 +81,13 @@ struct TPlanladen
     QString plasignatur;        // the signature's characters (length byte and filler dropped)
     uint16_t plaunterversion = 0;
     uint8_t altrahmen = 0;      // an "MT1.00" file stored with sub-version 2 (read as 1)
+    // The load decides once what the signature and the file name mean for
+    // every record (while signaturentschieden is 1; otherwise the tests below
+    // look at plasignatur and dateiendung themselves).
+    uint8_t signaturentschieden = 0;
+    uint8_t gerahmt = 0;        // plagerahmt()
+    uint8_t zei01 = 0;          // plazei01()
+    uint8_t a11 = 0;            // the file name ends in ".A11"
     uint8_t plalesefehler = 0;
     int64_t resyncposition = 0; // position after the tag of the record read last
     int32_t offenegruppen = 0;  // +1 per "G", -1 per "Y" passed to their readers

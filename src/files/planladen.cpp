@@ -590,6 +590,14 @@ void schraffurenpruefen()
                                             fehlende);
 }
 
+// The end of every load (also of a failed or abandoned one, whose records
+// may have changed the drawing): work over the whole loaded drawing that
+// must follow its records, such as rebuilding indexes over the entries,
+// belongs here.
+void nachdemladen()
+{
+}
+
 } // namespace
 
 bool signaturbekannt(const QString &signatur)
@@ -608,7 +616,8 @@ void plarecordlesen(uint8_t tag)
 {
     Planleser &strom = plaladen.strom;
     const bool einfuegen = plandatei.einfuegemodus != 0;
-    const bool a11 = plaladen.dateiendung == QLatin1String(".A11");
+    const bool a11 =
+        plaladen.signaturentschieden ? plaladen.a11 != 0 : plaladen.dateiendung == QLatin1String(".A11");
     const int32_t vorher = speicher.objektanzahl;
 
     switch (tag) {
@@ -854,6 +863,12 @@ void pladateilesen(const QString &dateiname)
                 plaladen.plasignatur = QString::fromLatin1(kopf.mid(1, laenge));
                 bekannt = signaturbekannt(plaladen.plasignatur);
             }
+            if (bekannt) {
+                plaladen.gerahmt = plagerahmt();
+                plaladen.zei01 = plazei01();
+                plaladen.a11 = plaladen.dateiendung == QLatin1String(".A11");
+                plaladen.signaturentschieden = 1;
+            }
         }
         if (!bekannt) {
             meldungzeigen(QStringLiteral("Datei enthält keine gültige Zeichnung oder ist defekt!"), Meldungsart::Fehler);
@@ -927,6 +942,7 @@ void pladateilesen(const QString &dateiname)
         }
     }
     plaladen.strom.datensetzen(QByteArray());
+    plaladen.signaturentschieden = 0;
 
     // 14. Values the records changed.
     global.farbe = gesichert.farbe;
@@ -988,4 +1004,7 @@ void pladateilesen(const QString &dateiname)
     if (plandatei.ladenverworfen && !plandatei.speicherdateiname.isEmpty() &&
         QFileInfo(plandatei.speicherdateiname).absoluteFilePath() == QFileInfo(dateiname).absoluteFilePath())
         plandatei.speicherdateiname.clear();
+
+    // 20. After the load.
+    nachdemladen();
 }

@@ -6,11 +6,15 @@
 
 bool plagerahmt()
 {
+    if (plaladen.signaturentschieden)
+        return plaladen.gerahmt != 0;
     return plaladen.plasignatur == QLatin1String(signaturmt100) || plaladen.plasignatur == QLatin1String(signaturzei01);
 }
 
 bool plazei01()
 {
+    if (plaladen.signaturentschieden)
+        return plaladen.zei01 != 0;
     return plaladen.plasignatur == QLatin1String(signaturzei01);
 }
 
