@@ -438,14 +438,51 @@ void pfeilenachrecord(int32_t vorher, uint8_t art, uint8_t anfang, uint8_t ende)
         pfeilesetzen(position, anfang, ende);
 }
 
-void fortschrittpruefen(int32_t &letzterprozent)
+// The share of the file read at a position, in whole percent; it never
+// falls as the position grows.
+int32_t gelesenprozent(int64_t position, int64_t groesse)
+{
+    return groesse > 0 ? static_cast<int32_t>(runden(double(position) / double(groesse) * 100.0)) : 100;
+}
+
+// The percentage shown last and the positions [von, bis) that give it at
+// the file size 'groesse': a record ending there changes nothing, and the
+// percentage is not worked out again for it.
+struct Ladefortschritt
+{
+    int32_t letzterprozent = -1;
+    int64_t groesse = -1;
+    int64_t von = 0, bis = 0;
+};
+
+// The first position from 'von' on whose percentage is above 'prozent'
+// (groesse + 1 when there is none).
+int64_t ersteposition(int32_t prozent, int64_t groesse, int64_t von)
+{
+    int64_t bis = groesse + 1;
+    while (von < bis) {
+        const int64_t mitte = von + (bis - von) / 2;
+        if (gelesenprozent(mitte, groesse) > prozent)
+            bis = mitte;
+        else
+            von = mitte + 1;
+    }
+    return von;
+}
+
+void fortschrittpruefen(Ladefortschritt &fortschritt)
 {
     const int64_t groesse = plaladen.strom.groesse();
-    const int32_t prozent =
-        groesse > 0 ? static_cast<int32_t>(runden(double(plaladen.strom.position()) / double(groesse) * 100.0)) : 100;
-    if (prozent == letzterprozent || plandatei.restverwerfen || plandatei.allesverwerfen)
+    const int64_t position = plaladen.strom.position();
+    if (groesse == fortschritt.groesse && position >= fortschritt.von && position < fortschritt.bis)
         return;
-    letzterprozent = prozent;
+    const int32_t prozent = gelesenprozent(position, groesse);
+    if (prozent == fortschritt.letzterprozent || plandatei.restverwerfen || plandatei.allesverwerfen)
+        return;
+    fortschritt.letzterprozent = prozent;
+    fortschritt.groesse = groesse;
+    fortschritt.von = ersteposition(prozent - 1, groesse, 0);
+    fortschritt.bis = ersteposition(prozent, groesse, fortschritt.von);
     meldewege().fortschritt->fortschrittsetzen(prozent);
     meldewege().fortschritt->objektzaehlersetzen(QString::number(speicher.objektanzahl) + QStringLiteral(" Objekte"));
     meldewege().fortschritt->nachrichtenverarbeiten();
@@ -465,10 +502,10 @@ void fortschrittpruefen(int32_t &letzterprozent)
 uint8_t recordschleife()
 {
     Planleser &strom = plaladen.strom;
-    int32_t letzterprozent = -1;
+    Ladefortschritt fortschritt;
     uint8_t tag = 0;
     for (;;) {
-        fortschrittpruefen(letzterprozent);
+        fortschrittpruefen(fortschritt);
         if (strom.amende()) {
             plaladen.datenende = 1;
             break;
