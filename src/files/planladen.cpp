@@ -732,7 +732,9 @@ void plarecordlesen(uint8_t tag)
     // Lines, arcs, groups.
     case 'L':
         plalinielesen();
-        pfeilenachrecord(vorher, 1, plaladen.linienpfeilanfang, plaladen.linienpfeilende);
+        // A new line has no arrows: only arrows to set need the entry.
+        if (plaladen.linienpfeilanfang != 0 || plaladen.linienpfeilende != 0)
+            pfeilenachrecord(vorher, 1, plaladen.linienpfeilanfang, plaladen.linienpfeilende);
         break;
     case '3':
         plalinie3dlesen();
