@@ -38,10 +38,7 @@ void *Recordpool::blockanlegen()
 {
     const std::size_t bytes = kopfbytes + slotsjeblock_ * slotgroesse_;
     auto *roh = static_cast<std::byte *>(::operator new(bytes));
-    auto *kopf = reinterpret_cast<Blockkopf *>(roh);
-    kopf->naechster = bloeckeliste_;
-    kopf->anfang = roh + kopfbytes;
-    kopf->ende = roh + bytes;
+    auto *kopf = new (roh) Blockkopf{bloeckeliste_, roh + kopfbytes, roh + bytes};
     bloeckeliste_ = kopf;
     ++bloecke_;
     unberuehrt_ = kopf->anfang + slotgroesse_;
@@ -53,8 +50,7 @@ void Recordpool::zurueck(void *zeiger) noexcept
 {
     if (!zeiger)
         return;
-    auto *slot = static_cast<Freierslot *>(zeiger);
-    slot->naechster = frei_;
+    auto *slot = new (zeiger) Freierslot{frei_};
     frei_ = slot;
     ZERAVIN_POOL_SPERREN(slot, slotgroesse_);
     if (--belegt_ != 0)
