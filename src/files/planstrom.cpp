@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include <QFile>
+#include <QIODevice>
 
 #include "platform/codepage.h"
 
@@ -137,10 +138,33 @@ QString Planleser::langtext()
     return cp1252zutext(bytes(laenge));
 }
 
+namespace {
+
+// Bytes a writer with a device keeps before it sends them.
+constexpr int64_t ausgabestueck = 1024 * 1024;
+
+} // namespace
+
 void Planschreiber::wachsen(int64_t anzahl)
 {
+    if (ausgabe_) {
+        ausgeben();
+        if (daten_.size() < std::max(anzahl, ausgabestueck))
+            daten_.resize(std::max(anzahl, ausgabestueck));
+        return;
+    }
     // Doubles, so that appending stays linear however large the file gets.
     daten_.resize(std::max<int64_t>({laenge_ + anzahl, 2 * int64_t(daten_.size()), 4096}));
+}
+
+bool Planschreiber::ausgeben()
+{
+    if (ausgabe_ && laenge_ > 0) {
+        if (ausgabe_->write(daten_.constData(), laenge_) != laenge_)
+            ausgabefehler_ = true;
+        laenge_ = 0;
+    }
+    return !ausgabefehler_;
 }
 
 void Planschreiber::kurztext(const QString &text)

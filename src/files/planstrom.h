@@ -15,6 +15,7 @@
 #include <stdexcept>
 
 class QFile;
+class QIODevice;
 
 // Raised when a read would pass the end of the data or a count read from the
 // file does not fit the bytes that are left. Record readers let it pass to the
@@ -136,12 +137,25 @@ public:
         return daten_;
     }
     int64_t groesse() const { return laenge_; }
+    // Back to empty, without a device.
     void leeren()
     {
         daten_.clear();
         laenge_ = 0;
+        ausgabe_ = nullptr;
+        ausgabefehler_ = false;
     }
-    void reservieren(int64_t bytes) { daten_.reserve(bytes); }
+    void reservieren(int64_t bytes)
+    {
+        if (!ausgabe_)
+            daten_.reserve(bytes);
+    }
+    // Sends the bytes to the device as they are written, about a megabyte
+    // at a time, instead of keeping them all (daten() then holds only what
+    // has not been sent yet); nullptr keeps them again.
+    void ausgabesetzen(QIODevice *ausgabe) { ausgabe_ = ausgabe; }
+    // Sends what is held to the device; false when any write to it failed.
+    bool ausgeben();
 
     void u8(uint8_t wert) { *platz(1) = static_cast<char>(wert); }
     void i8(int8_t wert) { u8(static_cast<uint8_t>(wert)); }
@@ -194,4 +208,6 @@ private:
     // Holds at least laenge_ bytes; those behind laenge_ are room not yet written.
     mutable QByteArray daten_;
     int64_t laenge_ = 0;
+    QIODevice *ausgabe_ = nullptr;
+    bool ausgabefehler_ = false;
 };

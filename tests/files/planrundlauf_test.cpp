@@ -4,6 +4,7 @@
 // leave out the drawing-wide records.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <functional>
 
 #include "files/kommentarautoren.h"
@@ -93,17 +94,28 @@ TEST_F(Planrundlauf, GanzeZeichnungGibtNachLadenDieselbenBytes)
     EXPECT_EQ(speicher.undoschritt, 1);
 }
 
-// A plan larger than the reader's window (256 KB): read back whole, and with
-// the end mark of the record that straddles the second window boundary
-// broken, the loader loses that record and the one whose end mark it
-// resynchronises on, and reads everything after it.
+// A plan larger than the writer's piece (1 MB) and the reader's window
+// (256 KB): written to disk piece by piece it holds the bytes assembled in
+// memory; read back whole; and with the end mark of the record that
+// straddles the second window boundary broken, the loader loses that record
+// and the one whose end mark it resynchronises on, and reads everything
+// after it.
 TEST_F(Planrundlauf, GrosserPlanUeberMehrereLesefenster)
 {
-    constexpr int anzahl = 30000;
+    constexpr int anzahl = 40000;
     for (int i = 0; i < anzahl; ++i)
         plastempeln(linieerzeugen(0x123456, 0, i, 1.5, i + 0.5, 2.5, 0));
     const QByteArray erste = speichernnach(QStringLiteral("gross.zez"));
-    ASSERT_GT(erste.size(), 3 * 256 * 1024);
+    ASSERT_GT(erste.size(), 1024 * 1024 + 256 * 1024);
+
+    plandatei.speicherdateiname = pfad(QStringLiteral("direkt.zez"));
+    ASSERT_TRUE(pladateischreiben());
+    QFile direkt(plandatei.speicherdateiname);
+    ASSERT_TRUE(direkt.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ersteabweichung(direkt.readAll(), erste), -1);
+    // The writer keeps no device after the save.
+    plaspeichern.strom.u8('x');
+    EXPECT_EQ(plaspeichern.strom.daten(), QByteArray("x"));
 
     neuladen(pfad(QStringLiteral("gross.zez")));
     EXPECT_TRUE(plaladen.fehlerpositionen.isEmpty());
