@@ -16,7 +16,8 @@
 #include "kernel/speicher/recordpool.h"
 #include "platform/feld.h"
 
-// Lines (kind 1), wall sides (11) and wall outlines (12).
+// Lines (kind 1), wall sides (11) and wall outlines (12). The fields are
+// ordered so that the record takes 64 bytes without padding.
 struct tliniendaten
 {
     double x1 = 0, y1 = 0;
@@ -30,8 +31,8 @@ struct tliniendaten
     uint8_t pfeilende = 0;   // marker type of a marker point
     uint8_t folie = 0;
     uint8_t planteil = 0;
-    uint32_t zweitfarbe = 0;
     uint8_t zweifarbig = 0;
+    uint32_t zweitfarbe = 0;
 
     ZERAVIN_RECORDPOOL(tliniendaten)
 };
