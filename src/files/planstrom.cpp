@@ -8,16 +8,6 @@
 
 #include "platform/codepage.h"
 
-bool dateipunktimbereich(double x, double y)
-{
-    return x > -1.0e8 && x < 1.0e8 && y > -1.0e7 && y < 1.0e7;
-}
-
-bool dateigroesseimbereich(double groesse)
-{
-    return groesse > -1.0e8 && groesse < 1.0e8;
-}
-
 void dateipunktpruefen(double x, double y)
 {
     if (!dateipunktimbereich(x, y))

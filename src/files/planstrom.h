@@ -29,8 +29,14 @@ public:
 // The drawing's range for values read from a file, in drawing units: a point
 // lies within |x| < 1e8 and |y| < 1e7, a size (radius, text height, box side)
 // within |s| < 1e8; not-a-number and infinity lie outside.
-bool dateipunktimbereich(double x, double y);
-bool dateigroesseimbereich(double groesse);
+inline bool dateipunktimbereich(double x, double y)
+{
+    return x > -1.0e8 && x < 1.0e8 && y > -1.0e7 && y < 1.0e7;
+}
+inline bool dateigroesseimbereich(double groesse)
+{
+    return groesse > -1.0e8 && groesse < 1.0e8;
+}
 // The same as a check of a record: a value outside makes the record damaged
 // (throws Lesefehler).
 void dateipunktpruefen(double x, double y);
