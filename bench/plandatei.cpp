@@ -2,7 +2,8 @@
 // one of 100,000 mixed objects (lines, arcs, polygons, texts, dimensions,
 // groups):
 //   save  the file written to disk (pladateischreiben) with its 168 x 168
-//         preview of the sheet;
+//         preview of the sheet, with the growth of the process's memory
+//         during the save;
 //   open  the file read from disk (pladateilesen) and the first full
 //         redraw of the loaded drawing into a 1920 x 1080 back buffer, with
 //         the peak memory of the process during the open (VmHWM, reset before
@@ -132,11 +133,21 @@ void speichern(benchmark::State &state, void (*anlegen)(int32_t))
     QTemporaryDir ordner;
     plandatei.speicherdateiname = ordner.filePath(QStringLiteral("bench.zez"));
     int64_t bytes = 0;
+    double zuwachs = 0.0;
     for (auto _ : state) {
+        state.PauseTiming();
+        malloc_trim(0);
+        spitzezuruecksetzen();
+        const double vorher = speicherkb("VmRSS");
+        state.ResumeTiming();
         if (!pladateischreiben())
             state.SkipWithError("nicht geschrieben");
+        state.PauseTiming();
+        zuwachs = std::max(zuwachs, (speicherkb("VmHWM") - vorher) / 1024.0);
         bytes += QFile(plandatei.speicherdateiname).size();
+        state.ResumeTiming();
     }
+    state.counters["ZuwachsMB"] = zuwachs;
     state.SetBytesProcessed(bytes);
     state.SetItemsProcessed(int64_t(state.iterations()) * speicher.objektanzahl);
     state.counters["Dateigroesse"] = double(bytes) / double(std::max<int64_t>(1, state.iterations()));
