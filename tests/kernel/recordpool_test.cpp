@@ -74,4 +74,22 @@ TEST(Recordpool, RecordsKommenAusDemPoolIhresTyps)
     EXPECT_EQ(recordpool<tbogendaten>().belegt(), boegen);
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+// A record read after its release is reported, though its slot stays with the pool.
+TEST(RecordpoolDeathTest, RecordNachFreigabeWirdGemeldet)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            auto *linie = new tliniendaten;
+            auto *andere = new tliniendaten; // keeps the pool's blocks
+            delete linie;
+            volatile double x = linie->x2;
+            (void)x;
+            delete andere;
+        },
+        "use-after-poison");
+}
+#endif
+
 } // namespace

@@ -1,6 +1,17 @@
 #include "kernel/speicher/recordpool.h"
 
+// AddressSanitizer (gcc says so by a macro, clang through __has_feature)
+// learns which slots are free, so that a record used after its release is
+// still reported.
 #if defined(__SANITIZE_ADDRESS__)
+#define ZERAVIN_POOL_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZERAVIN_POOL_ASAN 1
+#endif
+#endif
+
+#ifdef ZERAVIN_POOL_ASAN
 #include <sanitizer/asan_interface.h>
 #define ZERAVIN_POOL_SPERREN(zeiger, groesse) ASAN_POISON_MEMORY_REGION(zeiger, groesse)
 #define ZERAVIN_POOL_FREIGEBEN(zeiger, groesse) ASAN_UNPOISON_MEMORY_REGION(zeiger, groesse)
