@@ -1,7 +1,7 @@
 // Saving a plan: the file is assembled (signature, the four head groups with
 // the preview picture, the state records, the records of every written
 // entry, the end record and the printer name) and written to the target
-// piece by piece as it grows, through QSaveFile, so a failed save leaves the
+// chunk by chunk as it grows, through QSaveFile, so a failed save leaves the
 // previous file whole.
 #include <QImage>
 #include <QSaveFile>
@@ -372,8 +372,8 @@ template <class F> void geschuetzt(F &&teil)
     }
 }
 
-// Assembles the file, in memory or, with 'ausgabe', sent to it piece by
-// piece; false when the assembly stopped on a failure outside the guards
+// Assembles the file, in memory or, with 'ausgabe', sent to it chunk by
+// chunk; false when the assembly stopped on a failure outside the guards
 // (reported here), and the stream is then incomplete.
 bool planerzeugen(QIODevice *ausgabe = nullptr)
 {

@@ -94,8 +94,8 @@ TEST_F(Planrundlauf, GanzeZeichnungGibtNachLadenDieselbenBytes)
     EXPECT_EQ(speicher.undoschritt, 1);
 }
 
-// A plan larger than the writer's piece (1 MB) and the reader's window
-// (256 KB): written to disk piece by piece it holds the bytes assembled in
+// A plan larger than the writer's chunk (1 MB) and the reader's window
+// (256 KB): written to disk chunk by chunk it holds the bytes assembled in
 // memory; read back whole; and with the end mark of the record that
 // straddles the second window boundary broken, the loader loses that record
 // and the one whose end mark it resynchronises on, and reads everything
