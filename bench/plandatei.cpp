@@ -1,12 +1,25 @@
-// Plan file: saving (pladateierzeugen) and loading (pladateilesen from a
-// temporary file) of a drawing of 1,000,000 lines and of one of 100,000
-// mixed objects (lines, arcs, polygons, texts, dimensions, groups).
+// Plan file, as the user waits for it, on a drawing of 1,000,000 lines and on
+// one of 100,000 mixed objects (lines, arcs, polygons, texts, dimensions,
+// groups):
+//   save  the file written to disk (pladateischreiben) with its 168 x 168
+//         preview of the sheet, with the growth of the process's memory
+//         during the save;
+//   open  the file read from disk (pladateilesen) and the first full
+//         redraw of the loaded drawing into a 1920 x 1080 back buffer, with
+//         the peak memory of the process during the open (VmHWM, reset before
+//         each open) and its growth over the memory held before the open.
 #include <benchmark/benchmark.h>
 
 #include "linienzeichnung.h"
 
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
+#include <malloc.h>
+
+#include <chrono>
+#include <fstream>
+#include <string>
 
 #include "files/plandatei.h"
 #include "kernel/bemassung/bemassung.h"
@@ -15,7 +28,9 @@
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
+#include "platform/leinwandbild.h"
 #include "platform/meldung.h"
+#include "render/bildaufbau.h"
 
 namespace {
 
@@ -38,6 +53,11 @@ void linienplan(int32_t anzahl)
         linie.stift = 1;
     });
     global.planteilnamen[1] = QStringLiteral("Ebene 1");
+    // A sheet over the drawing, so that the save renders its preview.
+    global.blattx = 0;
+    global.blatty = 0;
+    global.blattbreite = 1000;
+    global.blatthoehe = 1000;
     global.stift = 1;
     for (int i = 1; i <= 24; ++i)
         global.stiftbreiten[i] = 0.25;
@@ -47,6 +67,8 @@ void linienplan(int32_t anzahl)
 void gemischterplan(int32_t anzahl)
 {
     linienplan(0);
+    global.blattbreite = 5000;
+    global.blatthoehe = anzahl / 50;
     global.textzeilen[1] = QStringLiteral("Text");
     global.textformate[1] = QStringLiteral("0000");
     int32_t k = 0;
@@ -85,58 +107,123 @@ void gemischterplan(int32_t anzahl)
     }
 }
 
+// Memory of the process in kB: "VmRSS" now, "VmHWM" the peak since the last
+// reset of the peak.
+double speicherkb(const char *feld)
+{
+    std::ifstream status("/proc/self/status");
+    std::string zeile;
+    const std::string name = std::string(feld) + ":";
+    while (std::getline(status, zeile))
+        if (zeile.rfind(name, 0) == 0)
+            return std::stod(zeile.substr(name.size()));
+    return 0.0;
+}
+
+// Sets the peak (VmHWM) back to the memory the process holds now.
+void spitzezuruecksetzen()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
 void speichern(benchmark::State &state, void (*anlegen)(int32_t))
 {
     Meldungsskript skript;
     anlegen(int32_t(state.range(0)));
+    QTemporaryDir ordner;
+    plandatei.speicherdateiname = ordner.filePath(QStringLiteral("bench.zez"));
     int64_t bytes = 0;
+    double zuwachs = 0.0;
     for (auto _ : state) {
-        QByteArray daten = pladateierzeugen();
-        bytes += daten.size();
-        benchmark::DoNotOptimize(daten.data());
+        state.PauseTiming();
+        malloc_trim(0);
+        spitzezuruecksetzen();
+        const double vorher = speicherkb("VmRSS");
+        state.ResumeTiming();
+        if (!pladateischreiben())
+            state.SkipWithError("nicht geschrieben");
+        state.PauseTiming();
+        zuwachs = std::max(zuwachs, (speicherkb("VmHWM") - vorher) / 1024.0);
+        bytes += QFile(plandatei.speicherdateiname).size();
+        state.ResumeTiming();
     }
+    state.counters["ZuwachsMB"] = zuwachs;
     state.SetBytesProcessed(bytes);
     state.SetItemsProcessed(int64_t(state.iterations()) * speicher.objektanzahl);
     state.counters["Dateigroesse"] = double(bytes) / double(std::max<int64_t>(1, state.iterations()));
 }
 
-void laden(benchmark::State &state, void (*anlegen)(int32_t))
+// The drawing the open starts from: an empty store, its memory given back.
+void leerezeichnung()
+{
+    speicher = TObjektspeicher{};
+    systemkerninitialisieren();
+    global.zoomfaktor = 1.0;
+    plandatei = TPlandatei{};
+    malloc_trim(0);
+}
+
+void oeffnen(benchmark::State &state, void (*anlegen)(int32_t))
 {
     Meldungsskript skript;
     anlegen(int32_t(state.range(0)));
     const int32_t objekte = speicher.objektanzahl;
     QTemporaryDir ordner;
     const QString datei = ordner.filePath(QStringLiteral("bench.zez"));
-    const QByteArray daten = pladateierzeugen();
-    {
-        QFile f(datei);
-        f.open(QIODevice::WriteOnly);
-        f.write(daten);
-    }
+    plandatei.speicherdateiname = datei;
+    pladateischreiben();
+    const int64_t dateigroesse = QFile(datei).size();
+    QImage bild(1920, 1080, QImage::Format_RGB32);
+    Leinwandbild leinwand(&bild);
+    double spitze = 0.0, zuwachs = 0.0, ladezeit = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
-        speicher = TObjektspeicher{};
-        systemkerninitialisieren();
-        global.zoomfaktor = 1.0;
-        plandatei = TPlandatei{};
+        leerezeichnung();
+        spitzezuruecksetzen();
+        const double vorher = speicherkb("VmRSS");
         state.ResumeTiming();
+        const auto anfang = std::chrono::steady_clock::now();
         pladateilesen(datei);
+        ladezeit += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - anfang).count();
+        // The first full redraw: the drawing (as large as the sheet) fitted
+        // into the back buffer.
+        bild.fill(Qt::white);
+        const double massstab = std::max(global.blattbreite / 1900.0, global.blatthoehe / 1060.0);
+        bildaufbauen(leinwand, Zeichenziel::rueckpuffer, 1, speicher.objektanzahl, -10, -10, 1920, 1080, 0, 0,
+                     1920, 1080, massstab, global.massstab);
+        benchmark::DoNotOptimize(bild.constBits());
+        state.PauseTiming();
+        const double hoch = speicherkb("VmHWM");
+        spitze = std::max(spitze, hoch / 1024.0);
+        zuwachs = std::max(zuwachs, (hoch - vorher) / 1024.0);
+        state.ResumeTiming();
     }
     if (speicher.objektanzahl != objekte)
         state.SkipWithError("geladen nicht gleich gespeichert");
-    state.SetBytesProcessed(int64_t(state.iterations()) * daten.size());
+    state.SetBytesProcessed(int64_t(state.iterations()) * dateigroesse);
     state.SetItemsProcessed(int64_t(state.iterations()) * objekte);
+    // Pixels the redraw painted, to show that it drew the drawing.
+    int64_t gemalt = 0;
+    for (int y = 0; y < bild.height(); ++y) {
+        const auto *zeile = reinterpret_cast<const QRgb *>(bild.constScanLine(y));
+        for (int x = 0; x < bild.width(); ++x)
+            gemalt += (zeile[x] & 0xFFFFFF) != 0xFFFFFF;
+    }
+    state.counters["Bildpunkte"] = double(gemalt);
+    state.counters["LadenMs"] = ladezeit / double(std::max<int64_t>(1, state.iterations()));
+    state.counters["SpitzeMB"] = spitze;
+    state.counters["ZuwachsMB"] = zuwachs;
 }
 
 void BM_PlanSpeichernLinien(benchmark::State &state) { speichern(state, linienplan); }
-void BM_PlanLadenLinien(benchmark::State &state) { laden(state, linienplan); }
+void BM_PlanOeffnenLinien(benchmark::State &state) { oeffnen(state, linienplan); }
 void BM_PlanSpeichernGemischt(benchmark::State &state) { speichern(state, gemischterplan); }
-void BM_PlanLadenGemischt(benchmark::State &state) { laden(state, gemischterplan); }
+void BM_PlanOeffnenGemischt(benchmark::State &state) { oeffnen(state, gemischterplan); }
 
 } // namespace
 
 // The smaller sizes show whether the time per object stays flat.
-BENCHMARK(BM_PlanSpeichernLinien)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_PlanLadenLinien)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_PlanSpeichernGemischt)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_PlanLadenGemischt)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_PlanSpeichernLinien)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PlanOeffnenLinien)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PlanSpeichernGemischt)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PlanOeffnenGemischt)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);

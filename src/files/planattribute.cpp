@@ -258,8 +258,21 @@ void plaattributeschreiben(int32_t position)
     // Kinds without a colour of their own keep the values of the entry
     // before them, which are the values written last.
     uint32_t farbe = p.farbe;
-    objektfarben.ausgabezweitfarbe = p.zweitfarbe;
-    objektfarbelesen(position, farbe);
+    // A line's values straight from its record, read once: what the getters
+    // below give for it outside a print run.
+    const uint8_t typ = speicher.objekttyp[position];
+    const tliniendaten *linie =
+        (typ == 1 || typ == 11 || typ == 12) && objektfarben.druckenlaeuft != 1 ? recordlesen<tliniendaten>(position)
+                                                                                  : nullptr;
+    if (linie) {
+        objektfarben.hervorgehoben = 0;
+        farbe = linie->farbe;
+        objektfarben.ausgabezweitfarbe = linie->zweitfarbe;
+        objektfarben.ausgabezweifarbig = linie->zweifarbig;
+    } else {
+        objektfarben.ausgabezweitfarbe = p.zweitfarbe;
+        objektfarbelesen(position, farbe);
+    }
     const uint32_t zweitfarbe = objektfarben.ausgabezweitfarbe;
     const uint8_t zweifarbig = objektfarben.ausgabezweifarbig;
     if (farbe != p.farbe) {
@@ -278,21 +291,28 @@ void plaattributeschreiben(int32_t position)
 
     // Exports carry no layer (and a sub-layer export no sub-layer): the
     // reader puts the objects on its own active ones.
-    const uint8_t planteil =
-        (darstellbarkeit.exportnurebene == 1 || darstellbarkeit.exportnurfolie == 1) ? 0 : planteillesen(position);
+    const auto nichtnull = [](uint8_t wert) { return wert == 0 ? uint8_t(1) : wert; };
+    const uint8_t planteil = (darstellbarkeit.exportnurebene == 1 || darstellbarkeit.exportnurfolie == 1) ? 0
+                             : linie ? nichtnull(linie->planteil)
+                                     : planteillesen(position);
     if (planteil != p.planteil) {
         s.u8('H');
         s.u8(planteil);
         p.planteil = planteil;
     }
-    const uint8_t folie = darstellbarkeit.exportnurfolie == 1 ? 0 : folielesen(position);
+    const uint8_t folie = darstellbarkeit.exportnurfolie == 1 ? 0
+                          : linie ? nichtnull(linie->folie)
+                                  : folielesen(position);
     if (folie != p.folie) {
         s.u8('E');
         s.u8(folie);
         p.folie = folie;
     }
 
-    const uint8_t stift = uint8_t(stiftlesen(position));
+    int8_t stiftwert = linie ? static_cast<int8_t>(linie->stift) : stiftlesen(position);
+    if (linie && stiftwert < 0)
+        stiftwert = stiftwert == -128 ? int8_t{127} : static_cast<int8_t>(-stiftwert);
+    const uint8_t stift = uint8_t(stiftwert);
     if (stift != p.stift || p.ersterintrag == 1) {
         s.u8('P');
         s.u8(stift);
@@ -301,10 +321,15 @@ void plaattributeschreiben(int32_t position)
 
     // The stored style, never the remapped one an open information dialog
     // would give.
-    const uint8_t zeichenlauf = attributzugriff.zeichenlauf;
-    attributzugriff.zeichenlauf = 1;
-    const int16_t stil = linienstillesen(position);
-    attributzugriff.zeichenlauf = zeichenlauf;
+    int16_t stil;
+    if (linie) {
+        stil = linie->linienstil;
+    } else {
+        const uint8_t zeichenlauf = attributzugriff.zeichenlauf;
+        attributzugriff.zeichenlauf = 1;
+        stil = linienstillesen(position);
+        attributzugriff.zeichenlauf = zeichenlauf;
+    }
     if (stil != p.linienstil || p.ersterintrag == 1) {
         if (std::abs(int(stil)) < 128) {
             s.u8('S');

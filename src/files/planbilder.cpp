@@ -172,7 +172,9 @@ void plaalphamaskelesen()
     s.u32(); // the stored size; the bitmap's own header gives its length
     // Bitmap file header: "BM", u32 file size, ...; at least the two headers.
     s.verfuegbarpruefen(14);
-    const QByteArray kopf = s.daten().mid(s.position(), 6);
+    const int64_t anfang = s.position();
+    const QByteArray kopf = s.bytes(6);
+    s.positionsetzen(anfang);
     if (kopf.at(0) != 'B' || kopf.at(1) != 'M')
         throw Lesefehler("Maske ist keine Bitmap");
     uint32_t laenge = 0;

@@ -81,6 +81,13 @@ struct TPlanladen
     QString plasignatur;        // the signature's characters (length byte and filler dropped)
     uint16_t plaunterversion = 0;
     uint8_t altrahmen = 0;      // an "MT1.00" file stored with sub-version 2 (read as 1)
+    // The load decides once what the signature and the file name mean for
+    // every record (while signaturentschieden is 1; otherwise the tests below
+    // look at plasignatur and dateiendung themselves).
+    uint8_t signaturentschieden = 0;
+    uint8_t gerahmt = 0;        // plagerahmt()
+    uint8_t zei01 = 0;          // plazei01()
+    uint8_t a11 = 0;            // the file name ends in ".A11"
     uint8_t plalesefehler = 0;
     int64_t resyncposition = 0; // position after the tag of the record read last
     int32_t offenegruppen = 0;  // +1 per "G", -1 per "Y" passed to their readers
@@ -158,20 +165,44 @@ extern TPlanspeichern plaspeichern;
 
 // ---------------------------------------------------------------- frame
 
+// What plagerahmt() and plazei01() find in plaladen.plasignatur itself.
+bool plagerahmtnachsignatur();
+bool plazei01nachsignatur();
 // The file carries end marks behind its head groups and records ("MT1.00", "ZEI.01").
-bool plagerahmt();
+inline bool plagerahmt()
+{
+    return plaladen.signaturentschieden ? plaladen.gerahmt != 0 : plagerahmtnachsignatur();
+}
 // The signature is "ZEI.01".
-bool plazei01();
+inline bool plazei01()
+{
+    return plaladen.signaturentschieden ? plaladen.zei01 != 0 : plazei01nachsignatur();
+}
 // Sub-version above n, or the old framed layout flag (the readers' common test).
-bool plaunterversionueber3oderaltrahmen();
+inline bool plaunterversionueber3oderaltrahmen()
+{
+    return plaladen.plaunterversion > 3 || plaladen.altrahmen != 0;
+}
 // Remembers the position after the tag of the record about to be read.
-void plarecordbeginn();
+inline void plarecordbeginn()
+{
+    plaladen.resyncposition = plaladen.strom.position();
+}
+// The damaged end mark of plaendmarkeimmerpruefen: sets plalesefehler,
+// returns to the remembered position, gives false.
+bool plaendmarkefehlt();
+// End mark of a record, checked whatever the signature.
+inline bool plaendmarkeimmerpruefen()
+{
+    return plaladen.strom.endmarkelesen() || plaendmarkefehlt();
+}
 // End mark of a record: in a framed file reads three bytes; when they are not
 // "{|}" sets plalesefehler, returns to the remembered position and gives
 // false. In other files reads nothing and gives true.
-bool plaendmarkepruefen();
-// The same, checked whatever the signature.
-bool plaendmarkeimmerpruefen();
+inline bool plaendmarkepruefen()
+{
+    return !plagerahmt() || plaendmarkeimmerpruefen();
+}
 // Stamps a new entry: created in the current undo step, saved step 0.
 void plastempeln(int32_t position);
 

@@ -1,9 +1,9 @@
-// Loading a plan file: the whole file is read into memory, signature and
-// sub-version decide the layout, the head groups set sheet, pens, freehand
-// options, layers, unit, scale and dimension style, then one tagged record
-// after another goes to its reader. Damaged records and head groups are
-// skipped up to the next end mark; unclosed groups are repaired at the end.
-#include <QFile>
+// Loading a plan file: the file is read through a window that follows the
+// stream (it is never held whole), signature and sub-version decide the
+// layout, the head groups set sheet, pens, freehand options, layers, unit,
+// scale and dimension style, then one tagged record after another goes to
+// its reader. Damaged records and head groups are skipped up to the next end
+// mark; unclosed groups are repaired at the end.
 #include <QFileInfo>
 #include <QSet>
 #include <algorithm>
@@ -438,14 +438,51 @@ void pfeilenachrecord(int32_t vorher, uint8_t art, uint8_t anfang, uint8_t ende)
         pfeilesetzen(position, anfang, ende);
 }
 
-void fortschrittpruefen(int32_t &letzterprozent)
+// The share of the file read at a position, in whole percent; it never
+// falls as the position grows.
+int32_t gelesenprozent(int64_t position, int64_t groesse)
+{
+    return groesse > 0 ? static_cast<int32_t>(runden(double(position) / double(groesse) * 100.0)) : 100;
+}
+
+// The percentage shown last and the positions [von, bis) that give it at
+// the file size 'groesse': a record ending there changes nothing, and the
+// percentage is not worked out again for it.
+struct Ladefortschritt
+{
+    int32_t letzterprozent = -1;
+    int64_t groesse = -1;
+    int64_t von = 0, bis = 0;
+};
+
+// The first position from 'von' on whose percentage is above 'prozent'
+// (groesse + 1 when there is none).
+int64_t ersteposition(int32_t prozent, int64_t groesse, int64_t von)
+{
+    int64_t bis = groesse + 1;
+    while (von < bis) {
+        const int64_t mitte = von + (bis - von) / 2;
+        if (gelesenprozent(mitte, groesse) > prozent)
+            bis = mitte;
+        else
+            von = mitte + 1;
+    }
+    return von;
+}
+
+void fortschrittpruefen(Ladefortschritt &fortschritt)
 {
     const int64_t groesse = plaladen.strom.groesse();
-    const int32_t prozent =
-        groesse > 0 ? static_cast<int32_t>(runden(double(plaladen.strom.position()) / double(groesse) * 100.0)) : 100;
-    if (prozent == letzterprozent || plandatei.restverwerfen || plandatei.allesverwerfen)
+    const int64_t position = plaladen.strom.position();
+    if (groesse == fortschritt.groesse && position >= fortschritt.von && position < fortschritt.bis)
         return;
-    letzterprozent = prozent;
+    const int32_t prozent = gelesenprozent(position, groesse);
+    if (prozent == fortschritt.letzterprozent || plandatei.restverwerfen || plandatei.allesverwerfen)
+        return;
+    fortschritt.letzterprozent = prozent;
+    fortschritt.groesse = groesse;
+    fortschritt.von = ersteposition(prozent - 1, groesse, 0);
+    fortschritt.bis = ersteposition(prozent, groesse, fortschritt.von);
     meldewege().fortschritt->fortschrittsetzen(prozent);
     meldewege().fortschritt->objektzaehlersetzen(QString::number(speicher.objektanzahl) + QStringLiteral(" Objekte"));
     meldewege().fortschritt->nachrichtenverarbeiten();
@@ -465,10 +502,10 @@ void fortschrittpruefen(int32_t &letzterprozent)
 uint8_t recordschleife()
 {
     Planleser &strom = plaladen.strom;
-    int32_t letzterprozent = -1;
+    Ladefortschritt fortschritt;
     uint8_t tag = 0;
     for (;;) {
-        fortschrittpruefen(letzterprozent);
+        fortschrittpruefen(fortschritt);
         if (strom.amende()) {
             plaladen.datenende = 1;
             break;
@@ -590,6 +627,14 @@ void schraffurenpruefen()
                                             fehlende);
 }
 
+// The end of every load (also of a failed or abandoned one, whose records
+// may have changed the drawing): work over the whole loaded drawing that
+// must follow its records, such as rebuilding indexes over the entries,
+// belongs here.
+void nachdemladen()
+{
+}
+
 } // namespace
 
 bool signaturbekannt(const QString &signatur)
@@ -608,7 +653,8 @@ void plarecordlesen(uint8_t tag)
 {
     Planleser &strom = plaladen.strom;
     const bool einfuegen = plandatei.einfuegemodus != 0;
-    const bool a11 = plaladen.dateiendung == QLatin1String(".A11");
+    const bool a11 =
+        plaladen.signaturentschieden ? plaladen.a11 != 0 : plaladen.dateiendung == QLatin1String(".A11");
     const int32_t vorher = speicher.objektanzahl;
 
     switch (tag) {
@@ -686,7 +732,9 @@ void plarecordlesen(uint8_t tag)
     // Lines, arcs, groups.
     case 'L':
         plalinielesen();
-        pfeilenachrecord(vorher, 1, plaladen.linienpfeilanfang, plaladen.linienpfeilende);
+        // A new line has no arrows: only arrows to set need the entry.
+        if (plaladen.linienpfeilanfang != 0 || plaladen.linienpfeilende != 0)
+            pfeilenachrecord(vorher, 1, plaladen.linienpfeilanfang, plaladen.linienpfeilende);
         break;
     case '3':
         plalinie3dlesen();
@@ -830,22 +878,14 @@ void pladateilesen(const QString &dateiname)
     bool schleifegelaufen = false;
     uint8_t aktiverplanteil = 0, aktivefolie = 0;
 
-    // 4. The whole file into memory.
-    QFile datei(dateiname);
-    bool gelesen = datei.open(QIODevice::ReadOnly);
-    QByteArray inhalt;
-    if (gelesen) {
-        inhalt = datei.readAll();
-        gelesen = datei.error() == QFileDevice::NoError;
-        datei.close();
-    }
+    // 4. The file, read through the stream's window.
+    const bool gelesen = plaladen.strom.dateioeffnen(dateiname);
     if (!gelesen) {
         meldungzeigen(QStringLiteral("Die gewählte Datei ist defekt und kann nicht verwendet werden."),
                       Meldungsart::Fehler);
         plandatei.ladenverworfen = 1;
         plandatei.dateiunlesbar = 1;
     } else {
-        plaladen.strom.datensetzen(std::move(inhalt));
         meldewege().fortschritt->statustextsetzen(QStringLiteral("  Zeichnung öffnen... "));
         meldewege().fortschritt->fortschrittzeigen(QString());
         meldewege().fortschritt->fortschrittsetzen(0);
@@ -861,6 +901,12 @@ void pladateilesen(const QString &dateiname)
             if (laenge <= 8) {
                 plaladen.plasignatur = QString::fromLatin1(kopf.mid(1, laenge));
                 bekannt = signaturbekannt(plaladen.plasignatur);
+            }
+            if (bekannt) {
+                plaladen.gerahmt = plagerahmt();
+                plaladen.zei01 = plazei01();
+                plaladen.a11 = plaladen.dateiendung == QLatin1String(".A11");
+                plaladen.signaturentschieden = 1;
             }
         }
         if (!bekannt) {
@@ -935,6 +981,7 @@ void pladateilesen(const QString &dateiname)
         }
     }
     plaladen.strom.datensetzen(QByteArray());
+    plaladen.signaturentschieden = 0;
 
     // 14. Values the records changed.
     global.farbe = gesichert.farbe;
@@ -996,4 +1043,7 @@ void pladateilesen(const QString &dateiname)
     if (plandatei.ladenverworfen && !plandatei.speicherdateiname.isEmpty() &&
         QFileInfo(plandatei.speicherdateiname).absoluteFilePath() == QFileInfo(dateiname).absoluteFilePath())
         plandatei.speicherdateiname.clear();
+
+    // 20. After the load.
+    nachdemladen();
 }

@@ -209,9 +209,11 @@ void plakotendatenlesen()
     // writer stores 0.0 for dimensions other than height marks) is followed by
     // its end mark: then the eight bytes were the size and are not read again.
     if (gelesen && plagerahmt() && s.rest() >= 3) {
-        const QByteArray marke = s.daten().mid(s.position(), 3);
-        if (marke == QByteArrayLiteral("{|}"))
+        const int64_t nachgroesse = s.position();
+        if (s.endmarkelesen()) {
+            s.positionsetzen(nachgroesse);
             return;
+        }
     }
     s.positionsetzen(gemerkt);
 }

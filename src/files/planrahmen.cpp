@@ -4,40 +4,21 @@
 #include "files/plandatei.h"
 #include "kernel/speicher/objektspeicher.h"
 
-bool plagerahmt()
+bool plagerahmtnachsignatur()
 {
     return plaladen.plasignatur == QLatin1String(signaturmt100) || plaladen.plasignatur == QLatin1String(signaturzei01);
 }
 
-bool plazei01()
+bool plazei01nachsignatur()
 {
     return plaladen.plasignatur == QLatin1String(signaturzei01);
 }
 
-bool plaunterversionueber3oderaltrahmen()
+bool plaendmarkefehlt()
 {
-    return plaladen.plaunterversion > 3 || plaladen.altrahmen != 0;
-}
-
-void plarecordbeginn()
-{
-    plaladen.resyncposition = plaladen.strom.position();
-}
-
-bool plaendmarkeimmerpruefen()
-{
-    if (plaladen.strom.endmarkelesen())
-        return true;
     plaladen.plalesefehler = 1;
     plaladen.strom.positionsetzen(plaladen.resyncposition);
     return false;
-}
-
-bool plaendmarkepruefen()
-{
-    if (!plagerahmt())
-        return true;
-    return plaendmarkeimmerpruefen();
 }
 
 void plastempeln(int32_t position)

@@ -1,7 +1,7 @@
-// Saving a plan: the whole file is assembled in memory (signature, the four
-// head groups with the preview picture, the state records, the records of
-// every written entry, the end record and the printer name) and written to
-// the target in one piece through QSaveFile, so a failed save leaves the
+// Saving a plan: the file is assembled (signature, the four head groups with
+// the preview picture, the state records, the records of every written
+// entry, the end record and the printer name) and written to the target
+// chunk by chunk as it grows, through QSaveFile, so a failed save leaves the
 // previous file whole.
 #include <QImage>
 #include <QSaveFile>
@@ -82,15 +82,20 @@ QByteArray bmpkodieren(const QImage &quelle)
     u32an(datei, 0);
     u32an(datei, 0); // no palette
     u32an(datei, 0);
+    // The rows go straight into the bytes after the head (padding zeroed).
+    datei.resize(54 + static_cast<qsizetype>(bildbytes));
+    char *ziel = datei.data() + 54;
     for (int y = hoehe - 1; y >= 0; --y) {
         const auto *zeile = reinterpret_cast<const QRgb *>(bild.constScanLine(y));
+        char *p = ziel;
         for (int x = 0; x < breite; ++x) {
-            datei.append(static_cast<char>(qBlue(zeile[x])));
-            datei.append(static_cast<char>(qGreen(zeile[x])));
-            datei.append(static_cast<char>(qRed(zeile[x])));
+            *p++ = static_cast<char>(qBlue(zeile[x]));
+            *p++ = static_cast<char>(qGreen(zeile[x]));
+            *p++ = static_cast<char>(qRed(zeile[x]));
         }
         for (int r = breite * 3; r < zeilenbytes; ++r)
-            datei.append('\0');
+            *p++ = '\0';
+        ziel += zeilenbytes;
     }
     return datei;
 }
@@ -367,12 +372,14 @@ template <class F> void geschuetzt(F &&teil)
     }
 }
 
-// Assembles the file; false when the assembly stopped on a failure outside
-// the guards (reported here), and the stream is then incomplete.
-bool planerzeugen()
+// Assembles the file, in memory or, with 'ausgabe', sent to it chunk by
+// chunk; false when the assembly stopped on a failure outside the guards
+// (reported here), and the stream is then incomplete.
+bool planerzeugen(QIODevice *ausgabe = nullptr)
 {
     plaspeichern = TPlanspeichern{};
     Planschreiber &s = plaspeichern.strom;
+    s.ausgabesetzen(ausgabe);
     // Most entries take a few dozen bytes; reserving for them up front
     // spares the stream its repeated growth on large drawings.
     s.reservieren(200000 + int64_t(speicher.objektanzahl) * 48);
@@ -456,15 +463,19 @@ QByteArray pladateierzeugen()
 bool pladateischreiben()
 {
     const QString name = plandatei.speicherdateiname;
-    const bool vollstaendig = planerzeugen();
+    // The file is written while it is assembled; a file that cannot be
+    // opened gets the assembly in memory and the same report as before.
+    QSaveFile datei(name);
+    const bool offen = datei.open(QIODevice::WriteOnly);
+    const bool vollstaendig = planerzeugen(offen ? &datei : nullptr);
     speicher.dateioperation = 1;
     bool geschrieben = false;
     // After a failure of the assembly the stream lacks the rest of the
     // drawing: the previous file is left as it is.
-    if (vollstaendig) {
-        QSaveFile datei(name);
-        const QByteArray &daten = plaspeichern.strom.daten();
-        geschrieben = datei.open(QIODevice::WriteOnly) && datei.write(daten) == daten.size() && datei.commit();
+    if (!vollstaendig) {
+        datei.cancelWriting();
+    } else {
+        geschrieben = offen && plaspeichern.strom.ausgeben() && datei.commit();
         if (!geschrieben) {
             datei.cancelWriting();
             meldungzeigen(QStringLiteral("Das Erstellen der Datei ") + name + QStringLiteral(" ist fehlgeschlagen!"),

@@ -3,17 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include <QFile>
+#include <QIODevice>
+
 #include "platform/codepage.h"
-
-bool dateipunktimbereich(double x, double y)
-{
-    return x > -1.0e8 && x < 1.0e8 && y > -1.0e7 && y < 1.0e7;
-}
-
-bool dateigroesseimbereich(double groesse)
-{
-    return groesse > -1.0e8 && groesse < 1.0e8;
-}
 
 void dateipunktpruefen(double x, double y)
 {
@@ -27,60 +20,88 @@ void dateigroessepruefen(double groesse)
         throw Lesefehler("Größe ausserhalb der Zeichnung");
 }
 
+namespace {
+
+// Bytes read from a file at a time.
+constexpr int64_t fenstergroesse = 256 * 1024;
+
+} // namespace
+
+void Planleser::datensetzen(QByteArray daten)
+{
+    datei_.reset();
+    daten_ = std::move(daten);
+    fensteranfang_ = 0;
+    fensterende_ = daten_.size();
+    groesse_ = daten_.size();
+    position_ = 0;
+}
+
+bool Planleser::dateioeffnen(const QString &dateiname)
+{
+    datensetzen(QByteArray());
+    auto datei = std::make_shared<QFile>(dateiname);
+    if (!datei->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return false;
+    if (datei->isSequential()) {
+        // No size to go by and no going back: read whole.
+        QByteArray alles = datei->readAll();
+        if (datei->error() != QFileDevice::NoError)
+            return false;
+        datensetzen(std::move(alles));
+        return true;
+    }
+    datei_ = std::move(datei);
+    groesse_ = datei_->size();
+    if (groesse_ > 0) {
+        // The first window is read here, so that a file that cannot be read
+        // at all fails the opening.
+        try {
+            zeigernachladen(0);
+        } catch (const Lesefehler &) {
+        }
+        if (fensterende_ == 0) {
+            datensetzen(QByteArray());
+            return false;
+        }
+    }
+    return true;
+}
+
 void Planleser::positionsetzen(int64_t position)
 {
     position_ = std::clamp<int64_t>(position, 0, groesse());
 }
 
-void Planleser::verfuegbarpruefen(int64_t anzahl) const
-{
-    if (anzahl < 0 || anzahl > groesse() - position_)
-        throw Lesefehler("Datenende");
-}
-
-const char *Planleser::zeiger(int64_t anzahl)
+const char *Planleser::zeigernachladen(int64_t anzahl)
 {
     verfuegbarpruefen(anzahl);
-    const char *p = daten_.constData() + position_;
+    if (datei_) {
+        // The window moves to the position; a large block gets a window of its own size.
+        const int64_t laenge = std::min(std::max(anzahl, fenstergroesse), groesse_ - position_);
+        if (daten_.size() > 2 * fenstergroesse && laenge <= fenstergroesse)
+            daten_ = QByteArray();
+        daten_.resize(laenge);
+        int64_t gelesen = 0;
+        if (datei_->seek(position_)) {
+            while (gelesen < laenge) {
+                const int64_t n = datei_->read(daten_.data() + gelesen, laenge - gelesen);
+                if (n <= 0)
+                    break;
+                gelesen += n;
+            }
+        }
+        fensteranfang_ = position_;
+        fensterende_ = position_ + gelesen;
+        if (gelesen < laenge) {
+            // The file failed or became shorter: it ends behind what was read.
+            groesse_ = fensterende_;
+            verfuegbarpruefen(anzahl);
+        }
+    }
+    const char *p = daten_.constData() + (position_ - fensteranfang_);
     position_ += anzahl;
     return p;
-}
-
-uint8_t Planleser::u8()
-{
-    return static_cast<uint8_t>(*zeiger(1));
-}
-
-uint16_t Planleser::u16()
-{
-    const auto *p = reinterpret_cast<const uint8_t *>(zeiger(2));
-    return static_cast<uint16_t>(p[0] | (p[1] << 8));
-}
-
-uint32_t Planleser::u32()
-{
-    const auto *p = reinterpret_cast<const uint8_t *>(zeiger(4));
-    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
-           (static_cast<uint32_t>(p[3]) << 24);
-}
-
-float Planleser::f32()
-{
-    const uint32_t bits = u32();
-    float wert;
-    std::memcpy(&wert, &bits, 4);
-    return wert;
-}
-
-double Planleser::f64()
-{
-    const auto *p = reinterpret_cast<const uint8_t *>(zeiger(8));
-    uint64_t bits = 0;
-    for (int i = 7; i >= 0; --i)
-        bits = (bits << 8) | p[i];
-    double wert;
-    std::memcpy(&wert, &bits, 8);
-    return wert;
 }
 
 QByteArray Planleser::bytes(int64_t anzahl)
@@ -91,7 +112,8 @@ QByteArray Planleser::bytes(int64_t anzahl)
 
 void Planleser::ueberspringen(int64_t anzahl)
 {
-    zeiger(anzahl);
+    verfuegbarpruefen(anzahl);
+    position_ += anzahl;
 }
 
 QString Planleser::kurztext()
@@ -106,42 +128,33 @@ QString Planleser::langtext()
     return cp1252zutext(bytes(laenge));
 }
 
-bool Planleser::endmarkelesen()
+namespace {
+
+// Bytes a writer with a device keeps before it sends them.
+constexpr int64_t ausgabestueck = 1024 * 1024;
+
+} // namespace
+
+void Planschreiber::wachsen(int64_t anzahl)
 {
-    const auto *p = reinterpret_cast<const uint8_t *>(zeiger(3));
-    return p[0] == endmarke1 && p[1] == endmarke2 && p[2] == endmarke3;
+    if (ausgabe_) {
+        ausgeben();
+        if (daten_.size() < std::max(anzahl, ausgabestueck))
+            daten_.resize(std::max(anzahl, ausgabestueck));
+        return;
+    }
+    // Doubles, so that appending stays linear however large the file gets.
+    daten_.resize(std::max<int64_t>({laenge_ + anzahl, 2 * int64_t(daten_.size()), 4096}));
 }
 
-// Each number goes in with one append of its little-endian bytes.
-void Planschreiber::u16(uint16_t wert)
+bool Planschreiber::ausgeben()
 {
-    const char b[2] = {char(wert & 0xFF), char(wert >> 8)};
-    daten_.append(b, 2);
-}
-
-void Planschreiber::u32(uint32_t wert)
-{
-    char b[4];
-    for (int i = 0; i < 4; ++i)
-        b[i] = char((wert >> (8 * i)) & 0xFF);
-    daten_.append(b, 4);
-}
-
-void Planschreiber::f32(float wert)
-{
-    uint32_t bits;
-    std::memcpy(&bits, &wert, 4);
-    u32(bits);
-}
-
-void Planschreiber::f64(double wert)
-{
-    uint64_t bits;
-    std::memcpy(&bits, &wert, 8);
-    char b[8];
-    for (int i = 0; i < 8; ++i)
-        b[i] = char((bits >> (8 * i)) & 0xFF);
-    daten_.append(b, 8);
+    if (ausgabe_ && laenge_ > 0) {
+        if (ausgabe_->write(daten_.constData(), laenge_) != laenge_)
+            ausgabefehler_ = true;
+        laenge_ = 0;
+    }
+    return !ausgabefehler_;
 }
 
 void Planschreiber::kurztext(const QString &text)
@@ -161,9 +174,4 @@ void Planschreiber::langtext(const QString &text, int hoechstens)
         b.truncate(grenze);
     u16(static_cast<uint16_t>(b.size()));
     bytes(b);
-}
-
-void Planschreiber::endmarke()
-{
-    daten_.append("{|}", 3);
 }

@@ -20,6 +20,7 @@
 #include "kernel/auswahl/auswahlauswertung.h"
 #include "kernel/bemassung/bemassung.h"
 #include "kernel/speicher/global.h"
+#include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektspeicher.h"
 
 namespace {
@@ -121,6 +122,31 @@ TEST_F(Planfehler, GekippteBits)
             kopie[stelle] = char(uint8_t(kopie[stelle]) ^ uint8_t(1u << ((r >> 4) % 8)));
         }
         ladenueberstehen(kopie, "Kippung", n);
+    }
+}
+
+// A file over several of the reader's windows (256 KB): flips anywhere make
+// the loader jump back across window boundaries when it resynchronises.
+TEST_F(Planfehler, GekippteBitsInEinerDateiUeberMehrereLesefenster)
+{
+    planzeichnung::zuruecksetzen(ordner->path());
+    planzeichnung::allesanlegen();
+    for (int i = 0; i < 20000; ++i)
+        plastempeln(linieerzeugen(uint32_t(i % 5), 0, i * 0.25, 3.0, i * 0.25 + 1.0, 4.0, 0));
+    planzeichnung::allesanlegen();
+    const QByteArray voll = pladateierzeugen();
+    ASSERT_GT(voll.size(), 3 * 256 * 1024);
+    Zufall zufall{0xC0FFEEull};
+    for (int n = 0; n < 12; ++n) {
+        QByteArray kopie = voll;
+        for (int k = 0; k < 40; ++k) {
+            const uint64_t r = zufall.naechste();
+            const qsizetype stelle = qsizetype((r >> 8) % uint64_t(kopie.size()));
+            kopie[stelle] = char(uint8_t(kopie[stelle]) ^ uint8_t(1u << ((r >> 4) % 8)));
+        }
+        ladenueberstehen(kopie, "Kippung", n);
+        // Most of the lines survive 40 flips.
+        EXPECT_GT(speicher.objektanzahl, 15000) << n;
     }
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "files/plandatei.h"
+#include "platform/runden.h"
 #include "kernel/bemassung/bemassung.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
@@ -605,6 +606,35 @@ TEST_F(Planladen, EscMitDenDreiAntworten)
             EXPECT_EQ(protokoll.anzahl("ladenabbruchfragen"), 1);
         }
     }
+}
+
+TEST_F(Planladen, FortschrittZeigtJedenProzentschrittDerGelesenenBytes)
+{
+    // Records of 3 and of 5 bytes, so that the percentages fall unevenly on
+    // the record ends; the shown values are those of the positions before
+    // each record, each shown once when it changes.
+    Plan plan;
+    plan.records.clear();
+    for (int i = 0; i < 500; ++i)
+        plan.records += i % 3 ? QByteArray("{|}") : QByteArray("C\x01\x02\x03\x04", 5);
+    plan.records += "Z";
+    const QByteArray bytes = plan.bytes();
+    const int64_t anfang = bytes.size() - plan.records.size();
+    std::vector<int> erwartet;
+    int64_t position = anfang;
+    for (int i = 0; i <= 500; ++i) {
+        const int prozent = int(runden(double(position) / double(bytes.size()) * 100.0));
+        if (erwartet.empty() || erwartet.back() != prozent)
+            erwartet.push_back(prozent);
+        position += i % 3 ? 3 : 5;
+    }
+    laden(bytes);
+    EXPECT_TRUE(plaladen.fehlerpositionen.isEmpty());
+    const QStringList gezeigt = protokoll.texte("fortschrittsetzen");
+    // The 0 before the records and the 0 at the end around them.
+    ASSERT_EQ(gezeigt.size(), int(erwartet.size()) + 2);
+    for (size_t i = 0; i < erwartet.size(); ++i)
+        EXPECT_EQ(gezeigt[int(i) + 1].toInt(), erwartet[i]) << i;
 }
 
 TEST_F(Planladen, NeuesLadenBeginntMitUndoSchrittEins)

@@ -4,6 +4,7 @@
 // leave out the drawing-wide records.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <functional>
 
 #include "files/kommentarautoren.h"
@@ -11,7 +12,9 @@
 #include "files/planzeichnung.h"
 #include "files/projektdaten.h"
 #include "kernel/auswahl/darstellbarkeit.h"
+#include "kernel/speicher/geometriezugriff.h"
 #include "kernel/speicher/global.h"
+#include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
 #include "layers/ansichten.h"
@@ -89,6 +92,60 @@ TEST_F(Planrundlauf, GanzeZeichnungGibtNachLadenDieselbenBytes)
     EXPECT_EQ(global.bildtexturnamen.size(), 2);
     EXPECT_TRUE(global.bildschraffurnamen.contains(QString::fromLatin1(planzeichnung::schraffureigen)));
     EXPECT_EQ(speicher.undoschritt, 1);
+}
+
+// A plan larger than the writer's chunk (1 MB) and the reader's window
+// (256 KB): written to disk chunk by chunk it holds the bytes assembled in
+// memory; read back whole; and with the end mark of the record that
+// straddles the second window boundary broken, the loader loses that record
+// and the one whose end mark it resynchronises on, and reads everything
+// after it.
+TEST_F(Planrundlauf, GrosserPlanUeberMehrereLesefenster)
+{
+    constexpr int anzahl = 40000;
+    for (int i = 0; i < anzahl; ++i)
+        plastempeln(linieerzeugen(0x123456, 0, i, 1.5, i + 0.5, 2.5, 0));
+    const QByteArray erste = speichernnach(QStringLiteral("gross.zez"));
+    ASSERT_GT(erste.size(), 1024 * 1024 + 256 * 1024);
+
+    plandatei.speicherdateiname = pfad(QStringLiteral("direkt.zez"));
+    ASSERT_TRUE(pladateischreiben());
+    QFile direkt(plandatei.speicherdateiname);
+    ASSERT_TRUE(direkt.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ersteabweichung(direkt.readAll(), erste), -1);
+    // The writer keeps no device after the save.
+    plaspeichern.strom.u8('x');
+    EXPECT_EQ(plaspeichern.strom.daten(), QByteArray("x"));
+
+    neuladen(pfad(QStringLiteral("gross.zez")));
+    EXPECT_TRUE(plaladen.fehlerpositionen.isEmpty());
+    EXPECT_EQ(planzeichnung::lebendeanzahl(), anzahl);
+    EXPECT_EQ(ersteabweichung(erste, pladateierzeugen()), -1);
+
+    // The line record ("L", four numbers, end mark) across 512 KB.
+    QByteArray kaputt = erste;
+    qsizetype tag = 2 * 256 * 1024;
+    while (tag > 0 && !(kaputt[tag] == 'L' && kaputt.mid(tag + 33, 3) == "{|}"))
+        --tag;
+    ASSERT_GT(tag + 36, 2 * 256 * 1024);
+    kaputt[tag + 33] = 'x';
+    ASSERT_TRUE(planzeichnung::dateischreiben(pfad(QStringLiteral("kaputt.zez")), kaputt));
+    neuladen(pfad(QStringLiteral("kaputt.zez")));
+    ASSERT_EQ(plaladen.fehlerpositionen.size(), 1);
+    EXPECT_EQ(plaladen.fehlerpositionen[0], tag + 1);
+    ASSERT_EQ(planzeichnung::lebendeanzahl(), anzahl - 2);
+    int luecken = 0;
+    double vorher = -1, x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    for (int32_t p = 1; p <= speicher.objektanzahl; ++p) {
+        linienpunktelesen(p, x1, y1, x2, y2);
+        if (x1 != vorher + 1) {
+            EXPECT_EQ(x1, vorher + 3) << "Eintrag " << p;
+            ++luecken;
+        }
+        vorher = x1;
+    }
+    EXPECT_EQ(luecken, 1);
+    EXPECT_EQ(vorher, anzahl - 1);
 }
 
 // Per-kind round trips: each builder alone, saved, loaded into a fresh state,

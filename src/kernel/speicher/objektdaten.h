@@ -2,7 +2,8 @@
 // (group ends have none), owned by the object store's record tables.
 // Coordinates and lengths are in drawing units, angles in degrees, colours are
 // RGB values with red in the low byte. A field a creator is not given stays 0
-// (empty for strings).
+// (empty for strings). Records are allocated from a pool per type
+// (recordpool.h).
 #pragma once
 
 #include <QByteArray>
@@ -12,9 +13,11 @@
 #include <optional>
 #include <vector>
 
+#include "kernel/speicher/recordpool.h"
 #include "platform/feld.h"
 
-// Lines (kind 1), wall sides (11) and wall outlines (12).
+// Lines (kind 1), wall sides (11) and wall outlines (12). The fields are
+// ordered so that the record takes 64 bytes without padding.
 struct tliniendaten
 {
     double x1 = 0, y1 = 0;
@@ -28,8 +31,10 @@ struct tliniendaten
     uint8_t pfeilende = 0;   // marker type of a marker point
     uint8_t folie = 0;
     uint8_t planteil = 0;
-    uint32_t zweitfarbe = 0;
     uint8_t zweifarbig = 0;
+    uint32_t zweitfarbe = 0;
+
+    ZERAVIN_RECORDPOOL(tliniendaten)
 };
 
 // Arcs, circles and ellipses (kind 2).
@@ -54,6 +59,8 @@ struct tbogendaten
     int16_t texturdrehung = 0;
     uint8_t transparenz = 0;
     uint8_t zweifarbig = 0;
+
+    ZERAVIN_RECORDPOOL(tbogendaten)
 };
 
 // Polygons (kind 3), splines (5) and gradient polygons (6). The three point
@@ -86,6 +93,8 @@ struct Tpolygondaten
     uint8_t pfeilanfang = 0;
     uint8_t pfeilende = 0;
     uint8_t zweifarbig = 0;
+
+    ZERAVIN_RECORDPOOL(Tpolygondaten)
 };
 
 // Gives a polygon record fresh point arrays for n points: n + 1 elements each,
@@ -110,6 +119,8 @@ struct Tbezierdaten
     int16_t texturdrehung = 0;
     uint8_t transparenz = 0;
     uint8_t zweifarbig = 0;
+
+    ZERAVIN_RECORDPOOL(Tbezierdaten)
 };
 
 // Group starts (kind 8): bounding box of the members and the group's name.
@@ -119,6 +130,8 @@ struct tgruppendaten
     uint8_t folie = 0;
     uint8_t planteil = 0;
     QString name;
+
+    ZERAVIN_RECORDPOOL(tgruppendaten)
 };
 
 // Texts (kind 17) and comments (18). Line i is zeilen[i], from 1 to
@@ -143,6 +156,8 @@ struct Tfliestextdaten
     uint8_t zeilenabstand = 0; // 0 reads as 100
     uint8_t folie = 0;
     uint8_t planteil = 0;
+
+    ZERAVIN_RECORDPOOL(Tfliestextdaten)
 };
 
 // Bitmaps (kind 16) and fill bitmaps (39): a parallelogram given by three
@@ -160,6 +175,8 @@ struct tbilddaten
     uint8_t folie = 0;
     uint8_t planteil = 0;
     uint8_t transparent = 0;
+
+    ZERAVIN_RECORDPOOL(tbilddaten)
 };
 
 // Placed metafiles (kind 38).
@@ -169,6 +186,8 @@ struct tmetafiledaten
     QByteArray metafilestrom;
     uint8_t folie = 0;
     uint8_t planteil = 0;
+
+    ZERAVIN_RECORDPOOL(tmetafiledaten)
 };
 
 // Dimensions (kind 7): the definition points, the value text's position and a
@@ -224,4 +243,6 @@ struct tmessdaten
     double kotengroesse = 0;
     uint8_t kotenbezug = 0;
     uint32_t hintergrundfarbe = 0;
+
+    ZERAVIN_RECORDPOOL(tmessdaten)
 };

@@ -1,0 +1,95 @@
+// The record pools: a freed slot is the next one handed out, slots never
+// overlap across blocks, and the pool gives its blocks back when its last
+// record is freed; records of the store come from the pool of their type.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "kernel/speicher/objektdaten.h"
+#include "kernel/speicher/recordpool.h"
+
+namespace {
+
+TEST(Recordpool, SlotsWerdenWiederverwendetUndBloeckeZurueckgegeben)
+{
+    Recordpool pool(72, 8);
+    std::vector<void *> slots;
+    // More than one block of 256 KB.
+    for (int i = 0; i < 10000; ++i) {
+        slots.push_back(pool.holen(72));
+        std::memset(slots.back(), i & 0xFF, 72);
+    }
+    EXPECT_EQ(pool.belegt(), 10000u);
+    EXPECT_GT(pool.bloecke(), 1u);
+    // No two slots share a byte.
+    std::set<const char *> anfaenge;
+    for (void *s : slots)
+        anfaenge.insert(static_cast<const char *>(s));
+    const char *letzter = nullptr;
+    for (const char *a : anfaenge) {
+        if (letzter)
+            EXPECT_GE(a - letzter, 72);
+        letzter = a;
+    }
+    for (int i = 0; i < 10000; ++i)
+        ASSERT_EQ(static_cast<unsigned char *>(slots[i])[71], i & 0xFF) << i;
+
+    // The slot freed last is handed out next.
+    void *frei = slots[4711];
+    pool.zurueck(frei);
+    EXPECT_EQ(pool.holen(72), frei);
+
+    const std::size_t bloecke = pool.bloecke();
+    for (void *s : slots)
+        pool.zurueck(s);
+    EXPECT_EQ(pool.belegt(), 0u);
+    EXPECT_EQ(pool.bloecke(), 0u);
+    // And it starts again after that.
+    void *neu = pool.holen(72);
+    EXPECT_EQ(pool.bloecke(), 1u);
+    EXPECT_LT(pool.bloecke(), bloecke);
+    pool.zurueck(neu);
+    EXPECT_EQ(pool.bloecke(), 0u);
+    EXPECT_THROW(pool.holen(73), std::bad_alloc);
+}
+
+TEST(Recordpool, RecordsKommenAusDemPoolIhresTyps)
+{
+    const std::size_t linien = recordpool<tliniendaten>().belegt();
+    const std::size_t boegen = recordpool<tbogendaten>().belegt();
+    {
+        auto linie = std::make_unique<tliniendaten>();
+        auto bogen = std::make_unique<tbogendaten>();
+        bogen->schraffurname = QStringLiteral("Ziegel");
+        auto kopie = std::make_unique<tliniendaten>(*linie);
+        EXPECT_EQ(recordpool<tliniendaten>().belegt(), linien + 2);
+        EXPECT_EQ(recordpool<tbogendaten>().belegt(), boegen + 1);
+        EXPECT_EQ(bogen->schraffurname, QStringLiteral("Ziegel"));
+        EXPECT_EQ(kopie->x1, 0.0);
+    }
+    EXPECT_EQ(recordpool<tliniendaten>().belegt(), linien);
+    EXPECT_EQ(recordpool<tbogendaten>().belegt(), boegen);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+// A record read after its release is reported, though its slot stays with the pool.
+TEST(RecordpoolDeathTest, RecordNachFreigabeWirdGemeldet)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            auto *linie = new tliniendaten;
+            auto *andere = new tliniendaten; // keeps the pool's blocks
+            delete linie;
+            volatile double x = linie->x2;
+            (void)x;
+            delete andere;
+        },
+        "use-after-poison");
+}
+#endif
+
+} // namespace
