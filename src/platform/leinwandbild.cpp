@@ -80,6 +80,31 @@ struct Strichtabelle
     }
 };
 
+// Walks a prepared line on a 32-bit image: each pixel becomes
+// rop(quelle, pixel) with the alpha byte set. The state lives in locals and
+// one index moves through the image.
+template <typename Rop>
+inline void linieschnelllaufen(const rasterung::Linienlauf &l, uint32_t *bits, qsizetype zeilenpixel, uint32_t quelle,
+                               Rop rop)
+{
+    qsizetype i = qsizetype(l.y) * zeilenpixel + l.x;
+    const qsizetype haupt = l.xhaupt ? qsizetype(l.xschritt) : qsizetype(l.yschritt) * zeilenpixel;
+    const qsizetype neben = l.xhaupt ? qsizetype(l.yschritt) * zeilenpixel : qsizetype(l.xschritt);
+    // fehler + bias > 0 decides the minor step; the bias is folded in once.
+    int64_t fehler = l.fehler + l.bias;
+    const int64_t fehler1 = l.fehler1, fehler2 = l.fehler2;
+    for (int64_t n = l.anzahl; n > 0; --n) {
+        bits[i] = 0xFF000000u | (rop(quelle, bits[i]) & 0xFFFFFFu);
+        if (fehler > 0) {
+            i += neben;
+            fehler += fehler1;
+        } else {
+            fehler += fehler2;
+        }
+        i += haupt;
+    }
+}
+
 int32_t begrenzt(int64_t v)
 {
     return int32_t(std::clamp<int64_t>(v, INT32_MIN / 2, INT32_MAX / 2));
@@ -251,12 +276,45 @@ void Leinwandbild::linienzuegezeichnen(std::span<const QPoint> punkte, std::span
 
     Ziel z = zielholen();
     const uint32_t stiftrgb = farbeinqrgb(s.farbe);
-    const uint32_t grundrgb = farbeinqrgb(hintergrundfarbe());
-    const bool deckend = hintergrundmodus() == Hintergrundmodus::deckend;
     const bool muster = gestrichelt(s.stil);
-    const Strichtabelle tabelle(s.stil);
     const bool maske = clipmaskeaktiv_;
     const Rechteck box = clipbox_;
+
+    if (z.art == Pixelart::b32 && !maske && !muster) {
+        // The common case: the walk keeps its state in registers and steps an
+        // index into the image, with nothing to decide per pixel.
+        uint32_t *bits = reinterpret_cast<uint32_t *>(z.bits);
+        const qsizetype zeilenpixel = z.bpl / qsizetype(sizeof(uint32_t));
+        auto laufen = [&](auto rop) {
+            size_t anfang = 0;
+            for (int32_t n : anzahlen) {
+                for (int32_t i = 0; i + 1 < n; ++i) {
+                    const QPoint a = punkte[anfang + size_t(i)];
+                    const QPoint b = punkte[anfang + size_t(i) + 1];
+                    rasterung::Linienlauf lauf;
+                    if (rasterung::linievorbereiten(a.x(), a.y(), b.x(), b.y(), box.links, box.oben, box.rechts - 1,
+                                                    box.unten - 1, lauf))
+                        linieschnelllaufen(lauf, bits, zeilenpixel, stiftrgb, rop);
+                }
+                anfang += size_t(n);
+            }
+        };
+        switch (s.modus) {
+        case Stiftmodus::kopieren: laufen([](uint32_t p, uint32_t) { return p; }); break;
+        case Stiftmodus::xoder: laufen([](uint32_t p, uint32_t d) { return p ^ d; }); break;
+        case Stiftmodus::nicht: laufen([](uint32_t, uint32_t d) { return ~d; }); break;
+        default: {
+            const Stiftmodus m = s.modus;
+            laufen([m](uint32_t p, uint32_t d) { return stiftmodusanwenden(m, p, d); });
+            break;
+        }
+        }
+        return;
+    }
+
+    const uint32_t grundrgb = farbeinqrgb(hintergrundfarbe());
+    const bool deckend = hintergrundmodus() == Hintergrundmodus::deckend;
+    const Strichtabelle tabelle(s.stil);
 
     auto zeichnen = [&](auto rop) {
         size_t anfang = 0;
