@@ -645,6 +645,29 @@ void Leinwandbild::rechteckzeichnen(const Rechteck &r)
     const bool stiftda = s.stil != Stiftstil::keiner;
     const bool fuellt = pinselfuellt();
     const int32_t w = wirksamebreite();
+    if (stiftda && !fuellt && w <= 1 && !gestrichelt(s.stil) && direktmoeglich()) {
+        // A thin solid outline in copy mode: its four edges go straight onto
+        // the image, so a frame round the whole image costs its edges only.
+        const Rechteck &c = clipbox_;
+        const int64_t x2 = int64_t(r.rechts) - 1, y2 = int64_t(r.unten) - 1;
+        const uint32_t wert = 0xFF000000u | farbeinqrgb(s.farbe);
+        Ziel z = zielholen();
+        auto flaeche = [&](int64_t x1, int64_t y1, int64_t xe, int64_t ye) {
+            x1 = std::max<int64_t>(x1, c.links);
+            xe = std::min<int64_t>(xe, int64_t(c.rechts) - 1);
+            y1 = std::max<int64_t>(y1, c.oben);
+            ye = std::min<int64_t>(ye, int64_t(c.unten) - 1);
+            for (int64_t y = y1; x1 <= xe && y <= ye; ++y) {
+                uint32_t *zeile = reinterpret_cast<uint32_t *>(z.bits + y * z.bpl);
+                std::fill(zeile + x1, zeile + xe + 1, wert);
+            }
+        };
+        flaeche(r.links, r.oben, x2, r.oben);
+        flaeche(r.links, y2, x2, y2);
+        flaeche(r.links, r.oben, r.links, y2);
+        flaeche(x2, r.oben, x2, y2);
+        return;
+    }
     const Rechteck figurbox{begrenzt(int64_t(r.links) - w), begrenzt(int64_t(r.oben) - w),
                             begrenzt(int64_t(r.rechts) + w), begrenzt(int64_t(r.unten) + w)};
     const bool direkt = stiftda && w > 1 && direktmoeglich();
