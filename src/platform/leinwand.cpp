@@ -533,6 +533,30 @@ void Leinwand::liniezu(int32_t x, int32_t y)
     linienzuegezeichnen(punkte, std::span<const int32_t>(&anzahl, 1));
 }
 
+void Leinwand::linienfolge(std::span<const QPoint> punkte)
+{
+    if (punkte.empty())
+        return;
+    if (protokollaktiv_ || pfadoffen_) {
+        for (const QPoint &p : punkte)
+            liniezu(p.x(), p.y());
+        return;
+    }
+    const QPoint von = position_;
+    position_ = punkte.back();
+    linienfolgezeichnen(von, punkte);
+}
+
+void Leinwand::linienfolgezeichnen(QPoint von, std::span<const QPoint> punkte)
+{
+    const int32_t anzahl = 2;
+    for (const QPoint &p : punkte) {
+        const QPoint linie[2] = {von, p};
+        linienzuegezeichnen(linie, std::span<const int32_t>(&anzahl, 1));
+        von = p;
+    }
+}
+
 void Leinwand::linienzug(std::span<const QPoint> punkte)
 {
     if (protokollaktiv_) {

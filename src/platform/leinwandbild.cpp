@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <optional>
 
 #include "platform/rasterung.h"
 #include "platform/runden.h"
@@ -232,36 +233,8 @@ void Leinwandbild::linienzuegezeichnen(std::span<const QPoint> punkte, std::span
         return;
 
     if (wirksamebreite() > 1) {
-        // Wide pens are geometric: one stroke with round ends and joins.
-        // A polyline of one repeated point is a round dot of the pen's width.
-        QPainterPath pfad;
-        int64_t l = INT64_MAX, o = INT64_MAX, r = INT64_MIN, u = INT64_MIN;
-        size_t anfang = 0;
-        for (int32_t n : anzahlen) {
-            bool einpunkt = true;
-            for (int32_t i = 0; i < n; ++i) {
-                const QPoint p = punkte[anfang + size_t(i)];
-                const QPointF q(p.x() + 0.5, p.y() + 0.5);
-                if (i == 0)
-                    pfad.moveTo(q);
-                else
-                    pfad.lineTo(q);
-                einpunkt = einpunkt && p == punkte[anfang];
-                l = std::min<int64_t>(l, p.x());
-                o = std::min<int64_t>(o, p.y());
-                r = std::max<int64_t>(r, p.x());
-                u = std::max<int64_t>(u, p.y());
-            }
-            if (einpunkt) {
-                // Qt leaves out strokes of length 0: a tiny one gets the same round caps.
-                const QPoint p = punkte[anfang];
-                pfad.moveTo(p.x() + 0.5 - 0.005, p.y() + 0.5);
-                pfad.lineTo(p.x() + 0.5 + 0.005, p.y() + 0.5);
-            }
-            anfang += size_t(n);
-        }
-        const int64_t rand = wirksamebreite() / 2 + 2;
-        const Rechteck box{begrenzt(l - rand), begrenzt(o - rand), begrenzt(r + rand + 1), begrenzt(u + rand + 1)};
+        Rechteck box;
+        const QPainterPath pfad = breiterzug(punkte, anzahlen, box);
         if (direktmoeglich()) {
             if (direktbox(box))
                 direktpfad(pfad, wirksamebreite());
@@ -367,6 +340,83 @@ void Leinwandbild::linienzuegezeichnen(std::span<const QPoint> punkte, std::span
     }
 }
 
+QPainterPath Leinwandbild::breiterzug(std::span<const QPoint> punkte, std::span<const int32_t> anzahlen,
+                                      Rechteck &box) const
+{
+    // Wide pens are geometric: one stroke with round ends and joins.
+    // A polyline of one repeated point is a round dot of the pen's width.
+    QPainterPath pfad;
+    int64_t l = INT64_MAX, o = INT64_MAX, r = INT64_MIN, u = INT64_MIN;
+    size_t anfang = 0;
+    for (int32_t n : anzahlen) {
+        bool einpunkt = true;
+        for (int32_t i = 0; i < n; ++i) {
+            const QPoint p = punkte[anfang + size_t(i)];
+            const QPointF q(p.x() + 0.5, p.y() + 0.5);
+            if (i == 0)
+                pfad.moveTo(q);
+            else
+                pfad.lineTo(q);
+            einpunkt = einpunkt && p == punkte[anfang];
+            l = std::min<int64_t>(l, p.x());
+            o = std::min<int64_t>(o, p.y());
+            r = std::max<int64_t>(r, p.x());
+            u = std::max<int64_t>(u, p.y());
+        }
+        if (einpunkt) {
+            // Qt leaves out strokes of length 0: a tiny one gets the same round caps.
+            const QPoint p = punkte[anfang];
+            pfad.moveTo(p.x() + 0.5 - 0.005, p.y() + 0.5);
+            pfad.lineTo(p.x() + 0.5 + 0.005, p.y() + 0.5);
+        }
+        anfang += size_t(n);
+    }
+    const int64_t rand = wirksamebreite() / 2 + 2;
+    box = Rechteck{begrenzt(l - rand), begrenzt(o - rand), begrenzt(r + rand + 1), begrenzt(u + rand + 1)};
+    return pfad;
+}
+
+void Leinwandbild::linienfolgezeichnen(QPoint von, std::span<const QPoint> punkte)
+{
+    if (!bild_ || bild_->isNull())
+        return;
+    const Stift &s = stift();
+    if (s.stil == Stiftstil::keiner || s.modus == Stiftmodus::nichts)
+        return;
+    clipvorbereiten();
+    if (clipbox_.leer())
+        return;
+    const int32_t zwei = 2;
+    if (wirksamebreite() <= 1 && !gestrichelt(s.stil)) {
+        // Thin lines are walked one by one whether they come singly or as a
+        // polyline; only a dash pattern would run on along the polyline.
+        folge_.clear();
+        folge_.push_back(von);
+        folge_.insert(folge_.end(), punkte.begin(), punkte.end());
+        const int32_t anzahl = int32_t(folge_.size());
+        linienzuegezeichnen(folge_, std::span<const int32_t>(&anzahl, 1));
+        return;
+    }
+    if (wirksamebreite() > 1 && direktmoeglich()) {
+        // Each line is stroked as liniezu strokes it, all through one painter.
+        std::optional<QPainter> maler;
+        const QPen stift = direktstift();
+        for (const QPoint &p : punkte) {
+            const QPoint linie[2] = {von, p};
+            von = p;
+            Rechteck box;
+            const QPainterPath pfad = breiterzug(linie, std::span<const int32_t>(&zwei, 1), box);
+            if (!direktbox(box))
+                continue;
+            if (!maler)
+                direktmalerbeginnen(maler.emplace(bild_));
+            direktstrich(*maler, pfad, stift);
+        }
+        return;
+    }
+    Leinwand::linienfolgezeichnen(von, punkte);
+}
+
 // --- coverage of one figure -------------------------------------------------
 
 bool Leinwandbild::abdeckungbeginnen(Rechteck box)
@@ -466,12 +516,27 @@ void Leinwandbild::direktpfad(const QPainterPath &pfad, int32_t breite)
     // The same stroke as abdeckungpfad, limited to the same box; the painter
     // ends with this call.
     QPainter maler(bild_);
+    direktmalerbeginnen(maler);
+    direktstrich(maler, pfad, direktstift(breite));
+}
+
+QPen Leinwandbild::direktstift(int32_t breite) const
+{
+    return QPen(QColor::fromRgb(farbeinqrgb(stift().farbe) | 0xFF000000u), breite < 0 ? wirksamebreite() : breite,
+                Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+void Leinwandbild::direktmalerbeginnen(QPainter &maler)
+{
     maler.setRenderHint(QPainter::Antialiasing, false);
     maler.setCompositionMode(QPainter::CompositionMode_Source);
+}
+
+void Leinwandbild::direktstrich(QPainter &maler, const QPainterPath &pfad, const QPen &stift)
+{
     maler.setClipRect(QRect(abdeckungbox_.links, abdeckungbox_.oben, int(abdeckungbox_.breite()),
                             int(abdeckungbox_.hoehe())));
-    maler.strokePath(pfad, QPen(QColor::fromRgb(farbeinqrgb(stift().farbe) | 0xFF000000u), breite, Qt::SolidLine,
-                                Qt::RoundCap, Qt::RoundJoin));
+    maler.strokePath(pfad, stift);
 }
 
 void Leinwandbild::abdeckunganwenden(Stiftmodus pinselmodus, Stiftmodus stiftmodus)
