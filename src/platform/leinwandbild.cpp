@@ -710,13 +710,15 @@ void Leinwandbild::rechteckzeichnen(const Rechteck &r)
     const bool stiftda = s.stil != Stiftstil::keiner;
     const bool fuellt = pinselfuellt();
     const int32_t w = wirksamebreite();
-    if (stiftda && !fuellt && w <= 1 && !gestrichelt(s.stil) && direktmoeglich()) {
-        // A thin solid outline in copy mode: its four edges go straight onto
-        // the image, so a frame round the whole image costs its edges only.
+    const bool vollpinsel = pinsel().bild.isNull() && pinsel().stil == Pinselstil::voll;
+    if (stiftda && (!fuellt || vollpinsel) && w <= 1 && !gestrichelt(s.stil) && direktmoeglich()) {
+        // A thin solid outline in copy mode, filled with a solid brush or
+        // not: rows and edges go straight onto the image, so a frame round
+        // the whole image costs its edges only.
         const Rechteck &c = clipbox_;
         const int64_t x2 = int64_t(r.rechts) - 1, y2 = int64_t(r.unten) - 1;
-        const uint32_t wert = 0xFF000000u | farbeinqrgb(s.farbe);
         Ziel z = zielholen();
+        uint32_t wert = 0xFF000000u | farbeinqrgb(pinsel().farbe);
         auto flaeche = [&](int64_t x1, int64_t y1, int64_t xe, int64_t ye) {
             x1 = std::max<int64_t>(x1, c.links);
             xe = std::min<int64_t>(xe, int64_t(c.rechts) - 1);
@@ -727,6 +729,9 @@ void Leinwandbild::rechteckzeichnen(const Rechteck &r)
                 std::fill(zeile + x1, zeile + xe + 1, wert);
             }
         };
+        if (fuellt)
+            flaeche(int64_t(r.links) + 1, int64_t(r.oben) + 1, x2 - 1, y2 - 1);
+        wert = 0xFF000000u | farbeinqrgb(s.farbe);
         flaeche(r.links, r.oben, x2, r.oben);
         flaeche(r.links, y2, x2, y2);
         flaeche(r.links, r.oben, r.links, y2);

@@ -76,6 +76,12 @@ const Breitefigur breitefiguren[] = {
          l.pinselstilsetzen(Pinselstil::leer);
          l.rechteck(-7, 12, 300, 60);
      }},
+    {"duennesgefuelltesrechteck",
+     [](Leinwand &l) {
+         l.stiftbreitesetzen(1);
+         l.pinselfarbesetzen(0xF0F0F0);
+         l.rechteck(8, 5, 60, 50);
+     }},
     {"innenrahmen",
      [](Leinwand &l) {
          l.stiftbreitesetzen(6);
