@@ -8,6 +8,7 @@
 #include <cstring>
 #include <numbers>
 #include <optional>
+#include <unordered_map>
 
 #include "platform/rasterung.h"
 #include "platform/runden.h"
@@ -398,16 +399,41 @@ void Leinwandbild::linienfolgezeichnen(QPoint von, std::span<const QPoint> punkt
         return;
     }
     if (wirksamebreite() > 1 && direktmoeglich()) {
-        // Each line is stroked as liniezu strokes it, all through one painter.
+        // Each line is stroked as liniezu strokes it: a short one by the
+        // stamp of its stroke, a long one through a painter shared by all.
         std::optional<QPainter> maler;
         const QPen stift = direktstift();
+        const int32_t w = wirksamebreite();
+        const int64_t rand = w / 2 + 2;
+        const uint32_t wert = 0xFF000000u | farbeinqrgb(s.farbe);
+        uint32_t *bits = reinterpret_cast<uint32_t *>(bild_->bits());
+        const qsizetype zeilenpixel = bild_->bytesPerLine() / qsizetype(sizeof(uint32_t));
         for (const QPoint &p : punkte) {
-            const QPoint linie[2] = {von, p};
+            const QPoint a = von;
             von = p;
-            Rechteck box;
-            const QPainterPath pfad = breiterzug(linie, std::span<const int32_t>(&zwei, 1), box);
+            // The box breiterzug gives the two points.
+            const Rechteck box{begrenzt(int64_t(std::min(a.x(), p.x())) - rand),
+                               begrenzt(int64_t(std::min(a.y(), p.y())) - rand),
+                               begrenzt(int64_t(std::max(a.x(), p.x())) + rand + 1),
+                               begrenzt(int64_t(std::max(a.y(), p.y())) + rand + 1)};
             if (!direktbox(box))
                 continue;
+            if (const Strichstempel *stempel = strichstempel(a, p, w)) {
+                const Rechteck &c = abdeckungbox_;
+                for (const Stempelspanne &sp : stempel->spannen) {
+                    const int32_t y = a.y() + sp.zeile;
+                    const int32_t x1 = std::max(a.x() + sp.x1, c.links);
+                    const int32_t x2 = std::min(a.x() + sp.x2, c.rechts - 1);
+                    if (y < c.oben || y >= c.unten || x1 > x2)
+                        continue;
+                    uint32_t *zeile = bits + qsizetype(y) * zeilenpixel;
+                    std::fill(zeile + x1, zeile + x2 + 1, wert);
+                }
+                continue;
+            }
+            const QPoint linie[2] = {a, p};
+            Rechteck pfadbox;
+            const QPainterPath pfad = breiterzug(linie, std::span<const int32_t>(&zwei, 1), pfadbox);
             if (!maler)
                 direktmalerbeginnen(maler.emplace(bild_));
             direktstrich(*maler, pfad, stift);
@@ -415,6 +441,85 @@ void Leinwandbild::linienfolgezeichnen(QPoint von, std::span<const QPoint> punkt
         return;
     }
     Leinwand::linienfolgezeichnen(von, punkte);
+}
+
+namespace {
+// Stamps by the line's offset and the pen width; the cache is emptied when it
+// grows past this many.
+constexpr size_t stempelhoechstzahl = 8192;
+// Lines longer than this on an axis are stroked by the painter.
+constexpr int32_t stempelgrenze = 48;
+// Lines with a point beyond this are stroked by the painter (far out the
+// platform's painter takes other routes).
+constexpr int32_t stempelkoordinatengrenze = 16000;
+
+uint64_t stempelschluessel(int32_t dx, int32_t dy, int32_t breite)
+{
+    return (uint64_t(uint32_t(dx + 32768)) << 32) | (uint64_t(uint32_t(dy + 32768)) << 16) | uint64_t(breite);
+}
+} // namespace
+
+const Leinwandbild::Strichstempel *Leinwandbild::strichstempel(QPoint a, QPoint b, int32_t breite) const
+{
+    const int32_t dx = b.x() - a.x(), dy = b.y() - a.y();
+    if (std::abs(dx) > stempelgrenze || std::abs(dy) > stempelgrenze || breite > 2 * stempelgrenze)
+        return nullptr;
+    for (int32_t k : {a.x(), a.y(), b.x(), b.y()})
+        if (std::abs(k) > stempelkoordinatengrenze)
+            return nullptr;
+    // The box every coordinate of the stroke lies in.
+    const int32_t rand = breite / 2 + 2;
+    const int32_t l = std::min(a.x(), b.x()) - rand, o = std::min(a.y(), b.y()) - rand;
+    const int32_t r = std::max(a.x(), b.x()) + rand + 1, u = std::max(a.y(), b.y()) + rand + 1;
+    // The painter computes in floating point and rounds to fixed point: a
+    // stroke moved by whole pixels keeps its pixels as long as all its
+    // coordinates stay within the same powers of two (the same spacing of
+    // representable numbers). So a stamp holds for the lines of its offset
+    // and width whose box lies in the same binades, from 1 on.
+    auto binade = [](int32_t von, int32_t bis) {
+        if (von < 1)
+            return -1;
+        const int k = 31 - __builtin_clz(uint32_t(von));
+        return (uint32_t(bis) >> k) == 1 ? k : -1;
+    };
+    const int bx = binade(l, r), by = binade(o, u);
+    if (bx < 0 || by < 0)
+        return nullptr;
+    static thread_local std::unordered_map<uint64_t, Strichstempel> vorrat;
+    const uint64_t schluessel = stempelschluessel(dx, dy, breite) | (uint64_t(bx) << 56) | (uint64_t(by) << 48);
+    if (const auto it = vorrat.find(schluessel); it != vorrat.end())
+        return &it->second;
+    if (vorrat.size() >= stempelhoechstzahl)
+        vorrat.clear();
+    // The stroke at its own place, into a mask that holds the rows of the
+    // box only (the painter touches nothing outside its clip).
+    const QPoint linie[2] = {a, b};
+    const int32_t zwei = 2;
+    Rechteck pfadbox;
+    const QPainterPath pfad = breiterzug(linie, std::span<const int32_t>(&zwei, 1), pfadbox);
+    const qsizetype zeilenbytes = (qsizetype(r) + 3) & ~qsizetype(3);
+    std::vector<uchar> puffer(size_t(u - o) * size_t(zeilenbytes), 0);
+    {
+        QImage maske(puffer.data() - qsizetype(o) * zeilenbytes, r, u, zeilenbytes, QImage::Format_Grayscale8);
+        QPainter maler(&maske);
+        direktmalerbeginnen(maler);
+        maler.setClipRect(QRect(l, o, r - l, u - o));
+        maler.strokePath(pfad, QPen(QColor(255, 255, 255), breite, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    }
+    Strichstempel &stempel = vorrat[schluessel];
+    for (int32_t y = o; y < u; ++y) {
+        const uchar *zeile = puffer.data() + size_t(y - o) * size_t(zeilenbytes);
+        for (int32_t x = l; x < r; ++x) {
+            if (!zeile[x])
+                continue;
+            int32_t ende = x;
+            while (ende + 1 < r && zeile[ende + 1])
+                ++ende;
+            stempel.spannen.push_back({y - a.y(), x - a.x(), ende - a.x()});
+            x = ende;
+        }
+    }
+    return &stempel;
 }
 
 // --- coverage of one figure -------------------------------------------------

@@ -75,6 +75,19 @@ private:
     QPen direktstift(int32_t breite = -1) const;
     static void direktmalerbeginnen(QPainter &maler);
     void direktstrich(QPainter &maler, const QPainterPath &pfad, const QPen &stift);
+    // The pixels of the stroke of the line a -> b in a wide pen, as spans
+    // relative to a, for short lines near the image; nullptr for others.
+    // Kept per offset and width, so arcs of short steps cost a copy of
+    // spans per step.
+    struct Stempelspanne
+    {
+        int32_t zeile, x1, x2;
+    };
+    struct Strichstempel
+    {
+        std::vector<Stempelspanne> spannen;
+    };
+    const Strichstempel *strichstempel(QPoint a, QPoint b, int32_t breite) const;
     // The stroke path of polylines in a wide pen and the box it stays in.
     QPainterPath breiterzug(std::span<const QPoint> punkte, std::span<const int32_t> anzahlen, Rechteck &box) const;
 

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/leinwand.h"
@@ -112,6 +114,55 @@ TEST_P(Linienfolge, GibtDiePixelDerEinzelnenLinien)
 }
 
 INSTANTIATE_TEST_SUITE_P(Stifte, Linienfolge, ::testing::Range(0, int(std::size(stiftfaelle))));
+
+// Short lines in a wide pen are drawn from a stamp of their stroke, made once
+// per offset, width and range of coordinates; the stamp must hold the pixels
+// the painter gives the line wherever it is used again: every offset up to 7
+// pixels, widths 2 to 9, lines scattered over the whole image and across its
+// edges, with and without a clip rectangle. Each line has its own colour, so
+// a pixel too many or too few shows even where strokes meet.
+TEST(LinienfolgeStempel, GibtDiePixelDesMalersUeberall)
+{
+    for (int breite = 2; breite <= 9; ++breite) {
+        for (bool clip : {false, true}) {
+            SCOPED_TRACE("Breite " + std::to_string(breite) + (clip ? " mit Clip" : ""));
+            auto zeichnen = [&](QImage &bild, bool folge) {
+                bild.fill(0xFF808080u);
+                Leinwandbild l(&bild);
+                l.stiftbreitesetzen(breite);
+                if (clip)
+                    l.clipregionsetzen(Leinwandregion::rechteck(350, 230, 1640, 920));
+                uint32_t z = 4711u + uint32_t(breite);
+                auto zufall = [&z](uint32_t bereich) {
+                    z = z * 1664525u + 1013904223u;
+                    return int((z >> 8) % bereich);
+                };
+                for (int k = 0; k < 1500; ++k) {
+                    l.stiftfarbesetzen(uint32_t(k * 0x0B1D27 + 0x102030) & 0xFFFFFFu);
+                    const QPoint a(zufall(1990) - 35, zufall(1150) - 35);
+                    const QPoint b = a + QPoint(zufall(15) - 7, zufall(15) - 7);
+                    l.bewegezu(a.x(), a.y());
+                    if (folge)
+                        l.linienfolge(std::span<const QPoint>(&b, 1));
+                    else
+                        l.liniezu(b.x(), b.y());
+                }
+            };
+            QImage einzeln(1920, 1080, QImage::Format_RGB32), folge(1920, 1080, QImage::Format_RGB32);
+            zeichnen(einzeln, false);
+            zeichnen(folge, true);
+            int anders = 0;
+            for (int y = 0; y < einzeln.height(); ++y) {
+                if (std::memcmp(einzeln.constScanLine(y), folge.constScanLine(y), size_t(einzeln.bytesPerLine())) == 0)
+                    continue;
+                for (int x = 0; x < einzeln.width(); ++x)
+                    if (einzeln.pixel(x, y) != folge.pixel(x, y) && ++anders <= 5)
+                        ADD_FAILURE() << "pixel " << x << "," << y;
+            }
+            EXPECT_EQ(anders, 0);
+        }
+    }
+}
 
 TEST(LinienfolgeAufzeichnung, WirdAlsEinzelneLinienAufgezeichnet)
 {
