@@ -360,6 +360,7 @@ Leinwandaufruf Leinwand::aufrufanlegen(Aufrufart art) const
 
 void Leinwand::zustandvermerken(Aufrufart art)
 {
+    ++zustandsnummer_;
     if (protokollaktiv_)
         protokoll(aufrufanlegen(art));
 }

@@ -291,6 +291,11 @@ public:
     Rasterop kopiermodus() const { return kopiermodus_; }
     void kopiermodussetzen(Rasterop op);
 
+    // Grows with every change of pen, brush, font, colours, modes, clip or
+    // path bracket: a copy of that state taken at one number still holds
+    // while the number stays.
+    uint64_t zustandsnummer() const { return zustandsnummer_; }
+
     // Copies pen, brush, font, colours, modes, position and clip of another canvas.
     void zustanduebernehmen(const Leinwand &andere);
 
@@ -451,6 +456,7 @@ private:
     QPoint position_;
     std::optional<QRegion> clip_;
     uint64_t clipstand_ = 1;
+    uint64_t zustandsnummer_ = 1;
     bool pfadoffen_ = false;
     bool pfadfertig_ = false;
     QPainterPath pfad_;

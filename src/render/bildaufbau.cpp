@@ -687,10 +687,11 @@ void eintragmalen(const Lauf &lauf, int32_t position)
 }
 
 // The scale of the entry's layer, the drawing's where the layer has none. A
-// layer byte outside 1..250 counts as layer 1.
-double figurmassstabermitteln(int32_t position, double zeichnungsmassstab)
+// layer byte outside 1..250 counts as layer 1. gelesen is the layer the draw
+// test read, 0 when it read none.
+double figurmassstabermitteln(int32_t position, uint8_t gelesen, double zeichnungsmassstab)
 {
-    uint8_t planteil = planteillesen(position);
+    uint8_t planteil = gelesen != 0 ? gelesen : planteillesen(position);
     if (planteil < 1 || planteil > planteilmaximum)
         planteil = 1;
     const double massstab = global.planteilmassstab[planteil];
@@ -764,9 +765,13 @@ void bildaufbauen(Leinwand &leinwand, Zeichenziel ziel, int32_t erster, int32_t 
     int64_t gezeichnet = 0;
     int64_t letzterprozent = 0;
     bool fortschrittsichtbar = false;
+    // The canvas state an entry found, for when its painter fails: taken
+    // again only when the state has changed since (entries that are culled or
+    // leave the state alone cost no copy).
+    std::optional<Leinwandstand> stand;
+    uint64_t standnummer = 0;
     for (int32_t i = anfang; massstabgueltig && i <= schluss; ++i) {
-        // Taken only for entries that reach a painter.
-        std::optional<Leinwandstand> stand;
+        bool gesichert = false; // stand holds the state this entry found
         try {
             if (bereich && bildaufbau.makromalmodus == 0) {
                 const int64_t prozent = runden(static_cast<double>(i) / letzter * 100.0);
@@ -786,8 +791,12 @@ void bildaufbauen(Leinwand &leinwand, Zeichenziel ziel, int32_t erster, int32_t 
             if (lauf.bildschirm)
                 zeichenvermerksetzen(i, 1);
             bildaufbau.texturnummer = 0;
-            bildaufbau.figurmassstab = figurmassstabermitteln(i, zeichnungsmassstab);
-            stand.emplace(leinwand);
+            bildaufbau.figurmassstab = figurmassstabermitteln(i, planteil, zeichnungsmassstab);
+            if (!stand || standnummer != leinwand.zustandsnummer()) {
+                stand.emplace(leinwand);
+                standnummer = leinwand.zustandsnummer();
+            }
+            gesichert = true;
             eintragmalen(lauf, i);
             if (bereich && gezeichnet > fortschrittschritt) {
                 if (ziel == Zeichenziel::rueckpuffer)
@@ -797,7 +806,7 @@ void bildaufbauen(Leinwand &leinwand, Zeichenziel ziel, int32_t erster, int32_t 
         } catch (...) {
             // The entry stays as far as it got; the next one starts from the
             // state this one found.
-            if (stand)
+            if (gesichert)
                 stand->zurueckschreiben(leinwand);
             gemeinsamewertezuruecksetzen(lauf);
         }
