@@ -93,17 +93,16 @@ inline void linieschnelllaufen(const rasterung::Linienlauf &l, uint32_t *bits, q
     const qsizetype haupt = l.xhaupt ? qsizetype(l.xschritt) : qsizetype(l.yschritt) * zeilenpixel;
     const qsizetype neben = l.xhaupt ? qsizetype(l.yschritt) * zeilenpixel : qsizetype(l.xschritt);
     // fehler + bias > 0 decides the minor step; the bias is folded in once.
+    // The step is chosen without a branch: along a slanted line the choice
+    // follows no pattern a branch predictor could learn.
     int64_t fehler = l.fehler + l.bias;
     const int64_t fehler1 = l.fehler1, fehler2 = l.fehler2;
+    const qsizetype schraeg = haupt + neben;
     for (int64_t n = l.anzahl; n > 0; --n) {
         bits[i] = 0xFF000000u | (rop(quelle, bits[i]) & 0xFFFFFFu);
-        if (fehler > 0) {
-            i += neben;
-            fehler += fehler1;
-        } else {
-            fehler += fehler2;
-        }
-        i += haupt;
+        const bool nebenschritt = fehler > 0;
+        i += nebenschritt ? schraeg : haupt;
+        fehler += nebenschritt ? fehler1 : fehler2;
     }
 }
 
@@ -446,7 +445,7 @@ void Leinwandbild::linienfolgezeichnen(QPoint von, std::span<const QPoint> punkt
 namespace {
 // Stamps by the line's offset and the pen width; the cache is emptied when it
 // grows past this many.
-constexpr size_t stempelhoechstzahl = 8192;
+constexpr size_t stempelhoechstzahl = 4096;
 // Lines longer than this on an axis are stroked by the painter.
 constexpr int32_t stempelgrenze = 48;
 // Lines with a point beyond this are stroked by the painter (far out the
