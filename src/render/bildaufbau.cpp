@@ -218,8 +218,22 @@ bool markerpunktmarke(uint8_t anfang)
 // Kinds 1 (line) and 12 (wall outline).
 void liniemalen(const Lauf &lauf, int32_t position)
 {
+    // The record is read once for the points, the style and the pen, as
+    // linienpunktelesen, the style getters and stiftlesen read them.
+    const tliniendaten *record = linienrecordlesen(position);
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    linienpunktelesen(position, x1, y1, x2, y2);
+    int16_t gespeichert = 1;
+    uint8_t stiftbyte = 1;
+    if (record) {
+        x1 = record->x1;
+        y1 = record->y1;
+        x2 = record->x2;
+        y2 = record->y2;
+        global.pfeilanfang = record->pfeilanfang;
+        global.pfeilende = record->pfeilende;
+        gespeichert = record->linienstil;
+        stiftbyte = record->stift;
+    }
     const uint8_t anfang = global.pfeilanfang;
     const uint8_t ende = global.pfeilende;
     x1 = pixelx(lauf, x1);
@@ -228,7 +242,7 @@ void liniemalen(const Lauf &lauf, int32_t position)
     y2 = pixely(lauf, y2);
     if (!endlich(x1, y1) || !endlich(x2, y2))
         return;
-    int16_t stil = anzeigelinienstillesen(position);
+    int16_t stil = anzeigelinienstil(gespeichert);
     const bool unendlich = stil >= 60 && stil <= 69;
     if (lauf.ziel != Zeichenziel::drucker && !unendlich &&
         !streckesichtbarpruefen(lauf.links, lauf.oben, x1, y1, x2, y2, lauf.rechts, lauf.unten))
@@ -239,10 +253,10 @@ void liniemalen(const Lauf &lauf, int32_t position)
         if (bildaufbau.blinkphase == 1)
             farbe = 0xFFFFFF;
     } else {
-        stil = linienstillesen(position);
+        stil = linienstilwert(gespeichert);
         objektfarbelesen(position, farbe);
     }
-    const int8_t stift = stiftlesen(position);
+    const int8_t stift = stiftwert(stiftbyte);
     if (stil >= 60 && stil <= 69) {
         // Infinite construction line: cut to the target, pen 0.
         geradezuschneiden(x1, y1, 0, 0, lauf.zielbreite, lauf.zielhoehe, x2, y2);
