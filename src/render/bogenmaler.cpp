@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "kernel/konstruktion/geometrie.h"
@@ -119,15 +120,13 @@ public:
         const double s = s_ * cosdelta_ + c_ * sindelta_;
         c_ = c;
         s_ = s;
-        if (++schritt_ == ansatzabstand || !std::isfinite(schranke_)) {
-            ansetzen();
-            return f_.pixelpunkt(a_);
-        }
+        if (++schritt_ == ansatzabstand || !std::isfinite(schranke_))
+            return angesetzt();
         // The angle the exact point uses minus the rotated one, in radians.
         const double gerundet = static_cast<float>(a_);
         const double d = ((gerundet - a_) - komp_) * std::numbers::pi / 180.0;
         if (!(std::fabs(d) <= groesteluecke))
-            return f_.pixelpunkt(a_);
+            return angesetzt();
         const double d2 = 0.5 * d * d;
         const double cw = c - s * d - c * d2, sw = s + c * d - s * d2;
         // As ellipsenpunkt computes it.
@@ -139,13 +138,16 @@ public:
         if (std::isfinite(x) && std::isfinite(y) && pixelrunden(x - schranke_) == px &&
             pixelrunden(x + schranke_) == px && pixelrunden(y - schranke_) == py && pixelrunden(y + schranke_) == py)
             return {px, py};
-        return f_.pixelpunkt(a_);
+        return angesetzt();
     }
+
+    // The point at the start angle (the exact pair taken there).
+    QPoint anfang() const { return exakt(); }
 
 private:
     // Exact pairs this many steps apart; the rotation's error grows with the
     // steps between them.
-    static constexpr int ansatzabstand = 16;
+    static constexpr int ansatzabstand = 64;
     // Bound of the error of the cosine and sine so followed (the rotation
     // over ansatzabstand steps, the third-order rest of the gap), far above
     // what they reach.
@@ -162,6 +164,18 @@ private:
         s_ = sinusberechnen(w);
         komp_ = static_cast<double>(w) - a_;
         schritt_ = 0;
+    }
+    // The point of the exact pair: Figur::pixelpunkt of the current angle.
+    QPoint exakt() const
+    {
+        double x, y;
+        ellipsenpunktaus(f_.cx, f_.cy, f_.rx, f_.ry, f_.cosrho, f_.sinrho, c_, s_, x, y);
+        return {pixelrunden(x), pixelrunden(y)};
+    }
+    QPoint angesetzt()
+    {
+        ansetzen();
+        return exakt();
     }
 
     const Figur &f_;
@@ -261,8 +275,6 @@ void umrisslaufen(Leinwand &leinwand, const Figur &f, double start, double ende)
 {
     constexpr size_t stapel = 1024;
     std::vector<QPoint> zug;
-    QPoint letzter = f.pixelpunkt(start);
-    leinwand.bewegezu(letzter.x(), letzter.y());
     double delta = f.schrittwinkel(3.0);
     if (delta < 0.1)
         delta = 0.1;
@@ -270,8 +282,14 @@ void umrisslaufen(Leinwand &leinwand, const Figur &f, double start, double ende)
         delta = 1;
     if (delta > 20)
         delta = 20;
-    if (std::fabs(ende - start) > 1) {
-        Umrisspunkte punkte(f, start, delta);
+    const bool laufen = std::fabs(ende - start) > 1;
+    std::optional<Umrisspunkte> lauf;
+    if (laufen)
+        lauf.emplace(f, start, delta);
+    QPoint letzter = laufen ? lauf->anfang() : f.pixelpunkt(start);
+    leinwand.bewegezu(letzter.x(), letzter.y());
+    if (laufen) {
+        Umrisspunkte &punkte = *lauf;
         int64_t schritte = 0;
         do {
             const QPoint p = punkte.weiter();
