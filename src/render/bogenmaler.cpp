@@ -134,9 +134,8 @@ public:
         const double sy = -(f_.ry * sw);
         const double x = f_.cx + cx * f_.cosrho + sy * f_.sinrho;
         const double y = f_.cy + sy * f_.cosrho - cx * f_.sinrho;
-        const int32_t px = pixelrunden(x), py = pixelrunden(y);
-        if (std::isfinite(x) && std::isfinite(y) && pixelrunden(x - schranke_) == px &&
-            pixelrunden(x + schranke_) == px && pixelrunden(y - schranke_) == py && pixelrunden(y + schranke_) == py)
+        int32_t px, py;
+        if (sichergerundet(x, px) && sichergerundet(y, py))
             return {px, py};
         return angesetzt();
     }
@@ -155,6 +154,20 @@ private:
     // Larger gaps (angles of many turns, where single precision is coarse)
     // would make the third-order rest too large: such points are exact.
     static constexpr double groesteluecke = 1.0e-4;
+
+    // Whether every value within schranke_ of v has the pixel pixelrunden
+    // gives v (held off the rounding boundaries and the +-1e9 clamp); the
+    // pixel in p.
+    bool sichergerundet(double v, int32_t &p) const
+    {
+        if (!(std::fabs(v) < 1.0e9 - 1.0))
+            return false;
+        const double r = std::nearbyint(v);
+        if (!(std::fabs(v - r) < 0.5 - schranke_))
+            return false;
+        p = static_cast<int32_t>(r);
+        return true;
+    }
 
     // An exact pair at the current angle, taken as the exact point takes it.
     void ansetzen()
