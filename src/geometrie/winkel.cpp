@@ -59,8 +59,16 @@ void ellipsenpunkt(double mittex, double mittey, double radiusx, double radiusy,
                    double winkel, double &x, double &y)
 {
     const float w = static_cast<float>(winkel);
-    const double c = radiusx * kosinusberechnen(w);
-    const double s = -(radiusy * sinusberechnen(w));
+    const double kosinus = kosinusberechnen(w);
+    const double sinus = sinusberechnen(w);
+    ellipsenpunktaus(mittex, mittey, radiusx, radiusy, cosdreh, sindreh, kosinus, sinus, x, y);
+}
+
+void ellipsenpunktaus(double mittex, double mittey, double radiusx, double radiusy, double cosdreh,
+                      double sindreh, double kosinus, double sinus, double &x, double &y)
+{
+    const double c = radiusx * kosinus;
+    const double s = -(radiusy * sinus);
     x = mittex + c * cosdreh + s * sindreh;
     y = mittey + s * cosdreh - c * sindreh;
 }

@@ -29,3 +29,8 @@ void bogenpunkt(double mittex, double mittey, double radiusx, double radiusy, fl
 // many points of one figure.
 void ellipsenpunkt(double mittex, double mittey, double radiusx, double radiusy, double cosdreh, double sindreh,
                    double winkel, double &x, double &y);
+// The same from the cosine and sine of the parameter angle (as
+// kosinusberechnen and sinusberechnen give them for the angle in single
+// precision): ellipsenpunkt is this, so both give the same point.
+void ellipsenpunktaus(double mittex, double mittey, double radiusx, double radiusy, double cosdreh,
+                      double sindreh, double kosinus, double sinus, double &x, double &y);

@@ -360,6 +360,7 @@ Leinwandaufruf Leinwand::aufrufanlegen(Aufrufart art) const
 
 void Leinwand::zustandvermerken(Aufrufart art)
 {
+    ++zustandsnummer_;
     if (protokollaktiv_)
         protokoll(aufrufanlegen(art));
 }
@@ -533,6 +534,30 @@ void Leinwand::liniezu(int32_t x, int32_t y)
     linienzuegezeichnen(punkte, std::span<const int32_t>(&anzahl, 1));
 }
 
+void Leinwand::linienfolge(std::span<const QPoint> punkte)
+{
+    if (punkte.empty())
+        return;
+    if (protokollaktiv_ || pfadoffen_) {
+        for (const QPoint &p : punkte)
+            liniezu(p.x(), p.y());
+        return;
+    }
+    const QPoint von = position_;
+    position_ = punkte.back();
+    linienfolgezeichnen(von, punkte);
+}
+
+void Leinwand::linienfolgezeichnen(QPoint von, std::span<const QPoint> punkte)
+{
+    const int32_t anzahl = 2;
+    for (const QPoint &p : punkte) {
+        const QPoint linie[2] = {von, p};
+        linienzuegezeichnen(linie, std::span<const int32_t>(&anzahl, 1));
+        von = p;
+    }
+}
+
 void Leinwand::linienzug(std::span<const QPoint> punkte)
 {
     if (protokollaktiv_) {
@@ -566,6 +591,20 @@ void zuegepruefen(std::span<const QPoint> punkte, std::span<const int32_t> anzah
         anfang += size_t(n);
     }
 }
+
+// The number of points of the polylines when every one of them is kept by
+// zuegepruefen as it stands (the kept list is then the start of the points),
+// else -1.
+int64_t zuegeunveraendert(std::span<const QPoint> punkte, std::span<const int32_t> anzahlen, int32_t mindestens)
+{
+    size_t anfang = 0;
+    for (int32_t n : anzahlen) {
+        if (n < mindestens || anfang + size_t(n) > punkte.size())
+            return -1;
+        anfang += size_t(n);
+    }
+    return int64_t(anfang);
+}
 } // namespace
 
 void Leinwand::linienzuege(std::span<const QPoint> punkte, std::span<const int32_t> anzahlen)
@@ -575,6 +614,14 @@ void Leinwand::linienzuege(std::span<const QPoint> punkte, std::span<const int32
         a.punkte.assign(punkte.begin(), punkte.end());
         a.anzahlen.assign(anzahlen.begin(), anzahlen.end());
         protokoll(std::move(a));
+    }
+    if (const int64_t anzahl = zuegeunveraendert(punkte, anzahlen, 2); anzahl >= 0 && !anzahlen.empty()) {
+        // The common case needs no copy.
+        if (pfadoffen_)
+            pfadlinienzuege(punkte.first(size_t(anzahl)), anzahlen, false);
+        else
+            linienzuegezeichnen(punkte.first(size_t(anzahl)), anzahlen);
+        return;
     }
     std::vector<QPoint> p;
     std::vector<int32_t> a;
@@ -612,6 +659,14 @@ void Leinwand::vielecke(std::span<const QPoint> punkte, std::span<const int32_t>
         a.punkte.assign(punkte.begin(), punkte.end());
         a.anzahlen.assign(anzahlen.begin(), anzahlen.end());
         protokoll(std::move(a));
+    }
+    if (const int64_t anzahl = zuegeunveraendert(punkte, anzahlen, 2); anzahl >= 0 && !anzahlen.empty()) {
+        // The common case needs no copy.
+        if (pfadoffen_)
+            pfadlinienzuege(punkte.first(size_t(anzahl)), anzahlen, true);
+        else
+            vieleckezeichnen(punkte.first(size_t(anzahl)), anzahlen);
+        return;
     }
     std::vector<QPoint> p;
     std::vector<int32_t> a;

@@ -291,6 +291,11 @@ public:
     Rasterop kopiermodus() const { return kopiermodus_; }
     void kopiermodussetzen(Rasterop op);
 
+    // Grows with every change of pen, brush, font, colours, modes, clip or
+    // path bracket: a copy of that state taken at one number still holds
+    // while the number stays.
+    uint64_t zustandsnummer() const { return zustandsnummer_; }
+
     // Copies pen, brush, font, colours, modes, position and clip of another canvas.
     void zustanduebernehmen(const Leinwand &andere);
 
@@ -300,6 +305,11 @@ public:
     // A line from the current position to (x, y), the end pixel left out; (x, y)
     // becomes the current position.
     void liniezu(int32_t x, int32_t y);
+    // Lines from the current position through each point in turn, exactly
+    // as liniezu for each point would draw (and record) them; the last point
+    // becomes the current position. Long walks of short steps (arcs) draw
+    // them in one call.
+    void linienfolge(std::span<const QPoint> punkte);
     // Connected lines through the points; the last point is left out. The
     // current position is neither used nor changed.
     void linienzug(std::span<const QPoint> punkte);
@@ -394,6 +404,9 @@ protected:
     // The backend's work. Arguments are already ordered and checked; none is
     // called while a path is open.
     virtual void linienzuegezeichnen(std::span<const QPoint> punkte, std::span<const int32_t> anzahlen) = 0;
+    // The lines von -> punkte[0] -> punkte[1] ..., each drawn as liniezu
+    // draws it; by default one line after the other.
+    virtual void linienfolgezeichnen(QPoint von, std::span<const QPoint> punkte);
     virtual void vieleckezeichnen(std::span<const QPoint> punkte, std::span<const int32_t> anzahlen) = 0;
     virtual void rechteckzeichnen(const Rechteck &r) = 0;
     virtual void rechteckfuellenzeichnen(const Rechteck &r) = 0;
@@ -443,6 +456,7 @@ private:
     QPoint position_;
     std::optional<QRegion> clip_;
     uint64_t clipstand_ = 1;
+    uint64_t zustandsnummer_ = 1;
     bool pfadoffen_ = false;
     bool pfadfertig_ = false;
     QPainterPath pfad_;

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <optional>
+#include <unordered_map>
 
 #include "platform/rasterung.h"
 #include "platform/runden.h"
@@ -79,6 +81,30 @@ struct Strichtabelle
                 an[size_t(summe++)] = (i % 2 == 0) ? 1 : 0;
     }
 };
+
+// Walks a prepared line on a 32-bit image: each pixel becomes
+// rop(quelle, pixel) with the alpha byte set. The state lives in locals and
+// one index moves through the image.
+template <typename Rop>
+inline void linieschnelllaufen(const rasterung::Linienlauf &l, uint32_t *bits, qsizetype zeilenpixel, uint32_t quelle,
+                               Rop rop)
+{
+    qsizetype i = qsizetype(l.y) * zeilenpixel + l.x;
+    const qsizetype haupt = l.xhaupt ? qsizetype(l.xschritt) : qsizetype(l.yschritt) * zeilenpixel;
+    const qsizetype neben = l.xhaupt ? qsizetype(l.yschritt) * zeilenpixel : qsizetype(l.xschritt);
+    // fehler + bias > 0 decides the minor step; the bias is folded in once.
+    // The step is chosen without a branch: along a slanted line the choice
+    // follows no pattern a branch predictor could learn.
+    int64_t fehler = l.fehler + l.bias;
+    const int64_t fehler1 = l.fehler1, fehler2 = l.fehler2;
+    const qsizetype schraeg = haupt + neben;
+    for (int64_t n = l.anzahl; n > 0; --n) {
+        bits[i] = 0xFF000000u | (rop(quelle, bits[i]) & 0xFFFFFFu);
+        const bool nebenschritt = fehler > 0;
+        i += nebenschritt ? schraeg : haupt;
+        fehler += nebenschritt ? fehler1 : fehler2;
+    }
+}
 
 int32_t begrenzt(int64_t v)
 {
@@ -207,36 +233,8 @@ void Leinwandbild::linienzuegezeichnen(std::span<const QPoint> punkte, std::span
         return;
 
     if (wirksamebreite() > 1) {
-        // Wide pens are geometric: one stroke with round ends and joins.
-        // A polyline of one repeated point is a round dot of the pen's width.
-        QPainterPath pfad;
-        int64_t l = INT64_MAX, o = INT64_MAX, r = INT64_MIN, u = INT64_MIN;
-        size_t anfang = 0;
-        for (int32_t n : anzahlen) {
-            bool einpunkt = true;
-            for (int32_t i = 0; i < n; ++i) {
-                const QPoint p = punkte[anfang + size_t(i)];
-                const QPointF q(p.x() + 0.5, p.y() + 0.5);
-                if (i == 0)
-                    pfad.moveTo(q);
-                else
-                    pfad.lineTo(q);
-                einpunkt = einpunkt && p == punkte[anfang];
-                l = std::min<int64_t>(l, p.x());
-                o = std::min<int64_t>(o, p.y());
-                r = std::max<int64_t>(r, p.x());
-                u = std::max<int64_t>(u, p.y());
-            }
-            if (einpunkt) {
-                // Qt leaves out strokes of length 0: a tiny one gets the same round caps.
-                const QPoint p = punkte[anfang];
-                pfad.moveTo(p.x() + 0.5 - 0.005, p.y() + 0.5);
-                pfad.lineTo(p.x() + 0.5 + 0.005, p.y() + 0.5);
-            }
-            anfang += size_t(n);
-        }
-        const int64_t rand = wirksamebreite() / 2 + 2;
-        const Rechteck box{begrenzt(l - rand), begrenzt(o - rand), begrenzt(r + rand + 1), begrenzt(u + rand + 1)};
+        Rechteck box;
+        const QPainterPath pfad = breiterzug(punkte, anzahlen, box);
         if (direktmoeglich()) {
             if (direktbox(box))
                 direktpfad(pfad, wirksamebreite());
@@ -251,12 +249,45 @@ void Leinwandbild::linienzuegezeichnen(std::span<const QPoint> punkte, std::span
 
     Ziel z = zielholen();
     const uint32_t stiftrgb = farbeinqrgb(s.farbe);
-    const uint32_t grundrgb = farbeinqrgb(hintergrundfarbe());
-    const bool deckend = hintergrundmodus() == Hintergrundmodus::deckend;
     const bool muster = gestrichelt(s.stil);
-    const Strichtabelle tabelle(s.stil);
     const bool maske = clipmaskeaktiv_;
     const Rechteck box = clipbox_;
+
+    if (z.art == Pixelart::b32 && !maske && !muster) {
+        // The common case: the walk keeps its state in registers and steps an
+        // index into the image, with nothing to decide per pixel.
+        uint32_t *bits = reinterpret_cast<uint32_t *>(z.bits);
+        const qsizetype zeilenpixel = z.bpl / qsizetype(sizeof(uint32_t));
+        auto laufen = [&](auto rop) {
+            size_t anfang = 0;
+            for (int32_t n : anzahlen) {
+                for (int32_t i = 0; i + 1 < n; ++i) {
+                    const QPoint a = punkte[anfang + size_t(i)];
+                    const QPoint b = punkte[anfang + size_t(i) + 1];
+                    rasterung::Linienlauf lauf;
+                    if (rasterung::linievorbereiten(a.x(), a.y(), b.x(), b.y(), box.links, box.oben, box.rechts - 1,
+                                                    box.unten - 1, lauf))
+                        linieschnelllaufen(lauf, bits, zeilenpixel, stiftrgb, rop);
+                }
+                anfang += size_t(n);
+            }
+        };
+        switch (s.modus) {
+        case Stiftmodus::kopieren: laufen([](uint32_t p, uint32_t) { return p; }); break;
+        case Stiftmodus::xoder: laufen([](uint32_t p, uint32_t d) { return p ^ d; }); break;
+        case Stiftmodus::nicht: laufen([](uint32_t, uint32_t d) { return ~d; }); break;
+        default: {
+            const Stiftmodus m = s.modus;
+            laufen([m](uint32_t p, uint32_t d) { return stiftmodusanwenden(m, p, d); });
+            break;
+        }
+        }
+        return;
+    }
+
+    const uint32_t grundrgb = farbeinqrgb(hintergrundfarbe());
+    const bool deckend = hintergrundmodus() == Hintergrundmodus::deckend;
+    const Strichtabelle tabelle(s.stil);
 
     auto zeichnen = [&](auto rop) {
         size_t anfang = 0;
@@ -307,6 +338,187 @@ void Leinwandbild::linienzuegezeichnen(std::span<const QPoint> punkte, std::span
         break;
     }
     }
+}
+
+QPainterPath Leinwandbild::breiterzug(std::span<const QPoint> punkte, std::span<const int32_t> anzahlen,
+                                      Rechteck &box) const
+{
+    // Wide pens are geometric: one stroke with round ends and joins.
+    // A polyline of one repeated point is a round dot of the pen's width.
+    QPainterPath pfad;
+    int64_t l = INT64_MAX, o = INT64_MAX, r = INT64_MIN, u = INT64_MIN;
+    size_t anfang = 0;
+    for (int32_t n : anzahlen) {
+        bool einpunkt = true;
+        for (int32_t i = 0; i < n; ++i) {
+            const QPoint p = punkte[anfang + size_t(i)];
+            const QPointF q(p.x() + 0.5, p.y() + 0.5);
+            if (i == 0)
+                pfad.moveTo(q);
+            else
+                pfad.lineTo(q);
+            einpunkt = einpunkt && p == punkte[anfang];
+            l = std::min<int64_t>(l, p.x());
+            o = std::min<int64_t>(o, p.y());
+            r = std::max<int64_t>(r, p.x());
+            u = std::max<int64_t>(u, p.y());
+        }
+        if (einpunkt) {
+            // Qt leaves out strokes of length 0: a tiny one gets the same round caps.
+            const QPoint p = punkte[anfang];
+            pfad.moveTo(p.x() + 0.5 - 0.005, p.y() + 0.5);
+            pfad.lineTo(p.x() + 0.5 + 0.005, p.y() + 0.5);
+        }
+        anfang += size_t(n);
+    }
+    const int64_t rand = wirksamebreite() / 2 + 2;
+    box = Rechteck{begrenzt(l - rand), begrenzt(o - rand), begrenzt(r + rand + 1), begrenzt(u + rand + 1)};
+    return pfad;
+}
+
+void Leinwandbild::linienfolgezeichnen(QPoint von, std::span<const QPoint> punkte)
+{
+    if (!bild_ || bild_->isNull())
+        return;
+    const Stift &s = stift();
+    if (s.stil == Stiftstil::keiner || s.modus == Stiftmodus::nichts)
+        return;
+    clipvorbereiten();
+    if (clipbox_.leer())
+        return;
+    const int32_t zwei = 2;
+    if (wirksamebreite() <= 1 && !gestrichelt(s.stil)) {
+        // Thin lines are walked one by one whether they come singly or as a
+        // polyline; only a dash pattern would run on along the polyline.
+        folge_.clear();
+        folge_.push_back(von);
+        folge_.insert(folge_.end(), punkte.begin(), punkte.end());
+        const int32_t anzahl = int32_t(folge_.size());
+        linienzuegezeichnen(folge_, std::span<const int32_t>(&anzahl, 1));
+        return;
+    }
+    if (wirksamebreite() > 1 && direktmoeglich()) {
+        // Each line is stroked as liniezu strokes it: a short one by the
+        // stamp of its stroke, a long one through a painter shared by all.
+        std::optional<QPainter> maler;
+        const QPen stift = direktstift();
+        const int32_t w = wirksamebreite();
+        const int64_t rand = w / 2 + 2;
+        const uint32_t wert = 0xFF000000u | farbeinqrgb(s.farbe);
+        uint32_t *bits = reinterpret_cast<uint32_t *>(bild_->bits());
+        const qsizetype zeilenpixel = bild_->bytesPerLine() / qsizetype(sizeof(uint32_t));
+        for (const QPoint &p : punkte) {
+            const QPoint a = von;
+            von = p;
+            // The box breiterzug gives the two points.
+            const Rechteck box{begrenzt(int64_t(std::min(a.x(), p.x())) - rand),
+                               begrenzt(int64_t(std::min(a.y(), p.y())) - rand),
+                               begrenzt(int64_t(std::max(a.x(), p.x())) + rand + 1),
+                               begrenzt(int64_t(std::max(a.y(), p.y())) + rand + 1)};
+            if (!direktbox(box))
+                continue;
+            if (const Strichstempel *stempel = strichstempel(a, p, w)) {
+                const Rechteck &c = abdeckungbox_;
+                for (const Stempelspanne &sp : stempel->spannen) {
+                    const int32_t y = a.y() + sp.zeile;
+                    const int32_t x1 = std::max(a.x() + sp.x1, c.links);
+                    const int32_t x2 = std::min(a.x() + sp.x2, c.rechts - 1);
+                    if (y < c.oben || y >= c.unten || x1 > x2)
+                        continue;
+                    uint32_t *zeile = bits + qsizetype(y) * zeilenpixel;
+                    std::fill(zeile + x1, zeile + x2 + 1, wert);
+                }
+                continue;
+            }
+            const QPoint linie[2] = {a, p};
+            Rechteck pfadbox;
+            const QPainterPath pfad = breiterzug(linie, std::span<const int32_t>(&zwei, 1), pfadbox);
+            if (!maler)
+                direktmalerbeginnen(maler.emplace(bild_));
+            direktstrich(*maler, pfad, stift);
+        }
+        return;
+    }
+    Leinwand::linienfolgezeichnen(von, punkte);
+}
+
+namespace {
+// Stamps by the line's offset and the pen width; the cache is emptied when it
+// grows past this many.
+constexpr size_t stempelhoechstzahl = 4096;
+// Lines longer than this on an axis are stroked by the painter.
+constexpr int32_t stempelgrenze = 48;
+// Lines with a point beyond this are stroked by the painter (far out the
+// platform's painter takes other routes).
+constexpr int32_t stempelkoordinatengrenze = 16000;
+
+uint64_t stempelschluessel(int32_t dx, int32_t dy, int32_t breite)
+{
+    return (uint64_t(uint32_t(dx + 32768)) << 32) | (uint64_t(uint32_t(dy + 32768)) << 16) | uint64_t(breite);
+}
+} // namespace
+
+const Leinwandbild::Strichstempel *Leinwandbild::strichstempel(QPoint a, QPoint b, int32_t breite) const
+{
+    const int32_t dx = b.x() - a.x(), dy = b.y() - a.y();
+    if (std::abs(dx) > stempelgrenze || std::abs(dy) > stempelgrenze || breite > 2 * stempelgrenze)
+        return nullptr;
+    for (int32_t k : {a.x(), a.y(), b.x(), b.y()})
+        if (std::abs(k) > stempelkoordinatengrenze)
+            return nullptr;
+    // The box every coordinate of the stroke lies in.
+    const int32_t rand = breite / 2 + 2;
+    const int32_t l = std::min(a.x(), b.x()) - rand, o = std::min(a.y(), b.y()) - rand;
+    const int32_t r = std::max(a.x(), b.x()) + rand + 1, u = std::max(a.y(), b.y()) + rand + 1;
+    // The painter computes in floating point and rounds to fixed point: a
+    // stroke moved by whole pixels keeps its pixels as long as all its
+    // coordinates stay within the same powers of two (the same spacing of
+    // representable numbers). So a stamp holds for the lines of its offset
+    // and width whose box lies in the same binades, from 1 on.
+    auto binade = [](int32_t von, int32_t bis) {
+        if (von < 1)
+            return -1;
+        const int k = 31 - __builtin_clz(uint32_t(von));
+        return (uint32_t(bis) >> k) == 1 ? k : -1;
+    };
+    const int bx = binade(l, r), by = binade(o, u);
+    if (bx < 0 || by < 0)
+        return nullptr;
+    static thread_local std::unordered_map<uint64_t, Strichstempel> vorrat;
+    const uint64_t schluessel = stempelschluessel(dx, dy, breite) | (uint64_t(bx) << 56) | (uint64_t(by) << 48);
+    if (const auto it = vorrat.find(schluessel); it != vorrat.end())
+        return &it->second;
+    if (vorrat.size() >= stempelhoechstzahl)
+        vorrat.clear();
+    // The stroke at its own place, into a mask that holds the rows of the
+    // box only (the painter touches nothing outside its clip).
+    const QPoint linie[2] = {a, b};
+    const int32_t zwei = 2;
+    Rechteck pfadbox;
+    const QPainterPath pfad = breiterzug(linie, std::span<const int32_t>(&zwei, 1), pfadbox);
+    const qsizetype zeilenbytes = (qsizetype(r) + 3) & ~qsizetype(3);
+    std::vector<uchar> puffer(size_t(u - o) * size_t(zeilenbytes), 0);
+    {
+        QImage maske(puffer.data() - qsizetype(o) * zeilenbytes, r, u, zeilenbytes, QImage::Format_Grayscale8);
+        QPainter maler(&maske);
+        direktmalerbeginnen(maler);
+        maler.setClipRect(QRect(l, o, r - l, u - o));
+        maler.strokePath(pfad, QPen(QColor(255, 255, 255), breite, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    }
+    Strichstempel &stempel = vorrat[schluessel];
+    for (int32_t y = o; y < u; ++y) {
+        const uchar *zeile = puffer.data() + size_t(y - o) * size_t(zeilenbytes);
+        for (int32_t x = l; x < r; ++x) {
+            if (!zeile[x])
+                continue;
+            int32_t ende = x;
+            while (ende + 1 < r && zeile[ende + 1])
+                ++ende;
+            stempel.spannen.push_back({y - a.y(), x - a.x(), ende - a.x()});
+            x = ende;
+        }
+    }
+    return &stempel;
 }
 
 // --- coverage of one figure -------------------------------------------------
@@ -408,12 +620,27 @@ void Leinwandbild::direktpfad(const QPainterPath &pfad, int32_t breite)
     // The same stroke as abdeckungpfad, limited to the same box; the painter
     // ends with this call.
     QPainter maler(bild_);
+    direktmalerbeginnen(maler);
+    direktstrich(maler, pfad, direktstift(breite));
+}
+
+QPen Leinwandbild::direktstift(int32_t breite) const
+{
+    return QPen(QColor::fromRgb(farbeinqrgb(stift().farbe) | 0xFF000000u), breite < 0 ? wirksamebreite() : breite,
+                Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+void Leinwandbild::direktmalerbeginnen(QPainter &maler)
+{
     maler.setRenderHint(QPainter::Antialiasing, false);
     maler.setCompositionMode(QPainter::CompositionMode_Source);
+}
+
+void Leinwandbild::direktstrich(QPainter &maler, const QPainterPath &pfad, const QPen &stift)
+{
     maler.setClipRect(QRect(abdeckungbox_.links, abdeckungbox_.oben, int(abdeckungbox_.breite()),
                             int(abdeckungbox_.hoehe())));
-    maler.strokePath(pfad, QPen(QColor::fromRgb(farbeinqrgb(stift().farbe) | 0xFF000000u), breite, Qt::SolidLine,
-                                Qt::RoundCap, Qt::RoundJoin));
+    maler.strokePath(pfad, stift);
 }
 
 void Leinwandbild::abdeckunganwenden(Stiftmodus pinselmodus, Stiftmodus stiftmodus)
@@ -587,6 +814,34 @@ void Leinwandbild::rechteckzeichnen(const Rechteck &r)
     const bool stiftda = s.stil != Stiftstil::keiner;
     const bool fuellt = pinselfuellt();
     const int32_t w = wirksamebreite();
+    const bool vollpinsel = pinsel().bild.isNull() && pinsel().stil == Pinselstil::voll;
+    if (stiftda && (!fuellt || vollpinsel) && w <= 1 && !gestrichelt(s.stil) && direktmoeglich()) {
+        // A thin solid outline in copy mode, filled with a solid brush or
+        // not: rows and edges go straight onto the image, so a frame round
+        // the whole image costs its edges only.
+        const Rechteck &c = clipbox_;
+        const int64_t x2 = int64_t(r.rechts) - 1, y2 = int64_t(r.unten) - 1;
+        Ziel z = zielholen();
+        uint32_t wert = 0xFF000000u | farbeinqrgb(pinsel().farbe);
+        auto flaeche = [&](int64_t x1, int64_t y1, int64_t xe, int64_t ye) {
+            x1 = std::max<int64_t>(x1, c.links);
+            xe = std::min<int64_t>(xe, int64_t(c.rechts) - 1);
+            y1 = std::max<int64_t>(y1, c.oben);
+            ye = std::min<int64_t>(ye, int64_t(c.unten) - 1);
+            for (int64_t y = y1; x1 <= xe && y <= ye; ++y) {
+                uint32_t *zeile = reinterpret_cast<uint32_t *>(z.bits + y * z.bpl);
+                std::fill(zeile + x1, zeile + xe + 1, wert);
+            }
+        };
+        if (fuellt)
+            flaeche(int64_t(r.links) + 1, int64_t(r.oben) + 1, x2 - 1, y2 - 1);
+        wert = 0xFF000000u | farbeinqrgb(s.farbe);
+        flaeche(r.links, r.oben, x2, r.oben);
+        flaeche(r.links, y2, x2, y2);
+        flaeche(r.links, r.oben, r.links, y2);
+        flaeche(x2, r.oben, x2, y2);
+        return;
+    }
     const Rechteck figurbox{begrenzt(int64_t(r.links) - w), begrenzt(int64_t(r.oben) - w),
                             begrenzt(int64_t(r.rechts) + w), begrenzt(int64_t(r.unten) + w)};
     const bool direkt = stiftda && w > 1 && direktmoeglich();

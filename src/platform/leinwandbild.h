@@ -12,6 +12,7 @@
 // format pixel by pixel.
 #pragma once
 
+#include <QPen>
 #include <vector>
 
 #include "platform/leinwand.h"
@@ -30,6 +31,7 @@ public:
 
 protected:
     void linienzuegezeichnen(std::span<const QPoint> punkte, std::span<const int32_t> anzahlen) override;
+    void linienfolgezeichnen(QPoint von, std::span<const QPoint> punkte) override;
     void vieleckezeichnen(std::span<const QPoint> punkte, std::span<const int32_t> anzahlen) override;
     void rechteckzeichnen(const Rechteck &r) override;
     void rechteckfuellenzeichnen(const Rechteck &r) override;
@@ -67,6 +69,27 @@ private:
     bool direktmoeglich() const;
     bool direktbox(Rechteck box);
     void direktpfad(const QPainterPath &pfad, int32_t breite);
+    // The pieces of direktpfad, for several strokes through one painter:
+    // the pen (breite < 0: the canvas pen's width), the painter's set-up and
+    // one stroke limited to the box of the last direktbox.
+    QPen direktstift(int32_t breite = -1) const;
+    static void direktmalerbeginnen(QPainter &maler);
+    void direktstrich(QPainter &maler, const QPainterPath &pfad, const QPen &stift);
+    // The pixels of the stroke of the line a -> b in a wide pen, as spans
+    // relative to a, for short lines near the image; nullptr for others.
+    // Kept per offset and width, so arcs of short steps cost a copy of
+    // spans per step.
+    struct Stempelspanne
+    {
+        int32_t zeile, x1, x2;
+    };
+    struct Strichstempel
+    {
+        std::vector<Stempelspanne> spannen;
+    };
+    const Strichstempel *strichstempel(QPoint a, QPoint b, int32_t breite) const;
+    // The stroke path of polylines in a wide pen and the box it stays in.
+    QPainterPath breiterzug(std::span<const QPoint> punkte, std::span<const int32_t> anzahlen, Rechteck &box) const;
 
     QImage *bild_;
     // Clip: box within the image, and for a clip of several rectangles a mask
@@ -82,4 +105,5 @@ private:
     int64_t strichpos_ = 0; // position in the pen's dash pattern along the figure
     std::vector<uint8_t> abdeckung_;
     rasterung::Vieleckfueller fueller_;
+    std::vector<QPoint> folge_; // the points of linienfolgezeichnen as one polyline
 };

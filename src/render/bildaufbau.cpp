@@ -218,8 +218,22 @@ bool markerpunktmarke(uint8_t anfang)
 // Kinds 1 (line) and 12 (wall outline).
 void liniemalen(const Lauf &lauf, int32_t position)
 {
+    // The record is read once for the points, the style and the pen, as
+    // linienpunktelesen, the style getters and stiftlesen read them.
+    const tliniendaten *record = linienrecordlesen(position);
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    linienpunktelesen(position, x1, y1, x2, y2);
+    int16_t gespeichert = 1;
+    uint8_t stiftbyte = 1;
+    if (record) {
+        x1 = record->x1;
+        y1 = record->y1;
+        x2 = record->x2;
+        y2 = record->y2;
+        global.pfeilanfang = record->pfeilanfang;
+        global.pfeilende = record->pfeilende;
+        gespeichert = record->linienstil;
+        stiftbyte = record->stift;
+    }
     const uint8_t anfang = global.pfeilanfang;
     const uint8_t ende = global.pfeilende;
     x1 = pixelx(lauf, x1);
@@ -228,7 +242,7 @@ void liniemalen(const Lauf &lauf, int32_t position)
     y2 = pixely(lauf, y2);
     if (!endlich(x1, y1) || !endlich(x2, y2))
         return;
-    int16_t stil = anzeigelinienstillesen(position);
+    int16_t stil = anzeigelinienstil(gespeichert);
     const bool unendlich = stil >= 60 && stil <= 69;
     if (lauf.ziel != Zeichenziel::drucker && !unendlich &&
         !streckesichtbarpruefen(lauf.links, lauf.oben, x1, y1, x2, y2, lauf.rechts, lauf.unten))
@@ -239,10 +253,10 @@ void liniemalen(const Lauf &lauf, int32_t position)
         if (bildaufbau.blinkphase == 1)
             farbe = 0xFFFFFF;
     } else {
-        stil = linienstillesen(position);
+        stil = linienstilwert(gespeichert);
         objektfarbelesen(position, farbe);
     }
-    const int8_t stift = stiftlesen(position);
+    const int8_t stift = stiftwert(stiftbyte);
     if (stil >= 60 && stil <= 69) {
         // Infinite construction line: cut to the target, pen 0.
         geradezuschneiden(x1, y1, 0, 0, lauf.zielbreite, lauf.zielhoehe, x2, y2);
@@ -687,10 +701,11 @@ void eintragmalen(const Lauf &lauf, int32_t position)
 }
 
 // The scale of the entry's layer, the drawing's where the layer has none. A
-// layer byte outside 1..250 counts as layer 1.
-double figurmassstabermitteln(int32_t position, double zeichnungsmassstab)
+// layer byte outside 1..250 counts as layer 1. gelesen is the layer the draw
+// test read, 0 when it read none.
+double figurmassstabermitteln(int32_t position, uint8_t gelesen, double zeichnungsmassstab)
 {
-    uint8_t planteil = planteillesen(position);
+    uint8_t planteil = gelesen != 0 ? gelesen : planteillesen(position);
     if (planteil < 1 || planteil > planteilmaximum)
         planteil = 1;
     const double massstab = global.planteilmassstab[planteil];
@@ -764,9 +779,13 @@ void bildaufbauen(Leinwand &leinwand, Zeichenziel ziel, int32_t erster, int32_t 
     int64_t gezeichnet = 0;
     int64_t letzterprozent = 0;
     bool fortschrittsichtbar = false;
+    // The canvas state an entry found, for when its painter fails: taken
+    // again only when the state has changed since (entries that are culled or
+    // leave the state alone cost no copy).
+    std::optional<Leinwandstand> stand;
+    uint64_t standnummer = 0;
     for (int32_t i = anfang; massstabgueltig && i <= schluss; ++i) {
-        // Taken only for entries that reach a painter.
-        std::optional<Leinwandstand> stand;
+        bool gesichert = false; // stand holds the state this entry found
         try {
             if (bereich && bildaufbau.makromalmodus == 0) {
                 const int64_t prozent = runden(static_cast<double>(i) / letzter * 100.0);
@@ -786,8 +805,12 @@ void bildaufbauen(Leinwand &leinwand, Zeichenziel ziel, int32_t erster, int32_t 
             if (lauf.bildschirm)
                 zeichenvermerksetzen(i, 1);
             bildaufbau.texturnummer = 0;
-            bildaufbau.figurmassstab = figurmassstabermitteln(i, zeichnungsmassstab);
-            stand.emplace(leinwand);
+            bildaufbau.figurmassstab = figurmassstabermitteln(i, planteil, zeichnungsmassstab);
+            if (!stand || standnummer != leinwand.zustandsnummer()) {
+                stand.emplace(leinwand);
+                standnummer = leinwand.zustandsnummer();
+            }
+            gesichert = true;
             eintragmalen(lauf, i);
             if (bereich && gezeichnet > fortschrittschritt) {
                 if (ziel == Zeichenziel::rueckpuffer)
@@ -797,7 +820,7 @@ void bildaufbauen(Leinwand &leinwand, Zeichenziel ziel, int32_t erster, int32_t 
         } catch (...) {
             // The entry stays as far as it got; the next one starts from the
             // state this one found.
-            if (stand)
+            if (gesichert)
                 stand->zurueckschreiben(leinwand);
             gemeinsamewertezuruecksetzen(lauf);
         }

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "kernel/konstruktion/geometrie.h"
@@ -80,6 +81,124 @@ struct Figur
         const double bogen = (delta + 2.0 * winkelrundung(groesster)) * std::numbers::pi / 180.0;
         return 1.001 * (std::fabs(rx) + std::fabs(ry)) * bogen;
     }
+};
+
+// The pixel points of a walk a = start + delta + delta + ... (summed as the
+// walk sums them), the same as Figur::pixelpunkt(a) gives, at the cost of a
+// rotation per step instead of a sine and a cosine. The cosine and sine of
+// the angle follow a rotation by delta from an exact pair taken every few
+// steps; the gap between the angle the walk asks for (a rounded to single
+// precision, as the exact point takes it) and the rotated one is closed to
+// second order. A point is taken from this only when its rounding to pixels
+// cannot change within the error bound; otherwise it is computed exactly.
+class Umrisspunkte
+{
+public:
+    Umrisspunkte(const Figur &f, double start, double delta)
+        : f_(f), delta_(delta), a_(start),
+          schranke_((std::fabs(f.rx) + std::fabs(f.ry)) * 2.0 * sinusfehler +
+                    (std::max(std::fabs(f.cx), std::fabs(f.cy)) + std::fabs(f.rx) + std::fabs(f.ry)) * 0x1p-50)
+    {
+        const double b = delta * std::numbers::pi / 180.0;
+        cosdelta_ = std::cos(b);
+        sindelta_ = std::sin(b);
+        ansetzen();
+    }
+
+    double winkel() const { return a_; }
+
+    // The next angle and its point.
+    QPoint weiter()
+    {
+        const double summe = a_ + delta_;
+        // The rounding error of the sum, exactly (two-sum): the rotation
+        // follows the exact angle, the walk the rounded one.
+        const double b = summe - a_;
+        komp_ += (a_ - (summe - b)) + (delta_ - b);
+        a_ = summe;
+        const double c = c_ * cosdelta_ - s_ * sindelta_;
+        const double s = s_ * cosdelta_ + c_ * sindelta_;
+        c_ = c;
+        s_ = s;
+        if (++schritt_ == ansatzabstand || !std::isfinite(schranke_))
+            return angesetzt();
+        // The angle the exact point uses minus the rotated one, in radians.
+        const double gerundet = static_cast<float>(a_);
+        const double d = ((gerundet - a_) - komp_) * std::numbers::pi / 180.0;
+        if (!(std::fabs(d) <= groesteluecke))
+            return angesetzt();
+        const double d2 = 0.5 * d * d;
+        const double cw = c - s * d - c * d2, sw = s + c * d - s * d2;
+        // As ellipsenpunkt computes it.
+        const double cx = f_.rx * cw;
+        const double sy = -(f_.ry * sw);
+        const double x = f_.cx + cx * f_.cosrho + sy * f_.sinrho;
+        const double y = f_.cy + sy * f_.cosrho - cx * f_.sinrho;
+        int32_t px, py;
+        if (sichergerundet(x, px) && sichergerundet(y, py))
+            return {px, py};
+        return angesetzt();
+    }
+
+    // The point at the start angle (the exact pair taken there).
+    QPoint anfang() const { return exakt(); }
+
+private:
+    // Exact pairs this many steps apart; the rotation's error grows with the
+    // steps between them.
+    static constexpr int ansatzabstand = 64;
+    // Bound of the error of the cosine and sine so followed (the rotation
+    // over ansatzabstand steps, the third-order rest of the gap), far above
+    // what they reach.
+    static constexpr double sinusfehler = 1.0e-12;
+    // Larger gaps (angles of many turns, where single precision is coarse)
+    // would make the third-order rest too large: such points are exact.
+    static constexpr double groesteluecke = 1.0e-4;
+
+    // Whether every value within schranke_ of v has the pixel pixelrunden
+    // gives v (held off the rounding boundaries and the +-1e9 clamp); the
+    // pixel in p.
+    bool sichergerundet(double v, int32_t &p) const
+    {
+        if (!(std::fabs(v) < 1.0e9 - 1.0))
+            return false;
+        const double r = std::nearbyint(v);
+        if (!(std::fabs(v - r) < 0.5 - schranke_))
+            return false;
+        p = static_cast<int32_t>(r);
+        return true;
+    }
+
+    // An exact pair at the current angle, taken as the exact point takes it.
+    void ansetzen()
+    {
+        const float w = static_cast<float>(a_);
+        c_ = kosinusberechnen(w);
+        s_ = sinusberechnen(w);
+        komp_ = static_cast<double>(w) - a_;
+        schritt_ = 0;
+    }
+    // The point of the exact pair: Figur::pixelpunkt of the current angle.
+    QPoint exakt() const
+    {
+        double x, y;
+        ellipsenpunktaus(f_.cx, f_.cy, f_.rx, f_.ry, f_.cosrho, f_.sinrho, c_, s_, x, y);
+        return {pixelrunden(x), pixelrunden(y)};
+    }
+    QPoint angesetzt()
+    {
+        ansetzen();
+        return exakt();
+    }
+
+    const Figur &f_;
+    double delta_;
+    double a_;
+    double schranke_; // how far a point may lie from the exact one, pixels
+    double cosdelta_ = 1, sindelta_ = 0;
+    double c_ = 1, s_ = 0; // cosine and sine of the rotated angle
+    double komp_ = 0;      // rotated angle minus a_, degrees
+    int schritt_ = 0;
 };
 
 // The stretches of the walk's angles in which the figure comes within 'rand'
@@ -163,11 +282,12 @@ private:
     bool alle_ = false;
 };
 
-// Solid outline walk in strokes of about three pixels.
+// Solid outline walk in strokes of about three pixels. The strokes go to the
+// canvas in batches, each as its own line.
 void umrisslaufen(Leinwand &leinwand, const Figur &f, double start, double ende)
 {
-    QPoint letzter = f.pixelpunkt(start);
-    leinwand.bewegezu(letzter.x(), letzter.y());
+    constexpr size_t stapel = 1024;
+    std::vector<QPoint> zug;
     double delta = f.schrittwinkel(3.0);
     if (delta < 0.1)
         delta = 0.1;
@@ -175,20 +295,29 @@ void umrisslaufen(Leinwand &leinwand, const Figur &f, double start, double ende)
         delta = 1;
     if (delta > 20)
         delta = 20;
-    if (std::fabs(ende - start) > 1) {
-        double a = start;
+    const bool laufen = std::fabs(ende - start) > 1;
+    std::optional<Umrisspunkte> lauf;
+    if (laufen)
+        lauf.emplace(f, start, delta);
+    QPoint letzter = laufen ? lauf->anfang() : f.pixelpunkt(start);
+    leinwand.bewegezu(letzter.x(), letzter.y());
+    if (laufen) {
+        Umrisspunkte &punkte = *lauf;
         int64_t schritte = 0;
         do {
-            a += delta;
-            const QPoint p = f.pixelpunkt(a);
+            const QPoint p = punkte.weiter();
             if (p != letzter) {
-                leinwand.liniezu(p.x(), p.y());
+                zug.push_back(p);
                 letzter = p;
+                if (zug.size() == stapel) {
+                    leinwand.linienfolge(zug);
+                    zug.clear();
+                }
             }
-        } while (!(ende - delta <= a) && ++schritte < schritthoechstzahl);
+        } while (!(ende - delta <= punkte.winkel()) && ++schritte < schritthoechstzahl);
     }
-    const QPoint p = f.pixelpunkt(ende);
-    leinwand.liniezu(p.x(), p.y());
+    zug.push_back(f.pixelpunkt(ende));
+    leinwand.linienfolge(zug);
 }
 
 // Pen style of the auxiliary and construction lines 50..69.

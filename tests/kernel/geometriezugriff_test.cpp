@@ -70,6 +70,24 @@ TEST_F(GeometriezugriffTest, LinienpunkteMitPfeilcodes)
     }
 }
 
+// The record of a line for callers that read several of its values: lines,
+// wall sides and wall outlines only, never a foreign table's record.
+TEST_F(GeometriezugriffTest, LinienrecordNurFuerLinien)
+{
+    for (uint8_t typ : {1, 11, 12}) {
+        int32_t pos;
+        auto &l = neu<tliniendaten>(typ, pos);
+        EXPECT_EQ(linienrecordlesen(pos), &l) << int(typ);
+    }
+    int32_t bogenpos, polygonpos;
+    neu<tbogendaten>(2, bogenpos);
+    neuespolygon(3, polygonpos, 3);
+    EXPECT_EQ(linienrecordlesen(bogenpos), nullptr);
+    EXPECT_EQ(linienrecordlesen(polygonpos), nullptr);
+    EXPECT_EQ(linienrecordlesen(0), nullptr);
+    EXPECT_EQ(linienrecordlesen(speicher.eintraggesamt + 1), nullptr);
+}
+
 TEST_F(GeometriezugriffTest, PolygonsegmentAlsLinieOhnePfeilglobale)
 {
     int32_t pos;

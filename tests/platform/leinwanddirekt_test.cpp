@@ -1,5 +1,6 @@
-// Wide pens in copy mode with a rectangular clip are stroked straight onto
-// the image; every other case goes through the figure's coverage. Both must
+// Wide pens and thin rectangle outlines in copy mode with a rectangular clip
+// are drawn straight onto the image; every other case goes through the
+// figure's coverage. Both must
 // give the same pixels: a clip of one rectangle less one corner pixel forces
 // the coverage path for the reference.
 #include <gtest/gtest.h>
@@ -61,6 +62,25 @@ const Breitefigur breitefiguren[] = {
          l.stiftbreitesetzen(8);
          l.pinselstilsetzen(Pinselstil::leer);
          l.rechteck(-50000, 20, 50000, 60);
+     }},
+    // Thin solid outlines in copy mode go straight onto the image as well.
+    {"duennesrechteck",
+     [](Leinwand &l) {
+         l.stiftbreitesetzen(1);
+         l.pinselstilsetzen(Pinselstil::leer);
+         l.rechteck(20, 15, 95, 65);
+     }},
+    {"duennesrechteckueberdasbild",
+     [](Leinwand &l) {
+         l.stiftbreitesetzen(0);
+         l.pinselstilsetzen(Pinselstil::leer);
+         l.rechteck(-7, 12, 300, 60);
+     }},
+    {"duennesgefuelltesrechteck",
+     [](Leinwand &l) {
+         l.stiftbreitesetzen(1);
+         l.pinselfarbesetzen(0xF0F0F0);
+         l.rechteck(8, 5, 60, 50);
      }},
     {"innenrahmen",
      [](Leinwand &l) {

@@ -509,6 +509,24 @@ TEST_F(BildaufbauTest, LetzterFehlerhafterEintragHinterlaesstDenZustandDavor)
     EXPECT_FALSE(l.pfadoffen());
 }
 
+// The state a failing entry found is kept from the last entry that changed
+// it, past entries that were culled without touching the canvas.
+TEST_F(BildaufbauTest, ZustandVorDemFehlerUeberVerworfeneEintraegeHinweg)
+{
+    linie(10, 10, 50, 10, 2, 1, 0x0000FF);
+    linie(100000, 100000, 100050, 100000, 1, 1, 0x00FF00); // far outside: culled
+    linie(10, 20, 50, 20, 3, 1, 0x123456);
+    Bruchleinwand vorlage(QSize(breite, hoehe));
+    rendern(vorlage, Z::bildpuffer, 1, 2);
+    Bruchleinwand l(QSize(breite, hoehe));
+    rendern(l, Z::bildpuffer, 1, 3);
+    EXPECT_EQ(l.brueche, 1);
+    EXPECT_EQ(l.stift(), vorlage.stift());
+    EXPECT_TRUE(l.pinsel() == vorlage.pinsel());
+    EXPECT_EQ(l.fuellmodus(), Fuellmodus::alternierend);
+    EXPECT_FALSE(l.pfadoffen());
+}
+
 // Starts a second render from inside the first one's painting, as a painter
 // that lets pending window messages run could.
 class Wiedereintritt : public Leinwandaufzeichnung

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
+#include <string>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -161,6 +163,58 @@ TEST_F(Bogenmaler, BogenUeberNullGrad)
 }
 
 // A whole rotated ellipse reaches the extents of the rotated figure.
+// The solid walk's points are followed by a rotation from one sine/cosine
+// pair to the next; each stroke must still end on the pixel that the figure's
+// point at the step's angle gives, for small and huge radii, flat and turned
+// ellipses, arcs across 0°, several turns and angles far from 0°, where single
+// precision is coarse.
+TEST_F(Bogenmaler, UmrissTrifftDiePixelDerEinzelnenPunkte)
+{
+    struct Figurfall
+    {
+        double cx, cy, rx, ry;
+    };
+    const Figurfall figuren[] = {
+        {500.3, 400.7, 0.3, 0.3},   {500.3, 400.7, 2.5, 2.5},     {500.5, 400.5, 17, 17},
+        {-12345.25, 98765.5, 333.3, 120.7}, {610.2, -80.9, 5.0e3, 4.0e3}, {0, 0, 1.0e6, 1.0e6},
+        {123.4, 567.8, 1.0e7, 2.5e6},
+    };
+    const float winkel[][2] = {{0, 360}, {0.5f, 360.5f}, {30, 250}, {300, 420}, {-720, 720}, {99000, 99300}};
+    const float drehungen[] = {0, 20, 137.5f};
+    for (const auto &f : figuren) {
+        for (const auto &w : winkel) {
+            for (float dreh : drehungen) {
+                // The walk as it was: a sine and a cosine per point.
+                const auto punkt = [&](double a) {
+                    double x, y;
+                    bogenpunkt(f.cx, f.cy, f.rx, f.ry, dreh, a, x, y);
+                    return QPoint(pixelrunden(x), pixelrunden(y));
+                };
+                const double umfang = std::numbers::pi * (f.rx + f.ry);
+                const double delta = std::clamp(umfang < 1 ? 360.0 : 360.0 * 3.0 / umfang, 0.1, 20.0);
+                std::vector<QPoint> erwartet;
+                QPoint letzter = punkt(w[0]);
+                double a = w[0];
+                do {
+                    a += delta;
+                    const QPoint p = punkt(a);
+                    if (p != letzter)
+                        erwartet.push_back(letzter = p);
+                } while (!(w[1] - delta <= a));
+                erwartet.push_back(punkt(w[1]));
+
+                Leinwandaufzeichnung l;
+                zeichnen(l, f.cx, f.cy, f.rx, f.ry, w[0], w[1], dreh);
+                const std::string name = "r " + std::to_string(f.rx) + " von " + std::to_string(w[0]) + " bis " +
+                                         std::to_string(w[1]) + " gedreht " + std::to_string(dreh);
+                ASSERT_EQ(l.anzahl(Aufrufart::bewegezu), 1) << name;
+                EXPECT_EQ(l.alle(Aufrufart::bewegezu)[0]->punkte[0], punkt(w[0])) << name;
+                EXPECT_EQ(strichziele(l), erwartet) << name;
+            }
+        }
+    }
+}
+
 TEST_F(Bogenmaler, GedrehteEllipse)
 {
     struct Fall

@@ -157,7 +157,11 @@ int16_t gespeicherterlinienstil(int32_t position)
 
 int16_t linienstillesen(int32_t position)
 {
-    int16_t v = gespeicherterlinienstil(position);
+    return linienstilwert(gespeicherterlinienstil(position));
+}
+
+int16_t linienstilwert(int16_t v)
+{
     if (global.infodialogaktiv == 1 && attributzugriff.zeichenlauf == 0) {
         if (std::abs(v) < 100) {
             if (v > 69)
@@ -176,7 +180,11 @@ int16_t linienstillesen(int32_t position)
 
 int16_t anzeigelinienstillesen(int32_t position)
 {
-    const int16_t v = gespeicherterlinienstil(position);
+    return anzeigelinienstil(gespeicherterlinienstil(position));
+}
+
+int16_t anzeigelinienstil(int16_t v)
+{
     if (global.linienstilanzeige != 0)
         return v;
     if (v < 0)
@@ -195,6 +203,12 @@ int8_t stiftlesen(int32_t position)
     } else {
         mitstrichfigur(position, [&](auto &r) { stift = static_cast<int8_t>(r.stift); });
     }
+    return stiftwert(static_cast<uint8_t>(stift));
+}
+
+int8_t stiftwert(uint8_t gespeichert)
+{
+    int8_t stift = static_cast<int8_t>(gespeichert);
     // -128 has no positive counterpart in a signed byte; it reads as 127.
     if (stift < 0)
         stift = stift == -128 ? int8_t{127} : static_cast<int8_t>(-stift);

@@ -125,6 +125,11 @@ void linienpunktelesen(int32_t position, double &x1, double &y1, double &x2, dou
     global.pfeilende = l->pfeilende;
 }
 
+const tliniendaten *linienrecordlesen(int32_t position)
+{
+    return linie(position);
+}
+
 void linienpunkte3dlesen(int32_t position, double &x1, double &y1, double &z1, double &x2, double &y2,
                          double &z2)
 {

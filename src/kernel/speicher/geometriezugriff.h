@@ -39,6 +39,9 @@ extern TGeometriezugriff geometriezugriff;
 // For a polygon (kind 3): points global.segmentnummer and segmentnummer + 1,
 // the arrow globals untouched.
 void linienpunktelesen(int32_t position, double &x1, double &y1, double &x2, double &y2);
+// The record of a line entry (kinds 1, 11, 12), nullptr for any other entry
+// or an empty slot: for walks that read several values of one line.
+const tliniendaten *linienrecordlesen(int32_t position);
 // End points with heights; a height below 1e-5 or above 1e8 in magnitude reads
 // as 0, and both read as 0 when one is not a number. Arrow codes as above.
 void linienpunkte3dlesen(int32_t position, double &x1, double &y1, double &z1, double &x2, double &y2,
