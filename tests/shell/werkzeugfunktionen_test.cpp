@@ -204,6 +204,31 @@ TEST_F(Werkzeugfunktionen, BeideLinienTrimmen)
     gleich(l[1], {200, 100, 200, 250});
 }
 
+// A polygon edge serves as the cutting line of "Linien trimmen (erste)";
+// "beide" would change it and takes no polygon.
+TEST_F(Werkzeugfunktionen, PolygonkanteAlsSchnittlinieNurFuerErste)
+{
+    for (const uint8_t beide : {0, 1}) {
+        SCOPED_TRACE(int(beide));
+        speicher = TObjektspeicher{};
+        undozuruecksetzen();
+        undoschrittanlegen();
+        Zeichnungsbau::linie({100, 100}, {300, 100});
+        const int32_t polygon = Zeichnungsbau::polygon({{200, 50}, {200, 250}, {350, 250}});
+        neuzeichnen();
+        const int8_t schritt = speicher.undoschritt;
+        trimmen.beidetrimmen = beide;
+        trimmen.mehrfachtrimmen = 0;
+        werkzeug(101);
+        klicken({150, 100});
+        klicken({200, 200});
+        EXPECT_TRUE(inschritt1());
+        gleich(linien()[0], beide ? Strecke4{100, 100, 300, 100} : Strecke4{100, 100, 200, 100});
+        EXPECT_EQ(speicher.undoschritt, schritt + (beide ? 0 : 1));
+        EXPECT_TRUE(eintraglebt(polygon) || speicher.objekttyp[lebende().back()] == 3);
+    }
+}
+
 // The fillet and the chamfer of the corner (10, 10) with the lines along
 // x and y, picked at (20, 10) and (10, 20): the tangent points at 5, the
 // chamfer points at 7.071 ("Fasenlänge: " 10) or 10 ("Abstand: " 10); the
