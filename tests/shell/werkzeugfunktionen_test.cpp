@@ -204,6 +204,61 @@ TEST_F(Werkzeugfunktionen, BeideLinienTrimmen)
     gleich(l[1], {200, 100, 200, 250});
 }
 
+// "Kreis / Ellipse / Bogen an Linie trimmen" (106) and "Kreise trimmen
+// (ersten)" (105): the full circle becomes the half on the side of the
+// first click, in one undo step.
+TEST_F(Werkzeugfunktionen, KreisAnLinieUndAnKreisTrimmen)
+{
+    const struct
+    {
+        const char *name;
+        uint16_t f;
+        QPoint klick2;
+        float spanne;
+    } faelle[] = {
+        {"an Linie", 106, {520, 300}, 180.0f},
+        {"an Kreis", 105, {400, 50}, 0.0f}, // the span depends on the crossings: only "not full" is checked
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        speicher = TObjektspeicher{};
+        undozuruecksetzen();
+        undoschrittanlegen();
+        trimmen.kreisebeidetrimmen = 0;
+        const int32_t kreis = Zeichnungsbau::kreis({400, 300}, 100);
+        if (fall.f == 106)
+            Zeichnungsbau::linie({250, 300}, {550, 300});
+        else
+            Zeichnungsbau::kreis({400, 150}, 100);
+        neuzeichnen();
+        const int8_t schritt = speicher.undoschritt;
+        werkzeug(fall.f);
+        klicken({400, 400}); // the lower half of the first circle
+        ASSERT_EQ(global.gewaehltesobjekt, kreis);
+        klicken(fall.klick2);
+        EXPECT_TRUE(inschritt1());
+        EXPECT_EQ(speicher.undoschritt, schritt + 1);
+        const std::vector<int32_t> l = lebende();
+        ASSERT_EQ(l.size(), 2u);
+        double mx = 0, my = 0, rx = 0, ry = 0;
+        float start = 0, ende = 0, dreh = 0;
+        bogenlesen(l[0], mx, my, rx, ry, start, ende, dreh);
+        EXPECT_NEAR(mx, 400, 1e-6);
+        EXPECT_NEAR(rx, 100, 1e-6);
+        EXPECT_LT(ende - start, 359.0f);
+        if (fall.spanne > 0)
+            EXPECT_NEAR(ende - start, fall.spanne, 1e-3);
+        // The lowest point of the circle (400, 400) stays on the arc.
+        const float mitte = 270.0f;
+        EXPECT_TRUE((start <= mitte && mitte <= ende) || (start <= mitte + 360 && mitte + 360 <= ende))
+            << start << " " << ende;
+        undoausfuehren();
+        ASSERT_EQ(lebende().size(), 2u);
+        bogenlesen(lebende()[0], mx, my, rx, ry, start, ende, dreh);
+        EXPECT_NEAR(ende - start, 360.0f, 1e-3);
+    }
+}
+
 // A polygon edge serves as the cutting line of "Linien trimmen (erste)";
 // "beide" would change it and takes no polygon.
 TEST_F(Werkzeugfunktionen, PolygonkanteAlsSchnittlinieNurFuerErste)
