@@ -281,6 +281,12 @@ void Fensteroberflaeche::objektzeichnen(int32_t position)
     fenster_->objektzeichnen(position);
 }
 
+void Fensteroberflaeche::hervorhebungstarten()
+{
+    if (fenster_->Timer5 && !fenster_->Timer5->isActive())
+        fenster_->Timer5->start();
+}
+
 void Fensteroberflaeche::rahmenloeschen()
 {
     fenster_->rahmenloeschen();

@@ -64,6 +64,7 @@ public:
     void figurzeichnen() override;
     void rollbalkensetzen() override;
     void objektzeichnen(int32_t position) override;
+    void hervorhebungstarten() override;
     void rahmenloeschen() override;
     void punktmarkenloeschen() override;
     void rahmenzeichnen() override;

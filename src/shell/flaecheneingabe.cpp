@@ -42,6 +42,7 @@
 #include "shell/zeichenflaeche.h"
 #include "tools/flaechenfunktionen.h"
 #include "tools/konstrfunktionen.h"
+#include "tools/werkzeugfunktionen.h"
 #include "tools/zeichenfunktionen.h"
 
 namespace {
@@ -737,4 +738,5 @@ void eingabeanschliessen(TFenster &fenster)
     flaechenfunktionenanmelden();
     konstrfunktionenanmelden();
     konstrdiensteanschliessen(fenster);
+    werkzeugfunktionenanmelden();
 }

@@ -931,4 +931,6 @@ void Label35Click(TFenster &f)
     const bool laenge = l->text() != QStringLiteral("Fasenlänge: ");
     l->setText(laenge ? QStringLiteral("Fasenlänge: ") : QStringLiteral("Abstand: "));
     werkzeugoptionen.fasenalslaenge = laenge ? 1 : 0;
+    // The chamfer routine reads the label's meaning here.
+    abrunden.fasenabstand = laenge ? 0 : 1;
 }

@@ -232,6 +232,17 @@ template <class F> int32_t hinterlinieeinfuegen(Ecke &e, F &&erzeugen)
     return neu;
 }
 
+// Whether the point at distance d from the corner towards the kept end still
+// lies on the line (a line stopping short of the corner counts as extended to it).
+bool ueberlinie(int32_t linie, double sx, double sy, double kx, double ky, double d)
+{
+    const int16_t stil = linienstillesen(linie);
+    if (stil >= 60 && stil <= 69)
+        return true;
+    const double laenge = std::hypot(kx - sx, ky - sy);
+    return d <= laenge * (1.0 + 1e-9);
+}
+
 bool endlich(std::initializer_list<double> werte)
 {
     for (const double w : werte)
@@ -263,6 +274,12 @@ void linienabrunden()
         return;
     const double dc = std::fabs(r / sinbeta);                                  // corner to centre
     const double dt = std::fabs(r * std::sin(std::numbers::pi / 2.0 - beta) / sinbeta); // corner to tangent points
+
+    // A tangent point beyond the kept end of a line would turn a trimmed
+    // line round and leave the arc off the line: a radius that large makes
+    // nothing. Infinite construction lines have no end.
+    if (!ueberlinie(e.a, e.sx, e.sy, e.akx, e.aky, dt) || !ueberlinie(e.b, e.sx, e.sy, e.bkx, e.bky, dt))
+        return;
 
     double t1x, t1y, t2x, t2y, mx, my;
     punktinrichtung(e.sx, e.sy, dt, e.w1, t1x, t1y);

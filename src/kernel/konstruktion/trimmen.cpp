@@ -33,6 +33,9 @@ constexpr uint16_t kreistrimmwerkzeug = 106;
 bool linienart(uint8_t typ) { return typ == 1 || typ == 11 || typ == 12; }
 bool bogenart(uint8_t typ) { return typ == 2; }
 bool kurvenart(uint8_t typ) { return typ == 3 || typ == 4 || typ == 5; }
+// The cutting line of "Linien trimmen (erste)" may be a polygon edge
+// (global.segmentnummer); it is not changed.
+bool schnittlinienart(uint8_t typ) { return linienart(typ) || typ == 3; }
 
 // A picked entry the trims may work on: inside the drawing order, alive and of
 // one of the wanted kinds.
@@ -221,7 +224,7 @@ void linientrimmen()
     TGlobal &g = global;
     int32_t erste = g.gewaehltesobjekt;
     int32_t zweite = g.zweitesobjekt;
-    if (!paarpruefen(erste, linienart, zweite, linienart))
+    if (!paarpruefen(erste, linienart, zweite, trimmen.beidetrimmen == 1 ? linienart : schnittlinienart))
         return;
     Punkt a1, a2, b1, b2;
     linienpunktelesen(erste, a1.x, a1.y, a2.x, a2.y);

@@ -49,7 +49,8 @@ bool klickzwischenpruefen(double e1x, double e1y, double e2x, double e2y, double
                           double ky);
 
 // Line at line: trims or extends the first line, and with beidetrimmen = 1 the
-// second line too, at the crossing of the two. Parallel lines, and lines
+// second line too, at the crossing of the two. Without beidetrimmen the second
+// entry may be a polygon, whose edge global.segmentnummer is the cutting line. Parallel lines, and lines
 // crossing outside the accepted window, show "Die gewählte Funktion kann bei
 // parallel verlaufenden Linien nicht angewendet werden." and change nothing.
 // Unless mehrfachtrimmen = 1 the trim is one undo step.

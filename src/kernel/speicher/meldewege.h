@@ -179,6 +179,9 @@ public:
     virtual void rahmenzeichnen() {}
     // Shows the edit handles of the current object (global.gewaehltesobjekt).
     virtual void griffpunktezeigen() {}
+    // Starts the blinking of the objects a tool picked (global.gewaehltesobjekt,
+    // the trim list); it ends at the tick after global.blinkenbeenden is set.
+    virtual void hervorhebungstarten() {}
     // The XOR crosshair at (x, y) pixels; drawn a second time at the same
     // place it disappears.
     virtual void fadenkreuzzeichnen(int32_t /*x*/, int32_t /*y*/) {}
