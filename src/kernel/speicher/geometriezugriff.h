@@ -12,6 +12,7 @@
 
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "kernel/speicher/raumindex.h"
 #include "platform/feld.h"
 
 // State of the geometry getters (the rest of their out-values lives in global).
@@ -124,6 +125,7 @@ void gruppennamesetzen(int32_t position, const QString &name);
 // themselves.
 template <class F> bool punktlistebearbeiten(int32_t position, F &&punkt)
 {
+    raumindexeintraggeaendert(position);
     switch (speicher.objekttyp[position]) {
     case 1:
     case 11:
