@@ -2,9 +2,10 @@
 // construction lines, wall outlines and sides, arcs, polygons, groups, dead
 // entries, lines without a record or with coordinates that are no numbers,
 // undo copies, edits after the index was built, undo and redo, the pick, the
-// line pick, the snap search and the picture build-up give the same with the
-// index switched off and on. And a query the index answers leaves out
-// exactly the lines whose box lies outside.
+// line pick, the snap search, the window and crossing selections and the
+// picture build-up give the same with the index switched off and on. And a
+// query the index answers leaves out exactly the lines whose box lies
+// outside.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "fangumgebung.h"
+#include "kernel/auswahl/bereichsauswahl.h"
 #include "kernel/auswahl/darstellbarkeit.h"
 #include "kernel/auswahl/objektsuche.h"
 #include "kernel/speicher/attributzugriff.h"
@@ -221,6 +223,33 @@ protected:
         }
         for (int32_t i = 1; i <= speicher.eintraggesamt; ++i)
             merken("auswahl", i, speicher.objektmarkiert[i]);
+        // The area selections from the selection before, some entries
+        // selected already (the crossing selection's group rule runs for
+        // them wherever they lie).
+        global.zoomfaktor = 1.0;
+        speicher.ursprungx = speicher.ursprungy = 0;
+        struct Rahmen
+        {
+            double x1, y1, x2, y2;
+            bool schnitt;
+        };
+        for (const Rahmen f : {Rahmen{100, 100, 180, 150, false}, Rahmen{420, 90, 300, 300, true},
+                               Rahmen{0, 0, 1000, 800, false}, Rahmen{640, 500, 700, 580, true},
+                               Rahmen{10, 700, 90, 790, false}}) {
+            for (int32_t i = 0; i <= speicher.eintraggesamt; ++i) {
+                speicher.objektmarkiert[i] = i % 37 == 0 ? 1 : 0;
+                speicher.objektmarke[i] = 0;
+            }
+            if (f.schnitt)
+                rahmenschnittauswaehlen(f.x1, f.y1, f.x2, f.y2);
+            else
+                rahmenauswaehlen(f.x1, f.y1, f.x2, f.y2);
+            for (int32_t i = 1; i <= speicher.eintraggesamt; ++i)
+                if (speicher.objektmarkiert[i] != 0 || speicher.objektmarke[i] != 0)
+                    merken(f.schnitt ? "schnitt" : "fenster", i, speicher.objektmarkiert[i], speicher.objektmarke[i]);
+        }
+        for (int32_t i = 0; i <= speicher.eintraggesamt; ++i)
+            speicher.objektmarke[i] = 0;
         // Back to the selection before, for the other pass.
         for (int32_t i = 0; i <= speicher.eintraggesamt; ++i)
             speicher.objektmarkiert[i] = auswahl[std::size_t(i)];
