@@ -2,10 +2,10 @@
 // construction lines, wall outlines and sides, arcs, polygons, groups, dead
 // entries, lines without a record or with coordinates that are no numbers,
 // undo copies, edits after the index was built, undo and redo, the pick, the
-// line pick, the snap search, the window and crossing selections and the
-// picture build-up give the same with the index switched off and on. And a
-// query the index answers leaves out exactly the lines whose box lies
-// outside.
+// line pick, the snap search, the window, crossing and polygon selections
+// and the picture build-up give the same with the index switched off and
+// on. And a query the index answers leaves out exactly the lines whose box
+// lies outside.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -247,6 +247,22 @@ protected:
             for (int32_t i = 1; i <= speicher.eintraggesamt; ++i)
                 if (speicher.objektmarkiert[i] != 0 || speicher.objektmarke[i] != 0)
                     merken(f.schnitt ? "schnitt" : "fenster", i, speicher.objektmarkiert[i], speicher.objektmarke[i]);
+        }
+        // The polygon selection: a triangle and a quadrilateral (window pixels).
+        for (const std::vector<Punkt> &umriss :
+             {std::vector<Punkt>{{120, 80}, {400, 140}, {200, 380}},
+              std::vector<Punkt>{{500, 400}, {700, 420}, {690, 590}, {480, 560}}}) {
+            for (int32_t i = 0; i <= speicher.eintraggesamt; ++i)
+                speicher.objektmarkiert[i] = 0;
+            for (std::size_t k = 0; k < umriss.size(); ++k) {
+                speicher.punktex[int32_t(k) + 1] = umriss[k].x;
+                speicher.punktey[int32_t(k) + 1] = umriss[k].y;
+            }
+            speicher.punktanzahl = int32_t(umriss.size());
+            polygonumrissauswaehlen(umriss[0].x, umriss[0].y, umriss[1].x, umriss[1].y);
+            for (int32_t i = 1; i <= speicher.eintraggesamt; ++i)
+                if (speicher.objektmarkiert[i] != 0)
+                    merken("umriss", i, speicher.objektmarkiert[i]);
         }
         for (int32_t i = 0; i <= speicher.eintraggesamt; ++i)
             speicher.objektmarke[i] = 0;

@@ -805,9 +805,29 @@ bool umrisseintrag(int32_t i, uint8_t typ)
     }
 }
 
+// The walk of the polygon selection. A line whose box lies outside the
+// outline's box (widened by two pixels against rounding) has no end inside
+// the outline: the spatial index passes it by.
 void umrisslauf()
 {
-    for (int32_t i = 1; i <= speicher.objektanzahl; ++i) {
+    bool mitindex = false;
+    const double z = global.zoomfaktor;
+    if (umriss.anzahl > 0 && z > 0 && std::isfinite(z)) {
+        double links = umriss.x[0], rechts = umriss.x[0], oben = umriss.y[0], unten = umriss.y[0];
+        for (int32_t k = 1; k < umriss.anzahl; ++k) {
+            links = std::fmin(links, umriss.x[k]);
+            rechts = std::fmax(rechts, umriss.x[k]);
+            oben = std::fmin(oben, umriss.y[k]);
+            unten = std::fmax(unten, umriss.y[k]);
+        }
+        const double ox = speicher.ursprungx, oy = speicher.ursprungy;
+        mitindex = rahmenkandidatenholen({ox + (links - 2) * z, oy + (oben - 2) * z, ox + (rechts + 2) * z,
+                                          oy + (unten + 2) * z},
+                                         false);
+    }
+    const std::size_t schritte = mitindex ? rahmenkandidaten.size() : std::size_t(std::max(speicher.objektanzahl, 0));
+    for (std::size_t k = 0; k < schritte; ++k) {
+        const int32_t i = mitindex ? rahmenkandidaten[k] : int32_t(k + 1);
         arbeitsrahmenzuruecksetzen();
         const uint8_t typ = speicher.objekttyp[i];
         if (waehlbarkeitpruefen(i, 0) && umrisseintrag(i, typ))
