@@ -376,4 +376,27 @@ TEST_F(Raumindex, KandidatenLassenNurFerneLinienWeg)
     EXPECT_FALSE(raumindexkandidaten({100, 100, 160, 160}, 1, speicher.objektanzahl, kandidaten));
 }
 
+// Queries over an unchanged drawing reuse the index, also when many lines
+// are long; new entries are taken in without a fresh build.
+TEST_F(Raumindex, UnveraenderteZeichnungBautNichtNeu)
+{
+    Zufall z{9};
+    for (int k = 0; k < 6000; ++k) {
+        auto &l = Zeichnungsbau::eintrag<tliniendaten>(1);
+        l.x1 = z.bis(1000), l.y1 = z.bis(1000);
+        l.x2 = l.x1 + (k % 2 ? 300 : 2), l.y2 = l.y1 + (k % 3 ? 2 : 250);
+        l.linienstil = 1;
+    }
+    std::vector<int32_t> kandidaten;
+    for (int k = 0; k < 5; ++k)
+        ASSERT_TRUE(raumindexkandidaten({400, 400, 420, 420}, 1, speicher.objektanzahl, kandidaten));
+    EXPECT_EQ(raumindex.aufbauten, 1);
+    auto &neu = Zeichnungsbau::eintrag<tliniendaten>(1);
+    neu.x1 = neu.y1 = 410, neu.x2 = neu.y2 = 411;
+    neu.linienstil = 1;
+    ASSERT_TRUE(raumindexkandidaten({400, 400, 420, 420}, 1, speicher.objektanzahl, kandidaten));
+    EXPECT_EQ(kandidaten.back(), speicher.objektanzahl);
+    EXPECT_EQ(raumindex.aufbauten, 1);
+}
+
 } // namespace raumindex_test

@@ -9,6 +9,7 @@
 #include <QString>
 #include <algorithm>
 #include <cstdint>
+#include <type_traits>
 
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektspeicher.h"
@@ -125,7 +126,9 @@ void gruppennamesetzen(int32_t position, const QString &name);
 // themselves.
 template <class F> bool punktlistebearbeiten(int32_t position, F &&punkt)
 {
-    raumindexeintraggeaendert(position);
+    // A visitor that can change the points changes the entry's box.
+    if constexpr (!std::is_invocable_v<F, const double &, const double &>)
+        raumindexeintraggeaendert(position);
     switch (speicher.objekttyp[position]) {
     case 1:
     case 11:

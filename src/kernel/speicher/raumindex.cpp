@@ -125,10 +125,12 @@ void aufbauen()
 
     // Boxes and the extent of the lines.
     double gx0 = HUGE_VAL, gy0 = HUGE_VAL, gx1 = -HUGE_VAL, gy1 = -HUGE_VAL;
+    double laengen = 0;
     int64_t linien = 0;
     for (int32_t p = 1; p <= n; ++p) {
         if (linienbox(p, r.xmin[p], r.ymin[p], r.xmax[p], r.ymax[p])) {
             r.zustand[p] = imgitter;
+            laengen += std::max(double(r.xmax[p]) - r.xmin[p], double(r.ymax[p]) - r.ymin[p]);
             gx0 = std::min(gx0, double(r.xmin[p]));
             gy0 = std::min(gy0, double(r.ymin[p]));
             gx1 = std::max(gx1, double(r.xmax[p]));
@@ -140,15 +142,27 @@ void aufbauen()
         }
     }
 
-    // About two lines per cell, in the proportion of the extent.
+    // Square cells for about two lines each, but not smaller than the mean
+    // extent of a line, so that a line covers few cells; at most 4M cells.
     r.gitterx = linien > 0 ? gx0 : 0.0;
     r.gittery = linien > 0 ? gy0 : 0.0;
     const double breite = linien > 0 ? gx1 - gx0 : 0.0;
     const double hoehe = linien > 0 ? gy1 - gy0 : 0.0;
-    const double ziel = std::clamp(double(linien) / 2.0, 1.0, double(1 << 22));
-    const double verhaeltnis = breite > 0 && hoehe > 0 ? breite / hoehe : (breite > 0 ? ziel : 1.0 / ziel);
-    r.spalten = breite > 0 ? int32_t(std::clamp(std::sqrt(ziel * verhaeltnis), 1.0, 65535.0)) : 1;
-    r.zeilen = hoehe > 0 ? int32_t(std::clamp(ziel / r.spalten, 1.0, 65535.0)) : 1;
+    constexpr double zellengrenze = double(1 << 22);
+    const double ziel = std::clamp(double(linien) / 2.0, 1.0, zellengrenze);
+    double seite = breite > 0 && hoehe > 0 ? std::sqrt(breite * hoehe / ziel) : std::max(breite, hoehe) / ziel;
+    seite = std::max(seite, linien > 0 ? laengen / double(linien) : 0.0);
+    double spalten = breite > 0 && seite > 0 ? std::ceil(breite / seite) : 1.0;
+    double zeilen = hoehe > 0 && seite > 0 ? std::ceil(hoehe / seite) : 1.0;
+    spalten = std::clamp(spalten, 1.0, 65535.0);
+    zeilen = std::clamp(zeilen, 1.0, 65535.0);
+    if (spalten * zeilen > zellengrenze) {
+        const double f = std::sqrt(spalten * zeilen / zellengrenze);
+        spalten = std::max(1.0, std::floor(spalten / f));
+        zeilen = std::max(1.0, std::floor(zeilen / f));
+    }
+    r.spalten = int32_t(spalten);
+    r.zeilen = int32_t(zeilen);
     r.kehrbreite = breite > 0 ? r.spalten / breite : 0.0;
     r.kehrhoehe = hoehe > 0 ? r.zeilen / hoehe : 0.0;
 
@@ -172,6 +186,7 @@ void aufbauen()
     for (std::size_t k = 1; k <= zellzahl; ++k)
         r.zellanfang[k] += r.zellanfang[k - 1];
     r.zellen.resize(r.zellanfang[zellzahl]);
+    r.einzelnbeimaufbau = r.einzeln.size();
     std::vector<uint32_t> stand(r.zellanfang.begin(), r.zellanfang.end() - 1);
     for (int32_t p = 1; p <= n; ++p) {
         if (r.zustand[p] != imgitter)
@@ -207,7 +222,7 @@ void nachfuehren()
         if (p >= 1 && p <= r.gebautbis && r.zustand[p] == geaendert)
             einzelnaufnehmen(p);
     r.offen.clear();
-    if (r.einzeln.size() > grenze)
+    if (r.einzeln.size() - r.einzelnbeimaufbau > grenze)
         aufbauen();
 }
 

@@ -17,6 +17,7 @@
 // the walkers' tests per entry, so undo and redo need nothing here.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -44,6 +45,7 @@ struct TRaumindex
     std::vector<float> xmin, ymin, xmax, ymax;
     std::vector<int32_t> immer;     // positions of state 1
     std::vector<int32_t> einzeln;   // positions of state 2
+    std::size_t einzelnbeimaufbau = 0; // of them put there by the build (long lines)
     std::vector<int32_t> offen;     // positions of state 3
     // Grid: cell (cx, cy) holds zellen[zellanfang[k] .. zellanfang[k + 1]),
     // k = cy * spalten + cx, in ascending positions.
