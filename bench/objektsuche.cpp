@@ -4,6 +4,8 @@
 // spatial index switched off, and the index's full build with its memory.
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "linienzeichnung.h"
 
 #include "kernel/speicher/global.h"
@@ -78,13 +80,17 @@ void BM_LiniesuchenUeberLinie(benchmark::State &state)
 }
 BENCHMARK(BM_LiniesuchenUeberLinie)->Unit(benchmark::kMillisecond);
 
-// The full build of the spatial index over the 1,000,000 lines, as after a
-// load or after entries changed positions; its memory in MB as a counter.
+// The full build of the spatial index over the 1,000,000 lines, as the
+// first query after a load or after entries changed positions makes it;
+// its memory in MB as a counter.
 void BM_RaumindexAufbau(benchmark::State &state)
 {
     Zeichnung z;
-    for (auto _ : state)
+    std::vector<int32_t> kandidaten;
+    for (auto _ : state) {
         raumindexneuaufbauen();
+        raumindexkandidaten({0, 0, 1, 1}, 1, speicher.objektanzahl, kandidaten);
+    }
     const TRaumindex &r = raumindex;
     const double bytes = double(r.zustand.capacity()) +
                          4.0 * double(r.xmin.capacity() + r.ymin.capacity() + r.xmax.capacity() + r.ymax.capacity() +

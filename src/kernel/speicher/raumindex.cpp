@@ -248,9 +248,9 @@ void raumindexverwerfen()
 
 void raumindexneuaufbauen()
 {
+    // Built at the first query, not here: the load stays as fast as it was
+    // and a drawing nobody zooms into or picks in never pays for it.
     raumindexverwerfen();
-    if (!raumindex.aus && speicher.objektanzahl >= raumindex.mindestanzahl)
-        aufbauen();
 }
 
 void raumindexeintraggeaendert(int32_t position)

@@ -65,7 +65,7 @@ extern TRaumindex raumindex;
 
 // Drops the index; the next query builds it again from the store.
 void raumindexverwerfen();
-// Builds the index from the whole store now (after a load).
+// After a load: the index is built from the whole store at the next query.
 void raumindexneuaufbauen();
 // The geometry, line style or kind of the entry at the position changed (or
 // is about to change): the next query looks at it again.
