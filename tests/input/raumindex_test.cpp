@@ -2,10 +2,10 @@
 // construction lines, wall outlines and sides, arcs, polygons, groups, dead
 // entries, lines without a record or with coordinates that are no numbers,
 // undo copies, edits after the index was built, undo and redo, the pick, the
-// line pick, the snap search, the window, crossing and polygon selections
-// and the picture build-up give the same with the index switched off and
-// on. And a query the index answers leaves out exactly the lines whose box
-// lies outside.
+// line and wall-edge picks, the snap search, the window, crossing and
+// polygon selections and the picture build-up give the same with the index
+// switched off and on. And a query the index answers leaves out exactly the
+// lines whose box lies outside.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -211,6 +211,9 @@ protected:
                 merken("liniesuchen1", gefunden, global.segmentnummer);
                 zweitliniesuchen(x, y, gefunden, gefunden);
                 merken("zweitliniesuchen", gefunden);
+                int32_t kante = 0, partner = 0;
+                wandkantesuchen(x, y, kante, partner);
+                merken("wandkantesuchen", kante, partner);
                 double sx = 0, sy = 0;
                 fangpunktsuchen(x, y, sx, sy);
                 merken("fangen", sx, sy, fang.fanggefunden);

@@ -1180,6 +1180,8 @@ void wandkantesuchen(int32_t x, int32_t y, int32_t &kante, int32_t &partner)
     kante = 0;
     partner = 0;
     const Ansicht a = fensteransicht();
+    // The index passes by the wall outlines linieerreichbar would reject.
+    const bool mitindex = reichweitenkandidaten(a, x, y, linienkandidaten);
     artlauf(
         art(12), false, [&](int32_t i, uint8_t) { return linieerreichbar(a, x, y, i); },
         [&](int32_t i, uint8_t) {
@@ -1190,7 +1192,8 @@ void wandkantesuchen(int32_t x, int32_t y, int32_t &kante, int32_t &partner)
                 return false;
             kante = i;
             return true;
-        });
+        },
+        mitindex ? &linienkandidaten : nullptr);
     if (kante == 0)
         return;
     double ex1 = 0, ey1 = 0, ex2 = 0, ey2 = 0;
