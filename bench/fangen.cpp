@@ -3,6 +3,7 @@
 // the view, once zoomed in to 0.1 drawing units per pixel; with the usual
 // kinds (end points, midpoints, edges, line crossings) and with all nine.
 // A snap runs on every pointer move, so it has to stay well inside a frame.
+// The zoomed-in snap also with the spatial index switched off.
 #include <benchmark/benchmark.h>
 
 #include "bildaufbauzeichnung.h"
@@ -11,6 +12,7 @@
 #include "input/fangen.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "kernel/speicher/raumindex.h"
 #include "kernel/speicher/zeichenhilfen.h"
 #include "platform/uhr.h"
 
@@ -80,5 +82,14 @@ BENCHMARK(BM_FangenEingepasst)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_FangenVergroessert(benchmark::State &state) { fangenmessen(state, 0.1); }
 BENCHMARK(BM_FangenVergroessert)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The zoomed-in snap with the usual kinds and the spatial index switched off.
+void BM_FangenVergroessertOhneIndex(benchmark::State &state)
+{
+    raumindex.aus = true;
+    fangenmessen(state, 0.1);
+    raumindex.aus = false;
+}
+BENCHMARK(BM_FangenVergroessertOhneIndex)->Arg(0)->Unit(benchmark::kMillisecond);
 
 } // namespace

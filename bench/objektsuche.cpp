@@ -1,13 +1,17 @@
 // The arrow tool's pick in a drawing of 1,000,000 short lines: once with the
 // cursor over one line, once over empty space; and liniesuchen, which the
-// construction tools call on every mouse move.
+// construction tools call on every mouse move. The pick again with the
+// spatial index switched off, and the index's full build with its memory.
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 #include "linienzeichnung.h"
 
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/auswahl/objektsuche.h"
+#include "kernel/speicher/raumindex.h"
 
 namespace {
 
@@ -75,5 +79,42 @@ void BM_LiniesuchenUeberLinie(benchmark::State &state)
     state.counters["gefunden"] = gefunden;
 }
 BENCHMARK(BM_LiniesuchenUeberLinie)->Unit(benchmark::kMillisecond);
+
+// The full build of the spatial index over the 1,000,000 lines, as the
+// first query after a load or after entries changed positions makes it;
+// its memory in MB as a counter.
+void BM_RaumindexAufbau(benchmark::State &state)
+{
+    Zeichnung z;
+    std::vector<int32_t> kandidaten;
+    for (auto _ : state) {
+        raumindexneuaufbauen();
+        raumindexkandidaten({0, 0, 1, 1}, 1, speicher.objektanzahl, kandidaten);
+    }
+    const TRaumindex &r = raumindex;
+    const double bytes = double(r.zustand.capacity()) +
+                         4.0 * double(r.xmin.capacity() + r.ymin.capacity() + r.xmax.capacity() + r.ymax.capacity() +
+                                      r.zellanfang.capacity() + r.zellen.capacity() + r.immer.capacity() +
+                                      r.einzeln.capacity() + r.offen.capacity()) +
+                         8.0 * double(r.bits.capacity());
+    state.counters["MB"] = bytes / 1e6;
+    state.counters["Zellen"] = double(r.spalten) * r.zeilen;
+}
+BENCHMARK(BM_RaumindexAufbau)->Unit(benchmark::kMillisecond);
+
+// The pick over the line with the index switched off: the full walk.
+void BM_ObjektsuchenOhneIndex(benchmark::State &state)
+{
+    Zeichnung z;
+    raumindex.aus = true;
+    int32_t gefunden = 0;
+    for (auto _ : state) {
+        objektsuchen(5002, 4998, gefunden);
+        benchmark::DoNotOptimize(gefunden);
+    }
+    raumindex.aus = false;
+    state.counters["gefunden"] = gefunden;
+}
+BENCHMARK(BM_ObjektsuchenOhneIndex)->Unit(benchmark::kMillisecond);
 
 } // namespace

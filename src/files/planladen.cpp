@@ -22,6 +22,7 @@
 #include "kernel/speicher/musterlisten.h"
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "kernel/speicher/raumindex.h"
 #include "kernel/speicher/undo.h"
 #include "kernel/bearbeitung/verschieben.h"
 #include "layers/ebenennamen.h"
@@ -1037,6 +1038,9 @@ void pladateilesen(const QString &dateiname)
     massvorgaben.masskotendarstellung = gesichert.masskotendarstellung;
     massvorgaben.bezugsgroesse = gesichert.bezugsgroesse;
     massvorgaben.masstextstil = gesichert.masstextstil;
+
+    // 20. The spatial index over the loaded drawing.
+    raumindexneuaufbauen();
 
     // A file that could not be taken over is no longer the drawing's save
     // target: a later save must not replace it with what is in memory.

@@ -14,6 +14,7 @@
 #include "kernel/speicher/geometriezugriff.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "kernel/speicher/raumindex.h"
 #include "kernel/speicher/zeichenhilfen.h"
 #include "platform/mauszeiger.h"
 #include "platform/runden.h"
@@ -28,6 +29,7 @@ namespace {
 Fangquellen *aktivequellen = nullptr;
 // Scratch of the candidate pass, kept for its memory.
 std::vector<int32_t> kandidatenliste;
+std::vector<int32_t> indexkandidaten;
 
 bool schalter(tfangart art) { return zeichenhilfeneinstellungen.fangenbuttonsunten[art] == 1; }
 
@@ -150,6 +152,26 @@ void kandidatenermitteln()
 {
     kandidatenliste.clear();
     const int32_t n = speicher.objektanzahl;
+    // The spatial index passes by the lines whose box lies outside the snap
+    // area, which the box test of kandidatpruefen would reject; the current
+    // object is tested in any case. The others' candidate bytes read 0.
+    if (n >= 1 && raumindexkandidaten({fang.fangxmin, fang.fangymin, fang.fangxmax, fang.fangymax}, 1, n,
+                                      indexkandidaten)) {
+        const int32_t gewaehlt = global.gewaehltesobjekt;
+        if (gewaehlt >= 1 && gewaehlt <= n) {
+            const auto stelle = std::lower_bound(indexkandidaten.begin(), indexkandidaten.end(), gewaehlt);
+            if (stelle == indexkandidaten.end() || *stelle != gewaehlt)
+                indexkandidaten.insert(stelle, gewaehlt);
+        }
+        std::fill(speicher.objektfangkandidat.data() + 1, speicher.objektfangkandidat.data() + 1 + n, uint8_t(0));
+        for (const int32_t i : indexkandidaten) {
+            const bool kandidat = kandidatpruefen(i);
+            speicher.objektfangkandidat[i] = kandidat ? 1 : 0;
+            if (kandidat)
+                kandidatenliste.push_back(i);
+        }
+        return;
+    }
     for (int32_t i = 1; i <= n; ++i) {
         const bool kandidat = kandidatpruefen(i);
         speicher.objektfangkandidat[i] = kandidat ? 1 : 0;

@@ -14,6 +14,7 @@
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektfarben.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "kernel/speicher/raumindex.h"
 #include "kernel/konstruktion/zuschneiden.h"
 #include "platform/leinwand.h"
 #include "platform/leinwandbild.h"
@@ -775,7 +776,16 @@ void bildaufbauen(Leinwand &leinwand, Zeichenziel ziel, int32_t erster, int32_t 
     global.kurvennurberechnen = 0;
     const int64_t fortschrittschritt = runden((static_cast<double>(letzter) - erster) / 5.0);
 
-    // Walk.
+    // Walk: every entry, or in the same order only the candidates of the
+    // spatial index, which passes by the lines the clip test below would
+    // reject (the rectangle widened by two pixels against rounding).
+    static std::vector<int32_t> kandidaten;
+    const bool mitindex =
+        massstabgueltig && bereich && ziel != Zeichenziel::drucker &&
+        raumindexkandidaten({ursprungx + (cliplinks - 2) * massstab, ursprungy + (clipoben - 2) * massstab,
+                             ursprungx + (cliprechts + 2) * massstab, ursprungy + (clipunten + 2) * massstab},
+                            anfang, schluss, kandidaten);
+    const int32_t schritte = mitindex ? int32_t(kandidaten.size()) : schluss - anfang + 1;
     int64_t gezeichnet = 0;
     int64_t letzterprozent = 0;
     bool fortschrittsichtbar = false;
@@ -784,7 +794,8 @@ void bildaufbauen(Leinwand &leinwand, Zeichenziel ziel, int32_t erster, int32_t 
     // leave the state alone cost no copy).
     std::optional<Leinwandstand> stand;
     uint64_t standnummer = 0;
-    for (int32_t i = anfang; massstabgueltig && i <= schluss; ++i) {
+    for (int32_t k = 0; massstabgueltig && k < schritte; ++k) {
+        const int32_t i = mitindex ? kandidaten[std::size_t(k)] : anfang + k;
         bool gesichert = false; // stand holds the state this entry found
         try {
             if (bereich && bildaufbau.makromalmodus == 0) {

@@ -11,8 +11,11 @@
 #include "kernel/auswahl/bereichsauswahl.h"
 
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 #include "kernel/auswahl/hilfslinieclip.h"
 #include "kernel/speicher/attributzugriff.h"
@@ -27,6 +30,7 @@
 #include "kernel/speicher/notsicherung.h"
 #include "kernel/speicher/objektfarben.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "kernel/speicher/raumindex.h"
 #include "geometrie/vielecktest.h"
 #include "kernel/auswahl/waehlbarkeit.h"
 #include "kernel/konstruktion/zuschneiden.h"
@@ -53,6 +57,35 @@ Rechteck rahmenumrechnen(double x1, double y1, double x2, double y2)
     const double ax = speicher.ursprungx + x1 * z, bx = speicher.ursprungx + x2 * z;
     const double ay = speicher.ursprungy + y1 * z, by = speicher.ursprungy + y2 * z;
     return {std::fmin(ax, bx), std::fmin(ay, by), std::fmax(ax, bx), std::fmax(ay, by)};
+}
+
+// The candidates of the spatial index for a frame: every entry except the
+// lines whose box lies wholly outside it (the frame widened a little against
+// rounding), which no frame test selects or marks; with the entries the walk
+// ends at and, for the crossing selection, every selected entry, whose group
+// rule runs wherever it lies. False when the index does not answer.
+std::vector<int32_t> rahmenkandidaten;
+bool rahmenkandidatenholen(const Rechteck &r, bool mitauswahl)
+{
+    const double rand = 1e-9 * (1.0 + std::fmax(std::fmax(std::fabs(r.links), std::fabs(r.rechts)),
+                                                std::fmax(std::fabs(r.oben), std::fabs(r.unten))));
+    const int32_t n = speicher.objektanzahl;
+    if (!raumindexkandidaten({r.links - rand, r.oben - rand, r.rechts + rand, r.unten + rand}, 1, n,
+                             rahmenkandidaten))
+        return false;
+    std::vector<int32_t> dazu{1, n};
+    if (mitauswahl)
+        for (int32_t i = 1; i <= n; ++i)
+            if (speicher.objektmarkiert[i] == 1)
+                dazu.push_back(i);
+    std::sort(dazu.begin(), dazu.end());
+    std::vector<int32_t> alle;
+    alle.reserve(rahmenkandidaten.size() + dazu.size());
+    std::set_union(rahmenkandidaten.begin(), rahmenkandidaten.end(), dazu.begin(), dazu.end(),
+                   std::back_inserter(alle));
+    alle.erase(std::unique(alle.begin(), alle.end()), alle.end());
+    rahmenkandidaten.swap(alle);
+    return true;
 }
 
 // Strictly inside on all four sides.
@@ -396,7 +429,11 @@ int32_t fenstergruppe(int32_t s, int32_t e, const Rechteck &r, bool pruefung)
 // The walk of the window selection; false when it met damaged group brackets.
 bool fensterlauf(const Rechteck &r, bool pruefung)
 {
-    for (int32_t i = 1; i <= speicher.objektanzahl; ++i) {
+    // The integrity check clears every entry: it walks them all.
+    const bool mitindex = !pruefung && rahmenkandidatenholen(r, false);
+    const std::size_t schritte = mitindex ? rahmenkandidaten.size() : std::size_t(std::max(speicher.objektanzahl, 0));
+    for (std::size_t k = 0; k < schritte; ++k) {
+        int32_t i = mitindex ? rahmenkandidaten[k] : int32_t(k + 1);
         arbeitsrahmenzuruecksetzen();
         const uint8_t typ = speicher.objekttyp[i];
         if (pruefung) {
@@ -416,6 +453,9 @@ bool fensterlauf(const Rechteck &r, bool pruefung)
             if (e == 0)
                 return false;
             i = fenstergruppe(i, e, r, pruefung);
+            // On after the group.
+            while (k + 1 < schritte && (mitindex ? rahmenkandidaten[k + 1] : int32_t(k + 2)) <= i)
+                ++k;
             continue;
         }
         fenstereintrag(i, typ, r, pruefung);
@@ -613,7 +653,10 @@ bool schnitteintrag(int32_t i, uint8_t typ, const Schnittrahmen &s)
 bool schnittlauf(const Schnittrahmen &s)
 {
     int32_t tiefe = 0;
-    for (int32_t i = speicher.objektanzahl; i >= 1; --i) {
+    const bool mitindex = rahmenkandidatenholen(s.r, true);
+    const int32_t schritte = mitindex ? int32_t(rahmenkandidaten.size()) : speicher.objektanzahl;
+    for (int32_t k = schritte; k >= 1; --k) {
+        int32_t i = mitindex ? rahmenkandidaten[std::size_t(k - 1)] : k;
         arbeitsrahmenzuruecksetzen();
         const bool waehlbar = waehlbarkeitpruefen(i, 0);
         const uint8_t typ = speicher.objekttyp[i];
@@ -634,6 +677,9 @@ bool schnittlauf(const Schnittrahmen &s)
                 return false; // a group end without its start
             i = anfang;
             tiefe = 0;
+            // On below the group start.
+            while (k - 1 >= 1 && (mitindex ? rahmenkandidaten[std::size_t(k - 2)] : k - 1) >= i)
+                --k;
         }
     }
     return tiefe == 0;
@@ -759,9 +805,29 @@ bool umrisseintrag(int32_t i, uint8_t typ)
     }
 }
 
+// The walk of the polygon selection. A line whose box lies outside the
+// outline's box (widened by two pixels against rounding) has no end inside
+// the outline: the spatial index passes it by.
 void umrisslauf()
 {
-    for (int32_t i = 1; i <= speicher.objektanzahl; ++i) {
+    bool mitindex = false;
+    const double z = global.zoomfaktor;
+    if (umriss.anzahl > 0 && z > 0 && std::isfinite(z)) {
+        double links = umriss.x[0], rechts = umriss.x[0], oben = umriss.y[0], unten = umriss.y[0];
+        for (int32_t k = 1; k < umriss.anzahl; ++k) {
+            links = std::fmin(links, umriss.x[k]);
+            rechts = std::fmax(rechts, umriss.x[k]);
+            oben = std::fmin(oben, umriss.y[k]);
+            unten = std::fmax(unten, umriss.y[k]);
+        }
+        const double ox = speicher.ursprungx, oy = speicher.ursprungy;
+        mitindex = rahmenkandidatenholen({ox + (links - 2) * z, oy + (oben - 2) * z, ox + (rechts + 2) * z,
+                                          oy + (unten + 2) * z},
+                                         false);
+    }
+    const std::size_t schritte = mitindex ? rahmenkandidaten.size() : std::size_t(std::max(speicher.objektanzahl, 0));
+    for (std::size_t k = 0; k < schritte; ++k) {
+        const int32_t i = mitindex ? rahmenkandidaten[k] : int32_t(k + 1);
         arbeitsrahmenzuruecksetzen();
         const uint8_t typ = speicher.objekttyp[i];
         if (waehlbarkeitpruefen(i, 0) && umrisseintrag(i, typ))

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "kernel/auswahl/hilfslinieclip.h"
 #include "kernel/speicher/attributzugriff.h"
@@ -24,6 +25,7 @@
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "kernel/speicher/raumindex.h"
 #include "geometrie/vielecktest.h"
 #include "kernel/auswahl/waehlbarkeit.h"
 #include "platform/runden.h"
@@ -116,6 +118,32 @@ void linienstrecke(int32_t i, double &x1, double &y1, double &x2, double &y2)
     linienpunktelesen(i, x1, y1, x2, y2);
     hilfslinieclip(i, x1, y1, x2, y2);
 }
+
+// The walk of a pick at the window pixel: the candidates of the spatial
+// index for the reach of streckeerreichbar (one pixel wider against
+// rounding), with the current object, which linieerreichbar always passes;
+// false when the index does not answer and every entry is walked.
+bool reichweitenkandidaten(const Ansicht &a, int32_t px, int32_t py, std::vector<int32_t> &kandidaten)
+{
+    const double z = a.zoom;
+    if (!(z > 0) || !std::isfinite(z))
+        return false;
+    const double rand = (fangradius() + 4.0) * z;
+    const double x = a.einheitx(px), y = a.einheity(py);
+    if (!raumindexkandidaten({x - rand, y - rand, x + rand, y + rand}, 1, speicher.objektanzahl, kandidaten))
+        return false;
+    const int32_t gewaehlt = global.gewaehltesobjekt;
+    if (gewaehlt >= 1 && gewaehlt <= speicher.objektanzahl) {
+        const auto stelle = std::lower_bound(kandidaten.begin(), kandidaten.end(), gewaehlt);
+        if (stelle == kandidaten.end() || *stelle != gewaehlt)
+            kandidaten.insert(stelle, gewaehlt);
+    }
+    return true;
+}
+
+// Scratch of the walks through the index, one per walk, kept for its memory.
+std::vector<int32_t> suchkandidaten;
+std::vector<int32_t> linienkandidaten;
 
 // Cheap look at a line before anything else is asked of it: false when its
 // segment cannot come within the radius of the point. Lines that may be
@@ -763,10 +791,14 @@ constexpr uint64_t art(uint8_t typ)
 // selectability test, else depth 0. vorab is a cheap look before the
 // selectability test; pruefen returns true to end the walk. Unbalanced group
 // brackets end the walk and run the integrity check.
-template <class V, class P> void artlauf(uint64_t arten, bool zaehlen, V &&vorab, P &&pruefen)
+// With kandidaten only those positions are walked (ascending, from the top).
+template <class V, class P>
+void artlauf(uint64_t arten, bool zaehlen, V &&vorab, P &&pruefen, const std::vector<int32_t> *kandidaten = nullptr)
 {
     int32_t tiefe = 0;
-    for (int32_t i = speicher.objektanzahl; i >= 1; --i) {
+    const int32_t schritte = kandidaten ? int32_t(kandidaten->size()) : speicher.objektanzahl;
+    for (int32_t k = schritte; k >= 1; --k) {
+        const int32_t i = kandidaten ? (*kandidaten)[std::size_t(k - 1)] : k;
         const uint8_t typ = speicher.objekttyp[i];
         if (zaehlen && (typ == 8 || typ == 9) && eintraglebt(i)) {
             tiefe += typ == 9 ? 1 : -1;
@@ -820,6 +852,9 @@ void naechstelinie(int32_t x, int32_t y, uint64_t arten, bool hilfslinienauslass
             return false;
         return typ == 3 || bezug || linieerreichbar(a, x, y, i);
     };
+    // Without the weighting every line must pass linieerreichbar: the index
+    // passes by those that cannot.
+    const bool mitindex = !bezug && reichweitenkandidaten(a, x, y, linienkandidaten);
     artlauf(arten, true, vorab, [&](int32_t i, uint8_t typ) {
         if (typ == 3) {
             uint16_t n = 0;
@@ -837,7 +872,7 @@ void naechstelinie(int32_t x, int32_t y, uint64_t arten, bool hilfslinienauslass
         linienstrecke(i, x1, y1, x2, y2);
         anbieten(i, x1, y1, x2, y2);
         return false;
-    });
+    }, mitindex ? &linienkandidaten : nullptr);
 }
 
 // Whether a candidate of kind 12 runs parallel to the edge (within 1°,
@@ -941,7 +976,11 @@ void objektsuchen(int32_t x, int32_t y, int32_t &position)
     const bool klammernzaehlen = g.ablagezielsuche == 0 && g.funktion != 130 && g.funktion != 316;
     const bool innenwahl = g.gruppeninnenwahl != 0;
     int32_t a = 0, b = 0;
-    for (int32_t i = speicher.objektanzahl; i >= 1; --i) {
+    // Lines beyond the reach of the point are passed by through the index.
+    const bool mitindex = reichweitenkandidaten(p.ansicht, x, y, suchkandidaten);
+    const int32_t schritte = mitindex ? int32_t(suchkandidaten.size()) : speicher.objektanzahl;
+    for (int32_t k = schritte; k >= 1; --k) {
+        const int32_t i = mitindex ? suchkandidaten[std::size_t(k - 1)] : k;
         const uint8_t typ = speicher.objekttyp[i];
         if (klammernzaehlen && (typ == 8 || typ == 9) && eintraglebt(i)) {
             const int32_t schritt = typ == 9 ? 1 : -1;
@@ -1141,6 +1180,8 @@ void wandkantesuchen(int32_t x, int32_t y, int32_t &kante, int32_t &partner)
     kante = 0;
     partner = 0;
     const Ansicht a = fensteransicht();
+    // The index passes by the wall outlines linieerreichbar would reject.
+    const bool mitindex = reichweitenkandidaten(a, x, y, linienkandidaten);
     artlauf(
         art(12), false, [&](int32_t i, uint8_t) { return linieerreichbar(a, x, y, i); },
         [&](int32_t i, uint8_t) {
@@ -1151,7 +1192,8 @@ void wandkantesuchen(int32_t x, int32_t y, int32_t &kante, int32_t &partner)
                 return false;
             kante = i;
             return true;
-        });
+        },
+        mitindex ? &linienkandidaten : nullptr);
     if (kante == 0)
         return;
     double ex1 = 0, ey1 = 0, ex2 = 0, ey2 = 0;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "kernel/speicher/attributzugriff.h"
+#include "kernel/speicher/raumindex.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektfarben.h"
 #include "kernel/speicher/objektspeicher.h"
@@ -59,8 +60,10 @@ void auswahldurchlaufen(bool sicherung, Behandelt &&behandelt, Aendern &&aendern
         undokopieanlegen();
     const int32_t ende = speicher.objektanzahl;
     for (int32_t i = 1; i <= ende; ++i)
-        if (speicher.objektmarkiert[i] == 1 && eintraglebt(i) && behandelt(speicher.objekttyp[i]))
+        if (speicher.objektmarkiert[i] == 1 && eintraglebt(i) && behandelt(speicher.objekttyp[i])) {
+            raumindexeintraggeaendert(i);
             aendern(i);
+        }
 }
 
 // Closing steps: removes a rubber-band crosshair still on screen and limits

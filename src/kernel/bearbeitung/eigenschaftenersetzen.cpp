@@ -1,6 +1,7 @@
 #include "kernel/bearbeitung/eigenschaftenersetzen.h"
 
 #include "kernel/speicher/attributzugriff.h"
+#include "kernel/speicher/raumindex.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/musterlisten.h"
@@ -30,8 +31,10 @@ template <class F> bool mitstrichrecord(int32_t position, F &&f)
 template <class F> void auswahldurchlaufen(F &&f)
 {
     for (int32_t i = 1; i <= speicher.objektanzahl; ++i)
-        if (speicher.objektmarkiert[i] == 1 && eintraglebt(i))
+        if (speicher.objektmarkiert[i] == 1 && eintraglebt(i)) {
+            raumindexeintraggeaendert(i);
             f(i);
+        }
 }
 
 bool gefuellt(int32_t position) { return linienstillesen(position) < 0; }

@@ -7,6 +7,7 @@
 
 #include "kernel/auswahl/auswahl.h"
 #include "kernel/speicher/entfernen.h"
+#include "kernel/speicher/raumindex.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/notsicherung.h"
 #include "kernel/speicher/meldewege.h"
@@ -316,8 +317,10 @@ void gruppeaufloesen()
     }
 
     // Second pass: the changes, then the removal in one pass.
-    for (const int32_t i : kanten)
+    for (const int32_t i : kanten) {
+        raumindexeintraggeaendert(i);
         s.objekttyp[i] = typlinie;
+    }
     std::vector<Eintragslauf> laeufe;
     for (const int32_t i : weg) {
         if (!laeufe.empty() && laeufe.back().anfang + laeufe.back().laenge == i)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kernel/speicher/attributzugriff.h"
+#include "kernel/speicher/raumindex.h"
 #include "kernel/bearbeitung/duplizieren.h"
 #include "kernel/speicher/geometriezugriff.h"
 #include "kernel/speicher/global.h"
@@ -199,6 +200,7 @@ int32_t stueckanlegen(int32_t quelle, const Stueck &st)
     case Stueckart::linie: {
         const int32_t stueck = eintragkopieren(quelle, 1);
         if (stueck != 0) {
+            raumindexeintraggeaendert(stueck);
             if (tliniendaten *l = recordlesen<tliniendaten>(stueck)) {
                 l->x1 = st.x1;
                 l->y1 = st.y1;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kernel/speicher/attributzugriff.h"
+#include "kernel/speicher/raumindex.h"
 #include "kernel/konstruktion/geometrie.h"
 #include "kernel/speicher/geometriezugriff.h"
 #include "kernel/speicher/global.h"
@@ -59,6 +60,7 @@ public:
         for (auto it = eintraege_.rbegin(); it != eintraege_.rend(); ++it) {
             if (it->splineslot != 0)
                 recordfreigeben(Recordart::polygon, it->splineslot);
+            raumindexeintraggeaendert(it->position);
             speicher.objekttyp[it->position] = it->typ;
             speicher.objektindex[it->position] = it->index;
             std::visit(
@@ -478,6 +480,7 @@ void auswahlskalieren(double sx, double sy)
         case 1:
         case 11:
         case 12:
+            raumindexeintraggeaendert(i);
             if (tliniendaten *l = recordlesen<tliniendaten>(i)) {
                 punkteskalieren(l->x1, l->y1, sx, sy);
                 punkteskalieren(l->x2, l->y2, sx, sy);
@@ -543,6 +546,7 @@ void massstabumrechnen(double ziel)
         case 1:
         case 11:
         case 12:
+            raumindexeintraggeaendert(i);
             if (tliniendaten *l = recordlesen<tliniendaten>(i)) {
                 l->x1 = u.x(l->x1), l->y1 = u.y(l->y1);
                 l->x2 = u.x(l->x2), l->y2 = u.y(l->y2);

@@ -1,4 +1,5 @@
 #include "kernel/speicher/attributzugriff.h"
+#include "kernel/speicher/raumindex.h"
 
 #include <cstdlib>
 
@@ -235,6 +236,7 @@ void stiftsetzen(int32_t position, int8_t stift)
 
 void linienstilsetzen(int32_t position, int16_t linienstil)
 {
+    raumindexeintraggeaendert(position);
     const uint8_t typ = speicher.objekttyp[position];
     if (istlinie(typ)) {
         if (linienstil < 0 || hilfsliniepruefen(position))

@@ -1,4 +1,5 @@
 #include "kernel/speicher/entfernen.h"
+#include "kernel/speicher/raumindex.h"
 
 #include <algorithm>
 #include <cstring>
@@ -83,6 +84,7 @@ void objektfreigeben(int32_t eintrag)
 {
     if (eintrag < 1 || eintrag > speicher.eintraggesamt)
         return;
+    raumindexeintraggeaendert(eintrag);
     recordvoneintragfreigeben(eintrag);
 }
 
@@ -141,4 +143,5 @@ void zeichnungleeren()
     s.objektanzahl = 0;
     s.eintraggesamt = 0;
     s.auswahlvorhanden = 0;
+    raumindexverwerfen();
 }

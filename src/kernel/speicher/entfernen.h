@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kernel/speicher/objektspeicher.h"
+#include "kernel/speicher/raumindex.h"
 
 // Frees the record of the entry by its kind with everything it owns and empties
 // its slot; an empty slot and a group end need nothing. The drawing order
@@ -41,6 +42,8 @@ struct Eintragslauf
 // move).
 template <class F> void mitgleichlauffeldern(bool allefelder, F &&f)
 {
+    // Entries change positions: the spatial index is built again.
+    raumindexverwerfen();
     TObjektspeicher &s = speicher;
     f(s.objekttyp);
     f(s.objektindex);

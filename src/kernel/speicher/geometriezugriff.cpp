@@ -1,4 +1,5 @@
 #include "kernel/speicher/geometriezugriff.h"
+#include "kernel/speicher/raumindex.h"
 
 #include <QDate>
 #include <algorithm>
@@ -156,6 +157,7 @@ void linienpunktesetzen(int32_t position, double x1, double y1, double x2, doubl
     tliniendaten *l = linie(position);
     if (!l)
         return;
+    raumindexeintraggeaendert(position);
     l->x1 = x1;
     l->y1 = y1;
     l->x2 = x2;

@@ -9,9 +9,11 @@
 #include <QString>
 #include <algorithm>
 #include <cstdint>
+#include <type_traits>
 
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "kernel/speicher/raumindex.h"
 #include "platform/feld.h"
 
 // State of the geometry getters (the rest of their out-values lives in global).
@@ -127,6 +129,9 @@ void gruppennamesetzen(int32_t position, const QString &name);
 // themselves.
 template <class F> bool punktlistebearbeiten(int32_t position, F &&punkt)
 {
+    // A visitor that can change the points changes the entry's box.
+    if constexpr (!std::is_invocable_v<F, const double &, const double &>)
+        raumindexeintraggeaendert(position);
     switch (speicher.objekttyp[position]) {
     case 1:
     case 11:

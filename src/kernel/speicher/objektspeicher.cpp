@@ -1,4 +1,5 @@
 #include "kernel/speicher/objektspeicher.h"
+#include "kernel/speicher/raumindex.h"
 
 #include <algorithm>
 #include <cstring>
@@ -224,6 +225,7 @@ int32_t &recordkapazitaet(Recordart art)
 void systemkerninitialisieren()
 {
     TObjektspeicher &s = speicher;
+    raumindexverwerfen();
     initstufe(1, 1, [&] {
         s.gruppierungaktiv = 0;
         // Capacities back to 0; the arrays are emptied too, so that their
@@ -337,6 +339,8 @@ bool eintrageinfuegen(uint8_t objekttyp, int32_t slot, bool mitmerker)
             return false;
         s.eintraggesamt = gesamt;
         s.objektanzahl += 1;
+        // The entries behind the insertion point move: the spatial index goes.
+        raumindexverwerfen();
         // Positions objektanzahl..eintraggesamt-1 move up by one.
         const int32_t von = s.objektanzahl;
         const int32_t bis = s.eintraggesamt;
@@ -358,7 +362,11 @@ bool eintrageinfuegen(uint8_t objekttyp, int32_t slot, bool mitmerker)
 // --- Per-entry accessors ---------------------------------------------------
 
 uint8_t objekttyplesen(int32_t position) { return speicher.objekttyp[position]; }
-void objekttypsetzen(int32_t position, uint8_t typ) { speicher.objekttyp[position] = typ; }
+void objekttypsetzen(int32_t position, uint8_t typ)
+{
+    raumindexeintraggeaendert(position);
+    speicher.objekttyp[position] = typ;
+}
 int8_t erstellschrittlesen(int32_t position) { return speicher.objektschritt[position]; }
 void erstellschrittsetzen(int32_t position, int8_t schritt) { speicher.objektschritt[position] = schritt; }
 int8_t tauschschrittlesen(int32_t position) { return speicher.objektaltschritt[position]; }

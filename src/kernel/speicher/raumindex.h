@@ -1,0 +1,79 @@
+// Spatial index over the drawing order: a uniform grid over the boxes of the
+// plain lines (kinds 1 and 12 of a style below 50 in magnitude), which are
+// the bulk of every large drawing. The walks of the build-up, the pick, the
+// snap search and the area selections ask it for the positions that may
+// concern a rectangle and then walk those in drawing order: the index only
+// rejects lines whose box lies wholly outside; every other entry (group
+// brackets, construction lines, figures, texts, dimensions, entries without a
+// record or with coordinates that are no finite numbers) is always a
+// candidate, so that each walk's own tests decide exactly as before.
+//
+// The store keeps it current: new entries appended behind the indexed ones
+// are taken in at the next query, an entry whose geometry, style or kind
+// changes is reported with raumindexeintraggeaendert(), and everything that
+// moves positions (insertion in the middle, undo copies, removal, reordering,
+// a fresh store) drops it with raumindexverwerfen(); it is then built again at
+// the next query. Liveness (undo stamps), selection and layers are left to
+// the walkers' tests per entry, so undo and redo need nothing here.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// A rectangle in drawing units, edges included.
+struct Raumrechteck
+{
+    double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
+};
+
+struct TRaumindex
+{
+    // Switch for tests and comparisons: with aus the index answers no query.
+    bool aus = false;
+    // Drawings with fewer entries are walked whole: there the walk costs
+    // less than keeping the index.
+    int32_t mindestanzahl = 20000;
+
+    // --- Inner state (raumindex.cpp) ---
+    bool gebaut = false;
+    int32_t gebautbis = 0; // positions 1..gebautbis are held
+    // Per position: 0 in the grid, 1 always a candidate, 2 box kept apart
+    // (taken in or changed since the build, or covering many cells),
+    // 3 changed and not yet looked at again.
+    std::vector<uint8_t> zustand;
+    std::vector<float> xmin, ymin, xmax, ymax;
+    std::vector<int32_t> immer;     // positions of state 1
+    std::vector<int32_t> einzeln;   // positions of state 2
+    std::size_t einzelnbeimaufbau = 0; // of them put there by the build (long lines)
+    std::vector<int32_t> offen;     // positions of state 3
+    // Grid: cell (cx, cy) holds zellen[zellanfang[k] .. zellanfang[k + 1]),
+    // k = cy * spalten + cx, in ascending positions.
+    double gitterx = 0, gittery = 0;   // lower left corner
+    double kehrbreite = 0, kehrhoehe = 0; // cells per drawing unit
+    int32_t spalten = 0, zeilen = 0;
+    std::vector<uint32_t> zellanfang;
+    std::vector<int32_t> zellen;
+    std::vector<uint64_t> bits; // scratch of a query: one bit per position
+    int64_t aufbauten = 0; // full builds so far (tests, benchmarks)
+    int64_t antworten = 0; // queries answered so far
+
+    void zuruecksetzen() { *this = TRaumindex{}; }
+};
+
+extern TRaumindex raumindex;
+
+// Drops the index; the next query builds it again from the store.
+void raumindexverwerfen();
+// After a load: the index is built from the whole store at the next query.
+void raumindexneuaufbauen();
+// The geometry, line style or kind of the entry at the position changed (or
+// is about to change): the next query looks at it again.
+void raumindexeintraggeaendert(int32_t position);
+
+// The candidates for the rectangle among positions von..bis, ascending and
+// each once: every position there except the lines the index holds whose box
+// lies wholly outside the rectangle. False when the index does not answer
+// (switched off, a small drawing, a rectangle that is no number or covers
+// most of the drawing): the caller walks every position as before.
+bool raumindexkandidaten(const Raumrechteck &rechteck, int32_t von, int32_t bis, std::vector<int32_t> &kandidaten);

@@ -1,0 +1,405 @@
+// The spatial index never changes a result: on random drawings with
+// construction lines, wall outlines and sides, arcs, polygons, groups, dead
+// entries, lines without a record or with coordinates that are no numbers,
+// undo copies, edits after the index was built, undo and redo, the pick, the
+// line and wall-edge picks, the snap search, the window, crossing and
+// polygon selections and the picture build-up give the same with the index
+// switched off and on. And a query the index answers leaves out exactly the
+// lines whose box lies outside.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "fangumgebung.h"
+#include "kernel/auswahl/bereichsauswahl.h"
+#include "kernel/auswahl/darstellbarkeit.h"
+#include "kernel/auswahl/objektsuche.h"
+#include "kernel/speicher/attributzugriff.h"
+#include "kernel/speicher/geometriezugriff.h"
+#include "kernel/speicher/raumindex.h"
+#include "kernel/speicher/undo.h"
+#include "platform/leinwandbild.h"
+#include "render/bildaufbau.h"
+
+namespace raumindex_test {
+
+struct Zufall
+{
+    uint32_t z;
+    uint32_t naechste()
+    {
+        z = z * 1664525u + 1013904223u;
+        return z >> 8;
+    }
+    double bis(double obergrenze) { return double(naechste() % 100000) / 100000.0 * obergrenze; }
+    bool jeder(uint32_t n) { return naechste() % n == 0; }
+};
+
+class Raumindex : public Fangtest
+{
+protected:
+    void SetUp() override
+    {
+        Fangtest::SetUp();
+        raumindex.mindestanzahl = 0;
+        global.undotiefe = 50;
+        global.massstab = 100;
+        global.aktiverplanteil = 1;
+        global.aktivefolie = 1;
+        for (int p = 1; p <= planteilmaximum; ++p)
+            global.planteilfolie[p] = 1;
+        global.liniensichtbar = global.hilfsliniensichtbar = global.flaechensichtbar = 1;
+        global.linienstilanzeige = 1;
+        global.stiftbreiten[1] = 0.25;
+        global.stiftbreiten[2] = 1.0;
+        global.funktion = 100;
+        global.auswahlaktivefolie = 1;
+    }
+
+    // About n entries over 1000 x 800 units: mostly short lines, some long
+    // ones, construction lines, wall sides and outlines, arcs, polygons,
+    // groups, dead entries, a line without record and one of no number.
+    static void zeichnen(Zufall &z, int n)
+    {
+        for (int k = 0; k < n; ++k) {
+            const double x = z.bis(1000), y = z.bis(800);
+            const uint32_t art = z.naechste() % 20;
+            if (art < 11 || art == 19) {
+                const uint8_t typ = art == 19 ? 12 : 1;
+                auto &l = Zeichnungsbau::eintrag<tliniendaten>(typ);
+                const double laenge = z.jeder(15) ? 600.0 : 25.0;
+                l.x1 = x;
+                l.y1 = y;
+                l.x2 = x + z.bis(2 * laenge) - laenge;
+                l.y2 = y + z.bis(2 * laenge) - laenge;
+                l.linienstil = z.jeder(12) ? int16_t(z.jeder(2) ? 55 : 65) : int16_t(1);
+                l.stift = uint8_t(1 + z.naechste() % 2);
+                l.farbe = z.naechste() & 0xFFFFFF;
+            } else if (art == 11) {
+                auto &l = Zeichnungsbau::eintrag<tliniendaten>(11);
+                l.x1 = x, l.y1 = y, l.x2 = x + 10, l.y2 = y + 5;
+                l.linienstil = 1;
+            } else if (art < 14) {
+                auto &b = Zeichnungsbau::eintrag<tbogendaten>(2);
+                b.mittex = x, b.mittey = y;
+                b.radiusx = b.radiusy = 1 + z.bis(30);
+                b.endwinkel = 360.0f;
+                b.linienstil = 1;
+                b.stift = 1;
+            } else if (art < 16) {
+                auto &p = Zeichnungsbau::eintrag<Tpolygondaten>(3);
+                polygonpunktfelderanlegen(p, 4);
+                const double w = z.bis(40);
+                const double xs[] = {x, x + w, x + w, x};
+                const double ys[] = {y, y, y + w, y};
+                for (int e = 0; e < 4; ++e)
+                    p.xwerte[e] = xs[e], p.ywerte[e] = ys[e];
+                p.punktzahl = 4;
+                p.linienstil = 1;
+                p.stift = 1;
+            } else if (art == 16) {
+                Zeichnungsbau::gruppenanfang(QStringLiteral("G"));
+                for (int m = 0; m < 3; ++m) {
+                    auto &l = Zeichnungsbau::eintrag<tliniendaten>(1);
+                    l.x1 = x + m, l.y1 = y, l.x2 = x + 8, l.y2 = y + 8 + m;
+                    l.linienstil = 1;
+                }
+                Zeichnungsbau::gruppenende();
+            } else if (art == 17) {
+                // Dead: deleted in step 1, or made in a step not yet reached.
+                auto &l = Zeichnungsbau::eintrag<tliniendaten>(1, z.jeder(2) ? int8_t(-1) : int8_t(5));
+                l.x1 = x, l.y1 = y, l.x2 = x + 10, l.y2 = y;
+                l.linienstil = 1;
+            } else {
+                auto &l = Zeichnungsbau::eintrag<tliniendaten>(1);
+                l.x1 = x, l.y1 = y, l.x2 = x + 10, l.y2 = y + 10;
+                l.linienstil = 1;
+                if (z.jeder(2))
+                    l.x2 = std::numeric_limits<double>::quiet_NaN();
+                else {
+                    // No record: slot 0 is never filled.
+                    recordfreigeben(Recordart::linie, speicher.objektindex[speicher.objektanzahl]);
+                    speicher.objektindex[speicher.objektanzahl] = 0;
+                }
+            }
+        }
+    }
+
+    // Edits the index must notice: lines moved through the setter and by the
+    // transforms' point lists, styles made construction styles and back,
+    // kinds changed; then undo copies of a selection that is then moved, and
+    // new entries.
+    static void bearbeiten(Zufall &z)
+    {
+        const int32_t n = speicher.objektanzahl;
+        for (int k = 0; k < 150; ++k) {
+            const int32_t i = 1 + int32_t(z.naechste() % uint32_t(n));
+            const uint8_t typ = speicher.objekttyp[i];
+            if ((typ != 1 && typ != 12) || !recordlesen<tliniendaten>(i))
+                continue;
+            switch (z.naechste() % 4) {
+            case 0: {
+                const double x = z.bis(1000), y = z.bis(800);
+                linienpunktesetzen(i, x, y, x + 20, y - 7);
+                break;
+            }
+            case 1:
+                punktlistebearbeiten(i, [&](double &x, double &y) { x += 300, y -= 200; });
+                break;
+            case 2:
+                linienstilsetzen(i, z.jeder(2) ? 65 : 2);
+                recordlesen<tliniendaten>(i)->linienstil = z.jeder(2) ? 65 : 2;
+                raumindexeintraggeaendert(i);
+                break;
+            default:
+                objekttypsetzen(i, typ == 1 ? 12 : 1);
+                break;
+            }
+        }
+    }
+
+    static void kopierenundverschieben(Zufall &z)
+    {
+        // An undo copy of a selection, whose originals are then moved.
+        for (int32_t i = 1; i <= speicher.objektanzahl; ++i)
+            if (z.jeder(9) && eintraglebt(i))
+                auswahlsetzen(i, 1);
+        speicher.auswahlvorhanden = 1;
+        undokopieanlegen();
+        for (int32_t i = 1; i <= speicher.objektanzahl; ++i)
+            if (speicher.objektmarkiert[i] == 1)
+                punktlistebearbeiten(i, [](double &x, double &y) { x -= 150, y += 90; });
+        for (int32_t i = 1; i <= speicher.objektanzahl; ++i)
+            auswahlsetzen(i, 0);
+        speicher.auswahlvorhanden = 0;
+        zeichnen(z, 30);
+    }
+
+    // One pass of every walk at fixed points and views: what each returned.
+    static std::vector<std::string> ergebnisse(bool mitindex)
+    {
+        raumindex.aus = !mitindex;
+        // What a pass left behind that is no result of the next.
+        global.segmentnummer = 0;
+        std::vector<std::string> e;
+        auto merken = [&e](const char *was, double a, double b = 0, double c = 0) {
+            e.push_back(std::string(was) + " " + std::to_string(a) + " " + std::to_string(b) + " " +
+                        std::to_string(c));
+        };
+        const std::vector<uint8_t> auswahl(speicher.objektmarkiert.data(),
+                                           speicher.objektmarkiert.data() + speicher.eintraggesamt + 1);
+        for (const double zoom : {1.0, 0.2, 3.0}) {
+            global.zoomfaktor = zoom;
+            speicher.ursprungx = zoom == 0.2 ? 300 : 0;
+            speicher.ursprungy = zoom == 0.2 ? 200 : 0;
+            Zufall z{77};
+            for (int k = 0; k < 40; ++k) {
+                const int32_t x = int32_t(z.naechste() % 800), y = int32_t(z.naechste() % 600);
+                int32_t gefunden = 0;
+                objektsuchen(x, y, gefunden);
+                merken("objektsuchen", gefunden, objektsuche.trefferanzahl, objektsuche.treffertiefe);
+                for (int t = 1; t < objektsuche.trefferanzahl; ++t)
+                    merken("treffer", objektsuche.trefferliste[t]);
+                liniesuchen(x, y, 0, gefunden);
+                merken("liniesuchen", gefunden);
+                liniesuchen(x, y, 1, gefunden);
+                merken("liniesuchen1", gefunden, global.segmentnummer);
+                zweitliniesuchen(x, y, gefunden, gefunden);
+                merken("zweitliniesuchen", gefunden);
+                int32_t kante = 0, partner = 0;
+                wandkantesuchen(x, y, kante, partner);
+                merken("wandkantesuchen", kante, partner);
+                double sx = 0, sy = 0;
+                fangpunktsuchen(x, y, sx, sy);
+                merken("fangen", sx, sy, fang.fanggefunden);
+                for (const int32_t i : fangkandidaten())
+                    merken("fangkandidat", i);
+                for (int32_t i = 1; i <= speicher.objektanzahl; ++i)
+                    if (speicher.objektfangkandidat[i])
+                        merken("fangbyte", i);
+            }
+        }
+        for (int32_t i = 1; i <= speicher.eintraggesamt; ++i)
+            merken("auswahl", i, speicher.objektmarkiert[i]);
+        // The area selections from the selection before, some entries
+        // selected already (the crossing selection's group rule runs for
+        // them wherever they lie).
+        global.zoomfaktor = 1.0;
+        speicher.ursprungx = speicher.ursprungy = 0;
+        struct Rahmen
+        {
+            double x1, y1, x2, y2;
+            bool schnitt;
+        };
+        for (const Rahmen f : {Rahmen{100, 100, 180, 150, false}, Rahmen{420, 90, 300, 300, true},
+                               Rahmen{0, 0, 1000, 800, false}, Rahmen{640, 500, 700, 580, true},
+                               Rahmen{10, 700, 90, 790, false}}) {
+            for (int32_t i = 0; i <= speicher.eintraggesamt; ++i) {
+                speicher.objektmarkiert[i] = i % 37 == 0 ? 1 : 0;
+                speicher.objektmarke[i] = 0;
+            }
+            if (f.schnitt)
+                rahmenschnittauswaehlen(f.x1, f.y1, f.x2, f.y2);
+            else
+                rahmenauswaehlen(f.x1, f.y1, f.x2, f.y2);
+            for (int32_t i = 1; i <= speicher.eintraggesamt; ++i)
+                if (speicher.objektmarkiert[i] != 0 || speicher.objektmarke[i] != 0)
+                    merken(f.schnitt ? "schnitt" : "fenster", i, speicher.objektmarkiert[i], speicher.objektmarke[i]);
+        }
+        // The polygon selection: a triangle and a quadrilateral (window pixels).
+        for (const std::vector<Punkt> &umriss :
+             {std::vector<Punkt>{{120, 80}, {400, 140}, {200, 380}},
+              std::vector<Punkt>{{500, 400}, {700, 420}, {690, 590}, {480, 560}}}) {
+            for (int32_t i = 0; i <= speicher.eintraggesamt; ++i)
+                speicher.objektmarkiert[i] = 0;
+            for (std::size_t k = 0; k < umriss.size(); ++k) {
+                speicher.punktex[int32_t(k) + 1] = umriss[k].x;
+                speicher.punktey[int32_t(k) + 1] = umriss[k].y;
+            }
+            speicher.punktanzahl = int32_t(umriss.size());
+            polygonumrissauswaehlen(umriss[0].x, umriss[0].y, umriss[1].x, umriss[1].y);
+            for (int32_t i = 1; i <= speicher.eintraggesamt; ++i)
+                if (speicher.objektmarkiert[i] != 0)
+                    merken("umriss", i, speicher.objektmarkiert[i]);
+        }
+        for (int32_t i = 0; i <= speicher.eintraggesamt; ++i)
+            speicher.objektmarke[i] = 0;
+        // Back to the selection before, for the other pass.
+        for (int32_t i = 0; i <= speicher.eintraggesamt; ++i)
+            speicher.objektmarkiert[i] = auswahl[std::size_t(i)];
+        global.gewaehltesobjekt = 0;
+        global.zoomfaktor = 1.0;
+        speicher.ursprungx = speicher.ursprungy = 0;
+        return e;
+    }
+
+    // The picture build-up into 320 x 240 pixels at a scale and origin.
+    static QImage bild(bool mitindex, double massstab, int32_t ox, int32_t oy)
+    {
+        raumindex.aus = !mitindex;
+        QImage b(320, 240, QImage::Format_RGB32);
+        b.fill(Qt::white);
+        Leinwandbild leinwand(&b);
+        bildaufbauen(leinwand, Zeichenziel::rueckpuffer, 1, speicher.objektanzahl, ox, oy, 320, 240, 0, 0, 320, 240,
+                     massstab, global.massstab);
+        return b;
+    }
+
+    static void vergleichen(const char *stand)
+    {
+        SCOPED_TRACE(stand);
+        const std::vector<std::string> ohne = ergebnisse(false);
+        const int64_t vorher = raumindex.antworten;
+        const std::vector<std::string> mit = ergebnisse(true);
+        // Most walks went through the index (a frame over the whole drawing does not).
+        EXPECT_GT(raumindex.antworten - vorher, 400);
+        for (std::size_t k = 0; k < std::min(ohne.size(), mit.size()); ++k)
+            ASSERT_EQ(ohne[k], mit[k]) << "Eintrag " << k;
+        ASSERT_EQ(ohne.size(), mit.size());
+        struct Sicht
+        {
+            double massstab;
+            int32_t ox, oy;
+        };
+        for (const Sicht s : {Sicht{0.25, 100, 100}, Sicht{0.1, 480, 390}, Sicht{0.5, -50, 600}, Sicht{4, -100, -100},
+                              Sicht{0.05, 990, 10}}) {
+            SCOPED_TRACE(s.massstab);
+            const QImage ohnebild = bild(false, s.massstab, s.ox, s.oy);
+            const QImage mitbild = bild(true, s.massstab, s.ox, s.oy);
+            EXPECT_TRUE(ohnebild == mitbild);
+        }
+    }
+};
+
+TEST_F(Raumindex, GleicheErgebnisseMitUndOhneIndex)
+{
+    for (const uint32_t saat : {1u, 2u, 3u}) {
+        SCOPED_TRACE(saat);
+        Zustandstest::zuruecksetzen();
+        SetUp();
+        Zufall z{saat};
+        zeichnen(z, 700);
+        vergleichen("gezeichnet");
+        bearbeiten(z);
+        vergleichen("bearbeitet");
+        kopierenundverschieben(z);
+        vergleichen("kopiert und verschoben");
+        undoausfuehren();
+        vergleichen("rueckgaengig");
+        redoausfuehren();
+        bearbeiten(z);
+        vergleichen("wiederhergestellt und bearbeitet");
+        raumindexneuaufbauen();
+        vergleichen("neu aufgebaut");
+    }
+}
+
+// A query that the index answers yields every position except lines whose
+// box lies outside, ascending, each once; the always-candidates come along.
+TEST_F(Raumindex, KandidatenLassenNurFerneLinienWeg)
+{
+    std::vector<int32_t> nah;
+    for (int k = 0; k < 400; ++k) {
+        auto &l = Zeichnungsbau::eintrag<tliniendaten>(1);
+        l.x1 = (k % 20) * 50.0, l.y1 = (k / 20) * 50.0;
+        l.x2 = l.x1 + 10, l.y2 = l.y1 + 10;
+        l.linienstil = 1;
+        if (l.x2 >= 100 && l.x1 <= 160 && l.y2 >= 100 && l.y1 <= 160)
+            nah.push_back(speicher.objektanzahl);
+    }
+    auto &hilfslinie = Zeichnungsbau::eintrag<tliniendaten>(1);
+    hilfslinie.x1 = hilfslinie.y1 = 5000, hilfslinie.x2 = 6000, hilfslinie.y2 = 5000;
+    hilfslinie.linienstil = 60;
+    nah.push_back(speicher.objektanzahl);
+    Zeichnungsbau::kreis({4000, 4000}, 3);
+    nah.push_back(speicher.objektanzahl);
+
+    std::vector<int32_t> kandidaten;
+    ASSERT_TRUE(raumindexkandidaten({100, 100, 160, 160}, 1, speicher.objektanzahl, kandidaten));
+    EXPECT_EQ(kandidaten, nah);
+
+    // A line moved into the rectangle after the build is found; one moved out is not.
+    linienpunktesetzen(1, 120, 120, 130, 130);
+    linienpunktesetzen(nah.front(), 900, 900, 910, 910);
+    ASSERT_TRUE(raumindexkandidaten({100, 100, 160, 160}, 1, speicher.objektanzahl, kandidaten));
+    EXPECT_EQ(kandidaten.front(), 1);
+    EXPECT_EQ(std::count(kandidaten.begin(), kandidaten.end(), nah.front()), 0);
+
+    // Switched off, below its size and for a rectangle over the whole drawing it does not answer.
+    EXPECT_FALSE(raumindexkandidaten({-10, -10, 2000, 2000}, 1, speicher.objektanzahl, kandidaten));
+    raumindex.mindestanzahl = 1000;
+    EXPECT_FALSE(raumindexkandidaten({100, 100, 160, 160}, 1, speicher.objektanzahl, kandidaten));
+    raumindex.mindestanzahl = 0;
+    raumindex.aus = true;
+    EXPECT_FALSE(raumindexkandidaten({100, 100, 160, 160}, 1, speicher.objektanzahl, kandidaten));
+}
+
+// Queries over an unchanged drawing reuse the index, also when many lines
+// are long; new entries are taken in without a fresh build.
+TEST_F(Raumindex, UnveraenderteZeichnungBautNichtNeu)
+{
+    Zufall z{9};
+    for (int k = 0; k < 6000; ++k) {
+        auto &l = Zeichnungsbau::eintrag<tliniendaten>(1);
+        l.x1 = z.bis(1000), l.y1 = z.bis(1000);
+        l.x2 = l.x1 + (k % 2 ? 300 : 2), l.y2 = l.y1 + (k % 3 ? 2 : 250);
+        l.linienstil = 1;
+    }
+    std::vector<int32_t> kandidaten;
+    for (int k = 0; k < 5; ++k)
+        ASSERT_TRUE(raumindexkandidaten({400, 400, 420, 420}, 1, speicher.objektanzahl, kandidaten));
+    EXPECT_EQ(raumindex.aufbauten, 1);
+    auto &neu = Zeichnungsbau::eintrag<tliniendaten>(1);
+    neu.x1 = neu.y1 = 410, neu.x2 = neu.y2 = 411;
+    neu.linienstil = 1;
+    ASSERT_TRUE(raumindexkandidaten({400, 400, 420, 420}, 1, speicher.objektanzahl, kandidaten));
+    EXPECT_EQ(kandidaten.back(), speicher.objektanzahl);
+    EXPECT_EQ(raumindex.aufbauten, 1);
+}
+
+} // namespace raumindex_test
