@@ -252,6 +252,12 @@ void Fensteroberflaeche::flaecheanzeigen()
 }
 
 // The line tools' pointer tracking.
+void Fensteroberflaeche::hervorhebungstarten()
+{
+    if (fenster_->Timer5 && !fenster_->Timer5->isActive())
+        fenster_->Timer5->start();
+}
+
 void Fensteroberflaeche::cursorclip(bool an)
 {
     if (fenster_->Zeichenflaeche)

@@ -72,6 +72,7 @@ public:
     void fangkreuzzeichnen() override;
     Leinwand *flaechenleinwand() override;
     void flaecheanzeigen() override;
+    void hervorhebungstarten() override;
     // The line tools' pointer tracking.
     void cursorclip(bool an) override;
     bool zeigerimcursorbereich() override;

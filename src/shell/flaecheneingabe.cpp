@@ -40,6 +40,7 @@
 #include "shell/statuszeile.h"
 #include "shell/zeichenflaeche.h"
 #include "tools/flaechenfunktionen.h"
+#include "tools/werkzeugfunktionen.h"
 #include "tools/zeichenfunktionen.h"
 
 namespace {
@@ -733,4 +734,5 @@ void eingabeanschliessen(TFenster &fenster)
     // The tool families put their routines into the dispatch's rows.
     zeichenfunktionenanmelden();
     flaechenfunktionenanmelden();
+    werkzeugfunktionenanmelden();
 }

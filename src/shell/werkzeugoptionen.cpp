@@ -889,6 +889,12 @@ void werkzeugoptionenanlegen(TFenster &f)
     feldverbinden(f, "FSpinEdit16", drehfeldverlassen, [](TFenster &f) { eckenanzahlgeaendert(f, "FSpinEdit16", true); });
     feldverbinden(f, "FSpinEdit17", drehfeldverlassen, [](TFenster &f) { eckenanzahlgeaendert(f, "FSpinEdit17", false); });
     feldverbinden(f, "FSpinEdit19", drehfeldverlassen);
+    QObject::connect(finden<TFSpinEdit>(f, "FSpinEdit10"), &TFSpinEdit::OnChange, &f, [&f] {
+        // "Teilstücke:"; a typed value below 2 is kept, so that the tool refuses it.
+        const double wert = finden<TFSpinEdit>(f, "FSpinEdit10")->Value();
+        werkzeugoptionen.teilstuecke =
+            static_cast<uint8_t>(std::isfinite(wert) ? std::clamp<int64_t>(runden(wert), 0, 100) : 0);
+    });
     feldverbinden(f, "FSpinEdit20", drehfeldverlassen);
     feldverbinden(f, "FSpinEdit21", drehfeldverlassen);
     feldverbinden(f, "FSpinEdit4", drehfeldverlassen, achsenwinkelgeaendert);

@@ -189,6 +189,9 @@ public:
     // drawn on it shows at the next flaecheanzeigen().
     virtual Leinwand *flaechenleinwand() { return nullptr; }
     virtual void flaecheanzeigen() {}
+    // Starts the blinking of the entry a tool picked (global.gewaehltesobjekt);
+    // it ends at the tick after the tool sets global.blinkenbeenden.
+    virtual void hervorhebungstarten() {}
     // --- What the line tools' pointer tracking asks of the surface ---
     // The canvas cursor mode on or off (the surface keeps its screen
     // rectangle while it is on; switching it on twice changes nothing).
