@@ -40,6 +40,7 @@
 #include "shell/statuszeile.h"
 #include "shell/zeichenflaeche.h"
 #include "tools/flaechenfunktionen.h"
+#include "tools/verlaeufe.h"
 #include "tools/werkzeugfunktionen.h"
 #include "tools/zeichenfunktionen.h"
 
@@ -735,4 +736,5 @@ void eingabeanschliessen(TFenster &fenster)
     zeichenfunktionenanmelden();
     flaechenfunktionenanmelden();
     werkzeugfunktionenanmelden();
+    verlaufwerkzeugeanmelden();
 }
