@@ -26,6 +26,7 @@
 #include "kernel/konstruktion/abrunden.h"
 #include "kernel/speicher/zeichenhilfen.h"
 #include "platform/runden.h"
+#include "render/bildaufbau.h"
 #include "platform/steuerelemente/fspinedit.h"
 #include "platform/steuerelemente/zahlfeldauswertung.h"
 #include "shell/ansichtsschalter.h"
@@ -470,8 +471,15 @@ void bearbeitungspanelanlegen(TFenster &f)
     auto *negativ = steuerelement<QCheckBox>(f, "werkzeug1panel", "CheckBox30", QStringLiteral("Negativ abrunden"));
     negativ->setChecked(abrunden.negativabrunden != 0);
     QObject::connect(negativ, &QCheckBox::toggled, &f, [](bool an) { abrunden.negativabrunden = an ? 1 : 0; });
-    steuerelement<QCheckBox>(f, "werkzeug1panel", "CheckBox29", QStringLiteral("Ankerlinien anzeigen"));
+    auto *anker = steuerelement<QCheckBox>(f, "werkzeug1panel", "CheckBox29", QStringLiteral("Ankerlinien anzeigen"));
+    anker->setChecked(bildaufbau.ankerlinienanzeigen != 0);
     rechtsdaneben(f, "CheckBox29", "ToolBar9_werkzeug", 4);
+    // The bridges of cut holes are drawn while the box is ticked.
+    QObject::connect(anker, &QCheckBox::toggled, &f, [&f](bool an) {
+        bildaufbau.ankerlinienanzeigen = an ? 1 : 0;
+        global.teilbild = 0;
+        f.Figurzeichnen();
+    });
 }
 
 // The gradient panel's options, shown with the gradient tool bar: the

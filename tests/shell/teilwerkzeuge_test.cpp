@@ -3,6 +3,7 @@
 // line, a sector cut out of a circle, an arc made a full circle and a hole
 // cut into a polygon. Each change is one undo step that brings the old
 // object back and leaves unrelated objects alone.
+#include <QCheckBox>
 #include <QImage>
 #include <QTest>
 #include <cmath>
@@ -19,6 +20,7 @@
 #include "kernel/speicher/undo.h"
 #include "platform/meldung.h"
 #include "platform/steuerelemente/fspinedit.h"
+#include "render/bildaufbau.h"
 #include "shell/fenster.h"
 #include "shell/shellzustand.h"
 #include "shell/startumgebung.h"
@@ -64,6 +66,7 @@ protected:
         Fensterumgebung::TearDown();
         werkzeugoptionen = TWerkzeugoptionen{};
         lochumriss = TLochumriss{};
+        bildaufbau.ankerlinienanzeigen = 0;
     }
     static void alteattribute()
     {
@@ -479,6 +482,28 @@ TEST_F(Teilwerkzeuge, ZweitesLochNebenDerBrueckeBekommtEinenMittelpunkt)
     EXPECT_EQ(nachher[7], (Punkt{400, 100}));
     EXPECT_EQ(nachher[8], (Punkt{300, 300}));
     (void)polygon;
+}
+
+// "Ankerlinien anzeigen" draws the bridges of the holes, which are hidden otherwise.
+TEST_F(Teilwerkzeuge, AnkerlinienAnzeigenZeichntDieBruecken)
+{
+    auto *anker = fenster->findChild<QCheckBox *>(QStringLiteral("CheckBox29"));
+    ASSERT_NE(anker, nullptr);
+    global.linienstil = 1; // solid
+    Zeichnungsbau::polygon({{100, 100}, {400, 100}, {400, 400}, {100, 400}});
+    werkzeug(144);
+    klicken({100, 100});
+    for (const QPoint e : {QPoint(200, 200), QPoint(300, 200), QPoint(250, 300)})
+        klicken(e);
+    klicken({200, 200}, Qt::RightButton);
+    global.funktion = 144;
+    const QImage ohne = fenster->Zeichenflaeche->bildschirmbild.copy();
+    anker->setChecked(true);
+    EXPECT_EQ(bildaufbau.ankerlinienanzeigen, 1);
+    // The bridge from (100, 100) to (200, 200) shows now.
+    EXPECT_NE(fenster->Zeichenflaeche->bildschirmbild.pixel(150, 150), ohne.pixel(150, 150));
+    anker->setChecked(false);
+    EXPECT_EQ(fenster->Zeichenflaeche->bildschirmbild, ohne);
 }
 
 // Esc while corners are collected takes the band away and cuts nothing.
