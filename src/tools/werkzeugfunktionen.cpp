@@ -246,6 +246,9 @@ void linienstueck(int32_t x, int32_t y)
     Zpunkt f2 = fusspunkt(a, b, {global.klickpunkt2x, global.klickpunkt2y});
     if (abstand(a, f2) < abstand(a, f1))
         std::swap(f1, f2);
+    // Both clicks at one place cut out no piece: the line stays as it is.
+    if (!verschieden(f1, f2))
+        return;
     Attributuebernahme attribute(linie);
     einzelnloeschen(linie);
     {
@@ -292,13 +295,17 @@ void kreisausschnitt(int32_t x, int32_t y)
         }
         dreh = 0.0f;
     }
-    Attributuebernahme attribute(bogen);
-    einzelnloeschen(bogen);
     const Zpunkt m = zupixel(mx, my);
     const double r = rx / global.zoomfaktor;
     float a1 = 0, a2 = 0;
     linienwinkelberechnen(m.x, m.y, global.klickpunkt1x, global.klickpunkt1y, a1);
     linienwinkelberechnen(m.x, m.y, global.klickpunkt2x, global.klickpunkt2y, a2);
+    // Both clicks in one direction cut out no sector; a full circle would
+    // otherwise be deleted without a piece in its place.
+    if (a1 == a2)
+        return;
+    Attributuebernahme attribute(bogen);
+    einzelnloeschen(bogen);
     Einfuegestelle stelle(bogen);
     const auto stueck = [&](float von, float bis) {
         stelle.gezaehlt(bogenerzeugen(global.farbe, 0, m.x, m.y, r, r, von, bis, 0.0f, 0));

@@ -268,13 +268,14 @@ TEST_F(Teilwerkzeuge, TeilstueckAusEinerLinie)
     }
 }
 
-// The second click on another line (or nowhere) changes nothing.
+// The second click on another line (or nowhere, or on the first click's
+// place) changes nothing.
 TEST_F(Teilwerkzeuge, TeilstueckNurAufDerselbenLinie)
 {
     Zeichnungsbau::linie({100, 200}, {400, 200});
     Zeichnungsbau::linie({100, 300}, {400, 300});
     const int8_t schritt = speicher.undoschritt;
-    for (const QPoint zweiter : {QPoint(250, 300), QPoint(250, 450)}) {
+    for (const QPoint zweiter : {QPoint(250, 300), QPoint(250, 450), QPoint(200, 200)}) {
         werkzeug(126);
         klicken({200, 200});
         klicken(zweiter);
@@ -333,17 +334,28 @@ TEST_F(Teilwerkzeuge, KreisausschnittBearbeiten)
     }
 }
 
-TEST_F(Teilwerkzeuge, KreisausschnittLehntEllipsenAb)
+// Ellipses are refused; two clicks in one direction from the centre cut
+// out nothing (the circle is not deleted).
+TEST_F(Teilwerkzeuge, KreisausschnittLehntEllipsenUndLeereAusschnitteAb)
 {
-    Zeichnungsbau::bogen({300, 300}, 150, 100, 0, 0);
-    const int8_t schritt = speicher.undoschritt;
-    werkzeug(127);
-    klicken({450, 300});
-    ASSERT_EQ(global.zweiterpunkt, 1);
-    klicken({300, 200});
-    EXPECT_TRUE(inschritt1());
-    EXPECT_EQ(lebende().size(), 1u);
-    EXPECT_EQ(speicher.undoschritt, schritt);
+    const struct
+    {
+        double ry;
+        QPoint k1, k2;
+    } faelle[] = {{100, {450, 300}, {300, 200}}, {150, {450, 300}, {450, 300}}};
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.ry);
+        const int32_t bogen = Zeichnungsbau::bogen({300, 300}, 150, fall.ry, 0, 0);
+        const int8_t schritt = speicher.undoschritt;
+        werkzeug(127);
+        klicken(fall.k1);
+        ASSERT_EQ(global.zweiterpunkt, 1);
+        klicken(fall.k2);
+        EXPECT_TRUE(inschritt1());
+        EXPECT_EQ(lebende(), std::vector<int32_t>{bogen});
+        EXPECT_EQ(speicher.undoschritt, schritt);
+        allesloeschen();
+    }
 }
 
 // An arc becomes the full circle in place; undo gives the arc back.
