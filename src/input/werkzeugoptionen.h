@@ -55,6 +55,13 @@ struct TWerkzeugoptionen
     uint8_t fasenalslaenge = 1;           // chamfer value is the chamfer line's length ("Fasenlänge: ")
     uint8_t teilstueckaendern = 0;        // 126, 127: the piece is removed ("Löschen", 0) or changed ("Ändern", 1)
 
+    // --- Gradient tools ---
+    uint8_t verlaufeckenanzahl = 6;       // "Ecken:" of the n-corner gradient (3..99), taken at every first click
+    uint8_t hlsverlauf = 0;               // "HLS" (1) or "RGB" (0) colour interpolation
+    uint8_t gegenuhrzeigersinn = 0;       // "Farbkreis im Gegenuhrzeigersinn" (HLS only)
+    uint8_t verlauftransparenz = 0;       // "Transparenz" track bar, 0..20
+    uint8_t verlaufhinten = 0;            // "In Vorder- oder Hintergrund legen" is down: new gradients go behind all
+
     // --- Number-entry state of the option fields (the field being edited:
     // shell.feldeingabeaktiv) ---
     uint8_t winkelfeldsperre = 0;         // the readout writes the coordinate angle field

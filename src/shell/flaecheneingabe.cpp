@@ -42,6 +42,7 @@
 #include "shell/zeichenflaeche.h"
 #include "tools/flaechenfunktionen.h"
 #include "tools/konstrfunktionen.h"
+#include "tools/verlaeufe.h"
 #include "tools/werkzeugfunktionen.h"
 #include "tools/zeichenfunktionen.h"
 
@@ -739,4 +740,5 @@ void eingabeanschliessen(TFenster &fenster)
     konstrfunktionenanmelden();
     konstrdiensteanschliessen(fenster);
     werkzeugfunktionenanmelden();
+    verlaufwerkzeugeanmelden();
 }

@@ -26,6 +26,7 @@
 #include "kernel/konstruktion/abrunden.h"
 #include "kernel/speicher/zeichenhilfen.h"
 #include "platform/runden.h"
+#include "render/bildaufbau.h"
 #include "platform/steuerelemente/fspinedit.h"
 #include "platform/steuerelemente/zahlfeldauswertung.h"
 #include "shell/ansichtsschalter.h"
@@ -470,8 +471,67 @@ void bearbeitungspanelanlegen(TFenster &f)
     auto *negativ = steuerelement<QCheckBox>(f, "werkzeug1panel", "CheckBox30", QStringLiteral("Negativ abrunden"));
     negativ->setChecked(abrunden.negativabrunden != 0);
     QObject::connect(negativ, &QCheckBox::toggled, &f, [](bool an) { abrunden.negativabrunden = an ? 1 : 0; });
-    steuerelement<QCheckBox>(f, "werkzeug1panel", "CheckBox29", QStringLiteral("Ankerlinien anzeigen"));
+    auto *anker = steuerelement<QCheckBox>(f, "werkzeug1panel", "CheckBox29", QStringLiteral("Ankerlinien anzeigen"));
+    anker->setChecked(bildaufbau.ankerlinienanzeigen != 0);
     rechtsdaneben(f, "CheckBox29", "ToolBar9_werkzeug", 4);
+    // The bridges of cut holes are drawn while the box is ticked.
+    QObject::connect(anker, &QCheckBox::toggled, &f, [&f](bool an) {
+        bildaufbau.ankerlinienanzeigen = an ? 1 : 0;
+        global.teilbild = 0;
+        f.Figurzeichnen();
+    });
+}
+
+// The gradient panel's options, shown with the gradient tool bar: the
+// interpolation "RGB" or "HLS" with the turning sense of the colour circle,
+// the transparency and the placement behind all objects.
+void verlaufoptionenanlegen(TFenster &f)
+{
+    auto &w = werkzeugoptionen;
+    auto *rgb = steuerelement<QRadioButton>(f, "Verlaufpanel", "vRGB", QStringLiteral("RGB"));
+    auto *hls = steuerelement<QRadioButton>(f, "Verlaufpanel", "vHLS", QStringLiteral("HLS"));
+    auto *gegen = steuerelement<QCheckBox>(f, "Verlaufpanel", "CheckBox9",
+                                           QStringLiteral("Farbkreis im Gegenuhrzeigersinn"));
+    rgb->setChecked(w.hlsverlauf == 0);
+    hls->setChecked(w.hlsverlauf == 1);
+    gegen->setChecked(w.gegenuhrzeigersinn == 1);
+    auto *transparenz = steuerelement<QSlider>(f, "Verlaufpanel", "TrackBar3");
+    transparenz->setOrientation(Qt::Horizontal);
+    transparenz->setRange(0, 20);
+    transparenz->setPageStep(1);
+    transparenz->setValue(w.verlauftransparenz);
+    transparenz->setToolTip(QStringLiteral("Transparenz 0%"));
+    transparenz->resize(90, 24);
+    auto *null = steuerelement<QLabel>(f, "Verlaufpanel", "Verlauftransparenz0", QStringLiteral("0%"));
+    auto *hundert = steuerelement<QLabel>(f, "Verlaufpanel", "Verlauftransparenz100", QStringLiteral("100%"));
+    auto *hinten = steuerelement<QToolButton>(f, "Verlaufpanel", "SpeedButton72");
+    hinten->setCheckable(true);
+    hinten->setChecked(w.verlaufhinten == 1);
+    hinten->setToolTip(QStringLiteral("In Vorder- oder Hintergrund legen"));
+    hinten->resize(24, 24);
+    rechtsdaneben(f, "vRGB", "Eckenpanel3", 6);
+    rechtsdaneben(f, "vHLS", "vRGB", 6);
+    rechtsdaneben(f, "CheckBox9", "vHLS", 6);
+    rechtsdaneben(f, "Verlauftransparenz0", "CheckBox9", 8);
+    rechtsdaneben(f, "TrackBar3", "Verlauftransparenz0", 2);
+    rechtsdaneben(f, "Verlauftransparenz100", "TrackBar3", 2);
+    rechtsdaneben(f, "SpeedButton72", "Verlauftransparenz100", 8);
+    for (QWidget *element : std::initializer_list<QWidget *>{rgb, hls, transparenz, null, hundert, hinten})
+        element->show();
+    // The turning sense counts only with HLS.
+    gegen->setVisible(w.hlsverlauf == 1);
+    QObject::connect(rgb, &QRadioButton::clicked, &f, [gegen] {
+        werkzeugoptionen.hlsverlauf = 0;
+        gegen->hide();
+    });
+    QObject::connect(hls, &QRadioButton::clicked, &f, [gegen] {
+        werkzeugoptionen.hlsverlauf = 1;
+        gegen->show();
+    });
+    QObject::connect(gegen, &QCheckBox::toggled, &f, [](bool an) { werkzeugoptionen.gegenuhrzeigersinn = an ? 1 : 0; });
+    QObject::connect(transparenz, &QSlider::valueChanged, &f,
+                     [](int stufe) { werkzeugoptionen.verlauftransparenz = uint8_t(std::clamp(stufe, 0, 20)); });
+    QObject::connect(hinten, &QToolButton::toggled, &f, [](bool an) { werkzeugoptionen.verlaufhinten = an ? 1 : 0; });
 }
 
 void nullpunktpanelanlegen(TFenster &f)
@@ -556,6 +616,7 @@ void linienpanelanlegen(TFenster &f)
     feldpanel(f, "fradiuspanel", "Flaechen1panel", "Radius:", "FSpinEdit23", 0.0000001, 1000000000, 3, 1, "Label85");
     feldpanel(f, "Eckenpanel3", "Verlaufpanel", "Ecken:", "FSpinEdit19", 3, 99, 0, 6);
     rechtsdaneben(f, "Eckenpanel3", "ToolBar16_verlaeufe", 2);
+    verlaufoptionenanlegen(f);
 }
 
 // The dimension panel's options: the perimeter and plaster options of the
@@ -888,7 +949,18 @@ void werkzeugoptionenanlegen(TFenster &f)
         feldverbinden(f, feld, nullptr);
     feldverbinden(f, "FSpinEdit16", drehfeldverlassen, [](TFenster &f) { eckenanzahlgeaendert(f, "FSpinEdit16", true); });
     feldverbinden(f, "FSpinEdit17", drehfeldverlassen, [](TFenster &f) { eckenanzahlgeaendert(f, "FSpinEdit17", false); });
-    feldverbinden(f, "FSpinEdit19", drehfeldverlassen);
+    feldverbinden(f, "FSpinEdit19", drehfeldverlassen, [](TFenster &f) {
+        // "Ecken:" of the n-corner gradient, held to its 3..99.
+        const double wert = finden<TFSpinEdit>(f, "FSpinEdit19")->Value();
+        werkzeugoptionen.verlaufeckenanzahl =
+            static_cast<uint8_t>(std::isfinite(wert) ? std::clamp<int64_t>(runden(wert), 3, 99) : 6);
+    });
+    QObject::connect(finden<TFSpinEdit>(f, "FSpinEdit10"), &TFSpinEdit::OnChange, &f, [&f] {
+        // "Teilstücke:"; a typed value below 2 is kept, so that the tool refuses it.
+        const double wert = finden<TFSpinEdit>(f, "FSpinEdit10")->Value();
+        werkzeugoptionen.teilstuecke =
+            static_cast<uint8_t>(std::isfinite(wert) ? std::clamp<int64_t>(runden(wert), 0, 100) : 0);
+    });
     feldverbinden(f, "FSpinEdit20", drehfeldverlassen);
     feldverbinden(f, "FSpinEdit21", drehfeldverlassen);
     feldverbinden(f, "FSpinEdit4", drehfeldverlassen, achsenwinkelgeaendert);

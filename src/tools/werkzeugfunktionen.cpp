@@ -1,176 +1,504 @@
-// The trim, fillet and chamfer tools' step protocol: the first click picks
-// an object (or collects lines for the multi-trim), the second click picks
-// the second object and hands both to the kernel routine, which changes the
-// records and takes the undo step; the tool erases the changed objects
-// first (drawn white) and draws them again afterwards. The moves track the
-// snapped crosshair.
+// The edit tools' step protocol and their changes: the first click picks the
+// object (and completes 123 and 125 at once), the second click completes 126
+// and 127, 144 collects hole corners until the finish. Objects replaced by
+// pieces are deleted undoably and the pieces stamped with that step; 125 and
+// 144 change the object after a copy-on-write snapshot. Either way one undo
+// step brings the object back.
 #include "tools/werkzeugfunktionen.h"
 
+#include <QString>
+
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "input/fangen.h"
 #include "input/werkzeugfamilien.h"
+#include "input/werkzeugoptionen.h"
 #include "kernel/auswahl/auswahl.h"
 #include "kernel/auswahl/objektsuche.h"
-#include "kernel/konstruktion/abrunden.h"
-#include "kernel/konstruktion/trimmen.h"
+#include "kernel/auswahl/waehlbarkeit.h"
+#include "kernel/konstruktion/geometrie.h"
+#include "kernel/speicher/attributzugriff.h"
+#include "kernel/speicher/geometriezugriff.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
+#include "kernel/speicher/objekterzeugung.h"
+#include "kernel/speicher/objektfarben.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
 #include "platform/meldung.h"
 #include "platform/runden.h"
-#include "platform/zustandsanmeldung.h"
-#include "render/bildaufbau.h"
 #include "tools/gummiband.h"
+#include "tools/trimmwerkzeuge.h"
 #include "tools/zeichenfiguren.h"
 
-TWerkzeugfunktionen werkzeugfunktionen;
-static const Zustandsanmeldung werkzeugfunktionenanmeldung(werkzeugfunktionen);
+TLochumriss lochumriss;
 
 namespace {
 
-void nurkreuz(Band &, Zpunkt) {}
+// The vertex list of the polygon with the hole may not exceed the point buffer.
+constexpr int32_t polygonpunktemaximum = 32768;
 
-double zeichnungx(double pixel) { return pixel * global.zoomfaktor + speicher.ursprungx; }
-double zeichnungy(double pixel) { return pixel * global.zoomfaktor + speicher.ursprungy; }
-int32_t pixelx(double x) { return int32_t(runden((x - speicher.ursprungx) / global.zoomfaktor)); }
-int32_t pixely(double y) { return int32_t(runden((y - speicher.ursprungy) / global.zoomfaktor)); }
-
-void zeichnen(int32_t position)
+Zpunkt zupixel(double x, double y)
 {
-    if (position >= 1 && position <= speicher.objektanzahl)
-        meldewege().zeichnung->objektzeichnen(position);
+    return {(x - speicher.ursprungx) / global.zoomfaktor, (y - speicher.ursprungy) / global.zoomfaktor};
 }
 
-// Draws the entry white on the white canvas, which takes it off the screen
-// before the kernel changes it.
-void weisszeichnen(int32_t position)
+bool hatlochumriss()
 {
-    if (position < 1 || position > speicher.objektanzahl)
-        return;
-    const uint8_t alt = bildaufbau.blinkphase;
-    bildaufbau.blinkphase = 1;
-    meldewege().zeichnung->objektzeichnen(position);
-    bildaufbau.blinkphase = alt;
+    return global.funktion == 144 && global.zweiterpunkt == 1 && lochumriss.lochpunktanzahl >= 1;
 }
 
-uint16_t &trimmlistenanzahl() { return trimmen.werkzeugauswahlanzahl; }
-
-// The highlight's copy of the collected entry numbers (1-based).
-void trimmlinienabgleichen()
+// Colour, pen and line style of the entry become the current ones while this
+// lives; the current ones come back at its end (layer and sub-layer are
+// taken over too and put back by the click's frame).
+class Attributuebernahme
 {
-    const uint16_t n = trimmlistenanzahl();
-    trimmen.trimmlinien.assign(size_t(n) + 1, 0.0);
-    for (uint16_t i = 0; i < n; ++i)
-        trimmen.trimmlinien[size_t(i) + 1] = werkzeugfunktionen.trimmliste[i].eintrag;
-    // The highlight runs while an entry is picked: the last collected line.
-    global.gewaehltesobjekt = n > 0 ? int32_t(runden(werkzeugfunktionen.trimmliste[n - 1].eintrag)) : 0;
-}
+public:
+    explicit Attributuebernahme(int32_t position)
+        : farbe_(global.farbe), stift_(global.stift), linienstil_(global.linienstil)
+    {
+        objektfarbelesen(position, global.farbe);
+        global.stift = stiftlesen(position);
+        global.linienstil = linienstillesen(position);
+        global.aktiverplanteil = planteillesen(position);
+        global.aktivefolie = folielesen(position);
+    }
+    ~Attributuebernahme() { zurueck(); }
+    Attributuebernahme(const Attributuebernahme &) = delete;
+    Attributuebernahme &operator=(const Attributuebernahme &) = delete;
+    void zurueck()
+    {
+        global.farbe = farbe_;
+        global.stift = stift_;
+        global.linienstil = linienstil_;
+    }
 
-// A line picked for "Mehrere Linien trimmen": a second pick of a collected
-// line drops it, a new one is appended while the list has room.
-void trimmlisteumschalten(int32_t linie)
+private:
+    uint32_t farbe_;
+    int8_t stift_;
+    int16_t linienstil_;
+};
+
+// Deletes the one entry undoably (a new undo step); whatever else was
+// selected stays as it was and is not deleted with it.
+void einzelnloeschen(int32_t position)
 {
-    TWerkzeugfunktionen &w = werkzeugfunktionen;
-    uint16_t &n = trimmlistenanzahl();
-    for (int i = int(n) - 1; i >= 0; --i)
-        if (int32_t(runden(w.trimmliste[i].eintrag)) == linie) {
-            for (int j = i; j + 1 < int(n); ++j)
-                w.trimmliste[j] = w.trimmliste[j + 1];
-            --n;
-            // The dropped line blinks no more: drawn normally once.
-            zeichnen(linie);
-            return;
+    TObjektspeicher &s = speicher;
+    std::vector<int32_t> gewaehlt;
+    for (int32_t i = 1; i <= s.eintraggesamt; ++i)
+        if (s.objektmarkiert[i] == 1 && i != position) {
+            gewaehlt.push_back(i);
+            s.objektmarkiert[i] = 0;
         }
-    if (n >= trimmlistenmaximum) {
-        meldungzeigen(QStringLiteral("Es können höchstens %1 Linien auf einmal getrimmt werden.")
-                          .arg(trimmlistenmaximum),
-                      Meldungsart::Warnung, KnopfOk);
-        return;
-    }
-    w.trimmliste[n] = {double(linie), global.klickpunkt1x, global.klickpunkt1y, global.zoomfaktor};
-    ++n;
+    auswahlsetzen(position, 1);
+    auswahlloeschen();
+    for (const int32_t i : gewaehlt)
+        s.objektmarkiert[i] = 1;
 }
 
-// Trims every collected line at the cutting line under the second pick
-// point, all in one undo step.
-void mehrfachtrimmen()
+// Snapshot of the one entry before it is changed in place (a new undo step).
+void einzelnsichern(int32_t position)
 {
-    TWerkzeugfunktionen &w = werkzeugfunktionen;
-    const uint16_t n = trimmlistenanzahl();
-    // The entries are picked again at their pick points below: the snapshot
-    // moves them in the drawing order.
-    for (uint16_t i = 0; i < n; ++i) {
-        const int32_t p = int32_t(runden(w.trimmliste[i].eintrag));
-        if (p >= 1 && p <= speicher.objektanzahl)
-            auswahlsetzen(p, 1);
-    }
+    TObjektspeicher &s = speicher;
+    std::vector<int32_t> gewaehlt;
+    for (int32_t i = 1; i <= s.eintraggesamt; ++i)
+        if (s.objektmarkiert[i] == 1 && i != position) {
+            gewaehlt.push_back(i);
+            s.objektmarkiert[i] = 0;
+        }
+    auswahlsetzen(position, 1);
     undokopieanlegen();
-    auswahlleeren();
-    int32_t schnittlinie = 0;
-    liniesuchen(pixelx(global.klickpunkt2x), pixely(global.klickpunkt2y), 1, schnittlinie);
-    // The picks of the collected lines below must not change the polygon
-    // edge the cutting line may be.
-    const uint16_t segment = global.segmentnummer;
-    for (uint16_t i = 0; i < n; ++i) {
-        const Trimmeintrag &t = w.trimmliste[i];
-        int32_t linie = 0;
-        liniesuchen(pixelx(t.x), pixely(t.y), 0, linie);
-        zeichnen(linie);
-        if (linie == 0 || schnittlinie == 0 || linie == schnittlinie)
-            continue;
-        weisszeichnen(linie);
-        if (trimmen.beidetrimmen == 1)
-            weisszeichnen(schnittlinie);
-        global.gewaehltesobjekt = linie;
-        global.zweitesobjekt = schnittlinie;
-        global.klickpunkt1x = t.x;
-        global.klickpunkt1y = t.y;
-        global.segmentnummer = segment;
-        linientrimmen();
-        zeichnen(linie);
-        if (trimmen.beidetrimmen == 1)
-            zeichnen(schnittlinie);
-    }
-    trimmlistenanzahl() = 0;
-    trimmlinienabgleichen();
-    global.zweitesobjekt = 0;
+    auswahlsetzen(position, 0);
+    for (const int32_t i : gewaehlt)
+        s.objektmarkiert[i] = 1;
 }
 
-// The second pick of the two-line tools: a line other than the first.
-int32_t zweitelinie(int32_t x, int32_t y, uint8_t erweitert)
+// Pieces created between these go right behind the entry in the drawing
+// order; at the end the order's end is the old one plus the pieces.
+class Einfuegestelle
+{
+public:
+    explicit Einfuegestelle(int32_t position) : ende_(speicher.objektanzahl) { speicher.objektanzahl = position; }
+    ~Einfuegestelle() { speicher.objektanzahl = ende_ + stuecke_; }
+    void gezaehlt(int32_t position)
+    {
+        if (position != 0)
+            ++stuecke_;
+    }
+
+private:
+    int32_t ende_;
+    int32_t stuecke_ = 0;
+};
+
+void neuzeichnen()
+{
+    global.teilbild = 0;
+    meldewege().zeichnung->figurzeichnen();
+}
+
+// --- 123: line into n equal pieces ----------------------------------------------
+
+void linieteilen(int32_t x, int32_t y)
 {
     int32_t linie = 0;
-    liniesuchen(x, y, erweitert, linie);
-    global.zweitesobjekt = linie;
-    return linie != 0 && linie != global.gewaehltesobjekt ? linie : 0;
+    liniesuchen(x, y, 0, linie);
+    if (linie == 0)
+        return;
+    global.gewaehltesobjekt = linie;
+    global.blinkenbeenden = 1;
+    const int32_t n = werkzeugoptionen.teilstuecke;
+    if (n < 2)
+        return;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    linienpunktelesen(linie, x1, y1, x2, y2);
+    Attributuebernahme attribute(linie);
+    const double dx = (x2 - x1) / n, dy = (y2 - y1) / n;
+    einzelnloeschen(linie);
+    double ax = x1, ay = y1;
+    for (int32_t i = 1; i <= n; ++i) {
+        // The last piece ends exactly on the old end point.
+        const double bx = i == n ? x2 : ax + dx, by = i == n ? y2 : ay + dy;
+        const Zpunkt a = zupixel(ax, ay), b = zupixel(bx, by);
+        eintragfertig(linieerzeugen(global.farbe, 0, a.x, a.y, b.x, b.y, 0));
+        ax = bx;
+        ay = by;
+    }
+    global.gewaehltesobjekt = 0;
 }
 
-// Fillet (102) and chamfer (103): the new object lands right behind the
-// first line, at the end of the drawing order when drawn once more.
-void eckeschliessen(int32_t x, int32_t y, uint8_t modus, void (*kernroutine)())
+// --- 125: arc to the full circle ---------------------------------------------------
+
+void vollkreis(int32_t x, int32_t y)
 {
-    const int32_t erste = global.gewaehltesobjekt;
-    zeichnen(erste);
-    const int32_t zweite = zweitelinie(x, y, modus < 2 ? 1 : 0);
-    if (zweite == 0)
+    int32_t bogen = 0;
+    bogensuchen(x, y, 0, bogen);
+    if (bogen == 0)
         return;
-    if (modus > 0)
-        weisszeichnen(erste);
-    if (modus == 2)
-        weisszeichnen(zweite);
-    kernroutine();
-    zeichnen(global.gewaehltesobjekt);
-    zeichnen(global.zweitesobjekt);
+    double mx = 0, my = 0, rx = 0, ry = 0;
+    float start = 0, ende = 0, dreh = 0;
+    bogenlesen(bogen, mx, my, rx, ry, start, ende, dreh);
+    einzelnsichern(bogen);
+    bogenwinkelsetzen(bogen, 0.0f, 360.0f, dreh);
+    neuzeichnen();
+}
+
+// --- 126: piece out of a line ----------------------------------------------------
+
+// The line both clicks lie on, also where lines lie on one another; 0 when
+// no line serves both.
+int32_t gemeinsamelinie(int32_t erste, int32_t zweite)
+{
+    if (erste == 0 || zweite == 0)
+        return 0;
+    if (erste == zweite)
+        return erste;
+    const int32_t k1x = int32_t(runden(global.klickpunkt1x)), k1y = int32_t(runden(global.klickpunkt1y));
+    const int32_t k2x = int32_t(runden(global.klickpunkt2x)), k2y = int32_t(runden(global.klickpunkt2y));
+    int32_t ander1 = 0;
+    zweitliniesuchen(k1x, k1y, erste, ander1);
+    if (ander1 != 0 && ander1 == zweite)
+        return zweite;
+    int32_t ander2 = 0;
+    zweitliniesuchen(k2x, k2y, zweite, ander2);
+    if (ander2 != 0 && ander2 == erste)
+        return erste;
+    if (ander2 != 0 && ander2 == ander1)
+        return ander1;
+    return 0;
+}
+
+// The foot of p on the line through a and b.
+Zpunkt fusspunkt(Zpunkt a, Zpunkt b, Zpunkt p)
+{
+    if (a.x == b.x)
+        return {a.x, p.y};
+    if (a.y == b.y)
+        return {p.x, a.y};
+    const double m = (b.y - a.y) / (b.x - a.x);
+    const double n = -1.0 / m;
+    // y = a.y + m (x − a.x) meets y = p.y + n (x − p.x).
+    const double fx = (p.y - a.y + m * a.x - n * p.x) / (m - n);
+    return {fx, a.y + m * (fx - a.x)};
+}
+
+bool verschieden(Zpunkt a, Zpunkt b)
+{
+    return std::abs(a.x - b.x) > 0.001 || std::abs(a.y - b.y) > 0.001;
+}
+
+void linienstueck(int32_t x, int32_t y)
+{
+    global.klickpunkt1x = global.punkt1x;
+    global.klickpunkt1y = global.punkt1y;
+    global.klickpunkt2x = global.punkt2x;
+    global.klickpunkt2y = global.punkt2y;
+    liniesuchen(x, y, 0, global.zweitesobjekt);
+    global.blinkenbeenden = 1;
+    const int32_t linie = gemeinsamelinie(global.gewaehltesobjekt, global.zweitesobjekt);
+    if (linie == 0)
+        return;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    linienpunktelesen(linie, x1, y1, x2, y2);
+    const Zpunkt a = zupixel(x1, y1), b = zupixel(x2, y2);
+    Zpunkt f1 = fusspunkt(a, b, {global.klickpunkt1x, global.klickpunkt1y});
+    Zpunkt f2 = fusspunkt(a, b, {global.klickpunkt2x, global.klickpunkt2y});
+    if (abstand(a, f2) < abstand(a, f1))
+        std::swap(f1, f2);
+    // Both clicks at one place cut out no piece: the line stays as it is.
+    if (!verschieden(f1, f2))
+        return;
+    Attributuebernahme attribute(linie);
+    einzelnloeschen(linie);
+    {
+        Einfuegestelle stelle(linie);
+        if (verschieden(a, f1))
+            stelle.gezaehlt(linieerzeugen(global.farbe, 0, a.x, a.y, f1.x, f1.y, 0));
+        if (verschieden(b, f2))
+            stelle.gezaehlt(linieerzeugen(global.farbe, 0, f2.x, f2.y, b.x, b.y, 0));
+        attribute.zurueck();
+        if (werkzeugoptionen.teilstueckaendern == 1 && verschieden(f1, f2))
+            stelle.gezaehlt(linieerzeugen(global.farbe, 0, f1.x, f1.y, f2.x, f2.y, 0));
+        for (int32_t i = linie + 1; i <= speicher.objektanzahl; ++i) {
+            erstellschrittsetzen(i, speicher.undoschritt);
+            tauschschrittsetzen(i, 0);
+        }
+    }
+}
+
+// --- 127: sector out of a circle or arc --------------------------------------------
+
+void kreisausschnitt(int32_t x, int32_t y)
+{
+    global.klickpunkt1x = global.punkt1x;
+    global.klickpunkt1y = global.punkt1y;
+    global.klickpunkt2x = global.punkt2x;
+    global.klickpunkt2y = global.punkt2y;
+    bogensuchen(x, y, 0, global.zweitesobjekt);
+    global.blinkenbeenden = 1;
+    const int32_t bogen = global.gewaehltesobjekt;
+    if (bogen == 0 || global.zweitesobjekt != bogen)
+        return;
+    double mx = 0, my = 0, rx = 0, ry = 0;
+    float start = 0, ende = 0, dreh = 0;
+    bogenlesen(bogen, mx, my, rx, ry, start, ende, dreh);
+    if (rx != ry)
+        return; // ellipses are refused
+    if (dreh != 0.0f) {
+        if (std::abs(ende - start) == 360.0f) {
+            start = 0.0f;
+            ende = 360.0f;
+        } else {
+            start += dreh;
+            ende += dreh;
+        }
+        dreh = 0.0f;
+    }
+    const Zpunkt m = zupixel(mx, my);
+    const double r = rx / global.zoomfaktor;
+    float a1 = 0, a2 = 0;
+    linienwinkelberechnen(m.x, m.y, global.klickpunkt1x, global.klickpunkt1y, a1);
+    linienwinkelberechnen(m.x, m.y, global.klickpunkt2x, global.klickpunkt2y, a2);
+    // Both clicks in one direction cut out no sector; a full circle would
+    // otherwise be deleted without a piece in its place.
+    if (a1 == a2)
+        return;
+    Attributuebernahme attribute(bogen);
+    einzelnloeschen(bogen);
+    Einfuegestelle stelle(bogen);
+    const auto stueck = [&](float von, float bis) {
+        stelle.gezaehlt(bogenerzeugen(global.farbe, 0, m.x, m.y, r, r, von, bis, 0.0f, 0));
+    };
+    if (start == 0.0f && ende == 360.0f) {
+        if (a1 < a2)
+            a1 += 360.0f;
+        if (a1 != a2)
+            stueck(a2, a1);
+    } else {
+        if (ende > 360.0f) {
+            if (a1 < ende - 360.0f)
+                a1 += 360.0f;
+            if (a2 < ende - 360.0f)
+                a2 += 360.0f;
+        }
+        if (a1 > start && a1 < ende && a2 > start && a2 < ende && a2 < a1)
+            std::swap(a1, a2);
+        if (start != a1)
+            stueck(start, a1);
+        if (a2 != ende)
+            stueck(a2, ende);
+    }
+    attribute.zurueck();
+    if (werkzeugoptionen.teilstueckaendern == 1 && a1 != a2)
+        stueck(a1, a2);
+    for (int32_t i = bogen + 1; i <= speicher.objektanzahl; ++i) {
+        erstellschrittsetzen(i, speicher.undoschritt);
+        tauschschrittsetzen(i, 0);
+    }
+}
+
+// --- 144: hole in a polygon ---------------------------------------------------------
+
+// The index of the polygon's first vertex within half a pixel of the
+// snapped click (which came back from whole pixels), 0 when none is.
+int32_t lochecke(int32_t polygon)
+{
+    TObjektspeicher &s = speicher;
+    uint16_t n = 0;
+    polygonpunktelesen(polygon, n);
+    const double kx = global.punkt1x * global.zoomfaktor + s.ursprungx;
+    const double ky = global.punkt1y * global.zoomfaktor + s.ursprungy;
+    const double toleranz = 0.5 * global.zoomfaktor;
+    for (int32_t i = 1; i <= n; ++i)
+        if (std::abs(s.punktex[i] - kx) <= toleranz && std::abs(s.punktey[i] - ky) <= toleranz)
+            return i;
+    return 0;
+}
+
+void lochstarten()
+{
+    int32_t polygon = 0;
+    polygonsuchen(0, polygon, global.punkt1x, global.punkt1y);
+    int32_t index = polygon != 0 ? lochecke(polygon) : 0;
+    // A vertex lies on the outline, where the inside test may say either:
+    // the topmost selectable polygon with a vertex at the click serves too.
+    for (int32_t i = speicher.objektanzahl; i >= 1 && index == 0; --i)
+        if (speicher.objekttyp[i] == 3 && eintraglebt(i) && waehlbarkeitpruefen(i, 0)) {
+            polygon = i;
+            index = lochecke(i);
+        }
+    if (index == 0) {
+        global.gewaehltesobjekt = 0;
+        ersterschritt();
+        return;
+    }
+    global.gewaehltesobjekt = polygon;
+    lochumriss.lochpunktindex = index;
+    lochumriss.lochpunktanzahl = 1;
+    lochumriss.lochpunktex[1] = global.punkt1x;
+    lochumriss.lochpunktey[1] = global.punkt1y;
+}
+
+void lochpunkt()
+{
+    TLochumriss &l = lochumriss;
+    // The finish adds up to three points to the outline.
+    if (l.lochpunktanzahl >= lochpunktemaximum - 3) {
+        meldungzeigen(QStringLiteral("Der Umriss des Lochs hat bereits die größtmögliche Zahl von %1 Punkten. "
+                                     "Weitere Punkte werden nicht aufgenommen; "
+                                     "ein Rechtsklick schneidet das Loch aus.")
+                          .arg(lochpunktemaximum - 3),
+                      Meldungsart::Warnung);
+        return;
+    }
+    ++l.lochpunktanzahl;
+    l.lochpunktex[l.lochpunktanzahl] = global.punkt2x;
+    l.lochpunktey[l.lochpunktanzahl] = global.punkt2y;
+}
+
+bool doppelt(const std::vector<Zpunkt> &punkte, size_t index)
+{
+    for (size_t i = 0; i < punkte.size(); ++i)
+        if (i != index && punkte[i] == punkte[index])
+            return true;
+    return false;
+}
+
+// Splices the outline into the polygon behind the start vertex.
+void lochschneiden()
+{
+    TObjektspeicher &s = speicher;
+    TLochumriss &l = lochumriss;
+    const int32_t polygon = global.gewaehltesobjekt;
+    // Two corners at least: the outline reads the first corner back.
+    if (l.lochpunktanzahl < 3 || polygon == 0 || !eintraglebt(polygon))
+        return;
+    std::vector<Zpunkt> umriss;
+    for (int32_t i = 1; i <= l.lochpunktanzahl; ++i)
+        umriss.push_back({l.lochpunktex[i], l.lochpunktey[i]});
+    if (!(umriss.back() == umriss[1]))
+        umriss.push_back(umriss[1]);
+    umriss.push_back(umriss[0]);
+    for (Zpunkt &p : umriss)
+        p = {p.x * global.zoomfaktor + s.ursprungx, p.y * global.zoomfaktor + s.ursprungy};
+
+    uint16_t n = 0;
+    polygonpunktelesen(polygon, n);
+    std::vector<Zpunkt> ecken;
+    for (int32_t i = 1; i <= n; ++i)
+        ecken.push_back({s.punktex[i], s.punktey[i]});
+    size_t k = size_t(l.lochpunktindex); // 1-based
+    if (k < 1 || k > ecken.size())
+        return;
+    // The bridge starts and ends on the vertex itself, not on the pixel
+    // that was clicked near it.
+    umriss.front() = umriss.back() = ecken[k - 1];
+    // Keep bridges apart: a neighbour of the start vertex that another
+    // bridge already uses gets a midpoint between it and the start vertex.
+    if (k > 1 && doppelt(ecken, k - 2)) {
+        ecken.insert(ecken.begin() + ptrdiff_t(k - 1), mitte(ecken[k - 2], ecken[k - 1]));
+        ++k;
+    }
+    if (k < ecken.size() && doppelt(ecken, k))
+        ecken.insert(ecken.begin() + ptrdiff_t(k), mitte(ecken[k - 1], ecken[k]));
+    std::vector<Zpunkt> neu(ecken.begin(), ecken.begin() + ptrdiff_t(k));
+    neu.insert(neu.end(), umriss.begin() + 1, umriss.end());
+    neu.insert(neu.end(), ecken.begin() + ptrdiff_t(k), ecken.end());
+    if (neu.size() > size_t(polygonpunktemaximum)) {
+        meldungzeigen(QStringLiteral("Das Polygon mit dem Loch hätte mehr als %1 Eckpunkte. "
+                                     "Das Loch wird nicht geschnitten.")
+                          .arg(polygonpunktemaximum),
+                      Meldungsart::Warnung);
+        return;
+    }
+    einzelnsichern(polygon);
+    for (size_t i = 0; i < neu.size(); ++i) {
+        s.punktex[int32_t(i + 1)] = neu[i].x;
+        s.punktey[int32_t(i + 1)] = neu[i].y;
+    }
+    polygonpunktesetzen(polygon, uint16_t(neu.size()));
+    s.punktanzahl = 0;
+    neuzeichnen();
+}
+
+// --- Bands ---------------------------------------------------------------------
+
+void fadenkreuzfigur(Band &, Zpunkt) {}
+
+void lochfigur(Band &band, Zpunkt c)
+{
+    if (!hatlochumriss())
+        return;
+    const TLochumriss &l = lochumriss;
+    band.bewegezu({l.lochpunktex[1], l.lochpunktey[1]});
+    for (int32_t i = 2; i <= l.lochpunktanzahl; ++i)
+        band.liniezu({l.lochpunktex[i], l.lochpunktey[i]});
+    band.liniezu(c);
+}
+
+void baenderloeschen()
+{
+    // One band is on the screen: the step the dispatch serves first.
+    if (global.ersterpunkt == 1)
+        werkzeugvorschau1zeichnen();
+    else if (global.zweiterpunkt == 1)
+        werkzeugvorschau2zeichnen();
+    global.gummibandx = -1.0;
+    global.gummibandy = -1.0;
 }
 
 } // namespace
 
-// --- Clicks -----------------------------------------------------------------------
+// --- Entries ---------------------------------------------------------------------
 
 void werkzeugpunkt1setzen(int32_t x, int32_t y)
 {
+    if (trimmwerkzeug(global.funktion)) {
+        trimmpunkt1setzen(x, y);
+        return;
+    }
     if (global.abbruchlaeuft != 0)
         return;
     if (bandgezeigt())
@@ -182,146 +510,89 @@ void werkzeugpunkt1setzen(int32_t x, int32_t y)
     global.gummibandx = -1.0;
     global.gummibandy = -1.0;
     bandstiftsetzen(false);
-    const uint8_t planteil = global.aktiverplanteil;
-    const uint8_t folie = global.aktivefolie;
-    const uint16_t f = global.funktion;
-    global.klickpunkt1x = zeichnungx(global.punkt1x);
-    global.klickpunkt1y = zeichnungy(global.punkt1y);
-    Zeichnungsanzeige &z = *meldewege().zeichnung;
-    if (f == 101 || f == 102 || f == 103 || f == 104 || f == 137) {
-        const bool erweitert = (f == 102 && abrunden.abrundtrimmmodus == 0) ||
-                               (f == 103 && abrunden.fasentrimmmodus == 0);
-        int32_t linie = 0;
-        liniesuchen(x, y, erweitert ? 1 : 0, linie);
-        global.gewaehltesobjekt = linie;
-        if (f == 101 && trimmen.mehrfachtrimmen == 1) {
-            if (linie != 0)
-                trimmlisteumschalten(linie);
-            trimmlinienabgleichen();
-            if (trimmlistenanzahl() > 0) {
-                global.blinkenbeenden = 0;
-                z.hervorhebungstarten();
-            }
-            ersterschritt();
-        } else if (linie != 0) {
-            global.blinkenbeenden = 0;
-            z.hervorhebungstarten();
-        } else {
-            ersterschritt();
-        }
-    } else if (f == 105 || f == 106) {
-        int32_t bogen = 0;
-        bogensuchen(x, y, 0, bogen);
-        global.gewaehltesobjekt = bogen;
-        if (bogen != 0) {
-            global.blinkenbeenden = 0;
-            z.hervorhebungstarten();
-        } else {
-            ersterschritt();
-        }
-    } else {
+    const uint8_t planteil = global.aktiverplanteil, folie = global.aktivefolie;
+    switch (global.funktion) {
+    case 123:
+        linieteilen(x, y);
         ersterschritt();
+        break;
+    case 125:
+        vollkreis(x, y);
+        ersterschritt();
+        break;
+    case 126:
+        liniesuchen(x, y, 0, global.gewaehltesobjekt);
+        if (global.gewaehltesobjekt == 0)
+            ersterschritt();
+        break;
+    case 127:
+        global.klickpunkt1x = global.punkt1x;
+        global.klickpunkt1y = global.punkt1y;
+        bogensuchen(x, y, 0, global.gewaehltesobjekt);
+        if (global.gewaehltesobjekt == 0) {
+            ersterschritt();
+        } else {
+            global.blinkenbeenden = 0;
+            meldewege().zeichnung->hervorhebungstarten();
+        }
+        break;
+    case 144:
+        lochstarten();
+        break;
+    default:
+        ersterschritt();
+        break;
     }
     global.aktiverplanteil = planteil;
     global.aktivefolie = folie;
-    if (global.zweiterpunkt == 1)
-        z.cursorclip(true);
+    meldewege().zeichnung->cursorclip(global.zweiterpunkt == 1);
 }
 
 void werkzeugpunkt2setzen(int32_t x, int32_t y)
 {
+    if (trimmwerkzeug(global.funktion)) {
+        trimmpunkt2setzen(x, y);
+        return;
+    }
     if (global.abbruchlaeuft != 0)
         return;
-    ersterschritt();
+    if (bandgezeigt())
+        werkzeugvorschau2zeichnen();
+    const uint16_t f = global.funktion;
+    if (f != 144) {
+        global.zweiterpunkt = 0;
+        global.ersterpunkt = 1;
+    }
+    const uint8_t planteil = global.aktiverplanteil, folie = global.aktivefolie;
     kopierstiftsetzen();
-    const uint8_t planteil = global.aktiverplanteil;
-    const uint8_t folie = global.aktivefolie;
-    global.klickpunkt2x = zeichnungx(x);
-    global.klickpunkt2y = zeichnungy(y);
-    global.blinkenbeenden = 1;
-    const int32_t erste = global.gewaehltesobjekt;
-    switch (global.funktion) {
-    case 101:
-        if (trimmen.mehrfachtrimmen == 1) {
-            if (trimmlistenanzahl() > 0)
-                mehrfachtrimmen();
-            break;
-        }
-        zeichnen(erste);
-        if (const int32_t zweite = zweitelinie(x, y, trimmen.beidetrimmen == 1 ? 0 : 1); zweite != 0) {
-            weisszeichnen(erste);
-            if (trimmen.beidetrimmen == 1)
-                weisszeichnen(zweite);
-            linientrimmen();
-            zeichnen(global.gewaehltesobjekt);
-            if (trimmen.beidetrimmen == 1)
-                zeichnen(global.zweitesobjekt);
-        }
-        break;
-    case 102: eckeschliessen(x, y, abrunden.abrundtrimmmodus, linienabrunden); break;
-    case 103: eckeschliessen(x, y, abrunden.fasentrimmmodus, linienbefasen); break;
-    case 104:
-    case 137: {
-        int32_t anderes = 0;
-        if (global.funktion == 104)
-            bogensuchen(x, y, 1, anderes);
-        else
-            kurvesuchen(x, y, 1, anderes);
-        global.zweitesobjekt = anderes;
-        if (erste != 0 && anderes != 0) {
-            weisszeichnen(erste);
-            if (global.funktion == 104)
-                linieankreistrimmen();
-            else
-                linieankurvetrimmen();
-            zeichnen(global.gewaehltesobjekt);
-        }
-        break;
-    }
-    case 105: {
-        int32_t zweiter = 0;
-        bogensuchen(x, y, 0, zweiter);
-        global.zweitesobjekt = zweiter;
-        if (zweiter != 0 && zweiter != erste) {
-            weisszeichnen(erste);
-            weisszeichnen(zweiter);
-            kreisetrimmen();
-            zeichnen(global.gewaehltesobjekt);
-            zeichnen(global.zweitesobjekt);
-        }
-        break;
-    }
-    case 106: {
-        int32_t linie = 0;
-        liniesuchen(x, y, 1, linie);
-        global.zweitesobjekt = linie;
-        if (linie != 0 && linie != erste) {
-            weisszeichnen(erste);
-            kreisanlinietrimmen();
-            // The highlight's last tick draws the arc again in any case.
-            zeichnen(global.gewaehltesobjekt);
-        }
-        break;
-    }
-    default: break;
-    }
+    if (f == 126)
+        linienstueck(x, y);
+    else if (f == 127)
+        kreisausschnitt(x, y);
+    else if (f == 144)
+        lochpunkt();
     global.gummibandx = -1.0;
     global.gummibandy = -1.0;
     bandstiftsetzen(false);
-    if (global.ersterpunkt == 1)
+    if (global.ersterpunkt == 1) {
         meldewege().zeichnung->cursorclip(false);
+        global.gewaehltesobjekt = 0;
+        global.zweitesobjekt = 0;
+        neuzeichnen();
+    }
     global.blinkenbeenden = 1;
     global.aktiverplanteil = planteil;
     global.aktivefolie = folie;
 }
 
-// --- Moves ------------------------------------------------------------------------
-
 void werkzeugschritt1bewegen(int32_t x, int32_t y)
 {
+    if (trimmwerkzeug(global.funktion)) {
+        trimmschritt1bewegen(x, y);
+        return;
+    }
     if (global.mausstopp == 1)
         return;
-    bandstiftsetzen(false);
     if (global.tastatureingabe != 1)
         fangpunktsuchen(x, y, global.punkt1x, global.punkt1y);
     if (bandgezeigt())
@@ -331,7 +602,6 @@ void werkzeugschritt1bewegen(int32_t x, int32_t y)
     global.gummibandx = -1.0;
     global.gummibandy = -1.0;
     if (!anzeige.zeigerimcursorbereich()) {
-        // The pointer has left the canvas: no crosshair, cursor mode off.
         anzeige.cursorclip(false);
         meldewege().listen->statusanzeigesetzen();
         return;
@@ -348,53 +618,64 @@ void werkzeugschritt1bewegen(int32_t x, int32_t y)
 
 void werkzeugschritt2bewegen(int32_t x, int32_t y)
 {
+    if (trimmwerkzeug(global.funktion)) {
+        trimmschritt2bewegen(x, y);
+        return;
+    }
     if (global.mausstopp == 1)
         return;
     if (global.tastatureingabe != 1)
         fangpunktsuchen(x, y, global.punkt2x, global.punkt2y);
-    global.klickpunkt2x = zeichnungx(global.punkt2x);
-    global.klickpunkt2y = zeichnungy(global.punkt2y);
-    bandverfolgen(nurkreuz, werkzeugvorschau2zeichnen, {global.punkt2x, global.punkt2y});
+    global.klickpunkt2x = global.punkt2x * global.zoomfaktor + speicher.ursprungx;
+    global.klickpunkt2y = global.punkt2y * global.zoomfaktor + speicher.ursprungy;
+    bandverfolgen(lochfigur, werkzeugvorschau2zeichnen, {global.punkt2x, global.punkt2y});
 }
 
 void werkzeugvorschau1zeichnen()
 {
-    bandwiederholen(nurkreuz);
+    if (trimmwerkzeug(global.funktion)) {
+        trimmvorschau1zeichnen();
+        return;
+    }
+    bandwiederholen(fadenkreuzfigur);
 }
 
 void werkzeugvorschau2zeichnen()
 {
-    bandwiederholen(nurkreuz);
+    if (trimmwerkzeug(global.funktion)) {
+        trimmvorschau2zeichnen();
+        return;
+    }
+    bandwiederholen(lochfigur);
 }
-
-// --- Finish and clear --------------------------------------------------------------
 
 void werkzeugbeenden()
 {
-    bandstiftsetzen(false);
-    werkzeugvorschauloeschen();
-    if (global.funktion == 101 && trimmen.mehrfachtrimmen == 1 && trimmlistenanzahl() > 0) {
-        // The collected lines wait for the cutting line.
-        global.ersterpunkt = 0;
-        global.zweiterpunkt = 1;
-        global.blinkenbeenden = 0;
-    } else {
-        ersterschritt();
-        meldewege().zeichnung->cursorclip(false);
-        global.blinkenbeenden = 1;
+    if (trimmwerkzeug(global.funktion)) {
+        trimmbeenden();
+        return;
     }
-    trimmlistenanzahl() = 0;
-    trimmlinienabgleichen();
+    const bool loch = hatlochumriss();
+    baenderloeschen();
+    // Right click, Esc and the cancel button alike cut the collected hole.
+    if (loch)
+        lochschneiden();
+    lochumriss.lochpunktanzahl = 0;
+    global.punkt1x = global.punkt1y = 0.0;
+    ersterschritt();
+    global.gewaehltesobjekt = 0;
+    global.zweitesobjekt = 0;
+    global.blinkenbeenden = 1;
+    meldewege().zeichnung->cursorclip(false);
 }
 
 void werkzeugvorschauloeschen()
 {
-    if (global.ersterpunkt == 1)
-        werkzeugvorschau1zeichnen();
-    if (global.zweiterpunkt == 1)
-        werkzeugvorschau2zeichnen();
-    global.gummibandx = -1.0;
-    global.gummibandy = -1.0;
+    if (trimmwerkzeug(global.funktion)) {
+        trimmvorschauloeschen();
+        return;
+    }
+    baenderloeschen();
 }
 
 void werkzeugfunktionenanmelden()

@@ -3,8 +3,10 @@
 // step, the crosshair leaves no trace, and input that gives no corner or no
 // crossing changes nothing.
 #include <QImage>
+#include <QLineEdit>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 #include <cmath>
 
 #include "files/zeichenhilfeneinstellungen.h"
@@ -25,7 +27,7 @@
 #include "shell/startumgebung.h"
 #include "shell/werkzeugknoepfe.h"
 #include "shell/zeichenflaeche.h"
-#include "tools/werkzeugfunktionen.h"
+#include "tools/trimmwerkzeuge.h"
 
 namespace werkzeugfunktionen_test {
 
@@ -523,7 +525,7 @@ TEST_F(Werkzeugfunktionen, VolleTrimmlisteMeldetSichAufDeutsch)
     ASSERT_EQ(trimmen.werkzeugauswahlanzahl, 1);
     // The rest of the list filled with the same first line's record.
     for (uint16_t i = 1; i < trimmlistenmaximum; ++i)
-        werkzeugfunktionen.trimmliste[i] = werkzeugfunktionen.trimmliste[0];
+        trimmwerkzeuge.trimmliste[i] = trimmwerkzeuge.trimmliste[0];
     trimmen.werkzeugauswahlanzahl = trimmlistenmaximum;
     Meldungsskript skript;
     klicken({150, 200});

@@ -1,0 +1,317 @@
+// The gradient tools end to end on the real main window: each gradient is
+// placed by its clicks and finishes, stored with its type, points, colours
+// and transparency in one undo step, and its bands leave nothing behind.
+#include <QCheckBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSlider>
+#include <QToolButton>
+#include <QTest>
+
+#include "files/zeichenhilfeneinstellungen.h"
+#include "input/werkzeugoptionen.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/objektdaten.h"
+#include "kernel/speicher/objektspeicher.h"
+#include "kernel/speicher/undo.h"
+#include "platform/meldung.h"
+#include "platform/steuerelemente/fspinedit.h"
+#include "shell/fenster.h"
+#include "shell/shellzustand.h"
+#include "shell/startumgebung.h"
+#include "shell/zeichenflaeche.h"
+#include "tools/verlaeufe.h"
+#include "tools/zeichenfiguren.h"
+
+namespace verlaufwerkzeuge_test {
+
+class Verlaufwerkzeuge : public Fensterumgebung
+{
+protected:
+    void SetUp() override
+    {
+        Fensterumgebung::SetUp();
+        werkzeugoptionen = TWerkzeugoptionen{};
+        fenster->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
+        const QSize rand = fenster->size() - fenster->Zeichenflaeche->size();
+        fenster->resize(rand + QSize(800, 600));
+        QTRY_COMPARE(fenster->Zeichenflaeche->size(), QSize(800, 600));
+        ohnezeichenhilfen();
+        zeichenhilfeneinstellungen.fangaktiv = 0;
+        shell.fensteraktiv = 1;
+        global.aktiverplanteil = 1;
+        global.aktivefolie = 1;
+        global.zoomfaktor = 1.0;
+        // Window pixels are drawing units.
+        speicher.ursprungx = speicher.ursprungy = 0.0;
+        global.mausstopp = 0;
+        global.farbe = 0x0000FF;
+        global.zweitfarbe = 0x00FF00;
+        global.gummibandx = global.gummibandy = -1.0;
+        global.teilbild = 0;
+        fenster->Figurzeichnen();
+    }
+    void TearDown() override
+    {
+        fenster->cursorclip(false);
+        Fensterumgebung::TearDown();
+        werkzeugoptionen = TWerkzeugoptionen{};
+    }
+    void werkzeug(uint16_t f)
+    {
+        global.funktion = f;
+        speicher.punktanzahl = 0;
+        global.ersterpunkt = 1;
+        global.zweiterpunkt = global.dritterpunkt = global.vierterpunkt = 0;
+    }
+    void bewegen(QPoint p) { fenster->ZeichenflaecheMouseMove({{}, {}}, p.x(), p.y()); }
+    void klicken(QPoint p, Qt::MouseButton knopf = Qt::LeftButton)
+    {
+        bewegen(p);
+        fenster->ZeichenflaecheMouseDown(knopf, {{}, knopf}, p.x(), p.y());
+        fenster->ZeichenflaecheMouseUp(knopf, {{}, {}}, p.x(), p.y());
+    }
+    // A click at a point, or the finish (right click) where the point is {-1, -1}.
+    void schritte(const std::vector<QPoint> &punkte)
+    {
+        QPoint letzter{400, 400};
+        for (const QPoint &p : punkte) {
+            if (p.x() < 0) {
+                klicken(letzter, Qt::RightButton);
+            } else {
+                klicken(p);
+                letzter = p;
+            }
+        }
+    }
+    void ohnerest()
+    {
+        const QImage bild = fenster->Zeichenflaeche->bildschirmbild.copy();
+        global.teilbild = 0;
+        fenster->Figurzeichnen();
+        EXPECT_EQ(bild, fenster->Zeichenflaeche->bildschirmbild);
+    }
+    static std::vector<int32_t> lebende()
+    {
+        std::vector<int32_t> p;
+        for (int32_t i = 1; i <= speicher.objektanzahl; ++i)
+            if (eintraglebt(i))
+                p.push_back(i);
+        return p;
+    }
+    static bool inschritt1()
+    {
+        return global.ersterpunkt == 1 && global.zweiterpunkt == 0 && global.dritterpunkt == 0 &&
+               global.vierterpunkt == 0;
+    }
+    static QPointF punkt(const Tpolygondaten &v, int i) // 1-based
+    {
+        return {v.xwerte[size_t(i - 1)], v.ywerte[size_t(i - 1)]};
+    }
+};
+
+const QPoint ende{-1, -1};
+
+// Every gradient placed by its points: base type, count and the points the
+// shape fixes, the two colours, one undo step and a clean screen.
+TEST_F(Verlaufwerkzeuge, JederVerlaufAusSeinenPunkten)
+{
+    const struct
+    {
+        uint16_t f;
+        std::vector<QPoint> schritte;
+        uint8_t art;
+        int anzahl;
+        std::vector<std::pair<int, QPointF>> punkte; // index (1-based, negative from the end) and point
+        int teil;
+    } faelle[] = {
+        {400, {{100, 100}, {300, 100}, {200, 200}}, 1, 5,
+         {{1, {100, 100}}, {2, {300, 100}}, {3, {300, 200}}, {4, {100, 200}}, {5, {100, 100}}}, 0},
+        {401, {{100, 100}, {400, 400}, {200, 200}, {300, 300}}, 2, 8,
+         {{1, {100, 100}}, {2, {400, 100}}, {3, {400, 400}}, {4, {100, 400}}, {5, {200, 200}}, {8, {200, 300}}}, 0},
+        // Three clicks, finish, and the fourth click as the last point.
+        {402, {{100, 100}, {300, 100}, {300, 300}, ende, {200, 200}}, 3, 4, {{3, {300, 300}}, {4, {200, 200}}}, 0},
+        {403, {{100, 100}, {300, 100}, {300, 300}, ende, {200, 200}}, 4, 4, {{1, {100, 100}}, {4, {200, 200}}}, 0},
+        {404, {{300, 300}, {400, 300}}, 5, 37, {{1, {300, 400}}, {10, {400, 300}}, {37, {300, 300}}}, 0},
+        {405, {{300, 300}, {400, 300}, {310, 300}, {330, 300}}, 6, 72, {{1, {300, 400}}, {37, {310, 320}}}, 0},
+        // Five corners: the clicked corner, the five (the fifth the clicked one again), the centre.
+        {406, {{300, 300}, {400, 300}}, 3, 7, {{1, {400, 300}}, {6, {400, 300}}, {7, {300, 300}}}, 0},
+        // Two polygons: three points, finish, two points, finish at the cursor.
+        {407, {{100, 100}, {200, 100}, {200, 200}, ende, {300, 300}, {400, 300}, ende}, 7, 6,
+         {{3, {200, 200}}, {4, {300, 300}}, {6, {400, 300}}}, 3},
+    };
+    werkzeugoptionen.verlaufeckenanzahl = 5;
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.f);
+        const int8_t vorher = speicher.undoschritt;
+        werkzeug(fall.f);
+        schritte(fall.schritte);
+        EXPECT_TRUE(inschritt1());
+        ASSERT_EQ(lebende(), std::vector<int32_t>{speicher.objektanzahl});
+        const int32_t p = speicher.objektanzahl;
+        EXPECT_EQ(speicher.objekttyp[p], 6);
+        const Tpolygondaten &v = *recordlesen<Tpolygondaten>(p);
+        EXPECT_EQ(v.verlaufart, fall.art);
+        ASSERT_EQ(v.punktzahl, fall.anzahl);
+        EXPECT_EQ(v.teilpunktzahl, fall.teil);
+        for (const auto &[i, soll] : fall.punkte) {
+            SCOPED_TRACE(i);
+            EXPECT_NEAR(punkt(v, i).x(), soll.x(), 1e-9);
+            EXPECT_NEAR(punkt(v, i).y(), soll.y(), 1e-9);
+        }
+        EXPECT_EQ(v.farbe, 0x0000FFu);
+        EXPECT_EQ(v.verlaufendfarbe, 0x00FF00u);
+        EXPECT_EQ(v.transparenz, 0);
+        EXPECT_EQ(speicher.undoschritt, vorher + 1);
+        EXPECT_EQ(speicher.objektschritt[p], speicher.undoschritt);
+        ohnerest();
+        undoausfuehren();
+        EXPECT_TRUE(lebende().empty());
+        global.teilbild = 0;
+        fenster->Figurzeichnen();
+    }
+}
+
+// The colour interpolation and the transparency as the panel sets them.
+TEST_F(Verlaufwerkzeuge, TypUndTransparenz)
+{
+    const struct
+    {
+        uint8_t hls, gegen, stufe;
+        uint8_t art, transparenz;
+    } faelle[] = {
+        {0, 0, 0, 1, 0}, {1, 0, 10, 51, 128}, {1, 1, 20, 151, 1}, {0, 1, 1, 1, 243},
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(testing::Message() << int(fall.hls) << int(fall.gegen) << " " << int(fall.stufe));
+        werkzeugoptionen.hlsverlauf = fall.hls;
+        werkzeugoptionen.gegenuhrzeigersinn = fall.gegen;
+        werkzeugoptionen.verlauftransparenz = fall.stufe;
+        werkzeug(400);
+        schritte({{100, 100}, {300, 100}, {200, 200}});
+        const Tpolygondaten &v = *recordlesen<Tpolygondaten>(speicher.objektanzahl);
+        EXPECT_EQ(v.verlaufart, fall.art);
+        EXPECT_EQ(v.transparenz, fall.transparenz);
+    }
+}
+
+// The panel's controls set what the next gradient takes.
+TEST_F(Verlaufwerkzeuge, PanelSetztTypTransparenzUndLage)
+{
+    auto *hls = fenster->findChild<QRadioButton *>(QStringLiteral("vHLS"));
+    auto *rgb = fenster->findChild<QRadioButton *>(QStringLiteral("vRGB"));
+    auto *gegen = fenster->findChild<QCheckBox *>(QStringLiteral("CheckBox9"));
+    auto *transparenz = fenster->findChild<QSlider *>(QStringLiteral("TrackBar3"));
+    auto *hinten = fenster->findChild<QToolButton *>(QStringLiteral("SpeedButton72"));
+    ASSERT_TRUE(hls && rgb && gegen && transparenz && hinten);
+    EXPECT_TRUE(gegen->isHidden());
+    hls->click();
+    EXPECT_FALSE(gegen->isHidden());
+    gegen->setChecked(true);
+    transparenz->setValue(10);
+    werkzeug(404);
+    schritte({{300, 300}, {400, 300}});
+    hinten->click();
+    rgb->click();
+    EXPECT_TRUE(gegen->isHidden());
+    werkzeug(404);
+    schritte({{200, 200}, {250, 200}});
+    ASSERT_EQ(lebende().size(), 2u);
+    const Tpolygondaten &vorn = *recordlesen<Tpolygondaten>(2);
+    EXPECT_EQ(vorn.verlaufart, 155);
+    EXPECT_EQ(vorn.transparenz, 128);
+    // RGB whatever the check box says; the second one went behind the first.
+    const Tpolygondaten &hinter = *recordlesen<Tpolygondaten>(1);
+    EXPECT_EQ(hinter.verlaufart, 5);
+    EXPECT_EQ(hinter.xwerte[36], 200.0);
+}
+
+// "In Vorder- oder Hintergrund legen": the new gradient is entry 1.
+TEST_F(Verlaufwerkzeuge, HintenLiegenderVerlaufIstErsterEintrag)
+{
+    werkzeug(404);
+    schritte({{300, 300}, {400, 300}});
+    werkzeugoptionen.verlaufhinten = 1;
+    werkzeug(404);
+    schritte({{200, 200}, {250, 200}});
+    ASSERT_EQ(lebende().size(), 2u);
+    EXPECT_EQ(speicher.objekttyp[1], 6);
+    EXPECT_EQ(recordlesen<Tpolygondaten>(1)->xwerte[36], 200.0);
+    EXPECT_EQ(recordlesen<Tpolygondaten>(2)->xwerte[36], 300.0);
+    ohnerest();
+}
+
+// A finish or Esc before the gradient is complete creates nothing and leaves
+// no band; clicks that give no shape create nothing either.
+TEST_F(Verlaufwerkzeuge, UnvollstaendigOderEntartetErzeugtNichts)
+{
+    const struct
+    {
+        uint16_t f;
+        std::vector<QPoint> schritte;
+        bool esc;
+    } faelle[] = {
+        {404, {{300, 300}}, false},
+        {401, {{100, 100}, {300, 300}, {150, 150}}, true},
+        {405, {{300, 300}, {400, 300}}, false},
+        {402, {{100, 100}}, false},
+        {402, {{100, 100}, {300, 100}}, true},
+        {404, {{300, 300}, {300, 300}}, false},
+        {406, {{300, 300}, {300, 300}}, false},
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.f);
+        werkzeug(fall.f);
+        schritte(fall.schritte);
+        bewegen({350, 350});
+        if (fall.esc)
+            QTest::keyClick(fenster->dummy, Qt::Key_Escape);
+        else
+            klicken({350, 350}, Qt::RightButton);
+        // A degenerate click may leave the tool waiting: the finish ends it.
+        if (!fall.esc && !inschritt1())
+            klicken({350, 350}, Qt::RightButton);
+        // Esc resets the tool to its first click.
+        EXPECT_EQ(global.ersterpunkt, 1);
+        if (!fall.esc)
+            EXPECT_TRUE(inschritt1());
+        EXPECT_TRUE(lebende().empty());
+        ohnerest();
+    }
+}
+
+// The "Ecken:" field keeps to 3..99 and the next first click takes it.
+TEST_F(Verlaufwerkzeuge, EckenfeldBegrenzt)
+{
+    auto *feld = fenster->findChild<TFSpinEdit *>(QStringLiteral("FSpinEdit19"));
+    ASSERT_NE(feld, nullptr);
+    for (const auto &[text, soll] : {std::pair{"0", 3}, std::pair{"256", 99}, std::pair{"8", 8}}) {
+        SCOPED_TRACE(text);
+        feld->setText(QString::fromLatin1(text));
+        werkzeug(406);
+        schritte({{300, 300}, {400, 300}});
+        EXPECT_EQ(recordlesen<Tpolygondaten>(speicher.objektanzahl)->punktzahl, soll + 2);
+    }
+}
+
+// A full point list refuses the next point with a message.
+TEST_F(Verlaufwerkzeuge, VollePunktlisteNimmtKeinenPunktMehr)
+{
+    werkzeug(402);
+    schritte({{100, 100}, {300, 100}});
+    speicher.punktanzahl = punktlistenmaximum;
+    Meldungsskript skript;
+    klicken({300, 300});
+    ASSERT_EQ(skript.meldungen().size(), 1u);
+    EXPECT_TRUE(skript.meldungen()[0].text.startsWith(QStringLiteral("Der Farbverlauf hat bereits")));
+    EXPECT_EQ(speicher.punktanzahl, punktlistenmaximum);
+    EXPECT_EQ(global.zweiterpunkt, 1);
+    QTest::keyClick(fenster->dummy, Qt::Key_Escape);
+    EXPECT_EQ(global.ersterpunkt, 1);
+    EXPECT_TRUE(lebende().empty());
+    ohnerest();
+}
+
+} // namespace verlaufwerkzeuge_test
