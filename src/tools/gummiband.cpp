@@ -3,6 +3,7 @@
 #include <QString>
 #include <algorithm>
 
+#include "input/fangen.h"
 #include "kernel/konstruktion/kurvenpunkte.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
@@ -149,4 +150,30 @@ void bandverfolgen(void (*figur)(Band &, Zpunkt), void (*radierer)(), Zpunkt p)
         global.gummibandx = -1.0;
         global.gummibandy = -1.0;
     }
+}
+
+void fadenkreuzverfolgen(int32_t x, int32_t y, void (*radierer)())
+{
+    if (global.tastatureingabe != 1)
+        fangpunktsuchen(x, y, global.punkt1x, global.punkt1y);
+    if (bandgezeigt())
+        radierer();
+    Zeichnungsanzeige &anzeige = *meldewege().zeichnung;
+    anzeige.cursorclip(true);
+    global.gummibandx = -1.0;
+    global.gummibandy = -1.0;
+    if (!anzeige.zeigerimcursorbereich()) {
+        // The pointer has left the canvas: no crosshair, cursor mode off.
+        anzeige.cursorclip(false);
+        meldewege().listen->statusanzeigesetzen();
+        return;
+    }
+    Band band;
+    if (!band)
+        return;
+    band.fadenkreuz({global.punkt1x, global.punkt1y});
+    global.gummibandx = global.punkt1x;
+    global.gummibandy = global.punkt1y;
+    meldewege().listen->statusanzeigesetzen();
+    anzeige.flaecheanzeigen();
 }

@@ -69,3 +69,9 @@ void bandwiederholen(void (*figur)(Band &, Zpunkt));
 // (radierer), the cursor mode follows the pointer (the band is drawn
 // wherever the pointer is), the new band is drawn for p and remembered.
 void bandverfolgen(void (*figur)(Band &, Zpunkt), void (*radierer)(), Zpunkt p);
+
+// A step-1 move of the tools that show only a crosshair before their first
+// click: the pointer (x, y) is snapped into punkt1 unless a point is typed,
+// the old crosshair goes (radierer), the cursor mode follows the pointer and
+// the crosshair is drawn there and remembered; the readout is refreshed.
+void fadenkreuzverfolgen(int32_t x, int32_t y, void (*radierer)());

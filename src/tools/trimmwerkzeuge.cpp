@@ -321,28 +321,7 @@ void trimmschritt1bewegen(int32_t x, int32_t y)
     if (global.mausstopp == 1)
         return;
     bandstiftsetzen(false);
-    if (global.tastatureingabe != 1)
-        fangpunktsuchen(x, y, global.punkt1x, global.punkt1y);
-    if (bandgezeigt())
-        trimmvorschau1zeichnen();
-    Zeichnungsanzeige &anzeige = *meldewege().zeichnung;
-    anzeige.cursorclip(true);
-    global.gummibandx = -1.0;
-    global.gummibandy = -1.0;
-    if (!anzeige.zeigerimcursorbereich()) {
-        // The pointer has left the canvas: no crosshair, cursor mode off.
-        anzeige.cursorclip(false);
-        meldewege().listen->statusanzeigesetzen();
-        return;
-    }
-    Band band;
-    if (!band)
-        return;
-    band.fadenkreuz({global.punkt1x, global.punkt1y});
-    global.gummibandx = global.punkt1x;
-    global.gummibandy = global.punkt1y;
-    meldewege().listen->statusanzeigesetzen();
-    anzeige.flaecheanzeigen();
+    fadenkreuzverfolgen(x, y, trimmvorschau1zeichnen);
 }
 
 void trimmschritt2bewegen(int32_t x, int32_t y)

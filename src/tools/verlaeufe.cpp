@@ -480,27 +480,7 @@ void verlaufschritt1bewegen(int32_t x, int32_t y)
 {
     if (global.mausstopp == 1)
         return;
-    if (global.tastatureingabe != 1)
-        fangpunktsuchen(x, y, global.punkt1x, global.punkt1y);
-    if (bandgezeigt())
-        verlaufvorschau1zeichnen();
-    Zeichnungsanzeige &anzeige = *meldewege().zeichnung;
-    anzeige.cursorclip(true);
-    global.gummibandx = -1.0;
-    global.gummibandy = -1.0;
-    if (!anzeige.zeigerimcursorbereich()) {
-        anzeige.cursorclip(false);
-        meldewege().listen->statusanzeigesetzen();
-        return;
-    }
-    Band band;
-    if (!band)
-        return;
-    band.fadenkreuz(p1());
-    global.gummibandx = global.punkt1x;
-    global.gummibandy = global.punkt1y;
-    meldewege().listen->statusanzeigesetzen();
-    anzeige.flaecheanzeigen();
+    fadenkreuzverfolgen(x, y, verlaufvorschau1zeichnen);
 }
 
 void verlaufschritt2bewegen(int32_t x, int32_t y)
