@@ -20,10 +20,12 @@
 #include "input/werkzeugoptionen.h"
 #include "kernel/auswahl/darstellbarkeit.h"
 #include "kernel/speicher/global.h"
+#include "kernel/speicher/attributzugriff.h"
 #include "kernel/speicher/musterlisten.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/inidatei.h"
 #include "platform/leinwandmaler.h"
+#include "platform/meldung.h"
 #include "platform/runden.h"
 #include "platform/steuerelemente/fspinedit.h"
 #include "render/flaechenfueller.h"
@@ -519,6 +521,65 @@ void refreshtexturen(TFenster &f)
     if (liste)
         liste->setCurrentRow(liste->count() > 0 ? 0 : -1);
     werkzeugoptionen.texturwahl = musterlisten.texturbibliothek.isEmpty() ? -1 : 0;
+}
+
+namespace {
+
+// Renames the .ZSC files of a folder whose names change under cleaning.
+void dateinamenbereinigen(const QString &ordnerpfad)
+{
+    if (ordnerpfad.isEmpty())
+        return;
+    QDir ordner(ordnerpfad);
+    for (const QString &datei : ordner.entryList({QStringLiteral("*.ZSC")}, QDir::Files)) {
+        QString neu = datei;
+        schraffurbezeichnungbereinigen(neu);
+        if (neu != datei && !neu.isEmpty())
+            ordner.rename(datei, neu);
+    }
+}
+
+} // namespace
+
+void schraffuren_init(TFenster &f)
+{
+    const QString programm = global.programmpfad;
+    QDir programmordner(programm);
+    if (!programm.isEmpty() && programmordner.exists(QStringLiteral("schraffur.ini")) &&
+        meldungzeigen(QStringLiteral("Soll die vorhanden Schraffur.ini konvertiert werden?"), Meldungsart::Frage,
+                      KnopfJa | KnopfNein) == KnopfJa) {
+        const QString tabelle = programmordner.filePath(QStringLiteral("schraffur.ini"));
+        TMBSchraffur muster = schraffurerzeugen();
+        schraffurinipfadsetzen(muster, tabelle);
+        const QStringList namen = IniDatei(tabelle).schluessel(QStringLiteral("Schraffur-Namen"));
+        for (const QString &name : namen) {
+            // A name the table cannot give is not written as another pattern.
+            if (schraffurimportieren(muster, name))
+                schraffurspeichern(muster);
+        }
+        programmordner.remove(QStringLiteral("schraffur.old"));
+        programmordner.rename(QStringLiteral("schraffur.ini"), QStringLiteral("schraffur.old"));
+    }
+    dateinamenbereinigen(global.schraffurzeichnungspfad);
+    dateinamenbereinigen(global.schraffurstandardpfad);
+    if (!global.schraffurstandardpfad.isEmpty()) {
+        QDir ordner(global.schraffurstandardpfad);
+        for (const QString &datei : ordner.entryList({QStringLiteral("*.ZSC")}, QDir::Files)) {
+            QString name = datei;
+            // A file without a code gets this installation's.
+            if (!global.schraffurkennzahl.isEmpty() && !name.contains(global.schraffurkennzahl) &&
+                !name.contains(QLatin1String("()"))) {
+                name = datei.chopped(4) + QStringLiteral("()") + global.schraffurkennzahl + QStringLiteral(".ZSC");
+                ordner.remove(name);
+                if (!ordner.rename(datei, name))
+                    name = datei;
+            }
+            const QFileInfo info(ordner.filePath(name));
+            if (!info.exists() || info.size() < 10)
+                ordner.remove(name);
+        }
+    }
+    schraffurlistefuellen(f);
 }
 
 void seitenpanelesetzen(TFenster &f, int rechts, int oben, int hoehe)

@@ -43,5 +43,11 @@ void schraffurlistefuellen(TFenster &f);
 void schraffurlistboxClick(TFenster &f);
 // The texture list takes the pictures of the current texture folder again.
 void refreshtexturen(TFenster &f);
+// Tidies the hatch library once at the first showing: converts the older
+// hatch table "schraffur.ini" of the program folder when the user agrees,
+// gives the .ZSC files of both hatch folders cleaned names, gives the
+// standard folder's files without a code this installation's code, deletes
+// its files under 10 bytes, and fills the hatch list.
+void schraffuren_init(TFenster &f);
 // Places the visible side panels at the right edge of the drawing area.
 void seitenpanelesetzen(TFenster &f, int rechts, int oben, int hoehe);

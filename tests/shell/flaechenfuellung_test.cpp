@@ -17,6 +17,7 @@
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/musterlisten.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "platform/meldung.h"
 #include "platform/steuerelemente/fspinedit.h"
 #include "shell/fenster.h"
 #include "shell/flaechenfuellung.h"
@@ -282,6 +283,61 @@ TEST_F(Flaechenfuellung, SchraffurlistennamenUndKurzeBeschriftung)
         {"Beton", "Beton"}, {"Ziegelmauerwe", "Ziegelmauerwe"}, {"Ziegelmauerwerk", "Ziegel..rwerk"}, {"", ""}};
     for (const auto &[name, text] : kurz)
         EXPECT_EQ(listeneintragkurz(QString::fromUtf8(name)), QString::fromUtf8(text)) << name;
+}
+
+// The library tidying at start-up: cleaned file names in both folders, this
+// installation's code for files without one, tiny files gone, and the older
+// table converted only when the user agrees.
+TEST_F(Flaechenfuellung, SchraffurbibliothekWirdAufgeraeumt)
+{
+    QTemporaryDir zeichnung, programm;
+    ASSERT_TRUE(zeichnung.isValid() && programm.isValid());
+    global.schraffurzeichnungspfad = zeichnung.path() + QLatin1Char('/');
+    global.programmpfad = programm.path();
+    const auto datei = [](const QString &pfad, const QByteArray &inhalt) {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+    };
+    const QByteArray voll(40, '0');
+    datei(muster.filePath(QStringLiteral("Beton.ZSC")), voll);
+    datei(muster.filePath(QStringLiteral("Kies()ANDERE12.ZSC")), voll);
+    datei(muster.filePath(QStringLiteral("a.b.ZSC")), voll);
+    datei(muster.filePath(QStringLiteral("klein()K1234567.ZSC")), "0\r\n");
+    datei(zeichnung.filePath(QStringLiteral("x.y()ANDERE12.ZSC")), voll);
+
+    // Without the older table nothing is asked.
+    {
+        Meldungsskript skript;
+        schraffuren_init(*fenster);
+        EXPECT_TRUE(skript.meldungen().empty());
+    }
+    QStringList standard = QDir(muster.path()).entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(standard, (QStringList{QStringLiteral("Beton()K1234567.ZSC"), QStringLiteral("Kies()ANDERE12.ZSC"),
+                                     QStringLiteral("a_b()K1234567.ZSC")}));
+    EXPECT_EQ(QDir(zeichnung.path()).entryList(QDir::Files), QStringList{QStringLiteral("x_y()ANDERE12.ZSC")});
+    auto *liste = element<QListWidget>("schraffurlistbox");
+    EXPECT_EQ(liste->count(), 3);
+
+    // The older table: "Nein" leaves it, "Ja" converts its patterns and keeps it as schraffur.old.
+    eintragen(programm.filePath(QStringLiteral("schraffur.ini")), QStringLiteral("Schraffur-Namen"),
+              QStringLiteral("Alt"), QStringLiteral("1"));
+    {
+        Meldungsskript skript{KnopfNein};
+        schraffuren_init(*fenster);
+        ASSERT_EQ(skript.meldungen().size(), 1u);
+        EXPECT_EQ(skript.meldungen()[0].text, QStringLiteral("Soll die vorhanden Schraffur.ini konvertiert werden?"));
+    }
+    EXPECT_TRUE(QFile::exists(programm.filePath(QStringLiteral("schraffur.ini"))));
+    EXPECT_FALSE(QFile::exists(muster.filePath(QStringLiteral("Alt()K1234567.ZSC"))));
+    {
+        Meldungsskript skript{KnopfJa};
+        schraffuren_init(*fenster);
+    }
+    EXPECT_FALSE(QFile::exists(programm.filePath(QStringLiteral("schraffur.ini"))));
+    EXPECT_TRUE(QFile::exists(programm.filePath(QStringLiteral("schraffur.old"))));
+    EXPECT_TRUE(QFile::exists(muster.filePath(QStringLiteral("Alt()K1234567.ZSC"))));
+    EXPECT_EQ(liste->count(), 4);
 }
 
 // Name cleaning, step by step in its order; the extension survives only in
