@@ -267,6 +267,27 @@ TEST_F(Flaechenfuellung, TransparenzUndHintergrundGehenAnDieFlaeche)
     EXPECT_EQ(transparenzlesen(2), 205); // the transparent one after it
 }
 
+// The freehand area takes the transparency of the fill mode like the other
+// area tools; a hatch without border (fill kind 3) is no transparency.
+TEST_F(Flaechenfuellung, FreihandflaecheNimmtDieTransparenzDesFuellmodus)
+{
+    const auto freihand = [&] {
+        global.funktion = 41;
+        global.ersterpunkt = 1;
+        const TFenster::Mauszustand links{{}, Qt::LeftButton};
+        fenster->ZeichenflaecheMouseDown(Qt::LeftButton, links, 100, 100);
+        fenster->ZeichenflaecheMouseMove(links, 200, 100);
+        fenster->ZeichenflaecheMouseMove(links, 200, 200);
+        fenster->ZeichenflaecheMouseUp(Qt::LeftButton, {{}, {}}, 150, 250);
+        return speicher.objektanzahl;
+    };
+    fuellen(1, false);
+    EXPECT_EQ(transparenzlesen(freihand()), 0);
+    fuellen(3, false);
+    element<QSlider>("TrackBar1")->setValue(2);
+    EXPECT_EQ(transparenzlesen(freihand()), 230);
+}
+
 // The hatch list names and captions.
 TEST_F(Flaechenfuellung, SchraffurlistennamenUndKurzeBeschriftung)
 {
