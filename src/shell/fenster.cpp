@@ -38,6 +38,7 @@
 #include "platform/anwendungsfilter.h"
 #include "platform/inidatei.h"
 #include "shell/flaecheneingabe.h"
+#include "shell/flaechenfuellung.h"
 #include "platform/leinwandbild.h"
 #include "platform/meldung.h"
 #include "platform/ordner.h"
@@ -435,6 +436,7 @@ void TFenster::ersteanzeige()
     }
     if (neuezeichnung)
         neuezeichnung();
+    schraffuren_init(*this);
 }
 
 void fensterzustandinitialisieren()

@@ -12,6 +12,7 @@
 
 #include "platform/steuerelemente/rollbalken.h"
 #include "shell/fenster.h"
+#include "shell/flaechenfuellung.h"
 #include "kernel/speicher/global.h"
 #include "styles/linienstile.h"
 #include "shell/ansichtsschalter.h"
@@ -199,6 +200,9 @@ void TFenster::FormResize()
         v.setHeight(v.height() - ansichtenpanelhoehe);
     }
     vscrollpanel->setGeometry(v);
+    // The hatch and texture lists stand right of the vertical bar.
+    seitenpanelesetzen(*this, breite - sichtbarebreite(bereich, "ToolBar2") - sichtbarebreite(bereich, "Detailpanel"),
+                       v.top(), h.top() - v.top());
     hscrollpanel->setGeometry(h);
 
     Zeichenflaeche->setGeometry(h.left(), v.top(), h.width(), v.height());

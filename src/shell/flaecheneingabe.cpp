@@ -1,7 +1,6 @@
 #include "shell/flaecheneingabe.h"
 
 #include <QAbstractButton>
-#include <QAbstractSlider>
 #include <QApplication>
 #include <QCursor>
 #include <QLineEdit>
@@ -640,15 +639,9 @@ void TFenster::freihandbeenden(int32_t x, int32_t y)
         }
         if (flaechenstrich) {
             randsetzen(eintrag, 0);
-            // "Füllmodus" transparent takes the track bar "Transparenz 50%"
-            // (0..20): 256 - position x 12.75, held in the byte.
-            uint8_t transparenz = 0;
-            if (global.fuellart == 3) {
-                const auto *regler = findChild<QAbstractSlider *>(QStringLiteral("TrackBar1"));
-                const int position = regler ? regler->value() : 10;
-                transparenz = static_cast<uint8_t>(runden(256.0 - position * 12.75) & 0xFF);
-            }
-            transparenzsetzen(eintrag, transparenz);
+            // The fill mode "transparent" decides, as for the other area
+            // tools: fill kind 3 is a hatch without border, not transparency.
+            transparenzsetzen(eintrag, flaechentransparenz());
             flaechentexturzuweisen(eintrag);
             zweitfarbesetzen(eintrag, global.farbe);
         }

@@ -31,6 +31,7 @@
 #include "platform/steuerelemente/zahlfeldauswertung.h"
 #include "shell/ansichtsschalter.h"
 #include "shell/fenster.h"
+#include "shell/flaechenfuellung.h"
 #include "shell/shellzustand.h"
 #include "shell/werkzeugknoepfe.h"
 #include "tools/flaechenfunktionen.h"
@@ -914,6 +915,7 @@ void werkzeugoptionenanlegen(TFenster &f)
     linienpanelanlegen(f);
     weiterepanelanlegen(f);
     variantengruppenanlegen(f);
+    flaechenfuellunganlegen(f);
     rechtsdaneben(f, "RadioGroup20", "Hilfsliniencheckbox", 2);
     rechtsdaneben(f, "RadioGroup21", "Hilfsliniencheckbox", 2);
 

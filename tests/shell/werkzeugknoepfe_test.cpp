@@ -730,16 +730,13 @@ TEST_F(Werkzeugpalette, UrsprungsknoepfeBeschriftenDasEingabepanelFuerIhrWerkzeu
 
 TEST_F(Werkzeugpalette, FreihandflaecheStelltGlaettenNebenRandOderStift)
 {
-    // The area panel's border box, pen and line style as the fill controls name them.
-    QWidget *panel = finden("Flaechen1panel");
-    auto *rand = new QCheckBox(QStringLiteral("Rand"), panel);
-    rand->setObjectName(QStringLiteral("Randcheckbox"));
+    // The area panel's border box, pen and line style, at known places.
+    auto *rand = qobject_cast<QCheckBox *>(finden("Randcheckbox"));
+    ASSERT_NE(rand, nullptr);
     rand->setGeometry(300, 2, 60, 24);
-    auto *stift = new QComboBox(panel);
-    stift->setObjectName(QStringLiteral("ComboBox3"));
+    QWidget *stift = finden("ComboBox3");
     stift->setGeometry(200, 2, 80, 24);
-    auto *stil = new QComboBox(panel);
-    stil->setObjectName(QStringLiteral("ComboBox20"));
+    QWidget *stil = finden("ComboBox20");
     stil->setGeometry(290, 2, 80, 24);
     stil->show();
     klicken("ToolButton212");

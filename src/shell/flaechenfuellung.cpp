@@ -1,0 +1,597 @@
+// The fill controls of the area panel and the hatch and texture side panels.
+#include "shell/flaechenfuellung.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStyledItemDelegate>
+#include <QToolButton>
+#include <algorithm>
+#include <cmath>
+
+#include "files/einstellungsdatei.h"
+#include "files/pfadeinstellungen.h"
+#include "input/werkzeugoptionen.h"
+#include "kernel/auswahl/darstellbarkeit.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/attributzugriff.h"
+#include "kernel/speicher/musterlisten.h"
+#include "kernel/speicher/objektspeicher.h"
+#include "platform/inidatei.h"
+#include "platform/leinwandmaler.h"
+#include "platform/meldung.h"
+#include "platform/runden.h"
+#include "platform/steuerelemente/fspinedit.h"
+#include "render/flaechenfueller.h"
+#include "render/linienmaler.h"
+#include "shell/ansichtsschalter.h"
+#include "shell/fenster.h"
+#include "shell/werkzeugknoepfe.h"
+#include "styles/schraffurmuster.h"
+
+namespace {
+
+constexpr int eintragshoehe = 90;
+constexpr int seitenpanelbreite = 116;
+constexpr int bildrolle = Qt::UserRole + 1;
+
+template <typename T = QWidget>
+T *finden(TFenster &f, const char *name)
+{
+    return f.findChild<T *>(QString::fromLatin1(name));
+}
+
+bool sichtbar(TFenster &f, const char *name)
+{
+    const auto *w = finden(f, name);
+    return w && !w->isHidden();
+}
+
+// The full name of a hatch entry: display name, "()" and this installation's code.
+QString schraffurvollname(const QString &anzeige)
+{
+    return anzeige + QStringLiteral("()") + global.schraffurkennzahl;
+}
+
+// The 90-pixel entries of the hatch list: frame in the selection or button
+// colour, white inside, the caption and a preview of the pattern.
+class Schraffurdarstellung : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const override
+    {
+        return {option.rect.width(), eintragshoehe};
+    }
+
+    void paint(QPainter *maler, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const QRect r = option.rect;
+        const bool gewaehlt = option.state & QStyle::State_Selected;
+        maler->fillRect(r, option.palette.color(gewaehlt ? QPalette::Highlight : QPalette::Button));
+        const QRect q = r.adjusted(6, 6, -6, -6);
+        maler->fillRect(q, Qt::white);
+        const QString name = index.data(Qt::DisplayRole).toString();
+        vorschaumalen(maler, q, name, option.widget ? option.widget->size() : r.size());
+        QFont schrift = maler->font();
+        schrift.setPixelSize(10);
+        maler->setFont(schrift);
+        maler->setPen(Qt::black);
+        maler->drawText(QPoint(q.left(), q.top() + 64 + 10), listeneintragkurz(name));
+    }
+
+private:
+    // The pattern clipped to the inner rectangle less the caption strip; the
+    // first five points of the shared point buffer are borrowed and given back.
+    static void vorschaumalen(QPainter *maler, const QRect &q, const QString &name, QSize flaeche)
+    {
+        double altx[6], alty[6];
+        for (int i = 1; i <= 5; ++i) {
+            altx[i] = speicher.punktex[i];
+            alty[i] = speicher.punktey[i];
+        }
+        const double xs[] = {double(q.left()), double(q.right()), double(q.right()), double(q.left()), double(q.left())};
+        const double ys[] = {double(q.top()), double(q.top()), double(q.bottom() - 14), double(q.bottom() - 14),
+                             double(q.top())};
+        for (int i = 1; i <= 5; ++i) {
+            speicher.punktex[i] = xs[i - 1];
+            speicher.punktey[i] = ys[i - 1];
+        }
+        const int32_t breite = darstellbarkeit.bildbreite, hoehe = darstellbarkeit.bildhoehe;
+        const uint8_t vorschau = linienmaler.schraffurvorschau;
+        darstellbarkeit.bildbreite = flaeche.width();
+        darstellbarkeit.bildhoehe = flaeche.height();
+        linienmaler.schraffurvorschau = 1;
+        maler->save();
+        maler->setClipRect(q.adjusted(0, 0, 0, -14));
+        {
+            Leinwandmaler leinwand(maler, flaeche);
+            flaechefuellen(leinwand, 5, 0, -1, 0x000000, schraffurvollname(name), 0, 0, 0);
+        }
+        maler->restore();
+        linienmaler.schraffurvorschau = vorschau;
+        darstellbarkeit.bildbreite = breite;
+        darstellbarkeit.bildhoehe = hoehe;
+        for (int i = 1; i <= 5; ++i) {
+            speicher.punktex[i] = altx[i];
+            speicher.punktey[i] = alty[i];
+        }
+    }
+};
+
+// The 90-pixel entries of the texture list: the picture kept with the entry,
+// scaled into a 70-pixel box, and the file name less its extension.
+class Texturdarstellung : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const override
+    {
+        return {option.rect.width(), eintragshoehe};
+    }
+
+    void paint(QPainter *maler, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const QRect r = option.rect;
+        const bool gewaehlt = option.state & QStyle::State_Selected;
+        maler->fillRect(r, option.palette.color(gewaehlt ? QPalette::Highlight : QPalette::Button));
+        const QString pfad = index.data(Qt::DisplayRole).toString();
+        const QImage bild = index.data(bildrolle).value<QImage>();
+        int links = r.left() + 6, oben = r.top() + 6;
+        if (!pfad.isEmpty() && !bild.isNull()) {
+            const int w = bild.width(), h = bild.height();
+            QRect ziel;
+            if (w == h)
+                ziel = QRect(QPoint(links, oben), QPoint(links + 70, r.bottom() - 20));
+            else if (w > h)
+                ziel = QRect(QPoint(links, oben), QPoint(links + 70, int(runden(oben + 70.0 * h / w))));
+            else
+                ziel = QRect(QPoint(links, oben), QPoint(int(runden(links + 70.0 * w / h)), r.bottom() - 20));
+            maler->drawImage(ziel, bild);
+        }
+        const QString datei = QFileInfo(pfad).fileName();
+        QFont schrift = maler->font();
+        schrift.setPixelSize(10);
+        maler->setFont(schrift);
+        maler->setPen(Qt::black);
+        maler->drawText(QPoint(links, oben + 64 + 10), listeneintragkurz(datei.chopped(std::min<qsizetype>(4, datei.size()))));
+    }
+};
+
+QLabel *titel(QWidget *panel, const QString &text)
+{
+    auto *l = new QLabel(text, panel);
+    l->setGeometry(0, 0, seitenpanelbreite, 18);
+    return l;
+}
+
+QWidget *seitenpanel(TFenster &f, const char *name)
+{
+    auto *panel = new QWidget(f.Zeichenbereich);
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->setAutoFillBackground(true);
+    panel->resize(seitenpanelbreite, 400);
+    panel->hide();
+    return panel;
+}
+
+void schraffurpanelanlegen(TFenster &f)
+{
+    QWidget *panel = seitenpanel(f, "Schraffurpanel");
+    titel(panel, QStringLiteral(" Schraffuren"));
+    auto *drehen = new QLabel(QStringLiteral("Drehen:"), panel);
+    drehen->setGeometry(2, 22, 44, 22);
+    auto *winkel = new QSpinBox(panel);
+    winkel->setObjectName(QStringLiteral("SpinEdit4"));
+    winkel->setRange(0, 359);
+    winkel->setSuffix(QStringLiteral("° "));
+    winkel->setValue(int(std::clamp(werkzeugoptionen.schraffurdrehung, 0.0, 359.0)));
+    winkel->setGeometry(48, 22, 64, 22);
+    QObject::connect(winkel, &QSpinBox::valueChanged, &f,
+                     [](int wert) { werkzeugoptionen.schraffurdrehung = wert; });
+    auto *liste = new QListWidget(panel);
+    liste->setObjectName(QStringLiteral("schraffurlistbox"));
+    liste->setItemDelegate(new Schraffurdarstellung(liste));
+    liste->setUniformItemSizes(true);
+    liste->setGeometry(0, 48, seitenpanelbreite, panel->height() - 48);
+    QObject::connect(liste, &QListWidget::itemClicked, &f, [&f] { schraffurlistboxClick(f); });
+}
+
+void texturpanelanlegen(TFenster &f)
+{
+    QWidget *panel = seitenpanel(f, "Texturpanel");
+    titel(panel, QStringLiteral(" Texturen"));
+    auto *faktorlabel = new QLabel(QStringLiteral("Faktor:"), panel);
+    faktorlabel->setGeometry(2, 22, 44, 22);
+    auto *faktor = new QSpinBox(panel);
+    faktor->setObjectName(QStringLiteral("SpinEdit2"));
+    faktor->setRange(1, 250);
+    faktor->setSuffix(QStringLiteral("%"));
+    faktor->setValue(std::clamp<int>(werkzeugoptionen.texturfaktor, 1, 250));
+    faktor->setGeometry(48, 22, 64, 22);
+    QObject::connect(faktor, &QSpinBox::valueChanged, &f,
+                     [](int wert) { werkzeugoptionen.texturfaktor = uint8_t(std::clamp(wert, 1, 250)); });
+    auto *drehlabel = new QLabel(QStringLiteral("Drehen:"), panel);
+    drehlabel->setGeometry(2, 46, 44, 22);
+    auto *drehung = new TFSpinEdit(panel);
+    drehung->setObjectName(QStringLiteral("FSpinEdit18"));
+    drehung->setMinValue(-270);
+    drehung->setMaxValue(270);
+    drehung->setIncrement(90);
+    drehung->setPrecision(0);
+    drehung->setValue(werkzeugoptionen.texturdrehung);
+    drehung->setGeometry(48, 46, 64, 22);
+    // Quarter turns only: the value is rounded to a multiple of 90; a text
+    // that is no number keeps the rotation.
+    QObject::connect(drehung, &TFSpinEdit::OnChange, &f, [drehung] {
+        QString text = drehung->Text().trimmed();
+        text.replace(QLatin1Char(','), QLatin1Char('.'));
+        bool gelesen = false;
+        const double wert = text.toDouble(&gelesen);
+        if (gelesen && std::isfinite(wert))
+            werkzeugoptionen.texturdrehung = int16_t(std::clamp<int64_t>(runden(wert / 90.0) * 90, -270, 270));
+    });
+    QObject::connect(drehung, &TFSpinEdit::OnExit, &f,
+                     [drehung] { drehung->setValue(werkzeugoptionen.texturdrehung); });
+    auto *pfad = new QLabel(panel);
+    pfad->setObjectName(QStringLiteral("Label9"));
+    pfad->setGeometry(2, 70, seitenpanelbreite - 4, 16);
+    auto *liste = new QListWidget(panel);
+    liste->setObjectName(QStringLiteral("texturListBox"));
+    liste->setItemDelegate(new Texturdarstellung(liste));
+    liste->setUniformItemSizes(true);
+    liste->setGeometry(0, 88, seitenpanelbreite, panel->height() - 88);
+    QObject::connect(liste, &QListWidget::currentRowChanged, &f, [&f](int zeile) {
+        werkzeugoptionen.texturwahl = zeile;
+        const QString pfad = zeile >= 0 && zeile < musterlisten.texturbibliothek.size()
+                                 ? musterlisten.texturbibliothek[zeile]
+                                 : QString();
+        if (auto *l = finden<QLabel>(f, "Label9"))
+            l->setText(pfad);
+        if (f.statusanzeige && !pfad.isEmpty())
+            f.statusanzeige->setText(pfad);
+    });
+}
+
+// The area panel's row: "In Vorder- oder Hintergrund legen", "Füllmodus",
+// "Rand", pen and line style, and the transparency panel.
+void flaechenzeileanlegen(TFenster &f)
+{
+    QWidget *panel = finden(f, "Flaechen1panel");
+    auto *hinten = new QToolButton(panel);
+    hinten->setObjectName(QStringLiteral("SpeedButton62"));
+    hinten->setCheckable(true);
+    hinten->setChecked(werkzeugoptionen.flaechenhinten == 1);
+    hinten->setToolTip(QStringLiteral("In Vorder- oder Hintergrund legen"));
+    hinten->setIcon(werkzeugbild("Fr8,8,12,12 r3,3,12,12"));
+    hinten->setGeometry(0, 4, 24, 24);
+    QObject::connect(hinten, &QToolButton::toggled, &f, [](bool an) { werkzeugoptionen.flaechenhinten = an ? 1 : 0; });
+
+    auto *modus = new QComboBox(panel);
+    modus->setObjectName(QStringLiteral("ComboBox1"));
+    modus->setToolTip(QStringLiteral("Füllmodus"));
+    modus->addItems({QStringLiteral("einfarbig gefüllt"), QStringLiteral("mit Schraffur"), QStringLiteral("mit Textur"),
+                     QStringLiteral("transparent")});
+    modus->setCurrentIndex(std::clamp<int>(werkzeugoptionen.fuellmodus, 0, 3));
+    modus->adjustSize();
+    modus->move(0, 4);
+    QObject::connect(modus, &QComboBox::activated, &f, [&f] { ComboBox1Change(f); });
+
+    auto *rand = new QCheckBox(QStringLiteral("Rand"), panel);
+    rand->setObjectName(QStringLiteral("Randcheckbox"));
+    rand->adjustSize();
+    rand->move(0, 6);
+    QObject::connect(rand, &QCheckBox::clicked, &f, [&f] { RandcheckboxClick(f); });
+
+    auto *stift = new QComboBox(panel);
+    stift->setObjectName(QStringLiteral("ComboBox3"));
+    stift->setToolTip(QStringLiteral("Aktueller Zeichenstift"));
+    stift->resize(110, 24);
+    stift->hide();
+    auto *stil = new QComboBox(panel);
+    stil->setObjectName(QStringLiteral("ComboBox20"));
+    stil->setToolTip(QStringLiteral("Aktueller Linienstil"));
+    stil->resize(110, 24);
+    stil->hide();
+
+    // "Transparenz 50%" with its "0%" and "100%" labels.
+    auto *transparenz = new QWidget(panel);
+    transparenz->setObjectName(QStringLiteral("transparenzpanel"));
+    auto *null = new QLabel(QStringLiteral("0%"), transparenz);
+    null->adjustSize();
+    null->move(2, 6);
+    auto *regler = new QSlider(Qt::Horizontal, transparenz);
+    regler->setObjectName(QStringLiteral("TrackBar1"));
+    regler->setRange(0, 20);
+    regler->setPageStep(1);
+    regler->setValue(std::clamp<int>(werkzeugoptionen.transparenzstufe, 0, 20));
+    regler->setToolTip(QStringLiteral("Transparenz %1%").arg(5 * regler->value()));
+    regler->setGeometry(null->width() + 4, 2, 90, 24);
+    auto *hundert = new QLabel(QStringLiteral("100%"), transparenz);
+    hundert->adjustSize();
+    hundert->move(regler->x() + regler->width() + 2, 6);
+    transparenz->setGeometry(0, 2, hundert->x() + hundert->width() + 2, 28);
+    transparenz->hide();
+    QObject::connect(regler, &QSlider::valueChanged, &f, [regler](int stufe) {
+        werkzeugoptionen.transparenzstufe = uint8_t(std::clamp(stufe, 0, 20));
+        regler->setToolTip(QStringLiteral("Transparenz %1%").arg(5 * stufe));
+    });
+
+    rechtsdaneben(f, "SpeedButton62", "ToolBar7_flaechen");
+    rechtsdaneben(f, "ComboBox1", "SpeedButton62");
+    rechtsdaneben(f, "Randcheckbox", "ComboBox1");
+    rechtsdaneben(f, "ComboBox3", "Randcheckbox", 4);
+    rechtsdaneben(f, "ComboBox20", "ComboBox3", 4);
+}
+
+// The area panel's row after "Rand": the pen and style boxes with a border,
+// the transparency panel after the last visible one; then the tool options.
+void flaechenzeilesetzen(TFenster &f)
+{
+    const auto *rand = finden<QCheckBox>(f, "Randcheckbox");
+    rechtsdaneben(f, "transparenzpanel", rand && rand->isChecked() ? "ComboBox20" : "Randcheckbox", 2);
+    setflaechenschalterpos(f);
+    // The corner-count group stays hidden where it would run past the panel's end.
+    auto *gruppe = finden(f, "RadioGroup4");
+    auto *panel = finden(f, "Flaechen1panel");
+    if (gruppe && panel && global.funktion == 37) {
+        rechtsdaneben(f, "RadioGroup4", "Eckenpanel2");
+        gruppe->setVisible(gruppe->x() + gruppe->width() <= panel->width());
+    }
+}
+
+} // namespace
+
+uint8_t fuellartberechnen(int32_t fuellmodus, bool rand)
+{
+    switch (fuellmodus) {
+    case 1: return rand ? 2 : 3;
+    case 2: return rand ? 6 : 5;
+    default: return rand ? 4 : 1;
+    }
+}
+
+QString listeneintragkurz(const QString &name)
+{
+    if (name.size() < 14)
+        return name;
+    return name.left(6) + QStringLiteral("..") + name.right(5);
+}
+
+QStringList schraffurlistennamen()
+{
+    QStringList namen;
+    if (global.schraffurstandardpfad.isEmpty())
+        return namen;
+    const QDir ordner(global.schraffurstandardpfad);
+    const QStringList dateien = ordner.entryList({QStringLiteral("*.ZSC")}, QDir::Files, QDir::Name);
+    for (const QString &datei : dateien) {
+        if (!datei.endsWith(QLatin1String(".ZSC")))
+            continue;
+        const qsizetype klammer = datei.indexOf(QLatin1String("()"));
+        const QString name = klammer >= 0 ? datei.left(klammer) : datei.chopped(4);
+        if (!name.isEmpty() && !namen.contains(name))
+            namen << name;
+    }
+    namen.sort(Qt::CaseInsensitive);
+    return namen;
+}
+
+void flaechenfuellunganlegen(TFenster &f)
+{
+    flaechenzeileanlegen(f);
+    schraffurpanelanlegen(f);
+    texturpanelanlegen(f);
+}
+
+void ComboBox1Change(TFenster &f)
+{
+    auto *modus = finden<QComboBox>(f, "ComboBox1");
+    const auto *rand = finden<QCheckBox>(f, "Randcheckbox");
+    if (!modus)
+        return;
+    const int32_t eintrag = std::max(modus->currentIndex(), 0);
+    werkzeugoptionen.fuellmodus = uint8_t(eintrag);
+    global.fuellart = fuellartberechnen(eintrag, rand && rand->isChecked());
+
+    const bool schraffurvorher = sichtbar(f, "Schraffurpanel");
+    const bool texturvorher = sichtbar(f, "Texturpanel");
+    f.komponentesichtbar(QStringLiteral("Schraffurpanel"), eintrag == 1);
+    f.komponentesichtbar(QStringLiteral("Texturpanel"), eintrag == 2);
+    if (eintrag == 1) {
+        if (global.schraffurensichtbar == 0)
+            Schraffuren1Click(f);
+        schraffurlistefuellen(f);
+    } else if (eintrag == 2) {
+        if (global.texturensichtbar == 0)
+            Texturen5Click(f);
+        if (auto *liste = finden<QListWidget>(f, "texturListBox"); liste && liste->count() == 0)
+            refreshtexturen(f);
+    }
+    f.komponentesichtbar(QStringLiteral("transparenzpanel"), eintrag == 3);
+    if (schraffurvorher != (eintrag == 1) || texturvorher != (eintrag == 2))
+        f.FormResize();
+
+    const uint8_t art = global.fuellart;
+    if ((art == 1 || art == 4 || art == 5 || art == 6) && global.flaechensichtbar == 0)
+        Flchen1Click(f);
+    if ((art == 2 || art == 3) && global.schraffurensichtbar == 0)
+        Schraffuren1Click(f);
+    flaechenzeilesetzen(f);
+}
+
+void RandcheckboxClick(TFenster &f)
+{
+    ComboBox1Change(f);
+    const auto *rand = finden<QCheckBox>(f, "Randcheckbox");
+    const bool an = rand && rand->isChecked();
+    f.komponentesichtbar(QStringLiteral("ComboBox3"), an);
+    f.komponentesichtbar(QStringLiteral("ComboBox20"), an);
+    flaechenzeilesetzen(f);
+    if (global.funktion == 41) {
+        // The freehand area: "glätten" follows the visible boxes, the line
+        // style gives way to it.
+        if (an) {
+            rechtsdaneben(f, "CheckBox33", "ComboBox3");
+            f.komponentesichtbar(QStringLiteral("ComboBox20"), false);
+        } else {
+            rechtsdaneben(f, "CheckBox33", "Randcheckbox");
+        }
+    }
+}
+
+void schraffurlistefuellen(TFenster &f)
+{
+    auto *liste = finden<QListWidget>(f, "schraffurlistbox");
+    if (!liste)
+        return;
+    const QStringList namen = schraffurlistennamen();
+    liste->clear();
+    liste->addItems(namen);
+    // The entry of the current pattern is chosen.
+    int zeile = -1;
+    if (schraffurmuster.geteilteschraffur) {
+        const QString name = schraffurmuster.geteilteschraffur->bezeichnung;
+        const qsizetype klammer = name.indexOf(QLatin1String("()"));
+        zeile = int(namen.indexOf(klammer >= 0 ? name.left(klammer) : name));
+    }
+    liste->setCurrentRow(zeile);
+}
+
+void schraffurlistboxClick(TFenster &f)
+{
+    auto *liste = finden<QListWidget>(f, "schraffurlistbox");
+    if (!liste || !liste->currentItem())
+        return;
+    liste->viewport()->update();
+    const QString name = liste->currentItem()->text();
+    if (!schraffurmuster.geteilteschraffur)
+        schraffurmuster.geteilteschraffur = schraffurerzeugen();
+    schraffurladen(*schraffurmuster.geteilteschraffur, schraffurvollname(name));
+    if (f.statusanzeige)
+        f.statusanzeige->setText(name);
+    // The chosen position is the default of the next start.
+    const QString ini = inipfadermitteln();
+    if (!ini.isEmpty()) {
+        IniDatei datei(ini);
+        datei.ganzzahlschreiben(QStringLiteral("Schraffuren"), QStringLiteral("Standard"), liste->currentRow());
+        datei.speichern();
+    }
+    liste->setToolTip(name);
+}
+
+void refreshtexturen(TFenster &f)
+{
+    auto *liste = finden<QListWidget>(f, "texturListBox");
+    musterlisten.texturbibliothek.clear();
+    if (liste)
+        liste->clear();
+    const QString ordnerpfad = pfadeinstellungen.texturpfad;
+    const QDir ordner(ordnerpfad);
+    const QStringList dateien =
+        ordnerpfad.isEmpty() ? QStringList()
+                             : ordner.entryList({QStringLiteral("*.jpg"), QStringLiteral("*.bmp"), QStringLiteral("*.png")},
+                                                QDir::Files, QDir::Name | QDir::IgnoreCase);
+    for (const QString &datei : dateien) {
+        const QString pfad = ordner.filePath(datei);
+        const QString endung = QFileInfo(datei).suffix().toUpper();
+        const char *format = endung == QLatin1String("BMP")   ? "BMP"
+                             : endung == QLatin1String("PNG") ? "PNG"
+                             : endung == QLatin1String("JPG") ? "JPG"
+                                                              : nullptr;
+        if (!format)
+            continue;
+        const QImage bild(pfad, format);
+        if (bild.isNull() || bild.width() < 8 || bild.width() > 1024)
+            continue;
+        musterlisten.texturbibliothek << pfad;
+        if (liste) {
+            auto *eintrag = new QListWidgetItem(pfad, liste);
+            eintrag->setData(bildrolle, bild);
+        }
+    }
+    if (liste)
+        liste->setCurrentRow(liste->count() > 0 ? 0 : -1);
+    werkzeugoptionen.texturwahl = musterlisten.texturbibliothek.isEmpty() ? -1 : 0;
+}
+
+namespace {
+
+// Renames the .ZSC files of a folder whose names change under cleaning.
+void dateinamenbereinigen(const QString &ordnerpfad)
+{
+    if (ordnerpfad.isEmpty())
+        return;
+    QDir ordner(ordnerpfad);
+    for (const QString &datei : ordner.entryList({QStringLiteral("*.ZSC")}, QDir::Files)) {
+        QString neu = datei;
+        schraffurbezeichnungbereinigen(neu);
+        if (neu != datei && !neu.isEmpty())
+            ordner.rename(datei, neu);
+    }
+}
+
+} // namespace
+
+void schraffuren_init(TFenster &f)
+{
+    const QString programm = global.programmpfad;
+    QDir programmordner(programm);
+    if (!programm.isEmpty() && programmordner.exists(QStringLiteral("schraffur.ini")) &&
+        meldungzeigen(QStringLiteral("Soll die vorhanden Schraffur.ini konvertiert werden?"), Meldungsart::Frage,
+                      KnopfJa | KnopfNein) == KnopfJa) {
+        const QString tabelle = programmordner.filePath(QStringLiteral("schraffur.ini"));
+        TMBSchraffur muster = schraffurerzeugen();
+        schraffurinipfadsetzen(muster, tabelle);
+        const QStringList namen = IniDatei(tabelle).schluessel(QStringLiteral("Schraffur-Namen"));
+        for (const QString &name : namen) {
+            // A name the table cannot give is not written as another pattern.
+            if (schraffurimportieren(muster, name))
+                schraffurspeichern(muster);
+        }
+        programmordner.remove(QStringLiteral("schraffur.old"));
+        programmordner.rename(QStringLiteral("schraffur.ini"), QStringLiteral("schraffur.old"));
+    }
+    dateinamenbereinigen(global.schraffurzeichnungspfad);
+    dateinamenbereinigen(global.schraffurstandardpfad);
+    if (!global.schraffurstandardpfad.isEmpty()) {
+        QDir ordner(global.schraffurstandardpfad);
+        for (const QString &datei : ordner.entryList({QStringLiteral("*.ZSC")}, QDir::Files)) {
+            QString name = datei;
+            // A file without a code gets this installation's.
+            if (!global.schraffurkennzahl.isEmpty() && !name.contains(global.schraffurkennzahl) &&
+                !name.contains(QLatin1String("()"))) {
+                name = datei.chopped(4) + QStringLiteral("()") + global.schraffurkennzahl + QStringLiteral(".ZSC");
+                ordner.remove(name);
+                if (!ordner.rename(datei, name))
+                    name = datei;
+            }
+            const QFileInfo info(ordner.filePath(name));
+            if (!info.exists() || info.size() < 10)
+                ordner.remove(name);
+        }
+    }
+    schraffurlistefuellen(f);
+}
+
+void seitenpanelesetzen(TFenster &f, int rechts, int oben, int hoehe)
+{
+    for (const char *name : {"Schraffurpanel", "Texturpanel"}) {
+        auto *panel = f.Zeichenbereich->findChild<QWidget *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+        if (!panel || panel->isHidden())
+            continue;
+        rechts -= panel->width();
+        panel->setGeometry(rechts, oben, panel->width(), std::max(hoehe, 100));
+        // The list takes the height below the panel's controls.
+        if (auto *liste = panel->findChild<QListWidget *>())
+            liste->resize(liste->width(), panel->height() - liste->y());
+    }
+}

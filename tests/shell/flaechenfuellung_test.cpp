@@ -1,0 +1,379 @@
+// The fill controls of the area panel on the real main window: each fill mode
+// with and without "Rand" gives its fill kind and side panel, and an area
+// drawn afterwards carries the hatch with its rotation, the texture with
+// factor and rotation, the transparency and the border; the hatch and texture
+// lists and the hatch-name cleaning.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QListWidget>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTest>
+#include <QToolButton>
+
+#include "files/zeichenhilfeneinstellungen.h"
+#include "input/werkzeugoptionen.h"
+#include "kernel/speicher/attributzugriff.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/musterlisten.h"
+#include "kernel/speicher/objektspeicher.h"
+#include "platform/meldung.h"
+#include "platform/steuerelemente/fspinedit.h"
+#include "shell/fenster.h"
+#include "shell/flaechenfuellung.h"
+#include "shell/flaechenzustand.h"
+#include "shell/shellzustand.h"
+#include "shell/startumgebung.h"
+#include "styles/schraffurmuster.h"
+
+namespace flaechenfuellung_test {
+
+class Flaechenfuellung : public Fensterumgebung
+{
+protected:
+    QTemporaryDir muster;
+
+    void SetUp() override
+    {
+        Fensterumgebung::SetUp();
+        ASSERT_TRUE(muster.isValid());
+        flaeche = TFlaechenzustand{};
+        werkzeugoptionen = TWerkzeugoptionen{};
+        schraffurmuster = TSchraffurmuster{};
+        musterlisten = TMusterlisten{};
+        global.schraffurkennzahl = QStringLiteral("K1234567");
+        // The folder names end in a separator.
+        global.schraffurstandardpfad = muster.path() + QLatin1Char('/');
+        fenster->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
+        const QSize rand = fenster->size() - fenster->Zeichenflaeche->size();
+        fenster->resize(rand + QSize(800, 600));
+        ohnezeichenhilfen();
+        zeichenhilfeneinstellungen.fangaktiv = 0;
+        shell.fensteraktiv = 1;
+        global.aktiverplanteil = 1;
+        global.aktivefolie = 1;
+        global.zoomfaktor = 1.0;
+        global.mausstopp = 0;
+        global.linienstil = 1;
+        global.gummibandx = global.gummibandy = -1.0;
+        global.teilbild = 0;
+        fenster->Figurzeichnen();
+    }
+    void TearDown() override
+    {
+        fenster->cursorclip(false);
+        Fensterumgebung::TearDown();
+        flaeche = TFlaechenzustand{};
+        werkzeugoptionen = TWerkzeugoptionen{};
+        schraffurmuster = TSchraffurmuster{};
+        musterlisten = TMusterlisten{};
+    }
+    template <typename T = QWidget>
+    T *element(const char *name)
+    {
+        auto *w = fenster->findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    bool sichtbar(const char *name) { return !element(name)->isHidden(); }
+    // The user picks a fill mode and sets "Rand".
+    void fuellen(int modus, bool rand)
+    {
+        auto *box = element<QCheckBox>("Randcheckbox");
+        if (box->isChecked() != rand)
+            box->click();
+        auto *combo = element<QComboBox>("ComboBox1");
+        combo->setCurrentIndex(modus);
+        Q_EMIT combo->activated(modus);
+    }
+    // A rectangle drawn with two clicks; its entry.
+    int32_t rechteck()
+    {
+        global.funktion = 16;
+        global.ersterpunkt = 1;
+        global.zweiterpunkt = global.dritterpunkt = global.vierterpunkt = 0;
+        for (const QPoint p : {QPoint(100, 100), QPoint(200, 160)}) {
+            fenster->ZeichenflaecheMouseMove({{}, {}}, p.x(), p.y());
+            fenster->ZeichenflaecheMouseDown(Qt::LeftButton, {{}, Qt::LeftButton}, p.x(), p.y());
+            fenster->ZeichenflaecheMouseUp(Qt::LeftButton, {{}, {}}, p.x(), p.y());
+        }
+        return speicher.objektanzahl;
+    }
+    void schraffurdatei(const QString &name)
+    {
+        TMBSchraffur m = schraffurerzeugen();
+        m.bezeichnung = name;
+        m.muster[1].linien[1].aktiv = 1;
+        ASSERT_TRUE(schraffurspeichern(m));
+    }
+};
+
+// Every fill mode with and without "Rand": the fill kind of the table, the
+// side panel of the mode, the transparency panel only for "transparent", the
+// pen and style boxes only with a border; and a rectangle drawn then carries
+// the border flag.
+TEST_F(Flaechenfuellung, FuellmodusUndRandGebenDieFuellartDerTabelle)
+{
+    const struct
+    {
+        int modus;
+        bool rand;
+        uint8_t art;
+    } faelle[] = {
+        {0, false, 1}, {0, true, 4}, {1, false, 3}, {1, true, 2},
+        {2, false, 5}, {2, true, 6}, {3, false, 1}, {3, true, 4},
+    };
+    global.flaechensichtbar = 1;
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(testing::Message() << fall.modus << " " << fall.rand);
+        fuellen(fall.modus, fall.rand);
+        EXPECT_EQ(global.fuellart, fall.art);
+        EXPECT_EQ(fuellartberechnen(fall.modus, fall.rand), fall.art);
+        EXPECT_EQ(werkzeugoptionen.fuellmodus, fall.modus);
+        EXPECT_EQ(sichtbar("Schraffurpanel"), fall.modus == 1);
+        EXPECT_EQ(sichtbar("Texturpanel"), fall.modus == 2);
+        EXPECT_EQ(sichtbar("transparenzpanel"), fall.modus == 3);
+        EXPECT_EQ(sichtbar("ComboBox3"), fall.rand);
+        EXPECT_EQ(sichtbar("ComboBox20"), fall.rand);
+        const int32_t p = rechteck();
+        ASSERT_GT(p, 0);
+        EXPECT_EQ(randlesen(p), fall.rand ? 1 : 0);
+    }
+    // The side panel narrows the canvas; back to plain fill it widens again.
+    fuellen(1, false);
+    const int schmal = fenster->Zeichenflaeche->width();
+    fuellen(0, false);
+    EXPECT_GT(fenster->Zeichenflaeche->width(), schmal);
+    // A mode whose display is off switches it on.
+    global.schraffurensichtbar = 0;
+    fuellen(1, false);
+    EXPECT_EQ(global.schraffurensichtbar, 1);
+    global.flaechensichtbar = 0;
+    fuellen(0, true);
+    EXPECT_EQ(global.flaechensichtbar, 1);
+}
+
+// "mit Schraffur": the list shows the patterns of the standard folder; a
+// click makes the entry the current pattern, and a rectangle drawn then gets
+// its full name, the "Drehen:" angle and the border.
+TEST_F(Flaechenfuellung, GewaehlteSchraffurUndDrehungGehenAnDieFlaeche)
+{
+    schraffurdatei(QStringLiteral("Beton"));
+    schraffurdatei(QStringLiteral("Ziegelmauerwerk"));
+    fuellen(1, true);
+    auto *liste = element<QListWidget>("schraffurlistbox");
+    ASSERT_EQ(liste->count(), 2);
+    EXPECT_EQ(liste->item(0)->text(), QStringLiteral("Beton"));
+    EXPECT_EQ(liste->item(1)->text(), QStringLiteral("Ziegelmauerwerk"));
+    EXPECT_EQ(liste->visualItemRect(liste->item(0)).height(), 90);
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(1)).center());
+    ASSERT_TRUE(schraffurmuster.geteilteschraffur.has_value());
+    EXPECT_EQ(schraffurmuster.geteilteschraffur->bezeichnung, QStringLiteral("Ziegelmauerwerk()K1234567"));
+    EXPECT_EQ(schraffurmuster.geteilteschraffur->muster[1].linien[1].aktiv, 1);
+    EXPECT_EQ(fenster->statusanzeige->text(), QStringLiteral("Ziegelmauerwerk"));
+    // The list paints its entries with their previews without harm.
+    EXPECT_FALSE(liste->grab().isNull());
+
+    element<QSpinBox>("SpinEdit4")->setValue(30);
+    const int32_t p = rechteck();
+    ASSERT_GT(p, 0);
+    QString name;
+    schraffurnamelesen(p, name);
+    EXPECT_EQ(name, QStringLiteral("Ziegelmauerwerk()K1234567"));
+    float winkel = 0;
+    schraffurwinkellesen(p, winkel);
+    EXPECT_EQ(winkel, 30.0f);
+    EXPECT_EQ(randlesen(p), 1);
+    EXPECT_EQ(transparenzlesen(p), 0);
+
+    // Coming back to the hatch mode selects the current pattern again.
+    fuellen(0, false);
+    fuellen(1, false);
+    EXPECT_EQ(liste->currentRow(), 1);
+}
+
+// "mit Textur": the list holds the folder's usable pictures; factor and
+// rotation (in quarter turns) go with the chosen texture to the new area.
+TEST_F(Flaechenfuellung, TexturMitFaktorUndDrehungGehtAnDieFlaeche)
+{
+    QTemporaryDir texturen;
+    ASSERT_TRUE(texturen.isValid());
+    const auto bild = [&](const char *datei, int w, int h, const char *format) {
+        QImage b(w, h, QImage::Format_RGB32);
+        b.fill(Qt::red);
+        ASSERT_TRUE(b.save(texturen.filePath(QString::fromLatin1(datei)), format));
+    };
+    bild("a.bmp", 64, 64, "BMP");
+    bild("b.png", 2000, 10, "PNG");
+    bild("c.jpeg", 64, 64, "JPG");
+    bild("d.png", 4, 4, "PNG");
+    pfadeinstellungen.texturpfad = texturen.path();
+    fuellen(2, false);
+    auto *liste = element<QListWidget>("texturListBox");
+    ASSERT_EQ(liste->count(), 1);
+    EXPECT_EQ(musterlisten.texturbibliothek, QStringList{texturen.filePath(QStringLiteral("a.bmp"))});
+    EXPECT_EQ(werkzeugoptionen.texturwahl, 0);
+    EXPECT_FALSE(liste->grab().isNull());
+
+    element<QSpinBox>("SpinEdit2")->setValue(50);
+    auto *drehung = element<TFSpinEdit>("FSpinEdit18");
+    const struct
+    {
+        const char *text;
+        int16_t grad;
+    } drehungen[] = {{"100", 90}, {"-200", -180}, {"270", 270}, {"abc", 270}};
+    for (const auto &d : drehungen) {
+        drehung->setText(QString::fromLatin1(d.text));
+        EXPECT_EQ(werkzeugoptionen.texturdrehung, d.grad) << d.text;
+    }
+    drehung->setText(QStringLiteral("100"));
+    const int32_t p = rechteck();
+    ASSERT_GT(p, 0);
+    uint16_t nummer = 0;
+    int16_t grad = 0;
+    uint8_t faktor = 0;
+    texturwertelesen(p, nummer, grad, faktor);
+    EXPECT_EQ(nummer, 1);
+    EXPECT_EQ(grad, 90);
+    EXPECT_EQ(faktor, 50);
+    EXPECT_EQ(randlesen(p), 0);
+
+    // Another fill mode gives the area no texture.
+    fuellen(0, false);
+    texturwertelesen(rechteck(), nummer, grad, faktor);
+    EXPECT_EQ(nummer, 0);
+}
+
+// "transparent" with the track bar, and "In Vorder- oder Hintergrund legen":
+// the new area is transparent by the bar and goes behind all others.
+TEST_F(Flaechenfuellung, TransparenzUndHintergrundGehenAnDieFlaeche)
+{
+    fuellen(3, false);
+    auto *regler = element<QSlider>("TrackBar1");
+    EXPECT_EQ(regler->value(), 10);
+    EXPECT_EQ(regler->toolTip(), QStringLiteral("Transparenz 50%"));
+    regler->setValue(4);
+    EXPECT_EQ(regler->toolTip(), QStringLiteral("Transparenz 20%"));
+    const int32_t erste = rechteck();
+    ASSERT_EQ(erste, 1);
+    EXPECT_EQ(transparenzlesen(erste), 205); // 256 - 4 x 12.75
+
+    fuellen(0, false);
+    element<QToolButton>("SpeedButton62")->click();
+    EXPECT_EQ(werkzeugoptionen.flaechenhinten, 1);
+    ASSERT_EQ(rechteck(), 2);
+    EXPECT_EQ(transparenzlesen(1), 0);   // the new, plain area first
+    EXPECT_EQ(transparenzlesen(2), 205); // the transparent one after it
+}
+
+// The freehand area takes the transparency of the fill mode like the other
+// area tools; a hatch without border (fill kind 3) is no transparency.
+TEST_F(Flaechenfuellung, FreihandflaecheNimmtDieTransparenzDesFuellmodus)
+{
+    const auto freihand = [&] {
+        global.funktion = 41;
+        global.ersterpunkt = 1;
+        const TFenster::Mauszustand links{{}, Qt::LeftButton};
+        fenster->ZeichenflaecheMouseDown(Qt::LeftButton, links, 100, 100);
+        fenster->ZeichenflaecheMouseMove(links, 200, 100);
+        fenster->ZeichenflaecheMouseMove(links, 200, 200);
+        fenster->ZeichenflaecheMouseUp(Qt::LeftButton, {{}, {}}, 150, 250);
+        return speicher.objektanzahl;
+    };
+    fuellen(1, false);
+    EXPECT_EQ(transparenzlesen(freihand()), 0);
+    fuellen(3, false);
+    element<QSlider>("TrackBar1")->setValue(2);
+    EXPECT_EQ(transparenzlesen(freihand()), 230);
+}
+
+// The hatch list names and captions.
+TEST_F(Flaechenfuellung, SchraffurlistennamenUndKurzeBeschriftung)
+{
+    for (const char *datei : {"Beton.ZSC", "Kies()K1234567.ZSC", "Kies()ANDERE12.ZSC", "notiz.txt", "alt.zsc"}) {
+        QFile f(muster.filePath(QString::fromLatin1(datei)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("0\r\n");
+    }
+    EXPECT_EQ(schraffurlistennamen(), (QStringList{QStringLiteral("Beton"), QStringLiteral("Kies")}));
+    global.schraffurstandardpfad.clear();
+    EXPECT_TRUE(schraffurlistennamen().isEmpty());
+
+    const std::pair<const char *, const char *> kurz[] = {
+        {"Beton", "Beton"}, {"Ziegelmauerwe", "Ziegelmauerwe"}, {"Ziegelmauerwerk", "Ziegel..rwerk"}, {"", ""}};
+    for (const auto &[name, text] : kurz)
+        EXPECT_EQ(listeneintragkurz(QString::fromUtf8(name)), QString::fromUtf8(text)) << name;
+}
+
+// The library tidying at start-up: cleaned file names in both folders, this
+// installation's code for files without one, tiny files gone, and the older
+// table converted only when the user agrees.
+TEST_F(Flaechenfuellung, SchraffurbibliothekWirdAufgeraeumt)
+{
+    QTemporaryDir zeichnung, programm;
+    ASSERT_TRUE(zeichnung.isValid() && programm.isValid());
+    global.schraffurzeichnungspfad = zeichnung.path() + QLatin1Char('/');
+    global.programmpfad = programm.path();
+    const auto datei = [](const QString &pfad, const QByteArray &inhalt) {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+    };
+    const QByteArray voll(40, '0');
+    datei(muster.filePath(QStringLiteral("Beton.ZSC")), voll);
+    datei(muster.filePath(QStringLiteral("Kies()ANDERE12.ZSC")), voll);
+    datei(muster.filePath(QStringLiteral("a.b.ZSC")), voll);
+    datei(muster.filePath(QStringLiteral("klein()K1234567.ZSC")), "0\r\n");
+    datei(zeichnung.filePath(QStringLiteral("x.y()ANDERE12.ZSC")), voll);
+
+    // Without the older table nothing is asked.
+    {
+        Meldungsskript skript;
+        schraffuren_init(*fenster);
+        EXPECT_TRUE(skript.meldungen().empty());
+    }
+    QStringList standard = QDir(muster.path()).entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(standard, (QStringList{QStringLiteral("Beton()K1234567.ZSC"), QStringLiteral("Kies()ANDERE12.ZSC"),
+                                     QStringLiteral("a_b()K1234567.ZSC")}));
+    EXPECT_EQ(QDir(zeichnung.path()).entryList(QDir::Files), QStringList{QStringLiteral("x_y()ANDERE12.ZSC")});
+    auto *liste = element<QListWidget>("schraffurlistbox");
+    EXPECT_EQ(liste->count(), 3);
+
+    // The older table: "Nein" leaves it, "Ja" converts its patterns and keeps it as schraffur.old.
+    eintragen(programm.filePath(QStringLiteral("schraffur.ini")), QStringLiteral("Schraffur-Namen"),
+              QStringLiteral("Alt"), QStringLiteral("1"));
+    {
+        Meldungsskript skript{KnopfNein};
+        schraffuren_init(*fenster);
+        ASSERT_EQ(skript.meldungen().size(), 1u);
+        EXPECT_EQ(skript.meldungen()[0].text, QStringLiteral("Soll die vorhanden Schraffur.ini konvertiert werden?"));
+    }
+    EXPECT_TRUE(QFile::exists(programm.filePath(QStringLiteral("schraffur.ini"))));
+    EXPECT_FALSE(QFile::exists(muster.filePath(QStringLiteral("Alt()K1234567.ZSC"))));
+    {
+        Meldungsskript skript{KnopfJa};
+        schraffuren_init(*fenster);
+    }
+    EXPECT_FALSE(QFile::exists(programm.filePath(QStringLiteral("schraffur.ini"))));
+    EXPECT_TRUE(QFile::exists(programm.filePath(QStringLiteral("schraffur.old"))));
+    EXPECT_TRUE(QFile::exists(muster.filePath(QStringLiteral("Alt()K1234567.ZSC"))));
+    EXPECT_EQ(liste->count(), 4);
+}
+
+// Name cleaning, step by step in its order; the extension survives only in
+// capitals.
+TEST(Schraffurnamen, BereinigungNachTabelle)
+{
+    const std::pair<const char *, const char *> faelle[] = {
+        {"Kies/grob 1.5", "Kies-grob 1_5"}, {"a.ZSC", "a.ZSC"},   {"a.zsc", "a_zsc"},
+        {"x\\y?z*2", "x-y-zx2"},            {"b.ZSC.ZSC", "b.ZSC.ZSC"}, {"", ""},
+    };
+    for (const auto &[vorher, nachher] : faelle) {
+        QString name = QString::fromUtf8(vorher);
+        schraffurbezeichnungbereinigen(name);
+        EXPECT_EQ(name, QString::fromUtf8(nachher)) << vorher;
+    }
+}
+
+} // namespace flaechenfuellung_test
