@@ -1,6 +1,7 @@
 #include "shell/transformpanele.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QLabel>
@@ -317,11 +318,19 @@ const char *panelname(uint16_t werkzeug)
 
 // Hides the panel (with the rotate panel's picker) and, unless another panel
 // takes over, returns to the arrow tool; then the panel mode ends.
+bool schliessend = false; // a panel hides: its fields' exit and change handlers stay out
+
 void schliessen(TFenster &f, uint16_t werkzeug, bool uebernahme)
 {
+    schliessend = true;
+    // A field of the panel loses the focus before the panel hides, so that
+    // its exit cannot draw the preview again.
+    if (QWidget *p = finden(f, panelname(werkzeug)); p && p->isAncestorOf(QApplication::focusWidget()))
+        f.setdummyfocus();
     zeigen(f, panelname(werkzeug), false);
     if (werkzeug == drehwerkzeug)
         zeigen(f, "Image15", false);
+    schliessend = false;
     if (!uebernahme) {
         global.funktion = 100;
         if (auto *k = finden<QToolButton>(f, "Toolbutton9"))
@@ -882,10 +891,13 @@ void feldverbinden(TFenster &f, TFSpinEdit *e, const std::function<void()> &verl
         f.shortcutsein();
         shell.feldeingabeaktiv = 0;
         // A text that is no number stays for the execute to report.
-        if (lesbar(e))
+        if (!schliessend && lesbar(e))
             verlassen();
     });
-    QObject::connect(e, &TFSpinEdit::OnChange, &f, aenderung);
+    QObject::connect(e, &TFSpinEdit::OnChange, &f, [aenderung] {
+        if (!schliessend)
+            aenderung();
+    });
 }
 
 void drehpanelanlegen(TFenster &f, QWidget *eltern, QWidget *bildeltern)

@@ -409,6 +409,12 @@ TEST_F(Transformpanele, VorschauFolgtDemWertUndAbbrechenLaesstNichtsZurueck)
         EXPECT_EQ(fenster->Zeichenflaeche->bildschirmbild, vorher);
         EXPECT_EQ(global.funktion, 100);
     }
+    // A cancel with an expression not yet evaluated in the focused field.
+    klick("Toolbutton77");
+    eintippen("FSpinEdit11", QStringLiteral("45*2"));
+    klick("SpeedButton24");
+    EXPECT_EQ(fenster->Zeichenflaeche->bildschirmbild, vorher);
+    EXPECT_EQ(global.funktion, 100);
     klick("Toolbutton146");
     bildklick("Image17", 3, 12);
     EXPECT_NE(fenster->Zeichenflaeche->bildschirmbild, vorher);
