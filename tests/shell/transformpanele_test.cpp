@@ -382,6 +382,34 @@ TEST_F(Transformpanele, PanelmodusSperrtUndGibtFrei)
         EXPECT_TRUE(fenster->komponenteaktiv(QString::fromLatin1(name))) << name;
 }
 
+// Other buttons end the open panel: "Auswahl polygonförmig erweitern"
+// cancels it and starts its own tool; undo cancels only the rotate panel.
+TEST_F(Transformpanele, AndereKnoepfeBeendenDasPanel)
+{
+    auswahllinie({100, 100}, {300, 200});
+    klick("Toolbutton77");
+    eintippen("FSpinEdit11", QStringLiteral("30"));
+    klick("SpeedButton57");
+    EXPECT_FALSE(finden("Drehpanel")->isVisible());
+    EXPECT_EQ(global.funktion, 139);
+    EXPECT_EQ(global.auswahlerweitern, 1);
+    EXPECT_TRUE(fenster->komponenteaktiv(QStringLiteral("Toolbutton161")));
+
+    klick("Toolbutton9");
+    auswahllinie({100, 100}, {300, 200});
+    klick("Toolbutton36");
+    fenster->ToolButton21Click();
+    EXPECT_TRUE(finden("Verschiebenpanel")->isVisible());
+    EXPECT_EQ(global.funktion, 608);
+    klick("SpeedButton26");
+    auswahllinie({100, 300}, {300, 400});
+    klick("Toolbutton77");
+    fenster->ToolButton21Click();
+    EXPECT_FALSE(finden("Drehpanel")->isVisible());
+    EXPECT_EQ(global.funktion, 100);
+    EXPECT_TRUE(fenster->komponenteaktiv(QStringLiteral("Toolbutton161")));
+}
+
 // The XOR preview follows each value and is gone after a cancel.
 TEST_F(Transformpanele, VorschauFolgtDemWertUndAbbrechenLaesstNichtsZurueck)
 {
