@@ -2,6 +2,7 @@
 // table: each row gives the button's hint, help topic, tool numbers, when it
 // starts the tool and which option controls it shows.
 #include "shell/werkzeugknoepfe.h"
+#include "shell/transformpanele.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -879,5 +880,6 @@ void werkzeugpaletteanlegen(TFenster &f)
         k->setProperty("ImageIndex", 23);
 
     werkzeugoptionenanlegen(f);
+    transformpaneleanlegen(f);
     gruppenknoepfeanlegen(f);
 }

@@ -26,6 +26,7 @@
 #include "kernel/konstruktion/abrunden.h"
 #include "kernel/speicher/zeichenhilfen.h"
 #include "platform/runden.h"
+#include "platform/zahlen.h"
 #include "render/bildaufbau.h"
 #include "platform/steuerelemente/fspinedit.h"
 #include "platform/steuerelemente/zahlfeldauswertung.h"
@@ -274,6 +275,27 @@ void feldverlassen(TFenster &f, const char *feldname, double minimum, double max
         if (nachher)
             nachher(feld->Value());
     }
+}
+
+// The chamfer length or fillet radius field left: typed in the current unit
+// at the layer's scale, held to what 0.01 to 10000 drawing units are at the
+// drawing's scale, stored in drawing units.
+void laengeverlassen(TFenster &f, const char *feldname, double &wert)
+{
+    f.shortcutsein();
+    auto *feld = finden<TFSpinEdit>(f, feldname);
+    if (!feld)
+        return;
+    const double fm = global.einheitenfaktor * global.massstab;
+    spinfeldauswerten(feld, 0.01 * fm, 10000 * fm);
+    QString text = feld->Text();
+    dezimaltrennerangleichen(text);
+    double zahl = 0.0;
+    if (!textzuzahlversuchen(text, zahl))
+        zahl = feld->Value();
+    const double neu = zahl / ebenenmassstab() / global.einheitenfaktor;
+    if (std::isfinite(neu) && neu > 0.0)
+        wert = neu;
 }
 
 // Fields whose exit evaluates the rotate angle of the transform panel: the
@@ -947,8 +969,16 @@ void werkzeugoptionenanlegen(TFenster &f)
         } catch (const std::exception &) {
         }
     });
-    for (const char *feld : {"FSpinEdit8", "FSpinEdit9", "FSpinEdit10"})
-        feldverbinden(f, feld, nullptr);
+    feldverbinden(f, "FSpinEdit8", [](TFenster &f) { laengeverlassen(f, "FSpinEdit8", abrunden.fasenlaenge); });
+    feldverbinden(f, "FSpinEdit9", [](TFenster &f) { laengeverlassen(f, "FSpinEdit9", abrunden.abrundungsradius); });
+    feldverbinden(f, "FSpinEdit10", [](TFenster &f) {
+        // "Teilstücke:" 2..100, a whole number.
+        f.shortcutsein();
+        if (auto *feld = finden<TFSpinEdit>(f, "FSpinEdit10")) {
+            spinfeldauswerten(feld, 2, 100);
+            feld->setValue(static_cast<double>(runden(feld->Value())));
+        }
+    });
     feldverbinden(f, "FSpinEdit16", drehfeldverlassen, [](TFenster &f) { eckenanzahlgeaendert(f, "FSpinEdit16", true); });
     feldverbinden(f, "FSpinEdit17", drehfeldverlassen, [](TFenster &f) { eckenanzahlgeaendert(f, "FSpinEdit17", false); });
     feldverbinden(f, "FSpinEdit19", drehfeldverlassen, [](TFenster &f) {

@@ -1,0 +1,456 @@
+// The numeric transform panels of the arrow panel on the real main window:
+// rotate, move, scale and mirror the selection by typed values (numbers and
+// expressions), each execute one undo step that undo takes back, the
+// identity executes nothing, a text that is no number is reported and moves
+// nothing, the panel mode blocks and releases the commands, and a mirror
+// axis lying on y = 0 still mirrors.
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QTest>
+#include <cmath>
+
+#include "gemeinsam/zeichnungsbau.h"
+#include "kernel/auswahl/auswahl.h"
+#include "kernel/auswahl/auswahlauswertung.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/objektspeicher.h"
+#include "kernel/speicher/undo.h"
+#include "platform/meldung.h"
+#include "platform/steuerelemente/fspinedit.h"
+#include "shell/fenster.h"
+#include "shell/shellzustand.h"
+#include "shell/startumgebung.h"
+#include "shell/transformpanele.h"
+#include "shell/zeichenflaeche.h"
+
+namespace transformpanele_test {
+
+class Transformpanele : public Fensterumgebung
+{
+protected:
+    void SetUp() override
+    {
+        Fensterumgebung::SetUp();
+        fenster->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
+        fenster->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+        ohnezeichenhilfen();
+        shell.fensteraktiv = 1;
+        global.zoomfaktor = 1.0;
+        speicher.ursprungx = speicher.ursprungy = 0.0;
+        global.einheitenfaktor = 1.0; // mm
+        global.massstab = 1.0;
+        global.aktiverplanteil = 1;
+        global.aktivefolie = 1;
+        global.planteilmassstab[1] = 0.0;
+        undoschrittanlegen();
+        // The edit group shows the arrow panel that carries the panels.
+        klick("Toolbutton158");
+        ASSERT_TRUE(finden("pfeilpanel")->isVisible());
+    }
+
+    // An empty drawing for the next case: the positions of the last one
+    // change when the next step purges its dead entries.
+    static void neuezeichnung()
+    {
+        auswahlaufheben();
+        speicher = TObjektspeicher{};
+        systemkerninitialisieren();
+        speicher.undoschritt = 1;
+        undoschrittanlegen();
+    }
+
+    // A line, selected alone.
+    int32_t auswahllinie(Punkt a, Punkt b)
+    {
+        const int32_t linie = Zeichnungsbau::linie(a, b);
+        auswahlsetzen(linie, 1);
+        auswahlauswerten();
+        fenster->bereichsfunktionen_aktiv();
+        return linie;
+    }
+
+    template <typename T = QWidget> T *finden(const char *name)
+    {
+        auto *w = fenster->findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+
+    void klick(const char *name)
+    {
+        auto *k = finden<QAbstractButton>(name);
+        ASSERT_TRUE(k->isEnabled()) << name;
+        k->click();
+    }
+
+    // Types the text into the field as the user would leave it: the field
+    // holds the focus, so the execute evaluates it first.
+    void eintippen(const char *name, const QString &text)
+    {
+        auto *feld = finden<TFSpinEdit>(name);
+        feld->setFocus();
+        ASSERT_TRUE(feld->hasFocus()) << name;
+        feld->setText(text);
+    }
+
+    void bildklick(const char *name, int x, int y)
+    {
+        QTest::mouseClick(finden(name), Qt::LeftButton, {}, QPoint(x, y));
+    }
+
+    static void strecke(int32_t linie, Punkt a, Punkt b)
+    {
+        const Strecke s = Zeichnungsbau::strecke(linie);
+        EXPECT_NEAR(s.a.x, a.x, 1e-6);
+        EXPECT_NEAR(s.a.y, a.y, 1e-6);
+        EXPECT_NEAR(s.b.x, b.x, 1e-6);
+        EXPECT_NEAR(s.b.y, b.y, 1e-6);
+    }
+
+    // One execute is one undo step; undo brings the drawing before back.
+    void einundoschritt(const std::vector<std::string> &vorher, int8_t schritt)
+    {
+        EXPECT_EQ(speicher.undoschritt, schritt + 1);
+        undoausfuehren();
+        EXPECT_EQ(Zeichnungsbau::zeichnung(), vorher);
+    }
+};
+
+TEST_F(Transformpanele, DrehenUmDieMitteMitGetipptemWinkel)
+{
+    struct Fall
+    {
+        const char *text;
+        Punkt a, b;
+    } faelle[] = {
+        {"90", {200, 200}, {200, 0}},           // counter-clockwise on the screen
+        {"45*2", {200, 200}, {200, 0}},         // an expression
+        {"-90", {200, 0}, {200, 200}},
+        {"180", {300, 100}, {100, 100}},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.text);
+        const int32_t linie = auswahllinie({100, 100}, {300, 100});
+        const auto vorher = Zeichnungsbau::zeichnung();
+        const int8_t schritt = speicher.undoschritt;
+        transformpanele.drehpunktwahl = 0;
+        klick("Toolbutton77");
+        EXPECT_EQ(global.funktion, 600);
+        EXPECT_TRUE(finden("Drehpanel")->isVisible());
+        EXPECT_TRUE(finden("Image15")->isVisible());
+        eintippen("FSpinEdit11", QString::fromLatin1(fall.text));
+        klick("SpeedButton23");
+        strecke(linie, fall.a, fall.b);
+        EXPECT_EQ(global.funktion, 100);
+        EXPECT_FALSE(finden("Drehpanel")->isVisible());
+        EXPECT_FALSE(finden("Image15")->isVisible());
+        einundoschritt(vorher, schritt);
+        neuezeichnung();
+    }
+}
+
+TEST_F(Transformpanele, VerschiebenUmGetippteLaengenAuchAlsAusdruck)
+{
+    struct Fall
+    {
+        const char *xv, *yv;
+        double einheitenfaktor, massstab;
+        float achsenwinkel;
+        Punkt versatz;
+    } faelle[] = {
+        {"2,5*3", "1.5+0,5", 1.0, 1.0, 0.0f, {7.5, 2}},
+        {"1", "0", 0.001, 100.0, 0.0f, {10, 0}},      // unit m at 1:100: 1 m is 10 drawing units
+        {"10", "0", 1.0, 1.0, 90.0f, {0, -10}},       // turned user axes: up on the screen
+        {"-4", "5", 1.0, 1.0, 0.0f, {-4, 5}},         // y grows downward
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(std::string(fall.xv) + " " + fall.yv);
+        global.einheitenfaktor = fall.einheitenfaktor;
+        global.massstab = fall.massstab;
+        global.achsenwinkel = fall.achsenwinkel;
+        const int32_t linie = auswahllinie({100, 100}, {300, 200});
+        const auto vorher = Zeichnungsbau::zeichnung();
+        const int8_t schritt = speicher.undoschritt;
+        klick("Toolbutton36");
+        EXPECT_EQ(global.funktion, 608);
+        eintippen("FSpinEdit12", QString::fromLatin1(fall.xv));
+        eintippen("FSpinEdit13", QString::fromLatin1(fall.yv));
+        klick("SpeedButton25");
+        strecke(linie, {100 + fall.versatz.x, 100 + fall.versatz.y}, {300 + fall.versatz.x, 200 + fall.versatz.y});
+        EXPECT_EQ(global.funktion, 100);
+        einundoschritt(vorher, schritt);
+        neuezeichnung();
+    }
+    global.achsenwinkel = 0.0f;
+}
+
+TEST_F(Transformpanele, SkalierenRelativUmDenGewaehltenPunktMitBegrenzung)
+{
+    struct Fall
+    {
+        const char *breite, *hoehe;
+        int bildx, bildy; // picker click
+        Punkt a, b;
+    } faelle[] = {
+        {"50", "100", 2, 2, {100, 100}, {200, 200}},     // top left stays
+        {"100", "25*2", 14, 24, {100, 150}, {300, 200}}, // bottom centre stays
+        {"5000", "100", 2, 2, {100, 100}, {2100, 200}},  // clamped to 1000 %
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.breite);
+        const int32_t linie = auswahllinie({100, 100}, {300, 200});
+        const auto vorher = Zeichnungsbau::zeichnung();
+        const int8_t schritt = speicher.undoschritt;
+        klick("Toolbutton72");
+        EXPECT_EQ(global.funktion, 609);
+        bildklick("Image16", fall.bildx, fall.bildy);
+        eintippen("FSpinEdit14", QString::fromLatin1(fall.breite));
+        eintippen("FSpinEdit15", QString::fromLatin1(fall.hoehe));
+        klick("SpeedButton27");
+        strecke(linie, fall.a, fall.b);
+        einundoschritt(vorher, schritt);
+        neuezeichnung();
+    }
+}
+
+TEST_F(Transformpanele, SkalierenAbsolutMitProportionen)
+{
+    const int32_t linie = auswahllinie({100, 100}, {300, 200});
+    klick("Toolbutton72");
+    klick("RadioButton4");
+    EXPECT_FLOAT_EQ(finden<TFSpinEdit>("FSpinEdit14")->Value(), 200.0f);
+    EXPECT_FLOAT_EQ(finden<TFSpinEdit>("FSpinEdit15")->Value(), 100.0f);
+    bildklick("Image16", 2, 2);
+    klick("SpeedButton31");
+    eintippen("FSpinEdit14", QStringLiteral("100"));
+    klick("SpeedButton27");
+    strecke(linie, {100, 100}, {200, 150});
+}
+
+TEST_F(Transformpanele, SpiegelnAnDerGewaehltenAchseAuchAufYNull)
+{
+    struct Fall
+    {
+        const char *name;
+        Punkt a, b;
+        int bildx, bildy;
+        Punkt ea, eb;
+    } faelle[] = {
+        {"linke Kante", {100, 100}, {300, 200}, 3, 12, {100, 100}, {-100, 200}},
+        {"Mitte senkrecht", {100, 100}, {300, 200}, 14, 14, {300, 100}, {100, 200}},
+        // The top edge lies on y = 0: both axis y values are 0, still an axis.
+        {"obere Kante auf y = 0", {100, 0}, {300, 50}, 12, 3, {100, 0}, {300, -50}},
+        {"Mitte waagerecht auf y = 0", {100, -50}, {300, 50}, 10, 14, {100, 50}, {300, -50}},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const int32_t linie = auswahllinie(fall.a, fall.b);
+        const auto vorher = Zeichnungsbau::zeichnung();
+        const int8_t schritt = speicher.undoschritt;
+        klick("Toolbutton146");
+        EXPECT_EQ(global.funktion, 610);
+        bildklick("Image17", 10, 10); // between the zones: no axis yet
+        EXPECT_EQ(transformpanele.spiegelachsegewaehlt, 0);
+        bildklick("Image17", fall.bildx, fall.bildy);
+        klick("SpeedButton29");
+        strecke(linie, fall.ea, fall.eb);
+        einundoschritt(vorher, schritt);
+        neuezeichnung();
+    }
+}
+
+TEST_F(Transformpanele, KopieErzeugenLaesstDieQuelleUndEinUndoEntferntDieKopie)
+{
+    struct Fall
+    {
+        const char *oeffnen, *kopie, *ausfuehren;
+    } faelle[] = {
+        {"Toolbutton146", "CheckBox8", "SpeedButton29"},
+        {"Toolbutton36", "CheckBox13", "SpeedButton25"},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.oeffnen);
+        const int32_t linie = auswahllinie({100, 100}, {300, 200});
+        const auto vorher = Zeichnungsbau::zeichnung();
+        const int8_t schritt = speicher.undoschritt;
+        klick(fall.oeffnen);
+        finden<QCheckBox>(fall.kopie)->setChecked(true);
+        if (global.funktion == 610)
+            bildklick("Image17", 3, 12);
+        else
+            eintippen("FSpinEdit12", QStringLiteral("50"));
+        klick(fall.ausfuehren);
+        strecke(linie, {100, 100}, {300, 200});
+        EXPECT_EQ(Zeichnungsbau::zeichnung().size(), vorher.size() + 1);
+        EXPECT_EQ(auswahllesen(linie), 0);
+        einundoschritt(vorher, schritt);
+        finden<QCheckBox>(fall.kopie)->setChecked(false);
+        neuezeichnung();
+    }
+}
+
+TEST_F(Transformpanele, OhneAenderungKeinUndoSchritt)
+{
+    const int32_t linie = auswahllinie({100, 100}, {300, 200});
+    const auto vorher = Zeichnungsbau::zeichnung();
+    const int8_t schritt = speicher.undoschritt;
+    struct Fall
+    {
+        const char *oeffnen, *feld, *text, *ausfuehren;
+    } faelle[] = {
+        {"Toolbutton77", nullptr, nullptr, "SpeedButton23"},     // opened and executed at once
+        {"Toolbutton77", "FSpinEdit11", "-360", "SpeedButton23"}, // counts as no angle
+        {"Toolbutton36", "FSpinEdit12", "0", "SpeedButton25"},
+        {"Toolbutton72", "FSpinEdit14", "100", "SpeedButton27"},
+        {"Toolbutton146", nullptr, nullptr, "SpeedButton29"},    // no axis chosen
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(std::string(fall.oeffnen) + (fall.text ? fall.text : ""));
+        klick(fall.oeffnen);
+        if (fall.feld)
+            eintippen(fall.feld, QString::fromLatin1(fall.text));
+        klick(fall.ausfuehren);
+        EXPECT_EQ(global.funktion, 100);
+        EXPECT_EQ(speicher.undoschritt, schritt);
+        EXPECT_EQ(Zeichnungsbau::zeichnung(), vorher);
+    }
+    strecke(linie, {100, 100}, {300, 200});
+}
+
+TEST_F(Transformpanele, KeineZahlWirdGemeldetUndBewegtNichts)
+{
+    const int32_t linie = auswahllinie({100, 100}, {300, 200});
+    const auto vorher = Zeichnungsbau::zeichnung();
+    const int8_t schritt = speicher.undoschritt;
+    struct Fall
+    {
+        const char *oeffnen, *feld, *ausfuehren, *abbrechen, *panel;
+    } faelle[] = {
+        {"Toolbutton77", "FSpinEdit11", "SpeedButton23", "SpeedButton24", "Drehpanel"},
+        {"Toolbutton36", "FSpinEdit13", "SpeedButton25", "SpeedButton26", "Verschiebenpanel"},
+        {"Toolbutton72", "FSpinEdit15", "SpeedButton27", "SpeedButton28", "Skalierenpanel"},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.oeffnen);
+        klick(fall.oeffnen);
+        eintippen(fall.feld, QStringLiteral("3*(2"));
+        Meldungsskript skript;
+        klick(fall.ausfuehren);
+        ASSERT_EQ(skript.meldungen().size(), 1u);
+        EXPECT_TRUE(skript.meldungen()[0].text.contains(QStringLiteral("keine gültige Zahl")));
+        // The field is marked for correction, the panel stays open.
+        EXPECT_TRUE(finden(fall.feld)->hasFocus());
+        EXPECT_TRUE(finden(fall.panel)->isVisible());
+        EXPECT_EQ(speicher.undoschritt, schritt);
+        EXPECT_EQ(Zeichnungsbau::zeichnung(), vorher);
+        klick(fall.abbrechen);
+        EXPECT_EQ(global.funktion, 100);
+    }
+    strecke(linie, {100, 100}, {300, 200});
+}
+
+TEST_F(Transformpanele, PanelmodusSperrtUndGibtFrei)
+{
+    auswahllinie({100, 100}, {300, 200});
+    const char *gesperrt[] = {"Toolbutton161", "Toolbutton23", "ToolButton1", "ToolButton2", "Datei1", "Makros1"};
+    for (const char *name : gesperrt)
+        ASSERT_TRUE(fenster->komponenteaktiv(QString::fromLatin1(name))) << name;
+    klick("Toolbutton77");
+    for (const char *name : gesperrt)
+        EXPECT_FALSE(fenster->komponenteaktiv(QString::fromLatin1(name))) << name;
+    EXPECT_TRUE(fenster->komponenteaktiv(QStringLiteral("Toolbutton158")));
+    // Another opening button cancels the open panel and keeps its own number.
+    klick("Toolbutton72");
+    EXPECT_EQ(global.funktion, 609);
+    EXPECT_FALSE(finden("Drehpanel")->isVisible());
+    EXPECT_FALSE(finden("Image15")->isVisible());
+    EXPECT_TRUE(finden("Skalierenpanel")->isVisible());
+    for (const char *name : gesperrt)
+        EXPECT_FALSE(fenster->komponenteaktiv(QString::fromLatin1(name))) << name;
+    // Esc cancels and returns to the arrow tool.
+    EXPECT_EQ(shell.feldeingabeaktiv, 0);
+    QWidget *fokus = QApplication::focusWidget();
+    QTest::keyClick(fokus ? fokus : fenster.get(), Qt::Key_Escape);
+    EXPECT_EQ(global.funktion, 100);
+    EXPECT_FALSE(finden("Skalierenpanel")->isVisible());
+    EXPECT_TRUE(finden<QAbstractButton>("Toolbutton9")->isChecked());
+    for (const char *name : gesperrt)
+        EXPECT_TRUE(fenster->komponenteaktiv(QString::fromLatin1(name))) << name;
+}
+
+// Other buttons end the open panel: "Auswahl polygonförmig erweitern"
+// cancels it and starts its own tool; undo cancels only the rotate panel.
+TEST_F(Transformpanele, AndereKnoepfeBeendenDasPanel)
+{
+    auswahllinie({100, 100}, {300, 200});
+    klick("Toolbutton77");
+    eintippen("FSpinEdit11", QStringLiteral("30"));
+    klick("SpeedButton57");
+    EXPECT_FALSE(finden("Drehpanel")->isVisible());
+    EXPECT_EQ(global.funktion, 139);
+    EXPECT_EQ(global.auswahlerweitern, 1);
+    EXPECT_TRUE(fenster->komponenteaktiv(QStringLiteral("Toolbutton161")));
+
+    klick("Toolbutton9");
+    auswahllinie({100, 100}, {300, 200});
+    klick("Toolbutton36");
+    fenster->ToolButton21Click();
+    EXPECT_TRUE(finden("Verschiebenpanel")->isVisible());
+    EXPECT_EQ(global.funktion, 608);
+    klick("SpeedButton26");
+    auswahllinie({100, 300}, {300, 400});
+    klick("Toolbutton77");
+    fenster->ToolButton21Click();
+    EXPECT_FALSE(finden("Drehpanel")->isVisible());
+    EXPECT_EQ(global.funktion, 100);
+    EXPECT_TRUE(fenster->komponenteaktiv(QStringLiteral("Toolbutton161")));
+}
+
+// The XOR preview follows each value and is gone after a cancel.
+TEST_F(Transformpanele, VorschauFolgtDemWertUndAbbrechenLaesstNichtsZurueck)
+{
+    const int32_t linie = auswahllinie({100, 100}, {300, 200});
+    fenster->Figurzeichnen();
+    const QImage vorher = fenster->Zeichenflaeche->bildschirmbild;
+    struct Fall
+    {
+        const char *oeffnen, *feld, *text, *abbrechen;
+    } faelle[] = {
+        {"Toolbutton77", "FSpinEdit11", "30", "SpeedButton24"},
+        {"Toolbutton36", "FSpinEdit12", "40", "SpeedButton26"},
+        {"Toolbutton72", "FSpinEdit14", "150", "SpeedButton28"},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.oeffnen);
+        klick(fall.oeffnen);
+        eintippen(fall.feld, QString::fromLatin1(fall.text));
+        EXPECT_NE(fenster->Zeichenflaeche->bildschirmbild, vorher);
+        // Another value replaces the preview; 0 / 100 % leaves none.
+        eintippen(fall.feld, QString::fromLatin1(global.funktion == 609 ? "100" : "0"));
+        EXPECT_EQ(fenster->Zeichenflaeche->bildschirmbild, vorher);
+        eintippen(fall.feld, QString::fromLatin1(fall.text));
+        klick(fall.abbrechen);
+        EXPECT_EQ(fenster->Zeichenflaeche->bildschirmbild, vorher);
+        EXPECT_EQ(global.funktion, 100);
+    }
+    // A cancel with an expression not yet evaluated in the focused field.
+    klick("Toolbutton77");
+    eintippen("FSpinEdit11", QStringLiteral("45*2"));
+    klick("SpeedButton24");
+    EXPECT_EQ(fenster->Zeichenflaeche->bildschirmbild, vorher);
+    EXPECT_EQ(global.funktion, 100);
+    klick("Toolbutton146");
+    bildklick("Image17", 3, 12);
+    EXPECT_NE(fenster->Zeichenflaeche->bildschirmbild, vorher);
+    bildklick("Image17", 24, 12);
+    bildklick("Image17", 10, 10); // between the zones: the axis stays
+    klick("SpeedButton30");
+    EXPECT_EQ(fenster->Zeichenflaeche->bildschirmbild, vorher);
+    strecke(linie, {100, 100}, {300, 200});
+}
+
+} // namespace transformpanele_test
