@@ -1,4 +1,5 @@
 #include "shell/fenster.h"
+#include "shell/koordinateneingabe.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -228,6 +229,7 @@ void TFenster::steuerelementeanlegen()
     statuszeileanschliessen(*this);
     ansichtsleistenanlegen(*this);
     eingabeanschliessen(*this);
+    koordinateneingabeanlegen(*this);
 }
 
 void TFenster::FormCreate()

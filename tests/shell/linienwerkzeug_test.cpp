@@ -18,6 +18,7 @@
 #include "kernel/speicher/zeichenhilfen.h"
 #include "platform/mauszeiger.h"
 #include "platform/steuerelemente/fspinedit.h"
+#include "platform/steuerelemente/rollbalken.h"
 #include "shell/dateien/neuezeichnung.h"
 #include "shell/fenster.h"
 #include "shell/shellzustand.h"
