@@ -87,6 +87,21 @@ double feldwert(QLineEdit *feld, double minimum, double maximum)
     return gut ? std::clamp(wert, minimum, maximum) : 0.0;
 }
 
+// The number in a field without changing the field: an empty text, "0" and
+// "-" are 0; either separator, an expression, a text that is no number 0;
+// clamped.
+double eingabefeldlesen(const QLineEdit *feld, double minimum, double maximum)
+{
+    QString text = feld->text().trimmed();
+    if (text.isEmpty() || text == QStringLiteral("0") || text == QStringLiteral("-"))
+        return 0.0;
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    double wert = 0.0;
+    if (!ausdruckberechnen(text, wert))
+        return 0.0;
+    return std::clamp(wert, minimum, maximum);
+}
+
 // A field whose text is neither empty nor "-" nor a number or expression:
 // the user is told, the field is marked and keeps the focus.
 bool feldlesbar(QLineEdit *feld, const QString &name)
@@ -143,6 +158,14 @@ Koordinateneingabe::Koordinateneingabe(TFenster &fenster, QWidget *eltern) : QFr
         f->setObjectName(QString::fromLatin1(name));
         f->setGeometry(28, y, 60, 21);
         f->installEventFilter(this);
+        // Typing previews the tool's rubber band; the program's own filling
+        // (the field has no focus then) does not.
+        connect(f, &QLineEdit::textChanged, this, [this, f] {
+            if (f->hasFocus()) {
+                eingabevorschauzeigen();
+                f->repaint();
+            }
+        });
         return f;
     };
     const auto beschriftung = [](QGroupBox *gruppe, const char *name, const char *text, int y) {
@@ -724,6 +747,113 @@ bool Koordinateneingabe::ApplyCoordinateEntry()
     }
     eingabepanelbeschriften();
     return true;
+}
+
+void Koordinateneingabe::eingabevorschauzeigen()
+{
+    auto &g = global;
+    const int f = g.funktion;
+    const int schritt = erwarteterschritt();
+    if (schritt < 1 || schritt > 4)
+        return;
+    const double r = 10000.0 * g.einheitenfaktor * anzeigemassstab();
+    const double z = g.zoomfaktor;
+    const auto laenge = [r](const QLineEdit *feld) { return eingabefeldlesen(feld, -r, r); };
+    // The y field of a polar group is an angle.
+    const auto ywert = [r](const QLineEdit *feld, const QCheckBox *polar) {
+        return eingabefeldlesen(feld, polar->isChecked() ? -360.0 : -r, polar->isChecked() ? 360.0 : r);
+    };
+    const auto fensterpos = [z](double x, double y, double &fx, double &fy) {
+        fx = (x - speicher.ursprungx) / z;
+        fy = (y - speicher.ursprungy) / z;
+    };
+    const auto gerundet = [](double v) { return static_cast<int32_t>(std::nearbyint(v)); };
+    const auto leer = [](const QLineEdit *feld) { return feld->text().isEmpty(); };
+    const auto gedrehteecke = [&g](double &zx, double &zy) {
+        const float t = g.achsenwinkel;
+        g.fangpunktx = g.punkt1x + g.radiusx * kosinusberechnen(-t);
+        g.fangpunkty = g.punkt1y + g.radiusx * sinusberechnen(-t);
+        zx = g.fangpunktx + g.radiusy * kosinusberechnen(90.0f - t);
+        zy = g.fangpunkty + g.radiusy * sinusberechnen(90.0f - t);
+    };
+    const bool bogen = bogenwerkzeug(f);
+    double x = 0.0, y = 0.0;
+    switch (schritt) {
+    case 1: {
+        if (leer(x1eingabe) || leer(y1eingabe))
+            return;
+        eingabepunktumrechnen(laenge(x1eingabe), ywert(y1eingabe, CheckBox3), CheckBox1->isChecked(),
+                              CheckBox3->isChecked(), x, y);
+        fensterpos(x, y, g.punkt1x, g.punkt1y);
+        familienschrittbewegen(bewegungsfamilie(g.funktion, 1), 1, gerundet(g.punkt1x), gerundet(g.punkt1y));
+        return;
+    }
+    case 2: {
+        const bool ysichtbar = y2eingabe->isVisibleTo(this);
+        if (leer(x2eingabe) || (leer(y2eingabe) && ysichtbar))
+            return;
+        const bool zweiradien = werkzeugin(static_cast<uint16_t>(f), {4, 6, 12, 18, 21});
+        const double u = laenge(x2eingabe);
+        const double v = !ysichtbar ? 0.0 : zweiradien ? laenge(y2eingabe) : ywert(y2eingabe, CheckBox5);
+        double zx = 0.0, zy = 0.0;
+        if (werkzeugin(static_cast<uint16_t>(f), {2, 5, 17, 19, 206, 810})) {
+            g.radiusx = zeichnungslaenge(u) / z;
+            g.radiusy = 0.0;
+            if (f == 206)
+                konstr.bogenradius = g.radiusx * z;
+            zx = g.punkt1x + g.radiusx;
+            zy = g.punkt1y;
+        } else if (zweiradien || (werkzeugin(static_cast<uint16_t>(f), {3, 16, 28}) && CheckBox4->isChecked() &&
+                                  !CheckBox5->isChecked() && g.achsenwinkel != 0.0f)) {
+            g.radiusx = zeichnungslaenge(u) / z;
+            g.radiusy = zeichnungslaenge(v) / z;
+            if (g.achsenwinkel == 0.0f) {
+                zx = g.punkt1x + g.radiusx;
+                zy = g.punkt1y + g.radiusy;
+            } else {
+                gedrehteecke(zx, zy);
+            }
+        } else {
+            eingabepunktumrechnen(u, v, CheckBox4->isChecked(), CheckBox5->isChecked(), x, y);
+            fensterpos(x, y, zx, zy);
+            if (f == 202 || f == 204) {
+                g.messpunkt2x = x;
+                g.messpunkt2y = y;
+            }
+        }
+        g.punkt2x = zx;
+        g.punkt2y = zy;
+        familienschrittbewegen(bewegungsfamilie(g.funktion, 2), 2, gerundet(zx), gerundet(zy));
+        return;
+    }
+    default: {
+        const bool dritter = schritt == 3;
+        if (leer(x3eingabe) || (leer(y3eingabe) && (!dritter || !bogen)))
+            return;
+        int32_t hx = 0, hy = 0;
+        if (bogen) {
+            g.startwinkel = static_cast<float>(eingabefeldlesen(x3eingabe, -360.0, 360.0));
+            g.endwinkel = dritter ? 360.0f : static_cast<float>(eingabefeldlesen(y3eingabe, -360.0, 360.0));
+            const float w = dritter ? g.startwinkel : g.endwinkel;
+            const double a = kosinusberechnen(w) * g.radiusx;
+            const double b = -sinusberechnen(w) * g.radiusy;
+            const double c = kosinusberechnen(g.achsenwinkel), si = sinusberechnen(g.achsenwinkel);
+            hx = gerundet(g.punkt1x + c * a + si * b);
+            hy = gerundet(g.punkt1y + c * b - si * a);
+        }
+        eingabepunktumrechnen(laenge(x3eingabe), ywert(y3eingabe, CheckBox7), CheckBox6->isChecked(),
+                              CheckBox7->isChecked(), x, y);
+        double &px = dritter ? g.fangpunktx : g.punkt3x;
+        double &py = dritter ? g.fangpunkty : g.punkt3y;
+        fensterpos(x, y, px, py);
+        if (!bogen) {
+            hx = gerundet(px);
+            hy = gerundet(py);
+        }
+        familienschrittbewegen(bewegungsfamilie(g.funktion, schritt), schritt, hx, hy);
+        return;
+    }
+    }
 }
 
 Koordinateneingabe *koordinateneingabe()

@@ -33,6 +33,9 @@ public:
     void Button2Click();
     void BitBtn2Click();
     void KoordinateneingabeExit();
+    // The running tool's rubber band follows the typed values of the step;
+    // nothing is created and the step does not advance.
+    void eingabevorschauzeigen();
 
     QGroupBox *GroupBox1, *GroupBox2, *GroupBox3;
     QLineEdit *x1eingabe, *y1eingabe, *x2eingabe, *y2eingabe, *x3eingabe, *y3eingabe;

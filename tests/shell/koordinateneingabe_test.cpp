@@ -528,4 +528,45 @@ TEST_F(Koordinateneingabetest, FieldWithoutNumberIsReportedAndNothingIsCreated)
     EXPECT_EQ(panel->y1eingabe->text(), QStringLiteral("10000"));
 }
 
+// --- Live preview -----------------------------------------------------------------------
+
+TEST_F(Koordinateneingabetest, TypingMovesTheRubberBandWithoutTakingThePoint)
+{
+    linienwerkzeug();
+    panelzeigen();
+    setzen(panel->CheckBox1, false);
+    panel->x1eingabe->setFocus();
+    panel->x1eingabe->setText(QStringLiteral("100"));
+    panel->y1eingabe->setFocus();
+    panel->y1eingabe->setText(QStringLiteral("-50"));
+    EXPECT_DOUBLE_EQ(global.punkt1x, 100.0);
+    EXPECT_DOUBLE_EQ(global.punkt1y, 50.0);
+    EXPECT_EQ(global.ersterpunkt, 1);
+    QTest::keyClick(panel->y1eingabe, Qt::Key_Return);
+    ASSERT_EQ(global.zweiterpunkt, 1);
+    const int32_t vorher = speicher.objektanzahl;
+
+    // Relative polar at step 2, typed with a comma and as an expression.
+    setzen(panel->CheckBox4, true);
+    setzen(panel->CheckBox5, true);
+    panel->y2eingabe->setFocus();
+    panel->y2eingabe->setText(QStringLiteral("90"));
+    panel->x2eingabe->setFocus();
+    panel->x2eingabe->setText(QStringLiteral("2,5*10"));
+    EXPECT_NEAR(global.punkt2x, 100.0, 1e-9);
+    EXPECT_NEAR(global.punkt2y, 25.0, 1e-9);
+    EXPECT_EQ(global.zweiterpunkt, 1);
+    EXPECT_EQ(speicher.objektanzahl, vorher);
+    // The field keeps what the user typed.
+    EXPECT_EQ(panel->x2eingabe->text(), QStringLiteral("2,5*10"));
+
+    // A field the program fills while another control has the focus
+    // causes no preview.
+    fenster->dummy->setFocus();
+    ASSERT_FALSE(panel->x2eingabe->hasFocus());
+    EXPECT_NEAR(global.punkt2y, 25.0, 1e-9);
+    panel->x2eingabe->setText(QStringLiteral("70"));
+    EXPECT_NEAR(global.punkt2y, 25.0, 1e-9);
+}
+
 } // namespace koordinateneingabe_test
