@@ -10,7 +10,10 @@
 #include "kernel/konstruktion/geometrie.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "input/werkzeugoptionen.h"
 #include "input/werkzeugtabelle.h"
+#include "platform/steuerelemente/fspinedit.h"
+#include "shell/fenster.h"
 #include "tools/konstrfunktionen.h"
 #include "tools/zeichengeometrie.h"
 
@@ -213,6 +216,15 @@ void schritt2anzeigebilden()
         } else {
             laenge = abstand(g.punkt1x, g.punkt1y, g.punkt2x, g.punkt2y) * k * (f == 42 ? 2.0 : 1.0);
             w = winkel(g.punkt1x, g.punkt1y, g.punkt2x, g.punkt2y);
+        }
+        if (f == 135) {
+            // The coordinate-system angle field follows the direction; its
+            // change handler ignores this write.
+            if (auto *feld = Fenster ? Fenster->findChild<TFSpinEdit *>(QStringLiteral("FSpinEdit4")) : nullptr) {
+                werkzeugoptionen.winkelfeldsperre = 1;
+                feld->setValue(w > 180.0f ? w - 360.0f : w);
+                werkzeugoptionen.winkelfeldsperre = 0;
+            }
         }
         if (f == 29 || f == 33)
             setzen(g.anzeigetext3, QStringLiteral("R1: ") + anzeigelaenge(laenge));

@@ -14,9 +14,12 @@
 #include <QToolButton>
 #include <cmath>
 
+#include "geometrie/schnitt.h"
 #include "geometrie/winkel.h"
 #include "input/werkzeugoptionen.h"
 #include "input/werkzeugtabelle.h"
+#include "kernel/konstruktion/geometrie.h"
+#include "kernel/konstruktion/kreisdreipunkte.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
@@ -85,6 +88,20 @@ double feldwert(QLineEdit *feld, double minimum, double maximum)
     bool gut = false;
     const double wert = text.toDouble(&gut);
     return gut ? std::clamp(wert, minimum, maximum) : 0.0;
+}
+
+// Tools 200, 201, 805: the second construction point at distance d (drawing
+// units) from the foot point, in the direction from the foot point to the
+// previous second point (the turned x axis when they coincide).
+void abstandsetzen(double d)
+{
+    auto &g = global;
+    float w = 0.0f;
+    linienwinkelberechnen(konstr.fusspunktx, konstr.fusspunkty, g.messpunkt2x, g.messpunkt2y, w);
+    g.startwinkel = w;
+    const float a = w + 90.0f + g.achsenwinkel;
+    g.messpunkt2x = konstr.fusspunktx + d * sinusberechnen(a);
+    g.messpunkt2y = konstr.fusspunkty + d * kosinusberechnen(a);
 }
 
 // The number in a field without changing the field: an empty text, "0" and
@@ -695,6 +712,22 @@ bool Koordinateneingabe::ApplyCoordinateEntry()
         } else if (zweiradien) {
             g.radiusx = zeichnungslaenge(u) / z;
             g.radiusy = zeichnungslaenge(v) / z;
+        } else if (werkzeugin(static_cast<uint16_t>(f), {3, 16, 28}) && CheckBox4->isChecked() &&
+                   !CheckBox5->isChecked() && g.achsenwinkel != 0.0f) {
+            // Width along the turned x axis, height along its negative y axis.
+            g.radiusx = zeichnungslaenge(u) / z;
+            g.radiusy = zeichnungslaenge(v) / z;
+            const float t = g.achsenwinkel;
+            g.fangpunktx = g.punkt1x + g.radiusx * kosinusberechnen(-t);
+            g.fangpunkty = g.punkt1y + g.radiusx * sinusberechnen(-t);
+            g.punkt2x = g.fangpunktx + g.radiusy * kosinusberechnen(90.0f - t);
+            g.punkt2y = g.fangpunkty + g.radiusy * sinusberechnen(90.0f - t);
+            cursorsetzen(g.punkt2x, g.punkt2y);
+        } else if (werkzeugin(static_cast<uint16_t>(f), {200, 201, 805})) {
+            // The distance from the foot point, in the direction of the
+            // previous second point.
+            abstandsetzen(zeichnungslaenge(u));
+            fensterpos(g.messpunkt2x, g.messpunkt2y, g.punkt2x, g.punkt2y);
         } else {
             double x = 0, y = 0;
             eingabepunktumrechnen(u, v, CheckBox4->isChecked(), CheckBox5->isChecked(), x, y);
@@ -739,6 +772,15 @@ bool Koordinateneingabe::ApplyCoordinateEntry()
             double &py = dritter ? g.fangpunkty : g.punkt3y;
             fensterpos(x, y, px, py);
             cursorsetzen(px, py);
+            if (dritter) {
+                // The circle through the three points, computed while the
+                // typed point is taken (no preview of it is drawn).
+                g.tastaturpunkt = 1;
+                if (werkzeugin(static_cast<uint16_t>(f), {14, 15, 30, 31, 400}))
+                    dreipunktkreisberechnen(g.punkt1x, g.punkt1y, g.punkt2x, g.punkt2y, px, py);
+                else if (f == 38)
+                    dreipunktkreisberechnen(g.punkt1x, g.punkt1y, px, py, g.punkt2x, g.punkt2y);
+            }
             eintrag(dritter ? 3 : 4, 0, 0);
         }
         break;
@@ -813,6 +855,11 @@ void Koordinateneingabe::eingabevorschauzeigen()
             } else {
                 gedrehteecke(zx, zy);
             }
+        } else if (werkzeugin(static_cast<uint16_t>(f), {200, 201, 805})) {
+            lotfusspunktberechnen(konstr.referenzx1, konstr.referenzy1, konstr.referenzx2, konstr.referenzy2,
+                                  g.messpunkt2x, g.messpunkt2y, konstr.fusspunktx, konstr.fusspunkty);
+            abstandsetzen(zeichnungslaenge(u));
+            fensterpos(g.messpunkt2x, g.messpunkt2y, zx, zy);
         } else {
             eingabepunktumrechnen(u, v, CheckBox4->isChecked(), CheckBox5->isChecked(), x, y);
             fensterpos(x, y, zx, zy);

@@ -19,6 +19,7 @@
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/meldung.h"
+#include "platform/steuerelemente/fspinedit.h"
 #include "shell/dateien/neuezeichnung.h"
 #include "shell/fenster.h"
 #include "shell/koordinateneingabe.h"
@@ -284,6 +285,22 @@ TEST_F(Koordinateneingabetest, StatusLineJoinsTheSlotsAndKeepsTextWhenBothSwitch
     EXPECT_TRUE(fenster->statusanzeige->text().contains(QStringLiteral("Länge: 50.0 mm")));
 }
 
+TEST_F(Koordinateneingabetest, RotationToolShowsItsDirectionInTheAngleField)
+{
+    auto *feld = fenster->findChild<TFSpinEdit *>(QStringLiteral("FSpinEdit4"));
+    ASSERT_NE(feld, nullptr);
+    global.achsenwinkel = 0.0f;
+    schritt(135, 2);
+    global.punkt1x = global.punkt1y = 0;
+    global.punkt2x = 100 * std::cos(200 * M_PI / 180);
+    global.punkt2y = -100 * std::sin(200 * M_PI / 180);
+    statusanzeigesetzen();
+    EXPECT_EQ(global.anzeigetext3, QString());
+    EXPECT_EQ(global.anzeigetext4, QStringLiteral("Winkel: 200.00°"));
+    EXPECT_NEAR(feld->Value(), -160.0, 0.01);
+    EXPECT_EQ(global.achsenwinkel, 0.0f); // the field's change handler stayed out
+}
+
 // --- The panel ----------------------------------------------------------------------
 
 TEST_F(Koordinateneingabetest, ButtonAndF2ShowAndHideThePanel)
@@ -526,6 +543,46 @@ TEST_F(Koordinateneingabetest, FieldWithoutNumberIsReportedAndNothingIsCreated)
     QTest::keyClick(panel->y1eingabe, Qt::Key_Return);
     EXPECT_EQ(global.zweiterpunkt, 1);
     EXPECT_EQ(panel->y1eingabe->text(), QStringLiteral("10000"));
+}
+
+// Typed first points in a turned system: absolute (u, 0) at 90 degrees lands
+// straight above the origin; polar 0 runs along the turned x axis.
+TEST_F(Koordinateneingabetest, TypedPointsFollowTheTurnedAxes)
+{
+    struct Fall
+    {
+        const char *name;
+        float winkel;
+        bool polar;
+        const char *x, *y;
+        double px, py; // expected window position, origin at (200, 300)
+    };
+    const Fall faelle[] = {
+        {"90 Grad, kartesisch", 90.0f, false, "10", "0", 200, 290},
+        {"90 Grad, polar 0", 90.0f, true, "10", "0", 200, 290},
+        {"0 Grad, polar 90", 0.0f, true, "10", "90", 200, 290},
+        {"30 Grad, kartesisch", 30.0f, false, "10", "0", 200 + 10 * std::cos(M_PI / 6), 300 - 10 * std::sin(M_PI / 6)},
+    };
+    linienwerkzeug();
+    panelzeigen();
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        global.nullpunktx = 200;
+        global.nullpunkty = 300;
+        global.achsenwinkel = fall.winkel;
+        setzen(panel->CheckBox1, false);
+        setzen(panel->CheckBox3, fall.polar);
+        panel->x1eingabe->setFocus();
+        panel->x1eingabe->setText(QString::fromLatin1(fall.x));
+        panel->y1eingabe->setFocus();
+        panel->y1eingabe->setText(QString::fromLatin1(fall.y));
+        QTest::keyClick(panel->y1eingabe, Qt::Key_Return);
+        EXPECT_NEAR(global.punkt1x, fall.px, 1e-6);
+        EXPECT_NEAR(global.punkt1y, fall.py, 1e-6);
+        ASSERT_EQ(global.zweiterpunkt, 1);
+        QTest::mouseClick(panel->BitBtn2, Qt::LeftButton); // cancel: back to step 1
+        ASSERT_EQ(global.ersterpunkt, 1);
+    }
 }
 
 // --- Live preview -----------------------------------------------------------------------
