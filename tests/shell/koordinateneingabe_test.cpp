@@ -73,6 +73,15 @@ protected:
         ASSERT_NE(panel, nullptr);
     }
 
+    void TearDown() override
+    {
+        // A construction left in cursor mode keeps the process-wide pointer
+        // hidden; the next test must find it shown.
+        if (fenster)
+            fenster->cursorclip(false);
+        Fensterumgebung::TearDown();
+    }
+
     static void einheit(const Einheit &e, double massstab)
     {
         global.einheit = e.code;
