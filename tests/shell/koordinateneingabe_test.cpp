@@ -594,6 +594,42 @@ TEST_F(Koordinateneingabetest, TypedPointsFollowTheTurnedAxes)
     }
 }
 
+TEST_F(Koordinateneingabetest, FocusStaysInTheStepAndQConfirms)
+{
+    linienwerkzeug();
+    panelzeigen();
+    // Leaving y1 for another edit field of the window brings the focus back
+    // to x1; the OK button keeps a focus it gets.
+    panel->y1eingabe->setFocus();
+    fenster->dummy->setFocus();
+    EXPECT_TRUE(panel->x1eingabe->hasFocus());
+    panel->y1eingabe->setFocus();
+    panel->Button2->setFocus();
+    EXPECT_TRUE(panel->Button2->hasFocus());
+    // A field with an expression is written back with its value on leaving.
+    panel->x1eingabe->setFocus();
+    panel->x1eingabe->setText(QStringLiteral("2*(3+4)"));
+    panel->y1eingabe->setFocus();
+    EXPECT_EQ(panel->x1eingabe->text(), QStringLiteral("14"));
+
+    // An upper-case Q in x1 confirms, and the character is typed after.
+    setzen(panel->CheckBox1, false);
+    setzen(panel->CheckBox3, false);
+    panel->y1eingabe->setText(QStringLiteral("0"));
+    panel->x1eingabe->setFocus();
+    panel->x1eingabe->setText(QStringLiteral("5"));
+    QTest::keyClick(panel->x1eingabe, 'Q');
+    EXPECT_EQ(global.zweiterpunkt, 1);
+    EXPECT_DOUBLE_EQ(global.punkt1x, 5.0);
+    // Step 2 has the focus in x2; the cancel ends the construction.
+    EXPECT_TRUE(panel->x2eingabe->hasFocus());
+    EXPECT_TRUE(panel->x2eingabe->isEnabled());
+    EXPECT_FALSE(panel->x1eingabe->isEnabled());
+    QTest::mouseClick(panel->BitBtn2, Qt::LeftButton);
+    EXPECT_EQ(global.ersterpunkt, 1);
+    EXPECT_FALSE(panel->isHidden());
+}
+
 // --- Live preview -----------------------------------------------------------------------
 
 TEST_F(Koordinateneingabetest, TypingMovesTheRubberBandWithoutTakingThePoint)
