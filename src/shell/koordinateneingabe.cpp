@@ -130,7 +130,7 @@ bool feldlesbar(QLineEdit *feld, const QString &name)
     double wert = 0.0;
     if (ausdruckberechnen(text, wert))
         return true;
-    meldungzeigen(QStringLiteral("Ungültige Eingabe im Feld %1: \"%2\" ist keine Zahl.").arg(name, feld->text()),
+    meldungzeigen(QStringLiteral("Ungültige Eingabe im Feld \"%1\": \"%2\" ist keine Zahl.").arg(name, feld->text()),
                   Meldungsart::Fehler);
     feld->setFocus(Qt::OtherFocusReason);
     feld->selectAll();
@@ -666,9 +666,18 @@ bool Koordinateneingabe::ApplyCoordinateEntry()
     const int f = g.funktion;
     // Nothing is taken while a field of the step holds no number.
     const int schritt = erwarteterschritt();
-    const auto lesbar = [this](std::initializer_list<QLineEdit *> felder) {
+    // The field is named by its label as the user sees it ("dx", "Phi", "r").
+    const auto feldname = [this](QLineEdit *feld) {
+        QLabel *const labels[] = {Label17, Label18, Label19, Label20, Label21, Label22};
+        QLineEdit *const felder[] = {x1eingabe, y1eingabe, x2eingabe, y2eingabe, x3eingabe, y3eingabe};
+        for (int i = 0; i < 6; ++i)
+            if (felder[i] == feld)
+                return labels[i]->text().remove(QLatin1Char(':')).trimmed();
+        return QString();
+    };
+    const auto lesbar = [this, &feldname](std::initializer_list<QLineEdit *> felder) {
         for (QLineEdit *feld : felder)
-            if (feld->isVisibleTo(this) && !feldlesbar(feld, feld->objectName()))
+            if (feld->isVisibleTo(this) && !feldlesbar(feld, feldname(feld)))
                 return false;
         return true;
     };

@@ -542,7 +542,8 @@ TEST_F(Koordinateneingabetest, FieldWithoutNumberIsReportedAndNothingIsCreated)
     Meldungsskript skript;
     QTest::keyClick(panel->y1eingabe, Qt::Key_Return);
     ASSERT_EQ(skript.meldungen().size(), 1u);
-    EXPECT_TRUE(skript.meldungen()[0].text.contains(QStringLiteral("keine Zahl")));
+    EXPECT_EQ(skript.meldungen()[0].text,
+              QStringLiteral("Ungültige Eingabe im Feld \"dy\": \"zehn\" ist keine Zahl."));
     EXPECT_TRUE(panel->y1eingabe->hasFocus());
     EXPECT_EQ(global.ersterpunkt, 1);
     EXPECT_EQ(global.punkt1x, vorher);
