@@ -1,4 +1,5 @@
 #include "shell/fenster.h"
+#include "shell/koordinateneingabe.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -229,6 +230,7 @@ void TFenster::steuerelementeanlegen()
     statuszeileanschliessen(*this);
     ansichtsleistenanlegen(*this);
     eingabeanschliessen(*this);
+    koordinateneingabeanlegen(*this);
 }
 
 void TFenster::FormCreate()

@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QUrl>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
 #include <QTimer>
@@ -24,6 +25,7 @@
 #include "shell/druckformat.h"
 #include "shell/fenster.h"
 #include "shell/flaechenzustand.h"
+#include "shell/koordinateneingabe.h"
 #include "shell/formen.h"
 #include "shell/menues.h"
 #include "shell/shellzustand.h"
@@ -223,6 +225,40 @@ void Fensteroberflaeche::stiftlisteauswaehlen()
 void Fensteroberflaeche::statusanzeigesetzen()
 {
     ::statusanzeigesetzen();
+}
+
+void Fensteroberflaeche::eingabepanelbeschriften()
+{
+    if (eingabepanelsichtbar())
+        koordinateneingabe()->eingabepanelbeschriften();
+}
+
+bool Fensteroberflaeche::eingabepanelsichtbar()
+{
+    const Koordinateneingabe *panel = koordinateneingabe();
+    return panel && !panel->isHidden();
+}
+
+bool Fensteroberflaeche::eingabefeldsichtbar(int schritt)
+{
+    if (!eingabepanelsichtbar())
+        return false;
+    const QLineEdit *feld = koordinateneingabe()->schrittfeld(schritt);
+    return feld && feld->isVisibleTo(koordinateneingabe()) && feld->parentWidget()->isVisibleTo(koordinateneingabe());
+}
+
+void Fensteroberflaeche::eingabefeldfokussieren(int schritt)
+{
+    if (!eingabepanelsichtbar())
+        return;
+    if (QLineEdit *feld = koordinateneingabe()->schrittfeld(schritt))
+        feld->setFocus(Qt::OtherFocusReason);
+}
+
+bool Fensteroberflaeche::ersterpunktfeldfokus()
+{
+    const Koordinateneingabe *panel = koordinateneingabe();
+    return panel && (panel->x1eingabe->hasFocus() || panel->y1eingabe->hasFocus());
 }
 
 void Fensteroberflaeche::figurzeichnen()

@@ -59,6 +59,12 @@ public:
     void stiftlisteeintragsetzen(int stift, const QString &text) override;
     void stiftlisteauswaehlen() override;
     void statusanzeigesetzen() override;
+    // The coordinate entry panel.
+    void eingabepanelbeschriften() override;
+    bool eingabepanelsichtbar() override;
+    bool eingabefeldsichtbar(int schritt) override;
+    void eingabefeldfokussieren(int schritt) override;
+    bool ersterpunktfeldfokus() override;
 
     // Zeichnungsanzeige
     void figurzeichnen() override;
