@@ -2,6 +2,8 @@
 // a plan of a few lines is opened, the surface is exactly 800 x 600 pixels,
 // and the view commands are driven through the menu, the scroll bars and
 // wheel events that pass through the application.
+#include <QImage>
+#include <QDir>
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>

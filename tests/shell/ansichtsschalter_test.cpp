@@ -2,6 +2,8 @@
 // switch, its check mark and its tool button in step and repaints; context
 // help; the guide-line, grid and snap rules; normal and sheet view; the keys
 // of the hidden menu "Fangen".
+#include <QImage>
+#include <QApplication>
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>

@@ -3,6 +3,7 @@
 // reach, driven through recording stand-ins of the line and pointer
 // families; the guards that refuse clicks; panning, the pointer's double
 // click on a scripted clock, freehand strokes and the cursor-key scrolling.
+#include <QImage>
 #include <QAbstractSlider>
 #include <QComboBox>
 #include <QMouseEvent>

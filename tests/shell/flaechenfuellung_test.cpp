@@ -3,6 +3,10 @@
 // drawn afterwards carries the hatch with its rotation, the texture with
 // factor and rotation, the transparency and the border; the hatch and texture
 // lists and the hatch-name cleaning.
+#include <QTemporaryDir>
+#include <QImage>
+#include <QFile>
+#include <QDir>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>

@@ -3,6 +3,8 @@
 // parallelogram, bisectors, tangents and concentric arcs; the records they
 // create, their undo step, the refused picks and clicks, and the rubber bands
 // that leave nothing behind.
+#include <QTimer>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>

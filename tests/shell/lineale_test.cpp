@@ -1,6 +1,7 @@
 // The rulers: tick spacings per unit and zoom, tick positions and labels of
 // the painter, miles counted with the stored unit factor, and the main
 // window's two ruler boxes.
+#include <QImage>
 #include <QTest>
 #include <cmath>
 #include <map>

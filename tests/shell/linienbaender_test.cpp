@@ -1,6 +1,7 @@
 // The line tools' rubber bands on the real main window: they draw on the
 // surface's screen image, switch its cursor mode by where the screen
 // pointer is, and leave the image as it was once erased.
+#include <QImage>
 #include <QTest>
 
 #include "files/zeichenhilfeneinstellungen.h"

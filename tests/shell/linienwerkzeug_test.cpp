@@ -3,6 +3,8 @@
 // Esc and undo through the keyboard. Each figure is checked in the drawing
 // (exact coordinates in drawing units), on the screen image, and against
 // one undo step that takes it away again.
+#include <QImage>
+#include <QApplication>
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>

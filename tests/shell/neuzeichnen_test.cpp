@@ -3,6 +3,7 @@
 // with and without double buffering, the single-object drawing and the
 // blinking, the paint handler with its repaint timer and guards, the layout
 // view's sheet, and a golden image of a plan in the layout view.
+#include <QImage>
 #include <QAction>
 #include <QApplication>
 #include <QDir>

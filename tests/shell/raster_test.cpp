@@ -1,6 +1,7 @@
 // The drawing grid: which pixels turn black at two zoom factors, for a
 // turned grid and at the density limit; bad views paint nothing and never
 // hang; the grid goes into the back buffer with double buffering.
+#include <QImage>
 #include <set>
 
 #include "files/zeichenhilfeneinstellungen.h"

@@ -1,6 +1,7 @@
 // "Schritt zurück" / "Schritt vor" on the real main window: through Ctrl+Z and
 // Ctrl+Y of the menu "&Bearbeiten" and through the tool buttons, with the
 // selection dropped, the rotate panel cancelled and context help.
+#include <QApplication>
 #include <QAction>
 #include <QLineEdit>
 #include <QTest>

@@ -1,5 +1,6 @@
 // The status line's readout line, its handlers, the hidden focus field, the
 // key-up reset of the keyboard state and the help topics of tool buttons.
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>

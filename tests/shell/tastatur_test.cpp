@@ -1,6 +1,7 @@
 // The key preview of the real main window: modifier flags, the cancel chain
 // of Esc, Space cycling the visible option group, and the canvas keys with
 // their lock against auto-repeat.
+#include <QAction>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>

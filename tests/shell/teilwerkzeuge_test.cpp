@@ -3,6 +3,7 @@
 // line, a sector cut out of a circle, an arc made a full circle and a hole
 // cut into a polygon. Each change is one undo step that brings the old
 // object back and leaves unrelated objects alone.
+#include <QTimer>
 #include <QCheckBox>
 #include <QImage>
 #include <QLineEdit>

@@ -4,6 +4,7 @@
 // identity executes nothing, a text that is no number is reported and moves
 // nothing, the panel mode blocks and releases the commands, and a mirror
 // axis lying on y = 0 still mirrors.
+#include <QImage>
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
