@@ -15,6 +15,7 @@
 #include "kernel/speicher/objektfarben.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/raumindex.h"
+#include "kernel/speicher/vorholen.h"
 #include "kernel/konstruktion/zuschneiden.h"
 #include "platform/leinwand.h"
 #include "platform/leinwandbild.h"
@@ -796,6 +797,15 @@ void bildaufbauen(Leinwand &leinwand, Zeichenziel ziel, int32_t erster, int32_t 
     uint64_t standnummer = 0;
     for (int32_t k = 0; massstabgueltig && k < schritte; ++k) {
         const int32_t i = mitindex ? kandidaten[std::size_t(k)] : anfang + k;
+        if (mitindex) {
+            // The candidates lie scattered: their data is fetched ahead.
+            if (k + 12 < schritte)
+                eintragvorholen(kandidaten[std::size_t(k + 12)]);
+            if (k + 6 < schritte)
+                recordzeigervorholen(kandidaten[std::size_t(k + 6)]);
+            if (k + 3 < schritte)
+                recordvorholen(kandidaten[std::size_t(k + 3)]);
+        }
         bool gesichert = false; // stand holds the state this entry found
         try {
             if (bereich && bildaufbau.makromalmodus == 0) {

@@ -307,7 +307,18 @@ bool raumindexkandidaten(const Raumrechteck &q, int32_t von, int32_t bis, std::v
     for (int32_t zy = zy0; zy <= zy1; ++zy) {
         for (int32_t sx = sx0; sx <= sx1; ++sx) {
             const std::size_t k = std::size_t(zy) * r.spalten + sx;
-            for (uint32_t j = r.zellanfang[k]; j < r.zellanfang[k + 1]; ++j) {
+            const uint32_t ende = r.zellanfang[k + 1];
+            for (uint32_t j = r.zellanfang[k]; j < ende; ++j) {
+                // The positions of a cell lie scattered: their state and box
+                // are fetched a few positions ahead.
+                if (j + 32 < ende) {
+                    const std::size_t v = std::size_t(r.zellen[j + 32]);
+                    __builtin_prefetch(r.zustand.data() + v);
+                    __builtin_prefetch(r.xmin.data() + v);
+                    __builtin_prefetch(r.ymin.data() + v);
+                    __builtin_prefetch(r.xmax.data() + v);
+                    __builtin_prefetch(r.ymax.data() + v);
+                }
                 const int32_t p = r.zellen[j];
                 if (p >= von && p <= bis && r.zustand[p] == imgitter && schneidet(p, q))
                     nehmen(p);
