@@ -222,7 +222,7 @@ void fadenkreuzzeichnen(double x, double y)
     flaeche.anzeigen();
 }
 
-void fangkreuzzeichnen()
+void fangkreuzzeichnen(bool kopieren)
 {
     if (!zeichenhilfeneinstellungen.referenzpunktanzeigen)
         return;
@@ -235,7 +235,8 @@ void fangkreuzzeichnen()
         // The surface's pen takes the colour too; the copy covers the
         // crosshair, so no rubber band is shown any more.
         flaeche.leinwand().stiftfarbesetzen(xorstiftfarbe(zeichenhilfeneinstellungen.referenzpunktfarbe));
-        flaeche.pufferkopieren(Fenster->hintergrundbild, QRect(0, 0, flaeche.width(), flaeche.height()));
+        if (kopieren)
+            flaeche.pufferkopieren(Fenster->hintergrundbild, QRect(0, 0, flaeche.width(), flaeche.height()));
         global.gummibandx = -1.0;
         global.gummibandy = -1.0;
     } else {

@@ -6,8 +6,10 @@
 
 // Crosshair at a window pixel (XOR: drawing it twice removes it).
 void fadenkreuzzeichnen(double x, double y);
-// Reference cross at the snapped cursor (XOR).
-void fangkreuzzeichnen();
+// Reference cross at the snapped cursor (XOR). Drawn into the back buffer,
+// the buffer is copied onto the surface, unless the caller copies all of it
+// itself right after (kopieren false).
+void fangkreuzzeichnen(bool kopieren = true);
 // Symbol of the user origin with its two axes.
 void nullpunktzeichnen();
 

@@ -289,7 +289,8 @@ void TFenster::Figurzeichnen()
             linealzeichnen();
         if (zeichenhilfeneinstellungen.nullpunktsichtbar != 0)
             nullpunktzeichnen();
-        fangkreuzzeichnen();
+        // The copy of the whole back buffer below shows the cross too.
+        fangkreuzzeichnen(shell.schnellerrefresh != 1 || global.teilbild == 1);
         global.mausstopp = 0;
         Timer1->start();
         Timer2->start();

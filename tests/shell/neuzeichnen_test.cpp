@@ -226,6 +226,41 @@ TEST_F(Neuzeichnen, TeilbildBeschneidetAufDenBereichOderFaelltAufDieSichtZurueck
     }
 }
 
+TEST_F(Neuzeichnen, ReferenzkreuzNachGanzerUndTeilneuzeichnungAufDerFlaeche)
+{
+    // The reference cross is drawn into the back buffer at the end of the
+    // redraw; the surface shows the whole buffer with it afterwards, also
+    // after a partial redraw, whose own copy covers only its rectangle.
+    struct Fall
+    {
+        const char *name;
+        uint8_t teilbild;
+    };
+    const Fall faelle[] = {{"ganz", 0}, {"Teilbild", 1}};
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        speicher.objektanzahl = 0;
+        Zeichnungsbau::linie({20, 100}, {200, 100});
+        zeichenhilfeneinstellungen.referenzpunktanzeigen = 0;
+        fenster->Figurzeichnen();
+        ASSERT_EQ(pixel(37, 27), weiss);
+        zeichenhilfeneinstellungen.referenzpunktanzeigen = 1;
+        zeichenhilfeneinstellungen.referenzpunktfarbe = 3;
+        zeichenhilfeneinstellungen.bildaufbauoptimiert = 1;
+        global.cursorx = 40;
+        global.cursory = 30;
+        global.gummibandx = 5.0;
+        global.neuzeichenbereich = {150, 80, 190, 120};
+        global.teilbild = f.teilbild;
+        fenster->Figurzeichnen();
+        EXPECT_EQ(fenster->hintergrundbild.pixel(37, 27), schwarz);
+        EXPECT_EQ(pixel(37, 27), schwarz);
+        EXPECT_EQ(bildschirm(), puffer());
+        EXPECT_EQ(global.gummibandx, -1.0);
+        EXPECT_EQ(global.teilbild, 0);
+    }
+}
+
 TEST_F(Neuzeichnen, PunktpufferUeberstehtDieNeuzeichnung)
 {
     // A polygon makes the renderer use the point buffer as scratch.
