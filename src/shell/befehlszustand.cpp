@@ -17,6 +17,7 @@
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektfarben.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "kernel/speicher/vorholen.h"
 #include "platform/zwischenablage.h"
 #include "shell/ansichtsschalter.h"
 #include "shell/dateibefehle.h"
@@ -240,6 +241,9 @@ void TFenster::Timer6Timer()
     std::array<bool, Artenanzahl> flagge{};
     darstellbarkeitzuruecksetzen();
     for (int32_t i = 1; i <= speicher.objektanzahl; ++i) {
+        // The records need not lie in drawing order in memory: fetched ahead.
+        if (i + 16 <= speicher.objektanzahl)
+            recordvorholen(i + 16);
         uint8_t planteil = 0;
         const bool darstellbar = darstellbarkeitpruefen(i, Zeichenziel::zeichenflaeche, planteil);
         if (darstellbar || objekttyplesen(i) == 18)
