@@ -34,6 +34,7 @@
 #include "shell/fenster.h"
 #include "shell/flaechenfuellung.h"
 #include "shell/shellzustand.h"
+#include "shell/verlaufsvorschau.h"
 #include "shell/werkzeugknoepfe.h"
 #include "tools/flaechenfunktionen.h"
 #include "tools/zeichenfunktionen.h"
@@ -539,19 +540,28 @@ void verlaufoptionenanlegen(TFenster &f)
     rechtsdaneben(f, "TrackBar3", "Verlauftransparenz0", 2);
     rechtsdaneben(f, "Verlauftransparenz100", "TrackBar3", 2);
     rechtsdaneben(f, "SpeedButton72", "Verlauftransparenz100", 8);
-    for (QWidget *element : std::initializer_list<QWidget *>{rgb, hls, transparenz, null, hundert, hinten})
+    auto *vorschau = new TVerlaufsvorschau(finden(f, "Verlaufpanel"));
+    vorschau->resize(100, 20);
+    rechtsdaneben(f, "verlaufpaintbox", "SpeedButton72", 4);
+    for (QWidget *element : std::initializer_list<QWidget *>{rgb, hls, transparenz, null, hundert, hinten, vorschau})
         element->show();
     // The turning sense counts only with HLS.
     gegen->setVisible(w.hlsverlauf == 1);
-    QObject::connect(rgb, &QRadioButton::clicked, &f, [gegen] {
+    // Each choice repaints the preview.
+    QObject::connect(rgb, &QRadioButton::clicked, &f, [&f, gegen] {
         werkzeugoptionen.hlsverlauf = 0;
         gegen->hide();
+        verlaufberechnen(f);
     });
-    QObject::connect(hls, &QRadioButton::clicked, &f, [gegen] {
+    QObject::connect(hls, &QRadioButton::clicked, &f, [&f, gegen] {
         werkzeugoptionen.hlsverlauf = 1;
         gegen->show();
+        verlaufberechnen(f);
     });
-    QObject::connect(gegen, &QCheckBox::toggled, &f, [](bool an) { werkzeugoptionen.gegenuhrzeigersinn = an ? 1 : 0; });
+    QObject::connect(gegen, &QCheckBox::toggled, &f, [&f](bool an) {
+        werkzeugoptionen.gegenuhrzeigersinn = an ? 1 : 0;
+        verlaufberechnen(f);
+    });
     QObject::connect(transparenz, &QSlider::valueChanged, &f,
                      [](int stufe) { werkzeugoptionen.verlauftransparenz = uint8_t(std::clamp(stufe, 0, 20)); });
     QObject::connect(hinten, &QToolButton::toggled, &f, [](bool an) { werkzeugoptionen.verlaufhinten = an ? 1 : 0; });

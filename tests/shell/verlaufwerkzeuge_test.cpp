@@ -1,6 +1,7 @@
 // The gradient tools end to end on the real main window: each gradient is
 // placed by its clicks and finishes, stored with its type, points, colours
 // and transparency in one undo step, and its bands leave nothing behind.
+#include <array>
 #include <QCheckBox>
 #include <QImage>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include "shell/fenster.h"
 #include "shell/shellzustand.h"
 #include "shell/startumgebung.h"
+#include "shell/verlaufsvorschau.h"
 #include "shell/zeichenflaeche.h"
 #include "tools/verlaeufe.h"
 #include "tools/zeichenfiguren.h"
@@ -312,6 +314,93 @@ TEST_F(Verlaufwerkzeuge, VollePunktlisteNimmtKeinenPunktMehr)
     EXPECT_EQ(global.ersterpunkt, 1);
     EXPECT_TRUE(lebende().empty());
     ohnerest();
+}
+
+// The preview strip: one line per pixel (the width taken as a byte), from
+// the primary to the secondary colour in RGB or round the HLS colour circle.
+TEST(Verlaufsvorschau, LinienJeModus)
+{
+    auto kanaele = [](uint32_t c) { return std::array<int, 3>{int(c & 0xFF), int(c >> 8 & 0xFF), int(c >> 16 & 0xFF)}; };
+    const uint32_t rot = 0x0000FF, gruen = 0x00FF00;
+    struct Fall
+    {
+        const char *name;
+        int breite;
+        bool hls, gegen;
+        size_t anzahl;
+        std::array<int, 3> mitte; // the line at half the width, each channel within 2
+    };
+    const Fall faelle[] = {
+        {"RGB", 100, false, false, 100, {128, 128, 0}},
+        {"HLS über Gelb", 100, true, false, 100, {255, 255, 0}},
+        {"HLS gegen den Uhrzeigersinn über Blau", 100, true, true, 100, {0, 0, 255}},
+        {"Breite als Byte", 300, false, false, 44, {-1, -1, -1}},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const auto linien = verlaufslinien(rot, gruen, fall.breite, fall.hls, fall.gegen);
+        ASSERT_EQ(linien.size(), fall.anzahl);
+        // HLS round trips may be off by one in a channel.
+        const auto a = kanaele(linien.front());
+        EXPECT_NEAR(a[0], 255, 1);
+        EXPECT_LE(a[1] + a[2], 2);
+        if (fall.mitte[0] < 0)
+            continue;
+        const auto m = kanaele(linien[linien.size() / 2]);
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NEAR(m[k], fall.mitte[k], 2) << k;
+        // The last line is one step short of the secondary colour.
+        const auto e = kanaele(linien.back());
+        EXPECT_NEAR(e[1], 255, 8);
+        EXPECT_LE(e[0], 10);
+        EXPECT_LE(e[2], 10);
+    }
+    // Equal colours give a plain strip, clockwise; counter-clockwise the hue
+    // runs once round the whole circle. No width gives no lines.
+    for (uint32_t c : verlaufslinien(0x336699, 0x336699, 50, false, false))
+        EXPECT_EQ(c, 0x336699u);
+    const auto grau = kanaele(0x336699);
+    for (uint32_t c : verlaufslinien(0x336699, 0x336699, 50, true, false))
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NEAR(kanaele(c)[k], grau[k], 2);
+    const auto rund = verlaufslinien(0x336699, 0x336699, 50, true, true);
+    EXPECT_NE(kanaele(rund[25]), kanaele(rund[0]));
+    EXPECT_TRUE(verlaufslinien(rot, gruen, 0, false, false).empty());
+}
+
+// The preview box sits on the gradient panel and follows "RGB", "HLS" and
+// the colour-circle sense.
+TEST_F(Verlaufwerkzeuge, VorschauFolgtDemPanel)
+{
+    auto *box = fenster->findChild<QWidget *>(QStringLiteral("verlaufpaintbox"));
+    auto *hls = fenster->findChild<QRadioButton *>(QStringLiteral("vHLS"));
+    auto *rgb = fenster->findChild<QRadioButton *>(QStringLiteral("vRGB"));
+    auto *gegen = fenster->findChild<QCheckBox *>(QStringLiteral("CheckBox9"));
+    ASSERT_TRUE(box && hls && rgb && gegen);
+    EXPECT_EQ(box->toolTip(), QStringLiteral("Verlaufsvorschau"));
+    EXPECT_EQ(box->parentWidget()->objectName(), QStringLiteral("Verlaufpanel"));
+    global.farbe = 0x0000FF;
+    global.zweitfarbe = 0x00FF00;
+    auto mitte = [box] {
+        const QImage bild = box->grab().toImage();
+        return bild.pixelColor(box->width() / 2, box->height() / 2);
+    };
+    EXPECT_EQ(box->grab().toImage().pixelColor(0, 0), QColor(255, 0, 0));
+    hls->click();
+    EXPECT_EQ(werkzeugoptionen.hlsverlauf, 1);
+    QColor c = mitte();
+    EXPECT_GT(c.red(), 200);
+    EXPECT_GT(c.green(), 200);
+    EXPECT_LT(c.blue(), 20);
+    gegen->setChecked(true);
+    c = mitte();
+    EXPECT_LT(c.red(), 20);
+    EXPECT_GT(c.blue(), 200);
+    rgb->click();
+    c = mitte();
+    EXPECT_NEAR(c.red(), 128, 3);
+    EXPECT_NEAR(c.green(), 128, 3);
+    EXPECT_EQ(c.blue(), 0);
 }
 
 } // namespace verlaufwerkzeuge_test
