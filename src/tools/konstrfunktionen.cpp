@@ -495,6 +495,7 @@ void konstrschritt1bewegen(int32_t x, int32_t y)
     anzeige.cursorclip(true);
     if (!anzeige.zeigerimcursorbereich()) {
         anzeige.cursorclip(false);
+        meldewege().listen->statusanzeigesetzen();
         return;
     }
     Bandbild bild;
@@ -505,6 +506,8 @@ void konstrschritt1bewegen(int32_t x, int32_t y)
         bild.strecken.push_back({{global.fangpunktx, global.fangpunkty}, {global.punkt3x, global.punkt3y}});
     }
     bandzeigen(std::move(bild));
+    // The status-line readout follows the pointer.
+    meldewege().listen->statusanzeigesetzen();
 }
 
 void konstrvorschau1zeichnen()
@@ -624,6 +627,8 @@ void konstrschritt2bewegen(int32_t x, int32_t y)
     bandloeschen();
     cursorfolgen();
     bandzeigen(std::move(bild));
+    // The readout shows the values the band has just computed.
+    meldewege().listen->statusanzeigesetzen();
 }
 
 void konstrvorschau2zeichnen()

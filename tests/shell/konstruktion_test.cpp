@@ -32,6 +32,7 @@
 #include "shell/konstrdienste.h"
 #include "shell/shellzustand.h"
 #include "shell/startumgebung.h"
+#include "shell/statuszeile.h"
 #include "shell/werkzeugknoepfe.h"
 #include "shell/zeichenflaeche.h"
 #include "tools/konstrfunktionen.h"
@@ -922,6 +923,51 @@ TEST_F(Konstruktion, AbstandsboxRechnetAusdrueckeUndKenntAbbrechen)
         if (f.ok)
             EXPECT_DOUBLE_EQ(wert, f.wert) << f.name;
     }
+}
+
+// The status-line readout follows the pointer in the first and second step,
+// showing the point the step has just snapped (or constrained).
+TEST_F(Konstruktion, ZeigerbewegungFrischtDieStatuszeileAuf)
+{
+    static int aufrufe = 0;
+    const Statusanzeigebildner vorher = statusanzeigebildner;
+    statusanzeigebildner.absolut = [] {
+        ++aufrufe;
+        const bool zweiter = global.zweiterpunkt == 1;
+        global.anzeigetext1 = QString::number(zweiter ? global.punkt2x : global.punkt1x);
+        global.anzeigetext2 = QString::number(zweiter ? global.punkt2y : global.punkt1y);
+    };
+    zeichenhilfeneinstellungen.koordinatenanzeige = 1;
+    struct Fall
+    {
+        const char *name;
+        uint16_t funktion;
+        Punkt klick1, zeiger2;
+        QString soll2; // the readout after the step-2 move
+    };
+    const Fall faelle[] = {
+        {"Mittige Linie", 210, {100, 100}, {300, 120}, QStringLiteral("300   120")},
+        // The cursor is held on the perpendicular through the foot (x 200).
+        {"Lot fällen", 200, {200, 300}, {260, 150}, QStringLiteral("200   150")},
+    };
+    linie({100, 300}, {500, 300});
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        werkzeug(f.funktion);
+        aufrufe = 0;
+        bewegen({150, 220});
+        EXPECT_GT(aufrufe, 0);
+        EXPECT_TRUE(fenster->statusanzeige->text().contains(QStringLiteral("150   220")))
+            << fenster->statusanzeige->text().toStdString();
+        klicken(f.klick1);
+        ASSERT_EQ(global.zweiterpunkt, 1);
+        aufrufe = 0;
+        bewegen(f.zeiger2);
+        EXPECT_GT(aufrufe, 0);
+        EXPECT_TRUE(fenster->statusanzeige->text().contains(f.soll2)) << fenster->statusanzeige->text().toStdString();
+        rechtsklick(f.zeiger2);
+    }
+    statusanzeigebildner = vorher;
 }
 
 } // namespace konstruktion_test
