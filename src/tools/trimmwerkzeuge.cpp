@@ -114,8 +114,10 @@ void mehrfachtrimmen()
     const uint16_t segment = global.segmentnummer;
     for (uint16_t i = 0; i < n; ++i) {
         const Trimmeintrag &t = w.trimmliste[i];
+        // Picked at the zoom of its click: a line found then is found now,
+        // however far the view has been zoomed since.
         int32_t linie = 0;
-        liniesuchen(pixelx(t.x), pixely(t.y), 0, linie);
+        liniesuchenbeizoom(pixelx(t.x), pixely(t.y), 0, t.zoom, linie);
         zeichnen(linie);
         if (linie == 0 || schnittlinie == 0 || linie == schnittlinie)
             continue;

@@ -515,6 +515,37 @@ TEST_F(ObjektsucheTest, LiniesuchenGenauImRadiusNicht)
     EXPECT_NE(p, 0);
 }
 
+// A pick at a stored zoom measures the distance as it was in pixels then:
+// a line 12 pixels away now was 3 pixels away at a zoom four times coarser,
+// and one 2 pixels away now was 8 at a zoom four times finer. The switch is
+// gone afterwards.
+TEST_F(ObjektsucheTest, LiniesuchenBeiGespeichertemZoom)
+{
+    struct Fall
+    {
+        double abstand;    // pixels at the current zoom
+        double zoom;       // the stored zoom, relative to the current one
+        bool gefunden;
+    };
+    const Fall faelle[] = {
+        {12, 4.0, true}, {12, 1.0, false}, {2, 0.25, false}, {2, 1.0, true}, {4.9, 1.0, true},
+        {2, 0.0, true}, // no stored zoom: the plain pick
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.abstand << " " << f.zoom);
+        global.zoomfaktor = 2.0;
+        const double y = f.abstand * global.zoomfaktor;
+        const int32_t l = linie({0, y}, {200, y});
+        int32_t p = -1;
+        liniesuchenbeizoom(50, 0, 0, f.zoom * global.zoomfaktor, p);
+        EXPECT_EQ(p, f.gefunden ? l : 0);
+        EXPECT_EQ(objektsuche.bezugsabstand, 0);
+        liniesuchen(50, 0, 0, p);
+        EXPECT_EQ(p, f.abstand < 5 ? l : 0);
+        erstellschrittsetzen(l, -1); // deleted: the next case has its own line
+    }
+}
+
 TEST_F(ObjektsucheTest, ZweitliniesuchenUebergehtAusgeschlossene)
 {
     const int32_t weiter = linie({0, 3}, {100, 3});

@@ -511,6 +511,39 @@ TEST_F(Werkzeugfunktionen, MehrereLinienMitRechtsklickInEinemUndoschritt)
     gleich(vorher[1], {100, 150, 300, 150});
 }
 
+// The collected lines are picked again at the zoom of their clicks: after
+// zooming in, a click that was 3 pixels from its line lies 12 pixels away,
+// beyond the pick radius, and the line is still trimmed.
+TEST_F(Werkzeugfunktionen, MehrereLinienNachDemZoomenBeiIhremZoomGefunden)
+{
+    global.fangradius = 5;
+    Zeichnungsbau::linie({100, 100}, {300, 100});
+    Zeichnungsbau::linie({100, 150}, {300, 150});
+    Zeichnungsbau::linie({200, 50}, {200, 250}); // the cutting line
+    neuzeichnen();
+    trimmen.beidetrimmen = 0;
+    trimmen.mehrfachtrimmen = 1;
+    trimmen.werkzeugauswahlanzahl = 0;
+    werkzeug(101);
+    klicken({150, 103});
+    klicken({250, 148});
+    ASSERT_EQ(trimmen.werkzeugauswahlanzahl, 2);
+    // Four pixels per drawing unit, (100, 50) at the top left.
+    global.zoomfaktor = 0.25;
+    speicher.ursprungx = 100;
+    speicher.ursprungy = 50;
+    neuzeichnen();
+    const int8_t schritt = speicher.undoschritt;
+    klicken({400, 300}, Qt::RightButton); // the cutting line at (200, 125)
+    EXPECT_EQ(trimmen.werkzeugauswahlanzahl, 0);
+    EXPECT_EQ(speicher.undoschritt, schritt + 1);
+    const std::vector<Strecke4> l = linien();
+    ASSERT_EQ(l.size(), 3u);
+    gleich(l[0], {100, 100, 200, 100});
+    gleich(l[1], {200, 150, 300, 150});
+    gleich(l[2], {200, 50, 200, 250});
+}
+
 // The trim list holds 1000 lines: one more is refused with a German message
 // and the list keeps its records.
 TEST_F(Werkzeugfunktionen, VolleTrimmlisteMeldetSichAufDeutsch)

@@ -1168,6 +1168,24 @@ void liniesuchen(int32_t x, int32_t y, uint8_t flag, int32_t &position)
     naechstelinie(x, y, arten, flag != 1, true, 0, position);
 }
 
+void liniesuchenbeizoom(int32_t x, int32_t y, uint8_t flag, double zoomfaktor, int32_t &position)
+{
+    if (!(zoomfaktor > 0.0) || !std::isfinite(zoomfaktor)) {
+        liniesuchen(x, y, flag, position);
+        return;
+    }
+    // The reference-length weighting divides each distance by
+    // laenge / current zoom; with the stored zoom as the length that turns
+    // current pixels into pixels at the stored zoom.
+    const double laenge = objektsuche.linienbezugslaenge;
+    const uint8_t bezug = objektsuche.bezugsabstand;
+    objektsuche.linienbezugslaenge = zoomfaktor;
+    objektsuche.bezugsabstand = 1;
+    liniesuchen(x, y, flag, position);
+    objektsuche.linienbezugslaenge = laenge;
+    objektsuche.bezugsabstand = bezug;
+}
+
 void zweitliniesuchen(int32_t x, int32_t y, int32_t ausgeschlossen, int32_t &position)
 {
     position = 0;

@@ -56,6 +56,11 @@ void metafilesuchen(int32_t x, int32_t y, int32_t &position);
 // Nearest line (kinds 1 and 12; with the flag also polygon segments, which
 // set global.segmentnummer, and construction lines).
 void liniesuchen(int32_t x, int32_t y, uint8_t flag, int32_t &position);
+// liniesuchen with the distances measured as they were at the zoom
+// zoomfaktor (drawing units per pixel) instead of the current one: a line
+// within the pick radius at that zoom is found whatever the view is now.
+// A zoom of 0 or less picks as liniesuchen does.
+void liniesuchenbeizoom(int32_t x, int32_t y, uint8_t flag, double zoomfaktor, int32_t &position);
 // Nearest line of kind 1 other than the excluded entry.
 void zweitliniesuchen(int32_t x, int32_t y, int32_t ausgeschlossen, int32_t &position);
 // Topmost wall outline line (kind 12) under the point, and the edge of the
