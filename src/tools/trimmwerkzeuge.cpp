@@ -195,6 +195,8 @@ void trimmpunkt1setzen(int32_t x, int32_t y)
         int32_t linie = 0;
         liniesuchen(x, y, erweitert ? 1 : 0, linie);
         global.gewaehltesobjekt = linie;
+        // The second pick may hit a polygon edge too: keep this one's edge.
+        abrunden.erstessegment = global.segmentnummer;
         if (f == 101 && trimmen.mehrfachtrimmen == 1) {
             if (linie != 0)
                 trimmlisteumschalten(linie);

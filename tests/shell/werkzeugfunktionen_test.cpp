@@ -367,6 +367,105 @@ TEST_F(Werkzeugfunktionen, AbrundenUndBefasenMitDenRechenbeispielen)
     }
 }
 
+// Polygon edges as fillet and chamfer lines where they stay unchanged: both
+// with mode 0, the second with mode 1; each edge is the one its own click
+// picked (the first polygon's is its second edge, the second's its first).
+// The plain picks of the trimmed lines take no polygon: nothing happens.
+TEST_F(Werkzeugfunktionen, AbrundenUndBefasenAnPolygonkanten)
+{
+    const std::vector<Punkt> erstes{{50, 50}, {30, 10}, {10, 10}};  // edge 2: (30, 10)-(10, 10)
+    const std::vector<Punkt> zweites{{10, 30}, {10, 10}, {-20, -5}}; // edge 1: (10, 30)-(10, 10)
+    const struct
+    {
+        const char *name;
+        uint16_t werkzeugnummer;
+        uint8_t modus;
+        bool ersteslinie;   // the first object is a line instead of the first polygon
+        bool entsteht;
+        Strecke4 erste;     // the first line afterwards (when it is a line)
+        Strecke4 neu;       // the chamfer line; for the fillet its centre and radius
+    } faelle[] = {
+        {"Abrunden 0, zwei Kanten", 102, 0, false, true, {}, {15, 15, 5, 5}},
+        {"Abstand 0, zwei Kanten", 103, 0, false, true, {}, {20, 10, 10, 20}},
+        {"Abrunden 1, zweite Kante", 102, 1, true, true, {30, 10, 15, 10}, {15, 15, 5, 5}},
+        {"Abrunden 1, erste Kante", 102, 1, false, false, {}, {}},
+        {"Befasen 2, zweite Kante", 103, 2, true, false, {10, 10, 30, 10}, {}},
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        speicher = TObjektspeicher{};
+        undozuruecksetzen();
+        undoschrittanlegen();
+        global.zoomfaktor = 0.1; // 10 pixels to the drawing unit
+        abrunden.abrundungsradius = 5.0;
+        abrunden.fasenlaenge = 10.0;
+        abrunden.fasenabstand = 1;
+        abrunden.abrundtrimmmodus = fall.modus;
+        abrunden.fasentrimmmodus = fall.modus;
+        // The polygon creator takes window pixels.
+        auto inpixeln = [](std::vector<Punkt> v) {
+            for (Punkt &q : v)
+                q = {Zeichnungsbau::pixelx(q.x), Zeichnungsbau::pixely(q.y)};
+            return v;
+        };
+        const int32_t a = fall.ersteslinie ? Zeichnungsbau::linie({10, 10}, {30, 10})
+                                           : Zeichnungsbau::polygon(inpixeln(erstes));
+        const int32_t b = Zeichnungsbau::polygon(inpixeln(zweites));
+        neuzeichnen();
+        const int8_t schritt = speicher.undoschritt;
+        werkzeug(fall.werkzeugnummer);
+        klicken({200, 100});
+        klicken({100, 200});
+        EXPECT_TRUE(inschritt1());
+        const std::vector<int32_t> l = lebende();
+        // The polygons keep their points.
+        auto punkte = [](int32_t p) {
+            const Tpolygondaten *d = recordlesen<Tpolygondaten>(p);
+            std::vector<Punkt> v;
+            uint16_t n = 0;
+            polygonpunktelesen(p, n);
+            for (size_t i = 0; d && i < std::min<size_t>(n, d->xwerte.size()); ++i)
+                v.push_back({std::round(d->xwerte[i] * 1e6) / 1e6, std::round(d->ywerte[i] * 1e6) / 1e6});
+            return v;
+        };
+        if (!fall.entsteht) {
+            EXPECT_EQ(speicher.undoschritt, schritt);
+            EXPECT_EQ(l, (std::vector<int32_t>{a, b}));
+            if (fall.ersteslinie) {
+                Strecke4 ist{};
+                linienpunktelesen(a, ist.x1, ist.y1, ist.x2, ist.y2);
+                gleich(ist, fall.erste);
+            }
+            continue;
+        }
+        EXPECT_EQ(speicher.undoschritt, schritt + 1);
+        ASSERT_EQ(l.size(), 3u);
+        const int32_t pa = l[0], pneu = l[1], pb = l[2];
+        EXPECT_EQ(speicher.objekttyp[pneu], fall.werkzeugnummer == 102 ? 2 : 1);
+        EXPECT_EQ(speicher.objekttyp[pb], 3);
+        EXPECT_EQ(punkte(pb), zweites);
+        if (fall.ersteslinie) {
+            Strecke4 ist{};
+            linienpunktelesen(pa, ist.x1, ist.y1, ist.x2, ist.y2);
+            gleich(ist, fall.erste);
+        } else {
+            EXPECT_EQ(punkte(pa), erstes);
+        }
+        if (fall.werkzeugnummer == 102) {
+            double mx = 0, my = 0, rx = 0, ry = 0;
+            float s = 0, e = 0, d = 0;
+            bogenlesen(pneu, mx, my, rx, ry, s, e, d);
+            gleich({mx, my, rx, ry}, fall.neu);
+        } else {
+            Strecke4 ist{};
+            linienpunktelesen(pneu, ist.x1, ist.y1, ist.x2, ist.y2);
+            gleich(ist, fall.neu);
+        }
+        undoausfuehren();
+        EXPECT_EQ(lebende().size(), 2u);
+    }
+}
+
 // The click on the chamfer panel's label switches the value between the
 // chamfer line's length and the distance along the lines, and the chamfer
 // follows it.

@@ -30,11 +30,25 @@ constexpr double winkeltoleranz = 1e-4;
 
 bool linienart(uint8_t typ) { return typ == 1 || typ == 11 || typ == 12; }
 
-// A live line entry of the drawing order with its record.
-bool liniegueltig(int32_t position)
+// A live line entry of the drawing order with its record; a polygon (its
+// picked edge) only where the line is not trimmed.
+bool liniegueltig(int32_t position, bool kante)
 {
-    return position >= 1 && position <= speicher.objektanzahl && linienart(objekttyplesen(position))
-        && eintraglebt(position) && recordlesen<tliniendaten>(position) != nullptr;
+    if (position < 1 || position > speicher.objektanzahl || !eintraglebt(position))
+        return false;
+    const uint8_t typ = objekttyplesen(position);
+    if (typ == 3)
+        return kante && recordlesen<Tpolygondaten>(position) != nullptr;
+    return linienart(typ) && recordlesen<tliniendaten>(position) != nullptr;
+}
+
+// The end points of a picked line; a polygon gives its edge number segment.
+void strecke(int32_t position, uint16_t segment, double (&p)[4])
+{
+    const uint16_t vorher = global.segmentnummer;
+    global.segmentnummer = segment;
+    linienpunktelesen(position, p[0], p[1], p[2], p[3]);
+    global.segmentnummer = vorher;
 }
 
 // The line again after the undo step's purges and copies may have moved it:
@@ -42,7 +56,8 @@ bool liniegueltig(int32_t position)
 int32_t liniewiederfinden(int32_t alt, int32_t slot)
 {
     auto passt = [slot](int32_t p) {
-        return p >= 1 && p <= speicher.objektanzahl && linienart(speicher.objekttyp[p])
+        return p >= 1 && p <= speicher.objektanzahl
+            && (linienart(speicher.objekttyp[p]) || speicher.objekttyp[p] == 3)
             && speicher.objektindex[p] == slot && eintraglebt(p);
     };
     if (passt(alt))
@@ -98,18 +113,18 @@ struct Ecke
 
 // The common first steps of fillet and chamfer. False when there is nothing to
 // do; parallel and collinear lines have been reported then.
-bool eckebestimmen(bool aufvierstellen, Ecke &e)
+bool eckebestimmen(bool aufvierstellen, uint8_t trimmmodus, Ecke &e)
 {
     e.a = global.gewaehltesobjekt;
     e.b = global.zweitesobjekt;
-    if (e.a == e.b || !liniegueltig(e.a) || !liniegueltig(e.b))
+    if (e.a == e.b || !liniegueltig(e.a, trimmmodus == 0) || !liniegueltig(e.b, trimmmodus < 2))
         return false;
     e.slota = speicher.objektindex[e.a];
     e.slotb = speicher.objektindex[e.b];
 
-    double a[4], b[4];
-    linienpunktelesen(e.a, a[0], a[1], a[2], a[3]);
-    linienpunktelesen(e.b, b[0], b[1], b[2], b[3]);
+    double a[4] = {}, b[4] = {};
+    strecke(e.a, abrunden.erstessegment, a);
+    strecke(e.b, global.segmentnummer, b);
     if (aufvierstellen)
         for (int i = 0; i < 4; ++i) {
             a[i] = vierstellig(a[i]);
@@ -186,7 +201,9 @@ public:
         uint32_t farbe = global.farbe;
         objektfarbelesen(linie, farbe);
         global.farbe = farbe;
-        global.linienstil = linienstillesen(linie);
+        // A filled polygon's style (negative) would fill the new object.
+        if (const int16_t stil = linienstillesen(linie); stil >= 0 || objekttyplesen(linie) != 3)
+            global.linienstil = stil;
         global.stift = stiftlesen(linie);
     }
     ~Eigenschaften()
@@ -256,7 +273,7 @@ bool endlich(std::initializer_list<double> werte)
 void linienabrunden()
 {
     Ecke e;
-    if (!eckebestimmen(true, e))
+    if (!eckebestimmen(true, abrunden.abrundtrimmmodus, e))
         return;
     const double r = abrunden.abrundungsradius;
     if (!std::isfinite(r) || r <= 0.0)
@@ -307,7 +324,7 @@ void linienabrunden()
 void linienbefasen()
 {
     Ecke e;
-    if (!eckebestimmen(false, e))
+    if (!eckebestimmen(false, abrunden.fasentrimmmodus, e))
         return;
     const double l = abrunden.fasenlaenge;
     if (!std::isfinite(l))

@@ -24,6 +24,10 @@ struct TAbrunden
     // "Negativ abrunden": the concave fillet arc (applied by the three-point arc creator).
     uint8_t negativabrunden = 0;
 
+    // The polygon edge the first pick found (global.segmentnummer then): the
+    // second pick's edge replaces the global one, so both can be polygon edges.
+    uint16_t erstessegment = 0;
+
     // The corner of the last fillet or chamfer, drawing units; (0, 0) when the
     // lines did not meet.
     double schnittpunktx = 0.0;
@@ -31,6 +35,10 @@ struct TAbrunden
 };
 
 extern TAbrunden abrunden;
+
+// A picked line may be a polygon edge (the first at erstessegment, the second
+// at global.segmentnummer) where that line is not trimmed: the first in mode
+// 0, the second below mode 2. The polygon is left as it was.
 
 // Fillet of the two picked lines with abrundungsradius (tool 102). Parallel or
 // collinear lines show the parallel-lines message and change nothing.
