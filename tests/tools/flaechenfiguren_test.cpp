@@ -34,36 +34,12 @@ protected:
         global.fuellart = 1;
         kurvenmaler.vorschaumodus = 0;
     }
-    static void klick(const Zpunkt &p)
-    {
-        const int32_t x = int32_t(std::lround(p.x));
-        const int32_t y = int32_t(std::lround(p.y));
-        switch (schritt()) {
-        case 1:
-            global.punkt1x = p.x, global.punkt1y = p.y;
-            flaechenpunkt1setzen(x, y);
-            break;
-        case 2:
-            global.punkt2x = p.x, global.punkt2y = p.y;
-            flaechenpunkt2setzen(x, y);
-            break;
-        case 3:
-            global.fangpunktx = p.x, global.fangpunkty = p.y;
-            flaechenpunkt3setzen(x, y);
-            break;
-        case 4:
-            global.punkt3x = p.x, global.punkt3y = p.y;
-            flaechenpunkt4setzen(x, y);
-            break;
-        default:
-            FAIL() << "no step expected";
-        }
-    }
+    static constexpr Klickeintraege flaechenklicks{flaechenpunkt1setzen, flaechenpunkt2setzen, flaechenpunkt3setzen,
+                                                   flaechenpunkt4setzen};
+    static void klick(const Zpunkt &p) { Zeichenklick::klick(p, flaechenklicks); }
     static void zeichnen(uint16_t f, const std::vector<Zpunkt> &punkte)
     {
-        werkzeug(f);
-        for (const Zpunkt &p : punkte)
-            klick(p);
+        Zeichenklick::zeichnen(f, punkte, flaechenklicks);
     }
     struct Bogen
     {

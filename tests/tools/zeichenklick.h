@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -99,38 +100,40 @@ protected:
             return 3;
         return global.vierterpunkt == 1 ? 4 : 0;
     }
+    // The step entries of one tool family, 1 to 4.
+    using Klickeintraege = std::array<void (*)(int32_t, int32_t), 4>;
+    static constexpr Klickeintraege zeichenklicks{zeichenpunkt1setzen, zeichenpunkt2setzen, zeichenpunkt3setzen,
+                                                  zeichenpunkt4setzen};
     // The click as the mouse-down makes it: the point into the step's
-    // variable, then the step's entry.
-    static void klick(const Zpunkt &p)
+    // variable, then the step's entry of the family.
+    static void klick(const Zpunkt &p, const Klickeintraege &eintraege = zeichenklicks)
     {
         const int32_t x = int32_t(std::lround(p.x));
         const int32_t y = int32_t(std::lround(p.y));
         switch (schritt()) {
         case 1:
             global.punkt1x = p.x, global.punkt1y = p.y;
-            zeichenpunkt1setzen(x, y);
             break;
         case 2:
             global.punkt2x = p.x, global.punkt2y = p.y;
-            zeichenpunkt2setzen(x, y);
             break;
         case 3:
             global.fangpunktx = p.x, global.fangpunkty = p.y;
-            zeichenpunkt3setzen(x, y);
             break;
         case 4:
             global.punkt3x = p.x, global.punkt3y = p.y;
-            zeichenpunkt4setzen(x, y);
             break;
         default:
             FAIL() << "no step expected";
         }
+        eintraege[size_t(schritt() - 1)](x, y);
     }
-    static void zeichnen(uint16_t f, const std::vector<Zpunkt> &punkte)
+    static void zeichnen(uint16_t f, const std::vector<Zpunkt> &punkte,
+                         const Klickeintraege &eintraege = zeichenklicks)
     {
         werkzeug(f);
         for (const Zpunkt &p : punkte)
-            klick(p);
+            klick(p, eintraege);
     }
 
     static std::vector<int32_t> lebende()
