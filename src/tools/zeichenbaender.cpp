@@ -457,9 +457,11 @@ void zeichenschritt1bewegen(int32_t x, int32_t y)
     if (global.mausstopp == 1)
         return;
     global.aktmassstab = aktivermassstab();
-    meldewege().listen->statusanzeigesetzen();
     if (global.tastatureingabe != 1)
         fangpunktsuchen(x, y, global.punkt1x, global.punkt1y);
+    // The readout shows the point just snapped (before the snap it would
+    // show the previous move's point).
+    meldewege().listen->statusanzeigesetzen();
     if (bandgezeigt())
         zeichenvorschau1zeichnen();
     Zeichnungsanzeige &anzeige = *meldewege().zeichnung;

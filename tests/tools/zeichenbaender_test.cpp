@@ -787,7 +787,12 @@ public:
     // bogenradius and startwinkel at each refresh of the readout.
     std::vector<std::pair<double, float>> anzeigen;
     bool ersterpunktfeldfokus() override { return feldfokus; }
-    void statusanzeigesetzen() override { anzeigen.emplace_back(global.bogenradius, global.startwinkel); }
+    void statusanzeigesetzen() override
+    {
+        anzeigen.emplace_back(global.bogenradius, global.startwinkel);
+        erstepunkte.push_back(global.punkt1x);
+    }
+    std::vector<double> erstepunkte;
 };
 
 // The readout of steps 2 to 4 comes after the figure, so it shows the values
@@ -816,9 +821,15 @@ TEST_F(Baendertest, AnzeigeZeigtDieWerteDesNeuenBandes)
     // Step 1 refreshes it once per move as well.
     wegradieren(3);
     liste.anzeigen.clear();
+    liste.erstepunkte.clear();
     schritt(1);
     zeichenschritt1bewegen(120, 90);
     EXPECT_EQ(liste.anzeigen.size(), 1u);
+    // ... and shows the point of this move, not of the one before.
+    zeichenschritt1bewegen(140, 90);
+    ASSERT_EQ(liste.erstepunkte.size(), 2u);
+    EXPECT_DOUBLE_EQ(liste.erstepunkte.back(), global.punkt1x);
+    EXPECT_NE(liste.erstepunkte[0], liste.erstepunkte[1]);
 }
 
 // While the first point is typed the pointer may stand on the panel: with the
