@@ -56,6 +56,38 @@ TEST(Recordpool, SlotsWerdenWiederverwendetUndBloeckeZurueckgegeben)
     EXPECT_THROW(pool.holen(73), std::bad_alloc);
 }
 
+// An emptied pool keeps its blocks in reserve: the next records reuse the
+// same memory instead of new blocks, and every slot is whole again.
+TEST(Recordpool, GeleerterPoolNimmtSeineBloeckeWieder)
+{
+    Recordpool pool(64, 8);
+    std::vector<void *> slots;
+    for (int i = 0; i < 20000; ++i)
+        slots.push_back(pool.holen(64));
+    const std::set<void *> vorher(slots.begin(), slots.end());
+    const std::size_t bloecke = pool.bloecke();
+    for (void *s : slots)
+        pool.zurueck(s);
+    EXPECT_EQ(pool.bloecke(), 0u);
+
+    std::vector<void *> wieder;
+    for (int i = 0; i < 20000; ++i) {
+        wieder.push_back(pool.holen(64));
+        std::memset(wieder.back(), i & 0xFF, 64);
+    }
+    EXPECT_EQ(pool.bloecke(), bloecke);
+    EXPECT_EQ(std::set<void *>(wieder.begin(), wieder.end()), vorher);
+    for (int i = 0; i < 20000; ++i)
+        ASSERT_EQ(static_cast<unsigned char *>(wieder[i])[63], i & 0xFF) << i;
+    // More than before: new blocks beyond the reserve.
+    void *mehr = pool.holen(64);
+    EXPECT_EQ(vorher.count(mehr), 0u);
+    pool.zurueck(mehr);
+    for (void *s : wieder)
+        pool.zurueck(s);
+    EXPECT_EQ(pool.belegt(), 0u);
+}
+
 TEST(Recordpool, RecordsKommenAusDemPoolIhresTyps)
 {
     const std::size_t linien = recordpool<tliniendaten>().belegt();

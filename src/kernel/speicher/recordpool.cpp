@@ -48,8 +48,16 @@ void *Recordpool::holen()
 void *Recordpool::blockanlegen()
 {
     const std::size_t bytes = kopfbytes + slotsjeblock_ * slotgroesse_;
-    auto *roh = static_cast<std::byte *>(::operator new(bytes));
-    auto *kopf = new (roh) Blockkopf{bloeckeliste_, roh + kopfbytes, roh + bytes};
+    Blockkopf *kopf;
+    if (vorrat_) {
+        kopf = vorrat_;
+        vorrat_ = kopf->naechster;
+        kopf->naechster = bloeckeliste_;
+        ZERAVIN_POOL_FREIGEBEN(kopf->anfang, std::size_t(kopf->ende - kopf->anfang));
+    } else {
+        auto *roh = static_cast<std::byte *>(::operator new(bytes));
+        kopf = new (roh) Blockkopf{bloeckeliste_, roh + kopfbytes, roh + bytes};
+    }
     bloeckeliste_ = kopf;
     ++bloecke_;
     unberuehrt_ = kopf->anfang + slotgroesse_;
@@ -66,11 +74,13 @@ void Recordpool::zurueck(void *zeiger) noexcept
     ZERAVIN_POOL_SPERREN(slot, slotgroesse_);
     if (--belegt_ != 0)
         return;
-    // The last record is gone: the blocks go back.
+    // The last record is gone: the blocks go to the reserve, their slots
+    // marked unused for the sanitizer.
     while (bloeckeliste_) {
         Blockkopf *naechster = bloeckeliste_->naechster;
-        ZERAVIN_POOL_FREIGEBEN(bloeckeliste_, kopfbytes + slotsjeblock_ * slotgroesse_);
-        ::operator delete(static_cast<void *>(bloeckeliste_));
+        ZERAVIN_POOL_SPERREN(bloeckeliste_->anfang, std::size_t(bloeckeliste_->ende - bloeckeliste_->anfang));
+        bloeckeliste_->naechster = vorrat_;
+        vorrat_ = bloeckeliste_;
         bloeckeliste_ = naechster;
     }
     frei_ = nullptr;

@@ -3,7 +3,11 @@
 // so that a drawing of a million lines costs one allocation per block instead
 // of one per line, no allocator header per record, and a load or a purge no
 // search of the general heap. A freed record's slot is reused first; when the
-// last record of a kind is freed, the pool gives its blocks back.
+// last record of a kind is freed, the pool's blocks go to its reserve and are
+// handed out again before any new block is allocated: a drawing closed and the
+// next one built (a new plan, a load) reuse the pages already touched instead
+// of taking fresh ones from the system, one page fault each, as the general
+// heap also keeps what was freed.
 #pragma once
 
 #include <cstddef>
@@ -31,7 +35,7 @@ public:
     }
     void zurueck(void *zeiger) noexcept;
 
-    // Records in use and blocks held, for tests.
+    // Records in use and blocks in use (not counting the reserve), for tests.
     std::size_t belegt() const { return belegt_; }
     std::size_t bloecke() const { return bloecke_; }
 
@@ -58,6 +62,7 @@ private:
     std::size_t slotgroesse_;
     std::size_t slotsjeblock_;
     Blockkopf *bloeckeliste_ = nullptr;
+    Blockkopf *vorrat_ = nullptr; // blocks of an emptied pool, kept for reuse
     Freierslot *frei_ = nullptr;
     std::byte *unberuehrt_ = nullptr; // next never used slot of the newest block
     std::byte *blockende_ = nullptr;
