@@ -90,6 +90,8 @@ void trimmlisteumschalten(int32_t linie)
     }
     w.trimmliste[n] = {double(linie), global.klickpunkt1x, global.klickpunkt1y, global.zoomfaktor};
     ++n;
+    if (w.beschrieben < n)
+        w.beschrieben = n;
 }
 
 // Trims every collected line at the cutting line under the second pick

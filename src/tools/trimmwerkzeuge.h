@@ -46,6 +46,19 @@ struct Trimmeintrag
 struct TTrimmwerkzeuge
 {
     Trimmeintrag trimmliste[trimmlistenmaximum];
+    // Entries 0..beschrieben-1 may have been written since the last reset.
+    uint16_t beschrieben = 0;
+
+    // Fresh state: only the written entries are rewritten, not the whole
+    // table of 32 KB on every program reset (entries from the count
+    // trimmen.werkzeugauswahlanzahl on are never read).
+    void zuruecksetzen()
+    {
+        const uint16_t n = beschrieben < trimmlistenmaximum ? beschrieben : trimmlistenmaximum;
+        for (uint16_t i = 0; i < n; ++i)
+            trimmliste[i] = Trimmeintrag{};
+        beschrieben = 0;
+    }
 };
 
 extern TTrimmwerkzeuge trimmwerkzeuge;

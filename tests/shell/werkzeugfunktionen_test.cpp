@@ -669,6 +669,29 @@ TEST_F(Werkzeugfunktionen, VolleTrimmlisteMeldetSichAufDeutsch)
     EXPECT_TRUE(inschritt1());
 }
 
+// The reset of the trim tools rewrites the entries the picks wrote, so a
+// fresh program state holds no collected line.
+TEST_F(Werkzeugfunktionen, TrimmlisteWirdZurueckgesetzt)
+{
+    Zeichnungsbau::linie({100, 100}, {300, 100});
+    Zeichnungsbau::linie({100, 200}, {300, 200});
+    neuzeichnen();
+    trimmen.mehrfachtrimmen = 1;
+    trimmen.werkzeugauswahlanzahl = 0;
+    werkzeug(101);
+    klicken({150, 100});
+    klicken({150, 200});
+    ASSERT_EQ(trimmen.werkzeugauswahlanzahl, 2);
+    ASSERT_NE(trimmwerkzeuge.trimmliste[1].eintrag, 0.0);
+    trimmwerkzeuge.zuruecksetzen();
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(trimmwerkzeuge.trimmliste[i].eintrag, 0.0) << i;
+        EXPECT_EQ(trimmwerkzeuge.trimmliste[i].x, 0.0) << i;
+        EXPECT_EQ(trimmwerkzeuge.trimmliste[i].zoom, 1.0) << i;
+    }
+    trimmen.werkzeugauswahlanzahl = 0;
+}
+
 // The crosshair of both steps goes with the click, the finish and Esc.
 TEST_F(Werkzeugfunktionen, FadenkreuzOhneRest)
 {
