@@ -21,82 +21,30 @@
 #include "shell/fenster.h"
 #include "shell/flaechenzustand.h"
 #include "shell/shellzustand.h"
-#include "shell/startumgebung.h"
+#include "shell/werkzeugfenster.h"
 #include "shell/zeichenflaeche.h"
 #include "tools/flaechenfunktionen.h"
 #include "tools/zeichenfiguren.h"
 
 namespace flaechenwerkzeuge_test {
 
-class Flaechenwerkzeuge : public Fensterumgebung
+class Flaechenwerkzeuge : public Werkzeugfenster
 {
 protected:
     void SetUp() override
     {
-        Fensterumgebung::SetUp();
+        Werkzeugfenster::SetUp();
         flaeche = TFlaechenzustand{};
-        werkzeugoptionen = TWerkzeugoptionen{};
-        fenster->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
-        const QSize rand = fenster->size() - fenster->Zeichenflaeche->size();
-        fenster->resize(rand + QSize(800, 600));
-        QTRY_COMPARE(fenster->Zeichenflaeche->size(), QSize(800, 600));
-        ohnezeichenhilfen();
-        zeichenhilfeneinstellungen.fangaktiv = 0;
-        shell.fensteraktiv = 1;
-        global.aktiverplanteil = 1;
-        global.aktivefolie = 1;
-        global.zoomfaktor = 1.0;
-        global.mausstopp = 0;
         global.linienstil = 1;
         global.farbe = 0x0000FF;
         global.zweitfarbe = 0x00FF00;
         global.fuellart = 1;
-        global.gummibandx = global.gummibandy = -1.0;
-        global.teilbild = 0;
         fenster->Figurzeichnen();
     }
     void TearDown() override
     {
-        fenster->cursorclip(false);
-        Fensterumgebung::TearDown();
+        Werkzeugfenster::TearDown();
         flaeche = TFlaechenzustand{};
-        werkzeugoptionen = TWerkzeugoptionen{};
-    }
-    void werkzeug(uint16_t f)
-    {
-        global.funktion = f;
-        global.ersterpunkt = 1;
-        global.zweiterpunkt = global.dritterpunkt = global.vierterpunkt = 0;
-    }
-    void bewegen(QPoint p) { fenster->ZeichenflaecheMouseMove({{}, {}}, p.x(), p.y()); }
-    void klicken(QPoint p, Qt::MouseButton knopf = Qt::LeftButton)
-    {
-        // The pointer comes to the point first: the click takes the point the move settled.
-        bewegen(p);
-        fenster->ZeichenflaecheMouseDown(knopf, {{}, knopf}, p.x(), p.y());
-        fenster->ZeichenflaecheMouseUp(knopf, {{}, {}}, p.x(), p.y());
-    }
-    // What is on the screen equals what a full redraw paints: no band left.
-    void ohnerest()
-    {
-        const QImage bild = fenster->Zeichenflaeche->bildschirmbild.copy();
-        global.teilbild = 0;
-        fenster->Figurzeichnen();
-        EXPECT_EQ(bild, fenster->Zeichenflaeche->bildschirmbild);
-    }
-    static std::vector<int32_t> lebende()
-    {
-        std::vector<int32_t> p;
-        for (int32_t i = 1; i <= speicher.objektanzahl; ++i)
-            if (eintraglebt(i))
-                p.push_back(i);
-        return p;
-    }
-    static bool inschritt1()
-    {
-        return global.ersterpunkt == 1 && global.zweiterpunkt == 0 && global.dritterpunkt == 0 &&
-               global.vierterpunkt == 0;
     }
 };
 

@@ -25,48 +25,34 @@
 #include "render/bildaufbau.h"
 #include "shell/fenster.h"
 #include "shell/shellzustand.h"
-#include "shell/startumgebung.h"
+#include "shell/werkzeugfenster.h"
 #include "shell/zeichenflaeche.h"
 #include "tools/werkzeugfunktionen.h"
 
 namespace teilwerkzeuge_test {
 
-class Teilwerkzeuge : public Fensterumgebung
+class Teilwerkzeuge : public Werkzeugfenster
 {
 protected:
     void SetUp() override
     {
-        Fensterumgebung::SetUp();
-        werkzeugoptionen = TWerkzeugoptionen{};
+        Werkzeugfenster::SetUp();
         lochumriss = TLochumriss{};
-        fenster->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
-        const QSize rand = fenster->size() - fenster->Zeichenflaeche->size();
-        fenster->resize(rand + QSize(800, 600));
-        QTRY_COMPARE(fenster->Zeichenflaeche->size(), QSize(800, 600));
-        ohnezeichenhilfen();
-        zeichenhilfeneinstellungen.fangaktiv = 0;
-        shell.fensteraktiv = 1;
-        global.zoomfaktor = 1.0;
         // Window pixels are drawing units.
         speicher.ursprungx = speicher.ursprungy = 0.0;
-        global.mausstopp = 0;
         global.fangradius = 5;
         // Objects on every shown layer and sub-layer can be picked.
         global.allessichtbar = 1;
         global.auswahlaktivefolie = 1;
         global.auswahlsichtbarefolien = 1;
         global.auswahlsichtbareplanteile = 1;
-        global.gummibandx = global.gummibandy = -1.0;
         // The objects the tools work on: their own attributes.
         undoschrittanlegen();
         alteattribute();
     }
     void TearDown() override
     {
-        fenster->cursorclip(false);
-        Fensterumgebung::TearDown();
-        werkzeugoptionen = TWerkzeugoptionen{};
+        Werkzeugfenster::TearDown();
         lochumriss = TLochumriss{};
         bildaufbau.ankerlinienanzeigen = 0;
     }
@@ -90,33 +76,8 @@ protected:
     void werkzeug(uint16_t f)
     {
         neueattribute();
-        global.teilbild = 0;
-        fenster->Figurzeichnen();
-        global.funktion = f;
-        global.ersterpunkt = 1;
-        global.zweiterpunkt = global.dritterpunkt = global.vierterpunkt = 0;
-    }
-    void bewegen(QPoint p) { fenster->ZeichenflaecheMouseMove({{}, {}}, p.x(), p.y()); }
-    void klicken(QPoint p, Qt::MouseButton knopf = Qt::LeftButton)
-    {
-        bewegen(p);
-        fenster->ZeichenflaecheMouseDown(knopf, {{}, knopf}, p.x(), p.y());
-        fenster->ZeichenflaecheMouseUp(knopf, {{}, {}}, p.x(), p.y());
-    }
-    void ohnerest()
-    {
-        const QImage bild = fenster->Zeichenflaeche->bildschirmbild.copy();
-        global.teilbild = 0;
-        fenster->Figurzeichnen();
-        EXPECT_EQ(bild, fenster->Zeichenflaeche->bildschirmbild);
-    }
-    static std::vector<int32_t> lebende()
-    {
-        std::vector<int32_t> p;
-        for (int32_t i = 1; i <= speicher.objektanzahl; ++i)
-            if (eintraglebt(i))
-                p.push_back(i);
-        return p;
+        neuzeichnen();
+        Werkzeugfenster::werkzeug(f);
     }
     // The next case starts on an empty drawing.
     static void allesloeschen()

@@ -20,7 +20,7 @@
 #include "platform/steuerelemente/fspinedit.h"
 #include "shell/fenster.h"
 #include "shell/shellzustand.h"
-#include "shell/startumgebung.h"
+#include "shell/werkzeugfenster.h"
 #include "shell/verlaufsvorschau.h"
 #include "shell/zeichenflaeche.h"
 #include "tools/verlaeufe.h"
@@ -28,52 +28,22 @@
 
 namespace verlaufwerkzeuge_test {
 
-class Verlaufwerkzeuge : public Fensterumgebung
+class Verlaufwerkzeuge : public Werkzeugfenster
 {
 protected:
     void SetUp() override
     {
-        Fensterumgebung::SetUp();
-        werkzeugoptionen = TWerkzeugoptionen{};
-        fenster->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
-        const QSize rand = fenster->size() - fenster->Zeichenflaeche->size();
-        fenster->resize(rand + QSize(800, 600));
-        QTRY_COMPARE(fenster->Zeichenflaeche->size(), QSize(800, 600));
-        ohnezeichenhilfen();
-        zeichenhilfeneinstellungen.fangaktiv = 0;
-        shell.fensteraktiv = 1;
-        global.aktiverplanteil = 1;
-        global.aktivefolie = 1;
-        global.zoomfaktor = 1.0;
+        Werkzeugfenster::SetUp();
         // Window pixels are drawing units.
         speicher.ursprungx = speicher.ursprungy = 0.0;
-        global.mausstopp = 0;
         global.farbe = 0x0000FF;
         global.zweitfarbe = 0x00FF00;
-        global.gummibandx = global.gummibandy = -1.0;
-        global.teilbild = 0;
         fenster->Figurzeichnen();
     }
-    void TearDown() override
+    static void werkzeug(uint16_t f)
     {
-        fenster->cursorclip(false);
-        Fensterumgebung::TearDown();
-        werkzeugoptionen = TWerkzeugoptionen{};
-    }
-    void werkzeug(uint16_t f)
-    {
-        global.funktion = f;
+        Werkzeugfenster::werkzeug(f);
         speicher.punktanzahl = 0;
-        global.ersterpunkt = 1;
-        global.zweiterpunkt = global.dritterpunkt = global.vierterpunkt = 0;
-    }
-    void bewegen(QPoint p) { fenster->ZeichenflaecheMouseMove({{}, {}}, p.x(), p.y()); }
-    void klicken(QPoint p, Qt::MouseButton knopf = Qt::LeftButton)
-    {
-        bewegen(p);
-        fenster->ZeichenflaecheMouseDown(knopf, {{}, knopf}, p.x(), p.y());
-        fenster->ZeichenflaecheMouseUp(knopf, {{}, {}}, p.x(), p.y());
     }
     // A click at a point, or the finish (right click) where the point is {-1, -1}.
     void schritte(const std::vector<QPoint> &punkte)
@@ -87,26 +57,6 @@ protected:
                 letzter = p;
             }
         }
-    }
-    void ohnerest()
-    {
-        const QImage bild = fenster->Zeichenflaeche->bildschirmbild.copy();
-        global.teilbild = 0;
-        fenster->Figurzeichnen();
-        EXPECT_EQ(bild, fenster->Zeichenflaeche->bildschirmbild);
-    }
-    static std::vector<int32_t> lebende()
-    {
-        std::vector<int32_t> p;
-        for (int32_t i = 1; i <= speicher.objektanzahl; ++i)
-            if (eintraglebt(i))
-                p.push_back(i);
-        return p;
-    }
-    static bool inschritt1()
-    {
-        return global.ersterpunkt == 1 && global.zweiterpunkt == 0 && global.dritterpunkt == 0 &&
-               global.vierterpunkt == 0;
     }
     static QPointF punkt(const Tpolygondaten &v, int i) // 1-based
     {

@@ -24,7 +24,7 @@
 #include "shell/fenster.h"
 #include "shell/flaechenzustand.h"
 #include "shell/shellzustand.h"
-#include "shell/startumgebung.h"
+#include "shell/werkzeugfenster.h"
 #include "shell/werkzeugknoepfe.h"
 #include "shell/zeichenflaeche.h"
 #include "tools/trimmwerkzeuge.h"
@@ -36,78 +36,29 @@ struct Strecke4
     double x1, y1, x2, y2;
 };
 
-class Werkzeugfunktionen : public Fensterumgebung
+class Werkzeugfunktionen : public Werkzeugfenster
 {
 protected:
     void SetUp() override
     {
-        Fensterumgebung::SetUp();
+        Werkzeugfenster::SetUp();
         flaeche = TFlaechenzustand{};
-        werkzeugoptionen = TWerkzeugoptionen{};
-        fenster->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
-        const QSize rand = fenster->size() - fenster->Zeichenflaeche->size();
-        fenster->resize(rand + QSize(800, 600));
-        QTRY_COMPARE(fenster->Zeichenflaeche->size(), QSize(800, 600));
-        ohnezeichenhilfen();
-        zeichenhilfeneinstellungen.fangaktiv = 0;
-        shell.fensteraktiv = 1;
-        global.aktiverplanteil = 1;
-        global.aktivefolie = 1;
-        global.zoomfaktor = 1.0;
         speicher.ursprungx = speicher.ursprungy = 0; // drawing units = window pixels
-        global.mausstopp = 0;
         global.linienstil = 1;
         global.farbe = 0x0000FF;
-        global.gummibandx = global.gummibandy = -1.0;
-        global.teilbild = 0;
         fenster->Figurzeichnen();
         undoschrittanlegen(); // objects built by a test live from step 1 on
     }
     void TearDown() override
     {
-        fenster->cursorclip(false);
-        Fensterumgebung::TearDown();
+        Werkzeugfenster::TearDown();
         flaeche = TFlaechenzustand{};
-        werkzeugoptionen = TWerkzeugoptionen{};
-    }
-    void werkzeug(uint16_t f)
-    {
-        global.funktion = f;
-        global.ersterpunkt = 1;
-        global.zweiterpunkt = global.dritterpunkt = global.vierterpunkt = 0;
     }
     // The screen pointer goes along: the crosshair is drawn only while it lies on the canvas.
-    void bewegen(QPoint p)
+    void bewegen(QPoint p) override
     {
         mauszeigersetzen(fenster->Zeichenflaeche->mapToGlobal(p));
         fenster->ZeichenflaecheMouseMove({{}, {}}, p.x(), p.y());
-    }
-    void klicken(QPoint p, Qt::MouseButton knopf = Qt::LeftButton)
-    {
-        bewegen(p);
-        fenster->ZeichenflaecheMouseDown(knopf, {{}, knopf}, p.x(), p.y());
-        fenster->ZeichenflaecheMouseUp(knopf, {{}, {}}, p.x(), p.y());
-    }
-    // A redraw to start from, and the check that the screen equals it.
-    void neuzeichnen()
-    {
-        global.teilbild = 0;
-        fenster->Figurzeichnen();
-    }
-    void ohnerest()
-    {
-        const QImage bild = fenster->Zeichenflaeche->bildschirmbild.copy();
-        neuzeichnen();
-        EXPECT_EQ(bild, fenster->Zeichenflaeche->bildschirmbild);
-    }
-    static std::vector<int32_t> lebende()
-    {
-        std::vector<int32_t> p;
-        for (int32_t i = 1; i <= speicher.objektanzahl; ++i)
-            if (eintraglebt(i))
-                p.push_back(i);
-        return p;
     }
     // The live lines and arcs as the drawing holds them, in drawing order.
     static std::vector<Strecke4> linien()

@@ -1,0 +1,86 @@
+// The main window set up for driving the drawing tools with the mouse: an
+// 800 × 600 canvas, no drawing aids and no snapping, zoom 1, no band shown,
+// and the helpers the tool tests share.
+#pragma once
+
+#include <QImage>
+#include <QTest>
+#include <vector>
+
+#include "files/zeichenhilfeneinstellungen.h"
+#include "input/werkzeugoptionen.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/objektspeicher.h"
+#include "shell/shellzustand.h"
+#include "shell/startumgebung.h"
+#include "shell/zeichenflaeche.h"
+
+class Werkzeugfenster : public Fensterumgebung
+{
+protected:
+    void SetUp() override
+    {
+        Fensterumgebung::SetUp();
+        werkzeugoptionen = TWerkzeugoptionen{};
+        fenster->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
+        const QSize rand = fenster->size() - fenster->Zeichenflaeche->size();
+        fenster->resize(rand + QSize(800, 600));
+        QTRY_COMPARE(fenster->Zeichenflaeche->size(), QSize(800, 600));
+        ohnezeichenhilfen();
+        zeichenhilfeneinstellungen.fangaktiv = 0;
+        shell.fensteraktiv = 1;
+        global.aktiverplanteil = 1;
+        global.aktivefolie = 1;
+        global.zoomfaktor = 1.0;
+        global.mausstopp = 0;
+        global.gummibandx = global.gummibandy = -1.0;
+        global.teilbild = 0;
+    }
+    void TearDown() override
+    {
+        fenster->cursorclip(false);
+        Fensterumgebung::TearDown();
+        werkzeugoptionen = TWerkzeugoptionen{};
+    }
+    // The tool f waiting for its first click.
+    static void werkzeug(uint16_t f)
+    {
+        global.funktion = f;
+        global.ersterpunkt = 1;
+        global.zweiterpunkt = global.dritterpunkt = global.vierterpunkt = 0;
+    }
+    virtual void bewegen(QPoint p) { fenster->ZeichenflaecheMouseMove({{}, {}}, p.x(), p.y()); }
+    // The pointer comes to the point first: the click takes the point the move settled.
+    void klicken(QPoint p, Qt::MouseButton knopf = Qt::LeftButton)
+    {
+        bewegen(p);
+        fenster->ZeichenflaecheMouseDown(knopf, {{}, knopf}, p.x(), p.y());
+        fenster->ZeichenflaecheMouseUp(knopf, {{}, {}}, p.x(), p.y());
+    }
+    void neuzeichnen()
+    {
+        global.teilbild = 0;
+        fenster->Figurzeichnen();
+    }
+    // What is on the screen equals what a full redraw paints: no band left.
+    void ohnerest()
+    {
+        const QImage bild = fenster->Zeichenflaeche->bildschirmbild.copy();
+        neuzeichnen();
+        EXPECT_EQ(bild, fenster->Zeichenflaeche->bildschirmbild);
+    }
+    static std::vector<int32_t> lebende()
+    {
+        std::vector<int32_t> p;
+        for (int32_t i = 1; i <= speicher.objektanzahl; ++i)
+            if (eintraglebt(i))
+                p.push_back(i);
+        return p;
+    }
+    static bool inschritt1()
+    {
+        return global.ersterpunkt == 1 && global.zweiterpunkt == 0 && global.dritterpunkt == 0 &&
+               global.vierterpunkt == 0;
+    }
+};
