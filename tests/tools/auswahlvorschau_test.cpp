@@ -21,6 +21,7 @@
 #include "kernel/bearbeitung/skalieren.h"
 #include "kernel/bearbeitung/verschieben.h"
 #include "kernel/bemassung/bemassung.h"
+#include "kernel/speicher/bildobjekte.h"
 #include "kernel/speicher/geometriezugriff.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
@@ -177,6 +178,9 @@ TEST_F(Auswahlvorschau, UmrisseLiegenWoDieTransformationDieObjekteHinlegt)
         const int32_t linie = ausgewaehlt(Zeichnungsbau::linie({100, 100}, {300, 160}));
         const int32_t vieleck = ausgewaehlt(Zeichnungsbau::polygon({{120, 200}, {260, 220}, {200, 280}}));
         const int32_t bogen = ausgewaehlt(Zeichnungsbau::bogen({220, 120}, 60, 40, 30, 120));
+        QImage bildchen(4, 4, QImage::Format_RGB32);
+        bildchen.fill(Qt::blue);
+        const int32_t bild = ausgewaehlt(bitmaperzeugen(bildchen, 250, 230, 330, 240, 245, 280, 0));
         auswahlauswerten();
         global.funktion = fall.funktion;
         fall.setzen();
@@ -187,20 +191,15 @@ TEST_F(Auswahlvorschau, UmrisseLiegenWoDieTransformationDieObjekteHinlegt)
         const auto *zug = flaeche.aufzeichnung.letzter(Aufrufart::linienzug);
         ASSERT_NE(zug, nullptr);
         const std::vector<QPoint> vieleckpunkte = zug->punkte;
-        ASSERT_GE(s.size(), 3u);
+        ASSERT_GE(s.size(), vieleckpunkte.size() + 5);
         const Strich linienstrich = s.front();
-        // The arc's polyline: its first and last point.
-        QPoint bogenanfang, bogenende;
-        bool imbogen = false;
-        for (const Leinwandaufruf &a : flaeche.aufzeichnung.aufrufe()) {
-            if (a.art == Aufrufart::linienzug)
-                imbogen = true;
-            else if (imbogen && a.art == Aufrufart::liniezu) {
-                if (bogenanfang.isNull())
-                    bogenanfang = a.punkte[0];
-                bogenende = a.punkte[1];
-            }
-        }
+        // In drawing order: the line, the polygon, the arc's polyline, the
+        // picture's four edges.
+        const QPoint bogenanfang = s[vieleckpunkte.size()].a, bogenende = s[s.size() - 5].b;
+        // The picture, drawn last: the corners of its four edges.
+        std::vector<QPoint> bildecken;
+        for (size_t i = s.size() - 4; i < s.size(); ++i)
+            bildecken.insert(bildecken.end(), {s[i].a, s[i].b});
 
         fall.ausfuehren();
         const Strecke l = Zeichnungsbau::strecke(linie);
@@ -221,6 +220,13 @@ TEST_F(Auswahlvorschau, UmrisseLiegenWoDieTransformationDieObjekteHinlegt)
         };
         nahe(bogenanfang, bogenpunkt(start), "Bogenanfang");
         nahe(bogenende, bogenpunkt(ende), "Bogenende");
+        double x1, y1, x2, y2, x3, y3;
+        bitmappositionlesen(bild, x1, y1, x2, y2, x3, y3);
+        for (const QPoint ecke : {pixel(x1, y1), pixel(x2, y2), pixel(x3, y3), pixel(x2 - x1 + x3, y2 - y1 + y3)})
+            EXPECT_EQ(std::count_if(bildecken.begin(), bildecken.end(),
+                                    [&](QPoint p) { return std::abs(p.x() - ecke.x()) <= 1 && std::abs(p.y() - ecke.y()) <= 1; }),
+                      2)
+                << "Bildecke " << ecke.x() << "," << ecke.y();
     }
 }
 
