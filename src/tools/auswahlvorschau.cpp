@@ -360,12 +360,20 @@ void auswahlvorschauzeichnen(double dx, double dy)
     Leinwand *l = leinwand();
     if (!l)
         return;
+    // The dry run leaves the pen and brush of the surface as it found them,
+    // for whatever draws on it next.
+    const Stift stift = l->stift();
+    const Pinsel pinsel = l->pinsel();
     if (global.makroauswahlziehen != 1)
         vorschaustift(*l);
-    if (speicher.objektanzahl == 0)
-        return;
-    auswahlgehen(dx, dy, true);
-    anzeigen();
+    if (speicher.objektanzahl != 0) {
+        auswahlgehen(dx, dy, true);
+        anzeigen();
+    }
+    if (global.vorschauprobe == 1) {
+        l->stiftsetzen(stift);
+        l->pinselsetzen(pinsel);
+    }
 }
 
 void auswahlversatzzeichnen(double dx, double dy)

@@ -346,11 +346,15 @@ TEST_F(Auswahlvorschau, ProbelaufMaltNichtsUndGibtNach150msAuf)
     // Every request for the canvas takes 40 ms: the start and one per line.
     flaeche.beizugriff = [&uhr] { uhr.vorstellen(40); };
     const QImage vorher = flaeche.bild.copy();
+    const Stift band{0x00FF00, 1, Stiftstil::durchgezogen, Stiftmodus::xoder};
+    flaeche.aufzeichnung.stiftsetzen(band);
     global.vorschauprobe = 1;
     auswahlvorschauzeichnen(0, 0);
     global.vorschauprobe = 0;
     EXPECT_EQ(flaeche.bild, vorher);
     EXPECT_EQ(flaeche.aufzeichnung.letzter(Aufrufart::liniezu)->stift.modus, Stiftmodus::nichts);
+    // The pen of whoever draws next is left as it was.
+    EXPECT_EQ(flaeche.aufzeichnung.stift(), band);
     // The walk starts at 40 ms; after the fourth line 160 ms have passed.
     EXPECT_EQ(striche().size(), 4u);
     EXPECT_EQ(global.vorschauaktiv, 0);
