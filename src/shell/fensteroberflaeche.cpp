@@ -31,6 +31,7 @@
 #include "shell/shellzustand.h"
 #include "shell/statuszeile.h"
 #include "shell/zeichenflaeche.h"
+#include "tools/auswahlvorschau.h"
 
 void Fensteroberflaeche::nachrichtenverarbeiten()
 {
@@ -264,6 +265,13 @@ bool Fensteroberflaeche::ersterpunktfeldfokus()
 void Fensteroberflaeche::figurzeichnen()
 {
     fenster_->Figurzeichnen();
+}
+
+// The outline preview of the selection, also the selection evaluation's
+// timed dry run.
+void Fensteroberflaeche::auswahlvorschauzeichnen(double dx, double dy)
+{
+    ::auswahlvorschauzeichnen(dx, dy);
 }
 
 void Fensteroberflaeche::fadenkreuzzeichnen(int32_t x, int32_t y)
