@@ -299,6 +299,18 @@ struct TArbeitszustand
     uint8_t drehrahmenvorschau = 0;      // rotate preview draws only a frame
     uint8_t spiegelrahmenvorschau = 0;   // mirror preview draws only a frame
     uint8_t vorschauprobe = 0;           // the timed dry run of the selection preview runs
+    uint8_t vorschauaktiv = 0;           // a selection outline walk runs: line styles keep their place
+    uint8_t makroauswahlziehen = 0;      // a macro drags the selection: the preview keeps the caller's pen
+    // Pending transform of the selection, drawing units; funktion says which
+    // one applies: 600 rotate, 601/602/610 mirror, 608 move, 609 scale. The
+    // transform panels and the arrow tool set it, the outline preview reads it.
+    float drehwinkel = 360.0f;           // the negated typed angle, degrees; 360 = none entered
+    double drehpunktx = 0.0, drehpunkty = 0.0;
+    double spiegelachsex1 = 0.0, spiegelachsey1 = 0.0; // two points of the mirror axis
+    double spiegelachsex2 = 0.0, spiegelachsey2 = 0.0;
+    double skalierpunktx = 0.0, skalierpunkty = 0.0;   // fixed point of the scaling
+    double skalierfaktorx = 1.0, skalierfaktory = 1.0;
+    double verschiebungx = 0.0, verschiebungy = 0.0;   // move panel offset
     // Construction-line clipping of the line examined last.
     uint8_t hilfslinieerkannt = 0;       // line style 50 or more
     uint8_t konstruktionslinie = 0;      // line style 60..69
