@@ -1,0 +1,5 @@
+#include "tools/auswahlvorschau.h"
+
+void auswahlvorschauzeichnen(double, double) {}
+void auswahlversatzzeichnen(double, double) {}
+void transformrahmenzeichnen() {}
