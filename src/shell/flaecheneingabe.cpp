@@ -41,6 +41,7 @@
 #include "shell/zeichenflaeche.h"
 #include "tools/flaechenfunktionen.h"
 #include "tools/konstrfunktionen.h"
+#include "tools/pfeilfunktionen.h"
 #include "tools/verlaeufe.h"
 #include "tools/werkzeugfunktionen.h"
 #include "tools/zeichenfunktionen.h"
@@ -734,4 +735,6 @@ void eingabeanschliessen(TFenster &fenster)
     konstrdiensteanschliessen(fenster);
     werkzeugfunktionenanmelden();
     verlaufwerkzeugeanmelden();
+    pfeilfunktionenanmelden();
+    pfeildiensteanschliessen(fenster);
 }

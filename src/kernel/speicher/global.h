@@ -329,6 +329,8 @@ struct TArbeitszustand
     uint8_t importmodus = 0;             // the exchange reader's import mode
     // Arrow-tool state the selection resets.
     uint8_t markensichtbar = 0;          // the point marks are on the canvas
+    int32_t griffnummer = 0;             // grip 1..griffpunktanzahl dragged by the arrow tool, 0 = none
+    int32_t griffzaehler = 0;            // F8 cycle over the grips while moving; 0 = the press point
     // The point-mark list of the selection tools: whole-drawing pixels
     // (drawing coordinate / zoomfaktor), entries 1..markenanzahl.
     Grossfeld<double, 32768> markenx;
@@ -358,6 +360,19 @@ struct TArbeitszustand
     int32_t fliesstextx = 0, fliesstexty = 0;  // anchor of the text being re-wrapped, drawing units / zoomfaktor
     uint8_t auswahlvorhandengemerkt = 0; // remembered auswahlvorhanden
     QString waehlgruppenname;            // group name the selectability test met last
+    // --- Arrow tool: the press, the drags it starts and the tools it serves ---
+    int32_t pfeilklickx = 0, pfeilklicky = 0; // unsnapped window pixel of the first click
+    uint8_t blattziehen = 0;             // the press caught an edge of the current sheet: 119 drags the sheet
+    uint8_t importfrisch = 0;            // a DWG or DXF import just ended: no selection frame until the next press
+    uint8_t eingefuegtplatzieren = 0;    // a pasted or loaded selection hangs at the cursor; the next move places it
+    uint16_t funktionvorzoom = 100;      // tool the zoom tool (107) returns to when it ends
+    double vorigerzoomfaktor = 0.0;      // zoom and scroll positions before the last zoom window
+    int32_t vorigehscroll = 0, vorigevscroll = 0;
+    uint8_t werkzeugneustart = 0;        // the tool restart after setting an origin runs
+    QString benutzername;                // login name and comment initials of the user (tool 120)
+    QString benutzerkuerzel;
+    uint8_t benutzernummer = 0;          // the user's row 1..20 of the comment authors, 0 none
+    double anfasspunktaltx = 0.0, anfasspunktalty = 0.0; // press point saved by the F8 cycle of a move
 
     // --- Display switches (1 = shown; stored views keep copies, the plan itself does not) ---
     uint8_t bemassungensichtbar = 0;
