@@ -14,6 +14,7 @@
 #include "files/ladenabbruch.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/notsicherung.h"
+#include "layers/gruppenauswahl.h"
 #include "platform/meldung.h"
 #include "platform/uhr.h"
 #include "shell/fenster.h"
@@ -55,7 +56,7 @@ const Bedarfsform bedarfsformen[] = {
     {"gruppeninfo", nullptr},
     {"ebenendialog", nullptr},
     {"gruppendialog", nullptr},
-    {"gruppenauswahl", nullptr},
+    {"gruppenauswahl", &erzeugen<Tgruppenauswahl>},
     {"lineardialog", nullptr},
     {"matrixdialog", nullptr},
     {"zirkulardialog", nullptr},
