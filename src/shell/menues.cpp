@@ -10,6 +10,7 @@
 #include "shell/auswahlbefehle.h"
 #include "shell/dateibefehle.h"
 #include "shell/fenster.h"
+#include "shell/mehrfachkopien.h"
 #include "shell/uebersicht.h"
 
 namespace {
@@ -78,9 +79,19 @@ const std::vector<Menuezeile> &menuetabelle()
         {"Bearbeiten1", "Lschenallersichtbaren1", "Löschen aller sichtbaren", "", A::Untermenue},
         {"Bearbeiten1", "Lschenallerdoppelten1", "Löschen aller doppelten", "", A::Untermenue},
         {"Bearbeiten1", "Duplizieren1", "D&uplizieren", ""},
-        {"Bearbeiten1", "DuplizierenaufalleEbenen1", "Duplizieren auf alle Ebenen", ""},
-        {"Bearbeiten1", "DuplizierenaufalleUnterebenen1", "Duplizieren auf alle Unterebenen", ""},
-        {"Bearbeiten1", "Aufreihen1", "&Mehrfachkopie", ""},
+        {"Bearbeiten1", "DuplizierenaufalleEbenen1", "Duplizieren auf alle Ebenen", "", A::Befehl, 10220,
+         &DuplizierenaufalleEbenen1Click},
+        {"Bearbeiten1", "DuplizierenaufalleUnterebenen1", "Duplizieren auf alle Unterebenen", "", A::Untermenue},
+        {"DuplizierenaufalleUnterebenen1", "deraktivenEbene1", "der aktiven Ebene", "", A::Befehl, 10221,
+         &deraktivenEbene1Click},
+        {"DuplizierenaufalleUnterebenen1", "allersichtbarenEbenen1", "aller sichtbaren Ebenen", "", A::Befehl, 10221,
+         &allersichtbarenEbenen1Click},
+        {"DuplizierenaufalleUnterebenen1", "allerEbenen1", "aller Ebenen", "", A::Befehl, 10221, &allerEbenen1Click},
+        {"Bearbeiten1", "Aufreihen1", "&Mehrfachkopie", "", A::Untermenue},
+        {"Aufreihen1", "Linear1", "&Linear...", "", A::Befehl, 515, &Linear1Click},
+        {"Aufreihen1", "Matrix1", "&Matrix...", "", A::Befehl, 517, &Matrix1Click},
+        {"Aufreihen1", "Radial1", "&Radial...", "", A::Befehl, 535, &Radial1Click},
+        {"Aufreihen1", "Rotieren2", "R&otation...", "", A::Befehl, 535, &Rotieren2Click},
         {"Bearbeiten1", "Drehen1", "&Drehen", ""},
         {"Bearbeiten1", "Spiegeln1", "S&piegeln", ""},
         {"Bearbeiten1", "Fixieren1", "&Fixieren", ""},

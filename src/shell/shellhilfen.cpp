@@ -15,6 +15,7 @@
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/notsicherung.h"
 #include "layers/gruppenauswahl.h"
+#include "layers/mehrfachkopiedialoge.h"
 #include "platform/meldung.h"
 #include "platform/uhr.h"
 #include "shell/fenster.h"
@@ -57,9 +58,9 @@ const Bedarfsform bedarfsformen[] = {
     {"ebenendialog", nullptr},
     {"gruppendialog", nullptr},
     {"gruppenauswahl", &erzeugen<Tgruppenauswahl>},
-    {"lineardialog", nullptr},
-    {"matrixdialog", nullptr},
-    {"zirkulardialog", nullptr},
+    {"lineardialog", &erzeugen<TLineardialog>},
+    {"matrixdialog", &erzeugen<Tmatrixdialog>},
+    {"zirkulardialog", &erzeugen<Tzirkulardialog>},
     {"speicherung", nullptr},
     {"bilddialog", nullptr},
     {"fangendialog", nullptr},
