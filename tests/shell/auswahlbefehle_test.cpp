@@ -471,6 +471,36 @@ TEST_F(Auswahlbefehle, GruppenauswahlNachName)
     }
 }
 
+// Symbols are taken as whole groups; the last entry alone by its command.
+TEST_F(Auswahlbefehle, SymboleUndLetztesElement)
+{
+    gruppenanfang(QStringLiteral("Tisch.SYM"));
+    linie({500, 0}, {510, 0});
+    gruppenende();
+    ausfuehren("Symbole2");
+    EXPECT_EQ(ausgewaehlt(), (Positionen{17, 18, 19}));
+    linie({600, 0}, {610, 0});
+    LetztesElement2Click(*fenster);
+    EXPECT_EQ(ausgewaehlt(), (Positionen{20}));
+    EXPECT_EQ(global.funktion, 100);
+}
+
+// In context-help mode a delete entry shows its topic and deletes nothing.
+TEST_F(Auswahlbefehle, LoeschenImHilfemodusZeigtNurDasThema)
+{
+    QList<int> themen;
+    fenster->hilfethemazeigen = [&themen](int thema) { themen << thema; };
+    const std::vector<std::string> vorher = zeichnung();
+    const int8_t schritt = speicher.undoschritt;
+    fenster->ToolButton50->click();
+    ASSERT_TRUE(hilfemoduspruefen());
+    ausfuehren("Beschriftungen3");
+    EXPECT_EQ(themen, QList<int>{1});
+    EXPECT_FALSE(hilfemoduspruefen());
+    EXPECT_EQ(zeichnung(), vorher);
+    EXPECT_EQ(speicher.undoschritt, schritt);
+}
+
 // The scope buttons copy their Down state into the selectability test: with
 // the active sub-layer's button up, the line there cannot be selected.
 TEST_F(Auswahlbefehle, BereichsknoepfeSchaltenDieWaehlbarkeit)

@@ -171,17 +171,24 @@ TEST_F(Mehrfachkopien, RadialBehaeltDieLageRotationDrehtMit)
     {
         const char *befehl;
         const char *anzahl;
+        int zentrum; // 0 box centre, 1 last clicked point (100, 0), 2 user origin
         std::vector<Strecke> soll;
     };
-    // About the user origin, 90° each: counter-clockwise on the screen (y down).
+    // 90° each: counter-clockwise on the screen (y down).
     const Fall faelle[] = {
-        {"Radial1", "2", {{{-5, -105}, {5, -105}}, {{-110, 0}, {-100, 0}}}},
-        {"Rotieren2", "2", {{{0, -100}, {0, -110}}, {{-100, 0}, {-110, 0}}}},
+        {"Radial1", "2", 2, {{{-5, -105}, {5, -105}}, {{-110, 0}, {-100, 0}}}},
+        {"Rotieren2", "2", 2, {{{0, -100}, {0, -110}}, {{-100, 0}, {-110, 0}}}},
         // Four of 90°: the last copy lies on the source.
-        {"Radial1", "4", {{{-5, -105}, {5, -105}}, {{-110, 0}, {-100, 0}}, {{-5, 105}, {5, 105}}, {{100, 0}, {110, 0}}}},
+        {"Radial1", "4", 2, {{{-5, -105}, {5, -105}}, {{-110, 0}, {-100, 0}}, {{-5, 105}, {5, 105}}, {{100, 0}, {110, 0}}}},
+        {"Rotieren2", "1", 0, {{{105, 5}, {105, -5}}}},
+        {"Rotieren2", "1", 1, {{{100, 0}, {100, -10}}}},
+        // About its own centre a radial copy stays where it is.
+        {"Radial1", "1", 0, {{{100, 0}, {110, 0}}}},
     };
+    global.cursorx = 100.0;
+    global.cursory = 0.0;
     for (const Fall &fall : faelle) {
-        SCOPED_TRACE(std::string(fall.befehl) + " " + fall.anzahl);
+        SCOPED_TRACE(std::string(fall.befehl) + " " + fall.anzahl + " " + std::to_string(fall.zentrum));
         speicher = TObjektspeicher{};
         systemkerninitialisieren();
         speicher.undoschritt = 1;
@@ -191,7 +198,7 @@ TEST_F(Mehrfachkopien, RadialBehaeltDieLageRotationDrehtMit)
         int32_t hoechsterstand = 0;
         QObject::connect(fenster->Fortschrittsanzeige, &QProgressBar::valueChanged, fenster.get(),
                          [&](int wert) { hoechsterstand = std::max(hoechsterstand, wert); });
-        Formskript skript{eingeben({{"Edit1", QString::fromLatin1(fall.anzahl)}, {"Edit2", "90"}}, 2)};
+        Formskript skript{eingeben({{"Edit1", QString::fromLatin1(fall.anzahl)}, {"Edit2", "90"}}, fall.zentrum)};
         ausfuehren(fall.befehl);
         QObject::disconnect(fenster->Fortschrittsanzeige, nullptr, fenster.get(), nullptr);
         gleich(kopien(q), fall.soll);
