@@ -13,7 +13,8 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-// The comparison chosen by the radio buttons, kept with the value.
+// OK keeps the comparison of the radio buttons with the value
+// (auswahlnachart.vergleich).
 class TEingabefenster : public QDialog
 {
 public:

@@ -211,10 +211,8 @@ TEST_F(Mehrfachkopien, RadialBehaeltDieLageRotationDrehtMit)
 
 TEST_F(Mehrfachkopien, AbbruchUndFalscheEingabeErzeugenNichts)
 {
-    const int32_t q = quelle({0, 0}, {10, 0});
-    (void)q;
+    quelle({0, 0}, {10, 0});
     const std::vector<std::string> vorher = zeichnung();
-    const int8_t schritt = speicher.undoschritt;
     // Each dialog confirmed once, so that its results hold counts.
     for (const char *befehl : {"Linear1", "Matrix1", "Radial1"}) {
         Formskript skript{eingeben({{"Edit1", "1"}, {"Edit2", "10"}})};
@@ -239,7 +237,6 @@ TEST_F(Mehrfachkopien, AbbruchUndFalscheEingabeErzeugenNichts)
         EXPECT_EQ(speicher.undoschritt, nachher) << "no empty undo step";
         EXPECT_EQ(global.funktion, 100);
     }
-    (void)schritt;
     EXPECT_EQ(meldungen.meldungen().size(), 4u);
     for (const QString &text : meldungen.texte())
         EXPECT_TRUE(text.contains(QStringLiteral("\"zehn\" ist keine gültige Zahl"))) << text.toStdString();
