@@ -53,6 +53,7 @@
 #include "shell/zeichenflaeche.h"
 #include "shell/menues.h"
 #include "shell/ansichtsschalter.h"
+#include "shell/auswahlbefehle.h"
 #include "shell/statuszeile.h"
 #include "shell/werkzeugknoepfe.h"
 #include "shell/shellzustand.h"
@@ -229,6 +230,7 @@ void TFenster::steuerelementeanlegen()
     neuzeichnenanlegen();
     statuszeileanschliessen(*this);
     ansichtsleistenanlegen(*this);
+    auswahlknoepfeanlegen(*this);
     eingabeanschliessen(*this);
     koordinateneingabeanlegen(*this);
 }
