@@ -725,7 +725,10 @@ namespace {
 
 void weiterepanelanlegen(TFenster &f)
 {
-    steuerelement<QCheckBox>(f, "pfeilpanel", "CheckBox16", QStringLiteral("Füllen mit doppelter Genauigkeit"));
+    auto *genau =
+        steuerelement<QCheckBox>(f, "pfeilpanel", "CheckBox16", QStringLiteral("Füllen mit doppelter Genauigkeit"));
+    QObject::connect(genau, &QCheckBox::toggled, &f,
+                     [](bool an) { werkzeugoptionen.fuellendoppeltgenau = an ? 1 : 0; });
     rechtsdaneben(f, "CheckBox16", "ToolBar_pfeil", 4);
     // Shown while hatched polygons are selected: their background flag.
     auto *hintergrund = steuerelement<QCheckBox>(f, "pfeilpanel", "CheckBox24",
