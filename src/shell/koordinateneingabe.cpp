@@ -1,5 +1,6 @@
 #include "shell/koordinateneingabe.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -25,6 +26,7 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/ausdruck.h"
 #include "platform/meldung.h"
+#include "platform/steuerelemente/fspinedit.h"
 #include "platform/steuerelemente/zahlfeldauswertung.h"
 #include "shell/fenster.h"
 #include "shell/flaechenzustand.h"
@@ -909,6 +911,37 @@ void Koordinateneingabe::eingabevorschauzeigen()
         familienschrittbewegen(bewegungsfamilie(g.funktion, schritt), schritt, hx, hy);
         return;
     }
+    }
+}
+
+void Tastatur1Click(TFenster &fenster)
+{
+    if (panel_ && panel_->isVisibleTo(&fenster))
+        panel_->Button2Click();
+    static const char *const transformok[][2] = {{"Drehpanel", "SpeedButton23"},
+                                                 {"Verschiebenpanel", "SpeedButton25"},
+                                                 {"Skalierenpanel", "SpeedButton27"},
+                                                 {"Spiegelnpanel", "SpeedButton29"}};
+    for (const auto &[panelname, okname] : transformok) {
+        const auto *panel = fenster.findChild<QWidget *>(QString::fromLatin1(panelname));
+        if (panel && panel->isVisibleTo(&fenster))
+            if (auto *ok = panel->findChild<QAbstractButton *>(QString::fromLatin1(okname)))
+                ok->click();
+    }
+    static const int felder[] = {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 16, 17, 19};
+    for (const int n : felder) {
+        auto *feld = fenster.findChild<TFSpinEdit *>(QStringLiteral("FSpinEdit%1").arg(n));
+        if (!feld || !feld->hasFocus())
+            continue;
+        // Leaving the field for the canvas runs its exit handler; where the
+        // focus change sends no focus-out (an inactive window), it is run here.
+        bool verlassen = false;
+        const auto verbindung = QObject::connect(feld, &TFSpinEdit::OnExit, [&verlassen] { verlassen = true; });
+        fenster.setdummyfocus();
+        QObject::disconnect(verbindung);
+        if (!verlassen)
+            Q_EMIT feld->OnExit();
+        break;
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeySequence>
 #include <QTest>
 #include <cmath>
 
@@ -452,6 +453,50 @@ TEST_F(Transformpanele, VorschauFolgtDemWertUndAbbrechenLaesstNichtsZurueck)
     klick("SpeedButton30");
     EXPECT_EQ(fenster->Zeichenflaeche->bildschirmbild, vorher);
     strecke(linie, {100, 100}, {300, 200});
+}
+
+// Enter is the shortcut of the hidden item "Tastatur": it executes the
+// open panel as its OK button does (one undo step, the panel closed); while
+// the menu shortcuts are removed it does nothing.
+TEST_F(Transformpanele, EingabetasteFuehrtDasOffenePanelAus)
+{
+    QAction *tastatur = fenster->befehl(QStringLiteral("Tastatur1"));
+    ASSERT_NE(tastatur, nullptr);
+    EXPECT_EQ(tastatur->shortcut(), QKeySequence(Qt::Key_Return));
+    struct Fall
+    {
+        const char *oeffnen, *bild, *feld, *text, *panel;
+        Punkt a, b;
+    } faelle[] = {
+        {"Toolbutton77", nullptr, "FSpinEdit11", "90", "Drehpanel", {200, 200}, {200, 0}},
+        {"Toolbutton36", nullptr, "FSpinEdit12", "5", "Verschiebenpanel", {105, 100}, {305, 100}},
+        {"Toolbutton72", "Image16", "FSpinEdit14", "50", "Skalierenpanel", {150, 100}, {250, 100}},
+        {"Toolbutton146", "Image17", nullptr, nullptr, "Spiegelnpanel", {300, 100}, {100, 100}},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.panel);
+        const int32_t linie = auswahllinie({100, 100}, {300, 100});
+        const auto vorher = Zeichnungsbau::zeichnung();
+        const int8_t schritt = speicher.undoschritt;
+        transformpanele.drehpunktwahl = 0;
+        klick(fall.oeffnen);
+        if (fall.bild)
+            bildklick(fall.bild, 14, 14); // the centre, the vertical axis through it
+        if (fall.feld)
+            eintippen(fall.feld, QString::fromLatin1(fall.text));
+        QWidget *fokus = QApplication::focusWidget() ? QApplication::focusWidget() : fenster->dummy;
+        fenster->menuaus();
+        QTest::keyClick(fokus, Qt::Key_Return);
+        EXPECT_TRUE(finden(fall.panel)->isVisible());
+        EXPECT_EQ(speicher.undoschritt, schritt);
+        fenster->menuein();
+        QTest::keyClick(fokus, Qt::Key_Return);
+        EXPECT_FALSE(finden(fall.panel)->isVisible());
+        EXPECT_EQ(global.funktion, 100);
+        strecke(linie, fall.a, fall.b);
+        einundoschritt(vorher, schritt);
+        neuezeichnung();
+    }
 }
 
 } // namespace transformpanele_test
