@@ -16,6 +16,7 @@
 #include <exception>
 #include <functional>
 
+#include "kernel/auswahl/auswahl.h"
 #include "kernel/auswahl/auswahlauswertung.h"
 #include "kernel/bearbeitung/auswahlausrichten.h"
 #include "kernel/bearbeitung/drehen.h"
@@ -393,6 +394,25 @@ tpixelrechteck auswahlbereich()
             pixelrunden(global.auswahlxmax / z) + 10, pixelrunden(global.auswahlymax / z) + 10};
 }
 
+// The undo snapshot of a move that takes the marked objects along
+// ("Verschieben teilmarkierter Objekte"): the marked entries are selected
+// for the snapshot so that undo restores them too, then the selection is
+// as before.
+void undokopiemitmarkierten()
+{
+    if (global.funktion != verschiebewerkzeug || global.markierungvorhanden != 1 ||
+        global.teilmarkiertverschieben != 1) {
+        undokopieanlegen();
+        return;
+    }
+    auswahlmerken();
+    for (int32_t i = 1; i <= speicher.eintraggesamt; ++i)
+        if (markierunglesen(i) == 1)
+            auswahlsetzen(i, 1);
+    undokopieanlegen();
+    auswahlwiederherstellen();
+}
+
 // The common execute of a transform that is not the identity (the caller has
 // erased the preview): one undo step,
 // optionally a copy, the kernel transform, the selection evaluated again and
@@ -405,7 +425,7 @@ void transformausfuehren(TFenster &f, bool kopie, bool griffe, const std::functi
         if (spiegelkopie)
             undoschrittanlegen();
         else
-            undokopieanlegen();
+            undokopiemitmarkierten();
         if (kopie)
             auswahlduplizieren();
         transform();
@@ -626,7 +646,12 @@ void verschiebenausfuehren(TFenster &f)
         double tx, ty;
         gedrehterversatz(tx, ty);
         vorschau(f);
-        transformausfuehren(f, gedrueckt(f, "CheckBox13"), true, [&] { auswahlverschieben(tx, ty); });
+        transformausfuehren(f, gedrueckt(f, "CheckBox13"), true, [&] {
+            if (global.teilmarkiertverschieben == 1)
+                markierteverschieben(tx, ty);
+            else
+                auswahlverschieben(tx, ty);
+        });
     }
     schliessen(f, verschiebewerkzeug, false);
 }

@@ -499,4 +499,28 @@ TEST_F(Transformpanele, EingabetasteFuehrtDasOffenePanelAus)
     }
 }
 
+// "Verschieben teilmarkierter Objekte": the move panel moves the selected
+// line and, of the marked line, the end inside the stretch frame; one undo
+// step brings both back.
+TEST_F(Transformpanele, VerschiebenNimmtTeilmarkierteObjekteMit)
+{
+    const int32_t markiert = Zeichnungsbau::linie({150, 150}, {400, 150});
+    markierungsetzen(markiert, 1);
+    speicher.streckrahmenxmin = speicher.streckrahmenymin = 0.0;
+    speicher.streckrahmenxmax = speicher.streckrahmenymax = 250.0;
+    global.teilmarkiertverschieben = 1;
+    const int32_t linie = auswahllinie({100, 100}, {200, 100});
+    ASSERT_EQ(global.markierungvorhanden, 1);
+    const auto vorher = Zeichnungsbau::zeichnung();
+    const int8_t schritt = speicher.undoschritt;
+    klick("Toolbutton36");
+    eintippen("FSpinEdit12", QStringLiteral("10"));
+    eintippen("FSpinEdit13", QStringLiteral("5"));
+    klick("SpeedButton25");
+    strecke(linie, {110, 105}, {210, 105});
+    strecke(markiert, {160, 155}, {400, 150});
+    einundoschritt(vorher, schritt);
+    global.teilmarkiertverschieben = 0;
+}
+
 } // namespace transformpanele_test
