@@ -36,6 +36,7 @@
 #include "platform/zahlen.h"
 #include "platform/zustandsanmeldung.h"
 #include "shell/fenster.h"
+#include "shell/klickfilter.h"
 #include "shell/shellzustand.h"
 #include "shell/werkzeugknoepfe.h"
 #include "shell/zeichenflaeche.h"
@@ -524,6 +525,34 @@ bool prozentmodus(TFenster &f)
     return l && l->text() != QStringLiteral("° ");
 }
 
+// "° " and "% ": the rotate angle is typed in degrees or as a slope in
+// percent; the slider's range and the presets follow. The slider is locked
+// while its range changes, so a clamped position does not rewrite the field.
+void Label40Click(TFenster &f)
+{
+    auto *l = finden<QLabel>(f, "Label40");
+    if (!l)
+        return;
+    const bool prozent = !prozentmodus(f);
+    l->setText(prozent ? QStringLiteral("% ") : QStringLiteral("° "));
+    if (auto *s = finden<QSlider>(f, "TrackBar4")) {
+        t.schiebereglersperre = 1;
+        s->setRange(prozent ? -200 : -180, prozent ? 200 : 180);
+        t.schiebereglersperre = 0;
+    }
+    static const struct
+    {
+        const char *name;
+        int grad, prozent;
+    } vorgaben[] = {{"SpeedButton14", -180, -200}, {"SpeedButton15", -90, -100}, {"SpeedButton16", -45, -50},
+                    {"SpeedButton19", 45, 50},     {"SpeedButton20", 90, 100},   {"SpeedButton21", 180, 200}};
+    for (const auto &v : vorgaben)
+        if (auto *k = finden<QToolButton>(f, v.name))
+            k->setText(QString::number(prozent ? v.prozent : v.grad));
+    zeigen(f, "SpeedButton17", !prozent);
+    zeigen(f, "SpeedButton18", !prozent);
+}
+
 bool vomschieber = false;
 
 void drehwinkelgeaendert(TFenster &f)
@@ -930,7 +959,8 @@ void drehpanelanlegen(TFenster &f, QWidget *eltern, QWidget *bildeltern)
     QWidget *p = panelanlegen(eltern, "Drehpanel", 720);
     TFSpinEdit *e = zahlfeld(p, "FSpinEdit11", "Drehwinkel", -360, 360, 0, 2);
     e->setPrecision(2);
-    beschriftung(p, "Label40", "° ", 74, 16);
+    QLabel *einheit = beschriftung(p, "Label40", "° ", 74, 16);
+    einheit->installEventFilter(new Klickfilter(einheit, [&f] { Label40Click(f); }));
     auto *s = new QSlider(Qt::Horizontal, p);
     s->setObjectName(QStringLiteral("TrackBar4"));
     s->setRange(-180, 180);

@@ -33,6 +33,7 @@
 #include "shell/ansichtsschalter.h"
 #include "shell/fenster.h"
 #include "shell/flaechenfuellung.h"
+#include "shell/klickfilter.h"
 #include "shell/shellzustand.h"
 #include "shell/verlaufsvorschau.h"
 #include "shell/werkzeugknoepfe.h"
@@ -763,27 +764,6 @@ void weiterepanelanlegen(TFenster &f)
     steuerelement<QWidget>(f, "Bitmappanel", "maskenpanel1")->setGeometry(0, 2, 160, 40);
     rechtsdaneben(f, "maskenpanel1", "ToolBar17_bitmap", 2);
 }
-
-// A left click on a label runs its handler.
-class Klickfilter : public QObject
-{
-public:
-    Klickfilter(QObject *eltern, std::function<void()> klick) : QObject(eltern), klick_(std::move(klick)) {}
-
-protected:
-    bool eventFilter(QObject *ziel, QEvent *ereignis) override
-    {
-        if (ereignis->type() == QEvent::MouseButtonPress &&
-            static_cast<QMouseEvent *>(ereignis)->button() == Qt::LeftButton) {
-            klick_();
-            return true;
-        }
-        return QObject::eventFilter(ziel, ereignis);
-    }
-
-private:
-    std::function<void()> klick_;
-};
 
 void variantengruppenanlegen(TFenster &f)
 {

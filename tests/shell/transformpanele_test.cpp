@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeySequence>
+#include <QLabel>
+#include <QSlider>
 #include <QTest>
 #include <cmath>
 
@@ -521,6 +523,42 @@ TEST_F(Transformpanele, VerschiebenNimmtTeilmarkierteObjekteMit)
     strecke(markiert, {160, 155}, {400, 150});
     einundoschritt(vorher, schritt);
     global.teilmarkiertverschieben = 0;
+}
+
+// A click on the unit label switches the rotate angle between degrees and
+// a slope in percent: the presets and the slider follow, and 100 % turns
+// the selection by 45°.
+TEST_F(Transformpanele, EinheitDesDrehwinkelsUmschalten)
+{
+    const int32_t linie = auswahllinie({100, 100}, {300, 100});
+    klick("Toolbutton77");
+    auto *einheit = finden<QLabel>("Label40");
+    auto *regler = finden<QSlider>("TrackBar4");
+    const struct
+    {
+        const char *einheit;
+        int grenze;
+        const char *knopf14, *knopf20;
+        bool dreissig;
+    } zustaende[] = {{"% ", 200, "-200", "100", false}, {"° ", 180, "-180", "90", true}};
+    for (const auto &z : zustaende) {
+        SCOPED_TRACE(z.einheit);
+        QTest::mouseClick(einheit, Qt::LeftButton);
+        EXPECT_EQ(einheit->text(), QString::fromUtf8(z.einheit));
+        EXPECT_EQ(regler->maximum(), z.grenze);
+        EXPECT_EQ(regler->minimum(), -z.grenze);
+        EXPECT_EQ(finden<QAbstractButton>("SpeedButton14")->text(), QString::fromLatin1(z.knopf14));
+        EXPECT_EQ(finden<QAbstractButton>("SpeedButton20")->text(), QString::fromLatin1(z.knopf20));
+        EXPECT_EQ(finden("SpeedButton17")->isVisible(), z.dreissig);
+        EXPECT_EQ(finden("SpeedButton18")->isVisible(), z.dreissig);
+    }
+    QTest::mouseClick(einheit, Qt::LeftButton); // percent again
+    klick("SpeedButton20");                      // 100 %
+    EXPECT_FLOAT_EQ(finden<TFSpinEdit>("FSpinEdit11")->Value(), 100.0f);
+    klick("SpeedButton23");
+    const double h = 100.0 / std::sqrt(2.0);
+    strecke(linie, {200 - h, 100 + h}, {200 + h, 100 - h});
+    QTest::mouseClick(einheit, Qt::LeftButton); // back to degrees for the next opening
 }
 
 } // namespace transformpanele_test
