@@ -9,6 +9,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QToolButton>
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include "files/werkzeugeinstellungen.h"
 #include "files/zeichenhilfeneinstellungen.h"
 #include "input/werkzeugoptionen.h"
+#include "kernel/auswahl/auswahlauswertung.h"
 #include "kernel/bearbeitung/attributzuweisung.h"
 #include "kernel/konstruktion/abrunden.h"
 #include "kernel/speicher/zeichenhilfen.h"
@@ -715,6 +717,45 @@ void CheckBox24Click(TFenster &f, bool an)
     f.Figurzeichnen();
 }
 
+// Tool number while the arrow panel's pen box assigns its pen.
+constexpr uint16_t stiftwahlwerkzeug = 902;
+
+void ComboBox12Click(TFenster &f, int stift)
+{
+    if (stift < 0)
+        return;
+    const int8_t aktuell = global.stift;
+    const uint16_t funktion = global.funktion;
+    global.stift = static_cast<int8_t>(stift);
+    try {
+        if (global.rahmensichtbar == 1)
+            objektgrenzenermitteln();
+        global.funktion = stiftwahlwerkzeug;
+        stiftzuweisen();
+    } catch (const std::exception &) {
+        // The assignment keeps what it changed; the redraw shows it.
+    }
+    global.funktion = funktion;
+    global.teilbild = 0;
+    f.Figurzeichnen();
+    global.stift = aktuell;
+}
+
+void stiftlistekopieren(TFenster &f)
+{
+    const QComboBox *quelle = f.ComboBox9;
+    for (const char *name : {"ComboBox3", "ComboBox4", "ComboBox10", "ComboBox12", "ComboBox19"}) {
+        auto *ziel = finden<QComboBox>(f, name);
+        if (!ziel)
+            continue;
+        const QSignalBlocker sperre(ziel);
+        ziel->clear();
+        for (int i = 0; i < quelle->count(); ++i)
+            ziel->addItem(quelle->itemText(i));
+        ziel->setCurrentIndex(quelle->currentIndex());
+    }
+}
+
 void CheckBox26Click(TFenster &f, bool an)
 {
     werkzeugeinstellungen.putzan = an ? 1 : 0;
@@ -736,6 +777,16 @@ void weiterepanelanlegen(TFenster &f)
                                                  QStringLiteral("Hintergrund bei schraffierten Polygonen "));
     rechtsdaneben(f, "CheckBox24", "ToolBar_pfeil", 28);
     QObject::connect(hintergrund, &QCheckBox::clicked, &f, [&f](bool an) { CheckBox24Click(f, an); });
+    // Shown while something is selected: another pen for the selection at once.
+    auto *parameter = steuerelement<QWidget>(f, "pfeilpanel", "Parameterpanel");
+    auto *stiftwahl = new QComboBox(parameter);
+    stiftwahl->setObjectName(QStringLiteral("ComboBox12"));
+    stiftwahl->setToolTip(QStringLiteral("Zeichenstift ändern"));
+    stiftwahl->setMaxVisibleItems(50);
+    stiftwahl->setGeometry(0, 0, 140, 24);
+    parameter->resize(140, 24);
+    rechtsdaneben(f, "Parameterpanel", "ToolBar_pfeil", 2);
+    QObject::connect(stiftwahl, &QComboBox::activated, &f, [&f](int index) { ComboBox12Click(f, index); });
     auto *summe = steuerelement<QLabel>(f, "Messen1panel", "maslabel", QStringLiteral("Summe:"));
     rechtsdaneben(f, "maslabel", "ToolBar10_messen", 8);
     auto *anzeige = steuerelement<QLabel>(f, "Messen1panel", "Masanzeige", QStringLiteral("0"));

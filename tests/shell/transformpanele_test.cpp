@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QKeySequence>
 #include <QLabel>
 #include <QSlider>
@@ -18,6 +19,7 @@
 #include "gemeinsam/zeichnungsbau.h"
 #include "kernel/auswahl/auswahl.h"
 #include "kernel/auswahl/auswahlauswertung.h"
+#include "kernel/speicher/attributzugriff.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
@@ -559,6 +561,41 @@ TEST_F(Transformpanele, EinheitDesDrehwinkelsUmschalten)
     const double h = 100.0 / std::sqrt(2.0);
     strecke(linie, {200 - h, 100 + h}, {200 + h, 100 - h});
     QTest::mouseClick(einheit, Qt::LeftButton); // back to degrees for the next opening
+}
+
+// "Zeichenstift ändern" carries the pen list; picking pen 3 gives both
+// selected lines pen 3 in one undo step, and the current pen for new
+// objects stays. The other pen boxes carry the list too.
+TEST_F(Transformpanele, StiftDerAuswahlAendern)
+{
+    const QComboBox *liste = fenster->ComboBox9;
+    ASSERT_EQ(liste->count(), 25);
+    for (const char *name : {"ComboBox12", "ComboBox3", "ComboBox10"}) {
+        SCOPED_TRACE(name);
+        auto *box = finden<QComboBox>(name);
+        ASSERT_EQ(box->count(), liste->count());
+        EXPECT_EQ(box->itemText(3), liste->itemText(3));
+    }
+    global.stift = 1;
+    const int32_t a = Zeichnungsbau::linie({100, 100}, {300, 100});
+    const int32_t b = Zeichnungsbau::linie({100, 200}, {300, 200});
+    auswahlsetzen(a, 1);
+    auswahlsetzen(b, 1);
+    auswahlauswerten();
+    auto *stiftwahl = finden<QComboBox>("ComboBox12");
+    stiftwahl->setCurrentIndex(3);
+    fenster->bereichsfunktionen_aktiv();
+    EXPECT_TRUE(finden("Parameterpanel")->isVisible());
+    EXPECT_EQ(stiftwahl->currentIndex(), -1); // no stale choice
+    const auto vorher = Zeichnungsbau::zeichnung();
+    const int8_t schritt = speicher.undoschritt;
+    stiftwahl->setCurrentIndex(3);
+    Q_EMIT stiftwahl->activated(3);
+    EXPECT_EQ(stiftlesen(a), 3);
+    EXPECT_EQ(stiftlesen(b), 3);
+    EXPECT_EQ(global.stift, 1);
+    EXPECT_EQ(global.funktion, 100);
+    einundoschritt(vorher, schritt);
 }
 
 } // namespace transformpanele_test
