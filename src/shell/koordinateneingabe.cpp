@@ -25,6 +25,7 @@
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/ausdruck.h"
+#include "platform/leinwand.h"
 #include "platform/meldung.h"
 #include "platform/steuerelemente/fspinedit.h"
 #include "platform/steuerelemente/zahlfeldauswertung.h"
@@ -734,6 +735,14 @@ bool Koordinateneingabe::ApplyCoordinateEntry()
             g.punkt2x = g.fangpunktx + g.radiusy * kosinusberechnen(90.0f - t);
             g.punkt2y = g.fangpunkty + g.radiusy * sinusberechnen(90.0f - t);
             cursorsetzen(g.punkt2x, g.punkt2y);
+            // The two sides from the first point over the corner to the
+            // second point, with the surface's current pen.
+            if (Leinwand *l = meldewege().zeichnung->flaechenleinwand()) {
+                l->bewegezu(gerundet(g.punkt1x), gerundet(g.punkt1y));
+                l->liniezu(gerundet(g.fangpunktx), gerundet(g.fangpunkty));
+                l->liniezu(gerundet(g.punkt2x), gerundet(g.punkt2y));
+                meldewege().zeichnung->flaecheanzeigen();
+            }
         } else if (werkzeugin(static_cast<uint16_t>(f), {200, 201, 805})) {
             // The distance from the foot point, in the direction of the
             // previous second point.
