@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 
 #include "input/eingabezustand.h"
 #include "input/fangen.h"
@@ -616,11 +617,15 @@ void zoomfenster(int32_t x, int32_t y)
     if (g.strgtaste != 1) {
         dienst(pfeildienste.ausschnitteinpassen, zeichnungx(g.punkt1x), zeichnungy(g.punkt1y), zeichnungx(g.punkt2x),
                zeichnungy(g.punkt2y));
-    } else if (g.zeichenflaechenbreite > 0 && g.zeichenflaechenhoehe > 0) {
+    } else {
         // Ctrl: the current view shrinks into the window. The drawing point
         // at the window's centre keeps its place on the screen.
-        const double rx = std::abs(g.punkt2x - g.punkt1x) / g.zeichenflaechenbreite;
-        const double ry = std::abs(g.punkt2y - g.punkt1y) / g.zeichenflaechenhoehe;
+        int32_t breite = 0, hoehe = 0;
+        dienst(pfeildienste.flaechengroesse, std::ref(breite), std::ref(hoehe));
+        if (breite <= 0 || hoehe <= 0)
+            return;
+        const double rx = std::abs(g.punkt2x - g.punkt1x) / breite;
+        const double ry = std::abs(g.punkt2y - g.punkt1y) / hoehe;
         const double mx = (g.punkt1x + g.punkt2x) / 2, my = (g.punkt1y + g.punkt2y) / 2;
         const double zx = zeichnungx(mx), zy = zeichnungy(my);
         g.zoomfaktor = g.zoomfaktor / (rx > ry ? rx : ry);
@@ -628,10 +633,8 @@ void zoomfenster(int32_t x, int32_t y)
             ursprung = std::min(ursprung, bereich - sicht);
             return int32_t(runden(std::max(ursprung, 0.0)));
         };
-        speicher.ursprungx = begrenzen(zx - mx * g.zoomfaktor, g.zeichenflaechenbreite * g.zoomfaktor,
-                                       g.zeichnungsbreite);
-        speicher.ursprungy = begrenzen(zy - my * g.zoomfaktor, g.zeichenflaechenhoehe * g.zoomfaktor,
-                                       g.zeichnungshoehe);
+        speicher.ursprungx = begrenzen(zx - mx * g.zoomfaktor, breite * g.zoomfaktor, g.zeichnungsbreite);
+        speicher.ursprungy = begrenzen(zy - my * g.zoomfaktor, hoehe * g.zoomfaktor, g.zeichnungshoehe);
         g.teilbild = 0;
         meldewege().zeichnung->rollbalkensetzen();
     }

@@ -265,6 +265,39 @@ TEST_F(Pfeilwerkzeug, ZiehenVerschiebtDieAuswahlInEinemSchritt)
     }
 }
 
+// F8 during a move hangs the selection at the next point of its box: the
+// first press of F8 takes the top-left corner, so the release puts that
+// corner on the pointer; ten presses come back to the press point.
+TEST_F(Pfeilwerkzeug, F8HaengtDieAuswahlAnIhreEcken)
+{
+    Zeichnungsbau::linie({100, 100}, {300, 200});
+    neuzeichnen();
+    ziehen({99, 99}, {301, 201});
+    const int8_t schritt = speicher.undoschritt;
+    fenster->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+    druecken({200, 150});
+    bewegen({250, 180});
+    fenster->setdummyfocus();
+    const auto f8 = [this] { QTest::keyClick(fenster->dummy, Qt::Key_F8); };
+    f8();
+    EXPECT_DOUBLE_EQ(global.punkt1x, 100.0);
+    EXPECT_DOUBLE_EQ(global.punkt1y, 100.0);
+    EXPECT_EQ(global.griffzaehler, 1);
+    const QPoint box[] = {{200, 100}, {300, 100}, {300, 150}, {300, 200}, {200, 200}, {100, 200}, {100, 150},
+                          {200, 150}, {200, 150}};
+    for (const QPoint &soll : box) {
+        f8();
+        EXPECT_EQ(QPoint(int(global.punkt1x), int(global.punkt1y)), soll);
+    }
+    EXPECT_EQ(global.griffzaehler, 0); // back at the press point
+    f8(); // the corner again
+    loslassen({250, 180});
+    EXPECT_EQ(speicher.undoschritt, schritt + 1);
+    gleich(linie(lebendelinie(0)), {250, 180, 450, 280});
+    ohnerest();
+}
+
 // A release where the press was (no move) drops the move: nothing changes.
 TEST_F(Pfeilwerkzeug, LoslassenOhneBewegungVerschiebtNichts)
 {
@@ -477,8 +510,6 @@ TEST_F(Pfeilwerkzeug, ZoomwerkzeugModi)
     global.zoomfaktor = 1.0;
     speicher.ursprungx = 3000;
     speicher.ursprungy = 3000;
-    global.zeichenflaechenbreite = 800;
-    global.zeichenflaechenhoehe = 600;
     ziehen({300, 250}, {500, 350}, Qt::ControlModifier);
     EXPECT_DOUBLE_EQ(global.zoomfaktor, 4.0);
     EXPECT_EQ(speicher.ursprungx, 3400 - 400 * 4);
