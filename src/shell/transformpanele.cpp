@@ -27,7 +27,6 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
 #include "platform/ausdruck.h"
-#include "platform/leinwand.h"
 #include "platform/meldung.h"
 #include "platform/runden.h"
 #include "platform/steuerelemente/fspinedit.h"
@@ -38,6 +37,7 @@
 #include "shell/shellzustand.h"
 #include "shell/werkzeugknoepfe.h"
 #include "shell/zeichenflaeche.h"
+#include "tools/auswahlvorschau.h"
 
 TTransformpanele transformpanele;
 namespace {
@@ -190,34 +190,39 @@ void transformieren(double &x, double &y)
     }
 }
 
-// The four edges of the selection box under the pending transform, in XOR:
-// a second identical call restores the canvas. Nothing while the transform
-// is the identity, so erase and draw follow the same test.
+// The outlines of the selected objects under the pending transform, in XOR:
+// a second identical call restores the canvas. Only the transformed selection
+// box when the selection evaluation found the full preview too slow (its
+// frame flag for this panel). Nothing while the transform is the identity,
+// so erase and draw follow the same test.
 void vorschau(TFenster &f)
 {
     if (identisch() || !f.Zeichenflaeche || !(global.zoomfaktor > 0.0))
         return;
-    const double ecken[4][2] = {{global.auswahlxmin, global.auswahlymin},
-                                {global.auswahlxmax, global.auswahlymin},
-                                {global.auswahlxmax, global.auswahlymax},
-                                {global.auswahlxmin, global.auswahlymax}};
-    int32_t px[4], py[4];
-    for (int i = 0; i < 4; ++i) {
-        double x = ecken[i][0], y = ecken[i][1];
-        transformieren(x, y);
-        px[i] = pixelrunden((x - speicher.ursprungx) / global.zoomfaktor);
-        py[i] = pixelrunden((y - speicher.ursprungy) / global.zoomfaktor);
+    const uint8_t nurrahmen = global.funktion == drehwerkzeug     ? global.drehrahmenvorschau
+                              : global.funktion == spiegelwerkzeug ? global.spiegelrahmenvorschau
+                                                                   : global.rahmenvorschau;
+    if (global.funktion != verschiebewerkzeug) {
+        if (nurrahmen == 1)
+            transformrahmenzeichnen();
+        else
+            auswahlvorschauzeichnen(0, 0);
+        return;
     }
-    Leinwand &l = f.Zeichenflaeche->leinwand();
-    l.stiftfarbesetzen(0xFFFFFF);
-    l.stiftmodussetzen(Stiftmodus::xoder);
-    l.stiftbreitesetzen(1);
-    l.stiftstilsetzen(Stiftstil::durchgezogen);
-    l.pinselstilsetzen(Pinselstil::leer);
-    l.bewegezu(px[0], py[0]);
-    for (int i = 1; i <= 4; ++i)
-        l.liniezu(px[i % 4], py[i % 4]);
-    f.Zeichenflaeche->update();
+    // The typed offset runs along the user axes; the preview wants it along
+    // the drawing's.
+    double tx, ty;
+    gedrehterversatz(tx, ty);
+    if (nurrahmen == 1) {
+        const double x = global.verschiebungx, y = global.verschiebungy;
+        global.verschiebungx = tx;
+        global.verschiebungy = ty;
+        transformrahmenzeichnen();
+        global.verschiebungx = x;
+        global.verschiebungy = y;
+    } else {
+        auswahlvorschauzeichnen(tx / global.zoomfaktor, ty / global.zoomfaktor);
+    }
 }
 
 // --- Reading the fields ---

@@ -1,7 +1,7 @@
 // The numeric transform panels of the arrow panel: rotate (tool 600), move
 // (608), scale (609) and mirror (610) the selection by typed values, a pivot
-// or an axis, with an XOR preview of the transformed selection box while the
-// panel is open. While one is open the panel mode blocks the commands that
+// or an axis, with an XOR preview of the transformed selection's outlines
+// (only its box when those are too slow) while the panel is open. While one is open the panel mode blocks the commands that
 // would change the drawing, the file or the view behind the preview.
 #pragma once
 

@@ -310,7 +310,7 @@ struct TArbeitszustand
     double spiegelachsex2 = 0.0, spiegelachsey2 = 0.0;
     double skalierpunktx = 0.0, skalierpunkty = 0.0;   // fixed point of the scaling
     double skalierfaktorx = 1.0, skalierfaktory = 1.0;
-    double verschiebungx = 0.0, verschiebungy = 0.0;   // move panel offset
+    double verschiebungx = 0.0, verschiebungy = 0.0;   // move panel offset (typed along the user axes)
     // Construction-line clipping of the line examined last.
     uint8_t hilfslinieerkannt = 0;       // line style 50 or more
     uint8_t konstruktionslinie = 0;      // line style 60..69
