@@ -513,6 +513,7 @@ void fensterzustandinitialisieren()
             listen.stiftlisteeintragsetzen(
                 n, QStringLiteral("Stift %1   %2 mm").arg(n).arg(QLocale().toString(global.stiftbreiten[n])));
         listen.stiftlisteauswaehlen();
+        stiftlistekopieren(*fenster);
         for (int i = 0; i < 45; ++i)
             global.farbpalette[i] = palette[i][0] | (palette[i][1] << 8) | (palette[i][2] << 16);
         // Recent files: the menu shows them in their stored order. The list

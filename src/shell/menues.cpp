@@ -9,6 +9,7 @@
 #include "shell/ansichtsschalter.h"
 #include "shell/dateibefehle.h"
 #include "shell/fenster.h"
+#include "shell/koordinateneingabe.h"
 #include "shell/uebersicht.h"
 
 namespace {
@@ -180,6 +181,7 @@ const std::vector<Menuezeile> &menuetabelle()
          &langsamerrefresh, true},
         // Never shown either: the keys of the display switches.
         {"", "Fangen1", "Fangen", "", A::Untermenue, keinhilfethema, nullptr, true},
+        {"Fangen1", "Tastatur1", "Tastatur", "Return", A::Befehl, keinhilfethema, &Tastatur1Click},
         {"Fangen1", "Bildschirmrefresh1", "Bildschirmrefresh", "F5", A::Befehl, keinhilfethema,
          &Bildschirmrefresh1Click},
         {"Fangen1", "Winkelraster1", "Winkelraster", "Ctrl+W", A::Befehl, keinhilfethema, &Winkelraster1Click},
