@@ -51,6 +51,13 @@ protected:
         undoschrittanlegen(); // objects built by a test live from step 1 on
         werkzeug(100);
     }
+    void TearDown() override
+    {
+        // The screen pointer is program-wide: it leaves the canvas, so the
+        // next test does not find it where these tests clicked.
+        mauszeigersetzen(flaeche()->mapToGlobal(QPoint(-40, -40)));
+        Werkzeugfenster::TearDown();
+    }
     QWidget *flaeche() const { return fenster->Zeichenflaeche; }
     void bewegen(QPoint p) override
     {
