@@ -599,6 +599,112 @@ TEST_F(Pfeilwerkzeug, EigenschaftenUebertragen)
     (void)ziel2;
 }
 
+// Mirror without and with copy: two clicks give the axis; the selection is
+// mirrored about it (with copy the original stays) in one undo step, and the
+// arrow tool follows.
+TEST_F(Pfeilwerkzeug, SpiegelnAnDerGeklicktenAchse)
+{
+    const struct
+    {
+        uint16_t f;
+        bool kopie;
+    } faelle[] = {{601, false}, {602, true}};
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.f);
+        speicher = TObjektspeicher{};
+        undozuruecksetzen();
+        undoschrittanlegen();
+        const int32_t l = Zeichnungsbau::linie({100, 100}, {300, 200});
+        speicher.objektmarkiert[l] = 1;
+        auswahlauswerten();
+        neuzeichnen();
+        const int8_t schritt = speicher.undoschritt;
+        werkzeug(fall.f);
+        tippen({400, 100});
+        EXPECT_EQ(global.zweiterpunkt, 1);
+        bewegen({400, 200});
+        bewegen({400, 300});
+        QTest::mousePress(flaeche(), Qt::LeftButton, {}, {400, 300});
+        QTest::mouseRelease(flaeche(), Qt::LeftButton, {}, {400, 300});
+        EXPECT_EQ(global.funktion, 100);
+        EXPECT_TRUE(inschritt1());
+        EXPECT_EQ(speicher.undoschritt, schritt + 1);
+        gleich(linie(lebendelinie(fall.kopie ? 1 : 0)), {700, 100, 500, 200});
+        if (fall.kopie)
+            gleich(linie(lebendelinie(0)), {100, 100, 300, 200});
+        ohnerest();
+    }
+}
+
+// The picking tools: colour (then the arrow), properties as current
+// attributes, the coordinate origin and the reference point. None of them
+// opens an undo step.
+TEST_F(Pfeilwerkzeug, PickwerkzeugeUebernehmen)
+{
+    global.farbe = 0x123456;
+    global.stift = 3;
+    global.linienstil = 2;
+    Zeichnungsbau::linie({100, 100}, {300, 100});
+    global.farbe = 0;
+    global.stift = 1;
+    global.linienstil = 1;
+    neuzeichnen();
+    const int8_t schritt = speicher.undoschritt;
+
+    werkzeug(130);
+    tippen({200, 100});
+    EXPECT_EQ(global.farbe, 0x123456u);
+    EXPECT_EQ(global.zweitfarbe, 0x123456u);
+    EXPECT_EQ(global.funktion, 100);
+    EXPECT_EQ(speicher.auswahlvorhanden, 0);
+
+    global.farbe = 0;
+    werkzeug(131);
+    tippen({201, 100});
+    EXPECT_EQ(global.farbe, 0x123456u);
+    EXPECT_EQ(global.stift, 3);
+    EXPECT_EQ(global.linienstil, 2);
+    EXPECT_EQ(global.funktion, 131);
+    EXPECT_TRUE(inschritt1());
+
+    werkzeugoptionen.koordinatennullpunktsetzen = 1;
+    werkzeugoptionen.rasternullpunktsetzen = 0;
+    speicher.ursprungx = 50;
+    const double raster = global.rasterursprungx;
+    werkzeug(132);
+    tippen({300, 250});
+    EXPECT_DOUBLE_EQ(global.nullpunktx, 350.0);
+    EXPECT_DOUBLE_EQ(global.nullpunkty, 250.0);
+    EXPECT_DOUBLE_EQ(global.rasterursprungx, raster);
+    EXPECT_EQ(global.funktion, 132);
+
+    werkzeug(134);
+    tippen({120, 80});
+    EXPECT_DOUBLE_EQ(global.cursorx, 170.0);
+    EXPECT_DOUBLE_EQ(global.cursory, 80.0);
+    EXPECT_DOUBLE_EQ(global.nullpunktx, 350.0); // the reference point sets no origin
+    EXPECT_EQ(speicher.undoschritt, schritt);
+}
+
+// The step-1 markers of the origin and reference point tools follow the
+// pointer and go again without a trace.
+TEST_F(Pfeilwerkzeug, MarkerVorDemErstenKlick)
+{
+    Zeichnungsbau::linie({100, 100}, {300, 200});
+    neuzeichnen();
+    const QImage vorher = bild();
+    for (const uint16_t f : {uint16_t(132), uint16_t(134), uint16_t(100)}) {
+        SCOPED_TRACE(f);
+        werkzeug(f);
+        bewegen({250, 250});
+        EXPECT_NE(bild(), vorher);
+        EXPECT_EQ(global.gummibandx, 250.0);
+        bewegen({260, 240});
+        pfeilvorschauloeschen();
+        EXPECT_EQ(bild(), vorher);
+    }
+}
+
 // The sheet drag in the layout view moves the drawing under the sheet. The
 // undo copies move with it: undoing an earlier edit afterwards gives the
 // object back where it was relative to the sheet, not at its old place.
