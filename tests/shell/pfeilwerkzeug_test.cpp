@@ -26,6 +26,8 @@
 #include "kernel/speicher/undo.h"
 #include "platform/mauszeiger.h"
 #include "platform/meldung.h"
+#include "platform/ordner.h"
+#include "kernel/speicher/objekterzeugung.h"
 #include "shell/fenster.h"
 #include "shell/shellzustand.h"
 #include "shell/werkzeugfenster.h"
@@ -818,6 +820,59 @@ TEST_F(Pfeilwerkzeug, KommentarbenutzerAusDerAutorentabelle)
     const Kommentarautor neu = kommentarautorermitteln(QStringLiteral("otto"));
     EXPECT_EQ(neu.nummer, 7);
     EXPECT_TRUE(neu.kuerzel.isEmpty());
+    meldewege().befehle = alt;
+}
+
+// The information pick on a comment: its author's row against the user's
+// row of the author table; the user's own comment opens the editor, another
+// user's shows the message and stays selected.
+TEST_F(Pfeilwerkzeug, KommentarNurVomEigenenAutor)
+{
+    Infoprotokoll protokoll(meldewege().befehle);
+    Befehlszustand *alt = meldewege().befehle;
+    meldewege().befehle = &protokoll;
+    protokoll.tabelle[1][0] = QStringLiteral("jemand");
+    protokoll.tabelle[2][0] = benutzername();
+    protokoll.tabelle[2][1] = QStringLiteral("ICH");
+    global.kommentaresichtbar = 1;
+    global.textesichtbar = 1;
+    const struct
+    {
+        uint8_t autor;
+        bool eigen;
+    } faelle[] = {{2, true}, {1, false}};
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.autor);
+        speicher = TObjektspeicher{};
+        undoschrittanlegen();
+        global.textzeilen[1] = QStringLiteral("Notiz zum Plan");
+        global.textformate[1] = QString(14, QLatin1Char('0'));
+        const int32_t k = Zeichnungsbau::gestempelt(kommentarerzeugen(
+            QStringLiteral("Liberation Sans"), 1, 200, 200, 150, 20, 0, 0, 0, 0, fall.autor, 0, 0, 100));
+        ASSERT_GT(k, 0);
+        neuzeichnen();
+        protokoll.gezeigt.clear();
+        Meldungsskript skript;
+        werkzeug(120);
+        global.bearbeitetertext = 0;
+        double x[4], y[4];
+        textumrisslesen(k, x[0], y[0], x[1], y[1], x[2], y[2], x[3], y[3]);
+        tippen({int((x[0] + x[2]) / 2), int((y[0] + y[2]) / 2)}); // inside its outline
+        EXPECT_EQ(global.benutzernummer, 2);
+        EXPECT_EQ(global.benutzerkuerzel, QStringLiteral("ICH"));
+        if (fall.eigen) {
+            ASSERT_FALSE(protokoll.gezeigt.empty());
+            EXPECT_EQ(protokoll.gezeigt.front(), std::make_pair(k, Objektinfo::kommentar));
+            EXPECT_EQ(global.bearbeitetertext, k);
+            EXPECT_TRUE(skript.texte().isEmpty());
+        } else {
+            EXPECT_TRUE(protokoll.gezeigt.empty());
+            ASSERT_FALSE(skript.texte().isEmpty());
+            EXPECT_EQ(skript.texte().front(),
+                      QStringLiteral("Kommentare andere Benutzer können nicht editiert werden."));
+            EXPECT_EQ(global.bearbeitetertext, 0);
+        }
+    }
     meldewege().befehle = alt;
 }
 
