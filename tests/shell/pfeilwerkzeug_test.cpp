@@ -876,4 +876,44 @@ TEST_F(Pfeilwerkzeug, KommentarNurVomEigenenAutor)
     meldewege().befehle = alt;
 }
 
+// Rotate parallel: the first click picks the line to turn, the second the
+// reference; the selection turns about their crossing onto the reference in
+// one undo step. A second click on the first line itself turns nothing.
+TEST_F(Pfeilwerkzeug, ParallelDrehenZurReferenzlinie)
+{
+    const struct
+    {
+        const char *name;
+        QPoint zweiter;
+        Linie soll;
+        int schritte;
+    } faelle[] = {
+        {"auf die Senkrechte", {100, 250}, {100, 100, 100, 300}, 1},
+        {"dieselbe Linie", {200, 100}, {100, 100, 300, 100}, 0},
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        speicher = TObjektspeicher{};
+        undozuruecksetzen();
+        undoschrittanlegen();
+        const int32_t a = Zeichnungsbau::linie({100, 100}, {300, 100});
+        Zeichnungsbau::linie({100, 100}, {100, 300});
+        speicher.objektmarkiert[a] = 1;
+        auswahlauswerten();
+        neuzeichnen();
+        const int8_t schritt = speicher.undoschritt;
+        werkzeug(142);
+        tippen({250, 101});
+        EXPECT_EQ(global.gewaehltesobjekt, a);
+        EXPECT_EQ(global.zweiterpunkt, 1);
+        bewegen(fall.zweiter);
+        QTest::mousePress(flaeche(), Qt::LeftButton, {}, fall.zweiter);
+        QTest::mouseRelease(flaeche(), Qt::LeftButton, {}, fall.zweiter);
+        EXPECT_EQ(global.blinkenbeenden, 1);
+        EXPECT_EQ(speicher.undoschritt, schritt + fall.schritte);
+        gleich(linie(lebendelinie(0)), fall.soll);
+        EXPECT_EQ(global.zweiterpunkt, 0);
+    }
+}
+
 } // namespace pfeilwerkzeug_test
