@@ -126,19 +126,21 @@ void pixelflaechefuellen(int32_t x, int32_t y)
         return;
 
     // 2. The drawing as the window shows it, at k times the resolution.
-    if (!phase(2, [&] {
-            if (!(global.zoomfaktor > 0.0))
-                return false;
-            schalter.rendern();
-            Leinwandbild leinwand(&arbeit);
-            const int32_t b = arbeit.width();
-            const int32_t h = arbeit.height();
-            bildaufbauen(leinwand, Zeichenziel::sonstiges, 0, speicher.objektanzahl, speicher.ursprungx,
-                         speicher.ursprungy, b, h, 0, 0, b, h, global.zoomfaktor / k, global.massstab);
-            darstellbarkeit.gruppentiefe = 0;
-            schalter.gerendert();
-            return true;
-        }))
+    const bool gerendert = phase(2, [&] {
+        if (!(global.zoomfaktor > 0.0))
+            return false;
+        schalter.rendern();
+        Leinwandbild leinwand(&arbeit);
+        const int32_t b = arbeit.width();
+        const int32_t h = arbeit.height();
+        bildaufbauen(leinwand, Zeichenziel::sonstiges, 0, speicher.objektanzahl, speicher.ursprungx,
+                     speicher.ursprungy, b, h, 0, 0, b, h, global.zoomfaktor / k, global.massstab);
+        schalter.gerendert();
+        return true;
+    });
+    // The group depth of the walk is not carried into the next render.
+    darstellbarkeit.gruppentiefe = 0;
+    if (!gerendert)
         return;
 
     // 3. Seed: outside the picture, or already in the fill colour, nothing
