@@ -28,6 +28,10 @@ void pfeildiensteanschliessen(TFenster &fenster)
             f->mauspunktverkleinern(faktor);
     };
     d.ausschnitteinpassen = [f](double x1, double y1, double x2, double y2) { f->ausschnitteinpassen(x1, y1, x2, y2); };
+    d.flaechengroesse = [f](int32_t &breite, int32_t &hoehe) {
+        breite = f->Zeichenflaeche->width();
+        hoehe = f->Zeichenflaeche->height();
+    };
     d.startparameter = [f] { f->startparameter(); };
     d.rueckpufferzeigen = [f] {
         if (shell.schnellerrefresh == 1)

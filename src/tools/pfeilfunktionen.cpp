@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 
 #include "input/eingabezustand.h"
 #include "input/fangen.h"
@@ -36,6 +37,7 @@
 #include "tools/auswahlvorschau.h"
 #include "tools/gummiband.h"
 #include "tools/pfeilgriffe.h"
+#include "tools/pixelfuellung.h"
 #include "tools/pfeilintern.h"
 
 TPfeildienste pfeildienste;
@@ -616,11 +618,15 @@ void zoomfenster(int32_t x, int32_t y)
     if (g.strgtaste != 1) {
         dienst(pfeildienste.ausschnitteinpassen, zeichnungx(g.punkt1x), zeichnungy(g.punkt1y), zeichnungx(g.punkt2x),
                zeichnungy(g.punkt2y));
-    } else if (g.zeichenflaechenbreite > 0 && g.zeichenflaechenhoehe > 0) {
+    } else {
         // Ctrl: the current view shrinks into the window. The drawing point
         // at the window's centre keeps its place on the screen.
-        const double rx = std::abs(g.punkt2x - g.punkt1x) / g.zeichenflaechenbreite;
-        const double ry = std::abs(g.punkt2y - g.punkt1y) / g.zeichenflaechenhoehe;
+        int32_t breite = 0, hoehe = 0;
+        dienst(pfeildienste.flaechengroesse, std::ref(breite), std::ref(hoehe));
+        if (breite <= 0 || hoehe <= 0)
+            return;
+        const double rx = std::abs(g.punkt2x - g.punkt1x) / breite;
+        const double ry = std::abs(g.punkt2y - g.punkt1y) / hoehe;
         const double mx = (g.punkt1x + g.punkt2x) / 2, my = (g.punkt1y + g.punkt2y) / 2;
         const double zx = zeichnungx(mx), zy = zeichnungy(my);
         g.zoomfaktor = g.zoomfaktor / (rx > ry ? rx : ry);
@@ -628,10 +634,8 @@ void zoomfenster(int32_t x, int32_t y)
             ursprung = std::min(ursprung, bereich - sicht);
             return int32_t(runden(std::max(ursprung, 0.0)));
         };
-        speicher.ursprungx = begrenzen(zx - mx * g.zoomfaktor, g.zeichenflaechenbreite * g.zoomfaktor,
-                                       g.zeichnungsbreite);
-        speicher.ursprungy = begrenzen(zy - my * g.zoomfaktor, g.zeichenflaechenhoehe * g.zoomfaktor,
-                                       g.zeichnungshoehe);
+        speicher.ursprungx = begrenzen(zx - mx * g.zoomfaktor, breite * g.zoomfaktor, g.zeichnungsbreite);
+        speicher.ursprungy = begrenzen(zy - my * g.zoomfaktor, hoehe * g.zoomfaktor, g.zeichnungshoehe);
         g.teilbild = 0;
         meldewege().zeichnung->rollbalkensetzen();
     }
@@ -930,7 +934,10 @@ void pfeilpunkt1setzen(int32_t x, int32_t y)
         speicher.punktey[1] = g.punkt1y;
         break;
     case 140: uebertragungsklick(x, y); break;
-    case 141: schritt1(); break;
+    case 141:
+        schritt1();
+        pixelflaechefuellen(x, y);
+        break;
     case 142: paralleldrehenklick(x, y); break;
     default: break; // 601, 602, 604, 605: the press is point 1
     }

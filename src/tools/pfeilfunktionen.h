@@ -43,6 +43,8 @@ struct TPfeildienste
     std::function<void(int32_t x, int32_t y, double faktor, bool hinein)> mauspunktzoomen;
     // The rectangle (drawing units, corners in any order) fills the canvas.
     std::function<void(double x1, double y1, double x2, double y2)> ausschnitteinpassen;
+    // Width and height of the drawing surface in pixels.
+    std::function<void(int32_t &breite, int32_t &hoehe)> flaechengroesse;
     // The common tool start of global.funktion.
     std::function<void()> startparameter;
     // With double buffering: the back buffer onto the canvas, then the
