@@ -529,5 +529,7 @@ void fensterzustandinitialisieren()
         fenster->komponentemarkieren(QStringLiteral("Blattrand1"), global.blattrandanzeigen != 0);
         fenster->komponentemarkieren(QStringLiteral("Heftrand"), global.heftrand != 0);
         ansichtsschalterzeigen(*fenster);
+        // The program starts with the arrow tool.
+        fenster->pfeilaktiv();
     });
 }

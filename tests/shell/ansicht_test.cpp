@@ -347,6 +347,9 @@ TEST_F(Ansicht, RadZoomtUmDenMauspunkt)
 {
     dummyfokussieren();
     ansichtsetzen(1.0, 3000, 3000);
+    // No tool: the pointer move after the zoom leaves the click point alone.
+    global.funktion = 0;
+    global.ersterpunkt = 0;
     global.punkt1x = 100;
     const double p1 = zeichnungx(100);
     const double mx = zeichnungx(200), my = zeichnungy(150);

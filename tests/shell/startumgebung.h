@@ -14,6 +14,7 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/systemtexte.h"
 #include "platform/inidatei.h"
+#include "platform/mauszeiger.h"
 #include "platform/ordner.h"
 #include "platform/zustandsanmeldung.h"
 #include "shell/fenster.h"
@@ -29,6 +30,10 @@ protected:
         ASSERT_TRUE(ordner.isValid());
         programmzustandzuruecksetzen();
         konfigurationsordnersetzen(ordner.path());
+        // The state reset ends the cursor mode without a redraw; the system
+        // pointer a former test hid for it is shown again here.
+        while (mauszeigerzaehler() < 0)
+            mauszeigeranzeigen(true);
         speicher = TObjektspeicher{};
         global = TGlobal{};
         einstellungsdatei = TEinstellungsdatei{};
