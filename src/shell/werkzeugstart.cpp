@@ -90,11 +90,12 @@ void TFenster::werkzeugoptionenzeigen()
 {
     const uint16_t f = global.funktion;
     auto zeigen = [this](const char *name, bool an) { komponentesichtbar(QString::fromLatin1(name), an); };
-    // Dimension panel: the perimeter for 313; the plaster options only there.
+    // Dimension panel: the perimeter and the plaster options for 313 only
+    // (shown again when 313 starts, else they stayed hidden for good once
+    // another tool ran, and the program starts with the arrow tool).
     zeigen("CheckBox17", f == 313); // "Umfang angeben"
-    if (f != 313)
-        for (const char *name : {"CheckBox26", "FSpinEdit21", "Putzeinheit"}) // "Mit Putzabzug ", "Putzstärke in cm"
-            zeigen(name, false);
+    for (const char *name : {"CheckBox26", "FSpinEdit21", "Putzeinheit"}) // "Mit Putzabzug ", "Putzstärke in cm"
+        zeigen(name, f == 313);
     // Line panel.
     zeigen("ComboBox6", f != 54); // "Aktueller Linienstil"
     const bool linienenden = werkzeugin(f, {1, 7, 42, 8, 43, 53}) && werkzeugoptionen.mehrfachmodus == 0;

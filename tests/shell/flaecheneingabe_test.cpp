@@ -821,22 +821,19 @@ TEST_F(Flaecheneingabe, WerkzeugstartRichtetDieOptionsfelderEin)
     EXPECT_EQ(fenster->findChild<QLabel *>(QStringLiteral("Label26"))->text(), QStringLiteral("m"));
 }
 
-TEST_F(Flaecheneingabe, WerkzeugstartLaesstDiePutzoptionenNurBeiFlaechenmessung)
+TEST_F(Flaecheneingabe, WerkzeugstartZeigtDiePutzoptionenNurBeiFlaechenmessung)
 {
-    // Shown with the area tool until another tool hides them; the area tool
-    // leaves them as they are.
+    // The area tool shows them every time it starts, also after another
+    // tool hid them (the program starts with the arrow tool, so "only hide"
+    // would leave them hidden for good).
     const char *putz[] = {"CheckBox26", "FSpinEdit21", "Putzeinheit"};
-    for (uint16_t f : {uint16_t(313), uint16_t(301), uint16_t(313)}) {
+    for (uint16_t f : {uint16_t(100), uint16_t(313), uint16_t(301), uint16_t(313)}) {
         global.funktion = f;
         fenster->startparameter();
+        for (const char *name : putz)
+            EXPECT_EQ(fenster->findChild<QWidget *>(QString::fromLatin1(name))->isHidden(), f != 313)
+                << name << " " << f;
     }
-    for (const char *name : putz)
-        EXPECT_TRUE(fenster->findChild<QWidget *>(QString::fromLatin1(name))->isHidden()) << name;
-    for (const char *name : putz)
-        fenster->findChild<QWidget *>(QString::fromLatin1(name))->show();
-    fenster->startparameter();
-    for (const char *name : putz)
-        EXPECT_FALSE(fenster->findChild<QWidget *>(QString::fromLatin1(name))->isHidden()) << name;
 }
 
 // The coordinate entry panel as the tool start sees it.
