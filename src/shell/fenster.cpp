@@ -46,6 +46,7 @@
 #include "platform/runden.h"
 #include "platform/zustandsanmeldung.h"
 #include "platform/zwischenablage.h"
+#include "shell/zwischenablagebefehle.h"
 #include "render/freihandmaler.h"
 #include "shell/druckformat.h"
 #include "shell/fensteroberflaeche.h"
@@ -231,6 +232,7 @@ void TFenster::steuerelementeanlegen()
     ansichtsleistenanlegen(*this);
     eingabeanschliessen(*this);
     koordinateneingabeanlegen(*this);
+    zwischenablageknoepfeanschliessen(*this);
 }
 
 void TFenster::FormCreate()

@@ -317,6 +317,8 @@ struct TArbeitszustand
     uint8_t importmodus = 0;             // the exchange reader's import mode
     // Arrow-tool state the selection resets.
     uint8_t markensichtbar = 0;          // the point marks are on the canvas
+    int32_t griffnummer = 0;             // grip 1..griffpunktanzahl dragged by the arrow tool, 0 = none
+    int32_t griffzaehler = 0;            // F8 cycle over the grips while moving; 0 = the press point
     // The point-mark list of the selection tools: whole-drawing pixels
     // (drawing coordinate / zoomfaktor), entries 1..markenanzahl.
     Grossfeld<double, 32768> markenx;
