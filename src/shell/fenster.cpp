@@ -46,6 +46,7 @@
 #include "platform/runden.h"
 #include "platform/zustandsanmeldung.h"
 #include "platform/zwischenablage.h"
+#include "shell/kontextmenue.h"
 #include "shell/zwischenablagebefehle.h"
 #include "render/freihandmaler.h"
 #include "shell/druckformat.h"
@@ -232,6 +233,7 @@ void TFenster::steuerelementeanlegen()
     ansichtsleistenanlegen(*this);
     eingabeanschliessen(*this);
     koordinateneingabeanlegen(*this);
+    kontextmenueanlegen(*this);
     zwischenablageknoepfeanschliessen(*this);
 }
 
