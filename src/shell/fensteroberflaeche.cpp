@@ -30,6 +30,7 @@
 #include "shell/menues.h"
 #include "shell/shellzustand.h"
 #include "shell/statuszeile.h"
+#include "tools/pfeilgriffe.h"
 #include "shell/zeichenflaeche.h"
 
 void Fensteroberflaeche::nachrichtenverarbeiten()
@@ -151,6 +152,16 @@ void Fensteroberflaeche::bitmapfunktionenaktiv()
 void Fensteroberflaeche::bitmapfunktioneninaktiv()
 {
     fenster_->komponenteaktivieren(QStringLiteral("Bitmap1"), false);
+}
+
+void Fensteroberflaeche::einzelelementfunktionenaktiv()
+{
+    fenster_->einzelelementfunktionen_aktiv();
+}
+
+void Fensteroberflaeche::einzelelementfunktioneninaktiv()
+{
+    fenster_->einzelelementfunktionen_inaktiv();
 }
 
 void Fensteroberflaeche::loeschenkurzbefehlsetzen()
@@ -331,6 +342,16 @@ void Fensteroberflaeche::rahmenloeschen()
 void Fensteroberflaeche::punktmarkenloeschen()
 {
     ::punktmarkenloeschen();
+}
+
+void Fensteroberflaeche::punktmarkenzeichnen()
+{
+    ::punktmarkenzeichnen();
+}
+
+void Fensteroberflaeche::griffpunktezeigen()
+{
+    ::griffpunktezeigen();
 }
 
 void Fensteroberflaeche::rahmenzeichnen()

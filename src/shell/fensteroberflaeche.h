@@ -43,6 +43,8 @@ public:
     void bereichsfunktioneninaktiv() override;
     void bitmapfunktionenaktiv() override;
     void bitmapfunktioneninaktiv() override;
+    void einzelelementfunktionenaktiv() override;
+    void einzelelementfunktioneninaktiv() override;
     void loeschenkurzbefehlsetzen() override;
     void planteilmodusknopfsetzen(uint8_t modus) override;
     void foliemodusknopfsetzen(uint8_t modus) override;
@@ -73,6 +75,8 @@ public:
     void hervorhebungstarten() override;
     void rahmenloeschen() override;
     void punktmarkenloeschen() override;
+    void punktmarkenzeichnen() override;
+    void griffpunktezeigen() override;
     void rahmenzeichnen() override;
     void rueckpufferzeigen() override;
     void fadenkreuzzeichnen(int32_t x, int32_t y) override;

@@ -111,6 +111,12 @@ void Band::marker(Zpunkt p)
         meldewege().zeichnung->marker(p.x * global.zoomfaktor, p.y * global.zoomfaktor);
 }
 
+void Band::rechteck(int32_t links, int32_t oben, int32_t rechts, int32_t unten)
+{
+    if (leinwand_)
+        leinwand_->rechteck(links, oben, rechts, unten);
+}
+
 bool bandgezeigt()
 {
     return global.gummibandx != -1.0 || global.gummibandy != -1.0;

@@ -53,6 +53,9 @@ public:
     void kurve(int32_t n, uint8_t art);
     // The point marker at window pixel p.
     void marker(Zpunkt p);
+    // The outline of the rectangle from (links, oben) to (rechts, unten),
+    // right and bottom edges left out.
+    void rechteck(int32_t links, int32_t oben, int32_t rechts, int32_t unten);
 
 private:
     Leinwand *leinwand_;

@@ -125,6 +125,8 @@ void Meldeprotokoll::bereichsfunktionenaktiv() { melden("bereichsfunktionenaktiv
 void Meldeprotokoll::bereichsfunktioneninaktiv() { melden("bereichsfunktioneninaktiv"); }
 void Meldeprotokoll::bitmapfunktionenaktiv() { melden("bitmapfunktionenaktiv"); }
 void Meldeprotokoll::bitmapfunktioneninaktiv() { melden("bitmapfunktioneninaktiv"); }
+void Meldeprotokoll::einzelelementfunktionenaktiv() { melden("einzelelementfunktionenaktiv"); }
+void Meldeprotokoll::einzelelementfunktioneninaktiv() { melden("einzelelementfunktioneninaktiv"); }
 void Meldeprotokoll::loeschenkurzbefehlsetzen() { melden("loeschenkurzbefehlsetzen"); }
 void Meldeprotokoll::planteilmodusknopfsetzen(uint8_t modus) { melden("planteilmodusknopfsetzen", {zahl(modus)}); }
 void Meldeprotokoll::foliemodusknopfsetzen(uint8_t modus) { melden("foliemodusknopfsetzen", {zahl(modus)}); }
@@ -188,6 +190,7 @@ void Meldeprotokoll::auswahlvorschauzeichnen(double dx, double dy)
 }
 void Meldeprotokoll::rahmenloeschen() { melden("rahmenloeschen"); }
 void Meldeprotokoll::punktmarkenloeschen() { melden("punktmarkenloeschen"); }
+void Meldeprotokoll::punktmarkenzeichnen() { melden("punktmarkenzeichnen"); }
 void Meldeprotokoll::rahmenzeichnen() { melden("rahmenzeichnen"); }
 void Meldeprotokoll::griffpunktezeigen() { melden("griffpunktezeigen"); }
 void Meldeprotokoll::fadenkreuzzeichnen(int32_t x, int32_t y) { melden("fadenkreuzzeichnen", {zahl(x), zahl(y)}); }

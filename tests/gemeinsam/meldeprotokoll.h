@@ -92,6 +92,8 @@ public:
     void bereichsfunktioneninaktiv() override;
     void bitmapfunktionenaktiv() override;
     void bitmapfunktioneninaktiv() override;
+    void einzelelementfunktionenaktiv() override;
+    void einzelelementfunktioneninaktiv() override;
     void loeschenkurzbefehlsetzen() override;
     void planteilmodusknopfsetzen(uint8_t modus) override;
     void foliemodusknopfsetzen(uint8_t modus) override;
@@ -131,6 +133,7 @@ public:
     void auswahlvorschauzeichnen(double dx, double dy) override;
     void rahmenloeschen() override;
     void punktmarkenloeschen() override;
+    void punktmarkenzeichnen() override;
     void rahmenzeichnen() override;
     void griffpunktezeigen() override;
     void fadenkreuzzeichnen(int32_t x, int32_t y) override;

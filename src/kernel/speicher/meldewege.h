@@ -71,6 +71,10 @@ public:
     // Enables or disables the bitmap menu (exactly one picture selected).
     virtual void bitmapfunktionenaktiv() {}
     virtual void bitmapfunktioneninaktiv() {}
+    // Enables the commands that act on one picked object (its grips are
+    // shown); and disables them again.
+    virtual void einzelelementfunktionenaktiv() {}
+    virtual void einzelelementfunktioneninaktiv() {}
     // Gives the menu item "&Löschen" its shortcut back (the text of system
     // text 65000, "Entf").
     virtual void loeschenkurzbefehlsetzen() {}
@@ -177,6 +181,9 @@ public:
     virtual void rahmenloeschen() {}
     virtual void punktmarkenloeschen() {}
     virtual void rahmenzeichnen() {}
+    // Draws the point marks of the grips (global.griffpunktanzahl of them)
+    // unless they are shown already; leaves the surface pen in XOR, width 1.
+    virtual void punktmarkenzeichnen() {}
     // Shows the edit handles of the current object (global.gewaehltesobjekt).
     virtual void griffpunktezeigen() {}
     // Starts the blinking of the objects a tool picked (global.gewaehltesobjekt,
