@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QMimeData>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -324,6 +325,47 @@ TEST_F(Zwischenablage, EinBildWirdAmLetztenKlickOderAnDerBlattEckeEingefuegt)
         ASSERT_GE(k.size(), 4u);
         EXPECT_EQ(k[0], fall.x);
         EXPECT_EQ(k[1], fall.y);
+    }
+}
+
+} // namespace zwischenablage_test
+
+namespace zwischenablage_test {
+
+TEST_F(Zwischenablage, RahmenHeraustrennenKopiertOderSchneidetDenTeilImRahmen)
+{
+    const struct
+    {
+        const char *befehl;
+        size_t linien; // live lines afterwards
+        bool urbildbleibt;
+    } faelle[] = {{"Kopieren2", 4, true}, {"Ausschneiden2", 5, false}};
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.befehl);
+        neuezeichnunganlegen();
+        undoschrittanlegen();
+        const int32_t l = Zeichnungsbau::linie({0, 50}, {200, 50});
+        Zeichnungsbau::linie({0, 400}, {200, 400});
+        Zeichnungsbau::linie({0, 450}, {200, 450});
+        waehlen({l});
+        global.teilmarkiertverschieben = 1;
+        global.rahmenaufgezogen = 1;
+        global.rahmenx1 = 50;
+        global.rahmeny1 = 40;
+        global.rahmenx2 = 150;
+        global.rahmeny2 = 60;
+        const int8_t schritt = speicher.undoschritt;
+        ausloesen(fall.befehl);
+        EXPECT_EQ(speicher.undoschritt, schritt + 1);
+        const std::vector<std::string> z = Zeichnungsbau::zeichnung();
+        EXPECT_EQ(z.size(), fall.linien);
+        EXPECT_NE(std::find(z.begin(), z.end(), "1 50.000000 50.000000 0.000000 150.000000 50.000000 0.000000"),
+                  z.end());
+        EXPECT_EQ(std::find(z.begin(), z.end(), "1 0.000000 50.000000 0.000000 200.000000 50.000000 0.000000") !=
+                      z.end(),
+                  fall.urbildbleibt);
+        EXPECT_EQ(global.teilmarkiertverschieben, 0);
+        EXPECT_EQ(global.rahmenaufgezogen, 0);
     }
 }
 
