@@ -41,6 +41,9 @@ struct TWerkzeugoptionen
     uint8_t flaechenwahlmodus = 0;        // input mode of the area tool 313
     uint8_t bemassungsmerker = 0;         // one-shot flag the next dimension record takes
 
+    // --- Pixel flood fill (141) ---
+    uint8_t fuellendoppeltgenau = 0;      // "Füllen mit doppelter Genauigkeit": work picture at twice the size
+
     // --- Zoom and origin tools ---
     uint8_t zoommodus = 0;                // 107: 0 window, 1 centred window, 2 in, 3 out
     uint8_t koordinatennullpunktsetzen = 0; // 132 sets the coordinate origin

@@ -32,6 +32,7 @@
 #include "shell/statuszeile.h"
 #include "tools/pfeilgriffe.h"
 #include "shell/zeichenflaeche.h"
+#include "tools/auswahlvorschau.h"
 
 void Fensteroberflaeche::nachrichtenverarbeiten()
 {
@@ -275,6 +276,13 @@ bool Fensteroberflaeche::ersterpunktfeldfokus()
 void Fensteroberflaeche::figurzeichnen()
 {
     fenster_->Figurzeichnen();
+}
+
+// The outline preview of the selection, also the selection evaluation's
+// timed dry run.
+void Fensteroberflaeche::auswahlvorschauzeichnen(double dx, double dy)
+{
+    ::auswahlvorschauzeichnen(dx, dy);
 }
 
 void Fensteroberflaeche::fadenkreuzzeichnen(int32_t x, int32_t y)

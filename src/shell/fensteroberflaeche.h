@@ -70,6 +70,7 @@ public:
 
     // Zeichnungsanzeige
     void figurzeichnen() override;
+    void auswahlvorschauzeichnen(double dx, double dy) override;
     void rollbalkensetzen() override;
     void objektzeichnen(int32_t position) override;
     void hervorhebungstarten() override;

@@ -43,6 +43,7 @@
 #include "shell/zeichenflaeche.h"
 #include "tools/flaechenfunktionen.h"
 #include "tools/konstrfunktionen.h"
+#include "tools/pfeilfunktionen.h"
 #include "tools/verlaeufe.h"
 #include "tools/werkzeugfunktionen.h"
 #include "tools/zeichenfunktionen.h"
@@ -743,4 +744,6 @@ void eingabeanschliessen(TFenster &fenster)
     konstrdiensteanschliessen(fenster);
     werkzeugfunktionenanmelden();
     verlaufwerkzeugeanmelden();
+    pfeilfunktionenanmelden();
+    pfeildiensteanschliessen(fenster);
 }

@@ -383,6 +383,7 @@ void TFenster::flaechentaste(int taste, bool ziffernblock)
         if (global.funktion == 119) {
             // The drag preview goes (pfeilvorschau2zeichnen of the pointer
             // family), then comes back hanging at the next grip.
+            familienvorschauloeschen(Werkzeugfamilie::pfeil); // pfeilvorschauloeschen
             global.gummibandx = -1.0;
             global.gummibandy = -1.0;
             eingabe.griffwechsel = 1;

@@ -27,7 +27,6 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
 #include "platform/ausdruck.h"
-#include "platform/leinwand.h"
 #include "platform/meldung.h"
 #include "platform/runden.h"
 #include "platform/steuerelemente/fspinedit.h"
@@ -38,6 +37,7 @@
 #include "shell/shellzustand.h"
 #include "shell/werkzeugknoepfe.h"
 #include "shell/zeichenflaeche.h"
+#include "tools/auswahlvorschau.h"
 
 TTransformpanele transformpanele;
 namespace {
@@ -141,9 +141,9 @@ double lagenmassstab()
 bool identisch()
 {
     switch (global.funktion) {
-    case drehwerkzeug: return t.drehwinkel == 360.0f || t.drehwinkel == 0.0f;
-    case verschiebewerkzeug: return t.verschiebungx == 0.0 && t.verschiebungy == 0.0;
-    case skalierwerkzeug: return t.skalierfaktorx == 1.0 && t.skalierfaktory == 1.0;
+    case drehwerkzeug: return global.drehwinkel == 360.0f || global.drehwinkel == 0.0f;
+    case verschiebewerkzeug: return global.verschiebungx == 0.0 && global.verschiebungy == 0.0;
+    case skalierwerkzeug: return global.skalierfaktorx == 1.0 && global.skalierfaktory == 1.0;
     case spiegelwerkzeug: return t.spiegelachsegewaehlt == 0;
     default: return true;
     }
@@ -152,12 +152,12 @@ bool identisch()
 // The move offset turned from the user axes into the drawing axes.
 void gedrehterversatz(double &tx, double &ty)
 {
-    tx = t.verschiebungx;
-    ty = t.verschiebungy;
+    tx = global.verschiebungx;
+    ty = global.verschiebungy;
     if (global.achsenwinkel != 0.0f) {
         const double a = double(global.achsenwinkel) * pi / 180.0;
-        tx = t.verschiebungx * std::cos(a) + t.verschiebungy * std::sin(a);
-        ty = -t.verschiebungx * std::sin(a) + t.verschiebungy * std::cos(a);
+        tx = global.verschiebungx * std::cos(a) + global.verschiebungy * std::sin(a);
+        ty = -global.verschiebungx * std::sin(a) + global.verschiebungy * std::cos(a);
     }
 }
 
@@ -166,10 +166,10 @@ void transformieren(double &x, double &y)
 {
     switch (global.funktion) {
     case drehwerkzeug: {
-        const double a = (360.0 - double(t.drehwinkel)) * pi / 180.0;
-        const double dx = x - t.drehpunktx, dy = y - t.drehpunkty;
-        x = t.drehpunktx + dx * std::cos(a) + dy * std::sin(a);
-        y = t.drehpunkty - dx * std::sin(a) + dy * std::cos(a);
+        const double a = (360.0 - double(global.drehwinkel)) * pi / 180.0;
+        const double dx = x - global.drehpunktx, dy = y - global.drehpunkty;
+        x = global.drehpunktx + dx * std::cos(a) + dy * std::sin(a);
+        y = global.drehpunkty - dx * std::sin(a) + dy * std::cos(a);
         break;
     }
     case verschiebewerkzeug: {
@@ -180,44 +180,49 @@ void transformieren(double &x, double &y)
         break;
     }
     case skalierwerkzeug:
-        x = t.skalierpunktx + (x - t.skalierpunktx) * t.skalierfaktorx;
-        y = t.skalierpunkty + (y - t.skalierpunkty) * t.skalierfaktory;
+        x = global.skalierpunktx + (x - global.skalierpunktx) * global.skalierfaktorx;
+        y = global.skalierpunkty + (y - global.skalierpunkty) * global.skalierfaktory;
         break;
     case spiegelwerkzeug:
-        punktspiegeln(x, y, t.spiegelachsex1, t.spiegelachsey1, t.spiegelachsex2, t.spiegelachsey2);
+        punktspiegeln(x, y, global.spiegelachsex1, global.spiegelachsey1, global.spiegelachsex2, global.spiegelachsey2);
         break;
     default: break;
     }
 }
 
-// The four edges of the selection box under the pending transform, in XOR:
-// a second identical call restores the canvas. Nothing while the transform
-// is the identity, so erase and draw follow the same test.
+// The outlines of the selected objects under the pending transform, in XOR:
+// a second identical call restores the canvas. Only the transformed selection
+// box when the selection evaluation found the full preview too slow (its
+// frame flag for this panel). Nothing while the transform is the identity,
+// so erase and draw follow the same test.
 void vorschau(TFenster &f)
 {
     if (identisch() || !f.Zeichenflaeche || !(global.zoomfaktor > 0.0))
         return;
-    const double ecken[4][2] = {{global.auswahlxmin, global.auswahlymin},
-                                {global.auswahlxmax, global.auswahlymin},
-                                {global.auswahlxmax, global.auswahlymax},
-                                {global.auswahlxmin, global.auswahlymax}};
-    int32_t px[4], py[4];
-    for (int i = 0; i < 4; ++i) {
-        double x = ecken[i][0], y = ecken[i][1];
-        transformieren(x, y);
-        px[i] = pixelrunden((x - speicher.ursprungx) / global.zoomfaktor);
-        py[i] = pixelrunden((y - speicher.ursprungy) / global.zoomfaktor);
+    const uint8_t nurrahmen = global.funktion == drehwerkzeug     ? global.drehrahmenvorschau
+                              : global.funktion == spiegelwerkzeug ? global.spiegelrahmenvorschau
+                                                                   : global.rahmenvorschau;
+    if (global.funktion != verschiebewerkzeug) {
+        if (nurrahmen == 1)
+            transformrahmenzeichnen();
+        else
+            auswahlvorschauzeichnen(0, 0);
+        return;
     }
-    Leinwand &l = f.Zeichenflaeche->leinwand();
-    l.stiftfarbesetzen(0xFFFFFF);
-    l.stiftmodussetzen(Stiftmodus::xoder);
-    l.stiftbreitesetzen(1);
-    l.stiftstilsetzen(Stiftstil::durchgezogen);
-    l.pinselstilsetzen(Pinselstil::leer);
-    l.bewegezu(px[0], py[0]);
-    for (int i = 1; i <= 4; ++i)
-        l.liniezu(px[i % 4], py[i % 4]);
-    f.Zeichenflaeche->update();
+    // The typed offset runs along the user axes; the preview wants it along
+    // the drawing's.
+    double tx, ty;
+    gedrehterversatz(tx, ty);
+    if (nurrahmen == 1) {
+        const double x = global.verschiebungx, y = global.verschiebungy;
+        global.verschiebungx = tx;
+        global.verschiebungy = ty;
+        transformrahmenzeichnen();
+        global.verschiebungx = x;
+        global.verschiebungy = y;
+    } else {
+        auswahlvorschauzeichnen(tx / global.zoomfaktor, ty / global.zoomfaktor);
+    }
 }
 
 // --- Reading the fields ---
@@ -512,7 +517,7 @@ void drehwinkelgeaendert(TFenster &f)
     if (!e)
         return;
     global.funktion = drehwerkzeug;
-    const float alt = t.drehwinkel;
+    const float alt = global.drehwinkel;
     if (!vomschieber) {
         if (auto *s = finden<QSlider>(f, "TrackBar4")) {
             t.schiebereglersperre = 1;
@@ -525,9 +530,9 @@ void drehwinkelgeaendert(TFenster &f)
         float winkel = -e->Value();
         if (prozentmodus(f))
             winkel = float(std::atan(double(winkel) / 100.0) * 180.0 / pi);
-        t.drehwinkel = std::isfinite(winkel) ? winkel : alt;
+        global.drehwinkel = std::isfinite(winkel) ? winkel : alt;
     } catch (const std::exception &) {
-        t.drehwinkel = alt;
+        global.drehwinkel = alt;
     }
     vorschau(f);
 }
@@ -538,13 +543,13 @@ void drehenoeffnen(TFenster &f)
         return;
     f.clr();
     global.gummibandx = global.gummibandy = -1.0;
-    t.drehwinkel = 360.0f;
+    global.drehwinkel = 360.0f;
     global.funktion = drehwerkzeug;
     if (TFSpinEdit *e = feld(f, "FSpinEdit11"))
         e->setValue(0);
-    t.drehpunktx = global.nullpunktx;
-    t.drehpunkty = global.nullpunkty;
-    wahlpunkt(t.drehpunktwahl, t.drehpunktx, t.drehpunkty);
+    global.drehpunktx = global.nullpunktx;
+    global.drehpunkty = global.nullpunkty;
+    wahlpunkt(t.drehpunktwahl, global.drehpunktx, global.drehpunkty);
     platzieren(f, "Drehpanel");
     // The pivot picker just right of the panel.
     if (auto *p = finden(f, "Drehpanel"))
@@ -570,7 +575,7 @@ void drehenausfuehren(TFenster &f)
     t.letztedrehung = e->Value();
     if (!identisch()) {
         const bool schraffuren = gedrueckt(f, "CheckBox19");
-        const double cx = t.drehpunktx, cy = t.drehpunkty, winkel = -double(t.drehwinkel);
+        const double cx = global.drehpunktx, cy = global.drehpunkty, winkel = -double(global.drehwinkel);
         vorschau(f);
         transformausfuehren(f, gedrueckt(f, "CheckBox12"), false,
                             [&] { auswahldrehen(schraffuren, cx, cy, winkel); });
@@ -587,7 +592,7 @@ void verschiebunggeaendert(TFenster &f, bool senkrecht)
         return;
     vorschau(f);
     const double wert = feldwert(e, 0.0) / global.einheitenfaktor / lagenmassstab();
-    (senkrecht ? t.verschiebungy : t.verschiebungx) = std::isfinite(wert) ? wert : 0.0;
+    (senkrecht ? global.verschiebungy : global.verschiebungx) = std::isfinite(wert) ? wert : 0.0;
     vorschau(f);
 }
 
@@ -600,7 +605,7 @@ void verschiebenoeffnen(TFenster &f)
             l->setText(global.einheitenname);
     platzieren(f, "Verschiebenpanel");
     global.funktion = verschiebewerkzeug;
-    t.verschiebungx = t.verschiebungy = 0.0;
+    global.verschiebungx = global.verschiebungy = 0.0;
     for (const char *name : {"FSpinEdit12", "FSpinEdit13"})
         if (TFSpinEdit *e = feld(f, name))
             e->setValue(0);
@@ -661,31 +666,31 @@ void skalierunggeaendert(TFenster &f, bool hoehe, bool erzwungen)
     };
     if (relativ(f)) {
         if (!hoehe) {
-            t.skalierfaktorx = bw / 100.0;
-            t.skalierfaktory = proportional ? t.skalierfaktorx : hw / 100.0;
+            global.skalierfaktorx = bw / 100.0;
+            global.skalierfaktory = proportional ? global.skalierfaktorx : hw / 100.0;
             if (proportional)
                 h->setValue(bw);
         } else {
-            t.skalierfaktory = hw / 100.0;
-            t.skalierfaktorx = proportional ? t.skalierfaktory : bw / 100.0;
+            global.skalierfaktory = hw / 100.0;
+            global.skalierfaktorx = proportional ? global.skalierfaktory : bw / 100.0;
             if (proportional)
                 b->setValue(hw);
         }
     } else if (!hoehe) {
-        t.skalierfaktorx = t.ausgangsbreite != 0.0 ? faktor(bw, t.ausgangsbreite) : 1.0;
+        global.skalierfaktorx = t.ausgangsbreite != 0.0 ? faktor(bw, t.ausgangsbreite) : 1.0;
         if (proportional) {
-            t.skalierfaktory = t.skalierfaktorx;
-            h->setValue(t.ausgangshoehe * t.skalierfaktorx);
+            global.skalierfaktory = global.skalierfaktorx;
+            h->setValue(t.ausgangshoehe * global.skalierfaktorx);
         } else {
-            t.skalierfaktory = t.ausgangshoehe != 0.0 ? faktor(hw, t.ausgangshoehe) : 1.0;
+            global.skalierfaktory = t.ausgangshoehe != 0.0 ? faktor(hw, t.ausgangshoehe) : 1.0;
         }
     } else {
-        t.skalierfaktory = t.ausgangshoehe != 0.0 ? faktor(hw, t.ausgangshoehe) : 1.0;
+        global.skalierfaktory = t.ausgangshoehe != 0.0 ? faktor(hw, t.ausgangshoehe) : 1.0;
         if (proportional) {
-            t.skalierfaktorx = t.skalierfaktory;
-            b->setValue(t.ausgangsbreite * t.skalierfaktory);
+            global.skalierfaktorx = global.skalierfaktory;
+            b->setValue(t.ausgangsbreite * global.skalierfaktory);
         } else {
-            t.skalierfaktorx = t.ausgangsbreite != 0.0 ? faktor(bw, t.ausgangsbreite) : 1.0;
+            global.skalierfaktorx = t.ausgangsbreite != 0.0 ? faktor(bw, t.ausgangsbreite) : 1.0;
         }
     }
     vorschau(f);
@@ -708,11 +713,11 @@ void skalierenoeffnen(TFenster &f)
 {
     if (!oeffnen(f, 1103))
         return;
-    t.skalierfaktorx = t.skalierfaktory = 1.0;
+    global.skalierfaktorx = global.skalierfaktory = 1.0;
     const double m = lagenmassstab();
     t.ausgangsbreite = (global.auswahlxmax - global.auswahlxmin) * global.einheitenfaktor * m;
     t.ausgangshoehe = (global.auswahlymax - global.auswahlymin) * global.einheitenfaktor * m;
-    wahlpunkt(t.skalierpunktwahl, t.skalierpunktx, t.skalierpunkty);
+    wahlpunkt(t.skalierpunktwahl, global.skalierpunktx, global.skalierpunkty);
     if (relativ(f)) {
         skalierfelder(f, false);
         feldsetzen(f, "FSpinEdit14", 100);
@@ -741,7 +746,7 @@ void skalierenausfuehren(TFenster &f)
     t.letztebreite = feldwert(b, b->MinValue());
     t.letztehoehe = feldwert(h, h->MinValue());
     if (!identisch()) {
-        const double px = t.skalierpunktx, py = t.skalierpunkty, sx = t.skalierfaktorx, sy = t.skalierfaktory;
+        const double px = global.skalierpunktx, py = global.skalierpunkty, sx = global.skalierfaktorx, sy = global.skalierfaktory;
         vorschau(f);
         transformausfuehren(f, gedrueckt(f, "CheckBox14"), true, [&] {
             auswahlverschieben(-px, -py);
@@ -758,7 +763,7 @@ void spiegelnoeffnen(TFenster &f)
 {
     if (!oeffnen(f, 1104))
         return;
-    t.spiegelachsex1 = t.spiegelachsey1 = t.spiegelachsex2 = t.spiegelachsey2 = 0.0;
+    global.spiegelachsex1 = global.spiegelachsey1 = global.spiegelachsex2 = global.spiegelachsey2 = 0.0;
     t.spiegelachsegewaehlt = 0;
     platzieren(f, "Spiegelnpanel");
     global.funktion = spiegelwerkzeug;
@@ -802,10 +807,10 @@ void achsewaehlen(TFenster &f, Wahlbild *bild, int x, int y)
                                      {x1, y0 - 1, x1, y1 + 1},
                                      {x0 - 1, y1, x1 + 1, y1},
                                      {x0 - 1, y0, x1 + 1, y0}};
-        t.spiegelachsex1 = achsen[zone][0];
-        t.spiegelachsey1 = achsen[zone][1];
-        t.spiegelachsex2 = achsen[zone][2];
-        t.spiegelachsey2 = achsen[zone][3];
+        global.spiegelachsex1 = achsen[zone][0];
+        global.spiegelachsey1 = achsen[zone][1];
+        global.spiegelachsex2 = achsen[zone][2];
+        global.spiegelachsey2 = achsen[zone][3];
         t.spiegelachsegewaehlt = 1;
         bild->wahl = zone;
         bild->update();
@@ -819,7 +824,7 @@ void spiegelnausfuehren(TFenster &f)
         vorschau(f);
         if (global.markensichtbar == 1)
             objektgrenzenermitteln();
-        const double x1 = t.spiegelachsex1, y1 = t.spiegelachsey1, x2 = t.spiegelachsex2, y2 = t.spiegelachsey2;
+        const double x1 = global.spiegelachsex1, y1 = global.spiegelachsey1, x2 = global.spiegelachsex2, y2 = global.spiegelachsey2;
         transformausfuehren(f, gedrueckt(f, "CheckBox8"), false, [&] { auswahlspiegeln(x1, y1, x2, y2); });
     }
     schliessen(f, spiegelwerkzeug, false);
@@ -959,7 +964,7 @@ void drehpanelanlegen(TFenster &f, QWidget *eltern, QWidget *bildeltern)
         vorschau(f);
         const int wahl = pickerwahl(x, y);
         t.drehpunktwahl = uint8_t(wahl);
-        wahlpunkt(wahl, t.drehpunktx, t.drehpunkty);
+        wahlpunkt(wahl, global.drehpunktx, global.drehpunkty);
         bild->wahl = wahl;
         bild->update();
         vorschau(f);
@@ -1046,24 +1051,24 @@ void skalierenpanelanlegen(TFenster &f, QWidget *eltern)
         if (prop->isChecked()) {
             const bool rel = relativ(f);
             if (t.skalierfeldzuletzt == 0) {
-                t.skalierfaktory = t.skalierfaktorx;
-                h->setValue(rel ? double(b->Value()) : t.ausgangshoehe * t.skalierfaktorx);
+                global.skalierfaktory = global.skalierfaktorx;
+                h->setValue(rel ? double(b->Value()) : t.ausgangshoehe * global.skalierfaktorx);
             } else {
-                t.skalierfaktorx = t.skalierfaktory;
-                b->setValue(rel ? double(h->Value()) : t.ausgangsbreite * t.skalierfaktory);
+                global.skalierfaktorx = global.skalierfaktory;
+                b->setValue(rel ? double(h->Value()) : t.ausgangsbreite * global.skalierfaktory);
             }
         }
         vorschau(f);
     });
     QObject::connect(abs, &QRadioButton::clicked, &f, [&f, b, h] {
         skalierfelder(f, false);
-        b->setValue(t.ausgangsbreite * t.skalierfaktorx);
-        h->setValue(t.ausgangshoehe * t.skalierfaktory);
+        b->setValue(t.ausgangsbreite * global.skalierfaktorx);
+        h->setValue(t.ausgangshoehe * global.skalierfaktory);
     });
     QObject::connect(rel, &QRadioButton::clicked, &f, [&f, b, h] {
         skalierfelder(f, false);
-        b->setValue(t.skalierfaktorx * 100.0);
-        h->setValue(t.skalierfaktory * 100.0);
+        b->setValue(global.skalierfaktorx * 100.0);
+        h->setValue(global.skalierfaktory * 100.0);
         skalierfelder(f, true);
     });
     for (auto [e, hoehe] : {std::pair{b, false}, std::pair{h, true}})
@@ -1078,7 +1083,7 @@ void skalierenpanelanlegen(TFenster &f, QWidget *eltern)
         vorschau(f);
         const int wahl = pickerwahl(x, y);
         t.skalierpunktwahl = uint8_t(wahl);
-        wahlpunkt(wahl, t.skalierpunktx, t.skalierpunkty);
+        wahlpunkt(wahl, global.skalierpunktx, global.skalierpunkty);
         bild->wahl = wahl;
         bild->update();
         vorschau(f);

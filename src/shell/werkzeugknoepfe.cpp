@@ -672,6 +672,9 @@ void werkzeugknopfklick(TFenster &f, const QString &name, bool vomknopf)
     if (k->vorstart)
         k->vorstart(f);
 
+    // The zoom tool returns to the tool it was started from.
+    if (nummer == 107 && global.funktion != 107)
+        global.funktionvorzoom = global.funktion;
     const bool starten = k->start == Knopfstart::immer || (k->start == Knopfstart::eigen && vomknopf);
     if (!(k->ablauf & nummernachstart))
         global.funktion = nummer;

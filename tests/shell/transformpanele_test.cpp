@@ -2,15 +2,20 @@
 // rotate, move, scale and mirror the selection by typed values (numbers and
 // expressions), each execute one undo step that undo takes back, the
 // identity executes nothing, a text that is no number is reported and moves
-// nothing, the panel mode blocks and releases the commands, and a mirror
-// axis lying on y = 0 still mirrors.
+// nothing, the panel mode blocks and releases the commands, a mirror axis
+// lying on y = 0 still mirrors, and the XOR preview shows the selected
+// objects' outlines (only the selection box for a large selection) and
+// leaves nothing behind.
 #include <QImage>
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "gemeinsam/zeichnungsbau.h"
 #include "kernel/auswahl/auswahl.h"
@@ -450,6 +455,103 @@ TEST_F(Transformpanele, VorschauFolgtDemWertUndAbbrechenLaesstNichtsZurueck)
     bildklick("Image17", 24, 12);
     bildklick("Image17", 10, 10); // between the zones: the axis stays
     klick("SpeedButton30");
+    EXPECT_EQ(fenster->Zeichenflaeche->bildschirmbild, vorher);
+    strecke(linie, {100, 100}, {300, 200});
+}
+
+// Pixels in which two images of the same size differ.
+int unterschiede(const QImage &a, const QImage &b)
+{
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            n += a.pixel(x, y) != b.pixel(x, y);
+    return n;
+}
+
+// Whether the preview changed the pixel at p or one next to it (the
+// rasterised line may lie one pixel beside the rounded point).
+bool gezeichnet(const QImage &vorschau, const QImage &vorher, double x, double y)
+{
+    const int px = int(std::lround(x)), py = int(std::lround(y));
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (vorschau.pixel(px + dx, py + dy) != vorher.pixel(px + dx, py + dy))
+                return true;
+    return false;
+}
+
+// Each panel previews the selected line itself where its execute puts it,
+// not the selection box, and a cancel leaves the canvas as it was.
+TEST_F(Transformpanele, VorschauZeigtDieUmrisseDerObjekte)
+{
+    struct Fall
+    {
+        const char *oeffnen, *feld, *text;
+        int bildx, bildy; // mirror axis picker
+        const char *ausfuehren, *abbrechen;
+    } faelle[] = {
+        {"Toolbutton77", "FSpinEdit11", "90", 0, 0, "SpeedButton23", "SpeedButton24"},
+        {"Toolbutton36", "FSpinEdit12", "40", 0, 0, "SpeedButton25", "SpeedButton26"},
+        {"Toolbutton72", "FSpinEdit14", "50", 0, 0, "SpeedButton27", "SpeedButton28"},
+        {"Toolbutton146", nullptr, nullptr, 14, 14, "SpeedButton29", "SpeedButton30"},
+    };
+    for (bool abbrechen : {true, false})
+        for (const Fall &fall : faelle) {
+            SCOPED_TRACE(std::string(fall.oeffnen) + (abbrechen ? " abbrechen" : " ausfuehren"));
+            const int32_t linie = auswahllinie({100, 100}, {300, 200});
+            fenster->Figurzeichnen();
+            const QImage vorher = fenster->Zeichenflaeche->bildschirmbild;
+            transformpanele.drehpunktwahl = transformpanele.skalierpunktwahl = 0;
+            klick(fall.oeffnen);
+            if (fall.feld)
+                eintippen(fall.feld, QString::fromLatin1(fall.text));
+            else
+                bildklick("Image17", fall.bildx, fall.bildy);
+            const QImage vorschau = fenster->Zeichenflaeche->bildschirmbild;
+            if (abbrechen) {
+                klick(fall.abbrechen);
+                EXPECT_EQ(fenster->Zeichenflaeche->bildschirmbild, vorher);
+                strecke(linie, {100, 100}, {300, 200});
+            } else {
+                klick(fall.ausfuehren);
+                // Along the executed line, and about as many pixels as it is long.
+                const Strecke s = Zeichnungsbau::strecke(linie);
+                for (double t : {0.1, 0.3, 0.5, 0.7, 0.9})
+                    EXPECT_TRUE(gezeichnet(vorschau, vorher, s.a.x + t * (s.b.x - s.a.x), s.a.y + t * (s.b.y - s.a.y)))
+                        << t;
+                const double laenge = std::max(std::fabs(s.b.x - s.a.x), std::fabs(s.b.y - s.a.y));
+                EXPECT_LE(unterschiede(vorschau, vorher), laenge + 2);
+                EXPECT_GE(unterschiede(vorschau, vorher), laenge - 2);
+            }
+            EXPECT_EQ(global.funktion, 100);
+            neuezeichnung();
+        }
+}
+
+// With 5000 selected objects the panels preview only the transformed
+// selection box, and a cancel leaves nothing behind.
+TEST_F(Transformpanele, VieleObjekteNurDerRahmen)
+{
+    for (int i = 0; i < 5000; ++i) {
+        const double x = 110 + (i % 100) * 1.8, y = 110 + (i / 100) * 1.6;
+        auswahlsetzen(Zeichnungsbau::linie({x, y}, {x + 1, y}), 1);
+    }
+    const int32_t linie = auswahllinie({100, 100}, {300, 200});
+    EXPECT_EQ(global.drehrahmenvorschau, 1);
+    EXPECT_EQ(global.rahmenvorschau, 1);
+    EXPECT_EQ(global.spiegelrahmenvorschau, 1);
+    fenster->Figurzeichnen();
+    const QImage vorher = fenster->Zeichenflaeche->bildschirmbild;
+    klick("Toolbutton77");
+    eintippen("FSpinEdit11", QStringLiteral("90"));
+    const QImage vorschau = fenster->Zeichenflaeche->bildschirmbild;
+    // The box (100, 100)-(300, 200) turned about its centre: 150..250 x 50..250.
+    for (auto [x, y] : {std::pair{150, 150}, std::pair{250, 100}, std::pair{200, 50}, std::pair{200, 250}})
+        EXPECT_TRUE(gezeichnet(vorschau, vorher, x, y)) << x << "," << y;
+    EXPECT_FALSE(gezeichnet(vorschau, vorher, 175, 200)); // on the turned line, not on the box
+    EXPECT_LE(unterschiede(vorschau, vorher), 2 * (100 + 200) + 4);
+    klick("SpeedButton24");
     EXPECT_EQ(fenster->Zeichenflaeche->bildschirmbild, vorher);
     strecke(linie, {100, 100}, {300, 200});
 }

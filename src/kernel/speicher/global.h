@@ -299,6 +299,18 @@ struct TArbeitszustand
     uint8_t drehrahmenvorschau = 0;      // rotate preview draws only a frame
     uint8_t spiegelrahmenvorschau = 0;   // mirror preview draws only a frame
     uint8_t vorschauprobe = 0;           // the timed dry run of the selection preview runs
+    uint8_t vorschauaktiv = 0;           // a selection outline walk runs: line styles keep their place
+    uint8_t makroauswahlziehen = 0;      // a macro drags the selection: the preview keeps the caller's pen
+    // Pending transform of the selection, drawing units; funktion says which
+    // one applies: 600 rotate, 601/602/610 mirror, 608 move, 609 scale. The
+    // transform panels and the arrow tool set it, the outline preview reads it.
+    float drehwinkel = 360.0f;           // the negated typed angle, degrees; 360 = none entered
+    double drehpunktx = 0.0, drehpunkty = 0.0;
+    double spiegelachsex1 = 0.0, spiegelachsey1 = 0.0; // two points of the mirror axis
+    double spiegelachsex2 = 0.0, spiegelachsey2 = 0.0;
+    double skalierpunktx = 0.0, skalierpunkty = 0.0;   // fixed point of the scaling
+    double skalierfaktorx = 1.0, skalierfaktory = 1.0;
+    double verschiebungx = 0.0, verschiebungy = 0.0;   // move panel offset (typed along the user axes)
     // Construction-line clipping of the line examined last.
     uint8_t hilfslinieerkannt = 0;       // line style 50 or more
     uint8_t konstruktionslinie = 0;      // line style 60..69
@@ -348,6 +360,19 @@ struct TArbeitszustand
     int32_t fliesstextx = 0, fliesstexty = 0;  // anchor of the text being re-wrapped, drawing units / zoomfaktor
     uint8_t auswahlvorhandengemerkt = 0; // remembered auswahlvorhanden
     QString waehlgruppenname;            // group name the selectability test met last
+    // --- Arrow tool: the press, the drags it starts and the tools it serves ---
+    int32_t pfeilklickx = 0, pfeilklicky = 0; // unsnapped window pixel of the first click
+    uint8_t blattziehen = 0;             // the press caught an edge of the current sheet: 119 drags the sheet
+    uint8_t importfrisch = 0;            // a DWG or DXF import just ended: no selection frame until the next press
+    uint8_t eingefuegtplatzieren = 0;    // a pasted or loaded selection hangs at the cursor; the next move places it
+    uint16_t funktionvorzoom = 100;      // tool the zoom tool (107) returns to when it ends
+    double vorigerzoomfaktor = 0.0;      // zoom and scroll positions before the last zoom window
+    int32_t vorigehscroll = 0, vorigevscroll = 0;
+    uint8_t werkzeugneustart = 0;        // the tool restart after setting an origin runs
+    QString benutzername;                // login name and comment initials of the user (tool 120)
+    QString benutzerkuerzel;
+    uint8_t benutzernummer = 0;          // the user's row 1..20 of the comment authors, 0 none
+    double anfasspunktaltx = 0.0, anfasspunktalty = 0.0; // press point saved by the F8 cycle of a move
 
     // --- Display switches (1 = shown; stored views keep copies, the plan itself does not) ---
     uint8_t bemassungensichtbar = 0;

@@ -54,6 +54,12 @@ public:
     virtual void rueckpufferzeigen() {}
 };
 
+// Which information dialog the information pick opens.
+enum class Objektinfo : uint8_t {
+    linie, marker, hilfslinie, bogen, hilfsbogen, bezier, polygon, verlauf,
+    text, kommentar, vermassung, gruppe, metafile, bitmap,
+};
+
 // The state of the window's commands (menus, buttons, check marks), and the
 // window's own commands the logic runs.
 class Befehlszustand
@@ -105,6 +111,12 @@ public:
     virtual void folieaktivierenklick(uint8_t /*folie*/) {}
     // The main window's layout-view command (toggles the sheet view).
     virtual void layoutansichtumschalten() {}
+    // The information pick (tool 120) opens the dialog of the picked entry;
+    // art says which one (the properties forms fill this in).
+    virtual void objektinfozeigen(int32_t /*eintrag*/, Objektinfo /*art*/) {}
+    // Cell of the comment author table: row 1..20, column 0 the login name,
+    // 1 the initials.
+    virtual QString kommentarautorzelle(int /*zeile*/, int /*spalte*/) { return {}; }
 };
 
 // The window's lists, managers and panels that show the drawing's tables.

@@ -1,0 +1,75 @@
+// The arrow tool (unit Pfeilfunktionen): selecting by click, frame and
+// polygon, moving and stretching the selection by its frame handles, dragging
+// the edit grips of one picked object, moving the current sheet, and the
+// picking tools that share its entries: zoom window (107), information (120),
+// pick colour (130), pick properties (131), origins (132), reference point
+// (134), polygon selection (139), property transfer (140), pixel fill (141),
+// rotate parallel (142), mirror (601, 602) and the radial copies (604, 605).
+// The first click of tool 100 writes its drag state into global.funktion:
+// 110-112 and 114-118 the frame handles, 119 a move, 606 a grip drag. One
+// entry per click and per pointer move of the step (x, y: window pixels of the
+// canvas), a finish and a clear routine; the canvas input calls them through
+// the tool-family table.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+// First click: x, y the unsnapped press; global.punkt1x/y hold the snapped one.
+void pfeilpunkt1setzen(int32_t x, int32_t y);
+// Second click or the button release that applies the drag state.
+void pfeilpunkt2setzen(int32_t x, int32_t y);
+// Pointer moves before the first click and during step 2.
+void pfeilschritt1bewegen(int32_t x, int32_t y);
+void pfeilschritt2bewegen(int32_t x, int32_t y);
+// The step-1 marker and the step-2 figure drawn once more at the remembered
+// point (gummibandx/y), which erases them; nothing when none is shown.
+void pfeilvorschau1zeichnen();
+void pfeilvorschau2zeichnen();
+// Finish (right click, Esc with the zoom tool, cancel).
+void pfeilwerkzeugbeenden();
+// Erases the previews on screen (the tool reset).
+void pfeilvorschauloeschen();
+
+// Fills the arrow family's row of the tool-family table.
+void pfeilfunktionenanmelden();
+
+// What the main window does for the arrow tool beyond the notification
+// paths; empty members do nothing (tests fill only what they watch).
+struct TPfeildienste
+{
+    // Zoom in (hinein) or out by the factor about the window pixel (x, y).
+    std::function<void(int32_t x, int32_t y, double faktor, bool hinein)> mauspunktzoomen;
+    // The rectangle (drawing units, corners in any order) fills the canvas.
+    std::function<void(double x1, double y1, double x2, double y2)> ausschnitteinpassen;
+    // Width and height of the drawing surface in pixels.
+    std::function<void(int32_t &breite, int32_t &hoehe)> flaechengroesse;
+    // The common tool start of global.funktion.
+    std::function<void()> startparameter;
+    // With double buffering: the back buffer onto the canvas, then the
+    // selection frame and the point marks again.
+    std::function<void()> rueckpufferzeigen;
+    // "Blatt nicht verschieben" is ticked.
+    std::function<bool()> blattfest;
+    // The colour swatches show farbe and zweitfarbe again.
+    std::function<void()> farbfelderzeigen;
+    // The property transfer button shows the full (true) or empty pipette.
+    std::function<void(bool voll)> pipettezeigen;
+    // The text font list and height box show a picked text's font.
+    std::function<void(const QString &schriftart, double hoehe)> textschriftzeigen;
+    // Releases the zoom tool's button.
+    std::function<void()> zoomknopfloesen;
+};
+extern TPfeildienste pfeildienste;
+
+// Who the user is among the comment authors (the table rows come through
+// meldewege().befehle->kommentarautorzelle): the last row 1..20 whose login
+// name equals name (case-sensitive) gives the number and the initials; with
+// none, the first row whose name is empty (initials empty), else 0.
+struct Kommentarautor
+{
+    uint8_t nummer = 0;
+    QString kuerzel;
+};
+Kommentarautor kommentarautorermitteln(const QString &name);

@@ -1,0 +1,158 @@
+// The edit grips on the real main window: a right click on an object shows
+// its grips through the window's notification, the marks stand on the
+// surface as a full redraw paints them, a grip drag leaves no XOR trace, and
+// the dragged grip ends up in the stored object.
+#include <QImage>
+#include <QMenu>
+#include <QPoint>
+#include <QTest>
+#include <vector>
+
+#include "gemeinsam/punkt.h"
+#include "gemeinsam/zeichnungsbau.h"
+#include "kernel/auswahl/auswahl.h"
+#include "kernel/speicher/attributzugriff.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/meldewege.h"
+#include "kernel/speicher/objektdaten.h"
+#include "kernel/speicher/objektspeicher.h"
+#include "shell/fenster.h"
+#include "shell/shellzustand.h"
+#include "shell/werkzeugfenster.h"
+#include "shell/zeichenflaeche.h"
+#include "tools/gummiband.h"
+#include "tools/pfeilgriffe.h"
+
+namespace pfeilgriffe_fenster_test {
+
+class Griffefenster : public Werkzeugfenster
+{
+protected:
+    void SetUp() override
+    {
+        Werkzeugfenster::SetUp();
+        systemkerninitialisieren();
+        speicher.undoschritt = 1;
+        werkzeug(100);
+    }
+    void TearDown() override
+    {
+        if (auto *menue = fenster->findChild<QMenu *>(QStringLiteral("Kontextmenu")))
+            menue->hide();
+        Werkzeugfenster::TearDown();
+    }
+    QImage bildschirm() const { return fenster->Zeichenflaeche->bildschirmbild.copy(); }
+    // Pixels that differ between two pictures of the surface.
+    static int unterschiede(const QImage &a, const QImage &b)
+    {
+        int n = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                n += a.pixel(x, y) != b.pixel(x, y);
+        return n;
+    }
+    // The drawing point under window pixel (x, y) at zoom 1.
+    static Punkt zeichnung(double x, double y) { return {x + speicher.ursprungx, y + speicher.ursprungy}; }
+    // The stored points relative to the window's origin.
+    static std::vector<double> imfenster(int32_t e)
+    {
+        std::vector<double> k = Zeichnungsbau::koordinaten(e);
+        k.pop_back(); // the hatch angle
+        for (size_t i = 0; i < k.size(); ++i)
+            k[i] -= i % 2 == 0 ? speicher.ursprungx : speicher.ursprungy;
+        return k;
+    }
+    // A triangle whose record repeats its first point, corners at the
+    // window pixels (100, 100), (300, 100), (200, 260).
+    int32_t dreieck()
+    {
+        Tpolygondaten &p = Zeichnungsbau::eintrag<Tpolygondaten>(3);
+        const std::vector<Punkt> punkte{zeichnung(100, 100), zeichnung(300, 100), zeichnung(200, 260),
+                                        zeichnung(100, 100)};
+        polygonpunktfelderanlegen(p, 4);
+        for (size_t i = 0; i < punkte.size(); ++i) {
+            p.xwerte[i] = punkte[i].x;
+            p.ywerte[i] = punkte[i].y;
+        }
+        p.linienstil = 1;
+        return Zeichnungsbau::letztes();
+    }
+};
+
+TEST_F(Griffefenster, RechtsklickZeigtDieGriffeMitIhrenMarken)
+{
+    const int32_t e = dreieck();
+    neuzeichnen();
+    const QImage ohnemarken = bildschirm();
+
+    fenster->ZeichenflaecheMouseDown(Qt::RightButton, {{}, Qt::RightButton}, 200, 100);
+    fenster->ZeichenflaecheMouseUp(Qt::RightButton, {{}, {}}, 200, 100);
+    ASSERT_EQ(global.gewaehltesobjekt, e);
+    EXPECT_EQ(global.griffpunktanzahl, 4);
+    EXPECT_EQ(global.rahmensichtbar, 1);
+    EXPECT_EQ(global.markensichtbar, 1);
+    // Three inverted 7 x 7 outlines of 24 pixels, the repeated point marked once.
+    const QImage mitmarken = bildschirm();
+    EXPECT_EQ(unterschiede(ohnemarken, mitmarken), 3 * 24);
+    for (const QPoint p : {QPoint(100, 100), QPoint(300, 100), QPoint(200, 260)})
+        EXPECT_NE(ohnemarken.pixel(p.x() - 3, p.y() - 3), mitmarken.pixel(p.x() - 3, p.y() - 3));
+    // A full redraw paints the same marks again.
+    ohnerest();
+    // Shown again on a surface without double buffering: no second set.
+    shell.schnellerrefresh = 0;
+    global.gewaehltesobjekt = e;
+    meldewege().zeichnung->griffpunktezeigen();
+    EXPECT_EQ(bildschirm(), mitmarken);
+}
+
+TEST_F(Griffefenster, GriffZiehenHinterlaesstKeineSpurUndLandetImObjekt)
+{
+    struct Fall
+    {
+        const char *name;
+        int32_t griff;
+        std::vector<double> danach;
+    };
+    const std::vector<Fall> faelle{
+        {"Ecke der Mitte", 3, {100, 100, 300, 100, 250, 300, 100, 100}},
+        {"letzter, wiederholter Punkt", 4, {100, 100, 300, 100, 200, 260, 250, 300}},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        speicher.undoschritt = 1;
+        systemkerninitialisieren();
+        speicher.undoschritt = 1;
+        const int32_t e = dreieck();
+        global.rahmensichtbar = 0;
+        global.markensichtbar = 0;
+        neuzeichnen();
+        global.gewaehltesobjekt = e;
+        meldewege().zeichnung->griffpunktezeigen();
+        const QImage vorher = bildschirm();
+
+        global.griffnummer = f.griff;
+        Band band;
+        Zpunkt alt{-1, -1};
+        // As the move draws it: crosshair and figure, erased at the old
+        // point before the grip follows the pointer.
+        for (const Zpunkt p : {Zpunkt{230.4, 280.6}, Zpunkt{240, 290}, Zpunkt{250, 300}}) {
+            if (alt.x >= 0) {
+                band.fadenkreuz(alt);
+                griffvorschaufigur(band, alt);
+            }
+            griffpunktbewegen(p);
+            band.fadenkreuz(p);
+            griffvorschaufigur(band, p);
+            alt = p;
+        }
+        EXPECT_NE(bildschirm(), vorher);
+        band.fadenkreuz(alt);
+        griffvorschaufigur(band, alt);
+        EXPECT_EQ(bildschirm(), vorher);
+
+        griffezurueckschreiben();
+        EXPECT_EQ(imfenster(e), f.danach);
+    }
+}
+
+} // namespace pfeilgriffe_fenster_test
