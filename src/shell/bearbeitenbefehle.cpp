@@ -20,6 +20,7 @@
 #include "shell/auswahlrahmen.h"
 #include "shell/fenster.h"
 #include "shell/flaechendienste.h"
+#include "tools/pfeilfunktionen.h"
 
 namespace {
 
@@ -180,8 +181,13 @@ bool knotenduplizieren(int32_t knoten)
 void MarkiertenBereich1Click(TFenster &f)
 {
     if (global.funktion == knotenbearbeitung) {
-        if (knotenart(gewaehlteart()))
+        if (knotenart(gewaehlteart())) {
+            // The node being dragged is erased with its preview first.
+            if (global.griffpunktanzahl > 3 && global.griffnummer >= 1 &&
+                global.griffnummer <= global.griffpunktanzahl)
+                pfeilvorschau2zeichnen();
             knotenloeschen(global.griffnummer);
+        }
         knotenschrittbehalten();
         return;
     }

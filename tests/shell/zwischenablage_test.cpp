@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "files/plandatei.h"
 #include "files/symboldatei.h"
 #include "files/zeichenhilfeneinstellungen.h"
 #include "gemeinsam/zeichnungsbau.h"
@@ -367,6 +368,32 @@ TEST_F(Zwischenablage, RahmenHeraustrennenKopiertOderSchneidetDenTeilImRahmen)
         EXPECT_EQ(global.teilmarkiertverschieben, 0);
         EXPECT_EQ(global.rahmenaufgezogen, 0);
     }
+}
+
+} // namespace zwischenablage_test
+
+namespace zwischenablage_test {
+
+TEST_F(Zwischenablage, GanzeZeichnungWirdAlsPlanEingefuegt)
+{
+    zeichenhilfeneinstellungen.clipboardexport = 3;
+    const std::vector<std::string> zeichnung = Zeichnungsbau::zeichnung();
+    ausloesen("Kopieren1");
+    ASSERT_TRUE(QFile::exists(shell.clipzeichnungsdatei));
+
+    // Into an empty drawing it is read as a plain drawing; into this one it
+    // is added after what is there, and the added objects are selected.
+    neuezeichnunganlegen();
+    Meldungsskript skript;
+    ausloesen("Einfgen1");
+    EXPECT_EQ(Zeichnungsbau::zeichnung(), zeichnung);
+    ausloesen("Einfgen1");
+    std::vector<std::string> doppelt = zeichnung;
+    doppelt.insert(doppelt.end(), zeichnung.begin(), zeichnung.end());
+    EXPECT_EQ(Zeichnungsbau::zeichnung(), doppelt);
+    EXPECT_EQ(neue().size(), zeichnung.size());
+    EXPECT_EQ(plandatei.einfuegemodus, 0);
+    EXPECT_EQ(global.funktion, 100);
 }
 
 } // namespace zwischenablage_test
