@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QFile>
 #include <QApplication>
+#include <QClipboard>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMenu>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "files/symboldatei.h"
+#include "files/zeichenhilfeneinstellungen.h"
 #include "gemeinsam/zeichnungsbau.h"
 #include "input/eingabezustand.h"
 #include "kernel/auswahl/auswahl.h"
@@ -153,6 +155,14 @@ TEST_F(Kontextmenue, RechtsklickAufZweiGewaehlteLinienOeffnetDasAngepassteMenue)
     EXPECT_TRUE(aktiv("Gruppeauflsen1"));
     EXPECT_FALSE(aktiv("Information1"));
     menue->hide();
+
+    // "Als Bild kopieren": a picture whatever the setting, which stays.
+    zeichenhilfeneinstellungen.clipboardexport = 0;
+    eintrag("AlsBildKopieren1")->trigger();
+    EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->hasImage());
+    EXPECT_EQ(zeichenhilfeneinstellungen.clipboardexport, 0);
+    EXPECT_EQ(eingabe.kontextmenuoffen, 0);
+    eingabe.kontextmenuoffen = 1;
 
     // "Löschen" of the menu: the context-menu flag goes, the two lines too.
     eintrag("Lschen2")->trigger();

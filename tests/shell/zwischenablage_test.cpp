@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QMimeData>
 #include <QTest>
+#include <QToolButton>
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -394,6 +395,67 @@ TEST_F(Zwischenablage, GanzeZeichnungWirdAlsPlanEingefuegt)
     EXPECT_EQ(neue().size(), zeichnung.size());
     EXPECT_EQ(plandatei.einfuegemodus, 0);
     EXPECT_EQ(global.funktion, 100);
+}
+
+} // namespace zwischenablage_test
+
+namespace zwischenablage_test {
+
+TEST_F(Zwischenablage, EinfuegepunktLegtFestWelcheEckeAmKlickpunktLiegt)
+{
+    // The symbol panel's insertion-point buttons, one of them down.
+    const char *const namen[] = {"SpeedButton52", "SpeedButton53", "SpeedButton54", "SpeedButton55",
+                                 "SpeedButton56"};
+    std::vector<QToolButton *> knoepfe;
+    for (const char *name : namen) {
+        auto *k = new QToolButton(fenster.get());
+        k->setObjectName(QString::fromLatin1(name));
+        k->setCheckable(true);
+        knoepfe.push_back(k);
+    }
+    ausloesen("Kopieren1");
+    const double w = global.auswahlxmax - global.auswahlxmin, h = global.auswahlymax - global.auswahlymin;
+    const struct
+    {
+        int knopf;
+        double xmin, ymin; // the pasted box's top-left corner for a click at (400, 300)
+    } faelle[] = {{0, 400 - w / 2, 300 - h / 2}, {1, 400, 300}, {2, 400 - w, 300}, {3, 400 - w, 300 - h},
+                  {4, 400, 300 - h}};
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(namen[fall.knopf]);
+        for (size_t i = 0; i < knoepfe.size(); ++i)
+            knoepfe[i]->setChecked(int(i) == fall.knopf);
+        EXPECT_EQ(einfuegepunkt(*fenster), fall.knopf + 1);
+        klickpunkt(400, 300);
+        ausloesen("Einfgen1");
+        EXPECT_DOUBLE_EQ(global.auswahlxmin, fall.xmin);
+        EXPECT_DOUBLE_EQ(global.auswahlymin, fall.ymin);
+        EXPECT_DOUBLE_EQ(global.auswahlxmax - global.auswahlxmin, w);
+        fenster->ToolButton21Click();
+    }
+}
+
+TEST_F(Zwischenablage, KnoepfeUndHilfemodus)
+{
+    QList<int> themen;
+    fenster->hilfethemazeigen = [&themen](int thema) { themen << thema; };
+    auto *knopf = fenster->findChild<QToolButton *>(QStringLiteral("ToolButton139"));
+    ASSERT_NE(knopf, nullptr);
+    knopf->setEnabled(true);
+    // In help mode the button shows its topic and help mode stays on.
+    fenster->ToolButton50->setChecked(true);
+    knopf->click();
+    EXPECT_EQ(themen, QList<int>{10204});
+    EXPECT_TRUE(fenster->ToolButton50->isChecked());
+    const QMimeData *daten = QGuiApplication::clipboard()->mimeData();
+    EXPECT_FALSE(daten && daten->hasFormat(QString::fromLatin1(symbolmimetyp)));
+    // The menu item shows it too and ends help mode.
+    ausloesen("Kopieren1");
+    EXPECT_EQ(themen, (QList<int>{10204, 10204}));
+    EXPECT_FALSE(fenster->ToolButton50->isChecked());
+    // Out of help mode the button copies.
+    knopf->click();
+    EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->hasFormat(QString::fromLatin1(symbolmimetyp)));
 }
 
 } // namespace zwischenablage_test
