@@ -1,6 +1,7 @@
 // The View menu's display and drawing-aid switches, the visibility bar and
 // the snap bar, and the hidden menu "Fangen".
 #include "shell/ansichtsschalter.h"
+#include "shell/auswahlbefehle.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -270,6 +271,7 @@ void ansichtsschalterzeigen(TFenster &f)
     for (std::size_t i = 0; i < fangenbuttonnamen.size(); ++i)
         markieren(f, fangenbuttonnamen[i], zeichenhilfeneinstellungen.fangenbuttonsunten[i]);
     fangknoepfeaktivieren(f);
+    auswahlknoepfezeigen(f);
 }
 
 void Linien1Click(TFenster &f) { umschalten(f, "Linien1"); }

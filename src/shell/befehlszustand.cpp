@@ -303,6 +303,9 @@ void TFenster::bereichsfunktionen_aktiv()
         alleaktivieren(*this, duplizierbefehle, true);
     }
     allesichtbar(*this, {"Parameterpanel", "CheckBox18"}, true);
+    // The pen box shows no stale choice, so picking the same pen again acts.
+    if (auto *stiftwahl = findChild<QComboBox *>(QStringLiteral("ComboBox12")))
+        stiftwahl->setCurrentIndex(-1);
     if (global.verlaufausgewaehlt || global.flaecheausgewaehlt)
         komponentesichtbar(QStringLiteral("Pfeiltransparenzpanel"), true);
     alleaktivieren(*this, {"Texturen1", "Farben1"}, true);

@@ -55,6 +55,7 @@
 #include "shell/zeichenflaeche.h"
 #include "shell/menues.h"
 #include "shell/ansichtsschalter.h"
+#include "shell/auswahlbefehle.h"
 #include "shell/statuszeile.h"
 #include "shell/werkzeugknoepfe.h"
 #include "shell/shellzustand.h"
@@ -231,6 +232,7 @@ void TFenster::steuerelementeanlegen()
     neuzeichnenanlegen();
     statuszeileanschliessen(*this);
     ansichtsleistenanlegen(*this);
+    auswahlknoepfeanlegen(*this);
     eingabeanschliessen(*this);
     koordinateneingabeanlegen(*this);
     kontextmenueanlegen(*this);
@@ -517,6 +519,7 @@ void fensterzustandinitialisieren()
             listen.stiftlisteeintragsetzen(
                 n, QStringLiteral("Stift %1   %2 mm").arg(n).arg(QLocale().toString(global.stiftbreiten[n])));
         listen.stiftlisteauswaehlen();
+        stiftlistekopieren(*fenster);
         for (int i = 0; i < 45; ++i)
             global.farbpalette[i] = palette[i][0] | (palette[i][1] << 8) | (palette[i][2] << 16);
         // Recent files: the menu shows them in their stored order. The list

@@ -5,6 +5,7 @@
 
 #include "files/info.h"
 #include "files/schraffurfehler.h"
+#include "layers/eingabefenster.h"
 #include "shell/fenster.h"
 
 namespace {
@@ -28,7 +29,7 @@ const std::vector<Formeintrag> &startformen()
         {"TProjektdaten", "Projektdaten", nullptr},
         {"TPlanteilaktivieren", "Planteilaktivieren", nullptr},
         {"Tplanteil_name", "planteil_name", nullptr},
-        {"TEingabefenster", "Eingabefenster", nullptr},
+        {"TEingabefenster", "Eingabefenster", &formerzeugen<TEingabefenster>},
         {"Tfreihand_form", "freihand_form", nullptr},
         {"TMakroeditor", "Makroeditor", nullptr},
         {"TDateneingabe", "Dateneingabe", nullptr},

@@ -1,5 +1,6 @@
 #include "shell/koordinateneingabe.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -24,7 +25,9 @@
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/ausdruck.h"
+#include "platform/leinwand.h"
 #include "platform/meldung.h"
+#include "platform/steuerelemente/fspinedit.h"
 #include "platform/steuerelemente/zahlfeldauswertung.h"
 #include "shell/fenster.h"
 #include "shell/flaechenzustand.h"
@@ -732,6 +735,14 @@ bool Koordinateneingabe::ApplyCoordinateEntry()
             g.punkt2x = g.fangpunktx + g.radiusy * kosinusberechnen(90.0f - t);
             g.punkt2y = g.fangpunkty + g.radiusy * sinusberechnen(90.0f - t);
             cursorsetzen(g.punkt2x, g.punkt2y);
+            // The two sides from the first point over the corner to the
+            // second point, with the surface's current pen.
+            if (Leinwand *l = meldewege().zeichnung->flaechenleinwand()) {
+                l->bewegezu(gerundet(g.punkt1x), gerundet(g.punkt1y));
+                l->liniezu(gerundet(g.fangpunktx), gerundet(g.fangpunkty));
+                l->liniezu(gerundet(g.punkt2x), gerundet(g.punkt2y));
+                meldewege().zeichnung->flaecheanzeigen();
+            }
         } else if (werkzeugin(static_cast<uint16_t>(f), {200, 201, 805})) {
             // The distance from the foot point, in the direction of the
             // previous second point.
@@ -909,6 +920,37 @@ void Koordinateneingabe::eingabevorschauzeigen()
         familienschrittbewegen(bewegungsfamilie(g.funktion, schritt), schritt, hx, hy);
         return;
     }
+    }
+}
+
+void Tastatur1Click(TFenster &fenster)
+{
+    if (panel_ && panel_->isVisibleTo(&fenster))
+        panel_->Button2Click();
+    static const char *const transformok[][2] = {{"Drehpanel", "SpeedButton23"},
+                                                 {"Verschiebenpanel", "SpeedButton25"},
+                                                 {"Skalierenpanel", "SpeedButton27"},
+                                                 {"Spiegelnpanel", "SpeedButton29"}};
+    for (const auto &[panelname, okname] : transformok) {
+        const auto *panel = fenster.findChild<QWidget *>(QString::fromLatin1(panelname));
+        if (panel && panel->isVisibleTo(&fenster))
+            if (auto *ok = panel->findChild<QAbstractButton *>(QString::fromLatin1(okname)))
+                ok->click();
+    }
+    static const int felder[] = {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 16, 17, 19};
+    for (const int n : felder) {
+        auto *feld = fenster.findChild<TFSpinEdit *>(QStringLiteral("FSpinEdit%1").arg(n));
+        if (!feld || !feld->hasFocus())
+            continue;
+        // Leaving the field for the canvas runs its exit handler; where the
+        // focus change sends no focus-out (an inactive window), it is run here.
+        bool verlassen = false;
+        const auto verbindung = QObject::connect(feld, &TFSpinEdit::OnExit, [&verlassen] { verlassen = true; });
+        fenster.setdummyfocus();
+        QObject::disconnect(verbindung);
+        if (!verlassen)
+            Q_EMIT feld->OnExit();
+        break;
     }
 }
 

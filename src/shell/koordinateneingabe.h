@@ -63,3 +63,9 @@ private:
 void koordinateneingabeanlegen(TFenster &fenster);
 // The window's panel, nullptr before it was built.
 Koordinateneingabe *koordinateneingabe();
+
+// The hidden menu item "Tastatur" (plain Enter): the OK of the visible
+// coordinate entry, the OK of each visible transform panel, then the first
+// focused option number field is left (its exit handler runs) for the
+// canvas.
+void Tastatur1Click(TFenster &fenster);

@@ -8,9 +8,12 @@
 #include <QMenuBar>
 
 #include "shell/ansichtsschalter.h"
+#include "shell/auswahlbefehle.h"
 #include "shell/bearbeitenbefehle.h"
 #include "shell/dateibefehle.h"
 #include "shell/fenster.h"
+#include "shell/koordinateneingabe.h"
+#include "shell/mehrfachkopien.h"
 #include "shell/uebersicht.h"
 #include "shell/zwischenablagebefehle.h"
 
@@ -82,9 +85,19 @@ std::vector<Menuezeile> grundtabelle()
         {"Bearbeiten1", "Lschenallersichtbaren1", "Löschen aller sichtbaren", "", A::Untermenue},
         {"Bearbeiten1", "Lschenallerdoppelten1", "Löschen aller doppelten", "", A::Untermenue},
         {"Bearbeiten1", "Duplizieren1", "D&uplizieren", ""},
-        {"Bearbeiten1", "DuplizierenaufalleEbenen1", "Duplizieren auf alle Ebenen", ""},
-        {"Bearbeiten1", "DuplizierenaufalleUnterebenen1", "Duplizieren auf alle Unterebenen", ""},
-        {"Bearbeiten1", "Aufreihen1", "&Mehrfachkopie", ""},
+        {"Bearbeiten1", "DuplizierenaufalleEbenen1", "Duplizieren auf alle Ebenen", "", A::Befehl, 10220,
+         &DuplizierenaufalleEbenen1Click},
+        {"Bearbeiten1", "DuplizierenaufalleUnterebenen1", "Duplizieren auf alle Unterebenen", "", A::Untermenue},
+        {"DuplizierenaufalleUnterebenen1", "deraktivenEbene1", "der aktiven Ebene", "", A::Befehl, 10221,
+         &deraktivenEbene1Click},
+        {"DuplizierenaufalleUnterebenen1", "allersichtbarenEbenen1", "aller sichtbaren Ebenen", "", A::Befehl, 10221,
+         &allersichtbarenEbenen1Click},
+        {"DuplizierenaufalleUnterebenen1", "allerEbenen1", "aller Ebenen", "", A::Befehl, 10221, &allerEbenen1Click},
+        {"Bearbeiten1", "Aufreihen1", "&Mehrfachkopie", "", A::Untermenue},
+        {"Aufreihen1", "Linear1", "&Linear...", "", A::Befehl, 515, &Linear1Click},
+        {"Aufreihen1", "Matrix1", "&Matrix...", "", A::Befehl, 517, &Matrix1Click},
+        {"Aufreihen1", "Radial1", "&Radial...", "", A::Befehl, 535, &Radial1Click},
+        {"Aufreihen1", "Rotieren2", "R&otation...", "", A::Befehl, 535, &Rotieren2Click},
         {"Bearbeiten1", "Drehen1", "&Drehen", ""},
         {"Bearbeiten1", "Spiegeln1", "S&piegeln", ""},
         {"Bearbeiten1", "Fixieren1", "&Fixieren", ""},
@@ -156,13 +169,34 @@ std::vector<Menuezeile> grundtabelle()
         {"Symbole1", "Definieren1", "&Speichern...", ""},
 
         {"", "Auswahl1", "Auswahl", "", A::Untermenue},
-        {"Auswahl1", "Auswahlaufheben1", "Auswahl auf&heben", "Ctrl+E"},
-        {"Auswahl1", "Auswahlumkehren1", "Auswahl &umkehren", "Ctrl+U"},
-        {"Auswahl1", "AktiverPlanteil1", "Aktive &Ebene", ""},
-        {"Auswahl1", "AktiveEbene2", "A&ktive Unterebene", ""},
+        {"Auswahl1", "Alles1", "&Alles", "Ctrl+A", A::Befehl, 10601, &Alles1Click},
+        {"Auswahl1", "Auswahlaufheben1", "Auswahl auf&heben", "Ctrl+E", A::Befehl, 10602, &Auswahlaufheben1Click},
+        {"Auswahl1", "Auswahlumkehren1", "Auswahl &umkehren", "Ctrl+U", A::Befehl, 10603, &Auswahlumkehren1Click},
+        {"Auswahl1", "AktiverPlanteil1", "Aktive &Ebene", "", A::Befehl, 10604, &AktiverPlanteil1Click},
+        {"Auswahl1", "AktiveEbene2", "A&ktive Unterebene", "", A::Befehl, 10605, &AktiveEbene2Click},
+        {"Auswahl1", "Gruppe1", "&Gruppe...", "", A::Befehl, 513, &Gruppe1Click},
         {"Auswahl1", "Auswahlaller1", "A&uswahl aller sichtbaren", "", A::Untermenue},
         {"Auswahl1", "Auswahlaufhebenfralle1", "Auswahl aufheben für alle", "", A::Untermenue},
         {"Auswahl1", "Auswahlaufhebenauerfralle1", "Auswahl aufheben außer für alle", "", A::Untermenue},
+        {"Auswahl1", "AuswahlnachEigenschaft1", "Auswahl nach Eigenschaft", "", A::Untermenue},
+        {"AuswahlnachEigenschaft1", "AktuelleFarbe1", "Aktuelle Farbe", "", A::Befehl, keinhilfethema,
+         &AktuelleFarbe1Click},
+        {"AuswahlnachEigenschaft1", "AktuellerStift1", "Aktueller Stift", "", A::Befehl, keinhilfethema,
+         &AktuellerStift1Click},
+        {"AuswahlnachEigenschaft1", "AktuellerLinienstil1", "Aktueller Linienstil", "", A::Befehl, keinhilfethema,
+         &AktuellerLinienstil1Click},
+        {"AuswahlnachEigenschaft1", "AktuellerMarkertyp1", "Aktueller Markertyp", "", A::Befehl, keinhilfethema,
+         &AktuellerMarkertyp1Click},
+        {"AuswahlnachEigenschaft1", "AktuellerHilfsmarkertyp1", "Aktueller Hilfsmarkertyp", "", A::Befehl,
+         keinhilfethema, &AktuellerHilfsmarkertyp1Click},
+        {"AuswahlnachEigenschaft1", "NEigenschaft1", "", "", A::Trenner},
+        {"AuswahlnachEigenschaft1", "Winkel1", "Winkel...", "", A::Befehl, keinhilfethema, &Winkel1Click},
+        {"AuswahlnachEigenschaft1", "Lnge1", "Länge...", "", A::Befehl, keinhilfethema, &Lnge1Click},
+        {"AuswahlnachEigenschaft1", "Durchmesser1", "Durchmesser...", "", A::Befehl, keinhilfethema,
+         &Durchmesser1Click},
+        {"AuswahlnachEigenschaft1", "Schriftgre1", "Schriftgröße...", "", A::Befehl, keinhilfethema,
+         &Schriftgre1Click},
+        {"AuswahlnachEigenschaft1", "Schriftart1", "Schriftart...", "", A::Befehl, keinhilfethema, &Schriftart1Click},
 
         {"", "Bitmap1", "B&itmaps", "", A::Untermenue},
         {"", "Optionen1", "&Optionen", "", A::Untermenue},
@@ -185,6 +219,7 @@ std::vector<Menuezeile> grundtabelle()
          &langsamerrefresh, true},
         // Never shown either: the keys of the display switches.
         {"", "Fangen1", "Fangen", "", A::Untermenue, keinhilfethema, nullptr, true},
+        {"Fangen1", "Tastatur1", "Tastatur", "Return", A::Befehl, keinhilfethema, &Tastatur1Click},
         {"Fangen1", "Bildschirmrefresh1", "Bildschirmrefresh", "F5", A::Befehl, keinhilfethema,
          &Bildschirmrefresh1Click},
         {"Fangen1", "Winkelraster1", "Winkelraster", "Ctrl+W", A::Befehl, keinhilfethema, &Winkelraster1Click},
@@ -343,6 +378,9 @@ void menueleisteaufbauen(TFenster &fenster, QMenuBar &leiste)
     // A menu is shown when one of its rows is; children come after their
     // parents, so the table is walked from its end.
     QHash<QString, bool> menuegezeigt;
+    // The four kind families hold the kind entries with a command.
+    for (int i = 0; i < 4; ++i)
+        menuegezeigt[QString::fromLatin1(auswahlfamilien[i])] = true;
     for (auto zeile = tabelle.rbegin(); zeile != tabelle.rend(); ++zeile)
         if (zeile->art != Menueart::Trenner && gezeigt(*zeile, menuegezeigt))
             menuegezeigt[QString::fromLatin1(zeile->eltern)] = true;
@@ -360,4 +398,5 @@ void menueleisteaufbauen(TFenster &fenster, QMenuBar &leiste)
         else
             leiste.addAction(eintrag);
     }
+    auswahlartenanschliessen(fenster);
 }

@@ -14,6 +14,8 @@
 #include "files/ladenabbruch.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/notsicherung.h"
+#include "layers/gruppenauswahl.h"
+#include "layers/mehrfachkopiedialoge.h"
 #include "platform/meldung.h"
 #include "platform/uhr.h"
 #include "shell/fenster.h"
@@ -55,10 +57,10 @@ const Bedarfsform bedarfsformen[] = {
     {"gruppeninfo", nullptr},
     {"ebenendialog", nullptr},
     {"gruppendialog", nullptr},
-    {"gruppenauswahl", nullptr},
-    {"lineardialog", nullptr},
-    {"matrixdialog", nullptr},
-    {"zirkulardialog", nullptr},
+    {"gruppenauswahl", &erzeugen<Tgruppenauswahl>},
+    {"lineardialog", &erzeugen<TLineardialog>},
+    {"matrixdialog", &erzeugen<Tmatrixdialog>},
+    {"zirkulardialog", &erzeugen<Tzirkulardialog>},
     {"speicherung", nullptr},
     {"bilddialog", nullptr},
     {"fangendialog", nullptr},

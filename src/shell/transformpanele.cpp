@@ -16,6 +16,7 @@
 #include <exception>
 #include <functional>
 
+#include "kernel/auswahl/auswahl.h"
 #include "kernel/auswahl/auswahlauswertung.h"
 #include "kernel/bearbeitung/auswahlausrichten.h"
 #include "kernel/bearbeitung/drehen.h"
@@ -34,6 +35,7 @@
 #include "platform/zahlen.h"
 #include "platform/zustandsanmeldung.h"
 #include "shell/fenster.h"
+#include "shell/klickfilter.h"
 #include "shell/shellzustand.h"
 #include "shell/werkzeugknoepfe.h"
 #include "shell/zeichenflaeche.h"
@@ -398,6 +400,25 @@ tpixelrechteck auswahlbereich()
             pixelrunden(global.auswahlxmax / z) + 10, pixelrunden(global.auswahlymax / z) + 10};
 }
 
+// The undo snapshot of a move that takes the marked objects along
+// ("Verschieben teilmarkierter Objekte"): the marked entries are selected
+// for the snapshot so that undo restores them too, then the selection is
+// as before.
+void undokopiemitmarkierten()
+{
+    if (global.funktion != verschiebewerkzeug || global.markierungvorhanden != 1 ||
+        global.teilmarkiertverschieben != 1) {
+        undokopieanlegen();
+        return;
+    }
+    auswahlmerken();
+    for (int32_t i = 1; i <= speicher.eintraggesamt; ++i)
+        if (markierunglesen(i) == 1)
+            auswahlsetzen(i, 1);
+    undokopieanlegen();
+    auswahlwiederherstellen();
+}
+
 // The common execute of a transform that is not the identity (the caller has
 // erased the preview): one undo step,
 // optionally a copy, the kernel transform, the selection evaluated again and
@@ -410,7 +431,7 @@ void transformausfuehren(TFenster &f, bool kopie, bool griffe, const std::functi
         if (spiegelkopie)
             undoschrittanlegen();
         else
-            undokopieanlegen();
+            undokopiemitmarkierten();
         if (kopie)
             auswahlduplizieren();
         transform();
@@ -507,6 +528,34 @@ bool prozentmodus(TFenster &f)
 {
     auto *l = finden<QLabel>(f, "Label40");
     return l && l->text() != QStringLiteral("° ");
+}
+
+// "° " and "% ": the rotate angle is typed in degrees or as a slope in
+// percent; the slider's range and the presets follow. The slider is locked
+// while its range changes, so a clamped position does not rewrite the field.
+void Label40Click(TFenster &f)
+{
+    auto *l = finden<QLabel>(f, "Label40");
+    if (!l)
+        return;
+    const bool prozent = !prozentmodus(f);
+    l->setText(prozent ? QStringLiteral("% ") : QStringLiteral("° "));
+    if (auto *s = finden<QSlider>(f, "TrackBar4")) {
+        t.schiebereglersperre = 1;
+        s->setRange(prozent ? -200 : -180, prozent ? 200 : 180);
+        t.schiebereglersperre = 0;
+    }
+    static const struct
+    {
+        const char *name;
+        int grad, prozent;
+    } vorgaben[] = {{"SpeedButton14", -180, -200}, {"SpeedButton15", -90, -100}, {"SpeedButton16", -45, -50},
+                    {"SpeedButton19", 45, 50},     {"SpeedButton20", 90, 100},   {"SpeedButton21", 180, 200}};
+    for (const auto &v : vorgaben)
+        if (auto *k = finden<QToolButton>(f, v.name))
+            k->setText(QString::number(prozent ? v.prozent : v.grad));
+    zeigen(f, "SpeedButton17", !prozent);
+    zeigen(f, "SpeedButton18", !prozent);
 }
 
 bool vomschieber = false;
@@ -631,7 +680,12 @@ void verschiebenausfuehren(TFenster &f)
         double tx, ty;
         gedrehterversatz(tx, ty);
         vorschau(f);
-        transformausfuehren(f, gedrueckt(f, "CheckBox13"), true, [&] { auswahlverschieben(tx, ty); });
+        transformausfuehren(f, gedrueckt(f, "CheckBox13"), true, [&] {
+            if (global.teilmarkiertverschieben == 1)
+                markierteverschieben(tx, ty);
+            else
+                auswahlverschieben(tx, ty);
+        });
     }
     schliessen(f, verschiebewerkzeug, false);
 }
@@ -910,7 +964,8 @@ void drehpanelanlegen(TFenster &f, QWidget *eltern, QWidget *bildeltern)
     QWidget *p = panelanlegen(eltern, "Drehpanel", 720);
     TFSpinEdit *e = zahlfeld(p, "FSpinEdit11", "Drehwinkel", -360, 360, 0, 2);
     e->setPrecision(2);
-    beschriftung(p, "Label40", "° ", 74, 16);
+    QLabel *einheit = beschriftung(p, "Label40", "° ", 74, 16);
+    einheit->installEventFilter(new Klickfilter(einheit, [&f] { Label40Click(f); }));
     auto *s = new QSlider(Qt::Horizontal, p);
     s->setObjectName(QStringLiteral("TrackBar4"));
     s->setRange(-180, 180);

@@ -139,6 +139,13 @@ void CheckBox17Click(TFenster &f, bool an);
 void CheckBox24Click(TFenster &f, bool an);
 // "Mit Putzabzug ": the area result is labelled as living area ("WFl.:").
 void CheckBox26Click(TFenster &f, bool an);
+// "Zeichenstift ändern": the selected objects take the pen of the picked
+// item in one undo step, then a full redraw; the current pen for new
+// objects stays.
+void ComboBox12Click(TFenster &f, int stift);
+// The pen boxes of the other panels get copies of the line panel's pen list
+// and its choice.
+void stiftlistekopieren(TFenster &f);
 // The chamfer label switches between "Fasenlänge: " (the chamfer line's
 // length) and "Abstand: " (the distance along the lines).
 void Label35Click(TFenster &f);

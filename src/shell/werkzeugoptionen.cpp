@@ -9,6 +9,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QToolButton>
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include "files/werkzeugeinstellungen.h"
 #include "files/zeichenhilfeneinstellungen.h"
 #include "input/werkzeugoptionen.h"
+#include "kernel/auswahl/auswahlauswertung.h"
 #include "kernel/bearbeitung/attributzuweisung.h"
 #include "kernel/konstruktion/abrunden.h"
 #include "kernel/speicher/zeichenhilfen.h"
@@ -33,6 +35,7 @@
 #include "shell/ansichtsschalter.h"
 #include "shell/fenster.h"
 #include "shell/flaechenfuellung.h"
+#include "shell/klickfilter.h"
 #include "shell/shellzustand.h"
 #include "shell/verlaufsvorschau.h"
 #include "shell/werkzeugknoepfe.h"
@@ -714,6 +717,45 @@ void CheckBox24Click(TFenster &f, bool an)
     f.Figurzeichnen();
 }
 
+// Tool number while the arrow panel's pen box assigns its pen.
+constexpr uint16_t stiftwahlwerkzeug = 902;
+
+void ComboBox12Click(TFenster &f, int stift)
+{
+    if (stift < 0)
+        return;
+    const int8_t aktuell = global.stift;
+    const uint16_t funktion = global.funktion;
+    global.stift = static_cast<int8_t>(stift);
+    try {
+        if (global.rahmensichtbar == 1)
+            objektgrenzenermitteln();
+        global.funktion = stiftwahlwerkzeug;
+        stiftzuweisen();
+    } catch (const std::exception &) {
+        // The assignment keeps what it changed; the redraw shows it.
+    }
+    global.funktion = funktion;
+    global.teilbild = 0;
+    f.Figurzeichnen();
+    global.stift = aktuell;
+}
+
+void stiftlistekopieren(TFenster &f)
+{
+    const QComboBox *quelle = f.ComboBox9;
+    for (const char *name : {"ComboBox3", "ComboBox4", "ComboBox10", "ComboBox12", "ComboBox19"}) {
+        auto *ziel = finden<QComboBox>(f, name);
+        if (!ziel)
+            continue;
+        const QSignalBlocker sperre(ziel);
+        ziel->clear();
+        for (int i = 0; i < quelle->count(); ++i)
+            ziel->addItem(quelle->itemText(i));
+        ziel->setCurrentIndex(quelle->currentIndex());
+    }
+}
+
 void CheckBox26Click(TFenster &f, bool an)
 {
     werkzeugeinstellungen.putzan = an ? 1 : 0;
@@ -725,13 +767,26 @@ namespace {
 
 void weiterepanelanlegen(TFenster &f)
 {
-    steuerelement<QCheckBox>(f, "pfeilpanel", "CheckBox16", QStringLiteral("Füllen mit doppelter Genauigkeit"));
+    auto *genau =
+        steuerelement<QCheckBox>(f, "pfeilpanel", "CheckBox16", QStringLiteral("Füllen mit doppelter Genauigkeit"));
+    QObject::connect(genau, &QCheckBox::toggled, &f,
+                     [](bool an) { werkzeugoptionen.fuellendoppeltgenau = an ? 1 : 0; });
     rechtsdaneben(f, "CheckBox16", "ToolBar_pfeil", 4);
     // Shown while hatched polygons are selected: their background flag.
     auto *hintergrund = steuerelement<QCheckBox>(f, "pfeilpanel", "CheckBox24",
                                                  QStringLiteral("Hintergrund bei schraffierten Polygonen "));
     rechtsdaneben(f, "CheckBox24", "ToolBar_pfeil", 28);
     QObject::connect(hintergrund, &QCheckBox::clicked, &f, [&f](bool an) { CheckBox24Click(f, an); });
+    // Shown while something is selected: another pen for the selection at once.
+    auto *parameter = steuerelement<QWidget>(f, "pfeilpanel", "Parameterpanel");
+    auto *stiftwahl = new QComboBox(parameter);
+    stiftwahl->setObjectName(QStringLiteral("ComboBox12"));
+    stiftwahl->setToolTip(QStringLiteral("Zeichenstift ändern"));
+    stiftwahl->setMaxVisibleItems(50);
+    stiftwahl->setGeometry(0, 0, 140, 24);
+    parameter->resize(140, 24);
+    rechtsdaneben(f, "Parameterpanel", "ToolBar_pfeil", 2);
+    QObject::connect(stiftwahl, &QComboBox::activated, &f, [&f](int index) { ComboBox12Click(f, index); });
     auto *summe = steuerelement<QLabel>(f, "Messen1panel", "maslabel", QStringLiteral("Summe:"));
     rechtsdaneben(f, "maslabel", "ToolBar10_messen", 8);
     auto *anzeige = steuerelement<QLabel>(f, "Messen1panel", "Masanzeige", QStringLiteral("0"));
@@ -760,27 +815,6 @@ void weiterepanelanlegen(TFenster &f)
     steuerelement<QWidget>(f, "Bitmappanel", "maskenpanel1")->setGeometry(0, 2, 160, 40);
     rechtsdaneben(f, "maskenpanel1", "ToolBar17_bitmap", 2);
 }
-
-// A left click on a label runs its handler.
-class Klickfilter : public QObject
-{
-public:
-    Klickfilter(QObject *eltern, std::function<void()> klick) : QObject(eltern), klick_(std::move(klick)) {}
-
-protected:
-    bool eventFilter(QObject *ziel, QEvent *ereignis) override
-    {
-        if (ereignis->type() == QEvent::MouseButtonPress &&
-            static_cast<QMouseEvent *>(ereignis)->button() == Qt::LeftButton) {
-            klick_();
-            return true;
-        }
-        return QObject::eventFilter(ziel, ereignis);
-    }
-
-private:
-    std::function<void()> klick_;
-};
 
 void variantengruppenanlegen(TFenster &f)
 {

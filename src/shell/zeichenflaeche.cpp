@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QTimer>
 
+#include "kernel/speicher/global.h"
 #include "platform/leinwandbild.h"
 #include "shell/fenster.h"
 #include "shell/shellzustand.h"
@@ -80,6 +81,10 @@ void TZeichenflaeche::paintEvent(QPaintEvent *event)
 void TZeichenflaeche::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    // The client size that the clipping of construction lines and the
+    // pixel fill read.
+    global.zeichenflaechenbreite = width();
+    global.zeichenflaechenhoehe = height();
     bildanpassen();
     eigeneanzeige_ = false;
 }

@@ -21,6 +21,7 @@
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "kernel/speicher/zeichenhilfen.h"
 #include "platform/leinwand.h"
 #include "platform/runden.h"
 #include "platform/uhr.h"
@@ -424,7 +425,7 @@ void linienumrisszeichnen(double x1, double y1, double x2, double y2, double dx,
     Leinwand *l = leinwand();
     if (!l)
         return;
-    if (global.hilfslinieerkannt == 1 && verschieben.hilfslinienverschiebbar == 0) {
+    if (global.hilfslinieerkannt == 1 && zeichenhilfeneinstellungen.hilfslinienverschiebbar == 0) {
         // An auxiliary line that does not move keeps its place.
         dx = dy = 0;
         global.hilfslinieerkannt = 0;

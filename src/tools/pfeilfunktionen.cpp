@@ -37,6 +37,7 @@
 #include "tools/auswahlvorschau.h"
 #include "tools/gummiband.h"
 #include "tools/pfeilgriffe.h"
+#include "tools/pixelfuellung.h"
 #include "tools/pfeilintern.h"
 
 TPfeildienste pfeildienste;
@@ -933,7 +934,10 @@ void pfeilpunkt1setzen(int32_t x, int32_t y)
         speicher.punktey[1] = g.punkt1y;
         break;
     case 140: uebertragungsklick(x, y); break;
-    case 141: schritt1(); break;
+    case 141:
+        schritt1();
+        pixelflaechefuellen(x, y);
+        break;
     case 142: paralleldrehenklick(x, y); break;
     default: break; // 601, 602, 604, 605: the press is point 1
     }

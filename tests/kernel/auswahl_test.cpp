@@ -397,6 +397,22 @@ protected:
     }
 };
 
+// "only one of several groups": the first selectable group of the name is
+// taken alone; a locked first one passes the choice on to the next.
+TEST_F(GruppennameTest, EinzelnNimmtNurDieErsteWaehlbareGruppe)
+{
+    auswahlzustand.gruppenwahlbestaetigt = 1;
+    auswahlzustand.gruppenwahleinzeln = 1;
+    gruppennameauswaehlen(QStringLiteral("Mauerlinien"));
+    EXPECT_EQ(ausgewaehlt(), (Positionen{1, 2, 3}));
+    fixierungsetzen(1, 1);
+    gruppennameauswaehlen(QStringLiteral("Mauerlinien"));
+    EXPECT_EQ(ausgewaehlt(), (Positionen{10, 11, 12}));
+    auswahlzustand.gruppenwahleinzeln = 0;
+    gruppennameauswaehlen(QStringLiteral("Mauerlinien"));
+    EXPECT_EQ(ausgewaehlt(), (Positionen{10, 11, 12, 16, 17, 18}));
+}
+
 TEST_F(GruppennameTest, AuswaehlenNurNachBestaetigtemDialogOderImMakro)
 {
     speicher.objektmarkiert[4] = 1;

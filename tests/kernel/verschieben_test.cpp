@@ -5,6 +5,7 @@
 
 #include "transformzeichnung.h"
 #include "kernel/speicher/undo.h"
+#include "kernel/speicher/zeichenhilfen.h"
 
 namespace verschieben_test {
 namespace {
@@ -61,6 +62,8 @@ TEST_F(VerschiebenTest, JedeArtBewegtGenauIhreKoordinaten)
         SCOPED_TRACE(f.name);
         TearDown();
         SetUp();
+        // The table's guide lines stay: "verschiebbare Hilfslinien" is off.
+        zeichenhilfeneinstellungen.hilfslinienverschiebbar = 0;
         const int32_t p = auswaehlen(f.anlegen());
         auswahlverschieben(5, -3);
         EXPECT_EQ(koordinaten(p), f.nachher);
@@ -71,7 +74,7 @@ TEST_F(VerschiebenTest, VerschiebbareHilfslinienBewegenSichMit)
 {
     const int32_t l = auswaehlen(linie3d(1, 55, 0, 0, 0, 10, 0, 0));
     const int32_t b = auswaehlen(bogen(20, 20, 5, 5, 0, 360, 0, 60));
-    verschieben.hilfslinienverschiebbar = 1;
+    zeichenhilfeneinstellungen.hilfslinienverschiebbar = 1;
     auswahlverschieben(5, -3);
     EXPECT_EQ(koordinaten(l), (std::vector<double>{5, -3, 0, 15, -3, 0}));
     EXPECT_EQ(koordinaten(b), (std::vector<double>{25, 17, 5, 5, 0, 360, 0, 0}));

@@ -4,7 +4,9 @@
 // create, their undo step, the refused picks and clicks, and the rubber bands
 // that leave nothing behind.
 #include <QTimer>
+#include <QDialog>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QMenu>

@@ -4,6 +4,7 @@
 // from typed points with their exact stored coordinates.
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,8 +12,12 @@
 #include <QTest>
 #include <QToolButton>
 #include <cmath>
+#include <vector>
 
 #include "files/formhilfen.h"
+#include "gemeinsam/zeichnungsbau.h"
+#include "input/werkzeugfamilien.h"
+#include "input/werkzeugoptionen.h"
 #include "kernel/bemassung/bemassung.h"
 #include "kernel/bemassung/laengeformat.h"
 #include "kernel/speicher/geometriezugriff.h"
@@ -26,6 +31,7 @@
 #include "shell/shellzustand.h"
 #include "shell/startumgebung.h"
 #include "shell/statuszeile.h"
+#include "shell/zeichenflaeche.h"
 #include "tools/zeichengeometrie.h"
 
 namespace koordinateneingabe_test {
@@ -557,6 +563,83 @@ TEST_F(Koordinateneingabetest, FieldWithoutNumberIsReportedAndNothingIsCreated)
 
 // Typed first points in a turned system: absolute (u, 0) at 90 degrees lands
 // straight above the origin; polar 0 runs along the turned x axis.
+// A rectangle typed as width and height in turned axes: the two sides from
+// the first point over the corner to the opposite corner are shown, and the
+// rectangle stored has exactly those corners.
+TEST_F(Koordinateneingabetest, TypedTurnedRectangleShowsItsSidesAndStoresThem)
+{
+    QTest::mouseClick(fenster->findChild<QToolButton *>(QStringLiteral("Toolbutton161")), Qt::LeftButton);
+    QTest::mouseClick(fenster->findChild<QToolButton *>(QStringLiteral("ToolButton125")), Qt::LeftButton);
+    auto *g = fenster->findChild<Radiogruppe *>(QStringLiteral("RadioGroup11"));
+    ASSERT_NE(g, nullptr);
+    QTest::mouseClick(g->knopf(0), Qt::LeftButton);
+    ASSERT_EQ(global.funktion, 3);
+    global.mausstopp = 0;
+    werkzeugoptionen.erzeugenals = 1; // one polyline
+    panelzeigen();
+    const auto tippen = [](QLineEdit *feld, const char *text) {
+        feld->setFocus();
+        feld->setText(QString::fromLatin1(text));
+    };
+    setzen(panel->CheckBox1, false);
+    setzen(panel->CheckBox3, false);
+    tippen(panel->x1eingabe, "100");
+    tippen(panel->y1eingabe, "-100");
+    QTest::keyClick(panel->y1eingabe, Qt::Key_Return);
+    ASSERT_EQ(global.zweiterpunkt, 1);
+    global.achsenwinkel = 30.0f;
+    setzen(panel->CheckBox4, true);
+    setzen(panel->CheckBox5, false);
+    tippen(panel->x2eingabe, "100");
+    tippen(panel->y2eingabe, "50");
+    const double c = std::cos(M_PI / 6), sn = std::sin(M_PI / 6);
+    const double ax = 100 + 100 * c, ay = 100 - 100 * sn; // along the turned x axis
+    const double bx = ax + 50 * sn, by = ay + 50 * c;     // along its negative y axis
+
+    // What the screen shows when the tool takes the point: a stand-in for
+    // the tool's second click only looks.
+    auto &zeichen = familienroutinen(Werkzeugfamilie::zeichen);
+    const Punktroutine klick2 = zeichen.punktsetzen[2];
+    static QImage gezeigt;
+    zeichen.punktsetzen[2] = [](int32_t, int32_t) { gezeigt = Fenster->Zeichenflaeche->bildschirmbild.copy(); };
+    QTest::keyClick(panel->y2eingabe, Qt::Key_Return);
+    zeichen.punktsetzen[2] = klick2;
+    ASSERT_FALSE(gezeigt.isNull());
+    // A pixel next to the middle of each side is drawn; the other two sides
+    // of the rectangle are not there yet.
+    const auto beimittelpunkt = [](double x1, double y1, double x2, double y2) {
+        const QPoint m = QPointF((x1 + x2) / 2, (y1 + y2) / 2).toPoint();
+        int gezeichnet = 0;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                gezeichnet += (gezeigt.pixel(m + QPoint(dx, dy)) & 0xFFFFFFu) != 0xFFFFFFu;
+        return gezeichnet;
+    };
+    const double dx = 100 + bx - ax, dy = 100 + by - ay;
+    EXPECT_GT(beimittelpunkt(100, 100, ax, ay), 0);
+    EXPECT_GT(beimittelpunkt(ax, ay, bx, by), 0);
+    EXPECT_EQ(beimittelpunkt(bx, by, dx, dy), 0);
+    EXPECT_EQ(beimittelpunkt(dx, dy, 100, 100), 0);
+
+    // The tool's own click stores exactly these corners, in its order.
+    const int32_t vorher = speicher.objektanzahl;
+    tippen(panel->x2eingabe, "100");
+    tippen(panel->y2eingabe, "50");
+    QTest::keyClick(panel->y2eingabe, Qt::Key_Return);
+    ASSERT_EQ(speicher.objektanzahl, vorher + 1);
+    const std::vector<double> k = Zeichnungsbau::koordinaten(speicher.objektanzahl);
+    ASSERT_GE(k.size(), 8u);
+    const double soll[4][2] = {{100, 100}, {ax, ay}, {bx, by}, {dx, dy}};
+    for (const auto &ecke : soll) {
+        bool gefunden = false;
+        for (size_t i = 0; i + 1 < 8; i += 2)
+            gefunden |= std::abs(k[i] - ecke[0]) < 1e-9 && std::abs(k[i + 1] - ecke[1]) < 1e-9;
+        EXPECT_TRUE(gefunden) << ecke[0] << " " << ecke[1];
+    }
+    global.achsenwinkel = 0.0f;
+    werkzeugoptionen.erzeugenals = 0;
+}
+
 TEST_F(Koordinateneingabetest, TypedPointsFollowTheTurnedAxes)
 {
     struct Fall

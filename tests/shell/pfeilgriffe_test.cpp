@@ -6,9 +6,11 @@
 #include <QMenu>
 #include <QPoint>
 #include <QTest>
+#include <functional>
 #include <vector>
 
 #include "gemeinsam/punkt.h"
+#include "input/eingabezustand.h"
 #include "gemeinsam/zeichnungsbau.h"
 #include "kernel/auswahl/auswahl.h"
 #include "kernel/speicher/attributzugriff.h"
@@ -16,6 +18,8 @@
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektdaten.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "kernel/speicher/undo.h"
+#include "platform/mauszeiger.h"
 #include "shell/fenster.h"
 #include "shell/shellzustand.h"
 #include "shell/werkzeugfenster.h"
@@ -152,6 +156,118 @@ TEST_F(Griffefenster, GriffZiehenHinterlaesstKeineSpurUndLandetImObjekt)
 
         griffezurueckschreiben();
         EXPECT_EQ(imfenster(e), f.danach);
+    }
+}
+
+// The whole drag through mouse events: the picked object's grip pressed,
+// dragged and released lands exactly in the object in one undo step, the
+// screen then shows what a redraw paints, and undo brings the object back.
+class Griffziehen : public Griffefenster
+{
+protected:
+    void SetUp() override
+    {
+        Griffefenster::SetUp();
+        speicher.ursprungx = speicher.ursprungy = 0; // drawing units = window pixels
+        global.linienstil = 1;
+        undoschrittanlegen();
+    }
+    void bewegen(QPoint p) override
+    {
+        mauszeigersetzen(fenster->Zeichenflaeche->mapToGlobal(p));
+        QTest::mouseMove(fenster->Zeichenflaeche, p);
+    }
+    // The arrow tool holds a press back until it is sure no double click follows.
+    void druecken(QPoint p)
+    {
+        bewegen(p);
+        QTest::mousePress(fenster->Zeichenflaeche, Qt::LeftButton, {}, p);
+        QTRY_COMPARE_WITH_TIMEOUT(int(eingabe.doppelklickphase), 0, 2000);
+    }
+    void loslassen(QPoint p) { QTest::mouseRelease(fenster->Zeichenflaeche, Qt::LeftButton, {}, p); }
+};
+
+std::vector<double> punkte(int32_t e)
+{
+    if (speicher.objekttyp[e] == 7) {
+        const tmessdaten &m = *recordlesen<tmessdaten>(e);
+        return {m.x1, m.y1, m.x2, m.y2, m.x3, m.y3, m.x4, m.y4};
+    }
+    std::vector<double> k = Zeichnungsbau::koordinaten(e);
+    if (speicher.objekttyp[e] == 1)
+        return {k[0], k[1], k[3], k[4]};
+    k.resize(8); // a Bézier curve's four points, without its hatch angle
+    return k;
+}
+
+TEST_F(Griffziehen, GriffMitDerMausGezogen)
+{
+    struct Fall
+    {
+        const char *name;
+        std::function<int32_t()> bauen;
+        bool anklicken; // picked by a click on it, else shown directly
+        QPoint griff, ziel;
+        std::vector<double> danach;
+    };
+    const std::vector<Fall> faelle{
+        {"Linienende", [] { return Zeichnungsbau::linie({100, 100}, {300, 200}); }, true, {300, 200}, {350, 250},
+         {100, 100, 350, 250}},
+        // The measured point (400, 300) pulled down to (400, 400): the
+        // dimension line stays 50 pixels off the slanted segment.
+        {"Messpunkt eines Abstandsmaßes",
+         [] {
+             tmessdaten &m = Zeichnungsbau::eintrag<tmessdaten>(7);
+             m.masstyp = 2;
+             m.x1 = 200, m.y1 = 250, m.x2 = 400, m.y2 = 250;
+             m.x3 = 200, m.y3 = 300, m.x4 = 400, m.y4 = 300;
+             m.texthoehe = 3;
+             return Zeichnungsbau::letztes();
+         },
+         false, {400, 300}, {400, 400}, {222, 255, 422, 355, 200, 300, 400, 400}},
+        {"Stützpunkt einer Bézierkurve",
+         [] { return Zeichnungsbau::bezier({100, 100}, {150, 20}, {250, 20}, {300, 100}); }, false, {150, 20},
+         {160, 60}, {100, 100, 160, 60, 250, 20, 300, 100}},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        speicher = TObjektspeicher{};
+        undozuruecksetzen();
+        undoschrittanlegen();
+        global.rahmensichtbar = 0;
+        global.markensichtbar = 0;
+        werkzeug(100);
+        const int32_t e = f.bauen();
+        const std::vector<double> vorher = punkte(e);
+        neuzeichnen();
+        if (f.anklicken) {
+            druecken(QPoint(200, 150));
+            loslassen(QPoint(200, 150));
+        } else {
+            global.gewaehltesobjekt = e;
+            auswahlsetzen(e, 1);
+            meldewege().zeichnung->griffpunktezeigen();
+        }
+        ASSERT_EQ(global.gewaehltesobjekt, e);
+        ASSERT_EQ(global.rahmensichtbar, 1);
+        const int8_t schritt = speicher.undoschritt;
+
+        druecken(f.griff);
+        EXPECT_EQ(global.funktion, 606);
+        bewegen((f.griff + f.ziel) / 2 + QPoint(7, -5));
+        bewegen(f.ziel);
+        loslassen(f.ziel);
+        EXPECT_EQ(global.funktion, 100);
+        EXPECT_EQ(speicher.undoschritt, schritt + 1);
+        EXPECT_EQ(punkte(e), f.danach);
+        ohnerest();
+        undoausfuehren();
+        int32_t lebend = 0;
+        for (const int32_t p : lebende())
+            if (speicher.objekttyp[p] == speicher.objekttyp[e])
+                lebend = p;
+        ASSERT_NE(lebend, 0);
+        EXPECT_EQ(punkte(lebend), vorher);
     }
 }
 

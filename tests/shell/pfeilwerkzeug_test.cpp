@@ -4,6 +4,7 @@
 // step each, the grips' reach, the zoom tool, the polygon selection, the
 // property transfer, the sheet drag and the traces a drag must not leave.
 #include <QImage>
+#include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
 #include <cmath>
@@ -26,6 +27,8 @@
 #include "kernel/speicher/undo.h"
 #include "platform/mauszeiger.h"
 #include "platform/meldung.h"
+#include "platform/ordner.h"
+#include "kernel/speicher/objekterzeugung.h"
 #include "shell/fenster.h"
 #include "shell/shellzustand.h"
 #include "shell/werkzeugfenster.h"
@@ -50,6 +53,13 @@ protected:
         global.farbe = 0x0000FF;
         undoschrittanlegen(); // objects built by a test live from step 1 on
         werkzeug(100);
+    }
+    void TearDown() override
+    {
+        // The screen pointer is program-wide: it leaves the canvas, so the
+        // next test does not find it where these tests clicked.
+        mauszeigersetzen(flaeche()->mapToGlobal(QPoint(-40, -40)));
+        Werkzeugfenster::TearDown();
     }
     QWidget *flaeche() const { return fenster->Zeichenflaeche; }
     void bewegen(QPoint p) override
@@ -592,6 +602,112 @@ TEST_F(Pfeilwerkzeug, EigenschaftenUebertragen)
     (void)ziel2;
 }
 
+// Mirror without and with copy: two clicks give the axis; the selection is
+// mirrored about it (with copy the original stays) in one undo step, and the
+// arrow tool follows.
+TEST_F(Pfeilwerkzeug, SpiegelnAnDerGeklicktenAchse)
+{
+    const struct
+    {
+        uint16_t f;
+        bool kopie;
+    } faelle[] = {{601, false}, {602, true}};
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.f);
+        speicher = TObjektspeicher{};
+        undozuruecksetzen();
+        undoschrittanlegen();
+        const int32_t l = Zeichnungsbau::linie({100, 100}, {300, 200});
+        speicher.objektmarkiert[l] = 1;
+        auswahlauswerten();
+        neuzeichnen();
+        const int8_t schritt = speicher.undoschritt;
+        werkzeug(fall.f);
+        tippen({400, 100});
+        EXPECT_EQ(global.zweiterpunkt, 1);
+        bewegen({400, 200});
+        bewegen({400, 300});
+        QTest::mousePress(flaeche(), Qt::LeftButton, {}, {400, 300});
+        QTest::mouseRelease(flaeche(), Qt::LeftButton, {}, {400, 300});
+        EXPECT_EQ(global.funktion, 100);
+        EXPECT_TRUE(inschritt1());
+        EXPECT_EQ(speicher.undoschritt, schritt + 1);
+        gleich(linie(lebendelinie(fall.kopie ? 1 : 0)), {700, 100, 500, 200});
+        if (fall.kopie)
+            gleich(linie(lebendelinie(0)), {100, 100, 300, 200});
+        ohnerest();
+    }
+}
+
+// The picking tools: colour (then the arrow), properties as current
+// attributes, the coordinate origin and the reference point. None of them
+// opens an undo step.
+TEST_F(Pfeilwerkzeug, PickwerkzeugeUebernehmen)
+{
+    global.farbe = 0x123456;
+    global.stift = 3;
+    global.linienstil = 2;
+    Zeichnungsbau::linie({100, 100}, {300, 100});
+    global.farbe = 0;
+    global.stift = 1;
+    global.linienstil = 1;
+    neuzeichnen();
+    const int8_t schritt = speicher.undoschritt;
+
+    werkzeug(130);
+    tippen({200, 100});
+    EXPECT_EQ(global.farbe, 0x123456u);
+    EXPECT_EQ(global.zweitfarbe, 0x123456u);
+    EXPECT_EQ(global.funktion, 100);
+    EXPECT_EQ(speicher.auswahlvorhanden, 0);
+
+    global.farbe = 0;
+    werkzeug(131);
+    tippen({201, 100});
+    EXPECT_EQ(global.farbe, 0x123456u);
+    EXPECT_EQ(global.stift, 3);
+    EXPECT_EQ(global.linienstil, 2);
+    EXPECT_EQ(global.funktion, 131);
+    EXPECT_TRUE(inschritt1());
+
+    werkzeugoptionen.koordinatennullpunktsetzen = 1;
+    werkzeugoptionen.rasternullpunktsetzen = 0;
+    speicher.ursprungx = 50;
+    const double raster = global.rasterursprungx;
+    werkzeug(132);
+    tippen({300, 250});
+    EXPECT_DOUBLE_EQ(global.nullpunktx, 350.0);
+    EXPECT_DOUBLE_EQ(global.nullpunkty, 250.0);
+    EXPECT_DOUBLE_EQ(global.rasterursprungx, raster);
+    EXPECT_EQ(global.funktion, 132);
+
+    werkzeug(134);
+    tippen({120, 80});
+    EXPECT_DOUBLE_EQ(global.cursorx, 170.0);
+    EXPECT_DOUBLE_EQ(global.cursory, 80.0);
+    EXPECT_DOUBLE_EQ(global.nullpunktx, 350.0); // the reference point sets no origin
+    EXPECT_EQ(speicher.undoschritt, schritt);
+}
+
+// The step-1 markers of the origin and reference point tools follow the
+// pointer and go again without a trace.
+TEST_F(Pfeilwerkzeug, MarkerVorDemErstenKlick)
+{
+    Zeichnungsbau::linie({100, 100}, {300, 200});
+    neuzeichnen();
+    const QImage vorher = bild();
+    for (const uint16_t f : {uint16_t(132), uint16_t(134), uint16_t(100)}) {
+        SCOPED_TRACE(f);
+        werkzeug(f);
+        bewegen({250, 250});
+        EXPECT_NE(bild(), vorher);
+        EXPECT_EQ(global.gummibandx, 250.0);
+        bewegen({260, 240});
+        pfeilvorschauloeschen();
+        EXPECT_EQ(bild(), vorher);
+    }
+}
+
 // The sheet drag in the layout view moves the drawing under the sheet. The
 // undo copies move with it: undoing an earlier edit afterwards gives the
 // object back where it was relative to the sheet, not at its old place.
@@ -706,6 +822,99 @@ TEST_F(Pfeilwerkzeug, KommentarbenutzerAusDerAutorentabelle)
     EXPECT_EQ(neu.nummer, 7);
     EXPECT_TRUE(neu.kuerzel.isEmpty());
     meldewege().befehle = alt;
+}
+
+// The information pick on a comment: its author's row against the user's
+// row of the author table; the user's own comment opens the editor, another
+// user's shows the message and stays selected.
+TEST_F(Pfeilwerkzeug, KommentarNurVomEigenenAutor)
+{
+    Infoprotokoll protokoll(meldewege().befehle);
+    Befehlszustand *alt = meldewege().befehle;
+    meldewege().befehle = &protokoll;
+    protokoll.tabelle[1][0] = QStringLiteral("jemand");
+    protokoll.tabelle[2][0] = benutzername();
+    protokoll.tabelle[2][1] = QStringLiteral("ICH");
+    global.kommentaresichtbar = 1;
+    global.textesichtbar = 1;
+    const struct
+    {
+        uint8_t autor;
+        bool eigen;
+    } faelle[] = {{2, true}, {1, false}};
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.autor);
+        speicher = TObjektspeicher{};
+        undoschrittanlegen();
+        global.textzeilen[1] = QStringLiteral("Notiz zum Plan");
+        global.textformate[1] = QString(14, QLatin1Char('0'));
+        const int32_t k = Zeichnungsbau::gestempelt(kommentarerzeugen(
+            QStringLiteral("Liberation Sans"), 1, 200, 200, 150, 20, 0, 0, 0, 0, fall.autor, 0, 0, 100));
+        ASSERT_GT(k, 0);
+        neuzeichnen();
+        protokoll.gezeigt.clear();
+        Meldungsskript skript;
+        werkzeug(120);
+        global.bearbeitetertext = 0;
+        double x[4], y[4];
+        textumrisslesen(k, x[0], y[0], x[1], y[1], x[2], y[2], x[3], y[3]);
+        tippen({int((x[0] + x[2]) / 2), int((y[0] + y[2]) / 2)}); // inside its outline
+        EXPECT_EQ(global.benutzernummer, 2);
+        EXPECT_EQ(global.benutzerkuerzel, QStringLiteral("ICH"));
+        if (fall.eigen) {
+            ASSERT_FALSE(protokoll.gezeigt.empty());
+            EXPECT_EQ(protokoll.gezeigt.front(), std::make_pair(k, Objektinfo::kommentar));
+            EXPECT_EQ(global.bearbeitetertext, k);
+            EXPECT_TRUE(skript.texte().isEmpty());
+        } else {
+            EXPECT_TRUE(protokoll.gezeigt.empty());
+            ASSERT_FALSE(skript.texte().isEmpty());
+            EXPECT_EQ(skript.texte().front(),
+                      QStringLiteral("Kommentare andere Benutzer können nicht editiert werden."));
+            EXPECT_EQ(global.bearbeitetertext, 0);
+        }
+    }
+    meldewege().befehle = alt;
+}
+
+// Rotate parallel: the first click picks the line to turn, the second the
+// reference; the selection turns about their crossing onto the reference in
+// one undo step. A second click on the first line itself turns nothing.
+TEST_F(Pfeilwerkzeug, ParallelDrehenZurReferenzlinie)
+{
+    const struct
+    {
+        const char *name;
+        QPoint zweiter;
+        Linie soll;
+        int schritte;
+    } faelle[] = {
+        {"auf die Senkrechte", {100, 250}, {100, 100, 100, 300}, 1},
+        {"dieselbe Linie", {200, 100}, {100, 100, 300, 100}, 0},
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        speicher = TObjektspeicher{};
+        undozuruecksetzen();
+        undoschrittanlegen();
+        const int32_t a = Zeichnungsbau::linie({100, 100}, {300, 100});
+        Zeichnungsbau::linie({100, 100}, {100, 300});
+        speicher.objektmarkiert[a] = 1;
+        auswahlauswerten();
+        neuzeichnen();
+        const int8_t schritt = speicher.undoschritt;
+        werkzeug(142);
+        tippen({250, 101});
+        EXPECT_EQ(global.gewaehltesobjekt, a);
+        EXPECT_EQ(global.zweiterpunkt, 1);
+        bewegen(fall.zweiter);
+        QTest::mousePress(flaeche(), Qt::LeftButton, {}, fall.zweiter);
+        QTest::mouseRelease(flaeche(), Qt::LeftButton, {}, fall.zweiter);
+        EXPECT_EQ(global.blinkenbeenden, 1);
+        EXPECT_EQ(speicher.undoschritt, schritt + fall.schritte);
+        gleich(linie(lebendelinie(0)), fall.soll);
+        EXPECT_EQ(global.zweiterpunkt, 0);
+    }
 }
 
 } // namespace pfeilwerkzeug_test

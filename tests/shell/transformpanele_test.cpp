@@ -11,6 +11,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QKeySequence>
+#include <QLabel>
+#include <QSlider>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -20,6 +24,7 @@
 #include "gemeinsam/zeichnungsbau.h"
 #include "kernel/auswahl/auswahl.h"
 #include "kernel/auswahl/auswahlauswertung.h"
+#include "kernel/speicher/attributzugriff.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
@@ -554,6 +559,145 @@ TEST_F(Transformpanele, VieleObjekteNurDerRahmen)
     klick("SpeedButton24");
     EXPECT_EQ(fenster->Zeichenflaeche->bildschirmbild, vorher);
     strecke(linie, {100, 100}, {300, 200});
+}
+
+// Enter is the shortcut of the hidden item "Tastatur": it executes the
+// open panel as its OK button does (one undo step, the panel closed); while
+// the menu shortcuts are removed it does nothing.
+TEST_F(Transformpanele, EingabetasteFuehrtDasOffenePanelAus)
+{
+    QAction *tastatur = fenster->befehl(QStringLiteral("Tastatur1"));
+    ASSERT_NE(tastatur, nullptr);
+    EXPECT_EQ(tastatur->shortcut(), QKeySequence(Qt::Key_Return));
+    struct Fall
+    {
+        const char *oeffnen, *bild, *feld, *text, *panel;
+        Punkt a, b;
+    } faelle[] = {
+        {"Toolbutton77", nullptr, "FSpinEdit11", "90", "Drehpanel", {200, 200}, {200, 0}},
+        {"Toolbutton36", nullptr, "FSpinEdit12", "5", "Verschiebenpanel", {105, 100}, {305, 100}},
+        {"Toolbutton72", "Image16", "FSpinEdit14", "50", "Skalierenpanel", {150, 100}, {250, 100}},
+        {"Toolbutton146", "Image17", nullptr, nullptr, "Spiegelnpanel", {300, 100}, {100, 100}},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.panel);
+        const int32_t linie = auswahllinie({100, 100}, {300, 100});
+        const auto vorher = Zeichnungsbau::zeichnung();
+        const int8_t schritt = speicher.undoschritt;
+        transformpanele.drehpunktwahl = 0;
+        klick(fall.oeffnen);
+        if (fall.bild)
+            bildklick(fall.bild, 14, 14); // the centre, the vertical axis through it
+        if (fall.feld)
+            eintippen(fall.feld, QString::fromLatin1(fall.text));
+        QWidget *fokus = QApplication::focusWidget() ? QApplication::focusWidget() : fenster->dummy;
+        fenster->menuaus();
+        QTest::keyClick(fokus, Qt::Key_Return);
+        EXPECT_TRUE(finden(fall.panel)->isVisible());
+        EXPECT_EQ(speicher.undoschritt, schritt);
+        fenster->menuein();
+        QTest::keyClick(fokus, Qt::Key_Return);
+        EXPECT_FALSE(finden(fall.panel)->isVisible());
+        EXPECT_EQ(global.funktion, 100);
+        strecke(linie, fall.a, fall.b);
+        einundoschritt(vorher, schritt);
+        neuezeichnung();
+    }
+}
+
+// "Verschieben teilmarkierter Objekte": the move panel moves the selected
+// line and, of the marked line, the end inside the stretch frame; one undo
+// step brings both back.
+TEST_F(Transformpanele, VerschiebenNimmtTeilmarkierteObjekteMit)
+{
+    const int32_t markiert = Zeichnungsbau::linie({150, 150}, {400, 150});
+    markierungsetzen(markiert, 1);
+    speicher.streckrahmenxmin = speicher.streckrahmenymin = 0.0;
+    speicher.streckrahmenxmax = speicher.streckrahmenymax = 250.0;
+    global.teilmarkiertverschieben = 1;
+    const int32_t linie = auswahllinie({100, 100}, {200, 100});
+    ASSERT_EQ(global.markierungvorhanden, 1);
+    const auto vorher = Zeichnungsbau::zeichnung();
+    const int8_t schritt = speicher.undoschritt;
+    klick("Toolbutton36");
+    eintippen("FSpinEdit12", QStringLiteral("10"));
+    eintippen("FSpinEdit13", QStringLiteral("5"));
+    klick("SpeedButton25");
+    strecke(linie, {110, 105}, {210, 105});
+    strecke(markiert, {160, 155}, {400, 150});
+    einundoschritt(vorher, schritt);
+    global.teilmarkiertverschieben = 0;
+}
+
+// A click on the unit label switches the rotate angle between degrees and
+// a slope in percent: the presets and the slider follow, and 100 % turns
+// the selection by 45°.
+TEST_F(Transformpanele, EinheitDesDrehwinkelsUmschalten)
+{
+    const int32_t linie = auswahllinie({100, 100}, {300, 100});
+    klick("Toolbutton77");
+    auto *einheit = finden<QLabel>("Label40");
+    auto *regler = finden<QSlider>("TrackBar4");
+    const struct
+    {
+        const char *einheit;
+        int grenze;
+        const char *knopf14, *knopf20;
+        bool dreissig;
+    } zustaende[] = {{"% ", 200, "-200", "100", false}, {"° ", 180, "-180", "90", true}};
+    for (const auto &z : zustaende) {
+        SCOPED_TRACE(z.einheit);
+        QTest::mouseClick(einheit, Qt::LeftButton);
+        EXPECT_EQ(einheit->text(), QString::fromUtf8(z.einheit));
+        EXPECT_EQ(regler->maximum(), z.grenze);
+        EXPECT_EQ(regler->minimum(), -z.grenze);
+        EXPECT_EQ(finden<QAbstractButton>("SpeedButton14")->text(), QString::fromLatin1(z.knopf14));
+        EXPECT_EQ(finden<QAbstractButton>("SpeedButton20")->text(), QString::fromLatin1(z.knopf20));
+        EXPECT_EQ(finden("SpeedButton17")->isVisible(), z.dreissig);
+        EXPECT_EQ(finden("SpeedButton18")->isVisible(), z.dreissig);
+    }
+    QTest::mouseClick(einheit, Qt::LeftButton); // percent again
+    klick("SpeedButton20");                      // 100 %
+    EXPECT_FLOAT_EQ(finden<TFSpinEdit>("FSpinEdit11")->Value(), 100.0f);
+    klick("SpeedButton23");
+    const double h = 100.0 / std::sqrt(2.0);
+    strecke(linie, {200 - h, 100 + h}, {200 + h, 100 - h});
+    QTest::mouseClick(einheit, Qt::LeftButton); // back to degrees for the next opening
+}
+
+// "Zeichenstift ändern" carries the pen list; picking pen 3 gives both
+// selected lines pen 3 in one undo step, and the current pen for new
+// objects stays. The other pen boxes carry the list too.
+TEST_F(Transformpanele, StiftDerAuswahlAendern)
+{
+    const QComboBox *liste = fenster->ComboBox9;
+    ASSERT_EQ(liste->count(), 25);
+    for (const char *name : {"ComboBox12", "ComboBox3", "ComboBox10"}) {
+        SCOPED_TRACE(name);
+        auto *box = finden<QComboBox>(name);
+        ASSERT_EQ(box->count(), liste->count());
+        EXPECT_EQ(box->itemText(3), liste->itemText(3));
+    }
+    global.stift = 1;
+    const int32_t a = Zeichnungsbau::linie({100, 100}, {300, 100});
+    const int32_t b = Zeichnungsbau::linie({100, 200}, {300, 200});
+    auswahlsetzen(a, 1);
+    auswahlsetzen(b, 1);
+    auswahlauswerten();
+    auto *stiftwahl = finden<QComboBox>("ComboBox12");
+    stiftwahl->setCurrentIndex(3);
+    fenster->bereichsfunktionen_aktiv();
+    EXPECT_TRUE(finden("Parameterpanel")->isVisible());
+    EXPECT_EQ(stiftwahl->currentIndex(), -1); // no stale choice
+    const auto vorher = Zeichnungsbau::zeichnung();
+    const int8_t schritt = speicher.undoschritt;
+    stiftwahl->setCurrentIndex(3);
+    Q_EMIT stiftwahl->activated(3);
+    EXPECT_EQ(stiftlesen(a), 3);
+    EXPECT_EQ(stiftlesen(b), 3);
+    EXPECT_EQ(global.stift, 1);
+    EXPECT_EQ(global.funktion, 100);
+    einundoschritt(vorher, schritt);
 }
 
 } // namespace transformpanele_test

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <string>
 
 #include "kernel/konstruktion/abrunden.h"
 #include "kernel/speicher/global.h"
@@ -82,6 +83,33 @@ TEST_F(Trimmfelder, TeilstueckeGanzzahligZwischenZweiUndHundert)
         SCOPED_TRACE(text);
         EXPECT_FLOAT_EQ(verlassen("FSpinEdit10", QString::fromLatin1(text))->Value(), erwartet);
     }
+}
+
+// Enter in a number field (the hidden item "Tastatur") leaves it for the
+// canvas: the exit handler takes the value as leaving by mouse does.
+TEST_F(Trimmfelder, EingabetasteVerlaesstDasFeld)
+{
+    const struct
+    {
+        const char *feld, *text;
+        float wert;
+    } faelle[] = {{"FSpinEdit10", "7,6", 8.0f}, {"FSpinEdit10", "1", 2.0f}, {"FSpinEdit9", "2,5", 2.5f}};
+    global.einheitenfaktor = 1.0; // mm at 1:1
+    global.massstab = 1.0;
+    global.planteilmassstab[global.aktiverplanteil] = 0.0;
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(std::string(fall.feld) + " " + fall.text);
+        auto *feld = fenster->findChild<TFSpinEdit *>(QString::fromLatin1(fall.feld));
+        ASSERT_NE(feld, nullptr);
+        feld->parentWidget()->show();
+        feld->setFocus();
+        ASSERT_TRUE(feld->hasFocus());
+        feld->setText(QString::fromLatin1(fall.text));
+        QTest::keyClick(feld, Qt::Key_Return);
+        EXPECT_TRUE(fenster->dummy->hasFocus());
+        EXPECT_FLOAT_EQ(feld->Value(), fall.wert);
+    }
+    EXPECT_DOUBLE_EQ(abrunden.abrundungsradius, 2.5);
 }
 
 } // namespace trimmfelder_test

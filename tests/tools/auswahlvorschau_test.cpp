@@ -27,6 +27,7 @@
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "kernel/speicher/zeichenhilfen.h"
 #include "platform/leinwandaufzeichnung.h"
 #include "platform/leinwandbild.h"
 #include "platform/uhr.h"
@@ -512,7 +513,7 @@ TEST_F(Auswahlvorschau, HilfslinieBleibtBeimVerschiebenStehen)
     global.funktion = 119;
     for (uint8_t verschiebbar : {0, 1}) {
         SCOPED_TRACE(int(verschiebbar));
-        verschieben.hilfslinienverschiebbar = verschiebbar;
+        zeichenhilfeneinstellungen.hilfslinienverschiebbar = verschiebbar;
         flaeche.aufzeichnung.leeren();
         auswahlvorschauzeichnen(30, 40);
         const std::vector<Strich> s = striche();

@@ -311,13 +311,22 @@ void gruppennameauswaehlen(const QString &name)
     meldewege().zeichnung->rahmenloeschen();
     if (global.makrolaeuft == 0 && auswahlzustand.gruppenwahlbestaetigt == 0)
         return;
-    oberstegruppenwandern([&name](int32_t anfang) { return namepasst(anfang, name); },
-                          [](int32_t i, bool treffer) {
-                              if (treffer && eintraglebt(i)) {
-                                  speicher.objektmarkiert[i] = 1;
-                                  speicher.auswahlvorhanden = 1;
-                              }
-                          });
+    // With gruppenwahleinzeln only the first matching group is taken: once a
+    // hit has begun, no later group start passes.
+    bool einergefunden = false;
+    oberstegruppenwandern(
+        [&](int32_t anfang) {
+            return (auswahlzustand.gruppenwahleinzeln == 0 || !einergefunden) && namepasst(anfang, name);
+        },
+        [&](int32_t i, bool treffer) {
+            if (!treffer)
+                return;
+            einergefunden = true;
+            if (eintraglebt(i)) {
+                speicher.objektmarkiert[i] = 1;
+                speicher.auswahlvorhanden = 1;
+            }
+        });
 }
 
 void gruppennameabwaehlen(const QString &name)

@@ -59,6 +59,11 @@ struct TAuswahlzustand
     // OK and clears it otherwise: gruppennameauswaehlen selects only then (or
     // while a macro runs).
     uint8_t gruppenwahlbestaetigt = 0;
+    // The name chosen in that dialog (empty: none) and its switch "only one
+    // of several groups of the name": gruppennameauswaehlen then selects
+    // the first such group alone.
+    QString gruppenwahlname;
+    uint8_t gruppenwahleinzeln = 0;
 };
 
 extern TAuswahlzustand auswahlzustand;

@@ -21,12 +21,16 @@ enum class Wertvergleich : uint8_t { kleiner, gleich, groesser };
 struct TAuswahlnachart
 {
     double eingabewert = 0.0;          // typed value; 0 = the box was cancelled
+    // The limits the value box clamps the typed value to; its caller sets them.
+    double eingabeminimum = 0.0, eingabemaximum = 0.0;
     Wertvergleich vergleich = Wertvergleich::gleich;
+    // The last searched values, shown again when the box opens next.
     double auswahllaenge = 0.0;        // "Länge..."
     double auswahlwinkel = 0.0;        // "Winkel...", degrees; negative stored + 360
-    double auswahldurchmesser = 0.0;   // "Durchmesser..."
-    double auswahlschriftgroesse = 0.0; // "Schriftgröße..."
-    QString auswahlschriftart;         // "Schriftart...", chosen from the font list
+    double auswahldurchmesser = 1.0;   // "Durchmesser..."
+    double auswahlschriftgroesse = 3.5; // "Schriftgröße..."
+    QString auswahlschriftart = QStringLiteral("Arial"); // "Schriftart...", chosen from the font list
+    int32_t auswahlschriftartindex = -1; // list entry chosen last; -1 = none
 };
 
 extern TAuswahlnachart auswahlnachart;

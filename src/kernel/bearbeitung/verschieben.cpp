@@ -6,6 +6,7 @@
 #include "kernel/speicher/geometriezugriff.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "kernel/speicher/zeichenhilfen.h"
 #include "kernel/speicher/meldewege.h"
 #include "kernel/auswahl/waehlbarkeit.h"
 #include "platform/zustandsanmeldung.h"
@@ -43,7 +44,7 @@ inline bool hilfslinienstil(int16_t stil) { return stil >= 50 && stil <= 69; }
 // rigid move holds back.
 bool festgehalten(int32_t position)
 {
-    if (verschieben.hilfslinienverschiebbar == 1)
+    if (zeichenhilfeneinstellungen.hilfslinienverschiebbar == 1)
         return false;
     switch (speicher.objekttyp[position]) {
     case 1:

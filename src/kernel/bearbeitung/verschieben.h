@@ -10,17 +10,15 @@ struct TVerschieben
     // Layer-move mode: 1 restricts the move to the active sub-layer
     // ("Aktuelle Unterebene &verschieben"), 0 moves the whole active layer.
     uint8_t folieverschieben = 0;
-    // Check box "verschiebbare Hilfslinien" (settings "Hilfslinien",
-    // "verschiebbar"): auxiliary and construction lines (line style 50..69)
-    // move with the selection.
-    uint8_t hilfslinienverschiebbar = 0;
 };
 
 extern TVerschieben verschieben;
 
 // Moves the selected entries (in the layer-move mode, global.rahmenohneauswahl
 // = 1, also every live entry of the active layer or sub-layer) by (dx, dy),
-// then the stretch frame. Takes no undo snapshot and redraws nothing.
+// then the stretch frame. Auxiliary and construction lines move only with
+// "verschiebbare Hilfslinien" (zeichenhilfeneinstellungen). Takes no undo
+// snapshot and redraws nothing.
 void auswahlverschieben(double dx, double dy);
 // Moves the selectable entries that are selected or marked; of lines and
 // polygon-like objects only the points strictly inside the stretch frame.

@@ -2,6 +2,7 @@
 #include "platform/steuerelemente/fspinedit.h"
 
 #include "platform/ausdruck.h"
+#include "platform/meldung.h"
 #include "platform/zahlen.h"
 
 #include <QMetaProperty>
@@ -110,4 +111,30 @@ void zahlfeldbegrenzen(QWidget *feld, double minimum, double maximum)
         feld->setFocus();
     }
     feldtextsetzen(feld, zahlzutext(begrenzt(wert, minimum, maximum)));
+}
+
+bool feldzahlpruefen(const QWidget *feld)
+{
+    QString text = feldtext(feld).trimmed();
+    if (text.isEmpty())
+        return true;
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    if (text.startsWith(QLatin1Char('.')))
+        text.prepend(QLatin1Char('0'));
+    double wert = 0.0;
+    return ausdruckberechnen(text, wert);
+}
+
+bool zahlfelderpruefen(std::initializer_list<QWidget *> felder)
+{
+    for (QWidget *feld : felder) {
+        if (!feld || feld->isHidden() || feldzahlpruefen(feld))
+            continue;
+        meldungzeigen(QStringLiteral("\"%1\" ist keine gültige Zahl. Bitte geben Sie eine Zahl ein.")
+                          .arg(feldtext(feld)),
+                      Meldungsart::Fehler);
+        feld->setFocus();
+        return false;
+    }
+    return true;
 }

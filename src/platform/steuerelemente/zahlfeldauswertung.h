@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <initializer_list>
 
 class QWidget;
 class TFSpinEdit;
@@ -30,3 +31,12 @@ void spinfeldauswerten(TFSpinEdit *feld, double minimum, double maximum);
 // fitted, empty = 0), clamped and always written back in the general number
 // format; a text that is no number counts as 0 and the field keeps the focus.
 void zahlfeldbegrenzen(QWidget *feld, double minimum, double maximum);
+
+// Whether the field's text is a number or an expression with a value (either
+// decimal separator; an empty field counts as 0). The dialogs test it before
+// they take a typed value, so that a text that is no number is refused with
+// a message instead of being read as 0.
+bool feldzahlpruefen(const QWidget *feld);
+// The same for the fields of a form in order: the first one that holds no
+// number is named in a German message and gets the focus; false then.
+bool zahlfelderpruefen(std::initializer_list<QWidget *> felder);

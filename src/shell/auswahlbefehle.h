@@ -1,0 +1,50 @@
+// The menu "Auswahl" and its kin: select everything, nothing, the inverse,
+// the active layer or sub-layer, a named group, the visible objects of a kind
+// or of the current attribute or of a typed property; narrow a selection by
+// kind; and "Löschen aller sichtbaren", which deletes the objects of a kind.
+// The store routines decide the objects; these handlers decide which routine
+// runs and how the result is shown.
+#pragma once
+
+#include <QString>
+
+class TFenster;
+
+// Handlers of the menu rows.
+void Alles1Click(TFenster &fenster);
+void Auswahlaufheben1Click(TFenster &fenster);
+void Auswahlumkehren1Click(TFenster &fenster);
+void AktiverPlanteil1Click(TFenster &fenster);
+void AktiveEbene2Click(TFenster &fenster);
+void Gruppe1Click(TFenster &fenster);
+void LetztesElement2Click(TFenster &fenster);
+void Winkel1Click(TFenster &fenster);
+void Lnge1Click(TFenster &fenster);
+void Durchmesser1Click(TFenster &fenster);
+void Schriftgre1Click(TFenster &fenster);
+void Schriftart1Click(TFenster &fenster);
+// "Auswahl nach Eigenschaft" by the current attribute.
+void AktuelleFarbe1Click(TFenster &fenster);
+void AktuellerStift1Click(TFenster &fenster);
+void AktuellerLinienstil1Click(TFenster &fenster);
+void AktuellerMarkertyp1Click(TFenster &fenster);
+void AktuellerHilfsmarkertyp1Click(TFenster &fenster);
+
+// The kind families, in the order of the menu's kind table: select all
+// visible, delete all visible, deselect all, deselect all but.
+enum class Auswahlfamilie { auswaehlen, loeschen, abwaehlen, behalten };
+// Runs the entry of the kind (the kind table's name, e.g. "Linien") in the family.
+void auswahlartausfuehren(TFenster &fenster, Auswahlfamilie familie, const QString &art);
+
+// The three scope buttons of the upper tool bar ("Auswahl auf der aktiven
+// Unterebene der aktiven Ebene", "... sichtbaren inaktiven Unterebenen der
+// aktiven Ebene", "... allen sichtbaren inaktiven Ebenen"): each copies its
+// Down state into its scope switch of the selectability test.
+void auswahlknoepfeanlegen(TFenster &fenster);
+// The buttons' Down states from the switches (after the settings are read).
+void auswahlknoepfezeigen(TFenster &fenster);
+
+// Gives the kind entries of the four family submenus their captions,
+// commands and places (the menu bar calls it once it is built); an entry
+// without a command in its family stays out of the menu.
+void auswahlartenanschliessen(TFenster &fenster);
