@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "files/werkzeugeinstellungen.h"
+#include "input/eingabezustand.h"
 #include "gemeinsam/zeichnungsbau.h"
 #include "kernel/auswahl/auswahl.h"
 #include "kernel/auswahl/auswahlauswertung.h"
@@ -315,6 +316,30 @@ TEST_F(Bearbeitenbefehle, SpiegelnStartetDasWerkzeugUndFixierenSperrtOhneUndo)
 
     ausloesen("Fixierunglsen1");
     EXPECT_EQ(speicher.objektfixiert[a], 0);
+}
+
+} // namespace bearbeitenbefehle_test
+
+namespace bearbeitenbefehle_test {
+
+TEST_F(Bearbeitenbefehle, GruppierenMitStrgGruppiertTrotzNamensschalterSofortUnbenannt)
+{
+    werkzeugeinstellungen.gruppenmitnamen = 1;
+    global.strgtaste = 1;
+    eingabe.kontextmenuoffen = 1;
+    const int8_t schritt = speicher.undoschritt;
+    Gruppieren1Click(*fenster);
+    global.strgtaste = 0;
+    EXPECT_EQ(eingabe.kontextmenuoffen, 0);
+    EXPECT_EQ(speicher.undoschritt, schritt + 1);
+    ASSERT_EQ(arten(), "1,8,1,1,9,");
+    for (int32_t i = 1; i <= speicher.objektanzahl; ++i)
+        if (eintraglebt(i) && speicher.objekttyp[i] == 8) {
+            QString name;
+            gruppennamelesen(i, name);
+            EXPECT_EQ(name, QStringLiteral("unbenannte Gruppe"));
+        }
+    EXPECT_EQ(speicher.auswahlvorhanden, 0);
 }
 
 } // namespace bearbeitenbefehle_test
