@@ -42,6 +42,10 @@ struct TEingabezustand
     // --- Mouse move ---
     uint8_t mausbewegungsperre = 0;  // a macro locked the canvas's mouse handling
     QString ziehsymbol;              // symbol file dragged from the catalogue, empty: none
+    uint8_t ziehankerpunkt = 1;      // point of the dragged symbol held at the pointer: 1 centre, 2 top left,
+                                     // 3 top right, 4 bottom left, 5 bottom right
+    float ziehwinkel = 0.0f;         // degrees the dragged symbol is turned by on insertion
+    uint8_t mausgezogen = 0;         // dragged with a button held since the step began: the release finishes it
     uint8_t symbolziehen = 0;        // a symbol is being dragged into the drawing
     uint8_t blattkantenzug = 0;      // the pointer drags an edge of the current sheet
     int32_t zeigerform = 0;          // the canvas's current cursor shape (Qt::CursorShape, 256 + n: own cursor n)

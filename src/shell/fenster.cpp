@@ -46,6 +46,8 @@
 #include "platform/runden.h"
 #include "platform/zustandsanmeldung.h"
 #include "platform/zwischenablage.h"
+#include "shell/kontextmenue.h"
+#include "shell/zwischenablagebefehle.h"
 #include "render/freihandmaler.h"
 #include "shell/druckformat.h"
 #include "shell/fensteroberflaeche.h"
@@ -233,6 +235,8 @@ void TFenster::steuerelementeanlegen()
     auswahlknoepfeanlegen(*this);
     eingabeanschliessen(*this);
     koordinateneingabeanlegen(*this);
+    kontextmenueanlegen(*this);
+    zwischenablageknoepfeanschliessen(*this);
 }
 
 void TFenster::FormCreate()

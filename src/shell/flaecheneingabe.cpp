@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QLineEdit>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QProgressBar>
 #include <QTimer>
@@ -33,6 +34,7 @@
 #include "platform/runden.h"
 #include "platform/uhr.h"
 #include "shell/fenster.h"
+#include "shell/kontextmenue.h"
 #include "shell/flaechendienste.h"
 #include "shell/konstrdienste.h"
 #include "shell/flaechenzustand.h"
@@ -407,6 +409,8 @@ void TFenster::rechtsklickmenue(int32_t x, int32_t y)
     auto *menue = findChild<QMenu *>(objektmenue ? QStringLiteral("Kontextmenu") : QStringLiteral("Kontextmenu2"));
     if (!menue)
         return;
+    if (objektmenue)
+        kontextmenuanpassen(*this);
     eingabe.kontextmenuoffen = 1;
     const bool fadenkreuz = zeichenhilfeneinstellungen.fadenkreuzanzeigen == 1;
     if (fadenkreuz)
@@ -444,8 +448,13 @@ void TFenster::ZeichenflaecheMouseMove(Mauszustand zustand, int32_t x, int32_t y
         if (x <= 0 || y <= 0 || x >= Zeichenflaeche->width() || y >= Zeichenflaeche->height())
             return;
         if (!eingabe.ziehsymbol.isEmpty()) {
-            // The catalogue's drop of a symbol (ziehsymboleinsetzen) comes
-            // with the catalogue; the dragged name is dropped here.
+            // A symbol dragged in from the catalogue with a button held comes
+            // in as the selection that follows the pointer (state 119).
+            if (QGuiApplication::mouseButtons() & (Qt::LeftButton | Qt::RightButton)) {
+                clr();
+                eingabe.symbolziehen = 1;
+                ziehsymboleinsetzen(*this);
+            }
             setdummyfocus();
             eingabe.ziehsymbol.clear();
             return;

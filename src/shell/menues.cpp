@@ -1,6 +1,7 @@
 #include "shell/menues.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QHash>
 #include <QKeySequence>
 #include <QMenu>
@@ -8,11 +9,13 @@
 
 #include "shell/ansichtsschalter.h"
 #include "shell/auswahlbefehle.h"
+#include "shell/bearbeitenbefehle.h"
 #include "shell/dateibefehle.h"
 #include "shell/fenster.h"
 #include "shell/koordinateneingabe.h"
 #include "shell/mehrfachkopien.h"
 #include "shell/uebersicht.h"
+#include "shell/zwischenablagebefehle.h"
 
 namespace {
 
@@ -44,10 +47,12 @@ const char *const auswahlfamilien[] = {"Auswahlaller1", "Lschenallersichtbaren1"
 
 } // namespace
 
-const std::vector<Menuezeile> &menuetabelle()
+namespace {
+
+// Rows without a command are kept hidden until their command exists.
+std::vector<Menuezeile> grundtabelle()
 {
-    // Rows without a command are kept hidden until their command exists.
-    static const std::vector<Menuezeile> tabelle = {
+    return {
         {"", "Datei1", "&Datei", "", A::Untermenue},
         {"Datei1", "Neu1", "&Neue Zeichnung ", "Ctrl+N", A::Befehl, 10101, &Neu1Click},
         {"Datei1", "ffnen1", "Zeichnung &öffnen...", "Ctrl+O", A::Befehl, 10102, &ffnen1Click},
@@ -224,6 +229,38 @@ const std::vector<Menuezeile> &menuetabelle()
         {"Fangen1", "NchstesObjektsuchen1", "Nächstes Objekt suchen", "F9", A::Befehl, keinhilfethema,
          &NchstesObjektsuchen1Click},
     };
+}
+
+// A contributed row replaces the row of its name; a new row follows the last
+// row of its parent menu (or the parent itself).
+void ergaenzen(std::vector<Menuezeile> &tabelle, const std::vector<Menuezeile> &zeilen)
+{
+    for (const Menuezeile &zeile : zeilen) {
+        const QLatin1String name(zeile.name), eltern(zeile.eltern);
+        auto gleich = std::find_if(tabelle.begin(), tabelle.end(),
+                                   [&](const Menuezeile &z) { return name == QLatin1String(z.name); });
+        if (gleich != tabelle.end()) {
+            *gleich = zeile;
+            continue;
+        }
+        auto nach = tabelle.end();
+        for (auto z = tabelle.begin(); z != tabelle.end(); ++z)
+            if (eltern == QLatin1String(z->eltern) || eltern == QLatin1String(z->name))
+                nach = z;
+        tabelle.insert(nach == tabelle.end() ? nach : std::next(nach), zeile);
+    }
+}
+
+} // namespace
+
+const std::vector<Menuezeile> &menuetabelle()
+{
+    static const std::vector<Menuezeile> tabelle = [] {
+        std::vector<Menuezeile> t = grundtabelle();
+        ergaenzen(t, bearbeitenzeilen());
+        ergaenzen(t, zwischenablagezeilen());
+        return t;
+    }();
     return tabelle;
 }
 

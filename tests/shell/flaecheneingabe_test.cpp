@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QProgressBar>
 #include <QSlider>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 
@@ -297,10 +298,16 @@ TEST_F(Flaecheneingabe, RechtsklickOhneKonstruktion)
         EXPECT_EQ(protokoll.join('|'), QString::fromLatin1(f.erwartet)) << f.funktion;
         EXPECT_EQ(global.gummibandx, -1.0) << f.funktion;
     }
-    // Without a menu to show, the next left click is not swallowed.
-    EXPECT_EQ(eingabe.kontextmenuoffen, 0);
+    // Over empty space the menu of the paste command opens: the next left
+    // click only closes it, the one after reaches the tool.
+    EXPECT_EQ(eingabe.kontextmenuoffen, 1);
     EXPECT_EQ(global.punkt1x, 30.0);
+    if (auto *menue = fenster->findChild<QMenu *>(QStringLiteral("Kontextmenu2")))
+        menue->hide();
     protokoll.clear();
+    druecken(Qt::LeftButton, 30, 40);
+    EXPECT_EQ(eingabe.kontextmenuoffen, 0);
+    EXPECT_TRUE(protokoll.isEmpty());
     druecken(Qt::LeftButton, 30, 40);
     EXPECT_EQ(protokoll, QStringList{"zeichen punkt1 30,40 f1"});
 }

@@ -199,8 +199,9 @@ TEST_F(Hauptfenster, MenueleisteZeigtDieGebautenBefehleMitBeschriftungUndKurzbef
         {"Reset1", "Reset", "Alt+Backspace", true},   // in the hidden menu "Test"
         {"Undo1", "&Undo", "Ctrl+Z", true},
         {"Redo1", "&Redo", "Ctrl+Y", true},
-        {"Lschen1", "&Löschen", "Del", false},         // its command is not built yet
-        {"Ausschneiden1", "&Ausschneiden", "", false},
+        {"Lschen1", "&Löschen", "Del", true},
+        {"Ausschneiden1", "&Ausschneiden", "Ctrl+X", true},
+        {"Eigenschaftenersetzen1", "Eigenschaften ersetzen...", "", false}, // its command is not built yet
         {"Info1", "&Info...", "", true},
         {"Neu1", "&Neue Zeichnung ", "Ctrl+N", true},
         {"ffnen1", "Zeichnung &öffnen...", "Ctrl+O", true},

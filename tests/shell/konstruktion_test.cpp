@@ -4,9 +4,12 @@
 // create, their undo step, the refused picks and clicks, and the rubber bands
 // that leave nothing behind.
 #include <QTimer>
+#include <QDialog>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QMenu>
 #include <QTest>
 #include <QToolButton>
 #include <cmath>
@@ -16,6 +19,7 @@
 #include "files/zeichenhilfeneinstellungen.h"
 #include "gemeinsam/punkt.h"
 #include "gemeinsam/zeichnungsbau.h"
+#include "input/eingabezustand.h"
 #include "input/werkzeugoptionen.h"
 #include "kernel/speicher/attributzugriff.h"
 #include "kernel/speicher/geometriezugriff.h"
@@ -124,6 +128,15 @@ protected:
     {
         QTest::mousePress(fenster->Zeichenflaeche, Qt::RightButton, {}, pixel(p));
         QTest::mouseRelease(fenster->Zeichenflaeche, Qt::RightButton, {}, pixel(p));
+        // The context menu the click may open is closed again, as Esc does,
+        // and the window is active again, so that the next click reaches the tool.
+        for (auto *menue : fenster->findChildren<QMenu *>(Qt::FindDirectChildrenOnly))
+            menue->hide();
+        QApplication::processEvents();
+        QApplication::setActiveWindow(fenster.get());
+        QApplication::processEvents();
+        eingabe.kontextmenuoffen = 0;
+        shell.fensteraktiv = 1;
     }
     static int32_t linie(Punkt a, Punkt b)
     {

@@ -4,6 +4,7 @@
 // step each, the grips' reach, the zoom tool, the polygon selection, the
 // property transfer, the sheet drag and the traces a drag must not leave.
 #include <QImage>
+#include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
 #include <cmath>
