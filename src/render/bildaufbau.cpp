@@ -29,6 +29,7 @@
 #include "render/leinwandstand.h"
 #include "render/linienmaler.h"
 #include "render/massmaler.h"
+#include "render/bogenmassmaler.h"
 #include "render/winkelmassmaler.h"
 #include "render/transparenzverlauf.h"
 #include "render/verlaufmaler.h"
@@ -622,6 +623,10 @@ void bemassungmalen(const Lauf &lauf, int32_t position)
         break;
     case 10:
         winkelsymbolbemassungzeichnen(lauf.leinwand, typ, x1, y1, x2, y2, x3, y3, x4, y4, stift, farbe,
+                                      ebenenmassstab, lauf.massstab);
+        break;
+    case 11:
+        bogenlaengenbemassungzeichnen(lauf.leinwand, typ, x1, y1, x2, y2, x3, y3, x4, y4, stift, farbe,
                                       ebenenmassstab, lauf.massstab);
         break;
     default:
