@@ -6,6 +6,7 @@
 // lines, their colours, and points that coincide.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QPoint>
 #include <QPointF>
 #include <QSize>
@@ -14,11 +15,13 @@
 #include <vector>
 
 #include "kernel/auswahl/darstellbarkeit.h"
+#include "gemeinsam/vergleichsbild.h"
 #include "gemeinsam/zeichnungsbau.h"
 #include "kernel/bemassung/bemassung.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/leinwandaufzeichnung.h"
+#include "platform/leinwandbild.h"
 #include "platform/zahlen.h"
 #include "render/bildaufbau.h"
 #include "render/bogenmassmaler.h"
@@ -436,6 +439,63 @@ TEST_F(BogenmassBildaufbau, EinheitUndMassstabDerEbene)
         EXPECT_EQ(alle.contains(QString::fromUtf8(f.zusatz)), *f.zusatz != 0) << alle.join('|').toStdString();
         EXPECT_EQ(global.einheit, 3) << "the drawing's unit comes back";
     }
+}
+
+// A plan with arc lengths (text above, on the arc with tolerances, below and
+// across 0 degrees; arrows, ticks and filled circles) and angle symbols (a
+// quarter, a reflex angle, a figure along a horizontal leg).
+TEST_F(BogenmassBildaufbau, Vergleichsbild)
+{
+    massvorgaben.masslinienende = 0;
+    massvorgaben.masslinienstift = 0;
+    massvorgaben.hilfslinienstift = 0;
+    massvorgaben.begrenzungsstift = 0;
+    massvorgaben.begrenzungsgroesse = 6;
+    massvorgaben.massbegrenzunggefuellt = 1;
+    massvorgaben.masslinienueberstand = 2;
+    massvorgaben.hilfslinienueberstand = 2;
+    massvorgaben.hilfslinienlaenge = -1;
+    massvorgaben.bemassungtexthoehe = 8.0f;
+    massvorgaben.bemassungtoleranzhoehe = 6.0f;
+    massvorgaben.massgradzeichen = 1;
+    auto bogen = [](double cx, double cy, double r1, double r2, double w1, double w2) {
+        const double a = w1 * M_PI / 180, b = w2 * M_PI / 180;
+        bemassungerzeugen(11, 0x000000, cx + r1 * std::cos(a), cy - r1 * std::sin(a), cx + r2 * std::cos(a),
+                          cy - r2 * std::sin(a), cx + r1 * std::cos(b), cy - r1 * std::sin(b), cx + r2 * std::cos(b),
+                          cy - r2 * std::sin(b), 0, 0);
+        Zeichnungsbau::gestempelt(speicher.objektanzahl);
+    };
+    bogen(70, 90, 40, 60, 10, 80);
+    massvorgaben.masstextlage = 1;
+    massvorgaben.toleranzoben = QStringLiteral("+0,1");
+    massvorgaben.toleranzunten = QStringLiteral("-0,2");
+    bogen(210, 90, 30, 55, 20, 160);
+    massvorgaben.toleranzoben.clear();
+    massvorgaben.toleranzunten.clear();
+    massvorgaben.masstextlage = 2;
+    massvorgaben.masslinienende = 1;
+    bogen(330, 90, 30, 45, 300, 60);
+    massvorgaben.masstextlage = 0;
+    massvorgaben.masslinienende = 2;
+    bogen(70, 230, 20, 40, 200, 340);
+    auto winkel = [](double vx, double vy, double w1, double w2, double sx, double sy, double groesse) {
+        const double a = w1 * M_PI / 180, b = w2 * M_PI / 180;
+        bemassungerzeugen(10, 0x000000, vx, vy, vx + 50 * std::cos(a), vy - 50 * std::sin(a), vx + 50 * std::cos(b),
+                          vy - 50 * std::sin(b), groesse, 0, sx, sy);
+        Zeichnungsbau::gestempelt(speicher.objektanzahl);
+    };
+    // The horizontal figure is a setting of the painting, not of the record:
+    // it turns the reflex angle's figure onto its horizontal leg too.
+    massvorgaben.masszahlwaagerecht = 1;
+    winkel(0, 0, 0, 90, 170, 250, 40);
+    winkel(0, 0, 90, 0, 250, 210, 30);
+    winkel(0, 0, 30, 180, 360, 260, 40);
+    QImage b(420, 300, QImage::Format_RGB32);
+    b.fill(Qt::white);
+    Leinwandbild l(&b);
+    bildaufbauen(l, Zeichenziel::bildpuffer, 1, speicher.objektanzahl, 0, 0, 420, 300, 0, 0, 420, 300, 1.0,
+                 global.massstab);
+    vergleichsbildpruefen(b, "winkel_und_bogenmasse.png");
 }
 
 } // namespace
