@@ -258,6 +258,29 @@ TEST_F(Bogenmassmaler, EinzelneToleranz)
     }
 }
 
+// The value text is drawn at any font height, the unit behind it only above
+// 3 pixels.
+TEST_F(Bogenmassmaler, KleineSchrift)
+{
+    massstatus.einheitanzeigen = 1;
+    struct Fall
+    {
+        float texthoehe; // zoom 1: font height Round(1.38 x height)
+        int texte;
+    };
+    for (const Fall &f : {Fall{2.6f, 2}, Fall{2.2f, 1}, Fall{0.01f, 1}}) {
+        SCOPED_TRACE(f.texthoehe);
+        massstatus.texthoehe = f.texthoehe;
+        Leinwandaufzeichnung l;
+        malen(l, m1, a1, m2, a2);
+        const auto texte = l.alle(Aufrufart::textausgeben);
+        ASSERT_EQ(int(texte.size()), f.texte);
+        EXPECT_EQ(texte.front()->text, QStringLiteral("31.42"));
+        if (f.texte == 2)
+            EXPECT_EQ(texte.back()->text, QStringLiteral(" mm "));
+    }
+}
+
 // Points of the arc's lines at the distance of the dimension arc.
 static std::vector<double> bogenwinkel(const Leinwandaufzeichnung &l, QPointF c, double r)
 {

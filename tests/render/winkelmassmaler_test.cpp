@@ -236,6 +236,16 @@ TEST_F(Winkelmassmaler, FarbenUndHintergrund)
     }
 }
 
+// Unlike the other dimension figures, the angle's is drawn at any height.
+TEST_F(Winkelmassmaler, KleineSchriftWirdGezeichnet)
+{
+    massstatus.texthoehe = 0.5f; // Round(1.38 x 0.5 / 0.5) = 1 pixel
+    Leinwandaufzeichnung l;
+    malen(l, osten, norden);
+    ASSERT_EQ(l.anzahl(Aufrufart::textausgeben), 1);
+    EXPECT_EQ(l.letzter(Aufrufart::textausgeben)->schrift.hoehe, -1);
+}
+
 // Coinciding points and a symbol of no size draw a figure "0,00" and nothing
 // that breaks.
 TEST_F(Winkelmassmaler, ZusammenfallendePunkte)
