@@ -48,9 +48,7 @@ void knotenschrittbehalten()
 // The next redraw repaints only the selection box widened by 10 pixels.
 void auswahlbereichsetzen()
 {
-    const double z = global.zoomfaktor;
-    global.neuzeichenbereich = {pixelrunden(global.auswahlxmin / z) - 10, pixelrunden(global.auswahlymin / z) - 10,
-                                pixelrunden(global.auswahlxmax / z) + 10, pixelrunden(global.auswahlymax / z) + 10};
+    global.neuzeichenbereich = auswahlpixelbereich();
     global.teilbild = 1;
 }
 

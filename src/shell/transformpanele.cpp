@@ -392,14 +392,6 @@ void platzieren(TFenster &f, const char *panel)
     p->raise();
 }
 
-// The selection box in zoomed units with a margin of 10.
-tpixelrechteck auswahlbereich()
-{
-    const double z = global.zoomfaktor;
-    return {pixelrunden(global.auswahlxmin / z) - 10, pixelrunden(global.auswahlymin / z) - 10,
-            pixelrunden(global.auswahlxmax / z) + 10, pixelrunden(global.auswahlymax / z) + 10};
-}
-
 // The undo snapshot of a move that takes the marked objects along
 // ("Verschieben teilmarkierter Objekte"): the marked entries are selected
 // for the snapshot so that undo restores them too, then the selection is
@@ -426,7 +418,7 @@ void undokopiemitmarkierten()
 void transformausfuehren(TFenster &f, bool kopie, bool griffe, const std::function<void()> &transform)
 {
     const bool spiegelkopie = global.funktion == spiegelwerkzeug && kopie;
-    global.neuzeichenbereich = auswahlbereich();
+    global.neuzeichenbereich = auswahlpixelbereich();
     try {
         if (spiegelkopie)
             undoschrittanlegen();
@@ -448,7 +440,7 @@ void transformausfuehren(TFenster &f, bool kopie, bool griffe, const std::functi
     } else {
         auswahlauswerten();
     }
-    const tpixelrechteck neu = auswahlbereich();
+    const tpixelrechteck neu = auswahlpixelbereich();
     tpixelrechteck &b = global.neuzeichenbereich;
     b.links = std::min(b.links, neu.links);
     b.oben = std::min(b.oben, neu.oben);

@@ -100,9 +100,7 @@ void rahmeninauswahl()
 
 void auswahlbereichsetzen()
 {
-    const double z = global.zoomfaktor;
-    global.neuzeichenbereich = {pixelrunden(global.auswahlxmin / z) - 10, pixelrunden(global.auswahlymin / z) - 10,
-                                pixelrunden(global.auswahlxmax / z) + 10, pixelrunden(global.auswahlymax / z) + 10};
+    global.neuzeichenbereich = auswahlpixelbereich();
     global.teilbild = 1;
 }
 

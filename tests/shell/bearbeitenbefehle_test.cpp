@@ -81,13 +81,6 @@ protected:
         speicher.auswahlvorhanden = 1;
         auswahlauswerten();
     }
-    void ausloesen(const char *name)
-    {
-        QAction *befehl = fenster->befehl(QString::fromLatin1(name));
-        ASSERT_NE(befehl, nullptr) << name;
-        befehl->setEnabled(true);
-        befehl->trigger();
-    }
 };
 
 TEST_F(Bearbeitenbefehle, JederBefehlIstEinUndoSchrittMitGenauemErgebnis)

@@ -3,6 +3,7 @@
 // it creates its forms.
 #pragma once
 
+#include <QAction>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -82,5 +83,13 @@ protected:
     {
         fenster.reset();
         Startumgebung::TearDown();
+    }
+    // Runs a menu command by its name, as if it were enabled.
+    void ausloesen(const char *name)
+    {
+        QAction *befehl = fenster->befehl(QString::fromLatin1(name));
+        ASSERT_NE(befehl, nullptr) << name;
+        befehl->setEnabled(true);
+        befehl->trigger();
     }
 };

@@ -101,13 +101,6 @@ protected:
         speicher.auswahlvorhanden = 1;
         auswahlauswerten();
     }
-    void ausloesen(const char *name)
-    {
-        QAction *befehl = fenster->befehl(QString::fromLatin1(name));
-        ASSERT_NE(befehl, nullptr) << name;
-        befehl->setEnabled(true);
-        befehl->trigger();
-    }
     // The pasted objects: they come in as the selection. (A new undo step
     // purges dead entries, so positions from before it do not last.)
     static std::vector<int32_t> neue()

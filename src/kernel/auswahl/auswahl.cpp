@@ -19,6 +19,13 @@ static const Zustandsanmeldung auswahlzustandanmeldung(auswahlzustand);
 TGriffpunkte griffpunkte;
 static const Zustandsanmeldung griffpunkteanmeldung(griffpunkte);
 
+tpixelrechteck auswahlpixelbereich()
+{
+    const double z = global.zoomfaktor;
+    return {pixelrunden(global.auswahlxmin / z) - 10, pixelrunden(global.auswahlymin / z) - 10,
+            pixelrunden(global.auswahlxmax / z) + 10, pixelrunden(global.auswahlymax / z) + 10};
+}
+
 namespace {
 
 // Highest position both per-entry byte arrays really hold.
@@ -65,10 +72,7 @@ void neuzeichenbereichsetzen()
 {
     const double z = global.zoomfaktor;
     tpixelrechteck &r = global.neuzeichenbereich;
-    r.links = pixelrunden(global.auswahlxmin / z) - 10;
-    r.oben = pixelrunden(global.auswahlymin / z) - 10;
-    r.rechts = pixelrunden(global.auswahlxmax / z) + 10;
-    r.unten = pixelrunden(global.auswahlymax / z) + 10;
+    r = auswahlpixelbereich();
     if (!(objektfarben.aufgezogenerrahmen == 1 && global.teilmarkiertverschieben == 1))
         return;
     auto minimum = [z](double m, int32_t &seite) {

@@ -8,6 +8,7 @@
 
 #include "kernel/speicher/notsicherung.h"
 #include "platform/feld.h"
+#include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/auswahl/waehlbarkeit.h"
 
@@ -24,6 +25,10 @@ struct TGriffpunkte
     bool operator==(const TGriffpunkte &) const = default;
 };
 extern TGriffpunkte griffpunkte;
+
+// The selection box in whole-drawing pixels (drawing units / zoomfaktor),
+// widened by 10 pixels on every side: the usual partial-redraw area.
+tpixelrechteck auswahlpixelbereich();
 
 // Deselects everything, with the partial redraw of the old selection box and
 // the menu update.

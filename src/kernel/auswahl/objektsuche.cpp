@@ -371,10 +371,7 @@ bool imwahlbereich(int32_t i)
 // The partial-redraw area: the selection box in pixels widened by 10.
 void neuzeichenbereichsetzen()
 {
-    auto &g = global;
-    const double z = g.zoomfaktor;
-    g.neuzeichenbereich = {pixelrunden(g.auswahlxmin / z) - 10, pixelrunden(g.auswahlymin / z) - 10,
-                           pixelrunden(g.auswahlxmax / z) + 10, pixelrunden(g.auswahlymax / z) + 10};
+    global.neuzeichenbereich = auswahlpixelbereich();
 }
 
 void trefferlisteanhaengen(int32_t position)
