@@ -1004,8 +1004,7 @@ void TVermassung::profilsetzen(const Tmassprofil &p)
             Q_EMIT b->clicked(p.box[size_t(n)]);
     };
     for (int n = 1; n <= 14; ++n)
-        if (n != 15)
-            box(n);
+        box(n);
     edit1->setValue(p.edit1);
     FSpinEdit2->setValue(p.fspinedit2);
     edit2->setValue(p.edit2);
