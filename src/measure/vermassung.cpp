@@ -24,6 +24,7 @@
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
+#include "platform/dateiwahl.h"
 #include "platform/meldung.h"
 #include "platform/runden.h"
 #include "platform/steuerelemente/fspinedit.h"
@@ -360,10 +361,16 @@ TVermassung::TVermassung(QWidget *besitzer) : QDialog(besitzer)
     ComboBox2->setEditable(true);
     ComboBox2->setToolTip(QStringLiteral("Bemaßungsprofile auswählen (wird autoamtisch geladen)"));
     Speicherbutton = schalter(QStringLiteral("Speicherbutton"), QStringLiteral("Speichern"));
+    Button6 = schalter(QStringLiteral("Button6"), QStringLiteral("Laden..."));
+    Button6->setToolTip(QStringLiteral("Einstellungen laden"));
+    Button7 = schalter(QStringLiteral("Button7"), QStringLiteral("Speichern..."));
+    Button7->setToolTip(QStringLiteral("Einstellungen speichern"));
     auto *profilzeile = new QHBoxLayout;
     profilzeile->addWidget(new QLabel(QStringLiteral("Profilname:")));
     profilzeile->addWidget(ComboBox2, 1);
     profilzeile->addWidget(Speicherbutton);
+    profilzeile->addWidget(Button6);
+    profilzeile->addWidget(Button7);
 
     auto *oben = new QHBoxLayout;
     oben->addWidget(PageControl1, 1);
@@ -419,6 +426,8 @@ TVermassung::TVermassung(QWidget *besitzer) : QDialog(besitzer)
     connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Click(); });
     connect(ComboBox2, &QComboBox::editTextChanged, this, [this] { ComboBox2Change(); });
     connect(Speicherbutton, &QPushButton::clicked, this, [this] { SpeicherbuttonClick(); });
+    connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
+    connect(Button7, &QPushButton::clicked, this, [this] { Button7Click(); });
 }
 
 bool TVermassung::silbern(const QWidget *feld)
@@ -1080,8 +1089,14 @@ void TVermassung::ComboBox2Click()
     const QString pfad = massprofilpfad(name);
     if (pfad.isEmpty() || !QFileInfo::exists(pfad))
         return;
-    if (!laden(pfad))
-        return;
+    if (laden(pfad))
+        profilgeladen();
+}
+
+// A loaded profile counts as set in every field; the texts before and after
+// the figure of the selected dimensions stay as they are.
+void TVermassung::profilgeladen()
+{
     for (QWidget *f : std::initializer_list<QWidget *>{edit1, edit2, edit3, edit4, mastexthoehe,
                                                        toleranztexthoehe, edit5, Edit7, Edit8})
         silbernsetzen(f, false);
@@ -1110,4 +1125,35 @@ void TVermassung::SpeicherbuttonClick()
         if (ComboBox2->itemText(i).compare(name, Qt::CaseInsensitive) == 0)
             return;
     ComboBox2->addItem(name);
+}
+
+namespace {
+const QString profilfilter = QStringLiteral("Zeravin Bemaßungseinstellungen (*.zeb)|*.zeb");
+}
+
+void TVermassung::Button7Click()
+{
+    Dateiwahl wahl;
+    wahl.titel = QStringLiteral("Bemaßungseinstellungen speichern");
+    wahl.filter = profilfilter;
+    wahl.ordner = massprofilordner();
+    wahl.speichern = true;
+    const Dateiwahlergebnis e = dateiwaehlen(this, wahl);
+    if (!e.gewaehlt)
+        return;
+    QString datei = e.dateiname;
+    if (!datei.endsWith(QStringLiteral(".zeb"), Qt::CaseInsensitive))
+        datei += QStringLiteral(".zeb");
+    speichern(datei);
+}
+
+void TVermassung::Button6Click()
+{
+    Dateiwahl wahl;
+    wahl.titel = QStringLiteral("Bemaßungseinstellungen laden");
+    wahl.filter = profilfilter;
+    wahl.ordner = massprofilordner();
+    const Dateiwahlergebnis e = dateiwaehlen(this, wahl);
+    if (e.gewaehlt && laden(e.dateiname))
+        profilgeladen();
 }

@@ -62,6 +62,7 @@ public:
     QFrame *Shape1, *Shape2, *Shape3;
     QLabel *Label25, *Label46;
     QPushButton *Button1, *Button2, *Button4, *Button5, *SpeedButton2, *Speicherbutton;
+    QPushButton *Button6, *Button7; // "Laden...", "Speichern..." with file dialogs
 
     // The colours of the three colour fields.
     uint32_t farbe1 = 0, farbe2 = 0, farbe3 = 0xFFFFFF;
@@ -82,6 +83,8 @@ public:
     void ComboBox2Click();
     void ComboBox2Change();
     void SpeicherbuttonClick();
+    void Button7Click(); // save to a chosen file
+    void Button6Click(); // load a chosen file
 
     // RadioGroup2's chosen item, -1 none.
     int radiogroup2index() const;
@@ -101,6 +104,7 @@ private:
     void anwenden();
     void dimensionschreiben();
     void farbesetzen(QFrame *feld, uint32_t farbe);
+    void profilgeladen();
 
     bool gezeigt_ = false;
 };

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <tuple>
 
@@ -27,6 +28,7 @@
 #include "kernel/speicher/undo.h"
 #include "measure/vermassung.h"
 #include "measure/vermassungsprofil.h"
+#include "platform/dateiwahl.h"
 #include "platform/meldung.h"
 #include "platform/steuerelemente/fspinedit.h"
 #include "platform/zahlen.h"
@@ -374,6 +376,61 @@ TEST_F(Vermassungsdialog, BeschaedigtesProfilUndFalscheNamenAendernNichts)
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(massprofilordner()).absolutePath() + QStringLiteral("/ausserhalb.zeb")));
     EXPECT_FALSE(QFileInfo::exists(massprofilordner() + QStringLiteral("/unter")));
     EXPECT_EQ(massprofilnamen(), QStringList{QStringLiteral("Kaputt")});
+}
+
+// "Speichern..." and "Laden..." reach files chosen in the file dialogs; a
+// loaded profile counts as set in every field, the texts before and after the
+// figure stay undetermined.
+TEST_F(Vermassungsdialog, ProfilUeberDateidialoge)
+{
+    QTemporaryDir ordner;
+    const QString datei = ordner.path() + QStringLiteral("/Anderswo");
+    Meldungsskript meldungen;
+    Dateiwahlskript wahl{{datei}, {datei + QStringLiteral(".zeb")}};
+    TVermassung quelle;
+    quelle.show();
+    eintippen(quelle.edit3, QStringLiteral("7,5"));
+    klicken(quelle.Button7);
+    ASSERT_TRUE(QFileInfo::exists(datei + QStringLiteral(".zeb")));
+    EXPECT_EQ(wahl.anfragen()[0].titel, QStringLiteral("Bemaßungseinstellungen speichern"));
+
+    const int32_t a = strecke(100, 0);
+    waehlen({a});
+    TVermassung ziel;
+    ziel.show();
+    EXPECT_TRUE(TVermassung::silbern(ziel.edit3));
+    klicken(ziel.Button6);
+    EXPECT_EQ(wahl.anfragen()[1].titel, QStringLiteral("Bemaßungseinstellungen laden"));
+    EXPECT_FLOAT_EQ(ziel.edit3->Value(), 7.5f);
+    EXPECT_FALSE(TVermassung::silbern(ziel.edit3));
+    EXPECT_EQ(ziel.CheckBox[16]->checkState(), Qt::PartiallyChecked);
+    EXPECT_TRUE(meldungen.meldungen().empty());
+}
+
+// The font line: empty = "Arial", one or two characters = an item index of
+// older profiles (a text that is no number leaves the font), else the name.
+TEST_F(Vermassungsdialog, SchriftzeileDesProfils)
+{
+    TVermassung dialog;
+    dialog.show();
+    ASSERT_GE(dialog.ComboBox3->count(), 4);
+    const QString vierte = dialog.ComboBox3->itemText(3);
+    struct Fall
+    {
+        QString zeile;
+        int vorher;
+        int erwartet;
+    };
+    for (const Fall &f : {Fall{QStringLiteral("3"), 0, 3}, Fall{QStringLiteral("xy"), 1, 1},
+                          Fall{vierte, 0, 3}, Fall{QStringLiteral("Keine solche Schrift"), 2, -1},
+                          Fall{QString(), 2, dialog.ComboBox3->findText(QStringLiteral("Arial"), Qt::MatchFixedString)}}) {
+        SCOPED_TRACE(f.zeile.toStdString());
+        dialog.ComboBox3->setCurrentIndex(f.vorher);
+        Tmassprofil p = dialog.profilbilden();
+        p.schrift = f.zeile;
+        dialog.profilsetzen(p);
+        EXPECT_EQ(dialog.ComboBox3->currentIndex(), f.erwartet);
+    }
 }
 
 } // namespace
