@@ -249,6 +249,57 @@ TEST_F(Vermassungsdialog, EinstellungenOhneAuswahl)
     EXPECT_EQ(geschrieben, 1);
 }
 
+// Information mode: the dialog shows the picked dimension's own values and OK
+// writes the changed ones back into it in one undo step; the settings of new
+// dimensions stay as they were.
+TEST_F(Vermassungsdialog, InformationsmodusSchreibtInDasGewaehlteMass)
+{
+    strecke(50, 0);
+    const int32_t a = strecke(100, 20);
+    recordlesen<tmessdaten>(a)->begrenzungsart = 2;
+    recordlesen<tmessdaten>(a)->masslinienueberstand = 4.0f;
+    waehlen({a});
+    global.gewaehltesobjekt = a;
+    global.infodialogaktiv = 1;
+    double x1, y1, x2, y2, x3, y3, x4, y4;
+    uint8_t typ;
+    bemassungberechnen(a, 0, 0, x1, y1, x2, y2, x3, y3, x4, y4, typ);
+    vermassungszustand.einstellungsmodus = 0;
+    vermassungszustand.winkelmodus = 0;
+    const TMassvorgaben vorgaben = massvorgaben;
+    const std::vector<tmessdaten> vorher = lebende();
+    const int schritt = speicher.undoschritt;
+
+    TVermassung dialog;
+    dialog.setWindowTitle(QStringLiteral("Streckenbemaßung"));
+    dialog.show();
+    EXPECT_TRUE(dialog.RadioButton[3]->isChecked());
+    EXPECT_FLOAT_EQ(dialog.edit1->Value(), 4.0f);
+    EXPECT_TRUE(dialog.Button5->isHidden());
+    EXPECT_FALSE(dialog.CheckBox[25]->isHidden());
+    klicken(dialog.RadioButton[4]);       // no terminator
+    dialog.CheckBox[25]->setChecked(true); // hide the dimension line
+    dialog.Edit9->setText(QStringLiteral("ca. "));
+    dialog.CheckBox[16]->setChecked(true);
+    klicken(dialog.Button1);
+
+    EXPECT_EQ(speicher.undoschritt, schritt + 1);
+    std::vector<tmessdaten> erwartet = vorher;
+    erwartet[1].begrenzungsart = 3;
+    erwartet[1].masslinieausblenden = 1;
+    erwartet[1].vortext = QStringLiteral("ca. ");
+    erwartet[1].hintergrundfarbe = 0xFFFFFF;
+    const std::vector<tmessdaten> nachher = lebende();
+    ASSERT_EQ(nachher.size(), 2u);
+    EXPECT_TRUE(gleich(nachher[0], erwartet[0]));
+    EXPECT_EQ(nachher[1].begrenzungsart, 3);
+    EXPECT_EQ(nachher[1].masslinieausblenden, 1);
+    EXPECT_EQ(nachher[1].vortext, QStringLiteral("ca. "));
+    EXPECT_EQ(nachher[1].masslinienueberstand, 4.0f);
+    EXPECT_EQ(massvorgaben.masslinienende, vorgaben.masslinienende);
+    EXPECT_EQ(massvorgaben.vortext, vorgaben.vortext);
+}
+
 TEST_F(Vermassungsdialog, AbbrechenImInformationsmodusStelltEinstellungenWiederHer)
 {
     massvorgaben.masslinienende = 0;
