@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QEvent>
 #include <QFileInfo>
@@ -25,6 +26,8 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
 #include "platform/dateiwahl.h"
+#include "platform/formlauf.h"
+#include "platform/hilfe.h"
 #include "platform/meldung.h"
 #include "platform/runden.h"
 #include "platform/steuerelemente/fspinedit.h"
@@ -423,6 +426,10 @@ TVermassung::TVermassung(QWidget *besitzer) : QDialog(besitzer)
         reject();
     });
     connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
+    connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+    connect(SpeedButton2, &QPushButton::clicked, this, [this] { SpeedButton2Click(); });
+    for (QFrame *f : {Shape1, Shape2, Shape3})
+        f->installEventFilter(this);
     connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Click(); });
     connect(ComboBox2, &QComboBox::editTextChanged, this, [this] { ComboBox2Change(); });
     connect(Speicherbutton, &QPushButton::clicked, this, [this] { SpeicherbuttonClick(); });
@@ -445,6 +452,21 @@ void TVermassung::silbernsetzen(QWidget *feld, bool an)
 
 bool TVermassung::eventFilter(QObject *objekt, QEvent *ereignis)
 {
+    // A press on a colour field opens the colour dialog preset with its colour.
+    if (ereignis->type() == QEvent::MouseButtonPress)
+        if (auto *feld = qobject_cast<QFrame *>(objekt); feld && (feld == Shape1 || feld == Shape2 || feld == Shape3)) {
+            const uint32_t alt = feld == Shape1 ? farbe1 : feld == Shape2 ? farbe2 : farbe3;
+            QColorDialog dialog(farbezuqcolor(alt), this);
+            dialog.setObjectName(QStringLiteral("Farbauswahl"));
+            if (formausfuehren(dialog) == QDialog::Accepted) {
+                const QColor c = dialog.currentColor();
+                const uint32_t neu = uint32_t(c.red()) | uint32_t(c.green()) << 8 | uint32_t(c.blue()) << 16;
+                farbesetzen(feld, neu);
+                if (feld == Shape3)
+                    massvorgaben.masshintergrundfarbe = neu;
+            }
+            return true;
+        }
     // Entering a number field or the upper tolerance makes it count as set.
     if (ereignis->type() == QEvent::FocusIn)
         if (auto *w = qobject_cast<QWidget *>(objekt); w && w != FSpinEdit3 && w != FSpinEdit4)
@@ -952,6 +974,27 @@ void TVermassung::Button2Click()
         meldewege().zeichnung->figurzeichnen();
         z.undokopiegemacht = 0;
     }
+}
+
+void TVermassung::Button4Click()
+{
+    hilfethemazeigen(534);
+}
+
+void TVermassung::SpeedButton2Click()
+{
+    reject();
+    auswahlloeschen();
+    auswahlauswerten();
+    meldewege().zeichnung->figurzeichnen();
+}
+
+void TVermassung::done(int ergebnis)
+{
+    // The next mouse move draws no tool preview over the repainted drawing.
+    global.teilbild = 0;
+    global.mausstopp = 1;
+    QDialog::done(ergebnis);
 }
 
 // --- Profiles ----------------------------------------------------------------

@@ -71,6 +71,8 @@ public:
     void Button1Click();   // OK
     void Button2Click();   // cancel
     void Button5Click();   // "&Übertragen"
+    void Button4Click();   // help
+    void SpeedButton2Click(); // deletes the picked dimension
     void einstellungenuebernehmen();
 
     // Profiles: the dialog's control states as a profile and back.
@@ -96,6 +98,7 @@ public:
 protected:
     void showEvent(QShowEvent *ereignis) override;
     bool eventFilter(QObject *objekt, QEvent *ereignis) override;
+    void done(int ergebnis) override;
 
 private:
     bool objektmodus() const;

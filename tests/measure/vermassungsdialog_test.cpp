@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QButtonGroup>
+#include <QColorDialog>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -29,6 +30,7 @@
 #include "measure/vermassung.h"
 #include "measure/vermassungsprofil.h"
 #include "platform/dateiwahl.h"
+#include "platform/formlauf.h"
 #include "platform/meldung.h"
 #include "platform/steuerelemente/fspinedit.h"
 #include "platform/zahlen.h"
@@ -482,6 +484,50 @@ TEST_F(Vermassungsdialog, SchriftzeileDesProfils)
         dialog.profilsetzen(p);
         EXPECT_EQ(dialog.ComboBox3->currentIndex(), f.erwartet);
     }
+}
+
+// A press on a colour field opens the colour dialog with the field's colour;
+// the background field sets the text background at once, cancel keeps it.
+TEST_F(Vermassungsdialog, FarbfelderOeffnenDenFarbdialog)
+{
+    TVermassung dialog;
+    dialog.show();
+    QColor vorgabe;
+    Formskript skript{[&](QDialog &d) {
+                          auto &f = dynamic_cast<QColorDialog &>(d);
+                          vorgabe = f.currentColor();
+                          f.setCurrentColor(QColor(10, 20, 30));
+                          return int(QDialog::Accepted);
+                      },
+                      Formskript::ergebnis(QDialog::Rejected)};
+    zeigen(dialog.Shape3);
+    QTest::mousePress(dialog.Shape3, Qt::LeftButton);
+    EXPECT_EQ(vorgabe, QColor(255, 255, 255));
+    EXPECT_EQ(dialog.farbe3, 10u | 20u << 8 | 30u << 16);
+    EXPECT_EQ(massvorgaben.masshintergrundfarbe, dialog.farbe3);
+    zeigen(dialog.Shape2);
+    QTest::mousePress(dialog.Shape2, Qt::LeftButton);
+    EXPECT_EQ(dialog.farbe2, massvorgaben.editfarbe) << "cancelled";
+    EXPECT_EQ(skript.formen(), (QStringList{QStringLiteral("Farbauswahl"), QStringLiteral("Farbauswahl")}));
+}
+
+// "Löschen" in the information mode deletes the picked dimension undoably.
+TEST_F(Vermassungsdialog, LoeschenEntferntDasGewaehlteMass)
+{
+    strecke(50, 0);
+    const int32_t a = strecke(100, 20);
+    waehlen({a});
+    global.gewaehltesobjekt = a;
+    vermassungszustand.einstellungsmodus = 0;
+    vermassungszustand.winkelmodus = 0;
+    TVermassung dialog;
+    dialog.show();
+    ASSERT_FALSE(dialog.SpeedButton2->isHidden());
+    klicken(dialog.SpeedButton2);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(lebende().size(), 1u);
+    undoausfuehren();
+    EXPECT_EQ(lebende().size(), 2u);
 }
 
 } // namespace
