@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include "kernel/auswahl/auswahlauswertung.h"
+#include "kernel/bearbeitung/attributzuweisung.h"
 #include "kernel/bemassung/bemassung.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
@@ -599,7 +600,10 @@ void TVermassung::FormShow()
         HorVerschiebung_edit->setVisible(true);
         VertVerschiebung_edit->setVisible(true);
         Shape1->setVisible(true);
-        farbesetzen(Shape1, farbe1);
+        farbesetzen(Shape1, z.infofarbe);
+        if (EbenenBox->count() == 0)
+            unterebenenboxfuellen();
+        EbenenBox->setCurrentIndex(int(z.infofolie) - 1);
     }
     Button5->setVisible(einstellung);
     Edit6->setVisible(!einstellung);
@@ -668,7 +672,7 @@ void TVermassung::FormShow()
         edit4->setValue(s.begrenzungsgroesse);
         mastexthoehe->setValue(s.texthoehe);
         toleranztexthoehe->setValue(s.toleranzhoehe);
-        ComboBox7->setCurrentIndex(s.masslinienstift < massprofilstiftanzahl ? s.masslinienstift : -1);
+        ComboBox7->setCurrentIndex(z.infostift < massprofilstiftanzahl ? z.infostift : -1);
         Combobox4->setCurrentIndex(s.hilfslinienstift < massprofilstiftanzahl ? s.hilfslinienstift : -1);
         ComboBox1->setCurrentIndex(s.begrenzungsstift < massprofilstiftanzahl ? s.begrenzungsstift : -1);
         ComboBox6->setCurrentIndex(s.linienstil > 0 ? stilzuindex(s.linienstil) : -1);
@@ -866,6 +870,12 @@ void TVermassung::dimensionschreiben()
     }
     masstextstilsetzen(p, v.masstextstil);
     masshintergrundsetzen(p, farbe3);
+    if (EbenenBox->currentIndex() >= 0) {
+        global.aktivefolie = uint8_t(EbenenBox->currentIndex() + 1);
+        foliezuweisen();
+    }
+    global.farbe = farbe1;
+    farbezuweisen();
     if (!RadioButton[8]->isChecked()) {
         massdialog.textx = 0;
         massdialog.texty = 0;
@@ -974,6 +984,14 @@ void TVermassung::Button2Click()
         meldewege().zeichnung->figurzeichnen();
         z.undokopiegemacht = 0;
     }
+}
+
+void TVermassung::unterebenenboxfuellen()
+{
+    EbenenBox->clear();
+    const int planteil = std::clamp<int>(global.aktiverplanteil, 1, 250);
+    for (int folie = 1; folie <= 250; ++folie)
+        EbenenBox->addItem(QStringLiteral("%1 %2").arg(folie).arg(global.folienamen[folienindex(planteil, folie)]));
 }
 
 void TVermassung::Button4Click()

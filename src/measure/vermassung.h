@@ -36,6 +36,11 @@ struct TVermassungszustand
     uint8_t undokopiegemacht = 0;    // this showing took its undo snapshot
     uint8_t masstextautomatisch = 0; // only while a transfer places figures automatically
     uint8_t profilanwenden = 0;      // a profile becomes the current settings even with a selection
+    // The picked dimension's colour, sub-layer and dimension-line pen, left
+    // by the information opener.
+    uint32_t infofarbe = 0;
+    uint8_t infofolie = 1;
+    uint8_t infostift = 3;
 };
 extern TVermassungszustand vermassungszustand;
 
@@ -74,6 +79,8 @@ public:
     void Button4Click();   // help
     void SpeedButton2Click(); // deletes the picked dimension
     void einstellungenuebernehmen();
+    // EbenenBox takes the sub-layers of the active layer.
+    void unterebenenboxfuellen();
 
     // Profiles: the dialog's control states as a profile and back.
     Tmassprofil profilbilden() const;

@@ -268,6 +268,9 @@ TEST_F(Vermassungsdialog, InformationsmodusSchreibtInDasGewaehlteMass)
     bemassungberechnen(a, 0, 0, x1, y1, x2, y2, x3, y3, x4, y4, typ);
     vermassungszustand.einstellungsmodus = 0;
     vermassungszustand.winkelmodus = 0;
+    vermassungszustand.infofarbe = 0x123456;
+    vermassungszustand.infofolie = 1;
+    vermassungszustand.infostift = 3;
     const TMassvorgaben vorgaben = massvorgaben;
     const std::vector<tmessdaten> vorher = lebende();
     const int schritt = speicher.undoschritt;
@@ -283,6 +286,10 @@ TEST_F(Vermassungsdialog, InformationsmodusSchreibtInDasGewaehlteMass)
     dialog.CheckBox[25]->setChecked(true); // hide the dimension line
     dialog.Edit9->setText(QStringLiteral("ca. "));
     dialog.CheckBox[16]->setChecked(true);
+    EXPECT_EQ(dialog.EbenenBox->currentIndex(), 0);
+    EXPECT_EQ(dialog.farbe1, 0x123456u);
+    dialog.EbenenBox->setCurrentIndex(4);
+    dialog.farbe1 = 0x00FF00;
     klicken(dialog.Button1);
 
     EXPECT_EQ(speicher.undoschritt, schritt + 1);
@@ -298,6 +305,9 @@ TEST_F(Vermassungsdialog, InformationsmodusSchreibtInDasGewaehlteMass)
     EXPECT_EQ(nachher[1].masslinieausblenden, 1);
     EXPECT_EQ(nachher[1].vortext, QStringLiteral("ca. "));
     EXPECT_EQ(nachher[1].masslinienueberstand, 4.0f);
+    EXPECT_EQ(nachher[1].folie, 5);
+    EXPECT_EQ(nachher[1].farbe, 0x00FF00u);
+    EXPECT_EQ(global.aktivefolie, 1) << "the current sub-layer stays";
     EXPECT_EQ(massvorgaben.masslinienende, vorgaben.masslinienende);
     EXPECT_EQ(massvorgaben.vortext, vorgaben.vortext);
 }
