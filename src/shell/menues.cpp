@@ -10,6 +10,7 @@
 #include "shell/ansichtsschalter.h"
 #include "shell/auswahlbefehle.h"
 #include "shell/bearbeitenbefehle.h"
+#include "shell/bemassungsbefehle.h"
 #include "shell/dateibefehle.h"
 #include "shell/fenster.h"
 #include "shell/koordinateneingabe.h"
@@ -202,6 +203,7 @@ std::vector<Menuezeile> grundtabelle()
         {"", "Optionen1", "&Optionen", "", A::Untermenue},
         {"Optionen1", "Texturen1", "Te&xturen...", ""},
         {"Optionen1", "Speichern1", "&Speichern...", "", A::Befehl, 529, &Speichern1Click},
+        {"Optionen1", "Vermaung2", "&Bemaßung...", "", A::Befehl, 534, &Vermaung2Click},
         {"", "Makros1", "&Makros", "", A::Untermenue},
 
         {"", "Hilfe1", "&Hilfe", "", A::Untermenue},

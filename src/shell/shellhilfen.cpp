@@ -16,6 +16,7 @@
 #include "kernel/speicher/notsicherung.h"
 #include "layers/gruppenauswahl.h"
 #include "layers/mehrfachkopiedialoge.h"
+#include "measure/vermassung.h"
 #include "platform/meldung.h"
 #include "platform/uhr.h"
 #include "shell/fenster.h"
@@ -67,7 +68,7 @@ const Bedarfsform bedarfsformen[] = {
     {"rasterdialog", nullptr},
     {"projektoptionen", nullptr},
     {"stifte", nullptr},
-    {"vermassung", nullptr},
+    {"vermassung", &erzeugen<TVermassung>},
     {"folieneu", nullptr},
     {"folieneu1", nullptr},
     {"planteilneu", nullptr},
