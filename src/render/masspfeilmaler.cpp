@@ -1,0 +1,285 @@
+#include "render/masspfeilmaler.h"
+
+#include <QChar>
+#include <QPoint>
+#include <cmath>
+
+#include "kernel/bemassung/bemassung.h"
+#include "kernel/bemassung/laengeformat.h"
+#include "kernel/konstruktion/geometrie.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/objektfarben.h"
+#include "platform/leinwand.h"
+#include "platform/runden.h"
+#include "platform/zustandsanmeldung.h"
+#include "platform/zahlen.h"
+#include "render/bildaufbau.h"
+#include "render/endsymbole.h"
+#include "render/linienmaler.h"
+#include "render/textmaler.h"
+
+TMasspfeilmaler masspfeilmaler;
+static const Zustandsanmeldung masspfeilmaleranmeldung(masspfeilmaler);
+
+namespace {
+
+// dir(phi): the unit vector of a direction in degrees, counter-clockwise on
+// the screen with y growing downward.
+double richtungx(double winkel)
+{
+    return std::cos(winkel * M_PI / 180.0);
+}
+
+double richtungy(double winkel)
+{
+    return -std::sin(winkel * M_PI / 180.0);
+}
+
+QPoint gerundet(double x, double y)
+{
+    return QPoint(pixelrunden(x), pixelrunden(y));
+}
+
+} // namespace
+
+// --- Label pieces ------------------------------------------------------------
+
+int32_t massstiftpixel(uint8_t stift)
+{
+    if (global.stiftfarbenanzeigen == 0 || stift > stiftpixelmaximum)
+        return 1;
+    return bildaufbau.stiftpixelbreiten[stift];
+}
+
+int32_t massschrifthoehe(float texthoehe, double zoom)
+{
+    if (!(zoom > 0))
+        return 1;
+    const double h = 1.38 * double(texthoehe) / zoom;
+    const double begrenzt = std::min<double>(std::max(h, 1.0), schrifthoehemaximum);
+    return std::max<int32_t>(1, pixelrunden(begrenzt));
+}
+
+void massschriftwaehlen(Leinwand &leinwand, int32_t h)
+{
+    const uint8_t stil = massstatus.textstil;
+    schriftdatenfuellen(h, 0, massstatus.schriftart, 0, (stil & 4) ? 1 : 0, (stil & 2) ? 1 : 0, (stil & 1) ? 1 : 0,
+                        0);
+    leinwand.schriftsetzen(schriftausdaten(textmaler.schriftdaten));
+}
+
+void masshintergrundwaehlen(Leinwand &leinwand)
+{
+    if (massstatus.textstil & 16) {
+        leinwand.pinselfarbesetzen(massstatus.hintergrundfarbe);
+        leinwand.hintergrundfarbesetzen(massstatus.hintergrundfarbe);
+        leinwand.hintergrundmodussetzen(Hintergrundmodus::deckend);
+    } else {
+        leinwand.hintergrundmodussetzen(Hintergrundmodus::transparent);
+    }
+}
+
+uint32_t masswertfarbe(uint32_t farbe)
+{
+    const bool ausgabe =
+        bildaufbau.zeichenziel == Zeichenziel::drucker || bildaufbau.zeichenziel == Zeichenziel::multibild;
+    if (bemassung.masszahleditiert == 1 && massvorgaben.editfarbe != 0xFFFFFF && objektfarben.hervorgehoben == 0 &&
+        (massvorgaben.editdrucken == 1 || !ausgabe))
+        return massvorgaben.editfarbe;
+    return farbe;
+}
+
+bool masszahlschreiben(int64_t v, int f, QString &text)
+{
+    if (massstatus.keinenullen == 1) {
+        if (f >= 0 && f <= 3) {
+            const double p = std::pow(10.0, f);
+            v = runden(double(runden(double(v) / 10000.0 * p)) / p * 10000.0);
+        }
+        text = zahlzutext(double(v) / 10000.0);
+        return true;
+    }
+    if (f >= 0 && f <= 3) {
+        text = QString::number(double(v) / 10000.0, 'f', f);
+        return true;
+    }
+    return false;
+}
+
+void masstrennerangleichen(QString &text)
+{
+    const QChar trenner = dezimaltrenner();
+    const QChar fremd = trenner == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',');
+    const qsizetype i = text.indexOf(fremd);
+    if (i >= 0)
+        text[i] = trenner;
+}
+
+QString massnachtextbilden(int f)
+{
+    QString a;
+    if (massstatus.einheitanzeigen == 1 && f != 4)
+        a = QLatin1Char(' ') + global.einheitenname;
+    return a + QLatin1Char(' ') + massstatus.nachtext;
+}
+
+// --- The dimension arrow -------------------------------------------------------
+
+void masspfeilzeichnen(Leinwand &leinwand, uint8_t typ, double x1, double y1, double x2, double y2, double x3,
+                       double y3, double x4, double y4, int8_t stift, uint32_t farbe, double massstab, double zoom)
+{
+    (void)stift; // the pen is the loaded style's dimension-line pen
+    if (!(zoom > 0))
+        return;
+    const TMassstatus &s = massstatus;
+    const uint8_t linienstift = s.masslinienstift;
+    const int16_t linienstil = std::max<int16_t>(1, s.linienstil);
+
+    // Preparation.
+    if (bildaufbau.blinkphase == 1)
+        farbe = 0xFFFFFF;
+    const int32_t w = massstiftpixel(linienstift);
+    const double groesse = float(double(s.begrenzungsgroesse) / zoom);
+    const int32_t abstand = pixelrunden(masspfeilmaler.masspfeilabstand / zoom);
+    leinwand.pinselstilsetzen(Pinselstil::leer);
+
+    const QPoint p1 = gerundet(x1, y1);
+    const QPoint p2 = gerundet(x2, y2);
+    const QPoint p3 = gerundet(x3, y3);
+    const QPoint p4 = gerundet(x4, y4);
+
+    // Value text.
+    int f = s.nachkommastellen;
+    QString text = bemassung.masszahltext;
+    if (text.isEmpty()) {
+        if (f > 4) {
+            f -= 5;
+            massstatus.nachkommastellen = uint8_t(f);
+            global.einheitenfaktor = 0.1;
+            global.einheit = 2;
+        }
+        const double d = std::hypot(x2 - x1, y2 - y1) * zoom;
+        const int64_t v = runden(d * global.einheitenfaktor * massstab * 10000.0);
+        if (global.einheit >= 5 && s.dezimalenglisch != 1)
+            text = laengeformatieren(v);
+        else
+            masszahlschreiben(v, f, text);
+    }
+    if (s.zeichentilde != 0)
+        text = QLatin1Char('~') + text;
+    if (typ == 8 && s.zeichenr == 1)
+        text = QLatin1Char('R') + text;
+    if (typ == 9 && s.zeichend == 1)
+        text = QLatin1Char('D') + text;
+    if (typ == 9 && s.zeichendurchmesser == 1)
+        text = QChar(0x00D8) + text;
+    if (s.zeichenm != 0)
+        text = QLatin1Char('M') + text;
+    if (!s.vortext.isEmpty())
+        text = s.vortext + QLatin1Char(' ') + text;
+    const QString zweittext = massnachtextbilden(f);
+
+    // Value text at the end of the leg.
+    const Leinwandschrift vorher = leinwand.schrift();
+    const int32_t h = massschrifthoehe(s.texthoehe, zoom);
+    massschriftwaehlen(leinwand, h);
+    masshintergrundwaehlen(leinwand);
+    const uint32_t wertfarbe = masswertfarbe(farbe);
+    leinwand.textfarbesetzen(wertfarbe);
+    const QSize wertgroesse = leinwand.textgroesse(text);
+    const int32_t tw = wertgroesse.width();
+    const int32_t th = wertgroesse.height();
+    const int32_t x = p4.x() > p3.x() ? p4.x() - tw : p4.x();
+    const int32_t y = s.textlage == 0 ? pixelrunden(p4.y() - 1.1 * th) : pixelrunden(p4.y() - 0.5 * th);
+    leinwand.textausgeben(x, y, text);
+    leinwand.schriftsetzen(vorher);
+    leinwand.pinselstilsetzen(Pinselstil::voll);
+
+    // Tolerances behind the value.
+    int32_t tw2 = 0;
+    if (!s.toleranzoben.isEmpty() || !s.toleranzunten.isEmpty()) {
+        massschriftwaehlen(leinwand, massschrifthoehe(s.toleranzhoehe, zoom));
+        masshintergrundwaehlen(leinwand);
+        leinwand.textfarbesetzen(wertfarbe);
+        QString oben = s.toleranzoben;
+        const int32_t tt = leinwand.texthoehe(oben);
+        if (!oben.isEmpty()) {
+            if (s.toleranzunten.isEmpty() && s.zeichenplusminus == 1)
+                oben = QChar(0x00B1) + oben;
+            int32_t top = 0;
+            if (!s.toleranzunten.isEmpty() || s.toleranznichthochstellen == 0)
+                top = s.textlage == 0 ? pixelrunden(p4.y() - 0.7 * th - 0.9 * tt) : pixelrunden(p4.y() - 0.9 * tt);
+            else
+                top = s.textlage == 0 ? pixelrunden(p4.y() - 1.1 * th) : pixelrunden(p4.y() - 0.7 * th);
+            leinwand.textausgeben(x + tw, top, oben);
+        }
+        if (!s.toleranzunten.isEmpty()) {
+            const int32_t top = s.textlage == 0 ? pixelrunden(p4.y() - 0.7 * th) : p4.y();
+            leinwand.textausgeben(x + tw, top, s.toleranzunten);
+        }
+        tw2 = std::max(oben.isEmpty() ? 0 : leinwand.textbreite(oben),
+                       s.toleranzunten.isEmpty() ? 0 : leinwand.textbreite(s.toleranzunten));
+        leinwand.schriftsetzen(vorher);
+        leinwand.pinselstilsetzen(Pinselstil::voll);
+    }
+
+    // Second text: unit name and text after; its width shortens a leg from
+    // the right even when it is not drawn.
+    massschriftwaehlen(leinwand, h);
+    const int32_t sw = leinwand.textbreite(zweittext);
+    if (!zweittext.isEmpty() && zweittext != QStringLiteral(" ")) {
+        masshintergrundwaehlen(leinwand);
+        leinwand.textfarbesetzen(farbe);
+        if (h > 3)
+            leinwand.textausgeben(x + tw + tw2, y, zweittext);
+        leinwand.pinselstilsetzen(Pinselstil::voll);
+    }
+    leinwand.schriftsetzen(vorher);
+
+    // Slanted line from the tip to the knee.
+    leinwand.stiftfarbesetzen(farbe);
+    leinwand.pinselfarbesetzen(farbe);
+    leinwand.stiftbreitesetzen(w);
+    const QPoint s0 = typ == 7 ? gerundet((p1.x() + p2.x()) / 2.0, (p1.y() + p2.y()) / 2.0) : p2;
+    float a = 0;
+    richtungswinkelberechnen(s0.x(), s0.y(), p3.x(), p3.y(), a);
+    const QPoint spitze = gerundet(s0.x() + abstand * richtungx(a), s0.y() + abstand * richtungy(a));
+    linieausgeben(leinwand, int8_t(linienstift), spitze.x(), spitze.y(), p3.x(), p3.y(), linienstil, farbe);
+
+    // Leg.
+    if (s.textlage == 1) {
+        int32_t ende = 0;
+        bool bein = true;
+        if (p4.x() > p3.x())
+            ende = x;
+        else if (p4.x() < p3.x())
+            ende = p4.x() + tw + tw2 + sw;
+        else
+            bein = false;
+        if (bein && ende > std::min(p3.x(), p4.x()) && ende < std::max(p3.x(), p4.x()))
+            linieausgeben(leinwand, int8_t(linienstift), p3.x(), p3.y(), ende, p3.y(), linienstil, farbe);
+    } else {
+        linieausgeben(leinwand, int8_t(linienstift), p3.x(), p3.y(), p4.x(), p4.y(), linienstil, farbe);
+    }
+
+    // Terminator at the tip, its body along the slanted line.
+    leinwand.stiftfarbesetzen(farbe);
+    leinwand.stiftbreitesetzen(w);
+    leinwand.stiftstilsetzen(Stiftstil::durchgezogen);
+    leinwand.pinselfarbesetzen(farbe);
+    if (s.begrenzungsart == massbegrenzungpfeil && s.begrenzunggefuellt == 0) {
+        // An open arrowhead: the two barbs only, no closing base.
+        const QPoint q = gerundet(spitze.x() + groesse * richtungx(a), spitze.y() + groesse * richtungy(a));
+        const QPoint b1(q.x() + pixelrunden(0.25 * groesse * richtungx(a + 90)),
+                        q.y() + pixelrunden(0.25 * groesse * richtungy(a + 90)));
+        const QPoint b2(q.x() + pixelrunden(0.25 * groesse * richtungx(a - 90)),
+                        q.y() + pixelrunden(0.25 * groesse * richtungy(a - 90)));
+        leinwand.bewegezu(b1.x(), b1.y());
+        leinwand.liniezu(spitze.x(), spitze.y());
+        leinwand.liniezu(b2.x(), b2.y());
+    } else {
+        // Filled arrow, stroke, circle; "ohne" and unknown kinds draw nothing.
+        massbegrenzungzeichnen(leinwand, s.begrenzungsart, spitze.x(), spitze.y(), a, float(groesse),
+                               s.begrenzunggefuellt);
+    }
+}
