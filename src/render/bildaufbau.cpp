@@ -17,6 +17,7 @@
 #include "kernel/speicher/raumindex.h"
 #include "kernel/speicher/vorholen.h"
 #include "kernel/konstruktion/zuschneiden.h"
+#include "kernel/bemassung/bemassung.h"
 #include "platform/leinwand.h"
 #include "platform/leinwandbild.h"
 #include "platform/runden.h"
@@ -27,6 +28,7 @@
 #include "render/kurvenmaler.h"
 #include "render/leinwandstand.h"
 #include "render/linienmaler.h"
+#include "render/massmaler.h"
 #include "render/transparenzverlauf.h"
 #include "render/verlaufmaler.h"
 #include "render/textmaler.h"
@@ -509,6 +511,122 @@ void verlaufmalen(const Lauf &lauf, int32_t position)
         transparenzverlaufzeichnen(lauf.leinwand, art, anzahl, teilanzahl, farbe1, farbe2, transparenz);
 }
 
+// The unit settings a dimension's layer may switch, put back afterwards.
+struct Einheitstand
+{
+    uint8_t einheit = global.einheit;
+    QString einheitenname = global.einheitenname;
+    double einheitenfaktor = global.einheitenfaktor;
+    uint8_t nachkommastellen = massstatus.nachkommastellen;
+    uint8_t einheitanzeigen = massstatus.einheitanzeigen;
+    ~Einheitstand()
+    {
+        global.einheit = einheit;
+        global.einheitenname = einheitenname;
+        global.einheitenfaktor = einheitenfaktor;
+        massstatus.nachkommastellen = nachkommastellen;
+        massstatus.einheitanzeigen = einheitanzeigen;
+        bemassung.planteileinheitaktiv = 0;
+    }
+};
+
+// The layer's packed unit byte: 128 shows the unit name, 64/32/16 give three,
+// two or one decimals, the rest is the position in the unit list plus one.
+void planteileinheitsetzen(uint8_t planteil)
+{
+    bemassung.planteileinheitaktiv = 0;
+    if (planteil < 1 || planteil > planteilmaximum)
+        return;
+    unsigned u = global.planteileinheit[planteil];
+    if (u == 0)
+        return;
+    bemassung.planteileinheitaktiv = 1;
+    massstatus.einheitanzeigen = u > 128 ? 1 : 0;
+    if (u > 128)
+        u -= 128;
+    if (u > 64) {
+        massstatus.nachkommastellen = 3;
+        u -= 64;
+    } else if (u > 32) {
+        massstatus.nachkommastellen = 2;
+        u -= 32;
+    } else if (u > 16) {
+        massstatus.nachkommastellen = 1;
+        u -= 16;
+    } else {
+        massstatus.nachkommastellen = 0;
+    }
+    struct Einheit
+    {
+        uint8_t code;
+        double faktor;
+        const char *name;
+    };
+    // In the order of the drawing options' unit list: feet after yard.
+    static constexpr Einheit einheiten[] = {
+        {1, 1.0, "mm"},        {2, 0.1, "cm"},        {3, 0.001, "m"},          {4, 1e-06, "km"},
+        {5, 0.03937, "Inch"},  {7, 0.001094, "Yard"}, {6, 0.0032786, "Feet"}, {8, 5.399568e-07, "Miles"},
+    };
+    if (u >= 1 && u <= std::size(einheiten)) {
+        const Einheit &e = einheiten[u - 1];
+        global.einheit = e.code;
+        global.einheitenfaktor = e.faktor;
+        global.einheitenname = QString::fromLatin1(e.name);
+    }
+}
+
+// Kind 7: loaded into the dimension style with the layer's unit, converted to
+// pixels and handed to the painter of its type.
+void bemassungmalen(const Lauf &lauf, int32_t position)
+{
+    const Einheitstand stand;
+    planteileinheitsetzen(planteillesen(position));
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0, x4 = 0, y4 = 0;
+    uint8_t typ = 255;
+    bemassungberechnen(position, static_cast<int32_t>(lauf.ursprungx), static_cast<int32_t>(lauf.ursprungy), x1,
+                       y1, x2, y2, x3, y3, x4, y4, typ);
+    masshintergrundlesen(position, massmaler.hintergrundfarbe);
+    bemassung.planteileinheitaktiv = 0;
+    const double ebenenmassstab = bildaufbau.figurmassstab;
+    const uint32_t farbe = farbeholen(lauf, position);
+    const int8_t stift = stiftlesen(position);
+    x1 = pixelx(lauf, x1), y1 = pixely(lauf, y1);
+    x2 = pixelx(lauf, x2), y2 = pixely(lauf, y2);
+    x3 = pixelx(lauf, x3), y3 = pixely(lauf, y3);
+    if (typ == 10) {
+        // The fourth value of the angle with symbol is a length.
+        x4 /= lauf.massstab, y4 /= lauf.massstab;
+    } else {
+        x4 = pixelx(lauf, x4), y4 = pixely(lauf, y4);
+    }
+    massstatus.textx /= lauf.massstab;
+    massstatus.texty /= lauf.massstab;
+    if (!endlich(x1, y1) || !endlich(x2, y2) || !endlich(x3, y3) || !endlich(x4, y4) ||
+        !endlich(massstatus.textx, massstatus.texty))
+        return;
+    if (lauf.ziel != Zeichenziel::drucker && bildaufbau.makromalmodus == 0 &&
+        !streckesichtbarpruefen(lauf.links, lauf.oben, x1, y1, x2, y2, lauf.rechts, lauf.unten) &&
+        !streckesichtbarpruefen(lauf.links, lauf.oben, x3, y3, x3, y3, lauf.rechts, lauf.unten))
+        return;
+    switch (typ) {
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+        streckenbemassungzeichnen(lauf.leinwand, typ, x1, y1, x2, y2, x3, y3, x4, y4, stift, farbe, ebenenmassstab,
+                                  lauf.massstab);
+        break;
+    default:
+        // 7..9 dimension arrows, 10 angle with symbol, 11 arc length, 12 and
+        // 13 height levels (kotenbezuglesen into massmaler.kotenbezug
+        // first), 14 angle with arc; other types are not painted.
+        break;
+    }
+}
+
 // Kinds 17 (text) and 18 (comment).
 void textmalen(const Lauf &lauf, int32_t position)
 {
@@ -674,18 +792,7 @@ void eintragmalen(const Lauf &lauf, int32_t position)
     case 1:
     case 12: liniemalen(lauf, position); break;
     case 2: bogenmalen(lauf, position); break;
-    case 7:
-        // Dimensions come with the dimension painters: the layer's packed unit
-        // byte switches einheit, einheitenfaktor, einheitenname,
-        // nachkommastellen and einheitanzeigen (restored afterwards, also
-        // after a failure); bemassungberechnen loads the record into the
-        // dimension style; the points go to pixels (the fourth of type 10 is
-        // a length); unless on the printer or in macro paint mode
-        // streckesichtbarpruefen must accept the dimension line or its third
-        // point; then by masstyp the painter: 0..6 linear, diameter and
-        // radius, 7..9 dimension arrows, 10 angle with symbol, 11 arc length,
-        // 12 and 13 height levels (kotenbezuglesen first), 14 angle with arc.
-        break;
+    case 7: bemassungmalen(lauf, position); break;
     case 3: polygonmalen(lauf, position); break;
     case 16:
     case 39: bildmalen(lauf, position); break;
