@@ -9,14 +9,12 @@
 #include "kernel/speicher/global.h"
 #include "platform/leinwand.h"
 #include "platform/runden.h"
-#include "platform/zustandsanmeldung.h"
 #include "platform/zahlen.h"
 #include "render/bildaufbau.h"
 #include "render/linienmaler.h"
+#include "render/massmaler.h"
 #include "render/masspfeilmaler.h"
-
-TKotenmaler kotenmaler;
-static const Zustandsanmeldung kotenmaleranmeldung(kotenmaler);
+#include "platform/steuerelemente/zahlfeldauswertung.h"
 
 namespace {
 
@@ -50,7 +48,7 @@ bool hoehentextbilden(double y1, double y2, double x1, double x2, double masssta
         if (!zahllesen(gegeben, zahl))
             return false;
         text = zahl == 0 ? plusminus + QStringLiteral("0.00") : gegeben;
-        masstrennerangleichen(text);
+        dezimaltrennerangleichen(text);
         return true;
     }
 
@@ -77,13 +75,13 @@ bool hoehentextbilden(double y1, double y2, double x1, double x2, double masssta
         if (!zahllesen(text, zahl))
             return false;
         int64_t v = runden(zahl * 10000.0);
-        const bool bezogen = bezug != 0 && kotenmaler.kotenbezug == 0;
+        const bool bezogen = bezug != 0 && massmaler.kotenbezug == 0;
         if (bezogen)
             v = zeichen == QStringLiteral("-") ? bezug - v : bezug + v;
         masszahlschreiben(v, f, text);
         if (bezogen) {
             if (zeichen.isEmpty())
-                masstrennerangleichen(text);
+                dezimaltrennerangleichen(text);
             return true;
         }
         if (!zeichen.isEmpty()) {
@@ -94,7 +92,7 @@ bool hoehentextbilden(double y1, double y2, double x1, double x2, double masssta
             text = QLatin1Char('+') + text;
         else if (y2 == y1 && f >= 0 && f <= 3)
             text = nulltext(f);
-        masstrennerangleichen(text);
+        dezimaltrennerangleichen(text);
         return true;
     }
 
@@ -122,7 +120,7 @@ bool hoehentextbilden(double y1, double y2, double x1, double x2, double masssta
         else if (y2 == y1)
             text = plusminus + QStringLiteral("0.00");
     }
-    masstrennerangleichen(text);
+    dezimaltrennerangleichen(text);
     return true;
 }
 
@@ -138,8 +136,8 @@ void hoehenkotezeichnen(Leinwand &leinwand, uint8_t typ, double x1, double y1, d
 
     if (bildaufbau.blinkphase == 1)
         farbe = 0xFFFFFF;
-    const int32_t w1 = massstiftpixel(s.masslinienstift);
-    const int32_t w3 = massstiftpixel(s.begrenzungsstift);
+    const int32_t w1 = massstiftpixel(int8_t(s.masslinienstift));
+    const int32_t w3 = massstiftpixel(int8_t(s.begrenzungsstift));
     leinwand.pinselstilsetzen(Pinselstil::leer);
 
     QString text;
@@ -222,10 +220,9 @@ void hoehenkotezeichnen(Leinwand &leinwand, uint8_t typ, double x1, double y1, d
     }
 
     // Value text on the symbol's side, or at the manual position.
-    const Leinwandschrift vorher = leinwand.schrift();
     const int32_t h = massschrifthoehe(s.texthoehe, zoom);
-    massschriftwaehlen(leinwand, h);
-    masshintergrundwaehlen(leinwand);
+    const Leinwandschrift vorher = massschriftwaehlen(leinwand, h, 0);
+    masstexthintergrund(leinwand);
     const uint32_t wertfarbe = masswertfarbe(farbe);
     leinwand.textfarbesetzen(wertfarbe);
     const QSize groesse = leinwand.textgroesse(text);
@@ -242,8 +239,8 @@ void hoehenkotezeichnen(Leinwand &leinwand, uint8_t typ, double x1, double y1, d
     // Tolerances (the raised digit of an architectural height among them).
     int32_t tw2 = 0;
     if (!s.toleranzoben.isEmpty() || !s.toleranzunten.isEmpty()) {
-        massschriftwaehlen(leinwand, massschrifthoehe(s.toleranzhoehe, zoom));
-        masshintergrundwaehlen(leinwand);
+        massschriftwaehlen(leinwand, massschrifthoehe(s.toleranzhoehe, zoom), 0);
+        masstexthintergrund(leinwand);
         leinwand.textfarbesetzen(wertfarbe);
         QString obentext = s.toleranzoben;
         const int32_t tt = leinwand.texthoehe(obentext);
@@ -265,8 +262,8 @@ void hoehenkotezeichnen(Leinwand &leinwand, uint8_t typ, double x1, double y1, d
 
     // Unit name and text after the value.
     if (!zweittext.isEmpty() && zweittext != QStringLiteral(" ")) {
-        massschriftwaehlen(leinwand, h);
-        masshintergrundwaehlen(leinwand);
+        massschriftwaehlen(leinwand, h, 0);
+        masstexthintergrund(leinwand);
         leinwand.textfarbesetzen(farbe);
         if (h > 3)
             leinwand.textausgeben(t.x() + tw + tw2, t.y(), zweittext);

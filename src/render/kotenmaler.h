@@ -7,20 +7,10 @@
 
 class Leinwand;
 
-struct TKotenmaler
-{
-    // The loaded height level's reference flag: 1 when a stored value is
-    // already the full height (the reference value is not added to it). The
-    // renderer copies it from the record before the call.
-    uint8_t kotenbezug = 0;
-};
-
-extern TKotenmaler kotenmaler;
-
 // Paints the height level of the loaded dimension. Points in pixels, not
 // rounded (P1 reference, P2 measured level, P3 start of the level line, P4
 // place of the symbol); a manual text position is read from massstatus.textx,
-// .texty in pixels. stift the dimension-line pen; farbe the display colour;
+// .texty in pixels, the reference flag from massmaler.kotenbezug. stift the dimension-line pen; farbe the display colour;
 // massstab the scale denominator of the dimension's layer; zoom millimetres
 // per pixel. A handed-over value text that is no number paints nothing. For
 // the centimetre formats (5..8) it switches global.einheit, .einheitenfaktor

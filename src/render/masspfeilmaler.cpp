@@ -8,15 +8,14 @@
 #include "kernel/bemassung/laengeformat.h"
 #include "kernel/konstruktion/geometrie.h"
 #include "kernel/speicher/global.h"
-#include "kernel/speicher/objektfarben.h"
 #include "platform/leinwand.h"
 #include "platform/runden.h"
 #include "platform/zustandsanmeldung.h"
 #include "platform/zahlen.h"
 #include "render/bildaufbau.h"
+#include "render/massmaler.h"
 #include "render/endsymbole.h"
 #include "render/linienmaler.h"
-#include "render/textmaler.h"
 
 TMasspfeilmaler masspfeilmaler;
 static const Zustandsanmeldung masspfeilmaleranmeldung(masspfeilmaler);
@@ -44,51 +43,6 @@ QPoint gerundet(double x, double y)
 
 // --- Label pieces ------------------------------------------------------------
 
-int32_t massstiftpixel(uint8_t stift)
-{
-    if (global.stiftfarbenanzeigen == 0 || stift > stiftpixelmaximum)
-        return 1;
-    return bildaufbau.stiftpixelbreiten[stift];
-}
-
-int32_t massschrifthoehe(float texthoehe, double zoom)
-{
-    if (!(zoom > 0))
-        return 1;
-    const double h = 1.38 * double(texthoehe) / zoom;
-    const double begrenzt = std::min<double>(std::max(h, 1.0), schrifthoehemaximum);
-    return std::max<int32_t>(1, pixelrunden(begrenzt));
-}
-
-void massschriftwaehlen(Leinwand &leinwand, int32_t h)
-{
-    const uint8_t stil = massstatus.textstil;
-    schriftdatenfuellen(h, 0, massstatus.schriftart, 0, (stil & 4) ? 1 : 0, (stil & 2) ? 1 : 0, (stil & 1) ? 1 : 0,
-                        0);
-    leinwand.schriftsetzen(schriftausdaten(textmaler.schriftdaten));
-}
-
-void masshintergrundwaehlen(Leinwand &leinwand)
-{
-    if (massstatus.textstil & 16) {
-        leinwand.pinselfarbesetzen(massstatus.hintergrundfarbe);
-        leinwand.hintergrundfarbesetzen(massstatus.hintergrundfarbe);
-        leinwand.hintergrundmodussetzen(Hintergrundmodus::deckend);
-    } else {
-        leinwand.hintergrundmodussetzen(Hintergrundmodus::transparent);
-    }
-}
-
-uint32_t masswertfarbe(uint32_t farbe)
-{
-    const bool ausgabe =
-        bildaufbau.zeichenziel == Zeichenziel::drucker || bildaufbau.zeichenziel == Zeichenziel::multibild;
-    if (bemassung.masszahleditiert == 1 && massvorgaben.editfarbe != 0xFFFFFF && objektfarben.hervorgehoben == 0 &&
-        (massvorgaben.editdrucken == 1 || !ausgabe))
-        return massvorgaben.editfarbe;
-    return farbe;
-}
-
 bool masszahlschreiben(int64_t v, int f, QString &text)
 {
     if (massstatus.keinenullen == 1) {
@@ -104,15 +58,6 @@ bool masszahlschreiben(int64_t v, int f, QString &text)
         return true;
     }
     return false;
-}
-
-void masstrennerangleichen(QString &text)
-{
-    const QChar trenner = dezimaltrenner();
-    const QChar fremd = trenner == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',');
-    const qsizetype i = text.indexOf(fremd);
-    if (i >= 0)
-        text[i] = trenner;
 }
 
 QString massnachtextbilden(int f)
@@ -138,7 +83,7 @@ void masspfeilzeichnen(Leinwand &leinwand, uint8_t typ, double x1, double y1, do
     // Preparation.
     if (bildaufbau.blinkphase == 1)
         farbe = 0xFFFFFF;
-    const int32_t w = massstiftpixel(linienstift);
+    const int32_t w = massstiftpixel(int8_t(linienstift));
     const double groesse = float(double(s.begrenzungsgroesse) / zoom);
     const int32_t abstand = pixelrunden(masspfeilmaler.masspfeilabstand / zoom);
     leinwand.pinselstilsetzen(Pinselstil::leer);
@@ -180,10 +125,9 @@ void masspfeilzeichnen(Leinwand &leinwand, uint8_t typ, double x1, double y1, do
     const QString zweittext = massnachtextbilden(f);
 
     // Value text at the end of the leg.
-    const Leinwandschrift vorher = leinwand.schrift();
     const int32_t h = massschrifthoehe(s.texthoehe, zoom);
-    massschriftwaehlen(leinwand, h);
-    masshintergrundwaehlen(leinwand);
+    const Leinwandschrift vorher = massschriftwaehlen(leinwand, h, 0);
+    masstexthintergrund(leinwand);
     const uint32_t wertfarbe = masswertfarbe(farbe);
     leinwand.textfarbesetzen(wertfarbe);
     const QSize wertgroesse = leinwand.textgroesse(text);
@@ -198,8 +142,8 @@ void masspfeilzeichnen(Leinwand &leinwand, uint8_t typ, double x1, double y1, do
     // Tolerances behind the value.
     int32_t tw2 = 0;
     if (!s.toleranzoben.isEmpty() || !s.toleranzunten.isEmpty()) {
-        massschriftwaehlen(leinwand, massschrifthoehe(s.toleranzhoehe, zoom));
-        masshintergrundwaehlen(leinwand);
+        massschriftwaehlen(leinwand, massschrifthoehe(s.toleranzhoehe, zoom), 0);
+        masstexthintergrund(leinwand);
         leinwand.textfarbesetzen(wertfarbe);
         QString oben = s.toleranzoben;
         const int32_t tt = leinwand.texthoehe(oben);
@@ -225,10 +169,10 @@ void masspfeilzeichnen(Leinwand &leinwand, uint8_t typ, double x1, double y1, do
 
     // Second text: unit name and text after; its width shortens a leg from
     // the right even when it is not drawn.
-    massschriftwaehlen(leinwand, h);
+    massschriftwaehlen(leinwand, h, 0);
     const int32_t sw = leinwand.textbreite(zweittext);
     if (!zweittext.isEmpty() && zweittext != QStringLiteral(" ")) {
-        masshintergrundwaehlen(leinwand);
+        masstexthintergrund(leinwand);
         leinwand.textfarbesetzen(farbe);
         if (h > 3)
             leinwand.textausgeben(x + tw + tw2, y, zweittext);

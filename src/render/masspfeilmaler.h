@@ -4,10 +4,9 @@
 // distance of the first two points, in the unit and scale of the dimension's
 // layer.
 //
-// Besides it: the label pieces the height-level painter shares with it (font,
-// background, text colour, number text, decimal separator, second text).
-// They read the loaded dimension (massstatus, bemassung) and the unit
-// settings in global.
+// Besides it: two label pieces the height-level painter shares with it (the
+// number text whose fixed-point form keeps its ".", and the second text).
+// They read the loaded dimension (massstatus) and the unit settings in global.
 #pragma once
 
 #include <QString>
@@ -32,31 +31,13 @@ extern TMasspfeilmaler masspfeilmaler;
 void masspfeilzeichnen(Leinwand &leinwand, uint8_t typ, double x1, double y1, double x2, double y2, double x3,
                        double y3, double x4, double y4, int8_t stift, uint32_t farbe, double massstab, double zoom);
 
-// --- Label pieces of the dimension painters --------------------------------
+// --- Label pieces shared with the height-level painter ----------------------
 
-// Width in pixels of a pen for this output; 1 when pen widths are not shown
-// or the pen has no width entry.
-int32_t massstiftpixel(uint8_t stift);
-// Font height in pixels of a text height in millimetres: Round(1.38 t / zoom),
-// at least 1.
-int32_t massschrifthoehe(float texthoehe, double zoom);
-// Selects the dimension font of the loaded style (face, bold, italic and
-// underline from massstatus.textstil), unturned, of height h pixels.
-void massschriftwaehlen(Leinwand &leinwand, int32_t h);
-// Text background by bit 16 of the style: opaque in the dimension's background
-// colour, else transparent.
-void masshintergrundwaehlen(Leinwand &leinwand);
-// The colour of a value text: the edit colour for a shown typed value (unless
-// it is white, the object is highlighted, or the output is a printer or export
-// and edited values are not to be printed in it), else farbe.
-uint32_t masswertfarbe(uint32_t farbe);
 // v in ten-thousandths written with f decimals: without trailing zeros and
 // with the program's separator when keinenullen is set, rounded to f
 // decimals for f 0..3; else fixed-point with "." for f 0..3. Returns false
 // (text left alone) for another f without keinenullen.
 bool masszahlschreiben(int64_t v, int f, QString &text);
-// Makes the first decimal point or comma of the text the program's separator.
-void masstrennerangleichen(QString &text);
 // The second text: the unit name (when shown and f is not architectural),
 // then a blank and the text after the value.
 QString massnachtextbilden(int f);

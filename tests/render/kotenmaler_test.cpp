@@ -18,6 +18,7 @@
 #include "platform/leinwandaufzeichnung.h"
 #include "platform/zahlen.h"
 #include "render/kotenmaler.h"
+#include "render/massmaler.h"
 #include "render/masspfeilmaler.h"
 
 namespace kotenmaler_test {
@@ -106,7 +107,7 @@ TEST_F(Hoehenkote, GemesseneHoehe)
         massstatus.keinenullen = f.keinenullen;
         massstatus.bezugsgroesse = f.bezug;
         massstatus.nachkommastellen = f.nachkomma;
-        kotenmaler.kotenbezug = f.kotenbezug;
+        massmaler.kotenbezug = f.kotenbezug;
         dezimaltrennersetzen(f.trenner);
         Leinwandaufzeichnung l;
         malen(l, 12, f.y2);
@@ -149,7 +150,7 @@ TEST_F(Hoehenkote, GespeicherterWert)
         bemassung.masszahltext = f.wert;
         massstatus.bezugsgroesse = f.bezug;
         massstatus.nachkommastellen = f.nachkomma;
-        kotenmaler.kotenbezug = f.kotenbezug;
+        massmaler.kotenbezug = f.kotenbezug;
         Leinwandaufzeichnung l;
         malen(l, 12, f.y2);
         ASSERT_FALSE(texte(l).isEmpty());

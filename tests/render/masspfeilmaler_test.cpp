@@ -16,6 +16,7 @@
 #include "malerleinwand.h"
 #include "platform/leinwandaufzeichnung.h"
 #include "platform/zahlen.h"
+#include "render/massmaler.h"
 #include "render/masspfeilmaler.h"
 
 namespace masspfeilmaler_test {

@@ -307,7 +307,6 @@ void bemassungberechnen(int32_t position, int32_t ursprungx, int32_t ursprungy, 
     s.nachtext = m.nachtext;
     s.bezugsgroesse = m.bezugsgroesse;
     s.kotengroesse = m.kotengroesse;
-    s.hintergrundfarbe = m.hintergrundfarbe;
 
     if (!b.masszahltext.isEmpty()) {
         double d = 0;

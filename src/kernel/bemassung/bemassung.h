@@ -107,7 +107,6 @@ struct TMassstatus
     double bezugsgroesse = 0;
     uint8_t textstil = 0;
     double kotengroesse = 0;
-    uint32_t hintergrundfarbe = 0xFFFFFF; // opaque text background (style bit 16)
     double textx = 0, texty = 0; // manual text position, origin subtracted; 0, 0 automatic
 };
 
