@@ -2,6 +2,7 @@
 
 #include <QChar>
 #include <QPoint>
+#include <QPointF>
 #include <cmath>
 
 #include "kernel/bemassung/bemassung.h"
@@ -10,33 +11,21 @@
 #include "kernel/speicher/global.h"
 #include "platform/leinwand.h"
 #include "platform/runden.h"
-#include "platform/zustandsanmeldung.h"
 #include "platform/zahlen.h"
+#include "platform/zustandsanmeldung.h"
 #include "render/bildaufbau.h"
-#include "render/massmaler.h"
 #include "render/endsymbole.h"
 #include "render/linienmaler.h"
+#include "render/massmaler.h"
 
 TMasspfeilmaler masspfeilmaler;
 static const Zustandsanmeldung masspfeilmaleranmeldung(masspfeilmaler);
 
 namespace {
 
-// dir(phi): the unit vector of a direction in degrees, counter-clockwise on
-// the screen with y growing downward.
-double richtungx(double winkel)
+QPoint masspunkt(double x, double y)
 {
-    return std::cos(winkel * M_PI / 180.0);
-}
-
-double richtungy(double winkel)
-{
-    return -std::sin(winkel * M_PI / 180.0);
-}
-
-QPoint gerundet(double x, double y)
-{
-    return QPoint(pixelrunden(x), pixelrunden(y));
+    return masspixel(QPointF(x, y));
 }
 
 } // namespace
@@ -88,10 +77,10 @@ void masspfeilzeichnen(Leinwand &leinwand, uint8_t typ, double x1, double y1, do
     const int32_t abstand = pixelrunden(masspfeilmaler.masspfeilabstand / zoom);
     leinwand.pinselstilsetzen(Pinselstil::leer);
 
-    const QPoint p1 = gerundet(x1, y1);
-    const QPoint p2 = gerundet(x2, y2);
-    const QPoint p3 = gerundet(x3, y3);
-    const QPoint p4 = gerundet(x4, y4);
+    const QPoint p1 = masspunkt(x1, y1);
+    const QPoint p2 = masspunkt(x2, y2);
+    const QPoint p3 = masspunkt(x3, y3);
+    const QPoint p4 = masspunkt(x4, y4);
 
     // Value text.
     int f = s.nachkommastellen;
@@ -184,10 +173,10 @@ void masspfeilzeichnen(Leinwand &leinwand, uint8_t typ, double x1, double y1, do
     leinwand.stiftfarbesetzen(farbe);
     leinwand.pinselfarbesetzen(farbe);
     leinwand.stiftbreitesetzen(w);
-    const QPoint s0 = typ == 7 ? gerundet((p1.x() + p2.x()) / 2.0, (p1.y() + p2.y()) / 2.0) : p2;
+    const QPoint s0 = typ == 7 ? masspunkt((p1.x() + p2.x()) / 2.0, (p1.y() + p2.y()) / 2.0) : p2;
     float a = 0;
     richtungswinkelberechnen(s0.x(), s0.y(), p3.x(), p3.y(), a);
-    const QPoint spitze = gerundet(s0.x() + abstand * richtungx(a), s0.y() + abstand * richtungy(a));
+    const QPoint spitze = masspixel(massversatz(QPointF(s0), abstand, a));
     linieausgeben(leinwand, int8_t(linienstift), spitze.x(), spitze.y(), p3.x(), p3.y(), linienstil, farbe);
 
     // Leg.
@@ -213,11 +202,10 @@ void masspfeilzeichnen(Leinwand &leinwand, uint8_t typ, double x1, double y1, do
     leinwand.pinselfarbesetzen(farbe);
     if (s.begrenzungsart == massbegrenzungpfeil && s.begrenzunggefuellt == 0) {
         // An open arrowhead: the two barbs only, no closing base.
-        const QPoint q = gerundet(spitze.x() + groesse * richtungx(a), spitze.y() + groesse * richtungy(a));
-        const QPoint b1(q.x() + pixelrunden(0.25 * groesse * richtungx(a + 90)),
-                        q.y() + pixelrunden(0.25 * groesse * richtungy(a + 90)));
-        const QPoint b2(q.x() + pixelrunden(0.25 * groesse * richtungx(a - 90)),
-                        q.y() + pixelrunden(0.25 * groesse * richtungy(a - 90)));
+        // Base centre rounded, then each barb's offset rounded on its own.
+        const QPoint q = masspixel(massversatz(QPointF(spitze), groesse, a));
+        const QPoint b1 = q + masspixel(massversatz(QPointF(), 0.25 * groesse, a + 90));
+        const QPoint b2 = q + masspixel(massversatz(QPointF(), 0.25 * groesse, a - 90));
         leinwand.bewegezu(b1.x(), b1.y());
         leinwand.liniezu(spitze.x(), spitze.y());
         leinwand.liniezu(b2.x(), b2.y());
