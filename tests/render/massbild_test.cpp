@@ -4,15 +4,18 @@
 // reference flag read from the record.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 
+#include "gemeinsam/vergleichsbild.h"
 #include "gemeinsam/zeichnungsbau.h"
 #include "kernel/bemassung/bemassung.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektdaten.h"
 #include "platform/leinwandaufzeichnung.h"
+#include "platform/leinwandbild.h"
 #include "platform/zahlen.h"
 #include "render/bildaufbau.h"
 
@@ -110,6 +113,62 @@ TEST_F(Massbild, HoehenkoteLiestDieBezugskennung)
         m.kotenbezug = kennung;
         EXPECT_EQ(texte(), QStringList{kennung == 0 ? QStringLiteral("2.50") : QStringLiteral("-0.50")});
     }
+}
+
+// A plan with the three arrow types (each terminator kind, the text above,
+// on and below the leg, the leg to the right and to the left) and the four
+// height-level symbols above and below their level lines.
+TEST_F(Massbild, Vergleichsbild)
+{
+    struct Pfeil
+    {
+        uint8_t typ;
+        double p[8];
+        uint8_t begrenzung, gefuellt, textlage;
+    };
+    const Pfeil pfeile[] = {
+        {7, {5, 45, 35, 45, 30, 20, 60, 20}, 0, 1, 0},
+        {8, {70, 55, 85, 45, 95, 20, 125, 20}, 0, 0, 1},
+        {9, {135, 55, 160, 45, 175, 25, 145, 25}, 2, 1, 2},
+        {8, {150, 60, 170, 65, 185, 55, 195, 55}, 1, 0, 0},
+    };
+    for (const Pfeil &f : pfeile) {
+        tmessdaten &m = bemassung(f.typ, f.p[0], f.p[1], f.p[2], f.p[3], f.p[4], f.p[5], f.p[6], f.p[7]);
+        m.begrenzungsart = f.begrenzung;
+        m.begrenzunggefuellt = f.gefuellt;
+        m.textlage = f.textlage;
+        m.begrenzungsgroesse = 4;
+        m.zeichenr = 1;
+        m.zeichendurchmesser = 1;
+        m.farbe = 0;
+        if (f.textlage == 1) {
+            m.toleranzoben = QStringLiteral("+0,1");
+            m.toleranzunten = QStringLiteral("-0,2");
+        }
+    }
+    struct Kote
+    {
+        uint8_t typ, fadenkreuz;
+        double p[8];
+    };
+    const Kote koten[] = {
+        {12, 0, {25, 135, 25, 110, 5, 110, 30, 100}},
+        {13, 0, {75, 100, 75, 120, 55, 120, 80, 130}},
+        {12, 1, {125, 130, 125, 110, 105, 110, 130, 100}},
+        {13, 1, {175, 100, 175, 120, 150, 120, 165, 130}},
+    };
+    for (const Kote &k : koten) {
+        tmessdaten &m = bemassung(k.typ, k.p[0], k.p[1], k.p[2], k.p[3], k.p[4], k.p[5], k.p[6], k.p[7]);
+        m.darstellungsart = k.fadenkreuz;
+        m.kotengroesse = 6;
+        m.farbe = 0;
+    }
+    QImage b(breite, hoehe, QImage::Format_RGB32);
+    b.fill(Qt::white);
+    Leinwandbild l(&b);
+    bildaufbauen(l, Zeichenziel::bildpuffer, 1, speicher.objektanzahl, 0, 0, breite, hoehe, 0, 0, breite, hoehe, 0.5,
+                 global.massstab);
+    vergleichsbildpruefen(b, "masspfeile_und_hoehenkoten.png");
 }
 
 } // namespace massbild_test
