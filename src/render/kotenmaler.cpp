@@ -105,16 +105,16 @@ bool hoehentextbilden(double y1, double y2, double x1, double x2, double masssta
         global.einheit = 2;
     }
     // The reference in the unit the value is written in.
-    const int64_t bezugcm = runden(s.bezugsgroesse * global.einheitenfaktor * 10000.0);
+    const int64_t messbezug = runden(s.bezugsgroesse * global.einheitenfaktor * 10000.0);
     const double d = std::hypot(x2 - x1, y2 - y1) * zoom;
     int64_t v = runden(d * global.einheitenfaktor * massstab * 10000.0);
-    v = y2 > y1 ? bezugcm - v : bezugcm + v;
+    v = y2 > y1 ? messbezug - v : messbezug + v;
     text.clear();
     if (global.einheit >= 5 && s.dezimalenglisch != 1)
         text = laengeformatieren(v);
     else
         masszahlschreiben(v, f, text);
-    if (bezugcm == 0) {
+    if (messbezug == 0) {
         if (y2 < y1)
             text = QLatin1Char('+') + text;
         else if (y2 == y1)
