@@ -30,7 +30,7 @@ QPoint masspunkt(double x, double y)
 
 } // namespace
 
-// --- Label pieces ------------------------------------------------------------
+// --- Label helpers -----------------------------------------------------------
 
 bool masszahlschreiben(int64_t v, int f, QString &text)
 {

@@ -4,7 +4,7 @@
 // distance of the first two points, in the unit and scale of the dimension's
 // layer.
 //
-// Besides it: two label pieces the height-level painter shares with it (the
+// Besides it: two label helpers the height-level painter shares with it (the
 // number text whose fixed-point form keeps its ".", and the second text).
 // They read the loaded dimension (massstatus) and the unit settings in global.
 #pragma once
@@ -31,7 +31,7 @@ extern TMasspfeilmaler masspfeilmaler;
 void masspfeilzeichnen(Leinwand &leinwand, uint8_t typ, double x1, double y1, double x2, double y2, double x3,
                        double y3, double x4, double y4, int8_t stift, uint32_t farbe, double massstab, double zoom);
 
-// --- Label pieces shared with the height-level painter ----------------------
+// --- Label helpers shared with the height-level painter ---------------------
 
 // v in ten-thousandths written with f decimals: without trailing zeros and
 // with the program's separator when keinenullen is set, rounded to f
