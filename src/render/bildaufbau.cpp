@@ -28,7 +28,9 @@
 #include "render/kurvenmaler.h"
 #include "render/leinwandstand.h"
 #include "render/linienmaler.h"
+#include "render/kotenmaler.h"
 #include "render/massmaler.h"
+#include "render/masspfeilmaler.h"
 #include "render/bogenmassmaler.h"
 #include "render/winkelmassmaler.h"
 #include "render/transparenzverlauf.h"
@@ -621,6 +623,18 @@ void bemassungmalen(const Lauf &lauf, int32_t position)
         streckenbemassungzeichnen(lauf.leinwand, typ, x1, y1, x2, y2, x3, y3, x4, y4, stift, farbe, ebenenmassstab,
                                   lauf.massstab);
         break;
+    case 7:
+    case 8:
+    case 9:
+        masspfeilzeichnen(lauf.leinwand, typ, x1, y1, x2, y2, x3, y3, x4, y4, stift, farbe, ebenenmassstab,
+                          lauf.massstab);
+        break;
+    case 12:
+    case 13:
+        kotenbezuglesen(position, massmaler.kotenbezug);
+        hoehenkotezeichnen(lauf.leinwand, typ, x1, y1, x2, y2, x3, y3, x4, y4, stift, farbe, ebenenmassstab,
+                           lauf.massstab);
+        break;
     case 10:
         winkelsymbolbemassungzeichnen(lauf.leinwand, typ, x1, y1, x2, y2, x3, y3, x4, y4, stift, farbe,
                                       ebenenmassstab, lauf.massstab);
@@ -630,9 +644,7 @@ void bemassungmalen(const Lauf &lauf, int32_t position)
                                       ebenenmassstab, lauf.massstab);
         break;
     default:
-        // 7..9 dimension arrows, 10 angle with symbol, 11 arc length, 12 and
-        // 13 height levels (kotenbezuglesen into massmaler.kotenbezug
-        // first), 14 angle with arc; other types are not painted.
+        // 14 angle with arc; other types are not painted.
         break;
     }
 }
