@@ -29,6 +29,8 @@
 #include "render/leinwandstand.h"
 #include "render/linienmaler.h"
 #include "render/massmaler.h"
+#include "render/bogenmassmaler.h"
+#include "render/winkelmassmaler.h"
 #include "render/transparenzverlauf.h"
 #include "render/verlaufmaler.h"
 #include "render/textmaler.h"
@@ -618,6 +620,14 @@ void bemassungmalen(const Lauf &lauf, int32_t position)
     case 6:
         streckenbemassungzeichnen(lauf.leinwand, typ, x1, y1, x2, y2, x3, y3, x4, y4, stift, farbe, ebenenmassstab,
                                   lauf.massstab);
+        break;
+    case 10:
+        winkelsymbolbemassungzeichnen(lauf.leinwand, typ, x1, y1, x2, y2, x3, y3, x4, y4, stift, farbe,
+                                      ebenenmassstab, lauf.massstab);
+        break;
+    case 11:
+        bogenlaengenbemassungzeichnen(lauf.leinwand, typ, x1, y1, x2, y2, x3, y3, x4, y4, stift, farbe,
+                                      ebenenmassstab, lauf.massstab);
         break;
     default:
         // 7..9 dimension arrows, 10 angle with symbol, 11 arc length, 12 and
