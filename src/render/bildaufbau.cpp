@@ -29,6 +29,7 @@
 #include "render/leinwandstand.h"
 #include "render/linienmaler.h"
 #include "render/massmaler.h"
+#include "render/winkelbogenmasse.h"
 #include "render/bogenmassmaler.h"
 #include "render/winkelmassmaler.h"
 #include "render/transparenzverlauf.h"
@@ -629,10 +630,13 @@ void bemassungmalen(const Lauf &lauf, int32_t position)
         bogenlaengenbemassungzeichnen(lauf.leinwand, typ, x1, y1, x2, y2, x3, y3, x4, y4, stift, farbe,
                                       ebenenmassstab, lauf.massstab);
         break;
+    case 14:
+        winkelbogenbemassungzeichnen(lauf.leinwand, typ, x1, y1, x2, y2, x3, y3, x4, y4, stift, farbe,
+                                     ebenenmassstab, lauf.massstab);
+        break;
     default:
-        // 7..9 dimension arrows, 10 angle with symbol, 11 arc length, 12 and
-        // 13 height levels (kotenbezuglesen into massmaler.kotenbezug
-        // first), 14 angle with arc; other types are not painted.
+        // 7..9 dimension arrows, 12 and 13 height levels (kotenbezuglesen
+        // into massmaler.kotenbezug first); other types are not painted.
         break;
     }
 }

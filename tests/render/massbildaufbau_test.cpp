@@ -149,6 +149,16 @@ TEST_F(Massbildaufbau, AusserhalbNurAufDemDrucker)
     EXPECT_EQ(texte(drucker, Zeichenziel::drucker, 1000), QStringList{"10,00"});
 }
 
+TEST_F(Massbildaufbau, WinkelMitBogen)
+{
+    // Vertex (10, 20) mm, legs to the right and upwards, arc 20 mm out.
+    massvorgaben.massgradzeichen = 1;
+    bemassungerzeugen(14, 0x0000FF, 10, 20, 30, 20, 10, 0, 30, 20, 0, 0);
+    erstellschrittsetzen(speicher.objektanzahl, 1);
+    Leinwandaufzeichnung l(QSize(breite, hoehe));
+    EXPECT_EQ(texte(l), QStringList{QStringLiteral("90,00º ")});
+}
+
 TEST_F(Massbildaufbau, UnbekannteTypenZeichnenNichts)
 {
     const int32_t p = mass();
