@@ -3,11 +3,13 @@
 // each dimension.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 #include <cmath>
 
+#include "gemeinsam/vergleichsbild.h"
 #include "gemeinsam/zustandstest.h"
 #include "kernel/bemassung/bemassung.h"
 #include "kernel/bemassung/laengeformat.h"
@@ -15,6 +17,7 @@
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/leinwandaufzeichnung.h"
+#include "platform/leinwandbild.h"
 #include "platform/zahlen.h"
 #include "render/bildaufbau.h"
 #include "render/massmaler.h"
@@ -157,6 +160,82 @@ TEST_F(Massbildaufbau, WinkelMitBogen)
     erstellschrittsetzen(speicher.objektanzahl, 1);
     Leinwandaufzeichnung l(QSize(breite, hoehe));
     EXPECT_EQ(texte(l), QStringList{QStringLiteral("90,00º ")});
+}
+
+// A plan with linear dimensions (text above, on the line with tolerances,
+// below, outside for lack of room, vertical and slanted), a diameter, a
+// radius with the text inside and outside, an architectural value with its
+// raised digit, and two angles with arc.
+TEST_F(Massbildaufbau, Vergleichsbild)
+{
+    global.einheit = 2;
+    global.einheitenfaktor = 0.1;
+    global.einheitenname = QStringLiteral("cm");
+    global.massstab = 50;
+    TMassvorgaben &v = massvorgaben;
+    v.masslinienende = 0;
+    v.massbegrenzunggefuellt = 1;
+    v.begrenzungsgroesse = 1.5f;
+    v.masslinienstift = 0;
+    v.hilfslinienstift = 0;
+    v.begrenzungsstift = 0;
+    v.bemassungtexthoehe = 3.0f;
+    v.bemassungtoleranzhoehe = 2.0f;
+    v.masslinienueberstand = 1.0f;
+    v.hilfslinienueberstand = 1.5f;
+    v.hilfslinienlaenge = -1.0f;
+    v.massnachkommastellen = 1;
+    auto stempeln = [] { erstellschrittsetzen(speicher.objektanzahl, 1); };
+    // Window pixels equal millimetres here; the canvas shows 4 pixels per millimetre.
+    bemassungerzeugen(2, 0x000000, 5, 10, 45, 10, 5, 20, 45, 20, 0, 0);
+    stempeln();
+    v.masstextlage = 1;
+    v.toleranzoben = QStringLiteral("+0,5");
+    v.toleranzunten = QStringLiteral("-0,2");
+    bemassungerzeugen(2, 0x0000C0, 5, 30, 45, 30, 5, 40, 45, 40, 0, 0);
+    stempeln();
+    v.toleranzoben.clear();
+    v.toleranzunten.clear();
+    v.masstextlage = 2;
+    v.masslinienende = 1;
+    v.masseinheitanzeigen = 1;
+    bemassungerzeugen(0, 0x008000, 5, 50, 45, 50, 5, 42, 45, 42, 0, 0);
+    stempeln();
+    v.masstextlage = 0;
+    v.masslinienende = 0;
+    v.masseinheitanzeigen = 0;
+    v.platzmangelrechts = 1;
+    bemassungerzeugen(2, 0x000000, 5, 62, 8, 62, 5, 68, 8, 68, 0, 0);
+    stempeln();
+    v.platzmangelrechts = 0;
+    bemassungerzeugen(2, 0x000000, 55, 65, 55, 10, 62, 65, 62, 10, 0, 0);
+    stempeln();
+    v.massdurchmessersymbol = 1;
+    bemassungerzeugen(5, 0x800000, 65, 20, 90, 35, 65, 20, 90, 35, 0, 0);
+    stempeln();
+    v.massradiuszeichen = 1;
+    bemassungerzeugen(6, 0x000000, 75, 50, 95, 50, 75, 50, 95, 50, 0, 0);
+    stempeln();
+    v.platzmangelrechts = 1;
+    bemassungerzeugen(6, 0x000000, 75, 62, 72, 66, 75, 62, 72, 66, 0, 0);
+    stempeln();
+    v.platzmangelrechts = 0;
+    v.massnachkommastellen = 4;
+    bemassungerzeugen(2, 0x000000, 5, 72, 33.7, 72, 5, 72, 33.7, 72, 0, 0);
+    stempeln();
+    v.massnachkommastellen = 0;
+    v.massgradzeichen = 1;
+    bemassungerzeugen(14, 0x000000, 60, 72, 90, 72, 60, 52, 78, 72, 0, 0);
+    stempeln();
+    v.masstextlage = 1;
+    bemassungerzeugen(14, 0x000000, 92, 16, 92, 2, 72, 16, 92, 3, 0, 0);
+    stempeln();
+    QImage b(breite, hoehe, QImage::Format_RGB32);
+    b.fill(Qt::white);
+    Leinwandbild l(&b);
+    bildaufbauen(l, Zeichenziel::bildpuffer, 1, speicher.objektanzahl, 0, 0, breite, hoehe, 0, 0, breite, hoehe,
+                 massstab, global.massstab);
+    vergleichsbildpruefen(b, "strecken_und_winkelbogenmasse.png");
 }
 
 TEST_F(Massbildaufbau, UnbekannteTypenZeichnenNichts)
