@@ -31,6 +31,7 @@
 #include "render/kotenmaler.h"
 #include "render/massmaler.h"
 #include "render/masspfeilmaler.h"
+#include "render/winkelbogenmasse.h"
 #include "render/bogenmassmaler.h"
 #include "render/winkelmassmaler.h"
 #include "render/transparenzverlauf.h"
@@ -643,8 +644,12 @@ void bemassungmalen(const Lauf &lauf, int32_t position)
         bogenlaengenbemassungzeichnen(lauf.leinwand, typ, x1, y1, x2, y2, x3, y3, x4, y4, stift, farbe,
                                       ebenenmassstab, lauf.massstab);
         break;
+    case 14:
+        winkelbogenbemassungzeichnen(lauf.leinwand, typ, x1, y1, x2, y2, x3, y3, x4, y4, stift, farbe,
+                                     ebenenmassstab, lauf.massstab);
+        break;
     default:
-        // 14 angle with arc; other types are not painted.
+        // Other types are not painted.
         break;
     }
 }

@@ -412,7 +412,7 @@ struct Strecke
         }
 
         // Dimension line, with a gap for a text standing on it.
-        const int8_t massstift = static_cast<int8_t>(st.masslinienstift);
+        const int8_t massstift = stift;
         l.stiftbreitesetzen(w1);
         if (st.textlage == 1 && !aussen && !manuell) {
             const double a2 = richtung(r1, r2);
