@@ -5,6 +5,9 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QIcon>
+#include <QPixmap>
+#include <QSize>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -26,10 +29,13 @@
 #include "kernel/auswahl/auswahlauswertung.h"
 #include "kernel/bearbeitung/attributzuweisung.h"
 #include "kernel/konstruktion/abrunden.h"
+#include "kernel/speicher/linienstilposition.h"
 #include "kernel/speicher/zeichenhilfen.h"
 #include "platform/runden.h"
 #include "platform/zahlen.h"
 #include "render/bildaufbau.h"
+#include "render/linienstilbilder.h"
+#include "styles/linienstile.h"
 #include "platform/steuerelemente/fspinedit.h"
 #include "platform/steuerelemente/zahlfeldauswertung.h"
 #include "shell/ansichtsschalter.h"
@@ -608,6 +614,7 @@ void linienpanelanlegen(TFenster &f)
     stil->resize(110, 24);
     stil->move(0, 2);
     stil->show();
+    QObject::connect(stil, &QComboBox::activated, &f, [&f](int index) { ComboBox6Change(f, index); });
     feldpanel(f, "Eckenpanel1", "Linienpanel", "Ecken:", "FSpinEdit16", 3, 99, 0, 6);
     feldpanel(f, "Radiuspanel", "Linienpanel", "Radius:", "FSpinEdit22", 0.0000001, 1000000000, 3, 1, "Label84");
     for (const char *name : {"ComboBox27", "ComboBox28"}) {
@@ -739,6 +746,43 @@ void ComboBox12Click(TFenster &f, int stift)
     global.teilbild = 0;
     f.Figurzeichnen();
     global.stift = aktuell;
+}
+
+void ComboBox6Change(TFenster &, int index)
+{
+    if (index >= 0)
+        global.linienstil = listenpositionzulinienstil(index);
+}
+
+void linienstillistefuellen(TFenster &f)
+{
+    auto *quelle = finden<QComboBox>(f, "ComboBox6");
+    if (!quelle)
+        return;
+    const QSize bildgroesse(linienbildbreite, linienbildhoehe);
+    global.linienstil = 1;
+    {
+        const QSignalBlocker sperre(quelle);
+        quelle->clear();
+        quelle->setIconSize(bildgroesse);
+        for (int i = 0; i < linienstilwahlanzahl; ++i)
+            quelle->addItem(QIcon(QPixmap::fromImage(linienstilbildzeichnen(listenpositionzulinienstil(i)))),
+                            QString());
+        quelle->setCurrentIndex(linienstilzulistenposition(global.linienstil));
+    }
+    for (const char *name :
+         {"ComboBox7", "ComboBox11", "ComboBox13", "ComboBox18", "ComboBox20", "ComboBox26", "ComboBox30"}) {
+        auto *ziel = finden<QComboBox>(f, name);
+        if (!ziel)
+            continue;
+        const QSignalBlocker sperre(ziel);
+        ziel->clear();
+        ziel->setIconSize(bildgroesse);
+        for (int i = 0; i < quelle->count(); ++i)
+            ziel->addItem(quelle->itemIcon(i), quelle->itemText(i));
+        const bool gleich = std::strcmp(name, "ComboBox26") != 0 && std::strcmp(name, "ComboBox30") != 0;
+        ziel->setCurrentIndex(gleich ? quelle->currentIndex() : 0);
+    }
 }
 
 void stiftlistekopieren(TFenster &f)
