@@ -146,6 +146,10 @@ void ComboBox12Click(TFenster &f, int stift);
 // The pen boxes of the other panels get copies of the line panel's pen list
 // and its choice.
 void stiftlistekopieren(TFenster &f);
+// "Linienstil ändern": the selected objects take the line style of the picked
+// item (by the list position rule) in one undo step, then a full redraw; the
+// current style for new objects stays.
+void ComboBox13Change(TFenster &f, int index);
 // "Aktueller Linienstil": the picked item becomes the current line style.
 void ComboBox6Change(TFenster &f, int index);
 // The line panel's style box gets the pictures of the first linienstilwahlanzahl

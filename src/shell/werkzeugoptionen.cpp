@@ -724,7 +724,7 @@ void CheckBox24Click(TFenster &f, bool an)
     f.Figurzeichnen();
 }
 
-// Tool number while the arrow panel's pen box assigns its pen.
+// Tool number while the arrow panel's pen and style boxes assign theirs.
 constexpr uint16_t stiftwahlwerkzeug = 902;
 
 void ComboBox12Click(TFenster &f, int stift)
@@ -746,6 +746,27 @@ void ComboBox12Click(TFenster &f, int stift)
     global.teilbild = 0;
     f.Figurzeichnen();
     global.stift = aktuell;
+}
+
+void ComboBox13Change(TFenster &f, int index)
+{
+    if (index < 0)
+        return;
+    const int16_t aktuell = global.linienstil;
+    const uint16_t funktion = global.funktion;
+    global.linienstil = listenpositionzulinienstil(index);
+    try {
+        if (global.rahmensichtbar == 1)
+            objektgrenzenermitteln();
+        global.funktion = stiftwahlwerkzeug;
+        linienstilzuweisen();
+    } catch (const std::exception &) {
+        // The assignment keeps what it changed; the redraw shows it.
+    }
+    global.funktion = funktion;
+    global.teilbild = 0;
+    f.Figurzeichnen();
+    global.linienstil = aktuell;
 }
 
 void ComboBox6Change(TFenster &, int index)
@@ -831,6 +852,15 @@ void weiterepanelanlegen(TFenster &f)
     parameter->resize(140, 24);
     rechtsdaneben(f, "Parameterpanel", "ToolBar_pfeil", 2);
     QObject::connect(stiftwahl, &QComboBox::activated, &f, [&f](int index) { ComboBox12Click(f, index); });
+    // Beside it: another line style for the selection at once.
+    auto *stilwahl = new QComboBox(parameter);
+    stilwahl->setObjectName(QStringLiteral("ComboBox13"));
+    stilwahl->setToolTip(QStringLiteral("Linienstil ändern"));
+    stilwahl->setMaxVisibleItems(50);
+    stilwahl->setIconSize(QSize(linienbildbreite, linienbildhoehe));
+    stilwahl->setGeometry(stiftwahl->width() + 2, 0, 140, 24);
+    parameter->resize(stilwahl->x() + stilwahl->width(), 24);
+    QObject::connect(stilwahl, &QComboBox::activated, &f, [&f](int index) { ComboBox13Change(f, index); });
     auto *summe = steuerelement<QLabel>(f, "Messen1panel", "maslabel", QStringLiteral("Summe:"));
     rechtsdaneben(f, "maslabel", "ToolBar10_messen", 8);
     auto *anzeige = steuerelement<QLabel>(f, "Messen1panel", "Masanzeige", QStringLiteral("0"));

@@ -54,7 +54,7 @@ TEST_F(Linienstilwahl, ListenNachDemStart)
     EXPECT_EQ(stil->iconSize(), QSize(linienbildbreite, linienbildhoehe));
     for (int i : {0, 1, 30, 31, 39})
         EXPECT_EQ(bild(stil, i), linienstilbildzeichnen(listenpositionzulinienstil(i))) << i;
-    for (const char *name : {"ComboBox11", "ComboBox20"}) {
+    for (const char *name : {"ComboBox11", "ComboBox13", "ComboBox20"}) {
         SCOPED_TRACE(name);
         QComboBox *kopie = box(name);
         ASSERT_EQ(kopie->count(), stil->count());
