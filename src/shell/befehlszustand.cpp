@@ -14,6 +14,7 @@
 #include "kernel/auswahl/darstellbarkeit.h"
 #include "kernel/speicher/attributzugriff.h"
 #include "kernel/speicher/global.h"
+#include "kernel/speicher/linienstilposition.h"
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektfarben.h"
 #include "kernel/speicher/objektspeicher.h"
@@ -303,9 +304,11 @@ void TFenster::bereichsfunktionen_aktiv()
         alleaktivieren(*this, duplizierbefehle, true);
     }
     allesichtbar(*this, {"Parameterpanel", "CheckBox18"}, true);
-    // The pen box shows no stale choice, so picking the same pen again acts.
-    if (auto *stiftwahl = findChild<QComboBox *>(QStringLiteral("ComboBox12")))
-        stiftwahl->setCurrentIndex(-1);
+    // The pen and style boxes show no stale choice, so picking the same
+    // entry again acts.
+    for (const char *name : {"ComboBox12", "ComboBox13"})
+        if (auto *wahl = findChild<QComboBox *>(QString::fromLatin1(name)))
+            wahl->setCurrentIndex(-1);
     if (global.verlaufausgewaehlt || global.flaecheausgewaehlt)
         komponentesichtbar(QStringLiteral("Pfeiltransparenzpanel"), true);
     alleaktivieren(*this, {"Texturen1", "Farben1"}, true);
@@ -344,6 +347,9 @@ void TFenster::einzelelementfunktionen_aktiv()
     alleaktivieren(*this, {"Gruppieren1", "Gruppeauflsen1"}, false);
     komponenteaktivieren(QStringLiteral("Toolbutton36"), true);
     alleaktivieren(*this, pfeilknoepfe, true);
+    // "Linienstil ändern" shows the style of the picked object.
+    if (auto *stilwahl = findChild<QComboBox *>(QStringLiteral("ComboBox13")); stilwahl && global.gewaehltesobjekt > 0)
+        stilwahl->setCurrentIndex(linienstilzulistenposition(linienstillesen(global.gewaehltesobjekt)));
     allesichtbar(*this, {"Parameterpanel", "CheckBox18", "Panel28"}, true);
     if (global.verlaufausgewaehlt || global.flaecheausgewaehlt)
         komponentesichtbar(QStringLiteral("Pfeiltransparenzpanel"), true);

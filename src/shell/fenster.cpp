@@ -520,6 +520,7 @@ void fensterzustandinitialisieren()
                 n, QStringLiteral("Stift %1   %2 mm").arg(n).arg(QLocale().toString(global.stiftbreiten[n])));
         listen.stiftlisteauswaehlen();
         stiftlistekopieren(*fenster);
+        linienstillistefuellen(*fenster);
         for (int i = 0; i < 45; ++i)
             global.farbpalette[i] = palette[i][0] | (palette[i][1] << 8) | (palette[i][2] << 16);
         // Recent files: the menu shows them in their stored order. The list

@@ -146,6 +146,17 @@ void ComboBox12Click(TFenster &f, int stift);
 // The pen boxes of the other panels get copies of the line panel's pen list
 // and its choice.
 void stiftlistekopieren(TFenster &f);
+// "Linienstil ändern": the selected objects take the line style of the picked
+// item (by the list position rule) in one undo step, then a full redraw; the
+// current style for new objects stays.
+void ComboBox13Change(TFenster &f, int index);
+// "Aktueller Linienstil": the picked item becomes the current line style.
+void ComboBox6Change(TFenster &f, int index);
+// The line panel's style box gets the pictures of the first linienstilwahlanzahl
+// list positions, the other style boxes copies of them; the current style
+// becomes 1 and every box shows it.
+constexpr int linienstilwahlanzahl = 40;
+void linienstillistefuellen(TFenster &f);
 // The chamfer label switches between "Fasenlänge: " (the chamfer line's
 // length) and "Abstand: " (the distance along the lines).
 void Label35Click(TFenster &f);

@@ -5,6 +5,9 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QIcon>
+#include <QPixmap>
+#include <QSize>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -26,10 +29,13 @@
 #include "kernel/auswahl/auswahlauswertung.h"
 #include "kernel/bearbeitung/attributzuweisung.h"
 #include "kernel/konstruktion/abrunden.h"
+#include "kernel/speicher/linienstilposition.h"
 #include "kernel/speicher/zeichenhilfen.h"
 #include "platform/runden.h"
 #include "platform/zahlen.h"
 #include "render/bildaufbau.h"
+#include "render/linienstilbilder.h"
+#include "styles/linienstile.h"
 #include "platform/steuerelemente/fspinedit.h"
 #include "platform/steuerelemente/zahlfeldauswertung.h"
 #include "shell/ansichtsschalter.h"
@@ -608,6 +614,7 @@ void linienpanelanlegen(TFenster &f)
     stil->resize(110, 24);
     stil->move(0, 2);
     stil->show();
+    QObject::connect(stil, &QComboBox::activated, &f, [&f](int index) { ComboBox6Change(f, index); });
     feldpanel(f, "Eckenpanel1", "Linienpanel", "Ecken:", "FSpinEdit16", 3, 99, 0, 6);
     feldpanel(f, "Radiuspanel", "Linienpanel", "Radius:", "FSpinEdit22", 0.0000001, 1000000000, 3, 1, "Label84");
     for (const char *name : {"ComboBox27", "ComboBox28"}) {
@@ -717,7 +724,7 @@ void CheckBox24Click(TFenster &f, bool an)
     f.Figurzeichnen();
 }
 
-// Tool number while the arrow panel's pen box assigns its pen.
+// Tool number while the arrow panel's pen and style boxes assign theirs.
 constexpr uint16_t stiftwahlwerkzeug = 902;
 
 void ComboBox12Click(TFenster &f, int stift)
@@ -739,6 +746,64 @@ void ComboBox12Click(TFenster &f, int stift)
     global.teilbild = 0;
     f.Figurzeichnen();
     global.stift = aktuell;
+}
+
+void ComboBox13Change(TFenster &f, int index)
+{
+    if (index < 0)
+        return;
+    const int16_t aktuell = global.linienstil;
+    const uint16_t funktion = global.funktion;
+    global.linienstil = listenpositionzulinienstil(index);
+    try {
+        if (global.rahmensichtbar == 1)
+            objektgrenzenermitteln();
+        global.funktion = stiftwahlwerkzeug;
+        linienstilzuweisen();
+    } catch (const std::exception &) {
+        // The assignment keeps what it changed; the redraw shows it.
+    }
+    global.funktion = funktion;
+    global.teilbild = 0;
+    f.Figurzeichnen();
+    global.linienstil = aktuell;
+}
+
+void ComboBox6Change(TFenster &, int index)
+{
+    if (index >= 0)
+        global.linienstil = listenpositionzulinienstil(index);
+}
+
+void linienstillistefuellen(TFenster &f)
+{
+    auto *quelle = finden<QComboBox>(f, "ComboBox6");
+    if (!quelle)
+        return;
+    const QSize bildgroesse(linienbildbreite, linienbildhoehe);
+    global.linienstil = 1;
+    {
+        const QSignalBlocker sperre(quelle);
+        quelle->clear();
+        quelle->setIconSize(bildgroesse);
+        for (int i = 0; i < linienstilwahlanzahl; ++i)
+            quelle->addItem(QIcon(QPixmap::fromImage(linienstilbildzeichnen(listenpositionzulinienstil(i)))),
+                            QString());
+        quelle->setCurrentIndex(linienstilzulistenposition(global.linienstil));
+    }
+    for (const char *name :
+         {"ComboBox7", "ComboBox11", "ComboBox13", "ComboBox18", "ComboBox20", "ComboBox26", "ComboBox30"}) {
+        auto *ziel = finden<QComboBox>(f, name);
+        if (!ziel)
+            continue;
+        const QSignalBlocker sperre(ziel);
+        ziel->clear();
+        ziel->setIconSize(bildgroesse);
+        for (int i = 0; i < quelle->count(); ++i)
+            ziel->addItem(quelle->itemIcon(i), quelle->itemText(i));
+        const bool gleich = std::strcmp(name, "ComboBox26") != 0 && std::strcmp(name, "ComboBox30") != 0;
+        ziel->setCurrentIndex(gleich ? quelle->currentIndex() : 0);
+    }
 }
 
 void stiftlistekopieren(TFenster &f)
@@ -787,6 +852,15 @@ void weiterepanelanlegen(TFenster &f)
     parameter->resize(140, 24);
     rechtsdaneben(f, "Parameterpanel", "ToolBar_pfeil", 2);
     QObject::connect(stiftwahl, &QComboBox::activated, &f, [&f](int index) { ComboBox12Click(f, index); });
+    // Beside it: another line style for the selection at once.
+    auto *stilwahl = new QComboBox(parameter);
+    stilwahl->setObjectName(QStringLiteral("ComboBox13"));
+    stilwahl->setToolTip(QStringLiteral("Linienstil ändern"));
+    stilwahl->setMaxVisibleItems(50);
+    stilwahl->setIconSize(QSize(linienbildbreite, linienbildhoehe));
+    stilwahl->setGeometry(stiftwahl->width() + 2, 0, 140, 24);
+    parameter->resize(stilwahl->x() + stilwahl->width(), 24);
+    QObject::connect(stilwahl, &QComboBox::activated, &f, [&f](int index) { ComboBox13Change(f, index); });
     auto *summe = steuerelement<QLabel>(f, "Messen1panel", "maslabel", QStringLiteral("Summe:"));
     rechtsdaneben(f, "maslabel", "ToolBar10_messen", 8);
     auto *anzeige = steuerelement<QLabel>(f, "Messen1panel", "Masanzeige", QStringLiteral("0"));

@@ -208,34 +208,6 @@ std::array<uint8_t, linienstillistenlaenge> alleangeboten()
 
 // ---------------------------------------------------------------- numbering
 
-int16_t listenpositionzulinienstil(int position)
-{
-    if (position < 0)
-        return 0;
-    if (position < 31)
-        return static_cast<int16_t>(position + 1);
-    if (position < 80)
-        return static_cast<int16_t>(position + 40);
-    if (position == 80)
-        return 41;
-    if (position == 81)
-        return 42;
-    return static_cast<int16_t>(std::min(position + 38, 32767));
-}
-
-int linienstilzulistenposition(int16_t stil)
-{
-    if (stil < 1)
-        return -1;
-    if (stil < 32)
-        return stil - 1;
-    if (stil == 41 || stil == 42)
-        return stil + 39;
-    if (stil < 120)
-        return stil - 40;
-    return stil - 38;
-}
-
 Linienstilart linienstilart(int16_t stil)
 {
     if (stil == 1)

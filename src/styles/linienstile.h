@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdint>
 
+#include "kernel/speicher/linienstilposition.h"
 #include "platform/feld.h"
 
 constexpr int linienmusteranzahl = 20;     // complex patterns, and simple patterns
@@ -91,13 +92,7 @@ extern TLinienstile linienstile;
 
 // ---------------------------------------------------------------- numbering
 
-// Style number of a position p of the main window's full style list: p + 1 for
-// p below 31, p + 40 for 31..79, 41 for 80, 42 for 81, p + 38 from 82 on;
-// 0 for a negative position.
-int16_t listenpositionzulinienstil(int position);
-// The inverse: s - 1 below 32, s + 39 for 41 and 42, s - 40 for 32..119,
-// s - 38 from 120 on; -1 for styles below 1.
-int linienstilzulistenposition(int16_t stil);
+// List positions and style numbers: kernel/speicher/linienstilposition.h.
 Linienstilart linienstilart(int16_t stil);
 // Slot of the dash table for styles 2..9 (the style) and 70..90 (style - 59); 0 otherwise.
 int strichtabellenindex(int16_t stil);

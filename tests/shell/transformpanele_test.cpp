@@ -700,4 +700,46 @@ TEST_F(Transformpanele, StiftDerAuswahlAendern)
     einundoschritt(vorher, schritt);
 }
 
+// "Linienstil ändern" carries the style pictures; picking item 31 gives both
+// selected lines style 71 in one undo step, and the current style for new
+// objects stays. With one object picked it shows that object's style.
+TEST_F(Transformpanele, LinienstilDerAuswahlAendern)
+{
+    auto *stilwahl = finden<QComboBox>("ComboBox13");
+    ASSERT_EQ(stilwahl->count(), fenster->findChild<QComboBox *>(QStringLiteral("ComboBox6"))->count());
+    global.linienstil = 1;
+    const int32_t a = Zeichnungsbau::linie({100, 100}, {300, 100});
+    const int32_t b = Zeichnungsbau::linie({100, 200}, {300, 200});
+    auswahlsetzen(a, 1);
+    auswahlsetzen(b, 1);
+    auswahlauswerten();
+    stilwahl->setCurrentIndex(3);
+    fenster->bereichsfunktionen_aktiv();
+    EXPECT_TRUE(stilwahl->isVisible());
+    EXPECT_EQ(stilwahl->currentIndex(), -1); // no stale choice
+    const auto vorher = Zeichnungsbau::zeichnung();
+    const int8_t schritt = speicher.undoschritt;
+    stilwahl->setCurrentIndex(31);
+    Q_EMIT stilwahl->activated(31);
+    EXPECT_EQ(linienstillesen(a), 71);
+    EXPECT_EQ(linienstillesen(b), 71);
+    EXPECT_EQ(global.linienstil, 1);
+    EXPECT_EQ(global.funktion, 100);
+    einundoschritt(vorher, schritt);
+
+    // One picked object: the box shows the item of its style; a style
+    // beyond the offered pictures shows none.
+    struct Fall
+    {
+        int16_t stil;
+        int index;
+    };
+    for (const Fall &f : {Fall{1, 0}, Fall{5, 4}, Fall{31, 30}, Fall{71, 31}, Fall{79, 39}, Fall{41, -1}}) {
+        linienstilsetzen(a, f.stil);
+        global.gewaehltesobjekt = a;
+        fenster->einzelelementfunktionen_aktiv();
+        EXPECT_EQ(stilwahl->currentIndex(), f.index) << f.stil;
+    }
+}
+
 } // namespace transformpanele_test

@@ -3,6 +3,7 @@
 #include "kernel/speicher/attributzugriff.h"
 #include "kernel/speicher/raumindex.h"
 #include "kernel/speicher/global.h"
+#include "kernel/speicher/linienstilposition.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/musterlisten.h"
 #include "platform/runden.h"
@@ -174,18 +175,7 @@ bool figurgewaehlt(uint8_t typ, bool polygone, bool kurven, bool boegen)
 
 } // namespace
 
-int16_t linienstilauslistenposition(uint8_t position)
-{
-    if (position < 31)
-        return static_cast<int16_t>(position + 1);
-    if (position <= 79)
-        return static_cast<int16_t>(position + 40);
-    if (position == 80)
-        return 41;
-    if (position == 81)
-        return 42;
-    return static_cast<int16_t>(position + 38);
-}
+int16_t linienstilauslistenposition(uint8_t position) { return listenpositionzulinienstil(position); }
 
 void stiftersetzen(uint8_t alt, uint8_t neu, bool alle, bool linien, bool boegen, bool kurven, bool wandlinien)
 {
