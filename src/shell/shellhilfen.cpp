@@ -14,6 +14,7 @@
 #include "files/ladenabbruch.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/notsicherung.h"
+#include "layers/duplikatdialog.h"
 #include "layers/gruppenauswahl.h"
 #include "layers/mehrfachkopiedialoge.h"
 #include "platform/meldung.h"
@@ -46,7 +47,7 @@ const Bedarfsform bedarfsformen[] = {
     {"ladenabbruch", &erzeugen<TLadenabbruch>},
     {"darstellung", nullptr},
     {"uebersicht", &erzeugen<TUebersicht>, true},
-    {"duplikate", nullptr},
+    {"duplikate", &erzeugen<TDuplikate>},
     {"dateikonverter", nullptr},
     {"linien_form", nullptr, true},
     {"linieninformation", nullptr},
