@@ -8,6 +8,7 @@
 #include "kernel/speicher/global.h"
 #include "layers/duplikatdialog.h"
 #include "platform/formlauf.h"
+#include "shell/eigenschaftendialog.h"
 #include "shell/fenster.h"
 #include "shell/zeichenflaeche.h"
 
@@ -68,12 +69,29 @@ void DoppeltenKreiseEllipsen1Click(TFenster &f)
                         &doppelkreiseloeschen});
 }
 
+void Eigenschaftenersetzen1Click(TFenster &f)
+{
+    if (!formularbereitstellen(f, QStringLiteral("eigenschaftendialog")))
+        return;
+    auto *dialog = dynamic_cast<TEigenschaftendialog *>(f.bedarfsformular());
+    if (!dialog)
+        return;
+    dialog->FormShow(f);
+    formausfuehren(*dialog);
+    if (!dialog->ersetzt())
+        return;
+    global.teilbild = 0;
+    f.Figurzeichnen();
+}
+
 const std::vector<Menuezeile> &eigenschaftszeilen()
 {
     using A = Menueart;
     static const std::vector<Menuezeile> zeilen = {
         {"Bearbeiten1", "Eigenschaftsuchen1", "&Eigenschaften auswählen ", "", A::Befehl, 1,
          &Eigenschaftsuchen1Click, true},
+        {"Bearbeiten1", "Eigenschaftenersetzen1", "Eigenschaften ersetzen...", "", A::Befehl, 506,
+         &Eigenschaftenersetzen1Click},
         {"Lschenallerdoppelten1", "DoppeltenLinien1", "&Linien...", "", A::Befehl, 10210, &DoppeltenLinien1Click},
         {"Lschenallerdoppelten1", "DoppeltenKreiseEllipsen1", "&Kreise && Ellipsen...", "", A::Befehl, 10210,
          &DoppeltenKreiseEllipsen1Click},

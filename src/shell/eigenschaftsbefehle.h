@@ -1,5 +1,6 @@
 // The edit commands around object properties and duplicates: picking the
-// properties of an object (tool 131) and deleting duplicate lines or circles and
+// properties of an object (tool 131), replacing properties in the selection
+// ("Eigenschaften ersetzen...") and deleting duplicate lines or circles and
 // ellipses ("Löschen aller doppelten").
 #pragma once
 
@@ -14,6 +15,8 @@ const std::vector<Menuezeile> &eigenschaftszeilen();
 
 // "&Eigenschaften auswählen " (hidden): tool off, the picking cursor, tool 131.
 void Eigenschaftsuchen1Click(TFenster &fenster);
+// "Eigenschaften ersetzen...": the dialog "eigenschaftendialog", modal.
+void Eigenschaftenersetzen1Click(TFenster &fenster);
 // "Löschen aller doppelten" > "&Linien..." and "&Kreise && Ellipsen...": the
 // dialog "duplikate" asks for scope and strictness, then the search runs.
 void DoppeltenLinien1Click(TFenster &fenster);

@@ -19,6 +19,7 @@
 #include "layers/mehrfachkopiedialoge.h"
 #include "platform/meldung.h"
 #include "platform/uhr.h"
+#include "shell/eigenschaftendialog.h"
 #include "shell/fenster.h"
 #include "shell/shellzustand.h"
 #include "shell/uebersicht.h"
@@ -42,7 +43,7 @@ struct Bedarfsform
 const Bedarfsform bedarfsformen[] = {
     {"info", nullptr},
     {"zeichnungsstatistik", nullptr},
-    {"eigenschaftendialog", nullptr},
+    {"eigenschaftendialog", &erzeugen<TEigenschaftendialog>},
     {"druckeinstellungen", nullptr},
     {"ladenabbruch", &erzeugen<TLadenabbruch>},
     {"darstellung", nullptr},

@@ -1,6 +1,8 @@
 // The property and duplicate commands of the menu "&Bearbeiten" on the real
 // main window: picking properties starts its tool, the duplicate searches
-// run from their dialog in one undo step.
+// run from their dialog in one undo step, and the dialog "Eigenschaften
+// ersetzen" replaces exactly the chosen properties of the selection in one
+// undo step.
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -20,6 +22,7 @@
 #include "kernel/auswahl/auswahl.h"
 #include "kernel/auswahl/auswahlauswertung.h"
 #include "kernel/bearbeitung/doppelteentfernen.h"
+#include "kernel/bearbeitung/eigenschaftenersetzen.h"
 #include "kernel/speicher/attributzugriff.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektfarben.h"
@@ -28,6 +31,7 @@
 #include "platform/formlauf.h"
 #include "platform/meldung.h"
 #include "shell/dateien/neuezeichnung.h"
+#include "shell/eigenschaftendialog.h"
 #include "shell/fenster.h"
 #include "shell/zeichenflaeche.h"
 #include "startumgebung.h"
@@ -87,6 +91,21 @@ protected:
         W *w = form.findChild<W *>(QString::fromLatin1(name));
         EXPECT_NE(w, nullptr) << name;
         return w;
+    }
+    // The dialog "Eigenschaften ersetzen" with its controls set, then OK.
+    void ersetzen(const std::function<void(TEigenschaftendialog &)> &einstellen)
+    {
+        Formskript skript({[&](QDialog &form) {
+                auto &d = dynamic_cast<TEigenschaftendialog &>(form);
+                form.setResult(QDialog::Rejected);
+                form.show();
+                einstellen(d);
+                d.BitBtn2->click();
+                form.hide();
+                return form.result();
+            }});
+        ausloesen("Eigenschaftenersetzen1");
+        EXPECT_EQ(skript.formen(), QStringList{QStringLiteral("eigenschaftendialog")});
     }
 };
 
@@ -176,6 +195,173 @@ TEST_F(Eigenschaftsbefehle, DoppelteLinienUndKreiseWerdenInEinemSchrittGeloescht
         EXPECT_EQ(Zeichnungsbau::zeichnung(), vorher);
         doppelteentfernen = TDoppelteentfernen{};
     }
+}
+
+class Eigenschaftenersetzen : public Eigenschaftsbefehle
+{
+protected:
+    int32_t l1 = 0, l2 = 0, l3 = 0, bogen = 0, polygon = 0;
+
+    void SetUp() override
+    {
+        Eigenschaftsbefehle::SetUp();
+        global.markierungsfarbe = 3;
+        // Lines with pens 1, 2, 1 and a filled circle and polygon; l3 is not selected.
+        l1 = Zeichnungsbau::linie({10, 10}, {100, 10}, 0x0000FF);
+        l2 = Zeichnungsbau::linie({10, 40}, {100, 40}, 0x00FF00);
+        l3 = Zeichnungsbau::linie({10, 70}, {100, 70}, 0x0000FF);
+        bogen = Zeichnungsbau::kreis({300, 300}, 50, 0x0000FF);
+        polygon = Zeichnungsbau::polygon({{400, 400}, {500, 400}, {450, 480}, {400, 400}}, 0x0000FF);
+        stiftsetzen(l1, 1);
+        stiftsetzen(l2, 2);
+        stiftsetzen(l3, 1);
+        for (int32_t f : {bogen, polygon}) {
+            linienstilsetzen(f, -1);
+            transparenzsetzen(f, 0);
+        }
+        waehlen({l1, l2, bogen, polygon});
+    }
+    // The values of the live entries in drawing order (the undo snapshot
+    // moves entries, so positions do not last).
+    static std::vector<Werte> alle()
+    {
+        std::vector<Werte> w;
+        for (int32_t i = 1; i <= speicher.objektanzahl; ++i)
+            if (eintraglebt(i))
+                w.push_back(werte(i));
+        return w;
+    }
+    // Whether the live entry number n (0-based, drawing order) is selected.
+    static bool markiert(int n)
+    {
+        for (int32_t i = 1; i <= speicher.objektanzahl; ++i)
+            if (eintraglebt(i) && n-- == 0)
+                return speicher.objektmarkiert[i] != 0;
+        return false;
+    }
+};
+
+TEST_F(Eigenschaftenersetzen, ErsetztNurDieGewaehltenEigenschaftenDerAuswahlInEinemSchritt)
+{
+    const std::vector<Werte> vorher = alle();
+    const std::vector<std::string> zeichnungvorher = Zeichnungsbau::zeichnung();
+    const int8_t schritt = speicher.undoschritt;
+    ersetzen([](TEigenschaftendialog &d) {
+        d.stiftin->setCurrentText(QStringLiteral("Linien"));
+        d.stiftvon->setCurrentIndex(1);
+        d.stiftdurch->setCurrentIndex(4);
+        d.farbein->setCurrentText(QStringLiteral("Linien"));
+        d.farbevon = 0x0000FF;
+        d.farbedurch = 0xFF0000;
+        // "Polygonen" covers arcs too; 0 % matches opaque figures, 100 % is stored as 1.
+        d.transparenzin->setCurrentText(QStringLiteral("Polygonen"));
+        d.transparenzvon->setValue(0);
+        d.transparenzdurch->setValue(100);
+    });
+    std::vector<Werte> soll = vorher;
+    soll[0].stift = 4;
+    soll[0].farbe = 0xFF0000;
+    soll[3].transparenz = 1;
+    soll[4].transparenz = 1;
+    EXPECT_EQ(alle(), soll);
+    EXPECT_EQ(speicher.undoschritt, schritt + 1);
+    // With "Nicht einfärben" the selection stays.
+    EXPECT_TRUE(markiert(0));
+    fenster->ToolButton21Click();
+    EXPECT_EQ(Zeichnungsbau::zeichnung(), zeichnungvorher);
+    EXPECT_EQ(alle(), vorher);
+}
+
+TEST_F(Eigenschaftenersetzen, AlleUndAllenObjektenSetzenJedenWertDerGewaehltenArten)
+{
+    const std::vector<Werte> vorher = alle();
+    global.markierungsfarbe = 0;
+    ersetzen([](TEigenschaftendialog &d) {
+        d.farbein->setCurrentText(QStringLiteral("allen Objekten"));
+        d.farbealle->setChecked(true);
+        d.farbedurch = 0x123456;
+        d.CheckBox4->setChecked(true);
+        EXPECT_FALSE(d.stiftvon->isEnabled());
+        d.stiftin->setCurrentText(QStringLiteral("allen Objekten"));
+        d.stiftdurch->setCurrentIndex(3);
+    });
+    std::vector<Werte> soll = vorher;
+    for (int i : {0, 1, 3, 4})
+        soll[std::size_t(i)].farbe = 0x123456;
+    for (int i : {0, 1, 3}) // polygons keep their pen
+        soll[std::size_t(i)].stift = 3;
+    EXPECT_EQ(alle(), soll);
+    // Highlighted selections are cleared so that the new colours show.
+    EXPECT_FALSE(markiert(0));
+}
+
+TEST_F(Eigenschaftenersetzen, AbbruchKeinObjektUndFalscheEingabeAendernNichts)
+{
+    const std::vector<Werte> vorher = alle();
+    const int8_t schritt = speicher.undoschritt;
+    // Cancel.
+    {
+        Formskript skript({[](QDialog &form) {
+            auto &d = dynamic_cast<TEigenschaftendialog &>(form);
+            d.stiftin->setCurrentText(QStringLiteral("Linien"));
+            d.stiftdurch->setCurrentIndex(4);
+            d.BitBtn3->click();
+            return form.result();
+        }});
+        ausloesen("Eigenschaftenersetzen1");
+    }
+    // Every row "keinem Objekt": OK takes no step.
+    ersetzen([](TEigenschaftendialog &) {});
+    EXPECT_EQ(alle(), vorher);
+    EXPECT_EQ(speicher.undoschritt, schritt);
+    // A text height that is no number is refused with a message, nothing done.
+    {
+        Meldungsskript meldungen;
+        bool offen = false;
+        ersetzen([&](TEigenschaftendialog &d) {
+            d.stiftin->setCurrentText(QStringLiteral("Linien"));
+            d.stiftdurch->setCurrentIndex(4);
+            d.hoehein->setCurrentText(QStringLiteral("Texten"));
+            d.ComboBox7->setEditText(QStringLiteral("drei"));
+            d.BitBtn2->click();
+            offen = d.isVisible();
+        });
+        EXPECT_TRUE(offen);
+        ASSERT_FALSE(meldungen.meldungen().empty());
+        EXPECT_TRUE(meldungen.meldungen()[0].text.contains(QStringLiteral("Zahl")))
+            << meldungen.meldungen()[0].text.toStdString();
+    }
+    EXPECT_EQ(alle(), vorher);
+    EXPECT_EQ(speicher.undoschritt, schritt);
+}
+
+TEST_F(Eigenschaftenersetzen, DialogFuellungUndHilfslinienumschaltung)
+{
+    TEigenschaftendialog d;
+    global.farbe = 0x112233;
+    global.zweitfarbe = 0x445566;
+    d.FormShow(*fenster);
+    EXPECT_EQ(d.farbevon, 0x112233u);
+    EXPECT_EQ(d.farbedurch, 0x445566u);
+    EXPECT_EQ(d.ComboBox7->currentText(), QStringLiteral("3.5"));
+    EXPECT_EQ(d.ComboBox7->count(), 8);
+    EXPECT_EQ(d.schraffurvon->itemText(d.schraffurvon->count() - 1), QStringLiteral("ohne Schraffur (massiv gefüllt)"));
+    EXPECT_EQ(d.texturdurch->itemText(d.texturdurch->count() - 1), QStringLiteral("ohne Textur (massiv gefüllt)"));
+    const int stile = d.stilvon->count();
+    EXPECT_GT(stile, 5);
+    d.stilvon->setCurrentIndex(3);
+    d.ComboBox6->setCurrentText(QStringLiteral("Hilfslinien"));
+    EXPECT_EQ(d.hilfslinienmodus, 1);
+    EXPECT_EQ(d.stilvon->count(), 5);
+    EXPECT_EQ(d.stildurch->count(), 5);
+    d.ComboBox6->setCurrentText(QStringLiteral("Bögen"));
+    EXPECT_EQ(d.hilfslinienmodus, 0);
+    EXPECT_EQ(d.stilvon->count(), stile);
+    EXPECT_EQ(d.stilvon->currentIndex(), 0);
+    // Transparency bytes: 0 % opaque, 1 % and 100 % as stored.
+    EXPECT_EQ(transparenzbyte(0), 0);
+    EXPECT_EQ(transparenzbyte(1), 253);
+    EXPECT_EQ(transparenzbyte(100), 1);
 }
 
 } // namespace eigenschaftsbefehle_test
