@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@
 #include "kernel/speicher/undo.h"
 #include "platform/formlauf.h"
 #include "platform/meldung.h"
+#include "files/formdienste.h"
 #include "shell/dateien/neuezeichnung.h"
 #include "shell/eigenschaftendialog.h"
 #include "shell/fenster.h"
@@ -293,6 +295,57 @@ TEST_F(Eigenschaftenersetzen, AlleUndAllenObjektenSetzenJedenWertDerGewaehltenAr
     EXPECT_EQ(alle(), soll);
     // Highlighted selections are cleared so that the new colours show.
     EXPECT_FALSE(markiert(0));
+}
+
+// The colour dialog answers with a fixed colour.
+struct Festefarbe : Standarddialoge
+{
+    uint32_t farbe = 0;
+    std::optional<uint32_t> farbewaehlen(QWidget *, uint32_t) override { return farbe; }
+};
+
+TEST_F(Eigenschaftenersetzen, FarbeNachArtenAusDemFarbwaehler)
+{
+    // Entries: l1, l2, l3 (not selected), filled circle, filled polygon.
+    const struct
+    {
+        const char *in;
+        std::vector<bool> geaendert;
+    } faelle[] = {
+        {"Linien", {true, false, false, false, false}},
+        {"gefüllten Bögen", {false, false, false, true, false}},
+        {"allen Füllungen", {false, false, false, true, true}},
+        {"ungefüllten Bögen", {false, false, false, false, false}},
+    };
+    Festefarbe waehler;
+    standarddialogesetzen(&waehler);
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.in);
+        const std::vector<Werte> vorher = alle();
+        ersetzen([&](TEigenschaftendialog &d) {
+            waehler.farbe = 0x0000FF;
+            d.Shape1->click();
+            waehler.farbe = 0x00AA00;
+            d.Shape2->click();
+            d.farbein->setCurrentText(QString::fromUtf8(fall.in));
+        });
+        std::vector<Werte> soll = vorher;
+        for (std::size_t i = 0; i < soll.size(); ++i)
+            if (fall.geaendert[i])
+                soll[i].farbe = 0x00AA00;
+        EXPECT_EQ(alle(), soll);
+        fenster->ToolButton21Click();
+        EXPECT_EQ(alle(), vorher);
+        waehlen({});
+        // The undo left the selection gone; select the same live entries again.
+        for (int n : {0, 1, 3, 4})
+            for (int32_t i = 1, k = 0; i <= speicher.objektanzahl; ++i)
+                if (eintraglebt(i) && k++ == n)
+                    speicher.objektmarkiert[i] = 1;
+        speicher.auswahlvorhanden = 1;
+        auswahlauswerten();
+    }
+    standarddialogesetzen(nullptr);
 }
 
 TEST_F(Eigenschaftenersetzen, AbbruchKeinObjektUndFalscheEingabeAendernNichts)
