@@ -344,7 +344,7 @@ void Drehen3Click(TFenster &f)
 
 void Farbesuchen1Click(TFenster &f)
 {
-    f.clr();
+    f.funktionaus();
     global.funktion = 130;
     f.startparameter();
 }

@@ -104,6 +104,8 @@ public:
     void startparameter();
     void clr();
     void pfeilaktiv();
+    // Switches the tool off (tool number 0): canvas clicks start nothing.
+    void funktionaus();
     // Cancels the running construction: the family's finish routine runs
     // with abbruchlaeuft set, so that it creates nothing.
     void funktionsabbruch();

@@ -12,6 +12,7 @@
 #include "shell/bearbeitenbefehle.h"
 #include "shell/bemassungsbefehle.h"
 #include "shell/dateibefehle.h"
+#include "shell/eigenschaftsbefehle.h"
 #include "shell/fenster.h"
 #include "shell/koordinateneingabe.h"
 #include "shell/mehrfachkopien.h"
@@ -261,6 +262,7 @@ const std::vector<Menuezeile> &menuetabelle()
         std::vector<Menuezeile> t = grundtabelle();
         ergaenzen(t, bearbeitenzeilen());
         ergaenzen(t, zwischenablagezeilen());
+        ergaenzen(t, eigenschaftszeilen());
         return t;
     }();
     return tabelle;
@@ -373,6 +375,9 @@ void menueleisteaufbauen(TFenster &fenster, QMenuBar &leiste)
     // The kinds of the selection menus, each family a column of the kind table.
     for (const Auswahlart &art : auswahlartentabelle())
         for (std::size_t i = 0; i < art.namen.size(); ++i) {
+            // A kind entry that is a row of the table already exists.
+            if (eintraege.contains(QString::fromLatin1(art.namen[i])))
+                continue;
             auto *eintrag = new QAction(QString::fromUtf8(art.art), menues.value(QString::fromLatin1(auswahlfamilien[i])));
             eintrag->setObjectName(QString::fromLatin1(art.namen[i]));
         }

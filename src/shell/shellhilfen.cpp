@@ -14,11 +14,13 @@
 #include "files/ladenabbruch.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/notsicherung.h"
+#include "layers/duplikatdialog.h"
 #include "layers/gruppenauswahl.h"
 #include "layers/mehrfachkopiedialoge.h"
 #include "measure/vermassung.h"
 #include "platform/meldung.h"
 #include "platform/uhr.h"
+#include "shell/eigenschaftendialog.h"
 #include "shell/fenster.h"
 #include "shell/shellzustand.h"
 #include "shell/uebersicht.h"
@@ -42,12 +44,12 @@ struct Bedarfsform
 const Bedarfsform bedarfsformen[] = {
     {"info", nullptr},
     {"zeichnungsstatistik", nullptr},
-    {"eigenschaftendialog", nullptr},
+    {"eigenschaftendialog", &erzeugen<TEigenschaftendialog>},
     {"druckeinstellungen", nullptr},
     {"ladenabbruch", &erzeugen<TLadenabbruch>},
     {"darstellung", nullptr},
     {"uebersicht", &erzeugen<TUebersicht>, true},
-    {"duplikate", nullptr},
+    {"duplikate", &erzeugen<TDuplikate>},
     {"dateikonverter", nullptr},
     {"linien_form", nullptr, true},
     {"linieninformation", nullptr},

@@ -201,7 +201,7 @@ TEST_F(Hauptfenster, MenueleisteZeigtDieGebautenBefehleMitBeschriftungUndKurzbef
         {"Redo1", "&Redo", "Ctrl+Y", true},
         {"Lschen1", "&Löschen", "Del", true},
         {"Ausschneiden1", "&Ausschneiden", "Ctrl+X", true},
-        {"Eigenschaftenersetzen1", "Eigenschaften ersetzen...", "", false}, // its command is not built yet
+        {"Eigenschaftenersetzen1", "Eigenschaften ersetzen...", "", true},
         {"Info1", "&Info...", "", true},
         {"Neu1", "&Neue Zeichnung ", "Ctrl+N", true},
         {"ffnen1", "Zeichnung &öffnen...", "Ctrl+O", true},
