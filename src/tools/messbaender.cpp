@@ -1,4 +1,7 @@
 #include "tools/messbaender.h"
+#include "tools/messzustand.h"
+
+TMesszustand messzustand;
 
 void messschritt1bewegen(int32_t, int32_t) {}
 void messschritt2bewegen(int32_t, int32_t) {}
