@@ -102,15 +102,23 @@ TEST_F(Messwerkzeuge, StreckeDurchDreiKlicks)
     const struct
     {
         const char *name;
-        QPoint a, b, c;
-        Vier soll;
+        double zoom;
+        int32_t ursprungx, ursprungy;
+        QPoint a, b, c; // window pixels
+        Vier soll;      // drawing units
     } faelle[] = {
-        {"waagerecht, Linie darunter", {100, 100}, {300, 100}, {200, 160}, {100, 160, 300, 160, 100, 100, 300, 100}},
-        {"senkrecht, Linie links", {400, 100}, {400, 300}, {350, 200}, {350, 100, 350, 300, 400, 100, 400, 300}},
-        {"schräg", {100, 100}, {400, 500}, {290, 270}, {140, 70, 440, 470, 100, 100, 400, 500}},
+        {"waagerecht, Linie darunter", 1, 0, 0, {100, 100}, {300, 100}, {200, 160},
+         {100, 160, 300, 160, 100, 100, 300, 100}},
+        {"senkrecht, Linie links", 1, 0, 0, {400, 100}, {400, 300}, {350, 200}, {350, 100, 350, 300, 400, 100, 400, 300}},
+        {"schräg", 1, 0, 0, {100, 100}, {400, 500}, {290, 270}, {140, 70, 440, 470, 100, 100, 400, 500}},
+        {"gezoomt und verschoben", 2, 100, 50, {50, 50}, {150, 50}, {100, 80}, {200, 210, 400, 210, 200, 150, 400, 150}},
     };
     for (const auto &fall : faelle) {
         SCOPED_TRACE(fall.name);
+        global.zoomfaktor = fall.zoom;
+        speicher.ursprungx = fall.ursprungx;
+        speicher.ursprungy = fall.ursprungy;
+        neuzeichnen();
         const int32_t vorher = speicher.objektanzahl;
         const int8_t schritt = speicher.undoschritt;
         werkzeug(301);
@@ -128,6 +136,53 @@ TEST_F(Messwerkzeuge, StreckeDurchDreiKlicks)
         EXPECT_EQ(m.texty, 0.0);
         EXPECT_EQ(speicher.undoschritt, schritt + 1);
         EXPECT_EQ(erstellschrittlesen(speicher.objektanzahl), speicher.undoschritt);
+        EXPECT_TRUE(inschritt1());
+        ohnerest();
+    }
+}
+
+// The dimension arrows: the first click picks the line or circle, the
+// arrow's measured points are the line's ends (the centre and the outer end
+// for a radius), its leader runs from the second point to a horizontal
+// shoulder at the third.
+TEST_F(Messwerkzeuge, MasspfeileDurchDreiKlicks)
+{
+    const struct
+    {
+        const char *name;
+        uint16_t f;
+        bool kreis; // else the line (100, 100)-(300, 100)
+        QPoint k1, k2, k3;
+        double x1, y1, x2, y2;
+    } faelle[] = {
+        {"Länge", 307, false, {200, 100}, {250, 200}, {330, 230}, 100, 100, 300, 100},
+        {"Radius", 308, true, {600, 300}, {520, 380}, {600, 420}, 500, 300, 600, 300},
+        {"Durchmesser", 309, true, {600, 300}, {520, 380}, {600, 420}, 400, 300, 600, 300},
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        speicher = TObjektspeicher{};
+        undozuruecksetzen();
+        undoschrittanlegen();
+        if (fall.kreis)
+            Zeichnungsbau::kreis({500, 300}, 100);
+        else
+            Zeichnungsbau::linie({100, 100}, {300, 100});
+        neuzeichnen();
+        const int32_t vorher = speicher.objektanzahl;
+        werkzeug(fall.f);
+        klicken(fall.k1);
+        EXPECT_EQ(global.zweiterpunkt, 1);
+        klicken(fall.k2);
+        klicken(fall.k3);
+        ASSERT_EQ(speicher.objektanzahl, vorher + 1);
+        const tmessdaten &m = mass(speicher.objektanzahl);
+        EXPECT_EQ(m.masstyp, fall.f - 300);
+        EXPECT_NEAR(m.x1, fall.x1, 1e-4);
+        EXPECT_NEAR(m.y1, fall.y1, 1e-4);
+        EXPECT_NEAR(m.x2, fall.x2, 1e-4);
+        EXPECT_NEAR(m.y2, fall.y2, 1e-4);
+        EXPECT_DOUBLE_EQ(m.y4, m.y3); // the shoulder is horizontal
         EXPECT_TRUE(inschritt1());
         ohnerest();
     }
