@@ -467,6 +467,49 @@ TEST_F(Messwerkzeuge, HandplatzierteBeschriftung)
     EXPECT_EQ(global.fuenfterpunkt, 0);
 }
 
+// At the fifth click the arrows and the angle keep an automatic label
+// position: the arrow stores the label's offset along its shoulder, the
+// angle the direction from its centre to the click (degrees, unscaled).
+TEST_F(Messwerkzeuge, FuenfterKlickOhneLabelposition)
+{
+    massvorgaben.masstextmanuell = 1;
+    Zeichnungsbau::linie({100, 300}, {400, 300});
+    Zeichnungsbau::linie({200, 300}, {200, 100});
+    neuzeichnen();
+    const int32_t vorher = speicher.objektanzahl;
+    werkzeug(310);
+    global.letztefunktion = 310;
+    klicken({300, 300});
+    klicken({200, 150});
+    klicken({260, 240});
+    EXPECT_EQ(global.fuenfterpunkt, 1);
+    EXPECT_EQ(speicher.objektanzahl, vorher);
+    klicken({300, 200});
+    ASSERT_EQ(speicher.objektanzahl, vorher + 1);
+    const tmessdaten &winkel = mass(speicher.objektanzahl);
+    EXPECT_EQ(winkel.masstyp, 10);
+    EXPECT_EQ(winkel.textx, 0.0);
+    EXPECT_NEAR(winkel.zusatzwert, 45.0, 1e-3);
+    EXPECT_TRUE(inschritt1());
+
+    global.zoomfaktor = 2; // the arrow's offset is stored in drawing units
+    neuzeichnen();
+    werkzeug(307);
+    global.letztefunktion = 307;
+    klicken({150, 150}); // the line at y 300
+    klicken({150, 100});
+    klicken({250, 60});
+    EXPECT_EQ(global.fuenfterpunkt, 1);
+    klicken({260, 60});
+    ASSERT_EQ(speicher.objektanzahl, vorher + 2);
+    const tmessdaten &pfeil = mass(speicher.objektanzahl);
+    EXPECT_EQ(pfeil.masstyp, 7);
+    EXPECT_EQ(pfeil.textx, 0.0);
+    EXPECT_EQ(pfeil.texty, 0.0);
+    EXPECT_TRUE(inschritt1());
+    ohnerest();
+}
+
 // The finish: 318, which turns itself into the chain 311 after its first
 // dimension, is 318 again; a chain leaves no opening option behind.
 TEST_F(Messwerkzeuge, BeendenStelltWerkzeugUndOptionenZurueck)
