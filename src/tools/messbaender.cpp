@@ -1,0 +1,640 @@
+#include "tools/messbaender.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "input/fangen.h"
+#include "kernel/bemassung/bemassung.h"
+#include "kernel/konstruktion/geometrie.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/meldewege.h"
+#include "kernel/speicher/objektspeicher.h"
+#include "geometrie/schnitt.h"
+#include "platform/runden.h"
+#include "platform/zustandsanmeldung.h"
+#include "tools/gummiband.h"
+#include "tools/messzustand.h"
+
+TMesszustand messzustand;
+static const Zustandsanmeldung messzustandanmeldung(messzustand);
+
+namespace {
+
+constexpr double gradmass = std::numbers::pi / 180.0;
+
+// A drawing point (millimetres on the sheet) as a window pixel, not rounded;
+// the band rounds every line end on its own.
+Zpunkt pixel(double x, double y)
+{
+    return {(x - speicher.ursprungx) / global.zoomfaktor, (y - speicher.ursprungy) / global.zoomfaktor};
+}
+
+Zpunkt pixel(Zpunkt p)
+{
+    return pixel(p.x, p.y);
+}
+
+// A window pixel as a drawing point.
+Zpunkt zeichnungspunkt(double x, double y)
+{
+    return {x * global.zoomfaktor + speicher.ursprungx, y * global.zoomfaktor + speicher.ursprungy};
+}
+
+Zpunkt gerundet(Zpunkt p)
+{
+    return {double(pixelrunden(p.x)), double(pixelrunden(p.y))};
+}
+
+Zpunkt lotfuss(Zpunkt a, Zpunkt b, Zpunkt q)
+{
+    Zpunkt f;
+    lotfusspunktberechnen(a.x, a.y, b.x, b.y, q.x, q.y, f.x, f.y);
+    return f;
+}
+
+float richtung(Zpunkt a, Zpunkt b)
+{
+    float w = 0.0f;
+    richtungswinkelberechnen(a.x, a.y, b.x, b.y, w);
+    return w;
+}
+
+// Unit vector of a direction in degrees, counter-clockwise on the screen.
+Zpunkt einheit(double grad)
+{
+    return {std::cos(grad * gradmass), -std::sin(grad * gradmass)};
+}
+
+Zpunkt plus(Zpunkt a, Zpunkt b, double f = 1.0)
+{
+    return {a.x + f * b.x, a.y + f * b.y};
+}
+
+Zpunkt minus(Zpunkt a, Zpunkt b)
+{
+    return {a.x - b.x, a.y - b.y};
+}
+
+bool keinband()
+{
+    return global.gummibandx < 0.0 && global.gummibandy < 0.0;
+}
+
+void bandmerken(Zpunkt p)
+{
+    global.gummibandx = p.x;
+    global.gummibandy = p.y;
+}
+
+void anzeigen()
+{
+    meldewege().zeichnung->flaecheanzeigen();
+}
+
+void koordinatenzeigen()
+{
+    meldewege().listen->statusanzeigesetzen();
+}
+
+// Snaps the pointer into (px, py), window pixels, unless the point is typed.
+void fangen(int32_t x, int32_t y, double &px, double &py)
+{
+    if (global.tastatureingabe != 1)
+        fangpunktsuchen(x, y, px, py);
+}
+
+// Extension lines at the dimension line's ends D1, D2 (pixels, rounded) and
+// the dimension line with its overshoots; u points from the measured line
+// to the dimension line.
+void masslinie(Band &band, Zpunkt d1, Zpunkt d2, Zpunkt u, bool hilfslinien)
+{
+    const double z = global.zoomfaktor;
+    const TMassvorgaben &v = massvorgaben;
+    if (hilfslinien)
+        for (const Zpunkt d : {d1, d2})
+            band.strecke(plus(d, u, v.hilfslinienueberstand / z), plus(d, u, -v.hilfslinienlaenge / z));
+    const Zpunkt w = einheit(richtung(d1, d2));
+    band.strecke(plus(d1, w, -v.masslinienueberstand / z), plus(d2, w, v.masslinienueberstand / z));
+}
+
+// The parallel dimension band for the measured points A, B and the point C
+// (drawing units). The move (bewegen) settles the whole distance and the
+// direction and moves C onto that distance (rund: rounded to whole units);
+// the drawer takes both as the move left them. Returns C as drawn.
+Zpunkt parallelband(Band &band, Zpunkt a, Zpunkt b, Zpunkt c, bool bewegen, bool rund, bool drittschritt)
+{
+    TMesszustand &m = messzustand;
+    const Zpunkt f = lotfuss(a, b, c);
+    m.messlotx = f.x;
+    m.messloty = f.y;
+    m.massversatz1x = a.x - f.x;
+    m.massversatz1y = a.y - f.y;
+    m.massversatz2x = b.x - f.x;
+    m.massversatz2y = b.y - f.y;
+    if (bewegen) {
+        const double d = abstand(c, f);
+        m.abstandswert = rund ? double(runden(d)) : d;
+        m.bogenstartwinkel = richtung(f, c);
+        if (drittschritt)
+            m.bogenendwinkel = float((m.bogenstartwinkel + 90.0) * gradmass);
+    }
+    // The third step keeps the direction in radians for the chain that
+    // follows; the vector is the same one.
+    const Zpunkt u = drittschritt ? Zpunkt{std::sin(double(m.bogenendwinkel)), std::cos(double(m.bogenendwinkel))}
+                                  : einheit(m.bogenstartwinkel);
+    if (bewegen) {
+        c = plus(f, u, m.abstandswert);
+        band.fadenkreuz(pixel(c));
+    }
+    const Zpunkt d1 = gerundet(pixel(plus(c, minus(a, f)))), d2 = gerundet(pixel(plus(c, minus(b, f))));
+    masslinie(band, d1, d2, u, m.abstandswert != 0.0);
+    return c;
+}
+
+// The arc-length band of 306 for the pointer p (drawing units).
+void bogenlaengenband(Band &band, Zpunkt p)
+{
+    TMesszustand &m = messzustand;
+    const Zpunkt c{m.bogenmittex, m.bogenmittey};
+    const double r = m.bogenradiusx;
+    m.abstandswert = std::max(0.0, double(runden(abstand(p, c) - r)));
+    const double rd = r + m.abstandswert;
+    m.bogenradiusy = rd;
+    const double z = global.zoomfaktor;
+    band.bogen(pixel(c), rd / z, rd / z, m.bogenstartwinkel, m.bogenendwinkel, m.bogendrittwinkel);
+    const auto seite = [&](float winkel, double &x1, double &y1, double &x2, double &y2) {
+        const Zpunkt w = einheit(winkel + m.bogendrittwinkel);
+        const Zpunkt aufbogen = plus(c, w, r), aufmass = plus(c, w, rd);
+        x1 = aufbogen.x;
+        y1 = aufbogen.y;
+        x2 = aufmass.x;
+        y2 = aufmass.y;
+        const auto ganz = [](Zpunkt q) { return Zpunkt{double(runden(q.x)), double(runden(q.y))}; };
+        band.strecke(pixel(ganz(plus(c, w, rd + massvorgaben.hilfslinienueberstand))),
+                     pixel(ganz(plus(c, w, rd - massvorgaben.hilfslinienlaenge))));
+    };
+    seite(m.bogenstartwinkel, m.linie1x1, m.linie1y1, m.linie1x2, m.linie1y2);
+    seite(m.bogenendwinkel, m.linie2x1, m.linie2y1, m.linie2x2, m.linie2y2);
+}
+
+// ---- step 2 ----
+
+// The step-2 figure for P2 = p (drawing units); returns P2 as drawn.
+Zpunkt figur2(Band &band, Zpunkt p, bool bewegen)
+{
+    TMesszustand &m = messzustand;
+    const Zpunkt p1{global.klickpunkt1x, global.klickpunkt1y};
+    switch (global.funktion) {
+    case 304:
+        return parallelband(band, {m.linie1x1, m.linie1y1}, {m.linie1x2, m.linie1y2}, p, bewegen, true, false);
+    case 301:
+    case 312: band.strecke(pixel(p1), pixel(p)); break;
+    case 311:
+        if (m.kettehorizontal == 1)
+            band.strecke(pixel(p1), pixel(p.x, p1.y));
+        else if (m.kettevertikal == 1)
+            band.strecke(pixel(p1), pixel(p1.x, p.y));
+        else
+            band.strecke(pixel(p1), pixel(p));
+        break;
+    case 306: bogenlaengenband(band, p); break;
+    case 307:
+        band.strecke(pixel(mitte({m.linie1x1, m.linie1y1}, {m.linie1x2, m.linie1y2})), pixel(p));
+        break;
+    case 308:
+    case 309: band.strecke(pixel(m.linie1x2, m.linie1y2), pixel(p)); break;
+    case 313: {
+        const Zpunkt q = pixel(p);
+        if (m.flaechenmodus == 1) {
+            const Zpunkt e{speicher.punktex[1], speicher.punktey[1]};
+            band.zug({e, {q.x, e.y}, q, {e.x, q.y}, e});
+        } else {
+            band.bewegezu({speicher.punktex[1], speicher.punktey[1]});
+            for (int32_t i = 2; i <= speicher.punktanzahl; ++i)
+                band.liniezu({speicher.punktex[i], speicher.punktey[i]});
+            band.liniezu(q);
+        }
+        break;
+    }
+    case 316:
+        if (m.summenrahmen == 1) {
+            const Zpunkt a = pixel(p1), q = pixel(p);
+            band.zug({a, {q.x, a.y}, q, {a.x, q.y}, a});
+        }
+        break;
+    case 318: {
+        const Zpunkt f = lotfuss({m.linienpunktx1, m.linienpunkty1}, {m.linienpunktx2, m.linienpunkty2}, p);
+        m.messlotx = f.x;
+        m.messloty = f.y;
+        band.strecke(pixel(p), pixel(f));
+        break;
+    }
+    default: break; // 305, 310, 319: the crosshair only
+    }
+    return p;
+}
+
+// ---- step 3 ----
+
+Zpunkt figur3(Band &band, Zpunkt p, bool bewegen)
+{
+    TMesszustand &m = messzustand;
+    const Zpunkt p1{global.klickpunkt1x, global.klickpunkt1y}, p2{global.klickpunkt2x, global.klickpunkt2y};
+    switch (global.funktion) {
+    case 301:
+    case 311:
+    case 312:
+    case 318: {
+        const bool genau = global.strgtaste == 1 || fang.fanggefunden == 1;
+        return parallelband(band, p1, p2, p, bewegen, !genau, true);
+    }
+    case 307:
+    case 308:
+    case 309: {
+        if (bewegen) {
+            m.abstandswert = 10.0 * double(runden((p.x - p2.x) / 10.0));
+            p.x = p2.x + m.abstandswert;
+            band.fadenkreuz(pixel(p));
+        }
+        const Zpunkt anfang = global.funktion == 307 ? mitte({m.linie1x1, m.linie1y1}, {m.linie1x2, m.linie1y2})
+                                                     : Zpunkt{m.linie1x2, m.linie1y2};
+        band.zug({pixel(anfang), pixel(p2), pixel(p.x, p2.y)});
+        break;
+    }
+    case 310:
+        for (const float w : {m.bogenstartwinkel, m.bogenendwinkel})
+            band.strecke(pixel(p), pixel(plus(p, einheit(w), massvorgaben.winkelsymbolgroesse)));
+        break;
+    case 319: {
+        const Zpunkt c{m.bogenmittex, m.bogenmittey};
+        m.abstandswert = double(runden(abstand(c, p)));
+        const double r = m.abstandswert / global.zoomfaktor;
+        band.bogen(pixel(c), r, r, m.bogenstartwinkel, m.bogenendwinkel, 0.0f);
+        break;
+    }
+    default: break;
+    }
+    return p;
+}
+
+// The tools whose step-3 figure draws the crosshair at the point it moves.
+bool kreuzinfigur3(uint16_t f)
+{
+    return f == 301 || f == 307 || f == 308 || f == 309 || f == 311 || f == 312 || f == 318;
+}
+
+// ---- step 4 ----
+
+void figur4(Band &band, Zpunkt p)
+{
+    TMesszustand &m = messzustand;
+    m.bogenendwinkel = m.kettenwinkel;
+    const Zpunkt d{std::sin(double(m.kettenwinkel)), std::cos(double(m.kettenwinkel))};
+    const Zpunkt p1{global.klickpunkt1x, global.klickpunkt1y}, p2{global.klickpunkt2x, global.klickpunkt2y};
+    const Zpunkt f = lotfuss(p1, p2, p);
+    m.messlotx = f.x;
+    m.messloty = f.y;
+    const double a = m.abstandswert, s = m.kettenabstand;
+    const Zpunkt anfang = global.funktion == 312 ? p1 : p2;
+    const Zpunkt l1 = plus(anfang, d, a), l2 = plus(f, d, a);
+    m.linie2x1 = l1.x;
+    m.linie2y1 = l1.y;
+    m.linie2x2 = l2.x;
+    m.linie2y2 = l2.y;
+    if (global.funktion == 312) {
+        band.strecke(pixel(l2), pixel(plus(f, d, s)));
+        band.strecke(pixel(plus(p1, d, s)), pixel(l1));
+    }
+    band.strecke(pixel(l1), pixel(l2));
+}
+
+// ---- step 5 ----
+
+// The pixel form of a drawing point, rounded.
+Zpunkt pixelrund(double x, double y)
+{
+    return gerundet(pixel(x, y));
+}
+
+void vorschaupunkt(int i, Zpunkt p)
+{
+    messzustand.vorschaupixel[2 * i] = pixelrunden(p.x);
+    messzustand.vorschaupixel[2 * i + 1] = pixelrunden(p.y);
+}
+
+Zpunkt vorschaupunkt(int i)
+{
+    return {double(messzustand.vorschaupixel[2 * i]), double(messzustand.vorschaupixel[2 * i + 1])};
+}
+
+bool fuehrungslinie(uint16_t f)
+{
+    return f == 307 || f == 308 || f == 309;
+}
+
+bool bogenlabel(uint16_t f)
+{
+    return f == 306 || f == 310;
+}
+
+// The figure's points A, B, C of the tool for the step-5 move, in pixels.
+void vorschaupunktesetzen()
+{
+    TMesszustand &m = messzustand;
+    const uint16_t f = global.funktion;
+    const Zpunkt o1{m.massversatz1x, m.massversatz1y}, o2{m.massversatz2x, m.massversatz2y};
+    const Zpunkt m2{global.klickpunkt2x, global.klickpunkt2y}, m3{m.klickpunkt3x, m.klickpunkt3y};
+    Zpunkt a, b, c;
+    if (f == 304) {
+        a = plus(m2, o1);
+        b = plus(m2, o2);
+    } else if (f == 301 || f == 318) {
+        a = plus(m3, o1);
+        b = plus(m3, o2);
+    } else if (f == 305) {
+        a = {m.linie1x1, m.linie1y1};
+        b = {m.linie1x2, m.linie1y2};
+    } else if (fuehrungslinie(f)) {
+        a = m2;
+        b = {m3.x, m2.y};
+        c = f == 307 ? mitte({m.linie1x1, m.linie1y1}, {m.linie1x2, m.linie1y2}) : Zpunkt{m.linie1x2, m.linie1y2};
+    } else if (f == 311 || f == 312) {
+        a = {m.linie2x1, m.linie2y1};
+        b = {m.linie2x2, m.linie2y2};
+    } else if (bogenlabel(f)) {
+        a = {m.bogenmittex, m.bogenmittey};
+    }
+    vorschaupunkt(0, pixelrund(a.x, a.y));
+    vorschaupunkt(1, pixelrund(b.x, b.y));
+    vorschaupunkt(2, pixelrund(c.x, c.y));
+    vorschaupunkt(3, pixelrund(b.x, b.y));
+}
+
+// The label outline from P along u (width) and against v (height).
+void textrahmen(Band &band, Zpunkt p, Zpunkt u, Zpunkt v)
+{
+    const double w = messzustand.masstextbreite, h = messzustand.masstexthoehe;
+    const Zpunkt b = plus(p, u, w), c = plus(b, v, -h), d = plus(p, v, -h);
+    band.zug({gerundet(p), gerundet(b), gerundet(c), gerundet(d), gerundet(p)});
+}
+
+// The step-5 figure for the pointer q (window pixels) from vorschaupixel.
+void figur5(Band &band, Zpunkt q)
+{
+    TMesszustand &m = messzustand;
+    const uint16_t f = global.funktion;
+    const double w = m.masstextbreite, h = m.masstexthoehe;
+    if (bogenlabel(f)) {
+        const Zpunkt c{m.bogenmittex, m.bogenmittey};
+        const double z = global.zoomfaktor;
+        double radius;
+        if (f == 306) {
+            radius = m.bogenradiusy;
+            band.bogen(pixel(c), radius / z, radius / z, m.bogenstartwinkel, m.bogenendwinkel, m.bogendrittwinkel);
+            const auto seite = [&](float winkel, double &x1, double &y1, double &x2, double &y2) {
+                const Zpunkt e = einheit(winkel + m.bogendrittwinkel);
+                const Zpunkt innen = plus(c, e, m.bogenradiusx), aussen = plus(c, e, m.bogenradiusy);
+                x1 = innen.x;
+                y1 = innen.y;
+                x2 = aussen.x;
+                y2 = aussen.y;
+                band.strecke(pixel(innen), pixel(aussen));
+            };
+            seite(m.bogenstartwinkel, m.linie1x1, m.linie1y1, m.linie1x2, m.linie1y2);
+            seite(m.bogenendwinkel, m.linie2x1, m.linie2y1, m.linie2x2, m.linie2y2);
+        } else {
+            radius = m.abstandswert;
+            band.bogen(pixel(c), radius / z, radius / z, m.bogenstartwinkel, m.bogenendwinkel, 0.0f);
+        }
+        const Zpunkt mp = pixel(c);
+        band.strecke(mp, q);
+        const float t = richtung(mp, q);
+        m.messrichtung = t;
+        m.kettenwinkel = t + 270.0f;
+        if (m.kettenwinkel > 360.0f)
+            m.kettenwinkel -= 360.0f;
+        const bool gedreht = m.kettenwinkel > 135.0f && m.kettenwinkel < 315.0f;
+        double r = radius;
+        if (massvorgaben.masstextlage == 0)
+            r += gedreht ? -0.1 * h * z : 1.1 * h * z;
+        else
+            r += 0.5 * h * z;
+        const double tr = t * gradmass, tn = (t + 90.0) * gradmass;
+        const Zpunkt p = pixelrund(c.x + r * std::sin(tn), c.y + r * std::cos(tn));
+        const Zpunkt s{std::sin(tr), std::cos(tr)}, n{std::sin(tn), std::cos(tn)};
+        const Zpunkt e1 = plus(p, s, -0.5 * w), e2 = plus(p, s, 0.5 * w);
+        band.zug({gerundet(e1), gerundet(e2), gerundet(plus(e2, n, -h)), gerundet(plus(e1, n, -h)), gerundet(e1)});
+        return;
+    }
+    const Zpunkt a = vorschaupunkt(0), b = vorschaupunkt(1);
+    float lese = 0.0f;
+    if (f != 313) {
+        if (fuehrungslinie(f))
+            band.zug({vorschaupunkt(2), a, b});
+        else
+            band.strecke(a, b);
+        lese = richtung(a, b);
+        if (lese > 90.0f && lese < 271.0f)
+            lese += 180.0f;
+    }
+    m.bogenstartwinkel = lese;
+    m.bogenendwinkel = float((lese + 90.0) * gradmass);
+    const double bw = double(m.bogenendwinkel);
+    const Zpunkt u{std::sin(bw), std::cos(bw)}, v{std::sin(bw + 90.0 * gradmass), std::cos(bw + 90.0 * gradmass)};
+    Zpunkt p = gerundet(q);
+    if (fuehrungslinie(f)) {
+        const Zpunkt fuss = lotfuss(a, b, q);
+        m.fusspunktx = fuss.x;
+        m.fusspunkty = fuss.y;
+        band.strecke(q, fuss);
+        const double lage = massvorgaben.masstextlage == 0 ? 1.1 : (massvorgaben.masstextlage == 1 ? 0.5 : -0.1);
+        p = plus(fuss, v, lage * h);
+    }
+    textrahmen(band, p, u, v);
+}
+
+} // namespace
+
+// ---- entries ----
+
+void messschritt1bewegen(int32_t x, int32_t y)
+{
+    TGlobal &g = global;
+    messzustand.summenrahmen = 0;
+    fangen(x, y, g.klickpunkt1x, g.klickpunkt1y);
+    messvorschau1zeichnen();
+    Zeichnungsanzeige &anzeige = *meldewege().zeichnung;
+    anzeige.cursorclip(true);
+    g.gummibandx = -1.0;
+    g.gummibandy = -1.0;
+    if (anzeige.zeigerimcursorbereich()) {
+        Band band;
+        if (band) {
+            band.fadenkreuz({g.klickpunkt1x, g.klickpunkt1y});
+            bandmerken({g.klickpunkt1x, g.klickpunkt1y});
+            anzeige.flaecheanzeigen();
+        }
+    } else {
+        // The pointer left the canvas: no crosshair, the system cursor again.
+        anzeige.cursorclip(false);
+    }
+    koordinatenzeigen();
+}
+
+void messvorschau1zeichnen()
+{
+    if (keinband())
+        return;
+    Band band;
+    if (!band)
+        return;
+    band.fadenkreuz({global.gummibandx, global.gummibandy});
+    anzeigen();
+}
+
+void messschritt2bewegen(int32_t x, int32_t y)
+{
+    TGlobal &g = global;
+    TMesszustand &m = messzustand;
+    m.gezogen = 1;
+    fangen(x, y, g.klickpunkt2x, g.klickpunkt2y);
+    if (g.funktion == 318) {
+        m.linie1x2 = g.klickpunkt2x;
+        m.linie1y2 = g.klickpunkt2y;
+    }
+    Zpunkt p = zeichnungspunkt(g.klickpunkt2x, g.klickpunkt2y);
+    if (g.funktion == 318) {
+        // Along the reference line until its foot is the first point's:
+        // on the perpendicular through the first point.
+        const Zpunkt f = lotfuss({m.linienpunktx1, m.linienpunkty1}, {m.linienpunktx2, m.linienpunkty2}, p);
+        m.fusspunktx = f.x;
+        m.fusspunkty = f.y;
+        m.massversatz1x = f.x - m.lotpunktx;
+        m.massversatz1y = f.y - m.lotpunkty;
+        m.linie1x2 -= m.massversatz1x / g.zoomfaktor;
+        m.linie1y2 -= m.massversatz1y / g.zoomfaktor;
+        p = zeichnungspunkt(m.linie1x2, m.linie1y2);
+    }
+    g.klickpunkt2x = p.x;
+    g.klickpunkt2y = p.y;
+    messvorschau2zeichnen();
+    Band band;
+    if (g.funktion != 304)
+        band.fadenkreuz(pixel(p));
+    p = figur2(band, p, true);
+    g.klickpunkt2x = p.x;
+    g.klickpunkt2y = p.y;
+    koordinatenzeigen();
+    if (band) {
+        bandmerken(p);
+        anzeigen();
+    }
+}
+
+void messvorschau2zeichnen()
+{
+    if (keinband())
+        return;
+    Band band;
+    if (!band)
+        return;
+    const Zpunkt g{global.gummibandx, global.gummibandy};
+    band.fadenkreuz(pixel(g));
+    figur2(band, g, false);
+    anzeigen();
+}
+
+void messschritt3bewegen(int32_t x, int32_t y)
+{
+    TMesszustand &m = messzustand;
+    fangen(x, y, m.klickpunkt3x, m.klickpunkt3y);
+    Zpunkt p = zeichnungspunkt(m.klickpunkt3x, m.klickpunkt3y);
+    m.klickpunkt3x = p.x;
+    m.klickpunkt3y = p.y;
+    messvorschau3zeichnen();
+    Band band;
+    if (!kreuzinfigur3(global.funktion))
+        band.fadenkreuz(pixel(p));
+    p = figur3(band, p, true);
+    m.klickpunkt3x = p.x;
+    m.klickpunkt3y = p.y;
+    koordinatenzeigen();
+    if (band) {
+        bandmerken(p);
+        anzeigen();
+    }
+}
+
+void messvorschau3zeichnen()
+{
+    if (keinband())
+        return;
+    Band band;
+    if (!band)
+        return;
+    const Zpunkt g{global.gummibandx, global.gummibandy};
+    band.fadenkreuz(pixel(g));
+    figur3(band, g, false);
+    anzeigen();
+}
+
+void messschritt4bewegen(int32_t x, int32_t y)
+{
+    TMesszustand &m = messzustand;
+    fangen(x, y, m.klickpunkt4x, m.klickpunkt4y);
+    const Zpunkt p = zeichnungspunkt(m.klickpunkt4x, m.klickpunkt4y);
+    m.klickpunkt4x = p.x;
+    m.klickpunkt4y = p.y;
+    messvorschau4zeichnen();
+    Band band;
+    band.fadenkreuz(pixel(p));
+    figur4(band, p);
+    koordinatenzeigen();
+    if (band) {
+        bandmerken(p);
+        anzeigen();
+    }
+}
+
+void messvorschau4zeichnen()
+{
+    if (keinband())
+        return;
+    Band band;
+    if (!band)
+        return;
+    const Zpunkt g{global.gummibandx, global.gummibandy};
+    band.fadenkreuz(pixel(g));
+    figur4(band, g);
+    anzeigen();
+}
+
+void messschritt5bewegen(int32_t x, int32_t y)
+{
+    TMesszustand &m = messzustand;
+    fangen(x, y, m.klickpunkt5x, m.klickpunkt5y);
+    messvorschau5zeichnen();
+    const Zpunkt q{m.klickpunkt5x, m.klickpunkt5y};
+    vorschaupunktesetzen();
+    Band band;
+    band.fadenkreuz(q);
+    figur5(band, q);
+    koordinatenzeigen();
+    if (band) {
+        bandmerken(q);
+        anzeigen();
+    }
+}
+
+void messvorschau5zeichnen()
+{
+    if (keinband())
+        return;
+    Band band;
+    if (!band)
+        return;
+    const Zpunkt q{global.gummibandx, global.gummibandy};
+    band.fadenkreuz(q);
+    figur5(band, q);
+    anzeigen();
+}
