@@ -15,7 +15,8 @@
 #include "platform/leinwandaufzeichnung.h"
 #include "platform/leinwandbild.h"
 #include "tools/messbaender.h"
-#include "tools/messzustand.h"
+#include "input/werkzeugoptionen.h"
+#include "tools/messwerkzeuge.h"
 
 namespace messbaender_test {
 
@@ -88,13 +89,12 @@ protected:
     static void getippt(int schritt, double x, double y)
     {
         global.tastatureingabe = 1;
-        TMesszustand &m = messzustand;
         double *ziel[][2] = {{nullptr, nullptr},
-                             {&global.klickpunkt1x, &global.klickpunkt1y},
-                             {&global.klickpunkt2x, &global.klickpunkt2y},
-                             {&m.klickpunkt3x, &m.klickpunkt3y},
-                             {&m.klickpunkt4x, &m.klickpunkt4y},
-                             {&m.klickpunkt5x, &m.klickpunkt5y}};
+                             {&global.messpunkt1x, &global.messpunkt1y},
+                             {&global.messpunkt2x, &global.messpunkt2y},
+                             {&global.messpunkt3x, &global.messpunkt3y},
+                             {&global.messpunkt4x, &global.messpunkt4y},
+                             {&global.messpunkt5x, &global.messpunkt5y}};
         *ziel[schritt][0] = x;
         *ziel[schritt][1] = y;
     }
@@ -124,10 +124,10 @@ protected:
 // A measured segment (10, 10)-(110, 10) and the values the clicks leave.
 void streckevorbereiten()
 {
-    global.klickpunkt1x = 10;
-    global.klickpunkt1y = 10;
-    global.klickpunkt2x = 110;
-    global.klickpunkt2y = 10;
+    global.messpunkt1x = 10;
+    global.messpunkt1y = 10;
+    global.messpunkt2x = 110;
+    global.messpunkt2y = 10;
 }
 
 struct Fall
@@ -155,8 +155,8 @@ TEST_F(Messbaender, JedesBandErloeschtSpurlos)
         TMesszustand &m = messzustand;
         global.funktion = fall.funktion;
         streckevorbereiten();
-        m.klickpunkt3x = 60;
-        m.klickpunkt3y = 40;
+        global.messpunkt3x = 60;
+        global.messpunkt3y = 40;
         m.linie1x1 = 20;
         m.linie1y1 = 200;
         m.linie1x2 = 120;
@@ -179,13 +179,13 @@ TEST_F(Messbaender, JedesBandErloeschtSpurlos)
         m.bogenendwinkel = 140;
         m.bogendrittwinkel = 10;
         m.abstandswert = 30;
-        m.kettenabstand = 26;
-        m.kettenwinkel = 3.14159f;
+        messbandwerte.kettenabstand = 26;
+        messbandwerte.kettenwinkel = 3.14159f;
         m.masstextbreite = 40;
         m.masstexthoehe = 12;
-        m.kettehorizontal = fall.variante == 1;
-        m.kettevertikal = fall.variante == 2;
-        m.flaechenmodus = fall.variante == 1;
+        werkzeugoptionen.kettehorizontal = fall.variante == 1;
+        werkzeugoptionen.kettevertikal = fall.variante == 2;
+        werkzeugoptionen.flaechenwahlmodus = fall.variante == 1;
         m.summenrahmen = fall.variante == 1;
         speicher.punktanzahl = 3;
         speicher.punktex[1] = 50, speicher.punktey[1] = 50;
@@ -235,6 +235,29 @@ TEST_F(Messbaender, Schritt1NurAufDerFlaeche)
     EXPECT_EQ(QPointF(global.gummibandx, global.gummibandy), QPointF(61, 71));
 }
 
+// Step 1 of 316 starts a new sum: a total other than "0" is reset and
+// shown again; one already at "0" is left alone.
+TEST_F(Messbaender, Schritt1SetztDieSummeZurueck)
+{
+    int gezeigt = 0;
+    messdienste.masanzeigezeigen = [&] { ++gezeigt; };
+    global.funktion = 316;
+    messzustand.summenrahmen = 1;
+    messzustand.masanzeige = QStringLiteral("3,75");
+    ziehen(1, 40, 50);
+    EXPECT_EQ(messzustand.masanzeige, QStringLiteral("0"));
+    EXPECT_EQ(messzustand.summenrahmen, 0);
+    EXPECT_EQ(gezeigt, 1);
+    ziehen(1, 41, 50);
+    EXPECT_EQ(gezeigt, 1);
+    // Other tools leave the total alone.
+    global.funktion = 301;
+    messzustand.masanzeige = QStringLiteral("2");
+    ziehen(1, 42, 50);
+    EXPECT_EQ(messzustand.masanzeige, QStringLiteral("2"));
+    messdienste = TMessdienste{};
+}
+
 // 304: the dimension line keeps a whole distance from the measured line,
 // halves going to the even neighbour; the crosshair sits at the moved point.
 TEST_F(Messbaender, DurchmesserbandGanzeAbstaende)
@@ -253,7 +276,7 @@ TEST_F(Messbaender, DurchmesserbandGanzeAbstaende)
         m.linie1x1 = 10, m.linie1y1 = 10, m.linie1x2 = 20, m.linie1y2 = 10;
         ziehen(2, 150, fall.pixely);
         EXPECT_DOUBLE_EQ(m.abstandswert, fall.abstand);
-        EXPECT_NEAR(global.klickpunkt2y * 10, fall.punkty, 1e-9);
+        EXPECT_NEAR(global.messpunkt2y * 10, fall.punkty, 1e-9);
         EXPECT_EQ(flaeche.fadenkreuze.back(), QPoint(150, int(fall.punkty)));
         EXPECT_DOUBLE_EQ(m.massversatz1x, -5);
         EXPECT_DOUBLE_EQ(m.massversatz2x, 5);
@@ -292,9 +315,9 @@ TEST_F(Messbaender, StreckenbandRundetNurOhneStrgUndFang)
         TMesszustand &m = messzustand;
         EXPECT_NEAR(m.abstandswert, fall.abstand, 1e-9);
         const double richtung = fall.y > 10 ? 1 : -1;
-        EXPECT_NEAR(m.klickpunkt3y, 10 + richtung * fall.abstand, 1e-9);
-        EXPECT_NEAR(m.klickpunkt3x, 50, 1e-4); // the direction is a 32-bit float
-        EXPECT_NEAR(global.gummibandy, m.klickpunkt3y, 1e-12);
+        EXPECT_NEAR(global.messpunkt3y, 10 + richtung * fall.abstand, 1e-9);
+        EXPECT_NEAR(global.messpunkt3x, 50, 1e-4); // the direction is a 32-bit float
+        EXPECT_NEAR(global.gummibandy, global.messpunkt3y, 1e-12);
     }
     SetUp();
     global.funktion = 301;
@@ -320,8 +343,8 @@ TEST_F(Messbaender, SchulterInZehnerschritten)
         streckevorbereiten();
         ziehen(3, 110 + fall.dx, 70);
         EXPECT_EQ(messzustand.abstandswert, fall.schulter);
-        EXPECT_EQ(messzustand.klickpunkt3x, 110 + fall.schulter);
-        EXPECT_EQ(messzustand.klickpunkt3y, 70);
+        EXPECT_EQ(global.messpunkt3x, 110 + fall.schulter);
+        EXPECT_EQ(global.messpunkt3y, 70);
         EXPECT_EQ(flaeche.fadenkreuze.back(), QPoint(int(110 + fall.schulter), 70));
     }
 }
@@ -350,9 +373,9 @@ TEST_F(Messbaender, KettengliedZumLotfusspunkt)
         TMesszustand &m = messzustand;
         // The dimension line 20 units below (y grows downward): direction
         // (sin k, cos k) = (0, 1).
-        m.kettenwinkel = 0.0f;
+        messbandwerte.kettenwinkel = 0.0f;
         m.abstandswert = 20;
-        m.kettenabstand = 16;
+        messbandwerte.kettenabstand = 16;
         ziehen(4, 170, 55);
         EXPECT_EQ(m.messlotx, 170);
         EXPECT_EQ(m.messloty, 10);
@@ -418,13 +441,13 @@ TEST_F(Messbaender, FuehrungstextNachTextlage)
         massvorgaben.masstextlage = fall.lage;
         TMesszustand &m = messzustand;
         m.linie1x2 = 20, m.linie1y2 = 20;
-        global.klickpunkt2x = 50, global.klickpunkt2y = 100;
-        m.klickpunkt3x = 150, m.klickpunkt3y = 100;
+        global.messpunkt2x = 50, global.messpunkt2y = 100;
+        global.messpunkt3x = 150, global.messpunkt3y = 100;
         m.masstextbreite = 40;
         m.masstexthoehe = 12;
         ziehen(5, 90, 130);
         EXPECT_EQ(m.fusspunktx, 90);
-        EXPECT_EQ(m.fusspunkty, 100);
+        EXPECT_EQ(messbandwerte.fusspunkty, 100);
         const auto s = strecken();
         // Arrow line, shoulder, leader, then the box from its corner at the foot.
         ASSERT_EQ(s.size(), 7u);
