@@ -1,0 +1,104 @@
+// The measuring tools' rubber bands on the real main window: drawn on the
+// surface's screen image, erased without a trace, and never drawn again
+// over a fresh picture after a repaint.
+#include <QImage>
+#include <QTest>
+
+#include "input/werkzeugoptionen.h"
+#include "kernel/bemassung/bemassung.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/objektspeicher.h"
+#include "shell/werkzeugfenster.h"
+#include "shell/zeichenflaeche.h"
+#include "tools/messbaender.h"
+#include "tools/messwerkzeuge.h"
+
+namespace messvorschau_test {
+
+class Messvorschau : public Werkzeugfenster
+{
+protected:
+    void SetUp() override
+    {
+        Werkzeugfenster::SetUp();
+        speicher.ursprungx = speicher.ursprungy = 0;
+        neuzeichnen();
+        global.gummibandx = global.gummibandy = -1.0;
+        // Typed points: the moves take them as they stand.
+        global.tastatureingabe = 1;
+        global.messpunkt1x = 100, global.messpunkt1y = 300;
+        global.messpunkt2x = 500, global.messpunkt2y = 300;
+        global.messpunkt3x = 300, global.messpunkt3y = 360;
+        TMesszustand &m = messzustand;
+        m.linie1x1 = 200, m.linie1y1 = 200, m.linie1x2 = 400, m.linie1y2 = 260;
+        m.linie2x1 = 100, m.linie2y1 = 360, m.linie2x2 = 500, m.linie2y2 = 360;
+        m.bogenmittex = 400, m.bogenmittey = 300, m.bogenradiusx = 80;
+        m.bogenstartwinkel = 30, m.bogenendwinkel = 150;
+        m.abstandswert = 60;
+        m.masstextbreite = 50, m.masstexthoehe = 14;
+        messbandwerte.kettenwinkel = 0.0f;
+        messbandwerte.kettenabstand = 56;
+    }
+    QImage bild() const { return fenster->Zeichenflaeche->bildschirmbild.copy(); }
+};
+
+void (*const schrittbewegen[])(int32_t, int32_t) = {nullptr, messschritt1bewegen, messschritt2bewegen,
+                                             messschritt3bewegen, messschritt4bewegen, messschritt5bewegen};
+void (*const schrittradieren[])() = {nullptr, messvorschau1zeichnen, messvorschau2zeichnen, messvorschau3zeichnen,
+                              messvorschau4zeichnen, messvorschau5zeichnen};
+// The typed point of step n.
+void tippen(int n, QPoint p)
+{
+    double *const x[] = {nullptr, &global.messpunkt1x, &global.messpunkt2x, &global.messpunkt3x,
+                         &global.messpunkt4x, &global.messpunkt5x};
+    double *const y[] = {nullptr, &global.messpunkt1y, &global.messpunkt2y, &global.messpunkt3y,
+                         &global.messpunkt4y, &global.messpunkt5y};
+    *x[n] = p.x();
+    *y[n] = p.y();
+}
+
+// Moves over the canvas show a band; the drawer takes it off again and the
+// screen is what a full redraw paints.
+TEST_F(Messvorschau, BaenderOhneRest)
+{
+    struct
+    {
+        uint16_t funktion;
+        int schritt;
+    } const faelle[] = {{304, 2}, {306, 2}, {311, 2}, {301, 3}, {307, 3}, {310, 3}, {319, 3},
+                        {311, 4}, {312, 4}, {301, 5}, {308, 5}, {306, 5}, {313, 5}};
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(testing::Message() << fall.funktion << " Schritt " << fall.schritt);
+        global.funktion = fall.funktion;
+        const QImage vorher = bild();
+        for (const QPoint p : {QPoint(320, 380), QPoint(350, 420)}) {
+            tippen(fall.schritt, p);
+            schrittbewegen[fall.schritt](p.x(), p.y());
+            EXPECT_NE(bild(), vorher);
+        }
+        schrittradieren[fall.schritt]();
+        global.gummibandx = global.gummibandy = -1.0;
+        EXPECT_EQ(bild(), vorher);
+        ohnerest();
+    }
+}
+
+// A repaint wipes the band: the pair is reset, the next move erases nothing
+// and its band comes off cleanly again.
+TEST_F(Messvorschau, NeuzeichnenVergisstDasBand)
+{
+    global.funktion = 301;
+    global.messpunkt3x = 300, global.messpunkt3y = 380;
+    messschritt3bewegen(300, 380);
+    ASSERT_GE(global.gummibandx, 0.0);
+    neuzeichnen();
+    EXPECT_EQ(global.gummibandx, -1.0);
+    EXPECT_EQ(global.gummibandy, -1.0);
+    const QImage frisch = bild();
+    global.messpunkt3x = 300, global.messpunkt3y = 400;
+    messschritt3bewegen(300, 400);
+    messvorschau3zeichnen();
+    EXPECT_EQ(bild(), frisch);
+}
+
+} // namespace messvorschau_test
