@@ -43,6 +43,7 @@
 #include "shell/zeichenflaeche.h"
 #include "tools/flaechenfunktionen.h"
 #include "tools/konstrfunktionen.h"
+#include "tools/messwerkzeuge.h"
 #include "tools/pfeilfunktionen.h"
 #include "tools/verlaeufe.h"
 #include "tools/werkzeugfunktionen.h"
@@ -746,4 +747,14 @@ void eingabeanschliessen(TFenster &fenster)
     verlaufwerkzeugeanmelden();
     pfeilfunktionenanmelden();
     pfeildiensteanschliessen(fenster);
+    messfunktionenanmelden();
+    messdienste.oeffnungshoehe = [&fenster](double minimum, double maximum, const QString &einheit,
+                                            double vorschlag) {
+        double wert = 0.0;
+        if (!abstandabfragen(&fenster, QStringLiteral("Eingabe der Öffnungshöhe"),
+                             QStringLiteral("Geben Sie bitte die Öffnungshöhe ein."), einheit, minimum, maximum,
+                             vorschlag, wert))
+            return 0.0;
+        return wert;
+    };
 }

@@ -1,0 +1,546 @@
+// The clicks, the finish and the clear routine of the measuring and
+// dimensioning tools. A dimension is created from drawing-unit points handed
+// to the kernel's creator as window pixels; the creator refuses a dimension
+// of zero length, and then nothing that follows may touch the entry that is
+// already last in the drawing order.
+#include "tools/messwerkzeuge.h"
+
+#include <cmath>
+
+#include "geometrie/schnitt.h"
+#include "input/werkzeugfamilien.h"
+#include "input/werkzeugoptionen.h"
+#include "kernel/auswahl/auswahl.h"
+#include "kernel/auswahl/hilfslinieclip.h"
+#include "kernel/auswahl/objektsuche.h"
+#include "kernel/bemassung/bemassung.h"
+#include "kernel/konstruktion/geometrie.h"
+#include "kernel/speicher/geometriezugriff.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/meldewege.h"
+#include "kernel/speicher/objektspeicher.h"
+#include "kernel/speicher/undo.h"
+#include "tools/messbaender.h"
+#include "tools/zeichenfiguren.h"
+
+TMessklicks messklicks;
+TMessdienste messdienste;
+
+namespace {
+
+struct Mpunkt
+{
+    double x = 0, y = 0;
+};
+
+constexpr double grad = 3.14159265358979323846 / 180.0;
+
+TMesszustand &m() { return messzustand; }
+
+// Drawing units to window pixels and back.
+double pixelx(double x) { return (x - speicher.ursprungx) / global.zoomfaktor; }
+double pixely(double y) { return (y - speicher.ursprungy) / global.zoomfaktor; }
+double zeichnungx(double x) { return x * global.zoomfaktor + speicher.ursprungx; }
+double zeichnungy(double y) { return y * global.zoomfaktor + speicher.ursprungy; }
+
+Mpunkt p1() { return {global.klickpunkt1x, global.klickpunkt1y}; }
+Mpunkt p2() { return {global.klickpunkt2x, global.klickpunkt2y}; }
+Mpunkt p3() { return {messzustand.klickpunkt3x, messzustand.klickpunkt3y}; }
+Mpunkt plus(Mpunkt a, double dx, double dy) { return {a.x + dx, a.y + dy}; }
+Mpunkt v1(Mpunkt p) { return plus(p, m().massversatz1x, m().massversatz1y); }
+Mpunkt v2(Mpunkt p) { return plus(p, m().massversatz2x, m().massversatz2y); }
+Mpunkt linie1a() { return {m().linie1x1, m().linie1y1}; }
+Mpunkt linie1b() { return {m().linie1x2, m().linie1y2}; }
+Mpunkt linie2a() { return {m().linie2x1, m().linie2y1}; }
+Mpunkt linie2b() { return {m().linie2x2, m().linie2y2}; }
+Mpunkt mitte() { return {m().bogenmittex, m().bogenmittey}; }
+// The arrow tools' second end: the third point's x at the second point's y.
+Mpunkt pfeilschulter() { return {messzustand.klickpunkt3x, global.klickpunkt2y}; }
+
+void schritte(uint8_t a, uint8_t b, uint8_t c, uint8_t d, uint8_t e)
+{
+    global.ersterpunkt = a;
+    global.zweiterpunkt = b;
+    global.dritterpunkt = c;
+    global.vierterpunkt = d;
+    global.fuenfterpunkt = e;
+}
+
+void zumersten() { schritte(1, 0, 0, 0, 0); }
+void zumfuenften() { schritte(0, 0, 0, 0, 1); }
+
+void gummibandaus()
+{
+    global.gummibandx = -1.0;
+    global.gummibandy = -1.0;
+}
+
+// The settings 2 and 3 of the hand-placed label do not come from the
+// dimension dialog; they count as 0 and 1.
+bool labelvonhand() { return (massvorgaben.masstextmanuell & 1) != 0; }
+
+// The opening-dimension option of the distance tools.
+uint8_t &oeffnungsmass() { return werkzeugoptionen.messwahlzustand; }
+
+// Creates one dimension of type typ (points in drawing units; the label at
+// the window pixel (tx, ty), 0, 0 automatic) with the current texts and
+// background, stamps it for undo and draws it. The figure text
+// bemassung.masszahltext is the caller's. False when the creator refused it.
+bool massanlegen(uint8_t typ, Mpunkt a, Mpunkt b, Mpunkt c, Mpunkt d, double tx = 0, double ty = 0,
+                 bool zusatz = true)
+{
+    const int32_t vorher = speicher.objektanzahl;
+    // Type 10 keeps its fourth point as the angle symbol's size.
+    const double dx = typ == 10 ? d.x : pixelx(d.x);
+    const double dy = typ == 10 ? d.y : pixely(d.y);
+    bemassungerzeugen(typ, global.farbe, pixelx(a.x), pixely(a.y), pixelx(b.x), pixely(b.y), pixelx(c.x),
+                      pixely(c.y), dx, dy, tx, ty);
+    bemassung.masszahltext.clear();
+    if (speicher.objektanzahl == vorher)
+        return false;
+    const int32_t neu = speicher.objektanzahl;
+    if (werkzeugoptionen.ohnemasslinie == 1)
+        ausblendungsetzen(neu, 1);
+    if (zusatz)
+        masszusatzsetzen(neu, massvorgaben.vortext, massvorgaben.nachtext, massvorgaben.vortextflag,
+                         massvorgaben.nachtextflag);
+    masshintergrundsetzen(neu, massvorgaben.masshintergrundfarbe);
+    erstellschrittsetzen(neu, speicher.undoschritt);
+    tauschschrittsetzen(neu, 0);
+    kopierstiftsetzen();
+    meldewege().zeichnung->objektzeichnen(neu);
+    return true;
+}
+
+bool erzeugen(uint8_t typ, Mpunkt a, Mpunkt b, Mpunkt c, Mpunkt d, double tx = 0, double ty = 0,
+              bool zusatz = true)
+{
+    undoschrittanlegen();
+    bemassung.masszahltext.clear();
+    return massanlegen(typ, a, b, c, d, tx, ty, zusatz);
+}
+
+// The scale of the active layer, else the drawing's.
+double schichtmassstab()
+{
+    const int p = global.aktiverplanteil;
+    if (p >= 1 && p <= planteilmaximum && global.planteilmassstab[p] != 0.0)
+        return global.planteilmassstab[p];
+    return global.massstab;
+}
+
+// 301 and 318 with opening dimensions: the width above the line and, below
+// it, the opening height the user types.
+void oeffnungsmasserzeugen()
+{
+    const double s = schichtmassstab();
+    const double f = global.einheitenfaktor;
+    const double wert = messdienste.oeffnungshoehe
+                            ? messdienste.oeffnungshoehe(-10000 * f * s, 10000 * f * s, global.einheitenname,
+                                                         messklicks.oeffnungshoehe * f)
+                            : 0.0;
+    if (wert == 0.0 || f == 0.0 || s == 0.0)
+        return;
+    messklicks.oeffnungshoehe = wert / f;
+    const uint8_t lage = massvorgaben.masstextlage;
+    massvorgaben.masstextlage = 0;
+    const Mpunkt a = v1(p3()), b = v2(p3()), c = p1(), d = p2();
+    if (erzeugen(2, a, b, c, d)) {
+        massvorgaben.masstextlage = 2;
+        bemassung.masszahltext = QString::number(wert / s / f);
+        // The height's figure is fixed text, not the measured width.
+        messklicks.hoehenangabe = 1;
+        bemassung.massfestwert = 1;
+        massanlegen(2, a, b, c, d);
+        messklicks.hoehenangabe = 0;
+        bemassung.massfestwert = 0;
+    }
+    massvorgaben.masstextlage = lage;
+}
+
+// A circle's radius or diameter line in the direction of the click,
+// snapped to 15 degrees.
+void kreislinie(bool durchmesser)
+{
+    float a = 0;
+    const Mpunkt k = p1();
+    richtungswinkelberechnen(m().bogenmittex, m().bogenmittey, k.x, k.y, a);
+    const double gerastert = std::trunc((double(a) + 7.5) / 15.0) * 15.0;
+    const double b = (gerastert + 90.0) * grad;
+    m().bogenendwinkel = float(b);
+    const double r = m().bogenradiusx;
+    const double cx = m().bogenmittex, cy = m().bogenmittey;
+    if (durchmesser) {
+        m().linie1x1 = cx - std::sin(b) * r;
+        m().linie1y1 = cy - std::cos(b) * r;
+    } else {
+        m().linie1x1 = cx;
+        m().linie1y1 = cy;
+    }
+    m().linie1x2 = cx + std::sin(b) * r;
+    m().linie1y2 = cy + std::cos(b) * r;
+}
+
+// Picks the arc under the click into the state; false for none or an ellipse.
+bool bogenwaehlen(int32_t x, int32_t y)
+{
+    bogensuchen(x, y, 1, global.gewaehltesobjekt);
+    if (global.gewaehltesobjekt == 0)
+        return false;
+    float dreh = 0;
+    bogenlesen(global.gewaehltesobjekt, m().bogenmittex, m().bogenmittey, m().bogenradiusx, m().bogenradiusy,
+               m().bogenstartwinkel, m().bogenendwinkel, dreh);
+    m().bogendrittwinkel = dreh;
+    return m().bogenradiusx == m().bogenradiusy;
+}
+
+void liniewaehlen(int32_t position, int32_t segment, double &x1, double &y1, double &x2, double &y2)
+{
+    global.segmentnummer = uint16_t(segment);
+    linienpunktelesen(position, x1, y1, x2, y2);
+}
+
+// Whether v lies strictly between a and b.
+bool zwischen(double v, double a, double b) { return (v > a && v < b) || (v < a && v > b); }
+
+// The arm of a line seen from the centre: its first end stays when the
+// click lies between the centre and it, else the second end takes its place.
+void armwaehlen(double &x1, double &y1, double x2, double y2, Mpunkt klick)
+{
+    const double cx = m().bogenmittex, cy = m().bogenmittey;
+    if (zwischen(klick.x, cx, x1) || zwischen(klick.y, cy, y1))
+        return;
+    x1 = x2;
+    y1 = y2;
+}
+
+// Second click of the angle tools 310 and 319; false sends the tool back.
+bool winkelzweiterklick(int32_t x, int32_t y)
+{
+    liniesuchen(x, y, 1, global.zweitesobjekt);
+    messklicks.segment2 = global.segmentnummer;
+    if (global.zweitesobjekt == 0 ||
+        (global.zweitesobjekt == global.gewaehltesobjekt && messklicks.segment2 == messklicks.segment1))
+        return false;
+    TMesszustand &z = m();
+    liniewaehlen(global.gewaehltesobjekt, messklicks.segment1, z.linie1x1, z.linie1y1, z.linie1x2, z.linie1y2);
+    liniewaehlen(global.zweitesobjekt, messklicks.segment2, z.linie2x1, z.linie2y1, z.linie2x2, z.linie2y2);
+    hilfslinieclip(global.gewaehltesobjekt, z.linie1x1, z.linie1y1, z.linie1x2, z.linie1y2);
+    hilfslinieclip(global.zweitesobjekt, z.linie2x1, z.linie2y1, z.linie2x2, z.linie2y2);
+    // Parallel lines have no centre: the intersection's own flag says so
+    // (a crossing at the origin is a valid centre).
+    if (!schnittpunktberechnen(z.linie1x1, z.linie1y1, z.linie1x2, z.linie1y2, z.linie2x1, z.linie2y1, z.linie2x2,
+                               z.linie2y2, z.bogenmittex, z.bogenmittey))
+        return false;
+    armwaehlen(z.linie1x1, z.linie1y1, z.linie1x2, z.linie1y2, p1());
+    armwaehlen(z.linie2x1, z.linie2y1, z.linie2x2, z.linie2y2, p2());
+    // An arm of no length gives no direction.
+    if ((z.linie1x1 == z.bogenmittex && z.linie1y1 == z.bogenmittey) ||
+        (z.linie2x1 == z.bogenmittex && z.linie2y1 == z.bogenmittey))
+        return false;
+    richtungswinkelberechnen(z.bogenmittex, z.bogenmittey, z.linie1x1, z.linie1y1, z.bogenstartwinkel);
+    richtungswinkelberechnen(z.bogenmittex, z.bogenmittey, z.linie2x1, z.linie2y1, z.bogenendwinkel);
+    if (z.bogenendwinkel < z.bogenstartwinkel)
+        z.bogenendwinkel += 360.0f;
+    return true;
+}
+
+// The point of the label arc of 310.
+void winkelbogenpunkt()
+{
+    m().klickpunkt4x = m().bogenmittex + m().abstandswert;
+    m().klickpunkt4y = m().bogenmittey;
+}
+
+// 318 after its dimension: the tool continues as the chain 311.
+void zurkette()
+{
+    global.funktion = 311;
+    schritte(0, 0, 0, 1, 0);
+}
+
+} // namespace
+
+void messpunkt1setzen(int32_t x, int32_t y)
+{
+    bemassung.mehrfachzaehler = 0;
+    m().gezogen = 0;
+    messvorschau1zeichnen();
+    global.gewaehltesobjekt = 0;
+    global.zweitesobjekt = 0;
+    schritte(0, 1, 0, 0, 0);
+    gummibandaus();
+    bandstiftsetzen(false);
+    // The snapped pointer of the step-1 move becomes the first point in drawing units.
+    global.klickpunkt1x = zeichnungx(global.klickpunkt1x);
+    global.klickpunkt1y = zeichnungy(global.klickpunkt1y);
+    messklicks.segment1 = 0;
+    messklicks.segment2 = 0;
+
+    TMesszustand &z = m();
+    switch (global.funktion) {
+    case 307:
+    case 310:
+    case 319:
+        liniesuchen(x, y, 1, global.gewaehltesobjekt);
+        if (global.gewaehltesobjekt == 0) {
+            zumersten();
+            return;
+        }
+        messklicks.segment1 = global.segmentnummer;
+        linienpunktelesen(global.gewaehltesobjekt, z.linie1x1, z.linie1y1, z.linie1x2, z.linie1y2);
+        return;
+    case 318: {
+        liniesuchen(x, y, 1, global.gewaehltesobjekt);
+        if (global.gewaehltesobjekt == 0) {
+            zumersten();
+            return;
+        }
+        linienpunktelesen(global.gewaehltesobjekt, z.linienpunktx1, z.linienpunkty1, z.linienpunktx2,
+                          z.linienpunkty2);
+        hilfslinieclip(global.gewaehltesobjekt, z.linienpunktx1, z.linienpunkty1, z.linienpunktx2,
+                       z.linienpunkty2);
+        lotfusspunktberechnen(z.linienpunktx1, z.linienpunkty1, z.linienpunktx2, z.linienpunkty2,
+                              global.klickpunkt1x, global.klickpunkt1y, z.lotpunktx, z.lotpunkty);
+        Zeichnungsanzeige &anzeige = *meldewege().zeichnung;
+        anzeige.fangkreuzzeichnen();
+        global.cursorx = z.lotpunktx / global.zoomfaktor;
+        global.cursory = z.lotpunkty / global.zoomfaktor;
+        anzeige.fangkreuzzeichnen();
+        return;
+    }
+    case 304:
+    case 305:
+    case 306:
+    case 308:
+    case 309:
+        if (!bogenwaehlen(x, y)) {
+            zumersten();
+            return;
+        }
+        if (global.funktion == 306) {
+            if (z.bogenstartwinkel == z.bogenendwinkel || z.bogenstartwinkel + 360.0f == z.bogenendwinkel)
+                zumersten();
+            return;
+        }
+        kreislinie(global.funktion != 305);
+        if (global.funktion == 305) {
+            if (labelvonhand()) {
+                zumfuenften();
+                return;
+            }
+            erzeugen(6, mitte(), linie1b(), mitte(), linie1b());
+            zumersten();
+        }
+        return;
+    default:
+        return;
+    }
+}
+
+void messpunkt2setzen(int32_t x, int32_t y)
+{
+    messvorschau2zeichnen();
+    schritte(0, 0, 1, 0, 0);
+    gummibandaus();
+    switch (global.funktion) {
+    case 304:
+        if (labelvonhand()) {
+            zumfuenften();
+            return;
+        }
+        erzeugen(5, v1(p2()), v2(p2()), linie1a(), linie1b());
+        zumersten();
+        return;
+    case 306:
+        if (labelvonhand()) {
+            zumfuenften();
+            return;
+        }
+        erzeugen(11, linie1a(), linie1b(), linie2a(), linie2b(), 0, 0, false);
+        zumersten();
+        return;
+    case 310:
+    case 319:
+        if (!winkelzweiterklick(x, y))
+            zumersten();
+        return;
+    case 311:
+        if (werkzeugoptionen.kettehorizontal == 1)
+            global.klickpunkt2y = global.klickpunkt1y;
+        if (werkzeugoptionen.kettevertikal == 1)
+            global.klickpunkt2x = global.klickpunkt1x;
+        return;
+    default:
+        return;
+    }
+}
+
+void messpunkt3setzen(int32_t, int32_t)
+{
+    if (global.funktion == 316)
+        messvorschau2zeichnen();
+    else
+        messvorschau3zeichnen();
+    zumersten();
+    kopierstiftsetzen();
+    gummibandaus();
+    const bool vonhand = labelvonhand();
+    switch (global.funktion) {
+    case 301:
+    case 318: {
+        const bool kette = global.funktion == 318;
+        if (vonhand) {
+            if (kette)
+                global.funktion = 311;
+            zumfuenften();
+            return;
+        }
+        if (oeffnungsmass() == 1)
+            oeffnungsmasserzeugen();
+        else
+            erzeugen(2, v1(p3()), v2(p3()), p1(), p2());
+        if (kette)
+            zurkette();
+        return;
+    }
+    case 307:
+    case 308:
+    case 309: {
+        if (vonhand) {
+            zumfuenften();
+            return;
+        }
+        const uint8_t typ = uint8_t(global.funktion - 300);
+        const Mpunkt a = global.funktion == 308 ? mitte() : linie1a();
+        erzeugen(typ, a, linie1b(), p2(), pfeilschulter());
+        return;
+    }
+    case 310:
+        winkelbogenpunkt();
+        if (vonhand) {
+            zumfuenften();
+            return;
+        }
+        erzeugen(10, mitte(), linie1a(), linie2a(),
+                 {massvorgaben.winkelsymbolgroesse / global.zoomfaktor, 0}, pixelx(m().klickpunkt3x),
+                 pixely(m().klickpunkt3y));
+        return;
+    case 319:
+        if (vonhand) {
+            zumfuenften();
+            return;
+        }
+        erzeugen(14, mitte(), linie1a(), linie2a(), p3());
+        return;
+    default:
+        return;
+    }
+}
+
+void messpunkt4setzen(int32_t, int32_t) {}
+
+void messpunkt5setzen(int32_t, int32_t)
+{
+    messvorschau5zeichnen();
+    zumersten();
+    kopierstiftsetzen();
+    gummibandaus();
+    const double tx = m().klickpunkt5x, ty = m().klickpunkt5y;
+    // The label offset of the dimension arrows: from the last step-5 figure.
+    const auto pfeilversatz = [] {
+        const auto &v = m().vorschaupixel;
+        const double s = v[2] > v[0] ? v[2] - m().masstextbreite : v[2];
+        bemassung.zusatzwertvorgabe = m().fusspunktx - s;
+    };
+    switch (global.funktion) {
+    case 304:
+        erzeugen(5, v1(p2()), v2(p2()), linie1a(), linie1b(), tx, ty);
+        return;
+    case 305:
+        erzeugen(6, linie1a(), linie1b(), linie1a(), linie1b(), tx, ty);
+        return;
+    case 301:
+        erzeugen(2, v1(p3()), v2(p3()), p1(), p2(), tx, ty);
+        return;
+    case 307:
+    case 308:
+    case 309: {
+        const uint8_t typ = uint8_t(global.funktion - 300);
+        const Mpunkt a = global.funktion == 308 ? mitte() : linie1a();
+        undoschrittanlegen();
+        bemassung.masszahltext.clear();
+        pfeilversatz();
+        massanlegen(typ, a, linie1b(), p2(), pfeilschulter());
+        return;
+    }
+    case 306:
+        undoschrittanlegen();
+        bemassung.masszahltext.clear();
+        bemassung.zusatzwertvorgabe = m().messrichtung;
+        massanlegen(11, linie1a(), linie1b(), linie2a(), linie2b());
+        return;
+    case 310:
+        winkelbogenpunkt();
+        undoschrittanlegen();
+        bemassung.masszahltext.clear();
+        bemassung.zusatzwertvorgabe = m().messrichtung;
+        massanlegen(10, mitte(), linie1a(), linie2a(), {massvorgaben.winkelsymbolgroesse / global.zoomfaktor, 0});
+        return;
+    default:
+        return;
+    }
+}
+
+void messwerkzeugbeenden()
+{
+    if (global.ersterpunkt == 1)
+        messvorschau1zeichnen();
+    if (global.zweiterpunkt == 1)
+        messvorschau2zeichnen();
+    else if (global.dritterpunkt == 1)
+        messvorschau3zeichnen();
+    else if (global.vierterpunkt == 1)
+        messvorschau4zeichnen();
+    else if (global.fuenfterpunkt == 1)
+        messvorschau5zeichnen();
+    zumersten();
+    gummibandaus();
+    meldewege().zeichnung->cursorclip(false);
+    // A chain's first member with automatic labels turned the opening
+    // option on; it must not outlive the chain.
+    if (global.funktion == 311 || global.funktion == 312)
+        oeffnungsmass() = 0;
+    if (global.funktion == 316) {
+        auswahlaufheben();
+        global.teilbild = 0;
+        meldewege().zeichnung->figurzeichnen();
+    }
+    global.funktion = uint16_t(global.letztefunktion);
+}
+
+void messvorschauloeschen()
+{
+    if (global.ersterpunkt == 1)
+        messvorschau1zeichnen();
+    if (global.zweiterpunkt == 1)
+        messvorschau2zeichnen();
+    if (global.dritterpunkt == 1)
+        messvorschau3zeichnen();
+    if (global.vierterpunkt == 1)
+        messvorschau4zeichnen();
+    if (global.fuenfterpunkt == 1)
+        messvorschau5zeichnen();
+    gummibandaus();
+}
+
+void messfunktionenanmelden()
+{
+    TFamilienroutinen &r = familienroutinen(Werkzeugfamilie::mess);
+    r.punktsetzen = {nullptr, messpunkt1setzen, messpunkt2setzen, messpunkt3setzen, messpunkt4setzen,
+                     messpunkt5setzen};
+    r.schrittbewegen = {nullptr, messschritt1bewegen, messschritt2bewegen, messschritt3bewegen,
+                        messschritt4bewegen, messschritt5bewegen};
+    r.werkzeugbeenden = messwerkzeugbeenden;
+    r.vorschauloeschen = messvorschauloeschen;
+}

@@ -1,0 +1,455 @@
+// The measuring and dimensioning tools end to end on the real main window:
+// clicks on the canvas give the stored dimension records, degenerate clicks
+// create nothing and touch no other entry, hand-placed labels wait for the
+// fifth click, and the finish returns every tool to its first step.
+#include <QImage>
+#include <QString>
+#include <QTest>
+#include <cmath>
+
+#include "gemeinsam/zeichnungsbau.h"
+#include "input/werkzeugoptionen.h"
+#include "kernel/bemassung/bemassung.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/objektdaten.h"
+#include "kernel/speicher/objektspeicher.h"
+#include "kernel/speicher/undo.h"
+#include "platform/mauszeiger.h"
+#include "shell/fenster.h"
+#include "shell/werkzeugfenster.h"
+#include "shell/zeichenflaeche.h"
+#include "tools/messwerkzeuge.h"
+
+namespace messwerkzeuge_test {
+
+constexpr double pi = 3.14159265358979323846;
+
+struct Vier
+{
+    double x1, y1, x2, y2, x3, y3, x4, y4;
+};
+
+class Messwerkzeuge : public Werkzeugfenster
+{
+protected:
+    void SetUp() override
+    {
+        Werkzeugfenster::SetUp();
+        speicher.ursprungx = speicher.ursprungy = 0; // drawing units = window pixels
+        global.farbe = 0x0000FF;
+        global.linienstil = 1;
+        massvorgaben = TMassvorgaben{};
+        bemassung = TBemassung{};
+        messzustand = TMesszustand{};
+        messklicks = TMessklicks{};
+        fenster->Figurzeichnen();
+        undoschrittanlegen(); // objects built by a test live from step 1 on
+    }
+    void TearDown() override
+    {
+        messdienste.oeffnungshoehe = nullptr;
+        Werkzeugfenster::TearDown();
+        massvorgaben = TMassvorgaben{};
+        messzustand = TMesszustand{};
+    }
+    // The screen pointer goes along: the crosshair is drawn only while it lies on the canvas.
+    void bewegen(QPoint p) override
+    {
+        mauszeigersetzen(fenster->Zeichenflaeche->mapToGlobal(p));
+        Werkzeugfenster::bewegen(p);
+    }
+    void rechtsklick(QPoint p) { klicken(p, Qt::RightButton); }
+
+    static const tmessdaten &mass(int32_t position)
+    {
+        static const tmessdaten leer{};
+        const tmessdaten *m = recordlesen<tmessdaten>(position);
+        EXPECT_NE(m, nullptr) << "entry " << position << " is no dimension";
+        return m ? *m : leer;
+    }
+    static void punktegleich(const tmessdaten &m, const Vier &soll, double toleranz = 1e-6)
+    {
+        EXPECT_NEAR(m.x1, soll.x1, toleranz);
+        EXPECT_NEAR(m.y1, soll.y1, toleranz);
+        EXPECT_NEAR(m.x2, soll.x2, toleranz);
+        EXPECT_NEAR(m.y2, soll.y2, toleranz);
+        EXPECT_NEAR(m.x3, soll.x3, toleranz);
+        EXPECT_NEAR(m.y3, soll.y3, toleranz);
+        EXPECT_NEAR(m.x4, soll.x4, toleranz);
+        EXPECT_NEAR(m.y4, soll.y4, toleranz);
+    }
+    // Every entry's creation stamp, to show that a refused creation touched none.
+    static std::vector<int8_t> stempel()
+    {
+        std::vector<int8_t> s;
+        for (int32_t i = 1; i <= speicher.objektanzahl; ++i)
+            s.push_back(erstellschrittlesen(i));
+        return s;
+    }
+    static QPoint aufkreis(QPoint mitte, double r, double grad)
+    {
+        return {int(std::lround(mitte.x() + r * std::cos(grad * pi / 180))),
+                int(std::lround(mitte.y() - r * std::sin(grad * pi / 180)))};
+    }
+};
+
+// A distance by three clicks: the measured points are the first two clicks,
+// the dimension line runs through the third square to them; the record is
+// stamped with a new undo step, the tool waits for the next first point and
+// no rubber band is left on the screen.
+TEST_F(Messwerkzeuge, StreckeDurchDreiKlicks)
+{
+    const struct
+    {
+        const char *name;
+        QPoint a, b, c;
+        Vier soll;
+    } faelle[] = {
+        {"waagerecht, Linie darunter", {100, 100}, {300, 100}, {200, 160}, {100, 160, 300, 160, 100, 100, 300, 100}},
+        {"senkrecht, Linie links", {400, 100}, {400, 300}, {350, 200}, {350, 100, 350, 300, 400, 100, 400, 300}},
+        {"schräg", {100, 100}, {400, 500}, {290, 270}, {140, 70, 440, 470, 100, 100, 400, 500}},
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const int32_t vorher = speicher.objektanzahl;
+        const int8_t schritt = speicher.undoschritt;
+        werkzeug(301);
+        global.letztefunktion = 301;
+        klicken(fall.a);
+        EXPECT_EQ(global.zweiterpunkt, 1);
+        klicken(fall.b);
+        EXPECT_EQ(global.dritterpunkt, 1);
+        klicken(fall.c);
+        ASSERT_EQ(speicher.objektanzahl, vorher + 1);
+        const tmessdaten &m = mass(speicher.objektanzahl);
+        EXPECT_EQ(m.masstyp, 2);
+        punktegleich(m, fall.soll);
+        EXPECT_EQ(m.textx, 0.0); // automatic label
+        EXPECT_EQ(m.texty, 0.0);
+        EXPECT_EQ(speicher.undoschritt, schritt + 1);
+        EXPECT_EQ(erstellschrittlesen(speicher.objektanzahl), speicher.undoschritt);
+        EXPECT_TRUE(inschritt1());
+        ohnerest();
+    }
+}
+
+// Two equal points give a dimension of no length: nothing is created, and
+// the texts, background and stamps of the creation do not land on the entry
+// that is last already.
+TEST_F(Messwerkzeuge, GleichePunkteErzeugenNichtsUndLassenAndereEintraegeInRuhe)
+{
+    const int32_t linie = Zeichnungsbau::linie({50, 50}, {150, 50});
+    werkzeug(301);
+    klicken({100, 100}); // the first measure exists before, as the last entry
+    klicken({200, 100});
+    klicken({150, 150});
+    ASSERT_EQ(speicher.objektanzahl, linie + 1);
+    massvorgaben.vortext = QStringLiteral("ca. ");
+    massvorgaben.vortextflag = 1;
+    massvorgaben.masshintergrundfarbe = 0x00FF00;
+    const tmessdaten altes = mass(speicher.objektanzahl);
+    const std::vector<int8_t> vorher = stempel();
+    const int32_t anzahl = speicher.objektanzahl;
+
+    klicken({300, 300});
+    klicken({300, 300});
+    klicken({300, 350});
+    EXPECT_EQ(speicher.objektanzahl, anzahl);
+    EXPECT_EQ(stempel(), vorher);
+    const tmessdaten &letztes = mass(speicher.objektanzahl);
+    EXPECT_EQ(letztes.vortext, altes.vortext);
+    EXPECT_EQ(letztes.hintergrundfarbe, altes.hintergrundfarbe);
+    EXPECT_TRUE(inschritt1());
+}
+
+// The radius line follows the click's direction, snapped to 15 degrees; the
+// radius dimension is created at the first click.
+TEST_F(Messwerkzeuge, RadiusRastetAufFuenfzehnGrad)
+{
+    const QPoint mitte{400, 300};
+    const double r = 100;
+    Zeichnungsbau::kreis({400, 300}, r);
+    const struct
+    {
+        double klick, soll; // degrees, counter-clockwise, y up on the screen
+    } faelle[] = {{52, 45}, {53, 60}, {356, 360}, {90, 90}, {181, 180}};
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.klick);
+        const int32_t vorher = speicher.objektanzahl;
+        werkzeug(305);
+        klicken(aufkreis(mitte, r, fall.klick));
+        ASSERT_EQ(speicher.objektanzahl, vorher + 1);
+        const tmessdaten &m = mass(speicher.objektanzahl);
+        EXPECT_EQ(m.masstyp, 6);
+        const double ex = 400 + r * std::cos(fall.soll * pi / 180);
+        const double ey = 300 - r * std::sin(fall.soll * pi / 180);
+        punktegleich(m, {400, 300, ex, ey, 400, 300, ex, ey}, 1e-4);
+        EXPECT_TRUE(inschritt1());
+    }
+}
+
+// The diameter: the first click picks the circle and the direction, the
+// second places the dimension line parallel to the diameter.
+TEST_F(Messwerkzeuge, DurchmesserDurchZweiKlicks)
+{
+    Zeichnungsbau::kreis({400, 300}, 100);
+    neuzeichnen();
+    const int32_t vorher = speicher.objektanzahl;
+    werkzeug(304);
+    klicken({500, 300}); // 0 degrees: the diameter runs left to right
+    EXPECT_EQ(global.zweiterpunkt, 1);
+    klicken({450, 150}); // dimension line 150 above the centre
+    ASSERT_EQ(speicher.objektanzahl, vorher + 1);
+    const tmessdaten &m = mass(speicher.objektanzahl);
+    EXPECT_EQ(m.masstyp, 5);
+    punktegleich(m, {300, 150, 500, 150, 300, 300, 500, 300}, 1e-4);
+    EXPECT_TRUE(inschritt1());
+    ohnerest();
+}
+
+// Picks the radius and diameter tools refuse: nothing created, step 1.
+TEST_F(Messwerkzeuge, UngeeigneteBoegenWerdenAbgewiesen)
+{
+    const struct
+    {
+        const char *name;
+        uint16_t f;
+        double rx, ry;
+        float start, ende;
+        QPoint klick;
+        bool weiter; // the second step follows
+    } faelle[] = {
+        {"Radius an Ellipse", 305, 150, 80, 0, 0, {550, 300}, false},
+        {"Durchmesser an Ellipse", 304, 150, 80, 0, 0, {550, 300}, false},
+        {"Bogenlänge am Vollkreis", 306, 100, 100, 0, 0, {500, 300}, false},
+        {"Bogenlänge am Bogen", 306, 100, 100, 0, 90, {471, 229}, true},
+        {"Radius ins Leere", 305, 100, 100, 0, 0, {50, 550}, false},
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        speicher = TObjektspeicher{};
+        undozuruecksetzen();
+        undoschrittanlegen();
+        Zeichnungsbau::bogen({400, 300}, fall.rx, fall.ry, fall.start, fall.ende);
+        neuzeichnen();
+        const int32_t vorher = speicher.objektanzahl;
+        werkzeug(fall.f);
+        klicken(fall.klick);
+        EXPECT_EQ(speicher.objektanzahl, vorher);
+        EXPECT_EQ(global.zweiterpunkt, fall.weiter ? 1 : 0);
+        EXPECT_EQ(global.ersterpunkt, fall.weiter ? 0 : 1);
+        // A right click in step 1 would open the context menu.
+        if (fall.weiter)
+            rechtsklick(fall.klick);
+        EXPECT_TRUE(inschritt1());
+    }
+}
+
+// Angle dimensions between two lines: the centre is their crossing, each arm
+// points to the side that was clicked. Parallel lines and the same edge
+// twice give nothing; a crossing at the drawing's origin is a centre.
+TEST_F(Messwerkzeuge, WinkelZwischenZweiLinien)
+{
+    const struct
+    {
+        const char *name;
+        uint16_t f;
+        int32_t ursprung; // the scroll origin, both axes, drawing units
+        QPoint a1, a2, b1, b2; // the two lines, window pixels
+        QPoint k1, k2, k3;
+        bool erzeugt;
+        Vier soll; // x1..y3 in drawing units; y4, x4 per type
+    } faelle[] = {
+        {"mit Symbol", 310, 0, {100, 300}, {400, 300}, {200, 300}, {200, 100}, {300, 300}, {200, 150}, {260, 240},
+         true, {200, 300, 400, 300, 200, 100, 0, 0}},
+        {"mit Bogen", 319, 0, {100, 300}, {400, 300}, {200, 300}, {200, 100}, {150, 300}, {200, 150}, {160, 240},
+         true, {200, 300, 100, 300, 200, 100, 160, 240}},
+        {"Kreuzung im Nullpunkt", 319, -100, {50, 100}, {300, 100}, {100, 20}, {100, 300}, {200, 100}, {100, 250},
+         {160, 160}, true, {0, 0, 200, 0, 0, 200, 60, 60}},
+        {"parallel", 310, 0, {100, 300}, {400, 300}, {100, 400}, {400, 400}, {300, 300}, {300, 400}, {300, 350},
+         false, {}},
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        speicher = TObjektspeicher{};
+        undozuruecksetzen();
+        undoschrittanlegen();
+        speicher.ursprungx = speicher.ursprungy = fall.ursprung;
+        const auto z = [&fall](QPoint p) { return Punkt{double(p.x() + fall.ursprung), double(p.y() + fall.ursprung)}; };
+        Zeichnungsbau::linie(z(fall.a1), z(fall.a2));
+        Zeichnungsbau::linie(z(fall.b1), z(fall.b2));
+        neuzeichnen();
+        const int32_t vorher = speicher.objektanzahl;
+        werkzeug(fall.f);
+        klicken(fall.k1);
+        klicken(fall.k2);
+        if (!fall.erzeugt) {
+            EXPECT_TRUE(inschritt1());
+            EXPECT_EQ(speicher.objektanzahl, vorher);
+            continue;
+        }
+        EXPECT_EQ(global.dritterpunkt, 1);
+        klicken(fall.k3);
+        ASSERT_EQ(speicher.objektanzahl, vorher + 1);
+        const tmessdaten &m = mass(speicher.objektanzahl);
+        EXPECT_EQ(m.masstyp, fall.f == 310 ? 10 : 14);
+        EXPECT_NEAR(m.x1, fall.soll.x1, 1e-6);
+        EXPECT_NEAR(m.y1, fall.soll.y1, 1e-6);
+        EXPECT_NEAR(m.x2, fall.soll.x2, 1e-6);
+        EXPECT_NEAR(m.y2, fall.soll.y2, 1e-6);
+        EXPECT_NEAR(m.x3, fall.soll.x3, 1e-6);
+        EXPECT_NEAR(m.y3, fall.soll.y3, 1e-6);
+        if (fall.f == 310) {
+            // The symbol size, and the label where the third click was.
+            EXPECT_NEAR(m.x4, massvorgaben.winkelsymbolgroesse, 1e-6);
+            EXPECT_NEAR(m.textx, fall.k3.x(), 1e-6);
+            EXPECT_NEAR(m.texty, fall.k3.y(), 1e-6);
+        } else {
+            EXPECT_NEAR(m.x4, fall.soll.x4, 1e-6);
+            EXPECT_NEAR(m.y4, fall.soll.y4, 1e-6);
+        }
+        EXPECT_TRUE(inschritt1());
+    }
+}
+
+// The same polygon edge twice is no angle; two edges of one polygon are.
+TEST_F(Messwerkzeuge, WinkelAnPolygonkanten)
+{
+    Zeichnungsbau::polygon({{100, 100}, {400, 100}, {400, 400}});
+    neuzeichnen();
+    const int32_t vorher = speicher.objektanzahl;
+    werkzeug(310);
+    klicken({200, 100});
+    klicken({300, 100});
+    EXPECT_TRUE(inschritt1());
+    EXPECT_EQ(speicher.objektanzahl, vorher);
+    klicken({200, 100});
+    klicken({400, 300});
+    EXPECT_EQ(global.dritterpunkt, 1);
+    klicken({350, 150});
+    EXPECT_EQ(speicher.objektanzahl, vorher + 1);
+}
+
+// An opening dimension: the width above the line and, below it, the typed
+// height as a fixed figure at the layer's scale; the label setting is kept.
+// A cancelled height box creates nothing.
+TEST_F(Messwerkzeuge, Oeffnungsmass)
+{
+    global.einheitenfaktor = 0.1; // cm
+    global.planteilmassstab[1] = 50;
+    massvorgaben.masstextlage = 1;
+    double antwort = 101;
+    int fragen = 0;
+    messdienste.oeffnungshoehe = [&](double minimum, double maximum, const QString &, double) {
+        ++fragen;
+        EXPECT_DOUBLE_EQ(minimum, -10000 * 0.1 * 50);
+        EXPECT_DOUBLE_EQ(maximum, 10000 * 0.1 * 50);
+        return antwort;
+    };
+    werkzeugoptionen.messwahlzustand = 1;
+    const int32_t vorher = speicher.objektanzahl;
+    werkzeug(301);
+    klicken({100, 100});
+    klicken({300, 100});
+    klicken({200, 150});
+    EXPECT_EQ(fragen, 1);
+    ASSERT_EQ(speicher.objektanzahl, vorher + 2);
+    const tmessdaten &breite = mass(vorher + 1);
+    const tmessdaten &hoehe = mass(vorher + 2);
+    EXPECT_EQ(breite.textlage, 0);
+    EXPECT_EQ(hoehe.textlage, 2);
+    EXPECT_TRUE(breite.masszahl.isEmpty());
+    EXPECT_EQ(hoehe.masszahl, QStringLiteral("20.2"));
+    EXPECT_EQ(hoehe.darstellungsart, 1);
+    EXPECT_DOUBLE_EQ(hoehe.x3, breite.x3);
+    EXPECT_DOUBLE_EQ(hoehe.y1, breite.y1);
+    EXPECT_EQ(erstellschrittlesen(vorher + 1), erstellschrittlesen(vorher + 2));
+    EXPECT_DOUBLE_EQ(messklicks.oeffnungshoehe, 1010);
+    EXPECT_EQ(massvorgaben.masstextlage, 1);
+
+    antwort = 0;
+    klicken({100, 200});
+    klicken({300, 200});
+    klicken({200, 250});
+    EXPECT_EQ(fragen, 2);
+    EXPECT_EQ(speicher.objektanzahl, vorher + 2);
+    EXPECT_TRUE(inschritt1());
+}
+
+// With hand-placed labels the dimension waits for the fifth click, which
+// becomes its label position; a right click instead creates nothing.
+TEST_F(Messwerkzeuge, HandplatzierteBeschriftung)
+{
+    massvorgaben.masstextmanuell = 1;
+    const int32_t vorher = speicher.objektanzahl;
+    werkzeug(301);
+    global.letztefunktion = 301;
+    klicken({100, 100});
+    klicken({300, 100});
+    klicken({200, 150});
+    EXPECT_EQ(speicher.objektanzahl, vorher);
+    EXPECT_EQ(global.fuenfterpunkt, 1);
+    EXPECT_EQ(global.ersterpunkt, 0);
+    klicken({250, 170});
+    ASSERT_EQ(speicher.objektanzahl, vorher + 1);
+    const tmessdaten &m = mass(speicher.objektanzahl);
+    EXPECT_EQ(m.masstyp, 2);
+    EXPECT_DOUBLE_EQ(m.textx, 250);
+    EXPECT_DOUBLE_EQ(m.texty, 170);
+    EXPECT_TRUE(inschritt1());
+
+    // The radius needs one click and the fifth.
+    Zeichnungsbau::kreis({500, 400}, 80);
+    const int32_t mitkreis = speicher.objektanzahl;
+    werkzeug(305);
+    global.letztefunktion = 305;
+    klicken({580, 400});
+    EXPECT_EQ(global.fuenfterpunkt, 1);
+    EXPECT_EQ(speicher.objektanzahl, mitkreis);
+    rechtsklick({600, 450});
+    EXPECT_EQ(speicher.objektanzahl, mitkreis);
+    EXPECT_TRUE(inschritt1());
+    EXPECT_EQ(global.fuenfterpunkt, 0);
+}
+
+// The finish: 318, which turns itself into the chain 311 after its first
+// dimension, is 318 again; a chain leaves no opening option behind.
+TEST_F(Messwerkzeuge, BeendenStelltWerkzeugUndOptionenZurueck)
+{
+    Zeichnungsbau::linie({100, 500}, {700, 500});
+    neuzeichnen();
+    werkzeug(318);
+    global.letztefunktion = 318;
+    klicken({200, 500}); // the reference line
+    EXPECT_EQ(global.zweiterpunkt, 1);
+    // The snap cross went to the foot of the perpendicular on the line.
+    EXPECT_DOUBLE_EQ(messzustand.lotpunktx, 200);
+    EXPECT_DOUBLE_EQ(messzustand.lotpunkty, 500);
+    klicken({200, 300}); // square to the reference line
+    const int32_t vorher = speicher.objektanzahl;
+    klicken({250, 400});
+    EXPECT_EQ(speicher.objektanzahl, vorher + 1);
+    EXPECT_EQ(global.funktion, 311);
+    EXPECT_EQ(global.vierterpunkt, 1);
+    werkzeugoptionen.messwahlzustand = 1; // the chain's first member set it
+    rechtsklick({300, 300});
+    EXPECT_EQ(global.funktion, 318);
+    EXPECT_TRUE(inschritt1());
+    EXPECT_EQ(global.fuenfterpunkt, 0);
+    EXPECT_EQ(werkzeugoptionen.messwahlzustand, 0);
+    ohnerest();
+}
+
+// The clear routine leaves the step flags as they were.
+TEST_F(Messwerkzeuge, VorschauloeschenBehaeltSchritte)
+{
+    werkzeug(301);
+    klicken({100, 100});
+    bewegen({200, 200});
+    messvorschauloeschen();
+    EXPECT_EQ(global.zweiterpunkt, 1);
+    EXPECT_EQ(global.gummibandx, -1.0);
+    EXPECT_EQ(global.gummibandy, -1.0);
+}
+
+} // namespace messwerkzeuge_test
