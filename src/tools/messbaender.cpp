@@ -14,14 +14,10 @@
 #include "platform/runden.h"
 #include "platform/zustandsanmeldung.h"
 #include "tools/gummiband.h"
-#include "tools/messwerkzeuge.h"
+#include "tools/messzustand.h"
 
-// Defined here until the clicks' unit that owns it is merged.
 TMesszustand messzustand;
-TMessdienste messdienste;
 static const Zustandsanmeldung messzustandanmeldung(messzustand);
-TMessbandwerte messbandwerte;
-static const Zustandsanmeldung messbandwerteanmeldung(messbandwerte);
 
 namespace {
 
@@ -188,7 +184,7 @@ void bogenlaengenband(Band &band, Zpunkt p)
 Zpunkt figur2(Band &band, Zpunkt p, bool bewegen)
 {
     TMesszustand &m = messzustand;
-    const Zpunkt p1{global.messpunkt1x, global.messpunkt1y};
+    const Zpunkt p1{global.klickpunkt1x, global.klickpunkt1y};
     switch (global.funktion) {
     case 304:
         return parallelband(band, {m.linie1x1, m.linie1y1}, {m.linie1x2, m.linie1y2}, p, bewegen, true, false);
@@ -244,7 +240,7 @@ Zpunkt figur2(Band &band, Zpunkt p, bool bewegen)
 Zpunkt figur3(Band &band, Zpunkt p, bool bewegen)
 {
     TMesszustand &m = messzustand;
-    const Zpunkt p1{global.messpunkt1x, global.messpunkt1y}, p2{global.messpunkt2x, global.messpunkt2y};
+    const Zpunkt p1{global.klickpunkt1x, global.klickpunkt1y}, p2{global.klickpunkt2x, global.klickpunkt2y};
     switch (global.funktion) {
     case 301:
     case 311:
@@ -293,13 +289,13 @@ bool kreuzinfigur3(uint16_t f)
 void figur4(Band &band, Zpunkt p)
 {
     TMesszustand &m = messzustand;
-    m.bogenendwinkel = messbandwerte.kettenwinkel;
-    const Zpunkt d{std::sin(double(messbandwerte.kettenwinkel)), std::cos(double(messbandwerte.kettenwinkel))};
-    const Zpunkt p1{global.messpunkt1x, global.messpunkt1y}, p2{global.messpunkt2x, global.messpunkt2y};
+    m.bogenendwinkel = m.kettenwinkel;
+    const Zpunkt d{std::sin(double(m.kettenwinkel)), std::cos(double(m.kettenwinkel))};
+    const Zpunkt p1{global.klickpunkt1x, global.klickpunkt1y}, p2{global.klickpunkt2x, global.klickpunkt2y};
     const Zpunkt f = lotfuss(p1, p2, p);
     m.messlotx = f.x;
     m.messloty = f.y;
-    const double a = m.abstandswert, s = messbandwerte.kettenabstand;
+    const double a = m.abstandswert, s = m.kettenabstand;
     const Zpunkt anfang = global.funktion == 312 ? p1 : p2;
     const Zpunkt l1 = plus(anfang, d, a), l2 = plus(f, d, a);
     m.linie2x1 = l1.x;
@@ -348,7 +344,7 @@ void vorschaupunktesetzen()
     TMesszustand &m = messzustand;
     const uint16_t f = global.funktion;
     const Zpunkt o1{m.massversatz1x, m.massversatz1y}, o2{m.massversatz2x, m.massversatz2y};
-    const Zpunkt m2{global.messpunkt2x, global.messpunkt2y}, m3{global.messpunkt3x, global.messpunkt3y};
+    const Zpunkt m2{global.klickpunkt2x, global.klickpunkt2y}, m3{m.klickpunkt3x, m.klickpunkt3y};
     Zpunkt a, b, c;
     if (f == 304) {
         a = plus(m2, o1);
@@ -415,10 +411,10 @@ void figur5(Band &band, Zpunkt q)
         band.strecke(mp, q);
         const float t = richtung(mp, q);
         m.messrichtung = t;
-        messbandwerte.kettenwinkel = t + 270.0f;
-        if (messbandwerte.kettenwinkel > 360.0f)
-            messbandwerte.kettenwinkel -= 360.0f;
-        const bool gedreht = messbandwerte.kettenwinkel > 135.0f && messbandwerte.kettenwinkel < 315.0f;
+        m.kettenwinkel = t + 270.0f;
+        if (m.kettenwinkel > 360.0f)
+            m.kettenwinkel -= 360.0f;
+        const bool gedreht = m.kettenwinkel > 135.0f && m.kettenwinkel < 315.0f;
         double r = radius;
         if (massvorgaben.masstextlage == 0)
             r += gedreht ? -0.1 * h * z : 1.1 * h * z;
@@ -450,7 +446,7 @@ void figur5(Band &band, Zpunkt q)
     if (fuehrungslinie(f)) {
         const Zpunkt fuss = lotfuss(a, b, q);
         m.fusspunktx = fuss.x;
-        messbandwerte.fusspunkty = fuss.y;
+        m.fusspunkty = fuss.y;
         band.strecke(q, fuss);
         const double lage = massvorgaben.masstextlage == 0 ? 1.1 : (massvorgaben.masstextlage == 1 ? 0.5 : -0.1);
         p = plus(fuss, v, lage * h);
@@ -466,14 +462,8 @@ void messschritt1bewegen(int32_t x, int32_t y)
 {
     TGlobal &g = global;
     messzustand.summenrahmen = 0;
-    fangen(x, y, g.messpunkt1x, g.messpunkt1y);
+    fangen(x, y, g.klickpunkt1x, g.klickpunkt1y);
     messvorschau1zeichnen();
-    // A new sum starts at 0.
-    if (g.funktion == 316 && messzustand.masanzeige != QStringLiteral("0")) {
-        messzustand.masanzeige = QStringLiteral("0");
-        if (messdienste.masanzeigezeigen)
-            messdienste.masanzeigezeigen();
-    }
     Zeichnungsanzeige &anzeige = *meldewege().zeichnung;
     anzeige.cursorclip(true);
     g.gummibandx = -1.0;
@@ -481,8 +471,8 @@ void messschritt1bewegen(int32_t x, int32_t y)
     if (anzeige.zeigerimcursorbereich()) {
         Band band;
         if (band) {
-            band.fadenkreuz({g.messpunkt1x, g.messpunkt1y});
-            bandmerken({g.messpunkt1x, g.messpunkt1y});
+            band.fadenkreuz({g.klickpunkt1x, g.klickpunkt1y});
+            bandmerken({g.klickpunkt1x, g.klickpunkt1y});
             anzeige.flaecheanzeigen();
         }
     } else {
@@ -508,33 +498,33 @@ void messschritt2bewegen(int32_t x, int32_t y)
     TGlobal &g = global;
     TMesszustand &m = messzustand;
     m.gezogen = 1;
-    fangen(x, y, g.messpunkt2x, g.messpunkt2y);
+    fangen(x, y, g.klickpunkt2x, g.klickpunkt2y);
     if (g.funktion == 318) {
-        m.linie1x2 = g.messpunkt2x;
-        m.linie1y2 = g.messpunkt2y;
+        m.linie1x2 = g.klickpunkt2x;
+        m.linie1y2 = g.klickpunkt2y;
     }
-    Zpunkt p = zeichnungspunkt(g.messpunkt2x, g.messpunkt2y);
+    Zpunkt p = zeichnungspunkt(g.klickpunkt2x, g.klickpunkt2y);
     if (g.funktion == 318) {
         // Along the reference line until its foot is the first point's:
         // on the perpendicular through the first point.
         const Zpunkt f = lotfuss({m.linienpunktx1, m.linienpunkty1}, {m.linienpunktx2, m.linienpunkty2}, p);
         m.fusspunktx = f.x;
-        messbandwerte.fusspunkty = f.y;
+        m.fusspunkty = f.y;
         m.massversatz1x = f.x - m.lotpunktx;
         m.massversatz1y = f.y - m.lotpunkty;
         m.linie1x2 -= m.massversatz1x / g.zoomfaktor;
         m.linie1y2 -= m.massversatz1y / g.zoomfaktor;
         p = zeichnungspunkt(m.linie1x2, m.linie1y2);
     }
-    g.messpunkt2x = p.x;
-    g.messpunkt2y = p.y;
+    g.klickpunkt2x = p.x;
+    g.klickpunkt2y = p.y;
     messvorschau2zeichnen();
     Band band;
     if (g.funktion != 304)
         band.fadenkreuz(pixel(p));
     p = figur2(band, p, true);
-    g.messpunkt2x = p.x;
-    g.messpunkt2y = p.y;
+    g.klickpunkt2x = p.x;
+    g.klickpunkt2y = p.y;
     koordinatenzeigen();
     if (band) {
         bandmerken(p);
@@ -558,17 +548,17 @@ void messvorschau2zeichnen()
 void messschritt3bewegen(int32_t x, int32_t y)
 {
     TMesszustand &m = messzustand;
-    fangen(x, y, global.messpunkt3x, global.messpunkt3y);
-    Zpunkt p = zeichnungspunkt(global.messpunkt3x, global.messpunkt3y);
-    global.messpunkt3x = p.x;
-    global.messpunkt3y = p.y;
+    fangen(x, y, m.klickpunkt3x, m.klickpunkt3y);
+    Zpunkt p = zeichnungspunkt(m.klickpunkt3x, m.klickpunkt3y);
+    m.klickpunkt3x = p.x;
+    m.klickpunkt3y = p.y;
     messvorschau3zeichnen();
     Band band;
     if (!kreuzinfigur3(global.funktion))
         band.fadenkreuz(pixel(p));
     p = figur3(band, p, true);
-    global.messpunkt3x = p.x;
-    global.messpunkt3y = p.y;
+    m.klickpunkt3x = p.x;
+    m.klickpunkt3y = p.y;
     koordinatenzeigen();
     if (band) {
         bandmerken(p);
@@ -592,10 +582,10 @@ void messvorschau3zeichnen()
 void messschritt4bewegen(int32_t x, int32_t y)
 {
     TMesszustand &m = messzustand;
-    fangen(x, y, global.messpunkt4x, global.messpunkt4y);
-    const Zpunkt p = zeichnungspunkt(global.messpunkt4x, global.messpunkt4y);
-    global.messpunkt4x = p.x;
-    global.messpunkt4y = p.y;
+    fangen(x, y, m.klickpunkt4x, m.klickpunkt4y);
+    const Zpunkt p = zeichnungspunkt(m.klickpunkt4x, m.klickpunkt4y);
+    m.klickpunkt4x = p.x;
+    m.klickpunkt4y = p.y;
     messvorschau4zeichnen();
     Band band;
     band.fadenkreuz(pixel(p));
@@ -623,9 +613,9 @@ void messvorschau4zeichnen()
 void messschritt5bewegen(int32_t x, int32_t y)
 {
     TMesszustand &m = messzustand;
-    fangen(x, y, global.messpunkt5x, global.messpunkt5y);
+    fangen(x, y, m.klickpunkt5x, m.klickpunkt5y);
     messvorschau5zeichnen();
-    const Zpunkt q{global.messpunkt5x, global.messpunkt5y};
+    const Zpunkt q{m.klickpunkt5x, m.klickpunkt5y};
     vorschaupunktesetzen();
     Band band;
     band.fadenkreuz(q);

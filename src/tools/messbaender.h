@@ -31,17 +31,3 @@ void messvorschau3zeichnen();
 void messvorschau4zeichnen();
 void messvorschau5zeichnen();
 
-// Values of the moves beside the tools' shared state (tools/messwerkzeuge.h).
-struct TMessbandwerte
-{
-    // Chains 311 and 312: the direction from the measured line to the
-    // dimension line in radians, copied from bogenendwinkel when the chain
-    // starts (step 5 of 306 and 310: the label's tangent in degrees); and
-    // abstandswert minus the extension-line length.
-    float kettenwinkel = 0.0f;
-    double kettenabstand = 0.0;
-    // y of messzustand.fusspunktx: 318 the free pointer's foot on the
-    // reference line (drawing units); step 5 the leader's foot (pixels).
-    double fusspunkty = 0.0;
-};
-extern TMessbandwerte messbandwerte;

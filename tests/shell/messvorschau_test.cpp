@@ -11,7 +11,7 @@
 #include "shell/werkzeugfenster.h"
 #include "shell/zeichenflaeche.h"
 #include "tools/messbaender.h"
-#include "tools/messwerkzeuge.h"
+#include "tools/messzustand.h"
 
 namespace messvorschau_test {
 
@@ -26,9 +26,9 @@ protected:
         global.gummibandx = global.gummibandy = -1.0;
         // Typed points: the moves take them as they stand.
         global.tastatureingabe = 1;
-        global.messpunkt1x = 100, global.messpunkt1y = 300;
-        global.messpunkt2x = 500, global.messpunkt2y = 300;
-        global.messpunkt3x = 300, global.messpunkt3y = 360;
+        global.klickpunkt1x = 100, global.klickpunkt1y = 300;
+        global.klickpunkt2x = 500, global.klickpunkt2y = 300;
+        messzustand.klickpunkt3x = 300, messzustand.klickpunkt3y = 360;
         TMesszustand &m = messzustand;
         m.linie1x1 = 200, m.linie1y1 = 200, m.linie1x2 = 400, m.linie1y2 = 260;
         m.linie2x1 = 100, m.linie2y1 = 360, m.linie2x2 = 500, m.linie2y2 = 360;
@@ -36,8 +36,8 @@ protected:
         m.bogenstartwinkel = 30, m.bogenendwinkel = 150;
         m.abstandswert = 60;
         m.masstextbreite = 50, m.masstexthoehe = 14;
-        messbandwerte.kettenwinkel = 0.0f;
-        messbandwerte.kettenabstand = 56;
+        messzustand.kettenwinkel = 0.0f;
+        messzustand.kettenabstand = 56;
     }
     QImage bild() const { return fenster->Zeichenflaeche->bildschirmbild.copy(); }
 };
@@ -49,10 +49,10 @@ void (*const schrittradieren[])() = {nullptr, messvorschau1zeichnen, messvorscha
 // The typed point of step n.
 void tippen(int n, QPoint p)
 {
-    double *const x[] = {nullptr, &global.messpunkt1x, &global.messpunkt2x, &global.messpunkt3x,
-                         &global.messpunkt4x, &global.messpunkt5x};
-    double *const y[] = {nullptr, &global.messpunkt1y, &global.messpunkt2y, &global.messpunkt3y,
-                         &global.messpunkt4y, &global.messpunkt5y};
+    double *const x[] = {nullptr, &global.klickpunkt1x, &global.klickpunkt2x, &messzustand.klickpunkt3x,
+                         &messzustand.klickpunkt4x, &messzustand.klickpunkt5x};
+    double *const y[] = {nullptr, &global.klickpunkt1y, &global.klickpunkt2y, &messzustand.klickpunkt3y,
+                         &messzustand.klickpunkt4y, &messzustand.klickpunkt5y};
     *x[n] = p.x();
     *y[n] = p.y();
 }
@@ -88,14 +88,14 @@ TEST_F(Messvorschau, BaenderOhneRest)
 TEST_F(Messvorschau, NeuzeichnenVergisstDasBand)
 {
     global.funktion = 301;
-    global.messpunkt3x = 300, global.messpunkt3y = 380;
+    messzustand.klickpunkt3x = 300, messzustand.klickpunkt3y = 380;
     messschritt3bewegen(300, 380);
     ASSERT_GE(global.gummibandx, 0.0);
     neuzeichnen();
     EXPECT_EQ(global.gummibandx, -1.0);
     EXPECT_EQ(global.gummibandy, -1.0);
     const QImage frisch = bild();
-    global.messpunkt3x = 300, global.messpunkt3y = 400;
+    messzustand.klickpunkt3x = 300, messzustand.klickpunkt3y = 400;
     messschritt3bewegen(300, 400);
     messvorschau3zeichnen();
     EXPECT_EQ(bild(), frisch);

@@ -16,7 +16,7 @@
 #include "platform/leinwandbild.h"
 #include "tools/messbaender.h"
 #include "input/werkzeugoptionen.h"
-#include "tools/messwerkzeuge.h"
+#include "tools/messzustand.h"
 
 namespace messbaender_test {
 
@@ -90,11 +90,11 @@ protected:
     {
         global.tastatureingabe = 1;
         double *ziel[][2] = {{nullptr, nullptr},
-                             {&global.messpunkt1x, &global.messpunkt1y},
-                             {&global.messpunkt2x, &global.messpunkt2y},
-                             {&global.messpunkt3x, &global.messpunkt3y},
-                             {&global.messpunkt4x, &global.messpunkt4y},
-                             {&global.messpunkt5x, &global.messpunkt5y}};
+                             {&global.klickpunkt1x, &global.klickpunkt1y},
+                             {&global.klickpunkt2x, &global.klickpunkt2y},
+                             {&messzustand.klickpunkt3x, &messzustand.klickpunkt3y},
+                             {&messzustand.klickpunkt4x, &messzustand.klickpunkt4y},
+                             {&messzustand.klickpunkt5x, &messzustand.klickpunkt5y}};
         *ziel[schritt][0] = x;
         *ziel[schritt][1] = y;
     }
@@ -124,10 +124,10 @@ protected:
 // A measured segment (10, 10)-(110, 10) and the values the clicks leave.
 void streckevorbereiten()
 {
-    global.messpunkt1x = 10;
-    global.messpunkt1y = 10;
-    global.messpunkt2x = 110;
-    global.messpunkt2y = 10;
+    global.klickpunkt1x = 10;
+    global.klickpunkt1y = 10;
+    global.klickpunkt2x = 110;
+    global.klickpunkt2y = 10;
 }
 
 struct Fall
@@ -155,8 +155,8 @@ TEST_F(Messbaender, JedesBandErloeschtSpurlos)
         TMesszustand &m = messzustand;
         global.funktion = fall.funktion;
         streckevorbereiten();
-        global.messpunkt3x = 60;
-        global.messpunkt3y = 40;
+        messzustand.klickpunkt3x = 60;
+        messzustand.klickpunkt3y = 40;
         m.linie1x1 = 20;
         m.linie1y1 = 200;
         m.linie1x2 = 120;
@@ -179,8 +179,8 @@ TEST_F(Messbaender, JedesBandErloeschtSpurlos)
         m.bogenendwinkel = 140;
         m.bogendrittwinkel = 10;
         m.abstandswert = 30;
-        messbandwerte.kettenabstand = 26;
-        messbandwerte.kettenwinkel = 3.14159f;
+        messzustand.kettenabstand = 26;
+        messzustand.kettenwinkel = 3.14159f;
         m.masstextbreite = 40;
         m.masstexthoehe = 12;
         werkzeugoptionen.kettehorizontal = fall.variante == 1;
@@ -235,29 +235,6 @@ TEST_F(Messbaender, Schritt1NurAufDerFlaeche)
     EXPECT_EQ(QPointF(global.gummibandx, global.gummibandy), QPointF(61, 71));
 }
 
-// Step 1 of 316 starts a new sum: a total other than "0" is reset and
-// shown again; one already at "0" is left alone.
-TEST_F(Messbaender, Schritt1SetztDieSummeZurueck)
-{
-    int gezeigt = 0;
-    messdienste.masanzeigezeigen = [&] { ++gezeigt; };
-    global.funktion = 316;
-    messzustand.summenrahmen = 1;
-    messzustand.masanzeige = QStringLiteral("3,75");
-    ziehen(1, 40, 50);
-    EXPECT_EQ(messzustand.masanzeige, QStringLiteral("0"));
-    EXPECT_EQ(messzustand.summenrahmen, 0);
-    EXPECT_EQ(gezeigt, 1);
-    ziehen(1, 41, 50);
-    EXPECT_EQ(gezeigt, 1);
-    // Other tools leave the total alone.
-    global.funktion = 301;
-    messzustand.masanzeige = QStringLiteral("2");
-    ziehen(1, 42, 50);
-    EXPECT_EQ(messzustand.masanzeige, QStringLiteral("2"));
-    messdienste = TMessdienste{};
-}
-
 // 304: the dimension line keeps a whole distance from the measured line,
 // halves going to the even neighbour; the crosshair sits at the moved point.
 TEST_F(Messbaender, DurchmesserbandGanzeAbstaende)
@@ -276,7 +253,7 @@ TEST_F(Messbaender, DurchmesserbandGanzeAbstaende)
         m.linie1x1 = 10, m.linie1y1 = 10, m.linie1x2 = 20, m.linie1y2 = 10;
         ziehen(2, 150, fall.pixely);
         EXPECT_DOUBLE_EQ(m.abstandswert, fall.abstand);
-        EXPECT_NEAR(global.messpunkt2y * 10, fall.punkty, 1e-9);
+        EXPECT_NEAR(global.klickpunkt2y * 10, fall.punkty, 1e-9);
         EXPECT_EQ(flaeche.fadenkreuze.back(), QPoint(150, int(fall.punkty)));
         EXPECT_DOUBLE_EQ(m.massversatz1x, -5);
         EXPECT_DOUBLE_EQ(m.massversatz2x, 5);
@@ -315,9 +292,9 @@ TEST_F(Messbaender, StreckenbandRundetNurOhneStrgUndFang)
         TMesszustand &m = messzustand;
         EXPECT_NEAR(m.abstandswert, fall.abstand, 1e-9);
         const double richtung = fall.y > 10 ? 1 : -1;
-        EXPECT_NEAR(global.messpunkt3y, 10 + richtung * fall.abstand, 1e-9);
-        EXPECT_NEAR(global.messpunkt3x, 50, 1e-4); // the direction is a 32-bit float
-        EXPECT_NEAR(global.gummibandy, global.messpunkt3y, 1e-12);
+        EXPECT_NEAR(messzustand.klickpunkt3y, 10 + richtung * fall.abstand, 1e-9);
+        EXPECT_NEAR(messzustand.klickpunkt3x, 50, 1e-4); // the direction is a 32-bit float
+        EXPECT_NEAR(global.gummibandy, messzustand.klickpunkt3y, 1e-12);
     }
     SetUp();
     global.funktion = 301;
@@ -343,8 +320,8 @@ TEST_F(Messbaender, SchulterInZehnerschritten)
         streckevorbereiten();
         ziehen(3, 110 + fall.dx, 70);
         EXPECT_EQ(messzustand.abstandswert, fall.schulter);
-        EXPECT_EQ(global.messpunkt3x, 110 + fall.schulter);
-        EXPECT_EQ(global.messpunkt3y, 70);
+        EXPECT_EQ(messzustand.klickpunkt3x, 110 + fall.schulter);
+        EXPECT_EQ(messzustand.klickpunkt3y, 70);
         EXPECT_EQ(flaeche.fadenkreuze.back(), QPoint(int(110 + fall.schulter), 70));
     }
 }
@@ -373,9 +350,9 @@ TEST_F(Messbaender, KettengliedZumLotfusspunkt)
         TMesszustand &m = messzustand;
         // The dimension line 20 units below (y grows downward): direction
         // (sin k, cos k) = (0, 1).
-        messbandwerte.kettenwinkel = 0.0f;
+        messzustand.kettenwinkel = 0.0f;
         m.abstandswert = 20;
-        messbandwerte.kettenabstand = 16;
+        messzustand.kettenabstand = 16;
         ziehen(4, 170, 55);
         EXPECT_EQ(m.messlotx, 170);
         EXPECT_EQ(m.messloty, 10);
@@ -441,13 +418,13 @@ TEST_F(Messbaender, FuehrungstextNachTextlage)
         massvorgaben.masstextlage = fall.lage;
         TMesszustand &m = messzustand;
         m.linie1x2 = 20, m.linie1y2 = 20;
-        global.messpunkt2x = 50, global.messpunkt2y = 100;
-        global.messpunkt3x = 150, global.messpunkt3y = 100;
+        global.klickpunkt2x = 50, global.klickpunkt2y = 100;
+        messzustand.klickpunkt3x = 150, messzustand.klickpunkt3y = 100;
         m.masstextbreite = 40;
         m.masstexthoehe = 12;
         ziehen(5, 90, 130);
         EXPECT_EQ(m.fusspunktx, 90);
-        EXPECT_EQ(messbandwerte.fusspunkty, 100);
+        EXPECT_EQ(messzustand.fusspunkty, 100);
         const auto s = strecken();
         // Arrow line, shoulder, leader, then the box from its corner at the foot.
         ASSERT_EQ(s.size(), 7u);
