@@ -1,16 +1,20 @@
 // The measuring tools' rubber bands on the real main window: drawn on the
 // surface's screen image, erased without a trace, and never drawn again
 // over a fresh picture after a repaint.
+#include <QCoreApplication>
 #include <QImage>
 #include <QTest>
+#include <cmath>
 
 #include "input/werkzeugoptionen.h"
 #include "kernel/bemassung/bemassung.h"
 #include "kernel/speicher/global.h"
+#include "kernel/speicher/objektdaten.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "shell/werkzeugfenster.h"
 #include "shell/zeichenflaeche.h"
 #include "tools/messbaender.h"
+#include "tools/messwerkzeuge.h"
 #include "tools/messzustand.h"
 
 namespace messvorschau_test {
@@ -99,6 +103,81 @@ TEST_F(Messvorschau, NeuzeichnenVergisstDasBand)
     messschritt3bewegen(300, 400);
     messvorschau3zeichnen();
     EXPECT_EQ(bild(), frisch);
+}
+
+// The clicks end to end: the pointer moves over the canvas (QTest events),
+// the third point settles at a whole distance from the measured line and
+// the click creates the dimension there; with a hand-placed label the
+// step-5 moves show the label outline and leave nothing behind.
+class Mausvorschau : public Werkzeugfenster
+{
+protected:
+    void SetUp() override
+    {
+        Werkzeugfenster::SetUp();
+        speicher.ursprungx = speicher.ursprungy = 0;
+        massvorgaben = TMassvorgaben{};
+        messzustand = TMesszustand{};
+        fenster->Zeichenflaeche->setMouseTracking(true);
+        neuzeichnen();
+    }
+    void TearDown() override
+    {
+        Werkzeugfenster::TearDown();
+        massvorgaben = TMassvorgaben{};
+        messzustand = TMesszustand{};
+    }
+    void bewegen(QPoint p) override
+    {
+        QTest::mouseMove(fenster->Zeichenflaeche, p);
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(Mausvorschau, StreckeAufGanzemAbstand)
+{
+    struct
+    {
+        bool manuell;
+        int y;
+        double abstand;
+    } const faelle[] = {{false, 276, 13}, {false, 275, 12}, {true, 276, 13}, {true, 24, -13}};
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(testing::Message() << fall.manuell << " " << fall.y);
+        massvorgaben.masstextmanuell = fall.manuell;
+        global.zoomfaktor = 0.1; // 10 pixels per unit
+        neuzeichnen();
+        const int32_t vorher = speicher.objektanzahl;
+        werkzeug(301);
+        global.letztefunktion = 301;
+        klicken({100, 150});
+        klicken({300, 150});
+        for (const int y : {180, 240, fall.y}) {
+            bewegen({200, y});
+            EXPECT_EQ(global.gummibandx, messzustand.klickpunkt3x);
+        }
+        // The band shows the distance of the next click.
+        EXPECT_NEAR(messzustand.abstandswert, std::abs(fall.abstand), 1e-9);
+        EXPECT_NEAR(messzustand.klickpunkt3y, 15 + fall.abstand, 1e-4);
+        klicken({200, fall.y});
+        if (fall.manuell) {
+            ASSERT_EQ(global.fuenfterpunkt, 1);
+            for (const QPoint p : {QPoint(250, 300), QPoint(120, 60), QPoint(400, 90)}) {
+                bewegen(p);
+                EXPECT_EQ(QPointF(global.gummibandx, global.gummibandy), QPointF(p));
+            }
+            klicken({260, 120});
+        }
+        ASSERT_EQ(speicher.objektanzahl, vorher + 1);
+        const tmessdaten *m = recordlesen<tmessdaten>(speicher.objektanzahl);
+        ASSERT_NE(m, nullptr);
+        EXPECT_NEAR(m->y1, 15 + fall.abstand, 1e-4);
+        EXPECT_NEAR(m->y2, 15 + fall.abstand, 1e-4);
+        EXPECT_NEAR(m->x1, 10, 1e-4);
+        EXPECT_NEAR(m->x2, 30, 1e-4);
+        EXPECT_TRUE(inschritt1());
+        ohnerest();
+    }
 }
 
 } // namespace messvorschau_test
