@@ -615,6 +615,9 @@ void messschritt5bewegen(int32_t x, int32_t y)
     TMesszustand &m = messzustand;
     fangen(x, y, m.klickpunkt5x, m.klickpunkt5y);
     messvorschau5zeichnen();
+    // Chains and arrows measure their label afresh at the click.
+    if (fuehrungslinie(global.funktion) || global.funktion == 311 || global.funktion == 312)
+        bemassung.masszahltext.clear();
     const Zpunkt q{m.klickpunkt5x, m.klickpunkt5y};
     vorschaupunktesetzen();
     Band band;

@@ -272,6 +272,63 @@ TEST_F(Messbaender, DurchmesserbandGanzeAbstaende)
     }
 }
 
+// 304 edge cases: two measured points on one pixel give a horizontal stroke
+// of twice the overshoot; an extension-line length of -1 ends the preview's
+// extension lines one unit beyond the dimension line.
+TEST_F(Messbaender, DurchmesserbandGrenzfaelle)
+{
+    global.funktion = 304;
+    TMesszustand &m = messzustand;
+    m.linie1x1 = m.linie1x2 = 50, m.linie1y1 = m.linie1y2 = 50;
+    ziehen(2, 50, 50);
+    auto s = strecken();
+    ASSERT_EQ(s.size(), 1u);
+    EXPECT_EQ(s[0], std::make_pair(QPoint(47, 50), QPoint(53, 50)));
+
+    SetUp();
+    global.funktion = 304;
+    massvorgaben.hilfslinienlaenge = -1.0f;
+    m.linie1x1 = 10, m.linie1y1 = 10, m.linie1x2 = 110, m.linie1y2 = 10;
+    ziehen(2, 60, 40);
+    s = strecken();
+    ASSERT_EQ(s.size(), 3u);
+    EXPECT_EQ(s[0], std::make_pair(QPoint(10, 42), QPoint(10, 41)));
+    EXPECT_EQ(s[1], std::make_pair(QPoint(110, 42), QPoint(110, 41)));
+}
+
+// 318: the second point is held on the perpendicular to the reference line
+// through the first point's foot, at its own distance from the line.
+TEST_F(Messbaender, SenkrechtZurReferenzlinie)
+{
+    global.funktion = 318;
+    TMesszustand &m = messzustand;
+    m.linienpunktx1 = 0, m.linienpunkty1 = 200, m.linienpunktx2 = 300, m.linienpunkty2 = 200;
+    m.lotpunktx = 100, m.lotpunkty = 200;
+    for (const QPoint p : {QPoint(170, 120), QPoint(20, 260), QPoint(100, 90)}) {
+        SCOPED_TRACE(testing::Message() << p.x() << "," << p.y());
+        ziehen(2, p.x(), p.y());
+        EXPECT_DOUBLE_EQ(global.klickpunkt2x, 100);
+        EXPECT_DOUBLE_EQ(global.klickpunkt2y, p.y());
+        EXPECT_DOUBLE_EQ(m.messlotx, 100);
+        EXPECT_DOUBLE_EQ(m.messloty, 200);
+    }
+    EXPECT_EQ(strecken().back(), std::make_pair(QPoint(100, 90), QPoint(100, 200)));
+}
+
+// Step 5 of the chains and arrows drops the label text of the last member;
+// the other tools keep it.
+TEST_F(Messbaender, Schritt5LeertKettentext)
+{
+    for (const uint16_t f : {301, 307, 311, 312}) {
+        SCOPED_TRACE(f);
+        SetUp();
+        global.funktion = f;
+        bemassung.masszahltext = QStringLiteral("2,50");
+        ziehen(5, 100, 100);
+        EXPECT_EQ(bemassung.masszahltext.isEmpty(), f != 301);
+    }
+}
+
 // 301 step 3: rounded to whole units, except with Ctrl held or a snapped
 // object point; a cursor on the segment's extension has distance 0.
 TEST_F(Messbaender, StreckenbandRundetNurOhneStrgUndFang)
