@@ -490,4 +490,41 @@ TEST_F(Messbaender, FuehrungstextNachTextlage)
     }
 }
 
+// Step 5 of the angle symbol: the label box is centred on the radial
+// through the cursor, 0.1 label heights outside the arc, or inside it when
+// the label would otherwise read upside down; on the arc for other positions.
+TEST_F(Messbaender, WinkeltextAmBogen)
+{
+    struct
+    {
+        uint8_t lage;
+        QPoint zeiger;
+        std::pair<QPoint, QPoint> kante, seite;
+    } const faelle[] = {
+        {0, {100, 20}, {{80, 39}, {120, 39}}, {{120, 39}, {120, 49}}},
+        {0, {100, 180}, {{120, 149}, {80, 149}}, {{80, 149}, {80, 139}}},
+        {1, {100, 20}, {{80, 45}, {120, 45}}, {{120, 45}, {120, 55}}},
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(testing::Message() << int(fall.lage) << " " << fall.zeiger.y());
+        SetUp();
+        global.funktion = 310;
+        massvorgaben.masstextlage = fall.lage;
+        TMesszustand &m = messzustand;
+        m.bogenmittex = 100, m.bogenmittey = 100, m.abstandswert = 50;
+        m.bogenstartwinkel = 0, m.bogenendwinkel = 180;
+        m.masstextbreite = 40, m.masstexthoehe = 10;
+        ziehen(5, fall.zeiger.x(), fall.zeiger.y());
+        // The arc comes as a polyline; the radial and the box follow it.
+        const auto alle = strecken();
+        ASSERT_GT(alle.size(), 5u);
+        const std::vector<std::pair<QPoint, QPoint>> s(alle.end() - 5, alle.end());
+        EXPECT_EQ(s[0], std::make_pair(QPoint(100, 100), fall.zeiger));
+        EXPECT_EQ(s[1], fall.kante);
+        EXPECT_EQ(s[2], fall.seite);
+        radieren[5]();
+        EXPECT_EQ(flaeche.bild, vorher);
+    }
+}
+
 } // namespace messbaender_test
