@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "input/fangen.h"
+#include "input/werkzeugoptionen.h"
 #include "kernel/bemassung/bemassung.h"
 #include "kernel/konstruktion/geometrie.h"
 #include "kernel/speicher/global.h"
@@ -190,9 +191,9 @@ Zpunkt figur2(Band &band, Zpunkt p, bool bewegen)
     case 301:
     case 312: band.strecke(pixel(p1), pixel(p)); break;
     case 311:
-        if (m.kettehorizontal == 1)
+        if (werkzeugoptionen.kettehorizontal == 1)
             band.strecke(pixel(p1), pixel(p.x, p1.y));
-        else if (m.kettevertikal == 1)
+        else if (werkzeugoptionen.kettevertikal == 1)
             band.strecke(pixel(p1), pixel(p1.x, p.y));
         else
             band.strecke(pixel(p1), pixel(p));
@@ -205,7 +206,7 @@ Zpunkt figur2(Band &band, Zpunkt p, bool bewegen)
     case 309: band.strecke(pixel(m.linie1x2, m.linie1y2), pixel(p)); break;
     case 313: {
         const Zpunkt q = pixel(p);
-        if (m.flaechenmodus == 1) {
+        if (werkzeugoptionen.flaechenwahlmodus == 1) {
             const Zpunkt e{speicher.punktex[1], speicher.punktey[1]};
             band.zug({e, {q.x, e.y}, q, {e.x, q.y}, e});
         } else {
@@ -614,6 +615,9 @@ void messschritt5bewegen(int32_t x, int32_t y)
     TMesszustand &m = messzustand;
     fangen(x, y, m.klickpunkt5x, m.klickpunkt5y);
     messvorschau5zeichnen();
+    // Chains and arrows measure their label afresh at the click.
+    if (fuehrungslinie(global.funktion) || global.funktion == 311 || global.funktion == 312)
+        bemassung.masszahltext.clear();
     const Zpunkt q{m.klickpunkt5x, m.klickpunkt5y};
     vorschaupunktesetzen();
     Band band;

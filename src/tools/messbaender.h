@@ -30,3 +30,4 @@ void messvorschau2zeichnen();
 void messvorschau3zeichnen();
 void messvorschau4zeichnen();
 void messvorschau5zeichnen();
+

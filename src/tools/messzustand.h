@@ -2,7 +2,8 @@
 // points of the five clicks, the picked lines and arcs, the offsets and
 // distances the pointer moves settle, and the tool options the moves read.
 // The first two points (global.klickpunkt1x/-y, klickpunkt2x/-y), the band
-// point (global.gummibandx/-y) and the step flags are program-wide.
+// point (global.gummibandx/-y) and the step flags are program-wide; the
+// chain direction and the area mode are tool options (werkzeugoptionen).
 #pragma once
 
 #include <cstdint>
@@ -18,7 +19,9 @@ struct TMesszustand
     // creating click's point plus these.
     double massversatz1x = 0.0, massversatz1y = 0.0, massversatz2x = 0.0, massversatz2y = 0.0;
     double lotpunktx = 0.0, lotpunkty = 0.0;   // 318: foot of the first point on the reference line
-    double fusspunktx = 0.0, fusspunkty = 0.0; // 318: foot of the free pointer; step 5: leader foot
+    // 318 step 2: foot of the free pointer on the reference line, drawing
+    // units; step 5: the leader's foot, window pixels.
+    double fusspunktx = 0.0, fusspunkty = 0.0;
     double linienpunktx1 = 0.0, linienpunkty1 = 0.0, linienpunktx2 = 0.0, linienpunkty2 = 0.0; // 318 reference line
     double linie1x1 = 0.0, linie1y1 = 0.0, linie1x2 = 0.0, linie1y2 = 0.0; // first picked line
     double linie2x1 = 0.0, linie2y1 = 0.0, linie2x2 = 0.0, linie2y2 = 0.0; // second line, chain member
@@ -31,8 +34,6 @@ struct TMesszustand
     float messrichtung = 0.0f;  // step 5 of 306/310: centre to pointer, degrees
     int32_t masstextbreite = 0, masstexthoehe = 0; // label size in pixels
     int32_t vorschaupixel[8] = {};                 // A, B, C, D of the last step-5 figure, pixels
-    uint8_t kettehorizontal = 0, kettevertikal = 0; // 311: chain direction
-    uint8_t flaechenmodus = 0;                      // 313: 1 rectangle, 0 polygon
     uint8_t summenrahmen = 0;                       // 316: the pick frame is dragged
     uint8_t gezogen = 0;                            // a step-2 move happened
 };

@@ -15,6 +15,7 @@
 #include "platform/leinwandaufzeichnung.h"
 #include "platform/leinwandbild.h"
 #include "tools/messbaender.h"
+#include "input/werkzeugoptionen.h"
 #include "tools/messzustand.h"
 
 namespace messbaender_test {
@@ -88,13 +89,12 @@ protected:
     static void getippt(int schritt, double x, double y)
     {
         global.tastatureingabe = 1;
-        TMesszustand &m = messzustand;
         double *ziel[][2] = {{nullptr, nullptr},
                              {&global.klickpunkt1x, &global.klickpunkt1y},
                              {&global.klickpunkt2x, &global.klickpunkt2y},
-                             {&m.klickpunkt3x, &m.klickpunkt3y},
-                             {&m.klickpunkt4x, &m.klickpunkt4y},
-                             {&m.klickpunkt5x, &m.klickpunkt5y}};
+                             {&messzustand.klickpunkt3x, &messzustand.klickpunkt3y},
+                             {&messzustand.klickpunkt4x, &messzustand.klickpunkt4y},
+                             {&messzustand.klickpunkt5x, &messzustand.klickpunkt5y}};
         *ziel[schritt][0] = x;
         *ziel[schritt][1] = y;
     }
@@ -155,8 +155,8 @@ TEST_F(Messbaender, JedesBandErloeschtSpurlos)
         TMesszustand &m = messzustand;
         global.funktion = fall.funktion;
         streckevorbereiten();
-        m.klickpunkt3x = 60;
-        m.klickpunkt3y = 40;
+        messzustand.klickpunkt3x = 60;
+        messzustand.klickpunkt3y = 40;
         m.linie1x1 = 20;
         m.linie1y1 = 200;
         m.linie1x2 = 120;
@@ -179,13 +179,13 @@ TEST_F(Messbaender, JedesBandErloeschtSpurlos)
         m.bogenendwinkel = 140;
         m.bogendrittwinkel = 10;
         m.abstandswert = 30;
-        m.kettenabstand = 26;
-        m.kettenwinkel = 3.14159f;
+        messzustand.kettenabstand = 26;
+        messzustand.kettenwinkel = 3.14159f;
         m.masstextbreite = 40;
         m.masstexthoehe = 12;
-        m.kettehorizontal = fall.variante == 1;
-        m.kettevertikal = fall.variante == 2;
-        m.flaechenmodus = fall.variante == 1;
+        werkzeugoptionen.kettehorizontal = fall.variante == 1;
+        werkzeugoptionen.kettevertikal = fall.variante == 2;
+        werkzeugoptionen.flaechenwahlmodus = fall.variante == 1;
         m.summenrahmen = fall.variante == 1;
         speicher.punktanzahl = 3;
         speicher.punktex[1] = 50, speicher.punktey[1] = 50;
@@ -272,6 +272,63 @@ TEST_F(Messbaender, DurchmesserbandGanzeAbstaende)
     }
 }
 
+// 304 edge cases: two measured points on one pixel give a horizontal stroke
+// of twice the overshoot; an extension-line length of -1 ends the preview's
+// extension lines one unit beyond the dimension line.
+TEST_F(Messbaender, DurchmesserbandGrenzfaelle)
+{
+    global.funktion = 304;
+    TMesszustand &m = messzustand;
+    m.linie1x1 = m.linie1x2 = 50, m.linie1y1 = m.linie1y2 = 50;
+    ziehen(2, 50, 50);
+    auto s = strecken();
+    ASSERT_EQ(s.size(), 1u);
+    EXPECT_EQ(s[0], std::make_pair(QPoint(47, 50), QPoint(53, 50)));
+
+    SetUp();
+    global.funktion = 304;
+    massvorgaben.hilfslinienlaenge = -1.0f;
+    m.linie1x1 = 10, m.linie1y1 = 10, m.linie1x2 = 110, m.linie1y2 = 10;
+    ziehen(2, 60, 40);
+    s = strecken();
+    ASSERT_EQ(s.size(), 3u);
+    EXPECT_EQ(s[0], std::make_pair(QPoint(10, 42), QPoint(10, 41)));
+    EXPECT_EQ(s[1], std::make_pair(QPoint(110, 42), QPoint(110, 41)));
+}
+
+// 318: the second point is held on the perpendicular to the reference line
+// through the first point's foot, at its own distance from the line.
+TEST_F(Messbaender, SenkrechtZurReferenzlinie)
+{
+    global.funktion = 318;
+    TMesszustand &m = messzustand;
+    m.linienpunktx1 = 0, m.linienpunkty1 = 200, m.linienpunktx2 = 300, m.linienpunkty2 = 200;
+    m.lotpunktx = 100, m.lotpunkty = 200;
+    for (const QPoint p : {QPoint(170, 120), QPoint(20, 260), QPoint(100, 90)}) {
+        SCOPED_TRACE(testing::Message() << p.x() << "," << p.y());
+        ziehen(2, p.x(), p.y());
+        EXPECT_DOUBLE_EQ(global.klickpunkt2x, 100);
+        EXPECT_DOUBLE_EQ(global.klickpunkt2y, p.y());
+        EXPECT_DOUBLE_EQ(m.messlotx, 100);
+        EXPECT_DOUBLE_EQ(m.messloty, 200);
+    }
+    EXPECT_EQ(strecken().back(), std::make_pair(QPoint(100, 90), QPoint(100, 200)));
+}
+
+// Step 5 of the chains and arrows drops the label text of the last member;
+// the other tools keep it.
+TEST_F(Messbaender, Schritt5LeertKettentext)
+{
+    for (const uint16_t f : {301, 307, 311, 312}) {
+        SCOPED_TRACE(f);
+        SetUp();
+        global.funktion = f;
+        bemassung.masszahltext = QStringLiteral("2,50");
+        ziehen(5, 100, 100);
+        EXPECT_EQ(bemassung.masszahltext.isEmpty(), f != 301);
+    }
+}
+
 // 301 step 3: rounded to whole units, except with Ctrl held or a snapped
 // object point; a cursor on the segment's extension has distance 0.
 TEST_F(Messbaender, StreckenbandRundetNurOhneStrgUndFang)
@@ -292,9 +349,9 @@ TEST_F(Messbaender, StreckenbandRundetNurOhneStrgUndFang)
         TMesszustand &m = messzustand;
         EXPECT_NEAR(m.abstandswert, fall.abstand, 1e-9);
         const double richtung = fall.y > 10 ? 1 : -1;
-        EXPECT_NEAR(m.klickpunkt3y, 10 + richtung * fall.abstand, 1e-9);
-        EXPECT_NEAR(m.klickpunkt3x, 50, 1e-4); // the direction is a 32-bit float
-        EXPECT_NEAR(global.gummibandy, m.klickpunkt3y, 1e-12);
+        EXPECT_NEAR(messzustand.klickpunkt3y, 10 + richtung * fall.abstand, 1e-9);
+        EXPECT_NEAR(messzustand.klickpunkt3x, 50, 1e-4); // the direction is a 32-bit float
+        EXPECT_NEAR(global.gummibandy, messzustand.klickpunkt3y, 1e-12);
     }
     SetUp();
     global.funktion = 301;
@@ -350,9 +407,9 @@ TEST_F(Messbaender, KettengliedZumLotfusspunkt)
         TMesszustand &m = messzustand;
         // The dimension line 20 units below (y grows downward): direction
         // (sin k, cos k) = (0, 1).
-        m.kettenwinkel = 0.0f;
+        messzustand.kettenwinkel = 0.0f;
         m.abstandswert = 20;
-        m.kettenabstand = 16;
+        messzustand.kettenabstand = 16;
         ziehen(4, 170, 55);
         EXPECT_EQ(m.messlotx, 170);
         EXPECT_EQ(m.messloty, 10);
@@ -419,17 +476,54 @@ TEST_F(Messbaender, FuehrungstextNachTextlage)
         TMesszustand &m = messzustand;
         m.linie1x2 = 20, m.linie1y2 = 20;
         global.klickpunkt2x = 50, global.klickpunkt2y = 100;
-        m.klickpunkt3x = 150, m.klickpunkt3y = 100;
+        messzustand.klickpunkt3x = 150, messzustand.klickpunkt3y = 100;
         m.masstextbreite = 40;
         m.masstexthoehe = 12;
         ziehen(5, 90, 130);
         EXPECT_EQ(m.fusspunktx, 90);
-        EXPECT_EQ(m.fusspunkty, 100);
+        EXPECT_EQ(messzustand.fusspunkty, 100);
         const auto s = strecken();
         // Arrow line, shoulder, leader, then the box from its corner at the foot.
         ASSERT_EQ(s.size(), 7u);
         EXPECT_EQ(s[3].first, QPoint(90, fall.oben));
         EXPECT_EQ(s[3].second, QPoint(130, fall.oben));
+    }
+}
+
+// Step 5 of the angle symbol: the label box is centred on the radial
+// through the cursor, 0.1 label heights outside the arc, or inside it when
+// the label would otherwise read upside down; on the arc for other positions.
+TEST_F(Messbaender, WinkeltextAmBogen)
+{
+    struct
+    {
+        uint8_t lage;
+        QPoint zeiger;
+        std::pair<QPoint, QPoint> kante, seite;
+    } const faelle[] = {
+        {0, {100, 20}, {{80, 39}, {120, 39}}, {{120, 39}, {120, 49}}},
+        {0, {100, 180}, {{120, 149}, {80, 149}}, {{80, 149}, {80, 139}}},
+        {1, {100, 20}, {{80, 45}, {120, 45}}, {{120, 45}, {120, 55}}},
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(testing::Message() << int(fall.lage) << " " << fall.zeiger.y());
+        SetUp();
+        global.funktion = 310;
+        massvorgaben.masstextlage = fall.lage;
+        TMesszustand &m = messzustand;
+        m.bogenmittex = 100, m.bogenmittey = 100, m.abstandswert = 50;
+        m.bogenstartwinkel = 0, m.bogenendwinkel = 180;
+        m.masstextbreite = 40, m.masstexthoehe = 10;
+        ziehen(5, fall.zeiger.x(), fall.zeiger.y());
+        // The arc comes as a polyline; the radial and the box follow it.
+        const auto alle = strecken();
+        ASSERT_GT(alle.size(), 5u);
+        const std::vector<std::pair<QPoint, QPoint>> s(alle.end() - 5, alle.end());
+        EXPECT_EQ(s[0], std::make_pair(QPoint(100, 100), fall.zeiger));
+        EXPECT_EQ(s[1], fall.kante);
+        EXPECT_EQ(s[2], fall.seite);
+        radieren[5]();
+        EXPECT_EQ(flaeche.bild, vorher);
     }
 }
 
