@@ -27,7 +27,6 @@
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
-#include "platform/ausdruck.h"
 #include "platform/meldung.h"
 #include "platform/runden.h"
 #include "platform/steuerelemente/fspinedit.h"
@@ -244,27 +243,13 @@ double feldwert(TFSpinEdit *e, double sonst)
     return sonst;
 }
 
-// Whether the field's text is a number or an arithmetic expression (either
-// decimal separator; empty counts as 0).
-bool lesbar(TFSpinEdit *e)
-{
-    QString text = e->Text().trimmed();
-    if (text.isEmpty())
-        return true;
-    text.replace(QLatin1Char(','), QLatin1Char('.'));
-    if (text.startsWith(QLatin1Char('.')))
-        text.prepend(QLatin1Char('0'));
-    double wert = 0.0;
-    return ausdruckberechnen(text, wert);
-}
-
 // Before an execute: every field of the panel must hold a number. Else a
 // message names the fault, the field is marked and nothing is transformed.
 bool felderpruefen(TFenster &f, std::initializer_list<const char *> namen)
 {
     for (const char *name : namen) {
         TFSpinEdit *e = feld(f, name);
-        if (!e || lesbar(e))
+        if (!e || feldzahlpruefen(e))
             continue;
         meldungzeigen(QStringLiteral("„%1“ ist keine gültige Zahl. Bitte geben Sie eine Zahl oder einen "
                                      "Rechenausdruck ein.")
@@ -942,7 +927,7 @@ void feldverbinden(TFenster &f, TFSpinEdit *e, const std::function<void()> &verl
         f.shortcutsein();
         shell.feldeingabeaktiv = 0;
         // A text that is no number stays for the execute to report.
-        if (!schliessend && lesbar(e))
+        if (!schliessend && feldzahlpruefen(e))
             verlassen();
     });
     QObject::connect(e, &TFSpinEdit::OnChange, &f, [aenderung] {
