@@ -37,6 +37,7 @@
 #include "shell/kontextmenue.h"
 #include "shell/flaechendienste.h"
 #include "shell/konstrdienste.h"
+#include "shell/koordinatenanzeige.h"
 #include "shell/flaechenzustand.h"
 #include "shell/shellzustand.h"
 #include "shell/statuszeile.h"
@@ -89,16 +90,18 @@ int32_t freihandstiftbreite()
 void cursoraufschrittpunkt(int schritt)
 {
     const TGlobal &g = global;
-    const double werkzeugpunkte[5][2] = {{g.punkt1x, g.punkt1y},     {g.punkt2x, g.punkt2y},
-                                         {g.fangpunktx, g.fangpunkty}, {g.punkt3x, g.punkt3y},
-                                         {g.messpunkt5x, g.messpunkt5y}};
-    const double messpunkte[5][2] = {{g.messpunkt1x, g.messpunkt1y}, {g.messpunkt2x, g.messpunkt2y},
-                                     {g.messpunkt3x, g.messpunkt3y}, {g.messpunkt4x, g.messpunkt4y},
-                                     {g.messpunkt5x, g.messpunkt5y}};
-    const bool mess = g.funktion >= 300 && g.funktion <= 399;
-    const int i = std::clamp(schritt, 1, 5) - 1;
-    const double x = mess ? messpunkte[i][0] : werkzeugpunkte[i][0];
-    const double y = mess ? messpunkte[i][1] : werkzeugpunkte[i][1];
+    const double werkzeugpunkte[4][2] = {{g.punkt1x, g.punkt1y},
+                                         {g.punkt2x, g.punkt2y},
+                                         {g.fangpunktx, g.fangpunkty},
+                                         {g.punkt3x, g.punkt3y}};
+    const int i = std::clamp(schritt, 1, 5);
+    double x = 0.0, y = 0.0;
+    if (g.funktion >= 300 && g.funktion <= 399) {
+        messschrittpunkt(i, x, y);
+    } else if (i <= 4) {
+        x = werkzeugpunkte[i - 1][0];
+        y = werkzeugpunkte[i - 1][1];
+    }
     global.cursorx = x + speicher.ursprungx / global.zoomfaktor;
     global.cursory = y + speicher.ursprungy / global.zoomfaktor;
 }

@@ -15,6 +15,7 @@
 #include "platform/steuerelemente/fspinedit.h"
 #include "shell/fenster.h"
 #include "tools/konstrfunktionen.h"
+#include "tools/messzustand.h"
 #include "tools/zeichengeometrie.h"
 
 namespace {
@@ -127,30 +128,51 @@ double anzeigemassstab()
 
 void anzeigepunkt(double &x, double &y)
 {
-    const bool mess = bemassungswerkzeug();
     x = y = 0.0;
-    switch (erwarteterschritt()) {
+    const int schritt = erwarteterschritt();
+    if (bemassungswerkzeug()) {
+        messschrittpunkt(schritt, x, y);
+        return;
+    }
+    switch (schritt) {
     case 1:
-        x = mess ? global.messpunkt1x : global.punkt1x;
-        y = mess ? global.messpunkt1y : global.punkt1y;
+        x = global.punkt1x;
+        y = global.punkt1y;
         break;
     case 2:
-        x = mess ? global.messpunkt2x : global.punkt2x;
-        y = mess ? global.messpunkt2y : global.punkt2y;
+        x = global.punkt2x;
+        y = global.punkt2y;
         break;
     case 3:
-        x = mess ? global.messpunkt3x : global.fangpunktx;
-        y = mess ? global.messpunkt3y : global.fangpunkty;
+        x = global.fangpunktx;
+        y = global.fangpunkty;
         break;
     case 4:
-        x = mess ? global.messpunkt4x : global.punkt3x;
-        y = mess ? global.messpunkt4y : global.punkt3y;
+        x = global.punkt3x;
+        y = global.punkt3y;
         break;
+    default: break;
+    }
+}
+
+void messschrittpunkt(int schritt, double &x, double &y)
+{
+    // The first point is a window pixel until its click turns it into a
+    // drawing point; the second to fourth are drawing points; the label
+    // position of step 5 is a window pixel.
+    const TMesszustand &m = messzustand;
+    x = y = 0.0;
+    switch (schritt) {
+    case 1:
+        x = global.klickpunkt1x;
+        y = global.klickpunkt1y;
+        break;
+    case 2: fensterpunkt(global.klickpunkt2x, global.klickpunkt2y, x, y); break;
+    case 3: fensterpunkt(m.klickpunkt3x, m.klickpunkt3y, x, y); break;
+    case 4: fensterpunkt(m.klickpunkt4x, m.klickpunkt4y, x, y); break;
     case 5:
-        if (mess) {
-            x = global.messpunkt5x;
-            y = global.messpunkt5y;
-        }
+        x = m.klickpunkt5x;
+        y = m.klickpunkt5y;
         break;
     default: break;
     }
@@ -161,9 +183,6 @@ void absolutanzeigebilden()
     koordinatendezimalensetzen();
     double px = 0.0, py = 0.0;
     anzeigepunkt(px, py);
-    // The dimension tools keep their second point in drawing units.
-    if (bemassungswerkzeug() && erwarteterschritt() == 2)
-        fensterpunkt(global.messpunkt2x, global.messpunkt2y, px, py);
     double ux = 0.0, uy = 0.0;
     koordinatenumrechnen(px * global.zoomfaktor + speicher.ursprungx, py * global.zoomfaktor + speicher.ursprungy,
                          ux, uy);
@@ -209,8 +228,9 @@ void schritt2anzeigebilden()
         double laenge = 0.0;
         float w = 0.0f;
         if (unter(f, {301, 317, 318})) {
-            laenge = abstand(g.messpunkt1x, g.messpunkt1y, g.messpunkt2x, g.messpunkt2y) * s * g.einheitenfaktor;
-            w = winkel(g.messpunkt1x, g.messpunkt1y, g.messpunkt2x, g.messpunkt2y);
+            // Both points are drawing points once the first click is taken.
+            laenge = abstand(g.klickpunkt1x, g.klickpunkt1y, g.klickpunkt2x, g.klickpunkt2y) * s * g.einheitenfaktor;
+            w = winkel(g.klickpunkt1x, g.klickpunkt1y, g.klickpunkt2x, g.klickpunkt2y);
             if (w > 180.0f && w < 360.0f)
                 w -= 360.0f;
         } else {

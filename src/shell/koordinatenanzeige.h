@@ -19,6 +19,9 @@ double anzeigemassstab();
 // The current point of the step (window pixels) by the first step flag set;
 // (0, 0) when none is set or at step 5 of tools other than dimensions.
 void anzeigepunkt(double &x, double &y);
+// The dimension tools' point of step 1..5 in window pixels ((0, 0) for
+// another step).
+void messschrittpunkt(int schritt, double &x, double &y);
 
 // Texts 1 and 2: cartesian user coordinates of the current point.
 void absolutanzeigebilden();

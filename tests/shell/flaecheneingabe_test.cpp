@@ -39,6 +39,7 @@
 #include "shell/shellzustand.h"
 #include "shell/startumgebung.h"
 #include "shell/zeichenflaeche.h"
+#include "tools/messzustand.h"
 
 namespace flaecheneingabe_test {
 
@@ -228,16 +229,23 @@ TEST_F(Flaecheneingabe, KlickSetztDenCursorAufDenPunktDesSchritts)
     druecken(Qt::LeftButton, 30, 40);
     EXPECT_EQ(global.cursorx, 57.0);
     EXPECT_EQ(global.cursory, 29.0);
-    // The dimension tools put it on their own point of the step.
-    global.messpunkt2x = 11;
-    global.messpunkt2y = 13;
+    // The dimension tools put it on their own point of the step (the second
+    // a drawing point, the label position a window pixel).
+    global.klickpunkt2x = 122;
+    global.klickpunkt2y = 66;
     global.funktion = 301;
     schrittsetzen(2);
     druecken(Qt::LeftButton, 30, 40);
     EXPECT_EQ(global.cursorx, 61.0);
     EXPECT_EQ(global.cursory, 33.0);
-    global.messpunkt5x = 1;
-    global.messpunkt5y = 2;
+    messzustand.klickpunkt3x = 40;
+    messzustand.klickpunkt3y = 20;
+    schrittsetzen(3);
+    druecken(Qt::LeftButton, 30, 40);
+    EXPECT_EQ(global.cursorx, 20.0);
+    EXPECT_EQ(global.cursory, 10.0);
+    messzustand.klickpunkt5x = 1;
+    messzustand.klickpunkt5y = 2;
     schrittsetzen(5);
     druecken(Qt::LeftButton, 30, 40);
     EXPECT_EQ(global.cursorx, 51.0);

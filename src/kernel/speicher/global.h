@@ -215,11 +215,9 @@ struct TArbeitszustand
     double punkt2x = 0.0, punkt2y = 0.0;
     double punkt3x = 0.0, punkt3y = 0.0;
     double fangpunktx = 0.0, fangpunkty = 0.0; // snapped cursor, window pixels
-    // The dimension tools' points of steps 1 to 5 (the first in window
-    // pixels, the later ones as the dimension unit keeps them).
-    double messpunkt1x = 0.0, messpunkt1y = 0.0, messpunkt2x = 0.0, messpunkt2y = 0.0;
-    double messpunkt3x = 0.0, messpunkt3y = 0.0, messpunkt4x = 0.0, messpunkt4y = 0.0;
-    double messpunkt5x = 0.0, messpunkt5y = 0.0;
+    // The second construction point of tools 200-204 and 805 as the
+    // coordinate entry places it, drawing units.
+    double messpunkt2x = 0.0, messpunkt2y = 0.0;
     double cursorx = 0.0, cursory = 0.0;       // cursor in pixels of the whole drawing
     double gummibandx = -1.0, gummibandy = -1.0; // last XOR rubber-band point; -1 = none shown
     float startwinkel = 0.0f, endwinkel = 0.0f; // degrees
