@@ -737,4 +737,39 @@ TEST_F(Messwerkzeuge, SenkrechteMasskette)
     }
 }
 
+// A fourth click whose foot point is the previous member's end measures
+// nothing: no member is created, the members before keep their stamps and
+// the chain goes on from the same point.
+TEST_F(Messwerkzeuge, KettengliedOhneLaengeErzeugtNichts)
+{
+    werkzeugoptionen.kettehorizontal = werkzeugoptionen.kettevertikal = 0;
+    for (const uint16_t f : {311, 312}) {
+        SCOPED_TRACE(f);
+        speicher = TObjektspeicher{};
+        undozuruecksetzen();
+        undoschrittanlegen();
+        neuzeichnen();
+        werkzeug(f);
+        global.letztefunktion = f;
+        klicken({100, 300});
+        klicken({200, 300});
+        klicken({150, 250});
+        ASSERT_EQ(speicher.objektanzahl, 1);
+        const auto vorher = stempel();
+        const tmessdaten erstes = mass(1);
+        // 311 ends its member at the second point, 312 at the first.
+        klicken(f == 311 ? QPoint{200, 340} : QPoint{100, 340});
+        EXPECT_EQ(speicher.objektanzahl, 1);
+        EXPECT_EQ(stempel(), vorher);
+        EXPECT_EQ(mass(1).textx, erstes.textx);
+        EXPECT_EQ(global.vierterpunkt, 1);
+        klicken({300, 280});
+        ASSERT_EQ(speicher.objektanzahl, 2);
+        EXPECT_NEAR(mass(2).x3, f == 311 ? 200 : 100, 1e-4);
+        EXPECT_NEAR(mass(2).x4, 300, 1e-4);
+        rechtsklick({300, 200});
+        ohnerest();
+    }
+}
+
 } // namespace messwerkzeuge_test
