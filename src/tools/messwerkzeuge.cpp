@@ -25,6 +25,7 @@
 
 TMessklicks messklicks;
 TMessdienste messdienste;
+TMesskette messkette;
 
 namespace {
 
@@ -252,10 +253,122 @@ void winkelbogenpunkt()
     m().klickpunkt4y = m().bogenmittey;
 }
 
-// 318 after its dimension: the tool continues as the chain 311.
-void zurkette()
+// ---- chains 311 and multiple dimensions 312 ----
+
+Mpunkt lotfuss() { return {m().messlotx, m().messloty}; }
+Mpunkt kettenende() { return {messkette.kettenendex, messkette.kettenendey}; }
+
+// The first member waits for its hand-placed label: its line P3 + V1 ...
+// P3 + V2 and its points are kept for the fifth click.
+void erstesgliedmerken()
+{
+    TMesszustand &z = m();
+    TMesskette &k = messkette;
+    const Mpunkt a = v1(p3()), b = v2(p3());
+    z.linie2x1 = a.x;
+    z.linie2y1 = a.y;
+    z.linie2x2 = b.x;
+    z.linie2y2 = b.y;
+    k.kettenvorpunktx = global.klickpunkt2x;
+    k.kettenvorpunkty = global.klickpunkt2y;
+    k.kettenlagex = z.klickpunkt3x;
+    k.kettenlagey = z.klickpunkt3y;
+    k.kettenstartx = global.klickpunkt1x;
+    k.kettenstarty = global.klickpunkt1y;
+    k.kettenendex = global.klickpunkt2x;
+    k.kettenendey = global.klickpunkt2y;
+    k.kettenlinienx1 = z.linie2x1;
+    k.kettenlinieny1 = z.linie2y1;
+    k.kettenlinienx2 = z.linie2x2;
+    k.kettenlinieny2 = z.linie2y2;
+    k.kettenzaehler = 1;
+}
+
+// Third click of 311 and 312: the first member, then step 4 (or step 5 for
+// its hand-placed label). 312's next member lies one line spacing further out.
+void kettebeginnen(bool vonhand)
+{
+    TMesszustand &z = m();
+    z.kettenabstand = z.abstandswert - massvorgaben.hilfslinienlaenge;
+    z.kettenwinkel = z.bogenendwinkel;
+    if (vonhand) {
+        erstesgliedmerken();
+        zumfuenften();
+    } else {
+        schritte(0, 0, 0, 1, 0);
+        oeffnungsmass() = 1;
+        erzeugen(2, v1(p3()), v2(p3()), p1(), p2());
+        bandstiftsetzen(false);
+    }
+    if (global.funktion == 312)
+        z.abstandswert += massvorgaben.masslinienabstand;
+}
+
+// 318 after its dimension (or before it, with a hand-placed label): the
+// tool continues as the chain 311 from the second point.
+void zurkette(bool vonhand)
 {
     global.funktion = 311;
+    m().kettenwinkel = m().bogenendwinkel;
+    if (vonhand) {
+        erstesgliedmerken();
+        zumfuenften();
+        return;
+    }
+    schritte(0, 0, 0, 1, 0);
+    messkette.kettenendex = global.klickpunkt2x;
+    messkette.kettenendey = global.klickpunkt2y;
+}
+
+// Fourth click: the next member up to the foot point of the pointer on the
+// measured line, along the line the step-4 move left in linie2.
+void kettengliedsetzen()
+{
+    TMesszustand &z = m();
+    TMesskette &k = messkette;
+    const bool mehrfach = global.funktion == 312;
+    if (!labelvonhand()) {
+        erzeugen(2, linie2a(), linie2b(), mehrfach ? p1() : p2(), lotfuss());
+        bandstiftsetzen(false);
+        if (!mehrfach) {
+            global.klickpunkt2x = z.messlotx;
+            global.klickpunkt2y = z.messloty;
+        }
+        schritte(0, 0, 0, 1, 0);
+    } else {
+        if (!mehrfach) {
+            k.kettenvorpunktx = global.klickpunkt2x;
+            k.kettenvorpunkty = global.klickpunkt2y;
+            k.kettenendex = z.messlotx;
+            k.kettenendey = z.messloty;
+            k.kettenlinienx1 = z.linie2x1;
+            k.kettenlinieny1 = z.linie2y1;
+            k.kettenlinienx2 = z.linie2x2;
+            k.kettenlinieny2 = z.linie2y2;
+        }
+        ++k.kettenzaehler;
+        zumfuenften();
+    }
+    if (mehrfach)
+        z.abstandswert += massvorgaben.masslinienabstand;
+}
+
+// Fifth click of a chain member: it is created with its label at (tx, ty),
+// window pixels, and the chain goes back to step 4.
+void kettengliedbeschriften(double tx, double ty)
+{
+    const TMesskette &k = messkette;
+    if (global.funktion == 312) {
+        erzeugen(2, linie2a(), linie2b(), p1(), k.kettenzaehler == 1 ? kettenende() : lotfuss(), tx, ty);
+    } else {
+        const Mpunkt von = k.kettenzaehler == 1 ? Mpunkt{k.kettenstartx, k.kettenstarty}
+                                                : Mpunkt{k.kettenvorpunktx, k.kettenvorpunkty};
+        erzeugen(2, {k.kettenlinienx1, k.kettenlinieny1}, {k.kettenlinienx2, k.kettenlinieny2}, von, kettenende(),
+                 tx, ty);
+        global.klickpunkt2x = k.kettenendex;
+        global.klickpunkt2y = k.kettenendey;
+    }
+    bandstiftsetzen(false);
     schritte(0, 0, 0, 1, 0);
 }
 
@@ -392,8 +505,9 @@ void messpunkt3setzen(int32_t, int32_t)
         const bool kette = global.funktion == 318;
         if (vonhand) {
             if (kette)
-                global.funktion = 311;
-            zumfuenften();
+                zurkette(true);
+            else
+                zumfuenften();
             return;
         }
         if (oeffnungsmass() == 1)
@@ -401,9 +515,13 @@ void messpunkt3setzen(int32_t, int32_t)
         else
             erzeugen(2, v1(p3()), v2(p3()), p1(), p2());
         if (kette)
-            zurkette();
+            zurkette(false);
         return;
     }
+    case 311:
+    case 312:
+        kettebeginnen(vonhand);
+        return;
     case 307:
     case 308:
     case 309: {
@@ -438,7 +556,14 @@ void messpunkt3setzen(int32_t, int32_t)
     }
 }
 
-void messpunkt4setzen(int32_t, int32_t) {}
+void messpunkt4setzen(int32_t, int32_t)
+{
+    messvorschau4zeichnen();
+    kopierstiftsetzen();
+    gummibandaus();
+    if (global.funktion == 311 || global.funktion == 312)
+        kettengliedsetzen();
+}
 
 void messpunkt5setzen(int32_t, int32_t)
 {
@@ -462,6 +587,10 @@ void messpunkt5setzen(int32_t, int32_t)
         return;
     case 301:
         erzeugen(2, v1(p3()), v2(p3()), p1(), p2(), tx, ty);
+        return;
+    case 311:
+    case 312:
+        kettengliedbeschriften(tx, ty);
         return;
     case 307:
     case 308:

@@ -33,6 +33,22 @@ struct TMessklicks
 
 extern TMessklicks messklicks;
 
+// The chains 311 (each member from the previous one's end) and the multiple
+// dimension 312 (each member from the common first point): what a member
+// waiting for its hand-placed label needs. Drawing units. Not cleared by
+// the finish; the next chain start overwrites it.
+struct TMesskette
+{
+    int32_t kettenzaehler = 0;                   // members placed or waiting by a fifth click
+    double kettenstartx = 0, kettenstarty = 0;   // first point of the chain
+    double kettenvorpunktx = 0, kettenvorpunkty = 0; // start of the waiting member (311)
+    double kettenendex = 0, kettenendey = 0;     // end of the waiting member; the next one starts here
+    double kettenlagex = 0, kettenlagey = 0;     // third point of the first member
+    double kettenlinienx1 = 0, kettenlinieny1 = 0, kettenlinienx2 = 0, kettenlinieny2 = 0; // its dimension line
+};
+
+extern TMesskette messkette;
+
 void messpunkt1setzen(int32_t x, int32_t y);
 void messpunkt2setzen(int32_t x, int32_t y);
 void messpunkt3setzen(int32_t x, int32_t y);

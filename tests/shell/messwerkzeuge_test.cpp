@@ -550,4 +550,226 @@ TEST_F(Messwerkzeuge, VorschauloeschenBehaeltSchritte)
     EXPECT_EQ(global.gummibandy, -1.0);
 }
 
+// Chains with automatic labels: the third click creates the first member,
+// every fourth click the next one up to the foot of the pointer on the
+// measured line. A chain 311 measures each member from the previous end; a
+// multiple dimension 312 measures every member from the first point, each
+// one line spacing further out. Each member is its own undo step, the chain
+// start turns the opening option on and the finish turns it off again.
+TEST_F(Messwerkzeuge, KetteUndMehrfachbemassungDurchVierteKlicks)
+{
+    const struct
+    {
+        const char *name;
+        uint16_t f;
+        uint8_t waagerecht;   // the chain option: the second point at the first one's height
+        QPoint a, b, c, d, e; // window pixels
+        Vier soll[3];         // drawing units
+    } faelle[] = {
+        {"Kette", 311, 0, {100, 300}, {200, 300}, {150, 250}, {350, 280}, {420, 330},
+         {{100, 250, 200, 250, 100, 300, 200, 300},
+          {200, 250, 350, 250, 200, 300, 350, 300},
+          {350, 250, 420, 250, 350, 300, 420, 300}}},
+        {"Kette waagerecht erzwungen", 311, 1, {100, 300}, {200, 330}, {150, 250}, {350, 280}, {420, 330},
+         {{100, 250, 200, 250, 100, 300, 200, 300},
+          {200, 250, 350, 250, 200, 300, 350, 300},
+          {350, 250, 420, 250, 350, 300, 420, 300}}},
+        {"Kette senkrecht, Linie rechts", 311, 0, {300, 100}, {300, 200}, {340, 150}, {280, 260}, {330, 300},
+         {{340, 100, 340, 200, 300, 100, 300, 200},
+          {340, 200, 340, 260, 300, 200, 300, 260},
+          {340, 260, 340, 300, 300, 260, 300, 300}}},
+        {"Mehrfachbemaßung", 312, 0, {100, 300}, {200, 300}, {150, 250}, {300, 280}, {400, 320},
+         {{100, 250, 200, 250, 100, 300, 200, 300},
+          {100, 240, 300, 240, 100, 300, 300, 300},
+          {100, 230, 400, 230, 100, 300, 400, 300}}},
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        speicher = TObjektspeicher{};
+        undozuruecksetzen();
+        undoschrittanlegen();
+        werkzeugoptionen.messwahlzustand = 0;
+        werkzeugoptionen.kettehorizontal = fall.waagerecht;
+        werkzeugoptionen.kettevertikal = 0;
+        neuzeichnen();
+        const int8_t schritt = speicher.undoschritt;
+        werkzeug(fall.f);
+        global.letztefunktion = fall.f;
+        klicken(fall.a);
+        klicken(fall.b);
+        klicken(fall.c);
+        ASSERT_EQ(speicher.objektanzahl, 1);
+        EXPECT_EQ(global.vierterpunkt, 1);
+        EXPECT_EQ(global.ersterpunkt, 0);
+        EXPECT_EQ(werkzeugoptionen.messwahlzustand, 1);
+        klicken(fall.d);
+        ASSERT_EQ(speicher.objektanzahl, 2);
+        EXPECT_EQ(global.vierterpunkt, 1);
+        klicken(fall.e);
+        ASSERT_EQ(speicher.objektanzahl, 3);
+        for (int32_t i = 1; i <= 3; ++i) {
+            SCOPED_TRACE(i);
+            const tmessdaten &m = mass(i);
+            EXPECT_EQ(m.masstyp, 2);
+            punktegleich(m, fall.soll[i - 1], 1e-4);
+            EXPECT_EQ(m.textx, 0.0);
+            EXPECT_EQ(erstellschrittlesen(i), schritt + i);
+        }
+        EXPECT_EQ(speicher.undoschritt, schritt + 3);
+        // The pointer moves on in step 4; the finish erases its band.
+        bewegen({500, 200});
+        rechtsklick({500, 200});
+        EXPECT_TRUE(inschritt1());
+        EXPECT_EQ(global.funktion, fall.f);
+        EXPECT_EQ(werkzeugoptionen.messwahlzustand, 0);
+        ohnerest();
+        // One undo takes back one member.
+        undoausfuehren();
+        EXPECT_EQ(lebende(), (std::vector<int32_t>{1, 2}));
+        undoausfuehren();
+        EXPECT_EQ(lebende(), (std::vector<int32_t>{1}));
+    }
+}
+
+// With hand-placed labels every member waits after its third or fourth
+// click and is created at the fifth, its label there; a right click while a
+// member waits ends the chain without it.
+TEST_F(Messwerkzeuge, KetteMitHandplatzierterBeschriftung)
+{
+    const struct
+    {
+        const char *name;
+        uint16_t f;
+        Vier soll[2];
+    } faelle[] = {
+        {"Kette", 311, {{100, 250, 200, 250, 100, 300, 200, 300}, {200, 250, 350, 250, 200, 300, 350, 300}}},
+        {"Mehrfachbemaßung", 312, {{100, 250, 200, 250, 100, 300, 200, 300}, {100, 240, 350, 240, 100, 300, 350, 300}}},
+    };
+    massvorgaben.masstextmanuell = 1;
+    werkzeugoptionen.kettehorizontal = werkzeugoptionen.kettevertikal = 0;
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        speicher = TObjektspeicher{};
+        undozuruecksetzen();
+        undoschrittanlegen();
+        werkzeugoptionen.messwahlzustand = 0;
+        neuzeichnen();
+        const int8_t schritt = speicher.undoschritt;
+        werkzeug(fall.f);
+        global.letztefunktion = fall.f;
+        klicken({100, 300});
+        klicken({200, 300});
+        klicken({150, 250});
+        EXPECT_EQ(speicher.objektanzahl, 0);
+        EXPECT_EQ(global.fuenfterpunkt, 1);
+        EXPECT_EQ(messkette.kettenzaehler, 1);
+        klicken({160, 200}); // the first member's label
+        ASSERT_EQ(speicher.objektanzahl, 1);
+        EXPECT_EQ(global.vierterpunkt, 1);
+        EXPECT_EQ(global.fuenfterpunkt, 0);
+        klicken({350, 280});
+        EXPECT_EQ(speicher.objektanzahl, 1);
+        EXPECT_EQ(global.fuenfterpunkt, 1);
+        EXPECT_EQ(messkette.kettenzaehler, 2);
+        klicken({280, 190});
+        ASSERT_EQ(speicher.objektanzahl, 2);
+        EXPECT_EQ(global.vierterpunkt, 1);
+        const QPoint labels[] = {{160, 200}, {280, 190}};
+        for (int32_t i = 1; i <= 2; ++i) {
+            SCOPED_TRACE(i);
+            const tmessdaten &m = mass(i);
+            EXPECT_EQ(m.masstyp, 2);
+            punktegleich(m, fall.soll[i - 1], 1e-4);
+            EXPECT_DOUBLE_EQ(m.textx, labels[i - 1].x());
+            EXPECT_DOUBLE_EQ(m.texty, labels[i - 1].y());
+            EXPECT_EQ(erstellschrittlesen(i), schritt + i);
+        }
+        // A third member waits for its label; the right click drops it.
+        klicken({450, 320});
+        EXPECT_EQ(global.fuenfterpunkt, 1);
+        bewegen({470, 180});
+        rechtsklick({470, 180});
+        EXPECT_EQ(speicher.objektanzahl, 2);
+        EXPECT_TRUE(inschritt1());
+        EXPECT_EQ(global.fuenfterpunkt, 0);
+        EXPECT_EQ(global.funktion, fall.f);
+        ohnerest();
+    }
+}
+
+// 318 continues as a chain from its second point: the fourth click adds a
+// member along the measured line, and with a hand-placed label the first
+// dimension itself waits for the fifth click as a chain member.
+TEST_F(Messwerkzeuge, SenkrechteMasskette)
+{
+    for (const uint8_t vonhand : {0, 1}) {
+        SCOPED_TRACE(int(vonhand));
+        speicher = TObjektspeicher{};
+        undozuruecksetzen();
+        undoschrittanlegen();
+        massvorgaben.masstextmanuell = vonhand;
+        werkzeugoptionen.messwahlzustand = 0;
+        Zeichnungsbau::linie({100, 500}, {700, 500});
+        neuzeichnen();
+        werkzeug(318);
+        global.letztefunktion = 318;
+        klicken({200, 500}); // the reference line, P1 its foot (200, 500)
+        klicken({200, 300}); // P2 square to it
+        klicken({250, 400});
+        EXPECT_EQ(global.funktion, 311);
+        if (vonhand) {
+            EXPECT_EQ(speicher.objektanzahl, 1);
+            EXPECT_EQ(global.fuenfterpunkt, 1);
+            klicken({300, 420});
+        }
+        ASSERT_EQ(speicher.objektanzahl, 2);
+        EXPECT_EQ(global.vierterpunkt, 1);
+        punktegleich(mass(2), {250, 500, 250, 300, 200, 500, 200, 300}, 1e-4);
+        klicken({230, 200});
+        if (vonhand)
+            klicken({300, 250});
+        ASSERT_EQ(speicher.objektanzahl, 3);
+        punktegleich(mass(3), {250, 300, 250, 200, 200, 300, 200, 200}, 1e-4);
+        rechtsklick({400, 200});
+        EXPECT_EQ(global.funktion, 318);
+        EXPECT_TRUE(inschritt1());
+        ohnerest();
+    }
+}
+
+// A fourth click whose foot point is the previous member's end measures
+// nothing: no member is created, the members before keep their stamps and
+// the chain goes on from the same point.
+TEST_F(Messwerkzeuge, KettengliedOhneLaengeErzeugtNichts)
+{
+    werkzeugoptionen.kettehorizontal = werkzeugoptionen.kettevertikal = 0;
+    for (const uint16_t f : {311, 312}) {
+        SCOPED_TRACE(f);
+        speicher = TObjektspeicher{};
+        undozuruecksetzen();
+        undoschrittanlegen();
+        neuzeichnen();
+        werkzeug(f);
+        global.letztefunktion = f;
+        klicken({100, 300});
+        klicken({200, 300});
+        klicken({150, 250});
+        ASSERT_EQ(speicher.objektanzahl, 1);
+        const auto vorher = stempel();
+        const tmessdaten erstes = mass(1);
+        // 311 ends its member at the second point, 312 at the first.
+        klicken(f == 311 ? QPoint{200, 340} : QPoint{100, 340});
+        EXPECT_EQ(speicher.objektanzahl, 1);
+        EXPECT_EQ(stempel(), vorher);
+        EXPECT_EQ(mass(1).textx, erstes.textx);
+        EXPECT_EQ(global.vierterpunkt, 1);
+        klicken({300, 280});
+        ASSERT_EQ(speicher.objektanzahl, 2);
+        EXPECT_NEAR(mass(2).x3, f == 311 ? 200 : 100, 1e-4);
+        EXPECT_NEAR(mass(2).x4, 300, 1e-4);
+        rechtsklick({300, 200});
+        ohnerest();
+    }
+}
+
 } // namespace messwerkzeuge_test
