@@ -89,6 +89,7 @@ protected:
         if (modus == 0)
             klicken(ecken.back(), Qt::RightButton);
         EXPECT_EQ(global.fuenfterpunkt, 1);
+        ohnerest(); // the outline band is gone before the label's band comes
         EXPECT_EQ(speicher.objektanzahl, vorher); // nothing before the label's click
         klicken(label);
         EXPECT_EQ(speicher.objektanzahl, vorher + 1);
