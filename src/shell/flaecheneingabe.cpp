@@ -40,6 +40,7 @@
 #include "shell/koordinatenanzeige.h"
 #include "shell/flaechenzustand.h"
 #include "shell/shellzustand.h"
+#include "tools/flaechenmessung.h"
 #include "shell/statuszeile.h"
 #include "shell/zeichenflaeche.h"
 #include "tools/flaechenfunktionen.h"
@@ -759,5 +760,10 @@ void eingabeanschliessen(TFenster &fenster)
                              vorschlag, wert))
             return 0.0;
         return wert;
+    };
+    // The area tool reads the panel's perimeter and plaster options.
+    flaechenoptionenlesen = [] {
+        const auto &w = werkzeugeinstellungen;
+        return TFlaechenoptionen{w.umfang != 0, w.putzan != 0, w.putz};
     };
 }

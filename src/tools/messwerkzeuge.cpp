@@ -20,6 +20,7 @@
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
+#include "tools/flaechenmessung.h"
 #include "tools/messbaender.h"
 #include "tools/zeichenfiguren.h"
 
@@ -446,6 +447,9 @@ void messpunkt1setzen(int32_t x, int32_t y)
             zumersten();
         }
         return;
+    case 313:
+        flaechenmasspunkt1setzen();
+        return;
     default:
         return;
     }
@@ -453,6 +457,10 @@ void messpunkt1setzen(int32_t x, int32_t y)
 
 void messpunkt2setzen(int32_t x, int32_t y)
 {
+    if (global.funktion == 313) {
+        flaechenmasspunkt2setzen(x, y);
+        return;
+    }
     messvorschau2zeichnen();
     schritte(0, 0, 1, 0, 0);
     gummibandaus();
@@ -609,6 +617,9 @@ void messpunkt5setzen(int32_t, int32_t)
         bemassung.zusatzwertvorgabe = m().messrichtung;
         massanlegen(11, linie1a(), linie1b(), linie2a(), linie2b());
         return;
+    case 313:
+        flaechenmasslabelsetzen();
+        return;
     case 310:
         winkelbogenpunkt();
         undoschrittanlegen();
@@ -623,6 +634,11 @@ void messpunkt5setzen(int32_t, int32_t)
 
 void messwerkzeugbeenden()
 {
+    // A clicked area polygon is measured and waits for its label.
+    if (flaechenmasspolygonbeenden()) {
+        global.funktion = uint16_t(global.letztefunktion);
+        return;
+    }
     if (global.ersterpunkt == 1)
         messvorschau1zeichnen();
     if (global.zweiterpunkt == 1)
