@@ -205,7 +205,7 @@ TEST_F(Pixelfuellung, WeisseZweitfarbeGibtSchwarzenHintergrund)
 {
     global.linienstil = -1; // filled
     Zeichnungsbau::puffern({{100, 100}, {300, 100}, {300, 200}, {100, 200}, {100, 100}});
-    Zeichnungsbau::gestempelt(polygonerzeugen(0x000000, 0x00FF00));
+    Zeichnungsbau::gestempelt(polygonerzeugen(0x00FF00, 0));
     global.linienstil = 1;
     global.zweitfarbe = 0xFFFFFF;
     fuellwerkzeug();
