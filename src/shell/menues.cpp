@@ -16,6 +16,7 @@
 #include "shell/fenster.h"
 #include "shell/koordinateneingabe.h"
 #include "shell/mehrfachkopien.h"
+#include "shell/transformpanele.h"
 #include "shell/uebersicht.h"
 #include "shell/zwischenablagebefehle.h"
 
@@ -100,7 +101,7 @@ std::vector<Menuezeile> grundtabelle()
         {"Aufreihen1", "Matrix1", "&Matrix...", "", A::Befehl, 517, &Matrix1Click},
         {"Aufreihen1", "Radial1", "&Radial...", "", A::Befehl, 535, &Radial1Click},
         {"Aufreihen1", "Rotieren2", "R&otation...", "", A::Befehl, 535, &Rotieren2Click},
-        {"Bearbeiten1", "Drehen1", "&Drehen", ""},
+        {"Bearbeiten1", "Drehen1", "&Drehen", "", A::Befehl, 10206, &Drehen1Click},
         {"Bearbeiten1", "Spiegeln1", "S&piegeln", ""},
         {"Bearbeiten1", "Fixieren1", "&Fixieren", ""},
         {"Bearbeiten1", "Ausrichten1", "Au&srichten", ""},

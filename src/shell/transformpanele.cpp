@@ -1222,23 +1222,17 @@ void transformpaneleanlegen(TFenster &f)
     spiegelnpanelanlegen(f, pfeil);
     // Undo and redo cancel an open rotate panel first.
     f.drehungabbrechen = [&f] { abbrechen(f, drehwerkzeug, false); };
-    // Bearbeiten > "&Drehen": the arrow panel is shown, then the rotate panel opens.
-    if (auto *menue = finden<QAction>(f, "Drehen1"))
-        QObject::connect(menue, &QAction::triggered, &f, [&f] {
-            if (hilfemoduspruefen()) {
-                if (f.hilfethemazeigen)
-                    f.hilfethemazeigen(10206);
-                hilfemodusbeenden();
-                return;
-            }
-            if (auto *p = finden(f, "pfeilpanel"); p && p->isHidden()) {
-                zeigen(f, "Lupenpanel", false);
-                p->show();
-                if (auto *k = finden<QToolButton>(f, "Toolbutton158"))
-                    k->setChecked(true);
-            }
-            drehenoeffnen(f);
-            if (auto *k = finden<QToolButton>(f, "Toolbutton77"))
-                k->setChecked(true);
-        });
+}
+
+void Drehen1Click(TFenster &f)
+{
+    if (auto *p = finden(f, "pfeilpanel"); p && p->isHidden()) {
+        zeigen(f, "Lupenpanel", false);
+        p->show();
+        if (auto *k = finden<QToolButton>(f, "Toolbutton158"))
+            k->setChecked(true);
+    }
+    drehenoeffnen(f);
+    if (auto *k = finden<QToolButton>(f, "Toolbutton77"))
+        k->setChecked(true);
 }

@@ -36,4 +36,6 @@ void transformpaneleanlegen(TFenster &f);
 // Blocks (and releases) the function groups, the file and clipboard buttons,
 // the layer boxes and most menus; with a macro running also the option panels.
 void panelmodusein(TFenster &f);
+// Bearbeiten > "&Drehen": shows the arrow panel, then opens the rotate panel.
+void Drehen1Click(TFenster &f);
 void panelmodusaus(TFenster &f);

@@ -742,4 +742,20 @@ TEST_F(Transformpanele, LinienstilDerAuswahlAendern)
     }
 }
 
+// "&Drehen" stands in the Edit menu with a selection and opens the rotate
+// panel (it was built but kept hidden while its row had no command).
+TEST_F(Transformpanele, DrehenImBearbeitenmenueOeffnetDasDrehpanel)
+{
+    auswahllinie({100, 100}, {300, 100});
+    fenster->bereichsfunktionen_aktiv();
+    QAction *drehen = fenster->befehl(QStringLiteral("Drehen1"));
+    ASSERT_NE(drehen, nullptr);
+    EXPECT_TRUE(drehen->isVisible());
+    EXPECT_TRUE(drehen->isEnabled());
+    drehen->trigger();
+    EXPECT_TRUE(finden("Drehpanel")->isVisible());
+    klick("SpeedButton24");
+    EXPECT_FALSE(finden("Drehpanel")->isVisible());
+}
+
 } // namespace transformpanele_test
