@@ -233,6 +233,15 @@ void TFenster::steuerelementeanlegen()
     statuszeileanschliessen(*this);
     ansichtsleistenanlegen(*this);
     auswahlknoepfeanlegen(*this);
+    // The option panels get a row of their own below the other bars, so
+    // that the open tool's options and the transform panels are never
+    // folded away behind the bars' extension arrows.
+    if (auto *optionen = findChild<QToolBar *>(QStringLiteral("Werkzeugpanelleiste"))) {
+        removeToolBar(optionen);
+        addToolBarBreak();
+        addToolBar(optionen);
+        optionen->show();
+    }
     eingabeanschliessen(*this);
     koordinateneingabeanlegen(*this);
     kontextmenueanlegen(*this);
