@@ -20,6 +20,7 @@
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
+#include "measure/masstexte.h"
 #include "tools/flaechenmessung.h"
 #include "tools/messbaender.h"
 #include "tools/zeichenfiguren.h"
@@ -70,6 +71,40 @@ void schritte(uint8_t a, uint8_t b, uint8_t c, uint8_t d, uint8_t e)
 
 void zumersten() { schritte(1, 0, 0, 0, 0); }
 void zumfuenften() { schritte(0, 0, 0, 0, 1); }
+
+// The hand-placed label's text is built and measured before step 5, whose
+// preview frames it with that size.
+void labelausmessen(const QString &text)
+{
+    const QSize g = masstextausmessen(text);
+    m().masstextbreite = g.width();
+    m().masstexthoehe = g.height();
+}
+
+void laengenlabel(uint8_t typ, Mpunkt a, Mpunkt b)
+{
+    QString text;
+    masslaengentextbilden(typ, text, a.x, a.y, b.x, b.y);
+    labelausmessen(text);
+}
+
+void bogenlabel()
+{
+    QString text;
+    Massbogen bogen;
+    bogenlaengentextbilden(11, text, m().linie1x1, m().linie1y1, m().linie1x2, m().linie1y2, m().linie2x1,
+                           m().linie2y1, m().linie2x2, m().linie2y2, bogen);
+    labelausmessen(text);
+}
+
+void winkellabel()
+{
+    QString text;
+    Masswinkel w;
+    winkeltextbilden(10, text, m().bogenmittex, m().bogenmittey, m().linie1x1, m().linie1y1, m().linie2x1,
+                     m().linie2y1, w);
+    labelausmessen(text);
+}
 
 void gummibandaus()
 {
@@ -294,6 +329,7 @@ void kettebeginnen(bool vonhand)
     z.kettenwinkel = z.bogenendwinkel;
     if (vonhand) {
         erstesgliedmerken();
+        laengenlabel(2, linie2a(), linie2b());
         zumfuenften();
     } else {
         schritte(0, 0, 0, 1, 0);
@@ -313,6 +349,7 @@ void zurkette(bool vonhand)
     m().kettenwinkel = m().bogenendwinkel;
     if (vonhand) {
         erstesgliedmerken();
+        laengenlabel(2, linie2a(), linie2b());
         zumfuenften();
         return;
     }
@@ -348,6 +385,7 @@ void kettengliedsetzen()
             k.kettenlinieny2 = z.linie2y2;
         }
         ++k.kettenzaehler;
+        laengenlabel(2, linie2a(), linie2b());
         zumfuenften();
     }
     if (mehrfach)
@@ -440,6 +478,7 @@ void messpunkt1setzen(int32_t x, int32_t y)
         kreislinie(global.funktion != 305);
         if (global.funktion == 305) {
             if (labelvonhand()) {
+                laengenlabel(6, mitte(), linie1b());
                 zumfuenften();
                 return;
             }
@@ -467,6 +506,7 @@ void messpunkt2setzen(int32_t x, int32_t y)
     switch (global.funktion) {
     case 304:
         if (labelvonhand()) {
+            laengenlabel(5, v1(p2()), v2(p2()));
             zumfuenften();
             return;
         }
@@ -475,6 +515,7 @@ void messpunkt2setzen(int32_t x, int32_t y)
         return;
     case 306:
         if (labelvonhand()) {
+            bogenlabel();
             zumfuenften();
             return;
         }
@@ -514,8 +555,10 @@ void messpunkt3setzen(int32_t, int32_t)
         if (vonhand) {
             if (kette)
                 zurkette(true);
-            else
+            else {
+                laengenlabel(2, v1(p3()), v2(p3()));
                 zumfuenften();
+            }
             return;
         }
         if (oeffnungsmass() == 1)
@@ -533,11 +576,12 @@ void messpunkt3setzen(int32_t, int32_t)
     case 307:
     case 308:
     case 309: {
+        const uint8_t typ = uint8_t(global.funktion - 300);
         if (vonhand) {
+            laengenlabel(typ, global.funktion == 308 ? mitte() : linie1a(), linie1b());
             zumfuenften();
             return;
         }
-        const uint8_t typ = uint8_t(global.funktion - 300);
         const Mpunkt a = global.funktion == 308 ? mitte() : linie1a();
         erzeugen(typ, a, linie1b(), p2(), pfeilschulter());
         return;
@@ -545,6 +589,7 @@ void messpunkt3setzen(int32_t, int32_t)
     case 310:
         winkelbogenpunkt();
         if (vonhand) {
+            winkellabel();
             zumfuenften();
             return;
         }
@@ -554,6 +599,7 @@ void messpunkt3setzen(int32_t, int32_t)
         return;
     case 319:
         if (vonhand) {
+            bogenlabel();
             zumfuenften();
             return;
         }

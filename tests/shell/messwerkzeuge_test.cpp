@@ -3,6 +3,7 @@
 // create nothing and touch no other entry, hand-placed labels wait for the
 // fifth click, and the finish returns every tool to its first step.
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <QTest>
 #include <cmath>
@@ -14,7 +15,10 @@
 #include "kernel/speicher/objektdaten.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
+#include "measure/masstexte.h"
 #include "platform/mauszeiger.h"
+#include "platform/schriftmass.h"
+#include "platform/zahlen.h"
 #include "shell/fenster.h"
 #include "shell/werkzeugfenster.h"
 #include "shell/zeichenflaeche.h"
@@ -465,6 +469,51 @@ TEST_F(Messwerkzeuge, HandplatzierteBeschriftung)
     EXPECT_EQ(speicher.objektanzahl, mitkreis);
     EXPECT_TRUE(inschritt1());
     EXPECT_EQ(global.fuenfterpunkt, 0);
+}
+
+// A hand-placed label is built and measured before the fifth click: its
+// size, which frames the step-5 preview, is that of the figure the settings
+// write for the dimension line just placed.
+TEST_F(Messwerkzeuge, HandplatzierteBeschriftungWirdAusgemessen)
+{
+    Schriftmassfest fest;
+    schriftmasssetzen(&fest);
+    dezimaltrennersetzen(QLatin1Char(','));
+    global.einheit = 3;
+    global.einheitenfaktor = 0.001;
+    global.einheitenname = QStringLiteral("m");
+    global.massstab = 1.0;
+    struct Fall
+    {
+        uint8_t format, einheitanzeigen, tilde;
+        const char *figur;
+    };
+    const Fall faelle[] = {
+        {2, 0, 0, "0,2"},      // 200 units = 0.2 m, no trailing zero
+        {4, 1, 0, "0,2 m"},
+        {0, 0, 1, "~0"},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.figur);
+        massvorgaben.masstextmanuell = 1;
+        massvorgaben.massnachkommastellen = f.format;
+        massvorgaben.masseinheitanzeigen = f.einheitanzeigen;
+        massvorgaben.masstildezeichen = f.tilde;
+        messzustand.masstextbreite = messzustand.masstexthoehe = 0;
+        werkzeug(301);
+        global.letztefunktion = 301;
+        klicken({100, 100});
+        klicken({300, 100});
+        klicken({200, 150});
+        ASSERT_EQ(global.fuenfterpunkt, 1);
+        const QSize soll = masstextausmessen(QString::fromUtf8(f.figur));
+        EXPECT_GT(soll.width(), 0);
+        EXPECT_EQ(messzustand.masstextbreite, soll.width());
+        EXPECT_EQ(messzustand.masstexthoehe, soll.height());
+        rechtsklick({400, 400});
+        EXPECT_TRUE(inschritt1());
+    }
+    schriftmasssetzen(nullptr);
 }
 
 // At the fifth click the arrows and the angle keep an automatic label
