@@ -454,6 +454,41 @@ void figur5(Band &band, Zpunkt q)
     textrahmen(band, p, u, v);
 }
 
+// Draws the figure of a step again at the remembered band point (drawing
+// units) with its crosshair, which erases it from the screen.
+template <typename Figur>
+void schrittbandwiederholen(Figur &&figur)
+{
+    if (keinband())
+        return;
+    Band band;
+    if (!band)
+        return;
+    const Zpunkt g{global.gummibandx, global.gummibandy};
+    band.fadenkreuz(pixel(g));
+    figur(band, g);
+    anzeigen();
+}
+
+// Draws a step's new figure at p, with the crosshair unless the figure
+// draws its own; the point the figure settles on goes to (px, py) before
+// the readout, and is remembered as the band point.
+template <typename Figur>
+void schrittbandzeichnen(Zpunkt p, bool kreuz, double &px, double &py, Figur &&figur)
+{
+    Band band;
+    if (kreuz)
+        band.fadenkreuz(pixel(p));
+    p = figur(band, p);
+    px = p.x;
+    py = p.y;
+    koordinatenzeigen();
+    if (band) {
+        bandmerken(p);
+        anzeigen();
+    }
+}
+
 } // namespace
 
 // ---- entries ----
@@ -519,30 +554,13 @@ void messschritt2bewegen(int32_t x, int32_t y)
     g.klickpunkt2x = p.x;
     g.klickpunkt2y = p.y;
     messvorschau2zeichnen();
-    Band band;
-    if (g.funktion != 304)
-        band.fadenkreuz(pixel(p));
-    p = figur2(band, p, true);
-    g.klickpunkt2x = p.x;
-    g.klickpunkt2y = p.y;
-    koordinatenzeigen();
-    if (band) {
-        bandmerken(p);
-        anzeigen();
-    }
+    schrittbandzeichnen(p, g.funktion != 304, g.klickpunkt2x, g.klickpunkt2y,
+                        [](Band &band, Zpunkt q) { return figur2(band, q, true); });
 }
 
 void messvorschau2zeichnen()
 {
-    if (keinband())
-        return;
-    Band band;
-    if (!band)
-        return;
-    const Zpunkt g{global.gummibandx, global.gummibandy};
-    band.fadenkreuz(pixel(g));
-    figur2(band, g, false);
-    anzeigen();
+    schrittbandwiederholen([](Band &band, Zpunkt g) { figur2(band, g, false); });
 }
 
 void messschritt3bewegen(int32_t x, int32_t y)
@@ -553,30 +571,13 @@ void messschritt3bewegen(int32_t x, int32_t y)
     m.klickpunkt3x = p.x;
     m.klickpunkt3y = p.y;
     messvorschau3zeichnen();
-    Band band;
-    if (!kreuzinfigur3(global.funktion))
-        band.fadenkreuz(pixel(p));
-    p = figur3(band, p, true);
-    m.klickpunkt3x = p.x;
-    m.klickpunkt3y = p.y;
-    koordinatenzeigen();
-    if (band) {
-        bandmerken(p);
-        anzeigen();
-    }
+    schrittbandzeichnen(p, !kreuzinfigur3(global.funktion), m.klickpunkt3x, m.klickpunkt3y,
+                        [](Band &band, Zpunkt q) { return figur3(band, q, true); });
 }
 
 void messvorschau3zeichnen()
 {
-    if (keinband())
-        return;
-    Band band;
-    if (!band)
-        return;
-    const Zpunkt g{global.gummibandx, global.gummibandy};
-    band.fadenkreuz(pixel(g));
-    figur3(band, g, false);
-    anzeigen();
+    schrittbandwiederholen([](Band &band, Zpunkt g) { figur3(band, g, false); });
 }
 
 void messschritt4bewegen(int32_t x, int32_t y)
@@ -587,27 +588,15 @@ void messschritt4bewegen(int32_t x, int32_t y)
     m.klickpunkt4x = p.x;
     m.klickpunkt4y = p.y;
     messvorschau4zeichnen();
-    Band band;
-    band.fadenkreuz(pixel(p));
-    figur4(band, p);
-    koordinatenzeigen();
-    if (band) {
-        bandmerken(p);
-        anzeigen();
-    }
+    schrittbandzeichnen(p, true, m.klickpunkt4x, m.klickpunkt4y, [](Band &band, Zpunkt q) {
+        figur4(band, q);
+        return q;
+    });
 }
 
 void messvorschau4zeichnen()
 {
-    if (keinband())
-        return;
-    Band band;
-    if (!band)
-        return;
-    const Zpunkt g{global.gummibandx, global.gummibandy};
-    band.fadenkreuz(pixel(g));
-    figur4(band, g);
-    anzeigen();
+    schrittbandwiederholen([](Band &band, Zpunkt g) { figur4(band, g); });
 }
 
 void messschritt5bewegen(int32_t x, int32_t y)
