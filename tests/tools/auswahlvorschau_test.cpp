@@ -28,6 +28,7 @@
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/zeichenhilfen.h"
+#include "gemeinsam/rauschbild.h"
 #include "platform/leinwandaufzeichnung.h"
 #include "platform/leinwandbild.h"
 #include "platform/uhr.h"
@@ -46,15 +47,7 @@ public:
     Leinwandaufzeichnung aufzeichnung{&bildleinwand};
     std::function<void()> beizugriff;
 
-    Flaeche() : bild(800, 600, QImage::Format_RGB32)
-    {
-        uint32_t z = 4711;
-        for (int y = 0; y < bild.height(); ++y)
-            for (int x = 0; x < bild.width(); ++x) {
-                z = z * 1103515245u + 12345u;
-                bild.setPixel(x, y, 0xFF000000u | (z >> 8));
-            }
-    }
+    Flaeche() : bild(rauschbild(800, 600)) {}
 
     Leinwand *flaechenleinwand() override
     {

@@ -12,6 +12,7 @@
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "gemeinsam/rauschbild.h"
 #include "platform/leinwandaufzeichnung.h"
 #include "platform/leinwandbild.h"
 #include "tools/messbaender.h"
@@ -32,15 +33,7 @@ public:
     std::vector<QPoint> fadenkreuze;
     std::vector<bool> cursormodi;
 
-    Flaeche() : bild(400, 300, QImage::Format_RGB32)
-    {
-        uint32_t z = 4711;
-        for (int y = 0; y < bild.height(); ++y)
-            for (int x = 0; x < bild.width(); ++x) {
-                z = z * 1103515245u + 12345u;
-                bild.setPixel(x, y, 0xFF000000u | (z >> 8));
-            }
-    }
+    Flaeche() : bild(rauschbild(400, 300)) {}
     Leinwand *flaechenleinwand() override { return &aufzeichnung; }
     void fadenkreuzzeichnen(int32_t x, int32_t y) override
     {

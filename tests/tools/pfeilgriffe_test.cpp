@@ -21,6 +21,7 @@
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektdaten.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "gemeinsam/rauschbild.h"
 #include "platform/leinwandaufzeichnung.h"
 #include "platform/leinwandbild.h"
 #include "tools/gummiband.h"
@@ -37,14 +38,8 @@ public:
     Leinwandbild bildleinwand{&bild};
     Leinwandaufzeichnung aufzeichnung{&bildleinwand};
 
-    Flaechenprotokoll() : bild(400, 300, QImage::Format_RGB32)
+    Flaechenprotokoll() : bild(rauschbild(400, 300))
     {
-        uint32_t z = 4711;
-        for (int y = 0; y < bild.height(); ++y)
-            for (int x = 0; x < bild.width(); ++x) {
-                z = z * 1103515245u + 12345u;
-                bild.setPixel(x, y, 0xFF000000u | (z >> 8));
-            }
         aufzeichnung.stiftsetzen(Stift{0x00C0FF, 1, Stiftstil::durchgezogen, Stiftmodus::xoder});
         aufzeichnung.pinselstilsetzen(Pinselstil::leer);
     }

@@ -15,6 +15,7 @@
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "gemeinsam/rauschbild.h"
 #include "platform/leinwandaufzeichnung.h"
 #include "platform/leinwandbild.h"
 #include "tools/zeichenfunktionen.h"
@@ -38,15 +39,7 @@ public:
     std::vector<bool> cursormodi;
     int anzeigen = 0;
 
-    Flaeche() : bild(400, 300, QImage::Format_RGB32)
-    {
-        uint32_t z = 12345;
-        for (int y = 0; y < bild.height(); ++y)
-            for (int x = 0; x < bild.width(); ++x) {
-                z = z * 1103515245u + 12345u;
-                bild.setPixel(x, y, 0xFF000000u | (z >> 8));
-            }
-    }
+    Flaeche() : bild(rauschbild(400, 300, 12345)) {}
 
     Leinwand *flaechenleinwand() override { return &aufzeichnung; }
     void flaecheanzeigen() override { ++anzeigen; }
