@@ -12,7 +12,7 @@
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
-#include "platform/schriftmass.h"
+#include "measure/masstexte.h"
 #include "platform/zahlen.h"
 #include "tools/messbaender.h"
 #include "tools/messzustand.h"
@@ -30,16 +30,6 @@ int64_t abschneiden(int64_t v, int k)
 {
     const long double p = std::pow(10.0L, k);
     return std::llround(std::trunc(static_cast<long double>(v) * p / 10000.0L) / p * 10000.0L);
-}
-
-// Label width and height in pixels in the dimension font at the current zoom.
-QSize ausmessen(const QString &text)
-{
-    Leinwandschrift schrift;
-    schrift.name = massvorgaben.massschriftart;
-    const double z = global.zoomfaktor > 0.0 ? global.zoomfaktor : 1.0;
-    schrift.hoehe = std::max<int32_t>(1, int32_t(std::lround(1.38 * double(massvorgaben.bemassungtexthoehe) / z)));
-    return schriftmass().textgroesse(schrift, text);
 }
 
 void merken(const QSize &g)
@@ -66,14 +56,14 @@ void ergebnisseberechnen()
     }
     messzustand.masstextbreite = 0;
     messzustand.masstexthoehe = 0;
-    merken(ausmessen(text));
+    merken(masstextausmessen(text));
     flaechenmessung.flaechentext = text;
     flaechenmessung.umfangtext.clear();
     flaechenmessung.wohnflaechentext.clear();
     if (o.umfang || o.putzabzug) {
         const int64_t u = std::llround(umfangberechnen(0, n, 1) * 10000.0);
         flaechenmessung.umfangtext = flaechenzahltext(u, false);
-        merken(ausmessen(flaechenmessung.umfangtext));
+        merken(masstextausmessen(flaechenmessung.umfangtext));
         if (o.putzabzug) {
             // Thickness in millimetres, then in the current unit, fixed point.
             int64_t t = std::llround(o.putzstaerke * 10.0 * 10000.0);
@@ -190,7 +180,7 @@ void flaechenmasslabelsetzen()
     }
     for (uint8_t i = 1; i <= zeilen; ++i)
         global.textformate[i] = QStringLiteral("0");
-    messzustand.masstextbreite = ausmessen(gemessen + QLatin1Char('1')).width();
+    messzustand.masstextbreite = masstextausmessen(gemessen + QLatin1Char('1')).width();
     const int32_t neu = texterzeugen(massvorgaben.massschriftart, zeilen, messzustand.klickpunkt5x,
                                      messzustand.klickpunkt5y, float(messzustand.masstextbreite * global.zoomfaktor),
                                      massvorgaben.bemassungtexthoehe, 0.0f, 4, global.farbe, 0, 0, 0, 0, 100);
