@@ -23,6 +23,7 @@
 #include "kernel/bearbeitung/attributzuweisung.h"
 #include "kernel/bemassung/bemassung.h"
 #include "kernel/speicher/global.h"
+#include "kernel/speicher/linienstilposition.h"
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
@@ -45,31 +46,6 @@ namespace {
 
 const QColor silber(192, 192, 192);
 
-// The line-style combo's item index and the style value it stands for.
-int16_t indexzustil(int i)
-{
-    if (i < 0)
-        return 0;
-    if (i < 31)
-        return int16_t(i + 1);
-    if (i == 80)
-        return 41;
-    if (i == 81)
-        return 42;
-    if (i < 80)
-        return int16_t(i + 40);
-    return int16_t(i + 38);
-}
-int stilzuindex(int s)
-{
-    if (s < 32)
-        return s - 1;
-    if (s == 41 || s == 42)
-        return s + 39;
-    if (s < 120)
-        return s - 40;
-    return s - 38;
-}
 constexpr int linienstileintraege = 87;
 
 QColor farbezuqcolor(uint32_t f)
@@ -390,7 +366,7 @@ TVermassung::TVermassung(QWidget *besitzer) : QDialog(besitzer)
             c->addItem(QStringLiteral("Stift %1   %2 mm").arg(n).arg(QLocale().toString(global.stiftbreiten[n])));
     }
     for (int i = 0; i < linienstileintraege; ++i)
-        ComboBox6->addItem(QStringLiteral("Linienstil %1").arg(indexzustil(i)));
+        ComboBox6->addItem(QStringLiteral("Linienstil %1").arg(listenpositionzulinienstil(i)));
     QStringList schriften = QFontDatabase::families();
     schriften.sort(Qt::CaseInsensitive);
     ComboBox3->addItems(schriften);
@@ -646,7 +622,7 @@ void TVermassung::FormShow()
         ComboBox7->setCurrentIndex(v.masslinienstift);
         Combobox4->setCurrentIndex(v.hilfslinienstift);
         ComboBox1->setCurrentIndex(v.begrenzungsstift);
-        ComboBox6->setCurrentIndex(v.masslinienstil > 0 ? stilzuindex(v.masslinienstil) : -1);
+        ComboBox6->setCurrentIndex(v.masslinienstil > 0 ? linienstilzulistenposition(v.masslinienstil) : -1);
         ComboBox3->setCurrentIndex(ComboBox3->findText(v.massschriftart, Qt::MatchFixedString));
         radiogroup2setzen(v.masskotendarstellung);
     } else {
@@ -675,7 +651,7 @@ void TVermassung::FormShow()
         ComboBox7->setCurrentIndex(z.infostift < massprofilstiftanzahl ? z.infostift : -1);
         Combobox4->setCurrentIndex(s.hilfslinienstift < massprofilstiftanzahl ? s.hilfslinienstift : -1);
         ComboBox1->setCurrentIndex(s.begrenzungsstift < massprofilstiftanzahl ? s.begrenzungsstift : -1);
-        ComboBox6->setCurrentIndex(s.linienstil > 0 ? stilzuindex(s.linienstil) : -1);
+        ComboBox6->setCurrentIndex(s.linienstil > 0 ? linienstilzulistenposition(s.linienstil) : -1);
         ComboBox3->setCurrentIndex(ComboBox3->findText(s.schriftart, Qt::MatchFixedString));
         radiogroup2setzen(s.darstellungsart);
         const int bits[] = {1, 2, 4, 16};
@@ -771,7 +747,7 @@ void TVermassung::einstellungenuebernehmen()
     if (ComboBox7->currentIndex() >= 0)
         v.masslinienstift = int8_t(ComboBox7->currentIndex());
     if (ComboBox6->currentIndex() >= 0)
-        v.masslinienstil = int8_t(indexzustil(ComboBox6->currentIndex()));
+        v.masslinienstil = int8_t(listenpositionzulinienstil(ComboBox6->currentIndex()));
     if (Combobox4->currentIndex() >= 0)
         v.hilfslinienstift = int8_t(Combobox4->currentIndex());
     v.mastexthoeheabhaengig = gesetzt(CheckBox[4]);
