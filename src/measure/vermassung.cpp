@@ -26,6 +26,7 @@
 #include "kernel/speicher/linienstilposition.h"
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "kernel/speicher/stiftliste.h"
 #include "kernel/speicher/undo.h"
 #include "platform/dateiwahl.h"
 #include "platform/formlauf.h"
@@ -360,11 +361,9 @@ TVermassung::TVermassung(QWidget *besitzer) : QDialog(besitzer)
     ganz->addLayout(profilzeile);
 
     // Pens: "Haarlinie" and pens 1..24 as in the main window's pen list.
-    for (QComboBox *c : {ComboBox1, Combobox4, ComboBox7}) {
-        c->addItem(QStringLiteral("Haarlinie"));
-        for (int n = 1; n < massprofilstiftanzahl; ++n)
-            c->addItem(QStringLiteral("Stift %1   %2 mm").arg(n).arg(QLocale().toString(global.stiftbreiten[n])));
-    }
+    for (QComboBox *c : {ComboBox1, Combobox4, ComboBox7})
+        for (int n = 0; n < massprofilstiftanzahl; ++n)
+            c->addItem(stiftlisteneintrag(n));
     for (int i = 0; i < linienstileintraege; ++i)
         ComboBox6->addItem(QStringLiteral("Linienstil %1").arg(listenpositionzulinienstil(i)));
     QStringList schriften = QFontDatabase::families();

@@ -35,6 +35,7 @@
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "kernel/speicher/stiftliste.h"
 #include "kernel/speicher/systemtexte.h"
 #include "platform/anwendungsfilter.h"
 #include "platform/inidatei.h"
@@ -523,10 +524,8 @@ void fensterzustandinitialisieren()
     startstufe(QStringLiteral("Initialisierungsfehler 5"), [fenster] {
         // The pen list: "Haarlinie", then the 24 pens with their widths.
         Listenanzeige &listen = *meldewege().listen;
-        listen.stiftlisteeintragsetzen(0, QStringLiteral("Haarlinie"));
-        for (int n = 1; n <= 24; ++n)
-            listen.stiftlisteeintragsetzen(
-                n, QStringLiteral("Stift %1   %2 mm").arg(n).arg(QLocale().toString(global.stiftbreiten[n])));
+        for (int n = 0; n < stiftlisteneintraege; ++n)
+            listen.stiftlisteeintragsetzen(n, stiftlisteneintrag(n));
         listen.stiftlisteauswaehlen();
         stiftlistekopieren(*fenster);
         linienstillistefuellen(*fenster);
