@@ -8,6 +8,7 @@
 #include "layers/eingabefenster.h"
 #include "shell/fenster.h"
 #include "shell/schraffurdialog.h"
+#include "shell/texturendialog.h"
 
 namespace {
 // Guarded: a form deleted with the main window is no longer found.
@@ -40,7 +41,7 @@ const std::vector<Formeintrag> &startformen()
         {"TAuswahldialog", "Auswahldialog", nullptr},
         {"TBitmapstatus", "Bitmapstatus", nullptr},
         {"TfTextEditor", "fTextEditor", nullptr},
-        {"TTexturendialog", "Texturendialog", nullptr},
+        {"TTexturendialog", "Texturendialog", &formerzeugen<TTexturendialog>},
         {"Tschraffur_name", "schraffur_name", &formerzeugen<Tschraffur_name>},
         {"TStueckliste", "Stueckliste", nullptr},
         {"TAnsichtendrucken", "Ansichtendrucken", nullptr},
