@@ -22,6 +22,7 @@
 #include "kernel/auswahl/auswahlauswertung.h"
 #include "kernel/speicher/attributzugriff.h"
 #include "kernel/speicher/global.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
 #include "platform/formlauf.h"
@@ -429,6 +430,18 @@ TEST_F(Schraffurdialog, EinInformationsdialogLeihtDasMusterUndWeistNichtsZu)
     EXPECT_EQ(gewaehlteschraffur(), QStringLiteral("Ziegel()") + code);
     EXPECT_EQ(schraffuren(), QStringList{QStringLiteral("Beton()") + code});
     EXPECT_EQ(speicher.undoschritt, schritt);
+}
+
+TEST_F(Schraffurdialog, DerPlanleserFuelltDieListenNachGeschriebenenSchraffuren)
+{
+    // A loaded drawing wrote a pattern file into the folder.
+    musteranlegen(QStringLiteral("Kies"), 30, 3.0);
+    meldewege().listen->schraffurlistefuellen();
+    Tschraffur_dlg *d = schraffurdialog();
+    EXPECT_NE(d->bezeichnung_combo->findText(QStringLiteral("Kies")), -1);
+    auto *liste = fenster->findChild<QListWidget *>(QStringLiteral("schraffurlistbox"));
+    ASSERT_NE(liste, nullptr);
+    EXPECT_EQ(liste->count(), 3);
 }
 
 TEST_F(Schraffurdialog, DoppelklickAufDieSchraffurlisteOeffnetDenEditor)
