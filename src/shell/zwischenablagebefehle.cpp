@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "files/plandatei.h"
 #include "files/symboldatei.h"
@@ -334,11 +335,16 @@ QByteArray auswahlsvgerzeugen()
     puffer.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
     svg.setOutputDevice(&puffer);
-    svg.setSize(QSize(breite, hoehe));
+    // The stated size is the selection's with its margin, in steps of 0.01 mm
+    // (2540 per inch); the drawing fills the view box.
+    svg.setResolution(2540);
+    svg.setSize(QSize(int(std::min<int64_t>(runden(w * 100.0), std::numeric_limits<int>::max())),
+                      int(std::min<int64_t>(runden(h * 100.0), std::numeric_limits<int>::max()))));
     svg.setViewBox(QRect(0, 0, breite, hoehe));
     {
         const Kopiermodus modus;
-        Leinwandmaler maler(&svg);
+        QPainter p(&svg);
+        Leinwandmaler maler(&p, QSize(breite, hoehe));
         bildaufbauen(maler, Zeichenziel::metafile, 1, speicher.objektanzahl,
                      int32_t(std::floor(global.auswahlxmin - 2.0)), int32_t(std::floor(global.auswahlymin - 2.0)),
                      breite, hoehe, 0, 0, breite, hoehe, s, global.massstab);

@@ -28,7 +28,8 @@ void zwischenablagekopieren();
 // The selection as a picture: rendered through a view whose origin lies 5
 // pixels left of and above the selection, at the current zoom.
 QImage auswahlbilderzeugen();
-// The selection as an SVG picture (2 drawing units margin on every side).
+// The selection as an SVG picture (2 drawing units margin on every side),
+// its stated size that of the selection and margin in millimetres.
 QByteArray auswahlsvgerzeugen();
 
 void Ausschneiden1Click(TFenster &fenster);

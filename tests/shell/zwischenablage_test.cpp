@@ -290,6 +290,8 @@ TEST_F(Zwischenablage, VektorbildUndPlanKopieLassenDieZeichnungUnveraendert)
     ausloesen("Kopieren1");
     const QByteArray svg = QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("image/svg+xml"));
     EXPECT_TRUE(svg.contains("<svg"));
+    // The box of 100 × 80 units with 2 units on every side, in millimetres.
+    EXPECT_TRUE(svg.contains("width=\"104mm\" height=\"84mm\"")) << svg.left(300).toStdString();
     EXPECT_EQ(Zeichnungsbau::zeichnung(), vorher);
 
     zeichenhilfeneinstellungen.clipboardexport = 3;
