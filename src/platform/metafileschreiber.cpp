@@ -21,6 +21,7 @@ enum Satz : uint16_t {
     hintergrundmodussetzen = 0x0102,
     fuellmodussetzen = 0x0106,
     objektwaehlen = 0x012D,
+    clipschneiden = 0x0416,
     textausrichtungsetzen = 0x012E,
     objektloeschen = 0x01F0,
     textfarbesetzen = 0x0209,
@@ -142,6 +143,8 @@ public:
         satz(fensterursprungsetzen, {0, 0});
         satz(fenstergroessesetzen, {uint16_t(hoehe_), uint16_t(breite_)});
         satz(hintergrundmodussetzen, {1}); // transparent: hatches and dashes leave the gaps alone
+        // Nothing is drawn outside the frame, as on any other device.
+        satz(clipschneiden, {uint16_t(hoehe_), uint16_t(breite_), 0, 0});
         return true;
     }
     bool end() override { return true; }

@@ -3,15 +3,16 @@
 // context): the form placed metafiles are kept in. Coordinates are logical
 // units, one per device pixel; the frame is 0, 0 .. width, height.
 //
-// Written: window origin and extent, pens, brushes and fonts (created when
-// first needed, selected, and deleted once another one replaces them, so at
-// most four slots of the object table are ever used), the fill mode,
-// polylines, polygons, poly-polygons, rectangles and ellipses (turned or
-// sheared ones as polygons, curves flattened) and texts (TextOut at the
-// baseline, turned by the font's escapement, Windows-1252).
-// Not written: pixmaps and images, clipping, opacity and composition modes;
-// gradients and texture brushes fill with one colour (the first stop's).
-// Coordinates beyond the 16-bit range are clamped to it.
+// Written: window origin and extent, a clip to the frame, pens, brushes and
+// fonts (created when first needed, selected, and deleted once another one
+// replaces them, so at most four slots of the object table are ever used),
+// the fill mode, polylines, polygons, poly-polygons, rectangles and ellipses
+// (turned or sheared ones as polygons, curves flattened) and texts (TextOut
+// at the baseline, turned by the font's escapement, Windows-1252).
+// Not written: pixmaps and images, the painter's clipping, opacity and
+// composition modes; gradients and texture brushes fill with one colour
+// (a gradient's first stop). Coordinates beyond the 16-bit range are
+// clamped to it.
 #pragma once
 
 #include <QByteArray>

@@ -333,6 +333,27 @@ TEST_F(Metafileschreibertest, KopfSatzlaengenUndObjekttabelleStimmen)
     EXPECT_EQ(anzahl[0x0325], 100);
 }
 
+TEST_F(Metafileschreibertest, NichtsWirdAusserhalbDesRahmensGezeichnet)
+{
+    // Lines far beyond the frame (also beyond the 16-bit range) end at its
+    // edge when the frame is played into the middle of a larger picture.
+    const QByteArray wmf = aufzeichnen(100, 100, [](QPainter &p) {
+        p.setPen(QPen(Qt::black, 0));
+        p.drawLine(QPointF(-100, 30), QPointF(300, 30));
+        p.drawLine(QPointF(50, 60), QPointF(1e9, 60));
+    });
+    QImage bild = weiss(QSize(200, 200));
+    Leinwandbild leinwand(&bild);
+    ASSERT_TRUE(metafileabspielen(leinwand, wmf, Rechteck{50, 50, 150, 150}));
+    const struct
+    {
+        int x, y;
+        bool tinte;
+    } punkte[] = {{20, 80}, {52, 80, true}, {147, 80, true}, {180, 80}, {120, 110, true}, {190, 110}};
+    for (const auto &p : punkte)
+        EXPECT_EQ((bild.pixel(p.x, p.y) & 0xFFFFFF) == 0, p.tinte) << p.x << ", " << p.y;
+}
+
 TEST_F(Metafileschreibertest, SvgKommtInSeinerAngegebenenGroesse)
 {
     const struct
