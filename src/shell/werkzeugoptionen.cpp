@@ -861,7 +861,7 @@ void weiterepanelanlegen(TFenster &f)
     stilwahl->setGeometry(stiftwahl->width() + 2, 0, 140, 24);
     parameter->resize(stilwahl->x() + stilwahl->width(), 24);
     QObject::connect(stilwahl, &QComboBox::activated, &f, [&f](int index) { ComboBox13Change(f, index); });
-    auto *summe = steuerelement<QLabel>(f, "Messen1panel", "maslabel", QStringLiteral("Summe:"));
+    auto *summe = steuerelement<QLabel>(f, "Messen1panel", "maslabel", QStringLiteral("Gesamtmaß:"));
     rechtsdaneben(f, "maslabel", "ToolBar10_messen", 8);
     auto *anzeige = steuerelement<QLabel>(f, "Messen1panel", "Masanzeige", QStringLiteral("0"));
     anzeige->move(summe->x() + summe->width() + 4, 8);

@@ -3,6 +3,8 @@
 // create nothing and touch no other entry, hand-placed labels wait for the
 // fifth click, and the finish returns every tool to its first step.
 #include <QImage>
+#include <QLabel>
+#include <QToolButton>
 #include <QSize>
 #include <QString>
 #include <QTest>
@@ -819,6 +821,91 @@ TEST_F(Messwerkzeuge, KettengliedOhneLaengeErzeugtNichts)
         rechtsklick({300, 200});
         ohnerest();
     }
+}
+
+// "Maße addieren" driven with the mouse: a click on a dimension shows its
+// value and selects it, a click on another adds it, a click on a selected one
+// subtracts it again; after the finish a frame dragged over both shows their
+// sum. The total appears in the panel's readout.
+TEST_F(Messwerkzeuge, MasseAddieren)
+{
+    global.einheit = 3;
+    global.einheitenfaktor = 0.001;
+    global.einheitenname = QStringLiteral("m");
+    global.massstab = 1.0;
+    dezimaltrennersetzen(QLatin1Char(','));
+    massvorgaben.massnachkommastellen = 2;
+    // 300 and 200 drawing units: 0,3 m and 0,2 m.
+    bemassungerzeugen(2, 0, 100, 100, 400, 100, 100, 150, 400, 150, 0, 0);
+    const int32_t a = Zeichnungsbau::gestempelt(speicher.objektanzahl);
+    bemassungerzeugen(2, 0, 100, 300, 300, 300, 100, 350, 300, 350, 0, 0);
+    const int32_t b = Zeichnungsbau::gestempelt(speicher.objektanzahl);
+    neuzeichnen();
+
+    auto *knopf = fenster->findChild<QToolButton *>(QStringLiteral("ToolButton198"));
+    ASSERT_NE(knopf, nullptr);
+    QTest::mouseClick(knopf, Qt::LeftButton);
+    ASSERT_EQ(global.funktion, 316);
+    auto *anzeige = fenster->findChild<QLabel *>(QStringLiteral("Masanzeige"));
+    ASSERT_NE(anzeige, nullptr);
+    EXPECT_FALSE(anzeige->isHidden());
+
+    QWidget *flaeche = fenster->Zeichenflaeche;
+    const auto zeiger = [&](QPoint p) {
+        mauszeigersetzen(flaeche->mapToGlobal(p));
+        QTest::mouseMove(flaeche, p);
+    };
+    const auto klick = [&](QPoint p, Qt::MouseButton taste = Qt::LeftButton) {
+        zeiger(p);
+        QTest::mousePress(flaeche, taste, {}, p);
+        QTest::mouseRelease(flaeche, taste, {}, p);
+    };
+    const auto gewaehlt = [&] { return std::vector<bool>{auswahllesen(a) != 0, auswahllesen(b) != 0}; };
+    // The readout follows with the window's 100 ms refresh. (QtTest's QTRY
+    // macros report to QtTest and leave a GoogleTest body silently.)
+    const auto summe = [&](const char *soll) {
+        const QString text = QString::fromLatin1(soll);
+        for (int i = 0; i < 40 && anzeige->text() != text; ++i)
+            QTest::qWait(25);
+        return anzeige->text().toStdString();
+    };
+
+    klick({250, 100});
+    EXPECT_EQ(summe("0,3"), "0,3");
+    EXPECT_EQ(gewaehlt(), (std::vector<bool>{true, false}));
+    EXPECT_EQ(global.zweiterpunkt, 1);
+    klick({200, 300});
+    EXPECT_EQ(summe("0,5"), "0,5");
+    EXPECT_EQ(gewaehlt(), (std::vector<bool>{true, true}));
+    klick({250, 100});
+    EXPECT_EQ(summe("0,2"), "0,2");
+    EXPECT_EQ(gewaehlt(), (std::vector<bool>{false, true}));
+
+    klick({600, 500}, Qt::RightButton); // the finish deselects
+    EXPECT_TRUE(inschritt1());
+    EXPECT_EQ(gewaehlt(), (std::vector<bool>{false, false}));
+
+    // A press beside every dimension, dragged over both and released.
+    zeiger({40, 40});
+    EXPECT_EQ(summe("0"), "0"); // waiting for a first dimension
+    QTest::mousePress(flaeche, Qt::LeftButton, {}, {40, 40});
+    EXPECT_EQ(messzustand.summenrahmen, 1);
+    zeiger({300, 250});
+    zeiger({480, 420});
+    QTest::mouseRelease(flaeche, Qt::LeftButton, {}, {480, 420});
+    EXPECT_EQ(summe("0,5"), "0,5");
+    EXPECT_EQ(gewaehlt(), (std::vector<bool>{true, true}));
+    EXPECT_EQ(global.zweiterpunkt, 1);
+    EXPECT_EQ(messzustand.summenrahmen, 0);
+
+    // An empty frame returns to the first step.
+    klick({600, 500}, Qt::RightButton);
+    zeiger({500, 450});
+    QTest::mousePress(flaeche, Qt::LeftButton, {}, {500, 450});
+    zeiger({700, 550});
+    QTest::mouseRelease(flaeche, Qt::LeftButton, {}, {700, 550});
+    EXPECT_TRUE(inschritt1());
+    EXPECT_EQ(summe("0"), "0");
 }
 
 } // namespace messwerkzeuge_test
