@@ -61,6 +61,7 @@ public:
     void stiftlisteeintragsetzen(int stift, const QString &text) override;
     void stiftlisteauswaehlen() override;
     void statusanzeigesetzen() override;
+    void massprofillistesetzen(const QStringList &namen, int index) override;
     // The coordinate entry panel.
     void eingabepanelbeschriften() override;
     bool eingabepanelsichtbar() override;

@@ -864,7 +864,7 @@ void weiterepanelanlegen(TFenster &f)
     auto *summe = steuerelement<QLabel>(f, "Messen1panel", "maslabel", QStringLiteral("Gesamtmaß:"));
     rechtsdaneben(f, "maslabel", "ToolBar10_messen", 8);
     auto *anzeige = steuerelement<QLabel>(f, "Messen1panel", "Masanzeige", QStringLiteral("0"));
-    anzeige->move(summe->x() + summe->width() + 4, 8);
+    anzeige->move(summe->x() + summe->width() + 8, 8);
     auto *flaeche = steuerelement<QWidget>(f, "Messen1panel", "Panel30");
     QLabel *ergebnis = beschriftung(flaeche, "Label86", "Fläche:", 2, 40);
     auto *wert = new QLineEdit(flaeche);
