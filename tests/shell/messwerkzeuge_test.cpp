@@ -18,9 +18,11 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
 #include "measure/masstexte.h"
+#include "platform/leinwandaufzeichnung.h"
 #include "platform/mauszeiger.h"
 #include "platform/schriftmass.h"
 #include "platform/zahlen.h"
+#include "render/bildaufbau.h"
 #include "shell/fenster.h"
 #include "shell/werkzeugfenster.h"
 #include "shell/zeichenflaeche.h"
@@ -906,6 +908,58 @@ TEST_F(Messwerkzeuge, MasseAddieren)
     QTest::mouseRelease(flaeche, Qt::LeftButton, {}, {700, 550});
     EXPECT_TRUE(inschritt1());
     EXPECT_EQ(summe("0"), "0");
+}
+
+// A height mark made through the kernel appears on the main window's canvas:
+// its open triangle with the tip on the level line, and its height above the
+// reference in the architectural format at the drawing's scale.
+TEST_F(Messwerkzeuge, HoehenkoteAufDerZeichenflaeche)
+{
+    global.einheit = 3;
+    global.einheitenfaktor = 0.001;
+    global.einheitenname = QStringLiteral("m");
+    global.massstab = 100;
+    global.planteilmassstab[1] = 0; // the drawing's scale
+    dezimaltrennersetzen(QLatin1Char(','));
+    global.zoomfaktor = 0.25; // four pixels per millimetre
+    massvorgaben.massnachkommastellen = 4;
+    massvorgaben.kotengroesse = 6;
+    neuzeichnen();
+    const QImage vorher = fenster->Zeichenflaeche->bildschirmbild.copy();
+    // Reference at pixel row 400, the level 100 pixels higher: 25 mm on the
+    // sheet, 2.5 m at 1:100; the symbol at x 420 on the level line.
+    bemassungerzeugen(12, 0, 400, 400, 400, 300, 300, 300, 420, 300, 0, 0);
+    ASSERT_EQ(speicher.objektanzahl, 1);
+    Zeichnungsbau::gestempelt(1);
+    neuzeichnen();
+    const QImage bild = fenster->Zeichenflaeche->bildschirmbild.copy();
+
+    const auto dunkel = [](const QImage &b, int x, int y) { return qGray(b.pixel(x, y)) < 128; };
+    // Triangle of half side 3 mm = 12 pixels: tip (420, 300), base at row
+    // 300 - 12 * sqrt(3) = 279 from x 408 to 432; open inside.
+    for (const QPoint p : {QPoint(420, 300), QPoint(420, 279), QPoint(410, 279), QPoint(430, 279)}) {
+        EXPECT_FALSE(dunkel(vorher, p.x(), p.y()));
+        EXPECT_TRUE(dunkel(bild, p.x(), p.y())) << p.x() << "," << p.y();
+    }
+    EXPECT_FALSE(dunkel(bild, 420, 288)) << "the triangle of type 12 is open";
+    // The level line from x 300 to the tip.
+    EXPECT_TRUE(dunkel(bild, 350, 300));
+
+    // The value the build-up writes, and the window shows it where it writes it.
+    Leinwandaufzeichnung aufzeichnung(QSize(800, 600));
+    bildaufbauen(aufzeichnung, Zeichenziel::bildpuffer, 1, 1, 0, 0, 800, 600, 0, 0, 800, 600, global.zoomfaktor,
+                 global.massstab);
+    const Leinwandaufruf *text = aufzeichnung.letzter(Aufrufart::textausgeben);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text, QStringLiteral("+2,50"));
+    const QPoint ecke = text->punkte.front();
+    const QSize groesse = schriftmass().textgroesse(text->schrift, text->text);
+    int gezeichnet = 0;
+    for (int y = ecke.y(); y < ecke.y() + groesse.height(); ++y)
+        for (int x = ecke.x(); x < ecke.x() + groesse.width(); ++x)
+            gezeichnet += dunkel(bild, x, y) && !dunkel(vorher, x, y);
+    EXPECT_GT(gezeichnet, 20) << "the figure is on the canvas";
+    EXPECT_LT(ecke.y() + groesse.height(), 280) << "above the triangle";
 }
 
 } // namespace messwerkzeuge_test
