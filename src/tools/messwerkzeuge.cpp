@@ -449,13 +449,19 @@ void summebeginnen(int32_t x, int32_t y)
 }
 
 // Further clicks: an unselected dimension is added and selected, a selected
-// one subtracted and deselected.
+// one subtracted and deselected. A dimension without a value is left
+// deselected, as by the first click, so the selection shows what is summed.
 void summeaendern(int32_t x, int32_t y)
 {
     int32_t eintrag = 0;
     double wert = 0;
-    if (!massgreifen(x, y, eintrag) || !masswertlesen(eintrag, wert))
+    if (!massgreifen(x, y, eintrag))
         return;
+    if (!masswertlesen(eintrag, wert)) {
+        auswahlsetzen(eintrag, 0);
+        meldewege().zeichnung->objektzeichnen(eintrag);
+        return;
+    }
     double summe = 0;
     zahllesen(m().masanzeige, summe);
     // The pick has toggled the dimension's selection already: selected now

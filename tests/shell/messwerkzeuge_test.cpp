@@ -842,6 +842,10 @@ TEST_F(Messwerkzeuge, MasseAddieren)
     const int32_t a = Zeichnungsbau::gestempelt(speicher.objektanzahl);
     bemassungerzeugen(2, 0, 100, 300, 300, 300, 100, 350, 300, 350, 0, 0);
     const int32_t b = Zeichnungsbau::gestempelt(speicher.objektanzahl);
+    // An angle has no value to add: its symbol's vertex at (600, 150), legs
+    // 40 pixels long at 0 and 90 degrees.
+    bemassungerzeugen(10, 0, 500, 150, 560, 150, 500, 90, 40, 0, 600, 150);
+    const int32_t winkel = Zeichnungsbau::gestempelt(speicher.objektanzahl);
     neuzeichnen();
 
     auto *knopf = fenster->findChild<QToolButton *>(QStringLiteral("ToolButton198"));
@@ -872,6 +876,9 @@ TEST_F(Messwerkzeuge, MasseAddieren)
         return anzeige->text().toStdString();
     };
 
+    klick({620, 150}); // the angle: nothing to add, the first step again
+    EXPECT_TRUE(inschritt1());
+    EXPECT_EQ(auswahllesen(winkel), 0);
     klick({250, 100});
     EXPECT_EQ(summe("0,3"), "0,3");
     EXPECT_EQ(gewaehlt(), (std::vector<bool>{true, false}));
@@ -882,6 +889,9 @@ TEST_F(Messwerkzeuge, MasseAddieren)
     klick({250, 100});
     EXPECT_EQ(summe("0,2"), "0,2");
     EXPECT_EQ(gewaehlt(), (std::vector<bool>{false, true}));
+    klick({620, 150});
+    EXPECT_EQ(auswahllesen(winkel), 0);
+    EXPECT_EQ(global.zweiterpunkt, 1);
 
     klick({600, 500}, Qt::RightButton); // the finish deselects
     EXPECT_TRUE(inschritt1());
