@@ -278,4 +278,27 @@ TEST_F(Profilbox, DialogHaeltDieBoxImGleichschritt)
     EXPECT_EQ(box->currentText(), QStringLiteral("Kreise"));
 }
 
+// The applying routine as a macro command uses it: with its switch the
+// profile becomes the current settings even while dimensions are selected,
+// and it still reaches the selected dimensions.
+TEST_F(Profilbox, AlsVorgabeAuchMitAuswahl)
+{
+    const int32_t a = strecke(0);
+    strecke(30);
+    speicher.objektmarkiert[a] = 1;
+    speicher.auswahlvorhanden = 1;
+    ASSERT_TRUE(formularbereitstellen(*fenster, QStringLiteral("vermassung")));
+    auto *dialog = dynamic_cast<TVermassung *>(fenster->bedarfsformular());
+    ASSERT_NE(dialog, nullptr);
+    const QString pfad = massprofilsuchen(QStringLiteral("kreise"), {massprofilordner()});
+    ASSERT_FALSE(pfad.isEmpty());
+    EXPECT_TRUE(dialog->profilanwenden(pfad, {.links = -3000, .alsvorgabe = true}));
+    EXPECT_EQ(vermassungszustand.profilanwenden, 0);
+    EXPECT_EQ(begrenzungen(), (std::vector<uint8_t>{2, 0}));
+    EXPECT_EQ(massvorgaben.masslinienende, 2);
+    EXPECT_EQ(massvorgaben.massnachkommastellen, 2);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_FALSE(dialog->profilanwenden(massprofilordner() + QStringLiteral("/fehlt.zeb")));
+}
+
 } // namespace bemassungsbefehle_test
