@@ -23,6 +23,7 @@
 #include "shell/flaechendienste.h"
 #include "shell/ansichtsschalter.h"
 #include "shell/druckformat.h"
+#include "shell/bemassungsbefehle.h"
 #include "shell/fenster.h"
 #include "shell/flaechenfuellung.h"
 #include "shell/flaechenzustand.h"
@@ -246,6 +247,12 @@ void Fensteroberflaeche::schraffurlistefuellen()
 void Fensteroberflaeche::statusanzeigesetzen()
 {
     ::statusanzeigesetzen();
+}
+
+void Fensteroberflaeche::massprofillistesetzen(const QStringList &namen, int index)
+{
+    if (fenster_)
+        massprofilboxfuellen(*fenster_, namen, index);
 }
 
 void Fensteroberflaeche::eingabepanelbeschriften()
