@@ -264,6 +264,41 @@ TEST_F(Objektinfodialog, BereichZeichnungSkaliertUmDenNullpunkt)
     EXPECT_NEAR(x2, 700, 1e-9);
 }
 
+// A line picked inside a group (the inner pick) offers the group as scope;
+// a doubled length then scales only the group's members.
+TEST_F(Objektinfodialog, BereichGruppeNurFuerLinienInEinerGruppe)
+{
+    const int32_t draussen = Zeichnungsbau::linie({100, 400}, {200, 400});
+    Zeichnungsbau::gruppenanfang(QStringLiteral("Gruppe"));
+    const int32_t e = Zeichnungsbau::linie({100, 100}, {200, 100});
+    Zeichnungsbau::linie({100, 200}, {200, 200});
+    Zeichnungsbau::gruppenende();
+    global.gruppeninnenwahl = 1;
+    QStringList bereiche;
+    picken({150, 100}, mit([&](TLinieninformation &d) {
+               for (QRadioButton *k : d.bereichsknoepfe)
+                   bereiche << k->text();
+               d.laenge->setText(QStringLiteral("20"));
+               d.bereichsknoepfe.back()->setChecked(true);
+               d.BitBtn1->click();
+               return d.result();
+           }));
+    global.gruppeninnenwahl = 0;
+    ASSERT_EQ(bereiche.size(), 4);
+    EXPECT_EQ(bereiche.back(), QStringLiteral("die Gruppe"));
+    std::vector<Strecke> linien;
+    for (int32_t i : lebende())
+        if (objekttyplesen(i) == 1)
+            linien.push_back(Zeichnungsbau::strecke(i));
+    ASSERT_EQ(linien.size(), 3u);
+    EXPECT_EQ(linien[0].b.x, 200); // outside the group: unchanged
+    EXPECT_EQ(linien[1].a.x, 100); // the picked line keeps its start
+    EXPECT_EQ(linien[1].b.x, 300);
+    EXPECT_EQ(linien[2].a.y, 300); // its neighbour scaled by 2 about the origin, moved by -100
+    (void)draussen;
+    (void)e;
+}
+
 TEST_F(Objektinfodialog, HilfslinieZeigtIhreArtUndBehaeltIhreEnden)
 {
     struct Fall
