@@ -31,6 +31,7 @@
 #include "shell/formen.h"
 #include "shell/menues.h"
 #include "shell/schraffurdialog.h"
+#include "shell/objektinfo/objektinfo.h"
 #include "shell/shellzustand.h"
 #include "shell/statuszeile.h"
 #include "tools/pfeilgriffe.h"
@@ -489,4 +490,11 @@ void Fensteroberflaeche::clr()
 void Fensteroberflaeche::pfeilaktiv()
 {
     fenster_->pfeilaktiv();
+}
+
+void Fensteroberflaeche::objektinfozeigen(int32_t eintrag, Objektinfo art)
+{
+    // The openers read the entry from gewaehltesobjekt.
+    global.gewaehltesobjekt = eintrag;
+    objektinfooeffnen(*fenster_, art);
 }

@@ -9,6 +9,7 @@
 #include "shell/fenster.h"
 #include "shell/schraffurdialog.h"
 #include "shell/texturendialog.h"
+#include "shell/objektinfo/markerinfo.h"
 
 namespace {
 // Guarded: a form deleted with the main window is no longer found.
@@ -56,7 +57,7 @@ const std::vector<Formeintrag> &startformen()
         {"Tinfo", "info", &infoerzeugen},
         {"Tpdfexport", "pdfexport", nullptr},
         {"TFormatliste", "Formatliste", nullptr},
-        {"TMarkerpunkte", "Markerpunkte", nullptr},
+        {"TMarkerpunkte", "Markerpunkte", &formerzeugen<TMarkerpunkte>},
         {"Tdxfoptionen", "dxfoptionen", nullptr},
         {"Tpdfimport", "pdfimport", nullptr},
         {"TDuvuvadode", "Duvuvadode", nullptr},
