@@ -7,6 +7,7 @@
 #include "files/schraffurfehler.h"
 #include "layers/eingabefenster.h"
 #include "shell/fenster.h"
+#include "shell/objektinfo/symbolinfo.h"
 
 namespace {
 // Guarded: a form deleted with the main window is no longer found.
@@ -35,7 +36,7 @@ const std::vector<Formeintrag> &startformen()
         {"TDateneingabe", "Dateneingabe", nullptr},
         {"Tschraffur_dlg", "schraffur_dlg", nullptr},
         {"TDWG2007Dialog", "DWG2007Dialog", nullptr},
-        {"TSymbolinfo", "Symbolinfo", nullptr},
+        {"TSymbolinfo", "Symbolinfo", &formerzeugen<TSymbolinfo>},
         {"TAuswahldialog", "Auswahldialog", nullptr},
         {"TBitmapstatus", "Bitmapstatus", nullptr},
         {"TfTextEditor", "fTextEditor", nullptr},
