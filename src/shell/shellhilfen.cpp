@@ -22,6 +22,7 @@
 #include "platform/uhr.h"
 #include "shell/eigenschaftendialog.h"
 #include "shell/fenster.h"
+#include "shell/objektinfo/bildinfo.h"
 #include "shell/shellzustand.h"
 #include "shell/uebersicht.h"
 #include "shell/zeichenflaeche.h"
@@ -56,7 +57,7 @@ const Bedarfsform bedarfsformen[] = {
     {"bogeninfo", nullptr},
     {"polygoninfo", nullptr},
     {"bezierinfo", nullptr},
-    {"bitmapinfo", nullptr},
+    {"bitmapinfo", &erzeugen<TBitmapinformation>},
     {"gruppeninfo", nullptr},
     {"ebenendialog", nullptr},
     {"gruppendialog", nullptr},
