@@ -23,7 +23,6 @@
 #include "platform/uhr.h"
 #include "shell/eigenschaftendialog.h"
 #include "shell/fenster.h"
-#include "shell/objektinfo/bildinfo.h"
 #include "shell/shellzustand.h"
 #include "shell/uebersicht.h"
 #include "shell/zeichenflaeche.h"
@@ -58,7 +57,7 @@ const Bedarfsform bedarfsformvorgaben[] = {
     {"bogeninfo", nullptr},
     {"polygoninfo", nullptr},
     {"bezierinfo", nullptr},
-    {"bitmapinfo", &erzeugen<TBitmapinformation>},
+    {"bitmapinfo", nullptr},
     {"gruppeninfo", nullptr},
     {"ebenendialog", nullptr},
     {"gruppendialog", nullptr},

@@ -25,6 +25,7 @@
 #include "platform/steuerelemente/fspinedit.h"
 #include "platform/zahlen.h"
 #include "shell/objektinfo/bildinfo.h"
+#include "shell/objektinfo/objektinfo.h"
 #include "shell/werkzeugfenster.h"
 
 namespace bildinfo_test {
@@ -78,6 +79,7 @@ class Bildinfo : public Werkzeugfenster, public Zeichnungsbau
 {
 protected:
     Meldungsskript meldungen;
+    using Werkzeugfenster::klicken;
 
     void SetUp() override
     {
@@ -162,6 +164,53 @@ protected:
 };
 
 const Ecken rechteck{10, 20, 50, 20, 10, 40}; // 40 wide, 20 high, upright
+
+// A picture picked with the information tool (120) and a metafile reached by
+// the context menu's "Information..." open the dialog on their entry.
+TEST_F(Bildinfo, WerkzeugUndKontextmenueOeffnenDenDialog)
+{
+    struct Fall
+    {
+        const char *name;
+        bool metafile;
+        std::function<void(int32_t)> oeffnen;
+        const char *titel;
+    };
+    const std::vector<Fall> faelle{
+        {"Werkzeug", false,
+         [this](int32_t) {
+             werkzeug(120);
+             klicken(QPoint(30, 30));
+         },
+         "Bitmapinformation"},
+        {"Kontextmenü", true,
+         [this](int32_t p) {
+             global.gewaehltesobjekt = p;
+             Information1Click(*fenster);
+         },
+         "Metafileinformation"},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        neuezeichnung();
+        const int32_t p = f.metafile ? metafileobjekt(rechteck) : bitmap(einfarbig(4, 2, qRgb(0, 0, 0)), rechteck);
+        bool gezeigt = false;
+        Formskript skript{[&](QDialog &d) {
+            auto &dialog = dynamic_cast<TBitmapinformation &>(d);
+            dialog.show();
+            gezeigt = true;
+            EXPECT_EQ(dialog.eintrag, p);
+            EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(f.titel));
+            EXPECT_FLOAT_EQ(dialog.breite->Value(), 40.0f);
+            klicken(dialog.BitBtn2);
+            return dialog.result();
+        }};
+        f.oeffnen(p);
+        EXPECT_TRUE(gezeigt);
+        EXPECT_EQ(global.infodialogaktiv, 0);
+        EXPECT_EQ(global.mausstopp, 1);
+    }
+}
 
 // Each kind of picture: caption, transparency option, resolution, estimate.
 TEST_F(Bildinfo, ArtenZeigenTitelUndOptionen)

@@ -21,6 +21,7 @@
 
 #include "gemeinsam/zeichnungsbau.h"
 #include "kernel/bemassung/bemassung.h"
+#include "kernel/auswahl/objektsuche.h"
 #include "kernel/bemassung/masse.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
@@ -31,6 +32,7 @@
 #include "platform/steuerelemente/fspinedit.h"
 #include "platform/zahlen.h"
 #include "shell/fenster.h"
+#include "shell/objektinfo/objektinfo.h"
 #include "shell/objektinfo/vermassunginfo.h"
 #include "shell/werkzeugfenster.h"
 
@@ -40,6 +42,7 @@ class Vermassunginfo : public Werkzeugfenster, public Zeichnungsbau
 {
 protected:
     Meldungsskript meldungen;
+    using Werkzeugfenster::klicken;
 
     void SetUp() override
     {
@@ -72,6 +75,19 @@ protected:
         recordlesen<tmessdaten>(p)->toleranzhoehe = 1.8f; // not the current 2.5
         recordlesen<tmessdaten>(p)->begrenzungsart = 2;
         return p;
+    }
+    // A window point of the area where the pick finds the entry.
+    static QPoint treffpunkt(int32_t p, const QRect &bereich)
+    {
+        for (int y = bereich.top(); y <= bereich.bottom(); ++y)
+            for (int x = bereich.left(); x <= bereich.right(); ++x) {
+                int32_t gefunden = 0;
+                objektsuchen(x, y, gefunden);
+                if (gefunden == p)
+                    return {x, y};
+            }
+        ADD_FAILURE() << "entry " << p << " cannot be picked";
+        return {};
     }
     static tmessdaten record(int32_t p) { return *recordlesen<tmessdaten>(p); }
     // Opens the information on the entry as the information pick does (the
@@ -115,6 +131,52 @@ protected:
         Q_EMIT feld->OnExit();
     }
 };
+
+// Picked with the information tool (120), a distance dimension and a height
+// mark open the dialog with their caption and values.
+TEST_F(Vermassunginfo, InformationswerkzeugOeffnetDenDialog)
+{
+    struct Fall
+    {
+        const char *name;
+        std::function<int32_t()> anlegen;
+        QRect bereich; // where it is drawn
+        const char *titel;
+    };
+    const std::vector<Fall> faelle{
+        {"Strecke", [] { return mass(2, 50); }, QRect(190, 40, 20, 20), "Streckenbemaßung"},
+        {"Kote",
+         [] {
+             bemassungerzeugen(12, 0, 650, 450, 650, 450, 650, 460, 690, 440, 0, 0);
+             const int32_t p = gestempelt(speicher.objektanzahl);
+             recordlesen<tmessdaten>(p)->kotengroesse = 5.0;
+             return p;
+         },
+         QRect(630, 430, 70, 40), "Kotenbemaßung"},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        const int32_t p = f.anlegen();
+        recordlesen<tmessdaten>(p)->texthoehe = 7.0f;
+        werkzeug(120);
+        bool gezeigt = false;
+        Formskript skript{[&](QDialog &d) {
+            auto &dialog = dynamic_cast<TVermassung &>(d);
+            dialog.show();
+            gezeigt = true;
+            EXPECT_EQ(global.gewaehltesobjekt, p);
+            EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(f.titel));
+            EXPECT_FLOAT_EQ(dialog.mastexthoehe->Value(), 7.0f);
+            if (recordlesen<tmessdaten>(p)->masstyp == 12)
+                EXPECT_FLOAT_EQ(dialog.FSpinEdit4->Value(), 5.0f);
+            klicken(dialog.Button2);
+            return dialog.result();
+        }};
+        klicken(treffpunkt(p, f.bereich));
+        EXPECT_TRUE(gezeigt);
+        EXPECT_EQ(global.infodialogaktiv, 0);
+    }
+}
 
 // The caption names the type; the groups that belong to it are shown.
 TEST_F(Vermassunginfo, TitelUndGruppenNachTyp)
@@ -178,8 +240,8 @@ TEST_F(Vermassunginfo, ZeigtDieWerteDesMasses)
         EXPECT_EQ(d.Edit6->text(), QStringLiteral("250"));
         EXPECT_EQ(d.Edit7->text(), QStringLiteral("+0,1"));
         EXPECT_EQ(d.Edit8->text(), QStringLiteral("-0,2"));
-        EXPECT_EQ(d.EbenenBox->count(), 2);
         EXPECT_EQ(d.EbenenBox->currentIndex(), 1);
+        EXPECT_EQ(d.EbenenBox->currentText(), QStringLiteral("Unterebene 2"));
         EXPECT_TRUE(d.RadioButton[8]->isChecked()) << "placed by hand";
         EXPECT_TRUE(d.HorVerschiebung_edit->isEnabled());
         EXPECT_FLOAT_EQ(d.HorVerschiebung_edit->Value(), 150.0f);

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -25,7 +26,6 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
 #include "platform/formlauf.h"
-#include "platform/hilfe.h"
 #include "platform/leinwandbild.h"
 #include "platform/meldung.h"
 #include "platform/runden.h"
@@ -35,9 +35,8 @@
 #include "platform/zustandsanmeldung.h"
 #include "render/alphablende.h"
 #include "render/metafilespieler.h"
-#include "shell/bearbeitenbefehle.h"
-#include "shell/dateien/ebenenlisten.h"
 #include "shell/fenster.h"
+#include "shell/objektinfo/objektinfo.h"
 
 TBildinfozustand bildinfozustand;
 static const Zustandsanmeldung bildinfozustandanmeldung(bildinfozustand);
@@ -339,11 +338,8 @@ void TBitmapinformation::FormShow()
         feld->setMinValue(-grenze);
         feld->setMaxValue(grenze);
     }
-    const Ebenenliste folien = unterebenenlistebilden();
-    EbenenBox->clear();
-    EbenenBox->addItems(folien.eintraege);
-    EbenenBox->setEnabled(EbenenBox->count() >= 2);
-    EbenenBox->setCurrentIndex(int(folie) - 1);
+    unterebenenlistekopieren(*EbenenBox);
+    EbenenBox->setCurrentIndex(int(global.infodaten.folie) - 1);
     BitBtn1->setFocus();
 }
 
@@ -539,14 +535,15 @@ void TBitmapinformation::BitBtn2Click()
 
 void TBitmapinformation::BitBtn3Click()
 {
-    hilfethemazeigen(windowTitle() == flaechenfuellungstitel ? 549 : 503);
+    infohilfezeigen(windowTitle() == flaechenfuellungstitel ? 549 : 503);
 }
 
 void TBitmapinformation::SpeedButton2Click()
 {
-    reject();
     if (TFenster *fenster = fenstervon(this))
-        MarkiertenBereich1Click(*fenster);
+        infoloeschen(*fenster, *this);
+    else
+        reject();
 }
 
 void TBitmapinformation::done(int ergebnis)
@@ -596,22 +593,13 @@ void eckenzeigen(TBitmapinformation &d, double ax, double ay, double bx, double 
     d.proportionen(rechtwinklig);
 }
 
-// The common showing of the information dialogs: cursor mode off, the
-// selection frame erased, the drawing redrawn, the dialog shown modally; then
-// nothing selected, the drawing redrawn, no tool preview until the next timer.
+// The common showing: the canvas prepared, the dialog shown modally, then
+// nothing selected and the drawing redrawn.
 void zeigenundabschliessen(TFenster &fenster, QDialog &dialog)
 {
-    fenster.cursorclip(false);
-    if (speicher.auswahlvorhanden == 1)
-        fenster.rahmenloeschen();
-    global.teilbild = 0;
-    fenster.Figurzeichnen();
+    infoanzeigenvorbereiten(fenster);
     formausfuehren(dialog);
-    auswahlaufheben();
-    global.teilbild = 0;
-    fenster.Figurzeichnen();
-    global.mausstopp = 1;
-    global.infodialogaktiv = 0;
+    infoabschliessen(fenster);
 }
 
 TBitmapinformation *bildinfobereitstellen(TFenster &fenster)
@@ -649,6 +637,15 @@ QImage metafilebild(const QByteArray &daten, double &verhaeltnis)
 
 } // namespace
 
+void bitmapinfozeigen(TFenster &fenster);
+void metafileinfozeigen(TFenster &fenster);
+
+namespace {
+const Infoanmeldung bitmapanmeldung(Objektinfo::bitmap, &bitmapinfozeigen, "bitmapinfo",
+                                    &bedarfsform<TBitmapinformation>);
+const Infoanmeldung metafileanmeldung(Objektinfo::metafile, &metafileinfozeigen);
+} // namespace
+
 void bitmapinfozeigen(TFenster &fenster)
 {
     const int32_t eintrag = global.gewaehltesobjekt;
@@ -660,13 +657,13 @@ void bitmapinfozeigen(TFenster &fenster)
     TBitmapinformation *d = bildinfobereitstellen(fenster);
     if (!d)
         return;
-    global.infodialogaktiv = 1;
+    infoeroeffnen();
 
     double ax = 0, ay = 0, bx = 0, by = 0, cx = 0, cy = 0;
     uint8_t transparent = 0;
     bitmaplesen(eintrag, ax, ay, bx, by, cx, cy, d->bild, transparent);
     d->alphamaske = alphamaskepruefen(eintrag);
-    d->folie = folielesen(eintrag);
+    global.infodaten.folie = folielesen(eintrag);
     d->eintrag = eintrag;
     d->setWindowTitle(art == 16 ? QStringLiteral("Bitmapinformation") : flaechenfuellungstitel);
 
@@ -692,8 +689,10 @@ void bitmapinfozeigen(TFenster &fenster)
         bildinfozustand.seitenverhaeltnis = std::hypot(bx - ax, by - ay) / h;
     eckenzeigen(*d, ax, ay, bx, by, cx, cy, w1, w2);
 
+    const QPointer<TBitmapinformation> dialog(d);
     zeigenundabschliessen(fenster, *d);
-    d->bild = QImage();
+    if (dialog)
+        dialog->bild = QImage();
 }
 
 void metafileinfozeigen(TFenster &fenster)
@@ -704,12 +703,12 @@ void metafileinfozeigen(TFenster &fenster)
     TBitmapinformation *d = bildinfobereitstellen(fenster);
     if (!d)
         return;
-    global.infodialogaktiv = 1;
+    infoeroeffnen();
 
     double ax = 0, ay = 0, bx = 0, by = 0, cx = 0, cy = 0;
     QByteArray daten;
     metafilelesen(eintrag, ax, ay, bx, by, cx, cy, daten);
-    d->folie = folielesen(eintrag);
+    global.infodaten.folie = folielesen(eintrag);
     d->eintrag = eintrag;
     d->alphamaske = false;
     d->setWindowTitle(QStringLiteral("Metafileinformation"));

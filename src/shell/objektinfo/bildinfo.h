@@ -57,8 +57,6 @@ public:
     QImage bild;
     // The object carries an alpha mask.
     bool alphamaske = false;
-    // The object's sub-layer (1..250), chosen in EbenenBox when shown.
-    uint8_t folie = 1;
 
     // Fields x2, y2, x3, y3 and winkel2 locked (true: they follow P1, the
     // width, the height and W1) or free.

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "kernel/auswahl/auswahl.h"
 #include "kernel/bemassung/bemassung.h"
 #include "kernel/bemassung/masse.h"
 #include "kernel/speicher/attributzugriff.h"
@@ -15,8 +14,8 @@
 #include "measure/vermassung.h"
 #include "platform/formlauf.h"
 #include "platform/steuerelemente/fspinedit.h"
-#include "shell/dateien/ebenenlisten.h"
 #include "shell/fenster.h"
+#include "shell/objektinfo/objektinfo.h"
 
 QString vermassungstitel(uint8_t typ)
 {
@@ -36,6 +35,10 @@ QString vermassungstitel(uint8_t typ)
     }
 }
 
+namespace {
+const Infoanmeldung vermassunganmeldung(Objektinfo::vermassung, &vermassunginfozeigen);
+} // namespace
+
 void vermassunginfozeigen(TFenster &fenster)
 {
     const int32_t eintrag = global.gewaehltesobjekt;
@@ -49,7 +52,7 @@ void vermassunginfozeigen(TFenster &fenster)
     auto *d = dynamic_cast<TVermassung *>(fenster.bedarfsformular());
     if (!d)
         return;
-    global.infodialogaktiv = 1;
+    infoeroeffnen();
     TVermassungszustand &z = vermassungszustand;
 
     // The dimension's own settings into the working copies; the typed value
@@ -64,10 +67,10 @@ void vermassunginfozeigen(TFenster &fenster)
     uint32_t hintergrund = 0xFFFFFF;
     masshintergrundlesen(eintrag, hintergrund);
     z.infofarbe = record->farbe;
-    z.infofolie = folielesen(eintrag);
+    global.infodaten.folie = folielesen(eintrag);
+    z.infofolie = global.infodaten.folie;
     z.infostift = s.masslinienstift;
-    d->EbenenBox->clear();
-    d->EbenenBox->addItems(unterebenenlistebilden().eintraege);
+    unterebenenlistekopieren(*d->EbenenBox);
 
     d->farbesetzen(d->Shape3, hintergrund);
     d->Kotengroupbox->setVisible(false);
@@ -94,6 +97,7 @@ void vermassunginfozeigen(TFenster &fenster)
     for (int i = 0; i < 4; ++i)
         d->CheckBox[size_t(20 + i)]->setChecked((s.textstil & bits[i]) != 0);
     fenster.cursorclip(false);
+    mausnachrichtverwerfen();
     z.einstellungsmodus = 0;
     d->farbesetzen(d->Shape1, z.infofarbe);
     d->Edit6->setText(bemassung.masszahlanzeige);
@@ -124,9 +128,5 @@ void vermassunginfozeigen(TFenster &fenster)
         speicher.auswahlvorhanden = 1;
     }
     formausfuehren(*d);
-    auswahlaufheben();
-    global.teilbild = 0;
-    fenster.Figurzeichnen();
-    global.mausstopp = 1;
-    global.infodialogaktiv = 0;
+    infoabschliessen(fenster);
 }
