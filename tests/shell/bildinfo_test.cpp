@@ -304,6 +304,8 @@ TEST_F(Bildinfo, BearbeitenUndOkSpeichertInEinemSchritt)
         {"Höhe", [](TBitmapinformation &d) { tippen(d.hoehe, QStringLiteral("30")); }, {10, 20, 70, 20, 10, 50}},
         // W1 = 90: P2 straight up, W2 = 0 and P3 to the right.
         {"Winkel", [](TBitmapinformation &d) { tippen(d.winkel1, QStringLiteral("90")); }, {10, 20, 10, -20, 30, 20}},
+        // The width's spin button: the height follows by half a step.
+        {"Pfeil", [](TBitmapinformation &d) { d.breite->UpClick(); }, {10, 20, 50.5, 20, 10, 40.25}},
         // P1 moved: width, height and angles follow, the other corners stay.
         {"Ecke", [](TBitmapinformation &d) { tippen(d.x1, QStringLiteral("0")); }, {0, 20, 50, 20, 10, 40}},
     };

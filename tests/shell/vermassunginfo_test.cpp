@@ -199,8 +199,11 @@ TEST_F(Vermassunginfo, TitelUndGruppenNachTyp)
                           Fall{40, "Bemaßung", false, false, false}}) {
         SCOPED_TRACE(f.typ);
         const int32_t p = mass(f.typ, 50);
+        recordlesen<tmessdaten>(p)->x4 = 12; // a type-10 dimension's symbol size
         oeffnen(p, [&](TVermassung &d) {
             EXPECT_EQ(d.windowTitle(), QString::fromUtf8(f.titel));
+            if (f.typ == 10)
+                EXPECT_FLOAT_EQ(d.edit5->Value(), 12.0f) << "Größe des Winkelsymbols";
             EXPECT_EQ(!d.Kotengroupbox->isHidden(), f.koten);
             EXPECT_EQ(!d.CheckBox[24]->isHidden(), f.koten) << "+BG";
             EXPECT_FALSE(!d.RadioGroup2->isHidden()) << "no choice of the symbol";
