@@ -22,6 +22,7 @@
 #include "kernel/auswahl/auswahlauswertung.h"
 #include "kernel/bearbeitung/attributzuweisung.h"
 #include "kernel/bemassung/bemassung.h"
+#include "kernel/bemassung/masse.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/linienstilposition.h"
 #include "kernel/speicher/meldewege.h"
@@ -137,6 +138,10 @@ TVermassung::TVermassung(QWidget *besitzer) : QDialog(besitzer)
     lagelayout->addWidget(HorVerschiebung_edit, 6, 1);
     lagelayout->addWidget(new QLabel(QStringLiteral("vertikal:")), 7, 0);
     lagelayout->addWidget(VertVerschiebung_edit, 7, 1);
+    for (int i = 0; i < 2; ++i) {
+        positionseinheiten[size_t(i)] = new QLabel(QStringLiteral("mm"));
+        lagelayout->addWidget(positionseinheiten[size_t(i)], 6 + i, 2);
+    }
     grundlayout->addWidget(lage, 0, 0);
 
     auto *format = gruppe(QStringLiteral("Maßzahl"));
@@ -515,11 +520,12 @@ void TVermassung::FormShow()
     const bool auswahl = einstellung && speicher.auswahlvorhanden == 1;
     const TMassstatus &s = massstatus;
 
+    vorgabengezeigt_ = v;
     if (global.infodialogaktiv != 1)
         farbesetzen(Shape3, v.masshintergrundfarbe);
     z.undokopiegemacht = 0;
     RadioGroup2->setVisible(false);
-    Kotengroupbox->setVisible(!einstellung && Kotengroupbox->isVisibleTo(this));
+    Kotengroupbox->setVisible(!einstellung && !Kotengroupbox->isHidden());
     CheckBox[15]->setVisible(false);
     FSpinEdit1->setVisible(false);
     CheckBox[19]->setChecked(v.masszahlwaagerecht == 1);
@@ -582,7 +588,8 @@ void TVermassung::FormShow()
     }
     Button5->setVisible(einstellung);
     Edit6->setVisible(!einstellung);
-    CheckBox[24]->setVisible(false);
+    // "+BG" belongs to the information on a height mark.
+    CheckBox[24]->setVisible(!einstellung && !Kotengroupbox->isHidden());
     Shape2->setEnabled(einstellung);
     CheckBox[3]->setEnabled(einstellung);
 
@@ -838,10 +845,14 @@ void TVermassung::dimensionschreiben()
 {
     const int32_t p = vermassungszustand.vermassungsobjekt;
     const TMassvorgaben &v = massvorgaben;
-    if (Kotengroupbox->isVisible()) {
-        bezugsgroessesetzen(p, global.einheitenfaktor != 0 ? FSpinEdit3->Value() / global.einheitenfaktor : 0.0);
-        kotengroessesetzen(p, FSpinEdit4->Value());
-        kotenbezugsetzen(p, CheckBox[24]->isChecked() ? 0 : 1);
+    if (!Kotengroupbox->isHidden()) {
+        // A failure here leaves the rest of the dimension to be written.
+        try {
+            bezugsgroessesetzen(p, global.einheitenfaktor != 0 ? FSpinEdit3->Value() / global.einheitenfaktor : 0.0);
+            kotengroessesetzen(p, FSpinEdit4->Value());
+            kotenbezugsetzen(p, CheckBox[24]->isChecked() ? 0 : 1);
+        } catch (const std::exception &) {
+        }
     }
     masstextstilsetzen(p, v.masstextstil);
     masshintergrundsetzen(p, farbe3);
@@ -855,8 +866,16 @@ void TVermassung::dimensionschreiben()
         massdialog.textx = 0;
         massdialog.texty = 0;
     } else {
-        massdialog.textx = HorVerschiebung_edit->Value();
-        massdialog.texty = VertVerschiebung_edit->Value();
+        // The fields show user coordinates; a text that is no number keeps
+        // the stored position.
+        const tmessdaten *m = recordlesen<tmessdaten>(p);
+        massdialog.textx = m ? m->textx : 0.0;
+        massdialog.texty = m ? m->texty : 0.0;
+        try {
+            koordinatentextlesen(HorVerschiebung_edit->Text(), VertVerschiebung_edit->Text(), massdialog.textx,
+                                 massdialog.texty);
+        } catch (const Konvertierungsfehler &) {
+        }
     }
     bemassung.masszahlanzeige = Edit6->text();
     if (windowTitle() == QStringLiteral("Streckenbemaßung"))
@@ -984,6 +1003,18 @@ void TVermassung::SpeedButton2Click()
 
 void TVermassung::done(int ergebnis)
 {
+    // The information mode edits one dimension, never the settings of new
+    // ones: closed without OK (cancel, Escape, delete) it gives back every
+    // setting its showing and its controls changed; with OK also the
+    // tolerance height and text background that came from the dimension.
+    if (gezeigt_ && vermassungszustand.einstellungsmodus == 0 && vermassungszustand.profilanwenden != 1) {
+        if (ergebnis != QDialog::Accepted) {
+            massvorgaben = vorgabengezeigt_;
+        } else {
+            massvorgaben.bemassungtoleranzhoehe = vorgabengezeigt_.bemassungtoleranzhoehe;
+            massvorgaben.masshintergrundfarbe = vorgabengezeigt_.masshintergrundfarbe;
+        }
+    }
     // The next mouse move draws no tool preview over the repainted drawing.
     global.teilbild = 0;
     global.mausstopp = 1;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "kernel/bemassung/bemassung.h"
 #include "measure/vermassungsprofil.h"
 
 class QButtonGroup;
@@ -73,11 +74,15 @@ public:
     QButtonGroup *kotengruppe;
     QFrame *Shape1, *Shape2, *Shape3;
     QLabel *Label25, *Label46;
+    // The unit labels after the two manual-position fields.
+    std::array<QLabel *, 2> positionseinheiten{};
     QPushButton *Button1, *Button2, *Button4, *Button5, *SpeedButton2, *Speicherbutton;
     QPushButton *Button6, *Button7; // "Laden...", "Speichern..." with file dialogs
 
     // The colours of the three colour fields.
     uint32_t farbe1 = 0, farbe2 = 0, farbe3 = 0xFFFFFF;
+    // Gives a colour field (Shape1, Shape2, Shape3) its colour.
+    void farbesetzen(QFrame *feld, uint32_t farbe);
 
     void FormShow();
     void Button1Click();   // OK
@@ -127,9 +132,11 @@ private:
     void manuellklick();
     void anwenden();
     void dimensionschreiben();
-    void farbesetzen(QFrame *feld, uint32_t farbe);
     void profilgeladen();
     void profillistemelden();
 
     bool gezeigt_ = false;
+    // The current dimension settings as they were when the information mode
+    // was shown: closing it without OK gives them back whole.
+    TMassvorgaben vorgabengezeigt_;
 };

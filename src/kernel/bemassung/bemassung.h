@@ -62,6 +62,8 @@ struct TMassvorgaben
     uint32_t editfarbe = 16711871;
     uint8_t editdrucken = 0;
     uint16_t messtexthoehe = 16;
+
+    bool operator==(const TMassvorgaben &) const = default;
 };
 
 extern TMassvorgaben massvorgaben;
