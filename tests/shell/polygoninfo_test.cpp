@@ -30,6 +30,7 @@
 #include "platform/steuerelemente/fspinedit.h"
 #include "shell/objektinfo/polygoninfo.h"
 #include "shell/texturendialog.h"
+#include "styles/schraffurmuster.h"
 #include "shell/werkzeugfenster.h"
 
 namespace polygoninfo_test {
@@ -292,6 +293,52 @@ TEST_F(Polygoninfo, TexturmodusNurMitTexturenDerZeichnung)
             EXPECT_LT(recordlesen<Tpolygondaten>(einziges(3))->linienstil, 0);
         } else {
             EXPECT_EQ(nummer, 0); // OK was disabled: the click wrote nothing
+        }
+    }
+}
+
+// "Schraffur..." and "Textur..." open the hatch editor and the texture
+// chooser; what they hand back after OK is what the figure stores.
+TEST_F(Polygoninfo, SchraffurUndTexturAusDenAuswahldialogen)
+{
+    global.bildtexturnamen = {QStringLiteral("Ziegel.bmp"), QStringLiteral("Kies.bmp")};
+    const struct
+    {
+        Polygonmodus modus;
+        const char *form;
+    } faelle[] = {{Polygonmodus::schraffur, "schraffur_dlg"}, {Polygonmodus::textur, "Texturendialog"}};
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.form);
+        speicher = TObjektspeicher{};
+        undoschrittanlegen();
+        Zeichnungsbau::polygon(rechteck);
+        neuzeichnen();
+        QStringList innen;
+        oeffnen({200, 100}, [&](TPolygoninformation &d) {
+            modus(d, fall.modus);
+            Formskript auswahl({[&](QDialog &) {
+                if (TMBSchraffur *muster = schraffurobjektholen())
+                    muster->bezeichnung = QStringLiteral("Kies()12345678");
+                texturauswahl.texturnummer = 2;
+                texturauswahl.texturparameter = 50;
+                return int(QDialog::Accepted);
+            }});
+            d.auswahlbutton->click();
+            innen = auswahl.formen();
+            d.SpinEdit2->setValue(30);
+            d.BitBtn1->click();
+        });
+        EXPECT_EQ(innen, QStringList{QString::fromLatin1(fall.form)});
+        const Tpolygondaten *r = recordlesen<Tpolygondaten>(einziges(3));
+        EXPECT_LT(r->linienstil, 0);
+        if (fall.modus == Polygonmodus::schraffur) {
+            EXPECT_EQ(r->schraffurname, QStringLiteral("Kies()12345678"));
+            EXPECT_EQ(r->schraffurwinkel, 30.0f);
+            EXPECT_EQ(r->texturnummer, 0);
+        } else {
+            EXPECT_TRUE(r->schraffurname.isEmpty());
+            EXPECT_EQ(r->texturnummer, 2);
+            EXPECT_EQ(r->texturparameter, 50);
         }
     }
 }

@@ -230,4 +230,21 @@ TEST_F(Verlaufinfo, LoeschknopfLoeschtInEinemSchritt)
     EXPECT_GT(einziger(), 0);
 }
 
+// The context menu's "Information..." reaches the same dialog for the
+// entry picked last.
+TEST_F(Verlaufinfo, AuchUeberDasKontextmenue)
+{
+    global.gewaehltesobjekt = verlauf(53);
+    neuzeichnen();
+    bool hls = false;
+    Formskript skript({[&](QDialog &form) {
+        hls = dynamic_cast<TVerlaufinformation &>(form).vHLS->isChecked();
+        return int(QDialog::Rejected);
+    }});
+    ausloesen("Information1");
+    EXPECT_EQ(skript.formen(), QStringList{QStringLiteral("verlaufinformation")});
+    EXPECT_TRUE(hls);
+    EXPECT_EQ(global.infodialogaktiv, 0);
+}
+
 } // namespace verlaufinfo_test
