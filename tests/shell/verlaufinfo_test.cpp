@@ -58,6 +58,9 @@ protected:
     {
         mauszeigersetzen(fenster->Zeichenflaeche->mapToGlobal(QPoint(-40, -40)));
         standarddialogesetzen(nullptr);
+        // The mouse event an opener drops belongs to this test: the event
+        // loop goes round before the next test clicks.
+        QTest::qWait(1);
         Werkzeugfenster::TearDown();
     }
     void bewegen(QPoint p) override
