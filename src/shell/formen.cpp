@@ -9,6 +9,8 @@
 #include "shell/fenster.h"
 #include "shell/schraffurdialog.h"
 #include "shell/texturendialog.h"
+#include "shell/objektinfo/markerinfo.h"
+#include "shell/objektinfo/symbolinfo.h"
 
 namespace {
 // Guarded: a form deleted with the main window is no longer found.
@@ -37,7 +39,7 @@ const std::vector<Formeintrag> &startformen()
         {"TDateneingabe", "Dateneingabe", nullptr},
         {"Tschraffur_dlg", "schraffur_dlg", &formerzeugen<Tschraffur_dlg>},
         {"TDWG2007Dialog", "DWG2007Dialog", nullptr},
-        {"TSymbolinfo", "Symbolinfo", nullptr},
+        {"TSymbolinfo", "Symbolinfo", &formerzeugen<TSymbolinfo>},
         {"TAuswahldialog", "Auswahldialog", nullptr},
         {"TBitmapstatus", "Bitmapstatus", nullptr},
         {"TfTextEditor", "fTextEditor", nullptr},
@@ -56,7 +58,7 @@ const std::vector<Formeintrag> &startformen()
         {"Tinfo", "info", &infoerzeugen},
         {"Tpdfexport", "pdfexport", nullptr},
         {"TFormatliste", "Formatliste", nullptr},
-        {"TMarkerpunkte", "Markerpunkte", nullptr},
+        {"TMarkerpunkte", "Markerpunkte", &formerzeugen<TMarkerpunkte>},
         {"Tdxfoptionen", "dxfoptionen", nullptr},
         {"Tpdfimport", "pdfimport", nullptr},
         {"TDuvuvadode", "Duvuvadode", nullptr},
