@@ -469,6 +469,7 @@ TEST_F(Polygoninfo, RandUndFarben)
     neuzeichnen();
     Festefarbe waehler;
     standarddialogesetzen(&waehler);
+    global.linienstil = 150; // a current style beyond a byte
     oeffnen({200, 100}, [&](TPolygoninformation &d) {
         EXPECT_TRUE(d.RandInfo->isHidden()); // unfilled: no border choice
         d.RandInfo->setChecked(true);
@@ -484,7 +485,10 @@ TEST_F(Polygoninfo, RandUndFarben)
     EXPECT_EQ(r->farbe, 0xAA0000u);
     EXPECT_EQ(r->zweitfarbe, 0x0000FFu);
     EXPECT_EQ(r->mitrand, 1);
+    EXPECT_EQ(r->linienstil, -1);
+    // The current attributes are the user's again.
     EXPECT_EQ(global.farbe, 0x0000FFu);
+    EXPECT_EQ(global.linienstil, 150);
 }
 
 } // namespace polygoninfo_test
