@@ -452,6 +452,21 @@ TEST_F(AttributzugriffTest, TransparenzbyteAusProzent)
         EXPECT_EQ(transparenzbyteberechnen(fall.prozent), fall.wert) << fall.prozent;
 }
 
+TEST_F(AttributzugriffTest, TransparenzprozentAusByte)
+{
+    struct Fall
+    {
+        uint8_t wert;
+        int32_t prozent;
+    };
+    const std::vector<Fall> faelle = {{0, 0}, {1, 100}, {128, 50}, {230, 10}, {26, 90}, {255, 0}, {254, 1}};
+    for (const auto &fall : faelle)
+        EXPECT_EQ(transparenzprozentberechnen(fall.wert), fall.prozent) << int(fall.wert);
+    // Every percentage the dialogs store shows as itself again.
+    for (int32_t p = 0; p <= 100; ++p)
+        EXPECT_EQ(transparenzprozentberechnen(transparenzbyteberechnen(p)), p) << p;
+}
+
 // --- Hatch name and the main window's hatch list --------------------------
 
 TEST_F(AttributzugriffTest, SchraffurnameWirdBereinigtUndEingetragen)

@@ -230,6 +230,8 @@ TEST_F(Texturendialog, BibliothekenMerkenDenOrdnerPerRechtsklick)
            [&](TTexturendialog &d) {
                EXPECT_EQ(d.texturListBox->count(), 2);
                QTest::mousePress(d.SpeedButton37, Qt::RightButton);
+               // Released again: a button left held would reach the next test's clicks.
+               QTest::mouseRelease(d.SpeedButton37, Qt::RightButton);
                EXPECT_EQ(pfadeinstellungen.texturordner[2], bibliothek.path());
                // A library without a folder does nothing.
                d.SpeedButton38->click();

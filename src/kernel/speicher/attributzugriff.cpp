@@ -436,6 +436,15 @@ uint8_t transparenzbyteberechnen(int32_t prozent)
     return static_cast<uint8_t>(wert % 256);
 }
 
+int32_t transparenzprozentberechnen(uint8_t wert)
+{
+    if (wert == 0)
+        return 0;
+    // (256 - t) * 100 / 255 = (256 - t) * 20 / 51 is never an exact half.
+    const int32_t zaehler = (256 - wert) * 20;
+    return (zaehler + 25) / 51;
+}
+
 // --- Gradients -------------------------------------------------------------------
 
 void verlauffarbenlesen(int32_t position, uint32_t &farbe1, uint32_t &farbe2)

@@ -124,6 +124,10 @@ void transparenzsetzen(int32_t position, uint8_t wert);
 // whole numbers: half-even((25600 - 255 p) / 100) mod 256; p is clamped to
 // 0..100. Track bars in steps of 5 % pass p = 5 * position.
 uint8_t transparenzbyteberechnen(int32_t prozent);
+// The percentage a transparency byte shows: round((256 - t) * 100 / 255) for
+// t > 0 (never an exact half), 0 for an opaque object. Every percentage
+// stored by transparenzbyteberechnen shows as itself again.
+int32_t transparenzprozentberechnen(uint8_t wert);
 
 // --- Gradients (kinds 6, 17, 18) --------------------------------------------
 
