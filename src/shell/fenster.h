@@ -296,6 +296,10 @@ protected:
 
 private:
     friend bool formularbereitstellen(TFenster &fenster, const QString &name);
+// Registers the creator of an on-demand form under its lower-case name (a
+// dialog unit does so from its own file); replaces the table's creator of
+// that name.
+void bedarfsformanmelden(const char *name, QWidget *(*erzeugen)(QWidget *eltern));
     friend class Fensteroberflaeche;
 
     void FormCreate();
@@ -353,6 +357,10 @@ void fensterzustandinitialisieren();
 // "linien_form") are kept apart and never freed here. True when a form of
 // the name exists afterwards.
 bool formularbereitstellen(TFenster &fenster, const QString &name);
+// Registers the creator of an on-demand form under its lower-case name (a
+// dialog unit does so from its own file); replaces the table's creator of
+// that name.
+void bedarfsformanmelden(const char *name, QWidget *(*erzeugen)(QWidget *eltern));
 
 // Context-help mode: true while "Kontextsensitive Hilfe" is down; ending it
 // releases the button.

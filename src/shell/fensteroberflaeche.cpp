@@ -28,6 +28,7 @@
 #include "shell/koordinateneingabe.h"
 #include "shell/formen.h"
 #include "shell/menues.h"
+#include "shell/objektinfo/objektinfo.h"
 #include "shell/shellzustand.h"
 #include "shell/statuszeile.h"
 #include "tools/pfeilgriffe.h"
@@ -473,4 +474,11 @@ void Fensteroberflaeche::clr()
 void Fensteroberflaeche::pfeilaktiv()
 {
     fenster_->pfeilaktiv();
+}
+
+void Fensteroberflaeche::objektinfozeigen(int32_t eintrag, Objektinfo art)
+{
+    // The openers read the entry from gewaehltesobjekt.
+    global.gewaehltesobjekt = eintrag;
+    objektinfooeffnen(*fenster_, art);
 }

@@ -56,6 +56,7 @@ public:
     void layoutansichtumschalten() override;
     void clr() override;
     void pfeilaktiv() override;
+    void objektinfozeigen(int32_t eintrag, Objektinfo art) override;
 
     // Listenanzeige
     void stiftlisteeintragsetzen(int stift, const QString &text) override;

@@ -22,6 +22,7 @@
 #include "shell/bearbeitenbefehle.h"
 #include "shell/fenster.h"
 #include "shell/flaecheneingabe.h"
+#include "shell/objektinfo/objektinfo.h"
 #include "shell/zeichenflaeche.h"
 #include "shell/zwischenablagebefehle.h"
 
@@ -37,9 +38,9 @@ struct Kontextzeile
 
 void nichts(TFenster &) {}
 
-// Items of "Kontextmenu" in menu order. "Information...", "Text editieren",
-// "Bitmap exportieren..." and "Zusatzinformationen..." open dialogs that
-// belong to the object dialogs; until those exist the items do nothing.
+// Items of "Kontextmenu" in menu order. "Text editieren", "Bitmap
+// exportieren..." and "Zusatzinformationen..." open dialogs that belong to
+// the object dialogs; until those exist the items do nothing.
 const Kontextzeile kontextzeilen[] = {
     {"Ausschneiden4", "Ausschneiden", &Ausschneiden4Click, false},
     {"Kopieren4", "Kopieren", &Kopieren4Click, false},
@@ -53,7 +54,7 @@ const Kontextzeile kontextzeilen[] = {
     {"Duplizieren2", "Duplizieren", &Duplizieren2Click, false},
     {"Lschen2", "Löschen", &Lschen2Click, false},
     {"N32", "", nullptr, false},
-    {"Information1", "Information...", &nichts, false},
+    {"Information1", "Information...", &Information1Click, false},
     {"Zusatzinformationen1", "Zusatzinformationen...", &nichts, true},
     {"N33", "", nullptr, false},
     {"Gruppieren1", "Gruppieren...", &Gruppieren1Click, false},

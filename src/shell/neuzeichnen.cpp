@@ -354,8 +354,10 @@ void TFenster::objektzeichnen(int32_t eintrag, uint8_t aktualisieren)
         ziel.pinselfarbesetzen(0xFFFFFF);
         ziel.pinselstilsetzen(Pinselstil::voll);
         ziel.stiftbreitesetzen(1);
-        // bildaufbau.blinkphase is the white drawing that erases an object.
-        ziel.stiftmodussetzen(bildaufbau.blinkphase == 1 ? Stiftmodus::weiss : Stiftmodus::kopieren);
+        // The blink phase and the information dialogs' radiermodus draw white:
+        // that erases the object.
+        const bool weiss = bildaufbau.blinkphase == 1 || global.radiermodus == 1;
+        ziel.stiftmodussetzen(weiss ? Stiftmodus::weiss : Stiftmodus::kopieren);
         if (bildaufbau.makromalmodus == 0 && eintrag >= 1 && eintrag <= speicher.objektanzahl && ansichtgueltig())
             bildaufbauen(ziel, inpuffer ? Zeichenziel::rueckpuffer : Zeichenziel::zeichenflaeche, eintrag, eintrag,
                          speicher.ursprungx, speicher.ursprungy, breite, hoehe, 0, 0, breite, hoehe,

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QToolButton>
+#include <vector>
 
 #include "files/ladenabbruch.h"
 #include "kernel/speicher/global.h"
@@ -41,7 +42,7 @@ struct Bedarfsform
 
 // The forms made on demand, by lower-case name. "parallelinfos",
 // "texteigenschaften" and every other name make none.
-const Bedarfsform bedarfsformen[] = {
+const Bedarfsform bedarfsformvorgaben[] = {
     {"info", nullptr},
     {"zeichnungsstatistik", nullptr},
     {"eigenschaftendialog", &erzeugen<TEigenschaftendialog>},
@@ -80,16 +81,33 @@ const Bedarfsform bedarfsformen[] = {
     {"ftexteditor", nullptr},
 };
 
+// The table with the creators registered since start-up (bedarfsformanmelden).
+std::vector<Bedarfsform> &bedarfsformen()
+{
+    static std::vector<Bedarfsform> tabelle(std::begin(bedarfsformvorgaben), std::end(bedarfsformvorgaben));
+    return tabelle;
+}
+
 // The long-lived modeless forms, made once and owned by the main window.
 QHash<QString, QPointer<QWidget>> dauerhafteformen;
 
 } // namespace
 
+void bedarfsformanmelden(const char *name, QWidget *(*erzeugen)(QWidget *eltern))
+{
+    for (Bedarfsform &form : bedarfsformen())
+        if (QLatin1String(form.name) == QLatin1String(name)) {
+            form.erzeugen = erzeugen;
+            return;
+        }
+    bedarfsformen().push_back({name, erzeugen});
+}
+
 bool formularbereitstellen(TFenster &fenster, const QString &name)
 {
     const QString klein = name.toLower();
     try {
-        for (const Bedarfsform &form : bedarfsformen) {
+        for (const Bedarfsform &form : bedarfsformen()) {
             if (klein != QLatin1String(form.name) || !form.dauerhaft)
                 continue;
             // A modeless form that may still be shown is never freed here.
@@ -102,7 +120,7 @@ bool formularbereitstellen(TFenster &fenster, const QString &name)
         }
         delete fenster.bedarfsformular_.data();
         fenster.bedarfsformular_ = nullptr;
-        for (const Bedarfsform &form : bedarfsformen)
+        for (const Bedarfsform &form : bedarfsformen())
             if (klein == QLatin1String(form.name) && form.erzeugen) {
                 fenster.bedarfsformular_ = form.erzeugen(&fenster);
                 fenster.bedarfsformular_->setObjectName(klein);

@@ -63,6 +63,17 @@ struct tstiftmakrodaten
 };
 static_assert(sizeof(tstiftmakrodaten) == 220);
 
+// What an information dialog's opener hands to the dialog's show handler.
+struct tinfodaten
+{
+    int8_t stift = 0;
+    int16_t linienstil = 0;
+    uint8_t folie = 1;          // sub-layer 1..250
+    uint8_t linienanfang = 0;   // lines: start and end mark codes
+    uint8_t linienende = 0;
+    bool operator==(const tinfodaten &) const = default;
+};
+
 constexpr int blattmaximum = 128;
 constexpr int textzeilenmaximum = 256;
 constexpr int kurvenpunktemaximum = 2048;
@@ -271,7 +282,16 @@ struct TArbeitszustand
     uint8_t teilbild = 0;                        // the next redraw repaints only that area
     uint8_t rahmensichtbar = 0;
     int32_t griffpunktanzahl = 0;                // edit grips shown
+    // --- Object information dialogs (tool 120 and "Information...") ---
+    // 1 from the start of an opener until its dialog has closed: the assign
+    // routines of the current attributes take no snapshot of their own then.
     uint8_t infodialogaktiv = 0;
+    tinfodaten infodaten;                 // the opener's hand-over to the dialog's show handler
+    uint8_t hilfsobjektinfo = 0;          // the dialog shows an auxiliary line or arc (style 50..69)
+    uint8_t radiermodus = 0;              // single-object drawing paints white: erases the object
+    // The line shown is a member of a structural system: a wall of a bracing
+    // core (layer "AK-System") or a thin-walled sheet (layer "DQ-System").
+    uint8_t aksystemlinie = 0, dqsystemlinie = 0;
     uint8_t auswahlaktivefolie = 0;
     uint8_t auswahlsichtbarefolien = 0;
     uint8_t auswahlsichtbareplanteile = 0;

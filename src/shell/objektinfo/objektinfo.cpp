@@ -1,0 +1,294 @@
+#include "shell/objektinfo/objektinfo.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QIcon>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPointer>
+#include <QTimer>
+#include <array>
+
+#include "kernel/auswahl/auswahl.h"
+#include "kernel/auswahl/objektsuche.h"
+#include "kernel/speicher/attributzugriff.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/linienstilposition.h"
+#include "kernel/speicher/objektspeicher.h"
+#include "kernel/speicher/undo.h"
+#include "kernel/speicher/geometriezugriff.h"
+#include "platform/feld.h"
+#include "platform/hilfe.h"
+#include "render/linienstilbilder.h"
+#include "shell/bearbeitenbefehle.h"
+#include "shell/fenster.h"
+#include "shell/objektinfo/linieninfo.h"
+#include "shell/objektinfo/markerinfo.h"
+#include "styles/linienstile.h"
+
+namespace {
+
+constexpr std::size_t artenanzahl = static_cast<std::size_t>(Objektinfo::bitmap) + 1;
+
+// Openers by kind. Text and comment (Objektinfo::text, ::kommentar) have
+// nothing registered yet: they belong to the flow-text editor.
+std::array<Infooeffner, artenanzahl> &oeffnertabelle()
+{
+    static std::array<Infooeffner, artenanzahl> tabelle = [] {
+        std::array<Infooeffner, artenanzahl> t{};
+        t[std::size_t(Objektinfo::linie)] = &linieninfozeigen;
+        t[std::size_t(Objektinfo::hilfslinie)] = &hilfslinieninfozeigen;
+        t[std::size_t(Objektinfo::marker)] = &markerinfozeigen;
+        return t;
+    }();
+    return tabelle;
+}
+
+bool mausereignis(QEvent::Type typ)
+{
+    switch (typ) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel: return true;
+    default: return false;
+    }
+}
+
+// Swallows the first mouse event for a widget of the main window that
+// arrives before the event loop has gone round once; then removes itself.
+class Mausnachrichtfilter : public QObject
+{
+public:
+    explicit Mausnachrichtfilter(QObject *eltern) : QObject(eltern) {}
+
+    void beenden()
+    {
+        if (beendet_)
+            return;
+        beendet_ = true;
+        QCoreApplication::instance()->removeEventFilter(this);
+        deleteLater();
+    }
+
+protected:
+    bool eventFilter(QObject *ziel, QEvent *ereignis) override
+    {
+        if (beendet_ || !mausereignis(ereignis->type()) || !ziel->isWidgetType() || !Fenster)
+            return false;
+        if (static_cast<QWidget *>(ziel)->window() != Fenster)
+            return false;
+        beenden();
+        return true;
+    }
+
+private:
+    bool beendet_ = false;
+};
+
+} // namespace
+
+void infooeffneranmelden(Objektinfo art, Infooeffner oeffner)
+{
+    const auto i = static_cast<std::size_t>(art);
+    if (i < artenanzahl)
+        oeffnertabelle()[i] = oeffner;
+}
+
+Infooeffner infooeffnerlesen(Objektinfo art)
+{
+    const auto i = static_cast<std::size_t>(art);
+    return i < artenanzahl ? oeffnertabelle()[i] : nullptr;
+}
+
+Infoanmeldung::Infoanmeldung(Objektinfo art, Infooeffner oeffner, const char *formname, Bedarfsformerzeuger erzeugen)
+{
+    infooeffneranmelden(art, oeffner);
+    if (formname && erzeugen)
+        bedarfsformanmelden(formname, erzeugen);
+}
+
+void objektinfooeffnen(TFenster &fenster, Objektinfo art)
+{
+    if (Infooeffner oeffner = infooeffnerlesen(art))
+        oeffner(fenster);
+}
+
+bool kontextinfoart(int32_t eintrag, Objektinfo &art)
+{
+    if (eintrag < 1 || eintrag > speicher.objektanzahl)
+        return false;
+    switch (objekttyplesen(eintrag)) {
+    case 1: {
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        linienpunktelesen(eintrag, x1, y1, x2, y2); // leaves the mark codes in pfeilanfang
+        if (global.pfeilanfang >= 21 && global.pfeilanfang <= 29)
+            art = Objektinfo::marker;
+        else if (hilfsliniepruefen(eintrag))
+            art = Objektinfo::hilfslinie;
+        else
+            art = Objektinfo::linie;
+        return true;
+    }
+    case 2: art = Objektinfo::bogen; return true;
+    case 4: art = Objektinfo::bezier; return true;
+    case 3:
+    case 5: art = Objektinfo::polygon; return true;
+    case 6: art = Objektinfo::verlauf; return true;
+    case 7: art = Objektinfo::vermassung; return true;
+    case 8: art = Objektinfo::gruppe; return true;
+    case 16:
+    case 39: art = Objektinfo::bitmap; return true;
+    case 38: art = Objektinfo::metafile; return true;
+    case 17: art = Objektinfo::text; return true;
+    default: return false;
+    }
+}
+
+void Information1Click(TFenster &fenster)
+{
+    Objektinfo art{};
+    if (kontextinfoart(global.gewaehltesobjekt, art))
+        objektinfooeffnen(fenster, art);
+}
+
+int32_t gruppentiefe()
+{
+    return objektsuche.treffertiefe;
+}
+
+void mausnachrichtverwerfen()
+{
+    QCoreApplication *anwendung = QCoreApplication::instance();
+    if (!anwendung || !Fenster)
+        return;
+    auto *filter = new Mausnachrichtfilter(anwendung);
+    anwendung->installEventFilter(filter);
+    // Only what is pending now: the filter goes at the next turn of the loop.
+    QTimer::singleShot(0, filter, [filter] { filter->beenden(); });
+}
+
+void infoeroeffnen(bool hilfsobjekt)
+{
+    mausnachrichtverwerfen();
+    global.infodialogaktiv = 1;
+    if (hilfsobjekt)
+        global.hilfsobjektinfo = 1;
+}
+
+void infoanzeigenvorbereiten(TFenster &fenster)
+{
+    fenster.cursorclip(false);
+    if (speicher.auswahlvorhanden == 1)
+        fenster.rahmenloeschen();
+    global.teilbild = 0;
+    fenster.Figurzeichnen();
+    mausnachrichtverwerfen();
+}
+
+void infoabschliessen(TFenster &fenster, bool mausstoppsetzen)
+{
+    auswahlaufheben();
+    global.teilbild = 0;
+    fenster.Figurzeichnen();
+    if (mausstoppsetzen)
+        global.mausstopp = 1;
+    global.infodialogaktiv = 0;
+    global.hilfsobjektinfo = 0;
+}
+
+Infoattribute infozurueckschreibenbeginnen(TFenster &fenster, int32_t &eintrag)
+{
+    const Infoattribute gemerkt{global.stift, global.linienstil, global.farbe, global.aktivefolie};
+    global.radiermodus = 1;
+    fenster.objektzeichnen(eintrag);
+    global.radiermodus = 0;
+    auswahlleeren();
+    auswahlsetzen(eintrag, 1);
+    speicher.auswahlvorhanden = 1;
+    global.gewaehltesobjekt = eintrag;
+    undokopieanlegen();
+    eintrag = global.gewaehltesobjekt;
+    return gemerkt;
+}
+
+void infozurueckschreibenbeenden(TFenster &fenster, int32_t eintrag, const Infoattribute &gemerkt)
+{
+    auswahlsetzen(eintrag, 0);
+    speicher.auswahlvorhanden = 0;
+    fenster.objektzeichnen(eintrag);
+    global.stift = gemerkt.stift;
+    global.linienstil = gemerkt.linienstil;
+    global.farbe = gemerkt.farbe;
+    global.aktivefolie = gemerkt.aktivefolie;
+    global.teilbild = 0;
+}
+
+void stiftlistekopieren(TFenster &fenster, QComboBox &ziel)
+{
+    ziel.clear();
+    if (const QComboBox *quelle = fenster.ComboBox9) {
+        ziel.setIconSize(quelle->iconSize());
+        for (int i = 0; i < quelle->count(); ++i)
+            ziel.addItem(quelle->itemIcon(i), quelle->itemText(i));
+    }
+}
+
+void linienstillistekopieren(TFenster &fenster, QComboBox &ziel, bool hilfslinien)
+{
+    ziel.clear();
+    if (hilfslinien) {
+        // The five auxiliary-line types, styles 51..55 (61..65 as infinite lines).
+        for (int t = 0; t < 5; ++t) {
+            const QImage bild = linienstilbildzeichnen(int16_t(51 + t));
+            ziel.setIconSize(bild.size());
+            ziel.addItem(QIcon(QPixmap::fromImage(bild)), QStringLiteral("Hilfslinientyp %1").arg(t + 1));
+        }
+        return;
+    }
+    // The main window's list holds the first styles with their pictures; the
+    // dialog offers the whole list, so that every stored style has its place.
+    const auto *quelle = fenster.findChild<QComboBox *>(QStringLiteral("ComboBox6"));
+    int p = 0;
+    if (quelle) {
+        ziel.setIconSize(quelle->iconSize());
+        for (; p < quelle->count() && p < linienstillistenlaenge; ++p)
+            ziel.addItem(quelle->itemIcon(p), quelle->itemText(p));
+    }
+    for (; p < linienstillistenlaenge; ++p) {
+        const QImage bild = linienstilbildzeichnen(listenpositionzulinienstil(p));
+        if (!quelle)
+            ziel.setIconSize(bild.size());
+        ziel.addItem(QIcon(QPixmap::fromImage(bild)), QString());
+    }
+}
+
+void unterebenenlistekopieren(QComboBox &ziel)
+{
+    ziel.clear();
+    const uint8_t planteil = global.aktiverplanteil < 1 ? 1 : global.aktiverplanteil;
+    for (int folie = 1; folie <= folienmaximum; ++folie)
+        ziel.addItem(global.folienamen[folienindex(planteil, folie)]);
+    ziel.setEnabled(ziel.count() >= 2);
+}
+
+void einheitenbeschriften(std::initializer_list<QLabel *> labels)
+{
+    for (QLabel *l : labels)
+        if (l)
+            l->setText(global.einheitenname);
+}
+
+void infohilfezeigen(int thema)
+{
+    hilfethemazeigen(thema);
+}
+
+void infoloeschen(TFenster &fenster, QDialog &dialog)
+{
+    dialog.reject();
+    MarkiertenBereich1Click(fenster);
+}

@@ -1,0 +1,118 @@
+// The object information dialogs' common protocol: how the arrow tool's
+// information pick (tool 120) and the context menu's "Information..." reach
+// the opener of an object kind, the steps every opener shares, the write-back
+// frame of the dialogs' OK handlers, and the dialog helpers they share (the
+// copies of the main window's pen, line-style and sub-layer lists).
+//
+// The program-wide state lives in global (kernel/speicher/global.h):
+// infodialogaktiv, infodaten, hilfsobjektinfo, radiermodus, aksystemlinie,
+// dqsystemlinie; gewaehltesobjekt is the entry picked last. The group depth
+// of the last pick is objektsuche.treffertiefe (gruppentiefe() below).
+//
+// Openers of other files register themselves with a static Infoanmeldung in
+// their own .cpp, e.g.
+//     const Infoanmeldung bogenanmeldung(Objektinfo::bogen, &bogeninfozeigen,
+//                                        "bogeninfo", &bedarfsform<TBogeninfo>);
+// The shell library is linked whole into the program and the shell tests, so
+// such a registration is never dropped by the linker.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <initializer_list>
+
+#include "kernel/speicher/meldewege.h"
+
+class QComboBox;
+class QDialog;
+class QLabel;
+class QWidget;
+class TFenster;
+
+// --- Routing --------------------------------------------------------------------
+
+// An opener: reads gewaehltesobjekt, shows its dialog modally, writes back on OK.
+using Infooeffner = void (*)(TFenster &fenster);
+// Creator of an on-demand form (parent: the main window).
+using Bedarfsformerzeuger = QWidget *(*)(QWidget *eltern);
+template <class F> QWidget *bedarfsform(QWidget *eltern) { return new F(eltern); }
+
+// Registers the opener of a kind (a later registration replaces an earlier one).
+void infooeffneranmelden(Objektinfo art, Infooeffner oeffner);
+// The opener registered for a kind; null when none.
+Infooeffner infooeffnerlesen(Objektinfo art);
+
+// Registers an opener and, when formname is given, its on-demand form under
+// that lower-case name (formularbereitstellen creates it from then on).
+struct Infoanmeldung
+{
+    Infoanmeldung(Objektinfo art, Infooeffner oeffner, const char *formname = nullptr,
+                  Bedarfsformerzeuger erzeugen = nullptr);
+};
+
+// The one dispatch: runs the opener registered for the kind; nothing when
+// none is registered (text and comment have none yet).
+void objektinfooeffnen(TFenster &fenster, Objektinfo art);
+
+// The context menu's routing of an entry: the pick's table except that kind
+// 12 is not routed, markers are start codes 21..29 only, kind 2 always opens
+// the plain arc dialog and comments (18) open nothing. False: nothing opens.
+bool kontextinfoart(int32_t eintrag, Objektinfo &art);
+// "Information..." of the context menu: routes gewaehltesobjekt (0: nothing).
+void Information1Click(TFenster &fenster);
+
+// The group depth of the entry found by the last pick (0: in no group).
+int32_t gruppentiefe();
+
+// --- The opener's shared steps ------------------------------------------------
+
+// Drops one pending mouse event meant for the main window, without handling it.
+void mausnachrichtverwerfen();
+// Steps 2 and 3: drops a pending mouse event and sets infodialogaktiv (and
+// hilfsobjektinfo for the auxiliary openers).
+void infoeroeffnen(bool hilfsobjekt = false);
+// Step 6: releases the cursor clip, erases the selection frame when something
+// is selected, clears teilbild, redraws the whole canvas, drops a pending
+// mouse event.
+void infoanzeigenvorbereiten(TFenster &fenster);
+// Step 8, after the modal show whatever its result: deselects all, redraws,
+// sets mausstopp (unless the dialog's close handler does), clears
+// infodialogaktiv and hilfsobjektinfo.
+void infoabschliessen(TFenster &fenster, bool mausstoppsetzen = true);
+
+// --- The OK handler's write-back frame ---------------------------------------------
+
+// The current attributes an OK handler remembers and puts back.
+struct Infoattribute
+{
+    int8_t stift = 0;
+    int16_t linienstil = 0;
+    uint32_t farbe = 0;
+    uint8_t aktivefolie = 0;
+};
+
+// Steps 2 to 4: remembers the current attributes, erases the entry from the
+// canvas (radiermodus), selects it alone, takes the undo snapshot (one new
+// step) and gives back the entry number as gewaehltesobjekt holds it.
+Infoattribute infozurueckschreibenbeginnen(TFenster &fenster, int32_t &eintrag);
+// Step 7 without closing the dialog: deselects the entry, draws it, puts the
+// remembered attributes back and clears teilbild.
+void infozurueckschreibenbeenden(TFenster &fenster, int32_t eintrag, const Infoattribute &gemerkt);
+
+// --- Dialog helpers ----------------------------------------------------------------------
+
+// Copies the main window's pen list into a dialog's list (items and pictures).
+void stiftlistekopieren(TFenster &fenster, QComboBox &ziel);
+// Fills a dialog's line-style list with the main window's styles, or with the
+// auxiliary-line styles (the five types 51..55 / 61..65) when hilfslinien.
+void linienstillistekopieren(TFenster &fenster, QComboBox &ziel, bool hilfslinien);
+// Fills a dialog's sub-layer list with the active layer's sub-layer names
+// (position p = sub-layer p + 1); enabled only with at least two entries.
+void unterebenenlistekopieren(QComboBox &ziel);
+// Every unit label gets the current unit's name.
+void einheitenbeschriften(std::initializer_list<QLabel *> labels);
+// The context-help topic through the main window's help service.
+void infohilfezeigen(int thema);
+// The delete button: closes the dialog and runs the main window's delete
+// command on the selection (one undo step).
+void infoloeschen(TFenster &fenster, QDialog &dialog);
