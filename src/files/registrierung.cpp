@@ -77,6 +77,13 @@ void schraffurkennzahlermitteln()
         throw Registrierungsfehler("Die Schraffurkennzahl konnte nicht gespeichert werden.");
 }
 
+bool schraffurkennzahlschreiben(const QString &kennzahl)
+{
+    IniDatei ini(registrierungsdatei());
+    ini.textschreiben(registrierungssektion(QStringLiteral("Schraffur")), QStringLiteral("Kennzahl"), kennzahl);
+    return ini.speichern();
+}
+
 TFensterplatzierung hauptfensterplatzierunglesen(int32_t bildschirmbreite, int32_t bildschirmhoehe,
                                                  int32_t taskleistenhoehe)
 {

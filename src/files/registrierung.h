@@ -26,6 +26,9 @@ QString registrierungssektion(const QString &sektion);
 // unchanged. A stored text that is no whole number is kept in
 // global.schraffurkennzahl and throws; so does a failed write.
 void schraffurkennzahlermitteln();
+// Stores a new hatch number ("Schraffur" / "Kennzahl"); false when the write
+// failed.
+bool schraffurkennzahlschreiben(const QString &kennzahl);
 
 // Placement of a window in screen pixels.
 struct TFensterplatzierung

@@ -205,7 +205,9 @@ void schraffurzeichnen(Leinwand &leinwand, const TMBSchraffur &muster, int32_t x
 
     for (int f = 1; f <= schraffurfamilienanzahl; ++f) {
         // The hatch editor's preview with "Muster kombiniert darstellen" off
-        // draws only the family of its current tab, once the editor exists.
+        // draws only the family of its current tab.
+        if (schraffurraster.nurfamilie != 0 && schraffurraster.nurfamilie != f)
+            continue;
         const Schraffurfamilie &familie = muster.muster[f];
         double p = 0.0;
         for (int l = 1; l <= schraffurlinienanzahl; ++l)

@@ -25,6 +25,9 @@ struct TSchraffurraster
     std::vector<double> x;
     std::vector<double> y;
     int32_t xmin = 0, ymin = 0, xmax = 0, ymax = 0; // kept; the generation does not use it
+    // 1..6: only that family is drawn (the hatch editor's preview of one
+    // tab); 0: all six.
+    int32_t nurfamilie = 0;
 };
 extern TSchraffurraster schraffurraster;
 

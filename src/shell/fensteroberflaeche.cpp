@@ -24,11 +24,13 @@
 #include "shell/ansichtsschalter.h"
 #include "shell/druckformat.h"
 #include "shell/fenster.h"
+#include "shell/flaechenfuellung.h"
 #include "shell/flaechenzustand.h"
 #include "shell/koordinateneingabe.h"
 #include "shell/formen.h"
 #include "shell/menues.h"
 #include "shell/objektinfo/objektinfo.h"
+#include "shell/schraffurdialog.h"
 #include "shell/shellzustand.h"
 #include "shell/statuszeile.h"
 #include "tools/pfeilgriffe.h"
@@ -232,6 +234,13 @@ void Fensteroberflaeche::stiftlisteeintragsetzen(int stift, const QString &text)
 void Fensteroberflaeche::stiftlisteauswaehlen()
 {
     fenster_->ComboBox9->setCurrentIndex(global.stift);
+}
+
+void Fensteroberflaeche::schraffurlistefuellen()
+{
+    if (Tschraffur_dlg *editor = schraffurdialog())
+        ::schraffurlistefuellen(*editor);
+    ::schraffurlistefuellen(*fenster_);
 }
 
 // The tools' moves and clicks refresh the readout through here.

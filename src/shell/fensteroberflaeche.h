@@ -62,6 +62,8 @@ public:
     void stiftlisteeintragsetzen(int stift, const QString &text) override;
     void stiftlisteauswaehlen() override;
     void statusanzeigesetzen() override;
+    // The hatch editor's pattern list, then the hatch list panel.
+    void schraffurlistefuellen() override;
     // The coordinate entry panel.
     void eingabepanelbeschriften() override;
     bool eingabepanelsichtbar() override;

@@ -32,6 +32,7 @@
 #include "render/linienmaler.h"
 #include "shell/ansichtsschalter.h"
 #include "shell/fenster.h"
+#include "shell/schraffurdialog.h"
 #include "shell/werkzeugknoepfe.h"
 #include "styles/schraffurmuster.h"
 
@@ -203,6 +204,7 @@ void schraffurpanelanlegen(TFenster &f)
     liste->setUniformItemSizes(true);
     liste->setGeometry(0, 48, seitenpanelbreite, panel->height() - 48);
     QObject::connect(liste, &QListWidget::itemClicked, &f, [&f] { schraffurlistboxClick(f); });
+    QObject::connect(liste, &QListWidget::itemDoubleClicked, &f, [&f] { schraffurlistboxDblClick(f); });
 }
 
 void texturpanelanlegen(TFenster &f)
@@ -579,6 +581,9 @@ void schraffuren_init(TFenster &f)
                 ordner.remove(name);
         }
     }
+    // The editor's list, which also loads the default pattern, then the panel's.
+    if (Tschraffur_dlg *editor = schraffurdialog())
+        schraffurlistefuellen(*editor);
     schraffurlistefuellen(f);
 }
 

@@ -7,6 +7,8 @@
 #include "files/schraffurfehler.h"
 #include "layers/eingabefenster.h"
 #include "shell/fenster.h"
+#include "shell/schraffurdialog.h"
+#include "shell/texturendialog.h"
 
 namespace {
 // Guarded: a form deleted with the main window is no longer found.
@@ -33,14 +35,14 @@ const std::vector<Formeintrag> &startformen()
         {"Tfreihand_form", "freihand_form", nullptr},
         {"TMakroeditor", "Makroeditor", nullptr},
         {"TDateneingabe", "Dateneingabe", nullptr},
-        {"Tschraffur_dlg", "schraffur_dlg", nullptr},
+        {"Tschraffur_dlg", "schraffur_dlg", &formerzeugen<Tschraffur_dlg>},
         {"TDWG2007Dialog", "DWG2007Dialog", nullptr},
         {"TSymbolinfo", "Symbolinfo", nullptr},
         {"TAuswahldialog", "Auswahldialog", nullptr},
         {"TBitmapstatus", "Bitmapstatus", nullptr},
         {"TfTextEditor", "fTextEditor", nullptr},
-        {"TTexturendialog", "Texturendialog", nullptr},
-        {"Tschraffur_name", "schraffur_name", nullptr},
+        {"TTexturendialog", "Texturendialog", &formerzeugen<TTexturendialog>},
+        {"Tschraffur_name", "schraffur_name", &formerzeugen<Tschraffur_name>},
         {"TStueckliste", "Stueckliste", nullptr},
         {"TAnsichtendrucken", "Ansichtendrucken", nullptr},
         {"Tsysdebugger", "sysdebugger", nullptr},

@@ -16,6 +16,8 @@
 #include "shell/fenster.h"
 #include "shell/koordinateneingabe.h"
 #include "shell/mehrfachkopien.h"
+#include "shell/schraffurdialog.h"
+#include "shell/texturendialog.h"
 #include "shell/transformpanele.h"
 #include "shell/uebersicht.h"
 #include "shell/zwischenablagebefehle.h"
@@ -203,7 +205,8 @@ std::vector<Menuezeile> grundtabelle()
 
         {"", "Bitmap1", "B&itmaps", "", A::Untermenue},
         {"", "Optionen1", "&Optionen", "", A::Untermenue},
-        {"Optionen1", "Texturen1", "Te&xturen...", ""},
+        {"Optionen1", "Schraffur1", "Sch&raffuren...", "", A::Befehl, 528, &Schraffur1Click},
+        {"Optionen1", "Texturen1", "Te&xturen...", "", A::Befehl, 532, &Texturen1Click},
         {"Optionen1", "Speichern1", "&Speichern...", "", A::Befehl, 529, &Speichern1Click},
         {"Optionen1", "Vermaung2", "&Bemaßung...", "", A::Befehl, 534, &Vermaung2Click},
         {"", "Makros1", "&Makros", "", A::Untermenue},

@@ -56,6 +56,7 @@ class Tschraffur_dlg : public QDialog
 {
 public:
     explicit Tschraffur_dlg(QWidget *besitzer = nullptr);
+    ~Tschraffur_dlg() override;
 
     // Handlers under their form names.
     void FormCreate();
@@ -70,7 +71,7 @@ public:
     void Button1Click();
     void loeschen_buttonClick();
     void ok_buttonClick();
-    void abbrechen_buttonClick();
+    void abbrechen_buttonClick(); // also Escape and the window's close box
     void hilfe_buttonClick();
     void Edit1Change();
     void Button2Click();
@@ -106,6 +107,8 @@ public:
     bool unterdrueckt = false; // the controls are being filled
     int standardposition = 0;  // list position of the default pattern
     double planteilmassstab = 0.0;
+
+    void reject() override;
 
 private:
     void vorschauzeichnen();

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QImage>
+#include <QString>
 #include <cstdint>
 
 class QCheckBox;
@@ -45,21 +46,25 @@ public:
 
     QListWidget *texturListBox;
     QToolButton *SpeedButton4, *SpeedButton36, *SpeedButton37, *SpeedButton38;
-    QSpinBox *SpinEdit2;     // "Faktor:" 1..250, empty allowed
+    QSpinBox *SpinEdit2;     // "Faktor:" 1..250; 0 shows as the empty field
     QCheckBox *CheckBox1;    // "einfarbige Flächen texturieren"
     QScrollArea *ScrollBox1;
     QLabel *Image1;          // the chosen texture at its own size
     QLabel *Panel1;          // its name
     QPushButton *Button1, *Button2, *Button3;
 
-    // Whether the factor field is empty (Qt's spin box always holds a value).
+    // Whether the factor field is empty.
     bool faktorleer() const;
     void faktorsetzen(int wert); // 0 empties the field
 
 private:
     void listeuebernehmen();
-    bool faktorleer_ = true;
 };
+
+// An entry's caption: the file name without folder and its last 4
+// characters, names of 14 characters or more shortened to their first 6 +
+// ".." + their last 5.
+QString texturbeschriftung(const QString &pfad);
 
 // The start-up form; null before it is created.
 TTexturendialog *texturendialog();

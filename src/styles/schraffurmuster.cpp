@@ -256,11 +256,17 @@ bool schraffurladen(TMBSchraffur &muster, const QString &name)
 
 bool schraffurspeichern(TMBSchraffur &muster)
 {
+    schraffurdateispeichern(muster);
+    return true;
+}
+
+bool schraffurdateispeichern(TMBSchraffur &muster)
+{
     if (!muster.bezeichnung.contains(QLatin1String("()")))
         schraffurbezeichnungbereinigen(muster.bezeichnung);
     const QString pfad = schraffurspeicherpfad(muster.bezeichnung);
     if (pfad.isEmpty())
-        return true;
+        return false;
     QString text = QString::number(muster.masstab) + QStringLiteral("\r\n");
     int32_t richtungen[schraffurfamilienanzahl];
     for (int f = 1; f <= schraffurfamilienanzahl; ++f)
@@ -283,11 +289,14 @@ bool schraffurspeichern(TMBSchraffur &muster)
     }
     QDir().mkpath(QFileInfo(pfad).absolutePath());
     QSaveFile datei(pfad);
-    if (datei.open(QIODevice::WriteOnly)) {
-        datei.write(text.toLatin1());
-        datei.commit();
+    if (!datei.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray inhalt = text.toLatin1();
+    if (datei.write(inhalt) != inhalt.size()) {
+        datei.cancelWriting();
+        return false;
     }
-    return true;
+    return datei.commit();
 }
 
 void schraffurloeschen(const TMBSchraffur &, const QString &name)

@@ -69,6 +69,9 @@ bool schraffurladen(TMBSchraffur &muster, const QString &name);
 // (a name without "()" is cleaned and gets this installation's code). True,
 // also when the file cannot be written; a refused name writes nothing.
 bool schraffurspeichern(TMBSchraffur &muster);
+// The same write, reporting it: false for a refused name or a file that could
+// not be written (the old file, if any, stays as it was).
+bool schraffurdateispeichern(TMBSchraffur &muster);
 // Deletes the pattern file of the name when it exists.
 void schraffurloeschen(const TMBSchraffur &muster, const QString &name);
 // Reads the pattern from the older table at inipfad; a name the table does

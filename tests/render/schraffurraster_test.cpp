@@ -211,6 +211,28 @@ TEST_F(Schraffurraster, NichtsOhneAktiveLinieOderPeriode)
     EXPECT_TRUE(segmente().empty());
 }
 
+TEST_F(Schraffurraster, NurEineFamilieFuerDieVorschauEinesReiters)
+{
+    linie(1, 0, 10.0);
+    linie(3, 90, 10.0);
+    const std::vector<QPointF> quadrat = {{0, 0}, {200, 0}, {200, 200}, {0, 200}, {0, 0}};
+    schraffurraster.nurfamilie = 3;
+    zeichnen(quadrat);
+    schraffurraster.nurfamilie = 0;
+    const std::vector<Segment> eine = segmente();
+    ASSERT_FALSE(eine.empty());
+    for (const Segment &g : eine)
+        EXPECT_EQ(g.a.x(), g.b.x()); // vertical: family 3 only
+    // All six again: family 1's horizontal lines join the same vertical ones.
+    zeichnen(quadrat);
+    const std::vector<Segment> alle = segmente();
+    size_t senkrecht = 0, waagrecht = 0;
+    for (size_t i = eine.size(); i < alle.size(); ++i)
+        ++(alle[i].a.x() == alle[i].b.x() ? senkrecht : waagrecht);
+    EXPECT_EQ(senkrecht, eine.size());
+    EXPECT_GT(waagrecht, 0u);
+}
+
 TEST_F(Schraffurraster, AktivNichtEinsZaehltNurZurPeriode)
 {
     linie(1, 0, 5.0, 1);
