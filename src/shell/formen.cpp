@@ -7,6 +7,7 @@
 #include "files/schraffurfehler.h"
 #include "layers/eingabefenster.h"
 #include "shell/fenster.h"
+#include "shell/objektinfo/markerinfo.h"
 #include "shell/schraffurdialog.h"
 #include "shell/texturendialog.h"
 
@@ -56,7 +57,7 @@ const std::vector<Formeintrag> &startformen()
         {"Tinfo", "info", &infoerzeugen},
         {"Tpdfexport", "pdfexport", nullptr},
         {"TFormatliste", "Formatliste", nullptr},
-        {"TMarkerpunkte", "Markerpunkte", nullptr},
+        {"TMarkerpunkte", "Markerpunkte", &formerzeugen<TMarkerpunkte>},
         {"Tdxfoptionen", "dxfoptionen", nullptr},
         {"Tpdfimport", "pdfimport", nullptr},
         {"TDuvuvadode", "Duvuvadode", nullptr},

@@ -16,6 +16,7 @@
 #include "shell/fenster.h"
 #include "shell/koordinateneingabe.h"
 #include "shell/mehrfachkopien.h"
+#include "shell/objektinfo/markerinfo.h"
 #include "shell/schraffurdialog.h"
 #include "shell/texturendialog.h"
 #include "shell/transformpanele.h"
@@ -113,7 +114,7 @@ std::vector<Menuezeile> grundtabelle()
         {"Bearbeiten1", "GruppeauflseninklUntergruppen1", "Gruppe auflösen inkl. Untergruppen", ""},
         {"Bearbeiten1", "Rahmenheraustrennen1", "&Rahmen heraustrennen", ""},
         {"Bearbeiten1", "Eigenschaftenersetzen1", "Eigenschaften ersetzen...", ""},
-        {"Bearbeiten1", "Marker1", "Mar&kerpunkte...", ""},
+        {"Bearbeiten1", "Marker1", "Mar&kerpunkte...", "", A::Befehl, 548, &Marker1Click},
         {"Bearbeiten1", "Texteigenschaften1", "&Texteigenschaften...", ""},
         {"Bearbeiten1", "Farben1", "Farben bearbeiten", ""},
 

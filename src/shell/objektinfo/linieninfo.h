@@ -8,9 +8,79 @@
 
 #include <QDialog>
 #include <cstdint>
+#include <vector>
 
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+class QToolButton;
 class TFenster;
+class TFSpinEdit;
+
+class TLinieninformation : public QDialog
+{
+public:
+    explicit TLinieninformation(QWidget *eltern = nullptr);
+
+    int32_t eintrag = 0;             // the entry shown
+    uint32_t farbe = 0;              // the colour field's colour (0x00BBGGRR)
+    double gezeigtelaenge = 0.0;     // length and angle when the dialog was shown
+    float gezeigterwinkel = 0.0f;
+
+    // Copies the main window's line-style (or auxiliary-style), pen and
+    // sub-layer lists into the dialog.
+    void linienlistenfuellen(TFenster &fenster);
+    // The show handler: end marks, scope list, variants, ranges, positions.
+    void FormShow();
+    // OK: writes back; false when a coordinate cannot be read (the dialog stays).
+    bool BitBtn1Click();
+
+    // Field handlers.
+    void koordinatenExit(TFSpinEdit *feld);
+    void koordinatenChange(TFSpinEdit *feld);
+    void laengeChange();
+    void winkelExit();
+    void SpeedButton1Click();
+    void Edit1Exit();
+    void Shape1MouseDown();
+    void farbefeldsetzen(uint32_t neu);
+
+    // The scope chosen: 0 "Nur die Linie", 1 "die aktive Ebene", 2 "die Zeichnung", 3 "die Gruppe".
+    int bereich() const;
+
+    TFSpinEdit *x1, *y1, *z1, *x2, *y2, *z2, *laenge, *winkel;
+    QLabel *Z1Label, *Z1Einheit, *Z2Label, *Z2Einheit;
+    QToolButton *SpeedButton1;   // "Koordinaten tauschen"
+    QToolButton *SpeedButton2;   // "Löschen"
+    QPushButton *Shape1;
+    QLabel *StiftLabel, *EndenLabel, *GroesseLabel, *DickeLabel, *DickeEinheit;
+    QComboBox *StiftBox, *LinienStilBox, *ComboBox1, *ComboBox2, *EbenenBox;
+    QRadioButton *Hilfstrecke, *Hilfsgerade;
+    QSlider *TrackBar1;
+    QLineEdit *Edit1;
+    QGroupBox *RadioGroup1;
+    std::vector<QRadioButton *> bereichsknoepfe;
+    QPushButton *BitBtn1, *BitBtn2, *BitBtn3; // "&OK", "A&bbrechen", "&Hilfe"
+    std::vector<QLabel *> einheitenlabels;
+
+protected:
+    void done(int ergebnis) override;
+
+private:
+    void laengeExit();
+    void endpunktberechnen(bool meldung);
+    void bereichsetzen(const QStringList &eintraege);
+};
 
 // The openers of ordinary and auxiliary lines (gewaehltesobjekt).
 void linieninfozeigen(TFenster &fenster);
 void hilfslinieninfozeigen(TFenster &fenster);
+
+// End mark codes: the size (-2..2) the start code carries and the offset it
+// adds to both codes.
+int linienendengroesse(uint8_t anfangscode);
+uint8_t linienendenversatz(int groesse);
