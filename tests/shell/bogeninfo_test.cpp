@@ -1,4 +1,4 @@
-// The arc information dialog on the real main window: an object
+// The arc and Bézier information dialogs on the real main window: an object
 // picked with the information tool (120) opens its dialog, which shows the
 // stored geometry in the user's unit and scale with the derived measures; OK
 // writes the dialog's values back as exactly one undo step, "A&bbrechen"
@@ -23,10 +23,12 @@
 #include "platform/meldung.h"
 #include "platform/steuerelemente/fspinedit.h"
 #include "platform/zahlen.h"
+#include "shell/objektinfo/bezierinfo.h"
 #include "shell/objektinfo/bogeninfo.h"
 #include "shell/texturendialog.h"
 #include "shell/werkzeugfenster.h"
 #include "styles/schraffurmuster.h"
+#include "styles/linienstile.h"
 
 namespace bogeninfo_test {
 
@@ -466,6 +468,8 @@ TEST_F(Bogeninfo, LoeschknopfEntferntDasObjektInEinemSchritt)
         QPoint punkt;
     } faelle[] = {
         {"Bogen", [] { return Zeichnungsbau::kreis({200, 300}, 30); }, {230, 300}},
+        {"Bézierkurve", [] { return Zeichnungsbau::bezier({400, 100}, {450, 50}, {500, 150}, {550, 100}); },
+         {400, 100}},
     };
     for (const auto &fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -494,6 +498,8 @@ TEST_F(Bogeninfo, HilfeZeigtDasThemaDesDialogs)
     } faelle[] = {
         {"Bogen", [] { Zeichnungsbau::kreis({200, 300}, 30); }, {230, 300}, 504},
         {"Hilfsbogen", [] { linienstilsetzen(Zeichnungsbau::kreis({400, 300}, 30), 51); }, {430, 300}, 544},
+        {"Bézierkurve", [] { Zeichnungsbau::bezier({400, 100}, {450, 50}, {500, 150}, {550, 100}); }, {400, 100},
+         501},
     };
     for (const auto &fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -505,6 +511,79 @@ TEST_F(Bogeninfo, HilfeZeigtDasThemaDesDialogs)
         });
         EXPECT_EQ(hilfe.nummern(), std::vector<int>{fall.thema});
     }
+}
+
+// --------------------------------------------------------------- Bézier curves
+
+TEST_F(Bogeninfo, BezierZeigtPunkteUndSchreibtGeaendertenStuetzpunkt)
+{
+    const int32_t e = Zeichnungsbau::bezier({100, 100}, {150, 50}, {250, 150}, {300, 100});
+    const std::vector<double> vorher = Zeichnungsbau::koordinaten(e);
+    const auto zeichnung = Zeichnungsbau::zeichnung();
+    const int8_t schritt = speicher.undoschritt;
+    QString titel;
+    QStringList punkte;
+    int stile = 0;
+    const QStringList formen = oeffnen<TBezierinformation>({100, 100}, [&](TBezierinformation &d) {
+        titel = d.windowTitle();
+        for (const TFSpinEdit *f : {d.xm, d.ym, d.xr, d.yr, d.w1, d.w2, d.dw, d.y2})
+            punkte << f->Text();
+        stile = d.LinienStilBox->count();
+        d.BitBtn1->click();
+    });
+    EXPECT_EQ(formen.join(QLatin1Char(',')).toStdString(), "bezierinfo");
+    EXPECT_EQ(titel.toStdString(), std::string("Bezierinformation"));
+    // 1:100 in metres: a drawing unit is 0.1 m; y grows upward.
+    EXPECT_EQ(punkte.join(QLatin1Char(' ')).toStdString(), "10 -10 15 -5 25 -15 30 -10");
+    EXPECT_EQ(stile, linienstillistenlaenge - 2);
+    // OK without a change: the points in their order, one step.
+    EXPECT_EQ(Zeichnungsbau::koordinaten(e), vorher);
+    EXPECT_EQ(speicher.undoschritt, schritt + 1);
+
+    // The first control point moved; X2 typed as 500 stays 500.
+    oeffnen<TBezierinformation>({100, 100}, [&](TBezierinformation &d) {
+        d.xr->setText(QStringLiteral("12,5"));
+        d.yr->setText(QStringLiteral("-2"));
+        d.dw->setText(QStringLiteral("500"));
+        d.BitBtn1->click();
+    });
+    double x[4], y[4];
+    bezierpunktelesen(e, x[0], y[0], x[1], y[1], x[2], y[2], x[3], y[3]);
+    EXPECT_DOUBLE_EQ(x[1], 125);
+    EXPECT_DOUBLE_EQ(y[1], 20);
+    EXPECT_DOUBLE_EQ(x[3], 5000);
+    EXPECT_DOUBLE_EQ(x[0], 100);
+    EXPECT_DOUBLE_EQ(x[2], 250);
+    EXPECT_EQ(speicher.undoschritt, schritt + 2);
+    undoausfuehren();
+    undoausfuehren();
+    EXPECT_EQ(Zeichnungsbau::zeichnung(), zeichnung);
+}
+
+TEST_F(Bogeninfo, BezierFuellmodusUndAbbrechen)
+{
+    const int32_t e = Zeichnungsbau::bezier({100, 100}, {150, 50}, {250, 150}, {300, 100});
+    const auto zeichnung = Zeichnungsbau::zeichnung();
+    const int8_t schritt = speicher.undoschritt;
+    oeffnen<TBezierinformation>({100, 100}, [](TBezierinformation &d) {
+        d.xm->setText(QStringLiteral("99"));
+        d.BitBtn2->click();
+    });
+    EXPECT_EQ(Zeichnungsbau::zeichnung(), zeichnung);
+    EXPECT_EQ(speicher.undoschritt, schritt);
+
+    oeffnen<TBezierinformation>({100, 100}, [](TBezierinformation &d) {
+        d.ComboBox1->setCurrentIndex(int(Infofuellmodus::transparent));
+        d.ComboBox1Change();
+        d.transparenzfeld->setText(QStringLiteral("50"));
+        d.RandInfo->setChecked(true);
+        d.RandInfoClick();
+        d.BitBtn1->click();
+    });
+    EXPECT_LT(linienstillesen(e), 0);
+    EXPECT_EQ(transparenzlesen(e), 128);
+    EXPECT_EQ(randlesen(e), 1);
+    EXPECT_EQ(speicher.undoschritt, schritt + 1);
 }
 
 } // namespace bogeninfo_test
