@@ -191,9 +191,12 @@ TEST_F(Bogeninfo, OkSchreibtDieWerteInEinemSchrittZurueckAbbrechenNichts)
 
     // XR of the 4 m x 2 m ellipse to 6 with "Proportionen erhalten": YR 3,
     // and the stored radii follow; then new angles, centre and pen.
-    QString yr;
+    QString yr, yrgedreht;
     bogenoeffnen({240, 300}, [&](TBogeninformation &d) {
         EXPECT_TRUE(d.CheckBox2->isChecked());
+        // The spin button of XR (4 -> 5) takes YR along by the ratio 2.
+        d.xr->UpClick();
+        yrgedreht = d.yr->Text();
         d.xr->setText(QStringLiteral("6"));
         d.xrExit();
         yr = d.yr->Text();
@@ -204,6 +207,7 @@ TEST_F(Bogeninfo, OkSchreibtDieWerteInEinemSchrittZurueckAbbrechenNichts)
         d.StiftBox->setCurrentIndex(4);
         d.BitBtn1->click();
     });
+    EXPECT_EQ(yrgedreht.toStdString(), std::string("2,5"));
     EXPECT_EQ(yr.toStdString(), std::string("3"));
     EXPECT_EQ(speicher.undoschritt, schritt + 2);
     const Bogen danach = bogen(e);
@@ -343,8 +347,8 @@ TEST_F(Bogeninfo, GefuellterBogenZeigtSeinenModusUndTexturOhneTexturenSperrtOk)
     global.texturanzahl = 0;
     Infofuellmodus modus{};
     QString prozent;
-    bool randgezeigt = false, okvorher = false, oktextur = true;
-    uint32_t farbe = 0, rand = 0;
+    bool randgezeigt = false, okvorher = false, oktextur = true, randversteckt = false;
+    uint32_t farbe = 0, rand = 0, linienfarbe = 0, fuellfarbe = 0;
     bogenoeffnen({200, 300}, [&](TBogeninformation &d) {
         modus = d.modus();
         prozent = d.transparenzfeld->Text();
@@ -352,6 +356,15 @@ TEST_F(Bogeninfo, GefuellterBogenZeigtSeinenModusUndTexturOhneTexturenSperrtOk)
         farbe = d.farbe;
         rand = d.zweitfarbe;
         okvorher = d.BitBtn1->isEnabled();
+        // Unfilled, the border colour is the line colour; filled again, the
+        // colours go back.
+        d.ComboBox1->setCurrentIndex(int(Infofuellmodus::ungefuellt));
+        d.ComboBox1Change();
+        linienfarbe = d.farbe;
+        randversteckt = d.RandInfo->isHidden() && d.Shape2->isHidden();
+        d.ComboBox1->setCurrentIndex(int(Infofuellmodus::einfarbig));
+        d.ComboBox1Change();
+        fuellfarbe = d.farbe;
         d.ComboBox1->setCurrentIndex(int(Infofuellmodus::textur));
         d.ComboBox1Change();
         oktextur = d.BitBtn1->isEnabled();
@@ -363,6 +376,9 @@ TEST_F(Bogeninfo, GefuellterBogenZeigtSeinenModusUndTexturOhneTexturenSperrtOk)
     EXPECT_EQ(farbe, 0x00FF00u);
     EXPECT_EQ(rand, 0x0000FFu);
     EXPECT_TRUE(okvorher);
+    EXPECT_EQ(linienfarbe, 0x0000FFu);
+    EXPECT_TRUE(randversteckt);
+    EXPECT_EQ(fuellfarbe, 0x00FF00u);
     EXPECT_FALSE(oktextur);
 }
 
