@@ -397,6 +397,29 @@ TEST_F(Bogeninfo, StilDesGespeichertenBogensBleibtBeiOkErhalten)
     }
 }
 
+TEST_F(Bogeninfo, KontextmenueOeffnetDenBogendialogAuchFuerHilfsboegen)
+{
+    // "Information..." shows every arc in the plain dialog; an auxiliary
+    // style the list has no place for comes back unchanged.
+    const int32_t e = Zeichnungsbau::kreis({200, 300}, 30);
+    linienstilsetzen(e, 52);
+    global.gewaehltesobjekt = e;
+    QString titel;
+    Formskript skript({[&](QDialog &form) {
+        titel = form.windowTitle();
+        form.show();
+        form.findChild<QPushButton *>(QStringLiteral("BitBtn1"))->click();
+        form.hide();
+        return form.result();
+    }});
+    ausloesen("Information1");
+    EXPECT_EQ(skript.formen().join(QLatin1Char(',')).toStdString(), "bogeninfo");
+    EXPECT_EQ(titel.toStdString(), "Bogeninformation");
+    const std::vector<int32_t> leben = lebende();
+    ASSERT_EQ(leben.size(), 1u);
+    EXPECT_EQ(linienstillesen(leben[0]), 52);
+}
+
 TEST_F(Bogeninfo, GleicheWinkelWerdenAbgelehntUndZurueckgesetzt)
 {
     Zeichnungsbau::bogen({200, 300}, 30, 30, 0, 90);

@@ -93,6 +93,7 @@ void TBezierinformation::FormShow()
 {
     fuellanzeigevorbereiten();
     LinienStilBox->setCurrentIndex(fuelllinienstilposition(linienstil));
+    gezeigtestilposition = LinienStilBox->currentIndex();
     for (TFSpinEdit *f : punktfelder()) {
         f->setMinValue(-bereich());
         f->setMaxValue(bereich());

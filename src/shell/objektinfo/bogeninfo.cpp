@@ -348,7 +348,9 @@ void TFuellinformation::fuellungvorbelegen(int16_t linienstil, const QString &sc
                                            uint8_t transparenz, uint8_t rand, uint32_t farbe, uint32_t zweitfarbe)
 {
     schraffurname = schraffur;
+    gespeicherterstil = linienstil;
     const Infofuellmodus m = fuellmodusermitteln(linienstil, texturnummer, schraffur, transparenz);
+    gezeigtermodus = m;
     texturdrehungfeld->setText(QString::number(texturdrehung));
     schraffurdrehungfeld->setText(zahlzutext(schraffurwinkel));
     farbesetzen(farbe);
@@ -421,12 +423,13 @@ void TFuellinformation::fuellungschreiben(int16_t linienstil)
     const Infofuellmodus m = modus();
     schraffurnamesetzen(eintrag, QString());
     uint8_t transparenz = 0;
+    const bool unveraendert = LinienStilBox->currentIndex() == gezeigtestilposition && m == gezeigtermodus;
     if (m == Infofuellmodus::ungefuellt) {
-        global.linienstil = linienstil;
+        global.linienstil = unveraendert ? gespeicherterstil : linienstil;
         linienstilzuweisen();
         texturwertesetzen(eintrag, 0, 0, 0);
     } else {
-        global.linienstil = int16_t(-linienstil);
+        global.linienstil = unveraendert ? gespeicherterstil : int16_t(-linienstil);
         linienstilzuweisen();
         if (m == Infofuellmodus::schraffur) {
             // The editor's pattern; the figure's own while the editor has none.
@@ -597,6 +600,7 @@ void TBogeninformation::FormShow()
         LinienStilBox->setCurrentIndex(linienstil >= 60 && linienstil <= 69 ? linienstil - 61 : linienstil - 51);
     else
         LinienStilBox->setCurrentIndex(fuelllinienstilposition(linienstil));
+    gezeigtestilposition = LinienStilBox->currentIndex();
     StiftBox->setCurrentIndex(stift);
     EbenenBox->setCurrentIndex(folie - 1);
     double a = 0.0, b = 0.0;

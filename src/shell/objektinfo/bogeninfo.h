@@ -83,6 +83,12 @@ public:
     int16_t texturdrehung = 0;
     // The figure's hatch name when it was read.
     QString schraffurname;
+    // What the dialog showed: the stored line style, its list position and
+    // the fill mode. An OK that changed neither writes the stored style back
+    // as it was, also one the list has no place for.
+    int16_t gespeicherterstil = 1;
+    int gezeigtestilposition = -1;
+    Infofuellmodus gezeigtermodus = Infofuellmodus::ungefuellt;
 
     Infofuellmodus modus() const;
     // Mode change: colour swap, the controls of the mode, "&OK" in mode 3
