@@ -337,6 +337,29 @@ TEST_F(Bogeninfo, SchraffurUndTexturKommenAusIhrenDialogen)
     EXPECT_LT(linienstillesen(texturiert), 0);
 }
 
+TEST_F(Bogeninfo, SchraffurOhneMusterdateiBleibtBeiOkErhalten)
+{
+    // The figure's pattern file is missing, so the editor keeps another
+    // pattern; an OK without choosing one must not hand that one over.
+    TMBSchraffur *muster = schraffurobjektholen();
+    ASSERT_NE(muster, nullptr);
+    schraffurbezeichnungsetzen(*muster, QStringLiteral("Kies()12345678"));
+    const int32_t e = Zeichnungsbau::kreis({200, 300}, 30);
+    linienstilsetzen(e, -1);
+    schraffurnamesetzen(e, QStringLiteral("Fehlt()87654321"));
+    Infofuellmodus modus{};
+    bogenoeffnen({200, 300}, [&](TBogeninformation &d) {
+        modus = d.modus();
+        d.BitBtn1->click();
+    });
+    EXPECT_EQ(modus, Infofuellmodus::schraffur);
+    const std::vector<int32_t> leben = lebende();
+    ASSERT_EQ(leben.size(), 1u);
+    QString name;
+    schraffurnamelesen(leben[0], name);
+    EXPECT_EQ(name.toStdString(), "Fehlt()87654321");
+}
+
 TEST_F(Bogeninfo, GefuellterBogenZeigtSeinenModusUndTexturOhneTexturenSperrtOk)
 {
     const int32_t e = Zeichnungsbau::kreis({200, 300}, 30, 0x00FF00);

@@ -432,9 +432,9 @@ void TFuellinformation::fuellungschreiben(int16_t linienstil)
         global.linienstil = unveraendert ? gespeicherterstil : int16_t(-linienstil);
         linienstilzuweisen();
         if (m == Infofuellmodus::schraffur) {
-            // The editor's pattern; the figure's own while the editor has none.
             const QString gewaehlt = gewaehlteschraffur();
-            schraffurnamesetzen(eintrag, gewaehlt.isEmpty() ? schraffurname : gewaehlt);
+            const bool eigene = !schraffurname.isEmpty() && (!schraffurgewaehlt || gewaehlt.isEmpty());
+            schraffurnamesetzen(eintrag, eigene || gewaehlt.isEmpty() ? schraffurname : gewaehlt);
             schraffurwinkelsetzen(eintrag, feldwert(schraffurdrehungfeld, 0, 359));
         }
         if (m == Infofuellmodus::textur)
@@ -455,8 +455,8 @@ void TFuellinformation::randschreiben()
 
 void TFuellinformation::schraffurwaehlen()
 {
-    if (Fenster)
-        schraffurdialogzeigen(*Fenster);
+    if (Fenster && schraffurdialogzeigen(*Fenster))
+        schraffurgewaehlt = true;
 }
 
 void TFuellinformation::texturwaehlen()

@@ -87,6 +87,10 @@ public:
     // the fill mode. An OK that changed neither writes the stored style back
     // as it was, also one the list has no place for.
     int16_t gespeicherterstil = 1;
+    // The hatch editor was confirmed from this dialog: its pattern is the
+    // figure's new hatch. Otherwise a hatched figure keeps its own name (its
+    // pattern file may be missing, and the editor then holds another one).
+    bool schraffurgewaehlt = false;
     int gezeigtestilposition = -1;
     Infofuellmodus gezeigtermodus = Infofuellmodus::ungefuellt;
 
