@@ -51,7 +51,6 @@ struct TEingabezustand
     int32_t zeigerform = 0;          // the canvas's current cursor shape (Qt::CursorShape, 256 + n: own cursor n)
     // --- Mouse-up ---
     uint8_t zugbewegt = 0;           // the pointer moved since the drag began
-    uint8_t massaddierenaktiv = 0;   // tool 316 picked its first dimension text
     QString makroprogramm;           // the macro started from the menu, empty: from the editor
     // --- Keys ---
     int32_t mauspositionx = 0, mauspositiony = 0; // pointer on the screen at the last canvas key

@@ -8,6 +8,7 @@
 #include "kernel/bemassung/bemassung.h"
 #include "kernel/bemassung/laengeformat.h"
 #include "kernel/konstruktion/geometrie.h"
+#include "kernel/speicher/attributzugriff.h"
 #include "kernel/speicher/global.h"
 #include "platform/leinwand.h"
 #include "platform/schriftmass.h"
@@ -98,6 +99,65 @@ bool bogenlaengentextbilden(uint8_t, QString &text, double x1, double y1, double
     if (v.masseinheitanzeigen == 1)
         text += global.einheitenname;
     text = zeichenvor(QStringLiteral("~"), v.masstildezeichen != 0, text);
+    return true;
+}
+
+bool masswertlesen(int32_t eintrag, double &wert)
+{
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0, x4 = 0, y4 = 0;
+    constexpr uint8_t keinmass = 255;
+    uint8_t typ = keinmass;
+    bemassungberechnen(eintrag, 0, 0, x1, y1, x2, y2, x3, y3, x4, y4, typ);
+    if (typ == keinmass || typ == 10 || typ >= 12)
+        return false;
+    const uint8_t planteil = planteillesen(eintrag);
+    const double s = planteil >= 1 && planteil <= planteilmaximum && global.planteilmassstab[planteil] != 0.0
+                         ? global.planteilmassstab[planteil]
+                         : global.massstab;
+    double g = 0;
+    if (typ <= 6) {
+        g = std::hypot(x4 - x3, y4 - y3);
+    } else if (typ <= 9) {
+        g = std::hypot(x2 - x1, y2 - y1);
+    } else {
+        // Arc length about the crossing of the two lines; lines that do not
+        // cross take the middle of P1 and P3.
+        double cx = 0, cy = 0;
+        if (!schnittpunktberechnen(x1, y1, x2, y2, x3, y3, x4, y4, cx, cy)) {
+            cx = (x1 + x3) / 2;
+            cy = (y1 + y3) / 2;
+        }
+        float start = 0, ende = 0;
+        richtungswinkelberechnen(cx, cy, x1, y1, start);
+        richtungswinkelberechnen(cx, cy, x3, y3, ende);
+        double bogen = double(ende) - double(start);
+        if (ende < start)
+            bogen += 360.0;
+        g = 2.0 * std::numbers::pi * std::hypot(x1 - cx, y1 - cy) * bogen / 360.0;
+    }
+    const uint8_t d = massstatus.nachkommastellen;
+    const QString text = bemassung.masszahltext;
+    if (!text.isEmpty()) {
+        double v = 0;
+        if (!zahllesen(text, v))
+            return false;
+        if (d == 4) {
+            // The architectural figure is metres, below one metre whole centimetres.
+            const double meter = typ == 11 ? g * global.einheitenfaktor * s : g / 1000.0 * s;
+            if (50.0 * meter < v)
+                v /= 100.0;
+            if (massstatus.toleranzoben == QLatin1String("5"))
+                v += 0.005;
+        }
+        wert = v;
+        return true;
+    }
+    double v = g * global.einheitenfaktor * s;
+    if (d <= 3) {
+        const double p = std::pow(10.0, d);
+        v = std::nearbyint(v * p) / p;
+    }
+    wert = v;
     return true;
 }
 

@@ -47,6 +47,15 @@ struct Massbogen
 bool bogenlaengentextbilden(uint8_t typ, QString &text, double x1, double y1, double x2, double y2, double x3,
                             double y3, double x4, double y4, Massbogen &bogen);
 
+// The value of the dimension at the entry in the current unit, as the adding
+// tool sums it: the edited figure text when the dimension shows one (in the
+// architectural format a figure in centimetres is turned into metres and the
+// raised "5" adds half a centimetre), else its length (types 0-9) or arc
+// length (type 11) at the scale of its layer, rounded to the dimension's
+// decimals 0..3. False for angles, height marks, entries that are no
+// dimension, and an edited text that is no number.
+bool masswertlesen(int32_t eintrag, double &wert);
+
 // Size in window pixels of the text in the dimension font (massschriftart,
 // cell height 1.57 × bemassungtexthoehe at the current zoom).
 QSize masstextausmessen(const QString &text);

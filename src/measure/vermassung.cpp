@@ -1127,6 +1127,45 @@ void TVermassung::ComboBox2Click()
         return;
     if (laden(pfad))
         profilgeladen();
+    profillistemelden();
+}
+
+// The main window's profile box follows the dialog's list and choice.
+void TVermassung::profillistemelden()
+{
+    QStringList namen;
+    for (int i = 0; i < ComboBox2->count(); ++i)
+        namen << ComboBox2->itemText(i);
+    meldewege().listen->massprofillistesetzen(namen, ComboBox2->currentIndex());
+}
+
+bool TVermassung::profilanwenden(const QString &pfad, const Tprofilanwendung &art)
+{
+    if (pfad.isEmpty() || !QFileInfo(pfad).isFile())
+        return false;
+    TVermassungszustand &z = vermassungszustand;
+    bool angewandt = false;
+    try {
+        z.einstellungsmodus = 1;
+        z.winkelmodus = 1;
+        move(art.links, y());
+        meldewege().fortschritt->pause(1);
+        // The showing fills and marks the controls as for the user, but
+        // nothing appears: a window manager would pull an off-screen form in.
+        setAttribute(Qt::WA_DontShowOnScreen, true);
+        show();
+        z.profilanwenden = art.alsvorgabe ? 1 : 0;
+        if (laden(pfad)) {
+            Button1Click();
+            angewandt = true;
+        }
+    } catch (const std::exception &) {
+        angewandt = false;
+    }
+    z.profilanwenden = 0;
+    hide();
+    setAttribute(Qt::WA_DontShowOnScreen, false);
+    return angewandt;
 }
 
 // A loaded profile counts as set in every field; the texts before and after
@@ -1157,10 +1196,16 @@ void TVermassung::SpeicherbuttonClick()
     }
     if (!speichern(massprofilpfad(name)))
         return;
-    for (int i = 0; i < ComboBox2->count(); ++i)
+    int index = -1;
+    for (int i = 0; i < ComboBox2->count() && index < 0; ++i)
         if (ComboBox2->itemText(i).compare(name, Qt::CaseInsensitive) == 0)
-            return;
-    ComboBox2->addItem(name);
+            index = i;
+    if (index < 0) {
+        ComboBox2->addItem(name);
+        index = ComboBox2->count() - 1;
+    }
+    ComboBox2->setCurrentIndex(index);
+    profillistemelden();
 }
 
 namespace {

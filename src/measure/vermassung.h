@@ -44,6 +44,13 @@ struct TVermassungszustand
 };
 extern TVermassungszustand vermassungszustand;
 
+// How a caller applies a profile without the user seeing the dialog.
+struct Tprofilanwendung
+{
+    int links = -1000;       // left edge the form is moved to (a macro uses -3000)
+    bool alsvorgabe = false; // profilanwenden: the current settings even with a selection
+};
+
 class TVermassung : public QDialog
 {
 public:
@@ -94,6 +101,13 @@ public:
     void SpeicherbuttonClick();
     void Button7Click(); // save to a chosen file
     void Button6Click(); // load a chosen file
+    // Applies a profile file as if it were loaded into the dialog in settings
+    // mode and confirmed with OK: with a selection to the selected dimensions
+    // only (unless art.alsvorgabe), without one as the current settings that
+    // go to the settings file. The form runs its showing without appearing
+    // on the screen and is hidden again. False when the file does not exist
+    // or could not be loaded.
+    bool profilanwenden(const QString &pfad, const Tprofilanwendung &art = {});
 
     // RadioGroup2's chosen item, -1 none.
     int radiogroup2index() const;
@@ -115,6 +129,7 @@ private:
     void dimensionschreiben();
     void farbesetzen(QFrame *feld, uint32_t farbe);
     void profilgeladen();
+    void profillistemelden();
 
     bool gezeigt_ = false;
 };

@@ -145,6 +145,23 @@ QString massprofilpfad(const QString &name)
     return gefunden.isEmpty() ? massprofilordner() + QLatin1Char('/') + datei : gefunden;
 }
 
+QString massprofilsuchen(const QString &name, const QStringList &ordner)
+{
+    QString datei = name.trimmed();
+    if (datei.isEmpty())
+        return {};
+    if (!datei.toUpper().contains(QLatin1String(".ZEB")))
+        datei += QStringLiteral(".ZEB");
+    for (const QString &o : ordner) {
+        if (o.isEmpty())
+            continue;
+        const QString gefunden = dateiimordnersuchen(o, datei);
+        if (!gefunden.isEmpty() && QFileInfo(gefunden).isFile())
+            return gefunden;
+    }
+    return {};
+}
+
 QString massprofilschreiben(const QString &pfad, const Tmassprofil &profil)
 {
     Tmassprofil p = profil;

@@ -61,6 +61,12 @@ QString massprofilnamepruefen(const QString &name);
 // ".zeb"). Empty when the name is refused.
 QString massprofilpfad(const QString &name);
 
+// The profile file a caller names (the main window's profile box, a macro):
+// ".ZEB" is appended unless the upper-cased name contains it, and the
+// folders are searched in the order given, names compared without regard to
+// case. Empty when no folder holds the file or the name would leave its folder.
+QString massprofilsuchen(const QString &name, const QStringList &ordner);
+
 // Writes the profile (Windows-1252, CR LF, numbers with the program's decimal
 // separator) and replaces the file only when the whole of it was written.
 // Returns an empty text, or the German message of the failure.

@@ -25,6 +25,7 @@
 #include "shell/fenster.h"
 #include "shell/menues.h"
 #include "shell/shellzustand.h"
+#include "tools/messzustand.h"
 
 namespace {
 
@@ -217,6 +218,12 @@ void TFenster::Timer6Timer()
     Panel_undoanzeige->setText(
         QString::number(speicher.undomaximum > 1 ? speicher.undoschritt - 1 : speicher.undoschritt));
     Panel_redoanzeige->setText(QString::number(speicher.undomaximum - speicher.undoschritt));
+    // The running total of the dimension-adding tool.
+    auto *summe = findChild<QLabel *>(QStringLiteral("Masanzeige"));
+    if (summe && summe->text() != messzustand.masanzeige) {
+        summe->setText(messzustand.masanzeige);
+        summe->adjustSize();
+    }
     Timer6->stop();
 
     const bool einfuegen = zwischenablageformatvorhanden(zwischenablagebitmap) ||

@@ -1,4 +1,5 @@
 #include "shell/fenster.h"
+#include "shell/bemassungsbefehle.h"
 #include "shell/koordinateneingabe.h"
 
 #include <QAction>
@@ -452,6 +453,8 @@ void TFenster::ersteanzeige()
         setGeometry(p.links, p.oben, p.breite, p.hoehe);
         setWindowState(p.maximal ? Qt::WindowMaximized : Qt::WindowNoState);
     }
+    // The dimension profiles of the profile folder for the measuring panel's box.
+    massprofileeinlesen(*this);
     if (neuezeichnung)
         neuezeichnung();
     schraffuren_init(*this);

@@ -23,14 +23,15 @@
 #include "shell/flaechendienste.h"
 #include "shell/ansichtsschalter.h"
 #include "shell/druckformat.h"
+#include "shell/bemassungsbefehle.h"
 #include "shell/fenster.h"
 #include "shell/flaechenfuellung.h"
 #include "shell/flaechenzustand.h"
 #include "shell/koordinateneingabe.h"
 #include "shell/formen.h"
 #include "shell/menues.h"
-#include "shell/objektinfo/objektinfo.h"
 #include "shell/schraffurdialog.h"
+#include "shell/objektinfo/objektinfo.h"
 #include "shell/shellzustand.h"
 #include "shell/statuszeile.h"
 #include "tools/pfeilgriffe.h"
@@ -247,6 +248,12 @@ void Fensteroberflaeche::schraffurlistefuellen()
 void Fensteroberflaeche::statusanzeigesetzen()
 {
     ::statusanzeigesetzen();
+}
+
+void Fensteroberflaeche::massprofillistesetzen(const QStringList &namen, int index)
+{
+    if (fenster_)
+        massprofilboxfuellen(*fenster_, namen, index);
 }
 
 void Fensteroberflaeche::eingabepanelbeschriften()

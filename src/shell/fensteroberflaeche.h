@@ -64,6 +64,7 @@ public:
     void statusanzeigesetzen() override;
     // The hatch editor's pattern list, then the hatch list panel.
     void schraffurlistefuellen() override;
+    void massprofillistesetzen(const QStringList &namen, int index) override;
     // The coordinate entry panel.
     void eingabepanelbeschriften() override;
     bool eingabepanelsichtbar() override;

@@ -607,8 +607,10 @@ void TFenster::ZeichenflaecheMouseUp(Qt::MouseButton knopf, Mauszustand zustand,
         return;
     if (global.zweiterpunkt == 1 && werkzeugin(global.funktion, {100, 606, 107}))
         familienpunktsetzen(Werkzeugfamilie::pfeil, 2, x, y); // pfeilpunkt2setzen
-    if (global.zweiterpunkt == 1 && global.funktion == 316 && eingabe.massaddierenaktiv == 1) {
-        if (eingabe.zugbewegt == 0)
+    // The adding tool's frame from a press beside every dimension: dragged,
+    // it sums what it encloses; released where it was pressed, it ends.
+    if (global.zweiterpunkt == 1 && global.funktion == 316 && messzustand.summenrahmen == 1) {
+        if (messzustand.gezogen == 0)
             familienwerkzeugbeenden(Werkzeugfamilie::mess); // messwerkzeugbeenden
         else
             familienpunktsetzen(Werkzeugfamilie::mess, 3, x, y); // messpunkt3setzen

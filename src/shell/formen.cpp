@@ -7,9 +7,10 @@
 #include "files/schraffurfehler.h"
 #include "layers/eingabefenster.h"
 #include "shell/fenster.h"
-#include "shell/objektinfo/markerinfo.h"
 #include "shell/schraffurdialog.h"
 #include "shell/texturendialog.h"
+#include "shell/objektinfo/markerinfo.h"
+#include "shell/objektinfo/symbolinfo.h"
 
 namespace {
 // Guarded: a form deleted with the main window is no longer found.
@@ -38,7 +39,7 @@ const std::vector<Formeintrag> &startformen()
         {"TDateneingabe", "Dateneingabe", nullptr},
         {"Tschraffur_dlg", "schraffur_dlg", &formerzeugen<Tschraffur_dlg>},
         {"TDWG2007Dialog", "DWG2007Dialog", nullptr},
-        {"TSymbolinfo", "Symbolinfo", nullptr},
+        {"TSymbolinfo", "Symbolinfo", &formerzeugen<TSymbolinfo>},
         {"TAuswahldialog", "Auswahldialog", nullptr},
         {"TBitmapstatus", "Bitmapstatus", nullptr},
         {"TfTextEditor", "fTextEditor", nullptr},

@@ -26,6 +26,7 @@
 #include "kernel/konstruktion/trimmen.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "shell/ansichtsschalter.h"
+#include "shell/bemassungsbefehle.h"
 #include "shell/fenster.h"
 #include "shell/shellzustand.h"
 
@@ -868,6 +869,8 @@ void werkzeugpaletteanlegen(TFenster &f)
             werkzeugleiste->addWidget(knopf);
             QObject::connect(knopf, &QToolButton::clicked, &f, [&f, name] { werkzeugknopfklick(f, name, true); });
         }
+        if (std::strcmp(p.leiste, "ToolBar10_messen") == 0)
+            massprofilboxanlegen(f, *werkzeugleiste);
         werkzeugleiste->adjustSize();
         werkzeugleiste->move(0, (panelhoehe - werkzeugleiste->height()) / 2);
     }

@@ -861,10 +861,10 @@ void weiterepanelanlegen(TFenster &f)
     stilwahl->setGeometry(stiftwahl->width() + 2, 0, 140, 24);
     parameter->resize(stilwahl->x() + stilwahl->width(), 24);
     QObject::connect(stilwahl, &QComboBox::activated, &f, [&f](int index) { ComboBox13Change(f, index); });
-    auto *summe = steuerelement<QLabel>(f, "Messen1panel", "maslabel", QStringLiteral("Summe:"));
+    auto *summe = steuerelement<QLabel>(f, "Messen1panel", "maslabel", QStringLiteral("Gesamtmaß:"));
     rechtsdaneben(f, "maslabel", "ToolBar10_messen", 8);
     auto *anzeige = steuerelement<QLabel>(f, "Messen1panel", "Masanzeige", QStringLiteral("0"));
-    anzeige->move(summe->x() + summe->width() + 4, 8);
+    anzeige->move(summe->x() + summe->width() + 8, 8);
     auto *flaeche = steuerelement<QWidget>(f, "Messen1panel", "Panel30");
     QLabel *ergebnis = beschriftung(flaeche, "Label86", "Fläche:", 2, 40);
     auto *wert = new QLineEdit(flaeche);

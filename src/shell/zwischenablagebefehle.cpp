@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "files/plandatei.h"
 #include "files/symboldatei.h"
@@ -29,11 +30,13 @@
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/notsicherung.h"
 #include "kernel/speicher/objekterzeugung.h"
+#include "kernel/speicher/objektkopien.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
 #include "platform/leinwandbild.h"
 #include "platform/leinwandmaler.h"
 #include "platform/meldung.h"
+#include "platform/metafileschreiber.h"
 #include "platform/runden.h"
 #include "platform/zwischenablage.h"
 #include "render/bildaufbau.h"
@@ -113,6 +116,19 @@ double planteilmassstab()
     return s;
 }
 
+// The pasted picture (bitmap or metafile) is stamped with the current undo
+// step, drawn and selected, and the arrow tool takes over.
+void eingefuegteszeigen(TFenster &f, int32_t position)
+{
+    if (position <= 0)
+        return;
+    neueneintragstempeln(position, 1);
+    f.objektzeichnen(position);
+    auswahlauswerten();
+    f.rahmenzeichnen();
+    f.pfeilaktiv();
+}
+
 // A picture from the clipboard at the last click (or the sheet's corner),
 // one picture pixel per screen pixel.
 void bildeinfuegen(TFenster &f, QImage bild)
@@ -132,13 +148,47 @@ void bildeinfuegen(TFenster &f, QImage bild)
     const double y = geklickt ? global.cursory : global.blatty / global.zoomfaktor;
     const int32_t position =
         bitmaperzeugen(bild, x, y, x + bild.width(), y, x, y + bild.height(), 0);
-    if (position <= 0)
+    eingefuegteszeigen(f, position);
+}
+
+// A vector picture from the clipboard as a metafile object at the sheet's
+// corner, in its own size in millimetres. A picture that does not convert
+// creates nothing.
+void vektorbildeinfuegen(TFenster &f, const QByteArray &svg)
+{
+    const std::optional<Svgmetafile> metafile = svgalsmetafile(svg);
+    if (!metafile) {
+        meldungzeigen(QStringLiteral("Das Vektorbild in der Zwischenablage ist fehlerhaft und kann nicht eingefügt "
+                                     "werden."),
+                      Meldungsart::Warnung);
         return;
-    neueneintragstempeln(position, 1);
-    f.objektzeichnen(position);
-    auswahlauswerten();
-    f.rahmenzeichnen();
+    }
+    if (speicher.auswahlvorhanden == 1) {
+        auswahlaufheben();
+        f.rahmenloeschen();
+    }
+    undoschrittanlegen();
     f.pfeilaktiv();
+    const double z = global.zoomfaktor;
+    const double x = global.blattx / z, y = global.blatty / z;
+    const double w = metafile->breitemm / z, h = metafile->hoehemm / z;
+    eingefuegteszeigen(f, metafileerzeugen(0, metafile->metafile, x, y, x + w, y, x, y + h));
+}
+
+// A picture of pixels on the clipboard. Some platforms also offer an SVG
+// picture as an image (rasterised by Qt); without a pixel format beside it,
+// it is pasted as the vector picture it is.
+bool rasterbildvorhanden(const QMimeData *daten)
+{
+    if (!daten || !daten->hasImage())
+        return false;
+    const QString svg = zwischenablagemimetyp(zwischenablagemetafile);
+    if (!daten->hasFormat(svg))
+        return true;
+    const QStringList typen = daten->formats();
+    return std::any_of(typen.begin(), typen.end(), [&svg](const QString &typ) {
+        return typ != svg && (typ.startsWith(QLatin1String("image/")) || typ == QLatin1String("application/x-qt-image"));
+    });
 }
 
 // A whole plan from the temporary plan file, added to the drawing.
@@ -334,11 +384,16 @@ QByteArray auswahlsvgerzeugen()
     puffer.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
     svg.setOutputDevice(&puffer);
-    svg.setSize(QSize(breite, hoehe));
+    // The stated size is the selection's with its margin, in steps of 0.01 mm
+    // (2540 per inch); the drawing fills the view box.
+    svg.setResolution(2540);
+    svg.setSize(QSize(int(std::min<int64_t>(runden(w * 100.0), std::numeric_limits<int>::max())),
+                      int(std::min<int64_t>(runden(h * 100.0), std::numeric_limits<int>::max()))));
     svg.setViewBox(QRect(0, 0, breite, hoehe));
     {
         const Kopiermodus modus;
-        Leinwandmaler maler(&svg);
+        QPainter p(&svg);
+        Leinwandmaler maler(&p, QSize(breite, hoehe));
         bildaufbauen(maler, Zeichenziel::metafile, 1, speicher.objektanzahl,
                      int32_t(std::floor(global.auswahlxmin - 2.0)), int32_t(std::floor(global.auswahlymin - 2.0)),
                      breite, hoehe, 0, 0, breite, hoehe, s, global.massstab);
@@ -430,8 +485,10 @@ void Einfgen1Click(TFenster &f)
     };
     const QString symboltyp = QString::fromLatin1(symbolmimetyp);
     bool erkannt = true;
-    if (daten && daten->hasImage()) {
+    if (rasterbildvorhanden(daten)) {
         bildeinfuegen(f, qvariant_cast<QImage>(daten->imageData()));
+    } else if (hat(zwischenablagemetafile)) {
+        vektorbildeinfuegen(f, daten->data(zwischenablagemimetyp(zwischenablagemetafile)));
     } else if (hat(shell.clipformatzeichnung) && QFile::exists(shell.clipzeichnungsdatei)) {
         planeinfuegen(f);
     } else if (daten && daten->hasFormat(symboltyp)) {

@@ -4,7 +4,9 @@
 // the clipboard, so another running program can paste them; the program
 // also keeps them in its temporary folder), 1 a vector picture (SVG), 2 a
 // picture (PNG), 3 the whole drawing as a plan file. Pasting looks at what
-// the clipboard holds and turns it into objects.
+// the clipboard holds and turns it into objects: a picture into a bitmap
+// object, a vector picture (SVG) into a metafile object of its own size,
+// a plan or symbol into the objects it holds.
 #pragma once
 
 #include <QImage>
@@ -28,7 +30,8 @@ void zwischenablagekopieren();
 // The selection as a picture: rendered through a view whose origin lies 5
 // pixels left of and above the selection, at the current zoom.
 QImage auswahlbilderzeugen();
-// The selection as an SVG picture (2 drawing units margin on every side).
+// The selection as an SVG picture (2 drawing units margin on every side),
+// its stated size that of the selection and margin in millimetres.
 QByteArray auswahlsvgerzeugen();
 
 void Ausschneiden1Click(TFenster &fenster);

@@ -499,6 +499,9 @@ void messschritt1bewegen(int32_t x, int32_t y)
     messzustand.summenrahmen = 0;
     fangen(x, y, g.klickpunkt1x, g.klickpunkt1y);
     messvorschau1zeichnen();
+    // Waiting for a new first dimension: the total starts again.
+    if (g.funktion == 316 && messzustand.masanzeige != QLatin1String("0"))
+        messzustand.masanzeige = QStringLiteral("0");
     Zeichnungsanzeige &anzeige = *meldewege().zeichnung;
     anzeige.cursorclip(true);
     g.gummibandx = -1.0;

@@ -11,6 +11,8 @@
 #include "input/werkzeugfamilien.h"
 #include "input/werkzeugoptionen.h"
 #include "kernel/auswahl/auswahl.h"
+#include "kernel/auswahl/auswahlauswertung.h"
+#include "kernel/auswahl/bereichsauswahl.h"
 #include "kernel/auswahl/hilfslinieclip.h"
 #include "kernel/auswahl/objektsuche.h"
 #include "kernel/bemassung/bemassung.h"
@@ -21,6 +23,7 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
 #include "measure/masstexte.h"
+#include "platform/zahlen.h"
 #include "tools/flaechenmessung.h"
 #include "tools/messbaender.h"
 #include "tools/zeichenfiguren.h"
@@ -411,6 +414,86 @@ void kettengliedbeschriften(double tx, double ty)
     schritte(0, 0, 0, 1, 0);
 }
 
+// ---- adding dimensions 316 ----
+
+// The dimension under the pointer; false when the pick finds none. The pick
+// toggles the selection of what it finds.
+bool massgreifen(int32_t x, int32_t y, int32_t &eintrag)
+{
+    eintrag = 0;
+    objektsuchen(x, y, eintrag);
+    return eintrag > 0 && objekttyplesen(eintrag) == 7;
+}
+
+// First click: a dimension with a value starts the total; a dimension
+// without one starts nothing; a press beside every dimension drags a frame.
+void summebeginnen(int32_t x, int32_t y)
+{
+    auswahlaufheben();
+    meldewege().zeichnung->rahmenloeschen();
+    int32_t eintrag = 0;
+    if (!massgreifen(x, y, eintrag)) {
+        m().summenrahmen = 1;
+        return;
+    }
+    double wert = 0;
+    if (masswertlesen(eintrag, wert)) {
+        m().masanzeige = zahlzutext(wert);
+        auswahlsetzen(eintrag, 1);
+        meldewege().zeichnung->objektzeichnen(eintrag);
+        return;
+    }
+    auswahlsetzen(eintrag, 0);
+    meldewege().zeichnung->objektzeichnen(eintrag);
+    zumersten();
+}
+
+// Further clicks: an unselected dimension is added and selected, a selected
+// one subtracted and deselected. A dimension without a value is left
+// deselected, as by the first click, so the selection shows what is summed.
+void summeaendern(int32_t x, int32_t y)
+{
+    int32_t eintrag = 0;
+    double wert = 0;
+    if (!massgreifen(x, y, eintrag))
+        return;
+    if (!masswertlesen(eintrag, wert)) {
+        auswahlsetzen(eintrag, 0);
+        meldewege().zeichnung->objektzeichnen(eintrag);
+        return;
+    }
+    double summe = 0;
+    zahllesen(m().masanzeige, summe);
+    // The pick has toggled the dimension's selection already: selected now
+    // means it was not before.
+    const bool dazu = auswahllesen(eintrag) != 0;
+    summe += dazu ? wert : -wert;
+    auswahlsetzen(eintrag, dazu ? 1 : 0);
+    m().masanzeige = zahlzutext(summe);
+    meldewege().zeichnung->objektzeichnen(eintrag);
+}
+
+// The released frame: the dimensions inside it are selected and the total
+// becomes the sum of every selected dimension's value.
+void summenrahmenauswerten()
+{
+    const Mpunkt a = p1(), b = p2();
+    bemassungrahmenwaehlen(pixelx(a.x), pixely(a.y), pixelx(b.x), pixely(b.y));
+    double summe = 0;
+    for (int32_t i = 1; i <= speicher.objektanzahl; ++i) {
+        double wert = 0;
+        if (auswahllesen(i) == 0 || !masswertlesen(i, wert))
+            continue;
+        summe += wert;
+        meldewege().zeichnung->objektzeichnen(i);
+    }
+    auswahlauswerten();
+    m().masanzeige = zahlzutext(summe);
+    if (summe > 0)
+        schritte(0, 1, 0, 0, 0);
+    m().summenrahmen = 0;
+}
+
 } // namespace
 
 void messpunkt1setzen(int32_t x, int32_t y)
@@ -489,6 +572,9 @@ void messpunkt1setzen(int32_t x, int32_t y)
     case 313:
         flaechenmasspunkt1setzen();
         return;
+    case 316:
+        summebeginnen(x, y);
+        return;
     default:
         return;
     }
@@ -526,6 +612,10 @@ void messpunkt2setzen(int32_t x, int32_t y)
     case 319:
         if (!winkelzweiterklick(x, y))
             zumersten();
+        return;
+    case 316:
+        summeaendern(x, y);
+        schritte(0, 1, 0, 0, 0);
         return;
     case 311:
         if (werkzeugoptionen.kettehorizontal == 1)
@@ -572,6 +662,9 @@ void messpunkt3setzen(int32_t, int32_t)
     case 311:
     case 312:
         kettebeginnen(vonhand);
+        return;
+    case 316:
+        summenrahmenauswerten();
         return;
     case 307:
     case 308:

@@ -6,6 +6,7 @@
 // chain direction and the area mode are tool options (werkzeugoptionen).
 #pragma once
 
+#include <QString>
 #include <cstdint>
 
 struct TMesszustand
@@ -35,6 +36,9 @@ struct TMesszustand
     int32_t masstextbreite = 0, masstexthoehe = 0; // label size in pixels
     int32_t vorschaupixel[8] = {};                 // A, B, C, D of the last step-5 figure, pixels
     uint8_t summenrahmen = 0;                       // 316: the pick frame is dragged
+    // 316: the running total the main window's readout Masanzeige shows
+    // (its 100 ms refresh copies it there).
+    QString masanzeige = QStringLiteral("0");
     uint8_t gezogen = 0;                            // a step-2 move happened
 };
 

@@ -4,9 +4,11 @@
 // for arc lengths), angles across 0°, and the label size in the dimension font.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
+#include "gemeinsam/zeichnungsbau.h"
 #include "gemeinsam/zustandstest.h"
 #include "kernel/bemassung/bemassung.h"
 #include "kernel/bemassung/laengeformat.h"
@@ -233,6 +235,91 @@ TEST_F(Masstexte, Ausmessen)
     EXPECT_EQ(b, QSize(4 * 10, 22));
     EXPECT_EQ(masstextausmessen(QStringLiteral("12,25")).width(), 5 * 10);
     schriftmasssetzen(nullptr);
+}
+
+// The value the adding tool reads back from a dimension: its length (types
+// 0-9 from the measured points or the line, 11 the arc) at its layer's scale,
+// rounded to its own decimals with halves to even; the edited figure when one
+// is shown, in the architectural format in metres (centimetres below one
+// metre, plus half a centimetre for the raised 5); no value for angles,
+// height marks, other objects and an edited text that is no number.
+class Masswert : public Zeichnungstest
+{
+protected:
+    void SetUp() override
+    {
+        Zeichnungstest::SetUp();
+        dezimaltrennersetzen(QLatin1Char(','));
+        global.massstab = 1.0;
+        global.einheit = 3;
+        global.einheitenfaktor = 0.001;
+    }
+};
+
+TEST_F(Masswert, WertJeTypFormatUndText)
+{
+    struct Fall
+    {
+        const char *name;
+        uint8_t typ;
+        std::array<double, 8> p;
+        uint8_t nachkommastellen;
+        double einheitenfaktor;
+        double ebenenmassstab; // 0: the drawing's scale 1
+        const char *masszahl;  // stored edited value, drawing units
+        uint8_t editiertezeigen;
+        bool ok;
+        double wert;
+    };
+    // P3-P4 measured 1234.5 mm apart, the line P1-P2 somewhere else.
+    const std::array<double, 8> strecke{0, 50, 999, 50, 100, 100, 1334.5, 100};
+    // The architectural figure shows the shorter of the two lines: both alike.
+    const std::array<double, 8> gleich{100, 50, 1334.5, 50, 100, 100, 1334.5, 100};
+    // Quarter arc of radius 100 about (100, 100): P1 at 0°, P3 at 90°.
+    const std::array<double, 8> viertel{200, 100, 100, 100, 100, 0, 100, 100};
+    const Fall faelle[] = {
+        {"m, 2 Stellen", 2, strecke, 2, 0.001, 0, "", 0, true, 1.23},
+        {"m, 3 Stellen, Hälfte zur geraden", 2, strecke, 3, 0.001, 0, "", 0, true, 1.234},
+        {"m, 0 Stellen", 4, strecke, 0, 0.001, 0, "", 0, true, 1.0},
+        {"mm, Ebenenmaßstab 1:50", 3, {0, 0, 10, 0, 0, 0, 100, 0}, 1, 1.0, 50, "", 0, true, 5000.0},
+        {"Radiuspfeil misst P1-P2", 8, {0, 0, 30, 40, 0, 0, 500, 0}, 2, 1.0, 0, "", 0, true, 50.0},
+        {"Bogenlänge", 11, viertel, 2, 1.0, 0, "", 0, true, 157.08},
+        {"architektonisch, hochgestellte 5", 2, gleich, 4, 0.001, 0, "", 0, true, 1.235},
+        {"architektonisch, Zentimeter", 2, {0, 50, 850, 50, 0, 0, 850, 0}, 4, 0.001, 0, "", 0, true, 0.85},
+        {"architektonisch, Zentimeter mit 5", 2, {0, 50, 856, 50, 0, 0, 856, 0}, 4, 0.001, 0, "", 0, true, 0.855},
+        {"editiert", 2, strecke, 2, 0.001, 0, "2000", 1, true, 2.0},
+        {"editiert, aber nicht gezeigt", 2, strecke, 2, 0.001, 0, "2000", 0, true, 1.23},
+        {"editierter Text keine Zahl", 2, strecke, 2, 0.001, 0, "abc", 1, false, 0},
+        {"Winkel mit Symbol", 10, strecke, 2, 0.001, 0, "", 0, false, 0},
+        {"Höhenkote", 12, strecke, 2, 0.001, 0, "", 0, false, 0},
+        {"Winkel mit Bogen", 14, viertel, 2, 0.001, 0, "", 0, false, 0},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        global.einheitenfaktor = f.einheitenfaktor;
+        global.planteilmassstab[1] = f.ebenenmassstab;
+        global.editiertebemassunganzeigen = f.editiertezeigen;
+        tmessdaten &m = Zeichnungsbau::eintrag<tmessdaten>(7);
+        m.masstyp = f.typ;
+        m.x1 = f.p[0], m.y1 = f.p[1], m.x2 = f.p[2], m.y2 = f.p[3];
+        m.x3 = f.p[4], m.y3 = f.p[5], m.x4 = f.p[6], m.y4 = f.p[7];
+        m.nachkommastellen = f.nachkommastellen;
+        m.masszahl = QString::fromLatin1(f.masszahl);
+        m.texthoehe = 3.5f;
+        double wert = -1;
+        EXPECT_EQ(masswertlesen(Zeichnungsbau::letztes(), wert), f.ok);
+        if (f.ok)
+            EXPECT_NEAR(wert, f.wert, 1e-9);
+    }
+}
+
+TEST_F(Masswert, KeinMassKeinWert)
+{
+    const int32_t linie = Zeichnungsbau::linie({0, 0}, {100, 0});
+    double wert = 7;
+    EXPECT_FALSE(masswertlesen(linie, wert));
+    EXPECT_FALSE(masswertlesen(speicher.objektanzahl + 1, wert));
+    EXPECT_EQ(wert, 7);
 }
 
 } // namespace

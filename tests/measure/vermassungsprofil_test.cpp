@@ -230,4 +230,39 @@ TEST_F(Massprofil, FehlgeschlagenesSchreibenWirdGemeldet)
     EXPECT_EQ(zeilen(pfad(QStringLiteral("alt.zeb"))).size(), 57);
 }
 
+// A profile named by a caller: ".ZEB" is appended unless the name holds it
+// in any case, the folders are tried in order and names match without
+// regard to case; names that leave their folder find nothing.
+TEST_F(Massprofil, SuchenHaengtEndungAnUndFolgtDerOrdnerfolge)
+{
+    QTemporaryDir zweiter;
+    ASSERT_TRUE(zweiter.isValid());
+    ASSERT_TRUE(QDir(ordner.path()).mkdir(QStringLiteral("unter")));
+    for (const QString &datei : {pfad(QStringLiteral("Werk.ZEB")), pfad(QStringLiteral("unter/tief.zeb")),
+                                 zweiter.path() + QStringLiteral("/Werk.zeb"),
+                                 zweiter.path() + QStringLiteral("/nur.zeb")})
+        ASSERT_EQ(massprofilschreiben(datei, Tmassprofil()), QString()) << datei.toStdString();
+    const QStringList ordnerfolge{ordner.path(), zweiter.path()};
+    const struct
+    {
+        const char *name;
+        QString erwartet;
+    } faelle[] = {
+        {"Werk", pfad(QStringLiteral("Werk.ZEB"))},
+        {"werk.zeb", pfad(QStringLiteral("Werk.ZEB"))},
+        {"WERK.Zeb", pfad(QStringLiteral("Werk.ZEB"))},
+        {"nur", zweiter.path() + QStringLiteral("/nur.zeb")},
+        {"unter/tief", pfad(QStringLiteral("unter/tief.zeb"))},
+        {"fehlt", QString()},
+        {"../Werk", QString()},
+        {"", QString()},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(massprofilsuchen(QString::fromLatin1(f.name), ordnerfolge), f.erwartet);
+    }
+    EXPECT_EQ(massprofilsuchen(QStringLiteral("Werk"), {zweiter.path(), ordner.path()}),
+              zweiter.path() + QStringLiteral("/Werk.zeb"));
+}
+
 } // namespace

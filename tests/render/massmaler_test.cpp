@@ -25,7 +25,7 @@
 #include "render/bildaufbau.h"
 #include "render/massmaler.h"
 
-namespace {
+namespace massmaler_test {
 
 using Strecke = std::pair<QPoint, QPoint>;
 
@@ -649,4 +649,4 @@ TEST_F(Massmaler, EntartetOhneAbsturz)
     EXPECT_TRUE(z.aufrufe().empty());
 }
 
-} // namespace
+} // namespace massmaler_test

@@ -31,6 +31,7 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
 #include "platform/formlauf.h"
+#include "platform/hilfe.h"
 #include "platform/mauszeiger.h"
 #include "platform/steuerelemente/fspinedit.h"
 #include "platform/zahlen.h"
@@ -264,6 +265,41 @@ TEST_F(Objektinfodialog, BereichZeichnungSkaliertUmDenNullpunkt)
     EXPECT_NEAR(x2, 700, 1e-9);
 }
 
+// A line picked inside a group (the inner pick) offers the group as scope;
+// a doubled length then scales only the group's members.
+TEST_F(Objektinfodialog, BereichGruppeNurFuerLinienInEinerGruppe)
+{
+    const int32_t draussen = Zeichnungsbau::linie({100, 400}, {200, 400});
+    Zeichnungsbau::gruppenanfang(QStringLiteral("Gruppe"));
+    const int32_t e = Zeichnungsbau::linie({100, 100}, {200, 100});
+    Zeichnungsbau::linie({100, 200}, {200, 200});
+    Zeichnungsbau::gruppenende();
+    global.gruppeninnenwahl = 1;
+    QStringList bereiche;
+    picken({150, 100}, mit([&](TLinieninformation &d) {
+               for (QRadioButton *k : d.bereichsknoepfe)
+                   bereiche << k->text();
+               d.laenge->setText(QStringLiteral("20"));
+               d.bereichsknoepfe.back()->setChecked(true);
+               d.BitBtn1->click();
+               return d.result();
+           }));
+    global.gruppeninnenwahl = 0;
+    ASSERT_EQ(bereiche.size(), 4);
+    EXPECT_EQ(bereiche.back(), QStringLiteral("die Gruppe"));
+    std::vector<Strecke> linien;
+    for (int32_t i : lebende())
+        if (objekttyplesen(i) == 1)
+            linien.push_back(Zeichnungsbau::strecke(i));
+    ASSERT_EQ(linien.size(), 3u);
+    EXPECT_EQ(linien[0].b.x, 200); // outside the group: unchanged
+    EXPECT_EQ(linien[1].a.x, 100); // the picked line keeps its start
+    EXPECT_EQ(linien[1].b.x, 300);
+    EXPECT_EQ(linien[2].a.y, 300); // its neighbour scaled by 2 about the origin, moved by -100
+    (void)draussen;
+    (void)e;
+}
+
 TEST_F(Objektinfodialog, HilfslinieZeigtIhreArtUndBehaeltIhreEnden)
 {
     struct Fall
@@ -353,6 +389,34 @@ TEST_F(Objektinfodialog, SystemlinieZeigtIhreDickeUndFindetIhrenStift)
     // No pen of 300 mm yet: the first unused one from 101 takes the width.
     EXPECT_EQ(stiftlesen(e), 101);
     EXPECT_DOUBLE_EQ(global.stiftbreiten[101], 300.0);
+}
+
+// The fields follow each other: a typed angle gives the end point from the
+// start, the length and the angle (y upward); leaving a coordinate gives
+// length and angle; the swap exchanges the points exactly.
+TEST_F(Objektinfodialog, FelderRechnenLaengeWinkelUndEndpunkt)
+{
+    TLinieninformation d(fenster.get());
+    d.x1->setText(QStringLiteral("10"));
+    d.y1->setText(QStringLiteral("-10"));
+    d.laenge->setText(QStringLiteral("20"));
+    d.winkel->setText(QStringLiteral("90"));
+    d.winkelExit();
+    EXPECT_NEAR(zahl(d.x2->Text()), 10.0, 1e-9);
+    EXPECT_NEAR(zahl(d.y2->Text()), 10.0, 1e-9);
+
+    d.x2->setText(QStringLiteral("40"));
+    d.y2->setText(QStringLiteral("-10"));
+    d.koordinatenExit(d.x2);
+    EXPECT_DOUBLE_EQ(zahl(d.laenge->Text()), 30.0);
+    EXPECT_DOUBLE_EQ(zahl(d.winkel->Text()), 0.0);
+
+    d.x1->setText(QStringLiteral("1,23456"));
+    d.SpeedButton1Click();
+    EXPECT_EQ(d.x1->Text(), QStringLiteral("40"));
+    EXPECT_EQ(d.x2->Text(), QStringLiteral("1,23456"));
+    EXPECT_EQ(d.winkel->Text(), QStringLiteral("180"));
+    EXPECT_DOUBLE_EQ(zahl(d.laenge->Text()), 30.0); // unchanged
 }
 
 // --- The marker dialog ------------------------------------------------------------------
@@ -475,6 +539,36 @@ TEST_F(Objektinfodialog, MarkerpunkteAendertNurAusgewaehlteMarker)
     uint32_t farbe = 0;
     objektfarbelesen(auflager, farbe);
     EXPECT_EQ(farbe, 0x00FF00u);
+}
+
+// "&Hilfe" shows the topic of the dialog's variant.
+TEST_F(Objektinfodialog, HilfeNachDialogart)
+{
+    const int32_t e = Zeichnungsbau::linie({100, 100}, {300, 100});
+    struct Fall
+    {
+        uint8_t anfang, ende;
+        int16_t stil;
+        int thema;
+    };
+    Hilfeaufzeichnung hilfe;
+    const auto hilfeklicken = [](QDialog &d) {
+        d.findChild<QPushButton *>(QStringLiteral("BitBtn3"))->click();
+        return int(QDialog::Rejected);
+    };
+    for (const Fall f : {Fall{0, 0, 1, 516}, Fall{0, 0, 55, 537}, Fall{23, 24, 1, 550}, Fall{23, 31, 1, 551},
+                         Fall{23, 24, 51, 551}}) {
+        pfeilesetzen(e, f.anfang, f.ende);
+        recordlesen<tliniendaten>(e)->linienstil = f.stil;
+        Formskript skript{hilfeklicken};
+        global.gewaehltesobjekt = e;
+        Information1Click(*fenster);
+    }
+    {
+        Formskript skript{hilfeklicken};
+        Marker1Click(*fenster); // the change mode
+    }
+    EXPECT_EQ(hilfe.nummern(), (std::vector<int>{516, 537, 550, 551, 551, 548}));
 }
 
 // --- Routing -------------------------------------------------------------------------------

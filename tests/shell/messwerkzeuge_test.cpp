@@ -3,6 +3,8 @@
 // create nothing and touch no other entry, hand-placed labels wait for the
 // fifth click, and the finish returns every tool to its first step.
 #include <QImage>
+#include <QLabel>
+#include <QToolButton>
 #include <QSize>
 #include <QString>
 #include <QTest>
@@ -16,9 +18,11 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
 #include "measure/masstexte.h"
+#include "platform/leinwandaufzeichnung.h"
 #include "platform/mauszeiger.h"
 #include "platform/schriftmass.h"
 #include "platform/zahlen.h"
+#include "render/bildaufbau.h"
 #include "shell/fenster.h"
 #include "shell/werkzeugfenster.h"
 #include "shell/zeichenflaeche.h"
@@ -819,6 +823,153 @@ TEST_F(Messwerkzeuge, KettengliedOhneLaengeErzeugtNichts)
         rechtsklick({300, 200});
         ohnerest();
     }
+}
+
+// "Maße addieren" driven with the mouse: a click on a dimension shows its
+// value and selects it, a click on another adds it, a click on a selected one
+// subtracts it again; after the finish a frame dragged over both shows their
+// sum. The total appears in the panel's readout.
+TEST_F(Messwerkzeuge, MasseAddieren)
+{
+    global.einheit = 3;
+    global.einheitenfaktor = 0.001;
+    global.einheitenname = QStringLiteral("m");
+    global.massstab = 1.0;
+    dezimaltrennersetzen(QLatin1Char(','));
+    massvorgaben.massnachkommastellen = 2;
+    // 300 and 200 drawing units: 0,3 m and 0,2 m.
+    bemassungerzeugen(2, 0, 100, 100, 400, 100, 100, 150, 400, 150, 0, 0);
+    const int32_t a = Zeichnungsbau::gestempelt(speicher.objektanzahl);
+    bemassungerzeugen(2, 0, 100, 300, 300, 300, 100, 350, 300, 350, 0, 0);
+    const int32_t b = Zeichnungsbau::gestempelt(speicher.objektanzahl);
+    // An angle has no value to add: its symbol's vertex at (600, 150), legs
+    // 40 pixels long at 0 and 90 degrees.
+    bemassungerzeugen(10, 0, 500, 150, 560, 150, 500, 90, 40, 0, 600, 150);
+    const int32_t winkel = Zeichnungsbau::gestempelt(speicher.objektanzahl);
+    neuzeichnen();
+
+    auto *knopf = fenster->findChild<QToolButton *>(QStringLiteral("ToolButton198"));
+    ASSERT_NE(knopf, nullptr);
+    QTest::mouseClick(knopf, Qt::LeftButton);
+    ASSERT_EQ(global.funktion, 316);
+    auto *anzeige = fenster->findChild<QLabel *>(QStringLiteral("Masanzeige"));
+    ASSERT_NE(anzeige, nullptr);
+    EXPECT_FALSE(anzeige->isHidden());
+
+    QWidget *flaeche = fenster->Zeichenflaeche;
+    const auto zeiger = [&](QPoint p) {
+        mauszeigersetzen(flaeche->mapToGlobal(p));
+        QTest::mouseMove(flaeche, p);
+    };
+    const auto klick = [&](QPoint p, Qt::MouseButton taste = Qt::LeftButton) {
+        zeiger(p);
+        QTest::mousePress(flaeche, taste, {}, p);
+        QTest::mouseRelease(flaeche, taste, {}, p);
+    };
+    const auto gewaehlt = [&] { return std::vector<bool>{auswahllesen(a) != 0, auswahllesen(b) != 0}; };
+    // The readout follows with the window's 100 ms refresh. (QtTest's QTRY
+    // macros report to QtTest and leave a GoogleTest body silently.)
+    const auto summe = [&](const char *soll) {
+        const QString text = QString::fromLatin1(soll);
+        for (int i = 0; i < 40 && anzeige->text() != text; ++i)
+            QTest::qWait(25);
+        return anzeige->text().toStdString();
+    };
+
+    klick({620, 150}); // the angle: nothing to add, the first step again
+    EXPECT_TRUE(inschritt1());
+    EXPECT_EQ(auswahllesen(winkel), 0);
+    klick({250, 100});
+    EXPECT_EQ(summe("0,3"), "0,3");
+    EXPECT_EQ(gewaehlt(), (std::vector<bool>{true, false}));
+    EXPECT_EQ(global.zweiterpunkt, 1);
+    klick({200, 300});
+    EXPECT_EQ(summe("0,5"), "0,5");
+    EXPECT_EQ(gewaehlt(), (std::vector<bool>{true, true}));
+    klick({250, 100});
+    EXPECT_EQ(summe("0,2"), "0,2");
+    EXPECT_EQ(gewaehlt(), (std::vector<bool>{false, true}));
+    klick({620, 150});
+    EXPECT_EQ(auswahllesen(winkel), 0);
+    EXPECT_EQ(global.zweiterpunkt, 1);
+
+    klick({600, 500}, Qt::RightButton); // the finish deselects
+    EXPECT_TRUE(inschritt1());
+    EXPECT_EQ(gewaehlt(), (std::vector<bool>{false, false}));
+
+    // A press beside every dimension, dragged over both and released.
+    zeiger({40, 40});
+    EXPECT_EQ(summe("0"), "0"); // waiting for a first dimension
+    QTest::mousePress(flaeche, Qt::LeftButton, {}, {40, 40});
+    EXPECT_EQ(messzustand.summenrahmen, 1);
+    zeiger({300, 250});
+    zeiger({480, 420});
+    QTest::mouseRelease(flaeche, Qt::LeftButton, {}, {480, 420});
+    EXPECT_EQ(summe("0,5"), "0,5");
+    EXPECT_EQ(gewaehlt(), (std::vector<bool>{true, true}));
+    EXPECT_EQ(global.zweiterpunkt, 1);
+    EXPECT_EQ(messzustand.summenrahmen, 0);
+
+    // An empty frame returns to the first step.
+    klick({600, 500}, Qt::RightButton);
+    zeiger({500, 450});
+    QTest::mousePress(flaeche, Qt::LeftButton, {}, {500, 450});
+    zeiger({700, 550});
+    QTest::mouseRelease(flaeche, Qt::LeftButton, {}, {700, 550});
+    EXPECT_TRUE(inschritt1());
+    EXPECT_EQ(summe("0"), "0");
+}
+
+// A height mark made through the kernel appears on the main window's canvas:
+// its open triangle with the tip on the level line, and its height above the
+// reference in the architectural format at the drawing's scale.
+TEST_F(Messwerkzeuge, HoehenkoteAufDerZeichenflaeche)
+{
+    global.einheit = 3;
+    global.einheitenfaktor = 0.001;
+    global.einheitenname = QStringLiteral("m");
+    global.massstab = 100;
+    global.planteilmassstab[1] = 0; // the drawing's scale
+    dezimaltrennersetzen(QLatin1Char(','));
+    global.zoomfaktor = 0.25; // four pixels per millimetre
+    massvorgaben.massnachkommastellen = 4;
+    massvorgaben.kotengroesse = 6;
+    neuzeichnen();
+    const QImage vorher = fenster->Zeichenflaeche->bildschirmbild.copy();
+    // Reference at pixel row 400, the level 100 pixels higher: 25 mm on the
+    // sheet, 2.5 m at 1:100; the symbol at x 420 on the level line.
+    bemassungerzeugen(12, 0, 400, 400, 400, 300, 300, 300, 420, 300, 0, 0);
+    ASSERT_EQ(speicher.objektanzahl, 1);
+    Zeichnungsbau::gestempelt(1);
+    neuzeichnen();
+    const QImage bild = fenster->Zeichenflaeche->bildschirmbild.copy();
+
+    const auto dunkel = [](const QImage &b, int x, int y) { return qGray(b.pixel(x, y)) < 128; };
+    // Triangle of half side 3 mm = 12 pixels: tip (420, 300), base at row
+    // 300 - 12 * sqrt(3) = 279 from x 408 to 432; open inside.
+    for (const QPoint p : {QPoint(420, 300), QPoint(420, 279), QPoint(410, 279), QPoint(430, 279)}) {
+        EXPECT_FALSE(dunkel(vorher, p.x(), p.y()));
+        EXPECT_TRUE(dunkel(bild, p.x(), p.y())) << p.x() << "," << p.y();
+    }
+    EXPECT_FALSE(dunkel(bild, 420, 288)) << "the triangle of type 12 is open";
+    // The level line from x 300 to the tip.
+    EXPECT_TRUE(dunkel(bild, 350, 300));
+
+    // The value the build-up writes, and the window shows it where it writes it.
+    Leinwandaufzeichnung aufzeichnung(QSize(800, 600));
+    bildaufbauen(aufzeichnung, Zeichenziel::bildpuffer, 1, 1, 0, 0, 800, 600, 0, 0, 800, 600, global.zoomfaktor,
+                 global.massstab);
+    const Leinwandaufruf *text = aufzeichnung.letzter(Aufrufart::textausgeben);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text, QStringLiteral("+2,50"));
+    const QPoint ecke = text->punkte.front();
+    const QSize groesse = schriftmass().textgroesse(text->schrift, text->text);
+    int gezeichnet = 0;
+    for (int y = ecke.y(); y < ecke.y() + groesse.height(); ++y)
+        for (int x = ecke.x(); x < ecke.x() + groesse.width(); ++x)
+            gezeichnet += dunkel(bild, x, y) && !dunkel(vorher, x, y);
+    EXPECT_GT(gezeichnet, 20) << "the figure is on the canvas";
+    EXPECT_LT(ecke.y() + groesse.height(), 280) << "above the triangle";
 }
 
 } // namespace messwerkzeuge_test

@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -10,6 +12,7 @@
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/systemtexte.h"
+#include "measure/vermassungsprofil.h"
 #include "platform/inidatei.h"
 #include "platform/meldung.h"
 #include "platform/ordner.h"
@@ -149,6 +152,29 @@ TEST_F(Programmstart, ErsteAnzeigeStelltDieGespeichertePlatzierungHer)
     EXPECT_EQ(speicher.ursprungx, ux);
     EXPECT_EQ(speicher.ursprungy, uy);
     delete hauptform;
+}
+
+// The first showing lists the dimension profiles of the user's profile
+// folder in the measuring panel's box, without their extension.
+TEST_F(Programmstart, ErsteAnzeigeListetDieBemassungsprofile)
+{
+    QDir ordner(massprofilordner());
+    for (const char *name : {"Werkplan.zeb", "entwurf.ZEB", "liesmich.txt"}) {
+        QFile f(ordner.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    QWidget *hauptform = formenerzeugen();
+    hauptform->show();
+    const auto *box = hauptform->findChild<QComboBox *>(QStringLiteral("ComboBox21"));
+    ASSERT_NE(box, nullptr);
+    QStringList namen;
+    for (int i = 0; i < box->count(); ++i)
+        namen << box->itemText(i);
+    EXPECT_EQ(namen, (QStringList{QStringLiteral("entwurf"), QStringLiteral("Werkplan")}));
+    EXPECT_EQ(box->currentIndex(), -1);
+    delete hauptform;
+    for (const QString &name : ordner.entryList(QDir::Files))
+        ordner.remove(name);
 }
 
 } // namespace

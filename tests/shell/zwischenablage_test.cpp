@@ -26,8 +26,11 @@
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
+#include "kernel/auswahl/darstellbarkeit.h"
+#include "platform/leinwandbild.h"
 #include "platform/meldung.h"
 #include "platform/zwischenablage.h"
+#include "render/bildaufbau.h"
 #include "shell/dateien/neuezeichnung.h"
 #include "shell/fenster.h"
 #include "shell/shellzustand.h"
@@ -224,6 +227,11 @@ TEST_F(Zwischenablage, BeschaedigteOderFremdeDatenErzeugenNichtsUndMeldenEs)
         {"fremde Bytes", QString::fromLatin1(symbolmimetyp), QByteArray("kein Symbol"), "Falsches Dateiformat"},
         {"abgeschnitten", QString::fromLatin1(symbolmimetyp), gut.left(gut.size() / 2), "beschädigt"},
         {"nur Text", QStringLiteral("text/plain"), QByteArray("Hallo"), "nichts, was eingefügt werden kann"},
+        {"kaputtes Vektorbild", QStringLiteral("image/svg+xml"), QByteArray("<svg width='5mm'><rect"),
+         "Vektorbild in der Zwischenablage ist fehlerhaft"},
+        {"Vektorbild ohne Fläche", QStringLiteral("image/svg+xml"),
+         QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='0mm' height='0mm'/>"),
+         "Vektorbild in der Zwischenablage ist fehlerhaft"},
     };
     for (const auto &fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -233,12 +241,14 @@ TEST_F(Zwischenablage, BeschaedigteOderFremdeDatenErzeugenNichtsUndMeldenEs)
         const std::vector<std::string> vorher = Zeichnungsbau::zeichnung();
         const int32_t anzahl = speicher.objektanzahl;
         Meldungsskript skript;
+        const int8_t schritt = speicher.undoschritt;
         Einfgen1Click(*fenster);
         ASSERT_EQ(skript.meldungen().size(), 1u);
         EXPECT_TRUE(skript.meldungen()[0].text.contains(QString::fromUtf8(fall.meldung)))
             << skript.meldungen()[0].text.toStdString();
         EXPECT_EQ(Zeichnungsbau::zeichnung(), vorher);
         EXPECT_EQ(speicher.objektanzahl, anzahl);
+        EXPECT_EQ(speicher.undoschritt, schritt);
     }
 }
 
@@ -290,6 +300,8 @@ TEST_F(Zwischenablage, VektorbildUndPlanKopieLassenDieZeichnungUnveraendert)
     ausloesen("Kopieren1");
     const QByteArray svg = QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("image/svg+xml"));
     EXPECT_TRUE(svg.contains("<svg"));
+    // The box of 100 × 80 units with 2 units on every side, in millimetres.
+    EXPECT_TRUE(svg.contains("width=\"104mm\" height=\"84mm\"")) << svg.left(300).toStdString();
     EXPECT_EQ(Zeichnungsbau::zeichnung(), vorher);
 
     zeichenhilfeneinstellungen.clipboardexport = 3;
@@ -449,6 +461,129 @@ TEST_F(Zwischenablage, KnoepfeUndHilfemodus)
     // Out of help mode the button copies.
     knopf->click();
     EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->hasFormat(QString::fromLatin1(symbolmimetyp)));
+}
+
+} // namespace zwischenablage_test
+
+namespace zwischenablage_test {
+
+// The drawing's entries erster..letzter rendered at zoom 1 over the box
+// 90..230 × 80..200.
+QImage ausschnitt(int32_t erster, int32_t letzter)
+{
+    QImage bild(140, 120, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    Leinwandbild leinwand(&bild);
+    bildaufbauen(leinwand, Zeichenziel::bildpuffer, erster, letzter, 90, 80, bild.width(), bild.height(), 0, 0,
+                 bild.width(), bild.height(), 1.0, global.massstab);
+    return bild;
+}
+
+// Inked pixels of one picture without an inked pixel within two pixels in
+// the other, both ways, per mille of all inked pixels.
+int fehlendepromille(const QImage &a, const QImage &b)
+{
+    const auto tinte = [](const QImage &bild, int x, int y) {
+        return bild.valid(x, y) && (bild.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+    };
+    int alle = 0, fehlend = 0;
+    for (const auto &[von, in] : {std::pair{&a, &b}, std::pair{&b, &a}})
+        for (int y = 0; y < von->height(); ++y)
+            for (int x = 0; x < von->width(); ++x) {
+                if (!tinte(*von, x, y))
+                    continue;
+                ++alle;
+                bool da = false;
+                for (int dy = -2; dy <= 2 && !da; ++dy)
+                    for (int dx = -2; dx <= 2 && !da; ++dx)
+                        da = tinte(*in, x + dx, y + dy);
+                fehlend += da ? 0 : 1;
+            }
+    EXPECT_GT(alle, 100);
+    return alle ? fehlend * 1000 / alle : 1000;
+}
+
+TEST_F(Zwischenablage, VektorbildWirdAlsMetafileInSeinerGroesseEingefuegt)
+{
+    // Copied as a vector picture: the box 110..210 × 100..180 with 2 units
+    // on every side is 104 × 84 mm.
+    zeichenhilfeneinstellungen.clipboardexport = 1;
+    ausloesen("Kopieren1");
+    const QImage urbilder = ausschnitt(1, speicher.objektanzahl);
+    // With the sheet's corner on the picture's corner the picture covers
+    // the originals.
+    global.blattx = 108;
+    global.blatty = 98;
+    const std::vector<std::string> vorher = Zeichnungsbau::zeichnung();
+    const int8_t schritt = speicher.undoschritt;
+    Meldungsskript skript;
+    ausloesen("Einfgen1");
+    EXPECT_TRUE(skript.meldungen().empty());
+    EXPECT_EQ(speicher.undoschritt, schritt + 1);
+    const std::vector<int32_t> n = neue();
+    ASSERT_EQ(n.size(), 1u);
+    EXPECT_EQ(speicher.objekttyp[n[0]], 38);
+    EXPECT_EQ(Zeichnungsbau::zeichnung().size(), vorher.size() + 1);
+    EXPECT_EQ(global.funktion, 100);
+    const std::vector<double> k = Zeichnungsbau::koordinaten(n[0]);
+    ASSERT_GE(k.size(), 6u);
+    const double soll[] = {108, 98, 212, 98, 108, 182};
+    for (size_t i = 0; i < 6; ++i)
+        EXPECT_NEAR(k[i], soll[i], 0.01) << i;
+
+    // The played picture shows the lines where the originals are.
+    auswahlaufheben();
+    EXPECT_LE(fehlendepromille(urbilder, ausschnitt(n[0], n[0])), 20);
+
+    // One undo takes the picture back.
+    fenster->ToolButton21Click();
+    EXPECT_EQ(speicher.undoschritt, schritt);
+    EXPECT_EQ(Zeichnungsbau::zeichnung(), vorher);
+}
+
+// A clipboard whose SVG picture the platform also offers as an image, and
+// one with the own symbol bytes beside the SVG picture: the vector picture
+// comes first in both.
+class Auchalsbild : public QMimeData
+{
+protected:
+    bool hasFormat(const QString &typ) const override
+    {
+        return typ == QLatin1String("application/x-qt-image") || QMimeData::hasFormat(typ);
+    }
+    QVariant retrieveData(const QString &typ, QMetaType art) const override
+    {
+        if (typ == QLatin1String("application/x-qt-image"))
+            return QImage(8, 8, QImage::Format_RGB32);
+        return QMimeData::retrieveData(typ, art);
+    }
+};
+
+TEST_F(Zwischenablage, VektorbildGehtEigenemSymbolUndGerastertemBildVor)
+{
+    const QByteArray svg("<svg xmlns='http://www.w3.org/2000/svg' width='30mm' height='10mm'>"
+                         "<line x1='0' y1='0' x2='30' y2='10' stroke='black'/></svg>");
+    std::unique_ptr<QMimeData> eigene(symbolmimedatenerzeugen());
+    const QString symboltyp = QString::fromLatin1(symbolmimetyp);
+    for (const bool mitsymbol : {false, true}) {
+        SCOPED_TRACE(mitsymbol);
+        QMimeData *daten = mitsymbol ? new QMimeData : new Auchalsbild;
+        daten->setData(QStringLiteral("image/svg+xml"), svg);
+        if (mitsymbol)
+            daten->setData(symboltyp, eigene->data(symboltyp));
+        QGuiApplication::clipboard()->setMimeData(daten);
+        ASSERT_EQ(QGuiApplication::clipboard()->mimeData()->hasImage(), !mitsymbol);
+        Meldungsskript skript;
+        Einfgen1Click(*fenster);
+        EXPECT_TRUE(skript.meldungen().empty());
+        const std::vector<int32_t> n = neue();
+        ASSERT_EQ(n.size(), 1u);
+        EXPECT_EQ(speicher.objekttyp[n[0]], 38);
+        const std::vector<double> k = Zeichnungsbau::koordinaten(n[0]);
+        ASSERT_GE(k.size(), 6u);
+        EXPECT_NEAR(k[2] - k[0], 30, 1e-9);
+        EXPECT_NEAR(k[5] - k[1], 10, 1e-9);
+    }
 }
 
 } // namespace zwischenablage_test

@@ -457,6 +457,11 @@ struct TArbeitszustand
     QString schraffurstandardpfad;
     QString schraffurzeichnungspfad;
     QString symbolinfopfad;
+    // The symbol file whose information is edited (only its file-name part
+    // names the information file), and 1 while storing that information
+    // writes the captions and the mask but leaves the values alone.
+    QString symbolinfodatei;
+    uint8_t nurmaskeschreiben = 0;
     QString schraffurkennzahl; // this installation's hatch code, appended to hatch names as "()" + code
     QString letzterordner;
     Feld<QString, 5> dateiliste;      // recent files 0..5, entry 0 newest

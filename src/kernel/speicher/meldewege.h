@@ -171,6 +171,9 @@ public:
     virtual void statusanzeigesetzen() {}
     // Shows the current sheet's number and the sheet count in the sheet panel.
     virtual void blattpanelsetzen() {}
+    // The main window's dimension profile box takes these names and chooses
+    // the item (-1 none), as the style dialog's own profile list has them.
+    virtual void massprofillistesetzen(const QStringList & /*namen*/, int /*index*/) {}
 };
 
 // The drawing surface and what is drawn over it.
