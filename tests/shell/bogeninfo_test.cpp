@@ -443,6 +443,35 @@ TEST_F(Bogeninfo, KontextmenueOeffnetDenBogendialogAuchFuerHilfsboegen)
     EXPECT_EQ(linienstillesen(leben[0]), 52);
 }
 
+TEST_F(Bogeninfo, UnberuehrtePunkteBleibenBeiOkExakt)
+{
+    // The fields show rounded user coordinates; points whose texts were not
+    // touched are written back as they were stored.
+    const struct
+    {
+        const char *name;
+        std::function<int32_t()> bauen;
+        QPoint punkt;
+    } faelle[] = {
+        {"Bogen", [] { return Zeichnungsbau::kreis({200.123456789, 300.987654321}, 30); }, {230, 301}},
+        {"Bézierkurve",
+         [] {
+             return Zeichnungsbau::bezier({400.111111111, 100.222222222}, {450.333333333, 50.444444444},
+                                          {500.555555555, 150.666666666}, {550.777777777, 100.888888888});
+         },
+         {400, 100}},
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const int32_t e = fall.bauen();
+        const std::vector<double> vorher = Zeichnungsbau::koordinaten(e);
+        oeffnen<TFuellinformation>(fall.punkt, [](TFuellinformation &d) { d.BitBtn1->click(); });
+        const std::vector<int32_t> leben = lebende();
+        ASSERT_FALSE(leben.empty());
+        EXPECT_EQ(Zeichnungsbau::koordinaten(leben.back()), vorher);
+    }
+}
+
 TEST_F(Bogeninfo, GleicheWinkelWerdenAbgelehntUndZurueckgesetzt)
 {
     Zeichnungsbau::bogen({200, 300}, 30, 30, 0, 90);

@@ -108,12 +108,19 @@ bool TBezierinformation::BitBtn1Click()
     // The points are read before anything is written, so that a point that
     // cannot be converted leaves the drawing and the undo history alone.
     std::array<double, 8> p{};
+    const auto felder = punktfelder();
+    std::array<bool, 8> unberuehrt{};
+    for (std::size_t i = 0; i < felder.size(); i += 2)
+        unberuehrt[i] = felder[i]->Text() == punkttexte[i] && felder[i + 1]->Text() == punkttexte[i + 1];
     try {
-        const auto felder = punktfelder();
         for (std::size_t i = 0; i < felder.size(); i += 2) {
             infofeldauswerten(felder[i], -bereich(), bereich());
             infofeldauswerten(felder[i + 1], -bereich(), bereich());
             koordinatentextlesen(felder[i]->Text(), felder[i + 1]->Text(), p[i], p[i + 1]);
+            if (unberuehrt[i]) {
+                p[i] = punkte[i];
+                p[i + 1] = punkte[i + 1];
+            }
         }
     } catch (const Konvertierungsfehler &fehler) {
         meldungzeigen(fehler.meldung(), Meldungsart::Fehler);
@@ -169,7 +176,7 @@ void bezierinfozeigen(TFenster &f)
     const int16_t stil = linienstillesen(e);
     infoeroeffnen(false);
 
-    std::array<double, 8> p{};
+    std::array<double, 8> &p = d->punkte;
     bezierpunktelesen(e, p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7]);
     uint32_t farbe = 0;
     objektfarbelesen(e, farbe);
@@ -194,6 +201,8 @@ void bezierinfozeigen(TFenster &f)
         koordinatentextbilden(p[std::size_t(i)], p[std::size_t(i + 1)], tx, ty);
         felder[i]->setText(tx);
         felder[i + 1]->setText(ty);
+        d->punkttexte[std::size_t(i)] = tx;
+        d->punkttexte[std::size_t(i + 1)] = ty;
     }
     bezierlistenfuellen(*d);
     d->fuellungvorbelegen(stil, schraffur, schraffurwinkel, transparenzlesen(e), randlesen(e), farbe,

@@ -17,6 +17,12 @@ public:
     TFSpinEdit *xr = nullptr, *yr = nullptr, *w1 = nullptr, *w2 = nullptr;
     QList<QLabel *> einheitenlabels;
 
+    // The points as read (start, first control, second control, end) and
+    // their texts as shown: a point whose texts were not touched is written
+    // back exactly, not as its rounded text.
+    std::array<double, 8> punkte{};
+    std::array<QString, 8> punkttexte;
+
     // What the opener read, for the show handler.
     int16_t linienstil = 1;
     int8_t stift = 0;

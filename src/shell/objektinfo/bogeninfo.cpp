@@ -706,6 +706,7 @@ bool TBogeninformation::BitBtn1Click()
     // history alone.
     double mx = 0.0, my = 0.0, rx = 0.0, ry = 0.0;
     float start = 0.0f, ende = 0.0f, drehung = 0.0f;
+    const bool mitteunberuehrt = xm->Text() == mittetextx && ym->Text() == mittetexty;
     try {
         start = float(infofeldauswerten(w1, -720, 720));
         ende = float(infofeldauswerten(w2, -720, 720));
@@ -713,6 +714,10 @@ bool TBogeninformation::BitBtn1Click()
         infofeldauswerten(xm, xm->MinValue(), xm->MaxValue());
         infofeldauswerten(ym, ym->MinValue(), ym->MaxValue());
         koordinatentextlesen(xm->Text(), ym->Text(), mx, my);
+        if (mitteunberuehrt) {
+            mx = mittex;
+            my = mittey;
+        }
         const double s = anzeigemassstab();
         const double a = infofeldauswerten(xr, xr->MinValue(), xr->MaxValue());
         if (CheckBox2->isChecked() && verhaeltnis != 0.0)
@@ -776,6 +781,8 @@ void bogenoeffnen(TFenster &f, bool hilfsbogen)
     double mx = 0, my = 0, rx = 0, ry = 0;
     float start = 0, ende = 0, drehung = 0;
     bogenlesen(e, mx, my, rx, ry, start, ende, drehung);
+    d->mittex = mx;
+    d->mittey = my;
     if (!hilfsbogen) {
         mx = gerundet(mx, 1e6);
         my = gerundet(my, 1e6);
@@ -810,6 +817,8 @@ void bogenoeffnen(TFenster &f, bool hilfsbogen)
     koordinatentextbilden(mx, my, tx, ty);
     d->xm->setText(tx);
     d->ym->setText(ty);
+    d->mittetextx = tx;
+    d->mittetexty = ty;
     d->massstab = anzeigemassstab();
     const double faktor = global.einheitenfaktor * d->massstab;
     if (hilfsbogen) {

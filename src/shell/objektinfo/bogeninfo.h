@@ -168,6 +168,11 @@ public:
     QLabel *Label_bogenlaenge = nullptr, *bogenlaengewert = nullptr;
     QList<QLabel *> einheitenlabels, gradlabels;
 
+    // The centre as read and its texts as shown: an untouched centre is
+    // written back exactly, not as its rounded text.
+    double mittex = 0.0, mittey = 0.0;
+    QString mittetextx, mittetexty;
+
     // The line style read, for the list position of the show handler.
     int16_t linienstil = 1;
     int8_t stift = 0;
