@@ -165,7 +165,8 @@ void mausnachrichtverwerfen()
     QCoreApplication *anwendung = QCoreApplication::instance();
     if (!anwendung || !Fenster)
         return;
-    auto *filter = new Mausnachrichtfilter(anwendung);
+    // Owned by the main window, so it never outlives the window it guards.
+    auto *filter = new Mausnachrichtfilter(Fenster);
     anwendung->installEventFilter(filter);
     // Only what is pending now: the filter goes at the next turn of the loop.
     QTimer::singleShot(0, filter, [filter] { filter->beenden(); });
