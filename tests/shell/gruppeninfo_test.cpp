@@ -27,6 +27,7 @@
 #include "platform/inidatei.h"
 #include "shell/dateien/neuezeichnung.h"
 #include "shell/fenster.h"
+#include "shell/objektinfo/bildinfo.h"
 #include "shell/objektinfo/gruppeninfo.h"
 #include "shell/objektinfo/symbolinfo.h"
 #include "shell/zeichenflaeche.h"
@@ -116,7 +117,7 @@ TEST_F(Gruppeninfo, ZeigtBoxUndNamen)
     EXPECT_EQ(d->y1->Value(), -20.0f); // user coordinates: y upward
     EXPECT_EQ(d->breite->Value(), 4.0f);
     EXPECT_EQ(d->hoehe->Value(), 2.0f);
-    EXPECT_DOUBLE_EQ(d->seitenverhaeltnis, 2.0);
+    EXPECT_DOUBLE_EQ(bildinfozustand.seitenverhaeltnis, 2.0);
     EXPECT_EQ(d->einheitbreite->text(), QStringLiteral("mm"));
     EXPECT_TRUE(d->CheckBox1->isChecked());
     EXPECT_TRUE(d->CheckBox1->isEnabled());
@@ -283,7 +284,7 @@ TEST_F(Gruppeninfo, SonderfaelleDerBox)
     // A flat group: ratio 1; a group with a text keeps its proportions.
     const int32_t flach = liniengruppe(QStringLiteral("flach"), {0, 5}, {4, 5});
     auto d = oeffnen(flach);
-    EXPECT_DOUBLE_EQ(d->seitenverhaeltnis, 1.0);
+    EXPECT_DOUBLE_EQ(bildinfozustand.seitenverhaeltnis, 1.0);
     eintippen(*d, d->breite, "8");
     eintippen(*d, d->x1, "2");
     d->Name->setText(QStringLiteral("neu"));

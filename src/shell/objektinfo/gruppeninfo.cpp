@@ -29,6 +29,7 @@
 #include "platform/zustandsanmeldung.h"
 #include "shell/fenster.h"
 #include "shell/formen.h"
+#include "shell/objektinfo/bildinfo.h"
 #include "shell/objektinfo/objektinfo.h"
 #include "shell/objektinfo/symbolinfo.h"
 
@@ -236,7 +237,9 @@ void TGruppeninformation::gruppelesen()
     laengentextbilden(ymax - ymin, text);
     hoehe->setText(text);
     const double verhaeltnis = (xmax - xmin) / (ymax - ymin);
-    seitenverhaeltnis = std::isfinite(verhaeltnis) ? verhaeltnis : 1.0;
+    // Shared with the picture dialog; width over height of the box, 1.0 when
+    // that division fails.
+    bildinfozustand.seitenverhaeltnis = std::isfinite(verhaeltnis) ? verhaeltnis : 1.0;
 
     if (z.lasteinzugsflaeche == 1) {
         setWindowTitle(QString::fromUtf8("Information zu Lasteinzugsfläche"));
@@ -433,13 +436,13 @@ void TGruppeninformation::feldauswerten(TFSpinEdit *feld)
 void TGruppeninformation::hoehenachbreite()
 {
     if (CheckBox1->isChecked())
-        hoehe->setText(zahlzutextfest(feldwert(breite) / seitenverhaeltnis, 3));
+        hoehe->setText(zahlzutextfest(feldwert(breite) / bildinfozustand.seitenverhaeltnis, 3));
 }
 
 void TGruppeninformation::breitenachhoehe()
 {
     if (CheckBox1->isChecked())
-        breite->setText(zahlzutextfest(feldwert(hoehe) * seitenverhaeltnis, 3));
+        breite->setText(zahlzutextfest(feldwert(hoehe) * bildinfozustand.seitenverhaeltnis, 3));
 }
 
 void TGruppeninformation::x1Exit()

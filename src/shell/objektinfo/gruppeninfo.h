@@ -44,8 +44,6 @@ public:
     explicit TGruppeninformation(QWidget *besitzer = nullptr);
 
     int32_t eintrag = 0;
-    // Width over height of the box as shown; 1.0 when that division fails.
-    double seitenverhaeltnis = 1.0;
 
     // Fills the fields from the group 'eintrag' (the opener's reading part):
     // caption, name, box and, for a load area, the area.
