@@ -157,6 +157,20 @@ TEST_F(AttributzuweisungTest, LinienstilNachArt)
         global.funktion = fall.funktion;
         linienstilzuweisen();
         EXPECT_EQ(stil1(), fall.erwartet);
+        // The information dialog opened from the context menu (arrow tool,
+        // dialog open) writes what the pick's dialog writes.
+        if (fall.funktion == 120) {
+            neu();
+            objekt(fall.typ, {.stil = fall.vorher});
+            alleauswaehlen();
+            global.linienstil = fall.stil;
+            global.funktion = 100;
+            global.infodialogaktiv = 1;
+            undokopieanlegen(); // the dialog's own step
+            linienstilzuweisen();
+            global.infodialogaktiv = 0;
+            EXPECT_EQ(stil1(), fall.erwartet) << "über das Kontextmenü";
+        }
     }
 }
 

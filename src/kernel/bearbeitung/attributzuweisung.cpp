@@ -126,7 +126,10 @@ void schraffurzuweisen()
 void linienstilzuweisen()
 {
     const int16_t stil = global.linienstil;
-    const bool infodialog = global.funktion == infodialogwerkzeug;
+    // An information dialog writes the style it shows, auxiliary lines and
+    // arcs included, whether the arrow tool's pick (tool 120) or the context
+    // menu opened it.
+    const bool infodialog = global.funktion == infodialogwerkzeug || global.infodialogaktiv == 1;
     auswahldurchlaufen(
         !ohneeigenesicherung(), [](uint8_t typ) { return istlinie(typ) || istfigur(typ); },
         [&](int32_t i) {
