@@ -37,6 +37,7 @@
 
 #include "files/planstrom.h"
 #include "platform/feld.h"
+#include "platform/ordner.h"
 
 // The six signatures, and what the writer writes.
 inline constexpr const char *signaturtepona = "Tepona";
@@ -381,10 +382,6 @@ void platexturenschreiben();
 void plaschraffurdateienschreiben();
 // "v" and "t" before a group start whose name has a symbol-information file.
 void plasymbolinfoschreiben(int32_t position);
-// A name read from a file (hatch, symbol information, mask, texture) that may
-// become a file name inside its folder: not empty, no "/", "\\", "..", ":"
-// and no control characters.
-bool dateinamesicher(const QString &name);
 // Sets the hatch and symbol-information folders that are still empty to
 // their places in the data folder and creates the folders when missing.
 void dateiordnerstartwerte();

@@ -154,18 +154,6 @@ QString ohneschluessel(const QString &name)
 
 } // namespace
 
-bool dateinamesicher(const QString &name)
-{
-    if (name.isEmpty() || name.contains(QLatin1String("..")))
-        return false;
-    for (const QChar c : name) {
-        const char16_t u = c.unicode();
-        if (u == u'/' || u == u'\\' || u == u':' || u < 0x20 || (u >= 0x7F && u <= 0x9F))
-            return false;
-    }
-    return true;
-}
-
 void dateiordnerstartwerte()
 {
     const QString daten = datenordner();

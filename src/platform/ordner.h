@@ -41,3 +41,8 @@ QString benutzername();
 // path, a drive letter) are refused. Returns the real path, or an empty string
 // when refused or not found.
 QString dateiimordnersuchen(const QString &ordner, const QString &name);
+
+// Whether a name from a file, a drawing or the user may become one file name
+// inside a folder: not empty, no "..", no "/", "\" or ":", no control
+// characters.
+bool dateinamesicher(const QString &name);

@@ -164,14 +164,7 @@ void schraffurinipfadsetzen(TMBSchraffur &muster, const QString &pfad)
 
 bool schraffurnameerlaubt(const QString &name)
 {
-    if (name.trimmed().isEmpty() || name.contains(QLatin1String("..")))
-        return false;
-    for (const QChar c : name) {
-        const char16_t u = c.unicode();
-        if (u == u'/' || u == u'\\' || u == u':' || u < 0x20 || (u >= 0x7F && u <= 0x9F))
-            return false;
-    }
-    return true;
+    return !name.trimmed().isEmpty() && dateinamesicher(name);
 }
 
 QString schraffurladepfad(const QString &name)

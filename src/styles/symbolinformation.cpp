@@ -67,14 +67,11 @@ QString symbolinfodateipfad(const QString &symboldatei)
 
 bool maskennameerlaubt(const QString &name)
 {
-    if (name.trimmed().isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+    // Beyond a safe file name, masks refuse what Windows forbids in names, so
+    // the mask folder stays usable there too.
+    if (name.trimmed().isEmpty() || name == QLatin1String(".") || !dateinamesicher(name))
         return false;
-    for (const QChar c : name) {
-        const char16_t u = c.unicode();
-        if (u < 0x20 || u == 0x7F || QStringView(u"/\\:*?\"<>|").contains(c))
-            return false;
-    }
-    return true;
+    return !std::any_of(name.begin(), name.end(), [](QChar c) { return QStringView(u"*?\"<>|").contains(c); });
 }
 
 QString maskendateipfad(const QString &name)
