@@ -17,6 +17,7 @@
 #include "platform/mauszeiger.h"
 #include "shell/fenster.h"
 #include "werkzeugfenster.h"
+#include "gemeinsam/warten.h"
 
 namespace ablagebedienung_test {
 
@@ -49,7 +50,7 @@ protected:
     {
         bewegen(p);
         QTest::mousePress(flaeche(), Qt::LeftButton, {}, p);
-        QTRY_COMPARE_WITH_TIMEOUT(int(eingabe.doppelklickphase), 0, 2000);
+        WARTE_GLEICH(int(eingabe.doppelklickphase), 0, 2000);
         QTest::mouseRelease(flaeche(), Qt::LeftButton, {}, p);
     }
     void taste(Qt::Key k, Qt::KeyboardModifiers m = Qt::ControlModifier)

@@ -35,6 +35,7 @@
 #include "shell/startumgebung.h"
 #include "shell/zeichenflaeche.h"
 #include "tools/zeichengeometrie.h"
+#include "gemeinsam/warten.h"
 
 namespace ansicht_test {
 
@@ -69,7 +70,7 @@ protected:
     {
         const QSize rand = fenster->size() - fenster->Zeichenflaeche->size();
         fenster->resize(rand + QSize(breite, hoehe));
-        QTRY_COMPARE(fenster->Zeichenflaeche->size(), QSize(breite, hoehe));
+        WARTE_GLEICH(fenster->Zeichenflaeche->size(), QSize(breite, hoehe), 5000);
     }
     // A plan with two lines from (2000, 3000) to (2400, 3100), opened as the
     // user opens one: the view shows the whole sheet afterwards.
@@ -608,7 +609,7 @@ TEST_F(Ansicht, NiedrigesFensterVerbirgtDieAbstandhalter)
 {
     for (const int hoehe : {799, 800}) {
         fenster->resize(fenster->width(), hoehe);
-        QTRY_COMPARE(fenster->height(), hoehe);
+        WARTE_GLEICH(fenster->height(), hoehe, 5000);
         for (QWidget *abstand : {fenster->Panel2, fenster->Panel14, fenster->Panel4})
             EXPECT_EQ(abstand->isHidden(), hoehe < 800) << hoehe;
     }

@@ -40,6 +40,7 @@
 #include "shell/startumgebung.h"
 #include "shell/zeichenflaeche.h"
 #include "tools/messzustand.h"
+#include "gemeinsam/warten.h"
 
 namespace flaecheneingabe_test {
 
@@ -107,7 +108,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
         const QSize rand = fenster->size() - fenster->Zeichenflaeche->size();
         fenster->resize(rand + QSize(800, 600));
-        QTRY_COMPARE(fenster->Zeichenflaeche->size(), QSize(800, 600));
+        WARTE_GLEICH(fenster->Zeichenflaeche->size(), QSize(800, 600), 5000);
         protokoll.clear();
         familienroutinenleeren();
         anmelden<F::zeichen>();

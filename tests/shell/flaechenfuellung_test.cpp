@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QDir>
 #include <QCheckBox>
+#include <QLabel>
 #include <QComboBox>
 #include <QListWidget>
 #include <QSlider>
@@ -24,6 +25,7 @@
 #include "platform/meldung.h"
 #include "platform/steuerelemente/fspinedit.h"
 #include "shell/fenster.h"
+#include "shell/zeichenflaeche.h"
 #include "shell/flaechenfuellung.h"
 #include "shell/flaechenzustand.h"
 #include "shell/shellzustand.h"

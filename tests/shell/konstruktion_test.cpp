@@ -40,6 +40,7 @@
 #include "shell/werkzeugknoepfe.h"
 #include "shell/zeichenflaeche.h"
 #include "tools/konstrfunktionen.h"
+#include "gemeinsam/warten.h"
 
 namespace konstruktion_test {
 
@@ -64,7 +65,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
         const QSize rand = fenster->size() - fenster->Zeichenflaeche->size();
         fenster->resize(rand + QSize(800, 600));
-        QTRY_COMPARE(fenster->Zeichenflaeche->size(), QSize(800, 600));
+        WARTE_GLEICH(fenster->Zeichenflaeche->size(), QSize(800, 600), 5000);
         ohnezeichenhilfen();
         zeichenhilfeneinstellungen.fangaktiv = 0;
         shell.fensteraktiv = 1;

@@ -41,6 +41,7 @@
 #include "shell/objektinfo/objektinfo.h"
 #include "shell/werkzeugfenster.h"
 #include "shell/zeichenflaeche.h"
+#include "gemeinsam/warten.h"
 
 namespace linieninfo_test {
 
@@ -92,7 +93,7 @@ protected:
         mauszeigersetzen(fenster->Zeichenflaeche->mapToGlobal(p));
         QTest::mouseMove(fenster->Zeichenflaeche, p);
         QTest::mousePress(fenster->Zeichenflaeche, Qt::LeftButton, {}, p);
-        QTRY_COMPARE_WITH_TIMEOUT(int(eingabe.doppelklickphase), 0, 2000);
+        WARTE_GLEICH(int(eingabe.doppelklickphase), 0, 2000);
         QTest::mouseRelease(fenster->Zeichenflaeche, Qt::LeftButton, {}, p);
         formen = skript.formen();
         letzterpick.start();

@@ -26,6 +26,7 @@
 #include "shell/shellzustand.h"
 #include "shell/startumgebung.h"
 #include "shell/zeichenflaeche.h"
+#include "gemeinsam/warten.h"
 
 namespace linienwerkzeug_test {
 
@@ -60,7 +61,7 @@ protected:
         flaeche_ = fenster->Zeichenflaeche;
         const QSize rand = fenster->size() - flaeche_->size();
         fenster->resize(rand + flaechengroesse);
-        QTRY_COMPARE(flaeche_->size(), flaechengroesse);
+        WARTE_GLEICH(flaeche_->size(), flaechengroesse, 5000);
         neuezeichnunganlegen();
         ohnezeichenhilfen();
         // Plain pointer positions unless a test switches the aids on.

@@ -26,6 +26,7 @@
 #include "shell/zeichenflaeche.h"
 #include "tools/gummiband.h"
 #include "tools/pfeilgriffe.h"
+#include "gemeinsam/warten.h"
 
 namespace pfeilgriffe_fenster_test {
 
@@ -182,7 +183,7 @@ protected:
     {
         bewegen(p);
         QTest::mousePress(fenster->Zeichenflaeche, Qt::LeftButton, {}, p);
-        QTRY_COMPARE_WITH_TIMEOUT(int(eingabe.doppelklickphase), 0, 2000);
+        WARTE_GLEICH(int(eingabe.doppelklickphase), 0, 2000);
     }
     void loslassen(QPoint p) { QTest::mouseRelease(fenster->Zeichenflaeche, Qt::LeftButton, {}, p); }
 };

@@ -34,6 +34,7 @@
 #include "shell/werkzeugfenster.h"
 #include "shell/zeichenflaeche.h"
 #include "tools/pfeilfunktionen.h"
+#include "gemeinsam/warten.h"
 
 namespace pfeilwerkzeug_test {
 
@@ -73,7 +74,7 @@ protected:
     {
         bewegen(p);
         QTest::mousePress(flaeche(), Qt::LeftButton, tasten, p);
-        QTRY_COMPARE_WITH_TIMEOUT(int(eingabe.doppelklickphase), 0, 2000);
+        WARTE_GLEICH(int(eingabe.doppelklickphase), 0, 2000);
     }
     void loslassen(QPoint p, Qt::KeyboardModifiers tasten = {})
     {

@@ -35,6 +35,9 @@ protected:
         // pointer a former test hid for it is shown again here.
         while (mauszeigerzaehler() < 0)
             mauszeigeranzeigen(true);
+        // The system pointer outlives a test; tools that read it (the side a
+        // bisector or tangent takes) start from the same place in every test.
+        mauszeigersetzen(QPoint(0, 0));
         speicher = TObjektspeicher{};
         global = TGlobal{};
         einstellungsdatei = TEinstellungsdatei{};

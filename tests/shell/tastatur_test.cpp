@@ -21,6 +21,7 @@
 #include "shell/shellzustand.h"
 #include "shell/startumgebung.h"
 #include "shell/zeichenflaeche.h"
+#include "gemeinsam/warten.h"
 
 namespace tastatur_test {
 
@@ -176,7 +177,7 @@ TEST_F(Tastatur, EscapeInEinemZahlenfeldGibtDenAltenWertZurueck)
     feld->setObjectName(QStringLiteral("FSpinEdit9"));
     feld->show();
     feld->setFocus();
-    QTRY_VERIFY(feld->hasFocus());
+    WARTE_BIS(feld->hasFocus(), 5000);
     shell.feldeingabeaktiv = 1;
     werkzeugoptionen.zahlenfeldwerte[8] = 12.5; // FSpinEdit9
     global.funktion = 8;

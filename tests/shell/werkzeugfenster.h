@@ -14,6 +14,7 @@
 #include "shell/shellzustand.h"
 #include "shell/startumgebung.h"
 #include "shell/zeichenflaeche.h"
+#include "gemeinsam/warten.h"
 
 class Werkzeugfenster : public Fensterumgebung
 {
@@ -26,7 +27,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
         const QSize rand = fenster->size() - fenster->Zeichenflaeche->size();
         fenster->resize(rand + QSize(800, 600));
-        QTRY_COMPARE(fenster->Zeichenflaeche->size(), QSize(800, 600));
+        WARTE_GLEICH(fenster->Zeichenflaeche->size(), QSize(800, 600), 5000);
         ohnezeichenhilfen();
         zeichenhilfeneinstellungen.fangaktiv = 0;
         shell.fensteraktiv = 1;
