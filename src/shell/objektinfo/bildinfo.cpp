@@ -359,10 +359,10 @@ void TBitmapinformation::x1Change()
     }
 }
 
-void TBitmapinformation::winkel1Change()
+// The width side (P2) follows width and W1; with kept proportions the
+// height side turns along, square to it.
+void TBitmapinformation::breitenseitenachfuehren()
 {
-    if (schreibt_)
-        return;
     try {
         const Punkt2 p1{feldlesen(x1), feldlesen(y1)};
         const double w1 = feldlesen(winkel1), b = feldlesen(breite);
@@ -382,26 +382,16 @@ void TBitmapinformation::winkel1Change()
     }
 }
 
+void TBitmapinformation::winkel1Change()
+{
+    if (!schreibt_)
+        breitenseitenachfuehren();
+}
+
 void TBitmapinformation::breiteChange()
 {
-    if (schreibt_ || breite->Text().isEmpty())
-        return;
-    try {
-        const Punkt2 p1{feldlesen(x1), feldlesen(y1)};
-        const double b = feldlesen(breite), w1 = feldlesen(winkel1);
-        const bool fest = CheckBox1->isChecked();
-        const double w2 = rechterwinkel(w1), h = fest ? feldlesen(hoehe) : 0.0;
-        const Punkt2 p2 = inrichtung(p1, b, w1);
-        feldschreiben(x2, p2.x);
-        feldschreiben(y2, p2.y);
-        if (fest) {
-            const Punkt2 p3 = inrichtung(p1, h, w2);
-            feldschreiben(winkel2, w2);
-            feldschreiben(x3, p3.x);
-            feldschreiben(y3, p3.y);
-        }
-    } catch (const Konvertierungsfehler &) {
-    }
+    if (!schreibt_ && !breite->Text().isEmpty())
+        breitenseitenachfuehren();
 }
 
 void TBitmapinformation::hoeheChange()

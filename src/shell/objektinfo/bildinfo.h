@@ -94,6 +94,7 @@ protected:
     void done(int ergebnis) override;
 
 private:
+    void breitenseitenachfuehren();
     // True while the dialog itself writes into its fields: the change rules
     // then do nothing, as they act only on what the user types.
     bool schreibt_ = false;

@@ -229,24 +229,12 @@ TLinieninformation::TLinieninformation(QWidget *eltern) : QDialog(eltern)
     new QGridLayout(RadioGroup1);
     spalte->addWidget(RadioGroup1);
 
-    auto *knoepfe = new QHBoxLayout;
-    BitBtn1 = new QPushButton(QStringLiteral("&OK"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(QStringLiteral("A&bbrechen"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn3 = new QPushButton(QStringLiteral("&Hilfe"), this);
-    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
-    SpeedButton2 = new QToolButton(this);
-    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
-    SpeedButton2->setText(QStringLiteral("✕"));
-    SpeedButton2->setToolTip(QStringLiteral("Löschen"));
-    knoepfe->addWidget(SpeedButton2);
-    knoepfe->addStretch();
-    knoepfe->addWidget(BitBtn1);
-    knoepfe->addWidget(BitBtn2);
-    knoepfe->addWidget(BitBtn3);
-    spalte->addLayout(knoepfe);
+    const Infoknoepfe knoepfe = infoknoepfeanlegen(this, QStringLiteral("SpeedButton2"));
+    SpeedButton2 = knoepfe.loeschen;
+    BitBtn1 = knoepfe.ok;
+    BitBtn2 = knoepfe.abbrechen;
+    BitBtn3 = knoepfe.hilfe;
+    spalte->addLayout(knoepfe.zeile);
 
     connect(BitBtn1, &QPushButton::clicked, this, [this] {
         if (BitBtn1Click())

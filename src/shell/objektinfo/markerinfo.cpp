@@ -128,24 +128,12 @@ TMarkerpunkte::TMarkerpunkte(QWidget *eltern) : QDialog(eltern)
     kgitter->addWidget(Z1Einheit, 2, 2);
     spalte->addWidget(Koordinaten);
 
-    auto *knoepfe = new QHBoxLayout;
-    SpeedButton36 = new QToolButton(this);
-    SpeedButton36->setObjectName(QStringLiteral("SpeedButton36"));
-    SpeedButton36->setText(QStringLiteral("✕"));
-    SpeedButton36->setToolTip(QStringLiteral("Löschen"));
-    BitBtn1 = new QPushButton(QStringLiteral("&OK"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(QStringLiteral("A&bbrechen"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn3 = new QPushButton(QStringLiteral("&Hilfe"), this);
-    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
-    knoepfe->addWidget(SpeedButton36);
-    knoepfe->addStretch();
-    knoepfe->addWidget(BitBtn1);
-    knoepfe->addWidget(BitBtn2);
-    knoepfe->addWidget(BitBtn3);
-    spalte->addLayout(knoepfe);
+    const Infoknoepfe knoepfe = infoknoepfeanlegen(this, QStringLiteral("SpeedButton36"));
+    SpeedButton36 = knoepfe.loeschen;
+    BitBtn1 = knoepfe.ok;
+    BitBtn2 = knoepfe.abbrechen;
+    BitBtn3 = knoepfe.hilfe;
+    spalte->addLayout(knoepfe.zeile);
 
     connect(BitBtn1, &QPushButton::clicked, this, [this] {
         if (BitBtn1Click())

@@ -1,5 +1,9 @@
 #include "shell/objektinfo/objektinfo.h"
 
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QToolButton>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -292,4 +296,29 @@ void infoloeschen(TFenster &fenster, QDialog &dialog)
 {
     dialog.reject();
     MarkiertenBereich1Click(fenster);
+}
+
+Infoknoepfe infoknoepfeanlegen(QDialog *dialog, const QString &loeschname)
+{
+    const auto knopf = [dialog](const char *name, const char *text) {
+        auto *k = new QPushButton(QString::fromUtf8(text), dialog);
+        k->setObjectName(QString::fromLatin1(name));
+        return k;
+    };
+    Infoknoepfe k{};
+    k.loeschen = new QToolButton(dialog);
+    k.loeschen->setObjectName(loeschname);
+    k.loeschen->setText(QStringLiteral("✕"));
+    k.loeschen->setToolTip(QStringLiteral("Löschen"));
+    k.ok = knopf("BitBtn1", "&OK");
+    k.ok->setDefault(true);
+    k.abbrechen = knopf("BitBtn2", "A&bbrechen");
+    k.hilfe = knopf("BitBtn3", "&Hilfe");
+    k.zeile = new QHBoxLayout;
+    k.zeile->addWidget(k.loeschen);
+    k.zeile->addStretch();
+    k.zeile->addWidget(k.ok);
+    k.zeile->addWidget(k.abbrechen);
+    k.zeile->addWidget(k.hilfe);
+    return k;
 }

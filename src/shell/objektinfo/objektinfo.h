@@ -25,7 +25,10 @@
 
 class QComboBox;
 class QDialog;
+class QHBoxLayout;
 class QLabel;
+class QPushButton;
+class QToolButton;
 class QWidget;
 class TFenster;
 
@@ -113,6 +116,18 @@ void unterebenenlistekopieren(QComboBox &ziel);
 void einheitenbeschriften(std::initializer_list<QLabel *> labels);
 // The context-help topic through the main window's help service.
 void infohilfezeigen(int thema);
+
+// The common buttons of an information dialog in one row: the delete button
+// (hint "Löschen", named 'loeschname') on the left, "&OK" (the default
+// button, BitBtn1), "A&bbrechen" (BitBtn2) and "&Hilfe" (BitBtn3) on the
+// right. The caller connects them.
+struct Infoknoepfe
+{
+    QToolButton *loeschen;
+    QPushButton *ok, *abbrechen, *hilfe;
+    QHBoxLayout *zeile;
+};
+Infoknoepfe infoknoepfeanlegen(QDialog *dialog, const QString &loeschname);
 // The delete button: closes the dialog and runs the main window's delete
 // command on the selection (one undo step).
 void infoloeschen(TFenster &fenster, QDialog &dialog);

@@ -241,29 +241,18 @@ TPolygoninformation::TPolygoninformation(QWidget *besitzer) : QDialog(besitzer)
     RadioGroup1->itemindexsetzen(2);
     raster->addWidget(RadioGroup1, zeile++, 0, 1, 3);
 
-    SpeedButton2 = element<QToolButton>(this, "SpeedButton2");
-    SpeedButton2->setToolTip(QStringLiteral("Löschen"));
-    SpeedButton2->setText(QStringLiteral("X"));
-    BitBtn1 = new QPushButton(QStringLiteral("&OK"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(QStringLiteral("A&bbrechen"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn3 = new QPushButton(QStringLiteral("&Hilfe"), this);
-    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
-    auto *knoepfe = new QHBoxLayout;
-    knoepfe->addWidget(SpeedButton2);
-    knoepfe->addStretch();
-    knoepfe->addWidget(BitBtn1);
-    knoepfe->addWidget(BitBtn2);
-    knoepfe->addWidget(BitBtn3);
+    const Infoknoepfe knoepfe = infoknoepfeanlegen(this, QStringLiteral("SpeedButton2"));
+    SpeedButton2 = knoepfe.loeschen;
+    BitBtn1 = knoepfe.ok;
+    BitBtn2 = knoepfe.abbrechen;
+    BitBtn3 = knoepfe.hilfe;
 
     auto *oben = new QHBoxLayout;
     oben->addLayout(links);
     oben->addWidget(eigenschaften);
     auto *aussen = new QVBoxLayout(this);
     aussen->addLayout(oben);
-    aussen->addLayout(knoepfe);
+    aussen->addLayout(knoepfe.zeile);
 
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
     connect(RandInfo, &QCheckBox::clicked, this, [this] { RandInfoClick(); });

@@ -92,27 +92,15 @@ TVerlaufinformation::TVerlaufinformation(QWidget *besitzer) : QDialog(besitzer)
     SpinEdit1->setRange(0, 255);
     SpinEdit1->hide();
 
-    SpeedButton2 = new QToolButton(this);
-    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
-    SpeedButton2->setToolTip(QStringLiteral("Löschen"));
-    SpeedButton2->setText(QStringLiteral("X"));
-    BitBtn1 = new QPushButton(QStringLiteral("&OK"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(QStringLiteral("A&bbrechen"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn3 = new QPushButton(QStringLiteral("&Hilfe"), this);
-    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
-    auto *knoepfe = new QHBoxLayout;
-    knoepfe->addWidget(SpeedButton2);
-    knoepfe->addStretch();
-    knoepfe->addWidget(BitBtn1);
-    knoepfe->addWidget(BitBtn2);
-    knoepfe->addWidget(BitBtn3);
+    const Infoknoepfe knoepfe = infoknoepfeanlegen(this, QStringLiteral("SpeedButton2"));
+    SpeedButton2 = knoepfe.loeschen;
+    BitBtn1 = knoepfe.ok;
+    BitBtn2 = knoepfe.abbrechen;
+    BitBtn3 = knoepfe.hilfe;
 
     auto *aussen = new QVBoxLayout(this);
     aussen->addWidget(gruppe);
-    aussen->addLayout(knoepfe);
+    aussen->addLayout(knoepfe.zeile);
 
     connect(Shape1, &QPushButton::clicked, this, [this] { Shape1MouseDown(); });
     connect(Shape2, &QPushButton::clicked, this, [this] { Shape2MouseDown(); });
