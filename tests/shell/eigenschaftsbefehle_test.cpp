@@ -63,12 +63,7 @@ protected:
     void SetUp() override
     {
         Fensterumgebung::SetUp();
-        fenster->show();
-        QApplication::setActiveWindow(fenster.get());
-        neuezeichnunganlegen();
-        global.zoomfaktor = 1.0;
-        global.aktiverplanteil = 1;
-        global.aktivefolie = 1;
+        leerezeichnungzeigen();
         speicher.ursprungx = 0;
         speicher.ursprungy = 0;
         undoschrittanlegen();

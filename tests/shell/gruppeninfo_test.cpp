@@ -326,12 +326,7 @@ protected:
     void SetUp() override
     {
         Fensterumgebung::SetUp();
-        fenster->show();
-        QApplication::setActiveWindow(fenster.get());
-        neuezeichnunganlegen();
-        global.zoomfaktor = 1.0;
-        global.aktiverplanteil = 1;
-        global.aktivefolie = 1;
+        leerezeichnungzeigen();
         global.massstab = 1.0;
         global.einheit = 1;
         global.einheitenfaktor = 1.0;

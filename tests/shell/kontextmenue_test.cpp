@@ -44,12 +44,7 @@ protected:
     void SetUp() override
     {
         Fensterumgebung::SetUp();
-        fenster->show();
-        QApplication::setActiveWindow(fenster.get());
-        neuezeichnunganlegen();
-        global.zoomfaktor = 1.0;
-        global.aktiverplanteil = 1;
-        global.aktivefolie = 1;
+        leerezeichnungzeigen();
         global.massstab = 100.0;
         speicher.ursprungx = 0;
         speicher.ursprungy = 0;

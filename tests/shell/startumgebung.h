@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QAction>
+#include <QApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "platform/zustandsanmeldung.h"
 #include "shell/fenster.h"
 #include "shell/formen.h"
+#include "shell/dateien/neuezeichnung.h"
 
 class Startumgebung : public ::testing::Test
 {
@@ -86,6 +88,17 @@ protected:
     {
         fenster.reset();
         Startumgebung::TearDown();
+    }
+    // The window shown and active with a new empty drawing at zoom 1, layer
+    // and sub-layer 1 active.
+    void leerezeichnungzeigen()
+    {
+        fenster->show();
+        QApplication::setActiveWindow(fenster.get());
+        neuezeichnunganlegen();
+        global.zoomfaktor = 1.0;
+        global.aktiverplanteil = 1;
+        global.aktivefolie = 1;
     }
     // Runs a menu command by its name, as if it were enabled.
     void ausloesen(const char *name)

@@ -52,12 +52,7 @@ protected:
         ASSERT_TRUE(bibliothek.isValid());
         musterlisten = TMusterlisten{};
         texturauswahl = TTexturauswahl{};
-        fenster->show();
-        QApplication::setActiveWindow(fenster.get());
-        neuezeichnunganlegen();
-        global.zoomfaktor = 1.0;
-        global.aktiverplanteil = 1;
-        global.aktivefolie = 1;
+        leerezeichnungzeigen();
         undoschrittanlegen();
         // Two pictures of the library, in name order.
         bildanlegen(QStringLiteral("a.png"), QSize(64, 64), Qt::red);
