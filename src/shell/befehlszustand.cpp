@@ -25,6 +25,7 @@
 #include "shell/fenster.h"
 #include "shell/menues.h"
 #include "shell/shellzustand.h"
+#include "shell/werkzeugknoepfe.h"
 #include "tools/messzustand.h"
 
 namespace {
@@ -310,6 +311,9 @@ void TFenster::bereichsfunktionen_aktiv()
         alleaktivieren(*this, pfeilknoepfe, true);
         alleaktivieren(*this, duplizierbefehle, true);
     }
+    // The arrow bar has its laid-out width only now; the boxes stand right
+    // of it, not where its width at creation put them.
+    rechtsdaneben(*this, "Parameterpanel", "ToolBar_pfeil", 2);
     allesichtbar(*this, {"Parameterpanel", "CheckBox18"}, true);
     // The pen and style boxes show no stale choice, so picking the same
     // entry again acts.

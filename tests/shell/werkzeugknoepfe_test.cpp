@@ -413,6 +413,24 @@ TEST_F(Werkzeugpalette, LinienpanelReihtSeineSteuerelementeAuf)
     EXPECT_EQ(finden("CheckBox32")->x(), finden("ComboBox6")->x());
 }
 
+// The arrow panel's boxes for the selection's pen and line style stand right
+// of the arrow tool bar as it is laid out when they are shown, not as wide as
+// it was when the panels were built (they used to lie over its last buttons).
+TEST_F(Werkzeugpalette, AuswahlboxenStehenNebenDerAusgelegtenPfeilleiste)
+{
+    fenster->pfeilaktiv();
+    fenster->bereichsfunktionen_aktiv();
+    QCoreApplication::processEvents();
+    QWidget *leiste = finden("ToolBar_pfeil");
+    QWidget *boxen = finden("Parameterpanel");
+    ASSERT_FALSE(boxen->isHidden());
+    EXPECT_EQ(boxen->x(), leiste->x() + leiste->width() + 8);
+    // Shown again after the bar's width changed: placed by the new width.
+    leiste->resize(leiste->width() + 40, leiste->height());
+    fenster->bereichsfunktionen_aktiv();
+    EXPECT_EQ(boxen->x(), leiste->x() + leiste->width() + 8);
+}
+
 TEST_F(Werkzeugpalette, PfeilaktivDruecktDenZeigerUndSetztDieSchritteZurueck)
 {
     klicken("ToolButton28");
