@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
+#include <QLabel>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTest>
@@ -28,6 +29,7 @@
 #include "shell/flaechenzustand.h"
 #include "shell/shellzustand.h"
 #include "shell/startumgebung.h"
+#include "shell/zeichenflaeche.h"
 #include "styles/schraffurmuster.h"
 
 namespace flaechenfuellung_test {
