@@ -128,9 +128,11 @@ TTextEigenschaften::TTextEigenschaften(QWidget *besitzer) : QDialog(besitzer)
     zentriert = ausrichtungsknopf(gruppe, "zentriert", "Zentriert", "Z");
     rechtsbuendig = ausrichtungsknopf(gruppe, "rechtsbuendig", "Rechtsbündig", "R");
     raster->addWidget(new QLabel(QStringLiteral("Ausrichtung:"), gruppe), zeile, 0);
-    raster->addWidget(linksbuendig, zeile, 1);
-    raster->addWidget(zentriert, zeile, 2);
-    raster->addWidget(rechtsbuendig, zeile, 3);
+    auto *ausrichtungen = new QHBoxLayout;
+    for (QToolButton *b : {linksbuendig, zentriert, rechtsbuendig})
+        ausrichtungen->addWidget(b);
+    ausrichtungen->addStretch();
+    raster->addLayout(ausrichtungen, zeile, 1, 1, 3);
     ++zeile;
 
     SpinEdit1 = new QSpinBox(gruppe);
