@@ -6,10 +6,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 #include <QToolButton>
 #include <functional>
 #include <string>
@@ -26,6 +28,7 @@
 #include "kernel/speicher/undo.h"
 #include "platform/formlauf.h"
 #include "platform/runden.h"
+#include "platform/zahlen.h"
 #include "shell/dateien/neuezeichnung.h"
 #include "shell/fenster.h"
 #include "shell/objektinfo/texteigenschaften.h"
@@ -280,27 +283,39 @@ TEST_F(Texteigenschaften, ZeilenabstandBleibtImByte)
     EXPECT_EQ(w[3].zeilenabstand, 0); // not selected
 }
 
-// The height field: left, it is clamped to 0.5..25; confirmed while it still
-// has the focus, the value is clamped to 0.5..100 only.
+// The height field: left (losing the focus, as a click on OK does), it is
+// clamped to 0.5..25; confirmed with Enter while it still has the focus, the
+// value is only clamped to 0.5..100 when applied.
 TEST_F(Texteigenschaften, HoeheWirdBeimVerlassenUndBeimAnwendenBegrenzt)
 {
+    enum Ende { verlassen, eingabetaste, ok };
     struct Fall
     {
         const char *eingabe;
-        bool verlassen;
+        Ende ende;
         float hoehe;
     };
     const Fall faelle[] = {
-        {"30", true, 25.0f}, {"30", false, 30.0f}, {"150", false, 100.0f}, {"0,2", true, 0.5f},
-        {"7.5", false, 7.5f}, {"abc", false, 0.5f},
+        {"30", verlassen, 25.0f},  {"30", eingabetaste, 30.0f}, {"150", eingabetaste, 100.0f},
+        {"0,2", verlassen, 0.5f},  {"7.5", ok, 7.5f},           {"abc", ok, 0.5f},
     };
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.eingabe);
         zeichnungbauen();
         dialog([&](TTextEigenschaften &d) {
+            QApplication::setActiveWindow(&d);
+            d.Texthoehe->setFocus();
             d.Texthoehe->setEditText(QString::fromUtf8(fall.eingabe));
-            if (fall.verlassen)
-                d.TexthoeheExit();
+            if (fall.ende == eingabetaste) {
+                QTest::keyClick(d.Texthoehe->lineEdit(), Qt::Key_Return);
+                EXPECT_EQ(d.result(), QDialog::Accepted);
+                return;
+            }
+            if (fall.ende == verlassen) {
+                QFocusEvent aus(QEvent::FocusOut, Qt::MouseFocusReason);
+                QApplication::sendEvent(d.Texthoehe->lineEdit(), &aus);
+                EXPECT_EQ(d.Texthoehe->currentText(), zahlzutext(fall.hoehe));
+            }
             d.OKButton->click();
         });
         EXPECT_EQ(texte()[0].hoehe, fall.hoehe);

@@ -160,7 +160,9 @@ TTextEigenschaften::TTextEigenschaften(QWidget *besitzer) : QDialog(besitzer)
 
     connect(Fontlist, &QComboBox::currentTextChanged, this, [this] { FontlistChange(); });
     connect(Texthoehe, &QComboBox::currentTextChanged, this, [this] { TexthoeheChange(); });
-    connect(Texthoehe->lineEdit(), &QLineEdit::editingFinished, this, [this] { TexthoeheExit(); });
+    // Evaluated when the field loses the focus, not on Enter: Enter confirms
+    // the dialog with the height as typed.
+    Texthoehe->lineEdit()->installEventFilter(this);
     stilbox(CheckBox2, stilfett);
     stilbox(CheckBox3, stilkursiv);
     stilbox(CheckBox4, stilunterstrichen);
@@ -250,6 +252,13 @@ void TTextEigenschaften::TexthoeheExit()
 {
     const QSignalBlocker sperre(Texthoehe);
     zahlfeldbegrenzen(Texthoehe, 0.5, 25.0);
+}
+
+bool TTextEigenschaften::eventFilter(QObject *objekt, QEvent *ereignis)
+{
+    if (objekt == Texthoehe->lineEdit() && ereignis->type() == QEvent::FocusOut)
+        TexthoeheExit();
+    return QDialog::eventFilter(objekt, ereignis);
 }
 
 void TTextEigenschaften::linksbuendigClick()

@@ -76,6 +76,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *ereignis) override;
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override;
     void reject() override;
 
 private:
