@@ -19,6 +19,7 @@
 #include "shell/schraffurdialog.h"
 #include "shell/texturendialog.h"
 #include "shell/objektinfo/markerinfo.h"
+#include "shell/objektinfo/texteigenschaften.h"
 #include "shell/transformpanele.h"
 #include "shell/uebersicht.h"
 #include "shell/zwischenablagebefehle.h"
@@ -115,7 +116,7 @@ std::vector<Menuezeile> grundtabelle()
         {"Bearbeiten1", "Rahmenheraustrennen1", "&Rahmen heraustrennen", ""},
         {"Bearbeiten1", "Eigenschaftenersetzen1", "Eigenschaften ersetzen...", ""},
         {"Bearbeiten1", "Marker1", "Mar&kerpunkte...", "", A::Befehl, 548, &Marker1Click},
-        {"Bearbeiten1", "Texteigenschaften1", "&Texteigenschaften...", ""},
+        {"Bearbeiten1", "Texteigenschaften1", "&Texteigenschaften...", "", A::Befehl, 543, &texteigenschaftenzeigen},
         {"Bearbeiten1", "Farben1", "Farben bearbeiten", ""},
 
         {"", "Anzeige1", "A&nsicht", "", A::Untermenue},

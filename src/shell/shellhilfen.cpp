@@ -40,8 +40,8 @@ struct Bedarfsform
     bool dauerhaft = false; // modeless and long-lived: kept apart, never freed here
 };
 
-// The forms made on demand, by lower-case name. "parallelinfos",
-// "texteigenschaften" and every other name make none.
+// The forms made on demand, by lower-case name. "parallelinfos" and every
+// other name make none.
 const Bedarfsform bedarfsformvorgaben[] = {
     {"info", nullptr},
     {"zeichnungsstatistik", nullptr},

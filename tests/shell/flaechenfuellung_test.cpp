@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QComboBox>
 #include <QListWidget>
+#include <QLabel>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTest>
@@ -30,6 +31,7 @@
 #include "shell/flaechenzustand.h"
 #include "shell/shellzustand.h"
 #include "shell/startumgebung.h"
+#include "shell/zeichenflaeche.h"
 #include "styles/schraffurmuster.h"
 
 namespace flaechenfuellung_test {

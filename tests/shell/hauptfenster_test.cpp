@@ -601,7 +601,7 @@ TEST_F(Hauptfenster, BedarfsformularErsetztDasVorigeUndLaesstDauerhafteStehen)
     formularbereitstellen(*fenster, QStringLiteral("uebersicht"));
     EXPECT_FALSE(zweites.isNull());
     // Names without a form free the current one and make none.
-    for (const char *name : {"sysdebugger", "texteigenschaften"}) {
+    for (const char *name : {"sysdebugger", "parallelinfos"}) {
         EXPECT_FALSE(formularbereitstellen(*fenster, QString::fromLatin1(name)));
         EXPECT_TRUE(zweites.isNull());
     }
