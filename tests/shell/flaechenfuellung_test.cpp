@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QDir>
 #include <QCheckBox>
+#include <QLabel>
 #include <QComboBox>
 #include <QListWidget>
 #include <QSlider>
@@ -28,6 +29,7 @@
 #include "shell/flaechenzustand.h"
 #include "shell/shellzustand.h"
 #include "shell/startumgebung.h"
+#include "shell/zeichenflaeche.h"
 #include "styles/schraffurmuster.h"
 
 namespace flaechenfuellung_test {
