@@ -12,6 +12,7 @@
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QResizeEvent>
 #include <QShowEvent>
 #include <QHBoxLayout>
@@ -514,10 +515,39 @@ TfTextEditor::TfTextEditor(QWidget *eltern)
     connect(sekundaerfarbe, &QPushButton::clicked, this, [this] { sekundaerfarbeClick(); });
     connect(SpeedButton3, &QPushButton::clicked, this, [this] { farbentauschen(); });
 
+    cbFontSize->lineEdit()->installEventFilter(this);
+    for (QWidget *feld : {static_cast<QWidget *>(SpinEdit1), static_cast<QWidget *>(SpinEdit2),
+                          static_cast<QWidget *>(SpinEdit3), static_cast<QWidget *>(textwinkel)})
+        feld->installEventFilter(this);
+
     ComboBox2->setCurrentIndex(werkzeugeinstellungen.editorzoom < zoomskalen.size() ? werkzeugeinstellungen.editorzoom
                                                                                    : 5);
     farbfeldsetzen(primaerfarbe, 0);
     farbfeldsetzen(sekundaerfarbe, 0);
+}
+
+bool TfTextEditor::eventFilter(QObject *objekt, QEvent *ereignis)
+{
+    if (objekt == cbFontSize->lineEdit()) {
+        if (ereignis->type() == QEvent::FocusIn)
+            FLetzteGroesse = cbFontSize->currentText();
+        // Leaving an empty box refills it from the text's current size.
+        if (ereignis->type() == QEvent::FocusOut && cbFontSize->currentText().isEmpty() && TextSizeFaktor > 0.0) {
+            const int pixel = RichEdit1->currentCharFormat().property(QTextFormat::FontPixelSize).toInt();
+            cbFontSize->setEditText(QString::number(runden(pixel / TextSizeFaktor)));
+        }
+    } else if (ereignis->type() == QEvent::KeyPress) {
+        const int taste = static_cast<QKeyEvent *>(ereignis)->key();
+        if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
+            RichEdit1->setFocus();
+            if (objekt == SpinEdit3)
+                layout();
+            return true;
+        }
+    } else if (ereignis->type() == QEvent::FocusOut && objekt == SpinEdit3) {
+        layout();
+    }
+    return QDialog::eventFilter(objekt, ereignis);
 }
 
 // ---- Text interface -------------------------------------------------------

@@ -125,6 +125,7 @@ public:
 
 protected:
     void done(int ergebnis) override;
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override;
     void showEvent(QShowEvent *ereignis) override;
     void resizeEvent(QResizeEvent *ereignis) override;
 

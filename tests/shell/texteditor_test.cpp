@@ -22,6 +22,7 @@
 #include "files/werkzeugeinstellungen.h"
 #include "kernel/bearbeitung/fliesstext.h"
 #include "kernel/speicher/projektdatentabelle.h"
+#include "platform/dateiwahl.h"
 #include "platform/formlauf.h"
 #include "platform/meldung.h"
 #include "shell/startumgebung.h"
@@ -411,6 +412,56 @@ TEST_F(Texteditor, KurzbefehleNachDemEditorWiederDa)
         ASSERT_TRUE(loeschen->shortcut().isEmpty());
         zeigen([&](TfTextEditor &e) { e.findChild<QPushButton *>(QString::fromLatin1(knopf))->click(); });
         EXPECT_EQ(loeschen->shortcut(), vorher);
+    }
+}
+
+// A special-character button replaces the selection, or inserts at the caret.
+TEST_F(Texteditor, SonderzeichenErsetztDieAuswahl)
+{
+    zeigen([](TfTextEditor &e) {
+        QTest::keyClicks(e.RichEdit1, QStringLiteral("Rohr 50"));
+        auswaehlen(e, 0, 4);
+        e.findChild<QPushButton *>(QStringLiteral("Button11"))->click();
+        e.RichEdit1->moveCursor(QTextCursor::End);
+        e.findChild<QPushButton *>(QStringLiteral("Button18"))->click();
+        e.BitBtn1->click();
+    });
+    EXPECT_EQ(ergebnis().zeilen, QStringList({QStringLiteral("Ø 50€")}));
+}
+
+// Saving under a name ending in ".txt" writes the plain lines in the
+// program's code page, without formats.
+TEST_F(Texteditor, SpeichernAlsTextOhneFormate)
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("text.txt"));
+    Dateiwahlskript dateien{{name}};
+    vorgeben({{"Fett", "Äpfel"}, {"1111", "00000"}});
+    zeigen([](TfTextEditor &e) {
+        e.spbSave->click();
+        e.BitBtn2->click();
+    });
+    QFile datei(name);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_EQ(datei.readAll(), QByteArray("Fett\r\n\xC4pfel\r\n"));
+}
+
+// Enter in a number field of the form goes on to the text.
+TEST_F(Texteditor, EnterInZahlfeldernFuehrtZumText)
+{
+    for (const char *feld : {"SpinEdit1", "SpinEdit3"}) {
+        SCOPED_TRACE(feld);
+        bool imtext = false;
+        zeigen([&](TfTextEditor &e) {
+            e.activateWindow();
+            QTest::qWaitForWindowActive(&e);
+            QWidget *w = e.findChild<QWidget *>(QString::fromLatin1(feld));
+            w->setFocus();
+            QTest::keyClick(w, Qt::Key_Return);
+            imtext = QApplication::focusWidget() == e.RichEdit1 || e.RichEdit1->hasFocus();
+            e.BitBtn2->click();
+        });
+        EXPECT_TRUE(imtext);
     }
 }
 
