@@ -1,5 +1,7 @@
 #include "shell/texteditor.h"
 
+#include <functional>
+
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
@@ -12,6 +14,8 @@
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QStyledItemDelegate>
+#include <QPainter>
 #include <QKeyEvent>
 #include <QResizeEvent>
 #include <QShowEvent>
@@ -50,6 +54,7 @@
 #include "shell/fenster.h"
 #include "shell/formen.h"
 #include "shell/objektinfo/objektinfo.h"
+#include "shell/verlaufsvorschau.h"
 #include "tools/texteditorzustand.h"
 
 namespace {
@@ -178,6 +183,52 @@ constexpr std::array<const char *, 12> gruppenhinweise = {
     "Zeichenfunktionen",       "Flächenfunktionen",  "Konstruktionsfunktionen", "Werkzeugfunktionen",
     "Farbverlaufsfunktionen",  "Bitmapfunktionen",   "Textfunktionen",        "Bemaßungsfunktionen"};
 
+// The gradient preview of the editor: the two text colours along the chosen
+// direction, interpolated as the colour model says.
+class Verlaufsfeld : public QWidget
+{
+public:
+    Verlaufsfeld(QWidget *eltern, std::function<int()> richtung) : QWidget(eltern), richtung_(std::move(richtung)) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter maler(this);
+        const bool vertikal = richtung_() == 2;
+        const int laenge = vertikal ? height() : width();
+        const std::vector<uint32_t> linien =
+            verlaufslinien(werkzeugeinstellungen.farbe1, werkzeugeinstellungen.farbe2, laenge,
+                           texteditorzustand.verlaufhls != 0, texteditorzustand.verlaufhls2 != 0);
+        if (linien.empty())
+            return;
+        const int n = int(linien.size());
+        for (int i = 0; i < n; ++i) {
+            const int von = i * laenge / n, bis = (i + 1) * laenge / n;
+            const QRect streifen = vertikal ? QRect(0, von, width(), bis - von) : QRect(von, 0, bis - von, height());
+            maler.fillRect(streifen, farbeinqcolor(linien[i]));
+        }
+    }
+
+private:
+    std::function<int()> richtung_;
+};
+
+// Items of the font list, each written in its own face at 8 points.
+class Schriftlisteneintrag : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        QFont schrift(index.data().toString());
+        schrift.setPointSize(8);
+        option->font = schrift;
+    }
+};
+
 // Sets a flag for the lifetime of the guard and always clears it again.
 struct Beschaeftigt
 {
@@ -217,6 +268,7 @@ TfTextEditor::TfTextEditor(QWidget *eltern)
     cbFontName->setObjectName(QStringLiteral("cbFontName"));
     cbFontName->setToolTip(QStringLiteral("Schriftart"));
     cbFontName->setMinimumContentsLength(16);
+    cbFontName->setItemDelegate(new Schriftlisteneintrag(cbFontName));
     ToolBar1->addWidget(cbFontName);
     cbFontSize = new QComboBox(ToolBar1);
     cbFontSize->setObjectName(QStringLiteral("cbFontSize"));
@@ -315,7 +367,9 @@ TfTextEditor::TfTextEditor(QWidget *eltern)
     Verlaufspanel = new QWidget(verlaufgruppe);
     Verlaufspanel->setObjectName(QStringLiteral("Verlaufspanel"));
     auto *vorschau = new QVBoxLayout(Verlaufspanel);
-    verlaufpaintbox = new QWidget(Verlaufspanel);
+    verlaufpaintbox = new Verlaufsfeld(Verlaufspanel, [this] {
+        return RadioButton14->isChecked() ? 2 : RadioButton13->isChecked() ? 1 : 0;
+    });
     verlaufpaintbox->setObjectName(QStringLiteral("verlaufpaintbox"));
     verlaufpaintbox->setToolTip(QStringLiteral("Verlaufsvorschau"));
     verlaufpaintbox->setMinimumSize(60, 20);
@@ -334,19 +388,22 @@ TfTextEditor::TfTextEditor(QWidget *eltern)
         if (an)
             verlaufrichtungklick(2);
     });
-    connect(RadioButton15, &QRadioButton::toggled, this, [](bool an) {
+    connect(RadioButton15, &QRadioButton::toggled, this, [this](bool an) {
         if (an)
             texteditorzustand.verlaufhls = texteditorzustand.verlaufhls2 = 0;
+        verlaufpaintbox->update();
     });
-    connect(RadioButton16, &QRadioButton::toggled, this, [](bool an) {
+    connect(RadioButton16, &QRadioButton::toggled, this, [this](bool an) {
         if (an) {
             texteditorzustand.verlaufhls = 1;
             texteditorzustand.verlaufhls2 = 0;
         }
+        verlaufpaintbox->update();
     });
-    connect(RadioButton17, &QRadioButton::toggled, this, [](bool an) {
+    connect(RadioButton17, &QRadioButton::toggled, this, [this](bool an) {
         if (an)
             texteditorzustand.verlaufhls = texteditorzustand.verlaufhls2 = 1;
+        verlaufpaintbox->update();
     });
 
     primaerfarbe = new QPushButton(Panel2);

@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QImage>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -462,6 +463,35 @@ TEST_F(Texteditor, EnterInZahlfeldernFuehrtZumText)
             e.BitBtn2->click();
         });
         EXPECT_TRUE(imtext);
+    }
+}
+
+// The gradient preview runs from the text colour to the second colour along
+// the chosen direction.
+TEST_F(Texteditor, VerlaufsvorschauFolgtDerRichtung)
+{
+    werkzeugeinstellungen.farbe1 = 0x000000;
+    werkzeugeinstellungen.farbe2 = 0xFFFFFF;
+    for (uint8_t verlauf : {uint8_t(1), uint8_t(2)}) {
+        SCOPED_TRACE(int(verlauf));
+        texteditorzustand.textverlauf = verlauf;
+        texteditorzustand.dreideffekt = 0;
+        QImage bild;
+        bool sichtbar = false;
+        zeigen([&](TfTextEditor &e) {
+            e.verlaufpaintbox->resize(100, 100);
+            sichtbar = e.Verlaufspanel->isVisible();
+            bild = e.verlaufpaintbox->grab().toImage();
+            e.BitBtn2->click();
+        });
+        ASSERT_FALSE(bild.isNull());
+        EXPECT_TRUE(sichtbar);
+        const QPoint anfang(2, 2);
+        const QPoint ende = verlauf == 1 ? QPoint(bild.width() - 3, 2) : QPoint(2, bild.height() - 3);
+        const QPoint quer = verlauf == 1 ? QPoint(2, bild.height() - 3) : QPoint(bild.width() - 3, 2);
+        EXPECT_LT(qGray(bild.pixel(anfang)), 40);
+        EXPECT_GT(qGray(bild.pixel(ende)), 215);
+        EXPECT_EQ(bild.pixel(quer), bild.pixel(anfang)); // no change across the direction
     }
 }
 
