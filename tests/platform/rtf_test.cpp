@@ -254,6 +254,21 @@ TEST(Rtf, FremdeDateiWirdGelesen)
     EXPECT_TRUE(z2[6].durchgestrichen);
 }
 
+TEST(Rtf, PixelgroesseWirdZuPunkten)
+{
+    // The editor may size its text in pixels; the file holds points (96 dpi).
+    QTextDocument dokument;
+    QTextCharFormat f;
+    f.setProperty(QTextFormat::FontPixelSize, 20);
+    QTextCursor(&dokument).insertText(QStringLiteral("x"), f);
+    QTextDocument wieder;
+    ASSERT_TRUE(rtflesen(rtfschreiben(dokument), wieder));
+    const auto absaetze = inhalt(wieder);
+    ASSERT_EQ(absaetze.size(), 1u);
+    ASSERT_EQ(absaetze[0].zeichen.size(), 1u);
+    EXPECT_EQ(absaetze[0].zeichen[0].punkte, 15.0);
+}
+
 TEST(Rtf, UnicodeUeberspringtSeinenErsatz)
 {
     const std::pair<const char *, QString> faelle[] = {
