@@ -33,6 +33,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
@@ -48,6 +49,7 @@
 #include "platform/hilfe.h"
 #include "platform/leinwand.h"
 #include "platform/meldung.h"
+#include "platform/rtf.h"
 #include "platform/runden.h"
 #include "platform/steuerelemente/fspinedit.h"
 #include "platform/zahlen.h"
@@ -62,8 +64,6 @@ namespace {
 constexpr uint32_t silber = 0xC0C0C0; // RGB 192, 192, 192
 constexpr uint32_t rot = 0x0000FF;    // RGB 255, 0, 0 (red in the low byte)
 constexpr uint32_t weiss = 0xFFFFFF;
-// Raised and lowered characters: 3 points up or down, as a share of the height.
-constexpr double hochversatz = 30.0;
 
 constexpr std::array<double, 12> zoomskalen = {0.05, 0.1, 0.25, 0.5, 0.75, 1.0, 1.25, 1.5, 2.0, 3.0, 4.0, 5.0};
 constexpr std::array<const char *, 12> zoomeintraege = {"5%",    "10%",   "25%",   "50 %",  "75 %",  "100 %",
@@ -89,13 +89,13 @@ QTextCharFormat stilformat(uint8_t wert, uint32_t textfarbe)
     f.setFontStrikeOut((wert & stildurchgestrichen) != 0);
     const uint32_t hintergrund = (wert & 16) ? (textfarbe == silber ? rot : silber) : weiss;
     f.setBackground(farbeinqcolor(hintergrund));
-    double versatz = 0.0;
+    f.setBaselineOffset(0.0);
     if (wert & 32)
-        versatz = hochversatz;
+        f.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
     else if (wert & 64)
-        versatz = -hochversatz;
-    f.setBaselineOffset(versatz);
-    f.setVerticalAlignment(QTextCharFormat::AlignNormal);
+        f.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+    else
+        f.setVerticalAlignment(QTextCharFormat::AlignNormal);
     uint8_t wirksam = wert & 127;
     if ((wirksam & 96) == 96)
         wirksam &= uint8_t(~64);
@@ -855,32 +855,42 @@ void TfTextEditor::LoadFromFile(const QString &dateiname)
     if (!QFileInfo(dateiname).isFile() || !datei.open(QIODevice::ReadOnly))
         return;
     Beschaeftigt beschaeftigt(*this);
-    QStringList zeilen;
+    // The file goes into a document of its own first: RTF keeps its formats,
+    // any other file is plain text.
+    QTextDocument geladen;
+    const QByteArray daten = datei.readAll();
     if (QFileInfo(dateiname).suffix().toUpper() == QStringLiteral("RTF")) {
-        // Rich text is not read yet: the file is left alone.
-        return;
+        QString fehler;
+        if (!rtflesen(daten, geladen, &fehler)) {
+            meldungzeigen(fehler, Meldungsart::Fehler, KnopfOk);
+            return;
+        }
+    } else {
+        QString text = cp1252zutext(daten);
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        text.replace(QChar(13), QChar(10));
+        if (text.endsWith(QChar(10)))
+            text.chop(1); // a final line break ends the last line
+        geladen.setPlainText(text);
     }
-    QString text = cp1252zutext(datei.readAll());
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QChar(13), QChar(10));
-    zeilen = text.split(QChar(10));
-    if (zeilen.size() > 1 && zeilen.last().isEmpty())
-        zeilen.removeLast(); // a final line break ends the last line
-    if (zeilen.size() > MaxLines) {
+    QTextCursor auswahl(&geladen);
+    auswahl.select(QTextCursor::Document);
+    if (geladen.blockCount() > MaxLines && MaxLines > 0) {
         meldungzeigen(QStringLiteral("Achtung: Es werden nur bis zu ") + QString::number(MaxLines) +
                           QStringLiteral(" Zeilen unterstützt."),
                       Meldungsart::Information, KnopfOk);
-        zeilen = zeilen.mid(0, MaxLines);
+        const QTextBlock letzte = geladen.findBlockByNumber(MaxLines - 1);
+        auswahl.setPosition(0);
+        auswahl.setPosition(letzte.position() + letzte.length() - 1, QTextCursor::KeepAnchor);
     }
-    // The lines go straight into the editor, without tab characters; the
-    // user's clipboard is not touched.
+    // The text moves straight into the editor; the user's clipboard is not
+    // touched. Tab characters are removed.
     RichEdit1->clear();
     QTextCursor c(RichEdit1->document());
-    for (int i = 0; i < zeilen.size(); ++i) {
-        if (i > 0)
-            c.insertBlock();
-        c.insertText(QString(zeilen[i]).remove(QChar(9)));
-    }
+    c.insertFragment(auswahl.selection());
+    QTextCursor tab(RichEdit1->document());
+    while (!(tab = RichEdit1->document()->find(QString(QChar(9)), tab)).isNull())
+        tab.removeSelectedText();
 }
 
 // ---- Showing and closing --------------------------------------------------
@@ -1289,8 +1299,6 @@ void TfTextEditor::spbSaveClick()
     QString name = ergebnis.dateiname;
     if (QFileInfo(name).suffix().isEmpty())
         name += QStringLiteral(".rtf");
-    if (QFileInfo(name).suffix().toUpper() == QStringLiteral("RTF"))
-        return; // rich text is not written yet
     QSaveFile datei(name);
     if (!datei.open(QIODevice::WriteOnly)) {
         meldungzeigen(QStringLiteral("Die Datei ") + name + QStringLiteral(" kann nicht geschrieben werden."),
@@ -1298,8 +1306,12 @@ void TfTextEditor::spbSaveClick()
         return;
     }
     QByteArray daten;
-    for (QTextBlock b = RichEdit1->document()->begin(); b.isValid(); b = b.next())
-        daten += textzucp1252(b.text()) + "\r\n";
+    if (QFileInfo(name).suffix().toUpper() == QStringLiteral("RTF")) {
+        daten = rtfschreiben(*RichEdit1->document());
+    } else {
+        for (QTextBlock b = RichEdit1->document()->begin(); b.isValid(); b = b.next())
+            daten += textzucp1252(b.text()) + "\r\n";
+    }
     datei.write(daten);
     if (!datei.commit())
         meldungzeigen(QStringLiteral("Die Datei ") + name + QStringLiteral(" kann nicht geschrieben werden."),

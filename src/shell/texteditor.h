@@ -3,7 +3,7 @@
 // character), show it modally and read lines, styles and settings back. The
 // text is held in a QTextEdit while the form is shown; each character's style
 // value is mapped onto QTextCharFormat attributes (bold, italic, underline,
-// strike-out, background, baseline offset) and kept as a user property.
+// strike-out, background, raised or lowered) and kept as a user property.
 #pragma once
 
 #include <QDialog>

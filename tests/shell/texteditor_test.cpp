@@ -495,4 +495,37 @@ TEST_F(Texteditor, VerlaufsvorschauFolgtDerRichtung)
     }
 }
 
+// Saved as ".rtf" and opened again, a text keeps every style; opening does
+// not touch the user's clipboard.
+TEST_F(Texteditor, RtfBehaeltDieFormate)
+{
+    QTemporaryDir dir;
+    for (const char *endung : {"rtf", "RTF"}) {
+        SCOPED_TRACE(endung);
+        const QString name = dir.filePath(QStringLiteral("text.") + QString::fromLatin1(endung));
+        const Text text{{"Fett hoch", "grund tief", "alles"}, {"11110WWWW", "GGGGG0wwww", "12348"}};
+        vorgeben(text);
+        {
+            Dateiwahlskript dateien{{name}};
+            zeigen([](TfTextEditor &e) {
+                e.spbSave->click();
+                e.BitBtn2->click();
+            });
+        }
+        QApplication::clipboard()->setText(QStringLiteral("meins"));
+        vorgeben({{"x"}, {"0"}});
+        {
+            Dateiwahlskript dateien{{name}};
+            zeigen([](TfTextEditor &e) {
+                e.spbOpen->click();
+                e.BitBtn1->click();
+            });
+        }
+        const Text t = ergebnis();
+        EXPECT_EQ(t.zeilen, text.zeilen);
+        EXPECT_EQ(t.stile, text.stile);
+        EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("meins"));
+    }
+}
+
 } // namespace texteditor_test
