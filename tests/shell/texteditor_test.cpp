@@ -528,4 +528,51 @@ TEST_F(Texteditor, RtfBehaeltDieFormate)
     }
 }
 
+// Word wrap, line width and alignment: the wrapped text is as wide as the
+// line width at the display scale, the alignment button sets the format
+// the text tools read, and without wrap the format reads 4.
+TEST_F(Texteditor, UmbruchBreiteUndAusrichtung)
+{
+    texteditorzustand.absatzformat = 0;
+    vorgeben({{"abc"}, {"000"}});
+    int breite = 0;
+    bool ausrichtungsichtbar = false;
+    Qt::Alignment ausrichtung;
+    zeigen([&](TfTextEditor &e) {
+        e.ComboBox2->setCurrentIndex(3); // 50 %
+        e.SpinEdit3->setValue(200);
+        breite = e.RichEdit1->width();
+        ausrichtungsichtbar = e.spbAlignMiddle->isVisible();
+        e.spbAlignMiddle->click();
+        ausrichtung = e.RichEdit1->document()->firstBlock().blockFormat().alignment();
+        e.BitBtn1->click();
+    });
+    EXPECT_EQ(editor->TextSizeFaktor, 4.0);
+    EXPECT_EQ(breite, 400);
+    EXPECT_TRUE(ausrichtungsichtbar);
+    EXPECT_TRUE(ausrichtung & Qt::AlignHCenter);
+    EXPECT_FLOAT_EQ(editor->TextFormat(), 1.0f);
+
+    texteditorzustand.absatzformat = 4;
+    zeigen([&](TfTextEditor &e) {
+        ausrichtungsichtbar = e.spbAlignMiddle->isVisible();
+        e.BitBtn1->click();
+    });
+    EXPECT_FALSE(ausrichtungsichtbar);
+    EXPECT_FLOAT_EQ(editor->TextFormat(), 4.0f);
+}
+
+// Closing the editor enables the main window's tool-group buttons again.
+TEST_F(Texteditor, WerkzeuggruppenNachDemSchliessenFrei)
+{
+    QToolButton *gruppe = nullptr;
+    for (QToolButton *k : fenster->findChildren<QToolButton *>())
+        if (k->toolTip() == QStringLiteral("Zoomfunktionen"))
+            gruppe = k;
+    ASSERT_NE(gruppe, nullptr);
+    gruppe->setEnabled(false);
+    zeigen([](TfTextEditor &e) { e.close(); });
+    EXPECT_TRUE(gruppe->isEnabled());
+}
+
 } // namespace texteditor_test
