@@ -1073,7 +1073,6 @@ void TfTextEditor::BitBtn1Click()
     if (verlauf != 0)
         verlauf += RadioButton16->isChecked() ? 50 : RadioButton17->isChecked() ? 100 : 0;
     texteditorzustand.textverlauf = verlauf;
-    texteditorzustand.objektfolie = uint8_t(std::max(EbenenBox->currentIndex() + 1, 1));
     // A missing font leaves the list without a choice: the default stays.
     if (!cbFontName->currentText().isEmpty())
         werkzeugeinstellungen.deffontname = cbFontName->currentText();
