@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QFile>
 #include <QImage>
@@ -573,6 +574,34 @@ TEST_F(Texteditor, WerkzeuggruppenNachDemSchliessenFrei)
     gruppe->setEnabled(false);
     zeigen([](TfTextEditor &e) { e.close(); });
     EXPECT_TRUE(gruppe->isEnabled());
+}
+
+// The colour panel gives the whole text the chosen colour and makes it the
+// text colour of new texts; the swap button exchanges the two colours only.
+TEST_F(Texteditor, FarbfelderSetzenTextfarbeUndTauschen)
+{
+    werkzeugeinstellungen.farbe1 = 0x000000;
+    werkzeugeinstellungen.farbe2 = 0x00FF00;
+    vorgeben({{"ab", "c"}, {"00", "0"}});
+    QColor zeichen;
+    zeigen([&](TfTextEditor &e) {
+        {
+            Formskript farbwahl{[](QDialog &d) {
+                static_cast<QColorDialog &>(d).setCurrentColor(QColor(0, 0, 255));
+                return int(QDialog::Accepted);
+            }};
+            e.primaerfarbe->click();
+        }
+        QTextCursor c(e.RichEdit1->document()->lastBlock());
+        c.movePosition(QTextCursor::NextCharacter);
+        zeichen = c.charFormat().foreground().color();
+        e.SpeedButton3->click();
+        e.BitBtn1->click();
+    });
+    EXPECT_EQ(zeichen, QColor(0, 0, 255));
+    EXPECT_EQ(editor->TextFarbe, 0xFF0000u); // blue: red in the low byte
+    EXPECT_EQ(werkzeugeinstellungen.farbe1, 0x00FF00u);
+    EXPECT_EQ(werkzeugeinstellungen.farbe2, 0xFF0000u);
 }
 
 } // namespace texteditor_test
