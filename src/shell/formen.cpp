@@ -8,6 +8,7 @@
 #include "layers/eingabefenster.h"
 #include "shell/fenster.h"
 #include "shell/schraffurdialog.h"
+#include "shell/texteditor.h"
 #include "shell/texturendialog.h"
 #include "shell/objektinfo/markerinfo.h"
 #include "shell/objektinfo/symbolinfo.h"
@@ -42,7 +43,7 @@ const std::vector<Formeintrag> &startformen()
         {"TSymbolinfo", "Symbolinfo", &formerzeugen<TSymbolinfo>},
         {"TAuswahldialog", "Auswahldialog", nullptr},
         {"TBitmapstatus", "Bitmapstatus", nullptr},
-        {"TfTextEditor", "fTextEditor", nullptr},
+        {"TfTextEditor", "fTextEditor", &formerzeugen<TfTextEditor>},
         {"TTexturendialog", "Texturendialog", &formerzeugen<TTexturendialog>},
         {"Tschraffur_name", "schraffur_name", &formerzeugen<Tschraffur_name>},
         {"TStueckliste", "Stueckliste", nullptr},

@@ -221,4 +221,15 @@ TEST_F(Fliesstext, HoechstensEineZeilenzahlDieEinTextFasst)
     EXPECT_EQ(zeilen().join(QString()), absaetze);
 }
 
+// The wrap measures with the whole face name, however long: a cut name would
+// be another face.
+TEST_F(Fliesstext, UmbruchBehaeltDenGanzenSchriftnamen)
+{
+    const QString name = QStringLiteral("Arial ") + QString(200, QLatin1Char('x'));
+    textsetzen({QStringLiteral("ein Wort")});
+    fliesstext.textbreite = 1000;
+    fliesstextumbrechen(10, name);
+    EXPECT_EQ(fliesstext.umbruchschriftname, name);
+}
+
 } // namespace

@@ -13,8 +13,6 @@ namespace {
 
 constexpr QChar wagenruecklauf(13);
 constexpr QChar leerzeichen(32);
-// The kept face name is a zero-terminated buffer of 128 characters.
-constexpr int32_t schriftnamemaximum = 127;
 
 // The measuring font of a style value.
 Leinwandschrift messschrift(const QString &name, uint8_t stil)
@@ -121,7 +119,7 @@ void fliesstextumbrechen(uint16_t schrifthoehe, const QString &schriftname)
         global.textformate[i].clear();
     }
     fliesstext.textschrifthoehe = schrifthoehe;
-    fliesstext.umbruchschriftname = schriftname.left(schriftnamemaximum);
+    fliesstext.umbruchschriftname = schriftname; // whole: a cut name is another face
 
     int32_t k = 1;
     fliesstext.textzeilenanzahl = 1;

@@ -14,7 +14,7 @@ struct TFliesstext
     uint16_t textschrifthoehe = 0; // character height of the measuring font, pixels
     uint16_t textschriftwinkel = 0; // escapement of the measuring font, tenths of a degree
     QString textschriftname;       // face measured by textbreitemessen
-    QString umbruchschriftname;    // face the wrap measures with (at most 127 characters)
+    QString umbruchschriftname;    // face the wrap measures with, kept whole
 };
 
 extern TFliesstext fliesstext;
