@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QSlider>
 #include <QSpinBox>
@@ -27,6 +28,7 @@
 #include "shell/flaechenfuellung.h"
 #include "shell/flaechenzustand.h"
 #include "shell/shellzustand.h"
+#include "shell/zeichenflaeche.h"
 #include "shell/startumgebung.h"
 #include "styles/schraffurmuster.h"
 
