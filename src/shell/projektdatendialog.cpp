@@ -161,12 +161,14 @@ TProjektdaten::TProjektdaten(QWidget *besitzer) : QDialog(besitzer)
         PageControl1->addTab(seite, titel);
     };
     {
-        const char *namen[9] = {"Edit9", "ComboBox1", "Edit10", "Edit11", "Edit12", "Edit13", "Edit14", "Edit15", "Edit16"};
+        const char *namen[9] = {"Edit9",  "ComboBox1", "Edit10", "Edit11", "Edit12",
+                                "Edit13", "Edit14",    "Edit15", "Edit16"};
         QLineEdit **felder[7] = {&Edit9, &Edit10, &Edit11, &Edit12, &Edit13, &Edit14, &Edit15};
         personenseite(QStringLiteral("Auftrag vergeben von:"), namen, felder, ComboBox1, Edit16);
     }
     {
-        const char *namen[9] = {"Edit17", "ComboBox2", "Edit18", "Edit19", "Edit20", "Edit21", "Edit22", "Edit23", "Edit24"};
+        const char *namen[9] = {"Edit17", "ComboBox2", "Edit18", "Edit19", "Edit20",
+                                "Edit21", "Edit22",    "Edit23", "Edit24"};
         QLineEdit **felder[7] = {&Edit17, &Edit18, &Edit19, &Edit20, &Edit21, &Edit22, &Edit23};
         personenseite(QStringLiteral("Erstellt von:"), namen, felder, ComboBox2, Edit24);
     }

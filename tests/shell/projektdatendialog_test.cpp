@@ -20,6 +20,7 @@
 #include "kernel/speicher/projektdatentabelle.h"
 #include "kernel/speicher/undo.h"
 #include "platform/formlauf.h"
+#include "platform/hilfe.h"
 #include "platform/leinwandaufzeichnung.h"
 #include "platform/meldung.h"
 #include "render/bildaufbau.h"
@@ -139,8 +140,12 @@ TEST_F(Projektdatendialog, OkSchreibtDieFelderUndMarkiertDieZeichnungGeaendert)
         EXPECT_EQ(projektdatentabelle.zelle(f.zeile, 1), f.wert) << f.zeile;
 
     // Shown again, the drawer's name is locked: disabled, bold on silver.
+    // "Hilfe" shows the dialog's topic and leaves the dialog open.
+    Hilfeaufzeichnung hilfe;
     oeffnen(ausfuellen(
         [](TProjektdaten &d) {
+            d.Button3->click();
+            EXPECT_TRUE(d.isVisible());
             EXPECT_EQ(d.Edit1->text(), QStringLiteral("Haus Müller"));
             EXPECT_EQ(d.Edit24->toPlainText(), QStringLiteral("erste Zeile\nzweite Zeile"));
             EXPECT_FALSE(d.Edit17->isEnabled());
@@ -148,6 +153,7 @@ TEST_F(Projektdatendialog, OkSchreibtDieFelderUndMarkiertDieZeichnungGeaendert)
             EXPECT_EQ(d.Edit17->palette().color(QPalette::Disabled, QPalette::Base), QColor(192, 192, 192));
         },
         "Button2"));
+    EXPECT_EQ(hilfe.nummern(), std::vector<int>{524});
 }
 
 TEST_F(Projektdatendialog, AbbrechenUndAbgewieseneEingabeAendernNichts)
