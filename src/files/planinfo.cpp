@@ -11,10 +11,6 @@
 
 namespace {
 
-// Drawing-information values are at most this long in the file; a longer
-// value is cut when written.
-constexpr int projektdatenhoechstlaenge = 32768;
-
 constexpr int makroerstezeile = 49;
 constexpr int makroletztezeile = 108;
 constexpr int makrozeilen = makroletztezeile - makroerstezeile + 1;

@@ -7,6 +7,7 @@
 
 #include "files/plandatei.h"
 #include "kernel/speicher/global.h"
+#include "kernel/speicher/projektdatentabelle.h"
 #include "kernel/speicher/systemtexte.h"
 #include "platform/drucker.h"
 #include "platform/meldung.h"
@@ -30,6 +31,9 @@ void TFenster::FormActivate()
 {
     shell.fensteraktiv = 1;
     dateizustand.ringspeichergesperrt = 0;
+    // Names, meanings and the macro version of the drawing information come
+    // back at every activation, whatever a macro or a plan put there.
+    projektdatentabelle.init();
     ++aktivierungszahl_;
     if (aktivierungszahl_ != 1)
         return;

@@ -7,6 +7,7 @@
 #include "files/schraffurfehler.h"
 #include "layers/eingabefenster.h"
 #include "shell/fenster.h"
+#include "shell/projektdatendialog.h"
 #include "shell/schraffurdialog.h"
 #include "shell/texteditor.h"
 #include "shell/texturendialog.h"
@@ -31,7 +32,7 @@ const std::vector<Formeintrag> &startformen()
     static const std::vector<Formeintrag> tabelle = {
         {"TFenster", "Fenster", &fenstererzeugen},
         {"TProjektmanager", "Projektmanager", nullptr},
-        {"TProjektdaten", "Projektdaten", nullptr},
+        {"TProjektdaten", "Projektdaten", &formerzeugen<TProjektdaten>},
         {"TPlanteilaktivieren", "Planteilaktivieren", nullptr},
         {"Tplanteil_name", "planteil_name", nullptr},
         {"TEingabefenster", "Eingabefenster", &formerzeugen<TEingabefenster>},

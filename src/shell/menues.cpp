@@ -16,6 +16,7 @@
 #include "shell/fenster.h"
 #include "shell/koordinateneingabe.h"
 #include "shell/mehrfachkopien.h"
+#include "shell/projektdatendialog.h"
 #include "shell/schraffurdialog.h"
 #include "shell/texturendialog.h"
 #include "shell/objektinfo/markerinfo.h"
@@ -69,6 +70,8 @@ std::vector<Menuezeile> grundtabelle()
         {"Datei1", "Sichernunter1", "Zeichnung speichern &unter...", "", A::Befehl, 10105, &Sichernunter1Click},
         {"Datei1", "N3", "", "", A::Trenner},
         {"Datei1", "Projektoptionen1", "&Zeichnungsoptionen...", "", A::Befehl, 526, &Projektoptionen1Click},
+        {"Datei1", "Projektdatenbearbeiten1", "Zeichnungsin&formationen...", "Ctrl+I", A::Befehl, keinhilfethema,
+         &Projektdatenbearbeiten1Click},
         {"Datei1", "Importieren1", "&Importieren", "", A::Untermenue, keinhilfethema, &importieren},
         {"Datei1", "Exportieren1", "E&xportieren als", "", A::Untermenue, keinhilfethema, &exportieren},
         {"Exportieren1", "Schriftfeld1", "Schriftfeld...", ""},

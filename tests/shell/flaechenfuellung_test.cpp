@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QLabel>
 #include <QSlider>
@@ -30,6 +31,7 @@
 #include "shell/flaechenfuellung.h"
 #include "shell/flaechenzustand.h"
 #include "shell/shellzustand.h"
+#include "shell/zeichenflaeche.h"
 #include "shell/startumgebung.h"
 #include "shell/zeichenflaeche.h"
 #include "styles/schraffurmuster.h"

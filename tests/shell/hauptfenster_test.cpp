@@ -209,6 +209,7 @@ TEST_F(Hauptfenster, MenueleisteZeigtDieGebautenBefehleMitBeschriftungUndKurzbef
         {"Sichern1", "Zeichnung &speichern", "Ctrl+S", true},
         {"Sichernunter1", "Zeichnung speichern &unter...", "", true},
         {"Projektoptionen1", "&Zeichnungsoptionen...", "", true},
+        {"Projektdatenbearbeiten1", "Zeichnungsin&formationen...", "Ctrl+I", true},
         {"Datei11", "Datei1", "", true},
         {"Speichern1", "&Speichern...", "", true},
         {"GesamtesBlatt1", "&Gesamtes Blatt", "Home", true},

@@ -10,6 +10,8 @@
 
 constexpr int projektdatenzeilen = 58;
 constexpr int projektdatengespeichert = 47; // rows 0..46 go into the plan
+// The plan file holds a value of at most this many bytes (Windows-1252).
+constexpr int projektdatenhoechstlaenge = 32768;
 
 struct TProjektdatentabelle
 {
