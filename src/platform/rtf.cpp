@@ -389,6 +389,8 @@ void Leser::zeichen(QChar z)
     }
     switch (zustand().ziel) {
     case Ziel::Text: {
+        if (z.isNull())
+            return; // no text holds a NUL (\'00, \u0)
             auto &laeufe = m_absaetze.back().laeufe;
             const QTextCharFormat f = format();
             if (laeufe.empty() || laeufe.back().format != f)

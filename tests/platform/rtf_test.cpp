@@ -310,6 +310,7 @@ TEST(Rtf, BeschaedigteEingabe)
         {"langes Steuerwort", "{\\rtf1 \\" + QByteArray(10000, 'q') + " x}", true, QStringLiteral("x")},
         {"Schrifttabelle abgeschnitten", "{\\rtf1{\\fonttbl{\\f0 Arial", true, {}},
         {"Nullbytes", QByteArray("{\\rtf1 a\0b}", 11), true, QStringLiteral("ab")},
+        {"Nullzeichen", "{\\rtf1 a\\'00b\\u0?c}", true, QStringLiteral("abc")},
         {"tief, aber erlaubt", "{\\rtf1" + QByteArray(rtfmaxtiefe - 1, '{') + "x", true, QStringLiteral("x")},
         {"zu tief", "{\\rtf1" + QByteArray(rtfmaxtiefe, '{') + "x", false, {}},
     };
