@@ -1025,7 +1025,11 @@ void verschiebenpanelanlegen(TFenster &f, QWidget *eltern)
     });
     QObject::connect(ok, &QToolButton::clicked, &f, [&f] { verschiebenausfuehren(f); });
     QObject::connect(ab, &QToolButton::clicked, &f, [&f] { abbrechen(f, verschiebewerkzeug, false); });
-    for (auto [e, senkrecht] : {std::pair{x, false}, std::pair{y, true}})
+    for (const auto &paar : {std::pair{x, false}, std::pair{y, true}}) {
+        // Copies, not structured bindings: those cannot be captured by
+        // every compiler the fuzz build uses.
+        TFSpinEdit *e = paar.first;
+        const bool senkrecht = paar.second;
         feldverbinden(
             f, e,
             [&f, e, senkrecht] {
@@ -1033,6 +1037,7 @@ void verschiebenpanelanlegen(TFenster &f, QWidget *eltern)
                 verschiebunggeaendert(f, senkrecht);
             },
             [&f, senkrecht] { verschiebunggeaendert(f, senkrecht); });
+    }
 }
 
 void skalierenpanelanlegen(TFenster &f, QWidget *eltern)
@@ -1103,7 +1108,9 @@ void skalierenpanelanlegen(TFenster &f, QWidget *eltern)
         h->setValue(global.skalierfaktory * 100.0);
         skalierfelder(f, true);
     });
-    for (auto [e, hoehe] : {std::pair{b, false}, std::pair{h, true}})
+    for (const auto &paar : {std::pair{b, false}, std::pair{h, true}}) {
+        TFSpinEdit *e = paar.first;
+        const bool hoehe = paar.second;
         feldverbinden(
             f, e,
             [&f, e, hoehe] {
@@ -1111,6 +1118,7 @@ void skalierenpanelanlegen(TFenster &f, QWidget *eltern)
                 skalierunggeaendert(f, hoehe, true);
             },
             [&f, hoehe] { skalierunggeaendert(f, hoehe, false); });
+    }
     bild->klick = [&f, bild](int x, int y) {
         vorschau(f);
         const int wahl = pickerwahl(x, y);
