@@ -10,9 +10,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QComboBox>
-#include <QLabel>
 #include <QListWidget>
-#include <QLabel>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTest>
@@ -31,9 +29,7 @@
 #include "shell/flaechenfuellung.h"
 #include "shell/flaechenzustand.h"
 #include "shell/shellzustand.h"
-#include "shell/zeichenflaeche.h"
 #include "shell/startumgebung.h"
-#include "shell/zeichenflaeche.h"
 #include "styles/schraffurmuster.h"
 
 namespace flaechenfuellung_test {
