@@ -68,14 +68,6 @@ protected:
         b = Zeichnungsbau::linie({50, 40}, {200, 40});
         waehlen({a, b});
     }
-    static void waehlen(std::initializer_list<int32_t> eintraege)
-    {
-        auswahlaufheben();
-        for (int32_t e : eintraege)
-            speicher.objektmarkiert[e] = 1;
-        speicher.auswahlvorhanden = 1;
-        auswahlauswerten();
-    }
 };
 
 TEST_F(Bearbeitenbefehle, JederBefehlIstEinUndoSchrittMitGenauemErgebnis)

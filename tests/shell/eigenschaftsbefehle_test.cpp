@@ -68,14 +68,6 @@ protected:
         speicher.ursprungy = 0;
         undoschrittanlegen();
     }
-    static void waehlen(std::initializer_list<int32_t> eintraege)
-    {
-        auswahlaufheben();
-        for (int32_t e : eintraege)
-            speicher.objektmarkiert[e] = 1;
-        speicher.auswahlvorhanden = 1;
-        auswahlauswerten();
-    }
     void ausloesen(const char *name)
     {
         QAction *befehl = fenster->befehl(QString::fromLatin1(name));

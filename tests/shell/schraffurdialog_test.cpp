@@ -92,14 +92,6 @@ protected:
     {
         return QDir(muster.path()).entryList(QDir::Files, QDir::Name);
     }
-    static void waehlen(std::initializer_list<int32_t> eintraege)
-    {
-        auswahlaufheben();
-        for (int32_t e : eintraege)
-            speicher.objektmarkiert[e] = 1;
-        speicher.auswahlvorhanden = 1;
-        auswahlauswerten();
-    }
     // The hatch names of the live figures in drawing order (an undo snapshot
     // moves entries).
     static QStringList schraffuren()

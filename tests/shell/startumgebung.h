@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <memory>
 
 #include "files/einstellungsdatei.h"
@@ -22,6 +23,8 @@
 #include "shell/fenster.h"
 #include "shell/formen.h"
 #include "shell/dateien/neuezeichnung.h"
+#include "kernel/auswahl/auswahlauswertung.h"
+#include "kernel/auswahl/auswahl.h"
 
 class Startumgebung : public ::testing::Test
 {
@@ -88,6 +91,16 @@ protected:
     {
         fenster.reset();
         Startumgebung::TearDown();
+    }
+    // Selects exactly these entries and evaluates the selection, as a pick
+    // would.
+    static void waehlen(std::initializer_list<int32_t> eintraege)
+    {
+        auswahlaufheben();
+        for (int32_t e : eintraege)
+            speicher.objektmarkiert[e] = 1;
+        speicher.auswahlvorhanden = 1;
+        auswahlauswerten();
     }
     // The window shown and active with a new empty drawing at zoom 1, layer
     // and sub-layer 1 active.

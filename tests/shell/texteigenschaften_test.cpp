@@ -108,14 +108,6 @@ protected:
         }
         return Zeichnungsbau::letztes();
     }
-    static void waehlen(std::initializer_list<int32_t> eintraege)
-    {
-        auswahlaufheben();
-        for (int32_t e : eintraege)
-            speicher.objektmarkiert[e] = 1;
-        speicher.auswahlvorhanden = 1;
-        auswahlauswerten();
-    }
     // The live texts and comments in drawing order (the undo snapshot moves
     // entries, so positions do not last): t1, t2, comment, t3.
     static std::vector<Textwerte> texte()

@@ -74,14 +74,6 @@ protected:
         bild.fill(farbe);
         ASSERT_TRUE(bild.save(QDir(bibliothek.path()).filePath(name)));
     }
-    static void waehlen(std::initializer_list<int32_t> eintraege)
-    {
-        auswahlaufheben();
-        for (int32_t e : eintraege)
-            speicher.objektmarkiert[e] = 1;
-        speicher.auswahlvorhanden = 1;
-        auswahlauswerten();
-    }
     // The live polygon (an undo snapshot moves entries).
     static int32_t lebendespolygon()
     {

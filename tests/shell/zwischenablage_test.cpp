@@ -96,14 +96,6 @@ protected:
         QGuiApplication::clipboard()->clear();
         Fensterumgebung::TearDown();
     }
-    static void waehlen(std::initializer_list<int32_t> eintraege)
-    {
-        auswahlaufheben();
-        for (int32_t e : eintraege)
-            speicher.objektmarkiert[e] = 1;
-        speicher.auswahlvorhanden = 1;
-        auswahlauswerten();
-    }
     // The pasted objects: they come in as the selection. (A new undo step
     // purges dead entries, so positions from before it do not last.)
     static std::vector<int32_t> neue()
