@@ -1,0 +1,30 @@
+// The text tools: a flow text placed at a click (500) or turned along the
+// direction of a second click (502, 503). The text is typed in the flow-text
+// editor, shown modally; what it gives back becomes a text record (kind 17)
+// in one undo step. The canvas input calls the entries through the
+// tool-family table (x, y: window pixels of the canvas).
+#pragma once
+
+#include <cstdint>
+
+class TFenster;
+class TfTextEditor;
+
+void textpunkt1setzen(int32_t x, int32_t y);
+void textpunkt2setzen(int32_t x, int32_t y);
+void textschritt1bewegen(int32_t x, int32_t y);
+void textschritt2bewegen(int32_t x, int32_t y);
+// Right click past the first step, cancel: back to the first step.
+void textwerkzeugbeenden();
+// Erases the crosshair and the step-2 preview (the tool reset).
+void textvorschauloeschen();
+
+// Presets the editor for a new text (font and height of the defaults, line
+// width and spacing, proposed angle), clears it, shows it modally and reads
+// the text back into global.textzeilen / textformate and the text state.
+// False when the editor gave no text; winkel is the editor's angle then.
+bool texteditoraufrufen(TFenster &fenster, TfTextEditor &editor, float vorschlag, float &winkel);
+
+// Fills the text family's row of the tool-family table; the tools show the
+// editor over this window.
+void textfunktionenanmelden(TFenster &fenster);
