@@ -9,7 +9,10 @@
 #include "input/fangen.h"
 #include "input/werkzeugfamilien.h"
 #include "kernel/bearbeitung/fliesstext.h"
+#include "kernel/auswahl/auswahl.h"
 #include "kernel/konstruktion/geometrie.h"
+#include "kernel/speicher/attributzugriff.h"
+#include "kernel/speicher/geometriezugriff.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objekterzeugung.h"
@@ -19,10 +22,12 @@
 #include "platform/zahlen.h"
 #include "platform/steuerelemente/fspinedit.h"
 #include "shell/fenster.h"
+#include "shell/objektinfo/objektinfo.h"
 #include "shell/texteditor.h"
 #include "tools/texteditorzustand.h"
 
 #include <QComboBox>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QToolButton>
 
@@ -263,3 +268,185 @@ void textfunktionenanmelden(TFenster &fenster)
     r.werkzeugbeenden = textwerkzeugbeenden;
     r.vorschauloeschen = textvorschauloeschen;
 }
+
+namespace {
+
+// The settings for new texts that an edit loads from the object and the
+// editor's OK overwrites; put back when the edit ends.
+struct Neuetexteinstellungen
+{
+    uint32_t farbe1, farbe2;
+    uint8_t dreidtiefe, dreideffekt, textverlauf, zeilenabstand;
+
+    static Neuetexteinstellungen merken()
+    {
+        const auto &z = texteditorzustand;
+        return {werkzeugeinstellungen.farbe1, werkzeugeinstellungen.farbe2, z.dreidtiefe, z.dreideffekt,
+                z.textverlauf, z.zeilenabstand};
+    }
+    void zurueck() const
+    {
+        auto &z = texteditorzustand;
+        werkzeugeinstellungen.farbe1 = farbe1;
+        werkzeugeinstellungen.farbe2 = farbe2;
+        z.dreidtiefe = dreidtiefe;
+        z.dreideffekt = dreideffekt;
+        z.textverlauf = textverlauf;
+        z.zeilenabstand = zeilenabstand;
+    }
+};
+
+void bearbeitungschreiben(TFenster &fenster, TfTextEditor &editor, int32_t eintrag, double x, double y)
+{
+    auto &z = texteditorzustand;
+    // The user emptied the text: the entry goes, undoably.
+    if (editor.LineCount() == 1 && editor.Line(0).isEmpty()) {
+        auswahlsetzen(eintrag, 1);
+        speicher.auswahlvorhanden = 1;
+        auswahlloeschen();
+        auswahlleeren();
+        return;
+    }
+    auswahlsetzen(eintrag, 1);
+    undokopieanlegen();
+    global.mausstopp = 1;
+    fliesstext.textschriftname = editor.TextName;
+    fliesstext.textschrifthoehe = uint16_t(std::lround(1.38 * double(editor.TextHoehe()) * 10.0));
+    z.absatzformat = uint8_t(std::lround(editor.TextFormat()));
+    const float winkel = editor.textwinkel->Value();
+    // An editor that gives no line at all leaves the loaded lines.
+    if (editor.LineCount() > 0) {
+        const int anzahl = std::min(editor.LineCount(), fliesstextzeilenmaximum);
+        fliesstext.textzeilenanzahl = uint8_t(anzahl);
+        for (int i = 1; i < textzeilenmaximum; ++i) {
+            global.textzeilen[i] = i <= anzahl ? editor.Line(i - 1) : QString();
+            global.textformate[i] = i <= editor.StyleCount() && i <= anzahl ? editor.Style(i - 1) : QString();
+        }
+    }
+    if (!editor.spbWordWrap->isChecked()) {
+        int32_t breite = 0;
+        for (int i = 1; i <= fliesstext.textzeilenanzahl; ++i)
+            breite = std::max(breite, textbreitemessen(global.textzeilen[i], global.textformate[i]));
+        fliesstext.textbreite = breite;
+    } else {
+        fliesstext.textbreite = editor.SpinEdit3->value() * 10;
+    }
+    // The old anchor in window units: the text keeps its place.
+    textaendern(eintrag, fliesstext.textschriftname, x / global.zoomfaktor, y / global.zoomfaktor,
+                fliesstext.textzeilenanzahl, float(fliesstext.textbreite) / 10.0f, editor.TextHoehe(), winkel,
+                z.absatzformat, werkzeugeinstellungen.farbe1, werkzeugeinstellungen.farbe2, z.textverlauf,
+                z.dreideffekt, z.dreidtiefe, z.zeilenabstand);
+    // A sub-layer box without a choice keeps the object's sub-layer.
+    const int folienindex = editor.EbenenBox->currentIndex();
+    global.aktivefolie = folienindex >= 0 ? uint8_t(folienindex + 1) : z.objektfolie;
+    foliesetzen(eintrag, global.aktivefolie);
+    auswahlsetzen(eintrag, 0);
+    fenster.Figurzeichnen();
+}
+
+} // namespace
+
+void fliesstextbearbeiten(TFenster &fenster)
+{
+    const Neuetexteinstellungen gemerkt = Neuetexteinstellungen::merken();
+    TfTextEditor *editor = texteditor();
+    const int32_t eintrag = global.bearbeitetertext;
+    const bool text = eintrag > 0 && eintrag <= speicher.objektanzahl &&
+                      (objekttyplesen(eintrag) == 17 || objekttyplesen(eintrag) == 18);
+    if (text && editor) {
+        auto &z = texteditorzustand;
+        for (int i = 1; i < textzeilenmaximum; ++i) {
+            global.textzeilen[i].clear();
+            global.textformate[i].clear();
+        }
+        QString schrift;
+        float hoehe = 0.0f, breite = 0.0f, winkel = 0.0f;
+        textattributelesen(eintrag, schrift, hoehe, breite, winkel, z.absatzformat, z.textverlauf, z.dreideffekt,
+                           z.dreidtiefe, z.zeilenabstand);
+        double x = 0.0, y = 0.0;
+        uint8_t anzahl = 0;
+        textzeilenlesen(eintrag, x, y, anzahl);
+        fliesstext.textzeilenanzahl = anzahl;
+        verlauffarbenlesen(eintrag, werkzeugeinstellungen.farbe1, werkzeugeinstellungen.farbe2);
+        fliesstext.textschriftwinkel = uint16_t(std::lround(winkel * 10.0f));
+        global.funktion = 500;
+        global.ersterpunkt = 1;
+        global.zweiterpunkt = 0;
+        textfadenkreuzloeschen();
+        global.gummibandx = global.gummibandy = -1.0;
+
+        editor->TextSizeFaktor = 2.76;
+        editor->TextName = schrift;
+        editor->setTextHoehe(hoehe);
+        editor->setTextFormat(float(z.absatzformat));
+        editor->TextFarbe = werkzeugeinstellungen.farbe1;
+        editor->textwinkel->setValue(winkel);
+        editor->clear();
+        for (int i = 1; i <= anzahl; ++i) {
+            editor->SetLine(i - 1, global.textzeilen[i]);
+            editor->SetStyle(i - 1, global.textformate[i]);
+        }
+        editor->SpinEdit3->setValue(z.absatzformat < 4 ? int(std::lround(breite))
+                                                       : ganzzahl(werkzeugeinstellungen.zeilenbreite,
+                                                                  editor->SpinEdit3->value()));
+        editor->EbenenBox->show();
+        texteditorausfuehren(fenster, *editor);
+        global.mausstopp = 1;
+        global.funktion = 100;
+        global.ersterpunkt = 1;
+        global.zweiterpunkt = 1;
+        if (z.texteditorabbruch != 1) {
+            try {
+                bearbeitungschreiben(fenster, *editor, eintrag, x, y);
+            } catch (const std::exception &) {
+                meldungzeigen(QStringLiteral("Der Text konnte nicht geändert werden."), Meldungsart::Fehler);
+            }
+        }
+        fenster.Figurzeichnen();
+    }
+    fenster.wartecursor(false);
+    gemerkt.zurueck();
+}
+
+void textobjektbearbeiten(TFenster &fenster, int32_t eintrag)
+{
+    global.bearbeitetertext = eintrag;
+    if (eintrag > 0)
+        texteditorzustand.objektfolie = folielesen(eintrag);
+    fliesstextbearbeiten(fenster);
+}
+
+void kommentarbearbeiten(TFenster &fenster, int32_t eintrag)
+{
+    TfTextEditor *editor = texteditor();
+    if (!editor)
+        return;
+    const QString titel = editor->windowTitle();
+    editor->setWindowTitle(QStringLiteral("Kommentar bearbeiten"));
+    for (QWidget *w : {editor->Panel2, static_cast<QWidget *>(editor->RadioButton1),
+                       static_cast<QWidget *>(editor->RadioButton2), static_cast<QWidget *>(editor->spbhintergrund)})
+        w->hide();
+    textobjektbearbeiten(fenster, eintrag);
+    editor->setWindowTitle(titel);
+    for (QWidget *w : {editor->Panel2, static_cast<QWidget *>(editor->RadioButton1),
+                       static_cast<QWidget *>(editor->RadioButton2), static_cast<QWidget *>(editor->spbhintergrund)})
+        w->show();
+}
+
+namespace {
+
+// The information pick of a text or comment opens it in the editor.
+void textinfozeigen(TFenster &fenster)
+{
+    textobjektbearbeiten(fenster, global.gewaehltesobjekt);
+}
+
+void kommentarinfozeigen(TFenster &fenster)
+{
+    kommentarbearbeiten(fenster, global.gewaehltesobjekt);
+}
+
+const Infoanmeldung textanmeldung(Objektinfo::text, &textinfozeigen);
+const Infoanmeldung kommentaranmeldung(Objektinfo::kommentar, &kommentarinfozeigen);
+
+} // namespace

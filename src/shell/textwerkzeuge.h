@@ -28,3 +28,16 @@ bool texteditoraufrufen(TFenster &fenster, TfTextEditor &editor, float vorschlag
 // Fills the text family's row of the tool-family table; the tools show the
 // editor over this window.
 void textfunktionenanmelden(TFenster &fenster);
+
+// Opens the text or comment global.bearbeitetertext (0 or less:
+// nothing) in the editor and writes it back into the same entry in one undo
+// step; an emptied text deletes the entry undoably, cancel changes nothing.
+// The sub-layer chosen in the editor becomes the active one and the entry's.
+// The colours and text settings for new texts are the same afterwards.
+// Leaves the arrow tool (100) current.
+void fliesstextbearbeiten(TFenster &fenster);
+// The text entry (kind 17) in the editor, on its own sub-layer.
+void textobjektbearbeiten(TFenster &fenster, int32_t eintrag);
+// The comment entry (kind 18): the editor captioned "Kommentar bearbeiten"
+// without the text-only controls.
+void kommentarbearbeiten(TFenster &fenster, int32_t eintrag);

@@ -2,22 +2,30 @@
 // two clicks of 502 and 503) opens the editor, the text typed and formatted
 // there becomes a text record with its lines and style characters in one
 // undo step; cancel creates nothing and opens no undo step.
+#include <QAction>
+#include <QComboBox>
 #include <QDialog>
+#include <QSpinBox>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QToolButton>
 #include <functional>
+#include <vector>
 
 #include "files/werkzeugeinstellungen.h"
 #include "kernel/bearbeitung/fliesstext.h"
+#include "kernel/speicher/attributzugriff.h"
 #include "kernel/speicher/geometriezugriff.h"
 #include "kernel/speicher/global.h"
+#include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
 #include "platform/formlauf.h"
 #include "platform/steuerelemente/fspinedit.h"
+#include "shell/objektinfo/objektinfo.h"
 #include "shell/texteditor.h"
+#include "shell/textwerkzeuge.h"
 #include "tools/texteditorzustand.h"
 #include "werkzeugfenster.h"
 
@@ -188,6 +196,220 @@ TEST_F(Textwerkzeuge, UmbruchbreiteUndGerundeteHoehe)
     EXPECT_FLOAT_EQ(breite, 200.0f);
     EXPECT_NE(format, 4);
     EXPECT_EQ(werkzeugeinstellungen.zeilenbreite, QStringLiteral("200"));
+}
+
+// --- Editing an existing text ---------------------------------------------------
+
+struct Textstand
+{
+    double x = 0, y = 0;
+    QStringList zeilen, stile;
+    QString schrift;
+    float hoehe = 0, breite = 0, winkel = 0;
+    uint8_t format = 0, folie = 0;
+    uint32_t farbe = 0;
+};
+
+Textstand textlesen(int32_t eintrag)
+{
+    Textstand t;
+    uint8_t n = 0;
+    textzeilenlesen(eintrag, t.x, t.y, n);
+    for (int i = 1; i <= n; ++i) {
+        t.zeilen << global.textzeilen[i];
+        t.stile << global.textformate[i];
+    }
+    uint8_t option = 0, richtung = 0, abstand = 0, zeilenabstand = 0;
+    textattributelesen(eintrag, t.schrift, t.hoehe, t.breite, t.winkel, t.format, option, richtung, abstand,
+                       zeilenabstand);
+    uint32_t zweite = 0;
+    verlauffarbenlesen(eintrag, t.farbe, zweite);
+    t.folie = folielesen(eintrag);
+    return t;
+}
+
+class Textbearbeitung : public Textwerkzeuge
+{
+protected:
+    int32_t eintrag = 0;
+
+    static std::vector<int32_t> lebendetexte()
+    {
+        std::vector<int32_t> t;
+        for (int32_t i : lebende())
+            if (objekttyplesen(i) == 17)
+                t.push_back(i);
+        return t;
+    }
+
+    void SetUp() override
+    {
+        Textwerkzeuge::SetUp();
+        global.textzeilen[1] = QStringLiteral("Raum 1");
+        global.textformate[1] = QStringLiteral("111100");
+        global.textzeilen[2] = QStringLiteral("Küche");
+        global.textformate[2] = QStringLiteral("00000");
+        undoschrittanlegen();
+        eintrag = texterzeugen(QStringLiteral("Arial"), 2, 100, 100, 50.0f, 3.5f, 30.0f, 0, 0x112233, 0, 0, 0, 10,
+                               100);
+        ASSERT_GT(eintrag, 0);
+        erstellschrittsetzen(eintrag, speicher.undoschritt);
+        tauschschrittsetzen(eintrag, 0);
+        foliesetzen(eintrag, 2);
+        werkzeugeinstellungen.farbe1 = 0x0000FF;
+    }
+
+    // The editor as the user: act, then OK (or cancel when !ok).
+    static Formskript::Antwort bedienen(const std::function<void(TfTextEditor &)> &tun, bool ok = true)
+    {
+        return [tun, ok](QDialog &form) {
+            auto &e = static_cast<TfTextEditor &>(form);
+            form.setResult(QDialog::Rejected);
+            form.show();
+            tun(e);
+            (ok ? e.BitBtn1 : e.BitBtn2)->click();
+            const int r = form.result();
+            form.hide();
+            return r;
+        };
+    }
+};
+
+// OK without changes keeps anchor, lines, styles and attributes; it is one
+// undo step, and the settings for new texts are those from before the edit;
+// the arrow tool is current afterwards.
+TEST_F(Textbearbeitung, OkOhneAenderungBehaeltDenText)
+{
+    const Textstand vorher = textlesen(eintrag);
+    const int8_t schritt = speicher.undoschritt;
+    QString gezeigt;
+    int zeilenbreite = 0;
+    Formskript skript{bedienen([&](TfTextEditor &e) {
+        gezeigt = e.RichEdit1->toPlainText();
+        zeilenbreite = e.SpinEdit3->value();
+    })};
+    textobjektbearbeiten(*fenster, eintrag);
+    ASSERT_EQ(skript.formen(), QStringList({"fTextEditor"}));
+    EXPECT_EQ(gezeigt, QStringLiteral("Raum 1\nKüche"));
+    EXPECT_EQ(zeilenbreite, 50); // a wrapped text opens with its own frame width
+    const Textstand nachher = textlesen(eintrag);
+    EXPECT_DOUBLE_EQ(nachher.x, vorher.x);
+    EXPECT_DOUBLE_EQ(nachher.y, vorher.y);
+    EXPECT_EQ(nachher.zeilen, vorher.zeilen);
+    EXPECT_EQ(nachher.stile, vorher.stile);
+    EXPECT_FLOAT_EQ(nachher.winkel, 30.0f);
+    EXPECT_EQ(nachher.farbe, 0x112233u);
+    EXPECT_EQ(nachher.folie, 2);
+    EXPECT_EQ(speicher.undoschritt, int8_t(schritt + 1));
+    EXPECT_EQ(werkzeugeinstellungen.farbe1, 0x0000FFu);
+    EXPECT_EQ(global.funktion, 100);
+    EXPECT_EQ(auswahllesen(eintrag), 0);
+    // Undo brings back the snapshot: one live text again, as it was.
+    undoausfuehren();
+    EXPECT_EQ(lebendetexte().size(), 1u);
+    EXPECT_EQ(textlesen(lebendetexte().front()).zeilen, vorher.zeilen);
+}
+
+// A changed text is written into the same entry; undo brings the old one back.
+TEST_F(Textbearbeitung, GeaenderterTextUndUndo)
+{
+    const int32_t anzahl = speicher.objektanzahl;
+    Formskript skript{bedienen([](TfTextEditor &e) {
+        e.RichEdit1->setFocus();
+        e.RichEdit1->selectAll();
+        QTest::keyClicks(e.RichEdit1, QStringLiteral("Flur"));
+    })};
+    textobjektbearbeiten(*fenster, eintrag);
+    // The edited entry itself carries the new text (the snapshot keeps the old).
+    ASSERT_EQ(lebendetexte(), std::vector<int32_t>({eintrag}));
+    EXPECT_EQ(textlesen(eintrag).zeilen, QStringList({"Flur"}));
+    EXPECT_GE(speicher.objektanzahl, anzahl);
+    undoausfuehren();
+    ASSERT_EQ(lebendetexte().size(), 1u);
+    EXPECT_EQ(textlesen(lebendetexte().front()).zeilen, QStringList({"Raum 1", "Küche"}));
+}
+
+// Cancel changes nothing and opens no undo step; an emptied text deletes
+// the entry undoably.
+TEST_F(Textbearbeitung, AbbrechenUndGeleerterText)
+{
+    const int8_t schritt = speicher.undoschritt;
+    {
+        Formskript skript{bedienen([](TfTextEditor &e) {
+            e.RichEdit1->selectAll();
+            QTest::keyClicks(e.RichEdit1, QStringLiteral("weg"));
+        }, false)};
+        textobjektbearbeiten(*fenster, eintrag);
+    }
+    EXPECT_EQ(speicher.undoschritt, schritt);
+    EXPECT_EQ(textlesen(eintrag).zeilen, QStringList({"Raum 1", "Küche"}));
+
+    Formskript skript{bedienen([](TfTextEditor &e) {
+        e.RichEdit1->selectAll();
+        QTest::keyClick(e.RichEdit1, Qt::Key_Delete);
+    })};
+    textobjektbearbeiten(*fenster, eintrag);
+    EXPECT_TRUE(lebendetexte().empty());
+    undoausfuehren();
+    ASSERT_EQ(lebendetexte().size(), 1u);
+    EXPECT_EQ(textlesen(lebendetexte().front()).zeilen, QStringList({"Raum 1", "Küche"}));
+}
+
+// A sub-layer box left without a choice keeps the object's sub-layer
+// instead of moving it to sub-layer 0; a choice moves it there.
+TEST_F(Textbearbeitung, UnterebeneOhneWahlBleibt)
+{
+    Formskript skript{bedienen([](TfTextEditor &e) { e.EbenenBox->setCurrentIndex(-1); })};
+    textobjektbearbeiten(*fenster, eintrag);
+    EXPECT_EQ(textlesen(eintrag).folie, 2);
+    EXPECT_EQ(global.aktivefolie, 2);
+}
+
+// "Text editieren" of the context menu and the information pick of a text
+// both open the picked text in the editor.
+TEST_F(Textbearbeitung, KontextmenueUndInformationOeffnenDenEditor)
+{
+    global.gewaehltesobjekt = eintrag;
+    QAction *befehl = fenster->findChild<QAction *>(QStringLiteral("Texteditieren1"));
+    ASSERT_NE(befehl, nullptr);
+    EXPECT_NE(befehl->text(), QString());
+    {
+        Formskript skript{Formskript::ergebnis(QDialog::Rejected)};
+        befehl->setEnabled(true);
+        befehl->trigger();
+        EXPECT_EQ(skript.formen(), QStringList({"fTextEditor"}));
+    }
+    Formskript skript{Formskript::ergebnis(QDialog::Rejected)};
+    objektinfooeffnen(*fenster, Objektinfo::text);
+    EXPECT_EQ(skript.formen(), QStringList({"fTextEditor"}));
+}
+
+// A comment opens under its own caption without the text-only controls and
+// is written back as a comment; the editor is as before afterwards.
+TEST_F(Textbearbeitung, KommentarMitEigenerUeberschrift)
+{
+    undoschrittanlegen();
+    const int32_t kommentar = kommentarerzeugen(QStringLiteral("Arial"), 2, 300, 300, 40.0f, 3.5f, 0.0f, 4,
+                                                0x2040E0, 0, 0, 0, 3, 100);
+    ASSERT_GT(kommentar, 0);
+    erstellschrittsetzen(kommentar, speicher.undoschritt);
+    tauschschrittsetzen(kommentar, 0);
+    TfTextEditor *editor = texteditor();
+    const QString titel = editor->windowTitle();
+    QString gezeigt;
+    bool panelsichtbar = true;
+    Formskript skript{bedienen([&](TfTextEditor &e) {
+        gezeigt = e.windowTitle();
+        panelsichtbar = e.Panel2->isVisible();
+    })};
+    global.gewaehltesobjekt = kommentar;
+    objektinfooeffnen(*fenster, Objektinfo::kommentar);
+    EXPECT_EQ(gezeigt, QStringLiteral("Kommentar bearbeiten"));
+    EXPECT_FALSE(panelsichtbar);
+    EXPECT_EQ(editor->windowTitle(), titel);
+    EXPECT_EQ(objekttyplesen(kommentar), 18);
+    EXPECT_EQ(textlesen(kommentar).zeilen, QStringList({"Raum 1", "Küche"}));
+    EXPECT_EQ(textlesen(kommentar).farbe, 0x2040E0u);
 }
 
 } // namespace textwerkzeuge_test
