@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "files/werkzeugeinstellungen.h"
+#include "geometrie/winkel.h"
 #include "input/fangen.h"
 #include "input/werkzeugfamilien.h"
 #include "kernel/bearbeitung/fliesstext.h"
@@ -113,6 +114,27 @@ void fliesstextplatzieren(float vorschlag)
     fliesstexterzeugen(*textfenster, *editor, winkel);
 }
 
+// "Text wiederholen": the editor's last text again at the click, without
+// showing the editor; with "Einfügepunkt unten" the click is the text's bottom.
+void textwiederholen()
+{
+    global.mausstopp = 1;
+    TfTextEditor *editor = texteditor();
+    float winkel = 0.0f;
+    if (!textfenster || !editor || !editortextlesen(*editor, winkel))
+        return;
+    texteditorzustand.letztertextwinkel = winkel;
+    auto *oben = textfenster->findChild<QRadioButton *>(QStringLiteral("RadioButton9"));
+    if (oben && !oben->isChecked() && global.zoomfaktor > 0.0) {
+        const double n = fliesstext.textzeilenanzahl;
+        const double d = 1.38 * double(editor->TextHoehe()) * (texteditorzustand.zeilenabstand / 100.0) *
+                         (1.0 + 1.1 * (n - 1.0)) / global.zoomfaktor;
+        global.punkt1x -= sinusberechnen(winkel) * d;
+        global.punkt1y -= kosinusberechnen(winkel) * d;
+    }
+    fliesstexterzeugen(*textfenster, *editor, winkel);
+}
+
 int ganzzahl(const QString &text, int vorgabe)
 {
     bool ok = false;
@@ -146,7 +168,12 @@ bool texteditoraufrufen(TFenster &fenster, TfTextEditor &editor, float vorschlag
     texteditorausfuehren(fenster, editor);
     editor.EbenenBox->show();
     global.mausstopp = 1;
-    // 4. Read back.
+    return editortextlesen(editor, winkel);
+}
+
+bool editortextlesen(TfTextEditor &editor, float &winkel)
+{
+    auto &e = werkzeugeinstellungen;
     bool mittext = false;
     for (int i = 0; i < editor.LineCount(); ++i)
         mittext = mittext || !editor.Line(i).isEmpty();
@@ -206,6 +233,9 @@ void textpunkt1setzen(int32_t x, int32_t y)
     switch (global.funktion) {
     case 500:
         fliesstextplatzieren(texteditorzustand.letztertextwinkel);
+        break;
+    case 506:
+        textwiederholen();
         break;
     case 502:
     case 503:

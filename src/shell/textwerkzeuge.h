@@ -1,5 +1,5 @@
-// The text tools: a flow text placed at a click (500) or turned along the
-// direction of a second click (502, 503). The text is typed in the flow-text
+// The text tools: a flow text placed at a click (500), turned along the
+// direction of a second click (502, 503) or repeated without the editor (506). The text is typed in the flow-text
 // editor, shown modally; what it gives back becomes a text record (kind 17)
 // in one undo step. The canvas input calls the entries through the
 // tool-family table (x, y: window pixels of the canvas).
@@ -24,6 +24,9 @@ void textvorschauloeschen();
 // the text back into global.textzeilen / textformate and the text state.
 // False when the editor gave no text; winkel is the editor's angle then.
 bool texteditoraufrufen(TFenster &fenster, TfTextEditor &editor, float vorschlag, float &winkel);
+// The read-back alone: the editor's lines, styles, font, height, format and
+// frame width into the text in hand; false when its line list holds no text.
+bool editortextlesen(TfTextEditor &editor, float &winkel);
 
 // Fills the text family's row of the tool-family table; the tools show the
 // editor over this window.

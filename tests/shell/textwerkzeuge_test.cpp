@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
 #include <QTextCursor>
@@ -196,6 +197,55 @@ TEST_F(Textwerkzeuge, UmbruchbreiteUndGerundeteHoehe)
     EXPECT_FLOAT_EQ(breite, 200.0f);
     EXPECT_NE(format, 4);
     EXPECT_EQ(werkzeugeinstellungen.zeilenbreite, QStringLiteral("200"));
+}
+
+// "Text wiederholen" places the editor's last text again without showing it;
+// with "Einfügepunkt unten" the click is the bottom of the text. Before any
+// text was typed it does nothing.
+TEST_F(Textwerkzeuge, TextWiederholen)
+{
+    TfTextEditor *editor = texteditor();
+    editor->clear();
+    werkzeug(506);
+    const int32_t leer = speicher.objektanzahl;
+    {
+        Formskript skript;
+        klicken({100, 100});
+        EXPECT_TRUE(skript.formen().isEmpty());
+    }
+    EXPECT_EQ(speicher.objektanzahl, leer);
+
+    editor->setTextHoehe(2.0f);
+    for (int i = 0; i < 3; ++i) {
+        editor->SetLine(i, QStringLiteral("Zeile"));
+        editor->SetStyle(i, QStringLiteral("10000"));
+    }
+    editor->textwinkel->setValue(0.0f);
+    texteditorzustand.zeilenabstand = 100;
+    auto *oben = fenster->findChild<QRadioButton *>(QStringLiteral("RadioButton9"));
+    auto *unten = fenster->findChild<QRadioButton *>(QStringLiteral("RadioButton10"));
+    ASSERT_TRUE(oben && unten);
+    struct Fall
+    {
+        QRadioButton *knopf;
+        double hoch; // pixels the anchor lies above the click
+    };
+    for (const Fall &f : {Fall{oben, 0.0}, Fall{unten, 1.38 * 2.0 * 3.2}}) {
+        f.knopf->setChecked(true);
+        Formskript skript;
+        klicken({200, 300});
+        EXPECT_TRUE(skript.formen().isEmpty());
+        const int32_t eintrag = speicher.objektanzahl;
+        ASSERT_EQ(objekttyplesen(eintrag), 17);
+        double x = 0.0, y = 0.0;
+        uint8_t zeilen = 0;
+        textzeilenlesen(eintrag, x, y, zeilen);
+        EXPECT_EQ(zeilen, 3);
+        EXPECT_EQ(global.textformate[2], QStringLiteral("10000"));
+        EXPECT_NEAR(x, 200.0, 1e-9);
+        EXPECT_NEAR(y, 300.0 - f.hoch, 1e-4);
+    }
+    oben->setChecked(true);
 }
 
 // --- Editing an existing text ---------------------------------------------------
