@@ -11,6 +11,7 @@
 #include "input/werkzeugfamilien.h"
 #include "kernel/bearbeitung/fliesstext.h"
 #include "kernel/auswahl/auswahl.h"
+#include "kernel/auswahl/objektsuche.h"
 #include "kernel/konstruktion/geometrie.h"
 #include "kernel/speicher/attributzugriff.h"
 #include "kernel/speicher/geometriezugriff.h"
@@ -135,6 +136,31 @@ void textwiederholen()
     fliesstexterzeugen(*textfenster, *editor, winkel);
 }
 
+// "Text mit Farbe hinterlegen": a background under the picked text (in the
+// second text colour) or under a dimension's value text, as an undoable
+// change of that entry. Nothing under the cursor: nothing happens.
+void texthinterlegen(int32_t x, int32_t y)
+{
+    int32_t eintrag = 0;
+    textsuchen(x, y, 0, eintrag);
+    const bool text = eintrag > 0;
+    if (!text)
+        masstextsuchen(x, y, 0, eintrag);
+    if (eintrag <= 0)
+        return;
+    global.gewaehltesobjekt = eintrag;
+    auswahlsetzen(eintrag, 1);
+    undokopieanlegen();
+    auswahlsetzen(eintrag, 0);
+    if (text) {
+        texthintergrundsetzen(eintrag, true, werkzeugeinstellungen.farbe2);
+    } else if (tmessdaten *mass = recordlesen<tmessdaten>(eintrag); mass && mass->textstil < 16) {
+        mass->textstil = uint8_t(mass->textstil + 16);
+    }
+    if (textfenster)
+        textfenster->objektzeichnen(eintrag);
+}
+
 int ganzzahl(const QString &text, int vorgabe)
 {
     bool ok = false;
@@ -233,6 +259,9 @@ void textpunkt1setzen(int32_t x, int32_t y)
     switch (global.funktion) {
     case 500:
         fliesstextplatzieren(texteditorzustand.letztertextwinkel);
+        break;
+    case 505:
+        texthinterlegen(x, y);
         break;
     case 506:
         textwiederholen();

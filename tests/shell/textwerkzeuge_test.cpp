@@ -248,6 +248,40 @@ TEST_F(Textwerkzeuge, TextWiederholen)
     oben->setChecked(true);
 }
 
+// "Text mit Farbe hinterlegen": the picked text gets the background bit in
+// every style character and the second text colour, in one undo step; a
+// click beside any text changes nothing.
+TEST_F(Textwerkzeuge, TextHinterlegen)
+{
+    global.textzeilen[1] = QStringLiteral("Raum");
+    global.textformate[1] = QStringLiteral("1000");
+    undoschrittanlegen();
+    const int32_t eintrag =
+        texterzeugen(QStringLiteral("Arial"), 1, 100, 100, 60.0f, 10.0f, 0.0f, 4, 0, 0, 0, 0, 10, 100);
+    ASSERT_GT(eintrag, 0);
+    erstellschrittsetzen(eintrag, speicher.undoschritt);
+    tauschschrittsetzen(eintrag, 0);
+    werkzeugeinstellungen.farbe2 = 0x00E0FF;
+    werkzeug(505);
+    const int8_t schritt = speicher.undoschritt;
+    klicken({600, 500});
+    EXPECT_EQ(speicher.undoschritt, schritt);
+    klicken({104, 104});
+    EXPECT_EQ(speicher.undoschritt, int8_t(schritt + 1));
+    double x = 0, y = 0;
+    uint8_t zeilen = 0;
+    textzeilenlesen(eintrag, x, y, zeilen);
+    QString erwartet, zeichen;
+    for (uint8_t wert : {17, 16, 16, 16}) {
+        stilzeichenbilden(wert, zeichen);
+        erwartet += zeichen;
+    }
+    EXPECT_EQ(global.textformate[1], erwartet);
+    uint32_t f1 = 0, f2 = 0;
+    verlauffarbenlesen(eintrag, f1, f2);
+    EXPECT_EQ(f2, 0x00E0FFu);
+}
+
 // --- Editing an existing text ---------------------------------------------------
 
 struct Textstand
