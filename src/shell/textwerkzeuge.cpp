@@ -26,6 +26,7 @@
 #include "shell/fenster.h"
 #include "shell/objektinfo/objektinfo.h"
 #include "shell/texteditor.h"
+#include "tools/gummiband.h"
 #include "tools/texteditorzustand.h"
 
 #include <QComboBox>
@@ -50,10 +51,16 @@ void textfadenkreuzloeschen()
                                                   int32_t(std::lround(global.gummibandy)));
 }
 
-// Erases the step-2 preview of 502 and 503 (the crosshair at the second point).
+// The step-2 preview of 502 and 503: the direction line from the first point.
+void richtungsband(Band &band, Zpunkt p)
+{
+    band.strecke({global.punkt1x, global.punkt1y}, p);
+}
+
+// Erases the step-2 preview (crosshair and direction line) by drawing it again.
 void textvorschau2loeschen()
 {
-    textfadenkreuzloeschen();
+    bandwiederholen(richtungsband);
 }
 
 void bandkreuz(double x, double y)
@@ -283,9 +290,7 @@ void textschritt2bewegen(int32_t x, int32_t y)
     fangpunktsuchen(x, y, global.punkt2x, global.punkt2y);
     if (global.mausstopp == 1)
         return;
-    textvorschau2loeschen();
-    meldewege().listen->statusanzeigesetzen();
-    bandkreuz(global.punkt2x, global.punkt2y);
+    bandverfolgen(richtungsband, textvorschau2loeschen, {global.punkt2x, global.punkt2y});
 }
 
 void textpunkt2setzen(int32_t x, int32_t y)

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
+#include <QImage>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
@@ -161,6 +162,25 @@ TEST_F(Textwerkzeuge, AusgerichteteTexteNehmenDieRichtungDesZweitenKlicks)
         EXPECT_EQ(global.ersterpunkt, 1);
         EXPECT_EQ(global.zweiterpunkt, 0);
     }
+}
+
+// The direction line of step 2 follows the pointer and leaves nothing behind
+// when the tool is finished with a right click.
+TEST_F(Textwerkzeuge, RichtungslinieOhneRest)
+{
+    werkzeug(502);
+    klicken({200, 200});
+    global.mausstopp = 0;
+    neuzeichnen();
+    const QImage leer = fenster->Zeichenflaeche->bildschirmbild.copy();
+    bewegen({300, 260});
+    bewegen({320, 150});
+    EXPECT_NE(fenster->Zeichenflaeche->bildschirmbild, leer);
+    fenster->ZeichenflaecheMouseDown(Qt::RightButton, {{}, Qt::RightButton}, 320, 150);
+    fenster->ZeichenflaecheMouseUp(Qt::RightButton, {{}, {}}, 320, 150);
+    EXPECT_EQ(global.ersterpunkt, 1);
+    EXPECT_EQ(global.zweiterpunkt, 0);
+    ohnerest();
 }
 
 // With word wrap the frame is the editor's line width; a height typed with a
