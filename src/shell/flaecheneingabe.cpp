@@ -39,6 +39,7 @@
 #include "shell/konstrdienste.h"
 #include "shell/koordinatenanzeige.h"
 #include "shell/flaechenzustand.h"
+#include "shell/textwerkzeuge.h"
 #include "shell/shellzustand.h"
 #include "tools/flaechenmessung.h"
 #include "shell/statuszeile.h"
@@ -754,6 +755,7 @@ void eingabeanschliessen(TFenster &fenster)
     pfeilfunktionenanmelden();
     pfeildiensteanschliessen(fenster);
     messfunktionenanmelden();
+    textfunktionenanmelden(fenster);
     messdienste.oeffnungshoehe = [&fenster](double minimum, double maximum, const QString &einheit,
                                             double vorschlag) {
         double wert = 0.0;

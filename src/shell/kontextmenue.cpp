@@ -23,6 +23,7 @@
 #include "shell/fenster.h"
 #include "shell/flaecheneingabe.h"
 #include "shell/objektinfo/objektinfo.h"
+#include "shell/textwerkzeuge.h"
 #include "shell/zeichenflaeche.h"
 #include "shell/zwischenablagebefehle.h"
 
@@ -38,9 +39,15 @@ struct Kontextzeile
 
 void nichts(TFenster &) {}
 
-// Items of "Kontextmenu" in menu order. "Text editieren", "Bitmap
-// exportieren..." and "Zusatzinformationen..." open dialogs that belong to
-// the object dialogs; until those exist the items do nothing.
+// "Text editieren": the picked text in the flow-text editor.
+void Texteditieren1Click(TFenster &f)
+{
+    textobjektbearbeiten(f, global.gewaehltesobjekt);
+}
+
+// Items of "Kontextmenu" in menu order. "Bitmap exportieren..." and
+// "Zusatzinformationen..." open dialogs that belong to the object dialogs;
+// until those exist the items do nothing.
 const Kontextzeile kontextzeilen[] = {
     {"Ausschneiden4", "Ausschneiden", &Ausschneiden4Click, false},
     {"Kopieren4", "Kopieren", &Kopieren4Click, false},
@@ -61,7 +68,7 @@ const Kontextzeile kontextzeilen[] = {
     {"Gruppeauflsen1", "Gruppe auflösen", &Gruppeauflsen1Click, false},
     {"GruppeauflseninklUntergruppen1", "Gruppe auflösen inkl. Untergruppen", nullptr, false},
     {"N34", "", nullptr, false},
-    {"Texteditieren1", "Text editieren", &nichts, false},
+    {"Texteditieren1", "Text editieren", &Texteditieren1Click, false},
 };
 
 QMenu *kontextmenu(TFenster &f)

@@ -18,6 +18,7 @@ struct TTexteditorzustand
     uint8_t absatzformat = 4;      // 0 left, 1 centred, 2 right, 4 free lines without wrap
     uint8_t objektfolie = 1;       // sub-layer 1..250 preselected in the editor
     double editorzoomfaktor = 1.0; // display scale of the editor
+    float letztertextwinkel = 0.0f; // angle of the last text placed, proposed for the next one
 };
 
 extern TTexteditorzustand texteditorzustand;

@@ -679,7 +679,7 @@ TEST_F(Objektinfodialog, PickUndKontextmenueLeitenNachObjektart)
 }
 
 // The real openers behind the routing: the line, auxiliary line and marker
-// kinds open their dialogs; kinds without a registered opener open nothing.
+// kinds open their dialogs; texts and comments have their opener too.
 TEST_F(Objektinfodialog, DieEigenenArtenOeffnenIhreDialoge)
 {
     const auto e = Zeichnungsbau::linie({100, 100}, {300, 100});
@@ -702,9 +702,9 @@ TEST_F(Objektinfodialog, DieEigenenArtenOeffnenIhreDialoge)
         Information1Click(*fenster);
         EXPECT_EQ(titel, QString::fromUtf8(f.titel));
     }
-    EXPECT_EQ(infooeffnerlesen(Objektinfo::text), nullptr);
-    EXPECT_EQ(infooeffnerlesen(Objektinfo::kommentar), nullptr);
-    objektinfooeffnen(*fenster, Objektinfo::text); // nothing registered: nothing happens
+    // Texts and comments open in the flow-text editor (the text tools' tests).
+    EXPECT_NE(infooeffnerlesen(Objektinfo::text), nullptr);
+    EXPECT_NE(infooeffnerlesen(Objektinfo::kommentar), nullptr);
 }
 
 // --- On-demand form and the opener's steps ------------------------------------------------------

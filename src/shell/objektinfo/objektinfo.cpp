@@ -36,8 +36,8 @@ namespace {
 
 constexpr std::size_t artenanzahl = static_cast<std::size_t>(Objektinfo::bitmap) + 1;
 
-// Openers by kind. Text and comment (Objektinfo::text, ::kommentar) have
-// nothing registered yet: they belong to the flow-text editor.
+// Openers by kind. Text and comment (Objektinfo::text, ::kommentar) register
+// from the text tools, which own the flow-text editor's call.
 std::array<Infooeffner, artenanzahl> &oeffnertabelle()
 {
     static std::array<Infooeffner, artenanzahl> tabelle = [] {

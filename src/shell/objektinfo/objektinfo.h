@@ -54,7 +54,7 @@ struct Infoanmeldung
 };
 
 // The one dispatch: runs the opener registered for the kind; nothing when
-// none is registered (text and comment have none yet).
+// none is registered.
 void objektinfooeffnen(TFenster &fenster, Objektinfo art);
 
 // The context menu's routing of an entry: the pick's table except that kind

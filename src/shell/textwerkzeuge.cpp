@@ -1,0 +1,516 @@
+#include "shell/textwerkzeuge.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "files/werkzeugeinstellungen.h"
+#include "geometrie/winkel.h"
+#include "input/fangen.h"
+#include "input/werkzeugfamilien.h"
+#include "kernel/bearbeitung/fliesstext.h"
+#include "kernel/auswahl/auswahl.h"
+#include "kernel/auswahl/objektsuche.h"
+#include "kernel/konstruktion/geometrie.h"
+#include "kernel/speicher/attributzugriff.h"
+#include "kernel/speicher/geometriezugriff.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/meldewege.h"
+#include "kernel/speicher/objekterzeugung.h"
+#include "kernel/speicher/objektspeicher.h"
+#include "kernel/speicher/undo.h"
+#include "platform/meldung.h"
+#include "platform/zahlen.h"
+#include "platform/steuerelemente/fspinedit.h"
+#include "shell/fenster.h"
+#include "shell/objektinfo/objektinfo.h"
+#include "shell/texteditor.h"
+#include "tools/gummiband.h"
+#include "tools/texteditorzustand.h"
+
+#include <QComboBox>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QToolButton>
+
+namespace {
+
+TFenster *textfenster = nullptr;
+
+bool rubberbandgezeigt()
+{
+    return global.gummibandx >= 0.0 || global.gummibandy >= 0.0;
+}
+
+// Draws the crosshair once more at the rubber-band point (XOR: erases it).
+void textfadenkreuzloeschen()
+{
+    if (rubberbandgezeigt())
+        meldewege().zeichnung->fadenkreuzzeichnen(int32_t(std::lround(global.gummibandx)),
+                                                  int32_t(std::lround(global.gummibandy)));
+}
+
+// The step-2 preview of 502 and 503: the direction line from the first point.
+void richtungsband(Band &band, Zpunkt p)
+{
+    band.strecke({global.punkt1x, global.punkt1y}, p);
+}
+
+// Erases the step-2 preview (crosshair and direction line) by drawing it again.
+void textvorschau2loeschen()
+{
+    bandwiederholen(richtungsband);
+}
+
+void bandkreuz(double x, double y)
+{
+    meldewege().zeichnung->fadenkreuzzeichnen(int32_t(std::lround(x)), int32_t(std::lround(y)));
+    global.gummibandx = x;
+    global.gummibandy = y;
+}
+
+// The direction of 502 (and of 503, turned 90 degrees further), 0..360.
+float richtungswinkel()
+{
+    float a = 0.0f;
+    richtungswinkelberechnen(global.punkt1x, global.punkt1y, global.punkt2x, global.punkt2y, a);
+    if (global.funktion == 503)
+        a += 90.0f;
+    if (a > 360.0f)
+        a -= 360.0f;
+    return a;
+}
+
+// The flow text in hand at the first point, one undo step. A failure is
+// reported: the typed text must not vanish without a word.
+void fliesstexterzeugen(TFenster &fenster, TfTextEditor &editor, float winkel)
+{
+    const auto &e = werkzeugeinstellungen;
+    const auto &z = texteditorzustand;
+    int32_t eintrag = 0;
+    try {
+        undoschrittanlegen();
+        eintrag = texterzeugen(fliesstext.textschriftname, fliesstext.textzeilenanzahl, global.punkt1x,
+                               global.punkt1y, float(fliesstext.textbreite) / 10.0f, editor.TextHoehe(), winkel,
+                               z.absatzformat, e.farbe1, e.farbe2, z.textverlauf, z.dreideffekt, z.dreidtiefe,
+                               z.zeilenabstand);
+    } catch (const std::exception &) {
+        eintrag = 0;
+    }
+    if (eintrag == 0) {
+        meldungzeigen(QStringLiteral("Der Text konnte nicht angelegt werden. Der Text steht noch im Texteditor."),
+                      Meldungsart::Fehler);
+        return;
+    }
+    erstellschrittsetzen(speicher.objektanzahl, speicher.undoschritt);
+    tauschschrittsetzen(speicher.objektanzahl, 0);
+    fenster.Figurzeichnen();
+}
+
+// Editor call and creation of 500, 502 and 503.
+void fliesstextplatzieren(float vorschlag)
+{
+    TfTextEditor *editor = texteditor();
+    if (!textfenster || !editor)
+        return;
+    float winkel = 0.0f;
+    if (!texteditoraufrufen(*textfenster, *editor, vorschlag, winkel))
+        return;
+    if (global.funktion == 500)
+        texteditorzustand.letztertextwinkel = winkel;
+    fliesstexterzeugen(*textfenster, *editor, winkel);
+}
+
+// "Text wiederholen": the editor's last text again at the click, without
+// showing the editor; with "Einfügepunkt unten" the click is the text's bottom.
+void textwiederholen()
+{
+    global.mausstopp = 1;
+    TfTextEditor *editor = texteditor();
+    float winkel = 0.0f;
+    if (!textfenster || !editor || !editortextlesen(*editor, winkel))
+        return;
+    texteditorzustand.letztertextwinkel = winkel;
+    auto *oben = textfenster->findChild<QRadioButton *>(QStringLiteral("RadioButton9"));
+    if (oben && !oben->isChecked() && global.zoomfaktor > 0.0) {
+        const double n = fliesstext.textzeilenanzahl;
+        const double d = 1.38 * double(editor->TextHoehe()) * (texteditorzustand.zeilenabstand / 100.0) *
+                         (1.0 + 1.1 * (n - 1.0)) / global.zoomfaktor;
+        global.punkt1x -= sinusberechnen(winkel) * d;
+        global.punkt1y -= kosinusberechnen(winkel) * d;
+    }
+    fliesstexterzeugen(*textfenster, *editor, winkel);
+}
+
+// "Text mit Farbe hinterlegen": a background under the picked text (in the
+// second text colour) or under a dimension's value text, as an undoable
+// change of that entry. Nothing under the cursor: nothing happens.
+void texthinterlegen(int32_t x, int32_t y)
+{
+    int32_t eintrag = 0;
+    textsuchen(x, y, 0, eintrag);
+    const bool text = eintrag > 0;
+    if (!text)
+        masstextsuchen(x, y, 0, eintrag);
+    if (eintrag <= 0)
+        return;
+    global.gewaehltesobjekt = eintrag;
+    auswahlsetzen(eintrag, 1);
+    undokopieanlegen();
+    auswahlsetzen(eintrag, 0);
+    if (text) {
+        texthintergrundsetzen(eintrag, true, werkzeugeinstellungen.farbe2);
+    } else if (tmessdaten *mass = recordlesen<tmessdaten>(eintrag); mass && mass->textstil < 16) {
+        mass->textstil = uint8_t(mass->textstil + 16);
+    }
+    if (textfenster)
+        textfenster->objektzeichnen(eintrag);
+}
+
+int ganzzahl(const QString &text, int vorgabe)
+{
+    bool ok = false;
+    const int wert = text.trimmed().toInt(&ok);
+    return ok ? wert : vorgabe;
+}
+
+} // namespace
+
+bool texteditoraufrufen(TFenster &fenster, TfTextEditor &editor, float vorschlag, float &winkel)
+{
+    auto &e = werkzeugeinstellungen;
+    // 1. Preset.
+    editor.TextSizeFaktor = 2.76;
+    editor.textwinkel->setValue(vorschlag);
+    editor.TextName = e.deffontname;
+    double hoehe = 0.0;
+    try {
+        hoehe = dezimaltextlesen(e.deftextheigth);
+    } catch (const std::exception &) {
+        hoehe = 0.0;
+    }
+    editor.setTextHoehe(float(std::round(hoehe * 100.0) / 100.0));
+    editor.SpinEdit3->setValue(ganzzahl(e.zeilenbreite, editor.SpinEdit3->value()));
+    editor.SpinEdit1->setValue(ganzzahl(e.zeilenabstand, editor.SpinEdit1->value()));
+    texteditorzustand.absatzformat = uint8_t(ganzzahl(e.absatzformat, texteditorzustand.absatzformat));
+    editor.clear();
+    // 3. Show without the sub-layer box; the canvas shows no preview until
+    // the main window's timer lets it.
+    editor.EbenenBox->hide();
+    texteditorausfuehren(fenster, editor);
+    editor.EbenenBox->show();
+    global.mausstopp = 1;
+    return editortextlesen(editor, winkel);
+}
+
+bool editortextlesen(TfTextEditor &editor, float &winkel)
+{
+    auto &e = werkzeugeinstellungen;
+    bool mittext = false;
+    for (int i = 0; i < editor.LineCount(); ++i)
+        mittext = mittext || !editor.Line(i).isEmpty();
+    if (!mittext)
+        return false;
+    fliesstext.textschriftname = editor.TextName;
+    fliesstext.textschrifthoehe = uint16_t(std::lround(1.38 * double(editor.TextHoehe()) * 10.0));
+    fliesstext.textschriftwinkel = 0;
+    texteditorzustand.absatzformat = uint8_t(std::lround(editor.TextFormat()));
+    e.deftextheigth = QString::number(double(editor.TextHoehe()), 'g', 7).replace(QLatin1Char('.'), dezimaltrenner());
+    e.deffontname = fliesstext.textschriftname;
+    e.zeilenbreite = QString::number(editor.SpinEdit3->value());
+    e.zeilenabstand = QString::number(editor.SpinEdit1->value());
+    const int anzahl = std::min(editor.LineCount(), fliesstextzeilenmaximum);
+    fliesstext.textzeilenanzahl = uint8_t(anzahl);
+    for (int i = 1; i < textzeilenmaximum; ++i) {
+        global.textzeilen[i] = i <= anzahl ? editor.Line(i - 1) : QString();
+        global.textformate[i] = i <= editor.StyleCount() && i <= anzahl ? editor.Style(i - 1) : QString();
+    }
+    if (!editor.spbWordWrap->isChecked()) {
+        int32_t breite = 0;
+        for (int i = 1; i <= anzahl; ++i)
+            breite = std::max(breite, textbreitemessen(global.textzeilen[i], global.textformate[i]));
+        fliesstext.textbreite = breite;
+        texteditorzustand.absatzformat = 4;
+    } else {
+        fliesstext.textbreite = editor.SpinEdit3->value() * 10;
+    }
+    e.absatzformat = QString::number(texteditorzustand.absatzformat);
+    winkel = editor.textwinkel->Value();
+    return true;
+}
+
+void textschritt1bewegen(int32_t x, int32_t y)
+{
+    if (global.tastatureingabe != 1)
+        fangpunktsuchen(x, y, global.punkt1x, global.punkt1y);
+    if (global.mausstopp == 1)
+        return;
+    textfadenkreuzloeschen();
+    Zeichnungsanzeige &anzeige = *meldewege().zeichnung;
+    anzeige.cursorclip(true);
+    if (anzeige.zeigerimcursorbereich()) {
+        bandkreuz(global.punkt1x, global.punkt1y);
+    } else {
+        global.gummibandx = global.gummibandy = -1.0;
+        anzeige.cursorclip(false);
+    }
+    meldewege().listen->statusanzeigesetzen();
+}
+
+void textpunkt1setzen(int32_t x, int32_t y)
+{
+    textfadenkreuzloeschen();
+    fangpunktsuchen(x, y, global.punkt1x, global.punkt1y);
+    global.gummibandx = global.gummibandy = -1.0;
+    switch (global.funktion) {
+    case 500:
+        fliesstextplatzieren(texteditorzustand.letztertextwinkel);
+        break;
+    case 505:
+        texthinterlegen(x, y);
+        break;
+    case 506:
+        textwiederholen();
+        break;
+    case 502:
+    case 503:
+        global.ersterpunkt = 0;
+        global.zweiterpunkt = 1;
+        break;
+    default:
+        break;
+    }
+}
+
+void textschritt2bewegen(int32_t x, int32_t y)
+{
+    if (global.funktion != 502 && global.funktion != 503)
+        return;
+    fangpunktsuchen(x, y, global.punkt2x, global.punkt2y);
+    if (global.mausstopp == 1)
+        return;
+    bandverfolgen(richtungsband, textvorschau2loeschen, {global.punkt2x, global.punkt2y});
+}
+
+void textpunkt2setzen(int32_t x, int32_t y)
+{
+    if (global.funktion != 502 && global.funktion != 503)
+        return;
+    textvorschau2loeschen();
+    global.ersterpunkt = 1;
+    global.zweiterpunkt = 0;
+    fangpunktsuchen(x, y, global.punkt2x, global.punkt2y);
+    global.gummibandx = global.gummibandy = -1.0;
+    fliesstextplatzieren(richtungswinkel());
+}
+
+void textwerkzeugbeenden()
+{
+    if (global.zweiterpunkt == 1)
+        textvorschau2loeschen();
+    global.ersterpunkt = 1;
+    global.zweiterpunkt = 0;
+    global.gummibandx = global.gummibandy = -1.0;
+}
+
+void textvorschauloeschen()
+{
+    if (global.ersterpunkt == 1)
+        textfadenkreuzloeschen();
+    if (global.zweiterpunkt == 1)
+        textvorschau2loeschen();
+    global.gummibandx = global.gummibandy = -1.0;
+}
+
+void textfunktionenanmelden(TFenster &fenster)
+{
+    textfenster = &fenster;
+    TFamilienroutinen &r = familienroutinen(Werkzeugfamilie::text);
+    r.punktsetzen = {nullptr, textpunkt1setzen, textpunkt2setzen, nullptr, nullptr, nullptr};
+    r.schrittbewegen = {nullptr, textschritt1bewegen, textschritt2bewegen, nullptr, nullptr, nullptr};
+    r.werkzeugbeenden = textwerkzeugbeenden;
+    r.vorschauloeschen = textvorschauloeschen;
+}
+
+namespace {
+
+// The settings for new texts that an edit loads from the object and the
+// editor's OK overwrites; put back when the edit ends.
+struct Neuetexteinstellungen
+{
+    uint32_t farbe1, farbe2;
+    uint8_t dreidtiefe, dreideffekt, textverlauf, zeilenabstand;
+
+    static Neuetexteinstellungen merken()
+    {
+        const auto &z = texteditorzustand;
+        return {werkzeugeinstellungen.farbe1, werkzeugeinstellungen.farbe2, z.dreidtiefe, z.dreideffekt,
+                z.textverlauf, z.zeilenabstand};
+    }
+    void zurueck() const
+    {
+        auto &z = texteditorzustand;
+        werkzeugeinstellungen.farbe1 = farbe1;
+        werkzeugeinstellungen.farbe2 = farbe2;
+        z.dreidtiefe = dreidtiefe;
+        z.dreideffekt = dreideffekt;
+        z.textverlauf = textverlauf;
+        z.zeilenabstand = zeilenabstand;
+    }
+};
+
+void bearbeitungschreiben(TFenster &fenster, TfTextEditor &editor, int32_t eintrag, double x, double y)
+{
+    auto &z = texteditorzustand;
+    // The user emptied the text: the entry goes, undoably.
+    if (editor.LineCount() == 1 && editor.Line(0).isEmpty()) {
+        auswahlsetzen(eintrag, 1);
+        speicher.auswahlvorhanden = 1;
+        auswahlloeschen();
+        auswahlleeren();
+        return;
+    }
+    auswahlsetzen(eintrag, 1);
+    undokopieanlegen();
+    global.mausstopp = 1;
+    fliesstext.textschriftname = editor.TextName;
+    fliesstext.textschrifthoehe = uint16_t(std::lround(1.38 * double(editor.TextHoehe()) * 10.0));
+    z.absatzformat = uint8_t(std::lround(editor.TextFormat()));
+    const float winkel = editor.textwinkel->Value();
+    // An editor that gives no line at all leaves the loaded lines.
+    if (editor.LineCount() > 0) {
+        const int anzahl = std::min(editor.LineCount(), fliesstextzeilenmaximum);
+        fliesstext.textzeilenanzahl = uint8_t(anzahl);
+        for (int i = 1; i < textzeilenmaximum; ++i) {
+            global.textzeilen[i] = i <= anzahl ? editor.Line(i - 1) : QString();
+            global.textformate[i] = i <= editor.StyleCount() && i <= anzahl ? editor.Style(i - 1) : QString();
+        }
+    }
+    if (!editor.spbWordWrap->isChecked()) {
+        int32_t breite = 0;
+        for (int i = 1; i <= fliesstext.textzeilenanzahl; ++i)
+            breite = std::max(breite, textbreitemessen(global.textzeilen[i], global.textformate[i]));
+        fliesstext.textbreite = breite;
+    } else {
+        fliesstext.textbreite = editor.SpinEdit3->value() * 10;
+    }
+    // The old anchor in window units: the text keeps its place.
+    textaendern(eintrag, fliesstext.textschriftname, x / global.zoomfaktor, y / global.zoomfaktor,
+                fliesstext.textzeilenanzahl, float(fliesstext.textbreite) / 10.0f, editor.TextHoehe(), winkel,
+                z.absatzformat, werkzeugeinstellungen.farbe1, werkzeugeinstellungen.farbe2, z.textverlauf,
+                z.dreideffekt, z.dreidtiefe, z.zeilenabstand);
+    // A sub-layer box without a choice keeps the object's sub-layer.
+    const int folienindex = editor.EbenenBox->currentIndex();
+    global.aktivefolie = folienindex >= 0 ? uint8_t(folienindex + 1) : z.objektfolie;
+    foliesetzen(eintrag, global.aktivefolie);
+    auswahlsetzen(eintrag, 0);
+    fenster.Figurzeichnen();
+}
+
+} // namespace
+
+void fliesstextbearbeiten(TFenster &fenster)
+{
+    const Neuetexteinstellungen gemerkt = Neuetexteinstellungen::merken();
+    TfTextEditor *editor = texteditor();
+    const int32_t eintrag = global.bearbeitetertext;
+    const bool text = eintrag > 0 && eintrag <= speicher.objektanzahl &&
+                      (objekttyplesen(eintrag) == 17 || objekttyplesen(eintrag) == 18);
+    if (text && editor) {
+        auto &z = texteditorzustand;
+        for (int i = 1; i < textzeilenmaximum; ++i) {
+            global.textzeilen[i].clear();
+            global.textformate[i].clear();
+        }
+        QString schrift;
+        float hoehe = 0.0f, breite = 0.0f, winkel = 0.0f;
+        textattributelesen(eintrag, schrift, hoehe, breite, winkel, z.absatzformat, z.textverlauf, z.dreideffekt,
+                           z.dreidtiefe, z.zeilenabstand);
+        double x = 0.0, y = 0.0;
+        uint8_t anzahl = 0;
+        textzeilenlesen(eintrag, x, y, anzahl);
+        fliesstext.textzeilenanzahl = anzahl;
+        verlauffarbenlesen(eintrag, werkzeugeinstellungen.farbe1, werkzeugeinstellungen.farbe2);
+        fliesstext.textschriftwinkel = uint16_t(std::lround(winkel * 10.0f));
+        global.funktion = 500;
+        global.ersterpunkt = 1;
+        global.zweiterpunkt = 0;
+        textfadenkreuzloeschen();
+        global.gummibandx = global.gummibandy = -1.0;
+
+        editor->TextSizeFaktor = 2.76;
+        editor->TextName = schrift;
+        editor->setTextHoehe(hoehe);
+        editor->setTextFormat(float(z.absatzformat));
+        editor->TextFarbe = werkzeugeinstellungen.farbe1;
+        editor->textwinkel->setValue(winkel);
+        editor->clear();
+        for (int i = 1; i <= anzahl; ++i) {
+            editor->SetLine(i - 1, global.textzeilen[i]);
+            editor->SetStyle(i - 1, global.textformate[i]);
+        }
+        editor->SpinEdit3->setValue(z.absatzformat < 4 ? int(std::lround(breite))
+                                                       : ganzzahl(werkzeugeinstellungen.zeilenbreite,
+                                                                  editor->SpinEdit3->value()));
+        editor->EbenenBox->show();
+        texteditorausfuehren(fenster, *editor);
+        global.mausstopp = 1;
+        global.funktion = 100;
+        global.ersterpunkt = 1;
+        global.zweiterpunkt = 1;
+        if (z.texteditorabbruch != 1) {
+            try {
+                bearbeitungschreiben(fenster, *editor, eintrag, x, y);
+            } catch (const std::exception &) {
+                meldungzeigen(QStringLiteral("Der Text konnte nicht geändert werden."), Meldungsart::Fehler);
+            }
+        }
+        fenster.Figurzeichnen();
+    }
+    fenster.wartecursor(false);
+    gemerkt.zurueck();
+}
+
+void textobjektbearbeiten(TFenster &fenster, int32_t eintrag)
+{
+    global.bearbeitetertext = eintrag;
+    if (eintrag > 0)
+        texteditorzustand.objektfolie = folielesen(eintrag);
+    fliesstextbearbeiten(fenster);
+}
+
+void kommentarbearbeiten(TFenster &fenster, int32_t eintrag)
+{
+    TfTextEditor *editor = texteditor();
+    if (!editor)
+        return;
+    const QString titel = editor->windowTitle();
+    editor->setWindowTitle(QStringLiteral("Kommentar bearbeiten"));
+    for (QWidget *w : {editor->Panel2, static_cast<QWidget *>(editor->RadioButton1),
+                       static_cast<QWidget *>(editor->RadioButton2), static_cast<QWidget *>(editor->spbhintergrund)})
+        w->hide();
+    textobjektbearbeiten(fenster, eintrag);
+    editor->setWindowTitle(titel);
+    for (QWidget *w : {editor->Panel2, static_cast<QWidget *>(editor->RadioButton1),
+                       static_cast<QWidget *>(editor->RadioButton2), static_cast<QWidget *>(editor->spbhintergrund)})
+        w->show();
+}
+
+namespace {
+
+// The information pick of a text or comment opens it in the editor.
+void textinfozeigen(TFenster &fenster)
+{
+    textobjektbearbeiten(fenster, global.gewaehltesobjekt);
+}
+
+void kommentarinfozeigen(TFenster &fenster)
+{
+    kommentarbearbeiten(fenster, global.gewaehltesobjekt);
+}
+
+const Infoanmeldung textanmeldung(Objektinfo::text, &textinfozeigen);
+const Infoanmeldung kommentaranmeldung(Objektinfo::kommentar, &kommentarinfozeigen);
+
+} // namespace

@@ -1,0 +1,46 @@
+// The text tools: a flow text placed at a click (500), turned along the
+// direction of a second click (502, 503) or repeated without the editor (506). The text is typed in the flow-text
+// editor, shown modally; what it gives back becomes a text record (kind 17)
+// in one undo step. The canvas input calls the entries through the
+// tool-family table (x, y: window pixels of the canvas).
+#pragma once
+
+#include <cstdint>
+
+class TFenster;
+class TfTextEditor;
+
+void textpunkt1setzen(int32_t x, int32_t y);
+void textpunkt2setzen(int32_t x, int32_t y);
+void textschritt1bewegen(int32_t x, int32_t y);
+void textschritt2bewegen(int32_t x, int32_t y);
+// Right click past the first step, cancel: back to the first step.
+void textwerkzeugbeenden();
+// Erases the crosshair and the step-2 preview (the tool reset).
+void textvorschauloeschen();
+
+// Presets the editor for a new text (font and height of the defaults, line
+// width and spacing, proposed angle), clears it, shows it modally and reads
+// the text back into global.textzeilen / textformate and the text state.
+// False when the editor gave no text; winkel is the editor's angle then.
+bool texteditoraufrufen(TFenster &fenster, TfTextEditor &editor, float vorschlag, float &winkel);
+// The read-back alone: the editor's lines, styles, font, height, format and
+// frame width into the text in hand; false when its line list holds no text.
+bool editortextlesen(TfTextEditor &editor, float &winkel);
+
+// Fills the text family's row of the tool-family table; the tools show the
+// editor over this window.
+void textfunktionenanmelden(TFenster &fenster);
+
+// Opens the text or comment global.bearbeitetertext (0 or less:
+// nothing) in the editor and writes it back into the same entry in one undo
+// step; an emptied text deletes the entry undoably, cancel changes nothing.
+// The sub-layer chosen in the editor becomes the active one and the entry's.
+// The colours and text settings for new texts are the same afterwards.
+// Leaves the arrow tool (100) current.
+void fliesstextbearbeiten(TFenster &fenster);
+// The text entry (kind 17) in the editor, on its own sub-layer.
+void textobjektbearbeiten(TFenster &fenster, int32_t eintrag);
+// The comment entry (kind 18): the editor captioned "Kommentar bearbeiten"
+// without the text-only controls.
+void kommentarbearbeiten(TFenster &fenster, int32_t eintrag);
