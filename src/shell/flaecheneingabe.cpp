@@ -34,6 +34,7 @@
 #include "platform/runden.h"
 #include "platform/uhr.h"
 #include "shell/fenster.h"
+#include "shell/hinweistext.h"
 #include "shell/kontextmenue.h"
 #include "shell/flaechendienste.h"
 #include "shell/konstrdienste.h"
@@ -754,6 +755,7 @@ void eingabeanschliessen(TFenster &fenster)
     pfeilfunktionenanmelden();
     pfeildiensteanschliessen(fenster);
     messfunktionenanmelden();
+    hinweistextanmelden();
     messdienste.oeffnungshoehe = [&fenster](double minimum, double maximum, const QString &einheit,
                                             double vorschlag) {
         double wert = 0.0;
