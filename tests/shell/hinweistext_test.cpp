@@ -109,16 +109,19 @@ TEST_F(Hinweistext, DreiKlicksGebenTextLeitlinieUndRegalInEinemUndoschritt)
     const struct
     {
         uint16_t f;
-        QStringList getippt;      // typed after the preloaded lines
+        QStringList getippt;      // typed at the caret (the start of a preloaded text)
         QPoint ende;
         QStringList zeilen;       // lines of the record
         double zeilenfaktor;      // anchor above the shelf, in 1.38 × H
         bool rechts;
+        double zoom = 1.0;
     } faelle[] = {
         {504, {"Notiz"}, {400, 320}, {"Notiz"}, 1.1, true},
         {504, {"Notiz"}, {120, 280}, {"Notiz"}, 1.1, false},
         {504, {"eins", "zwei", "drei"}, {400, 300}, {"eins", "zwei", "drei"}, 3.1, true},
+        {504, {"eins", "zwei", "drei"}, {120, 300}, {"eins", "zwei", "drei"}, 3.1, false, 2.0},
         {507, {}, {400, 300}, {"X: 100.00 mm", "Y: -400.00 mm"}, 1.1, true},
+        {507, {"!"}, {120, 300}, {"!X: 200.00 mm", "Y: -800.00 mm"}, 1.1, false, 2.0},
     };
     for (const auto &fall : faelle) {
         SCOPED_TRACE(testing::Message() << fall.f << " " << fall.getippt.join('|').toStdString() << " "
@@ -126,6 +129,7 @@ TEST_F(Hinweistext, DreiKlicksGebenTextLeitlinieUndRegalInEinemUndoschritt)
         // Undone entries are dropped when the next step opens: count the live ones.
         const size_t vorher = lebende().size();
         const int8_t schritt = speicher.undoschritt;
+        global.zoomfaktor = fall.zoom;
         notiz(fall.f, spitze, knie, fall.ende, fall.getippt.isEmpty() ? tippen({}) : tippen(fall.getippt));
         ASSERT_EQ(lebende().size(), vorher + 3);
         EXPECT_EQ(speicher.undoschritt, schritt + 1);
@@ -143,15 +147,18 @@ TEST_F(Hinweistext, DreiKlicksGebenTextLeitlinieUndRegalInEinemUndoschritt)
         EXPECT_EQ(text->drehwinkel, 0.0f);
         EXPECT_EQ(text->ausrichtung, 4);
         EXPECT_EQ(text->farbe, 0x123456u);
-        EXPECT_NEAR(fall.rechts ? text->x + text->breite : text->x, fall.ende.x(), 0.01);
-        EXPECT_NEAR(text->y, knie.y() - fall.zeilenfaktor * 1.38 * 3.5, 0.01);
+        // Drawing units: window pixels times the zoom; the text's sizes are not zoomed.
+        const double z = fall.zoom;
+        EXPECT_NEAR(fall.rechts ? text->x + text->breite : text->x, fall.ende.x() * z, 0.01);
+        EXPECT_NEAR(text->y, knie.y() * z - fall.zeilenfaktor * 1.38 * 3.5, 0.01);
 
         const struct
         {
             int32_t eintrag;
             QPointF a, b;
             uint8_t pfeil;
-        } linien[] = {{t + 1, spitze, knie, 4}, {t + 2, knie, QPointF(fall.ende.x(), knie.y()), 0}};
+        } linien[] = {{t + 1, QPointF(spitze) * z, QPointF(knie) * z, 4},
+                      {t + 2, QPointF(knie) * z, QPointF(fall.ende.x(), knie.y()) * z, 0}};
         for (const auto &l : linien) {
             ASSERT_EQ(objekttyplesen(l.eintrag), 1);
             const tliniendaten *r = recordlesen<tliniendaten>(l.eintrag);
@@ -164,6 +171,7 @@ TEST_F(Hinweistext, DreiKlicksGebenTextLeitlinieUndRegalInEinemUndoschritt)
             EXPECT_EQ(r->farbe, 0x123456u);
         }
 
+        global.zoomfaktor = 1.0;
         undoausfuehren();
         EXPECT_EQ(lebende().size(), vorher) << "undo takes the whole note";
         for (int32_t p = t; p <= t + 2; ++p)
