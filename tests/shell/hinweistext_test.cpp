@@ -5,6 +5,7 @@
 // the coordinates note follow the user's unit, scale, decimals and axes.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QTest>
 #include <QTextEdit>
 #include <QPushButton>
@@ -23,6 +24,7 @@
 #include "shell/hinweistext.h"
 #include "shell/texteditor.h"
 #include "shell/werkzeugfenster.h"
+#include "shell/zeichenflaeche.h"
 #include "tools/texteditorzustand.h"
 
 namespace hinweistext_test {
@@ -136,6 +138,8 @@ TEST_F(Hinweistext, DreiKlicksGebenTextLeitlinieUndRegalInEinemUndoschritt)
         EXPECT_TRUE(inschritt1());
         EXPECT_EQ(global.stift, 1);
         EXPECT_EQ(global.linienstil, 1);
+        if (fall.zoom == 1.0)
+            ohnerest();
 
         const int32_t t = speicher.objektanzahl - 2;
         ASSERT_EQ(objekttyplesen(t), 17);
@@ -173,6 +177,7 @@ TEST_F(Hinweistext, DreiKlicksGebenTextLeitlinieUndRegalInEinemUndoschritt)
 
         global.zoomfaktor = 1.0;
         undoausfuehren();
+        neuzeichnen();
         EXPECT_EQ(lebende().size(), vorher) << "undo takes the whole note";
         for (int32_t p = t; p <= t + 2; ++p)
             EXPECT_FALSE(eintraglebt(p));
@@ -214,9 +219,11 @@ TEST_F(Hinweistext, AbbruchImDrittenSchrittLaesstKeinenRest)
         werkzeug(f);
         const int32_t vorher = speicher.objektanzahl;
         klicken({100, 400});
+        const QImage sauber = fenster->Zeichenflaeche->bildschirmbild.copy();
         klicken({250, 300});
         bewegen({400, 320});
         EXPECT_EQ(global.dritterpunkt, 1);
+        EXPECT_NE(fenster->Zeichenflaeche->bildschirmbild, sauber) << "leader, shelf and sample text are shown";
         klicken({400, 320}, Qt::RightButton);
         EXPECT_TRUE(inschritt1());
         EXPECT_EQ(speicher.objektanzahl, vorher);
