@@ -24,6 +24,7 @@
 #include "platform/zahlen.h"
 #include "platform/steuerelemente/fspinedit.h"
 #include "shell/fenster.h"
+#include "shell/hinweistext.h"
 #include "shell/objektinfo/objektinfo.h"
 #include "shell/texteditor.h"
 #include "tools/gummiband.h"
@@ -323,14 +324,27 @@ void textvorschauloeschen()
     global.gummibandx = global.gummibandy = -1.0;
 }
 
+namespace {
+bool hinweiswerkzeug() { return global.funktion == 504 || global.funktion == 507; }
+} // namespace
+
 void textfunktionenanmelden(TFenster &fenster)
 {
     textfenster = &fenster;
+    // The note tools (504, 507) share the family's row and have entries of
+    // their own, with a third click.
     TFamilienroutinen &r = familienroutinen(Werkzeugfamilie::text);
-    r.punktsetzen = {nullptr, textpunkt1setzen, textpunkt2setzen, nullptr, nullptr, nullptr};
-    r.schrittbewegen = {nullptr, textschritt1bewegen, textschritt2bewegen, nullptr, nullptr, nullptr};
-    r.werkzeugbeenden = textwerkzeugbeenden;
-    r.vorschauloeschen = textvorschauloeschen;
+    r.punktsetzen = {nullptr,
+                     [](int32_t x, int32_t y) { hinweiswerkzeug() ? hinweispunkt1setzen(x, y) : textpunkt1setzen(x, y); },
+                     [](int32_t x, int32_t y) { hinweiswerkzeug() ? hinweispunkt2setzen(x, y) : textpunkt2setzen(x, y); },
+                     hinweispunkt3setzen, nullptr, nullptr};
+    r.schrittbewegen = {
+        nullptr,
+        [](int32_t x, int32_t y) { hinweiswerkzeug() ? hinweisschritt1bewegen(x, y) : textschritt1bewegen(x, y); },
+        [](int32_t x, int32_t y) { hinweiswerkzeug() ? hinweisschritt2bewegen(x, y) : textschritt2bewegen(x, y); },
+        hinweisschritt3bewegen, nullptr, nullptr};
+    r.werkzeugbeenden = [] { hinweiswerkzeug() ? hinweiswerkzeugbeenden() : textwerkzeugbeenden(); };
+    r.vorschauloeschen = [] { hinweiswerkzeug() ? hinweisvorschauloeschen() : textvorschauloeschen(); };
 }
 
 namespace {
