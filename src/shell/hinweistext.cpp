@@ -25,6 +25,7 @@
 #include "shell/fenster.h"
 #include "shell/koordinatenanzeige.h"
 #include "shell/texteditor.h"
+#include "shell/textwerkzeuge.h"
 #include "shell/zeichenflaeche.h"
 #include "tools/gummiband.h"
 #include "tools/texteditorzustand.h"
@@ -123,14 +124,7 @@ bool zeilenleer(const TfTextEditor &e)
 // false when it was cancelled or holds no text.
 bool editorlesen(TfTextEditor &e)
 {
-    e.TextSizeFaktor = 2.76;
-    e.textwinkel->setValue(0.0f);
-    e.TextName = werkzeugeinstellungen.deffontname;
-    e.setTextHoehe(float(std::round(dezimaltextlesen(werkzeugeinstellungen.deftextheigth) * 100.0) / 100.0));
-    e.SpinEdit3->setValue(werkzeugeinstellungen.zeilenbreite.toInt());
-    e.SpinEdit1->setValue(werkzeugeinstellungen.zeilenabstand.toInt());
-    texteditorzustand.absatzformat = uint8_t(werkzeugeinstellungen.absatzformat.toInt());
-    e.clear();
+    texteditorvorbelegen(e, 0.0f);
     if (global.funktion == 507) {
         QString null;
         stilzeichenbilden(0, null);

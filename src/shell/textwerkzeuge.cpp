@@ -178,10 +178,9 @@ int ganzzahl(const QString &text, int vorgabe)
 
 } // namespace
 
-bool texteditoraufrufen(TFenster &fenster, TfTextEditor &editor, float vorschlag, float &winkel)
+void texteditorvorbelegen(TfTextEditor &editor, float vorschlag)
 {
     auto &e = werkzeugeinstellungen;
-    // 1. Preset.
     editor.TextSizeFaktor = 2.76;
     editor.textwinkel->setValue(vorschlag);
     editor.TextName = e.deffontname;
@@ -196,7 +195,12 @@ bool texteditoraufrufen(TFenster &fenster, TfTextEditor &editor, float vorschlag
     editor.SpinEdit1->setValue(ganzzahl(e.zeilenabstand, editor.SpinEdit1->value()));
     texteditorzustand.absatzformat = uint8_t(ganzzahl(e.absatzformat, texteditorzustand.absatzformat));
     editor.clear();
-    // 3. Show without the sub-layer box; the canvas shows no preview until
+}
+
+bool texteditoraufrufen(TFenster &fenster, TfTextEditor &editor, float vorschlag, float &winkel)
+{
+    texteditorvorbelegen(editor, vorschlag);
+    // Show without the sub-layer box; the canvas shows no preview until
     // the main window's timer lets it.
     editor.EbenenBox->hide();
     texteditorausfuehren(fenster, editor);

@@ -24,6 +24,10 @@ void textvorschauloeschen();
 // the text back into global.textzeilen / textformate and the text state.
 // False when the editor gave no text; winkel is the editor's angle then.
 bool texteditoraufrufen(TFenster &fenster, TfTextEditor &editor, float vorschlag, float &winkel);
+// The preset of that call: size factor, proposed angle, default font and
+// height (hundredths), line width, spacing and paragraph format; the editor
+// emptied.
+void texteditorvorbelegen(TfTextEditor &editor, float vorschlag);
 // The read-back alone: the editor's lines, styles, font, height, format and
 // frame width into the text in hand; false when its line list holds no text.
 bool editortextlesen(TfTextEditor &editor, float &winkel);
