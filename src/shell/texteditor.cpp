@@ -434,18 +434,23 @@ TfTextEditor::TfTextEditor(QWidget *eltern)
     mitte->addWidget(ScrollBox1, 1);
     Panel4 = new QWidget(this);
     Panel4->setObjectName(QStringLiteral("Panel4"));
-    auto *spalte = new QVBoxLayout(Panel4);
-    spalte->setSpacing(0);
+    // Two columns of buttons of a fixed size, so that their characters stay
+    // readable however high the text field is.
+    auto *spalte = new QGridLayout(Panel4);
+    spalte->setSpacing(1);
+    int nummer = 0;
     for (const Sonderzeichen &z : sonderzeichen) {
         const QString zeichen(cp1252zuzeichen(z.code));
         auto *k = new QPushButton(zeichen, Panel4);
         k->setObjectName(QString::fromLatin1(z.name));
         k->setToolTip(QString::fromUtf8(z.hinweis));
         k->setFocusPolicy(Qt::NoFocus);
-        spalte->addWidget(k);
+        k->setFixedSize(30, 22);
+        spalte->addWidget(k, nummer / 2, nummer % 2);
+        ++nummer;
         connect(k, &QPushButton::clicked, this, [this, zeichen] { sonderzeicheneinfuegen(zeichen); });
     }
-    spalte->addStretch(1);
+    spalte->setRowStretch((nummer + 1) / 2, 1);
     mitte->addWidget(Panel4);
     haupt->addLayout(mitte, 1);
 
