@@ -90,19 +90,7 @@ protected:
     // An empty drawing in undo step 1.
     static void neuezeichnung()
     {
-        speicher = TObjektspeicher{};
-        systemkerninitialisieren();
-        speicher.undoschritt = 1;
-        speicher.ursprungx = speicher.ursprungy = 0.0;
-        global.nullpunktx = global.nullpunkty = 0.0; // user coordinates = drawing units, y upwards
-        global.achsenwinkel = 0.0f;
-        global.zoomfaktor = 1.0;
-        global.einheit = 1;
-        global.einheitenfaktor = 1.0;
-        global.massstab = 1.0;
-        global.einheitenname = QStringLiteral("mm");
-        global.folienamen[folienindex(1, 1)] = QStringLiteral("Unterebene 1");
-        global.folienamen[folienindex(1, 2)] = QStringLiteral("Unterebene 2");
+        millimeterzeichnung();
         global.aktivefolie = 1;
     }
     // The one live entry of the drawing.

@@ -92,6 +92,25 @@ protected:
         fenster.reset();
         Startumgebung::TearDown();
     }
+    // An empty drawing in undo step 1 measured in millimetres at scale 1,
+    // user coordinates equal to drawing units (y upwards), sub-layers 1 and
+    // 2 of layer 1 named.
+    static void millimeterzeichnung()
+    {
+        speicher = TObjektspeicher{};
+        systemkerninitialisieren();
+        speicher.undoschritt = 1;
+        speicher.ursprungx = speicher.ursprungy = 0.0;
+        global.nullpunktx = global.nullpunkty = 0.0; // user coordinates = drawing units, y upwards
+        global.achsenwinkel = 0.0f;
+        global.zoomfaktor = 1.0;
+        global.einheit = 1;
+        global.einheitenfaktor = 1.0;
+        global.massstab = 1.0;
+        global.einheitenname = QStringLiteral("mm");
+        global.folienamen[folienindex(1, 1)] = QStringLiteral("Unterebene 1");
+        global.folienamen[folienindex(1, 2)] = QStringLiteral("Unterebene 2");
+    }
     // Selects exactly these entries and evaluates the selection, as a pick
     // would.
     static void waehlen(std::initializer_list<int32_t> eintraege)
