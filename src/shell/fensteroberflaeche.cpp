@@ -11,6 +11,7 @@
 #include <QProgressBar>
 #include <QTimer>
 
+#include "files/kommentarautoren.h"
 #include "files/plandatei.h"
 #include "files/ladenabbruch.h"
 #include "files/schraffurfehler.h"
@@ -490,6 +491,13 @@ void Fensteroberflaeche::clr()
 void Fensteroberflaeche::pfeilaktiv()
 {
     fenster_->pfeilaktiv();
+}
+
+QString Fensteroberflaeche::kommentarautorzelle(int zeile, int spalte)
+{
+    if (zeile < 1 || zeile > kommentarautorenanzahl || spalte < 0 || spalte > 2)
+        return {};
+    return kommentarautoren.zellen[size_t(zeile)][size_t(spalte)];
 }
 
 void Fensteroberflaeche::objektinfozeigen(int32_t eintrag, Objektinfo art)

@@ -57,6 +57,7 @@ public:
     void clr() override;
     void pfeilaktiv() override;
     void objektinfozeigen(int32_t eintrag, Objektinfo art) override;
+    QString kommentarautorzelle(int zeile, int spalte) override;
 
     // Listenanzeige
     void stiftlisteeintragsetzen(int stift, const QString &text) override;

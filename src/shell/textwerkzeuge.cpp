@@ -1,10 +1,13 @@
 #include "shell/textwerkzeuge.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <algorithm>
 #include <cmath>
 #include <exception>
 
+#include "files/einstellungsdatei.h"
+#include "files/kommentarautoren.h"
 #include "files/werkzeugeinstellungen.h"
 #include "geometrie/winkel.h"
 #include "input/fangen.h"
@@ -20,6 +23,7 @@
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
+#include "layers/dateneingabe.h"
 #include "platform/meldung.h"
 #include "platform/zahlen.h"
 #include "platform/steuerelemente/fspinedit.h"
@@ -62,6 +66,7 @@ void richtungsband(Band &band, Zpunkt p)
 void textvorschau2loeschen()
 {
     bandwiederholen(richtungsband);
+}
 }
 
 void bandkreuz(double x, double y)
@@ -167,6 +172,120 @@ void texthinterlegen(int32_t x, int32_t y)
     }
     if (textfenster)
         textfenster->objektzeichnen(eintrag);
+}
+
+// Colours given to a new comment author by his row of the author table.
+uint32_t autorenfarbe(int zeile)
+{
+    static constexpr uint8_t farben[9][3] = {{224, 16, 64},  {64, 224, 16},  {16, 64, 224},
+                                              {192, 80, 16},  {16, 192, 80},  {80, 16, 192},
+                                              {164, 164, 32}, {32, 164, 164}, {164, 32, 192}};
+    const uint8_t *f = zeile >= 1 && zeile <= 9 ? farben[zeile - 1] : nullptr;
+    const uint32_t r = f ? f[0] : 255, g = f ? f[1] : 128, b = f ? f[2] : 128;
+    return r | (g << 8) | (b << 16);
+}
+
+// Looks the user up in the author table (a later matching row wins); a new
+// user gets the first free row, is asked for his initials and gets the row's
+// colour. With every row taken the comment goes without initials, in the
+// current text colour.
+struct Autor
+{
+    QString kuerzel;
+    uint8_t zeile = 0;
+};
+Autor kommentarautorfinden()
+{
+    Autor autor;
+    const QString benutzer = benutzernamelesen();
+    auto &tabelle = kommentarautoren.zellen;
+    for (int r = 1; r <= kommentarautorenanzahl; ++r)
+        if (tabelle[size_t(r)][0] == benutzer) {
+            autor.kuerzel = tabelle[size_t(r)][1];
+            werkzeugeinstellungen.farbe1 = uint32_t(tabelle[size_t(r)][2].toLongLong());
+            autor.zeile = uint8_t(r);
+        }
+    if (autor.zeile != 0)
+        return autor;
+    for (int r = 1; r <= kommentarautorenanzahl; ++r) {
+        auto &zeile = tabelle[size_t(r)];
+        if (!zeile[0].isEmpty())
+            continue;
+        zeile[0] = benutzer;
+        autor.kuerzel = dateneingabefragen(QStringLiteral("Kürzel für Kommentare"),
+                                           QStringLiteral("Bitte geben sie ihr Kürzel für Kommentare ein"));
+        autor.zeile = uint8_t(r);
+        werkzeugeinstellungen.farbe1 = autorenfarbe(r);
+        zeile[1] = autor.kuerzel;
+        zeile[2] = QString::number(werkzeugeinstellungen.farbe1);
+        break;
+    }
+    return autor;
+}
+
+// "Kommentar einfügen": the editor opens with the author's stamp (initials,
+// date and time); OK places a comment in the author's colour on a light
+// yellow background and switches the comment display on.
+void kommentarplatzieren(TFenster &fenster)
+{
+    TfTextEditor *editor = texteditor();
+    if (!editor)
+        return;
+    const uint32_t textfarbe = werkzeugeinstellungen.farbe1;
+    const QList<QWidget *> verborgen = {editor->Panel2, editor->RadioButton1, editor->RadioButton2,
+                                        editor->spbhintergrund};
+    editor->setWindowTitle(QStringLiteral("Kommentar einfügen"));
+    for (QWidget *w : verborgen)
+        w->hide();
+    if (global.kommentaresichtbar == 0) {
+        global.kommentaresichtbar = 1;
+        fenster.komponentemarkieren(QStringLiteral("Kommentare1"), true);
+        fenster.Figurzeichnen();
+    }
+    try {
+        const Autor autor = kommentarautorfinden();
+        texteditorvorbelegen(*editor, texteditorzustand.letztertextwinkel);
+        const QDateTime jetzt = QDateTime::currentDateTime();
+        editor->SetLine(0, autor.kuerzel + QLatin1Char(' ') + jetzt.toString(QStringLiteral("dd.MM.yyyy")) +
+                               QStringLiteral("  ") + jetzt.toString(QStringLiteral("HH:mm:ss")));
+        editor->SetStyle(0, QString(36, QLatin1Char('0')));
+        editor->SetLine(1, QString());
+        editor->SetStyle(1, QString());
+        editor->EbenenBox->hide();
+        texteditorausfuehren(fenster, *editor);
+        editor->EbenenBox->show();
+        global.mausstopp = 1;
+        float winkel = 0.0f;
+        if (editortextlesen(*editor, winkel)) {
+            texteditorzustand.letztertextwinkel = winkel;
+            undoschrittanlegen();
+            if (texteditorzustand.texteditorabbruch == 0) {
+                const int32_t eintrag =
+                    kommentarerzeugen(fliesstext.textschriftname, fliesstext.textzeilenanzahl, global.punkt1x,
+                                      global.punkt1y, float(fliesstext.textbreite) / 10.0f, editor->TextHoehe(),
+                                      winkel, texteditorzustand.absatzformat, werkzeugeinstellungen.farbe1, 0, 0, 0,
+                                      autor.zeile, 100);
+                if (eintrag > 0) {
+                    texthintergrundsetzen(eintrag, true, 0xE0FFFFu);
+                    erstellschrittsetzen(eintrag, speicher.undoschritt);
+                    tauschschrittsetzen(eintrag, 0);
+                } else {
+                    meldungzeigen(QStringLiteral("Der Kommentar konnte nicht angelegt werden. Der Text steht noch "
+                                                 "im Texteditor."),
+                                  Meldungsart::Fehler);
+                }
+            }
+            fenster.Figurzeichnen();
+        }
+    } catch (const std::exception &) {
+        meldungzeigen(QStringLiteral("Der Kommentar konnte nicht angelegt werden. Der Text steht noch im Texteditor."),
+                      Meldungsart::Fehler);
+    }
+    editor->EbenenBox->show();
+    editor->setWindowTitle(QStringLiteral("Texteditor"));
+    for (QWidget *w : verborgen)
+        w->show();
+    werkzeugeinstellungen.farbe1 = textfarbe;
 }
 
 int ganzzahl(const QString &text, int vorgabe)
@@ -277,6 +396,10 @@ void textpunkt1setzen(int32_t x, int32_t y)
         break;
     case 506:
         textwiederholen();
+        break;
+    case 508:
+        if (textfenster)
+            kommentarplatzieren(*textfenster);
         break;
     case 502:
     case 503:

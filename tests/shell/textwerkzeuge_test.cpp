@@ -3,6 +3,8 @@
 // there becomes a text record with its lines and style characters in one
 // undo step; cancel creates nothing and opens no undo step.
 #include <QAction>
+#include <QLineEdit>
+#include <QRegularExpression>
 #include <QComboBox>
 #include <QDialog>
 #include <QImage>
@@ -15,6 +17,8 @@
 #include <functional>
 #include <vector>
 
+#include "files/einstellungsdatei.h"
+#include "files/kommentarautoren.h"
 #include "files/werkzeugeinstellungen.h"
 #include "kernel/bearbeitung/fliesstext.h"
 #include "kernel/speicher/attributzugriff.h"
@@ -23,6 +27,7 @@
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
+#include "layers/dateneingabe.h"
 #include "platform/formlauf.h"
 #include "platform/steuerelemente/fspinedit.h"
 #include "shell/objektinfo/objektinfo.h"
@@ -514,6 +519,166 @@ TEST_F(Textbearbeitung, KommentarMitEigenerUeberschrift)
     EXPECT_EQ(objekttyplesen(kommentar), 18);
     EXPECT_EQ(textlesen(kommentar).zeilen, QStringList({"Raum 1", "Küche"}));
     EXPECT_EQ(textlesen(kommentar).farbe, 0x2040E0u);
+}
+
+// --- Comments (tool 508) ------------------------------------------------------
+
+class Kommentare : public Textwerkzeuge
+{
+protected:
+    void SetUp() override
+    {
+        Textwerkzeuge::SetUp();
+        kommentarautoren = {};
+        global.kommentaresichtbar = 0;
+        werkzeugeinstellungen.farbe1 = 0x000001;
+    }
+    void TearDown() override
+    {
+        kommentarautoren = {};
+        Textwerkzeuge::TearDown();
+    }
+
+    static void autor(int zeile, const QString &name, const QString &kuerzel, uint32_t farbe)
+    {
+        kommentarautoren.zellen[size_t(zeile)] = {name, kuerzel, QString::number(farbe)};
+    }
+
+    // The initials prompt as the user: types the initials and confirms.
+    static Formskript::Antwort kuerzeltippen(const QString &kuerzel, QString *titel, QString *frage)
+    {
+        return [=](QDialog &form) {
+            auto &box = static_cast<TDateneingabe &>(form);
+            *titel = box.windowTitle();
+            *frage = box.Frage->text();
+            box.show();
+            QTest::keyClicks(box.Antwort, kuerzel);
+            box.Button1->click();
+            box.hide();
+            return box.result();
+        };
+    }
+
+    // The editor as the user: reads the stamp line it was opened with, adds a
+    // line and ends with OK (or cancel).
+    static Formskript::Antwort kommentieren(bool ok, QString *stempel, QString *titel = nullptr)
+    {
+        return [=](QDialog &form) {
+            auto &e = static_cast<TfTextEditor &>(form);
+            form.setResult(QDialog::Rejected);
+            form.show();
+            *stempel = e.RichEdit1->document()->firstBlock().text();
+            if (titel)
+                *titel = e.windowTitle() + (e.Panel2->isVisible() ? QStringLiteral("+Panel2") : QString());
+            QTextCursor c(e.RichEdit1->document());
+            c.movePosition(QTextCursor::End);
+            e.RichEdit1->setTextCursor(c);
+            e.RichEdit1->setFocus();
+            QTest::keyClicks(e.RichEdit1, QStringLiteral("Tuer breiter"));
+            (ok ? e.BitBtn1 : e.BitBtn2)->click();
+            const int r = form.result();
+            form.hide();
+            return r;
+        };
+    }
+};
+
+// A new user on a drawing with two known authors goes into row 3 with its
+// colour, is asked for his initials once; the comment carries the stamp line,
+// the author's row, a light yellow background, and switches comments on.
+TEST_F(Kommentare, NeuerAutorBekommtZeileFarbeUndStempel)
+{
+    autor(1, QStringLiteral("meier"), QStringLiteral("ME"), 0x4010E0);
+    autor(2, QStringLiteral("huber"), QStringLiteral("HU"), 0x10E040);
+    werkzeug(508);
+    QString titel, frage, stempel, editortitel;
+    const int8_t schritt = speicher.undoschritt;
+    {
+        Formskript skript{kuerzeltippen(QStringLiteral("KL"), &titel, &frage),
+                          kommentieren(true, &stempel, &editortitel)};
+        klicken({150, 90});
+        ASSERT_EQ(skript.formen(), QStringList({"Dateneingabe", "fTextEditor"}));
+    }
+    EXPECT_EQ(titel, QStringLiteral("Kürzel für Kommentare"));
+    EXPECT_EQ(frage, QStringLiteral("Bitte geben sie ihr Kürzel für Kommentare ein"));
+    EXPECT_EQ(editortitel, QStringLiteral("Kommentar einfügen"));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral(R"(^KL \d\d\.\d\d\.\d{4}  \d\d:\d\d:\d\d$)")).match(stempel).hasMatch())
+        << stempel.toStdString();
+    const auto &zeile = kommentarautoren.zellen[3];
+    EXPECT_EQ(zeile[0], benutzernamelesen());
+    EXPECT_EQ(zeile[1], QStringLiteral("KL"));
+    const uint32_t blau = 16u | (64u << 8) | (224u << 16);
+    EXPECT_EQ(zeile[2], QString::number(blau));
+
+    const int32_t eintrag = speicher.objektanzahl;
+    ASSERT_EQ(objekttyplesen(eintrag), 18);
+    EXPECT_EQ(speicher.undoschritt, int8_t(schritt + 1));
+    const Textstand t = textlesen(eintrag);
+    ASSERT_EQ(t.zeilen.size(), 2);
+    EXPECT_EQ(t.zeilen[0], stempel);
+    EXPECT_EQ(t.zeilen[1], QStringLiteral("Tuer breiter"));
+    EXPECT_EQ(t.farbe, blau);
+    for (const QString &stil : t.stile)
+        for (QChar c : stil)
+            EXPECT_TRUE(stilzeichenlesen(QString(c)) & 16) << stil.toStdString();
+    uint32_t f1 = 0, f2 = 0;
+    verlauffarbenlesen(eintrag, f1, f2);
+    EXPECT_EQ(f2, 0xE0FFFFu);
+    QString schrift;
+    float hoehe = 0, breite = 0, winkel = 0;
+    uint8_t format = 0, option = 0, richtung = 0, tiefe = 0, zeilenabstand = 0;
+    textattributelesen(eintrag, schrift, hoehe, breite, winkel, format, option, richtung, tiefe, zeilenabstand);
+    EXPECT_EQ(tiefe, 3);
+    EXPECT_EQ(zeilenabstand, 100);
+    EXPECT_EQ(global.kommentaresichtbar, 1);
+    EXPECT_TRUE(fenster->findChild<QAction *>(QStringLiteral("Kommentare1"))->isChecked());
+    // The text colour of new texts and the editor are as before.
+    EXPECT_EQ(werkzeugeinstellungen.farbe1, 0x000001u);
+    EXPECT_EQ(texteditor()->windowTitle(), QStringLiteral("Texteditor"));
+
+    // The same user's second comment asks no initials.
+    Formskript zweites{kommentieren(true, &stempel)};
+    klicken({300, 200});
+    EXPECT_EQ(zweites.formen(), QStringList({"fTextEditor"}));
+    EXPECT_TRUE(stempel.startsWith(QStringLiteral("KL ")));
+    EXPECT_EQ(textlesen(speicher.objektanzahl).farbe, blau);
+}
+
+// Cancel creates nothing (the undo step is opened, as the tool does) and puts
+// the editor and the text colour back.
+TEST_F(Kommentare, AbbrechenErzeugtKeinenKommentar)
+{
+    autor(1, benutzernamelesen(), QStringLiteral("ICH"), 0x123456);
+    werkzeug(508);
+    const int32_t vorher = speicher.objektanzahl;
+    QString stempel;
+    Formskript skript{kommentieren(false, &stempel)};
+    klicken({150, 90});
+    EXPECT_EQ(skript.formen(), QStringList({"fTextEditor"}));
+    EXPECT_TRUE(stempel.startsWith(QStringLiteral("ICH ")));
+    EXPECT_EQ(speicher.objektanzahl, vorher);
+    EXPECT_EQ(werkzeugeinstellungen.farbe1, 0x000001u);
+    TfTextEditor *e = texteditor();
+    EXPECT_EQ(e->windowTitle(), QStringLiteral("Texteditor"));
+    EXPECT_FALSE(e->Panel2->isHidden());
+    EXPECT_FALSE(e->spbhintergrund->isHidden());
+}
+
+// With all twenty rows taken by others nobody is asked: empty initials, the
+// current text colour, author row 0.
+TEST_F(Kommentare, VolleAutorentabelleFragtNicht)
+{
+    for (int r = 1; r <= kommentarautorenanzahl; ++r)
+        autor(r, QStringLiteral("autor%1").arg(r), QStringLiteral("A%1").arg(r), 0x111111);
+    werkzeug(508);
+    QString stempel;
+    Formskript skript{kommentieren(true, &stempel)};
+    klicken({150, 90});
+    EXPECT_EQ(skript.formen(), QStringList({"fTextEditor"}));
+    EXPECT_TRUE(stempel.startsWith(QLatin1Char(' ')));
+    const int32_t eintrag = speicher.objektanzahl;
+    ASSERT_EQ(objekttyplesen(eintrag), 18);
+    EXPECT_EQ(textlesen(eintrag).farbe, 0x000001u);
 }
 
 } // namespace textwerkzeuge_test
