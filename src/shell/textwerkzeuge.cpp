@@ -24,6 +24,7 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
 #include "layers/dateneingabe.h"
+#include "platform/leinwand.h"
 #include "platform/meldung.h"
 #include "platform/zahlen.h"
 #include "platform/steuerelemente/fspinedit.h"
@@ -31,6 +32,8 @@
 #include "shell/hinweistext.h"
 #include "shell/objektinfo/objektinfo.h"
 #include "shell/texteditor.h"
+#include "shell/zeichenflaeche.h"
+#include "render/textmaler.h"
 #include "tools/gummiband.h"
 #include "tools/texteditorzustand.h"
 
@@ -62,11 +65,42 @@ void richtungsband(Band &band, Zpunkt p)
     band.strecke({global.punkt1x, global.punkt1y}, p);
 }
 
-// Erases the step-2 preview (crosshair and direction line) by drawing it again.
+// A sample text stands on the surface: erasing copies the back buffer over it.
+bool beispielgezeigt = false;
+
+// The step-2 preview with the sample text, in a 12-pixel Verdana turned by the
+// direction, written at the first point.
+void richtungundbeispiel(Band &band, Zpunkt p)
+{
+    if (Leinwand *leinwand = meldewege().zeichnung->flaechenleinwand()) {
+        float a = 0.0f;
+        richtungswinkelberechnen(global.punkt1x, global.punkt1y, p.x, p.y, a);
+        if (global.funktion == 503)
+            a += 90.0f;
+        if (a > 360.0f)
+            a -= 360.0f;
+        schriftdatenfuellen(12, 0, QStringLiteral("Verdana"), 0, 0, 0, 0, int32_t(std::lround(a * 10.0f)));
+        const Leinwandschrift alt = leinwand->schrift();
+        leinwand->schriftsetzen(schriftausdaten(textmaler.schriftdaten));
+        leinwand->textausgeben(int32_t(std::lround(global.punkt1x)), int32_t(std::lround(global.punkt1y)),
+                               QStringLiteral("Beispieltext"));
+        leinwand->schriftsetzen(alt);
+        beispielgezeigt = true;
+    }
+    richtungsband(band, p);
+}
+
+// Erases the step-2 preview: the crosshair and direction line by drawing them
+// again, the sample text by the back buffer.
 void textvorschau2loeschen()
 {
     bandwiederholen(richtungsband);
-}
+    if (beispielgezeigt) {
+        beispielgezeigt = false;
+        if (textfenster)
+            textfenster->Zeichenflaeche->pufferkopieren(textfenster->hintergrundbild,
+                                                        textfenster->Zeichenflaeche->rect());
+    }
 }
 
 void bandkreuz(double x, double y)
@@ -418,7 +452,7 @@ void textschritt2bewegen(int32_t x, int32_t y)
     fangpunktsuchen(x, y, global.punkt2x, global.punkt2y);
     if (global.mausstopp == 1)
         return;
-    bandverfolgen(richtungsband, textvorschau2loeschen, {global.punkt2x, global.punkt2y});
+    bandverfolgen(richtungundbeispiel, textvorschau2loeschen, {global.punkt2x, global.punkt2y});
 }
 
 void textpunkt2setzen(int32_t x, int32_t y)

@@ -456,7 +456,7 @@ TEST_F(Texteditor, EnterInZahlfeldernFuehrtZumText)
         bool imtext = false;
         zeigen([&](TfTextEditor &e) {
             e.activateWindow();
-            QTest::qWaitForWindowActive(&e);
+            (void)QTest::qWaitForWindowActive(&e);
             QWidget *w = e.findChild<QWidget *>(QString::fromLatin1(feld));
             w->setFocus();
             QTest::keyClick(w, Qt::Key_Return);

@@ -188,6 +188,32 @@ TEST_F(Textwerkzeuge, RichtungslinieOhneRest)
     ohnerest();
 }
 
+// Step 2 shows "Beispieltext" at the first point, turned with the direction
+// (502 along it, 503 a quarter turn further), and takes it away again.
+TEST_F(Textwerkzeuge, BeispieltextFolgtDerRichtung)
+{
+    struct Fall
+    {
+        int funktion;
+        QRect bereich; // where the sample text stands, off the direction line
+    };
+    for (const Fall &f : {Fall{502, QRect(204, 203, 60, 10)}, Fall{503, QRect(203, 130, 10, 60)}}) {
+        SCOPED_TRACE(f.funktion);
+        werkzeug(f.funktion);
+        klicken({200, 200});
+        global.mausstopp = 0;
+        neuzeichnen();
+        const QImage leer = fenster->Zeichenflaeche->bildschirmbild.copy();
+        bewegen({320, 200});
+        const QImage vorschau = fenster->Zeichenflaeche->bildschirmbild;
+        EXPECT_NE(vorschau.copy(f.bereich), leer.copy(f.bereich));
+        bewegen({320, 260});
+        fenster->ZeichenflaecheMouseDown(Qt::RightButton, {{}, Qt::RightButton}, 320, 260);
+        fenster->ZeichenflaecheMouseUp(Qt::RightButton, {{}, {}}, 320, 260);
+        EXPECT_EQ(fenster->Zeichenflaeche->bildschirmbild.copy(f.bereich), leer.copy(f.bereich));
+    }
+}
+
 // With word wrap the frame is the editor's line width; a height typed with a
 // decimal point reaches the editor rounded to hundredths.
 TEST_F(Textwerkzeuge, UmbruchbreiteUndGerundeteHoehe)
