@@ -1,3 +1,4 @@
+#include "shell/textwerkzeuge.h"
 #include "shell/fenster.h"
 #include "shell/bemassungsbefehle.h"
 #include "shell/koordinateneingabe.h"
@@ -542,6 +543,7 @@ void fensterzustandinitialisieren()
                 fenster->ringspeicher(gespeichert[i]);
         if (!fenster)
             return;
+        textleistefuellen(*fenster);
         fenster->komponentemarkieren(QStringLiteral("Blattrand1"), global.blattrandanzeigen != 0);
         fenster->komponentemarkieren(QStringLiteral("Heftrand"), global.heftrand != 0);
         ansichtsschalterzeigen(*fenster);

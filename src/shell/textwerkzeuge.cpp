@@ -8,6 +8,7 @@
 
 #include "files/einstellungsdatei.h"
 #include "files/kommentarautoren.h"
+#include "files/pfadeinstellungen.h"
 #include "files/werkzeugeinstellungen.h"
 #include "geometrie/winkel.h"
 #include "input/fangen.h"
@@ -23,6 +24,7 @@
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
+#include "tools/pfeilfunktionen.h"
 #include "layers/dateneingabe.h"
 #include "platform/leinwand.h"
 #include "platform/meldung.h"
@@ -38,6 +40,8 @@
 #include "tools/texteditorzustand.h"
 
 #include <QComboBox>
+#include <QSignalBlocker>
+#include <QFontDatabase>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QToolButton>
@@ -395,6 +399,8 @@ bool editortextlesen(TfTextEditor &editor, float &winkel)
     }
     e.absatzformat = QString::number(texteditorzustand.absatzformat);
     winkel = editor.textwinkel->Value();
+    if (textfenster)
+        textleistezeigen(*textfenster);
     return true;
 }
 
@@ -489,9 +495,50 @@ namespace {
 bool hinweiswerkzeug() { return global.funktion == 504 || global.funktion == 507; }
 } // namespace
 
+void textleistefuellen(TFenster &fenster)
+{
+    auto *schriften = fenster.findChild<QComboBox *>(QStringLiteral("FontlistCL"));
+    auto *hoehen = fenster.findChild<QComboBox *>(QStringLiteral("TexthoeheCL"));
+    if (!schriften || !hoehen)
+        return;
+    const QSignalBlocker sperre1(schriften), sperre2(hoehen);
+    QStringList namen = QFontDatabase::families();
+    namen.sort(Qt::CaseInsensitive);
+    schriften->clear();
+    schriften->addItems(namen);
+    hoehen->clear();
+    const auto &tabelle = pfadeinstellungen.texthoehentabelle;
+    for (int i = 1; i <= int(tabelle.obergrenze()); ++i)
+        hoehen->addItem(zahlzutext(double(tabelle[i]) / 10000.0));
+    textleistezeigen(fenster);
+}
+
+void textleistezeigen(TFenster &fenster)
+{
+    const auto &e = werkzeugeinstellungen;
+    if (auto *schriften = fenster.findChild<QComboBox *>(QStringLiteral("FontlistCL"))) {
+        const QSignalBlocker sperre(schriften);
+        schriften->setCurrentIndex(schriften->findText(e.deffontname, Qt::MatchFixedString));
+        schriften->setEditText(e.deffontname);
+    }
+    if (auto *hoehen = fenster.findChild<QComboBox *>(QStringLiteral("TexthoeheCL"))) {
+        const QSignalBlocker sperre(hoehen);
+        hoehen->setCurrentIndex(hoehen->findText(e.deftextheigth));
+        hoehen->setEditText(e.deftextheigth);
+    }
+}
+
 void textfunktionenanmelden(TFenster &fenster)
 {
     textfenster = &fenster;
+    // The property pick (tool 131) of a text shows its font and height in the
+    // text tool bar, which makes them those of new texts.
+    pfeildienste.textschriftzeigen = [](const QString &schrift, double hoehe) {
+        werkzeugeinstellungen.deffontname = schrift;
+        werkzeugeinstellungen.deftextheigth = zahlzutext(std::round(hoehe * 100.0) / 100.0);
+        if (textfenster)
+            textleistezeigen(*textfenster);
+    };
     // The note tools (504, 507) share the family's row and have entries of
     // their own, with a third click.
     TFamilienroutinen &r = familienroutinen(Werkzeugfamilie::text);

@@ -1,7 +1,8 @@
 // The text tools: a flow text placed at a click (500), turned along the
-// direction of a second click (502, 503) or repeated without the editor (506). The text is typed in the flow-text
-// editor, shown modally; what it gives back becomes a text record (kind 17)
-// in one undo step. The canvas input calls the entries through the
+// direction of a second click (502, 503) or repeated without the editor
+// (506), and a comment with its author's stamp (508). The text is typed in
+// the flow-text editor, shown modally; what it gives back becomes a text
+// record (kind 17, a comment kind 18) in one undo step. The canvas input calls the entries through the
 // tool-family table (x, y: window pixels of the canvas).
 #pragma once
 
@@ -31,6 +32,12 @@ void texteditorvorbelegen(TfTextEditor &editor, float vorschlag);
 // The read-back alone: the editor's lines, styles, font, height, format and
 // frame width into the text in hand; false when its line list holds no text.
 bool editortextlesen(TfTextEditor &editor, float &winkel);
+
+// The text tool bar's font box gets the sorted font names, the height box the
+// eight standard heights; both then show the font and height of new texts.
+void textleistefuellen(TFenster &fenster);
+// The two boxes show the font and height of new texts again.
+void textleistezeigen(TFenster &fenster);
 
 // Fills the text family's row of the tool-family table; the tools show the
 // editor over this window.

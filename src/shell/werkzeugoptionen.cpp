@@ -881,8 +881,32 @@ void weiterepanelanlegen(TFenster &f)
     flaeche->setGeometry(0, 2, umfangwert->x() + umfangwert->width() + 2, 26);
     rechtsdaneben(f, "Panel30", "ToolBar10_messen", 2);
     messoptionenanlegen(f);
+    // The text tool bar's font and height boxes stay shown on the text panel;
+    // what they show is the font and height of new texts.
+    auto *schriften = steuerelement<QComboBox>(f, "Textpanel", "FontlistCL");
+    schriften->setEditable(true);
+    schriften->setToolTip(QStringLiteral("Schriftart"));
+    schriften->setGeometry(0, 4, 160, 22);
+    rechtsdaneben(f, "FontlistCL", "ToolBar4_text", 4);
+    auto *hoehen = steuerelement<QComboBox>(f, "Textpanel", "TexthoeheCL");
+    hoehen->setEditable(true);
+    hoehen->setToolTip(QStringLiteral("Texthöhe"));
+    hoehen->setGeometry(0, 4, 60, 22);
+    rechtsdaneben(f, "TexthoeheCL", "FontlistCL", 4);
+    schriften->show();
+    hoehen->show();
+    QObject::connect(schriften, &QComboBox::currentTextChanged, &f, [](const QString &text) {
+        if (!text.trimmed().isEmpty())
+            werkzeugeinstellungen.deffontname = text.trimmed();
+    });
+    // A height that is no positive number is not taken; the last one stays.
+    QObject::connect(hoehen, &QComboBox::currentTextChanged, &f, [](const QString &text) {
+        double wert = 0.0;
+        if (zahllesen(text.trimmed(), wert) && wert > 0.0)
+            werkzeugeinstellungen.deftextheigth = text.trimmed();
+    });
     steuerelement<QWidget>(f, "Textpanel", "Panel25")->setGeometry(0, 2, 300, 48);
-    rechtsdaneben(f, "Panel25", "ToolBar4_text", 2);
+    rechtsdaneben(f, "Panel25", "TexthoeheCL", 2);
     steuerelement<QRadioButton>(f, "Textpanel", "RadioButton9", QStringLiteral("Einfügepunkt oben"))->move(0, 4);
     steuerelement<QRadioButton>(f, "Textpanel", "RadioButton10", QStringLiteral("Einfügepunkt unten"))->move(0, 28);
     finden<QRadioButton>(f, "RadioButton9")->setChecked(true);

@@ -30,6 +30,7 @@
 #include "layers/dateneingabe.h"
 #include "platform/formlauf.h"
 #include "platform/steuerelemente/fspinedit.h"
+#include "platform/zahlen.h"
 #include "shell/objektinfo/objektinfo.h"
 #include "shell/texteditor.h"
 #include "shell/textwerkzeuge.h"
@@ -212,6 +213,45 @@ TEST_F(Textwerkzeuge, BeispieltextFolgtDerRichtung)
         fenster->ZeichenflaecheMouseUp(Qt::RightButton, {{}, {}}, 320, 260);
         EXPECT_EQ(fenster->Zeichenflaeche->bildschirmbild.copy(f.bereich), leer.copy(f.bereich));
     }
+}
+
+// The text tool bar: the height box offers the eight standard heights; what
+// the user sets in the font and height boxes reaches the editor, what the
+// editor ends with shows in the boxes; a height that is no number is not taken.
+TEST_F(Textwerkzeuge, SchriftUndHoeheDerTextleiste)
+{
+    auto *schriften = fenster->findChild<QComboBox *>(QStringLiteral("FontlistCL"));
+    auto *hoehen = fenster->findChild<QComboBox *>(QStringLiteral("TexthoeheCL"));
+    ASSERT_TRUE(schriften && hoehen);
+    ASSERT_EQ(hoehen->count(), 8);
+    EXPECT_EQ(hoehen->itemText(0), zahlzutext(1.8));
+    EXPECT_EQ(hoehen->itemText(7), QStringLiteral("20"));
+    ASSERT_GT(schriften->count(), 0);
+
+    const QString schrift = schriften->itemText(0);
+    schriften->setCurrentIndex(0);
+    hoehen->setCurrentIndex(4); // 7 mm
+    hoehen->setEditText(QStringLiteral("abc"));
+    werkzeug(500);
+    QString gezeigteschrift;
+    float gezeigtehoehe = 0.0f;
+    Formskript skript{[&](QDialog &form) {
+        auto &e = static_cast<TfTextEditor &>(form);
+        gezeigteschrift = e.TextName;
+        gezeigtehoehe = e.TextHoehe();
+        form.show();
+        e.RichEdit1->setFocus();
+        QTest::keyClicks(e.RichEdit1, QStringLiteral("WC"));
+        e.setTextHoehe(10.0f);
+        e.BitBtn1->click();
+        form.hide();
+        return form.result();
+    }};
+    klicken({120, 80});
+    EXPECT_EQ(gezeigteschrift, schrift);
+    EXPECT_FLOAT_EQ(gezeigtehoehe, 7.0f);
+    EXPECT_EQ(hoehen->currentText(), QStringLiteral("10"));
+    EXPECT_EQ(schriften->currentText(), schrift);
 }
 
 // With word wrap the frame is the editor's line width; a height typed with a
