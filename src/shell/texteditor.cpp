@@ -984,6 +984,10 @@ void TfTextEditor::FormShow()
         ganzertextformat(schrift);
         RichEdit1->setTextCursor(QTextCursor(RichEdit1->document()));
         cbFontName->addItems(QFontDatabase::families());
+        // A font this machine lacks (a drawing from elsewhere, the default
+        // "Arial") is still named in the box, first in the list.
+        if (!TextName.isEmpty() && cbFontName->findText(TextName) < 0)
+            cbFontName->insertItem(0, TextName);
         cbFontName->setCurrentIndex(cbFontName->findText(TextName));
     }
     groesseaendern();

@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QFile>
 #include <QImage>
 #include <QPushButton>
@@ -263,6 +264,28 @@ TEST_F(Texteditor, EinstellungenWerdenGezeigtUndGeschrieben)
     });
     EXPECT_EQ(texteditorzustand.dreideffekt, 3);
     EXPECT_EQ(texteditorzustand.textverlauf, 0);
+}
+
+// A font this machine does not have (a drawing from another office) is still
+// named in the font box and kept on OK; an installed one is simply selected.
+TEST_F(Texteditor, FehlendeSchriftBleibtImSchriftfeld)
+{
+    const QString installiert = QFontDatabase::families().value(0);
+    for (const QString &name : {QStringLiteral("Schrift Aus Dem Buero"), installiert}) {
+        SCOPED_TRACE(name.toStdString());
+        vorgeben({{"x"}, {"0"}});
+        editor->TextName = name;
+        QString gezeigt;
+        int anzahl = 0;
+        zeigen([&](TfTextEditor &e) {
+            gezeigt = e.cbFontName->currentText();
+            anzahl = int(e.cbFontName->count());
+            e.BitBtn1->click();
+        });
+        EXPECT_EQ(gezeigt, name);
+        EXPECT_EQ(anzahl, int(QFontDatabase::families().size()) + (name == installiert ? 0 : 1));
+        EXPECT_EQ(editor->TextName, name);
+    }
 }
 
 // A first line naming a stored variable is shown as its label, read-only;
