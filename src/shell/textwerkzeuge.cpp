@@ -69,6 +69,19 @@ void richtungsband(Band &band, Zpunkt p)
     band.strecke({global.punkt1x, global.punkt1y}, p);
 }
 
+// The direction from the first point to p for 502 (and for 503, turned 90
+// degrees further), 0..360.
+float richtungswinkel(Zpunkt p)
+{
+    float a = 0.0f;
+    richtungswinkelberechnen(global.punkt1x, global.punkt1y, p.x, p.y, a);
+    if (global.funktion == 503)
+        a += 90.0f;
+    if (a > 360.0f)
+        a -= 360.0f;
+    return a;
+}
+
 // A sample text stands on the surface: erasing copies the back buffer over it.
 bool beispielgezeigt = false;
 
@@ -77,12 +90,7 @@ bool beispielgezeigt = false;
 void richtungundbeispiel(Band &band, Zpunkt p)
 {
     if (Leinwand *leinwand = meldewege().zeichnung->flaechenleinwand()) {
-        float a = 0.0f;
-        richtungswinkelberechnen(global.punkt1x, global.punkt1y, p.x, p.y, a);
-        if (global.funktion == 503)
-            a += 90.0f;
-        if (a > 360.0f)
-            a -= 360.0f;
+        const float a = richtungswinkel(p);
         schriftdatenfuellen(12, 0, QStringLiteral("Verdana"), 0, 0, 0, 0, int32_t(std::lround(a * 10.0f)));
         const Leinwandschrift alt = leinwand->schrift();
         leinwand->schriftsetzen(schriftausdaten(textmaler.schriftdaten));
@@ -112,18 +120,6 @@ void bandkreuz(double x, double y)
     meldewege().zeichnung->fadenkreuzzeichnen(int32_t(std::lround(x)), int32_t(std::lround(y)));
     global.gummibandx = x;
     global.gummibandy = y;
-}
-
-// The direction of 502 (and of 503, turned 90 degrees further), 0..360.
-float richtungswinkel()
-{
-    float a = 0.0f;
-    richtungswinkelberechnen(global.punkt1x, global.punkt1y, global.punkt2x, global.punkt2y, a);
-    if (global.funktion == 503)
-        a += 90.0f;
-    if (a > 360.0f)
-        a -= 360.0f;
-    return a;
 }
 
 // The flow text in hand at the first point, one undo step. A failure is
@@ -470,7 +466,7 @@ void textpunkt2setzen(int32_t x, int32_t y)
     global.zweiterpunkt = 0;
     fangpunktsuchen(x, y, global.punkt2x, global.punkt2y);
     global.gummibandx = global.gummibandy = -1.0;
-    fliesstextplatzieren(richtungswinkel());
+    fliesstextplatzieren(richtungswinkel({global.punkt2x, global.punkt2y}));
 }
 
 void textwerkzeugbeenden()
