@@ -23,6 +23,7 @@
 #include "shell/flaechendienste.h"
 #include "shell/ansichtsschalter.h"
 #include "shell/druckformat.h"
+#include "shell/ebenen/ebenendialoge.h"
 #include "shell/bemassungsbefehle.h"
 #include "shell/fenster.h"
 #include "shell/flaechenfuellung.h"
@@ -255,6 +256,8 @@ void Fensteroberflaeche::massprofillistesetzen(const QStringList &namen, int ind
     if (fenster_)
         massprofilboxfuellen(*fenster_, namen, index);
 }
+
+void Fensteroberflaeche::ebenenmanageraktualisieren() { ebenenmanagerlesedaten(); }
 
 void Fensteroberflaeche::eingabepanelbeschriften()
 {

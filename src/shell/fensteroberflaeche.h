@@ -67,6 +67,8 @@ public:
     void massprofillistesetzen(const QStringList &namen, int index) override;
     // The coordinate entry panel.
     void eingabepanelbeschriften() override;
+    // The layer manager's grid, while it is shown.
+    void ebenenmanageraktualisieren() override;
     bool eingabepanelsichtbar() override;
     bool eingabefeldsichtbar(int schritt) override;
     void eingabefeldfokussieren(int schritt) override;
