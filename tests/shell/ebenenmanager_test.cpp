@@ -377,4 +377,66 @@ TEST_F(Ebenenmanager, UnbrauchbarePlatzierungGibtDieVorgabe)
     EXPECT_GE(zeile(m, 1, 0), 1);
 }
 
+TEST_F(Ebenenmanager, UnterebenenmodusUndAllesSichtbar)
+{
+    zweiteebene();
+    TEbenenmanager &m = zeigen();
+    // Column 3 of a layer row runs through the sub-layer modes and back.
+    const uint8_t vorher = global.planteilanzeige[2];
+    for (int i = 0; i < 3; ++i)
+        zelleklicken(m, zeile(m, 2, 0), TEbenenmanager::unterebene);
+    EXPECT_EQ(global.planteilanzeige[2], vorher);
+    EXPECT_EQ(m.glyphe(zeile(m, 2, 0), TEbenenmanager::unterebene), TEbenenmanager::anzeige0 + vorher);
+
+    // With everything shown every visibility cell shows "shown" and a click
+    // changes nothing.
+    m.SpeedButton3->click();
+    m.SpeedButton4->click();
+    EXPECT_EQ(global.allessichtbar, 1);
+    for (int z = 1; z < m.StringGrid1->rowCount(); ++z)
+        EXPECT_EQ(m.glyphe(z, TEbenenmanager::sichtbarkeit), TEbenenmanager::sichtbar) << z;
+    const uint8_t sichtbar = global.planteilsichtbar[2];
+    zelleklicken(m, zeile(m, 2, 0), TEbenenmanager::sichtbarkeit);
+    EXPECT_EQ(global.planteilsichtbar[2], sichtbar);
+}
+
+TEST_F(Ebenenmanager, AktivierenUndUnterebeneVerschiebenAmEnde)
+{
+    zweiteebene();
+    TEbenenmanager &m = zeigen();
+    // A click on the name of another layer activates it.
+    zelleklicken(m, zeile(m, 2, 0), TEbenenmanager::bezeichnung);
+    EXPECT_EQ(global.aktiverplanteil, 2);
+    EXPECT_EQ(global.aktivefolie, 1);
+    // A click on a sub-layer name makes it the layer's active sub-layer.
+    zelleklicken(m, zeile(m, 2, 2), TEbenenmanager::bezeichnung);
+    EXPECT_EQ(global.aktivefolie, 2);
+    EXPECT_EQ(global.planteilfolie[2], 2);
+    // The last sub-layer cannot move further down; moving it up exchanges.
+    speicher.geaendert = 0;
+    m.SpeedButton13->click();
+    EXPECT_EQ(speicher.geaendert, 0);
+    EXPECT_EQ(global.folienamen[folienindex(2, 2)], QStringLiteral("OG-2"));
+    m.SpeedButton12->click();
+    EXPECT_EQ(global.folienamen[folienindex(2, 1)], QStringLiteral("OG-2"));
+    EXPECT_EQ(global.aktivefolie, 1);
+    EXPECT_EQ(speicher.geaendert, 1);
+}
+
+TEST_F(Ebenenmanager, SchmalesFensterKuerztDieKoepfe)
+{
+    TEbenenmanager &m = zeigen();
+    m.resize(600, 400);
+    EXPECT_EQ(m.StringGrid1->item(0, TEbenenmanager::sichtbarkeit)->text(), QStringLiteral("sichtbar"));
+    EXPECT_EQ(m.StringGrid1->columnWidth(TEbenenmanager::sichtbarkeit), 56);
+    m.Button4Click(); // reduced: narrow
+    EXPECT_TRUE(m.reduziert());
+    EXPECT_EQ(m.StringGrid1->item(0, TEbenenmanager::sichtbarkeit)->text(), QStringLiteral("si."));
+    EXPECT_EQ(m.StringGrid1->columnWidth(TEbenenmanager::massstab), 0);
+    m.Button4Click();
+    EXPECT_FALSE(m.reduziert());
+    m.resize(600, 400);
+    EXPECT_EQ(m.StringGrid1->item(0, TEbenenmanager::schutz)->text(), QString::fromUtf8("geschützt"));
+}
+
 } // namespace ebenenmanager_test

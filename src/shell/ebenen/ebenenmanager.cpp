@@ -506,19 +506,58 @@ void TEbenenmanager::FormResize()
         if (auto *z = StringGrid1->item(0, schutz))
             z->setText(kopf7);
     }
-    // Short captions when the grid is narrow.
-    if (gbreite < 420) {
-        Button1->setText(QStringLiteral("E+"));
-        Button2->setText(QStringLiteral("U+"));
-        Button3->setText(QStringLiteral("?"));
-    } else if (gbreite < 528) {
-        Button1->setText(QStringLiteral("Neu Eb."));
-        Button2->setText(QStringLiteral("Neue Un."));
-        Button3->setText(QStringLiteral("?"));
-    } else {
-        Button1->setText(QStringLiteral("Neue Ebene..."));
-        Button2->setText(QStringLiteral("Neu Unterebene..."));
-        Button3->setText(QStringLiteral("&Hilfe"));
+    // Tool bar: narrower buttons and short captions in a narrow window.
+    const bool schmal = w < 370;
+    for (QToolButton *k : {SpeedButton1, SpeedButton2, SpeedButton3})
+        k->setFixedWidth(schmal ? 15 : 22);
+    for (QToolButton *k : {SpeedButton4, SpeedButton5, SpeedButton6})
+        k->setFixedWidth(schmal ? 21 : 24);
+    struct Knopfzeile
+    {
+        int ab, b1, b2, b3;
+        const char *t1, *t2, *t3; // null: caption kept
+    };
+    static const Knopfzeile knopftabelle[] = {
+        {582, 105, 121, 66, "Neue Ebene...", "Neu Unterebene...", "&Hilfe"},
+        {558, 97, 121, 50, "Neue Ebene...", "Neu Unterebene...", "&Hilfe"},
+        {534, 97, 113, 50, "Neue Ebene...", "Neu Unterebene...", "&Hilfe"},
+        {528, 89, 113, 42, nullptr, nullptr, nullptr},
+        {420, 60, 60, 22, "Neu Eb.", "Neue Un.", "?"},
+        {0, 22, 22, 22, "E+", "U+", "?"},
+    };
+    for (const Knopfzeile &k : knopftabelle) {
+        if (gbreite < k.ab)
+            continue;
+        Button1->setFixedWidth(k.b1);
+        Button2->setFixedWidth(k.b2);
+        Button3->setFixedWidth(k.b3);
+        if (k.t1) {
+            Button1->setText(QString::fromUtf8(k.t1));
+            Button2->setText(QString::fromUtf8(k.t2));
+            Button3->setText(QString::fromUtf8(k.t3));
+        }
+        break;
+    }
+    layout()->setSpacing(w <= 310 ? 2 : 4);
+
+    // The window keeps a useful size: at least six rows high, wide enough
+    // for the fixed columns in normal mode, never much wider than them.
+    if (groessenanpassung_)
+        return;
+    int neubreite = w;
+    if (!layoutdurchknopf_) {
+        if (!red && neubreite < summe + 114 + e)
+            neubreite = summe + 114 + e;
+        else if (red && neubreite < e + 190)
+            neubreite = e + 210;
+    }
+    neubreite = std::min(neubreite, summe + 360);
+    const int neuhoehe = std::max(height(), 6 * StringGrid1->verticalHeader()->defaultSectionSize() + 43);
+    if (neubreite != w || neuhoehe != height()) {
+        groessenanpassung_ = true;
+        resize(neubreite, neuhoehe);
+        groessenanpassung_ = false;
+        FormResize();
     }
 }
 

@@ -98,6 +98,7 @@ private:
     bool layoutdurchknopf_ = false;
     bool geschlossengespeichert_ = true;
     bool gezeigt_ = false;
+    bool groessenanpassung_ = false;
 };
 
 // The start-up form "Ebenenmanager"; null before it is created.
