@@ -439,4 +439,25 @@ TEST_F(Ebenenmanager, SchmalesFensterKuerztDieKoepfe)
     EXPECT_EQ(m.StringGrid1->item(0, TEbenenmanager::schutz)->text(), QString::fromUtf8("geschützt"));
 }
 
+TEST_F(Ebenenmanager, ProgrammendeSchreibtDiePlatzierungDesGezeigtenManagers)
+{
+    const QString sektion = registrierungssektion(QStringLiteral("Ebenenmanager"));
+    // Never shown: the stored placement stays.
+    eintragen(registrierungspfad(), sektion, QStringLiteral("Left"), QStringLiteral("77"));
+    fenster->FormClose();
+    {
+        const IniDatei ini(registrierungspfad());
+        EXPECT_EQ(ini.textlesen(sektion, QStringLiteral("Left"), QString()), QStringLiteral("77"));
+    }
+    TEbenenmanager &m = zeigen();
+    m.move(130, 60);
+    const QRect g = m.geometry();
+    fenster->FormClose();
+    const TFensterplatzierung p = managerplatzierunglesen(QStringLiteral("Ebenenmanager"), {});
+    EXPECT_EQ(p.links, g.x());
+    EXPECT_EQ(p.oben, g.y());
+    EXPECT_EQ(p.breite, g.width());
+    EXPECT_TRUE(p.sichtbar);
+}
+
 } // namespace ebenenmanager_test
