@@ -460,4 +460,39 @@ TEST_F(Ebenenmanager, ProgrammendeSchreibtDiePlatzierungDesGezeigtenManagers)
     EXPECT_TRUE(p.sichtbar);
 }
 
+TEST_F(Ebenenmanager, MassstabOhneZahlLegtNichtsAn)
+{
+    Meldungsskript meldungen;
+    Formskript formen{bedienen([](QDialog &d) {
+        auto &p = dynamic_cast<Tplanteilneu &>(d);
+        klicken(d, "CheckBox1");    // off "Zeichnungsmaßstab"
+        klicken(d, "RadioButton4"); // "beliebiger Maßstab"
+        EXPECT_TRUE(p.edit2->isEnabled());
+        p.edit2->setText(QStringLiteral("abc"));
+    })};
+    EXPECT_FALSE(neueebeneanlegen(*fenster));
+    EXPECT_TRUE(global.planteilnamen[2].isEmpty());
+    EXPECT_EQ(global.aktiverplanteil, 1);
+    EXPECT_EQ(meldungen.meldungen().size(), 1u);
+}
+
+TEST_F(Ebenenmanager, UnterebeneBearbeitenLeererNameUndSchutz)
+{
+    const int32_t linie = Zeichnungsbau::linie({10, 20}, {30, 20});
+    waehlen({linie});
+    const QString alt = global.folienamen[folienindex(1, 1)];
+    Formskript formen{bedienen([alt](QDialog &d) {
+        EXPECT_EQ(d.findChild<QLineEdit *>(QStringLiteral("Edit1"))->text(), alt);
+        tippen(d, "Edit1", QString());
+        klicken(d, "CheckBox1"); // protect
+    })};
+    EXPECT_TRUE(unterebeneneigenschaftenbearbeiten(*fenster));
+    EXPECT_EQ(formen.formen(), QStringList{QStringLiteral("folieneu1")});
+    EXPECT_EQ(global.folienamen[folienindex(1, 1)], alt);
+    EXPECT_EQ(global.foliegeschuetzt[folienindex(1, 1)], 1);
+    // Protecting drops the selection.
+    EXPECT_EQ(speicher.auswahlvorhanden, 0);
+    EXPECT_EQ(speicher.geaendert, 1);
+}
+
 } // namespace ebenenmanager_test

@@ -121,6 +121,17 @@ Tplanteilneu::Tplanteilneu(QWidget *besitzer, bool eigenschaften)
     }
     haupt->addWidget(GroupBox3);
     GroupBox3->setVisible(!eigenschaften);
+    // Offered presets of sub-layers; the choice creates nothing of its own.
+    RadioGroup3 = benannt(new QGroupBox(QStringLiteral("Folien erstellen für"), this), "RadioGroup3");
+    auto *r3 = new QVBoxLayout(RadioGroup3);
+    for (const char *t : {"Projektgrafiken (3 Folien)", "Geschosse (10 Folien)", "Schnitte (5 Folien)",
+                          "Benutzerdefiniert (10 Folien)"}) {
+        auto *k = new QRadioButton(QString::fromUtf8(t), RadioGroup3);
+        k->setChecked(r3->count() == 0);
+        r3->addWidget(k);
+    }
+    haupt->addWidget(RadioGroup3);
+    RadioGroup3->setVisible(!eigenschaften);
 
     auto *masseinheit = new QGroupBox(QStringLiteral("Maßeinheit"), this);
     auto *eraster = new QGridLayout(masseinheit);

@@ -44,6 +44,7 @@ public:
     TFSpinEdit *edit2;
     QCheckBox *CheckBox1;
     QGroupBox *GroupBox3; // "Unterebenen"
+    QGroupBox *RadioGroup3; // "Folien erstellen für" (new layer only; not evaluated)
     QLineEdit *unterebenenfelder[8];   // Edit3 .. Edit10
     QCheckBox *unterebenenboxen[8];    // [0] unused; CheckBox2..7, CheckBox9 for sub-layers 2..8
     QCheckBox *CheckBox10;             // "Zeichnungseinheit"
