@@ -24,6 +24,7 @@
 #include "shell/ansichtsschalter.h"
 #include "shell/druckformat.h"
 #include "shell/ebenen/ebenendialoge.h"
+#include "shell/ebenen/ebenenmanager.h"
 #include "shell/bemassungsbefehle.h"
 #include "shell/fenster.h"
 #include "shell/flaechenfuellung.h"
@@ -258,6 +259,12 @@ void Fensteroberflaeche::massprofillistesetzen(const QStringList &namen, int ind
 }
 
 void Fensteroberflaeche::ebenenmanageraktualisieren() { ebenenmanagerlesedaten(); }
+
+void Fensteroberflaeche::ebenenmanagermassstabsetzen(const QString &text)
+{
+    if (TEbenenmanager *m = ebenenmanager(); m && m->isVisible())
+        m->Label3->setText(text);
+}
 
 void Fensteroberflaeche::eingabepanelbeschriften()
 {

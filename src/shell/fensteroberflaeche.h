@@ -114,6 +114,7 @@ public:
     void neustarten() override;
     void hauptfensterfreigeben() override;
     void adresseoeffnen(const QString &adresse) override;
+    void ebenenmanagermassstabsetzen(const QString &text) override;
 
 private:
     TFenster *fenster_;

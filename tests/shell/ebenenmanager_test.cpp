@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "files/einstellungsdatei.h"
+#include "files/formdienste.h"
 #include "files/registrierung.h"
 #include "gemeinsam/zeichnungsbau.h"
 #include "kernel/speicher/attributzugriff.h"
@@ -493,6 +494,14 @@ TEST_F(Ebenenmanager, UnterebeneBearbeitenLeererNameUndSchutz)
     // Protecting drops the selection.
     EXPECT_EQ(speicher.auswahlvorhanden, 0);
     EXPECT_EQ(speicher.geaendert, 1);
+}
+
+TEST_F(Ebenenmanager, ZeichnungsmassstabImEtikett)
+{
+    TEbenenmanager &m = zeigen();
+    EXPECT_EQ(m.Label3->text(), QStringLiteral("M 1:50"));
+    formdienste().ebenenmanagermassstabsetzen(QStringLiteral("M 1:100"));
+    EXPECT_EQ(m.Label3->text(), QStringLiteral("M 1:100"));
 }
 
 } // namespace ebenenmanager_test
