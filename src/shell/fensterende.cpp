@@ -11,6 +11,7 @@
 #include "platform/meldung.h"
 #include "shell/dateien/dateizustand.h"
 #include "files/einstellungsdatei.h"
+#include "shell/ebenen/ebenenmanager.h"
 #include "shell/fenster.h"
 #include "shell/dateien/speichern.h"
 #include "shell/shellzustand.h"
@@ -103,7 +104,16 @@ void TFenster::FormClose()
     hauptfenster.breite = normal.width();
     hauptfenster.hoehe = normal.height();
     hauptfenster.maximal = isMaximized();
-    fensterplatzierungenschreiben(nullptr, nullptr, hauptfenster);
+    // The layer manager once it was shown in this run (else its stored
+    // placement stays as it is).
+    TFensterplatzierung ebenen;
+    const TEbenenmanager *manager = ebenenmanager();
+    const bool ebenengezeigt = manager && manager->gezeigt();
+    if (ebenengezeigt) {
+        const QRect g = manager->geometry();
+        ebenen = {g.x(), g.y(), g.width(), g.height(), manager->isVisible(), false};
+    }
+    fensterplatzierungenschreiben(ebenengezeigt ? &ebenen : nullptr, nullptr, hauptfenster);
 }
 
 void TFenster::Aufraeumen()

@@ -24,6 +24,8 @@
 #include "shell/flaechendienste.h"
 #include "shell/ansichtsschalter.h"
 #include "shell/druckformat.h"
+#include "shell/ebenen/ebenendialoge.h"
+#include "shell/ebenen/ebenenmanager.h"
 #include "shell/bemassungsbefehle.h"
 #include "shell/fenster.h"
 #include "shell/flaechenfuellung.h"
@@ -255,6 +257,14 @@ void Fensteroberflaeche::massprofillistesetzen(const QStringList &namen, int ind
 {
     if (fenster_)
         massprofilboxfuellen(*fenster_, namen, index);
+}
+
+void Fensteroberflaeche::ebenenmanageraktualisieren() { ebenenmanagerlesedaten(); }
+
+void Fensteroberflaeche::ebenenmanagermassstabsetzen(const QString &text)
+{
+    if (TEbenenmanager *m = ebenenmanager(); m && m->isVisible())
+        m->Label3->setText(text);
 }
 
 void Fensteroberflaeche::eingabepanelbeschriften()

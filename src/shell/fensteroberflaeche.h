@@ -68,6 +68,8 @@ public:
     void massprofillistesetzen(const QStringList &namen, int index) override;
     // The coordinate entry panel.
     void eingabepanelbeschriften() override;
+    // The layer manager's grid, while it is shown.
+    void ebenenmanageraktualisieren() override;
     bool eingabepanelsichtbar() override;
     bool eingabefeldsichtbar(int schritt) override;
     void eingabefeldfokussieren(int schritt) override;
@@ -113,6 +115,7 @@ public:
     void neustarten() override;
     void hauptfensterfreigeben() override;
     void adresseoeffnen(const QString &adresse) override;
+    void ebenenmanagermassstabsetzen(const QString &text) override;
 
 private:
     TFenster *fenster_;

@@ -6,6 +6,7 @@
 #include "files/info.h"
 #include "files/schraffurfehler.h"
 #include "layers/eingabefenster.h"
+#include "shell/ebenen/ebenenmanager.h"
 #include "shell/fenster.h"
 #include "shell/projektdatendialog.h"
 #include "shell/schraffurdialog.h"
@@ -54,7 +55,7 @@ const std::vector<Formeintrag> &startformen()
         {"TTextEigenschaften", "TextEigenschaften", nullptr},
         {"Tschraffurfehler", "schraffurfehler", &formerzeugen<Tschraffurfehler>},
         {"TSchnellzugriff", "Schnellzugriff", nullptr},
-        {"TEbenenmanager", "Ebenenmanager", nullptr},
+        {"TEbenenmanager", "Ebenenmanager", &ebenenmanagererzeugen},
         {"TVerlaufinformation", "Verlaufinformation", nullptr},
         {"Tlinien_form", "linien_form", nullptr},
         {"Tinfo", "info", &infoerzeugen},

@@ -12,6 +12,7 @@
 #include "shell/bearbeitenbefehle.h"
 #include "shell/bemassungsbefehle.h"
 #include "shell/dateibefehle.h"
+#include "shell/ebenen/ebenendialoge.h"
 #include "shell/eigenschaftsbefehle.h"
 #include "shell/fenster.h"
 #include "shell/koordinateneingabe.h"
@@ -46,6 +47,7 @@ void schnellerrefresh(TFenster &f) { f.SchnellerRefresh1Click(); }
 void langsamerrefresh(TFenster &f) { f.LangsamerRefresh1Click(); }
 void undo(TFenster &f) { f.Undo1Click(); }
 void redo(TFenster &f) { f.Redo1Click(); }
+void ebenenmanager1(TFenster &f) { ebenenmanagerumschalten(f); }
 
 // The kind families of the selection menus, in the column order of
 // auswahlartentabelle(): a kind's first component goes into the first family
@@ -170,6 +172,7 @@ std::vector<Menuezeile> grundtabelle()
         {"", "Planteile1", "&Ebenen", "", A::Untermenue},
         {"Planteile1", "AktuellenPlanteillschen1", "Aktuelle Ebene &löschen", ""},
         {"Planteile1", "AktuellenPlanteilverschieben1", "Aktuelle Ebene &verschieben", "Ctrl+T"},
+        {"Planteile1", "Ebenenmanager1", "&Ebenenmanager...", "F10", A::Schalter, 10306, &ebenenmanager1},
         {"", "Ebenen1", "&Unterebenen", "", A::Untermenue},
         {"Ebenen1", "AktuelleFolielschen1", "Aktuelle Unterebene &löschen", ""},
         {"Ebenen1", "N52", "Aktuelle Unterebene &verschieben", "Ctrl+K"},

@@ -1,0 +1,122 @@
+#include "shell/ebenen/ebenendialoge.h"
+
+#include <QDialog>
+#include <QLineEdit>
+
+#include "kernel/auswahl/auswahl.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/objektspeicher.h"
+#include "platform/formlauf.h"
+#include "shell/ebenen/ebenenmanager.h"
+#include "shell/ebenen/folieneu.h"
+#include "shell/ebenen/planteilneu.h"
+#include "shell/fenster.h"
+
+namespace {
+
+bool planteilgueltig(int n) { return n >= 1 && n <= planteilmaximum; }
+
+// Shows the on-demand form of the name modally; its result.
+template <class D> int zeigen(TFenster &fenster, const char *name, const QString &vorname = QString())
+{
+    if (!formularbereitstellen(fenster, QString::fromLatin1(name)))
+        return QDialog::Rejected;
+    auto *dialog = dynamic_cast<D *>(fenster.bedarfsformular());
+    if (!dialog)
+        return QDialog::Rejected;
+    if (!vorname.isNull())
+        dialog->Edit1->setText(vorname);
+    return formausfuehren(*dialog);
+}
+
+void abschliessen(TFenster &fenster)
+{
+    fenster.fixstatus();
+    ebenenmanagerlesedaten();
+}
+
+} // namespace
+
+bool neueebeneanlegen(TFenster &fenster)
+{
+    auto &g = global;
+    if (speicher.auswahlvorhanden) {
+        auswahlaufheben();
+        fenster.rahmenloeschen();
+    }
+    int n = 0;
+    for (int p = 1; p <= planteilmaximum && !n; ++p)
+        if (g.planteilnamen[p].isEmpty())
+            n = p;
+    bool angelegt = false;
+    if (n) {
+        zeigen<Tplanteilneu>(fenster, "planteilneu", QStringLiteral("Ebene %1").arg(n));
+        speicher.geaendert = 1;
+        for (int s = 1; s <= folienmaximum; ++s)
+            g.foliegeschuetzt[folienindex(n, s)] = 0;
+        angelegt = !g.planteilnamen[n].isEmpty();
+    }
+    abschliessen(fenster);
+    return angelegt;
+}
+
+bool ebeneneigenschaftenbearbeiten(TFenster &fenster)
+{
+    if (!planteilgueltig(global.aktiverplanteil))
+        return false;
+    const bool ok = zeigen<Tplanteilneu1>(fenster, "planteilneu1") == QDialog::Accepted;
+    if (ok)
+        speicher.geaendert = 1;
+    abschliessen(fenster);
+    return ok;
+}
+
+bool neueunterebeneanlegen(TFenster &fenster)
+{
+    auto &g = global;
+    const int l = g.aktiverplanteil;
+    if (!planteilgueltig(l))
+        return false;
+    int n = 0;
+    for (int s = 1; s <= folienmaximum && !n; ++s)
+        if (g.folienamen[folienindex(l, s)].isEmpty())
+            n = s;
+    bool angelegt = false;
+    if (n) {
+        zeigen<Tfolieneu>(fenster, "folieneu", QStringLiteral("Unterebene %1").arg(n));
+        speicher.geaendert = 1;
+        angelegt = !g.folienamen[folienindex(l, n)].isEmpty();
+    }
+    abschliessen(fenster);
+    return angelegt;
+}
+
+bool unterebeneneigenschaftenbearbeiten(TFenster &fenster)
+{
+    if (!planteilgueltig(global.aktiverplanteil) || global.aktivefolie < 1)
+        return false;
+    const bool ok = zeigen<Tfolieneu1>(fenster, "folieneu1") == QDialog::Accepted;
+    speicher.geaendert = 1;
+    abschliessen(fenster);
+    return ok;
+}
+
+void ebenenmanagerlesedaten()
+{
+    if (TEbenenmanager *m = ebenenmanager(); m && m->isVisible())
+        m->lesedaten();
+}
+
+void ebenenmanagerumschalten(TFenster &fenster)
+{
+    TEbenenmanager *m = ebenenmanager();
+    if (!m)
+        return;
+    if (m->isVisible()) {
+        m->hide();
+        return;
+    }
+    m->show();
+    m->raise();
+    fenster.komponentemarkieren(QStringLiteral("Ebenenmanager1"), true);
+}

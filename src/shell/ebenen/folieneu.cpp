@@ -1,0 +1,162 @@
+#include "shell/ebenen/folieneu.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include "kernel/auswahl/auswahl.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/meldewege.h"
+#include "kernel/speicher/objektspeicher.h"
+#include "layers/ebenenpruefung.h"
+#include "platform/hilfe.h"
+#include "platform/meldung.h"
+#include "shell/fenster.h"
+
+namespace {
+
+const bool formenangemeldet = [] {
+    foliendialogeanmelden();
+    return true;
+}();
+
+bool aktivesplanteil() { return global.aktiverplanteil >= 1 && global.aktiverplanteil <= planteilmaximum; }
+
+} // namespace
+
+Tfolieneu::Tfolieneu(QWidget *besitzer, bool eigenschaften) : QDialog(besitzer)
+{
+    setWindowTitle(eigenschaften ? QStringLiteral("Unterebene bearbeiten") : QStringLiteral("Neue Unterebene erstellen"));
+    auto *haupt = new QVBoxLayout(this);
+    auto *bezeichnung = new QGroupBox(QStringLiteral("Bezeichnung"), this);
+    Edit1 = new QLineEdit(bezeichnung);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setMaxLength(ebenennamenlaenge);
+    (new QVBoxLayout(bezeichnung))->addWidget(Edit1);
+    haupt->addWidget(bezeichnung);
+    CheckBox1 = new QCheckBox(QStringLiteral("Unterebene vor Bearbeitung schützen"), this);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1->setVisible(eigenschaften);
+    haupt->addWidget(CheckBox1);
+    auto *knoepfe = new QHBoxLayout;
+    Button1 = new QPushButton(QStringLiteral("&OK"), this);
+    Button2 = new QPushButton(QStringLiteral("A&bbrechen"), this);
+    Button3 = new QPushButton(QStringLiteral("&Hilfe"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button3->setObjectName(QStringLiteral("Button3"));
+    Button1->setDefault(true);
+    knoepfe->addStretch();
+    knoepfe->addWidget(Button1);
+    knoepfe->addWidget(Button2);
+    knoepfe->addWidget(Button3);
+    haupt->addLayout(knoepfe);
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+}
+
+void Tfolieneu::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void Tfolieneu::done(int ergebnis)
+{
+    global.mausstopp = 1;
+    QDialog::done(ergebnis);
+}
+
+void Tfolieneu::FormShow() { Edit1->setFocus(); }
+
+bool Tfolieneu::namepruefen(int folie)
+{
+    const QString fehler = unterebenennamefehler(Edit1->text(), global.aktiverplanteil, folie);
+    if (fehler.isEmpty())
+        return true;
+    meldungzeigen(fehler, Meldungsart::Warnung);
+    Edit1->setFocus();
+    return false;
+}
+
+void Tfolieneu::Button1Click()
+{
+    auto &g = global;
+    if (!aktivesplanteil()) {
+        reject();
+        return;
+    }
+    const int l = g.aktiverplanteil;
+    int n = 0;
+    for (int s = 1; s <= folienmaximum && !n; ++s)
+        if (g.folienamen[folienindex(l, s)].isEmpty())
+            n = s;
+    if (n) {
+        if (!namepruefen(n))
+            return;
+        g.folienamen[folienindex(l, n)] = Edit1->text().isEmpty() ? QStringLiteral("Unterebene %1").arg(n) : Edit1->text();
+        g.aktivefolie = static_cast<uint8_t>(n);
+    }
+    accept();
+    g.planteilfolie[l] = g.aktivefolie;
+    meldewege().listen->ebenenlistefuellen();
+    meldewege().listen->unterebenenlistefuellen();
+    g.teilbild = 0;
+    meldewege().zeichnung->figurzeichnen();
+}
+
+void Tfolieneu::Button2Click() { reject(); }
+
+void Tfolieneu::Button3Click() { hilfethemazeigen(510); }
+
+Tfolieneu1::Tfolieneu1(QWidget *besitzer) : Tfolieneu(besitzer, true) {}
+
+void Tfolieneu1::FormShow()
+{
+    meldewege().befehle->clr();
+    global.gummibandx = -1;
+    global.gummibandy = -1;
+    if (aktivesplanteil()) {
+        const int i = folienindex(global.aktiverplanteil, std::max<int>(global.aktivefolie, 1));
+        Edit1->setText(global.folienamen[i]);
+        CheckBox1->setChecked(global.foliegeschuetzt[i] != 0);
+    }
+    Edit1->setFocus();
+}
+
+void Tfolieneu1::Button1Click()
+{
+    auto &g = global;
+    if (!aktivesplanteil() || g.aktivefolie < 1) {
+        reject();
+        return;
+    }
+    if (!namepruefen(g.aktivefolie))
+        return;
+    const int i = folienindex(g.aktiverplanteil, g.aktivefolie);
+    if (!Edit1->text().isEmpty())
+        g.folienamen[i] = Edit1->text();
+    g.foliegeschuetzt[i] = CheckBox1->isChecked() ? 1 : 0;
+    if (CheckBox1->isChecked() && speicher.auswahlvorhanden) {
+        meldewege().befehle->clr();
+        auswahlaufheben();
+        g.teilbild = 0;
+        meldewege().zeichnung->figurzeichnen();
+    }
+    meldewege().listen->unterebenenlistefuellen();
+    accept();
+}
+
+void Tfolieneu1::Button3Click() { hilfethemazeigen(508); }
+
+void foliendialogeanmelden()
+{
+    bedarfsformanmelden("folieneu", [](QWidget *eltern) -> QWidget * { return new Tfolieneu(eltern); });
+    bedarfsformanmelden("folieneu1", [](QWidget *eltern) -> QWidget * { return new Tfolieneu1(eltern); });
+}
