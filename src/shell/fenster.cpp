@@ -60,6 +60,7 @@
 #include "shell/auswahlbefehle.h"
 #include "shell/statuszeile.h"
 #include "shell/werkzeugknoepfe.h"
+#include "shell/werkzeugleistenbefehle.h"
 #include "shell/shellzustand.h"
 #include "platform/uhr.h"
 #include "styles/linienstile.h"
@@ -248,6 +249,7 @@ void TFenster::steuerelementeanlegen()
     koordinateneingabeanlegen(*this);
     kontextmenueanlegen(*this);
     zwischenablageknoepfeanschliessen(*this);
+    werkzeugleistenbefehleanlegen(*this);
 }
 
 void TFenster::FormCreate()

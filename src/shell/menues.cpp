@@ -24,6 +24,7 @@
 #include "shell/objektinfo/texteigenschaften.h"
 #include "shell/transformpanele.h"
 #include "shell/uebersicht.h"
+#include "shell/werkzeugleistenbefehle.h"
 #include "shell/zwischenablagebefehle.h"
 
 namespace {
@@ -275,6 +276,7 @@ const std::vector<Menuezeile> &menuetabelle()
         ergaenzen(t, bearbeitenzeilen());
         ergaenzen(t, zwischenablagezeilen());
         ergaenzen(t, eigenschaftszeilen());
+        ergaenzen(t, werkzeugleistenzeilen());
         return t;
     }();
     return tabelle;
