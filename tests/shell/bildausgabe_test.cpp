@@ -15,12 +15,15 @@
 #include <QImage>
 #include <QImageReader>
 #include <QMenu>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QString>
 #include <QTemporaryDir>
 #include <csignal>
 #include <cstdlib>
 #include <sys/resource.h>
 
+#include "files/plandatei.h"
 #include "gemeinsam/zeichnungsbau.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objekterzeugung.h"
@@ -56,6 +59,18 @@ bool enthaelt(const QImage &bild, QRgb farbe)
         for (int x = 0; x < bild.width(); ++x)
             if ((bild.pixel(x, y) & 0xFFFFFF) == (farbe & 0xFFFFFF))
                 return true;
+    return false;
+}
+
+// Whether the picture holds a strongly coloured pixel of the hue (degrees).
+bool enthaeltfarbton(const QImage &bild, int farbton)
+{
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x) {
+            const QColor c = QColor::fromRgb(bild.pixel(x, y));
+            if (c.hsvSaturation() > 128 && std::abs(c.hsvHue() - farbton) < 20)
+                return true;
+        }
     return false;
 }
 
@@ -327,6 +342,61 @@ TEST_F(Bildausgabe, BitmapExportierenSchreibtDieBildpunkte)
     befehl->trigger();
     EXPECT_TRUE(dateien.anfragen().empty());
     EXPECT_FALSE(QFile::exists(pfad("s.jpg")));
+}
+
+} // namespace bildausgabe_test
+
+namespace bildausgabe_test {
+
+TEST_F(Bildausgabe, ExportAlsVektorbildUndPlan)
+{
+    global.blattx = 0;
+    global.blatty = 0;
+    global.blattbreite = 200;
+    global.blatthoehe = 120;
+    plandatei.speicherdateiname = pfad("eigen.zez");
+    speicher.geaendert = 1;
+
+    struct Fall
+    {
+        const char *eingabe;
+        int filter;
+        const char *datei;
+    };
+    for (const Fall &fall : {Fall{"v", 1, "v.svg"}, Fall{"w.SVG", 2, "w.SVG"}, Fall{"p", 2, "p.zez"}}) {
+        SCOPED_TRACE(fall.eingabe);
+        Meldungsskript meldungen;
+        Dateiwahlskript dateien({{pfad(fall.eingabe), fall.filter}});
+        exportschreiben(*fenster, 1);
+        EXPECT_TRUE(meldungen.texte().isEmpty());
+        ASSERT_TRUE(QFile::exists(pfad(fall.datei)));
+        // The drawing keeps its own name and stays modified.
+        EXPECT_EQ(plandatei.speicherdateiname, pfad("eigen.zez"));
+        EXPECT_EQ(speicher.geaendert, 1);
+        EXPECT_EQ(speicher.beschaeftigt, 0);
+    }
+
+    // The sheet's picture: its size in millimetres, the lines drawn in it.
+    QSvgRenderer svg(pfad("v.svg"));
+    ASSERT_TRUE(svg.isValid());
+    const QRectF box = svg.viewBoxF();
+    EXPECT_NEAR(box.width() / box.height(), 200.0 / 120.0, 0.01);
+    QFile datei(pfad("v.svg"));
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QByteArray text = datei.readAll();
+    EXPECT_TRUE(text.contains("width=\"200mm\"") || text.contains("width=\"200.0")) << text.left(400).toStdString();
+    QImage bild(400, 240, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    {
+        QPainter maler(&bild);
+        svg.render(&maler);
+    }
+    EXPECT_TRUE(enthaeltfarbton(bild, 0));   // the red line
+    EXPECT_TRUE(enthaeltfarbton(bild, 240)); // the blue line
+
+    // The plan file holds the drawing.
+    QFile plan(pfad("p.zez"));
+    EXPECT_GT(plan.size(), 0);
 }
 
 } // namespace bildausgabe_test
