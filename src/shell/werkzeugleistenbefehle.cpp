@@ -1,11 +1,15 @@
 #include "shell/werkzeugleistenbefehle.h"
 
+#include <QEvent>
+#include <QMouseEvent>
 #include <QSlider>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVariant>
 
+#include "files/formdienste.h"
 #include "kernel/bearbeitung/doppelteentfernen.h"
+#include "kernel/bemassung/bemassung.h"
 #include "kernel/speicher/global.h"
 #include "shell/bearbeitenbefehle.h"
 #include "shell/eigenschaftsbefehle.h"
@@ -51,6 +55,31 @@ const Bearbeitungsknopf &knopf(const char *name)
     return bearbeitungsknoepfe[0];
 }
 
+// A right click on "Editierte Bemaßung" chooses the marking colour instead
+// of switching the marking.
+class Rechtsklickfarbe : public QObject
+{
+public:
+    explicit Rechtsklickfarbe(TFenster &f) : QObject(&f), fenster_(f) {}
+
+protected:
+    bool eventFilter(QObject *ziel, QEvent *ereignis) override
+    {
+        const auto art = ereignis->type();
+        if ((art == QEvent::MouseButtonPress || art == QEvent::MouseButtonRelease ||
+             art == QEvent::MouseButtonDblClick) &&
+            static_cast<QMouseEvent *>(ereignis)->button() == Qt::RightButton) {
+            if (art == QEvent::MouseButtonPress)
+                ToolButton34MouseDown(fenster_);
+            return true;
+        }
+        return QObject::eventFilter(ziel, ereignis);
+    }
+
+private:
+    TFenster &fenster_;
+};
+
 int undoposition(int8_t tiefe) { return tiefe >= 100 ? 1 : (tiefe <= 10 ? 3 : 2); }
 
 } // namespace
@@ -80,6 +109,14 @@ void HeftrandClick(TFenster &f)
 
 void IdentischenObjekte1Click(TFenster &) { doppelobjekteloeschen(); }
 
+void ToolButton34MouseDown(TFenster &f)
+{
+    if (const std::optional<uint32_t> farbe = standarddialoge().farbewaehlen(&f, massvorgaben.editfarbe))
+        massvorgaben.editfarbe = *farbe;
+    global.teilbild = 0;
+    f.Figurzeichnen();
+}
+
 void werkzeugleistenbefehleanlegen(TFenster &f)
 {
     if (auto *leiste = f.findChild<QToolBar *>(QStringLiteral("ToolBar_pfeil"))) {
@@ -93,6 +130,8 @@ void werkzeugleistenbefehleanlegen(TFenster &f)
         }
         leiste->adjustSize();
     }
+    if (auto *editiert = f.findChild<QToolButton *>(QStringLiteral("ToolButton34")))
+        editiert->installEventFilter(new Rechtsklickfarbe(f));
     if (auto *leiste = f.findChild<QToolBar *>(QStringLiteral("ToolBar1"))) {
         auto *regler = new QSlider(Qt::Horizontal, leiste);
         regler->setObjectName(QStringLiteral("TrackBar2"));
@@ -116,9 +155,8 @@ const std::vector<Menuezeile> &werkzeugleistenzeilen()
     // doors, windows and insulation (walls), the status panels "Aktueller
     // Maßstab" and "Aktuelles Blatt" and the layer boxes and visibility
     // buttons of the layer bar (the layer dialogs), "Bildauschnitt
-    // beibehalten" (the view manager), the right click on "Editierte
-    // Bemaßung" (its colour) and "Aktuelles Symbol aus dem Katalog löschen"
-    // (the catalogue panel).
+    // beibehalten" (the view manager) and "Aktuelles Symbol aus dem Katalog
+    // löschen" (the catalogue panel).
     static const std::vector<Menuezeile> zeilen = {
         {"Anzeige1", "Heftrand", "Heftrand immer links", "", A::Schalter, keinhilfethema, &HeftrandClick},
         {"Lschenallerdoppelten1", "IdentischenObjekte1", "&Objekte", "", A::Befehl, 10211,

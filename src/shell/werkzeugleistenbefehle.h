@@ -32,3 +32,6 @@ void TrackBar2Change(TFenster &fenster, int position);
 void HeftrandClick(TFenster &fenster);
 // "Löschen aller doppelten" > "&Objekte": lines sharing one line record.
 void IdentischenObjekte1Click(TFenster &fenster);
+// Right click on "Editierte Bemaßung": the colour that marks edited
+// dimensions through the colour dialog; the drawing is redrawn in any case.
+void ToolButton34MouseDown(TFenster &fenster);

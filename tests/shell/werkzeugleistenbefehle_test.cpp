@@ -7,7 +7,10 @@
 
 #include <QAction>
 #include <QList>
+#include <QDialog>
 #include <QSlider>
+#include <QTest>
+#include <optional>
 #include <QString>
 #include <QToolButton>
 #include <algorithm>
@@ -20,6 +23,9 @@
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
+#include "files/formdienste.h"
+#include "kernel/bemassung/bemassung.h"
+#include "platform/formlauf.h"
 #include "platform/meldung.h"
 #include "shell/fenster.h"
 #include "shell/shellzustand.h"
@@ -170,6 +176,68 @@ TEST_F(Werkzeugleistenbefehle, IdentischeObjekteWerdenGesucht)
     EXPECT_FALSE(meldungen.meldungen().empty());
     // The entry that shared a record is gone.
     EXPECT_EQ(sortiert(Zeichnungsbau::zeichnung()), sortiert(vorher));
+}
+
+// The colour dialog answering with a fixed choice (none: cancelled).
+struct Farbantwort : Standarddialoge
+{
+    std::optional<uint32_t> antwort;
+    uint32_t gezeigt = 0;
+    std::optional<uint32_t> farbewaehlen(QWidget *, uint32_t farbe) override
+    {
+        gezeigt = farbe;
+        return antwort;
+    }
+};
+
+TEST_F(Werkzeugleistenbefehle, RechtsklickAufEditierteBemassungWaehltDieFarbe)
+{
+    QToolButton *k = knopf("ToolButton34");
+    ASSERT_NE(k, nullptr);
+    k->setEnabled(true);
+    Farbantwort dialog;
+    standarddialogesetzen(&dialog);
+    massvorgaben.editfarbe = 0x0000FF;
+    const bool vorher = k->isChecked();
+    dialog.antwort = 0x00FF00;
+    QTest::mousePress(k, Qt::RightButton);
+    QTest::mouseRelease(k, Qt::RightButton);
+    EXPECT_EQ(dialog.gezeigt, 0x0000FFu);
+    EXPECT_EQ(massvorgaben.editfarbe, 0x00FF00u);
+    EXPECT_EQ(k->isChecked(), vorher); // the marking itself is not switched
+    dialog.antwort.reset();
+    QTest::mousePress(k, Qt::RightButton);
+    EXPECT_EQ(massvorgaben.editfarbe, 0x00FF00u);
+    standarddialogesetzen(nullptr);
+}
+
+TEST_F(Werkzeugleistenbefehle, OffenesDrehpanelWirdZuerstAbgebrochen)
+{
+    waehlen({a, b});
+    bool abgebrochen = false;
+    global.funktion = 600;
+    QToolButton *abbrechen = knopf("SpeedButton24");
+    ASSERT_NE(abbrechen, nullptr);
+    abbrechen->setEnabled(true);
+    QObject::connect(abbrechen, &QToolButton::clicked, [&] { abgebrochen = true; });
+    werkzeugeinstellungen.gruppenmitnamen = 0;
+    global.shifttaste = 0;
+    knopf("Toolbutton136")->setEnabled(true);
+    knopf("Toolbutton136")->click();
+    EXPECT_TRUE(abgebrochen);
+    EXPECT_EQ(Zeichnungsbau::zeichnung().size(), vorher.size() + 2);
+}
+
+TEST_F(Werkzeugleistenbefehle, DoppeltePolygoneFragenImDialog)
+{
+    Formskript formen({Formskript::ergebnis(QDialog::Rejected)});
+    QAction *eintrag = fenster->befehl(QStringLiteral("DoppeltenPolygone1"));
+    ASSERT_NE(eintrag, nullptr);
+    eintrag->setEnabled(true);
+    eintrag->trigger();
+    ASSERT_EQ(formen.formen(), QStringList{QStringLiteral("duplikate")});
+    EXPECT_EQ(fenster->bedarfsformular()->windowTitle(), QStringLiteral("Doppelte Polygone löschen"));
+    EXPECT_EQ(Zeichnungsbau::zeichnung(), vorher);
 }
 
 } // namespace werkzeugleistenbefehle_test
