@@ -130,6 +130,19 @@ void werkzeugleistenbefehleanlegen(TFenster &f)
         }
         leiste->adjustSize();
     }
+    // "In Vorder- oder Hintergrund legen" of the area and gradient panels
+    // answer context help with their topic; their switch stays as it was.
+    for (const auto &[name, thema] : {std::pair{"SpeedButton62", 1350}, std::pair{"SpeedButton72", 1500}})
+        if (auto *k = f.findChild<QToolButton *>(QString::fromLatin1(name))) {
+            const int t = thema;
+            QObject::connect(k, &QToolButton::clicked, &f, [&f, k, t](bool an) {
+                if (!hilfemoduspruefen())
+                    return;
+                k->setChecked(!an);
+                if (f.hilfethemazeigen)
+                    f.hilfethemazeigen(t);
+            });
+        }
     if (auto *editiert = f.findChild<QToolButton *>(QStringLiteral("ToolButton34")))
         editiert->installEventFilter(new Rechtsklickfarbe(f));
     if (auto *leiste = f.findChild<QToolBar *>(QStringLiteral("ToolBar1"))) {

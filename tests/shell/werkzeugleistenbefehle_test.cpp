@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "files/werkzeugeinstellungen.h"
+#include "input/werkzeugoptionen.h"
 #include "gemeinsam/zeichnungsbau.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
@@ -136,6 +137,22 @@ TEST_F(Werkzeugleistenbefehle, HilfemodusZeigtDasThemaUndBleibt)
     EXPECT_EQ(Zeichnungsbau::zeichnung(), vorher);
     EXPECT_EQ(themen, (QList<int>{10209, 10214, 10211}));
     EXPECT_TRUE(hilfemoduspruefen());
+}
+
+TEST_F(Werkzeugleistenbefehle, VorderOderHintergrundAntwortetDerHilfe)
+{
+    fenster->ToolButton50->click();
+    ASSERT_TRUE(hilfemoduspruefen());
+    for (const char *name : {"SpeedButton62", "SpeedButton72"}) {
+        QToolButton *k = knopf(name);
+        ASSERT_NE(k, nullptr) << name;
+        k->setEnabled(true);
+        const bool vorher = k->isChecked();
+        k->click();
+        EXPECT_EQ(k->isChecked(), vorher) << name;
+    }
+    EXPECT_EQ(themen, (QList<int>{1350, 1500}));
+    EXPECT_EQ(werkzeugoptionen.flaechenhinten, uint8_t(knopf("SpeedButton62")->isChecked() ? 1 : 0));
 }
 
 TEST_F(Werkzeugleistenbefehle, UndoRegler)
