@@ -133,6 +133,8 @@ std::vector<QRgb> gifpalette(const QImage &eingabe)
         const auto *zeile = reinterpret_cast<const QRgb *>(bild.constScanLine(y));
         for (int x = 0; x < bild.width(); ++x) {
             const QRgb p = zeile[x] | 0xff000000u;
+            if (x > 0 && p == (zeile[x - 1] | 0xff000000u))
+                continue;
             if (gesehen.emplace(p, 0).second) {
                 if (gesehen.size() > 256)
                     return mediancut(bild);
@@ -171,18 +173,32 @@ QByteArray gifkodieren(const QImage &eingabe)
     EGifSetGifVersion(gif, true);
     bool gut = EGifPutScreenDesc(gif, bild.width(), bild.height(), 8, 0, tabelle) == GIF_OK &&
                EGifPutImageDesc(gif, 0, 0, bild.width(), bild.height(), false, nullptr) == GIF_OK;
+    // A colour of the table maps to its entry; any other to the nearest
+    // entry, looked up once per 15-bit cell, so that a picture of millions of
+    // colours costs at most 32768 searches.
     std::unordered_map<QRgb, int> index;
     for (size_t i = 0; i < palette.size(); ++i)
         index.emplace(palette[i], int(i));
+    std::vector<int16_t> zelle(32768, -1);
     std::vector<GifPixelType> zeile(size_t(bild.width()));
     for (int y = 0; gut && y < bild.height(); ++y) {
         const auto *quelle = reinterpret_cast<const QRgb *>(bild.constScanLine(y));
         for (int x = 0; x < bild.width(); ++x) {
             const QRgb p = quelle[x] | 0xff000000u;
-            auto treffer = index.find(p);
-            if (treffer == index.end())
-                treffer = index.emplace(p, naechste(palette, p)).first;
-            zeile[size_t(x)] = GifPixelType(treffer->second);
+            // Drawings come in long runs of one colour.
+            if (x > 0 && p == (quelle[x - 1] | 0xff000000u)) {
+                zeile[size_t(x)] = zeile[size_t(x) - 1];
+                continue;
+            }
+            const auto treffer = index.find(p);
+            if (treffer != index.end()) {
+                zeile[size_t(x)] = GifPixelType(treffer->second);
+                continue;
+            }
+            const uint32_t k = (uint32_t(qRed(p)) >> 3) << 10 | (uint32_t(qGreen(p)) >> 3) << 5 | uint32_t(qBlue(p)) >> 3;
+            if (zelle[k] < 0)
+                zelle[k] = int16_t(naechste(palette, p));
+            zeile[size_t(x)] = GifPixelType(zelle[k]);
         }
         gut = EGifPutLine(gif, zeile.data(), bild.width()) == GIF_OK;
     }
