@@ -20,8 +20,10 @@
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/formlauf.h"
+#include "platform/meldung.h"
 #include "platform/runden.h"
 #include "platform/steuerelemente/fspinedit.h"
+#include "platform/steuerelemente/zahlfeldauswertung.h"
 #include "shell/bildausgabe.h"
 #include "shell/fenster.h"
 #include "shell/zeichenflaeche.h"
@@ -264,8 +266,22 @@ void TBilddialog::vorgabeklick(int nummer)
 
 void TBilddialog::edit2Exit()
 {
+    // A text that is no number is named and leaves the export size alone.
     for (TFSpinEdit *feld : {edit2, edit3})
-        feld->setValue(runden(feld->begrenzen(feld->Value())));
+        if (!feldzahlpruefen(feld)) {
+            // The message takes the focus, which ends the editing again.
+            if (meldungoffen_)
+                return;
+            meldungoffen_ = true;
+            meldungzeigen(QStringLiteral("'%1' ist kein gültiger Gleitkommawert").arg(feld->Text()),
+                          Meldungsart::Fehler, KnopfOk);
+            meldungoffen_ = false;
+            return;
+        }
+    for (TFSpinEdit *feld : {edit2, edit3}) {
+        spinfeldauswerten(feld, 100, 4800);
+        feld->setValue(runden(feld->Value()));
+    }
     if (gewaehltevorgabe() != beliebig)
         return;
     bildausgabe.bildexportbreite = int32_t(runden(edit2->Value()));

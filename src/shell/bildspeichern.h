@@ -76,6 +76,7 @@ private:
     int32_t flaechehoehe() const;
     void einstellungensammeln();
     bool kompressionsbeschriftung_ = false;
+    bool meldungoffen_ = false;
 };
 
 // Menu "&Als Bild oder für's Web speichern...": the dialog made afresh and shown.

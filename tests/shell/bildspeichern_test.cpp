@@ -84,6 +84,18 @@ TEST_F(Bildspeichern, VorgabenUndFreieGroesse)
     EXPECT_EQ(dialog->edit3->Text(), QStringLiteral("100"));
     EXPECT_EQ(bildausgabe.bildexportbreite, 4800);
     EXPECT_EQ(dialog->original.size(), QSize(4800, 100));
+
+    // An expression is evaluated; a text that is no number is named and
+    // changes nothing.
+    dialog->edit3->setText(QStringLiteral("200*2"));
+    dialog->edit2Exit();
+    EXPECT_EQ(bildausgabe.bildexporthoehe, 400);
+    Meldungsskript meldungen;
+    dialog->edit2->setText(QStringLiteral("breit"));
+    dialog->edit2Exit();
+    EXPECT_EQ(meldungen.texte(), QStringList{QStringLiteral("'breit' ist kein gültiger Gleitkommawert")});
+    EXPECT_EQ(bildausgabe.bildexportbreite, 4800);
+    EXPECT_EQ(dialog->original.size(), QSize(4800, 400));
 }
 
 TEST_F(Bildspeichern, BlattMitAufloesung)
