@@ -69,6 +69,11 @@ void DoppeltenKreiseEllipsen1Click(TFenster &f)
                         &doppelkreiseloeschen});
 }
 
+void DoppeltenPolygone1Click(TFenster &f)
+{
+    duplikatesuchen(f, {"Doppelte Polygone löschen", "Doppelte Polygone suchen", &doppelpolygoneloeschen});
+}
+
 void Eigenschaftenersetzen1Click(TFenster &f)
 {
     if (!formularbereitstellen(f, QStringLiteral("eigenschaftendialog")))

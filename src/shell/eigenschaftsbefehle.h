@@ -21,3 +21,4 @@ void Eigenschaftenersetzen1Click(TFenster &fenster);
 // dialog "duplikate" asks for scope and strictness, then the search runs.
 void DoppeltenLinien1Click(TFenster &fenster);
 void DoppeltenKreiseEllipsen1Click(TFenster &fenster);
+void DoppeltenPolygone1Click(TFenster &fenster);

@@ -61,6 +61,7 @@
 #include "shell/auswahlbefehle.h"
 #include "shell/statuszeile.h"
 #include "shell/werkzeugknoepfe.h"
+#include "shell/werkzeugleistenbefehle.h"
 #include "shell/shellzustand.h"
 #include "platform/uhr.h"
 #include "styles/linienstile.h"
@@ -249,6 +250,7 @@ void TFenster::steuerelementeanlegen()
     koordinateneingabeanlegen(*this);
     kontextmenueanlegen(*this);
     zwischenablageknoepfeanschliessen(*this);
+    werkzeugleistenbefehleanlegen(*this);
 }
 
 void TFenster::FormCreate()

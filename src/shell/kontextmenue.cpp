@@ -20,6 +20,7 @@
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "shell/bearbeitenbefehle.h"
+#include "shell/bildausgabe.h"
 #include "shell/fenster.h"
 #include "shell/flaecheneingabe.h"
 #include "shell/objektinfo/objektinfo.h"
@@ -45,15 +46,15 @@ void Texteditieren1Click(TFenster &f)
     textobjektbearbeiten(f, global.gewaehltesobjekt);
 }
 
-// Items of "Kontextmenu" in menu order. "Bitmap exportieren..." and
-// "Zusatzinformationen..." open dialogs that belong to the object dialogs;
-// until those exist the items do nothing.
+// Items of "Kontextmenu" in menu order. "Zusatzinformationen..." opens a
+// dialog that belongs to the object dialogs; until that exists the item does
+// nothing.
 const Kontextzeile kontextzeilen[] = {
     {"Ausschneiden4", "Ausschneiden", &Ausschneiden4Click, false},
     {"Kopieren4", "Kopieren", &Kopieren4Click, false},
     {"AlsBildKopieren1", "Als Bild kopieren", &AlsBildKopieren1Click, false},
     {"Einfgen2", "Einfügen", &Einfgen2Click, true},
-    {"Bitmapexportieren1", "Bitmap exportieren...", &nichts, false},
+    {"Bitmapexportieren1", "Bitmap exportieren...", &Bitmapexportieren1Click, false},
     {"N31", "", nullptr, false},
     {"Drehen3", "Drehen", &Drehen3Click, false},
     {"SpiegelnmitKopie1", "Spiegeln mit Kopie", &SpiegelnmitKopie1Click, false},

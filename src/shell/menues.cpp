@@ -11,6 +11,7 @@
 #include "shell/auswahlbefehle.h"
 #include "shell/bearbeitenbefehle.h"
 #include "shell/bemassungsbefehle.h"
+#include "shell/bildspeichern.h"
 #include "shell/dateibefehle.h"
 #include "shell/ebenen/ebenendialoge.h"
 #include "shell/eigenschaftsbefehle.h"
@@ -24,6 +25,7 @@
 #include "shell/objektinfo/texteigenschaften.h"
 #include "shell/transformpanele.h"
 #include "shell/uebersicht.h"
+#include "shell/werkzeugleistenbefehle.h"
 #include "shell/zwischenablagebefehle.h"
 
 namespace {
@@ -77,6 +79,8 @@ std::vector<Menuezeile> grundtabelle()
         {"Datei1", "Importieren1", "&Importieren", "", A::Untermenue, keinhilfethema, &importieren},
         {"Datei1", "Exportieren1", "E&xportieren als", "", A::Untermenue, keinhilfethema, &exportieren},
         {"Exportieren1", "Schriftfeld1", "Schriftfeld...", ""},
+        {"Datei1", "AlsBildSpeichern1", "&Als Bild oder für's Web speichern...", "", A::Befehl, 502,
+         &AlsBildSpeichern1Click},
         {"Datei1", "N2", "", "", A::Trenner},
         {"Datei1", "Datei11", "Datei1", "", A::Befehl, 18000, &DateiClick<0>},
         {"Datei1", "Datei21", "Datei2", "", A::Befehl, 18000, &DateiClick<1>},
@@ -275,6 +279,7 @@ const std::vector<Menuezeile> &menuetabelle()
         ergaenzen(t, bearbeitenzeilen());
         ergaenzen(t, zwischenablagezeilen());
         ergaenzen(t, eigenschaftszeilen());
+        ergaenzen(t, werkzeugleistenzeilen());
         return t;
     }();
     return tabelle;

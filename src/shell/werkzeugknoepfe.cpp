@@ -633,6 +633,18 @@ void optionenzeigen(TFenster &f, const Werkzeugpanel &p, const Werkzeugknopf &k)
 
 } // namespace
 
+void transformpanelabbrechen(TFenster &f)
+{
+    // Through the panel's cancel button: rotate 600, move 608, scale 609,
+    // mirror 610.
+    static const std::pair<uint16_t, const char *> abbrechen[] = {
+        {600, "SpeedButton24"}, {608, "SpeedButton26"}, {609, "SpeedButton28"}, {610, "SpeedButton30"}};
+    for (const auto &[werkzeug, knopf] : abbrechen)
+        if (global.funktion == werkzeug)
+            if (auto *b = f.findChild<QAbstractButton *>(QString::fromLatin1(knopf)))
+                b->click();
+}
+
 void werkzeugknopfklick(TFenster &f, const QString &name, bool vomknopf)
 {
     const Werkzeugpanel *p = nullptr;
@@ -647,16 +659,9 @@ void werkzeugknopfklick(TFenster &f, const QString &name, bool vomknopf)
             return;
         }
     }
-    // The arrow panel's buttons first end an open transform panel through
-    // its cancel button (rotate 600, move 608, scale 609, mirror 610).
-    if (std::strcmp(p->name, "pfeilpanel") == 0) {
-        static const std::pair<uint16_t, const char *> abbrechen[] = {
-            {600, "SpeedButton24"}, {608, "SpeedButton26"}, {609, "SpeedButton28"}, {610, "SpeedButton30"}};
-        for (const auto &[werkzeug, knopf] : abbrechen)
-            if (global.funktion == werkzeug)
-                if (auto *b = f.findChild<QAbstractButton *>(QString::fromLatin1(knopf)))
-                    b->click();
-    }
+    // The arrow panel's buttons first end an open transform panel.
+    if (std::strcmp(p->name, "pfeilpanel") == 0)
+        transformpanelabbrechen(f);
     if (k->ablauf & mitclr)
         f.clr();
 

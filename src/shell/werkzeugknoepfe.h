@@ -69,6 +69,9 @@ const Werkzeugknopf *werkzeugknopfsuchen(const QString &name, const Werkzeugpane
 // The button's handler. vomknopf: the button itself was clicked; false when
 // a variant group or a group button changes the tool through it.
 void werkzeugknopfklick(TFenster &f, const QString &name, bool vomknopf);
+// Cancels an open rotate, move, scale or mirror panel (the arrow panel's
+// buttons run it before their command).
+void transformpanelabbrechen(TFenster &f);
 
 // The row of a table whose first member is its component name; null when none.
 template <typename Zeile>

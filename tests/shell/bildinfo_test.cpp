@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "gemeinsam/zeichnungsbau.h"
+#include "kernel/speicher/attributzugriff.h"
 #include "kernel/speicher/bildobjekte.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objekterzeugung.h"

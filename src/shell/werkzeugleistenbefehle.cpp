@@ -1,0 +1,181 @@
+#include "shell/werkzeugleistenbefehle.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QSlider>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVariant>
+
+#include "files/formdienste.h"
+#include "kernel/bearbeitung/doppelteentfernen.h"
+#include "kernel/bemassung/bemassung.h"
+#include "kernel/speicher/global.h"
+#include "shell/bearbeitenbefehle.h"
+#include "shell/eigenschaftsbefehle.h"
+#include "shell/fenster.h"
+#include "shell/werkzeugknoepfe.h"
+
+namespace {
+
+struct Bearbeitungsknopf
+{
+    const char *name;
+    const char *hinweis;
+    int tag; // help topic in help mode (which stays on)
+    void (*befehl)(TFenster &);
+    const char *bild;
+};
+
+// The edit buttons of the arrow panel, right of its tool buttons.
+const Bearbeitungsknopf bearbeitungsknoepfe[] = {
+    {"toolbutton124", "Nach vorne bringen", 10214, &Nachvornebringen1Click, "Fr9,9,12,12 r3,3,12,12"},
+    {"Toolbutton134", "Nach hinten bringen", 10214, &Nachhintenbringen1Click, "r9,9,12,12 Fr3,3,12,12"},
+    {"Toolbutton144", "Löschen", 10209, &MarkiertenBereich1Click, "l5,5,19,19 l19,5,5,19"},
+    {"Toolbutton136", "Gruppieren", 10211, &Gruppieren2Click, "r3,3,8,8 r13,13,8,8 r1,1,22,22"},
+    {"Toolbutton137", "Gruppe auflösen", 10212, &Gruppeauflsen2Click, "r3,3,8,8 r13,13,8,8"},
+};
+
+void bearbeitungsknopfklick(TFenster &f, const Bearbeitungsknopf &k)
+{
+    if (hilfemoduspruefen()) {
+        if (f.hilfethemazeigen)
+            f.hilfethemazeigen(k.tag);
+        return;
+    }
+    transformpanelabbrechen(f);
+    k.befehl(f);
+}
+
+const Bearbeitungsknopf &knopf(const char *name)
+{
+    for (const Bearbeitungsknopf &k : bearbeitungsknoepfe)
+        if (qstrcmp(k.name, name) == 0)
+            return k;
+    return bearbeitungsknoepfe[0];
+}
+
+// A right click on "Editierte Bemaßung" chooses the marking colour instead
+// of switching the marking.
+class Rechtsklickfarbe : public QObject
+{
+public:
+    explicit Rechtsklickfarbe(TFenster &f) : QObject(&f), fenster_(f) {}
+
+protected:
+    bool eventFilter(QObject *ziel, QEvent *ereignis) override
+    {
+        const auto art = ereignis->type();
+        if ((art == QEvent::MouseButtonPress || art == QEvent::MouseButtonRelease ||
+             art == QEvent::MouseButtonDblClick) &&
+            static_cast<QMouseEvent *>(ereignis)->button() == Qt::RightButton) {
+            if (art == QEvent::MouseButtonPress)
+                ToolButton34MouseDown(fenster_);
+            return true;
+        }
+        return QObject::eventFilter(ziel, ereignis);
+    }
+
+private:
+    TFenster &fenster_;
+};
+
+int undoposition(int8_t tiefe) { return tiefe >= 100 ? 1 : (tiefe <= 10 ? 3 : 2); }
+
+} // namespace
+
+void ToolButton124Click(TFenster &f) { bearbeitungsknopfklick(f, knopf("toolbutton124")); }
+void ToolButton134Click(TFenster &f) { bearbeitungsknopfklick(f, knopf("Toolbutton134")); }
+void ToolButton144Click(TFenster &f) { bearbeitungsknopfklick(f, knopf("Toolbutton144")); }
+void ToolButton136Click(TFenster &f) { bearbeitungsknopfklick(f, knopf("Toolbutton136")); }
+void ToolButton137Click(TFenster &f) { bearbeitungsknopfklick(f, knopf("Toolbutton137")); }
+
+void TrackBar2Change(TFenster &, int position)
+{
+    static const int8_t tiefen[] = {100, 50, 10};
+    if (position >= 1 && position <= 3)
+        global.undotiefe = tiefen[position - 1];
+}
+
+void HeftrandClick(TFenster &f)
+{
+    global.heftrand = uint8_t(1 - global.heftrand);
+    f.komponentemarkieren(QStringLiteral("Heftrand"), global.heftrand == 1);
+    if (global.layoutansicht == 1) {
+        global.teilbild = 0;
+        f.Figurzeichnen();
+    }
+}
+
+void IdentischenObjekte1Click(TFenster &) { doppelobjekteloeschen(); }
+
+void ToolButton34MouseDown(TFenster &f)
+{
+    if (const std::optional<uint32_t> farbe = standarddialoge().farbewaehlen(&f, massvorgaben.editfarbe))
+        massvorgaben.editfarbe = *farbe;
+    global.teilbild = 0;
+    f.Figurzeichnen();
+}
+
+void werkzeugleistenbefehleanlegen(TFenster &f)
+{
+    if (auto *leiste = f.findChild<QToolBar *>(QStringLiteral("ToolBar_pfeil"))) {
+        leiste->addSeparator();
+        for (const Bearbeitungsknopf &k : bearbeitungsknoepfe) {
+            QToolButton *b = werkzeugknopfanlegen(*leiste, k.name, k.hinweis, k.tag, k.bild);
+            b->setCheckable(false);
+            leiste->addWidget(b);
+            const Bearbeitungsknopf *zeile = &k;
+            QObject::connect(b, &QToolButton::clicked, &f, [&f, zeile] { bearbeitungsknopfklick(f, *zeile); });
+        }
+        leiste->adjustSize();
+    }
+    // "In Vorder- oder Hintergrund legen" of the area and gradient panels
+    // answer context help with their topic; their switch stays as it was.
+    for (const auto &[name, thema] : {std::pair{"SpeedButton62", 1350}, std::pair{"SpeedButton72", 1500}})
+        if (auto *k = f.findChild<QToolButton *>(QString::fromLatin1(name))) {
+            const int t = thema;
+            QObject::connect(k, &QToolButton::clicked, &f, [&f, k, t](bool an) {
+                if (!hilfemoduspruefen())
+                    return;
+                k->setChecked(!an);
+                if (f.hilfethemazeigen)
+                    f.hilfethemazeigen(t);
+            });
+        }
+    if (auto *editiert = f.findChild<QToolButton *>(QStringLiteral("ToolButton34")))
+        editiert->installEventFilter(new Rechtsklickfarbe(f));
+    if (auto *leiste = f.findChild<QToolBar *>(QStringLiteral("ToolBar1"))) {
+        auto *regler = new QSlider(Qt::Horizontal, leiste);
+        regler->setObjectName(QStringLiteral("TrackBar2"));
+        regler->setToolTip(QStringLiteral("Undospeichereinstellung"));
+        regler->setRange(1, 3);
+        regler->setPageStep(1);
+        regler->setFixedWidth(60);
+        regler->setValue(undoposition(global.undotiefe));
+        leiste->addWidget(regler);
+        QObject::connect(regler, &QSlider::valueChanged, &f, [&f](int position) { TrackBar2Change(f, position); });
+    }
+}
+
+const std::vector<Menuezeile> &werkzeugleistenzeilen()
+{
+    using A = Menueart;
+    // Not wired here, their targets are built elsewhere or later:
+    // "Zeichnungsstatistik..." (the statistics form), "Ansichten dru&cken..."
+    // and "Als &PDF speichern..." (the print and PDF dialogs), "Im- und
+    // Export..." (the DXF options), the "Auswahl aller" items for walls,
+    // doors, windows and insulation (walls), the status panels "Aktueller
+    // Maßstab" and "Aktuelles Blatt" and the layer boxes and visibility
+    // buttons of the layer bar (the layer dialogs), "Bildauschnitt
+    // beibehalten" (the view manager) and "Aktuelles Symbol aus dem Katalog
+    // löschen" (the catalogue panel).
+    static const std::vector<Menuezeile> zeilen = {
+        {"Anzeige1", "Heftrand", "Heftrand immer links", "", A::Schalter, keinhilfethema, &HeftrandClick},
+        {"Lschenallerdoppelten1", "IdentischenObjekte1", "&Objekte", "", A::Befehl, 10211,
+         &IdentischenObjekte1Click},
+        {"Lschenallerdoppelten1", "DoppeltenPolygone1", "&Polygone...", "", A::Befehl, 10210,
+         &DoppeltenPolygone1Click},
+    };
+    return zeilen;
+}

@@ -1,0 +1,37 @@
+// Controls and menu items of the main window that start no tool: the edit
+// buttons of the arrow panel (order, delete, group, ungroup), the undo depth
+// slider of the main tool bar, "Heftrand immer links" and the deletion of
+// identical objects and duplicate polygons. Each is a short handler around an
+// operation of another unit.
+#pragma once
+
+#include <vector>
+
+#include "shell/menues.h"
+
+class TFenster;
+
+// The rows the commands contribute to the menu table.
+const std::vector<Menuezeile> &werkzeugleistenzeilen();
+
+// Creates the arrow panel's edit buttons and the undo depth slider and
+// connects them (after the tool palette and the tool bars exist).
+void werkzeugleistenbefehleanlegen(TFenster &fenster);
+
+// The arrow panel's edit buttons: an open transform panel is cancelled
+// first, then the command runs.
+void ToolButton124Click(TFenster &fenster); // "Nach vorne bringen"
+void ToolButton134Click(TFenster &fenster); // "Nach hinten bringen"
+void ToolButton144Click(TFenster &fenster); // "Löschen"
+void ToolButton136Click(TFenster &fenster); // "Gruppieren"
+void ToolButton137Click(TFenster &fenster); // "Gruppe auflösen"
+
+// Slider "Undospeichereinstellung": position 1, 2, 3 keeps 100, 50, 10 undo steps.
+void TrackBar2Change(TFenster &fenster, int position);
+// "Heftrand immer links": switches the filing margin; the layout view is redrawn.
+void HeftrandClick(TFenster &fenster);
+// "Löschen aller doppelten" > "&Objekte": lines sharing one line record.
+void IdentischenObjekte1Click(TFenster &fenster);
+// Right click on "Editierte Bemaßung": the colour that marks edited
+// dimensions through the colour dialog; the drawing is redrawn in any case.
+void ToolButton34MouseDown(TFenster &fenster);
