@@ -12,6 +12,7 @@
 #include "shell/dateien/dateizustand.h"
 #include "files/einstellungsdatei.h"
 #include "shell/fenster.h"
+#include "shell/ebenen/ansichtenmanager.h"
 #include "shell/dateien/speichern.h"
 #include "shell/shellzustand.h"
 
@@ -103,7 +104,11 @@ void TFenster::FormClose()
     hauptfenster.breite = normal.width();
     hauptfenster.hoehe = normal.height();
     hauptfenster.maximal = isMaximized();
-    fensterplatzierungenschreiben(nullptr, nullptr, hauptfenster);
+    TFensterplatzierung ansichten;
+    const TProjektmanager *projekt = projektmanager();
+    if (projekt)
+        ansichten = {projekt->x(), projekt->y(), projekt->width(), projekt->height(), projekt->isVisible(), false};
+    fensterplatzierungenschreiben(nullptr, projekt ? &ansichten : nullptr, hauptfenster);
 }
 
 void TFenster::Aufraeumen()

@@ -11,6 +11,7 @@
 #include "shell/auswahlbefehle.h"
 #include "shell/bearbeitenbefehle.h"
 #include "shell/bemassungsbefehle.h"
+#include "shell/blaetter.h"
 #include "shell/dateibefehle.h"
 #include "shell/eigenschaftsbefehle.h"
 #include "shell/fenster.h"
@@ -272,6 +273,7 @@ const std::vector<Menuezeile> &menuetabelle()
         ergaenzen(t, bearbeitenzeilen());
         ergaenzen(t, zwischenablagezeilen());
         ergaenzen(t, eigenschaftszeilen());
+        ergaenzen(t, blattzeilen());
         return t;
     }();
     return tabelle;
