@@ -296,25 +296,20 @@ void ansichtsreiterfuellen(TFenster &f)
     while (reiter->count() > 0)
         reiter->removeTab(0);
     reiter->addTab(QStringLiteral("Freie Ansicht"));
+    // The window is laid out again only when the bar comes or goes.
     const auto drucken = QStringLiteral("Ansichtendrucken1");
-    if (!f.Ansichtenpanel->isHidden()) {
-        f.Ansichtenpanel->hide();
-        f.komponenteaktivieren(drucken, false);
-        f.FormResize();
-    }
+    const bool vorher = !f.Ansichtenpanel->isHidden();
+    bool benannt = false;
     for (int n = 1; n <= ansichtenmaximum; ++n) {
         if (ansichtstabelle.ansichtsnamen[n].isEmpty())
             continue;
         reiter->addTab(ansichtstabelle.ansichtsnamen[n]);
-        if (f.Ansichtenpanel->isHidden()) {
-            f.Ansichtenpanel->show();
-            f.komponenteaktivieren(drucken, true);
-            f.FormResize();
-        }
+        benannt = true;
     }
-    if (reiter->count() < 2) {
+    f.komponenteaktivieren(drucken, benannt);
+    if (benannt != vorher) {
+        f.Ansichtenpanel->setVisible(benannt);
         f.FormResize();
-        f.komponenteaktivieren(drucken, false);
     }
     // The button stands left of the tabs.
     if (auto *behalten = f.Ansichtenpanel->findChild<QToolButton *>(QStringLiteral("SpeedButton95"))) {
