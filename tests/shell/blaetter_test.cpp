@@ -356,6 +356,24 @@ TEST_F(AnsichtenmanagerTest, AnsichtAblegenVeraendernUndZurueckholen)
     EXPECT_EQ(fenster->ansichtencontrol->currentIndex(), 1);
 }
 
+TEST_F(AnsichtenmanagerTest, NeueZeichnungLeertAnsichtenReiterUndManager)
+{
+    oeffnen();
+    definieren(2, QStringLiteral("OG"));
+    definieren(4);
+    ASSERT_EQ(reiter().size(), 3);
+    ASSERT_TRUE(fenster->befehl(QStringLiteral("Ansichtendrucken1")) == nullptr ||
+                fenster->befehl(QStringLiteral("Ansichtendrucken1"))->isEnabled());
+
+    neuezeichnunganlegen();
+    EXPECT_EQ(reiter(), QStringList{QStringLiteral("Freie Ansicht")});
+    EXPECT_TRUE(fenster->Ansichtenpanel->isHidden());
+    EXPECT_TRUE(manager->beschreibungen[1]->text().isEmpty());
+    EXPECT_FALSE(manager->beschreibungen[3]->isEnabled());
+    EXPECT_FALSE(fett(2));
+    EXPECT_EQ(manager->gewaehltezeile(), 1);
+}
+
 TEST_F(AnsichtenmanagerTest, BildausschnittBeibehaltenHaeltZoomUndLage)
 {
     oeffnen();
