@@ -354,6 +354,12 @@ TEST_F(AnsichtenmanagerTest, AnsichtAblegenVeraendernUndZurueckholen)
     manager->SpeedButton2->click();
     EXPECT_EQ(global.zoomfaktor, 2.0);
     EXPECT_EQ(fenster->ansichtencontrol->currentIndex(), 1);
+    EXPECT_EQ(manager->gewaehltezeile(), 1);
+
+    // A zoom command leaves the stored view: "Freie Ansicht" on both sides.
+    ausloesen("Vergrern1");
+    EXPECT_EQ(fenster->ansichtencontrol->currentIndex(), 0);
+    EXPECT_TRUE(manager->RadioButton61->isChecked());
 }
 
 TEST_F(AnsichtenmanagerTest, NeueZeichnungLeertAnsichtenReiterUndManager)
@@ -371,7 +377,8 @@ TEST_F(AnsichtenmanagerTest, NeueZeichnungLeertAnsichtenReiterUndManager)
     EXPECT_TRUE(manager->beschreibungen[1]->text().isEmpty());
     EXPECT_FALSE(manager->beschreibungen[3]->isEnabled());
     EXPECT_FALSE(fett(2));
-    EXPECT_EQ(manager->gewaehltezeile(), 1);
+    // The new drawing's zoom to the sheet ends in "Freie Ansicht".
+    EXPECT_TRUE(manager->RadioButton61->isChecked());
 }
 
 TEST_F(AnsichtenmanagerTest, BildausschnittBeibehaltenHaeltZoomUndLage)
