@@ -362,6 +362,47 @@ TEST_F(AnsichtenmanagerTest, AnsichtAblegenVeraendernUndZurueckholen)
     EXPECT_TRUE(manager->RadioButton61->isChecked());
 }
 
+TEST_F(AnsichtenmanagerTest, AnsichtHoltIhrBlattUndDieZeichnungslageZurueck)
+{
+    neuesblatt(QStringLiteral("Zwei"), "RadioButton8");
+    global.blatttabelle[2].x += 800; // the second sheet lies elsewhere
+    eintrag(1)->trigger();
+    speicher.undoschritt = 1;
+    const int32_t linie = Zeichnungsbau::linie({5000, 5000}, {5100, 5050});
+    speicher.ursprungx = 4700;
+    speicher.ursprungy = 4800;
+    oeffnen();
+    definieren(1, QStringLiteral("Blatt eins"));
+    EXPECT_EQ(ansichtstabelle.ansichten[1].blatt, 1);
+
+    eintrag(2)->trigger();
+    ASSERT_EQ(anfang(linie), (Punkt{4200.0, 5000.0}));
+    speicher.ursprungx = 100;
+
+    fenster->ansichtencontrol->setCurrentIndex(1);
+    EXPECT_EQ(global.aktuellesblatt, 1);
+    EXPECT_TRUE(eintrag(1)->isChecked());
+    EXPECT_EQ(anfang(linie), (Punkt{5000.0, 5000.0}));
+    EXPECT_EQ(speicher.ursprungx, 4700);
+    EXPECT_EQ(speicher.ursprungy, 4800);
+}
+
+TEST_F(AnsichtenmanagerTest, ReiterZaehltNurBenannteAnsichten)
+{
+    oeffnen();
+    for (int zeile : {2, 5, 7}) {
+        global.zoomfaktor = zeile;
+        definieren(zeile);
+    }
+    global.zoomfaktor = 1.0;
+    fenster->ansichtencontrol->setCurrentIndex(3);
+    EXPECT_EQ(global.zoomfaktor, 7.0);
+    EXPECT_EQ(manager->gewaehltezeile(), 7);
+    fenster->ansichtencontrol->setCurrentIndex(1);
+    EXPECT_EQ(global.zoomfaktor, 2.0);
+    EXPECT_EQ(manager->gewaehltezeile(), 2);
+}
+
 TEST_F(AnsichtenmanagerTest, NeueZeichnungLeertAnsichtenReiterUndManager)
 {
     oeffnen();
