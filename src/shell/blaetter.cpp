@@ -290,7 +290,7 @@ void Ansichtmerken1Click(TFenster &f)
 void ansichtsreiterfuellen(TFenster &f)
 {
     QTabBar *reiter = f.ansichtencontrol;
-    if (!reiter)
+    if (!reiter || !f.Ansichtenpanel)
         return;
     const QSignalBlocker sperre(reiter);
     while (reiter->count() > 0)
