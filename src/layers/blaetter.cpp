@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "kernel/auswahl/auswahl.h"
 #include "kernel/bearbeitung/verschieben.h"
 #include "kernel/speicher/ansichtstabelle.h"
 #include "kernel/speicher/global.h"
@@ -23,15 +22,22 @@ bool blattgueltig(int32_t blatt)
     return blatt >= 1 && blatt <= std::clamp<int32_t>(global.blattanzahl, 0, blattmaximum);
 }
 
-// Moves everything tied to the drawing's position by (-dx, -dy): the
-// objects, the user origin, the grid origin, the named views' scroll
-// positions and the sheet table.
+// Moves everything tied to the drawing's position by (-dx, -dy): every live
+// object, the user origin, the grid origin, the named views' scroll
+// positions and the sheet table. Every object moves, also the guide lines
+// the selection moves keep in place and the objects outside a running
+// import, so that nothing stays behind on the working area; the selection
+// stays as it is.
 void zeichnungverschieben(int32_t dx, int32_t dy)
 {
-    auswahlmerken();
-    allesauswaehlen();
-    auswahlverschieben(-static_cast<double>(dx), -static_cast<double>(dy));
-    auswahlwiederherstellen();
+    const double x = -static_cast<double>(dx), y = -static_cast<double>(dy);
+    for (int32_t i = 1; i <= speicher.objektanzahl; ++i)
+        if (eintraglebt(i))
+            eintragverschieben(i, x, y, false);
+    speicher.streckrahmenxmin += x;
+    speicher.streckrahmenxmax += x;
+    speicher.streckrahmenymin += y;
+    speicher.streckrahmenymax += y;
 
     global.nullpunktx -= dx;
     global.nullpunkty -= dy;

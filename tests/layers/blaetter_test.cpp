@@ -7,7 +7,9 @@
 
 #include "kernel/speicher/ansichtstabelle.h"
 #include "kernel/speicher/global.h"
+#include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "kernel/speicher/zeichenhilfen.h"
 #include "layers/ansichten.h"
 #include "layers/blaetter.h"
 #include "gemeinsam/zustandstest.h"
@@ -31,6 +33,22 @@ protected:
         global.blatttabelle[3] = {-50, 7000, 594, 420};
         global.aktuellesblatt = 2;
         getblatt();
+    }
+    static int32_t linie(double x1, double y1, double x2, double y2, int16_t stil)
+    {
+        tliniendaten *l = neuereintrag<tliniendaten>(1, false, false);
+        EXPECT_NE(l, nullptr);
+        erstellschrittsetzen(speicher.objektanzahl, 1);
+        l->x1 = x1, l->y1 = y1, l->x2 = x2, l->y2 = y2;
+        l->planteil = 1;
+        l->folie = 1;
+        l->linienstil = stil;
+        return speicher.objektanzahl;
+    }
+    static std::vector<double> koordinaten(int32_t p)
+    {
+        const tliniendaten *l = recordlesen<tliniendaten>(p);
+        return {l->x1, l->y1, l->x2, l->y2};
     }
     static void benennen(int slot, uint8_t blatt)
     {
@@ -123,6 +141,26 @@ TEST_F(BlattTabelleTest, AktivierenEinesAnderenBlattesZentriertEsUndBehaeltDieLa
     EXPECT_EQ(ansichtstabelle.ansichten[4].ursprungy, 40 - dy);
     EXPECT_TRUE(protokoll.enthaelt("blattmenuemarkieren 3 1"));
     EXPECT_TRUE(protokoll.enthaelt("blattmenuemarkieren 2 0"));
+}
+
+TEST_F(BlattTabelleTest, AktivierenVerschiebtAuchHilfslinienUndLaesstDieAuswahl)
+{
+    systemkerninitialisieren();
+    speicher.undoschritt = 1;
+    dreiblaetter();
+    zeichenhilfeneinstellungen.hilfslinienverschiebbar = 0;
+    const int32_t kante = linie(10, 20, 30, 40, 0);
+    const int32_t hilfslinie = linie(-5, -6, 7, 8, 55);
+    speicher.objektmarkiert[hilfslinie] = 1;
+    speicher.auswahlvorhanden = 1;
+    int32_t dx = 0, dy = 0;
+    blattaktivieren(1, dx, dy);
+    ASSERT_NE(dx, 0);
+    EXPECT_EQ(koordinaten(kante), (std::vector<double>{10.0 - dx, 20.0 - dy, 30.0 - dx, 40.0 - dy}));
+    EXPECT_EQ(koordinaten(hilfslinie), (std::vector<double>{-5.0 - dx, -6.0 - dy, 7.0 - dx, 8.0 - dy}));
+    EXPECT_EQ(speicher.objektmarkiert[kante], 0);
+    EXPECT_EQ(speicher.objektmarkiert[hilfslinie], 1);
+    EXPECT_EQ(speicher.auswahlvorhanden, 1);
 }
 
 TEST_F(BlattTabelleTest, AktivierenEinerNummerAusserhalbAendertNichts)
