@@ -4,16 +4,13 @@
 #include <cstring>
 #include <utility>
 
-#include "kernel/auswahl/auswahl.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
-#include "kernel/bearbeitung/verschieben.h"
+#include "layers/blaetter.h"
 #include "platform/runden.h"
 
 namespace {
-
-constexpr int blattmenuemaximum = 64;  // sheets with an item in the sheet menu
 
 bool planteilbenannt(int l)
 {
@@ -24,64 +21,6 @@ bool foliebenannt(int l, int s)
 {
     return l >= 1 && l <= planteilmaximum && s >= 1 && s <= folienmaximum &&
            !std::as_const(global.folienamen)[folienindex(l, s)].isEmpty();
-}
-
-// Moves everything that is tied to the drawing's position by (-dx, -dy): the
-// objects, the user origin, the grid origin, the named views' origins and
-// the sheet table.
-void zeichnungumversatzschieben(int32_t dx, int32_t dy)
-{
-    auswahlmerken();
-    allesauswaehlen();
-    auswahlverschieben(-static_cast<double>(dx), -static_cast<double>(dy));
-    auswahlwiederherstellen();
-
-    global.nullpunktx -= dx;
-    global.nullpunkty -= dy;
-    global.rasterursprungx -= dx;
-    global.rasterursprungy -= dy;
-    for (int n = 1; n <= ansichtenmaximum; ++n) {
-        if (ansichtstabelle.ansichtsnamen[n].isEmpty())
-            continue;
-        tansichtdaten &a = ansichtstabelle.ansichten[n];
-        a.ursprungx = static_cast<int32_t>(runden(static_cast<double>(a.ursprungx) - dx));
-        a.ursprungy = static_cast<int32_t>(runden(static_cast<double>(a.ursprungy) - dy));
-    }
-    const int anzahl = std::min<int>(global.blattanzahl, blattmaximum);
-    for (int d = 1; d <= anzahl; ++d) {
-        tblattdaten &b = global.blatttabelle[d];
-        b.x = static_cast<int32_t>(runden(static_cast<double>(b.x) - dx));
-        b.y = static_cast<int32_t>(runden(static_cast<double>(b.y) - dy));
-    }
-    global.blattx = global.blatttabelle[global.aktuellesblatt].x;
-    global.blatty = global.blatttabelle[global.aktuellesblatt].y;
-}
-
-// Makes the record's sheet the current one and brings it to the centre of
-// the working area; gives the offset the drawing moved by (negated).
-void blattwechseln(uint8_t blatt, int32_t &dx, int32_t &dy)
-{
-    auto &ui = meldewege();
-    global.aktuellesblatt = blatt;
-    const int menue = std::min<int>(global.blattanzahl, blattmenuemaximum);
-    for (int d = 1; d <= menue; ++d)
-        ui.befehle->blattmenuemarkieren(d, d == blatt);
-
-    // Load the sheet's rectangle; the scroll position stays.
-    const tblattdaten &b = global.blatttabelle[blatt];
-    global.blattx = b.x;
-    global.blatty = b.y;
-    global.blattbreite = b.breite;
-    global.blatthoehe = b.hoehe;
-    ui.listen->blattpanelsetzen();
-
-    const auto cx = static_cast<int32_t>(runden(global.zeichnungsbreite / 2.0 - global.blattbreite / 2.0));
-    const auto cy = static_cast<int32_t>(runden(global.zeichnungshoehe / 2.0 - global.blatthoehe / 2.0));
-    if (global.blattx == cx && global.blatty == cy)
-        return;
-    dx = global.blattx - cx;
-    dy = global.blatty - cy;
-    zeichnungumversatzschieben(dx, dy);
 }
 
 // Steps that restore the record; any failure ends them early.
@@ -142,7 +81,7 @@ void ansichtwiederherstellen(uint8_t slot)
     int32_t dx = 0, dy = 0;
     if (global.blattanzahl > 1 && a.blatt != global.aktuellesblatt && a.blatt >= 1 &&
         a.blatt <= std::min<int>(global.blattanzahl, blattmaximum))
-        blattwechseln(a.blatt, dx, dy);
+        blattaktivieren(a.blatt, dx, dy);
 
     if (!ausschnittbleibt) {
         speicher.ursprungx = a.ursprungx;
@@ -230,4 +169,65 @@ void ansichtzeigen(uint8_t slot)
     ui.zeichnung->rollbalkensetzen();
     if (slot >= 1 && slot <= ansichtenmaximum)
         ui.listen->ansichtenmanagerzeilewaehlen(slot);
+}
+
+QString ansichtsname(uint8_t zeile, const QString &beschreibung)
+{
+    return beschreibung.isEmpty() ? QStringLiteral("Ansicht %1").arg(zeile) : beschreibung;
+}
+
+QString ansichtdefinieren(uint8_t zeile, const QString &beschreibung)
+{
+    auto &t = ansichtstabelle;
+    const bool reihe = zeile >= 1 && zeile <= ansichtenmaximum;
+    if (reihe) {
+        t.ansichtsnamen[zeile] = ansichtsname(zeile, beschreibung);
+        ansichtablegen(zeile);
+    }
+    meldewege().listen->ansichtsreiterfuellen();
+    // Rows that were only renamed so far take the current display as well.
+    for (int n = 1; n <= ansichtenmaximum; ++n)
+        if (!t.ansichtsnamen[n].isEmpty() && std::as_const(t.ansichten)[n].zoomfaktor == 0.0)
+            ansichtablegen(static_cast<uint8_t>(n));
+    return reihe ? t.ansichtsnamen[zeile] : QString();
+}
+
+QString ansichtumbenennen(uint8_t zeile, const QString &beschreibung)
+{
+    if (zeile < 1 || zeile > ansichtenmaximum)
+        return {};
+    return ansichtstabelle.ansichtsnamen[zeile] = ansichtsname(zeile, beschreibung);
+}
+
+void ansichtloeschenaufruecken(uint8_t zeile)
+{
+    if (zeile < 1 || zeile > ansichtenmaximum)
+        return;
+    ansichtloeschen(zeile);
+    for (int i = zeile; i < ansichtenmaximum; ++i)
+        tauschen(static_cast<uint8_t>(i), static_cast<uint8_t>(i + 1));
+    meldewege().listen->ansichtsreiterfuellen();
+}
+
+uint8_t ansichtsziel(uint8_t zeile, Ansichtsschritt schritt)
+{
+    if (zeile < 1 || zeile > ansichtenmaximum)
+        return 0;
+    switch (schritt) {
+    case Ansichtsschritt::hoch: return zeile > 1 ? zeile - 1 : 0;
+    case Ansichtsschritt::zehnhoch: return zeile > 10 ? zeile - 10 : (zeile > 1 ? 1 : 0);
+    case Ansichtsschritt::runter: return zeile < ansichtenmaximum ? zeile + 1 : 0;
+    case Ansichtsschritt::zehnrunter:
+        return zeile <= ansichtenmaximum - 10 ? zeile + 10 : (zeile < ansichtenmaximum ? ansichtenmaximum : 0);
+    }
+    return 0;
+}
+
+uint8_t ansichtverschieben(uint8_t zeile, Ansichtsschritt schritt)
+{
+    const uint8_t ziel = ansichtsziel(zeile, schritt);
+    if (ziel != 0)
+        tauschen(zeile, ziel);
+    meldewege().listen->ansichtsreiterfuellen();
+    return ziel;
 }

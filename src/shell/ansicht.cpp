@@ -27,6 +27,7 @@
 #include "platform/uhr.h"
 #include "platform/steuerelemente/rollbalken.h"
 #include "shell/ansicht.h"
+#include "shell/ebenen/ansichtenmanager.h"
 #include "shell/fenster.h"
 #include "shell/flaechenzustand.h"
 #include "shell/shellzustand.h"
@@ -80,13 +81,16 @@ void ganzpixelskalieren(double r)
         punktmarkenskalieren(static_cast<float>(r));
 }
 
-// The first tab "Freie Ansicht": no stored view is shown as current.
+// The first tab "Freie Ansicht" and the view manager's entry of that name:
+// no stored view is shown as current.
 void freieansicht(TFenster &fenster)
 {
     if (fenster.ansichtencontrol && fenster.ansichtencontrol->count() > 0) {
         const QSignalBlocker sperre(fenster.ansichtencontrol);
         fenster.ansichtencontrol->setCurrentIndex(0);
     }
+    if (TProjektmanager *manager = projektmanager())
+        manager->freieansichtwaehlen();
 }
 
 // The overview window is shown.

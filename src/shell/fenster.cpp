@@ -59,6 +59,7 @@
 #include "shell/menues.h"
 #include "shell/ansichtsschalter.h"
 #include "shell/auswahlbefehle.h"
+#include "shell/blaetter.h"
 #include "shell/statuszeile.h"
 #include "shell/werkzeugknoepfe.h"
 #include "shell/werkzeugleistenbefehle.h"
@@ -236,6 +237,7 @@ void TFenster::steuerelementeanlegen()
     neuzeichnenanlegen();
     statuszeileanschliessen(*this);
     ansichtsleistenanlegen(*this);
+    blaetteranlegen(*this);
     auswahlknoepfeanlegen(*this);
     // The option panels get a row of their own below the other bars, so
     // that the open tool's options and the transform panels are never
@@ -509,7 +511,8 @@ void fensterzustandinitialisieren()
         global.blatty = static_cast<int32_t>(runden(global.zeichnungshoehe / 2.0 - global.blatthoehe / 2.0));
         global.blattnamen[1] = QStringLiteral("Blatt 1");
         global.blatttabelle[1] = {global.blattx, global.blatty, global.blattbreite, global.blatthoehe};
-        meldewege().befehle->blattmenueeintragsetzen(1, global.blattnamen[1], true);
+        // A single sheet has no entry in the menu.
+        meldewege().befehle->blattmenueeintragsetzen(1, global.blattnamen[1], false);
         meldewege().befehle->blattmenuemarkieren(1, true);
         global.nullpunktx = global.blattx + 20;
         global.nullpunkty = global.blatty + global.blatthoehe - 20;

@@ -13,6 +13,7 @@
 #include "files/einstellungsdatei.h"
 #include "shell/ebenen/ebenenmanager.h"
 #include "shell/fenster.h"
+#include "shell/ebenen/ansichtenmanager.h"
 #include "shell/dateien/speichern.h"
 #include "shell/shellzustand.h"
 
@@ -105,7 +106,7 @@ void TFenster::FormClose()
     hauptfenster.hoehe = normal.height();
     hauptfenster.maximal = isMaximized();
     // The layer manager once it was shown in this run (else its stored
-    // placement stays as it is).
+    // placement stays as it is); the view manager always.
     TFensterplatzierung ebenen;
     const TEbenenmanager *manager = ebenenmanager();
     const bool ebenengezeigt = manager && manager->gezeigt();
@@ -113,7 +114,11 @@ void TFenster::FormClose()
         const QRect g = manager->geometry();
         ebenen = {g.x(), g.y(), g.width(), g.height(), manager->isVisible(), false};
     }
-    fensterplatzierungenschreiben(ebenengezeigt ? &ebenen : nullptr, nullptr, hauptfenster);
+    TFensterplatzierung ansichten;
+    const TProjektmanager *projekt = projektmanager();
+    if (projekt)
+        ansichten = {projekt->x(), projekt->y(), projekt->width(), projekt->height(), projekt->isVisible(), false};
+    fensterplatzierungenschreiben(ebenengezeigt ? &ebenen : nullptr, projekt ? &ansichten : nullptr, hauptfenster);
 }
 
 void TFenster::Aufraeumen()

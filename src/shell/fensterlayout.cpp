@@ -196,7 +196,11 @@ void TFenster::FormResize()
         if (lineale)
             reiter.adjust(-lineallinkspanel->width(), 0, 0, 0);
         Ansichtenpanel->setGeometry(reiter);
-        ansichtencontrol->setGeometry(Ansichtenpanel->rect());
+        // "Bildauschnitt beibehalten" stands left of the tabs.
+        QRect reiterflaeche = Ansichtenpanel->rect();
+        if (auto *behalten = Ansichtenpanel->findChild<QWidget *>(QStringLiteral("SpeedButton95")))
+            reiterflaeche.setLeft(behalten->width());
+        ansichtencontrol->setGeometry(reiterflaeche);
         v.setHeight(v.height() - ansichtenpanelhoehe);
     }
     vscrollpanel->setGeometry(v);

@@ -27,6 +27,8 @@
 #include "shell/ebenen/ebenendialoge.h"
 #include "shell/ebenen/ebenenmanager.h"
 #include "shell/bemassungsbefehle.h"
+#include "shell/blaetter.h"
+#include "shell/ebenen/ansichtenmanager.h"
 #include "shell/fenster.h"
 #include "shell/flaechenfuellung.h"
 #include "shell/flaechenzustand.h"
@@ -211,8 +213,7 @@ void Fensteroberflaeche::blattmenueeintragsetzen(int blatt, const QString &besch
 {
     if (QAction *eintrag = fenster_->befehl(QStringLiteral("Blatt%1").arg(blatt))) {
         eintrag->setText(beschriftung);
-        // Shown once the sheet commands give the entries their command.
-        eintrag->setProperty("blattsichtbar", sichtbar);
+        eintrag->setVisible(sichtbar);
     }
 }
 
@@ -220,6 +221,43 @@ void Fensteroberflaeche::blattmenuemarkieren(int blatt, bool markiert)
 {
     if (QAction *eintrag = fenster_->befehl(QStringLiteral("Blatt%1").arg(blatt)))
         eintrag->setChecked(markiert);
+}
+
+void Fensteroberflaeche::blattbefehleaktivieren()
+{
+    blattbefehlesetzen(*fenster_, true);
+}
+
+bool Fensteroberflaeche::bildausschnittbeibehalten()
+{
+    return ::bildausschnittbeibehalten(*fenster_);
+}
+
+void Fensteroberflaeche::ansichtsreiterfuellen()
+{
+    ::ansichtsreiterfuellen(*fenster_);
+}
+
+void Fensteroberflaeche::ansichtsreiterwaehlen(int reiter)
+{
+    ::ansichtsreiterwaehlen(*fenster_, reiter);
+}
+
+void Fensteroberflaeche::ansichtenmanageraktualisieren()
+{
+    if (TProjektmanager *manager = projektmanager(); manager && manager->isVisible())
+        manager->refresh();
+}
+
+void Fensteroberflaeche::ansichtenmanagerzeilewaehlen(int zeile)
+{
+    if (TProjektmanager *manager = projektmanager(); manager && manager->isVisible())
+        manager->zeilewaehlen(zeile);
+}
+
+void Fensteroberflaeche::blattpanelsetzen()
+{
+    ::blattpanelsetzen(*fenster_);
 }
 
 void Fensteroberflaeche::hauptfensterschliessen()

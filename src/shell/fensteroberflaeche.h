@@ -51,6 +51,8 @@ public:
     void heftrandmenuesetzen(bool an) override;
     void blattmenueeintragsetzen(int blatt, const QString &beschriftung, bool sichtbar) override;
     void blattmenuemarkieren(int blatt, bool markiert) override;
+    void blattbefehleaktivieren() override;
+    bool bildausschnittbeibehalten() override;
     void hauptfensterschliessen() override;
     void ansichtsschalteranzeigen() override;
     void layoutansichtumschalten() override;
@@ -60,6 +62,11 @@ public:
     QString kommentarautorzelle(int zeile, int spalte) override;
 
     // Listenanzeige
+    void ansichtsreiterfuellen() override;
+    void ansichtsreiterwaehlen(int reiter) override;
+    void ansichtenmanageraktualisieren() override;
+    void ansichtenmanagerzeilewaehlen(int zeile) override;
+    void blattpanelsetzen() override;
     void stiftlisteeintragsetzen(int stift, const QString &text) override;
     void stiftlisteauswaehlen() override;
     void statusanzeigesetzen() override;

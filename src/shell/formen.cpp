@@ -12,6 +12,7 @@
 #include "shell/schraffurdialog.h"
 #include "shell/texteditor.h"
 #include "shell/texturendialog.h"
+#include "shell/ebenen/ansichtenmanager.h"
 #include "shell/objektinfo/markerinfo.h"
 #include "shell/objektinfo/symbolinfo.h"
 
@@ -32,7 +33,7 @@ const std::vector<Formeintrag> &startformen()
     // after it; those find the settings and an initialised object store.
     static const std::vector<Formeintrag> tabelle = {
         {"TFenster", "Fenster", &fenstererzeugen},
-        {"TProjektmanager", "Projektmanager", nullptr},
+        {"TProjektmanager", "Projektmanager", &formerzeugen<TProjektmanager>},
         {"TProjektdaten", "Projektdaten", &formerzeugen<TProjektdaten>},
         {"TPlanteilaktivieren", "Planteilaktivieren", nullptr},
         {"Tplanteil_name", "planteil_name", nullptr},

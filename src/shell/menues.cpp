@@ -12,6 +12,7 @@
 #include "shell/bearbeitenbefehle.h"
 #include "shell/bemassungsbefehle.h"
 #include "shell/bildspeichern.h"
+#include "shell/blaetter.h"
 #include "shell/dateibefehle.h"
 #include "shell/ebenen/ebenendialoge.h"
 #include "shell/eigenschaftsbefehle.h"
@@ -280,6 +281,7 @@ const std::vector<Menuezeile> &menuetabelle()
         ergaenzen(t, zwischenablagezeilen());
         ergaenzen(t, eigenschaftszeilen());
         ergaenzen(t, werkzeugleistenzeilen());
+        ergaenzen(t, blattzeilen());
         return t;
     }();
     return tabelle;
