@@ -7,12 +7,14 @@
 #include <QGroupBox>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
 #include <functional>
 
 #include "files/einstellungsdatei.h"
@@ -25,6 +27,7 @@
 #include "platform/formlauf.h"
 #include "platform/inidatei.h"
 #include "platform/meldung.h"
+#include "platform/steuerelemente/fspinedit.h"
 #include "shell/ebenen/ebenendialoge.h"
 #include "shell/ebenen/ebenenmanager.h"
 #include "shell/ebenen/folieneu.h"

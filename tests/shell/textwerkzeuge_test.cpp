@@ -3,7 +3,9 @@
 // there becomes a text record with its lines and style characters in one
 // undo step; cancel creates nothing and opens no undo step.
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QComboBox>
 #include <QDialog>
@@ -11,7 +13,9 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
 #include <functional>
