@@ -5,6 +5,7 @@
 
 #include "files/info.h"
 #include "files/schraffurfehler.h"
+#include "layers/duvuvadode.h"
 #include "layers/eingabefenster.h"
 #include "shell/fenster.h"
 #include "shell/projektdatendialog.h"
@@ -63,7 +64,7 @@ const std::vector<Formeintrag> &startformen()
         {"TMarkerpunkte", "Markerpunkte", &formerzeugen<TMarkerpunkte>},
         {"Tdxfoptionen", "dxfoptionen", nullptr},
         {"Tpdfimport", "pdfimport", nullptr},
-        {"TDuvuvadode", "Duvuvadode", nullptr},
+        {"TDuvuvadode", "Duvuvadode", &formerzeugen<TDuvuvadode>},
         {"TVarnikdaten", "Varnikdaten", nullptr},
     };
     return tabelle;
