@@ -12,6 +12,7 @@
 #include "shell/bearbeitenbefehle.h"
 #include "shell/bemassungsbefehle.h"
 #include "shell/dateibefehle.h"
+#include "shell/ebenen/kleinedialoge.h"
 #include "shell/eigenschaftsbefehle.h"
 #include "shell/fenster.h"
 #include "shell/koordinateneingabe.h"
@@ -72,6 +73,7 @@ std::vector<Menuezeile> grundtabelle()
         {"Datei1", "Projektoptionen1", "&Zeichnungsoptionen...", "", A::Befehl, 526, &Projektoptionen1Click},
         {"Datei1", "Projektdatenbearbeiten1", "Zeichnungsin&formationen...", "Ctrl+I", A::Befehl, keinhilfethema,
          &Projektdatenbearbeiten1Click},
+        {"Datei1", "Zeichnungsstatistik1", "Zeichnungsstatistik...", "", A::Befehl, 546, &Zeichnungsstatistik1Click},
         {"Datei1", "Importieren1", "&Importieren", "", A::Untermenue, keinhilfethema, &importieren},
         {"Datei1", "Exportieren1", "E&xportieren als", "", A::Untermenue, keinhilfethema, &exportieren},
         {"Exportieren1", "Schriftfeld1", "Schriftfeld...", ""},
@@ -272,6 +274,7 @@ const std::vector<Menuezeile> &menuetabelle()
         ergaenzen(t, bearbeitenzeilen());
         ergaenzen(t, zwischenablagezeilen());
         ergaenzen(t, eigenschaftszeilen());
+        ergaenzen(t, kleinedialogzeilen());
         return t;
     }();
     return tabelle;
