@@ -7,6 +7,7 @@
 #include "files/schraffurfehler.h"
 #include "layers/duvuvadode.h"
 #include "layers/eingabefenster.h"
+#include "shell/ebenen/stueckliste.h"
 #include "shell/fenster.h"
 #include "shell/projektdatendialog.h"
 #include "shell/schraffurdialog.h"
@@ -48,7 +49,7 @@ const std::vector<Formeintrag> &startformen()
         {"TfTextEditor", "fTextEditor", &formerzeugen<TfTextEditor>},
         {"TTexturendialog", "Texturendialog", &formerzeugen<TTexturendialog>},
         {"Tschraffur_name", "schraffur_name", &formerzeugen<Tschraffur_name>},
-        {"TStueckliste", "Stueckliste", nullptr},
+        {"TStueckliste", "Stueckliste", &formerzeugen<TStueckliste>},
         {"TAnsichtendrucken", "Ansichtendrucken", nullptr},
         {"Tsysdebugger", "sysdebugger", nullptr},
         {"Timportformat", "importformat", nullptr},

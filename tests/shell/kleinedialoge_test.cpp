@@ -36,6 +36,7 @@
 #include "platform/meldung.h"
 #include "platform/steuerelemente/fspinedit.h"
 #include "render/bogenmaler.h"
+#include "shell/ebenen/stueckliste.h"
 #include "shell/fenster.h"
 #include "shell/formen.h"
 #include "startumgebung.h"
@@ -99,6 +100,182 @@ TEST_F(Kleinedialoge, StatisticsOfTheGroundPlan)
                                    QStringLiteral("29")}));
     EXPECT_EQ(gesamt, (QStringList{QStringLiteral("Gesamt"), QStringLiteral("33"), QStringLiteral("0"),
                                    QStringLiteral("33")}));
+}
+
+// --- The parts list ----------------------------------------------------------------
+
+class Stueckliste : public Kleinedialoge
+{
+protected:
+    QTemporaryDir wurzel;
+    QString info;
+
+    void SetUp() override
+    {
+        Kleinedialoge::SetUp();
+        ASSERT_TRUE(wurzel.isValid());
+        info = wurzel.path() + QStringLiteral("/Symbolinformationen/");
+        ASSERT_TRUE(QDir().mkpath(info));
+        global.symbolinfopfad = info;
+        ablegen(QStringLiteral("MASK_Moebel.ini"), QStringLiteral("Eingabemaske"),
+                {{"l1", QStringLiteral("Bezeichnung")}, {"l5", QStringLiteral("Preis")}});
+        ablegen(QStringLiteral("Tisch.ZES.ini"), QStringLiteral("Tisch.ZES"),
+                {{"e1", QStringLiteral("Tisch; rund")}, {"P", QStringLiteral("<120 \"€\">")},
+                 {"Mask", QStringLiteral("Moebel")}});
+        ablegen(QStringLiteral("Schrank.DET.ini"), QStringLiteral("Schrank.DET"),
+                {{"e1", QStringLiteral("Schrank")}, {"Mask", QStringLiteral("Andere")}});
+        // Three tables (one inside the wall group), a cupboard, a wall with a sub-group.
+        symbol(QStringLiteral("Tisch.ZES"));
+        symbol(QStringLiteral("Schrank.DET"));
+        gruppenanfang(QStringLiteral("Wand"));
+        linie({0, 0}, {10, 0});
+        symbol(QStringLiteral("Tisch.ZES"));
+        gruppenende();
+        symbol(QStringLiteral("Tisch.ZES"));
+        plandatei.speicherdateiname = QStringLiteral("/plaene/Haus <A&B>.PLA");
+    }
+    void ablegen(const QString &datei, const QString &sektion,
+                 std::initializer_list<std::pair<const char *, QString>> werte)
+    {
+        IniDatei ini(info + datei);
+        for (const auto &[schluessel, wert] : werte)
+            ini.textschreiben(sektion, QString::fromLatin1(schluessel), wert);
+        ASSERT_TRUE(ini.speichern());
+    }
+    static void symbol(const QString &name)
+    {
+        gruppenanfang(name);
+        linie({0, 0}, {1, 1});
+        gruppenende();
+    }
+    TStueckliste *liste() const
+    {
+        return dynamic_cast<TStueckliste *>(formsuchen(QStringLiteral("Stueckliste")));
+    }
+    // The entry rows as "count name [field ...]" of the shown columns.
+    QStringList zeilen() const
+    {
+        QStringList z;
+        const Stuecklistentabelle t = liste()->tabelle();
+        for (std::size_t r = 1; r < t.size(); ++r) {
+            QStringList zellen;
+            for (int s = 0; s < stuecklistenspaltenanzahl; ++s)
+                if (!t[0][s].isEmpty())
+                    zellen << t[r][s];
+            z << zellen.join(QLatin1Char('|'));
+        }
+        return z;
+    }
+    QByteArray lesen(const QString &pfad) const
+    {
+        QFile f(pfad);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << pfad.toStdString();
+        return f.readAll();
+    }
+};
+
+TEST_F(Stueckliste, CountsSymbolsGroupsAndMaskFields)
+{
+    ausloesen("Stckliste1");
+    TStueckliste *l = liste();
+    ASSERT_NE(l, nullptr);
+    ASSERT_TRUE(l->isVisible());
+    ASSERT_EQ(l->ComboBox1->count(), 3);
+    EXPECT_EQ(l->ComboBox1->itemText(2), QStringLiteral("Moebel"));
+    EXPECT_EQ(zeilen(), (QStringList{QStringLiteral("3|Tisch.ZES"), QStringLiteral("1|Schrank.DET")}));
+    // The grid shows the header, the entries and one empty row.
+    EXPECT_EQ(l->StringGrid1->rowCount(), 4);
+
+    l->ComboBox1->setCurrentIndex(1);
+    l->ComboBox1Change();
+    EXPECT_EQ(l->tabelle()[0][1], QStringLiteral("Gruppenname"));
+    EXPECT_EQ(zeilen(), (QStringList{QStringLiteral("2|Tisch.ZES"), QStringLiteral("1|Schrank.DET"),
+                                     QStringLiteral("1|Wand"), QStringLiteral("1|=> Tisch.ZES")}));
+
+    l->ComboBox1->setCurrentIndex(2);
+    l->ComboBox1Change();
+    EXPECT_EQ(l->stuecklistenspalten(), 4);
+    EXPECT_EQ(zeilen(), (QStringList{QStringLiteral("3|Tisch.ZES|Tisch; rund|<120 \"€\">")}));
+
+    // Closing keeps the choice; Ctrl+2 switches an open window to that list.
+    l->close();
+    EXPECT_EQ(stuecklistenzustand.stuecklistenwahl, 2);
+    ausloesen("Stckliste11");
+    EXPECT_EQ(l->ComboBox1->currentIndex(), 1);
+    EXPECT_EQ(stuecklistenzustand.stuecklistenwahl, 1);
+    l->close();
+}
+
+TEST_F(Stueckliste, WrittenAsHtmlAndTextAndReadBack)
+{
+    stuecklistenzustand.stuecklistenwahl = 2;
+    ausloesen("Stckliste1");
+    TStueckliste *l = liste();
+    ASSERT_EQ(l->ComboBox1->currentIndex(), 2);
+    const QString ordner = wurzel.path();
+    {
+        Dateiwahlskript dateien{{ordner + QStringLiteral("/liste.html"), 1}, {ordner + QStringLiteral("/liste"), 2}};
+        l->Speichern1Click();
+        l->Speichern1Click();
+        ASSERT_EQ(dateien.anfragen().size(), 2u);
+        EXPECT_EQ(dateien.anfragen()[0].titel, QStringLiteral("Stückliste Speichern"));
+    }
+    EXPECT_TRUE(meldungen.meldungen().empty());
+    const QString html = cp1252zutext(lesen(ordner + QStringLiteral("/liste.htm")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<title>Stückliste Haus &lt;A&amp;B&gt;.PLA</title>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("    <td>Preis&nbsp;</td>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("    <td>&lt;120 &quot;€&quot;&gt;&nbsp;</td>")));
+    EXPECT_EQ(cp1252zutext(lesen(ordner + QStringLiteral("/liste.csv"))),
+              QStringLiteral("Anzahl;Dateiname;Bezeichnung;Preis\r\n"
+                             "3;Tisch.ZES;\"Tisch; rund\";\"<120 \"\"€\"\">\"\r\n"));
+    l->close();
+}
+
+TEST_F(Stueckliste, ReadOnlyTargetIsReportedAndTheOldFileStaysWhole)
+{
+    ausloesen("Stckliste1");
+    TStueckliste *l = liste();
+    const QString datei = wurzel.path() + QStringLiteral("/alt.csv");
+    {
+        QFile f(datei);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("alte Liste\r\n");
+    }
+    ASSERT_TRUE(QFile::setPermissions(datei, QFileDevice::ReadOwner));
+    {
+        Dateiwahlskript dateien{{datei, 2}};
+        l->Speichern1Click();
+    }
+    QFile::setPermissions(datei, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    ASSERT_EQ(meldungen.meldungen().size(), 1u);
+    EXPECT_EQ(meldungen.meldungen()[0].art, Meldungsart::Fehler);
+    EXPECT_TRUE(meldungen.texte()[0].contains(QStringLiteral("konnte nicht"))) << meldungen.texte()[0].toStdString();
+    EXPECT_EQ(lesen(datei), QByteArray("alte Liste\r\n"));
+    // Cancelling the file dialog writes nothing and says nothing.
+    {
+        Dateiwahlskript dateien;
+        l->Speichern1Click();
+    }
+    EXPECT_EQ(meldungen.meldungen().size(), 1u);
+    l->close();
+}
+
+TEST_F(Stueckliste, OnlyVisibleCountsLeaveHiddenLayersOut)
+{
+    // A table on layer 2, which is not shown while only the active layer is.
+    global.planteilnamen[2] = QStringLiteral("OG");
+    const int32_t anfang = gruppenanfang(QStringLiteral("Tisch.ZES"));
+    speicher.gruppenliste[speicher.objektindex[anfang]]->planteil = 2;
+    const int32_t l1 = linie({0, 0}, {1, 1});
+    speicher.linienliste[speicher.objektindex[l1]]->planteil = 2;
+    gruppenende();
+    global.planteilmodus = 0;
+    ausloesen("Stckliste1");
+    TStueckliste *l = liste();
+    EXPECT_EQ(zeilen().first(), QStringLiteral("4|Tisch.ZES"));
+    l->CheckBox2->click();
+    EXPECT_EQ(zeilen().first(), QStringLiteral("3|Tisch.ZES"));
+    l->close();
 }
 
 } // namespace kleinedialoge_test

@@ -4,6 +4,7 @@
 
 #include "layers/zeichnungsstatistik.h"
 #include "platform/formlauf.h"
+#include "shell/ebenen/stueckliste.h"
 #include "shell/fenster.h"
 
 namespace {
@@ -30,6 +31,11 @@ template <class D> D *bereitgestellt(TFenster &f, const char *name)
     return dynamic_cast<D *>(f.bedarfsformular());
 }
 
+template <int N> void stuecklistewahl(TFenster &f)
+{
+    Stckliste11Click(f, N);
+}
+
 } // namespace
 
 void Zeichnungsstatistik1Click(TFenster &f)
@@ -42,6 +48,16 @@ const std::vector<Menuezeile> &kleinedialogzeilen()
 {
     using A = Menueart;
     static const std::vector<Menuezeile> zeilen = {
+        {"Symbole1", "Stckliste1", "Stückliste...", "", A::Befehl, 540, &Stckliste1Click},
+        {"Symbole1", "Stckliste11", "Stückliste 1", "Ctrl+1", A::Befehl, keinhilfethema, &stuecklistewahl<1>, true},
+        {"Symbole1", "SL2", "SL2", "Ctrl+2", A::Befehl, keinhilfethema, &stuecklistewahl<2>, true},
+        {"Symbole1", "SL3", "SL3", "Ctrl+3", A::Befehl, keinhilfethema, &stuecklistewahl<3>, true},
+        {"Symbole1", "SL4", "SL4", "Ctrl+4", A::Befehl, keinhilfethema, &stuecklistewahl<4>, true},
+        {"Symbole1", "SL5", "SL5", "Ctrl+5", A::Befehl, keinhilfethema, &stuecklistewahl<5>, true},
+        {"Symbole1", "SL6", "SL6", "Ctrl+6", A::Befehl, keinhilfethema, &stuecklistewahl<6>, true},
+        {"Symbole1", "SL7", "SL7", "Ctrl+7", A::Befehl, keinhilfethema, &stuecklistewahl<7>, true},
+        {"Symbole1", "SL8", "SL8", "Ctrl+8", A::Befehl, keinhilfethema, &stuecklistewahl<8>, true},
+        {"Symbole1", "SL9", "SL9", "Ctrl+9", A::Befehl, keinhilfethema, &stuecklistewahl<9>, true},
     };
     return zeilen;
 }
