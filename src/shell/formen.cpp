@@ -7,6 +7,7 @@
 #include "files/schraffurfehler.h"
 #include "layers/duvuvadode.h"
 #include "layers/eingabefenster.h"
+#include "layers/zeichenhilfendialoge.h"
 #include "shell/ebenen/stueckliste.h"
 #include "shell/fenster.h"
 #include "shell/projektdatendialog.h"
@@ -44,7 +45,7 @@ const std::vector<Formeintrag> &startformen()
         {"Tschraffur_dlg", "schraffur_dlg", &formerzeugen<Tschraffur_dlg>},
         {"TDWG2007Dialog", "DWG2007Dialog", nullptr},
         {"TSymbolinfo", "Symbolinfo", &formerzeugen<TSymbolinfo>},
-        {"TAuswahldialog", "Auswahldialog", nullptr},
+        {"TAuswahldialog", "Auswahldialog", &formerzeugen<TAuswahldialog>},
         {"TBitmapstatus", "Bitmapstatus", nullptr},
         {"TfTextEditor", "fTextEditor", &formerzeugen<TfTextEditor>},
         {"TTexturendialog", "Texturendialog", &formerzeugen<TTexturendialog>},

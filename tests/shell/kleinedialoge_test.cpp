@@ -29,6 +29,7 @@
 #include "kernel/speicher/objektfarben.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/zeichenhilfen.h"
+#include "layers/zeichenhilfendialoge.h"
 #include "platform/codepage.h"
 #include "platform/dateiwahl.h"
 #include "platform/formlauf.h"
@@ -79,6 +80,71 @@ protected:
         };
     }
 };
+
+TEST_F(Kleinedialoge, SnapOptionsSteerTheSnapButtons)
+{
+    // Snapping off: every snap button is disabled.
+    {
+        Formskript skript{bedienen([](QDialog &d) { static_cast<TFangendialog &>(d).RadioButton1->click(); },
+                                   "Button1")};
+        ausloesen("Fangen2");
+        EXPECT_EQ(skript.formen(), QStringList{QStringLiteral("fangendialog")});
+    }
+    EXPECT_EQ(zeichenhilfeneinstellungen.fangaktiv, 0);
+    for (const char *k : fangenbuttonnamen)
+        EXPECT_FALSE(knopfaktiv(k)) << k;
+
+    // On again with a scope ticked: they work again. Cancel keeps the switches.
+    {
+        Formskript skript{bedienen([](QDialog &d) { static_cast<TFangendialog &>(d).RadioButton2->click(); },
+                                   "Button2"),
+                          bedienen([](QDialog &d) { static_cast<TFangendialog &>(d).RadioButton2->click(); },
+                                   "Button1")};
+        ausloesen("Fangen2");
+        EXPECT_EQ(zeichenhilfeneinstellungen.fangaktiv, 0);
+        ausloesen("Fangen2");
+    }
+    EXPECT_EQ(zeichenhilfeneinstellungen.fangaktiv, 1);
+    for (const char *k : fangenbuttonnamen)
+        EXPECT_TRUE(knopfaktiv(k)) << k;
+}
+
+TEST_F(Kleinedialoge, SelectionScopeDialogPressesTheScopeButtons)
+{
+    global.auswahlaktivefolie = 1;
+    global.auswahlsichtbarefolien = 0;
+    global.auswahlsichtbareplanteile = 0;
+    Formskript skript{bedienen(
+        [](QDialog &d) {
+            auto &a = static_cast<TAuswahldialog &>(d);
+            a.CheckBox1->setChecked(false);
+            a.CheckBox3->setChecked(true);
+        },
+        "Button1")};
+    ausloesen("Auswahl2");
+    EXPECT_EQ(skript.formen(), QStringList{QStringLiteral("Auswahldialog")});
+    EXPECT_FALSE(knopfunten("SpeedButton82"));
+    EXPECT_FALSE(knopfunten("SpeedButton83"));
+    EXPECT_TRUE(knopfunten("SpeedButton84"));
+    EXPECT_EQ(global.auswahlsichtbareplanteile, 1);
+}
+
+TEST_F(Kleinedialoge, GridDialogSwitchesTheAngleGridButtonAndOrthogonalOff)
+{
+    zeichenhilfeneinstellungen.orthogonal = 1;
+    Formskript skript{bedienen(
+        [](QDialog &d) {
+            auto &r = static_cast<TRasterdialog &>(d);
+            r.CheckBox3->setChecked(true);
+            r.Edit2->setText(QStringLiteral("2,5"));
+        },
+        "Button1")};
+    ausloesen("Raster2");
+    EXPECT_EQ(zeichenhilfeneinstellungen.winkelraster, 1);
+    EXPECT_EQ(zeichenhilfeneinstellungen.orthogonal, 0);
+    EXPECT_DOUBLE_EQ(zeichenhilfeneinstellungen.rasterabstandx, 2.5);
+    EXPECT_TRUE(knopfunten("ToolButton185"));
+}
 
 TEST_F(Kleinedialoge, StatisticsOfTheGroundPlan)
 {

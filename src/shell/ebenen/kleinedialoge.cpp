@@ -2,10 +2,15 @@
 
 #include <QDialog>
 
+#include "layers/zeichenhilfendialoge.h"
 #include "layers/zeichnungsstatistik.h"
+#include "kernel/speicher/global.h"
 #include "platform/formlauf.h"
+#include "shell/ansichtsschalter.h"
+#include "shell/auswahlbefehle.h"
 #include "shell/ebenen/stueckliste.h"
 #include "shell/fenster.h"
+#include "shell/formen.h"
 
 namespace {
 
@@ -19,6 +24,8 @@ struct Formanmeldung
 {
     Formanmeldung()
     {
+        bedarfsformanmelden("fangendialog", &bedarfsdialog<TFangendialog>);
+        bedarfsformanmelden("rasterdialog", &bedarfsdialog<TRasterdialog>);
         bedarfsformanmelden("zeichnungsstatistik", &bedarfsdialog<TZeichnungsstatistik>);
     }
 };
@@ -38,6 +45,33 @@ template <int N> void stuecklistewahl(TFenster &f)
 
 } // namespace
 
+void Fangen2Click(TFenster &f)
+{
+    auto *dialog = bereitgestellt<TFangendialog>(f, "fangendialog");
+    if (!dialog || formausfuehren(*dialog) != QDialog::Accepted)
+        return;
+    // The snap buttons work only with snapping on and a scope ticked.
+    ansichtsschalterzeigen(f);
+}
+
+void Raster2Click(TFenster &f)
+{
+    auto *dialog = bereitgestellt<TRasterdialog>(f, "rasterdialog");
+    if (!dialog || formausfuehren(*dialog) != QDialog::Accepted)
+        return;
+    if (global.rastersichtbar)
+        f.Figurzeichnen();
+    ansichtsschalterzeigen(f);
+}
+
+void Auswahl2Click(TFenster &f)
+{
+    auto *dialog = dynamic_cast<TAuswahldialog *>(formsuchen(QStringLiteral("Auswahldialog")));
+    if (!dialog || formausfuehren(*dialog) != QDialog::Accepted)
+        return;
+    auswahlknoepfezeigen(f);
+}
+
 void Zeichnungsstatistik1Click(TFenster &f)
 {
     if (auto *dialog = bereitgestellt<TZeichnungsstatistik>(f, "zeichnungsstatistik"))
@@ -48,6 +82,9 @@ const std::vector<Menuezeile> &kleinedialogzeilen()
 {
     using A = Menueart;
     static const std::vector<Menuezeile> zeilen = {
+        {"Optionen1", "Raster2", "&Raster...", "", A::Befehl, 527, &Raster2Click},
+        {"Optionen1", "Fangen2", "&Fangen...", "", A::Befehl, 507, &Fangen2Click},
+        {"Optionen1", "Auswahl2", "Aus&wahl...", "", A::Befehl, 539, &Auswahl2Click},
         {"Symbole1", "Stckliste1", "Stückliste...", "", A::Befehl, 540, &Stckliste1Click},
         {"Symbole1", "Stckliste11", "Stückliste 1", "Ctrl+1", A::Befehl, keinhilfethema, &stuecklistewahl<1>, true},
         {"Symbole1", "SL2", "SL2", "Ctrl+2", A::Befehl, keinhilfethema, &stuecklistewahl<2>, true},

@@ -9,6 +9,9 @@
 
 class TFenster;
 
+void Fangen2Click(TFenster &fenster);
+void Raster2Click(TFenster &fenster);
+void Auswahl2Click(TFenster &fenster);
 void Zeichnungsstatistik1Click(TFenster &fenster);
 
 // The rows of these commands for the menu table.
