@@ -37,6 +37,7 @@
 #include "platform/meldung.h"
 #include "platform/steuerelemente/fspinedit.h"
 #include "render/bogenmaler.h"
+#include "shell/ebenen/darstellung.h"
 #include "shell/ebenen/stueckliste.h"
 #include "shell/fenster.h"
 #include "shell/formen.h"
@@ -144,6 +145,54 @@ TEST_F(Kleinedialoge, GridDialogSwitchesTheAngleGridButtonAndOrthogonalOff)
     EXPECT_EQ(zeichenhilfeneinstellungen.orthogonal, 0);
     EXPECT_DOUBLE_EQ(zeichenhilfeneinstellungen.rasterabstandx, 2.5);
     EXPECT_TRUE(knopfunten("ToolButton185"));
+}
+
+TEST_F(Kleinedialoge, DisplayOkWritesSwitchesAndSettingsCancelNothing)
+{
+    const QString ini = inipfadermitteln();
+    ASSERT_FALSE(ini.isEmpty());
+    // Cancel first: nothing changes, nothing is written.
+    {
+        Formskript skript{bedienen(
+            [](QDialog &d) { static_cast<TDarstellung &>(d).RadioGroup1->setItemIndex(2); }, "Button2")};
+        ausloesen("Darstellung1");
+        EXPECT_EQ(skript.formen(), QStringList{QStringLiteral("darstellung")});
+    }
+    EXPECT_EQ(zeichenhilfeneinstellungen.fadenkreuzfarbe, 0);
+    EXPECT_EQ(IniDatei(ini).textlesen(QStringLiteral("Darstellung"), QStringLiteral("Fadenkreuz"), QStringLiteral("-")),
+              QStringLiteral("-"));
+
+    // The defaults shown, then changed.
+    QStringList gezeigt;
+    Formskript skript{bedienen(
+        [&gezeigt](QDialog &d) {
+            auto &a = static_cast<TDarstellung &>(d);
+            gezeigt << QString::number(a.RadioGroup1->itemIndex()) << QString::number(a.RadioGroup3->itemIndex())
+                    << QString::number(a.RadioGroup4->itemIndex()) << QString::number(a.RadioGroup5->itemIndex())
+                    << QString::number(a.RadioGroup6->itemIndex())
+                    << QString::number(a.RadioButton2->isChecked()) << QString::number(a.farbe());
+            a.RadioGroup1->setItemIndex(2);
+            a.RadioGroup4->setItemIndex(0);
+            a.RadioGroup5->setItemIndex(1);
+            a.RadioGroup6->setItemIndex(3);
+            a.CheckBox1->setChecked(true);
+            a.RadioButton1->click();
+            EXPECT_FALSE(a.Shape1->isEnabled());
+        },
+        "Button1")};
+    ausloesen("Darstellung1");
+    EXPECT_EQ(gezeigt.join(QLatin1Char(' ')), QStringLiteral("0 2 3 0 0 1 65280"));
+    EXPECT_EQ(zeichenhilfeneinstellungen.fadenkreuzfarbe, 2);
+    EXPECT_EQ(global.markierungsfarbe, 0);
+    EXPECT_EQ(global.randanzeigen, 1);
+    EXPECT_EQ(bogenmaler.mittelpunktmarkierung, 3);
+    EXPECT_EQ(zeichenhilfeneinstellungen.bildaufbauoptimiert, 1);
+    EXPECT_EQ(werkzeugeinstellungen.werkzeugblinken, 1);
+    const IniDatei datei(ini);
+    EXPECT_EQ(datei.textlesen(QStringLiteral("Darstellung"), QStringLiteral("Fadenkreuz"), QString()),
+              QStringLiteral("2"));
+    EXPECT_EQ(datei.textlesen(QStringLiteral("Darstellung"), QStringLiteral("Markierung"), QString()),
+              QStringLiteral("0"));
 }
 
 TEST_F(Kleinedialoge, StatisticsOfTheGroundPlan)

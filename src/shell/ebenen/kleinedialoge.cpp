@@ -8,6 +8,7 @@
 #include "platform/formlauf.h"
 #include "shell/ansichtsschalter.h"
 #include "shell/auswahlbefehle.h"
+#include "shell/ebenen/darstellung.h"
 #include "shell/ebenen/stueckliste.h"
 #include "shell/fenster.h"
 #include "shell/formen.h"
@@ -26,6 +27,7 @@ struct Formanmeldung
     {
         bedarfsformanmelden("fangendialog", &bedarfsdialog<TFangendialog>);
         bedarfsformanmelden("rasterdialog", &bedarfsdialog<TRasterdialog>);
+        bedarfsformanmelden("darstellung", &bedarfsdialog<TDarstellung>);
         bedarfsformanmelden("zeichnungsstatistik", &bedarfsdialog<TZeichnungsstatistik>);
     }
 };
@@ -72,6 +74,14 @@ void Auswahl2Click(TFenster &f)
     auswahlknoepfezeigen(f);
 }
 
+void Darstellung1Click(TFenster &f)
+{
+    auto *dialog = bereitgestellt<TDarstellung>(f, "darstellung");
+    if (!dialog || formausfuehren(*dialog) != QDialog::Accepted)
+        return;
+    f.Figurzeichnen();
+}
+
 void Zeichnungsstatistik1Click(TFenster &f)
 {
     if (auto *dialog = bereitgestellt<TZeichnungsstatistik>(f, "zeichnungsstatistik"))
@@ -82,6 +92,7 @@ const std::vector<Menuezeile> &kleinedialogzeilen()
 {
     using A = Menueart;
     static const std::vector<Menuezeile> zeilen = {
+        {"Optionen1", "Darstellung1", "B&ildschirmdarstellung...", "", A::Befehl, 505, &Darstellung1Click},
         {"Optionen1", "Raster2", "&Raster...", "", A::Befehl, 527, &Raster2Click},
         {"Optionen1", "Fangen2", "&Fangen...", "", A::Befehl, 507, &Fangen2Click},
         {"Optionen1", "Auswahl2", "Aus&wahl...", "", A::Befehl, 539, &Auswahl2Click},

@@ -12,6 +12,7 @@ class TFenster;
 void Fangen2Click(TFenster &fenster);
 void Raster2Click(TFenster &fenster);
 void Auswahl2Click(TFenster &fenster);
+void Darstellung1Click(TFenster &fenster);
 void Zeichnungsstatistik1Click(TFenster &fenster);
 
 // The rows of these commands for the menu table.
