@@ -9,6 +9,7 @@
 #include "layers/eingabefenster.h"
 #include "layers/zeichenhilfendialoge.h"
 #include "shell/ebenen/stueckliste.h"
+#include "shell/ebenen/sysdebugger.h"
 #include "shell/fenster.h"
 #include "shell/projektdatendialog.h"
 #include "shell/schraffurdialog.h"
@@ -52,7 +53,7 @@ const std::vector<Formeintrag> &startformen()
         {"Tschraffur_name", "schraffur_name", &formerzeugen<Tschraffur_name>},
         {"TStueckliste", "Stueckliste", &formerzeugen<TStueckliste>},
         {"TAnsichtendrucken", "Ansichtendrucken", nullptr},
-        {"Tsysdebugger", "sysdebugger", nullptr},
+        {"Tsysdebugger", "sysdebugger", &formerzeugen<Tsysdebugger>},
         {"Timportformat", "importformat", nullptr},
         {"TTextEigenschaften", "TextEigenschaften", nullptr},
         {"Tschraffurfehler", "schraffurfehler", &formerzeugen<Tschraffurfehler>},

@@ -39,6 +39,7 @@
 #include "render/bogenmaler.h"
 #include "shell/ebenen/darstellung.h"
 #include "shell/ebenen/stueckliste.h"
+#include "shell/ebenen/sysdebugger.h"
 #include "shell/fenster.h"
 #include "shell/formen.h"
 #include "startumgebung.h"
@@ -391,6 +392,48 @@ TEST_F(Stueckliste, OnlyVisibleCountsLeaveHiddenLayersOut)
     l->CheckBox2->click();
     EXPECT_EQ(zeilen().first(), QStringLiteral("3|Tisch.ZES"));
     l->close();
+}
+
+// --- The kernel debugger -------------------------------------------------------------
+
+TEST_F(Kleinedialoge, DebuggerListsEntriesAndRefusesScaleZero)
+{
+    for (int i = 0; i < 10; ++i)
+        linie({0, double(i)}, {5, double(i)});
+    gruppenanfang(QStringLiteral("G"));
+    linie({0, 20}, {5, 20});
+    gruppenende();
+    ausloesen("Debugger1");
+    auto *d = dynamic_cast<Tsysdebugger *>(formsuchen(QStringLiteral("sysdebugger")));
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(d->isVisible());
+    d->CheckBox1->setChecked(true);
+    d->CheckBox1Click();
+    d->FormActivate();
+    EXPECT_EQ(d->Objektliste->count(), 13);
+    EXPECT_TRUE(d->Objektliste->item(0)->text().startsWith(QStringLiteral("1    1    1    0     ")))
+        << d->Objektliste->item(0)->text().toStdString();
+    EXPECT_EQ(d->Label3->text(), QStringLiteral("0"));
+    d->CheckBox5->setChecked(true);
+    d->FormActivate();
+    EXPECT_EQ(d->Objektliste->count(), 2);
+
+    global.massstab = 50.0;
+    for (const char *falsch : {"0", "-2", "abc"}) {
+        d->Edit1->setText(QString::fromLatin1(falsch));
+        d->Button1->click();
+        EXPECT_EQ(global.massstab, 50.0) << falsch;
+    }
+    EXPECT_EQ(meldungen.meldungen().size(), 3u);
+    d->Edit1->setText(QStringLiteral("100"));
+    d->Button1->click();
+    EXPECT_EQ(global.massstab, 100.0);
+
+    global.planteilmassstab[3] = 20.0;
+    d->Button3->click();
+    EXPECT_EQ(global.planteilmassstab[3], 0.0);
+    d->close();
+    EXPECT_FALSE(d->debuggertimer->isActive());
 }
 
 } // namespace kleinedialoge_test

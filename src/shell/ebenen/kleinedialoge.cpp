@@ -10,6 +10,7 @@
 #include "shell/auswahlbefehle.h"
 #include "shell/ebenen/darstellung.h"
 #include "shell/ebenen/stueckliste.h"
+#include "shell/ebenen/sysdebugger.h"
 #include "shell/fenster.h"
 #include "shell/formen.h"
 
@@ -106,6 +107,7 @@ const std::vector<Menuezeile> &kleinedialogzeilen()
         {"Symbole1", "SL7", "SL7", "Ctrl+7", A::Befehl, keinhilfethema, &stuecklistewahl<7>, true},
         {"Symbole1", "SL8", "SL8", "Ctrl+8", A::Befehl, keinhilfethema, &stuecklistewahl<8>, true},
         {"Symbole1", "SL9", "SL9", "Ctrl+9", A::Befehl, keinhilfethema, &stuecklistewahl<9>, true},
+        {"Test1", "Debugger1", "Debugger", "Ctrl+Shift+F7", A::Befehl, keinhilfethema, &Debugger1Click},
     };
     return zeilen;
 }
