@@ -28,6 +28,7 @@
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektfarben.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "kernel/speicher/undo.h"
 #include "kernel/speicher/zeichenhilfen.h"
 #include "layers/zeichenhilfendialoge.h"
 #include "platform/codepage.h"
@@ -434,6 +435,30 @@ TEST_F(Kleinedialoge, DebuggerListsEntriesAndRefusesScaleZero)
     EXPECT_EQ(global.planteilmassstab[3], 0.0);
     d->close();
     EXPECT_FALSE(d->debuggertimer->isActive());
+}
+
+TEST_F(Kleinedialoge, DebuggerMovesTheDrawingOntoTheSheetInOneUndoStep)
+{
+    global.blattx = 100;
+    global.blatty = 200;
+    global.blattbreite = 420;
+    global.blatthoehe = 297;
+    linie({1000, 1000}, {1100, 1050});
+    linie({1020, 980}, {1040, 990});
+    const std::vector<std::string> vorher = zeichnung();
+    speicher.geaendert = 0;
+    ausloesen("Debugger1");
+    auto *d = dynamic_cast<Tsysdebugger *>(formsuchen(QStringLiteral("sysdebugger")));
+    ASSERT_NE(d, nullptr);
+    d->Button4->click();
+    // Left edge on the sheet's left edge, lower edge (largest y) on its lower edge.
+    EXPECT_DOUBLE_EQ(global.auswahlxmin, 100.0);
+    EXPECT_DOUBLE_EQ(global.auswahlymax, 497.0);
+    EXPECT_EQ(speicher.geaendert, 1);
+    EXPECT_NE(zeichnung(), vorher);
+    undoausfuehren();
+    EXPECT_EQ(zeichnung(), vorher);
+    d->close();
 }
 
 } // namespace kleinedialoge_test
