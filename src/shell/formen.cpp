@@ -5,8 +5,12 @@
 
 #include "files/info.h"
 #include "files/schraffurfehler.h"
+#include "layers/duvuvadode.h"
 #include "layers/eingabefenster.h"
 #include "shell/ebenen/ebenenmanager.h"
+#include "layers/zeichenhilfendialoge.h"
+#include "shell/ebenen/stueckliste.h"
+#include "shell/ebenen/sysdebugger.h"
 #include "shell/fenster.h"
 #include "shell/projektdatendialog.h"
 #include "shell/schraffurdialog.h"
@@ -44,14 +48,14 @@ const std::vector<Formeintrag> &startformen()
         {"Tschraffur_dlg", "schraffur_dlg", &formerzeugen<Tschraffur_dlg>},
         {"TDWG2007Dialog", "DWG2007Dialog", nullptr},
         {"TSymbolinfo", "Symbolinfo", &formerzeugen<TSymbolinfo>},
-        {"TAuswahldialog", "Auswahldialog", nullptr},
+        {"TAuswahldialog", "Auswahldialog", &formerzeugen<TAuswahldialog>},
         {"TBitmapstatus", "Bitmapstatus", nullptr},
         {"TfTextEditor", "fTextEditor", &formerzeugen<TfTextEditor>},
         {"TTexturendialog", "Texturendialog", &formerzeugen<TTexturendialog>},
         {"Tschraffur_name", "schraffur_name", &formerzeugen<Tschraffur_name>},
-        {"TStueckliste", "Stueckliste", nullptr},
+        {"TStueckliste", "Stueckliste", &formerzeugen<TStueckliste>},
         {"TAnsichtendrucken", "Ansichtendrucken", nullptr},
-        {"Tsysdebugger", "sysdebugger", nullptr},
+        {"Tsysdebugger", "sysdebugger", &formerzeugen<Tsysdebugger>},
         {"Timportformat", "importformat", nullptr},
         {"TTextEigenschaften", "TextEigenschaften", nullptr},
         {"Tschraffurfehler", "schraffurfehler", &formerzeugen<Tschraffurfehler>},
@@ -65,7 +69,7 @@ const std::vector<Formeintrag> &startformen()
         {"TMarkerpunkte", "Markerpunkte", &formerzeugen<TMarkerpunkte>},
         {"Tdxfoptionen", "dxfoptionen", nullptr},
         {"Tpdfimport", "pdfimport", nullptr},
-        {"TDuvuvadode", "Duvuvadode", nullptr},
+        {"TDuvuvadode", "Duvuvadode", &formerzeugen<TDuvuvadode>},
         {"TVarnikdaten", "Varnikdaten", nullptr},
     };
     return tabelle;

@@ -15,6 +15,7 @@
 #include "shell/blaetter.h"
 #include "shell/dateibefehle.h"
 #include "shell/ebenen/ebenendialoge.h"
+#include "shell/ebenen/kleinedialoge.h"
 #include "shell/eigenschaftsbefehle.h"
 #include "shell/fenster.h"
 #include "shell/koordinateneingabe.h"
@@ -77,6 +78,7 @@ std::vector<Menuezeile> grundtabelle()
         {"Datei1", "Projektoptionen1", "&Zeichnungsoptionen...", "", A::Befehl, 526, &Projektoptionen1Click},
         {"Datei1", "Projektdatenbearbeiten1", "Zeichnungsin&formationen...", "Ctrl+I", A::Befehl, keinhilfethema,
          &Projektdatenbearbeiten1Click},
+        {"Datei1", "Zeichnungsstatistik1", "Zeichnungsstatistik...", "", A::Befehl, 546, &Zeichnungsstatistik1Click},
         {"Datei1", "Importieren1", "&Importieren", "", A::Untermenue, keinhilfethema, &importieren},
         {"Datei1", "Exportieren1", "E&xportieren als", "", A::Untermenue, keinhilfethema, &exportieren},
         {"Exportieren1", "Schriftfeld1", "Schriftfeld...", ""},
@@ -282,6 +284,7 @@ const std::vector<Menuezeile> &menuetabelle()
         ergaenzen(t, eigenschaftszeilen());
         ergaenzen(t, werkzeugleistenzeilen());
         ergaenzen(t, blattzeilen());
+        ergaenzen(t, kleinedialogzeilen());
         return t;
     }();
     return tabelle;

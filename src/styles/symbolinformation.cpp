@@ -65,6 +65,26 @@ QString symbolinfodateipfad(const QString &symboldatei)
     return dateiimordner(global.symbolinfopfad, name + iniendung);
 }
 
+Symbolinfotexte symbolinfowertelesen(const QString &name, QString &maske)
+{
+    Symbolinfotexte werte;
+    maske.clear();
+    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
+        return werte;
+    const QString pfad = symbolinfodateipfad(name);
+    if (pfad.isEmpty() || !QFileInfo(pfad).isFile())
+        return werte;
+    const IniDatei datei(pfad);
+    const char *const altschluessel[] = {"N", "B", "M", "G", "P"};
+    for (int n = 1; n <= symbolinfofeldanzahl; ++n) {
+        const QString alt =
+            n <= 5 ? datei.textlesen(name, QString::fromLatin1(altschluessel[n - 1]), QString()) : QString();
+        werte[n] = datei.textlesen(name, wertschluessel(n), alt);
+    }
+    maske = datei.textlesen(name, QStringLiteral("Mask"), QString());
+    return werte;
+}
+
 bool maskennameerlaubt(const QString &name)
 {
     // Beyond a safe file name, masks refuse what Windows forbids in names, so

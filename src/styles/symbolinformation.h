@@ -26,6 +26,12 @@ QString symbolinfoname(const QString &symboldatei);
 // names no file.
 QString symbolinfodateipfad(const QString &symboldatei);
 
+// The values "e1" .. "e10" of a symbol's information file (the first five
+// falling back on the older keys "N", "B", "M", "G", "P") and its "Mask"
+// (empty when missing). A name holding a path separator has no information
+// file: empty values then, as for a missing file.
+Symbolinfotexte symbolinfowertelesen(const QString &name, QString &maske);
+
 // A mask name is a plain file-name part: not empty, no path separator, no
 // character a file name cannot hold.
 bool maskennameerlaubt(const QString &name);
