@@ -6,6 +6,7 @@
 #include "files/info.h"
 #include "files/schraffurfehler.h"
 #include "layers/eingabefenster.h"
+#include "shell/druck/pdfexport.h"
 #include "shell/fenster.h"
 #include "shell/projektdatendialog.h"
 #include "shell/schraffurdialog.h"
@@ -21,6 +22,7 @@ QHash<QString, QPointer<QWidget>> erzeugteformen;
 QWidget *fenstererzeugen() { return new TFenster; }
 // The about box lives as long as the main window.
 QWidget *infoerzeugen() { return info = new Tinfo(Fenster); }
+QWidget *pdfexporterzeugen() { return pdfexport = new Tpdfexport(Fenster); }
 // The forms after the main window belong to it, so they go with it.
 template <class F> QWidget *formerzeugen() { return new F(Fenster); }
 } // namespace
@@ -58,7 +60,7 @@ const std::vector<Formeintrag> &startformen()
         {"TVerlaufinformation", "Verlaufinformation", nullptr},
         {"Tlinien_form", "linien_form", nullptr},
         {"Tinfo", "info", &infoerzeugen},
-        {"Tpdfexport", "pdfexport", nullptr},
+        {"Tpdfexport", "pdfexport", &pdfexporterzeugen},
         {"TFormatliste", "Formatliste", nullptr},
         {"TMarkerpunkte", "Markerpunkte", &formerzeugen<TMarkerpunkte>},
         {"Tdxfoptionen", "dxfoptionen", nullptr},
