@@ -158,6 +158,9 @@ TEST(PdfExportRechnung, AufloesungUndBaender)
     EXPECT_EQ(pdfbandmillimetergenau(3216, 25.4 / 400), 3213);
     // A band thinner than half a millimetre still spans one, never zero rows.
     EXPECT_EQ(pdfbandmillimetergenau(1, 25.4 / 1200), 47);
+    EXPECT_EQ(pdfbandhoehe(827, 583, 827 * 3 * 100 / 8), 96);
+    EXPECT_EQ(pdfbandmillimetergenau(96, 0.254), 94); // 24 mm
+    EXPECT_EQ(pdfbandhoehe(827, 583, 1), 1);
 }
 
 TEST(PdfExportRechnung, Dateinamensregel)
@@ -239,6 +242,25 @@ TEST_F(PdfExport, BlaetterWerdenSeitenInIhrerGroesse)
         for (int x = mx - 3; x <= mx + 3; ++x)
             dunkel += qGray(seite2.pixel(x, y)) < 128;
     EXPECT_GT(dunkel, 0);
+}
+
+// The same page in three bands of 65 mm (256 rows at 100 dpi, which miss
+// whole millimetres by only 0.024 mm): the picture is the one of the page in
+// one piece, nothing lost or doubled at the seams through cross and circle.
+TEST_F(PdfExport, BaenderErgebenDieselbeSeite)
+{
+    dialog->CheckListBox1->item(0)->setCheckState(Qt::Checked);
+    dialog->bandgrenze = 827 * 3 * 32; // 8 x 32 = 256 rows, 65 mm
+    const QString datei = ordner.filePath(QStringLiteral("baender.pdf"));
+    Meldungsskript meldungen;
+    exportieren(datei);
+    EXPECT_TRUE(meldungen.texte().isEmpty()) << meldungen.texte().join(QLatin1Char('|')).toStdString();
+    auto d = lesen(datei);
+    ASSERT_TRUE(d);
+    ASSERT_EQ(d->numPages(), 1);
+    EXPECT_NEAR(seitenmm(*d, 0).height(), 148, 0.5);
+    const QImage seite = d->page(0)->renderToImage(100, 100).convertToFormat(QImage::Format_RGB32);
+    vergleichsbildpruefen(seite, QStringLiteral("pdfexport_blatt1.png"), 48, 10);
 }
 
 TEST_F(PdfExport, AnsichtenWerdenSeitenIhrerBlaetter)

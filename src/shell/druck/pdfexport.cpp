@@ -93,9 +93,9 @@ int32_t pdfaufloesung(int32_t qualitaet, int32_t breite, int32_t hoehe)
     }
 }
 
-int32_t pdfbandhoehe(int32_t pxbreite, int32_t pxhoehe)
+int32_t pdfbandhoehe(int32_t pxbreite, int32_t pxhoehe, int32_t grenze)
 {
-    const int32_t band = 8 * (16000000 / std::max(pxbreite, 1) / 3);
+    const int32_t band = std::max<int32_t>(1, 8 * (grenze / std::max(pxbreite, 1) / 3));
     return pxhoehe < band ? pxhoehe : band;
 }
 
@@ -455,7 +455,7 @@ void Tpdfexport::pdfseite(int32_t seitenbreite, int32_t seitenhoehe, double ursp
         throw Exportabbruch("Das Blatt hat keine Fläche.");
 
     // The band shrinks by halves while its picture cannot be allocated.
-    int32_t band = pdfbandhoehe(pxw, pxh);
+    int32_t band = pdfbandhoehe(pxw, pxh, bandgrenze);
     for (;;) {
         bandbild_ = QImage(pxw, band, QImage::Format_RGB888);
         if (!bandbild_.isNull())

@@ -29,8 +29,9 @@ class Radiogruppe;
 // each quality has its floor.
 int32_t pdfaufloesung(int32_t qualitaet, int32_t breite, int32_t hoehe);
 // Rows of one raster band of a page pxbreite x pxhoehe pixels: as many as
-// keep the band within about 128 MB of 24-bit pixels, at most the page.
-int32_t pdfbandhoehe(int32_t pxbreite, int32_t pxhoehe);
+// keep the band within about 8 x grenze bytes of 24-bit pixels (about
+// 128 MB), at most the page.
+int32_t pdfbandhoehe(int32_t pxbreite, int32_t pxhoehe, int32_t grenze = 16000000);
 // Rows of a band that spans a whole number of millimetres (at least one) at
 // mmpp millimetres per pixel; the renderer takes its origin in whole units.
 int32_t pdfbandmillimetergenau(int32_t band, double mmpp);
@@ -67,6 +68,8 @@ public:
     QString dateiname;
     // The quality of the export under way (0 .. 3).
     int32_t pdfqualitaet = 1;
+    // The band limit of pdfbandhoehe (tests lower it to get many bands).
+    int32_t bandgrenze = 16000000;
 
     void FormShow();
     void RadioButton1Click();
