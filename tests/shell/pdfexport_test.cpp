@@ -3,6 +3,7 @@
 // page 1 as a picture), the file name rule, a target that cannot be written,
 // and a failure in the middle of an export, after which the display, the
 // sheet and the dialog are as before and the previous file is whole.
+#include <QAction>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -421,12 +422,30 @@ TEST_F(PdfExport, FehlerMittenImExportStelltAllesWiederHer)
     }
 }
 
-TEST_F(PdfExport, MenuebefehlZeigtDenDialog)
+// As a user does it: the menu item, "Alle", OK, a name without extension.
+TEST_F(PdfExport, MenuebefehlExportiertUeberDieKnoepfe)
 {
-    Formskript formen;
-    AlsPDFspeichern1Click(*fenster);
+    QAction *befehl = fenster->findChild<QAction *>(QStringLiteral("AlsPDFspeichern1"));
+    ASSERT_NE(befehl, nullptr);
+    EXPECT_EQ(befehl->text(), QStringLiteral("Als &PDF speichern..."));
+    const QString datei = ordner.filePath(QStringLiteral("menue"));
+    Dateiwahlskript wahl({{datei}});
+    Formskript formen({[](QDialog &form) {
+        auto &export_ = dynamic_cast<Tpdfexport &>(form);
+        export_.Button5->click();
+        export_.RadioGroup1->knopf(0)->click();
+        export_.Button1->click();
+        return export_.result();
+    }});
+    befehl->trigger();
     ASSERT_EQ(formen.formen().size(), 1);
     EXPECT_EQ(formen.formen().front(), QStringLiteral("pdfexport"));
+    ASSERT_EQ(wahl.anfragen().size(), 1u);
+    EXPECT_EQ(wahl.anfragen().front().titel, QStringLiteral("PDF speichern"));
+    EXPECT_EQ(wahl.anfragen().front().filter, QStringLiteral("PDF-Dateien (*.pdf)|*.pdf"));
+    auto d = lesen(datei + QStringLiteral(".pdf"));
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->numPages(), 2);
 }
 
 } // namespace pdfexport_test
