@@ -6,6 +6,8 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QStringList>
+#include <cmath>
 #include <vector>
 
 #include "gemeinsam/zustandstest.h"
@@ -115,6 +117,60 @@ TEST_F(Bilddruck, TransparentOderGedrehtNichtGekachelt)
     Leinwandaufzeichnung l(QSize(2000, 2000));
     DrawBitmapObject(l, Zeichenziel::drucker, 0, 0, 0, 300, 0, 0, 128, bild, 1);
     EXPECT_EQ(l.anzahl(Aufrufart::bildkopieren), 0);
+}
+
+} // namespace bilddruck_test
+
+namespace bilddruck_test {
+
+TEST_F(Bilddruck, GedrehtesBildOpakImParallelogramm)
+{
+    // A red picture turned by 30 degrees onto a grey printer page: inside
+    // the parallelogram red, around it the page untouched, the clip gone
+    // afterwards; a transparent one prints its background inside as well.
+    for (const uint8_t transparent : {uint8_t(0), uint8_t(1)}) {
+        SCOPED_TRACE(int(transparent));
+        QImage bild(100, 50, QImage::Format_RGB888);
+        bild.fill(qRgb(255, 0, 0));
+        bild.setPixel(0, 49, qRgb(0, 0, 255)); // key colour of a transparent picture
+        QImage seite(300, 300, QImage::Format_RGB32);
+        seite.fill(qRgb(128, 128, 128));
+        const double c = std::cos(M_PI / 6), s = std::sin(M_PI / 6);
+        const double p1x = 100, p1y = 100;
+        {
+            QPainter maler(&seite);
+            Leinwandmaler l(&maler, seite.size());
+            DrawBitmapObject(l, Zeichenziel::drucker, 0, p1x, p1y, p1x + 100 * c, p1y - 100 * s, p1x + 50 * s,
+                             p1y + 50 * c, bild, transparent);
+            EXPECT_FALSE(l.clipvorhanden());
+        }
+        // Centre of the parallelogram, and the bounding box's top-left corner.
+        const int mx = int(p1x + 50 * c + 25 * s), my = int(p1y - 50 * s + 25 * c);
+        EXPECT_EQ(seite.pixel(mx, my) & 0xFFFFFFu, qRgb(255, 0, 0) & 0xFFFFFFu);
+        EXPECT_EQ(seite.pixel(int(p1x) + 2, int(p1y - 100 * s) + 2) & 0xFFFFFFu, qRgb(128, 128, 128) & 0xFFFFFFu);
+        EXPECT_EQ(seite.pixel(5, 5) & 0xFFFFFFu, qRgb(128, 128, 128) & 0xFFFFFFu);
+    }
+}
+
+TEST_F(Bilddruck, GedrehtesBildSetztUndRaeumtDenClip)
+{
+    QImage bild(40, 40, QImage::Format_RGB888);
+    bild.fill(Qt::green);
+    Leinwandaufzeichnung l(QSize(500, 500));
+    DrawBitmapObject(l, Zeichenziel::drucker, 0, 100, 100, 140, 60, 140, 140, bild, 0);
+    const QStringList folge = [&] {
+        QStringList f;
+        for (const Leinwandaufruf &a : l.aufrufe())
+            f << QString::fromLatin1(aufrufname(a.art));
+        return f;
+    }();
+    const auto setzen = folge.indexOf(QString::fromLatin1(aufrufname(Aufrufart::clipregionsetzen)));
+    const auto entfernen = folge.lastIndexOf(QString::fromLatin1(aufrufname(Aufrufart::clipentfernen)));
+    const auto kopie = folge.indexOf(QString::fromLatin1(aufrufname(Aufrufart::bildkopieren)));
+    ASSERT_GE(setzen, 0);
+    ASSERT_GT(kopie, setzen);
+    EXPECT_GT(entfernen, kopie);
+    EXPECT_FALSE(l.clipvorhanden());
 }
 
 } // namespace bilddruck_test
