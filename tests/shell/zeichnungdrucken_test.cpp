@@ -26,6 +26,7 @@
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektfarben.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "kernel/speicher/objektdaten.h"
 #include "platform/drucker.h"
 #include "platform/meldung.h"
 #include "render/bildaufbau.h"
@@ -126,6 +127,9 @@ TEST_F(Zeichnungdrucken, KachelnUndSeitenzahlJeBlattgroesse)
         uint8_t angepasst;
         std::vector<QSize> seiten;
         const char *frage; // the page-count question, or none
+        const char *zweite = nullptr;
+        bool querstart = false;   // the printer lies when the job starts
+        uint8_t ansichten = 0;    // ansichtenausgabe
     };
     const QSize hoch(210, 297), quer(297, 210);
     const Fall faelle[] = {
@@ -141,6 +145,14 @@ TEST_F(Zeichnungdrucken, KachelnUndSeitenzahlJeBlattgroesse)
         {"A4 quer passt", 297, 210, 0, {quer}, "Ausrichtung wurde geändert"},
         {"A2 angepasst", 594, 420, 1, {quer}, "Ausrichtung wurde geändert"},
         {"A4 hoch angepasst", 210, 297, 1, {hoch}, nullptr},
+        // Views are printed without the orientation messages.
+        {"A4 quer passt, Ansichtenausgabe", 297, 210, 0, {quer}, nullptr, nullptr, false, 1},
+        // A square sheet turns the lying printer upright; it fits crosswise,
+        // so the printer lies again.
+        {"quadratisch, Drucker quer", 200, 200, 0, {quer}, "Ausrichtung wurde geändert",
+         "Ausrichtung wieder hergestellt", true},
+        {"A2 auf zwei mal zwei Seiten, Ansichtenausgabe", 594, 420, 0, {quer, quer, quer, quer},
+         "Zeravin wird jetzt 4 Seiten drucken. Wollen Sie das wirklich?", nullptr, false, 1},
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.name);
@@ -148,18 +160,102 @@ TEST_F(Zeichnungdrucken, KachelnUndSeitenzahlJeBlattgroesse)
         blatt(f.breite, f.hoehe);
         inhalt();
         druckauftrag.angepasstdrucken = f.angepasst;
+        druckauftrag.ansichtenausgabe = f.ansichten;
         const QString pdf = datei(f.name);
         // 127 dpi: 0.2 mm per pixel, an A4 page 1050 x 1485 pixels.
         auto drucker = pdfdrucker(pdf, 127);
+        if (f.querstart)
+            drucker->setPageOrientation(QPageLayout::Landscape);
         Meldungsskript skript;
         zeichnungdrucken(1, 1, drucker.get());
         EXPECT_EQ(seitengroessen(pdf), f.seiten);
         QStringList erwartet;
         if (f.frage)
             erwartet << QString::fromUtf8(f.frage);
+        if (f.zweite)
+            erwartet << QString::fromUtf8(f.zweite);
         EXPECT_EQ(skript.texte(), erwartet);
         EXPECT_EQ(global.zeichnungsbreite, 10000);
         EXPECT_EQ(druckauftrag.druckjoblaeuft, 0);
+    }
+}
+
+TEST_F(Zeichnungdrucken, EckmarkenNurAnInnerenKachelkanten)
+{
+    // A2 lying on A4 at 0.2 mm per pixel: 2 x 2 lying pages, down each
+    // column first. Marks are 10 mm = 50 pixels long at the page edges
+    // that meet another page.
+    blatt(594, 420);
+    Zeichnungsbau::linie({double(global.blattx + 100), double(global.blatty + 100)},
+                         {double(global.blattx + 110), double(global.blatty + 100)});
+    global.blattrandanzeigen = 0;
+    druckauftrag.kachelmarken = 1;
+    const QString pdf = datei("kacheln.pdf");
+    auto drucker = pdfdrucker(pdf, 127);
+    Meldungsskript skript;
+    zeichnungdrucken(1, 1, drucker.get());
+    ASSERT_EQ(seitengroessen(pdf).size(), 4u);
+    const auto marken = [&](int seite) {
+        const QImage b = seitenbild(pdf, seite, 127);
+        EXPECT_EQ(b.size(), QSize(1485, 1050));
+        const int w = b.width(), h = b.height();
+        // A one-pixel line on pixel row or column 1 or w - 1 (h - 1).
+        const auto d = [&](int x, int y) {
+            bool da = false;
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy) {
+                    const int px = std::clamp(x + dx, 0, w - 1), py = std::clamp(y + dy, 0, h - 1);
+                    da = da || qGray(b.pixel(px, py)) < 200;
+                }
+            return da ? '1' : '0';
+        };
+        // left, top, right, bottom edge (one point of each mark pair)
+        return std::string{d(1, 25), d(25, 1), d(w - 1, 25), d(25, h - 1)};
+    };
+    EXPECT_EQ(marken(0), "0011"); // top left: right and bottom
+    EXPECT_EQ(marken(1), "0110"); // bottom left: top and right
+    EXPECT_EQ(marken(2), "1001"); // top right: left and bottom
+    EXPECT_EQ(marken(3), "1100"); // bottom right: left and top
+}
+
+TEST_F(Zeichnungdrucken, DruckmethodeUndTransparenz)
+{
+    struct Fall
+    {
+        const char *name;
+        int32_t methode;
+        bool transparent;
+        Knopf antwort;
+        uint8_t rastern;
+        bool frage;
+    };
+    const Fall faelle[] = {
+        {"automatisch ohne Transparenz", 0, false, KnopfJa, 0, false},
+        {"automatisch mit Transparenz", 0, true, KnopfJa, 1, false},
+        {"Treiber mit Transparenz, Nein", 1, true, KnopfNein, 0, true},
+        {"Treiber mit Transparenz, Ja", 1, true, KnopfJa, 1, true},
+        {"Treiber ohne Transparenz", 1, false, KnopfJa, 0, false},
+        {"Zeravin", 2, false, KnopfJa, 1, false},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        millimeterzeichnung();
+        blatt(210, 297);
+        global.transparenzanzeigen = 1;
+        const int32_t polygon = Zeichnungsbau::polygon({{double(global.blattx + 20), double(global.blatty + 20)},
+                                                        {double(global.blattx + 90), double(global.blatty + 20)},
+                                                        {double(global.blattx + 90), double(global.blatty + 90)}});
+        recordlesen<Tpolygondaten>(polygon)->transparenz = f.transparent ? 50 : 255;
+        speicherwerte.druckmethode = f.methode;
+        druckauftrag.druckrastern = 7;
+        auto drucker = pdfdrucker(datei(f.name), 50);
+        Meldungsskript skript({f.antwort});
+        zeichnungdrucken(1, 1, drucker.get());
+        EXPECT_EQ(druckauftrag.druckrastern, f.rastern);
+        EXPECT_EQ(skript.texte().size(), f.frage ? 1 : 0);
+        if (f.frage)
+            EXPECT_TRUE(skript.texte().front().contains(QStringLiteral("\"Rastern in Zeravin\" verwendet")));
+        EXPECT_EQ(seitengroessen(datei(f.name)).size(), 1u);
     }
 }
 
