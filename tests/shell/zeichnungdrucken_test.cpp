@@ -259,6 +259,31 @@ TEST_F(Zeichnungdrucken, DruckmethodeUndTransparenz)
     }
 }
 
+TEST_F(Zeichnungdrucken, PdfDruckerUeber300DpiMitBreitenStiften)
+{
+    // Raster output to a PDF printer above 300 dpi draws every pen at least
+    // 3 pixels wide; at 300 dpi not. The job stops at its first band.
+    blatt(210, 297);
+    inhalt();
+    speicherwerte.druckmethode = 2;
+    for (const int dpi : {600, 300}) {
+        SCOPED_TRACE(dpi);
+        int breit = -1;
+        druckfehlertest = [&](const char *stelle) {
+            if (std::string(stelle) == "band") {
+                breit = bildaufbau.druckhochaufloesend;
+                throw std::runtime_error("genug");
+            }
+        };
+        auto drucker = pdfdrucker(datei("breit.pdf"), dpi);
+        Meldungsskript skript;
+        zeichnungdrucken(1, 1, drucker.get());
+        EXPECT_EQ(breit, dpi > 300 ? 1 : 0);
+        EXPECT_EQ(speicherwerte.pdfoptimieren, 1);
+        EXPECT_EQ(bildaufbau.druckhochaufloesend, 0);
+    }
+}
+
 TEST_F(Zeichnungdrucken, AbgelehnteFrageUndLeereZeichnungDruckenNichts)
 {
     blatt(594, 420);
@@ -400,6 +425,7 @@ TEST_F(Zeichnungdrucken, FehlerStelltAllesWiederHerUndBrichtAb)
         EXPECT_EQ(skript.texte().back(),
                   QStringLiteral("Beim Drucken ist ein Fehler aufgetreten. Der Ausdruck wurde abgebrochen."));
         EXPECT_NE(drucker->printerState(), QPrinter::Active);
+        EXPECT_FALSE(QFile::exists(datei(stelle))); // no partial PDF left
         EXPECT_EQ(global.zeichnungsbreite, 10000);
         EXPECT_EQ(global.zeichnungshoehe, 10000);
         EXPECT_EQ(global.massstab, massstab);

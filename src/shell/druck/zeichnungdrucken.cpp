@@ -1,5 +1,6 @@
 #include "shell/druck/zeichnungdrucken.h"
 
+#include <QFile>
 #include <QImage>
 #include <QPageLayout>
 #include <QPainter>
@@ -381,8 +382,12 @@ void Druckjob::ausfuehren()
     TDruckauftrag &d = druckauftrag;
     if (speicher.objektanzahl <= 0)
         return;
+    // A printer that writes PDF: by its name, or Qt's own PDF output.
     const QString name = drucker_.printerName().toUpper();
-    speicherwerte.pdfoptimieren = (name.contains(QLatin1String("PDF")) || name.contains(QLatin1String("ADOBE"))) ? 1 : 0;
+    speicherwerte.pdfoptimieren = (name.contains(QLatin1String("PDF")) || name.contains(QLatin1String("ADOBE")) ||
+                                   drucker_.outputFormat() == QPrinter::PdfFormat)
+                                      ? 1
+                                      : 0;
 
     if (speicherwerte.druckmethode == 2) {
         d.druckrastern = 1;
@@ -458,11 +463,15 @@ void zeichnungdrucken(int32_t erstes, int32_t letztes, QPrinter *drucker)
         fehler = true;
     }
     if (job.maler) {
-        // The document is still open after a failure: abort it.
-        drucker->abort();
+        // The document is still open after a failure: abort it. Qt's PDF
+        // output cannot abort; its unfinished file is removed instead, so
+        // that no partial print looks like a finished one.
+        const bool abgebrochen = drucker->abort();
         if (job.maler->isActive())
             job.maler->end();
         job.maler.reset();
+        if (!abgebrochen && drucker->outputFormat() == QPrinter::PdfFormat && !drucker->outputFileName().isEmpty())
+            QFile::remove(drucker->outputFileName());
     }
     global.zeichnungsbreite = altbreite;
     global.zeichnungshoehe = althoehe;
