@@ -284,6 +284,39 @@ TEST_F(Zeichnungdrucken, PdfDruckerUeber300DpiMitBreitenStiften)
     }
 }
 
+TEST_F(Zeichnungdrucken, NurDieAuswahlOhneBlattrand)
+{
+    // The selected line alone, on an area of the selection's size placed
+    // 1 mm in from the page corner, without frame and fold marks.
+    blatt(594, 420);
+    const double x = global.blattx, y = global.blatty;
+    const int32_t gewaehlt = Zeichnungsbau::linie({x + 100, y + 100}, {x + 140, y + 100});
+    Zeichnungsbau::linie({x + 110, y + 150}, {x + 130, y + 150});
+    waehlen({gewaehlt});
+    global.blattrandanzeigen = 1;
+    darstellbarkeit.druckauswahl = 1;
+    druckauftrag.druckbereichauswahl = 1;
+    const QString pdf = datei("auswahl.pdf");
+    auto drucker = pdfdrucker(pdf, 127);
+    Meldungsskript skript;
+    zeichnungdrucken(1, 1, drucker.get());
+    ASSERT_EQ(seitengroessen(pdf), (std::vector<QSize>{QSize(210, 297)}));
+    const QImage b = seitenbild(pdf, 0, 127);
+    int gewaehltdunkel = 0, anderedunkel = 0, randdunkel = 0;
+    for (int px = 0; px < 260; ++px) {
+        for (int py = 3; py <= 7; ++py)
+            gewaehltdunkel += dunkel(b.pixel(px, py)) ? 1 : 0;
+        for (int py = 253; py <= 257; ++py)
+            anderedunkel += dunkel(b.pixel(px, py)) ? 1 : 0;
+    }
+    for (int py = 0; py < b.height(); ++py)
+        randdunkel += dunkel(b.pixel(1, py)) || dunkel(b.pixel(b.width() - 2, py)) ? 1 : 0;
+    EXPECT_GE(gewaehltdunkel, 190); // 40 mm = 200 pixels from x = 5
+    EXPECT_EQ(anderedunkel, 0);
+    EXPECT_EQ(randdunkel, 0);
+    EXPECT_EQ(global.zeichnungsbreite, 10000);
+}
+
 TEST_F(Zeichnungdrucken, AbgelehnteFrageUndLeereZeichnungDruckenNichts)
 {
     blatt(594, 420);
