@@ -317,6 +317,28 @@ TEST_F(Zeichnungdrucken, NurDieAuswahlOhneBlattrand)
     EXPECT_EQ(global.zeichnungsbreite, 10000);
 }
 
+TEST_F(Zeichnungdrucken, DreiBlaetterMitDemLayoutDesErsten)
+{
+    // Every sheet is printed with the layout of the sheet current at the
+    // start (A3 lying: two upright pages), even the small third one; one
+    // question; afterwards the first sheet is current again where it was.
+    blatt(420, 297, 1);
+    blatt(420, 297, 2);
+    blatt(210, 148, 3);
+    inhalt();
+    const int32_t blattx = global.blattx, blatty = global.blatty;
+    const QString pdf = datei("drei.pdf");
+    auto drucker = pdfdrucker(pdf, 127);
+    Meldungsskript skript;
+    zeichnungdrucken(1, 3, drucker.get());
+    EXPECT_EQ(seitengroessen(pdf), std::vector<QSize>(6, QSize(210, 297)));
+    EXPECT_EQ(skript.texte(),
+              QStringList{QStringLiteral("Zeravin wird jetzt 2 Seiten drucken. Wollen Sie das wirklich?")});
+    EXPECT_EQ(global.aktuellesblatt, 1);
+    EXPECT_EQ(global.blattx, blattx);
+    EXPECT_EQ(global.blatty, blatty);
+}
+
 TEST_F(Zeichnungdrucken, AbgelehnteFrageUndLeereZeichnungDruckenNichts)
 {
     blatt(594, 420);
