@@ -339,6 +339,22 @@ TEST_F(Zeichnungdrucken, DreiBlaetterMitDemLayoutDesErsten)
     EXPECT_EQ(global.blatty, blatty);
 }
 
+TEST_F(Zeichnungdrucken, UnbeschreibbaresZielMeldetSich)
+{
+    // The printer document cannot begin (a PDF into a folder that does not
+    // exist): a German message, nothing replaced stays replaced.
+    blatt(210, 297);
+    inhalt();
+    auto drucker = pdfdrucker(datei("fehlt/ziel.pdf"), 50);
+    Meldungsskript skript;
+    zeichnungdrucken(1, 1, drucker.get());
+    ASSERT_EQ(skript.texte().size(), 1);
+    EXPECT_TRUE(skript.texte().front().startsWith(QStringLiteral("Der Drucker konnte den Ausdruck nicht beginnen.")));
+    EXPECT_EQ(global.zeichnungsbreite, 10000);
+    EXPECT_EQ(druckauftrag.druckjoblaeuft, 0);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 TEST_F(Zeichnungdrucken, AbgelehnteFrageUndLeereZeichnungDruckenNichts)
 {
     blatt(594, 420);

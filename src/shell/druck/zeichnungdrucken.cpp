@@ -44,9 +44,14 @@ const QString druckfehlgeschlagen =
 const QString bandspeicherfehlt = QStringLiteral(
     "Für das Rastern der Druckseite steht nicht genügend Speicher zur Verfügung. Der Ausdruck wurde abgebrochen.");
 
+const QString druckbeginnfehlt = QStringLiteral(
+    "Der Drucker konnte den Ausdruck nicht beginnen. Bitte prüfen Sie den Drucker und versuchen Sie es erneut.");
+
+// A failure of the job with the message the user gets.
 struct Druckfehler : std::runtime_error
 {
-    using std::runtime_error::runtime_error;
+    explicit Druckfehler(const QString &text) : std::runtime_error("Druckfehler"), meldung(text) {}
+    QString meldung;
 };
 
 void pruefstelle(const char *stelle)
@@ -248,7 +253,7 @@ void Druckjob::seiterastern(Leinwand &leinwand)
     int32_t zeilen = 0;
     QImage band = bandholen(pw, zeilen);
     if (band.isNull())
-        throw Druckfehler("band");
+        throw Druckfehler(bandspeicherfehlt);
     const auto ux = static_cast<int32_t>(runden(runden(d.druckversatzx) + d.seitenversatzx * s - d.ausgabeursprungx));
     const double oy = d.seitenversatzy * s - d.ausgabeursprungy + d.druckversatzy;
     const auto baender = [&](int32_t hoehe, int32_t anzahl) {
@@ -268,17 +273,15 @@ void Druckjob::seiterastern(Leinwand &leinwand)
     if (ph < zeilen) {
         band = QImage(pw, ph, QImage::Format_RGB888);
         if (band.isNull())
-            throw Druckfehler("band");
+            throw Druckfehler(bandspeicherfehlt);
         baender(ph, 1);
     } else {
         // Whole millimetres, so that every band starts on the same drawing
         // coordinate; never below 1 mm (a band of 0 rows would never end).
         zeilen = druckbandmillimeterzeilen(zeilen, s);
         band = QImage(pw, zeilen, QImage::Format_RGB888);
-        if (band.isNull()) {
-            meldungzeigen(bandspeicherfehlt, Meldungsart::Warnung, KnopfOk);
-            throw Druckfehler("band");
-        }
+        if (band.isNull())
+            throw Druckfehler(bandspeicherfehlt);
         const int32_t n = static_cast<int32_t>(runden(double(ph) / zeilen));
         baender(zeilen, n + 1);
     }
@@ -320,7 +323,7 @@ void Druckjob::drucken()
     maler = std::make_unique<QPainter>();
     if (!maler->begin(&drucker_)) {
         maler.reset();
-        throw Druckfehler("begin");
+        throw Druckfehler(druckbeginnfehlt);
     }
     seitenbreite_ = drucker_.width();
     seitenhoehe_ = drucker_.height();
@@ -373,7 +376,7 @@ void Druckjob::drucken()
     }
     (void)ui;
     if (!maler->end())
-        throw Druckfehler("end");
+        throw Druckfehler(druckfehlgeschlagen);
     maler.reset();
 }
 
@@ -457,8 +460,12 @@ void zeichnungdrucken(int32_t erstes, int32_t letztes, QPrinter *drucker)
 
     Druckjob job(*drucker, erstes, letztes);
     bool fehler = false;
+    QString meldung = druckfehlgeschlagen;
     try {
         job.ausfuehren();
+    } catch (const Druckfehler &f) {
+        fehler = true;
+        meldung = f.meldung;
     } catch (...) {
         fehler = true;
     }
@@ -489,5 +496,5 @@ void zeichnungdrucken(int32_t erstes, int32_t letztes, QPrinter *drucker)
     objektfarben.druckenlaeuft = altdruckenlaeuft;
     bildaufbau.druckhochaufloesend = 0;
     if (fehler)
-        meldungzeigen(druckfehlgeschlagen, Meldungsart::Fehler, KnopfOk);
+        meldungzeigen(meldung, Meldungsart::Fehler, KnopfOk);
 }
