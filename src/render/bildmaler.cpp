@@ -252,12 +252,13 @@ private:
 QString gedrehtedruckspeicherwarnung()
 {
     const QString absatz = QStringLiteral("\n\r\n\r");
-    return QStringLiteral("Der von Windows zur Verfügung gestellte Speicher reicht zum Drucken gedrehter Bitmaps "
-                          "nicht aus.") +
+    return QStringLiteral("Der von Windows zur Verfügung gestellte Speicher reicht zum Drucken gedrehter "
+                          "Bitmaps nicht aus.") +
            absatz +
-           QStringLiteral("Für einen vollständigen Ausdruck können Sie entweder die gewählte Druckerauflösung (DPI) "
-                          "reduzieren") +
-           absatz + QStringLiteral("oder im Menü unter Optionen/Drucken die Druckmethode \"Rastern in Zeravin\" wählen.");
+           QStringLiteral("Für einen vollständigen Ausdruck können Sie entweder die gewählte "
+                          "Druckerauflösung (DPI) reduzieren") +
+           absatz +
+           QStringLiteral("oder im Menü unter Optionen/Drucken die Druckmethode \"Rastern in Zeravin\" wählen.");
 }
 
 

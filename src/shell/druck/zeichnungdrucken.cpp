@@ -155,7 +155,9 @@ void Druckjob::angepasst()
     TDruckauftrag &d = druckauftrag;
     ausrichtungsetzen(drucker_, hoehemm_ < breitemm_);
     const QSize seite = seitengroesse(drucker_);
-    d.druckmassstab = std::max((hoehemm_ + 2) / std::max(seite.height(), 1), (breitemm_ + 2) / std::max(seite.width(), 1));
+    // The area plus 2 mm fits the page.
+    d.druckmassstab =
+        std::max((hoehemm_ + 2) / std::max(seite.height(), 1), (breitemm_ + 2) / std::max(seite.width(), 1));
     d.seitenspalten = d.seitenzeilen = 1;
     d.massstabsgetreu = 0;
     d.druckversatzx = d.druckversatzy = 0;
