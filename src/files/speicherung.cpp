@@ -111,6 +111,24 @@ bool speicheroptionenspeichern(const tspeicheroptionendaten &daten)
     return true;
 }
 
+bool druckeinstellungenspeichern()
+{
+    const QString pfad = inipfadermitteln();
+    if (pfad.isEmpty())
+        return false;
+    IniDatei ini(pfad);
+    const QString &d = drucksektion;
+    ini.ganzzahlschreiben(d, QStringLiteral("Funktion"), speicherwerte.druckmethode);
+    ini.ganzzahlschreiben(d, QStringLiteral("Segmente"), speicherwerte.segmentgroesse);
+    ini.schalterschreiben(d, QStringLiteral("Stretch0"), speicherwerte.stretch0 != 0);
+    ini.schalterschreiben(d, QStringLiteral("stretch1"), speicherwerte.stretch1 != 0);
+    ini.schalterschreiben(d, QStringLiteral("Texturgrenze"), bildaufbau.texturgrenze != 0);
+    ini.schalterschreiben(d, QStringLiteral("Keine Hilfslinien"), darstellbarkeit.keinehilfslinien != 0);
+    ini.schalterschreiben(d, QStringLiteral("Keine Marker"), darstellbarkeit.keinemarker != 0);
+    ini.schalterschreiben(d, QStringLiteral("PDFoptimieren"), speicherwerte.pdfoptimieren != 0);
+    return einstellungenspeichern(ini);
+}
+
 void speicheroptionenuebernehmen(const tspeicheroptionendaten &daten)
 {
     global.autospeichern = daten.autospeichern;

@@ -63,6 +63,11 @@ bool speicheroptionenladen(tspeicheroptionendaten &daten);
 // Writes the twelve keys of "Speichern". False without a settings path; a
 // failed write is reported by the settings file and still gives true.
 bool speicheroptionenspeichern(const tspeicheroptionendaten &daten);
+// Writes section "Drucken" from the print values (speicherwerte,
+// bildaufbau.texturgrenze, darstellbarkeit.keinehilfslinien and .keinemarker);
+// "Stretch0" and "stretch1" as they stand. False without a settings path or
+// when the file could not be written.
+bool druckeinstellungenspeichern();
 // The start-up's use of a loaded record: every field to its program value.
 void speicheroptionenuebernehmen(const tspeicheroptionendaten &daten);
 // Restarts the autosave clock (global.letztespeicherung).

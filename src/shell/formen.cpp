@@ -11,6 +11,7 @@
 #include "layers/zeichenhilfendialoge.h"
 #include "shell/ebenen/stueckliste.h"
 #include "shell/ebenen/sysdebugger.h"
+#include "shell/druck/pdfexport.h"
 #include "shell/fenster.h"
 #include "shell/projektdatendialog.h"
 #include "shell/schraffurdialog.h"
@@ -27,6 +28,7 @@ QHash<QString, QPointer<QWidget>> erzeugteformen;
 QWidget *fenstererzeugen() { return new TFenster; }
 // The about box lives as long as the main window.
 QWidget *infoerzeugen() { return info = new Tinfo(Fenster); }
+QWidget *pdfexporterzeugen() { return pdfexport = new Tpdfexport(Fenster); }
 // The forms after the main window belong to it, so they go with it.
 template <class F> QWidget *formerzeugen() { return new F(Fenster); }
 } // namespace
@@ -64,7 +66,7 @@ const std::vector<Formeintrag> &startformen()
         {"TVerlaufinformation", "Verlaufinformation", nullptr},
         {"Tlinien_form", "linien_form", nullptr},
         {"Tinfo", "info", &infoerzeugen},
-        {"Tpdfexport", "pdfexport", nullptr},
+        {"Tpdfexport", "pdfexport", &pdfexporterzeugen},
         {"TFormatliste", "Formatliste", nullptr},
         {"TMarkerpunkte", "Markerpunkte", &formerzeugen<TMarkerpunkte>},
         {"Tdxfoptionen", "dxfoptionen", nullptr},

@@ -16,6 +16,7 @@
 #include "shell/dateibefehle.h"
 #include "shell/ebenen/ebenendialoge.h"
 #include "shell/ebenen/kleinedialoge.h"
+#include "shell/druck/pdfexport.h"
 #include "shell/eigenschaftsbefehle.h"
 #include "shell/fenster.h"
 #include "shell/koordinateneingabe.h"
@@ -74,6 +75,7 @@ std::vector<Menuezeile> grundtabelle()
         {"Datei1", "N1", "", "", A::Trenner},
         {"Datei1", "Sichern1", "Zeichnung &speichern", "Ctrl+S", A::Befehl, 10104, &Sichern1Click},
         {"Datei1", "Sichernunter1", "Zeichnung speichern &unter...", "", A::Befehl, 10105, &Sichernunter1Click},
+        {"Datei1", "AlsPDFspeichern1", "Als &PDF speichern...", "", A::Befehl, 10125, &AlsPDFspeichern1Click},
         {"Datei1", "N3", "", "", A::Trenner},
         {"Datei1", "Projektoptionen1", "&Zeichnungsoptionen...", "", A::Befehl, 526, &Projektoptionen1Click},
         {"Datei1", "Projektdatenbearbeiten1", "Zeichnungsin&formationen...", "Ctrl+I", A::Befehl, keinhilfethema,

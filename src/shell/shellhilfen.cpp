@@ -21,6 +21,7 @@
 #include "measure/vermassung.h"
 #include "platform/meldung.h"
 #include "platform/uhr.h"
+#include "shell/druck/druckeinstellungen.h"
 #include "shell/eigenschaftendialog.h"
 #include "shell/fenster.h"
 #include "shell/shellzustand.h"
@@ -46,7 +47,7 @@ const Bedarfsform bedarfsformvorgaben[] = {
     {"info", nullptr},
     {"zeichnungsstatistik", nullptr},
     {"eigenschaftendialog", &erzeugen<TEigenschaftendialog>},
-    {"druckeinstellungen", nullptr},
+    {"druckeinstellungen", &erzeugen<TDruckeinstellungen>},
     {"ladenabbruch", &erzeugen<TLadenabbruch>},
     {"darstellung", nullptr},
     {"uebersicht", &erzeugen<TUebersicht>, true},

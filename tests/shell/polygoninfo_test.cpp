@@ -3,6 +3,7 @@
 // and measures, OK writes the edited points, fill, border and transparency
 // back in one undo step, Cancel writes nothing, an unfilled polygon explodes
 // into lines, a wanted area scales the figure, and the delete button deletes.
+#include <QToolButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
