@@ -1,6 +1,7 @@
 // "Erweiterte Druckeinstellungen": the controls follow the print method, OK
 // stores every value in section "Drucken", Cancel stores nothing.
 #include <QCheckBox>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include "files/einstellungsdatei.h"
