@@ -231,3 +231,9 @@ void ansichtzeigen(uint8_t slot)
     if (slot >= 1 && slot <= ansichtenmaximum)
         ui.listen->ansichtenmanagerzeilewaehlen(slot);
 }
+
+void blattaktivieren(uint8_t blatt)
+{
+    int32_t dx = 0, dy = 0;
+    blattwechseln(blatt, dx, dy);
+}

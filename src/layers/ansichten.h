@@ -14,3 +14,6 @@ void ansichtablegen(uint8_t slot);
 // that is not named or not stored restores nothing; the closing steps (redraw,
 // layer manager, scroll bars, view manager row) always run.
 void ansichtzeigen(uint8_t slot);
+// Makes the sheet (1-based) the current one and centres it on the working
+// area, moving the whole drawing when it is not; no redraw.
+void blattaktivieren(uint8_t blatt);

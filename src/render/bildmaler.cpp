@@ -16,6 +16,7 @@
 #include "platform/leinwand.h"
 #include "platform/leinwandbild.h"
 #include "platform/runden.h"
+#include "render/druckauftrag.h"
 
 namespace {
 
@@ -373,7 +374,43 @@ bool gedrehterweg(Leinwand &leinwand, Zeichenziel ziel, Ecken e, QImage bild, ui
     return true;
 }
 
+// The straight printer branch: an opaque, axis-parallel picture (mirrored
+// too) goes to the printer in one piece when it bands by itself, else in
+// tiles of druckkachel pixels, rows of tiles from the top.
+void druckerweg(Leinwand &leinwand, double p1x, double p1y, double p2x, double p3y, const QImage &bild)
+{
+    if (druckauftrag.druckerbandet == 1) {
+        bitmapdrucken(leinwand, bild, pixelrunden(p1x), pixelrunden(p1y), pixelrunden(p2x), pixelrunden(p3y));
+        return;
+    }
+    const int32_t w = bild.width(), h = bild.height();
+    const double sx = (p2x - p1x) / w, sy = (p3y - p1y) / h;
+    for (int32_t y0 = 0; y0 < h; y0 += druckkachel)
+        for (int32_t x0 = 0; x0 < w; x0 += druckkachel) {
+            const int32_t kb = std::min(druckkachel, w - x0), kh = std::min(druckkachel, h - y0);
+            const QImage kachel = bild.copy(x0, y0, kb, kh);
+            bitmapdrucken(leinwand, kachel, pixelrunden(x0 * sx + p1x), pixelrunden(y0 * sy + p1y),
+                          pixelrunden((x0 + kb) * sx + p1x), pixelrunden((y0 + kh) * sy + p1y));
+        }
+}
+
 } // namespace
+
+void bitmapdrucken(Leinwand &leinwand, const QImage &bild, int32_t links, int32_t oben, int32_t rechts,
+                   int32_t unten)
+{
+    if (bild.isNull())
+        return;
+    QImage dib = bild.convertToFormat(QImage::Format_RGB888);
+    const bool waagerecht = rechts < links, senkrecht = unten < oben;
+    if (waagerecht)
+        std::swap(links, rechts);
+    if (senkrecht)
+        std::swap(oben, unten);
+    if (waagerecht || senkrecht)
+        dib = dib.mirrored(waagerecht, senkrecht);
+    leinwand.bildkopieren(links, oben, rechts - links, unten - oben, dib, 0, 0, dib.width(), dib.height());
+}
 
 void bildeinfaerben(QImage &bild)
 {
@@ -439,6 +476,16 @@ void DrawBitmapObject(Leinwand &leinwand, Zeichenziel ziel, int32_t position, do
                                         QPoint(pixelrunden(p2x), pixelrunden(p2y)),
                                         QPoint(pixelrunden(p3x), pixelrunden(p3y)), bild,
                                         Rechteck{0, 0, bild.width(), bild.height()});
+        return;
+    }
+    if (ziel == Zeichenziel::drucker && transparent == 0 && p1y == p2y && p1x == p3x) {
+        bool innerhalb = true;
+        for (double w : {p1x, p1y, p2x, p3y})
+            innerhalb = innerhalb && std::abs(w) < eckengrenze;
+        if (innerhalb)
+            druckerweg(leinwand, p1x, p1y, p2x, p3y, bild);
+        else
+            bildrahmenzeichnen(leinwand, p1x, p1y, p2x, p2y, p3x, p3y);
         return;
     }
     const Punkt p4 = Punkt{p3x, p3y} + Punkt{p2x, p2y} - Punkt{p1x, p1y};

@@ -41,6 +41,15 @@ void DrawBitmapObject(Leinwand &leinwand, Zeichenziel ziel, int32_t position, do
                       double p2y, double p3x, double p3y, QImage &bild, uint8_t transparent,
                       std::optional<uint32_t> schluessel = std::nullopt);
 
+// Prints the whole picture into the pixel rectangle (links, oben) - (rechts,
+// unten) of the printer page, stretched, as a 24-bit picture; a rectangle
+// with rechts < links or unten < oben prints it mirrored.
+void bitmapdrucken(Leinwand &leinwand, const QImage &bild, int32_t links, int32_t oben, int32_t rechts,
+                   int32_t unten);
+// Edge of the square tiles an axis-parallel opaque picture goes to the
+// printer in, unless the printer bands by itself (druckauftrag.druckerbandet).
+constexpr int32_t druckkachel = 128;
+
 // The parallelogram P1, P2, P2 + P3 - P1, P3 drawn as a black 1-pixel outline,
 // cut to the canvas; the canvas's pen is put back afterwards. What is shown of
 // a picture or metafile that cannot be drawn.

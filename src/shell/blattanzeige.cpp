@@ -7,6 +7,7 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/leinwand.h"
 #include "platform/runden.h"
+#include "render/faltmarken.h"
 
 namespace {
 
@@ -104,19 +105,6 @@ void blatthintergrundzeichnen(Leinwand &l, int32_t breite, int32_t hoehe)
     l.stiftbreitesetzen(1);
     l.stiftfarbesetzen(0x000000);
     l.rechteck(0, 0, breite, hoehe);
-}
-
-std::vector<double> faltmarkenpositionen(int32_t s, bool nurkleineklassen)
-{
-    if (s >= 950 && s <= 1329 && !nurkleineklassen)
-        return {210, 400, 590, 780, s - 190.0, (780 + (s - 190.0)) / 2};
-    if (s >= 610 && s <= 949)
-        return {210, 400, s - 190.0, (400 + (s - 190.0)) / 2};
-    if (s >= 431 && s <= 609)
-        return {210, 402};
-    if (s >= 320 && s <= 429)
-        return {125, 230};
-    return {};
 }
 
 void blattrandzeichnen(Leinwand &l)

@@ -15,8 +15,3 @@ class Leinwand;
 void blatthintergrundzeichnen(Leinwand &leinwand, int32_t breite, int32_t hoehe);
 // Frame and fold marks of the current sheet ("Blatt&rand").
 void blattrandzeichnen(Leinwand &leinwand);
-
-// Positions of the fold marks across one side of s millimetres (from the
-// sheet's left or top edge); empty when the side falls into no size class.
-// With nurkleineklassen the largest class (950 to 1329 mm) gives none.
-std::vector<double> faltmarkenpositionen(int32_t s, bool nurkleineklassen = false);

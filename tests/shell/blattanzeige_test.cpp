@@ -7,6 +7,7 @@
 #include "kernel/speicher/global.h"
 #include "platform/leinwandaufzeichnung.h"
 #include "shell/blattanzeige.h"
+#include "render/faltmarken.h"
 
 namespace blattanzeige_test {
 

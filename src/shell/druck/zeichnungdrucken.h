@@ -1,0 +1,27 @@
+// The print job: prints the sheets erstes..letztes (1-based) of the drawing,
+// or only the selection, at true scale tiled over as many pages as needed or
+// fitted onto one page, as vector output of the renderer or rasterised in
+// bands (druckauftrag holds the switches and the layout).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+class QPrinter;
+
+// Prints on drucker, or on the current printer when null. Without a printer
+// it says so and prints nothing. After a failure every replaced value is put
+// back, the printer document is aborted and the failure reported in German.
+void zeichnungdrucken(int32_t erstes, int32_t letztes, QPrinter *drucker = nullptr);
+
+// Rows of a print band for the segment setting (0..3: bands of at most 256,
+// 64, 8 or 1 MByte of 24-bit pixels), a multiple of 8; 0 when the page is
+// wider than the setting allows for 8 rows.
+int32_t druckbandzeilen(int32_t seitenbreite, int32_t segment);
+// Those rows rounded to whole millimetres at s millimetres per pixel, so that
+// every band starts on the same drawing coordinate; at least 1 mm.
+int32_t druckbandmillimeterzeilen(int32_t zeilen, double s);
+
+// Tests make the job fail here: called with "seite" before every page and
+// "band" before every raster band.
+extern std::function<void(const char *stelle)> druckfehlertest;
