@@ -20,6 +20,7 @@
 #include "shell/schraffurdialog.h"
 #include "shell/texturendialog.h"
 #include "shell/objektinfo/markerinfo.h"
+#include "shell/optionsbefehle.h"
 #include "shell/objektinfo/texteigenschaften.h"
 #include "shell/transformpanele.h"
 #include "shell/uebersicht.h"
@@ -75,6 +76,10 @@ std::vector<Menuezeile> grundtabelle()
         {"Datei1", "Importieren1", "&Importieren", "", A::Untermenue, keinhilfethema, &importieren},
         {"Datei1", "Exportieren1", "E&xportieren als", "", A::Untermenue, keinhilfethema, &exportieren},
         {"Exportieren1", "Schriftfeld1", "Schriftfeld...", ""},
+        {"Datei1", "N4", "", "", A::Trenner},
+        {"Datei1", "DruckerInstallation1", "Drucker &einrichten...", "", A::Befehl, 10113, &DruckerInstallation1Click},
+        {"Datei1", "Drucken1", "&Drucken...", "Ctrl+P", A::Befehl, 10112, &Drucken1Click},
+        {"Datei1", "AngepasstDrucken1", "An&gepasst drucken...", "", A::Befehl, 10115, &AngepasstDrucken1Click},
         {"Datei1", "N2", "", "", A::Trenner},
         {"Datei1", "Datei11", "Datei1", "", A::Befehl, 18000, &DateiClick<0>},
         {"Datei1", "Datei21", "Datei2", "", A::Befehl, 18000, &DateiClick<1>},
@@ -272,6 +277,7 @@ const std::vector<Menuezeile> &menuetabelle()
         ergaenzen(t, bearbeitenzeilen());
         ergaenzen(t, zwischenablagezeilen());
         ergaenzen(t, eigenschaftszeilen());
+        ergaenzen(t, optionszeilen());
         return t;
     }();
     return tabelle;
