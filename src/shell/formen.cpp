@@ -7,6 +7,7 @@
 #include "files/schraffurfehler.h"
 #include "layers/eingabefenster.h"
 #include "shell/fenster.h"
+#include "shell/druck/ansichtendruck.h"
 #include "shell/projektdatendialog.h"
 #include "shell/schraffurdialog.h"
 #include "shell/texteditor.h"
@@ -48,7 +49,7 @@ const std::vector<Formeintrag> &startformen()
         {"TTexturendialog", "Texturendialog", &formerzeugen<TTexturendialog>},
         {"Tschraffur_name", "schraffur_name", &formerzeugen<Tschraffur_name>},
         {"TStueckliste", "Stueckliste", nullptr},
-        {"TAnsichtendrucken", "Ansichtendrucken", nullptr},
+        {"TAnsichtendrucken", "Ansichtendrucken", &formerzeugen<TAnsichtendrucken>},
         {"Tsysdebugger", "sysdebugger", nullptr},
         {"Timportformat", "importformat", nullptr},
         {"TTextEigenschaften", "TextEigenschaften", nullptr},

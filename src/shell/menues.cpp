@@ -12,6 +12,7 @@
 #include "shell/bearbeitenbefehle.h"
 #include "shell/bemassungsbefehle.h"
 #include "shell/dateibefehle.h"
+#include "shell/druck/ansichtendruck.h"
 #include "shell/eigenschaftsbefehle.h"
 #include "shell/fenster.h"
 #include "shell/koordinateneingabe.h"
@@ -80,6 +81,7 @@ std::vector<Menuezeile> grundtabelle()
         {"Datei1", "DruckerInstallation1", "Drucker &einrichten...", "", A::Befehl, 10113, &DruckerInstallation1Click},
         {"Datei1", "Drucken1", "&Drucken...", "Ctrl+P", A::Befehl, 10112, &Drucken1Click},
         {"Datei1", "AngepasstDrucken1", "An&gepasst drucken...", "", A::Befehl, 10115, &AngepasstDrucken1Click},
+        {"Datei1", "Ansichtendrucken1", "Ansichten dru&cken...", "", A::Befehl, 10125, &Ansichtendrucken1Click},
         {"Datei1", "N2", "", "", A::Trenner},
         {"Datei1", "Datei11", "Datei1", "", A::Befehl, 18000, &DateiClick<0>},
         {"Datei1", "Datei21", "Datei2", "", A::Befehl, 18000, &DateiClick<1>},

@@ -33,6 +33,7 @@
 #include "platform/inidatei.h"
 #include "platform/meldung.h"
 #include "render/druckauftrag.h"
+#include "shell/druck/ansichtendruck.h"
 #include "shell/fenster.h"
 #include "shell/formen.h"
 #include "shell/optionsbefehle.h"
@@ -296,13 +297,14 @@ TEST_F(Druckbefehle, DruckereinrichtungMerktDenDrucker)
 
 TEST_F(Druckbefehle, HilfemodusZeigtDasThemaUndTutSonstNichts)
 {
+    ansichtstabelle.ansichtsnamen[1] = QStringLiteral("Grundriss");
     const struct
     {
         const char *befehl;
         int thema;
     } faelle[] = {
         {"Drucken1", 10112},          {"AngepasstDrucken1", 10115}, {"DruckerInstallation1", 10113},
-{"Darstellung1", 505},         {"Raster2", 527},
+        {"Ansichtendrucken1", 10125}, {"Darstellung1", 505},         {"Raster2", 527},
         {"EigeneLinienstile1", 541},  {"Zeichenstifte1", 530},       {"Linienstilbearbeiten1", 511},
         {"Stckliste1", 540},
     };
@@ -362,6 +364,164 @@ TEST_F(Druckbefehle, TestmenueHatSeineTastenkuerzel)
         // Reachable by the key although its menu is never shown.
         EXPECT_TRUE(fenster->actions().contains(a));
     }
+}
+
+// --- Stored views -------------------------------------------------------------
+
+class Ansichtendruck : public Druckbefehle
+{
+protected:
+    void SetUp() override
+    {
+        Druckbefehle::SetUp();
+        global.blattanzahl = 2;
+        global.aktuellesblatt = 1;
+        global.zoomfaktor = 1.0;
+        // Sheet 1 centred on the working area, as a sheet change leaves it.
+        const auto mitte = [](int32_t ganz, int32_t teil) { return (ganz - teil) / 2; };
+        global.blatttabelle[1] = {mitte(global.zeichnungsbreite, 420), mitte(global.zeichnungshoehe, 297), 420, 297};
+        global.blattx = global.blatttabelle[1].x;
+        global.blatty = global.blatttabelle[1].y;
+        global.blattbreite = 420;
+        global.blatthoehe = 297;
+        // Views 1 (sheet 2, zoom 2), 2 (sheet 1, zoom 4) and 3 (sheet 0 = 1, zoom 3).
+        ansicht(1, "Grundriss", 2, 2.0);
+        ansicht(2, "Ansicht", 1, 4.0);
+        ansicht(3, "Schnitt", 0, 3.0);
+        global.zoomfaktor = 1.0;
+        fenster->ansichtencontrol->setCurrentIndex(0);
+    }
+    static void ansicht(int n, const char *name, uint8_t blatt, double zoom)
+    {
+        ansichtablegen(static_cast<uint8_t>(n));
+        ansichtstabelle.ansichtsnamen[n] = QString::fromUtf8(name);
+        ansichtstabelle.ansichten[n].blatt = blatt;
+        ansichtstabelle.ansichten[n].zoomfaktor = zoom;
+    }
+    // Answers the dialog: ticks the lines, then presses "&Drucken".
+    static Formskript::Antwort ankreuzenunddrucken(std::vector<int> zeilen, QStringList *texte = nullptr)
+    {
+        return [zeilen, texte](QDialog &form) {
+            auto &dialog = dynamic_cast<TAnsichtendrucken &>(form);
+            dialog.show();
+            if (texte)
+                for (int i = 0; i < dialog.CheckListBox2->count(); ++i)
+                    *texte << dialog.CheckListBox2->item(i)->text();
+            for (int z : zeilen)
+                dialog.CheckListBox2->item(z)->setCheckState(Qt::Checked);
+            dialog.Button25->click();
+            return dialog.result();
+        };
+    }
+};
+
+TEST_F(Ansichtendruck, ZeilenNennenNameBlattUndGroesse)
+{
+    QStringList texte;
+    Formskript skript({ankreuzenunddrucken({}, &texte)});
+    ausloesen("Ansichtendrucken1");
+    EXPECT_EQ(skript.formen(), QStringList{QStringLiteral("Ansichtendrucken")});
+    EXPECT_EQ(texte, (QStringList{QStringLiteral("Grundriss     Blatt 2     297 * 210 mm"),
+                                  QStringLiteral("Ansicht     Blatt 1     420 * 297 mm"),
+                                  QStringLiteral("Schnitt     Blatt 1     420 * 297 mm")}));
+    // Nothing ticked: nothing printed, the display as before.
+    EXPECT_TRUE(auftraege.empty());
+    EXPECT_EQ(global.zoomfaktor, 1.0);
+}
+
+TEST_F(Ansichtendruck, GewaehlteAnsichtenInFolgeDanachDieAlteAnzeige)
+{
+    Formskript skript({ankreuzenunddrucken({0, 2})});
+    fenster->ansichtencontrol->addTab(QStringLiteral("Zweiter"));
+    fenster->ansichtencontrol->setCurrentIndex(1);
+    const int tab = fenster->ansichtencontrol->currentIndex();
+    const int32_t blattx = global.blatttabelle[1].x;
+    ausloesen("Ansichtendrucken1");
+
+    ASSERT_EQ(auftraege.size(), 2u);
+    EXPECT_EQ(auftraege[0].erstes, 2);
+    EXPECT_EQ(auftraege[0].letztes, 2);
+    EXPECT_EQ(auftraege[0].zoom, 2.0);
+    EXPECT_EQ(auftraege[0].status, QStringLiteral("Drucke Ansicht 1     "));
+    EXPECT_EQ(auftraege[1].erstes, 1);
+    EXPECT_EQ(auftraege[1].letztes, 1);
+    EXPECT_EQ(auftraege[1].zoom, 3.0);
+    EXPECT_EQ(auftraege[1].status, QStringLiteral("Drucke Ansicht 3     "));
+    for (const Auftrag &a : auftraege) {
+        EXPECT_EQ(a.stapel, 1);
+        EXPECT_EQ(a.ansichtenausgabe, 1);
+        EXPECT_EQ(a.kachelmarken, 1);
+        EXPECT_EQ(a.laeuft, 1);
+    }
+    // Slot 0 applied: the display and the sheet from before, all flags off.
+    EXPECT_EQ(global.zoomfaktor, 1.0);
+    EXPECT_EQ(global.aktuellesblatt, 1);
+    EXPECT_EQ(global.blatttabelle[1].x, blattx);
+    EXPECT_EQ(ansichtstabelle.stapelausgabe, 0);
+    EXPECT_EQ(druckauftrag.ansichtenausgabe, 0);
+    EXPECT_EQ(objektfarben.druckenlaeuft, 0);
+    EXPECT_EQ(fenster->statusanzeige->text(), QStringLiteral("     "));
+    EXPECT_EQ(fenster->ansichtencontrol->currentIndex(), tab);
+}
+
+TEST_F(Ansichtendruck, FehlerImStapelStelltDieAnzeigeWiederHerUndMeldetIhn)
+{
+    scheiternbei = 1;
+    const int32_t blattx = global.blatttabelle[1].x, blatt2x = global.blatttabelle[2].x;
+    Meldungsskript meldungen;
+    Formskript skript({ankreuzenunddrucken({0, 1, 2})});
+    ausloesen("Ansichtendrucken1");
+
+    // The batch ends at the failure ...
+    ASSERT_EQ(auftraege.size(), 1u);
+    EXPECT_EQ(auftraege[0].zoom, 2.0);
+    // ... and slot 0 comes back all the same: zoom, sheet, its place.
+    EXPECT_EQ(global.zoomfaktor, 1.0);
+    EXPECT_EQ(global.aktuellesblatt, 1);
+    EXPECT_EQ(global.blatttabelle[1].x, blattx);
+    EXPECT_EQ(global.blatttabelle[2].x, blatt2x);
+    EXPECT_EQ(ansichtstabelle.stapelausgabe, 0);
+    EXPECT_EQ(druckauftrag.ansichtenausgabe, 0);
+    EXPECT_EQ(objektfarben.druckenlaeuft, 0);
+    EXPECT_EQ(fenster->statusanzeige->text(), QStringLiteral("     "));
+    ASSERT_EQ(meldungen.meldungen().size(), 1u);
+    EXPECT_TRUE(meldungen.texte().first().contains(QStringLiteral("Fehler")));
+}
+
+TEST_F(Ansichtendruck, DerEchteAuftragFragtNichtsNachDerAusrichtung)
+{
+    druckjob() = altjob;
+    global.aktiverplanteil = 1;
+    global.aktivefolie = 1;
+    const tblattdaten &b = global.blatttabelle[1];
+    Zeichnungsbau::linie({double(b.x + 10), double(b.y + 10)}, {double(b.x + 200), double(b.y + 100)});
+    Meldungsskript meldungen;
+    Formskript skript({ankreuzenunddrucken({0})});
+    ausloesen("Ansichtendrucken1");
+    for (const QString &text : meldungen.texte())
+        EXPECT_FALSE(text.startsWith(QStringLiteral("Ausrichtung"))) << text.toStdString();
+    EXPECT_TRUE(QFile::exists(ordner.filePath(QStringLiteral("druck.pdf"))));
+    EXPECT_EQ(global.zoomfaktor, 1.0);
+    EXPECT_EQ(global.aktuellesblatt, 1);
+}
+
+TEST_F(Ansichtendruck, OhneBenannteAnsichtOeffnetSichNichts)
+{
+    ansichtstabelle.zuruecksetzen();
+    Formskript skript;
+    ausloesen("Ansichtendrucken1");
+    EXPECT_TRUE(skript.formen().isEmpty());
+}
+
+TEST_F(Ansichtendruck, UmschaltTastenRufenDieAnsichtenAuf)
+{
+    ansicht(12, "Zwölf", 1, 5.0);
+    global.zoomfaktor = 1.0;
+    ausloesen("A11");
+    EXPECT_EQ(global.zoomfaktor, 2.0);
+    EXPECT_EQ(global.aktuellesblatt, 2);
+    ausloesen("A121");
+    EXPECT_EQ(global.zoomfaktor, 5.0);
 }
 
 } // namespace druckbefehle_test
