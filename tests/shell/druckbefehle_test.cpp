@@ -30,6 +30,7 @@
 #include "layers/ansichten.h"
 #include "platform/drucker.h"
 #include "platform/formlauf.h"
+#include "platform/hilfe.h"
 #include "platform/inidatei.h"
 #include "platform/meldung.h"
 #include "render/druckauftrag.h"
@@ -503,6 +504,29 @@ TEST_F(Ansichtendruck, DerEchteAuftragFragtNichtsNachDerAusrichtung)
     EXPECT_TRUE(QFile::exists(ordner.filePath(QStringLiteral("druck.pdf"))));
     EXPECT_EQ(global.zoomfaktor, 1.0);
     EXPECT_EQ(global.aktuellesblatt, 1);
+}
+
+TEST_F(Ansichtendruck, DruckereinrichtungUndHilfeAusDemDialog)
+{
+    Formskript skript({[](QDialog &form) {
+                           auto &dialog = dynamic_cast<TAnsichtendrucken &>(form);
+                           dialog.show();
+                           dialog.Button1->click();
+                           dialog.Button28->click();
+                           dialog.Button26->click();
+                           return dialog.result();
+                       },
+                       Formskript::ergebnis(QDialog::Accepted)});
+    Hilfeaufzeichnung hilfe;
+    ausloesen("Ansichtendrucken1");
+    EXPECT_EQ(skript.formen(),
+              (QStringList{QStringLiteral("Ansichtendrucken"), QStringLiteral("Druckereinstellung")}));
+    EXPECT_EQ(hilfe.nummern(), std::vector<int>{10125});
+    EXPECT_TRUE(auftraege.empty());
+    IniDatei ini(inipfadermitteln());
+    EXPECT_NE(ini.textlesen(QStringLiteral("Druckereinstellungen"), QStringLiteral("Aktiver Drucker)"),
+                            QStringLiteral("fehlt")),
+              QStringLiteral("fehlt"));
 }
 
 TEST_F(Ansichtendruck, OhneBenannteAnsichtOeffnetSichNichts)
