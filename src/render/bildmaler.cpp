@@ -15,6 +15,7 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/leinwand.h"
 #include "platform/leinwandbild.h"
+#include "platform/meldung.h"
 #include "platform/runden.h"
 #include "render/druckauftrag.h"
 
@@ -197,6 +198,70 @@ struct Ecken
     Punkt p1, p2, p3, p4;
 };
 
+// The straight printer branch: an opaque, axis-parallel picture (mirrored
+// too) goes to the printer in one piece when it bands by itself, else in
+// tiles of druckkachel pixels, rows of tiles from the top.
+void druckerweg(Leinwand &leinwand, double p1x, double p1y, double p2x, double p3y, const QImage &bild)
+{
+    if (druckauftrag.druckerbandet == 1) {
+        bitmapdrucken(leinwand, bild, pixelrunden(p1x), pixelrunden(p1y), pixelrunden(p2x), pixelrunden(p3y));
+        return;
+    }
+    const int32_t w = bild.width(), h = bild.height();
+    const double sx = (p2x - p1x) / w, sy = (p3y - p1y) / h;
+    for (int32_t y0 = 0; y0 < h; y0 += druckkachel)
+        for (int32_t x0 = 0; x0 < w; x0 += druckkachel) {
+            const int32_t kb = std::min(druckkachel, w - x0), kh = std::min(druckkachel, h - y0);
+            const QImage kachel = bild.copy(x0, y0, kb, kh);
+            bitmapdrucken(leinwand, kachel, pixelrunden(x0 * sx + p1x), pixelrunden(y0 * sy + p1y),
+                          pixelrunden((x0 + kb) * sx + p1x), pixelrunden((y0 + kh) * sy + p1y));
+        }
+}
+
+// The clip of a turned picture on the printer: the parallelogram P1, P2,
+// P4, P3 while the picture is printed, then the clip that was in force.
+class Druckclip
+{
+public:
+    Druckclip(Leinwand &leinwand, const Ecken &e) : leinwand_(leinwand), vorher_(leinwand.clipregion())
+    {
+        const QPoint ecken[] = {QPoint(pixelrunden(e.p1.x), pixelrunden(e.p1.y)),
+                                QPoint(pixelrunden(e.p2.x), pixelrunden(e.p2.y)),
+                                QPoint(pixelrunden(e.p4.x), pixelrunden(e.p4.y)),
+                                QPoint(pixelrunden(e.p3.x), pixelrunden(e.p3.y)),
+                                QPoint(pixelrunden(e.p1.x), pixelrunden(e.p1.y))};
+        leinwand_.clipregionsetzen(Leinwandregion::vieleck(ecken, Fuellmodus::alternierend));
+    }
+    ~Druckclip()
+    {
+        if (vorher_)
+            leinwand_.clipregionsetzen(*vorher_);
+        else
+            leinwand_.clipentfernen();
+    }
+    Druckclip(const Druckclip &) = delete;
+    Druckclip &operator=(const Druckclip &) = delete;
+
+private:
+    Leinwand &leinwand_;
+    std::optional<Leinwandregion> vorher_;
+};
+
+// The warning when the working image of a turned picture cannot be had on
+// the printer.
+QString gedrehtedruckspeicherwarnung()
+{
+    const QString absatz = QStringLiteral("\n\r\n\r");
+    return QStringLiteral("Der von Windows zur Verfügung gestellte Speicher reicht zum Drucken gedrehter "
+                          "Bitmaps nicht aus.") +
+           absatz +
+           QStringLiteral("Für einen vollständigen Ausdruck können Sie entweder die gewählte "
+                          "Druckerauflösung (DPI) reduzieren") +
+           absatz +
+           QStringLiteral("oder im Menü unter Optionen/Drucken die Druckmethode \"Rastern in Zeravin\" wählen.");
+}
+
+
 bool beruehrt(Punkt a, Punkt b, double ws, double hs)
 {
     return liniezuschneiden(a.x, a.y, 0, 0, ws, hs, b.x, b.y);
@@ -302,6 +367,12 @@ bool gedrehterweg(Leinwand &leinwand, Zeichenziel ziel, Ecken e, QImage bild, ui
     const double hs = double(uint16_t(leinwand.hoehe()));
     const uint32_t k = transparent == 1 ? schluessel
                                         : (ziel == Zeichenziel::drucker ? 0xFFFFFFu : bildschluesselfarbe);
+    // On the printer the picture goes out opaque, clipped to its
+    // parallelogram; the clip in force comes back afterwards.
+    const bool drucker = ziel == Zeichenziel::drucker;
+    std::optional<Druckclip> clip;
+    if (drucker)
+        clip.emplace(leinwand, e);
     zuschneiden(e, bild, maske, ws, hs);
     if (bild.isNull() || bild.width() <= 0 || bild.height() <= 0)
         return true; // cut away wholly: nothing of it is on the surface
@@ -324,13 +395,28 @@ bool gedrehterweg(Leinwand &leinwand, Zeichenziel ziel, Ecken e, QImage bild, ui
     if (ab <= 0 || ah <= 0)
         return false;
     QImage arbeit(int(ab), int(ah), QImage::Format_RGB32);
-    if (arbeit.isNull())
+    if (arbeit.isNull()) {
+        if (drucker)
+            meldungzeigen(gedrehtedruckspeicherwarnung(), Meldungsart::Warnung, KnopfOk);
         return false;
+    }
     arbeit.fill(farbeinqcolor(k));
     const QPoint a1 = geteilt(e.p1, f), a2 = geteilt(e.p2, f), a3 = geteilt(e.p3, f);
     {
         Leinwandbild l(&arbeit);
         l.parallelogrammkopieren(a1, a2, a3, bild, Rechteck{0, 0, bild.width(), bild.height()});
+    }
+    const int32_t x0 = int32_t(runden(xmin)), y0 = int32_t(runden(ymin));
+    if (drucker) {
+        // No alpha mask on the printer; the reduced picture is enlarged
+        // once to full printer resolution.
+        const QImage voll = f == 1.0 ? arbeit
+                                     : arbeit.scaled(int(runden(arbeit.width() * f)), int(runden(arbeit.height() * f)),
+                                                     Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        if (voll.isNull())
+            return false;
+        druckerweg(leinwand, x0, y0, double(x0) + voll.width(), double(y0) + voll.height(), voll);
+        return true;
     }
     QImage maskenbild;
     if (maske && !maske->isNull()) {
@@ -342,7 +428,6 @@ bool gedrehterweg(Leinwand &leinwand, Zeichenziel ziel, Ecken e, QImage bild, ui
         l.parallelogrammkopieren(a1, a2, a3, *maske, Rechteck{0, 0, maske->width(), maske->height()});
     }
 
-    const int32_t x0 = int32_t(runden(xmin)), y0 = int32_t(runden(ymin));
     if (f == 1.0) {
         if (!maskenbild.isNull())
             bitmapeinblenden(leinwand, x0, y0, arbeit, maskenbild);
@@ -372,26 +457,6 @@ bool gedrehterweg(Leinwand &leinwand, Zeichenziel ziel, Ecken e, QImage bild, ui
         return false;
     bitmapeinblenden(leinwand, int32_t(vl), int32_t(vo), fs, ms);
     return true;
-}
-
-// The straight printer branch: an opaque, axis-parallel picture (mirrored
-// too) goes to the printer in one piece when it bands by itself, else in
-// tiles of druckkachel pixels, rows of tiles from the top.
-void druckerweg(Leinwand &leinwand, double p1x, double p1y, double p2x, double p3y, const QImage &bild)
-{
-    if (druckauftrag.druckerbandet == 1) {
-        bitmapdrucken(leinwand, bild, pixelrunden(p1x), pixelrunden(p1y), pixelrunden(p2x), pixelrunden(p3y));
-        return;
-    }
-    const int32_t w = bild.width(), h = bild.height();
-    const double sx = (p2x - p1x) / w, sy = (p3y - p1y) / h;
-    for (int32_t y0 = 0; y0 < h; y0 += druckkachel)
-        for (int32_t x0 = 0; x0 < w; x0 += druckkachel) {
-            const int32_t kb = std::min(druckkachel, w - x0), kh = std::min(druckkachel, h - y0);
-            const QImage kachel = bild.copy(x0, y0, kb, kh);
-            bitmapdrucken(leinwand, kachel, pixelrunden(x0 * sx + p1x), pixelrunden(y0 * sy + p1y),
-                          pixelrunden((x0 + kb) * sx + p1x), pixelrunden((y0 + kh) * sy + p1y));
-        }
 }
 
 } // namespace

@@ -33,6 +33,7 @@
 #include "platform/steuerelemente/rollbalken.h"
 #include "platform/runden.h"
 #include "platform/uhr.h"
+#include "render/druckauftrag.h"
 #include "shell/fenster.h"
 #include "shell/kontextmenue.h"
 #include "shell/flaechendienste.h"
@@ -430,6 +431,9 @@ void TFenster::rechtsklickmenue(int32_t x, int32_t y)
 
 void TFenster::ZeichenflaecheMouseMove(Mauszustand zustand, int32_t x, int32_t y)
 {
+    // A print job holds the drawing's area and origin; moves wait for its end.
+    if (druckauftrag.druckjoblaeuft == 1)
+        return;
     const uint16_t f = global.funktion;
     if ((f == 40 || f == 41) && eingabe.freihandaktiv == 1)
         freihandverlaengern(x, y);

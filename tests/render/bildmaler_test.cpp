@@ -151,7 +151,8 @@ TEST_F(BildmalerTest, SchluesselfarbeNachLeinwandUndTransparenz)
         {"aufrecht transparent", false, 1, Zeichenziel::rueckpuffer, {}, musterfarbe(0, 1)},
         {"gedreht deckend", true, 0, Zeichenziel::rueckpuffer, {}, bildschluesselfarbe},
         {"gedreht deckend im Bildpuffer", true, 0, Zeichenziel::bildpuffer, {}, bildschluesselfarbe},
-        {"gedreht deckend auf dem Drucker", true, 0, Zeichenziel::drucker, {}, weiss},
+        // The printer gets the turned picture opaque, clipped to its parallelogram.
+        {"gedreht deckend auf dem Drucker", true, 0, Zeichenziel::drucker, {}, {}},
         {"gedreht transparent", true, 1, Zeichenziel::rueckpuffer, {}, musterfarbe(0, 1)},
         {"gedreht mit Schluessel", true, 1, Zeichenziel::rueckpuffer, weiss, weiss},
     };

@@ -48,6 +48,9 @@ TEST_F(Blattanzeige, FaltmarkenJeBlattgroesse)
         {"A0 hoch", 841, 1189, 0, 4 + 2 * 6 + 2 * 2, {5, 20}},
         {"430 breit", 430, 297, 0, 4, {20, 5}},
         {"quadratisch", 500, 500, 0, 4, {5, 20}},
+        // Upright with the binding margin on the left and a width in no
+        // class: no marks across the width, wherever the sheet lies.
+        {"A3 hoch, Heftrand links", 297, 420, 1, 4 + 2 * 1, {20, 5}},
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.name);
@@ -61,6 +64,33 @@ TEST_F(Blattanzeige, FaltmarkenJeBlattgroesse)
         EXPECT_EQ(l.anzahl(Aufrufart::liniezu), f.striche);
         ASSERT_FALSE(l.alle(Aufrufart::bewegezu).empty());
         EXPECT_EQ(l.alle(Aufrufart::bewegezu).front()->punkte.front(), QPoint(1000, 2000) + f.rahmen);
+    }
+}
+
+TEST_F(Blattanzeige, FaltmarkenHaengenNichtVonDerLageDesBlattsAb)
+{
+    // Widths in no class, upright, binding margin always left: the marks
+    // follow the width (none across it), never the sheet's x position.
+    global.heftrand = 1;
+    for (const int32_t breite : {211, 297, 319, 430}) {
+        SCOPED_TRACE(breite);
+        global.blattbreite = breite;
+        global.blatthoehe = 1000;
+        std::vector<std::vector<QPoint>> relativ;
+        for (const int32_t x : {1000, 3777}) {
+            global.blattx = x;
+            global.blatty = 2000;
+            Leinwandaufzeichnung l;
+            blattrandzeichnen(l);
+            std::vector<QPoint> punkte;
+            for (const Leinwandaufruf &a : l.aufrufe())
+                if (a.art == Aufrufart::bewegezu || a.art == Aufrufart::liniezu)
+                    punkte.push_back(a.punkte.back() - QPoint(x, 2000));
+            relativ.push_back(punkte);
+        }
+        EXPECT_EQ(relativ[0], relativ[1]);
+        // Frame (move and four lines) and the three 297 mm steps up the sides.
+        EXPECT_EQ(relativ[0].size(), 5u + 2 * 3 * 2);
     }
 }
 

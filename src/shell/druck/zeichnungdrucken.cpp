@@ -1,5 +1,6 @@
 #include "shell/druck/zeichnungdrucken.h"
 
+#include <QFile>
 #include <QImage>
 #include <QPageLayout>
 #include <QPainter>
@@ -43,9 +44,14 @@ const QString druckfehlgeschlagen =
 const QString bandspeicherfehlt = QStringLiteral(
     "Für das Rastern der Druckseite steht nicht genügend Speicher zur Verfügung. Der Ausdruck wurde abgebrochen.");
 
+const QString druckbeginnfehlt = QStringLiteral(
+    "Der Drucker konnte den Ausdruck nicht beginnen. Bitte prüfen Sie den Drucker und versuchen Sie es erneut.");
+
+// A failure of the job with the message the user gets.
 struct Druckfehler : std::runtime_error
 {
-    using std::runtime_error::runtime_error;
+    explicit Druckfehler(const QString &text) : std::runtime_error("Druckfehler"), meldung(text) {}
+    QString meldung;
 };
 
 void pruefstelle(const char *stelle)
@@ -149,7 +155,9 @@ void Druckjob::angepasst()
     TDruckauftrag &d = druckauftrag;
     ausrichtungsetzen(drucker_, hoehemm_ < breitemm_);
     const QSize seite = seitengroesse(drucker_);
-    d.druckmassstab = std::max((hoehemm_ + 2) / std::max(seite.height(), 1), (breitemm_ + 2) / std::max(seite.width(), 1));
+    // The area plus 2 mm fits the page.
+    d.druckmassstab =
+        std::max((hoehemm_ + 2) / std::max(seite.height(), 1), (breitemm_ + 2) / std::max(seite.width(), 1));
     d.seitenspalten = d.seitenzeilen = 1;
     d.massstabsgetreu = 0;
     d.druckversatzx = d.druckversatzy = 0;
@@ -247,7 +255,7 @@ void Druckjob::seiterastern(Leinwand &leinwand)
     int32_t zeilen = 0;
     QImage band = bandholen(pw, zeilen);
     if (band.isNull())
-        throw Druckfehler("band");
+        throw Druckfehler(bandspeicherfehlt);
     const auto ux = static_cast<int32_t>(runden(runden(d.druckversatzx) + d.seitenversatzx * s - d.ausgabeursprungx));
     const double oy = d.seitenversatzy * s - d.ausgabeursprungy + d.druckversatzy;
     const auto baender = [&](int32_t hoehe, int32_t anzahl) {
@@ -267,17 +275,15 @@ void Druckjob::seiterastern(Leinwand &leinwand)
     if (ph < zeilen) {
         band = QImage(pw, ph, QImage::Format_RGB888);
         if (band.isNull())
-            throw Druckfehler("band");
+            throw Druckfehler(bandspeicherfehlt);
         baender(ph, 1);
     } else {
         // Whole millimetres, so that every band starts on the same drawing
         // coordinate; never below 1 mm (a band of 0 rows would never end).
         zeilen = druckbandmillimeterzeilen(zeilen, s);
         band = QImage(pw, zeilen, QImage::Format_RGB888);
-        if (band.isNull()) {
-            meldungzeigen(bandspeicherfehlt, Meldungsart::Warnung, KnopfOk);
-            throw Druckfehler("band");
-        }
+        if (band.isNull())
+            throw Druckfehler(bandspeicherfehlt);
         const int32_t n = static_cast<int32_t>(runden(double(ph) / zeilen));
         baender(zeilen, n + 1);
     }
@@ -319,7 +325,7 @@ void Druckjob::drucken()
     maler = std::make_unique<QPainter>();
     if (!maler->begin(&drucker_)) {
         maler.reset();
-        throw Druckfehler("begin");
+        throw Druckfehler(druckbeginnfehlt);
     }
     seitenbreite_ = drucker_.width();
     seitenhoehe_ = drucker_.height();
@@ -372,7 +378,7 @@ void Druckjob::drucken()
     }
     (void)ui;
     if (!maler->end())
-        throw Druckfehler("end");
+        throw Druckfehler(druckfehlgeschlagen);
     maler.reset();
 }
 
@@ -381,8 +387,12 @@ void Druckjob::ausfuehren()
     TDruckauftrag &d = druckauftrag;
     if (speicher.objektanzahl <= 0)
         return;
+    // A printer that writes PDF: by its name, or Qt's own PDF output.
     const QString name = drucker_.printerName().toUpper();
-    speicherwerte.pdfoptimieren = (name.contains(QLatin1String("PDF")) || name.contains(QLatin1String("ADOBE"))) ? 1 : 0;
+    speicherwerte.pdfoptimieren = (name.contains(QLatin1String("PDF")) || name.contains(QLatin1String("ADOBE")) ||
+                                   drucker_.outputFormat() == QPrinter::PdfFormat)
+                                      ? 1
+                                      : 0;
 
     if (speicherwerte.druckmethode == 2) {
         d.druckrastern = 1;
@@ -452,17 +462,25 @@ void zeichnungdrucken(int32_t erstes, int32_t letztes, QPrinter *drucker)
 
     Druckjob job(*drucker, erstes, letztes);
     bool fehler = false;
+    QString meldung = druckfehlgeschlagen;
     try {
         job.ausfuehren();
+    } catch (const Druckfehler &f) {
+        fehler = true;
+        meldung = f.meldung;
     } catch (...) {
         fehler = true;
     }
     if (job.maler) {
-        // The document is still open after a failure: abort it.
-        drucker->abort();
+        // The document is still open after a failure: abort it. Qt's PDF
+        // output cannot abort; its unfinished file is removed instead, so
+        // that no partial print looks like a finished one.
+        const bool abgebrochen = drucker->abort();
         if (job.maler->isActive())
             job.maler->end();
         job.maler.reset();
+        if (!abgebrochen && drucker->outputFormat() == QPrinter::PdfFormat && !drucker->outputFileName().isEmpty())
+            QFile::remove(drucker->outputFileName());
     }
     global.zeichnungsbreite = altbreite;
     global.zeichnungshoehe = althoehe;
@@ -480,5 +498,5 @@ void zeichnungdrucken(int32_t erstes, int32_t letztes, QPrinter *drucker)
     objektfarben.druckenlaeuft = altdruckenlaeuft;
     bildaufbau.druckhochaufloesend = 0;
     if (fehler)
-        meldungzeigen(druckfehlgeschlagen, Meldungsart::Fehler, KnopfOk);
+        meldungzeigen(meldung, Meldungsart::Fehler, KnopfOk);
 }
