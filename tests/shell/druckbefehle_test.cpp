@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 #include "files/einstellungsdatei.h"
@@ -35,6 +36,7 @@
 #include "platform/meldung.h"
 #include "render/druckauftrag.h"
 #include "shell/druck/ansichtendruck.h"
+#include "shell/druck/zeichnungdrucken.h"
 #include "shell/fenster.h"
 #include "shell/formen.h"
 #include "shell/optionsbefehle.h"
@@ -504,6 +506,35 @@ TEST_F(Ansichtendruck, DerEchteAuftragFragtNichtsNachDerAusrichtung)
     EXPECT_TRUE(QFile::exists(ordner.filePath(QStringLiteral("druck.pdf"))));
     EXPECT_EQ(global.zoomfaktor, 1.0);
     EXPECT_EQ(global.aktuellesblatt, 1);
+}
+
+TEST_F(Ansichtendruck, FehlerImEchtenAuftragLaesstDieAlteAnzeigeZurueck)
+{
+    druckjob() = altjob;
+    global.aktiverplanteil = 1;
+    global.aktivefolie = 1;
+    const tblattdaten b = global.blatttabelle[1];
+    Zeichnungsbau::linie({double(b.x + 10), double(b.y + 10)}, {double(b.x + 200), double(b.y + 100)});
+    int seiten = 0;
+    druckfehlertest = [&seiten](const char *stelle) {
+        if (std::string_view(stelle) == "seite" && ++seiten == 1)
+            throw std::runtime_error("Papierstau");
+    };
+    Meldungsskript meldungen;
+    Formskript skript({ankreuzenunddrucken({0, 2})});
+    ausloesen("Ansichtendrucken1");
+    druckfehlertest = nullptr;
+
+    // The job reports its failure itself, in German.
+    EXPECT_GE(meldungen.meldungen().size(), 1u);
+    for (const Gezeigtemeldung &m : meldungen.meldungen())
+        EXPECT_FALSE(m.text.startsWith(QStringLiteral("Ausrichtung"))) << m.text.toStdString();
+    EXPECT_EQ(global.zoomfaktor, 1.0);
+    EXPECT_EQ(global.aktuellesblatt, 1);
+    EXPECT_EQ(global.blatttabelle[1].x, b.x);
+    EXPECT_EQ(ansichtstabelle.stapelausgabe, 0);
+    EXPECT_EQ(druckauftrag.ansichtenausgabe, 0);
+    EXPECT_EQ(objektfarben.druckenlaeuft, 0);
 }
 
 TEST_F(Ansichtendruck, DruckereinrichtungUndHilfeAusDemDialog)
