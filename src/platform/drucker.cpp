@@ -1,10 +1,14 @@
 #include "platform/drucker.h"
 
 #include <QPageLayout>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <cmath>
 #include <memory>
+
+#include "platform/formlauf.h"
 
 namespace {
 
@@ -92,4 +96,58 @@ bool druckernachnamewaehlen(const QString &name)
     z.gesucht = true;
     z.drucker = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     return true;
+}
+
+void aktuellendruckersetzen(std::unique_ptr<QPrinter> drucker)
+{
+    Druckerzustand &z = zustand();
+    z.gesucht = true;
+    z.drucker = std::move(drucker);
+}
+
+void druckerneusuchen()
+{
+    Druckerzustand &z = zustand();
+    z.drucker.reset();
+    z.gesucht = false;
+}
+
+bool druckdialogausfuehren(QPrinter &drucker, Druckdialogwahl &wahl)
+{
+    QPrintDialog dialog(&drucker);
+    dialog.setObjectName(QStringLiteral("PrintDialog1"));
+    QAbstractPrintDialog::PrintDialogOptions optionen = QAbstractPrintDialog::PrintToFile;
+    if (wahl.auswahlanbieten)
+        optionen |= QAbstractPrintDialog::PrintSelection;
+    if (wahl.seitenanbieten)
+        optionen |= QAbstractPrintDialog::PrintPageRange;
+    dialog.setOptions(optionen);
+    if (wahl.seitenanbieten) {
+        dialog.setMinMax(wahl.ersteseite, wahl.letzteseite);
+        dialog.setFromTo(wahl.von, wahl.bis);
+    }
+    if (wahl.bereichsetzen) {
+        switch (wahl.bereich) {
+        case Druckbereich::AlleSeiten: dialog.setPrintRange(QAbstractPrintDialog::AllPages); break;
+        case Druckbereich::Seitenzahlen: dialog.setPrintRange(QAbstractPrintDialog::PageRange); break;
+        case Druckbereich::Auswahl: dialog.setPrintRange(QAbstractPrintDialog::Selection); break;
+        }
+    }
+    if (formausfuehren(dialog) != QDialog::Accepted)
+        return false;
+    switch (dialog.printRange()) {
+    case QAbstractPrintDialog::Selection: wahl.bereich = Druckbereich::Auswahl; break;
+    case QAbstractPrintDialog::PageRange: wahl.bereich = Druckbereich::Seitenzahlen; break;
+    default: wahl.bereich = Druckbereich::AlleSeiten; break;
+    }
+    wahl.von = dialog.fromPage();
+    wahl.bis = dialog.toPage();
+    return true;
+}
+
+bool druckereinrichtungausfuehren(QPrinter &drucker)
+{
+    QPageSetupDialog dialog(&drucker);
+    dialog.setObjectName(QStringLiteral("Druckereinstellung"));
+    return formausfuehren(dialog) == QDialog::Accepted;
 }

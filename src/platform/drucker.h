@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 class QPrinter;
@@ -58,3 +59,29 @@ QString aktuellerdruckername();
 // Makes the installed printer of that name the current one; false when no
 // printer has that name.
 bool druckernachnamewaehlen(const QString &name);
+
+// Replaces the current printer: tests hand in a printer writing a PDF file;
+// null stands for "no printer installed".
+void aktuellendruckersetzen(std::unique_ptr<QPrinter> drucker);
+// Forgets the current printer; the next use looks for the system's default again.
+void druckerneusuchen();
+
+// The print dialog: what it offers and what was chosen.
+enum class Druckbereich { AlleSeiten, Seitenzahlen, Auswahl };
+struct Druckdialogwahl
+{
+    bool auswahlanbieten = false; // the selection can be printed
+    bool seitenanbieten = false;  // sheet numbers can be given
+    int32_t ersteseite = 1, letzteseite = 1; // the numbers that can be given
+    // Offered range (when it is set, see bereichsetzen) and the chosen one.
+    bool bereichsetzen = true;
+    Druckbereich bereich = Druckbereich::AlleSeiten;
+    int32_t von = 1, bis = 1;
+};
+// Shows the print dialog "PrintDialog1" for the printer modally (through
+// formausfuehren, so that tests answer it); true when confirmed, the choice
+// then in wahl and on the printer.
+bool druckdialogausfuehren(QPrinter &drucker, Druckdialogwahl &wahl);
+// Shows the printer set-up dialog "Druckereinstellung" for the printer
+// modally; true when confirmed.
+bool druckereinrichtungausfuehren(QPrinter &drucker);

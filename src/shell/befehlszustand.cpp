@@ -20,6 +20,7 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/vorholen.h"
 #include "platform/zwischenablage.h"
+#include "shell/druck/ansichtendruck.h"
 #include "shell/ansichtsschalter.h"
 #include "shell/dateibefehle.h"
 #include "shell/fenster.h"
@@ -233,6 +234,8 @@ void TFenster::Timer6Timer()
                            zwischenablageformatvorhanden(shell.clipformatzeichnung) ||
                            zwischenablageformatvorhanden(shell.clipformatfremd);
     gruppesetzen(*this, {"Einfgen1", "Einfgen4", "ToolButton140"}, einfuegen);
+    // Stored views can be printed while one is named.
+    komponenteaktivieren(QStringLiteral("Ansichtendrucken1"), ansichtenvorhanden());
 
     const int ebene = global.aktiverplanteil;
     if (ebene >= 1 && ebene <= planteilmaximum) {

@@ -13,6 +13,7 @@
 #include "shell/ebenen/sysdebugger.h"
 #include "shell/druck/pdfexport.h"
 #include "shell/fenster.h"
+#include "shell/druck/ansichtendruck.h"
 #include "shell/projektdatendialog.h"
 #include "shell/schraffurdialog.h"
 #include "shell/texteditor.h"
@@ -56,7 +57,7 @@ const std::vector<Formeintrag> &startformen()
         {"TTexturendialog", "Texturendialog", &formerzeugen<TTexturendialog>},
         {"Tschraffur_name", "schraffur_name", &formerzeugen<Tschraffur_name>},
         {"TStueckliste", "Stueckliste", &formerzeugen<TStueckliste>},
-        {"TAnsichtendrucken", "Ansichtendrucken", nullptr},
+        {"TAnsichtendrucken", "Ansichtendrucken", &formerzeugen<TAnsichtendrucken>},
         {"Tsysdebugger", "sysdebugger", &formerzeugen<Tsysdebugger>},
         {"Timportformat", "importformat", nullptr},
         {"TTextEigenschaften", "TextEigenschaften", nullptr},

@@ -17,6 +17,7 @@
 #include "shell/ebenen/ebenendialoge.h"
 #include "shell/ebenen/kleinedialoge.h"
 #include "shell/druck/pdfexport.h"
+#include "shell/druck/ansichtendruck.h"
 #include "shell/eigenschaftsbefehle.h"
 #include "shell/fenster.h"
 #include "shell/koordinateneingabe.h"
@@ -25,6 +26,7 @@
 #include "shell/schraffurdialog.h"
 #include "shell/texturendialog.h"
 #include "shell/objektinfo/markerinfo.h"
+#include "shell/optionsbefehle.h"
 #include "shell/objektinfo/texteigenschaften.h"
 #include "shell/transformpanele.h"
 #include "shell/uebersicht.h"
@@ -86,6 +88,11 @@ std::vector<Menuezeile> grundtabelle()
         {"Exportieren1", "Schriftfeld1", "Schriftfeld...", ""},
         {"Datei1", "AlsBildSpeichern1", "&Als Bild oder für's Web speichern...", "", A::Befehl, 502,
          &AlsBildSpeichern1Click},
+        {"Datei1", "N4", "", "", A::Trenner},
+        {"Datei1", "DruckerInstallation1", "Drucker &einrichten...", "", A::Befehl, 10113, &DruckerInstallation1Click},
+        {"Datei1", "Drucken1", "&Drucken...", "Ctrl+P", A::Befehl, 10112, &Drucken1Click},
+        {"Datei1", "AngepasstDrucken1", "An&gepasst drucken...", "", A::Befehl, 10115, &AngepasstDrucken1Click},
+        {"Datei1", "Ansichtendrucken1", "Ansichten dru&cken...", "", A::Befehl, 10125, &Ansichtendrucken1Click},
         {"Datei1", "N2", "", "", A::Trenner},
         {"Datei1", "Datei11", "Datei1", "", A::Befehl, 18000, &DateiClick<0>},
         {"Datei1", "Datei21", "Datei2", "", A::Befehl, 18000, &DateiClick<1>},
@@ -287,6 +294,7 @@ const std::vector<Menuezeile> &menuetabelle()
         ergaenzen(t, werkzeugleistenzeilen());
         ergaenzen(t, blattzeilen());
         ergaenzen(t, kleinedialogzeilen());
+        ergaenzen(t, optionszeilen());
         return t;
     }();
     return tabelle;
