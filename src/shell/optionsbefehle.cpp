@@ -10,6 +10,7 @@
 #include "kernel/speicher/objektfarben.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "layers/ansichten.h"
+#include "layers/blaetter.h"
 #include "platform/drucker.h"
 #include "platform/formlauf.h"
 #include "platform/inidatei.h"
@@ -173,7 +174,7 @@ void druckbefehl(TFenster &fenster, bool angepasst)
                 // The sheet from before is made current again, in its place.
                 if (global.aktuellesblatt != blatt && blatt >= 1 && blatt <= global.blattanzahl) {
                     try {
-                        blattaktivieren(static_cast<uint8_t>(blatt));
+                        blattaktivieren(blatt);
                     } catch (...) {
                     }
                 }

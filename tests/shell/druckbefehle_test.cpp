@@ -28,7 +28,9 @@
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektfarben.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "kernel/speicher/meldewege.h"
 #include "layers/ansichten.h"
+#include "layers/blaetter.h"
 #include "platform/drucker.h"
 #include "platform/formlauf.h"
 #include "platform/hilfe.h"
@@ -301,6 +303,7 @@ TEST_F(Druckbefehle, DruckereinrichtungMerktDenDrucker)
 TEST_F(Druckbefehle, HilfemodusZeigtDasThemaUndTutSonstNichts)
 {
     ansichtstabelle.ansichtsnamen[1] = QStringLiteral("Grundriss");
+    meldewege().listen->ansichtsreiterfuellen(); // "Ansichten drucken..." needs a named view
     const struct
     {
         const char *befehl;
@@ -330,25 +333,25 @@ TEST_F(Druckbefehle, HilfemodusZeigtDasThemaUndTutSonstNichts)
 
 TEST_F(Druckbefehle, OptionsbefehleZeigenIhreFormularModal)
 {
-    const struct
-    {
-        const char *befehl;
-        const char *form;
-    } faelle[] = {{"Darstellung1", "darstellung"}, {"Raster2", "rasterdialog"}, {"Zeichenstifte1", "stifte"}};
-    for (const auto &f : faelle) {
-        SCOPED_TRACE(f.befehl);
-        {
-            // A form not in the program yet: nothing is shown, nothing breaks.
-            Formskript skript;
-            ausloesen(f.befehl);
-            EXPECT_TRUE(skript.formen().isEmpty());
-        }
-        bedarfsformanmelden(f.form, [](QWidget *eltern) -> QWidget * { return new QDialog(eltern); });
+    // The display and grid dialogs are in the program: shown modally.
+    for (const char *befehl : {"Darstellung1", "Raster2"}) {
+        SCOPED_TRACE(befehl);
         Formskript skript;
-        ausloesen(f.befehl);
-        bedarfsformanmelden(f.form, nullptr);
-        EXPECT_EQ(skript.formen(), QStringList{QString::fromLatin1(f.form)});
+        ausloesen(befehl);
+        EXPECT_EQ(skript.formen().size(), 1);
     }
+    // A form not in the program yet: nothing is shown, nothing breaks; once
+    // registered it is shown modally.
+    {
+        Formskript skript;
+        ausloesen("Zeichenstifte1");
+        EXPECT_TRUE(skript.formen().isEmpty());
+    }
+    bedarfsformanmelden("stifte", [](QWidget *eltern) -> QWidget * { return new QDialog(eltern); });
+    Formskript skript;
+    ausloesen("Zeichenstifte1");
+    bedarfsformanmelden("stifte", nullptr);
+    EXPECT_EQ(skript.formen(), QStringList{QStringLiteral("stifte")});
 }
 
 TEST_F(Druckbefehle, TestmenueHatSeineTastenkuerzel)
@@ -392,6 +395,7 @@ protected:
         ansicht(2, "Ansicht", 1, 4.0);
         ansicht(3, "Schnitt", 0, 3.0);
         global.zoomfaktor = 1.0;
+        meldewege().listen->ansichtsreiterfuellen();
         fenster->ansichtencontrol->setCurrentIndex(0);
     }
     static void ansicht(int n, const char *name, uint8_t blatt, double zoom)
@@ -435,10 +439,12 @@ TEST_F(Ansichtendruck, ZeilenNennenNameBlattUndGroesse)
 TEST_F(Ansichtendruck, GewaehlteAnsichtenInFolgeDanachDieAlteAnzeige)
 {
     Formskript skript({ankreuzenunddrucken({0, 2})});
-    fenster->ansichtencontrol->addTab(QStringLiteral("Zweiter"));
+    // The display the batch starts from is that of view 1's tab.
     fenster->ansichtencontrol->setCurrentIndex(1);
     const int tab = fenster->ansichtencontrol->currentIndex();
-    const int32_t blattx = global.blatttabelle[1].x;
+    const double zoom = global.zoomfaktor;
+    const int32_t blatt = global.aktuellesblatt;
+    const int32_t blattx = global.blatttabelle[blatt].x;
     ausloesen("Ansichtendrucken1");
 
     ASSERT_EQ(auftraege.size(), 2u);
@@ -457,9 +463,9 @@ TEST_F(Ansichtendruck, GewaehlteAnsichtenInFolgeDanachDieAlteAnzeige)
         EXPECT_EQ(a.laeuft, 1);
     }
     // Slot 0 applied: the display and the sheet from before, all flags off.
-    EXPECT_EQ(global.zoomfaktor, 1.0);
-    EXPECT_EQ(global.aktuellesblatt, 1);
-    EXPECT_EQ(global.blatttabelle[1].x, blattx);
+    EXPECT_EQ(global.zoomfaktor, zoom);
+    EXPECT_EQ(global.aktuellesblatt, blatt);
+    EXPECT_EQ(global.blatttabelle[blatt].x, blattx);
     EXPECT_EQ(ansichtstabelle.stapelausgabe, 0);
     EXPECT_EQ(druckauftrag.ansichtenausgabe, 0);
     EXPECT_EQ(objektfarben.druckenlaeuft, 0);

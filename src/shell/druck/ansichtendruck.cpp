@@ -1,5 +1,6 @@
 #include "shell/druck/ansichtendruck.h"
 
+#include <QSignalBlocker>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -171,8 +172,11 @@ void TAnsichtendrucken::Button25Click()
     objektfarben.druckenlaeuft = 0;
     statustext(fenster, fuenfleer());
     warten(fenster);
-    if (fenster && fenster->ansichtencontrol)
+    // The tab is put back without applying its view on top of slot 0.
+    if (fenster && fenster->ansichtencontrol) {
+        const QSignalBlocker sperre(fenster->ansichtencontrol);
         fenster->ansichtencontrol->setCurrentIndex(tab);
+    }
     // The screen shows the drawing with its own display settings again.
     if (fenster)
         fenster->Figurzeichnen();

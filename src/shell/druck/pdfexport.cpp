@@ -1,5 +1,6 @@
 #include "shell/druck/pdfexport.h"
 
+#include <QSignalBlocker>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -380,8 +381,11 @@ void Tpdfexport::Button1Click()
     global.zoomfaktor = zoomvorher;
     if (Fenster && Fenster->statusanzeige)
         Fenster->statusanzeige->setText(QStringLiteral("     "));
-    if (Fenster && Fenster->ansichtencontrol && reitervorher >= 0)
+    // The tab is put back without applying its view on top of the restored one.
+    if (Fenster && Fenster->ansichtencontrol && reitervorher >= 0) {
+        const QSignalBlocker sperre(Fenster->ansichtencontrol);
         Fenster->ansichtencontrol->setCurrentIndex(reitervorher);
+    }
     bandbild_ = QImage(1, 1, QImage::Format_RGB888);
     meldewege().zeichnung->figurzeichnen();
 
