@@ -457,6 +457,29 @@ TEST_F(Zeichnungdrucken, GerasterteSeiteOhneVerlustAnDenBandgrenzen)
     EXPECT_EQ(speicherwerte.segmentgroesse, 3);
 }
 
+TEST_F(Zeichnungdrucken, BreiterPlotterDruecktBaenderVonEinemMillimeter)
+{
+    // A plotter roll 1000 mm wide at 600 dpi (23622 pixels) with the
+    // smallest segment setting: 8 rows are 0.34 mm, which would round to a
+    // band of 0 mm. The band becomes 1 mm (24 rows): Round(472 / 24) + 1
+    // = 21 bands, and the job ends.
+    blatt(1000, 20);
+    Zeichnungsbau::linie({double(global.blattx + 10), double(global.blatty + 10)},
+                         {double(global.blattx + 990), double(global.blatty + 10)});
+    speicherwerte.druckmethode = 2;
+    speicherwerte.segmentgroesse = 3;
+    int baender = 0;
+    druckfehlertest = [&](const char *stelle) { baender += std::string(stelle) == "band" ? 1 : 0; };
+    const QString pdf = datei("plotter.pdf");
+    auto drucker = pdfdrucker(pdf, 600);
+    drucker->setPageSize(QPageSize(QSizeF(20, 1000), QPageSize::Millimeter, QStringLiteral("Rolle")));
+    Meldungsskript skript;
+    zeichnungdrucken(1, 1, drucker.get());
+    EXPECT_EQ(druckbandzeilen(23622, 3), 8);
+    EXPECT_EQ(baender, 21);
+    EXPECT_EQ(seitengroessen(pdf), (std::vector<QSize>{QSize(1000, 20)}));
+}
+
 TEST_F(Zeichnungdrucken, GrundrissSeiteEinsAlsBild)
 {
     ASSERT_TRUE(fenster->zeichnungladen(grundrissdatei()));
