@@ -58,6 +58,7 @@
 #include "shell/menues.h"
 #include "shell/ansichtsschalter.h"
 #include "shell/auswahlbefehle.h"
+#include "shell/ebenenbefehle.h"
 #include "shell/statuszeile.h"
 #include "shell/werkzeugknoepfe.h"
 #include "shell/shellzustand.h"
@@ -234,6 +235,7 @@ void TFenster::steuerelementeanlegen()
     neuzeichnenanlegen();
     statuszeileanschliessen(*this);
     ansichtsleistenanlegen(*this);
+    ebenenleisteanlegen(*this);
     auswahlknoepfeanlegen(*this);
     // The option panels get a row of their own below the other bars, so
     // that the open tool's options and the transform panels are never

@@ -56,9 +56,13 @@ public:
     void layoutansichtumschalten() override;
     void clr() override;
     void pfeilaktiv() override;
+    void planteilaktivierenklick(uint8_t planteil) override;
+    void folieaktivierenklick(uint8_t folie) override;
     void objektinfozeigen(int32_t eintrag, Objektinfo art) override;
 
     // Listenanzeige
+    void ebenenlistefuellen() override;
+    void unterebenenlistefuellen() override;
     void stiftlisteeintragsetzen(int stift, const QString &text) override;
     void stiftlisteauswaehlen() override;
     void statusanzeigesetzen() override;

@@ -6,6 +6,7 @@
 #include "files/info.h"
 #include "files/schraffurfehler.h"
 #include "layers/eingabefenster.h"
+#include "shell/ebenen/planteilaktivieren.h"
 #include "shell/fenster.h"
 #include "shell/projektdatendialog.h"
 #include "shell/schraffurdialog.h"
@@ -33,7 +34,7 @@ const std::vector<Formeintrag> &startformen()
         {"TFenster", "Fenster", &fenstererzeugen},
         {"TProjektmanager", "Projektmanager", nullptr},
         {"TProjektdaten", "Projektdaten", &formerzeugen<TProjektdaten>},
-        {"TPlanteilaktivieren", "Planteilaktivieren", nullptr},
+        {"TPlanteilaktivieren", "Planteilaktivieren", &formerzeugen<TPlanteilaktivieren>},
         {"Tplanteil_name", "planteil_name", nullptr},
         {"TEingabefenster", "Eingabefenster", &formerzeugen<TEingabefenster>},
         {"Tfreihand_form", "freihand_form", nullptr},
