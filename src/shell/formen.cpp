@@ -6,6 +6,7 @@
 #include "files/info.h"
 #include "files/schraffurfehler.h"
 #include "layers/eingabefenster.h"
+#include "shell/ebenen/ebenennamendialog.h"
 #include "shell/ebenen/planteilaktivieren.h"
 #include "shell/fenster.h"
 #include "shell/projektdatendialog.h"
@@ -35,7 +36,7 @@ const std::vector<Formeintrag> &startformen()
         {"TProjektmanager", "Projektmanager", nullptr},
         {"TProjektdaten", "Projektdaten", &formerzeugen<TProjektdaten>},
         {"TPlanteilaktivieren", "Planteilaktivieren", &formerzeugen<TPlanteilaktivieren>},
-        {"Tplanteil_name", "planteil_name", nullptr},
+        {"Tplanteil_name", "planteil_name", &formerzeugen<Tplanteil_name>},
         {"TEingabefenster", "Eingabefenster", &formerzeugen<TEingabefenster>},
         {"Tfreihand_form", "freihand_form", nullptr},
         {"TMakroeditor", "Makroeditor", nullptr},
@@ -65,7 +66,7 @@ const std::vector<Formeintrag> &startformen()
         {"Tdxfoptionen", "dxfoptionen", nullptr},
         {"Tpdfimport", "pdfimport", nullptr},
         {"TDuvuvadode", "Duvuvadode", nullptr},
-        {"TVarnikdaten", "Varnikdaten", nullptr},
+        {"TVarnikdaten", "Varnikdaten", &formerzeugen<TVarnikdaten>},
     };
     return tabelle;
 }
