@@ -20,7 +20,9 @@
 
 #include "files/pfadeinstellungen.h"
 #include "files/werkzeugeinstellungen.h"
+#include "files/zeichenhilfeneinstellungen.h"
 #include "gemeinsam/zeichnungsbau.h"
+#include "kernel/konstruktion/abrunden.h"
 #include "kernel/auswahl/auswahl.h"
 #include "kernel/speicher/ansichtstabelle.h"
 #include "kernel/speicher/attributzugriff.h"
@@ -527,6 +529,62 @@ TEST_F(Ebenenbefehle, SichtbareEbenenDialogSchreibtBeiOk)
     ausloesen("SichtbareFolien1");
     EXPECT_EQ(namen, (QStringList{"Wände", "Möbel"}));
     EXPECT_EQ(global.planteilanzeige[1], 0);
+}
+
+TEST_F(Ebenenbefehle, UnterebeneWechselnFragtNachDerAuswahl)
+{
+    const int32_t a = linie({10, 10}, {50, 10});
+    waehlen({a});
+    const int8_t schritt = speicher.undoschritt;
+    // Yes: the selection goes onto "Möbel" in one step and stays selected.
+    meldungen.antworten({KnopfJa});
+    auswaehlen(unterebenenbox(), 1);
+    ASSERT_EQ(meldungen.meldungen().size(), 1u);
+    EXPECT_EQ(meldungen.meldungen()[0].knoepfe, Knoepfe(KnopfJa | KnopfNein));
+    EXPECT_EQ(ort(a), "1/2");
+    EXPECT_EQ(speicher.undoschritt, schritt + 1);
+    EXPECT_EQ(speicher.auswahlvorhanden, 1);
+    // No: nothing moves, the selection goes.
+    meldungen.antworten({KnopfNein});
+    auswaehlen(unterebenenbox(), 0);
+    EXPECT_EQ(global.aktivefolie, 1);
+    EXPECT_EQ(ort(a), "1/2");
+    EXPECT_EQ(speicher.auswahlvorhanden, 0);
+}
+
+TEST_F(Ebenenbefehle, MassstabwechselHaeltRasterUndWerkzeuglaengenAufDemPapier)
+{
+    global.massstab = 100.0;
+    global.planteilmassstab[2] = 50.0;
+    zeichenhilfeneinstellungen.rasterabsolut = 0;
+    zeichenhilfeneinstellungen.rasterabstandx = 10.0;
+    zeichenhilfeneinstellungen.rasterabstandy = 5.0;
+    abrunden.abrundungsradius = 4.0;
+    auswaehlen(ebenenbox(), 1);
+    EXPECT_DOUBLE_EQ(zeichenhilfeneinstellungen.rasterabstandx, 20.0);
+    EXPECT_DOUBLE_EQ(zeichenhilfeneinstellungen.rasterabstandy, 20.0);
+    EXPECT_DOUBLE_EQ(abrunden.abrundungsradius, 8.0);
+    // Back to the layer without a scale of its own: the drawing's applies.
+    auswaehlen(ebenenbox(), 0);
+    EXPECT_DOUBLE_EQ(zeichenhilfeneinstellungen.rasterabstandx, 10.0);
+    EXPECT_DOUBLE_EQ(abrunden.abrundungsradius, 4.0);
+    // A grid in absolute units stays, but becomes square.
+    zeichenhilfeneinstellungen.rasterabsolut = 1;
+    zeichenhilfeneinstellungen.rasterabstandy = 3.0;
+    auswaehlen(ebenenbox(), 1);
+    EXPECT_DOUBLE_EQ(zeichenhilfeneinstellungen.rasterabstandx, 10.0);
+    EXPECT_DOUBLE_EQ(zeichenhilfeneinstellungen.rasterabstandy, 10.0);
+}
+
+TEST_F(Ebenenbefehle, KontexthilfeZeigtDasThemaStattZuWechseln)
+{
+    int thema = 0;
+    fenster->hilfethemazeigen = [&thema](int t) { thema = t; };
+    fenster->ToolButton50->setChecked(true);
+    knopf("SpeedButton75")->click();
+    EXPECT_EQ(thema, 520);
+    EXPECT_EQ(global.planteilmodus, 0);
+    EXPECT_FALSE(fenster->ToolButton50->isChecked());
 }
 
 } // namespace ebenenbefehle_test
