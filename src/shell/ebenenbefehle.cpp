@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QPalette>
 #include <QStyledItemDelegate>
 #include <QToolBar>
 #include <QToolButton>
@@ -145,6 +146,17 @@ template <class F> void knopfklick(int thema, TFenster &f, F handler)
     handler();
 }
 
+// The closed picker shows its current entry in the entry's colour too.
+void schriftfarbesetzen(QComboBox &box, QColor farbe)
+{
+    if (!farbe.isValid())
+        farbe = Qt::black;
+    QPalette palette = box.palette();
+    palette.setColor(QPalette::Text, farbe);
+    palette.setColor(QPalette::ButtonText, farbe);
+    box.setPalette(palette);
+}
+
 const char *const unterebenenmenues[] = {"SichtbareFolien1", "AktuelleFolielschen1", "N52",
                                          "AktuelleFoliebearbeiten1", "AktiveEbene2"};
 const char *const unterebenenknoepfe[] = {"SpeedButton49", "SpeedButton50", "SpeedButton51",
@@ -229,6 +241,7 @@ void ebenenlistefuellen(TFenster &f)
     box->clear();
     box->addItems(liste.eintraege);
     box->setCurrentIndex(liste.auswahl);
+    schriftfarbesetzen(*box, ebeneneintrag(liste.auswahl).farbe);
 }
 
 void unterebenenlistefuellen(TFenster &f)
@@ -239,6 +252,7 @@ void unterebenenlistefuellen(TFenster &f)
         box->clear();
         box->addItems(liste.eintraege);
         box->setCurrentIndex(liste.auswahl);
+        schriftfarbesetzen(*box, unterebeneneintrag(liste.auswahl).farbe);
     }
     if (unterebenensteuerungsichtbar())
         unterebenen_ein(f);

@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -465,6 +466,7 @@ TEST_F(Ebenenbefehle, SchutzFaerbtDenEintragUndLaesstDieAuswahlFallen)
     EXPECT_EQ(global.planteilgeschuetzt[1], 1);
     EXPECT_EQ(speicher.auswahlvorhanden, 0);
     EXPECT_EQ(ebeneneintrag(0).farbe, QColor(Qt::red));
+    EXPECT_EQ(ebenenbox()->palette().color(QPalette::ButtonText), QColor(Qt::red));
     EXPECT_EQ(unterebeneneintrag(1).farbe, QColor(255, 128, 0));
     ausloesen("AktuelleUnterebeneschtzen1");
     EXPECT_EQ(unterebeneneintrag(0).farbe, QColor(Qt::red));
