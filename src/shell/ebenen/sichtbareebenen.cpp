@@ -1,7 +1,6 @@
 #include "shell/ebenen/sichtbareebenen.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -161,10 +160,10 @@ void TPlanteile::showEvent(QShowEvent *ereignis)
     QDialog::showEvent(ereignis);
 }
 
-void TPlanteile::closeEvent(QCloseEvent *ereignis)
+void TPlanteile::done(int ergebnis)
 {
     global.mausstopp = 1;
-    QDialog::closeEvent(ereignis);
+    QDialog::done(ergebnis);
 }
 
 TFolien::TFolien(QWidget *besitzer) : TPlanteile(besitzer, true) {}

@@ -36,7 +36,9 @@ protected:
     // The sub-layer form passes its own captions.
     TPlanteile(QWidget *besitzer, bool folien);
     void showEvent(QShowEvent *ereignis) override;
-    void closeEvent(QCloseEvent *ereignis) override;
+    // However the dialog closes, the mouse moves skip their previews until
+    // the view settles.
+    void done(int ergebnis) override;
     // Fills the list with the names and their chosen flags, the radio
     // buttons with the mode and the check boxes with the grey switches.
     void anzeigen(const QStringList &namen, const QList<bool> &gewaehlt, uint8_t modus, bool grau, bool graudruck);
