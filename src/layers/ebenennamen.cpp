@@ -10,3 +10,27 @@ void ebenennamenloeschen()
             global.folienamen[folienindex(planteil, folie)].clear();
     }
 }
+
+QString ebenennamenfehler(const QString &name, uint8_t planteil, uint8_t ausgenommen)
+{
+    const bool folie = planteil != 0;
+    const QString art = folie ? QStringLiteral("Unterebene") : QStringLiteral("Ebene");
+    const QString gesucht = name.trimmed();
+    if (gesucht.isEmpty())
+        return QStringLiteral("Bitte geben Sie einen Namen für die %1 ein.").arg(art);
+    if (name.size() > ebenennamenlaenge)
+        return QStringLiteral("Der Name der %1 ist zu lang (höchstens %2 Zeichen).").arg(art).arg(ebenennamenlaenge);
+    if (folie && planteil > planteilmaximum)
+        return QStringLiteral("Die Ebene %1 gibt es nicht.").arg(planteil);
+    const int anzahl = folie ? folienmaximum : planteilmaximum;
+    for (int n = 1; n <= anzahl; ++n) {
+        if (n == ausgenommen)
+            continue;
+        const QString &vorhanden = folie ? std::as_const(global.folienamen)[folienindex(planteil, n)]
+                                         : global.planteilnamen[n];
+        if (!vorhanden.isEmpty() && vorhanden.trimmed().compare(gesucht, Qt::CaseInsensitive) == 0)
+            return folie ? QStringLiteral("Die Ebene hat bereits eine Unterebene \"%1\".").arg(gesucht)
+                         : QStringLiteral("Es gibt bereits eine Ebene \"%1\".").arg(gesucht);
+    }
+    return {};
+}

@@ -60,6 +60,7 @@
 #include "shell/ansichtsschalter.h"
 #include "shell/auswahlbefehle.h"
 #include "shell/blaetter.h"
+#include "shell/ebenenbefehle.h"
 #include "shell/statuszeile.h"
 #include "shell/werkzeugknoepfe.h"
 #include "shell/werkzeugleistenbefehle.h"
@@ -238,6 +239,7 @@ void TFenster::steuerelementeanlegen()
     statuszeileanschliessen(*this);
     ansichtsleistenanlegen(*this);
     blaetteranlegen(*this);
+    ebenenleisteanlegen(*this);
     auswahlknoepfeanlegen(*this);
     // The option panels get a row of their own below the other bars, so
     // that the open tool's options and the transform panels are never

@@ -21,6 +21,7 @@
 #include "platform/drucker.h"
 #include "platform/mauszeiger.h"
 #include "shell/auswahlrahmen.h"
+#include "shell/ebenenbefehle.h"
 #include "shell/flaechendienste.h"
 #include "shell/ansichtsschalter.h"
 #include "shell/druckformat.h"
@@ -202,6 +203,26 @@ void Fensteroberflaeche::foliemodusknopfsetzen(uint8_t modus)
 {
     static const char *const knoepfe[3] = {"SpeedButton77", "SpeedButton78", "SpeedButton79"};
     modusknopfsetzen(*fenster_, knoepfe, modus);
+}
+
+void Fensteroberflaeche::planteilaktivierenklick(uint8_t planteil)
+{
+    Planteilaktivierenklick(*fenster_, planteil);
+}
+
+void Fensteroberflaeche::folieaktivierenklick(uint8_t folie)
+{
+    folieaktivierenKlick(*fenster_, folie);
+}
+
+void Fensteroberflaeche::ebenenlistefuellen()
+{
+    ::ebenenlistefuellen(*fenster_);
+}
+
+void Fensteroberflaeche::unterebenenlistefuellen()
+{
+    ::unterebenenlistefuellen(*fenster_);
 }
 
 void Fensteroberflaeche::heftrandmenuesetzen(bool an)

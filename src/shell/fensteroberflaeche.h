@@ -58,6 +58,8 @@ public:
     void layoutansichtumschalten() override;
     void clr() override;
     void pfeilaktiv() override;
+    void planteilaktivierenklick(uint8_t planteil) override;
+    void folieaktivierenklick(uint8_t folie) override;
     void objektinfozeigen(int32_t eintrag, Objektinfo art) override;
     QString kommentarautorzelle(int zeile, int spalte) override;
 
@@ -67,6 +69,8 @@ public:
     void ansichtenmanageraktualisieren() override;
     void ansichtenmanagerzeilewaehlen(int zeile) override;
     void blattpanelsetzen() override;
+    void ebenenlistefuellen() override;
+    void unterebenenlistefuellen() override;
     void stiftlisteeintragsetzen(int stift, const QString &text) override;
     void stiftlisteauswaehlen() override;
     void statusanzeigesetzen() override;

@@ -12,6 +12,8 @@
 #include "shell/ebenen/stueckliste.h"
 #include "shell/ebenen/sysdebugger.h"
 #include "shell/druck/pdfexport.h"
+#include "shell/ebenen/ebenennamendialog.h"
+#include "shell/ebenen/planteilaktivieren.h"
 #include "shell/fenster.h"
 #include "shell/druck/ansichtendruck.h"
 #include "shell/projektdatendialog.h"
@@ -42,8 +44,8 @@ const std::vector<Formeintrag> &startformen()
         {"TFenster", "Fenster", &fenstererzeugen},
         {"TProjektmanager", "Projektmanager", &formerzeugen<TProjektmanager>},
         {"TProjektdaten", "Projektdaten", &formerzeugen<TProjektdaten>},
-        {"TPlanteilaktivieren", "Planteilaktivieren", nullptr},
-        {"Tplanteil_name", "planteil_name", nullptr},
+        {"TPlanteilaktivieren", "Planteilaktivieren", &formerzeugen<TPlanteilaktivieren>},
+        {"Tplanteil_name", "planteil_name", &formerzeugen<Tplanteil_name>},
         {"TEingabefenster", "Eingabefenster", &formerzeugen<TEingabefenster>},
         {"Tfreihand_form", "freihand_form", nullptr},
         {"TMakroeditor", "Makroeditor", nullptr},
@@ -73,7 +75,7 @@ const std::vector<Formeintrag> &startformen()
         {"Tdxfoptionen", "dxfoptionen", nullptr},
         {"Tpdfimport", "pdfimport", nullptr},
         {"TDuvuvadode", "Duvuvadode", &formerzeugen<TDuvuvadode>},
-        {"TVarnikdaten", "Varnikdaten", nullptr},
+        {"TVarnikdaten", "Varnikdaten", &formerzeugen<TVarnikdaten>},
     };
     return tabelle;
 }

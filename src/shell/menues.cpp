@@ -18,6 +18,7 @@
 #include "shell/ebenen/kleinedialoge.h"
 #include "shell/druck/pdfexport.h"
 #include "shell/druck/ansichtendruck.h"
+#include "shell/ebenenbefehle.h"
 #include "shell/eigenschaftsbefehle.h"
 #include "shell/fenster.h"
 #include "shell/koordinateneingabe.h"
@@ -171,6 +172,8 @@ std::vector<Menuezeile> grundtabelle()
         {"Anzeige1", "Kommentare1", "Kommentare", "", A::Schalter, 10714, &Kommentare1Click},
         {"Anzeige1", "Projektdaten1", "&Platzhalter", "", A::Schalter, 10711, &Projektdaten1Click},
         {"Anzeige1", "Blattrand1", "Blatt&rand", "", A::Schalter},
+        {"Anzeige1", "Allesichtbar", "Alle Ebenen und Unterebenen sichtbar", "", A::Schalter, 10716,
+         &AllesichtbarClick},
         {"Anzeige1", "Heftrand", "Heftrand immer links", "", A::Schalter},
         {"Anzeige1", "Zeichenhilfen1", "Zeichen&hilfen", "", A::Untermenue},
         {"Zeichenhilfen1", "Lineal1", "&Lineal", "Ctrl+L", A::Schalter, 10712, &Lineal1Click},
@@ -186,12 +189,35 @@ std::vector<Menuezeile> grundtabelle()
         {"Zeichenhilfen1", "Referenzpunkt1", "Referenzpunkt", "", A::Schalter, 10712, &Referenzpunkt1Click},
 
         {"", "Planteile1", "&Ebenen", "", A::Untermenue},
-        {"Planteile1", "AktuellenPlanteillschen1", "Aktuelle Ebene &löschen", ""},
-        {"Planteile1", "AktuellenPlanteilverschieben1", "Aktuelle Ebene &verschieben", "Ctrl+T"},
+        {"Planteile1", "NeuerPlanteil1", "&Neue Ebene...", "", A::Befehl, 521, &NeuerPlanteil1Click},
+        {"Planteile1", "SichtbarePlanteile1", "&Sichtbare Ebenen...", "Ctrl+B", A::Befehl, 520,
+         &SichtbarePlanteile1Click},
+        {"Planteile1", "N53", "", "", A::Trenner},
+        {"Planteile1", "AktuellenPlanteillschen1", "Aktuelle Ebene &löschen", "", A::Befehl, 10302,
+         &AktuellenPlanteillschen1Click},
+        {"Planteile1", "AktuellenPlanteilverschieben1", "Aktuelle Ebene &verschieben", "Ctrl+T", A::Befehl, 10303,
+         &AktuellenPlanteilverschieben1Click},
+        {"Planteile1", "AktuellenPlanteilbearbeiten1", "Aktuelle Ebene &bearbeiten...", "", A::Befehl, 519,
+         &AktuellenPlanteilbearbeiten1Click},
+        {"Planteile1", "NchsterPlanteil1", "Nächster Ebene", "", A::Befehl, 1, &NchsterPlanteil1Click, true},
+        {"Planteile1", "VorherigerPlanteil1", "Vorherige Ebene", "", A::Befehl, 1, &VorherigerPlanteil1Click, true},
+        {"Planteile1", "Sichtbarkeitwechseln2", "Sichtbarkeit wechseln", "Ctrl+H", A::Befehl, 1,
+         &Sichtbarkeitwechseln2Click, true},
+        {"Planteile1", "AktuelleEbeneschtzen1", "Aktuelle Ebene schützen", "Alt+Ctrl+E", A::Befehl, keinhilfethema,
+         &AktuelleEbeneschtzen1Click, true},
         {"Planteile1", "Ebenenmanager1", "&Ebenenmanager...", "F10", A::Schalter, 10306, &ebenenmanager1},
         {"", "Ebenen1", "&Unterebenen", "", A::Untermenue},
-        {"Ebenen1", "AktuelleFolielschen1", "Aktuelle Unterebene &löschen", ""},
-        {"Ebenen1", "N52", "Aktuelle Unterebene &verschieben", "Ctrl+K"},
+        {"Ebenen1", "NeueFolie1", "&Neue Unterebene...", "", A::Befehl, 510, &NeueFolie1Click},
+        {"Ebenen1", "SichtbareFolien1", "&Sichtbare Unterebenen...", "Ctrl+F", A::Befehl, 509, &SichtbareFolien1Click},
+        {"Ebenen1", "AktuelleFolielschen1", "Aktuelle Unterebene &löschen", "", A::Befehl, 10402,
+         &AktuelleFolielschen1Click},
+        {"Ebenen1", "N52", "Aktuelle Unterebene &verschieben", "Ctrl+K", A::Befehl, 10403, &N52Click},
+        {"Ebenen1", "AktuelleFoliebearbeiten1", "Aktuelle Unterebene &bearbeiten...", "", A::Befehl, 508,
+         &AktuelleFoliebearbeiten1Click},
+        {"Ebenen1", "Sichtbarkeitwechseln1", "Sichtbarkeit wechseln ", "Ctrl+J", A::Befehl, 1,
+         &Sichtbarkeitwechseln1Click, true},
+        {"Ebenen1", "AktuelleUnterebeneschtzen1", "Aktuelle Unterebene schützen", "Alt+Ctrl+U", A::Befehl,
+         keinhilfethema, &AktuelleUnterebeneschtzen1Click, true},
         {"", "Bltter1", "Blätter", "", A::Untermenue},
         {"Bltter1", "AktuellesBlatt1", "&Aktuelles Blatt", "", A::Untermenue},
         {"", "Symbole1", "&Symbole", "", A::Untermenue},

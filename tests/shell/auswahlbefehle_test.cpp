@@ -23,6 +23,7 @@
 #include "kernel/auswahl/auswahl.h"
 #include "kernel/auswahl/auswahlnachart.h"
 #include "kernel/speicher/global.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
 #include "layers/eingabefenster.h"
@@ -186,7 +187,14 @@ TEST_F(Auswahlbefehle, AllesKeineUndUmkehren)
 
 TEST_F(Auswahlbefehle, AktiveEbeneUndUnterebene)
 {
-    // Position 2 on sub-layer 2 of layer 1, position 3 on layer 2.
+    // Position 2 on sub-layer 2 of layer 1, position 3 on layer 2. The
+    // sub-layer commands are there while the active layer has a second
+    // sub-layer.
+    global.planteilnamen[1] = QStringLiteral("Ebene 1");
+    global.planteilnamen[2] = QStringLiteral("Ebene 2");
+    global.folienamen[folienindex(1, 1)] = QStringLiteral("Unterebene 1");
+    global.folienamen[folienindex(1, 2)] = QStringLiteral("Unterebene 2");
+    meldewege().listen->unterebenenlistefuellen();
     recordlesen<tliniendaten>(2)->folie = 2;
     recordlesen<tliniendaten>(3)->planteil = 2;
     ausfuehren("AktiveEbene2");
