@@ -1,6 +1,7 @@
 #include "layers/ebenennamen.h"
 
 #include "kernel/speicher/global.h"
+#include "platform/codepage.h"
 
 void ebenennamenloeschen()
 {
@@ -20,6 +21,12 @@ QString ebenennamenfehler(const QString &name, uint8_t planteil, uint8_t ausgeno
         return QStringLiteral("Bitte geben Sie einen Namen für die %1 ein.").arg(art);
     if (name.size() > ebenennamenlaenge)
         return QStringLiteral("Der Name der %1 ist zu lang (höchstens %2 Zeichen).").arg(art).arg(ebenennamenlaenge);
+    for (QChar z : name) {
+        bool gefunden = false;
+        zeichenzucp1252(z, &gefunden);
+        if (!gefunden)
+            return QStringLiteral("Das Zeichen \"%1\" kann in einem Ebenennamen nicht gespeichert werden.").arg(z);
+    }
     if (folie && planteil > planteilmaximum)
         return QStringLiteral("Die Ebene %1 gibt es nicht.").arg(planteil);
     const int anzahl = folie ? folienmaximum : planteilmaximum;
@@ -33,4 +40,9 @@ QString ebenennamenfehler(const QString &name, uint8_t planteil, uint8_t ausgeno
                          : QStringLiteral("Es gibt bereits eine Ebene \"%1\".").arg(gesucht);
     }
     return {};
+}
+
+QString dialogebenennamenfehler(const QString &name, uint8_t planteil, uint8_t ausgenommen)
+{
+    return name.isEmpty() ? QString() : ebenennamenfehler(name, planteil, ausgenommen);
 }

@@ -13,8 +13,11 @@ constexpr int ebenennamenlaenge = 255;
 
 // Why the name cannot be given to a new layer (planteil 0) or to a new
 // sub-layer of the layer planteil: empty or blank, longer than the file
-// keeps, or already used by another layer / sub-layer of that layer (names
+// keeps, holding a character the file's code page has not, or already used by another layer / sub-layer of that layer (names
 // compared without surrounding blanks, case-insensitively). Empty when the
 // name is fine. The slot ausgenommen (a layer or sub-layer number, 0 = none)
 // is not compared, so that renaming keeps its own name.
 QString ebenennamenfehler(const QString &name, uint8_t planteil, uint8_t ausgenommen = 0);
+// The same check for the new-layer, new-sub-layer and properties dialogs:
+// an empty name is taken there (they give it the default name).
+QString dialogebenennamenfehler(const QString &name, uint8_t planteil, uint8_t ausgenommen);

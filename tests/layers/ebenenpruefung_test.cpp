@@ -1,11 +1,12 @@
-// Which typed layer and sub-layer names the dialogs take.
+// Which typed layer and sub-layer names the new-layer and sub-layer dialogs
+// take (an empty one gets the default name there).
 #include <gtest/gtest.h>
 
 #include <QString>
 
 #include "gemeinsam/zustandstest.h"
 #include "kernel/speicher/global.h"
-#include "layers/ebenenpruefung.h"
+#include "layers/ebenennamen.h"
 
 namespace {
 
@@ -32,16 +33,16 @@ TEST_F(EbenenpruefungTest, NamenDerEbenen)
     } faelle[] = {
         {QString(), 3, nullptr},
         {QStringLiteral("Keller"), 3, nullptr},
-        {QStringLiteral("erdgeschoss"), 3, "gibt es bereits"},
+        {QStringLiteral("erdgeschoss"), 3, "bereits"},
         {QStringLiteral("Erdgeschoss"), 1, nullptr}, // its own name
-        {QStringLiteral("Dach"), 1, "gibt es bereits"},
+        {QStringLiteral("Dach"), 1, "bereits"},
         {QString(ebenennamenlaenge, QLatin1Char('a')), 3, nullptr},
         {QString(ebenennamenlaenge + 1, QLatin1Char('a')), 3, "zu lang"},
         {QString::fromUtf8("Geschoss \xe2\x84\x96 2"), 3, "nicht gespeichert"}, // "№"
     };
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.name.toStdString());
-        const QString fehler = ebenennamefehler(f.name, f.planteil);
+        const QString fehler = dialogebenennamenfehler(f.name, 0, uint8_t(f.planteil));
         if (!f.meldung)
             EXPECT_TRUE(fehler.isEmpty()) << fehler.toStdString();
         else
@@ -51,11 +52,11 @@ TEST_F(EbenenpruefungTest, NamenDerEbenen)
 
 TEST_F(EbenenpruefungTest, NamenDerUnterebenenNurInIhrerEbene)
 {
-    EXPECT_TRUE(unterebenennamefehler(QString::fromUtf8("möbel"), 1, 3).contains(QStringLiteral("bereits")));
-    EXPECT_TRUE(unterebenennamefehler(QString::fromUtf8("Möbel"), 1, 2).isEmpty());
-    EXPECT_TRUE(unterebenennamefehler(QString::fromUtf8("Möbel"), 2, 1).isEmpty());
-    EXPECT_TRUE(unterebenennamefehler(QString(), 1, 3).isEmpty());
-    EXPECT_FALSE(unterebenennamefehler(QString(ebenennamenlaenge + 1, QLatin1Char('x')), 1, 3).isEmpty());
+    EXPECT_TRUE(dialogebenennamenfehler(QString::fromUtf8("möbel"), 1, 3).contains(QStringLiteral("bereits")));
+    EXPECT_TRUE(dialogebenennamenfehler(QString::fromUtf8("Möbel"), 1, 2).isEmpty());
+    EXPECT_TRUE(dialogebenennamenfehler(QString::fromUtf8("Möbel"), 2, 1).isEmpty());
+    EXPECT_TRUE(dialogebenennamenfehler(QString(), 1, 3).isEmpty());
+    EXPECT_FALSE(dialogebenennamenfehler(QString(ebenennamenlaenge + 1, QLatin1Char('x')), 1, 3).isEmpty());
 }
 
 } // namespace

@@ -215,9 +215,9 @@ TEST_F(Ebenenmanager, AbbrechenUndAbgewieseneNamenLegenNichtsAn)
         const char *meldung; // part of the message; null: none
     } faelle[] = {
         {"Abbrechen Ebene", false, QStringLiteral("Neu"), "Button2", nullptr},
-        {"Name der Ebene vergeben", false, ebene1.toUpper(), "Button1", "gibt es bereits"},
+        {"Name der Ebene vergeben", false, ebene1.toUpper(), "Button1", "bereits eine Ebene"},
         {"Abbrechen Unterebene", true, QStringLiteral("Neu"), "Button2", nullptr},
-        {"Name der Unterebene vergeben", true, QStringLiteral("schnitt"), "Button1", "gibt es in dieser Ebene"},
+        {"Name der Unterebene vergeben", true, QStringLiteral("schnitt"), "Button1", "bereits eine Unterebene"},
     };
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.fall);

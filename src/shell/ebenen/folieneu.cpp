@@ -12,7 +12,7 @@
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
-#include "layers/ebenenpruefung.h"
+#include "layers/ebenennamen.h"
 #include "platform/hilfe.h"
 #include "platform/meldung.h"
 #include "shell/fenster.h"
@@ -77,7 +77,7 @@ void Tfolieneu::FormShow() { Edit1->setFocus(); }
 
 bool Tfolieneu::namepruefen(int folie)
 {
-    const QString fehler = unterebenennamefehler(Edit1->text(), global.aktiverplanteil, folie);
+    const QString fehler = dialogebenennamenfehler(Edit1->text(), global.aktiverplanteil, folie);
     if (fehler.isEmpty())
         return true;
     meldungzeigen(fehler, Meldungsart::Warnung);

@@ -25,7 +25,7 @@
 #include "platform/steuerelemente/fspinedit.h"
 #include "platform/steuerelemente/zahlfeldauswertung.h"
 #include "platform/zahlen.h"
-#include "layers/ebenenpruefung.h"
+#include "layers/ebenennamen.h"
 #include "shell/fenster.h"
 #include "shell/werkzeugknoepfe.h"
 
@@ -320,7 +320,7 @@ double Tplanteilneu::gewaehltermassstab() const
 
 bool Tplanteilneu::namepruefen(int planteil)
 {
-    const QString fehler = ebenennamefehler(Edit1->text(), planteil);
+    const QString fehler = dialogebenennamenfehler(Edit1->text(), 0, planteil);
     if (fehler.isEmpty())
         return true;
     meldungzeigen(fehler, Meldungsart::Warnung);
