@@ -163,7 +163,7 @@ void ansichtzeigen(uint8_t slot)
     if (global.aktiverplanteil <= planteilmaximum)
         global.planteilfolie[global.aktiverplanteil] = global.aktivefolie;
     t.ansichtaufbau = 0;
-    if (t.stapelausgabe != 1)
+    if (t.ansichtenausgabe != 1)
         ui.zeichnung->figurzeichnen();
     ui.listen->ebenenmanageraktualisieren();
     ui.zeichnung->rollbalkensetzen();

@@ -12,7 +12,6 @@ struct TDruckauftrag
     uint8_t angepasstdrucken = 0;    // fit the printed area onto one page
     uint8_t druckbereichauswahl = 0; // the range is the selection: no sheet change, no fold marks
     uint8_t kachelmarken = 0;        // tiled prints get corner marks where pages join
-    uint8_t ansichtenausgabe = 0;    // stored views are output one after another: no orientation messages
 
     // --- State of the running job ---
     uint8_t druckausrichtung = 0;   // 1 = the printer was in landscape when the job started

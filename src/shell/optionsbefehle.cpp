@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "files/einstellungsdatei.h"
+#include "kernel/speicher/ansichtstabelle.h"
 #include "kernel/auswahl/darstellbarkeit.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektfarben.h"
@@ -157,7 +158,7 @@ void druckbefehl(TFenster &fenster, bool angepasst)
         druckauftrag.angepasstdrucken = angepasst ? 1 : 0;
         darstellbarkeit.druckauswahl = auswahl ? 1 : 0;
         druckauftrag.druckbereichauswahl = auswahl ? 1 : 0;
-        druckauftrag.ansichtenausgabe = 0;
+        ansichtstabelle.ansichtenausgabe = 0;
         objektfarben.druckenlaeuft = 1;
 
         // The running flag and the current sheet come back whatever the job does.

@@ -242,7 +242,7 @@ TEST_F(AnsichtablegenTest, UnbenannterOderLeererSlotFuehrtNurDieSchlussschritteA
         SCOPED_TRACE(f.name);
         TearDown();
         SetUp();
-        ansichtstabelle.stapelausgabe = f.stapel;
+        ansichtstabelle.ansichtenausgabe = f.stapel;
         global.planteilnamen[1] = QStringLiteral("EG");
         folie(1, 1);
         global.aktiverplanteil = 1;

@@ -76,8 +76,8 @@ protected:
         druckjob() = [this](int32_t erstes, int32_t letztes) {
             auftraege.push_back({erstes, letztes, druckauftrag.angepasstdrucken, darstellbarkeit.druckauswahl,
                                  druckauftrag.druckbereichauswahl, druckauftrag.kachelmarken,
-                                 druckauftrag.ansichtenausgabe, objektfarben.druckenlaeuft,
-                                 ansichtstabelle.stapelausgabe, fenster->statusanzeige->text(), global.zoomfaktor});
+                                 ansichtstabelle.ansichtenausgabe, objektfarben.druckenlaeuft,
+                                 ansichtstabelle.ansichtenausgabe, fenster->statusanzeige->text(), global.zoomfaktor});
             if (static_cast<int>(auftraege.size()) == scheiternbei)
                 throw std::runtime_error("Drucker antwortet nicht");
         };
@@ -149,7 +149,7 @@ TEST_F(Druckbefehle, DruckdialogBereichFlaggenUndBlaetterJeBereich)
         speicher.auswahlvorhanden = f.auswahl ? 1 : 0;
         global.blattanzahl = f.blaetter;
         global.aktuellesblatt = f.aktuelles;
-        druckauftrag.ansichtenausgabe = 1; // the command clears it
+        ansichtstabelle.ansichtenausgabe = 1; // the command clears it
         bool angeboten = false;
         Formskript skript({[&](QDialog &form) {
             auto &dialog = dynamic_cast<QPrintDialog &>(form);
@@ -466,8 +466,8 @@ TEST_F(Ansichtendruck, GewaehlteAnsichtenInFolgeDanachDieAlteAnzeige)
     EXPECT_EQ(global.zoomfaktor, zoom);
     EXPECT_EQ(global.aktuellesblatt, blatt);
     EXPECT_EQ(global.blatttabelle[blatt].x, blattx);
-    EXPECT_EQ(ansichtstabelle.stapelausgabe, 0);
-    EXPECT_EQ(druckauftrag.ansichtenausgabe, 0);
+    EXPECT_EQ(ansichtstabelle.ansichtenausgabe, 0);
+    EXPECT_EQ(ansichtstabelle.ansichtenausgabe, 0);
     EXPECT_EQ(objektfarben.druckenlaeuft, 0);
     EXPECT_EQ(fenster->statusanzeige->text(), QStringLiteral("     "));
     EXPECT_EQ(fenster->ansichtencontrol->currentIndex(), tab);
@@ -489,8 +489,8 @@ TEST_F(Ansichtendruck, FehlerImStapelStelltDieAnzeigeWiederHerUndMeldetIhn)
     EXPECT_EQ(global.aktuellesblatt, 1);
     EXPECT_EQ(global.blatttabelle[1].x, blattx);
     EXPECT_EQ(global.blatttabelle[2].x, blatt2x);
-    EXPECT_EQ(ansichtstabelle.stapelausgabe, 0);
-    EXPECT_EQ(druckauftrag.ansichtenausgabe, 0);
+    EXPECT_EQ(ansichtstabelle.ansichtenausgabe, 0);
+    EXPECT_EQ(ansichtstabelle.ansichtenausgabe, 0);
     EXPECT_EQ(objektfarben.druckenlaeuft, 0);
     EXPECT_EQ(fenster->statusanzeige->text(), QStringLiteral("     "));
     ASSERT_EQ(meldungen.meldungen().size(), 1u);
@@ -538,8 +538,8 @@ TEST_F(Ansichtendruck, FehlerImEchtenAuftragLaesstDieAlteAnzeigeZurueck)
     EXPECT_EQ(global.zoomfaktor, 1.0);
     EXPECT_EQ(global.aktuellesblatt, 1);
     EXPECT_EQ(global.blatttabelle[1].x, b.x);
-    EXPECT_EQ(ansichtstabelle.stapelausgabe, 0);
-    EXPECT_EQ(druckauftrag.ansichtenausgabe, 0);
+    EXPECT_EQ(ansichtstabelle.ansichtenausgabe, 0);
+    EXPECT_EQ(ansichtstabelle.ansichtenausgabe, 0);
     EXPECT_EQ(objektfarben.druckenlaeuft, 0);
 }
 

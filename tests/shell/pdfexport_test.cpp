@@ -303,7 +303,7 @@ TEST_F(PdfExport, AnsichtenWerdenSeitenIhrerBlaetter)
 
     EXPECT_EQ(anzeige(), vorher) << "slot 0 brings back the display of before";
     EXPECT_EQ(ansichtstabelle.ansichtsnamen[0], QStringLiteral("Originalansicht"));
-    EXPECT_EQ(ansichtstabelle.stapelausgabe, 0);
+    EXPECT_EQ(ansichtstabelle.ansichtenausgabe, 0);
 }
 
 TEST_F(PdfExport, AndereEndungSchreibtMitPdfUndMeldetNichtsFalsches)
@@ -412,7 +412,7 @@ TEST_F(PdfExport, FehlerMittenImExportStelltAllesWiederHer)
         EXPECT_EQ(meldungen.meldungen().front().art, Meldungsart::Fehler);
         EXPECT_TRUE(meldungen.texte().front().startsWith(QStringLiteral("Die PDF-Datei konnte nicht erzeugt werden")));
         EXPECT_EQ(anzeige(), vorher);
-        EXPECT_EQ(ansichtstabelle.stapelausgabe, 0);
+        EXPECT_EQ(ansichtstabelle.ansichtenausgabe, 0);
         EXPECT_FALSE(dialog->WPPDFPrinter1->dokumentoffen());
         EXPECT_EQ(dialog->result(), -1);
         bedienbar();

@@ -22,6 +22,7 @@
 #include "gemeinsam/grundriss.h"
 #include "gemeinsam/vergleichsbild.h"
 #include "gemeinsam/zeichnungsbau.h"
+#include "kernel/speicher/ansichtstabelle.h"
 #include "kernel/auswahl/darstellbarkeit.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektfarben.h"
@@ -160,7 +161,7 @@ TEST_F(Zeichnungdrucken, KachelnUndSeitenzahlJeBlattgroesse)
         blatt(f.breite, f.hoehe);
         inhalt();
         druckauftrag.angepasstdrucken = f.angepasst;
-        druckauftrag.ansichtenausgabe = f.ansichten;
+        ansichtstabelle.ansichtenausgabe = f.ansichten;
         const QString pdf = datei(f.name);
         // 127 dpi: 0.2 mm per pixel, an A4 page 1050 x 1485 pixels.
         auto drucker = pdfdrucker(pdf, 127);

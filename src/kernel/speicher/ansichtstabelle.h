@@ -81,7 +81,7 @@ struct TAnsichtstabelle
     Grossfeld<tansichtdaten, ansichtenmaximum> ansichten;
     Feld<QString, ansichtenmaximum> ansichtsnamen;
     uint8_t ansichtaufbau = 0;            // a view is being applied
-    uint8_t stapelausgabe = 0;            // stored views are printed or exported
+    uint8_t ansichtenausgabe = 0;         // stored views are printed or exported one after another
     uint8_t ansichtenmanagergezeigt = 0;  // the view manager has been shown once
 
     // To the fresh state, keeping the records' memory (4 MB).

@@ -135,8 +135,8 @@ void TAnsichtendrucken::Button25Click()
         abgelegt = true;
         gemerktesblatt = global.aktuellesblatt;
         // Applying views then does not redraw, the job asks nothing about the orientation.
-        ansichtstabelle.stapelausgabe = 1;
-        druckauftrag.ansichtenausgabe = 1;
+        ansichtstabelle.ansichtenausgabe = 1;
+        ansichtstabelle.ansichtenausgabe = 1;
         for (int i = 0; i < CheckListBox2->count(); ++i) {
             if (CheckListBox2->item(i)->checkState() != Qt::Checked)
                 continue;
@@ -167,8 +167,8 @@ void TAnsichtendrucken::Button25Click()
     global.aktuellesblatt = gemerktesblatt;
     warten(fenster);
 
-    ansichtstabelle.stapelausgabe = 0;
-    druckauftrag.ansichtenausgabe = 0;
+    ansichtstabelle.ansichtenausgabe = 0;
+    ansichtstabelle.ansichtenausgabe = 0;
     objektfarben.druckenlaeuft = 0;
     statustext(fenster, fuenfleer());
     warten(fenster);

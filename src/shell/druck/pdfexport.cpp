@@ -371,8 +371,8 @@ void Tpdfexport::Button1Click()
         if (global.blattanzahl > 1 && global.aktuellesblatt != blattvorher && blattvorher >= 1)
             blattaktivieren(blattvorher);
     } else {
-        ansichtstabelle.stapelausgabe = 0;
-        druckauftrag.ansichtenausgabe = 0;
+        ansichtstabelle.ansichtenausgabe = 0;
+        ansichtstabelle.ansichtenausgabe = 0;
         ansichtzeigen(0);
     }
     global.aktuellesblatt = blattvorher;
@@ -429,8 +429,8 @@ void Tpdfexport::blaetterschreiben()
 
 void Tpdfexport::ansichtenschreiben()
 {
-    ansichtstabelle.stapelausgabe = 1;
-    druckauftrag.ansichtenausgabe = 1;
+    ansichtstabelle.ansichtenausgabe = 1;
+    ansichtstabelle.ansichtenausgabe = 1;
     for (int j = 0; j < CheckListBox2->count(); ++j) {
         ProgressBar1->setValue(0);
         if (!angekreuzt(CheckListBox2, j))

@@ -14,6 +14,7 @@
 #include <stdexcept>
 
 #include "files/speicherung.h"
+#include "kernel/speicher/ansichtstabelle.h"
 #include "kernel/auswahl/auswahlauswertung.h"
 #include "kernel/auswahl/darstellbarkeit.h"
 #include "kernel/speicher/global.h"
@@ -219,14 +220,14 @@ bool Druckjob::bestaetigen()
         return meldungzeigen(frage, Meldungsart::Frage, KnopfJa | KnopfNein) == KnopfJa;
     }
     if (querformat(drucker_) != (d.druckausrichtung == 1)) {
-        if (d.ansichtenausgabe != 1)
+        if (ansichtstabelle.ansichtenausgabe != 1)
             meldungzeigen(QStringLiteral("Ausrichtung wurde geändert"), Meldungsart::Frage, KnopfJa | KnopfNein);
         // Only true-scale printing has read the paper; a fitted print keeps
         // the orientation it chose.
         const double toleranz = aufloesung_ / 25.0;
         if (gelesen_ && d.massstabsgetreu == 1 && flaechehoehe_ <= papierbreite_ + toleranz &&
             flaechebreite_ <= papierhoehe_ + toleranz) {
-            if (d.ansichtenausgabe != 1)
+            if (ansichtstabelle.ansichtenausgabe != 1)
                 meldungzeigen(QStringLiteral("Ausrichtung wieder hergestellt"), Meldungsart::Frage,
                               KnopfJa | KnopfNein);
             ausrichtungsetzen(drucker_, d.druckausrichtung == 1);
