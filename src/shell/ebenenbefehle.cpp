@@ -447,9 +447,7 @@ void NeuerPlanteil1Click(TFenster &f)
 
 void SichtbarePlanteile1Click(TFenster &f)
 {
-    if (formularbereitstellen(f, QStringLiteral("planteile")))
-        if (auto *form = qobject_cast<QDialog *>(f.bedarfsformular()))
-            formausfuehren(*form);
+    bedarfsformzeigen(f, "planteile");
 }
 
 void planteilloeschenbefehl(TFenster &f, bool fragen)
@@ -616,9 +614,7 @@ void NeueFolie1Click(TFenster &f)
 
 void SichtbareFolien1Click(TFenster &f)
 {
-    if (formularbereitstellen(f, QStringLiteral("folien")))
-        if (auto *form = qobject_cast<QDialog *>(f.bedarfsformular()))
-            formausfuehren(*form);
+    bedarfsformzeigen(f, "folien");
 }
 
 void folieloeschenbefehl(TFenster &f, bool fragen)

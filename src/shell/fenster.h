@@ -357,6 +357,9 @@ void fensterzustandinitialisieren();
 // "linien_form") are kept apart and never freed here. True when a form of
 // the name exists afterwards.
 bool formularbereitstellen(TFenster &fenster, const QString &name);
+// Makes the on-demand form and shows it modally; a form that is not in the
+// program yet shows nothing. Gives the dialog's result (Rejected when none).
+int bedarfsformzeigen(TFenster &fenster, const char *name);
 // Registers the creator of an on-demand form under its lower-case name (a
 // dialog unit does so from its own file); replaces the table's creator of
 // that name.

@@ -29,17 +29,6 @@ using A = Menueart;
 const QString keindrucker = QStringLiteral(
     "Es ist kein Drucker installiert.\nBitte richten Sie zuerst einen Drucker ein.");
 
-// Makes the on-demand form and shows it modally; a form that is not in the
-// program yet shows nothing. Gives the dialog's result (Rejected when none).
-int bedarfsformzeigen(TFenster &fenster, const char *name)
-{
-    if (!formularbereitstellen(fenster, QString::fromLatin1(name)))
-        return QDialog::Rejected;
-    if (auto *dialog = qobject_cast<QDialog *>(fenster.bedarfsformular()))
-        return formausfuehren(*dialog);
-    return QDialog::Rejected;
-}
-
 // Shows a long-lived window without waiting for it: shown when hidden, set
 // back to normal size when minimised, brought to the front.
 void nachvornholen(QWidget &form)

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
+#include <QDialog>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -19,6 +20,7 @@
 #include "layers/gruppenauswahl.h"
 #include "layers/mehrfachkopiedialoge.h"
 #include "measure/vermassung.h"
+#include "platform/formlauf.h"
 #include "platform/meldung.h"
 #include "platform/uhr.h"
 #include "shell/druck/druckeinstellungen.h"
@@ -132,6 +134,15 @@ bool formularbereitstellen(TFenster &fenster, const QString &name)
         return false;
     }
     return !fenster.bedarfsformular_.isNull();
+}
+
+int bedarfsformzeigen(TFenster &fenster, const char *name)
+{
+    if (!formularbereitstellen(fenster, QString::fromLatin1(name)))
+        return QDialog::Rejected;
+    if (auto *dialog = qobject_cast<QDialog *>(fenster.bedarfsformular()))
+        return formausfuehren(*dialog);
+    return QDialog::Rejected;
 }
 
 void TFenster::pause(int millisekunden)
