@@ -1,7 +1,10 @@
 #include "shell/ebenen/ebenendialoge.h"
 
+#include <QBoxLayout>
 #include <QDialog>
+#include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "kernel/auswahl/auswahl.h"
 #include "kernel/speicher/global.h"
@@ -119,4 +122,22 @@ void ebenenmanagerumschalten(TFenster &fenster)
     m->show();
     m->raise();
     fenster.komponentemarkieren(QStringLiteral("Ebenenmanager1"), true);
+}
+
+Dialogknoepfe dialogknoepfeanlegen(QDialog *dialog, QBoxLayout *layout)
+{
+    Dialogknoepfe k{new QPushButton(QStringLiteral("&OK"), dialog),
+                    new QPushButton(QStringLiteral("A&bbrechen"), dialog),
+                    new QPushButton(QStringLiteral("&Hilfe"), dialog)};
+    k.ok->setObjectName(QStringLiteral("Button1"));
+    k.abbrechen->setObjectName(QStringLiteral("Button2"));
+    k.hilfe->setObjectName(QStringLiteral("Button3"));
+    k.ok->setDefault(true);
+    auto *reihe = new QHBoxLayout;
+    reihe->addStretch();
+    reihe->addWidget(k.ok);
+    reihe->addWidget(k.abbrechen);
+    reihe->addWidget(k.hilfe);
+    layout->addLayout(reihe);
+    return k;
 }

@@ -2,7 +2,19 @@
 // and ask the layer manager to show the tables again.
 #pragma once
 
+class QBoxLayout;
+class QDialog;
+class QPushButton;
 class TFenster;
+
+// The "&OK" (default), "A&bbrechen" and "&Hilfe" row of the layer and
+// sub-layer dialogs (Button1 to Button3), right-aligned at the end of the
+// dialog's layout.
+struct Dialogknoepfe
+{
+    QPushButton *ok, *abbrechen, *hilfe;
+};
+Dialogknoepfe dialogknoepfeanlegen(QDialog *dialog, QBoxLayout *layout);
 
 // "Neue Ebene erstellen" ("planteilneu"): when a layer number is free, first
 // drops the selection, presets the name "Ebene <n>", shows the dialog modally,

@@ -1,5 +1,7 @@
 #include "shell/ebenen/folieneu.h"
 
+#include "shell/ebenen/ebenendialoge.h"
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -42,19 +44,10 @@ Tfolieneu::Tfolieneu(QWidget *besitzer, bool eigenschaften) : QDialog(besitzer)
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->setVisible(eigenschaften);
     haupt->addWidget(CheckBox1);
-    auto *knoepfe = new QHBoxLayout;
-    Button1 = new QPushButton(QStringLiteral("&OK"), this);
-    Button2 = new QPushButton(QStringLiteral("A&bbrechen"), this);
-    Button3 = new QPushButton(QStringLiteral("&Hilfe"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button3->setObjectName(QStringLiteral("Button3"));
-    Button1->setDefault(true);
-    knoepfe->addStretch();
-    knoepfe->addWidget(Button1);
-    knoepfe->addWidget(Button2);
-    knoepfe->addWidget(Button3);
-    haupt->addLayout(knoepfe);
+    const Dialogknoepfe knoepfe = dialogknoepfeanlegen(this, haupt);
+    Button1 = knoepfe.ok;
+    Button2 = knoepfe.abbrechen;
+    Button3 = knoepfe.hilfe;
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });

@@ -1,5 +1,7 @@
 #include "shell/ebenen/planteilneu.h"
 
+#include "shell/ebenen/ebenendialoge.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -167,16 +169,10 @@ Tplanteilneu::Tplanteilneu(QWidget *besitzer, bool eigenschaften)
     CheckBox8->setVisible(eigenschaften);
     haupt->addWidget(CheckBox8);
 
-    auto *knoepfe = new QHBoxLayout;
-    Button1 = benannt(new QPushButton(QStringLiteral("&OK"), this), "Button1");
-    Button2 = benannt(new QPushButton(QStringLiteral("A&bbrechen"), this), "Button2");
-    Button3 = benannt(new QPushButton(QStringLiteral("&Hilfe"), this), "Button3");
-    Button1->setDefault(true);
-    knoepfe->addStretch();
-    knoepfe->addWidget(Button1);
-    knoepfe->addWidget(Button2);
-    knoepfe->addWidget(Button3);
-    haupt->addLayout(knoepfe);
+    const Dialogknoepfe knoepfe = dialogknoepfeanlegen(this, haupt);
+    Button1 = knoepfe.ok;
+    Button2 = knoepfe.abbrechen;
+    Button3 = knoepfe.hilfe;
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
