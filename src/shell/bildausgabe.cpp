@@ -28,6 +28,7 @@
 #include "shell/dateien/dateizustand.h"
 #include "shell/dateien/speichern.h"
 #include "shell/fenster.h"
+#include "shell/zwischenablagebefehle.h"
 #include "shell/zeichenflaeche.h"
 
 TBildausgabe bildausgabe;
@@ -119,6 +120,19 @@ QString ohneerstenpunkt(const QString &name)
     return info.path() == QLatin1String(".") && !name.startsWith(QLatin1String("./"))
                ? basis
                : info.path() + QLatin1Char('/') + basis;
+}
+
+// The save dialog of the picture output with the filter; the name chosen,
+// empty when the user cancelled.
+QString bilddateiwaehlen(TFenster &fenster, const QString &filter)
+{
+    Dateiwahl wahl;
+    wahl.titel = QStringLiteral("Als Bild oder fürs Web speichern");
+    wahl.filter = filter;
+    wahl.dateiname = bildausgabe.bilddateiname.isEmpty() ? QString() : ohneerstenpunkt(bildausgabe.bilddateiname);
+    wahl.speichern = true;
+    const Dateiwahlergebnis ergebnis = dateiwaehlen(&fenster, wahl);
+    return ergebnis.gewaehlt ? ergebnis.dateiname : QString();
 }
 
 } // namespace
@@ -251,15 +265,9 @@ void rasterbildspeichern(TFenster &fenster)
     static const char *const filter[] = {"Windows-Bitmaps (*.bmp)|*.BMP", "GIF (*.gif)|*.gif", "JPEG (*.jpg)|*.jpg",
                                          "PNG (*.png)|*.PNG"};
     const uint8_t format = bildausgabe.bildexportformat < 4 ? bildausgabe.bildexportformat : 0;
-    Dateiwahl wahl;
-    wahl.titel = QStringLiteral("Als Bild oder fürs Web speichern");
-    wahl.filter = QString::fromLatin1(filter[format]);
-    wahl.dateiname = bildausgabe.bilddateiname.isEmpty() ? QString() : ohneerstenpunkt(bildausgabe.bilddateiname);
-    wahl.speichern = true;
-    const Dateiwahlergebnis ergebnis = dateiwaehlen(&fenster, wahl);
-    if (!ergebnis.gewaehlt || ergebnis.dateiname.isEmpty())
+    QString name = bilddateiwaehlen(fenster, QString::fromLatin1(filter[format]));
+    if (name.isEmpty())
         return;
-    QString name = ergebnis.dateiname;
     QString endung = bildformatendung(name);
     if (endung.isEmpty()) {
         // A name without a picture extension gets the chosen format's one.
@@ -307,15 +315,9 @@ void Bitmapexportieren1Click(TFenster &fenster)
         meldungzeigen(QStringLiteral("Das Bild kann nicht gelesen werden."), Meldungsart::Warnung, KnopfOk);
         return;
     }
-    Dateiwahl wahl;
-    wahl.titel = QStringLiteral("Als Bild oder fürs Web speichern");
-    wahl.filter = QStringLiteral("JPEG (*.jpg)|*.jpg");
-    wahl.dateiname = bildausgabe.bilddateiname.isEmpty() ? QString() : ohneerstenpunkt(bildausgabe.bilddateiname);
-    wahl.speichern = true;
-    const Dateiwahlergebnis ergebnis = dateiwaehlen(&fenster, wahl);
-    if (!ergebnis.gewaehlt || ergebnis.dateiname.isEmpty())
+    QString name = bilddateiwaehlen(fenster, QStringLiteral("JPEG (*.jpg)|*.jpg"));
+    if (name.isEmpty())
         return;
-    QString name = ergebnis.dateiname;
     QString endung = QFileInfo(name).suffix().toUpper();
     if (endung == QLatin1String("JPEG"))
         endung = QStringLiteral("JPG");
@@ -330,31 +332,12 @@ void Bitmapexportieren1Click(TFenster &fenster)
 
 QByteArray blattsvgerzeugen()
 {
-    const double w = global.blattbreite, h = global.blatthoehe;
-    const double s = std::max(w / 32000.0, h / 32000.0);
-    if (!std::isfinite(s) || s <= 0.0)
-        return {};
-    const int breite = std::max(1, int(runden(w / s))), hoehe = std::max(1, int(runden(h / s)));
-    QBuffer puffer;
-    puffer.open(QIODevice::WriteOnly);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&puffer);
-    // The stated size in steps of 0.01 mm (2540 per inch); the drawing fills the view box.
-    svg.setResolution(2540);
-    svg.setSize(QSize(int(runden(w * 100.0)), int(runden(h * 100.0))));
-    svg.setViewBox(QRect(0, 0, breite, hoehe));
-    svg.setTitle(QStringLiteral("Zeichnung"));
-    {
-        const uint8_t vorher = darstellbarkeit.metafileexportlaeuft;
-        darstellbarkeit.metafileexportlaeuft = 1;
-        QPainter p(&svg);
-        Leinwandmaler maler(&p, QSize(breite, hoehe));
-        if (speicher.objektanzahl > 0)
-            bildaufbauen(maler, Zeichenziel::metafile, 1, speicher.objektanzahl, global.blattx, global.blatty, breite,
-                         hoehe, 0, 0, breite, hoehe, s, global.massstab);
-        darstellbarkeit.metafileexportlaeuft = vorher;
-    }
-    return puffer.data();
+    const uint8_t vorher = darstellbarkeit.metafileexportlaeuft;
+    darstellbarkeit.metafileexportlaeuft = 1;
+    const QByteArray svg =
+        bereichsvgerzeugen(global.blattx, global.blatty, global.blattbreite, global.blatthoehe, QStringLiteral("Zeichnung"));
+    darstellbarkeit.metafileexportlaeuft = vorher;
+    return svg;
 }
 
 void exportschreiben(TFenster &fenster, int filterindex)

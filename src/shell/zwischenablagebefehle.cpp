@@ -371,34 +371,45 @@ QImage auswahlbilderzeugen()
     return bild.copy(dx, dy, w, h);
 }
 
-QByteArray auswahlsvgerzeugen()
+QByteArray bereichsvgerzeugen(int32_t x, int32_t y, double w, double h, const QString &titel)
 {
-    auswahlauswerten();
-    const double w = global.auswahlxmax - global.auswahlxmin + 4.0;
-    const double h = global.auswahlymax - global.auswahlymin + 4.0;
     const double s = std::max(w / 32000.0, h / 32000.0);
     if (!std::isfinite(s) || s <= 0.0)
-        throw std::runtime_error("Auswahl ohne Ausdehnung");
+        return {};
     const int breite = std::max(1, int(runden(w / s))), hoehe = std::max(1, int(runden(h / s)));
     QBuffer puffer;
     puffer.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
     svg.setOutputDevice(&puffer);
-    // The stated size is the selection's with its margin, in steps of 0.01 mm
-    // (2540 per inch); the drawing fills the view box.
+    // The stated size in steps of 0.01 mm (2540 per inch); the drawing fills
+    // the view box.
     svg.setResolution(2540);
     svg.setSize(QSize(int(std::min<int64_t>(runden(w * 100.0), std::numeric_limits<int>::max())),
                       int(std::min<int64_t>(runden(h * 100.0), std::numeric_limits<int>::max()))));
     svg.setViewBox(QRect(0, 0, breite, hoehe));
+    if (!titel.isEmpty())
+        svg.setTitle(titel);
     {
-        const Kopiermodus modus;
         QPainter p(&svg);
         Leinwandmaler maler(&p, QSize(breite, hoehe));
-        bildaufbauen(maler, Zeichenziel::metafile, 1, speicher.objektanzahl,
-                     int32_t(std::floor(global.auswahlxmin - 2.0)), int32_t(std::floor(global.auswahlymin - 2.0)),
-                     breite, hoehe, 0, 0, breite, hoehe, s, global.massstab);
+        if (speicher.objektanzahl > 0)
+            bildaufbauen(maler, Zeichenziel::metafile, 1, speicher.objektanzahl, x, y, breite, hoehe, 0, 0, breite,
+                         hoehe, s, global.massstab);
     }
     return puffer.data();
+}
+
+QByteArray auswahlsvgerzeugen()
+{
+    auswahlauswerten();
+    // The selection with a margin of 2 mm on every side.
+    const Kopiermodus modus;
+    const QByteArray svg = bereichsvgerzeugen(
+        int32_t(std::floor(global.auswahlxmin - 2.0)), int32_t(std::floor(global.auswahlymin - 2.0)),
+        global.auswahlxmax - global.auswahlxmin + 4.0, global.auswahlymax - global.auswahlymin + 4.0, QString());
+    if (svg.isEmpty())
+        throw std::runtime_error("Auswahl ohne Ausdehnung");
+    return svg;
 }
 
 void zwischenablagekopieren()
