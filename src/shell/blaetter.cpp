@@ -136,10 +136,6 @@ void blaetteranlegen(TFenster &f)
     behalten->setText(QStringLiteral("\u25A3"));
     behalten->setCheckable(true);
     behalten->setGeometry(0, 0, 22, 22);
-    QObject::connect(behalten, &QToolButton::clicked, &f, [behalten] {
-        if (TProjektmanager *m = projektmanager())
-            m->SpeedButton8->setChecked(behalten->isChecked());
-    });
     QObject::connect(f.ansichtencontrol, &QTabBar::currentChanged, &f,
                      [&f](int reiter) { ansichtencontrolChange(f, reiter); });
 }

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPainter>
 #include <QPalette>
 #include <QStyledItemDelegate>
@@ -35,6 +36,7 @@
 #include "platform/runden.h"
 #include "shell/auswahlbefehle.h"
 #include "shell/auswahlrahmen.h"
+#include "shell/dateien/dateizustand.h"
 #include "shell/dateien/ebenenlisten.h"
 #include "shell/ebenen/ebenendialoge.h"
 #include "shell/ebenen/planteilaktivieren.h"
@@ -204,6 +206,16 @@ void ebenenleisteanlegen(TFenster &f)
     leistenknopf(panel, "SpeedButton49", "Aktuelle Unterebene markieren", 10605);
     leistenknopf(panel, "SpeedButton50", "Aktuelle Unterebene verschieben", 10403);
     leistenknopf(panel, "SpeedButton51", "Aktuelle Unterebene löschen", 10402);
+    zeile->addSpacing(8);
+    // The scale of the active layer; shown from the first drawing area on.
+    auto *massstab = new QLabel(panel);
+    massstab->setObjectName(QStringLiteral("Panel1"));
+    massstab->setToolTip(QStringLiteral("Aktueller Maßstab"));
+    massstab->setFrameShape(QFrame::StyledPanel);
+    massstab->setFrameShadow(QFrame::Sunken);
+    massstab->setMinimumWidth(70);
+    massstab->hide();
+    zeile->addWidget(massstab);
     zeile->addStretch(1);
 
     // A user's choice in a picker (not a refill) activates the entry.
@@ -231,6 +243,13 @@ void ebenenleisteanlegen(TFenster &f)
     unterebenen_aus(f);
 }
 
+QLabel *massstabpanel(const TFenster &f)
+{
+    // Looked up inside the layer bar: dialogs have panels of that name too.
+    auto *leiste = f.findChild<QWidget *>(QStringLiteral("Panel3"));
+    return leiste ? leiste->findChild<QLabel *>(QStringLiteral("Panel1")) : nullptr;
+}
+
 void ebenenlistefuellen(TFenster &f)
 {
     const Ebenenliste liste = ebenenlistebilden();
@@ -242,6 +261,8 @@ void ebenenlistefuellen(TFenster &f)
     box->addItems(liste.eintraege);
     box->setCurrentIndex(liste.auswahl);
     schriftfarbesetzen(*box, ebeneneintrag(liste.auswahl).farbe);
+    if (QLabel *massstab = massstabpanel(f); massstab && global.aktiverplanteil != 0)
+        massstab->setText(dateizustand.massstabtext);
 }
 
 void unterebenenlistefuellen(TFenster &f)

@@ -10,6 +10,7 @@
 #include <QString>
 #include <cstdint>
 
+class QLabel;
 class TFenster;
 
 // Builds the layer bar (Panel3) with the pickers and the buttons
@@ -19,6 +20,8 @@ void ebenenleisteanlegen(TFenster &fenster);
 // sub-layer picker of the active layer; the sub-layer controls are shown
 // only while the active layer has a second sub-layer.
 void ebenenlistefuellen(TFenster &fenster);
+// The status panel "Aktueller Maßstab" of the layer bar ("M 1:100").
+QLabel *massstabpanel(const TFenster &fenster);
 void unterebenenlistefuellen(TFenster &fenster);
 void unterebenen_ein(TFenster &fenster);
 void unterebenen_aus(TFenster &fenster);

@@ -6,6 +6,9 @@
 // the shift of the others and of the stored views, protection and the
 // visible-layers dialog.
 #include <QAbstractItemView>
+#include <QColor>
+#include <QImage>
+#include <QLabel>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -40,6 +43,7 @@
 #include "shell/zeichenflaeche.h"
 
 namespace ebenenbefehle_test {
+
 
 // Three layers: "EG" with "Wände" and "Möbel", "OG" with "Wände" and
 // "Dach" (last left on "Dach"), "Elektro" with "Leitungen" alone; only the
@@ -587,6 +591,65 @@ TEST_F(Ebenenbefehle, KontexthilfeZeigtDasThemaStattZuWechseln)
     EXPECT_EQ(thema, 520);
     EXPECT_EQ(global.planteilmodus, 0);
     EXPECT_FALSE(fenster->ToolButton50->isChecked());
+}
+
+TEST_F(Ebenenbefehle, RechtsklickAufSichtbarkeitsknoepfeOeffnetDieDialoge)
+{
+    struct Fall
+    {
+        const char *knopf;
+        const char *form;
+    };
+    const Fall faelle[] = {{"SpeedButton74", "planteile"}, {"SpeedButton75", "planteile"},
+                           {"SpeedButton76", "planteile"}, {"SpeedButton77", "folien"},
+                           {"SpeedButton78", "folien"},    {"SpeedButton79", "folien"}};
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.knopf);
+        QToolButton *k = knopf(fall.knopf);
+        ASSERT_NE(k, nullptr);
+        ASSERT_FALSE(k->isHidden());
+        Formskript formen{Formskript::ergebnis(QDialog::Rejected)};
+        QTest::mouseClick(k, Qt::RightButton);
+        EXPECT_EQ(formen.formen(), QStringList{QString::fromLatin1(fall.form)});
+        // The right click does not switch the display mode.
+        EXPECT_EQ(global.planteilmodus, 0);
+        EXPECT_EQ(global.planteilanzeige[1], 0);
+        EXPECT_TRUE(knopf("SpeedButton74")->isChecked());
+        EXPECT_TRUE(knopf("SpeedButton77")->isChecked());
+    }
+    // The left click still switches.
+    Formskript formen;
+    QTest::mouseClick(knopf("SpeedButton75"), Qt::LeftButton);
+    EXPECT_TRUE(formen.formen().isEmpty());
+    EXPECT_EQ(global.planteilmodus, 1);
+}
+
+TEST_F(Ebenenbefehle, MassstabpanelZeigtDenMassstabUndOeffnetDenPassendenDialog)
+{
+    QLabel *panel = massstabpanel(*fenster);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->parentWidget()->objectName(), QStringLiteral("Panel3"));
+    // Shown with the drawing area.
+    fenster->zeichenflaechezeigen();
+    EXPECT_FALSE(panel->isHidden());
+    global.massstab = 100.0;
+    global.planteilmassstab[2] = 50.0;
+    struct Fall
+    {
+        uint8_t ebene;
+        const char *text;
+        const char *form; // the layer's own scale: its dialog, else the drawing options
+    };
+    for (const Fall &fall : {Fall{1, "M 1:100", "Projektoptionen"}, Fall{2, "M 1:50", "planteilneu1"}}) {
+        SCOPED_TRACE(fall.ebene);
+        global.aktiverplanteil = fall.ebene;
+        global.aktivefolie = 1;
+        listenfuellen();
+        EXPECT_EQ(panel->text(), QString::fromLatin1(fall.text));
+        Formskript formen{Formskript::ergebnis(QDialog::Rejected)};
+        QTest::mouseClick(panel, Qt::LeftButton);
+        EXPECT_EQ(formen.formen(), QStringList{QString::fromLatin1(fall.form)});
+    }
 }
 
 } // namespace ebenenbefehle_test
