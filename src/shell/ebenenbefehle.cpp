@@ -34,7 +34,9 @@
 #include "platform/formlauf.h"
 #include "platform/meldung.h"
 #include "platform/runden.h"
+#include "kernel/auswahl/darstellbarkeit.h"
 #include "shell/auswahlbefehle.h"
+#include "shell/bildausgabe.h"
 #include "shell/auswahlrahmen.h"
 #include "shell/dateien/dateizustand.h"
 #include "shell/dateien/ebenenlisten.h"
@@ -160,9 +162,23 @@ void schriftfarbesetzen(QComboBox &box, QColor farbe)
 }
 
 const char *const unterebenenmenues[] = {"SichtbareFolien1", "AktuelleFolielschen1", "N52",
-                                         "AktuelleFoliebearbeiten1", "AktiveEbene2"};
+                                         "AktuelleFoliebearbeiten1", "AktuelleFoliespeichern1", "AktiveEbene2"};
 const char *const unterebenenknoepfe[] = {"SpeedButton49", "SpeedButton50", "SpeedButton51",
                                           "SpeedButton77", "SpeedButton78", "SpeedButton79"};
+
+// Runs the export writer with one of the export modes set; the mode is
+// cleared however the export ends.
+void teilexportieren(TFenster &f, uint8_t &modus, const QString &titel)
+{
+    struct Moduszuruecksetzen
+    {
+        uint8_t &m;
+        ~Moduszuruecksetzen() { m = 0; }
+    } zuruecksetzen{modus};
+    modus = 1;
+    // The export's first filter: DXF is not written here.
+    exportschreiben(f, 1, titel);
+}
 
 } // namespace
 
@@ -701,5 +717,17 @@ void AllesichtbarClick(TFenster &f)
     f.komponenteaktivieren(QStringLiteral("SichtbarePlanteile1"), !an);
     f.komponenteaktivieren(QStringLiteral("SichtbareFolien1"), !an);
     ebenenmanagerlesedaten();
+    neuzeichnen(f);
+}
+
+void AktuellenPlanteilspeichern1Click(TFenster &f)
+{
+    teilexportieren(f, darstellbarkeit.exportnurebene, QStringLiteral("Aktuelle Ebene exportieren"));
+    neuzeichnen(f);
+}
+
+void AktuelleFoliespeichern1Click(TFenster &f)
+{
+    teilexportieren(f, darstellbarkeit.exportnurfolie, QStringLiteral("Aktuelle Unterebene exportieren"));
     neuzeichnen(f);
 }
