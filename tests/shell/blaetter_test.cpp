@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -66,10 +67,10 @@ protected:
         ausloesen("NeuesBlatt1");
         ASSERT_EQ(formen.formen().size(), 1);
     }
-    // The sheet panel stands in the tool bar (which may fold it away when narrow).
+    // The sheet panel stands in the layer bar.
     bool blattpanelsichtbar()
     {
-        return fenster->findChild<QAction *>(QStringLiteral("Blattpanelaktion"))->isVisible();
+        return !fenster->findChild<QWidget *>(QStringLiteral("Blattpanel"))->isHidden();
     }
     QAction *eintrag(int blatt) { return fenster->befehl(QStringLiteral("Blatt%1").arg(blatt)); }
     QString feld(const char *name) { return fenster->findChild<QLineEdit *>(QString::fromLatin1(name))->text(); }
@@ -175,6 +176,19 @@ TEST_F(BlaetterTest, BlattnummerImFeldWechseltNurGueltigeBlaetter)
     nummer->setText(QStringLiteral("x"));
     Edit2Exit(*fenster);
     EXPECT_EQ(nummer->text(), QStringLiteral("1"));
+}
+
+TEST_F(BlaetterTest, BlattpanelStehtInDerEbenenleiste)
+{
+    auto *panel = fenster->findChild<QWidget *>(QStringLiteral("Blattpanel"));
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->parentWidget(), nullptr);
+    EXPECT_EQ(panel->parentWidget()->objectName(), QStringLiteral("Panel3"));
+    EXPECT_GE(panel->parentWidget()->layout()->indexOf(panel), 0);
+    EXPECT_FALSE(blattpanelsichtbar());
+    neuesblatt(QStringLiteral("Zwei"), "RadioButton6");
+    EXPECT_TRUE(blattpanelsichtbar());
+    EXPECT_TRUE(panel->isVisibleTo(panel->parentWidget()));
 }
 
 TEST_F(BlaetterTest, KlickAufDasBlattpanelBearbeitetDasAktiveBlatt)
