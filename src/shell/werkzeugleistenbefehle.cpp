@@ -247,7 +247,7 @@ void werkzeugleistenbefehleanlegen(TFenster &f)
     for (const char *name : {"SpeedButton77", "SpeedButton78", "SpeedButton79"})
         mausdruckanschliessen(f, name, Qt::RightButton, &SpeedButton77MouseDown);
     if (auto *behalten = f.findChild<QToolButton *>(QStringLiteral("SpeedButton95"))) {
-        behalten->setIcon(ausschnittbild(behalten->isChecked()));
+        ausschnittknoepfesetzen(f, behalten->isChecked());
         // The view manager sets the button too; the glyphs follow either way.
         QObject::connect(behalten, &QToolButton::toggled, &f, [&f](bool unten) { ausschnittknoepfesetzen(f, unten); });
         QObject::connect(behalten, &QToolButton::clicked, &f, [&f] { SpeedButton95Click(f); });

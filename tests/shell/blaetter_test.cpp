@@ -484,6 +484,9 @@ TEST_F(AnsichtenmanagerTest, BildausschnittVomHauptfensterHaeltZoomUndLageMitEin
     auto *behalten = fenster->findChild<QToolButton *>(QStringLiteral("SpeedButton95"));
     ASSERT_NE(behalten, nullptr);
     const QImage oben = behalten->icon().pixmap(24, 24).toImage();
+    // From the start both buttons show the same glyph.
+    EXPECT_FALSE(oben.isNull());
+    EXPECT_EQ(manager->SpeedButton8->icon().pixmap(24, 24).toImage(), oben);
     behalten->click();
     ASSERT_TRUE(behalten->isChecked());
     EXPECT_TRUE(manager->SpeedButton8->isChecked());
