@@ -340,12 +340,12 @@ QByteArray blattsvgerzeugen()
     return svg;
 }
 
-void exportschreiben(TFenster &fenster, int filterindex)
+void exportschreiben(TFenster &fenster, int filterindex, const QString &titel)
 {
     const Beschaeftigt beschaeftigt;
     const QString eigenername = plandatei.speicherdateiname;
     Dateiwahl wahl;
-    wahl.titel = QStringLiteral("Zeichnung exportieren");
+    wahl.titel = titel.isEmpty() ? QStringLiteral("Zeichnung exportieren") : titel;
     wahl.filter = QStringLiteral("Vektorgrafik (*.svg)|*.SVG|Zeichnung (*.zez)|*.ZEZ");
     wahl.filterindex = filterindex == 2 ? 2 : 1;
     wahl.dateiname = bildausgabe.exportdateiname.isEmpty() ? QString()

@@ -92,5 +92,5 @@ QByteArray blattsvgerzeugen();
 // darstellbarkeit.exportnurebene / exportnurfolie). A name without one of
 // these extensions gets the one of the filter chosen. The drawing keeps its
 // own file name for the next save. filterindex: the filter proposed (1 SVG,
-// 2 plan).
-void exportschreiben(TFenster &fenster, int filterindex = 1);
+// 2 plan); titel: the dialog's title (empty: "Zeichnung exportieren").
+void exportschreiben(TFenster &fenster, int filterindex = 1, const QString &titel = {});

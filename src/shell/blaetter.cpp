@@ -1,6 +1,7 @@
 #include "shell/blaetter.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,8 +9,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTabBar>
-#include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 
 #include "files/projektoptionen.h"
 #include "kernel/speicher/ansichtstabelle.h"
@@ -94,11 +95,9 @@ void blaetteranlegen(TFenster &f)
             QObject::connect(eintrag, &QAction::triggered, &f, [&f, blatt] { blattaktivierenClick(f, blatt); });
     blattbefehlesetzen(f, false);
 
-    // The sheet panel in the main tool bar row.
-    auto *leiste = f.findChild<QToolBar *>(QStringLiteral("Panel3"));
-    if (!leiste)
-        leiste = f.findChild<QToolBar *>(QStringLiteral("ToolBar1"));
-    auto *panel = new QWidget(leiste ? static_cast<QWidget *>(leiste) : &f);
+    // The sheet panel in the layer bar, before its closing stretch.
+    auto *leiste = f.findChild<QWidget *>(QStringLiteral("Panel3"));
+    auto *panel = new QWidget(leiste ? leiste : static_cast<QWidget *>(&f));
     panel->setObjectName(QStringLiteral("Blattpanel"));
     auto *reihe = new QHBoxLayout(panel);
     reihe->setContentsMargins(2, 0, 2, 0);
@@ -123,11 +122,9 @@ void blaetteranlegen(TFenster &f)
     QObject::connect(vor, &QToolButton::clicked, &f, [&f] { SpeedButton64Click(f); });
     QObject::connect(feld, &QLineEdit::textChanged, &f, [&f] { Edit2Change(f); });
     QObject::connect(feld, &QLineEdit::editingFinished, &f, [&f] { Edit2Exit(f); });
-    if (leiste)
-        leiste->addWidget(panel)->setObjectName(QStringLiteral("Blattpanelaktion"));
+    if (auto *zeile = leiste ? qobject_cast<QBoxLayout *>(leiste->layout()) : nullptr)
+        zeile->insertWidget(std::max(0, zeile->count() - 1), panel);
     panel->hide();
-    if (QAction *aktion = f.findChild<QAction *>(QStringLiteral("Blattpanelaktion")))
-        aktion->setVisible(false);
 
     // "Bildauschnitt beibehalten" at the left end of the tab bar.
     auto *behalten = new QToolButton(f.Ansichtenpanel);
@@ -136,10 +133,6 @@ void blaetteranlegen(TFenster &f)
     behalten->setText(QStringLiteral("\u25A3"));
     behalten->setCheckable(true);
     behalten->setGeometry(0, 0, 22, 22);
-    QObject::connect(behalten, &QToolButton::clicked, &f, [behalten] {
-        if (TProjektmanager *m = projektmanager())
-            m->SpeedButton8->setChecked(behalten->isChecked());
-    });
     QObject::connect(f.ansichtencontrol, &QTabBar::currentChanged, &f,
                      [&f](int reiter) { ansichtencontrolChange(f, reiter); });
 }
@@ -162,8 +155,6 @@ void blattpanelsetzen(TFenster &f)
     if (auto *anzahl = f.findChild<QLabel *>(QStringLiteral("Label74")))
         anzahl->setText(QStringLiteral("/ ") + QString::number(global.blattanzahl));
     const bool sichtbar = global.blattanzahl > 1;
-    if (QAction *aktion = f.findChild<QAction *>(QStringLiteral("Blattpanelaktion")))
-        aktion->setVisible(sichtbar);
     if (auto *panel = f.findChild<QWidget *>(QStringLiteral("Blattpanel")))
         panel->setVisible(sichtbar);
     // The commands of the current sheet exist only with two sheets or more.

@@ -14,8 +14,9 @@ class TFenster;
 // The rows of the sheet and view commands for the menu table.
 const std::vector<Menuezeile> &blattzeilen();
 
-// Builds the sheet panel and the tab bar's button and connects the 64 sheet
-// entries of the menu and the tab bar.
+// Builds the sheet panel in the layer bar (which must exist by then) and the
+// tab bar's button and connects the 64 sheet entries of the menu and the tab
+// bar.
 void blaetteranlegen(TFenster &fenster);
 
 void NeuesBlatt1Click(TFenster &fenster);

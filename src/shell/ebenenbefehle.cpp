@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPainter>
 #include <QPalette>
 #include <QStyledItemDelegate>
@@ -33,8 +34,11 @@
 #include "platform/formlauf.h"
 #include "platform/meldung.h"
 #include "platform/runden.h"
+#include "kernel/auswahl/darstellbarkeit.h"
 #include "shell/auswahlbefehle.h"
+#include "shell/bildausgabe.h"
 #include "shell/auswahlrahmen.h"
+#include "shell/dateien/dateizustand.h"
 #include "shell/dateien/ebenenlisten.h"
 #include "shell/ebenen/ebenendialoge.h"
 #include "shell/ebenen/planteilaktivieren.h"
@@ -158,9 +162,23 @@ void schriftfarbesetzen(QComboBox &box, QColor farbe)
 }
 
 const char *const unterebenenmenues[] = {"SichtbareFolien1", "AktuelleFolielschen1", "N52",
-                                         "AktuelleFoliebearbeiten1", "AktiveEbene2"};
+                                         "AktuelleFoliebearbeiten1", "AktuelleFoliespeichern1", "AktiveEbene2"};
 const char *const unterebenenknoepfe[] = {"SpeedButton49", "SpeedButton50", "SpeedButton51",
                                           "SpeedButton77", "SpeedButton78", "SpeedButton79"};
+
+// Runs the export writer with one of the export modes set; the mode is
+// cleared however the export ends.
+void teilexportieren(TFenster &f, uint8_t &modus, const QString &titel)
+{
+    struct Moduszuruecksetzen
+    {
+        uint8_t &m;
+        ~Moduszuruecksetzen() { m = 0; }
+    } zuruecksetzen{modus};
+    modus = 1;
+    // The export's first filter: DXF is not written here.
+    exportschreiben(f, 1, titel);
+}
 
 } // namespace
 
@@ -204,6 +222,16 @@ void ebenenleisteanlegen(TFenster &f)
     leistenknopf(panel, "SpeedButton49", "Aktuelle Unterebene markieren", 10605);
     leistenknopf(panel, "SpeedButton50", "Aktuelle Unterebene verschieben", 10403);
     leistenknopf(panel, "SpeedButton51", "Aktuelle Unterebene löschen", 10402);
+    zeile->addSpacing(8);
+    // The scale of the active layer; shown from the first drawing area on.
+    auto *massstab = new QLabel(panel);
+    massstab->setObjectName(QStringLiteral("Panel1"));
+    massstab->setToolTip(QStringLiteral("Aktueller Maßstab"));
+    massstab->setFrameShape(QFrame::StyledPanel);
+    massstab->setFrameShadow(QFrame::Sunken);
+    massstab->setMinimumWidth(70);
+    massstab->hide();
+    zeile->addWidget(massstab);
     zeile->addStretch(1);
 
     // A user's choice in a picker (not a refill) activates the entry.
@@ -231,6 +259,13 @@ void ebenenleisteanlegen(TFenster &f)
     unterebenen_aus(f);
 }
 
+QLabel *massstabpanel(const TFenster &f)
+{
+    // Looked up inside the layer bar: dialogs have panels of that name too.
+    auto *leiste = f.findChild<QWidget *>(QStringLiteral("Panel3"));
+    return leiste ? leiste->findChild<QLabel *>(QStringLiteral("Panel1")) : nullptr;
+}
+
 void ebenenlistefuellen(TFenster &f)
 {
     const Ebenenliste liste = ebenenlistebilden();
@@ -242,6 +277,8 @@ void ebenenlistefuellen(TFenster &f)
     box->addItems(liste.eintraege);
     box->setCurrentIndex(liste.auswahl);
     schriftfarbesetzen(*box, ebeneneintrag(liste.auswahl).farbe);
+    if (QLabel *massstab = massstabpanel(f); massstab && global.aktiverplanteil != 0)
+        massstab->setText(dateizustand.massstabtext);
 }
 
 void unterebenenlistefuellen(TFenster &f)
@@ -676,5 +713,17 @@ void AllesichtbarClick(TFenster &f)
     f.komponenteaktivieren(QStringLiteral("SichtbarePlanteile1"), !an);
     f.komponenteaktivieren(QStringLiteral("SichtbareFolien1"), !an);
     ebenenmanagerlesedaten();
+    neuzeichnen(f);
+}
+
+void AktuellenPlanteilspeichern1Click(TFenster &f)
+{
+    teilexportieren(f, darstellbarkeit.exportnurebene, QStringLiteral("Aktuelle Ebene exportieren"));
+    neuzeichnen(f);
+}
+
+void AktuelleFoliespeichern1Click(TFenster &f)
+{
+    teilexportieren(f, darstellbarkeit.exportnurfolie, QStringLiteral("Aktuelle Unterebene exportieren"));
     neuzeichnen(f);
 }

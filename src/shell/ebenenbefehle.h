@@ -10,6 +10,7 @@
 #include <QString>
 #include <cstdint>
 
+class QLabel;
 class TFenster;
 
 // Builds the layer bar (Panel3) with the pickers and the buttons
@@ -19,6 +20,8 @@ void ebenenleisteanlegen(TFenster &fenster);
 // sub-layer picker of the active layer; the sub-layer controls are shown
 // only while the active layer has a second sub-layer.
 void ebenenlistefuellen(TFenster &fenster);
+// The status panel "Aktueller Maßstab" of the layer bar ("M 1:100").
+QLabel *massstabpanel(const TFenster &fenster);
 void unterebenenlistefuellen(TFenster &fenster);
 void unterebenen_ein(TFenster &fenster);
 void unterebenen_aus(TFenster &fenster);
@@ -43,6 +46,8 @@ void NchsterPlanteil1Click(TFenster &fenster);
 void VorherigerPlanteil1Click(TFenster &fenster);
 void Sichtbarkeitwechseln2Click(TFenster &fenster);
 void AktuelleEbeneschtzen1Click(TFenster &fenster);
+// "Aktuelle Ebene e&xportieren...": the export writer takes only the active layer.
+void AktuellenPlanteilspeichern1Click(TFenster &fenster);
 
 // --- Menu "&Unterebenen" ---
 void NeueFolie1Click(TFenster &fenster);
@@ -53,6 +58,8 @@ void N52Click(TFenster &fenster);
 void AktuelleFoliebearbeiten1Click(TFenster &fenster);
 void Sichtbarkeitwechseln1Click(TFenster &fenster);
 void AktuelleUnterebeneschtzen1Click(TFenster &fenster);
+// "Aktuelle Unterebene exportieren...": only the active sub-layer.
+void AktuelleFoliespeichern1Click(TFenster &fenster);
 
 // View menu "Alle Ebenen und Unterebenen sichtbar".
 void AllesichtbarClick(TFenster &fenster);

@@ -238,8 +238,9 @@ void TFenster::steuerelementeanlegen()
     neuzeichnenanlegen();
     statuszeileanschliessen(*this);
     ansichtsleistenanlegen(*this);
-    blaetteranlegen(*this);
+    // The layer bar first: the sheet panel sits in it.
     ebenenleisteanlegen(*this);
+    blaetteranlegen(*this);
     auswahlknoepfeanlegen(*this);
     // The option panels get a row of their own below the other bars, so
     // that the open tool's options and the transform panels are never

@@ -4,6 +4,7 @@
 // central container. Menu bar, tool bars and status line are the main
 // window's own; the container is the area between them.
 #include <QGuiApplication>
+#include <QLabel>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QStyle>
@@ -16,6 +17,7 @@
 #include "kernel/speicher/global.h"
 #include "styles/linienstile.h"
 #include "shell/ansichtsschalter.h"
+#include "shell/ebenenbefehle.h"
 #include "shell/flaechenzustand.h"
 #include "shell/zeichenflaeche.h"
 
@@ -238,7 +240,8 @@ void TFenster::zeichenflaechezeigen()
     // The scale panel appears with the first drawing area of the run.
     if (flaeche.massstabpanelgezeigt == 0) {
         flaeche.massstabpanelgezeigt = 1;
-        komponentesichtbar(QStringLiteral("Panel1"), true);
+        if (QLabel *massstab = massstabpanel(*this))
+            massstab->show();
     }
     ansichtsschalterzeigen(*this);
     FormResize();

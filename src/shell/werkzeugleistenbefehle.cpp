@@ -1,17 +1,25 @@
 #include "shell/werkzeugleistenbefehle.h"
 
 #include <QEvent>
+#include <QIcon>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QSlider>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVariant>
+#include <functional>
+#include <utility>
 
 #include "files/formdienste.h"
 #include "kernel/bearbeitung/doppelteentfernen.h"
 #include "kernel/bemassung/bemassung.h"
 #include "kernel/speicher/global.h"
 #include "shell/bearbeitenbefehle.h"
+#include "shell/blaetter.h"
+#include "shell/dateibefehle.h"
+#include "shell/ebenen/ansichtenmanager.h"
+#include "shell/ebenenbefehle.h"
 #include "shell/eigenschaftsbefehle.h"
 #include "shell/fenster.h"
 #include "shell/werkzeugknoepfe.h"
@@ -80,6 +88,58 @@ private:
     TFenster &fenster_;
 };
 
+// A press of one mouse button on a control runs a handler; the control
+// itself never sees that button.
+class Mausdruck : public QObject
+{
+public:
+    Mausdruck(QObject *eltern, Qt::MouseButton knopf, std::function<void()> tun)
+        : QObject(eltern), knopf_(knopf), tun_(std::move(tun))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *ziel, QEvent *ereignis) override
+    {
+        const auto art = ereignis->type();
+        if ((art == QEvent::MouseButtonPress || art == QEvent::MouseButtonRelease ||
+             art == QEvent::MouseButtonDblClick) &&
+            static_cast<QMouseEvent *>(ereignis)->button() == knopf_) {
+            if (art == QEvent::MouseButtonPress)
+                tun_();
+            return true;
+        }
+        return QObject::eventFilter(ziel, ereignis);
+    }
+
+private:
+    Qt::MouseButton knopf_;
+    std::function<void()> tun_;
+};
+
+void mausdruckanschliessen(TFenster &f, const char *name, Qt::MouseButton knopf, void (*befehl)(TFenster &))
+{
+    if (auto *element = f.findChild<QWidget *>(QString::fromLatin1(name)))
+        element->installEventFilter(new Mausdruck(element, knopf, [&f, befehl] { befehl(f); }));
+}
+
+// The glyph of "Bildauschnitt beibehalten": a free frame when up, a frame
+// with a fixed view inside when down.
+QIcon ausschnittbild(bool unten)
+{
+    return werkzeugbild(unten ? "r3,3,18,18 Fr7,7,10,10" : "r3,3,18,18 l7,12,17,12 l12,7,12,17");
+}
+
+void ausschnittknoepfesetzen(TFenster &f, bool unten)
+{
+    if (auto *k = f.findChild<QToolButton *>(QStringLiteral("SpeedButton95")))
+        k->setIcon(ausschnittbild(unten));
+    if (TProjektmanager *m = projektmanager()) {
+        m->SpeedButton8->setChecked(unten);
+        m->SpeedButton8->setIcon(ausschnittbild(unten));
+    }
+}
+
 int undoposition(int8_t tiefe) { return tiefe >= 100 ? 1 : (tiefe <= 10 ? 3 : 2); }
 
 } // namespace
@@ -115,6 +175,27 @@ void ToolButton34MouseDown(TFenster &f)
         massvorgaben.editfarbe = *farbe;
     global.teilbild = 0;
     f.Figurzeichnen();
+}
+
+void Panel1Click(TFenster &f)
+{
+    const int p = global.aktiverplanteil;
+    if (p >= 1 && p <= planteilmaximum && global.planteilmassstab[p] != 0.0)
+        AktuellenPlanteilbearbeiten1Click(f);
+    else
+        Projektoptionen1Click(f);
+}
+
+void Panel24Click(TFenster &f) { AktuellesBlattbearbeiten1Click(f); }
+
+void SpeedButton74MouseDown(TFenster &f) { SichtbarePlanteile1Click(f); }
+
+void SpeedButton77MouseDown(TFenster &f) { SichtbareFolien1Click(f); }
+
+void SpeedButton95Click(TFenster &f)
+{
+    const auto *k = f.findChild<QToolButton *>(QStringLiteral("SpeedButton95"));
+    ausschnittknoepfesetzen(f, k && k->isChecked());
 }
 
 void werkzeugleistenbefehleanlegen(TFenster &f)
@@ -156,20 +237,32 @@ void werkzeugleistenbefehleanlegen(TFenster &f)
         leiste->addWidget(regler);
         QObject::connect(regler, &QSlider::valueChanged, &f, [&f](int position) { TrackBar2Change(f, position); });
     }
+    // The status panels answer a left click, the visibility buttons of the
+    // layer bar a right click.
+    if (QLabel *massstab = massstabpanel(f))
+        massstab->installEventFilter(new Mausdruck(massstab, Qt::LeftButton, [&f] { Panel1Click(f); }));
+    mausdruckanschliessen(f, "Panel24", Qt::LeftButton, &Panel24Click);
+    for (const char *name : {"SpeedButton74", "SpeedButton75", "SpeedButton76"})
+        mausdruckanschliessen(f, name, Qt::RightButton, &SpeedButton74MouseDown);
+    for (const char *name : {"SpeedButton77", "SpeedButton78", "SpeedButton79"})
+        mausdruckanschliessen(f, name, Qt::RightButton, &SpeedButton77MouseDown);
+    if (auto *behalten = f.findChild<QToolButton *>(QStringLiteral("SpeedButton95"))) {
+        ausschnittknoepfesetzen(f, behalten->isChecked());
+        // The view manager sets the button too; the glyphs follow either way.
+        QObject::connect(behalten, &QToolButton::toggled, &f, [&f](bool unten) { ausschnittknoepfesetzen(f, unten); });
+        QObject::connect(behalten, &QToolButton::clicked, &f, [&f] { SpeedButton95Click(f); });
+    }
 }
 
 const std::vector<Menuezeile> &werkzeugleistenzeilen()
 {
     using A = Menueart;
-    // Not wired here, their targets are built elsewhere or later:
-    // "Zeichnungsstatistik..." (the statistics form), "Ansichten dru&cken..."
-    // and "Als &PDF speichern..." (the print and PDF dialogs), "Im- und
-    // Export..." (the DXF options), the "Auswahl aller" items for walls,
-    // doors, windows and insulation (walls), the status panels "Aktueller
-    // Maßstab" and "Aktuelles Blatt" and the layer boxes and visibility
-    // buttons of the layer bar (the layer dialogs), "Bildauschnitt
-    // beibehalten" (the view manager) and "Aktuelles Symbol aus dem Katalog
-    // löschen" (the catalogue panel).
+    // "Zeichnungsstatistik...", "Ansichten dru&cken..." and "Als &PDF
+    // speichern..." have their rows in the file menu's table, the layer
+    // boxes are connected with the layer bar. Not wired, since their targets
+    // do not exist: "Im- und Export..." (the DXF options), the "Auswahl
+    // aller" items for walls, doors, windows and insulation (walls) and
+    // "Aktuelles Symbol aus dem Katalog löschen" (the symbol catalogue).
     static const std::vector<Menuezeile> zeilen = {
         {"Anzeige1", "Heftrand", "Heftrand immer links", "", A::Schalter, keinhilfethema, &HeftrandClick},
         {"Lschenallerdoppelten1", "IdentischenObjekte1", "&Objekte", "", A::Befehl, 10211,

@@ -1,8 +1,10 @@
 // Controls and menu items of the main window that start no tool: the edit
 // buttons of the arrow panel (order, delete, group, ungroup), the undo depth
-// slider of the main tool bar, "Heftrand immer links" and the deletion of
-// identical objects and duplicate polygons. Each is a short handler around an
-// operation of another unit.
+// slider of the main tool bar, "Heftrand immer links", the deletion of
+// identical objects and duplicate polygons, the scale and sheet status
+// panels, the right click on the layer bar's visibility buttons and
+// "Bildauschnitt beibehalten". Each is a short handler around an operation
+// of another unit.
 #pragma once
 
 #include <vector>
@@ -35,3 +37,16 @@ void IdentischenObjekte1Click(TFenster &fenster);
 // Right click on "Editierte Bemaßung": the colour that marks edited
 // dimensions through the colour dialog; the drawing is redrawn in any case.
 void ToolButton34MouseDown(TFenster &fenster);
+
+// Status panel "Aktueller Maßstab": the drawing options when the active layer
+// has no scale of its own, the active layer's dialog otherwise.
+void Panel1Click(TFenster &fenster);
+// Status panel "Aktuelles Blatt": edits the active sheet.
+void Panel24Click(TFenster &fenster);
+// Right click on one of the three layer / sub-layer visibility buttons: the
+// visible-layers / visible-sub-layers dialog.
+void SpeedButton74MouseDown(TFenster &fenster);
+void SpeedButton77MouseDown(TFenster &fenster);
+// "Bildauschnitt beibehalten": the glyph follows the down state, and the
+// view manager's button shows the same option.
+void SpeedButton95Click(TFenster &fenster);

@@ -6,7 +6,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFont>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -63,10 +67,10 @@ protected:
         ausloesen("NeuesBlatt1");
         ASSERT_EQ(formen.formen().size(), 1);
     }
-    // The sheet panel stands in the tool bar (which may fold it away when narrow).
+    // The sheet panel stands in the layer bar.
     bool blattpanelsichtbar()
     {
-        return fenster->findChild<QAction *>(QStringLiteral("Blattpanelaktion"))->isVisible();
+        return !fenster->findChild<QWidget *>(QStringLiteral("Blattpanel"))->isHidden();
     }
     QAction *eintrag(int blatt) { return fenster->befehl(QStringLiteral("Blatt%1").arg(blatt)); }
     QString feld(const char *name) { return fenster->findChild<QLineEdit *>(QString::fromLatin1(name))->text(); }
@@ -172,6 +176,38 @@ TEST_F(BlaetterTest, BlattnummerImFeldWechseltNurGueltigeBlaetter)
     nummer->setText(QStringLiteral("x"));
     Edit2Exit(*fenster);
     EXPECT_EQ(nummer->text(), QStringLiteral("1"));
+}
+
+TEST_F(BlaetterTest, BlattpanelStehtInDerEbenenleiste)
+{
+    auto *panel = fenster->findChild<QWidget *>(QStringLiteral("Blattpanel"));
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->parentWidget(), nullptr);
+    EXPECT_EQ(panel->parentWidget()->objectName(), QStringLiteral("Panel3"));
+    EXPECT_GE(panel->parentWidget()->layout()->indexOf(panel), 0);
+    EXPECT_FALSE(blattpanelsichtbar());
+    neuesblatt(QStringLiteral("Zwei"), "RadioButton6");
+    EXPECT_TRUE(blattpanelsichtbar());
+    EXPECT_TRUE(panel->isVisibleTo(panel->parentWidget()));
+}
+
+TEST_F(BlaetterTest, KlickAufDasBlattpanelBearbeitetDasAktiveBlatt)
+{
+    neuesblatt(QStringLiteral("Alt"), "RadioButton6");
+    {
+        Formskript formen{blattdialog(QStringLiteral("Neu"), "RadioButton5")}; // A4 portrait
+        QTest::mouseClick(fenster->Panel24, Qt::LeftButton);
+        EXPECT_EQ(formen.formen().size(), 1);
+    }
+    EXPECT_EQ(global.blattnamen[2], QStringLiteral("Neu"));
+    EXPECT_EQ(global.blatttabelle[2], (tblattdaten{blattmittex(210), blattmittey(297), 210, 297}));
+    EXPECT_EQ(fenster->Panel24->text(), QStringLiteral("Neu  210*297 mm"));
+    // Another button opens nothing.
+    {
+        Formskript formen;
+        QTest::mouseClick(fenster->Panel24, Qt::RightButton);
+        EXPECT_TRUE(formen.formen().isEmpty());
+    }
 }
 
 TEST_F(BlaetterTest, BearbeitenBenenntDasAktiveBlattUm)
@@ -436,6 +472,47 @@ TEST_F(AnsichtenmanagerTest, BildausschnittBeibehaltenHaeltZoomUndLage)
     EXPECT_EQ(global.zoomfaktor, 0.75);
     behalten->click();
     EXPECT_FALSE(manager->SpeedButton8->isChecked());
+}
+
+TEST_F(AnsichtenmanagerTest, BildausschnittVomHauptfensterHaeltZoomUndLageMitEinemBild)
+{
+    oeffnen();
+    global.zoomfaktor = 2.0;
+    speicher.ursprungx = 100;
+    speicher.ursprungy = 200;
+    definieren(1);
+    auto *behalten = fenster->findChild<QToolButton *>(QStringLiteral("SpeedButton95"));
+    ASSERT_NE(behalten, nullptr);
+    const QImage oben = behalten->icon().pixmap(24, 24).toImage();
+    // From the start both buttons show the same glyph.
+    EXPECT_FALSE(oben.isNull());
+    EXPECT_EQ(manager->SpeedButton8->icon().pixmap(24, 24).toImage(), oben);
+    behalten->click();
+    ASSERT_TRUE(behalten->isChecked());
+    EXPECT_TRUE(manager->SpeedButton8->isChecked());
+    // Down, both buttons show the other glyph, one and the same.
+    const QImage unten = behalten->icon().pixmap(24, 24).toImage();
+    EXPECT_NE(unten, oben);
+    EXPECT_EQ(manager->SpeedButton8->icon().pixmap(24, 24).toImage(), unten);
+
+    global.zoomfaktor = 0.75;
+    speicher.ursprungx = 300;
+    speicher.ursprungy = 400;
+    fenster->ansichtencontrol->setCurrentIndex(1);
+    EXPECT_EQ(global.zoomfaktor, 0.75);
+    EXPECT_EQ(speicher.ursprungx, 300);
+    EXPECT_EQ(speicher.ursprungy, 400);
+
+    // Up again: the view brings its own zoom and position.
+    behalten->click();
+    EXPECT_FALSE(manager->SpeedButton8->isChecked());
+    EXPECT_EQ(behalten->icon().pixmap(24, 24).toImage(), oben);
+    EXPECT_EQ(manager->SpeedButton8->icon().pixmap(24, 24).toImage(), oben);
+    fenster->ansichtencontrol->setCurrentIndex(0);
+    fenster->ansichtencontrol->setCurrentIndex(1);
+    EXPECT_EQ(global.zoomfaktor, 2.0);
+    EXPECT_EQ(speicher.ursprungx, 100);
+    EXPECT_EQ(speicher.ursprungy, 200);
 }
 
 TEST_F(AnsichtenmanagerTest, DefinierenUmbenennenLoeschenUndVerschieben)

@@ -6,6 +6,13 @@
 // the shift of the others and of the stored views, protection and the
 // visible-layers dialog.
 #include <QAbstractItemView>
+#include <QByteArray>
+#include <QColor>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <algorithm>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,6 +27,7 @@
 #include <vector>
 
 #include "files/pfadeinstellungen.h"
+#include "files/plandatei.h"
 #include "files/werkzeugeinstellungen.h"
 #include "files/zeichenhilfeneinstellungen.h"
 #include "gemeinsam/zeichnungsbau.h"
@@ -27,9 +35,12 @@
 #include "kernel/auswahl/auswahl.h"
 #include "kernel/speicher/ansichtstabelle.h"
 #include "kernel/speicher/attributzugriff.h"
+#include "kernel/auswahl/darstellbarkeit.h"
+#include "kernel/speicher/geometriezugriff.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "platform/dateiwahl.h"
 #include "platform/formlauf.h"
 #include "platform/meldung.h"
 #include "shell/dateien/neuezeichnung.h"
@@ -40,6 +51,7 @@
 #include "shell/zeichenflaeche.h"
 
 namespace ebenenbefehle_test {
+
 
 // Three layers: "EG" with "Wände" and "Möbel", "OG" with "Wände" and
 // "Dach" (last left on "Dach"), "Elektro" with "Leitungen" alone; only the
@@ -587,6 +599,150 @@ TEST_F(Ebenenbefehle, KontexthilfeZeigtDasThemaStattZuWechseln)
     EXPECT_EQ(thema, 520);
     EXPECT_EQ(global.planteilmodus, 0);
     EXPECT_FALSE(fenster->ToolButton50->isChecked());
+}
+
+TEST_F(Ebenenbefehle, RechtsklickAufSichtbarkeitsknoepfeOeffnetDieDialoge)
+{
+    struct Fall
+    {
+        const char *knopf;
+        const char *form;
+    };
+    const Fall faelle[] = {{"SpeedButton74", "planteile"}, {"SpeedButton75", "planteile"},
+                           {"SpeedButton76", "planteile"}, {"SpeedButton77", "folien"},
+                           {"SpeedButton78", "folien"},    {"SpeedButton79", "folien"}};
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.knopf);
+        QToolButton *k = knopf(fall.knopf);
+        ASSERT_NE(k, nullptr);
+        ASSERT_FALSE(k->isHidden());
+        Formskript formen{Formskript::ergebnis(QDialog::Rejected)};
+        QTest::mouseClick(k, Qt::RightButton);
+        EXPECT_EQ(formen.formen(), QStringList{QString::fromLatin1(fall.form)});
+        // The right click does not switch the display mode.
+        EXPECT_EQ(global.planteilmodus, 0);
+        EXPECT_EQ(global.planteilanzeige[1], 0);
+        EXPECT_TRUE(knopf("SpeedButton74")->isChecked());
+        EXPECT_TRUE(knopf("SpeedButton77")->isChecked());
+    }
+    // The left click still switches.
+    Formskript formen;
+    QTest::mouseClick(knopf("SpeedButton75"), Qt::LeftButton);
+    EXPECT_TRUE(formen.formen().isEmpty());
+    EXPECT_EQ(global.planteilmodus, 1);
+}
+
+TEST_F(Ebenenbefehle, MassstabpanelZeigtDenMassstabUndOeffnetDenPassendenDialog)
+{
+    QLabel *panel = massstabpanel(*fenster);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->parentWidget()->objectName(), QStringLiteral("Panel3"));
+    // Shown with the drawing area.
+    fenster->zeichenflaechezeigen();
+    EXPECT_FALSE(panel->isHidden());
+    global.massstab = 100.0;
+    global.planteilmassstab[2] = 50.0;
+    struct Fall
+    {
+        uint8_t ebene;
+        const char *text;
+        const char *form; // the layer's own scale: its dialog, else the drawing options
+    };
+    for (const Fall &fall : {Fall{1, "M 1:100", "Projektoptionen"}, Fall{2, "M 1:50", "planteilneu1"}}) {
+        SCOPED_TRACE(fall.ebene);
+        global.aktiverplanteil = fall.ebene;
+        global.aktivefolie = 1;
+        listenfuellen();
+        EXPECT_EQ(panel->text(), QString::fromLatin1(fall.text));
+        Formskript formen{Formskript::ergebnis(QDialog::Rejected)};
+        QTest::mouseClick(panel, Qt::LeftButton);
+        EXPECT_EQ(formen.formen(), QStringList{QString::fromLatin1(fall.form)});
+    }
+}
+
+TEST_F(Ebenenbefehle, ExportDerAktivenEbeneOderUnterebeneSchreibtNurDiese)
+{
+    // EG/Wände y = 10 (red), EG/Möbel y = 20 (green), OG/Wände y = 30 (blue).
+    global.blattx = 0;
+    global.blatty = 0;
+    global.blattbreite = 200;
+    global.blatthoehe = 120;
+    global.massstab = 100.0;
+    linie({10, 10}, {150, 10}, 0x0000FF);
+    global.aktivefolie = 2;
+    linie({10, 20}, {150, 20}, 0x00FF00);
+    global.aktiverplanteil = 2;
+    global.aktivefolie = 1;
+    linie({10, 30}, {150, 30}, 0xFF0000);
+    global.aktiverplanteil = 1;
+    global.aktivefolie = 1;
+    QTemporaryDir ziel;
+    ASSERT_TRUE(ziel.isValid());
+
+    struct Fall
+    {
+        const char *befehl;
+        const char *titel;
+        const char *datei;
+        std::vector<double> hoehen; // the lines the plan file holds
+        std::vector<const char *> farben;  // the stroke colours the picture shows
+        std::vector<const char *> fehlend; // and those it does not
+    };
+    const Fall faelle[] = {
+        {"AktuellenPlanteilspeichern1", "Aktuelle Ebene exportieren", "ebene", {10, 20}, {"#ff0000", "#00ff00"}, {"#0000ff"}},
+        {"AktuelleFoliespeichern1", "Aktuelle Unterebene exportieren", "folie", {10}, {"#ff0000"}, {"#00ff00", "#0000ff"}},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.befehl);
+        const QString plan = ziel.filePath(QString::fromLatin1(fall.datei) + QStringLiteral(".zez"));
+        const QString bild = ziel.filePath(QString::fromLatin1(fall.datei) + QStringLiteral(".svg"));
+        Dateiwahlskript dateien({{plan}, {bild}});
+        ausloesen(fall.befehl);
+        ausloesen(fall.befehl);
+        ASSERT_EQ(dateien.anfragen().size(), 2u);
+        EXPECT_EQ(dateien.anfragen()[0].titel, QString::fromUtf8(fall.titel));
+        // The export's first filter is proposed.
+        EXPECT_EQ(dateien.anfragen()[0].filterindex, 1);
+        EXPECT_EQ(darstellbarkeit.exportnurebene, 0);
+        EXPECT_EQ(darstellbarkeit.exportnurfolie, 0);
+        EXPECT_TRUE(meldungen.texte().isEmpty());
+
+        // The sheet's picture holds the strokes of those lines only.
+        QFile svg(bild);
+        ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+        const QByteArray text = svg.readAll();
+        for (const char *farbe : fall.farben)
+            EXPECT_TRUE(text.contains(QByteArray("stroke=\"") + farbe)) << farbe;
+        for (const char *farbe : fall.fehlend)
+            EXPECT_FALSE(text.contains(QByteArray("stroke=\"") + farbe)) << farbe;
+    }
+    // The whole drawing is still there.
+    EXPECT_EQ(speicher.objektanzahl, 3);
+    // On a layer with one sub-layer the sub-layer export is hidden with the
+    // other sub-layer items; the layer export stays.
+    EXPECT_TRUE(fenster->befehl(QStringLiteral("AktuelleFoliespeichern1"))->isVisible());
+    global.aktiverplanteil = 3;
+    listenfuellen();
+    EXPECT_FALSE(fenster->befehl(QStringLiteral("AktuelleFoliespeichern1"))->isVisible());
+    EXPECT_TRUE(fenster->befehl(QStringLiteral("AktuellenPlanteilspeichern1"))->isVisible());
+
+    // Read back, each plan file holds only its layer's or sub-layer's lines.
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.datei);
+        programmzustandzuruecksetzen();
+        systemkerninitialisieren();
+        global.zoomfaktor = 1.0;
+        pladateilesen(ziel.filePath(QString::fromLatin1(fall.datei) + QStringLiteral(".zez")));
+        std::vector<double> hoehen;
+        for (int32_t i = 1; i <= speicher.objektanzahl; ++i)
+            if (objekttyplesen(i) == 1) {
+                double x1, y1, x2, y2;
+                linienpunktelesen(i, x1, y1, x2, y2);
+                hoehen.push_back(y1);
+            }
+        std::sort(hoehen.begin(), hoehen.end());
+        EXPECT_EQ(hoehen, fall.hoehen);
+    }
 }
 
 } // namespace ebenenbefehle_test

@@ -7,6 +7,9 @@
 
 #include <QAction>
 #include <QList>
+#include <QPrinter>
+#include <QStringList>
+#include <memory>
 #include <QDialog>
 #include <QSlider>
 #include <QTest>
@@ -21,11 +24,13 @@
 #include "files/werkzeugeinstellungen.h"
 #include "input/werkzeugoptionen.h"
 #include "gemeinsam/zeichnungsbau.h"
+#include "kernel/speicher/ansichtstabelle.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
 #include "files/formdienste.h"
 #include "kernel/bemassung/bemassung.h"
+#include "platform/drucker.h"
 #include "platform/formlauf.h"
 #include "platform/meldung.h"
 #include "shell/fenster.h"
@@ -255,6 +260,43 @@ TEST_F(Werkzeugleistenbefehle, DoppeltePolygoneFragenImDialog)
     ASSERT_EQ(formen.formen(), QStringList{QStringLiteral("duplikate")});
     EXPECT_EQ(fenster->bedarfsformular()->windowTitle(), QStringLiteral("Doppelte Polygone löschen"));
     EXPECT_EQ(Zeichnungsbau::zeichnung(), vorher);
+}
+
+TEST_F(Werkzeugleistenbefehle, StatistikAnsichtendruckUndPdfOeffnenIhrenDialog)
+{
+    auto drucker = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    drucker->setOutputFormat(QPrinter::PdfFormat);
+    drucker->setOutputFileName(ordner.filePath(QStringLiteral("druck.pdf")));
+    aktuellendruckersetzen(std::move(drucker));
+    ansichtstabelle.ansichtsnamen[1] = QStringLiteral("Grundriss");
+    struct Fall
+    {
+        const char *eintrag;
+        const char *form;
+        int thema;
+    };
+    const Fall faelle[] = {{"Zeichnungsstatistik1", "zeichnungsstatistik", 546},
+                           {"Ansichtendrucken1", "Ansichtendrucken", 10125},
+                           {"AlsPDFspeichern1", "pdfexport", 10125}};
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.eintrag);
+        {
+            Formskript formen{Formskript::ergebnis(QDialog::Rejected)};
+            ausloesen(fall.eintrag);
+            EXPECT_EQ(formen.formen(), QStringList{QString::fromLatin1(fall.form)});
+        }
+        // In help mode the topic instead, and help mode ends.
+        themen.clear();
+        fenster->ToolButton50->click();
+        ASSERT_TRUE(hilfemoduspruefen());
+        Formskript formen;
+        ausloesen(fall.eintrag);
+        EXPECT_TRUE(formen.formen().isEmpty());
+        EXPECT_EQ(themen, QList<int>{fall.thema});
+        EXPECT_FALSE(hilfemoduspruefen());
+    }
+    ansichtstabelle.zuruecksetzen();
+    druckerneusuchen();
 }
 
 } // namespace werkzeugleistenbefehle_test

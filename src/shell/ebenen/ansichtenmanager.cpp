@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -167,9 +168,12 @@ void TProjektmanager::FormShow()
     move(p.links, p.oben);
     resize(p.breite, p.hoehe);
     FormResize();
+    // "Bildausschnit beibehalten" shows the main window's option and glyph.
     if (TFenster *f = hauptfenster())
-        if (auto *k = f->findChild<QToolButton *>(QStringLiteral("SpeedButton95")))
+        if (auto *k = f->findChild<QToolButton *>(QStringLiteral("SpeedButton95"))) {
             SpeedButton8->setChecked(k->isChecked());
+            SpeedButton8->setIcon(k->icon());
+        }
     ansichtstabelle.ansichtenmanagergezeigt = 1;
     refresh();
 }
