@@ -1,7 +1,4 @@
-#include "shell/textwerkzeuge.h"
 #include "shell/fenster.h"
-#include "shell/bemassungsbefehle.h"
-#include "shell/koordinateneingabe.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -59,9 +56,12 @@
 #include "shell/menues.h"
 #include "shell/ansichtsschalter.h"
 #include "shell/auswahlbefehle.h"
+#include "shell/bemassungsbefehle.h"
 #include "shell/blaetter.h"
 #include "shell/ebenenbefehle.h"
+#include "shell/koordinateneingabe.h"
 #include "shell/statuszeile.h"
+#include "shell/textwerkzeuge.h"
 #include "shell/werkzeugknoepfe.h"
 #include "shell/werkzeugleistenbefehle.h"
 #include "shell/shellzustand.h"

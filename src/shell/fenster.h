@@ -296,10 +296,6 @@ protected:
 
 private:
     friend bool formularbereitstellen(TFenster &fenster, const QString &name);
-// Registers the creator of an on-demand form under its lower-case name (a
-// dialog unit does so from its own file); replaces the table's creator of
-// that name.
-void bedarfsformanmelden(const char *name, QWidget *(*erzeugen)(QWidget *eltern));
     friend class Fensteroberflaeche;
 
     void FormCreate();
