@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QPrinter>
 #include <QPushButton>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -20,7 +19,6 @@
 #include "platform/hilfe.h"
 #include "platform/meldung.h"
 #include "render/druckauftrag.h"
-#include "shell/druckformat.h"
 #include "shell/fenster.h"
 #include "shell/formen.h"
 #include "shell/optionsbefehle.h"
@@ -188,17 +186,7 @@ void TAnsichtendrucken::Button25Click()
 
 void TAnsichtendrucken::Button1Click()
 {
-    QPrinter *drucker = aktuellerdrucker();
-    if (!drucker) {
-        meldungzeigen(QStringLiteral("Es ist kein Drucker installiert.\nBitte richten Sie zuerst einen Drucker ein."),
-                      Meldungsart::Warnung);
-        return;
-    }
-    druckereinrichtungausfuehren(*drucker);
-    druckformatabgleichen();
-    if (global.layoutansicht == 1 && Fenster)
-        Fenster->Figurzeichnen();
-    aktivendruckerspeichern();
+    druckereinrichten(Fenster);
 }
 
 void TAnsichtendrucken::Button28Click()
@@ -222,8 +210,7 @@ void Ansichtendrucken1Click(TFenster &)
     if (!dialog)
         return;
     if (!aktuellerdrucker()) {
-        meldungzeigen(QStringLiteral("Es ist kein Drucker installiert.\nBitte richten Sie zuerst einen Drucker ein."),
-                      Meldungsart::Warnung);
+        keindruckermelden();
         return;
     }
     formausfuehren(*dialog);
