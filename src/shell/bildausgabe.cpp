@@ -318,9 +318,7 @@ void Bitmapexportieren1Click(TFenster &fenster)
     QString name = bilddateiwaehlen(fenster, QStringLiteral("JPEG (*.jpg)|*.jpg"));
     if (name.isEmpty())
         return;
-    QString endung = QFileInfo(name).suffix().toUpper();
-    if (endung == QLatin1String("JPEG"))
-        endung = QStringLiteral("JPG");
+    QString endung = bildformatendung(name);
     if (endung != QLatin1String("BMP") && endung != QLatin1String("JPG")) {
         // Only BMP and JPEG are written here; any other name gets ".jpg".
         endung = QStringLiteral("JPG");
