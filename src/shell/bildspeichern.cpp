@@ -381,11 +381,11 @@ void TBilddialog::vorschau2()
 {
     if (original.isNull())
         return;
-    static const char *const endungen[] = {"BMP", "GIF", "JPG", "PNG"};
     const int format = std::clamp(ComboBox1->currentIndex(), 0, 3);
-    const QByteArray daten =
-        bildkodieren(original, QString::fromLatin1(endungen[format]), uint8_t(std::max(0, ComboBox2->currentIndex())),
-                     uint8_t(std::max(0, ComboBox3->currentIndex())), format == 3 && CheckBox2->isChecked());
+    const QByteArray daten = bildkodieren(original, bildformatstandardendung(uint8_t(format)),
+                                          uint8_t(std::max(0, ComboBox2->currentIndex())),
+                                          uint8_t(std::max(0, ComboBox3->currentIndex())),
+                                          format == 3 && CheckBox2->isChecked());
     if (daten.isEmpty())
         return;
     QBuffer puffer;
