@@ -460,13 +460,8 @@ void TBilddialog::FormShow()
     RadioGroup1->blockSignals(true);
     RadioGroup1->itemindexsetzen(daten.dpi < 8 ? daten.dpi : 0);
     RadioGroup1->blockSignals(false);
-    bildausgabe.blattspeichern = daten.alsblatt != 0 ? 1 : 0;
-    GroupBox1->setVisible(!CheckBox1->isChecked());
-    RadioGroup1->setVisible(CheckBox1->isChecked());
-    if (CheckBox1->isChecked())
-        RadioGroup1Click();
-    else
-        vorgabeklick(nummer);
+    // Sheet or size choice shown, export size and preview as on a click.
+    CheckBox1Click();
 }
 
 void AlsBildSpeichern1Click(TFenster &fenster)
