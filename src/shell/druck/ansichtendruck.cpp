@@ -134,7 +134,6 @@ void TAnsichtendrucken::Button25Click()
         gemerktesblatt = global.aktuellesblatt;
         // Applying views then does not redraw, the job asks nothing about the orientation.
         ansichtstabelle.ansichtenausgabe = 1;
-        ansichtstabelle.ansichtenausgabe = 1;
         for (int i = 0; i < CheckListBox2->count(); ++i) {
             if (CheckListBox2->item(i)->checkState() != Qt::Checked)
                 continue;
@@ -165,7 +164,6 @@ void TAnsichtendrucken::Button25Click()
     global.aktuellesblatt = gemerktesblatt;
     warten(fenster);
 
-    ansichtstabelle.ansichtenausgabe = 0;
     ansichtstabelle.ansichtenausgabe = 0;
     objektfarben.druckenlaeuft = 0;
     statustext(fenster, fuenfleer());

@@ -372,7 +372,6 @@ void Tpdfexport::Button1Click()
             blattaktivieren(blattvorher);
     } else {
         ansichtstabelle.ansichtenausgabe = 0;
-        ansichtstabelle.ansichtenausgabe = 0;
         ansichtzeigen(0);
     }
     global.aktuellesblatt = blattvorher;
@@ -429,7 +428,6 @@ void Tpdfexport::blaetterschreiben()
 
 void Tpdfexport::ansichtenschreiben()
 {
-    ansichtstabelle.ansichtenausgabe = 1;
     ansichtstabelle.ansichtenausgabe = 1;
     for (int j = 0; j < CheckListBox2->count(); ++j) {
         ProgressBar1->setValue(0);

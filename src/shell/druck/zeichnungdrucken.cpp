@@ -323,7 +323,6 @@ void Druckjob::kachelmarkenzeichnen(Leinwand &l, int32_t c, int32_t k)
 void Druckjob::drucken()
 {
     TDruckauftrag &d = druckauftrag;
-    auto &ui = meldewege();
     maler = std::make_unique<QPainter>();
     if (!maler->begin(&drucker_)) {
         maler.reset();
@@ -378,7 +377,6 @@ void Druckjob::drucken()
         if (n < letztes_)
             drucker_.newPage();
     }
-    (void)ui;
     if (!maler->end())
         throw Druckfehler(druckfehlgeschlagen);
     maler.reset();
