@@ -33,6 +33,7 @@
 #include "render/bildaufbau.h"
 #include "render/druckauftrag.h"
 #include "render/faltmarken.h"
+#include "shell/druck/zeichnungdrucken.h"
 #include "shell/fenster.h"
 
 Tpdfexport *pdfexport = nullptr;
@@ -97,15 +98,8 @@ int32_t pdfaufloesung(int32_t qualitaet, int32_t breite, int32_t hoehe)
 
 int32_t pdfbandhoehe(int32_t pxbreite, int32_t pxhoehe, int32_t grenze)
 {
-    const int32_t band = std::max<int32_t>(1, 8 * (grenze / std::max(pxbreite, 1) / 3));
+    const int32_t band = std::max<int32_t>(1, bandzeilen(pxbreite, grenze));
     return pxhoehe < band ? pxhoehe : band;
-}
-
-int32_t pdfbandmillimetergenau(int32_t band, double mmpp)
-{
-    // At least one millimetre, so the bands always move down the page.
-    const double mm = std::max<double>(1.0, static_cast<double>(runden(band * mmpp)));
-    return std::max<int32_t>(1, static_cast<int32_t>(runden(mm / mmpp)));
 }
 
 QString pdfdateiname(const QString &gewaehlt)
@@ -473,7 +467,7 @@ void Tpdfexport::pdfseite(int32_t seitenbreite, int32_t seitenhoehe, double ursp
 
     const auto ox = static_cast<int32_t>(runden(-ursprungx + versatzx));
     if (pxh > band) {
-        band = pdfbandmillimetergenau(band, mmpp);
+        band = druckbandmillimeterzeilen(band, mmpp);
         bandbild_ = QImage(pxw, band, QImage::Format_RGB888);
         if (bandbild_.isNull())
             throw std::bad_alloc();

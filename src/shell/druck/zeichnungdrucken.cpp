@@ -426,11 +426,15 @@ void Druckjob::ausfuehren()
 
 } // namespace
 
+int32_t bandzeilen(int32_t breite, int32_t grenze)
+{
+    return 8 * (grenze / std::max(breite, 1) / 3);
+}
+
 int32_t druckbandzeilen(int32_t seitenbreite, int32_t segment)
 {
-    static constexpr double grenzen[] = {32000000.0, 8000000.0, 1000000.0, 125000.0};
-    const double b = grenzen[std::clamp(segment, 0, 3)];
-    return static_cast<int32_t>(std::trunc(b / std::max(seitenbreite, 1) / 3)) * 8;
+    static constexpr int32_t grenzen[] = {32000000, 8000000, 1000000, 125000};
+    return bandzeilen(seitenbreite, grenzen[std::clamp(segment, 0, 3)]);
 }
 
 int32_t druckbandmillimeterzeilen(int32_t zeilen, double s)

@@ -18,8 +18,13 @@ void zeichnungdrucken(int32_t erstes, int32_t letztes, QPrinter *drucker = nullp
 // 64, 8 or 1 MByte of 24-bit pixels), a multiple of 8; 0 when the page is
 // wider than the setting allows for 8 rows.
 int32_t druckbandzeilen(int32_t seitenbreite, int32_t segment);
+// Rows of 24-bit pixels of breite pixels that fit into 8 x grenze bytes, a
+// multiple of 8 (0 when not even 8 rows fit). Printing and PDF export both
+// size their raster bands by it.
+int32_t bandzeilen(int32_t breite, int32_t grenze);
 // Those rows rounded to whole millimetres at s millimetres per pixel, so that
-// every band starts on the same drawing coordinate; at least 1 mm.
+// every band starts on the same drawing coordinate; at least 1 mm. Printing
+// and PDF export both round their bands by it.
 int32_t druckbandmillimeterzeilen(int32_t zeilen, double s);
 
 // Tests make the job fail here: called with "seite" before every page and
