@@ -26,11 +26,9 @@
 #include "platform/dateiwahl.h"
 #include "platform/formlauf.h"
 #include "platform/hilfe.h"
-#include "platform/leinwandbild.h"
 #include "platform/meldung.h"
 #include "platform/pdfschreiber.h"
 #include "platform/runden.h"
-#include "render/bildaufbau.h"
 #include "render/druckauftrag.h"
 #include "render/faltmarken.h"
 #include "shell/druck/zeichnungdrucken.h"
@@ -465,36 +463,22 @@ void Tpdfexport::pdfseite(int32_t seitenbreite, int32_t seitenhoehe, double ursp
     if (!WPPDFPrinter1->seitebeginnen(pxw, pxh, dpi, dpi))
         throw Exportabbruch("Die PDF-Seite konnte nicht angelegt werden.");
 
+    // A page in several bands goes in whole millimetres per band and shows
+    // its progress band by band; a page in one band is that band.
+    const bool geteilt = pxh > band;
+    band = geteilt ? druckbandmillimeterzeilen(band, mmpp) : pxh;
+    bandbild_ = QImage(pxw, band, QImage::Format_RGB888);
+    if (bandbild_.isNull())
+        throw std::bad_alloc();
     const auto ox = static_cast<int32_t>(runden(-ursprungx + versatzx));
-    if (pxh > band) {
-        band = druckbandmillimeterzeilen(band, mmpp);
-        bandbild_ = QImage(pxw, band, QImage::Format_RGB888);
-        if (bandbild_.isNull())
-            throw std::bad_alloc();
-        for (int64_t k = 0; k * band < pxh; ++k) {
+    for (int64_t k = 0; k * band < pxh; ++k) {
+        if (geteilt) {
             fortschritt();
             pausieren();
-            bandbild_.fill(Qt::white);
-            Leinwandbild leinwand(&bandbild_);
-            const auto oy = static_cast<int32_t>(runden(-ursprungy + versatzy + k * band * mmpp));
-            bildaufbauen(leinwand, Zeichenziel::multibild, 0, speicher.objektanzahl, ox, oy, pxw, band, 0, -100, pxw,
-                         band + 100, mmpp, global.massstab);
-            if (!WPPDFPrinter1->bildzeichnen(0, static_cast<int32_t>(k * band), pxw, band, bandbild_)) {
-                meldungzeigen(QString::fromUtf8(seitenwarnung), Meldungsart::Warnung);
-                WPPDFPrinter1->seitebeenden();
-                return;
-            }
         }
-    } else {
-        bandbild_ = QImage(pxw, pxh, QImage::Format_RGB888);
-        if (bandbild_.isNull())
-            throw std::bad_alloc();
-        bandbild_.fill(Qt::white);
-        Leinwandbild leinwand(&bandbild_);
-        const auto oy = static_cast<int32_t>(runden(-ursprungy + versatzy));
-        bildaufbauen(leinwand, Zeichenziel::multibild, 0, speicher.objektanzahl, ox, oy, pxw, pxh, 0, -100, pxw,
-                     pxh + 100, mmpp, global.massstab);
-        if (!WPPDFPrinter1->bildzeichnen(0, 0, pxw, pxh, bandbild_)) {
+        const auto oy = static_cast<int32_t>(runden(-ursprungy + versatzy + k * band * mmpp));
+        bandaufbauen(bandbild_, ox, oy, mmpp, 100);
+        if (!WPPDFPrinter1->bildzeichnen(0, static_cast<int32_t>(k * band), pxw, band, bandbild_)) {
             meldungzeigen(QString::fromUtf8(seitenwarnung), Meldungsart::Warnung);
             WPPDFPrinter1->seitebeenden();
             return;

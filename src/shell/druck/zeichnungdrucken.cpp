@@ -263,13 +263,7 @@ void Druckjob::seiterastern(Leinwand &leinwand)
     const auto baender = [&](int32_t hoehe, int32_t anzahl) {
         for (int32_t b = 0; b < anzahl; ++b) {
             pruefstelle("band");
-            band.fill(Qt::white);
-            {
-                Leinwandbild bild(&band);
-                bildaufbauen(bild, Zeichenziel::multibild, 0, speicher.objektanzahl, ux,
-                             static_cast<int32_t>(runden(oy + b * hoehe * s)), pw, hoehe, 0, 0, pw, hoehe, s,
-                             global.massstab);
-            }
+            bandaufbauen(band, ux, static_cast<int32_t>(runden(oy + b * hoehe * s)), s, 0);
             const double oben = double(b) * hoehe;
             DrawBitmapObject(leinwand, Zeichenziel::drucker, 0, 0, oben, pw, oben, 0, oben + hoehe, band, 0);
         }
@@ -441,6 +435,15 @@ int32_t druckbandmillimeterzeilen(int32_t zeilen, double s)
 {
     const int64_t mm = std::max<int64_t>(1, runden(zeilen * s));
     return static_cast<int32_t>(std::clamp<int64_t>(runden(mm / s), 1, std::numeric_limits<int32_t>::max()));
+}
+
+void bandaufbauen(QImage &band, int32_t ursprungx, int32_t ursprungy, double s, int32_t rand)
+{
+    band.fill(Qt::white);
+    Leinwandbild bild(&band);
+    const int32_t w = band.width(), h = band.height();
+    bildaufbauen(bild, Zeichenziel::multibild, 0, speicher.objektanzahl, ursprungx, ursprungy, w, h, 0, -rand, w,
+                 h + rand, s, global.massstab);
 }
 
 void zeichnungdrucken(int32_t erstes, int32_t letztes, QPrinter *drucker)
