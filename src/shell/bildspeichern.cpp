@@ -18,7 +18,6 @@
 #include "files/formhilfen.h"
 #include "files/pfadeinstellungen.h"
 #include "kernel/speicher/global.h"
-#include "kernel/speicher/objektspeicher.h"
 #include "platform/formlauf.h"
 #include "platform/meldung.h"
 #include "platform/runden.h"
@@ -56,16 +55,6 @@ void waehlen(QComboBox *box, int index)
     box->setCurrentIndex(index >= 0 && index < box->count() ? index : 0);
     box->blockSignals(false);
 }
-
-// The busy flag is set while a preview is built, and cleared however it ends.
-class Vorgang
-{
-public:
-    Vorgang() { speicher.beschaeftigt = 1; }
-    ~Vorgang() { speicher.beschaeftigt = 0; }
-    Vorgang(const Vorgang &) = delete;
-    Vorgang &operator=(const Vorgang &) = delete;
-};
 
 const bool angemeldet = [] {
     bedarfsformanmelden("bilddialog", [](QWidget *eltern) -> QWidget * { return new TBilddialog(eltern); });
@@ -357,7 +346,7 @@ void TBilddialog::ComboBox1Change()
 
 void TBilddialog::vorschau()
 {
-    const Vorgang vorgang;
+    const Bildbeschaeftigt beschaeftigt;
     if (fenster)
         fenster->wartecursor(true);
     bool gut = false;
