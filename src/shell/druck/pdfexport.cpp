@@ -409,12 +409,7 @@ void Tpdfexport::blaetterschreiben()
             continue;
         if (global.blattanzahl > 1)
             blattaktivieren(i);
-        druckauftrag.ausgabeursprungx = -global.blattx;
-        druckauftrag.ausgabeursprungy = -global.blatty;
-        fortschritt();
-        pausieren();
-        pdfseite(global.blattbreite, global.blatthoehe, druckauftrag.ausgabeursprungx,
-                 druckauftrag.ausgabeursprungy, 0, 0);
+        blattseiteschreiben();
     }
 }
 
@@ -430,13 +425,18 @@ void Tpdfexport::ansichtenschreiben()
         if (!zahl || n < 1 || n > ansichtenmaximum)
             continue;
         ansichtzeigen(static_cast<uint8_t>(n));
-        druckauftrag.ausgabeursprungx = -global.blattx;
-        druckauftrag.ausgabeursprungy = -global.blatty;
-        fortschritt();
-        pausieren();
-        pdfseite(global.blattbreite, global.blatthoehe, druckauftrag.ausgabeursprungx,
-                 druckauftrag.ausgabeursprungy, 0, 0);
+        blattseiteschreiben();
     }
+}
+
+void Tpdfexport::blattseiteschreiben()
+{
+    druckauftrag.ausgabeursprungx = -global.blattx;
+    druckauftrag.ausgabeursprungy = -global.blatty;
+    fortschritt();
+    pausieren();
+    pdfseite(global.blattbreite, global.blatthoehe, druckauftrag.ausgabeursprungx,
+             druckauftrag.ausgabeursprungy, 0, 0);
 }
 
 void Tpdfexport::pdfseite(int32_t seitenbreite, int32_t seitenhoehe, double ursprungx, double ursprungy,

@@ -96,6 +96,8 @@ private:
     void pausieren();
     void blaetterschreiben();
     void ansichtenschreiben();
+    // The current sheet as the next page, from the sheet's corner.
+    void blattseiteschreiben();
 
     QImage bandbild_; // the raster band, reused for every band and page
 };
