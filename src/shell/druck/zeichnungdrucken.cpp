@@ -260,28 +260,20 @@ void Druckjob::seiterastern(Leinwand &leinwand)
         throw Druckfehler(bandspeicherfehlt);
     const auto ux = static_cast<int32_t>(runden(runden(d.druckversatzx) + d.seitenversatzx * s - d.ausgabeursprungx));
     const double oy = d.seitenversatzy * s - d.ausgabeursprungy + d.druckversatzy;
-    const auto baender = [&](int32_t hoehe, int32_t anzahl) {
-        for (int32_t b = 0; b < anzahl; ++b) {
-            pruefstelle("band");
-            bandaufbauen(band, ux, static_cast<int32_t>(runden(oy + b * hoehe * s)), s, 0);
-            const double oben = double(b) * hoehe;
-            DrawBitmapObject(leinwand, Zeichenziel::drucker, 0, 0, oben, pw, oben, 0, oben + hoehe, band, 0);
-        }
-    };
-    if (ph < zeilen) {
-        band = QImage(pw, ph, QImage::Format_RGB888);
-        if (band.isNull())
-            throw Druckfehler(bandspeicherfehlt);
-        baender(ph, 1);
-    } else {
-        // Whole millimetres, so that every band starts on the same drawing
-        // coordinate; never below 1 mm (a band of 0 rows would never end).
-        zeilen = druckbandmillimeterzeilen(zeilen, s);
-        band = QImage(pw, zeilen, QImage::Format_RGB888);
-        if (band.isNull())
-            throw Druckfehler(bandspeicherfehlt);
-        const int32_t n = static_cast<int32_t>(runden(double(ph) / zeilen));
-        baender(zeilen, n + 1);
+    // A page lower than one band is that band. Else the bands span whole
+    // millimetres, so that every band starts on the same drawing coordinate;
+    // never below 1 mm (a band of 0 rows would never end).
+    const bool geteilt = ph >= zeilen;
+    const int32_t hoehe = geteilt ? druckbandmillimeterzeilen(zeilen, s) : ph;
+    band = QImage(pw, hoehe, QImage::Format_RGB888);
+    if (band.isNull())
+        throw Druckfehler(bandspeicherfehlt);
+    const int32_t anzahl = geteilt ? static_cast<int32_t>(runden(double(ph) / hoehe)) + 1 : 1;
+    for (int32_t b = 0; b < anzahl; ++b) {
+        pruefstelle("band");
+        bandaufbauen(band, ux, static_cast<int32_t>(runden(oy + b * hoehe * s)), s, 0);
+        const double oben = double(b) * hoehe;
+        DrawBitmapObject(leinwand, Zeichenziel::drucker, 0, 0, oben, pw, oben, 0, oben + hoehe, band, 0);
     }
 }
 
