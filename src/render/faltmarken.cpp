@@ -128,7 +128,6 @@ void pdffaltmarkenzeichnen(Leinwand &l, double massstab)
         zug({{20, 5}, {20, h - 5}, {w - 5, h - 5}, {w - 5, 5}, {20, 5}});
     else
         zug({{5, 20}, {5, h - 5}, {w - 5, h - 5}, {w - 5, 20}, {5, 20}});
-    l.stiftbreitesetzen(breite);
     zug({{0, 0}, {0, h}, {w, h}, {w, 0}, {0, 0}});
 
     if (wmm > hmm) {

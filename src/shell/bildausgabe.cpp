@@ -59,16 +59,6 @@ private:
     int32_t x_, y_;
 };
 
-// The busy flag is cleared however the command ends.
-class Beschaeftigt
-{
-public:
-    Beschaeftigt() { speicher.beschaeftigt = 1; }
-    ~Beschaeftigt() { speicher.beschaeftigt = 0; }
-    Beschaeftigt(const Beschaeftigt &) = delete;
-    Beschaeftigt &operator=(const Beschaeftigt &) = delete;
-};
-
 QByteArray qtkodieren(const QImage &bild, const char *format, int qualitaet = -1)
 {
     QBuffer puffer;
@@ -136,6 +126,10 @@ QString bilddateiwaehlen(TFenster &fenster, const QString &filter)
 }
 
 } // namespace
+
+Bildbeschaeftigt::Bildbeschaeftigt() { speicher.beschaeftigt = 1; }
+
+Bildbeschaeftigt::~Bildbeschaeftigt() { speicher.beschaeftigt = 0; }
 
 void ansichtsbilderzeugen()
 {
@@ -261,7 +255,7 @@ bool bilddateischreiben(const QString &dateiname, const QByteArray &daten)
 
 void rasterbildspeichern(TFenster &fenster)
 {
-    const Beschaeftigt beschaeftigt;
+    const Bildbeschaeftigt beschaeftigt;
     static const char *const filter[] = {"Windows-Bitmaps (*.bmp)|*.BMP", "GIF (*.gif)|*.gif", "JPEG (*.jpg)|*.jpg",
                                          "PNG (*.png)|*.PNG"};
     const uint8_t format = bildausgabe.bildexportformat < 4 ? bildausgabe.bildexportformat : 0;
@@ -307,7 +301,7 @@ void Bitmapexportieren1Click(TFenster &fenster)
     const int32_t eintrag = global.gewaehltesobjekt;
     if (eintrag <= 0 || eintrag > speicher.objektanzahl || objekttyplesen(eintrag) != 16)
         return;
-    const Beschaeftigt beschaeftigt;
+    const Bildbeschaeftigt beschaeftigt;
     double x1, y1, x2, y2, x3, y3;
     QImage bild;
     uint8_t transparent = 0;
@@ -318,9 +312,7 @@ void Bitmapexportieren1Click(TFenster &fenster)
     QString name = bilddateiwaehlen(fenster, QStringLiteral("JPEG (*.jpg)|*.jpg"));
     if (name.isEmpty())
         return;
-    QString endung = QFileInfo(name).suffix().toUpper();
-    if (endung == QLatin1String("JPEG"))
-        endung = QStringLiteral("JPG");
+    QString endung = bildformatendung(name);
     if (endung != QLatin1String("BMP") && endung != QLatin1String("JPG")) {
         // Only BMP and JPEG are written here; any other name gets ".jpg".
         endung = QStringLiteral("JPG");
@@ -342,7 +334,7 @@ QByteArray blattsvgerzeugen()
 
 void exportschreiben(TFenster &fenster, int filterindex, const QString &titel)
 {
-    const Beschaeftigt beschaeftigt;
+    const Bildbeschaeftigt beschaeftigt;
     const QString eigenername = plandatei.speicherdateiname;
     Dateiwahl wahl;
     wahl.titel = titel.isEmpty() ? QStringLiteral("Zeichnung exportieren") : titel;

@@ -35,6 +35,17 @@ struct TBildausgabe
 
 extern TBildausgabe bildausgabe;
 
+// Sets speicher.beschaeftigt while a picture command or preview runs and
+// clears it however that ends.
+class Bildbeschaeftigt
+{
+public:
+    Bildbeschaeftigt();
+    ~Bildbeschaeftigt();
+    Bildbeschaeftigt(const Bildbeschaeftigt &) = delete;
+    Bildbeschaeftigt &operator=(const Bildbeschaeftigt &) = delete;
+};
+
 // Largest picture rendered (pixels); a larger one is refused with the
 // memory message instead of asking for gigabytes.
 constexpr int64_t bildpixelmaximum = int64_t(1) << 28;

@@ -18,7 +18,6 @@
 #include "files/formhilfen.h"
 #include "files/pfadeinstellungen.h"
 #include "kernel/speicher/global.h"
-#include "kernel/speicher/objektspeicher.h"
 #include "platform/formlauf.h"
 #include "platform/meldung.h"
 #include "platform/runden.h"
@@ -56,16 +55,6 @@ void waehlen(QComboBox *box, int index)
     box->setCurrentIndex(index >= 0 && index < box->count() ? index : 0);
     box->blockSignals(false);
 }
-
-// The busy flag is set while a preview is built, and cleared however it ends.
-class Vorgang
-{
-public:
-    Vorgang() { speicher.beschaeftigt = 1; }
-    ~Vorgang() { speicher.beschaeftigt = 0; }
-    Vorgang(const Vorgang &) = delete;
-    Vorgang &operator=(const Vorgang &) = delete;
-};
 
 const bool angemeldet = [] {
     bedarfsformanmelden("bilddialog", [](QWidget *eltern) -> QWidget * { return new TBilddialog(eltern); });
@@ -357,7 +346,7 @@ void TBilddialog::ComboBox1Change()
 
 void TBilddialog::vorschau()
 {
-    const Vorgang vorgang;
+    const Bildbeschaeftigt beschaeftigt;
     if (fenster)
         fenster->wartecursor(true);
     bool gut = false;
@@ -381,11 +370,11 @@ void TBilddialog::vorschau2()
 {
     if (original.isNull())
         return;
-    static const char *const endungen[] = {"BMP", "GIF", "JPG", "PNG"};
     const int format = std::clamp(ComboBox1->currentIndex(), 0, 3);
-    const QByteArray daten =
-        bildkodieren(original, QString::fromLatin1(endungen[format]), uint8_t(std::max(0, ComboBox2->currentIndex())),
-                     uint8_t(std::max(0, ComboBox3->currentIndex())), format == 3 && CheckBox2->isChecked());
+    const QByteArray daten = bildkodieren(original, bildformatstandardendung(uint8_t(format)),
+                                          uint8_t(std::max(0, ComboBox2->currentIndex())),
+                                          uint8_t(std::max(0, ComboBox3->currentIndex())),
+                                          format == 3 && CheckBox2->isChecked());
     if (daten.isEmpty())
         return;
     QBuffer puffer;
@@ -460,13 +449,8 @@ void TBilddialog::FormShow()
     RadioGroup1->blockSignals(true);
     RadioGroup1->itemindexsetzen(daten.dpi < 8 ? daten.dpi : 0);
     RadioGroup1->blockSignals(false);
-    bildausgabe.blattspeichern = daten.alsblatt != 0 ? 1 : 0;
-    GroupBox1->setVisible(!CheckBox1->isChecked());
-    RadioGroup1->setVisible(CheckBox1->isChecked());
-    if (CheckBox1->isChecked())
-        RadioGroup1Click();
-    else
-        vorgabeklick(nummer);
+    // Sheet or size choice shown, export size and preview as on a click.
+    CheckBox1Click();
 }
 
 void AlsBildSpeichern1Click(TFenster &fenster)

@@ -26,9 +26,6 @@ namespace {
 
 using A = Menueart;
 
-const QString keindrucker = QStringLiteral(
-    "Es ist kein Drucker installiert.\nBitte richten Sie zuerst einen Drucker ein.");
-
 // Shows a long-lived window without waiting for it: shown when hidden, set
 // back to normal size when minimised, brought to the front.
 void nachvornholen(QWidget &form)
@@ -87,18 +84,29 @@ void aktivendruckerspeichern()
     ini.speichern();
 }
 
-void DruckerInstallation1Click(TFenster &fenster)
+void keindruckermelden()
+{
+    meldungzeigen(QStringLiteral("Es ist kein Drucker installiert.\nBitte richten Sie zuerst einen Drucker ein."),
+                  Meldungsart::Warnung);
+}
+
+void druckereinrichten(TFenster *fenster)
 {
     QPrinter *drucker = aktuellerdrucker();
     if (!drucker) {
-        meldungzeigen(keindrucker, Meldungsart::Warnung);
+        keindruckermelden();
         return;
     }
     druckereinrichtungausfuehren(*drucker); // what it returns is not looked at
     druckformatabgleichen();
-    if (global.layoutansicht == 1)
-        fenster.Figurzeichnen();
+    if (global.layoutansicht == 1 && fenster)
+        fenster->Figurzeichnen();
     aktivendruckerspeichern();
+}
+
+void DruckerInstallation1Click(TFenster &fenster)
+{
+    druckereinrichten(&fenster);
 }
 
 void Drucken1Click(TFenster &fenster)
@@ -117,7 +125,7 @@ void druckbefehl(TFenster &fenster, bool angepasst)
     QPrinter *drucker = aktuellerdrucker();
     if (!drucker) {
         // Nothing is printed and no print input changes.
-        meldungzeigen(keindrucker, Meldungsart::Warnung);
+        keindruckermelden();
         fenster.Figurzeichnen();
         return;
     }

@@ -27,6 +27,11 @@ void aktivendruckerspeichern();
 // are matched and, in sheet view, the drawing is repainted; the printer is
 // remembered in the settings file.
 void DruckerInstallation1Click(TFenster &fenster);
+// The same for any caller; without a main window nothing is repainted.
+// Without a printer keindruckermelden says so and nothing else happens.
+void druckereinrichten(TFenster *fenster);
+// The German warning of the print commands that no printer is installed.
+void keindruckermelden();
 // "&Drucken..." (angepasst false) and "An&gepasst drucken..." (true): the print
 // dialog offers the selection, the sheet numbers or all; on confirmation the
 // print flags are set and the job prints the chosen sheets. Without a printer

@@ -63,31 +63,6 @@ const Bearbeitungsknopf &knopf(const char *name)
     return bearbeitungsknoepfe[0];
 }
 
-// A right click on "Editierte Bemaßung" chooses the marking colour instead
-// of switching the marking.
-class Rechtsklickfarbe : public QObject
-{
-public:
-    explicit Rechtsklickfarbe(TFenster &f) : QObject(&f), fenster_(f) {}
-
-protected:
-    bool eventFilter(QObject *ziel, QEvent *ereignis) override
-    {
-        const auto art = ereignis->type();
-        if ((art == QEvent::MouseButtonPress || art == QEvent::MouseButtonRelease ||
-             art == QEvent::MouseButtonDblClick) &&
-            static_cast<QMouseEvent *>(ereignis)->button() == Qt::RightButton) {
-            if (art == QEvent::MouseButtonPress)
-                ToolButton34MouseDown(fenster_);
-            return true;
-        }
-        return QObject::eventFilter(ziel, ereignis);
-    }
-
-private:
-    TFenster &fenster_;
-};
-
 // A press of one mouse button on a control runs a handler; the control
 // itself never sees that button.
 class Mausdruck : public QObject
@@ -224,8 +199,9 @@ void werkzeugleistenbefehleanlegen(TFenster &f)
                     f.hilfethemazeigen(t);
             });
         }
-    if (auto *editiert = f.findChild<QToolButton *>(QStringLiteral("ToolButton34")))
-        editiert->installEventFilter(new Rechtsklickfarbe(f));
+    // A right click on "Editierte Bemaßung" chooses the marking colour
+    // instead of switching the marking.
+    mausdruckanschliessen(f, "ToolButton34", Qt::RightButton, &ToolButton34MouseDown);
     if (auto *leiste = f.findChild<QToolBar *>(QStringLiteral("ToolBar1"))) {
         auto *regler = new QSlider(Qt::Horizontal, leiste);
         regler->setObjectName(QStringLiteral("TrackBar2"));

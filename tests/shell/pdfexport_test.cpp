@@ -32,6 +32,7 @@
 #include "platform/meldung.h"
 #include "platform/pdfschreiber.h"
 #include "shell/druck/pdfexport.h"
+#include "shell/druck/zeichnungdrucken.h"
 #include "startumgebung.h"
 
 namespace pdfexport_test {
@@ -153,14 +154,14 @@ TEST(PdfExportRechnung, AufloesungUndBaender)
     // A4 at Normal: one band; at Optimum four bands of 91 mm.
     EXPECT_EQ(pdfbandhoehe(2480, 3508), 3508);
     EXPECT_EQ(pdfbandhoehe(9921, 14031), 4296);
-    EXPECT_EQ(pdfbandmillimetergenau(4296, 25.4 / 1200), 4299);
+    EXPECT_EQ(druckbandmillimeterzeilen(4296, 25.4 / 1200), 4299);
     // A0 at Optimum: 3216 rows made 3213 (204 mm).
     EXPECT_EQ(pdfbandhoehe(13244, 18724), 3216);
-    EXPECT_EQ(pdfbandmillimetergenau(3216, 25.4 / 400), 3213);
+    EXPECT_EQ(druckbandmillimeterzeilen(3216, 25.4 / 400), 3213);
     // A band thinner than half a millimetre still spans one, never zero rows.
-    EXPECT_EQ(pdfbandmillimetergenau(1, 25.4 / 1200), 47);
+    EXPECT_EQ(druckbandmillimeterzeilen(1, 25.4 / 1200), 47);
     EXPECT_EQ(pdfbandhoehe(827, 583, 827 * 3 * 100 / 8), 96);
-    EXPECT_EQ(pdfbandmillimetergenau(96, 0.254), 94); // 24 mm
+    EXPECT_EQ(druckbandmillimeterzeilen(96, 0.254), 94); // 24 mm
     EXPECT_EQ(pdfbandhoehe(827, 583, 1), 1);
 }
 

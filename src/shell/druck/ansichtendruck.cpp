@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QPrinter>
 #include <QPushButton>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -20,7 +19,6 @@
 #include "platform/hilfe.h"
 #include "platform/meldung.h"
 #include "render/druckauftrag.h"
-#include "shell/druckformat.h"
 #include "shell/fenster.h"
 #include "shell/formen.h"
 #include "shell/optionsbefehle.h"
@@ -136,7 +134,6 @@ void TAnsichtendrucken::Button25Click()
         gemerktesblatt = global.aktuellesblatt;
         // Applying views then does not redraw, the job asks nothing about the orientation.
         ansichtstabelle.ansichtenausgabe = 1;
-        ansichtstabelle.ansichtenausgabe = 1;
         for (int i = 0; i < CheckListBox2->count(); ++i) {
             if (CheckListBox2->item(i)->checkState() != Qt::Checked)
                 continue;
@@ -168,7 +165,6 @@ void TAnsichtendrucken::Button25Click()
     warten(fenster);
 
     ansichtstabelle.ansichtenausgabe = 0;
-    ansichtstabelle.ansichtenausgabe = 0;
     objektfarben.druckenlaeuft = 0;
     statustext(fenster, fuenfleer());
     warten(fenster);
@@ -188,17 +184,7 @@ void TAnsichtendrucken::Button25Click()
 
 void TAnsichtendrucken::Button1Click()
 {
-    QPrinter *drucker = aktuellerdrucker();
-    if (!drucker) {
-        meldungzeigen(QStringLiteral("Es ist kein Drucker installiert.\nBitte richten Sie zuerst einen Drucker ein."),
-                      Meldungsart::Warnung);
-        return;
-    }
-    druckereinrichtungausfuehren(*drucker);
-    druckformatabgleichen();
-    if (global.layoutansicht == 1 && Fenster)
-        Fenster->Figurzeichnen();
-    aktivendruckerspeichern();
+    druckereinrichten(Fenster);
 }
 
 void TAnsichtendrucken::Button28Click()
@@ -222,8 +208,7 @@ void Ansichtendrucken1Click(TFenster &)
     if (!dialog)
         return;
     if (!aktuellerdrucker()) {
-        meldungzeigen(QStringLiteral("Es ist kein Drucker installiert.\nBitte richten Sie zuerst einen Drucker ein."),
-                      Meldungsart::Warnung);
+        keindruckermelden();
         return;
     }
     formausfuehren(*dialog);

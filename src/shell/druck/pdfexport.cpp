@@ -26,13 +26,12 @@
 #include "platform/dateiwahl.h"
 #include "platform/formlauf.h"
 #include "platform/hilfe.h"
-#include "platform/leinwandbild.h"
 #include "platform/meldung.h"
 #include "platform/pdfschreiber.h"
 #include "platform/runden.h"
-#include "render/bildaufbau.h"
 #include "render/druckauftrag.h"
 #include "render/faltmarken.h"
+#include "shell/druck/zeichnungdrucken.h"
 #include "shell/fenster.h"
 
 Tpdfexport *pdfexport = nullptr;
@@ -97,15 +96,8 @@ int32_t pdfaufloesung(int32_t qualitaet, int32_t breite, int32_t hoehe)
 
 int32_t pdfbandhoehe(int32_t pxbreite, int32_t pxhoehe, int32_t grenze)
 {
-    const int32_t band = std::max<int32_t>(1, 8 * (grenze / std::max(pxbreite, 1) / 3));
+    const int32_t band = std::max<int32_t>(1, bandzeilen(pxbreite, grenze));
     return pxhoehe < band ? pxhoehe : band;
-}
-
-int32_t pdfbandmillimetergenau(int32_t band, double mmpp)
-{
-    // At least one millimetre, so the bands always move down the page.
-    const double mm = std::max<double>(1.0, static_cast<double>(runden(band * mmpp)));
-    return std::max<int32_t>(1, static_cast<int32_t>(runden(mm / mmpp)));
 }
 
 QString pdfdateiname(const QString &gewaehlt)
@@ -372,7 +364,6 @@ void Tpdfexport::Button1Click()
             blattaktivieren(blattvorher);
     } else {
         ansichtstabelle.ansichtenausgabe = 0;
-        ansichtstabelle.ansichtenausgabe = 0;
         ansichtzeigen(0);
     }
     global.aktuellesblatt = blattvorher;
@@ -418,18 +409,12 @@ void Tpdfexport::blaetterschreiben()
             continue;
         if (global.blattanzahl > 1)
             blattaktivieren(i);
-        druckauftrag.ausgabeursprungx = -global.blattx;
-        druckauftrag.ausgabeursprungy = -global.blatty;
-        fortschritt();
-        pausieren();
-        pdfseite(global.blattbreite, global.blatthoehe, druckauftrag.ausgabeursprungx,
-                 druckauftrag.ausgabeursprungy, 0, 0);
+        blattseiteschreiben();
     }
 }
 
 void Tpdfexport::ansichtenschreiben()
 {
-    ansichtstabelle.ansichtenausgabe = 1;
     ansichtstabelle.ansichtenausgabe = 1;
     for (int j = 0; j < CheckListBox2->count(); ++j) {
         ProgressBar1->setValue(0);
@@ -440,13 +425,18 @@ void Tpdfexport::ansichtenschreiben()
         if (!zahl || n < 1 || n > ansichtenmaximum)
             continue;
         ansichtzeigen(static_cast<uint8_t>(n));
-        druckauftrag.ausgabeursprungx = -global.blattx;
-        druckauftrag.ausgabeursprungy = -global.blatty;
-        fortschritt();
-        pausieren();
-        pdfseite(global.blattbreite, global.blatthoehe, druckauftrag.ausgabeursprungx,
-                 druckauftrag.ausgabeursprungy, 0, 0);
+        blattseiteschreiben();
     }
+}
+
+void Tpdfexport::blattseiteschreiben()
+{
+    druckauftrag.ausgabeursprungx = -global.blattx;
+    druckauftrag.ausgabeursprungy = -global.blatty;
+    fortschritt();
+    pausieren();
+    pdfseite(global.blattbreite, global.blatthoehe, druckauftrag.ausgabeursprungx,
+             druckauftrag.ausgabeursprungy, 0, 0);
 }
 
 void Tpdfexport::pdfseite(int32_t seitenbreite, int32_t seitenhoehe, double ursprungx, double ursprungy,
@@ -473,36 +463,22 @@ void Tpdfexport::pdfseite(int32_t seitenbreite, int32_t seitenhoehe, double ursp
     if (!WPPDFPrinter1->seitebeginnen(pxw, pxh, dpi, dpi))
         throw Exportabbruch("Die PDF-Seite konnte nicht angelegt werden.");
 
+    // A page in several bands goes in whole millimetres per band and shows
+    // its progress band by band; a page in one band is that band.
+    const bool geteilt = pxh > band;
+    band = geteilt ? druckbandmillimeterzeilen(band, mmpp) : pxh;
+    bandbild_ = QImage(pxw, band, QImage::Format_RGB888);
+    if (bandbild_.isNull())
+        throw std::bad_alloc();
     const auto ox = static_cast<int32_t>(runden(-ursprungx + versatzx));
-    if (pxh > band) {
-        band = pdfbandmillimetergenau(band, mmpp);
-        bandbild_ = QImage(pxw, band, QImage::Format_RGB888);
-        if (bandbild_.isNull())
-            throw std::bad_alloc();
-        for (int64_t k = 0; k * band < pxh; ++k) {
+    for (int64_t k = 0; k * band < pxh; ++k) {
+        if (geteilt) {
             fortschritt();
             pausieren();
-            bandbild_.fill(Qt::white);
-            Leinwandbild leinwand(&bandbild_);
-            const auto oy = static_cast<int32_t>(runden(-ursprungy + versatzy + k * band * mmpp));
-            bildaufbauen(leinwand, Zeichenziel::multibild, 0, speicher.objektanzahl, ox, oy, pxw, band, 0, -100, pxw,
-                         band + 100, mmpp, global.massstab);
-            if (!WPPDFPrinter1->bildzeichnen(0, static_cast<int32_t>(k * band), pxw, band, bandbild_)) {
-                meldungzeigen(QString::fromUtf8(seitenwarnung), Meldungsart::Warnung);
-                WPPDFPrinter1->seitebeenden();
-                return;
-            }
         }
-    } else {
-        bandbild_ = QImage(pxw, pxh, QImage::Format_RGB888);
-        if (bandbild_.isNull())
-            throw std::bad_alloc();
-        bandbild_.fill(Qt::white);
-        Leinwandbild leinwand(&bandbild_);
-        const auto oy = static_cast<int32_t>(runden(-ursprungy + versatzy));
-        bildaufbauen(leinwand, Zeichenziel::multibild, 0, speicher.objektanzahl, ox, oy, pxw, pxh, 0, -100, pxw,
-                     pxh + 100, mmpp, global.massstab);
-        if (!WPPDFPrinter1->bildzeichnen(0, 0, pxw, pxh, bandbild_)) {
+        const auto oy = static_cast<int32_t>(runden(-ursprungy + versatzy + k * band * mmpp));
+        bandaufbauen(bandbild_, ox, oy, mmpp, 100);
+        if (!WPPDFPrinter1->bildzeichnen(0, static_cast<int32_t>(k * band), pxw, band, bandbild_)) {
             meldungzeigen(QString::fromUtf8(seitenwarnung), Meldungsart::Warnung);
             WPPDFPrinter1->seitebeenden();
             return;

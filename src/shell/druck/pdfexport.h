@@ -32,9 +32,6 @@ int32_t pdfaufloesung(int32_t qualitaet, int32_t breite, int32_t hoehe);
 // keep the band within about 8 x grenze bytes of 24-bit pixels (about
 // 128 MB), at most the page.
 int32_t pdfbandhoehe(int32_t pxbreite, int32_t pxhoehe, int32_t grenze = 16000000);
-// Rows of a band that spans a whole number of millimetres (at least one) at
-// mmpp millimetres per pixel; the renderer takes its origin in whole units.
-int32_t pdfbandmillimetergenau(int32_t band, double mmpp);
 // The name the export writes to: without an extension ".pdf" is appended, a
 // name ending in ".pdf" in any case stays, any other extension gets ".pdf"
 // added as well (a trailing dot is replaced), so a chosen name never ends in
@@ -99,6 +96,8 @@ private:
     void pausieren();
     void blaetterschreiben();
     void ansichtenschreiben();
+    // The current sheet as the next page, from the sheet's corner.
+    void blattseiteschreiben();
 
     QImage bandbild_; // the raster band, reused for every band and page
 };

@@ -260,34 +260,20 @@ void Druckjob::seiterastern(Leinwand &leinwand)
         throw Druckfehler(bandspeicherfehlt);
     const auto ux = static_cast<int32_t>(runden(runden(d.druckversatzx) + d.seitenversatzx * s - d.ausgabeursprungx));
     const double oy = d.seitenversatzy * s - d.ausgabeursprungy + d.druckversatzy;
-    const auto baender = [&](int32_t hoehe, int32_t anzahl) {
-        for (int32_t b = 0; b < anzahl; ++b) {
-            pruefstelle("band");
-            band.fill(Qt::white);
-            {
-                Leinwandbild bild(&band);
-                bildaufbauen(bild, Zeichenziel::multibild, 0, speicher.objektanzahl, ux,
-                             static_cast<int32_t>(runden(oy + b * hoehe * s)), pw, hoehe, 0, 0, pw, hoehe, s,
-                             global.massstab);
-            }
-            const double oben = double(b) * hoehe;
-            DrawBitmapObject(leinwand, Zeichenziel::drucker, 0, 0, oben, pw, oben, 0, oben + hoehe, band, 0);
-        }
-    };
-    if (ph < zeilen) {
-        band = QImage(pw, ph, QImage::Format_RGB888);
-        if (band.isNull())
-            throw Druckfehler(bandspeicherfehlt);
-        baender(ph, 1);
-    } else {
-        // Whole millimetres, so that every band starts on the same drawing
-        // coordinate; never below 1 mm (a band of 0 rows would never end).
-        zeilen = druckbandmillimeterzeilen(zeilen, s);
-        band = QImage(pw, zeilen, QImage::Format_RGB888);
-        if (band.isNull())
-            throw Druckfehler(bandspeicherfehlt);
-        const int32_t n = static_cast<int32_t>(runden(double(ph) / zeilen));
-        baender(zeilen, n + 1);
+    // A page lower than one band is that band. Else the bands span whole
+    // millimetres, so that every band starts on the same drawing coordinate;
+    // never below 1 mm (a band of 0 rows would never end).
+    const bool geteilt = ph >= zeilen;
+    const int32_t hoehe = geteilt ? druckbandmillimeterzeilen(zeilen, s) : ph;
+    band = QImage(pw, hoehe, QImage::Format_RGB888);
+    if (band.isNull())
+        throw Druckfehler(bandspeicherfehlt);
+    const int32_t anzahl = geteilt ? static_cast<int32_t>(runden(double(ph) / hoehe)) + 1 : 1;
+    for (int32_t b = 0; b < anzahl; ++b) {
+        pruefstelle("band");
+        bandaufbauen(band, ux, static_cast<int32_t>(runden(oy + b * hoehe * s)), s, 0);
+        const double oben = double(b) * hoehe;
+        DrawBitmapObject(leinwand, Zeichenziel::drucker, 0, 0, oben, pw, oben, 0, oben + hoehe, band, 0);
     }
 }
 
@@ -323,7 +309,6 @@ void Druckjob::kachelmarkenzeichnen(Leinwand &l, int32_t c, int32_t k)
 void Druckjob::drucken()
 {
     TDruckauftrag &d = druckauftrag;
-    auto &ui = meldewege();
     maler = std::make_unique<QPainter>();
     if (!maler->begin(&drucker_)) {
         maler.reset();
@@ -378,7 +363,6 @@ void Druckjob::drucken()
         if (n < letztes_)
             drucker_.newPage();
     }
-    (void)ui;
     if (!maler->end())
         throw Druckfehler(druckfehlgeschlagen);
     maler.reset();
@@ -428,17 +412,30 @@ void Druckjob::ausfuehren()
 
 } // namespace
 
+int32_t bandzeilen(int32_t breite, int32_t grenze)
+{
+    return 8 * (grenze / std::max(breite, 1) / 3);
+}
+
 int32_t druckbandzeilen(int32_t seitenbreite, int32_t segment)
 {
-    static constexpr double grenzen[] = {32000000.0, 8000000.0, 1000000.0, 125000.0};
-    const double b = grenzen[std::clamp(segment, 0, 3)];
-    return static_cast<int32_t>(std::trunc(b / std::max(seitenbreite, 1) / 3)) * 8;
+    static constexpr int32_t grenzen[] = {32000000, 8000000, 1000000, 125000};
+    return bandzeilen(seitenbreite, grenzen[std::clamp(segment, 0, 3)]);
 }
 
 int32_t druckbandmillimeterzeilen(int32_t zeilen, double s)
 {
     const int64_t mm = std::max<int64_t>(1, runden(zeilen * s));
     return static_cast<int32_t>(std::clamp<int64_t>(runden(mm / s), 1, std::numeric_limits<int32_t>::max()));
+}
+
+void bandaufbauen(QImage &band, int32_t ursprungx, int32_t ursprungy, double s, int32_t rand)
+{
+    band.fill(Qt::white);
+    Leinwandbild bild(&band);
+    const int32_t w = band.width(), h = band.height();
+    bildaufbauen(bild, Zeichenziel::multibild, 0, speicher.objektanzahl, ursprungx, ursprungy, w, h, 0, -rand, w,
+                 h + rand, s, global.massstab);
 }
 
 void zeichnungdrucken(int32_t erstes, int32_t letztes, QPrinter *drucker)

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 
+class QImage;
 class QPrinter;
 
 // Prints on drucker, or on the current printer when null. Without a printer
@@ -18,9 +19,20 @@ void zeichnungdrucken(int32_t erstes, int32_t letztes, QPrinter *drucker = nullp
 // 64, 8 or 1 MByte of 24-bit pixels), a multiple of 8; 0 when the page is
 // wider than the setting allows for 8 rows.
 int32_t druckbandzeilen(int32_t seitenbreite, int32_t segment);
+// Rows of 24-bit pixels of breite pixels that fit into 8 x grenze bytes, a
+// multiple of 8 (0 when not even 8 rows fit). Printing and PDF export both
+// size their raster bands by it.
+int32_t bandzeilen(int32_t breite, int32_t grenze);
 // Those rows rounded to whole millimetres at s millimetres per pixel, so that
-// every band starts on the same drawing coordinate; at least 1 mm.
+// every band starts on the same drawing coordinate; at least 1 mm. Printing
+// and PDF export both round their bands by it.
 int32_t druckbandmillimeterzeilen(int32_t zeilen, double s);
+
+// Clears band to white and renders the drawing into it: the band's top left
+// pixel shows the drawing at (ursprungx, ursprungy) pixels, s millimetres per
+// pixel; objects within rand rows above or below the band count as visible.
+// The raster band of printing and of PDF export.
+void bandaufbauen(QImage &band, int32_t ursprungx, int32_t ursprungy, double s, int32_t rand);
 
 // Tests make the job fail here: called with "seite" before every page and
 // "band" before every raster band.
