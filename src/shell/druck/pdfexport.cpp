@@ -351,10 +351,12 @@ void Tpdfexport::Button1Click()
     } catch (const std::bad_alloc &) {
         fehlgeschlagen = true;
         fehler = QStringLiteral("Für die PDF-Datei ist nicht genügend Speicher vorhanden.");
-    } catch (const std::exception &e) {
+    } catch (const Exportabbruch &e) {
         fehlgeschlagen = true;
-        fehler = QString::fromLocal8Bit(e.what());
+        fehler = QString::fromUtf8(e.what()); // the export's own German reasons
     } catch (...) {
+        // Other failures carry texts not meant for the user; the German
+        // headline below says what happened.
         fehlgeschlagen = true;
     }
 
