@@ -32,8 +32,6 @@
 
 namespace {
 
-constexpr char beispieltext[] = "Beispieltext";
-
 bool hinweiswerkzeug()
 {
     return global.funktion == 504 || global.funktion == 507;
@@ -44,8 +42,6 @@ Zpunkt p2() { return {global.punkt2x, global.punkt2y}; }
 
 // The coordinate lines the last step-3 move built (tool 507).
 QString koordinatenzeile1, koordinatenzeile2;
-// A sample text stands on the surface: erasing copies the back buffer over it.
-bool beispielgezeigt = false;
 
 void nurkreuz(Band &, Zpunkt) {}
 
@@ -72,38 +68,28 @@ void vorschau2loeschen()
 void vorschau3loeschen()
 {
     bandwiederholen(leitlinieundregal);
-    if (beispielgezeigt) {
-        beispielgezeigt = false;
-        if (Fenster)
-            Fenster->Zeichenflaeche->pufferkopieren(Fenster->hintergrundbild, Fenster->Zeichenflaeche->rect());
-    }
+    beispieltextloeschen(Fenster);
 }
 
-// The sample text of the step-3 preview, in a 12-pixel Verdana: its right end
-// at the shelf's outer end when the shelf runs to the right, else starting there.
+// The sample text of the step-3 preview: its right end at the shelf's outer
+// end when the shelf runs to the right, else starting there.
 void beispielzeichnen(Zpunkt p3)
 {
-    Leinwand *leinwand = meldewege().zeichnung->flaechenleinwand();
-    if (!leinwand)
-        return;
-    schriftdatenfuellen(12, 0, QStringLiteral("Verdana"), 0, 0, 0, 0, 0);
-    const Leinwandschrift alt = leinwand->schrift();
-    leinwand->schriftsetzen(schriftausdaten(textmaler.schriftdaten));
-    QStringList zeilen;
-    if (global.funktion == 507)
-        zeilen << koordinatenzeile1 << koordinatenzeile2;
-    else
-        zeilen << QString::fromLatin1(beispieltext);
-    int32_t w = 0;
-    for (const QString &z : zeilen)
-        w = std::max(w, leinwand->textgroesse(z).width());
-    const double x = p3.x > global.punkt2x ? p3.x - w : p3.x;
-    const int32_t xr = int32_t(std::lround(x));
-    leinwand->textausgeben(xr, int32_t(std::lround(global.punkt2y - 15.0)), zeilen[0]);
-    if (zeilen.size() > 1)
-        leinwand->textausgeben(xr, int32_t(std::lround(global.punkt2y + 2.0)), zeilen[1]);
-    leinwand->schriftsetzen(alt);
-    beispielgezeigt = true;
+    beispieltextzeigen(0.0f, [p3](Leinwand &leinwand) {
+        QStringList zeilen;
+        if (global.funktion == 507)
+            zeilen << koordinatenzeile1 << koordinatenzeile2;
+        else
+            zeilen << beispieltext;
+        int32_t w = 0;
+        for (const QString &z : zeilen)
+            w = std::max(w, leinwand.textgroesse(z).width());
+        const double x = p3.x > global.punkt2x ? p3.x - w : p3.x;
+        const int32_t xr = int32_t(std::lround(x));
+        leinwand.textausgeben(xr, int32_t(std::lround(global.punkt2y - 15.0)), zeilen[0]);
+        if (zeilen.size() > 1)
+            leinwand.textausgeben(xr, int32_t(std::lround(global.punkt2y + 2.0)), zeilen[1]);
+    });
 }
 
 void regalundbeispiel(Band &band, Zpunkt p)

@@ -50,6 +50,9 @@ namespace {
 
 TFenster *textfenster = nullptr;
 
+// A sample text stands on the surface: erasing copies the back buffer over it.
+bool beispielgezeigt = false;
+
 bool rubberbandgezeigt()
 {
     return global.gummibandx >= 0.0 || global.gummibandy >= 0.0;
@@ -82,23 +85,14 @@ float richtungswinkel(Zpunkt p)
     return a;
 }
 
-// A sample text stands on the surface: erasing copies the back buffer over it.
-bool beispielgezeigt = false;
-
-// The step-2 preview with the sample text, in a 12-pixel Verdana turned by the
-// direction, written at the first point.
+// The step-2 preview with the sample text turned by the direction, written at
+// the first point.
 void richtungundbeispiel(Band &band, Zpunkt p)
 {
-    if (Leinwand *leinwand = meldewege().zeichnung->flaechenleinwand()) {
-        const float a = richtungswinkel(p);
-        schriftdatenfuellen(12, 0, QStringLiteral("Verdana"), 0, 0, 0, 0, int32_t(std::lround(a * 10.0f)));
-        const Leinwandschrift alt = leinwand->schrift();
-        leinwand->schriftsetzen(schriftausdaten(textmaler.schriftdaten));
-        leinwand->textausgeben(int32_t(std::lround(global.punkt1x)), int32_t(std::lround(global.punkt1y)),
-                               QStringLiteral("Beispieltext"));
-        leinwand->schriftsetzen(alt);
-        beispielgezeigt = true;
-    }
+    beispieltextzeigen(richtungswinkel(p), [](Leinwand &leinwand) {
+        leinwand.textausgeben(int32_t(std::lround(global.punkt1x)), int32_t(std::lround(global.punkt1y)),
+                              beispieltext);
+    });
     richtungsband(band, p);
 }
 
@@ -107,12 +101,7 @@ void richtungundbeispiel(Band &band, Zpunkt p)
 void textvorschau2loeschen()
 {
     bandwiederholen(richtungsband);
-    if (beispielgezeigt) {
-        beispielgezeigt = false;
-        if (textfenster)
-            textfenster->Zeichenflaeche->pufferkopieren(textfenster->hintergrundbild,
-                                                        textfenster->Zeichenflaeche->rect());
-    }
+    beispieltextloeschen(textfenster);
 }
 
 void bandkreuz(double x, double y)
@@ -330,6 +319,28 @@ int ganzzahl(const QString &text, int vorgabe)
 }
 
 } // namespace
+
+void beispieltextzeigen(float winkel, const std::function<void(Leinwand &)> &schreiben)
+{
+    Leinwand *leinwand = meldewege().zeichnung->flaechenleinwand();
+    if (!leinwand)
+        return;
+    schriftdatenfuellen(12, 0, QStringLiteral("Verdana"), 0, 0, 0, 0, int32_t(std::lround(winkel * 10.0f)));
+    const Leinwandschrift alt = leinwand->schrift();
+    leinwand->schriftsetzen(schriftausdaten(textmaler.schriftdaten));
+    schreiben(*leinwand);
+    leinwand->schriftsetzen(alt);
+    beispielgezeigt = true;
+}
+
+void beispieltextloeschen(TFenster *fenster)
+{
+    if (!beispielgezeigt)
+        return;
+    beispielgezeigt = false;
+    if (fenster)
+        fenster->Zeichenflaeche->pufferkopieren(fenster->hintergrundbild, fenster->Zeichenflaeche->rect());
+}
 
 void texteditorvorbelegen(TfTextEditor &editor, float vorschlag)
 {

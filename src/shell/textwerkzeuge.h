@@ -6,10 +6,22 @@
 // tool-family table (x, y: window pixels of the canvas).
 #pragma once
 
+#include <QString>
 #include <cstdint>
+#include <functional>
 
+class Leinwand;
 class TFenster;
 class TfTextEditor;
+
+// The sample text of the text and note previews: the fixed word, written by
+// 'schreiben' on the canvas surface in a 12-pixel Verdana turned by winkel
+// (degrees). Nothing without a surface.
+inline const QString beispieltext = QStringLiteral("Beispieltext");
+void beispieltextzeigen(float winkel, const std::function<void(Leinwand &)> &schreiben);
+// Erases a sample text standing on the surface by copying the back buffer of
+// the window over it; nothing when none stands.
+void beispieltextloeschen(TFenster *fenster);
 
 void textpunkt1setzen(int32_t x, int32_t y);
 void textpunkt2setzen(int32_t x, int32_t y);
