@@ -98,14 +98,6 @@ void regalundbeispiel(Band &band, Zpunkt p)
     leitlinieundregal(band, p);
 }
 
-bool zeilenleer(const TfTextEditor &e)
-{
-    for (int i = 0; i < e.LineCount(); ++i)
-        if (!e.Line(i).isEmpty())
-            return false;
-    return true;
-}
-
 // Shows the editor for the note and reads its text into the text in hand;
 // false when it was cancelled or holds no text.
 bool editorlesen(TfTextEditor &e)
@@ -130,7 +122,7 @@ bool editorlesen(TfTextEditor &e)
     texteditorausfuehren(*Fenster, e);
     e.EbenenBox->setVisible(ebenensichtbar);
     global.mausstopp = 1;
-    if (texteditorzustand.texteditorabbruch == 1 || zeilenleer(e))
+    if (texteditorzustand.texteditorabbruch == 1 || !editorhattext(e))
         return false;
 
     fliesstext.textschriftname = e.TextName;
@@ -138,17 +130,8 @@ bool editorlesen(TfTextEditor &e)
     texteditorzustand.absatzformat = uint8_t(std::lround(e.TextFormat()));
     werkzeugeinstellungen.zeilenbreite = QString::number(e.SpinEdit3->value());
     werkzeugeinstellungen.zeilenabstand = QString::number(e.SpinEdit1->value());
-    const int n = std::min(e.LineCount(), int(fliesstextzeilenmaximum));
-    fliesstext.textzeilenanzahl = uint8_t(n);
-    for (int i = 0; i < n; ++i) {
-        global.textzeilen[i + 1] = e.Line(i);
-        global.textformate[i + 1] = i < e.StyleCount() ? e.Style(i) : QString();
-    }
     // A note's frame is always as wide as its widest line.
-    int32_t breite = 0;
-    for (int i = 1; i <= n; ++i)
-        breite = std::max(breite, textbreitemessen(global.textzeilen[i], global.textformate[i]));
-    fliesstext.textbreite = breite;
+    fliesstext.textbreite = breitestetextzeile(editorzeilenuebernehmen(e));
     werkzeugeinstellungen.absatzformat = QString::number(texteditorzustand.absatzformat);
     return true;
 }

@@ -373,13 +373,37 @@ bool texteditoraufrufen(TFenster &fenster, TfTextEditor &editor, float vorschlag
     return editortextlesen(editor, winkel);
 }
 
+bool editorhattext(const TfTextEditor &editor)
+{
+    for (int i = 0; i < editor.LineCount(); ++i)
+        if (!editor.Line(i).isEmpty())
+            return true;
+    return false;
+}
+
+int editorzeilenuebernehmen(const TfTextEditor &editor)
+{
+    const int anzahl = std::min(editor.LineCount(), fliesstextzeilenmaximum);
+    fliesstext.textzeilenanzahl = uint8_t(anzahl);
+    for (int i = 1; i < textzeilenmaximum; ++i) {
+        global.textzeilen[i] = i <= anzahl ? editor.Line(i - 1) : QString();
+        global.textformate[i] = i <= editor.StyleCount() && i <= anzahl ? editor.Style(i - 1) : QString();
+    }
+    return anzahl;
+}
+
+int32_t breitestetextzeile(int anzahl)
+{
+    int32_t breite = 0;
+    for (int i = 1; i <= anzahl; ++i)
+        breite = std::max(breite, textbreitemessen(global.textzeilen[i], global.textformate[i]));
+    return breite;
+}
+
 bool editortextlesen(TfTextEditor &editor, float &winkel)
 {
     auto &e = werkzeugeinstellungen;
-    bool mittext = false;
-    for (int i = 0; i < editor.LineCount(); ++i)
-        mittext = mittext || !editor.Line(i).isEmpty();
-    if (!mittext)
+    if (!editorhattext(editor))
         return false;
     fliesstext.textschriftname = editor.TextName;
     fliesstext.textschrifthoehe = uint16_t(std::lround(1.38 * double(editor.TextHoehe()) * 10.0));
@@ -389,17 +413,9 @@ bool editortextlesen(TfTextEditor &editor, float &winkel)
     e.deffontname = fliesstext.textschriftname;
     e.zeilenbreite = QString::number(editor.SpinEdit3->value());
     e.zeilenabstand = QString::number(editor.SpinEdit1->value());
-    const int anzahl = std::min(editor.LineCount(), fliesstextzeilenmaximum);
-    fliesstext.textzeilenanzahl = uint8_t(anzahl);
-    for (int i = 1; i < textzeilenmaximum; ++i) {
-        global.textzeilen[i] = i <= anzahl ? editor.Line(i - 1) : QString();
-        global.textformate[i] = i <= editor.StyleCount() && i <= anzahl ? editor.Style(i - 1) : QString();
-    }
+    const int anzahl = editorzeilenuebernehmen(editor);
     if (!editor.spbWordWrap->isChecked()) {
-        int32_t breite = 0;
-        for (int i = 1; i <= anzahl; ++i)
-            breite = std::max(breite, textbreitemessen(global.textzeilen[i], global.textformate[i]));
-        fliesstext.textbreite = breite;
+        fliesstext.textbreite = breitestetextzeile(anzahl);
         texteditorzustand.absatzformat = 4;
     } else {
         fliesstext.textbreite = editor.SpinEdit3->value() * 10;
@@ -608,19 +624,10 @@ void bearbeitungschreiben(TFenster &fenster, TfTextEditor &editor, int32_t eintr
     z.absatzformat = uint8_t(std::lround(editor.TextFormat()));
     const float winkel = editor.textwinkel->Value();
     // An editor that gives no line at all leaves the loaded lines.
-    if (editor.LineCount() > 0) {
-        const int anzahl = std::min(editor.LineCount(), fliesstextzeilenmaximum);
-        fliesstext.textzeilenanzahl = uint8_t(anzahl);
-        for (int i = 1; i < textzeilenmaximum; ++i) {
-            global.textzeilen[i] = i <= anzahl ? editor.Line(i - 1) : QString();
-            global.textformate[i] = i <= editor.StyleCount() && i <= anzahl ? editor.Style(i - 1) : QString();
-        }
-    }
+    if (editor.LineCount() > 0)
+        editorzeilenuebernehmen(editor);
     if (!editor.spbWordWrap->isChecked()) {
-        int32_t breite = 0;
-        for (int i = 1; i <= fliesstext.textzeilenanzahl; ++i)
-            breite = std::max(breite, textbreitemessen(global.textzeilen[i], global.textformate[i]));
-        fliesstext.textbreite = breite;
+        fliesstext.textbreite = breitestetextzeile(fliesstext.textzeilenanzahl);
     } else {
         fliesstext.textbreite = editor.SpinEdit3->value() * 10;
     }

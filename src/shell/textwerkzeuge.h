@@ -45,6 +45,16 @@ void texteditorvorbelegen(TfTextEditor &editor, float vorschlag);
 // frame width into the text in hand; false when its line list holds no text.
 bool editortextlesen(TfTextEditor &editor, float &winkel);
 
+// The editor holds a non-empty line.
+bool editorhattext(const TfTextEditor &editor);
+// The editor's lines and styles (at most the flow-text maximum) into
+// global.textzeilen / textformate and their number into the text in hand;
+// the lines past them are emptied.
+int editorzeilenuebernehmen(const TfTextEditor &editor);
+// The width of the widest of the first 'anzahl' lines in hand with their
+// styles (tenths of a millimetre).
+int32_t breitestetextzeile(int anzahl);
+
 // The text tool bar's font box gets the sorted font names, the height box the
 // eight standard heights; both then show the font and height of new texts.
 void textleistefuellen(TFenster &fenster);
