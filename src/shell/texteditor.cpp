@@ -87,18 +87,18 @@ QTextCharFormat stilformat(uint8_t wert, uint32_t textfarbe)
     f.setFontItalic((wert & stilkursiv) != 0);
     f.setFontUnderline((wert & stilunterstrichen) != 0);
     f.setFontStrikeOut((wert & stildurchgestrichen) != 0);
-    const uint32_t hintergrund = (wert & 16) ? (textfarbe == silber ? rot : silber) : weiss;
+    const uint32_t hintergrund = (wert & stilhintergrund) ? (textfarbe == silber ? rot : silber) : weiss;
     f.setBackground(farbeinqcolor(hintergrund));
     f.setBaselineOffset(0.0);
-    if (wert & 32)
+    if (wert & stilhochgestellt)
         f.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
-    else if (wert & 64)
+    else if (wert & stiltiefgestellt)
         f.setVerticalAlignment(QTextCharFormat::AlignSubScript);
     else
         f.setVerticalAlignment(QTextCharFormat::AlignNormal);
     uint8_t wirksam = wert & 127;
-    if ((wirksam & 96) == 96)
-        wirksam &= uint8_t(~64);
+    if ((wirksam & (stilhochgestellt | stiltiefgestellt)) == (stilhochgestellt | stiltiefgestellt))
+        wirksam &= uint8_t(~stiltiefgestellt);
     f.setProperty(stilwerteigenschaft, int(wirksam));
     return f;
 }
@@ -123,12 +123,12 @@ uint8_t formatstil(const QTextCharFormat &f)
     if (f.hasProperty(QTextFormat::BackgroundBrush) && f.background().style() != Qt::NoBrush) {
         const uint32_t h = farbeausqcolor(f.background().color());
         if (h == silber || h == rot)
-            wert |= 16;
+            wert |= stilhintergrund;
     }
     if (f.baselineOffset() > 0.0 || f.verticalAlignment() == QTextCharFormat::AlignSuperScript)
-        wert |= 32;
+        wert |= stilhochgestellt;
     else if (f.baselineOffset() < 0.0 || f.verticalAlignment() == QTextCharFormat::AlignSubScript)
-        wert |= 64;
+        wert |= stiltiefgestellt;
     return wert;
 }
 
