@@ -73,11 +73,6 @@ constexpr std::array<const char *, 8> groesseneintraege = {"1,8", "2,5", "3,5", 
 // Placeholders: rows 0..46 of the drawing information are recognised.
 constexpr int platzhalterzeilen = 47;
 
-uint32_t farbeausqcolor(const QColor &c)
-{
-    return uint32_t(c.red()) | uint32_t(c.green()) << 8 | uint32_t(c.blue()) << 16;
-}
-
 // The format of a style value over a text whose colour is textfarbe: raised
 // wins over lowered (a value of 96 ends up raised).
 QTextCharFormat stilformat(uint8_t wert, uint32_t textfarbe)
@@ -105,7 +100,7 @@ QTextCharFormat stilformat(uint8_t wert, uint32_t textfarbe)
 
 uint32_t textfarbevon(const QTextCharFormat &f)
 {
-    return f.hasProperty(QTextFormat::ForegroundBrush) ? farbeausqcolor(f.foreground().color()) : 0;
+    return f.hasProperty(QTextFormat::ForegroundBrush) ? qrgbinfarbe(f.foreground().color().rgb()) : 0;
 }
 
 // The style value a character format shows.
@@ -121,7 +116,7 @@ uint8_t formatstil(const QTextCharFormat &f)
     if (f.fontStrikeOut())
         wert |= stildurchgestrichen;
     if (f.hasProperty(QTextFormat::BackgroundBrush) && f.background().style() != Qt::NoBrush) {
-        const uint32_t h = farbeausqcolor(f.background().color());
+        const uint32_t h = qrgbinfarbe(f.background().color().rgb());
         if (h == silber || h == rot)
             wert |= stilhintergrund;
     }
@@ -1340,7 +1335,7 @@ bool TfTextEditor::farbewaehlen(uint32_t &farbe)
     dialog.setObjectName(QStringLiteral("ColorDialog1"));
     if (formausfuehren(dialog) != QDialog::Accepted)
         return false;
-    farbe = farbeausqcolor(dialog.currentColor());
+    farbe = qrgbinfarbe(dialog.currentColor().rgb());
     letztedialogfarbe_ = farbe;
     return true;
 }
