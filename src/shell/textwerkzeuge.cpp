@@ -246,6 +246,15 @@ Autor kommentarautorfinden()
     return autor;
 }
 
+// Shows or hides the editor's controls a comment does without (the text-only
+// panel, the choice of normal text or placeholders, the background button).
+void nurtextknoepfezeigen(TfTextEditor &editor, bool zeigen)
+{
+    for (QWidget *w : {static_cast<QWidget *>(editor.Panel2), static_cast<QWidget *>(editor.RadioButton1),
+                       static_cast<QWidget *>(editor.RadioButton2), static_cast<QWidget *>(editor.spbhintergrund)})
+        w->setVisible(zeigen);
+}
+
 // "Kommentar einfügen": the editor opens with the author's stamp (initials,
 // date and time); OK places a comment in the author's colour on a light
 // yellow background and switches the comment display on.
@@ -255,11 +264,8 @@ void kommentarplatzieren(TFenster &fenster)
     if (!editor)
         return;
     const uint32_t textfarbe = werkzeugeinstellungen.farbe1;
-    const QList<QWidget *> verborgen = {editor->Panel2, editor->RadioButton1, editor->RadioButton2,
-                                        editor->spbhintergrund};
     editor->setWindowTitle(QStringLiteral("Kommentar einfügen"));
-    for (QWidget *w : verborgen)
-        w->hide();
+    nurtextknoepfezeigen(*editor, false);
     if (global.kommentaresichtbar == 0) {
         global.kommentaresichtbar = 1;
         fenster.komponentemarkieren(QStringLiteral("Kommentare1"), true);
@@ -306,8 +312,7 @@ void kommentarplatzieren(TFenster &fenster)
     }
     editor->EbenenBox->show();
     editor->setWindowTitle(QStringLiteral("Texteditor"));
-    for (QWidget *w : verborgen)
-        w->show();
+    nurtextknoepfezeigen(*editor, true);
     werkzeugeinstellungen.farbe1 = textfarbe;
 }
 
@@ -723,14 +728,10 @@ void kommentarbearbeiten(TFenster &fenster, int32_t eintrag)
         return;
     const QString titel = editor->windowTitle();
     editor->setWindowTitle(QStringLiteral("Kommentar bearbeiten"));
-    for (QWidget *w : {editor->Panel2, static_cast<QWidget *>(editor->RadioButton1),
-                       static_cast<QWidget *>(editor->RadioButton2), static_cast<QWidget *>(editor->spbhintergrund)})
-        w->hide();
+    nurtextknoepfezeigen(*editor, false);
     textobjektbearbeiten(fenster, eintrag);
     editor->setWindowTitle(titel);
-    for (QWidget *w : {editor->Panel2, static_cast<QWidget *>(editor->RadioButton1),
-                       static_cast<QWidget *>(editor->RadioButton2), static_cast<QWidget *>(editor->spbhintergrund)})
-        w->show();
+    nurtextknoepfezeigen(*editor, true);
 }
 
 namespace {
