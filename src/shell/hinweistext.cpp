@@ -32,11 +32,6 @@
 
 namespace {
 
-bool hinweiswerkzeug()
-{
-    return global.funktion == 504 || global.funktion == 507;
-}
-
 Zpunkt p1() { return {global.punkt1x, global.punkt1y}; }
 Zpunkt p2() { return {global.punkt2x, global.punkt2y}; }
 
@@ -188,6 +183,11 @@ void hinweiserzeugen(float texthoehe)
 }
 
 } // namespace
+
+bool hinweiswerkzeug()
+{
+    return global.funktion == 504 || global.funktion == 507;
+}
 
 void koordinatenzeilenbilden(double x, double y, QString &zeile1, QString &zeile2)
 {

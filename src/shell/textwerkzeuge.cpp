@@ -519,10 +519,6 @@ void textvorschauloeschen()
     global.gummibandx = global.gummibandy = -1.0;
 }
 
-namespace {
-bool hinweiswerkzeug() { return global.funktion == 504 || global.funktion == 507; }
-} // namespace
-
 void textleistefuellen(TFenster &fenster)
 {
     auto *schriften = fenster.findChild<QComboBox *>(QStringLiteral("FontlistCL"));
