@@ -852,8 +852,13 @@ void TfTextEditor::zeilenbegrenzen()
 void TfTextEditor::LoadFromFile(const QString &dateiname)
 {
     QFile datei(dateiname);
-    if (!QFileInfo(dateiname).isFile() || !datei.open(QIODevice::ReadOnly))
+    if (!QFileInfo(dateiname).isFile())
         return;
+    if (!datei.open(QIODevice::ReadOnly)) {
+        meldungzeigen(QStringLiteral("Die Datei ") + dateiname + QStringLiteral(" kann nicht gelesen werden."),
+                      Meldungsart::Fehler, KnopfOk);
+        return;
+    }
     Beschaeftigt beschaeftigt(*this);
     // The file goes into a document of its own first: RTF keeps its formats,
     // any other file is plain text.
