@@ -120,9 +120,7 @@ bool editorlesen(TfTextEditor &e)
     if (texteditorzustand.texteditorabbruch == 1 || !editorhattext(e))
         return false;
 
-    fliesstext.textschriftname = e.TextName;
-    fliesstext.textschrifthoehe = uint16_t(std::lround(1.38 * e.TextHoehe() * 10.0));
-    texteditorzustand.absatzformat = uint8_t(std::lround(e.TextFormat()));
+    editorschriftuebernehmen(e);
     werkzeugeinstellungen.zeilenbreite = QString::number(e.SpinEdit3->value());
     werkzeugeinstellungen.zeilenabstand = QString::number(e.SpinEdit1->value());
     // A note's frame is always as wide as its widest line.

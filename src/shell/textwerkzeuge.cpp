@@ -378,6 +378,13 @@ bool texteditoraufrufen(TFenster &fenster, TfTextEditor &editor, float vorschlag
     return editortextlesen(editor, winkel);
 }
 
+void editorschriftuebernehmen(const TfTextEditor &editor)
+{
+    fliesstext.textschriftname = editor.TextName;
+    fliesstext.textschrifthoehe = uint16_t(std::lround(1.38 * double(editor.TextHoehe()) * 10.0));
+    texteditorzustand.absatzformat = uint8_t(std::lround(editor.TextFormat()));
+}
+
 bool editorhattext(const TfTextEditor &editor)
 {
     for (int i = 0; i < editor.LineCount(); ++i)
@@ -410,10 +417,8 @@ bool editortextlesen(TfTextEditor &editor, float &winkel)
     auto &e = werkzeugeinstellungen;
     if (!editorhattext(editor))
         return false;
-    fliesstext.textschriftname = editor.TextName;
-    fliesstext.textschrifthoehe = uint16_t(std::lround(1.38 * double(editor.TextHoehe()) * 10.0));
+    editorschriftuebernehmen(editor);
     fliesstext.textschriftwinkel = 0;
-    texteditorzustand.absatzformat = uint8_t(std::lround(editor.TextFormat()));
     e.deftextheigth = QString::number(double(editor.TextHoehe()), 'g', 7).replace(QLatin1Char('.'), dezimaltrenner());
     e.deffontname = fliesstext.textschriftname;
     e.zeilenbreite = QString::number(editor.SpinEdit3->value());
@@ -620,9 +625,7 @@ void bearbeitungschreiben(TFenster &fenster, TfTextEditor &editor, int32_t eintr
     auswahlsetzen(eintrag, 1);
     undokopieanlegen();
     global.mausstopp = 1;
-    fliesstext.textschriftname = editor.TextName;
-    fliesstext.textschrifthoehe = uint16_t(std::lround(1.38 * double(editor.TextHoehe()) * 10.0));
-    z.absatzformat = uint8_t(std::lround(editor.TextFormat()));
+    editorschriftuebernehmen(editor);
     const float winkel = editor.textwinkel->Value();
     // An editor that gives no line at all leaves the loaded lines.
     if (editor.LineCount() > 0)

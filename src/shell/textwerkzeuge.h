@@ -45,6 +45,9 @@ void texteditorvorbelegen(TfTextEditor &editor, float vorschlag);
 // frame width into the text in hand; false when its line list holds no text.
 bool editortextlesen(TfTextEditor &editor, float &winkel);
 
+// The editor's font, its height for measuring (1.38 x the height in tenths)
+// and its paragraph format into the text in hand.
+void editorschriftuebernehmen(const TfTextEditor &editor);
 // The editor holds a non-empty line.
 bool editorhattext(const TfTextEditor &editor);
 // The editor's lines and styles (at most the flow-text maximum) into
