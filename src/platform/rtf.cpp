@@ -225,6 +225,23 @@ bool ueberspringziel(const QByteArray &wort)
     return std::any_of(std::begin(ziele), std::end(ziele), [&](const char *z) { return wort == z; });
 }
 
+// The character a symbol control word stands for; a null character for any
+// other word.
+QChar symbolzeichen(const QByteArray &wort)
+{
+    static constexpr struct
+    {
+        const char *wort;
+        char16_t zeichen;
+    } symbole[] = {{"emdash", 0x2014},    {"endash", 0x2013},    {"lquote", 0x2018},
+                   {"rquote", 0x2019},    {"ldblquote", 0x201C}, {"rdblquote", 0x201D},
+                   {"bullet", 0x2022},    {"emspace", 0x2003},   {"enspace", 0x2002}};
+    for (const auto &s : symbole)
+        if (wort == s.wort)
+            return QChar(s.zeichen);
+    return QChar();
+}
+
 class Leser
 {
 public:
@@ -549,24 +566,8 @@ void Leser::steuerwort(const QByteArray &wort, bool mitzahl, qint64 zahl)
         z.vordergrund = std::max(wert, 0);
     } else if (wort == "cb" || wort == "highlight" || wort == "chcbpat") {
         z.hintergrund = std::max(wert, 0);
-    } else if (wort == "emdash") {
-        zeichen(QChar(0x2014));
-    } else if (wort == "endash") {
-        zeichen(QChar(0x2013));
-    } else if (wort == "lquote") {
-        zeichen(QChar(0x2018));
-    } else if (wort == "rquote") {
-        zeichen(QChar(0x2019));
-    } else if (wort == "ldblquote") {
-        zeichen(QChar(0x201C));
-    } else if (wort == "rdblquote") {
-        zeichen(QChar(0x201D));
-    } else if (wort == "bullet") {
-        zeichen(QChar(0x2022));
-    } else if (wort == "emspace") {
-        zeichen(QChar(0x2003));
-    } else if (wort == "enspace") {
-        zeichen(QChar(0x2002));
+    } else if (const QChar symbol = symbolzeichen(wort); !symbol.isNull()) {
+        zeichen(symbol);
     }
     // Every other control word is ignored.
 }

@@ -28,10 +28,6 @@ namespace {
 // renews.
 Projektdatenquelle projektdatenquelle = nullptr;
 
-constexpr uint8_t stilhintergrund = 16;
-constexpr uint8_t stilhochgestellt = 32;
-constexpr uint8_t stiltiefgestellt = 64;
-
 // The remark field of the drawing-information dialog: 297 pixels wide, 8-point
 // "MS Sans Serif" (11 pixels at 96 dots per inch).
 constexpr int32_t bemerkungsbreite = 297;

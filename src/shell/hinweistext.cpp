@@ -32,20 +32,11 @@
 
 namespace {
 
-constexpr char beispieltext[] = "Beispieltext";
-
-bool hinweiswerkzeug()
-{
-    return global.funktion == 504 || global.funktion == 507;
-}
-
 Zpunkt p1() { return {global.punkt1x, global.punkt1y}; }
 Zpunkt p2() { return {global.punkt2x, global.punkt2y}; }
 
 // The coordinate lines the last step-3 move built (tool 507).
 QString koordinatenzeile1, koordinatenzeile2;
-// A sample text stands on the surface: erasing copies the back buffer over it.
-bool beispielgezeigt = false;
 
 void nurkreuz(Band &, Zpunkt) {}
 
@@ -72,52 +63,34 @@ void vorschau2loeschen()
 void vorschau3loeschen()
 {
     bandwiederholen(leitlinieundregal);
-    if (beispielgezeigt) {
-        beispielgezeigt = false;
-        if (Fenster)
-            Fenster->Zeichenflaeche->pufferkopieren(Fenster->hintergrundbild, Fenster->Zeichenflaeche->rect());
-    }
+    beispieltextloeschen(Fenster);
 }
 
-// The sample text of the step-3 preview, in a 12-pixel Verdana: its right end
-// at the shelf's outer end when the shelf runs to the right, else starting there.
+// The sample text of the step-3 preview: its right end at the shelf's outer
+// end when the shelf runs to the right, else starting there.
 void beispielzeichnen(Zpunkt p3)
 {
-    Leinwand *leinwand = meldewege().zeichnung->flaechenleinwand();
-    if (!leinwand)
-        return;
-    schriftdatenfuellen(12, 0, QStringLiteral("Verdana"), 0, 0, 0, 0, 0);
-    const Leinwandschrift alt = leinwand->schrift();
-    leinwand->schriftsetzen(schriftausdaten(textmaler.schriftdaten));
-    QStringList zeilen;
-    if (global.funktion == 507)
-        zeilen << koordinatenzeile1 << koordinatenzeile2;
-    else
-        zeilen << QString::fromLatin1(beispieltext);
-    int32_t w = 0;
-    for (const QString &z : zeilen)
-        w = std::max(w, leinwand->textgroesse(z).width());
-    const double x = p3.x > global.punkt2x ? p3.x - w : p3.x;
-    const int32_t xr = int32_t(std::lround(x));
-    leinwand->textausgeben(xr, int32_t(std::lround(global.punkt2y - 15.0)), zeilen[0]);
-    if (zeilen.size() > 1)
-        leinwand->textausgeben(xr, int32_t(std::lround(global.punkt2y + 2.0)), zeilen[1]);
-    leinwand->schriftsetzen(alt);
-    beispielgezeigt = true;
+    beispieltextzeigen(0.0f, [p3](Leinwand &leinwand) {
+        QStringList zeilen;
+        if (global.funktion == 507)
+            zeilen << koordinatenzeile1 << koordinatenzeile2;
+        else
+            zeilen << beispieltext;
+        int32_t w = 0;
+        for (const QString &z : zeilen)
+            w = std::max(w, leinwand.textgroesse(z).width());
+        const double x = p3.x > global.punkt2x ? p3.x - w : p3.x;
+        const int32_t xr = int32_t(std::lround(x));
+        leinwand.textausgeben(xr, int32_t(std::lround(global.punkt2y - 15.0)), zeilen[0]);
+        if (zeilen.size() > 1)
+            leinwand.textausgeben(xr, int32_t(std::lround(global.punkt2y + 2.0)), zeilen[1]);
+    });
 }
 
 void regalundbeispiel(Band &band, Zpunkt p)
 {
     beispielzeichnen(p);
     leitlinieundregal(band, p);
-}
-
-bool zeilenleer(const TfTextEditor &e)
-{
-    for (int i = 0; i < e.LineCount(); ++i)
-        if (!e.Line(i).isEmpty())
-            return false;
-    return true;
 }
 
 // Shows the editor for the note and reads its text into the text in hand;
@@ -144,25 +117,14 @@ bool editorlesen(TfTextEditor &e)
     texteditorausfuehren(*Fenster, e);
     e.EbenenBox->setVisible(ebenensichtbar);
     global.mausstopp = 1;
-    if (texteditorzustand.texteditorabbruch == 1 || zeilenleer(e))
+    if (texteditorzustand.texteditorabbruch == 1 || !editorhattext(e))
         return false;
 
-    fliesstext.textschriftname = e.TextName;
-    fliesstext.textschrifthoehe = uint16_t(std::lround(1.38 * e.TextHoehe() * 10.0));
-    texteditorzustand.absatzformat = uint8_t(std::lround(e.TextFormat()));
+    editorschriftuebernehmen(e);
     werkzeugeinstellungen.zeilenbreite = QString::number(e.SpinEdit3->value());
     werkzeugeinstellungen.zeilenabstand = QString::number(e.SpinEdit1->value());
-    const int n = std::min(e.LineCount(), int(fliesstextzeilenmaximum));
-    fliesstext.textzeilenanzahl = uint8_t(n);
-    for (int i = 0; i < n; ++i) {
-        global.textzeilen[i + 1] = e.Line(i);
-        global.textformate[i + 1] = i < e.StyleCount() ? e.Style(i) : QString();
-    }
     // A note's frame is always as wide as its widest line.
-    int32_t breite = 0;
-    for (int i = 1; i <= n; ++i)
-        breite = std::max(breite, textbreitemessen(global.textzeilen[i], global.textformate[i]));
-    fliesstext.textbreite = breite;
+    fliesstext.textbreite = breitestetextzeile(editorzeilenuebernehmen(e));
     werkzeugeinstellungen.absatzformat = QString::number(texteditorzustand.absatzformat);
     return true;
 }
@@ -219,6 +181,11 @@ void hinweiserzeugen(float texthoehe)
 }
 
 } // namespace
+
+bool hinweiswerkzeug()
+{
+    return global.funktion == 504 || global.funktion == 507;
+}
 
 void koordinatenzeilenbilden(double x, double y, QString &zeile1, QString &zeile2)
 {

@@ -13,6 +13,9 @@
 // the unit name.
 void koordinatenzeilenbilden(double x, double y, QString &zeile1, QString &zeile2);
 
+// One of the note tools (504, 507) is the current tool.
+bool hinweiswerkzeug();
+
 // The entries of the note tools; they act only while funktion is 504 or 507.
 void hinweispunkt1setzen(int32_t x, int32_t y);
 void hinweispunkt2setzen(int32_t x, int32_t y);

@@ -73,11 +73,6 @@ constexpr std::array<const char *, 8> groesseneintraege = {"1,8", "2,5", "3,5", 
 // Placeholders: rows 0..46 of the drawing information are recognised.
 constexpr int platzhalterzeilen = 47;
 
-uint32_t farbeausqcolor(const QColor &c)
-{
-    return uint32_t(c.red()) | uint32_t(c.green()) << 8 | uint32_t(c.blue()) << 16;
-}
-
 // The format of a style value over a text whose colour is textfarbe: raised
 // wins over lowered (a value of 96 ends up raised).
 QTextCharFormat stilformat(uint8_t wert, uint32_t textfarbe)
@@ -87,25 +82,25 @@ QTextCharFormat stilformat(uint8_t wert, uint32_t textfarbe)
     f.setFontItalic((wert & stilkursiv) != 0);
     f.setFontUnderline((wert & stilunterstrichen) != 0);
     f.setFontStrikeOut((wert & stildurchgestrichen) != 0);
-    const uint32_t hintergrund = (wert & 16) ? (textfarbe == silber ? rot : silber) : weiss;
+    const uint32_t hintergrund = (wert & stilhintergrund) ? (textfarbe == silber ? rot : silber) : weiss;
     f.setBackground(farbeinqcolor(hintergrund));
     f.setBaselineOffset(0.0);
-    if (wert & 32)
+    if (wert & stilhochgestellt)
         f.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
-    else if (wert & 64)
+    else if (wert & stiltiefgestellt)
         f.setVerticalAlignment(QTextCharFormat::AlignSubScript);
     else
         f.setVerticalAlignment(QTextCharFormat::AlignNormal);
     uint8_t wirksam = wert & 127;
-    if ((wirksam & 96) == 96)
-        wirksam &= uint8_t(~64);
+    if ((wirksam & (stilhochgestellt | stiltiefgestellt)) == (stilhochgestellt | stiltiefgestellt))
+        wirksam &= uint8_t(~stiltiefgestellt);
     f.setProperty(stilwerteigenschaft, int(wirksam));
     return f;
 }
 
 uint32_t textfarbevon(const QTextCharFormat &f)
 {
-    return f.hasProperty(QTextFormat::ForegroundBrush) ? farbeausqcolor(f.foreground().color()) : 0;
+    return f.hasProperty(QTextFormat::ForegroundBrush) ? qrgbinfarbe(f.foreground().color().rgb()) : 0;
 }
 
 // The style value a character format shows.
@@ -121,14 +116,14 @@ uint8_t formatstil(const QTextCharFormat &f)
     if (f.fontStrikeOut())
         wert |= stildurchgestrichen;
     if (f.hasProperty(QTextFormat::BackgroundBrush) && f.background().style() != Qt::NoBrush) {
-        const uint32_t h = farbeausqcolor(f.background().color());
+        const uint32_t h = qrgbinfarbe(f.background().color().rgb());
         if (h == silber || h == rot)
-            wert |= 16;
+            wert |= stilhintergrund;
     }
     if (f.baselineOffset() > 0.0 || f.verticalAlignment() == QTextCharFormat::AlignSuperScript)
-        wert |= 32;
+        wert |= stilhochgestellt;
     else if (f.baselineOffset() < 0.0 || f.verticalAlignment() == QTextCharFormat::AlignSubScript)
-        wert |= 64;
+        wert |= stiltiefgestellt;
     return wert;
 }
 
@@ -857,8 +852,13 @@ void TfTextEditor::zeilenbegrenzen()
 void TfTextEditor::LoadFromFile(const QString &dateiname)
 {
     QFile datei(dateiname);
-    if (!QFileInfo(dateiname).isFile() || !datei.open(QIODevice::ReadOnly))
+    if (!QFileInfo(dateiname).isFile())
         return;
+    if (!datei.open(QIODevice::ReadOnly)) {
+        meldungzeigen(QStringLiteral("Die Datei ") + dateiname + QStringLiteral(" kann nicht gelesen werden."),
+                      Meldungsart::Fehler, KnopfOk);
+        return;
+    }
     Beschaeftigt beschaeftigt(*this);
     // The file goes into a document of its own first: RTF keeps its formats,
     // any other file is plain text.
@@ -1340,7 +1340,7 @@ bool TfTextEditor::farbewaehlen(uint32_t &farbe)
     dialog.setObjectName(QStringLiteral("ColorDialog1"));
     if (formausfuehren(dialog) != QDialog::Accepted)
         return false;
-    farbe = farbeausqcolor(dialog.currentColor());
+    farbe = qrgbinfarbe(dialog.currentColor().rgb());
     letztedialogfarbe_ = farbe;
     return true;
 }

@@ -50,6 +50,9 @@ namespace {
 
 TFenster *textfenster = nullptr;
 
+// A sample text stands on the surface: erasing copies the back buffer over it.
+bool beispielgezeigt = false;
+
 bool rubberbandgezeigt()
 {
     return global.gummibandx >= 0.0 || global.gummibandy >= 0.0;
@@ -82,23 +85,14 @@ float richtungswinkel(Zpunkt p)
     return a;
 }
 
-// A sample text stands on the surface: erasing copies the back buffer over it.
-bool beispielgezeigt = false;
-
-// The step-2 preview with the sample text, in a 12-pixel Verdana turned by the
-// direction, written at the first point.
+// The step-2 preview with the sample text turned by the direction, written at
+// the first point.
 void richtungundbeispiel(Band &band, Zpunkt p)
 {
-    if (Leinwand *leinwand = meldewege().zeichnung->flaechenleinwand()) {
-        const float a = richtungswinkel(p);
-        schriftdatenfuellen(12, 0, QStringLiteral("Verdana"), 0, 0, 0, 0, int32_t(std::lround(a * 10.0f)));
-        const Leinwandschrift alt = leinwand->schrift();
-        leinwand->schriftsetzen(schriftausdaten(textmaler.schriftdaten));
-        leinwand->textausgeben(int32_t(std::lround(global.punkt1x)), int32_t(std::lround(global.punkt1y)),
-                               QStringLiteral("Beispieltext"));
-        leinwand->schriftsetzen(alt);
-        beispielgezeigt = true;
-    }
+    beispieltextzeigen(richtungswinkel(p), [](Leinwand &leinwand) {
+        leinwand.textausgeben(int32_t(std::lround(global.punkt1x)), int32_t(std::lround(global.punkt1y)),
+                              beispieltext);
+    });
     richtungsband(band, p);
 }
 
@@ -107,12 +101,7 @@ void richtungundbeispiel(Band &band, Zpunkt p)
 void textvorschau2loeschen()
 {
     bandwiederholen(richtungsband);
-    if (beispielgezeigt) {
-        beispielgezeigt = false;
-        if (textfenster)
-            textfenster->Zeichenflaeche->pufferkopieren(textfenster->hintergrundbild,
-                                                        textfenster->Zeichenflaeche->rect());
-    }
+    beispieltextloeschen(textfenster);
 }
 
 void bandkreuz(double x, double y)
@@ -257,6 +246,15 @@ Autor kommentarautorfinden()
     return autor;
 }
 
+// Shows or hides the editor's controls a comment does without (the text-only
+// panel, the choice of normal text or placeholders, the background button).
+void nurtextknoepfezeigen(TfTextEditor &editor, bool zeigen)
+{
+    for (QWidget *w : {static_cast<QWidget *>(editor.Panel2), static_cast<QWidget *>(editor.RadioButton1),
+                       static_cast<QWidget *>(editor.RadioButton2), static_cast<QWidget *>(editor.spbhintergrund)})
+        w->setVisible(zeigen);
+}
+
 // "Kommentar einfügen": the editor opens with the author's stamp (initials,
 // date and time); OK places a comment in the author's colour on a light
 // yellow background and switches the comment display on.
@@ -266,11 +264,8 @@ void kommentarplatzieren(TFenster &fenster)
     if (!editor)
         return;
     const uint32_t textfarbe = werkzeugeinstellungen.farbe1;
-    const QList<QWidget *> verborgen = {editor->Panel2, editor->RadioButton1, editor->RadioButton2,
-                                        editor->spbhintergrund};
     editor->setWindowTitle(QStringLiteral("Kommentar einfügen"));
-    for (QWidget *w : verborgen)
-        w->hide();
+    nurtextknoepfezeigen(*editor, false);
     if (global.kommentaresichtbar == 0) {
         global.kommentaresichtbar = 1;
         fenster.komponentemarkieren(QStringLiteral("Kommentare1"), true);
@@ -317,8 +312,7 @@ void kommentarplatzieren(TFenster &fenster)
     }
     editor->EbenenBox->show();
     editor->setWindowTitle(QStringLiteral("Texteditor"));
-    for (QWidget *w : verborgen)
-        w->show();
+    nurtextknoepfezeigen(*editor, true);
     werkzeugeinstellungen.farbe1 = textfarbe;
 }
 
@@ -330,6 +324,28 @@ int ganzzahl(const QString &text, int vorgabe)
 }
 
 } // namespace
+
+void beispieltextzeigen(float winkel, const std::function<void(Leinwand &)> &schreiben)
+{
+    Leinwand *leinwand = meldewege().zeichnung->flaechenleinwand();
+    if (!leinwand)
+        return;
+    schriftdatenfuellen(12, 0, QStringLiteral("Verdana"), 0, 0, 0, 0, int32_t(std::lround(winkel * 10.0f)));
+    const Leinwandschrift alt = leinwand->schrift();
+    leinwand->schriftsetzen(schriftausdaten(textmaler.schriftdaten));
+    schreiben(*leinwand);
+    leinwand->schriftsetzen(alt);
+    beispielgezeigt = true;
+}
+
+void beispieltextloeschen(TFenster *fenster)
+{
+    if (!beispielgezeigt)
+        return;
+    beispielgezeigt = false;
+    if (fenster)
+        fenster->Zeichenflaeche->pufferkopieren(fenster->hintergrundbild, fenster->Zeichenflaeche->rect());
+}
 
 void texteditorvorbelegen(TfTextEditor &editor, float vorschlag)
 {
@@ -362,33 +378,54 @@ bool texteditoraufrufen(TFenster &fenster, TfTextEditor &editor, float vorschlag
     return editortextlesen(editor, winkel);
 }
 
-bool editortextlesen(TfTextEditor &editor, float &winkel)
+void editorschriftuebernehmen(const TfTextEditor &editor)
 {
-    auto &e = werkzeugeinstellungen;
-    bool mittext = false;
-    for (int i = 0; i < editor.LineCount(); ++i)
-        mittext = mittext || !editor.Line(i).isEmpty();
-    if (!mittext)
-        return false;
     fliesstext.textschriftname = editor.TextName;
     fliesstext.textschrifthoehe = uint16_t(std::lround(1.38 * double(editor.TextHoehe()) * 10.0));
-    fliesstext.textschriftwinkel = 0;
     texteditorzustand.absatzformat = uint8_t(std::lround(editor.TextFormat()));
-    e.deftextheigth = QString::number(double(editor.TextHoehe()), 'g', 7).replace(QLatin1Char('.'), dezimaltrenner());
-    e.deffontname = fliesstext.textschriftname;
-    e.zeilenbreite = QString::number(editor.SpinEdit3->value());
-    e.zeilenabstand = QString::number(editor.SpinEdit1->value());
+}
+
+bool editorhattext(const TfTextEditor &editor)
+{
+    for (int i = 0; i < editor.LineCount(); ++i)
+        if (!editor.Line(i).isEmpty())
+            return true;
+    return false;
+}
+
+int editorzeilenuebernehmen(const TfTextEditor &editor)
+{
     const int anzahl = std::min(editor.LineCount(), fliesstextzeilenmaximum);
     fliesstext.textzeilenanzahl = uint8_t(anzahl);
     for (int i = 1; i < textzeilenmaximum; ++i) {
         global.textzeilen[i] = i <= anzahl ? editor.Line(i - 1) : QString();
         global.textformate[i] = i <= editor.StyleCount() && i <= anzahl ? editor.Style(i - 1) : QString();
     }
+    return anzahl;
+}
+
+int32_t breitestetextzeile(int anzahl)
+{
+    int32_t breite = 0;
+    for (int i = 1; i <= anzahl; ++i)
+        breite = std::max(breite, textbreitemessen(global.textzeilen[i], global.textformate[i]));
+    return breite;
+}
+
+bool editortextlesen(TfTextEditor &editor, float &winkel)
+{
+    auto &e = werkzeugeinstellungen;
+    if (!editorhattext(editor))
+        return false;
+    editorschriftuebernehmen(editor);
+    fliesstext.textschriftwinkel = 0;
+    e.deftextheigth = QString::number(double(editor.TextHoehe()), 'g', 7).replace(QLatin1Char('.'), dezimaltrenner());
+    e.deffontname = fliesstext.textschriftname;
+    e.zeilenbreite = QString::number(editor.SpinEdit3->value());
+    e.zeilenabstand = QString::number(editor.SpinEdit1->value());
+    const int anzahl = editorzeilenuebernehmen(editor);
     if (!editor.spbWordWrap->isChecked()) {
-        int32_t breite = 0;
-        for (int i = 1; i <= anzahl; ++i)
-            breite = std::max(breite, textbreitemessen(global.textzeilen[i], global.textformate[i]));
-        fliesstext.textbreite = breite;
+        fliesstext.textbreite = breitestetextzeile(anzahl);
         texteditorzustand.absatzformat = 4;
     } else {
         fliesstext.textbreite = editor.SpinEdit3->value() * 10;
@@ -486,10 +523,6 @@ void textvorschauloeschen()
         textvorschau2loeschen();
     global.gummibandx = global.gummibandy = -1.0;
 }
-
-namespace {
-bool hinweiswerkzeug() { return global.funktion == 504 || global.funktion == 507; }
-} // namespace
 
 void textleistefuellen(TFenster &fenster)
 {
@@ -592,24 +625,13 @@ void bearbeitungschreiben(TFenster &fenster, TfTextEditor &editor, int32_t eintr
     auswahlsetzen(eintrag, 1);
     undokopieanlegen();
     global.mausstopp = 1;
-    fliesstext.textschriftname = editor.TextName;
-    fliesstext.textschrifthoehe = uint16_t(std::lround(1.38 * double(editor.TextHoehe()) * 10.0));
-    z.absatzformat = uint8_t(std::lround(editor.TextFormat()));
+    editorschriftuebernehmen(editor);
     const float winkel = editor.textwinkel->Value();
     // An editor that gives no line at all leaves the loaded lines.
-    if (editor.LineCount() > 0) {
-        const int anzahl = std::min(editor.LineCount(), fliesstextzeilenmaximum);
-        fliesstext.textzeilenanzahl = uint8_t(anzahl);
-        for (int i = 1; i < textzeilenmaximum; ++i) {
-            global.textzeilen[i] = i <= anzahl ? editor.Line(i - 1) : QString();
-            global.textformate[i] = i <= editor.StyleCount() && i <= anzahl ? editor.Style(i - 1) : QString();
-        }
-    }
+    if (editor.LineCount() > 0)
+        editorzeilenuebernehmen(editor);
     if (!editor.spbWordWrap->isChecked()) {
-        int32_t breite = 0;
-        for (int i = 1; i <= fliesstext.textzeilenanzahl; ++i)
-            breite = std::max(breite, textbreitemessen(global.textzeilen[i], global.textformate[i]));
-        fliesstext.textbreite = breite;
+        fliesstext.textbreite = breitestetextzeile(fliesstext.textzeilenanzahl);
     } else {
         fliesstext.textbreite = editor.SpinEdit3->value() * 10;
     }
@@ -705,14 +727,10 @@ void kommentarbearbeiten(TFenster &fenster, int32_t eintrag)
         return;
     const QString titel = editor->windowTitle();
     editor->setWindowTitle(QStringLiteral("Kommentar bearbeiten"));
-    for (QWidget *w : {editor->Panel2, static_cast<QWidget *>(editor->RadioButton1),
-                       static_cast<QWidget *>(editor->RadioButton2), static_cast<QWidget *>(editor->spbhintergrund)})
-        w->hide();
+    nurtextknoepfezeigen(*editor, false);
     textobjektbearbeiten(fenster, eintrag);
     editor->setWindowTitle(titel);
-    for (QWidget *w : {editor->Panel2, static_cast<QWidget *>(editor->RadioButton1),
-                       static_cast<QWidget *>(editor->RadioButton2), static_cast<QWidget *>(editor->spbhintergrund)})
-        w->show();
+    nurtextknoepfezeigen(*editor, true);
 }
 
 namespace {

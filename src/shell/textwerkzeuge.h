@@ -6,10 +6,22 @@
 // tool-family table (x, y: window pixels of the canvas).
 #pragma once
 
+#include <QString>
 #include <cstdint>
+#include <functional>
 
+class Leinwand;
 class TFenster;
 class TfTextEditor;
+
+// The sample text of the text and note previews: the fixed word, written by
+// 'schreiben' on the canvas surface in a 12-pixel Verdana turned by winkel
+// (degrees). Nothing without a surface.
+inline const QString beispieltext = QStringLiteral("Beispieltext");
+void beispieltextzeigen(float winkel, const std::function<void(Leinwand &)> &schreiben);
+// Erases a sample text standing on the surface by copying the back buffer of
+// the window over it; nothing when none stands.
+void beispieltextloeschen(TFenster *fenster);
 
 void textpunkt1setzen(int32_t x, int32_t y);
 void textpunkt2setzen(int32_t x, int32_t y);
@@ -32,6 +44,19 @@ void texteditorvorbelegen(TfTextEditor &editor, float vorschlag);
 // The read-back alone: the editor's lines, styles, font, height, format and
 // frame width into the text in hand; false when its line list holds no text.
 bool editortextlesen(TfTextEditor &editor, float &winkel);
+
+// The editor's font, its height for measuring (1.38 x the height in tenths)
+// and its paragraph format into the text in hand.
+void editorschriftuebernehmen(const TfTextEditor &editor);
+// The editor holds a non-empty line.
+bool editorhattext(const TfTextEditor &editor);
+// The editor's lines and styles (at most the flow-text maximum) into
+// global.textzeilen / textformate and their number into the text in hand;
+// the lines past them are emptied.
+int editorzeilenuebernehmen(const TfTextEditor &editor);
+// The width of the widest of the first 'anzahl' lines in hand with their
+// styles (tenths of a millimetre).
+int32_t breitestetextzeile(int anzahl);
 
 // The text tool bar's font box gets the sorted font names, the height box the
 // eight standard heights; both then show the font and height of new texts.

@@ -26,10 +26,11 @@
 #include "shell/werkzeugfenster.h"
 #include "shell/zeichenflaeche.h"
 #include "tools/texteditorzustand.h"
+#include "shell/editorbedienung.h"
 
 namespace hinweistext_test {
 
-using Bedienung = std::function<void(TfTextEditor &)>;
+using Bedienung = Editorbedienung;
 
 // Types the lines into the editor and presses OK.
 Bedienung tippen(const QStringList &zeilen)
@@ -84,14 +85,7 @@ protected:
     {
         werkzeug(f);
         global.mausstopp = 0; // the main window's timer clears it after each editor
-        Formskript skript{[&](QDialog &form) {
-            form.setResult(QDialog::Rejected);
-            form.show();
-            bedienen(*texteditor());
-            const int r = form.result();
-            form.hide();
-            return r;
-        }};
+        Formskript skript{editorbedienen(bedienen)};
         klicken(a);
         klicken(b);
         klicken(c);

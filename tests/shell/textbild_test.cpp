@@ -28,10 +28,11 @@
 #include "shell/zeichenflaeche.h"
 #include "tools/texteditorzustand.h"
 #include "gemeinsam/vergleichsbild.h"
+#include "shell/editorbedienung.h"
 
 namespace textbild_test {
 
-using Bedienung = std::function<void(TfTextEditor &)>;
+using Bedienung = Editorbedienung;
 
 class Textbild : public Werkzeugfenster
 {
@@ -71,14 +72,7 @@ protected:
     {
         werkzeug(f);
         global.mausstopp = 0;
-        Formskript skript{[&](QDialog &form) {
-            form.setResult(QDialog::Rejected);
-            form.show();
-            bedienen(*texteditor());
-            const int r = form.result();
-            form.hide();
-            return r;
-        }};
+        Formskript skript{editorbedienen(bedienen)};
         for (QPoint p : punkte)
             klicken(p);
     }

@@ -405,6 +405,28 @@ TEST_F(Texteditor, DateiLadenBegrenztZeilenOhneZwischenablage)
     EXPECT_EQ(dokument->blockCount(), 255);
 }
 
+// A file that exists but cannot be read is named in a German message; the
+// editor keeps its text.
+TEST_F(Texteditor, UnlesbareDateiWirdGemeldet)
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("gesperrt.txt"));
+    QFile datei(name);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write("neu\r\n");
+    datei.close();
+    ASSERT_TRUE(datei.setPermissions(QFileDevice::Permissions()));
+    if (datei.open(QIODevice::ReadOnly))
+        GTEST_SKIP() << "the file stays readable for this user";
+    editor->RichEdit1->setPlainText(QStringLiteral("alt"));
+    Meldungsskript meldungen;
+    editor->LoadFromFile(name);
+    ASSERT_EQ(meldungen.texte().size(), 1);
+    EXPECT_EQ(meldungen.texte()[0], QStringLiteral("Die Datei ") + name + QStringLiteral(" kann nicht gelesen werden."));
+    EXPECT_EQ(editor->RichEdit1->toPlainText(), QStringLiteral("alt"));
+    EXPECT_FALSE(editor->Busy());
+}
+
 // Typing beyond the line limit cuts the text back to MaxLines lines.
 TEST_F(Texteditor, MehrZeilenAlsErlaubtWerdenAbgeschnitten)
 {

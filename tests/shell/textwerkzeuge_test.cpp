@@ -40,6 +40,7 @@
 #include "shell/textwerkzeuge.h"
 #include "tools/texteditorzustand.h"
 #include "werkzeugfenster.h"
+#include "shell/editorbedienung.h"
 
 namespace textwerkzeuge_test {
 
@@ -63,10 +64,7 @@ protected:
     // with OK (or cancel); gives the angle field the editor showed.
     static Formskript::Antwort raumtippen(bool ok, float *gezeigterwinkel = nullptr)
     {
-        return [ok, gezeigterwinkel](QDialog &form) {
-            auto &e = static_cast<TfTextEditor &>(form);
-            form.setResult(QDialog::Rejected);
-            form.show();
+        return editorbedienen([ok, gezeigterwinkel](TfTextEditor &e) {
             if (gezeigterwinkel)
                 *gezeigterwinkel = e.textwinkel->Value();
             e.RichEdit1->setFocus();
@@ -77,10 +75,7 @@ protected:
             e.RichEdit1->setTextCursor(c);
             e.spbBold->click();
             (ok ? e.BitBtn1 : e.BitBtn2)->click();
-            const int r = form.result();
-            form.hide();
-            return r;
-        };
+        });
     }
 };
 
@@ -441,16 +436,10 @@ protected:
     // The editor as the user: act, then OK (or cancel when !ok).
     static Formskript::Antwort bedienen(const std::function<void(TfTextEditor &)> &tun, bool ok = true)
     {
-        return [tun, ok](QDialog &form) {
-            auto &e = static_cast<TfTextEditor &>(form);
-            form.setResult(QDialog::Rejected);
-            form.show();
+        return editorbedienen([tun, ok](TfTextEditor &e) {
             tun(e);
             (ok ? e.BitBtn1 : e.BitBtn2)->click();
-            const int r = form.result();
-            form.hide();
-            return r;
-        };
+        });
     }
 };
 
@@ -633,10 +622,7 @@ protected:
     // line and ends with OK (or cancel).
     static Formskript::Antwort kommentieren(bool ok, QString *stempel, QString *titel = nullptr)
     {
-        return [=](QDialog &form) {
-            auto &e = static_cast<TfTextEditor &>(form);
-            form.setResult(QDialog::Rejected);
-            form.show();
+        return editorbedienen([=](TfTextEditor &e) {
             *stempel = e.RichEdit1->document()->firstBlock().text();
             if (titel)
                 *titel = e.windowTitle() + (e.Panel2->isVisible() ? QStringLiteral("+Panel2") : QString());
@@ -646,10 +632,7 @@ protected:
             e.RichEdit1->setFocus();
             QTest::keyClicks(e.RichEdit1, QStringLiteral("Tuer breiter"));
             (ok ? e.BitBtn1 : e.BitBtn2)->click();
-            const int r = form.result();
-            form.hide();
-            return r;
-        };
+        });
     }
 };
 

@@ -27,6 +27,9 @@ constexpr uint8_t stilfett = 1;
 constexpr uint8_t stilkursiv = 2;
 constexpr uint8_t stilunterstrichen = 4;
 constexpr uint8_t stildurchgestrichen = 8;
+constexpr uint8_t stilhintergrund = 16;
+constexpr uint8_t stilhochgestellt = 32;
+constexpr uint8_t stiltiefgestellt = 64;
 
 // The style character of a value: "0".."9", from 10 on the character of code
 // value + 55 ("A" for 10, code 182 for 127).

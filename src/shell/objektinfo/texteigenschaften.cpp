@@ -39,9 +39,6 @@ namespace {
 
 constexpr double normschrifthoehen[] = {1.8, 2.5, 3.5, 5, 7, 10, 14, 20};
 constexpr int hilfethema = 543;
-constexpr uint8_t stilhintergrund = 16;
-constexpr uint8_t stilhochgestellt = 32;
-constexpr uint8_t stiltiefgestellt = 64;
 // The measuring font works at 10 units per drawing unit.
 constexpr double messeinheiten = 10.0;
 
