@@ -1,5 +1,7 @@
 #include "layers/ebenennamen.h"
 
+#include <utility>
+
 #include "kernel/speicher/global.h"
 #include "platform/codepage.h"
 
@@ -10,6 +12,22 @@ void ebenennamenloeschen()
         for (int folie = 1; folie <= folienmaximum; ++folie)
             global.folienamen[folienindex(planteil, folie)].clear();
     }
+}
+
+int freiesplanteil()
+{
+    for (int p = 1; p <= planteilmaximum; ++p)
+        if (global.planteilnamen[p].isEmpty())
+            return p;
+    return 0;
+}
+
+int freiefolie(int planteil)
+{
+    for (int s = 1; s <= folienmaximum; ++s)
+        if (std::as_const(global.folienamen)[folienindex(planteil, s)].isEmpty())
+            return s;
+    return 0;
 }
 
 QString ebenennamenfehler(const QString &name, uint8_t planteil, uint8_t ausgenommen)

@@ -8,6 +8,11 @@
 // Empties the names of the 250 layers and of the 250 sub-layers of each.
 void ebenennamenloeschen();
 
+// The first layer number without a name, 0 when all are taken.
+int freiesplanteil();
+// The first sub-layer number of the layer without a name, 0 when all are taken.
+int freiefolie(int planteil);
+
 // The plan file keeps a layer or sub-layer name in a short text of 255 bytes.
 constexpr int ebenennamenlaenge = 255;
 

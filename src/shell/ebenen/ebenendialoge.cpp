@@ -9,6 +9,7 @@
 #include "kernel/auswahl/auswahl.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "layers/ebenennamen.h"
 #include "platform/formlauf.h"
 #include "shell/ebenen/ebenenmanager.h"
 #include "shell/ebenen/folieneu.h"
@@ -47,10 +48,7 @@ bool neueebeneanlegen(TFenster &fenster)
         auswahlaufheben();
         fenster.rahmenloeschen();
     }
-    int n = 0;
-    for (int p = 1; p <= planteilmaximum && !n; ++p)
-        if (g.planteilnamen[p].isEmpty())
-            n = p;
+    const int n = freiesplanteil();
     bool angelegt = false;
     if (n) {
         zeigen<Tplanteilneu>(fenster, "planteilneu", QStringLiteral("Ebene %1").arg(n));
@@ -80,10 +78,7 @@ bool neueunterebeneanlegen(TFenster &fenster)
     const int l = g.aktiverplanteil;
     if (!planteilgueltig(l))
         return false;
-    int n = 0;
-    for (int s = 1; s <= folienmaximum && !n; ++s)
-        if (g.folienamen[folienindex(l, s)].isEmpty())
-            n = s;
+    const int n = freiefolie(l);
     bool angelegt = false;
     if (n) {
         zeigen<Tfolieneu>(fenster, "folieneu", QStringLiteral("Unterebene %1").arg(n));

@@ -86,10 +86,7 @@ void Tfolieneu::Button1Click()
         return;
     }
     const int l = g.aktiverplanteil;
-    int n = 0;
-    for (int s = 1; s <= folienmaximum && !n; ++s)
-        if (g.folienamen[folienindex(l, s)].isEmpty())
-            n = s;
+    const int n = freiefolie(l);
     if (n) {
         if (!namepruefen(n))
             return;

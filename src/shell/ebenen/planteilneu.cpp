@@ -334,10 +334,7 @@ bool Tplanteilneu::zahlpruefen()
 void Tplanteilneu::Button1Click()
 {
     auto &g = global;
-    int n = 0;
-    for (int p = 1; p <= planteilmaximum && !n; ++p)
-        if (g.planteilnamen[p].isEmpty())
-            n = p;
+    const int n = freiesplanteil();
     if (n) {
         if (!namepruefen(n) || !zahlpruefen())
             return;
