@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QDialog>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "layers/ebenennamen.h"
 #include "platform/formlauf.h"
+#include "platform/meldung.h"
 #include "shell/ebenen/ebenenmanager.h"
 #include "shell/ebenen/folieneu.h"
 #include "shell/ebenen/planteilneu.h"
@@ -135,4 +137,25 @@ Dialogknoepfe dialogknoepfeanlegen(QDialog *dialog, QBoxLayout *layout)
     reihe->addWidget(k.hilfe);
     layout->addLayout(reihe);
     return k;
+}
+
+QLineEdit *bezeichnungsfeldanlegen(QDialog *dialog, QBoxLayout *layout)
+{
+    auto *bezeichnung = new QGroupBox(QStringLiteral("Bezeichnung"), dialog);
+    auto *feld = new QLineEdit(bezeichnung);
+    feld->setObjectName(QStringLiteral("Edit1"));
+    feld->setMaxLength(ebenennamenlaenge);
+    (new QVBoxLayout(bezeichnung))->addWidget(feld);
+    layout->addWidget(bezeichnung);
+    return feld;
+}
+
+bool dialognamepruefen(QLineEdit *feld, uint8_t planteil, uint8_t ausgenommen)
+{
+    const QString fehler = dialogebenennamenfehler(feld->text(), planteil, ausgenommen);
+    if (fehler.isEmpty())
+        return true;
+    meldungzeigen(fehler, Meldungsart::Warnung);
+    feld->setFocus();
+    return false;
 }

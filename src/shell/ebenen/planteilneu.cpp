@@ -71,11 +71,7 @@ Tplanteilneu::Tplanteilneu(QWidget *besitzer, bool eigenschaften)
     setWindowTitle(eigenschaften ? QStringLiteral("Ebene bearbeiten") : QStringLiteral("Neue Ebene erstellen"));
     auto *haupt = new QVBoxLayout(this);
 
-    auto *bezeichnung = new QGroupBox(QStringLiteral("Bezeichnung"), this);
-    Edit1 = benannt(new QLineEdit(bezeichnung), "Edit1");
-    Edit1->setMaxLength(ebenennamenlaenge);
-    (new QVBoxLayout(bezeichnung))->addWidget(Edit1);
-    haupt->addWidget(bezeichnung);
+    Edit1 = bezeichnungsfeldanlegen(this, haupt);
 
     auto *massstab = new QGroupBox(QStringLiteral("Maßstab"), this);
     auto *mraster = new QGridLayout(massstab);
@@ -314,15 +310,7 @@ double Tplanteilneu::gewaehltermassstab() const
     return edit2->Value();
 }
 
-bool Tplanteilneu::namepruefen(int planteil)
-{
-    const QString fehler = dialogebenennamenfehler(Edit1->text(), 0, planteil);
-    if (fehler.isEmpty())
-        return true;
-    meldungzeigen(fehler, Meldungsart::Warnung);
-    Edit1->setFocus();
-    return false;
-}
+bool Tplanteilneu::namepruefen(int planteil) { return dialognamepruefen(Edit1, 0, planteil); }
 
 bool Tplanteilneu::zahlpruefen()
 {
