@@ -209,6 +209,16 @@ const char *const unterebenenmenues[] = {"SichtbareFolien1", "AktuelleFolielsche
 const char *const unterebenenknoepfe[] = {"SpeedButton49", "SpeedButton50", "SpeedButton51",
                                           "SpeedButton77", "SpeedButton78", "SpeedButton79"};
 
+// The sub-layer picker with its menu entries and buttons.
+void unterebenensteuerungzeigen(TFenster &f, bool sichtbar)
+{
+    f.komponentesichtbar(QStringLiteral("ComboBox8"), sichtbar);
+    for (const char *name : unterebenenmenues)
+        f.komponentesichtbar(QString::fromLatin1(name), sichtbar);
+    for (const char *name : unterebenenknoepfe)
+        f.komponentesichtbar(QString::fromLatin1(name), sichtbar);
+}
+
 // Runs the export writer with one of the export modes set; the mode is
 // cleared however the export ends.
 void teilexportieren(TFenster &f, uint8_t &modus, const QString &titel)
@@ -313,23 +323,9 @@ void unterebenenlistefuellen(TFenster &f)
         unterebenen_aus(f);
 }
 
-void unterebenen_aus(TFenster &f)
-{
-    f.komponentesichtbar(QStringLiteral("ComboBox8"), false);
-    for (const char *name : unterebenenmenues)
-        f.komponentesichtbar(QString::fromLatin1(name), false);
-    for (const char *name : unterebenenknoepfe)
-        f.komponentesichtbar(QString::fromLatin1(name), false);
-}
+void unterebenen_aus(TFenster &f) { unterebenensteuerungzeigen(f, false); }
 
-void unterebenen_ein(TFenster &f)
-{
-    f.komponentesichtbar(QStringLiteral("ComboBox8"), true);
-    for (const char *name : unterebenenmenues)
-        f.komponentesichtbar(QString::fromLatin1(name), true);
-    for (const char *name : unterebenenknoepfe)
-        f.komponentesichtbar(QString::fromLatin1(name), true);
-}
+void unterebenen_ein(TFenster &f) { unterebenensteuerungzeigen(f, true); }
 
 Ebeneneintrag ebeneneintrag(int eintrag)
 {
