@@ -30,6 +30,10 @@ int freiefolie(int planteil)
     return 0;
 }
 
+QString ebenenvorgabename(int planteil) { return QStringLiteral("Ebene %1").arg(planteil); }
+
+QString unterebenenvorgabename(int folie) { return QStringLiteral("Unterebene %1").arg(folie); }
+
 QString ebenennamenfehler(const QString &name, uint8_t planteil, uint8_t ausgenommen)
 {
     const bool folie = planteil != 0;

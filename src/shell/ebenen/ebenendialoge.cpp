@@ -53,7 +53,7 @@ bool neueebeneanlegen(TFenster &fenster)
     const int n = freiesplanteil();
     bool angelegt = false;
     if (n) {
-        zeigen<Tplanteilneu>(fenster, "planteilneu", QStringLiteral("Ebene %1").arg(n));
+        zeigen<Tplanteilneu>(fenster, "planteilneu", ebenenvorgabename(n));
         speicher.geaendert = 1;
         for (int s = 1; s <= folienmaximum; ++s)
             g.foliegeschuetzt[folienindex(n, s)] = 0;
@@ -83,7 +83,7 @@ bool neueunterebeneanlegen(TFenster &fenster)
     const int n = freiefolie(l);
     bool angelegt = false;
     if (n) {
-        zeigen<Tfolieneu>(fenster, "folieneu", QStringLiteral("Unterebene %1").arg(n));
+        zeigen<Tfolieneu>(fenster, "folieneu", unterebenenvorgabename(n));
         speicher.geaendert = 1;
         angelegt = !g.folienamen[folienindex(l, n)].isEmpty();
     }

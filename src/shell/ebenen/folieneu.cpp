@@ -75,7 +75,7 @@ void Tfolieneu::Button1Click()
     if (n) {
         if (!namepruefen(n))
             return;
-        g.folienamen[folienindex(l, n)] = Edit1->text().isEmpty() ? QStringLiteral("Unterebene %1").arg(n) : Edit1->text();
+        g.folienamen[folienindex(l, n)] = Edit1->text().isEmpty() ? unterebenenvorgabename(n) : Edit1->text();
         g.aktivefolie = static_cast<uint8_t>(n);
     }
     accept();
