@@ -219,6 +219,12 @@ void unterebenensteuerungzeigen(TFenster &f, bool sichtbar)
         f.komponentesichtbar(QString::fromLatin1(name), sichtbar);
 }
 
+// Long names are drawn in a narrower face.
+QString eintragsschrift(const QString &name)
+{
+    return name.size() < 31 ? QStringLiteral("MS Sans Serif") : QStringLiteral("Arial Narrow");
+}
+
 // Runs the export writer with one of the export modes set; the mode is
 // cleared however the export ends.
 void teilexportieren(TFenster &f, uint8_t &modus, const QString &titel)
@@ -339,7 +345,7 @@ Ebeneneintrag ebeneneintrag(int eintrag)
     if (s != 0.0 && s != global.massstab)
         e.text += QStringLiteral("   [M 1:") + QString::number(s, 'g', 15) + QStringLiteral("]");
     e.farbe = global.planteilgeschuetzt[p] != 0 ? QColor(Qt::red) : QColor(Qt::black);
-    e.schrift = name.size() < 31 ? QStringLiteral("MS Sans Serif") : QStringLiteral("Arial Narrow");
+    e.schrift = eintragsschrift(name);
     return e;
 }
 
@@ -356,7 +362,7 @@ Ebeneneintrag unterebeneneintrag(int eintrag)
         e.farbe = QColor(255, 128, 0);
     else
         e.farbe = QColor(Qt::black);
-    e.schrift = e.text.size() < 31 ? QStringLiteral("MS Sans Serif") : QStringLiteral("Arial Narrow");
+    e.schrift = eintragsschrift(e.text);
     return e;
 }
 
