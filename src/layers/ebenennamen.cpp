@@ -1,5 +1,7 @@
 #include "layers/ebenennamen.h"
 
+#include <utility>
+
 #include "kernel/speicher/global.h"
 #include "platform/codepage.h"
 
@@ -11,6 +13,26 @@ void ebenennamenloeschen()
             global.folienamen[folienindex(planteil, folie)].clear();
     }
 }
+
+int freiesplanteil()
+{
+    for (int p = 1; p <= planteilmaximum; ++p)
+        if (global.planteilnamen[p].isEmpty())
+            return p;
+    return 0;
+}
+
+int freiefolie(int planteil)
+{
+    for (int s = 1; s <= folienmaximum; ++s)
+        if (std::as_const(global.folienamen)[folienindex(planteil, s)].isEmpty())
+            return s;
+    return 0;
+}
+
+QString ebenenvorgabename(int planteil) { return QStringLiteral("Ebene %1").arg(planteil); }
+
+QString unterebenenvorgabename(int folie) { return QStringLiteral("Unterebene %1").arg(folie); }
 
 QString ebenennamenfehler(const QString &name, uint8_t planteil, uint8_t ausgenommen)
 {

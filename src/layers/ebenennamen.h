@@ -8,6 +8,15 @@
 // Empties the names of the 250 layers and of the 250 sub-layers of each.
 void ebenennamenloeschen();
 
+// The first layer number without a name, 0 when all are taken.
+int freiesplanteil();
+// The first sub-layer number of the layer without a name, 0 when all are taken.
+int freiefolie(int planteil);
+
+// The name a new layer or sub-layer number gets when none is typed.
+QString ebenenvorgabename(int planteil);
+QString unterebenenvorgabename(int folie);
+
 // The plan file keeps a layer or sub-layer name in a short text of 255 bytes.
 constexpr int ebenennamenlaenge = 255;
 

@@ -34,6 +34,15 @@ void listenauffrischen()
     listen.ebenenmanageraktualisieren();
 }
 
+// A number naming a or b names the other one afterwards.
+void nummertauschen(uint8_t &nummer, uint8_t a, uint8_t b)
+{
+    if (nummer == a)
+        nummer = b;
+    else if (nummer == b)
+        nummer = a;
+}
+
 bool gueltig(int n) { return n >= 1 && n <= planteilmaximum; }
 
 } // namespace
@@ -51,10 +60,7 @@ void ebenetauschen(uint8_t a, uint8_t b)
     std::swap(g.planteilfolie[a], g.planteilfolie[b]);
     std::swap(g.planteilanzeige[a], g.planteilanzeige[b]);
     std::swap(g.planteilzugeklappt[a], g.planteilzugeklappt[b]);
-    if (g.aktiverplanteil == a)
-        g.aktiverplanteil = b;
-    else if (g.aktiverplanteil == b)
-        g.aktiverplanteil = a;
+    nummertauschen(g.aktiverplanteil, a, b);
     for (int s = 1; s <= folienmaximum; ++s) {
         const int ia = folienindex(a, s), ib = folienindex(b, s);
         std::swap(g.folienamen[ia], g.folienamen[ib]);
@@ -73,10 +79,7 @@ void ebenetauschen(uint8_t a, uint8_t b)
             std::swap(ansicht.foliesichtbar[a - 1][s], ansicht.foliesichtbar[b - 1][s]);
         std::swap(ansicht.planteilanzeige[a - 1], ansicht.planteilanzeige[b - 1]);
         std::swap(ansicht.planteilfolie[a - 1], ansicht.planteilfolie[b - 1]);
-        if (ansicht.aktiverplanteil == a)
-            ansicht.aktiverplanteil = b;
-        else if (ansicht.aktiverplanteil == b)
-            ansicht.aktiverplanteil = a;
+        nummertauschen(ansicht.aktiverplanteil, a, b);
     }
     // The renumbering is part of the drawing: closing must ask to save it.
     speicher.geaendert = 1;
@@ -93,29 +96,19 @@ void unterebenetauschen(uint8_t a, uint8_t b)
     std::swap(g.folienamen[ia], g.folienamen[ib]);
     std::swap(g.foliesichtbar[ia], g.foliesichtbar[ib]);
     std::swap(g.foliegeschuetzt[ia], g.foliegeschuetzt[ib]);
-    if (g.aktivefolie == a)
-        g.aktivefolie = b;
-    else if (g.aktivefolie == b)
-        g.aktivefolie = a;
+    nummertauschen(g.aktivefolie, a, b);
 
     const auto lesen = [l](int32_t i) -> uint8_t { return planteillesen(i) == l ? folielesen(i) : 0; };
     dreipassumnummern(a, b, lesen, foliesetzen);
 
-    if (g.planteilfolie[l] == a)
-        g.planteilfolie[l] = b;
-    else if (g.planteilfolie[l] == b)
-        g.planteilfolie[l] = a;
+    nummertauschen(g.planteilfolie[l], a, b);
 
     for (int v = 1; v <= ansichtenmaximum; ++v) {
         tansichtdaten &ansicht = ansichtstabelle.ansichten[v];
         std::swap(ansicht.foliesichtbar[l - 1][a - 1], ansicht.foliesichtbar[l - 1][b - 1]);
-        uint8_t &folie = ansicht.planteilfolie[l - 1];
-        if (folie == a)
-            folie = b;
-        else if (folie == b)
-            folie = a;
+        nummertauschen(ansicht.planteilfolie[l - 1], a, b);
         if (ansicht.aktiverplanteil == l)
-            ansicht.aktivefolie = folie;
+            ansicht.aktivefolie = ansicht.planteilfolie[l - 1];
     }
     speicher.geaendert = 1;
     listenauffrischen();

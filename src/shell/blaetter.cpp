@@ -55,6 +55,13 @@ bool blattdialog(TFenster &f, const QString &name, QString &gewaehlt)
     return ok;
 }
 
+// Back and forward are enabled only while there is a sheet that way.
+void blaetterknoepfesetzen(TFenster &f)
+{
+    f.komponenteaktivieren(QStringLiteral("SpeedButton63"), global.aktuellesblatt > 1);
+    f.komponenteaktivieren(QStringLiteral("SpeedButton64"), global.aktuellesblatt < global.blattanzahl);
+}
+
 // The neighbour sheet, shown whole.
 void nachbarblatt(TFenster &f, int32_t blatt)
 {
@@ -159,8 +166,7 @@ void blattpanelsetzen(TFenster &f)
         panel->setVisible(sichtbar);
     // The commands of the current sheet exist only with two sheets or more.
     blattbefehlesetzen(f, sichtbar);
-    f.komponenteaktivieren(QStringLiteral("SpeedButton63"), global.aktuellesblatt > 1);
-    f.komponenteaktivieren(QStringLiteral("SpeedButton64"), global.aktuellesblatt < global.blattanzahl);
+    blaetterknoepfesetzen(f);
 }
 
 void blattaktivierenClick(TFenster &f, int blatt)
@@ -240,8 +246,7 @@ void Edit2Change(TFenster &f)
         if (zahl && n != global.aktuellesblatt && n != 0 && n <= global.blattanzahl)
             nachbarblatt(f, n);
     }
-    f.komponenteaktivieren(QStringLiteral("SpeedButton63"), global.aktuellesblatt >= 2);
-    f.komponenteaktivieren(QStringLiteral("SpeedButton64"), global.aktuellesblatt < global.blattanzahl);
+    blaetterknoepfesetzen(f);
 }
 
 void Edit2Exit(TFenster &f)

@@ -161,10 +161,69 @@ void schriftfarbesetzen(QComboBox &box, QColor farbe)
     box.setPalette(palette);
 }
 
+// One button of the layer bar; its help topic is also its context tag.
+struct Leistenknopf
+{
+    const char *name, *hinweis;
+    int thema;
+    bool modus; // one of the three visibility modes
+    void (*handler)(TFenster &);
+};
+
+// The layer half or the sub-layer half of the layer bar: the picker, three
+// visibility modes (the first one down at start) and three commands.
+struct Leistenhaelfte
+{
+    const char *box, *hinweis;
+    int laenge;
+    bool folien;
+    void (*aktivieren)(TFenster &, uint8_t);
+    Leistenknopf knoepfe[6];
+};
+
+void leistenhaelfteanlegen(TFenster &f, QWidget *panel, const Leistenhaelfte &h)
+{
+    auto *zeile = static_cast<QHBoxLayout *>(panel->layout());
+    auto *box = new QComboBox(panel);
+    box->setObjectName(QString::fromLatin1(h.box));
+    box->setToolTip(QString::fromUtf8(h.hinweis));
+    box->setMinimumContentsLength(h.laenge);
+    box->setItemDelegate(new Ebenendelegat(h.folien, box));
+    zeile->addWidget(box);
+    // A user's choice in a picker (not a refill) activates the entry.
+    QObject::connect(box, &QComboBox::activated, &f,
+                     [&f, aktivieren = h.aktivieren](int i) { aktivieren(f, static_cast<uint8_t>(i + 1)); });
+    for (const Leistenknopf &k : h.knoepfe) {
+        QToolButton *knopf =
+            k.modus ? modusknopf(panel, k.name, k.hinweis, k.thema) : leistenknopf(panel, k.name, k.hinweis, k.thema);
+        if (&k == &h.knoepfe[0])
+            knopf->setChecked(true);
+        QObject::connect(knopf, &QToolButton::clicked, &f,
+                         [&f, k] { knopfklick(k.thema, f, [&f, k] { k.handler(f); }); });
+    }
+    zeile->addSpacing(8);
+}
+
 const char *const unterebenenmenues[] = {"SichtbareFolien1", "AktuelleFolielschen1", "N52",
                                          "AktuelleFoliebearbeiten1", "AktuelleFoliespeichern1", "AktiveEbene2"};
 const char *const unterebenenknoepfe[] = {"SpeedButton49", "SpeedButton50", "SpeedButton51",
                                           "SpeedButton77", "SpeedButton78", "SpeedButton79"};
+
+// The sub-layer picker with its menu entries and buttons.
+void unterebenensteuerungzeigen(TFenster &f, bool sichtbar)
+{
+    f.komponentesichtbar(QStringLiteral("ComboBox8"), sichtbar);
+    for (const char *name : unterebenenmenues)
+        f.komponentesichtbar(QString::fromLatin1(name), sichtbar);
+    for (const char *name : unterebenenknoepfe)
+        f.komponentesichtbar(QString::fromLatin1(name), sichtbar);
+}
+
+// Long names are drawn in a narrower face.
+QString eintragsschrift(const QString &name)
+{
+    return name.size() < 31 ? QStringLiteral("MS Sans Serif") : QStringLiteral("Arial Narrow");
+}
 
 // Runs the export writer with one of the export modes set; the mode is
 // cleared however the export ends.
@@ -197,32 +256,28 @@ void ebenenleisteanlegen(TFenster &f)
     zeile->setSpacing(0);
     leiste->addWidget(panel);
 
-    auto *ebenen = new QComboBox(panel);
-    ebenen->setObjectName(QStringLiteral("ComboBox5"));
-    ebenen->setToolTip(QStringLiteral("Aktuelle Ebene"));
-    ebenen->setMinimumContentsLength(20);
-    ebenen->setItemDelegate(new Ebenendelegat(false, ebenen));
-    zeile->addWidget(ebenen);
-    modusknopf(panel, "SpeedButton74", "Nur aktive Ebene sichtbar", 520)->setChecked(true);
-    modusknopf(panel, "SpeedButton75", "Alle Ebenen sichtbar", 520);
-    modusknopf(panel, "SpeedButton76", "Ausgewählte Ebenen sichtbar", 520);
-    leistenknopf(panel, "SpeedButton46", "Aktuelle Ebene markieren", 10604);
-    leistenknopf(panel, "SpeedButton47", "Aktuelle Ebene verschieben", 10303);
-    leistenknopf(panel, "SpeedButton48", "Aktuelle Ebene löschen", 10302);
-    zeile->addSpacing(8);
-    auto *folien = new QComboBox(panel);
-    folien->setObjectName(QStringLiteral("ComboBox8"));
-    folien->setToolTip(QStringLiteral("Aktuelle Unterebene"));
-    folien->setMinimumContentsLength(16);
-    folien->setItemDelegate(new Ebenendelegat(true, folien));
-    zeile->addWidget(folien);
-    modusknopf(panel, "SpeedButton77", "Aktuelle Unterebene sichtbar", 509)->setChecked(true);
-    modusknopf(panel, "SpeedButton78", "Alle Unterebenen sichtbar", 509);
-    modusknopf(panel, "SpeedButton79", "Ausgewählte Unterebenen sichtbar", 509);
-    leistenknopf(panel, "SpeedButton49", "Aktuelle Unterebene markieren", 10605);
-    leistenknopf(panel, "SpeedButton50", "Aktuelle Unterebene verschieben", 10403);
-    leistenknopf(panel, "SpeedButton51", "Aktuelle Unterebene löschen", 10402);
-    zeile->addSpacing(8);
+    static const Leistenhaelfte ebenen{
+        "ComboBox5", "Aktuelle Ebene", 20, false, Planteilaktivierenklick,
+        {{"SpeedButton74", "Nur aktive Ebene sichtbar", 520, true, [](TFenster &fe) { planteilmodussetzen(fe, 0); }},
+         {"SpeedButton75", "Alle Ebenen sichtbar", 520, true, [](TFenster &fe) { planteilmodussetzen(fe, 1); }},
+         {"SpeedButton76", "Ausgewählte Ebenen sichtbar", 520, true, [](TFenster &fe) { planteilmodussetzen(fe, 2); }},
+         {"SpeedButton46", "Aktuelle Ebene markieren", 10604, false, AktiverPlanteil1Click},
+         {"SpeedButton47", "Aktuelle Ebene verschieben", 10303, false, AktuellenPlanteilverschieben1Click},
+         {"SpeedButton48", "Aktuelle Ebene löschen", 10302, false,
+          [](TFenster &fe) { planteilloeschenbefehl(fe, true); }}}};
+    static const Leistenhaelfte unterebenen{
+        "ComboBox8", "Aktuelle Unterebene", 16, true, folieaktivierenKlick,
+        {{"SpeedButton77", "Aktuelle Unterebene sichtbar", 509, true, [](TFenster &fe) { foliemodussetzen(fe, 0); }},
+         {"SpeedButton78", "Alle Unterebenen sichtbar", 509, true, [](TFenster &fe) { foliemodussetzen(fe, 1); }},
+         {"SpeedButton79", "Ausgewählte Unterebenen sichtbar", 509, true,
+          [](TFenster &fe) { foliemodussetzen(fe, 2); }},
+         {"SpeedButton49", "Aktuelle Unterebene markieren", 10605, false, AktiveEbene2Click},
+         {"SpeedButton50", "Aktuelle Unterebene verschieben", 10403, false, N52Click},
+         {"SpeedButton51", "Aktuelle Unterebene löschen", 10402, false,
+          [](TFenster &fe) { folieloeschenbefehl(fe, true); }}}};
+    leistenhaelfteanlegen(f, panel, ebenen);
+    leistenhaelfteanlegen(f, panel, unterebenen);
+
     // The scale of the active layer; shown from the first drawing area on.
     auto *massstab = new QLabel(panel);
     massstab->setObjectName(QStringLiteral("Panel1"));
@@ -233,29 +288,6 @@ void ebenenleisteanlegen(TFenster &f)
     massstab->hide();
     zeile->addWidget(massstab);
     zeile->addStretch(1);
-
-    // A user's choice in a picker (not a refill) activates the entry.
-    QObject::connect(ebenen, &QComboBox::activated, &f,
-                     [&f](int i) { Planteilaktivierenklick(f, static_cast<uint8_t>(i + 1)); });
-    QObject::connect(folien, &QComboBox::activated, &f,
-                     [&f](int i) { folieaktivierenKlick(f, static_cast<uint8_t>(i + 1)); });
-
-    auto klick = [&f, panel](const char *name, int thema, auto handler) {
-        auto *k = panel->findChild<QToolButton *>(QString::fromLatin1(name));
-        QObject::connect(k, &QToolButton::clicked, &f, [&f, thema, handler] { knopfklick(thema, f, [&f, handler] { handler(f); }); });
-    };
-    klick("SpeedButton74", 520, [](TFenster &fe) { planteilmodussetzen(fe, 0); });
-    klick("SpeedButton75", 520, [](TFenster &fe) { planteilmodussetzen(fe, 1); });
-    klick("SpeedButton76", 520, [](TFenster &fe) { planteilmodussetzen(fe, 2); });
-    klick("SpeedButton77", 509, [](TFenster &fe) { foliemodussetzen(fe, 0); });
-    klick("SpeedButton78", 509, [](TFenster &fe) { foliemodussetzen(fe, 1); });
-    klick("SpeedButton79", 509, [](TFenster &fe) { foliemodussetzen(fe, 2); });
-    klick("SpeedButton46", 10604, [](TFenster &fe) { AktiverPlanteil1Click(fe); });
-    klick("SpeedButton47", 10303, [](TFenster &fe) { AktuellenPlanteilverschieben1Click(fe); });
-    klick("SpeedButton48", 10302, [](TFenster &fe) { planteilloeschenbefehl(fe, true); });
-    klick("SpeedButton49", 10605, [](TFenster &fe) { AktiveEbene2Click(fe); });
-    klick("SpeedButton50", 10403, [](TFenster &fe) { N52Click(fe); });
-    klick("SpeedButton51", 10402, [](TFenster &fe) { folieloeschenbefehl(fe, true); });
     unterebenen_aus(f);
 }
 
@@ -297,23 +329,9 @@ void unterebenenlistefuellen(TFenster &f)
         unterebenen_aus(f);
 }
 
-void unterebenen_aus(TFenster &f)
-{
-    f.komponentesichtbar(QStringLiteral("ComboBox8"), false);
-    for (const char *name : unterebenenmenues)
-        f.komponentesichtbar(QString::fromLatin1(name), false);
-    for (const char *name : unterebenenknoepfe)
-        f.komponentesichtbar(QString::fromLatin1(name), false);
-}
+void unterebenen_aus(TFenster &f) { unterebenensteuerungzeigen(f, false); }
 
-void unterebenen_ein(TFenster &f)
-{
-    f.komponentesichtbar(QStringLiteral("ComboBox8"), true);
-    for (const char *name : unterebenenmenues)
-        f.komponentesichtbar(QString::fromLatin1(name), true);
-    for (const char *name : unterebenenknoepfe)
-        f.komponentesichtbar(QString::fromLatin1(name), true);
-}
+void unterebenen_ein(TFenster &f) { unterebenensteuerungzeigen(f, true); }
 
 Ebeneneintrag ebeneneintrag(int eintrag)
 {
@@ -327,7 +345,7 @@ Ebeneneintrag ebeneneintrag(int eintrag)
     if (s != 0.0 && s != global.massstab)
         e.text += QStringLiteral("   [M 1:") + QString::number(s, 'g', 15) + QStringLiteral("]");
     e.farbe = global.planteilgeschuetzt[p] != 0 ? QColor(Qt::red) : QColor(Qt::black);
-    e.schrift = name.size() < 31 ? QStringLiteral("MS Sans Serif") : QStringLiteral("Arial Narrow");
+    e.schrift = eintragsschrift(name);
     return e;
 }
 
@@ -344,7 +362,7 @@ Ebeneneintrag unterebeneneintrag(int eintrag)
         e.farbe = QColor(255, 128, 0);
     else
         e.farbe = QColor(Qt::black);
-    e.schrift = e.text.size() < 31 ? QStringLiteral("MS Sans Serif") : QStringLiteral("Arial Narrow");
+    e.schrift = eintragsschrift(e.text);
     return e;
 }
 

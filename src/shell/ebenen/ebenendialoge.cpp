@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QDialog>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -9,7 +10,9 @@
 #include "kernel/auswahl/auswahl.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "layers/ebenennamen.h"
 #include "platform/formlauf.h"
+#include "platform/meldung.h"
 #include "shell/ebenen/ebenenmanager.h"
 #include "shell/ebenen/folieneu.h"
 #include "shell/ebenen/planteilneu.h"
@@ -47,13 +50,10 @@ bool neueebeneanlegen(TFenster &fenster)
         auswahlaufheben();
         fenster.rahmenloeschen();
     }
-    int n = 0;
-    for (int p = 1; p <= planteilmaximum && !n; ++p)
-        if (g.planteilnamen[p].isEmpty())
-            n = p;
+    const int n = freiesplanteil();
     bool angelegt = false;
     if (n) {
-        zeigen<Tplanteilneu>(fenster, "planteilneu", QStringLiteral("Ebene %1").arg(n));
+        zeigen<Tplanteilneu>(fenster, "planteilneu", ebenenvorgabename(n));
         speicher.geaendert = 1;
         for (int s = 1; s <= folienmaximum; ++s)
             g.foliegeschuetzt[folienindex(n, s)] = 0;
@@ -80,13 +80,10 @@ bool neueunterebeneanlegen(TFenster &fenster)
     const int l = g.aktiverplanteil;
     if (!planteilgueltig(l))
         return false;
-    int n = 0;
-    for (int s = 1; s <= folienmaximum && !n; ++s)
-        if (g.folienamen[folienindex(l, s)].isEmpty())
-            n = s;
+    const int n = freiefolie(l);
     bool angelegt = false;
     if (n) {
-        zeigen<Tfolieneu>(fenster, "folieneu", QStringLiteral("Unterebene %1").arg(n));
+        zeigen<Tfolieneu>(fenster, "folieneu", unterebenenvorgabename(n));
         speicher.geaendert = 1;
         angelegt = !g.folienamen[folienindex(l, n)].isEmpty();
     }
@@ -140,4 +137,25 @@ Dialogknoepfe dialogknoepfeanlegen(QDialog *dialog, QBoxLayout *layout)
     reihe->addWidget(k.hilfe);
     layout->addLayout(reihe);
     return k;
+}
+
+QLineEdit *bezeichnungsfeldanlegen(QDialog *dialog, QBoxLayout *layout)
+{
+    auto *bezeichnung = new QGroupBox(QStringLiteral("Bezeichnung"), dialog);
+    auto *feld = new QLineEdit(bezeichnung);
+    feld->setObjectName(QStringLiteral("Edit1"));
+    feld->setMaxLength(ebenennamenlaenge);
+    (new QVBoxLayout(bezeichnung))->addWidget(feld);
+    layout->addWidget(bezeichnung);
+    return feld;
+}
+
+bool dialognamepruefen(QLineEdit *feld, uint8_t planteil, uint8_t ausgenommen)
+{
+    const QString fehler = dialogebenennamenfehler(feld->text(), planteil, ausgenommen);
+    if (fehler.isEmpty())
+        return true;
+    meldungzeigen(fehler, Meldungsart::Warnung);
+    feld->setFocus();
+    return false;
 }

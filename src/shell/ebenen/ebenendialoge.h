@@ -2,10 +2,21 @@
 // and ask the layer manager to show the tables again.
 #pragma once
 
+#include <cstdint>
+
 class QBoxLayout;
 class QDialog;
+class QLineEdit;
 class QPushButton;
 class TFenster;
+
+// The "Bezeichnung" box with the name field (Edit1) of the layer and
+// sub-layer dialogs, added to the dialog's layout.
+QLineEdit *bezeichnungsfeldanlegen(QDialog *dialog, QBoxLayout *layout);
+
+// Checks the typed name as dialogebenennamenfehler does; on a fault warns,
+// puts the focus back into the field and answers false.
+bool dialognamepruefen(QLineEdit *feld, uint8_t planteil, uint8_t ausgenommen);
 
 // The "&OK" (default), "A&bbrechen" and "&Hilfe" row of the layer and
 // sub-layer dialogs (Button1 to Button3), right-aligned at the end of the

@@ -3,7 +3,6 @@
 #include "shell/ebenen/ebenendialoge.h"
 
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,7 +15,6 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "layers/ebenennamen.h"
 #include "platform/hilfe.h"
-#include "platform/meldung.h"
 #include "shell/fenster.h"
 
 namespace {
@@ -34,12 +32,7 @@ Tfolieneu::Tfolieneu(QWidget *besitzer, bool eigenschaften) : QDialog(besitzer)
 {
     setWindowTitle(eigenschaften ? QStringLiteral("Unterebene bearbeiten") : QStringLiteral("Neue Unterebene erstellen"));
     auto *haupt = new QVBoxLayout(this);
-    auto *bezeichnung = new QGroupBox(QStringLiteral("Bezeichnung"), this);
-    Edit1 = new QLineEdit(bezeichnung);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setMaxLength(ebenennamenlaenge);
-    (new QVBoxLayout(bezeichnung))->addWidget(Edit1);
-    haupt->addWidget(bezeichnung);
+    Edit1 = bezeichnungsfeldanlegen(this, haupt);
     CheckBox1 = new QCheckBox(QStringLiteral("Unterebene vor Bearbeitung schützen"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->setVisible(eigenschaften);
@@ -68,15 +61,7 @@ void Tfolieneu::done(int ergebnis)
 
 void Tfolieneu::FormShow() { Edit1->setFocus(); }
 
-bool Tfolieneu::namepruefen(int folie)
-{
-    const QString fehler = dialogebenennamenfehler(Edit1->text(), global.aktiverplanteil, folie);
-    if (fehler.isEmpty())
-        return true;
-    meldungzeigen(fehler, Meldungsart::Warnung);
-    Edit1->setFocus();
-    return false;
-}
+bool Tfolieneu::namepruefen(int folie) { return dialognamepruefen(Edit1, global.aktiverplanteil, folie); }
 
 void Tfolieneu::Button1Click()
 {
@@ -86,14 +71,11 @@ void Tfolieneu::Button1Click()
         return;
     }
     const int l = g.aktiverplanteil;
-    int n = 0;
-    for (int s = 1; s <= folienmaximum && !n; ++s)
-        if (g.folienamen[folienindex(l, s)].isEmpty())
-            n = s;
+    const int n = freiefolie(l);
     if (n) {
         if (!namepruefen(n))
             return;
-        g.folienamen[folienindex(l, n)] = Edit1->text().isEmpty() ? QStringLiteral("Unterebene %1").arg(n) : Edit1->text();
+        g.folienamen[folienindex(l, n)] = Edit1->text().isEmpty() ? unterebenenvorgabename(n) : Edit1->text();
         g.aktivefolie = static_cast<uint8_t>(n);
     }
     accept();

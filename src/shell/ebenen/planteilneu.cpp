@@ -71,11 +71,7 @@ Tplanteilneu::Tplanteilneu(QWidget *besitzer, bool eigenschaften)
     setWindowTitle(eigenschaften ? QStringLiteral("Ebene bearbeiten") : QStringLiteral("Neue Ebene erstellen"));
     auto *haupt = new QVBoxLayout(this);
 
-    auto *bezeichnung = new QGroupBox(QStringLiteral("Bezeichnung"), this);
-    Edit1 = benannt(new QLineEdit(bezeichnung), "Edit1");
-    Edit1->setMaxLength(ebenennamenlaenge);
-    (new QVBoxLayout(bezeichnung))->addWidget(Edit1);
-    haupt->addWidget(bezeichnung);
+    Edit1 = bezeichnungsfeldanlegen(this, haupt);
 
     auto *massstab = new QGroupBox(QStringLiteral("Maßstab"), this);
     auto *mraster = new QGridLayout(massstab);
@@ -217,7 +213,7 @@ void Tplanteilneu::FormShow()
     RadioButton4Click();
     // The layout's name field keeps what the opener put there.
     for (int k = 0; k < 8; ++k) {
-        unterebenenfelder[k]->setText(QStringLiteral("Unterebene %1").arg(k + 1));
+        unterebenenfelder[k]->setText(unterebenenvorgabename(k + 1));
         unterebenenfelder[k]->setEnabled(k == 0);
         if (unterebenenboxen[k]) {
             unterebenenboxen[k]->setChecked(false);
@@ -314,15 +310,7 @@ double Tplanteilneu::gewaehltermassstab() const
     return edit2->Value();
 }
 
-bool Tplanteilneu::namepruefen(int planteil)
-{
-    const QString fehler = dialogebenennamenfehler(Edit1->text(), 0, planteil);
-    if (fehler.isEmpty())
-        return true;
-    meldungzeigen(fehler, Meldungsart::Warnung);
-    Edit1->setFocus();
-    return false;
-}
+bool Tplanteilneu::namepruefen(int planteil) { return dialognamepruefen(Edit1, 0, planteil); }
 
 bool Tplanteilneu::zahlpruefen()
 {
@@ -334,10 +322,7 @@ bool Tplanteilneu::zahlpruefen()
 void Tplanteilneu::Button1Click()
 {
     auto &g = global;
-    int n = 0;
-    for (int p = 1; p <= planteilmaximum && !n; ++p)
-        if (g.planteilnamen[p].isEmpty())
-            n = p;
+    const int n = freiesplanteil();
     if (n) {
         if (!namepruefen(n) || !zahlpruefen())
             return;
@@ -347,7 +332,7 @@ void Tplanteilneu::Button1Click()
             anlegen[k] = k == 0 || unterebenenboxen[k]->isChecked();
             namen[k] = unterebenenfelder[k]->text();
             if (namen[k].isEmpty())
-                namen[k] = QStringLiteral("Unterebene %1").arg(k + 1);
+                namen[k] = unterebenenvorgabename(k + 1);
         }
         for (int k = 1; k < 8; ++k)
             for (int j = 0; j < k; ++j)
@@ -357,7 +342,7 @@ void Tplanteilneu::Button1Click()
                     unterebenenfelder[k]->setFocus();
                     return;
                 }
-        g.planteilnamen[n] = Edit1->text().isEmpty() ? QStringLiteral("Ebene %1").arg(n) : Edit1->text();
+        g.planteilnamen[n] = Edit1->text().isEmpty() ? ebenenvorgabename(n) : Edit1->text();
         g.aktiverplanteil = static_cast<uint8_t>(n);
         for (int s = 1; s <= folienmaximum; ++s)
             g.folienamen[folienindex(n, s)].clear();
@@ -413,7 +398,7 @@ void Tplanteilneu1::Button1Click()
     }
     if (!namepruefen(l) || !zahlpruefen())
         return;
-    g.planteilnamen[l] = Edit1->text().isEmpty() ? QStringLiteral("Ebene %1").arg(l) : Edit1->text();
+    g.planteilnamen[l] = Edit1->text().isEmpty() ? ebenenvorgabename(l) : Edit1->text();
     const double neu = CheckBox1->isChecked() ? g.massstab : gewaehltermassstab();
     g.planteilmassstab[l] = neu;
     if (neu != altermassstab_ && neu > 0.0) {
