@@ -211,13 +211,18 @@ Infoattribute infozurueckschreibenbeginnen(TFenster &fenster, int32_t &eintrag)
     global.radiermodus = 1;
     fenster.objektzeichnen(eintrag);
     global.radiermodus = 0;
+    infoschrittanlegen(eintrag);
+    return gemerkt;
+}
+
+void infoschrittanlegen(int32_t &eintrag)
+{
     auswahlleeren();
     auswahlsetzen(eintrag, 1);
     speicher.auswahlvorhanden = 1;
     global.gewaehltesobjekt = eintrag;
     undokopieanlegen();
     eintrag = global.gewaehltesobjekt;
-    return gemerkt;
 }
 
 void infozurueckschreibenbeenden(TFenster &fenster, int32_t eintrag, const Infoattribute &gemerkt)

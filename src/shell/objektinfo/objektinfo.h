@@ -98,6 +98,11 @@ struct Infoattribute
 // canvas (radiermodus), selects it alone, takes the undo snapshot (one new
 // step) and gives back the entry number as gewaehltesobjekt holds it.
 Infoattribute infozurueckschreibenbeginnen(TFenster &fenster, int32_t &eintrag);
+// Steps 3 and 4 alone, for the dialogs that do not erase the object (the
+// opener's full redraw afterwards shows the result): the entry alone selected
+// and picked, the undo snapshot (one new step), the entry number taken back
+// (the snapshot may purge entries before it).
+void infoschrittanlegen(int32_t &eintrag);
 // Step 7 without closing the dialog: deselects the entry, draws it, puts the
 // remembered attributes back and clears teilbild.
 void infozurueckschreibenbeenden(TFenster &fenster, int32_t eintrag, const Infoattribute &gemerkt);

@@ -101,16 +101,6 @@ void endenlistenkopieren(TFenster &fenster, QComboBox &anfang, QComboBox &ende)
 
 } // namespace
 
-void infoschrittanlegen(int32_t &eintrag)
-{
-    auswahlleeren();
-    auswahlsetzen(eintrag, 1);
-    speicher.auswahlvorhanden = 1;
-    global.gewaehltesobjekt = eintrag;
-    undokopieanlegen();
-    eintrag = global.gewaehltesobjekt;
-}
-
 TPolygoninformation::TPolygoninformation(QWidget *besitzer) : QDialog(besitzer)
 {
     setWindowTitle(QStringLiteral("Polygoninformation"));
