@@ -268,22 +268,7 @@ void TLinieninformation::linienlistenfuellen(TFenster &fenster)
     StiftBox->setToolTip(QStringLiteral("Aktueller Zeichenstift"));
     unterebenenlistekopieren(*EbenenBox);
     EbenenBox->setToolTip(QStringLiteral("Aktuelle Unterebene"));
-    // The end-mark lists of the main window with their pictures.
-    if (Fenster) {
-        const struct
-        {
-            const char *quelle;
-            QComboBox *ziel;
-        } enden[] = {{"ComboBox27", ComboBox1}, {"ComboBox28", ComboBox2}};
-        for (const auto &e : enden) {
-            e.ziel->clear();
-            if (const auto *q = Fenster->findChild<QComboBox *>(QString::fromLatin1(e.quelle))) {
-                e.ziel->setIconSize(q->iconSize());
-                for (int i = 0; i < q->count(); ++i)
-                    e.ziel->addItem(q->itemIcon(i), q->itemText(i));
-            }
-        }
-    }
+    endenlistenkopieren(fenster, *ComboBox1, *ComboBox2);
 }
 
 void TLinieninformation::bereichsetzen(const QStringList &eintraege)

@@ -85,20 +85,6 @@ void sichtbar(std::initializer_list<QWidget *> elemente, bool an)
         e->setVisible(an);
 }
 
-// The main window's start-mark and end-mark lists into the dialog's two lists.
-void endenlistenkopieren(TFenster &fenster, QComboBox &anfang, QComboBox &ende)
-{
-    const std::pair<const char *, QComboBox *> paare[] = {{"ComboBox27", &anfang}, {"ComboBox28", &ende}};
-    for (const auto &[name, ziel] : paare) {
-        ziel->clear();
-        if (const auto *quelle = fenster.findChild<QComboBox *>(QString::fromLatin1(name))) {
-            ziel->setIconSize(quelle->iconSize());
-            for (int i = 0; i < quelle->count(); ++i)
-                ziel->addItem(quelle->itemIcon(i), quelle->itemText(i));
-        }
-    }
-}
-
 } // namespace
 
 TPolygoninformation::TPolygoninformation(QWidget *besitzer) : QDialog(besitzer)
