@@ -38,6 +38,7 @@
 #include "platform/leinwand.h"
 #include "platform/runden.h"
 #include "platform/steuerelemente/fspinedit.h"
+#include "platform/meldung.h"
 #include "platform/zahlen.h"
 #include "shell/auswahlrahmen.h"
 #include "shell/fenster.h"
@@ -491,6 +492,22 @@ void TPolygoninformation::Spinedit3Exit()
 
 void TPolygoninformation::BitBtn1Click()
 {
+    // The points are read before anything is stored: a cell that holds no
+    // number is reported and leaves the drawing and the undo history alone.
+    std::vector<double> x = punktx, y = punkty;
+    for (int k = 0; k < xytabelle->rowCount() && size_t(k) < x.size(); ++k) {
+        const QTableWidgetItem *zx = xytabelle->item(k, 1);
+        const QTableWidgetItem *zy = xytabelle->item(k, 2);
+        if (!zx || !zy)
+            continue;
+        try {
+            koordinatentextlesen(zx->text(), zy->text(), x[size_t(k)], y[size_t(k)]);
+        } catch (const Konvertierungsfehler &fehler) {
+            meldungzeigen(fehler.meldung(), Meldungsart::Fehler);
+            return;
+        }
+    }
+
     TGlobal &g = global;
     const int8_t stift = g.stift;
     const int16_t linienstil = g.linienstil;
@@ -498,23 +515,6 @@ void TPolygoninformation::BitBtn1Click()
     const uint8_t folie = g.aktivefolie;
 
     infoschrittanlegen(eintrag);
-
-    // Points: a row that cannot be read keeps its point.
-    std::vector<double> x = punktx, y = punkty;
-    for (int k = 0; k < xytabelle->rowCount() && size_t(k) < x.size(); ++k) {
-        const QTableWidgetItem *zx = xytabelle->item(k, 1);
-        const QTableWidgetItem *zy = xytabelle->item(k, 2);
-        if (!zx || !zy)
-            continue;
-        double px = 0, py = 0;
-        try {
-            koordinatentextlesen(zx->text(), zy->text(), px, py);
-        } catch (const Konvertierungsfehler &) {
-            continue;
-        }
-        x[size_t(k)] = px;
-        y[size_t(k)] = py;
-    }
     const auto punkteschreiben = [&] {
         for (size_t k = 0; k < x.size(); ++k) {
             speicher.punktex[int32_t(k) + 1] = x[k];
