@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
+#include <optional>
 
 #include "kernel/auswahl/auswahl.h"
 #include "kernel/auswahl/auswahlauswertung.h"
@@ -77,6 +78,27 @@ QComboBox *liste(QWidget *eltern, const char *name, const char *hinweis = nullpt
 bool feldwert(const TFSpinEdit *feld, double &wert)
 {
     return zahllesen(feld->Text(), wert);
+}
+
+// The two end points as typed, and the angle the dialog shows for them while
+// they are edited: the line's angle counted the other way, 0 rather than 360.
+// Nothing while a field holds no number.
+struct Getipptelinie
+{
+    double ax = 0, ay = 0, bx = 0, by = 0, grad = 0;
+};
+std::optional<Getipptelinie> getipptelinie(const TFSpinEdit *x1, const TFSpinEdit *y1, const TFSpinEdit *x2,
+                                           const TFSpinEdit *y2)
+{
+    Getipptelinie l;
+    if (!feldwert(x1, l.ax) || !feldwert(y1, l.ay) || !feldwert(x2, l.bx) || !feldwert(y2, l.by))
+        return std::nullopt;
+    float w = 0.0f;
+    linienwinkelberechnen(l.ax, l.ay, l.bx, l.by, w);
+    l.grad = 360.0 - w;
+    if (l.grad == 360.0)
+        l.grad = 0.0;
+    return l;
 }
 
 double massstabsfaktor()
@@ -392,17 +414,13 @@ void TLinieninformation::koordinatenChange(TFSpinEdit *feld)
 {
     if (!feld->hasFocus())
         return;
-    double ax = 0, ay = 0, bx = 0, by = 0;
-    if (!feldwert(x1, ax) || !feldwert(y1, ay) || !feldwert(x2, bx) || !feldwert(y2, by))
+    const auto l = getipptelinie(x1, y1, x2, y2);
+    if (!l)
         return;
-    float w = 0.0f;
-    linienwinkelberechnen(ax, ay, bx, by, w);
-    double grad = 360.0 - w;
-    if (grad == 360.0)
-        grad = 0.0;
     const int stellen = feld == x1 ? 0 : 3;
-    laenge->setText(zahlzutextfest(std::sqrt((bx - ax) * (bx - ax) + (ay - by) * (ay - by)), stellen));
-    winkel->setText(zahlzutextfest(grad, stellen));
+    laenge->setText(zahlzutextfest(std::sqrt((l->bx - l->ax) * (l->bx - l->ax) + (l->ay - l->by) * (l->ay - l->by)),
+                                   stellen));
+    winkel->setText(zahlzutextfest(l->grad, stellen));
 }
 
 void TLinieninformation::endpunktberechnen(bool meldung)
@@ -444,15 +462,8 @@ void TLinieninformation::SpeedButton1Click()
         a->setText(b->Text());
         b->setText(t);
     }
-    double ax = 0, ay = 0, bx = 0, by = 0;
-    if (!feldwert(x1, ax) || !feldwert(y1, ay) || !feldwert(x2, bx) || !feldwert(y2, by))
-        return;
-    float w = 0.0f;
-    linienwinkelberechnen(ax, ay, bx, by, w);
-    double grad = 360.0 - w;
-    if (grad == 360.0)
-        grad = 0.0;
-    winkel->setText(zahlzutextfest(grad, 0));
+    if (const auto l = getipptelinie(x1, y1, x2, y2))
+        winkel->setText(zahlzutextfest(l->grad, 0));
 }
 
 void TLinieninformation::Edit1Exit()
