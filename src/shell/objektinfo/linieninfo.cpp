@@ -425,13 +425,17 @@ void TLinieninformation::koordinatenChange(TFSpinEdit *feld)
 
 void TLinieninformation::endpunktberechnen(bool meldung)
 {
-    double ax = 0, ay = 0, l = 0, a = 0;
-    if (!feldwert(x1, ax) || !feldwert(y1, ay) || !feldwert(laenge, l) || !feldwert(winkel, a)) {
-        if (meldung)
-            meldungzeigen(QStringLiteral("'%1' ist kein gültiger Gleitkommawert").arg(winkel->Text()),
-                          Meldungsart::Fehler, KnopfOk);
-        return;
-    }
+    // Start point, length and angle; the message names the text that is no number.
+    const TFSpinEdit *const felder[] = {x1, y1, laenge, winkel};
+    double werte[4] = {};
+    for (int i = 0; i < 4; ++i)
+        if (!feldwert(felder[i], werte[i])) {
+            if (meldung)
+                meldungzeigen(QStringLiteral("'%1' ist kein gültiger Gleitkommawert").arg(felder[i]->Text()),
+                              Meldungsart::Fehler, KnopfOk);
+            return;
+        }
+    const auto [ax, ay, l, a] = werte;
     const double rad = a * M_PI / 180.0;
     x2->setText(zahlzutext(ax + l * std::cos(rad)));
     y2->setText(zahlzutext(ay + l * std::sin(rad)));
