@@ -22,6 +22,12 @@ QString wertschluessel(int n)
 {
     return QStringLiteral("e%1").arg(n);
 }
+// The older key of the values 1 to 5 ("N", "B", "M", "G", "P"); none beyond.
+QString altschluessel(int n)
+{
+    static const char *const schluessel[] = {"N", "B", "M", "G", "P"};
+    return n >= 1 && n <= 5 ? QString::fromLatin1(schluessel[n - 1]) : QString();
+}
 
 // The folder, made when it is missing; empty when it is not set or cannot be made.
 QString ordnerbereitstellen()
@@ -75,10 +81,8 @@ Symbolinfotexte symbolinfowertelesen(const QString &name, QString &maske)
     if (pfad.isEmpty() || !QFileInfo(pfad).isFile())
         return werte;
     const IniDatei datei(pfad);
-    const char *const altschluessel[] = {"N", "B", "M", "G", "P"};
     for (int n = 1; n <= symbolinfofeldanzahl; ++n) {
-        const QString alt =
-            n <= 5 ? datei.textlesen(name, QString::fromLatin1(altschluessel[n - 1]), QString()) : QString();
+        const QString alt = n <= 5 ? datei.textlesen(name, altschluessel(n), QString()) : QString();
         werte[n] = datei.textlesen(name, wertschluessel(n), alt);
     }
     maske = datei.textlesen(name, QStringLiteral("Mask"), QString());
@@ -174,10 +178,9 @@ bool Symbolinfoformular::anzeigen(QString &fehler)
     const QString pfad = symbolinfodateipfad(global.symbolinfodatei);
     // No file of that name gives every key its default.
     const IniDatei datei(pfad.isEmpty() ? QString() : pfad);
-    const char *const altschluessel[] = {"N", "B", "M", "G", "P"};
     altwerte = Symbolinfotexte();
     for (int n = 1; n <= 5; ++n)
-        altwerte[n] = datei.textlesen(sektion, QString::fromLatin1(altschluessel[n - 1]), QString());
+        altwerte[n] = datei.textlesen(sektion, altschluessel(n), QString());
     const Symbolinfotexte standard = symbolinfostandardbeschriftungen();
     for (int n = 1; n <= symbolinfofeldanzahl; ++n) {
         beschriftungen[n] = datei.textlesen(sektion, beschriftungsschluessel(n), standard[n]);

@@ -33,6 +33,7 @@
 #include "platform/formlauf.h"
 #include "platform/hilfe.h"
 #include "platform/mauszeiger.h"
+#include "platform/meldung.h"
 #include "platform/steuerelemente/fspinedit.h"
 #include "platform/zahlen.h"
 #include "shell/fenster.h"
@@ -418,6 +419,24 @@ TEST_F(Objektinfodialog, FelderRechnenLaengeWinkelUndEndpunkt)
     EXPECT_EQ(d.x2->Text(), QStringLiteral("1,23456"));
     EXPECT_EQ(d.winkel->Text(), QStringLiteral("180"));
     EXPECT_DOUBLE_EQ(zahl(d.laenge->Text()), 30.0); // unchanged
+}
+
+// The end point needs start, length and angle: the message names the text
+// that is no number, whichever field holds it, and the end point stays.
+TEST_F(Objektinfodialog, EndpunktMeldetDasFeldOhneZahl)
+{
+    TLinieninformation d(fenster.get());
+    d.x2->setText(QStringLiteral("5"));
+    d.y2->setText(QStringLiteral("6"));
+    d.x1->setText(QStringLiteral("abc"));
+    d.y1->setText(QStringLiteral("0"));
+    d.laenge->setText(QStringLiteral("20"));
+    d.winkel->setText(QStringLiteral("90"));
+    Meldungsskript meldungen;
+    d.winkelExit();
+    EXPECT_EQ(meldungen.texte(), QStringList{QStringLiteral("'abc' ist kein gültiger Gleitkommawert")});
+    EXPECT_EQ(d.x2->Text(), QStringLiteral("5"));
+    EXPECT_EQ(d.y2->Text(), QStringLiteral("6"));
 }
 
 // --- The marker dialog ------------------------------------------------------------------

@@ -29,6 +29,7 @@
 #include "kernel/speicher/undo.h"
 #include "platform/formlauf.h"
 #include "platform/mauszeiger.h"
+#include "platform/meldung.h"
 #include "platform/steuerelemente/fspinedit.h"
 #include "shell/objektinfo/polygoninfo.h"
 #include "shell/texturendialog.h"
@@ -217,6 +218,28 @@ TEST_F(Polygoninfo, AbbrechenSchreibtNichts)
     EXPECT_EQ(speicher.auswahlvorhanden, 0);
     EXPECT_EQ(global.infodialogaktiv, 0);
     EXPECT_EQ(global.mausstopp, 1);
+}
+
+TEST_F(Polygoninfo, PunktOhneZahlWirdGemeldetUndNichtsGeschrieben)
+{
+    Zeichnungsbau::polygon(rechteck);
+    neuzeichnen();
+    const auto vorher = Zeichnungsbau::zeichnung();
+    const int8_t schritt = speicher.undoschritt;
+    Meldungsskript meldungen;
+    bool offen = false;
+    oeffnen({200, 100}, [&](TPolygoninformation &d) {
+        zelle(d, 0, 1, QStringLiteral("0"));
+        zelle(d, 2, 2, QStringLiteral("abc"));
+        d.BitBtn1->click();
+        offen = d.isVisible();
+        d.BitBtn2->click();
+    });
+    EXPECT_TRUE(offen);
+    ASSERT_EQ(meldungen.meldungen().size(), 1u);
+    EXPECT_EQ(meldungen.meldungen()[0].text.toStdString(), "'abc' ist kein gültiger Gleitkommawert");
+    EXPECT_EQ(Zeichnungsbau::zeichnung(), vorher);
+    EXPECT_EQ(speicher.undoschritt, schritt);
 }
 
 // Transparency byte <-> percentage, and the modes the opener chooses.

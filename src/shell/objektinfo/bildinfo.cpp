@@ -24,7 +24,6 @@
 #include "kernel/speicher/bildobjekte.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
-#include "kernel/speicher/undo.h"
 #include "platform/formlauf.h"
 #include "platform/leinwandbild.h"
 #include "platform/meldung.h"
@@ -494,12 +493,7 @@ void TBitmapinformation::BitBtn1Click()
         return;
     }
     // The snapshot covers the picked entry alone.
-    auswahlleeren();
-    auswahlsetzen(eintrag, 1);
-    speicher.auswahlvorhanden = 1;
-    global.gewaehltesobjekt = eintrag;
-    undokopieanlegen();
-    eintrag = global.gewaehltesobjekt;
+    infoschrittanlegen(eintrag);
 
     if (!CheckBox2->isHidden()) {
         bitmappositionsetzen(eintrag, ax, ay, bx, by, cx, cy);

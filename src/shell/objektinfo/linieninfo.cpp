@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
+#include <optional>
 
 #include "kernel/auswahl/auswahl.h"
 #include "kernel/auswahl/auswahlauswertung.h"
@@ -77,6 +78,27 @@ QComboBox *liste(QWidget *eltern, const char *name, const char *hinweis = nullpt
 bool feldwert(const TFSpinEdit *feld, double &wert)
 {
     return zahllesen(feld->Text(), wert);
+}
+
+// The two end points as typed, and the angle the dialog shows for them while
+// they are edited: the line's angle counted the other way, 0 rather than 360.
+// Nothing while a field holds no number.
+struct Getipptelinie
+{
+    double ax = 0, ay = 0, bx = 0, by = 0, grad = 0;
+};
+std::optional<Getipptelinie> getipptelinie(const TFSpinEdit *x1, const TFSpinEdit *y1, const TFSpinEdit *x2,
+                                           const TFSpinEdit *y2)
+{
+    Getipptelinie l;
+    if (!feldwert(x1, l.ax) || !feldwert(y1, l.ay) || !feldwert(x2, l.bx) || !feldwert(y2, l.by))
+        return std::nullopt;
+    float w = 0.0f;
+    linienwinkelberechnen(l.ax, l.ay, l.bx, l.by, w);
+    l.grad = 360.0 - w;
+    if (l.grad == 360.0)
+        l.grad = 0.0;
+    return l;
 }
 
 double massstabsfaktor()
@@ -268,22 +290,7 @@ void TLinieninformation::linienlistenfuellen(TFenster &fenster)
     StiftBox->setToolTip(QStringLiteral("Aktueller Zeichenstift"));
     unterebenenlistekopieren(*EbenenBox);
     EbenenBox->setToolTip(QStringLiteral("Aktuelle Unterebene"));
-    // The end-mark lists of the main window with their pictures.
-    if (Fenster) {
-        const struct
-        {
-            const char *quelle;
-            QComboBox *ziel;
-        } enden[] = {{"ComboBox27", ComboBox1}, {"ComboBox28", ComboBox2}};
-        for (const auto &e : enden) {
-            e.ziel->clear();
-            if (const auto *q = Fenster->findChild<QComboBox *>(QString::fromLatin1(e.quelle))) {
-                e.ziel->setIconSize(q->iconSize());
-                for (int i = 0; i < q->count(); ++i)
-                    e.ziel->addItem(q->itemIcon(i), q->itemText(i));
-            }
-        }
-    }
+    endenlistenkopieren(fenster, *ComboBox1, *ComboBox2);
 }
 
 void TLinieninformation::bereichsetzen(const QStringList &eintraege)
@@ -407,28 +414,28 @@ void TLinieninformation::koordinatenChange(TFSpinEdit *feld)
 {
     if (!feld->hasFocus())
         return;
-    double ax = 0, ay = 0, bx = 0, by = 0;
-    if (!feldwert(x1, ax) || !feldwert(y1, ay) || !feldwert(x2, bx) || !feldwert(y2, by))
+    const auto l = getipptelinie(x1, y1, x2, y2);
+    if (!l)
         return;
-    float w = 0.0f;
-    linienwinkelberechnen(ax, ay, bx, by, w);
-    double grad = 360.0 - w;
-    if (grad == 360.0)
-        grad = 0.0;
     const int stellen = feld == x1 ? 0 : 3;
-    laenge->setText(zahlzutextfest(std::sqrt((bx - ax) * (bx - ax) + (ay - by) * (ay - by)), stellen));
-    winkel->setText(zahlzutextfest(grad, stellen));
+    laenge->setText(zahlzutextfest(std::sqrt((l->bx - l->ax) * (l->bx - l->ax) + (l->ay - l->by) * (l->ay - l->by)),
+                                   stellen));
+    winkel->setText(zahlzutextfest(l->grad, stellen));
 }
 
 void TLinieninformation::endpunktberechnen(bool meldung)
 {
-    double ax = 0, ay = 0, l = 0, a = 0;
-    if (!feldwert(x1, ax) || !feldwert(y1, ay) || !feldwert(laenge, l) || !feldwert(winkel, a)) {
-        if (meldung)
-            meldungzeigen(QStringLiteral("'%1' ist kein gültiger Gleitkommawert").arg(winkel->Text()),
-                          Meldungsart::Fehler, KnopfOk);
-        return;
-    }
+    // Start point, length and angle; the message names the text that is no number.
+    const TFSpinEdit *const felder[] = {x1, y1, laenge, winkel};
+    double werte[4] = {};
+    for (int i = 0; i < 4; ++i)
+        if (!feldwert(felder[i], werte[i])) {
+            if (meldung)
+                meldungzeigen(QStringLiteral("'%1' ist kein gültiger Gleitkommawert").arg(felder[i]->Text()),
+                              Meldungsart::Fehler, KnopfOk);
+            return;
+        }
+    const auto [ax, ay, l, a] = werte;
     const double rad = a * M_PI / 180.0;
     x2->setText(zahlzutext(ax + l * std::cos(rad)));
     y2->setText(zahlzutext(ay + l * std::sin(rad)));
@@ -459,15 +466,8 @@ void TLinieninformation::SpeedButton1Click()
         a->setText(b->Text());
         b->setText(t);
     }
-    double ax = 0, ay = 0, bx = 0, by = 0;
-    if (!feldwert(x1, ax) || !feldwert(y1, ay) || !feldwert(x2, bx) || !feldwert(y2, by))
-        return;
-    float w = 0.0f;
-    linienwinkelberechnen(ax, ay, bx, by, w);
-    double grad = 360.0 - w;
-    if (grad == 360.0)
-        grad = 0.0;
-    winkel->setText(zahlzutextfest(grad, 0));
+    if (const auto l = getipptelinie(x1, y1, x2, y2))
+        winkel->setText(zahlzutextfest(l->grad, 0));
 }
 
 void TLinieninformation::Edit1Exit()
@@ -496,8 +496,7 @@ void TLinieninformation::Shape1MouseDown()
     QColorDialog dialog(farbeinqcolor(farbe), this);
     dialog.setObjectName(QStringLiteral("Farbauswahl"));
     if (formausfuehren(dialog) == QDialog::Accepted) {
-        const QColor c = dialog.currentColor();
-        farbefeldsetzen(uint32_t(c.red()) | uint32_t(c.green()) << 8 | uint32_t(c.blue()) << 16);
+        farbefeldsetzen(qrgbinfarbe(dialog.currentColor().rgb()));
     }
 }
 

@@ -182,8 +182,7 @@ void TMarkerpunkte::Shape1MouseDown()
     QColorDialog dialog(farbeinqcolor(farbe), this);
     dialog.setObjectName(QStringLiteral("Farbauswahl"));
     if (formausfuehren(dialog) == QDialog::Accepted) {
-        const QColor c = dialog.currentColor();
-        farbefeldsetzen(uint32_t(c.red()) | uint32_t(c.green()) << 8 | uint32_t(c.blue()) << 16);
+        farbefeldsetzen(qrgbinfarbe(dialog.currentColor().rgb()));
     }
 }
 

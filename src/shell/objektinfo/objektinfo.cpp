@@ -211,13 +211,18 @@ Infoattribute infozurueckschreibenbeginnen(TFenster &fenster, int32_t &eintrag)
     global.radiermodus = 1;
     fenster.objektzeichnen(eintrag);
     global.radiermodus = 0;
+    infoschrittanlegen(eintrag);
+    return gemerkt;
+}
+
+void infoschrittanlegen(int32_t &eintrag)
+{
     auswahlleeren();
     auswahlsetzen(eintrag, 1);
     speicher.auswahlvorhanden = 1;
     global.gewaehltesobjekt = eintrag;
     undokopieanlegen();
     eintrag = global.gewaehltesobjekt;
-    return gemerkt;
 }
 
 void infozurueckschreibenbeenden(TFenster &fenster, int32_t eintrag, const Infoattribute &gemerkt)
@@ -232,14 +237,31 @@ void infozurueckschreibenbeenden(TFenster &fenster, int32_t eintrag, const Infoa
     global.teilbild = 0;
 }
 
-void stiftlistekopieren(TFenster &fenster, QComboBox &ziel)
+namespace {
+
+// A list of the main window into a dialog's list, items and pictures; only
+// cleared when the main window has no such list.
+void listekopieren(const QComboBox *quelle, QComboBox &ziel)
 {
     ziel.clear();
-    if (const QComboBox *quelle = fenster.ComboBox9) {
-        ziel.setIconSize(quelle->iconSize());
-        for (int i = 0; i < quelle->count(); ++i)
-            ziel.addItem(quelle->itemIcon(i), quelle->itemText(i));
-    }
+    if (!quelle)
+        return;
+    ziel.setIconSize(quelle->iconSize());
+    for (int i = 0; i < quelle->count(); ++i)
+        ziel.addItem(quelle->itemIcon(i), quelle->itemText(i));
+}
+
+} // namespace
+
+void stiftlistekopieren(TFenster &fenster, QComboBox &ziel)
+{
+    listekopieren(fenster.ComboBox9, ziel);
+}
+
+void endenlistenkopieren(TFenster &fenster, QComboBox &anfang, QComboBox &ende)
+{
+    listekopieren(fenster.findChild<QComboBox *>(QStringLiteral("ComboBox27")), anfang);
+    listekopieren(fenster.findChild<QComboBox *>(QStringLiteral("ComboBox28")), ende);
 }
 
 void linienstillistekopieren(TFenster &fenster, QComboBox &ziel, bool hilfslinien)

@@ -2,7 +2,7 @@
 // information pick (tool 120) and the context menu's "Information..." reach
 // the opener of an object kind, the steps every opener shares, the write-back
 // frame of the dialogs' OK handlers, and the dialog helpers they share (the
-// copies of the main window's pen, line-style and sub-layer lists).
+// copies of the main window's pen, line-style, end-mark and sub-layer lists).
 //
 // The program-wide state lives in global (kernel/speicher/global.h):
 // infodialogaktiv, infodaten, hilfsobjektinfo, radiermodus, aksystemlinie,
@@ -98,6 +98,11 @@ struct Infoattribute
 // canvas (radiermodus), selects it alone, takes the undo snapshot (one new
 // step) and gives back the entry number as gewaehltesobjekt holds it.
 Infoattribute infozurueckschreibenbeginnen(TFenster &fenster, int32_t &eintrag);
+// Steps 3 and 4 alone, for the dialogs that do not erase the object (the
+// opener's full redraw afterwards shows the result): the entry alone selected
+// and picked, the undo snapshot (one new step), the entry number taken back
+// (the snapshot may purge entries before it).
+void infoschrittanlegen(int32_t &eintrag);
 // Step 7 without closing the dialog: deselects the entry, draws it, puts the
 // remembered attributes back and clears teilbild.
 void infozurueckschreibenbeenden(TFenster &fenster, int32_t eintrag, const Infoattribute &gemerkt);
@@ -106,6 +111,8 @@ void infozurueckschreibenbeenden(TFenster &fenster, int32_t eintrag, const Infoa
 
 // Copies the main window's pen list into a dialog's list (items and pictures).
 void stiftlistekopieren(TFenster &fenster, QComboBox &ziel);
+// Copies the main window's start-mark and end-mark lists into a dialog's two lists.
+void endenlistenkopieren(TFenster &fenster, QComboBox &anfang, QComboBox &ende);
 // Fills a dialog's line-style list with the main window's styles, or with the
 // auxiliary-line styles (the five types 51..55 / 61..65) when hilfslinien.
 void linienstillistekopieren(TFenster &fenster, QComboBox &ziel, bool hilfslinien);

@@ -38,6 +38,7 @@
 #include "platform/leinwand.h"
 #include "platform/runden.h"
 #include "platform/steuerelemente/fspinedit.h"
+#include "platform/meldung.h"
 #include "platform/zahlen.h"
 #include "shell/auswahlrahmen.h"
 #include "shell/fenster.h"
@@ -85,31 +86,7 @@ void sichtbar(std::initializer_list<QWidget *> elemente, bool an)
         e->setVisible(an);
 }
 
-// The main window's start-mark and end-mark lists into the dialog's two lists.
-void endenlistenkopieren(TFenster &fenster, QComboBox &anfang, QComboBox &ende)
-{
-    const std::pair<const char *, QComboBox *> paare[] = {{"ComboBox27", &anfang}, {"ComboBox28", &ende}};
-    for (const auto &[name, ziel] : paare) {
-        ziel->clear();
-        if (const auto *quelle = fenster.findChild<QComboBox *>(QString::fromLatin1(name))) {
-            ziel->setIconSize(quelle->iconSize());
-            for (int i = 0; i < quelle->count(); ++i)
-                ziel->addItem(quelle->itemIcon(i), quelle->itemText(i));
-        }
-    }
-}
-
 } // namespace
-
-void infoschrittanlegen(int32_t &eintrag)
-{
-    auswahlleeren();
-    auswahlsetzen(eintrag, 1);
-    speicher.auswahlvorhanden = 1;
-    global.gewaehltesobjekt = eintrag;
-    undokopieanlegen();
-    eintrag = global.gewaehltesobjekt;
-}
 
 TPolygoninformation::TPolygoninformation(QWidget *besitzer) : QDialog(besitzer)
 {
@@ -515,6 +492,22 @@ void TPolygoninformation::Spinedit3Exit()
 
 void TPolygoninformation::BitBtn1Click()
 {
+    // The points are read before anything is stored: a cell that holds no
+    // number is reported and leaves the drawing and the undo history alone.
+    std::vector<double> x = punktx, y = punkty;
+    for (int k = 0; k < xytabelle->rowCount() && size_t(k) < x.size(); ++k) {
+        const QTableWidgetItem *zx = xytabelle->item(k, 1);
+        const QTableWidgetItem *zy = xytabelle->item(k, 2);
+        if (!zx || !zy)
+            continue;
+        try {
+            koordinatentextlesen(zx->text(), zy->text(), x[size_t(k)], y[size_t(k)]);
+        } catch (const Konvertierungsfehler &fehler) {
+            meldungzeigen(fehler.meldung(), Meldungsart::Fehler);
+            return;
+        }
+    }
+
     TGlobal &g = global;
     const int8_t stift = g.stift;
     const int16_t linienstil = g.linienstil;
@@ -522,23 +515,6 @@ void TPolygoninformation::BitBtn1Click()
     const uint8_t folie = g.aktivefolie;
 
     infoschrittanlegen(eintrag);
-
-    // Points: a row that cannot be read keeps its point.
-    std::vector<double> x = punktx, y = punkty;
-    for (int k = 0; k < xytabelle->rowCount() && size_t(k) < x.size(); ++k) {
-        const QTableWidgetItem *zx = xytabelle->item(k, 1);
-        const QTableWidgetItem *zy = xytabelle->item(k, 2);
-        if (!zx || !zy)
-            continue;
-        double px = 0, py = 0;
-        try {
-            koordinatentextlesen(zx->text(), zy->text(), px, py);
-        } catch (const Konvertierungsfehler &) {
-            continue;
-        }
-        x[size_t(k)] = px;
-        y[size_t(k)] = py;
-    }
     const auto punkteschreiben = [&] {
         for (size_t k = 0; k < x.size(); ++k) {
             speicher.punktex[int32_t(k) + 1] = x[k];

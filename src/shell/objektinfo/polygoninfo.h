@@ -110,11 +110,5 @@ private:
     bool schraffurgewaehlt_ = false; // the hatch editor closed with OK
 };
 
-// The first steps of the fill dialogs' OK: the entry alone selected and
-// picked, the copy-on-write undo snapshot (one new step), the entry number
-// taken back. Unlike the line dialog's frame it does not erase the object:
-// the opener's full redraw afterwards shows the result.
-void infoschrittanlegen(int32_t &eintrag);
-
 // The opener of the picked polygon or spline (global.gewaehltesobjekt).
 void polygoninfozeigen(TFenster &fenster);
