@@ -34,10 +34,12 @@
 #include "kernel/speicher/undo.h"
 #include "kernel/speicher/zeichenhilfen.h"
 #include "platform/runden.h"
+#include "platform/zustandsanmeldung.h"
 #include "tools/gummiband.h"
 #include "tools/zeichenfiguren.h"
 
 TKonstruktionszustand konstr;
+static const Zustandsanmeldung konstranmeldung(konstr);
 
 namespace {
 

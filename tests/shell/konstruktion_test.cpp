@@ -91,7 +91,6 @@ protected:
                 return box.ok;
             },
             nullptr);
-        konstr = TKonstruktionszustand{};
         global.mausstopp = 0;
     }
     void TearDown() override

@@ -49,7 +49,6 @@ protected:
         massvorgaben = TMassvorgaben{};
         bemassung = TBemassung{};
         messzustand = TMesszustand{};
-        messklicks = TMessklicks{};
         fenster->Figurzeichnen();
         undoschrittanlegen(); // objects built by a test live from step 1 on
     }

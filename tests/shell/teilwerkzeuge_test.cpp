@@ -37,7 +37,6 @@ protected:
     void SetUp() override
     {
         Werkzeugfenster::SetUp();
-        lochumriss = TLochumriss{};
         // Window pixels are drawing units.
         speicher.ursprungx = speicher.ursprungy = 0.0;
         global.fangradius = 5;
@@ -53,7 +52,6 @@ protected:
     void TearDown() override
     {
         Werkzeugfenster::TearDown();
-        lochumriss = TLochumriss{};
         bildaufbau.ankerlinienanzeigen = 0;
     }
     static void alteattribute()
