@@ -133,6 +133,7 @@ struct Bandbild
 };
 
 Bandbild gezeigt;
+const Zustandsanmeldung gezeigtanmeldung(gezeigt);
 
 // Draws the figure in XOR: the crosshair first, which leaves its pen, then
 // the segments and arcs. False without a surface.
