@@ -37,7 +37,6 @@ protected:
     {
         fenster->cursorclip(false);
         Fensterumgebung::TearDown();
-        flaeche = TFlaechenzustand{};
     }
     // The screen pointer over window pixel p of the surface.
     void zeiger(QPoint p) { mauszeigersetzen(fenster->Zeichenflaeche->mapToGlobal(p)); }

@@ -49,11 +49,6 @@ protected:
         undoschrittanlegen();
         alteattribute();
     }
-    void TearDown() override
-    {
-        Werkzeugfenster::TearDown();
-        bildaufbau.ankerlinienanzeigen = 0;
-    }
     static void alteattribute()
     {
         global.farbe = 0x112233;

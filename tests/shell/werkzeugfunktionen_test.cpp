@@ -52,7 +52,6 @@ protected:
     void TearDown() override
     {
         Werkzeugfenster::TearDown();
-        flaeche = TFlaechenzustand{};
     }
     // The screen pointer goes along: the crosshair is drawn only while it lies on the canvas.
     void bewegen(QPoint p) override
