@@ -42,7 +42,7 @@ protected:
     void zeiger(QPoint p) { mauszeigersetzen(fenster->Zeichenflaeche->mapToGlobal(p)); }
 };
 
-TEST_F(Linienbaender, KreisbandAufDemBildschirmbild)
+TEST_F(Linienbaender, KreisbandAufDemBildschirmbildMitMauszeiger)
 {
     TZeichenflaeche &f = *fenster->Zeichenflaeche;
     zeiger({40, 40});

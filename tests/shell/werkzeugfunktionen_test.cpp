@@ -424,8 +424,7 @@ TEST_F(Werkzeugfunktionen, FasenbeschriftungSchaltetDieBerechnung)
     global.funktion = 103;
     fenster->Figurzeichnen();
     auto *label = fenster->findChild<QLabel *>(QStringLiteral("Label35"));
-    if (!label)
-        GTEST_SKIP() << "no chamfer label";
+    ASSERT_NE(label, nullptr);
     label->setText(QStringLiteral("Fasenlänge: "));
     Label35Click(*fenster);
     EXPECT_EQ(label->text(), QStringLiteral("Abstand: "));
