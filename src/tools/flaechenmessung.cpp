@@ -14,11 +14,13 @@
 #include "kernel/speicher/undo.h"
 #include "measure/masstexte.h"
 #include "platform/zahlen.h"
+#include "platform/zustandsanmeldung.h"
 #include "tools/messbaender.h"
 #include "tools/messzustand.h"
 #include "tools/zeichenfiguren.h"
 
 TFlaechenmessung flaechenmessung;
+static const Zustandsanmeldung flaechenmessunganmeldung(flaechenmessung);
 std::function<TFlaechenoptionen()> flaechenoptionenlesen;
 
 namespace {

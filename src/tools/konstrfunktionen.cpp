@@ -34,10 +34,12 @@
 #include "kernel/speicher/undo.h"
 #include "kernel/speicher/zeichenhilfen.h"
 #include "platform/runden.h"
+#include "platform/zustandsanmeldung.h"
 #include "tools/gummiband.h"
 #include "tools/zeichenfiguren.h"
 
 TKonstruktionszustand konstr;
+static const Zustandsanmeldung konstranmeldung(konstr);
 
 namespace {
 
@@ -131,6 +133,7 @@ struct Bandbild
 };
 
 Bandbild gezeigt;
+const Zustandsanmeldung gezeigtanmeldung(gezeigt);
 
 // Draws the figure in XOR: the crosshair first, which leaves its pen, then
 // the segments and arcs. False without a surface.

@@ -24,13 +24,16 @@
 #include "kernel/speicher/undo.h"
 #include "measure/masstexte.h"
 #include "platform/zahlen.h"
+#include "platform/zustandsanmeldung.h"
 #include "tools/flaechenmessung.h"
 #include "tools/messbaender.h"
 #include "tools/zeichenfiguren.h"
 
 TMessklicks messklicks;
+static const Zustandsanmeldung messklicksanmeldung(messklicks);
 TMessdienste messdienste;
 TMesskette messkette;
+static const Zustandsanmeldung messketteanmeldung(messkette);
 
 namespace {
 

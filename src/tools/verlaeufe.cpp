@@ -23,6 +23,7 @@
 #include "kernel/speicher/undo.h"
 #include "platform/meldung.h"
 #include "platform/runden.h"
+#include "platform/zustandsanmeldung.h"
 #include "tools/gummiband.h"
 #include "tools/zeichenfiguren.h"
 
@@ -39,6 +40,7 @@ struct TVerlaufzustand
     double innenradius = 0;   // inner radius of the radial band (405)
 };
 TVerlaufzustand verlauf;
+const Zustandsanmeldung verlaufanmeldung(verlauf);
 
 Zpunkt p1() { return {global.punkt1x, global.punkt1y}; }
 Zpunkt p2() { return {global.punkt2x, global.punkt2y}; }

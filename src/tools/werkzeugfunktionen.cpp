@@ -29,11 +29,13 @@
 #include "kernel/speicher/undo.h"
 #include "platform/meldung.h"
 #include "platform/runden.h"
+#include "platform/zustandsanmeldung.h"
 #include "tools/gummiband.h"
 #include "tools/trimmwerkzeuge.h"
 #include "tools/zeichenfiguren.h"
 
 TLochumriss lochumriss;
+static const Zustandsanmeldung lochumrissanmeldung(lochumriss);
 
 namespace {
 

@@ -23,11 +23,6 @@ namespace {
 class GeometrieTest : public Zustandstest
 {
 protected:
-    void TearDown() override
-    {
-        zuruecksetzen();
-        dezimaltrennersetzen(trenner);
-    }
     // Writes points 1..n of the shared buffer.
     static void punktesetzen(const std::vector<std::pair<double, double>> &punkte)
     {
@@ -51,8 +46,6 @@ protected:
         richtungswinkelberechnen(x1, y1, x2, y2, w);
         return w;
     }
-
-    QChar trenner = dezimaltrenner();
 };
 
 const double keinezahl = std::numeric_limits<double>::quiet_NaN();

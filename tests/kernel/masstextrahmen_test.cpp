@@ -85,7 +85,6 @@ protected:
     {
         zuruecksetzen();
         schriftmasssetzen(nullptr);
-        dezimaltrennersetzen(QLatin1Char(','));
     }
     static void zuruecksetzen()
     {

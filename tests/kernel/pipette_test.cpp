@@ -16,16 +16,9 @@ protected:
     void SetUp() override
     {
         Auswahlzeichnung::SetUp();
-        massstilpuffer = tmessdaten{};
         global.undotiefe = 50;
         speicher.undomaximum = 1;
         global.funktion = 140; // the pipette tool
-    }
-    void TearDown() override
-    {
-        programmzustandzuruecksetzen();
-        massstilpuffer = tmessdaten{};
-        Auswahlzeichnung::TearDown();
     }
 
     static tliniendaten &neuelinie(uint32_t farbe, uint8_t stift, int16_t stil)

@@ -6,6 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <memory>
+
+#include "gemeinsam/deskriptorensperre.h"
 
 namespace {
 
@@ -279,16 +282,19 @@ TEST_F(IniDateiTest, SpeichernAnUnmoeglicherStelleGibtFalsch)
     EXPECT_EQ(inhalt(blockade), QByteArray("kein Ordner"));
 }
 
+// A file that exists but could not be opened when it was read (no
+// descriptor was left, which binds the superuser too) is not replaced.
 TEST_F(IniDateiTest, UnlesbareDateiWirdNichtUeberschrieben)
 {
     const QString datei = anlegen(QStringLiteral("gesperrt.ini"), "[S]\r\nk=wichtig\r\n");
-    QFile::setPermissions(datei, QFileDevice::WriteOwner);
-    QFile probe(datei);
-    if (probe.open(QIODevice::ReadOnly))
-        GTEST_SKIP() << "file permissions do not apply (running as root)";
-    IniDatei ini(datei);
-    ini.textschreiben(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("leer"));
-    EXPECT_FALSE(ini.speichern());
-    QFile::setPermissions(datei, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    std::unique_ptr<IniDatei> ini;
+    {
+        Deskriptorensperre sperre;
+        ASSERT_TRUE(sperre.wirksam());
+        ini = std::make_unique<IniDatei>(datei);
+    }
+    // Writing would succeed now; the file read as empty must not replace it.
+    ini->textschreiben(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("leer"));
+    EXPECT_FALSE(ini->speichern());
     EXPECT_EQ(inhalt(datei), QByteArray("[S]\r\nk=wichtig\r\n"));
 }

@@ -262,15 +262,18 @@ std::vector<std::pair<QPoint, QPoint>> streckenzwischen(const Leinwandaufzeichnu
 // bound of the painter (a billion pixels) and is cut there, keeps the phase of
 // its whole walk in its dashes and symbols: moved by 3 pixels, the dashes in
 // view move with it. And it sends about as much as a line that just fills the
-// canvas.
+// canvas. Where the line ends on the canvas, its last plain dash ends exactly
+// there.
 TEST_F(Sichtbereich, MusterphaseFolgtDerGanzenLinie)
 {
     struct Fall
     {
         const char *name;
         double anfang, ende;
+        bool endeimbild;
     };
-    const Fall faelle[] = {{"weit vor der Leinwand", -140000, 100}, {"über die Koordinatengrenze", -1.0e12, 1.0e12}};
+    const Fall faelle[] = {{"weit vor der Leinwand", -140000, 100, true},
+                           {"über die Koordinatengrenze", -1.0e12, 1.0e12, false}};
     for (const Fall &f : faelle) {
         for (int16_t stil : {int16_t(2), int16_t(95), int16_t(12)}) {
             SCOPED_TRACE(testing::Message() << f.name << ", Stil " << stil);
@@ -284,6 +287,8 @@ TEST_F(Sichtbereich, MusterphaseFolgtDerGanzenLinie)
             ASSERT_GT(soll.size(), 5u);
             EXPECT_EQ(ist, soll);
             EXPECT_LE(gesendetepunkte(ruhend), 2 * gesendetepunkte(fuellend) + 40);
+            if (f.endeimbild && stil == 2)
+                EXPECT_EQ(soll.back().second, QPoint(int(f.ende), 50));
         }
     }
 }

@@ -49,7 +49,6 @@ protected:
     void SetUp() override
     {
         Startumgebung::SetUp();
-        flaeche = TFlaechenzustand{};
         fenster.reset(static_cast<TFenster *>(formenerzeugen()));
         ASSERT_NE(fenster, nullptr);
         fenster->befehlszeile.clear();
@@ -61,7 +60,6 @@ protected:
     void TearDown() override
     {
         fenster.reset();
-        flaeche = TFlaechenzustand{};
         Startumgebung::TearDown();
     }
 

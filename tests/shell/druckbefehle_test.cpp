@@ -86,7 +86,6 @@ protected:
         global.aktuellesblatt = 1;
         global.blatttabelle[1] = {3000, 3000, 420, 297};
         global.blatttabelle[2] = {5000, 3000, 297, 210};
-        druckauftrag = TDruckauftrag{};
         darstellbarkeit.druckauswahl = 0;
         objektfarben.druckenlaeuft = 0;
         ansichtstabelle.zuruecksetzen();
@@ -95,8 +94,6 @@ protected:
     {
         druckjob() = altjob;
         druckerneusuchen();
-        druckauftrag = TDruckauftrag{};
-        ansichtstabelle.zuruecksetzen();
         Fensterumgebung::TearDown();
     }
     void ausloesen(const char *name)

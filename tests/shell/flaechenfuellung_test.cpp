@@ -44,9 +44,7 @@ protected:
         Fensterumgebung::SetUp();
         ASSERT_TRUE(muster.isValid());
         flaeche = TFlaechenzustand{};
-        werkzeugoptionen = TWerkzeugoptionen{};
         schraffurmuster = TSchraffurmuster{};
-        musterlisten = TMusterlisten{};
         global.schraffurkennzahl = QStringLiteral("K1234567");
         // The folder names end in a separator.
         global.schraffurstandardpfad = muster.path() + QLatin1Char('/');
@@ -70,10 +68,6 @@ protected:
     {
         fenster->cursorclip(false);
         Fensterumgebung::TearDown();
-        flaeche = TFlaechenzustand{};
-        werkzeugoptionen = TWerkzeugoptionen{};
-        schraffurmuster = TSchraffurmuster{};
-        musterlisten = TMusterlisten{};
     }
     template <typename T = QWidget>
     T *element(const char *name)

@@ -43,7 +43,6 @@ protected:
         global.planteilmassstab[1] = 1.0;
         global.farbe = 0x0000FF;
         massvorgaben = TMassvorgaben{};
-        messzustand = TMesszustand{};
         optionensetzen(false, false, 2.0);
         neuzeichnen();
         undoschrittanlegen();
@@ -52,8 +51,6 @@ protected:
     {
         optionensetzen(false, false, 2.0);
         Werkzeugfenster::TearDown();
-        massvorgaben = TMassvorgaben{};
-        messzustand = TMesszustand{};
     }
     // Ticks the panel's check boxes as the user does.
     void optionensetzen(bool umfang, bool putz, double staerke)

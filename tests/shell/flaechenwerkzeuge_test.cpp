@@ -44,7 +44,6 @@ protected:
     void TearDown() override
     {
         Werkzeugfenster::TearDown();
-        flaeche = TFlaechenzustand{};
     }
 };
 

@@ -91,7 +91,6 @@ protected:
                 return box.ok;
             },
             nullptr);
-        konstr = TKonstruktionszustand{};
         global.mausstopp = 0;
     }
     void TearDown() override
@@ -532,7 +531,7 @@ TEST_F(Konstruktion, EinklickHilfsgeradenAufEinerLinie)
     EXPECT_EQ(Zeichnungsbau::zeichnung(), vorher);
 }
 
-TEST_F(Konstruktion, EinklickHilfsgeradeZeigtIhreVorschauUndNimmtSieWeg)
+TEST_F(Konstruktion, EinklickHilfsgeradeZeigtIhreVorschauUndNimmtSieWegMitMauszeiger)
 {
     TZeichenflaeche &flaeche = *fenster->Zeichenflaeche;
     const auto zeiger = [&flaeche](QPoint p) { mauszeigersetzen(flaeche.mapToGlobal(p)); };

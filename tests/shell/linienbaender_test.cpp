@@ -37,13 +37,12 @@ protected:
     {
         fenster->cursorclip(false);
         Fensterumgebung::TearDown();
-        flaeche = TFlaechenzustand{};
     }
     // The screen pointer over window pixel p of the surface.
     void zeiger(QPoint p) { mauszeigersetzen(fenster->Zeichenflaeche->mapToGlobal(p)); }
 };
 
-TEST_F(Linienbaender, KreisbandAufDemBildschirmbild)
+TEST_F(Linienbaender, KreisbandAufDemBildschirmbildMitMauszeiger)
 {
     TZeichenflaeche &f = *fenster->Zeichenflaeche;
     zeiger({40, 40});

@@ -48,7 +48,7 @@ const Werkzeugwahl bogen3{"ToolButton33", "RadioGroup6", 2, 14};
 const Werkzeugwahl bezier{"ToolButton82", nullptr, 0, 10};
 const Werkzeugwahl polylinie{"ToolButton122", nullptr, 0, 8};
 
-class Linienwerkzeug : public Fensterumgebung
+class LinienwerkzeugMitMauszeiger : public Fensterumgebung
 {
 protected:
     TZeichenflaeche *flaeche_ = nullptr;
@@ -203,7 +203,7 @@ protected:
 
 // --- The line by two clicks --------------------------------------------------------
 
-TEST_F(Linienwerkzeug, LinieMitZweiKlicksBeiZweiZoomstufen)
+TEST_F(LinienwerkzeugMitMauszeiger, LinieMitZweiKlicksBeiZweiZoomstufen)
 {
     const struct
     {
@@ -249,7 +249,7 @@ TEST_F(Linienwerkzeug, LinieMitZweiKlicksBeiZweiZoomstufen)
 
 // --- Snapping --------------------------------------------------------------------
 
-TEST_F(Linienwerkzeug, EndeFaengtSichImFangradius)
+TEST_F(LinienwerkzeugMitMauszeiger, EndeFaengtSichImFangradius)
 {
     // Two lines crossing at (150, 100) and a line through a circle: end
     // points, middles and the crossings are the points to catch; the click
@@ -301,7 +301,7 @@ TEST_F(Linienwerkzeug, EndeFaengtSichImFangradius)
     }
 }
 
-TEST_F(Linienwerkzeug, PolygonzugFaengtSeineEigenenPunkte)
+TEST_F(LinienwerkzeugMitMauszeiger, PolygonzugFaengtSeineEigenenPunkte)
 {
     // The points clicked so far are end points to snap to: the polyline
     // closes exactly on its first point.
@@ -323,7 +323,7 @@ TEST_F(Linienwerkzeug, PolygonzugFaengtSeineEigenenPunkte)
 
 // --- Direction constraints ------------------------------------------------------------
 
-TEST_F(Linienwerkzeug, RichtungWirdGebunden)
+TEST_F(LinienwerkzeugMitMauszeiger, RichtungWirdGebunden)
 {
     // From (100, 300) towards (180, 240): 36.87 degrees, 100 pixels long.
     const struct
@@ -360,7 +360,7 @@ TEST_F(Linienwerkzeug, RichtungWirdGebunden)
 
 // --- Esc ----------------------------------------------------------------------------
 
-TEST_F(Linienwerkzeug, EscImZweitenSchrittVerwirft)
+TEST_F(LinienwerkzeugMitMauszeiger, EscImZweitenSchrittVerwirft)
 {
     const struct
     {
@@ -410,7 +410,7 @@ TEST_F(Linienwerkzeug, EscImZweitenSchrittVerwirft)
     }
 }
 
-TEST_F(Linienwerkzeug, RechtsklickBeendetOhneFigur)
+TEST_F(LinienwerkzeugMitMauszeiger, RechtsklickBeendetOhneFigur)
 {
     // Figures of a fixed number of clicks are dropped by the right click;
     // the tool stays and waits for a new first point.
@@ -442,7 +442,7 @@ TEST_F(Linienwerkzeug, RechtsklickBeendetOhneFigur)
     }
 }
 
-TEST_F(Linienwerkzeug, AnsichtWechseltZwischenDenKlicks)
+TEST_F(LinienwerkzeugMitMauszeiger, AnsichtWechseltZwischenDenKlicks)
 {
     // The first point keeps its drawing position when the view moves before
     // the second click.
@@ -481,7 +481,7 @@ TEST_F(Linienwerkzeug, AnsichtWechseltZwischenDenKlicks)
     }
 }
 
-TEST_F(Linienwerkzeug, BildWirdMittenInDerFigurErneuert)
+TEST_F(LinienwerkzeugMitMauszeiger, BildWirdMittenInDerFigurErneuert)
 {
     // The picture is rebuilt while the band is shown: the band is gone with
     // it, and the next move must not erase it a second time.
@@ -526,7 +526,7 @@ TEST_F(Linienwerkzeug, BildWirdMittenInDerFigurErneuert)
     }
 }
 
-TEST_F(Linienwerkzeug, WerkzeugwechselMittenInDerFigur)
+TEST_F(LinienwerkzeugMitMauszeiger, WerkzeugwechselMittenInDerFigur)
 {
     // Another tool chosen while a line waits for its end: the line is
     // dropped and its band goes with it.
@@ -562,7 +562,7 @@ TEST_F(Linienwerkzeug, WerkzeugwechselMittenInDerFigur)
     EXPECT_EQ(Zeichnungsbau::koordinaten(neu[0])[2], 50.0);
 }
 
-TEST_F(Linienwerkzeug, FrischerZustandZeigtKeinGummiband)
+TEST_F(LinienwerkzeugMitMauszeiger, FrischerZustandZeigtKeinGummiband)
 {
     // The rubber-band point as a fresh state holds it, before any band was
     // drawn: the first move has nothing to erase.
@@ -578,7 +578,7 @@ TEST_F(Linienwerkzeug, FrischerZustandZeigtKeinGummiband)
 
 // --- Figures of several clicks ---------------------------------------------------------
 
-TEST_F(Linienwerkzeug, PolygonzugEndetMitRechtsklick)
+TEST_F(LinienwerkzeugMitMauszeiger, PolygonzugEndetMitRechtsklick)
 {
     ansicht(2.0, 100, 50);
     waehlen(polylinie);
@@ -620,7 +620,7 @@ TEST_F(Linienwerkzeug, PolygonzugEndetMitRechtsklick)
     EXPECT_EQ(Zeichnungsbau::zeichnung(), vorher);
 }
 
-TEST_F(Linienwerkzeug, PolygonzugInDenDreiErzeugungsarten)
+TEST_F(LinienwerkzeugMitMauszeiger, PolygonzugInDenDreiErzeugungsarten)
 {
     // "Erzeugen als": a group of lines, one open polygon, single lines.
     const std::vector<QPoint> punkte = {{100, 100}, {300, 120}, {320, 300}};
@@ -656,7 +656,7 @@ TEST_F(Linienwerkzeug, PolygonzugInDenDreiErzeugungsarten)
     }
 }
 
-TEST_F(Linienwerkzeug, KreisBogenUndBezierkurve)
+TEST_F(LinienwerkzeugMitMauszeiger, KreisBogenUndBezierkurve)
 {
     const struct
     {
@@ -728,7 +728,7 @@ TEST_F(Linienwerkzeug, KreisBogenUndBezierkurve)
     }
 }
 
-TEST_F(Linienwerkzeug, FigurenMitEinemKlick)
+TEST_F(LinienwerkzeugMitMauszeiger, FigurenMitEinemKlick)
 {
     // The circle of the radius typed in its field (20 mm at 1:1) and the
     // marker point: made at the first click, the tool stays in step 1.
@@ -781,7 +781,7 @@ TEST_F(Linienwerkzeug, FigurenMitEinemKlick)
 
 // --- Bad input ------------------------------------------------------------------------
 
-TEST_F(Linienwerkzeug, UnbrauchbareEingabeErzeugtNichts)
+TEST_F(LinienwerkzeugMitMauszeiger, UnbrauchbareEingabeErzeugtNichts)
 {
     const struct
     {
@@ -830,7 +830,7 @@ TEST_F(Linienwerkzeug, UnbrauchbareEingabeErzeugtNichts)
     }
 }
 
-TEST_F(Linienwerkzeug, GrenzenDesZoomsMitDemMausrad)
+TEST_F(LinienwerkzeugMitMauszeiger, GrenzenDesZoomsMitDemMausrad)
 {
     // The wheel turned far in and far out, as far as the view goes: a line
     // drawn there is finite and lands where the pointer was.

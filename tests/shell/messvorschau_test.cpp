@@ -117,15 +117,12 @@ protected:
         Werkzeugfenster::SetUp();
         speicher.ursprungx = speicher.ursprungy = 0;
         massvorgaben = TMassvorgaben{};
-        messzustand = TMesszustand{};
         fenster->Zeichenflaeche->setMouseTracking(true);
         neuzeichnen();
     }
     void TearDown() override
     {
         Werkzeugfenster::TearDown();
-        massvorgaben = TMassvorgaben{};
-        messzustand = TMesszustand{};
     }
     void bewegen(QPoint p) override
     {

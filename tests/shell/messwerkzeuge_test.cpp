@@ -47,9 +47,6 @@ protected:
         global.farbe = 0x0000FF;
         global.linienstil = 1;
         massvorgaben = TMassvorgaben{};
-        bemassung = TBemassung{};
-        messzustand = TMesszustand{};
-        messklicks = TMessklicks{};
         fenster->Figurzeichnen();
         undoschrittanlegen(); // objects built by a test live from step 1 on
     }
@@ -57,8 +54,6 @@ protected:
     {
         messdienste.oeffnungshoehe = nullptr;
         Werkzeugfenster::TearDown();
-        massvorgaben = TMassvorgaben{};
-        messzustand = TMesszustand{};
     }
     // The screen pointer goes along: the crosshair is drawn only while it lies on the canvas.
     void bewegen(QPoint p) override

@@ -17,7 +17,6 @@
 #include <poppler-qt6.h>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "files/formhilfen.h"
@@ -357,22 +356,18 @@ TEST_F(PdfExport, NichtBeschreibbaresZielLaesstAltesStehen)
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll(), QByteArray("bisher"));
     }
-    // A write-protected folder with an old file in it (permissions bind
-    // everyone but the superuser).
-    if (geteuid() != 0) {
-        const QString schreibgeschuetzt = ordner.filePath(QStringLiteral("fest"));
-        ASSERT_TRUE(QDir().mkdir(schreibgeschuetzt));
-        const QString alt = schreibgeschuetzt + QStringLiteral("/plan.pdf");
+    // An old file whose name is as long as a name may be: the new file,
+    // written beside it under a longer name first, cannot take its place
+    // (this binds the superuser too, unlike a write-protected folder).
+    {
+        const QString alt = ordner.filePath(QString(251, QLatin1Char('p')) + QStringLiteral(".pdf"));
         {
             QFile f(alt);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             f.write("bisher");
         }
-        QFile::setPermissions(schreibgeschuetzt, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         Meldungsskript meldungen;
         exportieren(alt);
-        QFile::setPermissions(schreibgeschuetzt,
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         ASSERT_EQ(meldungen.texte().size(), 1);
         EXPECT_EQ(dialog->result(), -1);
         QFile f(alt);

@@ -65,8 +65,6 @@ protected:
     void TearDown() override
     {
         Fensterumgebung::TearDown();
-        schraffurmuster = TSchraffurmuster{};
-        schraffurdialogzustand = TSchraffurdialogzustand{};
     }
 
     static TMBSchraffur musteranlegen(const QString &name, int32_t richtung, double abstand)

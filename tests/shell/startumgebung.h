@@ -43,10 +43,6 @@ protected:
         // The system pointer outlives a test; tools that read it (the side a
         // bisector or tangent takes) start from the same place in every test.
         mauszeigersetzen(QPoint(0, 0));
-        speicher = TObjektspeicher{};
-        global = TGlobal{};
-        einstellungsdatei = TEinstellungsdatei{};
-        pfadeinstellungen = TPfadeinstellungen{};
         LoadSystemTexts();
     }
     void TearDown() override

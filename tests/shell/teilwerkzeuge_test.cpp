@@ -37,7 +37,6 @@ protected:
     void SetUp() override
     {
         Werkzeugfenster::SetUp();
-        lochumriss = TLochumriss{};
         // Window pixels are drawing units.
         speicher.ursprungx = speicher.ursprungy = 0.0;
         global.fangradius = 5;
@@ -49,12 +48,6 @@ protected:
         // The objects the tools work on: their own attributes.
         undoschrittanlegen();
         alteattribute();
-    }
-    void TearDown() override
-    {
-        Werkzeugfenster::TearDown();
-        lochumriss = TLochumriss{};
-        bildaufbau.ankerlinienanzeigen = 0;
     }
     static void alteattribute()
     {

@@ -62,7 +62,6 @@ protected:
     void TearDown() override
     {
         einstellungsdatei.stifteinstellungen = stifte;
-        kommentarautoren = {};
         projektdatentabelle.wertsetzen(9, QString());
         Werkzeugfenster::TearDown();
     }

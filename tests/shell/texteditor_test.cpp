@@ -23,6 +23,7 @@
 #include <functional>
 
 #include "files/werkzeugeinstellungen.h"
+#include "gemeinsam/deskriptorensperre.h"
 #include "kernel/bearbeitung/fliesstext.h"
 #include "kernel/speicher/projektdatentabelle.h"
 #include "platform/dateiwahl.h"
@@ -405,8 +406,9 @@ TEST_F(Texteditor, DateiLadenBegrenztZeilenOhneZwischenablage)
     EXPECT_EQ(dokument->blockCount(), 255);
 }
 
-// A file that exists but cannot be read is named in a German message; the
-// editor keeps its text.
+// A file that exists but cannot be opened (no descriptor is left, which
+// binds the superuser too) is named in a German message; the editor keeps
+// its text.
 TEST_F(Texteditor, UnlesbareDateiWirdGemeldet)
 {
     QTemporaryDir dir;
@@ -415,12 +417,13 @@ TEST_F(Texteditor, UnlesbareDateiWirdGemeldet)
     ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
     datei.write("neu\r\n");
     datei.close();
-    ASSERT_TRUE(datei.setPermissions(QFileDevice::Permissions()));
-    if (datei.open(QIODevice::ReadOnly))
-        GTEST_SKIP() << "the file stays readable for this user";
     editor->RichEdit1->setPlainText(QStringLiteral("alt"));
     Meldungsskript meldungen;
-    editor->LoadFromFile(name);
+    {
+        Deskriptorensperre sperre;
+        ASSERT_TRUE(sperre.wirksam());
+        editor->LoadFromFile(name);
+    }
     ASSERT_EQ(meldungen.texte().size(), 1);
     EXPECT_EQ(meldungen.texte()[0], QStringLiteral("Die Datei ") + name + QStringLiteral(" kann nicht gelesen werden."));
     EXPECT_EQ(editor->RichEdit1->toPlainText(), QStringLiteral("alt"));

@@ -50,7 +50,6 @@ protected:
     {
         Fensterumgebung::SetUp();
         ASSERT_TRUE(bibliothek.isValid());
-        musterlisten = TMusterlisten{};
         texturauswahl = TTexturauswahl{};
         leerezeichnungzeigen();
         undoschrittanlegen();
@@ -65,8 +64,6 @@ protected:
     void TearDown() override
     {
         Fensterumgebung::TearDown();
-        musterlisten = TMusterlisten{};
-        texturauswahl = TTexturauswahl{};
     }
     void bildanlegen(const QString &name, QSize groesse, Qt::GlobalColor farbe)
     {

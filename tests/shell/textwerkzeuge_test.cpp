@@ -588,14 +588,8 @@ protected:
     void SetUp() override
     {
         Textwerkzeuge::SetUp();
-        kommentarautoren = {};
         global.kommentaresichtbar = 0;
         werkzeugeinstellungen.farbe1 = 0x000001;
-    }
-    void TearDown() override
-    {
-        kommentarautoren = {};
-        Textwerkzeuge::TearDown();
     }
 
     static void autor(int zeile, const QString &name, const QString &kuerzel, uint32_t farbe)

@@ -22,7 +22,6 @@ protected:
     void SetUp() override
     {
         Fensterumgebung::SetUp();
-        werkzeugoptionen = TWerkzeugoptionen{};
         fenster->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
         const QSize rand = fenster->size() - fenster->Zeichenflaeche->size();
@@ -42,7 +41,6 @@ protected:
     {
         fenster->cursorclip(false);
         Fensterumgebung::TearDown();
-        werkzeugoptionen = TWerkzeugoptionen{};
     }
     // The tool f waiting for its first click.
     static void werkzeug(uint16_t f)

@@ -52,7 +52,6 @@ protected:
     void TearDown() override
     {
         Werkzeugfenster::TearDown();
-        flaeche = TFlaechenzustand{};
     }
     // The screen pointer goes along: the crosshair is drawn only while it lies on the canvas.
     void bewegen(QPoint p) override
@@ -425,8 +424,7 @@ TEST_F(Werkzeugfunktionen, FasenbeschriftungSchaltetDieBerechnung)
     global.funktion = 103;
     fenster->Figurzeichnen();
     auto *label = fenster->findChild<QLabel *>(QStringLiteral("Label35"));
-    if (!label)
-        GTEST_SKIP() << "no chamfer label";
+    ASSERT_NE(label, nullptr);
     label->setText(QStringLiteral("Fasenlänge: "));
     Label35Click(*fenster);
     EXPECT_EQ(label->text(), QStringLiteral("Abstand: "));

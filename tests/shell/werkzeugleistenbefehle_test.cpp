@@ -295,7 +295,6 @@ TEST_F(Werkzeugleistenbefehle, StatistikAnsichtendruckUndPdfOeffnenIhrenDialog)
         EXPECT_EQ(themen, QList<int>{fall.thema});
         EXPECT_FALSE(hilfemoduspruefen());
     }
-    ansichtstabelle.zuruecksetzen();
     druckerneusuchen();
 }
 

@@ -30,7 +30,6 @@ protected:
     void SetUp() override
     {
         Zeichenklick::SetUp();
-        werkzeugoptionen = TWerkzeugoptionen{};
         global.fuellart = 1;
         kurvenmaler.vorschaumodus = 0;
     }
