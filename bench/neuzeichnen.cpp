@@ -18,7 +18,9 @@
 
 namespace {
 
-void BM_Figurzeichnen(benchmark::State &state)
+// The one application object of both benchmarks (Qt allows only one), with
+// settings in a folder of its own.
+void anwendungstarten()
 {
     static QTemporaryDir einstellungen;
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -28,6 +30,11 @@ void BM_Figurzeichnen(benchmark::State &state)
     static char name[] = "bench_neuzeichnen";
     static char *argv[] = {name, nullptr};
     static QApplication anwendung(argc, argv);
+}
+
+void BM_Figurzeichnen(benchmark::State &state)
+{
+    anwendungstarten();
 
     TFenster fenster;
     fenster.Zeichenflaeche->setFixedSize(1920, 1080);
@@ -62,14 +69,7 @@ BENCHMARK(BM_Figurzeichnen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 // index, 1 with it switched off (every entry walked).
 void BM_FigurzeichnenMillionVergroessert(benchmark::State &state)
 {
-    static QTemporaryDir einstellungen;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("XDG_CONFIG_HOME", einstellungen.path().toLocal8Bit());
-    qputenv("XDG_DATA_HOME", einstellungen.path().toLocal8Bit());
-    static int argc = 1;
-    static char name[] = "bench_neuzeichnen";
-    static char *argv[] = {name, nullptr};
-    static QApplication anwendung(argc, argv);
+    anwendungstarten();
 
     TFenster fenster;
     fenster.Zeichenflaeche->setFixedSize(1920, 1080);

@@ -140,7 +140,7 @@ bool kandidatpruefen(int32_t i)
     if (global.funktion == 119 && speicher.objektmarkiert[i] == 1)
         return false;
     if (linienart(typ)) {
-        double x1, y1, x2, y2;
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         linienpunktelesen(i, x1, y1, x2, y2);
         hilfslinieclip(i, x1, y1, x2, y2);
         return fangbereichliniepruefen(x1, y1, x2, y2);
@@ -197,7 +197,7 @@ void bogenpunktpixel(const Fanglauf &f, const Bogenwerte &b, double t, double &s
 
 void linie(Fanglauf &f, int32_t i)
 {
-    double x1, y1, x2, y2;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     linienpunktelesen(i, x1, y1, x2, y2);
     hilfslinieclip(i, x1, y1, x2, y2);
     if (schalter(fangkanten))
@@ -244,7 +244,7 @@ void bogen(Fanglauf &f, int32_t i)
 
 void bitmap(Fanglauf &f, int32_t i)
 {
-    double x1, y1, x2, y2, x3, y3;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0;
     bitmappositionlesen(i, x1, y1, x2, y2, x3, y3);
     const double x4 = x2 - x1 + x3, y4 = y2 - y1 + y3;
     if (schalter(fangkanten)) {
@@ -305,7 +305,7 @@ void eintragpunkte(Fanglauf &f, int32_t i)
         break;
     case 7:
         if (schalter(fangendpunkte)) {
-            double x1, y1, x2, y2, x3, y3, x4, y4;
+            double x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0, x4 = 0, y4 = 0;
             uint8_t masstyp = 0;
             bemassungberechnen(i, 0, 0, x1, y1, x2, y2, x3, y3, x4, y4, masstyp);
             f.zeichnungspunkt(x1, y1);
@@ -318,7 +318,7 @@ void eintragpunkte(Fanglauf &f, int32_t i)
         break;
     case 4:
         if (schalter(fangendpunkte)) {
-            double x1, y1, x2, y2, x3, y3, x4, y4;
+            double x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0, x4 = 0, y4 = 0;
             bezierpunktelesen(i, x1, y1, x2, y2, x3, y3, x4, y4);
             f.zeichnungspunkt(x1, y1);
             f.zeichnungspunkt(x4, y4);

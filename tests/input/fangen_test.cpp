@@ -298,6 +298,19 @@ TEST_F(Fangtest, UndoneObjekteZaehlenNicht)
     EXPECT_EQ(fang.fanggefunden, 0);
 }
 
+// A line whose record is missing lies at the origin for the candidate pass,
+// never where the line walked before it lies.
+TEST_F(Fangtest, LinieOhneRecordLiegtImUrsprung)
+{
+    Zeichnungsbau::linie({100, 100}, {200, 100});
+    const int32_t ohne = Zeichnungsbau::linie({100, 100}, {200, 100});
+    recordfreigeben(Recordart::linie, speicher.objektindex[ohne]);
+    speicher.objektindex[ohne] = 0;
+    einschalten({fangendpunkte});
+    EXPECT_TRUE(punktnahe(fangen(101, 100), Punkt{100, 100}));
+    EXPECT_EQ(speicher.objektfangkandidat[ohne], 0);
+}
+
 // Only the grid switch on: the candidate pass does not run, the candidate
 // bytes keep what the last pass left.
 TEST_F(Fangtest, NurRasterLaesstKandidatenStehen)

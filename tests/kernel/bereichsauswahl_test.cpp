@@ -864,6 +864,47 @@ TEST_F(PolygonauswahlTest, LeereZeichnungUndDefekteKlammern)
     ASSERT_EQ(skript.meldungen().size(), 1u);
 }
 
+// An entry whose record is missing reads as lying at the origin in every
+// selection by area, never as what the entry walked before it left behind:
+// here an entry of its kind inside the frame, which only that one takes.
+TEST_F(PolygonauswahlTest, EintragOhneRecordLiegtImUrsprung)
+{
+    struct Fall
+    {
+        const char *name;
+        Recordart art;
+        std::function<int32_t()> innen;
+    };
+    const Fall faelle[] = {
+        {"Linie", Recordart::linie, [] { return strecke({120, 120}, {180, 170}); }},
+        {"Bogen", Recordart::bogen, [] { return bogen({150, 150}, 20, 0, 360); }},
+    };
+    using Auswahl = std::function<void()>;
+    const std::pair<const char *, Auswahl> auswahlen[] = {
+        {"Fenster", [] { rahmenauswaehlen(100, 100, 200, 200); }},
+        {"Schnitt", [] { rahmenschnittauswaehlen(100, 100, 200, 200); }},
+        {"Umriss", [] {
+             umriss({{100, 100}, {200, 100}, {200, 200}, {100, 200}});
+             auswaehlen();
+         }},
+    };
+    for (const Fall &fall : faelle) {
+        for (const auto &[auswahlname, auswahl] : auswahlen) {
+            SCOPED_TRACE(testing::Message() << fall.name << ", " << auswahlname);
+            TearDown();
+            SetUp();
+            const int32_t innen = fall.innen();
+            fall.innen();
+            const int32_t ohne = letztes();
+            recordfreigeben(fall.art, speicher.objektindex[ohne]);
+            speicher.objektindex[ohne] = 0;
+            auswahl();
+            EXPECT_EQ(ausgewaehlt(), std::vector<int32_t>{innen});
+            EXPECT_EQ(speicher.objektmarke[ohne], 0);
+        }
+    }
+}
+
 TEST_F(PolygonauswahlTest, VollerPunktpufferAlsUmriss)
 {
     // An outline that fills the whole point buffer is not closed by an extra

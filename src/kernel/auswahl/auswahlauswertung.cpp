@@ -251,7 +251,7 @@ int16_t ausdehnungspunkte(int32_t position, uint8_t typ, const Ausdehnungsregel 
     case 1:
     case 11:
     case 12: {
-        double x1, y1, x2, y2;
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         linienpunktelesen(position, x1, y1, x2, y2);
         if (regel.linien != Linienregel::nurliniegeklappt || typ == 1)
             hilfslinieclip(position, x1, y1, x2, y2);
@@ -271,7 +271,7 @@ int16_t ausdehnungspunkte(int32_t position, uint8_t typ, const Ausdehnungsregel 
         return linienstillesen(position);
     }
     case 4: {
-        double x1, y1, x2, y2, x3, y3, x4, y4;
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0, x4 = 0, y4 = 0;
         bezierpunktelesen(position, x1, y1, x2, y2, x3, y3, x4, y4);
         speicher.punktex[1] = x1, speicher.punktey[1] = y1;
         speicher.punktex[2] = x2, speicher.punktey[2] = y2;
@@ -297,8 +297,8 @@ int16_t ausdehnungspunkte(int32_t position, uint8_t typ, const Ausdehnungsregel 
         return linienstillesen(position);
     }
     case 2: {
-        double mx, my, rx, ry;
-        float alpha, beta, dreh;
+        double mx = 0, my = 0, rx = 0, ry = 0;
+        float alpha = 0, beta = 0, dreh = 0;
         bogenlesen(position, mx, my, rx, ry, alpha, beta, dreh);
         const double schritt = regel.bogenfein ? bogenschrittfein(rx, ry) : (double(beta) - double(alpha)) / 36.0;
         bogenabtasten(mx, my, rx, ry, alpha, beta, dreh, schritt, regel.bogenmindestspanne,
@@ -328,7 +328,7 @@ int16_t ausdehnungspunkte(int32_t position, uint8_t typ, const Ausdehnungsregel 
     }
     case 17:
     case 18: {
-        double x1, y1, x2, y2, x3, y3, x4, y4;
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0, x4 = 0, y4 = 0;
         textumrisslesen(position, x1, y1, x2, y2, x3, y3, x4, y4);
         grenzenerweitern(x1, y1);
         grenzenerweitern(x2, y2);
@@ -337,7 +337,7 @@ int16_t ausdehnungspunkte(int32_t position, uint8_t typ, const Ausdehnungsregel 
         return 0;
     }
     case 7: {
-        double x1, y1, x2, y2, x3, y3, x4, y4;
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0, x4 = 0, y4 = 0;
         uint8_t masstyp = 0;
         bemassungberechnen(position, speicher.ursprungx, speicher.ursprungy, x1, y1, x2, y2, x3, y3, x4, y4,
                            masstyp);
@@ -596,7 +596,7 @@ void objektgrenzenermitteln()
             global.flaecheausgewaehlt = 1;
         break;
     case 1: {
-        double x1, y1, x2, y2;
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         linienpunktelesen(e, x1, y1, x2, y2);
         hilfslinieclip(e, x1, y1, x2, y2);
         if (global.konstruktionslinie == 1) {
@@ -606,7 +606,7 @@ void objektgrenzenermitteln()
         break;
     }
     case 7: {
-        double x1, y1, x2, y2, x3, y3, x4, y4;
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0, x4 = 0, y4 = 0;
         uint8_t masstyp = 0;
         bemassungberechnen(e, speicher.ursprungx, speicher.ursprungy, x1, y1, x2, y2, x3, y3, x4, y4, masstyp);
         bemassungsausdehnung(masstyp, x1, y1, x2, y2, x3, y3, x4, y4, Massregel::objekt);

@@ -209,7 +209,7 @@ int32_t kurveabflachen(int32_t position, uint8_t typ)
     int32_t anzahl = 4;
     uint8_t art = 0;
     if (typ == 4) {
-        double x[4], y[4];
+        double x[4]{}, y[4]{};
         bezierpunktelesen(position, x[0], y[0], x[1], y[1], x[2], y[2], x[3], y[3]);
         for (int k = 0; k < 4; ++k) {
             speicher.punktex[k + 1] = x[k];
@@ -327,7 +327,7 @@ void fenstereintrag(int32_t i, uint8_t typ, const Rechteck &r, bool pruefung)
     case 1:
     case 11:
     case 12: {
-        double x1, y1, x2, y2;
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         linienpunktelesen(i, x1, y1, x2, y2);
         global.konstruktionslinie = 0;
         hilfslinieclip(i, x1, y1, x2, y2);
@@ -370,7 +370,7 @@ void fenstereintrag(int32_t i, uint8_t typ, const Rechteck &r, bool pruefung)
     }
     case 4: {
         if (!pruefung) {
-            double x[4], y[4];
+            double x[4]{}, y[4]{};
             bezierpunktelesen(i, x[0], y[0], x[1], y[1], x[2], y[2], x[3], y[3]);
             for (int k = 0; k < 4 && !markieren; ++k)
                 markieren = punktinnen(r, x[k], y[k]);
@@ -561,7 +561,7 @@ bool schnitteintrag(int32_t i, uint8_t typ, const Schnittrahmen &s)
     case 1:
     case 11:
     case 12: {
-        double x1, y1, x2, y2;
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         linienpunktelesen(i, x1, y1, x2, y2);
         global.konstruktionslinie = 0;
         hilfslinieclip(i, x1, y1, x2, y2);
@@ -583,7 +583,7 @@ bool schnitteintrag(int32_t i, uint8_t typ, const Schnittrahmen &s)
     }
     case 17:
     case 18: {
-        double x[4], y[4];
+        double x[4]{}, y[4]{};
         textumrisslesen(i, x[0], y[0], x[1], y[1], x[2], y[2], x[3], y[3]);
         flaechenpunkte.anzahl = 0;
         for (int k = 0; k < 4; ++k)
@@ -627,8 +627,8 @@ bool schnitteintrag(int32_t i, uint8_t typ, const Schnittrahmen &s)
         return flaechentest(s.region);
     }
     case 2: {
-        double mx, my, rx, ry;
-        float alpha, beta, dreh;
+        double mx = 0, my = 0, rx = 0, ry = 0;
+        float alpha = 0, beta = 0, dreh = 0;
         bogenlesen(i, mx, my, rx, ry, alpha, beta, dreh);
         bogenpunkte.anzahl = 0;
         bogenabtasten(mx, my, rx, ry, alpha, beta, dreh, bogenschrittfein(rx, ry), true, &bogenpunktsammeln);
@@ -717,7 +717,7 @@ bool umrisseintrag(int32_t i, uint8_t typ)
     case 1:
     case 11:
     case 12: {
-        double x1, y1, x2, y2;
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         linienpunktelesen(i, x1, y1, x2, y2);
         hilfslinieclip(i, x1, y1, x2, y2);
         return umrisspunkt(x1, y1) && umrisspunkt(x2, y2);
@@ -732,7 +732,7 @@ bool umrisseintrag(int32_t i, uint8_t typ)
     }
     case 17:
     case 18: {
-        double x[4], y[4];
+        double x[4]{}, y[4]{};
         textumrisslesen(i, x[0], y[0], x[1], y[1], x[2], y[2], x[3], y[3]);
         for (int k = 0; k < 4; ++k)
             if (!umrisspunkt(x[k], y[k]))
@@ -758,8 +758,8 @@ bool umrisseintrag(int32_t i, uint8_t typ)
         return m > 0;
     }
     case 2: {
-        double mx, my, rx, ry;
-        float alpha, beta, dreh;
+        double mx = 0, my = 0, rx = 0, ry = 0;
+        float alpha = 0, beta = 0, dreh = 0;
         bogenlesen(i, mx, my, rx, ry, alpha, beta, dreh);
         // Sampled in window pixels: one point per 5 pixels.
         const double z = global.zoomfaktor;
