@@ -762,7 +762,7 @@ void metafilemalen(const Lauf &lauf, int32_t position)
     }
     constexpr uint32_t weiss = 0xFFFFFF;
     if (runden(c.y1) == runden(c.y2) && runden(c.x1) == runden(c.x3)) {
-        const Rechteck ziel{pixelrunden(c.x1), pixelrunden(c.y1), pixelrunden(c.x2), pixelrunden(c.y3)};
+        const Pixelrechteck ziel{pixelrunden(c.x1), pixelrunden(c.y1), pixelrunden(c.x2), pixelrunden(c.y3)};
         const bool einfaerben = lauf.bildschirm && position <= speicher.objektanzahl &&
                                 speicher.objektmarkiert[position] == 1 && global.markierungsfarbe >= 0 &&
                                 global.markierungsfarbe < 3;
@@ -770,7 +770,7 @@ void metafilemalen(const Lauf &lauf, int32_t position)
             metafileabspielen(lauf.leinwand, daten, ziel);
             return;
         }
-        const Rechteck sichtbar{std::max(std::min(ziel.links, ziel.rechts), 0),
+        const Pixelrechteck sichtbar{std::max(std::min(ziel.links, ziel.rechts), 0),
                                 std::max(std::min(ziel.oben, ziel.unten), 0),
                                 std::min(std::max(ziel.links, ziel.rechts), lauf.leinwand.breite()),
                                 std::min(std::max(ziel.oben, ziel.unten), lauf.leinwand.hoehe())};
@@ -785,7 +785,7 @@ void metafilemalen(const Lauf &lauf, int32_t position)
         {
             Leinwandbild stueckleinwand(&stueck);
             metafileabspielen(stueckleinwand, daten,
-                              Rechteck{ziel.links - sichtbar.links, ziel.oben - sichtbar.oben,
+                              Pixelrechteck{ziel.links - sichtbar.links, ziel.oben - sichtbar.oben,
                                        ziel.rechts - sichtbar.links, ziel.unten - sichtbar.oben});
         }
         bildeinfaerben(stueck);
@@ -807,7 +807,7 @@ void metafilemalen(const Lauf &lauf, int32_t position)
     bild.fill(Qt::white);
     {
         Leinwandbild bildleinwand(&bild);
-        metafileabspielen(bildleinwand, daten, Rechteck{0, 0, b, h});
+        metafileabspielen(bildleinwand, daten, Pixelrechteck{0, 0, b, h});
     }
     DrawBitmapObject(lauf.leinwand, lauf.ziel, position, c.x1, c.y1, c.x2, c.y2, c.x3, c.y3, bild, 1, weiss);
 }

@@ -404,7 +404,7 @@ bool gedrehterweg(Leinwand &leinwand, Zeichenziel ziel, Ecken e, QImage bild, ui
     const QPoint a1 = geteilt(e.p1, f), a2 = geteilt(e.p2, f), a3 = geteilt(e.p3, f);
     {
         Leinwandbild l(&arbeit);
-        l.parallelogrammkopieren(a1, a2, a3, bild, Rechteck{0, 0, bild.width(), bild.height()});
+        l.parallelogrammkopieren(a1, a2, a3, bild, Pixelrechteck{0, 0, bild.width(), bild.height()});
     }
     const int32_t x0 = int32_t(runden(xmin)), y0 = int32_t(runden(ymin));
     if (drucker) {
@@ -425,7 +425,7 @@ bool gedrehterweg(Leinwand &leinwand, Zeichenziel ziel, Ecken e, QImage bild, ui
             return false;
         maskenbild.fill(Qt::black);
         Leinwandbild l(&maskenbild);
-        l.parallelogrammkopieren(a1, a2, a3, *maske, Rechteck{0, 0, maske->width(), maske->height()});
+        l.parallelogrammkopieren(a1, a2, a3, *maske, Pixelrechteck{0, 0, maske->width(), maske->height()});
     }
 
     if (f == 1.0) {
@@ -540,7 +540,7 @@ void DrawBitmapObject(Leinwand &leinwand, Zeichenziel ziel, int32_t position, do
         leinwand.parallelogrammkopieren(QPoint(pixelrunden(p1x), pixelrunden(p1y)),
                                         QPoint(pixelrunden(p2x), pixelrunden(p2y)),
                                         QPoint(pixelrunden(p3x), pixelrunden(p3y)), bild,
-                                        Rechteck{0, 0, bild.width(), bild.height()});
+                                        Pixelrechteck{0, 0, bild.width(), bild.height()});
         return;
     }
     if (ziel == Zeichenziel::drucker && transparent == 0 && p1y == p2y && p1x == p3x) {

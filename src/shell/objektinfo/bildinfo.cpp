@@ -615,7 +615,7 @@ QImage metafilebild(const QByteArray &daten, double &verhaeltnis)
     QImage bild(b, h, QImage::Format_RGB32);
     bild.fill(Qt::white);
     Leinwandbild leinwand(&bild);
-    metafileabspielen(leinwand, daten, Rechteck{0, 0, b, h});
+    metafileabspielen(leinwand, daten, Pixelrechteck{0, 0, b, h});
     return bild;
 }
 
