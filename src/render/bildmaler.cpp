@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 
+#include "geometrie/punkt.h"
 #include "geometrie/zuschneiden.h"
 #include "kernel/speicher/attributzugriff.h"
 #include "kernel/speicher/bildobjekte.h"
@@ -24,15 +25,6 @@ namespace {
 // Corners beyond this many pixels are not drawn: the copies and the
 // stretched sizes work in 32-bit pixel coordinates.
 constexpr double eckengrenze = 5.0e8;
-
-struct Punkt
-{
-    double x = 0;
-    double y = 0;
-};
-Punkt operator+(Punkt a, Punkt b) { return {a.x + b.x, a.y + b.y}; }
-Punkt operator-(Punkt a, Punkt b) { return {a.x - b.x, a.y - b.y}; }
-Punkt operator*(double f, Punkt a) { return {f * a.x, f * a.y}; }
 
 bool bildschirm(Zeichenziel ziel)
 {

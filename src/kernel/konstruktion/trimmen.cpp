@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "geometrie/punkt.h"
 #include "kernel/konstruktion/geometrie.h"
 #include "kernel/speicher/geometriezugriff.h"
 #include "kernel/speicher/global.h"
@@ -19,12 +20,6 @@ TTrimmschnitte trimmschnitte;
 static const Zustandsanmeldung trimmschnitteanmeldung(trimmschnitte);
 
 namespace {
-
-struct Punkt
-{
-    double x = 0.0;
-    double y = 0.0;
-};
 
 // The tool number under which the angle routine measures parameter angles on
 // ellipses (the circle trim at a line).
