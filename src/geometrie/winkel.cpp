@@ -55,6 +55,11 @@ void punktinrichtung(double x, double y, double d, double w, double &px, double 
     py = y - d * s;
 }
 
+Punkt punktbeiwinkel(Punkt p, double d, float w)
+{
+    return {p.x + d * double(kosinusberechnen(w)), p.y - d * double(sinusberechnen(w))};
+}
+
 void ellipsenpunkt(double mittex, double mittey, double radiusx, double radiusy, double cosdreh, double sindreh,
                    double winkel, double &x, double &y)
 {

@@ -41,8 +41,6 @@ TKonstruktionszustand konstr;
 
 namespace {
 
-using Punkt = Zpunkt;
-
 Werteabfragefunktion &werteabfrage()
 {
     static Werteabfragefunktion f;
@@ -53,10 +51,6 @@ std::function<void(bool)> &blinkschalter()
     static std::function<void(bool)> f;
     return f;
 }
-
-Punkt operator+(Punkt a, Punkt b) { return {a.x + b.x, a.y + b.y}; }
-Punkt operator-(Punkt a, Punkt b) { return {a.x - b.x, a.y - b.y}; }
-Punkt operator*(double k, Punkt a) { return {k * a.x, k * a.y}; }
 
 // Window pixels and drawing units.
 Punkt zeichnung(Punkt p)

@@ -19,4 +19,4 @@ int32_t &pfeilgriffzaehler();
 // Number of the grip dragged in state 606 (0 = none).
 int32_t &pfeilgriffnummer();
 // The selection mirrored about the axis a-p (window pixels), outlines only.
-void pfeilspiegelvorschau(Zpunkt a, Zpunkt p);
+void pfeilspiegelvorschau(Punkt a, Punkt p);

@@ -39,21 +39,6 @@ namespace {
 // Last element of the shared point buffer.
 constexpr int32_t punktpufferende = 32768;
 
-using Punkt = Zpunkt;
-
-Punkt operator+(Punkt a, Punkt b)
-{
-    return {a.x + b.x, a.y + b.y};
-}
-Punkt operator-(Punkt a, Punkt b)
-{
-    return {a.x - b.x, a.y - b.y};
-}
-Punkt operator*(double k, Punkt a)
-{
-    return {k * a.x, k * a.y};
-}
-
 Punkt erster()
 {
     return {global.punkt1x, global.punkt1y};
