@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometrie/punkt.h"
 #include "geometrie/schnitt.h"
 #include "geometrie/winkel.h"
 #include "input/richtungsbindung.h"
@@ -331,37 +332,28 @@ void eintragpunkte(Fanglauf &f, int32_t i)
 
 // --- Sheet and frame -----------------------------------------------------
 
-struct Rechteck
-{
-    double links, oben, rechts, unten;
-};
-
 Rechteck blatt()
 {
     const double x = global.blattx, y = global.blatty;
     return {x, y, x + global.blattbreite, y + global.blatthoehe};
 }
 
-Rechteck rahmen()
-{
-    const Blattrahmen r = blattrahmen();
-    return {r.links, r.oben, r.rechts, r.unten};
-}
+Rechteck rahmen() { return blattrahmen().rahmen; }
 
 void rechteckkanten(Fanglauf &f, const Rechteck &r)
 {
-    f.zeichnungskante(r.links, r.oben, r.rechts, r.oben);
-    f.zeichnungskante(r.links, r.oben, r.links, r.unten);
-    f.zeichnungskante(r.links, r.unten, r.rechts, r.unten);
-    f.zeichnungskante(r.rechts, r.oben, r.rechts, r.unten);
+    f.zeichnungskante(r.xmin, r.ymin, r.xmax, r.ymin);
+    f.zeichnungskante(r.xmin, r.ymin, r.xmin, r.ymax);
+    f.zeichnungskante(r.xmin, r.ymax, r.xmax, r.ymax);
+    f.zeichnungskante(r.xmax, r.ymin, r.xmax, r.ymax);
 }
 
 void rechteckecken(Fanglauf &f, const Rechteck &r)
 {
-    f.festpunkt(r.links, r.oben);
-    f.festpunkt(r.rechts, r.oben);
-    f.festpunkt(r.links, r.unten);
-    f.festpunkt(r.rechts, r.unten);
+    f.festpunkt(r.xmin, r.ymin);
+    f.festpunkt(r.xmax, r.ymin);
+    f.festpunkt(r.xmin, r.ymax);
+    f.festpunkt(r.xmax, r.ymax);
 }
 
 // --- Grid ------------------------------------------------------------------

@@ -22,7 +22,7 @@
 #include "tools/pfeilfunktionen.h"
 #include "tools/pfeilintern.h"
 
-Bezugsrahmen bezugsrahmen()
+Rechteck bezugsrahmen()
 {
     const double z = global.zoomfaktor;
     const double ox = speicher.ursprungx, oy = speicher.ursprungy;
@@ -50,27 +50,27 @@ void rechteck(Punkt a, Punkt b)
 // The y of the dragged corner of a corner handle for the cursor's x: the
 // frame keeps its aspect ratio; at the left edge, or without width, the
 // corner's own y.
-double eckenhoehe(uint16_t zustand, const Bezugsrahmen &r, double x)
+double eckenhoehe(uint16_t zustand, const Rechteck &r, double x)
 {
-    const double w = r.r - r.l, h = r.b - r.t;
-    const bool ohneteilung = x == r.l || w == 0.0;
+    const double w = r.xmax - r.xmin, h = r.ymax - r.ymin;
+    const bool ohneteilung = x == r.xmin || w == 0.0;
     switch (zustand) {
     case 110:
-    case 114: return ohneteilung ? r.b : r.b - h * (x - r.l) / w;
-    default: return ohneteilung ? r.t : r.t + h * (x - r.l) / w;
+    case 114: return ohneteilung ? r.ymax : r.ymax - h * (x - r.xmin) / w;
+    default: return ohneteilung ? r.ymin : r.ymin + h * (x - r.xmin) / w;
     }
 }
 
 // The fixed corner of a frame handle state.
-Punkt festecke(uint16_t zustand, const Bezugsrahmen &r)
+Punkt festecke(uint16_t zustand, const Rechteck &r)
 {
     switch (zustand) {
     case 110:
-    case 117: return {r.r, r.t};
-    case 111: return {r.r, r.b};
+    case 117: return {r.xmax, r.ymin};
+    case 111: return {r.xmax, r.ymax};
     case 114:
-    case 115: return {r.l, r.b};
-    default: return {r.l, r.t}; // 112, 116, 118
+    case 115: return {r.xmin, r.ymax};
+    default: return {r.xmin, r.ymin}; // 112, 116, 118
     }
 }
 
@@ -81,7 +81,7 @@ void figur2(Band &band, Punkt p, bool bewegen)
 {
     TGlobal &g = global;
     const uint16_t f = g.funktion;
-    const Bezugsrahmen r = bezugsrahmen();
+    const Rechteck r = bezugsrahmen();
     if (f == 100 || (f == 107 && werkzeugoptionen.zoommodus == 0)) {
         const Punkt a = punkt1();
         band.zug({a, {p.x, a.y}, p, {a.x, p.y}, a});
@@ -104,12 +104,12 @@ void figur2(Band &band, Punkt p, bool bewegen)
         if (f <= 114)
             ecke = {p.x, bewegen ? eckenhoehe(f, r, p.x) : g.fangpunkty};
         else if (f == 115 || f == 116)
-            ecke = {r.r, p.y};
+            ecke = {r.xmax, p.y};
         else
-            ecke = {p.x, r.b};
+            ecke = {p.x, r.ymax};
         // The top edge keeps the right side; its rectangle starts there.
-        const Punkt anfang = f == 115 ? Punkt{r.r, r.b} : fest;
-        const Punkt ende = f == 115 ? Punkt{r.l, p.y} : ecke;
+        const Punkt anfang = f == 115 ? Punkt{r.xmax, r.ymax} : fest;
+        const Punkt ende = f == 115 ? Punkt{r.xmin, p.y} : ecke;
         if (bewegen) {
             g.punkt1x = fest.x;
             g.punkt1y = fest.y;
@@ -120,12 +120,12 @@ void figur2(Band &band, Punkt p, bool bewegen)
     } else if (f == 119) {
         const double dx = p.x - g.punkt1x, dy = p.y - g.punkt1y;
         if (g.rahmenvorschau == 1)
-            rechteck({r.l + dx, r.t + dy}, {r.r + dx, r.b + dy});
+            rechteck({r.xmin + dx, r.ymin + dy}, {r.xmax + dx, r.ymax + dy});
         else
             auswahlvorschauzeichnen(dx, dy);
     } else if (f == 601 || f == 602) {
         const Punkt a = punkt1();
-        const Punkt ecken[4] = {{r.l, r.t}, {r.r, r.t}, {r.r, r.b}, {r.l, r.b}};
+        const Punkt ecken[4] = {{r.xmin, r.ymin}, {r.xmax, r.ymin}, {r.xmax, r.ymax}, {r.xmin, r.ymax}};
         if (g.spiegelrahmenvorschau == 1) {
             Punkt q[4];
             for (int i = 0; i < 4; ++i) {
@@ -199,10 +199,11 @@ void anfasspunktwechseln()
                pixelrunden(griffpunkte.y[k + 1] - speicher.ursprungy / z));
         return;
     }
-    const Bezugsrahmen r = bezugsrahmen();
-    const double mx = (r.l + r.r) / 2, my = (r.t + r.b) / 2;
-    const Punkt kandidaten[9] = {{r.l, r.t}, {mx, r.t}, {r.r, r.t}, {r.r, my}, {r.r, r.b},
-                                  {mx, r.b},  {r.l, r.b}, {r.l, my}, {mx, my}};
+    const Rechteck r = bezugsrahmen();
+    const double mx = (r.xmin + r.xmax) / 2, my = (r.ymin + r.ymax) / 2;
+    const Punkt kandidaten[9] = {{r.xmin, r.ymin}, {mx, r.ymin},     {r.xmax, r.ymin},
+                                 {r.xmax, my},     {r.xmax, r.ymax}, {mx, r.ymax},
+                                 {r.xmin, r.ymax}, {r.xmin, my},     {mx, my}};
     if (k >= 9) {
         zurueck();
         return;

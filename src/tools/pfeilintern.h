@@ -7,12 +7,8 @@
 #include "tools/zeichengeometrie.h"
 
 // The current sheet while it is dragged, else the selection box, in window
-// pixels (not rounded): left, top, right, bottom.
-struct Bezugsrahmen
-{
-    double l, t, r, b;
-};
-Bezugsrahmen bezugsrahmen();
+// pixels (not rounded).
+Rechteck bezugsrahmen();
 
 // Position in the F8 cycle of a move (0 = the press point).
 int32_t &pfeilgriffzaehler();

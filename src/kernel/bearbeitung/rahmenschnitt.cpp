@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "geometrie/punkt.h"
 #include "kernel/speicher/attributzugriff.h"
 #include "kernel/speicher/raumindex.h"
 #include "kernel/bearbeitung/duplizieren.h"
@@ -21,11 +22,6 @@
 #include "kernel/konstruktion/kurvenpunkte.h"
 
 namespace {
-
-struct Rechteck
-{
-    double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
-};
 
 Rechteck rechteck(double xmin, double ymin, double xmax, double ymax)
 {

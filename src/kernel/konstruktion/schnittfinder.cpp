@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "geometrie/punkt.h"
 #include "kernel/konstruktion/geometrie.h"
 #include "kernel/speicher/geometriezugriff.h"
 #include "kernel/speicher/global.h"
@@ -208,21 +209,11 @@ struct Nurberechnen
     Nurberechnen &operator=(const Nurberechnen &) = delete;
 };
 
-struct Rahmen
-{
-    double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
-};
-
 // The box of an arc's whole outline: the centre ± the larger radius.
-Rahmen bogenrahmen(const Bogen &b)
+Rechteck bogenrahmen(const Bogen &b)
 {
     const double r = std::max(std::fabs(b.rx), std::fabs(b.ry));
     return {b.mx - r, b.my - r, b.mx + r, b.my + r};
-}
-
-bool rahmenberuehren(const Rahmen &a, const Rahmen &b)
-{
-    return a.xmin <= b.xmax && b.xmin <= a.xmax && a.ymin <= b.ymax && b.ymin <= a.ymax;
 }
 
 } // namespace
@@ -313,7 +304,7 @@ void boegenschneiden(int32_t bogen1, int32_t bogen2)
     const int32_t n1 = sehnenpolygonfuellen(b1, grobschritt, f.bogenpunktex, f.bogenpunktey);
     if (!bogenlesenundmerken(bogen2, b2))
         return;
-    if (!rahmenberuehren(bogenrahmen(b1), bogenrahmen(b2))) {
+    if (!bogenrahmen(b1).beruehrt(bogenrahmen(b2))) {
         meldewege().fortschritt->pause(abstandpause);
         return;
     }
@@ -332,13 +323,13 @@ void boegenschneiden(int32_t bogen1, int32_t bogen2)
     for (int32_t k = 1; k < n1; ++k) {
         const double ax = f.bogenpunktex[k], ay = f.bogenpunktey[k];
         const double bx = f.bogenpunktex[k + 1], by = f.bogenpunktey[k + 1];
-        const Rahmen r1{std::min(ax, bx) - kantentoleranz, std::min(ay, by) - kantentoleranz,
-                        std::max(ax, bx) + kantentoleranz, std::max(ay, by) + kantentoleranz};
+        const Rechteck r1{std::min(ax, bx) - kantentoleranz, std::min(ay, by) - kantentoleranz,
+                          std::max(ax, bx) + kantentoleranz, std::max(ay, by) + kantentoleranz};
         for (int32_t m = 1; m < n2; ++m) {
             const double cx = f.bogenpunktex2[m], cy = f.bogenpunktey2[m];
             const double dx = f.bogenpunktex2[m + 1], dy = f.bogenpunktey2[m + 1];
             // Chords whose boxes do not meet cannot cross.
-            if (!rahmenberuehren(r1, {std::min(cx, dx), std::min(cy, dy), std::max(cx, dx), std::max(cy, dy)}))
+            if (!r1.beruehrt({std::min(cx, dx), std::min(cy, dy), std::max(cx, dx), std::max(cy, dy)}))
                 continue;
             double sx, sy;
             if (!schnittpunktberechnen(ax, ay, bx, by, cx, cy, dx, dy, sx, sy) ||
