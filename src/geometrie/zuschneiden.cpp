@@ -122,10 +122,11 @@ void geradezuschneiden(double &x1, double &y1, double xmin, double ymin, double 
     };
     int gezaehlt = 0;
     for (const Kante &k : kanten) {
-        double sx, sy;
+        Punkt s;
         // An edge parallel to the line has no crossing and contributes nothing.
-        if (!schnittpunktberechnen(x1, y1, x2, y2, k.ax, k.ay, k.bx, k.by, sx, sy))
+        if (!schnittpunktberechnen({x1, y1}, {x2, y2}, {k.ax, k.ay}, {k.bx, k.by}, s))
             continue;
+        const double sx = s.x, sy = s.y;
         const bool innen = k.waagerecht ? (xmin < sx && sx < xmax) : (ymin < sy && sy < ymax);
         if (!innen)
             continue;

@@ -77,19 +77,19 @@ struct Fanglauf
     // Rule E: an edge in window pixels; a winning line edge is kept.
     void kante(double x1, double y1, double x2, double y2, bool linie)
     {
-        double fx, fy;
-        lotfusspunktberechnen(x1, y1, x2, y2, x, y, fx, fy);
-        if (!(fx >= std::min(x1, x2) - 1 && fx <= std::max(x1, x2) + 1 && fy >= std::min(y1, y2) - 1
-              && fy <= std::max(y1, y2) + 1))
+        Punkt f;
+        lotfusspunktberechnen({x1, y1}, {x2, y2}, {x, y}, f);
+        if (!(f.x >= std::min(x1, x2) - 1 && f.x <= std::max(x1, x2) + 1 && f.y >= std::min(y1, y2) - 1
+              && f.y <= std::max(y1, y2) + 1))
             return;
-        const double d = std::max(std::hypot(fx - x, fy - y), r - 1);
+        const double d = std::max(std::hypot(f.x - x, f.y - y), r - 1);
         if (!(d < fang.fangabstand && d <= r))
             return;
         fang.fangabstand = r - 1;
-        snapx = fx;
-        snapy = fy;
+        snapx = f.x;
+        snapy = f.y;
         if (linie)
-            fang.kantenfang = {x1, y1, x2, y2, fx, fy};
+            fang.kantenfang = {x1, y1, x2, y2, f.x, f.y};
     }
     void zeichnungskante(double x1, double y1, double x2, double y2, bool linie = false)
     {

@@ -27,10 +27,10 @@ void inrichtung(double qx, double qy, double r, double a, double &x, double &y)
 void kanteentlang(double lx, double ly, double &x, double &y)
 {
     const TKantenfang &k = fang.kantenfang;
-    double sx, sy;
-    if (schnittpunktberechnen(lx, ly, x, y, k.x1, k.y1, k.x2, k.y2, sx, sy)) {
-        x = sx;
-        y = sy;
+    Punkt s;
+    if (schnittpunktberechnen({lx, ly}, {x, y}, {k.x1, k.y1}, {k.x2, k.y2}, s)) {
+        x = s.x;
+        y = s.y;
     }
 }
 

@@ -147,10 +147,10 @@ struct Schnittlauf
     // within both pieces (a widened by randa, b by randb).
     void kreuzen(const Strecke &a, const Strecke &b, double randa = rechentoleranz, double randb = rechentoleranz)
     {
-        double sx, sy;
-        if (schnittpunktberechnen(a.x1, a.y1, a.x2, a.y2, b.x1, b.y1, b.x2, b.y2, sx, sy)
-            && imbereich(sx, sy, a, randa) && imbereich(sx, sy, b, randb))
-            annehmen(sx, sy);
+        Punkt s;
+        if (schnittpunktberechnen({a.x1, a.y1}, {a.x2, a.y2}, {b.x1, b.y1}, {b.x2, b.y2}, s)
+            && imbereich(s.x, s.y, a, randa) && imbereich(s.x, s.y, b, randb))
+            annehmen(s.x, s.y);
     }
 };
 
@@ -223,18 +223,18 @@ void polygonlesen(int32_t i, std::vector<double> &xs, std::vector<double> &ys)
 // an axis-parallel edge that it misses by rounding only, then within the edge.
 void linieundkante(Schnittlauf &l, const Strecke &linie, const Strecke &kante)
 {
-    double sx, sy;
-    if (!schnittpunktberechnen(kante.x1, kante.y1, kante.x2, kante.y2, linie.x1, linie.y1, linie.x2, linie.y2, sx,
-                               sy)
-        || !imbereich(sx, sy, linie))
+    Punkt s;
+    if (!schnittpunktberechnen({kante.x1, kante.y1}, {kante.x2, kante.y2}, {linie.x1, linie.y1}, {linie.x2, linie.y2},
+                               s)
+        || !imbereich(s.x, s.y, linie))
         return;
     constexpr double nah = 0.0001;
-    if (kante.x1 == kante.x2 && std::fabs(sx - kante.x1) < nah)
-        sx = kante.x1;
-    if (kante.y1 == kante.y2 && std::fabs(sy - kante.y1) < nah)
-        sy = kante.y1;
-    if (imbereich(sx, sy, kante))
-        l.annehmen(sx, sy);
+    if (kante.x1 == kante.x2 && std::fabs(s.x - kante.x1) < nah)
+        s.x = kante.x1;
+    if (kante.y1 == kante.y2 && std::fabs(s.y - kante.y1) < nah)
+        s.y = kante.y1;
+    if (imbereich(s.x, s.y, kante))
+        l.annehmen(s.x, s.y);
 }
 
 void linieundpolygon(Schnittlauf &l, const Strecke &linie, const std::vector<double> &xs,

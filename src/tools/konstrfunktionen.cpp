@@ -77,7 +77,7 @@ Punkt inrichtung(Punkt p, double d, double w)
 Punkt lotfuss(Punkt a, Punkt b, Punkt q)
 {
     Punkt f;
-    lotfusspunktberechnen(a.x, a.y, b.x, b.y, q.x, q.y, f.x, f.y);
+    lotfusspunktberechnen(a, b, q, f);
     return f;
 }
 
@@ -347,8 +347,7 @@ Bandbild schritt2berechnen()
         const Punkt c2 = inrichtung(c, 100.0, konstr.konstrwinkel1 + winkel);
         Punkt g;
         konstr.winkelschnittgefunden =
-            schnittpunktberechnen(konstr.referenzx1, konstr.referenzy1, konstr.referenzx2, konstr.referenzy2, c.x,
-                                  c.y, c2.x, c2.y, g.x, g.y);
+            schnittpunktberechnen(ref1(), ref2(), c, c2, g);
         if (konstr.winkelschnittgefunden) {
             verschieben(g);
             bild.strecken.push_back({pixel(ziel()), pixel(fuss())});
@@ -714,7 +713,7 @@ void konstrpunkt2setzen(int32_t x, int32_t y)
             linienpunktelesen(global.zweitesobjekt, a2.x, a2.y, b2.x, b2.y);
             // The found flag tells parallel lines; a vertex at the origin or
             // on an axis is a vertex.
-            gueltig = schnittpunktberechnen(a1.x, a1.y, b1.x, b1.y, a2.x, a2.y, b2.x, b2.y, s.x, s.y);
+            gueltig = schnittpunktberechnen(a1, b1, a2, b2, s);
             if (gueltig) {
                 setzen(konstr.linienschnittx, konstr.linienschnitty, s);
                 const Punkt f1 = lotfuss(a1, b1, k1);

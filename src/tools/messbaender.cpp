@@ -49,7 +49,7 @@ Punkt gerundet(Punkt p)
 Punkt lotfuss(Punkt a, Punkt b, Punkt q)
 {
     Punkt f;
-    lotfusspunktberechnen(a.x, a.y, b.x, b.y, q.x, q.y, f.x, f.y);
+    lotfusspunktberechnen(a, b, q, f);
     return f;
 }
 

@@ -265,8 +265,12 @@ bool winkelzweiterklick(int32_t x, int32_t y)
     hilfslinieclip(global.zweitesobjekt, z.linie2x1, z.linie2y1, z.linie2x2, z.linie2y2);
     // Parallel lines have no centre: the intersection's own flag says so
     // (a crossing at the origin is a valid centre).
-    if (!schnittpunktberechnen(z.linie1x1, z.linie1y1, z.linie1x2, z.linie1y2, z.linie2x1, z.linie2y1, z.linie2x2,
-                               z.linie2y2, z.bogenmittex, z.bogenmittey))
+    Punkt s;
+    const bool gefunden = schnittpunktberechnen({z.linie1x1, z.linie1y1}, {z.linie1x2, z.linie1y2},
+                                                {z.linie2x1, z.linie2y1}, {z.linie2x2, z.linie2y2}, s);
+    z.bogenmittex = s.x;
+    z.bogenmittey = s.y;
+    if (!gefunden)
         return false;
     armwaehlen(z.linie1x1, z.linie1y1, z.linie1x2, z.linie1y2, p1());
     armwaehlen(z.linie2x1, z.linie2y1, z.linie2x2, z.linie2y2, p2());
@@ -531,8 +535,10 @@ void messpunkt1setzen(int32_t x, int32_t y)
                           z.linienpunkty2);
         hilfslinieclip(global.gewaehltesobjekt, z.linienpunktx1, z.linienpunkty1, z.linienpunktx2,
                        z.linienpunkty2);
-        lotfusspunktberechnen(z.linienpunktx1, z.linienpunkty1, z.linienpunktx2, z.linienpunkty2,
-                              global.klickpunkt1x, global.klickpunkt1y, z.lotpunktx, z.lotpunkty);
+        Punkt lot{z.lotpunktx, z.lotpunkty};
+        lotfusspunktberechnen({z.linienpunktx1, z.linienpunkty1}, {z.linienpunktx2, z.linienpunkty2}, p1(), lot);
+        z.lotpunktx = lot.x;
+        z.lotpunkty = lot.y;
         Zeichnungsanzeige &anzeige = *meldewege().zeichnung;
         anzeige.fangkreuzzeichnen();
         global.cursorx = z.lotpunktx / global.zoomfaktor;

@@ -277,7 +277,7 @@ void griffpunktbewegen(Punkt p)
                 // The dimension line moves parallel to the measured points,
                 // at the cursor's distance (whole pixels unless Ctrl is held).
                 Punkt f;
-                lotfusspunktberechnen(g1.x, g1.y, g2.x, g2.y, p.x, p.y, f.x, f.y);
+                lotfusspunktberechnen(g1, g2, p, f);
                 double d = std::hypot(p.x - f.x, p.y - f.y);
                 if (global.strgtaste != 1)
                     d = static_cast<double>(runden(d));

@@ -94,9 +94,9 @@ std::vector<Punkt> vieleck(Punkt m, Punkt c)
 // The foot F of c on the line p1–p2; the band's far side is c + (p − F).
 Punkt fuss(Punkt a, Punkt b, Punkt c)
 {
-    double fx = c.x, fy = c.y;
-    lotfusspunktberechnen(a.x, a.y, b.x, b.y, c.x, c.y, fx, fy);
-    return {fx, fy};
+    Punkt f = c;
+    lotfusspunktberechnen(a, b, c, f);
+    return f;
 }
 
 void rechteck(Band &band, Punkt a, Punkt b)

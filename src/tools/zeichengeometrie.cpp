@@ -24,8 +24,8 @@ Punkt achsenecke(const Punkt &x, const Punkt &y, float achsenwinkel)
     const double s = sinusberechnen(achsenwinkel);
     // Line through X along v = (sin a, cos a), line through Y along u = (cos a, −sin a).
     Punkt a;
-    if (schnittpunktberechnen(x.x, x.y, x.x + hilfslaenge * s, x.y + hilfslaenge * c, y.x, y.y,
-                              y.x + hilfslaenge * c, y.y - hilfslaenge * s, a.x, a.y))
+    if (schnittpunktberechnen(x, {x.x + hilfslaenge * s, x.y + hilfslaenge * c}, y,
+                              {y.x + hilfslaenge * c, y.y - hilfslaenge * s}, a))
         return a;
     // The two lines are perpendicular and always meet; only a crossing beyond
     // the intersection's accepted window lands here: project Y − X on v.
@@ -59,7 +59,7 @@ Punkt lotaufrichtung(const Punkt &p, float w, const Punkt &q)
 {
     const Punkt r = punktbeiwinkel(p, hilfslaenge, w);
     Punkt f;
-    lotfusspunktberechnen(p.x, p.y, r.x, r.y, q.x, q.y, f.x, f.y);
+    lotfusspunktberechnen(p, r, q, f);
     return f;
 }
 

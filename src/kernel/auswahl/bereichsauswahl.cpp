@@ -242,13 +242,13 @@ void bogenpunktsammeln(double x, double y)
 // not cross have no arc. Points go to bogenpunkte.
 void gradbogensammeln(const Massdaten &m)
 {
-    double sx = 0, sy = 0;
-    if (!schnittpunktberechnen(m.x1, m.y1, m.x2, m.y2, m.x3, m.y3, m.x4, m.y4, sx, sy))
+    Punkt s;
+    if (!schnittpunktberechnen({m.x1, m.y1}, {m.x2, m.y2}, {m.x3, m.y3}, {m.x4, m.y4}, s))
         return;
     float alpha = 0, beta = 0;
-    linienwinkelberechnen(sx, sy, m.x1, m.y1, alpha);
-    linienwinkelberechnen(sx, sy, m.x3, m.y3, beta);
-    const double r = std::hypot(m.x4 - sx, m.y4 - sy);
+    linienwinkelberechnen(s.x, s.y, m.x1, m.y1, alpha);
+    linienwinkelberechnen(s.x, s.y, m.x3, m.y3, beta);
+    const double r = std::hypot(m.x4 - s.x, m.y4 - s.y);
     double ende = beta;
     if (ende < alpha)
         ende += 360.0;
@@ -256,7 +256,7 @@ void gradbogensammeln(const Massdaten &m)
     int schritte = 0;
     do {
         a += 1.0;
-        bogenpunkte.anhaengen(sx + r * kosinusberechnen(float(a)), sy - r * sinusberechnen(float(a)));
+        bogenpunkte.anhaengen(s.x + r * kosinusberechnen(float(a)), s.y - r * sinusberechnen(float(a)));
     } while (ende - 1.0 > a && ++schritte < gradbogenhoechstschritte);
 }
 

@@ -247,15 +247,15 @@ void eintragspiegeln(int32_t position, const Achse &achse)
 
 void punktspiegeln(double &x, double &y, double x1, double y1, double x2, double y2)
 {
-    double fx, fy;
+    Punkt f;
     if (x1 == x2)
-        fx = x1, fy = y;
+        f = {x1, y};
     else if (y1 == y2)
-        fx = x, fy = y1;
+        f = {x, y1};
     else
-        lotfusspunktberechnen(x1, y1, x2, y2, x, y, fx, fy);
-    x = 2 * fx - x;
-    y = 2 * fy - y;
+        lotfusspunktberechnen({x1, y1}, {x2, y2}, {x, y}, f);
+    x = 2 * f.x - x;
+    y = 2 * f.y - y;
 }
 
 void auswahlausrichten(uint8_t modus)

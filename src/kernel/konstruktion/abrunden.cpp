@@ -131,7 +131,10 @@ bool eckebestimmen(bool aufvierstellen, uint8_t trimmmodus, Ecke &e)
             b[i] = vierstellig(b[i]);
         }
 
-    const bool gefunden = schnittpunktberechnen(a[0], a[1], a[2], a[3], b[0], b[1], b[2], b[3], e.sx, e.sy);
+    Punkt s;
+    const bool gefunden = schnittpunktberechnen({a[0], a[1]}, {a[2], a[3]}, {b[0], b[1]}, {b[2], b[3]}, s);
+    e.sx = s.x;
+    e.sy = s.y;
     abrunden.schnittpunktx = e.sx;
     abrunden.schnittpunkty = e.sy;
     if (!gefunden) {

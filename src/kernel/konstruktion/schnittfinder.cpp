@@ -192,10 +192,10 @@ void kantenschneiden(const Linie &l, const Felder &xs, const Felder &ys, int32_t
     Schnittliste liste;
     for (int32_t i = 1; i < anzahl; ++i) {
         const double ax = xs[i], ay = ys[i], bx = xs[i + 1], by = ys[i + 1];
-        double sx, sy;
-        if (schnittpunktberechnen(ax, ay, bx, by, l.x1, l.y1, l.x2, l.y2, sx, sy) &&
-            imbereich(sx, sy, ax, ay, bx, by, kantentoleranz))
-            liste.aufnehmen(sx, sy, gleichheitstoleranz, ueberstand(sx, sy, ax, ay, bx, by));
+        Punkt s;
+        if (schnittpunktberechnen({ax, ay}, {bx, by}, {l.x1, l.y1}, {l.x2, l.y2}, s) &&
+            imbereich(s.x, s.y, ax, ay, bx, by, kantentoleranz))
+            liste.aufnehmen(s.x, s.y, gleichheitstoleranz, ueberstand(s.x, s.y, ax, ay, bx, by));
     }
 }
 
@@ -243,13 +243,13 @@ void liniebogenschneiden(int32_t linie, int32_t bogen)
         double bx, by;
         bogenpunkt(b, sehnenwinkel(b, schritt, i, sehnen), bx, by);
         const double laenge = std::hypot(bx - ax, by - ay);
-        double sx, sy;
+        Punkt s;
         // The chord's carrying line against the line's; a crossing up to one
         // chord length beyond the chord still counts, so that a line meeting
         // the arc between two samples, or touching it, is not missed.
-        if (schnittpunktberechnen(ax, ay, bx, by, l.x1, l.y1, l.x2, l.y2, sx, sy) &&
-            imbereich(sx, sy, ax, ay, bx, by, laenge))
-            liste.aufnehmen(sx, sy, sehnenfaktor * laenge, ueberstand(sx, sy, ax, ay, bx, by));
+        if (schnittpunktberechnen({ax, ay}, {bx, by}, {l.x1, l.y1}, {l.x2, l.y2}, s) &&
+            imbereich(s.x, s.y, ax, ay, bx, by, laenge))
+            liste.aufnehmen(s.x, s.y, sehnenfaktor * laenge, ueberstand(s.x, s.y, ax, ay, bx, by));
         ax = bx;
         ay = by;
     }
@@ -331,26 +331,26 @@ void boegenschneiden(int32_t bogen1, int32_t bogen2)
             // Chords whose boxes do not meet cannot cross.
             if (!r1.beruehrt({std::min(cx, dx), std::min(cy, dy), std::max(cx, dx), std::max(cy, dy)}))
                 continue;
-            double sx, sy;
-            if (!schnittpunktberechnen(ax, ay, bx, by, cx, cy, dx, dy, sx, sy) ||
-                !imbereich(sx, sy, ax, ay, bx, by, kantentoleranz) ||
-                !imbereich(sx, sy, cx, cy, dx, dy, kantentoleranz))
+            Punkt s;
+            if (!schnittpunktberechnen({ax, ay}, {bx, by}, {cx, cy}, {dx, dy}, s) ||
+                !imbereich(s.x, s.y, ax, ay, bx, by, kantentoleranz) ||
+                !imbereich(s.x, s.y, cx, cy, dx, dy, kantentoleranz))
                 continue;
             const double toleranz =
                 sehnenfaktor * std::max(std::hypot(bx - ax, by - ay), std::hypot(dx - cx, dy - cy));
             const bool bekannt = std::any_of(gefunden.begin(), gefunden.end(), [&](const Treffer &t) {
-                return std::hypot(sx - t.x, sy - t.y) <= std::max(toleranz, t.toleranz);
+                return std::hypot(s.x - t.x, s.y - t.y) <= std::max(toleranz, t.toleranz);
             });
             if (bekannt)
                 continue;
-            gefunden.push_back({sx, sy, toleranz});
+            gefunden.push_back({s.x, s.y, toleranz});
             ++g.schnittanzahl;
             if (g.schnittanzahl == 1) {
-                g.schnittpunkt1x = sx;
-                g.schnittpunkt1y = sy;
+                g.schnittpunkt1x = s.x;
+                g.schnittpunkt1y = s.y;
             } else if (g.schnittanzahl == 2) {
-                g.schnittpunkt2x = sx;
-                g.schnittpunkt2y = sy;
+                g.schnittpunkt2x = s.x;
+                g.schnittpunkt2y = s.y;
             }
         }
     }

@@ -225,7 +225,7 @@ void linientrimmen()
     linienpunktelesen(erste, a1.x, a1.y, a2.x, a2.y);
     linienpunktelesen(zweite, b1.x, b1.y, b2.x, b2.y);
     Punkt s;
-    if (!schnittpunktberechnen(a1.x, a1.y, a2.x, a2.y, b1.x, b1.y, b2.x, b2.y, s.x, s.y)) {
+    if (!schnittpunktberechnen(a1, a2, b1, b2, s)) {
         meldungzeigen(systemtexte.parallelelinien, Meldungsart::Fehler, KnopfOk);
         return;
     }

@@ -298,9 +298,9 @@ void TBitmapinformation::flaecheschaetzen()
         bildeckenlesen(eintrag, ax, ay, bx, by, cx, cy);
         const double faktor = global.einheitenfaktor * massstab;
         const double a = std::hypot(bx - ax, by - ay) * faktor;
-        double fx = ax, fy = ay;
-        lotfusspunktberechnen(ax, ay, bx, by, cx, cy, fx, fy);
-        const double b = std::hypot(cx - fx, cy - fy) * faktor;
+        Punkt f{ax, ay};
+        lotfusspunktberechnen({ax, ay}, {bx, by}, {cx, cy}, f);
+        const double b = std::hypot(cx - f.x, cy - f.y) * faktor;
         const double schaetzung = double(gefuellt) * a * b / double(gefuellt + weiss);
         if (!std::isfinite(schaetzung))
             throw Konvertierungsfehler(QStringLiteral("keine Fläche"));
