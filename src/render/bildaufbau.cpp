@@ -268,8 +268,9 @@ void liniemalen(const Lauf &lauf, int32_t position)
     const int8_t stift = stiftwert(stiftbyte);
     if (stil >= 60 && stil <= 69) {
         // Infinite construction line: cut to the target, pen 0.
-        geradezuschneiden(x1, y1, 0, 0, lauf.zielbreite, lauf.zielhoehe, x2, y2);
-        linieausgeben(lauf.leinwand, 0, x1, y1, x2, y2, stil, farbe);
+        Punkt a{x1, y1}, b{x2, y2};
+        geradezuschneiden(a, b, {0, 0, double(lauf.zielbreite), double(lauf.zielhoehe)});
+        linieausgeben(lauf.leinwand, 0, a.x, a.y, b.x, b.y, stil, farbe);
         return;
     }
     linieausgeben(lauf.leinwand, stift, x1, y1, x2, y2, stil, farbe);

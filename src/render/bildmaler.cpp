@@ -256,7 +256,7 @@ QString gedrehtedruckspeicherwarnung()
 
 bool beruehrt(Punkt a, Punkt b, double ws, double hs)
 {
-    return liniezuschneiden(a.x, a.y, 0, 0, ws, hs, b.x, b.y);
+    return liniezuschneiden(a, b, {0, 0, ws, hs});
 }
 
 // The whole percentage (0..98) by which a side can be cut: one less than the
@@ -508,7 +508,7 @@ void bildrahmenzeichnen(Leinwand &leinwand, double p1x, double p1y, double p2x, 
     const Punkt kanten[4][2] = {{p1, p2}, {p2, p4}, {p4, p3}, {p3, p1}};
     for (const auto &k : kanten) {
         Punkt a = k[0], b = k[1];
-        if (!liniezuschneiden(a.x, a.y, -rand, -rand, leinwand.breite() + rand, leinwand.hoehe() + rand, b.x, b.y))
+        if (!liniezuschneiden(a, b, {-rand, -rand, leinwand.breite() + rand, leinwand.hoehe() + rand}))
             continue;
         leinwand.bewegezu(pixelrunden(a.x), pixelrunden(a.y));
         leinwand.liniezu(pixelrunden(b.x), pixelrunden(b.y));

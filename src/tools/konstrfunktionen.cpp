@@ -268,7 +268,7 @@ bool einklickhilfslinieberechnen(int32_t x, int32_t y)
     Punkt b = inrichtung(a, 100.0, w);
     const Band flaeche;
     if (flaeche)
-        geradezuschneiden(a.x, a.y, 0, 0, flaeche.breite(), flaeche.hoehe(), b.x, b.y);
+        geradezuschneiden(a, b, {0, 0, double(flaeche.breite()), double(flaeche.hoehe())});
     setzen(global.fangpunktx, global.fangpunkty, a);
     setzen(global.punkt3x, global.punkt3y, b);
     konstr.hilfsliniegefunden = true;
@@ -375,7 +375,7 @@ Bandbild schritt2berechnen()
             Punkt p = d;
             Punkt q = inrichtung(d, 100.0, konstr.konstrwinkel1 + 90.0);
             if (flaeche)
-                geradezuschneiden(p.x, p.y, 0, 0, flaeche.breite(), flaeche.hoehe(), q.x, q.y);
+                geradezuschneiden(p, q, {0, 0, double(flaeche.breite()), double(flaeche.hoehe())});
             bild.strecken.push_back({p, q});
         }
     } else if (f == 202) {

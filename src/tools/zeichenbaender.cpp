@@ -158,7 +158,7 @@ void hilfsgerade(Band &band, Punkt a, Punkt q)
 {
     const Punkt d = 2000.0 * richtung(richtungswinkel(a, q));
     Punkt e1 = a + d, e2 = a - d;
-    liniezuschneiden(e1.x, e1.y, 0, 0, band.breite(), band.hoehe(), e2.x, e2.y);
+    liniezuschneiden(e1, e2, {0, 0, double(band.breite()), double(band.hoehe())});
     band.strecke(e1, e2);
 }
 

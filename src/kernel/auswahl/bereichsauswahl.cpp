@@ -347,8 +347,10 @@ void fenstereintrag(int32_t i, uint8_t typ, const Rechteck &r, bool pruefung)
         }
         if (punktinnen(r, x1, y1) || punktinnen(r, x2, y2))
             markieren = true;
-        else
-            markieren = liniezuschneiden(x1, y1, r.xmin, r.ymin, r.xmax, r.ymax, x2, y2);
+        else {
+            Punkt a{x1, y1}, b{x2, y2};
+            markieren = liniezuschneiden(a, b, r);
+        }
         break;
     }
     case 7:
@@ -495,7 +497,8 @@ bool segmenttest(const Rechteck &r, double x1, double y1, double x2, double y2)
 {
     if (punktinnen(r, x1, y1) || punktinnen(r, x2, y2))
         return true;
-    return liniezuschneiden(x1, y1, r.xmin, r.ymin, r.xmax, r.ymax, x2, y2);
+    Punkt a{x1, y1}, b{x2, y2};
+    return liniezuschneiden(a, b, r);
 }
 
 // The area test of the points collected in flaechenpunkte (rounded to whole
@@ -509,8 +512,7 @@ bool flaechentest(const Rechteck &region)
         flaechenpunkte.y[k] = ganzzahl(flaechenpunkte.y[k]);
     }
     return vieleckrechteckueberlappen(flaechenpunkte.x.data(), flaechenpunkte.y.data(), flaechenpunkte.anzahl,
-                                      region.xmin, region.ymin, region.xmax, region.ymax,
-                                      Fuellregel::nichtnull);
+                                      region, Fuellregel::nichtnull);
 }
 
 // The area test on the work box; a box that nothing widened is empty.
@@ -696,13 +698,13 @@ bool umrisspunkt(double x, double y)
     const double z = global.zoomfaktor;
     const double px = pixelrunden((x - speicher.ursprungx) / z);
     const double py = pixelrunden((y - speicher.ursprungy) / z);
-    return punktimvieleck(umriss.x.data(), umriss.y.data(), umriss.anzahl, px, py, Fuellregel::geradeungerade);
+    return punktimvieleck(umriss.x.data(), umriss.y.data(), umriss.anzahl, {px, py}, Fuellregel::geradeungerade);
 }
 
 // A point already in window pixels.
 bool umrisspixel(double px, double py)
 {
-    return punktimvieleck(umriss.x.data(), umriss.y.data(), umriss.anzahl, pixelrunden(px), pixelrunden(py),
+    return punktimvieleck(umriss.x.data(), umriss.y.data(), umriss.anzahl, {pixelrunden(px), pixelrunden(py)},
                           Fuellregel::geradeungerade);
 }
 

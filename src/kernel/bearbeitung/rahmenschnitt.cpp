@@ -106,9 +106,10 @@ Stueck stueckberechnen(int32_t position, const Rechteck &q)
     case 1: {
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         linienpunktelesen(position, x1, y1, x2, y2);
-        if (liniezuschneiden(x1, y1, q.xmin, q.ymin, q.xmax, q.ymax, x2, y2) && (x1 != x2 || y1 != y2)) {
+        Punkt a{x1, y1}, b{x2, y2};
+        if (liniezuschneiden(a, b, q) && a != b) {
             st.art = Stueckart::linie;
-            st.x1 = x1, st.y1 = y1, st.x2 = x2, st.y2 = y2;
+            st.x1 = a.x, st.y1 = a.y, st.x2 = b.x, st.y2 = b.y;
         }
         return st;
     }
