@@ -18,9 +18,9 @@ double kosinusberechnen(float winkel);
 // axis-parallel directions give exact points.
 void kosinussinus(double grad, double &c, double &s);
 
-// The point at distance d from (x, y) in the direction w (degrees,
+// The point at distance d from p in the direction w (degrees,
 // counter-clockwise on the screen, y growing downward).
-void punktinrichtung(double x, double y, double d, double w, double &px, double &py);
+Punkt punktinrichtung(Punkt p, double d, double w);
 
 // P + d·(cos w, −sin w) with the sine and cosine of an angle in single
 // precision (sinusberechnen, kosinusberechnen), as the tools' figures turn.

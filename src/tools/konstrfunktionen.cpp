@@ -68,12 +68,6 @@ float richtung(Punkt a, Punkt b)
     richtungswinkelberechnen(a.x, a.y, b.x, b.y, w);
     return w;
 }
-Punkt inrichtung(Punkt p, double d, double w)
-{
-    Punkt q;
-    punktinrichtung(p.x, p.y, d, w, q.x, q.y);
-    return q;
-}
 Punkt lotfuss(Punkt a, Punkt b, Punkt q)
 {
     Punkt f;
@@ -104,7 +98,7 @@ float seitenwinkel(float theta, Punkt p0, Punkt r)
 // cursor's side (window pixels).
 Punkt richtungspunkt(Punkt p0, float theta, Punkt r)
 {
-    return inrichtung(p0, abstand(p0, r), seitenwinkel(theta, p0, r));
+    return punktinrichtung(p0, abstand(p0, r), seitenwinkel(theta, p0, r));
 }
 
 // ---------------------------------------------------------------- bands
@@ -265,7 +259,7 @@ bool einklickhilfslinieberechnen(int32_t x, int32_t y)
     const double w = global.funktion == 803 ? konstr.konstrwinkel1 + 90.0
                                             : konstr.konstrwinkel1 + zeichenhilfeneinstellungen.hilfslinienwinkel;
     Punkt a = pixel(f);
-    Punkt b = inrichtung(a, 100.0, w);
+    Punkt b = punktinrichtung(a, 100.0, w);
     const Band flaeche;
     if (flaeche)
         geradezuschneiden(a, b, {0, 0, double(flaeche.breite()), double(flaeche.hoehe())});
@@ -344,7 +338,7 @@ Bandbild schritt2berechnen()
         const double winkel =
             f == 209 ? zeichenhilfeneinstellungen.konstruktionswinkel : zeichenhilfeneinstellungen.hilfslinienwinkel;
         konstr.konstrwinkel1 = richtung(ref1(), ref2());
-        const Punkt c2 = inrichtung(c, 100.0, konstr.konstrwinkel1 + winkel);
+        const Punkt c2 = punktinrichtung(c, 100.0, konstr.konstrwinkel1 + winkel);
         Punkt g;
         konstr.winkelschnittgefunden =
             schnittpunktberechnen(ref1(), ref2(), c, c2, g);
@@ -373,7 +367,7 @@ Bandbild schritt2berechnen()
         for (const Punkt &d : teilpunkte(a, b)) {
             setzen(global.fangpunktx, global.fangpunkty, d); // last division point
             Punkt p = d;
-            Punkt q = inrichtung(d, 100.0, konstr.konstrwinkel1 + 90.0);
+            Punkt q = punktinrichtung(d, 100.0, konstr.konstrwinkel1 + 90.0);
             if (flaeche)
                 geradezuschneiden(p, q, {0, 0, double(flaeche.breite()), double(flaeche.hoehe())});
             bild.strecken.push_back({p, q});
@@ -658,7 +652,7 @@ void konstrpunkt2setzen(int32_t x, int32_t y)
         if (wert != 0.0 && std::isfinite(wert)) {
             const double dist = wert / ebenenmassstab() / global.einheitenfaktor;
             const Punkt fp = lotfuss(ref1(), ref2(), c);
-            const Punkt q = inrichtung(fp, dist, richtung(fp, c));
+            const Punkt q = punktinrichtung(fp, dist, richtung(fp, c));
             setzen(konstr.zielpunktx, konstr.zielpunkty, q);
             if (f == 208 || global.hilfsgeraden == 1) {
                 undoschrittanlegen();
@@ -681,7 +675,7 @@ void konstrpunkt2setzen(int32_t x, int32_t y)
         // bild.strecken[0] is the segment A-B; the division points follow.
         const std::vector<Punkt> d = teilpunkte({konstr.bezugspunktx, konstr.bezugspunkty}, p2);
         for (const Punkt &t : d)
-            linieanlegen(Ergebnisart::hilfsgerade, t, inrichtung(t, 100.0, konstr.konstrwinkel1 + 90.0));
+            linieanlegen(Ergebnisart::hilfsgerade, t, punktinrichtung(t, 100.0, konstr.konstrwinkel1 + 90.0));
     } else if (f == 210 || f == 806) {
         const std::vector<Punkt> d = teilpunkte({konstr.bezugspunktx, konstr.bezugspunkty}, p2);
         global.funktion = f == 210 ? 211 : 808;
@@ -731,7 +725,7 @@ void konstrpunkt2setzen(int32_t x, int32_t y)
         } else if (f == 809 && global.hilfsgeraden == 1) {
             undoschrittanlegen();
             const Punkt sp = pixel(s);
-            linieanlegen(Ergebnisart::hilfsgerade, sp, inrichtung(sp, 1000.0, konstr.halbierungswinkel));
+            linieanlegen(Ergebnisart::hilfsgerade, sp, punktinrichtung(sp, 1000.0, konstr.halbierungswinkel));
             blinken(false);
         } else {
             naechsterschritt(3);

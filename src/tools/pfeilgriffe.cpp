@@ -72,12 +72,6 @@ float richtung(Punkt von, Punkt nach)
     return w;
 }
 
-// The point at distance d from q in the direction w (degrees).
-Punkt inrichtung(Punkt q, double d, float w)
-{
-    return {q.x + d * kosinusberechnen(w), q.y - d * sinusberechnen(w)};
-}
-
 int32_t gerundetpixel(double wert)
 {
     return static_cast<int32_t>(runden(wert));
@@ -281,7 +275,7 @@ void griffpunktbewegen(Punkt p)
                 double d = std::hypot(p.x - f.x, p.y - f.y);
                 if (global.strgtaste != 1)
                     d = static_cast<double>(runden(d));
-                const Punkt q = inrichtung(f, d, richtung(f, p));
+                const Punkt q = punktbeiwinkel(f, d, richtung(f, p));
                 TPfeilgriffe &v = pfeilgriffe;
                 v.masslinienversatzx1 = g1.x - f.x;
                 v.masslinienversatzy1 = g1.y - f.y;
