@@ -69,11 +69,11 @@ void BM_SchnittpunkteUndWinkel(benchmark::State &state)
     double summe = 0;
     for (auto _ : state) {
         for (int i = 0; i < 10000; ++i) {
-            double x = 0, y = 0;
-            if (schnittpunktberechnen(0, i, 100, i * 0.5, 3, -7, 40 + i, 900, x, y))
-                summe += x + y;
+            Punkt s;
+            if (schnittpunktberechnen({0, double(i)}, {100, i * 0.5}, {3, -7}, {40.0 + i, 900}, s))
+                summe += s.x + s.y;
             float w = 0;
-            richtungswinkelberechnen(0, 0, x, y, w);
+            richtungswinkelberechnen(0, 0, s.x, s.y, w);
             summe += w;
         }
         benchmark::DoNotOptimize(summe);

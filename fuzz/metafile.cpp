@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
     Leinwandbild leinwand(&bild);
     const Stift stift = leinwand.stift();
     const Pinsel pinsel = leinwand.pinsel();
-    for (const Rechteck &ziel : {Rechteck{2, 2, 60, 44}, Rechteck{60, 44, 2, 2}}) {
+    for (const Pixelrechteck &ziel : {Pixelrechteck{2, 2, 60, 44}, Pixelrechteck{60, 44, 2, 2}}) {
         metafileabspielen(leinwand, bytes, ziel);
         if (!(leinwand.stift() == stift) || !(leinwand.pinsel() == pinsel) || leinwand.clipvorhanden())
             fuzzhilfe::fehler("Leinwandzustand nach dem Abspielen veraendert");

@@ -12,11 +12,11 @@ bool nahe(double a, double b) { return std::fabs(a - b) < genauigkeit; }
 
 } // namespace
 
-bool schnittpunktberechnen(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
-                           double y4, double &x, double &y)
+bool schnittpunktberechnen(Punkt p1, Punkt p2, Punkt p3, Punkt p4, Punkt &s)
 {
-    x = 0.0;
-    y = 0.0;
+    s = {0.0, 0.0};
+    const double x1 = p1.x, y1 = p1.y, x2 = p2.x, y2 = p2.y;
+    const double x3 = p3.x, y3 = p3.y, x4 = p4.x, y4 = p4.y;
     for (double wert : {x1, y1, x2, y2, x3, y3, x4, y4})
         if (!std::isfinite(wert))
             return false;
@@ -64,36 +64,35 @@ bool schnittpunktberechnen(double x1, double y1, double x2, double y2, double x3
         return false;
     if (sx < -100000000.0 || sx > 100000000.0 || sy < -10000000.0 || sy > 100000000.0)
         return false;
-    x = sx;
-    y = sy;
+    s = {sx, sy};
     return true;
 }
 
-void lotfusspunktberechnen(double x1, double y1, double x2, double y2, double qx, double qy, double &x,
-                           double &y)
+void lotfusspunktberechnen(Punkt p1, Punkt p2, Punkt q, Punkt &f)
 {
+    const double x1 = p1.x, y1 = p1.y, x2 = p2.x, y2 = p2.y, qx = q.x, qy = q.y;
     if (std::fabs(x1 - x2) >= genauigkeit && std::fabs(y1 - y2) >= genauigkeit) {
         const double m = (y2 - y1) / (x2 - x1);
         const double n = -1.0 / m;
         const double b1 = y1 - m * x1;
         const double b2 = qy - n * qx;
-        x = (b1 - b2) / (n - m);
-        y = m * x + b1;
-        if (!std::isfinite(x) || !std::isfinite(y)) {
+        f.x = (b1 - b2) / (n - m);
+        f.y = m * f.x + b1;
+        if (!std::isfinite(f.x) || !std::isfinite(f.y)) {
             // Slopes beyond the double range: project along the direction instead.
             const double dx = x2 - x1;
             const double dy = y2 - y1;
             const double t = ((qx - x1) * dx + (qy - y1) * dy) / (dx * dx + dy * dy);
-            x = x1 + t * dx;
-            y = y1 + t * dy;
+            f.x = x1 + t * dx;
+            f.y = y1 + t * dy;
         }
     }
     if (std::fabs(x1 - x2) < genauigkeit) {
-        x = x1;
-        y = qy;
+        f.x = x1;
+        f.y = qy;
     }
     if (std::fabs(y1 - y2) < genauigkeit) {
-        x = qx;
-        y = y1;
+        f.x = qx;
+        f.y = y1;
     }
 }

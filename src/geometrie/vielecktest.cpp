@@ -100,8 +100,9 @@ bool kanteimrechteck(double ax, double ay, double dx, double dy, double xmin, do
 
 } // namespace
 
-bool punktimvieleck(const double *x, const double *y, int32_t n, double px, double py, Fuellregel regel)
+bool punktimvieleck(const double *x, const double *y, int32_t n, Punkt p, Fuellregel regel)
 {
+    const double px = p.x, py = p.y;
     if (n < 3 || !x || !y)
         return false;
     // Half-open rule: an edge counts for ymin <= py < ymax when it crosses
@@ -122,9 +123,9 @@ bool punktimvieleck(const double *x, const double *y, int32_t n, double px, doub
     return gefuellt(umlauf, regel);
 }
 
-bool vieleckrechteckueberlappen(const double *x, const double *y, int32_t n, double xmin, double ymin,
-                                double xmax, double ymax, Fuellregel regel)
+bool vieleckrechteckueberlappen(const double *x, const double *y, int32_t n, const Rechteck &r, Fuellregel regel)
 {
+    const double xmin = r.xmin, ymin = r.ymin, xmax = r.xmax, ymax = r.ymax;
     if (n < 3 || !x || !y || !(xmin < xmax) || !(ymin < ymax))
         return false;
     bool kantedurch = false;
@@ -149,5 +150,5 @@ bool vieleckrechteckueberlappen(const double *x, const double *y, int32_t n, dou
     if (kantedurch)
         return false;
     // No edge enters the rectangle: it lies wholly in one face.
-    return punktimvieleck(x, y, n, xmin + (xmax - xmin) / 2, ymin + (ymax - ymin) / 2, regel);
+    return punktimvieleck(x, y, n, {xmin + (xmax - xmin) / 2, ymin + (ymax - ymin) / 2}, regel);
 }

@@ -47,12 +47,16 @@ void kosinussinus(double grad, double &c, double &s)
     }
 }
 
-void punktinrichtung(double x, double y, double d, double w, double &px, double &py)
+Punkt punktinrichtung(Punkt p, double d, double w)
 {
     double c, s;
     kosinussinus(w, c, s);
-    px = x + d * c;
-    py = y - d * s;
+    return {p.x + d * c, p.y - d * s};
+}
+
+Punkt punktbeiwinkel(Punkt p, double d, float w)
+{
+    return {p.x + d * double(kosinusberechnen(w)), p.y - d * double(sinusberechnen(w))};
 }
 
 void ellipsenpunkt(double mittex, double mittey, double radiusx, double radiusy, double cosdreh, double sindreh,

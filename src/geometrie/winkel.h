@@ -6,6 +6,8 @@
 // downward: 0 towards growing x, 90 towards falling y.
 #pragma once
 
+#include "geometrie/punkt.h"
+
 // Sine and cosine of an angle in degrees, computed in extended precision;
 // 0 for an angle the argument reduction cannot handle (2^63 radians or more,
 // or not a number).
@@ -16,9 +18,13 @@ double kosinusberechnen(float winkel);
 // axis-parallel directions give exact points.
 void kosinussinus(double grad, double &c, double &s);
 
-// The point at distance d from (x, y) in the direction w (degrees,
+// The point at distance d from p in the direction w (degrees,
 // counter-clockwise on the screen, y growing downward).
-void punktinrichtung(double x, double y, double d, double w, double &px, double &py);
+Punkt punktinrichtung(Punkt p, double d, double w);
+
+// P + d·(cos w, −sin w) with the sine and cosine of an angle in single
+// precision (sinusberechnen, kosinusberechnen), as the tools' figures turn.
+Punkt punktbeiwinkel(Punkt p, double d, float w);
 
 // The point at parameter angle winkel (degrees) of the ellipse with centre
 // (mittex, mittey) and radii radiusx, radiusy, turned by drehwinkel about its

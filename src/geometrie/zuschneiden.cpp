@@ -54,8 +54,10 @@ void umrissverdichten(std::vector<double> &x, std::vector<double> &y)
 
 } // namespace
 
-uint8_t regionscodeberechnen(double x, double y, double xmin, double ymin, double xmax, double ymax)
+uint8_t regionscodeberechnen(Punkt p, const Rechteck &r)
 {
+    const double x = p.x, y = p.y;
+    const double xmin = r.xmin, ymin = r.ymin, xmax = r.xmax, ymax = r.ymax;
     uint8_t code = 0;
     if (y > ymax)
         code |= oben;
@@ -68,13 +70,14 @@ uint8_t regionscodeberechnen(double x, double y, double xmin, double ymin, doubl
     return code;
 }
 
-bool liniezuschneiden(double &x1, double &y1, double xmin, double ymin, double xmax, double ymax, double &x2,
-                      double &y2)
+bool liniezuschneiden(Punkt &p1, Punkt &p2, const Rechteck &r)
 {
+    double &x1 = p1.x, &y1 = p1.y, &x2 = p2.x, &y2 = p2.y;
+    const double xmin = r.xmin, ymin = r.ymin, xmax = r.xmax, ymax = r.ymax;
     if (!endlich(x1, y1, x2, y2) || !endlich(xmin, ymin, xmax, ymax))
         return false;
-    uint8_t c1 = regionscodeberechnen(x1, y1, xmin, ymin, xmax, ymax);
-    uint8_t c2 = regionscodeberechnen(x2, y2, xmin, ymin, xmax, ymax);
+    uint8_t c1 = regionscodeberechnen(p1, r);
+    uint8_t c2 = regionscodeberechnen(p2, r);
     for (int schnitt = 0; schnitt <= schnittgrenze; ++schnitt) {
         if (c1 == 0 && c2 == 0)
             return true;
@@ -97,18 +100,18 @@ bool liniezuschneiden(double &x1, double &y1, double xmin, double ymin, double x
         }
         if (c == c1) {
             x1 = x, y1 = y;
-            c1 = regionscodeberechnen(x1, y1, xmin, ymin, xmax, ymax);
+            c1 = regionscodeberechnen(p1, r);
         } else {
             x2 = x, y2 = y;
-            c2 = regionscodeberechnen(x2, y2, xmin, ymin, xmax, ymax);
+            c2 = regionscodeberechnen(p2, r);
         }
     }
     return false;
 }
 
-void geradezuschneiden(double &x1, double &y1, double xmin, double ymin, double xmax, double ymax, double &x2,
-                       double &y2)
+void geradezuschneiden(Punkt &p1, Punkt &p2, const Rechteck &r)
 {
+    const double xmin = r.xmin, ymin = r.ymin, xmax = r.xmax, ymax = r.ymax;
     struct Kante
     {
         double ax, ay, bx, by;
@@ -122,24 +125,25 @@ void geradezuschneiden(double &x1, double &y1, double xmin, double ymin, double 
     };
     int gezaehlt = 0;
     for (const Kante &k : kanten) {
-        double sx, sy;
+        Punkt s;
         // An edge parallel to the line has no crossing and contributes nothing.
-        if (!schnittpunktberechnen(x1, y1, x2, y2, k.ax, k.ay, k.bx, k.by, sx, sy))
+        if (!schnittpunktberechnen(p1, p2, {k.ax, k.ay}, {k.bx, k.by}, s))
             continue;
-        const bool innen = k.waagerecht ? (xmin < sx && sx < xmax) : (ymin < sy && sy < ymax);
+        const bool innen = k.waagerecht ? (xmin < s.x && s.x < xmax) : (ymin < s.y && s.y < ymax);
         if (!innen)
             continue;
         if (gezaehlt == 0)
-            x1 = sx, y1 = sy;
+            p1 = s;
         else
-            x2 = sx, y2 = sy;
+            p2 = s;
         ++gezaehlt;
     }
 }
 
-bool vieleckzuschneiden(const double *px, const double *py, int32_t n, double xmin, double ymin, double xmax,
-                        double ymax, std::size_t hoechstens, std::vector<double> &lx, std::vector<double> &ly)
+bool vieleckzuschneiden(const double *px, const double *py, int32_t n, const Rechteck &r, std::size_t hoechstens,
+                        std::vector<double> &lx, std::vector<double> &ly)
 {
+    const double xmin = r.xmin, ymin = r.ymin, xmax = r.xmax, ymax = r.ymax;
     lx.clear();
     ly.clear();
     bool passt = endlich(xmin, ymin, xmax, ymax);

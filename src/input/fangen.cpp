@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometrie/punkt.h"
 #include "geometrie/schnitt.h"
 #include "geometrie/winkel.h"
 #include "input/richtungsbindung.h"
@@ -76,19 +77,19 @@ struct Fanglauf
     // Rule E: an edge in window pixels; a winning line edge is kept.
     void kante(double x1, double y1, double x2, double y2, bool linie)
     {
-        double fx, fy;
-        lotfusspunktberechnen(x1, y1, x2, y2, x, y, fx, fy);
-        if (!(fx >= std::min(x1, x2) - 1 && fx <= std::max(x1, x2) + 1 && fy >= std::min(y1, y2) - 1
-              && fy <= std::max(y1, y2) + 1))
+        Punkt f;
+        lotfusspunktberechnen({x1, y1}, {x2, y2}, {x, y}, f);
+        if (!(f.x >= std::min(x1, x2) - 1 && f.x <= std::max(x1, x2) + 1 && f.y >= std::min(y1, y2) - 1
+              && f.y <= std::max(y1, y2) + 1))
             return;
-        const double d = std::max(std::hypot(fx - x, fy - y), r - 1);
+        const double d = std::max(std::hypot(f.x - x, f.y - y), r - 1);
         if (!(d < fang.fangabstand && d <= r))
             return;
         fang.fangabstand = r - 1;
-        snapx = fx;
-        snapy = fy;
+        snapx = f.x;
+        snapy = f.y;
         if (linie)
-            fang.kantenfang = {x1, y1, x2, y2, fx, fy};
+            fang.kantenfang = {x1, y1, x2, y2, f.x, f.y};
     }
     void zeichnungskante(double x1, double y1, double x2, double y2, bool linie = false)
     {
@@ -331,37 +332,28 @@ void eintragpunkte(Fanglauf &f, int32_t i)
 
 // --- Sheet and frame -----------------------------------------------------
 
-struct Rechteck
-{
-    double links, oben, rechts, unten;
-};
-
 Rechteck blatt()
 {
     const double x = global.blattx, y = global.blatty;
     return {x, y, x + global.blattbreite, y + global.blatthoehe};
 }
 
-Rechteck rahmen()
-{
-    const Blattrahmen r = blattrahmen();
-    return {r.links, r.oben, r.rechts, r.unten};
-}
+Rechteck rahmen() { return blattrahmen().rahmen; }
 
 void rechteckkanten(Fanglauf &f, const Rechteck &r)
 {
-    f.zeichnungskante(r.links, r.oben, r.rechts, r.oben);
-    f.zeichnungskante(r.links, r.oben, r.links, r.unten);
-    f.zeichnungskante(r.links, r.unten, r.rechts, r.unten);
-    f.zeichnungskante(r.rechts, r.oben, r.rechts, r.unten);
+    f.zeichnungskante(r.xmin, r.ymin, r.xmax, r.ymin);
+    f.zeichnungskante(r.xmin, r.ymin, r.xmin, r.ymax);
+    f.zeichnungskante(r.xmin, r.ymax, r.xmax, r.ymax);
+    f.zeichnungskante(r.xmax, r.ymin, r.xmax, r.ymax);
 }
 
 void rechteckecken(Fanglauf &f, const Rechteck &r)
 {
-    f.festpunkt(r.links, r.oben);
-    f.festpunkt(r.rechts, r.oben);
-    f.festpunkt(r.links, r.unten);
-    f.festpunkt(r.rechts, r.unten);
+    f.festpunkt(r.xmin, r.ymin);
+    f.festpunkt(r.xmax, r.ymin);
+    f.festpunkt(r.xmin, r.ymax);
+    f.festpunkt(r.xmax, r.ymax);
 }
 
 // --- Grid ------------------------------------------------------------------

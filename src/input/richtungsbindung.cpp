@@ -13,24 +13,16 @@
 
 namespace {
 
-// The point at distance r in direction a (degrees) from q.
-void inrichtung(double qx, double qy, double r, double a, double &x, double &y)
-{
-    const float w = static_cast<float>(a);
-    x = qx + r * kosinusberechnen(w);
-    y = qy - r * sinusberechnen(w);
-}
-
 // Slides the point along the edge the snap kept: to where the line from the
 // previous point through it meets the edge's line. Lines that do not meet
 // leave it; a meeting on an axis or at the origin counts.
 void kanteentlang(double lx, double ly, double &x, double &y)
 {
     const TKantenfang &k = fang.kantenfang;
-    double sx, sy;
-    if (schnittpunktberechnen(lx, ly, x, y, k.x1, k.y1, k.x2, k.y2, sx, sy)) {
-        x = sx;
-        y = sy;
+    Punkt s;
+    if (schnittpunktberechnen({lx, ly}, {x, y}, {k.x1, k.y1}, {k.x2, k.y2}, s)) {
+        x = s.x;
+        y = s.y;
     }
 }
 
@@ -51,7 +43,8 @@ void bogenbinden(double lx, double ly, double &x, double &y)
     const double zx = global.bogenzentrumx, zy = global.bogenzentrumy;
     float a = 0;
     richtungswinkelberechnen(zx, zy, x, y, a);
-    inrichtung(zx, zy, std::hypot(x - zx, y - zy), winkelrasterrunden(a), x, y);
+    const Punkt q = punktbeiwinkel({zx, zy}, std::hypot(x - zx, y - zy), float(winkelrasterrunden(a)));
+    x = q.x, y = q.y;
     if (fang.kantenfanggetroffen == 1)
         kanteentlang(lx, ly, x, y);
 }
@@ -75,7 +68,8 @@ void winkelbinden(double lx, double ly, double &x, double &y)
         if (g > 0.0)
             laenge = double(abschneiden((laenge + g / 2) / g)) * g;
     }
-    inrichtung(lx, ly, laenge, winkelrasterrunden(a), x, y);
+    const Punkt q = punktbeiwinkel({lx, ly}, laenge, float(winkelrasterrunden(a)));
+    x = q.x, y = q.y;
     if (fang.kantenfanggetroffen == 1)
         kanteentlang(lx, ly, x, y);
 }
@@ -102,7 +96,8 @@ void mauermass(double lx, double ly, double &x, double &y)
         laenge -= 10.0 / zoom / m;
     else if (fang.richtmas == 1)
         laenge += 10.0 / zoom / m;
-    inrichtung(lx, ly, laenge, richtung, x, y);
+    const Punkt q = punktbeiwinkel({lx, ly}, laenge, float(richtung));
+    x = q.x, y = q.y;
 }
 
 } // namespace

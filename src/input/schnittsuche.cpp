@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "geometrie/punkt.h"
 #include "geometrie/schnitt.h"
 #include "geometrie/winkel.h"
 #include "input/fangen.h"
@@ -30,22 +31,13 @@ constexpr double rechentoleranz = 1e-6;
 bool schalter(tfangart art) { return zeichenhilfeneinstellungen.fangenbuttonsunten[art] == 1; }
 bool linienart(uint8_t typ) { return typ == 1 || typ == 12; }
 
-struct Ausdehnung
+// Whether the box i lies strictly inside the box a.
+bool innerhalb(const Rechteck &i, const Rechteck &a)
 {
-    double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
+    return i.xmin > a.xmin && i.xmax < a.xmax && i.ymin > a.ymin && i.ymax < a.ymax;
+}
 
-    bool trifft(const Ausdehnung &a) const
-    {
-        return xmin <= a.xmax && xmax >= a.xmin && ymin <= a.ymax && ymax >= a.ymin;
-    }
-    // Strictly inside a.
-    bool innerhalb(const Ausdehnung &a) const
-    {
-        return xmin > a.xmin && xmax < a.xmax && ymin > a.ymin && ymax < a.ymax;
-    }
-};
-
-Ausdehnung fangbox()
+Rechteck fangbox()
 {
     return {fang.fangxmin, fang.fangymin, fang.fangxmax, fang.fangymax};
 }
@@ -53,7 +45,7 @@ Ausdehnung fangbox()
 struct Strecke
 {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    Ausdehnung ausdehnung() const
+    Rechteck ausdehnung() const
     {
         return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
     }
@@ -81,7 +73,7 @@ struct Bogen
     double cosdreh = 1, sindreh = 0;
 
     void punkt(double t, double &x, double &y) const { ellipsenpunkt(mx, my, rx, ry, cosdreh, sindreh, t, x, y); }
-    Ausdehnung ausdehnung() const
+    Rechteck ausdehnung() const
     {
         const double ax = dreh == 0.0f ? rx : std::max(rx, ry);
         const double ay = dreh == 0.0f ? ry : std::max(rx, ry);
@@ -155,10 +147,10 @@ struct Schnittlauf
     // within both pieces (a widened by randa, b by randb).
     void kreuzen(const Strecke &a, const Strecke &b, double randa = rechentoleranz, double randb = rechentoleranz)
     {
-        double sx, sy;
-        if (schnittpunktberechnen(a.x1, a.y1, a.x2, a.y2, b.x1, b.y1, b.x2, b.y2, sx, sy)
-            && imbereich(sx, sy, a, randa) && imbereich(sx, sy, b, randb))
-            annehmen(sx, sy);
+        Punkt s;
+        if (schnittpunktberechnen({a.x1, a.y1}, {a.x2, a.y2}, {b.x1, b.y1}, {b.x2, b.y2}, s)
+            && imbereich(s.x, s.y, a, randa) && imbereich(s.x, s.y, b, randb))
+            annehmen(s.x, s.y);
     }
 };
 
@@ -175,8 +167,8 @@ Puffer puffer;
 
 void linieundbogen(Schnittlauf &l, const Strecke &linie, const Bogen &b)
 {
-    const Ausdehnung ab = b.ausdehnung();
-    if (!ab.trifft(fangbox()) || !ab.trifft(linie.ausdehnung()))
+    const Rechteck ab = b.ausdehnung();
+    if (!ab.beruehrt(fangbox()) || !ab.beruehrt(linie.ausdehnung()))
         return;
     b.sehnen([&](const Strecke &s) {
         l.kreuzen(linie, s);
@@ -184,16 +176,16 @@ void linieundbogen(Schnittlauf &l, const Strecke &linie, const Bogen &b)
     });
 }
 
-void bogenundbogen(Schnittlauf &l, const Bogen &a, const Ausdehnung &aa, const Bogen &b)
+void bogenundbogen(Schnittlauf &l, const Bogen &a, const Rechteck &aa, const Bogen &b)
 {
-    const Ausdehnung ab = b.ausdehnung();
-    if (!ab.trifft(fangbox()) || !ab.trifft(aa))
+    const Rechteck ab = b.ausdehnung();
+    if (!ab.beruehrt(fangbox()) || !ab.beruehrt(aa))
         return;
     constexpr double eps = 1e-6;
     const bool kreise = std::fabs(a.rx - a.ry) < eps && std::fabs(b.rx - b.ry) < eps;
     if (kreise && std::fabs(a.mx - b.mx) < eps && std::fabs(a.my - b.my) < eps)
         return;
-    if (a.dreh == 0.0f && b.dreh == 0.0f && (aa.innerhalb(ab) || ab.innerhalb(aa)))
+    if (a.dreh == 0.0f && b.dreh == 0.0f && (innerhalb(aa, ab) || innerhalb(ab, aa)))
         return;
     sehnenpolygon(b, puffer.x2, puffer.y2);
     const size_t m = puffer.x2.size() - 1;
@@ -231,18 +223,18 @@ void polygonlesen(int32_t i, std::vector<double> &xs, std::vector<double> &ys)
 // an axis-parallel edge that it misses by rounding only, then within the edge.
 void linieundkante(Schnittlauf &l, const Strecke &linie, const Strecke &kante)
 {
-    double sx, sy;
-    if (!schnittpunktberechnen(kante.x1, kante.y1, kante.x2, kante.y2, linie.x1, linie.y1, linie.x2, linie.y2, sx,
-                               sy)
-        || !imbereich(sx, sy, linie))
+    Punkt s;
+    if (!schnittpunktberechnen({kante.x1, kante.y1}, {kante.x2, kante.y2}, {linie.x1, linie.y1}, {linie.x2, linie.y2},
+                               s)
+        || !imbereich(s.x, s.y, linie))
         return;
     constexpr double nah = 0.0001;
-    if (kante.x1 == kante.x2 && std::fabs(sx - kante.x1) < nah)
-        sx = kante.x1;
-    if (kante.y1 == kante.y2 && std::fabs(sy - kante.y1) < nah)
-        sy = kante.y1;
-    if (imbereich(sx, sy, kante))
-        l.annehmen(sx, sy);
+    if (kante.x1 == kante.x2 && std::fabs(s.x - kante.x1) < nah)
+        s.x = kante.x1;
+    if (kante.y1 == kante.y2 && std::fabs(s.y - kante.y1) < nah)
+        s.y = kante.y1;
+    if (imbereich(s.x, s.y, kante))
+        l.annehmen(s.x, s.y);
 }
 
 void linieundpolygon(Schnittlauf &l, const Strecke &linie, const std::vector<double> &xs,
@@ -254,14 +246,14 @@ void linieundpolygon(Schnittlauf &l, const Strecke &linie, const std::vector<dou
 
 bool polygonkandidat(int32_t i)
 {
-    Ausdehnung a{1e9, 1e9, -1e9, -1e9};
+    Rechteck a{1e9, 1e9, -1e9, -1e9};
     punktlistebearbeiten(i, [&](double x, double y) {
         a.xmin = std::min(a.xmin, x);
         a.ymin = std::min(a.ymin, y);
         a.xmax = std::max(a.xmax, x);
         a.ymax = std::max(a.ymax, y);
     });
-    return a.trifft(fangbox());
+    return a.beruehrt(fangbox());
 }
 
 // Whether entry i is a line or polygon of the polygon search near the
@@ -277,7 +269,7 @@ bool polygonsuchkandidat(int32_t i, bool &polygongesehen)
         if (!(global.funktion == 119 && speicher.objektmarkiert[i] == 1) || !fangbarkeitpruefen(i))
             return false;
         const Strecke s = linielesen(i);
-        return s.ausdehnung().trifft(fangbox());
+        return s.ausdehnung().beruehrt(fangbox());
     }
     if (typ != 3 || !fangbarkeitpruefen(i) || !polygonkandidat(i))
         return false;
@@ -334,7 +326,7 @@ void schnittpunktsuchen(double &snapx, double &snapy, double cx, double cy)
     const bool linienkreise = schalter(fanglinienkreisschnitt);
     const bool kreise = schalter(fangkreisschnitt);
     Schnittlauf l{snapx, snapy, cx, cy, Fangabbruch(5)};
-    const Ausdehnung box = fangbox();
+    const Rechteck box = fangbox();
     const std::vector<int32_t> &kandidaten = fangkandidaten();
     const int32_t letzter = speicher.objektanzahl;
 
@@ -351,7 +343,7 @@ void schnittpunktsuchen(double &snapx, double &snapy, double cx, double cy)
             return;
         Strecke linie;
         Bogen bogen;
-        Ausdehnung ausdehnung;
+        Rechteck ausdehnung;
         if (istlinie) {
             linie = linielesen(i);
             ausdehnung = linie.ausdehnung();
@@ -366,7 +358,7 @@ void schnittpunktsuchen(double &snapx, double &snapy, double cx, double cy)
             ausdehnung = bogen.ausdehnung();
             sehnenpolygon(bogen, puffer.x1, puffer.y1);
         }
-        if (!ausdehnung.trifft(box))
+        if (!ausdehnung.beruehrt(box))
             continue;
         const bool mehrsehnen = !istlinie && puffer.x1.size() > 2;
 
@@ -381,8 +373,8 @@ void schnittpunktsuchen(double &snapx, double &snapy, double cx, double cy)
                 linieundbogen(l, linie, bogenlesen(j));
             } else if (mehrsehnen && linienart(typj) && linienkreise) {
                 const Strecke lj = linielesen(j);
-                const Ausdehnung aj = lj.ausdehnung();
-                if (!aj.trifft(box) || !aj.trifft(ausdehnung))
+                const Rechteck aj = lj.ausdehnung();
+                if (!aj.beruehrt(box) || !aj.beruehrt(ausdehnung))
                     continue;
                 for (size_t k = 0; k + 1 < puffer.x1.size(); ++k) {
                     const Strecke s = stueck(puffer.x1, puffer.y1, k);

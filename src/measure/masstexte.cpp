@@ -84,7 +84,11 @@ bool bogenlaengentextbilden(uint8_t, QString &text, double x1, double y1, double
 {
     const TMassvorgaben &v = massvorgaben;
     text.clear();
-    if (!schnittpunktberechnen(x1, y1, x2, y2, x3, y3, x4, y4, bogen.mittex, bogen.mittey))
+    Punkt mitte;
+    const bool gefunden = schnittpunktberechnen({x1, y1}, {x2, y2}, {x3, y3}, {x4, y4}, mitte);
+    bogen.mittex = mitte.x;
+    bogen.mittey = mitte.y;
+    if (!gefunden)
         return false;
     float start = 0.0f, ende = 0.0f;
     richtungswinkelberechnen(bogen.mittex, bogen.mittey, x1, y1, start);
@@ -122,18 +126,16 @@ bool masswertlesen(int32_t eintrag, double &wert)
     } else {
         // Arc length about the crossing of the two lines; lines that do not
         // cross take the middle of P1 and P3.
-        double cx = 0, cy = 0;
-        if (!schnittpunktberechnen(x1, y1, x2, y2, x3, y3, x4, y4, cx, cy)) {
-            cx = (x1 + x3) / 2;
-            cy = (y1 + y3) / 2;
-        }
+        Punkt c;
+        if (!schnittpunktberechnen({x1, y1}, {x2, y2}, {x3, y3}, {x4, y4}, c))
+            c = {(x1 + x3) / 2, (y1 + y3) / 2};
         float start = 0, ende = 0;
-        richtungswinkelberechnen(cx, cy, x1, y1, start);
-        richtungswinkelberechnen(cx, cy, x3, y3, ende);
+        richtungswinkelberechnen(c.x, c.y, x1, y1, start);
+        richtungswinkelberechnen(c.x, c.y, x3, y3, ende);
         double bogen = double(ende) - double(start);
         if (ende < start)
             bogen += 360.0;
-        g = 2.0 * std::numbers::pi * std::hypot(x1 - cx, y1 - cy) * bogen / 360.0;
+        g = 2.0 * std::numbers::pi * std::hypot(x1 - c.x, y1 - c.y) * bogen / 360.0;
     }
     const uint8_t d = massstatus.nachkommastellen;
     const QString text = bemassung.masszahltext;

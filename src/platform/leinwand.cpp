@@ -195,7 +195,7 @@ Regionart Leinwandregion::art() const
     return region_.rectCount() == 1 ? Regionart::einfach : Regionart::zusammengesetzt;
 }
 
-Rechteck Leinwandregion::box() const
+Pixelrechteck Leinwandregion::box() const
 {
     if (region_.isEmpty())
         return {};
@@ -702,7 +702,7 @@ void Leinwand::pfadlinienzuege(std::span<const QPoint> punkte, std::span<const i
 }
 
 namespace {
-Rechteck geordnet(int32_t l, int32_t o, int32_t r, int32_t u)
+Pixelrechteck geordnet(int32_t l, int32_t o, int32_t r, int32_t u)
 {
     if (l > r)
         std::swap(l, r);
@@ -720,7 +720,7 @@ void Leinwand::rechteck(int32_t links, int32_t oben, int32_t rechts, int32_t unt
         a.rechteck = {links, oben, rechts, unten};
         protokoll(std::move(a));
     }
-    const Rechteck r = geordnet(links, oben, rechts, unten);
+    const Pixelrechteck r = geordnet(links, oben, rechts, unten);
     if (r.leer())
         return;
     if (pfadoffen_) {
@@ -738,7 +738,7 @@ void Leinwand::rechteckfuellen(int32_t links, int32_t oben, int32_t rechts, int3
         a.rechteck = {links, oben, rechts, unten};
         protokoll(std::move(a));
     }
-    const Rechteck r{links, oben, rechts, unten};
+    const Pixelrechteck r{links, oben, rechts, unten};
     if (r.leer() || pfadoffen_)
         return;
     rechteckfuellenzeichnen(r);
@@ -752,7 +752,7 @@ void Leinwand::rechteckrahmen(int32_t links, int32_t oben, int32_t rechts, int32
         a.rechteck = {links, oben, rechts, unten};
         protokoll(std::move(a));
     }
-    const Rechteck r{links, oben, rechts, unten};
+    const Pixelrechteck r{links, oben, rechts, unten};
     if (r.leer() || pfadoffen_)
         return;
     rechteckrahmenzeichnen(r);
@@ -766,7 +766,7 @@ void Leinwand::ellipse(int32_t links, int32_t oben, int32_t rechts, int32_t unte
         a.rechteck = {links, oben, rechts, unten};
         protokoll(std::move(a));
     }
-    const Rechteck r = geordnet(links, oben, rechts, unten);
+    const Pixelrechteck r = geordnet(links, oben, rechts, unten);
     if (r.leer())
         return;
     if (pfadoffen_) {
@@ -792,7 +792,7 @@ void Leinwand::bogen(int32_t links, int32_t oben, int32_t rechts, int32_t unten,
         a.rechteck = {links, oben, rechts, unten};
         protokoll(std::move(a));
     }
-    const Rechteck r = geordnet(links, oben, rechts, unten);
+    const Pixelrechteck r = geordnet(links, oben, rechts, unten);
     if (r.leer() || pfadoffen_)
         return;
     bogenzeichnen(Bogenart::bogen, r, QPoint(startx, starty), QPoint(endex, endey));
@@ -807,7 +807,7 @@ void Leinwand::kreisausschnitt(int32_t links, int32_t oben, int32_t rechts, int3
         a.rechteck = {links, oben, rechts, unten};
         protokoll(std::move(a));
     }
-    const Rechteck r = geordnet(links, oben, rechts, unten);
+    const Pixelrechteck r = geordnet(links, oben, rechts, unten);
     if (r.leer() || pfadoffen_)
         return;
     bogenzeichnen(Bogenart::ausschnitt, r, QPoint(startx, starty), QPoint(endex, endey));
@@ -822,7 +822,7 @@ void Leinwand::kreisabschnitt(int32_t links, int32_t oben, int32_t rechts, int32
         a.rechteck = {links, oben, rechts, unten};
         protokoll(std::move(a));
     }
-    const Rechteck r = geordnet(links, oben, rechts, unten);
+    const Pixelrechteck r = geordnet(links, oben, rechts, unten);
     if (r.leer() || pfadoffen_)
         return;
     bogenzeichnen(Bogenart::abschnitt, r, QPoint(startx, starty), QPoint(endex, endey));
@@ -925,12 +925,12 @@ uint32_t Leinwand::pixellesen(int32_t x, int32_t y)
 
 // --- clip and path ----------------------------------------------------------
 
-Rechteck Leinwand::clipbox() const
+Pixelrechteck Leinwand::clipbox() const
 {
     const QSize g = groesse();
-    Rechteck r{0, 0, g.width(), g.height()};
+    Pixelrechteck r{0, 0, g.width(), g.height()};
     if (clip_) {
-        const Rechteck b = Leinwandregion(*clip_).box();
+        const Pixelrechteck b = Leinwandregion(*clip_).box();
         r = {std::max(r.links, b.links), std::max(r.oben, b.oben), std::min(r.rechts, b.rechts),
              std::min(r.unten, b.unten)};
         if (r.leer())
@@ -1026,7 +1026,7 @@ void Leinwand::pfadalsclip()
 
 // --- copies -----------------------------------------------------------------
 
-void Leinwand::kopierenausfuehren(const Rechteck &ziel, const QImage &quelle, Rechteck q, Rasterop op,
+void Leinwand::kopierenausfuehren(const Pixelrechteck &ziel, const QImage &quelle, Pixelrechteck q, Rasterop op,
                                   std::optional<uint32_t> transparentfarbe, bool selbst)
 {
     if (pfadoffen_ || ziel.breite() == 0 || ziel.hoehe() == 0 || q.breite() == 0 || q.hoehe() == 0)
@@ -1036,11 +1036,11 @@ void Leinwand::kopierenausfuehren(const Rechteck &ziel, const QImage &quelle, Re
     // Mirroring and copies within one image work on a copy of the source part.
     const bool spiegelnx = (ziel.breite() < 0) != (q.breite() < 0);
     const bool spiegelny = (ziel.hoehe() < 0) != (q.hoehe() < 0);
-    Rechteck z = geordnet(ziel.links, ziel.oben, ziel.rechts, ziel.unten);
+    Pixelrechteck z = geordnet(ziel.links, ziel.oben, ziel.rechts, ziel.unten);
     q = geordnet(q.links, q.oben, q.rechts, q.unten);
     {
         // Only the part inside the source is copied; the target shrinks with it.
-        const Rechteck qi{std::max(q.links, 0), std::max(q.oben, 0), std::min(q.rechts, quelle.width()),
+        const Pixelrechteck qi{std::max(q.links, 0), std::max(q.oben, 0), std::min(q.rechts, quelle.width()),
                           std::min(q.unten, quelle.height())};
         if (qi.leer())
             return;
@@ -1053,7 +1053,7 @@ void Leinwand::kopierenausfuehren(const Rechteck &ziel, const QImage &quelle, Re
             nr = int32_t(zl + runden(b * f));
         };
         if (!(qi == q)) {
-            Rechteck n;
+            Pixelrechteck n;
             abbilden(z.links, z.rechts, q.links, q.rechts, qi.links, qi.rechts, spiegelnx, n.links, n.rechts);
             abbilden(z.oben, z.unten, q.oben, q.unten, qi.oben, qi.unten, spiegelny, n.oben, n.unten);
             z = n;
@@ -1066,7 +1066,7 @@ void Leinwand::kopierenausfuehren(const Rechteck &ziel, const QImage &quelle, Re
         QImage teil = quelle.copy(QRect(q.links, q.oben, int(q.breite()), int(q.hoehe())));
         if (spiegelnx || spiegelny)
             teil = teil.mirrored(spiegelnx, spiegelny);
-        bildkopierenzeichnen(z, teil, Rechteck{0, 0, teil.width(), teil.height()}, op, transparentfarbe);
+        bildkopierenzeichnen(z, teil, Pixelrechteck{0, 0, teil.width(), teil.height()}, op, transparentfarbe);
         return;
     }
     bildkopierenzeichnen(z, quelle, q, op, transparentfarbe);
@@ -1110,7 +1110,7 @@ void Leinwand::strecken(int32_t zielx, int32_t ziely, int32_t zielbreite, int32_
                        {quellx, quelly, quellx + quellbreite, quelly + quellhoehe}, op, std::nullopt, q == bild());
 }
 
-void Leinwand::rechteckkopieren(const Rechteck &ziel, Leinwand &quelle, const Rechteck &quellrechteck)
+void Leinwand::rechteckkopieren(const Pixelrechteck &ziel, Leinwand &quelle, const Pixelrechteck &quellrechteck)
 {
     if (protokollaktiv_) {
         Leinwandaufruf a = aufrufanlegen(Aufrufart::rechteckkopieren);
@@ -1159,7 +1159,7 @@ void Leinwand::bildzeichnen(int32_t x, int32_t y, const QImage &quelle)
                        bild() && quelle.constBits() == bild()->constBits());
 }
 
-void Leinwand::bildstrecken(const Rechteck &ziel, const QImage &quelle)
+void Leinwand::bildstrecken(const Pixelrechteck &ziel, const QImage &quelle)
 {
     if (protokollaktiv_) {
         Leinwandaufruf a = aufrufanlegen(Aufrufart::bildstrecken);
@@ -1193,7 +1193,7 @@ void Leinwand::bildtransparentkopieren(int32_t zielx, int32_t ziely, int32_t zie
 }
 
 void Leinwand::parallelogrammkopieren(QPoint p1, QPoint p2, QPoint p3, const QImage &quelle,
-                                      const Rechteck &quellrechteck, std::optional<uint32_t> transparentfarbe)
+                                      const Pixelrechteck &quellrechteck, std::optional<uint32_t> transparentfarbe)
 {
     if (protokollaktiv_) {
         Leinwandaufruf a = aufrufanlegen(Aufrufart::parallelogrammkopieren);

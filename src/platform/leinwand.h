@@ -98,8 +98,9 @@ enum class Regionverknuepfung : uint8_t { und, oder, xoder, differenz, kopie };
 // Region kinds as the platform reports them.
 enum class Regionart : uint8_t { fehler = 0, leer = 1, einfach = 2, zusammengesetzt = 3 };
 
-// A rectangle with the platform's convention: right and bottom are outside.
-struct Rechteck
+// A rectangle of whole pixels with the platform's convention: right and bottom
+// are outside.
+struct Pixelrechteck
 {
     int32_t links = 0;
     int32_t oben = 0;
@@ -109,7 +110,7 @@ struct Rechteck
     int64_t breite() const { return int64_t(rechts) - links; }
     int64_t hoehe() const { return int64_t(unten) - oben; }
     bool leer() const { return rechts <= links || unten <= oben; }
-    bool operator==(const Rechteck &) const = default;
+    bool operator==(const Pixelrechteck &) const = default;
 };
 
 struct Stift
@@ -183,7 +184,7 @@ public:
     Regionart art() const;
     bool enthaelt(int32_t x, int32_t y) const { return region_.contains(QPoint(x, y)); }
     bool leer() const { return region_.isEmpty(); }
-    Rechteck box() const;
+    Pixelrechteck box() const;
     void verschieben(int32_t dx, int32_t dy) { region_.translate(dx, dy); }
     const QRegion &qregion() const { return region_; }
 
@@ -218,8 +219,8 @@ struct Leinwandaufruf
     // parallelograms their three corners.
     std::vector<QPoint> punkte;
     std::vector<int32_t> anzahlen;
-    Rechteck rechteck;      // box or copy target
-    Rechteck quellrechteck; // copy source
+    Pixelrechteck rechteck;      // box or copy target
+    Pixelrechteck quellrechteck; // copy source
     QString text;
     uint32_t farbe = 0; // pixel colour or transparent colour
     bool mittransparenz = false;
@@ -353,7 +354,7 @@ public:
     uint32_t pixellesen(int32_t x, int32_t y);
 
     // Clip. The box is the clip region's bounding box within the target.
-    Rechteck clipbox() const;
+    Pixelrechteck clipbox() const;
     bool clipvorhanden() const { return clip_.has_value(); }
     std::optional<Leinwandregion> clipregion() const;
     void clipregionsetzen(const Leinwandregion &region); // replaces the clip
@@ -379,14 +380,14 @@ public:
                   int32_t quellx, int32_t quelly, int32_t quellbreite, int32_t quellhoehe,
                   Rasterop op = Rasterop::quellkopie);
     // The canvas class's CopyRect: strecken with the copy mode.
-    void rechteckkopieren(const Rechteck &ziel, Leinwand &quelle, const Rechteck &quellrechteck);
+    void rechteckkopieren(const Pixelrechteck &ziel, Leinwand &quelle, const Pixelrechteck &quellrechteck);
     // The same with an image as the source.
     void bildkopieren(int32_t zielx, int32_t ziely, int32_t zielbreite, int32_t zielhoehe,
                       const QImage &quelle, int32_t quellx, int32_t quelly, int32_t quellbreite,
                       int32_t quellhoehe, Rasterop op = Rasterop::quellkopie);
     // Draws the image at (x, y), or stretched into the rectangle.
     void bildzeichnen(int32_t x, int32_t y, const QImage &quelle);
-    void bildstrecken(const Rechteck &ziel, const QImage &quelle);
+    void bildstrecken(const Pixelrechteck &ziel, const QImage &quelle);
     // Like bildkopieren, leaving out source pixels of the transparent colour.
     void bildtransparentkopieren(int32_t zielx, int32_t ziely, int32_t zielbreite, int32_t zielhoehe,
                                  const QImage &quelle, int32_t quellx, int32_t quelly,
@@ -395,7 +396,7 @@ public:
     // bottom-left corners go to p1, p2, p3; with a transparent colour those
     // source pixels are left out.
     void parallelogrammkopieren(QPoint p1, QPoint p2, QPoint p3, const QImage &quelle,
-                                const Rechteck &quellrechteck,
+                                const Pixelrechteck &quellrechteck,
                                 std::optional<uint32_t> transparentfarbe = std::nullopt);
 
 protected:
@@ -408,20 +409,21 @@ protected:
     // draws it; by default one line after the other.
     virtual void linienfolgezeichnen(QPoint von, std::span<const QPoint> punkte);
     virtual void vieleckezeichnen(std::span<const QPoint> punkte, std::span<const int32_t> anzahlen) = 0;
-    virtual void rechteckzeichnen(const Rechteck &r) = 0;
-    virtual void rechteckfuellenzeichnen(const Rechteck &r) = 0;
-    virtual void rechteckrahmenzeichnen(const Rechteck &r) = 0;
+    virtual void rechteckzeichnen(const Pixelrechteck &r) = 0;
+    virtual void rechteckfuellenzeichnen(const Pixelrechteck &r) = 0;
+    virtual void rechteckrahmenzeichnen(const Pixelrechteck &r) = 0;
     enum class Bogenart : uint8_t { ellipse, bogen, ausschnitt, abschnitt };
-    virtual void bogenzeichnen(Bogenart art, const Rechteck &box, QPoint start, QPoint ende) = 0;
+    virtual void bogenzeichnen(Bogenart art, const Pixelrechteck &box, QPoint start, QPoint ende) = 0;
     virtual void textzeichnen(int32_t x, int32_t y, const QString &text) = 0;
     virtual QSize textgroessemessen(const QString &text);
     virtual void pixelschreiben(int32_t x, int32_t y, uint32_t farbe) = 0;
     virtual uint32_t pixelholen(int32_t x, int32_t y) = 0;
     // Source rectangle in source pixels (may reach outside the source).
-    virtual void bildkopierenzeichnen(const Rechteck &ziel, const QImage &quelle, const Rechteck &quellrechteck,
-                                      Rasterop op, std::optional<uint32_t> transparentfarbe) = 0;
+    virtual void bildkopierenzeichnen(const Pixelrechteck &ziel, const QImage &quelle,
+                                      const Pixelrechteck &quellrechteck, Rasterop op,
+                                      std::optional<uint32_t> transparentfarbe) = 0;
     virtual void parallelogrammzeichnen(QPoint p1, QPoint p2, QPoint p3, const QImage &quelle,
-                                        const Rechteck &quellrechteck,
+                                        const Pixelrechteck &quellrechteck,
                                         std::optional<uint32_t> transparentfarbe) = 0;
     // The recording canvas switches this on and receives every public call.
     bool protokollaktiv_ = false;
@@ -442,7 +444,7 @@ private:
     void hintergrundnachpinsel();
     Leinwandaufruf aufrufanlegen(Aufrufart art) const;
     void zustandvermerken(Aufrufart art);
-    void kopierenausfuehren(const Rechteck &ziel, const QImage &quelle, Rechteck quellrechteck, Rasterop op,
+    void kopierenausfuehren(const Pixelrechteck &ziel, const QImage &quelle, Pixelrechteck quellrechteck, Rasterop op,
                             std::optional<uint32_t> transparentfarbe, bool selbst);
 
     Stift stift_;

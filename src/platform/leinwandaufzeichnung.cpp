@@ -85,25 +85,25 @@ void Leinwandaufzeichnung::vieleckezeichnen(std::span<const QPoint> punkte, std:
         w->vielecke(punkte, anzahlen);
 }
 
-void Leinwandaufzeichnung::rechteckzeichnen(const Rechteck &r)
+void Leinwandaufzeichnung::rechteckzeichnen(const Pixelrechteck &r)
 {
     if (Leinwand *w = weiter())
         w->rechteck(r.links, r.oben, r.rechts, r.unten);
 }
 
-void Leinwandaufzeichnung::rechteckfuellenzeichnen(const Rechteck &r)
+void Leinwandaufzeichnung::rechteckfuellenzeichnen(const Pixelrechteck &r)
 {
     if (Leinwand *w = weiter())
         w->rechteckfuellen(r.links, r.oben, r.rechts, r.unten);
 }
 
-void Leinwandaufzeichnung::rechteckrahmenzeichnen(const Rechteck &r)
+void Leinwandaufzeichnung::rechteckrahmenzeichnen(const Pixelrechteck &r)
 {
     if (Leinwand *w = weiter())
         w->rechteckrahmen(r.links, r.oben, r.rechts, r.unten);
 }
 
-void Leinwandaufzeichnung::bogenzeichnen(Bogenart art, const Rechteck &b, QPoint s, QPoint e)
+void Leinwandaufzeichnung::bogenzeichnen(Bogenart art, const Pixelrechteck &b, QPoint s, QPoint e)
 {
     Leinwand *w = weiter();
     if (!w)
@@ -135,7 +135,7 @@ uint32_t Leinwandaufzeichnung::pixelholen(int32_t x, int32_t y)
     return 0xFFFFFFFFu;
 }
 
-void Leinwandaufzeichnung::bildkopierenzeichnen(const Rechteck &z, const QImage &quelle, const Rechteck &q,
+void Leinwandaufzeichnung::bildkopierenzeichnen(const Pixelrechteck &z, const QImage &quelle, const Pixelrechteck &q,
                                                 Rasterop op, std::optional<uint32_t> transparentfarbe)
 {
     Leinwand *w = weiter();
@@ -149,7 +149,7 @@ void Leinwandaufzeichnung::bildkopierenzeichnen(const Rechteck &z, const QImage 
 }
 
 void Leinwandaufzeichnung::parallelogrammzeichnen(QPoint p1, QPoint p2, QPoint p3, const QImage &quelle,
-                                                  const Rechteck &q, std::optional<uint32_t> transparentfarbe)
+                                                  const Pixelrechteck &q, std::optional<uint32_t> transparentfarbe)
 {
     if (Leinwand *w = weiter())
         w->parallelogrammkopieren(p1, p2, p3, quelle, q, transparentfarbe);

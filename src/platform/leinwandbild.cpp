@@ -233,7 +233,7 @@ void Leinwandbild::linienzuegezeichnen(std::span<const QPoint> punkte, std::span
         return;
 
     if (wirksamebreite() > 1) {
-        Rechteck box;
+        Pixelrechteck box;
         const QPainterPath pfad = breiterzug(punkte, anzahlen, box);
         if (direktmoeglich()) {
             if (direktbox(box))
@@ -251,7 +251,7 @@ void Leinwandbild::linienzuegezeichnen(std::span<const QPoint> punkte, std::span
     const uint32_t stiftrgb = farbeinqrgb(s.farbe);
     const bool muster = gestrichelt(s.stil);
     const bool maske = clipmaskeaktiv_;
-    const Rechteck box = clipbox_;
+    const Pixelrechteck box = clipbox_;
 
     if (z.art == Pixelart::b32 && !maske && !muster) {
         // The common case: the walk keeps its state in registers and steps an
@@ -341,7 +341,7 @@ void Leinwandbild::linienzuegezeichnen(std::span<const QPoint> punkte, std::span
 }
 
 QPainterPath Leinwandbild::breiterzug(std::span<const QPoint> punkte, std::span<const int32_t> anzahlen,
-                                      Rechteck &box) const
+                                      Pixelrechteck &box) const
 {
     // Wide pens are geometric: one stroke with round ends and joins.
     // A polyline of one repeated point is a round dot of the pen's width.
@@ -372,7 +372,7 @@ QPainterPath Leinwandbild::breiterzug(std::span<const QPoint> punkte, std::span<
         anfang += size_t(n);
     }
     const int64_t rand = wirksamebreite() / 2 + 2;
-    box = Rechteck{begrenzt(l - rand), begrenzt(o - rand), begrenzt(r + rand + 1), begrenzt(u + rand + 1)};
+    box = Pixelrechteck{begrenzt(l - rand), begrenzt(o - rand), begrenzt(r + rand + 1), begrenzt(u + rand + 1)};
     return pfad;
 }
 
@@ -411,14 +411,14 @@ void Leinwandbild::linienfolgezeichnen(QPoint von, std::span<const QPoint> punkt
             const QPoint a = von;
             von = p;
             // The box breiterzug gives the two points.
-            const Rechteck box{begrenzt(int64_t(std::min(a.x(), p.x())) - rand),
+            const Pixelrechteck box{begrenzt(int64_t(std::min(a.x(), p.x())) - rand),
                                begrenzt(int64_t(std::min(a.y(), p.y())) - rand),
                                begrenzt(int64_t(std::max(a.x(), p.x())) + rand + 1),
                                begrenzt(int64_t(std::max(a.y(), p.y())) + rand + 1)};
             if (!direktbox(box))
                 continue;
             if (const Strichstempel *stempel = strichstempel(a, p, w)) {
-                const Rechteck &c = abdeckungbox_;
+                const Pixelrechteck &c = abdeckungbox_;
                 for (const Stempelspanne &sp : stempel->spannen) {
                     const int32_t y = a.y() + sp.zeile;
                     const int32_t x1 = std::max(a.x() + sp.x1, c.links);
@@ -431,7 +431,7 @@ void Leinwandbild::linienfolgezeichnen(QPoint von, std::span<const QPoint> punkt
                 continue;
             }
             const QPoint linie[2] = {a, p};
-            Rechteck pfadbox;
+            Pixelrechteck pfadbox;
             const QPainterPath pfad = breiterzug(linie, std::span<const int32_t>(&zwei, 1), pfadbox);
             if (!maler)
                 direktmalerbeginnen(maler.emplace(bild_));
@@ -494,7 +494,7 @@ const Leinwandbild::Strichstempel *Leinwandbild::strichstempel(QPoint a, QPoint 
     // box only (the painter touches nothing outside its clip).
     const QPoint linie[2] = {a, b};
     const int32_t zwei = 2;
-    Rechteck pfadbox;
+    Pixelrechteck pfadbox;
     const QPainterPath pfad = breiterzug(linie, std::span<const int32_t>(&zwei, 1), pfadbox);
     const qsizetype zeilenbytes = (qsizetype(r) + 3) & ~qsizetype(3);
     std::vector<uchar> puffer(size_t(u - o) * size_t(zeilenbytes), 0);
@@ -523,7 +523,7 @@ const Leinwandbild::Strichstempel *Leinwandbild::strichstempel(QPoint a, QPoint 
 
 // --- coverage of one figure -------------------------------------------------
 
-bool Leinwandbild::abdeckungbeginnen(Rechteck box)
+bool Leinwandbild::abdeckungbeginnen(Pixelrechteck box)
 {
     box = {std::max(box.links, clipbox_.links), std::max(box.oben, clipbox_.oben),
            std::min(box.rechts, clipbox_.rechts), std::min(box.unten, clipbox_.unten)};
@@ -538,7 +538,7 @@ bool Leinwandbild::abdeckungbeginnen(Rechteck box)
 
 void Leinwandbild::abdeckungspanne(int32_t y, int32_t x1, int32_t x2, uint8_t code)
 {
-    const Rechteck &b = abdeckungbox_;
+    const Pixelrechteck &b = abdeckungbox_;
     if (y < b.oben || y >= b.unten)
         return;
     x1 = std::max(x1, b.links);
@@ -551,7 +551,7 @@ void Leinwandbild::abdeckungspanne(int32_t y, int32_t x1, int32_t x2, uint8_t co
 
 void Leinwandbild::abdeckungpixel(int32_t x, int32_t y, uint8_t code)
 {
-    const Rechteck &b = abdeckungbox_;
+    const Pixelrechteck &b = abdeckungbox_;
     if (x < b.links || x >= b.rechts || y < b.oben || y >= b.unten)
         return;
     abdeckung_[size_t(y - b.oben) * size_t(abdeckungzeile_) + size_t(x - b.links)] = code;
@@ -569,7 +569,7 @@ void Leinwandbild::abdeckungstrich(int32_t x0, int32_t y0, int32_t x1, int32_t y
             return 2;
         return deckend ? 3 : 0;
     };
-    const Rechteck &b = abdeckungbox_;
+    const Pixelrechteck &b = abdeckungbox_;
     const int64_t laenge = std::max(std::llabs(int64_t(x1) - x0), std::llabs(int64_t(y1) - y0));
     rasterung::Linienlauf lauf;
     if (rasterung::linievorbereiten(x0, y0, x1, y1, b.links, b.oben, b.rechts - 1, b.unten - 1, lauf)) {
@@ -605,7 +605,7 @@ bool Leinwandbild::direktmoeglich() const
     return stift().modus == Stiftmodus::kopieren && !clipmaskeaktiv_ && pixelartvon(bild_->format()) == Pixelart::b32;
 }
 
-bool Leinwandbild::direktbox(Rechteck box)
+bool Leinwandbild::direktbox(Pixelrechteck box)
 {
     box = {std::max(box.links, clipbox_.links), std::max(box.oben, clipbox_.oben),
            std::min(box.rechts, clipbox_.rechts), std::min(box.unten, clipbox_.unten)};
@@ -688,7 +688,7 @@ void Leinwandbild::abdeckunganwenden(Stiftmodus pinselmodus, Stiftmodus stiftmod
     };
 
     const bool pinselvollkopie = muster.isNull() && schraffur < 0 && pinselmodus == Stiftmodus::kopieren;
-    const Rechteck &b = abdeckungbox_;
+    const Pixelrechteck &b = abdeckungbox_;
     for (int32_t y = b.oben; y < b.unten; ++y) {
         const uint8_t *c = &abdeckung_[size_t(y - b.oben) * size_t(abdeckungzeile_)];
         const uint8_t *m =
@@ -753,7 +753,7 @@ void Leinwandbild::vieleckezeichnen(std::span<const QPoint> punkte, std::span<co
         u = std::max<int64_t>(u, p.y());
     }
     const int64_t rand = (stiftda ? w / 2 + 1 : 0) + 1;
-    const Rechteck box{begrenzt(l - rand), begrenzt(o - rand), begrenzt(r + rand + 1), begrenzt(u + rand + 1)};
+    const Pixelrechteck box{begrenzt(l - rand), begrenzt(o - rand), begrenzt(r + rand + 1), begrenzt(u + rand + 1)};
     const bool direkt = stiftda && w > 1 && direktmoeglich();
     if (direkt && !fuellt ? !direktbox(box) : !abdeckungbeginnen(box))
         return;
@@ -803,7 +803,7 @@ void Leinwandbild::vieleckezeichnen(std::span<const QPoint> punkte, std::span<co
     abdeckunganwenden(s.modus, s.modus);
 }
 
-void Leinwandbild::rechteckzeichnen(const Rechteck &r)
+void Leinwandbild::rechteckzeichnen(const Pixelrechteck &r)
 {
     if (!bild_ || bild_->isNull())
         return;
@@ -819,7 +819,7 @@ void Leinwandbild::rechteckzeichnen(const Rechteck &r)
         // A thin solid outline in copy mode, filled with a solid brush or
         // not: rows and edges go straight onto the image, so a frame round
         // the whole image costs its edges only.
-        const Rechteck &c = clipbox_;
+        const Pixelrechteck &c = clipbox_;
         const int64_t x2 = int64_t(r.rechts) - 1, y2 = int64_t(r.unten) - 1;
         Ziel z = zielholen();
         uint32_t wert = 0xFF000000u | farbeinqrgb(pinsel().farbe);
@@ -842,12 +842,12 @@ void Leinwandbild::rechteckzeichnen(const Rechteck &r)
         flaeche(x2, r.oben, x2, y2);
         return;
     }
-    const Rechteck figurbox{begrenzt(int64_t(r.links) - w), begrenzt(int64_t(r.oben) - w),
+    const Pixelrechteck figurbox{begrenzt(int64_t(r.links) - w), begrenzt(int64_t(r.oben) - w),
                             begrenzt(int64_t(r.rechts) + w), begrenzt(int64_t(r.unten) + w)};
     const bool direkt = stiftda && w > 1 && direktmoeglich();
     if (direkt && !fuellt ? !direktbox(figurbox) : !abdeckungbeginnen(figurbox))
         return;
-    const Rechteck &box = abdeckungbox_;
+    const Pixelrechteck &box = abdeckungbox_;
     // Fills rows y1..y2 from x1 to x2 (inclusive) within the coverage box.
     auto flaeche = [&](int64_t x1, int64_t y1, int64_t x2, int64_t y2, uint8_t code) {
         x1 = std::max<int64_t>(x1, box.links);
@@ -918,7 +918,7 @@ void Leinwandbild::rechteckzeichnen(const Rechteck &r)
     abdeckunganwenden(s.modus, s.modus);
 }
 
-void Leinwandbild::rechteckfuellenzeichnen(const Rechteck &r)
+void Leinwandbild::rechteckfuellenzeichnen(const Pixelrechteck &r)
 {
     if (!bild_ || bild_->isNull() || !pinselfuellt())
         return;
@@ -930,14 +930,14 @@ void Leinwandbild::rechteckfuellenzeichnen(const Rechteck &r)
     abdeckunganwenden(Stiftmodus::kopieren, Stiftmodus::kopieren);
 }
 
-void Leinwandbild::rechteckrahmenzeichnen(const Rechteck &r)
+void Leinwandbild::rechteckrahmenzeichnen(const Pixelrechteck &r)
 {
     if (!bild_ || bild_->isNull() || !pinselfuellt())
         return;
     clipvorbereiten();
     if (!abdeckungbeginnen(r))
         return;
-    const Rechteck &b = abdeckungbox_;
+    const Pixelrechteck &b = abdeckungbox_;
     abdeckungspanne(r.oben, b.links, b.rechts - 1, 1);
     abdeckungspanne(r.unten - 1, b.links, b.rechts - 1, 1);
     for (int32_t y = b.oben; y < b.unten; ++y) {
@@ -947,7 +947,7 @@ void Leinwandbild::rechteckrahmenzeichnen(const Rechteck &r)
     abdeckunganwenden(Stiftmodus::kopieren, Stiftmodus::kopieren);
 }
 
-void Leinwandbild::bogenzeichnen(Bogenart art, const Rechteck &box, QPoint start, QPoint ende)
+void Leinwandbild::bogenzeichnen(Bogenart art, const Pixelrechteck &box, QPoint start, QPoint ende)
 {
     if (!bild_ || bild_->isNull())
         return;
@@ -995,8 +995,8 @@ void Leinwandbild::bogenzeichnen(Bogenart art, const Rechteck &box, QPoint start
         return ganz || rasterung::winkelimbogen(rasterung::winkel(cx, cy, x, y), ws, we);
     };
 
-    const Rechteck figurbox{begrenzt(int64_t(L) - w - 1), begrenzt(int64_t(T) - w - 1), begrenzt(int64_t(R) + w + 2),
-                            begrenzt(int64_t(B) + w + 2)};
+    const Pixelrechteck figurbox{begrenzt(int64_t(L) - w - 1), begrenzt(int64_t(T) - w - 1),
+                                 begrenzt(int64_t(R) + w + 2), begrenzt(int64_t(B) + w + 2)};
     const bool direkt = stiftda && w > 1 && direktmoeglich();
     if (direkt && !fuellt ? !direktbox(figurbox) : !abdeckungbeginnen(figurbox))
         return;
@@ -1131,13 +1131,13 @@ uint32_t Leinwandbild::pixelholen(int32_t x, int32_t y)
     return qrgbinfarbe(z.lesen(x, y));
 }
 
-void Leinwandbild::bildkopierenzeichnen(const Rechteck &ziel, const QImage &quelle, const Rechteck &q, Rasterop op,
-                                        std::optional<uint32_t> transparentfarbe)
+void Leinwandbild::bildkopierenzeichnen(const Pixelrechteck &ziel, const QImage &quelle, const Pixelrechteck &q,
+                                        Rasterop op, std::optional<uint32_t> transparentfarbe)
 {
     if (!bild_ || bild_->isNull())
         return;
     clipvorbereiten();
-    const Rechteck box{std::max(ziel.links, clipbox_.links), std::max(ziel.oben, clipbox_.oben),
+    const Pixelrechteck box{std::max(ziel.links, clipbox_.links), std::max(ziel.oben, clipbox_.oben),
                        std::min(ziel.rechts, clipbox_.rechts), std::min(ziel.unten, clipbox_.unten)};
     if (box.leer())
         return;
@@ -1194,7 +1194,7 @@ void Leinwandbild::bildkopierenzeichnen(const Rechteck &ziel, const QImage &quel
 }
 
 void Leinwandbild::parallelogrammzeichnen(QPoint p1, QPoint p2, QPoint p3, const QImage &quelle,
-                                          const Rechteck &q, std::optional<uint32_t> transparentfarbe)
+                                          const Pixelrechteck &q, std::optional<uint32_t> transparentfarbe)
 {
     if (!bild_ || bild_->isNull())
         return;

@@ -33,17 +33,17 @@ protected:
     void linienzuegezeichnen(std::span<const QPoint> punkte, std::span<const int32_t> anzahlen) override;
     void linienfolgezeichnen(QPoint von, std::span<const QPoint> punkte) override;
     void vieleckezeichnen(std::span<const QPoint> punkte, std::span<const int32_t> anzahlen) override;
-    void rechteckzeichnen(const Rechteck &r) override;
-    void rechteckfuellenzeichnen(const Rechteck &r) override;
-    void rechteckrahmenzeichnen(const Rechteck &r) override;
-    void bogenzeichnen(Bogenart art, const Rechteck &box, QPoint start, QPoint ende) override;
+    void rechteckzeichnen(const Pixelrechteck &r) override;
+    void rechteckfuellenzeichnen(const Pixelrechteck &r) override;
+    void rechteckrahmenzeichnen(const Pixelrechteck &r) override;
+    void bogenzeichnen(Bogenart art, const Pixelrechteck &box, QPoint start, QPoint ende) override;
     void textzeichnen(int32_t x, int32_t y, const QString &text) override;
     void pixelschreiben(int32_t x, int32_t y, uint32_t farbe) override;
     uint32_t pixelholen(int32_t x, int32_t y) override;
-    void bildkopierenzeichnen(const Rechteck &ziel, const QImage &quelle, const Rechteck &quellrechteck, Rasterop op,
-                              std::optional<uint32_t> transparentfarbe) override;
-    void parallelogrammzeichnen(QPoint p1, QPoint p2, QPoint p3, const QImage &quelle, const Rechteck &quellrechteck,
-                                std::optional<uint32_t> transparentfarbe) override;
+    void bildkopierenzeichnen(const Pixelrechteck &ziel, const QImage &quelle, const Pixelrechteck &quellrechteck,
+                              Rasterop op, std::optional<uint32_t> transparentfarbe) override;
+    void parallelogrammzeichnen(QPoint p1, QPoint p2, QPoint p3, const QImage &quelle,
+                                const Pixelrechteck &quellrechteck, std::optional<uint32_t> transparentfarbe) override;
 
 private:
     struct Ziel;
@@ -55,7 +55,7 @@ private:
 
     // Coverage of one figure over its box: 0 nothing, 1 brush, 2 pen, 3 the
     // background of a styled pen's gaps. Each covered pixel is mixed once.
-    bool abdeckungbeginnen(Rechteck box);
+    bool abdeckungbeginnen(Pixelrechteck box);
     void abdeckungspanne(int32_t y, int32_t x1, int32_t x2, uint8_t code);
     void abdeckungpixel(int32_t x, int32_t y, uint8_t code);
     void abdeckungstrich(int32_t x0, int32_t y0, int32_t x1, int32_t y1, bool endpunkt);
@@ -67,7 +67,7 @@ private:
     // pixels, not its box. direktbox clips the figure's box like
     // abdeckungbeginnen but allocates nothing.
     bool direktmoeglich() const;
-    bool direktbox(Rechteck box);
+    bool direktbox(Pixelrechteck box);
     void direktpfad(const QPainterPath &pfad, int32_t breite);
     // The pieces of direktpfad, for several strokes through one painter:
     // the pen (breite < 0: the canvas pen's width), the painter's set-up and
@@ -89,18 +89,19 @@ private:
     };
     const Strichstempel *strichstempel(QPoint a, QPoint b, int32_t breite) const;
     // The stroke path of polylines in a wide pen and the box it stays in.
-    QPainterPath breiterzug(std::span<const QPoint> punkte, std::span<const int32_t> anzahlen, Rechteck &box) const;
+    QPainterPath breiterzug(std::span<const QPoint> punkte, std::span<const int32_t> anzahlen,
+                            Pixelrechteck &box) const;
 
     QImage *bild_;
     // Clip: box within the image, and for a clip of several rectangles a mask
     // over that box.
     uint64_t clipstand_ = 0;
     QSize clipgroesse_;
-    Rechteck clipbox_;
+    Pixelrechteck clipbox_;
     std::vector<uint8_t> clipmaske_;
     bool clipmaskeaktiv_ = false;
     // Coverage of the figure being drawn.
-    Rechteck abdeckungbox_;
+    Pixelrechteck abdeckungbox_;
     int32_t abdeckungzeile_ = 0;
     int64_t strichpos_ = 0; // position in the pen's dash pattern along the figure
     std::vector<uint8_t> abdeckung_;

@@ -159,7 +159,7 @@ void Leinwandmaler::vieleckezeichnen(std::span<const QPoint> punkte, std::span<c
     maler_->strokePath(umriss, maler_->pen());
 }
 
-void Leinwandmaler::rechteckzeichnen(const Rechteck &r)
+void Leinwandmaler::rechteckzeichnen(const Pixelrechteck &r)
 {
     if (!vorbereiten(true, true))
         return;
@@ -176,7 +176,7 @@ void Leinwandmaler::rechteckzeichnen(const Rechteck &r)
     }
 }
 
-void Leinwandmaler::rechteckfuellenzeichnen(const Rechteck &r)
+void Leinwandmaler::rechteckfuellenzeichnen(const Pixelrechteck &r)
 {
     clipanwenden();
     const Pinsel &p = pinsel();
@@ -186,7 +186,7 @@ void Leinwandmaler::rechteckfuellenzeichnen(const Rechteck &r)
     maler_->fillRect(QRectF(r.links, r.oben, r.breite(), r.hoehe()), b);
 }
 
-void Leinwandmaler::rechteckrahmenzeichnen(const Rechteck &r)
+void Leinwandmaler::rechteckrahmenzeichnen(const Pixelrechteck &r)
 {
     clipanwenden();
     const Pinsel &p = pinsel();
@@ -199,7 +199,7 @@ void Leinwandmaler::rechteckrahmenzeichnen(const Rechteck &r)
     maler_->fillRect(QRectF(r.rechts - 1, r.oben, 1, r.hoehe()), b);
 }
 
-void Leinwandmaler::bogenzeichnen(Bogenart art, const Rechteck &box, QPoint start, QPoint ende)
+void Leinwandmaler::bogenzeichnen(Bogenart art, const Pixelrechteck &box, QPoint start, QPoint ende)
 {
     if (!vorbereiten(true, art != Bogenart::bogen))
         return;
@@ -244,8 +244,8 @@ uint32_t Leinwandmaler::pixelholen(int32_t, int32_t)
     return 0xFFFFFFFFu;
 }
 
-void Leinwandmaler::bildkopierenzeichnen(const Rechteck &ziel, const QImage &quelle, const Rechteck &q, Rasterop op,
-                                         std::optional<uint32_t> transparentfarbe)
+void Leinwandmaler::bildkopierenzeichnen(const Pixelrechteck &ziel, const QImage &quelle, const Pixelrechteck &q,
+                                         Rasterop op, std::optional<uint32_t> transparentfarbe)
 {
     clipanwenden();
     const QRectF zr(ziel.links, ziel.oben, ziel.breite(), ziel.hoehe());
@@ -271,8 +271,8 @@ void Leinwandmaler::bildkopierenzeichnen(const Rechteck &ziel, const QImage &que
     maler_->drawImage(zr, teil);
 }
 
-void Leinwandmaler::parallelogrammzeichnen(QPoint p1, QPoint p2, QPoint p3, const QImage &quelle, const Rechteck &q,
-                                           std::optional<uint32_t> transparentfarbe)
+void Leinwandmaler::parallelogrammzeichnen(QPoint p1, QPoint p2, QPoint p3, const QImage &quelle,
+                                           const Pixelrechteck &q, std::optional<uint32_t> transparentfarbe)
 {
     clipanwenden();
     // Only the part of the source rectangle inside the image is drawn; the

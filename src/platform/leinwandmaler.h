@@ -29,17 +29,17 @@ public:
 protected:
     void linienzuegezeichnen(std::span<const QPoint> punkte, std::span<const int32_t> anzahlen) override;
     void vieleckezeichnen(std::span<const QPoint> punkte, std::span<const int32_t> anzahlen) override;
-    void rechteckzeichnen(const Rechteck &r) override;
-    void rechteckfuellenzeichnen(const Rechteck &r) override;
-    void rechteckrahmenzeichnen(const Rechteck &r) override;
-    void bogenzeichnen(Bogenart art, const Rechteck &box, QPoint start, QPoint ende) override;
+    void rechteckzeichnen(const Pixelrechteck &r) override;
+    void rechteckfuellenzeichnen(const Pixelrechteck &r) override;
+    void rechteckrahmenzeichnen(const Pixelrechteck &r) override;
+    void bogenzeichnen(Bogenart art, const Pixelrechteck &box, QPoint start, QPoint ende) override;
     void textzeichnen(int32_t x, int32_t y, const QString &text) override;
     void pixelschreiben(int32_t x, int32_t y, uint32_t farbe) override;
     uint32_t pixelholen(int32_t x, int32_t y) override;
-    void bildkopierenzeichnen(const Rechteck &ziel, const QImage &quelle, const Rechteck &quellrechteck, Rasterop op,
-                              std::optional<uint32_t> transparentfarbe) override;
-    void parallelogrammzeichnen(QPoint p1, QPoint p2, QPoint p3, const QImage &quelle, const Rechteck &quellrechteck,
-                                std::optional<uint32_t> transparentfarbe) override;
+    void bildkopierenzeichnen(const Pixelrechteck &ziel, const QImage &quelle, const Pixelrechteck &quellrechteck,
+                              Rasterop op, std::optional<uint32_t> transparentfarbe) override;
+    void parallelogrammzeichnen(QPoint p1, QPoint p2, QPoint p3, const QImage &quelle,
+                                const Pixelrechteck &quellrechteck, std::optional<uint32_t> transparentfarbe) override;
 
 private:
     // Sets clip, pen and brush for a figure; false when nothing is to be drawn.

@@ -268,8 +268,9 @@ void liniemalen(const Lauf &lauf, int32_t position)
     const int8_t stift = stiftwert(stiftbyte);
     if (stil >= 60 && stil <= 69) {
         // Infinite construction line: cut to the target, pen 0.
-        geradezuschneiden(x1, y1, 0, 0, lauf.zielbreite, lauf.zielhoehe, x2, y2);
-        linieausgeben(lauf.leinwand, 0, x1, y1, x2, y2, stil, farbe);
+        Punkt a{x1, y1}, b{x2, y2};
+        geradezuschneiden(a, b, {0, 0, double(lauf.zielbreite), double(lauf.zielhoehe)});
+        linieausgeben(lauf.leinwand, 0, a.x, a.y, b.x, b.y, stil, farbe);
         return;
     }
     linieausgeben(lauf.leinwand, stift, x1, y1, x2, y2, stil, farbe);
@@ -762,7 +763,7 @@ void metafilemalen(const Lauf &lauf, int32_t position)
     }
     constexpr uint32_t weiss = 0xFFFFFF;
     if (runden(c.y1) == runden(c.y2) && runden(c.x1) == runden(c.x3)) {
-        const Rechteck ziel{pixelrunden(c.x1), pixelrunden(c.y1), pixelrunden(c.x2), pixelrunden(c.y3)};
+        const Pixelrechteck ziel{pixelrunden(c.x1), pixelrunden(c.y1), pixelrunden(c.x2), pixelrunden(c.y3)};
         const bool einfaerben = lauf.bildschirm && position <= speicher.objektanzahl &&
                                 speicher.objektmarkiert[position] == 1 && global.markierungsfarbe >= 0 &&
                                 global.markierungsfarbe < 3;
@@ -770,7 +771,7 @@ void metafilemalen(const Lauf &lauf, int32_t position)
             metafileabspielen(lauf.leinwand, daten, ziel);
             return;
         }
-        const Rechteck sichtbar{std::max(std::min(ziel.links, ziel.rechts), 0),
+        const Pixelrechteck sichtbar{std::max(std::min(ziel.links, ziel.rechts), 0),
                                 std::max(std::min(ziel.oben, ziel.unten), 0),
                                 std::min(std::max(ziel.links, ziel.rechts), lauf.leinwand.breite()),
                                 std::min(std::max(ziel.oben, ziel.unten), lauf.leinwand.hoehe())};
@@ -785,7 +786,7 @@ void metafilemalen(const Lauf &lauf, int32_t position)
         {
             Leinwandbild stueckleinwand(&stueck);
             metafileabspielen(stueckleinwand, daten,
-                              Rechteck{ziel.links - sichtbar.links, ziel.oben - sichtbar.oben,
+                              Pixelrechteck{ziel.links - sichtbar.links, ziel.oben - sichtbar.oben,
                                        ziel.rechts - sichtbar.links, ziel.unten - sichtbar.oben});
         }
         bildeinfaerben(stueck);
@@ -807,7 +808,7 @@ void metafilemalen(const Lauf &lauf, int32_t position)
     bild.fill(Qt::white);
     {
         Leinwandbild bildleinwand(&bild);
-        metafileabspielen(bildleinwand, daten, Rechteck{0, 0, b, h});
+        metafileabspielen(bildleinwand, daten, Pixelrechteck{0, 0, b, h});
     }
     DrawBitmapObject(lauf.leinwand, lauf.ziel, position, c.x1, c.y1, c.x2, c.y2, c.x3, c.y3, bild, 1, weiss);
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 
+#include "geometrie/punkt.h"
 #include "geometrie/zuschneiden.h"
 #include "kernel/speicher/attributzugriff.h"
 #include "kernel/speicher/bildobjekte.h"
@@ -24,15 +25,6 @@ namespace {
 // Corners beyond this many pixels are not drawn: the copies and the
 // stretched sizes work in 32-bit pixel coordinates.
 constexpr double eckengrenze = 5.0e8;
-
-struct Punkt
-{
-    double x = 0;
-    double y = 0;
-};
-Punkt operator+(Punkt a, Punkt b) { return {a.x + b.x, a.y + b.y}; }
-Punkt operator-(Punkt a, Punkt b) { return {a.x - b.x, a.y - b.y}; }
-Punkt operator*(double f, Punkt a) { return {f * a.x, f * a.y}; }
 
 bool bildschirm(Zeichenziel ziel)
 {
@@ -264,7 +256,7 @@ QString gedrehtedruckspeicherwarnung()
 
 bool beruehrt(Punkt a, Punkt b, double ws, double hs)
 {
-    return liniezuschneiden(a.x, a.y, 0, 0, ws, hs, b.x, b.y);
+    return liniezuschneiden(a, b, {0, 0, ws, hs});
 }
 
 // The whole percentage (0..98) by which a side can be cut: one less than the
@@ -404,7 +396,7 @@ bool gedrehterweg(Leinwand &leinwand, Zeichenziel ziel, Ecken e, QImage bild, ui
     const QPoint a1 = geteilt(e.p1, f), a2 = geteilt(e.p2, f), a3 = geteilt(e.p3, f);
     {
         Leinwandbild l(&arbeit);
-        l.parallelogrammkopieren(a1, a2, a3, bild, Rechteck{0, 0, bild.width(), bild.height()});
+        l.parallelogrammkopieren(a1, a2, a3, bild, Pixelrechteck{0, 0, bild.width(), bild.height()});
     }
     const int32_t x0 = int32_t(runden(xmin)), y0 = int32_t(runden(ymin));
     if (drucker) {
@@ -425,7 +417,7 @@ bool gedrehterweg(Leinwand &leinwand, Zeichenziel ziel, Ecken e, QImage bild, ui
             return false;
         maskenbild.fill(Qt::black);
         Leinwandbild l(&maskenbild);
-        l.parallelogrammkopieren(a1, a2, a3, *maske, Rechteck{0, 0, maske->width(), maske->height()});
+        l.parallelogrammkopieren(a1, a2, a3, *maske, Pixelrechteck{0, 0, maske->width(), maske->height()});
     }
 
     if (f == 1.0) {
@@ -516,7 +508,7 @@ void bildrahmenzeichnen(Leinwand &leinwand, double p1x, double p1y, double p2x, 
     const Punkt kanten[4][2] = {{p1, p2}, {p2, p4}, {p4, p3}, {p3, p1}};
     for (const auto &k : kanten) {
         Punkt a = k[0], b = k[1];
-        if (!liniezuschneiden(a.x, a.y, -rand, -rand, leinwand.breite() + rand, leinwand.hoehe() + rand, b.x, b.y))
+        if (!liniezuschneiden(a, b, {-rand, -rand, leinwand.breite() + rand, leinwand.hoehe() + rand}))
             continue;
         leinwand.bewegezu(pixelrunden(a.x), pixelrunden(a.y));
         leinwand.liniezu(pixelrunden(b.x), pixelrunden(b.y));
@@ -540,7 +532,7 @@ void DrawBitmapObject(Leinwand &leinwand, Zeichenziel ziel, int32_t position, do
         leinwand.parallelogrammkopieren(QPoint(pixelrunden(p1x), pixelrunden(p1y)),
                                         QPoint(pixelrunden(p2x), pixelrunden(p2y)),
                                         QPoint(pixelrunden(p3x), pixelrunden(p3y)), bild,
-                                        Rechteck{0, 0, bild.width(), bild.height()});
+                                        Pixelrechteck{0, 0, bild.width(), bild.height()});
         return;
     }
     if (ziel == Zeichenziel::drucker && transparent == 0 && p1y == p2y && p1x == p3x) {

@@ -201,27 +201,25 @@ void bogenlaengenbemassungzeichnen(Leinwand &leinwand, uint8_t typ, double x1, d
 
     // The centre of the measured arc: where the radial lines meet. Lines
     // that do not meet give the half circle round the measured points' middle.
-    double cx = 0, cy = 0;
-    if (!schnittpunktberechnen(x1, y1, x2, y2, x3, y3, x4, y4, cx, cy)) {
-        cx = (x1 + x3) / 2;
-        cy = (y1 + y3) / 2;
-    }
+    Punkt c;
+    if (!schnittpunktberechnen({x1, y1}, {x2, y2}, {x3, y3}, {x4, y4}, c))
+        c = {(x1 + x3) / 2, (y1 + y3) / 2};
     float start = 0.0f, ende = 0.0f;
-    richtungswinkelberechnen(cx, cy, x1, y1, start);
-    richtungswinkelberechnen(cx, cy, x3, y3, ende);
+    richtungswinkelberechnen(c.x, c.y, x1, y1, start);
+    richtungswinkelberechnen(c.x, c.y, x3, y3, ende);
     if (ende < start)
         ende = ende + 360.0f;
 
-    const float r = float(std::hypot(cx - x1, cy - y1) * zoom);
+    const float r = float(std::hypot(c.x - x1, c.y - y1) * zoom);
     const long double laenge = (long double)(ende - start) * (zweipi * r / 360) * global.einheitenfaktor
                                * ebenenmassstab * 10000;
     const int64_t wert = runden(double(laenge));
 
     QString text, zusatz;
     bogenlaengentextbilden(wert, text, zusatz);
-    const float radius = float(std::hypot(cx - x4, cy - y4));
+    const float radius = float(std::hypot(c.x - x4, c.y - y4));
     QPoint k1, k2;
-    bogenmassteilezeichnen(leinwand, QPointF(cx, cy), start, ende, radius, text, zusatz, stift, farbe, zoom, k1, k2);
+    bogenmassteilezeichnen(leinwand, QPointF(c.x, c.y), start, ende, radius, text, zusatz, stift, farbe, zoom, k1, k2);
 
     // Extension lines from beyond the dimension arc towards the measured
     // points; a pair that coincides in pixels has none.

@@ -209,7 +209,7 @@ void texturfuellen(Leinwand &leinwand, std::span<const QPoint> punkte, const QIm
             // The printer with the texture limit: the polygon becomes the clip
             // and its box is filled with the brush; the clip box from before
             // is set again as a rectangle.
-            const Rechteck vorher = leinwand.clipbox();
+            const Pixelrechteck vorher = leinwand.clipbox();
             Box box = punktbox(punkte);
             if (rand == 1 && w > 1)
                 box = {box.links - w, box.oben - w, box.rechts + w, box.unten + w};

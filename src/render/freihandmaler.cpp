@@ -167,7 +167,7 @@ private:
 
 // The stamps i = i0..i1 of a line of stamps whose centres are p + i h u may
 // reach the box widened by the diameter.
-bool stempelbereich(double px, double py, double h, double ux, double uy, const Rechteck &box, int32_t d,
+bool stempelbereich(double px, double py, double h, double ux, double uy, const Pixelrechteck &box, int32_t d,
                     int64_t &i0, int64_t &i1)
 {
     double von = double(i0), bis = double(i1);

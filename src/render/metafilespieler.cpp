@@ -177,7 +177,7 @@ Stiftmodus mischmodusvon(uint16_t r2)
 class Spieler
 {
 public:
-    Spieler(Leinwand &leinwand, const Rechteck &ziel, const Metafilekopf &kopf)
+    Spieler(Leinwand &leinwand, const Pixelrechteck &ziel, const Metafilekopf &kopf)
         : l_(leinwand), ziel_(ziel), objekte_(kopf.objektanzahl)
     {
         if (kopf.platzierbar && kopf.rechts != kopf.links && kopf.unten != kopf.oben) {
@@ -256,10 +256,10 @@ private:
 
     // The rectangle of four logical values (left, top, right, bottom) in
     // pixels, ordered.
-    Rechteck box(double links, double oben, double rechts, double unten) const
+    Pixelrechteck box(double links, double oben, double rechts, double unten) const
     {
         const QPoint a = punkt(links, oben), b = punkt(rechts, unten);
-        return Rechteck{std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::max(a.x(), b.x()),
+        return Pixelrechteck{std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::max(a.x(), b.x()),
                         std::max(a.y(), b.y())};
     }
     // n points (x, y pairs of i16) read into the list; false when they do
@@ -288,7 +288,7 @@ private:
     void textzeichnen(double x, double y, const QByteArray &bytes);
 
     Leinwand &l_;
-    Rechteck ziel_;
+    Pixelrechteck ziel_;
     std::vector<Metaobjekt> objekte_;
     Dczustand z_;
     std::vector<Dczustand> stapel_;
@@ -503,7 +503,7 @@ void Spieler::satzspielen(uint16_t funktion, Leser &r)
         const int16_t u = r.i16(), re = r.i16(), o = r.i16(), li = r.i16();
         if (!r.ok())
             return;
-        const Rechteck b = box(li, o, re, u);
+        const Pixelrechteck b = box(li, o, re, u);
         const Leinwandregion rechteck = Leinwandregion::rechteck(b.links, b.oben, b.rechts, b.unten);
         if (funktion == clipschneiden) {
             l_.clipschneiden(rechteck);
@@ -525,7 +525,7 @@ void Spieler::satzspielen(uint16_t funktion, Leser &r)
         const int16_t u = r.i16(), re = r.i16(), o = r.i16(), li = r.i16();
         if (!r.ok())
             return;
-        const Rechteck b = box(li, o, re, u);
+        const Pixelrechteck b = box(li, o, re, u);
         if (funktion == ellipse)
             l_.ellipse(b.links, b.oben, b.rechts, b.unten);
         else
@@ -539,7 +539,7 @@ void Spieler::satzspielen(uint16_t funktion, Leser &r)
         const int16_t u = r.i16(), re = r.i16(), o = r.i16(), li = r.i16();
         if (!r.ok())
             return;
-        const Rechteck b = box(li, o, re, u);
+        const Pixelrechteck b = box(li, o, re, u);
         const QPoint s = punkt(sx_, sy_), e = punkt(ex, ey);
         if (funktion == bogen)
             l_.bogen(b.links, b.oben, b.rechts, b.unten, s.x(), s.y(), e.x(), e.y());
@@ -594,7 +594,7 @@ void Spieler::satzspielen(uint16_t funktion, Leser &r)
         const uint16_t optionen = r.u16();
         if (!r.ok() || n < 0)
             return;
-        Rechteck flaeche;
+        Pixelrechteck flaeche;
         const bool mitflaeche = (optionen & 0x0006) != 0;
         if (mitflaeche) {
             const int16_t li = r.i16(), o = r.i16(), re = r.i16(), u = r.i16();
@@ -652,7 +652,7 @@ std::optional<Metafilekopf> metafilekopflesen(const QByteArray &daten)
     return kopf;
 }
 
-bool metafileabspielen(Leinwand &leinwand, const QByteArray &daten, const Rechteck &ziel)
+bool metafileabspielen(Leinwand &leinwand, const QByteArray &daten, const Pixelrechteck &ziel)
 {
     const std::optional<Metafilekopf> kopf = metafilekopflesen(daten);
     if (!kopf)

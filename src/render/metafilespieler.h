@@ -19,7 +19,7 @@
 #include <optional>
 
 class Leinwand;
-struct Rechteck;
+struct Pixelrechteck;
 
 struct Metafilekopf
 {
@@ -39,4 +39,4 @@ std::optional<Metafilekopf> metafilekopflesen(const QByteArray &daten);
 // header's box, replaced by the window the records set) fills the target
 // rectangle. The canvas's pen, brush, font, colours, modes and clip are the
 // same afterwards. False when the header does not decode (nothing drawn).
-bool metafileabspielen(Leinwand &leinwand, const QByteArray &daten, const Rechteck &ziel);
+bool metafileabspielen(Leinwand &leinwand, const QByteArray &daten, const Pixelrechteck &ziel);

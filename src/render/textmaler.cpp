@@ -360,7 +360,7 @@ void DrawTextObject(Leinwand &leinwand, uint8_t zeilenanzahl, double x, double y
 
     // 1. Preparation.
     const bool verlauf = verlaufmodus > 0;
-    Rechteck clipvorher;
+    Pixelrechteck clipvorher;
     const bool winzig = hp <= 6.0;
     const int32_t fh = winzig ? 20 : int32_t(runden(hp));
     // The escapement of a turn by whole circles is the same.

@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "geometrie/punkt.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/leinwand.h"
 #include "platform/runden.h"
@@ -113,11 +114,6 @@ private:
     std::array<float, 3> anfang_{};
     std::array<float, 3> summe_{};
     std::array<float, 3> schritt_{};
-};
-
-struct Punkt
-{
-    double x = 0, y = 0;
 };
 
 Punkt punkt(int32_t i)

@@ -120,12 +120,12 @@ void blattrandzeichnen(Leinwand &l)
     const bool quer = w > h;
 
     // The frame, its filing margin on the left or at the top.
-    const Blattrahmen r = blattrahmen();
-    l.bewegezu(px(r.links), py(r.oben));
-    l.liniezu(px(r.links), py(r.unten));
-    l.liniezu(px(r.rechts), py(r.unten));
-    l.liniezu(px(r.rechts), py(r.oben));
-    l.liniezu(px(r.links), py(r.oben));
+    const Rechteck r = blattrahmen().rahmen;
+    l.bewegezu(px(r.xmin), py(r.ymin));
+    l.liniezu(px(r.xmin), py(r.ymax));
+    l.liniezu(px(r.xmax), py(r.ymax));
+    l.liniezu(px(r.xmax), py(r.ymin));
+    l.liniezu(px(r.xmin), py(r.ymin));
 
     // Ticks at the top and bottom edge at x positions, at the left and right
     // edge at y positions; the side of the filing margin gets 20 mm ticks.

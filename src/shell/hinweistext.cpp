@@ -32,20 +32,20 @@
 
 namespace {
 
-Zpunkt p1() { return {global.punkt1x, global.punkt1y}; }
-Zpunkt p2() { return {global.punkt2x, global.punkt2y}; }
+Punkt p1() { return {global.punkt1x, global.punkt1y}; }
+Punkt p2() { return {global.punkt2x, global.punkt2y}; }
 
 // The coordinate lines the last step-3 move built (tool 507).
 QString koordinatenzeile1, koordinatenzeile2;
 
-void nurkreuz(Band &, Zpunkt) {}
+void nurkreuz(Band &, Punkt) {}
 
-void leitlinie(Band &band, Zpunkt p)
+void leitlinie(Band &band, Punkt p)
 {
     band.strecke(p1(), p);
 }
 
-void leitlinieundregal(Band &band, Zpunkt p)
+void leitlinieundregal(Band &band, Punkt p)
 {
     band.zug({p1(), p2(), {p.x, global.punkt2y}});
 }
@@ -68,7 +68,7 @@ void vorschau3loeschen()
 
 // The sample text of the step-3 preview: its right end at the shelf's outer
 // end when the shelf runs to the right, else starting there.
-void beispielzeichnen(Zpunkt p3)
+void beispielzeichnen(Punkt p3)
 {
     beispieltextzeigen(0.0f, [p3](Leinwand &leinwand) {
         QStringList zeilen;
@@ -87,7 +87,7 @@ void beispielzeichnen(Zpunkt p3)
     });
 }
 
-void regalundbeispiel(Band &band, Zpunkt p)
+void regalundbeispiel(Band &band, Punkt p)
 {
     beispielzeichnen(p);
     leitlinieundregal(band, p);

@@ -876,8 +876,11 @@ void Koordinateneingabe::eingabevorschauzeigen()
                 gedrehteecke(zx, zy);
             }
         } else if (werkzeugin(static_cast<uint16_t>(f), {200, 201, 805})) {
-            lotfusspunktberechnen(konstr.referenzx1, konstr.referenzy1, konstr.referenzx2, konstr.referenzy2,
-                                  g.messpunkt2x, g.messpunkt2y, konstr.fusspunktx, konstr.fusspunkty);
+            Punkt fuss{konstr.fusspunktx, konstr.fusspunkty};
+            lotfusspunktberechnen({konstr.referenzx1, konstr.referenzy1}, {konstr.referenzx2, konstr.referenzy2},
+                                  {g.messpunkt2x, g.messpunkt2y}, fuss);
+            konstr.fusspunktx = fuss.x;
+            konstr.fusspunkty = fuss.y;
             abstandsetzen(zeichnungslaenge(u));
             fensterpos(g.messpunkt2x, g.messpunkt2y, zx, zy);
         } else {

@@ -218,7 +218,7 @@ void TFenster::Figurzeichnen()
         Timer1->stop();
         Timer2->stop();
 
-        const Rechteck box = ziel.clipbox();
+        const Pixelrechteck box = ziel.clipbox();
         flaeche.bildbereich = erweitert({box.links, box.oben, box.rechts, box.unten}, 40);
 
         // A partial redraw: the caller's rectangle (absolute pixels) into

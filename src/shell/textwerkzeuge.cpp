@@ -67,14 +67,14 @@ void textfadenkreuzloeschen()
 }
 
 // The step-2 preview of 502 and 503: the direction line from the first point.
-void richtungsband(Band &band, Zpunkt p)
+void richtungsband(Band &band, Punkt p)
 {
     band.strecke({global.punkt1x, global.punkt1y}, p);
 }
 
 // The direction from the first point to p for 502 (and for 503, turned 90
 // degrees further), 0..360.
-float richtungswinkel(Zpunkt p)
+float richtungswinkel(Punkt p)
 {
     float a = 0.0f;
     richtungswinkelberechnen(global.punkt1x, global.punkt1y, p.x, p.y, a);
@@ -87,7 +87,7 @@ float richtungswinkel(Zpunkt p)
 
 // The step-2 preview with the sample text turned by the direction, written at
 // the first point.
-void richtungundbeispiel(Band &band, Zpunkt p)
+void richtungundbeispiel(Band &band, Punkt p)
 {
     beispieltextzeigen(richtungswinkel(p), [](Leinwand &leinwand) {
         leinwand.textausgeben(int32_t(std::lround(global.punkt1x)), int32_t(std::lround(global.punkt1y)),

@@ -611,14 +611,14 @@ void bogenlaengenumrisszeichnen(uint8_t, double x1, double y1, double x2, double
     Leinwand *l = leinwand();
     if (!l)
         return;
-    double sx = 0, sy = 0;
-    schnittpunktberechnen(x1, y1, x2, y2, x3, y3, x4, y4, sx, sy);
-    double a1 = richtung(sx, sy, x1, y1), a2 = richtung(sx, sy, x3, y3);
+    Punkt s;
+    schnittpunktberechnen({x1, y1}, {x2, y2}, {x3, y3}, {x4, y4}, s);
+    double a1 = richtung(s.x, s.y, x1, y1), a2 = richtung(s.x, s.y, x3, y3);
     if (a2 < a1)
         a2 += 360.0;
-    const int32_t r = int32_t(runden(abstand(sx, sy, x4, y4) / global.zoomfaktor));
-    zehngradbogen(*l, (sx - speicher.ursprungx) / global.zoomfaktor + dx,
-                  (sy - speicher.ursprungy) / global.zoomfaktor + dy, r, a1, a2);
+    const int32_t r = int32_t(runden(abstand(s.x, s.y, x4, y4) / global.zoomfaktor));
+    zehngradbogen(*l, (s.x - speicher.ursprungx) / global.zoomfaktor + dx,
+                  (s.y - speicher.ursprungy) / global.zoomfaktor + dy, r, a1, a2);
     for (const auto &[ax, ay, bx, by] : {std::tuple{x1, y1, x2, y2}, std::tuple{x3, y3, x4, y4}}) {
         const QPoint a = pixel(ax, ay, dx, dy), b = pixel(bx, by, dx, dy);
         if (a != b) {

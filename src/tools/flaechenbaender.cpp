@@ -9,6 +9,7 @@
 #include <cmath>
 #include <vector>
 
+#include "geometrie/winkel.h"
 #include "input/fangen.h"
 #include "input/werkzeugoptionen.h"
 #include "kernel/konstruktion/geometrie.h"
@@ -26,17 +27,17 @@ namespace {
 // Last element of the shared point buffer.
 constexpr int32_t punktpufferende = 32768;
 
-Zpunkt erster() { return {global.punkt1x, global.punkt1y}; }
-Zpunkt zweiter() { return {global.punkt2x, global.punkt2y}; }
-Zpunkt dritter() { return {global.fangpunktx, global.fangpunkty}; }
+Punkt erster() { return {global.punkt1x, global.punkt1y}; }
+Punkt zweiter() { return {global.punkt2x, global.punkt2y}; }
+Punkt dritter() { return {global.fangpunktx, global.fangpunkty}; }
 
-void setzen(double &x, double &y, Zpunkt p)
+void setzen(double &x, double &y, Punkt p)
 {
     x = p.x;
     y = p.y;
 }
 
-float linienwinkel(Zpunkt a, Zpunkt b)
+float linienwinkel(Punkt a, Punkt b)
 {
     float w = 0.0f;
     linienwinkelberechnen(a.x, a.y, b.x, b.y, w);
@@ -56,7 +57,7 @@ void kreisradien(double r)
 
 // The polygon's clicked points and q as element n + 1; the spline area's
 // curve through them, or the line to q after one click.
-void punktliste(Band &band, Zpunkt q, bool kurve)
+void punktliste(Band &band, Punkt q, bool kurve)
 {
     const int32_t n = speicher.punktanzahl;
     if (n < 1 || n + 1 > punktpufferende)
@@ -76,7 +77,7 @@ void punktliste(Band &band, Zpunkt q, bool kurve)
         band.liniezu({speicher.punktex[i], speicher.punktey[i]});
 }
 
-void vieleckband(Band &band, Zpunkt a, Zpunkt q)
+void vieleckband(Band &band, Punkt a, Punkt q)
 {
     const Vieleck v = vieleckberechnen(werkzeugoptionen.flaechenvieleckdefinition, global.eckenanzahl, a, q);
     if (v.ecken.empty())
@@ -89,9 +90,9 @@ void vieleckband(Band &band, Zpunkt a, Zpunkt q)
         band.liniezu(v.ecken[i]);
 }
 
-void schritt2figur(Band &band, Zpunkt q)
+void schritt2figur(Band &band, Punkt q)
 {
-    const Zpunkt a = erster();
+    const Punkt a = erster();
     const uint16_t f = global.funktion;
     switch (f) {
     case 9:
@@ -100,7 +101,7 @@ void schritt2figur(Band &band, Zpunkt q)
         break;
     case 16:
     case 51: {
-        const std::array<Zpunkt, 4> e = rechteckecken(f == 51, a, q, global.achsenwinkel);
+        const std::array<Punkt, 4> e = rechteckecken(f == 51, a, q, global.achsenwinkel);
         band.zug({e[0], e[1], e[2], e[3], e[0]});
         if (gedreht()) {
             setzen(global.fangpunktx, global.fangpunkty, e[1]);
@@ -115,7 +116,7 @@ void schritt2figur(Band &band, Zpunkt q)
         break;
     }
     case 52: {
-        const Zpunkt m = mitte(a, q);
+        const Punkt m = mitte(a, q);
         const double r = abstand(q, m);
         band.ellipse(m, r, r);
         setzen(global.mittelpunktx, global.mittelpunkty, m);
@@ -123,7 +124,7 @@ void schritt2figur(Band &band, Zpunkt q)
         break;
     }
     case 18: case 21: case 22: {
-        Zpunkt e;
+        Punkt e;
         ellipsenradien(a, q, global.achsenwinkel, global.radiusx, global.radiusy, e);
         if (gedreht()) {
             band.bogen(a, global.radiusx, global.radiusy, 0.0f, 360.0f, global.achsenwinkel);
@@ -134,7 +135,7 @@ void schritt2figur(Band &band, Zpunkt q)
         break;
     }
     case 32: {
-        const Zpunkt m = mitte(a, q);
+        const Punkt m = mitte(a, q);
         global.radiusx = std::fabs(q.x - m.x);
         global.radiusy = std::fabs(q.y - m.y);
         band.ellipse(m, global.radiusx, global.radiusy);
@@ -165,13 +166,13 @@ void schritt2figur(Band &band, Zpunkt q)
 
 // ---------------------------------------------------------------- step 3
 
-void schritt3figur(Band &band, Zpunkt t)
+void schritt3figur(Band &band, Punkt t)
 {
-    const Zpunkt a = erster(), b = zweiter();
+    const Punkt a = erster(), b = zweiter();
     const uint16_t f = global.funktion;
     switch (f) {
     case 34: {
-        const Zpunkt t2 = gespiegelt(t, mitte(a, b));
+        const Punkt t2 = gespiegelt(t, mitte(a, b));
         band.bezier(a, t, t2, b);
         band.zug({a, t, t2, b});
         setzen(global.punkt3x, global.punkt3y, t2);
@@ -181,7 +182,7 @@ void schritt3figur(Band &band, Zpunkt t)
         global.radiusx = t.x - a.x;
         global.radiusy = t.y - a.y;
         zeichenoptionen.bogenradius2 = abstand(t, a);
-        const std::vector<Zpunkt> p = sternecken(global.eckenanzahl, a, global.bogenradius,
+        const std::vector<Punkt> p = sternecken(global.eckenanzahl, a, global.bogenradius,
                                                  zeichenoptionen.bogenradius2, linienwinkel(a, b),
                                                  global.startwinkel, global.endwinkel);
         if (p.empty())
@@ -195,7 +196,7 @@ void schritt3figur(Band &band, Zpunkt t)
         band.zug({a, b, t, parallelogrammecke(a, b, t), a});
         break;
     case 50: {
-        const Zpunkt k = konusecke(a, b, t);
+        const Punkt k = konusecke(a, b, t);
         band.zug({a, b, t, k, a});
         setzen(global.punkt3x, global.punkt3y, k);
         break;
@@ -235,7 +236,7 @@ void schritt3figur(Band &band, Zpunkt t)
         band.marker(b);
         if (kreisdurchdreipunkte(a, b, t)) {
             global.bogenradius = global.radius;
-            const Zpunkt m{global.mittelpunktx, global.mittelpunkty};
+            const Punkt m{global.mittelpunktx, global.mittelpunkty};
             if (f == 30) {
                 band.ellipse(m, global.radius, global.radius);
             } else {
@@ -251,7 +252,7 @@ void schritt3figur(Band &band, Zpunkt t)
         band.marker(b);
         if (kreisdurchdreipunkte(a, t, b)) {
             global.bogenradius = global.radius;
-            const Zpunkt m{global.mittelpunktx, global.mittelpunkty};
+            const Punkt m{global.mittelpunktx, global.mittelpunkty};
             band.bogen(m, global.radius, global.radius, global.startwinkel, kreisdreipunkte.drittwinkel, 0.0f);
             band.strecke(a, b);
         }
@@ -263,9 +264,9 @@ void schritt3figur(Band &band, Zpunkt t)
 
 // ---------------------------------------------------------------- step 4
 
-void schritt4figur(Band &band, Zpunkt q)
+void schritt4figur(Band &band, Punkt q)
 {
-    const Zpunkt a = erster(), b = zweiter(), t = dritter();
+    const Punkt a = erster(), b = zweiter(), t = dritter();
     const uint16_t f = global.funktion;
     switch (f) {
     case 34:
@@ -300,7 +301,7 @@ void schritt4figur(Band &band, Zpunkt q)
 }
 
 // The moves of steps 3 and 4: the pending point is snapped unless typed.
-void spaeterenpunktverfolgen(int32_t x, int32_t y, double &px, double &py, void (*figur)(Band &, Zpunkt),
+void spaeterenpunktverfolgen(int32_t x, int32_t y, double &px, double &py, void (*figur)(Band &, Punkt),
                              void (*radierer)())
 {
     if (global.mausstopp == 1)

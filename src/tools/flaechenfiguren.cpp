@@ -28,18 +28,18 @@
 
 namespace {
 
-Zpunkt punkt1() { return {global.punkt1x, global.punkt1y}; }
-Zpunkt punkt2() { return {global.punkt2x, global.punkt2y}; }
-Zpunkt drittpunkt() { return {global.fangpunktx, global.fangpunkty}; }
-Zpunkt viertpunkt() { return {global.punkt3x, global.punkt3y}; }
+Punkt punkt1() { return {global.punkt1x, global.punkt1y}; }
+Punkt punkt2() { return {global.punkt2x, global.punkt2y}; }
+Punkt drittpunkt() { return {global.fangpunktx, global.fangpunkty}; }
+Punkt viertpunkt() { return {global.punkt3x, global.punkt3y}; }
 
-void setzen(double &x, double &y, const Zpunkt &p)
+void setzen(double &x, double &y, const Punkt &p)
 {
     x = p.x;
     y = p.y;
 }
 
-float linienwinkel(const Zpunkt &a, const Zpunkt &b)
+float linienwinkel(const Punkt &a, const Punkt &b)
 {
     float w = 0.0f;
     linienwinkelberechnen(a.x, a.y, b.x, b.y, w);
@@ -54,7 +54,7 @@ void kreisradiensetzen(double r)
 }
 
 // The common frame of clicks 2 to 4; false when the click ends in it.
-bool klickrahmen(int schritt, const Zpunkt &punkt)
+bool klickrahmen(int schritt, const Punkt &punkt)
 {
     if (global.abbruchlaeuft != 0)
         return false;
@@ -80,14 +80,14 @@ bool klickrahmen(int schritt, const Zpunkt &punkt)
 }
 
 // One filled polygon through the points.
-void polygonflaeche(const std::vector<Zpunkt> &punkte)
+void polygonflaeche(const std::vector<Punkt> &punkte)
 {
     if (punkte.size() < 2)
         return;
     flaecheerzeugen([&](uint32_t farbe) {
         TObjektspeicher &s = speicher;
         s.punktanzahl = 0;
-        for (const Zpunkt &p : punkte) {
+        for (const Punkt &p : punkte) {
             if (s.punktanzahl >= punktpuffermaximum)
                 break;
             ++s.punktanzahl;
@@ -99,7 +99,7 @@ void polygonflaeche(const std::vector<Zpunkt> &punkte)
 }
 
 // One filled arc object: full circle, ellipse or arc area.
-void bogenflaeche(const Zpunkt &mitte, double radiusx, double radiusy, float start, float ende, float drehung)
+void bogenflaeche(const Punkt &mitte, double radiusx, double radiusy, float start, float ende, float drehung)
 {
     flaecheerzeugen([&](uint32_t farbe) {
         return bogenerzeugen(farbe, 0, mitte.x, mitte.y, radiusx, radiusy, start, ende, drehung, 0);
@@ -138,7 +138,7 @@ void listenpunkt()
 // Tools 16 and 51: the rectangle by two corners or about its centre.
 void rechteck(uint16_t f)
 {
-    const std::array<Zpunkt, 4> k = rechteckecken(f == 51, punkt1(), punkt2(), global.achsenwinkel);
+    const std::array<Punkt, 4> k = rechteckecken(f == 51, punkt1(), punkt2(), global.achsenwinkel);
     setzen(global.fangpunktx, global.fangpunkty, k[1]);
     setzen(global.punkt3x, global.punkt3y, k[3]);
     polygonflaeche({k[0], k[1], k[2], k[3], k[0]});
@@ -156,7 +156,7 @@ void vieleck()
     global.startwinkel = v.startwinkel + float(v.ecken.size() - 1) * v.schritt;
     // The closing corner, computed again, lies on the first up to rounding:
     // it is the first, so that the outline closes without a sliver.
-    std::vector<Zpunkt> ecken = v.ecken;
+    std::vector<Punkt> ecken = v.ecken;
     ecken.back() = ecken.front();
     polygonflaeche(ecken);
 }
@@ -167,7 +167,7 @@ void dreipunktkreis(uint16_t f)
 {
     if (!kreisdurchdreipunkte(punkt1(), punkt2(), drittpunkt()))
         return;
-    const Zpunkt m{global.mittelpunktx, global.mittelpunkty};
+    const Punkt m{global.mittelpunktx, global.mittelpunkty};
     global.bogenradius = global.radius;
     if (f == 31)
         bogenflaeche(m, global.radius, global.radius, global.startwinkel, kreisdreipunkte.drittwinkel, 0.0f);
@@ -181,7 +181,7 @@ void kreissegment()
 {
     if (!kreisdurchdreipunkte(punkt1(), drittpunkt(), punkt2()))
         return;
-    const Zpunkt m{global.mittelpunktx, global.mittelpunkty};
+    const Punkt m{global.mittelpunktx, global.mittelpunkty};
     global.bogenradius = global.radius;
     polygonflaeche(kreissegmentpunkte(m, global.radius, global.startwinkel, kreisdreipunkte.drittwinkel));
 }
@@ -207,8 +207,8 @@ void flaechenpunkt2setzen(int32_t, int32_t)
         return;
     const uint16_t f = global.funktion;
     const float a = global.achsenwinkel;
-    const Zpunkt p1 = punkt1();
-    const Zpunkt p2 = punkt2();
+    const Punkt p1 = punkt1();
+    const Punkt p2 = punkt2();
     switch (f) {
     case 9: case 35:
         listenpunkt();
@@ -231,7 +231,7 @@ void flaechenpunkt2setzen(int32_t, int32_t)
         drittenschrittvorbereiten();
         break;
     case 21: case 22: {
-        Zpunkt ecke;
+        Punkt ecke;
         ellipsenradien(p1, p2, a, global.radiusx, global.radiusy, ecke);
         if (a != 0.0f)
             setzen(global.fangpunktx, global.fangpunkty, ecke);
@@ -243,7 +243,7 @@ void flaechenpunkt2setzen(int32_t, int32_t)
         bogenflaeche(p1, global.radiusx, global.radiusy, 0.0f, 360.0f, a);
         break;
     case 18: {
-        Zpunkt ecke;
+        Punkt ecke;
         ellipsenradien(p1, p2, a, global.radiusx, global.radiusy, ecke);
         if (a != 0.0f)
             setzen(global.fangpunktx, global.fangpunkty, ecke);
@@ -251,14 +251,14 @@ void flaechenpunkt2setzen(int32_t, int32_t)
         break;
     }
     case 52: {
-        const Zpunkt m = mitte(p1, p2);
+        const Punkt m = mitte(p1, p2);
         setzen(global.mittelpunktx, global.mittelpunkty, m);
         kreisradiensetzen(abstand(p2, m));
         bogenflaeche(m, global.bogenradius, global.bogenradius, 0.0f, 360.0f, 0.0f);
         break;
     }
     case 32: {
-        const Zpunkt m = mitte(p1, p2);
+        const Punkt m = mitte(p1, p2);
         setzen(global.mittelpunktx, global.mittelpunkty, m);
         global.radiusx = std::fabs(p2.x - m.x);
         global.radiusy = std::fabs(p2.y - m.y);
@@ -279,12 +279,12 @@ void flaechenpunkt3setzen(int32_t, int32_t)
     if (!klickrahmen(3, drittpunkt()))
         return;
     const uint16_t f = global.funktion;
-    const Zpunkt p1 = punkt1();
-    const Zpunkt p2 = punkt2();
-    const Zpunkt t = drittpunkt();
+    const Punkt p1 = punkt1();
+    const Punkt p2 = punkt2();
+    const Punkt t = drittpunkt();
     switch (f) {
     case 49: case 50: {
-        const Zpunkt k4 = f == 49 ? parallelogrammecke(p1, p2, t) : konusecke(p1, p2, t);
+        const Punkt k4 = f == 49 ? parallelogrammecke(p1, p2, t) : konusecke(p1, p2, t);
         setzen(global.punkt3x, global.punkt3y, k4);
         polygonflaeche({p1, p2, t, k4, p1});
         break;
@@ -293,7 +293,7 @@ void flaechenpunkt3setzen(int32_t, int32_t)
         global.radiusx = t.x - p1.x;
         global.radiusy = t.y - p1.y;
         zeichenoptionen.bogenradius2 = abstand(p1, t);
-        const std::vector<Zpunkt> ecken = sternecken(global.eckenanzahl, p1, global.bogenradius,
+        const std::vector<Punkt> ecken = sternecken(global.eckenanzahl, p1, global.bogenradius,
                                                      zeichenoptionen.bogenradius2, linienwinkel(p1, p2),
                                                      global.startwinkel, global.endwinkel);
         polygonflaeche(ecken);
@@ -331,7 +331,7 @@ void flaechenpunkt4setzen(int32_t, int32_t)
     if (!klickrahmen(4, viertpunkt()))
         return;
     const uint16_t f = global.funktion;
-    const Zpunkt p1 = punkt1();
+    const Punkt p1 = punkt1();
     switch (f) {
     case 19: case 20: case 21: case 22: {
         kurvenmaler.vorschaumodus = 0;

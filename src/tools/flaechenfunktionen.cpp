@@ -27,7 +27,7 @@
 
 namespace {
 
-Zpunkt punkt1() { return {global.punkt1x, global.punkt1y}; }
+Punkt punkt1() { return {global.punkt1x, global.punkt1y}; }
 
 // Tool 56: the radius field holds a length in the layer's unit at its scale.
 double festradiuspixel()
@@ -37,7 +37,7 @@ double festradiuspixel()
     return std::isfinite(r) && r > 0.0 ? r : 0.0;
 }
 
-void schritt1figur(Band &band, Zpunkt p)
+void schritt1figur(Band &band, Punkt p)
 {
     if (global.funktion == 56)
         band.ellipse(p, global.bogenradius, global.bogenradius);
@@ -176,7 +176,7 @@ void flaechenpunkt1setzen(int32_t, int32_t)
 {
     if (global.abbruchlaeuft != 0)
         return;
-    const Zpunkt p1 = punkt1();
+    const Punkt p1 = punkt1();
     if (!eingabegueltig({p1}, flaechenvorschauloeschen))
         return;
     Zeichnungsanzeige &z = *meldewege().zeichnung;

@@ -5,9 +5,9 @@
 #include "geometrie/winkel.h"
 #include "kernel/konstruktion/kreisdreipunkte.h"
 
-std::vector<Zpunkt> ringpunkte(const Zpunkt &c, double aussen, double innen)
+std::vector<Punkt> ringpunkte(const Punkt &c, double aussen, double innen)
 {
-    std::vector<Zpunkt> p;
+    std::vector<Punkt> p;
     p.reserve(723);
     for (int i = 0; i <= 360; ++i)
         p.push_back({c.x + aussen * sinusberechnen(float(i)), c.y + aussen * kosinusberechnen(float(i))});
@@ -17,9 +17,9 @@ std::vector<Zpunkt> ringpunkte(const Zpunkt &c, double aussen, double innen)
     return p;
 }
 
-std::vector<Zpunkt> ringsegmentpunkte(const Zpunkt &c, double aussen, double innen, float start, float ende)
+std::vector<Punkt> ringsegmentpunkte(const Punkt &c, double aussen, double innen, float start, float ende)
 {
-    std::vector<Zpunkt> p;
+    std::vector<Punkt> p;
     if (!std::isfinite(start) || !std::isfinite(ende) || ende - start > 720.0f)
         return p;
     float w = start;
@@ -38,9 +38,9 @@ std::vector<Zpunkt> ringsegmentpunkte(const Zpunkt &c, double aussen, double inn
     return p;
 }
 
-std::vector<Zpunkt> kreissegmentpunkte(const Zpunkt &c, double r, float start, float ende)
+std::vector<Punkt> kreissegmentpunkte(const Punkt &c, double r, float start, float ende)
 {
-    std::vector<Zpunkt> p;
+    std::vector<Punkt> p;
     if (!std::isfinite(start) || !std::isfinite(ende) || ende - start > 720.0f)
         return p;
     float w = start;
@@ -53,7 +53,7 @@ std::vector<Zpunkt> kreissegmentpunkte(const Zpunkt &c, double r, float start, f
     return p;
 }
 
-bool kreisdurchdreipunkte(const Zpunkt &a, const Zpunkt &b, const Zpunkt &t)
+bool kreisdurchdreipunkte(const Punkt &a, const Punkt &b, const Punkt &t)
 {
     const double kreuz = (b.x - a.x) * (t.y - a.y) - (b.y - a.y) * (t.x - a.x);
     const double laengen = abstand(a, b) * abstand(a, t) * abstand(b, t);

@@ -35,7 +35,7 @@ int32_t Band::hoehe() const
     return leinwand_ ? leinwand_->hoehe() : 0;
 }
 
-void Band::fadenkreuz(Zpunkt p)
+void Band::fadenkreuz(Punkt p)
 {
     if (!leinwand_)
         return;
@@ -46,36 +46,36 @@ void Band::fadenkreuz(Zpunkt p)
     leinwand_->pinselstilsetzen(Pinselstil::leer);
 }
 
-void Band::bewegezu(Zpunkt p)
+void Band::bewegezu(Punkt p)
 {
     if (leinwand_)
         leinwand_->bewegezu(pixelrunden(p.x), pixelrunden(p.y));
 }
 
-void Band::liniezu(Zpunkt p)
+void Band::liniezu(Punkt p)
 {
     if (leinwand_)
         leinwand_->liniezu(pixelrunden(p.x), pixelrunden(p.y));
 }
 
-void Band::zug(std::initializer_list<Zpunkt> punkte)
+void Band::zug(std::initializer_list<Punkt> punkte)
 {
     if (!leinwand_ || punkte.size() == 0)
         return;
-    const Zpunkt *p = punkte.begin();
+    const Punkt *p = punkte.begin();
     leinwand_->bewegezu(pixelrunden(p->x), pixelrunden(p->y));
     for (++p; p != punkte.end(); ++p)
         leinwand_->liniezu(pixelrunden(p->x), pixelrunden(p->y));
 }
 
-void Band::ellipse(Zpunkt m, double rx, double ry)
+void Band::ellipse(Punkt m, double rx, double ry)
 {
     if (leinwand_)
         leinwand_->ellipse(pixelrunden(m.x - rx), pixelrunden(m.y - ry), pixelrunden(m.x + rx),
                            pixelrunden(m.y + ry));
 }
 
-void Band::bogen(Zpunkt m, double rx, double ry, float start, float ende, float dreh)
+void Band::bogen(Punkt m, double rx, double ry, float start, float ende, float dreh)
 {
     if (!leinwand_)
         return;
@@ -83,7 +83,7 @@ void Band::bogen(Zpunkt m, double rx, double ry, float start, float ende, float 
     bogenzeichnen(*leinwand_, 1, m.x, m.y, rx, ry, start, ende, dreh, 1, 0, QString(), 0, 0, 0);
 }
 
-void Band::bezier(Zpunkt a, Zpunkt b, Zpunkt c, Zpunkt d)
+void Band::bezier(Punkt a, Punkt b, Punkt c, Punkt d)
 {
     if (!leinwand_)
         return;
@@ -105,7 +105,7 @@ void Band::kurve(int32_t n, uint8_t art)
     speicher.punktey[dahinter] = y;
 }
 
-void Band::marker(Zpunkt p)
+void Band::marker(Punkt p)
 {
     if (leinwand_)
         meldewege().zeichnung->marker(p.x * global.zoomfaktor, p.y * global.zoomfaktor);
@@ -122,20 +122,20 @@ bool bandgezeigt()
     return global.gummibandx != -1.0 || global.gummibandy != -1.0;
 }
 
-void bandwiederholen(void (*figur)(Band &, Zpunkt))
+void bandwiederholen(void (*figur)(Band &, Punkt))
 {
     if (!bandgezeigt())
         return;
     Band band;
     if (!band)
         return;
-    const Zpunkt p{global.gummibandx, global.gummibandy};
+    const Punkt p{global.gummibandx, global.gummibandy};
     band.fadenkreuz(p);
     figur(band, p);
     meldewege().zeichnung->flaecheanzeigen();
 }
 
-void bandverfolgen(void (*figur)(Band &, Zpunkt), void (*radierer)(), Zpunkt p)
+void bandverfolgen(void (*figur)(Band &, Punkt), void (*radierer)(), Punkt p)
 {
     if (bandgezeigt())
         radierer();

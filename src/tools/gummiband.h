@@ -37,22 +37,22 @@ public:
 
     // The crosshair at p rounded to whole pixels. It leaves the pen of the
     // bands: XOR in the preview colour, solid, width 1, hollow brush.
-    void fadenkreuz(Zpunkt p);
-    void strecke(Zpunkt a, Zpunkt b) { zug({a, b}); }
-    void bewegezu(Zpunkt p);
-    void liniezu(Zpunkt p);
+    void fadenkreuz(Punkt p);
+    void strecke(Punkt a, Punkt b) { zug({a, b}); }
+    void bewegezu(Punkt p);
+    void liniezu(Punkt p);
     // Connected lines through the points.
-    void zug(std::initializer_list<Zpunkt> punkte);
+    void zug(std::initializer_list<Punkt> punkte);
     // The outline of the ellipse in the box from m - (rx, ry) to m + (rx, ry).
-    void ellipse(Zpunkt m, double rx, double ry);
-    void bogen(Zpunkt m, double rx, double ry, float start, float ende, float dreh);
-    void bezier(Zpunkt a, Zpunkt b, Zpunkt c, Zpunkt d);
+    void ellipse(Punkt m, double rx, double ry);
+    void bogen(Punkt m, double rx, double ry, float start, float ende, float dreh);
+    void bezier(Punkt a, Punkt b, Punkt c, Punkt d);
     // The curve of the first n points of the point buffer with the spline
     // definition art. The painter copies its last point behind it; the
     // element it overwrites is put back.
     void kurve(int32_t n, uint8_t art);
     // The point marker at window pixel p.
-    void marker(Zpunkt p);
+    void marker(Punkt p);
     // The outline of the rectangle from (links, oben) to (rechts, unten),
     // right and bottom edges left out.
     void rechteck(int32_t links, int32_t oben, int32_t rechts, int32_t unten);
@@ -66,12 +66,12 @@ bool bandgezeigt();
 
 // The band of a step drawn once more for the remembered point (erasing it):
 // the crosshair and the figure.
-void bandwiederholen(void (*figur)(Band &, Zpunkt));
+void bandwiederholen(void (*figur)(Band &, Punkt));
 
 // A move of steps 2 to 4 after the point is settled: the old band goes
 // (radierer), the cursor mode follows the pointer (the band is drawn
 // wherever the pointer is), the new band is drawn for p and remembered.
-void bandverfolgen(void (*figur)(Band &, Zpunkt), void (*radierer)(), Zpunkt p);
+void bandverfolgen(void (*figur)(Band &, Punkt), void (*radierer)(), Punkt p);
 
 // A step-1 move of the tools that show only a crosshair before their first
 // click: the pointer (x, y) is snapped into punkt1 unless a point is typed,

@@ -43,8 +43,6 @@ static const Zustandsanmeldung konstranmeldung(konstr);
 
 namespace {
 
-using Punkt = Zpunkt;
-
 Werteabfragefunktion &werteabfrage()
 {
     static Werteabfragefunktion f;
@@ -55,10 +53,6 @@ std::function<void(bool)> &blinkschalter()
     static std::function<void(bool)> f;
     return f;
 }
-
-Punkt operator+(Punkt a, Punkt b) { return {a.x + b.x, a.y + b.y}; }
-Punkt operator-(Punkt a, Punkt b) { return {a.x - b.x, a.y - b.y}; }
-Punkt operator*(double k, Punkt a) { return {k * a.x, k * a.y}; }
 
 // Window pixels and drawing units.
 Punkt zeichnung(Punkt p)
@@ -76,16 +70,10 @@ float richtung(Punkt a, Punkt b)
     richtungswinkelberechnen(a.x, a.y, b.x, b.y, w);
     return w;
 }
-Punkt inrichtung(Punkt p, double d, double w)
-{
-    Punkt q;
-    punktinrichtung(p.x, p.y, d, w, q.x, q.y);
-    return q;
-}
 Punkt lotfuss(Punkt a, Punkt b, Punkt q)
 {
     Punkt f;
-    lotfusspunktberechnen(a.x, a.y, b.x, b.y, q.x, q.y, f.x, f.y);
+    lotfusspunktberechnen(a, b, q, f);
     return f;
 }
 
@@ -112,7 +100,7 @@ float seitenwinkel(float theta, Punkt p0, Punkt r)
 // cursor's side (window pixels).
 Punkt richtungspunkt(Punkt p0, float theta, Punkt r)
 {
-    return inrichtung(p0, abstand(p0, r), seitenwinkel(theta, p0, r));
+    return punktinrichtung(p0, abstand(p0, r), seitenwinkel(theta, p0, r));
 }
 
 // ---------------------------------------------------------------- bands
@@ -274,10 +262,10 @@ bool einklickhilfslinieberechnen(int32_t x, int32_t y)
     const double w = global.funktion == 803 ? konstr.konstrwinkel1 + 90.0
                                             : konstr.konstrwinkel1 + zeichenhilfeneinstellungen.hilfslinienwinkel;
     Punkt a = pixel(f);
-    Punkt b = inrichtung(a, 100.0, w);
+    Punkt b = punktinrichtung(a, 100.0, w);
     const Band flaeche;
     if (flaeche)
-        geradezuschneiden(a.x, a.y, 0, 0, flaeche.breite(), flaeche.hoehe(), b.x, b.y);
+        geradezuschneiden(a, b, {0, 0, double(flaeche.breite()), double(flaeche.hoehe())});
     setzen(global.fangpunktx, global.fangpunkty, a);
     setzen(global.punkt3x, global.punkt3y, b);
     konstr.hilfsliniegefunden = true;
@@ -353,11 +341,10 @@ Bandbild schritt2berechnen()
         const double winkel =
             f == 209 ? zeichenhilfeneinstellungen.konstruktionswinkel : zeichenhilfeneinstellungen.hilfslinienwinkel;
         konstr.konstrwinkel1 = richtung(ref1(), ref2());
-        const Punkt c2 = inrichtung(c, 100.0, konstr.konstrwinkel1 + winkel);
+        const Punkt c2 = punktinrichtung(c, 100.0, konstr.konstrwinkel1 + winkel);
         Punkt g;
         konstr.winkelschnittgefunden =
-            schnittpunktberechnen(konstr.referenzx1, konstr.referenzy1, konstr.referenzx2, konstr.referenzy2, c.x,
-                                  c.y, c2.x, c2.y, g.x, g.y);
+            schnittpunktberechnen(ref1(), ref2(), c, c2, g);
         if (konstr.winkelschnittgefunden) {
             verschieben(g);
             bild.strecken.push_back({pixel(ziel()), pixel(fuss())});
@@ -383,9 +370,9 @@ Bandbild schritt2berechnen()
         for (const Punkt &d : teilpunkte(a, b)) {
             setzen(global.fangpunktx, global.fangpunkty, d); // last division point
             Punkt p = d;
-            Punkt q = inrichtung(d, 100.0, konstr.konstrwinkel1 + 90.0);
+            Punkt q = punktinrichtung(d, 100.0, konstr.konstrwinkel1 + 90.0);
             if (flaeche)
-                geradezuschneiden(p.x, p.y, 0, 0, flaeche.breite(), flaeche.hoehe(), q.x, q.y);
+                geradezuschneiden(p, q, {0, 0, double(flaeche.breite()), double(flaeche.hoehe())});
             bild.strecken.push_back({p, q});
         }
     } else if (f == 202) {
@@ -668,7 +655,7 @@ void konstrpunkt2setzen(int32_t x, int32_t y)
         if (wert != 0.0 && std::isfinite(wert)) {
             const double dist = wert / ebenenmassstab() / global.einheitenfaktor;
             const Punkt fp = lotfuss(ref1(), ref2(), c);
-            const Punkt q = inrichtung(fp, dist, richtung(fp, c));
+            const Punkt q = punktinrichtung(fp, dist, richtung(fp, c));
             setzen(konstr.zielpunktx, konstr.zielpunkty, q);
             if (f == 208 || global.hilfsgeraden == 1) {
                 undoschrittanlegen();
@@ -691,7 +678,7 @@ void konstrpunkt2setzen(int32_t x, int32_t y)
         // bild.strecken[0] is the segment A-B; the division points follow.
         const std::vector<Punkt> d = teilpunkte({konstr.bezugspunktx, konstr.bezugspunkty}, p2);
         for (const Punkt &t : d)
-            linieanlegen(Ergebnisart::hilfsgerade, t, inrichtung(t, 100.0, konstr.konstrwinkel1 + 90.0));
+            linieanlegen(Ergebnisart::hilfsgerade, t, punktinrichtung(t, 100.0, konstr.konstrwinkel1 + 90.0));
     } else if (f == 210 || f == 806) {
         const std::vector<Punkt> d = teilpunkte({konstr.bezugspunktx, konstr.bezugspunkty}, p2);
         global.funktion = f == 210 ? 211 : 808;
@@ -723,7 +710,7 @@ void konstrpunkt2setzen(int32_t x, int32_t y)
             linienpunktelesen(global.zweitesobjekt, a2.x, a2.y, b2.x, b2.y);
             // The found flag tells parallel lines; a vertex at the origin or
             // on an axis is a vertex.
-            gueltig = schnittpunktberechnen(a1.x, a1.y, b1.x, b1.y, a2.x, a2.y, b2.x, b2.y, s.x, s.y);
+            gueltig = schnittpunktberechnen(a1, b1, a2, b2, s);
             if (gueltig) {
                 setzen(konstr.linienschnittx, konstr.linienschnitty, s);
                 const Punkt f1 = lotfuss(a1, b1, k1);
@@ -741,7 +728,7 @@ void konstrpunkt2setzen(int32_t x, int32_t y)
         } else if (f == 809 && global.hilfsgeraden == 1) {
             undoschrittanlegen();
             const Punkt sp = pixel(s);
-            linieanlegen(Ergebnisart::hilfsgerade, sp, inrichtung(sp, 1000.0, konstr.halbierungswinkel));
+            linieanlegen(Ergebnisart::hilfsgerade, sp, punktinrichtung(sp, 1000.0, konstr.halbierungswinkel));
             blinken(false);
         } else {
             naechsterschritt(3);

@@ -25,35 +25,35 @@ constexpr double gradmass = std::numbers::pi / 180.0;
 
 // A drawing point (millimetres on the sheet) as a window pixel, not rounded;
 // the band rounds every line end on its own.
-Zpunkt pixel(double x, double y)
+Punkt pixel(double x, double y)
 {
     return {(x - speicher.ursprungx) / global.zoomfaktor, (y - speicher.ursprungy) / global.zoomfaktor};
 }
 
-Zpunkt pixel(Zpunkt p)
+Punkt pixel(Punkt p)
 {
     return pixel(p.x, p.y);
 }
 
 // A window pixel as a drawing point.
-Zpunkt zeichnungspunkt(double x, double y)
+Punkt zeichnungspunkt(double x, double y)
 {
     return {x * global.zoomfaktor + speicher.ursprungx, y * global.zoomfaktor + speicher.ursprungy};
 }
 
-Zpunkt gerundet(Zpunkt p)
+Punkt gerundet(Punkt p)
 {
     return {double(pixelrunden(p.x)), double(pixelrunden(p.y))};
 }
 
-Zpunkt lotfuss(Zpunkt a, Zpunkt b, Zpunkt q)
+Punkt lotfuss(Punkt a, Punkt b, Punkt q)
 {
-    Zpunkt f;
-    lotfusspunktberechnen(a.x, a.y, b.x, b.y, q.x, q.y, f.x, f.y);
+    Punkt f;
+    lotfusspunktberechnen(a, b, q, f);
     return f;
 }
 
-float richtung(Zpunkt a, Zpunkt b)
+float richtung(Punkt a, Punkt b)
 {
     float w = 0.0f;
     richtungswinkelberechnen(a.x, a.y, b.x, b.y, w);
@@ -61,17 +61,17 @@ float richtung(Zpunkt a, Zpunkt b)
 }
 
 // Unit vector of a direction in degrees, counter-clockwise on the screen.
-Zpunkt einheit(double grad)
+Punkt einheit(double grad)
 {
     return {std::cos(grad * gradmass), -std::sin(grad * gradmass)};
 }
 
-Zpunkt plus(Zpunkt a, Zpunkt b, double f = 1.0)
+Punkt plus(Punkt a, Punkt b, double f = 1.0)
 {
     return {a.x + f * b.x, a.y + f * b.y};
 }
 
-Zpunkt minus(Zpunkt a, Zpunkt b)
+Punkt minus(Punkt a, Punkt b)
 {
     return {a.x - b.x, a.y - b.y};
 }
@@ -81,7 +81,7 @@ bool keinband()
     return global.gummibandx < 0.0 && global.gummibandy < 0.0;
 }
 
-void bandmerken(Zpunkt p)
+void bandmerken(Punkt p)
 {
     global.gummibandx = p.x;
     global.gummibandy = p.y;
@@ -107,14 +107,14 @@ void fangen(int32_t x, int32_t y, double &px, double &py)
 // Extension lines at the dimension line's ends D1, D2 (pixels, rounded) and
 // the dimension line with its overshoots; u points from the measured line
 // to the dimension line.
-void masslinie(Band &band, Zpunkt d1, Zpunkt d2, Zpunkt u, bool hilfslinien)
+void masslinie(Band &band, Punkt d1, Punkt d2, Punkt u, bool hilfslinien)
 {
     const double z = global.zoomfaktor;
     const TMassvorgaben &v = massvorgaben;
     if (hilfslinien)
-        for (const Zpunkt d : {d1, d2})
+        for (const Punkt d : {d1, d2})
             band.strecke(plus(d, u, v.hilfslinienueberstand / z), plus(d, u, -v.hilfslinienlaenge / z));
-    const Zpunkt w = einheit(richtung(d1, d2));
+    const Punkt w = einheit(richtung(d1, d2));
     band.strecke(plus(d1, w, -v.masslinienueberstand / z), plus(d2, w, v.masslinienueberstand / z));
 }
 
@@ -122,10 +122,10 @@ void masslinie(Band &band, Zpunkt d1, Zpunkt d2, Zpunkt u, bool hilfslinien)
 // (drawing units). The move (bewegen) settles the whole distance and the
 // direction and moves C onto that distance (rund: rounded to whole units);
 // the drawer takes both as the move left them. Returns C as drawn.
-Zpunkt parallelband(Band &band, Zpunkt a, Zpunkt b, Zpunkt c, bool bewegen, bool rund, bool drittschritt)
+Punkt parallelband(Band &band, Punkt a, Punkt b, Punkt c, bool bewegen, bool rund, bool drittschritt)
 {
     TMesszustand &m = messzustand;
-    const Zpunkt f = lotfuss(a, b, c);
+    const Punkt f = lotfuss(a, b, c);
     m.messlotx = f.x;
     m.messloty = f.y;
     m.massversatz1x = a.x - f.x;
@@ -141,22 +141,22 @@ Zpunkt parallelband(Band &band, Zpunkt a, Zpunkt b, Zpunkt c, bool bewegen, bool
     }
     // The third step keeps the direction in radians for the chain that
     // follows; the vector is the same one.
-    const Zpunkt u = drittschritt ? Zpunkt{std::sin(double(m.bogenendwinkel)), std::cos(double(m.bogenendwinkel))}
+    const Punkt u = drittschritt ? Punkt{std::sin(double(m.bogenendwinkel)), std::cos(double(m.bogenendwinkel))}
                                   : einheit(m.bogenstartwinkel);
     if (bewegen) {
         c = plus(f, u, m.abstandswert);
         band.fadenkreuz(pixel(c));
     }
-    const Zpunkt d1 = gerundet(pixel(plus(c, minus(a, f)))), d2 = gerundet(pixel(plus(c, minus(b, f))));
+    const Punkt d1 = gerundet(pixel(plus(c, minus(a, f)))), d2 = gerundet(pixel(plus(c, minus(b, f))));
     masslinie(band, d1, d2, u, m.abstandswert != 0.0);
     return c;
 }
 
 // The arc-length band of 306 for the pointer p (drawing units).
-void bogenlaengenband(Band &band, Zpunkt p)
+void bogenlaengenband(Band &band, Punkt p)
 {
     TMesszustand &m = messzustand;
-    const Zpunkt c{m.bogenmittex, m.bogenmittey};
+    const Punkt c{m.bogenmittex, m.bogenmittey};
     const double r = m.bogenradiusx;
     m.abstandswert = std::max(0.0, double(runden(abstand(p, c) - r)));
     const double rd = r + m.abstandswert;
@@ -164,13 +164,13 @@ void bogenlaengenband(Band &band, Zpunkt p)
     const double z = global.zoomfaktor;
     band.bogen(pixel(c), rd / z, rd / z, m.bogenstartwinkel, m.bogenendwinkel, m.bogendrittwinkel);
     const auto seite = [&](float winkel, double &x1, double &y1, double &x2, double &y2) {
-        const Zpunkt w = einheit(winkel + m.bogendrittwinkel);
-        const Zpunkt aufbogen = plus(c, w, r), aufmass = plus(c, w, rd);
+        const Punkt w = einheit(winkel + m.bogendrittwinkel);
+        const Punkt aufbogen = plus(c, w, r), aufmass = plus(c, w, rd);
         x1 = aufbogen.x;
         y1 = aufbogen.y;
         x2 = aufmass.x;
         y2 = aufmass.y;
-        const auto ganz = [](Zpunkt q) { return Zpunkt{double(runden(q.x)), double(runden(q.y))}; };
+        const auto ganz = [](Punkt q) { return Punkt{double(runden(q.x)), double(runden(q.y))}; };
         band.strecke(pixel(ganz(plus(c, w, rd + massvorgaben.hilfslinienueberstand))),
                      pixel(ganz(plus(c, w, rd - massvorgaben.hilfslinienlaenge))));
     };
@@ -181,10 +181,10 @@ void bogenlaengenband(Band &band, Zpunkt p)
 // ---- step 2 ----
 
 // The step-2 figure for P2 = p (drawing units); returns P2 as drawn.
-Zpunkt figur2(Band &band, Zpunkt p, bool bewegen)
+Punkt figur2(Band &band, Punkt p, bool bewegen)
 {
     TMesszustand &m = messzustand;
-    const Zpunkt p1{global.klickpunkt1x, global.klickpunkt1y};
+    const Punkt p1{global.klickpunkt1x, global.klickpunkt1y};
     switch (global.funktion) {
     case 304:
         return parallelband(band, {m.linie1x1, m.linie1y1}, {m.linie1x2, m.linie1y2}, p, bewegen, true, false);
@@ -205,9 +205,9 @@ Zpunkt figur2(Band &band, Zpunkt p, bool bewegen)
     case 308:
     case 309: band.strecke(pixel(m.linie1x2, m.linie1y2), pixel(p)); break;
     case 313: {
-        const Zpunkt q = pixel(p);
+        const Punkt q = pixel(p);
         if (werkzeugoptionen.flaechenwahlmodus == 1) {
-            const Zpunkt e{speicher.punktex[1], speicher.punktey[1]};
+            const Punkt e{speicher.punktex[1], speicher.punktey[1]};
             band.zug({e, {q.x, e.y}, q, {e.x, q.y}, e});
         } else {
             band.bewegezu({speicher.punktex[1], speicher.punktey[1]});
@@ -219,12 +219,12 @@ Zpunkt figur2(Band &band, Zpunkt p, bool bewegen)
     }
     case 316:
         if (m.summenrahmen == 1) {
-            const Zpunkt a = pixel(p1), q = pixel(p);
+            const Punkt a = pixel(p1), q = pixel(p);
             band.zug({a, {q.x, a.y}, q, {a.x, q.y}, a});
         }
         break;
     case 318: {
-        const Zpunkt f = lotfuss({m.linienpunktx1, m.linienpunkty1}, {m.linienpunktx2, m.linienpunkty2}, p);
+        const Punkt f = lotfuss({m.linienpunktx1, m.linienpunkty1}, {m.linienpunktx2, m.linienpunkty2}, p);
         m.messlotx = f.x;
         m.messloty = f.y;
         band.strecke(pixel(p), pixel(f));
@@ -237,10 +237,10 @@ Zpunkt figur2(Band &band, Zpunkt p, bool bewegen)
 
 // ---- step 3 ----
 
-Zpunkt figur3(Band &band, Zpunkt p, bool bewegen)
+Punkt figur3(Band &band, Punkt p, bool bewegen)
 {
     TMesszustand &m = messzustand;
-    const Zpunkt p1{global.klickpunkt1x, global.klickpunkt1y}, p2{global.klickpunkt2x, global.klickpunkt2y};
+    const Punkt p1{global.klickpunkt1x, global.klickpunkt1y}, p2{global.klickpunkt2x, global.klickpunkt2y};
     switch (global.funktion) {
     case 301:
     case 311:
@@ -257,8 +257,8 @@ Zpunkt figur3(Band &band, Zpunkt p, bool bewegen)
             p.x = p2.x + m.abstandswert;
             band.fadenkreuz(pixel(p));
         }
-        const Zpunkt anfang = global.funktion == 307 ? mitte({m.linie1x1, m.linie1y1}, {m.linie1x2, m.linie1y2})
-                                                     : Zpunkt{m.linie1x2, m.linie1y2};
+        const Punkt anfang = global.funktion == 307 ? mitte({m.linie1x1, m.linie1y1}, {m.linie1x2, m.linie1y2})
+                                                     : Punkt{m.linie1x2, m.linie1y2};
         band.zug({pixel(anfang), pixel(p2), pixel(p.x, p2.y)});
         break;
     }
@@ -267,7 +267,7 @@ Zpunkt figur3(Band &band, Zpunkt p, bool bewegen)
             band.strecke(pixel(p), pixel(plus(p, einheit(w), massvorgaben.winkelsymbolgroesse)));
         break;
     case 319: {
-        const Zpunkt c{m.bogenmittex, m.bogenmittey};
+        const Punkt c{m.bogenmittex, m.bogenmittey};
         m.abstandswert = double(runden(abstand(c, p)));
         const double r = m.abstandswert / global.zoomfaktor;
         band.bogen(pixel(c), r, r, m.bogenstartwinkel, m.bogenendwinkel, 0.0f);
@@ -286,18 +286,18 @@ bool kreuzinfigur3(uint16_t f)
 
 // ---- step 4 ----
 
-void figur4(Band &band, Zpunkt p)
+void figur4(Band &band, Punkt p)
 {
     TMesszustand &m = messzustand;
     m.bogenendwinkel = m.kettenwinkel;
-    const Zpunkt d{std::sin(double(m.kettenwinkel)), std::cos(double(m.kettenwinkel))};
-    const Zpunkt p1{global.klickpunkt1x, global.klickpunkt1y}, p2{global.klickpunkt2x, global.klickpunkt2y};
-    const Zpunkt f = lotfuss(p1, p2, p);
+    const Punkt d{std::sin(double(m.kettenwinkel)), std::cos(double(m.kettenwinkel))};
+    const Punkt p1{global.klickpunkt1x, global.klickpunkt1y}, p2{global.klickpunkt2x, global.klickpunkt2y};
+    const Punkt f = lotfuss(p1, p2, p);
     m.messlotx = f.x;
     m.messloty = f.y;
     const double a = m.abstandswert, s = m.kettenabstand;
-    const Zpunkt anfang = global.funktion == 312 ? p1 : p2;
-    const Zpunkt l1 = plus(anfang, d, a), l2 = plus(f, d, a);
+    const Punkt anfang = global.funktion == 312 ? p1 : p2;
+    const Punkt l1 = plus(anfang, d, a), l2 = plus(f, d, a);
     m.linie2x1 = l1.x;
     m.linie2y1 = l1.y;
     m.linie2x2 = l2.x;
@@ -312,18 +312,18 @@ void figur4(Band &band, Zpunkt p)
 // ---- step 5 ----
 
 // The pixel form of a drawing point, rounded.
-Zpunkt pixelrund(double x, double y)
+Punkt pixelrund(double x, double y)
 {
     return gerundet(pixel(x, y));
 }
 
-void vorschaupunkt(int i, Zpunkt p)
+void vorschaupunkt(int i, Punkt p)
 {
     messzustand.vorschaupixel[2 * i] = pixelrunden(p.x);
     messzustand.vorschaupixel[2 * i + 1] = pixelrunden(p.y);
 }
 
-Zpunkt vorschaupunkt(int i)
+Punkt vorschaupunkt(int i)
 {
     return {double(messzustand.vorschaupixel[2 * i]), double(messzustand.vorschaupixel[2 * i + 1])};
 }
@@ -343,9 +343,9 @@ void vorschaupunktesetzen()
 {
     TMesszustand &m = messzustand;
     const uint16_t f = global.funktion;
-    const Zpunkt o1{m.massversatz1x, m.massversatz1y}, o2{m.massversatz2x, m.massversatz2y};
-    const Zpunkt m2{global.klickpunkt2x, global.klickpunkt2y}, m3{m.klickpunkt3x, m.klickpunkt3y};
-    Zpunkt a, b, c;
+    const Punkt o1{m.massversatz1x, m.massversatz1y}, o2{m.massversatz2x, m.massversatz2y};
+    const Punkt m2{global.klickpunkt2x, global.klickpunkt2y}, m3{m.klickpunkt3x, m.klickpunkt3y};
+    Punkt a, b, c;
     if (f == 304) {
         a = plus(m2, o1);
         b = plus(m2, o2);
@@ -358,7 +358,7 @@ void vorschaupunktesetzen()
     } else if (fuehrungslinie(f)) {
         a = m2;
         b = {m3.x, m2.y};
-        c = f == 307 ? mitte({m.linie1x1, m.linie1y1}, {m.linie1x2, m.linie1y2}) : Zpunkt{m.linie1x2, m.linie1y2};
+        c = f == 307 ? mitte({m.linie1x1, m.linie1y1}, {m.linie1x2, m.linie1y2}) : Punkt{m.linie1x2, m.linie1y2};
     } else if (f == 311 || f == 312) {
         a = {m.linie2x1, m.linie2y1};
         b = {m.linie2x2, m.linie2y2};
@@ -372,29 +372,29 @@ void vorschaupunktesetzen()
 }
 
 // The label outline from P along u (width) and against v (height).
-void textrahmen(Band &band, Zpunkt p, Zpunkt u, Zpunkt v)
+void textrahmen(Band &band, Punkt p, Punkt u, Punkt v)
 {
     const double w = messzustand.masstextbreite, h = messzustand.masstexthoehe;
-    const Zpunkt b = plus(p, u, w), c = plus(b, v, -h), d = plus(p, v, -h);
+    const Punkt b = plus(p, u, w), c = plus(b, v, -h), d = plus(p, v, -h);
     band.zug({gerundet(p), gerundet(b), gerundet(c), gerundet(d), gerundet(p)});
 }
 
 // The step-5 figure for the pointer q (window pixels) from vorschaupixel.
-void figur5(Band &band, Zpunkt q)
+void figur5(Band &band, Punkt q)
 {
     TMesszustand &m = messzustand;
     const uint16_t f = global.funktion;
     const double w = m.masstextbreite, h = m.masstexthoehe;
     if (bogenlabel(f)) {
-        const Zpunkt c{m.bogenmittex, m.bogenmittey};
+        const Punkt c{m.bogenmittex, m.bogenmittey};
         const double z = global.zoomfaktor;
         double radius;
         if (f == 306) {
             radius = m.bogenradiusy;
             band.bogen(pixel(c), radius / z, radius / z, m.bogenstartwinkel, m.bogenendwinkel, m.bogendrittwinkel);
             const auto seite = [&](float winkel, double &x1, double &y1, double &x2, double &y2) {
-                const Zpunkt e = einheit(winkel + m.bogendrittwinkel);
-                const Zpunkt innen = plus(c, e, m.bogenradiusx), aussen = plus(c, e, m.bogenradiusy);
+                const Punkt e = einheit(winkel + m.bogendrittwinkel);
+                const Punkt innen = plus(c, e, m.bogenradiusx), aussen = plus(c, e, m.bogenradiusy);
                 x1 = innen.x;
                 y1 = innen.y;
                 x2 = aussen.x;
@@ -407,7 +407,7 @@ void figur5(Band &band, Zpunkt q)
             radius = m.abstandswert;
             band.bogen(pixel(c), radius / z, radius / z, m.bogenstartwinkel, m.bogenendwinkel, 0.0f);
         }
-        const Zpunkt mp = pixel(c);
+        const Punkt mp = pixel(c);
         band.strecke(mp, q);
         const float t = richtung(mp, q);
         m.messrichtung = t;
@@ -421,13 +421,13 @@ void figur5(Band &band, Zpunkt q)
         else
             r += 0.5 * h * z;
         const double tr = t * gradmass, tn = (t + 90.0) * gradmass;
-        const Zpunkt p = pixelrund(c.x + r * std::sin(tn), c.y + r * std::cos(tn));
-        const Zpunkt s{std::sin(tr), std::cos(tr)}, n{std::sin(tn), std::cos(tn)};
-        const Zpunkt e1 = plus(p, s, -0.5 * w), e2 = plus(p, s, 0.5 * w);
+        const Punkt p = pixelrund(c.x + r * std::sin(tn), c.y + r * std::cos(tn));
+        const Punkt s{std::sin(tr), std::cos(tr)}, n{std::sin(tn), std::cos(tn)};
+        const Punkt e1 = plus(p, s, -0.5 * w), e2 = plus(p, s, 0.5 * w);
         band.zug({gerundet(e1), gerundet(e2), gerundet(plus(e2, n, -h)), gerundet(plus(e1, n, -h)), gerundet(e1)});
         return;
     }
-    const Zpunkt a = vorschaupunkt(0), b = vorschaupunkt(1);
+    const Punkt a = vorschaupunkt(0), b = vorschaupunkt(1);
     float lese = 0.0f;
     if (f != 313) {
         if (fuehrungslinie(f))
@@ -441,10 +441,10 @@ void figur5(Band &band, Zpunkt q)
     m.bogenstartwinkel = lese;
     m.bogenendwinkel = float((lese + 90.0) * gradmass);
     const double bw = double(m.bogenendwinkel);
-    const Zpunkt u{std::sin(bw), std::cos(bw)}, v{std::sin(bw + 90.0 * gradmass), std::cos(bw + 90.0 * gradmass)};
-    Zpunkt p = gerundet(q);
+    const Punkt u{std::sin(bw), std::cos(bw)}, v{std::sin(bw + 90.0 * gradmass), std::cos(bw + 90.0 * gradmass)};
+    Punkt p = gerundet(q);
     if (fuehrungslinie(f)) {
-        const Zpunkt fuss = lotfuss(a, b, q);
+        const Punkt fuss = lotfuss(a, b, q);
         m.fusspunktx = fuss.x;
         m.fusspunkty = fuss.y;
         band.strecke(q, fuss);
@@ -464,7 +464,7 @@ void schrittbandwiederholen(Figur &&figur)
     Band band;
     if (!band)
         return;
-    const Zpunkt g{global.gummibandx, global.gummibandy};
+    const Punkt g{global.gummibandx, global.gummibandy};
     band.fadenkreuz(pixel(g));
     figur(band, g);
     anzeigen();
@@ -474,7 +474,7 @@ void schrittbandwiederholen(Figur &&figur)
 // draws its own; the point the figure settles on goes to (px, py) before
 // the readout, and is remembered as the band point.
 template <typename Figur>
-void schrittbandzeichnen(Zpunkt p, bool kreuz, double &px, double &py, Figur &&figur)
+void schrittbandzeichnen(Punkt p, bool kreuz, double &px, double &py, Figur &&figur)
 {
     Band band;
     if (kreuz)
@@ -541,11 +541,11 @@ void messschritt2bewegen(int32_t x, int32_t y)
         m.linie1x2 = g.klickpunkt2x;
         m.linie1y2 = g.klickpunkt2y;
     }
-    Zpunkt p = zeichnungspunkt(g.klickpunkt2x, g.klickpunkt2y);
+    Punkt p = zeichnungspunkt(g.klickpunkt2x, g.klickpunkt2y);
     if (g.funktion == 318) {
         // Along the reference line until its foot is the first point's:
         // on the perpendicular through the first point.
-        const Zpunkt f = lotfuss({m.linienpunktx1, m.linienpunkty1}, {m.linienpunktx2, m.linienpunkty2}, p);
+        const Punkt f = lotfuss({m.linienpunktx1, m.linienpunkty1}, {m.linienpunktx2, m.linienpunkty2}, p);
         m.fusspunktx = f.x;
         m.fusspunkty = f.y;
         m.massversatz1x = f.x - m.lotpunktx;
@@ -558,40 +558,40 @@ void messschritt2bewegen(int32_t x, int32_t y)
     g.klickpunkt2y = p.y;
     messvorschau2zeichnen();
     schrittbandzeichnen(p, g.funktion != 304, g.klickpunkt2x, g.klickpunkt2y,
-                        [](Band &band, Zpunkt q) { return figur2(band, q, true); });
+                        [](Band &band, Punkt q) { return figur2(band, q, true); });
 }
 
 void messvorschau2zeichnen()
 {
-    schrittbandwiederholen([](Band &band, Zpunkt g) { figur2(band, g, false); });
+    schrittbandwiederholen([](Band &band, Punkt g) { figur2(band, g, false); });
 }
 
 void messschritt3bewegen(int32_t x, int32_t y)
 {
     TMesszustand &m = messzustand;
     fangen(x, y, m.klickpunkt3x, m.klickpunkt3y);
-    Zpunkt p = zeichnungspunkt(m.klickpunkt3x, m.klickpunkt3y);
+    Punkt p = zeichnungspunkt(m.klickpunkt3x, m.klickpunkt3y);
     m.klickpunkt3x = p.x;
     m.klickpunkt3y = p.y;
     messvorschau3zeichnen();
     schrittbandzeichnen(p, !kreuzinfigur3(global.funktion), m.klickpunkt3x, m.klickpunkt3y,
-                        [](Band &band, Zpunkt q) { return figur3(band, q, true); });
+                        [](Band &band, Punkt q) { return figur3(band, q, true); });
 }
 
 void messvorschau3zeichnen()
 {
-    schrittbandwiederholen([](Band &band, Zpunkt g) { figur3(band, g, false); });
+    schrittbandwiederholen([](Band &band, Punkt g) { figur3(band, g, false); });
 }
 
 void messschritt4bewegen(int32_t x, int32_t y)
 {
     TMesszustand &m = messzustand;
     fangen(x, y, m.klickpunkt4x, m.klickpunkt4y);
-    const Zpunkt p = zeichnungspunkt(m.klickpunkt4x, m.klickpunkt4y);
+    const Punkt p = zeichnungspunkt(m.klickpunkt4x, m.klickpunkt4y);
     m.klickpunkt4x = p.x;
     m.klickpunkt4y = p.y;
     messvorschau4zeichnen();
-    schrittbandzeichnen(p, true, m.klickpunkt4x, m.klickpunkt4y, [](Band &band, Zpunkt q) {
+    schrittbandzeichnen(p, true, m.klickpunkt4x, m.klickpunkt4y, [](Band &band, Punkt q) {
         figur4(band, q);
         return q;
     });
@@ -599,7 +599,7 @@ void messschritt4bewegen(int32_t x, int32_t y)
 
 void messvorschau4zeichnen()
 {
-    schrittbandwiederholen([](Band &band, Zpunkt g) { figur4(band, g); });
+    schrittbandwiederholen([](Band &band, Punkt g) { figur4(band, g); });
 }
 
 void messschritt5bewegen(int32_t x, int32_t y)
@@ -610,7 +610,7 @@ void messschritt5bewegen(int32_t x, int32_t y)
     // Chains and arrows measure their label afresh at the click.
     if (fuehrungslinie(global.funktion) || global.funktion == 311 || global.funktion == 312)
         bemassung.masszahltext.clear();
-    const Zpunkt q{m.klickpunkt5x, m.klickpunkt5y};
+    const Punkt q{m.klickpunkt5x, m.klickpunkt5y};
     vorschaupunktesetzen();
     Band band;
     band.fadenkreuz(q);
@@ -629,7 +629,7 @@ void messvorschau5zeichnen()
     Band band;
     if (!band)
         return;
-    const Zpunkt q{global.gummibandx, global.gummibandy};
+    const Punkt q{global.gummibandx, global.gummibandy};
     band.fadenkreuz(q);
     figur5(band, q);
     anzeigen();

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "geometrie/punkt.h"
 #include "geometrie/schnitt.h"
 #include "input/werkzeugfamilien.h"
 #include "input/werkzeugoptionen.h"
@@ -37,11 +38,6 @@ static const Zustandsanmeldung messketteanmeldung(messkette);
 
 namespace {
 
-struct Mpunkt
-{
-    double x = 0, y = 0;
-};
-
 constexpr double grad = 3.14159265358979323846 / 180.0;
 
 TMesszustand &m() { return messzustand; }
@@ -52,19 +48,19 @@ double pixely(double y) { return (y - speicher.ursprungy) / global.zoomfaktor; }
 double zeichnungx(double x) { return x * global.zoomfaktor + speicher.ursprungx; }
 double zeichnungy(double y) { return y * global.zoomfaktor + speicher.ursprungy; }
 
-Mpunkt p1() { return {global.klickpunkt1x, global.klickpunkt1y}; }
-Mpunkt p2() { return {global.klickpunkt2x, global.klickpunkt2y}; }
-Mpunkt p3() { return {messzustand.klickpunkt3x, messzustand.klickpunkt3y}; }
-Mpunkt plus(Mpunkt a, double dx, double dy) { return {a.x + dx, a.y + dy}; }
-Mpunkt v1(Mpunkt p) { return plus(p, m().massversatz1x, m().massversatz1y); }
-Mpunkt v2(Mpunkt p) { return plus(p, m().massversatz2x, m().massversatz2y); }
-Mpunkt linie1a() { return {m().linie1x1, m().linie1y1}; }
-Mpunkt linie1b() { return {m().linie1x2, m().linie1y2}; }
-Mpunkt linie2a() { return {m().linie2x1, m().linie2y1}; }
-Mpunkt linie2b() { return {m().linie2x2, m().linie2y2}; }
-Mpunkt mitte() { return {m().bogenmittex, m().bogenmittey}; }
+Punkt p1() { return {global.klickpunkt1x, global.klickpunkt1y}; }
+Punkt p2() { return {global.klickpunkt2x, global.klickpunkt2y}; }
+Punkt p3() { return {messzustand.klickpunkt3x, messzustand.klickpunkt3y}; }
+Punkt plus(Punkt a, double dx, double dy) { return {a.x + dx, a.y + dy}; }
+Punkt v1(Punkt p) { return plus(p, m().massversatz1x, m().massversatz1y); }
+Punkt v2(Punkt p) { return plus(p, m().massversatz2x, m().massversatz2y); }
+Punkt linie1a() { return {m().linie1x1, m().linie1y1}; }
+Punkt linie1b() { return {m().linie1x2, m().linie1y2}; }
+Punkt linie2a() { return {m().linie2x1, m().linie2y1}; }
+Punkt linie2b() { return {m().linie2x2, m().linie2y2}; }
+Punkt bogenmitte() { return {m().bogenmittex, m().bogenmittey}; }
 // The arrow tools' second end: the third point's x at the second point's y.
-Mpunkt pfeilschulter() { return {messzustand.klickpunkt3x, global.klickpunkt2y}; }
+Punkt pfeilschulter() { return {messzustand.klickpunkt3x, global.klickpunkt2y}; }
 
 void schritte(uint8_t a, uint8_t b, uint8_t c, uint8_t d, uint8_t e)
 {
@@ -87,7 +83,7 @@ void labelausmessen(const QString &text)
     m().masstexthoehe = g.height();
 }
 
-void laengenlabel(uint8_t typ, Mpunkt a, Mpunkt b)
+void laengenlabel(uint8_t typ, Punkt a, Punkt b)
 {
     QString text;
     masslaengentextbilden(typ, text, a.x, a.y, b.x, b.y);
@@ -129,7 +125,7 @@ uint8_t &oeffnungsmass() { return werkzeugoptionen.messwahlzustand; }
 // the window pixel (tx, ty), 0, 0 automatic) with the current texts and
 // background, stamps it for undo and draws it. The figure text
 // bemassung.masszahltext is the caller's. False when the creator refused it.
-bool massanlegen(uint8_t typ, Mpunkt a, Mpunkt b, Mpunkt c, Mpunkt d, double tx = 0, double ty = 0,
+bool massanlegen(uint8_t typ, Punkt a, Punkt b, Punkt c, Punkt d, double tx = 0, double ty = 0,
                  bool zusatz = true)
 {
     const int32_t vorher = speicher.objektanzahl;
@@ -155,7 +151,7 @@ bool massanlegen(uint8_t typ, Mpunkt a, Mpunkt b, Mpunkt c, Mpunkt d, double tx 
     return true;
 }
 
-bool erzeugen(uint8_t typ, Mpunkt a, Mpunkt b, Mpunkt c, Mpunkt d, double tx = 0, double ty = 0,
+bool erzeugen(uint8_t typ, Punkt a, Punkt b, Punkt c, Punkt d, double tx = 0, double ty = 0,
               bool zusatz = true)
 {
     undoschrittanlegen();
@@ -187,7 +183,7 @@ void oeffnungsmasserzeugen()
     messklicks.oeffnungshoehe = wert / f;
     const uint8_t lage = massvorgaben.masstextlage;
     massvorgaben.masstextlage = 0;
-    const Mpunkt a = v1(p3()), b = v2(p3()), c = p1(), d = p2();
+    const Punkt a = v1(p3()), b = v2(p3()), c = p1(), d = p2();
     if (erzeugen(2, a, b, c, d)) {
         massvorgaben.masstextlage = 2;
         bemassung.masszahltext = QString::number(wert / s / f);
@@ -206,7 +202,7 @@ void oeffnungsmasserzeugen()
 void kreislinie(bool durchmesser)
 {
     float a = 0;
-    const Mpunkt k = p1();
+    const Punkt k = p1();
     richtungswinkelberechnen(m().bogenmittex, m().bogenmittey, k.x, k.y, a);
     const double gerastert = std::trunc((double(a) + 7.5) / 15.0) * 15.0;
     const double b = (gerastert + 90.0) * grad;
@@ -248,7 +244,7 @@ bool zwischen(double v, double a, double b) { return (v > a && v < b) || (v < a 
 
 // The arm of a line seen from the centre: its first end stays when the
 // click lies between the centre and it, else the second end takes its place.
-void armwaehlen(double &x1, double &y1, double x2, double y2, Mpunkt klick)
+void armwaehlen(double &x1, double &y1, double x2, double y2, Punkt klick)
 {
     const double cx = m().bogenmittex, cy = m().bogenmittey;
     if (zwischen(klick.x, cx, x1) || zwischen(klick.y, cy, y1))
@@ -272,8 +268,12 @@ bool winkelzweiterklick(int32_t x, int32_t y)
     hilfslinieclip(global.zweitesobjekt, z.linie2x1, z.linie2y1, z.linie2x2, z.linie2y2);
     // Parallel lines have no centre: the intersection's own flag says so
     // (a crossing at the origin is a valid centre).
-    if (!schnittpunktberechnen(z.linie1x1, z.linie1y1, z.linie1x2, z.linie1y2, z.linie2x1, z.linie2y1, z.linie2x2,
-                               z.linie2y2, z.bogenmittex, z.bogenmittey))
+    Punkt s;
+    const bool gefunden = schnittpunktberechnen({z.linie1x1, z.linie1y1}, {z.linie1x2, z.linie1y2},
+                                                {z.linie2x1, z.linie2y1}, {z.linie2x2, z.linie2y2}, s);
+    z.bogenmittex = s.x;
+    z.bogenmittey = s.y;
+    if (!gefunden)
         return false;
     armwaehlen(z.linie1x1, z.linie1y1, z.linie1x2, z.linie1y2, p1());
     armwaehlen(z.linie2x1, z.linie2y1, z.linie2x2, z.linie2y2, p2());
@@ -297,8 +297,8 @@ void winkelbogenpunkt()
 
 // ---- chains 311 and multiple dimensions 312 ----
 
-Mpunkt lotfuss() { return {m().messlotx, m().messloty}; }
-Mpunkt kettenende() { return {messkette.kettenendex, messkette.kettenendey}; }
+Punkt lotfuss() { return {m().messlotx, m().messloty}; }
+Punkt kettenende() { return {messkette.kettenendex, messkette.kettenendey}; }
 
 // The first member waits for its hand-placed label: its line P3 + V1 ...
 // P3 + V2 and its points are kept for the fifth click.
@@ -306,7 +306,7 @@ void erstesgliedmerken()
 {
     TMesszustand &z = m();
     TMesskette &k = messkette;
-    const Mpunkt a = v1(p3()), b = v2(p3());
+    const Punkt a = v1(p3()), b = v2(p3());
     z.linie2x1 = a.x;
     z.linie2y1 = a.y;
     z.linie2x2 = b.x;
@@ -406,8 +406,8 @@ void kettengliedbeschriften(double tx, double ty)
     if (global.funktion == 312) {
         erzeugen(2, linie2a(), linie2b(), p1(), k.kettenzaehler == 1 ? kettenende() : lotfuss(), tx, ty);
     } else {
-        const Mpunkt von = k.kettenzaehler == 1 ? Mpunkt{k.kettenstartx, k.kettenstarty}
-                                                : Mpunkt{k.kettenvorpunktx, k.kettenvorpunkty};
+        const Punkt von = k.kettenzaehler == 1 ? Punkt{k.kettenstartx, k.kettenstarty}
+                                                : Punkt{k.kettenvorpunktx, k.kettenvorpunkty};
         erzeugen(2, {k.kettenlinienx1, k.kettenlinieny1}, {k.kettenlinienx2, k.kettenlinieny2}, von, kettenende(),
                  tx, ty);
         global.klickpunkt2x = k.kettenendex;
@@ -480,7 +480,7 @@ void summeaendern(int32_t x, int32_t y)
 // becomes the sum of every selected dimension's value.
 void summenrahmenauswerten()
 {
-    const Mpunkt a = p1(), b = p2();
+    const Punkt a = p1(), b = p2();
     bemassungrahmenwaehlen(pixelx(a.x), pixely(a.y), pixelx(b.x), pixely(b.y));
     double summe = 0;
     for (int32_t i = 1; i <= speicher.objektanzahl; ++i) {
@@ -538,8 +538,10 @@ void messpunkt1setzen(int32_t x, int32_t y)
                           z.linienpunkty2);
         hilfslinieclip(global.gewaehltesobjekt, z.linienpunktx1, z.linienpunkty1, z.linienpunktx2,
                        z.linienpunkty2);
-        lotfusspunktberechnen(z.linienpunktx1, z.linienpunkty1, z.linienpunktx2, z.linienpunkty2,
-                              global.klickpunkt1x, global.klickpunkt1y, z.lotpunktx, z.lotpunkty);
+        Punkt lot{z.lotpunktx, z.lotpunkty};
+        lotfusspunktberechnen({z.linienpunktx1, z.linienpunkty1}, {z.linienpunktx2, z.linienpunkty2}, p1(), lot);
+        z.lotpunktx = lot.x;
+        z.lotpunkty = lot.y;
         Zeichnungsanzeige &anzeige = *meldewege().zeichnung;
         anzeige.fangkreuzzeichnen();
         global.cursorx = z.lotpunktx / global.zoomfaktor;
@@ -564,11 +566,11 @@ void messpunkt1setzen(int32_t x, int32_t y)
         kreislinie(global.funktion != 305);
         if (global.funktion == 305) {
             if (labelvonhand()) {
-                laengenlabel(6, mitte(), linie1b());
+                laengenlabel(6, bogenmitte(), linie1b());
                 zumfuenften();
                 return;
             }
-            erzeugen(6, mitte(), linie1b(), mitte(), linie1b());
+            erzeugen(6, bogenmitte(), linie1b(), bogenmitte(), linie1b());
             zumersten();
         }
         return;
@@ -674,11 +676,11 @@ void messpunkt3setzen(int32_t, int32_t)
     case 309: {
         const uint8_t typ = uint8_t(global.funktion - 300);
         if (vonhand) {
-            laengenlabel(typ, global.funktion == 308 ? mitte() : linie1a(), linie1b());
+            laengenlabel(typ, global.funktion == 308 ? bogenmitte() : linie1a(), linie1b());
             zumfuenften();
             return;
         }
-        const Mpunkt a = global.funktion == 308 ? mitte() : linie1a();
+        const Punkt a = global.funktion == 308 ? bogenmitte() : linie1a();
         erzeugen(typ, a, linie1b(), p2(), pfeilschulter());
         return;
     }
@@ -689,7 +691,7 @@ void messpunkt3setzen(int32_t, int32_t)
             zumfuenften();
             return;
         }
-        erzeugen(10, mitte(), linie1a(), linie2a(),
+        erzeugen(10, bogenmitte(), linie1a(), linie2a(),
                  {massvorgaben.winkelsymbolgroesse / global.zoomfaktor, 0}, pixelx(m().klickpunkt3x),
                  pixely(m().klickpunkt3y));
         return;
@@ -699,7 +701,7 @@ void messpunkt3setzen(int32_t, int32_t)
             zumfuenften();
             return;
         }
-        erzeugen(14, mitte(), linie1a(), linie2a(), p3());
+        erzeugen(14, bogenmitte(), linie1a(), linie2a(), p3());
         return;
     default:
         return;
@@ -746,7 +748,7 @@ void messpunkt5setzen(int32_t, int32_t)
     case 308:
     case 309: {
         const uint8_t typ = uint8_t(global.funktion - 300);
-        const Mpunkt a = global.funktion == 308 ? mitte() : linie1a();
+        const Punkt a = global.funktion == 308 ? bogenmitte() : linie1a();
         undoschrittanlegen();
         bemassung.masszahltext.clear();
         pfeilversatz();
@@ -767,7 +769,7 @@ void messpunkt5setzen(int32_t, int32_t)
         undoschrittanlegen();
         bemassung.masszahltext.clear();
         bemassung.zusatzwertvorgabe = m().messrichtung;
-        massanlegen(10, mitte(), linie1a(), linie2a(), {massvorgaben.winkelsymbolgroesse / global.zoomfaktor, 0});
+        massanlegen(10, bogenmitte(), linie1a(), linie2a(), {massvorgaben.winkelsymbolgroesse / global.zoomfaktor, 0});
         return;
     default:
         return;

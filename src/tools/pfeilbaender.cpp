@@ -22,7 +22,7 @@
 #include "tools/pfeilfunktionen.h"
 #include "tools/pfeilintern.h"
 
-Bezugsrahmen bezugsrahmen()
+Rechteck bezugsrahmen()
 {
     const double z = global.zoomfaktor;
     const double ox = speicher.ursprungx, oy = speicher.ursprungy;
@@ -36,12 +36,12 @@ Bezugsrahmen bezugsrahmen()
 
 namespace {
 
-Zpunkt punkt1()
+Punkt punkt1()
 {
     return {global.punkt1x, global.punkt1y};
 }
 
-void rechteck(Zpunkt a, Zpunkt b)
+void rechteck(Punkt a, Punkt b)
 {
     if (Leinwand *l = meldewege().zeichnung->flaechenleinwand())
         l->rechteck(pixelrunden(a.x), pixelrunden(a.y), pixelrunden(b.x), pixelrunden(b.y));
@@ -50,43 +50,43 @@ void rechteck(Zpunkt a, Zpunkt b)
 // The y of the dragged corner of a corner handle for the cursor's x: the
 // frame keeps its aspect ratio; at the left edge, or without width, the
 // corner's own y.
-double eckenhoehe(uint16_t zustand, const Bezugsrahmen &r, double x)
+double eckenhoehe(uint16_t zustand, const Rechteck &r, double x)
 {
-    const double w = r.r - r.l, h = r.b - r.t;
-    const bool ohneteilung = x == r.l || w == 0.0;
+    const double w = r.xmax - r.xmin, h = r.ymax - r.ymin;
+    const bool ohneteilung = x == r.xmin || w == 0.0;
     switch (zustand) {
     case 110:
-    case 114: return ohneteilung ? r.b : r.b - h * (x - r.l) / w;
-    default: return ohneteilung ? r.t : r.t + h * (x - r.l) / w;
+    case 114: return ohneteilung ? r.ymax : r.ymax - h * (x - r.xmin) / w;
+    default: return ohneteilung ? r.ymin : r.ymin + h * (x - r.xmin) / w;
     }
 }
 
 // The fixed corner of a frame handle state.
-Zpunkt festecke(uint16_t zustand, const Bezugsrahmen &r)
+Punkt festecke(uint16_t zustand, const Rechteck &r)
 {
     switch (zustand) {
     case 110:
-    case 117: return {r.r, r.t};
-    case 111: return {r.r, r.b};
+    case 117: return {r.xmax, r.ymin};
+    case 111: return {r.xmax, r.ymax};
     case 114:
-    case 115: return {r.l, r.b};
-    default: return {r.l, r.t}; // 112, 116, 118
+    case 115: return {r.xmin, r.ymax};
+    default: return {r.xmin, r.ymin}; // 112, 116, 118
     }
 }
 
 // The figure of the state at p (the move's P or the drawer's G). The move
 // (bewegen) also settles the values the figure depends on; the drawer reads
 // them as the move left them.
-void figur2(Band &band, Zpunkt p, bool bewegen)
+void figur2(Band &band, Punkt p, bool bewegen)
 {
     TGlobal &g = global;
     const uint16_t f = g.funktion;
-    const Bezugsrahmen r = bezugsrahmen();
+    const Rechteck r = bezugsrahmen();
     if (f == 100 || (f == 107 && werkzeugoptionen.zoommodus == 0)) {
-        const Zpunkt a = punkt1();
+        const Punkt a = punkt1();
         band.zug({a, {p.x, a.y}, p, {a.x, p.y}, a});
     } else if (f == 107) {
-        const Zpunkt c{2 * g.punkt1x - p.x, 2 * g.punkt1y - p.y};
+        const Punkt c{2 * g.punkt1x - p.x, 2 * g.punkt1y - p.y};
         g.fangpunktx = c.x;
         g.fangpunkty = c.y;
         band.zug({c, {p.x, c.y}, p, {c.x, p.y}, c});
@@ -99,17 +99,17 @@ void figur2(Band &band, Zpunkt p, bool bewegen)
             band.liniezu(p);
         }
     } else if ((f >= 110 && f <= 112) || (f >= 114 && f <= 118)) {
-        const Zpunkt fest = festecke(f, r);
-        Zpunkt ecke;
+        const Punkt fest = festecke(f, r);
+        Punkt ecke;
         if (f <= 114)
             ecke = {p.x, bewegen ? eckenhoehe(f, r, p.x) : g.fangpunkty};
         else if (f == 115 || f == 116)
-            ecke = {r.r, p.y};
+            ecke = {r.xmax, p.y};
         else
-            ecke = {p.x, r.b};
+            ecke = {p.x, r.ymax};
         // The top edge keeps the right side; its rectangle starts there.
-        const Zpunkt anfang = f == 115 ? Zpunkt{r.r, r.b} : fest;
-        const Zpunkt ende = f == 115 ? Zpunkt{r.l, p.y} : ecke;
+        const Punkt anfang = f == 115 ? Punkt{r.xmax, r.ymax} : fest;
+        const Punkt ende = f == 115 ? Punkt{r.xmin, p.y} : ecke;
         if (bewegen) {
             g.punkt1x = fest.x;
             g.punkt1y = fest.y;
@@ -120,14 +120,14 @@ void figur2(Band &band, Zpunkt p, bool bewegen)
     } else if (f == 119) {
         const double dx = p.x - g.punkt1x, dy = p.y - g.punkt1y;
         if (g.rahmenvorschau == 1)
-            rechteck({r.l + dx, r.t + dy}, {r.r + dx, r.b + dy});
+            rechteck({r.xmin + dx, r.ymin + dy}, {r.xmax + dx, r.ymax + dy});
         else
             auswahlvorschauzeichnen(dx, dy);
     } else if (f == 601 || f == 602) {
-        const Zpunkt a = punkt1();
-        const Zpunkt ecken[4] = {{r.l, r.t}, {r.r, r.t}, {r.r, r.b}, {r.l, r.b}};
+        const Punkt a = punkt1();
+        const Punkt ecken[4] = {{r.xmin, r.ymin}, {r.xmax, r.ymin}, {r.xmax, r.ymax}, {r.xmin, r.ymax}};
         if (g.spiegelrahmenvorschau == 1) {
-            Zpunkt q[4];
+            Punkt q[4];
             for (int i = 0; i < 4; ++i) {
                 q[i] = ecken[i];
                 punktspiegeln(q[i].x, q[i].y, a.x, a.y, p.x, p.y);
@@ -144,12 +144,12 @@ void figur2(Band &band, Zpunkt p, bool bewegen)
     }
 }
 
-void figur2bewegen(Band &band, Zpunkt p)
+void figur2bewegen(Band &band, Punkt p)
 {
     figur2(band, p, true);
 }
 
-void figur2wiederholen(Band &band, Zpunkt p)
+void figur2wiederholen(Band &band, Punkt p)
 {
     figur2(band, p, false);
 }
@@ -199,10 +199,11 @@ void anfasspunktwechseln()
                pixelrunden(griffpunkte.y[k + 1] - speicher.ursprungy / z));
         return;
     }
-    const Bezugsrahmen r = bezugsrahmen();
-    const double mx = (r.l + r.r) / 2, my = (r.t + r.b) / 2;
-    const Zpunkt kandidaten[9] = {{r.l, r.t}, {mx, r.t}, {r.r, r.t}, {r.r, my}, {r.r, r.b},
-                                  {mx, r.b},  {r.l, r.b}, {r.l, my}, {mx, my}};
+    const Rechteck r = bezugsrahmen();
+    const double mx = (r.xmin + r.xmax) / 2, my = (r.ymin + r.ymax) / 2;
+    const Punkt kandidaten[9] = {{r.xmin, r.ymin}, {mx, r.ymin},     {r.xmax, r.ymin},
+                                 {r.xmax, my},     {r.xmax, r.ymax}, {mx, r.ymax},
+                                 {r.xmin, r.ymax}, {r.xmin, my},     {mx, my}};
     if (k >= 9) {
         zurueck();
         return;
@@ -278,7 +279,7 @@ void pfeilschritt2bewegen(int32_t x, int32_t y)
         g.fangpunktx = g.punkt2x;
         g.fangpunkty = g.punkt2y;
     }
-    const Zpunkt p{g.punkt2x, g.punkt2y};
+    const Punkt p{g.punkt2x, g.punkt2y};
     // The old figure goes first, then the F8 cycle may move punkt1: the
     // figure on the screen was drawn for the old one.
     const auto radierer = [] {

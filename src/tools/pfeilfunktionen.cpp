@@ -1131,7 +1131,7 @@ int32_t &pfeilgriffnummer()
     return global.griffnummer;
 }
 
-void pfeilspiegelvorschau(Zpunkt a, Zpunkt p)
+void pfeilspiegelvorschau(Punkt a, Punkt p)
 {
     TGlobal &g = global;
     g.spiegelachsex1 = zeichnungx(a.x);

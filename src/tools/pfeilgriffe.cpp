@@ -42,12 +42,12 @@ double versatzy()
 }
 
 // Grip i as a window pixel (not rounded), and a window point stored as grip i.
-Zpunkt griff(int32_t i)
+Punkt griff(int32_t i)
 {
     return {griffpunkte.x[i] - versatzx(), griffpunkte.y[i] - versatzy()};
 }
 
-void griffsetzen(int32_t i, Zpunkt p)
+void griffsetzen(int32_t i, Punkt p)
 {
     griffpunkte.x[i] = p.x + versatzx();
     griffpunkte.y[i] = p.y + versatzy();
@@ -60,22 +60,16 @@ void griffaus(int32_t i, double x, double y)
     griffpunkte.y[i] = y / global.zoomfaktor;
 }
 
-Zpunkt gerundet(Zpunkt p)
+Punkt gerundet(Punkt p)
 {
     return {static_cast<double>(runden(p.x)), static_cast<double>(runden(p.y))};
 }
 
-float richtung(Zpunkt von, Zpunkt nach)
+float richtung(Punkt von, Punkt nach)
 {
     float w = 0.0f;
     richtungswinkelberechnen(von.x, von.y, nach.x, nach.y, w);
     return w;
-}
-
-// The point at distance d from q in the direction w (degrees).
-Zpunkt inrichtung(Zpunkt q, double d, float w)
-{
-    return {q.x + d * kosinusberechnen(w), q.y - d * sinusberechnen(w)};
 }
 
 int32_t gerundetpixel(double wert)
@@ -252,7 +246,7 @@ void griffpunktezeigen()
     meldewege().zeichnung->punktmarkenzeichnen();
 }
 
-void griffpunktbewegen(Zpunkt p)
+void griffpunktbewegen(Punkt p)
 {
     const int32_t k = global.griffnummer;
     const int32_t n = std::min(global.griffpunktanzahl, griffgrenze);
@@ -263,7 +257,7 @@ void griffpunktbewegen(Zpunkt p)
     case 7: {
         const uint8_t masstyp = bemassungstyplesen(global.gewaehltesobjekt);
         if (masstyp <= 6) {
-            const Zpunkt g1 = griff(1), g2 = griff(2);
+            const Punkt g1 = griff(1), g2 = griff(2);
             if (k == 1 || k == 2) {
                 // The dimension line keeps its side and distance to the new
                 // measured segment.
@@ -276,12 +270,12 @@ void griffpunktbewegen(Zpunkt p)
             } else if (k == 3) {
                 // The dimension line moves parallel to the measured points,
                 // at the cursor's distance (whole pixels unless Ctrl is held).
-                Zpunkt f;
-                lotfusspunktberechnen(g1.x, g1.y, g2.x, g2.y, p.x, p.y, f.x, f.y);
+                Punkt f;
+                lotfusspunktberechnen(g1, g2, p, f);
                 double d = std::hypot(p.x - f.x, p.y - f.y);
                 if (global.strgtaste != 1)
                     d = static_cast<double>(runden(d));
-                const Zpunkt q = inrichtung(f, d, richtung(f, p));
+                const Punkt q = punktbeiwinkel(f, d, richtung(f, p));
                 TPfeilgriffe &v = pfeilgriffe;
                 v.masslinienversatzx1 = g1.x - f.x;
                 v.masslinienversatzy1 = g1.y - f.y;
@@ -317,7 +311,7 @@ void griffpunktbewegen(Zpunkt p)
             abgeleitet = 1;
             break;
         }
-        const Zpunkt ecke = griff(abgeleitet);
+        const Punkt ecke = griff(abgeleitet);
         global.fangpunktx = ecke.x;
         global.fangpunkty = ecke.y;
         break;
@@ -327,7 +321,7 @@ void griffpunktbewegen(Zpunkt p)
     }
 }
 
-void griffvorschaufigur(Band &band, Zpunkt p)
+void griffvorschaufigur(Band &band, Punkt p)
 {
     const int32_t k = global.griffnummer;
     const int32_t n = std::min(global.griffpunktanzahl, griffgrenze);
@@ -348,7 +342,7 @@ void griffvorschaufigur(Band &band, Zpunkt p)
         if (masstyp <= 6) {
             band.strecke(griff(3), griff(4));
         } else if (masstyp <= 9) {
-            const Zpunkt t = masstyp == 7 ? Zpunkt{(griff(3).x + griff(4).x) / 2.0, (griff(3).y + griff(4).y) / 2.0}
+            const Punkt t = masstyp == 7 ? Punkt{(griff(3).x + griff(4).x) / 2.0, (griff(3).y + griff(4).y) / 2.0}
                                           : griff(4);
             band.strecke(p, {griff(k == 1 ? 2 : 1).x, p.y});
             band.strecke(p, t);
@@ -388,7 +382,7 @@ void griffvorschaufigur(Band &band, Zpunkt p)
         // every drawing, so the erase draws exactly what the move drew even
         // when another routine used the point buffer in between.
         for (int32_t i = 1; i <= n; ++i) {
-            const Zpunkt g = griff(i);
+            const Punkt g = griff(i);
             speicher.punktex[i] = g.x;
             speicher.punktey[i] = g.y;
         }

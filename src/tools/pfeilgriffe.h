@@ -46,13 +46,13 @@ void griffpunktezeigen();
 // cursor): the grip becomes p and the grips that depend on it follow (the
 // dimension line of a dimension, the fourth corner of a picture). Runs in the
 // move after the old figure is erased and before the new one is drawn.
-void griffpunktbewegen(Zpunkt p);
+void griffpunktbewegen(Punkt p);
 
 // The XOR figure of the grip drag for the cursor at window point p, drawn
 // from the grip buffer as griffpunktbewegen left it; it changes no grip, so
 // drawing it a second time for the same p erases it. Kinds without a figure
 // draw nothing. Fits bandverfolgen / bandwiederholen.
-void griffvorschaufigur(Band &band, Zpunkt p);
+void griffvorschaufigur(Band &band, Punkt p);
 
 // The end of a grip drag: writes the grip buffer (times zoomfaktor) into the
 // record of global.gewaehltesobjekt by its kind. The caller takes the undo

@@ -7,16 +7,12 @@
 #include "tools/zeichengeometrie.h"
 
 // The current sheet while it is dragged, else the selection box, in window
-// pixels (not rounded): left, top, right, bottom.
-struct Bezugsrahmen
-{
-    double l, t, r, b;
-};
-Bezugsrahmen bezugsrahmen();
+// pixels (not rounded).
+Rechteck bezugsrahmen();
 
 // Position in the F8 cycle of a move (0 = the press point).
 int32_t &pfeilgriffzaehler();
 // Number of the grip dragged in state 606 (0 = none).
 int32_t &pfeilgriffnummer();
 // The selection mirrored about the axis a-p (window pixels), outlines only.
-void pfeilspiegelvorschau(Zpunkt a, Zpunkt p);
+void pfeilspiegelvorschau(Punkt a, Punkt p);

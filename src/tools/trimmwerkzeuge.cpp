@@ -29,7 +29,7 @@ static const Zustandsanmeldung trimmwerkzeugeanmeldung(trimmwerkzeuge);
 
 namespace {
 
-void nurkreuz(Band &, Zpunkt) {}
+void nurkreuz(Band &, Punkt) {}
 
 double zeichnungx(double pixel) { return pixel * global.zoomfaktor + speicher.ursprungx; }
 double zeichnungy(double pixel) { return pixel * global.zoomfaktor + speicher.ursprungy; }

@@ -42,13 +42,13 @@ struct TVerlaufzustand
 TVerlaufzustand verlauf;
 const Zustandsanmeldung verlaufanmeldung(verlauf);
 
-Zpunkt p1() { return {global.punkt1x, global.punkt1y}; }
-Zpunkt p2() { return {global.punkt2x, global.punkt2y}; }
-Zpunkt p3() { return {global.punkt3x, global.punkt3y}; }
-Zpunkt fangpunkt() { return {global.fangpunktx, global.fangpunkty}; }
-Zpunkt pufferpunkt(int32_t i) { return {speicher.punktex[i], speicher.punktey[i]}; }
+Punkt p1() { return {global.punkt1x, global.punkt1y}; }
+Punkt p2() { return {global.punkt2x, global.punkt2y}; }
+Punkt p3() { return {global.punkt3x, global.punkt3y}; }
+Punkt fangpunkt() { return {global.fangpunktx, global.fangpunkty}; }
+Punkt pufferpunkt(int32_t i) { return {speicher.punktex[i], speicher.punktey[i]}; }
 
-void anhaengen(int32_t &anzahl, Zpunkt p)
+void anhaengen(int32_t &anzahl, Punkt p)
 {
     ++anzahl;
     speicher.punktex[anzahl] = p.x;
@@ -69,7 +69,7 @@ bool platzfrei(int32_t anzahl)
 }
 
 // The k-th of 36 points of the circle with centre m and radius r.
-Zpunkt kreispunkt(Zpunkt m, double r, int k)
+Punkt kreispunkt(Punkt m, double r, int k)
 {
     const double a = 10.0 * k * pi / 180.0;
     return {m.x + r * std::sin(a), m.y + r * std::cos(a)};
@@ -77,36 +77,36 @@ Zpunkt kreispunkt(Zpunkt m, double r, int k)
 
 // The corners of the regular n-gon with centre m and first corner c, the
 // last one c again.
-std::vector<Zpunkt> vieleck(Zpunkt m, Zpunkt c)
+std::vector<Punkt> vieleck(Punkt m, Punkt c)
 {
     const int n = std::clamp<int>(global.eckenanzahl, 3, 99);
     const double r = abstand(m, c);
     float winkel = 0;
     linienwinkelberechnen(m.x, m.y, c.x, c.y, winkel);
     double a = winkel;
-    std::vector<Zpunkt> ecken;
+    std::vector<Punkt> ecken;
     for (int i = 1; i <= n; ++i) {
         a += 360.0 / n;
         const double b = a * pi / 180.0;
-        ecken.push_back(i == n ? c : Zpunkt{m.x + r * std::cos(b), m.y - r * std::sin(b)});
+        ecken.push_back(i == n ? c : Punkt{m.x + r * std::cos(b), m.y - r * std::sin(b)});
     }
     return ecken;
 }
 
 // The foot F of c on the line p1–p2; the band's far side is c + (p − F).
-Zpunkt fuss(Zpunkt a, Zpunkt b, Zpunkt c)
+Punkt fuss(Punkt a, Punkt b, Punkt c)
 {
-    double fx = c.x, fy = c.y;
-    lotfusspunktberechnen(a.x, a.y, b.x, b.y, c.x, c.y, fx, fy);
-    return {fx, fy};
+    Punkt f = c;
+    lotfusspunktberechnen(a, b, c, f);
+    return f;
 }
 
-void rechteck(Band &band, Zpunkt a, Zpunkt b)
+void rechteck(Band &band, Punkt a, Punkt b)
 {
     band.zug({a, {b.x, a.y}, b, {a.x, b.y}, a});
 }
 
-void kreis(Band &band, Zpunkt m, double r)
+void kreis(Band &band, Punkt m, double r)
 {
     band.ellipse(m, r, r);
 }
@@ -120,11 +120,11 @@ void zugbis(Band &band, int32_t von, int32_t bis)
 
 // --- Figures ---------------------------------------------------------------------
 
-void figur1(Band &, Zpunkt) {}
+void figur1(Band &, Punkt) {}
 
-void figur2(Band &band, Zpunkt c)
+void figur2(Band &band, Punkt c)
 {
-    const Zpunkt m = p1();
+    const Punkt m = p1();
     switch (global.funktion) {
     case 400:
         band.strecke(m, c);
@@ -142,7 +142,7 @@ void figur2(Band &band, Zpunkt c)
             band.strecke(pufferpunkt(1), c);
         } else {
             const int32_t n = speicher.punktanzahl + 1;
-            const Zpunkt alt = pufferpunkt(n);
+            const Punkt alt = pufferpunkt(n);
             speicher.punktex[n] = c.x;
             speicher.punktey[n] = c.y;
             band.kurve(n, 3);
@@ -156,9 +156,9 @@ void figur2(Band &band, Zpunkt c)
         kreis(band, m, verlauf.abstandswert);
         break;
     case 406: {
-        const std::vector<Zpunkt> ecken = vieleck(m, c);
+        const std::vector<Punkt> ecken = vieleck(m, c);
         band.bewegezu(c);
-        for (const Zpunkt &e : ecken)
+        for (const Punkt &e : ecken)
             band.liniezu(e);
         break;
     }
@@ -167,14 +167,14 @@ void figur2(Band &band, Zpunkt c)
     }
 }
 
-void figur3(Band &band, Zpunkt c)
+void figur3(Band &band, Punkt c)
 {
-    const Zpunkt a = p1(), b = p2();
+    const Punkt a = p1(), b = p2();
     const int32_t n = speicher.punktanzahl;
     switch (global.funktion) {
     case 400: {
-        const Zpunkt f = fuss(a, b, c);
-        const Zpunkt va{a.x - f.x, a.y - f.y}, vb{b.x - f.x, b.y - f.y};
+        const Punkt f = fuss(a, b, c);
+        const Punkt va{a.x - f.x, a.y - f.y}, vb{b.x - f.x, b.y - f.y};
         band.zug({a, b, {c.x + vb.x, c.y + vb.y}, {c.x + va.x, c.y + va.y}, a});
         break;
     }
@@ -211,9 +211,9 @@ void figur3(Band &band, Zpunkt c)
     }
 }
 
-void figur4(Band &band, Zpunkt c)
+void figur4(Band &band, Punkt c)
 {
-    const Zpunkt a = p1(), b = p2(), d = fangpunkt();
+    const Punkt a = p1(), b = p2(), d = fangpunkt();
     if (global.funktion == 401) {
         rechteck(band, a, b);
         rechteck(band, d, c);
@@ -281,7 +281,7 @@ void verlauferzeugen(uint8_t basistyp)
 }
 
 // Step 2 to 4 moves: the step's point snapped, the band follows it.
-void verfolgen(double &x, double &y, int32_t px, int32_t py, void (*figur)(Band &, Zpunkt), void (*radierer)())
+void verfolgen(double &x, double &y, int32_t px, int32_t py, void (*figur)(Band &, Punkt), void (*radierer)())
 {
     if (global.mausstopp == 1)
         return;
@@ -307,7 +307,7 @@ void verlaufpunkt1setzen(int32_t, int32_t)
     if (global.abbruchlaeuft != 0)
         return;
     global.eckenanzahl = std::clamp<uint8_t>(werkzeugoptionen.verlaufeckenanzahl, 3, 99);
-    const Zpunkt a = p1();
+    const Punkt a = p1();
     if (!eingabegueltig({a}, verlaufvorschauloeschen))
         return;
     if (uebernahmeklick(1, a))
@@ -329,7 +329,7 @@ void verlaufpunkt2setzen(int32_t, int32_t)
 {
     if (global.abbruchlaeuft != 0)
         return;
-    const Zpunkt b = p2();
+    const Punkt b = p2();
     if (!eingabegueltig({p1(), b}, verlaufvorschauloeschen))
         return;
     if (uebernahmeklick(2, b))
@@ -351,19 +351,19 @@ void verlaufpunkt2setzen(int32_t, int32_t)
         bandstiftsetzen(false);
         break;
     case 406: {
-        const Zpunkt m = p1();
+        const Punkt m = p1();
         if (abstand(m, b) == 0.0)
             return; // no n-gon without a radius
         s.punktanzahl = 0;
         anhaengen(s.punktanzahl, b);
-        for (const Zpunkt &e : vieleck(m, b))
+        for (const Punkt &e : vieleck(m, b))
             anhaengen(s.punktanzahl, e);
         anhaengen(s.punktanzahl, m);
         verlauferzeugen(3);
         break;
     }
     case 404: {
-        const Zpunkt m = p1();
+        const Punkt m = p1();
         const double r = abstand(m, b);
         if (r == 0.0)
             return;
@@ -395,7 +395,7 @@ void verlaufpunkt3setzen(int32_t, int32_t)
 {
     if (global.abbruchlaeuft != 0)
         return;
-    const Zpunkt c = fangpunkt();
+    const Punkt c = fangpunkt();
     if (!eingabegueltig({c}, verlaufvorschauloeschen))
         return;
     if (bandgezeigt())
@@ -414,13 +414,13 @@ void verlaufpunkt3setzen(int32_t, int32_t)
         }
         break;
     case 400: {
-        const Zpunkt a = p1(), b = p2();
-        const Zpunkt f = fuss(a, b, c);
-        const Zpunkt va{a.x - f.x, a.y - f.y}, vb{b.x - f.x, b.y - f.y};
+        const Punkt a = p1(), b = p2();
+        const Punkt f = fuss(a, b, c);
+        const Punkt va{a.x - f.x, a.y - f.y}, vb{b.x - f.x, b.y - f.y};
         if (va.x == 0.0 && va.y == 0.0 && vb.x == 0.0 && vb.y == 0.0)
             return;
         s.punktanzahl = 0;
-        for (const Zpunkt &p : {a, b, Zpunkt{c.x + vb.x, c.y + vb.y}, Zpunkt{c.x + va.x, c.y + va.y}, a})
+        for (const Punkt &p : {a, b, Punkt{c.x + vb.x, c.y + vb.y}, Punkt{c.x + va.x, c.y + va.y}, a})
             anhaengen(s.punktanzahl, p);
         verlauferzeugen(1);
         break;
@@ -448,7 +448,7 @@ void verlaufpunkt4setzen(int32_t, int32_t)
 {
     if (global.abbruchlaeuft != 0)
         return;
-    const Zpunkt d = p3();
+    const Punkt d = p3();
     if (!eingabegueltig({d}, verlaufvorschauloeschen))
         return;
     if (bandgezeigt())
@@ -456,10 +456,10 @@ void verlaufpunkt4setzen(int32_t, int32_t)
     global.gummibandx = -1.0;
     global.gummibandy = -1.0;
     TObjektspeicher &s = speicher;
-    const Zpunkt a = p1(), b = p2(), c = fangpunkt();
+    const Punkt a = p1(), b = p2(), c = fangpunkt();
     s.punktanzahl = 0;
     if (global.funktion == 401) {
-        for (const Zpunkt &p : {a, Zpunkt{b.x, a.y}, b, Zpunkt{a.x, b.y}, c, Zpunkt{d.x, c.y}, d, Zpunkt{c.x, d.y}})
+        for (const Punkt &p : {a, Punkt{b.x, a.y}, b, Punkt{a.x, b.y}, c, Punkt{d.x, c.y}, d, Punkt{c.x, d.y}})
             anhaengen(s.punktanzahl, p);
         verlauferzeugen(2);
     } else if (global.funktion == 405) {

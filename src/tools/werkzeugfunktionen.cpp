@@ -42,7 +42,7 @@ namespace {
 // The vertex list of the polygon with the hole may not exceed the point buffer.
 constexpr int32_t polygonpunktemaximum = 32768;
 
-Zpunkt zupixel(double x, double y)
+Punkt zupixel(double x, double y)
 {
     return {(x - speicher.ursprungx) / global.zoomfaktor, (y - speicher.ursprungy) / global.zoomfaktor};
 }
@@ -163,7 +163,7 @@ void linieteilen(int32_t x, int32_t y)
     for (int32_t i = 1; i <= n; ++i) {
         // The last piece ends exactly on the old end point.
         const double bx = i == n ? x2 : ax + dx, by = i == n ? y2 : ay + dy;
-        const Zpunkt a = zupixel(ax, ay), b = zupixel(bx, by);
+        const Punkt a = zupixel(ax, ay), b = zupixel(bx, by);
         eintragfertig(linieerzeugen(global.farbe, 0, a.x, a.y, b.x, b.y, 0));
         ax = bx;
         ay = by;
@@ -213,7 +213,7 @@ int32_t gemeinsamelinie(int32_t erste, int32_t zweite)
 }
 
 // The foot of p on the line through a and b.
-Zpunkt fusspunkt(Zpunkt a, Zpunkt b, Zpunkt p)
+Punkt fusspunkt(Punkt a, Punkt b, Punkt p)
 {
     if (a.x == b.x)
         return {a.x, p.y};
@@ -226,7 +226,7 @@ Zpunkt fusspunkt(Zpunkt a, Zpunkt b, Zpunkt p)
     return {fx, a.y + m * (fx - a.x)};
 }
 
-bool verschieden(Zpunkt a, Zpunkt b)
+bool verschieden(Punkt a, Punkt b)
 {
     return std::abs(a.x - b.x) > 0.001 || std::abs(a.y - b.y) > 0.001;
 }
@@ -244,9 +244,9 @@ void linienstueck(int32_t x, int32_t y)
         return;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     linienpunktelesen(linie, x1, y1, x2, y2);
-    const Zpunkt a = zupixel(x1, y1), b = zupixel(x2, y2);
-    Zpunkt f1 = fusspunkt(a, b, {global.klickpunkt1x, global.klickpunkt1y});
-    Zpunkt f2 = fusspunkt(a, b, {global.klickpunkt2x, global.klickpunkt2y});
+    const Punkt a = zupixel(x1, y1), b = zupixel(x2, y2);
+    Punkt f1 = fusspunkt(a, b, {global.klickpunkt1x, global.klickpunkt1y});
+    Punkt f2 = fusspunkt(a, b, {global.klickpunkt2x, global.klickpunkt2y});
     if (abstand(a, f2) < abstand(a, f1))
         std::swap(f1, f2);
     // Both clicks at one place cut out no piece: the line stays as it is.
@@ -298,7 +298,7 @@ void kreisausschnitt(int32_t x, int32_t y)
         }
         dreh = 0.0f;
     }
-    const Zpunkt m = zupixel(mx, my);
+    const Punkt m = zupixel(mx, my);
     const double r = rx / global.zoomfaktor;
     float a1 = 0, a2 = 0;
     linienwinkelberechnen(m.x, m.y, global.klickpunkt1x, global.klickpunkt1y, a1);
@@ -400,7 +400,7 @@ void lochpunkt()
     l.lochpunktey[l.lochpunktanzahl] = global.punkt2y;
 }
 
-bool doppelt(const std::vector<Zpunkt> &punkte, size_t index)
+bool doppelt(const std::vector<Punkt> &punkte, size_t index)
 {
     for (size_t i = 0; i < punkte.size(); ++i)
         if (i != index && punkte[i] == punkte[index])
@@ -417,18 +417,18 @@ void lochschneiden()
     // Two corners at least: the outline reads the first corner back.
     if (l.lochpunktanzahl < 3 || polygon == 0 || !eintraglebt(polygon))
         return;
-    std::vector<Zpunkt> umriss;
+    std::vector<Punkt> umriss;
     for (int32_t i = 1; i <= l.lochpunktanzahl; ++i)
         umriss.push_back({l.lochpunktex[i], l.lochpunktey[i]});
     if (!(umriss.back() == umriss[1]))
         umriss.push_back(umriss[1]);
     umriss.push_back(umriss[0]);
-    for (Zpunkt &p : umriss)
+    for (Punkt &p : umriss)
         p = {p.x * global.zoomfaktor + s.ursprungx, p.y * global.zoomfaktor + s.ursprungy};
 
     uint16_t n = 0;
     polygonpunktelesen(polygon, n);
-    std::vector<Zpunkt> ecken;
+    std::vector<Punkt> ecken;
     for (int32_t i = 1; i <= n; ++i)
         ecken.push_back({s.punktex[i], s.punktey[i]});
     size_t k = size_t(l.lochpunktindex); // 1-based
@@ -445,7 +445,7 @@ void lochschneiden()
     }
     if (k < ecken.size() && doppelt(ecken, k))
         ecken.insert(ecken.begin() + ptrdiff_t(k), mitte(ecken[k - 1], ecken[k]));
-    std::vector<Zpunkt> neu(ecken.begin(), ecken.begin() + ptrdiff_t(k));
+    std::vector<Punkt> neu(ecken.begin(), ecken.begin() + ptrdiff_t(k));
     neu.insert(neu.end(), umriss.begin() + 1, umriss.end());
     neu.insert(neu.end(), ecken.begin() + ptrdiff_t(k), ecken.end());
     if (neu.size() > size_t(polygonpunktemaximum)) {
@@ -467,9 +467,9 @@ void lochschneiden()
 
 // --- Bands ---------------------------------------------------------------------
 
-void fadenkreuzfigur(Band &, Zpunkt) {}
+void fadenkreuzfigur(Band &, Punkt) {}
 
-void lochfigur(Band &band, Zpunkt c)
+void lochfigur(Band &band, Punkt c)
 {
     if (!hatlochumriss())
         return;

@@ -39,21 +39,6 @@ namespace {
 // Last element of the shared point buffer.
 constexpr int32_t punktpufferende = 32768;
 
-using Punkt = Zpunkt;
-
-Punkt operator+(Punkt a, Punkt b)
-{
-    return {a.x + b.x, a.y + b.y};
-}
-Punkt operator-(Punkt a, Punkt b)
-{
-    return {a.x - b.x, a.y - b.y};
-}
-Punkt operator*(double k, Punkt a)
-{
-    return {k * a.x, k * a.y};
-}
-
 Punkt erster()
 {
     return {global.punkt1x, global.punkt1y};
@@ -173,7 +158,7 @@ void hilfsgerade(Band &band, Punkt a, Punkt q)
 {
     const Punkt d = 2000.0 * richtung(richtungswinkel(a, q));
     Punkt e1 = a + d, e2 = a - d;
-    liniezuschneiden(e1.x, e1.y, 0, 0, band.breite(), band.hoehe(), e2.x, e2.y);
+    liniezuschneiden(e1, e2, {0, 0, double(band.breite()), double(band.hoehe())});
     band.strecke(e1, e2);
 }
 

@@ -25,13 +25,13 @@
 
 namespace {
 
-Zpunkt punkt1() { return {global.punkt1x, global.punkt1y}; }
-Zpunkt punkt2() { return {global.punkt2x, global.punkt2y}; }
-Zpunkt drittpunkt() { return {global.fangpunktx, global.fangpunkty}; }
-Zpunkt viertpunkt() { return {global.punkt3x, global.punkt3y}; }
+Punkt punkt1() { return {global.punkt1x, global.punkt1y}; }
+Punkt punkt2() { return {global.punkt2x, global.punkt2y}; }
+Punkt drittpunkt() { return {global.fangpunktx, global.fangpunkty}; }
+Punkt viertpunkt() { return {global.punkt3x, global.punkt3y}; }
 
 // A computed point into a construction variable pair.
-void setzen(double &x, double &y, const Zpunkt &p)
+void setzen(double &x, double &y, const Punkt &p)
 {
     x = p.x;
     y = p.y;
@@ -40,7 +40,7 @@ void setzen(double &x, double &y, const Zpunkt &p)
 bool isthilfslinie(uint16_t f) { return f >= 800 && f <= 817; }
 
 // The common frame of clicks 2 to 4; false when the click ends in it.
-bool klickrahmen(int schritt, const Zpunkt &punkt)
+bool klickrahmen(int schritt, const Punkt &punkt)
 {
     if (global.abbruchlaeuft != 0)
         return false;
@@ -79,7 +79,7 @@ bool klickrahmen(int schritt, const Zpunkt &punkt)
 
 // One arc object in its own undo step, with guide-line attributes for the
 // round guide lines (always the segment range of styles).
-void bogenanlegen(const Zpunkt &mitte, double radiusx, double radiusy, float start, float ende, float drehung)
+void bogenanlegen(const Punkt &mitte, double radiusx, double radiusy, float start, float ende, float drehung)
 {
     undoschrittanlegen();
     if (isthilfslinie(global.funktion)) {
@@ -104,10 +104,10 @@ void kreisradiensetzen(double r)
 // The radii of the arc tools' circle or ellipse for step 3.
 void bogenradienberechnen(uint16_t f)
 {
-    const Zpunkt p1 = punkt1();
-    const Zpunkt p2 = punkt2();
+    const Punkt p1 = punkt1();
+    const Punkt p2 = punkt2();
     if (f == 6 || f == 12) {
-        Zpunkt ecke;
+        Punkt ecke;
         ellipsenradien(p1, p2, global.achsenwinkel, global.radiusx, global.radiusy, ecke);
         if (global.achsenwinkel != 0.0f)
             setzen(global.fangpunktx, global.fangpunkty, ecke);
@@ -123,14 +123,14 @@ void bogenradienberechnen(uint16_t f)
 // (14). Three points on one line give no circle and nothing is created.
 void dreipunktfigur(uint16_t f)
 {
-    const Zpunkt p1 = punkt1();
-    const Zpunkt p2 = punkt2();
-    const Zpunkt t = drittpunkt();
+    const Punkt p1 = punkt1();
+    const Punkt p2 = punkt2();
+    const Punkt t = drittpunkt();
     const double kreuz = (p2.x - p1.x) * (t.y - p1.y) - (p2.y - p1.y) * (t.x - p1.x);
     const double laengen = abstand(p1, p2) * abstand(p1, t) * abstand(p2, t);
     if (!(std::fabs(kreuz) > 1e-9 * laengen) || !dreipunktkreisberechnen(p1.x, p1.y, p2.x, p2.y, t.x, t.y))
         return;
-    const Zpunkt mitte{global.mittelpunktx, global.mittelpunkty};
+    const Punkt mitte{global.mittelpunktx, global.mittelpunkty};
     global.bogenradius = global.radius;
     if (f == 14) {
         const float ende = kreisdreipunkte.drittwinkel;
@@ -163,8 +163,8 @@ void bogenwinkelberechnen(uint16_t f)
 // Tools 1, 7 and 42: one line with the current marks.
 void linienwerkzeug(uint16_t f, int32_t x, int32_t y)
 {
-    const Zpunkt p1 = punkt1();
-    Zpunkt p2 = punkt2();
+    const Punkt p1 = punkt1();
+    Punkt p2 = punkt2();
     const float a = global.achsenwinkel;
     undoschrittanlegen();
     if (f == 7) {
@@ -178,8 +178,8 @@ void linienwerkzeug(uint16_t f, int32_t x, int32_t y)
         }
         setzen(global.punkt2x, global.punkt2y, p2);
     }
-    Zpunkt ende = p2;
-    Zpunkt anfang = p1;
+    Punkt ende = p2;
+    Punkt anfang = p1;
     if (f == 42) {
         ende = gespiegelt(p2, p1);
         anfang = p2;
@@ -215,8 +215,8 @@ void kreuzerzeugen(uint16_t f)
 void rechteckerzeugen(uint16_t f)
 {
     const float a = global.achsenwinkel;
-    const Zpunkt c = punkt1();
-    const std::array<Zpunkt, 4> k = rechteckecken(f == 47, c, punkt2(), a);
+    const Punkt c = punkt1();
+    const std::array<Punkt, 4> k = rechteckecken(f == 47, c, punkt2(), a);
     setzen(global.fangpunktx, global.fangpunkty, k[1]);
     setzen(global.punkt3x, global.punkt3y, k[3]);
     if (f == 47 && a != 0.0f)
@@ -242,7 +242,7 @@ void vieleckerzeugen()
 // Tools 44, 45 at click 2: the base edge bound to the nearest axis.
 void grundkantebinden()
 {
-    const Zpunkt p1 = punkt1();
+    const Punkt p1 = punkt1();
     const float richtung = achsenrichtung(p1, punkt2(), global.achsenwinkel);
     setzen(global.punkt2x, global.punkt2y, lotaufrichtung(p1, richtung, punkt2()));
 }
@@ -250,16 +250,16 @@ void grundkantebinden()
 // Tools 44, 45, 46 at click 3.
 void dreiklickfigur(uint16_t f)
 {
-    const Zpunkt p1 = punkt1();
-    const Zpunkt p2 = punkt2();
-    const Zpunkt t = drittpunkt();
+    const Punkt p1 = punkt1();
+    const Punkt p2 = punkt2();
+    const Punkt t = drittpunkt();
     if (f == 46) {
         global.radiusx = t.x - p1.x;
         global.radiusy = t.y - p1.y;
         zeichenoptionen.bogenradius2 = abstand(p1, t);
         float s = 0.0f;
         linienwinkelberechnen(p1.x, p1.y, p2.x, p2.y, s);
-        const std::vector<Zpunkt> ecken = sternecken(global.eckenanzahl, p1, global.bogenradius,
+        const std::vector<Punkt> ecken = sternecken(global.eckenanzahl, p1, global.bogenradius,
                                                      zeichenoptionen.bogenradius2, s, global.startwinkel,
                                                      global.endwinkel);
         if (ecken.empty())
@@ -269,7 +269,7 @@ void dreiklickfigur(uint16_t f)
         geschlossenefigurerzeugen(ecken);
         return;
     }
-    const Zpunkt k4 = f == 44 ? parallelogrammecke(p1, p2, t) : konusecke(p1, p2, t);
+    const Punkt k4 = f == 44 ? parallelogrammecke(p1, p2, t) : konusecke(p1, p2, t);
     setzen(global.punkt3x, global.punkt3y, k4);
     undoschrittanlegen();
     geschlossenefigurerzeugen({p1, p2, t, k4, p1});
@@ -279,7 +279,7 @@ void dreiklickfigur(uint16_t f)
 // on the turned axis through P1).
 void hilfsgeradeerzeugen(uint16_t f)
 {
-    const Zpunkt p1 = punkt1();
+    const Punkt p1 = punkt1();
     if (f != 802) {
         const float richtung = global.achsenwinkel + (f == 801 ? 90.0f : 0.0f);
         setzen(global.punkt2x, global.punkt2y, lotaufrichtung(p1, richtung, punkt2()));
@@ -355,7 +355,7 @@ void zeichenpunkt2setzen(int32_t x, int32_t y)
         bogenanlegen(punkt1(), global.radiusx, global.radiusy, 0.0f, 360.0f, a);
         break;
     case 4: {
-        Zpunkt ecke;
+        Punkt ecke;
         ellipsenradien(punkt1(), punkt2(), a, global.radiusx, global.radiusy, ecke);
         if (a != 0.0f)
             setzen(global.fangpunktx, global.fangpunkty, ecke);
@@ -363,7 +363,7 @@ void zeichenpunkt2setzen(int32_t x, int32_t y)
         break;
     }
     case 26: case 813: {
-        const Zpunkt m = mitte(punkt1(), punkt2());
+        const Punkt m = mitte(punkt1(), punkt2());
         global.mittelpunktx = m.x;
         global.mittelpunkty = m.y;
         global.bogenradius = abstand(punkt2(), m);
@@ -374,7 +374,7 @@ void zeichenpunkt2setzen(int32_t x, int32_t y)
         break;
     }
     case 28: {
-        const Zpunkt m = mitte(punkt1(), punkt2());
+        const Punkt m = mitte(punkt1(), punkt2());
         global.mittelpunktx = m.x;
         global.mittelpunkty = m.y;
         global.radiusx = std::fabs(global.punkt2x - m.x);

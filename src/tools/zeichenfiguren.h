@@ -56,12 +56,12 @@ Zeichenfarben aktuellefarben();
 Zeichenfarben hilfslinienfarben();
 // A line from a to b in the colours given, with the start and end marks
 // given; stamped and drawn. Returns its position or 0.
-int32_t linieanlegen(const Zeichenfarben &f, const Zpunkt &a, const Zpunkt &b, uint8_t anfang, uint8_t ende);
+int32_t linieanlegen(const Zeichenfarben &f, const Punkt &a, const Punkt &b, uint8_t anfang, uint8_t ende);
 
 // A closed figure with the corners K0..Kn, Kn the closing corner (equal to
 // K0 or computed again), by "Erzeugen als": the n lines K(i−1) → Ki as a
 // nameless unselected group or single, or one polygon K0..K(n−1), K0.
-void geschlossenefigurerzeugen(const std::vector<Zpunkt> &ecken);
+void geschlossenefigurerzeugen(const std::vector<Punkt> &ecken);
 // Wraps the selected new lines in a nameless group and deselects them.
 void liniengruppebilden();
 
@@ -69,13 +69,13 @@ void liniengruppebilden();
 // the snap cross and cursorx/y move there, the step's take-over flag is set
 // and the panel relabelled. False (and the flag cleared) when the click goes
 // on as a real click.
-bool uebernahmeklick(int schritt, const Zpunkt &punkt);
+bool uebernahmeklick(int schritt, const Punkt &punkt);
 
 // Whether the points and the view give drawing coordinates the store can
 // hold; otherwise the construction is dropped (its bands erased by the
 // family's clear routine, the line tools' when none is given) and the arrow
 // tool taken.
-bool eingabegueltig(std::initializer_list<Zpunkt> punkte, void (*vorschauloeschen)() = nullptr);
+bool eingabegueltig(std::initializer_list<Punkt> punkte, void (*vorschauloeschen)() = nullptr);
 
 // Scale of the active layer: its own, or the drawing's when it has none.
 double aktivermassstab();

@@ -34,7 +34,7 @@ namespace {
 // only from a broken view or a click far outside the drawing.
 constexpr double zeichengrenze = 1e9;
 
-Zpunkt punkt1() { return {global.punkt1x, global.punkt1y}; }
+Punkt punkt1() { return {global.punkt1x, global.punkt1y}; }
 
 // The one-click guide lines 800, 801 and 815 with infinite guide lines: a
 // line through P1 along the turned x axis (800), the y axis (801) or both.
@@ -50,7 +50,7 @@ void hilfsgeradenerzeugen()
     if (global.funktion != 800)
         richtungen.push_back(a + 90.0f);
     for (const float w : richtungen) {
-        const Zpunkt e = punktbeiwinkel(punkt1(), 100.0, w);
+        const Punkt e = punktbeiwinkel(punkt1(), 100.0, w);
         eintragfertig(linieerzeugen(f.farbe, f.zweitfarbe, global.punkt1x, global.punkt1y, e.x, e.y, f.zweifarbig));
     }
 }
@@ -144,7 +144,7 @@ void makropunkt()
         m.makrosymbolverschieben = 0;
     } else {
         m.makroergebnis = 1;
-        const Zpunkt vorher = punkt1();
+        const Punkt vorher = punkt1();
         const int32_t x = int32_t(std::lround(global.punkt1x));
         const int32_t y = int32_t(std::lround(global.punkt1y));
         if (m.makrolinie == 1)
@@ -207,7 +207,7 @@ void polylinieabschliessen()
         return;
     }
     // The point buffer is the renderer's scratch too: copy the points first.
-    std::vector<Zpunkt> punkte;
+    std::vector<Punkt> punkte;
     punkte.reserve(n);
     for (int32_t i = 1; i <= n; ++i)
         punkte.push_back({s.punktex[i], s.punktey[i]});
@@ -312,7 +312,7 @@ bool eintragfertig(int32_t position)
     return true;
 }
 
-int32_t linieanlegen(const Zeichenfarben &f, const Zpunkt &a, const Zpunkt &b, uint8_t anfang, uint8_t ende)
+int32_t linieanlegen(const Zeichenfarben &f, const Punkt &a, const Punkt &b, uint8_t anfang, uint8_t ende)
 {
     const int32_t position = linieerzeugen(f.farbe, f.zweitfarbe, a.x, a.y, b.x, b.y, f.zweifarbig);
     if (position == 0)
@@ -339,7 +339,7 @@ Zeichenfarben aktuellefarben() { return {global.farbe, global.zweitfarbe, global
 
 Zeichenfarben hilfslinienfarben() { return {zeichenhilfeneinstellungen.hilfslinienfarbe, 0, 0}; }
 
-void geschlossenefigurerzeugen(const std::vector<Zpunkt> &ecken)
+void geschlossenefigurerzeugen(const std::vector<Punkt> &ecken)
 {
     if (ecken.size() < 2)
         return;
@@ -382,7 +382,7 @@ void liniengruppebilden()
     auswahlaufheben();
 }
 
-bool uebernahmeklick(int schritt, const Zpunkt &punkt)
+bool uebernahmeklick(int schritt, const Punkt &punkt)
 {
     uint8_t &uebernommen = tastaturschritt(schritt);
     Listenanzeige &panel = *meldewege().listen;
@@ -402,11 +402,11 @@ bool uebernahmeklick(int schritt, const Zpunkt &punkt)
     return true;
 }
 
-bool eingabegueltig(std::initializer_list<Zpunkt> punkte, void (*vorschauloeschen)())
+bool eingabegueltig(std::initializer_list<Punkt> punkte, void (*vorschauloeschen)())
 {
     const double z = global.zoomfaktor;
     bool gueltig = std::isfinite(z) && z > 0.0;
-    for (const Zpunkt &p : punkte) {
+    for (const Punkt &p : punkte) {
         const double x = p.x * z + speicher.ursprungx;
         const double y = p.y * z + speicher.ursprungy;
         gueltig = gueltig && std::isfinite(x) && std::isfinite(y) && std::fabs(x) <= zeichengrenze &&
@@ -434,7 +434,7 @@ void zeichenpunkt1setzen(int32_t, int32_t)
 {
     if (global.abbruchlaeuft != 0)
         return;
-    const Zpunkt p1 = punkt1();
+    const Punkt p1 = punkt1();
     if (!eingabegueltig({p1}))
         return;
     global.aktmassstab = aktivermassstab();

@@ -18,21 +18,14 @@ constexpr double hilfslaenge = 100.0;
 
 } // namespace
 
-double abstand(const Zpunkt &a, const Zpunkt &b) { return std::hypot(b.x - a.x, b.y - a.y); }
-
-Zpunkt punktbeiwinkel(const Zpunkt &p, double d, float w)
-{
-    return {p.x + d * double(kosinusberechnen(w)), p.y - d * double(sinusberechnen(w))};
-}
-
-Zpunkt achsenecke(const Zpunkt &x, const Zpunkt &y, float achsenwinkel)
+Punkt achsenecke(const Punkt &x, const Punkt &y, float achsenwinkel)
 {
     const double c = kosinusberechnen(achsenwinkel);
     const double s = sinusberechnen(achsenwinkel);
     // Line through X along v = (sin a, cos a), line through Y along u = (cos a, −sin a).
-    Zpunkt a;
-    if (schnittpunktberechnen(x.x, x.y, x.x + hilfslaenge * s, x.y + hilfslaenge * c, y.x, y.y,
-                              y.x + hilfslaenge * c, y.y - hilfslaenge * s, a.x, a.y))
+    Punkt a;
+    if (schnittpunktberechnen(x, {x.x + hilfslaenge * s, x.y + hilfslaenge * c}, y,
+                              {y.x + hilfslaenge * c, y.y - hilfslaenge * s}, a))
         return a;
     // The two lines are perpendicular and always meet; only a crossing beyond
     // the intersection's accepted window lands here: project Y − X on v.
@@ -40,7 +33,7 @@ Zpunkt achsenecke(const Zpunkt &x, const Zpunkt &y, float achsenwinkel)
     return {x.x + t * s, x.y + t * c};
 }
 
-float achsenrichtung(const Zpunkt &p1, const Zpunkt &p2, float achsenwinkel)
+float achsenrichtung(const Punkt &p1, const Punkt &p2, float achsenwinkel)
 {
     float t = 0.0f;
     richtungswinkelberechnen(p1.x, p1.y, p2.x, p2.y, t);
@@ -62,39 +55,39 @@ float achsenrichtung(const Zpunkt &p1, const Zpunkt &p2, float achsenwinkel)
     return float(a);
 }
 
-Zpunkt lotaufrichtung(const Zpunkt &p, float w, const Zpunkt &q)
+Punkt lotaufrichtung(const Punkt &p, float w, const Punkt &q)
 {
-    const Zpunkt r = punktbeiwinkel(p, hilfslaenge, w);
-    Zpunkt f;
-    lotfusspunktberechnen(p.x, p.y, r.x, r.y, q.x, q.y, f.x, f.y);
+    const Punkt r = punktbeiwinkel(p, hilfslaenge, w);
+    Punkt f;
+    lotfusspunktberechnen(p, r, q, f);
     return f;
 }
 
-std::array<Zpunkt, 4> rechteckecken(bool ummittelpunkt, const Zpunkt &p1, const Zpunkt &p2, float achsenwinkel)
+std::array<Punkt, 4> rechteckecken(bool ummittelpunkt, const Punkt &p1, const Punkt &p2, float achsenwinkel)
 {
     if (!ummittelpunkt) {
         if (achsenwinkel == 0.0f)
-            return {p1, Zpunkt{p2.x, p1.y}, p2, Zpunkt{p1.x, p2.y}};
+            return {p1, Punkt{p2.x, p1.y}, p2, Punkt{p1.x, p2.y}};
         return {p1, achsenecke(p1, p2, achsenwinkel), p2, achsenecke(p2, p1, achsenwinkel)};
     }
-    const Zpunkt &c = p1;
+    const Punkt &c = p1;
     if (achsenwinkel == 0.0f)
-        return {p2, Zpunkt{p2.x, 2 * c.y - p2.y}, gespiegelt(p2, c), Zpunkt{2 * c.x - p2.x, p2.y}};
+        return {p2, Punkt{p2.x, 2 * c.y - p2.y}, gespiegelt(p2, c), Punkt{2 * c.x - p2.x, p2.y}};
     // P2 mirrored on the axes through the centre: along v, then along u.
-    Zpunkt k2 = p2;
-    const Zpunkt v = punktbeiwinkel(c, hilfslaenge, achsenwinkel - 90.0f);
+    Punkt k2 = p2;
+    const Punkt v = punktbeiwinkel(c, hilfslaenge, achsenwinkel - 90.0f);
     punktspiegeln(k2.x, k2.y, c.x, c.y, v.x, v.y);
-    Zpunkt k4 = p2;
-    const Zpunkt u = punktbeiwinkel(c, hilfslaenge, achsenwinkel);
+    Punkt k4 = p2;
+    const Punkt u = punktbeiwinkel(c, hilfslaenge, achsenwinkel);
     punktspiegeln(k4.x, k4.y, c.x, c.y, u.x, u.y);
     return {gespiegelt(p2, c), k2, p2, k4};
 }
 
-Linienkreuz linienkreuz(bool diagonale, const Zpunkt &p1, const Zpunkt &p2, float achsenwinkel)
+Linienkreuz linienkreuz(bool diagonale, const Punkt &p1, const Punkt &p2, float achsenwinkel)
 {
     Linienkreuz k;
     k.mitte = diagonale ? mitte(p1, p2) : p1;
-    const Zpunkt &c = k.mitte;
+    const Punkt &c = k.mitte;
     if (achsenwinkel == 0.0f) {
         if (diagonale) {
             k.anfang1 = {p1.x, c.y};
@@ -103,7 +96,7 @@ Linienkreuz linienkreuz(bool diagonale, const Zpunkt &p1, const Zpunkt &p2, floa
             k.ende2 = {c.x, p2.y};
             k.rest1 = c;
         } else {
-            const Zpunkt e = gespiegelt(p2, c);
+            const Punkt e = gespiegelt(p2, c);
             k.anfang1 = {p2.x, c.y};
             k.ende1 = {e.x, c.y};
             k.anfang2 = {c.x, p2.y};
@@ -113,8 +106,8 @@ Linienkreuz linienkreuz(bool diagonale, const Zpunkt &p1, const Zpunkt &p2, floa
         k.rest2 = p2;
         return k;
     }
-    const Zpunkt f = achsenecke(c, p2, achsenwinkel);
-    const Zpunkt g = achsenecke(p2, c, achsenwinkel);
+    const Punkt f = achsenecke(c, p2, achsenwinkel);
+    const Punkt g = achsenecke(p2, c, achsenwinkel);
     k.anfang1 = f;
     k.ende1 = gespiegelt(f, c);
     k.anfang2 = g;
@@ -124,8 +117,8 @@ Linienkreuz linienkreuz(bool diagonale, const Zpunkt &p1, const Zpunkt &p2, floa
     return k;
 }
 
-void ellipsenradien(const Zpunkt &p1, const Zpunkt &q, float achsenwinkel, double &radiusx, double &radiusy,
-                    Zpunkt &ecke)
+void ellipsenradien(const Punkt &p1, const Punkt &q, float achsenwinkel, double &radiusx, double &radiusy,
+                    Punkt &ecke)
 {
     if (achsenwinkel == 0.0f) {
         radiusx = std::fabs(q.x - p1.x);
@@ -137,7 +130,7 @@ void ellipsenradien(const Zpunkt &p1, const Zpunkt &q, float achsenwinkel, doubl
     radiusy = abstand(p1, ecke);
 }
 
-Vieleck vieleckberechnen(uint8_t definition, int n, const Zpunkt &p1, const Zpunkt &p2)
+Vieleck vieleckberechnen(uint8_t definition, int n, const Punkt &p1, const Punkt &p2)
 {
     Vieleck v;
     if (n < 3)
@@ -174,10 +167,10 @@ Vieleck vieleckberechnen(uint8_t definition, int n, const Zpunkt &p1, const Zpun
     return v;
 }
 
-std::vector<Zpunkt> sternecken(int n, const Zpunkt &c, double aussenradius, double innenradius, float s,
+std::vector<Punkt> sternecken(int n, const Punkt &c, double aussenradius, double innenradius, float s,
                                float &startwinkel, float &endwinkel)
 {
-    std::vector<Zpunkt> punkte;
+    std::vector<Punkt> punkte;
     if (n < 3)
         return punkte;
     endwinkel = float(360.0 / n) / 2.0f;
@@ -191,18 +184,18 @@ std::vector<Zpunkt> sternecken(int n, const Zpunkt &c, double aussenradius, doub
     return punkte;
 }
 
-Zpunkt parallelogrammecke(const Zpunkt &p1, const Zpunkt &p2, const Zpunkt &t)
+Punkt parallelogrammecke(const Punkt &p1, const Punkt &p2, const Punkt &t)
 {
     return {p1.x - (p2.x - t.x), p1.y - (p2.y - t.y)};
 }
 
-Zpunkt konusecke(const Zpunkt &p1, const Zpunkt &p2, const Zpunkt &t)
+Punkt konusecke(const Punkt &p1, const Punkt &p2, const Punkt &t)
 {
     float s = 0.0f;
     richtungswinkelberechnen(p1.x, p1.y, p2.x, p2.y, s);
-    const Zpunkt m = mitte(p1, p2);
-    const Zpunkt r = punktbeiwinkel(m, hilfslaenge, s + 90.0f);
-    Zpunkt k = t;
+    const Punkt m = mitte(p1, p2);
+    const Punkt r = punktbeiwinkel(m, hilfslaenge, s + 90.0f);
+    Punkt k = t;
     punktspiegeln(k.x, k.y, m.x, m.y, r.x, r.y);
     return k;
 }

@@ -1,14 +1,10 @@
-// The point and segment of the tests: plain doubles in drawing units, compared
-// exactly and printed readably when an expectation fails.
+// The point of the tests is the plane geometry's; here the segment of the
+// tests, both compared exactly and printed readably when an expectation fails.
 #pragma once
 
 #include <ostream>
 
-struct Punkt
-{
-    double x = 0, y = 0;
-    bool operator==(const Punkt &) const = default;
-};
+#include "geometrie/punkt.h"
 
 struct Strecke
 {

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <vector>
 
+#include "geometrie/punkt.h"
 #include "kernel/auswahl/auswahl.h"
 #include "kernel/auswahl/hilfslinieclip.h"
 #include "kernel/speicher/attributzugriff.h"
@@ -29,18 +30,13 @@ namespace {
 int64_t uhrzeit = 0;
 int64_t fakeuhr() { return uhrzeit; }
 
-struct Box
-{
-    double xmin, ymin, xmax, ymax;
-};
-
-Box auswahlbox() { return {global.auswahlxmin, global.auswahlymin, global.auswahlxmax, global.auswahlymax}; }
-Box markierungsbox()
+Rechteck auswahlbox() { return {global.auswahlxmin, global.auswahlymin, global.auswahlxmax, global.auswahlymax}; }
+Rechteck markierungsbox()
 {
     return {global.markierungxmin, global.markierungymin, global.markierungxmax, global.markierungymax};
 }
 
-void boxerwarten(const Box &ist, const Box &soll, double toleranz = 1e-9)
+void boxerwarten(const Rechteck &ist, const Rechteck &soll, double toleranz = 1e-9)
 {
     EXPECT_NEAR(ist.xmin, soll.xmin, toleranz);
     EXPECT_NEAR(ist.ymin, soll.ymin, toleranz);
@@ -48,7 +44,7 @@ void boxerwarten(const Box &ist, const Box &soll, double toleranz = 1e-9)
     EXPECT_NEAR(ist.ymax, soll.ymax, toleranz);
 }
 
-const Box leer{1e9, 1e9, -1e9, -1e9};
+const Rechteck leer{1e9, 1e9, -1e9, -1e9};
 
 class AuswahlauswertungTest : public Protokolltest, public Zeichnungsbau
 {
@@ -121,9 +117,9 @@ protected:
         for (int32_t p = 1; p <= speicher.objektanzahl; ++p)
             speicher.objektmarkiert[p] = 1;
     }
-    static Box gruppenbox(int32_t g)
+    static Rechteck gruppenbox(int32_t g)
     {
-        Box b{};
+        Rechteck b{};
         gruppendatenlesen(g, b.xmin, b.ymin, b.xmax, b.ymax);
         return b;
     }
@@ -136,8 +132,8 @@ TEST_F(AuswahlauswertungTest, WideningKeepsTheSelectionBoxInsideTenToTheTen)
     struct Fall
     {
         double x, y;
-        Box auswahl;
-        Box markierung;
+        Rechteck auswahl;
+        Rechteck markierung;
     };
     const Fall faelle[] = {
         {3, 4, {3, 4, 3, 4}, {3, 4, 3, 4}},
@@ -418,7 +414,7 @@ TEST_F(AuswahlauswertungTest, DimensionExtentPointsByType)
         uint8_t typ;
         Massregel regel;
         double p[8];
-        Box box;
+        Rechteck box;
         double toleranz;
     };
     const Fall faelle[] = {
@@ -488,7 +484,7 @@ TEST_F(AuswahlauswertungTest, GroupArcUnderOneDegreeGivesOnlyItsEnds)
     bogen(0, 0, 100, 89.6f, 90.4f);
     gruppenende();
     gruppengrenzenermitteln(g);
-    const Box b = gruppenbox(g);
+    const Rechteck b = gruppenbox(g);
     EXPECT_NEAR(b.xmin, 100 * std::cos(90.4 * M_PI / 180), 1e-4);
     EXPECT_NEAR(b.ymin, -100 * std::sin(89.6 * M_PI / 180), 1e-4);
 }

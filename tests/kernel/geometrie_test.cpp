@@ -187,22 +187,22 @@ TEST_F(GeometrieTest, SchnittpunktFaelle)
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.name);
-        double x = -99, y = -99;
+        Punkt s{-99, -99};
         const bool gefunden =
-            schnittpunktberechnen(f.l[0], f.l[1], f.l[2], f.l[3], f.l[4], f.l[5], f.l[6], f.l[7], x, y);
+            schnittpunktberechnen({f.l[0], f.l[1]}, {f.l[2], f.l[3]}, {f.l[4], f.l[5]}, {f.l[6], f.l[7]}, s);
         EXPECT_EQ(gefunden, f.gefunden);
-        EXPECT_NEAR(x, f.x, 1e-9 * std::max(1.0, std::fabs(f.x)));
-        EXPECT_NEAR(y, f.y, 1e-9 * std::max(1.0, std::fabs(f.y)));
+        EXPECT_NEAR(s.x, f.x, 1e-9 * std::max(1.0, std::fabs(f.x)));
+        EXPECT_NEAR(s.y, f.y, 1e-9 * std::max(1.0, std::fabs(f.y)));
     }
 }
 
 TEST_F(GeometrieTest, BeruehrendeEndpunkteWerdenUnveraendertGeliefert)
 {
     // The touching end point is returned as it is, not a computed crossing.
-    double x = 0, y = 0;
-    ASSERT_TRUE(schnittpunktberechnen(0.1, 0.2, 3.3, 4.7, 3.3 + 9e-8, 4.7 - 9e-8, -8, 1, x, y));
-    EXPECT_EQ(x, 3.3);
-    EXPECT_EQ(y, 4.7);
+    Punkt s;
+    ASSERT_TRUE(schnittpunktberechnen({0.1, 0.2}, {3.3, 4.7}, {3.3 + 9e-8, 4.7 - 9e-8}, {-8, 1}, s));
+    EXPECT_EQ(s.x, 3.3);
+    EXPECT_EQ(s.y, 4.7);
 }
 
 // --- Foot of the perpendicular -----------------------------------------------
@@ -228,10 +228,10 @@ TEST_F(GeometrieTest, Lotfusspunkte)
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.name);
-        double x = -99, y = -99;
-        lotfusspunktberechnen(f.l[0], f.l[1], f.l[2], f.l[3], f.l[4], f.l[5], x, y);
-        EXPECT_NEAR(x, f.x, 1e-9);
-        EXPECT_NEAR(y, f.y, 1e-9);
+        Punkt fuss{-99, -99};
+        lotfusspunktberechnen({f.l[0], f.l[1]}, {f.l[2], f.l[3]}, {f.l[4], f.l[5]}, fuss);
+        EXPECT_NEAR(fuss.x, f.x, 1e-9);
+        EXPECT_NEAR(fuss.y, f.y, 1e-9);
     }
 }
 

@@ -74,9 +74,9 @@ class PunktImVieleck : public ::testing::TestWithParam<Punktfall>
 TEST_P(PunktImVieleck, NachBeidenRegeln)
 {
     const Punktfall &f = GetParam();
-    EXPECT_EQ(punktimvieleck(f.v->x.data(), f.v->y.data(), f.v->n(), f.px, f.py, Fuellregel::geradeungerade),
+    EXPECT_EQ(punktimvieleck(f.v->x.data(), f.v->y.data(), f.v->n(), {f.px, f.py}, Fuellregel::geradeungerade),
               f.geradeungerade);
-    EXPECT_EQ(punktimvieleck(f.v->x.data(), f.v->y.data(), f.v->n(), f.px, f.py, Fuellregel::nichtnull),
+    EXPECT_EQ(punktimvieleck(f.v->x.data(), f.v->y.data(), f.v->n(), {f.px, f.py}, Fuellregel::nichtnull),
               f.nichtnull);
 }
 
@@ -113,8 +113,8 @@ TEST(PunktImVieleck, RandfolgtEinerHalboffenenRegel)
     // edge, so a click on a common edge picks one, never both or none.
     const Vieleck rechts = vieleck({{10, 0}, {20, 0}, {20, 10}, {10, 10}});
     for (double py : {0.0, 2.5, 5.0, 9.999}) {
-        const bool a = punktimvieleck(quadrat.x.data(), quadrat.y.data(), 4, 10, py, Fuellregel::nichtnull);
-        const bool b = punktimvieleck(rechts.x.data(), rechts.y.data(), 4, 10, py, Fuellregel::nichtnull);
+        const bool a = punktimvieleck(quadrat.x.data(), quadrat.y.data(), 4, {10, py}, Fuellregel::nichtnull);
+        const bool b = punktimvieleck(rechts.x.data(), rechts.y.data(), 4, {10, py}, Fuellregel::nichtnull);
         EXPECT_NE(a, b) << py;
     }
 }
@@ -122,19 +122,19 @@ TEST(PunktImVieleck, RandfolgtEinerHalboffenenRegel)
 TEST(PunktImVieleck, WenigerAlsDreiPunkteSindLeer)
 {
     const Vieleck zwei = vieleck({{0, 0}, {10, 10}});
-    EXPECT_FALSE(punktimvieleck(zwei.x.data(), zwei.y.data(), 2, 5, 5, Fuellregel::nichtnull));
-    EXPECT_FALSE(punktimvieleck(zwei.x.data(), zwei.y.data(), 0, 5, 5, Fuellregel::nichtnull));
-    EXPECT_FALSE(punktimvieleck(nullptr, nullptr, 4, 5, 5, Fuellregel::nichtnull));
+    EXPECT_FALSE(punktimvieleck(zwei.x.data(), zwei.y.data(), 2, {5, 5}, Fuellregel::nichtnull));
+    EXPECT_FALSE(punktimvieleck(zwei.x.data(), zwei.y.data(), 0, {5, 5}, Fuellregel::nichtnull));
+    EXPECT_FALSE(punktimvieleck(nullptr, nullptr, 4, {5, 5}, Fuellregel::nichtnull));
     // Three points on one line enclose nothing.
     const Vieleck linie = vieleck({{0, 0}, {5, 5}, {10, 10}});
-    EXPECT_FALSE(punktimvieleck(linie.x.data(), linie.y.data(), 3, 5, 5, Fuellregel::nichtnull));
-    EXPECT_FALSE(punktimvieleck(linie.x.data(), linie.y.data(), 3, 2, 3, Fuellregel::geradeungerade));
+    EXPECT_FALSE(punktimvieleck(linie.x.data(), linie.y.data(), 3, {5, 5}, Fuellregel::nichtnull));
+    EXPECT_FALSE(punktimvieleck(linie.x.data(), linie.y.data(), 3, {2, 3}, Fuellregel::geradeungerade));
 }
 
 TEST(PunktImVieleck, NichtEndlicherPunktIstAussen)
 {
-    EXPECT_FALSE(punktimvieleck(quadrat.x.data(), quadrat.y.data(), 4, NAN, 5, Fuellregel::nichtnull));
-    EXPECT_FALSE(punktimvieleck(quadrat.x.data(), quadrat.y.data(), 4, 5, NAN, Fuellregel::nichtnull));
+    EXPECT_FALSE(punktimvieleck(quadrat.x.data(), quadrat.y.data(), 4, {NAN, 5}, Fuellregel::nichtnull));
+    EXPECT_FALSE(punktimvieleck(quadrat.x.data(), quadrat.y.data(), 4, {5, NAN}, Fuellregel::nichtnull));
 }
 
 struct Rechteckfall
@@ -152,10 +152,10 @@ class VieleckRechteck : public ::testing::TestWithParam<Rechteckfall>
 TEST_P(VieleckRechteck, NachBeidenRegeln)
 {
     const Rechteckfall &f = GetParam();
-    EXPECT_EQ(vieleckrechteckueberlappen(f.v->x.data(), f.v->y.data(), f.v->n(), f.xmin, f.ymin, f.xmax, f.ymax,
+    EXPECT_EQ(vieleckrechteckueberlappen(f.v->x.data(), f.v->y.data(), f.v->n(), {f.xmin, f.ymin, f.xmax, f.ymax},
                                          Fuellregel::geradeungerade),
               f.geradeungerade);
-    EXPECT_EQ(vieleckrechteckueberlappen(f.v->x.data(), f.v->y.data(), f.v->n(), f.xmin, f.ymin, f.xmax, f.ymax,
+    EXPECT_EQ(vieleckrechteckueberlappen(f.v->x.data(), f.v->y.data(), f.v->n(), {f.xmin, f.ymin, f.xmax, f.ymax},
                                          Fuellregel::nichtnull),
               f.nichtnull);
 }
@@ -208,22 +208,22 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(VieleckRechteck, WenigerAlsDreiPunkteHabenKeineFlaeche)
 {
     const Vieleck zwei = vieleck({{0, 0}, {10, 10}});
-    EXPECT_FALSE(vieleckrechteckueberlappen(zwei.x.data(), zwei.y.data(), 2, 2, 2, 8, 8, Fuellregel::nichtnull));
-    EXPECT_FALSE(vieleckrechteckueberlappen(zwei.x.data(), zwei.y.data(), 1, -5, -5, 5, 5, Fuellregel::nichtnull));
-    EXPECT_FALSE(vieleckrechteckueberlappen(nullptr, nullptr, 0, 2, 2, 8, 8, Fuellregel::nichtnull));
+    EXPECT_FALSE(vieleckrechteckueberlappen(zwei.x.data(), zwei.y.data(), 2, {2, 2, 8, 8}, Fuellregel::nichtnull));
+    EXPECT_FALSE(vieleckrechteckueberlappen(zwei.x.data(), zwei.y.data(), 1, {-5, -5, 5, 5}, Fuellregel::nichtnull));
+    EXPECT_FALSE(vieleckrechteckueberlappen(nullptr, nullptr, 0, {2, 2, 8, 8}, Fuellregel::nichtnull));
     const Vieleck linie = vieleck({{0, 0}, {5, 5}, {10, 10}});
-    EXPECT_FALSE(vieleckrechteckueberlappen(linie.x.data(), linie.y.data(), 3, 2, 2, 8, 8, Fuellregel::nichtnull));
+    EXPECT_FALSE(vieleckrechteckueberlappen(linie.x.data(), linie.y.data(), 3, {2, 2, 8, 8}, Fuellregel::nichtnull));
     EXPECT_FALSE(
-        vieleckrechteckueberlappen(linie.x.data(), linie.y.data(), 3, 2, 2, 8, 8, Fuellregel::geradeungerade));
+        vieleckrechteckueberlappen(linie.x.data(), linie.y.data(), 3, {2, 2, 8, 8}, Fuellregel::geradeungerade));
 }
 
 TEST(VieleckRechteck, WiederholtePunkteStoerenNicht)
 {
     // Closing repeat and doubled points, as outlines from the point buffer carry them.
     const Vieleck v = vieleck({{0, 0}, {0, 0}, {10, 0}, {10, 10}, {10, 10}, {0, 10}, {0, 0}});
-    EXPECT_TRUE(vieleckrechteckueberlappen(v.x.data(), v.y.data(), v.n(), 5, 5, 15, 15, Fuellregel::nichtnull));
-    EXPECT_FALSE(vieleckrechteckueberlappen(v.x.data(), v.y.data(), v.n(), 10, 0, 15, 15, Fuellregel::nichtnull));
-    EXPECT_TRUE(punktimvieleck(v.x.data(), v.y.data(), v.n(), 5, 5, Fuellregel::geradeungerade));
+    EXPECT_TRUE(vieleckrechteckueberlappen(v.x.data(), v.y.data(), v.n(), {5, 5, 15, 15}, Fuellregel::nichtnull));
+    EXPECT_FALSE(vieleckrechteckueberlappen(v.x.data(), v.y.data(), v.n(), {10, 0, 15, 15}, Fuellregel::nichtnull));
+    EXPECT_TRUE(punktimvieleck(v.x.data(), v.y.data(), v.n(), {5, 5}, Fuellregel::geradeungerade));
 }
 
 TEST(VieleckRechteck, GrossesVieleck)
@@ -235,12 +235,12 @@ TEST(VieleckRechteck, GrossesVieleck)
         x[i] = 1000 * std::cos(2 * M_PI * i / n);
         y[i] = 1000 * std::sin(2 * M_PI * i / n);
     }
-    EXPECT_TRUE(vieleckrechteckueberlappen(x.data(), y.data(), n, -10, -10, 10, 10, Fuellregel::nichtnull));
-    EXPECT_TRUE(vieleckrechteckueberlappen(x.data(), y.data(), n, 990, -1, 1010, 1, Fuellregel::nichtnull));
-    EXPECT_FALSE(vieleckrechteckueberlappen(x.data(), y.data(), n, 1001, -1, 1010, 1, Fuellregel::nichtnull));
-    EXPECT_FALSE(vieleckrechteckueberlappen(x.data(), y.data(), n, 720, 720, 800, 800, Fuellregel::nichtnull));
-    EXPECT_TRUE(punktimvieleck(x.data(), y.data(), n, 999, 0.5, Fuellregel::geradeungerade));
-    EXPECT_FALSE(punktimvieleck(x.data(), y.data(), n, 1000.5, 0, Fuellregel::geradeungerade));
+    EXPECT_TRUE(vieleckrechteckueberlappen(x.data(), y.data(), n, {-10, -10, 10, 10}, Fuellregel::nichtnull));
+    EXPECT_TRUE(vieleckrechteckueberlappen(x.data(), y.data(), n, {990, -1, 1010, 1}, Fuellregel::nichtnull));
+    EXPECT_FALSE(vieleckrechteckueberlappen(x.data(), y.data(), n, {1001, -1, 1010, 1}, Fuellregel::nichtnull));
+    EXPECT_FALSE(vieleckrechteckueberlappen(x.data(), y.data(), n, {720, 720, 800, 800}, Fuellregel::nichtnull));
+    EXPECT_TRUE(punktimvieleck(x.data(), y.data(), n, {999, 0.5}, Fuellregel::geradeungerade));
+    EXPECT_FALSE(punktimvieleck(x.data(), y.data(), n, {1000.5, 0}, Fuellregel::geradeungerade));
 }
 
 } // namespace

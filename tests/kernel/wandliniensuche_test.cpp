@@ -15,6 +15,7 @@
 #include "kernel/speicher/undo.h"
 #include "kernel/konstruktion/wandliniensuche.h"
 #include "platform/zustandsanmeldung.h"
+#include "gemeinsam/punkt.h"
 #include "gemeinsam/zustandstest.h"
 
 namespace wandliniensuche_test {
@@ -28,11 +29,6 @@ struct Linie
     uint8_t typ = 11;
     uint8_t planteil = ebene;
     bool tot = false;
-};
-
-struct Sonde
-{
-    double x, y;
 };
 
 class WandliniensucheTest : public Zustandstest
@@ -62,7 +58,7 @@ protected:
             tauschschrittsetzen(p, 0);
         }
     }
-    static std::array<int32_t, 3> suchen(const std::array<Sonde, 3> &sonden, const std::array<int32_t, 6> &aus = {})
+    static std::array<int32_t, 3> suchen(const std::array<Punkt, 3> &sonden, const std::array<int32_t, 6> &aus = {})
     {
         std::array<int32_t, 3> a{77, 77, 77};
         wandliniensuchen(ebene, aus[0], aus[1], aus[2], aus[3], aus[4], aus[5], sonden[0].x, sonden[0].y,
@@ -71,7 +67,7 @@ protected:
     }
 };
 
-constexpr Sonde fern{5000, 5000};
+constexpr Punkt fern{5000, 5000};
 
 } // namespace
 
@@ -82,7 +78,7 @@ TEST_F(WandliniensucheTest, Antworten)
         const char *name;
         double wandtoleranz;
         std::vector<Linie> linien;
-        std::array<Sonde, 3> sonden;
+        std::array<Punkt, 3> sonden;
         std::array<int32_t, 3> antworten;
     };
     const Fall faelle[] = {
@@ -132,7 +128,7 @@ TEST_F(WandliniensucheTest, AusgenommeneEintraege)
 {
     wandliniensuche.wandtoleranz = 3.0;
     zeichnen({{0, 0, 10, 0}, {0, 0.5, 10, 0.5}});
-    const std::array<Sonde, 3> sonden{{{0, 0}, {5, 0.4}, fern}};
+    const std::array<Punkt, 3> sonden{{{0, 0}, {5, 0.4}, fern}};
     EXPECT_EQ(suchen(sonden), (std::array<int32_t, 3>{1, 2, 0}));
     for (int k = 0; k < 6; ++k) {
         std::array<int32_t, 6> aus{};

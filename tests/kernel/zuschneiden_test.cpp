@@ -74,7 +74,7 @@ TEST_F(ZuschneidenTest, Regionscodes)
         {5, 9, 10}, {-1, -1, 5}, {5, -1, 6}, {-1, 9, 9},
     };
     for (const Fall &f : faelle)
-        EXPECT_EQ(regionscodeberechnen(f.x, f.y, 0, 0, 4, 8), f.code) << f.x << "," << f.y;
+        EXPECT_EQ(regionscodeberechnen({f.x, f.y}, {0, 0, 4, 8}), f.code) << f.x << "," << f.y;
 }
 
 TEST_F(ZuschneidenTest, StreckenZuschneiden)
@@ -101,24 +101,24 @@ TEST_F(ZuschneidenTest, StreckenZuschneiden)
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.name);
-        double x1 = f.ein[0], y1 = f.ein[1], x2 = f.ein[2], y2 = f.ein[3];
-        EXPECT_EQ(liniezuschneiden(x1, y1, 0, 0, 4, 8, x2, y2), f.sichtbar);
-        EXPECT_NEAR(x1, f.aus[0], 1e-12);
-        EXPECT_NEAR(y1, f.aus[1], 1e-12);
-        EXPECT_NEAR(x2, f.aus[2], 1e-12);
-        EXPECT_NEAR(y2, f.aus[3], 1e-12);
+        Punkt a{f.ein[0], f.ein[1]}, b{f.ein[2], f.ein[3]};
+        EXPECT_EQ(liniezuschneiden(a, b, {0, 0, 4, 8}), f.sichtbar);
+        EXPECT_NEAR(a.x, f.aus[0], 1e-12);
+        EXPECT_NEAR(a.y, f.aus[1], 1e-12);
+        EXPECT_NEAR(b.x, f.aus[2], 1e-12);
+        EXPECT_NEAR(b.y, f.aus[3], 1e-12);
     }
 }
 
 TEST_F(ZuschneidenTest, StreckeNebenDerEckeWirdVerworfen)
 {
     // Passes the corner (2, 2) outside: neither end shares a side, yet nothing is inside.
-    double x1 = -1, y1 = 3, x2 = 3, y2 = -1;
-    EXPECT_FALSE(liniezuschneiden(x1, y1, 2, 2, 10, 10, x2, y2));
+    Punkt a{-1, 3}, b{3, -1};
+    EXPECT_FALSE(liniezuschneiden(a, b, {2, 2, 10, 10}));
     // Coordinates that are not numbers are refused as they are.
-    x1 = keinezahl, y1 = 1, x2 = 2, y2 = 2;
-    EXPECT_FALSE(liniezuschneiden(x1, y1, 0, 0, 4, 8, x2, y2));
-    EXPECT_EQ(x2, 2);
+    a = {keinezahl, 1}, b = {2, 2};
+    EXPECT_FALSE(liniezuschneiden(a, b, {0, 0, 4, 8}));
+    EXPECT_EQ(b.x, 2);
 }
 
 // --- Infinite lines ------------------------------------------------------------
@@ -147,12 +147,12 @@ TEST_F(ZuschneidenTest, GeradenZuschneiden)
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.name);
-        double x1 = f.ein[0], y1 = f.ein[1], x2 = f.ein[2], y2 = f.ein[3];
-        geradezuschneiden(x1, y1, f.rechteck[0], f.rechteck[1], f.rechteck[2], f.rechteck[3], x2, y2);
-        EXPECT_NEAR(x1, f.aus[0], 1e-9);
-        EXPECT_NEAR(y1, f.aus[1], 1e-9);
-        EXPECT_NEAR(x2, f.aus[2], 1e-9);
-        EXPECT_NEAR(y2, f.aus[3], 1e-9);
+        Punkt a{f.ein[0], f.ein[1]}, b{f.ein[2], f.ein[3]};
+        geradezuschneiden(a, b, {f.rechteck[0], f.rechteck[1], f.rechteck[2], f.rechteck[3]});
+        EXPECT_NEAR(a.x, f.aus[0], 1e-9);
+        EXPECT_NEAR(a.y, f.aus[1], 1e-9);
+        EXPECT_NEAR(b.x, f.aus[2], 1e-9);
+        EXPECT_NEAR(b.y, f.aus[3], 1e-9);
     }
 }
 

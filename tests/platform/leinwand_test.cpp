@@ -515,7 +515,7 @@ TEST_F(LeinwandBild, SchraffurLiegtAmBildursprung)
 TEST_F(LeinwandBild, ClipWirdEingehalten)
 {
     leinwand.clipregionsetzen(Leinwandregion::rechteck(5, 5, 15, 15));
-    EXPECT_EQ(leinwand.clipbox(), (Rechteck{5, 5, 15, 15}));
+    EXPECT_EQ(leinwand.clipbox(), (Pixelrechteck{5, 5, 15, 15}));
     leinwand.pinselfarbesetzen(rot);
     leinwand.rechteck(0, 0, 40, 40);
     leinwand.bewegezu(0, 10);
@@ -538,7 +538,7 @@ TEST_F(LeinwandBild, ClipWirdEingehalten)
         EXPECT_TRUE(x < 10 || (x >= 20 && x < 30)) << x << "," << y;
     EXPECT_EQ(farbe(25, 5), schwarz);
     leinwand.clipentfernen();
-    EXPECT_EQ(leinwand.clipbox(), (Rechteck{0, 0, 40, 40}));
+    EXPECT_EQ(leinwand.clipbox(), (Pixelrechteck{0, 0, 40, 40}));
 }
 
 TEST_F(LeinwandBild, PfadWirdZurClipregion)
@@ -731,7 +731,7 @@ TEST_F(LeinwandBild, ParallelogrammKopieren)
     QImage q(4, 4, QImage::Format_RGB32);
     q.fill(qRgb(255, 0, 0));
     // Turned a quarter: the source's top edge goes down the left side.
-    leinwand.parallelogrammkopieren(QPoint(10, 10), QPoint(10, 14), QPoint(6, 10), q, Rechteck{0, 0, 4, 4});
+    leinwand.parallelogrammkopieren(QPoint(10, 10), QPoint(10, 14), QPoint(6, 10), q, Pixelrechteck{0, 0, 4, 4});
     EXPECT_EQ(farbe(8, 12), rot);
     EXPECT_EQ(farbe(12, 12), weiss);
 }
@@ -763,12 +763,12 @@ TEST(Leinwandregion, FlaechenUndVerknuepfungen)
     EXPECT_TRUE(r.enthaelt(0, 0));
     EXPECT_TRUE(r.enthaelt(9, 9));
     EXPECT_FALSE(r.enthaelt(10, 5));
-    EXPECT_EQ(r.box(), (Rechteck{0, 0, 10, 10}));
+    EXPECT_EQ(r.box(), (Pixelrechteck{0, 0, 10, 10}));
     EXPECT_EQ(r.art(), Regionart::einfach);
     const Leinwandregion b = Leinwandregion::rechteck(20, 20, 5, 5); // corners in any order
-    EXPECT_EQ(b.box(), (Rechteck{5, 5, 20, 20}));
+    EXPECT_EQ(b.box(), (Pixelrechteck{5, 5, 20, 20}));
     const Leinwandregion und = Leinwandregion::verknuepfen(r, b, Regionverknuepfung::und);
-    EXPECT_EQ(und.box(), (Rechteck{5, 5, 10, 10}));
+    EXPECT_EQ(und.box(), (Pixelrechteck{5, 5, 10, 10}));
     EXPECT_EQ(Leinwandregion::verknuepfen(r, b, Regionverknuepfung::oder).art(), Regionart::zusammengesetzt);
     EXPECT_EQ(Leinwandregion::rechteck(3, 3, 3, 9).art(), Regionart::leer);
     const QPoint stern[] = {{20, 2}, {31, 36}, {2, 14}, {38, 14}, {9, 36}};

@@ -34,7 +34,7 @@ TEST(Leinwandaufzeichnung, AufrufeInReihenfolgeMitZustand)
     EXPECT_EQ(linie->stift.modus, Stiftmodus::kopieren);
     const Leinwandaufruf *r = l.letzter(Aufrufart::rechteck);
     ASSERT_NE(r, nullptr);
-    EXPECT_EQ(r->rechteck, (Rechteck{0, 0, 10, 8}));
+    EXPECT_EQ(r->rechteck, (Pixelrechteck{0, 0, 10, 8}));
     EXPECT_EQ(r->pinsel.farbe, 0x00FF00u);
     EXPECT_EQ(r->pinsel.stil, Pinselstil::voll);
     EXPECT_EQ(r->stift.modus, Stiftmodus::xoder);
@@ -122,7 +122,7 @@ TEST(Leinwandaufzeichnung, OhneZielKeinePixel)
     EXPECT_EQ(l.bild(), nullptr);
     EXPECT_EQ(l.scanline(0), nullptr);
     EXPECT_EQ(l.pixellesen(1, 1), 0xFFFFFFFFu);
-    EXPECT_EQ(l.clipbox(), (Rechteck{0, 0, 50, 30}));
+    EXPECT_EQ(l.clipbox(), (Pixelrechteck{0, 0, 50, 30}));
 }
 
 } // namespace

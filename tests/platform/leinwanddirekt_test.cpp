@@ -125,7 +125,7 @@ TEST_P(LeinwandDirekt, BreiterStiftGibtDieselbenPixelWieDieAbdeckung)
     const auto [nummer, mitclip] = GetParam();
     const Breitefigur &figur = breitefiguren[nummer];
     SCOPED_TRACE(figur.name);
-    const Rechteck clip = mitclip ? Rechteck{13, 9, 101, 72} : Rechteck{0, 0, 120, 90};
+    const Pixelrechteck clip = mitclip ? Pixelrechteck{13, 9, 101, 72} : Pixelrechteck{0, 0, 120, 90};
     auto zeichnen = [&](QImage &bild, bool abdeckung) {
         // A background with structure, so a missed or extra pixel shows.
         for (int y = 0; y < bild.height(); ++y)

@@ -78,7 +78,7 @@ TEST(Leinwandmaler, PdfSeite)
         l.liniezu(2000, 200);
         QImage punkt(2, 2, QImage::Format_RGB32);
         punkt.fill(Qt::red);
-        l.bildstrecken(Rechteck{100, 300, 500, 700}, punkt);
+        l.bildstrecken(Pixelrechteck{100, 300, 500, 700}, punkt);
     }
     QFile f(datei);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

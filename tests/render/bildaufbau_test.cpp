@@ -660,7 +660,7 @@ TEST_F(BildaufbauTest, LeererBereichZeichnetNurDenRahmen)
     ASSERT_EQ(zeichenaufrufe(l), 1);
     const Leinwandaufruf *rahmen = l.letzter(Aufrufart::rechteck);
     ASSERT_NE(rahmen, nullptr);
-    EXPECT_EQ(rahmen->rechteck, (Rechteck{0, 0, breite, hoehe}));
+    EXPECT_EQ(rahmen->rechteck, (Pixelrechteck{0, 0, breite, hoehe}));
     EXPECT_EQ(rahmen->stift.farbe, 0u);
     EXPECT_EQ(rahmen->stift.modus, Stiftmodus::kopieren);
     EXPECT_EQ(rahmen->pinsel.stil, Pinselstil::leer);

@@ -38,7 +38,7 @@ TEST_F(Bilddruck, KachelnJeBildgroesse)
         const char *name;
         int breite, hoehe;
         double p1x, p2x, p3y; // P1y = P2y = 0, P1x = P3x
-        std::vector<Rechteck> ziele;
+        std::vector<Pixelrechteck> ziele;
         std::vector<QSize> kacheln;
     };
     const Fall faelle[] = {
@@ -78,7 +78,7 @@ TEST_F(Bilddruck, BandenderDruckerBekommtDasBildInEinemStueck)
     DrawBitmapObject(l, Zeichenziel::drucker, 0, 5, 7, 605, 7, 5, 407, bild, 0);
     const auto kopien = l.alle(Aufrufart::bildkopieren);
     ASSERT_EQ(kopien.size(), 1u);
-    EXPECT_EQ(kopien[0]->rechteck, (Rechteck{5, 7, 605, 407}));
+    EXPECT_EQ(kopien[0]->rechteck, (Pixelrechteck{5, 7, 605, 407}));
     EXPECT_EQ(kopien[0]->quellgroesse, QSize(300, 200));
 }
 

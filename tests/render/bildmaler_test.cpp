@@ -209,7 +209,7 @@ TEST_F(BildmalerTest, ArbeitsbildBleibtImSpeicherrahmen)
         ASSERT_EQ(l.anzahl(Aufrufart::bildtransparentkopieren), 1);
         const auto *a = l.letzter(Aufrufart::bildtransparentkopieren);
         EXPECT_EQ(a->quellgroesse, QSize(f.arbeitsgroesse, f.arbeitsgroesse));
-        EXPECT_EQ(a->rechteck, (Rechteck{0, 0, f.ziel, f.ziel}));
+        EXPECT_EQ(a->rechteck, (Pixelrechteck{0, 0, f.ziel, f.ziel}));
     }
 }
 

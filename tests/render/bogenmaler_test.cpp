@@ -269,7 +269,7 @@ TEST_F(Bogenmaler, GanzerKreisImMakromalblock)
         EXPECT_EQ(l.anzahl(Aufrufart::ellipse), f.ellipse ? 1 : 0) << f.name;
         EXPECT_EQ(l.anzahl(Aufrufart::liniezu) > 0, !f.ellipse) << f.name;
         if (f.ellipse) // box shifted by half a pixel
-            EXPECT_EQ(l.letzter(Aufrufart::ellipse)->rechteck, (Rechteck{81, 40, 121, 60})) << f.name;
+            EXPECT_EQ(l.letzter(Aufrufart::ellipse)->rechteck, (Pixelrechteck{81, 40, 121, 60})) << f.name;
     }
 }
 
@@ -327,7 +327,7 @@ TEST_F(Bogenmaler, GanzeUngedrehteFuellungIstEineEllipse)
     ASSERT_EQ(l.anzahl(Aufrufart::ellipse), 1);
     EXPECT_EQ(l.anzahl(Aufrufart::vieleck), 0);
     // No half-pixel shift, unlike the outline shortcut.
-    EXPECT_EQ(l.letzter(Aufrufart::ellipse)->rechteck, (Rechteck{80, 40, 120, 60}));
+    EXPECT_EQ(l.letzter(Aufrufart::ellipse)->rechteck, (Pixelrechteck{80, 40, 120, 60}));
 }
 
 // A hatch, border, transparency or texture hands the unrounded outline to the

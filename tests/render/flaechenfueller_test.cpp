@@ -342,12 +342,12 @@ TEST_F(Flaechenfueller, TexturgrenzeAufDemDrucker)
         EXPECT_EQ(fuellung->pinsel.bild.width(), f.kachelbreite);
         if (f.geklippt) {
             const int saum = f.rand == 1 ? 3 : 0;
-            EXPECT_EQ(box->rechteck, (Rechteck{20 - saum, 20 - saum, 80 + saum, 70 + saum}));
+            EXPECT_EQ(box->rechteck, (Pixelrechteck{20 - saum, 20 - saum, 80 + saum, 70 + saum}));
             EXPECT_TRUE(box->clipvorhanden);
             const auto clips = l.alle(Aufrufart::clipregionsetzen);
             ASSERT_EQ(clips.size(), 2u);
         }
-        EXPECT_EQ(l.clipbox(), (Rechteck{5, 5, 95, 95}));
+        EXPECT_EQ(l.clipbox(), (Pixelrechteck{5, 5, 95, 95}));
     }
 
     // On a picture the box fills only the polygon.

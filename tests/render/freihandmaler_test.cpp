@@ -19,18 +19,13 @@
 #include "render/kurvenmaler.h"
 #include "render/linienmaler.h"
 #include "styles/freihandoptionen.h"
+#include "gemeinsam/punkt.h"
 
 namespace freihandmaler_test {
 
-struct P
+std::vector<Punkt> puffer(int32_t anzahl)
 {
-    double x, y;
-    bool operator==(const P &) const = default;
-};
-
-std::vector<P> puffer(int32_t anzahl)
-{
-    std::vector<P> p;
+    std::vector<Punkt> p;
     for (int32_t i = 1; i <= anzahl; ++i)
         p.push_back({speicher.punktex[i], speicher.punktey[i]});
     return p;
@@ -116,13 +111,13 @@ TEST_F(FreihandTest, SegmentDerLaengeNull)
     darstellbarkeit.ausgabemassstab = 0.5;
     // Absolute overhang: a horizontal stroke from P1 - V to P1 + V.
     const int32_t n = freihandlinienpunkte(50, 60, 50, 60, 10);
-    EXPECT_EQ(puffer(1)[0], (P{44, 60}));
+    EXPECT_EQ(puffer(1)[0], (Punkt{44, 60}));
     EXPECT_EQ(speicher.punktex[n], 56);
     EXPECT_EQ(speicher.punktey[n], 60);
     // Relative overhang: every point on P1.
     freihandoptionen.relativ = 1;
-    for (const P &p : puffer(freihandlinienpunkte(50, 60, 50, 60, 10)))
-        EXPECT_EQ(p, (P{50, 60}));
+    for (const Punkt &p : puffer(freihandlinienpunkte(50, 60, 50, 60, 10)))
+        EXPECT_EQ(p, (Punkt{50, 60}));
 }
 
 TEST_F(FreihandTest, SegmentLaesstDemAufruferSeinePunkte)
@@ -162,7 +157,7 @@ TEST_F(FreihandTest, KurzerBogenWirdEinStrichVomAnfang)
     Leinwandaufzeichnung l(QSize(500, 500));
     freihandbogenzeichnen(l, 0, 200, 200, 100, 100, 0, 5, 0, 41, rot);
     EXPECT_EQ(speicher.punktanzahl, 2);
-    EXPECT_EQ(puffer(1)[0], (P{300, 200}));
+    EXPECT_EQ(puffer(1)[0], (Punkt{300, 200}));
     EXPECT_GT(l.anzahl(Aufrufart::liniezu), 0);
 }
 

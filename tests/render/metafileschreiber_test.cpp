@@ -58,7 +58,7 @@ QImage gespielt(const QByteArray &wmf, QSize groesse)
 {
     QImage bild = weiss(groesse);
     Leinwandbild leinwand(&bild);
-    EXPECT_TRUE(metafileabspielen(leinwand, wmf, Rechteck{0, 0, groesse.width(), groesse.height()}));
+    EXPECT_TRUE(metafileabspielen(leinwand, wmf, Pixelrechteck{0, 0, groesse.width(), groesse.height()}));
     return bild;
 }
 
@@ -344,7 +344,7 @@ TEST_F(Metafileschreibertest, NichtsWirdAusserhalbDesRahmensGezeichnet)
     });
     QImage bild = weiss(QSize(200, 200));
     Leinwandbild leinwand(&bild);
-    ASSERT_TRUE(metafileabspielen(leinwand, wmf, Rechteck{50, 50, 150, 150}));
+    ASSERT_TRUE(metafileabspielen(leinwand, wmf, Pixelrechteck{50, 50, 150, 150}));
     const struct
     {
         int x, y;

@@ -101,14 +101,14 @@ constexpr uint16_t bewegezu = 0x0214, liniezu = 0x0213, vieleck = 0x0324, linien
 
 // The box 0..100 of the placeable header fills 0..200: every logical unit
 // is two pixels.
-const Rechteck ziel{0, 0, 200, 200};
+const Pixelrechteck ziel{0, 0, 200, 200};
 
 class MetafilespielerTest : public Zustandstest
 {
 protected:
     Leinwandaufzeichnung l{QSize(300, 300)};
 
-    bool spielen(const QByteArray &daten, const Rechteck &r = ziel) { return metafileabspielen(l, daten, r); }
+    bool spielen(const QByteArray &daten, const Pixelrechteck &r = ziel) { return metafileabspielen(l, daten, r); }
 };
 
 TEST_F(MetafilespielerTest, FigurenLandenImZielrechteck)
@@ -307,7 +307,8 @@ TEST_F(MetafilespielerTest, PixelUndGespiegeltesZiel)
         SCOPED_TRACE(gespiegelt);
         bild.fill(Qt::white);
         Leinwandbild lb(&bild);
-        ASSERT_TRUE(metafileabspielen(lb, daten, gespiegelt ? Rechteck{100, 0, 0, 100} : Rechteck{0, 0, 100, 100}));
+        ASSERT_TRUE(
+            metafileabspielen(lb, daten, gespiegelt ? Pixelrechteck{100, 0, 0, 100} : Pixelrechteck{0, 0, 100, 100}));
         const int innen = gespiegelt ? 75 : 25, aussen = gespiegelt ? 25 : 75;
         EXPECT_EQ(bild.pixel(innen, 25) & 0xFFFFFFu, 0xFF0000u);
         EXPECT_EQ(bild.pixel(aussen, 25) & 0xFFFFFFu, 0xFFFFFFu);

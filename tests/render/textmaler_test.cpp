@@ -313,7 +313,7 @@ TEST_F(Texttest, VerlaufZeichnetDurchDieGlyphenUndStelltDenClipWiederHer)
     // The gradient runs along the baseline: points 1 and 2 of the box.
     EXPECT_EQ(speicher.punktex[2], 200.0);
     EXPECT_EQ(speicher.punktey[2], 100.0);
-    EXPECT_EQ(l.clipbox(), (Rechteck{10, 20, 300, 250}));
+    EXPECT_EQ(l.clipbox(), (Pixelrechteck{10, 20, 300, 250}));
     EXPECT_FALSE(l.pfadoffen());
 
     a.verlauf = 52; // vertical, "HLS 1": points 1 and 4

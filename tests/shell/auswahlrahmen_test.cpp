@@ -64,8 +64,8 @@ TEST_F(Auswahlrahmen, RahmenfigurNachAuswahlform)
     Leinwandaufzeichnung l;
     auswahlrahmenfigur(l);
     ASSERT_EQ(l.anzahl(Aufrufart::rechteck), 2);
-    EXPECT_EQ(l.alle(Aufrufart::rechteck)[0]->rechteck, (Rechteck{7, 27, 14, 34}));
-    EXPECT_EQ(l.alle(Aufrufart::rechteck)[1]->rechteck, (Rechteck{87, 27, 94, 34}));
+    EXPECT_EQ(l.alle(Aufrufart::rechteck)[0]->rechteck, (Pixelrechteck{7, 27, 14, 34}));
+    EXPECT_EQ(l.alle(Aufrufart::rechteck)[1]->rechteck, (Pixelrechteck{87, 27, 94, 34}));
 }
 
 TEST_F(Auswahlrahmen, PunktmarkenEinerGeschlossenenKontur)

@@ -137,10 +137,10 @@ TEST_F(Griffefenster, GriffZiehenHinterlaesstKeineSpurUndLandetImObjekt)
 
         global.griffnummer = f.griff;
         Band band;
-        Zpunkt alt{-1, -1};
+        Punkt alt{-1, -1};
         // As the move draws it: crosshair and figure, erased at the old
         // point before the grip follows the pointer.
-        for (const Zpunkt p : {Zpunkt{230.4, 280.6}, Zpunkt{240, 290}, Zpunkt{250, 300}}) {
+        for (const Punkt p : {Punkt{230.4, 280.6}, Punkt{240, 290}, Punkt{250, 300}}) {
             if (alt.x >= 0) {
                 band.fadenkreuz(alt);
                 griffvorschaufigur(band, alt);

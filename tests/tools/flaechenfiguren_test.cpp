@@ -35,8 +35,8 @@ protected:
     }
     static constexpr Klickeintraege flaechenklicks{flaechenpunkt1setzen, flaechenpunkt2setzen, flaechenpunkt3setzen,
                                                    flaechenpunkt4setzen};
-    static void klick(const Zpunkt &p) { Zeichenklick::klick(p, flaechenklicks); }
-    static void zeichnen(uint16_t f, const std::vector<Zpunkt> &punkte)
+    static void klick(const Punkt &p) { Zeichenklick::klick(p, flaechenklicks); }
+    static void zeichnen(uint16_t f, const std::vector<Punkt> &punkte)
     {
         Zeichenklick::zeichnen(f, punkte, flaechenklicks);
     }
@@ -51,7 +51,7 @@ protected:
         bogenlesen(position, b.mx, b.my, b.rx, b.ry, b.start, b.ende, b.dreh);
         return b;
     }
-    static void punktegleich(const std::vector<Zpunkt> &ist, const std::vector<Zpunkt> &soll)
+    static void punktegleich(const std::vector<Punkt> &ist, const std::vector<Punkt> &soll)
     {
         ASSERT_EQ(ist.size(), soll.size());
         for (size_t i = 0; i < soll.size(); ++i) {
@@ -68,8 +68,8 @@ TEST_F(Flaechenklick, PolygonaleFigurenUndIhrePunkte)
     const struct
     {
         uint16_t f;
-        std::vector<Zpunkt> klicks;
-        std::vector<Zpunkt> punkte;
+        std::vector<Punkt> klicks;
+        std::vector<Punkt> punkte;
     } faelle[] = {
         {16, {{10, 10}, {30, 20}}, {{10, 10}, {30, 10}, {30, 20}, {10, 20}, {10, 10}}},
         {51, {{20, 20}, {30, 25}}, {{30, 25}, {30, 15}, {10, 15}, {10, 25}, {30, 25}}},
@@ -102,9 +102,9 @@ TEST_F(Flaechenklick, VieleckSternRingUndSegmentHabenIhrePunktzahl)
     werkzeugoptionen.flaecheneckenanzahl = 4;
     werkzeugoptionen.flaechenvieleckdefinition = 0;
     zeichnen(37, {{0, 0}, {wurzel, 0}});
-    const std::vector<Zpunkt> v = polygonpunkte(speicher.objektanzahl);
+    const std::vector<Punkt> v = polygonpunkte(speicher.objektanzahl);
     ASSERT_EQ(v.size(), 5u);
-    const Zpunkt ecken[] = {{10, 0}, {0, -10}, {-10, 0}, {0, 10}, {10, 0}};
+    const Punkt ecken[] = {{10, 0}, {0, -10}, {-10, 0}, {0, 10}, {10, 0}};
     for (size_t i = 0; i < 5; ++i) {
         EXPECT_NEAR(v[i].x, ecken[i].x, 1e-4);
         EXPECT_NEAR(v[i].y, ecken[i].y, 1e-4);
@@ -114,7 +114,7 @@ TEST_F(Flaechenklick, VieleckSternRingUndSegmentHabenIhrePunktzahl)
     {
         uint16_t f;
         uint8_t n;
-        std::vector<Zpunkt> klicks;
+        std::vector<Punkt> klicks;
         size_t punkte;
     } faelle[] = {
         {48, 5, {{100, 100}, {140, 100}, {115, 100}}, 11},
@@ -137,25 +137,25 @@ TEST_F(Flaechenklick, KreissegmentUndRingsegmentpunkte)
     // The arc from 10 to 100 degrees: 91 arc points, the end once more, the closing point.
     EXPECT_EQ(kreissegmentpunkte({0, 0}, 10, 10.0f, 100.0f).size(), 93u);
     // Ring segment 0..90: outer 91 + end, inner 90 + start, closing point.
-    const std::vector<Zpunkt> r = ringsegmentpunkte({0, 0}, 20, 10, 0.0f, 90.0f);
+    const std::vector<Punkt> r = ringsegmentpunkte({0, 0}, 20, 10, 0.0f, 90.0f);
     EXPECT_EQ(r.size(), 91u + 1 + 90 + 1 + 1);
     EXPECT_EQ(r.front(), r.back());
 
     // The circle segment through three points: from P1 over the third point to P2.
     zeichnen(38, {{0, 0}, {100, 0}, {50, -50}});
     ASSERT_EQ(arten(), "3 ");
-    const std::vector<Zpunkt> s = polygonpunkte(speicher.objektanzahl);
+    const std::vector<Punkt> s = polygonpunkte(speicher.objektanzahl);
     EXPECT_NEAR(s.front().x, 100, 1e-6);
     EXPECT_NEAR(s.front().y, 0, 1e-6);
     EXPECT_EQ(s.size(), 183u); // 0..180 degrees: 181 arc points, the end once more, the close
-    for (const Zpunkt &p : s)
+    for (const Punkt &p : s)
         EXPECT_LE(p.y, 1e-6);
 
     // Ring segment over the four clicks: start at 0 degrees, end at 90.
     neu(zeichenklick::ansichten[0]);
     zeichnen(24, {{100, 100}, {140, 100}, {120, 100}, {100, 60}});
     ASSERT_EQ(arten(), "3 ");
-    const std::vector<Zpunkt> g = polygonpunkte(speicher.objektanzahl);
+    const std::vector<Punkt> g = polygonpunkte(speicher.objektanzahl);
     EXPECT_EQ(g.size(), 184u);
     EXPECT_NEAR(g.front().x, 140, 1e-6);
     EXPECT_NEAR(g[91].x, 100, 1e-6);  // outer end at 90 degrees
@@ -171,7 +171,7 @@ TEST_F(Flaechenklick, BogenflaechenTragenMittelpunktRadienUndWinkel)
     {
         uint16_t f;
         float achse;
-        std::vector<Zpunkt> klicks;
+        std::vector<Punkt> klicks;
         Bogen soll;
     } faelle[] = {
         {17, 0.0f, {{100, 100}, {103, 104}}, {100, 100, 5, 5, 0, 360, 0}},
@@ -240,7 +240,7 @@ TEST_F(Flaechenklick, BezierflaecheNimmtDieKontrollpunkteInDerKlickfolge)
     EXPECT_EQ(kurvenmaler.vorschaumodus, 0);
     double x[4], y[4];
     bezierpunktelesen(speicher.objektanzahl, x[0], y[0], x[1], y[1], x[2], y[2], x[3], y[3]);
-    const Zpunkt soll[] = {{0, 0}, {0, 50}, {100, 50}, {100, 0}};
+    const Punkt soll[] = {{0, 0}, {0, 50}, {100, 50}, {100, 0}};
     for (int i = 0; i < 4; ++i) {
         EXPECT_DOUBLE_EQ(x[i], soll[i].x);
         EXPECT_DOUBLE_EQ(y[i], soll[i].y);
@@ -454,7 +454,7 @@ TEST_F(Flaechenklick, EntarteteEingabeErzeugtUndBeruehrtNichts)
     {
         const char *name;
         uint16_t f;
-        std::vector<Zpunkt> klicks;
+        std::vector<Punkt> klicks;
     } faelle[] = {
         {"Ellipse waagrecht zum Mittelpunkt", 18, {{50, 50}, {70, 50}}},
         {"Ellipse im Rechteck auf einer Linie", 32, {{0, 0}, {0, 40}}},

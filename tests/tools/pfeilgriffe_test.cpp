@@ -74,7 +74,7 @@ protected:
         return g;
     }
     // The window pixel of a drawing point.
-    static Zpunkt fenster(Punkt p) { return {(p.x - 100) / 2.0, (p.y - 60) / 2.0}; }
+    static Punkt fenster(Punkt p) { return {(p.x - 100) / 2.0, (p.y - 60) / 2.0}; }
 };
 
 // --- Objects of every kind, drawing units -----------------------------------
@@ -479,7 +479,7 @@ TEST_F(Griffe, FigurZeigtDenGeaendertenTeilDesObjekts)
         global.gewaehltesobjekt = f.bauen();
         griffpunktezeigen();
         global.griffnummer = f.griff;
-        const Zpunkt p = fenster(f.ziel);
+        const Punkt p = fenster(f.ziel);
         griffpunktbewegen(p);
         protokoll.aufzeichnung.leeren();
         Band band;
@@ -493,7 +493,7 @@ TEST_F(Griffe, MarkerpunktZiehtEinQuadratSiebenMalSieben)
     global.gewaehltesobjekt = linie({110, 70}, {110, 70}, 1, 29);
     griffpunktezeigen();
     global.griffnummer = 1;
-    const Zpunkt p{40.5, 21.5}; // rounds to (40, 22)
+    const Punkt p{40.5, 21.5}; // rounds to (40, 22)
     griffpunktbewegen(p);
     protokoll.aufzeichnung.leeren();
     Band band;
@@ -535,8 +535,8 @@ TEST_F(Griffe, ZweimalGezeichnetBleibtNichtsZurueck)
         const QImage vorher = protokoll.bild.copy();
         Band band;
         // Several moves, each erasing the figure of the one before.
-        Zpunkt alt{-1, -1};
-        for (const Zpunkt p : {Zpunkt{150.3, 70.7}, Zpunkt{161, 90}, Zpunkt{40.5, 33.5}}) {
+        Punkt alt{-1, -1};
+        for (const Punkt p : {Punkt{150.3, 70.7}, Punkt{161, 90}, Punkt{40.5, 33.5}}) {
             if (alt.x >= 0)
                 griffvorschaufigur(band, alt);
             griffpunktbewegen(p);

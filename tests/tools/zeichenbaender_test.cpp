@@ -270,7 +270,7 @@ TEST_F(Baendertest, KreiseUndEllipsen)
         uint16_t funktion;
         float achse;
         QPointF p1, q;
-        Rechteck box;
+        Pixelrechteck box;
         double radiusx, radiusy;
         QPointF mitte; // (0, 0): not written
     };
@@ -346,11 +346,11 @@ TEST_F(Baendertest, KreisMitFestemRadiusFolgtDemZeiger)
     EXPECT_DOUBLE_EQ(global.aktmassstab, 100);
     EXPECT_DOUBLE_EQ(global.bogenradius, 40);
     ASSERT_NE(ellipse(), nullptr);
-    EXPECT_EQ(ellipse()->rechteck, (Rechteck{160, 110, 240, 190}));
+    EXPECT_EQ(ellipse()->rechteck, (Pixelrechteck{160, 110, 240, 190}));
     global.planteilmassstab[1] = 50;
     zeichenschritt1bewegen(100, 100);
     EXPECT_DOUBLE_EQ(global.bogenradius, 80);
-    EXPECT_EQ(ellipse()->rechteck, (Rechteck{20, 20, 180, 180}));
+    EXPECT_EQ(ellipse()->rechteck, (Pixelrechteck{20, 20, 180, 180}));
     // The first circle went with the move: both drawn twice leave the picture.
     zeichenvorschau1zeichnen();
     EXPECT_EQ(flaeche.bild, vorher);
@@ -534,7 +534,7 @@ TEST_F(Baendertest, DreiPunkteZeigenMarkenUndDenKreis)
     EXPECT_NEAR(global.mittelpunkty, 150, 1e-9);
     EXPECT_NEAR(global.bogenradius, 50, 1e-9);
     ASSERT_NE(ellipse(), nullptr);
-    EXPECT_EQ(ellipse()->rechteck, (Rechteck{100, 100, 200, 200}));
+    EXPECT_EQ(ellipse()->rechteck, (Pixelrechteck{100, 100, 200, 200}));
     // Three points on one level: only the marks.
     zeichenvorschau3zeichnen();
     EXPECT_EQ(flaeche.bild, vorher);

@@ -28,8 +28,8 @@ struct Linienfall
     const char *name;
     uint16_t werkzeug;
     float achsenwinkel;
-    Zpunkt p1, p2;
-    Zpunkt anfang, ende;
+    Punkt p1, p2;
+    Punkt anfang, ende;
 };
 
 TEST_F(Zeichenklick, LinienwerkzeugeBeiZweiAnsichten)
@@ -84,8 +84,8 @@ struct Bogenfall
     const char *name;
     uint16_t werkzeug;
     float achsenwinkel;
-    std::vector<Zpunkt> klicks;
-    Zpunkt mitte;
+    std::vector<Punkt> klicks;
+    Punkt mitte;
     double rx, ry;
     float start, ende, drehung;
 };
@@ -152,8 +152,8 @@ TEST_F(Zeichenklick, RechteckAlsGruppePolygonzugOderLinien)
         for (int32_t p : lebende())
             EXPECT_EQ(speicher.objektmarkiert[p], 0) << p;
         if (f.erzeugenals == 1) {
-            const std::vector<Zpunkt> soll{{10, 10}, {40, 10}, {40, 30}, {10, 30}, {10, 10}};
-            const std::vector<Zpunkt> ist = polygonpunkte(1);
+            const std::vector<Punkt> soll{{10, 10}, {40, 10}, {40, 30}, {10, 30}, {10, 10}};
+            const std::vector<Punkt> ist = polygonpunkte(1);
             ASSERT_EQ(ist.size(), soll.size());
             for (size_t i = 0; i < soll.size(); ++i) {
                 EXPECT_NEAR(ist[i].x, soll[i].x, 1e-9);
@@ -187,7 +187,7 @@ TEST_F(Zeichenklick, RechteckUmMittelpunktUndGedreht)
     zeichnen(3, {{0, 0}, {40, -10}});
     ASSERT_EQ(arten(), "1 1 1 1 ");
     // The second corner is A(P1, P2) and is left in fangpunktx/y.
-    const Zpunkt k2 = achsenecke({0, 0}, {40, -10}, 30.0f);
+    const Punkt k2 = achsenecke({0, 0}, {40, -10}, 30.0f);
     erwartestrecke(1, {0, 0}, k2);
     EXPECT_NEAR(global.fangpunktx, k2.x, 1e-9);
     EXPECT_NEAR(global.fangpunkty, k2.y, 1e-9);
@@ -200,7 +200,7 @@ TEST_F(Zeichenklick, VieleckMitEckenanzahl)
     werkzeugoptionen.erzeugenals = 1;
     zeichnen(36, {{100, 100}, {110, 100}});
     ASSERT_EQ(arten(), "3 ");
-    const std::vector<Zpunkt> p = polygonpunkte(1);
+    const std::vector<Punkt> p = polygonpunkte(1);
     ASSERT_EQ(p.size(), 7u);
     EXPECT_NEAR(p[0].x, 110, 1e-9);
     EXPECT_NEAR(p[1].x, 105, 1e-6);
@@ -235,7 +235,7 @@ TEST_F(Zeichenklick, ParallelogrammKonusUndStern)
     // The base is bound to the axis at click 2.
     zeichnen(44, {{0, 0}, {10, 1}, {14, -5}});
     ASSERT_EQ(arten(), "3 ");
-    std::vector<Zpunkt> p = polygonpunkte(1);
+    std::vector<Punkt> p = polygonpunkte(1);
     ASSERT_EQ(p.size(), 5u);
     EXPECT_NEAR(p[1].x, 10, 1e-9);
     EXPECT_NEAR(p[1].y, 0, 1e-9);
@@ -267,7 +267,7 @@ struct Hilfslinienfall
     const char *name;
     uint16_t werkzeug;
     uint8_t hilfsgeraden;
-    std::vector<Zpunkt> klicks;
+    std::vector<Punkt> klicks;
     const char *arten;
     int16_t stil;     // of the new lines or arcs
     uint32_t farbe;
@@ -355,7 +355,7 @@ TEST_F(Zeichenklick, HilfslinienLaufenLangsDerGedrehtenAchsen)
     global.achsenwinkel = 30.0f;
     zeichnen(800, {{0, 0}, {40, 10}});
     ASSERT_EQ(arten(), "1 ");
-    const Zpunkt fuss = lotaufrichtung({0, 0}, 30.0f, {40, 10});
+    const Punkt fuss = lotaufrichtung({0, 0}, 30.0f, {40, 10});
     erwartestrecke(1, {0, 0}, fuss);
 
     neu(ansichten[0]);
@@ -380,7 +380,7 @@ TEST_F(Zeichenklick, GedrehteAchsenBeiRundenHilfslinienUndStern)
     struct Fall
     {
         uint16_t werkzeug;
-        std::vector<Zpunkt> klicks;
+        std::vector<Punkt> klicks;
         float drehung;
     } const faelle[] = {
         {810, {{50, 50}, {70, 40}}, 30},
@@ -422,7 +422,7 @@ TEST_F(Zeichenklick, KoordinatensystemDrehen)
     struct Fall
     {
         float vorher;
-        Zpunkt p2;
+        Punkt p2;
         uint8_t rasterdrehen;
         float nachher;
     } const faelle[] = {
@@ -454,7 +454,7 @@ TEST_F(Zeichenklick, PolygonzugEndetMitDerAbschlussroutine)
         uint8_t erzeugenals;
         const char *arten;
     } const faelle[] = {{0, "8 1 1 1 9 "}, {1, "3 "}, {2, "1 1 1 "}};
-    const std::vector<Zpunkt> punkte{{0, 0}, {10, 0}, {10, 10}, {20, 10}};
+    const std::vector<Punkt> punkte{{0, 0}, {10, 0}, {10, 10}, {20, 10}};
     for (const Ansicht &v : ansichten) {
         for (const Fall &f : faelle) {
             SCOPED_TRACE(testing::Message() << int(f.erzeugenals) << " zoom " << v.zoom);
@@ -507,7 +507,7 @@ TEST_F(Zeichenklick, PunktlistenOhneFigur)
     {
         const char *name;
         uint16_t werkzeug;
-        std::vector<Zpunkt> klicks;
+        std::vector<Punkt> klicks;
         uint8_t abbruch;
     } const faelle[] = {
         {"Polygonzug ein Punkt", 8, {{0, 0}}, 0},
@@ -570,7 +570,7 @@ TEST_F(Zeichenklick, EntarteteFigurenErzeugenNichts)
     {
         const char *name;
         uint16_t werkzeug;
-        std::vector<Zpunkt> klicks;
+        std::vector<Punkt> klicks;
     } const faelle[] = {
         {"Ellipse waagerecht", 4, {{10, 10}, {40, 10}}},
         {"Ellipse senkrecht", 28, {{10, 10}, {10, 40}}},
@@ -614,7 +614,7 @@ TEST_F(Zeichenklick, UngueltigeEingabeNimmtDenPfeil)
     {
         const char *name;
         double zoom;
-        std::vector<Zpunkt> klicks;
+        std::vector<Punkt> klicks;
     } const faelle[] = {
         {"Punkt weit ausserhalb", 1.0, {{0, 0}, {5e12, 0}}},
         {"unendlicher Zoom", INFINITY, {{0, 0}}},
@@ -637,7 +637,7 @@ TEST_F(Zeichenklick, EinUndoEntferntJedeFigur)
     struct Fall
     {
         uint16_t werkzeug;
-        std::vector<Zpunkt> klicks;
+        std::vector<Punkt> klicks;
     } const faelle[] = {
         {1, {{0, 0}, {10, 5}}},     {3, {{0, 0}, {10, 5}}},     {47, {{0, 0}, {10, 5}}},
         {36, {{0, 0}, {10, 5}}},    {43, {{0, 0}, {10, 5}}},    {53, {{0, 0}, {10, 5}}},
@@ -692,7 +692,7 @@ TEST_F(Zeichenklick, UebernahmeklickFuelltNurDasEingabefeld)
 
 TEST_F(Zeichenklick, UebernahmeInJedemSchritt)
 {
-    const std::vector<Zpunkt> klicks{{0, 0}, {10, 0}, {0, -10}, {-10, 0}};
+    const std::vector<Punkt> klicks{{0, 0}, {10, 0}, {0, -10}, {-10, 0}};
     uint8_t *const flaggen[] = {&global.tastaturschritt1, &global.tastaturschritt2, &global.tastaturschritt3,
                                 &global.tastaturschritt4};
     for (int feld = 1; feld <= 4; ++feld) {

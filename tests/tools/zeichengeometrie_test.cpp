@@ -11,7 +11,7 @@
 
 namespace zeichengeometrie_test {
 
-void erwartenah(const Zpunkt &ist, const Zpunkt &soll, double toleranz = 1e-9)
+void erwartenah(const Punkt &ist, const Punkt &soll, double toleranz = 1e-9)
 {
     EXPECT_NEAR(ist.x, soll.x, toleranz) << "x";
     EXPECT_NEAR(ist.y, soll.y, toleranz) << "y";
@@ -20,7 +20,7 @@ void erwartenah(const Zpunkt &ist, const Zpunkt &soll, double toleranz = 1e-9)
 struct Eckenfall
 {
     float a;
-    Zpunkt x, y, soll;
+    Punkt x, y, soll;
 };
 
 TEST(Zeichengeometrie, AchseneckeHatDasXVonXUndDasYVonY)
@@ -40,8 +40,8 @@ TEST(Zeichengeometrie, AchseneckeHatDasXVonXUndDasYVonY)
     // Turned by 30: A lies on the line through X along v and on the line
     // through Y along u, for any X, Y.
     const float a = 30.0f;
-    const Zpunkt x{3, 4}, y{40, -25};
-    const Zpunkt e = achsenecke(x, y, a);
+    const Punkt x{3, 4}, y{40, -25};
+    const Punkt e = achsenecke(x, y, a);
     const double c = std::cos(a * M_PI / 180), s = std::sin(a * M_PI / 180);
     EXPECT_NEAR((e.x - x.x) * c - (e.y - x.y) * s, 0.0, 1e-9);   // X→A has no u part
     EXPECT_NEAR((e.x - y.x) * s + (e.y - y.y) * c, 0.0, 1e-9);   // Y→A has no v part
@@ -67,11 +67,11 @@ TEST(Zeichengeometrie, RichtungRastetAufDieNaechsteAchse)
         {0.0f, 350.0, 0.0f},
         {0.0f, 200.0, 180.0f},
     };
-    const Zpunkt p1{100, 100};
+    const Punkt p1{100, 100};
     for (const Richtungsfall &f : faelle) {
         SCOPED_TRACE(testing::Message() << f.a << " / " << f.richtung);
         const double w = f.richtung * M_PI / 180;
-        const Zpunkt p2{p1.x + 50 * std::cos(w), p1.y - 50 * std::sin(w)};
+        const Punkt p2{p1.x + 50 * std::cos(w), p1.y - 50 * std::sin(w)};
         EXPECT_NEAR(achsenrichtung(p1, p2, f.a), f.soll, 1e-3);
     }
 }
@@ -80,9 +80,9 @@ TEST(Zeichengeometrie, LotfussAufDerGebundenenRichtung)
 {
     // a = 20, P2 at 80 degrees, 50 away: the foot on the 110-degree line lies
     // 50 · cos 30 from P1.
-    const Zpunkt p1{0, 0};
-    const Zpunkt p2{50 * std::cos(80 * M_PI / 180), -50 * std::sin(80 * M_PI / 180)};
-    const Zpunkt f = lotaufrichtung(p1, 110.0f, p2);
+    const Punkt p1{0, 0};
+    const Punkt p2{50 * std::cos(80 * M_PI / 180), -50 * std::sin(80 * M_PI / 180)};
+    const Punkt f = lotaufrichtung(p1, 110.0f, p2);
     const double d = 50 * std::cos(30 * M_PI / 180);
     erwartenah(f, {d * std::cos(110 * M_PI / 180), -d * std::sin(110 * M_PI / 180)}, 1e-6);
 }
@@ -91,8 +91,8 @@ struct Rechteckfall
 {
     bool mitte;
     float a;
-    Zpunkt p1, p2;
-    std::array<Zpunkt, 4> soll;
+    Punkt p1, p2;
+    std::array<Punkt, 4> soll;
 };
 
 TEST(Zeichengeometrie, RechteckeckenInZeichenreihenfolge)
@@ -114,7 +114,7 @@ TEST(Zeichengeometrie, RechteckeckenInZeichenreihenfolge)
     }
     // Turned by 30 about a centre: a rectangle around the centre with P2 as
     // its third corner and sides along the turned axes.
-    const Zpunkt c{50, 50}, p2{80, 60};
+    const Punkt c{50, 50}, p2{80, 60};
     const auto k = rechteckecken(true, c, p2, 30.0f);
     erwartenah(k[2], p2);
     erwartenah(mitte(k[0], k[2]), c);
@@ -154,7 +154,7 @@ TEST(Zeichengeometrie, KreuzeMittelpunktUndDiagonale)
 TEST(Zeichengeometrie, EllipsenradienLangsDerGedrehtenAchsen)
 {
     double rx = 0, ry = 0;
-    Zpunkt ecke{-1, -1};
+    Punkt ecke{-1, -1};
     ellipsenradien({0, 0}, {30, -20}, 0.0f, rx, ry, ecke);
     EXPECT_DOUBLE_EQ(rx, 30);
     EXPECT_DOUBLE_EQ(ry, 20);
@@ -168,10 +168,10 @@ struct Vieleckfall
 {
     uint8_t definition;
     int n;
-    Zpunkt p2;
+    Punkt p2;
     double radius;
-    Zpunkt mitte;
-    Zpunkt erste;
+    Punkt mitte;
+    Punkt erste;
 };
 
 TEST(Zeichengeometrie, VieleckNachDefinition)
@@ -195,13 +195,13 @@ TEST(Zeichengeometrie, VieleckNachDefinition)
         erwartenah(v.ecken[0], f.erste, 1e-5);
         // The closing corner is computed again and meets the first.
         erwartenah(v.ecken.back(), v.ecken.front(), 1e-3);
-        for (const Zpunkt &e : v.ecken)
+        for (const Punkt &e : v.ecken)
             EXPECT_NEAR(abstand(e, v.mitte), f.radius, 1e-9);
     }
     // "Höhe" with n odd: P1 is a corner.
     const Vieleck h = vieleckberechnen(2, 5, {0, 0}, {10, 0});
     bool p1ecke = false;
-    for (const Zpunkt &e : h.ecken)
+    for (const Punkt &e : h.ecken)
         p1ecke = p1ecke || abstand(e, {0, 0}) < 1e-4;
     EXPECT_TRUE(p1ecke);
 }
@@ -234,7 +234,7 @@ TEST(Zeichengeometrie, ViertePunkteVonParallelogrammUndKonus)
     erwartenah(konusecke({0, 0}, {10, 0}, {8, -5}), {2, -5}, 1e-9);
     // A slanted base: the cone stays symmetric about the bisector, whose
     // direction is a single-precision angle.
-    const Zpunkt k = konusecke({0, 0}, {30, -40}, {20, -60});
+    const Punkt k = konusecke({0, 0}, {30, -40}, {20, -60});
     EXPECT_NEAR(abstand(k, {0, 0}), abstand({20, -60}, {30, -40}), 1e-4);
 }
 

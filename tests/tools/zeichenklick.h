@@ -80,7 +80,7 @@ protected:
     }
 
     // Drawing units of a window pixel at the current view.
-    Punkt zu(const Zpunkt &p) const { return {p.x * ansicht.zoom + ansicht.ox, p.y * ansicht.zoom + ansicht.oy}; }
+    Punkt zu(const Punkt &p) const { return {p.x * ansicht.zoom + ansicht.ox, p.y * ansicht.zoom + ansicht.oy}; }
     double laenge(double pixel) const { return pixel * ansicht.zoom; }
 
     static void werkzeug(uint16_t f)
@@ -106,7 +106,7 @@ protected:
                                                   zeichenpunkt4setzen};
     // The click as the mouse-down makes it: the point into the step's
     // variable, then the step's entry of the family.
-    static void klick(const Zpunkt &p, const Klickeintraege &eintraege = zeichenklicks)
+    static void klick(const Punkt &p, const Klickeintraege &eintraege = zeichenklicks)
     {
         const int32_t x = int32_t(std::lround(p.x));
         const int32_t y = int32_t(std::lround(p.y));
@@ -128,11 +128,11 @@ protected:
         }
         eintraege[size_t(schritt() - 1)](x, y);
     }
-    static void zeichnen(uint16_t f, const std::vector<Zpunkt> &punkte,
+    static void zeichnen(uint16_t f, const std::vector<Punkt> &punkte,
                          const Klickeintraege &eintraege = zeichenklicks)
     {
         werkzeug(f);
-        for (const Zpunkt &p : punkte)
+        for (const Punkt &p : punkte)
             klick(p, eintraege);
     }
 
@@ -157,7 +157,7 @@ protected:
                global.vierterpunkt == 0;
     }
 
-    void erwartestrecke(int32_t position, const Zpunkt &a, const Zpunkt &b) const
+    void erwartestrecke(int32_t position, const Punkt &a, const Punkt &b) const
     {
         const Strecke s = Zeichnungsbau::strecke(position);
         const Punkt pa = zu(a), pb = zu(b);
@@ -167,10 +167,10 @@ protected:
         EXPECT_NEAR(s.b.y, pb.y, 1e-6);
     }
     // The polygon's points in window pixels.
-    std::vector<Zpunkt> polygonpunkte(int32_t position) const
+    std::vector<Punkt> polygonpunkte(int32_t position) const
     {
         const Tpolygondaten &q = *recordlesen<Tpolygondaten>(position);
-        std::vector<Zpunkt> w;
+        std::vector<Punkt> w;
         for (size_t k = 0; k < q.punktzahl; ++k)
             w.push_back({(q.xwerte[k] - ansicht.ox) / ansicht.zoom, (q.ywerte[k] - ansicht.oy) / ansicht.zoom});
         return w;

@@ -31,6 +31,7 @@
 #include "kernel/speicher/objektfarben.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/raumindex.h"
+#include "geometrie/punkt.h"
 #include "geometrie/vielecktest.h"
 #include "kernel/auswahl/waehlbarkeit.h"
 #include "kernel/konstruktion/zuschneiden.h"
@@ -44,11 +45,6 @@ namespace {
 constexpr double arbeitsrahmenreset = 1e7;
 // Guard of the 1-degree loops against damaged angles.
 constexpr int gradbogenhoechstschritte = 1000;
-
-struct Rechteck
-{
-    double links, oben, rechts, unten;
-};
 
 // The frame's corners from window pixels to drawing units, ordered.
 Rechteck rahmenumrechnen(double x1, double y1, double x2, double y2)
@@ -67,10 +63,10 @@ Rechteck rahmenumrechnen(double x1, double y1, double x2, double y2)
 std::vector<int32_t> rahmenkandidaten;
 bool rahmenkandidatenholen(const Rechteck &r, bool mitauswahl)
 {
-    const double rand = 1e-9 * (1.0 + std::fmax(std::fmax(std::fabs(r.links), std::fabs(r.rechts)),
-                                                std::fmax(std::fabs(r.oben), std::fabs(r.unten))));
+    const double rand = 1e-9 * (1.0 + std::fmax(std::fmax(std::fabs(r.xmin), std::fabs(r.xmax)),
+                                                std::fmax(std::fabs(r.ymin), std::fabs(r.ymax))));
     const int32_t n = speicher.objektanzahl;
-    if (!raumindexkandidaten({r.links - rand, r.oben - rand, r.rechts + rand, r.unten + rand}, 1, n,
+    if (!raumindexkandidaten({r.xmin - rand, r.ymin - rand, r.xmax + rand, r.ymax + rand}, 1, n,
                              rahmenkandidaten))
         return false;
     std::vector<int32_t> dazu{1, n};
@@ -88,10 +84,11 @@ bool rahmenkandidatenholen(const Rechteck &r, bool mitauswahl)
     return true;
 }
 
-// Strictly inside on all four sides.
+// Strictly inside on all four sides: the frame selections take the open
+// rectangle.
 inline bool punktinnen(const Rechteck &r, double x, double y)
 {
-    return r.links < x && x < r.rechts && r.oben < y && y < r.unten;
+    return r.xmin < x && x < r.xmax && r.ymin < y && y < r.ymax;
 }
 
 void arbeitsrahmenzuruecksetzen()
@@ -105,8 +102,8 @@ void arbeitsrahmenzuruecksetzen()
 // The work box (the selection bounds) lies strictly inside the frame.
 inline bool arbeitsrahmeninnen(const Rechteck &r)
 {
-    return r.links < global.auswahlxmin && global.auswahlxmax < r.rechts && r.oben < global.auswahlymin &&
-           global.auswahlymax < r.unten;
+    return r.xmin < global.auswahlxmin && global.auswahlxmax < r.xmax && r.ymin < global.auswahlymin &&
+           global.auswahlymax < r.ymax;
 }
 
 inline bool istklammer(uint8_t typ)
@@ -245,13 +242,13 @@ void bogenpunktsammeln(double x, double y)
 // not cross have no arc. Points go to bogenpunkte.
 void gradbogensammeln(const Massdaten &m)
 {
-    double sx = 0, sy = 0;
-    if (!schnittpunktberechnen(m.x1, m.y1, m.x2, m.y2, m.x3, m.y3, m.x4, m.y4, sx, sy))
+    Punkt s;
+    if (!schnittpunktberechnen({m.x1, m.y1}, {m.x2, m.y2}, {m.x3, m.y3}, {m.x4, m.y4}, s))
         return;
     float alpha = 0, beta = 0;
-    linienwinkelberechnen(sx, sy, m.x1, m.y1, alpha);
-    linienwinkelberechnen(sx, sy, m.x3, m.y3, beta);
-    const double r = std::hypot(m.x4 - sx, m.y4 - sy);
+    linienwinkelberechnen(s.x, s.y, m.x1, m.y1, alpha);
+    linienwinkelberechnen(s.x, s.y, m.x3, m.y3, beta);
+    const double r = std::hypot(m.x4 - s.x, m.y4 - s.y);
     double ende = beta;
     if (ende < alpha)
         ende += 360.0;
@@ -259,7 +256,7 @@ void gradbogensammeln(const Massdaten &m)
     int schritte = 0;
     do {
         a += 1.0;
-        bogenpunkte.anhaengen(sx + r * kosinusberechnen(float(a)), sy - r * sinusberechnen(float(a)));
+        bogenpunkte.anhaengen(s.x + r * kosinusberechnen(float(a)), s.y - r * sinusberechnen(float(a)));
     } while (ende - 1.0 > a && ++schritte < gradbogenhoechstschritte);
 }
 
@@ -350,8 +347,10 @@ void fenstereintrag(int32_t i, uint8_t typ, const Rechteck &r, bool pruefung)
         }
         if (punktinnen(r, x1, y1) || punktinnen(r, x2, y2))
             markieren = true;
-        else
-            markieren = liniezuschneiden(x1, y1, r.links, r.oben, r.rechts, r.unten, x2, y2);
+        else {
+            Punkt a{x1, y1}, b{x2, y2};
+            markieren = liniezuschneiden(a, b, r);
+        }
         break;
     }
     case 7:
@@ -498,7 +497,8 @@ bool segmenttest(const Rechteck &r, double x1, double y1, double x2, double y2)
 {
     if (punktinnen(r, x1, y1) || punktinnen(r, x2, y2))
         return true;
-    return liniezuschneiden(x1, y1, r.links, r.oben, r.rechts, r.unten, x2, y2);
+    Punkt a{x1, y1}, b{x2, y2};
+    return liniezuschneiden(a, b, r);
 }
 
 // The area test of the points collected in flaechenpunkte (rounded to whole
@@ -512,8 +512,7 @@ bool flaechentest(const Rechteck &region)
         flaechenpunkte.y[k] = ganzzahl(flaechenpunkte.y[k]);
     }
     return vieleckrechteckueberlappen(flaechenpunkte.x.data(), flaechenpunkte.y.data(), flaechenpunkte.anzahl,
-                                      region.links, region.oben, region.rechts, region.unten,
-                                      Fuellregel::nichtnull);
+                                      region, Fuellregel::nichtnull);
 }
 
 // The area test on the work box; a box that nothing widened is empty.
@@ -699,13 +698,13 @@ bool umrisspunkt(double x, double y)
     const double z = global.zoomfaktor;
     const double px = pixelrunden((x - speicher.ursprungx) / z);
     const double py = pixelrunden((y - speicher.ursprungy) / z);
-    return punktimvieleck(umriss.x.data(), umriss.y.data(), umriss.anzahl, px, py, Fuellregel::geradeungerade);
+    return punktimvieleck(umriss.x.data(), umriss.y.data(), umriss.anzahl, {px, py}, Fuellregel::geradeungerade);
 }
 
 // A point already in window pixels.
 bool umrisspixel(double px, double py)
 {
-    return punktimvieleck(umriss.x.data(), umriss.y.data(), umriss.anzahl, pixelrunden(px), pixelrunden(py),
+    return punktimvieleck(umriss.x.data(), umriss.y.data(), umriss.anzahl, {pixelrunden(px), pixelrunden(py)},
                           Fuellregel::geradeungerade);
 }
 
@@ -926,7 +925,7 @@ void rahmenschnittauswaehlen(double x1, double y1, double x2, double y2)
         return;
     Schnittrahmen s;
     s.r = rahmenumrechnen(x1, y1, x2, y2);
-    s.region = {ganzzahl(s.r.links), ganzzahl(s.r.oben), ganzzahl(s.r.rechts), ganzzahl(s.r.unten)};
+    s.region = {ganzzahl(s.r.xmin), ganzzahl(s.r.ymin), ganzzahl(s.r.xmax), ganzzahl(s.r.ymax)};
     global.kurvennurberechnen = 1;
     bool heil = true;
     try {

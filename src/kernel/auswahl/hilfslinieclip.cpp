@@ -120,13 +120,14 @@ void hilfslinieclip(int32_t position, double &x1, double &y1, double &x2, double
         const double zoom = global.zoomfaktor;
         if (zoom > 0) {
             const double ox = speicher.ursprungx, oy = speicher.ursprungy;
-            double px1 = (x1 - ox) / zoom, py1 = (y1 - oy) / zoom;
-            double px2 = (x2 - ox) / zoom, py2 = (y2 - oy) / zoom;
-            geradezuschneiden(px1, py1, 0, 0, global.zeichenflaechenbreite, global.zeichenflaechenhoehe, px2, py2);
-            x1 = px1 * zoom + ox;
-            y1 = py1 * zoom + oy;
-            x2 = px2 * zoom + ox;
-            y2 = py2 * zoom + oy;
+            Punkt p1{(x1 - ox) / zoom, (y1 - oy) / zoom};
+            Punkt p2{(x2 - ox) / zoom, (y2 - oy) / zoom};
+            geradezuschneiden(p1, p2,
+                              {0, 0, double(global.zeichenflaechenbreite), double(global.zeichenflaechenhoehe)});
+            x1 = p1.x * zoom + ox;
+            y1 = p1.y * zoom + oy;
+            x2 = p2.x * zoom + ox;
+            y2 = p2.y * zoom + oy;
         }
     }
     if (konstruktion)

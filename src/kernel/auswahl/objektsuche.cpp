@@ -60,13 +60,13 @@ bool streckenabstand(double px, double py, double x1, double y1, double x2, doub
         d = std::hypot(px - x1, py - y1);
         return true;
     }
-    double fx = 0, fy = 0;
-    lotfusspunktberechnen(x1, y1, x2, y2, px, py, fx, fy);
-    const bool xinnen = (x1 - 1 <= fx && fx <= x2 + 1) || (x2 - 1 <= fx && fx <= x1 + 1);
-    const bool yinnen = (y1 - 1 <= fy && fy <= y2 + 1) || (y2 - 1 <= fy && fy <= y1 + 1);
+    Punkt f;
+    lotfusspunktberechnen({x1, y1}, {x2, y2}, {px, py}, f);
+    const bool xinnen = (x1 - 1 <= f.x && f.x <= x2 + 1) || (x2 - 1 <= f.x && f.x <= x1 + 1);
+    const bool yinnen = (y1 - 1 <= f.y && f.y <= y2 + 1) || (y2 - 1 <= f.y && f.y <= y1 + 1);
     if (!xinnen || !yinnen)
         return false;
-    d = std::hypot(px - fx, py - fy);
+    d = std::hypot(px - f.x, py - f.y);
     return true;
 }
 
@@ -698,10 +698,10 @@ void masspruefen(Pruefung &p, int32_t i)
         break;
     }
     case 11: {
-        double sx = 0, sy = 0;
+        Punkt s;
         // Without a vertex (parallel legs) there is no arc to test.
-        if (schnittpunktberechnen(m.x1, m.y1, m.x2, m.y2, m.x3, m.y3, m.x4, m.y4, sx, sy))
-            massbogenpruefen(p, sx, sy, std::hypot(m.x4 - sx, m.y4 - sy), m.x1, m.y1, m.x3, m.y3,
+        if (schnittpunktberechnen({m.x1, m.y1}, {m.x2, m.y2}, {m.x3, m.y3}, {m.x4, m.y4}, s))
+            massbogenpruefen(p, s.x, s.y, std::hypot(m.x4 - s.x, m.y4 - s.y), m.x1, m.y1, m.x3, m.y3,
                              p.ausgewaehlt() && (p.einzeln || g.funktion != 316));
         if (p.fertig())
             break;
@@ -885,9 +885,9 @@ bool wandpartnerpruefen(int32_t c, double ex1, double ey1, double ex2, double ey
     const double abweichung = std::fabs(double(kantenwinkel) - double(winkel));
     if (!(abweichung < 1.0 || std::fabs(abweichung - 180.0) <= 1.0 || std::fabs(abweichung - 360.0) <= 1.0))
         return false;
-    double fx = 0, fy = 0;
-    lotfusspunktberechnen(ex1, ey1, ex2, ey2, x1, y1, fx, fy);
-    return std::hypot(x1 - fx, y1 - fy) > 0.1;
+    Punkt f;
+    lotfusspunktberechnen({ex1, ey1}, {ex2, ey2}, {x1, y1}, f);
+    return std::hypot(x1 - f.x, y1 - f.y) > 0.1;
 }
 
 } // namespace
@@ -937,7 +937,7 @@ bool punktimpolygonpruefen(int32_t n, int32_t px, int32_t py)
         pixelvielecky[m] = pixelvielecky[0];
         ++m;
     }
-    return punktimvieleck(pixelvieleckx.data(), pixelvielecky.data(), m, px, py, Fuellregel::geradeungerade);
+    return punktimvieleck(pixelvieleckx.data(), pixelvielecky.data(), m, {px, py}, Fuellregel::geradeungerade);
 }
 
 // --- The nearest object ------------------------------------------------------

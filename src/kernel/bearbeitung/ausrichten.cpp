@@ -39,9 +39,10 @@ void linieaufliniedrehen(double qx, double qy)
     double ax1, ay1, ax2, ay2, bx1, by1, bx2, by2;
     linienpunktelesen(a, ax1, ay1, ax2, ay2);
     linienpunktelesen(b, bx1, by1, bx2, by2);
-    double sx = 0, sy = 0;
-    if (!schnittpunktberechnen(ax1, ay1, ax2, ay2, bx1, by1, bx2, by2, sx, sy))
+    Punkt s;
+    if (!schnittpunktberechnen({ax1, ay1}, {ax2, ay2}, {bx1, by1}, {bx2, by2}, s))
         return; // parallel lines: nothing to turn
+    const double sx = s.x, sy = s.y;
 
     // Direction of the first line: towards its end farther from S, the second
     // end when both are equally far.
@@ -51,8 +52,9 @@ void linieaufliniedrehen(double qx, double qy)
     // Direction wanted: towards the foot of the perpendicular from Q onto the
     // second line. Both measured in drawing coordinates, so a turned user
     // coordinate system does not change the angle.
-    double fx = 0, fy = 0;
-    lotfusspunktberechnen(bx1, by1, bx2, by2, qx, qy, fx, fy);
+    Punkt f;
+    lotfusspunktberechnen({bx1, by1}, {bx2, by2}, {qx, qy}, f);
+    const double fx = f.x, fy = f.y;
     if ((ex == sx && ey == sy) || (fx == sx && fy == sy) || !std::isfinite(fx) || !std::isfinite(fy))
         return; // no direction to turn from or to
     const double alpha = richtung(sx, sy, ex, ey);

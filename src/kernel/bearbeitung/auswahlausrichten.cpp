@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "geometrie/punkt.h"
 #include "kernel/auswahl/auswahl.h"
 #include "kernel/auswahl/auswahlauswertung.h"
 #include "kernel/speicher/bildobjekte.h"
@@ -17,16 +18,10 @@
 
 namespace {
 
-struct Box
-{
-    double xmin, ymin, xmax, ymax;
-    bool leer() const { return !(xmin <= xmax && ymin <= ymax); }
-};
-
 // The box the selection evaluation gives for one entry selected alone,
 // computed from the entry's extent points without touching the selection;
 // the caller's selection box and curve switch are kept.
-Box eintragbox(int32_t position)
+Rechteck eintragbox(int32_t position)
 {
     const double xmin = global.auswahlxmin, ymin = global.auswahlymin;
     const double xmax = global.auswahlxmax, ymax = global.auswahlymax;
@@ -35,7 +30,7 @@ Box eintragbox(int32_t position)
     global.auswahlxmin = 1e9, global.auswahlymin = 1e9;
     global.auswahlxmax = -1e9, global.auswahlymax = -1e9;
     global.kurvennurberechnen = 1;
-    Box box{};
+    Rechteck box{};
     auto zurueck = [&] {
         global.auswahlxmin = xmin, global.auswahlymin = ymin;
         global.auswahlxmax = xmax, global.auswahlymax = ymax;
@@ -54,7 +49,7 @@ Box eintragbox(int32_t position)
 }
 
 // The offset that brings box b to the reference box r in the mode.
-void versatzberechnen(uint8_t modus, const Box &r, const Box &b, double &dx, double &dy)
+void versatzberechnen(uint8_t modus, const Rechteck &r, const Rechteck &b, double &dx, double &dy)
 {
     dx = 0, dy = 0;
     switch (modus) {
@@ -252,22 +247,22 @@ void eintragspiegeln(int32_t position, const Achse &achse)
 
 void punktspiegeln(double &x, double &y, double x1, double y1, double x2, double y2)
 {
-    double fx, fy;
+    Punkt f;
     if (x1 == x2)
-        fx = x1, fy = y;
+        f = {x1, y};
     else if (y1 == y2)
-        fx = x, fy = y1;
+        f = {x, y1};
     else
-        lotfusspunktberechnen(x1, y1, x2, y2, x, y, fx, fy);
-    x = 2 * fx - x;
-    y = 2 * fy - y;
+        lotfusspunktberechnen({x1, y1}, {x2, y2}, {x, y}, f);
+    x = 2 * f.x - x;
+    y = 2 * f.y - y;
 }
 
 void auswahlausrichten(uint8_t modus)
 {
     if (modus < 1 || modus > 6)
         return;
-    const Box r{global.auswahlxmin, global.auswahlymin, global.auswahlxmax, global.auswahlymax};
+    const Rechteck r{global.auswahlxmin, global.auswahlymin, global.auswahlxmax, global.auswahlymax};
     // The selection is left as it is: each entry's box is computed on its own,
     // so nothing needs deselecting and a failure cannot lose the selection.
     int32_t tiefe = 0;
@@ -279,7 +274,7 @@ void auswahlausrichten(uint8_t modus)
         fehlerprobe(i);
         const uint8_t typ = speicher.objekttyp[i];
         if (tiefe == 0) {
-            Box b{1, 1, 0, 0};
+            Rechteck b{1, 1, 0, 0};
             if (typ == 8) {
                 if (const tgruppendaten *g = recordlesen<tgruppendaten>(i))
                     b = {g->xmin, g->ymin, g->xmax, g->ymax};

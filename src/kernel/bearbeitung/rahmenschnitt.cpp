@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "geometrie/punkt.h"
 #include "kernel/speicher/attributzugriff.h"
 #include "kernel/speicher/raumindex.h"
 #include "kernel/bearbeitung/duplizieren.h"
@@ -21,11 +22,6 @@
 #include "kernel/konstruktion/kurvenpunkte.h"
 
 namespace {
-
-struct Rechteck
-{
-    double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
-};
 
 Rechteck rechteck(double xmin, double ymin, double xmax, double ymax)
 {
@@ -110,9 +106,10 @@ Stueck stueckberechnen(int32_t position, const Rechteck &q)
     case 1: {
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         linienpunktelesen(position, x1, y1, x2, y2);
-        if (liniezuschneiden(x1, y1, q.xmin, q.ymin, q.xmax, q.ymax, x2, y2) && (x1 != x2 || y1 != y2)) {
+        Punkt a{x1, y1}, b{x2, y2};
+        if (liniezuschneiden(a, b, q) && a != b) {
             st.art = Stueckart::linie;
-            st.x1 = x1, st.y1 = y1, st.x2 = x2, st.y2 = y2;
+            st.x1 = a.x, st.y1 = a.y, st.x2 = b.x, st.y2 = b.y;
         }
         return st;
     }

@@ -161,8 +161,9 @@ void architektenwertbilden(uint8_t typ, const tmessdaten &m)
             return; // an unreadable stored text is shown as it is
         v = aufmillimeter(std::min(d * global.massstab * 0.001, 1000000.0));
     } else if (typ == 11) {
-        double sx = 0, sy = 0;
-        schnittpunktberechnen(m.x1, m.y1, m.x2, m.y2, m.x3, m.y3, m.x4, m.y4, sx, sy);
+        Punkt s;
+        schnittpunktberechnen({m.x1, m.y1}, {m.x2, m.y2}, {m.x3, m.y3}, {m.x4, m.y4}, s);
+        const double sx = s.x, sy = s.y;
         float a1 = 0, a2 = 0;
         richtungswinkelberechnen(sx, sy, m.x1, m.y1, a1);
         richtungswinkelberechnen(sx, sy, m.x3, m.y3, a2);

@@ -331,7 +331,10 @@ struct Kotensymbol
 Kotensymbol kotensymbol(double x3, double y3, double x4, double y4, double s)
 {
     Kotensymbol k;
-    lotfusspunktberechnen(x3, y3, x3 + 1.0, y3, x4, y4, k.fx, k.fy);
+    Punkt f;
+    lotfusspunktberechnen({x3, y3}, {x3 + 1.0, y3}, {x4, y4}, f);
+    k.fx = f.x;
+    k.fy = f.y;
     k.unten = y4 > y3;
     const double d = k.unten ? 270.0 : 90.0;
     double cx, cy;

@@ -131,7 +131,10 @@ bool eckebestimmen(bool aufvierstellen, uint8_t trimmmodus, Ecke &e)
             b[i] = vierstellig(b[i]);
         }
 
-    const bool gefunden = schnittpunktberechnen(a[0], a[1], a[2], a[3], b[0], b[1], b[2], b[3], e.sx, e.sy);
+    Punkt s;
+    const bool gefunden = schnittpunktberechnen({a[0], a[1]}, {a[2], a[3]}, {b[0], b[1]}, {b[2], b[3]}, s);
+    e.sx = s.x;
+    e.sy = s.y;
     abrunden.schnittpunktx = e.sx;
     abrunden.schnittpunkty = e.sy;
     if (!gefunden) {
@@ -298,10 +301,9 @@ void linienabrunden()
     if (!ueberlinie(e.a, e.sx, e.sy, e.akx, e.aky, dt) || !ueberlinie(e.b, e.sx, e.sy, e.bkx, e.bky, dt))
         return;
 
-    double t1x, t1y, t2x, t2y, mx, my;
-    punktinrichtung(e.sx, e.sy, dt, e.w1, t1x, t1y);
-    punktinrichtung(e.sx, e.sy, dt, e.w2, t2x, t2y);
-    punktinrichtung(e.sx, e.sy, std::fabs(dc - r), wm, mx, my);
+    const auto [t1x, t1y] = punktinrichtung({e.sx, e.sy}, dt, e.w1);
+    const auto [t2x, t2y] = punktinrichtung({e.sx, e.sy}, dt, e.w2);
+    const auto [mx, my] = punktinrichtung({e.sx, e.sy}, std::fabs(dc - r), wm);
     if (!endlich({t1x, t1y, t2x, t2y, mx, my}))
         return;
 
@@ -340,9 +342,8 @@ void linienbefasen()
         d = (l / 2.0) / sinhalb;
     }
 
-    double q1x, q1y, q2x, q2y;
-    punktinrichtung(e.sx, e.sy, d, e.w1, q1x, q1y);
-    punktinrichtung(e.sx, e.sy, d, e.w2, q2x, q2y);
+    const auto [q1x, q1y] = punktinrichtung({e.sx, e.sy}, d, e.w1);
+    const auto [q2x, q2y] = punktinrichtung({e.sx, e.sy}, d, e.w2);
     // The creator takes window pixels.
     const double z = global.zoomfaktor;
     const double ox = speicher.ursprungx;

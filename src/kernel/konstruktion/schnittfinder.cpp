@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "geometrie/punkt.h"
 #include "kernel/konstruktion/geometrie.h"
 #include "kernel/speicher/geometriezugriff.h"
 #include "kernel/speicher/global.h"
@@ -191,10 +192,10 @@ void kantenschneiden(const Linie &l, const Felder &xs, const Felder &ys, int32_t
     Schnittliste liste;
     for (int32_t i = 1; i < anzahl; ++i) {
         const double ax = xs[i], ay = ys[i], bx = xs[i + 1], by = ys[i + 1];
-        double sx, sy;
-        if (schnittpunktberechnen(ax, ay, bx, by, l.x1, l.y1, l.x2, l.y2, sx, sy) &&
-            imbereich(sx, sy, ax, ay, bx, by, kantentoleranz))
-            liste.aufnehmen(sx, sy, gleichheitstoleranz, ueberstand(sx, sy, ax, ay, bx, by));
+        Punkt s;
+        if (schnittpunktberechnen({ax, ay}, {bx, by}, {l.x1, l.y1}, {l.x2, l.y2}, s) &&
+            imbereich(s.x, s.y, ax, ay, bx, by, kantentoleranz))
+            liste.aufnehmen(s.x, s.y, gleichheitstoleranz, ueberstand(s.x, s.y, ax, ay, bx, by));
     }
 }
 
@@ -208,21 +209,11 @@ struct Nurberechnen
     Nurberechnen &operator=(const Nurberechnen &) = delete;
 };
 
-struct Rahmen
-{
-    double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
-};
-
 // The box of an arc's whole outline: the centre ± the larger radius.
-Rahmen bogenrahmen(const Bogen &b)
+Rechteck bogenrahmen(const Bogen &b)
 {
     const double r = std::max(std::fabs(b.rx), std::fabs(b.ry));
     return {b.mx - r, b.my - r, b.mx + r, b.my + r};
-}
-
-bool rahmenberuehren(const Rahmen &a, const Rahmen &b)
-{
-    return a.xmin <= b.xmax && b.xmin <= a.xmax && a.ymin <= b.ymax && b.ymin <= a.ymax;
 }
 
 } // namespace
@@ -252,13 +243,13 @@ void liniebogenschneiden(int32_t linie, int32_t bogen)
         double bx, by;
         bogenpunkt(b, sehnenwinkel(b, schritt, i, sehnen), bx, by);
         const double laenge = std::hypot(bx - ax, by - ay);
-        double sx, sy;
+        Punkt s;
         // The chord's carrying line against the line's; a crossing up to one
         // chord length beyond the chord still counts, so that a line meeting
         // the arc between two samples, or touching it, is not missed.
-        if (schnittpunktberechnen(ax, ay, bx, by, l.x1, l.y1, l.x2, l.y2, sx, sy) &&
-            imbereich(sx, sy, ax, ay, bx, by, laenge))
-            liste.aufnehmen(sx, sy, sehnenfaktor * laenge, ueberstand(sx, sy, ax, ay, bx, by));
+        if (schnittpunktberechnen({ax, ay}, {bx, by}, {l.x1, l.y1}, {l.x2, l.y2}, s) &&
+            imbereich(s.x, s.y, ax, ay, bx, by, laenge))
+            liste.aufnehmen(s.x, s.y, sehnenfaktor * laenge, ueberstand(s.x, s.y, ax, ay, bx, by));
         ax = bx;
         ay = by;
     }
@@ -313,7 +304,7 @@ void boegenschneiden(int32_t bogen1, int32_t bogen2)
     const int32_t n1 = sehnenpolygonfuellen(b1, grobschritt, f.bogenpunktex, f.bogenpunktey);
     if (!bogenlesenundmerken(bogen2, b2))
         return;
-    if (!rahmenberuehren(bogenrahmen(b1), bogenrahmen(b2))) {
+    if (!bogenrahmen(b1).beruehrt(bogenrahmen(b2))) {
         meldewege().fortschritt->pause(abstandpause);
         return;
     }
@@ -332,34 +323,34 @@ void boegenschneiden(int32_t bogen1, int32_t bogen2)
     for (int32_t k = 1; k < n1; ++k) {
         const double ax = f.bogenpunktex[k], ay = f.bogenpunktey[k];
         const double bx = f.bogenpunktex[k + 1], by = f.bogenpunktey[k + 1];
-        const Rahmen r1{std::min(ax, bx) - kantentoleranz, std::min(ay, by) - kantentoleranz,
-                        std::max(ax, bx) + kantentoleranz, std::max(ay, by) + kantentoleranz};
+        const Rechteck r1{std::min(ax, bx) - kantentoleranz, std::min(ay, by) - kantentoleranz,
+                          std::max(ax, bx) + kantentoleranz, std::max(ay, by) + kantentoleranz};
         for (int32_t m = 1; m < n2; ++m) {
             const double cx = f.bogenpunktex2[m], cy = f.bogenpunktey2[m];
             const double dx = f.bogenpunktex2[m + 1], dy = f.bogenpunktey2[m + 1];
             // Chords whose boxes do not meet cannot cross.
-            if (!rahmenberuehren(r1, {std::min(cx, dx), std::min(cy, dy), std::max(cx, dx), std::max(cy, dy)}))
+            if (!r1.beruehrt({std::min(cx, dx), std::min(cy, dy), std::max(cx, dx), std::max(cy, dy)}))
                 continue;
-            double sx, sy;
-            if (!schnittpunktberechnen(ax, ay, bx, by, cx, cy, dx, dy, sx, sy) ||
-                !imbereich(sx, sy, ax, ay, bx, by, kantentoleranz) ||
-                !imbereich(sx, sy, cx, cy, dx, dy, kantentoleranz))
+            Punkt s;
+            if (!schnittpunktberechnen({ax, ay}, {bx, by}, {cx, cy}, {dx, dy}, s) ||
+                !imbereich(s.x, s.y, ax, ay, bx, by, kantentoleranz) ||
+                !imbereich(s.x, s.y, cx, cy, dx, dy, kantentoleranz))
                 continue;
             const double toleranz =
                 sehnenfaktor * std::max(std::hypot(bx - ax, by - ay), std::hypot(dx - cx, dy - cy));
             const bool bekannt = std::any_of(gefunden.begin(), gefunden.end(), [&](const Treffer &t) {
-                return std::hypot(sx - t.x, sy - t.y) <= std::max(toleranz, t.toleranz);
+                return std::hypot(s.x - t.x, s.y - t.y) <= std::max(toleranz, t.toleranz);
             });
             if (bekannt)
                 continue;
-            gefunden.push_back({sx, sy, toleranz});
+            gefunden.push_back({s.x, s.y, toleranz});
             ++g.schnittanzahl;
             if (g.schnittanzahl == 1) {
-                g.schnittpunkt1x = sx;
-                g.schnittpunkt1y = sy;
+                g.schnittpunkt1x = s.x;
+                g.schnittpunkt1y = s.y;
             } else if (g.schnittanzahl == 2) {
-                g.schnittpunkt2x = sx;
-                g.schnittpunkt2y = sy;
+                g.schnittpunkt2x = s.x;
+                g.schnittpunkt2y = s.y;
             }
         }
     }

@@ -109,9 +109,8 @@ bool tangentenpunktberechnen(double cx, double cy, double r, double px, double p
     // r/d lies in [0, 1) here, held there against rounding.
     const double phi = std::acos(std::clamp(r / d, -1.0, 1.0)) * 180.0 / std::numbers::pi;
     const double psi = 90.0 - phi; // angle at P between PC and the tangent
-    double t1x, t1y, t2x, t2y;
-    punktinrichtung(px, py, t, w + psi, t1x, t1y);
-    punktinrichtung(px, py, t, w - psi, t2x, t2y);
+    const auto [t1x, t1y] = punktinrichtung({px, py}, t, w + psi);
+    const auto [t2x, t2y] = punktinrichtung({px, py}, t, w - psi);
     if (!endlich({t1x, t1y, t2x, t2y}))
         return false;
     const double kx = global.klickpunkt1x;
@@ -134,11 +133,10 @@ int32_t kreistangenteerzeugen()
     // The points of the circles facing each other and the point X between the
     // centres in the ratio of the radii, which both crossing tangents pass.
     const double w = richtung(a.cx, a.cy, b.cx, b.cy);
-    double pax, pay, pbx, pby, xx, xy;
-    punktinrichtung(a.cx, a.cy, a.r, w, pax, pay);
-    punktinrichtung(b.cx, b.cy, b.r, w + 180.0, pbx, pby);
+    const auto [pax, pay] = punktinrichtung({a.cx, a.cy}, a.r, w);
+    const auto [pbx, pby] = punktinrichtung({b.cx, b.cy}, b.r, w + 180.0);
     const double k = abstand(pax, pay, pbx, pby) / (a.r + b.r);
-    punktinrichtung(pax, pay, a.r * k, w, xx, xy);
+    const auto [xx, xy] = punktinrichtung({pax, pay}, a.r * k, w);
 
     // Touching points from X: on the first circle nearer to the first pick,
     // on the second nearer to the second pick, which becomes the first.
@@ -160,11 +158,10 @@ int32_t kreistangenteerzeugen()
     const double theta = std::asin(std::clamp((gross.r - klein.r) / d, -1.0, 1.0)) * 180.0 / std::numbers::pi;
     const double alpha1 = wk + theta + 90.0;
     const double alpha2 = wk - theta - 90.0;
-    double k1x, k1y, g1x, g1y, k2x, k2y, g2x, g2y;
-    punktinrichtung(klein.cx, klein.cy, klein.r, alpha1, k1x, k1y);
-    punktinrichtung(gross.cx, gross.cy, gross.r, alpha1, g1x, g1y);
-    punktinrichtung(klein.cx, klein.cy, klein.r, alpha2, k2x, k2y);
-    punktinrichtung(gross.cx, gross.cy, gross.r, alpha2, g2x, g2y);
+    const auto [k1x, k1y] = punktinrichtung({klein.cx, klein.cy}, klein.r, alpha1);
+    const auto [g1x, g1y] = punktinrichtung({gross.cx, gross.cy}, gross.r, alpha1);
+    const auto [k2x, k2y] = punktinrichtung({klein.cx, klein.cy}, klein.r, alpha2);
+    const auto [g2x, g2y] = punktinrichtung({gross.cx, gross.cy}, gross.r, alpha2);
     // Touching points on the circle picked first.
     const double e1x = getauscht ? g1x : k1x, e1y = getauscht ? g1y : k1y;
     const double e2x = getauscht ? g2x : k2x, e2y = getauscht ? g2y : k2y;
@@ -181,9 +178,8 @@ int32_t tangentialbogenerzeugen()
     if (!kreispaarlesen(a, b, d))
         return 0;
     const double w = richtung(a.cx, a.cy, b.cx, b.cy);
-    double p1x, p1y, p2x, p2y;
-    punktinrichtung(a.cx, a.cy, a.r, w, p1x, p1y);          // point of A facing B
-    punktinrichtung(b.cx, b.cy, b.r, w + 180.0, p2x, p2y);  // point of B facing A
+    const auto [p1x, p1y] = punktinrichtung({a.cx, a.cy}, a.r, w);         // point of A facing B
+    const auto [p2x, p2y] = punktinrichtung({b.cx, b.cy}, b.r, w + 180.0); // point of B facing A
     const double mx = (p1x + p2x) / 2.0;
     const double my = (p1y + p2y) / 2.0;
     const double r = abstand(mx, my, p1x, p1y);

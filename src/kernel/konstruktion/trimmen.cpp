@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "geometrie/punkt.h"
 #include "kernel/konstruktion/geometrie.h"
 #include "kernel/speicher/geometriezugriff.h"
 #include "kernel/speicher/global.h"
@@ -19,12 +20,6 @@ TTrimmschnitte trimmschnitte;
 static const Zustandsanmeldung trimmschnitteanmeldung(trimmschnitte);
 
 namespace {
-
-struct Punkt
-{
-    double x = 0.0;
-    double y = 0.0;
-};
 
 // The tool number under which the angle routine measures parameter angles on
 // ellipses (the circle trim at a line).
@@ -230,7 +225,7 @@ void linientrimmen()
     linienpunktelesen(erste, a1.x, a1.y, a2.x, a2.y);
     linienpunktelesen(zweite, b1.x, b1.y, b2.x, b2.y);
     Punkt s;
-    if (!schnittpunktberechnen(a1.x, a1.y, a2.x, a2.y, b1.x, b1.y, b2.x, b2.y, s.x, s.y)) {
+    if (!schnittpunktberechnen(a1, a2, b1, b2, s)) {
         meldungzeigen(systemtexte.parallelelinien, Meldungsart::Fehler, KnopfOk);
         return;
     }

@@ -67,12 +67,12 @@ void wandliniensuchen(uint8_t planteil, int32_t ausgenommen1, int32_t ausgenomme
                 beste[k] = 0;
                 continue;
             }
-            double fx = 0, fy = 0;
-            lotfusspunktberechnen(linie->x1, linie->y1, linie->x2, linie->y2, px[k], py[k], fx, fy);
+            Punkt f;
+            lotfusspunktberechnen({linie->x1, linie->y1}, {linie->x2, linie->y2}, {px[k], py[k]}, f);
             // Comparisons are written so that a value that is no number fails them.
-            if (!(fx >= xmin && fx <= xmax && fy >= ymin && fy <= ymax))
+            if (!(f.x >= xmin && f.x <= xmax && f.y >= ymin && f.y <= ymax))
                 continue;
-            const double d = std::hypot(px[k] - fx, py[k] - fy);
+            const double d = std::hypot(px[k] - f.x, py[k] - f.y);
             if (d < beste[k] && d <= grenze) {
                 *antwort[k] = i;
                 beste[k] = d;

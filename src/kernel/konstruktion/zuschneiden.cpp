@@ -31,7 +31,7 @@ bool polygonzuschneiden(int32_t n, int32_t &anzahl, double xmin, double ymin, do
     std::vector<double> &ly = zuschnittliste.y;
     // The result and its closing repeat must fit points 1..punktgrenze.
     const std::size_t hoechstens = static_cast<std::size_t>(punktgrenze - 1);
-    const bool passt = vieleckzuschneiden(&px[1], &py[1], n, xmin, ymin, xmax, ymax, hoechstens, lx, ly);
+    const bool passt = vieleckzuschneiden(&px[1], &py[1], n, {xmin, ymin, xmax, ymax}, hoechstens, lx, ly);
     if (!passt) {
         anzahl = 0;
         speicher.punktanzahl = 1;

@@ -62,6 +62,6 @@ Blattrahmen blattrahmen()
     const bool klein = w < 300 && h < 300;
     const bool quer = w > h;
     if (quer != klein || global.heftrand == 1)
-        return {x + 20, y + 5, x + w - 5, y + h - 5, true};
-    return {x + 5, y + 20, x + w - 5, y + h - 5, false};
+        return {{x + 20, y + 5, x + w - 5, y + h - 5}, true};
+    return {{x + 5, y + 20, x + w - 5, y + h - 5}, false};
 }

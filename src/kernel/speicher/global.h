@@ -20,6 +20,7 @@
 #include <QVector>
 #include <cstdint>
 
+#include "geometrie/punkt.h"
 #include "platform/feld.h"
 
 // Position and size of one sheet in drawing units (16 bytes, stored so).
@@ -513,7 +514,7 @@ void hauptfensterstartwerte();
 // always left, otherwise the top one.
 struct Blattrahmen
 {
-    double links, oben, rechts, unten;
+    Rechteck rahmen;
     bool heftrandlinks;
 };
 Blattrahmen blattrahmen();

@@ -226,7 +226,7 @@ void nachfuehren()
         aufbauen();
 }
 
-bool schneidet(int32_t p, const Raumrechteck &q)
+bool schneidet(int32_t p, const Rechteck &q)
 {
     const TRaumindex &r = raumindex;
     return r.xmax[p] >= q.xmin && r.xmin[p] <= q.xmax && r.ymax[p] >= q.ymin && r.ymin[p] <= q.ymax;
@@ -266,7 +266,7 @@ void raumindexeintraggeaendert(int32_t position)
     r.offen.push_back(position);
 }
 
-bool raumindexkandidaten(const Raumrechteck &q, int32_t von, int32_t bis, std::vector<int32_t> &kandidaten)
+bool raumindexkandidaten(const Rechteck &q, int32_t von, int32_t bis, std::vector<int32_t> &kandidaten)
 {
     kandidaten.clear();
     TRaumindex &r = raumindex;

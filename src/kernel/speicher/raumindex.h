@@ -21,11 +21,7 @@
 #include <cstdint>
 #include <vector>
 
-// A rectangle in drawing units, edges included.
-struct Raumrechteck
-{
-    double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
-};
+#include "geometrie/punkt.h"
 
 struct TRaumindex
 {
@@ -71,9 +67,10 @@ void raumindexneuaufbauen();
 // is about to change): the next query looks at it again.
 void raumindexeintraggeaendert(int32_t position);
 
-// The candidates for the rectangle among positions von..bis, ascending and
-// each once: every position there except the lines the index holds whose box
-// lies wholly outside the rectangle. False when the index does not answer
-// (switched off, a small drawing, a rectangle that is no number or covers
-// most of the drawing): the caller walks every position as before.
-bool raumindexkandidaten(const Raumrechteck &rechteck, int32_t von, int32_t bis, std::vector<int32_t> &kandidaten);
+// The candidates for the rectangle (drawing units, edges included) among
+// positions von..bis, ascending and each once: every position there except
+// the lines the index holds whose box lies wholly outside the rectangle.
+// False when the index does not answer (switched off, a small drawing, a
+// rectangle that is no number or covers most of the drawing): the caller
+// walks every position as before.
+bool raumindexkandidaten(const Rechteck &rechteck, int32_t von, int32_t bis, std::vector<int32_t> &kandidaten);

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometrie/punkt.h"
 #include "geometrie/schnitt.h"
 #include "geometrie/winkel.h"
 #include "kernel/auswahl/auswahl.h"
@@ -44,11 +45,6 @@ namespace {
 
 const QString flaechenfuellungstitel = QStringLiteral("Flächenfüllungsinformation");
 
-struct Punkt2
-{
-    double x = 0, y = 0;
-};
-
 // A field's text read with the program's decimal separator.
 double feldlesen(const TFSpinEdit *feld)
 {
@@ -57,7 +53,7 @@ double feldlesen(const TFSpinEdit *feld)
 
 // Direction of a -> b in user coordinates (y upwards), counter-clockwise in
 // degrees, 0 <= w < 360.
-double richtung(Punkt2 a, Punkt2 b)
+double richtung(Punkt a, Punkt b)
 {
     double w = std::atan2(b.y - a.y, b.x - a.x) * 180.0 / M_PI;
     if (w < 0)
@@ -67,7 +63,7 @@ double richtung(Punkt2 a, Punkt2 b)
     return w;
 }
 
-Punkt2 inrichtung(Punkt2 p, double laenge, double grad)
+Punkt inrichtung(Punkt p, double laenge, double grad)
 {
     double c = 1, s = 0;
     kosinussinus(grad, c, s);
@@ -302,9 +298,9 @@ void TBitmapinformation::flaecheschaetzen()
         bildeckenlesen(eintrag, ax, ay, bx, by, cx, cy);
         const double faktor = global.einheitenfaktor * massstab;
         const double a = std::hypot(bx - ax, by - ay) * faktor;
-        double fx = ax, fy = ay;
-        lotfusspunktberechnen(ax, ay, bx, by, cx, cy, fx, fy);
-        const double b = std::hypot(cx - fx, cy - fy) * faktor;
+        Punkt f{ax, ay};
+        lotfusspunktberechnen({ax, ay}, {bx, by}, {cx, cy}, f);
+        const double b = std::hypot(cx - f.x, cy - f.y) * faktor;
         const double schaetzung = double(gefuellt) * a * b / double(gefuellt + weiss);
         if (!std::isfinite(schaetzung))
             throw Konvertierungsfehler(QStringLiteral("keine Fläche"));
@@ -347,7 +343,7 @@ void TBitmapinformation::x1Change()
     if (schreibt_)
         return;
     try {
-        const Punkt2 p1{feldlesen(x1), feldlesen(y1)}, p2{feldlesen(x2), feldlesen(y2)},
+        const Punkt p1{feldlesen(x1), feldlesen(y1)}, p2{feldlesen(x2), feldlesen(y2)},
             p3{feldlesen(x3), feldlesen(y3)};
         feldschreiben(breite, std::hypot(p2.x - p1.x, p2.y - p1.y));
         feldschreiben(hoehe, std::hypot(p3.x - p1.x, p3.y - p1.y));
@@ -363,15 +359,15 @@ void TBitmapinformation::x1Change()
 void TBitmapinformation::breitenseitenachfuehren()
 {
     try {
-        const Punkt2 p1{feldlesen(x1), feldlesen(y1)};
+        const Punkt p1{feldlesen(x1), feldlesen(y1)};
         const double w1 = feldlesen(winkel1), b = feldlesen(breite);
         const bool fest = CheckBox1->isChecked();
         const double w2 = rechterwinkel(w1), h = fest ? feldlesen(hoehe) : 0.0;
-        const Punkt2 p2 = inrichtung(p1, b, w1);
+        const Punkt p2 = inrichtung(p1, b, w1);
         feldschreiben(x2, p2.x);
         feldschreiben(y2, p2.y);
         if (fest) {
-            const Punkt2 p3 = inrichtung(p1, h, w2);
+            const Punkt p3 = inrichtung(p1, h, w2);
             feldschreiben(winkel2, w2);
             feldschreiben(x3, p3.x);
             feldschreiben(y3, p3.y);
@@ -398,15 +394,15 @@ void TBitmapinformation::hoeheChange()
     if (schreibt_ || hoehe->Text().isEmpty())
         return;
     try {
-        const Punkt2 p1{feldlesen(x1), feldlesen(y1)};
+        const Punkt p1{feldlesen(x1), feldlesen(y1)};
         const double h = feldlesen(hoehe), w2 = feldlesen(winkel2);
         const bool fest = CheckBox1->isChecked();
         const double b = fest ? feldlesen(breite) : 0.0, w1 = fest ? feldlesen(winkel1) : 0.0;
-        const Punkt2 p3 = inrichtung(p1, h, w2);
+        const Punkt p3 = inrichtung(p1, h, w2);
         feldschreiben(x3, p3.x);
         feldschreiben(y3, p3.y);
         if (fest) {
-            const Punkt2 p2 = inrichtung(p1, b, w1);
+            const Punkt p2 = inrichtung(p1, b, w1);
             feldschreiben(x2, p2.x);
             feldschreiben(y2, p2.y);
         }
@@ -459,10 +455,10 @@ void TBitmapinformation::CheckBox1Click()
     if (!an || bildinfozustand.seitenverhaeltnis == 0)
         return;
     try {
-        const Punkt2 p1{feldlesen(x1), feldlesen(y1)};
+        const Punkt p1{feldlesen(x1), feldlesen(y1)};
         const double b = feldlesen(breite), w1 = feldlesen(winkel1);
         const double w2 = rechterwinkel(w1), h = b / bildinfozustand.seitenverhaeltnis;
-        const Punkt2 p2 = inrichtung(p1, b, w1), p3 = inrichtung(p1, h, w2);
+        const Punkt p2 = inrichtung(p1, b, w1), p3 = inrichtung(p1, h, w2);
         feldschreiben(x2, p2.x);
         feldschreiben(y2, p2.y);
         feldschreiben(winkel2, w2);
@@ -615,7 +611,7 @@ QImage metafilebild(const QByteArray &daten, double &verhaeltnis)
     QImage bild(b, h, QImage::Format_RGB32);
     bild.fill(Qt::white);
     Leinwandbild leinwand(&bild);
-    metafileabspielen(leinwand, daten, Rechteck{0, 0, b, h});
+    metafileabspielen(leinwand, daten, Pixelrechteck{0, 0, b, h});
     return bild;
 }
 
