@@ -12,12 +12,10 @@
 
 namespace {
 
-Formdienste keinedienste;
 Standarddialoge qtdialoge;
 
 struct TFormdienstregister
 {
-    Formdienste *dienste = &keinedienste;
     Standarddialoge *dialoge = &qtdialoge;
 };
 TFormdienstregister register_;
@@ -57,19 +55,9 @@ bool Standarddialoge::drucken(QWidget *eltern)
     return formausfuehren(dialog) == QDialog::Accepted;
 }
 
-Formdienste &formdienste()
-{
-    return *register_.dienste;
-}
-
 Standarddialoge &standarddialoge()
 {
     return *register_.dialoge;
-}
-
-void formdienstesetzen(Formdienste *dienste)
-{
-    register_.dienste = dienste ? dienste : &keinedienste;
 }
 
 void standarddialogesetzen(Standarddialoge *dialoge)

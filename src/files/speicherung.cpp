@@ -13,6 +13,7 @@
 #include "files/formhilfen.h"
 #include "kernel/auswahl/darstellbarkeit.h"
 #include "kernel/speicher/global.h"
+#include "platform/hilfe.h"
 #include "platform/inidatei.h"
 #include "platform/runden.h"
 #include "platform/uhr.h"
@@ -227,7 +228,7 @@ TSpeicherung::TSpeicherung(QWidget *eltern) : QDialog(eltern)
     connect(edit1, &Zahlenfeld::verlassen, this, &TSpeicherung::Edit1Exit);
     connect(Button1, &QPushButton::clicked, this, &TSpeicherung::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TSpeicherung::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, [] { formdienste().hilfezeigen(529); });
+    connect(Button3, &QPushButton::clicked, this, [] { hilfethemazeigen(529); });
 }
 
 void TSpeicherung::showEvent(QShowEvent *ereignis)

@@ -3,8 +3,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDesktopServices>
-#include <QUrl>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -40,6 +38,7 @@
 #include "shell/objektinfo/objektinfo.h"
 #include "shell/shellzustand.h"
 #include "shell/statuszeile.h"
+#include "shell/werkzeugknoepfe.h"
 #include "tools/pfeilgriffe.h"
 #include "shell/zeichenflaeche.h"
 #include "tools/auswahlvorschau.h"
@@ -326,6 +325,14 @@ void Fensteroberflaeche::ebenenmanagermassstabsetzen(const QString &text)
         m->Label3->setText(text);
 }
 
+void Fensteroberflaeche::werkzeugpanelsauffrischen()
+{
+    initabstandpanel(*fenster_);
+    initabstandpanel2(*fenster_);
+    initfasenpanel(*fenster_);
+    initabrundenpanel(*fenster_);
+}
+
 void Fensteroberflaeche::eingabepanelbeschriften()
 {
     if (eingabepanelsichtbar())
@@ -411,6 +418,11 @@ void Fensteroberflaeche::marker(double x, double y)
 {
     if (fenster_->Zeichenflaeche)
         fenster_->marker(x, y);
+}
+
+void Fensteroberflaeche::vollbild()
+{
+    fenster_->Vollbild();
 }
 
 void Fensteroberflaeche::rollbalkensetzen()
@@ -511,19 +523,6 @@ QString Fensteroberflaeche::plandateinamelesen()
     return plandatei.speicherdateiname;
 }
 
-void Fensteroberflaeche::hilfezeigen(int thema)
-{
-    if (fenster_->hilfethemazeigen)
-        fenster_->hilfethemazeigen(thema);
-}
-
-void Fensteroberflaeche::blattspeichern()
-{
-    // The sheet just set belongs to the current sheet's row of the table.
-    const int32_t blatt = std::max(global.aktuellesblatt, 1);
-    global.blatttabelle[blatt] = tblattdaten{global.blattx, global.blatty, global.blattbreite, global.blatthoehe};
-}
-
 void Fensteroberflaeche::neustarten()
 {
     fenster_->Reset1Click();
@@ -532,14 +531,6 @@ void Fensteroberflaeche::neustarten()
 void Fensteroberflaeche::hauptfensterfreigeben()
 {
     fenster_->setEnabled(true);
-}
-
-void Fensteroberflaeche::adresseoeffnen(const QString &adresse)
-{
-    // Only web addresses: a setting must not make the desktop run a file.
-    const QUrl url(adresse);
-    if (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"))
-        QDesktopServices::openUrl(url);
 }
 
 void Fensteroberflaeche::ansichtsschalteranzeigen()

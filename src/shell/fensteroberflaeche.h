@@ -3,19 +3,18 @@
 // controls belong to later parts keep their do-nothing defaults.
 #pragma once
 
-#include "files/formdienste.h"
 #include "kernel/speicher/meldewege.h"
 
 class TFenster;
 
 class Fensteroberflaeche : public Fortschrittsanzeige,
                            public Befehlszustand,
+                           public Fensterbefehle,
                            public Listenanzeige,
                            public Zeichnungsanzeige,
                            public Rueckfragen,
                            public Druckerwahl,
-                           public Plandateidienste,
-                           public Formdienste
+                           public Plandateidienste
 {
 public:
     explicit Fensteroberflaeche(TFenster *fenster) : fenster_(fenster) {}
@@ -79,8 +78,10 @@ public:
     void massprofillistesetzen(const QStringList &namen, int index) override;
     // The coordinate entry panel.
     void eingabepanelbeschriften() override;
-    // The layer manager's grid, while it is shown.
+    // The layer manager's grid and scale label, while it is shown.
     void ebenenmanageraktualisieren() override;
+    void ebenenmanagermassstabsetzen(const QString &text) override;
+    void werkzeugpanelsauffrischen() override;
     bool eingabepanelsichtbar() override;
     bool eingabefeldsichtbar(int schritt) override;
     void eingabefeldfokussieren(int schritt) override;
@@ -90,6 +91,7 @@ public:
     void figurzeichnen() override;
     void auswahlvorschauzeichnen(double dx, double dy) override;
     void rollbalkensetzen() override;
+    void vollbild() override;
     void objektzeichnen(int32_t position) override;
     void hervorhebungstarten() override;
     void rahmenloeschen() override;
@@ -120,13 +122,9 @@ public:
     void notsicherungschreiben(const QString &dateiname) override;
     QString plandateinamelesen() override;
 
-    // Formdienste (what the files dialogs ask of the window)
-    void hilfezeigen(int thema) override;
-    void blattspeichern() override;
+    // Fensterbefehle
     void neustarten() override;
     void hauptfensterfreigeben() override;
-    void adresseoeffnen(const QString &adresse) override;
-    void ebenenmanagermassstabsetzen(const QString &text) override;
 
 private:
     TFenster *fenster_;

@@ -22,12 +22,57 @@ void Meldeprotokoll::anmelden()
     TMeldewege &wege = meldewege();
     wege.fortschritt = this;
     wege.befehle = this;
+    wege.fenster = this;
     wege.listen = this;
     wege.zeichnung = this;
     wege.fragen = this;
     wege.drucker = this;
     wege.plandatei = this;
     wege.freihand = this;
+}
+
+namespace {
+
+// Calls f with the member pointer of the slot.
+template <typename F>
+void wegeanwenden(Meldeweg weg, F &&f)
+{
+    switch (weg) {
+    case Meldeweg::fortschritt: f(&TMeldewege::fortschritt); break;
+    case Meldeweg::befehle: f(&TMeldewege::befehle); break;
+    case Meldeweg::fenster: f(&TMeldewege::fenster); break;
+    case Meldeweg::listen: f(&TMeldewege::listen); break;
+    case Meldeweg::zeichnung: f(&TMeldewege::zeichnung); break;
+    case Meldeweg::fragen: f(&TMeldewege::fragen); break;
+    case Meldeweg::drucker: f(&TMeldewege::drucker); break;
+    case Meldeweg::plandatei: f(&TMeldewege::plandatei); break;
+    case Meldeweg::freihand: f(&TMeldewege::freihand); break;
+    }
+}
+
+constexpr Meldeweg allewege[] = {Meldeweg::fortschritt, Meldeweg::befehle,   Meldeweg::fenster,
+                                 Meldeweg::listen,      Meldeweg::zeichnung, Meldeweg::fragen,
+                                 Meldeweg::drucker,     Meldeweg::plandatei, Meldeweg::freihand};
+
+} // namespace
+
+void Meldeprotokoll::anmelden(std::initializer_list<Meldeweg> wege)
+{
+    if (!vorher_)
+        vorher_ = meldewege();
+    for (Meldeweg weg : wege)
+        wegeanwenden(weg, [this](auto slot) { meldewege().*slot = this; });
+}
+
+Meldeprotokoll::~Meldeprotokoll()
+{
+    if (!vorher_)
+        return;
+    for (Meldeweg weg : allewege)
+        wegeanwenden(weg, [this](auto slot) {
+            if (meldewege().*slot == this)
+                meldewege().*slot = (*vorher_).*slot;
+        });
 }
 
 void Meldeprotokoll::melden(std::string name, QStringList argumente)
@@ -153,6 +198,11 @@ void Meldeprotokoll::planteilaktivierenklick(uint8_t planteil) { melden("plantei
 void Meldeprotokoll::folieaktivierenklick(uint8_t folie) { melden("folieaktivierenklick", {zahl(folie)}); }
 void Meldeprotokoll::layoutansichtumschalten() { melden("layoutansichtumschalten"); }
 
+// --- Fensterbefehle ---------------------------------------------------------------
+
+void Meldeprotokoll::neustarten() { melden("neustarten"); }
+void Meldeprotokoll::hauptfensterfreigeben() { melden("hauptfensterfreigeben"); }
+
 // --- Listenanzeige ----------------------------------------------------------------
 
 void Meldeprotokoll::ansichtsreiterfuellen() { melden("ansichtsreiterfuellen"); }
@@ -162,6 +212,8 @@ void Meldeprotokoll::ansichtenmanagerzeilewaehlen(int zeile) { melden("ansichten
 void Meldeprotokoll::ebenenlistefuellen() { melden("ebenenlistefuellen"); }
 void Meldeprotokoll::unterebenenlistefuellen() { melden("unterebenenlistefuellen"); }
 void Meldeprotokoll::ebenenmanageraktualisieren() { melden("ebenenmanageraktualisieren"); }
+void Meldeprotokoll::ebenenmanagermassstabsetzen(const QString &text) { melden("ebenenmanagermassstabsetzen", {text}); }
+void Meldeprotokoll::werkzeugpanelsauffrischen() { melden("werkzeugpanelsauffrischen"); }
 void Meldeprotokoll::stiftlisteeintragsetzen(int stift, const QString &text)
 {
     melden("stiftlisteeintragsetzen", {zahl(stift), text});
@@ -196,6 +248,7 @@ void Meldeprotokoll::griffpunktezeigen() { melden("griffpunktezeigen"); }
 void Meldeprotokoll::fadenkreuzzeichnen(int32_t x, int32_t y) { melden("fadenkreuzzeichnen", {zahl(x), zahl(y)}); }
 void Meldeprotokoll::linienstilvorschauenzeichnen() { melden("linienstilvorschauenzeichnen"); }
 void Meldeprotokoll::rollbalkensetzen() { melden("rollbalkensetzen"); }
+void Meldeprotokoll::vollbild() { melden("vollbild"); }
 void Meldeprotokoll::eckpanelsetzen(bool defekt, const QString &hinweis)
 {
     melden("eckpanelsetzen", {flag(defekt), hinweis});

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,8 +28,12 @@ struct Aufruf
     std::string zeile() const;
 };
 
+// The slots of the registry, for putting the protocol into some of them.
+enum class Meldeweg { fortschritt, befehle, fenster, listen, zeichnung, fragen, drucker, plandatei, freihand };
+
 class Meldeprotokoll : public Fortschrittsanzeige,
                        public Befehlszustand,
+                       public Fensterbefehle,
                        public Listenanzeige,
                        public Zeichnungsanzeige,
                        public Rueckfragen,
@@ -54,6 +60,11 @@ public:
     // Puts this protocol into every slot of the registry; meldewegezuruecksetzen()
     // takes it out again.
     void anmelden();
+    // Puts it only into the slots named, so a test on the real main window
+    // watches those calls while the window keeps serving the others. The
+    // destructor puts back what those slots held before.
+    void anmelden(std::initializer_list<Meldeweg> wege);
+    ~Meldeprotokoll() override;
 
     // How many calls of the method were made.
     int anzahl(std::string_view name) const;
@@ -110,6 +121,10 @@ public:
     void folieaktivierenklick(uint8_t folie) override;
     void layoutansichtumschalten() override;
 
+    // Fensterbefehle
+    void neustarten() override;
+    void hauptfensterfreigeben() override;
+
     // Listenanzeige
     void ansichtsreiterfuellen() override;
     void ansichtsreiterwaehlen(int reiter) override;
@@ -118,6 +133,8 @@ public:
     void ebenenlistefuellen() override;
     void unterebenenlistefuellen() override;
     void ebenenmanageraktualisieren() override;
+    void ebenenmanagermassstabsetzen(const QString &text) override;
+    void werkzeugpanelsauffrischen() override;
     void stiftlisteeintragsetzen(int stift, const QString &text) override;
     void stiftlisteauswaehlen() override;
     void schraffurlistefuellen() override;
@@ -139,6 +156,7 @@ public:
     void fadenkreuzzeichnen(int32_t x, int32_t y) override;
     void linienstilvorschauenzeichnen() override;
     void rollbalkensetzen() override;
+    void vollbild() override;
     void eckpanelsetzen(bool defekt, const QString &hinweis) override;
 
     // Rueckfragen
@@ -166,4 +184,6 @@ public:
 
 private:
     void melden(std::string name, QStringList argumente = {});
+    // The registry as it was before anmelden(wege), restored on destruction.
+    std::optional<TMeldewege> vorher_;
 };

@@ -229,6 +229,7 @@ TEST_F(Werkzeugleistenbefehle, RechtsklickAufEditierteBemassungWaehltDieFarbe)
     EXPECT_EQ(k->isChecked(), vorher); // the marking itself is not switched
     dialog.antwort.reset();
     QTest::mousePress(k, Qt::RightButton);
+    QTest::mouseRelease(k, Qt::RightButton);
     EXPECT_EQ(massvorgaben.editfarbe, 0x00FF00u);
     standarddialogesetzen(nullptr);
 }

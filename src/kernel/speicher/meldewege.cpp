@@ -4,6 +4,7 @@ namespace {
 
 Fortschrittsanzeige keinfortschritt;
 Befehlszustand keinbefehlszustand;
+Fensterbefehle keinefensterbefehle;
 Listenanzeige keinelisten;
 Zeichnungsanzeige keinezeichnung;
 Rueckfragen keinerueckfragen;
@@ -13,8 +14,15 @@ Freihandmaler keinfreihandmaler;
 
 TMeldewege leerewege()
 {
-    return {&keinfortschritt, &keinbefehlszustand, &keinelisten, &keinezeichnung, &keinerueckfragen, &keindrucker,
-            &keineplandatei, &keinfreihandmaler};
+    return {.fortschritt = &keinfortschritt,
+            .befehle = &keinbefehlszustand,
+            .fenster = &keinefensterbefehle,
+            .listen = &keinelisten,
+            .zeichnung = &keinezeichnung,
+            .fragen = &keinerueckfragen,
+            .drucker = &keindrucker,
+            .plandatei = &keineplandatei,
+            .freihand = &keinfreihandmaler};
 }
 
 TMeldewege wege = leerewege();

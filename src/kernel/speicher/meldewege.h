@@ -119,6 +119,17 @@ public:
     virtual QString kommentarautorzelle(int /*zeile*/, int /*spalte*/) { return {}; }
 };
 
+// The main window's own commands that a form below the shell runs.
+class Fensterbefehle
+{
+public:
+    virtual ~Fensterbefehle() = default;
+    // Ends and restarts the program (the window's restart command).
+    virtual void neustarten() {}
+    // Enables the main window again (the scan command disabled it).
+    virtual void hauptfensterfreigeben() {}
+};
+
 // The window's lists, managers and panels that show the drawing's tables.
 class Listenanzeige
 {
@@ -139,6 +150,11 @@ public:
     virtual void unterebenenlistefuellen() {}
     // Refills the layer manager's grid while it is visible.
     virtual void ebenenmanageraktualisieren() {}
+    // The layer manager's scale label while it is visible ("M 1:100").
+    virtual void ebenenmanagermassstabsetzen(const QString & /*text*/) {}
+    // The tool panels that show lengths in the active layer's unit (distance,
+    // second distance, chamfer, fillet) take unit and values again.
+    virtual void werkzeugpanelsauffrischen() {}
     // Entry 1..24 of the main window's pen list gets a caption; then the
     // current pen is selected in it.
     virtual void stiftlisteeintragsetzen(int /*stift*/, const QString & /*text*/) {}
@@ -229,6 +245,8 @@ public:
     // Sets the scroll bars from the origin and zoom; redraws unless a view
     // is being applied.
     virtual void rollbalkensetzen() {}
+    // Shows the whole sheet.
+    virtual void vollbild() {}
     // The corner panel between the scroll bars: red with a hint after a defect
     // of the drawing's structure, else its normal colour without hint.
     virtual void eckpanelsetzen(bool /*defekt*/, const QString & /*hinweis*/) {}
@@ -295,6 +313,7 @@ struct TMeldewege
 {
     Fortschrittsanzeige *fortschritt;
     Befehlszustand *befehle;
+    Fensterbefehle *fenster;
     Listenanzeige *listen;
     Zeichnungsanzeige *zeichnung;
     Rueckfragen *fragen;
