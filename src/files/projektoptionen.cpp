@@ -13,7 +13,6 @@
 #include <exception>
 
 #include "files/einstellungsdatei.h"
-#include "files/formdienste.h"
 #include "files/formhilfen.h"
 #include "files/werkzeugeinstellungen.h"
 #include "kernel/auswahl/auswahl.h"
@@ -449,7 +448,8 @@ void TProjektoptionen::RadioButton14Click()
 
 void TProjektoptionen::Button5Click()
 {
-    standarddialoge().druckereinrichten(this);
+    if (QPrinter *drucker = aktuellerdrucker())
+        druckereinrichtungausfuehren(*drucker, this);
     if (RadioButton13->isChecked())
         RadioButton13Click();
 }

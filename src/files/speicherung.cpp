@@ -9,13 +9,13 @@
 #include <QVBoxLayout>
 
 #include "files/einstellungsdatei.h"
-#include "files/formdienste.h"
 #include "files/formhilfen.h"
 #include "kernel/auswahl/darstellbarkeit.h"
 #include "kernel/speicher/global.h"
 #include "platform/hilfe.h"
 #include "platform/inidatei.h"
 #include "platform/runden.h"
+#include "platform/standarddialoge.h"
 #include "platform/uhr.h"
 #include "platform/zahlen.h"
 #include "platform/zustandsanmeldung.h"
@@ -279,8 +279,7 @@ void TSpeicherung::SpeedButton1Click()
 {
     if (global.autosavepfad.isEmpty())
         global.autosavepfad = global.letzterordner;
-    const QString ordner =
-        standarddialoge().ordnerwaehlen(this, QString::fromUtf8(autosaveordnertitel), global.autosavepfad);
+    const QString ordner = ordnerwaehlen(this, QString::fromUtf8(autosaveordnertitel), global.autosavepfad);
     if (ordner.isEmpty())
         return;
     global.autosavepfad = ordner;

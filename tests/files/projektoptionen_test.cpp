@@ -7,6 +7,7 @@
 #include "einstellungstest.h"
 
 #include <QFocusEvent>
+#include <QPrinter>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -28,6 +29,7 @@
 #include "files/werkzeugeinstellungen.h"
 #include "gemeinsam/meldeprotokoll.h"
 #include "platform/drucker.h"
+#include "platform/formlauf.h"
 #include "platform/zustandsanmeldung.h"
 
 namespace projektoptionentest {
@@ -223,6 +225,24 @@ TEST_F(Projektoptionen, OkOhneAenderungSpeichertZentriertUndGleichtAb)
     EXPECT_EQ(gespeichert(p, QStringLiteral("Einheit")), QStringLiteral("1"));
     EXPECT_EQ(gespeichert(p, QStringLiteral("Faktor")), QStringLiteral("1"));
     EXPECT_EQ(gespeichert(p, QStringLiteral("Maßstab")), QStringLiteral("100"));
+}
+
+// "Drucker einrichten..." shows the set-up dialog of the current printer;
+// without a printer nothing is shown.
+TEST_F(Projektoptionen, DruckereinrichtungZeigtDenDialogDesDruckers)
+{
+    TProjektoptionen d(drucker);
+    d.show();
+    auto pdf = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    pdf->setOutputFormat(QPrinter::PdfFormat);
+    aktuellendruckersetzen(std::move(pdf));
+    Formskript skript;
+    QTest::mouseClick(d.Button5, Qt::LeftButton);
+    EXPECT_EQ(skript.formen(), QStringList{QStringLiteral("Druckereinstellung")});
+    aktuellendruckersetzen(nullptr);
+    QTest::mouseClick(d.Button5, Qt::LeftButton);
+    EXPECT_EQ(skript.formen().size(), 1);
+    druckerneusuchen();
 }
 
 TEST_F(Projektoptionen, BlattmodusZeigtNurDenNamen)
