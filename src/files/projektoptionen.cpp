@@ -15,6 +15,7 @@
 #include "files/einstellungsdatei.h"
 #include "files/formhilfen.h"
 #include "files/werkzeugeinstellungen.h"
+#include "input/werkzeugoptionen.h"
 #include "kernel/auswahl/auswahl.h"
 #include "kernel/auswahl/auswahlauswertung.h"
 #include "kernel/auswahl/auswahlnachart.h"
@@ -135,7 +136,7 @@ bool projektoptionenladen(tprojektoptionendaten &daten)
         meldewege().drucker->druckerwaehlen(drucker);
 
     auto &w = werkzeugeinstellungen;
-    w.blattfix = einstellungschalterlesen(ini, p, QStringLiteral("Blatt fix"), false) ? 1 : 0;
+    werkzeugoptionen.blattfix = einstellungschalterlesen(ini, p, QStringLiteral("Blatt fix"), false) ? 1 : 0;
     w.flaecheninhintergrund =
         einstellungschalterlesen(ini, p, QStringLiteral("Flächen in Hintergrund"), false) ? 1 : 0;
     w.verlaeufeinhintergrund =

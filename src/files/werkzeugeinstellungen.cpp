@@ -1,6 +1,7 @@
 #include "files/werkzeugeinstellungen.h"
 
 #include "files/einstellungsdatei.h"
+#include "input/werkzeugoptionen.h"
 #include "kernel/konstruktion/abrunden.h"
 #include "kernel/bemassung/bemassung.h"
 #include "kernel/konstruktion/geometrie.h"
@@ -400,7 +401,7 @@ bool programmwertespeichern(const QString &sektion, std::span<const uint8_t> but
     ini.schalterschreiben(QStringLiteral("Drucken"), QStringLiteral("Keine Marker"), darstellbarkeit.keinemarker != 0);
 
     const QString &p = projektsektion;
-    ini.schalterschreiben(p, QStringLiteral("Blatt fix"), w.blattfix != 0);
+    ini.schalterschreiben(p, QStringLiteral("Blatt fix"), werkzeugoptionen.blattfix != 0);
     ini.schalterschreiben(p, QStringLiteral("Flächen in Hintergrund"), w.flaecheninhintergrund != 0);
     ini.schalterschreiben(p, QStringLiteral("Verläufe in Hintergrund"), w.verlaeufeinhintergrund != 0);
     ganzzahlschreiben(ini, p, QStringLiteral("Vieleck Definition"), w.vieleckdefinition);

@@ -108,7 +108,6 @@ struct TWerkzeugeinstellungen
     uint8_t schutznichtzeichnen = 0;  // "Schutz" / "nicht zeichnen"
 
     // "Projektoptionen" keys written with the program values at exit.
-    uint8_t blattfix = 0;                    // "Blatt nicht verschieben"
     uint8_t flaecheninhintergrund = 0;       // area tools: "In Vorder- oder Hintergrund legen"
     uint8_t verlaeufeinhintergrund = 0;      // gradient tools: the same button
     int32_t vieleckdefinition = 0;           // polygon tool "Definition über"

@@ -1,6 +1,7 @@
 #include "shell/fensteroberflaeche.h"
 
 #include <QAction>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
@@ -8,6 +9,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QTimer>
+#include <QToolButton>
 
 #include "files/kommentarautoren.h"
 #include "files/plandatei.h"
@@ -38,6 +40,7 @@
 #include "shell/objektinfo/objektinfo.h"
 #include "shell/shellzustand.h"
 #include "shell/statuszeile.h"
+#include "shell/textwerkzeuge.h"
 #include "shell/werkzeugknoepfe.h"
 #include "tools/pfeilgriffe.h"
 #include "shell/zeichenflaeche.h"
@@ -425,6 +428,33 @@ void Fensteroberflaeche::vollbild()
     fenster_->Vollbild();
 }
 
+void Fensteroberflaeche::mauspunktzoomen(int32_t x, int32_t y, double faktor, bool hinein)
+{
+    // The zoom keeps the drawing point under the pointer: the pointer goes
+    // to the press first.
+    mauszeigersetzen(fenster_->Zeichenflaeche->mapToGlobal(QPoint(x, y)));
+    if (hinein)
+        fenster_->mauspunktvergroessern(faktor);
+    else
+        fenster_->mauspunktverkleinern(faktor);
+}
+
+void Fensteroberflaeche::ausschnitteinpassen(double x1, double y1, double x2, double y2)
+{
+    fenster_->ausschnitteinpassen(x1, y1, x2, y2);
+}
+
+QSize Fensteroberflaeche::flaechengroesse()
+{
+    return fenster_->Zeichenflaeche->size();
+}
+
+void Fensteroberflaeche::pufferbildzeigen()
+{
+    if (shell.schnellerrefresh == 1)
+        fenster_->rueckpufferzeigen();
+}
+
 void Fensteroberflaeche::rollbalkensetzen()
 {
     fenster_->rollbalkensetzen();
@@ -531,6 +561,46 @@ void Fensteroberflaeche::neustarten()
 void Fensteroberflaeche::hauptfensterfreigeben()
 {
     fenster_->setEnabled(true);
+}
+
+void Fensteroberflaeche::pipettezeigen(bool voll)
+{
+    if (auto *k = fenster_->findChild<QToolButton *>(QStringLiteral("SpeedButton45"))) {
+        k->setIcon(werkzeugbild(voll ? "p6,20,14,12 r13,4,7,9 l9,17,12,14 d10,16" : "p6,20,14,12 r13,4,7,9 l9,17,12,14"));
+        k->setProperty("pipettevoll", voll);
+    }
+}
+
+void Fensteroberflaeche::zoomknopfloesen()
+{
+    auto *k = fenster_->findChild<QToolButton *>(QStringLiteral("ToolButton7"));
+    if (!k)
+        return;
+    // In its exclusive group a button is released only with the group open.
+    QButtonGroup *gruppe = k->group();
+    const bool exklusiv = gruppe && gruppe->exclusive();
+    if (exklusiv)
+        gruppe->setExclusive(false);
+    k->setChecked(false);
+    if (exklusiv)
+        gruppe->setExclusive(true);
+}
+
+void Fensteroberflaeche::startparameter()
+{
+    fenster_->startparameter();
+}
+
+void Fensteroberflaeche::farbfelderzeigen()
+{
+    for (const char *name : {"Primaerfarbe", "Sekundaerfarbe"})
+        if (auto *w = fenster_->findChild<QWidget *>(QString::fromLatin1(name)))
+            w->update();
+}
+
+void Fensteroberflaeche::textschriftzeigen(const QString &schrift, double hoehe)
+{
+    textschriftuebernehmen(*fenster_, schrift, hoehe);
 }
 
 void Fensteroberflaeche::ansichtsschalteranzeigen()

@@ -54,6 +54,8 @@ public:
     bool bildausschnittbeibehalten() override;
     void hauptfensterschliessen() override;
     void ansichtsschalteranzeigen() override;
+    void pipettezeigen(bool voll) override;
+    void zoomknopfloesen() override;
     void layoutansichtumschalten() override;
     void clr() override;
     void pfeilaktiv() override;
@@ -76,6 +78,8 @@ public:
     // The hatch editor's pattern list, then the hatch list panel.
     void schraffurlistefuellen() override;
     void massprofillistesetzen(const QStringList &namen, int index) override;
+    void farbfelderzeigen() override;
+    void textschriftzeigen(const QString &schrift, double hoehe) override;
     // The coordinate entry panel.
     void eingabepanelbeschriften() override;
     // The layer manager's grid and scale label, while it is shown.
@@ -92,6 +96,10 @@ public:
     void auswahlvorschauzeichnen(double dx, double dy) override;
     void rollbalkensetzen() override;
     void vollbild() override;
+    void mauspunktzoomen(int32_t x, int32_t y, double faktor, bool hinein) override;
+    void ausschnitteinpassen(double x1, double y1, double x2, double y2) override;
+    QSize flaechengroesse() override;
+    void pufferbildzeigen() override;
     void objektzeichnen(int32_t position) override;
     void hervorhebungstarten() override;
     void rahmenloeschen() override;
@@ -125,6 +133,7 @@ public:
     // Fensterbefehle
     void neustarten() override;
     void hauptfensterfreigeben() override;
+    void startparameter() override;
 
 private:
     TFenster *fenster_;

@@ -757,7 +757,6 @@ void eingabeanschliessen(TFenster &fenster)
     werkzeugfunktionenanmelden();
     verlaufwerkzeugeanmelden();
     pfeilfunktionenanmelden();
-    pfeildiensteanschliessen(fenster);
     messfunktionenanmelden();
     textfunktionenanmelden(fenster);
     messdienste.oeffnungshoehe = [&fenster](double minimum, double maximum, const QString &einheit,

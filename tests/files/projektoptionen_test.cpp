@@ -28,6 +28,7 @@
 #include "kernel/konstruktion/abrunden.h"
 #include "files/werkzeugeinstellungen.h"
 #include "gemeinsam/meldeprotokoll.h"
+#include "input/werkzeugoptionen.h"
 #include "platform/drucker.h"
 #include "platform/formlauf.h"
 #include "platform/zustandsanmeldung.h"
@@ -390,7 +391,7 @@ TEST_F(Projektoptionen, LadenKorrigiertEinheitUndFaktor)
     EXPECT_EQ(d.einheitenname, QStringLiteral("m"));
     EXPECT_EQ(d.einheitenfaktor, 0.001);
     EXPECT_EQ(d.massstab, 12.5);
-    EXPECT_EQ(werkzeugeinstellungen.blattfix, 1);
+    EXPECT_EQ(werkzeugoptionen.blattfix, 1);
     EXPECT_EQ(werkzeugeinstellungen.gefuelltesvieleckdefinition, 2);
     EXPECT_EQ(fenster.texte("druckerwaehlen"), QStringList{QStringLiteral("Büro")});
 }

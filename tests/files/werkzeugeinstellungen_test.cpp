@@ -10,6 +10,7 @@
 
 #include "files/einstellungsdatei.h"
 #include "files/werkzeugeinstellungen.h"
+#include "input/werkzeugoptionen.h"
 #include "kernel/konstruktion/abrunden.h"
 #include "kernel/bemassung/bemassung.h"
 #include "kernel/speicher/objektfarben.h"
@@ -206,7 +207,7 @@ TEST_F(Werkzeugeinstellungen, SpeichernUndLadenBehaltenJedenWert)
     w.gruppenmitnamen = 0;
     w.mausradfaktor = 5;
     w.schutznichtzeichnen = 1;
-    w.blattfix = 1;
+    werkzeugoptionen.blattfix = 1;
     w.flaecheninhintergrund = 1;
     w.verlaeufeinhintergrund = 1;
     w.vieleckdefinition = 2;

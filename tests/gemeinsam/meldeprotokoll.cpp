@@ -186,6 +186,8 @@ void Meldeprotokoll::blattmenuemarkieren(int blatt, bool markiert)
 }
 void Meldeprotokoll::blattbefehleaktivieren() { melden("blattbefehleaktivieren"); }
 void Meldeprotokoll::ansichtsschalteranzeigen() { melden("ansichtsschalteranzeigen"); }
+void Meldeprotokoll::pipettezeigen(bool voll) { melden("pipettezeigen", {flag(voll)}); }
+void Meldeprotokoll::zoomknopfloesen() { melden("zoomknopfloesen"); }
 bool Meldeprotokoll::bildausschnittbeibehalten()
 {
     melden("bildausschnittbeibehalten");
@@ -202,6 +204,7 @@ void Meldeprotokoll::layoutansichtumschalten() { melden("layoutansichtumschalten
 
 void Meldeprotokoll::neustarten() { melden("neustarten"); }
 void Meldeprotokoll::hauptfensterfreigeben() { melden("hauptfensterfreigeben"); }
+void Meldeprotokoll::startparameter() { melden("startparameter"); }
 
 // --- Listenanzeige ----------------------------------------------------------------
 
@@ -229,6 +232,11 @@ void Meldeprotokoll::zeichnungstexturangemeldet(int32_t index)
     melden("zeichnungstexturangemeldet", {zahl(index)});
 }
 void Meldeprotokoll::palettezeichnen() { melden("palettezeichnen"); }
+void Meldeprotokoll::farbfelderzeigen() { melden("farbfelderzeigen"); }
+void Meldeprotokoll::textschriftzeigen(const QString &schrift, double hoehe)
+{
+    melden("textschriftzeigen", {schrift, zahl(hoehe)});
+}
 void Meldeprotokoll::eingabepanelbeschriften() { melden("eingabepanelbeschriften"); }
 void Meldeprotokoll::blattpanelsetzen() { melden("blattpanelsetzen"); }
 
@@ -249,6 +257,14 @@ void Meldeprotokoll::fadenkreuzzeichnen(int32_t x, int32_t y) { melden("fadenkre
 void Meldeprotokoll::linienstilvorschauenzeichnen() { melden("linienstilvorschauenzeichnen"); }
 void Meldeprotokoll::rollbalkensetzen() { melden("rollbalkensetzen"); }
 void Meldeprotokoll::vollbild() { melden("vollbild"); }
+void Meldeprotokoll::mauspunktzoomen(int32_t x, int32_t y, double faktor, bool hinein)
+{
+    melden("mauspunktzoomen", {zahl(x), zahl(y), zahl(faktor), flag(hinein)});
+}
+void Meldeprotokoll::ausschnitteinpassen(double x1, double y1, double x2, double y2)
+{
+    melden("ausschnitteinpassen", {zahl(x1), zahl(y1), zahl(x2), zahl(y2)});
+}
 void Meldeprotokoll::eckpanelsetzen(bool defekt, const QString &hinweis)
 {
     melden("eckpanelsetzen", {flag(defekt), hinweis});

@@ -113,6 +113,8 @@ public:
     void blattmenuemarkieren(int blatt, bool markiert) override;
     void blattbefehleaktivieren() override;
     void ansichtsschalteranzeigen() override;
+    void pipettezeigen(bool voll) override;
+    void zoomknopfloesen() override;
     bool bildausschnittbeibehalten() override;
     void hauptfensterschliessen() override;
     void pfeilaktiv() override;
@@ -124,6 +126,7 @@ public:
     // Fensterbefehle
     void neustarten() override;
     void hauptfensterfreigeben() override;
+    void startparameter() override;
 
     // Listenanzeige
     void ansichtsreiterfuellen() override;
@@ -141,6 +144,8 @@ public:
     void fehlendeschraffurentfernt(const QString &name) override;
     void zeichnungstexturangemeldet(int32_t index) override;
     void palettezeichnen() override;
+    void farbfelderzeigen() override;
+    void textschriftzeigen(const QString &schrift, double hoehe) override;
     void eingabepanelbeschriften() override;
     void blattpanelsetzen() override;
 
@@ -157,6 +162,8 @@ public:
     void linienstilvorschauenzeichnen() override;
     void rollbalkensetzen() override;
     void vollbild() override;
+    void mauspunktzoomen(int32_t x, int32_t y, double faktor, bool hinein) override;
+    void ausschnitteinpassen(double x1, double y1, double x2, double y2) override;
     void eckpanelsetzen(bool defekt, const QString &hinweis) override;
 
     // Rueckfragen

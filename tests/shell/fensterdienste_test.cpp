@@ -2,10 +2,13 @@
 // interfaces, driven on the real main window: each call here goes through a
 // slot the window fills at start-up, so a slot left at its do-nothing
 // default shows as a failure.
+#include <QComboBox>
 #include <QLabel>
+#include <QToolButton>
 #include <QRectF>
 #include <gtest/gtest.h>
 
+#include "files/werkzeugeinstellungen.h"
 #include "kernel/konstruktion/abrunden.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
@@ -60,6 +63,50 @@ TEST_F(Fensterdienste, WerkzeugpanelsZeigenDieNeueEinheit)
     auto *radius = fenster->findChild<TFSpinEdit *>(QStringLiteral("FSpinEdit9"));
     ASSERT_NE(radius, nullptr);
     EXPECT_NEAR(radius->Value(), 5.0, 1e-6);
+}
+
+// The arrow tool's picking tools: the property transfer button shows the
+// full and the empty pipette, the zoom button is released at the zoom's end.
+TEST_F(Fensterdienste, PipetteUndZoomknopf)
+{
+    auto *pipette = fenster->findChild<QToolButton *>(QStringLiteral("SpeedButton45"));
+    ASSERT_NE(pipette, nullptr);
+    meldewege().befehle->pipettezeigen(true);
+    EXPECT_TRUE(pipette->property("pipettevoll").toBool());
+    meldewege().befehle->pipettezeigen(false);
+    EXPECT_FALSE(pipette->property("pipettevoll").toBool());
+
+    auto *zoom = fenster->findChild<QToolButton *>(QStringLiteral("ToolButton7"));
+    ASSERT_NE(zoom, nullptr);
+    zoom->setChecked(true);
+    meldewege().befehle->zoomknopfloesen();
+    EXPECT_FALSE(zoom->isChecked());
+}
+
+// The common tool start clears the rubber band of the tool the arrow tool
+// returns to; the size of the surface is the widget's.
+TEST_F(Fensterdienste, WerkzeugstartUndFlaechengroesse)
+{
+    global.funktion = 1;
+    global.ersterpunkt = 0;
+    global.gummibandx = 12.0;
+    meldewege().fenster->startparameter();
+    EXPECT_EQ(global.ersterpunkt, 1);
+    EXPECT_EQ(global.gummibandx, -1.0);
+    EXPECT_EQ(meldewege().zeichnung->flaechengroesse(), fenster->Zeichenflaeche->size());
+    EXPECT_FALSE(meldewege().zeichnung->flaechengroesse().isEmpty());
+}
+
+// The property pick of a text makes its font and height those of new texts,
+// and the text tool bar shows them.
+TEST_F(Fensterdienste, TextschriftWirdVorgabe)
+{
+    meldewege().listen->textschriftzeigen(QStringLiteral("Liberation Serif"), 2.456);
+    EXPECT_EQ(werkzeugeinstellungen.deffontname, QStringLiteral("Liberation Serif"));
+    EXPECT_EQ(werkzeugeinstellungen.deftextheigth, QStringLiteral("2,46"));
+    auto *hoehen = fenster->findChild<QComboBox *>(QStringLiteral("TexthoeheCL"));
+    ASSERT_NE(hoehen, nullptr);
+    EXPECT_EQ(hoehen->currentText(), QStringLiteral("2,46"));
 }
 
 } // namespace fensterdienste_test

@@ -726,7 +726,7 @@ TEST_F(Pfeilwerkzeug, BlattziehenVerschiebtAuchDieUndokopien)
     global.nullpunkty = 150;
     ansichtstabelle.ansichten[1].zoomfaktor = 1.0;
     ansichtstabelle.ansichten[1].ursprungx = 50;
-    werkzeugeinstellungen.blattfix = 0;
+    werkzeugoptionen.blattfix = 0;
     const int32_t l = Zeichnungsbau::linie({200, 200}, {300, 200});
     neuzeichnen();
     // An edit that leaves an undo copy: the line moved by (0, 50).

@@ -10,6 +10,7 @@
 
 class Leinwand;
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -97,6 +98,11 @@ public:
     // Menu checks and tool buttons of the display switches follow the
     // globals (the shell reads them).
     virtual void ansichtsschalteranzeigen() {}
+    // The property transfer button shows the full (a source was taken) or
+    // the empty pipette.
+    virtual void pipettezeigen(bool /*voll*/) {}
+    // Releases the zoom tool's button.
+    virtual void zoomknopfloesen() {}
     // Whether the main window's "Bildauschnitt beibehalten" button is down.
     virtual bool bildausschnittbeibehalten() { return false; }
 
@@ -128,6 +134,10 @@ public:
     virtual void neustarten() {}
     // Enables the main window again (the scan command disabled it).
     virtual void hauptfensterfreigeben() {}
+    // The common tool start of global.funktion (clears the tool state,
+    // relabels the coordinate entry, checks the drawing's structure now and
+    // then).
+    virtual void startparameter() {}
 };
 
 // The window's lists, managers and panels that show the drawing's tables.
@@ -171,6 +181,11 @@ public:
     virtual void zeichnungstexturangemeldet(int32_t /*index*/) {}
     // Redraws the palette panel from global.farbpalette.
     virtual void palettezeichnen() {}
+    // The colour swatches show global.farbe and global.zweitfarbe again.
+    virtual void farbfelderzeigen() {}
+    // The text tool bar shows a picked text's font and height (in drawing
+    // units), which become those of new texts.
+    virtual void textschriftzeigen(const QString & /*schrift*/, double /*hoehe*/) {}
     // Refreshes the captions of the coordinate-entry panel when it is visible.
     virtual void eingabepanelbeschriften() {}
     // --- The coordinate-entry panel as the line tools' clicks see it ---
@@ -247,6 +262,17 @@ public:
     virtual void rollbalkensetzen() {}
     // Shows the whole sheet.
     virtual void vollbild() {}
+    // Zooms in (hinein) or out by the factor about the surface pixel (x, y),
+    // which keeps its drawing point.
+    virtual void mauspunktzoomen(int32_t /*x*/, int32_t /*y*/, double /*faktor*/, bool /*hinein*/) {}
+    // The rectangle (drawing units, corners in any order) fills the surface.
+    virtual void ausschnitteinpassen(double /*x1*/, double /*y1*/, double /*x2*/, double /*y2*/) {}
+    // Width and height of the drawing surface in pixels (empty without one).
+    virtual QSize flaechengroesse() { return {}; }
+    // With double buffering the back buffer goes onto the surface, which
+    // takes every XOR figure off, and the selection frame and the point
+    // marks are drawn again.
+    virtual void pufferbildzeigen() {}
     // The corner panel between the scroll bars: red with a hint after a defect
     // of the drawing's structure, else its normal colour without hint.
     virtual void eckpanelsetzen(bool /*defekt*/, const QString & /*hinweis*/) {}
