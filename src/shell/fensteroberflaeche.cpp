@@ -33,6 +33,7 @@
 #include "shell/fenster.h"
 #include "shell/flaechenfuellung.h"
 #include "shell/flaechenzustand.h"
+#include "shell/konstrdienste.h"
 #include "shell/koordinateneingabe.h"
 #include "shell/formen.h"
 #include "shell/menues.h"
@@ -471,6 +472,17 @@ void Fensteroberflaeche::hervorhebungstarten()
         fenster_->Timer5->start();
 }
 
+void Fensteroberflaeche::hervorhebungbeenden()
+{
+    if (!fenster_->Timer5 || !fenster_->Timer5->isActive())
+        return;
+    // The tick that ends the blinking draws the picks normally and stops
+    // the timer; it runs at once.
+    global.blinkenbeenden = 1;
+    fenster_->Timer5Timer();
+    fenster_->Timer5->stop();
+}
+
 void Fensteroberflaeche::rahmenloeschen()
 {
     fenster_->rahmenloeschen();
@@ -524,6 +536,11 @@ void Fensteroberflaeche::schraffurfehlerzeigen(const QString &beschriftung, cons
         form->fuellen(beschriftung, namen);
         form->show();
     }
+}
+
+bool Fensteroberflaeche::werteabfragen(const Werteabfrage &frage, double &wert)
+{
+    return abstandabfragen(fenster_, frage, wert);
 }
 
 void Fensteroberflaeche::druckformatabgleichen()

@@ -102,6 +102,7 @@ public:
     void pufferbildzeigen() override;
     void objektzeichnen(int32_t position) override;
     void hervorhebungstarten() override;
+    void hervorhebungbeenden() override;
     void rahmenloeschen() override;
     void punktmarkenloeschen() override;
     void punktmarkenzeichnen() override;
@@ -120,6 +121,7 @@ public:
     // Rueckfragen
     int ladenabbruchfragen() override;
     void schraffurfehlerzeigen(const QString &beschriftung, const QStringList &namen) override;
+    bool werteabfragen(const Werteabfrage &frage, double &wert) override;
 
     // Druckerwahl
     void druckformatabgleichen() override;

@@ -43,17 +43,6 @@ namespace {
 
 using Punkt = Zpunkt;
 
-Werteabfragefunktion &werteabfrage()
-{
-    static Werteabfragefunktion f;
-    return f;
-}
-std::function<void(bool)> &blinkschalter()
-{
-    static std::function<void(bool)> f;
-    return f;
-}
-
 Punkt operator+(Punkt a, Punkt b) { return {a.x + b.x, a.y + b.y}; }
 Punkt operator-(Punkt a, Punkt b) { return {a.x - b.x, a.y - b.y}; }
 Punkt operator*(double k, Punkt a) { return {k * a.x, k * a.y}; }
@@ -176,10 +165,15 @@ void cursorfolgen()
         anzeige.cursorclip(false);
 }
 
+// The picked references blink (an) until the construction ends (!an).
 void blinken(bool an)
 {
-    if (blinkschalter())
-        blinkschalter()(an);
+    if (an) {
+        global.blinkenbeenden = 0;
+        meldewege().zeichnung->hervorhebungstarten();
+    } else {
+        meldewege().zeichnung->hervorhebungbeenden();
+    }
 }
 
 // ---------------------------------------------------------------- creation
@@ -439,7 +433,7 @@ double parallelabstand()
             a.vorschlag = std::round(d * s * global.einheitenfaktor * 1000.0) / 1000.0;
         }
         wert = 0.0;
-        if (werteabfrage() && werteabfrage()(a, wert))
+        if (meldewege().fragen->werteabfragen(a, wert))
             wert = std::round(wert * 10000.0) / 10000.0;
         else
             wert = 0.0;
@@ -471,7 +465,7 @@ std::optional<double> konzentrikabstand()
         a.vorschlag = gemerkt * global.einheitenfaktor * s;
         global.strgtaste = 0;
         // "Abbrechen" creates nothing.
-        if (!werteabfrage() || !werteabfrage()(a, wert))
+        if (!meldewege().fragen->werteabfragen(a, wert))
             return std::nullopt;
     }
     gemerkt = wert / global.einheitenfaktor / s;
@@ -919,12 +913,6 @@ void konstrwerkzeugbeenden()
 void konstrvorschauloeschen()
 {
     bandloeschen();
-}
-
-void konstrdienstesetzen(Werteabfragefunktion abfrage, std::function<void(bool)> blinkenschalten)
-{
-    werteabfrage() = std::move(abfrage);
-    blinkschalter() = std::move(blinkenschalten);
 }
 
 void konstrfunktionenanmelden()

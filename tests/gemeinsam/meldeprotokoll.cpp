@@ -281,6 +281,14 @@ void Meldeprotokoll::schraffurfehlerzeigen(const QString &beschriftung, const QS
 {
     melden("schraffurfehlerzeigen", QStringList{beschriftung} + namen);
 }
+bool Meldeprotokoll::werteabfragen(const Werteabfrage &frage, double &wert)
+{
+    melden("werteabfragen", {frage.titel, frage.beschriftung, frage.einheit, zahl(frage.minimum),
+                             zahl(frage.maximum), zahl(frage.vorschlag)});
+    if (werteantwort)
+        wert = *werteantwort;
+    return werteantwort.has_value();
+}
 
 // --- Druckerwahl ------------------------------------------------------------------
 

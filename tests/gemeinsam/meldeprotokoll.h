@@ -52,6 +52,7 @@ public:
     QString drucker;                 // druckername
     bool druckerwahlgelingt = false;
     QString plandateiname;           // plandateinamelesen
+    std::optional<double> werteantwort; // werteabfragen: the typed value; none: "Abbrechen"
 
     // Runs after every recorded call: for tests that act at a call (advance a
     // clock, note state at that moment, throw).
@@ -169,6 +170,8 @@ public:
     // Rueckfragen
     int ladenabbruchfragen() override;
     void schraffurfehlerzeigen(const QString &beschriftung, const QStringList &namen) override;
+    // Arguments: caption, label, unit, minimum, maximum, proposal.
+    bool werteabfragen(const Werteabfrage &frage, double &wert) override;
 
     // Druckerwahl
     QString druckername() override;

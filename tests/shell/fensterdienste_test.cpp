@@ -13,6 +13,7 @@
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "platform/formlauf.h"
 #include "platform/steuerelemente/fspinedit.h"
 #include "shell/startumgebung.h"
 #include "shell/zeichenflaeche.h"
@@ -107,6 +108,37 @@ TEST_F(Fensterdienste, TextschriftWirdVorgabe)
     auto *hoehen = fenster->findChild<QComboBox *>(QStringLiteral("TexthoeheCL"));
     ASSERT_NE(hoehen, nullptr);
     EXPECT_EQ(hoehen->currentText(), QStringLiteral("2,46"));
+}
+
+// The value box of the construction and measuring tools: the typed
+// expression within the bounds for OK, nothing for "Abbrechen".
+TEST_F(Fensterdienste, WerteabfrageUeberDieAbstandsbox)
+{
+    Werteabfrage frage;
+    frage.titel = QStringLiteral("Eingabe der Öffnungshöhe");
+    frage.beschriftung = QStringLiteral("Geben Sie bitte die Öffnungshöhe ein.");
+    frage.einheit = QStringLiteral("cm");
+    frage.minimum = -50.0;
+    frage.maximum = 50.0;
+    frage.vorschlag = 10.0;
+    const auto tippen = [](const QString &text) {
+        return [text](QDialog &box) {
+            EXPECT_EQ(box.windowTitle(), QStringLiteral("Eingabe der Öffnungshöhe"));
+            auto *feld = box.findChild<TFSpinEdit *>(QStringLiteral("Eingabefeld"));
+            EXPECT_NE(feld, nullptr);
+            if (feld)
+                feld->setText(text);
+            return int(QDialog::Accepted);
+        };
+    };
+    Formskript skript{tippen(QStringLiteral("2*12")), tippen(QStringLiteral("80")), Formskript::ergebnis(QDialog::Rejected)};
+    double wert = 0.0;
+    EXPECT_TRUE(meldewege().fragen->werteabfragen(frage, wert));
+    EXPECT_DOUBLE_EQ(wert, 24.0);
+    EXPECT_TRUE(meldewege().fragen->werteabfragen(frage, wert));
+    EXPECT_DOUBLE_EQ(wert, 50.0);
+    EXPECT_FALSE(meldewege().fragen->werteabfragen(frage, wert));
+    EXPECT_EQ(skript.formen(), (QStringList{"Eingabefenster", "Eingabefenster", "Eingabefenster"}));
 }
 
 } // namespace fensterdienste_test

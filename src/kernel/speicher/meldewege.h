@@ -235,6 +235,8 @@ public:
     // Starts the blinking of the objects a tool picked (global.gewaehltesobjekt,
     // the trim list); it ends at the tick after global.blinkenbeenden is set.
     virtual void hervorhebungstarten() {}
+    // Ends the blinking at once: the picked objects are drawn normally.
+    virtual void hervorhebungbeenden() {}
     // The XOR crosshair at (x, y) pixels; drawn a second time at the same
     // place it disappears.
     virtual void fadenkreuzzeichnen(int32_t /*x*/, int32_t /*y*/) {}
@@ -278,6 +280,17 @@ public:
     virtual void eckpanelsetzen(bool /*defekt*/, const QString & /*hinweis*/) {}
 };
 
+// A value box: caption, label, unit, bounds and the proposed value.
+struct Werteabfrage
+{
+    QString titel;
+    QString beschriftung;
+    QString einheit;
+    double minimum = 0.0;
+    double maximum = 0.0;
+    double vorschlag = 0.0;
+};
+
 // Questions and reports to the user that need a form of their own (plain
 // message boxes go through platform/meldung.h).
 class Rueckfragen
@@ -289,6 +302,11 @@ public:
     virtual int ladenabbruchfragen() { return 2; }
     // The form "Fehlende Schraffuren" with its caption line and the names.
     virtual void schraffurfehlerzeigen(const QString & /*beschriftung*/, const QStringList & /*namen*/) {}
+    // The value box (the fixed distances of the construction tools, the
+    // opening height of the measuring tools): true with the typed value
+    // (an expression evaluated, held within the bounds) for "OK", false for
+    // "Abbrechen", as by default.
+    virtual bool werteabfragen(const Werteabfrage & /*frage*/, double & /*wert*/) { return false; }
 };
 
 // The drawing's file as the store's fatal-error exit needs it: the plan
