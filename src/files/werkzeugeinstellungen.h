@@ -97,9 +97,6 @@ struct TWerkzeugeinstellungen
     uint32_t farbe2 = 0;
 
     // "Vermassung" values of the main window.
-    uint8_t umfang = 0;          // "Umfang angeben" (CheckBox17)
-    uint8_t putzan = 0;          // "Mit Putzabzug " (CheckBox26)
-    double putz = 2.0;           // "Putzstärke in cm" (FSpinEdit21)
     double fensterhoehe = 1000.0; // opening height last entered, mm
 
     uint8_t symbolkatalogzeigen = 0;  // the symbol catalogue panel is shown

@@ -41,7 +41,6 @@
 #include "shell/flaechenzustand.h"
 #include "shell/textwerkzeuge.h"
 #include "shell/shellzustand.h"
-#include "tools/flaechenmessung.h"
 #include "shell/statuszeile.h"
 #include "shell/zeichenflaeche.h"
 #include "tools/flaechenfunktionen.h"
@@ -757,9 +756,4 @@ void eingabeanschliessen(TFenster &fenster)
     pfeilfunktionenanmelden();
     messfunktionenanmelden();
     textfunktionenanmelden(fenster);
-    // The area tool reads the panel's perimeter and plaster options.
-    flaechenoptionenlesen = [] {
-        const auto &w = werkzeugeinstellungen;
-        return TFlaechenoptionen{w.umfang != 0, w.putzan != 0, w.putz};
-    };
 }

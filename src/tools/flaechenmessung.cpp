@@ -14,16 +14,16 @@
 #include "kernel/speicher/undo.h"
 #include "measure/masstexte.h"
 #include "platform/zahlen.h"
+#include "platform/zustandsanmeldung.h"
 #include "tools/messbaender.h"
 #include "tools/messzustand.h"
 #include "tools/zeichenfiguren.h"
 
 TFlaechenmessung flaechenmessung;
-std::function<TFlaechenoptionen()> flaechenoptionenlesen;
+TFlaechenoptionen flaechenoptionen;
+static const Zustandsanmeldung flaechenoptionenanmeldung(flaechenoptionen);
 
 namespace {
-
-TFlaechenoptionen optionen() { return flaechenoptionenlesen ? flaechenoptionenlesen() : TFlaechenoptionen{}; }
 
 // Cuts a fixed-point value to k decimals.
 int64_t abschneiden(int64_t v, int k)
@@ -40,7 +40,7 @@ void merken(const QSize &g)
 
 void ergebnisseberechnen()
 {
-    const TFlaechenoptionen o = optionen();
+    const TFlaechenoptionen &o = flaechenoptionen;
     const int32_t n = speicher.punktanzahl;
     for (int32_t i = 1; i <= n; ++i) {
         speicher.punktex[i] *= global.zoomfaktor;
@@ -161,7 +161,7 @@ bool flaechenmasspolygonbeenden()
 
 void flaechenmasslabelsetzen()
 {
-    const TFlaechenoptionen o = optionen();
+    const TFlaechenoptionen &o = flaechenoptionen;
     undoschrittanlegen();
     bemassung.masszahltext.clear();
     uint8_t zeilen = 0;
