@@ -272,6 +272,7 @@ void TFenster::FormCreate()
     meldewege().fragen = oberflaeche_;
     meldewege().drucker = oberflaeche_;
     meldewege().plandatei = oberflaeche_;
+    meldewege().einstellungen = oberflaeche_;
     // Freehand line styles drawn by tools before the first render.
     freihandmalereinrichten();
 

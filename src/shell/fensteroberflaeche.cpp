@@ -15,6 +15,7 @@
 #include "files/plandatei.h"
 #include "files/ladenabbruch.h"
 #include "files/schraffurfehler.h"
+#include "files/werkzeugeinstellungen.h"
 #include "kernel/speicher/global.h"
 #include "platform/formlauf.h"
 #include "platform/anwendungsfilter.h"
@@ -568,6 +569,11 @@ void Fensteroberflaeche::notsicherungschreiben(const QString &dateiname)
 QString Fensteroberflaeche::plandateinamelesen()
 {
     return plandatei.speicherdateiname;
+}
+
+void Fensteroberflaeche::vermassungseinstellungenschreiben()
+{
+    vermassungspeichern(vermassungsdatenfuellen());
 }
 
 void Fensteroberflaeche::neustarten()

@@ -14,7 +14,8 @@ class Fensteroberflaeche : public Fortschrittsanzeige,
                            public Zeichnungsanzeige,
                            public Rueckfragen,
                            public Druckerwahl,
-                           public Plandateidienste
+                           public Plandateidienste,
+                           public Einstellungsspeicher
 {
 public:
     explicit Fensteroberflaeche(TFenster *fenster) : fenster_(fenster) {}
@@ -131,6 +132,9 @@ public:
     // Plandateidienste
     void notsicherungschreiben(const QString &dateiname) override;
     QString plandateinamelesen() override;
+
+    // Einstellungsspeicher
+    void vermassungseinstellungenschreiben() override;
 
     // Fensterbefehle
     void neustarten() override;

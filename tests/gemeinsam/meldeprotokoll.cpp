@@ -28,6 +28,7 @@ void Meldeprotokoll::anmelden()
     wege.fragen = this;
     wege.drucker = this;
     wege.plandatei = this;
+    wege.einstellungen = this;
     wege.freihand = this;
 }
 
@@ -46,13 +47,15 @@ void wegeanwenden(Meldeweg weg, F &&f)
     case Meldeweg::fragen: f(&TMeldewege::fragen); break;
     case Meldeweg::drucker: f(&TMeldewege::drucker); break;
     case Meldeweg::plandatei: f(&TMeldewege::plandatei); break;
+    case Meldeweg::einstellungen: f(&TMeldewege::einstellungen); break;
     case Meldeweg::freihand: f(&TMeldewege::freihand); break;
     }
 }
 
-constexpr Meldeweg allewege[] = {Meldeweg::fortschritt, Meldeweg::befehle,   Meldeweg::fenster,
-                                 Meldeweg::listen,      Meldeweg::zeichnung, Meldeweg::fragen,
-                                 Meldeweg::drucker,     Meldeweg::plandatei, Meldeweg::freihand};
+constexpr Meldeweg allewege[] = {Meldeweg::fortschritt, Meldeweg::befehle,       Meldeweg::fenster,
+                                 Meldeweg::listen,      Meldeweg::zeichnung,     Meldeweg::fragen,
+                                 Meldeweg::drucker,     Meldeweg::plandatei,     Meldeweg::einstellungen,
+                                 Meldeweg::freihand};
 
 } // namespace
 
@@ -311,6 +314,13 @@ QString Meldeprotokoll::plandateinamelesen()
 {
     melden("plandateinamelesen");
     return plandateiname;
+}
+
+// --- Einstellungsspeicher ---------------------------------------------------------
+
+void Meldeprotokoll::vermassungseinstellungenschreiben()
+{
+    melden("vermassungseinstellungenschreiben");
 }
 
 // --- Freihandmaler ----------------------------------------------------------------

@@ -29,7 +29,9 @@ struct Aufruf
 };
 
 // The slots of the registry, for putting the protocol into some of them.
-enum class Meldeweg { fortschritt, befehle, fenster, listen, zeichnung, fragen, drucker, plandatei, freihand };
+enum class Meldeweg {
+    fortschritt, befehle, fenster, listen, zeichnung, fragen, drucker, plandatei, einstellungen, freihand
+};
 
 class Meldeprotokoll : public Fortschrittsanzeige,
                        public Befehlszustand,
@@ -39,6 +41,7 @@ class Meldeprotokoll : public Fortschrittsanzeige,
                        public Rueckfragen,
                        public Druckerwahl,
                        public Plandateidienste,
+                       public Einstellungsspeicher,
                        public Freihandmaler
 {
 public:
@@ -181,6 +184,9 @@ public:
     // Plandateidienste
     void notsicherungschreiben(const QString &dateiname) override;
     QString plandateinamelesen() override;
+
+    // Einstellungsspeicher
+    void vermassungseinstellungenschreiben() override;
 
     // Freihandmaler (the canvas is not recorded)
     void freihandstrichzeichnen(Leinwand &leinwand, int8_t stift, uint32_t farbe, int16_t stil, double x1, double y1,

@@ -10,6 +10,7 @@ Zeichnungsanzeige keinezeichnung;
 Rueckfragen keinerueckfragen;
 Druckerwahl keindrucker;
 Plandateidienste keineplandatei;
+Einstellungsspeicher keineeinstellungen;
 Freihandmaler keinfreihandmaler;
 
 TMeldewege leerewege()
@@ -22,6 +23,7 @@ TMeldewege leerewege()
             .fragen = &keinerueckfragen,
             .drucker = &keindrucker,
             .plandatei = &keineplandatei,
+            .einstellungen = &keineeinstellungen,
             .freihand = &keinfreihandmaler};
 }
 

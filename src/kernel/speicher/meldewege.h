@@ -323,6 +323,16 @@ public:
     virtual QString plandateinamelesen() { return {}; }
 };
 
+// The settings file, which lies above the units that change its values.
+class Einstellungsspeicher
+{
+public:
+    virtual ~Einstellungsspeicher() = default;
+    // Writes the current dimension settings (the dimension dialog's OK
+    // without a selection); nothing is written by default.
+    virtual void vermassungseinstellungenschreiben() {}
+};
+
 // The painters of the hand-drawn line styles (10, 41, 42) and of the row of
 // textured dots (style 11), which the freehand unit provides; by default
 // those styles draw nothing.
@@ -363,6 +373,7 @@ struct TMeldewege
     Rueckfragen *fragen;
     Druckerwahl *drucker;
     Plandateidienste *plandatei;
+    Einstellungsspeicher *einstellungen;
     Freihandmaler *freihand;
 };
 
