@@ -267,6 +267,7 @@ void TFenster::FormCreate()
     meldewege().fortschritt = oberflaeche_;
     meldewege().befehle = oberflaeche_;
     meldewege().fenster = oberflaeche_;
+    meldewege().objektinfo = oberflaeche_;
     meldewege().listen = oberflaeche_;
     meldewege().zeichnung = oberflaeche_;
     meldewege().fragen = oberflaeche_;

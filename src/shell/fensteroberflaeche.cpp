@@ -11,7 +11,6 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "files/kommentarautoren.h"
 #include "files/plandatei.h"
 #include "files/ladenabbruch.h"
 #include "files/schraffurfehler.h"
@@ -644,13 +643,6 @@ void Fensteroberflaeche::clr()
 void Fensteroberflaeche::pfeilaktiv()
 {
     fenster_->pfeilaktiv();
-}
-
-QString Fensteroberflaeche::kommentarautorzelle(int zeile, int spalte)
-{
-    if (zeile < 1 || zeile > kommentarautorenanzahl || spalte < 0 || spalte > 2)
-        return {};
-    return kommentarautoren.zellen[size_t(zeile)][size_t(spalte)];
 }
 
 void Fensteroberflaeche::objektinfozeigen(int32_t eintrag, Objektinfo art)

@@ -10,6 +10,7 @@ class TFenster;
 class Fensteroberflaeche : public Fortschrittsanzeige,
                            public Befehlszustand,
                            public Fensterbefehle,
+                           public Objektinfodialoge,
                            public Listenanzeige,
                            public Zeichnungsanzeige,
                            public Rueckfragen,
@@ -53,17 +54,12 @@ public:
     void blattmenuemarkieren(int blatt, bool markiert) override;
     void blattbefehleaktivieren() override;
     bool bildausschnittbeibehalten() override;
-    void hauptfensterschliessen() override;
     void ansichtsschalteranzeigen() override;
     void pipettezeigen(bool voll) override;
     void zoomknopfloesen() override;
-    void layoutansichtumschalten() override;
-    void clr() override;
-    void pfeilaktiv() override;
-    void planteilaktivierenklick(uint8_t planteil) override;
-    void folieaktivierenklick(uint8_t folie) override;
+
+    // Objektinfodialoge
     void objektinfozeigen(int32_t eintrag, Objektinfo art) override;
-    QString kommentarautorzelle(int zeile, int spalte) override;
 
     // Listenanzeige
     void ansichtsreiterfuellen() override;
@@ -137,6 +133,12 @@ public:
     void vermassungseinstellungenschreiben() override;
 
     // Fensterbefehle
+    void hauptfensterschliessen() override;
+    void layoutansichtumschalten() override;
+    void clr() override;
+    void pfeilaktiv() override;
+    void planteilaktivierenklick(uint8_t planteil) override;
+    void folieaktivierenklick(uint8_t folie) override;
     void neustarten() override;
     void hauptfensterfreigeben() override;
     void startparameter() override;

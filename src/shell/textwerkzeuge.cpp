@@ -7,7 +7,7 @@
 #include <exception>
 
 #include "files/einstellungsdatei.h"
-#include "files/kommentarautoren.h"
+#include "kernel/speicher/kommentarautoren.h"
 #include "files/pfadeinstellungen.h"
 #include "files/werkzeugeinstellungen.h"
 #include "geometrie/winkel.h"

@@ -25,6 +25,7 @@
 #include "kernel/speicher/bildobjekte.h"
 #include "kernel/speicher/geometriezugriff.h"
 #include "kernel/speicher/global.h"
+#include "kernel/speicher/kommentarautoren.h"
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektfarben.h"
 #include "kernel/speicher/objektspeicher.h"
@@ -338,8 +339,7 @@ void informationklick(int32_t x, int32_t y)
     if (eintrag > 0) {
         auswahlsetzen(eintrag, 1);
         auswahlauswerten();
-        Befehlszustand &befehle = *meldewege().befehle;
-        const auto zeigen = [&](Objektinfo art) { befehle.objektinfozeigen(eintrag, art); };
+        const auto zeigen = [eintrag](Objektinfo art) { meldewege().objektinfo->objektinfozeigen(eintrag, art); };
         switch (objekttyplesen(eintrag)) {
         case 1:
         case 12:
@@ -411,7 +411,7 @@ void farbklick(int32_t x, int32_t y)
         auswahlsetzen(eintrag, 0);
     }
     g.gewaehltesobjekt = 0;
-    meldewege().befehle->pfeilaktiv();
+    meldewege().fenster->pfeilaktiv();
     g.funktion = 100;
     schritt1();
 }
@@ -1041,7 +1041,7 @@ void pfeilwerkzeugbeenden()
             meldewege().befehle->bitmapfunktioneninaktiv();
             schritt1();
         } else {
-            meldewege().befehle->pfeilaktiv();
+            meldewege().fenster->pfeilaktiv();
             g.funktion = 100;
             schritt1();
         }
@@ -1058,11 +1058,11 @@ void pfeilwerkzeugbeenden()
             g.funktion = gueltig ? vorher : 100;
             g.funktionvorzoom = 100;
             if (g.funktion == 100)
-                meldewege().befehle->pfeilaktiv();
+                meldewege().fenster->pfeilaktiv();
             else
                 meldewege().fenster->startparameter();
         } else {
-            meldewege().befehle->pfeilaktiv();
+            meldewege().fenster->pfeilaktiv();
             g.funktion = 100;
         }
     }
@@ -1085,15 +1085,15 @@ void pfeilvorschauloeschen()
 Kommentarautor kommentarautorermitteln(const QString &name)
 {
     Kommentarautor autor;
-    Befehlszustand &befehle = *meldewege().befehle;
-    for (int zeile = 1; zeile <= 20; ++zeile)
-        if (befehle.kommentarautorzelle(zeile, 0) == name) {
+    const auto &tabelle = kommentarautoren.zellen;
+    for (int zeile = 1; zeile <= kommentarautorenanzahl; ++zeile)
+        if (tabelle[size_t(zeile)][0] == name) {
             autor.nummer = uint8_t(zeile);
-            autor.kuerzel = befehle.kommentarautorzelle(zeile, 1);
+            autor.kuerzel = tabelle[size_t(zeile)][1];
         }
     if (autor.nummer == 0)
-        for (int zeile = 1; zeile <= 20; ++zeile)
-            if (befehle.kommentarautorzelle(zeile, 0).isEmpty()) {
+        for (int zeile = 1; zeile <= kommentarautorenanzahl; ++zeile)
+            if (tabelle[size_t(zeile)][0].isEmpty()) {
                 autor.nummer = uint8_t(zeile);
                 break;
             }

@@ -34,8 +34,8 @@ void pfeilvorschauloeschen();
 // Fills the arrow family's row of the tool-family table.
 void pfeilfunktionenanmelden();
 
-// Who the user is among the comment authors (the table rows come through
-// meldewege().befehle->kommentarautorzelle): the last row 1..20 whose login
+// Who the user is among the comment authors (kommentarautoren): the last
+// row 1..20 whose login
 // name equals name (case-sensitive) gives the number and the initials; with
 // none, the first row whose name is empty (initials empty), else 0.
 struct Kommentarautor

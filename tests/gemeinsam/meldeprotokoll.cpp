@@ -23,6 +23,7 @@ void Meldeprotokoll::anmelden()
     wege.fortschritt = this;
     wege.befehle = this;
     wege.fenster = this;
+    wege.objektinfo = this;
     wege.listen = this;
     wege.zeichnung = this;
     wege.fragen = this;
@@ -42,6 +43,7 @@ void wegeanwenden(Meldeweg weg, F &&f)
     case Meldeweg::fortschritt: f(&TMeldewege::fortschritt); break;
     case Meldeweg::befehle: f(&TMeldewege::befehle); break;
     case Meldeweg::fenster: f(&TMeldewege::fenster); break;
+    case Meldeweg::objektinfo: f(&TMeldewege::objektinfo); break;
     case Meldeweg::listen: f(&TMeldewege::listen); break;
     case Meldeweg::zeichnung: f(&TMeldewege::zeichnung); break;
     case Meldeweg::fragen: f(&TMeldewege::fragen); break;
@@ -52,10 +54,10 @@ void wegeanwenden(Meldeweg weg, F &&f)
     }
 }
 
-constexpr Meldeweg allewege[] = {Meldeweg::fortschritt, Meldeweg::befehle,       Meldeweg::fenster,
-                                 Meldeweg::listen,      Meldeweg::zeichnung,     Meldeweg::fragen,
-                                 Meldeweg::drucker,     Meldeweg::plandatei,     Meldeweg::einstellungen,
-                                 Meldeweg::freihand};
+constexpr Meldeweg allewege[] = {Meldeweg::fortschritt, Meldeweg::befehle,   Meldeweg::fenster,
+                                 Meldeweg::objektinfo,  Meldeweg::listen,    Meldeweg::zeichnung,
+                                 Meldeweg::fragen,      Meldeweg::drucker,   Meldeweg::plandatei,
+                                 Meldeweg::einstellungen, Meldeweg::freihand};
 
 } // namespace
 
@@ -196,18 +198,25 @@ bool Meldeprotokoll::bildausschnittbeibehalten()
     melden("bildausschnittbeibehalten");
     return ausschnittbeibehalten;
 }
+
+// --- Fensterbefehle ---------------------------------------------------------------
+
 void Meldeprotokoll::hauptfensterschliessen() { melden("hauptfensterschliessen"); }
 void Meldeprotokoll::pfeilaktiv() { melden("pfeilaktiv"); }
 void Meldeprotokoll::clr() { melden("clr"); }
 void Meldeprotokoll::planteilaktivierenklick(uint8_t planteil) { melden("planteilaktivierenklick", {zahl(planteil)}); }
 void Meldeprotokoll::folieaktivierenklick(uint8_t folie) { melden("folieaktivierenklick", {zahl(folie)}); }
 void Meldeprotokoll::layoutansichtumschalten() { melden("layoutansichtumschalten"); }
-
-// --- Fensterbefehle ---------------------------------------------------------------
-
 void Meldeprotokoll::neustarten() { melden("neustarten"); }
 void Meldeprotokoll::hauptfensterfreigeben() { melden("hauptfensterfreigeben"); }
 void Meldeprotokoll::startparameter() { melden("startparameter"); }
+
+// --- Objektinfodialoge ------------------------------------------------------------
+
+void Meldeprotokoll::objektinfozeigen(int32_t eintrag, Objektinfo art)
+{
+    melden("objektinfozeigen", {zahl(eintrag), zahl(int(art))});
+}
 
 // --- Listenanzeige ----------------------------------------------------------------
 

@@ -30,12 +30,13 @@ struct Aufruf
 
 // The slots of the registry, for putting the protocol into some of them.
 enum class Meldeweg {
-    fortschritt, befehle, fenster, listen, zeichnung, fragen, drucker, plandatei, einstellungen, freihand
+    fortschritt, befehle, fenster, objektinfo, listen, zeichnung, fragen, drucker, plandatei, einstellungen, freihand
 };
 
 class Meldeprotokoll : public Fortschrittsanzeige,
                        public Befehlszustand,
                        public Fensterbefehle,
+                       public Objektinfodialoge,
                        public Listenanzeige,
                        public Zeichnungsanzeige,
                        public Rueckfragen,
@@ -120,17 +121,20 @@ public:
     void pipettezeigen(bool voll) override;
     void zoomknopfloesen() override;
     bool bildausschnittbeibehalten() override;
+
+    // Fensterbefehle
     void hauptfensterschliessen() override;
     void pfeilaktiv() override;
     void clr() override;
     void planteilaktivierenklick(uint8_t planteil) override;
     void folieaktivierenklick(uint8_t folie) override;
     void layoutansichtumschalten() override;
-
-    // Fensterbefehle
     void neustarten() override;
     void hauptfensterfreigeben() override;
     void startparameter() override;
+
+    // Objektinfodialoge: arguments entry, kind (the enum's number).
+    void objektinfozeigen(int32_t eintrag, Objektinfo art) override;
 
     // Listenanzeige
     void ansichtsreiterfuellen() override;

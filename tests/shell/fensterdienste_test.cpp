@@ -14,6 +14,7 @@
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/formlauf.h"
+#include "platform/meldung.h"
 #include "platform/steuerelemente/fspinedit.h"
 #include "shell/startumgebung.h"
 #include "shell/zeichenflaeche.h"
@@ -96,6 +97,26 @@ TEST_F(Fensterdienste, WerkzeugstartUndFlaechengroesse)
     EXPECT_EQ(global.gummibandx, -1.0);
     EXPECT_EQ(meldewege().zeichnung->flaechengroesse(), fenster->Zeichenflaeche->size());
     EXPECT_FALSE(meldewege().zeichnung->flaechengroesse().isEmpty());
+}
+
+// The window's own commands that the logic runs: the layer activation by a
+// click, the layout view, the arrow tool.
+TEST_F(Fensterdienste, FensterbefehleDerLogik)
+{
+    Meldungsskript meldungen;
+    global.planteilnamen[2] = QStringLiteral("Ebene 2");
+    meldewege().fenster->planteilaktivierenklick(2);
+    EXPECT_EQ(global.aktiverplanteil, 2);
+
+    const auto layout = global.layoutansicht;
+    meldewege().fenster->layoutansichtumschalten();
+    EXPECT_NE(global.layoutansicht, layout);
+    meldewege().fenster->layoutansichtumschalten();
+    EXPECT_EQ(global.layoutansicht, layout);
+
+    global.funktion = 1;
+    meldewege().fenster->pfeilaktiv();
+    EXPECT_EQ(global.funktion, 100);
 }
 
 // The property pick of a text makes its font and height those of new texts,

@@ -437,7 +437,7 @@ TEST_F(Werkzeugpalette, PfeilaktivDruecktDenZeigerUndSetztDieSchritteZurueck)
     klicken("ToolButton28");
     global.ersterpunkt = 0;
     global.zweiterpunkt = global.dritterpunkt = global.vierterpunkt = global.fuenfterpunkt = 1;
-    meldewege().befehle->pfeilaktiv();
+    meldewege().fenster->pfeilaktiv();
     EXPECT_EQ(global.funktion, 100);
     EXPECT_EQ(global.ersterpunkt, 1);
     EXPECT_EQ(global.zweiterpunkt + global.dritterpunkt + global.vierterpunkt + global.fuenfterpunkt, 0);

@@ -5,6 +5,7 @@ namespace {
 Fortschrittsanzeige keinfortschritt;
 Befehlszustand keinbefehlszustand;
 Fensterbefehle keinefensterbefehle;
+Objektinfodialoge keineobjektinfo;
 Listenanzeige keinelisten;
 Zeichnungsanzeige keinezeichnung;
 Rueckfragen keinerueckfragen;
@@ -18,6 +19,7 @@ TMeldewege leerewege()
     return {.fortschritt = &keinfortschritt,
             .befehle = &keinbefehlszustand,
             .fenster = &keinefensterbefehle,
+            .objektinfo = &keineobjektinfo,
             .listen = &keinelisten,
             .zeichnung = &keinezeichnung,
             .fragen = &keinerueckfragen,

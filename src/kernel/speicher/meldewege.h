@@ -55,14 +55,7 @@ public:
     virtual void rueckpufferzeigen() {}
 };
 
-// Which information dialog the information pick opens.
-enum class Objektinfo : uint8_t {
-    linie, marker, hilfslinie, bogen, hilfsbogen, bezier, polygon, verlauf,
-    text, kommentar, vermassung, gruppe, metafile, bitmap,
-};
-
-// The state of the window's commands (menus, buttons, check marks), and the
-// window's own commands the logic runs.
+// The state of the window's commands: what is enabled, checked or pressed.
 class Befehlszustand
 {
 public:
@@ -105,7 +98,14 @@ public:
     virtual void zoomknopfloesen() {}
     // Whether the main window's "Bildauschnitt beibehalten" button is down.
     virtual bool bildausschnittbeibehalten() { return false; }
+};
 
+// The main window's own commands that the logic and the forms below the
+// shell run.
+class Fensterbefehle
+{
+public:
+    virtual ~Fensterbefehle() = default;
     // Closes the main window without questions (after an emergency save).
     virtual void hauptfensterschliessen() {}
     // Activates the arrow tool (tool 100, step flags reset).
@@ -117,19 +117,6 @@ public:
     virtual void folieaktivierenklick(uint8_t /*folie*/) {}
     // The main window's layout-view command (toggles the sheet view).
     virtual void layoutansichtumschalten() {}
-    // The information pick (tool 120) opens the dialog of the picked entry;
-    // art says which one (the properties forms fill this in).
-    virtual void objektinfozeigen(int32_t /*eintrag*/, Objektinfo /*art*/) {}
-    // Cell of the comment author table: row 1..20, column 0 the login name,
-    // 1 the initials.
-    virtual QString kommentarautorzelle(int /*zeile*/, int /*spalte*/) { return {}; }
-};
-
-// The main window's own commands that a form below the shell runs.
-class Fensterbefehle
-{
-public:
-    virtual ~Fensterbefehle() = default;
     // Ends and restarts the program (the window's restart command).
     virtual void neustarten() {}
     // Enables the main window again (the scan command disabled it).
@@ -138,6 +125,22 @@ public:
     // relabels the coordinate entry, checks the drawing's structure now and
     // then).
     virtual void startparameter() {}
+};
+
+// Which information dialog the information pick opens.
+enum class Objektinfo : uint8_t {
+    linie, marker, hilfslinie, bogen, hilfsbogen, bezier, polygon, verlauf,
+    text, kommentar, vermassung, gruppe, metafile, bitmap,
+};
+
+// The information dialogs of the drawing's objects (the properties forms).
+class Objektinfodialoge
+{
+public:
+    virtual ~Objektinfodialoge() = default;
+    // The information pick (tool 120) opens the dialog of the picked entry;
+    // art says which one.
+    virtual void objektinfozeigen(int32_t /*eintrag*/, Objektinfo /*art*/) {}
 };
 
 // The window's lists, managers and panels that show the drawing's tables.
@@ -368,6 +371,7 @@ struct TMeldewege
     Fortschrittsanzeige *fortschritt;
     Befehlszustand *befehle;
     Fensterbefehle *fenster;
+    Objektinfodialoge *objektinfo;
     Listenanzeige *listen;
     Zeichnungsanzeige *zeichnung;
     Rueckfragen *fragen;
