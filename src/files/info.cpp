@@ -18,7 +18,6 @@
 #include <optional>
 
 #include "files/einstellungsdatei.h"
-#include "files/formdienste.h"
 #include "files/zeichenhilfeneinstellungen.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
@@ -26,7 +25,9 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
 #include "platform/dateiwahl.h"
+#include "platform/hilfe.h"
 #include "platform/meldung.h"
+#include "platform/webadresse.h"
 #include "platform/zahlen.h"
 
 Tinfo *info = nullptr;
@@ -58,7 +59,7 @@ QString neustartpfad()
 void neustarten()
 {
     einstellungsdatei.einstellungenbereit = 0;
-    formdienste().neustarten();
+    meldewege().fenster->neustarten();
 }
 
 // The version number of 5 characters after a tag and its following
@@ -304,7 +305,7 @@ Tinfo::Tinfo(QWidget *eltern) : QDialog(eltern)
         w->installEventFilter(this);
 
     connect(Button1, &QPushButton::clicked, this, &Tinfo::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, [] { formdienste().hilfezeigen(10904); });
+    connect(Button2, &QPushButton::clicked, this, [] { hilfethemazeigen(10904); });
     connect(Button3, &QPushButton::clicked, this, &Tinfo::Button3Click);
     connect(Button4, &QPushButton::clicked, this, &Tinfo::Button4Click);
     connect(Button5, &QPushButton::clicked, this, &Tinfo::Button5Click);
@@ -329,7 +330,7 @@ bool Tinfo::eventFilter(QObject *objekt, QEvent *ereignis)
     if (ereignis->type() == QEvent::Enter)
         Panel1->setText(adresse.isEmpty() ? QStringLiteral(" ") : QLatin1Char(' ') + adresse);
     else if (ereignis->type() == QEvent::MouseButtonRelease && !adresse.isEmpty())
-        formdienste().adresseoeffnen(adresse);
+        webadresseoeffnen(adresse);
     return QDialog::eventFilter(objekt, ereignis);
 }
 
@@ -427,15 +428,15 @@ void Tinfo::TWAINTwainAcquire(const QImage &scan)
             meldewege().zeichnung->objektzeichnen(p);
         }
     }
-    formdienste().hauptfensterfreigeben();
+    meldewege().fenster->hauptfensterfreigeben();
 }
 
 void Tinfo::TWAINAcquireCancel()
 {
-    formdienste().hauptfensterfreigeben();
+    meldewege().fenster->hauptfensterfreigeben();
 }
 
 void Tinfo::TWAINAcquireError()
 {
-    formdienste().hauptfensterfreigeben();
+    meldewege().fenster->hauptfensterfreigeben();
 }

@@ -2,9 +2,9 @@
 // switch for the update search at start-up, and the configuration commands
 // (back up the settings file, restore the backup, return to the basic
 // settings). It lives for the whole run and holds the program's shared
-// common dialogs: the open and save dialogs as descriptions that the file
-// dialog of the platform shows, printer setup, folder, colour and print
-// dialogs through the common-dialog interface of files/formdienste.h.
+// open and save dialogs as descriptions that the file dialog of the platform
+// shows; the printer set-up, folder and colour dialogs are the platform's
+// (platform/drucker.h, platform/standarddialoge.h).
 #pragma once
 
 #include <QDialog>

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "kernel/auswahl/darstellbarkeit.h"
-#include "files/kommentarautoren.h"
+#include "kernel/speicher/kommentarautoren.h"
 #include "files/plandatei.h"
 #include "files/projektdaten.h"
 #include "macro/makrovariablen.h"

@@ -212,7 +212,7 @@ void kopfgruppe1lesen()
     if (plaladen.plasignatur != QLatin1String(signaturtepona)) {
         const uint8_t layout = strom.u8();
         if (!einfuegen && layout != global.layoutansicht) {
-            meldewege().befehle->layoutansichtumschalten();
+            meldewege().fenster->layoutansichtumschalten();
             global.layoutansicht = layout;
         }
     }
@@ -369,9 +369,9 @@ void kopfgruppe3lesen()
         planteil = 1;
     if (folie < 1 || folie > folienmaximum || global.folienamen[folienindex(planteil, folie)].isEmpty())
         folie = 1;
-    meldewege().befehle->planteilaktivierenklick(static_cast<uint8_t>(planteil));
+    meldewege().fenster->planteilaktivierenklick(static_cast<uint8_t>(planteil));
     global.aktiverplanteil = static_cast<uint8_t>(planteil);
-    meldewege().befehle->folieaktivierenklick(static_cast<uint8_t>(folie));
+    meldewege().fenster->folieaktivierenklick(static_cast<uint8_t>(folie));
     global.aktivefolie = static_cast<uint8_t>(folie);
 }
 

@@ -13,9 +13,9 @@
 #include <exception>
 
 #include "files/einstellungsdatei.h"
-#include "files/formdienste.h"
 #include "files/formhilfen.h"
 #include "files/werkzeugeinstellungen.h"
+#include "input/werkzeugoptionen.h"
 #include "kernel/auswahl/auswahl.h"
 #include "kernel/auswahl/auswahlauswertung.h"
 #include "kernel/auswahl/auswahlnachart.h"
@@ -24,7 +24,9 @@
 #include "kernel/konstruktion/abrunden.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
+#include "layers/blaetter.h"
 #include "platform/drucker.h"
+#include "platform/hilfe.h"
 #include "platform/inidatei.h"
 #include "platform/runden.h"
 #include "platform/zahlen.h"
@@ -134,7 +136,7 @@ bool projektoptionenladen(tprojektoptionendaten &daten)
         meldewege().drucker->druckerwaehlen(drucker);
 
     auto &w = werkzeugeinstellungen;
-    w.blattfix = einstellungschalterlesen(ini, p, QStringLiteral("Blatt fix"), false) ? 1 : 0;
+    werkzeugoptionen.blattfix = einstellungschalterlesen(ini, p, QStringLiteral("Blatt fix"), false) ? 1 : 0;
     w.flaecheninhintergrund =
         einstellungschalterlesen(ini, p, QStringLiteral("Flächen in Hintergrund"), false) ? 1 : 0;
     w.verlaeufeinhintergrund =
@@ -333,7 +335,7 @@ void TProjektoptionen::aufbauen()
     connect(Button1, &QPushButton::clicked, this, &TProjektoptionen::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TProjektoptionen::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TProjektoptionen::Button3Click);
-    connect(Button4, &QPushButton::clicked, this, [] { formdienste().hilfezeigen(526); });
+    connect(Button4, &QPushButton::clicked, this, [] { hilfethemazeigen(526); });
 }
 
 void TProjektoptionen::showEvent(QShowEvent *ereignis)
@@ -447,7 +449,8 @@ void TProjektoptionen::RadioButton14Click()
 
 void TProjektoptionen::Button5Click()
 {
-    standarddialoge().druckereinrichten(this);
+    if (QPrinter *drucker = aktuellerdrucker())
+        druckereinrichtungausfuehren(*drucker, this);
     if (RadioButton13->isChecked())
         RadioButton13Click();
 }
@@ -551,8 +554,8 @@ void TProjektoptionen::Button1Click()
     global.blattvomdrucker = RadioButton13->isChecked() ? 1 : 0;
     Button3Click();
     ok_ = true;
-    formdienste().werkzeugpanelsauffrischen();
-    formdienste().ebenenmanagermassstabsetzen(QStringLiteral("M 1:") + zahlzutext(global.massstab));
+    meldewege().listen->werkzeugpanelsauffrischen();
+    meldewege().listen->ebenenmanagermassstabsetzen(QStringLiteral("M 1:") + zahlzutext(global.massstab));
     done(1);
 }
 
@@ -586,12 +589,12 @@ void TProjektoptionen::schliessen()
     global.blattx = static_cast<int32_t>(runden(global.zeichnungsbreite / 2.0 - global.blattbreite / 2.0));
     global.blatty = static_cast<int32_t>(runden(global.zeichnungshoehe / 2.0 - global.blatthoehe / 2.0));
     if (global.blattmodus == 0)
-        formdienste().blattspeichern();
+        setblatt();
     if (global.massstab != alt_.massstab)
         massstabanwenden(alt_.massstab);
     meldewege().drucker->druckformatabgleichen();
     meldewege().listen->ebenenlistefuellen();
-    formdienste().vollbild();
+    meldewege().zeichnung->vollbild();
     global.mausstopp = 1;
 }
 
@@ -601,7 +604,7 @@ void TProjektoptionen::massstabanwenden(double alt)
     if (global.planteilmassstab[global.aktiverplanteil] == 0.0) {
         abrunden.abrundungsradius *= k;
         abrunden.fasenlaenge *= k;
-        formdienste().werkzeugpanelsauffrischen();
+        meldewege().listen->werkzeugpanelsauffrischen();
     }
     auswahlaufheben();
     // Objects keep their real-world size: layers that follow the drawing's

@@ -9,12 +9,13 @@
 #include <QVBoxLayout>
 
 #include "files/einstellungsdatei.h"
-#include "files/formdienste.h"
 #include "files/formhilfen.h"
 #include "kernel/auswahl/darstellbarkeit.h"
 #include "kernel/speicher/global.h"
+#include "platform/hilfe.h"
 #include "platform/inidatei.h"
 #include "platform/runden.h"
+#include "platform/standarddialoge.h"
 #include "platform/uhr.h"
 #include "platform/zahlen.h"
 #include "platform/zustandsanmeldung.h"
@@ -227,7 +228,7 @@ TSpeicherung::TSpeicherung(QWidget *eltern) : QDialog(eltern)
     connect(edit1, &Zahlenfeld::verlassen, this, &TSpeicherung::Edit1Exit);
     connect(Button1, &QPushButton::clicked, this, &TSpeicherung::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TSpeicherung::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, [] { formdienste().hilfezeigen(529); });
+    connect(Button3, &QPushButton::clicked, this, [] { hilfethemazeigen(529); });
 }
 
 void TSpeicherung::showEvent(QShowEvent *ereignis)
@@ -278,8 +279,7 @@ void TSpeicherung::SpeedButton1Click()
 {
     if (global.autosavepfad.isEmpty())
         global.autosavepfad = global.letzterordner;
-    const QString ordner =
-        standarddialoge().ordnerwaehlen(this, QString::fromUtf8(autosaveordnertitel), global.autosavepfad);
+    const QString ordner = ordnerwaehlen(this, QString::fromUtf8(autosaveordnertitel), global.autosavepfad);
     if (ordner.isEmpty())
         return;
     global.autosavepfad = ordner;

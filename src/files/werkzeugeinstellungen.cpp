@@ -1,12 +1,14 @@
 #include "files/werkzeugeinstellungen.h"
 
 #include "files/einstellungsdatei.h"
+#include "input/werkzeugoptionen.h"
 #include "kernel/konstruktion/abrunden.h"
 #include "kernel/bemassung/bemassung.h"
 #include "kernel/konstruktion/geometrie.h"
 #include "kernel/speicher/objektfarben.h"
 #include "platform/inidatei.h"
 #include "platform/zahlen.h"
+#include "tools/flaechenmessung.h"
 #include "kernel/auswahl/darstellbarkeit.h"
 #include "platform/zustandsanmeldung.h"
 
@@ -190,7 +192,7 @@ bool vermassungladen(tvermassungsdaten &daten)
     massvorgaben.nachtextflag = schalter(QStringLiteral("Nachtextflag"));
     massvorgaben.vortext = ini.textlesen(s, QStringLiteral("Vortext"), QString());
     massvorgaben.nachtext = ini.textlesen(s, QStringLiteral("Nachtext"), QString());
-    werkzeugeinstellungen.putz = zahl(QStringLiteral("Putz"), QStringLiteral("5"));
+    flaechenoptionen.putzstaerke = zahl(QStringLiteral("Putz"), QStringLiteral("5"));
     return true;
 }
 
@@ -347,9 +349,9 @@ bool programmwerteladen(const QString &sektion, std::span<uint8_t> buttonsunten)
     w.farbe2 = static_cast<uint32_t>(strengeganzzahl(ini, t, QStringLiteral("Farbe2"), QStringLiteral("0"), false));
 
     const QString &v = vermassungsektion;
-    w.umfang = ini.schalterlesen(v, QStringLiteral("Umfang"), false) ? 1 : 0;
-    w.putzan = ini.schalterlesen(v, QStringLiteral("Putzan"), false) ? 1 : 0;
-    w.putz = textzahl(ini, v, QStringLiteral("Putz"), QStringLiteral("2"));
+    flaechenoptionen.umfang = ini.schalterlesen(v, QStringLiteral("Umfang"), false);
+    flaechenoptionen.putzabzug = ini.schalterlesen(v, QStringLiteral("Putzan"), false);
+    flaechenoptionen.putzstaerke = textzahl(ini, v, QStringLiteral("Putz"), QStringLiteral("2"));
 
     // The catalogue command toggles the panel at the end, so it ends shown
     // exactly when "zeigen" is 1.
@@ -390,9 +392,9 @@ bool programmwertespeichern(const QString &sektion, std::span<const uint8_t> but
     ini.schalterschreiben(QStringLiteral("Gruppen"), QStringLiteral("mit Namen"), w.gruppenmitnamen != 0);
     const QString &v = vermassungsektion;
     ini.zahlschreiben(v, QStringLiteral("Fensterhoehe"), w.fensterhoehe);
-    ini.schalterschreiben(v, QStringLiteral("Umfang"), w.umfang != 0);
-    ini.schalterschreiben(v, QStringLiteral("Putzan"), w.putzan != 0);
-    ini.zahlschreiben(v, QStringLiteral("Putz"), w.putz);
+    ini.schalterschreiben(v, QStringLiteral("Umfang"), flaechenoptionen.umfang);
+    ini.schalterschreiben(v, QStringLiteral("Putzan"), flaechenoptionen.putzabzug);
+    ini.zahlschreiben(v, QStringLiteral("Putz"), flaechenoptionen.putzstaerke);
     ini.schalterschreiben(QStringLiteral("Drucken"), QStringLiteral("Keine Hilfslinien"),
                           darstellbarkeit.keinehilfslinien != 0);
     ganzzahlschreiben(ini, QStringLiteral("Zoom"), QStringLiteral("Mausradfaktor"), w.mausradfaktor);
@@ -400,7 +402,7 @@ bool programmwertespeichern(const QString &sektion, std::span<const uint8_t> but
     ini.schalterschreiben(QStringLiteral("Drucken"), QStringLiteral("Keine Marker"), darstellbarkeit.keinemarker != 0);
 
     const QString &p = projektsektion;
-    ini.schalterschreiben(p, QStringLiteral("Blatt fix"), w.blattfix != 0);
+    ini.schalterschreiben(p, QStringLiteral("Blatt fix"), werkzeugoptionen.blattfix != 0);
     ini.schalterschreiben(p, QStringLiteral("Flächen in Hintergrund"), w.flaecheninhintergrund != 0);
     ini.schalterschreiben(p, QStringLiteral("Verläufe in Hintergrund"), w.verlaeufeinhintergrund != 0);
     ganzzahlschreiben(ini, p, QStringLiteral("Vieleck Definition"), w.vieleckdefinition);

@@ -97,9 +97,6 @@ struct TWerkzeugeinstellungen
     uint32_t farbe2 = 0;
 
     // "Vermassung" values of the main window.
-    uint8_t umfang = 0;          // "Umfang angeben" (CheckBox17)
-    uint8_t putzan = 0;          // "Mit Putzabzug " (CheckBox26)
-    double putz = 2.0;           // "Putzstärke in cm" (FSpinEdit21)
     double fensterhoehe = 1000.0; // opening height last entered, mm
 
     uint8_t symbolkatalogzeigen = 0;  // the symbol catalogue panel is shown
@@ -108,7 +105,6 @@ struct TWerkzeugeinstellungen
     uint8_t schutznichtzeichnen = 0;  // "Schutz" / "nicht zeichnen"
 
     // "Projektoptionen" keys written with the program values at exit.
-    uint8_t blattfix = 0;                    // "Blatt nicht verschieben"
     uint8_t flaecheninhintergrund = 0;       // area tools: "In Vorder- oder Hintergrund legen"
     uint8_t verlaeufeinhintergrund = 0;      // gradient tools: the same button
     int32_t vieleckdefinition = 0;           // polygon tool "Definition über"

@@ -44,6 +44,9 @@ struct TWerkzeugoptionen
     // --- Pixel flood fill (141) ---
     uint8_t fuellendoppeltgenau = 0;      // "Füllen mit doppelter Genauigkeit": work picture at twice the size
 
+    // --- Arrow tool ---
+    uint8_t blattfix = 0;                 // "Blatt nicht verschieben": the sheet's edges are not dragged
+
     // --- Zoom and origin tools ---
     uint8_t zoommodus = 0;                // 107: 0 window, 1 centred window, 2 in, 3 out
     uint8_t koordinatennullpunktsetzen = 0; // 132 sets the coordinate origin

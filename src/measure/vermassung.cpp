@@ -42,7 +42,6 @@
 TVermassungszustand vermassungszustand;
 static const Zustandsanmeldung vermassungszustandanmeldung(vermassungszustand);
 
-std::function<void()> TVermassung::einstellungsdateischreiben;
 
 namespace {
 
@@ -911,8 +910,8 @@ void TVermassung::Button1Click()
     if (z.einstellungsmodus == 1) {
         v.editfarbe = farbe2;
         v.editdrucken = gesetzt(CheckBox[3]);
-        if (!auswahl && einstellungsdateischreiben)
-            einstellungsdateischreiben();
+        if (!auswahl)
+            meldewege().einstellungen->vermassungseinstellungenschreiben();
     }
     // Height marks and text style.
     if (z.einstellungsmodus == 1) {

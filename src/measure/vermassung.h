@@ -8,7 +8,6 @@
 #include <QDialog>
 #include <array>
 #include <cstdint>
-#include <functional>
 
 #include "kernel/bemassung/bemassung.h"
 #include "measure/vermassungsprofil.h"
@@ -56,10 +55,6 @@ class TVermassung : public QDialog
 {
 public:
     explicit TVermassung(QWidget *besitzer = nullptr);
-
-    // Writes the settings file; the main window fills it in (the settings
-    // store lies above this unit). Empty: nothing is written.
-    static std::function<void()> einstellungsdateischreiben;
 
     QTabWidget *PageControl1;
     std::array<QRadioButton *, 14> RadioButton{}; // 1..13

@@ -145,9 +145,9 @@ bool druckdialogausfuehren(QPrinter &drucker, Druckdialogwahl &wahl)
     return true;
 }
 
-bool druckereinrichtungausfuehren(QPrinter &drucker)
+bool druckereinrichtungausfuehren(QPrinter &drucker, QWidget *eltern)
 {
-    QPageSetupDialog dialog(&drucker);
+    QPageSetupDialog dialog(&drucker, eltern);
     dialog.setObjectName(QStringLiteral("Druckereinstellung"));
     return formausfuehren(dialog) == QDialog::Accepted;
 }

@@ -10,6 +10,7 @@
 #include <optional>
 
 class QPrinter;
+class QWidget;
 
 // Measures of the printer page in whole millimetres.
 struct Druckermasse
@@ -83,5 +84,5 @@ struct Druckdialogwahl
 // then in wahl and on the printer.
 bool druckdialogausfuehren(QPrinter &drucker, Druckdialogwahl &wahl);
 // Shows the printer set-up dialog "Druckereinstellung" for the printer
-// modally; true when confirmed.
-bool druckereinrichtungausfuehren(QPrinter &drucker);
+// modally over 'eltern'; true when confirmed.
+bool druckereinrichtungausfuehren(QPrinter &drucker, QWidget *eltern = nullptr);

@@ -340,7 +340,7 @@ void polar1Click(TFenster &f) { koordinatenanzeigesetzen(f, 2); }
 
 void Fadenkreuz1Click(TFenster &f)
 {
-    meldewege().befehle->clr();
+    meldewege().fenster->clr();
     auto &z = zeichenhilfeneinstellungen;
     z.fadenkreuzanzeigen = umgeschaltet(z.fadenkreuzanzeigen);
     markieren(f, "Fadenkreuz1", z.fadenkreuzanzeigen);

@@ -5,7 +5,6 @@
 #include <QToolBar>
 #include <exception>
 
-#include "files/werkzeugeinstellungen.h"
 #include "measure/vermassung.h"
 #include "measure/vermassungsprofil.h"
 #include "platform/formlauf.h"
@@ -13,13 +12,11 @@
 
 namespace {
 
-// The dialog on demand; its OK without a selection keeps the settings in the
-// settings file.
+// The dialog on demand.
 TVermassung *vermassungbereitstellen(TFenster &fenster)
 {
     if (!formularbereitstellen(fenster, QStringLiteral("vermassung")))
         return nullptr;
-    TVermassung::einstellungsdateischreiben = [] { vermassungspeichern(vermassungsdatenfuellen()); };
     return dynamic_cast<TVermassung *>(fenster.bedarfsformular());
 }
 

@@ -15,7 +15,6 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "files/formdienste.h"
 #include "kernel/auswahl/auswahl.h"
 #include "kernel/bearbeitung/eigenschaftenersetzen.h"
 #include "kernel/speicher/global.h"
@@ -23,6 +22,7 @@
 #include "kernel/speicher/undo.h"
 #include "platform/hilfe.h"
 #include "platform/leinwand.h"
+#include "platform/standarddialoge.h"
 #include "platform/steuerelemente/zahlfeldauswertung.h"
 #include "shell/fenster.h"
 #include "shell/flaechenfuellung.h"
@@ -133,7 +133,7 @@ TEigenschaftendialog::TEigenschaftendialog(QWidget *besitzer) : QDialog(besitzer
     // The colour swatch stays usable with " Alle": only the new colour counts then anyway.
     disconnect(farbealle, nullptr, Shape1, nullptr);
     auto farbwahl = [this](QPushButton *feld, uint32_t &farbe) {
-        if (const auto neu = standarddialoge().farbewaehlen(this, farbe)) {
+        if (const auto neu = farbewaehlen(this, farbe)) {
             farbe = *neu;
             farbefeldsetzen(feld, farbe);
         }

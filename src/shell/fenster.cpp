@@ -23,7 +23,6 @@
 #include <exception>
 
 #include "files/einstellungsablauf.h"
-#include "files/formdienste.h"
 #include "files/einstellungsdatei.h"
 #include "files/pfadeinstellungen.h"
 #include "files/plandatei.h"
@@ -119,7 +118,6 @@ TFenster::TFenster(QWidget *parent) : QMainWindow(parent)
 TFenster::~TFenster()
 {
     meldewegezuruecksetzen();
-    formdienstesetzen(nullptr);
     delete oberflaeche_;
     delete bedarfsformular_.data();
     if (Fenster == this)
@@ -268,12 +266,14 @@ void TFenster::FormCreate()
     oberflaeche_ = new Fensteroberflaeche(this);
     meldewege().fortschritt = oberflaeche_;
     meldewege().befehle = oberflaeche_;
+    meldewege().fenster = oberflaeche_;
+    meldewege().objektinfo = oberflaeche_;
     meldewege().listen = oberflaeche_;
     meldewege().zeichnung = oberflaeche_;
     meldewege().fragen = oberflaeche_;
     meldewege().drucker = oberflaeche_;
     meldewege().plandatei = oberflaeche_;
-    formdienstesetzen(oberflaeche_);
+    meldewege().einstellungen = oberflaeche_;
     // Freehand line styles drawn by tools before the first render.
     freihandmalereinrichten();
 

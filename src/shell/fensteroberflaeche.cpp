@@ -1,20 +1,20 @@
 #include "shell/fensteroberflaeche.h"
 
 #include <QAction>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDesktopServices>
-#include <QUrl>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
 #include <QTimer>
+#include <QToolButton>
 
-#include "files/kommentarautoren.h"
 #include "files/plandatei.h"
 #include "files/ladenabbruch.h"
 #include "files/schraffurfehler.h"
+#include "files/werkzeugeinstellungen.h"
 #include "kernel/speicher/global.h"
 #include "platform/formlauf.h"
 #include "platform/anwendungsfilter.h"
@@ -33,6 +33,7 @@
 #include "shell/fenster.h"
 #include "shell/flaechenfuellung.h"
 #include "shell/flaechenzustand.h"
+#include "shell/konstrdienste.h"
 #include "shell/koordinateneingabe.h"
 #include "shell/formen.h"
 #include "shell/menues.h"
@@ -40,6 +41,8 @@
 #include "shell/objektinfo/objektinfo.h"
 #include "shell/shellzustand.h"
 #include "shell/statuszeile.h"
+#include "shell/textwerkzeuge.h"
+#include "shell/werkzeugknoepfe.h"
 #include "tools/pfeilgriffe.h"
 #include "shell/zeichenflaeche.h"
 #include "tools/auswahlvorschau.h"
@@ -326,6 +329,14 @@ void Fensteroberflaeche::ebenenmanagermassstabsetzen(const QString &text)
         m->Label3->setText(text);
 }
 
+void Fensteroberflaeche::werkzeugpanelsauffrischen()
+{
+    initabstandpanel(*fenster_);
+    initabstandpanel2(*fenster_);
+    initfasenpanel(*fenster_);
+    initabrundenpanel(*fenster_);
+}
+
 void Fensteroberflaeche::eingabepanelbeschriften()
 {
     if (eingabepanelsichtbar())
@@ -413,6 +424,38 @@ void Fensteroberflaeche::marker(double x, double y)
         fenster_->marker(x, y);
 }
 
+void Fensteroberflaeche::vollbild()
+{
+    fenster_->Vollbild();
+}
+
+void Fensteroberflaeche::mauspunktzoomen(int32_t x, int32_t y, double faktor, bool hinein)
+{
+    // The zoom keeps the drawing point under the pointer: the pointer goes
+    // to the press first.
+    mauszeigersetzen(fenster_->Zeichenflaeche->mapToGlobal(QPoint(x, y)));
+    if (hinein)
+        fenster_->mauspunktvergroessern(faktor);
+    else
+        fenster_->mauspunktverkleinern(faktor);
+}
+
+void Fensteroberflaeche::ausschnitteinpassen(double x1, double y1, double x2, double y2)
+{
+    fenster_->ausschnitteinpassen(x1, y1, x2, y2);
+}
+
+QSize Fensteroberflaeche::flaechengroesse()
+{
+    return fenster_->Zeichenflaeche->size();
+}
+
+void Fensteroberflaeche::pufferbildzeigen()
+{
+    if (shell.schnellerrefresh == 1)
+        fenster_->rueckpufferzeigen();
+}
+
 void Fensteroberflaeche::rollbalkensetzen()
 {
     fenster_->rollbalkensetzen();
@@ -427,6 +470,17 @@ void Fensteroberflaeche::hervorhebungstarten()
 {
     if (fenster_->Timer5 && !fenster_->Timer5->isActive())
         fenster_->Timer5->start();
+}
+
+void Fensteroberflaeche::hervorhebungbeenden()
+{
+    if (!fenster_->Timer5 || !fenster_->Timer5->isActive())
+        return;
+    // The tick that ends the blinking draws the picks normally and stops
+    // the timer; it runs at once.
+    global.blinkenbeenden = 1;
+    fenster_->Timer5Timer();
+    fenster_->Timer5->stop();
 }
 
 void Fensteroberflaeche::rahmenloeschen()
@@ -484,6 +538,11 @@ void Fensteroberflaeche::schraffurfehlerzeigen(const QString &beschriftung, cons
     }
 }
 
+bool Fensteroberflaeche::werteabfragen(const Werteabfrage &frage, double &wert)
+{
+    return abstandabfragen(fenster_, frage, wert);
+}
+
 void Fensteroberflaeche::druckformatabgleichen()
 {
     ::druckformatabgleichen();
@@ -511,17 +570,9 @@ QString Fensteroberflaeche::plandateinamelesen()
     return plandatei.speicherdateiname;
 }
 
-void Fensteroberflaeche::hilfezeigen(int thema)
+void Fensteroberflaeche::vermassungseinstellungenschreiben()
 {
-    if (fenster_->hilfethemazeigen)
-        fenster_->hilfethemazeigen(thema);
-}
-
-void Fensteroberflaeche::blattspeichern()
-{
-    // The sheet just set belongs to the current sheet's row of the table.
-    const int32_t blatt = std::max(global.aktuellesblatt, 1);
-    global.blatttabelle[blatt] = tblattdaten{global.blattx, global.blatty, global.blattbreite, global.blatthoehe};
+    vermassungspeichern(vermassungsdatenfuellen());
 }
 
 void Fensteroberflaeche::neustarten()
@@ -534,12 +585,44 @@ void Fensteroberflaeche::hauptfensterfreigeben()
     fenster_->setEnabled(true);
 }
 
-void Fensteroberflaeche::adresseoeffnen(const QString &adresse)
+void Fensteroberflaeche::pipettezeigen(bool voll)
 {
-    // Only web addresses: a setting must not make the desktop run a file.
-    const QUrl url(adresse);
-    if (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"))
-        QDesktopServices::openUrl(url);
+    if (auto *k = fenster_->findChild<QToolButton *>(QStringLiteral("SpeedButton45"))) {
+        k->setIcon(werkzeugbild(voll ? "p6,20,14,12 r13,4,7,9 l9,17,12,14 d10,16" : "p6,20,14,12 r13,4,7,9 l9,17,12,14"));
+        k->setProperty("pipettevoll", voll);
+    }
+}
+
+void Fensteroberflaeche::zoomknopfloesen()
+{
+    auto *k = fenster_->findChild<QToolButton *>(QStringLiteral("ToolButton7"));
+    if (!k)
+        return;
+    // In its exclusive group a button is released only with the group open.
+    QButtonGroup *gruppe = k->group();
+    const bool exklusiv = gruppe && gruppe->exclusive();
+    if (exklusiv)
+        gruppe->setExclusive(false);
+    k->setChecked(false);
+    if (exklusiv)
+        gruppe->setExclusive(true);
+}
+
+void Fensteroberflaeche::startparameter()
+{
+    fenster_->startparameter();
+}
+
+void Fensteroberflaeche::farbfelderzeigen()
+{
+    for (const char *name : {"Primaerfarbe", "Sekundaerfarbe"})
+        if (auto *w = fenster_->findChild<QWidget *>(QString::fromLatin1(name)))
+            w->update();
+}
+
+void Fensteroberflaeche::textschriftzeigen(const QString &schrift, double hoehe)
+{
+    textschriftuebernehmen(*fenster_, schrift, hoehe);
 }
 
 void Fensteroberflaeche::ansichtsschalteranzeigen()
@@ -560,13 +643,6 @@ void Fensteroberflaeche::clr()
 void Fensteroberflaeche::pfeilaktiv()
 {
     fenster_->pfeilaktiv();
-}
-
-QString Fensteroberflaeche::kommentarautorzelle(int zeile, int spalte)
-{
-    if (zeile < 1 || zeile > kommentarautorenanzahl || spalte < 0 || spalte > 2)
-        return {};
-    return kommentarautoren.zellen[size_t(zeile)][size_t(spalte)];
 }
 
 void Fensteroberflaeche::objektinfozeigen(int32_t eintrag, Objektinfo art)

@@ -3,19 +3,20 @@
 // controls belong to later parts keep their do-nothing defaults.
 #pragma once
 
-#include "files/formdienste.h"
 #include "kernel/speicher/meldewege.h"
 
 class TFenster;
 
 class Fensteroberflaeche : public Fortschrittsanzeige,
                            public Befehlszustand,
+                           public Fensterbefehle,
+                           public Objektinfodialoge,
                            public Listenanzeige,
                            public Zeichnungsanzeige,
                            public Rueckfragen,
                            public Druckerwahl,
                            public Plandateidienste,
-                           public Formdienste
+                           public Einstellungsspeicher
 {
 public:
     explicit Fensteroberflaeche(TFenster *fenster) : fenster_(fenster) {}
@@ -53,15 +54,12 @@ public:
     void blattmenuemarkieren(int blatt, bool markiert) override;
     void blattbefehleaktivieren() override;
     bool bildausschnittbeibehalten() override;
-    void hauptfensterschliessen() override;
     void ansichtsschalteranzeigen() override;
-    void layoutansichtumschalten() override;
-    void clr() override;
-    void pfeilaktiv() override;
-    void planteilaktivierenklick(uint8_t planteil) override;
-    void folieaktivierenklick(uint8_t folie) override;
+    void pipettezeigen(bool voll) override;
+    void zoomknopfloesen() override;
+
+    // Objektinfodialoge
     void objektinfozeigen(int32_t eintrag, Objektinfo art) override;
-    QString kommentarautorzelle(int zeile, int spalte) override;
 
     // Listenanzeige
     void ansichtsreiterfuellen() override;
@@ -77,10 +75,14 @@ public:
     // The hatch editor's pattern list, then the hatch list panel.
     void schraffurlistefuellen() override;
     void massprofillistesetzen(const QStringList &namen, int index) override;
+    void farbfelderzeigen() override;
+    void textschriftzeigen(const QString &schrift, double hoehe) override;
     // The coordinate entry panel.
     void eingabepanelbeschriften() override;
-    // The layer manager's grid, while it is shown.
+    // The layer manager's grid and scale label, while it is shown.
     void ebenenmanageraktualisieren() override;
+    void ebenenmanagermassstabsetzen(const QString &text) override;
+    void werkzeugpanelsauffrischen() override;
     bool eingabepanelsichtbar() override;
     bool eingabefeldsichtbar(int schritt) override;
     void eingabefeldfokussieren(int schritt) override;
@@ -90,8 +92,14 @@ public:
     void figurzeichnen() override;
     void auswahlvorschauzeichnen(double dx, double dy) override;
     void rollbalkensetzen() override;
+    void vollbild() override;
+    void mauspunktzoomen(int32_t x, int32_t y, double faktor, bool hinein) override;
+    void ausschnitteinpassen(double x1, double y1, double x2, double y2) override;
+    QSize flaechengroesse() override;
+    void pufferbildzeigen() override;
     void objektzeichnen(int32_t position) override;
     void hervorhebungstarten() override;
+    void hervorhebungbeenden() override;
     void rahmenloeschen() override;
     void punktmarkenloeschen() override;
     void punktmarkenzeichnen() override;
@@ -110,6 +118,7 @@ public:
     // Rueckfragen
     int ladenabbruchfragen() override;
     void schraffurfehlerzeigen(const QString &beschriftung, const QStringList &namen) override;
+    bool werteabfragen(const Werteabfrage &frage, double &wert) override;
 
     // Druckerwahl
     void druckformatabgleichen() override;
@@ -120,13 +129,19 @@ public:
     void notsicherungschreiben(const QString &dateiname) override;
     QString plandateinamelesen() override;
 
-    // Formdienste (what the files dialogs ask of the window)
-    void hilfezeigen(int thema) override;
-    void blattspeichern() override;
+    // Einstellungsspeicher
+    void vermassungseinstellungenschreiben() override;
+
+    // Fensterbefehle
+    void hauptfensterschliessen() override;
+    void layoutansichtumschalten() override;
+    void clr() override;
+    void pfeilaktiv() override;
+    void planteilaktivierenklick(uint8_t planteil) override;
+    void folieaktivierenklick(uint8_t folie) override;
     void neustarten() override;
     void hauptfensterfreigeben() override;
-    void adresseoeffnen(const QString &adresse) override;
-    void ebenenmanagermassstabsetzen(const QString &text) override;
+    void startparameter() override;
 
 private:
     TFenster *fenster_;

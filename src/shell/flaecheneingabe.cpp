@@ -37,12 +37,10 @@
 #include "shell/fenster.h"
 #include "shell/kontextmenue.h"
 #include "shell/flaechendienste.h"
-#include "shell/konstrdienste.h"
 #include "shell/koordinatenanzeige.h"
 #include "shell/flaechenzustand.h"
 #include "shell/textwerkzeuge.h"
 #include "shell/shellzustand.h"
-#include "tools/flaechenmessung.h"
 #include "shell/statuszeile.h"
 #include "shell/zeichenflaeche.h"
 #include "tools/flaechenfunktionen.h"
@@ -753,25 +751,9 @@ void eingabeanschliessen(TFenster &fenster)
     zeichenfunktionenanmelden();
     flaechenfunktionenanmelden();
     konstrfunktionenanmelden();
-    konstrdiensteanschliessen(fenster);
     werkzeugfunktionenanmelden();
     verlaufwerkzeugeanmelden();
     pfeilfunktionenanmelden();
-    pfeildiensteanschliessen(fenster);
     messfunktionenanmelden();
     textfunktionenanmelden(fenster);
-    messdienste.oeffnungshoehe = [&fenster](double minimum, double maximum, const QString &einheit,
-                                            double vorschlag) {
-        double wert = 0.0;
-        if (!abstandabfragen(&fenster, QStringLiteral("Eingabe der Öffnungshöhe"),
-                             QStringLiteral("Geben Sie bitte die Öffnungshöhe ein."), einheit, minimum, maximum,
-                             vorschlag, wert))
-            return 0.0;
-        return wert;
-    };
-    // The area tool reads the panel's perimeter and plaster options.
-    flaechenoptionenlesen = [] {
-        const auto &w = werkzeugeinstellungen;
-        return TFlaechenoptionen{w.umfang != 0, w.putzan != 0, w.putz};
-    };
 }

@@ -14,8 +14,6 @@ class TFenster;
 void eingabeanschliessen(TFenster &fenster);
 // The window's key preview (part of eingabeanschliessen).
 void tastaturanschliessen(TFenster &fenster);
-// The window's services of the arrow tool (part of eingabeanschliessen).
-void pfeildiensteanschliessen(TFenster &fenster);
 
 // The partial redraw of the selection box in absolute canvas pixels,
 // widened by 10 pixels (after the object bounds are refreshed).

@@ -5,13 +5,10 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 
-#include "kernel/speicher/global.h"
+#include "platform/formlauf.h"
 #include "platform/steuerelemente/fspinedit.h"
 #include "platform/steuerelemente/zahlfeldauswertung.h"
-#include "shell/fenster.h"
-#include "tools/konstrfunktionen.h"
 
 Abstandsbox::Abstandsbox(QWidget *besitzer, const QString &titel, const QString &beschriftung,
                          const QString &einheit, double minimum, double maximum, double vorschlag)
@@ -45,32 +42,9 @@ bool Abstandsbox::antwort(int ergebnis, double &wert) const
     return true;
 }
 
-bool abstandabfragen(QWidget *besitzer, const QString &titel, const QString &beschriftung, const QString &einheit,
-                     double minimum, double maximum, double vorschlag, double &wert)
+bool abstandabfragen(QWidget *besitzer, const Werteabfrage &frage, double &wert)
 {
-    Abstandsbox box(besitzer, titel, beschriftung, einheit, minimum, maximum, vorschlag);
-    return box.antwort(box.exec(), wert);
-}
-
-void konstrdiensteanschliessen(TFenster &fenster)
-{
-    TFenster *f = &fenster;
-    konstrdienstesetzen(
-        [f](const Werteabfrage &a, double &wert) {
-            return abstandabfragen(f, a.titel, a.beschriftung, a.einheit, a.minimum, a.maximum, a.vorschlag, wert);
-        },
-        [f](bool an) {
-            if (!f->Timer5)
-                return;
-            if (an) {
-                global.blinkenbeenden = 0;
-                f->Timer5->start();
-            } else if (f->Timer5->isActive()) {
-                // The tick that ends the blinking draws the picks normally
-                // and stops the timer; it runs at once.
-                global.blinkenbeenden = 1;
-                f->Timer5Timer();
-                f->Timer5->stop();
-            }
-        });
+    Abstandsbox box(besitzer, frage.titel, frage.beschriftung, frage.einheit, frage.minimum, frage.maximum,
+                    frage.vorschlag);
+    return box.antwort(formausfuehren(box), wert);
 }

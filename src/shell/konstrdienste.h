@@ -1,15 +1,14 @@
-// What the main window offers the construction tools: the value box of the
-// fixed-distance tools and the blinking of picked references.
+// The value box the tools ask through the registry (Rueckfragen::werteabfragen):
+// the fixed distances of the construction tools, the opening height of the
+// measuring tools.
 #pragma once
 
 #include <QDialog>
 #include <QString>
 
-class TFSpinEdit;
-class TFenster;
+#include "kernel/speicher/meldewege.h"
 
-// Installs both into the construction tools.
-void konstrdiensteanschliessen(TFenster &fenster);
+class TFSpinEdit;
 
 // The value box "Eingabefenster": the caption, the label, a number field
 // (which may hold an expression) with the unit beside it, "OK" and
@@ -29,6 +28,5 @@ private:
     double minimum_, maximum_;
 };
 
-// Shows the box modally; true with the value for OK.
-bool abstandabfragen(QWidget *besitzer, const QString &titel, const QString &beschriftung, const QString &einheit,
-                     double minimum, double maximum, double vorschlag, double &wert);
+// Shows the box modally (through formausfuehren); true with the value for OK.
+bool abstandabfragen(QWidget *besitzer, const Werteabfrage &frage, double &wert);

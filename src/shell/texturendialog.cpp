@@ -14,7 +14,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "files/formdienste.h"
 #include "files/pfadeinstellungen.h"
 #include "kernel/bearbeitung/attributzuweisung.h"
 #include "kernel/speicher/global.h"
@@ -23,6 +22,7 @@
 #include "platform/formlauf.h"
 #include "platform/hilfe.h"
 #include "platform/runden.h"
+#include "platform/standarddialoge.h"
 #include "platform/zustandsanmeldung.h"
 #include "shell/fenster.h"
 #include "shell/flaechenfuellung.h"
@@ -280,8 +280,8 @@ void TTexturendialog::texturListBoxClick()
 
 void TTexturendialog::SpeedButton4Click(TFenster &fenster)
 {
-    const QString ordner = standarddialoge().ordnerwaehlen(this, QStringLiteral("Verzeichnis für Texturkatalog wählen"),
-                                                           pfadeinstellungen.texturpfad);
+    const QString ordner =
+        ordnerwaehlen(this, QStringLiteral("Verzeichnis für Texturkatalog wählen"), pfadeinstellungen.texturpfad);
     if (!ordner.isEmpty()) {
         pfadeinstellungen.texturpfad = ordner;
         refreshtexturen(fenster);

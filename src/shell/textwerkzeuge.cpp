@@ -7,7 +7,7 @@
 #include <exception>
 
 #include "files/einstellungsdatei.h"
-#include "files/kommentarautoren.h"
+#include "kernel/speicher/kommentarautoren.h"
 #include "files/pfadeinstellungen.h"
 #include "files/werkzeugeinstellungen.h"
 #include "geometrie/winkel.h"
@@ -557,17 +557,16 @@ void textleistezeigen(TFenster &fenster)
     }
 }
 
+void textschriftuebernehmen(TFenster &fenster, const QString &schrift, double hoehe)
+{
+    werkzeugeinstellungen.deffontname = schrift;
+    werkzeugeinstellungen.deftextheigth = zahlzutext(std::round(hoehe * 100.0) / 100.0);
+    textleistezeigen(fenster);
+}
+
 void textfunktionenanmelden(TFenster &fenster)
 {
     textfenster = &fenster;
-    // The property pick (tool 131) of a text shows its font and height in the
-    // text tool bar, which makes them those of new texts.
-    pfeildienste.textschriftzeigen = [](const QString &schrift, double hoehe) {
-        werkzeugeinstellungen.deffontname = schrift;
-        werkzeugeinstellungen.deftextheigth = zahlzutext(std::round(hoehe * 100.0) / 100.0);
-        if (textfenster)
-            textleistezeigen(*textfenster);
-    };
     // The note tools (504, 507) share the family's row and have entries of
     // their own, with a third click.
     TFamilienroutinen &r = familienroutinen(Werkzeugfamilie::text);

@@ -63,6 +63,10 @@ int32_t breitestetextzeile(int anzahl);
 void textleistefuellen(TFenster &fenster);
 // The two boxes show the font and height of new texts again.
 void textleistezeigen(TFenster &fenster);
+// The property pick (tool 131) of a text: its font and height (drawing
+// units, shown to two decimals) become those of new texts and the text tool
+// bar shows them.
+void textschriftuebernehmen(TFenster &fenster, const QString &schrift, double hoehe);
 
 // Fills the text family's row of the tool-family table; the tools show the
 // editor over this window.

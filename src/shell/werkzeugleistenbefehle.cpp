@@ -11,7 +11,6 @@
 #include <functional>
 #include <utility>
 
-#include "files/formdienste.h"
 #include "kernel/bearbeitung/doppelteentfernen.h"
 #include "kernel/bemassung/bemassung.h"
 #include "kernel/speicher/global.h"
@@ -23,6 +22,7 @@
 #include "shell/eigenschaftsbefehle.h"
 #include "shell/fenster.h"
 #include "shell/werkzeugknoepfe.h"
+#include "platform/standarddialoge.h"
 
 namespace {
 
@@ -146,7 +146,7 @@ void IdentischenObjekte1Click(TFenster &) { doppelobjekteloeschen(); }
 
 void ToolButton34MouseDown(TFenster &f)
 {
-    if (const std::optional<uint32_t> farbe = standarddialoge().farbewaehlen(&f, massvorgaben.editfarbe))
+    if (const std::optional<uint32_t> farbe = farbewaehlen(&f, massvorgaben.editfarbe))
         massvorgaben.editfarbe = *farbe;
     global.teilbild = 0;
     f.Figurzeichnen();

@@ -46,6 +46,7 @@
 #include "shell/verlaufsvorschau.h"
 #include "shell/werkzeugknoepfe.h"
 #include "tools/flaechenfunktionen.h"
+#include "tools/flaechenmessung.h"
 #include "tools/zeichenfunktionen.h"
 
 namespace {
@@ -668,10 +669,11 @@ void messoptionenanlegen(TFenster &f)
 {
     auto &w = werkzeugeinstellungen;
     auto *umfang = steuerelement<QCheckBox>(f, "Messen1panel", "CheckBox17", QStringLiteral("Umfang angeben"));
-    umfang->setChecked(w.umfang != 0);
+    umfang->setChecked(flaechenoptionen.umfang);
     auto *putz = steuerelement<QCheckBox>(f, "Messen1panel", "CheckBox26", QStringLiteral("Mit Putzabzug "));
-    putz->setChecked(w.putzan != 0);
-    auto *staerke = feldanlegen(finden(f, "Messen1panel"), "FSpinEdit21", "Putzstärke in cm", 0, 20, 2, w.putz, 0);
+    putz->setChecked(flaechenoptionen.putzabzug);
+    auto *staerke = feldanlegen(finden(f, "Messen1panel"), "FSpinEdit21", "Putzstärke in cm", 0, 20, 2,
+                                flaechenoptionen.putzstaerke, 0);
     staerke->hide();
     auto *cm = steuerelement<QLabel>(f, "Messen1panel", "Putzeinheit", QStringLiteral("cm"));
     rechtsdaneben(f, "CheckBox17", "Panel30", 6);
@@ -683,7 +685,7 @@ void messoptionenanlegen(TFenster &f)
         element->show();
     QObject::connect(umfang, &QCheckBox::toggled, &f, [&f](bool an) { CheckBox17Click(f, an); });
     QObject::connect(putz, &QCheckBox::toggled, &f, [&f](bool an) { CheckBox26Click(f, an); });
-    QObject::connect(staerke, &TFSpinEdit::OnChange, &f, [staerke] { werkzeugeinstellungen.putz = staerke->Value(); });
+    QObject::connect(staerke, &TFSpinEdit::OnChange, &f, [staerke] { flaechenoptionen.putzstaerke = staerke->Value(); });
     CheckBox17Click(f, umfang->isChecked());
     CheckBox26Click(f, putz->isChecked());
 
@@ -708,7 +710,7 @@ void messoptionenanlegen(TFenster &f)
 
 void CheckBox17Click(TFenster &f, bool an)
 {
-    werkzeugeinstellungen.umfang = an ? 1 : 0;
+    flaechenoptionen.umfang = an;
     zeigen(f, "Edit4", an);
     zeigen(f, "Label87", an);
 }
@@ -823,7 +825,7 @@ void stiftlistekopieren(TFenster &f)
 
 void CheckBox26Click(TFenster &f, bool an)
 {
-    werkzeugeinstellungen.putzan = an ? 1 : 0;
+    flaechenoptionen.putzabzug = an;
     if (auto *l = finden<QLabel>(f, "Label86"))
         l->setText(an ? QStringLiteral("WFl.:") : QStringLiteral("Fläche:"));
 }

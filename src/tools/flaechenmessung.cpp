@@ -21,11 +21,10 @@
 
 TFlaechenmessung flaechenmessung;
 static const Zustandsanmeldung flaechenmessunganmeldung(flaechenmessung);
-std::function<TFlaechenoptionen()> flaechenoptionenlesen;
+TFlaechenoptionen flaechenoptionen;
+static const Zustandsanmeldung flaechenoptionenanmeldung(flaechenoptionen);
 
 namespace {
-
-TFlaechenoptionen optionen() { return flaechenoptionenlesen ? flaechenoptionenlesen() : TFlaechenoptionen{}; }
 
 // Cuts a fixed-point value to k decimals.
 int64_t abschneiden(int64_t v, int k)
@@ -42,7 +41,7 @@ void merken(const QSize &g)
 
 void ergebnisseberechnen()
 {
-    const TFlaechenoptionen o = optionen();
+    const TFlaechenoptionen &o = flaechenoptionen;
     const int32_t n = speicher.punktanzahl;
     for (int32_t i = 1; i <= n; ++i) {
         speicher.punktex[i] *= global.zoomfaktor;
@@ -163,7 +162,7 @@ bool flaechenmasspolygonbeenden()
 
 void flaechenmasslabelsetzen()
 {
-    const TFlaechenoptionen o = optionen();
+    const TFlaechenoptionen &o = flaechenoptionen;
     undoschrittanlegen();
     bemassung.masszahltext.clear();
     uint8_t zeilen = 0;

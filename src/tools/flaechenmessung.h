@@ -8,9 +8,9 @@
 
 #include <QString>
 #include <cstdint>
-#include <functional>
 
-// The options of the dimension panel the area tool reads.
+// The options of the dimension panel the area tool reads: the panel writes
+// them, the settings file reads and writes them.
 struct TFlaechenoptionen
 {
     bool umfang = false;      // "Umfang angeben"
@@ -25,8 +25,7 @@ struct TFlaechenmessung
 };
 extern TFlaechenmessung flaechenmessung;
 
-// The main window hands the panel's options in; empty: the defaults.
-extern std::function<TFlaechenoptionen()> flaechenoptionenlesen;
+extern TFlaechenoptionen flaechenoptionen;
 
 // A fixed-point value (the value times 10000) as shown: cut (not rounded) to
 // the dimension decimals with the unit name ("²" for an area); the

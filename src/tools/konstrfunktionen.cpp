@@ -43,17 +43,6 @@ static const Zustandsanmeldung konstranmeldung(konstr);
 
 namespace {
 
-Werteabfragefunktion &werteabfrage()
-{
-    static Werteabfragefunktion f;
-    return f;
-}
-std::function<void(bool)> &blinkschalter()
-{
-    static std::function<void(bool)> f;
-    return f;
-}
-
 // Window pixels and drawing units.
 Punkt zeichnung(Punkt p)
 {
@@ -167,10 +156,15 @@ void cursorfolgen()
         anzeige.cursorclip(false);
 }
 
+// The picked references blink (an) until the construction ends (!an).
 void blinken(bool an)
 {
-    if (blinkschalter())
-        blinkschalter()(an);
+    if (an) {
+        global.blinkenbeenden = 0;
+        meldewege().zeichnung->hervorhebungstarten();
+    } else {
+        meldewege().zeichnung->hervorhebungbeenden();
+    }
 }
 
 // ---------------------------------------------------------------- creation
@@ -429,7 +423,7 @@ double parallelabstand()
             a.vorschlag = std::round(d * s * global.einheitenfaktor * 1000.0) / 1000.0;
         }
         wert = 0.0;
-        if (werteabfrage() && werteabfrage()(a, wert))
+        if (meldewege().fragen->werteabfragen(a, wert))
             wert = std::round(wert * 10000.0) / 10000.0;
         else
             wert = 0.0;
@@ -461,7 +455,7 @@ std::optional<double> konzentrikabstand()
         a.vorschlag = gemerkt * global.einheitenfaktor * s;
         global.strgtaste = 0;
         // "Abbrechen" creates nothing.
-        if (!werteabfrage() || !werteabfrage()(a, wert))
+        if (!meldewege().fragen->werteabfragen(a, wert))
             return std::nullopt;
     }
     gemerkt = wert / global.einheitenfaktor / s;
@@ -909,12 +903,6 @@ void konstrwerkzeugbeenden()
 void konstrvorschauloeschen()
 {
     bandloeschen();
-}
-
-void konstrdienstesetzen(Werteabfragefunktion abfrage, std::function<void(bool)> blinkenschalten)
-{
-    werteabfrage() = std::move(abfrage);
-    blinkschalter() = std::move(blinkenschalten);
 }
 
 void konstrfunktionenanmelden()

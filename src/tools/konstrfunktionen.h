@@ -7,9 +7,7 @@
 // clear routine; the canvas input calls them through the tool-family table.
 #pragma once
 
-#include <QString>
 #include <cstdint>
-#include <functional>
 
 // Clicks of steps 1 to 4.
 void konstrpunkt1setzen(int32_t x, int32_t y);
@@ -33,24 +31,6 @@ void konstrvorschauloeschen();
 
 // Fills the construction family's row of the tool-family table.
 void konstrfunktionenanmelden();
-
-// The value box of the fixed-distance tools: caption, label, unit, bounds and
-// the proposed value. The answer is true with the typed value for OK and
-// false for "Abbrechen".
-struct Werteabfrage
-{
-    QString titel;
-    QString beschriftung;
-    QString einheit;
-    double minimum = 0.0;
-    double maximum = 0.0;
-    double vorschlag = 0.0;
-};
-using Werteabfragefunktion = std::function<bool(const Werteabfrage &, double &)>;
-// What the window offers the unit: the value box and the blinking of the
-// picked references (true starts it, false ends it at once). Without them
-// the box counts as cancelled and nothing blinks.
-void konstrdienstesetzen(Werteabfragefunktion abfrage, std::function<void(bool)> blinken);
 
 // The construction state the later clicks build on (drawing units unless
 // pixels are said). Exposed for the tests and the status readout.

@@ -32,7 +32,6 @@
 
 TMessklicks messklicks;
 static const Zustandsanmeldung messklicksanmeldung(messklicks);
-TMessdienste messdienste;
 TMesskette messkette;
 static const Zustandsanmeldung messketteanmeldung(messkette);
 
@@ -174,10 +173,16 @@ void oeffnungsmasserzeugen()
 {
     const double s = schichtmassstab();
     const double f = global.einheitenfaktor;
-    const double wert = messdienste.oeffnungshoehe
-                            ? messdienste.oeffnungshoehe(-10000 * f * s, 10000 * f * s, global.einheitenname,
-                                                         messklicks.oeffnungshoehe * f)
-                            : 0.0;
+    Werteabfrage frage;
+    frage.titel = QStringLiteral("Eingabe der Öffnungshöhe");
+    frage.beschriftung = QStringLiteral("Geben Sie bitte die Öffnungshöhe ein.");
+    frage.einheit = global.einheitenname;
+    frage.minimum = -10000 * f * s;
+    frage.maximum = 10000 * f * s;
+    frage.vorschlag = messklicks.oeffnungshoehe * f;
+    double wert = 0.0;
+    if (!meldewege().fragen->werteabfragen(frage, wert))
+        wert = 0.0;
     if (wert == 0.0 || f == 0.0 || s == 0.0)
         return;
     messklicks.oeffnungshoehe = wert / f;

@@ -16,9 +16,7 @@
 // bemassung.zusatzwertvorgabe.
 #pragma once
 
-#include <QString>
 #include <cstdint>
-#include <functional>
 
 #include "tools/messzustand.h"
 
@@ -63,12 +61,3 @@ void messvorschauloeschen();
 // Fills the measuring family's row of the tool-family table.
 void messfunktionenanmelden();
 
-// What the main window does for the measuring tools; empty members do
-// nothing (tests fill only what they watch).
-struct TMessdienste
-{
-    // The opening-height box ("Eingabe der Öffnungshöhe"): bounds, unit name
-    // and proposal; the typed value, 0 when cancelled.
-    std::function<double(double minimum, double maximum, const QString &einheit, double vorschlag)> oeffnungshoehe;
-};
-extern TMessdienste messdienste;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <functional>
 
 #include "input/eingabezustand.h"
 #include "input/fangen.h"
@@ -26,6 +25,7 @@
 #include "kernel/speicher/bildobjekte.h"
 #include "kernel/speicher/geometriezugriff.h"
 #include "kernel/speicher/global.h"
+#include "kernel/speicher/kommentarautoren.h"
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektfarben.h"
 #include "kernel/speicher/objektspeicher.h"
@@ -40,15 +40,8 @@
 #include "tools/pixelfuellung.h"
 #include "tools/pfeilintern.h"
 
-TPfeildienste pfeildienste;
 
 namespace {
-
-template <class F, class... A> void dienst(const F &f, A... a)
-{
-    if (f)
-        f(a...);
-}
 
 void xorstift()
 {
@@ -155,7 +148,7 @@ void teilneuzeichnen(const tpixelrechteck &bereich)
 void blattkantenpruefen(int32_t x, int32_t y)
 {
     TGlobal &g = global;
-    if (g.layoutansicht != 1 || (pfeildienste.blattfest && pfeildienste.blattfest()))
+    if (g.layoutansicht != 1 || werkzeugoptionen.blattfix == 1)
         return;
     const double z = g.zoomfaktor;
     const double l = (g.blattx - speicher.ursprungx) / z;
@@ -346,8 +339,7 @@ void informationklick(int32_t x, int32_t y)
     if (eintrag > 0) {
         auswahlsetzen(eintrag, 1);
         auswahlauswerten();
-        Befehlszustand &befehle = *meldewege().befehle;
-        const auto zeigen = [&](Objektinfo art) { befehle.objektinfozeigen(eintrag, art); };
+        const auto zeigen = [eintrag](Objektinfo art) { meldewege().objektinfo->objektinfozeigen(eintrag, art); };
         switch (objekttyplesen(eintrag)) {
         case 1:
         case 12:
@@ -415,11 +407,11 @@ void farbklick(int32_t x, int32_t y)
             objektfarbelesen(eintrag, g.farbe);
         }
         g.zweitfarbe = g.farbe;
-        dienst(pfeildienste.farbfelderzeigen);
+        meldewege().listen->farbfelderzeigen();
         auswahlsetzen(eintrag, 0);
     }
     g.gewaehltesobjekt = 0;
-    meldewege().befehle->pfeilaktiv();
+    meldewege().fenster->pfeilaktiv();
     g.funktion = 100;
     schritt1();
 }
@@ -437,7 +429,7 @@ void eigenschaftenklick(int32_t x, int32_t y)
             float hoehe = 0, breite = 0, winkel = 0;
             uint8_t a = 0, b = 0, c = 0, d = 0, e = 0;
             textattributelesen(eintrag, schrift, hoehe, breite, winkel, a, b, c, d, e);
-            dienst(pfeildienste.textschriftzeigen, schrift, double(hoehe));
+            meldewege().listen->textschriftzeigen(schrift, double(hoehe));
         }
         if (typ != 17 && typ != 16) {
             g.aktivefolie = folielesen(eintrag);
@@ -471,7 +463,7 @@ void ursprungklick()
     schritt1();
     ganzneuzeichnen();
     g.werkzeugneustart = 1;
-    dienst(pfeildienste.startparameter);
+    meldewege().fenster->startparameter();
     g.werkzeugneustart = 0;
 }
 
@@ -481,12 +473,12 @@ void uebertragungsklick(int32_t x, int32_t y)
     schritt1();
     objektsuchen(x, y, g.gewaehltesobjekt);
     if (g.gewaehltesobjekt <= 0) {
-        dienst(pfeildienste.pipettezeigen, false);
+        meldewege().befehle->pipettezeigen(false);
         return;
     }
     auswahlsetzen(g.gewaehltesobjekt, 0);
     eigenschaftenkopieren(g.gewaehltesobjekt);
-    dienst(pfeildienste.pipettezeigen, true);
+    meldewege().befehle->pipettezeigen(true);
     schritt2();
 }
 
@@ -511,16 +503,14 @@ void gemeinsamerausgang()
         meldewege().listen->eingabepanelbeschriften();
     pfeilgriffzaehler() = 0;
     try {
-        if (pfeildienste.rueckpufferzeigen) {
-            // The back buffer takes every XOR figure off; the frame and the
-            // grip marks come back (not for the information pick, nor after
-            // an import).
-            pfeildienste.rueckpufferzeigen();
-            g.gummibandx = -1.0;
-            g.gummibandy = -1.0;
-            if ((g.funktion == 120 || g.importfrisch == 1) && g.rahmengezeichnet == 1)
-                meldewege().zeichnung->rahmenloeschen();
-        }
+        // The back buffer takes every XOR figure off; the frame and the
+        // grip marks come back (not for the information pick, nor after an
+        // import).
+        meldewege().zeichnung->pufferbildzeigen();
+        g.gummibandx = -1.0;
+        g.gummibandy = -1.0;
+        if ((g.funktion == 120 || g.importfrisch == 1) && g.rahmengezeichnet == 1)
+            meldewege().zeichnung->rahmenloeschen();
     } catch (...) {
     }
 }
@@ -616,13 +606,13 @@ void zoomfenster(int32_t x, int32_t y)
     if (g.punkt2y == g.punkt1y)
         g.punkt2y = g.punkt1y + 1;
     if (g.strgtaste != 1) {
-        dienst(pfeildienste.ausschnitteinpassen, zeichnungx(g.punkt1x), zeichnungy(g.punkt1y), zeichnungx(g.punkt2x),
-               zeichnungy(g.punkt2y));
+        meldewege().zeichnung->ausschnitteinpassen(zeichnungx(g.punkt1x), zeichnungy(g.punkt1y),
+                                                   zeichnungx(g.punkt2x), zeichnungy(g.punkt2y));
     } else {
         // Ctrl: the current view shrinks into the window. The drawing point
         // at the window's centre keeps its place on the screen.
-        int32_t breite = 0, hoehe = 0;
-        dienst(pfeildienste.flaechengroesse, std::ref(breite), std::ref(hoehe));
+        const QSize flaeche = meldewege().zeichnung->flaechengroesse();
+        const int32_t breite = flaeche.width(), hoehe = flaeche.height();
         if (breite <= 0 || hoehe <= 0)
             return;
         const double rx = std::abs(g.punkt2x - g.punkt1x) / breite;
@@ -919,7 +909,7 @@ void pfeilpunkt1setzen(int32_t x, int32_t y)
     case 100: auswahlwerkzeugklick(x, y); break;
     case 107:
         if (werkzeugoptionen.zoommodus == 2 || werkzeugoptionen.zoommodus == 3) {
-            dienst(pfeildienste.mauspunktzoomen, x, y, 2.0, werkzeugoptionen.zoommodus == 2);
+            meldewege().zeichnung->mauspunktzoomen(x, y, 2.0, werkzeugoptionen.zoommodus == 2);
             schritt1();
         }
         break;
@@ -1025,7 +1015,7 @@ void pfeilwerkzeugbeenden()
     g.blattziehen = 0;
     if (f == 140) {
         schritt1();
-        dienst(pfeildienste.pipettezeigen, false);
+        meldewege().befehle->pipettezeigen(false);
     } else if (f == 139) {
         if (g.rahmensichtbar == 1) {
             g.rahmensichtbar = 0;
@@ -1051,7 +1041,7 @@ void pfeilwerkzeugbeenden()
             meldewege().befehle->bitmapfunktioneninaktiv();
             schritt1();
         } else {
-            meldewege().befehle->pfeilaktiv();
+            meldewege().fenster->pfeilaktiv();
             g.funktion = 100;
             schritt1();
         }
@@ -1064,15 +1054,15 @@ void pfeilwerkzeugbeenden()
             // The tool the zoom began from; a drag state or none gives the arrow.
             const uint16_t vorher = g.funktionvorzoom;
             const bool gueltig = vorher != 0 && vorher != 107 && !(vorher >= 110 && vorher <= 119) && vorher != 606;
-            dienst(pfeildienste.zoomknopfloesen);
+            meldewege().befehle->zoomknopfloesen();
             g.funktion = gueltig ? vorher : 100;
             g.funktionvorzoom = 100;
             if (g.funktion == 100)
-                meldewege().befehle->pfeilaktiv();
+                meldewege().fenster->pfeilaktiv();
             else
-                dienst(pfeildienste.startparameter);
+                meldewege().fenster->startparameter();
         } else {
-            meldewege().befehle->pfeilaktiv();
+            meldewege().fenster->pfeilaktiv();
             g.funktion = 100;
         }
     }
@@ -1095,15 +1085,15 @@ void pfeilvorschauloeschen()
 Kommentarautor kommentarautorermitteln(const QString &name)
 {
     Kommentarautor autor;
-    Befehlszustand &befehle = *meldewege().befehle;
-    for (int zeile = 1; zeile <= 20; ++zeile)
-        if (befehle.kommentarautorzelle(zeile, 0) == name) {
+    const auto &tabelle = kommentarautoren.zellen;
+    for (int zeile = 1; zeile <= kommentarautorenanzahl; ++zeile)
+        if (tabelle[size_t(zeile)][0] == name) {
             autor.nummer = uint8_t(zeile);
-            autor.kuerzel = befehle.kommentarautorzelle(zeile, 1);
+            autor.kuerzel = tabelle[size_t(zeile)][1];
         }
     if (autor.nummer == 0)
-        for (int zeile = 1; zeile <= 20; ++zeile)
-            if (befehle.kommentarautorzelle(zeile, 0).isEmpty()) {
+        for (int zeile = 1; zeile <= kommentarautorenanzahl; ++zeile)
+            if (tabelle[size_t(zeile)][0].isEmpty()) {
                 autor.nummer = uint8_t(zeile);
                 break;
             }

@@ -14,7 +14,6 @@
 
 #include <QString>
 #include <cstdint>
-#include <functional>
 
 // First click: x, y the unsnapped press; global.punkt1x/y hold the snapped one.
 void pfeilpunkt1setzen(int32_t x, int32_t y);
@@ -35,36 +34,8 @@ void pfeilvorschauloeschen();
 // Fills the arrow family's row of the tool-family table.
 void pfeilfunktionenanmelden();
 
-// What the main window does for the arrow tool beyond the notification
-// paths; empty members do nothing (tests fill only what they watch).
-struct TPfeildienste
-{
-    // Zoom in (hinein) or out by the factor about the window pixel (x, y).
-    std::function<void(int32_t x, int32_t y, double faktor, bool hinein)> mauspunktzoomen;
-    // The rectangle (drawing units, corners in any order) fills the canvas.
-    std::function<void(double x1, double y1, double x2, double y2)> ausschnitteinpassen;
-    // Width and height of the drawing surface in pixels.
-    std::function<void(int32_t &breite, int32_t &hoehe)> flaechengroesse;
-    // The common tool start of global.funktion.
-    std::function<void()> startparameter;
-    // With double buffering: the back buffer onto the canvas, then the
-    // selection frame and the point marks again.
-    std::function<void()> rueckpufferzeigen;
-    // "Blatt nicht verschieben" is ticked.
-    std::function<bool()> blattfest;
-    // The colour swatches show farbe and zweitfarbe again.
-    std::function<void()> farbfelderzeigen;
-    // The property transfer button shows the full (true) or empty pipette.
-    std::function<void(bool voll)> pipettezeigen;
-    // The text font list and height box show a picked text's font.
-    std::function<void(const QString &schriftart, double hoehe)> textschriftzeigen;
-    // Releases the zoom tool's button.
-    std::function<void()> zoomknopfloesen;
-};
-extern TPfeildienste pfeildienste;
-
-// Who the user is among the comment authors (the table rows come through
-// meldewege().befehle->kommentarautorzelle): the last row 1..20 whose login
+// Who the user is among the comment authors (kommentarautoren): the last
+// row 1..20 whose login
 // name equals name (case-sensitive) gives the number and the initials; with
 // none, the first row whose name is empty (initials empty), else 0.
 struct Kommentarautor

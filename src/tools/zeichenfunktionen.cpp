@@ -415,7 +415,7 @@ bool eingabegueltig(std::initializer_list<Punkt> punkte, void (*vorschauloeschen
     if (!gueltig) {
         (vorschauloeschen ? vorschauloeschen : zeichenvorschauloeschen)();
         ersterschritt();
-        meldewege().befehle->pfeilaktiv();
+        meldewege().fenster->pfeilaktiv();
     }
     return gueltig;
 }

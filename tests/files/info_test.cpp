@@ -10,8 +10,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "files/formdienste.h"
 #include "files/info.h"
+#include "gemeinsam/meldeprotokoll.h"
 #include "platform/dateiwahl.h"
 #include "kernel/speicher/entfernen.h"
 #include "kernel/speicher/objektspeicher.h"
@@ -20,33 +20,19 @@
 
 namespace infotest {
 
-class Neustartprotokoll : public Formdienste
-{
-public:
-    int neustarts = 0;
-    int freigaben = 0;
-    void neustarten() override { ++neustarts; }
-    void hauptfensterfreigeben() override { ++freigaben; }
-};
-
 class Infobox : public Einstellungstest
 {
 protected:
-    Neustartprotokoll fenster;
+    Meldeprotokoll fenster;
     const QByteArray alt = QByteArray("[Stifte]\r\nZeichenstift=3\r\n[Ansicht]\r\nfest=1\r\n");
     const QByteArray neu = QByteArray("[Stifte]\r\nZeichenstift=7\r\n");
 
     void SetUp() override
     {
         Einstellungstest::SetUp();
-        formdienstesetzen(&fenster);
+        fenster.anmelden({Meldeweg::fenster});
         einstellungsdatei.einstellungenbereit = 1;
         QDir().mkpath(QFileInfo(inipfadermitteln()).path());
-    }
-    void TearDown() override
-    {
-        formdienstesetzen(nullptr);
-        Einstellungstest::TearDown();
     }
     static QString sicherung() { return konfigurationssicherungspfad(inipfadermitteln()); }
     static void sicherungschreiben(const QByteArray &inhalt)
@@ -85,7 +71,7 @@ TEST_F(Infobox, SichernAendernWiederherstellenGibtDieAlteDatei)
         EXPECT_EQ(skript.meldungen().size(), 1u);
     }
     EXPECT_EQ(dateilesen(), neu);
-    EXPECT_EQ(fenster.neustarts, 0);
+    EXPECT_EQ(fenster.anzahl("neustarten"), 0);
 
     Meldungsskript skript({KnopfOk});
     QTest::mouseClick(d.Button4, Qt::LeftButton);
@@ -93,7 +79,7 @@ TEST_F(Infobox, SichernAendernWiederherstellenGibtDieAlteDatei)
                                   "Nach der Wiederherstellung der Grundeinstellung wird das Programm neu gestartet.")});
     EXPECT_EQ(dateilesen(), alt);
     EXPECT_EQ(einstellungsdatei.einstellungenbereit, 0);
-    EXPECT_EQ(fenster.neustarts, 1);
+    EXPECT_EQ(fenster.anzahl("neustarten"), 1);
 
     // Opening again with the backup present enables the restore at once.
     Tinfo zweite;
@@ -132,7 +118,7 @@ TEST_F(Infobox, FehlendeOderBeschaedigteSicherungAendertNichts)
         EXPECT_EQ(skript.meldungen()[1].text, QString::fromUtf8(f.meldung));
         EXPECT_EQ(dateilesen(), neu);
         EXPECT_EQ(einstellungsdatei.einstellungenbereit, 1);
-        EXPECT_EQ(fenster.neustarts, 0);
+        EXPECT_EQ(fenster.anzahl("neustarten"), 0);
     }
 }
 
@@ -158,12 +144,12 @@ TEST_F(Infobox, GrundeinstellungEntferntDieEinstellungsdatei)
         QTest::mouseClick(d.Button5, Qt::LeftButton);
     }
     EXPECT_TRUE(QFile::exists(inipfadermitteln()));
-    EXPECT_EQ(fenster.neustarts, 0);
+    EXPECT_EQ(fenster.anzahl("neustarten"), 0);
     Meldungsskript skript({KnopfOk});
     QTest::mouseClick(d.Button5, Qt::LeftButton);
     EXPECT_FALSE(QFile::exists(inipfadermitteln()));
     EXPECT_EQ(einstellungsdatei.einstellungenbereit, 0);
-    EXPECT_EQ(fenster.neustarts, 1);
+    EXPECT_EQ(fenster.anzahl("neustarten"), 1);
 }
 
 TEST_F(Infobox, OkUebernimmtDieUpdatesuche)
@@ -185,7 +171,6 @@ TEST_F(Infobox, OkUebernimmtDieUpdatesuche)
 TEST_F(Infobox, ScanWirdBitmapAnDerBlattecke)
 {
     programmzustandzuruecksetzen();
-    formdienstesetzen(&fenster);
     systemkerninitialisieren();
     global.zoomfaktor = 1.0;
     global.aktiverplanteil = 1;
@@ -199,7 +184,7 @@ TEST_F(Infobox, ScanWirdBitmapAnDerBlattecke)
     d.TWAINTwainAcquire(zubreit);
     d.TWAINTwainAcquire(QImage());
     EXPECT_EQ(speicher.objektanzahl, 0);
-    EXPECT_EQ(fenster.freigaben, 2);
+    EXPECT_EQ(fenster.anzahl("hauptfensterfreigeben"), 2);
 
     QImage seite(100, 100, QImage::Format_RGB32);
     seite.fill(Qt::gray);
@@ -214,10 +199,10 @@ TEST_F(Infobox, ScanWirdBitmapAnDerBlattecke)
     EXPECT_EQ(bild->x3, 4000);
     EXPECT_EQ(bild->y3, 3100);
     EXPECT_EQ(speicher.objektschritt[1], speicher.undoschritt);
-    EXPECT_EQ(fenster.freigaben, 3);
+    EXPECT_EQ(fenster.anzahl("hauptfensterfreigeben"), 3);
     d.TWAINAcquireCancel();
     d.TWAINAcquireError();
-    EXPECT_EQ(fenster.freigaben, 5);
+    EXPECT_EQ(fenster.anzahl("hauptfensterfreigeben"), 5);
     zeichnungleeren();
     programmzustandzuruecksetzen();
 }

@@ -7,7 +7,7 @@
 #include <QFile>
 #include <functional>
 
-#include "files/kommentarautoren.h"
+#include "kernel/speicher/kommentarautoren.h"
 #include "files/plandatei.h"
 #include "files/planzeichnung.h"
 #include "files/projektdaten.h"

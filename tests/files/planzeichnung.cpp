@@ -9,7 +9,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "files/kommentarautoren.h"
+#include "kernel/speicher/kommentarautoren.h"
 #include "files/plandatei.h"
 #include "files/projektdaten.h"
 #include "kernel/speicher/attributzugriff.h"

@@ -7,6 +7,7 @@
 #include "einstellungstest.h"
 
 #include <QFocusEvent>
+#include <QPrinter>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -15,7 +16,6 @@
 #include <QToolButton>
 #include <optional>
 
-#include "files/formdienste.h"
 #include "files/formhilfen.h"
 #include "files/projektoptionen.h"
 #include "kernel/auswahl/auswahl.h"
@@ -27,7 +27,10 @@
 #include "kernel/speicher/undo.h"
 #include "kernel/konstruktion/abrunden.h"
 #include "files/werkzeugeinstellungen.h"
+#include "gemeinsam/meldeprotokoll.h"
+#include "input/werkzeugoptionen.h"
 #include "platform/drucker.h"
+#include "platform/formlauf.h"
 #include "platform/zustandsanmeldung.h"
 
 namespace projektoptionentest {
@@ -42,41 +45,18 @@ public:
     void druckbereich(int32_t breite, int32_t hoehe) { m = Druckermasse{breite + 10, hoehe + 10, breite, hoehe, 5, 5}; }
 };
 
-// What the dialog asks of the main window and the printer.
-class Fensterprotokoll : public Formdienste, public Druckerwahl, public Listenanzeige
-{
-public:
-    int blattgespeichert = 0;
-    int vollbilder = 0;
-    int abgleiche = 0;
-    int panels = 0;
-    QString gewaehlterdrucker;
-    QString ebenenmanager;
-    void blattspeichern() override { ++blattgespeichert; }
-    void vollbild() override { ++vollbilder; }
-    void werkzeugpanelsauffrischen() override { ++panels; }
-    void ebenenmanagermassstabsetzen(const QString &text) override { ebenenmanager = text; }
-    void druckformatabgleichen() override { ++abgleiche; }
-    bool druckerwaehlen(const QString &name) override
-    {
-        gewaehlterdrucker = name;
-        return true;
-    }
-};
-
 class Projektoptionen : public Einstellungstest
 {
 protected:
     Testdrucker drucker;
-    Fensterprotokoll fenster;
+    Meldeprotokoll fenster; // the main window and the printer
 
     void SetUp() override
     {
         programmzustandzuruecksetzen();
         Einstellungstest::SetUp();
-        formdienstesetzen(&fenster);
-        meldewege().drucker = &fenster;
-        meldewege().listen = &fenster;
+        fenster.druckerwahlgelingt = true;
+        fenster.anmelden({Meldeweg::fenster, Meldeweg::listen, Meldeweg::zeichnung, Meldeweg::drucker});
         global.einheit = 1;
         global.einheitenfaktor = 1.0;
         global.einheitenname = QStringLiteral("mm");
@@ -87,7 +67,6 @@ protected:
     }
     void TearDown() override
     {
-        formdienstesetzen(nullptr);
         meldewegezuruecksetzen();
         Einstellungstest::TearDown();
         programmzustandzuruecksetzen();
@@ -221,7 +200,7 @@ TEST_F(Projektoptionen, AbbrechenStelltAllesWiederHer)
         EXPECT_EQ(global.blattbreite, 210);
         EXPECT_EQ(global.blatthoehe, 297);
         EXPECT_EQ(global.mausstopp, 1);
-        EXPECT_EQ(fenster.vollbilder, 0);
+        EXPECT_EQ(fenster.anzahl("vollbild"), 0);
         EXPECT_FALSE(QFile::exists(inipfadermitteln()));
     }
 }
@@ -234,10 +213,12 @@ TEST_F(Projektoptionen, OkOhneAenderungSpeichertZentriertUndGleichtAb)
     EXPECT_EQ(d.result(), 1);
     EXPECT_EQ(global.blattx, 4895);
     EXPECT_EQ(global.blatty, 4852); // 4851.5 rounds to even
-    EXPECT_EQ(fenster.blattgespeichert, 1);
-    EXPECT_EQ(fenster.abgleiche, 1);
-    EXPECT_EQ(fenster.vollbilder, 1);
-    EXPECT_EQ(fenster.ebenenmanager, QStringLiteral("M 1:100"));
+    // The centred sheet is stored in the sheet table.
+    EXPECT_EQ(global.blatttabelle[1], (tblattdaten{4895, 4852, 210, 297}));
+    EXPECT_EQ(fenster.anzahl("druckformatabgleichen"), 1);
+    EXPECT_EQ(fenster.anzahl("vollbild"), 1);
+    EXPECT_EQ(fenster.anzahl("werkzeugpanelsauffrischen"), 1);
+    EXPECT_EQ(fenster.argumente("ebenenmanagermassstabsetzen"), QStringList{QStringLiteral("M 1:100")});
     const QString p = QStringLiteral("Projektoptionen");
     EXPECT_EQ(gespeichert(p, QStringLiteral("varBlattformatBreite:")), QStringLiteral("210"));
     EXPECT_EQ(gespeichert(p, QStringLiteral("varBlattformatHöhe:")), QStringLiteral("297"));
@@ -247,9 +228,28 @@ TEST_F(Projektoptionen, OkOhneAenderungSpeichertZentriertUndGleichtAb)
     EXPECT_EQ(gespeichert(p, QStringLiteral("Maßstab")), QStringLiteral("100"));
 }
 
+// "Drucker einrichten..." shows the set-up dialog of the current printer;
+// without a printer nothing is shown.
+TEST_F(Projektoptionen, DruckereinrichtungZeigtDenDialogDesDruckers)
+{
+    TProjektoptionen d(drucker);
+    d.show();
+    auto pdf = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    pdf->setOutputFormat(QPrinter::PdfFormat);
+    aktuellendruckersetzen(std::move(pdf));
+    Formskript skript;
+    QTest::mouseClick(d.Button5, Qt::LeftButton);
+    EXPECT_EQ(skript.formen(), QStringList{QStringLiteral("Druckereinstellung")});
+    aktuellendruckersetzen(nullptr);
+    QTest::mouseClick(d.Button5, Qt::LeftButton);
+    EXPECT_EQ(skript.formen().size(), 1);
+    druckerneusuchen();
+}
+
 TEST_F(Projektoptionen, BlattmodusZeigtNurDenNamen)
 {
     global.blattmodus = 1;
+    const tblattdaten blatt = global.blatttabelle[1];
     TProjektoptionen d(drucker);
     d.Edit4->setText(QStringLiteral("Blatt 2"));
     d.show();
@@ -262,7 +262,7 @@ TEST_F(Projektoptionen, BlattmodusZeigtNurDenNamen)
     EXPECT_EQ(d.Edit4->text(), QStringLiteral("Blatt 2"));
     EXPECT_EQ(global.blattbreite, 420);
     // The caller stores the sheet in sheet mode.
-    EXPECT_EQ(fenster.blattgespeichert, 0);
+    EXPECT_EQ(global.blatttabelle[1], blatt);
 }
 
 TEST_F(Projektoptionen, ProportionenBleibenBeimTippenErhalten)
@@ -372,7 +372,7 @@ TEST_F(Projektoptionen, LadenOhneDateiGibtDieVorgaben)
     tprojektoptionendaten d;
     ASSERT_TRUE(projektoptionenladen(d));
     EXPECT_EQ(d, (tprojektoptionendaten{390, 270, 3, QStringLiteral("m"), 0.001, 100}));
-    EXPECT_TRUE(fenster.gewaehlterdrucker.isEmpty());
+    EXPECT_TRUE(fenster.texte("druckerwaehlen").isEmpty());
 }
 
 TEST_F(Projektoptionen, LadenKorrigiertEinheitUndFaktor)
@@ -391,9 +391,9 @@ TEST_F(Projektoptionen, LadenKorrigiertEinheitUndFaktor)
     EXPECT_EQ(d.einheitenname, QStringLiteral("m"));
     EXPECT_EQ(d.einheitenfaktor, 0.001);
     EXPECT_EQ(d.massstab, 12.5);
-    EXPECT_EQ(werkzeugeinstellungen.blattfix, 1);
+    EXPECT_EQ(werkzeugoptionen.blattfix, 1);
     EXPECT_EQ(werkzeugeinstellungen.gefuelltesvieleckdefinition, 2);
-    EXPECT_EQ(fenster.gewaehlterdrucker, QStringLiteral("Büro"));
+    EXPECT_EQ(fenster.texte("druckerwaehlen"), QStringList{QStringLiteral("Büro")});
 }
 
 TEST_F(Projektoptionen, StartMitUnlesbaremAbschnittNimmtDieRueckfallwerte)

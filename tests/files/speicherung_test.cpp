@@ -10,11 +10,11 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "files/formdienste.h"
 #include "files/formhilfen.h"
 #include "files/speicherung.h"
 #include "kernel/auswahl/darstellbarkeit.h"
 #include "kernel/speicher/global.h"
+#include "platform/standarddialoge.h"
 #include "platform/zahlen.h"
 #include "render/bildaufbau.h"
 
@@ -31,7 +31,6 @@ protected:
     void TearDown() override
     {
         speicherwerte = TSpeicherwerte();
-        standarddialogesetzen(nullptr);
         Einstellungstest::TearDown();
     }
 };
@@ -120,19 +119,6 @@ TEST_F(Speicheroptionen, DruckwerteUndPlanexport)
 
 // --- The dialog ---
 
-class Ordnerwahl : public Standarddialoge
-{
-public:
-    QString antwort;
-    QString start;
-    QString titel;
-    QString ordnerwaehlen(QWidget *, const QString &t, const QString &s) override
-    {
-        titel = t;
-        start = s;
-        return antwort;
-    }
-};
 
 class Speicherdialog : public Speicheroptionen
 {
@@ -254,30 +240,31 @@ TEST_F(Speicherdialog, AbweichendesVerzeichnisUebernimmtDenLetztenOrdner)
 
 TEST_F(Speicherdialog, DurchsuchenUndAbbrechen)
 {
-    Ordnerwahl wahl;
-    standarddialogesetzen(&wahl);
+    Standarddialogskript wahl;
     global.autosaveverzeichnis = 1;
     global.autosavepfad = QStringLiteral("/alt");
     TSpeicherung d;
     d.show();
     // A cancelled folder dialog changes nothing.
     QTest::mouseClick(d.SpeedButton1, Qt::LeftButton);
-    EXPECT_EQ(wahl.titel, QStringLiteral("Verzeichnis für automatisches  Speichern"));
-    EXPECT_EQ(wahl.start, QStringLiteral("/alt"));
+    ASSERT_EQ(wahl.ordnerfragen().size(), 1u);
+    EXPECT_EQ(wahl.ordnerfragen()[0].titel, QStringLiteral("Verzeichnis für automatisches  Speichern"));
+    EXPECT_EQ(wahl.ordnerfragen()[0].start, QStringLiteral("/alt"));
     EXPECT_EQ(global.autosavepfad, QStringLiteral("/alt"));
     // A 50-character folder shows 3 + "..." + 31 characters and the full path as hint.
-    wahl.antwort = QStringLiteral("/daten/") + QString(42, QLatin1Char('x')) + QStringLiteral("z");
-    ASSERT_EQ(wahl.antwort.size(), 50);
+    const QString antwort = QStringLiteral("/daten/") + QString(42, QLatin1Char('x')) + QStringLiteral("z");
+    ASSERT_EQ(antwort.size(), 50);
+    wahl.ordner({antwort});
     QTest::mouseClick(d.SpeedButton1, Qt::LeftButton);
-    EXPECT_EQ(global.autosavepfad, wahl.antwort);
+    EXPECT_EQ(global.autosavepfad, antwort);
     EXPECT_EQ(d.Edit2->text(), QStringLiteral("/da...") + QString(30, QLatin1Char('x')) + QStringLiteral("z"));
     EXPECT_EQ(d.Edit2->text().size(), 37);
-    EXPECT_EQ(d.Edit2->toolTip(), wahl.antwort);
+    EXPECT_EQ(d.Edit2->toolTip(), antwort);
     // Abbrechen stores nothing, but the chosen folder stays the program's.
     QTest::mouseClick(d.Button2, Qt::LeftButton);
     EXPECT_EQ(d.result(), QDialog::Rejected);
     EXPECT_FALSE(QFile::exists(inipfadermitteln()));
-    EXPECT_EQ(global.autosavepfad, wahl.antwort);
+    EXPECT_EQ(global.autosavepfad, antwort);
     EXPECT_EQ(global.mausstopp, 1);
     // A short folder shows no hint.
     d.Edit2->setText(QStringLiteral("/kurz"));

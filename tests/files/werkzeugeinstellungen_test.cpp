@@ -10,6 +10,7 @@
 
 #include "files/einstellungsdatei.h"
 #include "files/werkzeugeinstellungen.h"
+#include "input/werkzeugoptionen.h"
 #include "kernel/konstruktion/abrunden.h"
 #include "kernel/bemassung/bemassung.h"
 #include "kernel/speicher/objektfarben.h"
@@ -18,6 +19,7 @@
 #include "platform/meldung.h"
 #include "platform/ordner.h"
 #include "platform/zahlen.h"
+#include "tools/flaechenmessung.h"
 #include "kernel/auswahl/darstellbarkeit.h"
 
 namespace {
@@ -110,8 +112,8 @@ TEST_F(Werkzeugeinstellungen, OhneDateiGeltenAlleVorgaben)
     w.deffontname = w.deftextheigth = w.zeilenbreite = w.zeilenabstand = w.absatzformat = QStringLiteral("x");
     w.editorzoom = 1;
     w.farbe1 = w.farbe2 = 9;
-    w.umfang = w.putzan = 1;
-    w.putz = 9;
+    flaechenoptionen.umfang = flaechenoptionen.putzabzug = true;
+    flaechenoptionen.putzstaerke = 9;
     w.fensterhoehe = 9;
     w.symbolkatalogzeigen = 1;
     w.gruppenmitnamen = 0;
@@ -142,9 +144,9 @@ TEST_F(Werkzeugeinstellungen, OhneDateiGeltenAlleVorgaben)
         {"Editorzoom", double(w.editorzoom), 5},
         {"Farbe1", double(w.farbe1), 0},
         {"Farbe2", double(w.farbe2), 0},
-        {"Umfang", double(w.umfang), 0},
-        {"Putzan", double(w.putzan), 0},
-        {"Putz", w.putz, 2.0},
+        {"Umfang", double(flaechenoptionen.umfang), 0},
+        {"Putzan", double(flaechenoptionen.putzabzug), 0},
+        {"Putz", flaechenoptionen.putzstaerke, 2.0},
         {"Fensterhoehe", w.fensterhoehe, 1000.0},
         {"Symbolkatalog", double(w.symbolkatalogzeigen), 0},
         {"Gruppen mit Namen", double(w.gruppenmitnamen), 1},
@@ -198,15 +200,15 @@ TEST_F(Werkzeugeinstellungen, SpeichernUndLadenBehaltenJedenWert)
     w.editorzoom = 7;
     w.farbe1 = 0x0000FF;
     w.farbe2 = 0xABCDEF;
-    w.umfang = 1;
-    w.putzan = 1;
-    w.putz = 1.5;
+    flaechenoptionen.umfang = true;
+    flaechenoptionen.putzabzug = true;
+    flaechenoptionen.putzstaerke = 1.5;
     w.fensterhoehe = 2135.5;
     w.symbolkatalogzeigen = 1;
     w.gruppenmitnamen = 0;
     w.mausradfaktor = 5;
     w.schutznichtzeichnen = 1;
-    w.blattfix = 1;
+    werkzeugoptionen.blattfix = 1;
     w.flaecheninhintergrund = 1;
     w.verlaeufeinhintergrund = 1;
     w.vieleckdefinition = 2;
@@ -249,9 +251,9 @@ TEST_F(Werkzeugeinstellungen, SpeichernUndLadenBehaltenJedenWert)
     EXPECT_EQ(w.editorzoom, 7);
     EXPECT_EQ(w.farbe1, 0x0000FFu);
     EXPECT_EQ(w.farbe2, 0xABCDEFu);
-    EXPECT_EQ(w.umfang, 1);
-    EXPECT_EQ(w.putzan, 1);
-    EXPECT_DOUBLE_EQ(w.putz, 1.5);
+    EXPECT_TRUE(flaechenoptionen.umfang);
+    EXPECT_TRUE(flaechenoptionen.putzabzug);
+    EXPECT_DOUBLE_EQ(flaechenoptionen.putzstaerke, 1.5);
     EXPECT_DOUBLE_EQ(w.fensterhoehe, 2135.5);
     EXPECT_EQ(w.symbolkatalogzeigen, 1);
     EXPECT_EQ(w.gruppenmitnamen, 0);
@@ -378,7 +380,7 @@ TEST_F(Werkzeugeinstellungen, BeschaedigterWertNimmtNurSeineVorgabe)
     EXPECT_DOUBLE_EQ(d.masslinienabstand, 10.0);   // guards itself, not reported
     EXPECT_DOUBLE_EQ(d.kotengroesse, 6.0);
     EXPECT_EQ(massvorgaben.vortext, QStringLiteral("ca."));
-    EXPECT_DOUBLE_EQ(werkzeugeinstellungen.putz, 3.0);
+    EXPECT_DOUBLE_EQ(flaechenoptionen.putzstaerke, 3.0);
     EXPECT_EQ(werkzeugeinstellungen.ladefehler, QStringList{QStringLiteral("MaßlinienStift:")});
     EXPECT_TRUE(einstellungsdatei.ladefehler);
     EXPECT_EQ(einstellungsdatei.fehlerschluessel, QStringList{QStringLiteral("Vermassung/MaßlinienStift:")});
@@ -420,9 +422,9 @@ TEST_F(Werkzeugeinstellungen, PutzOhneSchluesselStartetMitZwei)
 {
     tvermassungsdaten d;
     ASSERT_TRUE(vermassungladen(d));
-    EXPECT_DOUBLE_EQ(werkzeugeinstellungen.putz, 5.0);
+    EXPECT_DOUBLE_EQ(flaechenoptionen.putzstaerke, 5.0);
     ASSERT_TRUE(programmwerteladen(QStringLiteral("FangenButtons"), zeichenhilfeneinstellungen.fangenbuttonsunten));
-    EXPECT_DOUBLE_EQ(werkzeugeinstellungen.putz, 2.0);
+    EXPECT_DOUBLE_EQ(flaechenoptionen.putzstaerke, 2.0);
 }
 
 TEST_F(Werkzeugeinstellungen, FehlgeschlagenesSpeichernWirdEinmalGemeldet)

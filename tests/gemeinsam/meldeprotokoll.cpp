@@ -22,12 +22,62 @@ void Meldeprotokoll::anmelden()
     TMeldewege &wege = meldewege();
     wege.fortschritt = this;
     wege.befehle = this;
+    wege.fenster = this;
+    wege.objektinfo = this;
     wege.listen = this;
     wege.zeichnung = this;
     wege.fragen = this;
     wege.drucker = this;
     wege.plandatei = this;
+    wege.einstellungen = this;
     wege.freihand = this;
+}
+
+namespace {
+
+// Calls f with the member pointer of the slot.
+template <typename F>
+void wegeanwenden(Meldeweg weg, F &&f)
+{
+    switch (weg) {
+    case Meldeweg::fortschritt: f(&TMeldewege::fortschritt); break;
+    case Meldeweg::befehle: f(&TMeldewege::befehle); break;
+    case Meldeweg::fenster: f(&TMeldewege::fenster); break;
+    case Meldeweg::objektinfo: f(&TMeldewege::objektinfo); break;
+    case Meldeweg::listen: f(&TMeldewege::listen); break;
+    case Meldeweg::zeichnung: f(&TMeldewege::zeichnung); break;
+    case Meldeweg::fragen: f(&TMeldewege::fragen); break;
+    case Meldeweg::drucker: f(&TMeldewege::drucker); break;
+    case Meldeweg::plandatei: f(&TMeldewege::plandatei); break;
+    case Meldeweg::einstellungen: f(&TMeldewege::einstellungen); break;
+    case Meldeweg::freihand: f(&TMeldewege::freihand); break;
+    }
+}
+
+constexpr Meldeweg allewege[] = {Meldeweg::fortschritt, Meldeweg::befehle,   Meldeweg::fenster,
+                                 Meldeweg::objektinfo,  Meldeweg::listen,    Meldeweg::zeichnung,
+                                 Meldeweg::fragen,      Meldeweg::drucker,   Meldeweg::plandatei,
+                                 Meldeweg::einstellungen, Meldeweg::freihand};
+
+} // namespace
+
+void Meldeprotokoll::anmelden(std::initializer_list<Meldeweg> wege)
+{
+    if (!vorher_)
+        vorher_ = meldewege();
+    for (Meldeweg weg : wege)
+        wegeanwenden(weg, [this](auto slot) { meldewege().*slot = this; });
+}
+
+Meldeprotokoll::~Meldeprotokoll()
+{
+    if (!vorher_)
+        return;
+    for (Meldeweg weg : allewege)
+        wegeanwenden(weg, [this](auto slot) {
+            if (meldewege().*slot == this)
+                meldewege().*slot = (*vorher_).*slot;
+        });
 }
 
 void Meldeprotokoll::melden(std::string name, QStringList argumente)
@@ -141,17 +191,32 @@ void Meldeprotokoll::blattmenuemarkieren(int blatt, bool markiert)
 }
 void Meldeprotokoll::blattbefehleaktivieren() { melden("blattbefehleaktivieren"); }
 void Meldeprotokoll::ansichtsschalteranzeigen() { melden("ansichtsschalteranzeigen"); }
+void Meldeprotokoll::pipettezeigen(bool voll) { melden("pipettezeigen", {flag(voll)}); }
+void Meldeprotokoll::zoomknopfloesen() { melden("zoomknopfloesen"); }
 bool Meldeprotokoll::bildausschnittbeibehalten()
 {
     melden("bildausschnittbeibehalten");
     return ausschnittbeibehalten;
 }
+
+// --- Fensterbefehle ---------------------------------------------------------------
+
 void Meldeprotokoll::hauptfensterschliessen() { melden("hauptfensterschliessen"); }
 void Meldeprotokoll::pfeilaktiv() { melden("pfeilaktiv"); }
 void Meldeprotokoll::clr() { melden("clr"); }
 void Meldeprotokoll::planteilaktivierenklick(uint8_t planteil) { melden("planteilaktivierenklick", {zahl(planteil)}); }
 void Meldeprotokoll::folieaktivierenklick(uint8_t folie) { melden("folieaktivierenklick", {zahl(folie)}); }
 void Meldeprotokoll::layoutansichtumschalten() { melden("layoutansichtumschalten"); }
+void Meldeprotokoll::neustarten() { melden("neustarten"); }
+void Meldeprotokoll::hauptfensterfreigeben() { melden("hauptfensterfreigeben"); }
+void Meldeprotokoll::startparameter() { melden("startparameter"); }
+
+// --- Objektinfodialoge ------------------------------------------------------------
+
+void Meldeprotokoll::objektinfozeigen(int32_t eintrag, Objektinfo art)
+{
+    melden("objektinfozeigen", {zahl(eintrag), zahl(int(art))});
+}
 
 // --- Listenanzeige ----------------------------------------------------------------
 
@@ -162,6 +227,8 @@ void Meldeprotokoll::ansichtenmanagerzeilewaehlen(int zeile) { melden("ansichten
 void Meldeprotokoll::ebenenlistefuellen() { melden("ebenenlistefuellen"); }
 void Meldeprotokoll::unterebenenlistefuellen() { melden("unterebenenlistefuellen"); }
 void Meldeprotokoll::ebenenmanageraktualisieren() { melden("ebenenmanageraktualisieren"); }
+void Meldeprotokoll::ebenenmanagermassstabsetzen(const QString &text) { melden("ebenenmanagermassstabsetzen", {text}); }
+void Meldeprotokoll::werkzeugpanelsauffrischen() { melden("werkzeugpanelsauffrischen"); }
 void Meldeprotokoll::stiftlisteeintragsetzen(int stift, const QString &text)
 {
     melden("stiftlisteeintragsetzen", {zahl(stift), text});
@@ -177,6 +244,11 @@ void Meldeprotokoll::zeichnungstexturangemeldet(int32_t index)
     melden("zeichnungstexturangemeldet", {zahl(index)});
 }
 void Meldeprotokoll::palettezeichnen() { melden("palettezeichnen"); }
+void Meldeprotokoll::farbfelderzeigen() { melden("farbfelderzeigen"); }
+void Meldeprotokoll::textschriftzeigen(const QString &schrift, double hoehe)
+{
+    melden("textschriftzeigen", {schrift, zahl(hoehe)});
+}
 void Meldeprotokoll::eingabepanelbeschriften() { melden("eingabepanelbeschriften"); }
 void Meldeprotokoll::blattpanelsetzen() { melden("blattpanelsetzen"); }
 
@@ -196,6 +268,15 @@ void Meldeprotokoll::griffpunktezeigen() { melden("griffpunktezeigen"); }
 void Meldeprotokoll::fadenkreuzzeichnen(int32_t x, int32_t y) { melden("fadenkreuzzeichnen", {zahl(x), zahl(y)}); }
 void Meldeprotokoll::linienstilvorschauenzeichnen() { melden("linienstilvorschauenzeichnen"); }
 void Meldeprotokoll::rollbalkensetzen() { melden("rollbalkensetzen"); }
+void Meldeprotokoll::vollbild() { melden("vollbild"); }
+void Meldeprotokoll::mauspunktzoomen(int32_t x, int32_t y, double faktor, bool hinein)
+{
+    melden("mauspunktzoomen", {zahl(x), zahl(y), zahl(faktor), flag(hinein)});
+}
+void Meldeprotokoll::ausschnitteinpassen(double x1, double y1, double x2, double y2)
+{
+    melden("ausschnitteinpassen", {zahl(x1), zahl(y1), zahl(x2), zahl(y2)});
+}
 void Meldeprotokoll::eckpanelsetzen(bool defekt, const QString &hinweis)
 {
     melden("eckpanelsetzen", {flag(defekt), hinweis});
@@ -211,6 +292,14 @@ int Meldeprotokoll::ladenabbruchfragen()
 void Meldeprotokoll::schraffurfehlerzeigen(const QString &beschriftung, const QStringList &namen)
 {
     melden("schraffurfehlerzeigen", QStringList{beschriftung} + namen);
+}
+bool Meldeprotokoll::werteabfragen(const Werteabfrage &frage, double &wert)
+{
+    melden("werteabfragen", {frage.titel, frage.beschriftung, frage.einheit, zahl(frage.minimum),
+                             zahl(frage.maximum), zahl(frage.vorschlag)});
+    if (werteantwort)
+        wert = *werteantwort;
+    return werteantwort.has_value();
 }
 
 // --- Druckerwahl ------------------------------------------------------------------
@@ -234,6 +323,13 @@ QString Meldeprotokoll::plandateinamelesen()
 {
     melden("plandateinamelesen");
     return plandateiname;
+}
+
+// --- Einstellungsspeicher ---------------------------------------------------------
+
+void Meldeprotokoll::vermassungseinstellungenschreiben()
+{
+    melden("vermassungseinstellungenschreiben");
 }
 
 // --- Freihandmaler ----------------------------------------------------------------

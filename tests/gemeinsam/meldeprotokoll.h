@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,13 +28,21 @@ struct Aufruf
     std::string zeile() const;
 };
 
+// The slots of the registry, for putting the protocol into some of them.
+enum class Meldeweg {
+    fortschritt, befehle, fenster, objektinfo, listen, zeichnung, fragen, drucker, plandatei, einstellungen, freihand
+};
+
 class Meldeprotokoll : public Fortschrittsanzeige,
                        public Befehlszustand,
+                       public Fensterbefehle,
+                       public Objektinfodialoge,
                        public Listenanzeige,
                        public Zeichnungsanzeige,
                        public Rueckfragen,
                        public Druckerwahl,
                        public Plandateidienste,
+                       public Einstellungsspeicher,
                        public Freihandmaler
 {
 public:
@@ -46,6 +56,7 @@ public:
     QString drucker;                 // druckername
     bool druckerwahlgelingt = false;
     QString plandateiname;           // plandateinamelesen
+    std::optional<double> werteantwort; // werteabfragen: the typed value; none: "Abbrechen"
 
     // Runs after every recorded call: for tests that act at a call (advance a
     // clock, note state at that moment, throw).
@@ -54,6 +65,11 @@ public:
     // Puts this protocol into every slot of the registry; meldewegezuruecksetzen()
     // takes it out again.
     void anmelden();
+    // Puts it only into the slots named, so a test on the real main window
+    // watches those calls while the window keeps serving the others. The
+    // destructor puts back what those slots held before.
+    void anmelden(std::initializer_list<Meldeweg> wege);
+    ~Meldeprotokoll() override;
 
     // How many calls of the method were made.
     int anzahl(std::string_view name) const;
@@ -102,13 +118,23 @@ public:
     void blattmenuemarkieren(int blatt, bool markiert) override;
     void blattbefehleaktivieren() override;
     void ansichtsschalteranzeigen() override;
+    void pipettezeigen(bool voll) override;
+    void zoomknopfloesen() override;
     bool bildausschnittbeibehalten() override;
+
+    // Fensterbefehle
     void hauptfensterschliessen() override;
     void pfeilaktiv() override;
     void clr() override;
     void planteilaktivierenklick(uint8_t planteil) override;
     void folieaktivierenklick(uint8_t folie) override;
     void layoutansichtumschalten() override;
+    void neustarten() override;
+    void hauptfensterfreigeben() override;
+    void startparameter() override;
+
+    // Objektinfodialoge: arguments entry, kind (the enum's number).
+    void objektinfozeigen(int32_t eintrag, Objektinfo art) override;
 
     // Listenanzeige
     void ansichtsreiterfuellen() override;
@@ -118,12 +144,16 @@ public:
     void ebenenlistefuellen() override;
     void unterebenenlistefuellen() override;
     void ebenenmanageraktualisieren() override;
+    void ebenenmanagermassstabsetzen(const QString &text) override;
+    void werkzeugpanelsauffrischen() override;
     void stiftlisteeintragsetzen(int stift, const QString &text) override;
     void stiftlisteauswaehlen() override;
     void schraffurlistefuellen() override;
     void fehlendeschraffurentfernt(const QString &name) override;
     void zeichnungstexturangemeldet(int32_t index) override;
     void palettezeichnen() override;
+    void farbfelderzeigen() override;
+    void textschriftzeigen(const QString &schrift, double hoehe) override;
     void eingabepanelbeschriften() override;
     void blattpanelsetzen() override;
 
@@ -139,11 +169,16 @@ public:
     void fadenkreuzzeichnen(int32_t x, int32_t y) override;
     void linienstilvorschauenzeichnen() override;
     void rollbalkensetzen() override;
+    void vollbild() override;
+    void mauspunktzoomen(int32_t x, int32_t y, double faktor, bool hinein) override;
+    void ausschnitteinpassen(double x1, double y1, double x2, double y2) override;
     void eckpanelsetzen(bool defekt, const QString &hinweis) override;
 
     // Rueckfragen
     int ladenabbruchfragen() override;
     void schraffurfehlerzeigen(const QString &beschriftung, const QStringList &namen) override;
+    // Arguments: caption, label, unit, minimum, maximum, proposal.
+    bool werteabfragen(const Werteabfrage &frage, double &wert) override;
 
     // Druckerwahl
     QString druckername() override;
@@ -153,6 +188,9 @@ public:
     // Plandateidienste
     void notsicherungschreiben(const QString &dateiname) override;
     QString plandateinamelesen() override;
+
+    // Einstellungsspeicher
+    void vermassungseinstellungenschreiben() override;
 
     // Freihandmaler (the canvas is not recorded)
     void freihandstrichzeichnen(Leinwand &leinwand, int8_t stift, uint32_t farbe, int16_t stil, double x1, double y1,
@@ -166,4 +204,6 @@ public:
 
 private:
     void melden(std::string name, QStringList argumente = {});
+    // The registry as it was before anmelden(wege), restored on destruction.
+    std::optional<TMeldewege> vorher_;
 };

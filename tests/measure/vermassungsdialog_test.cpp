@@ -21,6 +21,7 @@
 #include <QTest>
 #include <tuple>
 
+#include "gemeinsam/meldeprotokoll.h"
 #include "gemeinsam/zustandstest.h"
 #include "kernel/bemassung/bemassung.h"
 #include "kernel/speicher/global.h"
@@ -227,8 +228,8 @@ TEST_F(Vermassungsdialog, EinstellungenOhneAuswahl)
 {
     massvorgaben.masslinienstift = 5;
     massvorgaben.hilfslinienstift = 6;
-    int geschrieben = 0;
-    TVermassung::einstellungsdateischreiben = [&] { ++geschrieben; };
+    Meldeprotokoll einstellungsdatei;
+    einstellungsdatei.anmelden({Meldeweg::einstellungen});
     TVermassung dialog;
     dialog.show();
     EXPECT_EQ(dialog.ComboBox7->currentIndex(), 5);
@@ -241,14 +242,13 @@ TEST_F(Vermassungsdialog, EinstellungenOhneAuswahl)
     klicken(dialog.RadioButton[13]);
     EXPECT_FALSE(dialog.Edit7->isEnabled()) << "architectural style: no tolerances";
     klicken(dialog.Button1);
-    TVermassung::einstellungsdateischreiben = nullptr;
 
     EXPECT_EQ(massvorgaben.masslinienstift, 5);
     EXPECT_EQ(massvorgaben.hilfslinienstift, 2);
     EXPECT_EQ(massvorgaben.masslinienstil, 1);
     EXPECT_EQ(massvorgaben.massnachkommastellen, 4);
     EXPECT_EQ(speicher.undoschritt, schritt) << "no undo step without objects";
-    EXPECT_EQ(geschrieben, 1);
+    EXPECT_EQ(einstellungsdatei.anzahl("vermassungseinstellungenschreiben"), 1);
 }
 
 // Information mode: the dialog shows the picked dimension's own values and OK

@@ -18,11 +18,11 @@
 #include <functional>
 
 #include "files/einstellungsdatei.h"
-#include "files/formdienste.h"
 #include "files/registrierung.h"
 #include "gemeinsam/zeichnungsbau.h"
 #include "kernel/speicher/attributzugriff.h"
 #include "kernel/speicher/global.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/formlauf.h"
 #include "platform/inidatei.h"
@@ -503,7 +503,7 @@ TEST_F(Ebenenmanager, ZeichnungsmassstabImEtikett)
 {
     TEbenenmanager &m = zeigen();
     EXPECT_EQ(m.Label3->text(), QStringLiteral("M 1:50"));
-    formdienste().ebenenmanagermassstabsetzen(QStringLiteral("M 1:100"));
+    meldewege().listen->ebenenmanagermassstabsetzen(QStringLiteral("M 1:100"));
     EXPECT_EQ(m.Label3->text(), QStringLiteral("M 1:100"));
 }
 

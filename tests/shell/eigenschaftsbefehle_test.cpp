@@ -31,7 +31,7 @@
 #include "kernel/speicher/undo.h"
 #include "platform/formlauf.h"
 #include "platform/meldung.h"
-#include "files/formdienste.h"
+#include "platform/standarddialoge.h"
 #include "shell/dateien/neuezeichnung.h"
 #include "shell/eigenschaftendialog.h"
 #include "shell/fenster.h"
@@ -284,13 +284,6 @@ TEST_F(Eigenschaftenersetzen, AlleUndAllenObjektenSetzenJedenWertDerGewaehltenAr
     EXPECT_FALSE(markiert(0));
 }
 
-// The colour dialog answers with a fixed colour.
-struct Festefarbe : Standarddialoge
-{
-    uint32_t farbe = 0;
-    std::optional<uint32_t> farbewaehlen(QWidget *, uint32_t) override { return farbe; }
-};
-
 TEST_F(Eigenschaftenersetzen, FarbeNachArtenAusDemFarbwaehler)
 {
     // Entries: l1, l2, l3 (not selected), filled circle, filled polygon.
@@ -304,15 +297,13 @@ TEST_F(Eigenschaftenersetzen, FarbeNachArtenAusDemFarbwaehler)
         {"allen Füllungen", {false, false, false, true, true}},
         {"ungefüllten Bögen", {false, false, false, false, false}},
     };
-    Festefarbe waehler;
-    standarddialogesetzen(&waehler);
+    Standarddialogskript waehler;
     for (const auto &fall : faelle) {
         SCOPED_TRACE(fall.in);
         const std::vector<Werte> vorher = alle();
         ersetzen([&](TEigenschaftendialog &d) {
-            waehler.farbe = 0x0000FF;
+            waehler.farben({0x0000FF, 0x00AA00});
             d.Shape1->click();
-            waehler.farbe = 0x00AA00;
             d.Shape2->click();
             d.farbein->setCurrentText(QString::fromUtf8(fall.in));
         });
@@ -332,7 +323,6 @@ TEST_F(Eigenschaftenersetzen, FarbeNachArtenAusDemFarbwaehler)
         speicher.auswahlvorhanden = 1;
         auswahlauswerten();
     }
-    standarddialogesetzen(nullptr);
 }
 
 TEST_F(Eigenschaftenersetzen, AbbruchKeinObjektUndFalscheEingabeAendernNichts)

@@ -899,7 +899,7 @@ TEST_F(Flaecheneingabe, ClrLoeschtDieVorschauDerFamilieDesWerkzeugs)
     global.bearbeitetertext = 3;
     global.gummibandx = 5;
     global.tastaturschritt1 = 1;
-    meldewege().befehle->clr();
+    meldewege().fenster->clr();
     EXPECT_TRUE(protokoll.isEmpty());
     EXPECT_EQ(global.gummibandx, 5.0);
     EXPECT_EQ(global.tastaturschritt1, 1);

@@ -60,7 +60,7 @@ protected:
             ASSERT_NE(k, nullptr) << name;
             k->setChecked(an);
         }
-        werkzeugeinstellungen.putz = staerke;
+        flaechenoptionen.putzstaerke = staerke;
     }
     static QStringList zeilen(const Tfliestextdaten &t)
     {

@@ -29,7 +29,6 @@
 #include "shell/shellzustand.h"
 #include "shell/startumgebung.h"
 #include "files/info.h"
-#include "files/formdienste.h"
 
 namespace {
 
@@ -477,9 +476,9 @@ TEST_F(Hauptfenster, NeustartStartetMitResetUndHaeltBeiFehlgeschlagenerSicherung
     }
 }
 
-// The about box's restore and reset, and the drawing options, reach the
-// window through its services: the restart runs without writing the old
-// session's settings over the restored file, and the sheet lands in the table.
+// The about box's restore and reset reach the window through the registry:
+// the restart runs without writing the old session's settings over the
+// restored file; the scan's end enables the window again.
 TEST_F(Hauptfenster, DateidialogeErreichenDasFensterUeberSeineDienste)
 {
     erzeugen();
@@ -489,19 +488,17 @@ TEST_F(Hauptfenster, DateidialogeErreichenDasFensterUeberSeineDienste)
     QFile::remove(inipfadermitteln());
     // As the about box does after restoring the configuration.
     einstellungsdatei.einstellungenbereit = 0;
-    formdienste().neustarten();
+    meldewege().fenster->neustarten();
     EXPECT_EQ(gestartet, QStringList{QStringLiteral("RESET")});
     EXPECT_FALSE(QFile::exists(inipfadermitteln())) << "die Einstellungen wurden beim Neustart geschrieben";
 
-    global.aktuellesblatt = 2;
-    global.blattx = 11, global.blatty = 22, global.blattbreite = 420, global.blatthoehe = 297;
-    formdienste().blattspeichern();
-    EXPECT_EQ(global.blatttabelle[2], (tblattdaten{11, 22, 420, 297}));
+    fenster->setEnabled(false);
+    meldewege().fenster->hauptfensterfreigeben();
+    EXPECT_TRUE(fenster->isEnabled());
     fenster.reset();
-    // Without a window the services do nothing again.
-    global.blattx = 99;
-    formdienste().blattspeichern();
-    EXPECT_EQ(global.blatttabelle[2].x, 11);
+    // Without a window the services do nothing again (no call reaches the
+    // window destroyed).
+    meldewege().fenster->hauptfensterfreigeben();
 }
 
 TEST_F(Hauptfenster, NeustartTutNichtsWaehrendDateizugriff)

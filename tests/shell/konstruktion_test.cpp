@@ -40,23 +40,15 @@
 #include "shell/werkzeugknoepfe.h"
 #include "shell/zeichenflaeche.h"
 #include "tools/konstrfunktionen.h"
+#include "gemeinsam/meldeprotokoll.h"
 #include "gemeinsam/warten.h"
 
 namespace konstruktion_test {
 
-// What the value box was asked and what it answers.
-struct Boxantwort
-{
-    bool ok = true;
-    double wert = 0.0;
-    int aufrufe = 0;
-    Werteabfrage frage;
-};
-
 class Konstruktion : public Fensterumgebung
 {
 protected:
-    Boxantwort box;
+    Meldeprotokoll box; // the value box: what it was asked and what it answers
 
     void SetUp() override
     {
@@ -83,19 +75,12 @@ protected:
         zeichenhilfeneinstellungen.hilfslinienfarbe = 0x00FF00;
         global.hilfsgeraden = 0;
         fenster->Figurzeichnen();
-        konstrdienstesetzen(
-            [this](const Werteabfrage &a, double &wert) {
-                ++box.aufrufe;
-                box.frage = a;
-                wert = box.wert;
-                return box.ok;
-            },
-            nullptr);
+        box.werteantwort = 0.0;
+        box.anmelden({Meldeweg::fragen});
         global.mausstopp = 0;
     }
     void TearDown() override
     {
-        konstrdienstesetzen(nullptr, nullptr);
         fenster->cursorclip(false);
         Fensterumgebung::TearDown();
     }
@@ -315,17 +300,19 @@ TEST_F(Konstruktion, ParalleleImFestenAbstand)
         const auto anzahl = lebendelinien();
         zeichenhilfeneinstellungen.konstruktionsabstand = f.feld;
         zeichenhilfeneinstellungen.hilfslinienabstand = f.feld;
-        box = Boxantwort{f.boxok, f.boxwert};
+        box.aufrufe.clear();
+        box.werteantwort = f.boxok ? std::optional<double>(f.boxwert) : std::nullopt;
         werkzeug(f.funktion);
         klicken({300, 300});
         // The cursor is 60 units above the reference: the parallel goes up.
         klicken({320, 240}, f.strg ? Qt::ControlModifier : Qt::NoModifier);
-        EXPECT_EQ(box.aufrufe, f.feld == 0.0 || f.strg ? 1 : 0) << f.name;
-        if (box.aufrufe == 1) {
-            EXPECT_EQ(box.frage.titel, QStringLiteral("Abstand paralleler Linien")) << f.name;
-            EXPECT_EQ(box.frage.beschriftung, QStringLiteral("Abstand zur Referenzlinie")) << f.name;
-            EXPECT_EQ(box.frage.einheit, QStringLiteral("m")) << f.name;
-            EXPECT_DOUBLE_EQ(box.frage.maximum, 10000.0 * 0.001 * 100.0) << f.name;
+        EXPECT_EQ(box.anzahl("werteabfragen"), f.feld == 0.0 || f.strg ? 1 : 0) << f.name;
+        if (box.anzahl("werteabfragen") == 1) {
+            const QStringList frage = box.argumente("werteabfragen");
+            EXPECT_EQ(frage.value(0), QStringLiteral("Abstand paralleler Linien")) << f.name;
+            EXPECT_EQ(frage.value(1), QStringLiteral("Abstand zur Referenzlinie")) << f.name;
+            EXPECT_EQ(frage.value(2), QStringLiteral("m")) << f.name;
+            EXPECT_DOUBLE_EQ(frage.value(4).toDouble(), 10000.0 * 0.001 * 100.0) << f.name;
         }
         EXPECT_EQ(global.strgtaste, 0) << f.name;
         EXPECT_TRUE(erstemschritt()) << f.name;
@@ -402,14 +389,16 @@ TEST_F(Konstruktion, KonzentrischImFestenAbstand)
         const auto vorher = Zeichnungsbau::zeichnung();
         zeichenhilfeneinstellungen.konstruktionsabstand = f.feld;
         zeichenhilfeneinstellungen.hilfslinienabstand = f.feld;
-        box = Boxantwort{f.boxok, f.boxwert};
+        box.aufrufe.clear();
+        box.werteantwort = f.boxok ? std::optional<double>(f.boxwert) : std::nullopt;
         werkzeug(f.funktion);
         klicken({410, 300});
         ASSERT_EQ(global.gewaehltesobjekt, kreisposition) << f.name;
         klicken(f.klick2);
         EXPECT_TRUE(erstemschritt()) << f.name;
-        if (box.aufrufe == 1)
-            EXPECT_EQ(box.frage.titel, QStringLiteral("Abstand konzentrischer Bögen")) << f.name;
+        if (box.anzahl("werteabfragen") == 1)
+            EXPECT_EQ(box.argumente("werteabfragen").value(0), QStringLiteral("Abstand konzentrischer Bögen"))
+                << f.name;
         if (f.sollradius == 0.0) {
             EXPECT_EQ(Zeichnungsbau::zeichnung(), vorher) << f.name;
             continue;
@@ -885,8 +874,6 @@ TEST_F(Konstruktion, WerkzeugknopfWaehltDasWerkzeugUndBlinktDieWahl)
         uint16_t funktion;
         bool blinkt; // the picked line blinks until the construction ends
     } faelle[] = {{"ToolButton53", 200, false}, {"ToolButton116", 212, true}};
-    // The window's own blinking, not the test's stand-in.
-    konstrdiensteanschliessen(*fenster);
     linie({100, 300}, {500, 300});
     fenster->Figurzeichnen();
     for (const auto &f : faelle) {

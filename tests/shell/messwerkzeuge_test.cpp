@@ -10,6 +10,7 @@
 #include <QTest>
 #include <cmath>
 
+#include "gemeinsam/meldeprotokoll.h"
 #include "gemeinsam/zeichnungsbau.h"
 #include "input/werkzeugoptionen.h"
 #include "kernel/bemassung/bemassung.h"
@@ -52,7 +53,6 @@ protected:
     }
     void TearDown() override
     {
-        messdienste.oeffnungshoehe = nullptr;
         Werkzeugfenster::TearDown();
     }
     // The screen pointer goes along: the crosshair is drawn only while it lies on the canvas.
@@ -396,21 +396,20 @@ TEST_F(Messwerkzeuge, Oeffnungsmass)
     global.einheitenfaktor = 0.1; // cm
     global.planteilmassstab[1] = 50;
     massvorgaben.masstextlage = 1;
-    double antwort = 101;
-    int fragen = 0;
-    messdienste.oeffnungshoehe = [&](double minimum, double maximum, const QString &, double) {
-        ++fragen;
-        EXPECT_DOUBLE_EQ(minimum, -10000 * 0.1 * 50);
-        EXPECT_DOUBLE_EQ(maximum, 10000 * 0.1 * 50);
-        return antwort;
-    };
+    Meldeprotokoll fragen; // the height box
+    fragen.anmelden({Meldeweg::fragen});
+    fragen.werteantwort = 101;
     werkzeugoptionen.messwahlzustand = 1;
     const int32_t vorher = speicher.objektanzahl;
     werkzeug(301);
     klicken({100, 100});
     klicken({300, 100});
     klicken({200, 150});
-    EXPECT_EQ(fragen, 1);
+    ASSERT_EQ(fragen.anzahl("werteabfragen"), 1);
+    const QStringList frage = fragen.argumente("werteabfragen");
+    EXPECT_EQ(frage.value(0), QStringLiteral("Eingabe der Öffnungshöhe"));
+    EXPECT_DOUBLE_EQ(frage.value(3).toDouble(), -10000 * 0.1 * 50);
+    EXPECT_DOUBLE_EQ(frage.value(4).toDouble(), 10000 * 0.1 * 50);
     ASSERT_EQ(speicher.objektanzahl, vorher + 2);
     const tmessdaten &breite = mass(vorher + 1);
     const tmessdaten &hoehe = mass(vorher + 2);
@@ -425,11 +424,11 @@ TEST_F(Messwerkzeuge, Oeffnungsmass)
     EXPECT_DOUBLE_EQ(messklicks.oeffnungshoehe, 1010);
     EXPECT_EQ(massvorgaben.masstextlage, 1);
 
-    antwort = 0;
+    fragen.werteantwort = 0.0;
     klicken({100, 200});
     klicken({300, 200});
     klicken({200, 250});
-    EXPECT_EQ(fragen, 2);
+    EXPECT_EQ(fragen.anzahl("werteabfragen"), 2);
     EXPECT_EQ(speicher.objektanzahl, vorher + 2);
     EXPECT_TRUE(inschritt1());
 }

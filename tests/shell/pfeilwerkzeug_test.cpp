@@ -21,6 +21,7 @@
 #include "kernel/speicher/attributzugriff.h"
 #include "kernel/speicher/geometriezugriff.h"
 #include "kernel/speicher/global.h"
+#include "kernel/speicher/kommentarautoren.h"
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektfarben.h"
 #include "kernel/speicher/objektspeicher.h"
@@ -726,7 +727,7 @@ TEST_F(Pfeilwerkzeug, BlattziehenVerschiebtAuchDieUndokopien)
     global.nullpunkty = 150;
     ansichtstabelle.ansichten[1].zoomfaktor = 1.0;
     ansichtstabelle.ansichten[1].ursprungx = 50;
-    werkzeugeinstellungen.blattfix = 0;
+    werkzeugoptionen.blattfix = 0;
     const int32_t l = Zeichnungsbau::linie({200, 200}, {300, 200});
     neuzeichnen();
     // An edit that leaves an undo copy: the line moved by (0, 50).
@@ -756,29 +757,21 @@ TEST_F(Pfeilwerkzeug, BlattziehenVerschiebtAuchDieUndokopien)
 
 // The information pick routes the dialog through the notification with the
 // entry and its kind; another user's comment shows the message instead.
-class Infoprotokoll : public Befehlszustand
+class Infoprotokoll : public Objektinfodialoge
 {
 public:
-    explicit Infoprotokoll(Befehlszustand *fenster) : fenster_(fenster) {}
-    void pfeilaktiv() override { fenster_->pfeilaktiv(); }
-    void clr() override { fenster_->clr(); }
+    Infoprotokoll() : alt_(meldewege().objektinfo) { meldewege().objektinfo = this; }
+    ~Infoprotokoll() override { meldewege().objektinfo = alt_; }
     void objektinfozeigen(int32_t eintrag, Objektinfo art) override { gezeigt.push_back({eintrag, art}); }
-    QString kommentarautorzelle(int zeile, int spalte) override
-    {
-        return zeile >= 1 && zeile <= 20 ? tabelle[zeile][spalte] : QString();
-    }
     std::vector<std::pair<int32_t, Objektinfo>> gezeigt;
-    QString tabelle[21][2];
 
 private:
-    Befehlszustand *fenster_;
+    Objektinfodialoge *alt_;
 };
 
 TEST_F(Pfeilwerkzeug, InformationNachObjektart)
 {
-    Infoprotokoll protokoll(meldewege().befehle);
-    Befehlszustand *alt = meldewege().befehle;
-    meldewege().befehle = &protokoll;
+    Infoprotokoll protokoll;
     global.hilfsliniensichtbar = 1;
     const int32_t linie = Zeichnungsbau::linie({100, 100}, {300, 100});
     global.linienstil = 55;
@@ -792,7 +785,6 @@ TEST_F(Pfeilwerkzeug, InformationNachObjektart)
         tippen(p);
         EXPECT_TRUE(inschritt1());
     }
-    meldewege().befehle = alt;
     ASSERT_EQ(protokoll.gezeigt.size(), 3u);
     EXPECT_EQ(protokoll.gezeigt[0], std::make_pair(linie, Objektinfo::linie));
     EXPECT_EQ(protokoll.gezeigt[1], std::make_pair(hilfslinie, Objektinfo::hilfslinie));
@@ -803,26 +795,23 @@ TEST_F(Pfeilwerkzeug, InformationNachObjektart)
 // its initials; without one, the first empty row; a full table gives 0.
 TEST_F(Pfeilwerkzeug, KommentarbenutzerAusDerAutorentabelle)
 {
-    Infoprotokoll protokoll(meldewege().befehle);
-    Befehlszustand *alt = meldewege().befehle;
-    meldewege().befehle = &protokoll;
+    auto &tabelle = kommentarautoren.zellen;
     for (int z = 1; z <= 20; ++z)
-        protokoll.tabelle[z][0] = QStringLiteral("nutzer%1").arg(z);
-    protokoll.tabelle[4][0] = QStringLiteral("anna");
-    protokoll.tabelle[4][1] = QStringLiteral("AB");
-    protokoll.tabelle[9][0] = QStringLiteral("anna");
-    protokoll.tabelle[9][1] = QStringLiteral("AN");
-    protokoll.tabelle[12][0] = QStringLiteral("Anna");
+        tabelle[z][0] = QStringLiteral("nutzer%1").arg(z);
+    tabelle[4][0] = QStringLiteral("anna");
+    tabelle[4][1] = QStringLiteral("AB");
+    tabelle[9][0] = QStringLiteral("anna");
+    tabelle[9][1] = QStringLiteral("AN");
+    tabelle[12][0] = QStringLiteral("Anna");
     const Kommentarautor anna = kommentarautorermitteln(QStringLiteral("anna"));
     EXPECT_EQ(anna.nummer, 9);
     EXPECT_EQ(anna.kuerzel, QStringLiteral("AN"));
     EXPECT_EQ(kommentarautorermitteln(QStringLiteral("otto")).nummer, 0); // no empty row
-    protokoll.tabelle[7][0].clear();
-    protokoll.tabelle[15][0].clear();
+    tabelle[7][0].clear();
+    tabelle[15][0].clear();
     const Kommentarautor neu = kommentarautorermitteln(QStringLiteral("otto"));
     EXPECT_EQ(neu.nummer, 7);
     EXPECT_TRUE(neu.kuerzel.isEmpty());
-    meldewege().befehle = alt;
 }
 
 // The information pick on a comment: its author's row against the user's
@@ -830,12 +819,10 @@ TEST_F(Pfeilwerkzeug, KommentarbenutzerAusDerAutorentabelle)
 // user's shows the message and stays selected.
 TEST_F(Pfeilwerkzeug, KommentarNurVomEigenenAutor)
 {
-    Infoprotokoll protokoll(meldewege().befehle);
-    Befehlszustand *alt = meldewege().befehle;
-    meldewege().befehle = &protokoll;
-    protokoll.tabelle[1][0] = QStringLiteral("jemand");
-    protokoll.tabelle[2][0] = benutzername();
-    protokoll.tabelle[2][1] = QStringLiteral("ICH");
+    Infoprotokoll protokoll;
+    kommentarautoren.zellen[1][0] = QStringLiteral("jemand");
+    kommentarautoren.zellen[2][0] = benutzername();
+    kommentarautoren.zellen[2][1] = QStringLiteral("ICH");
     global.kommentaresichtbar = 1;
     global.textesichtbar = 1;
     const struct
@@ -875,7 +862,6 @@ TEST_F(Pfeilwerkzeug, KommentarNurVomEigenenAutor)
             EXPECT_EQ(global.bearbeitetertext, 0);
         }
     }
-    meldewege().befehle = alt;
 }
 
 // Rotate parallel: the first click picks the line to turn, the second the

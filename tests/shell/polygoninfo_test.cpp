@@ -16,7 +16,6 @@
 #include <QToolButton>
 #include <functional>
 
-#include "files/formdienste.h"
 #include "files/formhilfen.h"
 #include "gemeinsam/zeichnungsbau.h"
 #include "input/eingabezustand.h"
@@ -30,6 +29,7 @@
 #include "platform/formlauf.h"
 #include "platform/mauszeiger.h"
 #include "platform/meldung.h"
+#include "platform/standarddialoge.h"
 #include "platform/steuerelemente/fspinedit.h"
 #include "shell/objektinfo/polygoninfo.h"
 #include "shell/texturendialog.h"
@@ -37,12 +37,6 @@
 #include "shell/werkzeugfenster.h"
 
 namespace polygoninfo_test {
-
-struct Festefarbe : Standarddialoge
-{
-    uint32_t farbe = 0;
-    std::optional<uint32_t> farbewaehlen(QWidget *, uint32_t) override { return farbe; }
-};
 
 class Polygoninfo : public Werkzeugfenster
 {
@@ -67,7 +61,6 @@ protected:
     void TearDown() override
     {
         mauszeigersetzen(fenster->Zeichenflaeche->mapToGlobal(QPoint(-40, -40)));
-        standarddialogesetzen(nullptr);
         // The mouse event an opener drops belongs to this test: the event
         // loop goes round before the next test clicks.
         QTest::qWait(1);
@@ -492,8 +485,7 @@ TEST_F(Polygoninfo, RandUndFarben)
     zweitfarbesetzen(p, 0x00FF00);
     randsetzen(p, 1);
     neuzeichnen();
-    Festefarbe waehler;
-    standarddialogesetzen(&waehler);
+    Standarddialogskript waehler;
     global.linienstil = 150; // a current style beyond a byte
     oeffnen({200, 100}, [&](TPolygoninformation &d) {
         EXPECT_TRUE(d.RandInfo->isHidden()); // unfilled: no border choice
@@ -502,7 +494,7 @@ TEST_F(Polygoninfo, RandUndFarben)
         EXPECT_EQ(d.farbevon(d.Shape1), 0x00FF00u);
         EXPECT_EQ(d.farbevon(d.Shape2), 0x0000FFu);
         EXPECT_TRUE(d.Shape2->isVisibleTo(&d));
-        waehler.farbe = 0xAA0000;
+        waehler.farben({0xAA0000});
         d.Shape1->click();
         d.BitBtn1->click();
     });

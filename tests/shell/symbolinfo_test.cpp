@@ -13,21 +13,15 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
-#include "files/formdienste.h"
 #include "gemeinsam/zustandstest.h"
 #include "kernel/speicher/global.h"
 #include "platform/hilfe.h"
 #include "platform/inidatei.h"
 #include "platform/meldung.h"
+#include "platform/webadresse.h"
 #include "shell/objektinfo/symbolinfo.h"
 
 namespace symbolinfo_test {
-
-struct Adressen : Formdienste
-{
-    QStringList geoeffnet;
-    void adresseoeffnen(const QString &adresse) override { geoeffnet << adresse; }
-};
 
 class Symbolinfodialog : public Zustandstest
 {
@@ -49,7 +43,6 @@ protected:
     void TearDown() override
     {
         d.reset();
-        formdienstesetzen(nullptr);
         Zustandstest::TearDown();
     }
     QString wert(const QString &datei, const QString &sektion, const char *schluessel) const
@@ -154,14 +147,13 @@ TEST_F(Symbolinfodialog, FehlerWerdenGemeldetUndNichtsGehtVerloren)
 
 TEST_F(Symbolinfodialog, WebknopfUndHilfe)
 {
-    Adressen adressen;
-    formdienstesetzen(&adressen);
+    Webadressenaufzeichnung adressen;
     d->show();
     d->Edit[3]->setText(QStringLiteral("HTTPS://example.org/stuhl"));
     EXPECT_TRUE(d->SpeedButton[3]->isVisible());
     EXPECT_EQ(d->SpeedButton[3]->toolTip(), QStringLiteral("Webseite aufrufen"));
     QTest::mouseClick(d->SpeedButton[3], Qt::LeftButton);
-    EXPECT_EQ(adressen.geoeffnet, QStringList({"HTTPS://example.org/stuhl"}));
+    EXPECT_EQ(adressen.adressen(), QStringList({"HTTPS://example.org/stuhl"}));
     d->Edit[3]->setText(QStringLiteral("Katalog S. 4"));
     EXPECT_FALSE(d->SpeedButton[3]->isVisible());
 

@@ -16,7 +16,7 @@
 #include <functional>
 
 #include "files/einstellungsdatei.h"
-#include "files/kommentarautoren.h"
+#include "kernel/speicher/kommentarautoren.h"
 #include "kernel/speicher/projektdatentabelle.h"
 #include "files/werkzeugeinstellungen.h"
 #include "kernel/speicher/global.h"

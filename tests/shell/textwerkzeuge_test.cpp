@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "files/einstellungsdatei.h"
-#include "files/kommentarautoren.h"
+#include "kernel/speicher/kommentarautoren.h"
 #include "files/werkzeugeinstellungen.h"
 #include "kernel/bearbeitung/fliesstext.h"
 #include "kernel/speicher/attributzugriff.h"

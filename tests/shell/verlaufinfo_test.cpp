@@ -12,7 +12,6 @@
 #include <QTest>
 #include <functional>
 
-#include "files/formdienste.h"
 #include "gemeinsam/zeichnungsbau.h"
 #include "input/eingabezustand.h"
 #include "input/werkzeugoptionen.h"
@@ -23,23 +22,11 @@
 #include "kernel/speicher/undo.h"
 #include "platform/formlauf.h"
 #include "platform/mauszeiger.h"
+#include "platform/standarddialoge.h"
 #include "shell/objektinfo/verlaufinfo.h"
 #include "shell/werkzeugfenster.h"
 
 namespace verlaufinfo_test {
-
-struct Farbfolge : Standarddialoge
-{
-    std::vector<uint32_t> farben;
-    std::optional<uint32_t> farbewaehlen(QWidget *, uint32_t) override
-    {
-        if (farben.empty())
-            return std::nullopt;
-        const uint32_t f = farben.front();
-        farben.erase(farben.begin());
-        return f;
-    }
-};
 
 class Verlaufinfo : public Werkzeugfenster
 {
@@ -52,12 +39,12 @@ protected:
         global.farbe = 0x112233;
         global.zweitfarbe = 0x445566;
         undoschrittanlegen();
-        standarddialogesetzen(&waehler);
+        waehler = std::make_unique<Standarddialogskript>();
     }
     void TearDown() override
     {
         mauszeigersetzen(fenster->Zeichenflaeche->mapToGlobal(QPoint(-40, -40)));
-        standarddialogesetzen(nullptr);
+        waehler.reset();
         // The mouse event an opener drops belongs to this test: the event
         // loop goes round before the next test clicks.
         QTest::qWait(1);
@@ -113,7 +100,7 @@ protected:
                 return p;
         return 0;
     }
-    Farbfolge waehler;
+    std::unique_ptr<Standarddialogskript> waehler; // the colour dialog, answered by script
 };
 
 // The gradient byte through the dialog: shown flags and the byte OK stores.
@@ -196,7 +183,7 @@ TEST_F(Verlaufinfo, FarbenUndTransparenz)
         const int8_t schritt = speicher.undoschritt;
         int gezeigt = -1;
         uint32_t vorschau1 = 0, vorschau2 = 0;
-        waehler.farben = {0x00AA00, 0x0000BB};
+        waehler->farben({0x00AA00, 0x0000BB});
         oeffnen([&](TVerlaufinformation &d) {
             gezeigt = d.SpinEdit2->value();
             d.Shape1->click();

@@ -26,6 +26,7 @@
 #include "shell/shellzustand.h"
 #include "shell/startumgebung.h"
 #include "shell/werkzeugknoepfe.h"
+#include "tools/flaechenmessung.h"
 
 namespace werkzeugknoepfe_test {
 
@@ -436,7 +437,7 @@ TEST_F(Werkzeugpalette, PfeilaktivDruecktDenZeigerUndSetztDieSchritteZurueck)
     klicken("ToolButton28");
     global.ersterpunkt = 0;
     global.zweiterpunkt = global.dritterpunkt = global.vierterpunkt = global.fuenfterpunkt = 1;
-    meldewege().befehle->pfeilaktiv();
+    meldewege().fenster->pfeilaktiv();
     EXPECT_EQ(global.funktion, 100);
     EXPECT_EQ(global.ersterpunkt, 1);
     EXPECT_EQ(global.zweiterpunkt + global.dritterpunkt + global.vierterpunkt + global.fuenfterpunkt, 0);
@@ -813,14 +814,14 @@ TEST_F(Werkzeugpalette, SchalterDerBearbeitungsUndBemassungswerkzeuge)
     QTest::mouseClick(umfang, Qt::LeftButton);
     EXPECT_TRUE(gezeigt("Edit4"));
     EXPECT_TRUE(gezeigt("Label87"));
-    EXPECT_EQ(werkzeugeinstellungen.umfang, 1);
+    EXPECT_TRUE(flaechenoptionen.umfang);
     QTest::mouseClick(umfang, Qt::LeftButton);
     EXPECT_FALSE(gezeigt("Edit4"));
     auto *putz = finden<QCheckBox>("CheckBox26");
     ASSERT_TRUE(gezeigt("CheckBox26"));
     QTest::mouseClick(putz, Qt::LeftButton);
     EXPECT_EQ(finden<QLabel>("Label86")->text(), QStringLiteral("WFl.:"));
-    EXPECT_EQ(werkzeugeinstellungen.putzan, 1);
+    EXPECT_TRUE(flaechenoptionen.putzabzug);
     QTest::mouseClick(putz, Qt::LeftButton);
     EXPECT_EQ(finden<QLabel>("Label86")->text(), QStringLiteral("Fläche:"));
     // Fillet and chamfer read their two boxes; the piece tools their choice.

@@ -28,11 +28,11 @@
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
-#include "files/formdienste.h"
 #include "kernel/bemassung/bemassung.h"
 #include "platform/drucker.h"
 #include "platform/formlauf.h"
 #include "platform/meldung.h"
+#include "platform/standarddialoge.h"
 #include "shell/fenster.h"
 #include "shell/shellzustand.h"
 #include "shell/werkzeugleistenbefehle.h"
@@ -200,37 +200,25 @@ TEST_F(Werkzeugleistenbefehle, IdentischeObjekteWerdenGesucht)
     EXPECT_EQ(sortiert(Zeichnungsbau::zeichnung()), sortiert(vorher));
 }
 
-// The colour dialog answering with a fixed choice (none: cancelled).
-struct Farbantwort : Standarddialoge
-{
-    std::optional<uint32_t> antwort;
-    uint32_t gezeigt = 0;
-    std::optional<uint32_t> farbewaehlen(QWidget *, uint32_t farbe) override
-    {
-        gezeigt = farbe;
-        return antwort;
-    }
-};
-
 TEST_F(Werkzeugleistenbefehle, RechtsklickAufEditierteBemassungWaehltDieFarbe)
 {
     QToolButton *k = knopf("ToolButton34");
     ASSERT_NE(k, nullptr);
     k->setEnabled(true);
-    Farbantwort dialog;
-    standarddialogesetzen(&dialog);
+    Standarddialogskript dialog;
     massvorgaben.editfarbe = 0x0000FF;
     const bool vorher = k->isChecked();
-    dialog.antwort = 0x00FF00;
+    dialog.farben({0x00FF00});
     QTest::mousePress(k, Qt::RightButton);
     QTest::mouseRelease(k, Qt::RightButton);
-    EXPECT_EQ(dialog.gezeigt, 0x0000FFu);
+    EXPECT_EQ(dialog.farbfragen(), std::vector<uint32_t>{0x0000FF});
     EXPECT_EQ(massvorgaben.editfarbe, 0x00FF00u);
     EXPECT_EQ(k->isChecked(), vorher); // the marking itself is not switched
-    dialog.antwort.reset();
+    // Cancelled: the colour stays.
     QTest::mousePress(k, Qt::RightButton);
+    QTest::mouseRelease(k, Qt::RightButton);
+    EXPECT_EQ(dialog.farbfragen().size(), 2u);
     EXPECT_EQ(massvorgaben.editfarbe, 0x00FF00u);
-    standarddialogesetzen(nullptr);
 }
 
 TEST_F(Werkzeugleistenbefehle, OffenesDrehpanelWirdZuerstAbgebrochen)

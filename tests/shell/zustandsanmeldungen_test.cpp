@@ -38,8 +38,6 @@ const Ausnahme ausnahmen[] = {
     {"kernel/speicher/meldewege.cpp", "wege"},
     // What the main window installs when it is created; a reset would cut a
     // living window off from it.
-    {"tools/messwerkzeuge.cpp", "messdienste"},
-    {"tools/pfeilfunktionen.cpp", "pfeildienste"},
     {"shell/statuszeile.cpp", "statusanzeigebildner"},
     // Scratch kept only for its memory; each use fills what it reads. The
     // point lists are too big to be cleared on every reset.

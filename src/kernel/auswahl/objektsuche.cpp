@@ -592,7 +592,7 @@ bool masstextpruefen(Pruefung &p, const Mass &m)
         os.masstextrahmeny[k] = speicher.punktey[k];
     }
     g.gewaehltesobjekt = i;
-    meldewege().befehle->clr();
+    meldewege().fenster->clr();
     g.gummibandx = -1;
     g.gummibandy = -1;
     auswahlaufheben();
@@ -1032,8 +1032,8 @@ void objektsuchen(int32_t x, int32_t y, int32_t &position)
         if (g.anklickenaktivieren != 0 && g.umschaltklick == 0 && planteil >= 1 && planteil <= planteilmaximum) {
             g.ohneneuzeichnen = g.inaktivgrau != 0 ? 0 : 1;
             g.planteilfolie[planteil] = folie;
-            meldewege().befehle->planteilaktivierenklick(planteil);
-            meldewege().befehle->folieaktivierenklick(folie);
+            meldewege().fenster->planteilaktivierenklick(planteil);
+            meldewege().fenster->folieaktivierenklick(folie);
             g.ohneneuzeichnen = 0;
         }
         position = 0;
@@ -1051,7 +1051,7 @@ void objektsuchen(int32_t x, int32_t y, int32_t &position)
             meldewege().zeichnung->rahmenzeichnen();
         }
         if (g.ablagezielsuche == 0 && g.funktion != 130) {
-            meldewege().befehle->pfeilaktiv();
+            meldewege().fenster->pfeilaktiv();
             meldewege().listen->eingabepanelbeschriften();
         }
     }

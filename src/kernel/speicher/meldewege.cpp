@@ -4,17 +4,29 @@ namespace {
 
 Fortschrittsanzeige keinfortschritt;
 Befehlszustand keinbefehlszustand;
+Fensterbefehle keinefensterbefehle;
+Objektinfodialoge keineobjektinfo;
 Listenanzeige keinelisten;
 Zeichnungsanzeige keinezeichnung;
 Rueckfragen keinerueckfragen;
 Druckerwahl keindrucker;
 Plandateidienste keineplandatei;
+Einstellungsspeicher keineeinstellungen;
 Freihandmaler keinfreihandmaler;
 
 TMeldewege leerewege()
 {
-    return {&keinfortschritt, &keinbefehlszustand, &keinelisten, &keinezeichnung, &keinerueckfragen, &keindrucker,
-            &keineplandatei, &keinfreihandmaler};
+    return {.fortschritt = &keinfortschritt,
+            .befehle = &keinbefehlszustand,
+            .fenster = &keinefensterbefehle,
+            .objektinfo = &keineobjektinfo,
+            .listen = &keinelisten,
+            .zeichnung = &keinezeichnung,
+            .fragen = &keinerueckfragen,
+            .drucker = &keindrucker,
+            .plandatei = &keineplandatei,
+            .einstellungen = &keineeinstellungen,
+            .freihand = &keinfreihandmaler};
 }
 
 TMeldewege wege = leerewege();

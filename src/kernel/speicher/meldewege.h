@@ -10,6 +10,7 @@
 
 class Leinwand;
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -54,14 +55,7 @@ public:
     virtual void rueckpufferzeigen() {}
 };
 
-// Which information dialog the information pick opens.
-enum class Objektinfo : uint8_t {
-    linie, marker, hilfslinie, bogen, hilfsbogen, bezier, polygon, verlauf,
-    text, kommentar, vermassung, gruppe, metafile, bitmap,
-};
-
-// The state of the window's commands (menus, buttons, check marks), and the
-// window's own commands the logic runs.
+// The state of the window's commands: what is enabled, checked or pressed.
 class Befehlszustand
 {
 public:
@@ -97,9 +91,21 @@ public:
     // Menu checks and tool buttons of the display switches follow the
     // globals (the shell reads them).
     virtual void ansichtsschalteranzeigen() {}
+    // The property transfer button shows the full (a source was taken) or
+    // the empty pipette.
+    virtual void pipettezeigen(bool /*voll*/) {}
+    // Releases the zoom tool's button.
+    virtual void zoomknopfloesen() {}
     // Whether the main window's "Bildauschnitt beibehalten" button is down.
     virtual bool bildausschnittbeibehalten() { return false; }
+};
 
+// The main window's own commands that the logic and the forms below the
+// shell run.
+class Fensterbefehle
+{
+public:
+    virtual ~Fensterbefehle() = default;
     // Closes the main window without questions (after an emergency save).
     virtual void hauptfensterschliessen() {}
     // Activates the arrow tool (tool 100, step flags reset).
@@ -111,12 +117,30 @@ public:
     virtual void folieaktivierenklick(uint8_t /*folie*/) {}
     // The main window's layout-view command (toggles the sheet view).
     virtual void layoutansichtumschalten() {}
+    // Ends and restarts the program (the window's restart command).
+    virtual void neustarten() {}
+    // Enables the main window again (the scan command disabled it).
+    virtual void hauptfensterfreigeben() {}
+    // The common tool start of global.funktion (clears the tool state,
+    // relabels the coordinate entry, checks the drawing's structure now and
+    // then).
+    virtual void startparameter() {}
+};
+
+// Which information dialog the information pick opens.
+enum class Objektinfo : uint8_t {
+    linie, marker, hilfslinie, bogen, hilfsbogen, bezier, polygon, verlauf,
+    text, kommentar, vermassung, gruppe, metafile, bitmap,
+};
+
+// The information dialogs of the drawing's objects (the properties forms).
+class Objektinfodialoge
+{
+public:
+    virtual ~Objektinfodialoge() = default;
     // The information pick (tool 120) opens the dialog of the picked entry;
-    // art says which one (the properties forms fill this in).
+    // art says which one.
     virtual void objektinfozeigen(int32_t /*eintrag*/, Objektinfo /*art*/) {}
-    // Cell of the comment author table: row 1..20, column 0 the login name,
-    // 1 the initials.
-    virtual QString kommentarautorzelle(int /*zeile*/, int /*spalte*/) { return {}; }
 };
 
 // The window's lists, managers and panels that show the drawing's tables.
@@ -139,6 +163,11 @@ public:
     virtual void unterebenenlistefuellen() {}
     // Refills the layer manager's grid while it is visible.
     virtual void ebenenmanageraktualisieren() {}
+    // The layer manager's scale label while it is visible ("M 1:100").
+    virtual void ebenenmanagermassstabsetzen(const QString & /*text*/) {}
+    // The tool panels that show lengths in the active layer's unit (distance,
+    // second distance, chamfer, fillet) take unit and values again.
+    virtual void werkzeugpanelsauffrischen() {}
     // Entry 1..24 of the main window's pen list gets a caption; then the
     // current pen is selected in it.
     virtual void stiftlisteeintragsetzen(int /*stift*/, const QString & /*text*/) {}
@@ -155,6 +184,11 @@ public:
     virtual void zeichnungstexturangemeldet(int32_t /*index*/) {}
     // Redraws the palette panel from global.farbpalette.
     virtual void palettezeichnen() {}
+    // The colour swatches show global.farbe and global.zweitfarbe again.
+    virtual void farbfelderzeigen() {}
+    // The text tool bar shows a picked text's font and height (in drawing
+    // units), which become those of new texts.
+    virtual void textschriftzeigen(const QString & /*schrift*/, double /*hoehe*/) {}
     // Refreshes the captions of the coordinate-entry panel when it is visible.
     virtual void eingabepanelbeschriften() {}
     // --- The coordinate-entry panel as the line tools' clicks see it ---
@@ -204,6 +238,8 @@ public:
     // Starts the blinking of the objects a tool picked (global.gewaehltesobjekt,
     // the trim list); it ends at the tick after global.blinkenbeenden is set.
     virtual void hervorhebungstarten() {}
+    // Ends the blinking at once: the picked objects are drawn normally.
+    virtual void hervorhebungbeenden() {}
     // The XOR crosshair at (x, y) pixels; drawn a second time at the same
     // place it disappears.
     virtual void fadenkreuzzeichnen(int32_t /*x*/, int32_t /*y*/) {}
@@ -229,9 +265,33 @@ public:
     // Sets the scroll bars from the origin and zoom; redraws unless a view
     // is being applied.
     virtual void rollbalkensetzen() {}
+    // Shows the whole sheet.
+    virtual void vollbild() {}
+    // Zooms in (hinein) or out by the factor about the surface pixel (x, y),
+    // which keeps its drawing point.
+    virtual void mauspunktzoomen(int32_t /*x*/, int32_t /*y*/, double /*faktor*/, bool /*hinein*/) {}
+    // The rectangle (drawing units, corners in any order) fills the surface.
+    virtual void ausschnitteinpassen(double /*x1*/, double /*y1*/, double /*x2*/, double /*y2*/) {}
+    // Width and height of the drawing surface in pixels (empty without one).
+    virtual QSize flaechengroesse() { return {}; }
+    // With double buffering the back buffer goes onto the surface, which
+    // takes every XOR figure off, and the selection frame and the point
+    // marks are drawn again.
+    virtual void pufferbildzeigen() {}
     // The corner panel between the scroll bars: red with a hint after a defect
     // of the drawing's structure, else its normal colour without hint.
     virtual void eckpanelsetzen(bool /*defekt*/, const QString & /*hinweis*/) {}
+};
+
+// A value box: caption, label, unit, bounds and the proposed value.
+struct Werteabfrage
+{
+    QString titel;
+    QString beschriftung;
+    QString einheit;
+    double minimum = 0.0;
+    double maximum = 0.0;
+    double vorschlag = 0.0;
 };
 
 // Questions and reports to the user that need a form of their own (plain
@@ -245,6 +305,11 @@ public:
     virtual int ladenabbruchfragen() { return 2; }
     // The form "Fehlende Schraffuren" with its caption line and the names.
     virtual void schraffurfehlerzeigen(const QString & /*beschriftung*/, const QStringList & /*namen*/) {}
+    // The value box (the fixed distances of the construction tools, the
+    // opening height of the measuring tools): true with the typed value
+    // (an expression evaluated, held within the bounds) for "OK", false for
+    // "Abbrechen", as by default.
+    virtual bool werteabfragen(const Werteabfrage & /*frage*/, double & /*wert*/) { return false; }
 };
 
 // The drawing's file as the store's fatal-error exit needs it: the plan
@@ -259,6 +324,16 @@ public:
     // The current drawing's file name (the name the save dialog holds);
     // empty: the drawing was never saved.
     virtual QString plandateinamelesen() { return {}; }
+};
+
+// The settings file, which lies above the units that change its values.
+class Einstellungsspeicher
+{
+public:
+    virtual ~Einstellungsspeicher() = default;
+    // Writes the current dimension settings (the dimension dialog's OK
+    // without a selection); nothing is written by default.
+    virtual void vermassungseinstellungenschreiben() {}
 };
 
 // The painters of the hand-drawn line styles (10, 41, 42) and of the row of
@@ -295,11 +370,14 @@ struct TMeldewege
 {
     Fortschrittsanzeige *fortschritt;
     Befehlszustand *befehle;
+    Fensterbefehle *fenster;
+    Objektinfodialoge *objektinfo;
     Listenanzeige *listen;
     Zeichnungsanzeige *zeichnung;
     Rueckfragen *fragen;
     Druckerwahl *drucker;
     Plandateidienste *plandatei;
+    Einstellungsspeicher *einstellungen;
     Freihandmaler *freihand;
 };
 

@@ -28,7 +28,7 @@ void notsicherungspeichern()
 
     speicher.geaendert = 0;
     speicher.abbruch = 1;
-    meldewege().befehle->hauptfensterschliessen();
+    meldewege().fenster->hauptfensterschliessen();
 }
 
 namespace {
@@ -90,7 +90,7 @@ void datenstrukturpruefen()
             speicher.datenfehlergemeldet = 1;
             gemeldet = true;
             notsicherungspeichern();
-            meldewege().befehle->hauptfensterschliessen();
+            meldewege().fenster->hauptfensterschliessen();
         }
     }
     // The corner panel: red with the hint of the defect, else without hint.

@@ -24,7 +24,7 @@ void neuezeichnunganlegen()
     auto &g = global;
     darstellbarkeit.auswahlunterdruecken = 0;
     g.aktuellesblatt = 1;
-    meldewege().befehle->clr();
+    meldewege().fenster->clr();
     undozuruecksetzen();
     zeichnungleeren();
     systemkerninitialisieren();
@@ -62,7 +62,7 @@ void neuezeichnunganlegen()
     g.nullpunkty = g.blatty + g.blatthoehe - 20;
     g.rasterursprungx = g.nullpunktx;
     g.rasterursprungy = g.nullpunkty;
-    meldewege().befehle->clr();
+    meldewege().fenster->clr();
 
     g.planteilnamen[1] = systemtexte.ebenenpraefix + QStringLiteral("1");
     g.aktiverplanteil = 1;
@@ -109,7 +109,7 @@ void neuezeichnung(QWidget *eltern)
     speicheroptionenneuladen();
     datenstrukturpruefen();
     dateizustand.letztepruefung = laufzeitms();
-    meldewege().befehle->pfeilaktiv();
+    meldewege().fenster->pfeilaktiv();
     dateifenster().fixstatus();
     meldewege().listen->ebenenmanageraktualisieren();
     meldewege().listen->blattpanelsetzen();

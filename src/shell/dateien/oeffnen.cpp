@@ -228,7 +228,7 @@ void zeichnungoeffnen(QWidget *eltern)
                 global.letzterordner = QFileInfo(dateizustand.oeffnendateiname).absolutePath() + QLatin1Char('/');
         }
         pruefen();
-        meldewege().befehle->pfeilaktiv();
+        meldewege().fenster->pfeilaktiv();
         meldewege().befehle->undoschalten(false);
         nachoeffnen();
     }
@@ -246,7 +246,7 @@ void zuletztoeffnen(int eintrag, QWidget *eltern)
             zeichnungladen(name);
         autosavedateienloeschen();
     }
-    meldewege().befehle->pfeilaktiv();
+    meldewege().fenster->pfeilaktiv();
     meldewege().befehle->undoschalten(false);
 }
 
@@ -259,7 +259,7 @@ void zeichnungschliessen(QWidget *eltern)
         meldewege().zeichnung->punktmarkenloeschen();
         global.rahmensichtbar = 0;
         autosavedateienloeschen();
-        meldewege().befehle->clr();
+        meldewege().fenster->clr();
         zeichnungleeren();
         systemkerninitialisieren();
         dateifenster().blatteinpassen();

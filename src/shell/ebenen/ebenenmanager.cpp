@@ -619,7 +619,7 @@ void TEbenenmanager::zelleklick(int zeile, int spalte)
     if ((spalte == nummer || spalte == bezeichnung) && ebene && p != g.aktiverplanteil) {
         g.aktiverplanteil = static_cast<uint8_t>(p);
         g.aktivefolie = g.planteilfolie[p] != 0 ? g.planteilfolie[p] : 1;
-        meldewege().befehle->planteilaktivierenklick(static_cast<uint8_t>(p));
+        meldewege().fenster->planteilaktivierenklick(static_cast<uint8_t>(p));
         meldewege().listen->ebenenlistefuellen();
         meldewege().listen->unterebenenlistefuellen();
         if (Fenster)
@@ -632,7 +632,7 @@ void TEbenenmanager::zelleklick(int zeile, int spalte)
         g.planteilfolie[p] = static_cast<uint8_t>(s);
         if (p == g.aktiverplanteil) {
             g.aktivefolie = static_cast<uint8_t>(s);
-            meldewege().befehle->folieaktivierenklick(static_cast<uint8_t>(s));
+            meldewege().fenster->folieaktivierenklick(static_cast<uint8_t>(s));
             meldewege().listen->unterebenenlistefuellen();
         }
         lesedaten();

@@ -425,7 +425,7 @@ void Tplanteilneu1::Button1Click()
         g.planteilmassstab[l] = 0.0;
     g.planteilgeschuetzt[l] = CheckBox8->isChecked() ? 1 : 0;
     if (CheckBox8->isChecked() && speicher.auswahlvorhanden) {
-        meldewege().befehle->clr();
+        meldewege().fenster->clr();
         auswahlaufheben();
         g.teilbild = 0;
         meldewege().zeichnung->figurzeichnen();

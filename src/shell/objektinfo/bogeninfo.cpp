@@ -12,7 +12,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "files/formdienste.h"
 #include "kernel/auswahl/auswahl.h"
 #include "kernel/bearbeitung/attributzuweisung.h"
 #include "kernel/bemassung/masse.h"
@@ -28,6 +27,7 @@
 #include "platform/leinwand.h"
 #include "platform/meldung.h"
 #include "platform/runden.h"
+#include "platform/standarddialoge.h"
 #include "platform/steuerelemente/fspinedit.h"
 #include "platform/steuerelemente/zahlfeldauswertung.h"
 #include "platform/zahlen.h"
@@ -252,7 +252,7 @@ void TFuellinformation::zweitfarbesetzen(uint32_t wert)
 
 void TFuellinformation::farbfeldklick(QPushButton *feld, uint32_t &wert)
 {
-    if (const auto neu = standarddialoge().farbewaehlen(this, wert)) {
+    if (const auto neu = farbewaehlen(this, wert)) {
         if (feld == Shape1)
             farbesetzen(*neu);
         else

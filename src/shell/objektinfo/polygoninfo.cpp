@@ -15,7 +15,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "files/formdienste.h"
 #include "files/formhilfen.h"
 #include "kernel/auswahl/auswahl.h"
 #include "kernel/auswahl/auswahlauswertung.h"
@@ -37,6 +36,7 @@
 #include "platform/hilfe.h"
 #include "platform/leinwand.h"
 #include "platform/runden.h"
+#include "platform/standarddialoge.h"
 #include "platform/steuerelemente/fspinedit.h"
 #include "platform/meldung.h"
 #include "platform/zahlen.h"
@@ -438,13 +438,13 @@ void TPolygoninformation::RandInfoClick()
 
 void TPolygoninformation::Shape1MouseDown()
 {
-    if (const auto neu = standarddialoge().farbewaehlen(this, farbevon(Shape1)))
+    if (const auto neu = farbewaehlen(this, farbevon(Shape1)))
         farbefeldsetzen(Shape1, *neu);
 }
 
 void TPolygoninformation::Shape2MouseDown()
 {
-    if (const auto neu = standarddialoge().farbewaehlen(this, farbevon(Shape2)))
+    if (const auto neu = farbewaehlen(this, farbevon(Shape2)))
         farbefeldsetzen(Shape2, *neu);
 }
 

@@ -11,10 +11,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "files/formdienste.h"
 #include "kernel/speicher/global.h"
 #include "platform/hilfe.h"
 #include "platform/meldung.h"
+#include "platform/webadresse.h"
 
 TSymbolinfo::TSymbolinfo(QWidget *besitzer)
     : QDialog(besitzer)
@@ -152,7 +152,7 @@ void TSymbolinfo::ComboBox3Change()
 
 void TSymbolinfo::SpeedButtonClick(int zeile)
 {
-    formdienste().adresseoeffnen(formular.werte[zeile]);
+    webadresseoeffnen(formular.werte[zeile]);
 }
 
 void TSymbolinfo::anzeigenaktualisieren()

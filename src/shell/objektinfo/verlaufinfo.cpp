@@ -14,7 +14,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "files/formdienste.h"
 #include "input/werkzeugoptionen.h"
 #include "kernel/auswahl/auswahl.h"
 #include "kernel/bearbeitung/attributzuweisung.h"
@@ -24,6 +23,7 @@
 #include "platform/formlauf.h"
 #include "platform/hilfe.h"
 #include "platform/leinwand.h"
+#include "platform/standarddialoge.h"
 #include "shell/fenster.h"
 #include "shell/objektinfo/objektinfo.h"
 #include "shell/objektinfo/polygoninfo.h"
@@ -150,7 +150,7 @@ void TVerlaufinformation::showEvent(QShowEvent *ereignis)
 
 void TVerlaufinformation::Shape1MouseDown()
 {
-    if (const auto neu = standarddialoge().farbewaehlen(this, farbevon(Shape1)))
+    if (const auto neu = farbewaehlen(this, farbevon(Shape1)))
         farbefeldsetzen(Shape1, *neu);
     global.farbe = farbevon(Shape1);
     vorschauzeichnen();
@@ -158,7 +158,7 @@ void TVerlaufinformation::Shape1MouseDown()
 
 void TVerlaufinformation::Shape2MouseDown()
 {
-    if (const auto neu = standarddialoge().farbewaehlen(this, farbevon(Shape2)))
+    if (const auto neu = farbewaehlen(this, farbevon(Shape2)))
         farbefeldsetzen(Shape2, *neu);
     global.zweitfarbe = farbevon(Shape2);
     vorschauzeichnen();

@@ -1,5 +1,5 @@
 // The comment-author table; the plan file (planinfo) reads and writes it.
-#include "files/kommentarautoren.h"
+#include "kernel/speicher/kommentarautoren.h"
 
 #include "platform/zustandsanmeldung.h"
 

@@ -1,6 +1,7 @@
 // The authors of comments: twenty rows of the login name, the initials
 // ("Kürzel für Kommentare") and the comment colour as a decimal number. A
-// comment refers to its author by row. The plan file carries the table.
+// comment refers to its author by row. The table is drawing data: the plan
+// file reads and writes it, the arrow tool reads it.
 #pragma once
 
 #include <QString>

@@ -1,0 +1,165 @@
+// What the layers below the shell reach through the registry of notification
+// interfaces, driven on the real main window: each call here goes through a
+// slot the window fills at start-up, so a slot left at its do-nothing
+// default shows as a failure.
+#include <QComboBox>
+#include <QLabel>
+#include <QToolButton>
+#include <QRectF>
+#include <gtest/gtest.h>
+
+#include "files/werkzeugeinstellungen.h"
+#include "kernel/konstruktion/abrunden.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/meldewege.h"
+#include "kernel/speicher/objektspeicher.h"
+#include "platform/formlauf.h"
+#include "platform/meldung.h"
+#include "platform/steuerelemente/fspinedit.h"
+#include "shell/startumgebung.h"
+#include "shell/zeichenflaeche.h"
+
+namespace fensterdienste_test {
+
+class Fensterdienste : public Fensterumgebung
+{
+protected:
+    void SetUp() override
+    {
+        Fensterumgebung::SetUp();
+        leerezeichnungzeigen();
+    }
+};
+
+// The drawing options' OK shows the whole sheet: the sheet fits the surface.
+TEST_F(Fensterdienste, VollbildPasstDasBlattEin)
+{
+    global.zoomfaktor = 0.05; // far in, the sheet mostly outside
+    speicher.ursprungx = speicher.ursprungy = 0.0;
+    meldewege().zeichnung->vollbild();
+    const auto pixel = [](double x, double y) {
+        return QPointF((x - speicher.ursprungx) / global.zoomfaktor, (y - speicher.ursprungy) / global.zoomfaktor);
+    };
+    const QRectF blatt(pixel(global.blattx, global.blatty),
+                       pixel(double(global.blattx) + global.blattbreite, double(global.blatty) + global.blatthoehe));
+    const QRectF flaeche(fenster->Zeichenflaeche->rect());
+    EXPECT_TRUE(flaeche.contains(blatt));
+    EXPECT_GT(std::max(blatt.width() / flaeche.width(), blatt.height() / flaeche.height()), 0.5);
+}
+
+// A new unit reaches the length fields of the tool panels: the fillet
+// radius shows in centimetres with the unit's name beside it.
+TEST_F(Fensterdienste, WerkzeugpanelsZeigenDieNeueEinheit)
+{
+    global.massstab = 1.0;
+    global.planteilmassstab[global.aktiverplanteil] = 0.0;
+    global.einheitenname = QStringLiteral("cm");
+    global.einheitenfaktor = 0.1;
+    abrunden.abrundungsradius = 50.0;
+    meldewege().listen->werkzeugpanelsauffrischen();
+    for (const char *name : {"Label26", "Label28", "Label36", "Label38"}) {
+        auto *einheit = fenster->findChild<QLabel *>(QString::fromLatin1(name));
+        ASSERT_NE(einheit, nullptr) << name;
+        EXPECT_EQ(einheit->text(), QStringLiteral("cm")) << name;
+    }
+    auto *radius = fenster->findChild<TFSpinEdit *>(QStringLiteral("FSpinEdit9"));
+    ASSERT_NE(radius, nullptr);
+    EXPECT_NEAR(radius->Value(), 5.0, 1e-6);
+}
+
+// The arrow tool's picking tools: the property transfer button shows the
+// full and the empty pipette, the zoom button is released at the zoom's end.
+TEST_F(Fensterdienste, PipetteUndZoomknopf)
+{
+    auto *pipette = fenster->findChild<QToolButton *>(QStringLiteral("SpeedButton45"));
+    ASSERT_NE(pipette, nullptr);
+    meldewege().befehle->pipettezeigen(true);
+    EXPECT_TRUE(pipette->property("pipettevoll").toBool());
+    meldewege().befehle->pipettezeigen(false);
+    EXPECT_FALSE(pipette->property("pipettevoll").toBool());
+
+    auto *zoom = fenster->findChild<QToolButton *>(QStringLiteral("ToolButton7"));
+    ASSERT_NE(zoom, nullptr);
+    zoom->setChecked(true);
+    meldewege().befehle->zoomknopfloesen();
+    EXPECT_FALSE(zoom->isChecked());
+}
+
+// The common tool start clears the rubber band of the tool the arrow tool
+// returns to; the size of the surface is the widget's.
+TEST_F(Fensterdienste, WerkzeugstartUndFlaechengroesse)
+{
+    global.funktion = 1;
+    global.ersterpunkt = 0;
+    global.gummibandx = 12.0;
+    meldewege().fenster->startparameter();
+    EXPECT_EQ(global.ersterpunkt, 1);
+    EXPECT_EQ(global.gummibandx, -1.0);
+    EXPECT_EQ(meldewege().zeichnung->flaechengroesse(), fenster->Zeichenflaeche->size());
+    EXPECT_FALSE(meldewege().zeichnung->flaechengroesse().isEmpty());
+}
+
+// The window's own commands that the logic runs: the layer activation by a
+// click, the layout view, the arrow tool.
+TEST_F(Fensterdienste, FensterbefehleDerLogik)
+{
+    Meldungsskript meldungen;
+    global.planteilnamen[2] = QStringLiteral("Ebene 2");
+    meldewege().fenster->planteilaktivierenklick(2);
+    EXPECT_EQ(global.aktiverplanteil, 2);
+
+    const auto layout = global.layoutansicht;
+    meldewege().fenster->layoutansichtumschalten();
+    EXPECT_NE(global.layoutansicht, layout);
+    meldewege().fenster->layoutansichtumschalten();
+    EXPECT_EQ(global.layoutansicht, layout);
+
+    global.funktion = 1;
+    meldewege().fenster->pfeilaktiv();
+    EXPECT_EQ(global.funktion, 100);
+}
+
+// The property pick of a text makes its font and height those of new texts,
+// and the text tool bar shows them.
+TEST_F(Fensterdienste, TextschriftWirdVorgabe)
+{
+    meldewege().listen->textschriftzeigen(QStringLiteral("Liberation Serif"), 2.456);
+    EXPECT_EQ(werkzeugeinstellungen.deffontname, QStringLiteral("Liberation Serif"));
+    EXPECT_EQ(werkzeugeinstellungen.deftextheigth, QStringLiteral("2,46"));
+    auto *hoehen = fenster->findChild<QComboBox *>(QStringLiteral("TexthoeheCL"));
+    ASSERT_NE(hoehen, nullptr);
+    EXPECT_EQ(hoehen->currentText(), QStringLiteral("2,46"));
+}
+
+// The value box of the construction and measuring tools: the typed
+// expression within the bounds for OK, nothing for "Abbrechen".
+TEST_F(Fensterdienste, WerteabfrageUeberDieAbstandsbox)
+{
+    Werteabfrage frage;
+    frage.titel = QStringLiteral("Eingabe der Öffnungshöhe");
+    frage.beschriftung = QStringLiteral("Geben Sie bitte die Öffnungshöhe ein.");
+    frage.einheit = QStringLiteral("cm");
+    frage.minimum = -50.0;
+    frage.maximum = 50.0;
+    frage.vorschlag = 10.0;
+    const auto tippen = [](const QString &text) {
+        return [text](QDialog &box) {
+            EXPECT_EQ(box.windowTitle(), QStringLiteral("Eingabe der Öffnungshöhe"));
+            auto *feld = box.findChild<TFSpinEdit *>(QStringLiteral("Eingabefeld"));
+            EXPECT_NE(feld, nullptr);
+            if (feld)
+                feld->setText(text);
+            return int(QDialog::Accepted);
+        };
+    };
+    Formskript skript{tippen(QStringLiteral("2*12")), tippen(QStringLiteral("80")), Formskript::ergebnis(QDialog::Rejected)};
+    double wert = 0.0;
+    EXPECT_TRUE(meldewege().fragen->werteabfragen(frage, wert));
+    EXPECT_DOUBLE_EQ(wert, 24.0);
+    EXPECT_TRUE(meldewege().fragen->werteabfragen(frage, wert));
+    EXPECT_DOUBLE_EQ(wert, 50.0);
+    EXPECT_FALSE(meldewege().fragen->werteabfragen(frage, wert));
+    EXPECT_EQ(skript.formen(), (QStringList{"Eingabefenster", "Eingabefenster", "Eingabefenster"}));
+}
+
+} // namespace fensterdienste_test
