@@ -12,6 +12,8 @@
 #include "files/werkzeugeinstellungen.h"
 #include "geometrie/winkel.h"
 #include "input/fangen.h"
+#include "input/gummiband.h"
+#include "input/werkzeugablauf.h"
 #include "input/werkzeugfamilien.h"
 #include "kernel/bearbeitung/fliesstext.h"
 #include "kernel/auswahl/auswahl.h"
@@ -36,7 +38,6 @@
 #include "shell/texteditor.h"
 #include "shell/zeichenflaeche.h"
 #include "render/textmaler.h"
-#include "tools/gummiband.h"
 #include "tools/texteditorzustand.h"
 
 #include <QComboBox>
@@ -570,18 +571,33 @@ void textfunktionenanmelden(TFenster &fenster)
     };
     // The note tools (504, 507) share the family's row and have entries of
     // their own, with a third click.
-    TFamilienroutinen &r = familienroutinen(Werkzeugfamilie::text);
-    r.punktsetzen = {nullptr,
-                     [](int32_t x, int32_t y) { hinweiswerkzeug() ? hinweispunkt1setzen(x, y) : textpunkt1setzen(x, y); },
-                     [](int32_t x, int32_t y) { hinweiswerkzeug() ? hinweispunkt2setzen(x, y) : textpunkt2setzen(x, y); },
-                     hinweispunkt3setzen, nullptr, nullptr};
-    r.schrittbewegen = {
-        nullptr,
-        [](int32_t x, int32_t y) { hinweiswerkzeug() ? hinweisschritt1bewegen(x, y) : textschritt1bewegen(x, y); },
-        [](int32_t x, int32_t y) { hinweiswerkzeug() ? hinweisschritt2bewegen(x, y) : textschritt2bewegen(x, y); },
-        hinweisschritt3bewegen, nullptr, nullptr};
-    r.werkzeugbeenden = [] { hinweiswerkzeug() ? hinweiswerkzeugbeenden() : textwerkzeugbeenden(); };
-    r.vorschauloeschen = [] { hinweiswerkzeug() ? hinweisvorschauloeschen() : textvorschauloeschen(); };
+    class Familie : public Werkzeugablauf
+    {
+    public:
+        Familie() : Werkzeugablauf(3) {}
+        void punktsetzen(int schritt, int32_t x, int32_t y) override
+        {
+            switch (schritt) {
+            case 1: hinweiswerkzeug() ? hinweispunkt1setzen(x, y) : textpunkt1setzen(x, y); break;
+            case 2: hinweiswerkzeug() ? hinweispunkt2setzen(x, y) : textpunkt2setzen(x, y); break;
+            case 3: hinweispunkt3setzen(x, y); break;
+            default: break;
+            }
+        }
+        void schrittbewegen(int schritt, int32_t x, int32_t y) override
+        {
+            switch (schritt) {
+            case 1: hinweiswerkzeug() ? hinweisschritt1bewegen(x, y) : textschritt1bewegen(x, y); break;
+            case 2: hinweiswerkzeug() ? hinweisschritt2bewegen(x, y) : textschritt2bewegen(x, y); break;
+            case 3: hinweisschritt3bewegen(x, y); break;
+            default: break;
+            }
+        }
+        void werkzeugbeenden() override { hinweiswerkzeug() ? hinweiswerkzeugbeenden() : textwerkzeugbeenden(); }
+        void vorschauloeschen() override { hinweiswerkzeug() ? hinweisvorschauloeschen() : textvorschauloeschen(); }
+    };
+    static Familie familie;
+    familieanmelden(Werkzeugfamilie::text, &familie);
 }
 
 namespace {

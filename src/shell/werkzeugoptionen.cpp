@@ -325,11 +325,11 @@ void eckenanzahlgeaendert(TFenster &f, const char *feldname, bool linien)
     try {
         // The band shown was drawn with the old count: it goes first.
         if (global.zweiterpunkt == 1) {
-            linien ? zeichenvorschau2zeichnen() : flaechenvorschau2zeichnen();
+            linien ? zeichenfamilie().vorschauzeichnen(2) : flaechenvorschau2zeichnen();
             global.gummibandx = global.gummibandy = -1.0;
         }
         if (global.dritterpunkt == 1) {
-            linien ? zeichenvorschau3zeichnen() : flaechenvorschau3zeichnen();
+            linien ? zeichenfamilie().vorschauzeichnen(3) : flaechenvorschau3zeichnen();
             global.gummibandx = global.gummibandy = -1.0;
         }
         // The field's own limits, 3..99: 0 would divide by zero, 256 wrap.

@@ -11,6 +11,7 @@
 
 #include "geometrie/winkel.h"
 #include "input/fangen.h"
+#include "input/gummiband.h"
 #include "input/werkzeugoptionen.h"
 #include "kernel/konstruktion/geometrie.h"
 #include "kernel/konstruktion/kreisdreipunkte.h"
@@ -19,7 +20,6 @@
 #include "platform/runden.h"
 #include "tools/flaechenfunktionen.h"
 #include "tools/flaechengeometrie.h"
-#include "tools/gummiband.h"
 #include "tools/zeichenfiguren.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <vector>
 
+#include "input/werkzeugablauf.h"
 #include "input/werkzeugoptionen.h"
 #include "kernel/konstruktion/geometrie.h"
 #include "kernel/konstruktion/kreisdreipunkte.h"
@@ -63,7 +64,7 @@ bool klickrahmen(int schritt, const Punkt &punkt)
     if (!eingabegueltig({punkt1(), punkt}, flaechenvorschauloeschen))
         return false;
     meldewege().zeichnung->cursorclip(false);
-    if (uebernahmeklick(schritt, punkt))
+    if (Werkzeugablauf::uebernahmeklick(schritt, punkt))
         return false;
     if (global.gummibandx != -1.0 || global.gummibandy != -1.0) {
         switch (schritt) {
@@ -74,8 +75,8 @@ bool klickrahmen(int schritt, const Punkt &punkt)
         global.gummibandx = -1.0;
         global.gummibandy = -1.0;
     }
-    ersterschritt();
-    kopierstiftsetzen();
+    Werkzeugablauf::ersterschritt();
+    Werkzeugablauf::kopierstiftsetzen();
     return true;
 }
 
@@ -112,7 +113,7 @@ void drittenschrittvorbereiten()
     global.bogenradius = std::fabs(global.bogenradius);
     global.radiusx = std::fabs(global.radiusx);
     global.radiusy = std::fabs(global.radiusy);
-    naechsterschritt(3);
+    Werkzeugablauf::naechsterschritt(3);
 }
 
 // Tools 9 and 35: one more point of the list; the tool stays in step 2. A
@@ -132,7 +133,7 @@ void listenpunkt()
         s.punktex[s.punktanzahl] = global.punkt2x;
         s.punktey[s.punktanzahl] = global.punkt2y;
     }
-    naechsterschritt(2);
+    Werkzeugablauf::naechsterschritt(2);
 }
 
 // Tools 16 and 51: the rectangle by two corners or about its centre.
@@ -221,7 +222,7 @@ void flaechenpunkt2setzen(int32_t, int32_t)
         break;
     case 49: case 50:
         setzen(global.punkt2x, global.punkt2y, lotaufrichtung(p1, achsenrichtung(p1, p2, a), p2));
-        naechsterschritt(3);
+        Werkzeugablauf::naechsterschritt(3);
         break;
     case 48: case 23: case 24: case 19: case 20:
         kreisradiensetzen(abstand(p1, p2));
@@ -266,7 +267,7 @@ void flaechenpunkt2setzen(int32_t, int32_t)
         break;
     }
     case 34:
-        naechsterschritt(3);
+        Werkzeugablauf::naechsterschritt(3);
         kurvenmaler.vorschaumodus = 1;
         break;
     default:
@@ -314,11 +315,11 @@ void flaechenpunkt3setzen(int32_t, int32_t)
         [[fallthrough]];
     case 19: case 20: case 21: case 22:
         global.startwinkel = linienwinkel(p1, t);
-        naechsterschritt(4);
+        Werkzeugablauf::naechsterschritt(4);
         kurvenmaler.vorschaumodus = 1;
         break;
     case 34:
-        naechsterschritt(4);
+        Werkzeugablauf::naechsterschritt(4);
         kurvenmaler.vorschaumodus = 1;
         break;
     default:

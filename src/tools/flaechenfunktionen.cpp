@@ -10,6 +10,8 @@
 #include <cmath>
 
 #include "input/fangen.h"
+#include "input/gummiband.h"
+#include "input/werkzeugablauf.h"
 #include "input/werkzeugfamilien.h"
 #include "input/werkzeugoptionen.h"
 #include "kernel/speicher/attributzugriff.h"
@@ -22,7 +24,6 @@
 #include "kernel/speicher/undo.h"
 #include "platform/runden.h"
 #include "styles/schraffurmuster.h"
-#include "tools/gummiband.h"
 #include "tools/zeichenfiguren.h"
 
 namespace {
@@ -181,14 +182,14 @@ void flaechenpunkt1setzen(int32_t, int32_t)
         return;
     Zeichnungsanzeige &z = *meldewege().zeichnung;
     z.cursorclip(false);
-    if (!uebernahmeklick(1, p1)) {
+    if (!Werkzeugablauf::uebernahmeklick(1, p1)) {
         if (bandgezeigt())
             flaechenvorschau1zeichnen();
         global.zweiterpunkt = 1;
         global.ersterpunkt = 0;
         global.gummibandx = -1.0;
         global.gummibandy = -1.0;
-        bandstiftsetzen(false); // the pen colour stays: only the line tools set it
+        Werkzeugablauf::bandstiftsetzen(false); // the pen colour stays: only the line tools set it
         const uint16_t f = global.funktion;
         // The n-gon and the star count the corners the area panel shows.
         global.eckenanzahl = std::clamp<uint8_t>(werkzeugoptionen.flaecheneckenanzahl, 3, 99);
@@ -204,7 +205,7 @@ void flaechenpunkt1setzen(int32_t, int32_t)
             flaecheerzeugen([&](uint32_t farbe) {
                 return bogenerzeugen(farbe, 0, p1.x, p1.y, r, r, 0.0f, 360.0f, global.achsenwinkel, 0);
             });
-            ersterschritt();
+            Werkzeugablauf::ersterschritt();
         }
         z.cursorclip(true);
     }
@@ -255,7 +256,7 @@ void flaechenwerkzeugbeenden()
         else if (global.funktion == 35 && global.ersterpunkt != 1)
             splineflaecheabschliessen();
     }
-    ersterschritt();
+    Werkzeugablauf::ersterschritt();
     global.gummibandx = -1.0;
     global.gummibandy = -1.0;
     meldewege().zeichnung->cursorclip(false);
@@ -276,11 +277,34 @@ void flaechenvorschauloeschen()
 
 void flaechenfunktionenanmelden()
 {
-    TFamilienroutinen &r = familienroutinen(Werkzeugfamilie::flaechen);
-    r.punktsetzen = {nullptr, flaechenpunkt1setzen, flaechenpunkt2setzen, flaechenpunkt3setzen,
-                     flaechenpunkt4setzen, nullptr};
-    r.schrittbewegen = {nullptr, flaechenschritt1bewegen, flaechenschritt2bewegen, flaechenschritt3bewegen,
-                        flaechenschritt4bewegen, nullptr};
-    r.werkzeugbeenden = flaechenwerkzeugbeenden;
-    r.vorschauloeschen = flaechenvorschauloeschen;
+    // The family's entries as its object in the table.
+    class Familie : public Werkzeugablauf
+    {
+    public:
+        Familie() : Werkzeugablauf(4) {}
+        void punktsetzen(int schritt, int32_t x, int32_t y) override
+        {
+            switch (schritt) {
+            case 1: flaechenpunkt1setzen(x, y); break;
+            case 2: flaechenpunkt2setzen(x, y); break;
+            case 3: flaechenpunkt3setzen(x, y); break;
+            case 4: flaechenpunkt4setzen(x, y); break;
+            default: break;
+            }
+        }
+        void schrittbewegen(int schritt, int32_t x, int32_t y) override
+        {
+            switch (schritt) {
+            case 1: flaechenschritt1bewegen(x, y); break;
+            case 2: flaechenschritt2bewegen(x, y); break;
+            case 3: flaechenschritt3bewegen(x, y); break;
+            case 4: flaechenschritt4bewegen(x, y); break;
+            default: break;
+            }
+        }
+        void werkzeugbeenden() override { flaechenwerkzeugbeenden(); }
+        void vorschauloeschen() override { flaechenvorschauloeschen(); }
+    };
+    static Familie familie;
+    familieanmelden(Werkzeugfamilie::flaechen, &familie);
 }

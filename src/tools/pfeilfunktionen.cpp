@@ -7,6 +7,8 @@
 
 #include "input/eingabezustand.h"
 #include "input/fangen.h"
+#include "input/gummiband.h"
+#include "input/werkzeugablauf.h"
 #include "input/werkzeugfamilien.h"
 #include "input/werkzeugoptionen.h"
 #include "input/werkzeugtabelle.h"
@@ -35,7 +37,6 @@
 #include "platform/ordner.h"
 #include "platform/runden.h"
 #include "tools/auswahlvorschau.h"
-#include "tools/gummiband.h"
 #include "tools/pfeilgriffe.h"
 #include "tools/pixelfuellung.h"
 #include "tools/pfeilintern.h"
@@ -1112,11 +1113,32 @@ Kommentarautor kommentarautorermitteln(const QString &name)
 
 void pfeilfunktionenanmelden()
 {
-    TFamilienroutinen &r = familienroutinen(Werkzeugfamilie::pfeil);
-    r.punktsetzen = {nullptr, pfeilpunkt1setzen, pfeilpunkt2setzen, nullptr, nullptr, nullptr};
-    r.schrittbewegen = {nullptr, pfeilschritt1bewegen, pfeilschritt2bewegen, nullptr, nullptr, nullptr};
-    r.werkzeugbeenden = pfeilwerkzeugbeenden;
-    r.vorschauloeschen = pfeilvorschauloeschen;
+    // The family's entries as its object in the table.
+    class Familie : public Werkzeugablauf
+    {
+    public:
+        Familie() : Werkzeugablauf(2) {}
+        void punktsetzen(int schritt, int32_t x, int32_t y) override
+        {
+            switch (schritt) {
+            case 1: pfeilpunkt1setzen(x, y); break;
+            case 2: pfeilpunkt2setzen(x, y); break;
+            default: break;
+            }
+        }
+        void schrittbewegen(int schritt, int32_t x, int32_t y) override
+        {
+            switch (schritt) {
+            case 1: pfeilschritt1bewegen(x, y); break;
+            case 2: pfeilschritt2bewegen(x, y); break;
+            default: break;
+            }
+        }
+        void werkzeugbeenden() override { pfeilwerkzeugbeenden(); }
+        void vorschauloeschen() override { pfeilvorschauloeschen(); }
+    };
+    static Familie familie;
+    familieanmelden(Werkzeugfamilie::pfeil, &familie);
 }
 
 // --- Links to the grip and transform previews ------------------------------------

@@ -11,6 +11,8 @@
 
 #include "geometrie/schnitt.h"
 #include "input/fangen.h"
+#include "input/gummiband.h"
+#include "input/werkzeugablauf.h"
 #include "input/werkzeugfamilien.h"
 #include "input/werkzeugoptionen.h"
 #include "kernel/konstruktion/geometrie.h"
@@ -23,7 +25,6 @@
 #include "kernel/speicher/undo.h"
 #include "platform/meldung.h"
 #include "platform/runden.h"
-#include "tools/gummiband.h"
 #include "tools/zeichenfiguren.h"
 
 namespace {
@@ -241,7 +242,7 @@ void baenderloeschen()
 
 void zurueck()
 {
-    ersterschritt();
+    Werkzeugablauf::ersterschritt();
     global.gummibandx = -1.0;
     global.gummibandy = -1.0;
     meldewege().zeichnung->cursorclip(false);
@@ -308,11 +309,11 @@ void verlaufpunkt1setzen(int32_t, int32_t)
     const Punkt a = p1();
     if (!eingabegueltig({a}, verlaufvorschauloeschen))
         return;
-    if (uebernahmeklick(1, a))
+    if (Werkzeugablauf::uebernahmeklick(1, a))
         return;
     if (bandgezeigt())
         verlaufvorschau1zeichnen();
-    naechsterschritt(2);
+    Werkzeugablauf::naechsterschritt(2);
     const uint16_t f = global.funktion;
     speicher.punktanzahl = 0;
     verlauf.punktanzahl2 = 0;
@@ -330,7 +331,7 @@ void verlaufpunkt2setzen(int32_t, int32_t)
     const Punkt b = p2();
     if (!eingabegueltig({p1(), b}, verlaufvorschauloeschen))
         return;
-    if (uebernahmeklick(2, b))
+    if (Werkzeugablauf::uebernahmeklick(2, b))
         return;
     if (bandgezeigt())
         verlaufvorschau2zeichnen();
@@ -346,7 +347,7 @@ void verlaufpunkt2setzen(int32_t, int32_t)
             global.punkt1y = b.y;
             anhaengen(s.punktanzahl, b);
         }
-        bandstiftsetzen(false);
+        Werkzeugablauf::bandstiftsetzen(false);
         break;
     case 406: {
         const Punkt m = p1();
@@ -380,7 +381,7 @@ void verlaufpunkt2setzen(int32_t, int32_t)
             return; // the first two points make no band yet
         if (global.funktion == 405)
             verlauf.abstandswert = abstand(p1(), b);
-        naechsterschritt(3);
+        Werkzeugablauf::naechsterschritt(3);
         global.fangpunktx = b.x;
         global.fangpunkty = b.y;
         break;
@@ -431,7 +432,7 @@ void verlaufpunkt3setzen(int32_t, int32_t)
         break;
     case 401:
     case 405:
-        naechsterschritt(4);
+        Werkzeugablauf::naechsterschritt(4);
         global.fangpunktx = c.x;
         global.fangpunkty = c.y;
         global.punkt3x = c.x;
@@ -515,7 +516,7 @@ void verlaufwerkzeugbeenden()
             // second polygon (407) follows.
             verlaufvorschau2zeichnen();
             verlauf.punktanzahl2 = s.punktanzahl;
-            naechsterschritt(3);
+            Werkzeugablauf::naechsterschritt(3);
             global.fangpunktx = global.punkt2x;
             global.fangpunkty = global.punkt2y;
             return;
@@ -551,11 +552,34 @@ void verlaufvorschauloeschen()
 
 void verlaufwerkzeugeanmelden()
 {
-    TFamilienroutinen &r = familienroutinen(Werkzeugfamilie::verlauf);
-    r.punktsetzen = {nullptr, verlaufpunkt1setzen, verlaufpunkt2setzen, verlaufpunkt3setzen, verlaufpunkt4setzen,
-                     nullptr};
-    r.schrittbewegen = {nullptr, verlaufschritt1bewegen, verlaufschritt2bewegen, verlaufschritt3bewegen,
-                        verlaufschritt4bewegen, nullptr};
-    r.werkzeugbeenden = verlaufwerkzeugbeenden;
-    r.vorschauloeschen = verlaufvorschauloeschen;
+    // The family's entries as its object in the table.
+    class Familie : public Werkzeugablauf
+    {
+    public:
+        Familie() : Werkzeugablauf(4) {}
+        void punktsetzen(int schritt, int32_t x, int32_t y) override
+        {
+            switch (schritt) {
+            case 1: verlaufpunkt1setzen(x, y); break;
+            case 2: verlaufpunkt2setzen(x, y); break;
+            case 3: verlaufpunkt3setzen(x, y); break;
+            case 4: verlaufpunkt4setzen(x, y); break;
+            default: break;
+            }
+        }
+        void schrittbewegen(int schritt, int32_t x, int32_t y) override
+        {
+            switch (schritt) {
+            case 1: verlaufschritt1bewegen(x, y); break;
+            case 2: verlaufschritt2bewegen(x, y); break;
+            case 3: verlaufschritt3bewegen(x, y); break;
+            case 4: verlaufschritt4bewegen(x, y); break;
+            default: break;
+            }
+        }
+        void werkzeugbeenden() override { verlaufwerkzeugbeenden(); }
+        void vorschauloeschen() override { verlaufvorschauloeschen(); }
+    };
+    static Familie familie;
+    familieanmelden(Werkzeugfamilie::verlauf, &familie);
 }

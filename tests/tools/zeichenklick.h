@@ -102,8 +102,11 @@ protected:
     }
     // The step entries of one tool family, 1 to 4.
     using Klickeintraege = std::array<void (*)(int32_t, int32_t), 4>;
-    static constexpr Klickeintraege zeichenklicks{zeichenpunkt1setzen, zeichenpunkt2setzen, zeichenpunkt3setzen,
-                                                  zeichenpunkt4setzen};
+    static constexpr Klickeintraege zeichenklicks{
+        [](int32_t x, int32_t y) { zeichenfamilie().punktsetzen(1, x, y); },
+        [](int32_t x, int32_t y) { zeichenfamilie().punktsetzen(2, x, y); },
+        [](int32_t x, int32_t y) { zeichenfamilie().punktsetzen(3, x, y); },
+        [](int32_t x, int32_t y) { zeichenfamilie().punktsetzen(4, x, y); }};
     // The click as the mouse-down makes it: the point into the step's
     // variable, then the step's entry of the family.
     static void klick(const Punkt &p, const Klickeintraege &eintraege = zeichenklicks)
