@@ -1,8 +1,7 @@
-// The area tools' step protocol: the first click (with the one-click filled
-// circle 56), the step-1 tracking, the finish that creates the collected
-// polygon or spline area, the clear routine, the creation sequence every
-// area shares with its fill attributes, and the registration in the
-// tool-family table.
+// The area tools' first click (with the one-click filled circle 56), the
+// finish that creates the collected polygon or spline area, the creation
+// sequence every area shares with its fill attributes, and the registration
+// in the tool-family table.
 #include "tools/flaechenfunktionen.h"
 
 #include <QFileInfo>
@@ -27,35 +26,6 @@
 #include "tools/zeichenfiguren.h"
 
 namespace {
-
-Punkt punkt1() { return {global.punkt1x, global.punkt1y}; }
-
-// Tool 56: the radius field holds a length in the layer's unit at its scale.
-double festradiuspixel()
-{
-    const double r =
-        werkzeugoptionen.flaechenfesterradius / global.einheitenfaktor / aktivermassstab() / global.zoomfaktor;
-    return std::isfinite(r) && r > 0.0 ? r : 0.0;
-}
-
-void schritt1figur(Band &band, Punkt p)
-{
-    if (global.funktion == 56)
-        band.ellipse(p, global.bogenradius, global.bogenradius);
-}
-
-// Draws the band of every step whose flag is set once more, which erases it.
-void baenderloeschen()
-{
-    if (global.ersterpunkt == 1)
-        flaechenvorschau1zeichnen();
-    if (global.zweiterpunkt == 1)
-        flaechenvorschau2zeichnen();
-    if (global.dritterpunkt == 1)
-        flaechenvorschau3zeichnen();
-    if (global.vierterpunkt == 1)
-        flaechenvorschau4zeichnen();
-}
 
 // Finish of the polygon 9: a filled polygon through the clicked points
 // (three at least); the cursor point is not added.
@@ -173,23 +143,31 @@ int32_t flaecheerzeugen(const std::function<int32_t(uint32_t farbe)> &erzeuger)
 
 // --- Entries ---------------------------------------------------------------------
 
-void flaechenpunkt1setzen(int32_t, int32_t)
+double Flaechenfamilie::festradiuspixel()
 {
-    if (global.abbruchlaeuft != 0)
-        return;
+    const double r =
+        werkzeugoptionen.flaechenfesterradius / global.einheitenfaktor / aktivermassstab() / global.zoomfaktor;
+    return std::isfinite(r) && r > 0.0 ? r : 0.0;
+}
+
+void Flaechenfamilie::punktsetzen(int schritt, int32_t, int32_t)
+{
+    switch (schritt) {
+    case 1: punkt1setzen(); break;
+    case 2: punkt2setzen(); break;
+    case 3: punkt3setzen(); break;
+    case 4: punkt4setzen(); break;
+    default: break;
+    }
+}
+
+void Flaechenfamilie::punkt1setzen()
+{
     const Punkt p1 = punkt1();
-    if (!eingabegueltig({p1}, flaechenvorschauloeschen))
+    if (!klickgueltig({p1}))
         return;
-    Zeichnungsanzeige &z = *meldewege().zeichnung;
-    z.cursorclip(false);
-    if (!Werkzeugablauf::uebernahmeklick(1, p1)) {
-        if (bandgezeigt())
-            flaechenvorschau1zeichnen();
-        global.zweiterpunkt = 1;
-        global.ersterpunkt = 0;
-        global.gummibandx = -1.0;
-        global.gummibandy = -1.0;
-        Werkzeugablauf::bandstiftsetzen(false); // the pen colour stays: only the line tools set it
+    // The pen colour stays: only the line tools set it.
+    if (ersterklick(p1, false)) {
         const uint16_t f = global.funktion;
         // The n-gon and the star count the corners the area panel shows.
         global.eckenanzahl = std::clamp<uint8_t>(werkzeugoptionen.flaecheneckenanzahl, 3, 99);
@@ -205,106 +183,29 @@ void flaechenpunkt1setzen(int32_t, int32_t)
             flaecheerzeugen([&](uint32_t farbe) {
                 return bogenerzeugen(farbe, 0, p1.x, p1.y, r, r, 0.0f, 360.0f, global.achsenwinkel, 0);
             });
-            Werkzeugablauf::ersterschritt();
+            ersterschritt();
         }
-        z.cursorclip(true);
+        meldewege().zeichnung->cursorclip(true);
     }
     global.winkelfangpunktx = p1.x;
     global.winkelfangpunkty = p1.y;
 }
 
-void flaechenschritt1bewegen(int32_t x, int32_t y)
+void Flaechenfamilie::konstruktionabschliessen()
 {
-    if (global.mausstopp == 1)
-        return;
-    if (global.tastatureingabe != 1)
-        fangpunktsuchen(x, y, global.punkt1x, global.punkt1y);
-    if (bandgezeigt())
-        flaechenvorschau1zeichnen();
-    Zeichnungsanzeige &anzeige = *meldewege().zeichnung;
-    anzeige.cursorclip(true);
-    global.gummibandx = -1.0;
-    global.gummibandy = -1.0;
-    if (!anzeige.zeigerimcursorbereich()) {
-        // The pointer has left the canvas: nothing is drawn.
-        anzeige.cursorclip(false);
-        return;
-    }
-    if (global.funktion == 56)
-        global.bogenradius = festradiuspixel();
-    Band band;
-    if (!band)
-        return;
-    band.fadenkreuz(punkt1());
-    schritt1figur(band, punkt1());
-    global.gummibandx = global.punkt1x;
-    global.gummibandy = global.punkt1y;
-    anzeige.flaecheanzeigen();
+    if (global.funktion == 9 && global.ersterpunkt != 1)
+        polygonabschliessen();
+    else if (global.funktion == 35 && global.ersterpunkt != 1)
+        splineflaecheabschliessen();
 }
 
-void flaechenvorschau1zeichnen()
+Flaechenfamilie &flaechenfamilie()
 {
-    bandwiederholen(schritt1figur);
-}
-
-void flaechenwerkzeugbeenden()
-{
-    baenderloeschen();
-    if (global.abbruchlaeuft == 0) {
-        if (global.funktion == 9 && global.ersterpunkt != 1)
-            polygonabschliessen();
-        else if (global.funktion == 35 && global.ersterpunkt != 1)
-            splineflaecheabschliessen();
-    }
-    Werkzeugablauf::ersterschritt();
-    global.gummibandx = -1.0;
-    global.gummibandy = -1.0;
-    meldewege().zeichnung->cursorclip(false);
-    Listenanzeige &panel = *meldewege().listen;
-    if (panel.eingabepanelsichtbar()) {
-        global.tastaturschritt1 = global.tastaturschritt2 = global.tastaturschritt3 = 0;
-        global.tastaturschritt4 = global.tastaturschritt5 = 0;
-        panel.eingabepanelbeschriften();
-    }
-}
-
-void flaechenvorschauloeschen()
-{
-    baenderloeschen();
-    global.gummibandx = -1.0;
-    global.gummibandy = -1.0;
+    static Flaechenfamilie familie;
+    return familie;
 }
 
 void flaechenfunktionenanmelden()
 {
-    // The family's entries as its object in the table.
-    class Familie : public Werkzeugablauf
-    {
-    public:
-        Familie() : Werkzeugablauf(4) {}
-        void punktsetzen(int schritt, int32_t x, int32_t y) override
-        {
-            switch (schritt) {
-            case 1: flaechenpunkt1setzen(x, y); break;
-            case 2: flaechenpunkt2setzen(x, y); break;
-            case 3: flaechenpunkt3setzen(x, y); break;
-            case 4: flaechenpunkt4setzen(x, y); break;
-            default: break;
-            }
-        }
-        void schrittbewegen(int schritt, int32_t x, int32_t y) override
-        {
-            switch (schritt) {
-            case 1: flaechenschritt1bewegen(x, y); break;
-            case 2: flaechenschritt2bewegen(x, y); break;
-            case 3: flaechenschritt3bewegen(x, y); break;
-            case 4: flaechenschritt4bewegen(x, y); break;
-            default: break;
-            }
-        }
-        void werkzeugbeenden() override { flaechenwerkzeugbeenden(); }
-        void vorschauloeschen() override { flaechenvorschauloeschen(); }
-    };
-    static Familie familie;
-    familieanmelden(Werkzeugfamilie::flaechen, &familie);
+    familieanmelden(Werkzeugfamilie::flaechen, &flaechenfamilie());
 }
