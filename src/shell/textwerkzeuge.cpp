@@ -13,7 +13,6 @@
 #include "geometrie/winkel.h"
 #include "input/fangen.h"
 #include "input/gummiband.h"
-#include "input/werkzeugablauf.h"
 #include "input/werkzeugfamilien.h"
 #include "kernel/bearbeitung/fliesstext.h"
 #include "kernel/auswahl/auswahl.h"
@@ -38,6 +37,7 @@
 #include "shell/texteditor.h"
 #include "shell/zeichenflaeche.h"
 #include "render/textmaler.h"
+#include "tools/routinenablauf.h"
 #include "tools/texteditorzustand.h"
 
 #include <QComboBox>
@@ -571,32 +571,19 @@ void textfunktionenanmelden(TFenster &fenster)
     };
     // The note tools (504, 507) share the family's row and have entries of
     // their own, with a third click.
-    class Familie : public Werkzeugablauf
-    {
-    public:
-        Familie() : Werkzeugablauf(3) {}
-        void punktsetzen(int schritt, int32_t x, int32_t y) override
-        {
-            switch (schritt) {
-            case 1: hinweiswerkzeug() ? hinweispunkt1setzen(x, y) : textpunkt1setzen(x, y); break;
-            case 2: hinweiswerkzeug() ? hinweispunkt2setzen(x, y) : textpunkt2setzen(x, y); break;
-            case 3: hinweispunkt3setzen(x, y); break;
-            default: break;
-            }
-        }
-        void schrittbewegen(int schritt, int32_t x, int32_t y) override
-        {
-            switch (schritt) {
-            case 1: hinweiswerkzeug() ? hinweisschritt1bewegen(x, y) : textschritt1bewegen(x, y); break;
-            case 2: hinweiswerkzeug() ? hinweisschritt2bewegen(x, y) : textschritt2bewegen(x, y); break;
-            case 3: hinweisschritt3bewegen(x, y); break;
-            default: break;
-            }
-        }
-        void werkzeugbeenden() override { hinweiswerkzeug() ? hinweiswerkzeugbeenden() : textwerkzeugbeenden(); }
-        void vorschauloeschen() override { hinweiswerkzeug() ? hinweisvorschauloeschen() : textvorschauloeschen(); }
-    };
-    static Familie familie;
+    static Routinenablauf familie(
+        3, {{{[](int32_t x, int32_t y) { hinweiswerkzeug() ? hinweispunkt1setzen(x, y) : textpunkt1setzen(x, y); },
+              [](int32_t x, int32_t y) { hinweiswerkzeug() ? hinweispunkt2setzen(x, y) : textpunkt2setzen(x, y); },
+              hinweispunkt3setzen}},
+            {{[](int32_t x, int32_t y) {
+                  hinweiswerkzeug() ? hinweisschritt1bewegen(x, y) : textschritt1bewegen(x, y);
+              },
+              [](int32_t x, int32_t y) {
+                  hinweiswerkzeug() ? hinweisschritt2bewegen(x, y) : textschritt2bewegen(x, y);
+              },
+              hinweisschritt3bewegen}},
+            [] { hinweiswerkzeug() ? hinweiswerkzeugbeenden() : textwerkzeugbeenden(); },
+            [] { hinweiswerkzeug() ? hinweisvorschauloeschen() : textvorschauloeschen(); }});
     familieanmelden(Werkzeugfamilie::text, &familie);
 }
 

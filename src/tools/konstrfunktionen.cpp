@@ -36,6 +36,7 @@
 #include "kernel/speicher/undo.h"
 #include "kernel/speicher/zeichenhilfen.h"
 #include "platform/runden.h"
+#include "tools/routinenablauf.h"
 #include "tools/zeichenfiguren.h"
 
 TKonstruktionszustand konstr;
@@ -923,34 +924,10 @@ void konstrdienstesetzen(Werteabfragefunktion abfrage, std::function<void(bool)>
 
 void konstrfunktionenanmelden()
 {
-    // The family's entries as its object in the table.
-    class Familie : public Werkzeugablauf
-    {
-    public:
-        Familie() : Werkzeugablauf(4) {}
-        void punktsetzen(int schritt, int32_t x, int32_t y) override
-        {
-            switch (schritt) {
-            case 1: konstrpunkt1setzen(x, y); break;
-            case 2: konstrpunkt2setzen(x, y); break;
-            case 3: konstrpunkt3setzen(x, y); break;
-            case 4: konstrpunkt4setzen(x, y); break;
-            default: break;
-            }
-        }
-        void schrittbewegen(int schritt, int32_t x, int32_t y) override
-        {
-            switch (schritt) {
-            case 1: konstrschritt1bewegen(x, y); break;
-            case 2: konstrschritt2bewegen(x, y); break;
-            case 3: konstrschritt3bewegen(x, y); break;
-            case 4: konstrschritt4bewegen(x, y); break;
-            default: break;
-            }
-        }
-        void werkzeugbeenden() override { konstrwerkzeugbeenden(); }
-        void vorschauloeschen() override { konstrvorschauloeschen(); }
-    };
-    static Familie familie;
+    static Routinenablauf familie(
+        4, {{{konstrpunkt1setzen, konstrpunkt2setzen, konstrpunkt3setzen, konstrpunkt4setzen}},
+            {{konstrschritt1bewegen, konstrschritt2bewegen, konstrschritt3bewegen, konstrschritt4bewegen}},
+            konstrwerkzeugbeenden,
+            konstrvorschauloeschen});
     familieanmelden(Werkzeugfamilie::konstr, &familie);
 }

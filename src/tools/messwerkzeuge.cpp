@@ -28,6 +28,7 @@
 #include "platform/zahlen.h"
 #include "tools/flaechenmessung.h"
 #include "tools/messbaender.h"
+#include "tools/routinenablauf.h"
 #include "tools/zeichenfiguren.h"
 
 TMessklicks messklicks;
@@ -823,36 +824,10 @@ void messvorschauloeschen()
 
 void messfunktionenanmelden()
 {
-    // The family's entries as its object in the table.
-    class Familie : public Werkzeugablauf
-    {
-    public:
-        Familie() : Werkzeugablauf(5) {}
-        void punktsetzen(int schritt, int32_t x, int32_t y) override
-        {
-            switch (schritt) {
-            case 1: messpunkt1setzen(x, y); break;
-            case 2: messpunkt2setzen(x, y); break;
-            case 3: messpunkt3setzen(x, y); break;
-            case 4: messpunkt4setzen(x, y); break;
-            case 5: messpunkt5setzen(x, y); break;
-            default: break;
-            }
-        }
-        void schrittbewegen(int schritt, int32_t x, int32_t y) override
-        {
-            switch (schritt) {
-            case 1: messschritt1bewegen(x, y); break;
-            case 2: messschritt2bewegen(x, y); break;
-            case 3: messschritt3bewegen(x, y); break;
-            case 4: messschritt4bewegen(x, y); break;
-            case 5: messschritt5bewegen(x, y); break;
-            default: break;
-            }
-        }
-        void werkzeugbeenden() override { messwerkzeugbeenden(); }
-        void vorschauloeschen() override { messvorschauloeschen(); }
-    };
-    static Familie familie;
+    static Routinenablauf familie(
+        5, {{{messpunkt1setzen, messpunkt2setzen, messpunkt3setzen, messpunkt4setzen, messpunkt5setzen}},
+            {{messschritt1bewegen, messschritt2bewegen, messschritt3bewegen, messschritt4bewegen, messschritt5bewegen}},
+            messwerkzeugbeenden,
+            messvorschauloeschen});
     familieanmelden(Werkzeugfamilie::mess, &familie);
 }

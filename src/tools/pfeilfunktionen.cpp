@@ -40,6 +40,7 @@
 #include "tools/pfeilgriffe.h"
 #include "tools/pixelfuellung.h"
 #include "tools/pfeilintern.h"
+#include "tools/routinenablauf.h"
 
 TPfeildienste pfeildienste;
 
@@ -1113,31 +1114,11 @@ Kommentarautor kommentarautorermitteln(const QString &name)
 
 void pfeilfunktionenanmelden()
 {
-    // The family's entries as its object in the table.
-    class Familie : public Werkzeugablauf
-    {
-    public:
-        Familie() : Werkzeugablauf(2) {}
-        void punktsetzen(int schritt, int32_t x, int32_t y) override
-        {
-            switch (schritt) {
-            case 1: pfeilpunkt1setzen(x, y); break;
-            case 2: pfeilpunkt2setzen(x, y); break;
-            default: break;
-            }
-        }
-        void schrittbewegen(int schritt, int32_t x, int32_t y) override
-        {
-            switch (schritt) {
-            case 1: pfeilschritt1bewegen(x, y); break;
-            case 2: pfeilschritt2bewegen(x, y); break;
-            default: break;
-            }
-        }
-        void werkzeugbeenden() override { pfeilwerkzeugbeenden(); }
-        void vorschauloeschen() override { pfeilvorschauloeschen(); }
-    };
-    static Familie familie;
+    static Routinenablauf familie(
+        2, {{{pfeilpunkt1setzen, pfeilpunkt2setzen}},
+            {{pfeilschritt1bewegen, pfeilschritt2bewegen}},
+            pfeilwerkzeugbeenden,
+            pfeilvorschauloeschen});
     familieanmelden(Werkzeugfamilie::pfeil, &familie);
 }
 

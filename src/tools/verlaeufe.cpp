@@ -25,6 +25,7 @@
 #include "kernel/speicher/undo.h"
 #include "platform/meldung.h"
 #include "platform/runden.h"
+#include "tools/routinenablauf.h"
 #include "tools/zeichenfiguren.h"
 
 namespace {
@@ -552,34 +553,10 @@ void verlaufvorschauloeschen()
 
 void verlaufwerkzeugeanmelden()
 {
-    // The family's entries as its object in the table.
-    class Familie : public Werkzeugablauf
-    {
-    public:
-        Familie() : Werkzeugablauf(4) {}
-        void punktsetzen(int schritt, int32_t x, int32_t y) override
-        {
-            switch (schritt) {
-            case 1: verlaufpunkt1setzen(x, y); break;
-            case 2: verlaufpunkt2setzen(x, y); break;
-            case 3: verlaufpunkt3setzen(x, y); break;
-            case 4: verlaufpunkt4setzen(x, y); break;
-            default: break;
-            }
-        }
-        void schrittbewegen(int schritt, int32_t x, int32_t y) override
-        {
-            switch (schritt) {
-            case 1: verlaufschritt1bewegen(x, y); break;
-            case 2: verlaufschritt2bewegen(x, y); break;
-            case 3: verlaufschritt3bewegen(x, y); break;
-            case 4: verlaufschritt4bewegen(x, y); break;
-            default: break;
-            }
-        }
-        void werkzeugbeenden() override { verlaufwerkzeugbeenden(); }
-        void vorschauloeschen() override { verlaufvorschauloeschen(); }
-    };
-    static Familie familie;
+    static Routinenablauf familie(
+        4, {{{verlaufpunkt1setzen, verlaufpunkt2setzen, verlaufpunkt3setzen, verlaufpunkt4setzen}},
+            {{verlaufschritt1bewegen, verlaufschritt2bewegen, verlaufschritt3bewegen, verlaufschritt4bewegen}},
+            verlaufwerkzeugbeenden,
+            verlaufvorschauloeschen});
     familieanmelden(Werkzeugfamilie::verlauf, &familie);
 }

@@ -31,6 +31,7 @@
 #include "kernel/speicher/undo.h"
 #include "platform/meldung.h"
 #include "platform/runden.h"
+#include "tools/routinenablauf.h"
 #include "tools/trimmwerkzeuge.h"
 #include "tools/zeichenfiguren.h"
 
@@ -661,30 +662,10 @@ void werkzeugvorschauloeschen()
 
 void werkzeugfunktionenanmelden()
 {
-    // The family's entries as its object in the table.
-    class Familie : public Werkzeugablauf
-    {
-    public:
-        Familie() : Werkzeugablauf(2) {}
-        void punktsetzen(int schritt, int32_t x, int32_t y) override
-        {
-            switch (schritt) {
-            case 1: werkzeugpunkt1setzen(x, y); break;
-            case 2: werkzeugpunkt2setzen(x, y); break;
-            default: break;
-            }
-        }
-        void schrittbewegen(int schritt, int32_t x, int32_t y) override
-        {
-            switch (schritt) {
-            case 1: werkzeugschritt1bewegen(x, y); break;
-            case 2: werkzeugschritt2bewegen(x, y); break;
-            default: break;
-            }
-        }
-        void werkzeugbeenden() override { ::werkzeugbeenden(); }
-        void vorschauloeschen() override { werkzeugvorschauloeschen(); }
-    };
-    static Familie familie;
+    static Routinenablauf familie(
+        2, {{{werkzeugpunkt1setzen, werkzeugpunkt2setzen}},
+            {{werkzeugschritt1bewegen, werkzeugschritt2bewegen}},
+            werkzeugbeenden,
+            werkzeugvorschauloeschen});
     familieanmelden(Werkzeugfamilie::werkzeug, &familie);
 }
