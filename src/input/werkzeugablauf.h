@@ -85,6 +85,12 @@ public:
     // The take-over flag of step n (global.tastaturschritt1 .. 5).
     static uint8_t &tastaturschritt(int schritt);
 
+    // The finish's tail: step 1, the band forgotten, the cursor mode off.
+    static void zumanfang();
+    // The take-over flags cleared and the coordinate-entry panel relabelled,
+    // when it is shown.
+    static void eingabepanelzuruecksetzen();
+
     // --- The coordinate-entry panel and the store -------------------------
 
     // The click of step n only hands its point to the coordinate-entry panel
@@ -142,12 +148,6 @@ protected:
     // off, the hand-over, the band of the step erased, step 1 again and the
     // copy pen. False when the click ends in it.
     bool klickrahmen(int schritt, const Punkt &punkt);
-
-    // The finish's tail: step 1, the band forgotten, the cursor mode off.
-    static void zumanfang();
-    // The take-over flags cleared and the coordinate-entry panel relabelled,
-    // when it is shown.
-    static void eingabepanelzuruecksetzen();
 
 private:
     int schritte_;

@@ -241,14 +241,6 @@ void baenderloeschen()
     global.gummibandy = -1.0;
 }
 
-void zurueck()
-{
-    Werkzeugablauf::ersterschritt();
-    global.gummibandx = -1.0;
-    global.gummibandy = -1.0;
-    meldewege().zeichnung->cursorclip(false);
-}
-
 // The creation of every gradient from the point buffer (window pixels).
 void verlauferzeugen(uint8_t basistyp)
 {
@@ -264,7 +256,7 @@ void verlauferzeugen(uint8_t basistyp)
     verlauf.punktanzahl2 = 0;
     if (position == 0) {
         s.objektanzahl = ende;
-        zurueck();
+        Werkzeugablauf::zumanfang();
         return;
     }
     transparenzsetzen(position, verlauftransparenz(werkzeugoptionen.verlauftransparenz));
@@ -277,7 +269,7 @@ void verlauferzeugen(uint8_t basistyp)
     } else {
         meldewege().zeichnung->objektzeichnen(position);
     }
-    zurueck();
+    Werkzeugablauf::zumanfang();
 }
 
 // Step 2 to 4 moves: the step's point snapped, the band follows it.
@@ -472,7 +464,7 @@ void verlaufpunkt4setzen(int32_t, int32_t)
             anhaengen(s.punktanzahl, kreispunkt(c, innen, k));
         verlauferzeugen(6);
     } else {
-        zurueck();
+        Werkzeugablauf::zumanfang();
     }
 }
 
@@ -539,7 +531,7 @@ void verlaufwerkzeugbeenden()
     baenderloeschen();
     s.punktanzahl = 0;
     verlauf.punktanzahl2 = 0;
-    zurueck();
+    Werkzeugablauf::zumanfang();
     if (f == 402 || f == 403) {
         global.teilbild = 0;
         meldewege().zeichnung->figurzeichnen();
