@@ -44,13 +44,13 @@ void BM_Gummibandbewegen(benchmark::State &state)
     global.fangpunktx = 700;
     global.fangpunkty = 100;
     const bool bezier = global.funktion == 10;
-    auto bewegen = bezier ? zeichenschritt4bewegen : zeichenschritt2bewegen;
+    const int schritt = bezier ? 4 : 2;
     int32_t x = 900;
     for (auto _ : state) {
         x = x == 900 ? 901 : 900;
-        bewegen(x, 900);
+        zeichenfamilie().schrittbewegen(schritt, x, 900);
     }
-    (bezier ? zeichenvorschau4zeichnen : zeichenvorschau2zeichnen)();
+    zeichenfamilie().vorschauzeichnen(schritt);
     benchmark::DoNotOptimize(bildschirm.bild.bits());
     meldewegezuruecksetzen();
 }

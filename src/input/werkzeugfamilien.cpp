@@ -1,70 +1,76 @@
 #include "input/werkzeugfamilien.h"
 
+#include <array>
+
+#include "input/werkzeugablauf.h"
+
 namespace {
 
-std::array<TFamilienroutinen, werkzeugfamilienanzahl> &tabelle()
+std::array<Werkzeugablauf *, werkzeugfamilienanzahl> &tabelle()
 {
-    static std::array<TFamilienroutinen, werkzeugfamilienanzahl> zeilen{};
+    static std::array<Werkzeugablauf *, werkzeugfamilienanzahl> zeilen{};
     return zeilen;
 }
 
-bool schrittgueltig(int schritt)
+// The family's object when it serves step n (1..5).
+Werkzeugablauf *schrittablauf(Werkzeugfamilie familie, int schritt)
 {
-    return schritt >= 1 && schritt <= 5;
+    Werkzeugablauf *ablauf = familienablauf(familie);
+    return ablauf && schritt >= 1 && schritt <= ablauf->schritte() ? ablauf : nullptr;
 }
 
 } // namespace
 
-TFamilienroutinen &familienroutinen(Werkzeugfamilie familie)
+Werkzeugablauf *familienablauf(Werkzeugfamilie familie)
 {
+    if (familie == Werkzeugfamilie::keine)
+        return nullptr;
     return tabelle()[static_cast<size_t>(familie)];
 }
 
-void familienroutinenleeren()
+void familieanmelden(Werkzeugfamilie familie, Werkzeugablauf *ablauf)
 {
-    tabelle().fill(TFamilienroutinen{});
+    if (familie != Werkzeugfamilie::keine)
+        tabelle()[static_cast<size_t>(familie)] = ablauf;
+}
+
+void familienleeren()
+{
+    tabelle().fill(nullptr);
 }
 
 bool familienpunktsetzen(Werkzeugfamilie familie, int schritt, int32_t x, int32_t y)
 {
-    if (familie == Werkzeugfamilie::keine || !schrittgueltig(schritt))
+    Werkzeugablauf *ablauf = schrittablauf(familie, schritt);
+    if (!ablauf)
         return false;
-    const Punktroutine routine = familienroutinen(familie).punktsetzen[schritt];
-    if (!routine)
-        return false;
-    routine(x, y);
+    ablauf->punktsetzen(schritt, x, y);
     return true;
 }
 
 bool familienschrittbewegen(Werkzeugfamilie familie, int schritt, int32_t x, int32_t y)
 {
-    if (familie == Werkzeugfamilie::keine || !schrittgueltig(schritt))
+    Werkzeugablauf *ablauf = schrittablauf(familie, schritt);
+    if (!ablauf)
         return false;
-    const Punktroutine routine = familienroutinen(familie).schrittbewegen[schritt];
-    if (!routine)
-        return false;
-    routine(x, y);
+    ablauf->schrittbewegen(schritt, x, y);
     return true;
 }
 
 bool familienwerkzeugbeenden(Werkzeugfamilie familie)
 {
-    if (familie == Werkzeugfamilie::keine)
+    Werkzeugablauf *ablauf = familienablauf(familie);
+    if (!ablauf)
         return false;
-    const Familienroutine routine = familienroutinen(familie).werkzeugbeenden;
-    if (!routine)
-        return false;
-    routine();
+    ablauf->werkzeugbeenden();
     return true;
 }
 
 bool familienvorschauloeschen(Werkzeugfamilie familie)
 {
-    if (familie == Werkzeugfamilie::keine)
+    Werkzeugablauf *ablauf = familienablauf(familie);
+    if (!ablauf)
         return false;
-    const Familienroutine routine = familienroutinen(familie).vorschauloeschen;
-    if (!routine)
-        return false;
-    routine();
+    ablauf->vorschauloeschen();
     return true;
 }

@@ -1,11 +1,11 @@
-// The entry routines of the tool families, as the canvas's mouse handlers,
-// the coordinate entry, the tool reset and the cancel call them. Each family
-// unit fills its row once at start-up (the main window's creation calls the
-// families' registration); a family that is not there keeps empty entries,
-// and the callers then do nothing for its tools.
+// The tool families as the canvas's mouse handlers, the coordinate entry, the
+// tool reset and the cancel reach them: one object per family
+// (input/werkzeugablauf.h). Each family unit registers its object once at
+// start-up (the main window's creation calls the families' registration); a
+// family that is not there keeps an empty row, and the callers then do
+// nothing for its tools.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 enum class Werkzeugfamilie : uint8_t {
@@ -23,26 +23,15 @@ enum class Werkzeugfamilie : uint8_t {
 };
 constexpr int werkzeugfamilienanzahl = 11;
 
-// A click or pointer move at (x, y) window pixels of the canvas.
-using Punktroutine = void (*)(int32_t x, int32_t y);
-using Familienroutine = void (*)();
+class Werkzeugablauf;
 
-struct TFamilienroutinen
-{
-    // Click of step n and pointer move while step n is expected, n = 1..5
-    // (index 0 unused).
-    std::array<Punktroutine, 6> punktsetzen{};
-    std::array<Punktroutine, 6> schrittbewegen{};
-    // Finish (right click; also the cancel, with global.abbruchlaeuft set).
-    Familienroutine werkzeugbeenden = nullptr;
-    // Erases the family's previews (called by the tool reset).
-    Familienroutine vorschauloeschen = nullptr;
-};
-
-// The row of one family (writable: the families register themselves).
-TFamilienroutinen &familienroutinen(Werkzeugfamilie familie);
+// The object of a family, nullptr when none is registered.
+Werkzeugablauf *familienablauf(Werkzeugfamilie familie);
+// Registers the object of a family (nullptr empties its row); the object
+// outlives its registration.
+void familieanmelden(Werkzeugfamilie familie, Werkzeugablauf *ablauf);
 // Empties every row (tests register only the family they drive).
-void familienroutinenleeren();
+void familienleeren();
 
 // Calls the click of step n of the family, when it has one; true if it did.
 bool familienpunktsetzen(Werkzeugfamilie familie, int schritt, int32_t x, int32_t y);

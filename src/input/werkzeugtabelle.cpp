@@ -6,10 +6,10 @@
 #include "kernel/speicher/global.h"
 
 // Families not built yet keep empty rows in werkzeugfamilien.h; the tables
-// still route to them, so each family's routines take over when its unit
-// registers them. The routines each row stands for, by family (n = step):
-//   zeichen   zeichenpunkt<n>setzen, zeichenschritt<n>bewegen, zeichenwerkzeugbeenden, zeichenvorschauloeschen
-//   flaechen  flaechenpunkt<n>setzen, flaechenschritt<n>bewegen, flaechenwerkzeugbeenden, flaechenvorschauloeschen
+// still route to them, so each family's object takes over when its unit
+// registers it. What each row stands for, by family (n = step):
+//   zeichen   Zeichenfamilie (tools/zeichenfunktionen.h)
+//   flaechen  Flaechenfamilie (tools/flaechenfunktionen.h)
 //   pfeil     pfeilpunkt<n>setzen, pfeilschritt<n>bewegen, pfeilwerkzeugbeenden, pfeilvorschauloeschen
 //   werkzeug  werkzeugpunkt<n>setzen, werkzeugschritt<n>bewegen, werkzeugbeenden, werkzeugvorschauloeschen
 //   konstr    konstrpunkt<n>setzen, konstrschritt<n>bewegen, konstrwerkzeugbeenden, konstrvorschauloeschen

@@ -9,6 +9,7 @@
 #include "files/werkzeugeinstellungen.h"
 #include "geometrie/winkel.h"
 #include "input/fangen.h"
+#include "input/gummiband.h"
 #include "input/werkzeugfamilien.h"
 #include "kernel/bearbeitung/fliesstext.h"
 #include "kernel/bemassung/bemassung.h"
@@ -27,7 +28,6 @@
 #include "shell/texteditor.h"
 #include "shell/textwerkzeuge.h"
 #include "shell/zeichenflaeche.h"
-#include "tools/gummiband.h"
 #include "tools/texteditorzustand.h"
 
 namespace {

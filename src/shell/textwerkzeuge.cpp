@@ -12,6 +12,7 @@
 #include "files/werkzeugeinstellungen.h"
 #include "geometrie/winkel.h"
 #include "input/fangen.h"
+#include "input/gummiband.h"
 #include "input/werkzeugfamilien.h"
 #include "kernel/bearbeitung/fliesstext.h"
 #include "kernel/auswahl/auswahl.h"
@@ -36,7 +37,7 @@
 #include "shell/texteditor.h"
 #include "shell/zeichenflaeche.h"
 #include "render/textmaler.h"
-#include "tools/gummiband.h"
+#include "tools/routinenablauf.h"
 #include "tools/texteditorzustand.h"
 
 #include <QComboBox>
@@ -569,18 +570,20 @@ void textfunktionenanmelden(TFenster &fenster)
     textfenster = &fenster;
     // The note tools (504, 507) share the family's row and have entries of
     // their own, with a third click.
-    TFamilienroutinen &r = familienroutinen(Werkzeugfamilie::text);
-    r.punktsetzen = {nullptr,
-                     [](int32_t x, int32_t y) { hinweiswerkzeug() ? hinweispunkt1setzen(x, y) : textpunkt1setzen(x, y); },
-                     [](int32_t x, int32_t y) { hinweiswerkzeug() ? hinweispunkt2setzen(x, y) : textpunkt2setzen(x, y); },
-                     hinweispunkt3setzen, nullptr, nullptr};
-    r.schrittbewegen = {
-        nullptr,
-        [](int32_t x, int32_t y) { hinweiswerkzeug() ? hinweisschritt1bewegen(x, y) : textschritt1bewegen(x, y); },
-        [](int32_t x, int32_t y) { hinweiswerkzeug() ? hinweisschritt2bewegen(x, y) : textschritt2bewegen(x, y); },
-        hinweisschritt3bewegen, nullptr, nullptr};
-    r.werkzeugbeenden = [] { hinweiswerkzeug() ? hinweiswerkzeugbeenden() : textwerkzeugbeenden(); };
-    r.vorschauloeschen = [] { hinweiswerkzeug() ? hinweisvorschauloeschen() : textvorschauloeschen(); };
+    static Routinenablauf familie(
+        3, {{{[](int32_t x, int32_t y) { hinweiswerkzeug() ? hinweispunkt1setzen(x, y) : textpunkt1setzen(x, y); },
+              [](int32_t x, int32_t y) { hinweiswerkzeug() ? hinweispunkt2setzen(x, y) : textpunkt2setzen(x, y); },
+              hinweispunkt3setzen}},
+            {{[](int32_t x, int32_t y) {
+                  hinweiswerkzeug() ? hinweisschritt1bewegen(x, y) : textschritt1bewegen(x, y);
+              },
+              [](int32_t x, int32_t y) {
+                  hinweiswerkzeug() ? hinweisschritt2bewegen(x, y) : textschritt2bewegen(x, y);
+              },
+              hinweisschritt3bewegen}},
+            [] { hinweiswerkzeug() ? hinweiswerkzeugbeenden() : textwerkzeugbeenden(); },
+            [] { hinweiswerkzeug() ? hinweisvorschauloeschen() : textvorschauloeschen(); }});
+    familieanmelden(Werkzeugfamilie::text, &familie);
 }
 
 namespace {

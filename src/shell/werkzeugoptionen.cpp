@@ -318,19 +318,18 @@ void drehfeldverlassen(TFenster &f)
         spinfeldauswerten(feld, -360, 360);
 }
 
-// The corner count changed: the running n-gon's rubber band goes first. The
-// area n-gon's previews (flaechenvorschau2zeichnen, flaechenvorschau3zeichnen)
-// are erased here once the area tools provide them.
+// The corner count changed: the running n-gon's rubber band goes first.
 void eckenanzahlgeaendert(TFenster &f, const char *feldname, bool linien)
 {
     try {
+        Werkzeugablauf &familie = linien ? static_cast<Werkzeugablauf &>(zeichenfamilie()) : flaechenfamilie();
         // The band shown was drawn with the old count: it goes first.
         if (global.zweiterpunkt == 1) {
-            linien ? zeichenvorschau2zeichnen() : flaechenvorschau2zeichnen();
+            familie.vorschauzeichnen(2);
             global.gummibandx = global.gummibandy = -1.0;
         }
         if (global.dritterpunkt == 1) {
-            linien ? zeichenvorschau3zeichnen() : flaechenvorschau3zeichnen();
+            familie.vorschauzeichnen(3);
             global.gummibandx = global.gummibandy = -1.0;
         }
         // The field's own limits, 3..99: 0 would divide by zero, 256 wrap.

@@ -1,7 +1,7 @@
-// The area tools' pointer tracking and rubber bands of steps 2 to 4. The
-// move of step n settles the pending point (snapped, unless it is typed),
-// erases the band the previous move left, and draws the crosshair and the
-// outline of the figure the next click would make, in XOR on the surface's
+// The area tools' pointer tracking and rubber bands. The move of step n
+// settles the pending point (snapped, unless it is typed), erases the band
+// the previous move left, and draws the crosshair and the outline of the
+// figure the next click would make, in XOR on the surface's
 // screen image; the band routine of step n draws the same once more for the
 // remembered point, which erases it. The values a band computes (radii,
 // centre, corners, angles) stay for the status-line readout and the click.
@@ -11,6 +11,7 @@
 
 #include "geometrie/winkel.h"
 #include "input/fangen.h"
+#include "input/gummiband.h"
 #include "input/werkzeugoptionen.h"
 #include "kernel/konstruktion/geometrie.h"
 #include "kernel/konstruktion/kreisdreipunkte.h"
@@ -19,17 +20,12 @@
 #include "platform/runden.h"
 #include "tools/flaechenfunktionen.h"
 #include "tools/flaechengeometrie.h"
-#include "tools/gummiband.h"
 #include "tools/zeichenfiguren.h"
 
 namespace {
 
 // Last element of the shared point buffer.
 constexpr int32_t punktpufferende = 32768;
-
-Punkt erster() { return {global.punkt1x, global.punkt1y}; }
-Punkt zweiter() { return {global.punkt2x, global.punkt2y}; }
-Punkt dritter() { return {global.fangpunktx, global.fangpunkty}; }
 
 void setzen(double &x, double &y, Punkt p)
 {
@@ -63,7 +59,7 @@ void punktliste(Band &band, Punkt q, bool kurve)
     if (n < 1 || n + 1 > punktpufferende)
         return;
     if (kurve && n <= 1) {
-        band.strecke(erster(), q);
+        band.strecke(Werkzeugablauf::punkt1(), q);
         return;
     }
     speicher.punktex[n + 1] = q.x;
@@ -92,7 +88,7 @@ void vieleckband(Band &band, Punkt a, Punkt q)
 
 void schritt2figur(Band &band, Punkt q)
 {
-    const Punkt a = erster();
+    const Punkt a = Werkzeugablauf::punkt1();
     const uint16_t f = global.funktion;
     switch (f) {
     case 9:
@@ -168,7 +164,7 @@ void schritt2figur(Band &band, Punkt q)
 
 void schritt3figur(Band &band, Punkt t)
 {
-    const Punkt a = erster(), b = zweiter();
+    const Punkt a = Werkzeugablauf::punkt1(), b = Werkzeugablauf::punkt2();
     const uint16_t f = global.funktion;
     switch (f) {
     case 34: {
@@ -266,7 +262,7 @@ void schritt3figur(Band &band, Punkt t)
 
 void schritt4figur(Band &band, Punkt q)
 {
-    const Punkt a = erster(), b = zweiter(), t = dritter();
+    const Punkt a = Werkzeugablauf::punkt1(), b = Werkzeugablauf::punkt2(), t = Werkzeugablauf::drittpunkt();
     const uint16_t f = global.funktion;
     switch (f) {
     case 34:
@@ -300,58 +296,57 @@ void schritt4figur(Band &band, Punkt q)
     }
 }
 
-// The moves of steps 3 and 4: the pending point is snapped unless typed.
-void spaeterenpunktverfolgen(int32_t x, int32_t y, double &px, double &py, void (*figur)(Band &, Punkt),
-                             void (*radierer)())
-{
-    if (global.mausstopp == 1)
-        return;
-    if (global.tastatureingabe != 1)
-        fangpunktsuchen(x, y, px, py);
-    bandverfolgen(figur, radierer, {px, py});
-}
-
 } // namespace
 
-void flaechenschritt2bewegen(int32_t x, int32_t y)
+void Flaechenfamilie::bandfigur(int schritt, Band &band, Punkt p, bool neu)
+{
+    switch (schritt) {
+    case 1:
+        // The fixed-radius circle 56 beside the crosshair.
+        if (global.funktion != 56)
+            break;
+        if (neu)
+            global.bogenradius = festradiuspixel();
+        band.ellipse(p, global.bogenradius, global.bogenradius);
+        break;
+    case 2: schritt2figur(band, p); break;
+    case 3: schritt3figur(band, p); break;
+    case 4: schritt4figur(band, p); break;
+    default: break;
+    }
+}
+
+void Flaechenfamilie::schrittbewegen(int schritt, int32_t x, int32_t y)
 {
     if (global.mausstopp == 1)
         return;
-    if (global.tastatureingabe != 1)
-        fangpunktsuchen(x, y, global.punkt2x, global.punkt2y);
-    // Parallelogram and cone in the unturned system: the raw pointer chooses
-    // the axis of the base (a tie gives the vertical).
-    const uint16_t f = global.funktion;
-    if (!gedreht() && (f == 49 || f == 50)) {
-        if (std::fabs(x - global.punkt1x) <= std::fabs(y - global.punkt1y))
-            global.punkt2x = global.punkt1x;
-        else
-            global.punkt2y = global.punkt1y;
+    switch (schritt) {
+    case 1: fadenkreuzverfolgen(x, y); break;
+    case 2: {
+        if (global.tastatureingabe != 1)
+            fangpunktsuchen(x, y, global.punkt2x, global.punkt2y);
+        // Parallelogram and cone in the unturned system: the raw pointer
+        // chooses the axis of the base (a tie gives the vertical).
+        const uint16_t f = global.funktion;
+        if (!gedreht() && (f == 49 || f == 50)) {
+            if (std::fabs(x - global.punkt1x) <= std::fabs(y - global.punkt1y))
+                global.punkt2x = global.punkt1x;
+            else
+                global.punkt2y = global.punkt1y;
+        }
+        bandverfolgen(2, punkt2());
+        break;
     }
-    bandverfolgen(schritt2figur, flaechenvorschau2zeichnen, zweiter());
-}
-
-void flaechenvorschau2zeichnen()
-{
-    bandwiederholen(schritt2figur);
-}
-
-void flaechenschritt3bewegen(int32_t x, int32_t y)
-{
-    spaeterenpunktverfolgen(x, y, global.fangpunktx, global.fangpunkty, schritt3figur, flaechenvorschau3zeichnen);
-}
-
-void flaechenvorschau3zeichnen()
-{
-    bandwiederholen(schritt3figur);
-}
-
-void flaechenschritt4bewegen(int32_t x, int32_t y)
-{
-    spaeterenpunktverfolgen(x, y, global.punkt3x, global.punkt3y, schritt4figur, flaechenvorschau4zeichnen);
-}
-
-void flaechenvorschau4zeichnen()
-{
-    bandwiederholen(schritt4figur);
+    case 3:
+        if (global.tastatureingabe != 1)
+            fangpunktsuchen(x, y, global.fangpunktx, global.fangpunkty);
+        bandverfolgen(3, drittpunkt());
+        break;
+    case 4:
+        if (global.tastatureingabe != 1)
+            fangpunktsuchen(x, y, global.punkt3x, global.punkt3y);
+        bandverfolgen(4, viertpunkt());
+        break;
+    default: break;
+    }
 }

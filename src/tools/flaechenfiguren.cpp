@@ -2,7 +2,7 @@
 // polygon and spline-area points, rectangles, the regular polygon,
 // parallelogram, cone, star, ring, ring segment and circle segment (one
 // filled polygon each), full circles, ellipses, arc areas and the Bézier
-// area. Each click first runs the common frame (ignored repeat of P1,
+// area. Each click first runs the base's frame (ignored repeat of P1,
 // hand-over to the coordinate-entry panel, erasing the rubber band, back to
 // step 1), then the tool's own action; every figure goes through the area
 // creation sequence.
@@ -11,6 +11,7 @@
 #include <cmath>
 #include <vector>
 
+#include "input/werkzeugablauf.h"
 #include "input/werkzeugoptionen.h"
 #include "kernel/konstruktion/geometrie.h"
 #include "kernel/konstruktion/kreisdreipunkte.h"
@@ -27,11 +28,6 @@
 #include "tools/zeichenfiguren.h"
 
 namespace {
-
-Punkt punkt1() { return {global.punkt1x, global.punkt1y}; }
-Punkt punkt2() { return {global.punkt2x, global.punkt2y}; }
-Punkt drittpunkt() { return {global.fangpunktx, global.fangpunkty}; }
-Punkt viertpunkt() { return {global.punkt3x, global.punkt3y}; }
 
 void setzen(double &x, double &y, const Punkt &p)
 {
@@ -51,32 +47,6 @@ void kreisradiensetzen(double r)
     global.bogenradius = r;
     global.radiusx = r;
     global.radiusy = r;
-}
-
-// The common frame of clicks 2 to 4; false when the click ends in it.
-bool klickrahmen(int schritt, const Punkt &punkt)
-{
-    if (global.abbruchlaeuft != 0)
-        return false;
-    if (schritt == 2 && punkt == punkt1())
-        return false;
-    if (!eingabegueltig({punkt1(), punkt}, flaechenvorschauloeschen))
-        return false;
-    meldewege().zeichnung->cursorclip(false);
-    if (uebernahmeklick(schritt, punkt))
-        return false;
-    if (global.gummibandx != -1.0 || global.gummibandy != -1.0) {
-        switch (schritt) {
-        case 2: flaechenvorschau2zeichnen(); break;
-        case 3: flaechenvorschau3zeichnen(); break;
-        default: flaechenvorschau4zeichnen(); break;
-        }
-        global.gummibandx = -1.0;
-        global.gummibandy = -1.0;
-    }
-    ersterschritt();
-    kopierstiftsetzen();
-    return true;
 }
 
 // One filled polygon through the points.
@@ -112,7 +82,7 @@ void drittenschrittvorbereiten()
     global.bogenradius = std::fabs(global.bogenradius);
     global.radiusx = std::fabs(global.radiusx);
     global.radiusy = std::fabs(global.radiusy);
-    naechsterschritt(3);
+    Werkzeugablauf::naechsterschritt(3);
 }
 
 // Tools 9 and 35: one more point of the list; the tool stays in step 2. A
@@ -127,18 +97,19 @@ void listenpunkt()
                           .arg(punktlistenmaximum),
                       Meldungsart::Warnung);
     } else {
-        setzen(global.punkt1x, global.punkt1y, punkt2());
+        setzen(global.punkt1x, global.punkt1y, Werkzeugablauf::punkt2());
         ++s.punktanzahl;
         s.punktex[s.punktanzahl] = global.punkt2x;
         s.punktey[s.punktanzahl] = global.punkt2y;
     }
-    naechsterschritt(2);
+    Werkzeugablauf::naechsterschritt(2);
 }
 
 // Tools 16 and 51: the rectangle by two corners or about its centre.
 void rechteck(uint16_t f)
 {
-    const std::array<Punkt, 4> k = rechteckecken(f == 51, punkt1(), punkt2(), global.achsenwinkel);
+    const std::array<Punkt, 4> k =
+        rechteckecken(f == 51, Werkzeugablauf::punkt1(), Werkzeugablauf::punkt2(), global.achsenwinkel);
     setzen(global.fangpunktx, global.fangpunkty, k[1]);
     setzen(global.punkt3x, global.punkt3y, k[3]);
     polygonflaeche({k[0], k[1], k[2], k[3], k[0]});
@@ -147,8 +118,8 @@ void rechteck(uint16_t f)
 // Tool 37: the regular polygon of eckenanzahl corners.
 void vieleck()
 {
-    const Vieleck v = vieleckberechnen(werkzeugoptionen.flaechenvieleckdefinition, global.eckenanzahl, punkt1(),
-                                       punkt2());
+    const Vieleck v = vieleckberechnen(werkzeugoptionen.flaechenvieleckdefinition, global.eckenanzahl,
+                                       Werkzeugablauf::punkt1(), Werkzeugablauf::punkt2());
     if (v.ecken.empty())
         return;
     kreisradiensetzen(v.radius);
@@ -165,7 +136,8 @@ void vieleck()
 // the points lie on one line.
 void dreipunktkreis(uint16_t f)
 {
-    if (!kreisdurchdreipunkte(punkt1(), punkt2(), drittpunkt()))
+    const Punkt p1 = Werkzeugablauf::punkt1(), p2 = Werkzeugablauf::punkt2(), t = Werkzeugablauf::drittpunkt();
+    if (!kreisdurchdreipunkte(p1, p2, t))
         return;
     const Punkt m{global.mittelpunktx, global.mittelpunkty};
     global.bogenradius = global.radius;
@@ -179,7 +151,8 @@ void dreipunktkreis(uint16_t f)
 // closed by its chord; nothing when the points lie on one line.
 void kreissegment()
 {
-    if (!kreisdurchdreipunkte(punkt1(), drittpunkt(), punkt2()))
+    const Punkt p1 = Werkzeugablauf::punkt1(), p2 = Werkzeugablauf::punkt2(), t = Werkzeugablauf::drittpunkt();
+    if (!kreisdurchdreipunkte(p1, t, p2))
         return;
     const Punkt m{global.mittelpunktx, global.mittelpunkty};
     global.bogenradius = global.radius;
@@ -190,7 +163,7 @@ void kreissegment()
 // counter-clockwise ones above the start, clockwise ones below it.
 void endwinkelberechnen(uint16_t f)
 {
-    float ende = linienwinkel(punkt1(), viertpunkt());
+    float ende = linienwinkel(Werkzeugablauf::punkt1(), Werkzeugablauf::viertpunkt());
     const bool uhrzeigersinn = f == 20 || f == 22;
     if (!uhrzeigersinn && ende < global.startwinkel)
         ende += 360.0f;
@@ -201,7 +174,7 @@ void endwinkelberechnen(uint16_t f)
 
 } // namespace
 
-void flaechenpunkt2setzen(int32_t, int32_t)
+void Flaechenfamilie::punkt2setzen()
 {
     if (!klickrahmen(2, punkt2()))
         return;
@@ -274,7 +247,7 @@ void flaechenpunkt2setzen(int32_t, int32_t)
     }
 }
 
-void flaechenpunkt3setzen(int32_t, int32_t)
+void Flaechenfamilie::punkt3setzen()
 {
     if (!klickrahmen(3, drittpunkt()))
         return;
@@ -326,7 +299,7 @@ void flaechenpunkt3setzen(int32_t, int32_t)
     }
 }
 
-void flaechenpunkt4setzen(int32_t, int32_t)
+void Flaechenfamilie::punkt4setzen()
 {
     if (!klickrahmen(4, viertpunkt()))
         return;

@@ -1,8 +1,7 @@
-// The area tools' step protocol: the first click (with the one-click filled
-// circle 56), the step-1 tracking, the finish that creates the collected
-// polygon or spline area, the clear routine, the creation sequence every
-// area shares with its fill attributes, and the registration in the
-// tool-family table.
+// The area tools' first click (with the one-click filled circle 56), the
+// finish that creates the collected polygon or spline area, the creation
+// sequence every area shares with its fill attributes, and the registration
+// in the tool-family table.
 #include "tools/flaechenfunktionen.h"
 
 #include <QFileInfo>
@@ -10,6 +9,8 @@
 #include <cmath>
 
 #include "input/fangen.h"
+#include "input/gummiband.h"
+#include "input/werkzeugablauf.h"
 #include "input/werkzeugfamilien.h"
 #include "input/werkzeugoptionen.h"
 #include "kernel/speicher/attributzugriff.h"
@@ -22,39 +23,9 @@
 #include "kernel/speicher/undo.h"
 #include "platform/runden.h"
 #include "styles/schraffurmuster.h"
-#include "tools/gummiband.h"
 #include "tools/zeichenfiguren.h"
 
 namespace {
-
-Punkt punkt1() { return {global.punkt1x, global.punkt1y}; }
-
-// Tool 56: the radius field holds a length in the layer's unit at its scale.
-double festradiuspixel()
-{
-    const double r =
-        werkzeugoptionen.flaechenfesterradius / global.einheitenfaktor / aktivermassstab() / global.zoomfaktor;
-    return std::isfinite(r) && r > 0.0 ? r : 0.0;
-}
-
-void schritt1figur(Band &band, Punkt p)
-{
-    if (global.funktion == 56)
-        band.ellipse(p, global.bogenradius, global.bogenradius);
-}
-
-// Draws the band of every step whose flag is set once more, which erases it.
-void baenderloeschen()
-{
-    if (global.ersterpunkt == 1)
-        flaechenvorschau1zeichnen();
-    if (global.zweiterpunkt == 1)
-        flaechenvorschau2zeichnen();
-    if (global.dritterpunkt == 1)
-        flaechenvorschau3zeichnen();
-    if (global.vierterpunkt == 1)
-        flaechenvorschau4zeichnen();
-}
 
 // Finish of the polygon 9: a filled polygon through the clicked points
 // (three at least); the cursor point is not added.
@@ -172,23 +143,31 @@ int32_t flaecheerzeugen(const std::function<int32_t(uint32_t farbe)> &erzeuger)
 
 // --- Entries ---------------------------------------------------------------------
 
-void flaechenpunkt1setzen(int32_t, int32_t)
+double Flaechenfamilie::festradiuspixel()
 {
-    if (global.abbruchlaeuft != 0)
-        return;
+    const double r =
+        werkzeugoptionen.flaechenfesterradius / global.einheitenfaktor / aktivermassstab() / global.zoomfaktor;
+    return std::isfinite(r) && r > 0.0 ? r : 0.0;
+}
+
+void Flaechenfamilie::punktsetzen(int schritt, int32_t, int32_t)
+{
+    switch (schritt) {
+    case 1: punkt1setzen(); break;
+    case 2: punkt2setzen(); break;
+    case 3: punkt3setzen(); break;
+    case 4: punkt4setzen(); break;
+    default: break;
+    }
+}
+
+void Flaechenfamilie::punkt1setzen()
+{
     const Punkt p1 = punkt1();
-    if (!eingabegueltig({p1}, flaechenvorschauloeschen))
+    if (!klickgueltig({p1}))
         return;
-    Zeichnungsanzeige &z = *meldewege().zeichnung;
-    z.cursorclip(false);
-    if (!uebernahmeklick(1, p1)) {
-        if (bandgezeigt())
-            flaechenvorschau1zeichnen();
-        global.zweiterpunkt = 1;
-        global.ersterpunkt = 0;
-        global.gummibandx = -1.0;
-        global.gummibandy = -1.0;
-        bandstiftsetzen(false); // the pen colour stays: only the line tools set it
+    // The pen colour stays: only the line tools set it.
+    if (ersterklick(p1, false)) {
         const uint16_t f = global.funktion;
         // The n-gon and the star count the corners the area panel shows.
         global.eckenanzahl = std::clamp<uint8_t>(werkzeugoptionen.flaecheneckenanzahl, 3, 99);
@@ -206,81 +185,27 @@ void flaechenpunkt1setzen(int32_t, int32_t)
             });
             ersterschritt();
         }
-        z.cursorclip(true);
+        meldewege().zeichnung->cursorclip(true);
     }
     global.winkelfangpunktx = p1.x;
     global.winkelfangpunkty = p1.y;
 }
 
-void flaechenschritt1bewegen(int32_t x, int32_t y)
+void Flaechenfamilie::konstruktionabschliessen()
 {
-    if (global.mausstopp == 1)
-        return;
-    if (global.tastatureingabe != 1)
-        fangpunktsuchen(x, y, global.punkt1x, global.punkt1y);
-    if (bandgezeigt())
-        flaechenvorschau1zeichnen();
-    Zeichnungsanzeige &anzeige = *meldewege().zeichnung;
-    anzeige.cursorclip(true);
-    global.gummibandx = -1.0;
-    global.gummibandy = -1.0;
-    if (!anzeige.zeigerimcursorbereich()) {
-        // The pointer has left the canvas: nothing is drawn.
-        anzeige.cursorclip(false);
-        return;
-    }
-    if (global.funktion == 56)
-        global.bogenradius = festradiuspixel();
-    Band band;
-    if (!band)
-        return;
-    band.fadenkreuz(punkt1());
-    schritt1figur(band, punkt1());
-    global.gummibandx = global.punkt1x;
-    global.gummibandy = global.punkt1y;
-    anzeige.flaecheanzeigen();
+    if (global.funktion == 9 && global.ersterpunkt != 1)
+        polygonabschliessen();
+    else if (global.funktion == 35 && global.ersterpunkt != 1)
+        splineflaecheabschliessen();
 }
 
-void flaechenvorschau1zeichnen()
+Flaechenfamilie &flaechenfamilie()
 {
-    bandwiederholen(schritt1figur);
-}
-
-void flaechenwerkzeugbeenden()
-{
-    baenderloeschen();
-    if (global.abbruchlaeuft == 0) {
-        if (global.funktion == 9 && global.ersterpunkt != 1)
-            polygonabschliessen();
-        else if (global.funktion == 35 && global.ersterpunkt != 1)
-            splineflaecheabschliessen();
-    }
-    ersterschritt();
-    global.gummibandx = -1.0;
-    global.gummibandy = -1.0;
-    meldewege().zeichnung->cursorclip(false);
-    Listenanzeige &panel = *meldewege().listen;
-    if (panel.eingabepanelsichtbar()) {
-        global.tastaturschritt1 = global.tastaturschritt2 = global.tastaturschritt3 = 0;
-        global.tastaturschritt4 = global.tastaturschritt5 = 0;
-        panel.eingabepanelbeschriften();
-    }
-}
-
-void flaechenvorschauloeschen()
-{
-    baenderloeschen();
-    global.gummibandx = -1.0;
-    global.gummibandy = -1.0;
+    static Flaechenfamilie familie;
+    return familie;
 }
 
 void flaechenfunktionenanmelden()
 {
-    TFamilienroutinen &r = familienroutinen(Werkzeugfamilie::flaechen);
-    r.punktsetzen = {nullptr, flaechenpunkt1setzen, flaechenpunkt2setzen, flaechenpunkt3setzen,
-                     flaechenpunkt4setzen, nullptr};
-    r.schrittbewegen = {nullptr, flaechenschritt1bewegen, flaechenschritt2bewegen, flaechenschritt3bewegen,
-                        flaechenschritt4bewegen, nullptr};
-    r.werkzeugbeenden = flaechenwerkzeugbeenden;
-    r.vorschauloeschen = flaechenvorschauloeschen;
+    familieanmelden(Werkzeugfamilie::flaechen, &flaechenfamilie());
 }

@@ -1,37 +1,46 @@
 // The area tools (unit Flaechenfunktionen): the filled twins of the line
 // tools, polygons, rectangles, n-gons, stars, parallelograms, cones, rings,
 // ring and circle segments, circles, ellipses, arc areas, the Bézier area and
-// the spline area. One entry per click and per pointer move of the step the
-// tool is in (x, y: window pixels of the canvas), a finish and a clear
-// routine; the canvas input calls them through the tool-family table.
+// the spline area. The canvas input reaches them through the tool-family
+// table (x, y: window pixels of the canvas).
 #pragma once
 
 #include <cstdint>
 #include <functional>
 
-// Clicks of steps 1 to 4.
-void flaechenpunkt1setzen(int32_t x, int32_t y);
-void flaechenpunkt2setzen(int32_t x, int32_t y);
-void flaechenpunkt3setzen(int32_t x, int32_t y);
-void flaechenpunkt4setzen(int32_t x, int32_t y);
-// Pointer moves while step 1 to 4 is expected.
-void flaechenschritt1bewegen(int32_t x, int32_t y);
-void flaechenschritt2bewegen(int32_t x, int32_t y);
-void flaechenschritt3bewegen(int32_t x, int32_t y);
-void flaechenschritt4bewegen(int32_t x, int32_t y);
-// The rubber band of step n drawn once more for the remembered point, which
-// erases it.
-void flaechenvorschau1zeichnen();
-void flaechenvorschau2zeichnen();
-void flaechenvorschau3zeichnen();
-void flaechenvorschau4zeichnen();
-// Finish (right click, Esc, cancel with global.abbruchlaeuft): creates the
-// collected polygon or spline area, or drops the construction.
-void flaechenwerkzeugbeenden();
-// Erases the rubber bands on screen (the tool reset).
-void flaechenvorschauloeschen();
+#include "input/werkzeugablauf.h"
 
-// Fills the area family's row of the tool-family table.
+// The area family: steps 1 to 4. The first click (with the one-click filled
+// circle 56) and the finish live in flaechenfunktionen.cpp, the clicks 2 to 4
+// and their figures in flaechenfiguren.cpp, the moves and bands in
+// flaechenbaender.cpp.
+class Flaechenfamilie : public Werkzeugablauf
+{
+public:
+    Flaechenfamilie() : Werkzeugablauf(4) {}
+    void punktsetzen(int schritt, int32_t x, int32_t y) override;
+    // Settles the pending point (snapped, unless it is typed), erases the
+    // previous rubber band and draws the new one in XOR.
+    void schrittbewegen(int schritt, int32_t x, int32_t y) override;
+
+protected:
+    void bandfigur(int schritt, Band &band, Punkt p, bool neu) override;
+    // Creates the collected polygon or spline area.
+    void konstruktionabschliessen() override;
+
+private:
+    // Tool 56: the radius field holds a length in the layer's unit at its
+    // scale; this is it in window pixels (0 where it gives no number).
+    static double festradiuspixel();
+    void punkt1setzen();
+    void punkt2setzen();
+    void punkt3setzen();
+    void punkt4setzen();
+};
+
+// The area family's object.
+Flaechenfamilie &flaechenfamilie();
+// Registers it in the tool-family table.
 void flaechenfunktionenanmelden();
 
 // The creation sequence of every area: a new undo step, the creator (given

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "input/werkzeugablauf.h"
 #include "input/werkzeugoptionen.h"
 #include "kernel/bemassung/bemassung.h"
 #include "kernel/bemassung/masse.h"
@@ -138,7 +139,7 @@ void flaechenmasspunkt2setzen(int32_t x, int32_t y)
     }
     messvorschau2zeichnen();
     gummibandaus();
-    bandstiftsetzen(false);
+    Werkzeugablauf::bandstiftsetzen(false);
     global.klickpunkt1x = global.klickpunkt2x;
     global.klickpunkt1y = global.klickpunkt2y;
     // One place stays free for the closing corner.

@@ -19,6 +19,8 @@
 #include "geometrie/winkel.h"
 #include "geometrie/zuschneiden.h"
 #include "input/fangen.h"
+#include "input/gummiband.h"
+#include "input/werkzeugablauf.h"
 #include "input/werkzeugfamilien.h"
 #include "input/werkzeugoptionen.h"
 #include "input/werkzeugtabelle.h"
@@ -35,7 +37,7 @@
 #include "kernel/speicher/zeichenhilfen.h"
 #include "platform/runden.h"
 #include "platform/zustandsanmeldung.h"
-#include "tools/gummiband.h"
+#include "tools/routinenablauf.h"
 #include "tools/zeichenfiguren.h"
 
 TKonstruktionszustand konstr;
@@ -515,7 +517,7 @@ void konstrpunkt1setzen(int32_t x, int32_t y)
     const bool getippt = global.tastaturpunkt == 1;
     Zeichnungsanzeige &z = *meldewege().zeichnung;
     z.cursorclip(false);
-    if (uebernahmeklick(1, p1)) {
+    if (Werkzeugablauf::uebernahmeklick(1, p1)) {
         // The click only hands its point to the panel; the perpendicular
         // tools take the picked line's foot as that point.
         if (istlotwahl(f)) {
@@ -533,7 +535,7 @@ void konstrpunkt1setzen(int32_t x, int32_t y)
     if (f == 211 || f == 808)
         global.funktion = f == 211 ? 210 : 806;
     setzen(konstr.bezugspunktx, konstr.bezugspunkty, p1);
-    naechsterschritt(2);
+    Werkzeugablauf::naechsterschritt(2);
     // Picks at the click, or at the typed point.
     const int32_t px = getippt ? pixelrunden(p1.x) : x;
     const int32_t py = getippt ? pixelrunden(p1.y) : y;
@@ -545,11 +547,11 @@ void konstrpunkt1setzen(int32_t x, int32_t y)
             linieanlegen(Ergebnisart::hilfsgerade, {global.fangpunktx, global.fangpunkty},
                          {global.punkt3x, global.punkt3y});
         }
-        ersterschritt();
+        Werkzeugablauf::ersterschritt();
     } else if (istlinienwahl(f)) {
         setzen(konstr.bezugspunktx, konstr.bezugspunkty, d);
         if ((getippt && istlotwahl(f)) || !referenzlinielesen(px, py, global.gewaehltesobjekt)) {
-            ersterschritt();
+            Werkzeugablauf::ersterschritt();
         } else if (istlotwahl(f)) {
             setzen(konstr.fusspunktx, konstr.fusspunkty, lotfuss(ref1(), ref2(), d));
             fangkreuzsetzen(fuss());
@@ -557,7 +559,7 @@ void konstrpunkt1setzen(int32_t x, int32_t y)
     } else if (f == 212 || f == 809) {
         liniesuchen(px, py, 1, global.gewaehltesobjekt);
         if (global.gewaehltesobjekt == 0)
-            ersterschritt();
+            Werkzeugablauf::ersterschritt();
         else
             blinken(true);
     } else if (werkzeugin(f, {202, 206, 213, 811, 812, 203, 205})) {
@@ -580,7 +582,7 @@ void konstrpunkt1setzen(int32_t x, int32_t y)
             }
         }
         if (!angenommen) {
-            ersterschritt();
+            Werkzeugablauf::ersterschritt();
         } else {
             global.gewaehltesobjekt = position;
             konstr.kreisverhaeltnis = konstr.kreisradiusy / konstr.kreisradiusx;
@@ -627,11 +629,11 @@ void konstrpunkt2setzen(int32_t x, int32_t y)
     const Punkt p2{global.punkt2x, global.punkt2y};
     if (!eingabegueltig({p2}, abbruchloeschen))
         return;
-    if (uebernahmeklick(2, p2))
+    if (Werkzeugablauf::uebernahmeklick(2, p2))
         return;
     bandloeschen();
-    ersterschritt();
-    kopierstiftsetzen();
+    Werkzeugablauf::ersterschritt();
+    Werkzeugablauf::kopierstiftsetzen();
     const uint16_t f = global.funktion;
     const Bandbild bild = schritt2berechnen();
     const Punkt c = ziel();
@@ -643,7 +645,7 @@ void konstrpunkt2setzen(int32_t x, int32_t y)
         linieanlegen(ergebnisart(Ergebnisart::hilfsgerade), bild.strecken[0].first, bild.strecken[0].second);
     } else if (f == 805) {
         konstr.konstrwinkel3 = richtung(ref1(), ref2());
-        naechsterschritt(3);
+        Werkzeugablauf::naechsterschritt(3);
     } else if (f == 208 || f == 807) {
         const double wert = parallelabstand();
         if (wert != 0.0 && std::isfinite(wert)) {
@@ -658,7 +660,7 @@ void konstrpunkt2setzen(int32_t x, int32_t y)
                              pixel(q + Punkt{konstr.versatzx2, konstr.versatzy2}));
             } else {
                 konstr.konstrwinkel3 = richtung(ref1(), ref2());
-                naechsterschritt(3);
+                Werkzeugablauf::naechsterschritt(3);
             }
         }
     } else if (f == 204) {
@@ -679,7 +681,7 @@ void konstrpunkt2setzen(int32_t x, int32_t y)
         setzen(konstr.fusspunktx, konstr.fusspunkty, zeichnung(d.front()));
         setzen(konstr.referenzx1, konstr.referenzy1, zeichnung({konstr.bezugspunktx, konstr.bezugspunkty}));
         setzen(konstr.referenzx2, konstr.referenzy2, zeichnung(p2));
-        naechsterschritt(2);
+        Werkzeugablauf::naechsterschritt(2);
     } else if (f == 211 || f == 808) {
         undoschrittanlegen();
         for (const auto &[a, b] : bild.strecken)
@@ -725,7 +727,7 @@ void konstrpunkt2setzen(int32_t x, int32_t y)
             linieanlegen(Ergebnisart::hilfsgerade, sp, punktinrichtung(sp, 1000.0, konstr.halbierungswinkel));
             blinken(false);
         } else {
-            naechsterschritt(3);
+            Werkzeugablauf::naechsterschritt(3);
         }
     } else if (f == 202) {
         // Only a tangent point of this cursor makes a tangent: with the
@@ -762,7 +764,7 @@ void konstrpunkt2setzen(int32_t x, int32_t y)
                                            konstr.zielradiusy);
         }
     }
-    bandstiftsetzen(false);
+    Werkzeugablauf::bandstiftsetzen(false);
     global.gummibandx = -1.0;
     global.gummibandy = -1.0;
     if (global.ersterpunkt == 1)
@@ -820,22 +822,22 @@ void konstrpunkt3setzen(int32_t, int32_t)
     const Punkt r{global.fangpunktx, global.fangpunkty};
     if (!eingabegueltig({r}, abbruchloeschen))
         return;
-    if (uebernahmeklick(3, r))
+    if (Werkzeugablauf::uebernahmeklick(3, r))
         return;
     bandloeschen();
-    ersterschritt();
-    kopierstiftsetzen();
+    Werkzeugablauf::ersterschritt();
+    Werkzeugablauf::kopierstiftsetzen();
     Punkt anfang;
     const Punkt e = schritt3ende(r, anfang);
     setzen(global.fangpunktx, global.fangpunkty, e);
     if (global.funktion == 212 || global.funktion == 809) {
         setzen(konstr.segmentanfangx, konstr.segmentanfangy, e);
-        naechsterschritt(4);
+        Werkzeugablauf::naechsterschritt(4);
     } else {
         undoschrittanlegen();
         linieanlegen(Ergebnisart::hilfsstrecke, anfang, e);
     }
-    bandstiftsetzen(false);
+    Werkzeugablauf::bandstiftsetzen(false);
     global.gummibandx = -1.0;
     global.gummibandy = -1.0;
     if (global.ersterpunkt == 1)
@@ -871,16 +873,16 @@ void konstrpunkt4setzen(int32_t, int32_t)
     const Punkt r{global.punkt3x, global.punkt3y};
     if (!eingabegueltig({r}, abbruchloeschen))
         return;
-    if (uebernahmeklick(4, r))
+    if (Werkzeugablauf::uebernahmeklick(4, r))
         return;
     bandloeschen();
-    ersterschritt();
-    kopierstiftsetzen();
+    Werkzeugablauf::ersterschritt();
+    Werkzeugablauf::kopierstiftsetzen();
     const Punkt e = schritt4ende(r);
     blinken(false);
     undoschrittanlegen();
     linieanlegen(ergebnisart(Ergebnisart::hilfsstrecke), {konstr.segmentanfangx, konstr.segmentanfangy}, e);
-    bandstiftsetzen(false);
+    Werkzeugablauf::bandstiftsetzen(false);
     global.gummibandx = -1.0;
     global.gummibandy = -1.0;
     meldewege().zeichnung->cursorclip(false);
@@ -891,7 +893,7 @@ void konstrpunkt4setzen(int32_t, int32_t)
 void konstrwerkzeugbeenden()
 {
     bandloeschen();
-    ersterschritt();
+    Werkzeugablauf::ersterschritt();
     meldewege().zeichnung->cursorclip(false);
     blinken(false);
     if (global.funktion == 211)
@@ -907,11 +909,10 @@ void konstrvorschauloeschen()
 
 void konstrfunktionenanmelden()
 {
-    TFamilienroutinen &r = familienroutinen(Werkzeugfamilie::konstr);
-    r.punktsetzen = {nullptr, konstrpunkt1setzen, konstrpunkt2setzen, konstrpunkt3setzen, konstrpunkt4setzen,
-                     nullptr};
-    r.schrittbewegen = {nullptr, konstrschritt1bewegen, konstrschritt2bewegen, konstrschritt3bewegen,
-                        konstrschritt4bewegen, nullptr};
-    r.werkzeugbeenden = konstrwerkzeugbeenden;
-    r.vorschauloeschen = konstrvorschauloeschen;
+    static Routinenablauf familie(
+        4, {{{konstrpunkt1setzen, konstrpunkt2setzen, konstrpunkt3setzen, konstrpunkt4setzen}},
+            {{konstrschritt1bewegen, konstrschritt2bewegen, konstrschritt3bewegen, konstrschritt4bewegen}},
+            konstrwerkzeugbeenden,
+            konstrvorschauloeschen});
+    familieanmelden(Werkzeugfamilie::konstr, &familie);
 }

@@ -11,9 +11,9 @@
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "geometrie/schnitt.h"
+#include "input/gummiband.h"
 #include "platform/runden.h"
 #include "platform/zustandsanmeldung.h"
-#include "tools/gummiband.h"
 #include "tools/messzustand.h"
 
 TMesszustand messzustand;

@@ -9,6 +9,7 @@
 
 #include "geometrie/punkt.h"
 #include "geometrie/schnitt.h"
+#include "input/werkzeugablauf.h"
 #include "input/werkzeugfamilien.h"
 #include "input/werkzeugoptionen.h"
 #include "kernel/auswahl/auswahl.h"
@@ -28,6 +29,7 @@
 #include "platform/zustandsanmeldung.h"
 #include "tools/flaechenmessung.h"
 #include "tools/messbaender.h"
+#include "tools/routinenablauf.h"
 #include "tools/zeichenfiguren.h"
 
 TMessklicks messklicks;
@@ -145,7 +147,7 @@ bool massanlegen(uint8_t typ, Punkt a, Punkt b, Punkt c, Punkt d, double tx = 0,
     masshintergrundsetzen(neu, massvorgaben.masshintergrundfarbe);
     erstellschrittsetzen(neu, speicher.undoschritt);
     tauschschrittsetzen(neu, 0);
-    kopierstiftsetzen();
+    Werkzeugablauf::kopierstiftsetzen();
     meldewege().zeichnung->objektzeichnen(neu);
     return true;
 }
@@ -346,7 +348,7 @@ void kettebeginnen(bool vonhand)
         schritte(0, 0, 0, 1, 0);
         oeffnungsmass() = 1;
         erzeugen(2, v1(p3()), v2(p3()), p1(), p2());
-        bandstiftsetzen(false);
+        Werkzeugablauf::bandstiftsetzen(false);
     }
     if (global.funktion == 312)
         z.abstandswert += massvorgaben.masslinienabstand;
@@ -378,7 +380,7 @@ void kettengliedsetzen()
     const bool mehrfach = global.funktion == 312;
     if (!labelvonhand()) {
         erzeugen(2, linie2a(), linie2b(), mehrfach ? p1() : p2(), lotfuss());
-        bandstiftsetzen(false);
+        Werkzeugablauf::bandstiftsetzen(false);
         if (!mehrfach) {
             global.klickpunkt2x = z.messlotx;
             global.klickpunkt2y = z.messloty;
@@ -418,7 +420,7 @@ void kettengliedbeschriften(double tx, double ty)
         global.klickpunkt2x = k.kettenendex;
         global.klickpunkt2y = k.kettenendey;
     }
-    bandstiftsetzen(false);
+    Werkzeugablauf::bandstiftsetzen(false);
     schritte(0, 0, 0, 1, 0);
 }
 
@@ -513,7 +515,7 @@ void messpunkt1setzen(int32_t x, int32_t y)
     global.zweitesobjekt = 0;
     schritte(0, 1, 0, 0, 0);
     gummibandaus();
-    bandstiftsetzen(false);
+    Werkzeugablauf::bandstiftsetzen(false);
     // The snapped pointer of the step-1 move becomes the first point in drawing units.
     global.klickpunkt1x = zeichnungx(global.klickpunkt1x);
     global.klickpunkt1y = zeichnungy(global.klickpunkt1y);
@@ -645,7 +647,7 @@ void messpunkt3setzen(int32_t, int32_t)
     else
         messvorschau3zeichnen();
     zumersten();
-    kopierstiftsetzen();
+    Werkzeugablauf::kopierstiftsetzen();
     gummibandaus();
     const bool vonhand = labelvonhand();
     switch (global.funktion) {
@@ -716,7 +718,7 @@ void messpunkt3setzen(int32_t, int32_t)
 void messpunkt4setzen(int32_t, int32_t)
 {
     messvorschau4zeichnen();
-    kopierstiftsetzen();
+    Werkzeugablauf::kopierstiftsetzen();
     gummibandaus();
     if (global.funktion == 311 || global.funktion == 312)
         kettengliedsetzen();
@@ -726,7 +728,7 @@ void messpunkt5setzen(int32_t, int32_t)
 {
     messvorschau5zeichnen();
     zumersten();
-    kopierstiftsetzen();
+    Werkzeugablauf::kopierstiftsetzen();
     gummibandaus();
     const double tx = m().klickpunkt5x, ty = m().klickpunkt5y;
     // The label offset of the dimension arrows: from the last step-5 figure.
@@ -830,11 +832,10 @@ void messvorschauloeschen()
 
 void messfunktionenanmelden()
 {
-    TFamilienroutinen &r = familienroutinen(Werkzeugfamilie::mess);
-    r.punktsetzen = {nullptr, messpunkt1setzen, messpunkt2setzen, messpunkt3setzen, messpunkt4setzen,
-                     messpunkt5setzen};
-    r.schrittbewegen = {nullptr, messschritt1bewegen, messschritt2bewegen, messschritt3bewegen,
-                        messschritt4bewegen, messschritt5bewegen};
-    r.werkzeugbeenden = messwerkzeugbeenden;
-    r.vorschauloeschen = messvorschauloeschen;
+    static Routinenablauf familie(
+        5, {{{messpunkt1setzen, messpunkt2setzen, messpunkt3setzen, messpunkt4setzen, messpunkt5setzen}},
+            {{messschritt1bewegen, messschritt2bewegen, messschritt3bewegen, messschritt4bewegen, messschritt5bewegen}},
+            messwerkzeugbeenden,
+            messvorschauloeschen});
+    familieanmelden(Werkzeugfamilie::mess, &familie);
 }

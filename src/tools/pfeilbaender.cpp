@@ -7,6 +7,7 @@
 
 #include "input/eingabezustand.h"
 #include "input/fangen.h"
+#include "input/gummiband.h"
 #include "input/werkzeugoptionen.h"
 #include "kernel/auswahl/auswahl.h"
 #include "kernel/bearbeitung/auswahlausrichten.h"
@@ -17,7 +18,6 @@
 #include "platform/leinwand.h"
 #include "platform/runden.h"
 #include "tools/auswahlvorschau.h"
-#include "tools/gummiband.h"
 #include "tools/pfeilgriffe.h"
 #include "tools/pfeilfunktionen.h"
 #include "tools/pfeilintern.h"

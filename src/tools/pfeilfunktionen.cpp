@@ -6,6 +6,8 @@
 
 #include "input/eingabezustand.h"
 #include "input/fangen.h"
+#include "input/gummiband.h"
+#include "input/werkzeugablauf.h"
 #include "input/werkzeugfamilien.h"
 #include "input/werkzeugoptionen.h"
 #include "input/werkzeugtabelle.h"
@@ -35,10 +37,10 @@
 #include "platform/ordner.h"
 #include "platform/runden.h"
 #include "tools/auswahlvorschau.h"
-#include "tools/gummiband.h"
 #include "tools/pfeilgriffe.h"
 #include "tools/pixelfuellung.h"
 #include "tools/pfeilintern.h"
+#include "tools/routinenablauf.h"
 
 
 namespace {
@@ -1102,11 +1104,12 @@ Kommentarautor kommentarautorermitteln(const QString &name)
 
 void pfeilfunktionenanmelden()
 {
-    TFamilienroutinen &r = familienroutinen(Werkzeugfamilie::pfeil);
-    r.punktsetzen = {nullptr, pfeilpunkt1setzen, pfeilpunkt2setzen, nullptr, nullptr, nullptr};
-    r.schrittbewegen = {nullptr, pfeilschritt1bewegen, pfeilschritt2bewegen, nullptr, nullptr, nullptr};
-    r.werkzeugbeenden = pfeilwerkzeugbeenden;
-    r.vorschauloeschen = pfeilvorschauloeschen;
+    static Routinenablauf familie(
+        2, {{{pfeilpunkt1setzen, pfeilpunkt2setzen}},
+            {{pfeilschritt1bewegen, pfeilschritt2bewegen}},
+            pfeilwerkzeugbeenden,
+            pfeilvorschauloeschen});
+    familieanmelden(Werkzeugfamilie::pfeil, &familie);
 }
 
 // --- Links to the grip and transform previews ------------------------------------

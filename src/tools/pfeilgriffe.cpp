@@ -5,6 +5,7 @@
 
 #include "geometrie/schnitt.h"
 #include "geometrie/winkel.h"
+#include "input/gummiband.h"
 #include "kernel/auswahl/auswahl.h"
 #include "kernel/auswahl/auswahlauswertung.h"
 #include "kernel/bemassung/bemassung.h"
@@ -17,7 +18,6 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/runden.h"
 #include "platform/zustandsanmeldung.h"
-#include "tools/gummiband.h"
 
 TPfeilgriffe pfeilgriffe;
 static const Zustandsanmeldung pfeilgriffeanmeldung(pfeilgriffe);

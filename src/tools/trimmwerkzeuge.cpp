@@ -8,7 +8,9 @@
 
 #include <cmath>
 
+#include "input/werkzeugablauf.h"
 #include "input/fangen.h"
+#include "input/gummiband.h"
 #include "kernel/auswahl/auswahl.h"
 #include "kernel/auswahl/objektsuche.h"
 #include "kernel/konstruktion/abrunden.h"
@@ -21,7 +23,6 @@
 #include "platform/runden.h"
 #include "platform/zustandsanmeldung.h"
 #include "render/bildaufbau.h"
-#include "tools/gummiband.h"
 #include "tools/zeichenfiguren.h"
 
 TTrimmwerkzeuge trimmwerkzeuge;
@@ -184,7 +185,7 @@ void trimmpunkt1setzen(int32_t x, int32_t y)
     global.ersterpunkt = 0;
     global.gummibandx = -1.0;
     global.gummibandy = -1.0;
-    bandstiftsetzen(false);
+    Werkzeugablauf::bandstiftsetzen(false);
     const uint8_t planteil = global.aktiverplanteil;
     const uint8_t folie = global.aktivefolie;
     const uint16_t f = global.funktion;
@@ -207,12 +208,12 @@ void trimmpunkt1setzen(int32_t x, int32_t y)
                 global.blinkenbeenden = 0;
                 z.hervorhebungstarten();
             }
-            ersterschritt();
+            Werkzeugablauf::ersterschritt();
         } else if (linie != 0) {
             global.blinkenbeenden = 0;
             z.hervorhebungstarten();
         } else {
-            ersterschritt();
+            Werkzeugablauf::ersterschritt();
         }
     } else if (f == 105 || f == 106) {
         int32_t bogen = 0;
@@ -222,10 +223,10 @@ void trimmpunkt1setzen(int32_t x, int32_t y)
             global.blinkenbeenden = 0;
             z.hervorhebungstarten();
         } else {
-            ersterschritt();
+            Werkzeugablauf::ersterschritt();
         }
     } else {
-        ersterschritt();
+        Werkzeugablauf::ersterschritt();
     }
     global.aktiverplanteil = planteil;
     global.aktivefolie = folie;
@@ -237,8 +238,8 @@ void trimmpunkt2setzen(int32_t x, int32_t y)
 {
     if (global.abbruchlaeuft != 0)
         return;
-    ersterschritt();
-    kopierstiftsetzen();
+    Werkzeugablauf::ersterschritt();
+    Werkzeugablauf::kopierstiftsetzen();
     const uint8_t planteil = global.aktiverplanteil;
     const uint8_t folie = global.aktivefolie;
     global.klickpunkt2x = zeichnungx(x);
@@ -312,7 +313,7 @@ void trimmpunkt2setzen(int32_t x, int32_t y)
     }
     global.gummibandx = -1.0;
     global.gummibandy = -1.0;
-    bandstiftsetzen(false);
+    Werkzeugablauf::bandstiftsetzen(false);
     if (global.ersterpunkt == 1)
         meldewege().zeichnung->cursorclip(false);
     global.blinkenbeenden = 1;
@@ -326,7 +327,7 @@ void trimmschritt1bewegen(int32_t x, int32_t y)
 {
     if (global.mausstopp == 1)
         return;
-    bandstiftsetzen(false);
+    Werkzeugablauf::bandstiftsetzen(false);
     fadenkreuzverfolgen(x, y, trimmvorschau1zeichnen);
 }
 
@@ -355,7 +356,7 @@ void trimmvorschau2zeichnen()
 
 void trimmbeenden()
 {
-    bandstiftsetzen(false);
+    Werkzeugablauf::bandstiftsetzen(false);
     trimmvorschauloeschen();
     if (global.funktion == 101 && trimmen.mehrfachtrimmen == 1 && trimmlistenanzahl() > 0) {
         // The collected lines wait for the cutting line.
@@ -363,7 +364,7 @@ void trimmbeenden()
         global.zweiterpunkt = 1;
         global.blinkenbeenden = 0;
     } else {
-        ersterschritt();
+        Werkzeugablauf::ersterschritt();
         meldewege().zeichnung->cursorclip(false);
         global.blinkenbeenden = 1;
     }

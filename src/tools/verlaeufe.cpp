@@ -11,6 +11,8 @@
 
 #include "geometrie/schnitt.h"
 #include "input/fangen.h"
+#include "input/gummiband.h"
+#include "input/werkzeugablauf.h"
 #include "input/werkzeugfamilien.h"
 #include "input/werkzeugoptionen.h"
 #include "kernel/konstruktion/geometrie.h"
@@ -24,7 +26,7 @@
 #include "platform/meldung.h"
 #include "platform/runden.h"
 #include "platform/zustandsanmeldung.h"
-#include "tools/gummiband.h"
+#include "tools/routinenablauf.h"
 #include "tools/zeichenfiguren.h"
 
 namespace {
@@ -241,14 +243,6 @@ void baenderloeschen()
     global.gummibandy = -1.0;
 }
 
-void zurueck()
-{
-    ersterschritt();
-    global.gummibandx = -1.0;
-    global.gummibandy = -1.0;
-    meldewege().zeichnung->cursorclip(false);
-}
-
 // The creation of every gradient from the point buffer (window pixels).
 void verlauferzeugen(uint8_t basistyp)
 {
@@ -264,7 +258,7 @@ void verlauferzeugen(uint8_t basistyp)
     verlauf.punktanzahl2 = 0;
     if (position == 0) {
         s.objektanzahl = ende;
-        zurueck();
+        Werkzeugablauf::zumanfang();
         return;
     }
     transparenzsetzen(position, verlauftransparenz(werkzeugoptionen.verlauftransparenz));
@@ -277,7 +271,7 @@ void verlauferzeugen(uint8_t basistyp)
     } else {
         meldewege().zeichnung->objektzeichnen(position);
     }
-    zurueck();
+    Werkzeugablauf::zumanfang();
 }
 
 // Step 2 to 4 moves: the step's point snapped, the band follows it.
@@ -310,11 +304,11 @@ void verlaufpunkt1setzen(int32_t, int32_t)
     const Punkt a = p1();
     if (!eingabegueltig({a}, verlaufvorschauloeschen))
         return;
-    if (uebernahmeklick(1, a))
+    if (Werkzeugablauf::uebernahmeklick(1, a))
         return;
     if (bandgezeigt())
         verlaufvorschau1zeichnen();
-    naechsterschritt(2);
+    Werkzeugablauf::naechsterschritt(2);
     const uint16_t f = global.funktion;
     speicher.punktanzahl = 0;
     verlauf.punktanzahl2 = 0;
@@ -332,7 +326,7 @@ void verlaufpunkt2setzen(int32_t, int32_t)
     const Punkt b = p2();
     if (!eingabegueltig({p1(), b}, verlaufvorschauloeschen))
         return;
-    if (uebernahmeklick(2, b))
+    if (Werkzeugablauf::uebernahmeklick(2, b))
         return;
     if (bandgezeigt())
         verlaufvorschau2zeichnen();
@@ -348,7 +342,7 @@ void verlaufpunkt2setzen(int32_t, int32_t)
             global.punkt1y = b.y;
             anhaengen(s.punktanzahl, b);
         }
-        bandstiftsetzen(false);
+        Werkzeugablauf::bandstiftsetzen(false);
         break;
     case 406: {
         const Punkt m = p1();
@@ -382,7 +376,7 @@ void verlaufpunkt2setzen(int32_t, int32_t)
             return; // the first two points make no band yet
         if (global.funktion == 405)
             verlauf.abstandswert = abstand(p1(), b);
-        naechsterschritt(3);
+        Werkzeugablauf::naechsterschritt(3);
         global.fangpunktx = b.x;
         global.fangpunkty = b.y;
         break;
@@ -433,7 +427,7 @@ void verlaufpunkt3setzen(int32_t, int32_t)
         break;
     case 401:
     case 405:
-        naechsterschritt(4);
+        Werkzeugablauf::naechsterschritt(4);
         global.fangpunktx = c.x;
         global.fangpunkty = c.y;
         global.punkt3x = c.x;
@@ -472,7 +466,7 @@ void verlaufpunkt4setzen(int32_t, int32_t)
             anhaengen(s.punktanzahl, kreispunkt(c, innen, k));
         verlauferzeugen(6);
     } else {
-        zurueck();
+        Werkzeugablauf::zumanfang();
     }
 }
 
@@ -517,7 +511,7 @@ void verlaufwerkzeugbeenden()
             // second polygon (407) follows.
             verlaufvorschau2zeichnen();
             verlauf.punktanzahl2 = s.punktanzahl;
-            naechsterschritt(3);
+            Werkzeugablauf::naechsterschritt(3);
             global.fangpunktx = global.punkt2x;
             global.fangpunkty = global.punkt2y;
             return;
@@ -539,7 +533,7 @@ void verlaufwerkzeugbeenden()
     baenderloeschen();
     s.punktanzahl = 0;
     verlauf.punktanzahl2 = 0;
-    zurueck();
+    Werkzeugablauf::zumanfang();
     if (f == 402 || f == 403) {
         global.teilbild = 0;
         meldewege().zeichnung->figurzeichnen();
@@ -553,11 +547,10 @@ void verlaufvorschauloeschen()
 
 void verlaufwerkzeugeanmelden()
 {
-    TFamilienroutinen &r = familienroutinen(Werkzeugfamilie::verlauf);
-    r.punktsetzen = {nullptr, verlaufpunkt1setzen, verlaufpunkt2setzen, verlaufpunkt3setzen, verlaufpunkt4setzen,
-                     nullptr};
-    r.schrittbewegen = {nullptr, verlaufschritt1bewegen, verlaufschritt2bewegen, verlaufschritt3bewegen,
-                        verlaufschritt4bewegen, nullptr};
-    r.werkzeugbeenden = verlaufwerkzeugbeenden;
-    r.vorschauloeschen = verlaufvorschauloeschen;
+    static Routinenablauf familie(
+        4, {{{verlaufpunkt1setzen, verlaufpunkt2setzen, verlaufpunkt3setzen, verlaufpunkt4setzen}},
+            {{verlaufschritt1bewegen, verlaufschritt2bewegen, verlaufschritt3bewegen, verlaufschritt4bewegen}},
+            verlaufwerkzeugbeenden,
+            verlaufvorschauloeschen});
+    familieanmelden(Werkzeugfamilie::verlauf, &familie);
 }

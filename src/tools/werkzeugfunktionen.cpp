@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "input/fangen.h"
+#include "input/gummiband.h"
+#include "input/werkzeugablauf.h"
 #include "input/werkzeugfamilien.h"
 #include "input/werkzeugoptionen.h"
 #include "kernel/auswahl/auswahl.h"
@@ -30,7 +32,7 @@
 #include "platform/meldung.h"
 #include "platform/runden.h"
 #include "platform/zustandsanmeldung.h"
-#include "tools/gummiband.h"
+#include "tools/routinenablauf.h"
 #include "tools/trimmwerkzeuge.h"
 #include "tools/zeichenfiguren.h"
 
@@ -373,7 +375,7 @@ void lochstarten()
         }
     if (index == 0) {
         global.gewaehltesobjekt = 0;
-        ersterschritt();
+        Werkzeugablauf::ersterschritt();
         return;
     }
     global.gewaehltesobjekt = polygon;
@@ -511,28 +513,28 @@ void werkzeugpunkt1setzen(int32_t x, int32_t y)
     global.ersterpunkt = 0;
     global.gummibandx = -1.0;
     global.gummibandy = -1.0;
-    bandstiftsetzen(false);
+    Werkzeugablauf::bandstiftsetzen(false);
     const uint8_t planteil = global.aktiverplanteil, folie = global.aktivefolie;
     switch (global.funktion) {
     case 123:
         linieteilen(x, y);
-        ersterschritt();
+        Werkzeugablauf::ersterschritt();
         break;
     case 125:
         vollkreis(x, y);
-        ersterschritt();
+        Werkzeugablauf::ersterschritt();
         break;
     case 126:
         liniesuchen(x, y, 0, global.gewaehltesobjekt);
         if (global.gewaehltesobjekt == 0)
-            ersterschritt();
+            Werkzeugablauf::ersterschritt();
         break;
     case 127:
         global.klickpunkt1x = global.punkt1x;
         global.klickpunkt1y = global.punkt1y;
         bogensuchen(x, y, 0, global.gewaehltesobjekt);
         if (global.gewaehltesobjekt == 0) {
-            ersterschritt();
+            Werkzeugablauf::ersterschritt();
         } else {
             global.blinkenbeenden = 0;
             meldewege().zeichnung->hervorhebungstarten();
@@ -542,7 +544,7 @@ void werkzeugpunkt1setzen(int32_t x, int32_t y)
         lochstarten();
         break;
     default:
-        ersterschritt();
+        Werkzeugablauf::ersterschritt();
         break;
     }
     global.aktiverplanteil = planteil;
@@ -566,7 +568,7 @@ void werkzeugpunkt2setzen(int32_t x, int32_t y)
         global.ersterpunkt = 1;
     }
     const uint8_t planteil = global.aktiverplanteil, folie = global.aktivefolie;
-    kopierstiftsetzen();
+    Werkzeugablauf::kopierstiftsetzen();
     if (f == 126)
         linienstueck(x, y);
     else if (f == 127)
@@ -575,7 +577,7 @@ void werkzeugpunkt2setzen(int32_t x, int32_t y)
         lochpunkt();
     global.gummibandx = -1.0;
     global.gummibandy = -1.0;
-    bandstiftsetzen(false);
+    Werkzeugablauf::bandstiftsetzen(false);
     if (global.ersterpunkt == 1) {
         meldewege().zeichnung->cursorclip(false);
         global.gewaehltesobjekt = 0;
@@ -644,7 +646,7 @@ void werkzeugbeenden()
         lochschneiden();
     lochumriss.lochpunktanzahl = 0;
     global.punkt1x = global.punkt1y = 0.0;
-    ersterschritt();
+    Werkzeugablauf::ersterschritt();
     global.gewaehltesobjekt = 0;
     global.zweitesobjekt = 0;
     global.blinkenbeenden = 1;
@@ -662,9 +664,10 @@ void werkzeugvorschauloeschen()
 
 void werkzeugfunktionenanmelden()
 {
-    TFamilienroutinen &r = familienroutinen(Werkzeugfamilie::werkzeug);
-    r.punktsetzen = {nullptr, werkzeugpunkt1setzen, werkzeugpunkt2setzen, nullptr, nullptr, nullptr};
-    r.schrittbewegen = {nullptr, werkzeugschritt1bewegen, werkzeugschritt2bewegen, nullptr, nullptr, nullptr};
-    r.werkzeugbeenden = werkzeugbeenden;
-    r.vorschauloeschen = werkzeugvorschauloeschen;
+    static Routinenablauf familie(
+        2, {{{werkzeugpunkt1setzen, werkzeugpunkt2setzen}},
+            {{werkzeugschritt1bewegen, werkzeugschritt2bewegen}},
+            werkzeugbeenden,
+            werkzeugvorschauloeschen});
+    familieanmelden(Werkzeugfamilie::werkzeug, &familie);
 }

@@ -20,6 +20,7 @@
 #include "input/werkzeugoptionen.h"
 #include "geometrie/zuschneiden.h"
 #include "input/fangen.h"
+#include "input/gummiband.h"
 #include "kernel/konstruktion/geometrie.h"
 #include "kernel/konstruktion/kreisdreipunkte.h"
 #include "kernel/konstruktion/kurvenpunkte.h"
@@ -30,7 +31,7 @@
 #include "platform/runden.h"
 #include "render/bogenmaler.h"
 #include "render/kurvenmaler.h"
-#include "tools/gummiband.h"
+#include "tools/zeichenfiguren.h"
 #include "tools/zeichenfunktionen.h"
 #include "tools/zeichengeometrie.h"
 
@@ -39,22 +40,6 @@ namespace {
 // Last element of the shared point buffer.
 constexpr int32_t punktpufferende = 32768;
 
-Punkt erster()
-{
-    return {global.punkt1x, global.punkt1y};
-}
-Punkt zweiter()
-{
-    return {global.punkt2x, global.punkt2y};
-}
-Punkt dritter()
-{
-    return {global.fangpunktx, global.fangpunkty};
-}
-Punkt gummiband()
-{
-    return {global.gummibandx, global.gummibandy};
-}
 void setzen(double &x, double &y, Punkt p)
 {
     x = p.x;
@@ -97,15 +82,6 @@ Punkt achsenlot(Punkt a, Punkt p)
 bool gedreht()
 {
     return global.achsenwinkel != 0.0f;
-}
-
-// The scale of the active layer: its own, or the drawing's when it has none.
-double aktivermassstab()
-{
-    const uint8_t planteil = global.aktiverplanteil;
-    if (planteil >= 1 && planteil <= planteilmaximum && global.planteilmassstab[planteil] != 0.0)
-        return global.planteilmassstab[planteil];
-    return global.massstab;
 }
 
 // The radius of the fixed-radius circle in window pixels: the length of the
@@ -197,7 +173,7 @@ void punktliste(Band &band, Punkt q, bool kurve)
 // The figure of step 2 for the pending point q.
 void schritt2figur(Band &band, Punkt q)
 {
-    const Punkt a = erster();
+    const Punkt a = Werkzeugablauf::punkt1();
     const uint16_t f = global.funktion;
     switch (f) {
     case 7:
@@ -329,7 +305,7 @@ void stern(Band &band, Punkt a, Punkt b, Punkt t)
 // The figure of step 3 for the pending third point t.
 void schritt3figur(Band &band, Punkt t)
 {
-    const Punkt a = erster(), b = zweiter();
+    const Punkt a = Werkzeugablauf::punkt1(), b = Werkzeugablauf::punkt2();
     const uint16_t f = global.funktion;
     switch (f) {
     case 5:
@@ -385,7 +361,7 @@ void schritt3figur(Band &band, Punkt t)
 // The figure of step 4 for the pending fourth point q.
 void schritt4figur(Band &band, Punkt q)
 {
-    const Punkt a = erster(), b = zweiter(), t = dritter();
+    const Punkt a = Werkzeugablauf::punkt1(), b = Werkzeugablauf::punkt2(), t = Werkzeugablauf::drittpunkt();
     switch (global.funktion) {
     case 5:
     case 6:
@@ -417,106 +393,65 @@ void schritt4figur(Band &band, Punkt q)
     }
 }
 
-// ---------------------------------------------------------------- frames
+} // namespace
 
-// The moves of steps 3 and 4: the pending point (px, py) is snapped; while
-// it is typed the counter-clockwise arcs take it unsnapped, the others keep it.
-void spaeterenpunktverfolgen(int32_t x, int32_t y, double &px, double &py, void (*figur)(Band &, Punkt),
-                             void (*radierer)())
+void Zeichenfamilie::bandfigur(int schritt, Band &band, Punkt p, bool neu)
+{
+    switch (schritt) {
+    case 1:
+        if (neu && global.funktion == 55)
+            global.bogenradius = festradiuspixel();
+        schritt1figur(band, p);
+        break;
+    case 2: schritt2figur(band, p); break;
+    case 3: schritt3figur(band, p); break;
+    case 4: schritt4figur(band, p); break;
+    default: break;
+    }
+}
+
+void Zeichenfamilie::schrittbewegen(int schritt, int32_t x, int32_t y)
 {
     if (global.mausstopp == 1)
         return;
+    switch (schritt) {
+    case 1:
+        global.aktmassstab = aktivermassstab();
+        fadenkreuzverfolgen(x, y);
+        break;
+    case 2: {
+        if (global.tastatureingabe != 1)
+            fangpunktsuchen(x, y, global.punkt2x, global.punkt2y);
+        // Lines held to the axes of the unturned system: the raw pointer
+        // chooses the axis (a tie gives the vertical), the snap keeps the
+        // other coordinate.
+        if (!gedreht()) {
+            const uint16_t f = global.funktion;
+            const bool senkrecht = f == 801 || ((f == 7 || f == 44 || f == 45) &&
+                                                std::fabs(x - global.punkt1x) <= std::fabs(y - global.punkt1y));
+            if (senkrecht)
+                global.punkt2x = global.punkt1x;
+            else if (f == 7 || f == 44 || f == 45 || f == 800)
+                global.punkt2y = global.punkt1y;
+        }
+        bandverfolgen(2, punkt2());
+        break;
+    }
+    case 3: spaeterenpunktverfolgen(3, x, y, global.fangpunktx, global.fangpunkty); break;
+    case 4: spaeterenpunktverfolgen(4, x, y, global.punkt3x, global.punkt3y); break;
+    default: break;
+    }
+}
+
+// The pending point of steps 3 and 4 is snapped; while it is typed the
+// counter-clockwise arcs take it unsnapped, the others keep it.
+void Zeichenfamilie::spaeterenpunktverfolgen(int schritt, int32_t x, int32_t y, double &px, double &py)
+{
     if (global.tastatureingabe != 1) {
         fangpunktsuchen(x, y, px, py);
     } else if (global.funktion == 5 || global.funktion == 6) {
         px = x;
         py = y;
     }
-    bandverfolgen(figur, radierer, {px, py});
-}
-
-} // namespace
-
-void zeichenschritt1bewegen(int32_t x, int32_t y)
-{
-    if (global.mausstopp == 1)
-        return;
-    global.aktmassstab = aktivermassstab();
-    if (global.tastatureingabe != 1)
-        fangpunktsuchen(x, y, global.punkt1x, global.punkt1y);
-    // The readout shows the point just snapped (before the snap it would
-    // show the previous move's point).
-    meldewege().listen->statusanzeigesetzen();
-    if (bandgezeigt())
-        zeichenvorschau1zeichnen();
-    Zeichnungsanzeige &anzeige = *meldewege().zeichnung;
-    anzeige.cursorclip(true);
-    global.gummibandx = -1.0;
-    global.gummibandy = -1.0;
-    // While the first point is typed the pointer may be anywhere: the
-    // preview of the typed point is drawn all the same.
-    if (!anzeige.zeigerimcursorbereich() && !meldewege().listen->ersterpunktfeldfokus()) {
-        // The pointer has left the canvas: nothing is drawn.
-        anzeige.cursorclip(false);
-        return;
-    }
-    if (global.funktion == 55)
-        global.bogenradius = festradiuspixel();
-    Band band;
-    if (!band)
-        return;
-    band.fadenkreuz(erster());
-    schritt1figur(band, erster());
-    setzen(global.gummibandx, global.gummibandy, erster());
-    anzeige.flaecheanzeigen();
-}
-
-void zeichenvorschau1zeichnen()
-{
-    bandwiederholen(schritt1figur);
-}
-
-void zeichenschritt2bewegen(int32_t x, int32_t y)
-{
-    if (global.mausstopp == 1)
-        return;
-    if (global.tastatureingabe != 1)
-        fangpunktsuchen(x, y, global.punkt2x, global.punkt2y);
-    // Lines held to the axes of the unturned system: the raw pointer chooses
-    // the axis (a tie gives the vertical), the snap keeps the other coordinate.
-    if (!gedreht()) {
-        const uint16_t f = global.funktion;
-        const bool senkrecht =
-            f == 801 || ((f == 7 || f == 44 || f == 45) && std::fabs(x - global.punkt1x) <= std::fabs(y - global.punkt1y));
-        if (senkrecht)
-            global.punkt2x = global.punkt1x;
-        else if (f == 7 || f == 44 || f == 45 || f == 800)
-            global.punkt2y = global.punkt1y;
-    }
-    bandverfolgen(schritt2figur, zeichenvorschau2zeichnen, zweiter());
-}
-
-void zeichenvorschau2zeichnen()
-{
-    bandwiederholen(schritt2figur);
-}
-
-void zeichenschritt3bewegen(int32_t x, int32_t y)
-{
-    spaeterenpunktverfolgen(x, y, global.fangpunktx, global.fangpunkty, schritt3figur, zeichenvorschau3zeichnen);
-}
-
-void zeichenvorschau3zeichnen()
-{
-    bandwiederholen(schritt3figur);
-}
-
-void zeichenschritt4bewegen(int32_t x, int32_t y)
-{
-    spaeterenpunktverfolgen(x, y, global.punkt3x, global.punkt3y, schritt4figur, zeichenvorschau4zeichnen);
-}
-
-void zeichenvorschau4zeichnen()
-{
-    bandwiederholen(schritt4figur);
+    bandverfolgen(schritt, {px, py});
 }

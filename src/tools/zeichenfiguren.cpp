@@ -2,7 +2,7 @@
 // rectangles, the regular polygon, parallelogram, cone and star, circles,
 // ellipses and arcs, the Bézier curve, straight and round guide lines, the
 // rotation of the user coordinate system and the points of polylines and
-// splines. Each click first runs the common frame (ignored repeat of P1,
+// splines. Each click first runs the base's frame (ignored repeat of P1,
 // hand-over to the coordinate-entry panel, erasing the rubber band, back to
 // step 1), then the tool's own action.
 #include <array>
@@ -25,11 +25,6 @@
 
 namespace {
 
-Punkt punkt1() { return {global.punkt1x, global.punkt1y}; }
-Punkt punkt2() { return {global.punkt2x, global.punkt2y}; }
-Punkt drittpunkt() { return {global.fangpunktx, global.fangpunkty}; }
-Punkt viertpunkt() { return {global.punkt3x, global.punkt3y}; }
-
 // A computed point into a construction variable pair.
 void setzen(double &x, double &y, const Punkt &p)
 {
@@ -38,42 +33,6 @@ void setzen(double &x, double &y, const Punkt &p)
 }
 
 bool isthilfslinie(uint16_t f) { return f >= 800 && f <= 817; }
-
-// The common frame of clicks 2 to 4; false when the click ends in it.
-bool klickrahmen(int schritt, const Punkt &punkt)
-{
-    if (global.abbruchlaeuft != 0)
-        return false;
-    if (schritt == 2 && punkt == punkt1())
-        return false;
-    if (!eingabegueltig({punkt1(), punkt}))
-        return false;
-    meldewege().zeichnung->cursorclip(false);
-    bool uebergeben = false;
-    if (schritt == 2 && global.funktion == 135)
-        global.tastaturschritt2 = 0; // the rotation never hands its point to the panel
-    else
-        uebergeben = uebernahmeklick(schritt, punkt);
-    if (uebergeben) {
-        if (schritt == 2) {
-            global.winkelfangpunktx = global.punkt1x;
-            global.winkelfangpunkty = global.punkt1y;
-        }
-        return false;
-    }
-    if (global.gummibandx != -1.0 || global.gummibandy != -1.0) {
-        switch (schritt) {
-        case 2: zeichenvorschau2zeichnen(); break;
-        case 3: zeichenvorschau3zeichnen(); break;
-        default: zeichenvorschau4zeichnen(); break;
-        }
-        global.gummibandx = -1.0;
-        global.gummibandy = -1.0;
-    }
-    ersterschritt();
-    kopierstiftsetzen();
-    return true;
-}
 
 // --- Circles, ellipses and arcs ----------------------------------------------
 
@@ -104,8 +63,8 @@ void kreisradiensetzen(double r)
 // The radii of the arc tools' circle or ellipse for step 3.
 void bogenradienberechnen(uint16_t f)
 {
-    const Punkt p1 = punkt1();
-    const Punkt p2 = punkt2();
+    const Punkt p1 = Werkzeugablauf::punkt1();
+    const Punkt p2 = Werkzeugablauf::punkt2();
     if (f == 6 || f == 12) {
         Punkt ecke;
         ellipsenradien(p1, p2, global.achsenwinkel, global.radiusx, global.radiusy, ecke);
@@ -123,9 +82,9 @@ void bogenradienberechnen(uint16_t f)
 // (14). Three points on one line give no circle and nothing is created.
 void dreipunktfigur(uint16_t f)
 {
-    const Punkt p1 = punkt1();
-    const Punkt p2 = punkt2();
-    const Punkt t = drittpunkt();
+    const Punkt p1 = Werkzeugablauf::punkt1();
+    const Punkt p2 = Werkzeugablauf::punkt2();
+    const Punkt t = Werkzeugablauf::drittpunkt();
     const double kreuz = (p2.x - p1.x) * (t.y - p1.y) - (p2.y - p1.y) * (t.x - p1.x);
     const double laengen = abstand(p1, p2) * abstand(p1, t) * abstand(p2, t);
     if (!(std::fabs(kreuz) > 1e-9 * laengen) || !dreipunktkreisberechnen(p1.x, p1.y, p2.x, p2.y, t.x, t.y))
@@ -163,8 +122,8 @@ void bogenwinkelberechnen(uint16_t f)
 // Tools 1, 7 and 42: one line with the current marks.
 void linienwerkzeug(uint16_t f, int32_t x, int32_t y)
 {
-    const Punkt p1 = punkt1();
-    Punkt p2 = punkt2();
+    const Punkt p1 = Werkzeugablauf::punkt1();
+    Punkt p2 = Werkzeugablauf::punkt2();
     const float a = global.achsenwinkel;
     undoschrittanlegen();
     if (f == 7) {
@@ -192,7 +151,8 @@ void linienwerkzeug(uint16_t f, int32_t x, int32_t y)
 void kreuzerzeugen(uint16_t f)
 {
     const bool diagonale = f == 53 || f == 816;
-    const Linienkreuz k = linienkreuz(diagonale, punkt1(), punkt2(), global.achsenwinkel);
+    const Linienkreuz k =
+        linienkreuz(diagonale, Werkzeugablauf::punkt1(), Werkzeugablauf::punkt2(), global.achsenwinkel);
     if (global.achsenwinkel != 0.0f) {
         if (diagonale)
             setzen(global.punkt1x, global.punkt1y, k.mitte);
@@ -215,8 +175,8 @@ void kreuzerzeugen(uint16_t f)
 void rechteckerzeugen(uint16_t f)
 {
     const float a = global.achsenwinkel;
-    const Punkt c = punkt1();
-    const std::array<Punkt, 4> k = rechteckecken(f == 47, c, punkt2(), a);
+    const Punkt c = Werkzeugablauf::punkt1();
+    const std::array<Punkt, 4> k = rechteckecken(f == 47, c, Werkzeugablauf::punkt2(), a);
     setzen(global.fangpunktx, global.fangpunkty, k[1]);
     setzen(global.punkt3x, global.punkt3y, k[3]);
     if (f == 47 && a != 0.0f)
@@ -228,7 +188,8 @@ void rechteckerzeugen(uint16_t f)
 // Tool 36: the regular polygon of eckenanzahl corners.
 void vieleckerzeugen()
 {
-    const Vieleck v = vieleckberechnen(werkzeugoptionen.vieleckdefinition, global.eckenanzahl, punkt1(), punkt2());
+    const Vieleck v = vieleckberechnen(werkzeugoptionen.vieleckdefinition, global.eckenanzahl,
+                                       Werkzeugablauf::punkt1(), Werkzeugablauf::punkt2());
     if (v.ecken.empty())
         return;
     kreisradiensetzen(v.radius);
@@ -242,17 +203,17 @@ void vieleckerzeugen()
 // Tools 44, 45 at click 2: the base edge bound to the nearest axis.
 void grundkantebinden()
 {
-    const Punkt p1 = punkt1();
-    const float richtung = achsenrichtung(p1, punkt2(), global.achsenwinkel);
-    setzen(global.punkt2x, global.punkt2y, lotaufrichtung(p1, richtung, punkt2()));
+    const Punkt p1 = Werkzeugablauf::punkt1();
+    const float richtung = achsenrichtung(p1, Werkzeugablauf::punkt2(), global.achsenwinkel);
+    setzen(global.punkt2x, global.punkt2y, lotaufrichtung(p1, richtung, Werkzeugablauf::punkt2()));
 }
 
 // Tools 44, 45, 46 at click 3.
 void dreiklickfigur(uint16_t f)
 {
-    const Punkt p1 = punkt1();
-    const Punkt p2 = punkt2();
-    const Punkt t = drittpunkt();
+    const Punkt p1 = Werkzeugablauf::punkt1();
+    const Punkt p2 = Werkzeugablauf::punkt2();
+    const Punkt t = Werkzeugablauf::drittpunkt();
     if (f == 46) {
         global.radiusx = t.x - p1.x;
         global.radiusy = t.y - p1.y;
@@ -279,14 +240,14 @@ void dreiklickfigur(uint16_t f)
 // on the turned axis through P1).
 void hilfsgeradeerzeugen(uint16_t f)
 {
-    const Punkt p1 = punkt1();
+    const Punkt p1 = Werkzeugablauf::punkt1();
     if (f != 802) {
         const float richtung = global.achsenwinkel + (f == 801 ? 90.0f : 0.0f);
-        setzen(global.punkt2x, global.punkt2y, lotaufrichtung(p1, richtung, punkt2()));
+        setzen(global.punkt2x, global.punkt2y, lotaufrichtung(p1, richtung, Werkzeugablauf::punkt2()));
     }
     undoschrittanlegen();
     const Hilfslinienattribute attribute(global.hilfsgeraden == 1);
-    linieanlegen(hilfslinienfarben(), p1, punkt2(), 0, 0);
+    linieanlegen(hilfslinienfarben(), p1, Werkzeugablauf::punkt2(), 0, 0);
 }
 
 // Tool 135: the user x axis turned towards P2.
@@ -308,17 +269,17 @@ void listenpunkt()
 {
     TObjektspeicher &s = speicher;
     if (s.punktanzahl < punktlistenmaximum) {
-        setzen(global.punkt1x, global.punkt1y, punkt2());
+        setzen(global.punkt1x, global.punkt1y, Werkzeugablauf::punkt2());
         ++s.punktanzahl;
         s.punktex[s.punktanzahl] = global.punkt2x;
         s.punktey[s.punktanzahl] = global.punkt2y;
     }
-    naechsterschritt(2);
+    Werkzeugablauf::naechsterschritt(2);
 }
 
 } // namespace
 
-void zeichenpunkt2setzen(int32_t x, int32_t y)
+void Zeichenfamilie::punkt2setzen(int32_t x, int32_t y)
 {
     if (!klickrahmen(2, punkt2()))
         return;
@@ -406,7 +367,7 @@ void zeichenpunkt2setzen(int32_t x, int32_t y)
     global.winkelfangpunkty = global.punkt1y;
 }
 
-void zeichenpunkt3setzen(int32_t, int32_t)
+void Zeichenfamilie::punkt3setzen()
 {
     if (!klickrahmen(3, drittpunkt()))
         return;
@@ -433,7 +394,7 @@ void zeichenpunkt3setzen(int32_t, int32_t)
     }
 }
 
-void zeichenpunkt4setzen(int32_t, int32_t)
+void Zeichenfamilie::punkt4setzen()
 {
     if (!klickrahmen(4, viertpunkt()))
         return;

@@ -11,16 +11,6 @@
 
 #include "tools/zeichengeometrie.h"
 
-// Step 1 again: ersterpunkt 1, the other step flags 0.
-void ersterschritt();
-// Step n (2..4) of a running construction: that flag alone, the canvas pen in
-// XOR with a clear brush, no rubber band on the screen.
-void naechsterschritt(int schritt);
-// The canvas pen for the rubber bands (XOR, width 1, clear brush; white when
-// asked) or for drawing (copy).
-void bandstiftsetzen(bool weiss);
-void kopierstiftsetzen();
-
 // Stamps a created entry with the current undo step and draws it; false (and
 // nothing done) for position 0, when the creator made nothing.
 bool eintragfertig(int32_t position);
@@ -65,17 +55,10 @@ void geschlossenefigurerzeugen(const std::vector<Punkt> &ecken);
 // Wraps the selected new lines in a nameless group and deselects them.
 void liniengruppebilden();
 
-// The click of step n only hands its point to the coordinate-entry panel:
-// the snap cross and cursorx/y move there, the step's take-over flag is set
-// and the panel relabelled. False (and the flag cleared) when the click goes
-// on as a real click.
-bool uebernahmeklick(int schritt, const Punkt &punkt);
-
-// Whether the points and the view give drawing coordinates the store can
-// hold; otherwise the construction is dropped (its bands erased by the
-// family's clear routine, the line tools' when none is given) and the arrow
-// tool taken.
-bool eingabegueltig(std::initializer_list<Punkt> punkte, void (*vorschauloeschen)() = nullptr);
+// The check of the points for the families that are no Werkzeugablauf yet:
+// when they are bad, vorschauloeschen erases the bands, step 1 comes back
+// and the arrow tool is taken.
+bool eingabegueltig(std::initializer_list<Punkt> punkte, void (*vorschauloeschen)());
 
 // Scale of the active layer: its own, or the drawing's when it has none.
 double aktivermassstab();

@@ -1,8 +1,8 @@
-// The line tools' step protocol: the first click of every tool (with the
-// one-click figures: marker points, the fixed-radius circle, the infinite
-// guide lines and the macro point), the finish that creates the collected
-// polyline or spline, the clear routine, the creation sequence every
-// creating click shares, and the registration in the tool-family table.
+// The line tools' first click (with the one-click figures: marker points, the
+// fixed-radius circle, the infinite guide lines and the macro point), the
+// finish that creates the collected polyline or spline, the creation
+// sequence every creating click shares, and the registration in the
+// tool-family table.
 #include "tools/zeichenfunktionen.h"
 #include "input/werkzeugoptionen.h"
 
@@ -25,16 +25,9 @@
 #include "kernel/speicher/undo.h"
 #include "kernel/speicher/zeichenhilfen.h"
 #include "macro/makrowarten.h"
-#include "platform/leinwand.h"
 #include "tools/zeichenfiguren.h"
 
 namespace {
-
-// Drawing coordinates beyond this (a thousand kilometres in millimetres) come
-// only from a broken view or a click far outside the drawing.
-constexpr double zeichengrenze = 1e9;
-
-Punkt punkt1() { return {global.punkt1x, global.punkt1y}; }
 
 // The one-click guide lines 800, 801 and 815 with infinite guide lines: a
 // line through P1 along the turned x axis (800), the y axis (801) or both.
@@ -50,7 +43,7 @@ void hilfsgeradenerzeugen()
     if (global.funktion != 800)
         richtungen.push_back(a + 90.0f);
     for (const float w : richtungen) {
-        const Punkt e = punktbeiwinkel(punkt1(), 100.0, w);
+        const Punkt e = punktbeiwinkel(Werkzeugablauf::punkt1(), 100.0, w);
         eintragfertig(linieerzeugen(f.farbe, f.zweitfarbe, global.punkt1x, global.punkt1y, e.x, e.y, f.zweifarbig));
     }
 }
@@ -100,7 +93,7 @@ void markererzeugen()
         position = linieerzeugen(f.farbe, f.zweitfarbe, global.punkt1x, global.punkt1y, global.punkt1x,
                                  global.punkt1y, f.zweifarbig);
     }
-    ersterschritt();
+    Werkzeugablauf::ersterschritt();
     if (position == 0)
         return;
     erstellschrittsetzen(position, speicher.undoschritt);
@@ -144,7 +137,7 @@ void makropunkt()
         m.makrosymbolverschieben = 0;
     } else {
         m.makroergebnis = 1;
-        const Punkt vorher = punkt1();
+        const Punkt vorher = Werkzeugablauf::punkt1();
         const int32_t x = int32_t(std::lround(global.punkt1x));
         const int32_t y = int32_t(std::lround(global.punkt1y));
         if (m.makrolinie == 1)
@@ -162,7 +155,7 @@ void makropunkt()
     }
     if (m.fortsetzen)
         m.fortsetzen();
-    ersterschritt();
+    Werkzeugablauf::ersterschritt();
 }
 
 // Finish of the spline 25: the cursor point closes the list of control points.
@@ -234,72 +227,9 @@ void makroabbrechen()
     global.zweiterpunkt = 0;
 }
 
-// Draws the rubber band on the screen once more, which erases it. Only the
-// band of the step the dispatchers see (the first flag set) can be there:
-// the tool start and Esc set ersterpunkt alone and may leave a later flag
-// standing, and drawing that step's band too would leave a stale figure.
-void baenderloeschen()
-{
-    if (global.ersterpunkt == 1)
-        zeichenvorschau1zeichnen();
-    else if (global.zweiterpunkt == 1)
-        zeichenvorschau2zeichnen();
-    else if (global.dritterpunkt == 1)
-        zeichenvorschau3zeichnen();
-    else if (global.vierterpunkt == 1)
-        zeichenvorschau4zeichnen();
-}
-
-uint8_t &tastaturschritt(int schritt)
-{
-    switch (schritt) {
-    case 1: return global.tastaturschritt1;
-    case 2: return global.tastaturschritt2;
-    case 3: return global.tastaturschritt3;
-    default: return global.tastaturschritt4;
-    }
-}
-
 } // namespace
 
 // --- The creation sequence -------------------------------------------------
-
-void ersterschritt()
-{
-    global.ersterpunkt = 1;
-    global.zweiterpunkt = 0;
-    global.dritterpunkt = 0;
-    global.vierterpunkt = 0;
-}
-
-void naechsterschritt(int schritt)
-{
-    global.ersterpunkt = 0;
-    global.zweiterpunkt = schritt == 2 ? 1 : 0;
-    global.dritterpunkt = schritt == 3 ? 1 : 0;
-    global.vierterpunkt = schritt == 4 ? 1 : 0;
-    bandstiftsetzen(false);
-    global.gummibandx = -1.0;
-    global.gummibandy = -1.0;
-}
-
-void bandstiftsetzen(bool weiss)
-{
-    Leinwand *l = meldewege().zeichnung->flaechenleinwand();
-    if (!l)
-        return;
-    l->stiftmodussetzen(Stiftmodus::xoder);
-    l->stiftbreitesetzen(1);
-    l->pinselstilsetzen(Pinselstil::leer);
-    if (weiss)
-        l->stiftfarbesetzen(0xFFFFFF);
-}
-
-void kopierstiftsetzen()
-{
-    if (Leinwand *l = meldewege().zeichnung->flaechenleinwand())
-        l->stiftmodussetzen(Stiftmodus::kopieren);
-}
 
 bool eintragfertig(int32_t position)
 {
@@ -382,42 +312,14 @@ void liniengruppebilden()
     auswahlaufheben();
 }
 
-bool uebernahmeklick(int schritt, const Punkt &punkt)
-{
-    uint8_t &uebernommen = tastaturschritt(schritt);
-    Listenanzeige &panel = *meldewege().listen;
-    if (global.tastaturpunkt != 0 || !panel.eingabefeldsichtbar(schritt)) {
-        uebernommen = 0;
-        return false;
-    }
-    Zeichnungsanzeige &z = *meldewege().zeichnung;
-    z.fangkreuzzeichnen();
-    global.cursorx = punkt.x + speicher.ursprungx / global.zoomfaktor;
-    global.cursory = punkt.y + speicher.ursprungy / global.zoomfaktor;
-    z.fangkreuzzeichnen();
-    panel.statusanzeigesetzen();
-    uebernommen = 1;
-    panel.eingabepanelbeschriften();
-    panel.eingabefeldfokussieren(schritt);
-    return true;
-}
-
 bool eingabegueltig(std::initializer_list<Punkt> punkte, void (*vorschauloeschen)())
 {
-    const double z = global.zoomfaktor;
-    bool gueltig = std::isfinite(z) && z > 0.0;
-    for (const Punkt &p : punkte) {
-        const double x = p.x * z + speicher.ursprungx;
-        const double y = p.y * z + speicher.ursprungy;
-        gueltig = gueltig && std::isfinite(x) && std::isfinite(y) && std::fabs(x) <= zeichengrenze &&
-                  std::fabs(y) <= zeichengrenze;
-    }
-    if (!gueltig) {
-        (vorschauloeschen ? vorschauloeschen : zeichenvorschauloeschen)();
-        ersterschritt();
-        meldewege().fenster->pfeilaktiv();
-    }
-    return gueltig;
+    if (Werkzeugablauf::koordinatengueltig(punkte))
+        return true;
+    vorschauloeschen();
+    Werkzeugablauf::ersterschritt();
+    meldewege().fenster->pfeilaktiv();
+    return false;
 }
 
 double aktivermassstab()
@@ -430,24 +332,24 @@ double aktivermassstab()
 
 // --- Entries -----------------------------------------------------------------
 
-void zeichenpunkt1setzen(int32_t, int32_t)
+void Zeichenfamilie::punktsetzen(int schritt, int32_t x, int32_t y)
 {
-    if (global.abbruchlaeuft != 0)
-        return;
+    switch (schritt) {
+    case 1: punkt1setzen(); break;
+    case 2: punkt2setzen(x, y); break;
+    case 3: punkt3setzen(); break;
+    case 4: punkt4setzen(); break;
+    default: break;
+    }
+}
+
+void Zeichenfamilie::punkt1setzen()
+{
     const Punkt p1 = punkt1();
-    if (!eingabegueltig({p1}))
+    if (!klickgueltig({p1}))
         return;
     global.aktmassstab = aktivermassstab();
-    Zeichnungsanzeige &z = *meldewege().zeichnung;
-    z.cursorclip(false);
-    if (!uebernahmeklick(1, p1)) {
-        if (global.gummibandx != -1.0 || global.gummibandy != -1.0)
-            zeichenvorschau1zeichnen();
-        global.zweiterpunkt = 1;
-        global.ersterpunkt = 0;
-        global.gummibandx = -1.0;
-        global.gummibandy = -1.0;
-        bandstiftsetzen(true);
+    if (ersterklick(p1, true)) {
         const uint16_t f = global.funktion;
         if (f == 8 || f == 25) {
             speicher.punktanzahl = 1;
@@ -470,49 +372,44 @@ void zeichenpunkt1setzen(int32_t, int32_t)
             cursoran = false;
         }
         if (cursoran)
-            z.cursorclip(true);
+            meldewege().zeichnung->cursorclip(true);
     }
     global.winkelfangpunktx = p1.x;
     global.winkelfangpunkty = p1.y;
 }
 
-void zeichenwerkzeugbeenden()
+bool Zeichenfamilie::klickuebergeben(int schritt, const Punkt &punkt)
 {
-    baenderloeschen();
-    if (global.abbruchlaeuft == 0) {
-        switch (global.funktion) {
-        case 25: splineabschliessen(); break;
-        case 8: polylinieabschliessen(); break;
-        case 39: makroabbrechen(); break;
-        default: break;
-        }
+    if (schritt == 2 && global.funktion == 135) {
+        tastaturschritt(2) = 0;
+        return false;
     }
-    ersterschritt();
-    global.gummibandx = -1.0;
-    global.gummibandy = -1.0;
-    meldewege().zeichnung->cursorclip(false);
-    Listenanzeige &panel = *meldewege().listen;
-    if (panel.eingabepanelsichtbar()) {
-        global.tastaturschritt1 = global.tastaturschritt2 = global.tastaturschritt3 = 0;
-        global.tastaturschritt4 = global.tastaturschritt5 = 0;
-        panel.eingabepanelbeschriften();
+    if (!Werkzeugablauf::klickuebergeben(schritt, punkt))
+        return false;
+    if (schritt == 2) {
+        global.winkelfangpunktx = global.punkt1x;
+        global.winkelfangpunkty = global.punkt1y;
+    }
+    return true;
+}
+
+void Zeichenfamilie::konstruktionabschliessen()
+{
+    switch (global.funktion) {
+    case 25: splineabschliessen(); break;
+    case 8: polylinieabschliessen(); break;
+    case 39: makroabbrechen(); break;
+    default: break;
     }
 }
 
-void zeichenvorschauloeschen()
+Zeichenfamilie &zeichenfamilie()
 {
-    baenderloeschen();
-    global.gummibandx = -1.0;
-    global.gummibandy = -1.0;
+    static Zeichenfamilie familie;
+    return familie;
 }
 
 void zeichenfunktionenanmelden()
 {
-    TFamilienroutinen &r = familienroutinen(Werkzeugfamilie::zeichen);
-    r.punktsetzen = {nullptr, zeichenpunkt1setzen, zeichenpunkt2setzen, zeichenpunkt3setzen, zeichenpunkt4setzen,
-                     nullptr};
-    r.schrittbewegen = {nullptr, zeichenschritt1bewegen, zeichenschritt2bewegen, zeichenschritt3bewegen,
-                        zeichenschritt4bewegen, nullptr};
-    r.werkzeugbeenden = zeichenwerkzeugbeenden;
-    r.vorschauloeschen = zeichenvorschauloeschen;
+    familieanmelden(Werkzeugfamilie::zeichen, &zeichenfamilie());
 }

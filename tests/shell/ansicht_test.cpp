@@ -18,6 +18,7 @@
 #include "files/plandatei.h"
 #include "gemeinsam/zeichnungsbau.h"
 #include "files/zeichenhilfeneinstellungen.h"
+#include "input/werkzeugablauf.h"
 #include "input/werkzeugfamilien.h"
 #include "kernel/speicher/attributzugriff.h"
 #include "kernel/speicher/undo.h"
@@ -642,12 +643,24 @@ TEST_F(Ansicht, CursormodusVerbirgtDenZeigerEinmal)
 
 int abbrueche = 0;
 
+// A stand-in of the line family that counts its finishes.
+class Abbruchzaehler : public Werkzeugablauf
+{
+public:
+    Abbruchzaehler() : Werkzeugablauf(0) {}
+    void punktsetzen(int, int32_t, int32_t) override {}
+    void schrittbewegen(int, int32_t, int32_t) override {}
+    void werkzeugbeenden() override { ++abbrueche; }
+    void vorschauloeschen() override {}
+};
+
 TEST_F(Ansicht, ToolboxcursorBrichtNurImCursormodusAb)
 {
     // The cancel reaches the line family's finish routine of the running tool.
     abbrueche = 0;
-    familienroutinenleeren();
-    familienroutinen(Werkzeugfamilie::zeichen).werkzeugbeenden = [] { ++abbrueche; };
+    Abbruchzaehler zaehler;
+    familienleeren();
+    familieanmelden(Werkzeugfamilie::zeichen, &zaehler);
     global.funktion = 1;
     global.gummibandx = 5;
     fenster->toolboxcursor();
@@ -662,7 +675,7 @@ TEST_F(Ansicht, ToolboxcursorBrichtNurImCursormodusAb)
     fenster->cursorclip(true);
     fenster->toolboxcursor();
     EXPECT_EQ(abbrueche, 1);
-    familienroutinenleeren();
+    familienleeren();
 }
 
 TEST_F(Ansicht, MarkerIstSeinEigenesGegenteil)

@@ -22,6 +22,7 @@
 #include "files/zeichenhilfeneinstellungen.h"
 #include "files/werkzeugeinstellungen.h"
 #include "input/eingabezustand.h"
+#include "input/werkzeugablauf.h"
 #include "input/werkzeugfamilien.h"
 #include "input/werkzeugoptionen.h"
 #include "kernel/speicher/global.h"
@@ -55,38 +56,30 @@ QString familienname(F familie)
     return familie == F::zeichen ? QStringLiteral("zeichen") : QStringLiteral("pfeil");
 }
 
-template <F Familie, int N> void punkt(int32_t x, int32_t y)
+// A stand-in family with five steps that records every call.
+class Aufzeichnung : public Werkzeugablauf
 {
-    protokoll << QStringLiteral("%1 punkt%2 %3,%4 f%5")
-                     .arg(familienname(Familie))
-                     .arg(N)
-                     .arg(x)
-                     .arg(y)
-                     .arg(global.funktion);
-}
-template <F Familie, int N> void bewegen(int32_t x, int32_t y)
-{
-    protokoll << QStringLiteral("%1 bewegen%2 %3,%4").arg(familienname(Familie)).arg(N).arg(x).arg(y);
-}
-template <F Familie> void beenden()
-{
-    protokoll << QStringLiteral("%1 beenden abbruch%2").arg(familienname(Familie)).arg(global.abbruchlaeuft);
-}
-template <F Familie> void loeschen()
-{
-    protokoll << QStringLiteral("%1 loeschen").arg(familienname(Familie));
-}
+public:
+    explicit Aufzeichnung(F familie) : Werkzeugablauf(5), name_(familienname(familie)) {}
+    void punktsetzen(int schritt, int32_t x, int32_t y) override
+    {
+        protokoll << QStringLiteral("%1 punkt%2 %3,%4 f%5").arg(name_).arg(schritt).arg(x).arg(y).arg(global.funktion);
+    }
+    void schrittbewegen(int schritt, int32_t x, int32_t y) override
+    {
+        protokoll << QStringLiteral("%1 bewegen%2 %3,%4").arg(name_).arg(schritt).arg(x).arg(y);
+    }
+    void werkzeugbeenden() override
+    {
+        protokoll << QStringLiteral("%1 beenden abbruch%2").arg(name_).arg(global.abbruchlaeuft);
+    }
+    void vorschauloeschen() override { protokoll << QStringLiteral("%1 loeschen").arg(name_); }
 
-template <F Familie> void anmelden()
-{
-    TFamilienroutinen &r = familienroutinen(Familie);
-    r.punktsetzen = {nullptr, punkt<Familie, 1>, punkt<Familie, 2>, punkt<Familie, 3>, punkt<Familie, 4>,
-                     punkt<Familie, 5>};
-    r.schrittbewegen = {nullptr, bewegen<Familie, 1>, bewegen<Familie, 2>, bewegen<Familie, 3>,
-                        bewegen<Familie, 4>, bewegen<Familie, 5>};
-    r.werkzeugbeenden = beenden<Familie>;
-    r.vorschauloeschen = loeschen<Familie>;
-}
+private:
+    QString name_;
+};
+Aufzeichnung zeichenaufzeichnung(F::zeichen);
+Aufzeichnung pfeilaufzeichnung(F::pfeil);
 
 void schrittsetzen(int schritt)
 {
@@ -110,14 +103,14 @@ protected:
         fenster->resize(rand + QSize(800, 600));
         WARTE_GLEICH(fenster->Zeichenflaeche->size(), QSize(800, 600), 5000);
         protokoll.clear();
-        familienroutinenleeren();
-        anmelden<F::zeichen>();
-        anmelden<F::pfeil>();
+        familienleeren();
+        familieanmelden(F::zeichen, &zeichenaufzeichnung);
+        familieanmelden(F::pfeil, &pfeilaufzeichnung);
         bereit();
     }
     void TearDown() override
     {
-        familienroutinenleeren();
+        familienleeren();
         Fensterumgebung::TearDown();
     }
     // A window ready for clicks: active, a layer active, no tool state left.
@@ -575,6 +568,20 @@ TEST_F(Flaecheneingabe, MittlereTasteVerschiebtDieAnsicht)
 
 // --- The pointer's double click ------------------------------------------------------
 
+// The pointer's first click arms its second step, as the pointer family does.
+class Pfeilaufzeichnung : public Aufzeichnung
+{
+public:
+    Pfeilaufzeichnung() : Aufzeichnung(F::pfeil) {}
+    void punktsetzen(int schritt, int32_t x, int32_t y) override
+    {
+        Aufzeichnung::punktsetzen(schritt, x, y);
+        if (schritt == 1)
+            global.zweiterpunkt = 1;
+    }
+};
+Pfeilaufzeichnung zweischrittpfeil;
+
 class Doppelklick : public Flaecheneingabe
 {
 protected:
@@ -584,11 +591,7 @@ protected:
         Flaecheneingabe::SetUp();
         uhr = std::make_unique<Uhrskript>(1000);
         global.funktion = 100;
-        // The pointer's first click arms its second step, as the pointer family does.
-        familienroutinen(F::pfeil).punktsetzen[1] = [](int32_t x, int32_t y) {
-            punkt<F::pfeil, 1>(x, y);
-            global.zweiterpunkt = 1;
-        };
+        familieanmelden(F::pfeil, &zweischrittpfeil);
     }
     void TearDown() override
     {

@@ -147,7 +147,7 @@ TEST_F(Flaechenwerkzeuge, BaenderWerdenBeimBewegenRestlosGeloescht)
             bewegen({250, 150});
             bewegen({270, 170});
             EXPECT_NE(fenster->Zeichenflaeche->bildschirmbild, leer);
-            flaechenvorschauloeschen();
+            flaechenfamilie().vorschauloeschen();
             EXPECT_EQ(fenster->Zeichenflaeche->bildschirmbild, leer) << "Schritt " << schritt;
         }
     }

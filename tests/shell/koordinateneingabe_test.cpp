@@ -16,6 +16,7 @@
 
 #include "files/formhilfen.h"
 #include "gemeinsam/zeichnungsbau.h"
+#include "input/werkzeugablauf.h"
 #include "input/werkzeugfamilien.h"
 #include "input/werkzeugoptionen.h"
 #include "kernel/bemassung/bemassung.h"
@@ -598,16 +599,36 @@ TEST_F(Koordinateneingabetest, TypedTurnedRectangleShowsItsSidesAndStoresThem)
 
     // What the screen shows when the tool takes the point: a stand-in for
     // the tool's second click only looks.
-    auto &zeichen = familienroutinen(Werkzeugfamilie::zeichen);
-    const Punktroutine klick2 = zeichen.punktsetzen[2];
-    static QImage gezeigt;
-    zeichen.punktsetzen[2] = [](int32_t, int32_t) { gezeigt = Fenster->Zeichenflaeche->bildschirmbild.copy(); };
+    class Nurschauen : public Werkzeugablauf
+    {
+    public:
+        explicit Nurschauen(Werkzeugablauf &echt) : Werkzeugablauf(echt.schritte()), echt_(echt) {}
+        QImage gezeigt;
+        void punktsetzen(int schritt, int32_t x, int32_t y) override
+        {
+            if (schritt == 2)
+                gezeigt = Fenster->Zeichenflaeche->bildschirmbild.copy();
+            else
+                echt_.punktsetzen(schritt, x, y);
+        }
+        void schrittbewegen(int schritt, int32_t x, int32_t y) override { echt_.schrittbewegen(schritt, x, y); }
+        void werkzeugbeenden() override { echt_.werkzeugbeenden(); }
+        void vorschauloeschen() override { echt_.vorschauloeschen(); }
+
+    private:
+        Werkzeugablauf &echt_;
+    };
+    Werkzeugablauf *zeichen = familienablauf(Werkzeugfamilie::zeichen);
+    ASSERT_NE(zeichen, nullptr);
+    Nurschauen schauen(*zeichen);
+    familieanmelden(Werkzeugfamilie::zeichen, &schauen);
     QTest::keyClick(panel->y2eingabe, Qt::Key_Return);
-    zeichen.punktsetzen[2] = klick2;
+    familieanmelden(Werkzeugfamilie::zeichen, zeichen);
+    const QImage &gezeigt = schauen.gezeigt;
     ASSERT_FALSE(gezeigt.isNull());
     // A pixel next to the middle of each side is drawn; the other two sides
     // of the rectangle are not there yet.
-    const auto beimittelpunkt = [](double x1, double y1, double x2, double y2) {
+    const auto beimittelpunkt = [&gezeigt](double x1, double y1, double x2, double y2) {
         const QPoint m = QPointF((x1 + x2) / 2, (y1 + y2) / 2).toPoint();
         int gezeichnet = 0;
         for (int dy = -1; dy <= 1; ++dy)

@@ -55,7 +55,7 @@ TEST_F(Linienbaender, KreisbandAufDemBildschirmbildMitMauszeiger)
     global.punkt1y = 40;
 
     zeiger({60, 40});
-    zeichenschritt2bewegen(60, 40);
+    zeichenfamilie().schrittbewegen(2, 60, 40);
     EXPECT_EQ(flaeche.cursormodus, 1);
     EXPECT_NE(f.bildschirmbild, vorher);
     EXPECT_EQ(QPointF(global.gummibandx, global.gummibandy), QPointF(60, 40));
@@ -63,10 +63,10 @@ TEST_F(Linienbaender, KreisbandAufDemBildschirmbildMitMauszeiger)
     // On the surface's last column the cursor mode ends; the band still follows.
     const QPoint rand(f.width() - 1, 40);
     zeiger(rand);
-    zeichenschritt2bewegen(rand.x(), rand.y());
+    zeichenfamilie().schrittbewegen(2, rand.x(), rand.y());
     EXPECT_EQ(flaeche.cursormodus, 0);
     EXPECT_EQ(QPointF(global.gummibandx, global.gummibandy), QPointF(rand));
-    zeichenvorschau2zeichnen();
+    zeichenfamilie().vorschauzeichnen(2);
     EXPECT_EQ(f.bildschirmbild, vorher);
 }
 
@@ -79,11 +79,11 @@ TEST_F(Linienbaender, PunktmarkenDerDreiPunkteWerkzeuge)
     global.zoomfaktor = 2.0;
     global.punkt1x = 50;
     global.punkt1y = 60;
-    zeichenschritt2bewegen(80, 70);
+    zeichenfamilie().schrittbewegen(2, 80, 70);
     // The mark's two arms cross at the first point.
     EXPECT_NE(f.bildschirmbild.pixel(50, 60), vorher.pixel(50, 60));
     EXPECT_NE(f.bildschirmbild.pixel(45, 55), vorher.pixel(45, 55));
-    zeichenvorschau2zeichnen();
+    zeichenfamilie().vorschauzeichnen(2);
     EXPECT_EQ(f.bildschirmbild, vorher);
 }
 

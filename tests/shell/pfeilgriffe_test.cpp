@@ -24,9 +24,9 @@
 #include "shell/shellzustand.h"
 #include "shell/werkzeugfenster.h"
 #include "shell/zeichenflaeche.h"
-#include "tools/gummiband.h"
 #include "tools/pfeilgriffe.h"
 #include "gemeinsam/warten.h"
+#include "input/gummiband.h"
 
 namespace pfeilgriffe_fenster_test {
 

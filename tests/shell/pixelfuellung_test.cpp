@@ -47,15 +47,8 @@ protected:
     void SetUp() override
     {
         Werkzeugfenster::SetUp();
-        // Until the arrow tool registers its first click, the click of tool
-        // 141 is routed to the fill the way the arrow tool does it.
-        auto &pfeil = familienroutinen(Werkzeugfamilie::pfeil);
-        if (!pfeil.punktsetzen[1])
-            pfeil.punktsetzen[1] = [](int32_t x, int32_t y) {
-                global.ersterpunkt = 1;
-                global.zweiterpunkt = 0;
-                pixelflaechefuellen(x, y);
-            };
+        // The arrow family serves the click of tool 141.
+        ASSERT_NE(familienablauf(Werkzeugfamilie::pfeil), nullptr);
         speicher.ursprungx = speicher.ursprungy = 0;
         global.farbe = 0x000000;
         global.zweitfarbe = 0xFF0000; // blue

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "input/eingabezustand.h"
+#include "input/werkzeugablauf.h"
 #include "input/werkzeugfamilien.h"
 #include "input/werkzeugoptionen.h"
 #include "kernel/konstruktion/trimmen.h"
@@ -27,6 +28,31 @@ namespace tastatur_test {
 
 QStringList aufrufe;
 
+// A stand-in family without clicks that records its finish and, when asked,
+// its clear routine.
+class Aufzeichnung : public Werkzeugablauf
+{
+public:
+    Aufzeichnung(const char *name, bool loeschen)
+        : Werkzeugablauf(0), name_(QString::fromLatin1(name)), loeschen_(loeschen)
+    {
+    }
+    void punktsetzen(int, int32_t, int32_t) override {}
+    void schrittbewegen(int, int32_t, int32_t) override {}
+    void werkzeugbeenden() override { aufrufe << name_ + QStringLiteral(" beenden"); }
+    void vorschauloeschen() override
+    {
+        if (loeschen_)
+            aufrufe << name_ + QStringLiteral(" loeschen");
+    }
+
+private:
+    QString name_;
+    bool loeschen_;
+};
+Aufzeichnung zeichenaufzeichnung("zeichen", true);
+Aufzeichnung flaechenaufzeichnung("flaechen", false);
+
 class Tastatur : public Fensterumgebung
 {
 protected:
@@ -39,18 +65,14 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
         fenster->setdummyfocus();
         aufrufe.clear();
-        familienroutinenleeren();
-        TFamilienroutinen &zeichen = familienroutinen(Werkzeugfamilie::zeichen);
-        zeichen.werkzeugbeenden = [] { aufrufe << QStringLiteral("zeichen beenden"); };
-        zeichen.vorschauloeschen = [] { aufrufe << QStringLiteral("zeichen loeschen"); };
-        familienroutinen(Werkzeugfamilie::flaechen).werkzeugbeenden = [] {
-            aufrufe << QStringLiteral("flaechen beenden");
-        };
+        familienleeren();
+        familieanmelden(Werkzeugfamilie::zeichen, &zeichenaufzeichnung);
+        familieanmelden(Werkzeugfamilie::flaechen, &flaechenaufzeichnung);
         global.zoomfaktor = 1.0;
     }
     void TearDown() override
     {
-        familienroutinenleeren();
+        familienleeren();
         Fensterumgebung::TearDown();
     }
     void taste(Qt::Key k, Qt::KeyboardModifiers m = {})

@@ -33,12 +33,10 @@ protected:
         global.fuellart = 1;
         kurvenmaler.vorschaumodus = 0;
     }
-    static constexpr Klickeintraege flaechenklicks{flaechenpunkt1setzen, flaechenpunkt2setzen, flaechenpunkt3setzen,
-                                                   flaechenpunkt4setzen};
-    static void klick(const Punkt &p) { Zeichenklick::klick(p, flaechenklicks); }
+    static void klick(const Punkt &p) { Zeichenklick::klick(p, flaechenfamilie()); }
     static void zeichnen(uint16_t f, const std::vector<Punkt> &punkte)
     {
-        Zeichenklick::zeichnen(f, punkte, flaechenklicks);
+        Zeichenklick::zeichnen(f, punkte, flaechenfamilie());
     }
     struct Bogen
     {
@@ -255,31 +253,31 @@ TEST_F(Flaechenklick, BaenderHinterlassenDieWerteIhrerFigur)
     // Parallelogram in the unturned system: a tie gives the vertical side.
     werkzeug(49);
     klick({100, 100});
-    flaechenschritt2bewegen(130, 130);
+    flaechenfamilie().schrittbewegen(2, 130, 130);
     EXPECT_EQ(global.punkt2x, 100);
-    flaechenschritt2bewegen(140, 110);
+    flaechenfamilie().schrittbewegen(2, 140, 110);
     EXPECT_EQ(global.punkt2y, 100);
-    flaechenwerkzeugbeenden();
+    flaechenfamilie().werkzeugbeenden();
 
     // N-gon "Höhe", n = 3: P1 a corner, C the middle of the opposite side.
     werkzeugoptionen.flaecheneckenanzahl = 3;
     werkzeugoptionen.flaechenvieleckdefinition = 2;
     werkzeug(37);
     klick({0, 0});
-    flaechenschritt2bewegen(0, 15);
+    flaechenfamilie().schrittbewegen(2, 0, 15);
     EXPECT_NEAR(global.bogenradius, 10.0, 1e-9);
-    flaechenwerkzeugbeenden();
+    flaechenfamilie().werkzeugbeenden();
 
     // Ring: the inner radius is rounded, the outer one keeps step 2's.
     werkzeug(23);
     klick({0, 0});
     global.punkt2x = 30.5, global.punkt2y = 0;
-    flaechenpunkt2setzen(30, 0);
+    flaechenfamilie().punktsetzen(2, 30, 0);
     EXPECT_EQ(global.dritterpunkt, 1);
-    flaechenschritt3bewegen(20, 4); // 20.4 from the centre
+    flaechenfamilie().schrittbewegen(3, 20, 4); // 20.4 from the centre
     EXPECT_EQ(zeichenoptionen.bogenradius2, 20.0);
     EXPECT_EQ(global.bogenradius, 30.5);
-    flaechenwerkzeugbeenden();
+    flaechenfamilie().werkzeugbeenden();
 
     // Counter-clockwise arc in step 4: an end below the start is raised by 360.
     werkzeug(19);
@@ -287,9 +285,9 @@ TEST_F(Flaechenklick, BaenderHinterlassenDieWerteIhrerFigur)
     klick({120, 100});
     klick({100, 80}); // start 90
     EXPECT_EQ(global.vierterpunkt, 1);
-    flaechenschritt4bewegen(120, 100); // direction 0
+    flaechenfamilie().schrittbewegen(4, 120, 100); // direction 0
     EXPECT_FLOAT_EQ(global.endwinkel, 360.0f);
-    flaechenwerkzeugbeenden();
+    flaechenfamilie().werkzeugbeenden();
     EXPECT_TRUE(inschritt1());
     EXPECT_EQ(arten(), "");
 }
@@ -299,20 +297,20 @@ TEST_F(Flaechenklick, BaenderHinterlassenDieWerteIhrerFigur)
 TEST_F(Flaechenklick, PolygonEntstehtErstBeimAbschlussMitDreiPunkten)
 {
     zeichnen(9, {{0, 0}, {40, 0}});
-    flaechenwerkzeugbeenden();
+    flaechenfamilie().werkzeugbeenden();
     EXPECT_EQ(arten(), "");
     EXPECT_TRUE(inschritt1());
 
     zeichnen(9, {{0, 0}, {40, 0}, {40, 30}});
     global.punkt2x = 0, global.punkt2y = 77; // the cursor point is not added
-    flaechenwerkzeugbeenden();
+    flaechenfamilie().werkzeugbeenden();
     ASSERT_EQ(arten(), "3 ");
     punktegleich(polygonpunkte(speicher.objektanzahl), {{0, 0}, {40, 0}, {40, 30}, {0, 0}});
 
     // The cancel drops the points.
     zeichnen(9, {{0, 0}, {40, 0}, {40, 30}});
     global.abbruchlaeuft = 1;
-    flaechenwerkzeugbeenden();
+    flaechenfamilie().werkzeugbeenden();
     global.abbruchlaeuft = 0;
     EXPECT_EQ(arten(), "3 ");
 
@@ -320,7 +318,7 @@ TEST_F(Flaechenklick, PolygonEntstehtErstBeimAbschlussMitDreiPunkten)
     werkzeugoptionen.flaechensplinedurchpunkte = 1;
     zeichnen(35, {{0, 0}, {40, 0}});
     global.punkt2x = 40, global.punkt2y = 40;
-    flaechenwerkzeugbeenden();
+    flaechenfamilie().werkzeugbeenden();
     ASSERT_EQ(arten(), "3 5 ");
     uint8_t art = 0;
     splineartlesen(speicher.objektanzahl, art);
@@ -339,7 +337,7 @@ TEST_F(Flaechenklick, VolleEckpunktlisteWeistDenPunktMitMeldungAb)
     EXPECT_EQ(speicher.punktanzahl, punktlistenmaximum);
     EXPECT_EQ(global.zweiterpunkt, 1);
     // The finish still makes the area of the points held.
-    flaechenwerkzeugbeenden();
+    flaechenfamilie().werkzeugbeenden();
     EXPECT_EQ(arten(), "3 ");
 }
 

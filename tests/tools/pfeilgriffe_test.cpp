@@ -22,9 +22,9 @@
 #include "kernel/speicher/objektdaten.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "gemeinsam/rauschbild.h"
+#include "input/gummiband.h"
 #include "platform/leinwandaufzeichnung.h"
 #include "platform/leinwandbild.h"
-#include "tools/gummiband.h"
 #include "tools/pfeilgriffe.h"
 
 namespace pfeilgriffe_test {

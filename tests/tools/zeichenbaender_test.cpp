@@ -69,10 +69,15 @@ public:
     }
 };
 
-void (*const bewegen[])(int32_t, int32_t) = {nullptr, zeichenschritt1bewegen, zeichenschritt2bewegen,
-                                             zeichenschritt3bewegen, zeichenschritt4bewegen};
-void (*const radieren[])() = {nullptr, zeichenvorschau1zeichnen, zeichenvorschau2zeichnen,
-                              zeichenvorschau3zeichnen, zeichenvorschau4zeichnen};
+// The move of step n and the band of step n drawn once more.
+void bewegen(int n, int32_t x, int32_t y)
+{
+    zeichenfamilie().schrittbewegen(n, x, y);
+}
+void radieren(int n)
+{
+    zeichenfamilie().vorschauzeichnen(n);
+}
 
 class Baendertest : public Zustandstest
 {
@@ -109,7 +114,7 @@ protected:
     // recording started afresh.
     void wegradieren(int n)
     {
-        radieren[n]();
+        radieren(n);
         global.gummibandx = global.gummibandy = -1;
         flaeche.aufzeichnung.leeren();
     }
@@ -203,12 +208,12 @@ TEST_F(Baendertest, JederBandErloeschtSpurlos)
             speicher.punktey[i] = 200 - 40 * (i % 2);
         }
 
-        bewegen[fall.schritt](300, 220);
+        bewegen(fall.schritt, 300, 220);
         EXPECT_TRUE(figuraufrufe() > 0 || !flaeche.markierungen.empty());
         EXPECT_NE(flaeche.bild, vorher);
-        bewegen[fall.schritt](150, 80);
+        bewegen(fall.schritt, 150, 80);
         EXPECT_EQ(QPointF(global.gummibandx, global.gummibandy), schwebend(fall.schritt));
-        radieren[fall.schritt]();
+        radieren(fall.schritt);
         EXPECT_EQ(flaeche.bild, vorher);
         for (const Leinwandaufruf &a : flaeche.aufzeichnung.aufrufe())
             if (zeichenaufruf(a.art)) {
@@ -227,7 +232,7 @@ TEST_F(Baendertest, LinieVomErstenPunktZumZeiger)
 {
     global.funktion = 1;
     schritt(2);
-    zeichenschritt2bewegen(250, 170);
+    zeichenfamilie().schrittbewegen(2, 250, 170);
     EXPECT_EQ(linienpunkte(), (std::vector<QPoint>{{200, 150}, {250, 170}}));
     EXPECT_EQ(flaeche.fadenkreuze, (std::vector<QPoint>{{250, 170}}));
 }
@@ -240,7 +245,7 @@ TEST_F(Baendertest, RechteckImGedrehtenSystemLaesstSeineEckenZurueck)
     global.punkt1x = 100;
     global.punkt1y = 100;
     schritt(2);
-    zeichenschritt2bewegen(100, 140);
+    zeichenfamilie().schrittbewegen(2, 100, 140);
     EXPECT_EQ(linienpunkte(), (std::vector<QPoint>{{100, 100}, {120, 120}, {100, 140}, {80, 120}, {100, 100}}));
     EXPECT_NEAR(global.fangpunktx, 120, 1e-9);
     EXPECT_NEAR(global.fangpunkty, 120, 1e-9);
@@ -254,12 +259,12 @@ TEST_F(Baendertest, RechteckUmDenMittelpunkt)
     global.punkt1x = 50;
     global.punkt1y = 50;
     schritt(2);
-    zeichenschritt2bewegen(60, 70);
+    zeichenfamilie().schrittbewegen(2, 60, 70);
     EXPECT_EQ(linienpunkte(), (std::vector<QPoint>{{60, 70}, {60, 30}, {40, 30}, {40, 70}, {60, 70}}));
     // Turned by 90 degrees the same rectangle, walked from the opposite corner.
     wegradieren(2);
     global.achsenwinkel = 90;
-    zeichenschritt2bewegen(60, 70);
+    zeichenfamilie().schrittbewegen(2, 60, 70);
     EXPECT_EQ(linienpunkte(), (std::vector<QPoint>{{40, 30}, {60, 30}, {60, 70}, {40, 70}, {40, 30}}));
 }
 
@@ -291,7 +296,7 @@ TEST_F(Baendertest, KreiseUndEllipsen)
         global.punkt1x = fall.p1.x();
         global.punkt1y = fall.p1.y();
         schritt(2);
-        zeichenschritt2bewegen(int(fall.q.x()), int(fall.q.y()));
+        zeichenfamilie().schrittbewegen(2, int(fall.q.x()), int(fall.q.y()));
         ASSERT_NE(ellipse(), nullptr);
         EXPECT_EQ(ellipse()->rechteck, fall.box);
         EXPECT_DOUBLE_EQ(global.radiusx, fall.radiusx);
@@ -311,7 +316,7 @@ TEST_F(Baendertest, EllipseImGedrehtenSystemHatIhreHalbachsenEntlangDerAchsen)
     global.punkt1x = 100;
     global.punkt1y = 100;
     schritt(2);
-    zeichenschritt2bewegen(140, 120);
+    zeichenfamilie().schrittbewegen(2, 140, 120);
     EXPECT_EQ(ellipse(), nullptr);
     EXPECT_NEAR(global.radiusx, 20, 1e-9);
     EXPECT_NEAR(global.radiusy, 40, 1e-9);
@@ -342,17 +347,17 @@ TEST_F(Baendertest, KreisMitFestemRadiusFolgtDemZeiger)
     global.aktiverplanteil = 1;
     werkzeugoptionen.festerradius = 2;
     schritt(1);
-    zeichenschritt1bewegen(200, 150);
+    zeichenfamilie().schrittbewegen(1, 200, 150);
     EXPECT_DOUBLE_EQ(global.aktmassstab, 100);
     EXPECT_DOUBLE_EQ(global.bogenradius, 40);
     ASSERT_NE(ellipse(), nullptr);
     EXPECT_EQ(ellipse()->rechteck, (Pixelrechteck{160, 110, 240, 190}));
     global.planteilmassstab[1] = 50;
-    zeichenschritt1bewegen(100, 100);
+    zeichenfamilie().schrittbewegen(1, 100, 100);
     EXPECT_DOUBLE_EQ(global.bogenradius, 80);
     EXPECT_EQ(ellipse()->rechteck, (Pixelrechteck{20, 20, 180, 180}));
     // The first circle went with the move: both drawn twice leave the picture.
-    zeichenvorschau1zeichnen();
+    zeichenfamilie().vorschauzeichnen(1);
     EXPECT_EQ(flaeche.bild, vorher);
 }
 
@@ -361,13 +366,13 @@ TEST_F(Baendertest, HilfsgeradeVorDemErstenKlickReichtUeberDieFlaeche)
     global.funktion = 801;
     global.hilfsgeraden = 1;
     schritt(1);
-    zeichenschritt1bewegen(120, 130);
+    zeichenfamilie().schrittbewegen(1, 120, 130);
     // Along the turned y axis (90 degrees): twice the surface's width each way.
     EXPECT_EQ(linienpunkte(), (std::vector<QPoint>{{120, 930}, {120, -670}}));
     // Without the infinite guide lines the move draws only the crosshair.
     wegradieren(1);
     global.hilfsgeraden = 0;
-    zeichenschritt1bewegen(120, 130);
+    zeichenfamilie().schrittbewegen(1, 120, 130);
     EXPECT_EQ(figuraufrufe(), 0);
     EXPECT_EQ(flaeche.fadenkreuze.back(), QPoint(120, 130));
 }
@@ -379,14 +384,14 @@ TEST_F(Baendertest, BogenSchritteDreiUndVier)
     global.punkt1y = 100;
     global.radiusx = global.radiusy = 30;
     schritt(3);
-    zeichenschritt3bewegen(100, 70);
+    zeichenfamilie().schrittbewegen(3, 100, 70);
     EXPECT_FLOAT_EQ(global.startwinkel, 90);
     EXPECT_EQ(QPointF(global.punkt3x, global.punkt3y), QPointF(130, 100));
     // The radius line ends the band.
     const std::vector<QPoint> p = linienpunkte();
     ASSERT_GE(p.size(), 2u);
     EXPECT_EQ(std::vector<QPoint>(p.end() - 2, p.end()), (std::vector<QPoint>{{100, 100}, {100, 70}}));
-    zeichenvorschau3zeichnen();
+    zeichenfamilie().vorschauzeichnen(3);
     EXPECT_EQ(flaeche.bild, vorher);
 
     // Step 4: the end angle always lies on the running side of the start.
@@ -406,13 +411,13 @@ TEST_F(Baendertest, BogenSchritteDreiUndVier)
                                         << fall.zeiger.y());
         global.funktion = fall.funktion;
         flaeche.aufzeichnung.leeren();
-        zeichenschritt4bewegen(fall.zeiger.x(), fall.zeiger.y());
+        zeichenfamilie().schrittbewegen(4, fall.zeiger.x(), fall.zeiger.y());
         EXPECT_FLOAT_EQ(global.endwinkel, fall.ende);
         const std::vector<QPoint> q = linienpunkte();
         ASSERT_GE(q.size(), 4u);
         EXPECT_EQ(std::vector<QPoint>(q.end() - 4, q.end()),
                   (std::vector<QPoint>{{100, 100}, {100, 70}, {100, 100}, fall.zeiger}));
-        zeichenvorschau4zeichnen();
+        zeichenfamilie().vorschauzeichnen(4);
         global.gummibandx = global.gummibandy = -1;
         EXPECT_EQ(flaeche.bild, vorher);
     }
@@ -426,7 +431,7 @@ TEST_F(Baendertest, BezierkurveMitIhremStuetzpolygon)
     global.punkt2x = 200;
     global.punkt2y = 100;
     schritt(3);
-    zeichenschritt3bewegen(50, 50);
+    zeichenfamilie().schrittbewegen(3, 50, 50);
     // Step 3: the second control point is the cursor mirrored through the chord's middle.
     EXPECT_EQ(QPointF(global.punkt3x, global.punkt3y), QPointF(150, 150));
     std::vector<QPoint> p = linienpunkte();
@@ -440,7 +445,7 @@ TEST_F(Baendertest, BezierkurveMitIhremStuetzpolygon)
     global.fangpunktx = 50;
     global.fangpunkty = 50;
     schritt(4);
-    zeichenschritt4bewegen(120, 30);
+    zeichenfamilie().schrittbewegen(4, 120, 30);
     p = linienpunkte();
     ASSERT_GT(p.size(), 4u);
     EXPECT_EQ(std::vector<QPoint>(p.end() - 4, p.end()), (std::vector<QPoint>{{0, 100}, {50, 50}, {120, 30}, {200, 100}}));
@@ -474,7 +479,7 @@ TEST_F(Baendertest, VieleckNachSeinerDefinition)
         global.eckenanzahl = fall.ecken;
         werkzeugoptionen.vieleckdefinition = fall.definition;
         schritt(2);
-        zeichenschritt2bewegen(fall.q.x(), fall.q.y());
+        zeichenfamilie().schrittbewegen(2, fall.q.x(), fall.q.y());
         EXPECT_NEAR(global.bogenradius, fall.umkreis, 1e-4);
         EXPECT_DOUBLE_EQ(global.radiusx, global.bogenradius);
         EXPECT_FLOAT_EQ(global.endwinkel, 360.0f / fall.ecken);
@@ -498,7 +503,7 @@ TEST_F(Baendertest, SternMitSpitzenUndTaelern)
     global.punkt2y = 150;
     global.bogenradius = 60;
     schritt(3);
-    zeichenschritt3bewegen(200, 120);
+    zeichenfamilie().schrittbewegen(3, 200, 120);
     EXPECT_DOUBLE_EQ(zeichenoptionen.bogenradius2, 30);
     EXPECT_EQ(QPointF(global.radiusx, global.radiusy), QPointF(0, -30));
     EXPECT_FLOAT_EQ(global.endwinkel, 36);
@@ -518,17 +523,17 @@ TEST_F(Baendertest, DreiPunkteZeigenMarkenUndDenKreis)
     global.punkt1x = 100;
     global.punkt1y = 150;
     schritt(2);
-    zeichenschritt2bewegen(150, 100);
+    zeichenfamilie().schrittbewegen(2, 150, 100);
     EXPECT_EQ(flaeche.markierungen, (std::vector<QPointF>{{200, 300}}));
     EXPECT_EQ(figuraufrufe(), 0);
-    zeichenvorschau2zeichnen();
+    zeichenfamilie().vorschauzeichnen(2);
     global.gummibandx = global.gummibandy = -1;
     global.punkt2x = 200;
     global.punkt2y = 150;
 
     schritt(3);
     flaeche.markierungen.clear();
-    zeichenschritt3bewegen(150, 100);
+    zeichenfamilie().schrittbewegen(3, 150, 100);
     EXPECT_EQ(flaeche.markierungen, (std::vector<QPointF>{{200, 300}, {400, 300}}));
     EXPECT_NEAR(global.mittelpunktx, 150, 1e-9);
     EXPECT_NEAR(global.mittelpunkty, 150, 1e-9);
@@ -536,11 +541,11 @@ TEST_F(Baendertest, DreiPunkteZeigenMarkenUndDenKreis)
     ASSERT_NE(ellipse(), nullptr);
     EXPECT_EQ(ellipse()->rechteck, (Pixelrechteck{100, 100, 200, 200}));
     // Three points on one level: only the marks.
-    zeichenvorschau3zeichnen();
+    zeichenfamilie().vorschauzeichnen(3);
     EXPECT_EQ(flaeche.bild, vorher);
     global.gummibandx = global.gummibandy = -1;
     flaeche.aufzeichnung.leeren();
-    zeichenschritt3bewegen(300, 150);
+    zeichenfamilie().schrittbewegen(3, 300, 150);
     EXPECT_EQ(figuraufrufe(), 0);
 }
 
@@ -552,13 +557,13 @@ TEST_F(Baendertest, KegelUndParallelogramm)
     global.punkt2y = 200;
     schritt(3);
     global.funktion = 45;
-    zeichenschritt3bewegen(170, 150);
+    zeichenfamilie().schrittbewegen(3, 170, 150);
     // The cone's fourth corner mirrors the cursor on the bisector x = 150.
     EXPECT_EQ(QPointF(global.punkt3x, global.punkt3y), QPointF(130, 150));
     EXPECT_EQ(linienpunkte(), (std::vector<QPoint>{{100, 200}, {200, 200}, {170, 150}, {130, 150}, {100, 200}}));
     wegradieren(3);
     global.funktion = 44;
-    zeichenschritt3bewegen(170, 150);
+    zeichenfamilie().schrittbewegen(3, 170, 150);
     EXPECT_EQ(linienpunkte(), (std::vector<QPoint>{{100, 200}, {200, 200}, {170, 150}, {70, 150}, {100, 200}}));
 }
 
@@ -586,7 +591,7 @@ TEST_F(Baendertest, LinienkreuzeUndHilfslinienkreuze)
         global.funktion = fall.funktion;
         global.hilfsgeraden = fall.hilfsgeraden;
         schritt(2);
-        zeichenschritt2bewegen(230, 170);
+        zeichenfamilie().schrittbewegen(2, 230, 170);
         EXPECT_EQ(linienpunkte(), fall.punkte);
         EXPECT_EQ(QPointF(global.fangpunktx, global.fangpunkty), fall.fangpunkt);
         TearDown();
@@ -598,10 +603,10 @@ TEST_F(Baendertest, AchsenbindungDerLinie)
     // Unturned: the raw pointer chooses; a tie gives the vertical.
     global.funktion = 7;
     schritt(2);
-    zeichenschritt2bewegen(230, 180);
+    zeichenfamilie().schrittbewegen(2, 230, 180);
     EXPECT_EQ(QPointF(global.punkt2x, global.punkt2y), QPointF(200, 180));
-    zeichenvorschau2zeichnen();
-    zeichenschritt2bewegen(240, 170);
+    zeichenfamilie().vorschauzeichnen(2);
+    zeichenfamilie().schrittbewegen(2, 240, 170);
     EXPECT_EQ(QPointF(global.punkt2x, global.punkt2y), QPointF(240, 150));
 
     // Turned: the band follows the nearest turned axis, the pending point
@@ -623,7 +628,7 @@ TEST_F(Baendertest, AchsenbindungDerLinie)
         schritt(2);
         const double w = fall.richtung * M_PI / 180;
         const int x = 200 + int(std::lround(100 * std::cos(w))), y = 150 - int(std::lround(100 * std::sin(w)));
-        zeichenschritt2bewegen(x, y);
+        zeichenfamilie().schrittbewegen(2, x, y);
         EXPECT_EQ(QPointF(global.punkt2x, global.punkt2y), QPointF(x, y));
         const std::vector<QPoint> p = linienpunkte();
         ASSERT_EQ(p.size(), 2u);
@@ -639,11 +644,11 @@ TEST_F(Baendertest, ZeigerNebenDerFlaecheZeichnetImErstenSchrittNichts)
 {
     global.funktion = 1;
     schritt(1);
-    zeichenschritt1bewegen(50, 60);
+    zeichenfamilie().schrittbewegen(1, 50, 60);
     EXPECT_EQ(QPointF(global.gummibandx, global.gummibandy), QPointF(50, 60));
     EXPECT_EQ(flaeche.cursormodi, (std::vector<bool>{true}));
     flaeche.zeigerinnen = false;
-    zeichenschritt1bewegen(0, 60);
+    zeichenfamilie().schrittbewegen(1, 0, 60);
     EXPECT_EQ(global.gummibandx, -1.0);
     EXPECT_EQ(global.gummibandy, -1.0);
     EXPECT_EQ(flaeche.cursormodi.back(), false);
@@ -651,9 +656,9 @@ TEST_F(Baendertest, ZeigerNebenDerFlaecheZeichnetImErstenSchrittNichts)
     // Back on the canvas: drawn again without erasing anything first.
     flaeche.zeigerinnen = true;
     flaeche.fadenkreuze.clear();
-    zeichenschritt1bewegen(70, 80);
+    zeichenfamilie().schrittbewegen(1, 70, 80);
     EXPECT_EQ(flaeche.fadenkreuze, (std::vector<QPoint>{{70, 80}}));
-    zeichenvorschau1zeichnen();
+    zeichenfamilie().vorschauzeichnen(1);
     EXPECT_EQ(flaeche.bild, vorher);
 }
 
@@ -662,11 +667,11 @@ TEST_F(Baendertest, NebenDerFlaecheFolgtDasBandDemZeigerWeiter)
     global.funktion = 2;
     schritt(2);
     flaeche.zeigerinnen = false;
-    zeichenschritt2bewegen(399, 150);
+    zeichenfamilie().schrittbewegen(2, 399, 150);
     EXPECT_EQ(flaeche.cursormodi, (std::vector<bool>{true, false}));
     EXPECT_EQ(QPointF(global.gummibandx, global.gummibandy), QPointF(399, 150));
     EXPECT_NE(ellipse(), nullptr);
-    zeichenvorschau2zeichnen();
+    zeichenfamilie().vorschauzeichnen(2);
     EXPECT_EQ(flaeche.bild, vorher);
 }
 
@@ -675,10 +680,10 @@ TEST_F(Baendertest, BandAnEinemPunktLinksObenWirdAuchGeloescht)
     // A point snapped above-left of the surface: its band goes with the next move.
     global.funktion = 2;
     schritt(2);
-    zeichenschritt2bewegen(-5, -3);
+    zeichenfamilie().schrittbewegen(2, -5, -3);
     EXPECT_EQ(QPointF(global.gummibandx, global.gummibandy), QPointF(-5, -3));
-    zeichenschritt2bewegen(210, 160);
-    zeichenvorschau2zeichnen();
+    zeichenfamilie().schrittbewegen(2, 210, 160);
+    zeichenfamilie().vorschauzeichnen(2);
     EXPECT_EQ(flaeche.bild, vorher);
 }
 
@@ -687,7 +692,7 @@ TEST_F(Baendertest, OhneBandZeichnetDerRadiererNichts)
     global.funktion = 2;
     for (int n = 1; n <= 4; ++n) {
         schritt(n);
-        radieren[n]();
+        radieren(n);
     }
     EXPECT_EQ(flaeche.aufzeichnung.aufrufe().size(), 0u);
     EXPECT_TRUE(flaeche.fadenkreuze.empty());
@@ -702,7 +707,7 @@ TEST_F(Baendertest, OhneFlaecheBleibtKeinBandVermerktDieWerteAberSchon)
     global.punkt1x = 0;
     global.punkt1y = 0;
     schritt(2);
-    zeichenschritt2bewegen(40, 30);
+    zeichenfamilie().schrittbewegen(2, 40, 30);
     EXPECT_EQ(global.gummibandx, -1.0);
     EXPECT_EQ(global.gummibandy, -1.0);
     EXPECT_DOUBLE_EQ(global.bogenradius, 25);
@@ -719,19 +724,19 @@ TEST_F(Baendertest, PunktlisteBleibtImPuffer)
     speicher.punktanzahl = 32767;
     speicher.punktex[32767] = 10;
     speicher.punktey[32767] = 20;
-    zeichenschritt2bewegen(30, 40);
+    zeichenfamilie().schrittbewegen(2, 30, 40);
     EXPECT_EQ(speicher.punktex[32768], 30);
     EXPECT_EQ(speicher.punktey[32768], 40);
     const std::vector<QPoint> p = linienpunkte();
     ASSERT_GE(p.size(), 2u);
     EXPECT_EQ(std::vector<QPoint>(p.end() - 2, p.end()), (std::vector<QPoint>{{10, 20}, {30, 40}}));
-    zeichenvorschau2zeichnen();
+    zeichenfamilie().vorschauzeichnen(2);
     EXPECT_EQ(flaeche.bild, vorher);
 
     global.gummibandx = global.gummibandy = -1;
     flaeche.aufzeichnung.leeren();
     speicher.punktanzahl = 32768;
-    zeichenschritt2bewegen(50, 60);
+    zeichenfamilie().schrittbewegen(2, 50, 60);
     EXPECT_EQ(figuraufrufe(), 0);
 }
 
@@ -744,12 +749,12 @@ TEST_F(Baendertest, LangerSplineBehaeltSeinePunkte)
         speicher.punktex[i] = 50 + (i % 300);
         speicher.punktey[i] = 50 + (i / 10);
     }
-    zeichenschritt2bewegen(30, 40);
+    zeichenfamilie().schrittbewegen(2, 30, 40);
     EXPECT_GT(figuraufrufe(), 0);
     EXPECT_EQ(speicher.punktex[1001], 50 + 1001 % 300);
     EXPECT_EQ(speicher.punktey[1001], 50 + 1001 / 10);
     EXPECT_EQ(speicher.punktex[1201], 30);
-    zeichenvorschau2zeichnen();
+    zeichenfamilie().vorschauzeichnen(2);
     EXPECT_EQ(flaeche.bild, vorher);
 }
 
@@ -763,8 +768,8 @@ TEST_F(Baendertest, AeusserstesZoomZeichnetOhneAbsturz)
         global.massstab = 1;
         global.funktion = 55;
         schritt(1);
-        zeichenschritt1bewegen(100, 100);
-        zeichenvorschau1zeichnen();
+        zeichenfamilie().schrittbewegen(1, 100, 100);
+        zeichenfamilie().vorschauzeichnen(1);
         EXPECT_EQ(flaeche.bild, vorher);
         TearDown();
     }
@@ -796,8 +801,8 @@ TEST_F(Baendertest, AnzeigeZeigtDieWerteDesNeuenBandes)
     meldewege().listen = &liste;
     global.funktion = 5;
     schritt(2);
-    zeichenschritt2bewegen(230, 150);
-    zeichenschritt2bewegen(200, 110);
+    zeichenfamilie().schrittbewegen(2, 230, 150);
+    zeichenfamilie().schrittbewegen(2, 200, 110);
     ASSERT_EQ(liste.anzeigen.size(), 2u);
     EXPECT_DOUBLE_EQ(liste.anzeigen[0].first, 30);
     EXPECT_DOUBLE_EQ(liste.anzeigen[1].first, 40);
@@ -805,8 +810,8 @@ TEST_F(Baendertest, AnzeigeZeigtDieWerteDesNeuenBandes)
     wegradieren(2);
     liste.anzeigen.clear();
     schritt(3);
-    zeichenschritt3bewegen(200, 100); // straight up: 90 degrees
-    zeichenschritt3bewegen(150, 150); // to the left: 180 degrees
+    zeichenfamilie().schrittbewegen(3, 200, 100); // straight up: 90 degrees
+    zeichenfamilie().schrittbewegen(3, 150, 150); // to the left: 180 degrees
     ASSERT_EQ(liste.anzeigen.size(), 2u);
     EXPECT_FLOAT_EQ(liste.anzeigen[0].second, 90.0f);
     EXPECT_FLOAT_EQ(liste.anzeigen[1].second, 180.0f);
@@ -816,10 +821,10 @@ TEST_F(Baendertest, AnzeigeZeigtDieWerteDesNeuenBandes)
     liste.anzeigen.clear();
     liste.erstepunkte.clear();
     schritt(1);
-    zeichenschritt1bewegen(120, 90);
+    zeichenfamilie().schrittbewegen(1, 120, 90);
     EXPECT_EQ(liste.anzeigen.size(), 1u);
     // ... and shows the point of this move, not of the one before.
-    zeichenschritt1bewegen(140, 90);
+    zeichenfamilie().schrittbewegen(1, 140, 90);
     ASSERT_EQ(liste.erstepunkte.size(), 2u);
     EXPECT_DOUBLE_EQ(liste.erstepunkte.back(), global.punkt1x);
     EXPECT_NE(liste.erstepunkte[0], liste.erstepunkte[1]);
@@ -841,19 +846,19 @@ TEST_F(Baendertest, GetippterErsterPunktZeigtSichAuchNebenDerFlaeche)
     global.tastatureingabe = 1;
     global.punkt1x = 120;
     global.punkt1y = 90;
-    zeichenschritt1bewegen(120, 90);
+    zeichenfamilie().schrittbewegen(1, 120, 90);
     EXPECT_EQ(flaeche.fadenkreuze, (std::vector<QPoint>{{120, 90}}));
     EXPECT_NE(ellipse(), nullptr);
     EXPECT_EQ(QPointF(global.gummibandx, global.gummibandy), QPointF(120, 90));
     EXPECT_EQ(flaeche.cursormodi, (std::vector<bool>{true}));
-    zeichenvorschau1zeichnen();
+    zeichenfamilie().vorschauzeichnen(1);
     EXPECT_EQ(flaeche.bild, vorher);
 
     // Without the focus the pointer beside the surface shows nothing.
     global.gummibandx = global.gummibandy = -1;
     flaeche.fadenkreuze.clear();
     liste.feldfokus = false;
-    zeichenschritt1bewegen(120, 90);
+    zeichenfamilie().schrittbewegen(1, 120, 90);
     EXPECT_TRUE(flaeche.fadenkreuze.empty());
     EXPECT_EQ(global.gummibandx, -1.0);
     EXPECT_EQ(flaeche.cursormodi.back(), false);
@@ -869,9 +874,9 @@ TEST_F(Baendertest, LoeschenNimmtNurDasBandDesLaufendenSchritts)
     global.radiusx = global.radiusy = 40;
     global.ersterpunkt = 1;
     global.dritterpunkt = 1;
-    zeichenschritt1bewegen(120, 90);
+    zeichenfamilie().schrittbewegen(1, 120, 90);
     ASSERT_NE(flaeche.bild, vorher);
-    zeichenvorschauloeschen();
+    zeichenfamilie().vorschauloeschen();
     EXPECT_EQ(flaeche.bild, vorher);
     EXPECT_EQ(global.dritterpunkt, 1); // the clear changes no flag
 
@@ -880,9 +885,9 @@ TEST_F(Baendertest, LoeschenNimmtNurDasBandDesLaufendenSchritts)
     global.funktion = 2;
     global.ersterpunkt = 0;
     global.zweiterpunkt = 1;
-    zeichenschritt2bewegen(240, 150);
+    zeichenfamilie().schrittbewegen(2, 240, 150);
     ASSERT_NE(flaeche.bild, vorher);
-    zeichenwerkzeugbeenden();
+    zeichenfamilie().werkzeugbeenden();
     EXPECT_EQ(flaeche.bild, vorher);
     EXPECT_EQ(global.ersterpunkt, 1);
     EXPECT_EQ(global.zweiterpunkt + global.dritterpunkt + global.vierterpunkt, 0);

@@ -466,7 +466,7 @@ TEST_F(Zeichenklick, PolygonzugEndetMitDerAbschlussroutine)
             EXPECT_EQ(speicher.objektanzahl, 0);
             EXPECT_EQ(schritt(), 2);
             global.punkt2x = 99, global.punkt2y = 99; // the cursor is not added
-            zeichenwerkzeugbeenden();
+            zeichenfamilie().werkzeugbeenden();
             EXPECT_EQ(arten(), f.arten);
             EXPECT_TRUE(inschritt1());
             const std::vector<int32_t> p = lebende();
@@ -494,7 +494,7 @@ TEST_F(Zeichenklick, PolygonzugEndetMitDerAbschlussroutine)
 TEST_F(Zeichenklick, ZweiPunktePolygonzugTraegtBeideMarken)
 {
     zeichnen(8, {{0, 0}, {10, 0}});
-    zeichenwerkzeugbeenden();
+    zeichenfamilie().werkzeugbeenden();
     ASSERT_EQ(arten(), "8 1 9 ");
     const tliniendaten &l = *recordlesen<tliniendaten>(lebende()[1]);
     EXPECT_EQ(l.pfeilanfang, 3);
@@ -523,7 +523,7 @@ TEST_F(Zeichenklick, PunktlistenOhneFigur)
         const int8_t stempel = speicher.objektschritt[vorhanden];
         zeichnen(f.werkzeug, f.klicks);
         global.abbruchlaeuft = f.abbruch;
-        zeichenwerkzeugbeenden();
+        zeichenfamilie().werkzeugbeenden();
         global.abbruchlaeuft = 0;
         EXPECT_EQ(arten(), "1 ");
         EXPECT_EQ(speicher.objektschritt[vorhanden], stempel);
@@ -537,7 +537,7 @@ TEST_F(Zeichenklick, SplineNimmtDenCursorpunktAlsLetztenPunkt)
     global.splineart = 1;
     zeichnen(25, {{0, 0}, {10, 0}, {10, 10}});
     global.punkt2x = 30, global.punkt2y = 5;
-    zeichenwerkzeugbeenden();
+    zeichenfamilie().werkzeugbeenden();
     ASSERT_EQ(arten(), "5 ");
     const Tpolygondaten &q = *recordlesen<Tpolygondaten>(1);
     EXPECT_EQ(q.punktzahl, 4);
@@ -556,7 +556,7 @@ TEST_F(Zeichenklick, VollePunktlisteNimmtKeinenPunktMehr)
     EXPECT_EQ(speicher.punktanzahl, 32766);
     EXPECT_EQ(schritt(), 2);
     global.punkt2x = 7, global.punkt2y = 7;
-    zeichenwerkzeugbeenden();
+    zeichenfamilie().werkzeugbeenden();
     // The cursor point still fits behind the last stored one.
     ASSERT_EQ(arten(), "5 ");
     EXPECT_EQ(recordlesen<Tpolygondaten>(1)->punktzahl, 32767);
@@ -737,10 +737,10 @@ TEST_F(Zeichenklick, AbschlussUndLoeschenSetzenDieSchritteZurueck)
     zeichnen(5, {{0, 0}, {10, 0}, {0, -10}});
     EXPECT_EQ(schritt(), 4);
     global.gummibandx = 3, global.gummibandy = 4;
-    zeichenvorschauloeschen();
+    zeichenfamilie().vorschauloeschen();
     EXPECT_EQ(schritt(), 4);
     EXPECT_EQ(global.gummibandx, -1.0);
-    zeichenwerkzeugbeenden();
+    zeichenfamilie().werkzeugbeenden();
     EXPECT_TRUE(inschritt1());
     EXPECT_EQ(speicher.objektanzahl, 0);
 }

@@ -100,13 +100,9 @@ protected:
             return 3;
         return global.vierterpunkt == 1 ? 4 : 0;
     }
-    // The step entries of one tool family, 1 to 4.
-    using Klickeintraege = std::array<void (*)(int32_t, int32_t), 4>;
-    static constexpr Klickeintraege zeichenklicks{zeichenpunkt1setzen, zeichenpunkt2setzen, zeichenpunkt3setzen,
-                                                  zeichenpunkt4setzen};
     // The click as the mouse-down makes it: the point into the step's
-    // variable, then the step's entry of the family.
-    static void klick(const Punkt &p, const Klickeintraege &eintraege = zeichenklicks)
+    // variable, then the step's click of the family.
+    static void klick(const Punkt &p, Werkzeugablauf &familie = zeichenfamilie())
     {
         const int32_t x = int32_t(std::lround(p.x));
         const int32_t y = int32_t(std::lround(p.y));
@@ -126,14 +122,13 @@ protected:
         default:
             FAIL() << "no step expected";
         }
-        eintraege[size_t(schritt() - 1)](x, y);
+        familie.punktsetzen(schritt(), x, y);
     }
-    static void zeichnen(uint16_t f, const std::vector<Punkt> &punkte,
-                         const Klickeintraege &eintraege = zeichenklicks)
+    static void zeichnen(uint16_t f, const std::vector<Punkt> &punkte, Werkzeugablauf &familie = zeichenfamilie())
     {
         werkzeug(f);
         for (const Punkt &p : punkte)
-            klick(p, eintraege);
+            klick(p, familie);
     }
 
     static std::vector<int32_t> lebende()

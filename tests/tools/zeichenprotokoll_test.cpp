@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "input/werkzeugablauf.h"
 #include "input/werkzeugfamilien.h"
 #include "input/werkzeugoptionen.h"
 #include "kernel/speicher/undo.h"
@@ -135,7 +136,7 @@ TEST_F(Zeichenklick, MakropunktMeldetDenPunktUndSetztDasMakroFort)
     EXPECT_EQ(speicher.objektanzahl, 1);
 
     // Right click or Esc: cancelled, resumed, nothing picked.
-    zeichenwerkzeugbeenden();
+    zeichenfamilie().werkzeugbeenden();
     EXPECT_EQ(makrowarten.makroergebnis, 2);
     EXPECT_EQ(global.gewaehltesobjekt, 0);
     EXPECT_EQ(fortgesetzt, 2);
@@ -182,22 +183,19 @@ TEST_F(Zeichenklick, MakroplatzierungMitEntfernenLoeschtDieAuswahl)
 
 TEST_F(Zeichenklick, AnmeldungFuelltDieZeichenzeile)
 {
-    familienroutinenleeren();
+    familienleeren();
     zeichenfunktionenanmelden();
-    const TFamilienroutinen &r = familienroutinen(Werkzeugfamilie::zeichen);
-    EXPECT_EQ(r.punktsetzen[1], &zeichenpunkt1setzen);
-    EXPECT_EQ(r.punktsetzen[4], &zeichenpunkt4setzen);
-    EXPECT_EQ(r.punktsetzen[5], nullptr);
-    EXPECT_EQ(r.schrittbewegen[1], &zeichenschritt1bewegen);
-    EXPECT_EQ(r.schrittbewegen[4], &zeichenschritt4bewegen);
-    EXPECT_EQ(r.werkzeugbeenden, &zeichenwerkzeugbeenden);
-    EXPECT_EQ(r.vorschauloeschen, &zeichenvorschauloeschen);
-    // Through the table a click reaches the line tools.
+    const Werkzeugablauf *familie = familienablauf(Werkzeugfamilie::zeichen);
+    ASSERT_NE(familie, nullptr);
+    EXPECT_EQ(familie->schritte(), 4);
+    // Through the table a click reaches the line tools; a fifth step has none.
     werkzeug(1);
     global.punkt1x = 5, global.punkt1y = 5;
     EXPECT_TRUE(familienpunktsetzen(Werkzeugfamilie::zeichen, 1, 5, 5));
     EXPECT_EQ(schritt(), 2);
-    familienroutinenleeren();
+    EXPECT_FALSE(familienpunktsetzen(Werkzeugfamilie::zeichen, 5, 5, 5));
+    EXPECT_FALSE(familienschrittbewegen(Werkzeugfamilie::zeichen, 5, 5, 5));
+    familienleeren();
 }
 
 } // namespace zeichenprotokoll_test

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "tools/zeichengeometrie.h"
+#include "geometrie/punkt.h"
 
 class Leinwand;
 

@@ -1,4 +1,4 @@
-#include "tools/gummiband.h"
+#include "input/gummiband.h"
 
 #include <QString>
 #include <algorithm>
