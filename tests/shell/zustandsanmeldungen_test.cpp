@@ -51,6 +51,17 @@ const Ausnahme ausnahmen[] = {
     // The system's printer is looked up once per process; tests that choose
     // another call druckerneusuchen().
     {"platform/drucker.cpp", "z"},
+    // The tool families: each object holds only the step count and routines
+    // it was built with; the protocol's state (step flags, band point) lives
+    // in the reset global state.
+    {"shell/textwerkzeuge.cpp", "familie"},
+    {"tools/flaechenfunktionen.cpp", "familie"},
+    {"tools/konstrfunktionen.cpp", "familie"},
+    {"tools/messwerkzeuge.cpp", "familie"},
+    {"tools/pfeilfunktionen.cpp", "familie"},
+    {"tools/verlaeufe.cpp", "familie"},
+    {"tools/werkzeugfunktionen.cpp", "familie"},
+    {"tools/zeichenfunktionen.cpp", "familie"},
 };
 
 // ------------------------------------------------------------ reading code
