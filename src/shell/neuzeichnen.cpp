@@ -437,9 +437,12 @@ void TFenster::Timer5Timer()
             objektfarben.werkzeugfarbeaktiv = 0;
         }
         if (global.blinkenbeenden != 0) {
+            // The picks come back as the back buffer holds them: drawing them
+            // once more over their highlighted selves would leave the blended
+            // edges of the highlight colour on the screen.
             objektfarben.werkzeugfarbeaktiv = 0;
             bildaufbau.blinkphase = 0;
-            gewaehltezeichnen();
+            rueckpufferzeigen();
             Timer5->stop();
             global.blinkenbeenden = 0;
         }
