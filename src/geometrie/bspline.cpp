@@ -75,14 +75,14 @@ void basisfunktionenberechnen(TBspline &bspline, int32_t n, int32_t k, double t)
     }
 }
 
-void splinepunktberechnen(const TBspline &bspline, const double *px, const double *py, int32_t punktanzahl,
-                          int32_t n, int32_t k, double &x, double &y, double t)
+Punkt splinepunktberechnen(const TBspline &bspline, const double *px, const double *py, int32_t punktanzahl,
+                           int32_t n, int32_t k, double t)
 {
     const int32_t i = ganzzahlteil(t);
     const int32_t letzter = std::min(n, i + k - 1);
     const auto &nb = bspline.basisfunktionswerte;
-    x = 0;
-    y = 0;
+    double x = 0;
+    double y = 0;
     // Only control points that exist take part.
     const int32_t erster = std::max(i, 0);
     for (int32_t j = erster; j <= letzter && j < punktanzahl; ++j) {
@@ -92,4 +92,5 @@ void splinepunktberechnen(const TBspline &bspline, const double *px, const doubl
         x = static_cast<double>(x + nb[b] * px[j]);
         y = static_cast<double>(y + nb[b] * py[j]);
     }
+    return {x, y};
 }

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "geometrie/punkt.h"
+
 struct TBspline
 {
     // Local knot window u(0) .. u(2k - 1) = U(i + j), i = Int(t); 0-based.
@@ -23,5 +25,5 @@ void knotenvektorerzeugen(TBspline &bspline, int32_t n, int32_t k, long double t
 void basisfunktionenberechnen(TBspline &bspline, int32_t n, int32_t k, double t);
 // The curve point at t from the basis values and the control points
 // px[j], py[j]; only the punktanzahl points given take part.
-void splinepunktberechnen(const TBspline &bspline, const double *px, const double *py, int32_t punktanzahl,
-                          int32_t n, int32_t k, double &x, double &y, double t);
+Punkt splinepunktberechnen(const TBspline &bspline, const double *px, const double *py, int32_t punktanzahl,
+                           int32_t n, int32_t k, double t);

@@ -31,8 +31,7 @@ void kontrollpunktkurve(Kurvenpolylinie &linie, TBspline &rechner, const double 
         const double td = static_cast<double>(t);
         knotenvektorerzeugen(rechner, n, k, td);
         basisfunktionenberechnen(rechner, n, k, td);
-        double x, y;
-        splinepunktberechnen(rechner, px, py, punktanzahl, n, k, x, y, td);
+        const auto [x, y] = splinepunktberechnen(rechner, px, py, punktanzahl, n, k, td);
         if ((x == 0 && y == 0) || linie.istletzter(x, y))
             continue;
         linie.anhaengen(x, y);

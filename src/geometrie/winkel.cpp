@@ -59,27 +59,23 @@ Punkt punktbeiwinkel(Punkt p, double d, float w)
     return {p.x + d * double(kosinusberechnen(w)), p.y - d * double(sinusberechnen(w))};
 }
 
-void ellipsenpunkt(double mittex, double mittey, double radiusx, double radiusy, double cosdreh, double sindreh,
-                   double winkel, double &x, double &y)
+Punkt ellipsenpunkt(Punkt mitte, double radiusx, double radiusy, double cosdreh, double sindreh, double winkel)
 {
     const float w = static_cast<float>(winkel);
     const double kosinus = kosinusberechnen(w);
     const double sinus = sinusberechnen(w);
-    ellipsenpunktaus(mittex, mittey, radiusx, radiusy, cosdreh, sindreh, kosinus, sinus, x, y);
+    return ellipsenpunktaus(mitte, radiusx, radiusy, cosdreh, sindreh, kosinus, sinus);
 }
 
-void ellipsenpunktaus(double mittex, double mittey, double radiusx, double radiusy, double cosdreh,
-                      double sindreh, double kosinus, double sinus, double &x, double &y)
+Punkt ellipsenpunktaus(Punkt mitte, double radiusx, double radiusy, double cosdreh, double sindreh, double kosinus,
+                       double sinus)
 {
     const double c = radiusx * kosinus;
     const double s = -(radiusy * sinus);
-    x = mittex + c * cosdreh + s * sindreh;
-    y = mittey + s * cosdreh - c * sindreh;
+    return {mitte.x + c * cosdreh + s * sindreh, mitte.y + s * cosdreh - c * sindreh};
 }
 
-void bogenpunkt(double mittex, double mittey, double radiusx, double radiusy, float drehwinkel, double winkel,
-                double &x, double &y)
+Punkt bogenpunkt(Punkt mitte, double radiusx, double radiusy, float drehwinkel, double winkel)
 {
-    ellipsenpunkt(mittex, mittey, radiusx, radiusy, kosinusberechnen(drehwinkel), sinusberechnen(drehwinkel),
-                  winkel, x, y);
+    return ellipsenpunkt(mitte, radiusx, radiusy, kosinusberechnen(drehwinkel), sinusberechnen(drehwinkel), winkel);
 }

@@ -27,16 +27,13 @@ Punkt punktinrichtung(Punkt p, double d, double w);
 Punkt punktbeiwinkel(Punkt p, double d, float w);
 
 // The point at parameter angle winkel (degrees) of the ellipse with centre
-// (mittex, mittey) and radii radiusx, radiusy, turned by drehwinkel about its
-// centre.
-void bogenpunkt(double mittex, double mittey, double radiusx, double radiusy, float drehwinkel, double winkel,
-                double &x, double &y);
+// mitte and radii radiusx, radiusy, turned by drehwinkel about its centre.
+Punkt bogenpunkt(Punkt mitte, double radiusx, double radiusy, float drehwinkel, double winkel);
 // The same with the turn given by its cosine and sine, for walks that compute
 // many points of one figure.
-void ellipsenpunkt(double mittex, double mittey, double radiusx, double radiusy, double cosdreh, double sindreh,
-                   double winkel, double &x, double &y);
+Punkt ellipsenpunkt(Punkt mitte, double radiusx, double radiusy, double cosdreh, double sindreh, double winkel);
 // The same from the cosine and sine of the parameter angle (as
 // kosinusberechnen and sinusberechnen give them for the angle in single
 // precision): ellipsenpunkt is this, so both give the same point.
-void ellipsenpunktaus(double mittex, double mittey, double radiusx, double radiusy, double cosdreh,
-                      double sindreh, double kosinus, double sinus, double &x, double &y);
+Punkt ellipsenpunktaus(Punkt mitte, double radiusx, double radiusy, double cosdreh, double sindreh, double kosinus,
+                       double sinus);

@@ -191,9 +191,9 @@ struct Bogenwerte
 
 void bogenpunktpixel(const Fanglauf &f, const Bogenwerte &b, double t, double &sx, double &sy)
 {
-    bogenpunkt(b.mx, b.my, b.rx, b.ry, b.dreh, t, sx, sy);
-    sx = f.px(sx);
-    sy = f.py(sy);
+    const Punkt p = bogenpunkt({b.mx, b.my}, b.rx, b.ry, b.dreh, t);
+    sx = f.px(p.x);
+    sy = f.py(p.y);
 }
 
 void linie(Fanglauf &f, int32_t i)

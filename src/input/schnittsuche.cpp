@@ -72,7 +72,11 @@ struct Bogen
     float start = 0, ende = 0, dreh = 0;
     double cosdreh = 1, sindreh = 0;
 
-    void punkt(double t, double &x, double &y) const { ellipsenpunkt(mx, my, rx, ry, cosdreh, sindreh, t, x, y); }
+    void punkt(double t, double &x, double &y) const
+    {
+        const Punkt p = ellipsenpunkt({mx, my}, rx, ry, cosdreh, sindreh, t);
+        x = p.x, y = p.y;
+    }
     Rechteck ausdehnung() const
     {
         const double ax = dreh == 0.0f ? rx : std::max(rx, ry);

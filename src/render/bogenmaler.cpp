@@ -49,7 +49,8 @@ struct Figur
 
     void punkt(double a, double &x, double &y) const
     {
-        ellipsenpunkt(cx, cy, rx, ry, cosrho, sinrho, a, x, y);
+        const Punkt p = ellipsenpunkt({cx, cy}, rx, ry, cosrho, sinrho, a);
+        x = p.x, y = p.y;
     }
     QPoint pixelpunkt(double a) const
     {
@@ -181,9 +182,8 @@ private:
     // The point of the exact pair: Figur::pixelpunkt of the current angle.
     QPoint exakt() const
     {
-        double x, y;
-        ellipsenpunktaus(f_.cx, f_.cy, f_.rx, f_.ry, f_.cosrho, f_.sinrho, c_, s_, x, y);
-        return {pixelrunden(x), pixelrunden(y)};
+        const Punkt p = ellipsenpunktaus({f_.cx, f_.cy}, f_.rx, f_.ry, f_.cosrho, f_.sinrho, c_, s_);
+        return {pixelrunden(p.x), pixelrunden(p.y)};
     }
     QPoint angesetzt()
     {

@@ -109,9 +109,8 @@ struct Bogen
     }
     QPoint punkt(double winkel) const
     {
-        double x = 0, y = 0;
-        bogenpunkt(mittex, mittey, radiusx, radiusy, drehwinkel, winkel, x, y);
-        return {pixelrunden(x), pixelrunden(y)};
+        const Punkt p = bogenpunkt({mittex, mittey}, radiusx, radiusy, drehwinkel, winkel);
+        return {pixelrunden(p.x), pixelrunden(p.y)};
     }
     // Walks start + schritt, start + 2 schritt, ... and hands each point that
     // lies on another pixel than the one before (at first: the start point)

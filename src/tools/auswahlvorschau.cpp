@@ -513,8 +513,7 @@ void kurvenumrisszeichnen(int32_t n, int32_t ordnung, uint8_t definition)
                 continue;
             knotenvektorerzeugen(b, m, ordnung, t);
             basisfunktionenberechnen(b, m, ordnung, t);
-            double x = 0, y = 0;
-            splinepunktberechnen(b, px, py, n, m, ordnung, x, y, t);
+            const auto [x, y] = splinepunktberechnen(b, px, py, n, m, ordnung, t);
             if (x != 0.0 || y != 0.0)
                 zug.emplace_back(pixelrunden(x), pixelrunden(y));
         }

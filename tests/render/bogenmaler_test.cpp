@@ -41,9 +41,8 @@ protected:
     }
     static QPoint pixel(double cx, double cy, double rx, double ry, float dreh, double a)
     {
-        double x, y;
-        bogenpunkt(cx, cy, rx, ry, dreh, a, x, y);
-        return {static_cast<int>(runden(x)), static_cast<int>(runden(y))};
+        const Punkt p = bogenpunkt({cx, cy}, rx, ry, dreh, a);
+        return {static_cast<int>(runden(p.x)), static_cast<int>(runden(p.y))};
     }
     // Targets of the strokes in order.
     static std::vector<QPoint> strichziele(const Leinwandaufzeichnung &l)
@@ -75,10 +74,9 @@ TEST_F(Bogenmaler, PunktDerFigur)
         {"um 30 Grad gedreht", 20, 10, 30, 0, 20 * std::cos(std::numbers::pi / 6), -10.0},
     };
     for (const auto &f : faelle) {
-        double x, y;
-        bogenpunkt(100, 100, f.rx, f.ry, f.dreh, f.winkel, x, y);
-        EXPECT_NEAR(x - 100, f.x, 1e-9) << f.name;
-        EXPECT_NEAR(y - 100, f.y, 1e-9) << f.name;
+        const Punkt p = bogenpunkt({100, 100}, f.rx, f.ry, f.dreh, f.winkel);
+        EXPECT_NEAR(p.x - 100, f.x, 1e-9) << f.name;
+        EXPECT_NEAR(p.y - 100, f.y, 1e-9) << f.name;
     }
 }
 
@@ -186,9 +184,8 @@ TEST_F(Bogenmaler, UmrissTrifftDiePixelDerEinzelnenPunkte)
             for (float dreh : drehungen) {
                 // The walk as it was: a sine and a cosine per point.
                 const auto punkt = [&](double a) {
-                    double x, y;
-                    bogenpunkt(f.cx, f.cy, f.rx, f.ry, dreh, a, x, y);
-                    return QPoint(pixelrunden(x), pixelrunden(y));
+                    const Punkt p = bogenpunkt({f.cx, f.cy}, f.rx, f.ry, dreh, a);
+                    return QPoint(pixelrunden(p.x), pixelrunden(p.y));
                 };
                 const double umfang = std::numbers::pi * (f.rx + f.ry);
                 const double delta = std::clamp(umfang < 1 ? 360.0 : 360.0 * 3.0 / umfang, 0.1, 20.0);

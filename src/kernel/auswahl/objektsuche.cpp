@@ -218,7 +218,8 @@ Sehnenfolge gradfolge(double start, double ende)
 
 void bogenpunktberechnen(const Bogen &b, double winkel, double &x, double &y)
 {
-    bogenpunkt(b.mx, b.my, b.rx, b.ry, b.dreh, winkel, x, y);
+    const Punkt p = bogenpunkt({b.mx, b.my}, b.rx, b.ry, b.dreh, winkel);
+    x = p.x, y = p.y;
 }
 
 // The chord points into the point buffer, with the centre before the first

@@ -19,6 +19,7 @@ void basisfunktionenberechnen(int32_t n, int32_t k, double t)
 void splinepunktberechnen(int32_t n, int32_t k, double &x, double &y, double t)
 {
     // Control point j sits at position j + 1 of the point buffer.
-    splinepunktberechnen(bspline, &speicher.punktex[1], &speicher.punktey[1],
-                         static_cast<int32_t>(speicher.punktex.obergrenze()), n, k, x, y, t);
+    const Punkt p = splinepunktberechnen(bspline, &speicher.punktex[1], &speicher.punktey[1],
+                                         static_cast<int32_t>(speicher.punktex.obergrenze()), n, k, t);
+    x = p.x, y = p.y;
 }
