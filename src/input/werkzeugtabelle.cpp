@@ -13,7 +13,7 @@
 //   pfeil     pfeilpunkt<n>setzen, pfeilschritt<n>bewegen, pfeilwerkzeugbeenden, pfeilvorschauloeschen
 //   werkzeug  werkzeugpunkt<n>setzen, werkzeugschritt<n>bewegen, werkzeugbeenden, werkzeugvorschauloeschen
 //   konstr    konstrpunkt<n>setzen, konstrschritt<n>bewegen, konstrwerkzeugbeenden, konstrvorschauloeschen
-//   mess      messpunkt<n>setzen, messschritt<n>bewegen, messwerkzeugbeenden, messvorschauloeschen
+//   mess      Messfamilie (tools/messwerkzeuge.h)
 //   verlauf   verlaufpunkt<n>setzen, verlaufschritt<n>bewegen, verlaufwerkzeugbeenden, verlaufvorschauloeschen
 //   text      textpunkt<n>setzen, textschritt<n>bewegen, textwerkzeugbeenden, textvorschauloeschen
 //   bitmap    bitmapwerkzeugstarten (1), bitmapwerkzeugausfuehren (2), einpasspunktsetzen (3),

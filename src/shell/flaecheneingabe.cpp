@@ -614,9 +614,9 @@ void TFenster::ZeichenflaecheMouseUp(Qt::MouseButton knopf, Mauszustand zustand,
     // it sums what it encloses; released where it was pressed, it ends.
     if (global.zweiterpunkt == 1 && global.funktion == 316 && messzustand.summenrahmen == 1) {
         if (messzustand.gezogen == 0)
-            familienwerkzeugbeenden(Werkzeugfamilie::mess); // messwerkzeugbeenden
+            familienwerkzeugbeenden(Werkzeugfamilie::mess); // the measuring finish
         else
-            familienpunktsetzen(Werkzeugfamilie::mess, 3, x, y); // messpunkt3setzen
+            familienpunktsetzen(Werkzeugfamilie::mess, 3, x, y); // the measuring third click
     }
     if (global.zweiterpunkt == 1 && global.funktion >= 110 && global.funktion <= 119) {
         if (eingabe.zugbewegt == 1) {

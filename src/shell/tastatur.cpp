@@ -323,7 +323,7 @@ void TFenster::escapekette()
     switch (global.funktion) {
     case 25:
     case 39: familienwerkzeugbeenden(Werkzeugfamilie::zeichen); break; // zeichenwerkzeugbeenden
-    case 311: familienwerkzeugbeenden(Werkzeugfamilie::mess); break;   // messwerkzeugbeenden
+    case 311: familienwerkzeugbeenden(Werkzeugfamilie::mess); break;   // the measuring finish
     case 9:
     case 35: familienwerkzeugbeenden(Werkzeugfamilie::flaechen); break; // flaechenwerkzeugbeenden
     case 702: familienwerkzeugbeenden(Werkzeugfamilie::wand); break;     // wandwerkzeugbeenden

@@ -14,6 +14,7 @@
 #include "input/gummiband.h"
 #include "platform/runden.h"
 #include "platform/zustandsanmeldung.h"
+#include "tools/messwerkzeuge.h"
 #include "tools/messzustand.h"
 
 TMesszustand messzustand;
@@ -74,17 +75,6 @@ Punkt plus(Punkt a, Punkt b, double f = 1.0)
 Punkt minus(Punkt a, Punkt b)
 {
     return {a.x - b.x, a.y - b.y};
-}
-
-bool keinband()
-{
-    return global.gummibandx < 0.0 && global.gummibandy < 0.0;
-}
-
-void bandmerken(Punkt p)
-{
-    global.gummibandx = p.x;
-    global.gummibandy = p.y;
 }
 
 void anzeigen()
@@ -454,32 +444,47 @@ void figur5(Band &band, Punkt q)
     textrahmen(band, p, u, v);
 }
 
-// Draws the figure of a step again at the remembered band point (drawing
-// units) with its crosshair, which erases it from the screen.
-template <typename Figur>
-void schrittbandwiederholen(Figur &&figur)
+// The figure of a step at p with its crosshair; neu: the move draws it and
+// settles the point it returns, else it is drawn once more to erase it.
+// Steps 2 to 4 draw the crosshair themselves where the move settles the point.
+Punkt schrittfigur(int schritt, Band &band, Punkt p, bool neu)
 {
-    if (keinband())
-        return;
-    Band band;
-    if (!band)
-        return;
-    const Punkt g{global.gummibandx, global.gummibandy};
-    band.fadenkreuz(pixel(g));
-    figur(band, g);
-    anzeigen();
+    const uint16_t f = global.funktion;
+    switch (schritt) {
+    case 1: band.fadenkreuz(p); return p;
+    case 2:
+        if (!neu || f != 304)
+            band.fadenkreuz(pixel(p));
+        return figur2(band, p, neu);
+    case 3:
+        if (!neu || !kreuzinfigur3(f))
+            band.fadenkreuz(pixel(p));
+        return figur3(band, p, neu);
+    case 4:
+        band.fadenkreuz(pixel(p));
+        figur4(band, p);
+        return p;
+    case 5:
+        band.fadenkreuz(p);
+        figur5(band, p);
+        return p;
+    default: return p;
+    }
 }
 
-// Draws a step's new figure at p, with the crosshair unless the figure
-// draws its own; the point the figure settles on goes to (px, py) before
-// the readout, and is remembered as the band point.
-template <typename Figur>
-void schrittbandzeichnen(Punkt p, bool kreuz, double &px, double &py, Figur &&figur)
+} // namespace
+
+// ---- entries ----
+
+void Messfamilie::bandfigur(int schritt, Band &band, Punkt p, bool neu)
+{
+    schrittfigur(schritt, band, p, neu);
+}
+
+void Messfamilie::bandzeichnen(int schritt, Punkt p, double &px, double &py)
 {
     Band band;
-    if (kreuz)
-        band.fadenkreuz(pixel(p));
-    p = figur(band, p);
+    p = schrittfigur(schritt, band, p, true);
     px = p.x;
     py = p.y;
     koordinatenzeigen();
@@ -489,23 +494,18 @@ void schrittbandzeichnen(Punkt p, bool kreuz, double &px, double &py, Figur &&fi
     }
 }
 
-} // namespace
-
-// ---- entries ----
-
-void messschritt1bewegen(int32_t x, int32_t y)
+void Messfamilie::schritt1bewegen(int32_t x, int32_t y)
 {
     TGlobal &g = global;
     messzustand.summenrahmen = 0;
     fangen(x, y, g.klickpunkt1x, g.klickpunkt1y);
-    messvorschau1zeichnen();
+    vorschauzeichnen(1);
     // Waiting for a new first dimension: the total starts again.
     if (g.funktion == 316 && messzustand.masanzeige != QLatin1String("0"))
         messzustand.masanzeige = QStringLiteral("0");
     Zeichnungsanzeige &anzeige = *meldewege().zeichnung;
     anzeige.cursorclip(true);
-    g.gummibandx = -1.0;
-    g.gummibandy = -1.0;
+    bandvergessen();
     if (anzeige.zeigerimcursorbereich()) {
         Band band;
         if (band) {
@@ -520,117 +520,70 @@ void messschritt1bewegen(int32_t x, int32_t y)
     koordinatenzeigen();
 }
 
-void messvorschau1zeichnen()
-{
-    if (keinband())
-        return;
-    Band band;
-    if (!band)
-        return;
-    band.fadenkreuz({global.gummibandx, global.gummibandy});
-    anzeigen();
-}
-
-void messschritt2bewegen(int32_t x, int32_t y)
+void Messfamilie::schrittbewegen(int schritt, int32_t x, int32_t y)
 {
     TGlobal &g = global;
     TMesszustand &m = messzustand;
-    m.gezogen = 1;
-    fangen(x, y, g.klickpunkt2x, g.klickpunkt2y);
-    if (g.funktion == 318) {
-        m.linie1x2 = g.klickpunkt2x;
-        m.linie1y2 = g.klickpunkt2y;
-    }
-    Punkt p = zeichnungspunkt(g.klickpunkt2x, g.klickpunkt2y);
-    if (g.funktion == 318) {
-        // Along the reference line until its foot is the first point's:
-        // on the perpendicular through the first point.
-        const Punkt f = lotfuss({m.linienpunktx1, m.linienpunkty1}, {m.linienpunktx2, m.linienpunkty2}, p);
-        m.fusspunktx = f.x;
-        m.fusspunkty = f.y;
-        m.massversatz1x = f.x - m.lotpunktx;
-        m.massversatz1y = f.y - m.lotpunkty;
-        m.linie1x2 -= m.massversatz1x / g.zoomfaktor;
-        m.linie1y2 -= m.massversatz1y / g.zoomfaktor;
-        p = zeichnungspunkt(m.linie1x2, m.linie1y2);
-    }
-    g.klickpunkt2x = p.x;
-    g.klickpunkt2y = p.y;
-    messvorschau2zeichnen();
-    schrittbandzeichnen(p, g.funktion != 304, g.klickpunkt2x, g.klickpunkt2y,
-                        [](Band &band, Punkt q) { return figur2(band, q, true); });
-}
-
-void messvorschau2zeichnen()
-{
-    schrittbandwiederholen([](Band &band, Punkt g) { figur2(band, g, false); });
-}
-
-void messschritt3bewegen(int32_t x, int32_t y)
-{
-    TMesszustand &m = messzustand;
-    fangen(x, y, m.klickpunkt3x, m.klickpunkt3y);
-    Punkt p = zeichnungspunkt(m.klickpunkt3x, m.klickpunkt3y);
-    m.klickpunkt3x = p.x;
-    m.klickpunkt3y = p.y;
-    messvorschau3zeichnen();
-    schrittbandzeichnen(p, !kreuzinfigur3(global.funktion), m.klickpunkt3x, m.klickpunkt3y,
-                        [](Band &band, Punkt q) { return figur3(band, q, true); });
-}
-
-void messvorschau3zeichnen()
-{
-    schrittbandwiederholen([](Band &band, Punkt g) { figur3(band, g, false); });
-}
-
-void messschritt4bewegen(int32_t x, int32_t y)
-{
-    TMesszustand &m = messzustand;
-    fangen(x, y, m.klickpunkt4x, m.klickpunkt4y);
-    const Punkt p = zeichnungspunkt(m.klickpunkt4x, m.klickpunkt4y);
-    m.klickpunkt4x = p.x;
-    m.klickpunkt4y = p.y;
-    messvorschau4zeichnen();
-    schrittbandzeichnen(p, true, m.klickpunkt4x, m.klickpunkt4y, [](Band &band, Punkt q) {
-        figur4(band, q);
-        return q;
-    });
-}
-
-void messvorschau4zeichnen()
-{
-    schrittbandwiederholen([](Band &band, Punkt g) { figur4(band, g); });
-}
-
-void messschritt5bewegen(int32_t x, int32_t y)
-{
-    TMesszustand &m = messzustand;
-    fangen(x, y, m.klickpunkt5x, m.klickpunkt5y);
-    messvorschau5zeichnen();
-    // Chains and arrows measure their label afresh at the click.
-    if (fuehrungslinie(global.funktion) || global.funktion == 311 || global.funktion == 312)
-        bemassung.masszahltext.clear();
-    const Punkt q{m.klickpunkt5x, m.klickpunkt5y};
-    vorschaupunktesetzen();
-    Band band;
-    band.fadenkreuz(q);
-    figur5(band, q);
-    koordinatenzeigen();
-    if (band) {
-        bandmerken(q);
-        anzeigen();
-    }
-}
-
-void messvorschau5zeichnen()
-{
-    if (keinband())
+    switch (schritt) {
+    case 1: schritt1bewegen(x, y); return;
+    case 2: {
+        m.gezogen = 1;
+        fangen(x, y, g.klickpunkt2x, g.klickpunkt2y);
+        if (g.funktion == 318) {
+            m.linie1x2 = g.klickpunkt2x;
+            m.linie1y2 = g.klickpunkt2y;
+        }
+        Punkt p = zeichnungspunkt(g.klickpunkt2x, g.klickpunkt2y);
+        if (g.funktion == 318) {
+            // Along the reference line until its foot is the first point's:
+            // on the perpendicular through the first point.
+            const Punkt f = lotfuss({m.linienpunktx1, m.linienpunkty1}, {m.linienpunktx2, m.linienpunkty2}, p);
+            m.fusspunktx = f.x;
+            m.fusspunkty = f.y;
+            m.massversatz1x = f.x - m.lotpunktx;
+            m.massversatz1y = f.y - m.lotpunkty;
+            m.linie1x2 -= m.massversatz1x / g.zoomfaktor;
+            m.linie1y2 -= m.massversatz1y / g.zoomfaktor;
+            p = zeichnungspunkt(m.linie1x2, m.linie1y2);
+        }
+        g.klickpunkt2x = p.x;
+        g.klickpunkt2y = p.y;
+        vorschauzeichnen(2);
+        bandzeichnen(2, p, g.klickpunkt2x, g.klickpunkt2y);
         return;
-    Band band;
-    if (!band)
+    }
+    case 3:
+    case 4: {
+        double &px = schritt == 3 ? m.klickpunkt3x : m.klickpunkt4x;
+        double &py = schritt == 3 ? m.klickpunkt3y : m.klickpunkt4y;
+        fangen(x, y, px, py);
+        const Punkt p = zeichnungspunkt(px, py);
+        px = p.x;
+        py = p.y;
+        vorschauzeichnen(schritt);
+        bandzeichnen(schritt, p, px, py);
         return;
-    const Punkt q{global.gummibandx, global.gummibandy};
-    band.fadenkreuz(q);
-    figur5(band, q);
-    anzeigen();
+    }
+    case 5:
+        fangen(x, y, m.klickpunkt5x, m.klickpunkt5y);
+        vorschauzeichnen(5);
+        // Chains and arrows measure their label afresh at the click.
+        if (fuehrungslinie(g.funktion) || g.funktion == 311 || g.funktion == 312)
+            bemassung.masszahltext.clear();
+        vorschaupunktesetzen();
+        bandzeichnen(5, {m.klickpunkt5x, m.klickpunkt5y}, m.klickpunkt5x, m.klickpunkt5y);
+        return;
+    default: return;
+    }
 }
+
+void messschritt1bewegen(int32_t x, int32_t y) { messfamilie().schrittbewegen(1, x, y); }
+void messschritt2bewegen(int32_t x, int32_t y) { messfamilie().schrittbewegen(2, x, y); }
+void messschritt3bewegen(int32_t x, int32_t y) { messfamilie().schrittbewegen(3, x, y); }
+void messschritt4bewegen(int32_t x, int32_t y) { messfamilie().schrittbewegen(4, x, y); }
+void messschritt5bewegen(int32_t x, int32_t y) { messfamilie().schrittbewegen(5, x, y); }
+void messvorschau1zeichnen() { messfamilie().vorschauzeichnen(1); }
+void messvorschau2zeichnen() { messfamilie().vorschauzeichnen(2); }
+void messvorschau3zeichnen() { messfamilie().vorschauzeichnen(3); }
+void messvorschau4zeichnen() { messfamilie().vorschauzeichnen(4); }
+void messvorschau5zeichnen() { messfamilie().vorschauzeichnen(5); }

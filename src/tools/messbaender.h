@@ -1,5 +1,5 @@
 // The pointer moves of the measuring and dimensioning tools (301-319) and
-// their rubber bands. Each move snaps the pointer, erases the band on the
+// their rubber bands, as entries of the family object (tools/messwerkzeuge.h). Each move snaps the pointer, erases the band on the
 // screen by drawing it once more in XOR, draws the band of the next click
 // (extension lines, dimension line, arcs, leaders and the label outline, no
 // end symbols and no value text) and remembers the point in gummibandx/y.
@@ -23,8 +23,7 @@ void messschritt4bewegen(int32_t x, int32_t y);
 void messschritt5bewegen(int32_t x, int32_t y);
 
 // The band of a step drawn once more for the remembered point, which erases
-// it; nothing when none is shown (gummibandx/y both -1). The clicks, the
-// finish and the clear routine call them and then reset gummibandx/y.
+// it; nothing when none is shown (gummibandx/y not both -1).
 void messvorschau1zeichnen();
 void messvorschau2zeichnen();
 void messvorschau3zeichnen();

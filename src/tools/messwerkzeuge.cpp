@@ -29,7 +29,6 @@
 #include "platform/zustandsanmeldung.h"
 #include "tools/flaechenmessung.h"
 #include "tools/messbaender.h"
-#include "tools/routinenablauf.h"
 #include "tools/zeichenfiguren.h"
 
 TMessklicks messklicks;
@@ -63,7 +62,7 @@ Punkt bogenmitte() { return {m().bogenmittex, m().bogenmittey}; }
 // The arrow tools' second end: the third point's x at the second point's y.
 Punkt pfeilschulter() { return {messzustand.klickpunkt3x, global.klickpunkt2y}; }
 
-void schritte(uint8_t a, uint8_t b, uint8_t c, uint8_t d, uint8_t e)
+void schrittflaggen(uint8_t a, uint8_t b, uint8_t c, uint8_t d, uint8_t e)
 {
     global.ersterpunkt = a;
     global.zweiterpunkt = b;
@@ -72,8 +71,7 @@ void schritte(uint8_t a, uint8_t b, uint8_t c, uint8_t d, uint8_t e)
     global.fuenfterpunkt = e;
 }
 
-void zumersten() { schritte(1, 0, 0, 0, 0); }
-void zumfuenften() { schritte(0, 0, 0, 0, 1); }
+void zumfuenften() { schrittflaggen(0, 0, 0, 0, 1); }
 
 // The hand-placed label's text is built and measured before step 5, whose
 // preview frames it with that size.
@@ -107,12 +105,6 @@ void winkellabel()
     winkeltextbilden(10, text, m().bogenmittex, m().bogenmittey, m().linie1x1, m().linie1y1, m().linie2x1,
                      m().linie2y1, w);
     labelausmessen(text);
-}
-
-void gummibandaus()
-{
-    global.gummibandx = -1.0;
-    global.gummibandy = -1.0;
 }
 
 // The settings 2 and 3 of the hand-placed label do not come from the
@@ -345,7 +337,7 @@ void kettebeginnen(bool vonhand)
         laengenlabel(2, linie2a(), linie2b());
         zumfuenften();
     } else {
-        schritte(0, 0, 0, 1, 0);
+        schrittflaggen(0, 0, 0, 1, 0);
         oeffnungsmass() = 1;
         erzeugen(2, v1(p3()), v2(p3()), p1(), p2());
         Werkzeugablauf::bandstiftsetzen(false);
@@ -366,7 +358,7 @@ void zurkette(bool vonhand)
         zumfuenften();
         return;
     }
-    schritte(0, 0, 0, 1, 0);
+    schrittflaggen(0, 0, 0, 1, 0);
     messkette.kettenendex = global.klickpunkt2x;
     messkette.kettenendey = global.klickpunkt2y;
 }
@@ -385,7 +377,7 @@ void kettengliedsetzen()
             global.klickpunkt2x = z.messlotx;
             global.klickpunkt2y = z.messloty;
         }
-        schritte(0, 0, 0, 1, 0);
+        schrittflaggen(0, 0, 0, 1, 0);
     } else {
         if (!mehrfach) {
             k.kettenvorpunktx = global.klickpunkt2x;
@@ -421,7 +413,7 @@ void kettengliedbeschriften(double tx, double ty)
         global.klickpunkt2y = k.kettenendey;
     }
     Werkzeugablauf::bandstiftsetzen(false);
-    schritte(0, 0, 0, 1, 0);
+    schrittflaggen(0, 0, 0, 1, 0);
 }
 
 // ---- adding dimensions 316 ----
@@ -455,7 +447,7 @@ void summebeginnen(int32_t x, int32_t y)
     }
     auswahlsetzen(eintrag, 0);
     meldewege().zeichnung->objektzeichnen(eintrag);
-    zumersten();
+    Werkzeugablauf::ersterschritt();
 }
 
 // Further clicks: an unselected dimension is added and selected, a selected
@@ -500,22 +492,32 @@ void summenrahmenauswerten()
     auswahlauswerten();
     m().masanzeige = zahlzutext(summe);
     if (summe > 0)
-        schritte(0, 1, 0, 0, 0);
+        schrittflaggen(0, 1, 0, 0, 0);
     m().summenrahmen = 0;
 }
 
 } // namespace
 
-void messpunkt1setzen(int32_t x, int32_t y)
+void Messfamilie::punktsetzen(int schritt, int32_t x, int32_t y)
+{
+    switch (schritt) {
+    case 1: punkt1setzen(x, y); return;
+    case 2: punkt2setzen(x, y); return;
+    case 3: punkt3setzen(); return;
+    case 4: punkt4setzen(); return;
+    case 5: punkt5setzen(); return;
+    default: return;
+    }
+}
+
+void Messfamilie::punkt1setzen(int32_t x, int32_t y)
 {
     bemassung.mehrfachzaehler = 0;
     m().gezogen = 0;
-    messvorschau1zeichnen();
+    vorschauzeichnen(1);
     global.gewaehltesobjekt = 0;
     global.zweitesobjekt = 0;
-    schritte(0, 1, 0, 0, 0);
-    gummibandaus();
-    Werkzeugablauf::bandstiftsetzen(false);
+    naechsterschritt(2);
     // The snapped pointer of the step-1 move becomes the first point in drawing units.
     global.klickpunkt1x = zeichnungx(global.klickpunkt1x);
     global.klickpunkt1y = zeichnungy(global.klickpunkt1y);
@@ -529,7 +531,7 @@ void messpunkt1setzen(int32_t x, int32_t y)
     case 319:
         liniesuchen(x, y, 1, global.gewaehltesobjekt);
         if (global.gewaehltesobjekt == 0) {
-            zumersten();
+            ersterschritt();
             return;
         }
         messklicks.segment1 = global.segmentnummer;
@@ -538,7 +540,7 @@ void messpunkt1setzen(int32_t x, int32_t y)
     case 318: {
         liniesuchen(x, y, 1, global.gewaehltesobjekt);
         if (global.gewaehltesobjekt == 0) {
-            zumersten();
+            ersterschritt();
             return;
         }
         linienpunktelesen(global.gewaehltesobjekt, z.linienpunktx1, z.linienpunkty1, z.linienpunktx2,
@@ -562,12 +564,12 @@ void messpunkt1setzen(int32_t x, int32_t y)
     case 308:
     case 309:
         if (!bogenwaehlen(x, y)) {
-            zumersten();
+            ersterschritt();
             return;
         }
         if (global.funktion == 306) {
             if (z.bogenstartwinkel == z.bogenendwinkel || z.bogenstartwinkel + 360.0f == z.bogenendwinkel)
-                zumersten();
+                ersterschritt();
             return;
         }
         kreislinie(global.funktion != 305);
@@ -578,7 +580,7 @@ void messpunkt1setzen(int32_t x, int32_t y)
                 return;
             }
             erzeugen(6, bogenmitte(), linie1b(), bogenmitte(), linie1b());
-            zumersten();
+            ersterschritt();
         }
         return;
     case 313:
@@ -592,15 +594,15 @@ void messpunkt1setzen(int32_t x, int32_t y)
     }
 }
 
-void messpunkt2setzen(int32_t x, int32_t y)
+void Messfamilie::punkt2setzen(int32_t x, int32_t y)
 {
     if (global.funktion == 313) {
         flaechenmasspunkt2setzen(x, y);
         return;
     }
-    messvorschau2zeichnen();
-    schritte(0, 0, 1, 0, 0);
-    gummibandaus();
+    vorschauzeichnen(2);
+    schrittflaggen(0, 0, 1, 0, 0);
+    bandvergessen();
     switch (global.funktion) {
     case 304:
         if (labelvonhand()) {
@@ -609,7 +611,7 @@ void messpunkt2setzen(int32_t x, int32_t y)
             return;
         }
         erzeugen(5, v1(p2()), v2(p2()), linie1a(), linie1b());
-        zumersten();
+        ersterschritt();
         return;
     case 306:
         if (labelvonhand()) {
@@ -618,16 +620,16 @@ void messpunkt2setzen(int32_t x, int32_t y)
             return;
         }
         erzeugen(11, linie1a(), linie1b(), linie2a(), linie2b(), 0, 0, false);
-        zumersten();
+        ersterschritt();
         return;
     case 310:
     case 319:
         if (!winkelzweiterklick(x, y))
-            zumersten();
+            ersterschritt();
         return;
     case 316:
         summeaendern(x, y);
-        schritte(0, 1, 0, 0, 0);
+        schrittflaggen(0, 1, 0, 0, 0);
         return;
     case 311:
         if (werkzeugoptionen.kettehorizontal == 1)
@@ -640,15 +642,13 @@ void messpunkt2setzen(int32_t x, int32_t y)
     }
 }
 
-void messpunkt3setzen(int32_t, int32_t)
+void Messfamilie::punkt3setzen()
 {
-    if (global.funktion == 316)
-        messvorschau2zeichnen();
-    else
-        messvorschau3zeichnen();
-    zumersten();
-    Werkzeugablauf::kopierstiftsetzen();
-    gummibandaus();
+    // The frame of 316 is released with the step-2 band still shown.
+    vorschauzeichnen(global.funktion == 316 ? 2 : 3);
+    ersterschritt();
+    kopierstiftsetzen();
+    bandvergessen();
     const bool vonhand = labelvonhand();
     switch (global.funktion) {
     case 301:
@@ -715,21 +715,21 @@ void messpunkt3setzen(int32_t, int32_t)
     }
 }
 
-void messpunkt4setzen(int32_t, int32_t)
+void Messfamilie::punkt4setzen()
 {
-    messvorschau4zeichnen();
-    Werkzeugablauf::kopierstiftsetzen();
-    gummibandaus();
+    vorschauzeichnen(4);
+    kopierstiftsetzen();
+    bandvergessen();
     if (global.funktion == 311 || global.funktion == 312)
         kettengliedsetzen();
 }
 
-void messpunkt5setzen(int32_t, int32_t)
+void Messfamilie::punkt5setzen()
 {
-    messvorschau5zeichnen();
-    zumersten();
-    Werkzeugablauf::kopierstiftsetzen();
-    gummibandaus();
+    vorschauzeichnen(5);
+    ersterschritt();
+    kopierstiftsetzen();
+    bandvergessen();
     const double tx = m().klickpunkt5x, ty = m().klickpunkt5y;
     // The label offset of the dimension arrows: from the last step-5 figure.
     const auto pfeilversatz = [] {
@@ -783,26 +783,15 @@ void messpunkt5setzen(int32_t, int32_t)
     }
 }
 
-void messwerkzeugbeenden()
+void Messfamilie::werkzeugbeenden()
 {
     // A clicked area polygon is measured and waits for its label.
     if (flaechenmasspolygonbeenden()) {
         global.funktion = uint16_t(global.letztefunktion);
         return;
     }
-    if (global.ersterpunkt == 1)
-        messvorschau1zeichnen();
-    if (global.zweiterpunkt == 1)
-        messvorschau2zeichnen();
-    else if (global.dritterpunkt == 1)
-        messvorschau3zeichnen();
-    else if (global.vierterpunkt == 1)
-        messvorschau4zeichnen();
-    else if (global.fuenfterpunkt == 1)
-        messvorschau5zeichnen();
-    zumersten();
-    gummibandaus();
-    meldewege().zeichnung->cursorclip(false);
+    bandloeschen();
+    zumanfang();
     // A chain's first member with automatic labels turned the opening
     // option on; it must not outlive the chain.
     if (global.funktion == 311 || global.funktion == 312)
@@ -815,27 +804,18 @@ void messwerkzeugbeenden()
     global.funktion = uint16_t(global.letztefunktion);
 }
 
+Messfamilie &messfamilie()
+{
+    static Messfamilie familie;
+    return familie;
+}
+
 void messvorschauloeschen()
 {
-    if (global.ersterpunkt == 1)
-        messvorschau1zeichnen();
-    if (global.zweiterpunkt == 1)
-        messvorschau2zeichnen();
-    if (global.dritterpunkt == 1)
-        messvorschau3zeichnen();
-    if (global.vierterpunkt == 1)
-        messvorschau4zeichnen();
-    if (global.fuenfterpunkt == 1)
-        messvorschau5zeichnen();
-    gummibandaus();
+    messfamilie().vorschauloeschen();
 }
 
 void messfunktionenanmelden()
 {
-    static Routinenablauf familie(
-        5, {{{messpunkt1setzen, messpunkt2setzen, messpunkt3setzen, messpunkt4setzen, messpunkt5setzen}},
-            {{messschritt1bewegen, messschritt2bewegen, messschritt3bewegen, messschritt4bewegen, messschritt5bewegen}},
-            messwerkzeugbeenden,
-            messvorschauloeschen});
-    familieanmelden(Werkzeugfamilie::mess, &familie);
+    familieanmelden(Werkzeugfamilie::mess, &messfamilie());
 }

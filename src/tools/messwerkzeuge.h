@@ -1,7 +1,7 @@
-// The measuring and dimensioning tools 301-319: one entry per click, the
-// finish and the clear routine, and the state the clicks share with the
-// pointer moves (tools/messbaender). The canvas input calls the entries
-// through the tool-family table; x, y are window pixels of the canvas.
+// The measuring and dimensioning tools 301-319: the family object with one
+// click and one pointer move per step, the finish, and the state the clicks
+// share with the moves. The canvas input calls the entries through the
+// tool-family table; x, y are window pixels of the canvas.
 //
 // Points: global.klickpunkt1x/y is the snapped pointer in window pixels
 // until the first click converts it to drawing units and keeps it as the
@@ -18,6 +18,7 @@
 
 #include <cstdint>
 
+#include "input/werkzeugablauf.h"
 #include "tools/messzustand.h"
 
 // What only the clicks keep beside the shared state.
@@ -47,17 +48,43 @@ struct TMesskette
 
 extern TMesskette messkette;
 
-void messpunkt1setzen(int32_t x, int32_t y);
-void messpunkt2setzen(int32_t x, int32_t y);
-void messpunkt3setzen(int32_t x, int32_t y);
-void messpunkt4setzen(int32_t x, int32_t y);
-void messpunkt5setzen(int32_t x, int32_t y);
-// Ends whatever the tools do: step 1, previews erased, funktion :=
-// letztefunktion (318 turned chain is 318 again).
-void messwerkzeugbeenden();
-// Erases the figures of every set step flag; the flags stay.
+// The measuring family: steps 1 to 5. The clicks and the finish live in
+// messwerkzeuge.cpp, the moves and their bands in messbaender.cpp. The band
+// point is window pixels in steps 1 and 5 and drawing units in steps 2 to 4,
+// so each step's figure draws its own crosshair.
+class Messfamilie : public Werkzeugablauf
+{
+public:
+    Messfamilie() : Werkzeugablauf(5) {}
+    void punktsetzen(int schritt, int32_t x, int32_t y) override;
+    // Snaps the pointer into the step's point, erases the band on the screen
+    // and draws the band of the next click.
+    void schrittbewegen(int schritt, int32_t x, int32_t y) override;
+    // Ends whatever the tools do: step 1, the band erased, funktion :=
+    // letztefunktion (318 turned chain is 318 again); also on the cancel.
+    void werkzeugbeenden() override;
+
+protected:
+    void bandfigur(int schritt, Band &band, Punkt p, bool neu) override;
+    bool mitfadenkreuz(int) const override { return false; }
+
+private:
+    void punkt1setzen(int32_t x, int32_t y);
+    void punkt2setzen(int32_t x, int32_t y);
+    void punkt3setzen();
+    void punkt4setzen();
+    void punkt5setzen();
+    void schritt1bewegen(int32_t x, int32_t y);
+    // The new band of a step at p (drawing units in steps 2 to 4); the point
+    // the figure settles on goes to (px, py) before the readout and is
+    // remembered as the band point.
+    void bandzeichnen(int schritt, Punkt p, double &px, double &py);
+};
+
+// The measuring family's object.
+Messfamilie &messfamilie();
+// Erases the band of the current step; the flags stay.
 void messvorschauloeschen();
 
-// Fills the measuring family's row of the tool-family table.
+// Registers the measuring family in the tool-family table.
 void messfunktionenanmelden();
-

@@ -197,6 +197,30 @@ TEST_F(Messbaender, JedesBandErloeschtSpurlos)
     }
 }
 
+// A band whose point lies left of and above the drawing origin (both drawing
+// coordinates negative) is erased all the same: only (-1, -1) means none.
+TEST_F(Messbaender, BandVorDemUrsprungErlischt)
+{
+    for (const int schritt : {2, 3}) {
+        SCOPED_TRACE(testing::Message() << "Schritt " << schritt);
+        SetUp();
+        global.funktion = 301;
+        speicher.ursprungx = -1000;
+        speicher.ursprungy = -1000;
+        global.klickpunkt1x = -990;
+        global.klickpunkt1y = -990;
+        global.klickpunkt2x = -890;
+        global.klickpunkt2y = -990;
+        ziehen(schritt, 170, 93);
+        ziehen(schritt, 233, 181);
+        EXPECT_LT(global.gummibandx, 0.0);
+        EXPECT_LT(global.gummibandy, 0.0);
+        EXPECT_NE(flaeche.bild, vorher);
+        radieren[schritt]();
+        EXPECT_EQ(flaeche.bild, vorher);
+    }
+}
+
 // Without a band on the screen the drawers draw nothing.
 TEST_F(Messbaender, OhneBandZeichnenDieRadiererNichts)
 {
