@@ -68,7 +68,7 @@ void Steuerelementstand::aufzeichnen(const QWidget &fenster)
         const bool eigenertitel = titel >= 0 && w->metaObject()->property(titel).isWritable() &&
                                   (!benutzer.isValid() || benutzer.propertyIndex() != titel);
         elemente_.push_back({w, w->parentWidget(), w->isHidden(), w->testAttribute(Qt::WA_Disabled), eigenelage(*w),
-                             benutzerwert(*w), eigenertitel ? w->property("text") : QVariant(),
+                             benutzerwert(*w), eigenertitel ? w->property("text") : QVariant(), w->toolTip(),
                              eigeneeigenschaften(*w)});
     }
     for (QAction *a : fenster.findChildren<QAction *>())
@@ -105,6 +105,8 @@ void Steuerelementstand::wiederherstellen() const
         const QSignalBlocker sperre(w);
         if (e.titel.isValid() && w->property("text") != e.titel)
             w->setProperty("text", e.titel);
+        if (w->toolTip() != e.hinweis)
+            w->setToolTip(e.hinweis);
         if (w->testAttribute(Qt::WA_Disabled) != e.gesperrt)
             w->setEnabled(!e.gesperrt);
         if (e.lage && w->geometry() != *e.lage)

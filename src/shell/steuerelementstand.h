@@ -1,10 +1,10 @@
 // The state of a window's controls as it was recorded, to put them back
 // later: which are hidden or disabled, in which control and where they lie,
-// what they show (the
-// value a control edits, the caption of labels and buttons) and, of its menu
-// commands, which are enabled, shown and checked with their captions. The
-// main window records it once its controls are built and puts it back when
-// it returns to its start state, whatever commands and panels changed since.
+// what they show (the value a control edits, the caption of labels and
+// buttons, the tool tip) and, of its menu commands, which are enabled, shown
+// and checked with their captions. The main window records it once its
+// controls are built and puts it back when it returns to its start state,
+// whatever commands and panels changed since.
 #pragma once
 
 #include <QPointer>
@@ -38,6 +38,7 @@ private:
         std::optional<QRect> lage; // none where a layout places the control
         QVariant wert;  // the control's user property (text, value, checked, chosen entry)
         QVariant titel; // its "text" property where it has one besides
+        QString hinweis; // its tool tip, which some controls word after their value
         // The further properties the program's own control classes declare
         // (bounds, steps, decimals of a number field).
         std::vector<std::pair<int, QVariant>> eigenschaften;
