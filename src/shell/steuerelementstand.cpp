@@ -1,6 +1,8 @@
 #include "shell/steuerelementstand.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QListWidget>
 #include <QLayout>
 #include <QMetaProperty>
 #include <QSignalBlocker>
@@ -60,9 +62,20 @@ void Steuerelementstand::aufzeichnen(const QWidget &fenster)
 {
     elemente_.clear();
     befehle_.clear();
+    listen_.clear();
+    auswahllisten_.clear();
     for (QWidget *w : fenster.findChildren<QWidget *>()) {
         if (!eigenesteuerelement(*w))
             continue;
+        if (auto *liste = qobject_cast<QListWidget *>(w)) {
+            Liste &l = listen_.emplace_back(Liste{liste, {}});
+            for (int i = 0; i < liste->count(); ++i)
+                l.eintraege.emplace_back(liste->item(i)->clone());
+        } else if (auto *auswahl = qobject_cast<QComboBox *>(w)) {
+            Auswahlliste &l = auswahllisten_.emplace_back(Auswahlliste{auswahl, {}});
+            for (int i = 0; i < auswahl->count(); ++i)
+                l.eintraege.push_back({auswahl->itemText(i), auswahl->itemIcon(i), auswahl->itemData(i)});
+        }
         const int titel = w->metaObject()->indexOfProperty("text");
         const QMetaProperty benutzer = w->metaObject()->userProperty();
         const bool eigenertitel = titel >= 0 && w->metaObject()->property(titel).isWritable() &&
@@ -75,8 +88,46 @@ void Steuerelementstand::aufzeichnen(const QWidget &fenster)
         befehle_.push_back({a, a->isEnabled(), a->isVisible(), a->isChecked(), a->text()});
 }
 
+// A list is filled anew only where its entries differ from the recorded
+// ones by their text or data.
+void Steuerelementstand::eintraegewiederherstellen() const
+{
+    for (const Liste &l : listen_) {
+        QListWidget *liste = l.liste.data();
+        if (!liste)
+            continue;
+        bool gleich = liste->count() == int(l.eintraege.size());
+        for (int i = 0; gleich && i < liste->count(); ++i)
+            gleich = liste->item(i)->text() == l.eintraege[size_t(i)]->text() &&
+                     liste->item(i)->data(Qt::UserRole) == l.eintraege[size_t(i)]->data(Qt::UserRole);
+        if (gleich)
+            continue;
+        const QSignalBlocker sperre(liste);
+        liste->clear();
+        for (const auto &eintrag : l.eintraege)
+            liste->addItem(eintrag->clone());
+    }
+    for (const Auswahlliste &l : auswahllisten_) {
+        QComboBox *auswahl = l.liste.data();
+        if (!auswahl)
+            continue;
+        bool gleich = auswahl->count() == int(l.eintraege.size());
+        for (int i = 0; gleich && i < auswahl->count(); ++i)
+            gleich = auswahl->itemText(i) == l.eintraege[size_t(i)].text &&
+                     auswahl->itemData(i) == l.eintraege[size_t(i)].daten;
+        if (gleich)
+            continue;
+        const QSignalBlocker sperre(auswahl);
+        auswahl->clear();
+        for (const Auswahleintrag &e : l.eintraege)
+            auswahl->addItem(e.bild, e.text, e.daten);
+    }
+}
+
 void Steuerelementstand::wiederherstellen() const
 {
+    // The entries first: the values below choose among them.
+    eintraegewiederherstellen();
     for (const Element &e : elemente_)
         if (QWidget *w = e.steuerelement.data(); w && e.eltern && w->parentWidget() != e.eltern)
             w->setParent(e.eltern);

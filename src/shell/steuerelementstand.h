@@ -1,21 +1,27 @@
 // The state of a window's controls as it was recorded, to put them back
 // later: which are hidden or disabled, in which control and where they lie,
 // what they show (the value a control edits, the caption of labels and
-// buttons, the tool tip) and, of its menu commands, which are enabled, shown
-// and checked with their captions. The main window records it once its
+// buttons, the tool tip, the entries of lists and drop-down boxes) and, of
+// its menu commands, which are enabled, shown and checked with their
+// captions. The main window records it once its
 // controls are built and puts it back when it returns to its start state,
 // whatever commands and panels changed since.
 #pragma once
 
+#include <QIcon>
 #include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QVariant>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
 class QAction;
+class QComboBox;
+class QListWidget;
+class QListWidgetItem;
 class QWidget;
 
 class Steuerelementstand
@@ -49,6 +55,27 @@ private:
         bool aktiv, sichtbar, markiert;
         QString text;
     };
+    // The entries of a list, kept as copies: panels fill some lists on
+    // first use only, and a list filled since must be empty again.
+    struct Liste
+    {
+        QPointer<QListWidget> liste;
+        std::vector<std::shared_ptr<const QListWidgetItem>> eintraege;
+    };
+    struct Auswahleintrag
+    {
+        QString text;
+        QIcon bild;
+        QVariant daten;
+    };
+    struct Auswahlliste
+    {
+        QPointer<QComboBox> liste;
+        std::vector<Auswahleintrag> eintraege;
+    };
+    void eintraegewiederherstellen() const;
     std::vector<Element> elemente_;
     std::vector<Befehl> befehle_;
+    std::vector<Liste> listen_;
+    std::vector<Auswahlliste> auswahllisten_;
 };
