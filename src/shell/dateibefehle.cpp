@@ -31,6 +31,7 @@ public:
     void werkzeugabbrechen() override { meldewege().fenster->pfeilaktiv(); }
     void fixstatus() override { fenster_.fixstatus(); }
     void fensteraktivieren(bool an) override { fenster_.setEnabled(an); }
+    bool gehoertzu(const TFenster &fenster) const { return &fenster_ == &fenster; }
 
 private:
     TFenster &fenster_;
@@ -61,15 +62,17 @@ const char *const dateieintraege[] = {"Datei11", "Datei21", "Datei31", "Datei41"
 void dateibefehleanschliessen(TFenster &fenster)
 {
     static std::unique_ptr<Fensterdateiseite> seite;
-    seite = std::make_unique<Fensterdateiseite>(fenster);
+    if (!seite || !seite->gehoertzu(fenster)) {
+        seite = std::make_unique<Fensterdateiseite>(fenster);
+        // The file commands never reach a window that is gone.
+        QObject::connect(&fenster, &QObject::destroyed, [zeiger = seite.get()] {
+            if (dateizustand.fenster == zeiger)
+                dateizustand.fenster = nullptr;
+            if (seite.get() == zeiger)
+                seite.reset();
+        });
+    }
     dateizustand.fenster = seite.get();
-    // The file commands never reach a window that is gone.
-    QObject::connect(&fenster, &QObject::destroyed, [zeiger = seite.get()] {
-        if (dateizustand.fenster == zeiger)
-            dateizustand.fenster = nullptr;
-        if (seite.get() == zeiger)
-            seite.reset();
-    });
     fenster.zeichnungspeichern = [&fenster] { return speichernknopf(&fenster); };
     fenster.zeichnungladen = [](const QString &dateiname) { return ::zeichnungladen(dateiname); };
     fenster.neuezeichnung = [] { neuezeichnunganlegen(); };

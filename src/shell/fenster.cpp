@@ -61,6 +61,7 @@
 #include "shell/koordinateneingabe.h"
 #include "shell/statuszeile.h"
 #include "shell/textwerkzeuge.h"
+#include "shell/transformpanele.h"
 #include "shell/werkzeugknoepfe.h"
 #include "shell/werkzeugleistenbefehle.h"
 #include "shell/shellzustand.h"
@@ -108,20 +109,14 @@ TFenster::TFenster(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Fenster"));
     Fenster = this;
-    befehlszeile = QCoreApplication::arguments().mid(1);
-    programmstarten = [](const QString &programm, const QStringList &argumente) {
-        return QProcess::startDetached(programm, argumente);
-    };
     FormCreate();
 }
 
 TFenster::~TFenster()
 {
-    meldewegezuruecksetzen();
+    abmelden();
     delete oberflaeche_;
     delete bedarfsformular_.data();
-    if (Fenster == this)
-        Fenster = nullptr;
 }
 
 void TFenster::steuerelementeanlegen()
@@ -259,11 +254,57 @@ void TFenster::steuerelementeanlegen()
 void TFenster::FormCreate()
 {
     steuerelementeanlegen();
-    dateibefehleanschliessen(*this);
     dateiknoepfeanlegen(*this);
-    dateibefehlezeigen(*this);
-
+    // The controls as built, for the return to the start state.
+    for (QObject *kind : children())
+        if (auto *steuerelement = qobject_cast<QWidget *>(kind))
+            steuerelemente_.append(steuerelement);
+    steuerelementstand_.aufzeichnen(*this);
     oberflaeche_ = new Fensteroberflaeche(this);
+    anmelden();
+    starten();
+}
+
+void TFenster::startzustandherstellen()
+{
+    // Every widget put into the window since its creation goes: the forms
+    // made on demand, the start-up forms after it and whatever else.
+    QList<QPointer<QWidget>> fremde;
+    for (QObject *kind : children())
+        if (auto *w = qobject_cast<QWidget *>(kind); w && !steuerelemente_.contains(w))
+            fremde.append(w);
+    for (const QPointer<QWidget> &w : fremde)
+        delete w.data();
+    hide();
+    unsetCursor();
+    steuerelementstand_.wiederherstellen();
+    aktivierungszahl_ = 0;
+    zeitgeberaufgezeichnet_ = false;
+    timer1an_ = timer2an_ = false;
+    tastenzustand = {};
+    updatedatenladen = nullptr;
+    updateseite.clear();
+    rueckpuffer_.reset();
+    hintergrundbild.fill(Qt::white);
+    // The surface takes whatever size the window's layout gives it.
+    Zeichenflaeche->setMinimumSize(0, 0);
+    Zeichenflaeche->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    anmelden();
+    starten();
+}
+
+void TFenster::anmelden()
+{
+    Fenster = this;
+    befehlszeile = QCoreApplication::arguments().mid(1);
+    programmstarten = [](const QString &programm, const QStringList &argumente) {
+        return QProcess::startDetached(programm, argumente);
+    };
+    dateibefehleanschliessen(*this);
+    dateibefehlezeigen(*this);
+    werkzeugfamilienanmelden(*this);
+    transformpaneleanschliessen(*this);
+
     meldewege().fortschritt = oberflaeche_;
     meldewege().befehle = oberflaeche_;
     meldewege().fenster = oberflaeche_;
@@ -276,13 +317,26 @@ void TFenster::FormCreate()
     meldewege().einstellungen = oberflaeche_;
     // Freehand line styles drawn by tools before the first render.
     freihandmalereinrichten();
+    zeitgeberstarten();
+}
 
+void TFenster::starten()
+{
     // Start values before the first stage, without a guard of their own.
     hauptfensterstartwerte();
     // The integrity check of the tool start counts its period from here.
     global.letztedatenpruefung = laufzeitms();
     startstufen();
     setWindowTitle(systemtexte.fenstertitelneu);
+}
+
+void TFenster::abmelden()
+{
+    zeitgeberanhalten();
+    delete anwendungsfilter_.data();
+    meldewegezuruecksetzen();
+    if (Fenster == this)
+        Fenster = nullptr;
 }
 
 void TFenster::startstufen()
@@ -321,6 +375,7 @@ void TFenster::startstufen()
         // 5: the application's message hook; it turns the wheel into
         // zooming or scrolling and passes it on.
         [this] {
+            delete anwendungsfilter_.data();
             anwendungsfilter_ = new Anwendungsfilter(this);
             anwendungsfilter_->rad = [this](QWheelEvent &rad) {
                 if (rad.angleDelta().y() != 0)

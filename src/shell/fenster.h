@@ -8,10 +8,13 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <QList>
 #include <QPointer>
 #include <QStringList>
 #include <functional>
 #include <memory>
+
+#include "shell/steuerelementstand.h"
 
 class Fensteroberflaeche;
 class Anwendungsfilter;
@@ -243,6 +246,21 @@ public:
     int IsInCommandLine(const QString &text) const;
     int aktivierungszahl() const { return aktivierungszahl_; }
 
+    // --- Start state ---
+    // Brings the window back to the start its creation gives it, under the
+    // settings and program state of now: whatever was put into the window
+    // since (forms made on demand, start-up forms) is freed, the window is
+    // hidden, its own state (activations, key state, back buffer, timers)
+    // starts anew, its services and notification paths are put in place
+    // again and the start values and the eleven start-up stages run again.
+    // Its next showing is a first showing again.
+    void startzustandherstellen();
+    // Lets go of the program: its timers and the application hook stop, the
+    // notification paths and form services fall back to their do-nothing
+    // defaults and it is no longer the main window (Fenster). The destructor
+    // runs it; startzustandherstellen() takes the program back.
+    void abmelden();
+
     // --- Shutdown and restart ---
     // The close query: false keeps the window open.
     bool FormCloseQuery();
@@ -299,6 +317,12 @@ private:
     friend class Fensteroberflaeche;
 
     void FormCreate();
+    // The services the window puts in place (file commands, tool families
+    // and their services, notification paths, form services) and the start
+    // values with the start-up stages: the part of the creation that
+    // startzustandherstellen() runs again.
+    void anmelden();
+    void starten();
     // Canvas input: the option controls and object classes of the tool start.
     void werkzeugoptionenzeigen();
     void objektklassenzeigen();
@@ -322,6 +346,9 @@ private:
     void ersteaktivierung();
     void befehlszeileausfuehren();
     void zeitgeberanlegen();
+    // The timers that run from the start run, the others stand; or all stand.
+    void zeitgeberstarten();
+    void zeitgeberanhalten();
     void flaechenaufbauen();
 
     void neuzeichnenanlegen();
@@ -331,11 +358,15 @@ private:
     std::unique_ptr<Leinwandbild> rueckpuffer_;
 
     Fensteroberflaeche *oberflaeche_ = nullptr;
-    Anwendungsfilter *anwendungsfilter_ = nullptr;
+    QPointer<Anwendungsfilter> anwendungsfilter_;
     int aktivierungszahl_ = 0;
     bool zeitgeberaufgezeichnet_ = false;
     bool timer1an_ = false, timer2an_ = false;
     QPointer<QWidget> bedarfsformular_;
+    // The controls the creation made directly in the window, and the state
+    // of all its controls then.
+    QList<QPointer<QWidget>> steuerelemente_;
+    Steuerelementstand steuerelementstand_;
     QString loeschenkurzbefehl_;
     QString tastaturkurzbefehl_, gesamtesblattkurzbefehl_;
 };

@@ -735,7 +735,6 @@ void eingabeanschliessen(TFenster &fenster)
         return t;
     };
     fenster.cursortimer = zeitgeber("cursortimer", 10, &TFenster::cursortimerTimer);
-    fenster.cursortimer->start();
     // Only a wake-up: the double click's times are measured with laufzeitms().
     fenster.doppelklicktimer = zeitgeber("doppelklicktimer", int(haltezeit), &TFenster::doppelklicktimerTimer);
     fenster.doppelklicktimer->setSingleShot(true);
@@ -747,6 +746,11 @@ void eingabeanschliessen(TFenster &fenster)
             w->installEventFilter(rand);
         }
     tastaturanschliessen(fenster);
+}
+
+void werkzeugfamilienanmelden(TFenster &fenster)
+{
+    familienleeren();
     // The tool families put their routines into the dispatch's rows.
     zeichenfunktionenanmelden();
     flaechenfunktionenanmelden();

@@ -14,6 +14,9 @@ class TFenster;
 void eingabeanschliessen(TFenster &fenster);
 // The window's key preview (part of eingabeanschliessen).
 void tastaturanschliessen(TFenster &fenster);
+// Registers every tool family's object in the family table, each time in
+// full, whatever was registered before.
+void werkzeugfamilienanmelden(TFenster &fenster);
 
 // The partial redraw of the selection box in absolute canvas pixels,
 // widened by 10 pixels (after the object bounds are refreshed).

@@ -80,18 +80,45 @@ const std::vector<Formeintrag> &startformen()
     return tabelle;
 }
 
-QWidget *formenerzeugen()
+namespace {
+
+// Creates the start-up forms from the table's entry 'ab' on, in table order;
+// the first one made is returned.
+QWidget *formenanlegen(std::size_t ab)
 {
-    QWidget *hauptform = nullptr;
-    for (const Formeintrag &eintrag : startformen()) {
+    QWidget *erste = nullptr;
+    const auto &tabelle = startformen();
+    for (std::size_t i = ab; i < tabelle.size(); ++i) {
+        const Formeintrag &eintrag = tabelle[i];
         if (!eintrag.erzeugen)
             continue;
         QWidget *form = eintrag.erzeugen();
         form->setObjectName(QString::fromLatin1(eintrag.name));
         erzeugteformen.insert(QString::fromLatin1(eintrag.name), form);
-        if (!hauptform)
-            hauptform = form;
+        if (!erste)
+            erste = form;
     }
+    return erste;
+}
+
+} // namespace
+
+QWidget *formenerzeugen()
+{
+    return formenanlegen(0);
+}
+
+QWidget *formenzuruecksetzen()
+{
+    const auto &tabelle = startformen();
+    auto *hauptform = qobject_cast<TFenster *>(erzeugteformen.value(QString::fromLatin1(tabelle.front().name)).data());
+    if (!hauptform)
+        return nullptr;
+    // The forms after the main window go first: they belong to it.
+    for (std::size_t i = 1; i < tabelle.size(); ++i)
+        delete erzeugteformen.take(QString::fromLatin1(tabelle[i].name)).data();
+    hauptform->startzustandherstellen();
+    formenanlegen(1);
     return hauptform;
 }
 

@@ -21,5 +21,12 @@ const std::vector<Formeintrag> &startformen();
 // the main form (the first one created).
 QWidget *formenerzeugen();
 
+// Brings the main window and the start-up forms back to how
+// formenerzeugen() leaves them, under the settings and program state of now:
+// the forms after the main window are made anew, the main window keeps its
+// controls and takes its start state again (TFenster::startzustandherstellen).
+// Returns the main form; null when there is none.
+QWidget *formenzuruecksetzen();
+
 // A start-up form by its name; null when it was not created.
 QWidget *formsuchen(const QString &name);

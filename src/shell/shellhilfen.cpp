@@ -208,37 +208,60 @@ void TFenster::Kontexthilfe1Click()
         hilfethemazeigen(shell.hilfekontext);
 }
 
+namespace {
+
+// The window's timers; those marked 'an' run from the start.
+const struct
+{
+    QTimer *TFenster::*zeitgeber;
+    const char *name;
+    int intervall;
+    bool an;
+    void (TFenster::*handler)();
+} zeitgebertabelle[] = {
+    {&TFenster::Timer1, "Timer1", 500, true, &TFenster::Timer1Timer},
+    {&TFenster::Timer2, "Timer2", 1000, true, &TFenster::Timer2Timer},
+    {&TFenster::Timer6, "Timer6", 100, true, &TFenster::Timer6Timer},
+    {&TFenster::Timer7, "Timer7", 50, false, nullptr},
+    {&TFenster::Timer8, "Timer8", 100, true, &TFenster::Timer8Timer},
+    {&TFenster::pantimer, "pantimer", 10, false, &TFenster::pantimerTimer},
+    // The surface's repaint timer, the blinking and the catalogue buttons.
+    {&TFenster::repainttimer, "repainttimer", 1, false, &TFenster::repainttimerTimer},
+    {&TFenster::Timer5, "Timer5", 25, false, &TFenster::Timer5Timer},
+    {&TFenster::Timer3, "Timer3", 1000, true, &TFenster::Timer3Timer},
+};
+
+} // namespace
+
 void TFenster::zeitgeberanlegen()
 {
-    const struct
-    {
-        QTimer **zeitgeber;
-        const char *name;
-        int intervall;
-        bool an;
-        void (TFenster::*handler)();
-    } zeitgeber[] = {
-        {&Timer1, "Timer1", 500, true, &TFenster::Timer1Timer},
-        {&Timer2, "Timer2", 1000, true, &TFenster::Timer2Timer},
-        {&Timer6, "Timer6", 100, true, &TFenster::Timer6Timer},
-        {&Timer7, "Timer7", 50, false, nullptr},
-        {&Timer8, "Timer8", 100, true, &TFenster::Timer8Timer},
-        {&pantimer, "pantimer", 10, false, &TFenster::pantimerTimer},
-        // The surface's repaint timer, the blinking and the catalogue buttons.
-        {&repainttimer, "repainttimer", 1, false, &TFenster::repainttimerTimer},
-        {&Timer5, "Timer5", 25, false, &TFenster::Timer5Timer},
-        {&Timer3, "Timer3", 1000, true, &TFenster::Timer3Timer},
-    };
-    for (const auto &z : zeitgeber) {
+    for (const auto &z : zeitgebertabelle) {
         auto *t = new QTimer(this);
         t->setObjectName(QString::fromLatin1(z.name));
         t->setInterval(z.intervall);
         if (z.handler)
             connect(t, &QTimer::timeout, this, z.handler);
-        if (z.an)
-            t->start();
-        *z.zeitgeber = t;
+        this->*z.zeitgeber = t;
     }
+}
+
+void TFenster::zeitgeberstarten()
+{
+    for (const auto &z : zeitgebertabelle)
+        z.an ? (this->*z.zeitgeber)->start() : (this->*z.zeitgeber)->stop();
+    // The arrow keys' scrolling looks every 10 ms whether a key is held.
+    cursortimer->start();
+    doppelklicktimer->stop();
+}
+
+void TFenster::zeitgeberanhalten()
+{
+    for (const auto &z : zeitgebertabelle)
+        if (QTimer *t = this->*z.zeitgeber)
+            t->stop();
+    for (QTimer *t : {cursortimer, doppelklicktimer})
+        if (t)
+            t->stop();
 }
 
 void TFenster::Timer1Timer()

@@ -1228,7 +1228,10 @@ void transformpaneleanlegen(TFenster &f)
     verschiebenpanelanlegen(f, pfeil);
     skalierenpanelanlegen(f, pfeil);
     spiegelnpanelanlegen(f, pfeil);
-    // Undo and redo cancel an open rotate panel first.
+}
+
+void transformpaneleanschliessen(TFenster &f)
+{
     f.drehungabbrechen = [&f] { abbrechen(f, drehwerkzeug, false); };
 }
 

@@ -42,17 +42,12 @@ namespace ansicht_test {
 
 constexpr int flaechenbreite = 800, flaechenhoehe = 600;
 
-class Ansicht : public Startumgebung
+class Ansicht : public Gemeinsamesfenster
 {
 protected:
-    std::unique_ptr<TFenster> fenster;
-
     void SetUp() override
     {
-        Startumgebung::SetUp();
-        fenster.reset(static_cast<TFenster *>(formenerzeugen()));
-        ASSERT_NE(fenster, nullptr);
-        fenster->befehlszeile.clear();
+        Gemeinsamesfenster::SetUp();
         fenster->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
         flaechegroessesetzen(flaechenbreite, flaechenhoehe);
@@ -60,8 +55,7 @@ protected:
     }
     void TearDown() override
     {
-        fenster.reset();
-        Startumgebung::TearDown();
+        Gemeinsamesfenster::TearDown();
     }
 
     // The window grows or shrinks until the surface has the given size.

@@ -30,14 +30,14 @@
 
 namespace ansichtsschalter_test {
 
-class Ansichtsschalter : public Fensterumgebung
+class Ansichtsschalter : public Gemeinsamesfenster
 {
 protected:
     QList<int> themen;
 
     void SetUp() override
     {
-        Fensterumgebung::SetUp();
+        Gemeinsamesfenster::SetUp();
         fenster->hilfethemazeigen = [this](int thema) { themen << thema; };
         fenster->show();
         QApplication::setActiveWindow(fenster.get());

@@ -43,14 +43,14 @@ std::string arten()
     return a;
 }
 
-class Bearbeitenbefehle : public Fensterumgebung
+class Bearbeitenbefehle : public Gemeinsamesfenster
 {
 protected:
     int32_t a = 0, b = 0, c = 0;
 
     void SetUp() override
     {
-        Fensterumgebung::SetUp();
+        Gemeinsamesfenster::SetUp();
         leerezeichnungzeigen();
         speicher.ursprungx = 0;
         speicher.ursprungy = 0;

@@ -79,14 +79,14 @@ QImage grau(const QImage &bild)
     return bild.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_RGB32);
 }
 
-class Bildausgabe : public Fensterumgebung
+class Bildausgabe : public Gemeinsamesfenster
 {
 protected:
     QTemporaryDir ziel;
 
     void SetUp() override
     {
-        Fensterumgebung::SetUp();
+        Gemeinsamesfenster::SetUp();
         ASSERT_TRUE(ziel.isValid());
         leerezeichnungzeigen();
         ohnezeichenhilfen();

@@ -31,7 +31,7 @@
 
 namespace bildspeichern_test {
 
-class Bildspeichern : public Fensterumgebung
+class Bildspeichern : public Gemeinsamesfenster
 {
 protected:
     QTemporaryDir ziel;
@@ -39,7 +39,7 @@ protected:
 
     void SetUp() override
     {
-        Fensterumgebung::SetUp();
+        Gemeinsamesfenster::SetUp();
         ASSERT_TRUE(ziel.isValid());
         leerezeichnungzeigen();
         ohnezeichenhilfen();

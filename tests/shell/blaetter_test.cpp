@@ -38,12 +38,12 @@
 
 namespace {
 
-class BlaetterTest : public Fensterumgebung
+class BlaetterTest : public Gemeinsamesfenster
 {
 protected:
     void SetUp() override
     {
-        Fensterumgebung::SetUp();
+        Gemeinsamesfenster::SetUp();
         leerezeichnungzeigen();
     }
 

@@ -235,12 +235,12 @@ TEST_F(Cursorleinwand, NullpunktpfeileDreissigPixelRechtsUndOben)
 
 // --- On the main window's surface ----------------------------------------------
 
-class Fensterkreuz : public Fensterumgebung
+class Fensterkreuz : public Gemeinsamesfenster
 {
 protected:
     void SetUp() override
     {
-        Fensterumgebung::SetUp();
+        Gemeinsamesfenster::SetUp();
         fenster->show();
         global.zoomfaktor = 1.0;
         global.mausstopp = 0; // the showing's activation stopped the previews

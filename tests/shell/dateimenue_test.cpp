@@ -28,12 +28,12 @@ namespace dateimenue_test {
 
 const QString speicherfrage = QStringLiteral("Wollen Sie die aktuelle Zeichnung jetzt speichern?");
 
-class Dateimenue : public Fensterumgebung
+class Dateimenue : public Gemeinsamesfenster
 {
 protected:
     void SetUp() override
     {
-        Fensterumgebung::SetUp();
+        Gemeinsamesfenster::SetUp();
         fenster->show();
     }
     QString pfad(const QString &name) const { return QDir(ordner.path()).filePath(name); }

@@ -55,7 +55,7 @@ struct Auftrag
     double zoom;
 };
 
-class Druckbefehle : public Fensterumgebung
+class Druckbefehle : public Gemeinsamesfenster
 {
 protected:
     std::vector<Auftrag> auftraege;
@@ -66,7 +66,7 @@ protected:
 
     void SetUp() override
     {
-        Fensterumgebung::SetUp();
+        Gemeinsamesfenster::SetUp();
         millimeterzeichnung();
         auto drucker = std::make_unique<QPrinter>(QPrinter::HighResolution);
         drucker->setOutputFormat(QPrinter::PdfFormat);
@@ -94,7 +94,7 @@ protected:
     {
         druckjob() = altjob;
         druckerneusuchen();
-        Fensterumgebung::TearDown();
+        Gemeinsamesfenster::TearDown();
     }
     void ausloesen(const char *name)
     {

@@ -15,14 +15,14 @@
 
 namespace druckeinstellungen_test {
 
-class Druckeinstellungen : public Fensterumgebung
+class Druckeinstellungen : public Gemeinsamesfenster
 {
 protected:
     TDruckeinstellungen *dialog = nullptr;
 
     void SetUp() override
     {
-        Fensterumgebung::SetUp();
+        Gemeinsamesfenster::SetUp();
         ASSERT_TRUE(formularbereitstellen(*fenster, QStringLiteral("Druckeinstellungen")));
         dialog = dynamic_cast<TDruckeinstellungen *>(fenster->bedarfsformular());
         ASSERT_NE(dialog, nullptr);

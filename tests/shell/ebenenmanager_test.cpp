@@ -73,12 +73,12 @@ void klicken(QDialog &form, const char *name)
     QTest::mouseClick(k, Qt::LeftButton, {}, QPoint(4, k->height() / 2));
 }
 
-class Ebenenmanager : public Fensterumgebung
+class Ebenenmanager : public Gemeinsamesfenster
 {
 protected:
     void SetUp() override
     {
-        Fensterumgebung::SetUp();
+        Gemeinsamesfenster::SetUp();
         leerezeichnungzeigen();
         speicher.undoschritt = 1;
         global.massstab = 50.0;

@@ -23,7 +23,7 @@ struct Namenfall
     bool angenommen;
 };
 
-class Ebenennamenprompt : public Fensterumgebung, public ::testing::WithParamInterface<Namenfall>
+class Ebenennamenprompt : public Gemeinsamesfenster, public ::testing::WithParamInterface<Namenfall>
 {
 protected:
     Meldungsskript meldungen;
@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Ebenennamenprompt,
                                            Namenfall{"vorhanden anders geschrieben", QStringLiteral("og "), false}),
                          [](const ::testing::TestParamInfo<Namenfall> &info) { return std::to_string(info.index); });
 
-class Projektdatenform : public Fensterumgebung
+class Projektdatenform : public Gemeinsamesfenster
 {
 };
 

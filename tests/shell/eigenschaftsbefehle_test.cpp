@@ -57,12 +57,12 @@ Werte werte(int32_t i)
     return {stiftlesen(i), farbe, transparenzlesen(i), linienstillesen(i)};
 }
 
-class Eigenschaftsbefehle : public Fensterumgebung
+class Eigenschaftsbefehle : public Gemeinsamesfenster
 {
 protected:
     void SetUp() override
     {
-        Fensterumgebung::SetUp();
+        Gemeinsamesfenster::SetUp();
         leerezeichnungzeigen();
         speicher.ursprungx = 0;
         speicher.ursprungy = 0;

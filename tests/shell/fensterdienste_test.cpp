@@ -21,12 +21,12 @@
 
 namespace fensterdienste_test {
 
-class Fensterdienste : public Fensterumgebung
+class Fensterdienste : public Gemeinsamesfenster
 {
 protected:
     void SetUp() override
     {
-        Fensterumgebung::SetUp();
+        Gemeinsamesfenster::SetUp();
         leerezeichnungzeigen();
     }
 };

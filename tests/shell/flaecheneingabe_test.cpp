@@ -89,14 +89,14 @@ void schrittsetzen(int schritt)
         *flaggen[i] = i + 1 == schritt;
 }
 
-class Flaecheneingabe : public Fensterumgebung
+class Flaecheneingabe : public Gemeinsamesfenster
 {
 protected:
     TFenster::Mauszustand links{{}, Qt::LeftButton};
 
     void SetUp() override
     {
-        Fensterumgebung::SetUp();
+        Gemeinsamesfenster::SetUp();
         fenster->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
         const QSize rand = fenster->size() - fenster->Zeichenflaeche->size();
@@ -111,7 +111,7 @@ protected:
     void TearDown() override
     {
         familienleeren();
-        Fensterumgebung::TearDown();
+        Gemeinsamesfenster::TearDown();
     }
     // A window ready for clicks: active, a layer active, no tool state left.
     static void bereit()

@@ -34,14 +34,14 @@
 
 namespace flaechenfuellung_test {
 
-class Flaechenfuellung : public Fensterumgebung
+class Flaechenfuellung : public Gemeinsamesfenster
 {
 protected:
     QTemporaryDir muster;
 
     void SetUp() override
     {
-        Fensterumgebung::SetUp();
+        Gemeinsamesfenster::SetUp();
         ASSERT_TRUE(muster.isValid());
         flaeche = TFlaechenzustand{};
         schraffurmuster = TSchraffurmuster{};
@@ -67,7 +67,7 @@ protected:
     void TearDown() override
     {
         fenster->cursorclip(false);
-        Fensterumgebung::TearDown();
+        Gemeinsamesfenster::TearDown();
     }
     template <typename T = QWidget>
     T *element(const char *name)

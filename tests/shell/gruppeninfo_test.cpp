@@ -318,14 +318,14 @@ TEST_F(Gruppeninfo, AbbrechenHebtDieAuswahlAufOhneSchritt)
 }
 
 // The real main window: a group picked with the information tool.
-class Gruppeninfofenster : public Fensterumgebung
+class Gruppeninfofenster : public Gemeinsamesfenster
 {
 protected:
     QString infoordner;
 
     void SetUp() override
     {
-        Fensterumgebung::SetUp();
+        Gemeinsamesfenster::SetUp();
         leerezeichnungzeigen();
         global.massstab = 1.0;
         global.einheit = 1;

@@ -32,7 +32,7 @@
 
 namespace {
 
-class Hauptfenster : public Startumgebung
+class Hauptfenster : public Eigenesfenster
 {
 protected:
     std::unique_ptr<TFenster> fenster;

@@ -48,14 +48,14 @@
 
 namespace kleinedialoge_test {
 
-class Kleinedialoge : public Fensterumgebung, public Zeichnungsbau
+class Kleinedialoge : public Gemeinsamesfenster, public Zeichnungsbau
 {
 protected:
     Meldungsskript meldungen;
 
     void SetUp() override
     {
-        Fensterumgebung::SetUp();
+        Gemeinsamesfenster::SetUp();
         leerezeichnungzeigen();
         millimeterzeichnung();
     }

@@ -45,14 +45,14 @@
 
 namespace konstruktion_test {
 
-class Konstruktion : public Fensterumgebung
+class Konstruktion : public Gemeinsamesfenster
 {
 protected:
     Meldeprotokoll box; // the value box: what it was asked and what it answers
 
     void SetUp() override
     {
-        Fensterumgebung::SetUp();
+        Gemeinsamesfenster::SetUp();
         fenster->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
         const QSize rand = fenster->size() - fenster->Zeichenflaeche->size();
@@ -82,7 +82,7 @@ protected:
     void TearDown() override
     {
         fenster->cursorclip(false);
-        Fensterumgebung::TearDown();
+        Gemeinsamesfenster::TearDown();
     }
 
     void werkzeug(uint16_t funktion)

@@ -36,14 +36,14 @@
 
 namespace kontextmenue_test {
 
-class Kontextmenue : public Fensterumgebung
+class Kontextmenue : public Gemeinsamesfenster
 {
 protected:
     QMenu *menue = nullptr;
 
     void SetUp() override
     {
-        Fensterumgebung::SetUp();
+        Gemeinsamesfenster::SetUp();
         leerezeichnungzeigen();
         global.massstab = 100.0;
         speicher.ursprungx = 0;

@@ -48,14 +48,14 @@ const Einheit meter{3, 0.001, "m"};
 const Einheit km{4, 0.000001, "km"};
 const Einheit fuss{6, 0.0032786, "ft"};
 
-class Koordinateneingabetest : public Fensterumgebung
+class Koordinateneingabetest : public Gemeinsamesfenster
 {
 protected:
     Koordinateneingabe *panel = nullptr;
 
     void SetUp() override
     {
-        Fensterumgebung::SetUp();
+        Gemeinsamesfenster::SetUp();
         fenster->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
         fenster->activateWindow();
@@ -86,7 +86,7 @@ protected:
         // hidden; the next test must find it shown.
         if (fenster)
             fenster->cursorclip(false);
-        Fensterumgebung::TearDown();
+        Gemeinsamesfenster::TearDown();
     }
 
     static void einheit(const Einheit &e, double massstab)

@@ -272,12 +272,12 @@ TEST_F(Linealmalen, FernerNullpunktHaengtNicht)
 
 // --- The main window's rulers -------------------------------------------------
 
-class Hauptlineale : public Fensterumgebung
+class Hauptlineale : public Gemeinsamesfenster
 {
 protected:
     void SetUp() override
     {
-        Fensterumgebung::SetUp();
+        Gemeinsamesfenster::SetUp();
         fenster->resize(900, 700);
         fenster->Linealoben->setGeometry(0, 0, 400, 25);
         fenster->Lineallinks->setGeometry(0, 0, 25, 300);

@@ -16,12 +16,12 @@
 
 namespace linienbaender_test {
 
-class Linienbaender : public Fensterumgebung
+class Linienbaender : public Gemeinsamesfenster
 {
 protected:
     void SetUp() override
     {
-        Fensterumgebung::SetUp();
+        Gemeinsamesfenster::SetUp();
         flaeche = TFlaechenzustand{};
         fenster->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
@@ -36,7 +36,7 @@ protected:
     void TearDown() override
     {
         fenster->cursorclip(false);
-        Fensterumgebung::TearDown();
+        Gemeinsamesfenster::TearDown();
     }
     // The screen pointer over window pixel p of the surface.
     void zeiger(QPoint p) { mauszeigersetzen(fenster->Zeichenflaeche->mapToGlobal(p)); }

@@ -15,7 +15,7 @@
 
 namespace linienstilwahl_test {
 
-class Linienstilwahl : public Fensterumgebung
+class Linienstilwahl : public Gemeinsamesfenster
 {
 protected:
     QComboBox *box(const char *name)

@@ -48,14 +48,14 @@ const Werkzeugwahl bogen3{"ToolButton33", "RadioGroup6", 2, 14};
 const Werkzeugwahl bezier{"ToolButton82", nullptr, 0, 10};
 const Werkzeugwahl polylinie{"ToolButton122", nullptr, 0, 8};
 
-class LinienwerkzeugMitMauszeiger : public Fensterumgebung
+class LinienwerkzeugMitMauszeiger : public Gemeinsamesfenster
 {
 protected:
     TZeichenflaeche *flaeche_ = nullptr;
 
     void SetUp() override
     {
-        Fensterumgebung::SetUp();
+        Gemeinsamesfenster::SetUp();
         fenster->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
         flaeche_ = fenster->Zeichenflaeche;

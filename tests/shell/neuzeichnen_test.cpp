@@ -42,17 +42,12 @@ constexpr int flaechenhoehe = 180;
 constexpr QRgb weiss = 0xFFFFFFFF;
 constexpr QRgb schwarz = 0xFF000000;
 
-class Neuzeichnen : public Startumgebung
+class Neuzeichnen : public Gemeinsamesfenster
 {
 protected:
-    std::unique_ptr<TFenster> fenster;
-
     void SetUp() override
     {
-        Startumgebung::SetUp();
-        fenster.reset(static_cast<TFenster *>(formenerzeugen()));
-        ASSERT_NE(fenster, nullptr);
-        fenster->befehlszeile.clear();
+        Gemeinsamesfenster::SetUp();
         fenster->Zeichenflaeche->setFixedSize(flaechenbreite, flaechenhoehe);
         fenster->show();
         QApplication::processEvents();
@@ -68,11 +63,6 @@ protected:
         shell.schnellerrefresh = 1;
         // The cursor aids drawn over the picture have tests of their own.
         ohnezeichenhilfen();
-    }
-    void TearDown() override
-    {
-        fenster.reset();
-        Startumgebung::TearDown();
     }
 
     QImage bildschirm() const

@@ -55,14 +55,14 @@ private:
     int bilder_ = 0;
 };
 
-class PdfExport : public Fensterumgebung
+class PdfExport : public Gemeinsamesfenster
 {
 protected:
     Tpdfexport *dialog = nullptr;
 
     void SetUp() override
     {
-        Fensterumgebung::SetUp();
+        Gemeinsamesfenster::SetUp();
         millimeterzeichnung();
         ASSERT_NE(pdfexport, nullptr) << "the dialog is made at start-up";
         dialog = pdfexport;

@@ -49,12 +49,12 @@ Formskript::Antwort ausfuellen(Ausfuellen fuellen, const char *knopf = "Button1"
     };
 }
 
-class Projektdatendialog : public Fensterumgebung
+class Projektdatendialog : public Gemeinsamesfenster
 {
 protected:
     void SetUp() override
     {
-        Fensterumgebung::SetUp();
+        Gemeinsamesfenster::SetUp();
         fenster->show();
         neuezeichnunganlegen();
         speicher.geaendert = 0;

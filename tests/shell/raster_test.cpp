@@ -159,7 +159,7 @@ TEST_F(Raster, UngueltigeAnsichtMaltNichts)
     EXPECT_TRUE(malen(50, 50).empty());
 }
 
-using Rasterfenster = Fensterumgebung;
+using Rasterfenster = Gemeinsamesfenster;
 
 TEST_F(Rasterfenster, MaltInDenRueckpufferOderAufDieFlaeche)
 {

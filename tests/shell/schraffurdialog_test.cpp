@@ -38,14 +38,14 @@ namespace schraffurdialog_test {
 
 const QString code = QStringLiteral("12345678");
 
-class Schraffurdialog : public Fensterumgebung
+class Schraffurdialog : public Gemeinsamesfenster
 {
 protected:
     QTemporaryDir muster;
 
     void SetUp() override
     {
-        Fensterumgebung::SetUp();
+        Gemeinsamesfenster::SetUp();
         ASSERT_TRUE(muster.isValid());
         schraffurmuster = TSchraffurmuster{};
         schraffurdialogzustand = TSchraffurdialogzustand{};
@@ -64,7 +64,7 @@ protected:
     }
     void TearDown() override
     {
-        Fensterumgebung::TearDown();
+        Gemeinsamesfenster::TearDown();
     }
 
     static TMBSchraffur musteranlegen(const QString &name, int32_t richtung, double abstand)

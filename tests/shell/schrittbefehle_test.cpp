@@ -19,7 +19,7 @@
 
 namespace schrittbefehle_test {
 
-class Schrittbefehle : public Fensterumgebung
+class Schrittbefehle : public Gemeinsamesfenster
 {
 protected:
     QList<int> themen;
@@ -27,7 +27,7 @@ protected:
 
     void SetUp() override
     {
-        Fensterumgebung::SetUp();
+        Gemeinsamesfenster::SetUp();
         fenster->hilfethemazeigen = [this](int thema) { themen << thema; };
         fenster->show();
         QApplication::setActiveWindow(fenster.get());

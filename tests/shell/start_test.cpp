@@ -23,7 +23,7 @@
 
 namespace {
 
-class Programmstart : public Startumgebung
+class Programmstart : public Eigenesfenster
 {
 };
 

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <memory>
@@ -70,22 +71,74 @@ protected:
     }
 };
 
-// The main window as the program creates it, on that clean start.
-class Fensterumgebung : public Startumgebung
+// The main window that the tests of this program share, and its release
+// (after the last test, and before a test that builds a window of its own).
+inline std::unique_ptr<TFenster> &gemeinsamesfenster()
+{
+    static std::unique_ptr<TFenster> fenster;
+    return fenster;
+}
+inline void gemeinsamesfensterfreigeben()
+{
+    gemeinsamesfenster().reset();
+}
+// The shared window goes after the last test, while the application lives.
+class Fensterfreigabe : public ::testing::Environment
+{
+    void TearDown() override { gemeinsamesfensterfreigeben(); }
+};
+inline ::testing::Environment *const fensterfreigabe = ::testing::AddGlobalTestEnvironment(new Fensterfreigabe);
+
+// For tests of what only a window of their own shows (its creation and
+// start-up stages, the first showing and placement, closing, the command
+// line): the shared window is gone while they run, and they build and free
+// their own with formenerzeugen().
+class Eigenesfenster : public Startumgebung
 {
 protected:
-    std::unique_ptr<TFenster> fenster;
+    void SetUp() override
+    {
+        gemeinsamesfensterfreigeben();
+        Startumgebung::SetUp();
+    }
+};
+
+// The main window as the program creates it, on that clean start: one
+// window shared by the tests of the program, made at the first test and
+// brought back to the start its creation gives before every test
+// (formenzuruecksetzen). After a test it is hidden and lets go of the
+// program (TFenster::abmelden), so that tests without a window never meet
+// it. A test that needs a new window in the middle replaces it with
+// fenster.reset(formenerzeugen()); the next test then shares that one.
+class Gemeinsamesfenster : public Startumgebung
+{
+protected:
+    std::unique_ptr<TFenster> &fenster = gemeinsamesfenster();
 
     void SetUp() override
     {
         Startumgebung::SetUp();
-        fenster.reset(static_cast<TFenster *>(formenerzeugen()));
+        if (fenster)
+            formenzuruecksetzen();
+        else
+            fenster.reset(static_cast<TFenster *>(formenerzeugen()));
         ASSERT_NE(fenster, nullptr);
+        ASSERT_EQ(Fenster, fenster.get());
         fenster->befehlszeile.clear(); // not the test program's own arguments
     }
     void TearDown() override
     {
-        fenster.reset();
+        if (fenster) {
+            fenster->hide();
+            fenster->abmelden();
+            // The platform window goes too: the hidden window stays the
+            // application's focus window otherwise, and its next showing
+            // would not make it the active window again.
+            if (QWindow *plattform = fenster->windowHandle())
+                plattform->destroy();
+            QApplication::processEvents();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
         Startumgebung::TearDown();
     }
     // An empty drawing in undo step 1 measured in millimetres at scale 1,

@@ -54,7 +54,7 @@ TEST(Statuszeilenbildung, TexteMitAbstaendenUndSchnittgrenzen)
     }
 }
 
-class Statuszeile : public Fensterumgebung
+class Statuszeile : public Gemeinsamesfenster
 {
 protected:
     Statusanzeigebildner vorher = statusanzeigebildner;
@@ -62,7 +62,7 @@ protected:
 
     void SetUp() override
     {
-        Fensterumgebung::SetUp();
+        Gemeinsamesfenster::SetUp();
         aufrufe.clear();
         statusanzeigebildner.absolut = [] {
             aufrufe << QStringLiteral("absolut");
@@ -83,7 +83,7 @@ protected:
     void TearDown() override
     {
         statusanzeigebildner = vorher;
-        Fensterumgebung::TearDown();
+        Gemeinsamesfenster::TearDown();
     }
 };
 

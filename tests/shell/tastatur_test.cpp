@@ -53,12 +53,12 @@ private:
 Aufzeichnung zeichenaufzeichnung("zeichen", true);
 Aufzeichnung flaechenaufzeichnung("flaechen", false);
 
-class Tastatur : public Fensterumgebung
+class Tastatur : public Gemeinsamesfenster
 {
 protected:
     void SetUp() override
     {
-        Fensterumgebung::SetUp();
+        Gemeinsamesfenster::SetUp();
         fenster->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
         fenster->activateWindow();
@@ -73,7 +73,7 @@ protected:
     void TearDown() override
     {
         familienleeren();
-        Fensterumgebung::TearDown();
+        Gemeinsamesfenster::TearDown();
     }
     void taste(Qt::Key k, Qt::KeyboardModifiers m = {})
     {
@@ -217,8 +217,9 @@ TEST_F(Tastatur, LeertasteSchaltetDieSichtbareOptionWeiter)
     // The circle group wraps after three items; "Radius" stays selected.
     const auto kreis = optionsgruppe("Linienpanel", "RadioGroup5", {"Mittelpunkt", "Durchmesser", "3 Punkte", "Radius"});
     int klicks = 0;
+    QObject zaehler; // the window outlives the test: its end ends the counting
     for (QRadioButton *k : kreis)
-        QObject::connect(k, &QRadioButton::clicked, [&klicks] { ++klicks; });
+        QObject::connect(k, &QRadioButton::clicked, &zaehler, [&klicks] { ++klicks; });
     for (int erwartet : {1, 2, 0})
         EXPECT_EQ((taste(Qt::Key_Space), gewaehlt(kreis)), erwartet);
     EXPECT_EQ(klicks, 3);

@@ -41,14 +41,14 @@ struct Text
     QStringList stile;
 };
 
-class Texteditor : public Fensterumgebung
+class Texteditor : public Gemeinsamesfenster
 {
 protected:
     TfTextEditor *editor = nullptr;
 
     void SetUp() override
     {
-        Fensterumgebung::SetUp();
+        Gemeinsamesfenster::SetUp();
         editor = texteditor();
         ASSERT_NE(editor, nullptr);
         projektdatentabelle.init();

@@ -58,14 +58,14 @@ std::ostream &operator<<(std::ostream &aus, const Textwerte &w)
     return aus << "]";
 }
 
-class Texteigenschaften : public Fensterumgebung
+class Texteigenschaften : public Gemeinsamesfenster
 {
 protected:
     int32_t t1 = 0, t2 = 0, t3 = 0, kommentar = 0;
 
     void SetUp() override
     {
-        Fensterumgebung::SetUp();
+        Gemeinsamesfenster::SetUp();
         fenster->show();
         QApplication::setActiveWindow(fenster.get());
         zeichnungbauen();

@@ -40,7 +40,7 @@ struct Textur
     bool operator==(const Textur &) const = default;
 };
 
-class Texturendialog : public Fensterumgebung
+class Texturendialog : public Gemeinsamesfenster
 {
 protected:
     QTemporaryDir bibliothek;
@@ -48,7 +48,7 @@ protected:
 
     void SetUp() override
     {
-        Fensterumgebung::SetUp();
+        Gemeinsamesfenster::SetUp();
         ASSERT_TRUE(bibliothek.isValid());
         texturauswahl = TTexturauswahl{};
         leerezeichnungzeigen();
@@ -63,7 +63,7 @@ protected:
     }
     void TearDown() override
     {
-        Fensterumgebung::TearDown();
+        Gemeinsamesfenster::TearDown();
     }
     void bildanlegen(const QString &name, QSize groesse, Qt::GlobalColor farbe)
     {

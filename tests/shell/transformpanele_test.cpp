@@ -39,12 +39,12 @@
 
 namespace transformpanele_test {
 
-class Transformpanele : public Fensterumgebung
+class Transformpanele : public Gemeinsamesfenster
 {
 protected:
     void SetUp() override
     {
-        Fensterumgebung::SetUp();
+        Gemeinsamesfenster::SetUp();
         fenster->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
         fenster->activateWindow();

@@ -17,12 +17,12 @@
 
 namespace trimmfelder_test {
 
-class Trimmfelder : public Fensterumgebung
+class Trimmfelder : public Gemeinsamesfenster
 {
 protected:
     void SetUp() override
     {
-        Fensterumgebung::SetUp();
+        Gemeinsamesfenster::SetUp();
         fenster->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
         fenster->activateWindow();

@@ -43,14 +43,14 @@ protected:
     }
 };
 
-class Uebersicht : public Fensterumgebung
+class Uebersicht : public Gemeinsamesfenster
 {
 protected:
     Pruefuebersicht *uebersicht = nullptr;
 
     void SetUp() override
     {
-        Fensterumgebung::SetUp();
+        Gemeinsamesfenster::SetUp();
         fenster->Zeichenflaeche->resize(200, 100);
         // A drawing of mm at 1:100 with a landscape A3 sheet in the middle of
         // the working area and a second sheet near its corner.

@@ -197,7 +197,7 @@ TEST_F(Werkzeugablauftest, LoeschenNimmtDasBandUndLaesstDenSchritt)
     ohnerest();
 }
 
-TEST_F(Werkzeugablauftest, NurDasBandDesErwartetenSchrittsWirdGeloescht)
+TEST_F(Werkzeugablauftest, NurDasBandDesErwartetenSchrittsWirdGeloeschtMitMauszeiger)
 {
     // Esc sets step 1 and may leave the flag of step 2 standing; the band on
     // the screen is the crosshair of step 1 and only it may be drawn again.

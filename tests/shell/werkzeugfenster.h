@@ -16,12 +16,12 @@
 #include "shell/zeichenflaeche.h"
 #include "gemeinsam/warten.h"
 
-class Werkzeugfenster : public Fensterumgebung
+class Werkzeugfenster : public Gemeinsamesfenster
 {
 protected:
     void SetUp() override
     {
-        Fensterumgebung::SetUp();
+        Gemeinsamesfenster::SetUp();
         fenster->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
         const QSize rand = fenster->size() - fenster->Zeichenflaeche->size();
@@ -40,7 +40,7 @@ protected:
     void TearDown() override
     {
         fenster->cursorclip(false);
-        Fensterumgebung::TearDown();
+        Gemeinsamesfenster::TearDown();
     }
     // The tool f waiting for its first click.
     static void werkzeug(uint16_t f)

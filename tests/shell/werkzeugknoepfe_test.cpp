@@ -30,14 +30,14 @@
 
 namespace werkzeugknoepfe_test {
 
-class Werkzeugpalette : public Fensterumgebung
+class Werkzeugpalette : public Gemeinsamesfenster
 {
 protected:
     std::vector<int> hilfethemen;
 
     void SetUp() override
     {
-        Fensterumgebung::SetUp();
+        Gemeinsamesfenster::SetUp();
         fenster->hilfethemazeigen = [this](int thema) { hilfethemen.push_back(thema); };
         fenster->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));

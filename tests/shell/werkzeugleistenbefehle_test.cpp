@@ -49,7 +49,7 @@ Zeichnung sortiert(Zeichnung z)
     return z;
 }
 
-class Werkzeugleistenbefehle : public Fensterumgebung
+class Werkzeugleistenbefehle : public Gemeinsamesfenster
 {
 protected:
     int32_t a = 0, b = 0, c = 0;
@@ -58,7 +58,7 @@ protected:
 
     void SetUp() override
     {
-        Fensterumgebung::SetUp();
+        Gemeinsamesfenster::SetUp();
         leerezeichnungzeigen();
         fenster->hilfethemazeigen = [this](int thema) { themen << thema; };
         undoschrittanlegen();
@@ -229,7 +229,8 @@ TEST_F(Werkzeugleistenbefehle, OffenesDrehpanelWirdZuerstAbgebrochen)
     QToolButton *abbrechen = knopf("SpeedButton24");
     ASSERT_NE(abbrechen, nullptr);
     abbrechen->setEnabled(true);
-    QObject::connect(abbrechen, &QToolButton::clicked, [&] { abgebrochen = true; });
+    QObject beobachter; // the window outlives the test: its end ends the watch
+    QObject::connect(abbrechen, &QToolButton::clicked, &beobachter, [&] { abgebrochen = true; });
     werkzeugeinstellungen.gruppenmitnamen = 0;
     global.shifttaste = 0;
     knopf("Toolbutton136")->setEnabled(true);

@@ -18,7 +18,7 @@
 
 namespace zeichenbereich_test {
 
-class Zeichenbereich : public Fensterumgebung
+class Zeichenbereich : public Gemeinsamesfenster
 {
 };
 

@@ -77,14 +77,14 @@ bool dunkel(QRgb p)
     return qGray(p) < 128;
 }
 
-class Zeichnungdrucken : public Fensterumgebung
+class Zeichnungdrucken : public Gemeinsamesfenster
 {
 protected:
     QTemporaryDir ablage;
 
     void SetUp() override
     {
-        Fensterumgebung::SetUp();
+        Gemeinsamesfenster::SetUp();
         leerezeichnungzeigen();
         millimeterzeichnung();
         speicherwerte.druckmethode = 0;
@@ -92,7 +92,7 @@ protected:
     void TearDown() override
     {
         druckfehlertest = nullptr;
-        Fensterumgebung::TearDown();
+        Gemeinsamesfenster::TearDown();
     }
     QString datei(const char *name) const { return ablage.filePath(QString::fromLatin1(name)); }
 

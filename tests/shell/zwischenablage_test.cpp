@@ -61,14 +61,14 @@ Liniensatz satz(int32_t position)
     return {l.x1, l.y1, l.x2, l.y2, l.farbe, l.linienstil, l.stift, l.planteil, l.folie};
 }
 
-class Zwischenablage : public Fensterumgebung
+class Zwischenablage : public Gemeinsamesfenster
 {
 protected:
     int32_t a = 0, b = 0, c = 0;
 
     void SetUp() override
     {
-        Fensterumgebung::SetUp();
+        Gemeinsamesfenster::SetUp();
         fenster->show();
         QApplication::setActiveWindow(fenster.get());
         neuezeichnunganlegen();
@@ -94,7 +94,7 @@ protected:
     void TearDown() override
     {
         QGuiApplication::clipboard()->clear();
-        Fensterumgebung::TearDown();
+        Gemeinsamesfenster::TearDown();
     }
     // The pasted objects: they come in as the selection. (A new undo step
     // purges dead entries, so positions from before it do not last.)
