@@ -133,7 +133,7 @@ bool bandmalen(const Bandbild &bild)
 // Erases the band on the screen, if any.
 void bandloeschen()
 {
-    if (bandgezeigt())
+    if (Werkzeugablauf::bandgezeigt())
         bandmalen(gezeigt);
     global.gummibandx = -1.0;
     global.gummibandy = -1.0;

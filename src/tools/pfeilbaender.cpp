@@ -8,6 +8,7 @@
 #include "input/eingabezustand.h"
 #include "input/fangen.h"
 #include "input/gummiband.h"
+#include "input/werkzeugablauf.h"
 #include "input/werkzeugoptionen.h"
 #include "kernel/auswahl/auswahl.h"
 #include "kernel/bearbeitung/auswahlausrichten.h"
@@ -287,7 +288,7 @@ void pfeilschritt2bewegen(int32_t x, int32_t y)
         global.gummibandx = -1.0;
         global.gummibandy = -1.0;
     };
-    if (bandgezeigt())
+    if (Werkzeugablauf::bandgezeigt())
         radierer();
     if (g.funktion == 119 && eingabe.griffwechsel == 1)
         anfasspunktwechseln();

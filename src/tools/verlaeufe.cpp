@@ -306,7 +306,7 @@ void verlaufpunkt1setzen(int32_t, int32_t)
         return;
     if (Werkzeugablauf::uebernahmeklick(1, a))
         return;
-    if (bandgezeigt())
+    if (Werkzeugablauf::bandgezeigt())
         verlaufvorschau1zeichnen();
     Werkzeugablauf::naechsterschritt(2);
     const uint16_t f = global.funktion;
@@ -328,7 +328,7 @@ void verlaufpunkt2setzen(int32_t, int32_t)
         return;
     if (Werkzeugablauf::uebernahmeklick(2, b))
         return;
-    if (bandgezeigt())
+    if (Werkzeugablauf::bandgezeigt())
         verlaufvorschau2zeichnen();
     global.gummibandx = -1.0;
     global.gummibandy = -1.0;
@@ -392,7 +392,7 @@ void verlaufpunkt3setzen(int32_t, int32_t)
     const Punkt c = fangpunkt();
     if (!eingabegueltig({c}, verlaufvorschauloeschen))
         return;
-    if (bandgezeigt())
+    if (Werkzeugablauf::bandgezeigt())
         verlaufvorschau3zeichnen();
     global.gummibandx = -1.0;
     global.gummibandy = -1.0;
@@ -445,7 +445,7 @@ void verlaufpunkt4setzen(int32_t, int32_t)
     const Punkt d = p3();
     if (!eingabegueltig({d}, verlaufvorschauloeschen))
         return;
-    if (bandgezeigt())
+    if (Werkzeugablauf::bandgezeigt())
         verlaufvorschau4zeichnen();
     global.gummibandx = -1.0;
     global.gummibandy = -1.0;
