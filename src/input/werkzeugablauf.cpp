@@ -69,11 +69,6 @@ bool Werkzeugablauf::mitfadenkreuz(int) const
     return true;
 }
 
-void Werkzeugablauf::eingabeverwerfen()
-{
-    vorschauloeschen();
-}
-
 bool Werkzeugablauf::klickuebergeben(int schritt, const Punkt &punkt)
 {
     return uebernahmeklick(schritt, punkt);
@@ -275,7 +270,7 @@ bool Werkzeugablauf::eingabegueltig(std::initializer_list<Punkt> punkte)
 {
     if (koordinatengueltig(punkte))
         return true;
-    eingabeverwerfen();
+    vorschauloeschen();
     ersterschritt();
     meldewege().fenster->pfeilaktiv();
     return false;
