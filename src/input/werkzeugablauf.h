@@ -55,6 +55,8 @@ public:
 
     // --- The step flags ---------------------------------------------------
 
+    // Step n (1..5) alone: its flag 1, the other flags 0; nothing else.
+    static void schrittsetzen(int schritt);
     // Step 1 again: ersterpunkt 1, the other flags 0.
     static void ersterschritt();
     // Step n (2..5) of a running construction: that flag alone, the canvas
