@@ -51,9 +51,8 @@ double zeichnungy(double y) { return y * global.zoomfaktor + speicher.ursprungy;
 Punkt p1() { return {global.klickpunkt1x, global.klickpunkt1y}; }
 Punkt p2() { return {global.klickpunkt2x, global.klickpunkt2y}; }
 Punkt p3() { return {messzustand.klickpunkt3x, messzustand.klickpunkt3y}; }
-Punkt plus(Punkt a, double dx, double dy) { return {a.x + dx, a.y + dy}; }
-Punkt v1(Punkt p) { return plus(p, m().massversatz1x, m().massversatz1y); }
-Punkt v2(Punkt p) { return plus(p, m().massversatz2x, m().massversatz2y); }
+Punkt v1(Punkt p) { return p + Punkt{m().massversatz1x, m().massversatz1y}; }
+Punkt v2(Punkt p) { return p + Punkt{m().massversatz2x, m().massversatz2y}; }
 Punkt linie1a() { return {m().linie1x1, m().linie1y1}; }
 Punkt linie1b() { return {m().linie1x2, m().linie1y2}; }
 Punkt linie2a() { return {m().linie2x1, m().linie2y1}; }
