@@ -42,7 +42,6 @@
 #include "tools/pfeilintern.h"
 #include "tools/routinenablauf.h"
 
-
 namespace {
 
 void xorstift()
