@@ -33,12 +33,6 @@ void setzen(double &x, double &y, Punkt p)
     y = p.y;
 }
 
-float linienwinkel(Punkt a, Punkt b)
-{
-    float w = 0.0f;
-    linienwinkelberechnen(a.x, a.y, b.x, b.y, w);
-    return w;
-}
 
 bool gedreht() { return global.achsenwinkel != 0.0f; }
 

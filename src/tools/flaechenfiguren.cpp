@@ -35,12 +35,6 @@ void setzen(double &x, double &y, const Punkt &p)
     y = p.y;
 }
 
-float linienwinkel(const Punkt &a, const Punkt &b)
-{
-    float w = 0.0f;
-    linienwinkelberechnen(a.x, a.y, b.x, b.y, w);
-    return w;
-}
 
 void kreisradiensetzen(double r)
 {

@@ -54,12 +54,6 @@ Punkt lotfuss(Punkt a, Punkt b, Punkt q)
     return f;
 }
 
-float richtung(Punkt a, Punkt b)
-{
-    float w = 0.0f;
-    richtungswinkelberechnen(a.x, a.y, b.x, b.y, w);
-    return w;
-}
 
 // Unit vector of a direction in degrees, counter-clockwise on the screen.
 Punkt einheit(double grad)
@@ -94,7 +88,7 @@ void masslinie(Band &band, Punkt d1, Punkt d2, Punkt u, bool hilfslinien)
     if (hilfslinien)
         for (const Punkt d : {d1, d2})
             band.strecke(d + (v.hilfslinienueberstand / z) * u, d - (v.hilfslinienlaenge / z) * u);
-    const Punkt w = einheit(richtung(d1, d2));
+    const Punkt w = einheit(richtungswinkel(d1, d2));
     band.strecke(d1 - (v.masslinienueberstand / z) * w, d2 + (v.masslinienueberstand / z) * w);
 }
 
@@ -115,7 +109,7 @@ Punkt parallelband(Band &band, Punkt a, Punkt b, Punkt c, bool bewegen, bool run
     if (bewegen) {
         const double d = abstand(c, f);
         m.abstandswert = rund ? double(runden(d)) : d;
-        m.bogenstartwinkel = richtung(f, c);
+        m.bogenstartwinkel = richtungswinkel(f, c);
         if (drittschritt)
             m.bogenendwinkel = float((m.bogenstartwinkel + 90.0) * gradmass);
     }
@@ -389,7 +383,7 @@ void figur5(Band &band, Punkt q)
         }
         const Punkt mp = pixel(c);
         band.strecke(mp, q);
-        const float t = richtung(mp, q);
+        const float t = richtungswinkel(mp, q);
         m.messrichtung = t;
         m.kettenwinkel = t + 270.0f;
         if (m.kettenwinkel > 360.0f)
@@ -414,7 +408,7 @@ void figur5(Band &band, Punkt q)
             band.zug({vorschaupunkt(2), a, b});
         else
             band.strecke(a, b);
-        lese = richtung(a, b);
+        lese = richtungswinkel(a, b);
         if (lese > 90.0f && lese < 271.0f)
             lese += 180.0f;
     }
