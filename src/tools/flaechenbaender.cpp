@@ -173,8 +173,8 @@ void schritt3figur(Band &band, Punkt t)
         global.radiusy = t.y - a.y;
         zeichenoptionen.bogenradius2 = abstand(t, a);
         const std::vector<Punkt> p = sternecken(global.eckenanzahl, a, global.bogenradius,
-                                                 zeichenoptionen.bogenradius2, linienwinkel(a, b),
-                                                 global.startwinkel, global.endwinkel);
+                                                zeichenoptionen.bogenradius2, linienwinkel(a, b),
+                                                global.startwinkel, global.endwinkel);
         if (p.empty())
             break;
         band.bewegezu(p.front());

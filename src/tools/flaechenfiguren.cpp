@@ -261,8 +261,8 @@ void Flaechenfamilie::punkt3setzen()
         global.radiusy = t.y - p1.y;
         zeichenoptionen.bogenradius2 = abstand(p1, t);
         const std::vector<Punkt> ecken = sternecken(global.eckenanzahl, p1, global.bogenradius,
-                                                     zeichenoptionen.bogenradius2, linienwinkel(p1, p2),
-                                                     global.startwinkel, global.endwinkel);
+                                                    zeichenoptionen.bogenradius2, linienwinkel(p1, p2),
+                                                    global.startwinkel, global.endwinkel);
         polygonflaeche(ecken);
         break;
     }

@@ -116,7 +116,7 @@ Punkt parallelband(Band &band, Punkt a, Punkt b, Punkt c, bool bewegen, bool run
     // The third step keeps the direction in radians for the chain that
     // follows; the vector is the same one.
     const Punkt u = drittschritt ? Punkt{std::sin(double(m.bogenendwinkel)), std::cos(double(m.bogenendwinkel))}
-                                  : einheit(m.bogenstartwinkel);
+                                 : einheit(m.bogenstartwinkel);
     if (bewegen) {
         c = f + m.abstandswert * u;
         band.fadenkreuz(pixel(c));
@@ -232,7 +232,7 @@ Punkt figur3(Band &band, Punkt p, bool bewegen)
             band.fadenkreuz(pixel(p));
         }
         const Punkt anfang = global.funktion == 307 ? mitte({m.linie1x1, m.linie1y1}, {m.linie1x2, m.linie1y2})
-                                                     : Punkt{m.linie1x2, m.linie1y2};
+                                                    : Punkt{m.linie1x2, m.linie1y2};
         band.zug({pixel(anfang), pixel(p2), pixel(p.x, p2.y)});
         break;
     }

@@ -394,7 +394,7 @@ void kettengliedbeschriften(double tx, double ty)
         erzeugen(2, linie2a(), linie2b(), p1(), k.kettenzaehler == 1 ? kettenende() : lotfuss(), tx, ty);
     } else {
         const Punkt von = k.kettenzaehler == 1 ? Punkt{k.kettenstartx, k.kettenstarty}
-                                                : Punkt{k.kettenvorpunktx, k.kettenvorpunkty};
+                                               : Punkt{k.kettenvorpunktx, k.kettenvorpunkty};
         erzeugen(2, {k.kettenlinienx1, k.kettenlinieny1}, {k.kettenlinienx2, k.kettenlinieny2}, von, kettenende(),
                  tx, ty);
         global.klickpunkt2x = k.kettenendex;

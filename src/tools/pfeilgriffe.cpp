@@ -337,7 +337,7 @@ void griffvorschaufigur(Band &band, Punkt p)
             band.strecke(griff(3), griff(4));
         } else if (masstyp <= 9) {
             const Punkt t = masstyp == 7 ? Punkt{(griff(3).x + griff(4).x) / 2.0, (griff(3).y + griff(4).y) / 2.0}
-                                          : griff(4);
+                                         : griff(4);
             band.strecke(p, {griff(k == 1 ? 2 : 1).x, p.y});
             band.strecke(p, t);
         } else if (masstyp == 12 || masstyp == 13) {
