@@ -28,7 +28,6 @@
 #include "platform/zahlen.h"
 #include "platform/zustandsanmeldung.h"
 #include "tools/flaechenmessung.h"
-#include "tools/messbaender.h"
 #include "tools/zeichenfiguren.h"
 
 TMessklicks messklicks;

@@ -6,7 +6,6 @@
 
 #include "input/eingabezustand.h"
 #include "input/fangen.h"
-#include "input/gummiband.h"
 #include "input/werkzeugablauf.h"
 #include "input/werkzeugfamilien.h"
 #include "input/werkzeugoptionen.h"
