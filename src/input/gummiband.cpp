@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "input/fangen.h"
+#include "input/werkzeugablauf.h"
 #include "kernel/konstruktion/kurvenpunkte.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
@@ -117,19 +118,14 @@ void Band::rechteck(int32_t links, int32_t oben, int32_t rechts, int32_t unten)
         leinwand_->rechteck(links, oben, rechts, unten);
 }
 
-bool bandgezeigt()
-{
-    return global.gummibandx != -1.0 || global.gummibandy != -1.0;
-}
-
 void bandwiederholen(void (*figur)(Band &, Punkt))
 {
-    if (!bandgezeigt())
+    if (!Werkzeugablauf::bandgezeigt())
         return;
     Band band;
     if (!band)
         return;
-    const Punkt p{global.gummibandx, global.gummibandy};
+    const Punkt p = Werkzeugablauf::bandpunkt();
     band.fadenkreuz(p);
     figur(band, p);
     meldewege().zeichnung->flaecheanzeigen();
@@ -137,7 +133,7 @@ void bandwiederholen(void (*figur)(Band &, Punkt))
 
 void bandverfolgen(void (*figur)(Band &, Punkt), void (*radierer)(), Punkt p)
 {
-    if (bandgezeigt())
+    if (Werkzeugablauf::bandgezeigt())
         radierer();
     Zeichnungsanzeige &anzeige = *meldewege().zeichnung;
     anzeige.cursorclip(true);
@@ -149,12 +145,10 @@ void bandverfolgen(void (*figur)(Band &, Punkt), void (*radierer)(), Punkt p)
     // The status-line readout reads the values the figure just computed.
     meldewege().listen->statusanzeigesetzen();
     if (band) {
-        global.gummibandx = p.x;
-        global.gummibandy = p.y;
+        Werkzeugablauf::bandmerken(p);
         anzeige.flaecheanzeigen();
     } else {
-        global.gummibandx = -1.0;
-        global.gummibandy = -1.0;
+        Werkzeugablauf::bandvergessen();
     }
 }
 
@@ -162,12 +156,11 @@ void fadenkreuzverfolgen(int32_t x, int32_t y, void (*radierer)())
 {
     if (global.tastatureingabe != 1)
         fangpunktsuchen(x, y, global.punkt1x, global.punkt1y);
-    if (bandgezeigt())
+    if (Werkzeugablauf::bandgezeigt())
         radierer();
     Zeichnungsanzeige &anzeige = *meldewege().zeichnung;
     anzeige.cursorclip(true);
-    global.gummibandx = -1.0;
-    global.gummibandy = -1.0;
+    Werkzeugablauf::bandvergessen();
     if (!anzeige.zeigerimcursorbereich()) {
         // The pointer has left the canvas: no crosshair, cursor mode off.
         anzeige.cursorclip(false);
@@ -177,9 +170,9 @@ void fadenkreuzverfolgen(int32_t x, int32_t y, void (*radierer)())
     Band band;
     if (!band)
         return;
-    band.fadenkreuz({global.punkt1x, global.punkt1y});
-    global.gummibandx = global.punkt1x;
-    global.gummibandy = global.punkt1y;
+    const Punkt p = Werkzeugablauf::punkt1();
+    band.fadenkreuz(p);
+    Werkzeugablauf::bandmerken(p);
     meldewege().listen->statusanzeigesetzen();
     anzeige.flaecheanzeigen();
 }

@@ -1,7 +1,7 @@
 // The rubber bands of the drawing tools: a figure drawn in XOR on the
 // surface's screen image and drawn once more, for the same point, to erase
 // it. global.gummibandx/y hold the point the band on the screen was drawn for;
-// (-1, -1) means no band is shown. Shared by the line and the area tools.
+// (-1, -1) means no band is shown (Werkzeugablauf reads and keeps it).
 #pragma once
 
 #include <cstdint>
@@ -60,9 +60,6 @@ public:
 private:
     Leinwand *leinwand_;
 };
-
-// Whether a band is on the screen.
-bool bandgezeigt();
 
 // The band of a step drawn once more for the remembered point (erasing it):
 // the crosshair and the figure.

@@ -17,17 +17,6 @@ namespace {
 // only from a broken view or a click far outside the drawing.
 constexpr double zeichengrenze = 1e9;
 
-// Flag n alone (1..5).
-void schrittsetzen(int schritt)
-{
-    TGlobal &g = global;
-    g.ersterpunkt = schritt == 1 ? 1 : 0;
-    g.zweiterpunkt = schritt == 2 ? 1 : 0;
-    g.dritterpunkt = schritt == 3 ? 1 : 0;
-    g.vierterpunkt = schritt == 4 ? 1 : 0;
-    g.fuenfterpunkt = schritt == 5 ? 1 : 0;
-}
-
 } // namespace
 
 Werkzeugablauf::Werkzeugablauf(int schritte) : schritte_(std::clamp(schritte, 0, 5)) {}
@@ -69,11 +58,6 @@ bool Werkzeugablauf::mitfadenkreuz(int) const
     return true;
 }
 
-void Werkzeugablauf::eingabeverwerfen()
-{
-    vorschauloeschen();
-}
-
 bool Werkzeugablauf::klickuebergeben(int schritt, const Punkt &punkt)
 {
     return uebernahmeklick(schritt, punkt);
@@ -82,6 +66,16 @@ bool Werkzeugablauf::klickuebergeben(int schritt, const Punkt &punkt)
 void Werkzeugablauf::konstruktionabschliessen() {}
 
 // --- Step flags and pens ---------------------------------------------------------
+
+void Werkzeugablauf::schrittsetzen(int schritt)
+{
+    TGlobal &g = global;
+    g.ersterpunkt = schritt == 1 ? 1 : 0;
+    g.zweiterpunkt = schritt == 2 ? 1 : 0;
+    g.dritterpunkt = schritt == 3 ? 1 : 0;
+    g.vierterpunkt = schritt == 4 ? 1 : 0;
+    g.fuenfterpunkt = schritt == 5 ? 1 : 0;
+}
 
 void Werkzeugablauf::ersterschritt()
 {
@@ -275,7 +269,7 @@ bool Werkzeugablauf::eingabegueltig(std::initializer_list<Punkt> punkte)
 {
     if (koordinatengueltig(punkte))
         return true;
-    eingabeverwerfen();
+    vorschauloeschen();
     ersterschritt();
     meldewege().fenster->pfeilaktiv();
     return false;

@@ -55,6 +55,8 @@ public:
 
     // --- The step flags ---------------------------------------------------
 
+    // Step n (1..5) alone: its flag 1, the other flags 0; nothing else.
+    static void schrittsetzen(int schritt);
     // Step 1 again: ersterpunkt 1, the other flags 0.
     static void ersterschritt();
     // Step n (2..5) of a running construction: that flag alone, the canvas
@@ -112,8 +114,6 @@ protected:
     virtual void bandfigur(int schritt, Band &band, Punkt p, bool neu);
     // Whether the band of step n starts with the crosshair (true by default).
     virtual bool mitfadenkreuz(int schritt) const;
-    // What bad input drops before step 1 comes back: the band by default.
-    virtual void eingabeverwerfen();
     // The click of step n only hands its point to the coordinate-entry panel
     // (uebernahmeklick by default); a family may keep a step from it.
     virtual bool klickuebergeben(int schritt, const Punkt &punkt);
@@ -134,8 +134,8 @@ protected:
     void fadenkreuzverfolgen(int32_t x, int32_t y);
 
     // Whether the points and the view give drawing coordinates the store can
-    // hold; otherwise the construction is dropped (eingabeverwerfen), step 1
-    // comes back and the arrow tool is taken.
+    // hold; otherwise the family's clear routine runs (vorschauloeschen),
+    // step 1 comes back and the arrow tool is taken.
     bool eingabegueltig(std::initializer_list<Punkt> punkte);
     // No cancel runs and the points are good.
     bool klickgueltig(std::initializer_list<Punkt> punkte);

@@ -42,7 +42,6 @@
 TVermassungszustand vermassungszustand;
 static const Zustandsanmeldung vermassungszustandanmeldung(vermassungszustand);
 
-
 namespace {
 
 const QColor silber(192, 192, 192);

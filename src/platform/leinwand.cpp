@@ -1041,7 +1041,7 @@ void Leinwand::kopierenausfuehren(const Pixelrechteck &ziel, const QImage &quell
     {
         // Only the part inside the source is copied; the target shrinks with it.
         const Pixelrechteck qi{std::max(q.links, 0), std::max(q.oben, 0), std::min(q.rechts, quelle.width()),
-                          std::min(q.unten, quelle.height())};
+                               std::min(q.unten, quelle.height())};
         if (qi.leer())
             return;
         auto abbilden = [](int32_t zl, int32_t zr, int32_t ql, int32_t qr, int32_t qil, int32_t qir, bool spiegeln,

@@ -412,9 +412,9 @@ void Leinwandbild::linienfolgezeichnen(QPoint von, std::span<const QPoint> punkt
             von = p;
             // The box breiterzug gives the two points.
             const Pixelrechteck box{begrenzt(int64_t(std::min(a.x(), p.x())) - rand),
-                               begrenzt(int64_t(std::min(a.y(), p.y())) - rand),
-                               begrenzt(int64_t(std::max(a.x(), p.x())) + rand + 1),
-                               begrenzt(int64_t(std::max(a.y(), p.y())) + rand + 1)};
+                                    begrenzt(int64_t(std::min(a.y(), p.y())) - rand),
+                                    begrenzt(int64_t(std::max(a.x(), p.x())) + rand + 1),
+                                    begrenzt(int64_t(std::max(a.y(), p.y())) + rand + 1)};
             if (!direktbox(box))
                 continue;
             if (const Strichstempel *stempel = strichstempel(a, p, w)) {
@@ -843,7 +843,7 @@ void Leinwandbild::rechteckzeichnen(const Pixelrechteck &r)
         return;
     }
     const Pixelrechteck figurbox{begrenzt(int64_t(r.links) - w), begrenzt(int64_t(r.oben) - w),
-                            begrenzt(int64_t(r.rechts) + w), begrenzt(int64_t(r.unten) + w)};
+                                 begrenzt(int64_t(r.rechts) + w), begrenzt(int64_t(r.unten) + w)};
     const bool direkt = stiftda && w > 1 && direktmoeglich();
     if (direkt && !fuellt ? !direktbox(figurbox) : !abdeckungbeginnen(figurbox))
         return;
@@ -1138,7 +1138,7 @@ void Leinwandbild::bildkopierenzeichnen(const Pixelrechteck &ziel, const QImage 
         return;
     clipvorbereiten();
     const Pixelrechteck box{std::max(ziel.links, clipbox_.links), std::max(ziel.oben, clipbox_.oben),
-                       std::min(ziel.rechts, clipbox_.rechts), std::min(ziel.unten, clipbox_.unten)};
+                            std::min(ziel.rechts, clipbox_.rechts), std::min(ziel.unten, clipbox_.unten)};
     if (box.leer())
         return;
     if (op == Rasterop::quellkopie && !transparentfarbe && quelle.hasAlphaChannel()) {

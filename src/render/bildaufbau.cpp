@@ -772,9 +772,9 @@ void metafilemalen(const Lauf &lauf, int32_t position)
             return;
         }
         const Pixelrechteck sichtbar{std::max(std::min(ziel.links, ziel.rechts), 0),
-                                std::max(std::min(ziel.oben, ziel.unten), 0),
-                                std::min(std::max(ziel.links, ziel.rechts), lauf.leinwand.breite()),
-                                std::min(std::max(ziel.oben, ziel.unten), lauf.leinwand.hoehe())};
+                                     std::max(std::min(ziel.oben, ziel.unten), 0),
+                                     std::min(std::max(ziel.links, ziel.rechts), lauf.leinwand.breite()),
+                                     std::min(std::max(ziel.oben, ziel.unten), lauf.leinwand.hoehe())};
         if (sichtbar.leer())
             return;
         QImage stueck(int(sichtbar.breite()), int(sichtbar.hoehe()), QImage::Format_RGB32);
@@ -787,7 +787,7 @@ void metafilemalen(const Lauf &lauf, int32_t position)
             Leinwandbild stueckleinwand(&stueck);
             metafileabspielen(stueckleinwand, daten,
                               Pixelrechteck{ziel.links - sichtbar.links, ziel.oben - sichtbar.oben,
-                                       ziel.rechts - sichtbar.links, ziel.unten - sichtbar.oben});
+                                            ziel.rechts - sichtbar.links, ziel.unten - sichtbar.oben});
         }
         bildeinfaerben(stueck);
         bildeinfaerben(schluessel);

@@ -260,7 +260,7 @@ private:
     {
         const QPoint a = punkt(links, oben), b = punkt(rechts, unten);
         return Pixelrechteck{std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::max(a.x(), b.x()),
-                        std::max(a.y(), b.y())};
+                             std::max(a.y(), b.y())};
     }
     // n points (x, y pairs of i16) read into the list; false when they do
     // not fit the record.

@@ -33,12 +33,6 @@ void setzen(double &x, double &y, Punkt p)
     y = p.y;
 }
 
-float linienwinkel(Punkt a, Punkt b)
-{
-    float w = 0.0f;
-    linienwinkelberechnen(a.x, a.y, b.x, b.y, w);
-    return w;
-}
 
 bool gedreht() { return global.achsenwinkel != 0.0f; }
 
@@ -179,8 +173,8 @@ void schritt3figur(Band &band, Punkt t)
         global.radiusy = t.y - a.y;
         zeichenoptionen.bogenradius2 = abstand(t, a);
         const std::vector<Punkt> p = sternecken(global.eckenanzahl, a, global.bogenradius,
-                                                 zeichenoptionen.bogenradius2, linienwinkel(a, b),
-                                                 global.startwinkel, global.endwinkel);
+                                                zeichenoptionen.bogenradius2, linienwinkel(a, b),
+                                                global.startwinkel, global.endwinkel);
         if (p.empty())
             break;
         band.bewegezu(p.front());

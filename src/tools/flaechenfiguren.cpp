@@ -35,12 +35,6 @@ void setzen(double &x, double &y, const Punkt &p)
     y = p.y;
 }
 
-float linienwinkel(const Punkt &a, const Punkt &b)
-{
-    float w = 0.0f;
-    linienwinkelberechnen(a.x, a.y, b.x, b.y, w);
-    return w;
-}
 
 void kreisradiensetzen(double r)
 {
@@ -267,8 +261,8 @@ void Flaechenfamilie::punkt3setzen()
         global.radiusy = t.y - p1.y;
         zeichenoptionen.bogenradius2 = abstand(p1, t);
         const std::vector<Punkt> ecken = sternecken(global.eckenanzahl, p1, global.bogenradius,
-                                                     zeichenoptionen.bogenradius2, linienwinkel(p1, p2),
-                                                     global.startwinkel, global.endwinkel);
+                                                    zeichenoptionen.bogenradius2, linienwinkel(p1, p2),
+                                                    global.startwinkel, global.endwinkel);
         polygonflaeche(ecken);
         break;
     }

@@ -8,9 +8,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "input/fangen.h"
-#include "input/gummiband.h"
-#include "input/werkzeugablauf.h"
 #include "input/werkzeugfamilien.h"
 #include "input/werkzeugoptionen.h"
 #include "kernel/speicher/attributzugriff.h"

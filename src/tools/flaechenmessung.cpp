@@ -76,14 +76,7 @@ void ergebnisseberechnen()
             flaechenmessung.wohnflaechentext = flaechenzahltext(std::llround(w), true);
         }
     }
-    global.ersterpunkt = global.zweiterpunkt = global.dritterpunkt = global.vierterpunkt = 0;
-    global.fuenfterpunkt = 1;
-}
-
-void gummibandaus()
-{
-    global.gummibandx = -1.0;
-    global.gummibandy = -1.0;
+    Werkzeugablauf::schrittsetzen(5);
 }
 
 } // namespace
@@ -124,7 +117,7 @@ void flaechenmasspunkt2setzen(int32_t x, int32_t y)
         // The move settles the second corner; the band is erased whole.
         messschritt2bewegen(x, y);
         messvorschau2zeichnen();
-        gummibandaus();
+        Werkzeugablauf::bandvergessen();
         const double ex = speicher.punktex[1], ey = speicher.punktey[1];
         const double qx = (global.klickpunkt2x - speicher.ursprungx) / global.zoomfaktor;
         const double qy = (global.klickpunkt2y - speicher.ursprungy) / global.zoomfaktor;
@@ -138,7 +131,7 @@ void flaechenmasspunkt2setzen(int32_t x, int32_t y)
         return;
     }
     messvorschau2zeichnen();
-    gummibandaus();
+    Werkzeugablauf::bandvergessen();
     Werkzeugablauf::bandstiftsetzen(false);
     global.klickpunkt1x = global.klickpunkt2x;
     global.klickpunkt1y = global.klickpunkt2y;
@@ -156,7 +149,7 @@ bool flaechenmasspolygonbeenden()
     if (global.funktion != 313 || global.zweiterpunkt != 1)
         return false;
     messvorschau2zeichnen();
-    gummibandaus();
+    Werkzeugablauf::bandvergessen();
     ergebnisseberechnen();
     return true;
 }

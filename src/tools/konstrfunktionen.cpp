@@ -55,12 +55,6 @@ Punkt pixel(Punkt d)
     return {(d.x - speicher.ursprungx) / global.zoomfaktor, (d.y - speicher.ursprungy) / global.zoomfaktor};
 }
 
-float richtung(Punkt a, Punkt b)
-{
-    float w = 0.0f;
-    richtungswinkelberechnen(a.x, a.y, b.x, b.y, w);
-    return w;
-}
 Punkt lotfuss(Punkt a, Punkt b, Punkt q)
 {
     Punkt f;
@@ -83,7 +77,7 @@ void setzen(double &x, double &y, Punkt p)
 // 90 and less than 270 degrees.
 float seitenwinkel(float theta, Punkt p0, Punkt r)
 {
-    const double d = std::fabs(double(richtung(p0, r)) - theta);
+    const double d = std::fabs(double(richtungswinkel(p0, r)) - theta);
     return d > 90.0 && d < 270.0 ? theta + 180.0f : theta;
 }
 
@@ -133,7 +127,7 @@ bool bandmalen(const Bandbild &bild)
 // Erases the band on the screen, if any.
 void bandloeschen()
 {
-    if (bandgezeigt())
+    if (Werkzeugablauf::bandgezeigt())
         bandmalen(gezeigt);
     global.gummibandx = -1.0;
     global.gummibandy = -1.0;
@@ -229,7 +223,7 @@ bool referenzlinielesen(int32_t x, int32_t y, int32_t &position)
     konstr.referenzy1 = y1;
     konstr.referenzx2 = x2;
     konstr.referenzy2 = y2;
-    konstr.konstrwinkel1 = richtung(ref1(), ref2());
+    konstr.konstrwinkel1 = richtungswinkel(ref1(), ref2());
     return true;
 }
 
@@ -336,7 +330,7 @@ Bandbild schritt2berechnen()
     } else if (f == 209 || f == 804) {
         const double winkel =
             f == 209 ? zeichenhilfeneinstellungen.konstruktionswinkel : zeichenhilfeneinstellungen.hilfslinienwinkel;
-        konstr.konstrwinkel1 = richtung(ref1(), ref2());
+        konstr.konstrwinkel1 = richtungswinkel(ref1(), ref2());
         const Punkt c2 = punktinrichtung(c, 100.0, konstr.konstrwinkel1 + winkel);
         Punkt g;
         konstr.winkelschnittgefunden =
@@ -360,7 +354,7 @@ Bandbild schritt2berechnen()
     } else if (f == 210 || f == 806) {
         const Punkt a{konstr.bezugspunktx, konstr.bezugspunkty};
         const Punkt b{global.punkt2x, global.punkt2y};
-        konstr.konstrwinkel1 = richtung(a, b);
+        konstr.konstrwinkel1 = richtungswinkel(a, b);
         bild.strecken.push_back({a, b});
         const Band flaeche;
         for (const Punkt &d : teilpunkte(a, b)) {
@@ -644,14 +638,14 @@ void konstrpunkt2setzen(int32_t x, int32_t y)
         undoschrittanlegen();
         linieanlegen(ergebnisart(Ergebnisart::hilfsgerade), bild.strecken[0].first, bild.strecken[0].second);
     } else if (f == 805) {
-        konstr.konstrwinkel3 = richtung(ref1(), ref2());
+        konstr.konstrwinkel3 = richtungswinkel(ref1(), ref2());
         Werkzeugablauf::naechsterschritt(3);
     } else if (f == 208 || f == 807) {
         const double wert = parallelabstand();
         if (wert != 0.0 && std::isfinite(wert)) {
             const double dist = wert / ebenenmassstab() / global.einheitenfaktor;
             const Punkt fp = lotfuss(ref1(), ref2(), c);
-            const Punkt q = punktinrichtung(fp, dist, richtung(fp, c));
+            const Punkt q = punktinrichtung(fp, dist, richtungswinkel(fp, c));
             setzen(konstr.zielpunktx, konstr.zielpunkty, q);
             if (f == 208 || global.hilfsgeraden == 1) {
                 undoschrittanlegen();
@@ -659,7 +653,7 @@ void konstrpunkt2setzen(int32_t x, int32_t y)
                              pixel(q + Punkt{konstr.versatzx1, konstr.versatzy1}),
                              pixel(q + Punkt{konstr.versatzx2, konstr.versatzy2}));
             } else {
-                konstr.konstrwinkel3 = richtung(ref1(), ref2());
+                konstr.konstrwinkel3 = richtungswinkel(ref1(), ref2());
                 Werkzeugablauf::naechsterschritt(3);
             }
         }
@@ -711,8 +705,8 @@ void konstrpunkt2setzen(int32_t x, int32_t y)
                 setzen(konstr.linienschnittx, konstr.linienschnitty, s);
                 const Punkt f1 = lotfuss(a1, b1, k1);
                 const Punkt f2 = lotfuss(a2, b2, k2);
-                konstr.konstrwinkel1 = richtung(s, f1);
-                konstr.konstrwinkel2 = richtung(s, f2);
+                konstr.konstrwinkel1 = richtungswinkel(s, f1);
+                konstr.konstrwinkel2 = richtungswinkel(s, f2);
                 float w2 = konstr.konstrwinkel2;
                 if (konstr.konstrwinkel1 > 180.0f && w2 < 180.0f)
                     w2 += 360.0f;

@@ -54,27 +54,11 @@ Punkt lotfuss(Punkt a, Punkt b, Punkt q)
     return f;
 }
 
-float richtung(Punkt a, Punkt b)
-{
-    float w = 0.0f;
-    richtungswinkelberechnen(a.x, a.y, b.x, b.y, w);
-    return w;
-}
 
 // Unit vector of a direction in degrees, counter-clockwise on the screen.
 Punkt einheit(double grad)
 {
     return {std::cos(grad * gradmass), -std::sin(grad * gradmass)};
-}
-
-Punkt plus(Punkt a, Punkt b, double f = 1.0)
-{
-    return {a.x + f * b.x, a.y + f * b.y};
-}
-
-Punkt minus(Punkt a, Punkt b)
-{
-    return {a.x - b.x, a.y - b.y};
 }
 
 void anzeigen()
@@ -103,9 +87,9 @@ void masslinie(Band &band, Punkt d1, Punkt d2, Punkt u, bool hilfslinien)
     const TMassvorgaben &v = massvorgaben;
     if (hilfslinien)
         for (const Punkt d : {d1, d2})
-            band.strecke(plus(d, u, v.hilfslinienueberstand / z), plus(d, u, -v.hilfslinienlaenge / z));
-    const Punkt w = einheit(richtung(d1, d2));
-    band.strecke(plus(d1, w, -v.masslinienueberstand / z), plus(d2, w, v.masslinienueberstand / z));
+            band.strecke(d + (v.hilfslinienueberstand / z) * u, d - (v.hilfslinienlaenge / z) * u);
+    const Punkt w = einheit(richtungswinkel(d1, d2));
+    band.strecke(d1 - (v.masslinienueberstand / z) * w, d2 + (v.masslinienueberstand / z) * w);
 }
 
 // The parallel dimension band for the measured points A, B and the point C
@@ -125,19 +109,19 @@ Punkt parallelband(Band &band, Punkt a, Punkt b, Punkt c, bool bewegen, bool run
     if (bewegen) {
         const double d = abstand(c, f);
         m.abstandswert = rund ? double(runden(d)) : d;
-        m.bogenstartwinkel = richtung(f, c);
+        m.bogenstartwinkel = richtungswinkel(f, c);
         if (drittschritt)
             m.bogenendwinkel = float((m.bogenstartwinkel + 90.0) * gradmass);
     }
     // The third step keeps the direction in radians for the chain that
     // follows; the vector is the same one.
     const Punkt u = drittschritt ? Punkt{std::sin(double(m.bogenendwinkel)), std::cos(double(m.bogenendwinkel))}
-                                  : einheit(m.bogenstartwinkel);
+                                 : einheit(m.bogenstartwinkel);
     if (bewegen) {
-        c = plus(f, u, m.abstandswert);
+        c = f + m.abstandswert * u;
         band.fadenkreuz(pixel(c));
     }
-    const Punkt d1 = gerundet(pixel(plus(c, minus(a, f)))), d2 = gerundet(pixel(plus(c, minus(b, f))));
+    const Punkt d1 = gerundet(pixel(c + (a - f))), d2 = gerundet(pixel(c + (b - f)));
     masslinie(band, d1, d2, u, m.abstandswert != 0.0);
     return c;
 }
@@ -155,14 +139,14 @@ void bogenlaengenband(Band &band, Punkt p)
     band.bogen(pixel(c), rd / z, rd / z, m.bogenstartwinkel, m.bogenendwinkel, m.bogendrittwinkel);
     const auto seite = [&](float winkel, double &x1, double &y1, double &x2, double &y2) {
         const Punkt w = einheit(winkel + m.bogendrittwinkel);
-        const Punkt aufbogen = plus(c, w, r), aufmass = plus(c, w, rd);
+        const Punkt aufbogen = c + r * w, aufmass = c + rd * w;
         x1 = aufbogen.x;
         y1 = aufbogen.y;
         x2 = aufmass.x;
         y2 = aufmass.y;
         const auto ganz = [](Punkt q) { return Punkt{double(runden(q.x)), double(runden(q.y))}; };
-        band.strecke(pixel(ganz(plus(c, w, rd + massvorgaben.hilfslinienueberstand))),
-                     pixel(ganz(plus(c, w, rd - massvorgaben.hilfslinienlaenge))));
+        band.strecke(pixel(ganz(c + (rd + massvorgaben.hilfslinienueberstand) * w)),
+                     pixel(ganz(c + (rd - massvorgaben.hilfslinienlaenge) * w)));
     };
     seite(m.bogenstartwinkel, m.linie1x1, m.linie1y1, m.linie1x2, m.linie1y2);
     seite(m.bogenendwinkel, m.linie2x1, m.linie2y1, m.linie2x2, m.linie2y2);
@@ -248,13 +232,13 @@ Punkt figur3(Band &band, Punkt p, bool bewegen)
             band.fadenkreuz(pixel(p));
         }
         const Punkt anfang = global.funktion == 307 ? mitte({m.linie1x1, m.linie1y1}, {m.linie1x2, m.linie1y2})
-                                                     : Punkt{m.linie1x2, m.linie1y2};
+                                                    : Punkt{m.linie1x2, m.linie1y2};
         band.zug({pixel(anfang), pixel(p2), pixel(p.x, p2.y)});
         break;
     }
     case 310:
         for (const float w : {m.bogenstartwinkel, m.bogenendwinkel})
-            band.strecke(pixel(p), pixel(plus(p, einheit(w), massvorgaben.winkelsymbolgroesse)));
+            band.strecke(pixel(p), pixel(p + massvorgaben.winkelsymbolgroesse * einheit(w)));
         break;
     case 319: {
         const Punkt c{m.bogenmittex, m.bogenmittey};
@@ -287,14 +271,14 @@ void figur4(Band &band, Punkt p)
     m.messloty = f.y;
     const double a = m.abstandswert, s = m.kettenabstand;
     const Punkt anfang = global.funktion == 312 ? p1 : p2;
-    const Punkt l1 = plus(anfang, d, a), l2 = plus(f, d, a);
+    const Punkt l1 = anfang + a * d, l2 = f + a * d;
     m.linie2x1 = l1.x;
     m.linie2y1 = l1.y;
     m.linie2x2 = l2.x;
     m.linie2y2 = l2.y;
     if (global.funktion == 312) {
-        band.strecke(pixel(l2), pixel(plus(f, d, s)));
-        band.strecke(pixel(plus(p1, d, s)), pixel(l1));
+        band.strecke(pixel(l2), pixel(f + s * d));
+        band.strecke(pixel(p1 + s * d), pixel(l1));
     }
     band.strecke(pixel(l1), pixel(l2));
 }
@@ -337,11 +321,11 @@ void vorschaupunktesetzen()
     const Punkt m2{global.klickpunkt2x, global.klickpunkt2y}, m3{m.klickpunkt3x, m.klickpunkt3y};
     Punkt a, b, c;
     if (f == 304) {
-        a = plus(m2, o1);
-        b = plus(m2, o2);
+        a = m2 + o1;
+        b = m2 + o2;
     } else if (f == 301 || f == 318) {
-        a = plus(m3, o1);
-        b = plus(m3, o2);
+        a = m3 + o1;
+        b = m3 + o2;
     } else if (f == 305) {
         a = {m.linie1x1, m.linie1y1};
         b = {m.linie1x2, m.linie1y2};
@@ -365,7 +349,7 @@ void vorschaupunktesetzen()
 void textrahmen(Band &band, Punkt p, Punkt u, Punkt v)
 {
     const double w = messzustand.masstextbreite, h = messzustand.masstexthoehe;
-    const Punkt b = plus(p, u, w), c = plus(b, v, -h), d = plus(p, v, -h);
+    const Punkt b = p + w * u, c = b - h * v, d = p - h * v;
     band.zug({gerundet(p), gerundet(b), gerundet(c), gerundet(d), gerundet(p)});
 }
 
@@ -384,7 +368,7 @@ void figur5(Band &band, Punkt q)
             band.bogen(pixel(c), radius / z, radius / z, m.bogenstartwinkel, m.bogenendwinkel, m.bogendrittwinkel);
             const auto seite = [&](float winkel, double &x1, double &y1, double &x2, double &y2) {
                 const Punkt e = einheit(winkel + m.bogendrittwinkel);
-                const Punkt innen = plus(c, e, m.bogenradiusx), aussen = plus(c, e, m.bogenradiusy);
+                const Punkt innen = c + m.bogenradiusx * e, aussen = c + m.bogenradiusy * e;
                 x1 = innen.x;
                 y1 = innen.y;
                 x2 = aussen.x;
@@ -399,7 +383,7 @@ void figur5(Band &band, Punkt q)
         }
         const Punkt mp = pixel(c);
         band.strecke(mp, q);
-        const float t = richtung(mp, q);
+        const float t = richtungswinkel(mp, q);
         m.messrichtung = t;
         m.kettenwinkel = t + 270.0f;
         if (m.kettenwinkel > 360.0f)
@@ -413,8 +397,8 @@ void figur5(Band &band, Punkt q)
         const double tr = t * gradmass, tn = (t + 90.0) * gradmass;
         const Punkt p = pixelrund(c.x + r * std::sin(tn), c.y + r * std::cos(tn));
         const Punkt s{std::sin(tr), std::cos(tr)}, n{std::sin(tn), std::cos(tn)};
-        const Punkt e1 = plus(p, s, -0.5 * w), e2 = plus(p, s, 0.5 * w);
-        band.zug({gerundet(e1), gerundet(e2), gerundet(plus(e2, n, -h)), gerundet(plus(e1, n, -h)), gerundet(e1)});
+        const Punkt e1 = p - (0.5 * w) * s, e2 = p + (0.5 * w) * s;
+        band.zug({gerundet(e1), gerundet(e2), gerundet(e2 - h * n), gerundet(e1 - h * n), gerundet(e1)});
         return;
     }
     const Punkt a = vorschaupunkt(0), b = vorschaupunkt(1);
@@ -424,7 +408,7 @@ void figur5(Band &band, Punkt q)
             band.zug({vorschaupunkt(2), a, b});
         else
             band.strecke(a, b);
-        lese = richtung(a, b);
+        lese = richtungswinkel(a, b);
         if (lese > 90.0f && lese < 271.0f)
             lese += 180.0f;
     }
@@ -439,7 +423,7 @@ void figur5(Band &band, Punkt q)
         m.fusspunkty = fuss.y;
         band.strecke(q, fuss);
         const double lage = massvorgaben.masstextlage == 0 ? 1.1 : (massvorgaben.masstextlage == 1 ? 0.5 : -0.1);
-        p = plus(fuss, v, lage * h);
+        p = fuss + (lage * h) * v;
     }
     textrahmen(band, p, u, v);
 }

@@ -1,8 +1,9 @@
 // The pointer moves of the measuring and dimensioning tools (301-319) and
-// their rubber bands, as entries of the family object (tools/messwerkzeuge.h). Each move snaps the pointer, erases the band on the
-// screen by drawing it once more in XOR, draws the band of the next click
-// (extension lines, dimension line, arcs, leaders and the label outline, no
-// end symbols and no value text) and remembers the point in gummibandx/y.
+// their rubber bands, as entries of the family object (tools/messwerkzeuge.h).
+// Each move snaps the pointer, erases the band on the screen by drawing it
+// once more in XOR, draws the band of the next click (extension lines,
+// dimension line, arcs, leaders and the label outline, no end symbols and no
+// value text) and remembers the point in gummibandx/y.
 // The points a move settles (the dimension line at a whole distance, the
 // shoulder in steps of 10, the chain member's foot) stay in the tools' state
 // and the clicks take them from there. x, y: window pixels of the canvas.
@@ -23,7 +24,7 @@ void messschritt4bewegen(int32_t x, int32_t y);
 void messschritt5bewegen(int32_t x, int32_t y);
 
 // The band of a step drawn once more for the remembered point, which erases
-// it; nothing when none is shown (gummibandx/y not both -1).
+// it; nothing when none is shown (gummibandx/y both -1).
 void messvorschau1zeichnen();
 void messvorschau2zeichnen();
 void messvorschau3zeichnen();

@@ -28,7 +28,6 @@
 #include "platform/zahlen.h"
 #include "platform/zustandsanmeldung.h"
 #include "tools/flaechenmessung.h"
-#include "tools/messbaender.h"
 #include "tools/zeichenfiguren.h"
 
 TMessklicks messklicks;
@@ -51,9 +50,8 @@ double zeichnungy(double y) { return y * global.zoomfaktor + speicher.ursprungy;
 Punkt p1() { return {global.klickpunkt1x, global.klickpunkt1y}; }
 Punkt p2() { return {global.klickpunkt2x, global.klickpunkt2y}; }
 Punkt p3() { return {messzustand.klickpunkt3x, messzustand.klickpunkt3y}; }
-Punkt plus(Punkt a, double dx, double dy) { return {a.x + dx, a.y + dy}; }
-Punkt v1(Punkt p) { return plus(p, m().massversatz1x, m().massversatz1y); }
-Punkt v2(Punkt p) { return plus(p, m().massversatz2x, m().massversatz2y); }
+Punkt v1(Punkt p) { return p + Punkt{m().massversatz1x, m().massversatz1y}; }
+Punkt v2(Punkt p) { return p + Punkt{m().massversatz2x, m().massversatz2y}; }
 Punkt linie1a() { return {m().linie1x1, m().linie1y1}; }
 Punkt linie1b() { return {m().linie1x2, m().linie1y2}; }
 Punkt linie2a() { return {m().linie2x1, m().linie2y1}; }
@@ -61,17 +59,6 @@ Punkt linie2b() { return {m().linie2x2, m().linie2y2}; }
 Punkt bogenmitte() { return {m().bogenmittex, m().bogenmittey}; }
 // The arrow tools' second end: the third point's x at the second point's y.
 Punkt pfeilschulter() { return {messzustand.klickpunkt3x, global.klickpunkt2y}; }
-
-void schrittflaggen(uint8_t a, uint8_t b, uint8_t c, uint8_t d, uint8_t e)
-{
-    global.ersterpunkt = a;
-    global.zweiterpunkt = b;
-    global.dritterpunkt = c;
-    global.vierterpunkt = d;
-    global.fuenfterpunkt = e;
-}
-
-void zumfuenften() { schrittflaggen(0, 0, 0, 0, 1); }
 
 // The hand-placed label's text is built and measured before step 5, whose
 // preview frames it with that size.
@@ -335,9 +322,9 @@ void kettebeginnen(bool vonhand)
     if (vonhand) {
         erstesgliedmerken();
         laengenlabel(2, linie2a(), linie2b());
-        zumfuenften();
+        Werkzeugablauf::schrittsetzen(5);
     } else {
-        schrittflaggen(0, 0, 0, 1, 0);
+        Werkzeugablauf::schrittsetzen(4);
         oeffnungsmass() = 1;
         erzeugen(2, v1(p3()), v2(p3()), p1(), p2());
         Werkzeugablauf::bandstiftsetzen(false);
@@ -355,10 +342,10 @@ void zurkette(bool vonhand)
     if (vonhand) {
         erstesgliedmerken();
         laengenlabel(2, linie2a(), linie2b());
-        zumfuenften();
+        Werkzeugablauf::schrittsetzen(5);
         return;
     }
-    schrittflaggen(0, 0, 0, 1, 0);
+    Werkzeugablauf::schrittsetzen(4);
     messkette.kettenendex = global.klickpunkt2x;
     messkette.kettenendey = global.klickpunkt2y;
 }
@@ -377,7 +364,7 @@ void kettengliedsetzen()
             global.klickpunkt2x = z.messlotx;
             global.klickpunkt2y = z.messloty;
         }
-        schrittflaggen(0, 0, 0, 1, 0);
+        Werkzeugablauf::schrittsetzen(4);
     } else {
         if (!mehrfach) {
             k.kettenvorpunktx = global.klickpunkt2x;
@@ -391,7 +378,7 @@ void kettengliedsetzen()
         }
         ++k.kettenzaehler;
         laengenlabel(2, linie2a(), linie2b());
-        zumfuenften();
+        Werkzeugablauf::schrittsetzen(5);
     }
     if (mehrfach)
         z.abstandswert += massvorgaben.masslinienabstand;
@@ -406,14 +393,14 @@ void kettengliedbeschriften(double tx, double ty)
         erzeugen(2, linie2a(), linie2b(), p1(), k.kettenzaehler == 1 ? kettenende() : lotfuss(), tx, ty);
     } else {
         const Punkt von = k.kettenzaehler == 1 ? Punkt{k.kettenstartx, k.kettenstarty}
-                                                : Punkt{k.kettenvorpunktx, k.kettenvorpunkty};
+                                               : Punkt{k.kettenvorpunktx, k.kettenvorpunkty};
         erzeugen(2, {k.kettenlinienx1, k.kettenlinieny1}, {k.kettenlinienx2, k.kettenlinieny2}, von, kettenende(),
                  tx, ty);
         global.klickpunkt2x = k.kettenendex;
         global.klickpunkt2y = k.kettenendey;
     }
     Werkzeugablauf::bandstiftsetzen(false);
-    schrittflaggen(0, 0, 0, 1, 0);
+    Werkzeugablauf::schrittsetzen(4);
 }
 
 // ---- adding dimensions 316 ----
@@ -492,7 +479,7 @@ void summenrahmenauswerten()
     auswahlauswerten();
     m().masanzeige = zahlzutext(summe);
     if (summe > 0)
-        schrittflaggen(0, 1, 0, 0, 0);
+        Werkzeugablauf::schrittsetzen(2);
     m().summenrahmen = 0;
 }
 
@@ -576,7 +563,7 @@ void Messfamilie::punkt1setzen(int32_t x, int32_t y)
         if (global.funktion == 305) {
             if (labelvonhand()) {
                 laengenlabel(6, bogenmitte(), linie1b());
-                zumfuenften();
+                schrittsetzen(5);
                 return;
             }
             erzeugen(6, bogenmitte(), linie1b(), bogenmitte(), linie1b());
@@ -601,13 +588,13 @@ void Messfamilie::punkt2setzen(int32_t x, int32_t y)
         return;
     }
     vorschauzeichnen(2);
-    schrittflaggen(0, 0, 1, 0, 0);
+    schrittsetzen(3);
     bandvergessen();
     switch (global.funktion) {
     case 304:
         if (labelvonhand()) {
             laengenlabel(5, v1(p2()), v2(p2()));
-            zumfuenften();
+            schrittsetzen(5);
             return;
         }
         erzeugen(5, v1(p2()), v2(p2()), linie1a(), linie1b());
@@ -616,7 +603,7 @@ void Messfamilie::punkt2setzen(int32_t x, int32_t y)
     case 306:
         if (labelvonhand()) {
             bogenlabel();
-            zumfuenften();
+            schrittsetzen(5);
             return;
         }
         erzeugen(11, linie1a(), linie1b(), linie2a(), linie2b(), 0, 0, false);
@@ -629,7 +616,7 @@ void Messfamilie::punkt2setzen(int32_t x, int32_t y)
         return;
     case 316:
         summeaendern(x, y);
-        schrittflaggen(0, 1, 0, 0, 0);
+        schrittsetzen(2);
         return;
     case 311:
         if (werkzeugoptionen.kettehorizontal == 1)
@@ -659,7 +646,7 @@ void Messfamilie::punkt3setzen()
                 zurkette(true);
             else {
                 laengenlabel(2, v1(p3()), v2(p3()));
-                zumfuenften();
+                schrittsetzen(5);
             }
             return;
         }
@@ -684,7 +671,7 @@ void Messfamilie::punkt3setzen()
         const uint8_t typ = uint8_t(global.funktion - 300);
         if (vonhand) {
             laengenlabel(typ, global.funktion == 308 ? bogenmitte() : linie1a(), linie1b());
-            zumfuenften();
+            schrittsetzen(5);
             return;
         }
         const Punkt a = global.funktion == 308 ? bogenmitte() : linie1a();
@@ -695,7 +682,7 @@ void Messfamilie::punkt3setzen()
         winkelbogenpunkt();
         if (vonhand) {
             winkellabel();
-            zumfuenften();
+            schrittsetzen(5);
             return;
         }
         erzeugen(10, bogenmitte(), linie1a(), linie2a(),
@@ -705,7 +692,7 @@ void Messfamilie::punkt3setzen()
     case 319:
         if (vonhand) {
             bogenlabel();
-            zumfuenften();
+            schrittsetzen(5);
             return;
         }
         erzeugen(14, bogenmitte(), linie1a(), linie2a(), p3());

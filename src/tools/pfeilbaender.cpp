@@ -8,6 +8,7 @@
 #include "input/eingabezustand.h"
 #include "input/fangen.h"
 #include "input/gummiband.h"
+#include "input/werkzeugablauf.h"
 #include "input/werkzeugoptionen.h"
 #include "kernel/auswahl/auswahl.h"
 #include "kernel/bearbeitung/auswahlausrichten.h"
@@ -35,11 +36,6 @@ Rechteck bezugsrahmen()
 }
 
 namespace {
-
-Punkt punkt1()
-{
-    return {global.punkt1x, global.punkt1y};
-}
 
 void rechteck(Punkt a, Punkt b)
 {
@@ -83,7 +79,7 @@ void figur2(Band &band, Punkt p, bool bewegen)
     const uint16_t f = g.funktion;
     const Rechteck r = bezugsrahmen();
     if (f == 100 || (f == 107 && werkzeugoptionen.zoommodus == 0)) {
-        const Punkt a = punkt1();
+        const Punkt a = Werkzeugablauf::punkt1();
         band.zug({a, {p.x, a.y}, p, {a.x, p.y}, a});
     } else if (f == 107) {
         const Punkt c{2 * g.punkt1x - p.x, 2 * g.punkt1y - p.y};
@@ -124,7 +120,7 @@ void figur2(Band &band, Punkt p, bool bewegen)
         else
             auswahlvorschauzeichnen(dx, dy);
     } else if (f == 601 || f == 602) {
-        const Punkt a = punkt1();
+        const Punkt a = Werkzeugablauf::punkt1();
         const Punkt ecken[4] = {{r.xmin, r.ymin}, {r.xmax, r.ymin}, {r.xmax, r.ymax}, {r.xmin, r.ymax}};
         if (g.spiegelrahmenvorschau == 1) {
             Punkt q[4];
@@ -287,7 +283,7 @@ void pfeilschritt2bewegen(int32_t x, int32_t y)
         global.gummibandx = -1.0;
         global.gummibandy = -1.0;
     };
-    if (bandgezeigt())
+    if (Werkzeugablauf::bandgezeigt())
         radierer();
     if (g.funktion == 119 && eingabe.griffwechsel == 1)
         anfasspunktwechseln();

@@ -6,7 +6,6 @@
 
 #include "input/eingabezustand.h"
 #include "input/fangen.h"
-#include "input/gummiband.h"
 #include "input/werkzeugablauf.h"
 #include "input/werkzeugfamilien.h"
 #include "input/werkzeugoptionen.h"
@@ -41,7 +40,6 @@
 #include "tools/pixelfuellung.h"
 #include "tools/pfeilintern.h"
 #include "tools/routinenablauf.h"
-
 
 namespace {
 
@@ -944,14 +942,7 @@ void pfeilpunkt2setzen(int32_t x, int32_t y)
     Zeichnungsanzeige &anzeige = *meldewege().zeichnung;
     if (listen.eingabepanelsichtbar() && g.tastaturpunkt == 0 && (g.funktion == 119 || g.funktion == 606)) {
         // The coordinate entry is open: the mouse only fixes the target.
-        anzeige.fangkreuzzeichnen();
-        g.cursorx = g.punkt2x + speicher.ursprungx / g.zoomfaktor;
-        g.cursory = g.punkt2y + speicher.ursprungy / g.zoomfaktor;
-        anzeige.fangkreuzzeichnen();
-        listen.statusanzeigesetzen();
-        g.tastaturschritt2 = 1;
-        listen.eingabepanelbeschriften();
-        listen.eingabefeldfokussieren(2);
+        Werkzeugablauf::punktuebergeben(2, Werkzeugablauf::punkt2());
         return;
     }
     g.tastaturschritt2 = 0;

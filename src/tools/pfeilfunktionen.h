@@ -35,9 +35,9 @@ void pfeilvorschauloeschen();
 void pfeilfunktionenanmelden();
 
 // Who the user is among the comment authors (kommentarautoren): the last
-// row 1..20 whose login
-// name equals name (case-sensitive) gives the number and the initials; with
-// none, the first row whose name is empty (initials empty), else 0.
+// row 1..20 whose login name equals name (case-sensitive) gives the number
+// and the initials; with none, the first row whose name is empty (initials
+// empty), else 0.
 struct Kommentarautor
 {
     uint8_t nummer = 0;

@@ -65,12 +65,6 @@ Punkt gerundet(Punkt p)
     return {static_cast<double>(runden(p.x)), static_cast<double>(runden(p.y))};
 }
 
-float richtung(Punkt von, Punkt nach)
-{
-    float w = 0.0f;
-    richtungswinkelberechnen(von.x, von.y, nach.x, nach.y, w);
-    return w;
-}
 
 int32_t gerundetpixel(double wert)
 {
@@ -261,7 +255,7 @@ void griffpunktbewegen(Punkt p)
             if (k == 1 || k == 2) {
                 // The dimension line keeps its side and distance to the new
                 // measured segment.
-                pfeilgriffe.grifflinienwinkel = richtung(g1, g2);
+                pfeilgriffe.grifflinienwinkel = richtungswinkel(g1, g2);
                 const float phi = pfeilgriffe.grifflinienwinkel + pfeilgriffe.masswinkeldifferenz;
                 const double ox = pfeilgriffe.massabstand * kosinusberechnen(phi);
                 const double oy = -pfeilgriffe.massabstand * sinusberechnen(phi);
@@ -275,7 +269,7 @@ void griffpunktbewegen(Punkt p)
                 double d = std::hypot(p.x - f.x, p.y - f.y);
                 if (global.strgtaste != 1)
                     d = static_cast<double>(runden(d));
-                const Punkt q = punktbeiwinkel(f, d, richtung(f, p));
+                const Punkt q = punktbeiwinkel(f, d, richtungswinkel(f, p));
                 TPfeilgriffe &v = pfeilgriffe;
                 v.masslinienversatzx1 = g1.x - f.x;
                 v.masslinienversatzy1 = g1.y - f.y;
@@ -343,7 +337,7 @@ void griffvorschaufigur(Band &band, Punkt p)
             band.strecke(griff(3), griff(4));
         } else if (masstyp <= 9) {
             const Punkt t = masstyp == 7 ? Punkt{(griff(3).x + griff(4).x) / 2.0, (griff(3).y + griff(4).y) / 2.0}
-                                          : griff(4);
+                                         : griff(4);
             band.strecke(p, {griff(k == 1 ? 2 : 1).x, p.y});
             band.strecke(p, t);
         } else if (masstyp == 12 || masstyp == 13) {

@@ -177,7 +177,7 @@ void trimmpunkt1setzen(int32_t x, int32_t y)
 {
     if (global.abbruchlaeuft != 0)
         return;
-    if (bandgezeigt())
+    if (Werkzeugablauf::bandgezeigt())
         trimmvorschau1zeichnen();
     global.gewaehltesobjekt = 0;
     global.zweitesobjekt = 0;

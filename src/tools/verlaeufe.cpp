@@ -44,10 +44,6 @@ struct TVerlaufzustand
 TVerlaufzustand verlauf;
 const Zustandsanmeldung verlaufanmeldung(verlauf);
 
-Punkt p1() { return {global.punkt1x, global.punkt1y}; }
-Punkt p2() { return {global.punkt2x, global.punkt2y}; }
-Punkt p3() { return {global.punkt3x, global.punkt3y}; }
-Punkt fangpunkt() { return {global.fangpunktx, global.fangpunkty}; }
 Punkt pufferpunkt(int32_t i) { return {speicher.punktex[i], speicher.punktey[i]}; }
 
 void anhaengen(int32_t &anzahl, Punkt p)
@@ -126,7 +122,7 @@ void figur1(Band &, Punkt) {}
 
 void figur2(Band &band, Punkt c)
 {
-    const Punkt m = p1();
+    const Punkt m = Werkzeugablauf::punkt1();
     switch (global.funktion) {
     case 400:
         band.strecke(m, c);
@@ -171,7 +167,7 @@ void figur2(Band &band, Punkt c)
 
 void figur3(Band &band, Punkt c)
 {
-    const Punkt a = p1(), b = p2();
+    const Punkt a = Werkzeugablauf::punkt1(), b = Werkzeugablauf::punkt2();
     const int32_t n = speicher.punktanzahl;
     switch (global.funktion) {
     case 400: {
@@ -215,7 +211,7 @@ void figur3(Band &band, Punkt c)
 
 void figur4(Band &band, Punkt c)
 {
-    const Punkt a = p1(), b = p2(), d = fangpunkt();
+    const Punkt a = Werkzeugablauf::punkt1(), b = Werkzeugablauf::punkt2(), d = Werkzeugablauf::drittpunkt();
     if (global.funktion == 401) {
         rechteck(band, a, b);
         rechteck(band, d, c);
@@ -301,12 +297,12 @@ void verlaufpunkt1setzen(int32_t, int32_t)
     if (global.abbruchlaeuft != 0)
         return;
     global.eckenanzahl = std::clamp<uint8_t>(werkzeugoptionen.verlaufeckenanzahl, 3, 99);
-    const Punkt a = p1();
+    const Punkt a = Werkzeugablauf::punkt1();
     if (!eingabegueltig({a}, verlaufvorschauloeschen))
         return;
     if (Werkzeugablauf::uebernahmeklick(1, a))
         return;
-    if (bandgezeigt())
+    if (Werkzeugablauf::bandgezeigt())
         verlaufvorschau1zeichnen();
     Werkzeugablauf::naechsterschritt(2);
     const uint16_t f = global.funktion;
@@ -323,12 +319,12 @@ void verlaufpunkt2setzen(int32_t, int32_t)
 {
     if (global.abbruchlaeuft != 0)
         return;
-    const Punkt b = p2();
-    if (!eingabegueltig({p1(), b}, verlaufvorschauloeschen))
+    const Punkt b = Werkzeugablauf::punkt2();
+    if (!eingabegueltig({Werkzeugablauf::punkt1(), b}, verlaufvorschauloeschen))
         return;
     if (Werkzeugablauf::uebernahmeklick(2, b))
         return;
-    if (bandgezeigt())
+    if (Werkzeugablauf::bandgezeigt())
         verlaufvorschau2zeichnen();
     global.gummibandx = -1.0;
     global.gummibandy = -1.0;
@@ -345,7 +341,7 @@ void verlaufpunkt2setzen(int32_t, int32_t)
         Werkzeugablauf::bandstiftsetzen(false);
         break;
     case 406: {
-        const Punkt m = p1();
+        const Punkt m = Werkzeugablauf::punkt1();
         if (abstand(m, b) == 0.0)
             return; // no n-gon without a radius
         s.punktanzahl = 0;
@@ -357,7 +353,7 @@ void verlaufpunkt2setzen(int32_t, int32_t)
         break;
     }
     case 404: {
-        const Punkt m = p1();
+        const Punkt m = Werkzeugablauf::punkt1();
         const double r = abstand(m, b);
         if (r == 0.0)
             return;
@@ -372,10 +368,10 @@ void verlaufpunkt2setzen(int32_t, int32_t)
     case 400:
     case 401:
     case 405:
-        if (p1() == b)
+        if (Werkzeugablauf::punkt1() == b)
             return; // the first two points make no band yet
         if (global.funktion == 405)
-            verlauf.abstandswert = abstand(p1(), b);
+            verlauf.abstandswert = abstand(Werkzeugablauf::punkt1(), b);
         Werkzeugablauf::naechsterschritt(3);
         global.fangpunktx = b.x;
         global.fangpunkty = b.y;
@@ -389,10 +385,10 @@ void verlaufpunkt3setzen(int32_t, int32_t)
 {
     if (global.abbruchlaeuft != 0)
         return;
-    const Punkt c = fangpunkt();
+    const Punkt c = Werkzeugablauf::drittpunkt();
     if (!eingabegueltig({c}, verlaufvorschauloeschen))
         return;
-    if (bandgezeigt())
+    if (Werkzeugablauf::bandgezeigt())
         verlaufvorschau3zeichnen();
     global.gummibandx = -1.0;
     global.gummibandy = -1.0;
@@ -408,7 +404,7 @@ void verlaufpunkt3setzen(int32_t, int32_t)
         }
         break;
     case 400: {
-        const Punkt a = p1(), b = p2();
+        const Punkt a = Werkzeugablauf::punkt1(), b = Werkzeugablauf::punkt2();
         const Punkt f = fuss(a, b, c);
         const Punkt va{a.x - f.x, a.y - f.y}, vb{b.x - f.x, b.y - f.y};
         if (va.x == 0.0 && va.y == 0.0 && vb.x == 0.0 && vb.y == 0.0)
@@ -442,15 +438,15 @@ void verlaufpunkt4setzen(int32_t, int32_t)
 {
     if (global.abbruchlaeuft != 0)
         return;
-    const Punkt d = p3();
+    const Punkt d = Werkzeugablauf::viertpunkt();
     if (!eingabegueltig({d}, verlaufvorschauloeschen))
         return;
-    if (bandgezeigt())
+    if (Werkzeugablauf::bandgezeigt())
         verlaufvorschau4zeichnen();
     global.gummibandx = -1.0;
     global.gummibandy = -1.0;
     TObjektspeicher &s = speicher;
-    const Punkt a = p1(), b = p2(), c = fangpunkt();
+    const Punkt a = Werkzeugablauf::punkt1(), b = Werkzeugablauf::punkt2(), c = Werkzeugablauf::drittpunkt();
     s.punktanzahl = 0;
     if (global.funktion == 401) {
         for (const Punkt &p : {a, Punkt{b.x, a.y}, b, Punkt{a.x, b.y}, c, Punkt{d.x, c.y}, d, Punkt{c.x, d.y}})
@@ -521,7 +517,7 @@ void verlaufwerkzeugbeenden()
             global.gummibandx = global.gummibandy = -1.0;
             if (platzfrei(verlauf.punktanzahl2)) {
                 int32_t n = verlauf.punktanzahl2;
-                anhaengen(n, fangpunkt());
+                anhaengen(n, Werkzeugablauf::drittpunkt());
                 verlauf.punktanzahl2 = n;
             }
             erzeugung.verlaufpunktanzahl = uint16_t(verlauf.punktanzahl2);

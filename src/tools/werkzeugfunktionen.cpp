@@ -505,7 +505,7 @@ void werkzeugpunkt1setzen(int32_t x, int32_t y)
     }
     if (global.abbruchlaeuft != 0)
         return;
-    if (bandgezeigt())
+    if (Werkzeugablauf::bandgezeigt())
         werkzeugvorschau1zeichnen();
     global.gewaehltesobjekt = 0;
     global.zweitesobjekt = 0;
@@ -560,7 +560,7 @@ void werkzeugpunkt2setzen(int32_t x, int32_t y)
     }
     if (global.abbruchlaeuft != 0)
         return;
-    if (bandgezeigt())
+    if (Werkzeugablauf::bandgezeigt())
         werkzeugvorschau2zeichnen();
     const uint16_t f = global.funktion;
     if (f != 144) {

@@ -52,18 +52,6 @@ Punkt richtung(float winkel)
     return punktbeiwinkel({}, 1.0, winkel);
 }
 
-float richtungswinkel(Punkt a, Punkt b)
-{
-    float w = 0.0f;
-    richtungswinkelberechnen(a.x, a.y, b.x, b.y, w);
-    return w;
-}
-float linienwinkel(Punkt a, Punkt b)
-{
-    float w = 0.0f;
-    linienwinkelberechnen(a.x, a.y, b.x, b.y, w);
-    return w;
-}
 
 // The end of the held line of tools 7, 44 and 45 in a turned system: the
 // foot of p on the nearest turned axis through a; 800 and 801 hold to the

@@ -221,8 +221,8 @@ void dreiklickfigur(uint16_t f)
         float s = 0.0f;
         linienwinkelberechnen(p1.x, p1.y, p2.x, p2.y, s);
         const std::vector<Punkt> ecken = sternecken(global.eckenanzahl, p1, global.bogenradius,
-                                                     zeichenoptionen.bogenradius2, s, global.startwinkel,
-                                                     global.endwinkel);
+                                                    zeichenoptionen.bogenradius2, s, global.startwinkel,
+                                                    global.endwinkel);
         if (ecken.empty())
             return;
         undoschrittanlegen();

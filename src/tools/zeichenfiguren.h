@@ -55,9 +55,9 @@ void geschlossenefigurerzeugen(const std::vector<Punkt> &ecken);
 // Wraps the selected new lines in a nameless group and deselects them.
 void liniengruppebilden();
 
-// The check of the points for the families that are no Werkzeugablauf yet:
-// when they are bad, vorschauloeschen erases the bands, step 1 comes back
-// and the arrow tool is taken.
+// The check of the points for the families whose entries are still free
+// routines (tools/routinenablauf.h): when they are bad, vorschauloeschen
+// erases the bands, step 1 comes back and the arrow tool is taken.
 bool eingabegueltig(std::initializer_list<Punkt> punkte, void (*vorschauloeschen)());
 
 // Scale of the active layer: its own, or the drawing's when it has none.

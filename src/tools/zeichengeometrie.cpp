@@ -168,7 +168,7 @@ Vieleck vieleckberechnen(uint8_t definition, int n, const Punkt &p1, const Punkt
 }
 
 std::vector<Punkt> sternecken(int n, const Punkt &c, double aussenradius, double innenradius, float s,
-                               float &startwinkel, float &endwinkel)
+                              float &startwinkel, float &endwinkel)
 {
     std::vector<Punkt> punkte;
     if (n < 3)

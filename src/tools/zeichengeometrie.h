@@ -85,7 +85,7 @@ Vieleck vieleckberechnen(uint8_t definition, int n, const Punkt &p1, const Punkt
 // half step (360 / n) / 2, the angle summed in single precision. Empty for n
 // below 3. endwinkel gets the half step, startwinkel the summed last angle.
 std::vector<Punkt> sternecken(int n, const Punkt &c, double aussenradius, double innenradius, float s,
-                               float &startwinkel, float &endwinkel);
+                              float &startwinkel, float &endwinkel);
 
 // The fourth corner of the parallelogram P1, P2, T (P1 − (P2 − T)) and of the
 // cone (T mirrored on the perpendicular bisector of P1P2).

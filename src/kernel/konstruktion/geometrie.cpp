@@ -88,6 +88,20 @@ void richtungswinkelberechnen(double x1, double y1, double x2, double y2, float 
         winkel = 0.0f;
 }
 
+float linienwinkel(Punkt a, Punkt b)
+{
+    float w = 0.0f;
+    linienwinkelberechnen(a.x, a.y, b.x, b.y, w);
+    return w;
+}
+
+float richtungswinkel(Punkt a, Punkt b)
+{
+    float w = 0.0f;
+    richtungswinkelberechnen(a.x, a.y, b.x, b.y, w);
+    return w;
+}
+
 double dezimaltextlesen(const QString &text)
 {
     // The separator is learnt from how the platform writes 9.9.

@@ -29,6 +29,10 @@ void linienwinkelberechnen(double x1, double y1, double x2, double y2, float &wi
 // a computation that fails gives 0.
 void richtungswinkelberechnen(double x1, double y1, double x2, double y2, float &winkel);
 
+// The two directions of A -> B as values, for callers that hold points.
+float linienwinkel(Punkt a, Punkt b);
+float richtungswinkel(Punkt a, Punkt b);
+
 // Reads a decimal number whatever decimal separator it uses: the first "." or
 // "," that is not the current separator is taken as one (only the first), an
 // empty text reads as 0. Throws Konvertierungsfehler when the result is no number.
