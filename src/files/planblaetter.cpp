@@ -26,6 +26,14 @@ QString blattbeschriftung(const QString &name, const tblattdaten &b)
            QString::number(b.hoehe);
 }
 
+// A sheet lies in the drawing's range of points, its size is not negative
+// and within the range of sizes.
+bool blattimbereich(const tblattdaten &b)
+{
+    return dateipunktimbereich(b.x, b.y) && b.breite >= 0 && b.hoehe >= 0 && dateigroesseimbereich(b.breite) &&
+           dateigroesseimbereich(b.hoehe);
+}
+
 // Reads n bytes at once (throws when the record is cut short).
 const uint8_t *bytelesen(QByteArray &puffer, int64_t anzahl)
 {
@@ -54,15 +62,19 @@ void plablaetterlesen()
         return;
     }
     QVector<Blatteintrag> blaetter(anzahl);
+    bool imbereich = true;
     for (auto &b : blaetter) {
         b.name = strom.kurztext();
         b.rechteck.x = strom.i32();
         b.rechteck.y = strom.i32();
         b.rechteck.breite = strom.i32();
         b.rechteck.hoehe = strom.i32();
+        imbereich = imbereich && blattimbereich(b.rechteck);
     }
     const int32_t aktuell = strom.i32();
-    if (aktuell > blattmaximum) {
+    // A sheet beyond the drawing's range would make the sheet arithmetic
+    // (activation, printing, export) overflow.
+    if (aktuell > blattmaximum || !imbereich) {
         plaladen.plalesefehler = 1;
         strom.positionsetzen(plaladen.resyncposition);
         return;

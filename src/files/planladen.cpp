@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <utility>
 
 #include "files/plandatei.h"
 #include "kernel/speicher/attributzugriff.h"
@@ -24,6 +25,7 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/raumindex.h"
 #include "kernel/speicher/undo.h"
+#include "kernel/speicher/zeichenhilfen.h"
 #include "kernel/bearbeitung/verschieben.h"
 #include "layers/ebenennamen.h"
 #include "platform/meldung.h"
@@ -1002,10 +1004,14 @@ void pladateilesen(const QString &dateiname)
     erzeugung.hintergrundfarbevorgabe = gesichert.hintergrundfarbevorgabe;
     massvorgaben.masshintergrundfarbe = gesichert.masshintergrundfarbe;
 
-    // 15. Old files place their objects relative to the sheet.
+    // 15. Old files place their objects relative to the sheet: every object
+    // moves, construction lines too, whatever "verschiebbare Hilfslinien" says.
     if (schleifegelaufen && altesignatur(plaladen.plasignatur)) {
         allesauswaehlen();
+        uint8_t &verschiebbar = zeichenhilfeneinstellungen.hilfslinienverschiebbar;
+        const uint8_t eingestellt = std::exchange(verschiebbar, uint8_t{1});
         auswahlverschieben(global.blattx, global.blatty);
+        verschiebbar = eingestellt;
     }
 
     // 16. Nothing stays selected.

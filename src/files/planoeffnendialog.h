@@ -34,10 +34,10 @@ public:
     TOpenPLADialog(const TOpenPLADialog &) = delete;
     TOpenPLADialog &operator=(const TOpenPLADialog &) = delete;
 
+    // Only what the open path reads.
     QString Filter = QStringLiteral("Zeravin Zeichnungen (*.ZEZ)|*.zez;*.zei|PLA-Dateien (*.PLA)|*.pla|"
-                                    "VVG-Dateien  (*.VVG)|*.vvg|DVG-Dateien  (*.DVG)|*.dvg|"
                                     "Backup-Dateien (*.BAK)|*.bak|Alle geeigneten Dateien|"
-                                    "*.zez;*.zei;*.pla;*.vvg;*.dvg;*.bak;");
+                                    "*.zez;*.zei;*.pla;*.bak;");
     int FilterIndex = 1;
     QString InitialDir;
     QString FileName;

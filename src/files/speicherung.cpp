@@ -82,7 +82,7 @@ bool speicheroptionenladen(tspeicheroptionendaten &daten)
     speicherwerte.druckmethode = funktion;
     speicherwerte.segmentgroesse = segmente;
     bildaufbau.texturgrenze = schalter(ini, dr, "Texturgrenze", true);
-    darstellbarkeit.keinehilfslinien = schalter(ini, dr, "Hilfslinien", false);
+    darstellbarkeit.keinehilfslinien = schalter(ini, dr, "Keine Hilfslinien", false);
     speicherwerte.pdfoptimieren = schalter(ini, dr, "PDFoptimieren", false);
     speicherwerte.stretch0 = 0;
     speicherwerte.stretch1 = 0;

@@ -8,8 +8,9 @@
 
 // Exchanges layers a and b (1..250; a is normally the active layer, b its
 // neighbour): names, scales, units, visibility, protection, active and shown
-// sub-layers, the sub-layers' names, visibility and protection, the objects'
-// layer numbers and the views' entries. The active layer follows its layer;
+// sub-layers, the collapsed and title-block flags, the sub-layers' names,
+// visibility and protection, the objects' layer numbers and the views'
+// entries. The active layer follows its layer;
 // aktivefolie becomes the active layer's own active sub-layer (1 when none).
 // Refills the main window's lists and the layer manager afterwards.
 void ebenetauschen(uint8_t a, uint8_t b);

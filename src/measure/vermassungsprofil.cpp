@@ -212,7 +212,8 @@ QString massprofillesen(const QString &pfad, Tmassprofil &profil)
         double wert = 0;
         switch (z.art) {
         case Art::Wahr:
-            if (!zahllesen(t, wert) || wert != double(int64_t(wert)))
+            // A whole number; the range is tested before it is converted.
+            if (!zahllesen(t, wert) || !(std::abs(wert) < 0x1p63) || wert != double(int64_t(wert)))
                 return beschaedigt(pfad, i + 1);
             *z.wahr = wert != 0;
             break;

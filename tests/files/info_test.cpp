@@ -6,6 +6,7 @@
 #include "einstellungstest.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -150,6 +151,14 @@ TEST_F(Infobox, GrundeinstellungEntferntDieEinstellungsdatei)
     EXPECT_FALSE(QFile::exists(inipfadermitteln()));
     EXPECT_EQ(einstellungsdatei.einstellungenbereit, 0);
     EXPECT_EQ(fenster.anzahl("neustarten"), 1);
+}
+
+TEST_F(Infobox, NenntKeinenZeichnungsimport)
+{
+    // The program imports no foreign drawings, so the box does not claim it.
+    Tinfo d;
+    d.show();
+    EXPECT_FALSE(d.Kitlabel->isVisible());
 }
 
 TEST_F(Infobox, OkUebernimmtDieUpdatesuche)

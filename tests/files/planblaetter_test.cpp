@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <algorithm>
+#include <limits>
 #include <QString>
 #include <vector>
 
@@ -114,15 +115,25 @@ TEST_F(PlanblaetterTest, LeererBlattnameBleibtLeer)
     EXPECT_EQ(protokoll.texte("blattmenueeintragsetzen", 1).value(1), QStringLiteral("     2 * 2"));
 }
 
-TEST_F(PlanblaetterTest, ZuVieleBlaetterOderFalschesAktuellesBlattAendernNichts)
+TEST_F(PlanblaetterTest, UnbrauchbareBlatttabelleAendertNichts)
 {
     struct Fall
     {
         const char *was;
         int anzahl;
         int32_t aktuell;
+        tblattdaten letztes{1, 2, 3, 4};
     };
-    const Fall faelle[] = {{"129 Blaetter", 129, 1}, {"aktuelles Blatt 200", 2, 200}};
+    constexpr int32_t klein = std::numeric_limits<int32_t>::min();
+    constexpr int32_t gross = std::numeric_limits<int32_t>::max();
+    const Fall faelle[] = {
+        {"129 Blaetter", 129, 1},
+        {"aktuelles Blatt 200", 2, 200},
+        {"Blatt links außerhalb", 2, 1, {klein, 0, 420, 297}},
+        {"Blatt oben außerhalb", 2, 1, {0, gross, 420, 297}},
+        {"Blatt zu breit", 2, 1, {0, 0, gross, 297}},
+        {"negative Blatthöhe", 2, 1, {0, 0, 420, klein}},
+    };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.was);
         programmzustandzuruecksetzen();
@@ -131,6 +142,7 @@ TEST_F(PlanblaetterTest, ZuVieleBlaetterOderFalschesAktuellesBlattAendernNichts)
         global.blattnamen[1] = QStringLiteral("bleibt");
         global.aktuellesblatt = 2;
         std::vector<std::pair<QString, tblattdaten>> blaetter(f.anzahl, {QStringLiteral("B"), {1, 2, 3, 4}});
+        blaetter.back().second = f.letztes;
         beginnen(blattrecord(blaetter, f.aktuell));
         plablaetterlesen();
         EXPECT_EQ(plaladen.plalesefehler, 1);

@@ -19,6 +19,7 @@
 #include "kernel/speicher/attributzugriff.h"
 #include "kernel/speicher/geometriezugriff.h"
 #include "kernel/speicher/undo.h"
+#include "kernel/speicher/zeichenhilfen.h"
 #include "platform/meldung.h"
 #include "platform/zahlen.h"
 #include "platform/zustandsanmeldung.h"
@@ -745,23 +746,35 @@ TEST_F(Planladen, EscInEinerGruppeLiestBisZuIhremEnde)
 
 TEST_F(Planladen, AlteDateienWerdenUmDieBlattlageVerschoben)
 {
+    // A line and a construction line (style 60); the construction line moves
+    // too, although construction lines are set not to move with a selection.
+    zeichenhilfeneinstellungen.hilfslinienverschiebbar = 0;
     Plan plan;
     plan.signatur = "tEpona";
     Planschreiber s;
-    s.u8('L');
-    s.f64(10);
-    s.f64(20);
-    s.f64(30);
-    s.f64(40);
+    for (const int8_t stil : {1, 60}) {
+        s.u8('S');
+        s.i8(stil);
+        s.u8('L');
+        s.f64(10);
+        s.f64(20);
+        s.f64(30);
+        s.f64(40);
+    }
     s.u8('Z');
     plan.records = s.daten();
     laden(plan);
-    ASSERT_EQ(speicher.objektanzahl, 1);
-    double x1, y1, x2, y2;
-    linienpunktelesen(1, x1, y1, x2, y2);
-    EXPECT_DOUBLE_EQ(x1, 10.0 + global.blattx);
-    EXPECT_DOUBLE_EQ(y1, 20.0 + global.blatty);
-    EXPECT_EQ(auswahllesen(1), 0);
+    ASSERT_EQ(speicher.objektanzahl, 2);
+    EXPECT_EQ(linienstillesen(2), 60);
+    for (int32_t i = 1; i <= 2; ++i) {
+        SCOPED_TRACE(i);
+        double x1, y1, x2, y2;
+        linienpunktelesen(i, x1, y1, x2, y2);
+        EXPECT_DOUBLE_EQ(x1, 10.0 + global.blattx);
+        EXPECT_DOUBLE_EQ(y1, 20.0 + global.blatty);
+        EXPECT_EQ(auswahllesen(i), 0);
+    }
+    EXPECT_EQ(zeichenhilfeneinstellungen.hilfslinienverschiebbar, 0);
 }
 
 TEST_F(Planladen, EinfuegenIstEinUndoSchritt)

@@ -94,8 +94,14 @@ TEST_F(Planvorschautest, DialogStartetOhneDateinamenUndMeldetDieWahl)
     ASSERT_EQ(wahl.anfragen().size(), 2u);
     EXPECT_TRUE(wahl.anfragen()[1].dateiname.isEmpty());
     EXPECT_EQ(wahl.anfragen()[0].vorschau, dialog.PicturePanel);
-    EXPECT_EQ(dateifilterlesen(dialog.Filter).size(), 6);
-    EXPECT_EQ(dateifilterlesen(dialog.Filter)[2], QStringLiteral("VVG-Dateien  (*.VVG) (*.vvg *.VVG)"));
+    // Only the kinds the open path reads are offered.
+    const QStringList filter = dateifilterlesen(dialog.Filter);
+    EXPECT_EQ(filter.size(), 4);
+    EXPECT_EQ(filter[2], QStringLiteral("Backup-Dateien (*.BAK) (*.bak *.BAK)"));
+    for (const QString &f : filter)
+        EXPECT_FALSE(f.contains(QStringLiteral("VVG"), Qt::CaseInsensitive) ||
+                     f.contains(QStringLiteral("DVG"), Qt::CaseInsensitive))
+            << f.toStdString();
 }
 
 } // namespace planoeffnendialog_test

@@ -87,7 +87,7 @@ TEST_F(Speicheroptionen, KeineGanzzahlBrichtDasLadenAbUndSetztNichts)
     for (const char *schluessel : {"Alle", "bei Programmende", "DXFSplinemodus"}) {
         SCOPED_TRACE(schluessel);
         QFile::remove(inipfadermitteln());
-        eintragen(QStringLiteral("Drucken"), QStringLiteral("Hilfslinien"), QStringLiteral("1"));
+        eintragen(QStringLiteral("Drucken"), QStringLiteral("Keine Hilfslinien"), QStringLiteral("1"));
         eintragen(QStringLiteral("PLA-Export"), QStringLiteral("aktiv"), QStringLiteral("1"));
         eintragen(QStringLiteral("Speichern"), QString::fromUtf8(schluessel), QStringLiteral("1,5"));
         tspeicheroptionendaten d;
@@ -115,6 +115,16 @@ TEST_F(Speicheroptionen, DruckwerteUndPlanexport)
     EXPECT_EQ(speicherwerte.pdfoptimieren, 1);
     EXPECT_EQ(speicherwerte.planexport, 1);
     EXPECT_EQ(speicherwerte.stretch0, 0);
+}
+
+TEST_F(Speicheroptionen, KeineHilfslinienKommenUnterIhremSchluesselZurueck)
+{
+    darstellbarkeit.keinehilfslinien = 1;
+    ASSERT_TRUE(druckeinstellungenspeichern());
+    darstellbarkeit.keinehilfslinien = 0;
+    tspeicheroptionendaten d;
+    ASSERT_TRUE(speicheroptionenladen(d));
+    EXPECT_EQ(darstellbarkeit.keinehilfslinien, 1);
 }
 
 // --- The dialog ---

@@ -361,6 +361,10 @@ const Wertfall wertfaelle[] = {
     {"Fasenlänge keine Zahl", true, NAN, 2.0},
     {"Fasenlänge unendlich", true, INFINITY, 2.0},
     {"Zoomfaktor 0", true, 10.0, 0.0},
+    // The lines are 20 long: the tangent or chamfer point would lie beyond
+    // their kept ends and turn the trimmed lines round.
+    {"Radius über das Linienende", false, 25.0, 2.0},
+    {"Fasenlänge über das Linienende", true, 30.0, 2.0},
 };
 
 TEST_F(AbrundenTest, UnbrauchbareWerteAendernNichts)

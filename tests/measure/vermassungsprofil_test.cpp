@@ -148,6 +148,8 @@ TEST_F(Massprofil, BeschaedigteDateienAendernNichts)
     const std::vector<Fall> faelle{
         {"kein Wahrheitswert", [](QStringList z) { z[4] = QStringLiteral("abc"); return z; }},
         {"Bruch als Wahrheitswert", [](QStringList z) { z[4] = QStringLiteral("0,5"); return z; }},
+        {"Wahrheitswert über 64 Bit", [](QStringList z) { z[4] = "1" + QString(20, u'0'); return z; }},
+        {"Wahrheitswert unter 64 Bit", [](QStringList z) { z[4] = "-1" + QString(20, u'0'); return z; }},
         {"keine Zahl", [](QStringList z) { z[25] = QStringLiteral("1,5mm"); return z; }},
         {"Stift 255", [](QStringList z) { z[37] = QStringLiteral("255"); return z; }},
         {"Stift -2", [](QStringList z) { z[40] = QStringLiteral("-2"); return z; }},

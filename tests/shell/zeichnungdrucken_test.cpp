@@ -420,7 +420,8 @@ TEST_F(Zeichnungdrucken, GerasterteSeiteOhneVerlustAnDenBandgrenzen)
     speicherwerte.segmentgroesse = 3;
 
     // 1240 px wide at 150 dpi: 264 rows, rounded to 45 mm = 266 rows; the
-    // page of 1754 rows takes Round(1754 / 266) + 1 = 8 bands.
+    // page of 1754 rows takes 7 bands, the last one 158 rows, and none
+    // below the page.
     int baender = 0;
     druckfehlertest = [&](const char *stelle) { baender += std::string(stelle) == "band" ? 1 : 0; };
     QImage bilder[2];
@@ -433,7 +434,7 @@ TEST_F(Zeichnungdrucken, GerasterteSeiteOhneVerlustAnDenBandgrenzen)
         bilder[methode / 2] = seitenbild(pdf, 0, 150);
         ASSERT_FALSE(bilder[methode / 2].isNull());
     }
-    EXPECT_EQ(baender, 8);
+    EXPECT_EQ(baender, 7);
     const QImage &raster = bilder[1];
     // Each vertical line runs through without a gap: along its column
     // (allowing a pixel either side) every row from 6 to 291 mm is dark.
@@ -462,8 +463,8 @@ TEST_F(Zeichnungdrucken, BreiterPlotterDruecktBaenderVonEinemMillimeter)
 {
     // A plotter roll 1000 mm wide at 600 dpi (23622 pixels) with the
     // smallest segment setting: 8 rows are 0.34 mm, which would round to a
-    // band of 0 mm. The band becomes 1 mm (24 rows): Round(472 / 24) + 1
-    // = 21 bands, and the job ends.
+    // band of 0 mm. The band becomes 1 mm (24 rows): 20 bands cover the 472
+    // rows, and the job ends.
     blatt(1000, 20);
     Zeichnungsbau::linie({double(global.blattx + 10), double(global.blatty + 10)},
                          {double(global.blattx + 990), double(global.blatty + 10)});
@@ -477,7 +478,7 @@ TEST_F(Zeichnungdrucken, BreiterPlotterDruecktBaenderVonEinemMillimeter)
     Meldungsskript skript;
     zeichnungdrucken(1, 1, drucker.get());
     EXPECT_EQ(druckbandzeilen(23622, 3), 8);
-    EXPECT_EQ(baender, 21);
+    EXPECT_EQ(baender, 20);
     EXPECT_EQ(seitengroessen(pdf), (std::vector<QSize>{QSize(1000, 20)}));
 }
 

@@ -341,6 +341,10 @@ void linienbefasen()
             return;
         d = (l / 2.0) / sinhalb;
     }
+    // A chamfer point beyond the kept end of a line would turn a trimmed line
+    // round: a chamfer that long makes nothing, as the fillet does.
+    if (!ueberlinie(e.a, e.sx, e.sy, e.akx, e.aky, d) || !ueberlinie(e.b, e.sx, e.sy, e.bkx, e.bky, d))
+        return;
 
     const auto [q1x, q1y] = punktinrichtung({e.sx, e.sy}, d, e.w1);
     const auto [q2x, q2y] = punktinrichtung({e.sx, e.sy}, d, e.w2);

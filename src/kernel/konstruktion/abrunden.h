@@ -45,5 +45,6 @@ extern TAbrunden abrunden;
 void linienabrunden();
 
 // Chamfer of the two picked lines with fasenlaenge (tool 103). Parallel or
-// collinear lines show the parallel-lines message and change nothing.
+// collinear lines show the parallel-lines message and change nothing; a
+// chamfer point beyond the kept end of a finite line makes nothing.
 void linienbefasen();

@@ -268,12 +268,16 @@ void Druckjob::seiterastern(Leinwand &leinwand)
     band = QImage(pw, hoehe, QImage::Format_RGB888);
     if (band.isNull())
         throw Druckfehler(bandspeicherfehlt);
-    const int32_t anzahl = geteilt ? static_cast<int32_t>(runden(double(ph) / hoehe)) + 1 : 1;
-    for (int32_t b = 0; b < anzahl; ++b) {
+    // Bands until the page is covered; the last one only as far as the page
+    // reaches, so that nothing is rendered below it.
+    for (int64_t oben = 0; oben < ph; oben += hoehe) {
         pruefstelle("band");
-        bandaufbauen(band, ux, static_cast<int32_t>(runden(oy + b * hoehe * s)), s, 0);
-        const double oben = double(b) * hoehe;
-        DrawBitmapObject(leinwand, Zeichenziel::drucker, 0, 0, oben, pw, oben, 0, oben + hoehe, band, 0);
+        bandaufbauen(band, ux, static_cast<int32_t>(runden(oy + double(oben) * s)), s, 0);
+        const auto zeilen = static_cast<int32_t>(std::min<int64_t>(hoehe, ph - oben));
+        if (zeilen < hoehe)
+            band = band.copy(0, 0, pw, zeilen); // the last band: the loop ends after it
+        DrawBitmapObject(leinwand, Zeichenziel::drucker, 0, 0, double(oben), pw, double(oben), 0,
+                         double(oben + zeilen), band, 0);
     }
 }
 
