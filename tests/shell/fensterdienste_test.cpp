@@ -5,16 +5,21 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QToolButton>
+#include <QFileInfo>
 #include <QRectF>
+#include <QTest>
 #include <gtest/gtest.h>
 
+#include "files/plandatei.h"
 #include "files/werkzeugeinstellungen.h"
+#include "gemeinsam/zeichnungsbau.h"
 #include "kernel/konstruktion/abrunden.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/formlauf.h"
 #include "platform/meldung.h"
+#include "platform/uhr.h"
 #include "platform/steuerelemente/fspinedit.h"
 #include "shell/startumgebung.h"
 #include "shell/zeichenflaeche.h"
@@ -160,6 +165,45 @@ TEST_F(Fensterdienste, WerteabfrageUeberDieAbstandsbox)
     EXPECT_DOUBLE_EQ(wert, 50.0);
     EXPECT_FALSE(meldewege().fragen->werteabfragen(frage, wert));
     EXPECT_EQ(skript.formen(), (QStringList{"Eingabefenster", "Eingabefenster", "Eingabefenster"}));
+}
+
+// A tool chosen after the check's interval runs the integrity check: a group
+// start without its end makes the corner between the scroll bars red with
+// the defect as its hint (the drawing goes to the emergency file and the
+// window closes); the next check of a sound drawing takes the hint away and
+// gives the corner its colour back.
+TEST_F(Fensterdienste, EckpanelZeigtDenDefektDerGruppenstruktur)
+{
+    QWidget *eck = fenster->Eckpanel;
+    ASSERT_NE(eck, nullptr);
+    const QColor vorher = eck->palette().color(QPalette::Window);
+    plandatei.speicherdateiname = ordner.filePath(QStringLiteral("Plan.ZEZ"));
+    Zeichnungsbau::gruppenanfang(QStringLiteral("offen"));
+    Zeichnungsbau::linie({10, 10}, {50, 10});
+    auto *linienknopf = fenster->findChild<QToolButton *>(QStringLiteral("ToolButton119"));
+    ASSERT_NE(linienknopf, nullptr);
+    const auto werkzeugwaehlen = [&] {
+        global.letztedatenpruefung = laufzeitms() - 20000;
+        QTest::mouseClick(linienknopf, Qt::LeftButton);
+    };
+    {
+        Meldungsskript meldungen{KnopfOk};
+        werkzeugwaehlen();
+        ASSERT_EQ(meldungen.texte().size(), 1);
+        EXPECT_TRUE(meldungen.texte()[0].startsWith(QStringLiteral("Die Gruppenstruktur der Zeichnung ist defekt!")));
+    }
+    EXPECT_EQ(eck->palette().color(QPalette::Window), QColor(255, 0, 0));
+    EXPECT_EQ(eck->toolTip(), QStringLiteral("Störung: Gruppenstruktur defekt"));
+    EXPECT_TRUE(QFileInfo::exists(ordner.filePath(QStringLiteral("Notsicherung.zez"))));
+    EXPECT_FALSE(fenster->isVisible());
+
+    Zeichnungsbau::gruppenende();
+    fenster->show();
+    Meldungsskript keine;
+    werkzeugwaehlen();
+    EXPECT_TRUE(keine.texte().isEmpty());
+    EXPECT_TRUE(eck->toolTip().isEmpty());
+    EXPECT_EQ(eck->palette().color(QPalette::Window), vorher);
 }
 
 } // namespace fensterdienste_test
