@@ -4,12 +4,15 @@
 // default shows as a failure.
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QToolButton>
 #include <QFileInfo>
 #include <QRectF>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "files/formhilfen.h"
 #include "files/plandatei.h"
 #include "files/werkzeugeinstellungen.h"
 #include "gemeinsam/zeichnungsbau.h"
@@ -34,6 +37,18 @@ protected:
         Gemeinsamesfenster::SetUp();
         leerezeichnungzeigen();
     }
+    // The whole sheet lies on the surface and fills most of it.
+    void blattgezeigt() const
+    {
+        const auto pixel = [](double x, double y) {
+            return QPointF((x - speicher.ursprungx) / global.zoomfaktor, (y - speicher.ursprungy) / global.zoomfaktor);
+        };
+        const QRectF blatt(pixel(global.blattx, global.blatty), pixel(double(global.blattx) + global.blattbreite,
+                                                                      double(global.blatty) + global.blatthoehe));
+        const QRectF flaeche(fenster->Zeichenflaeche->rect());
+        EXPECT_TRUE(flaeche.contains(blatt));
+        EXPECT_GT(std::max(blatt.width() / flaeche.width(), blatt.height() / flaeche.height()), 0.5);
+    }
 };
 
 // The drawing options' OK shows the whole sheet: the sheet fits the surface.
@@ -42,14 +57,7 @@ TEST_F(Fensterdienste, VollbildPasstDasBlattEin)
     global.zoomfaktor = 0.05; // far in, the sheet mostly outside
     speicher.ursprungx = speicher.ursprungy = 0.0;
     meldewege().zeichnung->vollbild();
-    const auto pixel = [](double x, double y) {
-        return QPointF((x - speicher.ursprungx) / global.zoomfaktor, (y - speicher.ursprungy) / global.zoomfaktor);
-    };
-    const QRectF blatt(pixel(global.blattx, global.blatty),
-                       pixel(double(global.blattx) + global.blattbreite, double(global.blatty) + global.blatthoehe));
-    const QRectF flaeche(fenster->Zeichenflaeche->rect());
-    EXPECT_TRUE(flaeche.contains(blatt));
-    EXPECT_GT(std::max(blatt.width() / flaeche.width(), blatt.height() / flaeche.height()), 0.5);
+    blattgezeigt();
 }
 
 // A new unit reaches the length fields of the tool panels: the fillet
@@ -70,6 +78,48 @@ TEST_F(Fensterdienste, WerkzeugpanelsZeigenDieNeueEinheit)
     auto *radius = fenster->findChild<TFSpinEdit *>(QStringLiteral("FSpinEdit9"));
     ASSERT_NE(radius, nullptr);
     EXPECT_NEAR(radius->Value(), 5.0, 1e-6);
+}
+
+// "Zeichnungsoptionen..." confirmed with centimetres and 1:50: the fillet,
+// chamfer and distance panels show the unit, the fillet radius keeps its
+// real length (1 m on 1:100 is 100 cm on 1:50), and the whole sheet is shown.
+TEST_F(Fensterdienste, ZeichnungsoptionenFrischenPanelsAufUndZeigenDasBlatt)
+{
+    global.massstab = 100.0;
+    global.einheit = 3;
+    global.einheitenfaktor = 0.001;
+    global.einheitenname = QStringLiteral("m");
+    global.planteilmassstab[global.aktiverplanteil] = 0.0;
+    abrunden.abrundungsradius = 10.0;
+    global.zoomfaktor = 0.05; // far in: the sheet mostly outside the surface
+    speicher.ursprungx = speicher.ursprungy = 0.0;
+    Formskript formen{[](QDialog &form) {
+        form.setResult(QDialog::Rejected);
+        form.show();
+        auto *einheiten = form.findChild<Radiogruppe *>(QStringLiteral("RadioGroup1"));
+        auto *massstab50 = form.findChild<QRadioButton *>(QStringLiteral("RadioButton2"));
+        auto *ok = form.findChild<QPushButton *>(QStringLiteral("Button1"));
+        EXPECT_TRUE(einheiten && massstab50 && ok);
+        if (einheiten && massstab50 && ok) {
+            einheiten->knopf(1)->click(); // "cm"
+            massstab50->click();
+            ok->click();
+        }
+        form.hide();
+        return form.result();
+    }};
+    ausloesen("Projektoptionen1");
+    ASSERT_EQ(global.massstab, 50.0);
+    for (const char *name : {"Label26", "Label28", "Label36", "Label38"}) {
+        auto *einheit = fenster->findChild<QLabel *>(QString::fromLatin1(name));
+        ASSERT_NE(einheit, nullptr) << name;
+        EXPECT_EQ(einheit->text(), QStringLiteral("cm")) << name;
+    }
+    auto *radius = fenster->findChild<TFSpinEdit *>(QStringLiteral("FSpinEdit9"));
+    ASSERT_NE(radius, nullptr);
+    EXPECT_NEAR(radius->Value(), 100.0, 1e-3);
+
+    blattgezeigt();
 }
 
 // The arrow tool's picking tools: the property transfer button shows the
