@@ -298,6 +298,9 @@ public:
     void statusanzeigeResize();
     // The hidden focus field never keeps what is typed into it.
     void dummyChange();
+    // The focus field is left for another control: while the coordinate entry
+    // panel is shown, its last usable x field takes the focus.
+    void dummyExit();
 
     // The on-demand form of formularbereitstellen (null when none).
     QWidget *bedarfsformular() const { return bedarfsformular_; }
