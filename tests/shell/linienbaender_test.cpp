@@ -121,4 +121,20 @@ TEST_F(Linienbaender, BandGehtWennDieAnwendungInDenHintergrundTrittMitMauszeiger
     }
 }
 
+// The pointer leaves the main window while a band holds the cursor mode:
+// the mode ends and the system pointer is shown again.
+TEST_F(Linienbaender, ZeigerVerlaesstDasFensterUndDerCursormodusEndetMitMauszeiger)
+{
+    TZeichenflaeche &f = *fenster->Zeichenflaeche;
+    zeiger({40, 40});
+    if (mauszeigerposition() != f.mapToGlobal(QPoint(40, 40)))
+        GTEST_SKIP() << "Die Plattform setzt den Mauszeiger nicht.";
+    fenster->cursorclip(true);
+    ASSERT_EQ(flaeche.cursormodus, 1);
+    QEvent verlassen(QEvent::Leave);
+    QCoreApplication::sendEvent(fenster.get(), &verlassen);
+    EXPECT_EQ(flaeche.cursormodus, 0);
+    EXPECT_GE(mauszeigerzaehler(), 0);
+}
+
 } // namespace linienbaender_test
