@@ -37,6 +37,18 @@ protected:
         Gemeinsamesfenster::SetUp();
         leerezeichnungzeigen();
     }
+    // The four length panels show centimetres, the fillet radius this value.
+    void panelsincm(double radius) const
+    {
+        for (const char *name : {"Label26", "Label28", "Label36", "Label38"}) {
+            auto *einheit = fenster->findChild<QLabel *>(QString::fromLatin1(name));
+            ASSERT_NE(einheit, nullptr) << name;
+            EXPECT_EQ(einheit->text(), QStringLiteral("cm")) << name;
+        }
+        auto *feld = fenster->findChild<TFSpinEdit *>(QStringLiteral("FSpinEdit9"));
+        ASSERT_NE(feld, nullptr);
+        EXPECT_NEAR(feld->Value(), radius, 1e-6);
+    }
     // The whole sheet lies on the surface and fills most of it.
     void blattgezeigt() const
     {
@@ -70,14 +82,7 @@ TEST_F(Fensterdienste, WerkzeugpanelsZeigenDieNeueEinheit)
     global.einheitenfaktor = 0.1;
     abrunden.abrundungsradius = 50.0;
     meldewege().listen->werkzeugpanelsauffrischen();
-    for (const char *name : {"Label26", "Label28", "Label36", "Label38"}) {
-        auto *einheit = fenster->findChild<QLabel *>(QString::fromLatin1(name));
-        ASSERT_NE(einheit, nullptr) << name;
-        EXPECT_EQ(einheit->text(), QStringLiteral("cm")) << name;
-    }
-    auto *radius = fenster->findChild<TFSpinEdit *>(QStringLiteral("FSpinEdit9"));
-    ASSERT_NE(radius, nullptr);
-    EXPECT_NEAR(radius->Value(), 5.0, 1e-6);
+    panelsincm(5.0);
 }
 
 // "Zeichnungsoptionen..." confirmed with centimetres and 1:50: the fillet,
@@ -110,14 +115,7 @@ TEST_F(Fensterdienste, ZeichnungsoptionenFrischenPanelsAufUndZeigenDasBlatt)
     }};
     ausloesen("Projektoptionen1");
     ASSERT_EQ(global.massstab, 50.0);
-    for (const char *name : {"Label26", "Label28", "Label36", "Label38"}) {
-        auto *einheit = fenster->findChild<QLabel *>(QString::fromLatin1(name));
-        ASSERT_NE(einheit, nullptr) << name;
-        EXPECT_EQ(einheit->text(), QStringLiteral("cm")) << name;
-    }
-    auto *radius = fenster->findChild<TFSpinEdit *>(QStringLiteral("FSpinEdit9"));
-    ASSERT_NE(radius, nullptr);
-    EXPECT_NEAR(radius->Value(), 100.0, 1e-3);
+    panelsincm(100.0);
 
     blattgezeigt();
 }
