@@ -67,7 +67,10 @@ void TFenster::ApplicationActivate()
 
 void TFenster::AppDeactivate()
 {
+    // Another program takes the input: the running input ends and its
+    // rubber band leaves the surface, whatever the cursor mode.
     toolboxcursor();
+    clr();
     global.gummibandx = -1.0;
     global.gummibandy = -1.0;
     shell.fensteraktiv = 0;

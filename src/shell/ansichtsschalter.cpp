@@ -250,6 +250,8 @@ void ansichtsleistenanlegen(TFenster &f)
         knopfanlegen(f, *fangen, fangenbuttonnamen[i], fangenhinweise[i], fangenthema, schalter,
                      [schalter] { *schalter = umgeschaltet(*schalter); });
     }
+    // The layer bar is shown from the start.
+    markieren(f, "Symbolleiste1", true);
 }
 
 void ansichtsschalterzeigen(TFenster &f)
@@ -275,6 +277,21 @@ void ansichtsschalterzeigen(TFenster &f)
 }
 
 void Linien1Click(TFenster &f) { umschalten(f, "Linien1"); }
+
+void Symbolleiste1Click(TFenster &f)
+{
+    // The click has toggled the check mark. The row of tool bars above the
+    // option panels (file, visibility, snap, layer and selection bars) keeps
+    // its full height or folds to one pixel; the drawing area takes the room.
+    const QAction *eintrag = f.befehl(QStringLiteral("Symbolleiste1"));
+    const bool an = eintrag && eintrag->isChecked();
+    for (QToolBar *leiste : f.findChildren<QToolBar *>(Qt::FindDirectChildrenOnly))
+        if (f.toolBarArea(leiste) == Qt::TopToolBarArea &&
+            leiste->objectName() != QStringLiteral("Werkzeugpanelleiste"))
+            leiste->setMaximumHeight(an ? QWIDGETSIZE_MAX : 1);
+    f.FormResize();
+}
+
 void Flchen1Click(TFenster &f) { umschalten(f, "Flchen1"); }
 void Schraffuren1Click(TFenster &f) { umschalten(f, "Schraffuren1"); }
 void Beschriftungen1Click(TFenster &f) { umschalten(f, "Beschriftungen1"); }

@@ -59,6 +59,10 @@ void Linienstile1Click(TFenster &fenster);
 void Kommentare1Click(TFenster &fenster);
 void Projektdaten1Click(TFenster &fenster);
 
+// "Symbolleiste": the row of tool bars at full height or folded, as its
+// check mark says.
+void Symbolleiste1Click(TFenster &fenster);
+
 // Drawing aids.
 void Lineal1Click(TFenster &fenster);
 void Raster3Click(TFenster &fenster);

@@ -54,6 +54,17 @@ void TFenster::cursorclip(bool an)
         flaeche.cursorbereich = ganzerbildschirm();
 }
 
+void TFenster::MainWindowMouseLeave()
+{
+    cursorclip(false);
+}
+
+void TFenster::leaveEvent(QEvent *event)
+{
+    QMainWindow::leaveEvent(event);
+    MainWindowMouseLeave();
+}
+
 void TFenster::toolboxcursor()
 {
     if (flaeche.cursormodus != 1)

@@ -298,6 +298,11 @@ public:
     void statusanzeigeResize();
     // The hidden focus field never keeps what is typed into it.
     void dummyChange();
+    // The focus field is left for another control: while the coordinate entry
+    // panel is shown, its last usable x field takes the focus.
+    void dummyExit();
+    // The pointer leaves the window: the canvas's cursor mode ends.
+    void MainWindowMouseLeave();
 
     // The on-demand form of formularbereitstellen (null when none).
     QWidget *bedarfsformular() const { return bedarfsformular_; }
@@ -311,6 +316,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void leaveEvent(QEvent *event) override;
 
 private:
     friend bool formularbereitstellen(TFenster &fenster, const QString &name);

@@ -424,6 +424,31 @@ void Fensteroberflaeche::marker(double x, double y)
         fenster_->marker(x, y);
 }
 
+void Fensteroberflaeche::eckpanelsetzen(bool defekt, const QString &hinweis)
+{
+    QWidget *eck = fenster_->Eckpanel;
+    if (!eck)
+        return;
+    // The colour before the defect is kept: it tells the refresh mode.
+    const char *vorher = "farbevorstoerung";
+    QPalette farben = eck->palette();
+    if (defekt) {
+        if (!eck->property(vorher).isValid())
+            eck->setProperty(vorher, farben.color(QPalette::Window));
+        farben.setColor(QPalette::Window, QColor(255, 0, 0));
+        eck->setAutoFillBackground(true);
+        eck->setPalette(farben);
+        eck->setToolTip(hinweis);
+        return;
+    }
+    eck->setToolTip(QString());
+    if (const QVariant farbe = eck->property(vorher); farbe.isValid()) {
+        farben.setColor(QPalette::Window, farbe.value<QColor>());
+        eck->setPalette(farben);
+        eck->setProperty(vorher, QVariant());
+    }
+}
+
 void Fensteroberflaeche::vollbild()
 {
     fenster_->Vollbild();

@@ -114,6 +114,9 @@ public:
     void cursorclip(bool an) override;
     bool zeigerimcursorbereich() override;
     void marker(double x, double y) override;
+    // Red with the defect as its hint; without a defect the hint goes and
+    // the corner takes back the colour it had before.
+    void eckpanelsetzen(bool defekt, const QString &hinweis) override;
 
     // Rueckfragen
     int ladenabbruchfragen() override;

@@ -175,6 +175,7 @@ std::vector<Menuezeile> grundtabelle()
         {"Anzeige1", "Allesichtbar", "Alle Ebenen und Unterebenen sichtbar", "", A::Schalter, 10716,
          &AllesichtbarClick},
         {"Anzeige1", "Heftrand", "Heftrand immer links", "", A::Schalter},
+        {"Anzeige1", "Symbolleiste1", "Symbolleiste", "", A::Schalter, 10715, &Symbolleiste1Click},
         {"Anzeige1", "Zeichenhilfen1", "Zeichen&hilfen", "", A::Untermenue},
         {"Zeichenhilfen1", "Lineal1", "&Lineal", "Ctrl+L", A::Schalter, 10712, &Lineal1Click},
         {"Zeichenhilfen1", "Raster3", "&Raster", "Ctrl+R", A::Schalter, 10712, &Raster3Click},

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include "files/zeichenhilfeneinstellungen.h"
 #include "kernel/speicher/global.h"
 #include "shell/fenster.h"
+#include "shell/koordinateneingabe.h"
 #include "shell/shellzustand.h"
 
 Statusanzeigebildner statusanzeigebildner;
@@ -134,6 +136,12 @@ void statuszeileanschliessen(TFenster &fenster)
     fenster.statusanzeige->installEventFilter(filter);
     qApp->installEventFilter(filter);
     QObject::connect(fenster.dummy, &QLineEdit::textChanged, &fenster, &TFenster::dummyChange);
+    // The focus field is left for another control of the window.
+    QObject::connect(qApp, &QApplication::focusChanged, &fenster, [&fenster](QWidget *alt, QWidget *neu) {
+        // Not while the window is taken down (it is no longer the main window then).
+        if (Fenster == &fenster && alt && alt == fenster.dummy && neu && neu->window() == &fenster)
+            fenster.dummyExit();
+    });
     fenster.statusanzeigeResize();
 }
 
@@ -154,6 +162,28 @@ void TFenster::dummyChange()
 {
     if (!dummy->text().isEmpty())
         dummy->clear();
+}
+
+void TFenster::dummyExit()
+{
+    try {
+        const Koordinateneingabe *panel = koordinateneingabe();
+        const QWidget *aktiv = QApplication::focusWidget();
+        if (!panel || panel->isHidden() || !aktiv || aktiv->window() != this)
+            return;
+        // The last usable x field of the entry panel takes the focus, so that
+        // typed values go into the panel.
+        QLineEdit *ziel = nullptr;
+        const std::pair<QLineEdit *, QGroupBox *> felder[] = {
+            {panel->x1eingabe, panel->GroupBox1}, {panel->x2eingabe, panel->GroupBox2}, {panel->x3eingabe, panel->GroupBox3}};
+        for (const auto &[feld, gruppe] : felder)
+            if (feld->isEnabled() && feld->isVisibleTo(this) && gruppe->isVisibleTo(this))
+                ziel = feld;
+        if (ziel)
+            ziel->setFocus(Qt::OtherFocusReason);
+    } catch (...) {
+        // The focus stays where it went.
+    }
 }
 
 void TFenster::FormKeyUp(Qt::KeyboardModifiers zustand)

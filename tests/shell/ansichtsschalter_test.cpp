@@ -399,6 +399,44 @@ TEST_F(Ansichtsschalter, BeschriftungenTastenUndMenues)
     EXPECT_TRUE(neugezeichnet());
 }
 
+// "Symbolleiste" folds the row of tool bars away and the drawing area moves
+// up into its room; a second click brings both back. In help mode it shows
+// its topic.
+TEST_F(Ansichtsschalter, SymbolleisteFaltetDieLeistenzeile)
+{
+    auto *ebenenleiste = fenster->findChild<QWidget *>(QStringLiteral("Ebenenleiste"));
+    ASSERT_NE(ebenenleiste, nullptr);
+    QAction *symbolleiste = eintrag("Symbolleiste1");
+    ASSERT_NE(symbolleiste, nullptr);
+    EXPECT_EQ(symbolleiste->text(), QStringLiteral("Symbolleiste"));
+    EXPECT_EQ(qobject_cast<QMenu *>(symbolleiste->parent())->objectName(), QStringLiteral("Anzeige1"));
+    EXPECT_TRUE(symbolleiste->isChecked());
+    const auto flaechenoben = [this] {
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QApplication::processEvents();
+        return fenster->Zeichenflaeche->mapTo(fenster.get(), QPoint(0, 0)).y();
+    };
+    const int oben = flaechenoben();
+    const int hoehe = ebenenleiste->height();
+    ASSERT_GT(hoehe, 1);
+
+    symbolleiste->trigger();
+    EXPECT_FALSE(symbolleiste->isChecked());
+    EXPECT_LE(flaechenoben(), oben - hoehe + 1);
+    EXPECT_LE(ebenenleiste->height(), 1);
+
+    symbolleiste->trigger();
+    EXPECT_TRUE(symbolleiste->isChecked());
+    EXPECT_EQ(flaechenoben(), oben);
+    EXPECT_EQ(ebenenleiste->height(), hoehe);
+
+    knopf("ToolButton50")->setChecked(true);
+    symbolleiste->trigger();
+    EXPECT_EQ(themen, QList<int>{10715});
+    EXPECT_TRUE(symbolleiste->isChecked());
+    EXPECT_EQ(flaechenoben(), oben);
+}
+
 TEST_F(Ansichtsschalter, F9WaehltDasNaechsteObjektDerTrefferliste)
 {
     // Three hits of the last pick under the cursor: entries 2, 1 and 2 again.

@@ -4,17 +4,25 @@
 // default shows as a failure.
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QToolButton>
+#include <QFileInfo>
 #include <QRectF>
+#include <QTest>
 #include <gtest/gtest.h>
 
+#include "files/formhilfen.h"
+#include "files/plandatei.h"
 #include "files/werkzeugeinstellungen.h"
+#include "gemeinsam/zeichnungsbau.h"
 #include "kernel/konstruktion/abrunden.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/formlauf.h"
 #include "platform/meldung.h"
+#include "platform/uhr.h"
 #include "platform/steuerelemente/fspinedit.h"
 #include "shell/startumgebung.h"
 #include "shell/zeichenflaeche.h"
@@ -29,6 +37,30 @@ protected:
         Gemeinsamesfenster::SetUp();
         leerezeichnungzeigen();
     }
+    // The four length panels show centimetres, the fillet radius this value.
+    void panelsincm(double radius) const
+    {
+        for (const char *name : {"Label26", "Label28", "Label36", "Label38"}) {
+            auto *einheit = fenster->findChild<QLabel *>(QString::fromLatin1(name));
+            ASSERT_NE(einheit, nullptr) << name;
+            EXPECT_EQ(einheit->text(), QStringLiteral("cm")) << name;
+        }
+        auto *feld = fenster->findChild<TFSpinEdit *>(QStringLiteral("FSpinEdit9"));
+        ASSERT_NE(feld, nullptr);
+        EXPECT_NEAR(feld->Value(), radius, 1e-6);
+    }
+    // The whole sheet lies on the surface and fills most of it.
+    void blattgezeigt() const
+    {
+        const auto pixel = [](double x, double y) {
+            return QPointF((x - speicher.ursprungx) / global.zoomfaktor, (y - speicher.ursprungy) / global.zoomfaktor);
+        };
+        const QRectF blatt(pixel(global.blattx, global.blatty), pixel(double(global.blattx) + global.blattbreite,
+                                                                      double(global.blatty) + global.blatthoehe));
+        const QRectF flaeche(fenster->Zeichenflaeche->rect());
+        EXPECT_TRUE(flaeche.contains(blatt));
+        EXPECT_GT(std::max(blatt.width() / flaeche.width(), blatt.height() / flaeche.height()), 0.5);
+    }
 };
 
 // The drawing options' OK shows the whole sheet: the sheet fits the surface.
@@ -37,14 +69,7 @@ TEST_F(Fensterdienste, VollbildPasstDasBlattEin)
     global.zoomfaktor = 0.05; // far in, the sheet mostly outside
     speicher.ursprungx = speicher.ursprungy = 0.0;
     meldewege().zeichnung->vollbild();
-    const auto pixel = [](double x, double y) {
-        return QPointF((x - speicher.ursprungx) / global.zoomfaktor, (y - speicher.ursprungy) / global.zoomfaktor);
-    };
-    const QRectF blatt(pixel(global.blattx, global.blatty),
-                       pixel(double(global.blattx) + global.blattbreite, double(global.blatty) + global.blatthoehe));
-    const QRectF flaeche(fenster->Zeichenflaeche->rect());
-    EXPECT_TRUE(flaeche.contains(blatt));
-    EXPECT_GT(std::max(blatt.width() / flaeche.width(), blatt.height() / flaeche.height()), 0.5);
+    blattgezeigt();
 }
 
 // A new unit reaches the length fields of the tool panels: the fillet
@@ -57,14 +82,42 @@ TEST_F(Fensterdienste, WerkzeugpanelsZeigenDieNeueEinheit)
     global.einheitenfaktor = 0.1;
     abrunden.abrundungsradius = 50.0;
     meldewege().listen->werkzeugpanelsauffrischen();
-    for (const char *name : {"Label26", "Label28", "Label36", "Label38"}) {
-        auto *einheit = fenster->findChild<QLabel *>(QString::fromLatin1(name));
-        ASSERT_NE(einheit, nullptr) << name;
-        EXPECT_EQ(einheit->text(), QStringLiteral("cm")) << name;
-    }
-    auto *radius = fenster->findChild<TFSpinEdit *>(QStringLiteral("FSpinEdit9"));
-    ASSERT_NE(radius, nullptr);
-    EXPECT_NEAR(radius->Value(), 5.0, 1e-6);
+    panelsincm(5.0);
+}
+
+// "Zeichnungsoptionen..." confirmed with centimetres and 1:50: the fillet,
+// chamfer and distance panels show the unit, the fillet radius keeps its
+// real length (1 m on 1:100 is 100 cm on 1:50), and the whole sheet is shown.
+TEST_F(Fensterdienste, ZeichnungsoptionenFrischenPanelsAufUndZeigenDasBlatt)
+{
+    global.massstab = 100.0;
+    global.einheit = 3;
+    global.einheitenfaktor = 0.001;
+    global.einheitenname = QStringLiteral("m");
+    global.planteilmassstab[global.aktiverplanteil] = 0.0;
+    abrunden.abrundungsradius = 10.0;
+    global.zoomfaktor = 0.05; // far in: the sheet mostly outside the surface
+    speicher.ursprungx = speicher.ursprungy = 0.0;
+    Formskript formen{[](QDialog &form) {
+        form.setResult(QDialog::Rejected);
+        form.show();
+        auto *einheiten = form.findChild<Radiogruppe *>(QStringLiteral("RadioGroup1"));
+        auto *massstab50 = form.findChild<QRadioButton *>(QStringLiteral("RadioButton2"));
+        auto *ok = form.findChild<QPushButton *>(QStringLiteral("Button1"));
+        EXPECT_TRUE(einheiten && massstab50 && ok);
+        if (einheiten && massstab50 && ok) {
+            einheiten->knopf(1)->click(); // "cm"
+            massstab50->click();
+            ok->click();
+        }
+        form.hide();
+        return form.result();
+    }};
+    ausloesen("Projektoptionen1");
+    ASSERT_EQ(global.massstab, 50.0);
+    panelsincm(100.0);
+
+    blattgezeigt();
 }
 
 // The arrow tool's picking tools: the property transfer button shows the
@@ -160,6 +213,45 @@ TEST_F(Fensterdienste, WerteabfrageUeberDieAbstandsbox)
     EXPECT_DOUBLE_EQ(wert, 50.0);
     EXPECT_FALSE(meldewege().fragen->werteabfragen(frage, wert));
     EXPECT_EQ(skript.formen(), (QStringList{"Eingabefenster", "Eingabefenster", "Eingabefenster"}));
+}
+
+// A tool chosen after the check's interval runs the integrity check: a group
+// start without its end makes the corner between the scroll bars red with
+// the defect as its hint (the drawing goes to the emergency file and the
+// window closes); the next check of a sound drawing takes the hint away and
+// gives the corner its colour back.
+TEST_F(Fensterdienste, EckpanelZeigtDenDefektDerGruppenstruktur)
+{
+    QWidget *eck = fenster->Eckpanel;
+    ASSERT_NE(eck, nullptr);
+    const QColor vorher = eck->palette().color(QPalette::Window);
+    plandatei.speicherdateiname = ordner.filePath(QStringLiteral("Plan.ZEZ"));
+    Zeichnungsbau::gruppenanfang(QStringLiteral("offen"));
+    Zeichnungsbau::linie({10, 10}, {50, 10});
+    auto *linienknopf = fenster->findChild<QToolButton *>(QStringLiteral("ToolButton119"));
+    ASSERT_NE(linienknopf, nullptr);
+    const auto werkzeugwaehlen = [&] {
+        global.letztedatenpruefung = laufzeitms() - 20000;
+        QTest::mouseClick(linienknopf, Qt::LeftButton);
+    };
+    {
+        Meldungsskript meldungen{KnopfOk};
+        werkzeugwaehlen();
+        ASSERT_EQ(meldungen.texte().size(), 1);
+        EXPECT_TRUE(meldungen.texte()[0].startsWith(QStringLiteral("Die Gruppenstruktur der Zeichnung ist defekt!")));
+    }
+    EXPECT_EQ(eck->palette().color(QPalette::Window), QColor(255, 0, 0));
+    EXPECT_EQ(eck->toolTip(), QStringLiteral("Störung: Gruppenstruktur defekt"));
+    EXPECT_TRUE(QFileInfo::exists(ordner.filePath(QStringLiteral("Notsicherung.zez"))));
+    EXPECT_FALSE(fenster->isVisible());
+
+    Zeichnungsbau::gruppenende();
+    fenster->show();
+    Meldungsskript keine;
+    werkzeugwaehlen();
+    EXPECT_TRUE(keine.texte().isEmpty());
+    EXPECT_TRUE(eck->toolTip().isEmpty());
+    EXPECT_EQ(eck->palette().color(QPalette::Window), vorher);
 }
 
 } // namespace fensterdienste_test

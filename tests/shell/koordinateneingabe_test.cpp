@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QComboBox>
 #include <QTest>
 #include <QToolButton>
 #include <cmath>
@@ -774,6 +775,40 @@ TEST_F(Koordinateneingabetest, TypingMovesTheRubberBandWithoutTakingThePoint)
     EXPECT_NEAR(global.punkt2y, 25.0, 1e-9);
     panel->x2eingabe->setText(QStringLiteral("70"));
     EXPECT_NEAR(global.punkt2y, 25.0, 1e-9);
+}
+
+// The hidden focus field is left for another control while the panel is
+// shown: the last usable x field of the step takes the focus, so that typed
+// values go into the panel. Without the panel the other control keeps it.
+TEST_F(Koordinateneingabetest, VerlassenesFokusfeldGibtDenFokusAnDasPanel)
+{
+    const struct
+    {
+        uint16_t funktion;
+        int schritt;
+        QLineEdit *Koordinateneingabe::*feld;
+    } faelle[] = {
+        {1, 1, &Koordinateneingabe::x1eingabe},
+        {2, 2, &Koordinateneingabe::x2eingabe},
+        {5, 3, &Koordinateneingabe::x3eingabe},
+    };
+    // The layer box of the layer bar, shown whatever the tool.
+    auto *ebenen = fenster->findChild<QComboBox *>(QStringLiteral("ComboBox5"));
+    ASSERT_NE(ebenen, nullptr);
+    panelzeigen();
+    for (const auto &f : faelle) {
+        schritt(f.funktion, f.schritt);
+        panel->eingabepanelbeschriften();
+        fenster->setdummyfocus();
+        ASSERT_TRUE(fenster->dummy->hasFocus()) << f.funktion;
+        ebenen->setFocus(Qt::MouseFocusReason);
+        EXPECT_TRUE((panel->*f.feld)->hasFocus()) << f.funktion;
+    }
+    QTest::mouseClick(panel->ToolButton83, Qt::LeftButton);
+    ASSERT_TRUE(panel->isHidden());
+    fenster->setdummyfocus();
+    ebenen->setFocus(Qt::MouseFocusReason);
+    EXPECT_TRUE(ebenen->hasFocus());
 }
 
 } // namespace koordinateneingabe_test

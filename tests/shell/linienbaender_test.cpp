@@ -1,6 +1,7 @@
 // The line tools' rubber bands on the real main window: they draw on the
 // surface's screen image, switch its cursor mode by where the screen
 // pointer is, and leave the image as it was once erased.
+#include <QCoreApplication>
 #include <QImage>
 #include <QTest>
 
@@ -10,6 +11,7 @@
 #include "platform/mauszeiger.h"
 #include "shell/fenster.h"
 #include "shell/flaechenzustand.h"
+#include "shell/shellzustand.h"
 #include "shell/startumgebung.h"
 #include "shell/zeichenflaeche.h"
 #include "tools/zeichenfunktionen.h"
@@ -85,6 +87,54 @@ TEST_F(Linienbaender, PunktmarkenDerDreiPunkteWerkzeuge)
     EXPECT_NE(f.bildschirmbild.pixel(45, 55), vorher.pixel(45, 55));
     zeichenfamilie().vorschauzeichnen(2);
     EXPECT_EQ(f.bildschirmbild, vorher);
+}
+
+// Another program becomes active while a circle's band is shown: the band
+// leaves the surface and no band point is kept, whether the pointer held
+// the cursor mode (inside the surface) or not (on its last column).
+TEST_F(Linienbaender, BandGehtWennDieAnwendungInDenHintergrundTrittMitMauszeiger)
+{
+    TZeichenflaeche &f = *fenster->Zeichenflaeche;
+    zeiger({40, 40});
+    if (mauszeigerposition() != f.mapToGlobal(QPoint(40, 40)))
+        GTEST_SKIP() << "Die Plattform setzt den Mauszeiger nicht.";
+    const QImage vorher = f.bildschirmbild.copy();
+    for (const QPoint p : {QPoint(60, 40), QPoint(f.width() - 1, 40)}) {
+        shell.fensteraktiv = 1;
+        global.mausstopp = 0;
+        global.funktion = 2;
+        global.ersterpunkt = 0;
+        global.zweiterpunkt = 1;
+        global.punkt1x = 40;
+        global.punkt1y = 40;
+        zeiger(p);
+        fenster->ZeichenflaecheMouseMove({}, p.x(), p.y());
+        ASSERT_NE(f.bildschirmbild, vorher) << p.x();
+
+        QApplicationStateChangeEvent inaktiv(Qt::ApplicationInactive);
+        QCoreApplication::sendEvent(qApp, &inaktiv);
+        EXPECT_EQ(f.bildschirmbild, vorher) << p.x();
+        EXPECT_EQ(QPointF(global.gummibandx, global.gummibandy), QPointF(-1.0, -1.0)) << p.x();
+        EXPECT_EQ(shell.fensteraktiv, 0);
+        EXPECT_EQ(global.mausstopp, 1);
+        EXPECT_EQ(flaeche.cursormodus, 0);
+    }
+}
+
+// The pointer leaves the main window while a band holds the cursor mode:
+// the mode ends and the system pointer is shown again.
+TEST_F(Linienbaender, ZeigerVerlaesstDasFensterUndDerCursormodusEndetMitMauszeiger)
+{
+    TZeichenflaeche &f = *fenster->Zeichenflaeche;
+    zeiger({40, 40});
+    if (mauszeigerposition() != f.mapToGlobal(QPoint(40, 40)))
+        GTEST_SKIP() << "Die Plattform setzt den Mauszeiger nicht.";
+    fenster->cursorclip(true);
+    ASSERT_EQ(flaeche.cursormodus, 1);
+    QEvent verlassen(QEvent::Leave);
+    QCoreApplication::sendEvent(fenster.get(), &verlassen);
+    EXPECT_EQ(flaeche.cursormodus, 0);
+    EXPECT_GE(mauszeigerzaehler(), 0);
 }
 
 } // namespace linienbaender_test
