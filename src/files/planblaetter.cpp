@@ -87,18 +87,18 @@ void plablaetterlesen()
         global.blattnamen[d] = b.name;
         global.blatttabelle[d] = b.rechteck;
         if (d <= blattmenuemaximum) {
-            ui.befehle->blattmenuemarkieren(d, false);
-            ui.befehle->blattmenueeintragsetzen(d, blattbeschriftung(b.name, b.rechteck), anzahl > 1);
+            ui.blattmenue->blattmenuemarkieren(d, false);
+            ui.blattmenue->blattmenueeintragsetzen(d, blattbeschriftung(b.name, b.rechteck), anzahl > 1);
         }
     }
     global.aktuellesblatt = aktuell < 1 ? 1 : aktuell;
     if (global.aktuellesblatt <= blattmenuemaximum)
-        ui.befehle->blattmenuemarkieren(global.aktuellesblatt, true);
+        ui.blattmenue->blattmenuemarkieren(global.aktuellesblatt, true);
 
     if (!plaendmarkepruefen())
         return;
     if (global.blattanzahl > 1)
-        ui.befehle->blattbefehleaktivieren();
+        ui.blattmenue->blattbefehleaktivieren();
 }
 
 void plablaetterschreiben()

@@ -50,7 +50,7 @@ void plamasseinstellungenlesen()
     auto &strom = plaladen.strom;
     massvorgaben.editfarbe = strom.u32();
     global.heftrand = strom.u8();
-    meldewege().befehle->heftrandmenuesetzen(global.heftrand != 0);
+    meldewege().blattmenue->heftrandmenuesetzen(global.heftrand != 0);
     massvorgaben.kotengroesse = strom.f64();
     plaladen.kotengroessezurueck = massvorgaben.kotengroesse;
     endmarkeweiterlesen();

@@ -326,7 +326,7 @@ void kopfgruppe3lesen()
     const uint8_t modus = strom.u8();
     if (!einfuegen) {
         global.planteilmodus = modus;
-        meldewege().befehle->planteilmodusknopfsetzen(modus);
+        meldewege().ebenenmodus->planteilmodusknopfsetzen(modus);
     }
 
     for (int n = 1;; ++n) {

@@ -38,7 +38,7 @@ void ansichtwiederherstellen(uint8_t slot)
             ++leer;
     ui.listen->ansichtsreiterwaehlen(slot - leer);
 
-    const bool ausschnittbleibt = ui.befehle->bildausschnittbeibehalten();
+    const bool ausschnittbleibt = ui.ansichtsknoepfe->bildausschnittbeibehalten();
     if (!ausschnittbleibt)
         global.zoomfaktor = a.zoomfaktor;
 
@@ -56,7 +56,7 @@ void ansichtwiederherstellen(uint8_t slot)
     global.heftrand = a.heftrandlinks;
     global.markerpunktesichtbar = a.markerpunktesichtbar;
     global.linienstilanzeige = a.linienstilanzeige;
-    ui.befehle->heftrandmenuesetzen(global.heftrand != 0);
+    ui.blattmenue->heftrandmenuesetzen(global.heftrand != 0);
 
     for (int l = 1; l <= planteilmaximum; ++l) {
         global.planteilsichtbar[l] = a.planteilsichtbar[l - 1];
@@ -67,7 +67,7 @@ void ansichtwiederherstellen(uint8_t slot)
     }
 
     global.planteilmodus = a.planteilmodus;
-    ui.befehle->planteilmodusknopfsetzen(global.planteilmodus);
+    ui.ebenenmodus->planteilmodusknopfsetzen(global.planteilmodus);
 
     if (planteilbenannt(a.aktiverplanteil)) {
         global.aktiverplanteil = a.aktiverplanteil;
@@ -92,12 +92,12 @@ void ansichtwiederherstellen(uint8_t slot)
         ui.zeichnung->rollbalkensetzen();
     }
 
-    ui.befehle->ansichtsschalteranzeigen();
+    ui.ansichtsknoepfe->ansichtsschalteranzeigen();
     ui.listen->ebenenlistefuellen();
     ui.listen->unterebenenlistefuellen();
-    ui.befehle->planteilmodusknopfsetzen(global.planteilmodus);
+    ui.ebenenmodus->planteilmodusknopfsetzen(global.planteilmodus);
     if (global.aktiverplanteil <= planteilmaximum)
-        ui.befehle->foliemodusknopfsetzen(global.planteilanzeige[global.aktiverplanteil]);
+        ui.ebenenmodus->foliemodusknopfsetzen(global.planteilanzeige[global.aktiverplanteil]);
 }
 
 } // namespace

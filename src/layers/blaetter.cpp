@@ -86,7 +86,7 @@ void setblatt()
     auto &ui = meldewege();
     ui.listen->blattpanelsetzen();
     if (blatt <= blattmenuemaximum)
-        ui.befehle->blattmenueeintragsetzen(
+        ui.blattmenue->blattmenueeintragsetzen(
             blatt, blattmenuetext(global.blattnamen[blatt], global.blattbreite, global.blatthoehe),
             global.blattanzahl > 1);
 }
@@ -111,7 +111,7 @@ void blattaktivieren(int32_t blatt, int32_t &dx, int32_t &dy)
         return;
     global.aktuellesblatt = blatt;
     for (int32_t d = 1; d <= blattzahl(); ++d)
-        meldewege().befehle->blattmenuemarkieren(d, d == blatt);
+        meldewege().blattmenue->blattmenuemarkieren(d, d == blatt);
     getblatt();
 
     const int32_t x0 = blattmittex(global.blattbreite);
@@ -146,15 +146,15 @@ void blatthinzufuegen(const QString &name)
         global.blattanzahl = neu;
         global.blattnamen[neu] = name.isEmpty() ? QStringLiteral("Blatt %1").arg(neu) : name;
         if (neu == 2)
-            ui.befehle->blattmenueeintragsetzen(
+            ui.blattmenue->blattmenueeintragsetzen(
                 1, blattmenuetext(global.blattnamen[1], global.blatttabelle[1].breite, global.blatttabelle[1].hoehe),
                 true);
         global.aktuellesblatt = neu;
     }
     for (int32_t d = 1; d <= blattzahl(); ++d)
-        ui.befehle->blattmenuemarkieren(d, d == global.aktuellesblatt);
+        ui.blattmenue->blattmenuemarkieren(d, d == global.aktuellesblatt);
     setblatt();
-    ui.befehle->blattbefehleaktivieren();
+    ui.blattmenue->blattbefehleaktivieren();
     speicher.geaendert = 1;
 }
 
@@ -188,7 +188,7 @@ bool blattentfernen()
     for (int32_t i = c; i <= std::min<int32_t>(alt, blattmenuemaximum); ++i) {
         const bool da = i <= anzahl;
         const tblattdaten &b = global.blatttabelle[i];
-        ui.befehle->blattmenueeintragsetzen(
+        ui.blattmenue->blattmenueeintragsetzen(
             i, da ? blattmenuetext(global.blattnamen[i], b.breite, b.hoehe) : QString(), da && anzahl > 1);
     }
     if (c > anzahl)
@@ -196,7 +196,7 @@ bool blattentfernen()
     // A single sheet has no entry in the menu (the sheet panel, which the
     // activation below sets, takes the sheet commands away as well).
     if (anzahl == 1)
-        ui.befehle->blattmenueeintragsetzen(
+        ui.blattmenue->blattmenueeintragsetzen(
             1, blattmenuetext(global.blattnamen[1], global.blatttabelle[1].breite, global.blatttabelle[1].hoehe),
             false);
     blattaktivieren(global.aktuellesblatt);

@@ -90,7 +90,7 @@ void auswahlfallenlassen(TFenster &f)
 
 void foliemodusknopf(uint8_t modus)
 {
-    meldewege().befehle->foliemodusknopfsetzen(modus);
+    meldewege().ebenenmodus->foliemodusknopfsetzen(modus);
 }
 
 // The layer picker's and sub-layer picker's entries drawn as the tables say.
@@ -605,7 +605,7 @@ void VorherigerPlanteil1Click(TFenster &f)
 void planteilmodussetzen(TFenster &f, uint8_t modus)
 {
     global.planteilmodus = modus;
-    meldewege().befehle->planteilmodusknopfsetzen(modus);
+    meldewege().ebenenmodus->planteilmodusknopfsetzen(modus);
     neuzeichnen(f);
     ebenenmanagerlesedaten();
 }

@@ -306,7 +306,12 @@ void TFenster::anmelden()
     transformpaneleanschliessen(*this);
 
     meldewege().fortschritt = oberflaeche_;
-    meldewege().befehle = oberflaeche_;
+    meldewege().undo = oberflaeche_;
+    meldewege().auswahl = oberflaeche_;
+    meldewege().ebenenmodus = oberflaeche_;
+    meldewege().blattmenue = oberflaeche_;
+    meldewege().ansichtsknoepfe = oberflaeche_;
+    meldewege().werkzeugknoepfe = oberflaeche_;
     meldewege().fenster = oberflaeche_;
     meldewege().objektinfo = oberflaeche_;
     meldewege().listen = oberflaeche_;
@@ -570,8 +575,8 @@ void fensterzustandinitialisieren()
         global.blattnamen[1] = QStringLiteral("Blatt 1");
         global.blatttabelle[1] = {global.blattx, global.blatty, global.blattbreite, global.blatthoehe};
         // A single sheet has no entry in the menu.
-        meldewege().befehle->blattmenueeintragsetzen(1, global.blattnamen[1], false);
-        meldewege().befehle->blattmenuemarkieren(1, true);
+        meldewege().blattmenue->blattmenueeintragsetzen(1, global.blattnamen[1], false);
+        meldewege().blattmenue->blattmenuemarkieren(1, true);
         global.nullpunktx = global.blattx + 20;
         global.nullpunkty = global.blatty + global.blatthoehe - 20;
         global.rasterursprungx = global.nullpunktx;
@@ -585,8 +590,8 @@ void fensterzustandinitialisieren()
         }
         global.zoomfaktor = 1.0;
         global.aktivefolie = 1;
-        meldewege().befehle->bereichsfunktioneninaktiv();
-        meldewege().befehle->bitmapfunktioneninaktiv();
+        meldewege().auswahl->bereichsfunktioneninaktiv();
+        meldewege().auswahl->bitmapfunktioneninaktiv();
     });
     startstufe(QStringLiteral("Initialisierungsfehler 5"), [fenster] {
         // The pen list: "Haarlinie", then the 24 pens with their widths.

@@ -8,7 +8,12 @@
 class TFenster;
 
 class Fensteroberflaeche : public Fortschrittsanzeige,
-                           public Befehlszustand,
+                           public Undoschalter,
+                           public Auswahlfunktionen,
+                           public Ebenenmodusknoepfe,
+                           public Blattmenue,
+                           public Ansichtsknoepfe,
+                           public Werkzeugknoepfe,
                            public Fensterbefehle,
                            public Objektinfodialoge,
                            public Listenanzeige,
@@ -37,9 +42,11 @@ public:
     void bildaufbaufortschrittsetzen(int32_t prozent) override;
     void fortschrittbeenden() override;
 
-    // Befehlszustand
+    // Undoschalter
     void undoschalten(bool an) override;
     void redoschalten(bool an) override;
+
+    // Auswahlfunktionen
     void bereichsfunktionenaktiv() override;
     void bereichsfunktioneninaktiv() override;
     void bitmapfunktionenaktiv() override;
@@ -47,14 +54,22 @@ public:
     void einzelelementfunktionenaktiv() override;
     void einzelelementfunktioneninaktiv() override;
     void loeschenkurzbefehlsetzen() override;
+
+    // Ebenenmodusknoepfe
     void planteilmodusknopfsetzen(uint8_t modus) override;
     void foliemodusknopfsetzen(uint8_t modus) override;
+
+    // Blattmenue
     void heftrandmenuesetzen(bool an) override;
     void blattmenueeintragsetzen(int blatt, const QString &beschriftung, bool sichtbar) override;
     void blattmenuemarkieren(int blatt, bool markiert) override;
     void blattbefehleaktivieren() override;
-    bool bildausschnittbeibehalten() override;
+
+    // Ansichtsknoepfe
     void ansichtsschalteranzeigen() override;
+    bool bildausschnittbeibehalten() override;
+
+    // Werkzeugknoepfe
     void pipettezeigen(bool voll) override;
     void zoomknopfloesen() override;
 

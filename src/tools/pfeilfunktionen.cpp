@@ -175,7 +175,7 @@ void umschaltklick(int32_t x, int32_t y)
     if (g.markensichtbar == 1) {
         anzeige.punktmarkenloeschen();
         g.rahmensichtbar = 0;
-        meldewege().befehle->einzelelementfunktioneninaktiv();
+        meldewege().auswahl->einzelelementfunktioneninaktiv();
     }
     anzeige.rahmenloeschen();
     objektsuchen(x, y, g.gewaehltesobjekt);
@@ -473,12 +473,12 @@ void uebertragungsklick(int32_t x, int32_t y)
     schritt1();
     objektsuchen(x, y, g.gewaehltesobjekt);
     if (g.gewaehltesobjekt <= 0) {
-        meldewege().befehle->pipettezeigen(false);
+        meldewege().werkzeugknoepfe->pipettezeigen(false);
         return;
     }
     auswahlsetzen(g.gewaehltesobjekt, 0);
     eigenschaftenkopieren(g.gewaehltesobjekt);
-    meldewege().befehle->pipettezeigen(true);
+    meldewege().werkzeugknoepfe->pipettezeigen(true);
     schritt2();
 }
 
@@ -545,7 +545,7 @@ void klickauswahl(int32_t x, int32_t y)
         verlaufartlesen(eintrag, verlauf, hls, gegen);
     if (typ == 1 || typ == 3 || typ == 5 || typ == 4 || typ == 7 || typ == 16 || typ == 38) {
         anzeige.griffpunktezeigen();
-        meldewege().befehle->bitmapfunktionenaktiv();
+        meldewege().auswahl->bitmapfunktionenaktiv();
     } else if (typ == 6 && (verlauf == 3 || verlauf == 4 || verlauf == 5 || verlauf == 7)) {
         anzeige.griffpunktezeigen();
     } else {
@@ -584,8 +584,8 @@ void rahmenauswahl()
     ganzneuzeichnen();
     meldewege().zeichnung->rahmenzeichnen();
     if (speicher.auswahlvorhanden != 1) {
-        meldewege().befehle->bereichsfunktioneninaktiv();
-        meldewege().befehle->bitmapfunktioneninaktiv();
+        meldewege().auswahl->bereichsfunktioneninaktiv();
+        meldewege().auswahl->bitmapfunktioneninaktiv();
     }
 }
 
@@ -1008,7 +1008,7 @@ void pfeilwerkzeugbeenden()
     g.blattziehen = 0;
     if (f == 140) {
         schritt1();
-        meldewege().befehle->pipettezeigen(false);
+        meldewege().werkzeugknoepfe->pipettezeigen(false);
     } else if (f == 139) {
         if (g.rahmensichtbar == 1) {
             g.rahmensichtbar = 0;
@@ -1030,8 +1030,8 @@ void pfeilwerkzeugbeenden()
         teilneuzeichnen(vereinigung(vorher, auswahlbox(10)));
         anzeige.rahmenzeichnen();
         if (speicher.auswahlvorhanden != 1) {
-            meldewege().befehle->bereichsfunktioneninaktiv();
-            meldewege().befehle->bitmapfunktioneninaktiv();
+            meldewege().auswahl->bereichsfunktioneninaktiv();
+            meldewege().auswahl->bitmapfunktioneninaktiv();
             schritt1();
         } else {
             meldewege().fenster->pfeilaktiv();
@@ -1047,7 +1047,7 @@ void pfeilwerkzeugbeenden()
             // The tool the zoom began from; a drag state or none gives the arrow.
             const uint16_t vorher = g.funktionvorzoom;
             const bool gueltig = vorher != 0 && vorher != 107 && !(vorher >= 110 && vorher <= 119) && vorher != 606;
-            meldewege().befehle->zoomknopfloesen();
+            meldewege().werkzeugknoepfe->zoomknopfloesen();
             g.funktion = gueltig ? vorher : 100;
             g.funktionvorzoom = 100;
             if (g.funktion == 100)

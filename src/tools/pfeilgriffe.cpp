@@ -236,7 +236,7 @@ void griffpunktezeigen()
     }
     global.rahmensichtbar = 1;
     objektgrenzenermitteln();
-    meldewege().befehle->einzelelementfunktionenaktiv();
+    meldewege().auswahl->einzelelementfunktionenaktiv();
     meldewege().zeichnung->punktmarkenzeichnen();
 }
 

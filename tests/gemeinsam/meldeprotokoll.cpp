@@ -21,7 +21,12 @@ void Meldeprotokoll::anmelden()
 {
     TMeldewege &wege = meldewege();
     wege.fortschritt = this;
-    wege.befehle = this;
+    wege.undo = this;
+    wege.auswahl = this;
+    wege.ebenenmodus = this;
+    wege.blattmenue = this;
+    wege.ansichtsknoepfe = this;
+    wege.werkzeugknoepfe = this;
     wege.fenster = this;
     wege.objektinfo = this;
     wege.listen = this;
@@ -41,7 +46,12 @@ void wegeanwenden(Meldeweg weg, F &&f)
 {
     switch (weg) {
     case Meldeweg::fortschritt: f(&TMeldewege::fortschritt); break;
-    case Meldeweg::befehle: f(&TMeldewege::befehle); break;
+    case Meldeweg::undo: f(&TMeldewege::undo); break;
+    case Meldeweg::auswahl: f(&TMeldewege::auswahl); break;
+    case Meldeweg::ebenenmodus: f(&TMeldewege::ebenenmodus); break;
+    case Meldeweg::blattmenue: f(&TMeldewege::blattmenue); break;
+    case Meldeweg::ansichtsknoepfe: f(&TMeldewege::ansichtsknoepfe); break;
+    case Meldeweg::werkzeugknoepfe: f(&TMeldewege::werkzeugknoepfe); break;
     case Meldeweg::fenster: f(&TMeldewege::fenster); break;
     case Meldeweg::objektinfo: f(&TMeldewege::objektinfo); break;
     case Meldeweg::listen: f(&TMeldewege::listen); break;
@@ -54,10 +64,12 @@ void wegeanwenden(Meldeweg weg, F &&f)
     }
 }
 
-constexpr Meldeweg allewege[] = {Meldeweg::fortschritt, Meldeweg::befehle,   Meldeweg::fenster,
-                                 Meldeweg::objektinfo,  Meldeweg::listen,    Meldeweg::zeichnung,
-                                 Meldeweg::fragen,      Meldeweg::drucker,   Meldeweg::plandatei,
-                                 Meldeweg::einstellungen, Meldeweg::freihand};
+constexpr Meldeweg allewege[] = {Meldeweg::fortschritt,     Meldeweg::undo,          Meldeweg::auswahl,
+                                 Meldeweg::ebenenmodus,     Meldeweg::blattmenue,    Meldeweg::ansichtsknoepfe,
+                                 Meldeweg::werkzeugknoepfe, Meldeweg::fenster,       Meldeweg::objektinfo,
+                                 Meldeweg::listen,          Meldeweg::zeichnung,     Meldeweg::fragen,
+                                 Meldeweg::drucker,         Meldeweg::plandatei,     Meldeweg::einstellungen,
+                                 Meldeweg::freihand};
 
 } // namespace
 
@@ -167,10 +179,13 @@ void Meldeprotokoll::bildaufbaufortschrittsetzen(int32_t prozent)
 void Meldeprotokoll::fortschrittbeenden() { melden("fortschrittbeenden"); }
 void Meldeprotokoll::rueckpufferzeigen() { melden("rueckpufferzeigen"); }
 
-// --- Befehlszustand -------------------------------------------------------------
+// --- Undoschalter ----------------------------------------------------------------
 
 void Meldeprotokoll::undoschalten(bool an) { melden("undoschalten", {flag(an)}); }
 void Meldeprotokoll::redoschalten(bool an) { melden("redoschalten", {flag(an)}); }
+
+// --- Auswahlfunktionen -----------------------------------------------------------
+
 void Meldeprotokoll::bereichsfunktionenaktiv() { melden("bereichsfunktionenaktiv"); }
 void Meldeprotokoll::bereichsfunktioneninaktiv() { melden("bereichsfunktioneninaktiv"); }
 void Meldeprotokoll::bitmapfunktionenaktiv() { melden("bitmapfunktionenaktiv"); }
@@ -178,8 +193,14 @@ void Meldeprotokoll::bitmapfunktioneninaktiv() { melden("bitmapfunktioneninaktiv
 void Meldeprotokoll::einzelelementfunktionenaktiv() { melden("einzelelementfunktionenaktiv"); }
 void Meldeprotokoll::einzelelementfunktioneninaktiv() { melden("einzelelementfunktioneninaktiv"); }
 void Meldeprotokoll::loeschenkurzbefehlsetzen() { melden("loeschenkurzbefehlsetzen"); }
+
+// --- Ebenenmodusknoepfe ----------------------------------------------------------
+
 void Meldeprotokoll::planteilmodusknopfsetzen(uint8_t modus) { melden("planteilmodusknopfsetzen", {zahl(modus)}); }
 void Meldeprotokoll::foliemodusknopfsetzen(uint8_t modus) { melden("foliemodusknopfsetzen", {zahl(modus)}); }
+
+// --- Blattmenue ------------------------------------------------------------------
+
 void Meldeprotokoll::heftrandmenuesetzen(bool an) { melden("heftrandmenuesetzen", {flag(an)}); }
 void Meldeprotokoll::blattmenueeintragsetzen(int blatt, const QString &beschriftung, bool sichtbar)
 {
@@ -190,14 +211,20 @@ void Meldeprotokoll::blattmenuemarkieren(int blatt, bool markiert)
     melden("blattmenuemarkieren", {zahl(blatt), flag(markiert)});
 }
 void Meldeprotokoll::blattbefehleaktivieren() { melden("blattbefehleaktivieren"); }
+
+// --- Ansichtsknoepfe -------------------------------------------------------------
+
 void Meldeprotokoll::ansichtsschalteranzeigen() { melden("ansichtsschalteranzeigen"); }
-void Meldeprotokoll::pipettezeigen(bool voll) { melden("pipettezeigen", {flag(voll)}); }
-void Meldeprotokoll::zoomknopfloesen() { melden("zoomknopfloesen"); }
 bool Meldeprotokoll::bildausschnittbeibehalten()
 {
     melden("bildausschnittbeibehalten");
     return ausschnittbeibehalten;
 }
+
+// --- Werkzeugknoepfe -------------------------------------------------------------
+
+void Meldeprotokoll::pipettezeigen(bool voll) { melden("pipettezeigen", {flag(voll)}); }
+void Meldeprotokoll::zoomknopfloesen() { melden("zoomknopfloesen"); }
 
 // --- Fensterbefehle ---------------------------------------------------------------
 

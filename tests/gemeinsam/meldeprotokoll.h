@@ -30,11 +30,17 @@ struct Aufruf
 
 // The slots of the registry, for putting the protocol into some of them.
 enum class Meldeweg {
-    fortschritt, befehle, fenster, objektinfo, listen, zeichnung, fragen, drucker, plandatei, einstellungen, freihand
+    fortschritt, undo, auswahl, ebenenmodus, blattmenue, ansichtsknoepfe, werkzeugknoepfe, fenster, objektinfo,
+    listen, zeichnung, fragen, drucker, plandatei, einstellungen, freihand
 };
 
 class Meldeprotokoll : public Fortschrittsanzeige,
-                       public Befehlszustand,
+                       public Undoschalter,
+                       public Auswahlfunktionen,
+                       public Ebenenmodusknoepfe,
+                       public Blattmenue,
+                       public Ansichtsknoepfe,
+                       public Werkzeugknoepfe,
                        public Fensterbefehle,
                        public Objektinfodialoge,
                        public Listenanzeige,
@@ -101,9 +107,11 @@ public:
     void fortschrittbeenden() override;
     void rueckpufferzeigen() override;
 
-    // Befehlszustand
+    // Undoschalter
     void undoschalten(bool an) override;
     void redoschalten(bool an) override;
+
+    // Auswahlfunktionen
     void bereichsfunktionenaktiv() override;
     void bereichsfunktioneninaktiv() override;
     void bitmapfunktionenaktiv() override;
@@ -111,16 +119,24 @@ public:
     void einzelelementfunktionenaktiv() override;
     void einzelelementfunktioneninaktiv() override;
     void loeschenkurzbefehlsetzen() override;
+
+    // Ebenenmodusknoepfe
     void planteilmodusknopfsetzen(uint8_t modus) override;
     void foliemodusknopfsetzen(uint8_t modus) override;
+
+    // Blattmenue
     void heftrandmenuesetzen(bool an) override;
     void blattmenueeintragsetzen(int blatt, const QString &beschriftung, bool sichtbar) override;
     void blattmenuemarkieren(int blatt, bool markiert) override;
     void blattbefehleaktivieren() override;
+
+    // Ansichtsknoepfe
     void ansichtsschalteranzeigen() override;
+    bool bildausschnittbeibehalten() override;
+
+    // Werkzeugknoepfe
     void pipettezeigen(bool voll) override;
     void zoomknopfloesen() override;
-    bool bildausschnittbeibehalten() override;
 
     // Fensterbefehle
     void hauptfensterschliessen() override;

@@ -523,7 +523,7 @@ TEST_F(Dateibefehle, NeueZeichnungRaeumtEbenenAufUndSetztUrsprung)
 }
 
 // Records the sheet menu entries the reset gives.
-struct Blattmenue : Befehlszustand
+struct Blatteintraege : Blattmenue
 {
     std::map<int, std::pair<QString, bool>> eintraege;
     void blattmenueeintragsetzen(int blatt, const QString &beschriftung, bool sichtbar) override
@@ -554,8 +554,8 @@ TEST_F(Dateibefehle, EbenenlistenUndBlattruecksetzung)
     global.folienamen[folienindex(2, 2)] = QStringLiteral("U2");
     EXPECT_TRUE(unterebenensteuerungsichtbar());
 
-    Blattmenue menue;
-    meldewege().befehle = &menue;
+    Blatteintraege menue;
+    meldewege().blattmenue = &menue;
     global.blattbreite = 420;
     global.blatthoehe = 297;
     global.blattanzahl = 5;

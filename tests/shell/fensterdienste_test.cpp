@@ -126,15 +126,15 @@ TEST_F(Fensterdienste, PipetteUndZoomknopf)
 {
     auto *pipette = fenster->findChild<QToolButton *>(QStringLiteral("SpeedButton45"));
     ASSERT_NE(pipette, nullptr);
-    meldewege().befehle->pipettezeigen(true);
+    meldewege().werkzeugknoepfe->pipettezeigen(true);
     EXPECT_TRUE(pipette->property("pipettevoll").toBool());
-    meldewege().befehle->pipettezeigen(false);
+    meldewege().werkzeugknoepfe->pipettezeigen(false);
     EXPECT_FALSE(pipette->property("pipettevoll").toBool());
 
     auto *zoom = fenster->findChild<QToolButton *>(QStringLiteral("ToolButton7"));
     ASSERT_NE(zoom, nullptr);
     zoom->setChecked(true);
-    meldewege().befehle->zoomknopfloesen();
+    meldewege().werkzeugknoepfe->zoomknopfloesen();
     EXPECT_FALSE(zoom->isChecked());
 }
 

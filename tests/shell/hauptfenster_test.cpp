@@ -382,12 +382,12 @@ TEST_F(Befehlszustandtest, AuswahlSchaltetIhreBefehle)
         global.auswahlgruppenanzahl = f.gruppen;
         global.teilmarkiertverschieben = f.teilverschieben;
         global.rahmensichtbar = f.rahmen;
-        meldewege().befehle->bereichsfunktionenaktiv();
+        meldewege().auswahl->bereichsfunktionenaktiv();
         EXPECT_EQ(aktiv("Gruppieren1"), f.gruppieren);
         EXPECT_EQ(aktiv("Gruppeauflsen1"), f.aufloesen);
         EXPECT_EQ(aktiv("Ausschneiden1"), f.ausschneiden);
         EXPECT_TRUE(aktiv("Auswahlaufheben1"));
-        meldewege().befehle->bereichsfunktioneninaktiv();
+        meldewege().auswahl->bereichsfunktioneninaktiv();
         EXPECT_FALSE(aktiv("Ausschneiden1"));
         EXPECT_FALSE(aktiv("Auswahlaufheben1"));
     }
@@ -411,9 +411,9 @@ TEST_F(Befehlszustandtest, FortschrittUndStatuszeile)
     EXPECT_TRUE(f.escgedrueckt());
     QTest::keyRelease(fenster->Zeichenflaeche, Qt::Key_Escape);
     EXPECT_FALSE(f.escgedrueckt());
-    meldewege().befehle->undoschalten(true);
+    meldewege().undo->undoschalten(true);
     EXPECT_TRUE(aktiv("Undo1"));
-    meldewege().befehle->planteilmodusknopfsetzen(1);
+    meldewege().ebenenmodus->planteilmodusknopfsetzen(1);
 }
 
 // --- Closing and restart ------------------------------------------------------

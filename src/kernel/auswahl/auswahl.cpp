@@ -60,9 +60,9 @@ void bereichsfunktionenabschalten()
 {
     if (speicher.beschaeftigt == 0 && global.importaktiv == 0 && global.importgruppenende == 0 &&
         global.gruppenrahmenaktiv == 0) {
-        meldewege().befehle->bereichsfunktioneninaktiv();
+        meldewege().auswahl->bereichsfunktioneninaktiv();
         objektfarben.bitmapbefehleaktiv = 0;
-        meldewege().befehle->bitmapfunktioneninaktiv();
+        meldewege().auswahl->bitmapfunktioneninaktiv();
     }
 }
 

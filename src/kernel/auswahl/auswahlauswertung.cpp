@@ -442,16 +442,16 @@ void auswahlauswerten()
     if (speicher.beschaeftigt == 0 && global.importaktiv == 0 && global.importgruppenende == 0 &&
         global.gruppenrahmenaktiv == 0 && global.ablagezielsuche == 0) {
         if (speicher.auswahlvorhanden == 1 && global.rahmenohneauswahl == 0)
-            meldewege().befehle->bereichsfunktionenaktiv();
+            meldewege().auswahl->bereichsfunktionenaktiv();
         objektfarben.bitmapbefehleaktiv = (ausgewaehlt == 1 && bild) ? 1 : 0;
         if (objektfarben.bitmapbefehleaktiv == 1)
-            meldewege().befehle->bitmapfunktionenaktiv();
+            meldewege().auswahl->bitmapfunktionenaktiv();
         else
-            meldewege().befehle->bitmapfunktioneninaktiv();
+            meldewege().auswahl->bitmapfunktioneninaktiv();
     }
 
     if (speicher.auswahlvorhanden == 1)
-        meldewege().befehle->loeschenkurzbefehlsetzen();
+        meldewege().auswahl->loeschenkurzbefehlsetzen();
 
     global.rahmenvorschau = 0;
     global.drehrahmenvorschau = 0;
@@ -474,7 +474,7 @@ void auswahlauswerten()
 
     if (global.markierungvorhanden == 1 && global.teilmarkiertverschieben == 1) {
         speicher.auswahlvorhanden = 1;
-        meldewege().befehle->bereichsfunktionenaktiv();
+        meldewege().auswahl->bereichsfunktionenaktiv();
     }
 }
 

@@ -3,7 +3,12 @@
 namespace {
 
 Fortschrittsanzeige keinfortschritt;
-Befehlszustand keinbefehlszustand;
+Undoschalter keineundoschalter;
+Auswahlfunktionen keineauswahlfunktionen;
+Ebenenmodusknoepfe keineebenenmodusknoepfe;
+Blattmenue keinblattmenue;
+Ansichtsknoepfe keineansichtsknoepfe;
+Werkzeugknoepfe keinewerkzeugknoepfe;
 Fensterbefehle keinefensterbefehle;
 Objektinfodialoge keineobjektinfo;
 Listenanzeige keinelisten;
@@ -17,7 +22,12 @@ Freihandmaler keinfreihandmaler;
 TMeldewege leerewege()
 {
     return {.fortschritt = &keinfortschritt,
-            .befehle = &keinbefehlszustand,
+            .undo = &keineundoschalter,
+            .auswahl = &keineauswahlfunktionen,
+            .ebenenmodus = &keineebenenmodusknoepfe,
+            .blattmenue = &keinblattmenue,
+            .ansichtsknoepfe = &keineansichtsknoepfe,
+            .werkzeugknoepfe = &keinewerkzeugknoepfe,
             .fenster = &keinefensterbefehle,
             .objektinfo = &keineobjektinfo,
             .listen = &keinelisten,

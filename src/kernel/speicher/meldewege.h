@@ -55,15 +55,24 @@ public:
     virtual void rueckpufferzeigen() {}
 };
 
-// The state of the window's commands: what is enabled, checked or pressed.
-class Befehlszustand
+// The undo step controls, which the undo store switches with every step and
+// a new or loaded drawing switches off.
+class Undoschalter
 {
 public:
-    virtual ~Befehlszustand() = default;
+    virtual ~Undoschalter() = default;
     // Enables or disables the undo controls ("Schritt zurück", "&Undo") and
     // the redo controls ("Schritt vor", "&Redo").
     virtual void undoschalten(bool /*an*/) {}
     virtual void redoschalten(bool /*an*/) {}
+};
+
+// The commands that act on the selection, a picture or one picked object,
+// which the selection evaluation and the arrow tool switch.
+class Auswahlfunktionen
+{
+public:
+    virtual ~Auswahlfunktionen() = default;
     // Enables the commands that act on a selection (menus, buttons, panels),
     // from the selection evaluation's flags; and disables them again.
     virtual void bereichsfunktionenaktiv() {}
@@ -78,9 +87,24 @@ public:
     // Gives the menu item "&Löschen" its shortcut back (the text of system
     // text 65000, "Entf").
     virtual void loeschenkurzbefehlsetzen() {}
+};
+
+// The visibility mode buttons of the layer bar, which follow the layer and
+// sub-layer modes wherever they change.
+class Ebenenmodusknoepfe
+{
+public:
+    virtual ~Ebenenmodusknoepfe() = default;
     // Presses the layer / sub-layer visibility mode button of mode 0, 1 or 2.
     virtual void planteilmodusknopfsetzen(uint8_t /*modus*/) {}
     virtual void foliemodusknopfsetzen(uint8_t /*modus*/) {}
+};
+
+// The sheet menu, which the sheet code and the drawing's sheet settings fill.
+class Blattmenue
+{
+public:
+    virtual ~Blattmenue() = default;
     // Check mark of the menu item "Heftrand immer links".
     virtual void heftrandmenuesetzen(bool /*an*/) {}
     // Sheet menu entry 1..64: caption and visibility; its check mark; and
@@ -88,16 +112,31 @@ public:
     virtual void blattmenueeintragsetzen(int /*blatt*/, const QString & /*beschriftung*/, bool /*sichtbar*/) {}
     virtual void blattmenuemarkieren(int /*blatt*/, bool /*markiert*/) {}
     virtual void blattbefehleaktivieren() {}
+};
+
+// The view buttons that the recall of a stored view sets and asks.
+class Ansichtsknoepfe
+{
+public:
+    virtual ~Ansichtsknoepfe() = default;
     // Menu checks and tool buttons of the display switches follow the
     // globals (the shell reads them).
     virtual void ansichtsschalteranzeigen() {}
+    // Whether the main window's "Bildauschnitt beibehalten" button is down.
+    virtual bool bildausschnittbeibehalten() { return false; }
+};
+
+// The buttons of the property transfer and the zoom tool, whose clicks the
+// arrow tool runs.
+class Werkzeugknoepfe
+{
+public:
+    virtual ~Werkzeugknoepfe() = default;
     // The property transfer button shows the full (a source was taken) or
     // the empty pipette.
     virtual void pipettezeigen(bool /*voll*/) {}
     // Releases the zoom tool's button.
     virtual void zoomknopfloesen() {}
-    // Whether the main window's "Bildauschnitt beibehalten" button is down.
-    virtual bool bildausschnittbeibehalten() { return false; }
 };
 
 // The main window's own commands that the logic and the forms below the
@@ -369,7 +408,12 @@ public:
 struct TMeldewege
 {
     Fortschrittsanzeige *fortschritt;
-    Befehlszustand *befehle;
+    Undoschalter *undo;
+    Auswahlfunktionen *auswahl;
+    Ebenenmodusknoepfe *ebenenmodus;
+    Blattmenue *blattmenue;
+    Ansichtsknoepfe *ansichtsknoepfe;
+    Werkzeugknoepfe *werkzeugknoepfe;
     Fensterbefehle *fenster;
     Objektinfodialoge *objektinfo;
     Listenanzeige *listen;

@@ -293,8 +293,8 @@ void undozuruecksetzen()
     }
     s.undoschritt = 0;
     s.undomaximum = 0;
-    meldewege().befehle->undoschalten(false);
-    meldewege().befehle->redoschalten(false);
+    meldewege().undo->undoschalten(false);
+    meldewege().undo->redoschalten(false);
 }
 
 void undoschrittanlegen()
@@ -319,8 +319,8 @@ void undoschrittanlegen()
     }
 
     eintraegebereinigen();
-    meldewege().befehle->undoschalten(true);
-    meldewege().befehle->redoschalten(false);
+    meldewege().undo->undoschalten(true);
+    meldewege().undo->redoschalten(false);
 }
 
 void redoendeentfernen()
@@ -367,8 +367,8 @@ void undoausfuehren()
             schrittmarketauschen(s.undoschritt + 1);
         }
         if (s.undoschritt == 0 || (s.undoschritt == 1 && s.undomaximum > 1))
-            meldewege().befehle->undoschalten(false);
-        meldewege().befehle->redoschalten(true);
+            meldewege().undo->undoschalten(false);
+        meldewege().undo->redoschalten(true);
     });
 }
 
@@ -379,10 +379,10 @@ void redoausfuehren()
         if (s.undoschritt < s.undomaximum) {
             s.undoschritt = alsschritt(s.undoschritt + 1);
             schrittmarketauschen(s.undoschritt);
-            meldewege().befehle->undoschalten(true);
+            meldewege().undo->undoschalten(true);
         }
         if (s.undoschritt == s.undomaximum)
-            meldewege().befehle->redoschalten(false);
+            meldewege().undo->redoschalten(false);
     });
 }
 

@@ -64,9 +64,9 @@ void blaetterzuruecksetzen()
     global.blattanzahl = 1;
     global.aktuellesblatt = 1;
     for (int blatt = 1; blatt <= 64; ++blatt)
-        meldewege().befehle->blattmenueeintragsetzen(blatt, QString(), false);
+        meldewege().blattmenue->blattmenueeintragsetzen(blatt, QString(), false);
     global.blattnamen[1] = QStringLiteral("Blatt 1");
-    meldewege().befehle->blattmenueeintragsetzen(1,
+    meldewege().blattmenue->blattmenueeintragsetzen(1,
                                                  global.blattnamen[1] + QStringLiteral("     ") +
                                                      QString::number(global.blattbreite) + QStringLiteral(" * ") +
                                                      QString::number(global.blatthoehe),

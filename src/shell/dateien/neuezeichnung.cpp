@@ -88,8 +88,8 @@ void neuezeichnunganlegen()
 
     // The current sheet's geometry into the sheet table.
     g.blatttabelle[1] = tblattdaten{g.blattx, g.blatty, g.blattbreite, g.blatthoehe};
-    meldewege().befehle->undoschalten(false);
-    meldewege().befehle->redoschalten(false);
+    meldewege().undo->undoschalten(false);
+    meldewege().undo->redoschalten(false);
     projektdatentabelle.wertsetzen(10, heutigesdatum());
 }
 

@@ -229,7 +229,7 @@ void zeichnungoeffnen(QWidget *eltern)
         }
         pruefen();
         meldewege().fenster->pfeilaktiv();
-        meldewege().befehle->undoschalten(false);
+        meldewege().undo->undoschalten(false);
         nachoeffnen();
     }
     global.planteilzugeklappt.fuellen(0);
@@ -247,7 +247,7 @@ void zuletztoeffnen(int eintrag, QWidget *eltern)
         autosavedateienloeschen();
     }
     meldewege().fenster->pfeilaktiv();
-    meldewege().befehle->undoschalten(false);
+    meldewege().undo->undoschalten(false);
 }
 
 void zeichnungschliessen(QWidget *eltern)

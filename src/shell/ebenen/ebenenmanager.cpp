@@ -611,7 +611,7 @@ void TEbenenmanager::zelleklick(int zeile, int spalte)
     if (spalte == unterebene && ebene) {
         g.planteilanzeige[p] = static_cast<uint8_t>((std::min<int>(g.planteilanzeige[p], 2) + 1) % 3);
         if (p == g.aktiverplanteil)
-            meldewege().befehle->foliemodusknopfsetzen(g.planteilanzeige[p]);
+            meldewege().ebenenmodus->foliemodusknopfsetzen(g.planteilanzeige[p]);
         lesedaten();
         zeichnungneu();
         return;
@@ -675,7 +675,7 @@ void TEbenenmanager::zelleklick(int zeile, int spalte)
 void TEbenenmanager::modussetzen(uint8_t modus)
 {
     global.planteilmodus = modus;
-    meldewege().befehle->planteilmodusknopfsetzen(modus);
+    meldewege().ebenenmodus->planteilmodusknopfsetzen(modus);
     lesedaten();
     zeichnungneu();
 }

@@ -136,7 +136,7 @@ void TPlanteile::FormShow()
 void TPlanteile::Button1Click()
 {
     global.planteilmodus = gewaehltermodus();
-    meldewege().befehle->planteilmodusknopfsetzen(global.planteilmodus);
+    meldewege().ebenenmodus->planteilmodusknopfsetzen(global.planteilmodus);
     for (int k = 0; k < ListBox1->count(); ++k)
         global.planteilsichtbar[k + 1] = ListBox1->item(k)->isSelected() ? 1 : 0;
     objektfarben.grauplanteile = CheckBox1->isChecked() ? 1 : 0;
@@ -187,7 +187,7 @@ void TFolien::Button1Click()
     const int l = global.aktiverplanteil;
     if (l >= 1 && l <= planteilmaximum) {
         global.planteilanzeige[l] = gewaehltermodus();
-        meldewege().befehle->foliemodusknopfsetzen(global.planteilanzeige[l]);
+        meldewege().ebenenmodus->foliemodusknopfsetzen(global.planteilanzeige[l]);
         for (int k = 0; k < ListBox1->count(); ++k)
             global.foliesichtbar[folienindex(l, k + 1)] = ListBox1->item(k)->isSelected() ? 1 : 0;
     }
