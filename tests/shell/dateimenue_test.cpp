@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 #include <memory>
 
 #include "files/einstellungsdatei.h"
@@ -296,5 +297,46 @@ TEST_F(Dateimenue, BefehlszeileOeffnetDiePlandatei)
     EXPECT_TRUE(fenster->komponenteaktiv(QStringLiteral("Sichern1")));
     EXPECT_TRUE(fenster->befehl(QStringLiteral("Datei11"))->isVisible());
 }
+
+TEST_F(Dateimenue, EinGeoeffneterPlanIstKeinUndoSchritt)
+{
+    const QString plan = planschreiben(QStringLiteral("Haus.ZEZ"));
+    const struct
+    {
+        const char *weg;
+        std::function<void()> oeffnen;
+    } wege[] = {
+        {"Befehlszeile",
+         [this, &plan] {
+             fenster.reset();
+             fenster.reset(static_cast<TFenster *>(formenerzeugen()));
+             fenster->befehlszeile = {plan};
+             fenster->show();
+             fenster->FormActivate();
+         }},
+        {"Zeichnung öffnen",
+         [this, &plan] {
+             Dateiwahlskript dialog{{plan}};
+             ausloesen("ffnen1");
+         }},
+        {"Zuletzt geöffnet", [this] { ausloesen("Datei11"); }},
+    };
+    for (const auto &w : wege) {
+        SCOPED_TRACE(w.weg);
+        // The drawing before had a step of its own to undo.
+        neuezeichnunganlegen();
+        linie(60);
+        speicher.geaendert = 0;
+        w.oeffnen();
+        fenster->Timer6Timer();
+        ASSERT_EQ(linien().size(), 2u);
+        EXPECT_FALSE(fenster->komponenteaktiv(QStringLiteral("Undo1")));
+        EXPECT_FALSE(fenster->komponenteaktiv(QStringLiteral("ToolButton21")));
+        QTest::keyClick(fenster.get(), Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(linien().size(), 2u);
+        EXPECT_TRUE(fenster->windowTitle().endsWith(QStringLiteral(" - ") + plan));
+    }
+}
+
 
 } // namespace dateimenue_test

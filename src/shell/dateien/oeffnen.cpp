@@ -116,8 +116,12 @@ bool zeichnunglesen(const QString &dateiname)
     const bool gelesen = !plandatei.ladenverworfen;
     if (!gelesen && !einfuegen)
         sicherung.zurueckspielen();
-    else if (gelesen && !einfuegen)
+    else if (gelesen && !einfuegen) {
         dateizustand.sichern1 = leser == Zeichnungsleser::Plan;
+        // A just-opened plan is the floor of its history: undo never takes it away.
+        meldewege().befehle->undoschalten(false);
+        meldewege().befehle->redoschalten(false);
+    }
     if (gelesen)
         ringspeicher(dateiname);
     meldewege().fortschritt->wartecursor(false);
