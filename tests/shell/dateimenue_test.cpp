@@ -61,6 +61,20 @@ protected:
         speicher.ursprungx = ux;
         speicher.ursprungy = uy;
     }
+    // A plan of many horizontal lines in one undo step, written by the plan
+    // writer; the window then shows a new, empty drawing again.
+    QString linienplan(const QString &name, int anzahl)
+    {
+        global.zoomfaktor = 1.0;
+        speicher.ursprungx = speicher.ursprungy = 0;
+        undoschrittanlegen();
+        for (int i = 0; i < anzahl; ++i)
+            plastempeln(linieerzeugen(0x0000FF, 0, 10, i, 110, i, 0));
+        plandatei.speicherdateiname = pfad(name);
+        EXPECT_TRUE(pladateischreiben());
+        neuezeichnunganlegen();
+        return pfad(name);
+    }
     // A plan of two lines written by the plan writer; the window then shows a
     // new, empty drawing again.
     QString planschreiben(const QString &name)
@@ -335,6 +349,62 @@ TEST_F(Dateimenue, EinGeoeffneterPlanIstKeinUndoSchritt)
         QTest::keyClick(fenster.get(), Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(linien().size(), 2u);
         EXPECT_TRUE(fenster->windowTitle().endsWith(QStringLiteral(" - ") + plan));
+    }
+}
+
+TEST_F(Dateimenue, AbgeschnittenerPlanSagtEsUndFragtVorDemErsetzen)
+{
+    // A plan of 2500 lines, cut off in the middle of its line records (36
+    // bytes each; the head with the preview picture comes first).
+    const QString plan = linienplan(QStringLiteral("Gross.ZEZ"), 2500);
+    QFile datei(plan);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QByteArray haelfte = datei.readAll().chopped(1250 * 36 + 10);
+    datei.close();
+
+    const QString frage = QStringLiteral("Die Zeichnung wurde nur teilweise geladen, weil die Datei vorzeitig endet.\r"
+                                         "Soll die Datei trotzdem ersetzt werden?");
+    const struct
+    {
+        Knopf antwort;
+        bool ersetzt;
+    } faelle[] = {{KnopfJa, true}, {KnopfNein, false}};
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.ersetzt ? "Ja" : "Nein");
+        neuezeichnunganlegen();
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        datei.write(haelfte);
+        datei.close();
+        QStringList meldungen;
+        {
+            Meldungsskript skript;
+            Dateiwahlskript dialog{{plan}};
+            ausloesen("ffnen1");
+            meldungen = skript.texte();
+        }
+        const int gelesen = static_cast<int>(linien().size());
+        ASSERT_GT(gelesen, 1000);
+        ASSERT_LT(gelesen, 2500);
+        const QString anzahl =
+            QString::number(gelesen / 1000) + QLatin1Char('.') + QStringLiteral("%1").arg(gelesen % 1000, 3, 10, QLatin1Char('0'));
+        EXPECT_EQ(meldungen, QStringList{QStringLiteral("Die Datei endet vorzeitig!\rEs wurden nur ") + anzahl +
+                                         QStringLiteral(" Objekte gelesen.")});
+        EXPECT_TRUE(fenster->windowTitle().endsWith(QStringLiteral(" - ") + plan));
+
+        // Ctrl+S asks before the part replaces the whole; Nein offers another name.
+        const QString kopie = pfad(QStringLiteral("Teil.ZEZ"));
+        Meldungsskript skript{f.antwort};
+        Dateiwahlskript dialog{{kopie}};
+        QTest::keyClick(fenster.get(), Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(skript.texte(), QStringList{frage});
+        EXPECT_EQ(dialog.anfragen().size(), f.ersetzt ? 0u : 1u);
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+        EXPECT_EQ(datei.readAll() == haelfte, !f.ersetzt);
+        datei.close();
+        EXPECT_EQ(QFile::exists(kopie), !f.ersetzt);
+        // The first save settles it: the next one asks nothing.
+        QTest::keyClick(fenster.get(), Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(skript.texte().size(), 1);
     }
 }
 

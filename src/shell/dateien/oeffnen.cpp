@@ -54,7 +54,7 @@ QString planpruefen(const QString &dateiname)
 struct Zeichnungssicherung
 {
     QByteArray daten;
-    QString dateiname, oeffnendateiname, fenstertitel;
+    QString dateiname, oeffnendateiname, fenstertitel, teilgelesen;
     uint8_t geaendert = 0, sichern1 = 0;
 
     static Zeichnungssicherung nehmen()
@@ -64,6 +64,7 @@ struct Zeichnungssicherung
         s.dateiname = plandatei.speicherdateiname;
         s.oeffnendateiname = dateizustand.oeffnendateiname;
         s.fenstertitel = dateizustand.fenstertitel;
+        s.teilgelesen = plandatei.teilgelesen;
         s.geaendert = speicher.geaendert;
         s.sichern1 = dateizustand.sichern1;
         return s;
@@ -82,6 +83,7 @@ struct Zeichnungssicherung
         plandatei.speicherdateiname = dateiname;
         dateizustand.oeffnendateiname = oeffnendateiname;
         dateizustand.fenstertitel = fenstertitel;
+        plandatei.teilgelesen = teilgelesen;
         dateizustand.sichern1 = sichern1;
         speicher.geaendert = geaendert;
     }
