@@ -2,6 +2,7 @@
 // drives them: open a plan, save it under another name, reopen it from the
 // recent files, and close with changes where "Abbrechen" keeps everything.
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -408,5 +409,37 @@ TEST_F(Dateimenue, AbgeschnittenerPlanSagtEsUndFragtVorDemErsetzen)
     }
 }
 
+TEST_F(Dateimenue, StrgSFragtBeiNeuerZeichnungNachDemNamen)
+{
+    const struct
+    {
+        const char *weg;
+        std::function<void()> speichern;
+    } wege[] = {
+        {"Strg+S",
+         [this] {
+             // Typed on the canvas: the key goes to the window's focus holder.
+             QApplication::setActiveWindow(fenster.get());
+             fenster->setdummyfocus();
+             QWidget *fokus = QApplication::focusWidget();
+             QTest::keyClick(fokus ? fokus : fenster.get(), Qt::Key_S, Qt::ControlModifier);
+         }},
+        {"Speichern", [this] { fenster->findChild<QToolButton *>(QStringLiteral("toolbutton3"))->click(); }},
+    };
+    for (const auto &w : wege) {
+        SCOPED_TRACE(w.weg);
+        neuezeichnunganlegen();
+        linie(5);
+        fenster->Timer6Timer();
+        ASSERT_FALSE(fenster->komponenteaktiv(QStringLiteral("Sichern1")));
+        const QString name = pfad(QString::fromUtf8(w.weg).remove(QLatin1Char('+')) + QStringLiteral(".ZEZ"));
+        Dateiwahlskript dialog{{name}};
+        w.speichern();
+        ASSERT_EQ(dialog.anfragen().size(), 1u);
+        EXPECT_TRUE(dialog.anfragen().front().speichern);
+        EXPECT_TRUE(QFile::exists(name));
+        EXPECT_EQ(plandatei.speicherdateiname, name);
+    }
+}
 
 } // namespace dateimenue_test
