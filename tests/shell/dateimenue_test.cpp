@@ -224,6 +224,37 @@ TEST_F(Dateimenue, LadenabbruchFragtDasFensterUndGehtOhneAntwortWeiter)
     }
 }
 
+TEST_F(Dateimenue, EscFragtBeimLadenEinmalUndEinVerlorenesLoslassenNie)
+{
+    // 300 lines: their records span many percent steps of the load.
+    const QString plan = linienplan(QStringLiteral("Esc.ZEZ"), 300);
+    QApplication::setActiveWindow(fenster.get());
+    // Esc held down while the plan loads: one question; "Weiterladen" reads to the end.
+    {
+        QTest::keyPress(fenster.get(), Qt::Key_Escape);
+        Formskript formen{Formskript::klicken(QStringLiteral("Button2"))};
+        Dateiwahlskript dialog{{plan}};
+        ausloesen("ffnen1");
+        EXPECT_EQ(formen.formen(), QStringList{QStringLiteral("ladenabbruch")});
+        EXPECT_EQ(linien().size(), 300u);
+    }
+    // Esc pressed in a dialog whose release is lost as it closes: the next load asks nothing.
+    ausloesen("Neu1");
+    {
+        QDialog anderes(fenster.get());
+        anderes.show();
+        QApplication::setActiveWindow(&anderes);
+        QTest::keyPress(&anderes, Qt::Key_Escape);
+        anderes.hide();
+        QApplication::setActiveWindow(fenster.get());
+    }
+    Formskript formen;
+    Dateiwahlskript dialog{{plan}};
+    ausloesen("ffnen1");
+    EXPECT_TRUE(formen.formen().isEmpty());
+    EXPECT_EQ(linien().size(), 300u);
+}
+
 TEST_F(Dateimenue, BefehlszeileMitDefekterDateiMeldetUndLaesstDieZeichnungLeer)
 {
     const QString defekt = pfad(QStringLiteral("Defekt.ZEZ"));
