@@ -309,10 +309,7 @@ void plaattributeschreiben(int32_t position)
         p.folie = folie;
     }
 
-    int8_t stiftwert = linie ? static_cast<int8_t>(linie->stift) : stiftlesen(position);
-    if (linie && stiftwert < 0)
-        stiftwert = stiftwert == -128 ? int8_t{127} : static_cast<int8_t>(-stiftwert);
-    const uint8_t stift = uint8_t(stiftwert);
+    const auto stift = uint8_t(linie ? stiftwert(linie->stift) : stiftlesen(position));
     if (stift != p.stift || p.ersterintrag == 1) {
         s.u8('P');
         s.u8(stift);

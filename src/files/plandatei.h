@@ -70,6 +70,9 @@ struct TPlandatei
     // The last load could not read the file at all (missing, unreadable,
     // wrong signature): nothing of it was taken over.
     uint8_t dateiunlesbar = 0;
+    // The file (full path) the current drawing was read from when it ended
+    // before its end tag: the drawing holds only its front part.
+    QString teilgelesen;
 };
 extern TPlandatei plandatei;
 

@@ -5,6 +5,7 @@
 // its reader. Damaged records and head groups are skipped up to the next end
 // mark; unclosed groups are repaired at the end.
 #include <QFileInfo>
+#include <QLocale>
 #include <QSet>
 #include <algorithm>
 #include <cmath>
@@ -830,6 +831,8 @@ void pladateilesen(const QString &dateiname)
     plaladen.dateiendung = endung.isEmpty() ? QString() : QStringLiteral(".") + endung;
     plaladen.anfangsanzahl = speicher.objektanzahl;
     plaladen.letzteanzahl = speicher.objektanzahl;
+    if (!einfuegen)
+        plandatei.teilgelesen.clear();
 
     Gesichert gesichert;
     gesichert.masskeinenullen = massvorgaben.masskeinenullen;
@@ -975,6 +978,15 @@ void pladateilesen(const QString &dateiname)
                     meldewege().drucker->druckerwaehlen(drucker);
                 } catch (const std::exception &) {
                 }
+            }
+            // The data stopped before the end tag: what is loaded is only the
+            // front of the drawing, and a save over the file would lose the rest.
+            if (letztertag != 'Z' && plaladen.datenende && !plandatei.restverwerfen && !plandatei.allesverwerfen) {
+                meldungzeigen(QStringLiteral("Die Datei endet vorzeitig!\rEs wurden nur %1 Objekte gelesen.")
+                                  .arg(QLocale(QLocale::German).toString(speicher.objektanzahl - plaladen.anfangsanzahl)),
+                              Meldungsart::Fehler);
+                if (!einfuegen)
+                    plandatei.teilgelesen = QFileInfo(dateiname).absoluteFilePath();
             }
             if (plaladen.stiftbreitenproblem && !einfuegen)
                 meldungzeigen(QStringLiteral("Es gab Probleme beim Laden der Stiftbreiten.\rBitte Überprüfen Sie diese "

@@ -40,6 +40,10 @@ bool Anwendungsfilter::eventFilter(QObject *ziel, QEvent *ereignis)
             strg_ = unten;
         break;
     }
+    case QEvent::WindowActivate:
+    case QEvent::WindowDeactivate:
+        esc_ = false;
+        break;
     case QEvent::Wheel: {
         auto &radereignis = *static_cast<QWheelEvent *>(ereignis);
         if (!ziel->isWidgetType() || radweitergereicht(ziel, radereignis))

@@ -1,7 +1,9 @@
 // The application's message hook and its activate and deactivate hooks, in
 // place of the platform's OnMessage, OnActivate and OnDeactivate: an event
 // filter on the application sees every event first. It also keeps the state
-// of the Esc and Ctrl keys, which long operations ask for while they run.
+// of the Esc and Ctrl keys, which long operations ask for while they run; a
+// pressed Esc is forgotten when another window takes the input, since its
+// release may go to a window that is gone.
 // A wheel turn reaches the hook once, before the widget under the pointer,
 // however far the application passes it on to the parent widgets.
 #pragma once
@@ -27,6 +29,8 @@ public:
     std::function<void()> deaktiviert;
 
     bool escgedrueckt() const { return esc_; }
+    // A pressed Esc has been answered: it asks no more until it is pressed again.
+    void escvergessen() { esc_ = false; }
     bool strggedrueckt() const { return strg_; }
 
 protected:

@@ -265,7 +265,7 @@ void liniemalen(const Lauf &lauf, int32_t position)
         stil = linienstilwert(gespeichert);
         objektfarbelesen(position, farbe);
     }
-    const int8_t stift = stiftwert(stiftbyte);
+    const int16_t stift = stiftwert(stiftbyte);
     if (stil >= 60 && stil <= 69) {
         // Infinite construction line: cut to the target, pen 0.
         Punkt a{x1, y1}, b{x2, y2};
@@ -296,7 +296,7 @@ void bogenmalen(const Lauf &lauf, int32_t position)
         return;
     const int16_t stil = stilholen(lauf, position);
     const uint32_t farbe = farbeholen(lauf, position);
-    const int8_t stift = stiftlesen(position);
+    const int16_t stift = stiftlesen(position);
     Fuellung fuellung;
     if (stil < 0) {
         fuellunglesen(position, fuellung);
@@ -374,7 +374,7 @@ void polygonmalen(const Lauf &lauf, int32_t position)
         return;
     const int16_t stil = stilholen(lauf, position);
     const uint32_t farbe = farbeholen(lauf, position);
-    const int8_t stift = stiftlesen(position);
+    const int16_t stift = stiftlesen(position);
     Fuellung fuellung;
     fuellunglesen(position, fuellung);
     fuellung.transparenz = transparenzlesen(position);
@@ -433,7 +433,7 @@ void splinemalen(const Lauf &lauf, int32_t position)
         return;
     const int16_t stil = stilholen(lauf, position);
     const uint32_t farbe = farbeholen(lauf, position);
-    const int8_t stift = stiftlesen(position);
+    const int16_t stift = stiftlesen(position);
     Fuellung fuellung;
     if (stil < 0)
         fuellunglesen(position, fuellung);
@@ -473,7 +473,7 @@ void beziermalen(const Lauf &lauf, int32_t position)
         return;
     const int16_t stil = stilholen(lauf, position);
     const uint32_t farbe = farbeholen(lauf, position);
-    const int8_t stift = stiftlesen(position);
+    const int16_t stift = stiftlesen(position);
     Fuellung fuellung;
     if (stil < 0)
         fuellunglesen(position, fuellung);
@@ -595,7 +595,7 @@ void bemassungmalen(const Lauf &lauf, int32_t position)
     bemassung.planteileinheitaktiv = 0;
     const double ebenenmassstab = bildaufbau.figurmassstab;
     const uint32_t farbe = farbeholen(lauf, position);
-    const int8_t stift = stiftlesen(position);
+    const int16_t stift = stiftlesen(position);
     x1 = pixelx(lauf, x1), y1 = pixely(lauf, y1);
     x2 = pixelx(lauf, x2), y2 = pixely(lauf, y2);
     x3 = pixelx(lauf, x3), y3 = pixely(lauf, y3);

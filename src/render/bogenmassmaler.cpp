@@ -66,7 +66,7 @@ void bogenlaengentextbilden(int64_t wert, QString &text, QString &zusatz)
 }
 
 void bogenmassteilezeichnen(Leinwand &leinwand, QPointF mitte, float start, float ende, float radius,
-                            const QString &text, const QString &zusatz, int8_t stift, uint32_t farbe, double zoom,
+                            const QString &text, const QString &zusatz, int16_t stift, uint32_t farbe, double zoom,
                             QPoint &k1, QPoint &k2)
 {
     const TMassstatus &s = massstatus;
@@ -191,7 +191,7 @@ void bogenmassteilezeichnen(Leinwand &leinwand, QPointF mitte, float start, floa
 }
 
 void bogenlaengenbemassungzeichnen(Leinwand &leinwand, uint8_t typ, double x1, double y1, double x2, double y2,
-                                   double x3, double y3, double x4, double y4, int8_t stift, uint32_t farbe,
+                                   double x3, double y3, double x4, double y4, int16_t stift, uint32_t farbe,
                                    double ebenenmassstab, double zoom)
 {
     (void)typ;

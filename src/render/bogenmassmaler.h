@@ -27,7 +27,7 @@ class Leinwand;
 // rounded. stift the pen of the dimension arc, farbe the display colour,
 // ebenenmassstab the layer's scale denominator, zoom millimetres per pixel.
 void bogenlaengenbemassungzeichnen(Leinwand &leinwand, uint8_t typ, double x1, double y1, double x2, double y2,
-                                   double x3, double y3, double x4, double y4, int8_t stift, uint32_t farbe,
+                                   double x3, double y3, double x4, double y4, int16_t stift, uint32_t farbe,
                                    double ebenenmassstab, double zoom);
 
 // The value text and the second text (unit and text after) of an arc
@@ -44,5 +44,5 @@ void bogenlaengentextbilden(int64_t wert, QString &text, QString &zusatz);
 // terminators, whose points come back in k1 and k2. farbe is the colour to
 // paint in (white already chosen for the off phase of blinking).
 void bogenmassteilezeichnen(Leinwand &leinwand, QPointF mitte, float start, float ende, float radius,
-                            const QString &text, const QString &zusatz, int8_t stift, uint32_t farbe, double zoom,
+                            const QString &text, const QString &zusatz, int16_t stift, uint32_t farbe, double zoom,
                             QPoint &k1, QPoint &k2);

@@ -127,7 +127,7 @@ bool hoehentextbilden(double y1, double y2, double x1, double x2, double masssta
 } // namespace
 
 void hoehenkotezeichnen(Leinwand &leinwand, uint8_t typ, double x1, double y1, double x2, double y2, double x3,
-                        double y3, double x4, double y4, int8_t stift, uint32_t farbe, double massstab, double zoom)
+                        double y3, double x4, double y4, int16_t stift, uint32_t farbe, double massstab, double zoom)
 {
     (void)stift; // the pen is the loaded style's dimension-line pen
     if (!(zoom > 0))

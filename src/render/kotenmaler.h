@@ -16,4 +16,4 @@ class Leinwand;
 // the centimetre formats (5..8) it switches global.einheit, .einheitenfaktor
 // and massstatus.nachkommastellen; the renderer restores them.
 void hoehenkotezeichnen(Leinwand &leinwand, uint8_t typ, double x1, double y1, double x2, double y2, double x3,
-                        double y3, double x4, double y4, int8_t stift, uint32_t farbe, double massstab, double zoom);
+                        double y3, double x4, double y4, int16_t stift, uint32_t farbe, double massstab, double zoom);

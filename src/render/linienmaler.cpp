@@ -37,10 +37,10 @@ bool endlich(std::initializer_list<double> werte)
     return std::all_of(werte.begin(), werte.end(), [](double w) { return std::isfinite(w); });
 }
 
-// Pen number as the tables are indexed: a negative pen is drawn as pen 0.
-int stiftnummer(int8_t stift)
+// Pen number as the tables are indexed: a pen outside them is drawn as pen 0.
+int stiftnummer(int16_t stift)
 {
-    return stift < 0 ? 0 : stift;
+    return stift < 0 || stift > stiftpixelmaximum ? 0 : stift;
 }
 
 int32_t stiftpixel(int stift)
@@ -306,7 +306,7 @@ void hilfsliniezeichnen(Leinwand &leinwand, QPoint p1, QPoint p2, int16_t stil)
 
 // ---------------------------------------------------------------- dash engine
 
-void strichezeichnen(Leinwand &leinwand, int8_t stift, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+void strichezeichnen(Leinwand &leinwand, int16_t stift, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
                      int16_t stil, uint32_t farbe, int32_t breite, double vorlauf)
 {
     const int slot = strichtabellenindex(stil);
@@ -426,7 +426,7 @@ void strichezeichnen(Leinwand &leinwand, int8_t stift, int32_t x1, int32_t y1, i
 
 // ---------------------------------------------------------------- step engine
 
-void musterzeichnen(Leinwand &leinwand, int8_t stift, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+void musterzeichnen(Leinwand &leinwand, int16_t stift, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
                     int16_t stil, uint32_t farbe, int32_t breite, double vorlauf)
 {
     const bool komplex = stil >= 12 && stil <= 31;
@@ -498,7 +498,7 @@ void musterzeichnen(Leinwand &leinwand, int8_t stift, int32_t x1, int32_t y1, in
 
 // ---------------------------------------------------------------- public routines
 
-int32_t linienstiftbreite(int8_t stift, int16_t stil)
+int32_t linienstiftbreite(int16_t stift, int16_t stil)
 {
     int32_t w;
     if (stift == vorschaustiftbildmaler) {
@@ -517,7 +517,7 @@ int32_t linienstiftbreite(int8_t stift, int16_t stil)
     return w;
 }
 
-float musterschritteinheit(int8_t stift, int16_t stil, int32_t breite)
+float musterschritteinheit(int16_t stift, int16_t stil, int32_t breite)
 {
     float m;
     const int muster = komplexmusternummer(stil);
@@ -594,7 +594,7 @@ uint16_t musterschrittcode(int16_t stil, int schritt)
     return symbollinienmustercode(stil, schritt);
 }
 
-QPoint musterursprung(QPoint pfadpunkt, const Musterversatz &versatz, int8_t stift, int16_t stil)
+QPoint musterursprung(QPoint pfadpunkt, const Musterversatz &versatz, int16_t stift, int16_t stil)
 {
     if (stift == vorschaustiftbildmaler)
         return pfadpunkt;
@@ -737,7 +737,7 @@ void musterschrittzeichnen(Leinwand &leinwand, QPoint o, const Musterversatz &ve
     }
 }
 
-void linieausgeben(Leinwand &leinwand, int8_t stift, double x1, double y1, double x2, double y2, int16_t stil,
+void linieausgeben(Leinwand &leinwand, int16_t stift, double x1, double y1, double x2, double y2, int16_t stil,
                    uint32_t farbe)
 {
     const Linienstilart art = linienstilart(stil);
@@ -898,7 +898,7 @@ void endsymbolzeichnen(Leinwand &leinwand, QPoint e, double alpha, float groesse
 
 } // namespace
 
-void linienendenzeichnen(Leinwand &leinwand, int8_t stift, double x1, double y1, double x2, double y2,
+void linienendenzeichnen(Leinwand &leinwand, int16_t stift, double x1, double y1, double x2, double y2,
                          uint8_t anfang, uint8_t ende, uint32_t farbe)
 {
     if (anfang == 0 && ende == 0)

@@ -39,12 +39,12 @@ constexpr int strichpuffergroesse = 32000;
 // global.pfeilanfang (size class 21..29) and global.pfeilende (shape) when the
 // two ends coincide. Pens 0..24, 98, 99 and scale-true pens 101..127; a
 // negative pen is drawn as pen 0. Unknown styles draw nothing.
-void linieausgeben(Leinwand &leinwand, int8_t stift, double x1, double y1, double x2, double y2, int16_t stil,
+void linieausgeben(Leinwand &leinwand, int16_t stift, double x1, double y1, double x2, double y2, int16_t stil,
                    uint32_t farbe);
 
 // Draws the start symbol at (x1, y1) and the end symbol at (x2, y2); 0 draws
 // nothing at that end. Symbol bytes carry a size class in their high bits.
-void linienendenzeichnen(Leinwand &leinwand, int8_t stift, double x1, double y1, double x2, double y2,
+void linienendenzeichnen(Leinwand &leinwand, int16_t stift, double x1, double y1, double x2, double y2,
                          uint8_t anfang, uint8_t ende, uint32_t farbe);
 
 // --- Pattern steps (complex patterns 12..31, symbol patterns 91..124) ---
@@ -68,10 +68,10 @@ struct Musterversatz
 
 // Pen width in pixels the segment is drawn with (pens 98 and 99, the
 // auxiliary styles, the "Stiftbrei&ten && Farben" switch, the pixel fill).
-int32_t linienstiftbreite(int8_t stift, int16_t stil);
+int32_t linienstiftbreite(int16_t stift, int16_t stil);
 // The unit m of a pattern step in pixels (each step covers 2 m of the path);
 // never 0.
-float musterschritteinheit(int8_t stift, int16_t stil, int32_t breite);
+float musterschritteinheit(int16_t stift, int16_t stil, int32_t breite);
 // Prepares the offsets for a step direction alpha (degrees, counter-clockwise
 // on the screen) and unit m; the extra points only for styles 120 and 121.
 void musterversatzberechnen(float alpha, float m, int16_t stil, Musterversatz &versatz);
@@ -80,7 +80,7 @@ void musterversatzberechnen(float alpha, float m, int16_t stil, Musterversatz &v
 uint16_t musterschrittcode(int16_t stil, int schritt);
 // The origin of a step: the path point, moved to its step point (0, -1) for
 // styles 100, 102, 122, 124 and (0, 1) for 120, 121, 123 unless the pen is 99.
-QPoint musterursprung(QPoint pfadpunkt, const Musterversatz &versatz, int8_t stift, int16_t stil);
+QPoint musterursprung(QPoint pfadpunkt, const Musterversatz &versatz, int16_t stift, int16_t stil);
 // Draws the symbol of one step at origin o: code of this, the previous and
 // the next step; filled shapes in the colour.
 void musterschrittzeichnen(Leinwand &leinwand, QPoint o, const Musterversatz &versatz, uint16_t code,

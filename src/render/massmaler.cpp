@@ -49,7 +49,7 @@ int32_t massschrifthoehe(double hoehe, double zoom)
     return static_cast<int32_t>(std::min<int64_t>(runden(pixel), 1000000));
 }
 
-int32_t massstiftpixel(int8_t stift)
+int32_t massstiftpixel(int16_t stift)
 {
     if (global.stiftfarbenanzeigen == 0)
         return 1;
@@ -106,7 +106,7 @@ QString masszahlformatieren(int64_t wert, int f, bool keinenullen)
     return text;
 }
 
-void massstillinie(Leinwand &leinwand, QPoint a, QPoint b, int8_t stift, uint32_t farbe)
+void massstillinie(Leinwand &leinwand, QPoint a, QPoint b, int16_t stift, uint32_t farbe)
 {
     if (massstatus.linienstil <= 1) {
         leinwand.bewegezu(a.x(), a.y());
@@ -164,7 +164,7 @@ struct Strecke
     uint8_t typ;
     QPointF p1, p2, p3, p4; // unrounded pixels
     QPoint r1, r2, r3, r4;  // rounded
-    int8_t stift;
+    int16_t stift;
     uint32_t farbe;
     double ebenenmassstab, zoom;
 
@@ -479,7 +479,7 @@ struct Strecke
 } // namespace
 
 void streckenbemassungzeichnen(Leinwand &leinwand, uint8_t typ, double x1, double y1, double x2, double y2,
-                               double x3, double y3, double x4, double y4, int8_t stift, uint32_t farbe,
+                               double x3, double y3, double x4, double y4, int16_t stift, uint32_t farbe,
                                double ebenenmassstab, double zoom)
 {
     if (typ > 6 || !(zoom > 0))

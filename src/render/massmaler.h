@@ -44,7 +44,7 @@ int32_t massschrifthoehe(double hoehe, double zoom);
 
 // Width in pixels of a pen for the dimension painters: its render width, 1
 // when pen widths are not shown.
-int32_t massstiftpixel(int8_t stift);
+int32_t massstiftpixel(int16_t stift);
 
 // Selects the font of the loaded style (face, bold, italic and underlined
 // from massstatus.textstil) at the pixel height and turned by winkel degrees;
@@ -70,7 +70,7 @@ QString masszahlformatieren(int64_t wert, int f, bool keinenullen);
 // A segment drawn "with the dimension style": line style 1 as a move and a
 // line with the canvas pen, the other styles through the line painter with
 // the pen number, the colour and massstatus.linienstil.
-void massstillinie(Leinwand &leinwand, QPoint a, QPoint b, int8_t stift, uint32_t farbe);
+void massstillinie(Leinwand &leinwand, QPoint a, QPoint b, int16_t stift, uint32_t farbe);
 
 // The pen of the terminators: width of the terminator pen when pen widths are
 // shown, else its pen colour (not in the off phase of blinking); the brush
@@ -84,5 +84,5 @@ void massbegrenzungsstift(Leinwand &leinwand, uint32_t farbe);
 // the dimension line's pen, farbe the display colour, ebenenmassstab the
 // layer's scale denominator, zoom millimetres per pixel.
 void streckenbemassungzeichnen(Leinwand &leinwand, uint8_t typ, double x1, double y1, double x2, double y2,
-                               double x3, double y3, double x4, double y4, int8_t stift, uint32_t farbe,
+                               double x3, double y3, double x4, double y4, int16_t stift, uint32_t farbe,
                                double ebenenmassstab, double zoom);

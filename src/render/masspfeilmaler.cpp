@@ -60,7 +60,7 @@ QString massnachtextbilden(int f)
 // --- The dimension arrow -------------------------------------------------------
 
 void masspfeilzeichnen(Leinwand &leinwand, uint8_t typ, double x1, double y1, double x2, double y2, double x3,
-                       double y3, double x4, double y4, int8_t stift, uint32_t farbe, double massstab, double zoom)
+                       double y3, double x4, double y4, int16_t stift, uint32_t farbe, double massstab, double zoom)
 {
     (void)stift; // the pen is the loaded style's dimension-line pen
     if (!(zoom > 0))

@@ -29,7 +29,7 @@ extern TMasspfeilmaler masspfeilmaler;
 // For the centimetre formats (5..8) it switches global.einheit,
 // .einheitenfaktor and massstatus.nachkommastellen; the renderer restores them.
 void masspfeilzeichnen(Leinwand &leinwand, uint8_t typ, double x1, double y1, double x2, double y2, double x3,
-                       double y3, double x4, double y4, int8_t stift, uint32_t farbe, double massstab, double zoom);
+                       double y3, double x4, double y4, int16_t stift, uint32_t farbe, double massstab, double zoom);
 
 // --- Label helpers shared with the height-level painter ---------------------
 

@@ -34,7 +34,7 @@ QString winkelbogentextbilden(int64_t wert)
 }
 
 void winkelbogenbemassungzeichnen(Leinwand &leinwand, uint8_t typ, double x1, double y1, double x2, double y2,
-                                  double x3, double y3, double x4, double y4, int8_t stift, uint32_t farbe,
+                                  double x3, double y3, double x4, double y4, int16_t stift, uint32_t farbe,
                                   double ebenenmassstab, double zoom)
 {
     (void)typ;

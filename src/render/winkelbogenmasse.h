@@ -19,7 +19,7 @@ class Leinwand;
 // radius); pixels, not rounded. stift the pen of the arc and the legs, farbe
 // the display colour; the scale is not used; zoom millimetres per pixel.
 void winkelbogenbemassungzeichnen(Leinwand &leinwand, uint8_t typ, double x1, double y1, double x2, double y2,
-                                  double x3, double y3, double x4, double y4, int8_t stift, uint32_t farbe,
+                                  double x3, double y3, double x4, double y4, int16_t stift, uint32_t farbe,
                                   double ebenenmassstab, double zoom);
 
 // The value text of an angle of wert ten-thousandths of a degree with the

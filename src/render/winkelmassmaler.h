@@ -20,5 +20,5 @@ class Leinwand;
 // pixels (y4 unused). stift the pen of legs and arc, farbe the display
 // colour; the layer scale is not used. zoom millimetres per pixel.
 void winkelsymbolbemassungzeichnen(Leinwand &leinwand, uint8_t typ, double x1, double y1, double x2, double y2,
-                                   double x3, double y3, double x4, double y4, int8_t stift, uint32_t farbe,
+                                   double x3, double y3, double x4, double y4, int16_t stift, uint32_t farbe,
                                    double ebenenmassstab, double zoom);

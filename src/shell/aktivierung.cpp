@@ -93,16 +93,14 @@ int TFenster::IsInCommandLine(const QString &text) const
 
 namespace {
 
-// The file named on the command line does not exist: the program ends
-// without saving anything.
+// A file named on the command line does not exist: the user hears of it and
+// works on in the new drawing the first showing started.
 void befehlszeilenfehler(const QString &zusatz)
 {
-    QString text = QStringLiteral("Eine angegebene Datei existiert nicht oder ein Pfad ist fehlerhaft.\r"
-                                  "Das Programm wird beendet!");
+    QString text = QStringLiteral("Eine angegebene Datei existiert nicht oder ein Pfad ist fehlerhaft.");
     if (!zusatz.isEmpty())
         text += QStringLiteral("\r") + zusatz;
     meldungzeigen(text, Meldungsart::Fehler);
-    QCoreApplication::exit(1);
 }
 
 } // namespace
@@ -129,7 +127,7 @@ void TFenster::befehlszeileausfuehren()
         const QString zeichnung = befehlszeile.value(1);
         const QString vorlage = befehlszeile.value(2);
         if (zeichnung.isEmpty() || !QFileInfo(zeichnung).absoluteDir().exists() || !QFileInfo::exists(vorlage)) {
-            befehlszeilenfehler(QString());
+            befehlszeilenfehler(vorlage.isEmpty() || QFileInfo::exists(vorlage) ? zeichnung : vorlage);
             return;
         }
         if (QFileInfo::exists(zeichnung)) {

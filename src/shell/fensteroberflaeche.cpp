@@ -549,6 +549,9 @@ int Fensteroberflaeche::ladenabbruchfragen()
             fenster_->hilfethemazeigen(thema);
     });
     const int antwort = formausfuehren(frage);
+    // The Esc that asked is answered; loading goes on without asking again.
+    if (fenster_->anwendungsfilter_)
+        fenster_->anwendungsfilter_->escvergessen();
     // Closed without an answer: loading goes on.
     return antwort >= TLadenabbruch::allesfolgendeverwerfen && antwort <= TLadenabbruch::allesverwerfen
                ? antwort

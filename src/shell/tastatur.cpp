@@ -217,6 +217,14 @@ void TFenster::FormKeyDown(int taste, Qt::KeyboardModifiers umschalter)
         escapekette();
         return;
     }
+    // Ctrl+S reaches here only while "Zeichnung &speichern" is greyed (the
+    // drawing has no file of its own yet): it asks for a name, as the tool
+    // bar's "Speichern" does.
+    if (taste == Qt::Key_S && tasten == Qt::ControlModifier && !komponenteaktiv(QStringLiteral("Sichern1"))) {
+        if (zeichnungspeichern)
+            zeichnungspeichern();
+        return;
+    }
     // A modifier key pressed on its own only sets the flags: it does not
     // lock the key that comes with it (Shift+Left scrolls like Left).
     const bool umschalttaste = taste == Qt::Key_Shift || taste == Qt::Key_Control || taste == Qt::Key_Alt ||

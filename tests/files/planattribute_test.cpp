@@ -106,6 +106,22 @@ TEST_F(Planattribute, ZweiGleicheLinienTragenDieAttributeNurVorDerErsten)
     EXPECT_EQ(zweite.at(0), 'L');
 }
 
+TEST_F(Planattribute, StifteUeber127WerdenUnveraendertGeschrieben)
+{
+    // Pens 101..199 go to the file as they are; a negative pen as its absolute value.
+    const struct
+    {
+        uint8_t gespeichert, geschrieben;
+    } faelle[] = {{150, 150}, {199, 199}, {128, 128}, {253, 3}};
+    for (const auto &f : faelle) {
+        SetUp();
+        plaattributeschreiben(linie(0, 1, 1, f.gespeichert, 1));
+        Erwartet e;
+        e.farbe(0).zweitfarbe(0, 0).planteil(1).folie(1).stift(f.geschrieben).stil(1);
+        EXPECT_EQ(geschrieben(), e.bytes()) << int(f.gespeichert);
+    }
+}
+
 TEST_F(Planattribute, LinienstilAlsByteOderWort)
 {
     struct Fall

@@ -526,18 +526,23 @@ TEST_F(Planladen, A11DateienKennenKeineGruppen)
     EXPECT_EQ(plandatei.ladenverworfen, 0);
 }
 
-TEST_F(Planladen, AbgeschnitteneDateienLadenBisZumEnde)
+TEST_F(Planladen, AbgeschnitteneDateienLadenBisZumEndeUndSagenEs)
 {
+    const auto vorzeitig = [](int gelesen) {
+        return QStringList{QStringLiteral("Die Datei endet vorzeitig!\rEs wurden nur %1 Objekte gelesen.").arg(gelesen)};
+    };
     // Ends inside a record, inside a scan, and without "Z".
     for (const QByteArray &rest : {QByteArray("{"), QByteArray("!\x7B\x7C"), QByteArray("{|}{|}")}) {
         SetUp();
         Plan plan;
         plan.records = rest;
+        const int vorher = static_cast<int>(skript.meldungen().size());
         laden(plan);
         EXPECT_EQ(plandatei.ladenverworfen, 0);
         EXPECT_EQ(plaladen.datenende, 1);
         EXPECT_TRUE(protokoll.texte("druckerwaehlen").isEmpty());
-        EXPECT_TRUE(skript.texte().isEmpty());
+        EXPECT_EQ(skript.texte().mid(vorher), vorzeitig(0));
+        EXPECT_EQ(plandatei.teilgelesen, ordner.filePath(QStringLiteral("plan.zez")));
         EXPECT_EQ(global.planteilnamen[1], QStringLiteral("Grundriss"));
     }
     // Ends inside head group 3: the layers read so far stay.
@@ -545,10 +550,18 @@ TEST_F(Planladen, AbgeschnitteneDateienLadenBisZumEnde)
     Plan plan;
     plan.ebenen = {{QStringLiteral("A"), {}}, {QStringLiteral("B"), {}}};
     const QByteArray ganz = plan.bytes();
+    const int vorher = static_cast<int>(skript.meldungen().size());
     laden(ganz.left(ganz.indexOf("B") + 1));
     EXPECT_EQ(global.planteilnamen[1], QStringLiteral("A"));
     EXPECT_EQ(plandatei.ladenverworfen, 0);
     EXPECT_EQ(speicher.dateioperation, 0);
+    EXPECT_EQ(skript.texte().mid(vorher), vorzeitig(0));
+    // The whole file again: no word, and the drawing is whole.
+    SetUp();
+    const int danach = static_cast<int>(skript.meldungen().size());
+    laden(ganz);
+    EXPECT_EQ(skript.texte().mid(danach), QStringList{});
+    EXPECT_TRUE(plandatei.teilgelesen.isEmpty());
 }
 
 TEST_F(Planladen, DateiEndetDirektNachZ)

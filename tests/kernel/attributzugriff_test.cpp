@@ -140,13 +140,24 @@ TEST_F(AttributzugriffTest, PlanteilsetzenAnGruppenanfangTrifftNurDieGruppe)
     EXPECT_EQ(gruppe.folie, 8);
 }
 
-TEST_F(AttributzugriffTest, NegativerStiftLiestBetrag)
+TEST_F(AttributzugriffTest, StifteBis199LesenSichSelbstDarueberDenBetrag)
 {
-    int32_t p = 0;
-    anlegen<tliniendaten>(1, &p).stift = static_cast<uint8_t>(-3);
-    EXPECT_EQ(stiftlesen(p), 3);
-    anlegen<tbogendaten>(2, &p).stift = static_cast<uint8_t>(-128);
-    EXPECT_EQ(stiftlesen(p), 127);
+    // Pens 101..199 carry real-world widths; a byte above 199 is a negative
+    // pen and reads as its absolute value.
+    const struct
+    {
+        uint8_t gespeichert;
+        int stift;
+    } faelle[] = {{3, 3}, {101, 101}, {127, 127}, {128, 128}, {150, 150}, {199, 199},
+                  {200, 56}, {static_cast<uint8_t>(-3), 3}, {255, 1}};
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(int(f.gespeichert));
+        int32_t p = 0;
+        anlegen<tliniendaten>(1, &p).stift = f.gespeichert;
+        EXPECT_EQ(stiftlesen(p), f.stift);
+        anlegen<tbogendaten>(2, &p).stift = f.gespeichert;
+        EXPECT_EQ(stiftlesen(p), f.stift);
+    }
 }
 
 TEST_F(AttributzugriffTest, LinienstilImInfodialog)

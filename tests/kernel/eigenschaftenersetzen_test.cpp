@@ -285,7 +285,8 @@ TEST_F(EigenschaftenersetzenTest, TexturenUndTransparenz)
     objekt(3, {.stil = 1, .textur = 4, .transparenz = 10}); // unfilled
     objekt(2, {.stil = -1, .transparenz = 10});
     objekt(3, {.stil = -1, .textur = 4, .transparenz = 10}); // not selected
-    for (int32_t i = 1; i <= 4; ++i)
+    objekt(3, {.stil = -1});                                  // filled without a texture
+    for (int32_t i : {1, 2, 3, 4, 6})
         speicher.objektmarkiert[i] = 1;
 
     // The drawing has two textures; the library's third picture is new to it.
@@ -310,6 +311,15 @@ TEST_F(EigenschaftenersetzenTest, TexturenUndTransparenz)
     EXPECT_EQ(record<Tpolygondaten>(2).texturnummer, 5);
     EXPECT_EQ(record<Tpolygondaten>(3).texturnummer, 4);
     EXPECT_EQ(record<Tpolygondaten>(5).texturnummer, 4);
+    EXPECT_EQ(record<Tpolygondaten>(6).texturnummer, 0);
+
+    // "ohne Textur" (the position past the drawing's three textures) takes
+    // only the figures without one.
+    texturersetzen(3, 2, true, false, false, false);
+    EXPECT_EQ(record<Tpolygondaten>(6).texturnummer, 3);
+    EXPECT_EQ(record<Tpolygondaten>(1).texturnummer, 3);
+    EXPECT_EQ(record<Tpolygondaten>(2).texturnummer, 5);
+    EXPECT_EQ(global.texturanzahl, 3);
 
     // A picture the drawing has already (its name in another case) is not added again.
     texturersetzen(0, 1, true, true, true, true);

@@ -593,6 +593,31 @@ TEST_F(BildaufbauTest, StiftpixelbreitenJeStift)
         EXPECT_EQ(b[f.stift], f.stift == 30 ? 0 : std::max(3, f.normal)) << f.stift;
 }
 
+TEST_F(BildaufbauTest, MassstabsstifteUeber127ZeichnenMitIhrerBreite)
+{
+    // Real-world 200 mm at 1:100: pens of 101..199 draw wider than pen 1.
+    global.stiftfarbenanzeigen = 1;
+    const auto punkte = [](uint8_t stift) {
+        if (stift > 100)
+            global.stiftbreiten[stift] = 200.0;
+        const int32_t p = linie(10, 30, 50, 30, stift);
+        QImage bild(breite, hoehe, QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        Leinwandbild leinwand(&bild);
+        rendern(leinwand, Z::bildpuffer, p, p);
+        int anzahl = 0;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x)
+                anzahl += bild.pixel(x, y) != qRgb(255, 255, 255);
+        return anzahl;
+    };
+    const int duenn = punkte(1);
+    const int breit = punkte(101);
+    EXPECT_GT(breit, duenn);
+    for (uint8_t stift : {127, 128, 150, 199})
+        EXPECT_EQ(punkte(stift), breit) << int(stift);
+}
+
 TEST_F(BildaufbauTest, UnbrauchbarerMassstabZeichnetNichtsUndStuerztNicht)
 {
     linie(10, 10, 50, 10);

@@ -2,11 +2,13 @@
 // drives them: open a plan, save it under another name, reopen it from the
 // recent files, and close with changes where "Abbrechen" keeps everything.
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 #include <memory>
 
 #include "files/einstellungsdatei.h"
@@ -59,6 +61,20 @@ protected:
         global.zoomfaktor = zoom;
         speicher.ursprungx = ux;
         speicher.ursprungy = uy;
+    }
+    // A plan of many horizontal lines in one undo step, written by the plan
+    // writer; the window then shows a new, empty drawing again.
+    QString linienplan(const QString &name, int anzahl)
+    {
+        global.zoomfaktor = 1.0;
+        speicher.ursprungx = speicher.ursprungy = 0;
+        undoschrittanlegen();
+        for (int i = 0; i < anzahl; ++i)
+            plastempeln(linieerzeugen(0x0000FF, 0, 10, i, 110, i, 0));
+        plandatei.speicherdateiname = pfad(name);
+        EXPECT_TRUE(pladateischreiben());
+        neuezeichnunganlegen();
+        return pfad(name);
     }
     // A plan of two lines written by the plan writer; the window then shows a
     // new, empty drawing again.
@@ -208,6 +224,37 @@ TEST_F(Dateimenue, LadenabbruchFragtDasFensterUndGehtOhneAntwortWeiter)
     }
 }
 
+TEST_F(Dateimenue, EscFragtBeimLadenEinmalUndEinVerlorenesLoslassenNie)
+{
+    // 300 lines: their records span many percent steps of the load.
+    const QString plan = linienplan(QStringLiteral("Esc.ZEZ"), 300);
+    QApplication::setActiveWindow(fenster.get());
+    // Esc held down while the plan loads: one question; "Weiterladen" reads to the end.
+    {
+        QTest::keyPress(fenster.get(), Qt::Key_Escape);
+        Formskript formen{Formskript::klicken(QStringLiteral("Button2"))};
+        Dateiwahlskript dialog{{plan}};
+        ausloesen("ffnen1");
+        EXPECT_EQ(formen.formen(), QStringList{QStringLiteral("ladenabbruch")});
+        EXPECT_EQ(linien().size(), 300u);
+    }
+    // Esc pressed in a dialog whose release is lost as it closes: the next load asks nothing.
+    ausloesen("Neu1");
+    {
+        QDialog anderes(fenster.get());
+        anderes.show();
+        QApplication::setActiveWindow(&anderes);
+        QTest::keyPress(&anderes, Qt::Key_Escape);
+        anderes.hide();
+        QApplication::setActiveWindow(fenster.get());
+    }
+    Formskript formen;
+    Dateiwahlskript dialog{{plan}};
+    ausloesen("ffnen1");
+    EXPECT_TRUE(formen.formen().isEmpty());
+    EXPECT_EQ(linien().size(), 300u);
+}
+
 TEST_F(Dateimenue, BefehlszeileMitDefekterDateiMeldetUndLaesstDieZeichnungLeer)
 {
     const QString defekt = pfad(QStringLiteral("Defekt.ZEZ"));
@@ -295,6 +342,135 @@ TEST_F(Dateimenue, BefehlszeileOeffnetDiePlandatei)
     EXPECT_EQ(global.dateiliste[0], plan);
     EXPECT_TRUE(fenster->komponenteaktiv(QStringLiteral("Sichern1")));
     EXPECT_TRUE(fenster->befehl(QStringLiteral("Datei11"))->isVisible());
+}
+
+TEST_F(Dateimenue, EinGeoeffneterPlanIstKeinUndoSchritt)
+{
+    const QString plan = planschreiben(QStringLiteral("Haus.ZEZ"));
+    const struct
+    {
+        const char *weg;
+        std::function<void()> oeffnen;
+    } wege[] = {
+        {"Befehlszeile",
+         [this, &plan] {
+             fenster.reset();
+             fenster.reset(static_cast<TFenster *>(formenerzeugen()));
+             fenster->befehlszeile = {plan};
+             fenster->show();
+             fenster->FormActivate();
+         }},
+        {"Zeichnung öffnen",
+         [this, &plan] {
+             Dateiwahlskript dialog{{plan}};
+             ausloesen("ffnen1");
+         }},
+        {"Zuletzt geöffnet", [this] { ausloesen("Datei11"); }},
+    };
+    for (const auto &w : wege) {
+        SCOPED_TRACE(w.weg);
+        // The drawing before had a step of its own to undo.
+        neuezeichnunganlegen();
+        linie(60);
+        speicher.geaendert = 0;
+        w.oeffnen();
+        fenster->Timer6Timer();
+        ASSERT_EQ(linien().size(), 2u);
+        EXPECT_FALSE(fenster->komponenteaktiv(QStringLiteral("Undo1")));
+        EXPECT_FALSE(fenster->komponenteaktiv(QStringLiteral("ToolButton21")));
+        QTest::keyClick(fenster.get(), Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(linien().size(), 2u);
+        EXPECT_TRUE(fenster->windowTitle().endsWith(QStringLiteral(" - ") + plan));
+    }
+}
+
+TEST_F(Dateimenue, AbgeschnittenerPlanSagtEsUndFragtVorDemErsetzen)
+{
+    // A plan of 2500 lines, cut off in the middle of its line records (36
+    // bytes each; the head with the preview picture comes first).
+    const QString plan = linienplan(QStringLiteral("Gross.ZEZ"), 2500);
+    QFile datei(plan);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QByteArray haelfte = datei.readAll().chopped(1250 * 36 + 10);
+    datei.close();
+
+    const QString frage = QStringLiteral("Die Zeichnung wurde nur teilweise geladen, weil die Datei vorzeitig endet.\r"
+                                         "Soll die Datei trotzdem ersetzt werden?");
+    const struct
+    {
+        Knopf antwort;
+        bool ersetzt;
+    } faelle[] = {{KnopfJa, true}, {KnopfNein, false}};
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.ersetzt ? "Ja" : "Nein");
+        neuezeichnunganlegen();
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        datei.write(haelfte);
+        datei.close();
+        QStringList meldungen;
+        {
+            Meldungsskript skript;
+            Dateiwahlskript dialog{{plan}};
+            ausloesen("ffnen1");
+            meldungen = skript.texte();
+        }
+        const int gelesen = static_cast<int>(linien().size());
+        ASSERT_GT(gelesen, 1000);
+        ASSERT_LT(gelesen, 2500);
+        const QString anzahl =
+            QString::number(gelesen / 1000) + QLatin1Char('.') + QStringLiteral("%1").arg(gelesen % 1000, 3, 10, QLatin1Char('0'));
+        EXPECT_EQ(meldungen, QStringList{QStringLiteral("Die Datei endet vorzeitig!\rEs wurden nur ") + anzahl +
+                                         QStringLiteral(" Objekte gelesen.")});
+        EXPECT_TRUE(fenster->windowTitle().endsWith(QStringLiteral(" - ") + plan));
+
+        // Ctrl+S asks before the part replaces the whole; Nein offers another name.
+        const QString kopie = pfad(QStringLiteral("Teil.ZEZ"));
+        Meldungsskript skript{f.antwort};
+        Dateiwahlskript dialog{{kopie}};
+        QTest::keyClick(fenster.get(), Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(skript.texte(), QStringList{frage});
+        EXPECT_EQ(dialog.anfragen().size(), f.ersetzt ? 0u : 1u);
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+        EXPECT_EQ(datei.readAll() == haelfte, !f.ersetzt);
+        datei.close();
+        EXPECT_EQ(QFile::exists(kopie), !f.ersetzt);
+        // The first save settles it: the next one asks nothing.
+        QTest::keyClick(fenster.get(), Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(skript.texte().size(), 1);
+    }
+}
+
+TEST_F(Dateimenue, StrgSFragtBeiNeuerZeichnungNachDemNamen)
+{
+    const struct
+    {
+        const char *weg;
+        std::function<void()> speichern;
+    } wege[] = {
+        {"Strg+S",
+         [this] {
+             // Typed on the canvas: the key goes to the window's focus holder.
+             QApplication::setActiveWindow(fenster.get());
+             fenster->setdummyfocus();
+             QWidget *fokus = QApplication::focusWidget();
+             QTest::keyClick(fokus ? fokus : fenster.get(), Qt::Key_S, Qt::ControlModifier);
+         }},
+        {"Speichern", [this] { fenster->findChild<QToolButton *>(QStringLiteral("toolbutton3"))->click(); }},
+    };
+    for (const auto &w : wege) {
+        SCOPED_TRACE(w.weg);
+        neuezeichnunganlegen();
+        linie(5);
+        fenster->Timer6Timer();
+        ASSERT_FALSE(fenster->komponenteaktiv(QStringLiteral("Sichern1")));
+        const QString name = pfad(QString::fromUtf8(w.weg).remove(QLatin1Char('+')) + QStringLiteral(".ZEZ"));
+        Dateiwahlskript dialog{{name}};
+        w.speichern();
+        ASSERT_EQ(dialog.anfragen().size(), 1u);
+        EXPECT_TRUE(dialog.anfragen().front().speichern);
+        EXPECT_TRUE(QFile::exists(name));
+        EXPECT_EQ(plandatei.speicherdateiname, name);
+    }
 }
 
 } // namespace dateimenue_test

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -526,19 +527,21 @@ TEST_F(Hauptfenster, BefehlszeileBeimErstenAktivieren)
     {
         QStringList argumente;
         QStringList geladen;
-        bool fehler;
+        QString fehlt; // the name the message gives; empty: no message
     } faelle[] = {
-        {{}, {}, false},
-        {{QStringLiteral("RESET")}, {QStringLiteral("zuletzt.zez")}, false},
-        {{QStringLiteral("reset")}, {}, true}, // taken as a file name
-        {{da}, {da}, false},
-        {{ini}, {}, false},                    // an existing file of another kind is ignored
-        {{fehlt}, {}, true},
-        {{QStringLiteral("-I"), ordner.path()}, {}, false},
-        {{QStringLiteral("-s"), QStringLiteral("1"), QStringLiteral("2")}, {}, false},
-        {{QStringLiteral("-A"), da, vorlage}, {da}, false},
-        {{QStringLiteral("-a"), neu, vorlage}, {vorlage}, false},
-        {{QStringLiteral("-a"), neu, fehlt}, {}, true},
+        {{}, {}, {}},
+        {{QStringLiteral("RESET")}, {QStringLiteral("zuletzt.zez")}, {}},
+        {{QStringLiteral("reset")}, {}, QStringLiteral("reset")}, // taken as a file name
+        {{da}, {da}, {}},
+        {{ini}, {}, {}},                    // an existing file of another kind is ignored
+        {{fehlt}, {}, fehlt},
+        {{QStringLiteral("-I"), ordner.path()}, {}, {}},
+        {{QStringLiteral("-s"), QStringLiteral("1"), QStringLiteral("2")}, {}, {}},
+        {{QStringLiteral("-A"), da, vorlage}, {da}, {}},
+        {{QStringLiteral("-a"), neu, vorlage}, {vorlage}, {}},
+        {{QStringLiteral("-a"), neu, fehlt}, {}, fehlt},
+        {{QStringLiteral("-a"), ordner.filePath(QStringLiteral("kein/neu.zez")), vorlage}, {},
+         ordner.filePath(QStringLiteral("kein/neu.zez"))},
     };
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.argumente.join(' ').toStdString());
@@ -556,11 +559,13 @@ TEST_F(Hauptfenster, BefehlszeileBeimErstenAktivieren)
         fenster->FormActivate();
         fenster->FormActivate(); // later activations read nothing
         EXPECT_EQ(geladen, f.geladen);
-        EXPECT_EQ(!skript.meldungen().empty(), f.fehler);
-        if (f.fehler)
-            EXPECT_TRUE(skript.texte().front().startsWith(
-                QStringLiteral("Eine angegebene Datei existiert nicht oder ein Pfad ist fehlerhaft.\rDas Programm wird beendet!")));
-        if (f.argumente.value(1) == neu && !f.fehler) {
+        if (f.fehlt.isEmpty())
+            EXPECT_TRUE(skript.texte().isEmpty());
+        else
+            EXPECT_EQ(skript.texte(),
+                      QStringList{QStringLiteral("Eine angegebene Datei existiert nicht oder ein Pfad ist fehlerhaft.\r") +
+                                  f.fehlt});
+        if (f.argumente.value(1) == neu && f.fehlt.isEmpty()) {
             // The template opens under the new name and stays out of the recent files.
             EXPECT_EQ(sperre, 1);
             EXPECT_EQ(dateizustand.ringspeichergesperrt, 0);
@@ -571,6 +576,27 @@ TEST_F(Hauptfenster, BefehlszeileBeimErstenAktivieren)
         fenster.reset();
     }
     EXPECT_EQ(shell.iniordner, ordner.path());
+}
+
+TEST_F(Hauptfenster, FehlendeDateiDerBefehlszeileLaesstDasProgrammMitNeuerZeichnungLaufen)
+{
+    erzeugen();
+    const QString fehlt = ordner.filePath(QStringLiteral("fehlt.zez"));
+    fenster->befehlszeile = {fehlt};
+    Meldungsskript skript;
+    fenster->show(); // the first showing starts the new drawing
+    fenster->FormActivate();
+    ASSERT_EQ(skript.texte().size(), 1);
+    EXPECT_TRUE(skript.texte().front().endsWith(QStringLiteral("\r") + fehlt));
+    EXPECT_FALSE(skript.texte().front().contains(QStringLiteral("beendet")));
+    EXPECT_EQ(skript.meldungen().front().art, Meldungsart::Fehler);
+    // The program goes on: the message loop was not told to end.
+    QEventLoop schleife;
+    QTimer::singleShot(0, &schleife, [&schleife] { schleife.exit(0); });
+    EXPECT_EQ(schleife.exec(), 0);
+    EXPECT_TRUE(fenster->isVisible());
+    EXPECT_EQ(dateizustand.fenstertitel, systemtexte.fenstertitelneu);
+    EXPECT_TRUE(plandatei.speicherdateiname.isEmpty());
 }
 
 TEST_F(Hauptfenster, SchalterMinusSOhneZahlenSchreibtDieEinstellungenSofort)

@@ -263,6 +263,9 @@ void schraffurersetzen(const QString &alt, const QString &neu, bool polygone, bo
 
 void texturersetzen(uint16_t alt, int32_t bibliotheksposition, bool polygone, bool kurven, bool boegen, bool alle)
 {
+    // The position past the drawing's textures stands for figures without
+    // one (number 0); it is taken before a library texture is appended.
+    const int32_t gesucht = alt == global.bildtexturnamen.size() ? 0 : int32_t(alt) + 1;
     const int32_t index = zeichnungstexturanmelden(bibliotheksposition);
     // Without a drawing texture there is nothing to refer to.
     if (index < 0 || index + 1 >= 32768)
@@ -274,7 +277,7 @@ void texturersetzen(uint16_t alt, int32_t bibliotheksposition, bool polygone, bo
         int16_t drehung = 0;
         uint8_t parameter = 0;
         texturwertelesen(i, nummer, drehung, parameter);
-        if (alle || int32_t(nummer) == int32_t(alt) + 1)
+        if (alle || int32_t(nummer) == gesucht)
             texturwertesetzen(i, index + 1, drehung, 0); // 0: the scale stays
     });
 }

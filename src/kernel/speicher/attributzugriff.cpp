@@ -195,25 +195,25 @@ int16_t anzeigelinienstil(int16_t v)
     return 1;
 }
 
-int8_t stiftlesen(int32_t position)
+int16_t stiftlesen(int32_t position)
 {
-    int8_t stift = 1;
+    uint8_t stift = 1;
     if (speicher.objekttyp[position] == 7) {
         if (auto *mass = recordlesen<tmessdaten>(position))
-            stift = static_cast<int8_t>(mass->masslinienstift);
+            stift = mass->masslinienstift;
     } else {
-        mitstrichfigur(position, [&](auto &r) { stift = static_cast<int8_t>(r.stift); });
+        mitstrichfigur(position, [&](auto &r) { stift = r.stift; });
     }
-    return stiftwert(static_cast<uint8_t>(stift));
+    return stiftwert(stift);
 }
 
-int8_t stiftwert(uint8_t gespeichert)
+int16_t stiftwert(uint8_t gespeichert)
 {
-    int8_t stift = static_cast<int8_t>(gespeichert);
-    // -128 has no positive counterpart in a signed byte; it reads as 127.
-    if (stift < 0)
-        stift = stift == -128 ? int8_t{127} : static_cast<int8_t>(-stift);
-    return stift;
+    // Pens go up to 199 (101..199 hold real-world widths); only the bytes
+    // above, negative as a signed byte, read as their absolute value.
+    if (gespeichert <= 199)
+        return gespeichert;
+    return int16_t(256 - gespeichert);
 }
 
 void stiftsetzen(int32_t position, int8_t stift)

@@ -46,15 +46,16 @@ int16_t linienstillesen(int32_t position);
 // are not shown (linienstilanzeige = 0) a filled figure reads -1, auxiliary
 // and construction lines (50..69) keep theirs, every other style reads 1.
 int16_t anzeigelinienstillesen(int32_t position);
-// The pen as a signed byte, a negative pen read as its absolute value; kinds
-// without a pen (gradients, groups, pictures, texts, metafiles) read 1.
-int8_t stiftlesen(int32_t position);
+// The pen, 0..199 as stored; a byte above 199 (a negative signed byte) reads
+// as its absolute value. Kinds without a pen (gradients, groups, pictures,
+// texts, metafiles) read 1.
+int16_t stiftlesen(int32_t position);
 // The same three from a stored style or pen byte, for callers that hold the
 // record: linienstillesen, anzeigelinienstillesen and stiftlesen are these
 // applied to the record's values.
 int16_t linienstilwert(int16_t gespeichert);
 int16_t anzeigelinienstil(int16_t gespeichert);
-int8_t stiftwert(uint8_t gespeichert);
+int16_t stiftwert(uint8_t gespeichert);
 
 // Pen of lines (not of auxiliary lines), polygons, splines, arcs and Bézier
 // curves; those keep a negative stored pen. Nothing when the drawing is empty.

@@ -84,6 +84,7 @@ void neuezeichnunganlegen()
     g.mausstopp = 1;
     dateizustand.fenstertitel = systemtexte.fenstertitelneu;
     plandatei.speicherdateiname.clear();
+    plandatei.teilgelesen.clear();
     dateizustand.oeffnendateiname.clear();
 
     // The current sheet's geometry into the sheet table.

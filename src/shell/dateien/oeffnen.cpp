@@ -54,7 +54,7 @@ QString planpruefen(const QString &dateiname)
 struct Zeichnungssicherung
 {
     QByteArray daten;
-    QString dateiname, oeffnendateiname, fenstertitel;
+    QString dateiname, oeffnendateiname, fenstertitel, teilgelesen;
     uint8_t geaendert = 0, sichern1 = 0;
 
     static Zeichnungssicherung nehmen()
@@ -64,6 +64,7 @@ struct Zeichnungssicherung
         s.dateiname = plandatei.speicherdateiname;
         s.oeffnendateiname = dateizustand.oeffnendateiname;
         s.fenstertitel = dateizustand.fenstertitel;
+        s.teilgelesen = plandatei.teilgelesen;
         s.geaendert = speicher.geaendert;
         s.sichern1 = dateizustand.sichern1;
         return s;
@@ -82,6 +83,7 @@ struct Zeichnungssicherung
         plandatei.speicherdateiname = dateiname;
         dateizustand.oeffnendateiname = oeffnendateiname;
         dateizustand.fenstertitel = fenstertitel;
+        plandatei.teilgelesen = teilgelesen;
         dateizustand.sichern1 = sichern1;
         speicher.geaendert = geaendert;
     }
@@ -116,8 +118,12 @@ bool zeichnunglesen(const QString &dateiname)
     const bool gelesen = !plandatei.ladenverworfen;
     if (!gelesen && !einfuegen)
         sicherung.zurueckspielen();
-    else if (gelesen && !einfuegen)
+    else if (gelesen && !einfuegen) {
         dateizustand.sichern1 = leser == Zeichnungsleser::Plan;
+        // A just-opened plan is the floor of its history: undo never takes it away.
+        meldewege().undo->undoschalten(false);
+        meldewege().undo->redoschalten(false);
+    }
     if (gelesen)
         ringspeicher(dateiname);
     meldewege().fortschritt->wartecursor(false);

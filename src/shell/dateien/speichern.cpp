@@ -129,6 +129,9 @@ bool zeichnungspeichern()
         d.oeffnendateiname = vorheroeffnen;
         d.speicherabgebrochen = 1;
     } else if (!sondermodus) {
+        // The file now holds the whole drawing (an automatic save wrote another one).
+        if (!d.autosavelaeuft)
+            plandatei.teilgelesen.clear();
         ringspeicher(name);
         d.oeffnenfilterindex = d.speicherfilterindex;
         d.sichern1 = 1;
@@ -139,10 +142,29 @@ bool zeichnungspeichern()
     return geschrieben;
 }
 
-bool sichern(QWidget *)
+namespace {
+
+// The save would replace the file the drawing was read from only in part:
+// the user decides first, and Nein saves under another name.
+bool teilgelesenedateiersetzen()
+{
+    const QString &teil = plandatei.teilgelesen;
+    if (teil.isEmpty() || dateizustand.autosavelaeuft ||
+        QFileInfo(speichernamebilden(plandatei.speicherdateiname)).absoluteFilePath() != teil)
+        return true;
+    return meldungzeigen(QStringLiteral("Die Zeichnung wurde nur teilweise geladen, weil die Datei vorzeitig endet.\r"
+                                        "Soll die Datei trotzdem ersetzt werden?"),
+                         Meldungsart::Frage, KnopfJa | KnopfNein) == KnopfJa;
+}
+
+} // namespace
+
+bool sichern(QWidget *eltern)
 {
     if (speicher.dateioperation)
         return false;
+    if (!teilgelesenedateiersetzen())
+        return sichernunter(eltern);
     return zeichnungspeichern();
 }
 
