@@ -385,9 +385,11 @@ TEST_F(Befehlszustandtest, AuswahlSchaltetIhreBefehle)
         meldewege().befehle->bereichsfunktionenaktiv();
         EXPECT_EQ(aktiv("Gruppieren1"), f.gruppieren);
         EXPECT_EQ(aktiv("Gruppeauflsen1"), f.aufloesen);
+        EXPECT_EQ(aktiv("GruppeauflseninklUntergruppen1"), f.aufloesen);
         EXPECT_EQ(aktiv("Ausschneiden1"), f.ausschneiden);
         EXPECT_TRUE(aktiv("Auswahlaufheben1"));
         meldewege().befehle->bereichsfunktioneninaktiv();
+        EXPECT_FALSE(aktiv("GruppeauflseninklUntergruppen1"));
         EXPECT_FALSE(aktiv("Ausschneiden1"));
         EXPECT_FALSE(aktiv("Auswahlaufheben1"));
     }
