@@ -15,6 +15,8 @@
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
+#include "layers/gruppendialog.h"
+#include "platform/formlauf.h"
 #include "platform/meldung.h"
 #include "platform/runden.h"
 #include "shell/auswahlrahmen.h"
@@ -78,11 +80,13 @@ void ordnen(TFenster &f, void (*verschieben)())
     vollbild(f);
 }
 
-void ungruppiert(TFenster &f)
+// Dissolves the selected groups in one undo step: only their outer brackets,
+// or with the sub-groups every bracket level inside them too.
+void ungruppiert(TFenster &f, bool untergruppen = false)
 {
     undokopieanlegen();
     auswahlauswerten();
-    global.untergruppenaufloesen = 0;
+    global.untergruppenaufloesen = untergruppen ? 1 : 0;
     gruppeaufloesen();
     vollbild(f);
 }
@@ -98,21 +102,18 @@ void ohnenamengruppieren(TFenster &f)
 }
 
 // Asks for the group's name in the group dialog, which groups the selection
-// itself; while that dialog does not exist the group stays unnamed.
+// itself on OK; cancelled, nothing changes.
 void mitnamengruppieren(TFenster &f)
 {
-    if (!formularbereitstellen(f, QStringLiteral("gruppendialog"))) {
-        ohnenamengruppieren(f);
+    f.toolboxcursor();
+    if (!formularbereitstellen(f, QStringLiteral("gruppendialog")))
         return;
-    }
-    auto *dialog = qobject_cast<QDialog *>(f.bedarfsformular());
-    if (!dialog) {
-        ohnenamengruppieren(f);
+    auto *dialog = dynamic_cast<TGruppendialog *>(f.bedarfsformular());
+    if (!dialog)
         return;
-    }
-    for (auto *feld : dialog->findChildren<QLineEdit *>())
-        feld->clear();
-    dialog->exec();
+    dialog->Edit1->clear();
+    formausfuehren(*dialog);
+    texteingabe.gruppendialogzu = 0;
 }
 
 void mitspiegeln(TFenster &f, uint16_t werkzeug)
@@ -283,6 +284,17 @@ void Gruppeauflsen1Click(TFenster &f)
     ungruppiert(f);
 }
 
+void GruppeauflsenUntergruppen2Click(TFenster &f)
+{
+    ungruppiert(f, true);
+}
+
+void GruppeauflseninklUntergruppen1Click(TFenster &f)
+{
+    eingabe.kontextmenuoffen = 0;
+    ungruppiert(f, true);
+}
+
 void Duplizieren1Click(TFenster &f)
 {
     if (global.funktion == knotenbearbeitung) {
@@ -309,6 +321,16 @@ void ausrichtenbefehl(TFenster &f, uint8_t modus)
 {
     undokopieanlegen();
     auswahlausrichten(modus);
+    auswahlauswerten();
+    vollbild(f);
+}
+
+void UmMittelpunktzentriert1Click(TFenster &f)
+{
+    undokopieanlegen();
+    auswahlausrichten(5);
+    auswahlauswerten();
+    auswahlausrichten(6);
     auswahlauswerten();
     vollbild(f);
 }
@@ -369,6 +391,8 @@ const std::vector<Menuezeile> &bearbeitenzeilen()
         {"Ausrichten1", "Unten1", "&Unten", "", A::Befehl, keinhilfethema, &unten},
         {"Ausrichten1", "horizontalzentriert1", "&Horizontal zentriert", "", A::Befehl, keinhilfethema, &horizontal},
         {"Ausrichten1", "vertikalzentriert1", "&Vertikal zentriert", "", A::Befehl, keinhilfethema, &vertikal},
+        {"Ausrichten1", "UmMittelpunktzentriert1", "Um den &Mittelpunkt zentriert", "", A::Befehl, keinhilfethema,
+         &UmMittelpunktzentriert1Click},
         {"Bearbeiten1", "Ordnen1", "&Ordnen", "", A::Untermenue},
         {"Ordnen1", "Nachvornebringen1", "Nach &vorne bringen", "", A::Befehl, keinhilfethema,
          &Nachvornebringen1Click},
@@ -376,6 +400,8 @@ const std::vector<Menuezeile> &bearbeitenzeilen()
          &Nachhintenbringen1Click},
         {"Bearbeiten1", "Gruppieren1", "Gruppieren", "Ctrl+G", A::Befehl, 10211, &Gruppieren2Click},
         {"Bearbeiten1", "Gruppeauflsen1", "Gruppe auflösen", "Ctrl+Alt+G", A::Befehl, 10212, &Gruppeauflsen2Click},
+        {"Bearbeiten1", "GruppeauflseninklUntergruppen1", "Gruppe auflösen inkl. Untergruppen", "", A::Befehl, 10218,
+         &GruppeauflsenUntergruppen2Click},
         {"Bearbeiten1", "Farbesuchen1", "Farbe aus&wählen", "", A::Befehl, 10215, &Farbesuchen1Click},
     };
     return zeilen;

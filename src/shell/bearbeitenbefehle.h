@@ -30,11 +30,18 @@ void Gruppeauflsen2Click(TFenster &fenster);
 // Context menu "Gruppieren..." and "Gruppe auflösen".
 void Gruppieren1Click(TFenster &fenster);
 void Gruppeauflsen1Click(TFenster &fenster);
+// "Gruppe auflösen inkl. Untergruppen" of the menu and of the context menu:
+// the selected groups lose every bracket level, nested groups included.
+void GruppeauflsenUntergruppen2Click(TFenster &fenster);
+void GruppeauflseninklUntergruppen1Click(TFenster &fenster);
 // "D&uplizieren": a node in node editing, else the selection in a new step.
 void Duplizieren1Click(TFenster &fenster);
 void Duplizieren2Click(TFenster &fenster);
 // Aligning: modes 1 left .. 6 vertically centred.
 void ausrichtenbefehl(TFenster &fenster, uint8_t modus);
+// "Um den &Mittelpunkt zentriert": centred horizontally, then vertically, in
+// one undo step.
+void UmMittelpunktzentriert1Click(TFenster &fenster);
 // Mirroring starts the arrow tool's mirror state (601 without, 602 with copy).
 void MitKopie1Click(TFenster &fenster);
 void OhneKopie1Click(TFenster &fenster);

@@ -33,13 +33,14 @@ namespace {
 
 using Namen = std::initializer_list<const char *>;
 
-// The ten arrow-tool buttons and three menu items enabled with a selection
+// The ten arrow-tool buttons and two menu items enabled with a selection
 // unless partly marked objects are moved.
 constexpr Namen pfeilknoepfe = {"Toolbutton72",  "Toolbutton77",  "Toolbutton146",
                                 "SpeedButton61", "Toolbutton144", "toolbutton124",
                                 "Toolbutton134", "Toolbutton136", "Toolbutton137"};
-constexpr Namen duplizierbefehle = {"DuplizierenaufalleEbenen1", "DuplizierenaufalleUnterebenen1",
-                                    "GruppeauflseninklUntergruppen1"};
+constexpr Namen duplizierbefehle = {"DuplizierenaufalleEbenen1", "DuplizierenaufalleUnterebenen1"};
+// Both ways of dissolving a group are enabled together.
+constexpr Namen aufloesebefehle = {"Gruppeauflsen1", "GruppeauflseninklUntergruppen1"};
 constexpr Namen aufhebenbefehle = {"Auswahlaufheben1", "Auswahlaufhebenfralle1", "Auswahlaufhebenauerfralle1"};
 constexpr Namen bearbeitungsbefehle = {"Eigenschaftenersetzen1", "Ausschneiden1", "Kopieren1", "ToolButton138",
                                        "ToolButton139", "Duplizieren1", "Lschen1", "Aufreihen1",
@@ -295,8 +296,8 @@ void TFenster::bereichsfunktionen_aktiv()
         komponenteaktivieren(QStringLiteral("Rahmenheraustrennen1"), global.rahmenaufgezogen != 0);
         const bool bearbeitbar = !teil || global.rahmensichtbar;
         alleaktivieren(*this, bearbeitungsbefehle, bearbeitbar);
-        komponenteaktivieren(QStringLiteral("Gruppeauflsen1"), bearbeitbar && global.auswahlgruppenanzahl == 1 &&
-                                                                   global.auswahlelementanzahl == 1);
+        alleaktivieren(*this, aufloesebefehle,
+                       bearbeitbar && global.auswahlgruppenanzahl == 1 && global.auswahlelementanzahl == 1);
         komponenteaktivieren(QStringLiteral("Gruppieren1"), bearbeitbar && global.auswahlelementanzahl > 1);
         allesichtbar(*this, detailknoepfe, true);
         allesichtbar(*this, einfuegepunktknoepfe, false);
@@ -336,8 +337,9 @@ void TFenster::bereichsfunktionen_inaktiv()
     if (global.makrolaeuft)
         return;
     alleaktivieren(*this, {"Marker1", "Texteigenschaften1", "Drehen1", "Spiegeln1", "Rahmenheraustrennen1",
-                           "Texturen1", "Gruppieren1", "Gruppeauflsen1", "Farben1", "Toolbutton36"},
+                           "Texturen1", "Gruppieren1", "Farben1", "Toolbutton36"},
                    false);
+    alleaktivieren(*this, aufloesebefehle, false);
     alleaktivieren(*this, aufhebenbefehle, false);
     alleaktivieren(*this, bearbeitungsbefehle, false);
     alleaktivieren(*this, pfeilknoepfe, false);
@@ -358,7 +360,8 @@ void TFenster::einzelelementfunktionen_aktiv()
     allesichtbar(*this, einfuegepunktknoepfe, false);
     alleaktivieren(*this, {"Drehen1", "Spiegeln1", "Ausschneiden1", "ToolButton138", "ToolButton139"},
                    !global.markierungvorhanden);
-    alleaktivieren(*this, {"Gruppieren1", "Gruppeauflsen1"}, false);
+    komponenteaktivieren(QStringLiteral("Gruppieren1"), false);
+    alleaktivieren(*this, aufloesebefehle, false);
     komponenteaktivieren(QStringLiteral("Toolbutton36"), true);
     alleaktivieren(*this, pfeilknoepfe, true);
     // "Linienstil ändern" shows the style of the picked object.
@@ -378,8 +381,8 @@ void TFenster::einzelelementfunktionen_inaktiv()
     for (const char *name : bearbeitungsbefehle)
         if (std::string_view(name) != "Eigenschaftenersetzen1")
             komponenteaktivieren(QString::fromLatin1(name), false);
-    alleaktivieren(*this, {"Drehen1", "Spiegeln1", "Gruppieren1", "Gruppeauflsen1", "Texturen1", "Toolbutton36"},
-                   false);
+    alleaktivieren(*this, {"Drehen1", "Spiegeln1", "Gruppieren1", "Texturen1", "Toolbutton36"}, false);
+    alleaktivieren(*this, aufloesebefehle, false);
     alleaktivieren(*this, pfeilknoepfe, false);
     allesichtbar(*this, {"Parameterpanel", "CheckBox18", "Pfeiltransparenzpanel", "Panel28"}, false);
     allesichtbar(*this, detailknoepfe, false);

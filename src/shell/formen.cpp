@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QPointer>
 
+#include "files/dxfoptionen.h"
 #include "files/info.h"
 #include "files/schraffurfehler.h"
 #include "layers/duvuvadode.h"
@@ -72,7 +73,7 @@ const std::vector<Formeintrag> &startformen()
         {"Tpdfexport", "pdfexport", &pdfexporterzeugen},
         {"TFormatliste", "Formatliste", nullptr},
         {"TMarkerpunkte", "Markerpunkte", &formerzeugen<TMarkerpunkte>},
-        {"Tdxfoptionen", "dxfoptionen", nullptr},
+        {"Tdxfoptionen", "dxfoptionen", &formerzeugen<Tdxfoptionen>},
         {"Tpdfimport", "pdfimport", nullptr},
         {"TDuvuvadode", "Duvuvadode", &formerzeugen<TDuvuvadode>},
         {"TVarnikdaten", "Varnikdaten", &formerzeugen<TVarnikdaten>},

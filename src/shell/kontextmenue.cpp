@@ -67,7 +67,8 @@ const Kontextzeile kontextzeilen[] = {
     {"N33", "", nullptr, false},
     {"Gruppieren1", "Gruppieren...", &Gruppieren1Click, false},
     {"Gruppeauflsen1", "Gruppe auflösen", &Gruppeauflsen1Click, false},
-    {"GruppeauflseninklUntergruppen1", "Gruppe auflösen inkl. Untergruppen", nullptr, false},
+    {"GruppeauflseninklUntergruppen1", "Gruppe auflösen inkl. Untergruppen", &GruppeauflseninklUntergruppen1Click,
+     false},
     {"N34", "", nullptr, false},
     {"Texteditieren1", "Text editieren", &Texteditieren1Click, false},
 };
@@ -203,6 +204,7 @@ void kontextmenuanpassen(TFenster &f)
     const int32_t anzahl = global.auswahlelementanzahl;
 
     setzen(*m, "Gruppeauflsen1", false);
+    setzen(*m, "GruppeauflseninklUntergruppen1", false);
     beschriften(*m, "Gruppeauflsen1", "Gruppe auflösen");
     zeigen(*m, "Zusatzinformationen1", false);
     zeigen(*m, "Bitmapexportieren1", false);
@@ -210,6 +212,7 @@ void kontextmenuanpassen(TFenster &f)
         setzen(*m, "Information1", art == 8);
         setzen(*m, "Gruppieren1", true);
         setzen(*m, "Gruppeauflsen1", true);
+        setzen(*m, "GruppeauflseninklUntergruppen1", true);
     } else {
         setzen(*m, "Information1", g > 0);
     }
@@ -226,6 +229,7 @@ void kontextmenuanpassen(TFenster &f)
     }
     if (art == 8) {
         setzen(*m, "Gruppeauflsen1", true);
+        setzen(*m, "GruppeauflseninklUntergruppen1", true);
         QString name;
         gruppennamelesen(g, name);
         if (name == QStringLiteral("Mauerlinien"))

@@ -44,6 +44,12 @@ void neustart(TFenster &f) { f.Reset1Click(); }
 void hilfethemen(TFenster &f) { f.Hilfethemen1Click(); }
 void tastenbelegung(TFenster &f) { f.Tastenbelegung1Click(); }
 void kontexthilfe(TFenster &f) { f.Kontexthilfe1Click(); }
+// The news of this version are help topic 8, in context-help mode too.
+void neuesindieserversion(TFenster &f)
+{
+    if (f.hilfethemazeigen)
+        f.hilfethemazeigen(8);
+}
 void importieren(TFenster &f) { f.Importieren1Click(); }
 void exportieren(TFenster &f) { f.Exportieren1Click(); }
 void gesamtesblatt(TFenster &f) { f.GesamtesBlatt1Click(); }
@@ -270,6 +276,8 @@ std::vector<Menuezeile> grundtabelle()
         {"Hilfe1", "Hilfethemen1", "&Hilfethemen...", "", A::Befehl, 1, &hilfethemen},
         {"Hilfe1", "Tastenbelegung1", "&Tastenbelegung...", "", A::Befehl, 2, &tastenbelegung},
         {"Hilfe1", "Kontexthilfe1", "Kontexthilfe", "F1", A::Befehl, keinhilfethema, &kontexthilfe},
+        {"Hilfe1", "NeuesindieserVersion1", "&Neues in dieser Version...", "", A::Befehl, keinhilfethema,
+         &neuesindieserversion},
         {"Hilfe1", "Info1", "&Info...", "", A::Befehl, 10904, &Info1Click},
 
         // Never shown; its entries work through their shortcut keys.

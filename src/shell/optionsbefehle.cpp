@@ -57,6 +57,7 @@ const std::vector<Menuezeile> &optionszeilen()
         {"Optionen1", "Zeichenstifte1", "&Stifte...", "", A::Befehl, 530, &Zeichenstifte1Click},
         {"Optionen1", "Linienstilbearbeiten1", "&Freihandlinien...", "", A::Befehl, 511,
          &Linienstilbearbeiten1Click},
+        {"Optionen1", "Drucken2", "&Drucken...", "", A::Befehl, 545, &Drucken2Click},
         {"Test1", "A11", "A1", "Shift+F1", A::Befehl, keinhilfethema, &ansichtn<1>},
         {"Test1", "A21", "A2", "Shift+F2", A::Befehl, keinhilfethema, &ansichtn<2>},
         {"Test1", "A31", "A3", "Shift+F3", A::Befehl, keinhilfethema, &ansichtn<3>},
@@ -71,6 +72,11 @@ const std::vector<Menuezeile> &optionszeilen()
         {"Test1", "A121", "A12", "Shift+F12", A::Befehl, keinhilfethema, &ansichtn<12>},
     };
     return zeilen;
+}
+
+void Drucken2Click(TFenster &f)
+{
+    bedarfsformzeigen(f, "druckeinstellungen");
 }
 
 void aktivendruckerspeichern()

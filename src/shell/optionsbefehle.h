@@ -39,6 +39,8 @@ void keindruckermelden();
 void druckbefehl(TFenster &fenster, bool angepasst);
 void Drucken1Click(TFenster &fenster);
 void AngepasstDrucken1Click(TFenster &fenster);
+// "&Drucken..." of "&Optionen": the extended print settings, modal.
+void Drucken2Click(TFenster &fenster);
 
 void Zeichenstifte1Click(TFenster &fenster);
 // The line-style offer dialog, shown without waiting for it.

@@ -18,6 +18,7 @@
 #include "kernel/speicher/notsicherung.h"
 #include "layers/duplikatdialog.h"
 #include "layers/gruppenauswahl.h"
+#include "layers/gruppendialog.h"
 #include "layers/mehrfachkopiedialoge.h"
 #include "measure/vermassung.h"
 #include "platform/formlauf.h"
@@ -63,7 +64,7 @@ const Bedarfsform bedarfsformvorgaben[] = {
     {"bitmapinfo", nullptr},
     {"gruppeninfo", nullptr},
     {"ebenendialog", nullptr},
-    {"gruppendialog", nullptr},
+    {"gruppendialog", &erzeugen<TGruppendialog>},
     {"gruppenauswahl", &erzeugen<Tgruppenauswahl>},
     {"lineardialog", &erzeugen<TLineardialog>},
     {"matrixdialog", &erzeugen<Tmatrixdialog>},

@@ -1,5 +1,6 @@
 #include "shell/werkzeugleistenbefehle.h"
 
+#include <QDialog>
 #include <QEvent>
 #include <QIcon>
 #include <QLabel>
@@ -17,11 +18,14 @@
 #include "shell/bearbeitenbefehle.h"
 #include "shell/blaetter.h"
 #include "shell/dateibefehle.h"
+#include "shell/ebenen/kleinedialoge.h"
 #include "shell/ebenen/ansichtenmanager.h"
 #include "shell/ebenenbefehle.h"
 #include "shell/eigenschaftsbefehle.h"
 #include "shell/fenster.h"
+#include "shell/formen.h"
 #include "shell/werkzeugknoepfe.h"
+#include "platform/formlauf.h"
 #include "platform/standarddialoge.h"
 
 namespace {
@@ -167,6 +171,16 @@ void SpeedButton74MouseDown(TFenster &f) { SichtbarePlanteile1Click(f); }
 
 void SpeedButton77MouseDown(TFenster &f) { SichtbareFolien1Click(f); }
 
+void DXFDWGImport1Click(TFenster &)
+{
+    if (auto *dialog = qobject_cast<QDialog *>(formsuchen(QStringLiteral("dxfoptionen"))))
+        formausfuehren(*dialog);
+}
+
+void ToolButton24MouseDown(TFenster &f) { Fangen2Click(f); }
+
+void ToolButton138MouseDown(TFenster &f) { DXFDWGImport1Click(f); }
+
 void SpeedButton95Click(TFenster &f)
 {
     const auto *k = f.findChild<QToolButton *>(QStringLiteral("SpeedButton95"));
@@ -200,8 +214,14 @@ void werkzeugleistenbefehleanlegen(TFenster &f)
             });
         }
     // A right click on "Editierte Bemaßung" chooses the marking colour
-    // instead of switching the marking.
+    // instead of switching the marking; on a snap button it opens the snap
+    // options, on a clipboard button the import and export options.
     mausdruckanschliessen(f, "ToolButton34", Qt::RightButton, &ToolButton34MouseDown);
+    for (const char *name :
+         {"ToolButton24", "ToolButton25", "ToolButton26", "ToolButton44", "ToolButton45", "ToolButton46", "ToolButton47"})
+        mausdruckanschliessen(f, name, Qt::RightButton, &ToolButton24MouseDown);
+    for (const char *name : {"ToolButton138", "ToolButton139", "ToolButton140"})
+        mausdruckanschliessen(f, name, Qt::RightButton, &ToolButton138MouseDown);
     if (auto *leiste = f.findChild<QToolBar *>(QStringLiteral("ToolBar1"))) {
         auto *regler = new QSlider(Qt::Horizontal, leiste);
         regler->setObjectName(QStringLiteral("TrackBar2"));
@@ -236,11 +256,11 @@ const std::vector<Menuezeile> &werkzeugleistenzeilen()
     // "Zeichnungsstatistik...", "Ansichten dru&cken..." and "Als &PDF
     // speichern..." have their rows in the file menu's table, the layer
     // boxes are connected with the layer bar. Not wired, since their targets
-    // do not exist: "Im- und Export..." (the DXF options), the "Auswahl
-    // aller" items for walls, doors, windows and insulation (walls) and
+    // do not exist: the "Auswahl aller" items for walls, doors, windows and insulation (walls) and
     // "Aktuelles Symbol aus dem Katalog löschen" (the symbol catalogue).
     static const std::vector<Menuezeile> zeilen = {
         {"Anzeige1", "Heftrand", "Heftrand immer links", "", A::Schalter, keinhilfethema, &HeftrandClick},
+        {"Optionen1", "DXFDWGImport1", "Im- und Export...", "", A::Befehl, keinhilfethema, &DXFDWGImport1Click},
         {"Lschenallerdoppelten1", "IdentischenObjekte1", "&Objekte", "", A::Befehl, 10211,
          &IdentischenObjekte1Click},
         {"Lschenallerdoppelten1", "DoppeltenPolygone1", "&Polygone...", "", A::Befehl, 10210,

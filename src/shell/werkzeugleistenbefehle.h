@@ -37,6 +37,12 @@ void IdentischenObjekte1Click(TFenster &fenster);
 // Right click on "Editierte Bemaßung": the colour that marks edited
 // dimensions through the colour dialog; the drawing is redrawn in any case.
 void ToolButton34MouseDown(TFenster &fenster);
+// "Im- und Export...": the import and export options, modal.
+void DXFDWGImport1Click(TFenster &fenster);
+// Right click on a snap button: the snap options ("&Fangen..."); on a
+// clipboard button: the import and export options.
+void ToolButton24MouseDown(TFenster &fenster);
+void ToolButton138MouseDown(TFenster &fenster);
 
 // Status panel "Aktueller Maßstab": the drawing options when the active layer
 // has no scale of its own, the active layer's dialog otherwise.

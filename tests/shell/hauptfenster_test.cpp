@@ -386,9 +386,11 @@ TEST_F(Befehlszustandtest, AuswahlSchaltetIhreBefehle)
         meldewege().auswahl->bereichsfunktionenaktiv();
         EXPECT_EQ(aktiv("Gruppieren1"), f.gruppieren);
         EXPECT_EQ(aktiv("Gruppeauflsen1"), f.aufloesen);
+        EXPECT_EQ(aktiv("GruppeauflseninklUntergruppen1"), f.aufloesen);
         EXPECT_EQ(aktiv("Ausschneiden1"), f.ausschneiden);
         EXPECT_TRUE(aktiv("Auswahlaufheben1"));
         meldewege().auswahl->bereichsfunktioneninaktiv();
+        EXPECT_FALSE(aktiv("GruppeauflseninklUntergruppen1"));
         EXPECT_FALSE(aktiv("Ausschneiden1"));
         EXPECT_FALSE(aktiv("Auswahlaufheben1"));
     }

@@ -120,6 +120,7 @@ TEST_F(Kontextmenue, AnpassungNachAuswahlUndGewaehltemObjekt)
         if (fall.anzahl >= 2)
             EXPECT_EQ(aktiv("Gruppieren1"), fall.gruppieren);
         EXPECT_EQ(aktiv("Gruppeauflsen1"), fall.aufloesen);
+        EXPECT_EQ(aktiv("GruppeauflseninklUntergruppen1"), fall.aufloesen);
         EXPECT_EQ(text("Gruppeauflsen1"), QString::fromUtf8(fall.aufloesentext));
         EXPECT_EQ(aktiv("Drehen3"), fall.drehen);
         EXPECT_EQ(aktiv("SpiegelnmitKopie1"), fall.drehen);

@@ -1,0 +1,103 @@
+// The dialog "Im- und Export" driven as a user does: showing it puts every
+// switch into its control (the MBA group never shows), OK takes them back
+// and stores only the clipboard form, cancel keeps them, except the axis
+// swap, which follows its box at once.
+#include <gtest/gtest.h>
+
+#include "einstellungstest.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "files/dxfoptionen.h"
+#include "files/formhilfen.h"
+#include "files/speicherung.h"
+#include "kernel/speicher/importschalter.h"
+#include "platform/hilfe.h"
+
+namespace dxfoptionentest {
+
+class Dxfoptionen : public Einstellungstest
+{
+protected:
+    void SetUp() override
+    {
+        Einstellungstest::SetUp();
+        speicherwerte = TSpeicherwerte();
+        importschalter = TImportschalter();
+    }
+    void TearDown() override
+    {
+        speicherwerte = TSpeicherwerte();
+        importschalter = TImportschalter();
+        Einstellungstest::TearDown();
+    }
+    static void ankreuzen(QAbstractButton *knopf)
+    {
+        QTest::mouseClick(knopf, Qt::LeftButton, {}, QPoint(6, knopf->height() / 2));
+    }
+};
+
+TEST_F(Dxfoptionen, ZeigtDieSchalterUndOkUebernimmtSie)
+{
+    importschalter.punkteimport = 1;
+    speicherwerte.dxfschraffur = 0;
+    speicherwerte.dxfsplinemodus = 2;
+    zeichenhilfeneinstellungen.clipboardexport = 1;
+    Tdxfoptionen d;
+    d.show();
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Im- und Export"));
+    EXPECT_FALSE(d.GroupBox2->isVisible());
+    EXPECT_TRUE(d.CheckBox5->isChecked());
+    EXPECT_FALSE(d.CheckBox1->isChecked());
+    EXPECT_FALSE(d.CheckBox8->isChecked());
+    EXPECT_TRUE(d.CheckBox7->isChecked());
+    EXPECT_EQ(d.RadioGroup2->itemindex(), 2);
+    EXPECT_EQ(d.RadioGroup1->itemindex(), 1);
+
+    ankreuzen(d.CheckBox1);
+    ankreuzen(d.CheckBox8);
+    ankreuzen(d.CheckBox10);
+    ankreuzen(d.RadioGroup1->knopf(2));
+    ankreuzen(d.RadioGroup2->knopf(0));
+    EXPECT_EQ(importschalter.cliprahmenignorieren, 0); // only at OK
+    d.Button1->click();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(importschalter.cliprahmenignorieren, 1);
+    EXPECT_EQ(speicherwerte.dxfschraffur, 1);
+    EXPECT_EQ(speicherwerte.bogen360, 1);
+    EXPECT_EQ(speicherwerte.dxfsplinemodus, 0);
+    EXPECT_EQ(zeichenhilfeneinstellungen.clipboardexport, 2);
+    // Only the clipboard form goes to the settings file; the export
+    // switches wait for the save options.
+    EXPECT_EQ(gespeichert(QStringLiteral("Clipboard"), QStringLiteral("Clipboardexport")), QStringLiteral("2"));
+    EXPECT_EQ(gespeichert(QStringLiteral("Speichern"), QStringLiteral("DXFSchraffur")), QStringLiteral("<fehlt>"));
+}
+
+TEST_F(Dxfoptionen, AchsentauschFolgtSofortAuchBeimAbbrechen)
+{
+    Tdxfoptionen d;
+    d.show();
+    ankreuzen(d.CheckBox4);
+    EXPECT_EQ(importschalter.yzachsentausch, 1);
+    EXPECT_TRUE(d.CheckBox2->isChecked());
+    d.Button2->click();
+    EXPECT_EQ(d.result(), QDialog::Rejected);
+    EXPECT_EQ(importschalter.yzachsentausch, 1);
+    EXPECT_EQ(importschalter.zkoordinatenungefiltert, 0);
+    EXPECT_EQ(zeichenhilfeneinstellungen.clipboardexport, 0);
+    EXPECT_EQ(gespeichert(QStringLiteral("Clipboard"), QStringLiteral("Clipboardexport")), QStringLiteral("<fehlt>"));
+    // Shown again with the swap on: "Z-Koordinaten nicht filtern" is ticked too.
+    d.hide();
+    d.show();
+    EXPECT_TRUE(d.CheckBox4->isChecked());
+    EXPECT_TRUE(d.CheckBox2->isChecked());
+    Hilfeaufzeichnung hilfe;
+    d.Button4->click();
+    EXPECT_EQ(hilfe.nummern(), std::vector<int>{547});
+}
+
+} // namespace dxfoptionentest
