@@ -10,7 +10,6 @@
 #include <optional>
 #include <vector>
 
-#include "geometrie/winkel.h"
 #include "input/werkzeugoptionen.h"
 #include "kernel/konstruktion/geometrie.h"
 #include "kernel/konstruktion/kreisdreipunkte.h"

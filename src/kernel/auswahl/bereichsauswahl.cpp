@@ -704,8 +704,8 @@ bool umrisspunkt(double x, double y)
 // A point already in window pixels.
 bool umrisspixel(double px, double py)
 {
-    return punktimvieleck(umriss.x.data(), umriss.y.data(), umriss.anzahl, {pixelrunden(px), pixelrunden(py)},
-                          Fuellregel::geradeungerade);
+    return punktimvieleck(umriss.x.data(), umriss.y.data(), umriss.anzahl,
+                          {double(pixelrunden(px)), double(pixelrunden(py))}, Fuellregel::geradeungerade);
 }
 
 // Whether every point of the entry lies inside the outline; an entry without

@@ -938,7 +938,8 @@ bool punktimpolygonpruefen(int32_t n, int32_t px, int32_t py)
         pixelvielecky[m] = pixelvielecky[0];
         ++m;
     }
-    return punktimvieleck(pixelvieleckx.data(), pixelvielecky.data(), m, {px, py}, Fuellregel::geradeungerade);
+    return punktimvieleck(pixelvieleckx.data(), pixelvielecky.data(), m, {double(px), double(py)},
+                          Fuellregel::geradeungerade);
 }
 
 // --- The nearest object ------------------------------------------------------
