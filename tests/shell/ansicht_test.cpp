@@ -53,11 +53,6 @@ protected:
         flaechegroessesetzen(flaechenbreite, flaechenhoehe);
         planoeffnen();
     }
-    void TearDown() override
-    {
-        Gemeinsamesfenster::TearDown();
-    }
-
     // The window grows or shrinks until the surface has the given size.
     void flaechegroessesetzen(int breite, int hoehe)
     {

@@ -61,10 +61,6 @@ protected:
         polygon = Zeichnungsbau::polygon({{10, 10}, {100, 10}, {50, 80}, {10, 10}});
         waehlen({polygon});
     }
-    void TearDown() override
-    {
-        Gemeinsamesfenster::TearDown();
-    }
     void bildanlegen(const QString &name, QSize groesse, Qt::GlobalColor farbe)
     {
         QImage bild(groesse, QImage::Format_RGB32);
