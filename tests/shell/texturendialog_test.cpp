@@ -22,7 +22,6 @@
 #include "kernel/auswahl/auswahlauswertung.h"
 #include "kernel/speicher/attributzugriff.h"
 #include "kernel/speicher/global.h"
-#include "kernel/speicher/musterlisten.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
 #include "platform/formlauf.h"
