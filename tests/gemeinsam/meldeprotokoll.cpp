@@ -17,22 +17,6 @@ std::string Aufruf::zeile() const
     return z;
 }
 
-void Meldeprotokoll::anmelden()
-{
-    TMeldewege &wege = meldewege();
-    wege.fortschritt = this;
-    wege.befehle = this;
-    wege.fenster = this;
-    wege.objektinfo = this;
-    wege.listen = this;
-    wege.zeichnung = this;
-    wege.fragen = this;
-    wege.drucker = this;
-    wege.plandatei = this;
-    wege.einstellungen = this;
-    wege.freihand = this;
-}
-
 namespace {
 
 // Calls f with the member pointer of the slot.
@@ -60,6 +44,12 @@ constexpr Meldeweg allewege[] = {Meldeweg::fortschritt, Meldeweg::befehle,   Mel
                                  Meldeweg::einstellungen, Meldeweg::freihand};
 
 } // namespace
+
+void Meldeprotokoll::anmelden()
+{
+    for (Meldeweg weg : allewege)
+        wegeanwenden(weg, [this](auto slot) { meldewege().*slot = this; });
+}
 
 void Meldeprotokoll::anmelden(std::initializer_list<Meldeweg> wege)
 {
