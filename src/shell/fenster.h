@@ -256,9 +256,9 @@ public:
     // Its next showing is a first showing again.
     void startzustandherstellen();
     // Lets go of the program: its timers and the application hook stop, the
-    // notification paths and form services fall back to their do-nothing
-    // defaults and it is no longer the main window (Fenster). The destructor
-    // runs it; startzustandherstellen() takes the program back.
+    // notification paths fall back to their do-nothing defaults and it is no
+    // longer the main window (Fenster). The destructor runs it;
+    // startzustandherstellen() takes the program back.
     void abmelden();
 
     // --- Shutdown and restart ---
@@ -323,10 +323,10 @@ private:
     friend class Fensteroberflaeche;
 
     void FormCreate();
-    // The services the window puts in place (file commands, tool families
-    // and their services, notification paths, form services) and the start
-    // values with the start-up stages: the part of the creation that
-    // startzustandherstellen() runs again.
+    // What the window puts in place (file commands, tool families, the
+    // rotate panel's cancel, notification paths, freehand painters, timers)
+    // and the start values with the start-up stages: the part of the
+    // creation that startzustandherstellen() runs again.
     void anmelden();
     void starten();
     // Canvas input: the option controls and object classes of the tool start.

@@ -371,7 +371,7 @@ void TFenster::rechtsklickmenue(int32_t x, int32_t y)
     }
     if (f == 39) {
         // The macro's point request ends as finished by a right click.
-        familienwerkzeugbeenden(Werkzeugfamilie::zeichen); // zeichenwerkzeugbeenden
+        familienwerkzeugbeenden(Werkzeugfamilie::zeichen);
         return;
     }
     if (f == 101 && trimmen.werkzeugauswahlanzahl > 0) {
@@ -614,9 +614,9 @@ void TFenster::ZeichenflaecheMouseUp(Qt::MouseButton knopf, Mauszustand zustand,
     // it sums what it encloses; released where it was pressed, it ends.
     if (global.zweiterpunkt == 1 && global.funktion == 316 && messzustand.summenrahmen == 1) {
         if (messzustand.gezogen == 0)
-            familienwerkzeugbeenden(Werkzeugfamilie::mess); // the measuring finish
+            familienwerkzeugbeenden(Werkzeugfamilie::mess);
         else
-            familienpunktsetzen(Werkzeugfamilie::mess, 3, x, y); // the measuring third click
+            familienpunktsetzen(Werkzeugfamilie::mess, 3, x, y);
     }
     if (global.zweiterpunkt == 1 && global.funktion >= 110 && global.funktion <= 119) {
         if (eingabe.zugbewegt == 1) {

@@ -325,15 +325,15 @@ void TFenster::escapekette()
         return;
     }
     if (global.ersterpunkt == 1 && (global.funktion == 801 || global.funktion == 800))
-        familienwerkzeugbeenden(Werkzeugfamilie::zeichen); // zeichenwerkzeugbeenden
+        familienwerkzeugbeenden(Werkzeugfamilie::zeichen);
     if (global.funktion != 39 && trimmen.werkzeugauswahlanzahl == 0 && global.ersterpunkt == 1)
         pfeilaktiv();
     switch (global.funktion) {
     case 25:
-    case 39: familienwerkzeugbeenden(Werkzeugfamilie::zeichen); break; // zeichenwerkzeugbeenden
-    case 311: familienwerkzeugbeenden(Werkzeugfamilie::mess); break;   // the measuring finish
+    case 39: familienwerkzeugbeenden(Werkzeugfamilie::zeichen); break;
+    case 311: familienwerkzeugbeenden(Werkzeugfamilie::mess); break;
     case 9:
-    case 35: familienwerkzeugbeenden(Werkzeugfamilie::flaechen); break; // flaechenwerkzeugbeenden
+    case 35: familienwerkzeugbeenden(Werkzeugfamilie::flaechen); break;
     case 702: familienwerkzeugbeenden(Werkzeugfamilie::wand); break;     // wandwerkzeugbeenden
     case 107: familienwerkzeugbeenden(Werkzeugfamilie::pfeil); break;    // pfeilwerkzeugbeenden
     default:

@@ -666,7 +666,6 @@ void linienpanelanlegen(TFenster &f)
 // area tool 313, and the reference value of the height marks 314 and 315.
 void messoptionenanlegen(TFenster &f)
 {
-    auto &w = werkzeugeinstellungen;
     auto *umfang = steuerelement<QCheckBox>(f, "Messen1panel", "CheckBox17", QStringLiteral("Umfang angeben"));
     umfang->setChecked(flaechenoptionen.umfang);
     auto *putz = steuerelement<QCheckBox>(f, "Messen1panel", "CheckBox26", QStringLiteral("Mit Putzabzug "));

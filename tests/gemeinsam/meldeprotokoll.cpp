@@ -17,27 +17,6 @@ std::string Aufruf::zeile() const
     return z;
 }
 
-void Meldeprotokoll::anmelden()
-{
-    TMeldewege &wege = meldewege();
-    wege.fortschritt = this;
-    wege.undo = this;
-    wege.auswahl = this;
-    wege.ebenenmodus = this;
-    wege.blattmenue = this;
-    wege.ansichtsknoepfe = this;
-    wege.werkzeugknoepfe = this;
-    wege.fenster = this;
-    wege.objektinfo = this;
-    wege.listen = this;
-    wege.zeichnung = this;
-    wege.fragen = this;
-    wege.drucker = this;
-    wege.plandatei = this;
-    wege.einstellungen = this;
-    wege.freihand = this;
-}
-
 namespace {
 
 // Calls f with the member pointer of the slot.
@@ -72,6 +51,12 @@ constexpr Meldeweg allewege[] = {Meldeweg::fortschritt,     Meldeweg::undo,     
                                  Meldeweg::freihand};
 
 } // namespace
+
+void Meldeprotokoll::anmelden()
+{
+    for (Meldeweg weg : allewege)
+        wegeanwenden(weg, [this](auto slot) { meldewege().*slot = this; });
+}
 
 void Meldeprotokoll::anmelden(std::initializer_list<Meldeweg> wege)
 {

@@ -31,7 +31,6 @@
 #include "shell/dateien/neuezeichnung.h"
 #include "shell/fenster.h"
 #include "shell/flaechenzustand.h"
-#include "shell/formen.h"
 #include "shell/shellzustand.h"
 #include "shell/startumgebung.h"
 #include "shell/zeichenflaeche.h"
@@ -53,11 +52,6 @@ protected:
         flaechegroessesetzen(flaechenbreite, flaechenhoehe);
         planoeffnen();
     }
-    void TearDown() override
-    {
-        Gemeinsamesfenster::TearDown();
-    }
-
     // The window grows or shrinks until the surface has the given size.
     void flaechegroessesetzen(int breite, int hoehe)
     {

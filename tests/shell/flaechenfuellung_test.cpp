@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "files/pfadeinstellungen.h"
 #include "files/zeichenhilfeneinstellungen.h"
 #include "input/werkzeugoptionen.h"
 #include "kernel/speicher/attributzugriff.h"

@@ -41,10 +41,6 @@ protected:
         global.fuellart = 1;
         fenster->Figurzeichnen();
     }
-    void TearDown() override
-    {
-        Werkzeugfenster::TearDown();
-    }
 };
 
 // Every figure drawn with the pointer: its kind, the fill colour and border

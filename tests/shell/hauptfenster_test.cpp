@@ -17,6 +17,8 @@
 #include <QToolButton>
 #include <memory>
 
+#include "files/einstellungsdatei.h"
+#include "files/pfadeinstellungen.h"
 #include "files/plandatei.h"
 #include "files/registrierung.h"
 #include "kernel/speicher/meldewege.h"

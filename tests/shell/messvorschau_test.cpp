@@ -120,10 +120,6 @@ protected:
         fenster->Zeichenflaeche->setMouseTracking(true);
         neuzeichnen();
     }
-    void TearDown() override
-    {
-        Werkzeugfenster::TearDown();
-    }
     void bewegen(QPoint p) override
     {
         QTest::mouseMove(fenster->Zeichenflaeche, p);

@@ -51,10 +51,6 @@ protected:
         fenster->Figurzeichnen();
         undoschrittanlegen(); // objects built by a test live from step 1 on
     }
-    void TearDown() override
-    {
-        Werkzeugfenster::TearDown();
-    }
     // The screen pointer goes along: the crosshair is drawn only while it lies on the canvas.
     void bewegen(QPoint p) override
     {

@@ -30,7 +30,6 @@
 #include "shell/dateien/neuezeichnung.h"
 #include "shell/fenster.h"
 #include "shell/flaechenzustand.h"
-#include "shell/formen.h"
 #include "shell/shellzustand.h"
 #include "shell/zeichenflaeche.h"
 #include "startumgebung.h"

@@ -62,10 +62,6 @@ protected:
         ASSERT_NE(schraffurdialog(), nullptr);
         schraffurlistefuellen(*schraffurdialog());
     }
-    void TearDown() override
-    {
-        Gemeinsamesfenster::TearDown();
-    }
 
     static TMBSchraffur musteranlegen(const QString &name, int32_t richtung, double abstand)
     {

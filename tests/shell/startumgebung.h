@@ -11,8 +11,6 @@
 #include <initializer_list>
 #include <memory>
 
-#include "files/einstellungsdatei.h"
-#include "files/pfadeinstellungen.h"
 #include "files/zeichenhilfeneinstellungen.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"

@@ -22,7 +22,6 @@
 #include "kernel/auswahl/auswahlauswertung.h"
 #include "kernel/speicher/attributzugriff.h"
 #include "kernel/speicher/global.h"
-#include "kernel/speicher/musterlisten.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
 #include "platform/formlauf.h"
@@ -60,10 +59,6 @@ protected:
         global.linienstil = -1;
         polygon = Zeichnungsbau::polygon({{10, 10}, {100, 10}, {50, 80}, {10, 10}});
         waehlen({polygon});
-    }
-    void TearDown() override
-    {
-        Gemeinsamesfenster::TearDown();
     }
     void bildanlegen(const QString &name, QSize groesse, Qt::GlobalColor farbe)
     {

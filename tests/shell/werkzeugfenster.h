@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "files/zeichenhilfeneinstellungen.h"
-#include "input/werkzeugoptionen.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "shell/shellzustand.h"
