@@ -26,6 +26,8 @@
 #include <span>
 #include <vector>
 
+#include "platform/pixelrechteck.h"
+
 class QFont;
 class QPainter;
 
@@ -97,21 +99,6 @@ enum class Regionverknuepfung : uint8_t { und, oder, xoder, differenz, kopie };
 
 // Region kinds as the platform reports them.
 enum class Regionart : uint8_t { fehler = 0, leer = 1, einfach = 2, zusammengesetzt = 3 };
-
-// A rectangle of whole pixels with the platform's convention: right and bottom
-// are outside.
-struct Pixelrechteck
-{
-    int32_t links = 0;
-    int32_t oben = 0;
-    int32_t rechts = 0;
-    int32_t unten = 0;
-
-    int64_t breite() const { return int64_t(rechts) - links; }
-    int64_t hoehe() const { return int64_t(unten) - oben; }
-    bool leer() const { return rechts <= links || unten <= oben; }
-    bool operator==(const Pixelrechteck &) const = default;
-};
 
 struct Stift
 {

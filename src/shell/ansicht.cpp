@@ -498,11 +498,11 @@ void rollneuzeichnen(TFenster &fenster, bool xachse, int32_t altpixel)
     if (d == 0)
         return;
     const int32_t w = fenster.Zeichenflaeche->width(), h = fenster.Zeichenflaeche->height();
-    tpixelrechteck streifen;
+    Pixelrechteck streifen;
     if (xachse)
-        streifen = d > 0 ? tpixelrechteck{w - d, 0, w, h} : tpixelrechteck{0, 0, -d, h};
+        streifen = d > 0 ? Pixelrechteck{w - d, 0, w, h} : Pixelrechteck{0, 0, -d, h};
     else
-        streifen = d > 0 ? tpixelrechteck{0, h - d, w, h} : tpixelrechteck{0, 0, w, -d};
+        streifen = d > 0 ? Pixelrechteck{0, h - d, w, h} : Pixelrechteck{0, 0, w, -d};
     bildverschieben(fenster, xachse ? d : 0, xachse ? 0 : d);
     global.neuzeichenbereich = {streifen.links + neupixelx, streifen.oben + neupixely, streifen.rechts + neupixelx,
                                 streifen.unten + neupixely};

@@ -16,7 +16,7 @@
 
 namespace {
 
-tpixelrechteck ganzerbildschirm()
+Pixelrechteck ganzerbildschirm()
 {
     const QScreen *bildschirm = QGuiApplication::primaryScreen();
     const QSize groesse = bildschirm ? bildschirm->geometry().size() : QSize();

@@ -442,7 +442,7 @@ void TFenster::startstufen()
             global.teilbild = 0;
             global.importaktiv = 0;
             global.auswahlxmin = global.auswahlymin = global.auswahlxmax = global.auswahlymax = 0.0;
-            global.neuzeichenbereich = tpixelrechteck{};
+            global.neuzeichenbereich = Pixelrechteck{};
             global.gummibandx = -1.0;
             global.gummibandy = -1.0;
         },

@@ -414,7 +414,7 @@ void Fensteroberflaeche::cursorclip(bool an)
 bool Fensteroberflaeche::zeigerimcursorbereich()
 {
     const QPoint p = mauszeigerposition();
-    const tpixelrechteck &r = flaeche.cursorbereich;
+    const Pixelrechteck &r = flaeche.cursorbereich;
     return p.x() > r.links && p.y() > r.oben && p.x() < r.rechts - 1 && p.y() < r.unten - 1;
 }
 

@@ -17,7 +17,7 @@ struct TFlaechenzustand
     int32_t letztebildhoehe = 0;
     // Window-pixel rectangle the last redraw handed to the renderer; the
     // tools' clip routines test segments against it.
-    tpixelrechteck bildbereich;
+    Pixelrechteck bildbereich;
     // The shared point buffer while the renderer uses it as scratch.
     Grossfeld<double, 32768> punktexsicherung;
     Grossfeld<double, 32768> punkteysicherung;
@@ -36,7 +36,7 @@ struct TFlaechenzustand
     uint8_t panaktiv = 0;          // middle-button panning runs (the wheel then does nothing)
     int32_t mausx = 0, mausy = 0;  // last pointer position over the canvas, window pixels
     uint8_t cursormodus = 0;       // the tools draw their own cursor over the canvas
-    tpixelrechteck cursorbereich;  // screen rectangle of the canvas in cursor mode, else the screen
+    Pixelrechteck cursorbereich;  // screen rectangle of the canvas in cursor mode, else the screen
     uint8_t abbruchunterdruecken = 0; // leaving the cursor mode keeps the running construction
 
     // --- Rulers, grid, status line and overview ---

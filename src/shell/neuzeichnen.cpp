@@ -65,7 +65,7 @@ int32_t begrenzt(int64_t wert)
     return static_cast<int32_t>(std::clamp<int64_t>(wert, INT32_MIN, INT32_MAX));
 }
 
-tpixelrechteck erweitert(const tpixelrechteck &r, int32_t rand)
+Pixelrechteck erweitert(const Pixelrechteck &r, int32_t rand)
 {
     return {begrenzt(int64_t(r.links) - rand), begrenzt(int64_t(r.oben) - rand),
             begrenzt(int64_t(r.rechts) + rand), begrenzt(int64_t(r.unten) + rand)};
@@ -226,7 +226,7 @@ void TFenster::Figurzeichnen()
         if (global.teilbild == 1) {
             const int64_t ox = ansichtgueltig() ? pixelrunden(speicher.ursprungx / global.zoomfaktor) : 0;
             const int64_t oy = ansichtgueltig() ? pixelrunden(speicher.ursprungy / global.zoomfaktor) : 0;
-            tpixelrechteck &n = global.neuzeichenbereich;
+            Pixelrechteck &n = global.neuzeichenbereich;
             n = {begrenzt(int64_t(n.links) - 20 - ox), begrenzt(int64_t(n.oben) - 20 - oy),
                  begrenzt(int64_t(n.rechts) + 20 - ox), begrenzt(int64_t(n.unten) + 20 - oy)};
             if (gdibereichpruefen(n.links, n.oben, n.rechts, n.unten)) {
@@ -261,7 +261,7 @@ void TFenster::Figurzeichnen()
             flaechenfueller.schraffurneuladen = 1;
             if (global.teilbild == 0)
                 flaeche.bildbereich = {0, 0, breite, hoehe};
-            const tpixelrechteck &b = flaeche.bildbereich;
+            const Pixelrechteck &b = flaeche.bildbereich;
             bildaufbauen(ziel, zielart, 0, letzter, speicher.ursprungx, speicher.ursprungy, breite, hoehe, b.links,
                          b.oben, b.rechts, b.unten, global.zoomfaktor, global.massstab);
             darstellbarkeit.gruppentiefe = 0;
@@ -301,7 +301,7 @@ void TFenster::Figurzeichnen()
 
     if (shell.schnellerrefresh == 1) {
         try {
-            const tpixelrechteck &n = global.neuzeichenbereich;
+            const Pixelrechteck &n = global.neuzeichenbereich;
             const QRect bereich = global.teilbild == 1
                                       ? QRect(n.links, n.oben, begrenzt(int64_t(n.rechts) - n.links),
                                               begrenzt(int64_t(n.unten) - n.oben))

@@ -425,8 +425,8 @@ void transformausfuehren(TFenster &f, bool kopie, bool griffe, const std::functi
     } else {
         auswahlauswerten();
     }
-    const tpixelrechteck neu = auswahlpixelbereich();
-    tpixelrechteck &b = global.neuzeichenbereich;
+    const Pixelrechteck neu = auswahlpixelbereich();
+    Pixelrechteck &b = global.neuzeichenbereich;
     b.links = std::min(b.links, neu.links);
     b.oben = std::min(b.oben, neu.oben);
     b.rechts = std::max(b.rechts, neu.rechts);

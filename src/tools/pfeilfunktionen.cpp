@@ -97,27 +97,27 @@ struct Pixelbox
 };
 
 // A box of drawing units in absolute pixels (drawing / zoomfaktor), widened.
-tpixelrechteck absolutbox(double xmin, double ymin, double xmax, double ymax, int32_t rand)
+Pixelrechteck absolutbox(double xmin, double ymin, double xmax, double ymax, int32_t rand)
 {
     const double z = global.zoomfaktor;
     return {pixelrunden(xmin / z) - rand, pixelrunden(ymin / z) - rand, pixelrunden(xmax / z) + rand,
             pixelrunden(ymax / z) + rand};
 }
 
-tpixelrechteck vereinigung(const tpixelrechteck &a, const tpixelrechteck &b)
+Pixelrechteck vereinigung(const Pixelrechteck &a, const Pixelrechteck &b)
 {
     return {std::min(a.links, b.links), std::min(a.oben, b.oben), std::max(a.rechts, b.rechts),
             std::max(a.unten, b.unten)};
 }
 
-tpixelrechteck auswahlbox(int32_t rand)
+Pixelrechteck auswahlbox(int32_t rand)
 {
     return absolutbox(global.auswahlxmin, global.auswahlymin, global.auswahlxmax, global.auswahlymax, rand);
 }
 
 // The redraw area widened by the dragged frame (when it is shown) and by the
 // marked objects (when there are some).
-tpixelrechteck rahmenundmarkierung(tpixelrechteck bereich)
+Pixelrechteck rahmenundmarkierung(Pixelrechteck bereich)
 {
     const TGlobal &g = global;
     if (g.rahmenaufgezogen == 1)
@@ -136,7 +136,7 @@ void ganzneuzeichnen()
     meldewege().zeichnung->figurzeichnen();
 }
 
-void teilneuzeichnen(const tpixelrechteck &bereich)
+void teilneuzeichnen(const Pixelrechteck &bereich)
 {
     global.neuzeichenbereich = bereich;
     global.teilbild = 1;
@@ -741,7 +741,7 @@ void masstextverschieben()
     g.auswahlxmax = g.auswahlymax = -1000000.0;
     for (int k = 1; k <= 4; ++k)
         grenzenerweitern(os.masstextrahmenx[k], os.masstextrahmeny[k]);
-    const tpixelrechteck vorher = auswahlbox(10);
+    const Pixelrechteck vorher = auswahlbox(10);
     masstextpositionsetzen(g.gewaehltesobjekt, os.masstextrahmenx[1] + vx, os.masstextrahmeny[1] + vy);
     for (int k = 1; k <= 5; ++k) {
         os.masstextrahmenx[k] += vx;
@@ -774,7 +774,7 @@ void auswahlziehen()
         anzeige.punktmarkenloeschen();
     else
         anzeige.rahmenloeschen();
-    tpixelrechteck bereich = auswahlbox(10);
+    Pixelrechteck bereich = auswahlbox(10);
     const double dx = g.punkt2x - g.punkt1x, dy = g.punkt2y - g.punkt1y;
     const double vx = dx * g.zoomfaktor, vy = dy * g.zoomfaktor;
     if (teilweise)
@@ -879,7 +879,7 @@ void griffziehenbeenden()
     TGlobal &g = global;
     undokopieanlegen();
     objektgrenzenermitteln();
-    const tpixelrechteck alt = auswahlbox(10);
+    const Pixelrechteck alt = auswahlbox(10);
     if (griffezurueckschreiben())
         ganzneuzeichnen();
     else
@@ -1014,7 +1014,7 @@ void pfeilwerkzeugbeenden()
             g.rahmensichtbar = 0;
             speicher.auswahlvorhanden = 1;
         }
-        const tpixelrechteck vorher = auswahlbox(10);
+        const Pixelrechteck vorher = auswahlbox(10);
         if (g.auswahlerweitern != 1)
             auswahlleerenundentmarkieren();
         g.rahmenx1 = zeichnungx(g.punkt1x);

@@ -73,7 +73,7 @@ int32_t gerundetpixel(double wert)
 
 // The partial-redraw rectangle widened to the box (drawing units) plus
 // 10 pixels; a side moves only outwards.
-void bereicherweitern(tpixelrechteck &r, double xmin, double ymin, double xmax, double ymax)
+void bereicherweitern(Pixelrechteck &r, double xmin, double ymin, double xmax, double ymax)
 {
     const double z = global.zoomfaktor;
     r.links = std::min(r.links, gerundetpixel(std::min(xmin, xmax) / z) - 10);
@@ -89,7 +89,7 @@ void ohnegriffeneuzeichnen()
     auswahlauswerten();
     if (speicher.auswahlvorhanden == 1) {
         const double z = global.zoomfaktor;
-        tpixelrechteck r;
+        Pixelrechteck r;
         r.links = gerundetpixel(global.auswahlxmin / z) - 10;
         r.oben = gerundetpixel(global.auswahlymin / z) - 10;
         r.rechts = gerundetpixel(global.auswahlxmax / z) + 10;

@@ -408,7 +408,7 @@ TEST_F(AttributzuweisungTest, SchlussschritteOhneAuswahl)
     EXPECT_EQ(protokoll.zeilen({"fadenkreuzzeichnen"}), std::vector<std::string>{"fadenkreuzzeichnen 10 3"}); // halves to even
     EXPECT_EQ(global.gummibandx, -1.0);
     EXPECT_EQ(global.gummibandy, -1.0);
-    EXPECT_EQ(global.neuzeichenbereich, (tpixelrechteck{10, 0, 60, 40}));
+    EXPECT_EQ(global.neuzeichenbereich, (Pixelrechteck{10, 0, 60, 40}));
     EXPECT_EQ(global.teilbild, 1);
     EXPECT_EQ(zustand(), vorher);
     EXPECT_EQ(speicher.undoschritt, 1); // nothing to act on: no undo step

@@ -112,7 +112,7 @@ TEST_F(AuswahlTest, NeuzeichenbereichUmDieAlteAuswahl)
     alleauswaehlen();
     auswahlaufheben();
     // 100/2 - 10, 200/2 - 10, round(150.5) + 10 (half to even), round(200.5) + 10
-    EXPECT_EQ(global.neuzeichenbereich, (tpixelrechteck{40, 90, 160, 210}));
+    EXPECT_EQ(global.neuzeichenbereich, (Pixelrechteck{40, 90, 160, 210}));
     EXPECT_EQ(global.teilbild, 1);
 
     // Moving marked objects with the frame: widened by the marking box and the
@@ -130,7 +130,7 @@ TEST_F(AuswahlTest, NeuzeichenbereichUmDieAlteAuswahl)
     speicher.streckrahmenxmax = 1000;
     speicher.streckrahmenymax = 500;
     auswahlaufheben();
-    EXPECT_EQ(global.neuzeichenbereich, (tpixelrechteck{-10, 90, 510, 460}));
+    EXPECT_EQ(global.neuzeichenbereich, (Pixelrechteck{-10, 90, 510, 460}));
 }
 
 TEST_F(AuswahlTest, LeerenOhneNeuzeichnenBehaeltZweitesObjektUnterWerkzeug101)

@@ -42,7 +42,7 @@ static_assert(std::is_same_v<decltype(TGlobal::blattbreite), int32_t>);
 static_assert(std::is_same_v<decltype(TGlobal::letztespeicherung), int64_t>);
 static_assert(std::is_same_v<decltype(TGlobal::autospeicherintervall), int32_t>);
 static_assert(std::is_same_v<decltype(TGlobal::gewaehltesobjekt), int32_t>);
-static_assert(std::is_same_v<decltype(tpixelrechteck::links), int32_t>);
+static_assert(std::is_same_v<decltype(Pixelrechteck::links), int32_t>);
 static_assert(offsetof(tstiftmakrodaten, farbe) == 4);
 static_assert(offsetof(tstiftmakrodaten, zweitfarbe) == 8);
 static_assert(offsetof(tstiftmakrodaten, linienanfangposition) == 12);

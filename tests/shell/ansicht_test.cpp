@@ -456,11 +456,11 @@ TEST_F(Ansicht, RollenVerschiebtUrsprungUndOffenePunkte)
     EXPECT_EQ(global.punkt1x, 60.0);
     EXPECT_EQ(speicher.punktex[1], 260.0);
     // The uncovered strip on the right is the next partial redraw.
-    EXPECT_EQ(global.neuzeichenbereich, (tpixelrechteck{760 + 1040, 2000, 800 + 1040, 600 + 2000}));
+    EXPECT_EQ(global.neuzeichenbereich, (Pixelrechteck{760 + 1040, 2000, 800 + 1040, 600 + 2000}));
     fenster->vscrollbar->positionsetzen(1990);
     EXPECT_EQ(speicher.ursprungy, 1990);
     EXPECT_EQ(global.punkt1y, 110.0);
-    EXPECT_EQ(global.neuzeichenbereich, (tpixelrechteck{1040, 1990, 800 + 1040, 10 + 1990}));
+    EXPECT_EQ(global.neuzeichenbereich, (Pixelrechteck{1040, 1990, 800 + 1040, 10 + 1990}));
     EXPECT_EQ(speicher.punktanzahl, 1);
 
     // Tool 310 keeps its window pixels.
@@ -537,7 +537,7 @@ TEST_F(Ansicht, RollgrenzenUndHalberPixel)
     global.neuzeichenbereich = {1, 2, 3, 4};
     fenster->hscrollbar->positionsetzen(1001);
     EXPECT_EQ(speicher.ursprungx, 1001);
-    EXPECT_EQ(global.neuzeichenbereich, (tpixelrechteck{1, 2, 3, 4}));
+    EXPECT_EQ(global.neuzeichenbereich, (Pixelrechteck{1, 2, 3, 4}));
 }
 
 TEST_F(Ansicht, ZentrierenBegrenztDenUrsprung)
@@ -614,7 +614,7 @@ TEST_F(Ansicht, CursormodusVerbirgtDenZeigerEinmal)
     EXPECT_LT(mauszeigerzaehler(), 0);
     EXPECT_EQ(flaeche.cursormodus, 1);
     const QPoint ecke = fenster->Zeichenflaeche->mapToGlobal(QPoint(0, 0));
-    EXPECT_EQ(flaeche.cursorbereich, (tpixelrechteck{ecke.x(), ecke.y(), ecke.x() + 800, ecke.y() + 600}));
+    EXPECT_EQ(flaeche.cursorbereich, (Pixelrechteck{ecke.x(), ecke.y(), ecke.x() + 800, ecke.y() + 600}));
     fenster->cursorclip(false);
     EXPECT_EQ(mauszeigerzaehler(), vorher);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);

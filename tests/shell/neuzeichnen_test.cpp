@@ -104,7 +104,7 @@ TEST_F(Neuzeichnen, VolleNeuzeichnungZeigtDieZeichnungInPufferUndFlaeche)
         EXPECT_EQ(pixel(flaechenbreite - 1, 90), schwarz);
         if (doppelt == 1)
             EXPECT_EQ(bildschirm(), puffer());
-        EXPECT_EQ(flaeche.bildbereich, (tpixelrechteck{0, 0, flaechenbreite, flaechenhoehe}));
+        EXPECT_EQ(flaeche.bildbereich, (Pixelrechteck{0, 0, flaechenbreite, flaechenhoehe}));
         EXPECT_EQ(flaeche.letztebildbreite, flaechenbreite);
         EXPECT_EQ(flaeche.letztebildhoehe, flaechenhoehe);
         EXPECT_EQ(global.teilbild, 0);
@@ -119,7 +119,7 @@ TEST_F(Neuzeichnen, LeereZeichnungRuftDenRendererNichtAuf)
     EXPECT_FALSE(gerendert());
     // The clip box of the whole back buffer, widened by 40.
     const QSize p = fenster->hintergrundbild.size();
-    EXPECT_EQ(flaeche.bildbereich, (tpixelrechteck{-40, -40, p.width() + 40, p.height() + 40}));
+    EXPECT_EQ(flaeche.bildbereich, (Pixelrechteck{-40, -40, p.width() + 40, p.height() + 40}));
     EXPECT_EQ(pixel(100, 100), weiss);
 
     Zeichnungsbau::linie({20, 40}, {200, 40});
@@ -175,9 +175,9 @@ TEST_F(Neuzeichnen, TeilbildBeschneidetAufDenBereichOderFaelltAufDieSichtZurueck
     {
         const char *name;
         uint8_t optimiert;
-        tpixelrechteck bereich; // absolute pixels
+        Pixelrechteck bereich; // absolute pixels
         bool aussenneu;         // the new line shows outside the rectangle too
-        tpixelrechteck danach;  // neuzeichenbereich afterwards (window pixels)
+        Pixelrechteck danach;  // neuzeichenbereich afterwards (window pixels)
     };
     // The origin (100, 50) at zoom 2 is (50, 25) absolute pixels.
     const Fall faelle[] = {
@@ -203,7 +203,7 @@ TEST_F(Neuzeichnen, TeilbildBeschneidetAufDenBereichOderFaelltAufDieSichtZurueck
         EXPECT_EQ(pixel(60, 65), schwarz);                        // inside
         EXPECT_EQ(pixel(200, 65) == schwarz, f.aussenneu);          // outside
         EXPECT_EQ(pixel(200, 100), vorher.pixel(200, 100));
-        if (f.danach != tpixelrechteck{})
+        if (f.danach != Pixelrechteck{})
             EXPECT_EQ(global.neuzeichenbereich, f.danach);
         else
             EXPECT_EQ(global.neuzeichenbereich, flaeche.bildbereich);

@@ -19,7 +19,7 @@ static const Zustandsanmeldung auswahlzustandanmeldung(auswahlzustand);
 TGriffpunkte griffpunkte;
 static const Zustandsanmeldung griffpunkteanmeldung(griffpunkte);
 
-tpixelrechteck auswahlpixelbereich()
+Pixelrechteck auswahlpixelbereich()
 {
     const double z = global.zoomfaktor;
     return {pixelrunden(global.auswahlxmin / z) - 10, pixelrunden(global.auswahlymin / z) - 10,
@@ -71,7 +71,7 @@ void bereichsfunktionenabschalten()
 void neuzeichenbereichsetzen()
 {
     const double z = global.zoomfaktor;
-    tpixelrechteck &r = global.neuzeichenbereich;
+    Pixelrechteck &r = global.neuzeichenbereich;
     r = auswahlpixelbereich();
     if (!(objektfarben.aufgezogenerrahmen == 1 && global.teilmarkiertverschieben == 1))
         return;

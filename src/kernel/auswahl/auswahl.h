@@ -28,7 +28,7 @@ extern TGriffpunkte griffpunkte;
 
 // The selection box in whole-drawing pixels (drawing units / zoomfaktor),
 // widened by 10 pixels on every side: the usual partial-redraw area.
-tpixelrechteck auswahlpixelbereich();
+Pixelrechteck auswahlpixelbereich();
 
 // Deselects everything, with the partial redraw of the old selection box and
 // the menu update.

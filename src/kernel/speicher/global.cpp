@@ -52,7 +52,7 @@ void hauptfensterstartwerte()
     global.auswahlymax = 0.0;
     global.gummibandx = -1.0;
     global.gummibandy = -1.0;
-    global.neuzeichenbereich = tpixelrechteck{};
+    global.neuzeichenbereich = Pixelrechteck{};
 }
 
 Blattrahmen blattrahmen()

@@ -22,6 +22,7 @@
 
 #include "geometrie/punkt.h"
 #include "platform/feld.h"
+#include "platform/pixelrechteck.h"
 
 // Position and size of one sheet in drawing units (16 bytes, stored so).
 struct tblattdaten
@@ -33,16 +34,6 @@ struct tblattdaten
     bool operator==(const tblattdaten &) const = default;
 };
 static_assert(sizeof(tblattdaten) == 16);
-
-// Rectangle in pixels of the whole drawing (left, top, right, bottom).
-struct tpixelrechteck
-{
-    int32_t links = 0;
-    int32_t oben = 0;
-    int32_t rechts = 0;
-    int32_t unten = 0;
-    bool operator==(const tpixelrechteck &) const = default;
-};
 
 // One slot of the pen combinations of the quick-access panel. The memory
 // layout is also the file layout of the pen-combination file (220 bytes).
@@ -279,7 +270,7 @@ struct TArbeitszustand
     // --- Selection and redraw control ---
     double auswahlxmin = 0.0, auswahlymin = 0.0; // selection box, drawing units
     double auswahlxmax = 0.0, auswahlymax = 0.0;
-    tpixelrechteck neuzeichenbereich;            // area of the next partial redraw
+    Pixelrechteck neuzeichenbereich;            // area of the next partial redraw
     uint8_t teilbild = 0;                        // the next redraw repaints only that area
     uint8_t rahmensichtbar = 0;
     int32_t griffpunktanzahl = 0;                // edit grips shown
