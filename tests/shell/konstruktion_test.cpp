@@ -846,6 +846,10 @@ TEST_F(Konstruktion, RechtsklickInJedemSchrittLaesstNichtsZurueck)
         bewegen(f.zeiger);
         bewegen({f.zeiger.x + 5, f.zeiger.y + 3});
         EXPECT_NE(global.gummibandx, -1.0) << f.name;
+        // A blink tick while the construction runs, as a busy machine runs
+        // one sooner or later: the picks are then shown highlighted.
+        if (fenster->Timer5->isActive())
+            fenster->Timer5Timer();
         if (f.esc) {
             // Esc drops the construction; the next click starts a new one.
             QTest::keyClick(fenster->dummy, Qt::Key_Escape);
@@ -857,6 +861,9 @@ TEST_F(Konstruktion, RechtsklickInJedemSchrittLaesstNichtsZurueck)
         }
         EXPECT_EQ(global.gummibandx, -1.0) << f.name;
         EXPECT_EQ(Zeichnungsbau::zeichnung(), vorher) << f.name;
+        // The blinking of the picks ends at its next tick; a tick that ran
+        // during the construction may have left them highlighted till then.
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !fenster->Timer5->isActive(); }, 2000)) << f.name;
         // No XOR residue: the screen shows the drawing as the back buffer has it.
         const QRect flaeche(QPoint(0, 0), fenster->Zeichenflaeche->size());
         EXPECT_EQ(fenster->Zeichenflaeche->bildschirmbild.copy(flaeche), fenster->hintergrundbild.copy(flaeche))
