@@ -36,6 +36,13 @@ std::optional<QRect> eigenelage(const QWidget &w)
     return w.geometry();
 }
 
+std::optional<QPalette> eigenefarben(const QWidget &w)
+{
+    if (!w.testAttribute(Qt::WA_SetPalette))
+        return std::nullopt;
+    return w.palette();
+}
+
 QVariant benutzerwert(const QWidget &w)
 {
     const QMetaProperty eigenschaft = w.metaObject()->userProperty();
@@ -81,7 +88,7 @@ void Steuerelementstand::aufzeichnen(const QWidget &fenster)
         const bool eigenertitel = titel >= 0 && w->metaObject()->property(titel).isWritable() &&
                                   (!benutzer.isValid() || benutzer.propertyIndex() != titel);
         elemente_.push_back({w, w->parentWidget(), w->isHidden(), w->testAttribute(Qt::WA_Disabled), eigenelage(*w),
-                             benutzerwert(*w), eigenertitel ? w->property("text") : QVariant(), w->toolTip(),
+                             eigenefarben(*w), w->maximumSize(), benutzerwert(*w), eigenertitel ? w->property("text") : QVariant(), w->toolTip(),
                              eigeneeigenschaften(*w)});
     }
     for (QAction *a : fenster.findChildren<QAction *>())
@@ -160,6 +167,14 @@ void Steuerelementstand::wiederherstellen() const
             w->setToolTip(e.hinweis);
         if (w->testAttribute(Qt::WA_Disabled) != e.gesperrt)
             w->setEnabled(!e.gesperrt);
+        if (e.farben) {
+            if (!w->testAttribute(Qt::WA_SetPalette) || w->palette() != *e.farben)
+                w->setPalette(*e.farben);
+        } else if (w->testAttribute(Qt::WA_SetPalette)) {
+            w->setPalette(QPalette()); // its parent's colours again
+        }
+        if (w->maximumSize() != e.hoechstmass)
+            w->setMaximumSize(e.hoechstmass);
         if (e.lage && w->geometry() != *e.lage)
             w->setGeometry(*e.lage);
         if (w->isHidden() != e.verborgen)

@@ -1,6 +1,6 @@
 // The state of a window's controls as it was recorded, to put them back
 // later: which are hidden or disabled, in which control and where they lie,
-// what they show (the value a control edits, the caption of labels and
+// their own colours and their largest size, what they show (the value a control edits, the caption of labels and
 // buttons, the tool tip, the entries of lists and drop-down boxes) and, of
 // its menu commands, which are enabled, shown and checked with their
 // captions. The main window records it once its
@@ -9,8 +9,10 @@
 #pragma once
 
 #include <QIcon>
+#include <QPalette>
 #include <QPointer>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QVariant>
 #include <memory>
@@ -42,6 +44,8 @@ private:
         QPointer<QWidget> eltern; // controls the layout moves keep their first place
         bool verborgen, gesperrt;
         std::optional<QRect> lage; // none where a layout places the control
+        std::optional<QPalette> farben; // none where it takes its parent's colours
+        QSize hoechstmass;
         QVariant wert;  // the control's user property (text, value, checked, chosen entry)
         QVariant titel; // its "text" property where it has one besides
         QString hinweis; // its tool tip, which some controls word after their value

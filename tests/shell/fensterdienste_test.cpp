@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolBar>
 #include <QToolButton>
 #include <QFileInfo>
 #include <QRectF>
@@ -24,6 +25,7 @@
 #include "platform/meldung.h"
 #include "platform/uhr.h"
 #include "platform/steuerelemente/fspinedit.h"
+#include "shell/formen.h"
 #include "shell/startumgebung.h"
 #include "shell/zeichenflaeche.h"
 
@@ -252,6 +254,36 @@ TEST_F(Fensterdienste, EckpanelZeigtDenDefektDerGruppenstruktur)
     EXPECT_TRUE(keine.texte().isEmpty());
     EXPECT_TRUE(eck->toolTip().isEmpty());
     EXPECT_EQ(eck->palette().color(QPalette::Window), vorher);
+}
+
+// The window's start state takes back the colours and heights that commands
+// gave its controls: the red corner of a defect and the folded tool bars.
+TEST_F(Fensterdienste, StartzustandGibtFarbenUndHoehenZurueck)
+{
+    QWidget *eck = fenster->Eckpanel;
+    ASSERT_NE(eck, nullptr);
+    std::vector<std::pair<QToolBar *, int>> leisten;
+    for (QToolBar *leiste : fenster->findChildren<QToolBar *>(Qt::FindDirectChildrenOnly))
+        leisten.emplace_back(leiste, leiste->maximumHeight());
+    ASSERT_FALSE(leisten.empty());
+    const QColor farbe = eck->palette().color(QPalette::Window);
+    const bool eigenefarben = eck->testAttribute(Qt::WA_SetPalette);
+
+    meldewege().zeichnung->eckpanelsetzen(true, QStringLiteral("Störung"));
+    QAction *symbolleiste = fenster->befehl(QStringLiteral("Symbolleiste1"));
+    ASSERT_NE(symbolleiste, nullptr);
+    symbolleiste->trigger(); // folds the row of tool bars
+    ASSERT_EQ(eck->palette().color(QPalette::Window), QColor(255, 0, 0));
+    ASSERT_TRUE(std::any_of(leisten.begin(), leisten.end(),
+                            [](const auto &l) { return l.first->maximumHeight() == 1; }));
+
+    ASSERT_EQ(formenzuruecksetzen(), fenster.get());
+    EXPECT_EQ(eck->palette().color(QPalette::Window), farbe);
+    EXPECT_EQ(eck->testAttribute(Qt::WA_SetPalette), eigenefarben);
+    EXPECT_TRUE(eck->toolTip().isEmpty());
+    for (const auto &[leiste, hoehe] : leisten)
+        EXPECT_EQ(leiste->maximumHeight(), hoehe) << leiste->objectName().toStdString();
+    EXPECT_TRUE(symbolleiste->isChecked());
 }
 
 } // namespace fensterdienste_test
