@@ -14,6 +14,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <poppler-qt6.h>
 #include <stdexcept>
 #include <string>
@@ -262,6 +263,16 @@ TEST_F(PdfExport, BaenderErgebenDieselbeSeite)
     EXPECT_NEAR(seitenmm(*d, 0).height(), 148, 0.5);
     const QImage seite = d->page(0)->renderToImage(100, 100).convertToFormat(QImage::Format_RGB32);
     vergleichsbildpruefen(seite, QStringLiteral("pdfexport_blatt1.png"), 48, 10);
+    // The pictures of the bands: two whole ones and the 71 rows left of the
+    // page's 583, none reaching below the page.
+    QFile pdf(datei);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QString inhalt = QString::fromLatin1(pdf.readAll());
+    QStringList hoehen;
+    for (const auto &treffer : QRegularExpression(QStringLiteral("/Subtype\\s*/Image[^>]*/Height\\s+(\\d+)"))
+                                   .globalMatch(inhalt))
+        hoehen << treffer.captured(1);
+    EXPECT_EQ(hoehen, (QStringList{QStringLiteral("256"), QStringLiteral("256"), QStringLiteral("71")}));
 }
 
 TEST_F(PdfExport, AnsichtenWerdenSeitenIhrerBlaetter)

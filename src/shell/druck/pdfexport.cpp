@@ -480,7 +480,10 @@ void Tpdfexport::pdfseite(int32_t seitenbreite, int32_t seitenhoehe, double ursp
         }
         const auto oy = static_cast<int32_t>(runden(-ursprungy + versatzy + k * band * mmpp));
         bandaufbauen(bandbild_, ox, oy, mmpp, 100);
-        if (!WPPDFPrinter1->bildzeichnen(0, static_cast<int32_t>(k * band), pxw, band, bandbild_)) {
+        // The last band holds only the rows left of the page.
+        const auto zeilen = static_cast<int32_t>(std::min<int64_t>(band, pxh - k * band));
+        const QImage streifen = zeilen < band ? bandbild_.copy(0, 0, pxw, zeilen) : bandbild_;
+        if (!WPPDFPrinter1->bildzeichnen(0, static_cast<int32_t>(k * band), pxw, zeilen, streifen)) {
             meldungzeigen(QString::fromUtf8(seitenwarnung), Meldungsart::Warnung);
             WPPDFPrinter1->seitebeenden();
             return;
