@@ -144,7 +144,6 @@ std::vector<Menuezeile> grundtabelle()
         {"Bearbeiten1", "Rahmenheraustrennen1", "&Rahmen heraustrennen", ""},
         {"Bearbeiten1", "Eigenschaftenersetzen1", "Eigenschaften ersetzen...", ""},
         {"Bearbeiten1", "Marker1", "Mar&kerpunkte...", "", A::Befehl, 548, &Marker1Click},
-        {"Bearbeiten1", "Texteigenschaften1", "&Texteigenschaften...", "", A::Befehl, 543, &texteigenschaftenzeigen},
         {"Bearbeiten1", "Farben1", "Farben bearbeiten", ""},
 
         {"", "Anzeige1", "A&nsicht", "", A::Untermenue},
@@ -270,6 +269,7 @@ std::vector<Menuezeile> grundtabelle()
         {"Optionen1", "Texturen1", "Te&xturen...", "", A::Befehl, 532, &Texturen1Click},
         {"Optionen1", "Speichern1", "&Speichern...", "", A::Befehl, 529, &Speichern1Click},
         {"Optionen1", "Vermaung2", "&Bemaßung...", "", A::Befehl, 534, &Vermaung2Click},
+        {"Optionen1", "Texteigenschaften1", "&Texteigenschaften...", "", A::Befehl, 543, &texteigenschaftenzeigen},
         {"", "Makros1", "&Makros", "", A::Untermenue},
 
         {"", "Hilfe1", "&Hilfe", "", A::Untermenue},
