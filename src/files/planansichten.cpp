@@ -121,6 +121,12 @@ void plaansichtlesen()
     if (zoomfaktor < 0.0)
         throw Lesefehler("Zoomfaktor");
     dateigroessepruefen(zoomfaktor);
+    // So is the scroll position a point of the drawing: recalling the view
+    // moves it with the sheets.
+    int32_t ursprungx = 0, ursprungy = 0;
+    std::memcpy(&ursprungx, block.constData() + offsetof(tansichtdaten, ursprungx), sizeof ursprungx);
+    std::memcpy(&ursprungy, block.constData() + offsetof(tansichtdaten, ursprungy), sizeof ursprungy);
+    dateipunktpruefen(ursprungx, ursprungy);
 
     if (plaladen.ansichtnummer < ansichtenmaximum)
         ++plaladen.ansichtnummer;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <cstddef>
 #include <cstring>
 
 #include "files/planzeichnung.h"
@@ -243,11 +244,16 @@ TEST_F(PlanansichtenTest, BeschaedigteRecordsAendernKeinenSlot)
         const char *was;
         uint32_t groesse;
         int blockbytes;
+        int32_t ursprungx = 0; // with a sound zoom factor where not 0
     };
     const Fall faelle[] = {
         {"fremde Groesse", 5000, 5000},
         {"kleine Groesse", 27, 27},
         {"abgeschnitten", 63288, 100},
+        // A scroll position far outside the drawing would overflow the
+        // sheet arithmetic when the view is recalled.
+        {"Ursprung ausserhalb", 63288, 63288, INT32_MAX - 5},
+        {"Ursprung weit links", 63288, 63288, INT32_MIN + 5},
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.was);
@@ -256,7 +262,13 @@ TEST_F(PlanansichtenTest, BeschaedigteRecordsAendernKeinenSlot)
         s.u8('4');
         s.kurztext(QStringLiteral("Neu"));
         s.u32(f.groesse);
-        s.bytes(QByteArray(f.blockbytes, '\x01'));
+        QByteArray block(f.blockbytes, '\x01');
+        if (f.ursprungx != 0) {
+            const double zoom = 1.0;
+            std::memcpy(block.data() + offsetof(tansichtdaten, ursprungx), &f.ursprungx, sizeof f.ursprungx);
+            std::memcpy(block.data() + offsetof(tansichtdaten, zoomfaktor), &zoom, sizeof zoom);
+        }
+        s.bytes(block);
         s.endmarke();
         plaladen.strom.datensetzen(s.daten());
         plaladen.plasignatur = QString::fromLatin1(signaturzei01);
