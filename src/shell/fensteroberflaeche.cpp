@@ -6,8 +6,10 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QProgressBar>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QToolButton>
 
@@ -16,6 +18,7 @@
 #include "files/schraffurfehler.h"
 #include "files/werkzeugeinstellungen.h"
 #include "kernel/speicher/global.h"
+#include "kernel/speicher/musterlisten.h"
 #include "platform/formlauf.h"
 #include "platform/anwendungsfilter.h"
 #include "platform/drucker.h"
@@ -307,6 +310,37 @@ void Fensteroberflaeche::schraffurlistefuellen()
     if (Tschraffur_dlg *editor = schraffurdialog())
         ::schraffurlistefuellen(*editor);
     ::schraffurlistefuellen(*fenster_);
+}
+
+namespace {
+
+// Whether an entry of a hatch list names the hatch: the name itself, or the
+// name with the code of an installation behind "()".
+bool nenntschraffur(const QString &eintrag, const QString &name)
+{
+    return eintrag == name || eintrag.contains(name + QStringLiteral("()"));
+}
+
+} // namespace
+
+void Fensteroberflaeche::fehlendeschraffurentfernt(const QString &name)
+{
+    if (auto *form = qobject_cast<Tschraffurfehler *>(formsuchen(QStringLiteral("schraffurfehler")))) {
+        form->ListBox1->clear();
+        form->ListBox1->addItems(musterlisten.fehlendeschraffuren);
+    }
+    if (Tschraffur_dlg *editor = schraffurdialog()) {
+        const QSignalBlocker sperre(editor->bezeichnung_combo);
+        for (int i = editor->bezeichnung_combo->count() - 1; i >= 0; --i)
+            if (nenntschraffur(editor->bezeichnung_combo->itemText(i), name))
+                editor->bezeichnung_combo->removeItem(i);
+    }
+    if (auto *liste = fenster_->findChild<QListWidget *>(QStringLiteral("schraffurlistbox"))) {
+        const QSignalBlocker sperre(liste);
+        for (int i = liste->count() - 1; i >= 0; --i)
+            if (nenntschraffur(liste->item(i)->text(), name))
+                delete liste->takeItem(i);
+    }
 }
 
 // The tools' moves and clicks refresh the readout through here.

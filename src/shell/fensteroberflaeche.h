@@ -89,6 +89,7 @@ public:
     void statusanzeigesetzen() override;
     // The hatch editor's pattern list, then the hatch list panel.
     void schraffurlistefuellen() override;
+    void fehlendeschraffurentfernt(const QString &name) override;
     void massprofillistesetzen(const QStringList &namen, int index) override;
     void farbfelderzeigen() override;
     void textschriftzeigen(const QString &schrift, double hoehe) override;

@@ -4,6 +4,7 @@
 // default shows as a failure.
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolBar>
@@ -15,17 +16,20 @@
 
 #include "files/formhilfen.h"
 #include "files/plandatei.h"
+#include "files/schraffurfehler.h"
 #include "files/werkzeugeinstellungen.h"
 #include "gemeinsam/zeichnungsbau.h"
 #include "kernel/konstruktion/abrunden.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
+#include "kernel/speicher/musterlisten.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/formlauf.h"
 #include "platform/meldung.h"
 #include "platform/uhr.h"
 #include "platform/steuerelemente/fspinedit.h"
 #include "shell/formen.h"
+#include "shell/schraffurdialog.h"
 #include "shell/startumgebung.h"
 #include "shell/zeichenflaeche.h"
 
@@ -284,6 +288,41 @@ TEST_F(Fensterdienste, StartzustandGibtFarbenUndHoehenZurueck)
     for (const auto &[leiste, hoehe] : leisten)
         EXPECT_EQ(leiste->maximumHeight(), hoehe) << leiste->objectName().toStdString();
     EXPECT_TRUE(symbolleiste->isChecked());
+}
+
+// A missing hatch that was replaced leaves the missing-hatch form, and the
+// hatch lists of the window and of the hatch dialog drop every entry that
+// names it, with or without an installation's code.
+TEST_F(Fensterdienste, ErsetzteFehlendeSchraffurVerlaesstAlleListen)
+{
+    auto *form = qobject_cast<Tschraffurfehler *>(formsuchen(QStringLiteral("schraffurfehler")));
+    Tschraffur_dlg *editor = schraffurdialog();
+    auto *liste = fenster->findChild<QListWidget *>(QStringLiteral("schraffurlistbox"));
+    ASSERT_NE(form, nullptr);
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(liste, nullptr);
+    const QStringList eintraege = {QStringLiteral("Beton"), QStringLiteral("Beton()12345678"),
+                                   QStringLiteral("Betonstein"), QStringLiteral("Ziegel")};
+    musterlisten.fehlendeschraffuren = {QStringLiteral("Beton"), QStringLiteral("Kies")};
+    form->fuellen(QStringLiteral("Fehlend:"), musterlisten.fehlendeschraffuren);
+    editor->bezeichnung_combo->clear();
+    editor->bezeichnung_combo->addItems(eintraege);
+    liste->clear();
+    liste->addItems(eintraege);
+
+    ASSERT_TRUE(fehlendeschraffurentfernen(QStringLiteral("Beton")));
+    const QStringList rest = {QStringLiteral("Betonstein"), QStringLiteral("Ziegel")};
+    QStringList imeditor, imfenster, imformular;
+    for (int i = 0; i < editor->bezeichnung_combo->count(); ++i)
+        imeditor << editor->bezeichnung_combo->itemText(i);
+    for (int i = 0; i < liste->count(); ++i)
+        imfenster << liste->item(i)->text();
+    for (int i = 0; i < form->ListBox1->count(); ++i)
+        imformular << form->ListBox1->item(i)->text();
+    EXPECT_EQ(imeditor, rest);
+    EXPECT_EQ(imfenster, rest);
+    EXPECT_EQ(imformular, QStringList{QStringLiteral("Kies")});
+    EXPECT_EQ(form->Label1->text(), QStringLiteral("Fehlend:"));
 }
 
 } // namespace fensterdienste_test
