@@ -147,7 +147,7 @@ float richtung(double x1, double y1, double x2, double y2)
 // One dimension entry under the transform.
 void bemassungzeichnen(int32_t position, const Transform &tr, double dx, double dy)
 {
-    double p[8];
+    double p[8] = {}; // an entry without record lies at the origin
     uint8_t typ = 0;
     bemassungberechnen(position, speicher.ursprungx, speicher.ursprungy, p[0], p[1], p[2], p[3], p[4], p[5], p[6],
                        p[7], typ);
@@ -285,7 +285,7 @@ void eintragzeichnen(int32_t position, const Transform &tr, double dx, double dy
         break;
     }
     case 4: {
-        double p[8];
+        double p[8] = {};
         bezierpunktelesen(position, p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7]);
         for (int i = 0; i < 4; ++i)
             tr.punkt(p[2 * i], p[2 * i + 1]);
@@ -306,7 +306,7 @@ void eintragzeichnen(int32_t position, const Transform &tr, double dx, double dy
     case 38:
     case 39: bildzeichnen(position, art, tr, dx, dy); break;
     case 17: {
-        double p[8];
+        double p[8] = {};
         textumrisslesen(position, p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7]);
         for (int i = 0; i < 4; ++i)
             tr.punkt(p[2 * i], p[2 * i + 1]);

@@ -281,7 +281,7 @@ void liniekurveschneiden(int32_t linie, int32_t kurve)
             splineartlesen(kurve, art);
             kurvenpunkteberechnen(anzahl, 3, 0, art);
         } else {
-            double x[4], y[4];
+            double x[4] = {}, y[4] = {}; // an entry without record lies at the origin
             bezierpunktelesen(kurve, x[0], y[0], x[1], y[1], x[2], y[2], x[3], y[3]);
             for (int i = 0; i < 4; ++i) {
                 speicher.punktex[i + 1] = x[i];
