@@ -2,12 +2,14 @@
 // program is idle: its scan over the drawing decides which per-kind menu
 // entries are enabled, so its cost on a large drawing is what the user feels
 // as a sluggish window. Measured idle (nothing changed between ticks), idle
-// with a selection, and with one selection change before every tick.
+// with a selection, and with one selection change before every tick; and the
+// kept kinds of the drawing alone.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include "kernel/auswahl/artenbestand.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "linienzeichnung.h"
 #include "shell/fenster.h"
@@ -74,5 +76,17 @@ void BM_Befehlszustandnachauswahlwechsel(benchmark::State &state)
     state.counters["Objekte"] = static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_Befehlszustandnachauswahlwechsel)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+
+// The kinds the drawing shows, asked with nothing changed: the part of the
+// tick that depends on the drawing's size.
+void BM_Artenbestandleerlauf(benchmark::State &state)
+{
+    zeichnunganlegen(static_cast<int32_t>(state.range(0)), state.range(1) != 0);
+    artenbestand();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(artenbestand());
+    state.counters["Objekte"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_Artenbestandleerlauf)->Args({100000, 0})->Args({1000000, 1})->Unit(benchmark::kMicrosecond);
 
 } // namespace
