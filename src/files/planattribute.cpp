@@ -262,7 +262,7 @@ void plaattributeschreiben(int32_t position)
     // below give for it outside a print run.
     const uint8_t typ = speicher.objekttyp[position];
     const tliniendaten *linie =
-        (typ == 1 || typ == 11 || typ == 12) && objektfarben.druckenlaeuft != 1 ? recordlesen<tliniendaten>(position)
+        (typ == 1 || typ == 11 || typ == 12) && objektfarben.druckenlaeuft != 1 ? recordansehen<tliniendaten>(position)
                                                                                   : nullptr;
     if (linie) {
         objektfarben.hervorgehoben = 0;

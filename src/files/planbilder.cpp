@@ -277,7 +277,7 @@ void plabildschreiben(int32_t position)
     const uint8_t typ = speicher.objekttyp[position];
     if (typ != 16 && typ != 39)
         return;
-    const tbilddaten *bild = recordlesen<tbilddaten>(position);
+    const tbilddaten *bild = recordansehen<tbilddaten>(position);
     if (!bild)
         return;
     Ecken e;
@@ -313,7 +313,7 @@ void plametafileschreiben(int32_t position)
 {
     if (position <= 0 || position > speicher.objektanzahl || speicher.objekttyp[position] != 38)
         return;
-    const tmetafiledaten *metafile = recordlesen<tmetafiledaten>(position);
+    const tmetafiledaten *metafile = recordansehen<tmetafiledaten>(position);
     if (!metafile)
         return;
     const Ecken e{metafile->x1, metafile->y1, metafile->x2, metafile->y2, metafile->x3, metafile->y3};

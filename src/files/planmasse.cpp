@@ -19,7 +19,7 @@ const tmessdaten *massrecord(int32_t position)
 {
     if (position <= 0 || position > speicher.objektanzahl || speicher.objekttyp[position] != 7)
         return nullptr;
-    return recordlesen<tmessdaten>(position);
+    return recordansehen<tmessdaten>(position);
 }
 
 // The payload of "M" and "e", read completely before anything is applied.

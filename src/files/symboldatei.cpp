@@ -1401,7 +1401,7 @@ void verlaufschreiben(Schreibzustand &z, int32_t position)
 
 void massschreiben(Schreibzustand &z, int32_t position)
 {
-    const tmessdaten *gefunden = recordlesen<tmessdaten>(position);
+    const tmessdaten *gefunden = recordansehen<tmessdaten>(position);
     if (!gefunden)
         return;
     const tmessdaten &m = *gefunden;
@@ -1536,7 +1536,7 @@ void bildschreiben(Schreibzustand &z, int32_t position, uint8_t typ)
 
 void metafileschreiben(Schreibzustand &z, int32_t position)
 {
-    const tmetafiledaten *m = recordlesen<tmetafiledaten>(position);
+    const tmetafiledaten *m = recordansehen<tmetafiledaten>(position);
     if (!m)
         return;
     eckenschreiben(z, m->x1, m->y1, m->x2, m->y2, m->x3, m->y3, 'J', 'j');

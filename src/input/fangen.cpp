@@ -131,7 +131,7 @@ bool kandidatpruefen(int32_t i)
         // construction line (clipped to the view) nor the picked line (a
         // dragged grip clips it too) is tested against the box first, from
         // its stored ends, before the dearer snappability test.
-        const tliniendaten *l = recordlesen<tliniendaten>(i);
+        const tliniendaten *l = recordansehen<tliniendaten>(i);
         if (l && std::abs(l->linienstil) < 50 && i != global.gewaehltesobjekt
             && !fangbereichliniepruefen(l->x1, l->y1, l->x2, l->y2))
             return false;

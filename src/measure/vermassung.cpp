@@ -866,7 +866,7 @@ void TVermassung::dimensionschreiben()
     } else {
         // The fields show user coordinates; a text that is no number keeps
         // the stored position.
-        const tmessdaten *m = recordlesen<tmessdaten>(p);
+        const tmessdaten *m = recordansehen<tmessdaten>(p);
         massdialog.textx = m ? m->textx : 0.0;
         massdialog.texty = m ? m->texty : 0.0;
         try {

@@ -11,14 +11,11 @@
 #include <QWidget>
 #include <string_view>
 
-#include "kernel/auswahl/darstellbarkeit.h"
+#include "kernel/auswahl/artenbestand.h"
 #include "kernel/speicher/attributzugriff.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/linienstilposition.h"
-#include "kernel/speicher/objekterzeugung.h"
-#include "kernel/speicher/objektfarben.h"
 #include "kernel/speicher/objektspeicher.h"
-#include "kernel/speicher/vorholen.h"
 #include "platform/zwischenablage.h"
 #include "shell/druck/ansichtendruck.h"
 #include "shell/ansichtsschalter.h"
@@ -51,87 +48,6 @@ constexpr Namen einfuegepunktknoepfe = {"SpeedButton52", "SpeedButton53", "Speed
                                         "SpeedButton56"};
 constexpr Namen auswahlpanels = {"Parameterpanel", "CheckBox18", "Pfeiltransparenzpanel", "CheckBox24", "hfpanel2",
                                  "Panel28"};
-
-bool auxiliarstil(int16_t stil) { return stil >= 50 && stil <= 70; }
-
-// The flags of the object scan, in the order of auswahlartentabelle().
-enum Art {
-    Transparenzen, Texturen, Waende, Tueren, Fensterart, Daemmungen, Bitmaps, Hoehenkoten, Fuellungen, Flaechen,
-    Bemassungen, Metafiles, Freihandobjekte, Polygone, Verlaeufe, Schraffuren, Texte, Kommentare, Hilfslinien,
-    Linien, Markerpunkte, Symbole, Kreise, Splines, Artenanzahl
-};
-
-// Raises the flags of one counted entry.
-void eintragzaehlen(int32_t i, std::array<bool, Artenanzahl> &flagge)
-{
-    const uint8_t typ = objekttyplesen(i);
-    switch (typ) {
-    case 1:
-    case 2: {
-        const int16_t stil = linienstillesen(i);
-        if (auxiliarstil(stil))
-            flagge[Hilfslinien] = true;
-        else if (typ == 2)
-            flagge[Kreise] = true;
-        else if (markerpunktpruefen(i))
-            flagge[Markerpunkte] = true;
-        else
-            flagge[Linien] = true;
-        break;
-    }
-    case 6: flagge[Verlaeufe] = true; break;
-    case 7: {
-        flagge[Bemassungen] = true;
-        if (const tmessdaten *mass = recordlesen<tmessdaten>(i))
-            if (mass->masstyp == 11 || mass->masstyp == 12)
-                flagge[Hoehenkoten] = true;
-        break;
-    }
-    case 8: {
-        QString name;
-        gruppennamelesen(i, name);
-        if (name == QStringLiteral("Mauerlinien"))
-            flagge[Waende] = true;
-        else if (name == QStringLiteral("Tür"))
-            flagge[Tueren] = true;
-        else if (name == QStringLiteral("Fenster"))
-            flagge[Fensterart] = true;
-        else if (name == QStringLiteral("Wärmedämmung"))
-            flagge[Daemmungen] = true;
-        const QString gross = name.toUpper();
-        for (const char *endung : {".SYM", ".SY2", ".ZES", ".DET"})
-            if (gross.contains(QLatin1String(endung)))
-                flagge[Symbole] = true;
-        break;
-    }
-    case 16: flagge[Bitmaps] = true; break;
-    case 17: flagge[Texte] = true; break;
-    case 18: flagge[Kommentare] = true; break;
-    case 38: flagge[Metafiles] = true; break;
-    case 39: flagge[Fuellungen] = true; break;
-    default: break;
-    }
-    if (typ == 3)
-        flagge[Polygone] = true;
-    if (typ == 4 || typ == 5)
-        flagge[Splines] = true;
-    if ((typ == 3 || typ == 5) && !flagge[Freihandobjekte])
-        if (const Tpolygondaten *polygon = recordlesen<Tpolygondaten>(i))
-            if (polygon->mithintergrund == 0 && polygon->hintergrundfarbe == freihandmarke)
-                flagge[Freihandobjekte] = true;
-    // Filled figures: textured, hatched or plain.
-    if (typ >= 2 && typ <= 5 && linienstillesen(i) < 0) {
-        uint16_t textur = 0;
-        int16_t drehung = 0;
-        uint8_t parameter = 0;
-        texturwertelesen(i, textur, drehung, parameter);
-        if (textur > 0)
-            flagge[Texturen] = true;
-        QString schraffur;
-        schraffurnamelesen(i, schraffur);
-        flagge[schraffur.isEmpty() ? Flaechen : Schraffuren] = true;
-    }
-}
 
 } // namespace
 
@@ -250,20 +166,9 @@ void TFenster::Timer6Timer()
     }
     fixstatus();
 
-    // The kinds the drawing holds visibly (comments count hidden too).
-    std::array<bool, Artenanzahl> flagge{};
-    darstellbarkeitzuruecksetzen();
-    for (int32_t i = 1; i <= speicher.objektanzahl; ++i) {
-        // The records need not lie in drawing order in memory: fetched ahead.
-        if (i + 16 <= speicher.objektanzahl)
-            recordvorholen(i + 16);
-        uint8_t planteil = 0;
-        const bool darstellbar = darstellbarkeitpruefen(i, Zeichenziel::zeichenflaeche, planteil);
-        if (darstellbar || objekttyplesen(i) == 18)
-            eintragzaehlen(i, flagge);
-    }
-    transparenzpruefen(Zeichenziel::zeichenflaeche);
-    flagge[Transparenzen] = objektfarben.transparenzvorhanden != 0;
+    // The kinds the drawing holds visibly (comments count hidden too); the
+    // drawing is walked only when something the walk reads has changed.
+    const Artenbestand &flagge = artenbestand();
     const auto &arten = auswahlartentabelle();
     for (std::size_t k = 0; k < arten.size(); ++k)
         gruppesetzen(*this, arten[k].namen, flagge[k]);

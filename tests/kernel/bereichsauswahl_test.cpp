@@ -116,8 +116,10 @@ protected:
             for (const auto &[e1, e2] : ecken) {
                 SCOPED_TRACE(testing::Message() << fall.name << " (" << e1.x << "," << e1.y << ")-(" << e2.x << ","
                                                 << e2.y << ")");
-                for (int32_t i = 1; i <= speicher.objektanzahl; ++i)
-                    std::tie(speicher.objektmarkiert[i], speicher.objektmarke[i]) = bytes[std::size_t(i - 1)];
+                for (int32_t i = 1; i <= speicher.objektanzahl; ++i) {
+                    speicher.objektmarkiert[i] = bytes[std::size_t(i - 1)].first;
+                    speicher.objektmarke[i] = bytes[std::size_t(i - 1)].second;
+                }
                 global.gewaehltesobjekt = 77;
                 routine(e1.x, e1.y, e2.x, e2.y);
                 EXPECT_EQ(Auswahlzeichnung::ausgewaehlt(), soll.gewaehlt);

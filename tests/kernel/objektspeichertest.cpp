@@ -24,7 +24,7 @@ namespace objektspeichertest {
 namespace {
 
 // Widths and signedness the file formats and the undo arithmetic rely on.
-template <class F> using Element = std::remove_pointer_t<decltype(std::declval<F &>().data())>;
+template <class F> using Element = std::remove_cv_t<std::remove_pointer_t<decltype(std::declval<F &>().data())>>;
 static_assert(std::is_same_v<Element<decltype(TObjektspeicher::objektschritt)>, int8_t>);
 static_assert(std::is_same_v<Element<decltype(TObjektspeicher::objektaltschritt)>, int8_t>);
 static_assert(std::is_same_v<Element<decltype(TObjektspeicher::objektindex)>, int32_t>);

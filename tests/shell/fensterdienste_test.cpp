@@ -3,6 +3,7 @@
 // slot the window fills at start-up, so a slot left at its do-nothing
 // default shows as a failure.
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>

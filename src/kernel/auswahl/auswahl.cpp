@@ -29,7 +29,7 @@ Pixelrechteck auswahlpixelbereich()
 namespace {
 
 // Highest position both per-entry byte arrays really hold.
-int32_t bytegrenze(const Feldliste<uint8_t> &a, const Feldliste<uint8_t> &b, int32_t gewuenscht)
+template <class A, class B> int32_t bytegrenze(const A &a, const B &b, int32_t gewuenscht)
 {
     return static_cast<int32_t>(std::min<long long>({gewuenscht, a.obergrenze(), b.obergrenze()}));
 }
@@ -40,7 +40,7 @@ void auswahlbytesleeren()
     const int32_t bis = bytegrenze(speicher.objektmarkiert, speicher.objektmarke, speicher.eintragkapazitaet);
     if (bis < 1)
         return;
-    std::memset(speicher.objektmarkiert.data() + 1, 0, static_cast<std::size_t>(bis));
+    std::memset(speicher.objektmarkiert.schreiben().data() + 1, 0, static_cast<std::size_t>(bis));
     std::memset(speicher.objektmarke.data() + 1, 0, static_cast<std::size_t>(bis));
 }
 
@@ -302,7 +302,7 @@ void auswahlwiederherstellen()
 {
     const int32_t bis = bytegrenze(speicher.objektmarkiert, speicher.objektmerker, speicher.eintraggesamt);
     if (bis >= 1)
-        std::memcpy(speicher.objektmarkiert.data() + 1, speicher.objektmerker.data() + 1,
+        std::memcpy(speicher.objektmarkiert.schreiben().data() + 1, speicher.objektmerker.data() + 1,
                     static_cast<std::size_t>(bis));
     speicher.auswahlvorhanden = global.auswahlvorhandengemerkt;
 }

@@ -109,7 +109,7 @@ bool hatschraffur(int32_t position)
 
 uint8_t linienende(int32_t position)
 {
-    const tliniendaten *linie = recordlesen<tliniendaten>(position);
+    const tliniendaten *linie = recordansehen<tliniendaten>(position);
     return linie ? linie->pfeilende : uint8_t{0};
 }
 
@@ -189,7 +189,7 @@ bool linienstil(int32_t p)
 }
 bool laenge(int32_t p)
 {
-    const tliniendaten *l = speicher.objekttyp[p] == 1 ? recordlesen<tliniendaten>(p) : nullptr;
+    const tliniendaten *l = speicher.objekttyp[p] == 1 ? recordansehen<tliniendaten>(p) : nullptr;
     if (!l)
         return false;
     const double wert = std::sqrt((l->x2 - l->x1) * (l->x2 - l->x1) + (l->y2 - l->y1) * (l->y2 - l->y1)) *
@@ -198,7 +198,7 @@ bool laenge(int32_t p)
 }
 bool winkel(int32_t p)
 {
-    const tliniendaten *l = speicher.objekttyp[p] == 1 ? recordlesen<tliniendaten>(p) : nullptr;
+    const tliniendaten *l = speicher.objekttyp[p] == 1 ? recordansehen<tliniendaten>(p) : nullptr;
     if (!l)
         return false;
     float alpha = 0.0f;
@@ -208,7 +208,7 @@ bool winkel(int32_t p)
 }
 bool durchmesser(int32_t p)
 {
-    const tbogendaten *b = speicher.objekttyp[p] == 2 ? recordlesen<tbogendaten>(p) : nullptr;
+    const tbogendaten *b = speicher.objekttyp[p] == 2 ? recordansehen<tbogendaten>(p) : nullptr;
     if (!b || b->radiusx != b->radiusy)
         return false;
     const double wert = 2.0 * b->radiusx * global.einheitenfaktor * aktivermassstab();
@@ -216,7 +216,7 @@ bool durchmesser(int32_t p)
 }
 bool schriftgroesse(int32_t p)
 {
-    const Tfliestextdaten *t = speicher.objekttyp[p] == 17 ? recordlesen<Tfliestextdaten>(p) : nullptr;
+    const Tfliestextdaten *t = speicher.objekttyp[p] == 17 ? recordansehen<Tfliestextdaten>(p) : nullptr;
     if (!t)
         return false;
     // Compared at the precision the height is stored with, so that a typed
@@ -230,7 +230,7 @@ bool schriftgroesse(int32_t p)
 }
 bool schriftart(int32_t p)
 {
-    const Tfliestextdaten *t = speicher.objekttyp[p] == 17 ? recordlesen<Tfliestextdaten>(p) : nullptr;
+    const Tfliestextdaten *t = speicher.objekttyp[p] == 17 ? recordansehen<Tfliestextdaten>(p) : nullptr;
     return t && t->schriftart == auswahlnachart.auswahlschriftart;
 }
 bool kreis(int32_t p)
@@ -252,7 +252,7 @@ bool polygon(int32_t p)
 bool freihand(int32_t p)
 {
     const uint8_t typ = speicher.objekttyp[p];
-    const Tpolygondaten *f = typ == 3 || typ == 5 ? recordlesen<Tpolygondaten>(p) : nullptr;
+    const Tpolygondaten *f = typ == 3 || typ == 5 ? recordansehen<Tpolygondaten>(p) : nullptr;
     return f && f->mithintergrund == 0 && f->hintergrundfarbe == freihandmarke;
 }
 bool text(int32_t p)
@@ -269,7 +269,7 @@ bool bemassung(int32_t p)
 }
 bool hoehenkote(int32_t p)
 {
-    const tmessdaten *m = bemassung(p) ? recordlesen<tmessdaten>(p) : nullptr;
+    const tmessdaten *m = bemassung(p) ? recordansehen<tmessdaten>(p) : nullptr;
     return m && (m->masstyp == 12 || m->masstyp == 13);
 }
 bool bitmap(int32_t p)
@@ -314,7 +314,7 @@ bool transparenzmit(int32_t p, bool nichtnull)
     if (gefuellteart(typ) || typ == 6)
         return transparenzlesen(p) != 0;
     if (typ == 16 || typ == 39) {
-        const tbilddaten *b = recordlesen<tbilddaten>(p);
+        const tbilddaten *b = recordansehen<tbilddaten>(p);
         return b && (nichtnull ? b->transparent != 0 : b->transparent == 1);
     }
     return false;

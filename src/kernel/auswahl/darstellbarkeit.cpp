@@ -36,7 +36,7 @@ bool symbolgruppe(const QString &name)
 // is a symbol.
 uint8_t gruppeentscheiden(int32_t position, Zeichenziel ziel)
 {
-    const tgruppendaten *gruppe = recordlesen<tgruppendaten>(position);
+    const tgruppendaten *gruppe = recordansehen<tgruppendaten>(position);
     if (!gruppe)
         return 1;
     const auto &d = darstellbarkeit;

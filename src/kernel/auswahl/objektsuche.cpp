@@ -150,7 +150,7 @@ std::vector<int32_t> linienkandidaten;
 // taken as infinite (construction lines, the current object) always pass.
 bool linieerreichbar(const Ansicht &a, int32_t px, int32_t py, int32_t i)
 {
-    const tliniendaten *l = recordlesen<tliniendaten>(i);
+    const tliniendaten *l = recordansehen<tliniendaten>(i);
     if (!l || i == global.gewaehltesobjekt)
         return true;
     if (streckeerreichbar(a, px, py, l->x1, l->y1, l->x2, l->y2))

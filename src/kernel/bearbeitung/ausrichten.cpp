@@ -18,7 +18,7 @@ bool liniegueltig(int32_t position)
     if (position < 1 || position > speicher.objektanzahl || !eintraglebt(position))
         return false;
     const uint8_t typ = objekttyplesen(position);
-    return (typ == 1 || typ == 11 || typ == 12) && recordlesen<tliniendaten>(position) != nullptr;
+    return (typ == 1 || typ == 11 || typ == 12) && recordansehen<tliniendaten>(position) != nullptr;
 }
 
 double richtung(double x1, double y1, double x2, double y2)

@@ -276,7 +276,7 @@ void auswahlausrichten(uint8_t modus)
         if (tiefe == 0) {
             Rechteck b{1, 1, 0, 0};
             if (typ == 8) {
-                if (const tgruppendaten *g = recordlesen<tgruppendaten>(i))
+                if (const tgruppendaten *g = recordansehen<tgruppendaten>(i))
                     b = {g->xmin, g->ymin, g->xmax, g->ymax};
             } else if (typ != 9) {
                 b = eintragbox(i);

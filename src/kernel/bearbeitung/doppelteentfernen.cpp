@@ -140,7 +140,7 @@ int32_t linienduplikatesuchen()
     // The candidate mark: set for every candidate, cleared elsewhere.
     std::vector<int32_t> kandidaten = kandidatensammeln([](int32_t i) {
         const bool kandidat = speicher.objekttyp[i] == 1 && eintraglebt(i) &&
-                              recordlesen<tliniendaten>(i) != nullptr && imsuchbereich(i);
+                              recordansehen<tliniendaten>(i) != nullptr && imsuchbereich(i);
         speicher.objektmerker[i] = kandidat ? 1 : 0;
         return kandidat;
     });
@@ -154,7 +154,7 @@ int32_t linienduplikatesuchen()
     int32_t gruppenanzahl = 0;
     for (size_t k = 0; k < kandidaten.size(); ++k) {
         const int32_t p = kandidaten[k];
-        const tliniendaten &l = *recordlesen<tliniendaten>(p);
+        const tliniendaten &l = *recordansehen<tliniendaten>(p);
         glieder[k] = {p, 0, uint16_t(l.pfeilanfang << 8 | l.pfeilende)};
         if (!zahl(l.x1) || !zahl(l.y1) || !zahl(l.x2) || !zahl(l.y2)) {
             gruppe[k] = gruppenanzahl++;
@@ -344,7 +344,7 @@ int32_t kreisduplikatesuchen()
     const bool identisch = doppelteentfernen.nuridentisch == 1;
     const std::vector<int32_t> kandidaten = kandidatensammeln([](int32_t i) {
         return speicher.objekttyp[i] == 2 && eintraglebt(i) && speicher.objektfixiert[i] == 0 &&
-               recordlesen<tbogendaten>(i) != nullptr && imsuchbereich(i);
+               recordansehen<tbogendaten>(i) != nullptr && imsuchbereich(i);
     });
 
     // Bundles of exactly equal arcs, made in descending order: the first
@@ -361,7 +361,7 @@ int32_t kreisduplikatesuchen()
         std::unordered_map<Kreisbuendel, int32_t, Schluesselstreuung<Kreisbuendel>> index;
         index.reserve(kandidaten.size());
         for (const int32_t p : kandidaten) {
-            const tbogendaten &b = *recordlesen<tbogendaten>(p);
+            const tbogendaten &b = *recordansehen<tbogendaten>(p);
             Kreisbuendel k;
             k.art.startwinkel = b.startwinkel + 0.0f;
             k.art.endwinkel = b.endwinkel + 0.0f;
@@ -493,7 +493,7 @@ struct Polygonstreuung
     bool identisch;
     size_t operator()(int32_t position) const
     {
-        const Tpolygondaten &p = *recordlesen<Tpolygondaten>(position);
+        const Tpolygondaten &p = *recordansehen<Tpolygondaten>(position);
         Streuwert s;
         s.dazu(uint64_t(p.punktzahl));
         for (size_t k = 0; k < p.punktzahl; ++k)
@@ -518,8 +518,8 @@ struct Polygongleichheit
     bool identisch;
     bool operator()(int32_t a, int32_t b) const
     {
-        const Tpolygondaten &p = *recordlesen<Tpolygondaten>(a);
-        const Tpolygondaten &q = *recordlesen<Tpolygondaten>(b);
+        const Tpolygondaten &p = *recordansehen<Tpolygondaten>(a);
+        const Tpolygondaten &q = *recordansehen<Tpolygondaten>(b);
         if (p.punktzahl != q.punktzahl)
             return false;
         for (size_t k = 0; k < p.punktzahl; ++k)
@@ -542,7 +542,7 @@ int32_t polygonduplikatesuchen()
     const std::vector<int32_t> kandidaten = kandidatensammeln([](int32_t i) {
         if (speicher.objekttyp[i] != 3 || !eintraglebt(i) || speicher.objektfixiert[i] != 0)
             return false;
-        const Tpolygondaten *p = recordlesen<Tpolygondaten>(i);
+        const Tpolygondaten *p = recordansehen<Tpolygondaten>(i);
         return p != nullptr && punktelesbar(*p) && imsuchbereich(i);
     });
     // Equal polygons form classes; the first one met (the latest) is kept.
@@ -566,7 +566,7 @@ int32_t objektduplikatesuchen()
 {
     const std::vector<int32_t> kandidaten = kandidatensammeln([](int32_t i) {
         return speicher.objekttyp[i] == 1 && eintraglebt(i) && speicher.objektfixiert[i] == 0 &&
-               recordlesen<tliniendaten>(i) != nullptr;
+               recordansehen<tliniendaten>(i) != nullptr;
     });
     std::vector<uint8_t> gesehen(size_t(std::max<int64_t>(speicher.linienliste.obergrenze(), 0)) + 1, 0);
     int32_t anzahl = 0;

@@ -37,7 +37,7 @@ uint16_t fensterpunktelesen(int32_t quelle)
 // The fields every rebuilt polygon and spline takes from its source as they are.
 void felderuebernehmen(int32_t quelle, int32_t kopie)
 {
-    const Tpolygondaten *q = recordlesen<Tpolygondaten>(quelle);
+    const Tpolygondaten *q = recordansehen<Tpolygondaten>(quelle);
     Tpolygondaten *k = recordlesen<Tpolygondaten>(kopie);
     if (!q || !k)
         return;
@@ -136,7 +136,7 @@ int32_t verlaufkopieren(int32_t quelle)
     const int32_t kopie = verlaufpolygonerzeugen(art, farbe1, farbe2, hls, gegenuhrzeigersinn);
     if (kopie == 0)
         return 0;
-    const Tpolygondaten *q = recordlesen<Tpolygondaten>(quelle);
+    const Tpolygondaten *q = recordansehen<Tpolygondaten>(quelle);
     Tpolygondaten *k = recordlesen<Tpolygondaten>(kopie);
     if (q && k) {
         k->folie = q->folie;

@@ -40,7 +40,7 @@ void eigenschaftenkopieren(int32_t position)
     p.randfarbe = zweitfarbelesen(position);
     p.transparenz = transparenzlesen(position);
 
-    p.pfeilegenommen = typ == 1 && recordlesen<tliniendaten>(position) != nullptr ? 1 : 0;
+    p.pfeilegenommen = typ == 1 && recordansehen<tliniendaten>(position) != nullptr ? 1 : 0;
     if (p.pfeilegenommen == 1) {
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         linienpunktelesen(position, x1, y1, x2, y2);

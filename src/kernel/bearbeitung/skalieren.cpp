@@ -37,7 +37,7 @@ class Ruecklage
 public:
     template <class R> void sichern(int32_t position)
     {
-        const R *r = recordlesen<R>(position);
+        const R *r = recordansehen<R>(position);
         Eintrag e{position, speicher.objekttyp[position], speicher.objektindex[position], 0,
                   std::make_unique<R>(*r)};
         eintraege_.push_back(std::move(e));
@@ -66,6 +66,7 @@ public:
             std::visit(
                 [index = it->index](auto &alt) {
                     using R = typename std::decay_t<decltype(alt)>::element_type;
+                    speicheraenderungmelden();
                     (speicher.*Recordtabelle<R>::liste)[index] = std::move(alt);
                 },
                 it->alt);
@@ -103,15 +104,15 @@ template <class F> void auswahldurchlaufen(F &&bearbeiten)
             if (speicher.objektindex[i] < 1)
                 continue;
             if (typ == 2) {
-                if (!recordlesen<tbogendaten>(i))
+                if (!recordansehen<tbogendaten>(i))
                     continue;
                 ruecklage.sichern<tbogendaten>(i);
             } else if (typ == 7) {
-                if (!recordlesen<tmessdaten>(i))
+                if (!recordansehen<tmessdaten>(i))
                     continue;
                 ruecklage.sichern<tmessdaten>(i);
             } else {
-                if (!recordlesen<Tfliestextdaten>(i))
+                if (!recordansehen<Tfliestextdaten>(i))
                     continue;
                 ruecklage.sichern<Tfliestextdaten>(i);
             }
@@ -243,7 +244,7 @@ void bogeninspline(int32_t position, Ruecklage &ruecklage, double sx, double sy)
     double cx = 0, cy = 0, rx = 0, ry = 0;
     float s = 0, e = 0, r = 0;
     bogenlesen(position, cx, cy, rx, ry, s, e, r);
-    const tbogendaten &bogen = *recordlesen<tbogendaten>(position);
+    const tbogendaten &bogen = *recordansehen<tbogendaten>(position);
 
     auto spline = std::make_unique<Tpolygondaten>();
     spline->xwerte.assign(punktplatz, 0.0);
@@ -280,6 +281,7 @@ void bogeninspline(int32_t position, Ruecklage &ruecklage, double sx, double sy)
     const int32_t slot = freienplatzsuchen(Recordart::polygon);
     if (slot == 0)
         throw Platzfehler{};
+    speicheraenderungmelden();
     speicher.polygonliste[slot] = std::move(spline);
     ruecklage.splinevermerken(slot);
     const int32_t bogenslot = speicher.objektindex[position];

@@ -50,11 +50,11 @@ bool festgehalten(int32_t position)
     case 1:
     case 11:
     case 12:
-        if (const tliniendaten *l = recordlesen<tliniendaten>(position))
+        if (const tliniendaten *l = recordansehen<tliniendaten>(position))
             return hilfslinienstil(l->linienstil);
         return false;
     case 2:
-        if (const tbogendaten *b = recordlesen<tbogendaten>(position))
+        if (const tbogendaten *b = recordansehen<tbogendaten>(position))
             return hilfslinienstil(b->linienstil);
         return false;
     default:

@@ -27,16 +27,24 @@ namespace {
 
 constexpr uint8_t bemassungsart = 7;
 
-// The record of a dimension entry; nullptr for any other entry, a position
-// outside the drawing order or a missing record.
+// The record of a dimension entry, to be read; nullptr for any other entry, a
+// position outside the drawing order or a missing record.
+const tmessdaten *messrecordansehen(int32_t position)
+{
+    const TObjektspeicher &s = speicher;
+    if (position < 1 || position > s.eintraggesamt || s.objekttyp[position] != bemassungsart)
+        return nullptr;
+    const int32_t slot = s.objektindex[position];
+    if (slot < 1 || slot > s.messkapazitaet)
+        return nullptr;
+    return s.messliste[slot].get();
+}
+
+// The same record to be changed: the store takes a new change stamp.
 tmessdaten *messrecord(int32_t position)
 {
-    if (position < 1 || position > speicher.eintraggesamt || speicher.objekttyp[position] != bemassungsart)
-        return nullptr;
-    const int32_t slot = speicher.objektindex[position];
-    if (slot < 1 || slot > speicher.messkapazitaet)
-        return nullptr;
-    return speicher.messliste[slot].get();
+    speicheraenderungmelden();
+    return const_cast<tmessdaten *>(messrecordansehen(position));
 }
 
 bool hoehenkote(uint8_t typ) { return typ == 12 || typ == 13; }
@@ -239,7 +247,7 @@ void bemassungberechnen(int32_t position, int32_t ursprungx, int32_t ursprungy, 
                         double &x2, double &y2, double &x3, double &y3, double &x4, double &y4,
                         uint8_t &masstyp)
 {
-    const tmessdaten *gefunden = messrecord(position);
+    const tmessdaten *gefunden = messrecordansehen(position);
     if (!gefunden)
         return;
     const tmessdaten &m = *gefunden;
@@ -449,7 +457,7 @@ void bemassungerzeugen(uint8_t typ, uint32_t farbe, double x1, double y1, double
 
 uint8_t bemassungstyplesen(int32_t position)
 {
-    const tmessdaten *m = messrecord(position);
+    const tmessdaten *m = messrecordansehen(position);
     return m ? m->masstyp : 0;
 }
 
@@ -487,7 +495,7 @@ void masshintergrundsetzen(int32_t position, uint32_t farbe)
 
 void masshintergrundlesen(int32_t position, uint32_t &farbe)
 {
-    if (const tmessdaten *m = messrecord(position))
+    if (const tmessdaten *m = messrecordansehen(position))
         farbe = m->hintergrundfarbe;
 }
 
@@ -499,7 +507,7 @@ void kotenbezugsetzen(int32_t position, uint8_t wert)
 
 void kotenbezuglesen(int32_t position, uint8_t &wert)
 {
-    if (const tmessdaten *m = messrecord(position))
+    if (const tmessdaten *m = messrecordansehen(position))
         wert = m->kotenbezug;
 }
 
@@ -689,7 +697,7 @@ void masszusatztextzuweisen()
 
 void massstilkopieren(int32_t position)
 {
-    if (const tmessdaten *m = messrecord(position))
+    if (const tmessdaten *m = messrecordansehen(position))
         massstilfelderkopieren(massstilpuffer, *m);
 }
 

@@ -38,8 +38,8 @@ bool liniegueltig(int32_t position, bool kante)
         return false;
     const uint8_t typ = objekttyplesen(position);
     if (typ == 3)
-        return kante && recordlesen<Tpolygondaten>(position) != nullptr;
-    return linienart(typ) && recordlesen<tliniendaten>(position) != nullptr;
+        return kante && recordansehen<Tpolygondaten>(position) != nullptr;
+    return linienart(typ) && recordansehen<tliniendaten>(position) != nullptr;
 }
 
 // The end points of a picked line; a polygon gives its edge number segment.

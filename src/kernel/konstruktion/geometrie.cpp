@@ -157,7 +157,7 @@ void metafilepositionlesen(int32_t position, double &x1, double &y1, double &x2,
 {
     if (position < 1 || position > speicher.eintraggesamt || speicher.objekttyp[position] != 38)
         return;
-    const tmetafiledaten *daten = recordlesen<tmetafiledaten>(position);
+    const tmetafiledaten *daten = recordansehen<tmetafiledaten>(position);
     if (!daten)
         return;
     x1 = daten->x1;

@@ -19,7 +19,7 @@ namespace {
 // line record. Reads through the accessor so that the arrow globals follow.
 bool linieholen(int32_t position, double &x1, double &y1, double &x2, double &y2)
 {
-    if (!recordlesen<tliniendaten>(position))
+    if (!recordansehen<tliniendaten>(position))
         return false;
     linienpunktelesen(position, x1, y1, x2, y2);
     return true;
@@ -28,7 +28,7 @@ bool linieholen(int32_t position, double &x1, double &y1, double &x2, double &y2
 // A line of kind 1 that has a record.
 bool istlinie(int32_t position)
 {
-    return speicher.objekttyp[position] == 1 && recordlesen<tliniendaten>(position) != nullptr;
+    return speicher.objekttyp[position] == 1 && recordansehen<tliniendaten>(position) != nullptr;
 }
 
 // Appends one point, drawing units taken to window coordinates.

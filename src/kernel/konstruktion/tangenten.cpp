@@ -43,7 +43,7 @@ struct Kreis
 bool kreislesen(int32_t position, Kreis &k)
 {
     if (position < 1 || position > speicher.objektanzahl || objekttyplesen(position) != 2 || !eintraglebt(position)
-        || recordlesen<tbogendaten>(position) == nullptr)
+        || recordansehen<tbogendaten>(position) == nullptr)
         return false;
     double rx = 0, ry = 0;
     float s = 0, e = 0, d = 0;

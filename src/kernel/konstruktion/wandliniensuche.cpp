@@ -51,7 +51,7 @@ void wandliniensuchen(uint8_t planteil, int32_t ausgenommen1, int32_t ausgenomme
             continue;
         if (std::find(std::begin(ausgenommen), std::end(ausgenommen), i) != std::end(ausgenommen))
             continue;
-        const tliniendaten *linie = recordlesen<tliniendaten>(i);
+        const tliniendaten *linie = recordansehen<tliniendaten>(i);
         if (!linie)
             continue;
         const double xmin = std::min(linie->x1, linie->x2) - 1.0;

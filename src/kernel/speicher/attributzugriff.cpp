@@ -14,8 +14,10 @@ static const Zustandsanmeldung attributzugriffanmeldung(attributzugriff);
 namespace {
 
 // Calls f with the entry's record, whatever its kind; false for a group end,
-// an unknown kind or an empty slot.
-template <class F> bool mitrecord(int32_t position, F &&f)
+// an unknown kind or an empty slot. The helpers here reach the record to
+// change it unless a getter asks for Recordzugriff::lesen.
+template <Recordzugriff zugriff = Recordzugriff::aendern, class F>
+bool mitrecord(int32_t position, F &&f)
 {
     auto aufrufen = [&](auto *record) {
         if (!record)
@@ -24,15 +26,15 @@ template <class F> bool mitrecord(int32_t position, F &&f)
         return true;
     };
     switch (speicher.objekttyp[position]) {
-    case 1: case 11: case 12: return aufrufen(recordlesen<tliniendaten>(position));
-    case 2: return aufrufen(recordlesen<tbogendaten>(position));
-    case 3: case 5: case 6: return aufrufen(recordlesen<Tpolygondaten>(position));
-    case 4: return aufrufen(recordlesen<Tbezierdaten>(position));
-    case 7: return aufrufen(recordlesen<tmessdaten>(position));
-    case 8: return aufrufen(recordlesen<tgruppendaten>(position));
-    case 16: case 39: return aufrufen(recordlesen<tbilddaten>(position));
-    case 17: case 18: return aufrufen(recordlesen<Tfliestextdaten>(position));
-    case 38: return aufrufen(recordlesen<tmetafiledaten>(position));
+    case 1: case 11: case 12: return aufrufen(recordzugreifen<tliniendaten, zugriff>(position));
+    case 2: return aufrufen(recordzugreifen<tbogendaten, zugriff>(position));
+    case 3: case 5: case 6: return aufrufen(recordzugreifen<Tpolygondaten, zugriff>(position));
+    case 4: return aufrufen(recordzugreifen<Tbezierdaten, zugriff>(position));
+    case 7: return aufrufen(recordzugreifen<tmessdaten, zugriff>(position));
+    case 8: return aufrufen(recordzugreifen<tgruppendaten, zugriff>(position));
+    case 16: case 39: return aufrufen(recordzugreifen<tbilddaten, zugriff>(position));
+    case 17: case 18: return aufrufen(recordzugreifen<Tfliestextdaten, zugriff>(position));
+    case 38: return aufrufen(recordzugreifen<tmetafiledaten, zugriff>(position));
     default: return false;
     }
 }
@@ -40,7 +42,8 @@ template <class F> bool mitrecord(int32_t position, F &&f)
 // Calls f with the record of a closed figure: polygon or spline (3, 5), arc
 // (2), Bézier curve (4); with mitverlauf also a gradient polygon (6). False
 // for other kinds or an empty slot.
-template <class F> bool mitfigur(int32_t position, F &&f, bool mitverlauf = false)
+template <Recordzugriff zugriff = Recordzugriff::aendern, class F>
+bool mitfigur(int32_t position, F &&f, bool mitverlauf = false)
 {
     auto aufrufen = [&](auto *record) {
         if (!record)
@@ -49,41 +52,43 @@ template <class F> bool mitfigur(int32_t position, F &&f, bool mitverlauf = fals
         return true;
     };
     switch (speicher.objekttyp[position]) {
-    case 3: case 5: return aufrufen(recordlesen<Tpolygondaten>(position));
-    case 6: return mitverlauf && aufrufen(recordlesen<Tpolygondaten>(position));
-    case 2: return aufrufen(recordlesen<tbogendaten>(position));
-    case 4: return aufrufen(recordlesen<Tbezierdaten>(position));
+    case 3: case 5: return aufrufen(recordzugreifen<Tpolygondaten, zugriff>(position));
+    case 6: return mitverlauf && aufrufen(recordzugreifen<Tpolygondaten, zugriff>(position));
+    case 2: return aufrufen(recordzugreifen<tbogendaten, zugriff>(position));
+    case 4: return aufrufen(recordzugreifen<Tbezierdaten, zugriff>(position));
     default: return false;
     }
 }
 
 // Calls f with the record of a figure that is drawn with line style and pen:
 // lines (1, 11, 12) and the closed figures above.
-template <class F> bool mitstrichfigur(int32_t position, F &&f)
+template <Recordzugriff zugriff = Recordzugriff::aendern, class F>
+bool mitstrichfigur(int32_t position, F &&f)
 {
     switch (speicher.objekttyp[position]) {
     case 1: case 11: case 12:
-        if (auto *linie = recordlesen<tliniendaten>(position)) {
+        if (auto *linie = recordzugreifen<tliniendaten, zugriff>(position)) {
             f(*linie);
             return true;
         }
         return false;
-    default: return mitfigur(position, f);
+    default: return mitfigur<zugriff>(position, f);
     }
 }
 
 // Kinds whose two-colour flag the two-colour setters reach: lines 1 and 12
 // (not wall sides), polygons and splines, arcs, Bézier curves.
-template <class F> bool mitzweifarbfigur(int32_t position, F &&f)
+template <Recordzugriff zugriff = Recordzugriff::aendern, class F>
+bool mitzweifarbfigur(int32_t position, F &&f)
 {
     switch (speicher.objekttyp[position]) {
     case 1: case 12:
-        if (auto *linie = recordlesen<tliniendaten>(position)) {
+        if (auto *linie = recordzugreifen<tliniendaten, zugriff>(position)) {
             f(*linie);
             return true;
         }
         return false;
-    default: return mitfigur(position, f);
+    default: return mitfigur<zugriff>(position, f);
     }
 }
 
@@ -123,7 +128,7 @@ uint8_t folielesen(int32_t position)
     if (speicher.objekttyp[position] == 9)
         folie = global.aktivefolie;
     else
-        mitrecord(position, [&](auto &r) { folie = r.folie; });
+        mitrecord<Recordzugriff::lesen>(position, [&](auto &r) { folie = r.folie; });
     return folie == 0 ? 1 : folie;
 }
 
@@ -133,7 +138,7 @@ uint8_t planteillesen(int32_t position)
     if (speicher.objekttyp[position] == 9)
         planteil = global.aktiverplanteil;
     else
-        mitrecord(position, [&](auto &r) { planteil = r.planteil; });
+        mitrecord<Recordzugriff::lesen>(position, [&](auto &r) { planteil = r.planteil; });
     return planteil == 0 ? 1 : planteil;
 }
 
@@ -151,7 +156,7 @@ namespace {
 int16_t gespeicherterlinienstil(int32_t position)
 {
     int16_t stil = 1;
-    mitstrichfigur(position, [&](auto &r) { stil = r.linienstil; });
+    mitstrichfigur<Recordzugriff::lesen>(position, [&](auto &r) { stil = r.linienstil; });
     return stil;
 }
 } // namespace
@@ -199,10 +204,10 @@ int16_t stiftlesen(int32_t position)
 {
     uint8_t stift = 1;
     if (speicher.objekttyp[position] == 7) {
-        if (auto *mass = recordlesen<tmessdaten>(position))
+        if (auto *mass = recordansehen<tmessdaten>(position))
             stift = mass->masslinienstift;
     } else {
-        mitstrichfigur(position, [&](auto &r) { stift = r.stift; });
+        mitstrichfigur<Recordzugriff::lesen>(position, [&](auto &r) { stift = r.stift; });
     }
     return stiftwert(stift);
 }
@@ -305,7 +310,7 @@ uint8_t zweifarbigpruefen()
         if (speicher.objektmarkiert[i] != 1)
             continue;
         bool zweifarbig = false;
-        mitzweifarbfigur(i, [&](auto &r) { zweifarbig = r.zweifarbig != 0; });
+        mitzweifarbfigur<Recordzugriff::lesen>(i, [&](auto &r) { zweifarbig = r.zweifarbig != 0; });
         if (zweifarbig)
             return 1;
     }
@@ -316,7 +321,7 @@ uint8_t zweifarbigpruefen()
 
 void schraffurnamelesen(int32_t position, QString &name)
 {
-    mitfigur(position, [&](auto &r) { name = r.schraffurname; });
+    mitfigur<Recordzugriff::lesen>(position, [&](auto &r) { name = r.schraffurname; });
 }
 
 void schraffurnamesetzen(int32_t position, const QString &name)
@@ -354,7 +359,7 @@ void schraffurnameeintragen(const QString &name)
 
 void schraffurwinkellesen(int32_t position, float &winkel)
 {
-    mitfigur(position, [&](auto &r) { winkel = r.schraffurwinkel; });
+    mitfigur<Recordzugriff::lesen>(position, [&](auto &r) { winkel = r.schraffurwinkel; });
 }
 
 void schraffurwinkelsetzen(int32_t position, float winkel)
@@ -365,7 +370,7 @@ void schraffurwinkelsetzen(int32_t position, float winkel)
 uint8_t randlesen(int32_t position)
 {
     uint8_t rand = 0;
-    mitfigur(position, [&](auto &r) { rand = r.mitrand; });
+    mitfigur<Recordzugriff::lesen>(position, [&](auto &r) { rand = r.mitrand; });
     return rand;
 }
 
@@ -377,7 +382,7 @@ void randsetzen(int32_t position, uint8_t rand)
 uint32_t zweitfarbelesen(int32_t position)
 {
     uint32_t farbe = 0;
-    mitfigur(position, [&](auto &r) { farbe = r.zweitfarbe; });
+    mitfigur<Recordzugriff::lesen>(position, [&](auto &r) { farbe = r.zweitfarbe; });
     return farbe;
 }
 
@@ -388,7 +393,7 @@ void zweitfarbesetzen(int32_t position, uint32_t farbe)
 
 void texturwertelesen(int32_t position, uint16_t &nummer, int16_t &drehung, uint8_t &parameter)
 {
-    mitfigur(position, [&](auto &r) {
+    mitfigur<Recordzugriff::lesen>(position, [&](auto &r) {
         nummer = r.texturnummer;
         drehung = r.texturdrehung;
         parameter = r.texturparameter == 0 ? uint8_t{100} : r.texturparameter;
@@ -411,7 +416,7 @@ void texturwertesetzen(int32_t position, int32_t nummer, int16_t drehung, uint8_
 uint8_t transparenzlesen(int32_t position)
 {
     uint8_t wert = 0;
-    mitfigur(position, [&](auto &r) { wert = r.transparenz; }, true);
+    mitfigur<Recordzugriff::lesen>(position, [&](auto &r) { wert = r.transparenz; }, true);
     return wert > 254 ? uint8_t{0} : wert;
 }
 
@@ -451,13 +456,13 @@ void verlauffarbenlesen(int32_t position, uint32_t &farbe1, uint32_t &farbe2)
 {
     switch (speicher.objekttyp[position]) {
     case 6:
-        if (auto *polygon = recordlesen<Tpolygondaten>(position)) {
+        if (auto *polygon = recordansehen<Tpolygondaten>(position)) {
             farbe1 = polygon->farbe;
             farbe2 = polygon->verlaufendfarbe;
         }
         break;
     case 17: case 18:
-        if (auto *text = recordlesen<Tfliestextdaten>(position)) {
+        if (auto *text = recordansehen<Tfliestextdaten>(position)) {
             farbe1 = text->farbe;
             farbe2 = text->zweitfarbe;
         }
@@ -490,7 +495,7 @@ void verlaufartlesen(int32_t position, uint8_t &art, uint8_t &hls, uint8_t &gege
 {
     if (speicher.objekttyp[position] != 6)
         return;
-    const auto *polygon = recordlesen<Tpolygondaten>(position);
+    const auto *polygon = recordansehen<Tpolygondaten>(position);
     if (!polygon)
         return;
     const uint8_t wert = polygon->verlaufart;
@@ -551,7 +556,7 @@ void metafilelesen(int32_t position, double &x1, double &y1, double &x2, double 
 {
     if (speicher.objekttyp[position] != 38)
         return;
-    const auto *meta = recordlesen<tmetafiledaten>(position);
+    const auto *meta = recordansehen<tmetafiledaten>(position);
     if (!meta)
         return;
     x1 = meta->x1, y1 = meta->y1, x2 = meta->x2, y2 = meta->y2, x3 = meta->x3, y3 = meta->y3;

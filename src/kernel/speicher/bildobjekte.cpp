@@ -41,7 +41,7 @@ QImage bildladen(const QByteArray &strom, const char *format)
 
 // Makes the decoded copy valid when the stream decodes to a picture of
 // positive size; otherwise the record has no decoded copy.
-bool cachefuellen(tbilddaten &bitmap)
+bool cachefuellen(const tbilddaten &bitmap)
 {
     if (bitmap.cachegueltig == 1 && bitmap.bildcache)
         return true;
@@ -60,7 +60,7 @@ bool cachefuellen(tbilddaten &bitmap)
 
 bool bildholen(int32_t position, QImage &bild, uint8_t &transparent)
 {
-    tbilddaten *bitmap = recordlesen<tbilddaten>(position);
+    const tbilddaten *bitmap = recordansehen<tbilddaten>(position);
     if (!bitmap) {
         bild = QImage();
         return false;
@@ -222,7 +222,7 @@ bool bitmapbildlesen(int32_t position, QImage &bild, uint8_t &transparent)
 void bitmapattributelesen(int32_t position, double &x1, double &y1, double &x2, double &y2, double &x3,
                           double &y3, uint8_t &transparent)
 {
-    const tbilddaten *bitmap = recordlesen<tbilddaten>(position);
+    const tbilddaten *bitmap = recordansehen<tbilddaten>(position);
     if (!bitmap)
         return;
     bitmappositionlesen(position, x1, y1, x2, y2, x3, y3);
@@ -240,7 +240,7 @@ void bildeckenlesen(int32_t position, double &x1, double &y1, double &x2, double
 void bitmappositionlesen(int32_t position, double &x1, double &y1, double &x2, double &y2, double &x3,
                          double &y3)
 {
-    const tbilddaten *bitmap = recordlesen<tbilddaten>(position);
+    const tbilddaten *bitmap = recordansehen<tbilddaten>(position);
     if (!bitmap)
         return;
     x1 = bitmap->x1;
@@ -302,20 +302,20 @@ bool alphamaskepruefen(int32_t position)
 {
     if (speicher.objekttyp[position] != 16)
         return false;
-    const tbilddaten *bitmap = recordlesen<tbilddaten>(position);
+    const tbilddaten *bitmap = recordansehen<tbilddaten>(position);
     return bitmap && bitmap->mitmaske == 1;
 }
 
 bool alphamaskelesen(int32_t position, QImage &maske)
 {
-    const tbilddaten *bitmap = recordlesen<tbilddaten>(position);
+    const tbilddaten *bitmap = recordansehen<tbilddaten>(position);
     maske = bitmap ? bildladen(bitmap->maskenstrom, "bmp") : QImage();
     return !maske.isNull();
 }
 
 void alphamaskekopieren(int32_t position, QByteArray &ziel, uint8_t &mitmaske)
 {
-    const tbilddaten *bitmap = recordlesen<tbilddaten>(position);
+    const tbilddaten *bitmap = recordansehen<tbilddaten>(position);
     if (!bitmap) {
         ziel.clear();
         mitmaske = 0;

@@ -28,7 +28,7 @@ void allesabwaehlen()
 {
     TObjektspeicher &s = speicher;
     if (s.eintragkapazitaet > 0) {
-        nullsetzen(s.objektmarkiert, 0, s.eintragkapazitaet);
+        nullsetzen(s.objektmarkiert.schreiben(), 0, s.eintragkapazitaet);
         nullsetzen(s.objektmarke, 0, s.eintragkapazitaet);
     }
     s.auswahlvorhanden = 0;
@@ -76,7 +76,7 @@ void laeufeentfernen(const std::vector<Eintragslauf> &laeufe, bool allefelder)
     // there starts unselected, unlocked and unstamped.
     const int32_t erstefrei = s.eintraggesamt + 1;
     mitgleichlauffeldern(allefelder, [&](auto &feld) { nullsetzen(feld, erstefrei, altgesamt); });
-    nullsetzen(s.objektmarkiert, erstefrei, altgesamt);
+    nullsetzen(s.objektmarkiert.schreiben(), erstefrei, altgesamt);
     nullsetzen(s.objektmarke, erstefrei, altgesamt);
 }
 

@@ -45,12 +45,12 @@ template <class F> void mitgleichlauffeldern(bool allefelder, F &&f)
     // Entries change positions: the spatial index is built again.
     raumindexverwerfen();
     TObjektspeicher &s = speicher;
-    f(s.objekttyp);
-    f(s.objektindex);
-    f(s.objektmarkiert);
+    f(s.objekttyp.schreiben());
+    f(s.objektindex.schreiben());
+    f(s.objektmarkiert.schreiben());
     f(s.objektmerker);
     f(s.objektfixiert);
-    f(s.objektschritt);
+    f(s.objektschritt.schreiben());
     f(s.objektaltschritt);
     if (allefelder) {
         f(s.objektmarke);

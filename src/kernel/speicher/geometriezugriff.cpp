@@ -22,22 +22,44 @@ namespace {
 // The record of the entry at a position when the entry is one of the given
 // kinds and has a record; nullptr otherwise (an entry of another kind or a
 // position outside the store is left alone instead of reading a foreign table).
-template <class R> R *record(int32_t position, std::initializer_list<uint8_t> arten)
+template <class R, Recordzugriff zugriff = Recordzugriff::aendern>
+auto record(int32_t position, std::initializer_list<uint8_t> arten) -> decltype(recordzugreifen<R, zugriff>(0))
 {
     if (position < 1 || position > speicher.eintraggesamt)
         return nullptr;
     const uint8_t typ = speicher.objekttyp[position];
     if (std::find(arten.begin(), arten.end(), typ) == arten.end())
         return nullptr;
-    return recordlesen<R>(position);
+    return recordzugreifen<R, zugriff>(position);
 }
 
-tliniendaten *linie(int32_t position) { return record<tliniendaten>(position, {1, 11, 12}); }
-tbogendaten *bogen(int32_t position) { return record<tbogendaten>(position, {2}); }
-Tbezierdaten *bezier(int32_t position) { return record<Tbezierdaten>(position, {4}); }
-Tpolygondaten *polygon(int32_t position) { return record<Tpolygondaten>(position, {3, 5, 6}); }
-Tfliestextdaten *text(int32_t position) { return record<Tfliestextdaten>(position, {17, 18}); }
-tgruppendaten *gruppe(int32_t position) { return record<tgruppendaten>(position, {8}); }
+// The records of the kinds, to be changed (the default) or with
+// Recordzugriff::lesen to be read.
+template <Recordzugriff z = Recordzugriff::aendern> auto linie(int32_t position)
+{
+    return record<tliniendaten, z>(position, {1, 11, 12});
+}
+template <Recordzugriff z = Recordzugriff::aendern> auto bogen(int32_t position)
+{
+    return record<tbogendaten, z>(position, {2});
+}
+template <Recordzugriff z = Recordzugriff::aendern> auto bezier(int32_t position)
+{
+    return record<Tbezierdaten, z>(position, {4});
+}
+template <Recordzugriff z = Recordzugriff::aendern> auto polygon(int32_t position)
+{
+    return record<Tpolygondaten, z>(position, {3, 5, 6});
+}
+template <Recordzugriff z = Recordzugriff::aendern> auto text(int32_t position)
+{
+    return record<Tfliestextdaten, z>(position, {17, 18});
+}
+template <Recordzugriff z = Recordzugriff::aendern> auto gruppe(int32_t position)
+{
+    return record<tgruppendaten, z>(position, {8});
+}
+constexpr Recordzugriff lesen = Recordzugriff::lesen;
 
 // Number of a polygon's points that fit into a 1-based point buffer of the
 // shared size; the buffers are never written past their end.
@@ -104,7 +126,7 @@ bool textvariablesuchen(const QString &ersteszeile, QString &ersatz)
 void linienpunktelesen(int32_t position, double &x1, double &y1, double &x2, double &y2)
 {
     if (position >= 1 && position <= speicher.eintraggesamt && speicher.objekttyp[position] == 3) {
-        const Tpolygondaten *p = polygon(position);
+        const Tpolygondaten *p = polygon<lesen>(position);
         const size_t s = global.segmentnummer;
         // Segment s joins points s and s + 1 (elements s - 1 and s).
         if (!p || s < 1 || s >= std::min(p->xwerte.size(), p->ywerte.size()))
@@ -115,7 +137,7 @@ void linienpunktelesen(int32_t position, double &x1, double &y1, double &x2, dou
         y2 = p->ywerte[s];
         return;
     }
-    const tliniendaten *l = linie(position);
+    const tliniendaten *l = linie<lesen>(position);
     if (!l)
         return;
     x1 = l->x1;
@@ -128,13 +150,13 @@ void linienpunktelesen(int32_t position, double &x1, double &y1, double &x2, dou
 
 const tliniendaten *linienrecordlesen(int32_t position)
 {
-    return linie(position);
+    return linie<lesen>(position);
 }
 
 void linienpunkte3dlesen(int32_t position, double &x1, double &y1, double &z1, double &x2, double &y2,
                          double &z2)
 {
-    const tliniendaten *l = linie(position);
+    const tliniendaten *l = linie<lesen>(position);
     if (!l)
         return;
     x1 = l->x1;
@@ -180,7 +202,7 @@ void pfeilesetzen(int32_t position, uint8_t anfang, uint8_t ende)
 void bogenlesen(int32_t position, double &mittex, double &mittey, double &radiusx, double &radiusy,
                 float &startwinkel, float &endwinkel, float &drehwinkel)
 {
-    tbogendaten *b = bogen(position);
+    const tbogendaten *b = bogen<lesen>(position);
     if (!b)
         return;
     const bool gueltig = std::isfinite(b->mittex) && std::isfinite(b->mittey) && std::isfinite(b->radiusx) &&
@@ -188,13 +210,14 @@ void bogenlesen(int32_t position, double &mittex, double &mittey, double &radius
                          std::isfinite(b->endwinkel) && std::isfinite(b->drehwinkel);
     if (!gueltig) {
         // A damaged arc becomes a small full circle far outside the drawing.
-        b->mittex = -5000000;
-        b->mittey = -5000000;
-        b->radiusx = 1;
-        b->radiusy = 1;
-        b->startwinkel = 0;
-        b->endwinkel = 360;
-        b->drehwinkel = 0;
+        tbogendaten *reparatur = bogen(position);
+        reparatur->mittex = -5000000;
+        reparatur->mittey = -5000000;
+        reparatur->radiusx = 1;
+        reparatur->radiusy = 1;
+        reparatur->startwinkel = 0;
+        reparatur->endwinkel = 360;
+        reparatur->drehwinkel = 0;
     }
     mittex = b->mittex;
     mittey = b->mittey;
@@ -233,7 +256,7 @@ void bogenwinkelsetzen(int32_t position, float startwinkel, float endwinkel, flo
 
 void bogendrehwinkellesen(int32_t position, float &drehwinkel)
 {
-    if (const tbogendaten *b = bogen(position))
+    if (const tbogendaten *b = bogen<lesen>(position))
         drehwinkel = b->drehwinkel;
 }
 
@@ -242,7 +265,7 @@ void bogendrehwinkellesen(int32_t position, float &drehwinkel)
 void bezierpunktelesen(int32_t position, double &x1, double &y1, double &x2, double &y2, double &x3,
                        double &y3, double &x4, double &y4)
 {
-    const Tbezierdaten *b = bezier(position);
+    const Tbezierdaten *b = bezier<lesen>(position);
     if (!b)
         return;
     x1 = b->x1;
@@ -275,7 +298,7 @@ void bezierpunktesetzen(int32_t position, double x1, double y1, double x2, doubl
 
 void polygonpunktelesen(int32_t position, uint16_t &anzahl)
 {
-    const Tpolygondaten *p = polygon(position);
+    const Tpolygondaten *p = polygon<lesen>(position);
     if (!p) {
         anzahl = 0;
         return;
@@ -289,7 +312,7 @@ void polygonpunktelesen(int32_t position, uint16_t &anzahl)
 
 void polygonpunkteholen(int32_t position, uint16_t &anzahl)
 {
-    const Tpolygondaten *p = polygon(position);
+    const Tpolygondaten *p = polygon<lesen>(position);
     if (!p) {
         anzahl = 0;
         return;
@@ -300,7 +323,7 @@ void polygonpunkteholen(int32_t position, uint16_t &anzahl)
 
 void fangpolygonlesen(int32_t position, uint16_t &anzahl)
 {
-    const Tpolygondaten *p = polygon(position);
+    const Tpolygondaten *p = polygon<lesen>(position);
     if (!p) {
         anzahl = 0;
         return;
@@ -325,13 +348,13 @@ void polygonpunktesetzen(int32_t position, uint16_t anzahl)
 
 void teilpunktzahllesen(int32_t position, uint16_t &anzahl)
 {
-    if (const Tpolygondaten *p = polygon(position))
+    if (const Tpolygondaten *p = polygon<lesen>(position))
         anzahl = p->teilpunktzahl;
 }
 
 void splineartlesen(int32_t position, uint8_t &art)
 {
-    if (const Tpolygondaten *p = record<Tpolygondaten>(position, {5}))
+    if (const Tpolygondaten *p = record<Tpolygondaten, lesen>(position, {5}))
         art = p->splineart;
 }
 
@@ -345,7 +368,7 @@ void splineartsetzen(int32_t position, uint8_t art)
 
 void textzeilenlesen(int32_t position, double &x, double &y, uint8_t &zeilenanzahl)
 {
-    const Tfliestextdaten *t = text(position);
+    const Tfliestextdaten *t = text<lesen>(position);
     if (!t)
         return;
     x = t->x;
@@ -356,7 +379,7 @@ void textzeilenlesen(int32_t position, double &x, double &y, uint8_t &zeilenanza
 
 void speichertextlesen(int32_t position, double &x, double &y, uint8_t &zeilenanzahl)
 {
-    const Tfliestextdaten *t = text(position);
+    const Tfliestextdaten *t = text<lesen>(position);
     if (!t)
         return;
     x = t->x;
@@ -369,7 +392,7 @@ void textattributelesen(int32_t position, QString &schriftart, float &hoehe, flo
                         uint8_t &ausrichtung, uint8_t &textoption, uint8_t &schattenrichtung,
                         uint8_t &schattenabstand, uint8_t &zeilenabstand)
 {
-    const Tfliestextdaten *t = text(position);
+    const Tfliestextdaten *t = text<lesen>(position);
     if (!t)
         return;
     schriftart = t->schriftart;
@@ -410,7 +433,7 @@ void textbreitesetzen(int32_t position, float breite)
 void textumrisslesen(int32_t position, double &x1, double &y1, double &x2, double &y2, double &x3, double &y3,
                      double &x4, double &y4)
 {
-    const Tfliestextdaten *t = text(position);
+    const Tfliestextdaten *t = text<lesen>(position);
     if (!t)
         return;
     zeilenkopieren(*t, global.textzeilen, global.textformate);
@@ -442,7 +465,7 @@ void textumrisslesen(int32_t position, double &x1, double &y1, double &x2, doubl
 
 void gruppendatenlesen(int32_t position, double &xmin, double &ymin, double &xmax, double &ymax)
 {
-    const tgruppendaten *g = gruppe(position);
+    const tgruppendaten *g = gruppe<lesen>(position);
     if (!g)
         return;
     xmin = g->xmin;

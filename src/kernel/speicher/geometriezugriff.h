@@ -129,14 +129,17 @@ void gruppennamesetzen(int32_t position, const QString &name);
 // themselves.
 template <class F> bool punktlistebearbeiten(int32_t position, F &&punkt)
 {
-    // A visitor that can change the points changes the entry's box.
-    if constexpr (!std::is_invocable_v<F, const double &, const double &>)
+    // A visitor that can change the points changes the entry's box and the
+    // store; one that only reads leaves both alone.
+    constexpr bool nurlesen = std::is_invocable_v<F, const double &, const double &>;
+    constexpr Recordzugriff zugriff = nurlesen ? Recordzugriff::lesen : Recordzugriff::aendern;
+    if constexpr (!nurlesen)
         raumindexeintraggeaendert(position);
     switch (speicher.objekttyp[position]) {
     case 1:
     case 11:
     case 12:
-        if (tliniendaten *l = recordlesen<tliniendaten>(position)) {
+        if (auto *l = recordzugreifen<tliniendaten, zugriff>(position)) {
             punkt(l->x1, l->y1);
             punkt(l->x2, l->y2);
         }
@@ -144,7 +147,7 @@ template <class F> bool punktlistebearbeiten(int32_t position, F &&punkt)
     case 3:
     case 5:
     case 6:
-        if (Tpolygondaten *p = recordlesen<Tpolygondaten>(position)) {
+        if (auto *p = recordzugreifen<Tpolygondaten, zugriff>(position)) {
             // A damaged record whose count exceeds its arrays gives what it holds.
             const size_t n = std::min<size_t>({p->punktzahl, p->xwerte.size(), p->ywerte.size()});
             for (size_t k = 0; k < n; ++k)
@@ -152,7 +155,7 @@ template <class F> bool punktlistebearbeiten(int32_t position, F &&punkt)
         }
         return true;
     case 4:
-        if (Tbezierdaten *b = recordlesen<Tbezierdaten>(position)) {
+        if (auto *b = recordzugreifen<Tbezierdaten, zugriff>(position)) {
             punkt(b->x1, b->y1);
             punkt(b->x2, b->y2);
             punkt(b->x3, b->y3);
@@ -160,7 +163,7 @@ template <class F> bool punktlistebearbeiten(int32_t position, F &&punkt)
         }
         return true;
     case 38:
-        if (tmetafiledaten *m = recordlesen<tmetafiledaten>(position)) {
+        if (auto *m = recordzugreifen<tmetafiledaten, zugriff>(position)) {
             punkt(m->x1, m->y1);
             punkt(m->x2, m->y2);
             punkt(m->x3, m->y3);

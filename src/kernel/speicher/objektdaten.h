@@ -168,8 +168,10 @@ struct tbilddaten
     double x2 = 0, y2 = 0;
     double x3 = 0, y3 = 0;
     QByteArray pngstrom;
-    std::optional<QImage> bildcache; // valid only while cachegueltig = 1
-    uint8_t cachegueltig = 0;
+    // The decoded copy, valid only while cachegueltig = 1: filled on reading
+    // (it follows from pngstrom), so a reader of a const record may fill it.
+    mutable std::optional<QImage> bildcache;
+    mutable uint8_t cachegueltig = 0;
     QByteArray maskenstrom;
     uint8_t mitmaske = 0;
     uint8_t folie = 0;

@@ -488,6 +488,6 @@ bool markerpunktpruefen(int32_t position)
 {
     if (speicher.objekttyp[position] != 1)
         return false;
-    const tliniendaten *linie = recordlesen<tliniendaten>(position);
+    const tliniendaten *linie = recordansehen<tliniendaten>(position);
     return linie && linie->pfeilanfang >= 21 && linie->pfeilanfang <= 29;
 }

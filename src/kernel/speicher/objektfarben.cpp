@@ -28,16 +28,16 @@ void primaerfarbelesen(int32_t position, uint32_t &farbe)
         objektfarben.ausgabezweifarbig = r->zweifarbig;
     };
     switch (speicher.objekttyp[position]) {
-    case 1: case 11: case 12: mitzweitfarbe(recordlesen<tliniendaten>(position)); break;
-    case 2: mitzweitfarbe(recordlesen<tbogendaten>(position)); break;
-    case 3: case 5: case 6: mitzweitfarbe(recordlesen<Tpolygondaten>(position)); break;
-    case 4: mitzweitfarbe(recordlesen<Tbezierdaten>(position)); break;
+    case 1: case 11: case 12: mitzweitfarbe(recordansehen<tliniendaten>(position)); break;
+    case 2: mitzweitfarbe(recordansehen<tbogendaten>(position)); break;
+    case 3: case 5: case 6: mitzweitfarbe(recordansehen<Tpolygondaten>(position)); break;
+    case 4: mitzweitfarbe(recordansehen<Tbezierdaten>(position)); break;
     case 17: case 18:
-        if (const auto *text = recordlesen<Tfliestextdaten>(position))
+        if (const auto *text = recordansehen<Tfliestextdaten>(position))
             farbe = text->farbe;
         break;
     case 7:
-        if (const auto *mass = recordlesen<tmessdaten>(position))
+        if (const auto *mass = recordansehen<tmessdaten>(position))
             farbe = mass->farbe;
         break;
     default: break;
@@ -279,7 +279,7 @@ void transparenzsuchen(const Darstellbarkeit &darstellbar, bool drucken)
         if (!transparent && (typ == 16 || typ == 39)) {
             transparent = alphamaskepruefen(i);
             if (!transparent && !drucken) {
-                const auto *bild = recordlesen<tbilddaten>(i);
+                const auto *bild = recordansehen<tbilddaten>(i);
                 transparent = bild && bild->transparent == 1;
             }
         }

@@ -65,7 +65,7 @@ int32_t metafilekopieren(int32_t position)
 {
     if (speicher.objekttyp[position] != 38)
         return 0;
-    const tmetafiledaten *quelle = recordlesen<tmetafiledaten>(position);
+    const tmetafiledaten *quelle = recordansehen<tmetafiledaten>(position);
     if (!quelle)
         return 0;
     // The source's record is read before the insertion: a new slot may
@@ -83,7 +83,7 @@ int32_t metafilekopieren(int32_t position)
 int32_t bitmapkopieren(int32_t position)
 {
     const uint8_t typ = speicher.objekttyp[position];
-    const tbilddaten *quelle = recordlesen<tbilddaten>(position);
+    const tbilddaten *quelle = recordansehen<tbilddaten>(position);
     if (!quelle || (typ != 16 && typ != 39))
         return 0;
     tbilddaten kopie;

@@ -13,8 +13,23 @@
 #include "platform/meldung.h"
 #include "platform/zustandsanmeldung.h"
 
+namespace {
+// The last stamp handed out; stamps only grow, so none is given twice.
+uint64_t letzterspeicherstand = 0;
+} // namespace
+
+uint64_t speicherstandneu()
+{
+    return ++letzterspeicherstand;
+}
+
 TObjektspeicher speicher;
 static const Zustandsanmeldung speicheranmeldung(speicher);
+
+void speicheraenderungmelden()
+{
+    speicher.aenderungsstand.wert = speicherstandneu();
+}
 std::function<void(const char *stelle)> speicherfehlertest;
 
 namespace {
@@ -163,14 +178,14 @@ void eintraegevergroessern()
         s.objektsicherung.groesseaendern(neu);
         // From the old capacity on (itself included) the bytes read 0; the
         // stamps and record slots are written by whoever fills a position.
-        nullsetzen(s.objektmarkiert, alt, neu);
+        nullsetzen(s.objektmarkiert.schreiben(), alt, neu);
         nullsetzen(s.objektmerker, alt, neu);
         nullsetzen(s.objektmarke, alt, neu);
         nullsetzen(s.objektsicherung, alt, neu);
         nullsetzen(s.objektfixiert, alt, neu);
         nullsetzen(s.objektgezeichnet, alt, neu);
         nullsetzen(s.objektfangkandidat, alt, neu);
-        nullsetzen(s.objekttyp, alt, neu);
+        nullsetzen(s.objekttyp.schreiben(), alt, neu);
         s.eintragkapazitaet = neu;
     } catch (...) {
         fehlgeschlagen = true;
@@ -300,6 +315,7 @@ void recordfreigeben(Recordart art, int32_t slot)
 {
     if (art == Recordart::keine || slot < 1 || slot > recordkapazitaet(art))
         return;
+    speicheraenderungmelden();
     mitrecordtyp(art, [slot](auto typ) {
         using R = typename decltype(typ)::type;
         (speicher.*Recordtabelle<R>::liste)[slot].reset();
@@ -344,12 +360,12 @@ bool eintrageinfuegen(uint8_t objekttyp, int32_t slot, bool mitmerker)
         // Positions objektanzahl..eintraggesamt-1 move up by one.
         const int32_t von = s.objektanzahl;
         const int32_t bis = s.eintraggesamt;
-        aufruecken(s.objekttyp, von, bis);
-        aufruecken(s.objektindex, von, bis);
+        aufruecken(s.objekttyp.schreiben(), von, bis);
+        aufruecken(s.objektindex.schreiben(), von, bis);
         aufruecken(s.objektfixiert, von, bis);
-        aufruecken(s.objektschritt, von, bis);
+        aufruecken(s.objektschritt.schreiben(), von, bis);
         aufruecken(s.objektaltschritt, von, bis);
-        aufruecken(s.objektmarkiert, von, bis);
+        aufruecken(s.objektmarkiert.schreiben(), von, bis);
         if (mitmerker)
             aufruecken(s.objektmerker, von, bis);
     }
@@ -389,7 +405,7 @@ void fangkandidatsetzen(int32_t position, uint8_t wert) { speicher.objektfangkan
 
 void gruppennamelesen(int32_t position, QString &name)
 {
-    if (const tgruppendaten *gruppe = recordlesen<tgruppendaten>(position))
+    if (const tgruppendaten *gruppe = recordansehen<tgruppendaten>(position))
         name = gruppe->name;
 }
 

@@ -41,6 +41,72 @@ constexpr int32_t recordschritt(Recordart art)
     }
 }
 
+// --- The change stamp -------------------------------------------------------
+
+// Gives the store a new change stamp. Everything that changes the kinds,
+// record slots, selection or undo stamps of the drawing order, or a record,
+// passes here (the per-entry arrays below and the record accessors call it),
+// so that a reader that remembered the stamp knows the store is as it was
+// while the stamp is the same.
+void speicheraenderungmelden();
+// A stamp value no store has had before in this process.
+uint64_t speicherstandneu();
+
+// The store's change stamp. A fresh store takes a value of its own, so that a
+// reset never brings back a stamp that described other content. It is no
+// content: two stores compare equal whatever their stamps.
+struct Speicherstand
+{
+    uint64_t wert = speicherstandneu();
+    bool operator==(const Speicherstand &) const { return true; }
+};
+
+// A per-entry array whose writes move the change stamp: reading costs
+// nothing extra; writing an element through [], a bulk write through
+// schreiben() and every resize call speicheraenderungmelden() first.
+template <typename T>
+class Eintragsfeld
+{
+public:
+    // One element on a store that may be written: reads as the value,
+    // assignment reports the change.
+    class Element
+    {
+    public:
+        operator T() const { return wert_; }
+        Element &operator=(T neu)
+        {
+            speicheraenderungmelden();
+            wert_ = neu;
+            return *this;
+        }
+        Element &operator=(const Element &anderes) { return *this = static_cast<T>(anderes); }
+        Element &operator^=(T wert) { return *this = static_cast<T>(wert_ ^ wert); }
+
+    private:
+        friend class Eintragsfeld;
+        explicit Element(T &wert) : wert_(wert) {}
+        T &wert_;
+    };
+
+    Element operator[](long long i) { return Element(feld_[i]); }
+    const T &operator[](long long i) const { return feld_[i]; }
+    const T *data() const { return feld_.data(); }
+    long long obergrenze() const { return feld_.obergrenze(); }
+    // The array for a write of many elements (moves, fills, copies).
+    Feldliste<T> &schreiben()
+    {
+        speicheraenderungmelden();
+        return feld_;
+    }
+    void groesseaendern(long long obergrenze) { schreiben().groesseaendern(obergrenze); }
+    void leeren() { schreiben().leeren(); }
+    bool operator==(const Eintragsfeld &) const = default;
+
+private:
+    Feldliste<T> feld_;
+};
+
 struct TObjektspeicher
 {
     // Drawing order: objektanzahl is its end and the insertion point,
@@ -50,11 +116,13 @@ struct TObjektspeicher
     int32_t eintraggesamt = 0;
     int32_t eintragkapazitaet = 0;
 
-    // Per-entry arrays, indexed by position.
-    Feldliste<uint8_t> objekttyp;          // kind code
-    Feldliste<int32_t> objektindex;        // record slot; 0 for a group end
-    Feldliste<uint8_t> objektmarkiert;     // 1 = selected
-    Feldliste<int8_t> objektschritt;       // undo step of creation; -s = deleted in step s
+    // Per-entry arrays, indexed by position. The four the drawing's
+    // liveness, kinds and selection come from move the change stamp when
+    // written.
+    Eintragsfeld<uint8_t> objekttyp;       // kind code
+    Eintragsfeld<int32_t> objektindex;     // record slot; 0 for a group end
+    Eintragsfeld<uint8_t> objektmarkiert;  // 1 = selected
+    Eintragsfeld<int8_t> objektschritt;    // undo step of creation; -s = deleted in step s
     Feldliste<int8_t> objektaltschritt;    // second undo stamp
     Feldliste<uint8_t> objektfixiert;      // 1 = locked
     Feldliste<uint8_t> objektmerker;       // remembered selection
@@ -117,6 +185,9 @@ struct TObjektspeicher
     uint8_t datenfehlergemeldet = 0; // a defect of the store has been reported
     uint8_t datenpruefungaktiv = 0;  // the integrity check runs
     uint8_t pfeilauswahlaktiv = 0;   // a pick for the arrow tool runs (widens the selection scope)
+
+    // Change stamp: see speicheraenderungmelden().
+    Speicherstand aenderungsstand;
 
     // To the fresh, empty state; the lists and buffers keep their memory.
     void zuruecksetzen() { *this = TObjektspeicher{}; }
@@ -184,16 +255,39 @@ ZERAVIN_RECORDTABELLE(tmetafiledaten, Recordart::metafile, metafileliste)
 // by freienplatzsuchen) and returns it.
 template <class R> R &recordanlegen(int32_t slot)
 {
+    speicheraenderungmelden();
     auto &eintrag = (speicher.*Recordtabelle<R>::liste)[slot];
     eintrag = std::make_unique<R>();
     return *eintrag;
 }
 
-// The record of the entry at a position; nullptr when its slot is empty.
-// The caller guarantees the kind.
+// The record of the entry at a position, to be read; nullptr when its slot
+// is empty. The caller guarantees the kind.
+template <class R> const R *recordansehen(int32_t position)
+{
+    const TObjektspeicher &s = speicher;
+    return (s.*Recordtabelle<R>::liste)[s.objektindex[position]].get();
+}
+
+// The record of the entry at a position, to be changed: the store takes a
+// new change stamp. A caller that only reads takes recordansehen, so that
+// reading leaves the stamp alone. The pointer serves the change at hand; it
+// is not kept past it.
 template <class R> R *recordlesen(int32_t position)
 {
+    speicheraenderungmelden();
     return (speicher.*Recordtabelle<R>::liste)[speicher.objektindex[position]].get();
+}
+
+// How a dispatcher over the kinds reaches a record: lesen through
+// recordansehen, aendern through recordlesen.
+enum class Recordzugriff : uint8_t { lesen, aendern };
+template <class R, Recordzugriff zugriff> auto recordzugreifen(int32_t position)
+{
+    if constexpr (zugriff == Recordzugriff::lesen)
+        return recordansehen<R>(position);
+    else
+        return recordlesen<R>(position);
 }
 
 // Releases the record in a slot (with everything it owns) and empties the slot.

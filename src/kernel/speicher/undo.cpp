@@ -83,7 +83,9 @@ template <class P> std::vector<Eintragslauf> laeufesammeln(int32_t bis, P &&weg)
 void stempeltauschen(int32_t i)
 {
     TObjektspeicher &s = speicher;
-    std::swap(s.objektschritt[i], s.objektaltschritt[i]);
+    const int8_t schritt = s.objektschritt[i];
+    s.objektschritt[i] = s.objektaltschritt[i];
+    s.objektaltschritt[i] = schritt;
 }
 
 // Swaps the two stamps of every stored entry marked with the step.
@@ -119,6 +121,7 @@ template <class R> int32_t recordkopieren(int32_t quelleslot)
         quelleslot >= 1 && quelleslot <= recordkapazitaet(art) ? liste[quelleslot].get() : nullptr;
     // An entry whose record is missing gets an empty one rather than none,
     // so that no reader meets an empty slot.
+    speicheraenderungmelden();
     liste[ziel] = quelle ? std::make_unique<R>(*quelle) : std::make_unique<R>();
     return ziel;
 }
@@ -288,7 +291,7 @@ void undozuruecksetzen()
 {
     TObjektspeicher &s = speicher;
     if (s.eintragkapazitaet > 0) {
-        std::memset(s.objektschritt.data(), 0, std::size_t(s.eintragkapazitaet + 1));
+        std::memset(s.objektschritt.schreiben().data(), 0, std::size_t(s.eintragkapazitaet + 1));
         std::memset(s.objektaltschritt.data(), 0, std::size_t(s.eintragkapazitaet + 1));
     }
     s.undoschritt = 0;

@@ -686,7 +686,7 @@ void polygoninfozeigen(TFenster &fenster)
         return;
     infoeroeffnen();
     const int32_t eintrag = g.gewaehltesobjekt;
-    const Tpolygondaten *record = recordlesen<Tpolygondaten>(eintrag);
+    const Tpolygondaten *record = recordansehen<Tpolygondaten>(eintrag);
     if (!record) {
         infoabschliessen(fenster);
         return;

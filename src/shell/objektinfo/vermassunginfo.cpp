@@ -44,7 +44,7 @@ void vermassunginfozeigen(TFenster &fenster)
     const int32_t eintrag = global.gewaehltesobjekt;
     if (eintrag < 1 || eintrag > speicher.objektanzahl || speicher.objekttyp[eintrag] != 7)
         return;
-    const tmessdaten *record = recordlesen<tmessdaten>(eintrag);
+    const tmessdaten *record = recordansehen<tmessdaten>(eintrag);
     if (!record)
         return;
     if (!formularbereitstellen(fenster, QStringLiteral("vermassung")))
