@@ -4,6 +4,7 @@
 // protection of the active layer and sub-layer; shortcuts while typing.
 #include <QAbstractButton>
 #include <QAction>
+#include <QChildEvent>
 #include <QMenu>
 #include <QComboBox>
 #include <QLabel>
@@ -51,9 +52,38 @@ constexpr Namen auswahlpanels = {"Parameterpanel", "CheckBox18", "Pfeiltranspare
 
 } // namespace
 
+QObject *TFenster::komponentesuchen(const QString &name) const
+{
+    // A component found before stands as long as it lives under its name;
+    // a name not found is searched for again next time, as it may come.
+    if (const auto bekannt = komponenten_.constFind(name); bekannt != komponenten_.cend())
+        if (QObject *k = bekannt->data(); k && k->objectName() == name) {
+            QObject *oben = k->parent();
+            while (oben && oben != this)
+                oben = oben->parent();
+            if (oben)
+                return k;
+        }
+    QObject *k = findChild<QAction *>(name);
+    if (!k)
+        k = findChild<QMenu *>(name);
+    if (!k)
+        k = findChild<QWidget *>(name);
+    if (k)
+        komponenten_.insert(name, k);
+    return k;
+}
+
+void TFenster::childEvent(QChildEvent *event)
+{
+    if (event->added())
+        komponenten_.clear();
+    QMainWindow::childEvent(event);
+}
+
 QAction *TFenster::befehl(const QString &name) const
 {
-    return findChild<QAction *>(name);
+    return qobject_cast<QAction *>(komponentesuchen(name));
 }
 
 namespace {
@@ -62,15 +92,12 @@ namespace {
 template <typename F>
 void komponenteanwenden(const TFenster &fenster, const QString &name, F &&tun)
 {
-    if (QAction *eintrag = fenster.befehl(name)) {
+    QObject *k = fenster.komponentesuchen(name);
+    if (auto *eintrag = qobject_cast<QAction *>(k))
         tun(*eintrag);
-        return;
-    }
-    if (auto *menue = fenster.findChild<QMenu *>(name)) {
+    else if (auto *menue = qobject_cast<QMenu *>(k))
         tun(*menue->menuAction());
-        return;
-    }
-    if (QWidget *element = fenster.findChild<QWidget *>(name))
+    else if (auto *element = qobject_cast<QWidget *>(k))
         tun(*element);
 }
 

@@ -6,6 +6,7 @@
 // writes the settings and the placements.
 #pragma once
 
+#include <QHash>
 #include <QImage>
 #include <QMainWindow>
 #include <QList>
@@ -224,6 +225,9 @@ public:
     void komponentesichtbar(const QString &name, bool an);
     void komponentemarkieren(const QString &name, bool an);
     bool komponenteaktiv(const QString &name) const;
+    // The component of that name: the menu item, else the menu, else the
+    // control; null when none exists.
+    QObject *komponentesuchen(const QString &name) const;
 
     void Timer6Timer();
     void bereichsfunktionen_aktiv();
@@ -317,8 +321,16 @@ protected:
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    // A new child of the window may carry the name of a component found
+    // before and come first in a search: the found ones are forgotten.
+    void childEvent(QChildEvent *event) override;
 
 private:
+    // The components found by name so far. The command-state refresh asks
+    // for about forty of them ten times a second, and each search walks the
+    // whole window.
+    mutable QHash<QString, QPointer<QObject>> komponenten_;
+
     friend bool formularbereitstellen(TFenster &fenster, const QString &name);
     friend class Fensteroberflaeche;
 
