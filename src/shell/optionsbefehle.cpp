@@ -21,6 +21,7 @@
 #include "shell/druckformat.h"
 #include "shell/fenster.h"
 #include "shell/formen.h"
+#include "shell/freihanddialog.h"
 
 namespace {
 
@@ -221,10 +222,8 @@ void EigeneLinienstile1Click(TFenster &fenster)
 
 void Linienstilbearbeiten1Click(TFenster &fenster)
 {
-    auto *dialog = qobject_cast<QDialog *>(formsuchen(QStringLiteral("freihand_form")));
-    if (!dialog)
+    if (!freihanddialogzeigen())
         return;
-    formausfuehren(*dialog);
     fenster.Figurzeichnen(); // whatever the dialog returned
 }
 
