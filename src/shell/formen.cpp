@@ -17,6 +17,7 @@
 #include "shell/ebenen/planteilaktivieren.h"
 #include "shell/fenster.h"
 #include "shell/freihanddialog.h"
+#include "shell/linienstildialog.h"
 #include "shell/druck/ansichtendruck.h"
 #include "shell/projektdatendialog.h"
 #include "shell/schraffurdialog.h"
@@ -69,7 +70,7 @@ const std::vector<Formeintrag> &startformen()
         {"TSchnellzugriff", "Schnellzugriff", nullptr},
         {"TEbenenmanager", "Ebenenmanager", &ebenenmanagererzeugen},
         {"TVerlaufinformation", "Verlaufinformation", nullptr},
-        {"Tlinien_form", "linien_form", nullptr},
+        {"Tlinien_form", "linien_form", &formerzeugen<Tlinien_form>},
         {"Tinfo", "info", &infoerzeugen},
         {"Tpdfexport", "pdfexport", &pdfexporterzeugen},
         {"TFormatliste", "Formatliste", nullptr},

@@ -211,12 +211,10 @@ void Zeichenstifte1Click(TFenster &fenster)
     bedarfsformzeigen(fenster, "stifte");
 }
 
-void EigeneLinienstile1Click(TFenster &fenster)
+void EigeneLinienstile1Click(TFenster &)
 {
-    // Long-lived and modeless: kept apart by formularbereitstellen.
-    if (!formularbereitstellen(fenster, QStringLiteral("linien_form")))
-        return;
-    if (QWidget *form = fenster.findChild<QWidget *>(QStringLiteral("linien_form")))
+    // A start-up form, modeless.
+    if (QWidget *form = formsuchen(QStringLiteral("linien_form")))
         nachvornholen(*form);
 }
 
