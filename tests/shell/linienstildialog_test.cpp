@@ -352,6 +352,29 @@ TEST_F(Linienstildialog, AngeboteneStileErreichenDieStillisten)
     }
 }
 
+// A damaged "Linien2.dat" at the first activation: a German message naming
+// the file, every style offered, the file left as it was.
+TEST_F(Linienstildialog, BeschaedigtesAngebotBeimStart)
+{
+    const QByteArray kaputt = "ZELA\r\nviele\r\n1\r\n";
+    {
+        QFile datei(benutzerdatei("Linien2.dat"));
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        datei.write(kaputt);
+    }
+    Meldungsskript meldungen;
+    neustarten();
+    ASSERT_EQ(meldungen.meldungen().size(), 1u);
+    EXPECT_TRUE(meldungen.meldungen()[0].text.contains(benutzerdatei("Linien2.dat")));
+    EXPECT_TRUE(meldungen.meldungen()[0].text.contains(QStringLiteral("beschädigt")));
+    EXPECT_EQ(liste("ComboBox6")->count(), linienstilwahlanzahl);
+    Tlinien_form *form = linienform();
+    ASSERT_NE(form, nullptr);
+    for (int p : {0, 40, 86})
+        EXPECT_EQ(form->CheckListBox1->item(p)->checkState(), Qt::Checked) << p;
+    EXPECT_EQ(dateiinhalt(benutzerdatei("Linien2.dat")), kaputt);
+}
+
 // "S&peichern..." writes a .ZLM (the extension added), "&Laden..." asks
 // first when the drawing holds objects and reads it back; a damaged file is
 // named in a German message and changes nothing, neither tables nor file.
@@ -420,6 +443,70 @@ TEST_F(Linienstildialog, MusterdateiSpeichernUndLaden)
     EXPECT_EQ(dateiinhalt(kaputt), inhalt);
     speicher.objektanzahl = 0;
     form->ok_button->click();
+}
+
+// Edit a style in the dialog, keep it with "als &Standard" and OK, restart
+// the settings: the pattern, its name and the offer are found again.
+TEST_F(Linienstildialog, BearbeitetGespeichertNachNeustartWiedergefunden)
+{
+    Tlinien_form *form = oeffnen();
+    ASSERT_NE(form, nullptr);
+    form->PageControl1->setCurrentIndex(1);
+    form->namen->setCurrentIndex(2); // complex pattern 3, style 14
+    klicken(kasten(*form, 1, SpalteLangeLinie));
+    klicken(kasten(*form, 2, SpalteRaute));
+    klicken(kasten(*form, 2, SpalteFuellung));
+    form->RadioButton2->click();
+    {
+        Formskript skript{[&](QDialog &d) {
+            schraffurnamedialog()->schraffurname_neu->setText(QStringLiteral("Rautenkette"));
+            schraffurnamedialog()->Button1->click();
+            return d.result();
+        }};
+        form->rename_btn2->click();
+    }
+    form->PageControl1->setCurrentIndex(0);
+    form->ComboBox1->setCurrentIndex(5); // simple pattern 6, style 76
+    eintippen(*form, form->abstand[1], QStringLiteral("7,5"));
+    form->gruppenknopf[1]->click(); // "Alle aus"
+    form->gruppenknopf[4]->click(); // "Komplexe an"
+    form->CheckListBox1->item(linienstilzulistenposition(76))->setCheckState(Qt::Checked);
+    {
+        Meldungsskript meldungen;
+        form->AlsStandard_Btn->click();
+        form->ok_button->click();
+        EXPECT_TRUE(meldungen.meldungen().empty());
+    }
+    ASSERT_TRUE(QFile::exists(benutzerdatei("standard.zlm")));
+    ASSERT_TRUE(QFile::exists(benutzerdatei("Linien2.dat")));
+    const QImage gezeichnet = linienstilbildzeichnen(14);
+
+    neustarten();
+
+    EXPECT_EQ(global.strichmuster[3][1], 2);
+    EXPECT_EQ(global.strichmuster[3][2], 65);
+    EXPECT_EQ(linienstile.abschnittfest[3], 1);
+    EXPECT_EQ(global.linienmusternamen[3], QStringLiteral("Rautenkette"));
+    EXPECT_EQ(linienstile.strichlaengen[17][1], 7.5);
+    QComboBox *stil = liste("ComboBox6");
+    ASSERT_EQ(stil->count(), 21);
+    EXPECT_EQ(bild(stil->itemIcon(2)), gezeichnet);
+    stil->setCurrentIndex(20);
+    Q_EMIT stil->activated(20);
+    EXPECT_EQ(global.linienstil, 76);
+
+    form = oeffnen();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->namen->itemText(2), QStringLiteral("Rautenkette"));
+    EXPECT_EQ(form->CheckListBox1->item(0)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(form->CheckListBox1->item(13)->checkState(), Qt::Checked);
+    form->PageControl1->setCurrentIndex(1);
+    form->namen->setCurrentIndex(2);
+    EXPECT_TRUE(kasten(*form, 1, SpalteLangeLinie)->isChecked());
+    EXPECT_TRUE(kasten(*form, 2, SpalteRaute)->isChecked());
+    EXPECT_TRUE(kasten(*form, 2, SpalteFuellung)->isChecked());
+    EXPECT_TRUE(form->RadioButton2->isChecked());
+    form->Button2->click();
 }
 
 } // namespace linienstildialog_test
