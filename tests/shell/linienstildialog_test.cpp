@@ -509,4 +509,27 @@ TEST_F(Linienstildialog, BearbeitetGespeichertNachNeustartWiedergefunden)
     form->Button2->click();
 }
 
+// The kernel's notification that the patterns changed (a plan brought its
+// own) redraws every style picture and refreshes an open dialog.
+TEST_F(Linienstildialog, MeldungDerNeuenMusterZeichnetDieBilderNeu)
+{
+    Tlinien_form *form = oeffnen();
+    ASSERT_NE(form, nullptr);
+    for (int k = 1; k <= strichsegmentanzahl; ++k)
+        global.strichmuster[1][k] = k % 2 ? 32 : 0;
+    global.linienmusternamen[1] = QStringLiteral("Aus dem Plan");
+    const QImage erwartet = linienstilbildzeichnen(12);
+    ASSERT_NE(bild(form->CheckListBox1->item(11)->icon()), erwartet);
+
+    meldewege().zeichnung->linienstilvorschauenzeichnen();
+    EXPECT_EQ(bild(form->CheckListBox1->item(11)->icon()), erwartet);
+    for (const char *name : {"ComboBox6", "ComboBox11", "ComboBox13", "ComboBox20"})
+        EXPECT_EQ(bild(liste(name)->itemIcon(11)), erwartet) << name;
+    EXPECT_EQ(form->namen->itemText(0), QStringLiteral("Aus dem Plan"));
+    // The dialog's backup is the drawing's patterns now.
+    form->Button2->click();
+    EXPECT_EQ(global.strichmuster[1][1], 32);
+    EXPECT_EQ(global.linienmusternamen[1], QStringLiteral("Aus dem Plan"));
+}
+
 } // namespace linienstildialog_test
