@@ -14,6 +14,7 @@
 #include "platform/hilfe.h"
 #include "platform/steuerelemente/fspinedit.h"
 #include "platform/steuerelemente/zahlfeldauswertung.h"
+#include "shell/dialogknoepfe.h"
 #include "shell/formen.h"
 
 namespace {
@@ -71,18 +72,13 @@ Tfreihand_form::Tfreihand_form(QWidget *besitzer) : QDialog(besitzer)
     spalte->addWidget(CheckBox1);
 
     auto *knoepfe = new QHBoxLayout;
-    BitBtn1 = new QPushButton(QStringLiteral("&OK"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1 = dialogknopf(this, "BitBtn1", "&OK");
     BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(QStringLiteral("A&bbrechen"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn3 = new QPushButton(QStringLiteral("&Hilfe"), this);
-    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
+    BitBtn2 = dialogknopf(this, "BitBtn2", "A&bbrechen");
+    BitBtn3 = dialogknopf(this, "BitBtn3", "&Hilfe");
     knoepfe->addStretch();
-    for (QPushButton *k : {BitBtn1, BitBtn2, BitBtn3}) {
-        k->setAutoDefault(false);
+    for (QPushButton *k : {BitBtn1, BitBtn2, BitBtn3})
         knoepfe->addWidget(k);
-    }
 
     auto *ganz = new QVBoxLayout(this);
     ganz->addWidget(optionen);

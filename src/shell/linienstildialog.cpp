@@ -24,6 +24,7 @@
 #include "platform/steuerelemente/zahlfeldauswertung.h"
 #include "platform/zahlen.h"
 #include "render/linienstilbilder.h"
+#include "shell/dialogknoepfe.h"
 #include "shell/fenster.h"
 #include "shell/formen.h"
 #include "shell/schraffurdialog.h"
@@ -101,14 +102,6 @@ private:
     const QImage &bild_;
 };
 
-QPushButton *knopf(QWidget *besitzer, const char *name, const char *text)
-{
-    auto *k = new QPushButton(QString::fromUtf8(text), besitzer);
-    k->setObjectName(QString::fromLatin1(name));
-    k->setAutoDefault(false);
-    return k;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- the form
@@ -132,7 +125,7 @@ Tlinien_form::Tlinien_form(QWidget *besitzer) : QDialog(besitzer)
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setMinimumContentsLength(20);
     nameneinfach->addWidget(ComboBox1, 1);
-    rename_btn = knopf(TabSheet1, "rename_btn", "Umbenennen...");
+    rename_btn = dialogknopf(TabSheet1, "rename_btn", "Umbenennen...");
     nameneinfach->addWidget(rename_btn);
     einfach->addLayout(nameneinfach);
     auto *striche = new QGroupBox(QStringLiteral(" Strichlängen "), TabSheet1);
@@ -179,7 +172,7 @@ Tlinien_form::Tlinien_form(QWidget *besitzer) : QDialog(besitzer)
     namen->setObjectName(QStringLiteral("namen"));
     namen->setMinimumContentsLength(20);
     namenkomplex->addWidget(namen, 1);
-    rename_btn2 = knopf(TabSheet2, "rename_btn2", "Umbenennen...");
+    rename_btn2 = dialogknopf(TabSheet2, "rename_btn2", "Umbenennen...");
     namenkomplex->addWidget(rename_btn2);
     komplex->addLayout(namenkomplex);
     auto *definition = new QGroupBox(QStringLiteral(" Definition "), TabSheet2);
@@ -249,7 +242,7 @@ Tlinien_form::Tlinien_form(QWidget *besitzer) : QDialog(besitzer)
         for (int an = 0; an < 2; ++an) {
             const int nummer = 2 * g + an; // Button7..Button14: "an" before "aus"
             const Gruppe &gruppe = gruppen[g];
-            QPushButton *k = knopf(verfuegbar, QStringLiteral("Button%1").arg(7 + nummer).toLatin1().constData(),
+            QPushButton *k = dialogknopf(verfuegbar, QStringLiteral("Button%1").arg(7 + nummer).toLatin1().constData(),
                                    an == 0 ? gruppe.an : gruppe.aus);
             gruppenknopf[nummer] = k;
             gruppenraster->addWidget(k, g, an);
@@ -261,13 +254,13 @@ Tlinien_form::Tlinien_form(QWidget *besitzer) : QDialog(besitzer)
     spalten->addWidget(verfuegbar);
 
     auto *knoepfe = new QHBoxLayout;
-    ok_button = knopf(this, "ok_button", "&OK");
+    ok_button = dialogknopf(this, "ok_button", "&OK");
     ok_button->setDefault(true);
-    Button2 = knopf(this, "Button2", "A&bbrechen");
-    Button3 = knopf(this, "Button3", "&Hilfe");
-    AlsStandard_Btn = knopf(this, "AlsStandard_Btn", "als &Standard");
-    Button1 = knopf(this, "Button1", "&Laden...");
-    Button4 = knopf(this, "Button4", "S&peichern...");
+    Button2 = dialogknopf(this, "Button2", "A&bbrechen");
+    Button3 = dialogknopf(this, "Button3", "&Hilfe");
+    AlsStandard_Btn = dialogknopf(this, "AlsStandard_Btn", "als &Standard");
+    Button1 = dialogknopf(this, "Button1", "&Laden...");
+    Button4 = dialogknopf(this, "Button4", "S&peichern...");
     for (QPushButton *k : {ok_button, Button2, Button3})
         knoepfe->addWidget(k);
     knoepfe->addStretch();
