@@ -7,25 +7,74 @@
 #include "render/linienmaler.h"
 #include "styles/linienstile.h"
 
+namespace {
+
+// The painter reads the zoom and the output scale; a picture has its own and
+// leaves the canvas's as they were.
+class Vorschaumassstab
+{
+public:
+    Vorschaumassstab()
+    {
+        global.zoomfaktor = linienvorschauzoom;
+        bildaufbau.bildmassstab = linienvorschauzoom;
+        darstellbarkeit.ausgabemassstab = 0.0;
+    }
+    ~Vorschaumassstab()
+    {
+        global.zoomfaktor = zoom_;
+        bildaufbau.bildmassstab = bildmassstab_;
+        darstellbarkeit.ausgabemassstab = ausgabemassstab_;
+    }
+    Vorschaumassstab(const Vorschaumassstab &) = delete;
+    Vorschaumassstab &operator=(const Vorschaumassstab &) = delete;
+
+private:
+    double zoom_ = global.zoomfaktor;
+    double bildmassstab_ = bildaufbau.bildmassstab;
+    double ausgabemassstab_ = darstellbarkeit.ausgabemassstab;
+};
+
+// The byte of a section that shows the symbol of each column alone.
+constexpr uint8_t spaltenbytes[abschnittspaltenanzahl] = {1, 3, 2, 4, 8, 16, 32, 64, 128, 33};
+
+} // namespace
+
 QImage linienstilbildzeichnen(int16_t stil)
 {
     QImage bild(linienbildbreite, linienbildhoehe, QImage::Format_RGB32);
     bild.fill(Qt::white);
-    // The painter reads the zoom and the output scale; a picture has its own
-    // and leaves the canvas's as they were.
-    const double zoom = global.zoomfaktor;
-    const double bildmassstab = bildaufbau.bildmassstab;
-    const double ausgabemassstab = darstellbarkeit.ausgabemassstab;
-    global.zoomfaktor = linienvorschauzoom;
-    bildaufbau.bildmassstab = linienvorschauzoom;
-    darstellbarkeit.ausgabemassstab = 0.0;
-    {
-        Leinwandbild leinwand(&bild);
-        const double mitte = linienbildhoehe / 2;
-        linieausgeben(leinwand, vorschaustiftbildmaler, 0.0, mitte, linienbildbreite, mitte, stil, 0);
-    }
-    global.zoomfaktor = zoom;
-    bildaufbau.bildmassstab = bildmassstab;
-    darstellbarkeit.ausgabemassstab = ausgabemassstab;
+    const Vorschaumassstab massstab;
+    Leinwandbild leinwand(&bild);
+    const double mitte = linienbildhoehe / 2;
+    linieausgeben(leinwand, vorschaustiftbildmaler, 0.0, mitte, linienbildbreite, mitte, stil, 0);
+    return bild;
+}
+
+void linienvorschaustreifenzeichnen(QImage &bild, int16_t stil)
+{
+    if (bild.isNull())
+        return;
+    bild.fill(Qt::white);
+    const Vorschaumassstab massstab;
+    Leinwandbild leinwand(&bild);
+    leinwand.pinselfarbesetzen(0);
+    leinwand.rechteckrahmen(0, 0, bild.width(), bild.height());
+    const double mitte = bild.height() / 2;
+    linieausgeben(leinwand, vorschaustiftstreifenmaler, 0.0, mitte, bild.width(), mitte, stil, 1);
+}
+
+QImage abschnittsymbolbild(int spalte)
+{
+    QImage bild(abschnittsymbolbildgroesse, abschnittsymbolbildgroesse, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    if (spalte < 1 || spalte > abschnittspaltenanzahl)
+        return bild;
+    Leinwandbild leinwand(&bild);
+    leinwand.stiftsetzen(Stift{});
+    Musterversatz versatz;
+    musterversatzberechnen(0.0f, abschnittsymbolbildgroesse / 4.0f, 12, versatz);
+    const QPoint mitte(abschnittsymbolbildgroesse / 2, abschnittsymbolbildgroesse / 2);
+    musterschrittzeichnen(leinwand, mitte, versatz, spaltenbytes[spalte - 1], 0, 0, 0);
     return bild;
 }

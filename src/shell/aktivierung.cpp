@@ -14,6 +14,7 @@
 #include "shell/dateien/dateizustand.h"
 #include "shell/druckformat.h"
 #include "shell/fenster.h"
+#include "shell/linienstildialog.h"
 #include "shell/shellzustand.h"
 
 void TFenster::changeEvent(QEvent *event)
@@ -38,6 +39,7 @@ void TFenster::FormActivate()
     if (aktivierungszahl_ != 1)
         return;
     blattvomdruckerpruefen(druckerzugang());
+    linienstilangebotladen();
     befehlszeileausfuehren();
 }
 

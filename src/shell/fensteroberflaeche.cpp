@@ -38,6 +38,7 @@
 #include "shell/flaechenzustand.h"
 #include "shell/konstrdienste.h"
 #include "shell/koordinateneingabe.h"
+#include "shell/linienstildialog.h"
 #include "shell/formen.h"
 #include "shell/menues.h"
 #include "shell/schraffurdialog.h"
@@ -456,6 +457,11 @@ void Fensteroberflaeche::marker(double x, double y)
 {
     if (fenster_->Zeichenflaeche)
         fenster_->marker(x, y);
+}
+
+void Fensteroberflaeche::linienstilvorschauenzeichnen()
+{
+    linienstilbildererneuern();
 }
 
 void Fensteroberflaeche::eckpanelsetzen(bool defekt, const QString &hinweis)

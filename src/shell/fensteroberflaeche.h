@@ -130,6 +130,8 @@ public:
     void cursorclip(bool an) override;
     bool zeigerimcursorbereich() override;
     void marker(double x, double y) override;
+    // Every style picture drawn anew; an open line-style dialog shows the new patterns.
+    void linienstilvorschauenzeichnen() override;
     // Red with the defect as its hint; without a defect the hint goes and
     // the corner takes back the colour it had before.
     void eckpanelsetzen(bool defekt, const QString &hinweis) override;

@@ -16,6 +16,8 @@
 #include "shell/ebenen/ebenennamendialog.h"
 #include "shell/ebenen/planteilaktivieren.h"
 #include "shell/fenster.h"
+#include "shell/freihanddialog.h"
+#include "shell/linienstildialog.h"
 #include "shell/druck/ansichtendruck.h"
 #include "shell/projektdatendialog.h"
 #include "shell/schraffurdialog.h"
@@ -48,7 +50,7 @@ const std::vector<Formeintrag> &startformen()
         {"TPlanteilaktivieren", "Planteilaktivieren", &formerzeugen<TPlanteilaktivieren>},
         {"Tplanteil_name", "planteil_name", &formerzeugen<Tplanteil_name>},
         {"TEingabefenster", "Eingabefenster", &formerzeugen<TEingabefenster>},
-        {"Tfreihand_form", "freihand_form", nullptr},
+        {"Tfreihand_form", "freihand_form", &formerzeugen<Tfreihand_form>},
         {"TMakroeditor", "Makroeditor", nullptr},
         {"TDateneingabe", "Dateneingabe", nullptr},
         {"Tschraffur_dlg", "schraffur_dlg", &formerzeugen<Tschraffur_dlg>},
@@ -68,7 +70,7 @@ const std::vector<Formeintrag> &startformen()
         {"TSchnellzugriff", "Schnellzugriff", nullptr},
         {"TEbenenmanager", "Ebenenmanager", &ebenenmanagererzeugen},
         {"TVerlaufinformation", "Verlaufinformation", nullptr},
-        {"Tlinien_form", "linien_form", nullptr},
+        {"Tlinien_form", "linien_form", &formerzeugen<Tlinien_form>},
         {"Tinfo", "info", &infoerzeugen},
         {"Tpdfexport", "pdfexport", &pdfexporterzeugen},
         {"TFormatliste", "Formatliste", nullptr},

@@ -21,6 +21,7 @@
 #include "shell/druckformat.h"
 #include "shell/fenster.h"
 #include "shell/formen.h"
+#include "shell/freihanddialog.h"
 
 namespace {
 
@@ -210,21 +211,17 @@ void Zeichenstifte1Click(TFenster &fenster)
     bedarfsformzeigen(fenster, "stifte");
 }
 
-void EigeneLinienstile1Click(TFenster &fenster)
+void EigeneLinienstile1Click(TFenster &)
 {
-    // Long-lived and modeless: kept apart by formularbereitstellen.
-    if (!formularbereitstellen(fenster, QStringLiteral("linien_form")))
-        return;
-    if (QWidget *form = fenster.findChild<QWidget *>(QStringLiteral("linien_form")))
+    // A start-up form, modeless.
+    if (QWidget *form = formsuchen(QStringLiteral("linien_form")))
         nachvornholen(*form);
 }
 
 void Linienstilbearbeiten1Click(TFenster &fenster)
 {
-    auto *dialog = qobject_cast<QDialog *>(formsuchen(QStringLiteral("freihand_form")));
-    if (!dialog)
+    if (!freihanddialogzeigen())
         return;
-    formausfuehren(*dialog);
     fenster.Figurzeichnen(); // whatever the dialog returned
 }
 

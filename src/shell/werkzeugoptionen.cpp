@@ -772,7 +772,7 @@ void ComboBox13Change(TFenster &f, int index)
 void ComboBox6Change(TFenster &, int index)
 {
     if (index >= 0)
-        global.linienstil = listenpositionzulinienstil(index);
+        global.linienstil = angebotenerlinienstil(index);
 }
 
 void linienstillistefuellen(TFenster &f)

@@ -1,9 +1,23 @@
 #include "styles/freihandoptionen.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/zustandsanmeldung.h"
 
 TFreihandoptionen freihandoptionen;
 static const Zustandsanmeldung freihandoptionenanmeldung(freihandoptionen);
+
+namespace {
+
+double imbereich(double wert, Freihandbereich bereich, double vorgabe)
+{
+    if (!std::isfinite(wert))
+        return vorgabe;
+    return std::clamp(wert, bereich.minimum, bereich.maximum);
+}
+
+} // namespace
 
 bool ueberstandartpruefen()
 {
@@ -12,25 +26,28 @@ bool ueberstandartpruefen()
 
 double ueberstandlesen()
 {
-    return ueberstandartpruefen() ? freihandoptionen.ueberstandrelativ : freihandoptionen.ueberstandabsolut;
+    return ueberstandartpruefen() ? relativueberstandlesen() : absolutueberstandlesen();
 }
 
 double absolutueberstandlesen()
 {
-    return freihandoptionen.ueberstandabsolut;
+    return imbereich(freihandoptionen.ueberstandabsolut, ueberstandabsolutbereich,
+                     TFreihandoptionen{}.ueberstandabsolut);
 }
 
 double relativueberstandlesen()
 {
-    return freihandoptionen.ueberstandrelativ;
+    return imbereich(freihandoptionen.ueberstandrelativ, ueberstandrelativbereich,
+                     TFreihandoptionen{}.ueberstandrelativ);
 }
 
 double auslenkungenlesen()
 {
-    return freihandoptionen.auslenkungen;
+    return imbereich(freihandoptionen.auslenkungen, auslenkungenbereich, TFreihandoptionen{}.auslenkungen);
 }
 
 double auslenkungsfaktorlesen()
 {
-    return freihandoptionen.auslenkungsfaktor;
+    return imbereich(freihandoptionen.auslenkungsfaktor, auslenkungsfaktorbereich,
+                     TFreihandoptionen{}.auslenkungsfaktor);
 }

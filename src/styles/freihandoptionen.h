@@ -7,6 +7,17 @@
 
 #include <cstdint>
 
+// The ranges of the dialog's fields; the getters hold their values inside.
+struct Freihandbereich
+{
+    double minimum;
+    double maximum;
+};
+constexpr Freihandbereich ueberstandrelativbereich{1.0, 30.0};
+constexpr Freihandbereich ueberstandabsolutbereich{0.0, 30.0};
+constexpr Freihandbereich auslenkungenbereich{0.0, 20.0};
+constexpr Freihandbereich auslenkungsfaktorbereich{1.0, 15.0};
+
 struct TFreihandoptionen
 {
     uint8_t relativ = 0;              // the overshoot is relative to the line length
@@ -18,6 +29,9 @@ struct TFreihandoptionen
 };
 extern TFreihandoptionen freihandoptionen;
 
+// The getters give the values held inside their fields' ranges (a plan file
+// may bring any number); a value that is no number gives the start value.
+// The divisor is therefore never 0.
 bool ueberstandartpruefen();
 // The overshoot of the chosen kind.
 double ueberstandlesen();

@@ -346,6 +346,74 @@ unsigned abschnittsymbole(uint8_t b)
     return symbole;
 }
 
+uint8_t abschnittsymbolklicken(uint8_t abschnitt, int spalte)
+{
+    unsigned b = abschnitt;
+    switch (spalte) {
+    case SpaltePunkt:
+    case SpalteFuellung:
+        b ^= 1u;
+        break;
+    case SpalteKurzeLinie:
+        b = b <= 2 ? 3 : b == 3 ? 0 : b;
+        break;
+    case SpalteLangeLinie:
+        if (b == 3 || b == 1)
+            b = 2;
+        else if (b & 2u)
+            b &= ~2u;
+        else
+            b = (b | 2u) & ~1u;
+        break;
+    case SpalteSenkrecht:
+        b ^= 4u;
+        break;
+    case SpalteSchraeg1:
+        b ^= 8u;
+        break;
+    case SpalteSchraeg2:
+        b ^= 16u;
+        break;
+    case SpalteQuadrat:
+    case SpalteRaute:
+    case SpalteKreis: {
+        const unsigned v = 32u << (spalte - SpalteQuadrat);
+        if (b == v + 1) {
+            b = 0;
+        } else if (b & v) {
+            b &= ~v;
+        } else {
+            // A point or a short line gives way to the shape.
+            if (b == 1)
+                b = 0;
+            if ((b & 3u) == 3u)
+                b &= ~3u;
+            b |= v;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return static_cast<uint8_t>(b);
+}
+
+unsigned abschnittsymbolefrei(unsigned symbole)
+{
+    constexpr unsigned alle = (1u << abschnittspaltenanzahl) - 1;
+    constexpr unsigned formen = SymbolQuadrat | SymbolRaute | SymbolKreis;
+    constexpr unsigned striche = SymbolKurzeLinie | SymbolLangeLinie | SymbolSenkrecht | SymbolSchraeg1 |
+                                 SymbolSchraeg2 | formen;
+    unsigned frei = alle;
+    if (!(symbole & formen))
+        frei &= ~unsigned(SymbolFuellung);
+    else
+        frei &= ~unsigned(SymbolKurzeLinie);
+    if (symbole & striche)
+        frei &= ~unsigned(SymbolPunkt);
+    return frei;
+}
+
 // ---------------------------------------------------------------- previews
 
 int16_t linienvorschaustil(int n)
@@ -396,6 +464,16 @@ void linienmustersatzsetzen(const Linienmustersatz &satz)
         linienstile.strichlaengen[n + 11] = satz.laengen[n];
         linienstile.dxflinientyp[n] = satz.dxflinientyp[n];
     }
+}
+
+void linienmustersicherungzurueckholen(const Linienmustersatz &sicherung)
+{
+    Linienmustersatz satz = linienmustersatzholen();
+    satz.namen = sicherung.namen;
+    satz.strichmuster = sicherung.strichmuster;
+    satz.summen = sicherung.summen;
+    satz.laengen = sicherung.laengen;
+    linienmustersatzsetzen(satz);
 }
 
 void einfachesmusterspeichern(int n, const std::array<double, strichsegmentanzahl> &laengen, int dxfposition)

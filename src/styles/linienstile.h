@@ -136,6 +136,35 @@ enum Abschnittsymbol : unsigned {
 // for the stroke and shape boxes; "Füllung" for bit 1 with a value of at least 33.
 unsigned abschnittsymbole(uint8_t abschnitt);
 
+// The columns of a section's symbol boxes in the line-style dialog: column c
+// shows the symbol 1u << (c - 1) of Abschnittsymbol.
+enum Abschnittspalte : int {
+    SpaltePunkt = 1,
+    SpalteKurzeLinie,
+    SpalteLangeLinie,
+    SpalteSenkrecht,
+    SpalteSchraeg1,
+    SpalteSchraeg2,
+    SpalteQuadrat,
+    SpalteRaute,
+    SpalteKreis,
+    SpalteFuellung,
+};
+constexpr int abschnittspaltenanzahl = 10;
+constexpr unsigned abschnittsymbolderspalte(int spalte) { return 1u << (spalte - 1); }
+
+// The byte of a section after a click on the box of column 'spalte':
+// "Punkt" and "Füllung" toggle bit 1; "kurze Linie" makes 0, 1 or 2 a short
+// line (3) and 3 empty; "lange Linie" makes 3 or 1 a long line (2), else adds
+// bit 2 (dropping bit 1) or removes it; the strokes toggle bits 4, 8, 16; a
+// shape of bit v (32, 64, 128) turns v + 1 into 0, else is removed when set,
+// or added after dropping a point or a short line. Other columns change nothing.
+uint8_t abschnittsymbolklicken(uint8_t abschnitt, int spalte);
+// The boxes that may be used while a section shows 'symbole': "Füllung" only
+// with a shape, "Punkt" only without any of "kurze Linie" to "Kreis", "kurze
+// Linie" not with a shape. A box that may not be used shows unchecked.
+unsigned abschnittsymbolefrei(unsigned symbole);
+
 // ---------------------------------------------------------------- previews
 
 // Style drawn in the preview of pattern n: complex pattern n (1..20) is style
@@ -162,6 +191,11 @@ struct Linienmustersatz
 };
 Linienmustersatz linienmustersatzholen();
 void linienmustersatzsetzen(const Linienmustersatz &satz);
+
+// "A&bbrechen" of the line-style dialog: the names, the section symbols and
+// the simple patterns' totals, counts and lengths come back from the backup;
+// the section-length choices, fixed lengths and DXF types keep their values.
+void linienmustersicherungzurueckholen(const Linienmustersatz &sicherung);
 
 // Stores simple pattern n (1..20) as the line-style dialog does: each length
 // limited to 0..100 mm and rounded to 0.01 mm, the total their sum, 12

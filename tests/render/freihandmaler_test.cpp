@@ -120,6 +120,22 @@ TEST_F(FreihandTest, SegmentDerLaengeNull)
         EXPECT_EQ(p, (Punkt{50, 60}));
 }
 
+// A relative overshoot whose divisor a plan file set to 0 is taken as 1:
+// the stroke reaches a whole length beyond each end.
+TEST_F(FreihandTest, RelativerUeberstandTeiltNieDurchNull)
+{
+    darstellbarkeit.ausgabemassstab = 0.5;
+    freihandoptionen.relativ = 1;
+    freihandoptionen.ueberstandrelativ = 0.0;
+    const int32_t n = freihandlinienpunkte(300, 300, 400, 300, 10);
+    const double r1 = speicher.punktex[1] - 200;
+    EXPECT_GE(r1, 0);
+    EXPECT_LT(r1, 3);
+    const double rn = speicher.punktex[n] - 500;
+    EXPECT_GE(rn, 0);
+    EXPECT_LT(rn, 3);
+}
+
 TEST_F(FreihandTest, SegmentLaesstDemAufruferSeinePunkte)
 {
     for (int i = 1; i <= 40; ++i) {

@@ -35,6 +35,7 @@
 #include "shell/shellzustand.h"
 #include "shell/startumgebung.h"
 #include "shell/transformpanele.h"
+#include "shell/werkzeugknoepfe.h"
 #include "shell/zeichenflaeche.h"
 
 namespace transformpanele_test {
@@ -707,7 +708,8 @@ TEST_F(Transformpanele, StiftDerAuswahlAendern)
 TEST_F(Transformpanele, LinienstilDerAuswahlAendern)
 {
     auto *stilwahl = finden<QComboBox>("ComboBox13");
-    ASSERT_EQ(stilwahl->count(), fenster->findChild<QComboBox *>(QStringLiteral("ComboBox6"))->count());
+    // The full list of the start; the line panel's list holds the offered styles.
+    ASSERT_EQ(stilwahl->count(), linienstilwahlanzahl);
     global.linienstil = 1;
     const int32_t a = Zeichnungsbau::linie({100, 100}, {300, 100});
     const int32_t b = Zeichnungsbau::linie({100, 200}, {300, 200});

@@ -286,6 +286,80 @@ TEST_F(LinienstileTest, AbschnittsymboleEinesBytes)
         EXPECT_EQ(abschnittsymbole(f.byte), f.symbole) << int(f.byte);
 }
 
+// A click on a symbol box changes the section byte as the dialog's boxes do.
+TEST_F(LinienstileTest, SymbolkastenKlickAendertDasAbschnittsbyte)
+{
+    struct Fall
+    {
+        uint8_t vorher;
+        int spalte;
+        uint8_t nachher;
+    };
+    const Fall faelle[] = {
+        {0, SpaltePunkt, 1},        {1, SpaltePunkt, 0},        {0, SpalteKurzeLinie, 3},
+        {3, SpalteKurzeLinie, 0},   {1, SpalteKurzeLinie, 3},   {2, SpalteKurzeLinie, 3},
+        {32, SpalteKurzeLinie, 32}, {3, SpalteLangeLinie, 2},   {1, SpalteLangeLinie, 2},
+        {0, SpalteLangeLinie, 2},   {2, SpalteLangeLinie, 0},   {33, SpalteLangeLinie, 34},
+        {34, SpalteLangeLinie, 32}, {0, SpalteSenkrecht, 4},    {12, SpalteSchraeg1, 4},
+        {16, SpalteSchraeg2, 0},    {3, SpalteQuadrat, 32},     {1, SpalteQuadrat, 32},
+        {33, SpalteQuadrat, 0},     {34, SpalteQuadrat, 2},     {2, SpalteRaute, 66},
+        {128, SpalteFuellung, 129}, {129, SpalteKreis, 0},      {160, SpalteKreis, 32},
+        {7, SpalteKreis, 132},      {5, 0, 5},                  {5, 11, 5},
+    };
+    for (const Fall &f : faelle)
+        EXPECT_EQ(abschnittsymbolklicken(f.vorher, f.spalte), f.nachher)
+            << int(f.vorher) << " Spalte " << f.spalte;
+}
+
+// "Füllung" only with a shape, "Punkt" only on its own, no short line with a shape.
+TEST_F(LinienstileTest, SymbolkaestenNurWoSieEtwasBedeuten)
+{
+    constexpr unsigned alle = (1u << abschnittspaltenanzahl) - 1;
+    struct Fall
+    {
+        uint8_t byte;
+        unsigned gesperrt;
+    };
+    const Fall faelle[] = {
+        {0, SymbolFuellung},
+        {1, SymbolFuellung},
+        {3, SymbolFuellung | SymbolPunkt},
+        {8, SymbolFuellung | SymbolPunkt},
+        {32, SymbolPunkt | SymbolKurzeLinie},
+        {129, SymbolPunkt | SymbolKurzeLinie},
+    };
+    for (const Fall &f : faelle)
+        EXPECT_EQ(abschnittsymbolefrei(abschnittsymbole(f.byte)), alle & ~f.gesperrt) << int(f.byte);
+    for (int spalte = 1; spalte <= abschnittspaltenanzahl; ++spalte)
+        EXPECT_EQ(abschnittsymbolderspalte(spalte), 1u << (spalte - 1));
+    EXPECT_EQ(abschnittsymbolderspalte(SpalteFuellung), unsigned(SymbolFuellung));
+}
+
+// Cancelling the dialog brings back names, symbols and simple patterns; the
+// section-length choices, fixed lengths and DXF types stay as they are now.
+TEST_F(LinienstileTest, SicherungZurueckholenLaesstLaengenwahlUndDxf)
+{
+    const Linienmustersatz sicherung = beispielsatz();
+    linienmustersatzsetzen(sicherung);
+    Linienmustersatz geaendert = sicherung;
+    geaendert.namen[3] = QStringLiteral("neu");
+    geaendert.namen[25] = QStringLiteral("neu einfach");
+    geaendert.strichmuster[4][2] = 77;
+    geaendert.summen[5][1] = 1.0;
+    geaendert.laengen[5][1] = 1.0;
+    geaendert.abschnittfest[6] ^= 1;
+    geaendert.abschnittlaenge[6] = 7.5f;
+    geaendert.dxflinientyp[7] = 9;
+    linienmustersatzsetzen(geaendert);
+
+    linienmustersicherungzurueckholen(sicherung);
+    Linienmustersatz erwartet = sicherung;
+    erwartet.abschnittfest = geaendert.abschnittfest;
+    erwartet.abschnittlaenge = geaendert.abschnittlaenge;
+    erwartet.dxflinientyp = geaendert.dxflinientyp;
+    EXPECT_EQ(linienmustersatzholen(), erwartet);
+}
+
 TEST_F(LinienstileTest, VorschaustilUndBildnummer)
 {
     struct Fall
