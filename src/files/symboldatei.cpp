@@ -48,9 +48,21 @@ static const Zustandsanmeldung symboldateianmeldung(symboldatei);
 
 namespace {
 
-const QString textfalschesformat = QStringLiteral("Falsches Dateiformat");
-const QString textbeschaedigt =
-    QStringLiteral("Die Symboldatei ist beschädigt und kann nicht gelesen werden.");
+// The messages of a refused file; a file read by name is named in them.
+QString textfalschesformat(const QString &dateiname)
+{
+    if (dateiname.isEmpty())
+        return QStringLiteral("Falsches Dateiformat");
+    return QStringLiteral("Falsches Dateiformat: Die Datei ") + dateiname +
+           QStringLiteral(" ist keine lesbare Symboldatei.");
+}
+QString textbeschaedigt(const QString &dateiname)
+{
+    if (dateiname.isEmpty())
+        return QStringLiteral("Die Symboldatei ist beschädigt und kann nicht gelesen werden.");
+    return QStringLiteral("Die Symboldatei ") + dateiname +
+           QStringLiteral(" ist beschädigt und kann nicht gelesen werden.");
+}
 
 // The signatures a reader accepts: the own ones ranked from the oldest (1)
 // to the newest (12), then the foreign ones (rank 0).
@@ -1061,14 +1073,14 @@ bool signaturlesen(Lesezustand &z, int laenge, bool &mitvorschau)
 
 } // namespace
 
-bool symboldatenlesen(const QByteArray &daten, const QString &endung)
+bool symboldatenlesen(const QByteArray &daten, const QString &endung, const QString &dateiname)
 {
     const int laenge = signaturlaenge(endung);
     Lesezustand pruefung;
     pruefung.strom.datensetzen(daten);
     bool mitvorschau = false;
     if (laenge == 0 || !signaturlesen(pruefung, laenge, mitvorschau)) {
-        meldungzeigen(textfalschesformat, Meldungsart::Fehler);
+        meldungzeigen(textfalschesformat(dateiname), Meldungsart::Fehler);
         return false;
     }
     const int rang = pruefung.rang;
@@ -1080,7 +1092,7 @@ bool symboldatenlesen(const QByteArray &daten, const QString &endung)
         recordslesen(pruefung);
     } catch (const std::exception &) {
         stiftzuordnung = zuordnunggemerkt;
-        meldungzeigen(textbeschaedigt, Meldungsart::Fehler);
+        meldungzeigen(textbeschaedigt(dateiname), Meldungsart::Fehler);
         return false;
     }
 
@@ -1116,7 +1128,7 @@ bool symboldatenlesen(const QByteArray &daten, const QString &endung)
         zeilentabellenleeren();
     }
     if (!erfolg) {
-        meldungzeigen(textbeschaedigt, Meldungsart::Fehler);
+        meldungzeigen(textbeschaedigt(dateiname), Meldungsart::Fehler);
         return false;
     }
     symboldatei.symbolunplatziert = 1;
@@ -1136,7 +1148,7 @@ bool symboldateilesen()
     const QByteArray daten = datei.readAll();
     datei.close();
     const QString suffix = QFileInfo(name).suffix();
-    return symboldatenlesen(daten, suffix.isEmpty() ? QString() : QStringLiteral(".") + suffix);
+    return symboldatenlesen(daten, suffix.isEmpty() ? QString() : QStringLiteral(".") + suffix, name);
 }
 
 // ---------------------------------------------------------------- writing

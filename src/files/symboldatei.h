@@ -35,8 +35,9 @@ extern TSymboldatei symboldatei;
 // that cannot be opened, of a wrong format or damaged.
 bool symboldateilesen();
 // The same for the bytes of a file; 'endung' is the extension with the dot
-// (it decides the signature length).
-bool symboldatenlesen(const QByteArray &daten, const QString &endung);
+// (it decides the signature length). A file name given is named in the
+// messages.
+bool symboldatenlesen(const QByteArray &daten, const QString &endung, const QString &dateiname = QString());
 
 // Writes the selection to symboldatei.speicherdateiname; unless it writes
 // for the clipboard it first groups the selection under the upper-cased file

@@ -627,6 +627,33 @@ TEST_F(Symboldatei, WerteAusserhalbDerZeichnungMachenDieDateiUnbrauchbar)
     }
 }
 
+TEST_F(Symboldatei, AbgelehnteDateiWirdMitIhremNamenGemeldet)
+{
+    Planschreiber s = kopfschreiben(Kopf{});
+    linieschreiben(s, 0, 0, 1, 1);
+    const struct
+    {
+        const char *datei;
+        QByteArray daten;
+        const char *anfang;
+    } faelle[] = {
+        {"abgeschnitten.zes", s.daten().chopped(5), "Die Symboldatei "},
+        {"fremd.zes", QByteArray("kein Symbol"), "Falsches Dateiformat: Die Datei "},
+        {"text.txt", s.daten(), "Falsches Dateiformat: Die Datei "},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.datei);
+        const QString datei = pfad(QString::fromLatin1(f.datei));
+        ASSERT_TRUE(planzeichnung::dateischreiben(datei, f.daten));
+        symboldatei.oeffnendateiname = datei;
+        Meldungsskript meldungen;
+        EXPECT_FALSE(symboldateilesen());
+        ASSERT_EQ(meldungen.texte().size(), 1);
+        EXPECT_TRUE(meldungen.texte().front().startsWith(QString::fromUtf8(f.anfang) + datei));
+        EXPECT_EQ(speicher.objektanzahl, 0);
+    }
+}
+
 TEST_F(Symboldatei, DateiDieFehltWirdGemeldet)
 {
     symboldatei.oeffnendateiname = pfad(QStringLiteral("gibtsnicht.zes"));
