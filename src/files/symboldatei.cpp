@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QMimeData>
 #include <QPainter>
@@ -1149,6 +1150,78 @@ bool symboldateilesen()
     datei.close();
     const QString suffix = QFileInfo(name).suffix();
     return symboldatenlesen(daten, suffix.isEmpty() ? QString() : QStringLiteral(".") + suffix, name);
+}
+
+// ---------------------------------------------------------------- preview
+
+namespace {
+
+// A preview bitmap larger than this a side is refused before it is decoded.
+constexpr int vorschauseitemaximum = 1024;
+
+QImage vorschaudekodieren(const QByteArray &bytes)
+{
+    QBuffer puffer;
+    puffer.setData(bytes);
+    puffer.open(QIODevice::ReadOnly);
+    QImageReader leser(&puffer, "BMP");
+    const QSize groesse = leser.size();
+    if (!groesse.isValid() || groesse.width() > vorschauseitemaximum || groesse.height() > vorschauseitemaximum)
+        return {};
+    QImage bild = leser.read();
+    if (bild.isNull())
+        return bild;
+    if (bild.width() > symbolvorschaugroesse || bild.height() > symbolvorschaugroesse)
+        bild = bild.scaled(symbolvorschaugroesse, symbolvorschaugroesse, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return bild;
+}
+
+} // namespace
+
+Symbolvorschau symbolvorschaulesen(Planleser &strom)
+{
+    Symbolvorschau ergebnis;
+    try {
+        // The thirteen signatures of 13 characters that carry a preview.
+        if (strom.rest() < 14 || strom.u8() != 13)
+            return ergebnis;
+        const QByteArray text = strom.bytes(13);
+        const bool mitvorschau = std::any_of(std::begin(signaturen), std::end(signaturen), [&](const Signatur &s) {
+            return (s.rang > 0 || text == QByteArrayLiteral("krelia Detail")) && text == QByteArray(s.text);
+        });
+        if (!mitvorschau)
+            return ergebnis;
+        ergebnis.art = Symbolvorschauart::beschaedigt;
+        const int32_t laenge = strom.i32();
+        if (laenge < 0 || laenge > strom.rest())
+            return ergebnis;
+        if (laenge == 0) {
+            ergebnis.art = Symbolvorschauart::ohnevorschau;
+            return ergebnis;
+        }
+        ergebnis.bild = vorschaudekodieren(strom.bytes(laenge));
+        if (!ergebnis.bild.isNull())
+            ergebnis.art = Symbolvorschauart::vorschau;
+    } catch (const Lesefehler &) {
+        // A head cut short after a signature with a preview.
+        ergebnis.art = Symbolvorschauart::beschaedigt;
+        ergebnis.bild = QImage();
+    }
+    return ergebnis;
+}
+
+Symbolvorschau symbolvorschaulesen(const QByteArray &daten)
+{
+    Planleser strom(daten);
+    return symbolvorschaulesen(strom);
+}
+
+Symbolvorschau symbolvorschaudateilesen(const QString &pfad)
+{
+    Planleser strom;
+    if (!strom.dateioeffnen(pfad))
+        return {Symbolvorschauart::beschaedigt, QImage()};
+    return symbolvorschaulesen(strom);
 }
 
 // ---------------------------------------------------------------- writing
