@@ -21,6 +21,7 @@
 #include <exception>
 #include <functional>
 
+#include "files/info.h"
 #include "files/pfadeinstellungen.h"
 #include "files/symboldatei.h"
 #include "files/werkzeugeinstellungen.h"
@@ -432,6 +433,8 @@ const std::vector<Menuezeile> &symbolkatalogzeilen()
     using A = Menueart;
     static const std::vector<Menuezeile> zeilen = {
         {"Symbole1", "Symbolmanager1", "&Katalog...", "F12", A::Schalter, hilfethema, &Symbolmanager1Click},
+        {"Symbole1", "Laden1", "&Laden...", "", A::Befehl, hilfethema, &Laden1Click},
+        {"Symbole1", "Definieren1", "&Speichern...", "", A::Befehl, hilfethema, &Definieren1Click},
     };
     return zeilen;
 }
@@ -537,6 +540,69 @@ void Symbolmanager1Click(TFenster &f)
         } catch (const std::exception &) {
         }
     }
+}
+
+void Laden1Click(TFenster &f)
+{
+    speicher.beschaeftigt = 1;
+    const QString name =
+        gemeinsamendateidialogzeigen(&f, QStringLiteral("OpenDialog2"), pfadeinstellungen.symbolkatalogpfad);
+    if (!name.isEmpty()) {
+        symbolkatalog.aktsymbol = name;
+        try {
+            if (katalogeintrageinsetzen(f, name, false)) {
+                // To the last clicked point, or to the sheet's corner before any click.
+                const bool geklickt = global.cursorx != 0.0 && global.cursory != 0.0;
+                const double z = global.zoomfaktor;
+                symbolhinsetzen(f, 2, geklickt ? global.cursorx * z : global.blattx,
+                                geklickt ? global.cursory * z : global.blatty);
+            }
+        } catch (const std::exception &) {
+            // The insertion ends where it failed; the check below looks at the store.
+        }
+    }
+    speicher.beschaeftigt = 0;
+    datenstrukturpruefen();
+}
+
+void Definieren1Click(TFenster &f)
+{
+    if (speicher.auswahlvorhanden == 0)
+        return;
+    speicher.beschaeftigt = 1;
+    const QString name =
+        gemeinsamendateidialogzeigen(&f, QStringLiteral("SaveDialog2"), pfadeinstellungen.symbolkatalogpfad);
+    if (!name.isEmpty()) {
+        symbolkatalog.aktsymbol = name;
+        if (QFileInfo(name).suffix().compare(QLatin1String("ZES"), Qt::CaseInsensitive) == 0) {
+            f.wartecursor(true);
+            symboldatei.speicherdateiname = name;
+            bool geschrieben = false;
+            try {
+                geschrieben = symboldateischreiben();
+            } catch (const std::exception &) {
+                meldungzeigen(QStringLiteral("Das Erstellen der Datei ") + name +
+                                  QStringLiteral(" ist fehlgeschlagen!"),
+                              Meldungsart::Fehler);
+            }
+            auswahlaufheben();
+            f.rahmenloeschen();
+            f.Figurzeichnen();
+            f.wartecursor(false);
+            if (geschrieben) {
+                statuszeigen(f, QStringLiteral(" ") + name);
+                if (QWidget *panel = katalogpanel(f); panel && !panel->isHidden())
+                    refreshkatalog(f);
+            }
+        } else {
+            statuszeigen(f, QStringLiteral(" ") + name);
+            meldungzeigen(QStringLiteral("Die Datei ") + name +
+                              QStringLiteral(" wurde nicht geschrieben: Symbole werden in Dateien mit der Endung "
+                                             ".ZES gespeichert."),
+                          Meldungsart::Warnung);
+        }
+    }
+    speicher.beschaeftigt = 0;
 }
 
 void SpeedButton32Click(TFenster &f)

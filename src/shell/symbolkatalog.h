@@ -1,8 +1,9 @@
 // The symbol catalogue: the side panel "Detailpanel" that lists the symbol
 // files (.ZES, .DET, .SY1) and metafiles (.WMF) of one folder with their
 // 64 x 64 previews, keeps five library folders, rotates and mirrors what was
-// just placed, and the symbol menu's "Katalog...". A list entry is placed by
-// dragging it onto the canvas (katalogablage.h).
+// just placed, and the symbol menu's "Katalog...", "Laden..." and
+// "Speichern...". A list entry is placed by dragging it onto the canvas
+// (katalogablage.h).
 #pragma once
 
 #include <QListWidget>
@@ -49,7 +50,7 @@ void symbolkatalogsetzen(TFenster &fenster, int rechts, int oben, int hoehe);
 // Shows the panel at start-up when the settings say it was shown at exit.
 void symbolkatalogwiederherstellen(TFenster &fenster);
 
-// The rows of the symbol menu: "Katalog..." (F12).
+// The rows of the symbol menu: "Katalog..." (F12), "Laden...", "Speichern...".
 const std::vector<Menuezeile> &symbolkatalogzeilen();
 
 // Reloads the list from the catalogue folder (pfadeinstellungen.
@@ -62,6 +63,8 @@ void refreshkatalog(TFenster &fenster);
 void SymbollistboxClick(TFenster &fenster);
 void SymbollistboxStartDrag(TFenster &fenster);
 void Symbolmanager1Click(TFenster &fenster);
+void Laden1Click(TFenster &fenster);
+void Definieren1Click(TFenster &fenster);
 void SpeedButton32Click(TFenster &fenster);
 // Library k (1 to 5): a click opens its folder, a right press stores the
 // catalogue folder as its folder.

@@ -3,8 +3,8 @@
 // once, foreign ones left out), a drag from the list carries the entry and
 // a drop onto the canvas places it at the snapped drop point by the
 // insertion point, at the layer's scale when "Anpassen" is checked; the
-// panel's buttons rotate, mirror, switch libraries, delete and show the
-// symbol information.
+// symbol menu loads and saves by extension; the panel's buttons rotate,
+// mirror, switch libraries, delete and show the symbol information.
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
@@ -33,6 +33,7 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
 #include "kernel/speicher/zeichenhilfen.h"
+#include "platform/dateiwahl.h"
 #include "platform/formlauf.h"
 #include "platform/meldung.h"
 #include "platform/metafileschreiber.h"
@@ -407,6 +408,73 @@ TEST_F(Symbolkatalog, BeschaedigteOderFremdeAblageAendertNichts)
     EXPECT_FALSE(ablegen(text, {100, 100}));
     EXPECT_EQ(lebende(), 1);
     EXPECT_EQ(speicher.datenfehlergemeldet, 0);
+}
+
+TEST_F(Symbolkatalog, LadenWaehltDenLeserNachDerEndung)
+{
+    QDir(katalog.path()).mkdir(QStringLiteral("DETAILS"));
+    QDir(katalog.path()).mkdir(QStringLiteral("SYMBOLE"));
+    const QString alt = datei(QStringLiteral("DETAILS/alt.sym"), QByteArray("DESIGN SYMBOL\r\n"));
+    const QString neu = katalog.filePath(QStringLiteral("SYMBOLE/tisch.zes"));
+    ASSERT_TRUE(QFile::copy(tisch, neu));
+    global.cursorx = 200; // the last click, pixels
+    global.cursory = 100;
+    Dateiwahlskript wahl{{alt}, {neu}};
+    Meldungsskript meldungen;
+    ausloesen("Laden1");
+    ASSERT_EQ(meldungen.texte().size(), 1);
+    EXPECT_TRUE(meldungen.texte().front().contains(QStringLiteral(".SYM")));
+    EXPECT_EQ(lebende(), 0);
+    ausloesen("Laden1");
+    EXPECT_EQ(meldungen.texte().size(), 1);
+    EXPECT_EQ(lebende(), 7);
+    // At the last click by its top-left corner.
+    const Kasten k = auswahlkasten();
+    EXPECT_NEAR(k.xmin, 400, 1e-9);
+    EXPECT_NEAR(k.ymin, 200, 1e-9);
+    ASSERT_EQ(wahl.anfragen().size(), 2u);
+    EXPECT_EQ(wahl.anfragen()[0].titel, QStringLiteral("Symbol laden"));
+    EXPECT_EQ(wahl.anfragen()[0].ordner, pfadeinstellungen.symbolkatalogpfad);
+}
+
+TEST_F(Symbolkatalog, SpeichernSchreibtNurSymboldateienUndSagtWennNicht)
+{
+    katalogzeigen();
+    undoschrittanlegen();
+    const int32_t a = Zeichnungsbau::linie({1000, 2000}, {1100, 2000});
+    const int32_t b = Zeichnungsbau::linie({1100, 2000}, {1100, 2050});
+    QDir(katalog.path()).mkdir(QStringLiteral("ZES-Ordner"));
+    const struct
+    {
+        const char *antwort;
+        const char *datei; // what is written, or nothing
+    } faelle[] = {
+        {"Neu", "Neu.zes"},
+        {"Anders.sym", nullptr},
+        {"ZES-Ordner/neu.txt", nullptr},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.antwort);
+        waehlen({a, b});
+        Dateiwahlskript wahl{{katalog.filePath(QString::fromLatin1(f.antwort))}};
+        Meldungsskript meldungen;
+        ausloesen("Definieren1");
+        ASSERT_EQ(wahl.anfragen().size(), 1u);
+        EXPECT_EQ(wahl.anfragen()[0].titel, QStringLiteral("Symbol speichern"));
+        if (f.datei) {
+            const QString pfad = katalog.filePath(QString::fromLatin1(f.datei));
+            EXPECT_TRUE(meldungen.texte().isEmpty());
+            EXPECT_EQ(symbolvorschaudateilesen(pfad).art, Symbolvorschauart::vorschau);
+            // The shown catalogue lists the new symbol.
+            EXPECT_TRUE(eintraege().contains(QString::fromLatin1(f.datei)));
+            EXPECT_EQ(speicher.auswahlvorhanden, 0);
+        } else {
+            ASSERT_EQ(meldungen.texte().size(), 1);
+            EXPECT_TRUE(meldungen.texte().front().contains(katalog.filePath(QString::fromLatin1(f.antwort))));
+            EXPECT_TRUE(meldungen.texte().front().contains(QStringLiteral("nicht geschrieben")));
+            EXPECT_FALSE(QFile::exists(katalog.filePath(QString::fromLatin1(f.antwort))));
+        }
+    }
 }
 
 TEST_F(Symbolkatalog, DrehenUndSpiegelnWirkenAufDasGeradePlatzierteInEinemSchritt)
