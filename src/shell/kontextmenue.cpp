@@ -15,7 +15,6 @@
 #include "kernel/auswahl/auswahl.h"
 #include "kernel/auswahl/auswahlauswertung.h"
 #include "kernel/bearbeitung/drehen.h"
-#include "kernel/bearbeitung/skalieren.h"
 #include "kernel/bearbeitung/verschieben.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
@@ -23,6 +22,7 @@
 #include "shell/bearbeitenbefehle.h"
 #include "shell/bildausgabe.h"
 #include "shell/fenster.h"
+#include "shell/katalogablage.h"
 #include "shell/flaecheneingabe.h"
 #include "shell/objektinfo/objektinfo.h"
 #include "shell/textwerkzeuge.h"
@@ -221,10 +221,6 @@ void kontextmenuanpassen(TFenster &f)
 
 void ziehsymboleinsetzen(TFenster &f)
 {
-    const int p = global.aktiverplanteil;
-    double s = (p >= 1 && p <= planteilmaximum) ? global.planteilmassstab[p] : 0.0;
-    if (s == 0.0)
-        s = global.massstab;
     if (eingabe.ziehsymbol.isEmpty())
         return;
     symboldatei.oeffnendateiname = eingabe.ziehsymbol;
@@ -232,11 +228,7 @@ void ziehsymboleinsetzen(TFenster &f)
     f.rahmenloeschen();
     symboldateilesen();
     auswahlauswerten();
-    if (symboldatei.symbolmassstab != s && s != 0.0) {
-        const double faktor = symboldatei.symbolmassstab / s;
-        auswahlskalieren(faktor, faktor);
-        auswahlauswerten();
-    }
+    symbolmassstabanpassen();
     double ax = 0.0, ay = 0.0;
     bool anker = true;
     switch (eingabe.ziehankerpunkt) {
