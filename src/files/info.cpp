@@ -153,7 +153,7 @@ const std::vector<Dateidialogvorgabe> &dateidialoge()
         {"OpenDialog2", D::Oeffnen, "Symbol laden",
          "Zeravin Symbole (*.ZES)|*.zes|Andere Symbole (*.SYM;*.SY1;*.SY2;*.DET)|*.sym;*.sy2;*.det;*.sy1;*.zek",
          "zes"},
-        {"SaveDialog2", D::Speichern, "Symbol speichern", "Zeravin Symbol (*.ZES)|*.zes", "sym"},
+        {"SaveDialog2", D::Speichern, "Symbol speichern", "Zeravin Symbol (*.ZES)|*.zes", "zes"},
         {"SaveDialog4", D::Speichern, "Zeichnung exportieren",
          "Autocad (*.DXF)|*.DXF|Windows-Metafile (*.WMF)|*.WMF|MBA-Dateien (*.mba)|*.MBA|Zeichnung (*.zez)|*.ZEZ",
          ""},

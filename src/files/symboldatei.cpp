@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QMimeData>
 #include <QPainter>
@@ -48,9 +49,21 @@ static const Zustandsanmeldung symboldateianmeldung(symboldatei);
 
 namespace {
 
-const QString textfalschesformat = QStringLiteral("Falsches Dateiformat");
-const QString textbeschaedigt =
-    QStringLiteral("Die Symboldatei ist beschädigt und kann nicht gelesen werden.");
+// The messages of a refused file; a file read by name is named in them.
+QString textfalschesformat(const QString &dateiname)
+{
+    if (dateiname.isEmpty())
+        return QStringLiteral("Falsches Dateiformat");
+    return QStringLiteral("Falsches Dateiformat: Die Datei ") + dateiname +
+           QStringLiteral(" ist keine lesbare Symboldatei.");
+}
+QString textbeschaedigt(const QString &dateiname)
+{
+    if (dateiname.isEmpty())
+        return QStringLiteral("Die Symboldatei ist beschädigt und kann nicht gelesen werden.");
+    return QStringLiteral("Die Symboldatei ") + dateiname +
+           QStringLiteral(" ist beschädigt und kann nicht gelesen werden.");
+}
 
 // The signatures a reader accepts: the own ones ranked from the oldest (1)
 // to the newest (12), then the foreign ones (rank 0).
@@ -1061,14 +1074,14 @@ bool signaturlesen(Lesezustand &z, int laenge, bool &mitvorschau)
 
 } // namespace
 
-bool symboldatenlesen(const QByteArray &daten, const QString &endung)
+bool symboldatenlesen(const QByteArray &daten, const QString &endung, const QString &dateiname)
 {
     const int laenge = signaturlaenge(endung);
     Lesezustand pruefung;
     pruefung.strom.datensetzen(daten);
     bool mitvorschau = false;
     if (laenge == 0 || !signaturlesen(pruefung, laenge, mitvorschau)) {
-        meldungzeigen(textfalschesformat, Meldungsart::Fehler);
+        meldungzeigen(textfalschesformat(dateiname), Meldungsart::Fehler);
         return false;
     }
     const int rang = pruefung.rang;
@@ -1080,7 +1093,7 @@ bool symboldatenlesen(const QByteArray &daten, const QString &endung)
         recordslesen(pruefung);
     } catch (const std::exception &) {
         stiftzuordnung = zuordnunggemerkt;
-        meldungzeigen(textbeschaedigt, Meldungsart::Fehler);
+        meldungzeigen(textbeschaedigt(dateiname), Meldungsart::Fehler);
         return false;
     }
 
@@ -1116,7 +1129,7 @@ bool symboldatenlesen(const QByteArray &daten, const QString &endung)
         zeilentabellenleeren();
     }
     if (!erfolg) {
-        meldungzeigen(textbeschaedigt, Meldungsart::Fehler);
+        meldungzeigen(textbeschaedigt(dateiname), Meldungsart::Fehler);
         return false;
     }
     symboldatei.symbolunplatziert = 1;
@@ -1136,7 +1149,79 @@ bool symboldateilesen()
     const QByteArray daten = datei.readAll();
     datei.close();
     const QString suffix = QFileInfo(name).suffix();
-    return symboldatenlesen(daten, suffix.isEmpty() ? QString() : QStringLiteral(".") + suffix);
+    return symboldatenlesen(daten, suffix.isEmpty() ? QString() : QStringLiteral(".") + suffix, name);
+}
+
+// ---------------------------------------------------------------- preview
+
+namespace {
+
+// A preview bitmap larger than this a side is refused before it is decoded.
+constexpr int vorschauseitemaximum = 1024;
+
+QImage vorschaudekodieren(const QByteArray &bytes)
+{
+    QBuffer puffer;
+    puffer.setData(bytes);
+    puffer.open(QIODevice::ReadOnly);
+    QImageReader leser(&puffer, "BMP");
+    const QSize groesse = leser.size();
+    if (!groesse.isValid() || groesse.width() > vorschauseitemaximum || groesse.height() > vorschauseitemaximum)
+        return {};
+    QImage bild = leser.read();
+    if (bild.isNull())
+        return bild;
+    if (bild.width() > symbolvorschaugroesse || bild.height() > symbolvorschaugroesse)
+        bild = bild.scaled(symbolvorschaugroesse, symbolvorschaugroesse, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return bild;
+}
+
+} // namespace
+
+Symbolvorschau symbolvorschaulesen(Planleser &strom)
+{
+    Symbolvorschau ergebnis;
+    try {
+        // The thirteen signatures of 13 characters that carry a preview.
+        if (strom.rest() < 14 || strom.u8() != 13)
+            return ergebnis;
+        const QByteArray text = strom.bytes(13);
+        const bool mitvorschau = std::any_of(std::begin(signaturen), std::end(signaturen), [&](const Signatur &s) {
+            return (s.rang > 0 || text == QByteArrayLiteral("krelia Detail")) && text == QByteArray(s.text);
+        });
+        if (!mitvorschau)
+            return ergebnis;
+        ergebnis.art = Symbolvorschauart::beschaedigt;
+        const int32_t laenge = strom.i32();
+        if (laenge < 0 || laenge > strom.rest())
+            return ergebnis;
+        if (laenge == 0) {
+            ergebnis.art = Symbolvorschauart::ohnevorschau;
+            return ergebnis;
+        }
+        ergebnis.bild = vorschaudekodieren(strom.bytes(laenge));
+        if (!ergebnis.bild.isNull())
+            ergebnis.art = Symbolvorschauart::vorschau;
+    } catch (const Lesefehler &) {
+        // A head cut short after a signature with a preview.
+        ergebnis.art = Symbolvorschauart::beschaedigt;
+        ergebnis.bild = QImage();
+    }
+    return ergebnis;
+}
+
+Symbolvorschau symbolvorschaulesen(const QByteArray &daten)
+{
+    Planleser strom(daten);
+    return symbolvorschaulesen(strom);
+}
+
+Symbolvorschau symbolvorschaudateilesen(const QString &pfad)
+{
+    Planleser strom;
+    if (!strom.dateioeffnen(pfad))
+        return {Symbolvorschauart::beschaedigt, QImage()};
+    return symbolvorschaulesen(strom);
 }
 
 // ---------------------------------------------------------------- writing

@@ -11,6 +11,7 @@
 #include <QString>
 #include <cstdint>
 
+class Planleser;
 class QMimeData;
 
 // MIME type of the program's own clipboard format.
@@ -35,8 +36,32 @@ extern TSymboldatei symboldatei;
 // that cannot be opened, of a wrong format or damaged.
 bool symboldateilesen();
 // The same for the bytes of a file; 'endung' is the extension with the dot
-// (it decides the signature length).
-bool symboldatenlesen(const QByteArray &daten, const QString &endung);
+// (it decides the signature length). A file name given is named in the
+// messages.
+bool symboldatenlesen(const QByteArray &daten, const QString &endung, const QString &dateiname = QString());
+
+// What the start of a symbol or detail file gives the symbol catalogue.
+enum class Symbolvorschauart {
+    keinsymbol,   // none of the signatures that carry a preview: not listed
+    vorschau,     // the preview in bild
+    ohnevorschau, // a preview of length 0 (the writer could not make one)
+    beschaedigt,  // a preview longer than the file or no readable bitmap
+};
+struct Symbolvorschau
+{
+    Symbolvorschauart art = Symbolvorschauart::keinsymbol;
+    QImage bild; // at most symbolvorschaugroesse a side
+};
+// Reads the preview at the start of a symbol file: a signature of thirteen
+// characters that carries a preview (the own ones and "krelia Detail"),
+// then a 32-bit length N and N bytes of a Windows bitmap. N is checked
+// against the bytes the file has left and the bitmap is decoded in memory
+// (at most 1024 pixels a side, then fitted into the preview size).
+Symbolvorschau symbolvorschaulesen(Planleser &strom);
+Symbolvorschau symbolvorschaulesen(const QByteArray &daten);
+// The same from a file, of which only the head is read; a file that cannot
+// be opened counts as damaged.
+Symbolvorschau symbolvorschaudateilesen(const QString &pfad);
 
 // Writes the selection to symboldatei.speicherdateiname; unless it writes
 // for the clipboard it first groups the selection under the upper-cased file

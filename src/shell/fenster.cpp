@@ -70,6 +70,7 @@
 #include "shell/dateibefehle.h"
 #include "shell/dateien/dateizustand.h"
 #include "shell/dateien/speichern.h"
+#include "shell/symbolkatalog.h"
 
 TFenster *Fenster = nullptr;
 TShellzustand shell;
@@ -249,6 +250,7 @@ void TFenster::steuerelementeanlegen()
     kontextmenueanlegen(*this);
     zwischenablageknoepfeanschliessen(*this);
     werkzeugleistenbefehleanlegen(*this);
+    symbolkataloganlegen(*this);
 }
 
 void TFenster::FormCreate()
@@ -533,6 +535,9 @@ void fensterzustandinitialisieren()
     TFenster *fenster = Fenster;
     startstufe(QStringLiteral("Initialisierungsfehler 1"), [fenster] {
         fensterbuttonsladen();
+        // The symbol catalogue is shown when it was shown at the last exit.
+        if (fenster)
+            symbolkatalogwiederherstellen(*fenster);
         // Rulers switched on in the settings are shown from the start.
         if (fenster && global.linealsichtbar == 1) {
             fenster->komponentesichtbar(QStringLiteral("linealobenpanel"), true);

@@ -19,6 +19,7 @@
 #include "shell/ansichtsschalter.h"
 #include "shell/ebenenbefehle.h"
 #include "shell/flaechenzustand.h"
+#include "shell/symbolkatalog.h"
 #include "shell/zeichenflaeche.h"
 
 namespace {
@@ -209,6 +210,7 @@ void TFenster::FormResize()
     // The hatch and texture lists stand right of the vertical bar.
     seitenpanelesetzen(*this, breite - sichtbarebreite(bereich, "ToolBar2") - sichtbarebreite(bereich, "Detailpanel"),
                        v.top(), h.top() - v.top());
+    symbolkatalogsetzen(*this, breite - sichtbarebreite(bereich, "ToolBar2"), v.top(), h.top() - v.top());
     hscrollpanel->setGeometry(h);
 
     Zeichenflaeche->setGeometry(h.left(), v.top(), h.width(), v.height());

@@ -15,13 +15,14 @@
 #include "kernel/auswahl/auswahl.h"
 #include "kernel/auswahl/auswahlauswertung.h"
 #include "kernel/bearbeitung/drehen.h"
-#include "kernel/bearbeitung/skalieren.h"
 #include "kernel/bearbeitung/verschieben.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "shell/ablagefilter.h"
 #include "shell/bearbeitenbefehle.h"
 #include "shell/bildausgabe.h"
 #include "shell/fenster.h"
+#include "shell/katalogablage.h"
 #include "shell/flaecheneingabe.h"
 #include "shell/objektinfo/objektinfo.h"
 #include "shell/textwerkzeuge.h"
@@ -138,45 +139,6 @@ QString ablagedatei(const QMimeData *daten)
     return name;
 }
 
-// Takes dropped symbol files on the drawing surface.
-class Symbolablage : public QObject
-{
-public:
-    Symbolablage(TFenster &f, QObject *eltern) : QObject(eltern), fenster_(f) {}
-
-protected:
-    bool eventFilter(QObject *ziel, QEvent *ereignis) override
-    {
-        switch (ereignis->type()) {
-        case QEvent::DragEnter:
-        case QEvent::DragMove: {
-            auto *e = static_cast<QDropEvent *>(ereignis);
-            if (ablagedatei(e->mimeData()).isEmpty())
-                return false;
-            e->acceptProposedAction();
-            return true;
-        }
-        case QEvent::Drop: {
-            auto *e = static_cast<QDropEvent *>(ereignis);
-            const QString datei = ablagedatei(e->mimeData());
-            if (datei.isEmpty())
-                return false;
-            e->acceptProposedAction();
-            fenster_.clr();
-            eingabe.ziehsymbol = datei;
-            ziehsymboleinsetzen(fenster_);
-            const QPoint p = e->position().toPoint();
-            ziehsymbolablegen(fenster_, p.x(), p.y());
-            return true;
-        }
-        default: return QObject::eventFilter(ziel, ereignis);
-        }
-    }
-
-private:
-    TFenster &fenster_;
-};
-
 } // namespace
 
 void kontextmenueanlegen(TFenster &f)
@@ -188,10 +150,16 @@ void kontextmenueanlegen(TFenster &f)
     QMenu *leer = menueanlegen(f, QStringLiteral("Kontextmenu2"));
     eintraganlegen(f, *leer, {"Einfgen4", "Einfügen", &Einfgen2Click, false});
 
-    if (f.Zeichenflaeche) {
-        f.Zeichenflaeche->setAcceptDrops(true);
-        f.Zeichenflaeche->installEventFilter(new Symbolablage(f, f.Zeichenflaeche));
-    }
+    // Symbol files dropped on the drawing surface.
+    if (f.Zeichenflaeche)
+        ablagefilteranlegen(
+            *f.Zeichenflaeche, [](const QMimeData *daten) { return !ablagedatei(daten).isEmpty(); },
+            [&f](const QMimeData *daten, QPoint p) {
+                f.clr();
+                eingabe.ziehsymbol = ablagedatei(daten);
+                ziehsymboleinsetzen(f);
+                ziehsymbolablegen(f, p.x(), p.y());
+            });
 }
 
 void kontextmenuanpassen(TFenster &f)
@@ -253,10 +221,6 @@ void kontextmenuanpassen(TFenster &f)
 
 void ziehsymboleinsetzen(TFenster &f)
 {
-    const int p = global.aktiverplanteil;
-    double s = (p >= 1 && p <= planteilmaximum) ? global.planteilmassstab[p] : 0.0;
-    if (s == 0.0)
-        s = global.massstab;
     if (eingabe.ziehsymbol.isEmpty())
         return;
     symboldatei.oeffnendateiname = eingabe.ziehsymbol;
@@ -264,11 +228,7 @@ void ziehsymboleinsetzen(TFenster &f)
     f.rahmenloeschen();
     symboldateilesen();
     auswahlauswerten();
-    if (symboldatei.symbolmassstab != s && s != 0.0) {
-        const double faktor = symboldatei.symbolmassstab / s;
-        auswahlskalieren(faktor, faktor);
-        auswahlauswerten();
-    }
+    symbolmassstabanpassen();
     double ax = 0.0, ay = 0.0;
     bool anker = true;
     switch (eingabe.ziehankerpunkt) {

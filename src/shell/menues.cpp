@@ -25,6 +25,7 @@
 #include "shell/mehrfachkopien.h"
 #include "shell/projektdatendialog.h"
 #include "shell/schraffurdialog.h"
+#include "shell/symbolkatalog.h"
 #include "shell/texturendialog.h"
 #include "shell/objektinfo/markerinfo.h"
 #include "shell/optionsbefehle.h"
@@ -231,6 +232,8 @@ std::vector<Menuezeile> grundtabelle()
         {"", "Bltter1", "Blätter", "", A::Untermenue},
         {"Bltter1", "AktuellesBlatt1", "&Aktuelles Blatt", "", A::Untermenue},
         {"", "Symbole1", "&Symbole", "", A::Untermenue},
+        {"Symbole1", "Symbolmanager1", "&Katalog...", "F12", A::Schalter},
+        {"Symbole1", "Laden1", "&Laden...", ""},
         {"Symbole1", "Definieren1", "&Speichern...", ""},
 
         {"", "Auswahl1", "Auswahl", "", A::Untermenue},
@@ -334,6 +337,7 @@ const std::vector<Menuezeile> &menuetabelle()
         ergaenzen(t, blattzeilen());
         ergaenzen(t, kleinedialogzeilen());
         ergaenzen(t, optionszeilen());
+        ergaenzen(t, symbolkatalogzeilen());
         return t;
     }();
     return tabelle;

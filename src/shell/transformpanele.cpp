@@ -396,10 +396,8 @@ void undokopiemitmarkierten()
     auswahlwiederherstellen();
 }
 
-// The common execute of a transform that is not the identity (the caller has
-// erased the preview): one undo step,
-// optionally a copy, the kernel transform, the selection evaluated again and
-// the area redrawn. A kernel failure takes the step back and says so.
+} // namespace
+
 void transformausfuehren(TFenster &f, bool kopie, bool griffe, const std::function<void()> &transform)
 {
     const bool spiegelkopie = global.funktion == spiegelwerkzeug && kopie;
@@ -445,6 +443,8 @@ void transformausfuehren(TFenster &f, bool kopie, bool griffe, const std::functi
     f.clr();
     global.gummibandx = global.gummibandy = -1.0;
 }
+
+namespace {
 
 // The point of a picker choice 0..10 from the current selection box; false
 // for another value.

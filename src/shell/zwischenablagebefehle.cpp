@@ -42,6 +42,7 @@
 #include "render/bildaufbau.h"
 #include "shell/fenster.h"
 #include "shell/shellzustand.h"
+#include "shell/katalogablage.h"
 
 uint8_t zwischenablagefehler = 0;
 
@@ -99,21 +100,6 @@ void rahmeninauswahl()
         speicher.auswahlvorhanden = 1;
         global.rahmensichtbar = 0;
     }
-}
-
-void auswahlbereichsetzen()
-{
-    global.neuzeichenbereich = auswahlpixelbereich();
-    global.teilbild = 1;
-}
-
-double planteilmassstab()
-{
-    const int p = global.aktiverplanteil;
-    double s = (p >= 1 && p <= planteilmaximum) ? global.planteilmassstab[p] : 0.0;
-    if (s == 0.0)
-        s = global.massstab;
-    return s;
 }
 
 // The pasted picture (bitmap or metafile) is stamped with the current undo
@@ -225,41 +211,16 @@ void planeinfuegen(TFenster &f)
 }
 
 // The symbol just read (selected, its box's top-left corner at the origin)
-// goes to the active layer's scale and to the last click by the insertion point.
+// goes to the active layer's scale and to the last click by the insertion
+// point, or to the sheet's corner before any click.
 void symbolplatzieren(TFenster &f)
 {
     auswahlauswerten();
-    const double s = planteilmassstab();
-    if (symboldatei.symbolmassstab != s && s != 0.0) {
-        const double faktor = symboldatei.symbolmassstab / s;
-        auswahlskalieren(faktor, faktor);
-        auswahlauswerten();
-    }
-    const double xmin = global.auswahlxmin, ymin = global.auswahlymin;
-    const double xmax = global.auswahlxmax, ymax = global.auswahlymax;
-    const double w = xmax - xmin, h = ymax - ymin;
-    const double cx = global.cursorx * global.zoomfaktor, cy = global.cursory * global.zoomfaktor;
-    double dx = 0.0, dy = 0.0;
-    if (global.cursorx == 0.0 || global.cursory == 0.0) {
-        dx = global.blattx;
-        dy = global.blatty;
-    } else {
-        switch (einfuegepunkt(f)) {
-        case 2: dx = cx; dy = cy; break;
-        case 3: dx = cx - w; dy = cy; break;
-        case 4: dx = cx - w; dy = cy - h; break;
-        case 5: dx = cx; dy = cy - h; break;
-        default: dx = cx - (xmin + xmax) / 2.0; dy = cy - (ymin + ymax) / 2.0; break;
-        }
-    }
-    auswahlverschieben(dx, dy);
-    auswahlauswerten();
-    symboldatei.symbolunplatziert = 0;
-    speicher.auswahlvorhanden = 1;
-    auswahlbereichsetzen();
-    f.Figurzeichnen();
-    f.rahmenzeichnen();
-    f.pfeilaktiv();
+    symbolmassstabanpassen();
+    if (global.cursorx == 0.0 || global.cursory == 0.0)
+        symbolhinsetzen(f, 2, global.blattx, global.blatty);
+    else
+        symbolhinsetzen(f, einfuegepunkt(f), global.cursorx * global.zoomfaktor, global.cursory * global.zoomfaktor);
 }
 
 void symbolvorbereiten(TFenster &f)

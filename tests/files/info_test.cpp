@@ -252,8 +252,9 @@ TEST(Dateidialoge, GehenDurchDieDateiwahl)
     EXPECT_TRUE(skript.anfragen()[0].filter.startsWith(QStringLiteral("Zeravin Symbole (*.ZES)|*.zes|")));
     EXPECT_EQ(skript.anfragen()[0].ordner, QStringLiteral("/tmp"));
     EXPECT_FALSE(skript.anfragen()[0].speichern);
-    // A save dialog gives a name without extension its default one.
-    EXPECT_EQ(gemeinsamendateidialogzeigen(nullptr, QStringLiteral("SaveDialog2")), QStringLiteral("/tmp/teil.sym"));
+    // A save dialog gives a name without extension its default one: the
+    // symbol dialog the extension its symbols are saved under.
+    EXPECT_EQ(gemeinsamendateidialogzeigen(nullptr, QStringLiteral("SaveDialog2")), QStringLiteral("/tmp/teil.zes"));
     EXPECT_TRUE(skript.anfragen()[1].speichern);
     // Cancelled, and a dialog that does not exist.
     EXPECT_TRUE(gemeinsamendateidialogzeigen(nullptr, QStringLiteral("OpenDialog2")).isEmpty());

@@ -4,7 +4,9 @@
 // touching the drawing.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QFile>
+#include <QImage>
 #include <QMimeData>
 #include <functional>
 #include <limits>
@@ -624,6 +626,112 @@ TEST_F(Symboldatei, WerteAusserhalbDerZeichnungMachenDieDateiUnbrauchbar)
                 EXPECT_EQ(planzeichnung::speicherbeschreibung(), vorher);
             }
         }
+    }
+}
+
+// ---------------------------------------------------------------- catalogue preview
+
+// A Windows bitmap of the size given, filled with one colour.
+QByteArray bmpbytes(int breite, int hoehe)
+{
+    QImage bild(breite, hoehe, QImage::Format_RGB888);
+    bild.fill(QColor(200, 40, 40));
+    QByteArray bytes;
+    QBuffer puffer(&bytes);
+    puffer.open(QIODevice::WriteOnly);
+    bild.save(&puffer, "BMP");
+    return bytes;
+}
+
+// The head of a catalogue file: signature, the length field as given, then
+// the bytes that follow.
+QByteArray vorschaukopf(const QByteArray &signatur, int32_t laenge, const QByteArray &rest)
+{
+    Planschreiber s;
+    s.u8(uint8_t(signatur.size()));
+    s.bytes(signatur);
+    s.i32(laenge);
+    s.bytes(rest);
+    return s.daten();
+}
+
+TEST_F(Symboldatei, KatalogvorschauWirdGegenDieDateigroesseGeprueft)
+{
+    planzeichnung::linienanlegen();
+    auswahlsetzen(1, 1);
+    speicher.auswahlvorhanden = 1;
+    const QByteArray geschrieben = symboldatenerzeugen();
+    const QByteArray bmp = bmpbytes(64, 64), gross = bmpbytes(256, 128), zubreit = bmpbytes(2000, 1);
+    using A = Symbolvorschauart;
+    struct Fall
+    {
+        const char *name;
+        QByteArray daten;
+        A art;
+        QSize groesse; // of the picture, when there is one
+    };
+    const Fall faelle[] = {
+        {"vom Schreiber", geschrieben, A::vorschau, {64, 64}},
+        {"Detail mit Vorschau", vorschaukopf("krelia Detail", int32_t(bmp.size()), bmp + "rest"), A::vorschau,
+         {64, 64}},
+        {"ältestes Format", vorschaukopf("ZeravinSymbol", int32_t(bmp.size()), bmp), A::vorschau, {64, 64}},
+        {"großes Bild eingepasst", vorschaukopf("Zeravin900Sym", int32_t(gross.size()), gross), A::vorschau, {64, 32}},
+        {"Länge 0", vorschaukopf("Zeravin900Sym", 0, "rest"), A::ohnevorschau, {}},
+        {"Länge über das Dateiende", vorschaukopf("Zeravin900Sym", int32_t(bmp.size()) + 1, bmp), A::beschaedigt, {}},
+        {"Länge 2^31 - 1", vorschaukopf("ZeravinXIVSym", 0x7FFFFFFF, bmp), A::beschaedigt, {}},
+        {"negative Länge", vorschaukopf("Zeravin900Sym", -1, bmp), A::beschaedigt, {}},
+        {"Längenfeld abgeschnitten", vorschaukopf("Zeravin900Sym", 0, {}).left(16), A::beschaedigt, {}},
+        {"kein Bitmap", vorschaukopf("Zeravin900Sym", 4, "BMxx"), A::beschaedigt, {}},
+        {"Bitmap zu groß", vorschaukopf("Zeravin900Sym", int32_t(zubreit.size()), zubreit), A::beschaedigt, {}},
+        {"Detail ohne Vorschau", vorschaukopf("Tepona Detail", int32_t(bmp.size()), bmp), A::keinsymbol, {}},
+        {"fremde Signatur", vorschaukopf("Zeravin999Sym", int32_t(bmp.size()), bmp), A::keinsymbol, {}},
+        {"SY2-Signatur", QByteArray("\x0fVLM97 2D SYMBOL") + bmp, A::keinsymbol, {}},
+        {"leer", QByteArray(), A::keinsymbol, {}},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        const Symbolvorschau v = symbolvorschaulesen(f.daten);
+        EXPECT_EQ(v.art, f.art);
+        if (f.art == A::vorschau)
+            EXPECT_EQ(v.bild.size(), f.groesse);
+        else
+            EXPECT_TRUE(v.bild.isNull());
+        // A file gives the same as its bytes; only its head is read.
+        const QString datei = pfad(QStringLiteral("vorschau.zes"));
+        ASSERT_TRUE(planzeichnung::dateischreiben(datei, f.daten));
+        EXPECT_EQ(symbolvorschaudateilesen(datei).art, f.art);
+    }
+    EXPECT_EQ(symbolvorschaudateilesen(pfad(QStringLiteral("gibtsnicht.zes"))).art, A::beschaedigt);
+    // The bitmap is decoded in memory: it is what the writer drew.
+    const QImage bild = symbolvorschaulesen(geschrieben).bild;
+    EXPECT_EQ(bild.convertToFormat(QImage::Format_RGB32),
+              symbolvorschauzeichnen().convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(Symboldatei, AbgelehnteDateiWirdMitIhremNamenGemeldet)
+{
+    Planschreiber s = kopfschreiben(Kopf{});
+    linieschreiben(s, 0, 0, 1, 1);
+    const struct
+    {
+        const char *datei;
+        QByteArray daten;
+        const char *anfang;
+    } faelle[] = {
+        {"abgeschnitten.zes", s.daten().chopped(5), "Die Symboldatei "},
+        {"fremd.zes", QByteArray("kein Symbol"), "Falsches Dateiformat: Die Datei "},
+        {"text.txt", s.daten(), "Falsches Dateiformat: Die Datei "},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.datei);
+        const QString datei = pfad(QString::fromLatin1(f.datei));
+        ASSERT_TRUE(planzeichnung::dateischreiben(datei, f.daten));
+        symboldatei.oeffnendateiname = datei;
+        Meldungsskript meldungen;
+        EXPECT_FALSE(symboldateilesen());
+        ASSERT_EQ(meldungen.texte().size(), 1);
+        EXPECT_TRUE(meldungen.texte().front().startsWith(QString::fromUtf8(f.anfang) + datei));
+        EXPECT_EQ(speicher.objektanzahl, 0);
     }
 }
 

@@ -1,0 +1,67 @@
+// A catalogue entry dropped onto the canvas: the drag's data (the entry's
+// path under its own MIME type), whether the canvas takes a drag, and the
+// placing of the symbol or metafile at the snapped drop point by the
+// insertion point. The placing of a symbol just read is shared with the
+// clipboard's paste.
+#pragma once
+
+#include <QByteArray>
+#include <QSizeF>
+#include <QString>
+#include <optional>
+
+class QMimeData;
+class TFenster;
+
+// MIME type of a catalogue drag: the full path of the entry, UTF-8.
+inline constexpr const char *katalogmimetyp = "application/x-zeravin-katalogsymbol";
+
+// The kind of a file by its extension alone (upper or lower case), never by
+// the rest of its path: symbol and detail files the symbol reader reads
+// (.ZES, .DET, .SY1, .SY2), metafiles (.WMF), symbols of the older vector
+// program (.SYM), anything else.
+enum class Katalogart { symbol, metafile, altsymbol, fremd };
+Katalogart katalogart(const QString &pfad);
+
+// The data a drag of the entry carries.
+QMimeData *katalogmimedatenerzeugen(const QString &pfad);
+// The path of a catalogue drag; empty for any other data.
+QString katalogpfadlesen(const QMimeData *daten);
+
+// Lets the canvas take catalogue drags: an event filter on it accepts their
+// enter and move (ZeichenflaecheDragOver) and places their drop; every other
+// drag goes on to the canvas's other drop handlers.
+void katalogablageanschliessen(TFenster &fenster);
+// The drag test: a catalogue drag is taken.
+bool katalogablageannehmbar(const QMimeData *daten);
+// The drop onto the canvas at (x, y) window pixels (SymbollistboxEndDrag):
+// a symbol file is read, scaled to the active layer when "Anpassen" is
+// checked, a metafile placed at its own size; then the new selection goes to
+// the snapped drop point by the insertion point. The integrity check runs in
+// any case. False when the data are no catalogue drag (nothing done).
+bool katalogablegen(TFenster &fenster, const QMimeData *daten, int x, int y);
+
+// Reads a file of the catalogue into the drawing as the new selection, by
+// its extension: a symbol or detail file through the symbol reader (at the
+// active layer's scale when "Anpassen" is checked), a metafile (when
+// 'metafile' is set) as an object of its own size at the sheet's top-left
+// corner. Any other file, a refused one, or an older ".SYM" symbol is named
+// in a message and changes nothing; false then.
+bool katalogeintrageinsetzen(TFenster &fenster, const QString &pfad, bool metafile);
+
+// The metafile of a catalogue entry: the whole file, nothing when it cannot
+// be read or is larger than any metafile the catalogue takes.
+std::optional<QByteArray> katalogmetafilelesen(const QString &pfad);
+// The size in millimetres that a metafile's placeable header gives; nothing
+// for one without that header or with an empty frame.
+std::optional<QSizeF> metafilemillimeter(const QByteArray &metafile);
+
+// The symbol just read (the selection, its box evaluated) takes the active
+// layer's scale: scaled by the file's scale over the layer's (the drawing's
+// where the layer has none) and evaluated again.
+void symbolmassstabanpassen();
+// Moves the selection so that its insertion point (1 centre of the box,
+// 2 top left, 3 top right, 4 bottom right, 5 bottom left) lies on (px, py)
+// in drawing units; then its box is redrawn, the frame drawn and the arrow
+// tool takes over.
+void symbolhinsetzen(TFenster &fenster, int einfuegepunkt, double px, double py);
