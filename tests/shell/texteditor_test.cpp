@@ -503,8 +503,9 @@ TEST_F(Texteditor, EnterInZahlfeldernFuehrtZumText)
         SCOPED_TRACE(feld);
         bool imtext = false;
         zeigen([&](TfTextEditor &e) {
-            e.activateWindow();
-            (void)QTest::qWaitForWindowActive(&e);
+            // Made the active window whatever a test before left active.
+            QApplication::setActiveWindow(&e);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
             QWidget *w = e.findChild<QWidget *>(QString::fromLatin1(feld));
             w->setFocus();
             QTest::keyClick(w, Qt::Key_Return);
