@@ -523,6 +523,7 @@ TEST_F(Symbolkatalog, BibliothekenMerkenUndOeffnenIhrenOrdner)
     // A right press stores the catalogue folder as library 2.
     auto *zwei = element<QToolButton>("SpeedButton34");
     QTest::mousePress(zwei, Qt::RightButton);
+    QTest::mouseRelease(zwei, Qt::RightButton); // no button stays down for the tests after
     EXPECT_EQ(pfadeinstellungen.bibliotheksordner[2], pfadeinstellungen.symbolkatalogpfad);
     EXPECT_EQ(zwei->toolTip(), pfadeinstellungen.symbolkatalogpfad);
     EXPECT_EQ(element<QToolButton>("SpeedButton35")->toolTip(), QStringLiteral("Dritte Symbolbibliothek"));
