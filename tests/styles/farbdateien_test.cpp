@@ -1,6 +1,6 @@
-// The files of the colour column: the palette file (".zep"): its layout,
-// damaged and foreign files, and writes that fail half-way without
-// touching the old file.
+// The files of the colour column: the palette file (".zep") and the
+// pen-combination file "standard.zsm": their layout, damaged and foreign
+// files, and writes that fail half-way without touching the old file.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -15,6 +15,7 @@
 #include "kernel/speicher/systemtexte.h"
 #include "platform/meldung.h"
 #include "styles/farbpalette.h"
+#include "styles/stiftmakros.h"
 
 namespace farbdateien_test {
 
@@ -198,6 +199,160 @@ TEST_F(Farbdateien, MisslungenesPalettenspeichernBehaeltDieAlteDatei)
     EXPECT_EQ(dateiinhalt(pfad("alt.zep")), alt);
     ASSERT_EQ(skript.meldungen().size(), 1u);
     EXPECT_TRUE(skript.meldungen()[0].text.contains(QStringLiteral("alt.zep")));
+}
+
+// --------------------------------------------------------------- pen combinations
+
+Stiftmakros beispielslots()
+{
+    Stiftmakros slots;
+    for (int i = 1; i <= stiftmakroanzahl; ++i) {
+        tstiftmakrodaten &s = slots[i];
+        s.stiftposition = int8_t(i);
+        s.linienstilposition = int8_t(30 + i);
+        s.farbe = 0x010101u * uint32_t(i);
+        s.zweitfarbe = 0xFF0000u + uint32_t(i);
+        s.linienanfangposition = uint8_t(i % 20);
+        s.linienendeposition = uint8_t((i + 5) % 20);
+        s.linienendengroesse = int8_t(i % 5 - 2);
+        s.belegt = i % 3 ? 1 : 0;
+        s.zweifarbig = i % 2;
+        stiftmakronamesetzen(s, QStringLiteral("Kombination %1 äöü").arg(i));
+    }
+    return slots;
+}
+
+TEST_F(Farbdateien, StiftmakrodateiHatDasFormatUndLiestSichZurueck)
+{
+    global.stiftmakros = beispielslots();
+    stiftmakrozustand.lage = {120, 340, 240, 75};
+    ASSERT_TRUE(stiftmakrosspeichern(pfad("standard.zsm")));
+    const QByteArray d = dateiinhalt(pfad("standard.zsm"));
+    ASSERT_EQ(d.size(), 5400);
+    EXPECT_EQ(d.left(5), QByteArray("\x04SM14"));
+    for (int i = 1; i <= stiftmakroanzahl; ++i)
+        EXPECT_EQ(wort(d, 8 + 224 * (i - 1)), 220u) << i;
+    EXPECT_EQ(uint8_t(d[8 + 4 + 224 * 2]), 3);          // slot 3's pen
+    EXPECT_EQ(wort(d, 8 + 4 + 4 + 224 * 2), 0x030303u); // its colour
+    EXPECT_EQ(wort(d, 5384), 120u);
+    EXPECT_EQ(wort(d, 5396), 75u);
+
+    global.stiftmakros = Stiftmakros{};
+    stiftmakrozustand = {};
+    ASSERT_TRUE(stiftmakrosladen(pfad("standard.zsm")));
+    EXPECT_EQ(global.stiftmakros, beispielslots());
+    EXPECT_EQ(stiftmakrozustand.lage, (Schnellzugriffslage{120, 340, 240, 75}));
+    EXPECT_EQ(stiftmakroname(global.stiftmakros[7]), QStringLiteral("Kombination 7 äöü"));
+    // Read and written again: the same bytes.
+    ASSERT_TRUE(stiftmakrosspeichern(pfad("wieder.zsm")));
+    EXPECT_EQ(dateiinhalt(pfad("wieder.zsm")), d);
+}
+
+// A signature that differs from "SM14" in any character leaves every slot free.
+TEST_F(Farbdateien, FremdeSignaturLaesstAlleSlotsFrei)
+{
+    const QByteArray gut = stiftmakrodateibilden(beispielslots(), {});
+    for (int stelle = 0; stelle < 5; ++stelle) {
+        SCOPED_TRACE(stelle);
+        QByteArray d = gut;
+        d[stelle] = char(d[stelle] ^ 0x20);
+        Stiftmakros slots = beispielslots();
+        Schnellzugriffslage lage{1, 2, 3, 4};
+        EXPECT_EQ(stiftmakrodateilesen(d, slots, lage), Stiftmakrolesung::fremd);
+        for (int i = 1; i <= stiftmakroanzahl; ++i)
+            EXPECT_EQ(slots[i].belegt, 0) << i;
+        EXPECT_EQ(lage.oben, 0);
+    }
+}
+
+// A name length of 255 in a 200-character field is held to 200.
+TEST_F(Farbdateien, NamenslaengeWirdAufDasFeldBegrenzt)
+{
+    Stiftmakros quelle = beispielslots();
+    QByteArray d = stiftmakrodateibilden(quelle, {});
+    const int namestelle = 8 + 4 + 224 * 4 + 17; // slot 5's name field
+    d[namestelle] = char(255);
+    for (int k = 1; k <= 200; ++k)
+        d[namestelle + k] = 'n';
+    Stiftmakros slots;
+    Schnellzugriffslage lage;
+    ASSERT_EQ(stiftmakrodateilesen(d, slots, lage), Stiftmakrolesung::gelesen);
+    EXPECT_EQ(slots[5].name[0], 200);
+    EXPECT_EQ(stiftmakroname(slots[5]), QString(200, QLatin1Char('n')));
+    // The name a slot gets is cut to the field as well.
+    stiftmakronamesetzen(slots[6], QString(300, QLatin1Char('x')));
+    EXPECT_EQ(stiftmakroname(slots[6]).size(), 200);
+}
+
+// A damaged file keeps the slots read before the damage, reports it by the
+// file's name and is not overwritten at the close.
+TEST_F(Farbdateien, BeschaedigteStiftmakrodatei)
+{
+    const Stiftmakros quelle = beispielslots();
+    const QByteArray gut = stiftmakrodateibilden(quelle, {10, 20, 30, 40});
+    QByteArray falschelaenge = gut;
+    falschelaenge[8 + 224 * 3] = char(221); // slot 4's length
+    QByteArray riesig = gut;
+    riesig[8 + 224 * 3 + 3] = char(0x80); // a negative length
+    const struct
+    {
+        const char *name;
+        QByteArray daten;
+        int gelesen; // slots taken
+    } faelle[] = {
+        {"laenge.zsm", falschelaenge, 3},
+        {"negativ.zsm", riesig, 3},
+        {"abgeschnitten.zsm", gut.left(8 + 224 * 10 + 100), 10},
+        {"ohnelage.zsm", gut.left(5390), 24},
+        {"nurkopf.zsm", gut.left(8), 0},
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        dateischreiben(pfad(fall.name), fall.daten);
+        global.stiftmakros = Stiftmakros{};
+        stiftmakrozustand = {};
+        Meldungsskript skript;
+        EXPECT_FALSE(stiftmakrosladen(pfad(fall.name)));
+        for (int i = 1; i <= stiftmakroanzahl; ++i) {
+            if (i <= fall.gelesen)
+                EXPECT_EQ(global.stiftmakros[i], quelle[i]) << i;
+            else
+                EXPECT_EQ(global.stiftmakros[i].belegt, 0) << i;
+        }
+        EXPECT_EQ(stiftmakrozustand.lage.oben, 0);
+        EXPECT_EQ(stiftmakrozustand.uebernommen, 0);
+        ASSERT_EQ(skript.meldungen().size(), 1u);
+        EXPECT_TRUE(skript.meldungen()[0].text.contains(QString::fromLatin1(fall.name)));
+    }
+}
+
+TEST_F(Farbdateien, FehlendeStiftmakrodateiLaesstAlleSlotsFreiOhneMeldung)
+{
+    global.stiftmakros = beispielslots();
+    Meldungsskript skript;
+    EXPECT_TRUE(stiftmakrosladen(pfad("fehlt.zsm")));
+    for (int i = 1; i <= stiftmakroanzahl; ++i)
+        EXPECT_EQ(global.stiftmakros[i].belegt, 0) << i;
+    EXPECT_EQ(stiftmakrozustand.uebernommen, 1);
+    EXPECT_TRUE(skript.meldungen().empty());
+}
+
+// A write that fails half-way keeps all 24 stored slots of the old file.
+TEST_F(Farbdateien, MisslungenesSchreibenBehaeltAlleVierundzwanzigSlots)
+{
+    global.stiftmakros = beispielslots();
+    ASSERT_TRUE(stiftmakrosspeichern(pfad("standard.zsm")));
+    const QByteArray alt = dateiinhalt(pfad("standard.zsm"));
+    global.stiftmakros = Stiftmakros{};
+    Meldungsskript skript;
+    {
+        const Dateigrenze grenze(1000);
+        EXPECT_FALSE(stiftmakrosspeichern(pfad("standard.zsm")));
+    }
+    EXPECT_EQ(dateiinhalt(pfad("standard.zsm")), alt);
+    ASSERT_EQ(skript.meldungen().size(), 1u);
+    EXPECT_EQ(skript.meldungen()[0].art, Meldungsart::Fehler);
+    EXPECT_TRUE(skript.meldungen()[0].text.contains(QStringLiteral("standard.zsm")));
 }
 
 } // namespace farbdateien_test
