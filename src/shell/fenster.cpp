@@ -49,6 +49,7 @@
 #include "shell/zwischenablagebefehle.h"
 #include "render/freihandmaler.h"
 #include "shell/druckformat.h"
+#include "shell/farbspalte.h"
 #include "shell/fensteroberflaeche.h"
 #include "shell/lineale.h"
 #include "shell/zeichenflaeche.h"
@@ -169,6 +170,7 @@ void TFenster::steuerelementeanlegen()
 
     // Tool palette: group column, option panels, tool buttons.
     werkzeugpaletteanlegen(*this);
+    farbspalteanlegen(*this);
 
     // The status line: status text, the two gauges, the object counter and
     // the undo and redo counters.
@@ -592,6 +594,7 @@ void fensterzustandinitialisieren()
         linienstillistefuellen(*fenster);
         farbpalettestartwerte();
         listen.palettezeichnen();
+        listen.farbfelderzeigen();
         // Recent files: the menu shows them in their stored order. The list
         // is read from a copy, since each call reorders it.
         const auto gespeichert = global.dateiliste;
