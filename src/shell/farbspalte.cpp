@@ -29,6 +29,7 @@
 #include "platform/systemfarben.h"
 #include "platform/zustandsanmeldung.h"
 #include "render/farbpalettenbild.h"
+#include "shell/ebenen/schnellzugriff.h"
 #include "shell/fenster.h"
 #include "shell/verlaufsvorschau.h"
 #include "shell/werkzeugknoepfe.h"
@@ -407,6 +408,7 @@ void farbenzuweisen(TFenster &f, bool primaer, bool sekundaer, bool auspalette)
 
 void PaintBox2MouseDown(TFenster &f, Qt::MouseButton knopf, int32_t x, int32_t y)
 {
+    resetstifte();
     const Farbgruppe gruppe = aktivefarbgruppe(f);
     const bool eigenefarben = gruppe == Farbgruppe::text || gruppe == Farbgruppe::hilfslinien;
     const uint32_t farbe = global.farbe, zweitfarbe = global.zweitfarbe;
@@ -450,6 +452,7 @@ void PaintBox2MouseDown(TFenster &f, Qt::MouseButton knopf, int32_t x, int32_t y
         if (gruppe == Farbgruppe::hilfslinien)
             hilfslinienfarbezeigen(f);
     }
+    resetstifte();
 }
 
 void PrimaerfarbeClick(TFenster &f)
@@ -596,7 +599,9 @@ void farbspalteanlegen(TFenster &f)
     primaer->setGeometry(2, 0, spaltenbreite - 4, 19);
     auto *sekundaer = new TFarbfeld("Sekundaerfarbe", QStringLiteral("Aktuelle Zeichenfarbe für Flächen"), spalte);
     sekundaer->setGeometry(2, 20, spaltenbreite - 4, 19);
-    primaer->gedrueckt = [&f](Qt::MouseButton k) { k == Qt::LeftButton ? PrimaerfarbeClick(f) : PrimaerfarbeMouseDown(f); };
+    primaer->gedrueckt = [&f](Qt::MouseButton k) {
+        k == Qt::LeftButton ? PrimaerfarbeClick(f) : PrimaerfarbeMouseDown(f);
+    };
     sekundaer->gedrueckt = [&f](Qt::MouseButton k) {
         k == Qt::LeftButton ? SekundaerfarbeClick(f) : SekundaerfarbeMouseDown(f);
     };
@@ -615,17 +620,22 @@ void farbspalteanlegen(TFenster &f)
     QObject::connect(speichern, &QToolButton::clicked, &f, [&f] { SpeedButton2Click(f); });
     QObject::connect(tauschen, &QToolButton::clicked, &f, [&f] { SpeedButton3Click(f); });
 
-    // The panel of "2farbig".
+    // The quick-access panel: the toggle of the quick-access window and "2farbig".
     auto *panel = new QWidget(spalte);
     panel->setObjectName(QStringLiteral("panel28"));
+    QToolButton *schnell =
+        knopf(panel, "SpeedButton92", QStringLiteral("Schnellzugriff auf Stift- Stil & Farbkombinationen"),
+              "r3,5,5,5 r10,5,5,5 r17,5,5,5 r3,13,5,5 r10,13,5,5 r17,13,5,5", 2, 0, spaltenbreite - 4, 22);
+    schnell->setCheckable(true);
+    QObject::connect(schnell, &QToolButton::clicked, &f, [&f] { SpeedButton92Click(f); });
     auto *zweifarbig = new QCheckBox(QStringLiteral("2farbig"), panel);
     zweifarbig->setObjectName(QStringLiteral("CheckBox31"));
     QFont klein = zweifarbig->font();
     klein.setPointSizeF(klein.pointSizeF() * 0.85);
     zweifarbig->setFont(klein);
-    zweifarbig->setGeometry(1, 1, spaltenbreite - 1, 20);
+    zweifarbig->setGeometry(1, 23, spaltenbreite - 1, 20);
     QObject::connect(zweifarbig, &QCheckBox::clicked, &f, [&f] { CheckBox31Click(f); });
-    panel->resize(spaltenbreite, 22);
+    panel->resize(spaltenbreite, 44);
     panel->hide();
 
     // The palette in its page scroller: arrows above and below while the

@@ -1,6 +1,6 @@
 // The colour column of the main window, left below the group buttons: the
-// primary and secondary colour fields, loading, saving and swapping,
-// "2farbig", and the palette of 45 colours in a
+// primary and secondary colour fields, loading, saving and swapping, the
+// quick-access button with "2farbig", and the palette of 45 colours in a
 // vertical page scroller; besides it the transparency field of the
 // selection and the display switch "Transparen&z". Picking a colour sets
 // the current colour and gives it to the selection in one undo step.

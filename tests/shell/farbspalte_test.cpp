@@ -1,10 +1,12 @@
 // The colour column of the real main window as a user drives it: palette
 // picks with the mouse, the colour fields, swapping, "2farbig", the palette
-// files through the load and save buttons, the selection's transparency
-// and the display switch "Transparen&z".
+// files through the load and save buttons, the selection's transparency,
+// the display switch "Transparen&z", and the quick-access window that
+// stores a pen combination by right click and applies it by left click.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QSlider>
 #include <QSpinBox>
@@ -18,13 +20,16 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
 #include "platform/dateiwahl.h"
+#include "platform/formlauf.h"
 #include "platform/leinwand.h"
 #include "platform/meldung.h"
 #include "platform/standarddialoge.h"
+#include "shell/ebenen/schnellzugriff.h"
 #include "shell/farbspalte.h"
 #include "shell/shellzustand.h"
 #include "shell/werkzeugfenster.h"
 #include "styles/farbpalette.h"
+#include "styles/stiftmakros.h"
 
 namespace farbspalte_test {
 
@@ -36,10 +41,17 @@ protected:
         Werkzeugfenster::SetUp();
         neuezeichnunganlegen();
         millimeterzeichnung();
+        shell.stiftmakrodatei = ordner.filePath(QStringLiteral("standard.zsm"));
         // Distinct colours, so that every pick tells which entry it took.
         for (int i = 1; i <= palettenfarben; ++i)
             global.farbpalette[i] = 0x000100u * uint32_t(i) + uint32_t(i);
         palettezeichnen(*fenster);
+    }
+    void TearDown() override
+    {
+        if (TSchnellzugriff *s = schnellzugriff())
+            s->hide();
+        Werkzeugfenster::TearDown();
     }
 
     template <typename T = QWidget> T *spalte(const char *name) const
@@ -327,6 +339,199 @@ TEST_F(Farbspalte, VerlaufstransparenzZeigtIhrenWert)
     ASSERT_NE(regler, nullptr);
     regler->setValue(7);
     EXPECT_EQ(regler->toolTip(), QStringLiteral("Transparenz 35%"));
+}
+
+// --- Quick access ---------------------------------------------------------------------
+
+class Schnellzugriff : public Farbspalte
+{
+protected:
+    TSchnellzugriff *oeffnen()
+    {
+        auto *knopf = spalte<QToolButton>("SpeedButton92");
+        EXPECT_EQ(knopf->toolTip(), QStringLiteral("Schnellzugriff auf Stift- Stil & Farbkombinationen"));
+        QTest::mouseClick(knopf, Qt::LeftButton);
+        TSchnellzugriff *s = schnellzugriff();
+        EXPECT_TRUE(s && s->isVisible());
+        EXPECT_TRUE(knopf->isChecked());
+        return s;
+    }
+    // The name question answered with this text.
+    static Formskript::Antwort namensantwort(const QString &name)
+    {
+        return [name](QDialog &box) {
+            box.findChild<QLineEdit *>(QStringLiteral("Antwort"))->setText(name);
+            return int(QDialog::Accepted);
+        };
+    }
+};
+
+// The combination is stored by a right click under a name and brought back
+// by a left click; a line drawn afterwards carries it.
+TEST_F(Schnellzugriff, RechtsklickSpeichertLinksklickWendetAn)
+{
+    gruppe("Toolbutton161");
+    QTest::mouseClick(fenster->findChild<QToolButton *>(QStringLiteral("ToolButton119")), Qt::LeftButton);
+    global.stift = 5;
+    global.linienstil = 3;
+    global.linienanfang = 0x43; // symbol 3 at 75 %
+    global.linienende = 0x45;
+    global.farbe = 0x0000FF;
+    global.zweitfarbe = 0xFF0000;
+    spalte<QCheckBox>("CheckBox31")->setChecked(true);
+    global.zweifarbig = 1;
+    TSchnellzugriff *s = oeffnen();
+    ASSERT_NE(s, nullptr);
+    QToolButton *drei = s->knoepfe[2];
+    EXPECT_EQ(drei->toolTip(), QStringLiteral("nicht belegt"));
+
+    Formskript formen({namensantwort(QStringLiteral("Rote Pfeile"))});
+    QTest::mouseClick(drei, Qt::RightButton);
+    ASSERT_EQ(formen.formen(), QStringList{QStringLiteral("Dateneingabe")});
+    EXPECT_TRUE(drei->isChecked());
+    EXPECT_EQ(drei->toolTip(), QStringLiteral("Rote Pfeile"));
+    QFile datei(shell.stiftmakrodatei);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_EQ(datei.size(), 5400);
+
+    // Other attributes; a change of the line ends releases the button.
+    global.stift = 1;
+    global.linienstil = 1;
+    global.farbe = global.zweitfarbe = 0;
+    global.zweifarbig = 0;
+    spalte<QCheckBox>("CheckBox31")->setChecked(false);
+    QWidget *linien = fenster->findChild<QWidget *>(QStringLiteral("Linienpanel"));
+    linien->findChild<QComboBox *>(QStringLiteral("ComboBox27"))->setCurrentIndex(7);
+    EXPECT_FALSE(drei->isChecked());
+
+    QTest::mouseClick(drei, Qt::LeftButton);
+    EXPECT_TRUE(drei->isChecked());
+    EXPECT_EQ(global.stift, 5);
+    EXPECT_EQ(global.linienstil, 3);
+    EXPECT_EQ(global.linienanfang, 0x43);
+    EXPECT_EQ(global.linienende, 0x45);
+    EXPECT_EQ(global.farbe, 0x0000FFu);
+    EXPECT_EQ(global.zweitfarbe, 0xFF0000u);
+    EXPECT_EQ(global.zweifarbig, 1);
+    EXPECT_TRUE(spalte<QCheckBox>("CheckBox31")->isChecked());
+    EXPECT_EQ(primaer()->farbe(), 0x0000FFu);
+    EXPECT_EQ(linien->findChild<QComboBox *>(QStringLiteral("ComboBox27"))->currentIndex(), 3);
+    EXPECT_EQ(linien->findChild<QSlider *>(QStringLiteral("TrackBar5"))->value(), -1);
+    EXPECT_EQ(fenster->ComboBox9->currentIndex(), 5);
+
+    global.mausstopp = 0;
+    klicken({100, 100});
+    klicken({300, 200});
+    ASSERT_EQ(lebende(1).size(), 1u);
+    const tliniendaten &neu = linie();
+    EXPECT_EQ(neu.stift, 5);
+    EXPECT_EQ(neu.linienstil, 3);
+    EXPECT_EQ(neu.farbe, 0x0000FFu);
+    EXPECT_EQ(neu.pfeilanfang, 0x43);
+    EXPECT_EQ(neu.pfeilende, 0x45);
+
+    // A free slot applies nothing and stays up.
+    global.stift = 2;
+    QTest::mouseClick(s->knoepfe[9], Qt::LeftButton);
+    EXPECT_FALSE(s->knoepfe[9]->isChecked());
+    EXPECT_EQ(global.stift, 2);
+}
+
+// In the bitmap group a slot gives only its colours and two-colour flag.
+TEST_F(Schnellzugriff, AndereGruppenUebernehmenNurDieFarben)
+{
+    tstiftmakrodaten &slot = global.stiftmakros[4];
+    slot.belegt = 1;
+    slot.stiftposition = 7;
+    slot.farbe = 0x00AA00;
+    slot.zweitfarbe = 0x0000AA;
+    slot.zweifarbig = 1;
+    stiftmakronamesetzen(slot, QStringLiteral("Grün"));
+    ASSERT_TRUE(stiftmakrosspeichern(shell.stiftmakrodatei));
+    gruppe("Toolbutton35");
+    global.stift = 1;
+    TSchnellzugriff *s = oeffnen();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->knoepfe[3]->toolTip(), QStringLiteral("Grün"));
+    QTest::mouseClick(s->knoepfe[3], Qt::LeftButton);
+    EXPECT_EQ(global.farbe, 0x00AA00u);
+    EXPECT_EQ(global.zweitfarbe, 0x0000AAu);
+    EXPECT_EQ(global.zweifarbig, 1);
+    EXPECT_EQ(global.stift, 1);
+    // Storing asks for nothing outside the drawing and construction groups.
+    Formskript formen;
+    Meldungsskript meldungen;
+    QTest::mouseClick(s->knoepfe[0], Qt::RightButton);
+    EXPECT_TRUE(formen.formen().isEmpty());
+    EXPECT_EQ(global.stiftmakros[1].belegt, 0);
+    EXPECT_EQ(meldungen.meldungen().size(), 1u);
+}
+
+// A damaged file: a German message naming it when the window opens, the
+// slots before the damage kept, and the file is not replaced at the close.
+TEST_F(Schnellzugriff, BeschaedigteDateiWirdGemeldetUndNichtUeberschrieben)
+{
+    Stiftmakros slots;
+    slots[1].belegt = 1;
+    stiftmakronamesetzen(slots[1], QStringLiteral("Erste"));
+    const QByteArray kaputt = stiftmakrodateibilden(slots, {}).left(1000);
+    QFile datei(shell.stiftmakrodatei);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write(kaputt);
+    datei.close();
+
+    Meldungsskript meldungen;
+    TSchnellzugriff *s = oeffnen();
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(meldungen.meldungen().size(), 1u);
+    EXPECT_TRUE(meldungen.meldungen()[0].text.contains(QStringLiteral("standard.zsm")));
+    EXPECT_EQ(s->knoepfe[0]->toolTip(), QStringLiteral("Erste"));
+    EXPECT_EQ(s->knoepfe[1]->toolTip(), QStringLiteral("nicht belegt"));
+    fenster->FormClose();
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_EQ(datei.readAll(), kaputt);
+}
+
+// A run that never read the file leaves it alone when the window closes.
+TEST_F(Schnellzugriff, UngeleseneKombinationenUeberschreibenDieDateiNicht)
+{
+    Stiftmakros slots;
+    slots[2].belegt = 1;
+    const QByteArray alt = stiftmakrodateibilden(slots, {5, 6, 7, 8});
+    QFile datei(shell.stiftmakrodatei);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write(alt);
+    datei.close();
+    fenster->FormClose();
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_EQ(datei.readAll(), alt);
+}
+
+// The window snaps to six arrangements of its 24 buttons; the toggle follows
+// the window's close.
+TEST_F(Schnellzugriff, AnordnungenUndSchliessen)
+{
+    TSchnellzugriff *s = oeffnen();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->size(), QSize(240, 75));
+    const struct
+    {
+        QSize gezogen, gerastet;
+        QPoint knopf13;
+    } faelle[] = {
+        {{800, 30}, {720, 25}, {360, 0}},  {{500, 40}, {360, 50}, {0, 25}},  {{300, 60}, {240, 75}, {120, 25}},
+        {{200, 100}, {180, 100}, {0, 50}}, {{50, 350}, {60, 300}, {30, 0}},  {{50, 250}, {90, 200}, {30, 100}},
+        {{100, 100}, {120, 150}, {60, 0}},
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(testing::Message() << fall.gezogen.width() << "x" << fall.gezogen.height());
+        s->resize(fall.gezogen);
+        EXPECT_EQ(s->size(), fall.gerastet);
+        EXPECT_EQ(s->knoepfe[12]->pos(), fall.knopf13);
+        EXPECT_EQ(stiftmakrozustand.lage.breite, fall.gerastet.width());
+    }
+    s->close();
+    EXPECT_FALSE(spalte<QToolButton>("SpeedButton92")->isChecked());
 }
 
 } // namespace farbspalte_test
