@@ -7,6 +7,9 @@
 
 #include <cstdint>
 
+// The colour value of button faces (system colour 15).
+constexpr uint32_t knopfflaechenfarbe = 0x8000000Fu;
+
 // RGB (red in the low byte) of a system colour index; 0 for unknown indices.
 uint32_t systemfarbe(uint32_t index);
 

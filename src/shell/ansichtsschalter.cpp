@@ -269,6 +269,7 @@ void ansichtsschalterzeigen(TFenster &f)
     markieren(f, "Keine1", z.koordinatenanzeige != 1 && z.koordinatenanzeige != 2);
     markieren(f, "Fadenkreuz1", z.fadenkreuzanzeigen);
     markieren(f, "Referenzpunkt1", z.referenzpunktanzeigen);
+    markieren(f, "Transparenz1", global.transparenzanzeigen);
     blattansichtbefehlesetzen(f);
     for (std::size_t i = 0; i < fangenbuttonnamen.size(); ++i)
         markieren(f, fangenbuttonnamen[i], zeichenhilfeneinstellungen.fangenbuttonsunten[i]);

@@ -21,6 +21,7 @@
 #include "shell/druck/ansichtendruck.h"
 #include "shell/ansichtsschalter.h"
 #include "shell/dateibefehle.h"
+#include "shell/farbspalte.h"
 #include "shell/fenster.h"
 #include "shell/menues.h"
 #include "shell/shellzustand.h"
@@ -48,7 +49,7 @@ constexpr Namen detailknoepfe = {"SpeedButton40", "SpeedButton41", "SpeedButton4
 constexpr Namen einfuegepunktknoepfe = {"SpeedButton52", "SpeedButton53", "SpeedButton54", "SpeedButton55",
                                         "SpeedButton56"};
 constexpr Namen auswahlpanels = {"Parameterpanel", "CheckBox18", "Pfeiltransparenzpanel", "CheckBox24", "hfpanel2",
-                                 "Panel28"};
+                                 "panel28"};
 
 } // namespace
 
@@ -209,6 +210,7 @@ void TFenster::Timer6Timer()
         komponentesichtbar(QStringLiteral("Primaerfarbe"), !auswahl || global.primaerfarbeanzeigen);
         komponentesichtbar(QStringLiteral("Sekundaerfarbe"), !auswahl || global.sekundaerfarbeanzeigen);
     }
+    refreshpalette(*this);
     dateibefehlezeigen(*this);
     Timer6->start();
     shell.oberflaecheaktuell = 1;
@@ -256,12 +258,14 @@ void TFenster::bereichsfunktionen_aktiv()
     for (const char *name : {"ComboBox12", "ComboBox13"})
         if (auto *wahl = findChild<QComboBox *>(QString::fromLatin1(name)))
             wahl->setCurrentIndex(-1);
-    if (global.verlaufausgewaehlt || global.flaecheausgewaehlt)
+    if (global.verlaufausgewaehlt || global.flaecheausgewaehlt) {
+        rechtsdaneben(*this, "Pfeiltransparenzpanel", "Parameterpanel", 2);
         komponentesichtbar(QStringLiteral("Pfeiltransparenzpanel"), true);
+    }
     alleaktivieren(*this, {"Texturen1", "Farben1"}, true);
     if (global.schraffurausgewaehlt)
         allesichtbar(*this, {"CheckBox24", "hfpanel2"}, true);
-    komponentesichtbar(QStringLiteral("Panel28"), true);
+    komponentesichtbar(QStringLiteral("panel28"), true);
 }
 
 void TFenster::bereichsfunktionen_inaktiv()
@@ -299,9 +303,11 @@ void TFenster::einzelelementfunktionen_aktiv()
     // "Linienstil ändern" shows the style of the picked object.
     if (auto *stilwahl = findChild<QComboBox *>(QStringLiteral("ComboBox13")); stilwahl && global.gewaehltesobjekt > 0)
         stilwahl->setCurrentIndex(linienstilzulistenposition(linienstillesen(global.gewaehltesobjekt)));
-    allesichtbar(*this, {"Parameterpanel", "CheckBox18", "Panel28"}, true);
-    if (global.verlaufausgewaehlt || global.flaecheausgewaehlt)
+    allesichtbar(*this, {"Parameterpanel", "CheckBox18", "panel28"}, true);
+    if (global.verlaufausgewaehlt || global.flaecheausgewaehlt) {
+        rechtsdaneben(*this, "Pfeiltransparenzpanel", "Parameterpanel", 2);
         komponentesichtbar(QStringLiteral("Pfeiltransparenzpanel"), true);
+    }
     komponenteaktivieren(QStringLiteral("Texturen1"), true);
 }
 
@@ -316,7 +322,7 @@ void TFenster::einzelelementfunktionen_inaktiv()
     alleaktivieren(*this, {"Drehen1", "Spiegeln1", "Gruppieren1", "Texturen1", "Toolbutton36"}, false);
     alleaktivieren(*this, aufloesebefehle, false);
     alleaktivieren(*this, pfeilknoepfe, false);
-    allesichtbar(*this, {"Parameterpanel", "CheckBox18", "Pfeiltransparenzpanel", "Panel28"}, false);
+    allesichtbar(*this, {"Parameterpanel", "CheckBox18", "Pfeiltransparenzpanel", "panel28"}, false);
     allesichtbar(*this, detailknoepfe, false);
     allesichtbar(*this, einfuegepunktknoepfe, true);
 }

@@ -49,6 +49,7 @@
 #include "shell/zwischenablagebefehle.h"
 #include "render/freihandmaler.h"
 #include "shell/druckformat.h"
+#include "shell/farbspalte.h"
 #include "shell/fensteroberflaeche.h"
 #include "shell/lineale.h"
 #include "shell/zeichenflaeche.h"
@@ -66,6 +67,7 @@
 #include "shell/werkzeugleistenbefehle.h"
 #include "shell/shellzustand.h"
 #include "platform/uhr.h"
+#include "styles/farbpalette.h"
 #include "styles/linienstile.h"
 #include "shell/dateibefehle.h"
 #include "shell/dateien/dateizustand.h"
@@ -91,18 +93,6 @@ void startstufe(const QString &meldung, F &&stufe)
         meldungzeigen(meldung, Meldungsart::Fehler);
     }
 }
-
-// The 45 colours of the palette (red, green, blue).
-constexpr uint8_t palette[45][3] = {
-    {0, 0, 0},       {64, 64, 64},    {128, 128, 128}, {192, 192, 192}, {255, 255, 255}, {255, 192, 192},
-    {255, 128, 128}, {255, 64, 64},   {255, 0, 0},     {192, 0, 0},     {128, 0, 0},     {128, 64, 0},
-    {192, 128, 0},   {255, 128, 0},   {255, 192, 0},   {255, 255, 0},   {255, 255, 128}, {255, 255, 192},
-    {192, 255, 192}, {128, 255, 128}, {64, 255, 64},   {0, 255, 0},     {0, 192, 0},     {0, 128, 0},
-    {0, 128, 64},    {0, 192, 128},   {0, 255, 192},   {0, 255, 255},   {128, 255, 255}, {192, 255, 255},
-    {192, 192, 255}, {128, 128, 255}, {64, 64, 255},   {0, 0, 255},     {0, 0, 192},     {0, 0, 128},
-    {64, 0, 128},    {128, 0, 192},   {192, 0, 255},   {255, 0, 255},   {255, 64, 255},  {255, 128, 255},
-    {255, 192, 255}, {255, 0, 192},   {255, 0, 128},
-};
 
 } // namespace
 
@@ -181,6 +171,7 @@ void TFenster::steuerelementeanlegen()
 
     // Tool palette: group column, option panels, tool buttons.
     werkzeugpaletteanlegen(*this);
+    farbspalteanlegen(*this);
 
     // The status line: status text, the two gauges, the object counter and
     // the undo and redo counters.
@@ -606,8 +597,9 @@ void fensterzustandinitialisieren()
         listen.stiftlisteauswaehlen();
         stiftlistekopieren(*fenster);
         linienstillistefuellen(*fenster);
-        for (int i = 0; i < 45; ++i)
-            global.farbpalette[i] = palette[i][0] | (palette[i][1] << 8) | (palette[i][2] << 16);
+        farbpalettestartwerte();
+        listen.palettezeichnen();
+        listen.farbfelderzeigen();
         // Recent files: the menu shows them in their stored order. The list
         // is read from a copy, since each call reorders it.
         const auto gespeichert = global.dateiliste;

@@ -12,6 +12,7 @@
 #include "shell/dateien/dateizustand.h"
 #include "files/einstellungsdatei.h"
 #include "shell/ebenen/ebenenmanager.h"
+#include "shell/ebenen/schnellzugriff.h"
 #include "shell/fenster.h"
 #include "shell/ebenen/ansichtenmanager.h"
 #include "shell/dateien/speichern.h"
@@ -97,6 +98,7 @@ bool TFenster::FormCloseQuery()
 
 void TFenster::FormClose()
 {
+    stiftmakrosbeimschliessen(*this);
     // The layer and view managers are written once their windows exist.
     const QRect normal = normalGeometry();
     TFensterplatzierung hauptfenster;

@@ -33,6 +33,7 @@
 #include "shell/bemassungsbefehle.h"
 #include "shell/blaetter.h"
 #include "shell/ebenen/ansichtenmanager.h"
+#include "shell/farbspalte.h"
 #include "shell/fenster.h"
 #include "shell/flaechenfuellung.h"
 #include "shell/flaechenzustand.h"
@@ -683,9 +684,12 @@ void Fensteroberflaeche::startparameter()
 
 void Fensteroberflaeche::farbfelderzeigen()
 {
-    for (const char *name : {"Primaerfarbe", "Sekundaerfarbe"})
-        if (auto *w = fenster_->findChild<QWidget *>(QString::fromLatin1(name)))
-            w->update();
+    ::farbfelderzeigen(*fenster_);
+}
+
+void Fensteroberflaeche::palettezeichnen()
+{
+    ::palettezeichnen(*fenster_);
 }
 
 void Fensteroberflaeche::textschriftzeigen(const QString &schrift, double hoehe)

@@ -91,7 +91,9 @@ public:
     void schraffurlistefuellen() override;
     void fehlendeschraffurentfernt(const QString &name) override;
     void massprofillistesetzen(const QStringList &namen, int index) override;
+    // The colour column's fields and palette.
     void farbfelderzeigen() override;
+    void palettezeichnen() override;
     void textschriftzeigen(const QString &schrift, double hoehe) override;
     // The coordinate entry panel.
     void eingabepanelbeschriften() override;

@@ -11,6 +11,7 @@
 #include "shell/ebenen/ebenenmanager.h"
 #include "layers/zeichenhilfendialoge.h"
 #include "shell/ebenen/stueckliste.h"
+#include "shell/ebenen/schnellzugriff.h"
 #include "shell/ebenen/sysdebugger.h"
 #include "shell/druck/pdfexport.h"
 #include "shell/ebenen/ebenennamendialog.h"
@@ -67,7 +68,7 @@ const std::vector<Formeintrag> &startformen()
         {"Timportformat", "importformat", nullptr},
         {"TTextEigenschaften", "TextEigenschaften", nullptr},
         {"Tschraffurfehler", "schraffurfehler", &formerzeugen<Tschraffurfehler>},
-        {"TSchnellzugriff", "Schnellzugriff", nullptr},
+        {"TSchnellzugriff", "Schnellzugriff", &formerzeugen<TSchnellzugriff>},
         {"TEbenenmanager", "Ebenenmanager", &ebenenmanagererzeugen},
         {"TVerlaufinformation", "Verlaufinformation", nullptr},
         {"Tlinien_form", "linien_form", &formerzeugen<Tlinien_form>},

@@ -20,6 +20,7 @@
 #include "shell/druck/ansichtendruck.h"
 #include "shell/ebenenbefehle.h"
 #include "shell/eigenschaftsbefehle.h"
+#include "shell/farbspalte.h"
 #include "shell/fenster.h"
 #include "shell/koordinateneingabe.h"
 #include "shell/mehrfachkopien.h"
@@ -176,6 +177,7 @@ std::vector<Menuezeile> grundtabelle()
         {"Anzeige1", "EditierteVermaung1", "&Editierte Bemaßung", "", A::Schalter, 10710, &EditierteVermaung1Click},
         {"Anzeige1", "Linienstile1", "Linienstile", "", A::Schalter, 10722, &Linienstile1Click},
         {"Anzeige1", "Kommentare1", "Kommentare", "", A::Schalter, 10714, &Kommentare1Click},
+        {"Anzeige1", "Transparenz1", "Transparen&z", "", A::Schalter, 10714, &Transparenz1Click},
         {"Anzeige1", "Projektdaten1", "&Platzhalter", "", A::Schalter, 10711, &Projektdaten1Click},
         {"Anzeige1", "Blattrand1", "Blatt&rand", "", A::Schalter},
         {"Anzeige1", "Allesichtbar", "Alle Ebenen und Unterebenen sichtbar", "", A::Schalter, 10716,

@@ -29,7 +29,8 @@ std::vector<uint32_t> verlaufslinien(uint32_t farbe1, uint32_t farbe2, int breit
     std::vector<uint32_t> linien;
     if (breite <= 0)
         return linien;
-    const int anzahl = breite % 256;
+    // One line per pixel of the whole width.
+    const int anzahl = breite;
     linien.reserve(size_t(anzahl));
     if (!hls) {
         double w[3], schritt[3];

@@ -10,8 +10,8 @@
 class TFenster;
 
 // The colours (red in the low byte) of the vertical lines of a preview
-// breite pixels wide: breite taken as a byte lines, the first in farbe1,
-// each next one a step of (farbe2 - farbe1) / breite further on.
+// breite pixels wide: one line per pixel, the first in farbe1, each next
+// one a step of (farbe2 - farbe1) / breite further on.
 std::vector<uint32_t> verlaufslinien(uint32_t farbe1, uint32_t farbe2, int breite, bool hls,
                                      bool gegenuhrzeigersinn);
 

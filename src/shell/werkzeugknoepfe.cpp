@@ -148,7 +148,7 @@ void fuellenvorbereiten(TFenster &f)
     f.rahmenloeschen();
     f.clr();
     f.bereichsfunktionen_inaktiv();
-    for (const char *name : {"Parameterpanel", "CheckBox31", "Pfeiltransparenzpanel"})
+    for (const char *name : {"Parameterpanel", "CheckBox18", "Pfeiltransparenzpanel"})
         sichtbar(f, name, false);
 }
 

@@ -29,6 +29,7 @@
 #include "platform/meldung.h"
 #include "platform/uhr.h"
 #include "platform/steuerelemente/fspinedit.h"
+#include "shell/farbspalte.h"
 #include "shell/formen.h"
 #include "shell/schraffurdialog.h"
 #include "shell/startumgebung.h"
@@ -324,6 +325,34 @@ TEST_F(Fensterdienste, ErsetzteFehlendeSchraffurVerlaesstAlleListen)
     EXPECT_EQ(imfenster, rest);
     EXPECT_EQ(imformular, QStringList{QStringLiteral("Kies")});
     EXPECT_EQ(form->Label1->text(), QStringLiteral("Fehlend:"));
+}
+
+// The colour column follows the kernel's notifications: the palette is
+// drawn anew when the plan reader brought one, and the colour fields show
+// the current colours when the pipette picked them.
+TEST_F(Fensterdienste, PaletteUndFarbfelderFolgenDenMeldungen)
+{
+    QWidget *spalte = fenster->findChild<QWidget *>(QStringLiteral("Farbspalte"));
+    ASSERT_NE(spalte, nullptr);
+    auto *palette = spalte->findChild<TPalettenfeld *>(QStringLiteral("PaintBox2"));
+    auto *primaer = spalte->findChild<TFarbfeld *>(QStringLiteral("Primaerfarbe"));
+    auto *sekundaer = spalte->findChild<TFarbfeld *>(QStringLiteral("Sekundaerfarbe"));
+    ASSERT_TRUE(palette && primaer && sekundaer);
+    fenster->Timer6Timer(); // the arrow tool's group: both columns take colours
+    ASSERT_TRUE(primaer->isEnabled() && sekundaer->isEnabled());
+
+    global.farbpalette[3] = 0x00FF00;  // green
+    global.farbpalette[40] = 0xFF0000; // blue
+    meldewege().listen->palettezeichnen();
+    EXPECT_EQ(QColor(palette->bild().pixel(10, 13 * 3 - 8)), QColor(0, 255, 0));
+    EXPECT_EQ(QColor(palette->bild().pixel(45, 13 * 40 - 8)), QColor(0, 0, 255));
+
+    global.farbe = 0x0000FF;
+    global.zweitfarbe = 0x00FFFF;
+    meldewege().listen->farbfelderzeigen();
+    EXPECT_EQ(primaer->farbe(), 0x0000FFu);
+    EXPECT_EQ(sekundaer->farbe(), 0x00FFFFu);
+    EXPECT_EQ(primaer->grab().toImage().pixelColor(primaer->width() / 2, primaer->height() / 2), QColor(255, 0, 0));
 }
 
 } // namespace fensterdienste_test

@@ -161,9 +161,11 @@ TEST_F(Hauptfenster, ZustandsinitialisierungFuelltStiftlistePaletteUndBlatt)
     EXPECT_TRUE(fenster->ComboBox9->itemText(24).startsWith(QStringLiteral("Stift 24   ")));
     EXPECT_TRUE(fenster->ComboBox9->itemText(24).endsWith(QStringLiteral(" mm")));
     EXPECT_EQ(fenster->ComboBox9->currentIndex(), global.stift);
-    EXPECT_EQ(global.farbpalette[8], 0x0000FFu);  // red
-    EXPECT_EQ(global.farbpalette[33], 0xFF0000u); // blue
-    EXPECT_EQ(global.farbpalette[44], 0x8000FFu); // (255, 0, 128)
+    // Entries 1 to 45, as the palette, the plan file and the palette files number them.
+    EXPECT_EQ(global.farbpalette[1], 0x000000u);  // black
+    EXPECT_EQ(global.farbpalette[9], 0x0000FFu);  // red
+    EXPECT_EQ(global.farbpalette[34], 0xFF0000u); // blue
+    EXPECT_EQ(global.farbpalette[45], 0x8000FFu); // (255, 0, 128)
     // One sheet centred in the working area, origin 20 units inside its lower-left corner.
     EXPECT_EQ(global.blattnamen[1], QStringLiteral("Blatt 1"));
     ASSERT_EQ(global.blattbreite, 297);

@@ -266,7 +266,7 @@ TEST_F(Verlaufwerkzeuge, VollePunktlisteNimmtKeinenPunktMehr)
     ohnerest();
 }
 
-// The preview strip: one line per pixel (the width taken as a byte), from
+// The preview strip: one line per pixel of the whole width, from
 // the primary to the secondary colour in RGB or round the HLS colour circle.
 TEST(Verlaufsvorschau, LinienJeModus)
 {
@@ -284,7 +284,7 @@ TEST(Verlaufsvorschau, LinienJeModus)
         {"RGB", 100, false, false, 100, {128, 128, 0}},
         {"HLS über Gelb", 100, true, false, 100, {255, 255, 0}},
         {"HLS gegen den Uhrzeigersinn über Blau", 100, true, true, 100, {0, 0, 255}},
-        {"Breite als Byte", 300, false, false, 44, {-1, -1, -1}},
+        {"Breiter als 255 Pixel", 300, false, false, 300, {128, 128, 0}},
     };
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.name);
