@@ -73,10 +73,24 @@ QString anzeigename(const QString &name)
     return klammer < 0 ? name : name.left(klammer);
 }
 
+// The pattern of the name into the shared pattern, whole or not at all: a
+// file that does not read is told to the user by name and leaves the pattern
+// as it was, so that nothing read half is saved over it later.
+bool musterladen(TMBSchraffur &muster, const QString &name)
+{
+    TMBSchraffur gelesen = muster;
+    if (schraffurladen(gelesen, name)) {
+        muster = gelesen;
+        return true;
+    }
+    schraffurbeschaedigtmelden(name);
+    return false;
+}
+
 // Writes the pattern; a failed write is told to the user.
 bool musterspeichern(TMBSchraffur &muster)
 {
-    if (schraffurdateispeichern(muster))
+    if (schraffurspeichern(muster))
         return true;
     meldungzeigen(QStringLiteral("Die Schraffur \"%1\" konnte nicht gespeichert werden.").arg(anzeigename(muster.bezeichnung)),
                   Meldungsart::Fehler);
@@ -399,7 +413,7 @@ void Tschraffur_dlg::FormShow()
         schraffurdialogzustand.listegefuellt = 1;
     } else {
         // An information dialog may have loaded its figure's pattern.
-        schraffurladen(muster, muster.bezeichnung);
+        musterladen(muster, muster.bezeichnung);
         const QSignalBlocker sperre(bezeichnung_combo);
         bezeichnung_combo->setCurrentIndex(bezeichnung_combo->findText(anzeigename(muster.bezeichnung)));
     }
@@ -411,14 +425,7 @@ void schraffurlistefuellen(Tschraffur_dlg &d)
 {
     d.bezeichnung_comboChange();
     // The pattern list: the file names less code and extension, sorted.
-    QStringList namen;
-    for (int i = 0; i < d.FileListBox1->count(); ++i) {
-        const QString datei = d.FileListBox1->item(i)->text();
-        const QString name = anzeigename(datei.left(datei.size() - 4));
-        if (!name.isEmpty() && !namen.contains(name))
-            namen << name;
-    }
-    namen.sort(Qt::CaseInsensitive);
+    const QStringList namen = schraffurlistennamen();
     {
         const QSignalBlocker sperre(d.bezeichnung_combo);
         d.bezeichnung_combo->clear();
@@ -433,7 +440,7 @@ void schraffurlistefuellen(Tschraffur_dlg &d)
         d.standardposition = standard;
     }
     if (!d.bezeichnung_combo->currentText().isEmpty())
-        schraffurladen(geteiltesmuster(), d.bezeichnung_combo->currentText() + kennzahlanhang());
+        musterladen(geteiltesmuster(), d.bezeichnung_combo->currentText() + kennzahlanhang());
     d.unterdrueckt = true;
     d.TabControl1->setCurrentIndex(0);
     d.unterdrueckt = false;
@@ -460,7 +467,11 @@ void Tschraffur_dlg::bezeichnung_comboClick()
     schraffurmusterlesen(familie);
     if (!anzeigename(muster.bezeichnung).isEmpty() && muster.bezeichnung != TMBSchraffur().bezeichnung)
         musterspeichern(muster);
-    schraffurladen(muster, bezeichnung_combo->currentText() + kennzahlanhang());
+    if (!musterladen(muster, bezeichnung_combo->currentText() + kennzahlanhang())) {
+        // The list goes back to the pattern still shown.
+        const QSignalBlocker sperre(bezeichnung_combo);
+        bezeichnung_combo->setCurrentIndex(bezeichnung_combo->findText(anzeigename(muster.bezeichnung)));
+    }
     unterdrueckt = true;
     TabControl1->setCurrentIndex(0);
     unterdrueckt = false;
@@ -720,7 +731,7 @@ void Tschraffur_dlg::loeschen_buttonClick()
             bezeichnung_combo->setCurrentIndex(0);
     }
     if (!bezeichnung_combo->currentText().isEmpty())
-        schraffurladen(muster, bezeichnung_combo->currentText() + kennzahlanhang());
+        musterladen(muster, bezeichnung_combo->currentText() + kennzahlanhang());
     unterdrueckt = true;
     TabControl1->setCurrentIndex(0);
     unterdrueckt = false;
@@ -789,10 +800,7 @@ void Tschraffur_dlg::Button2Click()
     const QString kennzahl = Edit1->text();
     // The code is part of every pattern's file name and is read back as a
     // whole number at start-up.
-    bool ziffern = kennzahl.size() == 8;
-    for (const QChar c : kennzahl)
-        ziffern = ziffern && c >= QLatin1Char('0') && c <= QLatin1Char('9');
-    if (!ziffern) {
+    if (!schraffurkennzahlgueltig(kennzahl)) {
         meldungzeigen(QStringLiteral("Der Schraffurcode muss aus 8 Ziffern bestehen."), Meldungsart::Fehler);
         return;
     }
@@ -803,21 +811,24 @@ void Tschraffur_dlg::Button2Click()
         return;
     }
     global.schraffurkennzahl = kennzahl;
-    // The pattern files of the standard folder take the new code.
-    if (!global.schraffurstandardpfad.isEmpty()) {
-        QDir ordner(global.schraffurstandardpfad);
-        for (const QString &datei : ordner.entryList({QStringLiteral("*.zsc")}, QDir::Files)) {
-            if (!datei.contains(QLatin1String("()")) || datei.size() < 12)
-                continue;
-            const QString neu = datei.left(datei.size() - 12) + kennzahl + QStringLiteral(".ZSC");
-            if (neu == datei)
-                continue;
-            ordner.remove(neu);
-            ordner.rename(datei, neu);
-        }
-    }
+    // The pattern files of the standard folder take the new code; a file
+    // that already has the new name is never replaced.
+    const QStringList uebrig = schraffurdateienumbenennen(kennzahl);
+    if (!uebrig.isEmpty())
+        meldungzeigen(QStringLiteral("Diese Schraffurdateien behalten ihren Namen, weil es die neue Datei schon gibt "
+                                     "oder sie nicht umbenannt werden konnten:\n") +
+                          uebrig.join(QLatin1Char('\n')),
+                      Meldungsart::Warnung);
     if (Fenster)
         Fenster->Reset1Click();
+}
+
+void schraffurbeschaedigtmelden(const QString &name)
+{
+    const QString datei = schraffurdateibeschaedigt(name);
+    if (!datei.isEmpty())
+        meldungzeigen(QStringLiteral("Die Schraffurdatei \"%1\" ist beschädigt und kann nicht gelesen werden.").arg(datei),
+                      Meldungsart::Fehler);
 }
 
 // --- The forms and the commands ---------------------------------------------------

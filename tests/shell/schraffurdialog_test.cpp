@@ -70,7 +70,7 @@ protected:
         m.muster[1].richtung = richtung;
         m.muster[1].linien[1].aktiv = 1;
         m.muster[1].linien[1].abstand = abstand;
-        EXPECT_TRUE(schraffurdateispeichern(m));
+        EXPECT_TRUE(schraffurspeichern(m));
         return m;
     }
     QString datei(const QString &name) const

@@ -99,28 +99,28 @@ TEST_F(Schraffurmuster, NamenAusserhalbDesOrdnersWerdenAbgewiesen)
     // Saving a refused name writes nothing anywhere.
     TMBSchraffur muster;
     muster.bezeichnung = QStringLiteral("..()12345678");
-    EXPECT_TRUE(schraffurspeichern(muster));
+    EXPECT_FALSE(schraffurspeichern(muster));
     EXPECT_TRUE(QDir(global.schraffurstandardpfad).entryList(QDir::Files).isEmpty());
 }
 
-TEST_F(Schraffurmuster, DasGemeldeteSchreibenSagtObDieDateiEntstand)
+// Saving tells whether the file came about: a refused name or a folder that
+// cannot hold files is no success.
+TEST_F(Schraffurmuster, SpeichernSagtObDieDateiEntstand)
 {
     TMBSchraffur muster;
     schraffurruecksetzen(muster, QStringLiteral("Kies"));
-    EXPECT_TRUE(schraffurdateispeichern(muster));
+    EXPECT_TRUE(schraffurspeichern(muster));
     EXPECT_TRUE(QFile::exists(global.schraffurstandardpfad + "Kies()12345678.ZSC"));
     // A refused name, and a folder that is a file.
     muster.bezeichnung = QStringLiteral("a:b");
-    EXPECT_FALSE(schraffurdateispeichern(muster));
+    EXPECT_FALSE(schraffurspeichern(muster));
     const QString sperre = global.schraffurstandardpfad + "datei";
     QFile f(sperre);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
     global.schraffurstandardpfad = sperre + QLatin1Char('/');
     muster.bezeichnung = QStringLiteral("Kies");
-    EXPECT_FALSE(schraffurdateispeichern(muster));
-    // The unreported write keeps its answer.
-    EXPECT_TRUE(schraffurspeichern(muster));
+    EXPECT_FALSE(schraffurspeichern(muster));
 }
 
 TEST_F(Schraffurmuster, GespeichertesMusterLiestSichUnterJedemTrennzeichenZurueck)
