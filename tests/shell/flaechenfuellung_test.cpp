@@ -32,6 +32,7 @@
 #include "kernel/speicher/undo.h"
 #include "platform/formlauf.h"
 #include "platform/meldung.h"
+#include "platform/ordner.h"
 #include "platform/standarddialoge.h"
 #include "platform/steuerelemente/fspinedit.h"
 #include "shell/fenster.h"
@@ -640,6 +641,74 @@ TEST_F(Flaechenfuellung, NeueSchraffurAusDemEditorFuelltEineFlaeche)
     fenster->Figurzeichnen();
     ASSERT_TRUE(ablegen(liste, 1, pixel(400, 300)));
     EXPECT_EQ(schraffur(lebende().back()), QStringLiteral("Kies()K1234567"));
+}
+
+// The start of a fresh install, with a data folder of its own: the hatch
+// library gets the patterns the program ships, with this installation's
+// code, and the hatch list offers them. A library that exists, even empty,
+// is left as it is.
+class Ersteinrichtung : public Gemeinsamesfenster
+{
+protected:
+    QTemporaryDir daten;
+    QByteArray vorher = qgetenv("XDG_DATA_HOME");
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(daten.isValid());
+        qputenv("XDG_DATA_HOME", daten.path().toLocal8Bit());
+        Gemeinsamesfenster::SetUp(); // runs the window's start-up stages again
+    }
+    void TearDown() override
+    {
+        Gemeinsamesfenster::TearDown();
+        qputenv("XDG_DATA_HOME", vorher);
+    }
+    QStringList listennamen()
+    {
+        fenster->show();
+        auto *combo = fenster->findChild<QComboBox *>(QStringLiteral("ComboBox1"));
+        EXPECT_NE(combo, nullptr);
+        if (!combo)
+            return {};
+        combo->setCurrentIndex(1);
+        Q_EMIT combo->activated(1);
+        QStringList namen;
+        auto *liste = fenster->findChild<QListWidget *>(QStringLiteral("schraffurlistbox"));
+        for (int i = 0; liste && i < liste->count(); ++i)
+            namen << liste->item(i)->text();
+        return namen;
+    }
+};
+
+TEST_F(Ersteinrichtung, MitgelieferteSchraffurenStehenInDerListe)
+{
+    QStringList mitgeliefert;
+    for (const QString &datei :
+         QDir(programmdatenordner() + QStringLiteral("/Schraffuren")).entryList({QStringLiteral("*.ZSC")}, QDir::Files))
+        mitgeliefert << datei.chopped(4);
+    mitgeliefert.sort(Qt::CaseInsensitive);
+    ASSERT_EQ(mitgeliefert.size(), 9);
+    EXPECT_TRUE(global.schraffurstandardpfad.startsWith(daten.path()));
+    EXPECT_EQ(listennamen(), mitgeliefert);
+    EXPECT_TRUE(QFile::exists(global.schraffurstandardpfad + mitgeliefert.front() + QStringLiteral("()") +
+                              global.schraffurkennzahl + QStringLiteral(".ZSC")));
+    TMBSchraffur muster;
+    EXPECT_TRUE(schraffurladen(muster, mitgeliefert.front()));
+}
+
+TEST_F(Ersteinrichtung, EineVorhandeneBibliothekBleibtWieSieIst)
+{
+    // The folder the first start made, emptied by the user.
+    for (const QString &datei : QDir(global.schraffurstandardpfad).entryList(QDir::Files))
+        ASSERT_TRUE(QFile::remove(global.schraffurstandardpfad + datei));
+    // The next start.
+    programmzustandzuruecksetzen();
+    konfigurationsordnersetzen(ordner.path());
+    LoadSystemTexts();
+    ASSERT_EQ(formenzuruecksetzen(), fenster.get());
+    EXPECT_TRUE(global.schraffurstandardpfad.startsWith(daten.path()));
+    EXPECT_TRUE(listennamen().isEmpty());
 }
 
 // Name cleaning, step by step in its order; the extension survives only in
