@@ -102,11 +102,12 @@ public:
 };
 
 // The 90-pixel entries of the texture list: the picture kept with the entry
-// in its box 6 pixels in from the entry's corner, the file name below.
+// in its box 6 pixels in from the entry's corner, the file name below. A
+// texture folder that has gone empties the list (after the paint).
 class Texturdarstellung : public QStyledItemDelegate
 {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    Texturdarstellung(TFenster &f, QObject *eltern) : QStyledItemDelegate(eltern), fenster_(f) {}
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const override
     {
@@ -120,6 +121,18 @@ public:
         maler->save();
         maler->fillRect(r, option.palette.color(gewaehlt ? QPalette::Highlight : QPalette::Button));
         const QString pfad = index.data(Qt::DisplayRole).toString();
+        if (!pfadeinstellungen.texturpfad.isEmpty() && !QFileInfo(pfadeinstellungen.texturpfad).isDir() &&
+            !leerungvorgemerkt_) {
+            leerungvorgemerkt_ = true;
+            QMetaObject::invokeMethod(
+                const_cast<Texturdarstellung *>(this),
+                [this] {
+                    leerungvorgemerkt_ = false;
+                    if (!QFileInfo(pfadeinstellungen.texturpfad).isDir())
+                        refreshtexturen(fenster_);
+                },
+                Qt::QueuedConnection);
+        }
         const QImage bild = index.data(bildrolle).value<QImage>();
         const int links = r.left() + 6, oben = r.top() + 6;
         if (!pfad.isEmpty() && !bild.isNull()) {
@@ -133,6 +146,10 @@ public:
         maler->drawText(QPoint(links, oben + 64 + 10), texturbeschriftung(pfad));
         maler->restore();
     }
+
+private:
+    TFenster &fenster_;
+    mutable bool leerungvorgemerkt_ = false;
 };
 
 // A texture library button: a click and a right-button press each have their command.
@@ -265,7 +282,7 @@ void texturpanelanlegen(TFenster &f)
     pfad->setGeometry(2, 90, seitenpanelbreite - 4, 16);
     auto *liste = new Ziehliste(QString::fromLatin1(texturziehtyp), panel);
     liste->setObjectName(QStringLiteral("texturListBox"));
-    liste->setItemDelegate(new Texturdarstellung(liste));
+    liste->setItemDelegate(new Texturdarstellung(f, liste));
     liste->setUniformItemSizes(true);
     liste->setGeometry(0, 108, seitenpanelbreite, panel->height() - 108);
     QObject::connect(liste, &QListWidget::currentRowChanged, &f, [&f](int zeile) {
@@ -504,12 +521,17 @@ void schraffurlistboxClick(TFenster &f)
     const QString name = liste->currentItem()->text();
     if (!schraffurmuster.geteilteschraffur)
         schraffurmuster.geteilteschraffur = schraffurerzeugen();
-    // A pattern file that does not read is named; the current pattern stays.
+    // A pattern file that does not read is named; the current pattern and
+    // its entry stay, and the default of the next start too.
     TMBSchraffur gelesen = *schraffurmuster.geteilteschraffur;
-    if (schraffurladen(gelesen, schraffurvollname(name)))
-        *schraffurmuster.geteilteschraffur = gelesen;
-    else
+    if (!schraffurladen(gelesen, schraffurvollname(name))) {
         schraffurbeschaedigtmelden(schraffurvollname(name));
+        const QString aktuell = schraffurmuster.geteilteschraffur->bezeichnung;
+        const QSignalBlocker sperre(liste);
+        liste->setCurrentRow(int(schraffurlistennamen().indexOf(aktuell.left(aktuell.indexOf(QLatin1String("()"))))));
+        return;
+    }
+    *schraffurmuster.geteilteschraffur = gelesen;
     if (f.statusanzeige)
         f.statusanzeige->setText(name);
     // The editor's list shows the same entry.

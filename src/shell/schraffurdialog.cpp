@@ -439,8 +439,13 @@ void schraffurlistefuellen(Tschraffur_dlg &d)
             d.bezeichnung_combo->setCurrentIndex(standard);
         d.standardposition = standard;
     }
-    if (!d.bezeichnung_combo->currentText().isEmpty())
-        musterladen(geteiltesmuster(), d.bezeichnung_combo->currentText() + kennzahlanhang());
+    if (!d.bezeichnung_combo->currentText().isEmpty() &&
+        !musterladen(geteiltesmuster(), d.bezeichnung_combo->currentText() + kennzahlanhang())) {
+        // The list shows the pattern still held.
+        const QSignalBlocker sperre(d.bezeichnung_combo);
+        d.bezeichnung_combo->setCurrentIndex(
+            d.bezeichnung_combo->findText(anzeigename(geteiltesmuster().bezeichnung)));
+    }
     d.unterdrueckt = true;
     d.TabControl1->setCurrentIndex(0);
     d.unterdrueckt = false;

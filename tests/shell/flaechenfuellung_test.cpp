@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "files/einstellungsdatei.h"
 #include "files/pfadeinstellungen.h"
 #include "gemeinsam/zeichnungsbau.h"
 #include "files/zeichenhilfeneinstellungen.h"
@@ -31,6 +32,7 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
 #include "platform/formlauf.h"
+#include "platform/inidatei.h"
 #include "platform/meldung.h"
 #include "platform/ordner.h"
 #include "platform/standarddialoge.h"
@@ -641,6 +643,160 @@ TEST_F(Flaechenfuellung, NeueSchraffurAusDemEditorFuelltEineFlaeche)
     fenster->Figurzeichnen();
     ASSERT_TRUE(ablegen(liste, 1, pixel(400, 300)));
     EXPECT_EQ(schraffur(lebende().back()), QStringLiteral("Kies()K1234567"));
+}
+
+// The texture panel's folder button and its five libraries: the folder
+// chosen is listed, a right click makes it a library's folder (and its
+// hint), a click on that library brings it back with the button down and
+// the others up, and a library without a folder changes nothing.
+TEST_F(Flaechenfuellung, TexturordnerUndBibliothekenImPanel)
+{
+    QTemporaryDir erste, zweite;
+    ASSERT_TRUE(erste.isValid() && zweite.isValid());
+    const auto bild = [](const QTemporaryDir &ordner, const char *name) {
+        QImage b(16, 16, QImage::Format_RGB32);
+        b.fill(Qt::green);
+        ASSERT_TRUE(b.save(ordner.filePath(QString::fromLatin1(name))));
+    };
+    bild(erste, "a.png");
+    bild(zweite, "b.png");
+    bild(zweite, "c.png");
+    pfadeinstellungen.texturpfad = erste.path();
+    fuellen(2, false);
+    auto *liste = element<QListWidget>("texturListBox");
+    ASSERT_EQ(liste->count(), 1);
+
+    auto *ordner = element<QToolButton>("SpeedButton4");
+    EXPECT_EQ(ordner->toolTip(), QStringLiteral("Pfad für Texturen auswählen"));
+    {
+        Standarddialogskript dialoge;
+        dialoge.ordner({zweite.path()});
+        ordner->click();
+        ASSERT_EQ(dialoge.ordnerfragen().size(), 1u);
+        EXPECT_EQ(dialoge.ordnerfragen()[0].titel, QStringLiteral("Verzeichnis für Texturkatalog wählen"));
+        EXPECT_EQ(dialoge.ordnerfragen()[0].start, erste.path());
+        // Cancelled: nothing changes.
+        ordner->click();
+    }
+    EXPECT_EQ(pfadeinstellungen.texturpfad, zweite.path());
+    EXPECT_EQ(liste->count(), 2);
+
+    const char *namen[] = {"SpeedButton36", "SpeedButton37", "SpeedButton38", "SpeedButton67", "SpeedButton68"};
+    const char *hinweise[] = {"Erste Texturbibliothek", "Zweite Texturbibliothek", "Dritte Texturbibliothek",
+                              "Vierte Texturbibliothek", "Fünfte Texturbibliothek"};
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(element<QToolButton>(namen[k])->toolTip(), QString::fromUtf8(hinweise[k])) << namen[k];
+    auto *vierte = element<QToolButton>("SpeedButton67");
+    QTest::mousePress(vierte, Qt::RightButton);
+    QTest::mouseRelease(vierte, Qt::RightButton);
+    EXPECT_EQ(pfadeinstellungen.texturordner[4], zweite.path());
+    EXPECT_EQ(vierte->toolTip(), zweite.path());
+    pfadeinstellungen.texturordner[1] = erste.path();
+
+    element<QToolButton>("SpeedButton36")->click();
+    EXPECT_EQ(pfadeinstellungen.texturpfad, erste.path());
+    EXPECT_EQ(liste->count(), 1);
+    vierte->click();
+    EXPECT_EQ(pfadeinstellungen.texturpfad, zweite.path());
+    EXPECT_EQ(liste->count(), 2);
+    EXPECT_TRUE(vierte->isChecked());
+    EXPECT_FALSE(element<QToolButton>("SpeedButton36")->isChecked());
+    // A library without a folder: nothing changes, the chosen one stays down.
+    element<QToolButton>("SpeedButton68")->click();
+    EXPECT_EQ(pfadeinstellungen.texturpfad, zweite.path());
+    EXPECT_FALSE(element<QToolButton>("SpeedButton68")->isChecked());
+    EXPECT_TRUE(vierte->isChecked());
+}
+
+// Damaged pictures in the texture folder are named and left out; the
+// others stay usable. A folder that has gone empties the list.
+TEST_F(Flaechenfuellung, BeschaedigteTexturenWerdenGenannt)
+{
+    auto texturen = std::make_unique<QTemporaryDir>();
+    ASSERT_TRUE(texturen->isValid());
+    QImage b(16, 16, QImage::Format_RGB32);
+    b.fill(Qt::green);
+    ASSERT_TRUE(b.save(texturen->filePath(QStringLiteral("gut.png"))));
+    for (const char *name : {"kaputt.png", "leer.jpg"}) {
+        QFile f(texturen->filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(name[0] == 'k' ? QByteArray("\x89PNG\r\n\x1a\nxxxx", 12) : QByteArray());
+    }
+    pfadeinstellungen.texturpfad = texturen->path();
+    Meldungsskript meldungen;
+    fuellen(2, false);
+    ASSERT_EQ(meldungen.meldungen().size(), 1u);
+    const QString text = meldungen.meldungen()[0].text;
+    EXPECT_TRUE(text.contains(QStringLiteral("kaputt.png"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("leer.jpg"))) << text.toStdString();
+    auto *liste = element<QListWidget>("texturListBox");
+    ASSERT_EQ(liste->count(), 1);
+    EXPECT_EQ(musterlisten.texturbibliothek, QStringList{texturen->filePath(QStringLiteral("gut.png"))});
+    EXPECT_EQ(werkzeugoptionen.texturwahl, 0);
+
+    texturen.reset();
+    liste->viewport()->repaint();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(liste->count(), 0);
+    EXPECT_TRUE(musterlisten.texturbibliothek.isEmpty());
+}
+
+// A damaged pattern file: the panel's click and the editor name it, the
+// current pattern stays, and nothing is written over the file.
+TEST_F(Flaechenfuellung, BeschaedigteSchraffurWirdGenanntUndNichtUeberschrieben)
+{
+    schraffurdatei(QStringLiteral("Beton"));
+    const QString kaputt = muster.filePath(QStringLiteral("Kaputt()K1234567.ZSC"));
+    {
+        QFile f(kaputt);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("0\r\n0;45;90;135;30;60;\r\n1;0;0;0;0;\r\nkeine Zahl;5;5;5;5;\r\n");
+    }
+    const QByteArray vorher = [&] {
+        QFile f(kaputt);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    schraffurlistefuellen(*schraffurdialog());
+    fuellen(1, false);
+    auto *liste = element<QListWidget>("schraffurlistbox");
+    ASSERT_EQ(liste->count(), 2);
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(0)).center());
+    ASSERT_EQ(schraffurmuster.geteilteschraffur->bezeichnung, QStringLiteral("Beton()K1234567"));
+    const QString meldung = QStringLiteral("Die Schraffurdatei \"Kaputt()K1234567.ZSC\" ist beschädigt und kann "
+                                           "nicht gelesen werden.");
+    {
+        Meldungsskript meldungen;
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(1)).center());
+        EXPECT_EQ(meldungen.texte(), QStringList{meldung});
+    }
+    EXPECT_EQ(schraffurmuster.geteilteschraffur->bezeichnung, QStringLiteral("Beton()K1234567"));
+    EXPECT_EQ(liste->currentRow(), 0);
+    EXPECT_EQ(IniDatei(inipfadermitteln()).ganzzahllesen(QStringLiteral("Schraffuren"), QStringLiteral("Standard"), -1),
+              0);
+    // The list paints the damaged entry without its pattern and without harm.
+    EXPECT_FALSE(liste->grab().isNull());
+
+    // The editor: choosing it names it and goes back to Beton; OK writes Beton only.
+    Meldungsskript meldungen;
+    Formskript skript({[](QDialog &form) {
+        auto &d = dynamic_cast<Tschraffur_dlg &>(form);
+        form.setResult(QDialog::Rejected);
+        form.show();
+        d.bezeichnung_combo->setCurrentIndex(d.bezeichnung_combo->findText(QStringLiteral("Kaputt")));
+        d.bezeichnung_comboClick();
+        EXPECT_EQ(d.bezeichnung_combo->currentText(), QStringLiteral("Beton"));
+        d.ok_button->click();
+        form.hide();
+        return form.result();
+    }});
+    QAction *befehl = fenster->befehl(QStringLiteral("Schraffur1"));
+    ASSERT_NE(befehl, nullptr);
+    befehl->setEnabled(true);
+    befehl->trigger();
+    EXPECT_EQ(meldungen.texte(), QStringList{meldung});
+    QFile f(kaputt);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), vorher);
 }
 
 // The start of a fresh install, with a data folder of its own: the hatch
