@@ -7,22 +7,30 @@
 #include "render/flaechenfueller.h"
 #include "render/linienmaler.h"
 
-void schraffurbildzeichnen(Leinwand &leinwand, const QRect &rechteck, const QString &vollname, QSize flaeche)
+Vorschaurechteck::Vorschaurechteck(double links, double oben, double rechts, double unten)
 {
-    double altx[6], alty[6];
-    for (int i = 1; i <= 5; ++i) {
-        altx[i] = speicher.punktex[i];
-        alty[i] = speicher.punktey[i];
-    }
-    // The rectangle's corners, the last one again at the end.
-    const double links = rechteck.left(), oben = rechteck.top();
-    const double rechts = rechteck.left() + rechteck.width(), unten = rechteck.top() + rechteck.height();
     const double xs[] = {links, rechts, rechts, links, links};
     const double ys[] = {oben, oben, unten, unten, oben};
     for (int i = 1; i <= 5; ++i) {
+        x_[i - 1] = speicher.punktex[i];
+        y_[i - 1] = speicher.punktey[i];
         speicher.punktex[i] = xs[i - 1];
         speicher.punktey[i] = ys[i - 1];
     }
+}
+
+Vorschaurechteck::~Vorschaurechteck()
+{
+    for (int i = 1; i <= 5; ++i) {
+        speicher.punktex[i] = x_[i - 1];
+        speicher.punktey[i] = y_[i - 1];
+    }
+}
+
+void schraffurbildzeichnen(Leinwand &leinwand, const QRect &rechteck, const QString &vollname, QSize flaeche)
+{
+    const int32_t rechts = rechteck.left() + rechteck.width(), unten = rechteck.top() + rechteck.height();
+    const Vorschaurechteck polygon(rechteck.left(), rechteck.top(), rechts, unten);
     const int32_t breite = darstellbarkeit.bildbreite, hoehe = darstellbarkeit.bildhoehe;
     const uint8_t vorschau = linienmaler.schraffurvorschau;
     darstellbarkeit.bildbreite = flaeche.width();
@@ -30,18 +38,13 @@ void schraffurbildzeichnen(Leinwand &leinwand, const QRect &rechteck, const QStr
     linienmaler.schraffurvorschau = 1;
     // A list shows the files as they are now, not as a render read them.
     schraffurenvergessen();
-    leinwand.clipregionsetzen(
-        Leinwandregion::rechteck(rechteck.left(), rechteck.top(), int32_t(rechts), int32_t(unten)));
+    leinwand.clipregionsetzen(Leinwandregion::rechteck(rechteck.left(), rechteck.top(), rechts, unten));
     flaechefuellen(leinwand, 5, 0, -1, 0x000000, vollname, 0, 0, 0);
     leinwand.clipentfernen();
     schraffurenvergessen();
     linienmaler.schraffurvorschau = vorschau;
     darstellbarkeit.bildbreite = breite;
     darstellbarkeit.bildhoehe = hoehe;
-    for (int i = 1; i <= 5; ++i) {
-        speicher.punktex[i] = altx[i];
-        speicher.punktey[i] = alty[i];
-    }
 }
 
 QSize texturbildgroesse(QSize bild, int hoehe)

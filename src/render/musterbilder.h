@@ -12,6 +12,21 @@
 
 class Leinwand;
 
+// The rectangle as the closed polygon in the first five points of the
+// shared point buffer (speicher.punktex/-y), as the hatch previews hand it
+// to the filler; the points held before come back when it goes.
+class Vorschaurechteck
+{
+public:
+    Vorschaurechteck(double links, double oben, double rechts, double unten);
+    ~Vorschaurechteck();
+    Vorschaurechteck(const Vorschaurechteck &) = delete;
+    Vorschaurechteck &operator=(const Vorschaurechteck &) = delete;
+
+private:
+    double x_[5], y_[5];
+};
+
 // The hatch of the full name in black, clipped to the rectangle (canvas
 // pixels), by the area filler in its list-preview mode over a surface of
 // the given size. The shared point buffer's first five points and the

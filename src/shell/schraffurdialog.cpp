@@ -36,6 +36,7 @@
 #include "platform/zustandsanmeldung.h"
 #include "render/bildaufbau.h"
 #include "render/linienstilbilder.h"
+#include "render/musterbilder.h"
 #include "render/schraffurraster.h"
 #include "shell/flaechenfuellung.h"
 #include "shell/fenster.h"
@@ -609,19 +610,9 @@ void schraffurvorschauzeichnen(Tschraffur_dlg &d, const TMBSchraffur &muster)
     const double bildmassstab = bildaufbau.bildmassstab, figurmassstab = bildaufbau.figurmassstab;
     const int32_t breite = darstellbarkeit.bildbreite, hoehe = darstellbarkeit.bildhoehe;
     const int32_t nurfamilie = schraffurraster.nurfamilie;
-    double altx[6], alty[6];
-    for (int i = 1; i <= 5; ++i) {
-        altx[i] = speicher.punktex[i];
-        alty[i] = speicher.punktey[i];
-    }
+    const Vorschaurechteck polygon(0, 0, w, h);
     global.zoomfaktor = 0.125;
     global.stiftfarbenanzeigen = 1;
-    const double xs[] = {0, double(w), double(w), 0, 0};
-    const double ys[] = {0, 0, double(h), double(h), 0};
-    for (int i = 1; i <= 5; ++i) {
-        speicher.punktex[i] = xs[i - 1];
-        speicher.punktey[i] = ys[i - 1];
-    }
     bildaufbau.bildmassstab = 0.2;
     bildaufbau.figurmassstab = d.planteilmassstab;
     darstellbarkeit.bildbreite = w;
@@ -638,10 +629,6 @@ void schraffurvorschauzeichnen(Tschraffur_dlg &d, const TMBSchraffur &muster)
     bildaufbau.figurmassstab = figurmassstab;
     global.stiftfarbenanzeigen = stifte;
     global.zoomfaktor = zoom;
-    for (int i = 1; i <= 5; ++i) {
-        speicher.punktex[i] = altx[i];
-        speicher.punktey[i] = alty[i];
-    }
     d.vorschau_paintbox->update();
 }
 

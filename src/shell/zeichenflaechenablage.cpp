@@ -1,11 +1,8 @@
 #include "shell/zeichenflaechenablage.h"
 
-#include <QDragEnterEvent>
-#include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QEvent>
 #include <QMimeData>
-#include <QPointer>
 #include <vector>
 
 #include "shell/fenster.h"
@@ -54,27 +51,17 @@ public:
 protected:
     bool eventFilter(QObject *ziel, QEvent *ereignis) override
     {
-        switch (ereignis->type()) {
-        case QEvent::DragEnter:
-        case QEvent::DragMove: {
-            auto *e = static_cast<QDropEvent *>(ereignis);
-            if (!e->mimeData() || !nehmer(*e->mimeData()))
-                return false;
-            e->setDropAction(Qt::CopyAction);
-            e->accept();
-            return true;
-        }
-        case QEvent::Drop: {
-            auto *e = static_cast<QDropEvent *>(ereignis);
-            if (!e->mimeData() || !nehmer(*e->mimeData()))
-                return false;
-            e->setDropAction(Qt::CopyAction);
-            e->accept();
+        const QEvent::Type art = ereignis->type();
+        if (art != QEvent::DragEnter && art != QEvent::DragMove && art != QEvent::Drop)
+            return QObject::eventFilter(ziel, ereignis);
+        auto *e = static_cast<QDropEvent *>(ereignis);
+        if (!e->mimeData() || !nehmer(*e->mimeData()))
+            return false;
+        e->setDropAction(Qt::CopyAction);
+        e->accept();
+        if (art == QEvent::Drop)
             ablegen(*e->mimeData(), e->position().toPoint());
-            return true;
-        }
-        default: return QObject::eventFilter(ziel, ereignis);
-        }
+        return true;
     }
 
 private:

@@ -606,10 +606,7 @@ TEST_F(Flaechenfuellung, NeueSchraffurAusDemEditorFuelltEineFlaeche)
                            form.hide();
                            return form.result();
                        }});
-    QAction *befehl = fenster->befehl(QStringLiteral("Schraffur1"));
-    ASSERT_NE(befehl, nullptr);
-    befehl->setEnabled(true);
-    befehl->trigger();
+    ausloesen("Schraffur1");
     ASSERT_EQ(skript.formen(), (QStringList{QStringLiteral("schraffur_dlg"), QStringLiteral("schraffur_name")}));
 
     fuellen(1, false);
@@ -789,10 +786,7 @@ TEST_F(Flaechenfuellung, BeschaedigteSchraffurWirdGenanntUndNichtUeberschrieben)
         form.hide();
         return form.result();
     }});
-    QAction *befehl = fenster->befehl(QStringLiteral("Schraffur1"));
-    ASSERT_NE(befehl, nullptr);
-    befehl->setEnabled(true);
-    befehl->trigger();
+    ausloesen("Schraffur1");
     EXPECT_EQ(meldungen.texte(), QStringList{meldung});
     QFile f(kaputt);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
