@@ -455,6 +455,10 @@ void ComboBox1Change(TFenster &f)
     } else if (eintrag == 2) {
         if (global.texturensichtbar == 0)
             Texturen5Click(f);
+        // The libraries' hints follow the folders the settings brought.
+        for (int k = 1; k <= texturbibliothekenanzahl; ++k)
+            if (auto *knopf = finden<QToolButton>(f, texturknopfnamen[k - 1]))
+                knopf->setToolTip(bibliothekshinweis(k));
         // Loaded when first needed, and again after the folders were read anew.
         if (auto *liste = finden<QListWidget>(f, "texturListBox");
             liste && (liste->count() == 0 || pfadeinstellungen.texturenneuladen))
