@@ -387,7 +387,8 @@ void plaschraffurdateienschreiben();
 void plasymbolinfoschreiben(int32_t position);
 // Sets the hatch and symbol-information folders that are still empty to
 // their places in the data folder and creates the folders when missing.
-void dateiordnerstartwerte();
+// True when the standard hatch folder did not exist before (a fresh install).
+bool dateiordnerstartwerte();
 
 // ---------------------------------------------------------------- pens and line styles
 

@@ -5,6 +5,7 @@
 // overwritten, and names from the file never leave their folder.
 #include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -154,8 +155,10 @@ QString ohneschluessel(const QString &name)
 
 } // namespace
 
-void dateiordnerstartwerte()
+bool dateiordnerstartwerte()
 {
+    const bool neu = global.schraffurstandardpfad.isEmpty() &&
+                     !QFileInfo::exists(datenordner() + QStringLiteral("/Schraffuren/Standard"));
     const QString daten = datenordner();
     struct
     {
@@ -171,6 +174,7 @@ void dateiordnerstartwerte()
             *o.pfad = daten + QLatin1String(o.unterordner);
         QDir().mkpath(*o.pfad);
     }
+    return neu;
 }
 
 // ---------------------------------------------------------------- reading

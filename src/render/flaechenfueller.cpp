@@ -286,7 +286,9 @@ void schraffurlinienmalen(Leinwand &leinwand, std::span<const QPoint> punkte, in
     if (!exportlaeuft && (box.rechts - box.links <= 2 || box.unten - box.oben <= 2))
         return;
     if (!fuellschraffurbereitstellen(name)) {
-        vollfuellen(leinwand, punkte, farbe, rand, randfarbe, w, transparenz);
+        // The hatch list shows an empty preview for a pattern that does not read.
+        if (linienmaler.schraffurvorschau != 1)
+            vollfuellen(leinwand, punkte, farbe, rand, randfarbe, w, transparenz);
     } else {
         TMBSchraffur muster = *flaechenfueller.fuellschraffur;
         // The figure's rotation in whole degrees (the hatch list, and the

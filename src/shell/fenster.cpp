@@ -357,9 +357,11 @@ void TFenster::startstufen()
         // 3: the program folder, the folders written to, the hatch number.
         [] {
             global.programmpfad = QCoreApplication::applicationDirPath();
-            dateiordnerstartwerte();
+            const bool neueschraffurbibliothek = dateiordnerstartwerte();
             shell.dwgkonverterpfad = programmdatenordner() + QStringLiteral("/dwgexport/mba2dwg");
             schraffurkennzahlermitteln();
+            if (neueschraffurbibliothek)
+                schraffurbibliothekeinrichten();
         },
         // 4: the folders and standard files of the shipped data.
         [] {

@@ -345,6 +345,11 @@ void Fensteroberflaeche::fehlendeschraffurentfernt(const QString &name)
     }
 }
 
+void Fensteroberflaeche::zeichnungstexturangemeldet(int32_t index)
+{
+    zeichnungstexturbildsetzen(*fenster_, index);
+}
+
 // The tools' moves and clicks refresh the readout through here.
 void Fensteroberflaeche::statusanzeigesetzen()
 {

@@ -90,6 +90,9 @@ public:
     // The hatch editor's pattern list, then the hatch list panel.
     void schraffurlistefuellen() override;
     void fehlendeschraffurentfernt(const QString &name) override;
+    // The drawing's new texture picture as the texture list holds it, in an
+    // opaque bitmap (zeichnungstexturbildsetzen).
+    void zeichnungstexturangemeldet(int32_t index) override;
     void massprofillistesetzen(const QStringList &namen, int index) override;
     // The colour column's fields and palette.
     void farbfelderzeigen() override;

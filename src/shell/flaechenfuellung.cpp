@@ -11,14 +11,15 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QStyledItemDelegate>
+#include <QMouseEvent>
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "files/einstellungsdatei.h"
 #include "files/pfadeinstellungen.h"
 #include "input/werkzeugoptionen.h"
-#include "kernel/auswahl/darstellbarkeit.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/attributzugriff.h"
 #include "kernel/speicher/musterlisten.h"
@@ -28,12 +29,14 @@
 #include "platform/meldung.h"
 #include "platform/runden.h"
 #include "platform/steuerelemente/fspinedit.h"
-#include "render/flaechenfueller.h"
-#include "render/linienmaler.h"
+#include "platform/standarddialoge.h"
+#include "render/musterbilder.h"
 #include "shell/ansichtsschalter.h"
 #include "shell/fenster.h"
+#include "shell/musterablage.h"
 #include "shell/schraffurdialog.h"
 #include "shell/werkzeugknoepfe.h"
+#include "shell/zeichenflaechenablage.h"
 #include "styles/schraffurmuster.h"
 
 namespace {
@@ -61,7 +64,8 @@ QString schraffurvollname(const QString &anzeige)
 }
 
 // The 90-pixel entries of the hatch list: frame in the selection or button
-// colour, white inside, the caption and a preview of the pattern.
+// colour, white inside, the caption and the pattern as the area filler
+// paints it.
 class Schraffurdarstellung : public QStyledItemDelegate
 {
 public:
@@ -76,63 +80,34 @@ public:
     {
         const QRect r = option.rect;
         const bool gewaehlt = option.state & QStyle::State_Selected;
+        maler->save();
         maler->fillRect(r, option.palette.color(gewaehlt ? QPalette::Highlight : QPalette::Button));
         const QRect q = r.adjusted(6, 6, -6, -6);
         maler->fillRect(q, Qt::white);
         const QString name = index.data(Qt::DisplayRole).toString();
-        vorschaumalen(maler, q, name, option.widget ? option.widget->size() : r.size());
+        {
+            Leinwandmaler leinwand(maler, option.widget ? option.widget->size() : r.size());
+            schraffurbildzeichnen(leinwand, q.adjusted(0, 0, 0, -14), schraffurvollname(name),
+                                  option.widget ? option.widget->size() : r.size());
+        }
+        maler->restore();
+        maler->save();
         QFont schrift = maler->font();
         schrift.setPixelSize(10);
         maler->setFont(schrift);
         maler->setPen(Qt::black);
         maler->drawText(QPoint(q.left(), q.top() + 64 + 10), listeneintragkurz(name));
-    }
-
-private:
-    // The pattern clipped to the inner rectangle less the caption strip; the
-    // first five points of the shared point buffer are borrowed and given back.
-    static void vorschaumalen(QPainter *maler, const QRect &q, const QString &name, QSize flaeche)
-    {
-        double altx[6], alty[6];
-        for (int i = 1; i <= 5; ++i) {
-            altx[i] = speicher.punktex[i];
-            alty[i] = speicher.punktey[i];
-        }
-        const double xs[] = {double(q.left()), double(q.right()), double(q.right()), double(q.left()), double(q.left())};
-        const double ys[] = {double(q.top()), double(q.top()), double(q.bottom() - 14), double(q.bottom() - 14),
-                             double(q.top())};
-        for (int i = 1; i <= 5; ++i) {
-            speicher.punktex[i] = xs[i - 1];
-            speicher.punktey[i] = ys[i - 1];
-        }
-        const int32_t breite = darstellbarkeit.bildbreite, hoehe = darstellbarkeit.bildhoehe;
-        const uint8_t vorschau = linienmaler.schraffurvorschau;
-        darstellbarkeit.bildbreite = flaeche.width();
-        darstellbarkeit.bildhoehe = flaeche.height();
-        linienmaler.schraffurvorschau = 1;
-        maler->save();
-        maler->setClipRect(q.adjusted(0, 0, 0, -14));
-        {
-            Leinwandmaler leinwand(maler, flaeche);
-            flaechefuellen(leinwand, 5, 0, -1, 0x000000, schraffurvollname(name), 0, 0, 0);
-        }
         maler->restore();
-        linienmaler.schraffurvorschau = vorschau;
-        darstellbarkeit.bildbreite = breite;
-        darstellbarkeit.bildhoehe = hoehe;
-        for (int i = 1; i <= 5; ++i) {
-            speicher.punktex[i] = altx[i];
-            speicher.punktey[i] = alty[i];
-        }
     }
 };
 
-// The 90-pixel entries of the texture list: the picture kept with the entry,
-// scaled into a 70-pixel box, and the file name less its extension.
+// The 90-pixel entries of the texture list: the picture kept with the entry
+// in its box 6 pixels in from the entry's corner, the file name below. A
+// texture folder that has gone empties the list (after the paint).
 class Texturdarstellung : public QStyledItemDelegate
 {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    Texturdarstellung(TFenster &f, QObject *eltern) : QStyledItemDelegate(eltern), fenster_(f) {}
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const override
     {
@@ -143,29 +118,74 @@ public:
     {
         const QRect r = option.rect;
         const bool gewaehlt = option.state & QStyle::State_Selected;
+        maler->save();
         maler->fillRect(r, option.palette.color(gewaehlt ? QPalette::Highlight : QPalette::Button));
         const QString pfad = index.data(Qt::DisplayRole).toString();
-        const QImage bild = index.data(bildrolle).value<QImage>();
-        int links = r.left() + 6, oben = r.top() + 6;
-        if (!pfad.isEmpty() && !bild.isNull()) {
-            const int w = bild.width(), h = bild.height();
-            QRect ziel;
-            if (w == h)
-                ziel = QRect(QPoint(links, oben), QPoint(links + 70, r.bottom() - 20));
-            else if (w > h)
-                ziel = QRect(QPoint(links, oben), QPoint(links + 70, int(runden(oben + 70.0 * h / w))));
-            else
-                ziel = QRect(QPoint(links, oben), QPoint(int(runden(links + 70.0 * w / h)), r.bottom() - 20));
-            maler->drawImage(ziel, bild);
+        if (!pfadeinstellungen.texturpfad.isEmpty() && !QFileInfo(pfadeinstellungen.texturpfad).isDir() &&
+            !leerungvorgemerkt_) {
+            leerungvorgemerkt_ = true;
+            QMetaObject::invokeMethod(
+                const_cast<Texturdarstellung *>(this),
+                [this] {
+                    leerungvorgemerkt_ = false;
+                    if (!QFileInfo(pfadeinstellungen.texturpfad).isDir())
+                        refreshtexturen(fenster_);
+                },
+                Qt::QueuedConnection);
         }
-        const QString datei = QFileInfo(pfad).fileName();
+        const QImage bild = index.data(bildrolle).value<QImage>();
+        const int links = r.left() + 6, oben = r.top() + 6;
+        if (!pfad.isEmpty() && !bild.isNull()) {
+            Leinwandmaler leinwand(maler, option.widget ? option.widget->size() : r.size());
+            texturbildzeichnen(leinwand, links, oben, 64, bild);
+        }
         QFont schrift = maler->font();
         schrift.setPixelSize(10);
         maler->setFont(schrift);
         maler->setPen(Qt::black);
-        maler->drawText(QPoint(links, oben + 64 + 10), listeneintragkurz(datei.chopped(std::min<qsizetype>(4, datei.size()))));
+        maler->drawText(QPoint(links, oben + 64 + 10), texturbeschriftung(pfad));
+        maler->restore();
     }
+
+private:
+    TFenster &fenster_;
+    mutable bool leerungvorgemerkt_ = false;
 };
+
+// A texture library button: a click and a right-button press each have their command.
+class Bibliotheksknopf : public QToolButton
+{
+public:
+    Bibliotheksknopf(QWidget *besitzer, std::function<void()> rechts) : QToolButton(besitzer), rechts_(std::move(rechts))
+    {
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent *ereignis) override
+    {
+        if (ereignis->button() == Qt::RightButton) {
+            rechts_();
+            return;
+        }
+        QToolButton::mousePressEvent(ereignis);
+    }
+
+private:
+    std::function<void()> rechts_;
+};
+
+const char *const texturknopfnamen[] = {"SpeedButton36", "SpeedButton37", "SpeedButton38", "SpeedButton67",
+                                        "SpeedButton68"};
+const char *const texturknopfhinweise[] = {"Erste Texturbibliothek", "Zweite Texturbibliothek",
+                                           "Dritte Texturbibliothek", "Vierte Texturbibliothek",
+                                           "Fünfte Texturbibliothek"};
+
+// The library's hint: its folder once it has one.
+QString bibliothekshinweis(int k)
+{
+    const QString &ordner = pfadeinstellungen.texturordner[k];
+    return ordner.isEmpty() ? QString::fromUtf8(texturknopfhinweise[k - 1]) : ordner;
+}
 
 QLabel *titel(QWidget *panel, const QString &text)
 {
@@ -198,7 +218,7 @@ void schraffurpanelanlegen(TFenster &f)
     winkel->setGeometry(48, 22, 64, 22);
     QObject::connect(winkel, &QSpinBox::valueChanged, &f,
                      [](int wert) { werkzeugoptionen.schraffurdrehung = wert; });
-    auto *liste = new QListWidget(panel);
+    auto *liste = new Ziehliste(QString::fromLatin1(schraffurziehtyp), panel);
     liste->setObjectName(QStringLiteral("schraffurlistbox"));
     liste->setItemDelegate(new Schraffurdarstellung(liste));
     liste->setUniformItemSizes(true);
@@ -211,18 +231,32 @@ void texturpanelanlegen(TFenster &f)
 {
     QWidget *panel = seitenpanel(f, "Texturpanel");
     titel(panel, QStringLiteral(" Texturen"));
+    // The folder button and the five libraries in one row.
+    auto *ordner = new QToolButton(panel);
+    ordner->setObjectName(QStringLiteral("SpeedButton4"));
+    ordner->setToolTip(QStringLiteral("Pfad für Texturen auswählen"));
+    ordner->setIcon(werkzeugbild("Fg3,7,9,7,11,9,20,9,20,19,3,19"));
+    ordner->setGeometry(2, 20, 18, 18);
+    QObject::connect(ordner, &QToolButton::clicked, &f, [&f] { texturordnerwaehlen(f, &f); });
+    for (int k = 1; k <= texturbibliothekenanzahl; ++k) {
+        auto *knopf = bibliotheksknopfanlegen(panel, k, [&f, k] { SpeedButton36Click(f, k); },
+                                              [&f, k] { texturbibliothekmerken(f, k); });
+        knopf->setCheckable(true);
+        knopf->setGeometry(2 + 19 * k, 20, 18, 18);
+    }
+
     auto *faktorlabel = new QLabel(QStringLiteral("Faktor:"), panel);
-    faktorlabel->setGeometry(2, 22, 44, 22);
+    faktorlabel->setGeometry(2, 42, 44, 22);
     auto *faktor = new QSpinBox(panel);
     faktor->setObjectName(QStringLiteral("SpinEdit2"));
     faktor->setRange(1, 250);
     faktor->setSuffix(QStringLiteral("%"));
     faktor->setValue(std::clamp<int>(werkzeugoptionen.texturfaktor, 1, 250));
-    faktor->setGeometry(48, 22, 64, 22);
+    faktor->setGeometry(48, 42, 64, 22);
     QObject::connect(faktor, &QSpinBox::valueChanged, &f,
                      [](int wert) { werkzeugoptionen.texturfaktor = uint8_t(std::clamp(wert, 1, 250)); });
     auto *drehlabel = new QLabel(QStringLiteral("Drehen:"), panel);
-    drehlabel->setGeometry(2, 46, 44, 22);
+    drehlabel->setGeometry(2, 66, 44, 22);
     auto *drehung = new TFSpinEdit(panel);
     drehung->setObjectName(QStringLiteral("FSpinEdit18"));
     drehung->setMinValue(-270);
@@ -230,7 +264,7 @@ void texturpanelanlegen(TFenster &f)
     drehung->setIncrement(90);
     drehung->setPrecision(0);
     drehung->setValue(werkzeugoptionen.texturdrehung);
-    drehung->setGeometry(48, 46, 64, 22);
+    drehung->setGeometry(48, 66, 64, 22);
     // Quarter turns only: the value is rounded to a multiple of 90; a text
     // that is no number keeps the rotation.
     QObject::connect(drehung, &TFSpinEdit::OnChange, &f, [drehung] {
@@ -245,12 +279,12 @@ void texturpanelanlegen(TFenster &f)
                      [drehung] { drehung->setValue(werkzeugoptionen.texturdrehung); });
     auto *pfad = new QLabel(panel);
     pfad->setObjectName(QStringLiteral("Label9"));
-    pfad->setGeometry(2, 70, seitenpanelbreite - 4, 16);
-    auto *liste = new QListWidget(panel);
+    pfad->setGeometry(2, 90, seitenpanelbreite - 4, 16);
+    auto *liste = new Ziehliste(QString::fromLatin1(texturziehtyp), panel);
     liste->setObjectName(QStringLiteral("texturListBox"));
-    liste->setItemDelegate(new Texturdarstellung(liste));
+    liste->setItemDelegate(new Texturdarstellung(f, liste));
     liste->setUniformItemSizes(true);
-    liste->setGeometry(0, 88, seitenpanelbreite, panel->height() - 88);
+    liste->setGeometry(0, 108, seitenpanelbreite, panel->height() - 108);
     QObject::connect(liste, &QListWidget::currentRowChanged, &f, [&f](int zeile) {
         werkzeugoptionen.texturwahl = zeile;
         const QString pfad = zeile >= 0 && zeile < musterlisten.texturbibliothek.size()
@@ -368,15 +402,20 @@ QString listeneintragkurz(const QString &name)
     return name.left(6) + QStringLiteral("..") + name.right(5);
 }
 
+QString texturbeschriftung(const QString &pfad)
+{
+    const QString datei = QFileInfo(pfad).fileName();
+    return listeneintragkurz(datei.left(std::max<qsizetype>(0, datei.size() - 4)));
+}
+
 QStringList schraffurlistennamen()
 {
     QStringList namen;
     if (global.schraffurstandardpfad.isEmpty())
         return namen;
     const QDir ordner(global.schraffurstandardpfad);
-    const QStringList dateien = ordner.entryList({QStringLiteral("*.ZSC")}, QDir::Files, QDir::Name);
-    for (const QString &datei : dateien) {
-        if (!datei.endsWith(QLatin1String(".ZSC")))
+    for (const QString &datei : ordner.entryList(QDir::Files, QDir::Name)) {
+        if (datei.size() <= 4 || !datei.endsWith(QLatin1String(".ZSC"), Qt::CaseInsensitive))
             continue;
         const qsizetype klammer = datei.indexOf(QLatin1String("()"));
         const QString name = klammer >= 0 ? datei.left(klammer) : datei.chopped(4);
@@ -392,6 +431,7 @@ void flaechenfuellunganlegen(TFenster &f)
     flaechenzeileanlegen(f);
     schraffurpanelanlegen(f);
     texturpanelanlegen(f);
+    musterablageanmelden(f);
 }
 
 void ComboBox1Change(TFenster &f)
@@ -415,7 +455,13 @@ void ComboBox1Change(TFenster &f)
     } else if (eintrag == 2) {
         if (global.texturensichtbar == 0)
             Texturen5Click(f);
-        if (auto *liste = finden<QListWidget>(f, "texturListBox"); liste && liste->count() == 0)
+        // The libraries' hints follow the folders the settings brought.
+        for (int k = 1; k <= texturbibliothekenanzahl; ++k)
+            if (auto *knopf = finden<QToolButton>(f, texturknopfnamen[k - 1]))
+                knopf->setToolTip(bibliothekshinweis(k));
+        // Loaded when first needed, and again after the folders were read anew.
+        if (auto *liste = finden<QListWidget>(f, "texturListBox");
+            liste && (liste->count() == 0 || pfadeinstellungen.texturenneuladen))
             refreshtexturen(f);
     }
     f.komponentesichtbar(QStringLiteral("transparenzpanel"), eintrag == 3);
@@ -455,16 +501,18 @@ void schraffurlistefuellen(TFenster &f)
     auto *liste = finden<QListWidget>(f, "schraffurlistbox");
     if (!liste)
         return;
+    // The names of the library (those the editor lists), the current
+    // pattern's entry chosen.
     const QStringList namen = schraffurlistennamen();
-    liste->clear();
-    liste->addItems(namen);
-    // The entry of the current pattern is chosen.
     int zeile = -1;
     if (schraffurmuster.geteilteschraffur) {
         const QString name = schraffurmuster.geteilteschraffur->bezeichnung;
         const qsizetype klammer = name.indexOf(QLatin1String("()"));
         zeile = int(namen.indexOf(klammer >= 0 ? name.left(klammer) : name));
     }
+    const QSignalBlocker sperre(liste);
+    liste->clear();
+    liste->addItems(namen);
     liste->setCurrentRow(zeile);
 }
 
@@ -477,9 +525,24 @@ void schraffurlistboxClick(TFenster &f)
     const QString name = liste->currentItem()->text();
     if (!schraffurmuster.geteilteschraffur)
         schraffurmuster.geteilteschraffur = schraffurerzeugen();
-    schraffurladen(*schraffurmuster.geteilteschraffur, schraffurvollname(name));
+    // A pattern file that does not read is named; the current pattern and
+    // its entry stay, and the default of the next start too.
+    TMBSchraffur gelesen = *schraffurmuster.geteilteschraffur;
+    if (!schraffurladen(gelesen, schraffurvollname(name))) {
+        schraffurbeschaedigtmelden(schraffurvollname(name));
+        const QString aktuell = schraffurmuster.geteilteschraffur->bezeichnung;
+        const QSignalBlocker sperre(liste);
+        liste->setCurrentRow(int(schraffurlistennamen().indexOf(aktuell.left(aktuell.indexOf(QLatin1String("()"))))));
+        return;
+    }
+    *schraffurmuster.geteilteschraffur = gelesen;
     if (f.statusanzeige)
         f.statusanzeige->setText(name);
+    // The editor's list shows the same entry.
+    if (Tschraffur_dlg *editor = schraffurdialog()) {
+        const QSignalBlocker sperre(editor->bezeichnung_combo);
+        editor->bezeichnung_combo->setCurrentIndex(editor->bezeichnung_combo->findText(name));
+    }
     // The chosen position is the default of the next start.
     const QString ini = inipfadermitteln();
     if (!ini.isEmpty()) {
@@ -493,6 +556,7 @@ void schraffurlistboxClick(TFenster &f)
 void refreshtexturen(TFenster &f)
 {
     auto *liste = finden<QListWidget>(f, "texturListBox");
+    pfadeinstellungen.texturenneuladen = false;
     musterlisten.texturbibliothek.clear();
     if (liste)
         liste->clear();
@@ -502,6 +566,7 @@ void refreshtexturen(TFenster &f)
         ordnerpfad.isEmpty() ? QStringList()
                              : ordner.entryList({QStringLiteral("*.jpg"), QStringLiteral("*.bmp"), QStringLiteral("*.png")},
                                                 QDir::Files, QDir::Name | QDir::IgnoreCase);
+    QStringList beschaedigt;
     for (const QString &datei : dateien) {
         const QString pfad = ordner.filePath(datei);
         const QString endung = QFileInfo(datei).suffix().toUpper();
@@ -511,9 +576,17 @@ void refreshtexturen(TFenster &f)
                                                               : nullptr;
         if (!format)
             continue;
-        const QImage bild(pfad, format);
-        if (bild.isNull() || bild.width() < 8 || bild.width() > 1024)
+        QImage bild(pfad, format);
+        if (bild.isNull()) {
+            beschaedigt << datei;
             continue;
+        }
+        // Too narrow or too wide pictures are no textures.
+        if (bild.width() < 8 || bild.width() > 1024)
+            continue;
+        // A monochrome bitmap becomes a colour picture.
+        if (bild.depth() < 8)
+            bild = bild.convertToFormat(QImage::Format_RGB32);
         musterlisten.texturbibliothek << pfad;
         if (liste) {
             auto *eintrag = new QListWidgetItem(pfad, liste);
@@ -523,22 +596,145 @@ void refreshtexturen(TFenster &f)
     if (liste)
         liste->setCurrentRow(liste->count() > 0 ? 0 : -1);
     werkzeugoptionen.texturwahl = musterlisten.texturbibliothek.isEmpty() ? -1 : 0;
+    if (!beschaedigt.isEmpty())
+        meldungzeigen(QStringLiteral("Diese Texturdateien sind beschädigt und werden nicht angeboten:\n") +
+                          beschaedigt.join(QLatin1Char('\n')),
+                      Meldungsart::Warnung);
+}
+
+QImage texturlistenbild(TFenster &f, int32_t position)
+{
+    const auto *liste = finden<QListWidget>(f, "texturListBox");
+    if (!liste || position < 0 || position >= liste->count())
+        return {};
+    return liste->item(position)->data(bildrolle).value<QImage>();
+}
+
+void zeichnungstexturbildsetzen(TFenster &f, int32_t index)
+{
+    if (index < 0 || index >= global.texturbilder.size() || index >= global.bildtexturnamen.size())
+        return;
+    const QString &name = global.bildtexturnamen[index];
+    QImage quelle;
+    for (qsizetype i = 0; i < musterlisten.texturbibliothek.size() && quelle.isNull(); ++i)
+        if (QFileInfo(musterlisten.texturbibliothek[i]).fileName().compare(name, Qt::CaseInsensitive) == 0)
+            quelle = texturlistenbild(f, int32_t(i));
+    if (quelle.isNull())
+        quelle = global.texturbilder[index];
+    if (quelle.isNull())
+        return;
+    QImage bitmap(quelle.size(), QImage::Format_RGB32);
+    bitmap.fill(Qt::white);
+    {
+        QPainter maler(&bitmap);
+        maler.drawImage(QRect(QPoint(0, 0), quelle.size()), quelle);
+    }
+    global.texturbilder[index] = bitmap;
+}
+
+bool texturordnerwaehlen(TFenster &f, QWidget *eltern)
+{
+    const QString ordner =
+        ordnerwaehlen(eltern, QStringLiteral("Verzeichnis für Texturkatalog wählen"), pfadeinstellungen.texturpfad);
+    if (ordner.isEmpty())
+        return false;
+    pfadeinstellungen.texturpfad = ordner;
+    refreshtexturen(f);
+    return true;
+}
+
+QToolButton *bibliotheksknopfanlegen(QWidget *eltern, int k, std::function<void()> klick,
+                                     std::function<void()> rechts)
+{
+    auto *knopf = new Bibliotheksknopf(eltern, std::move(rechts));
+    knopf->setObjectName(QString::fromLatin1(texturknopfnamen[std::clamp(k, 1, texturbibliothekenanzahl) - 1]));
+    knopf->setText(QString::number(k));
+    knopf->setToolTip(bibliothekshinweis(k));
+    QObject::connect(knopf, &QToolButton::clicked, knopf, [klick = std::move(klick)] { klick(); });
+    return knopf;
+}
+
+bool texturbibliothekwaehlen(TFenster &f, int k)
+{
+    if (k < 1 || k > texturbibliothekenanzahl || pfadeinstellungen.texturordner[k].isEmpty())
+        return false;
+    pfadeinstellungen.texturpfad = pfadeinstellungen.texturordner[k];
+    refreshtexturen(f);
+    return true;
+}
+
+void texturbibliothekmerken(TFenster &f, int k)
+{
+    if (k < 1 || k > texturbibliothekenanzahl)
+        return;
+    pfadeinstellungen.texturordner[k] = pfadeinstellungen.texturpfad;
+    if (auto *knopf = finden<QToolButton>(f, texturknopfnamen[k - 1]))
+        knopf->setToolTip(bibliothekshinweis(k));
+}
+
+void SpeedButton36Click(TFenster &f, int k)
+{
+    if (k < 1 || k > texturbibliothekenanzahl)
+        return;
+    // One library is down at a time; one without a folder changes nothing.
+    const bool gewaehlt = texturbibliothekwaehlen(f, k);
+    for (int i = 1; i <= texturbibliothekenanzahl; ++i)
+        if (auto *knopf = finden<QToolButton>(f, texturknopfnamen[i - 1])) {
+            if (i == k && !gewaehlt)
+                knopf->setChecked(!knopf->isChecked());
+            else if (gewaehlt)
+                knopf->setChecked(i == k);
+        }
+    if (gewaehlt)
+        if (auto *knopf = finden<QToolButton>(f, texturknopfnamen[k - 1]))
+            knopf->setToolTip(bibliothekshinweis(k));
+}
+
+void schraffurbibliothekeinrichten()
+{
+    const QStringList fehlgeschlagen = mitgelieferteschraffureneinrichten();
+    if (!fehlgeschlagen.isEmpty())
+        meldungzeigen(QStringLiteral("Diese mitgelieferten Schraffuren konnten nicht in den Schraffurordner \"%1\" "
+                                     "geschrieben werden:\n")
+                              .arg(QDir::toNativeSeparators(global.schraffurstandardpfad)) +
+                          fehlgeschlagen.join(QLatin1Char('\n')),
+                      Meldungsart::Warnung);
 }
 
 namespace {
 
-// Renames the .ZSC files of a folder whose names change under cleaning.
-void dateinamenbereinigen(const QString &ordnerpfad)
+// The older hatch table: each pattern it names becomes a .ZSC file; only
+// when every one was written is the table put aside as "schraffur.old".
+void schraffurtabellekonvertieren(const QString &programm)
 {
-    if (ordnerpfad.isEmpty())
-        return;
-    QDir ordner(ordnerpfad);
-    for (const QString &datei : ordner.entryList({QStringLiteral("*.ZSC")}, QDir::Files)) {
-        QString neu = datei;
-        schraffurbezeichnungbereinigen(neu);
-        if (neu != datei && !neu.isEmpty())
-            ordner.rename(datei, neu);
+    QDir programmordner(programm);
+    const QString tabelle = programmordner.filePath(QStringLiteral("schraffur.ini"));
+    TMBSchraffur muster = schraffurerzeugen();
+    schraffurinipfadsetzen(muster, tabelle);
+    const QStringList namen = IniDatei(tabelle).schluessel(QStringLiteral("Schraffur-Namen"));
+    QStringList fehlgeschlagen;
+    for (const QString &name : namen) {
+        // A name the table cannot give is not written as another pattern.
+        if (!schraffurimportieren(muster, name) || !schraffurspeichern(muster))
+            fehlgeschlagen << name;
     }
+    if (!fehlgeschlagen.isEmpty()) {
+        meldungzeigen(QStringLiteral("Diese Schraffuren aus \"%1\" konnten nicht übernommen werden; die Datei bleibt "
+                                     "erhalten:\n")
+                              .arg(QDir::toNativeSeparators(tabelle)) +
+                          fehlgeschlagen.join(QLatin1Char('\n')),
+                      Meldungsart::Fehler);
+        return;
+    }
+    // An older "schraffur.old" is kept: the table then takes the first free
+    // "schraffur.<n>.old".
+    QString alt = QStringLiteral("schraffur.old");
+    for (int n = 1; programmordner.exists(alt) && n < 1000; ++n)
+        alt = QStringLiteral("schraffur.%1.old").arg(n);
+    if (programmordner.exists(alt) || !programmordner.rename(QStringLiteral("schraffur.ini"), alt))
+        meldungzeigen(QStringLiteral("\"%1\" wurde übernommen, konnte aber nicht in \"%2\" umbenannt werden.")
+                          .arg(QDir::toNativeSeparators(tabelle), alt),
+                      Meldungsart::Warnung);
 }
 
 } // namespace
@@ -546,40 +742,23 @@ void dateinamenbereinigen(const QString &ordnerpfad)
 void schraffuren_init(TFenster &f)
 {
     const QString programm = global.programmpfad;
-    QDir programmordner(programm);
-    if (!programm.isEmpty() && programmordner.exists(QStringLiteral("schraffur.ini")) &&
+    if (!programm.isEmpty() && QDir(programm).exists(QStringLiteral("schraffur.ini")) &&
         meldungzeigen(QStringLiteral("Soll die vorhanden Schraffur.ini konvertiert werden?"), Meldungsart::Frage,
-                      KnopfJa | KnopfNein) == KnopfJa) {
-        const QString tabelle = programmordner.filePath(QStringLiteral("schraffur.ini"));
-        TMBSchraffur muster = schraffurerzeugen();
-        schraffurinipfadsetzen(muster, tabelle);
-        const QStringList namen = IniDatei(tabelle).schluessel(QStringLiteral("Schraffur-Namen"));
-        for (const QString &name : namen) {
-            // A name the table cannot give is not written as another pattern.
-            if (schraffurimportieren(muster, name))
-                schraffurspeichern(muster);
-        }
-        programmordner.remove(QStringLiteral("schraffur.old"));
-        programmordner.rename(QStringLiteral("schraffur.ini"), QStringLiteral("schraffur.old"));
-    }
-    dateinamenbereinigen(global.schraffurzeichnungspfad);
-    dateinamenbereinigen(global.schraffurstandardpfad);
-    if (!global.schraffurstandardpfad.isEmpty()) {
-        QDir ordner(global.schraffurstandardpfad);
-        for (const QString &datei : ordner.entryList({QStringLiteral("*.ZSC")}, QDir::Files)) {
-            QString name = datei;
-            // A file without a code gets this installation's.
-            if (!global.schraffurkennzahl.isEmpty() && !name.contains(global.schraffurkennzahl) &&
-                !name.contains(QLatin1String("()"))) {
-                name = datei.chopped(4) + QStringLiteral("()") + global.schraffurkennzahl + QStringLiteral(".ZSC");
-                ordner.remove(name);
-                if (!ordner.rename(datei, name))
-                    name = datei;
-            }
-            const QFileInfo info(ordner.filePath(name));
-            if (!info.exists() || info.size() < 10)
-                ordner.remove(name);
-        }
+                      KnopfJa | KnopfNein) == KnopfJa)
+        schraffurtabellekonvertieren(programm);
+    // Names cleaned, codes given; nothing is deleted, what was left alone is told.
+    const Schraffuraufraeumung bericht = schraffurbibliothekaufraeumen();
+    if (!bericht.leer()) {
+        QStringList zeilen;
+        if (!bericht.belegt.isEmpty())
+            zeilen << QStringLiteral("Nicht umbenannt, weil es die neue Datei schon gibt:") << bericht.belegt;
+        if (!bericht.umbenennung.isEmpty())
+            zeilen << QStringLiteral("Nicht umbenannt, weil das Umbenennen fehlschlug:") << bericht.umbenennung;
+        if (!bericht.zuklein.isEmpty())
+            zeilen << QStringLiteral("Zu klein für eine Schraffur (beschädigt), nicht geladen:") << bericht.zuklein;
+        meldungzeigen(QStringLiteral("Beim Aufräumen der Schraffurordner blieben Dateien unverändert.\n") +
+                          zeilen.join(QLatin1Char('\n')),
+                      Meldungsart::Warnung);
     }
     // The editor's list, which also loads the default pattern, then the panel's.
     if (Tschraffur_dlg *editor = schraffurdialog())

@@ -5,11 +5,18 @@
 // write: global.fuellart and the fill fields of werkzeugoptionen.
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 
+class QToolButton;
+class QWidget;
 class TFenster;
+
+// The texture libraries of the panel (the chooser offers the first three).
+constexpr int texturbibliothekenanzahl = 5;
 
 // The fill kind of new areas from the fill mode (0 "einfarbig gefüllt",
 // 1 "mit Schraffur", 2 "mit Textur", 3 "transparent") and the border box:
@@ -20,14 +27,18 @@ uint8_t fuellartberechnen(int32_t fuellmodus, bool rand);
 // A list entry's caption: names of 14 characters or more become their first
 // 6 characters + ".." + their last 5.
 QString listeneintragkurz(const QString &name);
+// A texture entry's caption: the file name without folder and its last 4
+// characters, shortened as listeneintragkurz.
+QString texturbeschriftung(const QString &pfad);
 
 // The display names of the hatch patterns of the standard folder: every .ZSC
-// file's name less the "()" and installation code (or less ".ZSC" where it
-// carries none), sorted, each once.
+// file's name (extension in any case) less the "()" and installation code
+// (or less the extension where it carries none), sorted, each once.
 QStringList schraffurlistennamen();
 
 // Builds the area panel's fill controls and the hatch and texture side
-// panels (hidden) and connects them.
+// panels (hidden), connects them and lets the lists' entries drop onto the
+// drawing surface.
 void flaechenfuellunganlegen(TFenster &f);
 
 // "Füllmodus" changed: fill mode and kind, the side panel of the mode, the
@@ -41,13 +52,46 @@ void RandcheckboxClick(TFenster &f);
 void schraffurlistefuellen(TFenster &f);
 // A hatch list entry was chosen: it becomes the shared pattern.
 void schraffurlistboxClick(TFenster &f);
-// The texture list takes the pictures of the current texture folder again.
+// The texture list takes the pictures of the current texture folder again
+// (BMP, PNG and JPG files 8 to 1024 pixels wide); pictures that do not
+// decode are named in a message and left out.
 void refreshtexturen(TFenster &f);
+// The picture the texture list holds for the library entry (0-based); null
+// outside the list.
+QImage texturlistenbild(TFenster &f, int32_t position);
+// The drawing's texture picture at the index (0-based) becomes what the
+// texture list shows for the library file of its name, drawn into a new
+// opaque bitmap of the picture's size on white, as every texture of the
+// drawing is held: a PNG's transparency or a monochrome bitmap's colour
+// table is not carried into the drawing. Without such a list entry the
+// drawing's own picture is redrawn the same way.
+void zeichnungstexturbildsetzen(TFenster &f, int32_t index);
+// "Pfad für Texturen auswählen": the folder dialog starts in the texture
+// folder; a folder chosen becomes it and the list is reloaded. True then.
+bool texturordnerwaehlen(TFenster &f, QWidget *eltern);
+// Library button k (1..5) with its name, number and hint (its folder once
+// set); klick runs on a click, rechts on a right-button press.
+QToolButton *bibliotheksknopfanlegen(QWidget *eltern, int k, std::function<void()> klick,
+                                     std::function<void()> rechts);
+// Library k's folder, when it has one, becomes the texture folder and the
+// list is reloaded; true then. A library without a folder does nothing.
+bool texturbibliothekwaehlen(TFenster &f, int k);
+// The texture folder becomes library k's folder (and the panel button's hint).
+void texturbibliothekmerken(TFenster &f, int k);
+// A click on the panel's library button k: the library chosen (the button
+// stays down, the others go up); one without a folder changes nothing.
+void SpeedButton36Click(TFenster &f, int k);
+// A fresh install's hatch library: the shipped patterns go to the standard
+// folder (mitgelieferteschraffureneinrichten); those that could not be
+// written are told.
+void schraffurbibliothekeinrichten();
 // Tidies the hatch library once at the first showing: converts the older
-// hatch table "schraffur.ini" of the program folder when the user agrees,
-// gives the .ZSC files of both hatch folders cleaned names, gives the
-// standard folder's files without a code this installation's code, deletes
-// its files under 10 bytes, and fills the hatch list.
+// hatch table "schraffur.ini" of the program folder when the user agrees
+// (put aside as "schraffur.old" only when every pattern was written), gives
+// the .ZSC files of both hatch folders cleaned names and the standard
+// folder's files without a code this installation's code
+// (schraffurbibliothekaufraeumen; what it left alone is told, nothing is
+// deleted), and fills the hatch lists.
 void schraffuren_init(TFenster &f);
 // Places the visible side panels at the right edge of the drawing area.
 void seitenpanelesetzen(TFenster &f, int rechts, int oben, int hoehe);

@@ -36,6 +36,7 @@
 #include "platform/zustandsanmeldung.h"
 #include "render/bildaufbau.h"
 #include "render/linienstilbilder.h"
+#include "render/musterbilder.h"
 #include "render/schraffurraster.h"
 #include "shell/flaechenfuellung.h"
 #include "shell/fenster.h"
@@ -73,10 +74,24 @@ QString anzeigename(const QString &name)
     return klammer < 0 ? name : name.left(klammer);
 }
 
+// The pattern of the name into the shared pattern, whole or not at all: a
+// file that does not read is told to the user by name and leaves the pattern
+// as it was, so that nothing read half is saved over it later.
+bool musterladen(TMBSchraffur &muster, const QString &name)
+{
+    TMBSchraffur gelesen = muster;
+    if (schraffurladen(gelesen, name)) {
+        muster = gelesen;
+        return true;
+    }
+    schraffurbeschaedigtmelden(name);
+    return false;
+}
+
 // Writes the pattern; a failed write is told to the user.
 bool musterspeichern(TMBSchraffur &muster)
 {
-    if (schraffurdateispeichern(muster))
+    if (schraffurspeichern(muster))
         return true;
     meldungzeigen(QStringLiteral("Die Schraffur \"%1\" konnte nicht gespeichert werden.").arg(anzeigename(muster.bezeichnung)),
                   Meldungsart::Fehler);
@@ -400,7 +415,7 @@ void Tschraffur_dlg::FormShow()
         schraffurdialogzustand.listegefuellt = 1;
     } else {
         // An information dialog may have loaded its figure's pattern.
-        schraffurladen(muster, muster.bezeichnung);
+        musterladen(muster, muster.bezeichnung);
         const QSignalBlocker sperre(bezeichnung_combo);
         bezeichnung_combo->setCurrentIndex(bezeichnung_combo->findText(anzeigename(muster.bezeichnung)));
     }
@@ -412,14 +427,7 @@ void schraffurlistefuellen(Tschraffur_dlg &d)
 {
     d.bezeichnung_comboChange();
     // The pattern list: the file names less code and extension, sorted.
-    QStringList namen;
-    for (int i = 0; i < d.FileListBox1->count(); ++i) {
-        const QString datei = d.FileListBox1->item(i)->text();
-        const QString name = anzeigename(datei.left(datei.size() - 4));
-        if (!name.isEmpty() && !namen.contains(name))
-            namen << name;
-    }
-    namen.sort(Qt::CaseInsensitive);
+    const QStringList namen = schraffurlistennamen();
     {
         const QSignalBlocker sperre(d.bezeichnung_combo);
         d.bezeichnung_combo->clear();
@@ -433,8 +441,13 @@ void schraffurlistefuellen(Tschraffur_dlg &d)
             d.bezeichnung_combo->setCurrentIndex(standard);
         d.standardposition = standard;
     }
-    if (!d.bezeichnung_combo->currentText().isEmpty())
-        schraffurladen(geteiltesmuster(), d.bezeichnung_combo->currentText() + kennzahlanhang());
+    if (!d.bezeichnung_combo->currentText().isEmpty() &&
+        !musterladen(geteiltesmuster(), d.bezeichnung_combo->currentText() + kennzahlanhang())) {
+        // The list shows the pattern still held.
+        const QSignalBlocker sperre(d.bezeichnung_combo);
+        d.bezeichnung_combo->setCurrentIndex(
+            d.bezeichnung_combo->findText(anzeigename(geteiltesmuster().bezeichnung)));
+    }
     d.unterdrueckt = true;
     d.TabControl1->setCurrentIndex(0);
     d.unterdrueckt = false;
@@ -461,7 +474,11 @@ void Tschraffur_dlg::bezeichnung_comboClick()
     schraffurmusterlesen(familie);
     if (!anzeigename(muster.bezeichnung).isEmpty() && muster.bezeichnung != TMBSchraffur().bezeichnung)
         musterspeichern(muster);
-    schraffurladen(muster, bezeichnung_combo->currentText() + kennzahlanhang());
+    if (!musterladen(muster, bezeichnung_combo->currentText() + kennzahlanhang())) {
+        // The list goes back to the pattern still shown.
+        const QSignalBlocker sperre(bezeichnung_combo);
+        bezeichnung_combo->setCurrentIndex(bezeichnung_combo->findText(anzeigename(muster.bezeichnung)));
+    }
     unterdrueckt = true;
     TabControl1->setCurrentIndex(0);
     unterdrueckt = false;
@@ -594,19 +611,9 @@ void schraffurvorschauzeichnen(Tschraffur_dlg &d, const TMBSchraffur &muster)
     const double bildmassstab = bildaufbau.bildmassstab, figurmassstab = bildaufbau.figurmassstab;
     const int32_t breite = darstellbarkeit.bildbreite, hoehe = darstellbarkeit.bildhoehe;
     const int32_t nurfamilie = schraffurraster.nurfamilie;
-    double altx[6], alty[6];
-    for (int i = 1; i <= 5; ++i) {
-        altx[i] = speicher.punktex[i];
-        alty[i] = speicher.punktey[i];
-    }
+    const Vorschaurechteck polygon(0, 0, w, h);
     global.zoomfaktor = 0.125;
     global.stiftfarbenanzeigen = 1;
-    const double xs[] = {0, double(w), double(w), 0, 0};
-    const double ys[] = {0, 0, double(h), double(h), 0};
-    for (int i = 1; i <= 5; ++i) {
-        speicher.punktex[i] = xs[i - 1];
-        speicher.punktey[i] = ys[i - 1];
-    }
     bildaufbau.bildmassstab = 0.2;
     bildaufbau.figurmassstab = d.planteilmassstab;
     darstellbarkeit.bildbreite = w;
@@ -623,10 +630,6 @@ void schraffurvorschauzeichnen(Tschraffur_dlg &d, const TMBSchraffur &muster)
     bildaufbau.figurmassstab = figurmassstab;
     global.stiftfarbenanzeigen = stifte;
     global.zoomfaktor = zoom;
-    for (int i = 1; i <= 5; ++i) {
-        speicher.punktex[i] = altx[i];
-        speicher.punktey[i] = alty[i];
-    }
     d.vorschau_paintbox->update();
 }
 
@@ -721,7 +724,7 @@ void Tschraffur_dlg::loeschen_buttonClick()
             bezeichnung_combo->setCurrentIndex(0);
     }
     if (!bezeichnung_combo->currentText().isEmpty())
-        schraffurladen(muster, bezeichnung_combo->currentText() + kennzahlanhang());
+        musterladen(muster, bezeichnung_combo->currentText() + kennzahlanhang());
     unterdrueckt = true;
     TabControl1->setCurrentIndex(0);
     unterdrueckt = false;
@@ -790,10 +793,7 @@ void Tschraffur_dlg::Button2Click()
     const QString kennzahl = Edit1->text();
     // The code is part of every pattern's file name and is read back as a
     // whole number at start-up.
-    bool ziffern = kennzahl.size() == 8;
-    for (const QChar c : kennzahl)
-        ziffern = ziffern && c >= QLatin1Char('0') && c <= QLatin1Char('9');
-    if (!ziffern) {
+    if (!schraffurkennzahlgueltig(kennzahl)) {
         meldungzeigen(QStringLiteral("Der Schraffurcode muss aus 8 Ziffern bestehen."), Meldungsart::Fehler);
         return;
     }
@@ -804,21 +804,24 @@ void Tschraffur_dlg::Button2Click()
         return;
     }
     global.schraffurkennzahl = kennzahl;
-    // The pattern files of the standard folder take the new code.
-    if (!global.schraffurstandardpfad.isEmpty()) {
-        QDir ordner(global.schraffurstandardpfad);
-        for (const QString &datei : ordner.entryList({QStringLiteral("*.zsc")}, QDir::Files)) {
-            if (!datei.contains(QLatin1String("()")) || datei.size() < 12)
-                continue;
-            const QString neu = datei.left(datei.size() - 12) + kennzahl + QStringLiteral(".ZSC");
-            if (neu == datei)
-                continue;
-            ordner.remove(neu);
-            ordner.rename(datei, neu);
-        }
-    }
+    // The pattern files of the standard folder take the new code; a file
+    // that already has the new name is never replaced.
+    const QStringList uebrig = schraffurdateienumbenennen(kennzahl);
+    if (!uebrig.isEmpty())
+        meldungzeigen(QStringLiteral("Diese Schraffurdateien behalten ihren Namen, weil es die neue Datei schon gibt "
+                                     "oder sie nicht umbenannt werden konnten:\n") +
+                          uebrig.join(QLatin1Char('\n')),
+                      Meldungsart::Warnung);
     if (Fenster)
         Fenster->Reset1Click();
+}
+
+void schraffurbeschaedigtmelden(const QString &name)
+{
+    const QString datei = schraffurdateibeschaedigt(name);
+    if (!datei.isEmpty())
+        meldungzeigen(QStringLiteral("Die Schraffurdatei \"%1\" ist beschädigt und kann nicht gelesen werden.").arg(datei),
+                      Meldungsart::Fehler);
 }
 
 // --- The forms and the commands ---------------------------------------------------

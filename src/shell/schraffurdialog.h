@@ -124,6 +124,9 @@ Tschraffur_name *schraffurnamedialog();
 // Fills the editor's pattern list from the standard folder and loads the
 // default pattern (section "Schraffuren", key "Standard" of the settings).
 void schraffurlistefuellen(Tschraffur_dlg &dialog);
+// Tells the user when the name has a pattern file that does not read
+// (damaged or cut short), naming the file; nothing for a missing file.
+void schraffurbeschaedigtmelden(const QString &name);
 // Draws the pattern into the editor's preview.
 void schraffurvorschauzeichnen(Tschraffur_dlg &dialog, const TMBSchraffur &muster);
 // Multiplies every spacing of the shared pattern by the factor (0 or less: 1).

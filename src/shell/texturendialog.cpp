@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -21,9 +20,9 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/formlauf.h"
 #include "platform/hilfe.h"
-#include "platform/runden.h"
-#include "platform/standarddialoge.h"
+#include "platform/leinwandmaler.h"
 #include "platform/zustandsanmeldung.h"
+#include "render/musterbilder.h"
 #include "shell/fenster.h"
 #include "shell/flaechenfuellung.h"
 #include "shell/formen.h"
@@ -39,7 +38,7 @@ constexpr int texturhilfethema = 532;
 constexpr int bildrolle = Qt::UserRole + 1;
 constexpr uint16_t keinetextur = 32767;
 
-// The entries: the picture stretched into a 70-pixel box 6 pixels in from
+// The entries: the picture stretched into its 70-pixel box 6 pixels in from
 // the entry's corner, the file name below it at 78 pixels.
 class Texturfeld : public QStyledItemDelegate
 {
@@ -55,26 +54,22 @@ public:
     {
         const QRect r = option.rect;
         const bool gewaehlt = option.state & QStyle::State_Selected;
+        maler->save();
         maler->fillRect(r, option.palette.color(gewaehlt ? QPalette::Highlight : QPalette::Button));
         const QString pfad = index.data(Qt::DisplayRole).toString();
-        if (pfad.isEmpty())
-            return;
-        const QImage bild = index.data(bildrolle).value<QImage>();
-        const int links = r.left() + 6, oben = r.top() + 6;
-        if (!bild.isNull() && bild.width() > 0 && bild.height() > 0) {
-            const int w = bild.width(), h = bild.height();
-            QSize groesse(70, 70);
-            if (w > h)
-                groesse = QSize(70, int(runden(70.0 * h / w)));
-            else if (w < h)
-                groesse = QSize(int(runden(70.0 * w / h)), 70);
-            maler->drawImage(QRect(QPoint(links, oben), groesse), bild);
+        if (!pfad.isEmpty()) {
+            const QImage bild = index.data(bildrolle).value<QImage>();
+            {
+                Leinwandmaler leinwand(maler, option.widget ? option.widget->size() : r.size());
+                texturbildzeichnen(leinwand, r.left() + 6, r.top() + 6, 70, bild);
+            }
+            QFont schrift = maler->font();
+            schrift.setPixelSize(10);
+            maler->setFont(schrift);
+            maler->setPen(Qt::black);
+            maler->drawText(QPoint(r.left() + 6, r.top() + 78 + 10), texturbeschriftung(pfad));
         }
-        QFont schrift = maler->font();
-        schrift.setPixelSize(10);
-        maler->setFont(schrift);
-        maler->setPen(Qt::black);
-        maler->drawText(QPoint(links, r.top() + 78 + 10), texturbeschriftung(pfad));
+        maler->restore();
     }
 };
 
@@ -98,34 +93,7 @@ protected:
     }
 };
 
-// A library button: a right-button press stores the current folder.
-class Bibliotheksknopf : public QToolButton
-{
-public:
-    Bibliotheksknopf(QWidget *besitzer, std::function<void()> rechts) : QToolButton(besitzer), rechts_(std::move(rechts)) {}
-
-protected:
-    void mousePressEvent(QMouseEvent *ereignis) override
-    {
-        if (ereignis->button() == Qt::RightButton) {
-            rechts_();
-            return;
-        }
-        QToolButton::mousePressEvent(ereignis);
-    }
-
-private:
-    std::function<void()> rechts_;
-};
-
 } // namespace
-
-QString texturbeschriftung(const QString &pfad)
-{
-    const QString datei = QFileInfo(pfad).fileName();
-    const QString name = datei.left(std::max<qsizetype>(0, datei.size() - 4));
-    return name.size() >= 14 ? name.left(6) + QStringLiteral("..") + name.right(5) : name;
-}
 
 TTexturendialog::TTexturendialog(QWidget *besitzer) : QDialog(besitzer)
 {
@@ -152,20 +120,16 @@ TTexturendialog::TTexturendialog(QWidget *besitzer) : QDialog(besitzer)
     SpeedButton4->setText(QStringLiteral("..."));
     SpeedButton4->setToolTip(QStringLiteral("Pfad für Texturen auswählen"));
     bibliotheken->addWidget(SpeedButton4);
-    const char *namen[] = {"SpeedButton36", "SpeedButton37", "SpeedButton38"};
-    const char *hinweise[] = {"Erste Texturbibliothek", "Zweite Texturbibliothek", "Dritte Texturbibliothek"};
     QToolButton **knoepfe[] = {&SpeedButton36, &SpeedButton37, &SpeedButton38};
     for (int k = 1; k <= 3; ++k) {
-        auto *knopf = new Bibliotheksknopf(this, [this, k] { bibliothekMouseDown(k); });
-        knopf->setObjectName(QString::fromLatin1(namen[k - 1]));
-        knopf->setText(QString::number(k));
-        knopf->setToolTip(QString::fromUtf8(hinweise[k - 1]));
-        *knoepfe[k - 1] = knopf;
-        bibliotheken->addWidget(knopf);
-        connect(knopf, &QToolButton::clicked, this, [this, k] {
-            if (Fenster)
-                bibliothekClick(*Fenster, k);
-        });
+        *knoepfe[k - 1] = bibliotheksknopfanlegen(
+            this, k,
+            [this, k] {
+                if (Fenster)
+                    bibliothekClick(*Fenster, k);
+            },
+            [this, k] { bibliothekMouseDown(k); });
+        bibliotheken->addWidget(*knoepfe[k - 1]);
     }
     bibliotheken->addSpacing(12);
     bibliotheken->addWidget(new QLabel(QStringLiteral("Faktor:"), this));
@@ -231,12 +195,13 @@ void TTexturendialog::faktorsetzen(int wert)
     SpinEdit2->setValue(std::clamp(wert, 0, 250));
 }
 
-void TTexturendialog::listeuebernehmen()
+void TTexturendialog::listeuebernehmen(TFenster &fenster)
 {
+    // The pictures the main window's texture list holds.
     texturListBox->clear();
-    for (const QString &pfad : musterlisten.texturbibliothek) {
-        auto *eintrag = new QListWidgetItem(pfad, texturListBox);
-        eintrag->setData(bildrolle, QImage(pfad));
+    for (qsizetype i = 0; i < musterlisten.texturbibliothek.size(); ++i) {
+        auto *eintrag = new QListWidgetItem(musterlisten.texturbibliothek[i], texturListBox);
+        eintrag->setData(bildrolle, texturlistenbild(fenster, int32_t(i)));
     }
     texturListBox->setCurrentRow(-1);
     texturListBox->clearSelection();
@@ -247,7 +212,7 @@ void TTexturendialog::FormShow(TFenster &fenster)
     // The main window's library list, loaded when it was never filled.
     if (musterlisten.texturbibliothek.isEmpty() && !pfadeinstellungen.texturpfad.isEmpty())
         refreshtexturen(fenster);
-    listeuebernehmen();
+    listeuebernehmen(fenster);
     Image1->clear();
     Image1->adjustSize();
     Panel1->clear();
@@ -280,29 +245,25 @@ void TTexturendialog::texturListBoxClick()
 
 void TTexturendialog::SpeedButton4Click(TFenster &fenster)
 {
-    const QString ordner =
-        ordnerwaehlen(this, QStringLiteral("Verzeichnis für Texturkatalog wählen"), pfadeinstellungen.texturpfad);
-    if (!ordner.isEmpty()) {
-        pfadeinstellungen.texturpfad = ordner;
-        refreshtexturen(fenster);
-        listeuebernehmen();
-    }
+    if (texturordnerwaehlen(fenster, this))
+        listeuebernehmen(fenster);
     raise();
     activateWindow();
 }
 
 void TTexturendialog::bibliothekClick(TFenster &fenster, int k)
 {
-    if (k < 1 || k > 3 || pfadeinstellungen.texturordner[k].isEmpty())
-        return;
-    pfadeinstellungen.texturpfad = pfadeinstellungen.texturordner[k];
-    refreshtexturen(fenster);
-    listeuebernehmen();
+    if (k >= 1 && k <= 3 && texturbibliothekwaehlen(fenster, k))
+        listeuebernehmen(fenster);
 }
 
 void TTexturendialog::bibliothekMouseDown(int k)
 {
-    if (k >= 1 && k <= 3)
+    if (k < 1 || k > 3)
+        return;
+    if (Fenster)
+        texturbibliothekmerken(*Fenster, k);
+    else
         pfadeinstellungen.texturordner[k] = pfadeinstellungen.texturpfad;
 }
 

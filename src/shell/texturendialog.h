@@ -58,13 +58,8 @@ public:
     void faktorsetzen(int wert); // 0 empties the field
 
 private:
-    void listeuebernehmen();
+    void listeuebernehmen(TFenster &fenster);
 };
-
-// An entry's caption: the file name without folder and its last 4
-// characters, names of 14 characters or more shortened to their first 6 +
-// ".." + their last 5.
-QString texturbeschriftung(const QString &pfad);
 
 // The start-up form; null before it is created.
 TTexturendialog *texturendialog();

@@ -202,6 +202,13 @@ bool schraffurladen(TMBSchraffur &muster, const QString &name)
         return false;
     const QByteArray inhalt = datei.read(schraffurdateihoechstgroesse);
     datei.close();
+    return schraffurlesen(muster, inhalt, name);
+}
+
+bool schraffurlesen(TMBSchraffur &muster, const QByteArray &inhalt, const QString &name)
+{
+    if (inhalt.isEmpty())
+        return false;
     // Lines end in CR LF; a lone LF is read the same.
     QStringList zeilen = QString::fromLatin1(inhalt).split(QLatin1Char('\n'));
     for (QString &z : zeilen)
@@ -247,13 +254,16 @@ bool schraffurladen(TMBSchraffur &muster, const QString &name)
     return true;
 }
 
-bool schraffurspeichern(TMBSchraffur &muster)
+QString schraffurdateibeschaedigt(const QString &name)
 {
-    schraffurdateispeichern(muster);
-    return true;
+    const QString pfad = schraffurladepfad(name);
+    if (pfad.isEmpty())
+        return QString();
+    TMBSchraffur probe;
+    return schraffurladen(probe, name) ? QString() : QFileInfo(pfad).fileName();
 }
 
-bool schraffurdateispeichern(TMBSchraffur &muster)
+bool schraffurspeichern(TMBSchraffur &muster)
 {
     if (!muster.bezeichnung.contains(QLatin1String("()")))
         schraffurbezeichnungbereinigen(muster.bezeichnung);
@@ -334,6 +344,140 @@ bool schraffurimportieren(TMBSchraffur &muster, const QString &name)
     } catch (...) {
         return false;
     }
+}
+
+namespace {
+
+bool zscdatei(const QString &datei)
+{
+    return datei.size() > endung.size() && datei.endsWith(endung, Qt::CaseInsensitive);
+}
+
+// The .ZSC files of a folder, extension in any case, by name.
+QStringList zscdateien(const QDir &ordner)
+{
+    QStringList dateien;
+    for (const QString &datei : ordner.entryList(QDir::Files, QDir::Name))
+        if (zscdatei(datei))
+            dateien << datei;
+    return dateien;
+}
+
+QString umbenennungstext(const QString &alt, const QString &neu)
+{
+    return alt + QStringLiteral(" -> ") + neu;
+}
+
+// Renames within the folder unless a file of the new name exists; false
+// (and the reason noted) when the file keeps its name.
+bool umbenennen(QDir &ordner, const QString &alt, const QString &neu, Schraffuraufraeumung &bericht)
+{
+    // A name that differs only in case is the same file on a folder that ignores case.
+    const bool nurgrossklein = alt.compare(neu, Qt::CaseInsensitive) == 0;
+    if (!nurgrossklein && QFileInfo::exists(ordner.filePath(neu))) {
+        bericht.belegt << umbenennungstext(alt, neu);
+        return false;
+    }
+    if (!ordner.rename(alt, neu)) {
+        bericht.umbenennung << umbenennungstext(alt, neu);
+        return false;
+    }
+    return true;
+}
+
+// The file name a pattern file gets: the cleaned name with ".ZSC", and in
+// the standard folder this installation's code where it has none.
+QString aufgeraeumtername(const QString &datei, bool standardordner)
+{
+    QString name = datei.chopped(endung.size()) + endung;
+    schraffurbezeichnungbereinigen(name);
+    if (standardordner && !global.schraffurkennzahl.isEmpty() && !name.contains(global.schraffurkennzahl) &&
+        !name.contains(QLatin1String("()")))
+        name = name.chopped(endung.size()) + kennzahlanhang() + endung;
+    return name;
+}
+
+void ordneraufraeumen(const QString &ordnerpfad, bool standardordner, Schraffuraufraeumung &bericht)
+{
+    if (ordnerpfad.isEmpty())
+        return;
+    QDir ordner(ordnerpfad);
+    for (const QString &datei : zscdateien(ordner)) {
+        QString name = aufgeraeumtername(datei, standardordner);
+        if (name != datei && !umbenennen(ordner, datei, name, bericht))
+            name = datei;
+        // Too small for the 26 lines of a pattern: kept, but it is no pattern.
+        if (standardordner) {
+            const QFileInfo info(ordner.filePath(name));
+            if (!info.isFile() || info.size() < 10)
+                bericht.zuklein << name;
+        }
+    }
+}
+
+} // namespace
+
+QStringList mitgelieferteschraffureneinrichten()
+{
+    QStringList fehlgeschlagen;
+    if (global.schraffurstandardpfad.isEmpty() || !schraffurkennzahlgueltig(global.schraffurkennzahl))
+        return fehlgeschlagen;
+    const QDir mitgeliefert(programmdatenordner() + QStringLiteral("/Schraffuren"));
+    const QDir standard(global.schraffurstandardpfad);
+    for (const QString &datei : zscdateien(mitgeliefert)) {
+        const QString name = datei.chopped(endung.size());
+        const QString ziel = name + kennzahlanhang() + endung;
+        if (!dateiimordnersuchen(standard.path(), ziel).isEmpty())
+            continue;
+        QByteArray inhalt;
+        QFile quelle(mitgeliefert.filePath(datei));
+        bool geschrieben = quelle.open(QIODevice::ReadOnly);
+        if (geschrieben) {
+            inhalt = quelle.read(schraffurdateihoechstgroesse);
+            QDir().mkpath(standard.path());
+            QSaveFile kopie(standard.filePath(ziel));
+            geschrieben = kopie.open(QIODevice::WriteOnly) && kopie.write(inhalt) == inhalt.size() && kopie.commit();
+        }
+        if (!geschrieben)
+            fehlgeschlagen << name;
+    }
+    return fehlgeschlagen;
+}
+
+Schraffuraufraeumung schraffurbibliothekaufraeumen()
+{
+    Schraffuraufraeumung bericht;
+    ordneraufraeumen(global.schraffurzeichnungspfad, false, bericht);
+    ordneraufraeumen(global.schraffurstandardpfad, true, bericht);
+    return bericht;
+}
+
+bool schraffurkennzahlgueltig(const QString &kennzahl)
+{
+    if (kennzahl.size() != 8)
+        return false;
+    for (const QChar c : kennzahl)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+QStringList schraffurdateienumbenennen(const QString &kennzahl)
+{
+    QStringList uebrig;
+    if (global.schraffurstandardpfad.isEmpty() || !schraffurkennzahlgueltig(kennzahl))
+        return uebrig;
+    QDir ordner(global.schraffurstandardpfad);
+    Schraffuraufraeumung bericht;
+    for (const QString &datei : zscdateien(ordner)) {
+        const qsizetype klammer = datei.lastIndexOf(QLatin1String("()"));
+        if (klammer < 0)
+            continue;
+        const QString neu = datei.left(klammer) + QStringLiteral("()") + kennzahl + endung;
+        if (neu != datei)
+            umbenennen(ordner, datei, neu, bericht);
+    }
+    return bericht.belegt + bericht.umbenennung;
 }
 
 TMBSchraffur *schraffurobjektholen()

@@ -65,18 +65,54 @@ QString schraffurladepfad(const QString &name);
 // a spacing that is no finite number (the fields read so far and bezeichnung
 // keep their new values).
 bool schraffurladen(TMBSchraffur &muster, const QString &name);
+// The reading of schraffurladen on the bytes of a pattern file: the 26 lines
+// into the pattern, bezeichnung := name. False for empty bytes (pattern
+// unchanged) and for a file cut short or holding a spacing that is no finite
+// number.
+bool schraffurlesen(TMBSchraffur &muster, const QByteArray &inhalt, const QString &name);
+// Whether the name has a pattern file that does not read: a file exists for
+// it but schraffurladen fails on it. Its file name then, else empty.
+QString schraffurdateibeschaedigt(const QString &name);
 // Writes the pattern to the file of its bezeichnung in the standard folder
-// (a name without "()" is cleaned and gets this installation's code). True,
-// also when the file cannot be written; a refused name writes nothing.
+// (a name without "()" is cleaned and gets this installation's code) through
+// a temporary file. False for a refused name or a file that could not be
+// written; the old file, if any, stays as it was.
 bool schraffurspeichern(TMBSchraffur &muster);
-// The same write, reporting it: false for a refused name or a file that could
-// not be written (the old file, if any, stays as it was).
-bool schraffurdateispeichern(TMBSchraffur &muster);
 // Deletes the pattern file of the name when it exists.
 void schraffurloeschen(const TMBSchraffur &muster, const QString &name);
 // Reads the pattern from the older table at inipfad; a name the table does
 // not list gives "Windows-Standard 1".
 bool schraffurimportieren(TMBSchraffur &muster, const QString &name);
+
+// A fresh install: the patterns shipped with the program (the .ZSC files of
+// the shipped "Schraffuren" folder) become files of the standard folder with
+// this installation's code. An existing file is never overwritten. The names
+// of the patterns that could not be written; empty when all were (or the
+// standard folder or the code is not known yet).
+QStringList mitgelieferteschraffureneinrichten();
+
+// What the start-up tidying of the hatch library left alone.
+struct Schraffuraufraeumung
+{
+    QStringList belegt;      // "alt -> neu": a file of the new name exists
+    QStringList umbenennung; // "alt -> neu": the rename failed
+    QStringList zuklein;     // files under 10 bytes (or of unknown size): no pattern
+    bool leer() const { return belegt.isEmpty() && umbenennung.isEmpty() && zuklein.isEmpty(); }
+};
+// The tidying: every .ZSC file of both hatch folders (extension in any case)
+// whose name changes under name cleaning is renamed to the cleaned name with
+// ".ZSC"; a file of the standard folder whose name holds neither this
+// installation's code nor "()" gets "()" and the code. A rename whose target
+// exists is skipped, no file is deleted; what was skipped is returned.
+Schraffuraufraeumung schraffurbibliothekaufraeumen();
+
+// The hatch code: exactly eight decimal digits.
+bool schraffurkennzahlgueltig(const QString &kennzahl);
+// The pattern files of the standard folder whose name holds "()" take the
+// new code: the text between "()" and the extension is replaced. A file of
+// the new name is kept, the old one then too; the files not renamed are
+// returned ("alt -> neu").
+QStringList schraffurdateienumbenennen(const QString &kennzahl);
 
 // The shared pattern of the hatch editor; the editor creates it.
 struct TSchraffurmuster

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "files/formhilfen.h"
+#include "files/pfadeinstellungen.h"
 #include "files/plandatei.h"
 #include "files/schraffurfehler.h"
 #include "files/werkzeugeinstellungen.h"
@@ -30,6 +31,7 @@
 #include "platform/uhr.h"
 #include "platform/steuerelemente/fspinedit.h"
 #include "shell/farbspalte.h"
+#include "shell/flaechenfuellung.h"
 #include "shell/formen.h"
 #include "shell/schraffurdialog.h"
 #include "shell/startumgebung.h"
@@ -353,6 +355,30 @@ TEST_F(Fensterdienste, PaletteUndFarbfelderFolgenDenMeldungen)
     EXPECT_EQ(primaer->farbe(), 0x0000FFu);
     EXPECT_EQ(sekundaer->farbe(), 0x00FFFFu);
     EXPECT_EQ(primaer->grab().toImage().pixelColor(primaer->width() / 2, primaer->height() / 2), QColor(255, 0, 0));
+}
+
+// A library texture that joins the drawing: the window puts the picture its
+// texture list holds into the drawing as an opaque bitmap (a PNG's
+// transparent pixels white), whichever way the kernel read the file.
+TEST_F(Fensterdienste, AngemeldeteTexturKommtAlsBitmapInDieZeichnung)
+{
+    QTemporaryDir texturen;
+    ASSERT_TRUE(texturen.isValid());
+    QImage bild(16, 8, QImage::Format_ARGB32);
+    bild.fill(QColor(0, 0, 255, 0));
+    bild.setPixelColor(3, 2, QColor(0, 128, 0));
+    ASSERT_TRUE(bild.save(texturen.filePath(QStringLiteral("Gras.png"))));
+    pfadeinstellungen.texturpfad = texturen.path();
+    refreshtexturen(*fenster);
+    ASSERT_EQ(musterlisten.texturbibliothek.size(), 1);
+
+    ASSERT_EQ(zeichnungstexturanmelden(0), 0);
+    ASSERT_EQ(global.texturbilder.size(), 1);
+    const QImage &textur = global.texturbilder[0];
+    EXPECT_EQ(textur.format(), QImage::Format_RGB32);
+    EXPECT_EQ(textur.size(), QSize(16, 8));
+    EXPECT_EQ(textur.pixelColor(0, 0), QColor(Qt::white));
+    EXPECT_EQ(textur.pixelColor(3, 2), QColor(0, 128, 0));
 }
 
 } // namespace fensterdienste_test

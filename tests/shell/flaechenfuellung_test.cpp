@@ -13,22 +13,37 @@
 #include <QListWidget>
 #include <QSlider>
 #include <QSpinBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
+#include "files/einstellungsdatei.h"
 #include "files/pfadeinstellungen.h"
+#include "gemeinsam/zeichnungsbau.h"
 #include "files/zeichenhilfeneinstellungen.h"
 #include "input/werkzeugoptionen.h"
 #include "kernel/speicher/attributzugriff.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/musterlisten.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "kernel/speicher/undo.h"
+#include "platform/formlauf.h"
+#include "platform/inidatei.h"
 #include "platform/meldung.h"
+#include "platform/ordner.h"
+#include "platform/standarddialoge.h"
 #include "platform/steuerelemente/fspinedit.h"
 #include "shell/fenster.h"
 #include "shell/zeichenflaeche.h"
 #include "shell/flaechenfuellung.h"
 #include "shell/flaechenzustand.h"
+#include "shell/musterablage.h"
+#include "shell/schraffurdialog.h"
+#include "shell/zeichenflaechenablage.h"
 #include "shell/shellzustand.h"
 #include "shell/startumgebung.h"
 #include "styles/schraffurmuster.h"
@@ -107,6 +122,55 @@ protected:
         m.bezeichnung = name;
         m.muster[1].linien[1].aktiv = 1;
         ASSERT_TRUE(schraffurspeichern(m));
+    }
+    // The drag of list entry 'zeile' let go over the surface pixel: the
+    // events the platform's drag sends there. Whether the surface took it.
+    bool ablegen(QListWidget *liste, int zeile, QPoint punkt)
+    {
+        std::unique_ptr<QMimeData> daten(liste->model()->mimeData({liste->model()->index(zeile, 0)}));
+        EXPECT_NE(daten, nullptr);
+        if (!daten)
+            return false;
+        QDragEnterEvent hinein(punkt, Qt::CopyAction, daten.get(), Qt::LeftButton, {});
+        QCoreApplication::sendEvent(fenster->Zeichenflaeche, &hinein);
+        if (!hinein.isAccepted())
+            return false;
+        QDropEvent los(QPointF(punkt), Qt::CopyAction, daten.get(), Qt::NoButton, {});
+        QCoreApplication::sendEvent(fenster->Zeichenflaeche, &los);
+        return los.isAccepted();
+    }
+    // The drawing's origin at the surface's corner, the figures of a test
+    // in view.
+    static void ursprungnull()
+    {
+        speicher.ursprungx = speicher.ursprungy = 0;
+    }
+    // The surface pixel of a point in drawing units.
+    static QPoint pixel(double x, double y)
+    {
+        return {int(Zeichnungsbau::pixelx(x)), int(Zeichnungsbau::pixely(y))};
+    }
+    // The live entries of the drawing order (an undo snapshot moves entries).
+    static std::vector<int32_t> lebende()
+    {
+        std::vector<int32_t> e;
+        for (int32_t i = 1; i <= speicher.objektanzahl; ++i)
+            if (eintraglebt(i))
+                e.push_back(i);
+        return e;
+    }
+    static QString schraffur(int32_t i)
+    {
+        QString name;
+        schraffurnamelesen(i, name);
+        return name;
+    }
+    static bool nichtsgewaehlt()
+    {
+        for (int32_t i = 1; i <= speicher.objektanzahl; ++i)
+            if (speicher.objektmarkiert[i] != 0)
+                return false;
+        return speicher.auswahlvorhanden == 0;
     }
 };
 
@@ -297,7 +361,9 @@ TEST_F(Flaechenfuellung, SchraffurlistennamenUndKurzeBeschriftung)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("0\r\n");
     }
-    EXPECT_EQ(schraffurlistennamen(), (QStringList{QStringLiteral("Beton"), QStringLiteral("Kies")}));
+    // The extension counts in any case.
+    EXPECT_EQ(schraffurlistennamen(),
+              (QStringList{QStringLiteral("alt"), QStringLiteral("Beton"), QStringLiteral("Kies")}));
     global.schraffurstandardpfad.clear();
     EXPECT_TRUE(schraffurlistennamen().isEmpty());
 
@@ -307,9 +373,11 @@ TEST_F(Flaechenfuellung, SchraffurlistennamenUndKurzeBeschriftung)
         EXPECT_EQ(listeneintragkurz(QString::fromUtf8(name)), QString::fromUtf8(text)) << name;
 }
 
-// The library tidying at start-up: cleaned file names in both folders, this
-// installation's code for files without one, tiny files gone, and the older
-// table converted only when the user agrees.
+// The library tidying at start-up: cleaned file names in both folders (the
+// extension in any case), this installation's code for files without one;
+// no file is deleted: a rename onto an existing file and a file too small
+// for a pattern are left alone and told. The older table is converted only
+// when the user agrees, and put aside only when every pattern was written.
 TEST_F(Flaechenfuellung, SchraffurbibliothekWirdAufgeraeumt)
 {
     QTemporaryDir zeichnung, programm;
@@ -321,45 +389,476 @@ TEST_F(Flaechenfuellung, SchraffurbibliothekWirdAufgeraeumt)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(inhalt);
     };
+    const auto inhalt = [](const QString &pfad) {
+        QFile f(pfad);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
     const QByteArray voll(40, '0');
     datei(muster.filePath(QStringLiteral("Beton.ZSC")), voll);
     datei(muster.filePath(QStringLiteral("Kies()ANDERE12.ZSC")), voll);
     datei(muster.filePath(QStringLiteral("a.b.ZSC")), voll);
     datei(muster.filePath(QStringLiteral("klein()K1234567.ZSC")), "0\r\n");
+    datei(muster.filePath(QStringLiteral("leicht.zsc")), voll);
+    // A rename target that exists already: both files stay as they are.
+    datei(muster.filePath(QStringLiteral("Sand.ZSC")), QByteArray(40, '1'));
+    datei(muster.filePath(QStringLiteral("Sand()K1234567.ZSC")), QByteArray(40, '2'));
     datei(zeichnung.filePath(QStringLiteral("x.y()ANDERE12.ZSC")), voll);
 
-    // Without the older table nothing is asked.
+    // Without the older table nothing is asked; what was left alone is told,
+    // and the default pattern (the first), which holds no pattern, is named.
     {
         Meldungsskript skript;
         schraffuren_init(*fenster);
-        EXPECT_TRUE(skript.meldungen().empty());
+        ASSERT_EQ(skript.meldungen().size(), 2u);
+        const QString text = skript.meldungen()[0].text;
+        EXPECT_TRUE(text.contains(QStringLiteral("Sand.ZSC -> Sand()K1234567.ZSC"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("klein()K1234567.ZSC"))) << text.toStdString();
+        EXPECT_EQ(skript.meldungen()[1].text,
+                  QStringLiteral("Die Schraffurdatei \"a_b()K1234567.ZSC\" ist beschädigt und kann nicht gelesen werden."));
     }
     QStringList standard = QDir(muster.path()).entryList(QDir::Files, QDir::Name);
     EXPECT_EQ(standard, (QStringList{QStringLiteral("Beton()K1234567.ZSC"), QStringLiteral("Kies()ANDERE12.ZSC"),
-                                     QStringLiteral("a_b()K1234567.ZSC")}));
+                                     QStringLiteral("Sand()K1234567.ZSC"), QStringLiteral("Sand.ZSC"),
+                                     QStringLiteral("a_b()K1234567.ZSC"), QStringLiteral("klein()K1234567.ZSC"),
+                                     QStringLiteral("leicht()K1234567.ZSC")}));
+    EXPECT_EQ(inhalt(muster.filePath(QStringLiteral("Sand.ZSC"))), QByteArray(40, '1'));
+    EXPECT_EQ(inhalt(muster.filePath(QStringLiteral("Sand()K1234567.ZSC"))), QByteArray(40, '2'));
     EXPECT_EQ(QDir(zeichnung.path()).entryList(QDir::Files), QStringList{QStringLiteral("x_y()ANDERE12.ZSC")});
     auto *liste = element<QListWidget>("schraffurlistbox");
-    EXPECT_EQ(liste->count(), 3);
+    EXPECT_EQ(liste->count(), 6);
 
     // The older table: "Nein" leaves it, "Ja" converts its patterns and keeps it as schraffur.old.
     eintragen(programm.filePath(QStringLiteral("schraffur.ini")), QStringLiteral("Schraffur-Namen"),
               QStringLiteral("Alt"), QStringLiteral("1"));
     {
-        Meldungsskript skript{KnopfNein};
+        Meldungsskript skript{KnopfNein, KnopfOk};
         schraffuren_init(*fenster);
-        ASSERT_EQ(skript.meldungen().size(), 1u);
+        ASSERT_GE(skript.meldungen().size(), 1u);
         EXPECT_EQ(skript.meldungen()[0].text, QStringLiteral("Soll die vorhanden Schraffur.ini konvertiert werden?"));
     }
     EXPECT_TRUE(QFile::exists(programm.filePath(QStringLiteral("schraffur.ini"))));
     EXPECT_FALSE(QFile::exists(muster.filePath(QStringLiteral("Alt()K1234567.ZSC"))));
+
+    // A pattern that cannot be written keeps the table where it is.
+    const QString standardpfad = global.schraffurstandardpfad;
+    global.schraffurstandardpfad = programm.filePath(QStringLiteral("schraffur.ini")) + QLatin1Char('/');
     {
-        Meldungsskript skript{KnopfJa};
+        Meldungsskript skript{KnopfJa, KnopfOk, KnopfOk};
+        schraffuren_init(*fenster);
+        ASSERT_GE(skript.meldungen().size(), 2u);
+        EXPECT_TRUE(skript.meldungen()[1].text.contains(QStringLiteral("konnten nicht übernommen werden")));
+        EXPECT_TRUE(skript.meldungen()[1].text.contains(QStringLiteral("Alt")));
+    }
+    EXPECT_TRUE(QFile::exists(programm.filePath(QStringLiteral("schraffur.ini"))));
+    EXPECT_FALSE(QFile::exists(programm.filePath(QStringLiteral("schraffur.old"))));
+
+    global.schraffurstandardpfad = standardpfad;
+    {
+        Meldungsskript skript{KnopfJa, KnopfOk};
         schraffuren_init(*fenster);
     }
     EXPECT_FALSE(QFile::exists(programm.filePath(QStringLiteral("schraffur.ini"))));
     EXPECT_TRUE(QFile::exists(programm.filePath(QStringLiteral("schraffur.old"))));
     EXPECT_TRUE(QFile::exists(muster.filePath(QStringLiteral("Alt()K1234567.ZSC"))));
-    EXPECT_EQ(liste->count(), 4);
+    EXPECT_EQ(liste->count(), 7);
+}
+
+// A hatch dragged from its list onto a figure: the figure alone takes it in
+// one undo step, filled with its own line style, also when it was selected
+// before (the pick toggles: it would have left the selection and its undo
+// copy); a drop beside the figures or onto a line changes nothing.
+TEST_F(Flaechenfuellung, SchraffurAusDerListeAufEineFigurZiehen)
+{
+    schraffurdatei(QStringLiteral("Beton"));
+    fuellen(1, false);
+    auto *liste = element<QListWidget>("schraffurlistbox");
+    ASSERT_EQ(liste->count(), 1);
+    ursprungnull();
+    undoschrittanlegen();
+    global.linienstil = -1;
+    Zeichnungsbau::polygon({{100, 100}, {200, 100}, {150, 180}, {100, 100}}); // filled
+    global.linienstil = 3;
+    Zeichnungsbau::polygon({{300, 100}, {400, 100}, {400, 200}, {300, 100}}); // a dashed outline
+    global.linienstil = 1;
+    Zeichnungsbau::linie({100, 300}, {200, 300});
+    fenster->Figurzeichnen();
+    waehlen({1, 3});
+
+    const int8_t schritt = speicher.undoschritt;
+    ASSERT_TRUE(ablegen(liste, 0, pixel(150, 130)));
+    std::vector<int32_t> e = lebende();
+    ASSERT_EQ(e.size(), 3u);
+    EXPECT_EQ(schraffur(e[0]), QStringLiteral("Beton()K1234567"));
+    EXPECT_EQ(linienstillesen(e[0]), -1);
+    EXPECT_EQ(schraffur(e[1]), QString());
+    EXPECT_EQ(speicher.undoschritt, schritt + 1);
+    EXPECT_TRUE(nichtsgewaehlt());
+    EXPECT_EQ(global.ablagezielsuche, 0);
+    undoausfuehren();
+    e = lebende();
+    EXPECT_EQ(schraffur(e[0]), QString());
+
+    // An outline takes it on its edge and becomes filled with its own style.
+    ASSERT_TRUE(ablegen(liste, 0, pixel(350, 100)));
+    e = lebende();
+    EXPECT_EQ(schraffur(e[1]), QStringLiteral("Beton()K1234567"));
+    EXPECT_EQ(linienstillesen(e[1]), -3);
+
+    // Beside every figure and onto the line: no change, no undo step.
+    const int8_t danach = speicher.undoschritt;
+    for (const QPoint p : {pixel(600, 500), pixel(150, 300)}) {
+        SCOPED_TRACE(testing::Message() << p.x() << "," << p.y());
+        ASSERT_TRUE(ablegen(liste, 0, p));
+        EXPECT_EQ(speicher.undoschritt, danach);
+        EXPECT_TRUE(nichtsgewaehlt());
+    }
+    e = lebende();
+    EXPECT_EQ(schraffur(e[0]), QString());
+    EXPECT_EQ(linienstillesen(e[2]), 1);
+
+    // The drag carries the entry under the list's own type, which nothing
+    // else on the surface takes for a file.
+    std::unique_ptr<QMimeData> daten(liste->model()->mimeData({liste->model()->index(0, 0)}));
+    ASSERT_NE(daten, nullptr);
+    EXPECT_EQ(daten->data(QString::fromLatin1(schraffurziehtyp)), QByteArray("Beton"));
+    EXPECT_FALSE(daten->hasText());
+    QMimeData fremd;
+    fremd.setData(QStringLiteral("application/x-unbekannt"), "Beton");
+    EXPECT_FALSE(ablageannehmbar(*fenster, fremd));
+}
+
+// A texture dragged from its list onto a polygon: the drawing takes the
+// picture (as an opaque bitmap), the polygon the texture with the panel's
+// factor and rotation, in one undo step.
+TEST_F(Flaechenfuellung, TexturAusDerListeAufEinPolygonZiehen)
+{
+    QTemporaryDir texturen;
+    ASSERT_TRUE(texturen.isValid());
+    for (const char *name : {"a.png", "b.png"}) {
+        QImage b(32, 16, QImage::Format_ARGB32);
+        b.fill(QColor(0, 0, 255, 0)); // transparent
+        b.setPixelColor(0, 0, Qt::red);
+        ASSERT_TRUE(b.save(texturen.filePath(QString::fromLatin1(name))));
+    }
+    pfadeinstellungen.texturpfad = texturen.path();
+    fuellen(2, false);
+    auto *liste = element<QListWidget>("texturListBox");
+    ASSERT_EQ(liste->count(), 2);
+    element<QSpinBox>("SpinEdit2")->setValue(50);
+    element<TFSpinEdit>("FSpinEdit18")->setText(QStringLiteral("90"));
+    ursprungnull();
+    undoschrittanlegen();
+    global.linienstil = 1;
+    Zeichnungsbau::polygon({{100, 100}, {200, 100}, {150, 180}, {100, 100}});
+    fenster->Figurzeichnen();
+
+    const int8_t schritt = speicher.undoschritt;
+    ASSERT_TRUE(ablegen(liste, 1, pixel(150, 100)));
+    uint16_t nummer = 0;
+    int16_t drehung = 0;
+    uint8_t faktor = 0;
+    const int32_t lebend = lebende().front();
+    texturwertelesen(lebend, nummer, drehung, faktor);
+    EXPECT_EQ(nummer, 1);
+    EXPECT_EQ(drehung, 90);
+    EXPECT_EQ(faktor, 50);
+    EXPECT_EQ(linienstillesen(lebend), -1);
+    EXPECT_EQ(global.bildtexturnamen, QStringList{QStringLiteral("b.png")});
+    ASSERT_EQ(global.texturbilder.size(), 1);
+    EXPECT_EQ(global.texturbilder[0].format(), QImage::Format_RGB32);
+    EXPECT_EQ(global.texturbilder[0].pixelColor(5, 5), QColor(Qt::white));
+    EXPECT_EQ(global.texturbilder[0].pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(werkzeugoptionen.texturwahl, 1);
+    EXPECT_EQ(speicher.undoschritt, schritt + 1);
+    EXPECT_TRUE(nichtsgewaehlt());
+    undoausfuehren();
+    texturwertelesen(lebende().front(), nummer, drehung, faktor);
+    EXPECT_EQ(nummer, 0);
+    EXPECT_EQ(linienstillesen(lebende().front()), 1);
+}
+
+// The whole road of a new hatch: made in the editor, chosen in the hatch
+// panel, an area drawn with it, and dropped onto another figure.
+TEST_F(Flaechenfuellung, NeueSchraffurAusDemEditorFuelltEineFlaeche)
+{
+    schraffurdatei(QStringLiteral("Beton"));
+    schraffurlistefuellen(*schraffurdialog());
+    ursprungnull();
+    Formskript skript({[](QDialog &form) {
+                           auto &d = dynamic_cast<Tschraffur_dlg &>(form);
+                           form.setResult(QDialog::Rejected);
+                           form.show();
+                           d.speichern_button->click();
+                           // Family 1: line 1 at 2 mm under 45 degrees.
+                           d.richtung_combo->setEditText(QStringLiteral("45"));
+                           d.Linie[1]->setChecked(true);
+                           d.abstand[1]->setText(QStringLiteral("2"));
+                           d.ok_button->click();
+                           form.hide();
+                           return form.result();
+                       },
+                       [](QDialog &form) {
+                           auto &d = dynamic_cast<Tschraffur_name &>(form);
+                           form.setResult(QDialog::Rejected);
+                           form.show();
+                           d.schraffurname_neu->setText(QStringLiteral("Kies"));
+                           d.Button1->click();
+                           form.hide();
+                           return form.result();
+                       }});
+    ausloesen("Schraffur1");
+    ASSERT_EQ(skript.formen(), (QStringList{QStringLiteral("schraffur_dlg"), QStringLiteral("schraffur_name")}));
+
+    fuellen(1, false);
+    auto *liste = element<QListWidget>("schraffurlistbox");
+    ASSERT_EQ(liste->count(), 2);
+    ASSERT_EQ(liste->item(1)->text(), QStringLiteral("Kies"));
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(1)).center());
+    const int32_t flaeche = rechteck();
+    ASSERT_GT(flaeche, 0);
+    EXPECT_EQ(schraffur(flaeche), QStringLiteral("Kies()K1234567"));
+    TMBSchraffur kies;
+    ASSERT_TRUE(schraffurladen(kies, schraffur(flaeche)));
+    EXPECT_EQ(kies.muster[1].richtung, 45);
+    EXPECT_EQ(kies.muster[1].linien[1].aktiv, 1);
+    EXPECT_EQ(kies.muster[1].linien[1].abstand, 2.0);
+
+    // Redrawn, the area shows the pattern's lines: pixels of colour inside it.
+    fenster->Figurzeichnen();
+    const QImage bild = fenster->Zeichenflaeche->bildschirmbild.copy(110, 110, 80, 40);
+    int farbig = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            farbig += (bild.pixel(x, y) & 0xFFFFFFu) != 0xFFFFFFu;
+    EXPECT_GT(farbig, 200);
+    EXPECT_LT(farbig, bild.width() * bild.height() / 2); // lines, not a plain fill
+
+    // Dropped onto a filled circle, the pattern goes there too.
+    global.linienstil = -1;
+    undoschrittanlegen();
+    Zeichnungsbau::kreis({400, 300}, 40);
+    fenster->Figurzeichnen();
+    ASSERT_TRUE(ablegen(liste, 1, pixel(400, 300)));
+    EXPECT_EQ(schraffur(lebende().back()), QStringLiteral("Kies()K1234567"));
+}
+
+// The texture panel's folder button and its five libraries: the folder
+// chosen is listed, a right click makes it a library's folder (and its
+// hint), a click on that library brings it back with the button down and
+// the others up, and a library without a folder changes nothing.
+TEST_F(Flaechenfuellung, TexturordnerUndBibliothekenImPanel)
+{
+    QTemporaryDir erste, zweite;
+    ASSERT_TRUE(erste.isValid() && zweite.isValid());
+    const auto bild = [](const QTemporaryDir &ordner, const char *name) {
+        QImage b(16, 16, QImage::Format_RGB32);
+        b.fill(Qt::green);
+        ASSERT_TRUE(b.save(ordner.filePath(QString::fromLatin1(name))));
+    };
+    bild(erste, "a.png");
+    bild(zweite, "b.png");
+    bild(zweite, "c.png");
+    pfadeinstellungen.texturpfad = erste.path();
+    fuellen(2, false);
+    auto *liste = element<QListWidget>("texturListBox");
+    ASSERT_EQ(liste->count(), 1);
+
+    auto *ordner = element<QToolButton>("SpeedButton4");
+    EXPECT_EQ(ordner->toolTip(), QStringLiteral("Pfad für Texturen auswählen"));
+    {
+        Standarddialogskript dialoge;
+        dialoge.ordner({zweite.path()});
+        ordner->click();
+        ASSERT_EQ(dialoge.ordnerfragen().size(), 1u);
+        EXPECT_EQ(dialoge.ordnerfragen()[0].titel, QStringLiteral("Verzeichnis für Texturkatalog wählen"));
+        EXPECT_EQ(dialoge.ordnerfragen()[0].start, erste.path());
+        // Cancelled: nothing changes.
+        ordner->click();
+    }
+    EXPECT_EQ(pfadeinstellungen.texturpfad, zweite.path());
+    EXPECT_EQ(liste->count(), 2);
+
+    const char *namen[] = {"SpeedButton36", "SpeedButton37", "SpeedButton38", "SpeedButton67", "SpeedButton68"};
+    const char *hinweise[] = {"Erste Texturbibliothek", "Zweite Texturbibliothek", "Dritte Texturbibliothek",
+                              "Vierte Texturbibliothek", "Fünfte Texturbibliothek"};
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(element<QToolButton>(namen[k])->toolTip(), QString::fromUtf8(hinweise[k])) << namen[k];
+    auto *vierte = element<QToolButton>("SpeedButton67");
+    QTest::mousePress(vierte, Qt::RightButton);
+    QTest::mouseRelease(vierte, Qt::RightButton);
+    EXPECT_EQ(pfadeinstellungen.texturordner[4], zweite.path());
+    EXPECT_EQ(vierte->toolTip(), zweite.path());
+    pfadeinstellungen.texturordner[1] = erste.path();
+
+    element<QToolButton>("SpeedButton36")->click();
+    EXPECT_EQ(pfadeinstellungen.texturpfad, erste.path());
+    EXPECT_EQ(liste->count(), 1);
+    vierte->click();
+    EXPECT_EQ(pfadeinstellungen.texturpfad, zweite.path());
+    EXPECT_EQ(liste->count(), 2);
+    EXPECT_TRUE(vierte->isChecked());
+    EXPECT_FALSE(element<QToolButton>("SpeedButton36")->isChecked());
+    // A library without a folder: nothing changes, the chosen one stays down.
+    element<QToolButton>("SpeedButton68")->click();
+    EXPECT_EQ(pfadeinstellungen.texturpfad, zweite.path());
+    EXPECT_FALSE(element<QToolButton>("SpeedButton68")->isChecked());
+    EXPECT_TRUE(vierte->isChecked());
+}
+
+// Damaged pictures in the texture folder are named and left out; the
+// others stay usable. A folder that has gone empties the list.
+TEST_F(Flaechenfuellung, BeschaedigteTexturenWerdenGenannt)
+{
+    auto texturen = std::make_unique<QTemporaryDir>();
+    ASSERT_TRUE(texturen->isValid());
+    QImage b(16, 16, QImage::Format_RGB32);
+    b.fill(Qt::green);
+    ASSERT_TRUE(b.save(texturen->filePath(QStringLiteral("gut.png"))));
+    for (const char *name : {"kaputt.png", "leer.jpg"}) {
+        QFile f(texturen->filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(name[0] == 'k' ? QByteArray("\x89PNG\r\n\x1a\nxxxx", 12) : QByteArray());
+    }
+    pfadeinstellungen.texturpfad = texturen->path();
+    Meldungsskript meldungen;
+    fuellen(2, false);
+    ASSERT_EQ(meldungen.meldungen().size(), 1u);
+    const QString text = meldungen.meldungen()[0].text;
+    EXPECT_TRUE(text.contains(QStringLiteral("kaputt.png"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("leer.jpg"))) << text.toStdString();
+    auto *liste = element<QListWidget>("texturListBox");
+    ASSERT_EQ(liste->count(), 1);
+    EXPECT_EQ(musterlisten.texturbibliothek, QStringList{texturen->filePath(QStringLiteral("gut.png"))});
+    EXPECT_EQ(werkzeugoptionen.texturwahl, 0);
+
+    texturen.reset();
+    liste->viewport()->repaint();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(liste->count(), 0);
+    EXPECT_TRUE(musterlisten.texturbibliothek.isEmpty());
+}
+
+// A damaged pattern file: the panel's click and the editor name it, the
+// current pattern stays, and nothing is written over the file.
+TEST_F(Flaechenfuellung, BeschaedigteSchraffurWirdGenanntUndNichtUeberschrieben)
+{
+    schraffurdatei(QStringLiteral("Beton"));
+    const QString kaputt = muster.filePath(QStringLiteral("Kaputt()K1234567.ZSC"));
+    {
+        QFile f(kaputt);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("0\r\n0;45;90;135;30;60;\r\n1;0;0;0;0;\r\nkeine Zahl;5;5;5;5;\r\n");
+    }
+    const QByteArray vorher = [&] {
+        QFile f(kaputt);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    schraffurlistefuellen(*schraffurdialog());
+    fuellen(1, false);
+    auto *liste = element<QListWidget>("schraffurlistbox");
+    ASSERT_EQ(liste->count(), 2);
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(0)).center());
+    ASSERT_EQ(schraffurmuster.geteilteschraffur->bezeichnung, QStringLiteral("Beton()K1234567"));
+    const QString meldung = QStringLiteral("Die Schraffurdatei \"Kaputt()K1234567.ZSC\" ist beschädigt und kann "
+                                           "nicht gelesen werden.");
+    {
+        Meldungsskript meldungen;
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(1)).center());
+        EXPECT_EQ(meldungen.texte(), QStringList{meldung});
+    }
+    EXPECT_EQ(schraffurmuster.geteilteschraffur->bezeichnung, QStringLiteral("Beton()K1234567"));
+    EXPECT_EQ(liste->currentRow(), 0);
+    EXPECT_EQ(IniDatei(inipfadermitteln()).ganzzahllesen(QStringLiteral("Schraffuren"), QStringLiteral("Standard"), -1),
+              0);
+    // The list paints the damaged entry without its pattern and without harm.
+    EXPECT_FALSE(liste->grab().isNull());
+
+    // The editor: choosing it names it and goes back to Beton; OK writes Beton only.
+    Meldungsskript meldungen;
+    Formskript skript({[](QDialog &form) {
+        auto &d = dynamic_cast<Tschraffur_dlg &>(form);
+        form.setResult(QDialog::Rejected);
+        form.show();
+        d.bezeichnung_combo->setCurrentIndex(d.bezeichnung_combo->findText(QStringLiteral("Kaputt")));
+        d.bezeichnung_comboClick();
+        EXPECT_EQ(d.bezeichnung_combo->currentText(), QStringLiteral("Beton"));
+        d.ok_button->click();
+        form.hide();
+        return form.result();
+    }});
+    ausloesen("Schraffur1");
+    EXPECT_EQ(meldungen.texte(), QStringList{meldung});
+    QFile f(kaputt);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), vorher);
+}
+
+// The start of a fresh install, with a data folder of its own: the hatch
+// library gets the patterns the program ships, with this installation's
+// code, and the hatch list offers them. A library that exists, even empty,
+// is left as it is.
+class Ersteinrichtung : public Gemeinsamesfenster
+{
+protected:
+    QTemporaryDir daten;
+    QByteArray vorher = qgetenv("XDG_DATA_HOME");
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(daten.isValid());
+        qputenv("XDG_DATA_HOME", daten.path().toLocal8Bit());
+        Gemeinsamesfenster::SetUp(); // runs the window's start-up stages again
+    }
+    void TearDown() override
+    {
+        Gemeinsamesfenster::TearDown();
+        qputenv("XDG_DATA_HOME", vorher);
+    }
+    QStringList listennamen()
+    {
+        fenster->show();
+        auto *combo = fenster->findChild<QComboBox *>(QStringLiteral("ComboBox1"));
+        EXPECT_NE(combo, nullptr);
+        if (!combo)
+            return {};
+        combo->setCurrentIndex(1);
+        Q_EMIT combo->activated(1);
+        QStringList namen;
+        auto *liste = fenster->findChild<QListWidget *>(QStringLiteral("schraffurlistbox"));
+        for (int i = 0; liste && i < liste->count(); ++i)
+            namen << liste->item(i)->text();
+        return namen;
+    }
+};
+
+TEST_F(Ersteinrichtung, MitgelieferteSchraffurenStehenInDerListe)
+{
+    QStringList mitgeliefert;
+    for (const QString &datei :
+         QDir(programmdatenordner() + QStringLiteral("/Schraffuren")).entryList({QStringLiteral("*.ZSC")}, QDir::Files))
+        mitgeliefert << datei.chopped(4);
+    mitgeliefert.sort(Qt::CaseInsensitive);
+    ASSERT_EQ(mitgeliefert.size(), 9);
+    EXPECT_TRUE(global.schraffurstandardpfad.startsWith(daten.path()));
+    EXPECT_EQ(listennamen(), mitgeliefert);
+    EXPECT_TRUE(QFile::exists(global.schraffurstandardpfad + mitgeliefert.front() + QStringLiteral("()") +
+                              global.schraffurkennzahl + QStringLiteral(".ZSC")));
+    TMBSchraffur muster;
+    EXPECT_TRUE(schraffurladen(muster, mitgeliefert.front()));
+}
+
+TEST_F(Ersteinrichtung, EineVorhandeneBibliothekBleibtWieSieIst)
+{
+    // The folder the first start made, emptied by the user.
+    for (const QString &datei : QDir(global.schraffurstandardpfad).entryList(QDir::Files))
+        ASSERT_TRUE(QFile::remove(global.schraffurstandardpfad + datei));
+    // The next start.
+    programmzustandzuruecksetzen();
+    konfigurationsordnersetzen(ordner.path());
+    LoadSystemTexts();
+    ASSERT_EQ(formenzuruecksetzen(), fenster.get());
+    EXPECT_TRUE(global.schraffurstandardpfad.startsWith(daten.path()));
+    EXPECT_TRUE(listennamen().isEmpty());
 }
 
 // Name cleaning, step by step in its order; the extension survives only in

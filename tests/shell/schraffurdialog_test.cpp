@@ -70,7 +70,7 @@ protected:
         m.muster[1].richtung = richtung;
         m.muster[1].linien[1].aktiv = 1;
         m.muster[1].linien[1].abstand = abstand;
-        EXPECT_TRUE(schraffurdateispeichern(m));
+        EXPECT_TRUE(schraffurspeichern(m));
         return m;
     }
     QString datei(const QString &name) const
@@ -433,6 +433,56 @@ TEST_F(Schraffurdialog, DoppelklickAufDieSchraffurlisteOeffnetDenEditor)
     Formskript skript;
     Q_EMIT liste->itemDoubleClicked(liste->item(0));
     EXPECT_EQ(skript.formen(), QStringList{QStringLiteral("schraffur_dlg")});
+}
+
+// "Ändern" of the hatch code: only eight digits are taken; the pattern files
+// take the new code, a file that already has the new name is kept (and so
+// is the one that would have replaced it), and the program restarts.
+TEST_F(Schraffurdialog, NeuerSchraffurcodeBenenntDateienUmOhneEineZuLoeschen)
+{
+    // Ziegel exists under the new code already, with other content.
+    const QString neu = QStringLiteral("87654321");
+    const QString ziegelneu = QDir(muster.path()).filePath(QStringLiteral("Ziegel()") + neu + QStringLiteral(".ZSC"));
+    {
+        QFile f(ziegelneu);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("eigene Datei");
+    }
+    const QByteArray ziegelalt = inhalt(datei(QStringLiteral("Ziegel")));
+    QStringList gestartet;
+    fenster->programmstarten = [&](const QString &, const QStringList &argumente) {
+        gestartet << argumente;
+        return true;
+    };
+    Meldungsskript meldungen;
+    oeffnen([&](Tschraffur_dlg &d) {
+        EXPECT_EQ(d.Edit1->text(), code);
+        EXPECT_TRUE(d.Edit1->isReadOnly());
+        d.Button2->click();
+        EXPECT_FALSE(d.Edit1->isReadOnly());
+        EXPECT_EQ(d.Button2->text(), QStringLiteral("OK (Erfordert Neustart)"));
+        for (const char *falsch : {"1234567", "1234567a"}) {
+            d.Edit1->setText(QString::fromLatin1(falsch));
+            EXPECT_EQ(d.Button2->isEnabled(), QString::fromLatin1(falsch).size() == 8) << falsch;
+            d.Button2->click();
+            EXPECT_EQ(global.schraffurkennzahl, code) << falsch;
+        }
+        d.Edit1->setText(neu);
+        d.Button2->click();
+        d.abbrechen_button->click();
+    });
+    EXPECT_EQ(global.schraffurkennzahl, neu);
+    QStringList dateien = musterdateien();
+    dateien.sort();
+    EXPECT_EQ(dateien, (QStringList{QStringLiteral("Beton()") + neu + QStringLiteral(".ZSC"),
+                                    QStringLiteral("Ziegel()") + code + QStringLiteral(".ZSC"),
+                                    QStringLiteral("Ziegel()") + neu + QStringLiteral(".ZSC")}));
+    EXPECT_EQ(inhalt(ziegelneu), QByteArray("eigene Datei"));
+    EXPECT_EQ(inhalt(datei(QStringLiteral("Ziegel"))), ziegelalt);
+    ASSERT_EQ(meldungen.texte().size(), 2);
+    EXPECT_EQ(meldungen.texte()[0], QStringLiteral("Der Schraffurcode muss aus 8 Ziffern bestehen."));
+    EXPECT_TRUE(meldungen.texte()[1].contains(QStringLiteral("Ziegel()") + code + QStringLiteral(".ZSC")));
+    EXPECT_EQ(gestartet, QStringList{QStringLiteral("RESET")});
 }
 
 } // namespace schraffurdialog_test

@@ -27,6 +27,7 @@
 #include "platform/formlauf.h"
 #include "shell/dateien/neuezeichnung.h"
 #include "shell/fenster.h"
+#include "shell/flaechenfuellung.h"
 #include "shell/texturendialog.h"
 #include "startumgebung.h"
 

@@ -99,28 +99,28 @@ TEST_F(Schraffurmuster, NamenAusserhalbDesOrdnersWerdenAbgewiesen)
     // Saving a refused name writes nothing anywhere.
     TMBSchraffur muster;
     muster.bezeichnung = QStringLiteral("..()12345678");
-    EXPECT_TRUE(schraffurspeichern(muster));
+    EXPECT_FALSE(schraffurspeichern(muster));
     EXPECT_TRUE(QDir(global.schraffurstandardpfad).entryList(QDir::Files).isEmpty());
 }
 
-TEST_F(Schraffurmuster, DasGemeldeteSchreibenSagtObDieDateiEntstand)
+// Saving tells whether the file came about: a refused name or a folder that
+// cannot hold files is no success.
+TEST_F(Schraffurmuster, SpeichernSagtObDieDateiEntstand)
 {
     TMBSchraffur muster;
     schraffurruecksetzen(muster, QStringLiteral("Kies"));
-    EXPECT_TRUE(schraffurdateispeichern(muster));
+    EXPECT_TRUE(schraffurspeichern(muster));
     EXPECT_TRUE(QFile::exists(global.schraffurstandardpfad + "Kies()12345678.ZSC"));
     // A refused name, and a folder that is a file.
     muster.bezeichnung = QStringLiteral("a:b");
-    EXPECT_FALSE(schraffurdateispeichern(muster));
+    EXPECT_FALSE(schraffurspeichern(muster));
     const QString sperre = global.schraffurstandardpfad + "datei";
     QFile f(sperre);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
     global.schraffurstandardpfad = sperre + QLatin1Char('/');
     muster.bezeichnung = QStringLiteral("Kies");
-    EXPECT_FALSE(schraffurdateispeichern(muster));
-    // The unreported write keeps its answer.
-    EXPECT_TRUE(schraffurspeichern(muster));
+    EXPECT_FALSE(schraffurspeichern(muster));
 }
 
 TEST_F(Schraffurmuster, GespeichertesMusterLiestSichUnterJedemTrennzeichenZurueck)
@@ -279,6 +279,61 @@ TEST_F(Schraffurmuster, ImportAusDerAltenTabelle)
     ASSERT_TRUE(schraffurimportieren(muster, QStringLiteral("Ziegel")));
     EXPECT_EQ(muster.muster[3].richtung, 30);
     EXPECT_DOUBLE_EQ(muster.muster[1].linien[1].abstand, 1.5); // default "1,50;..."
+}
+
+// A fresh install: every shipped pattern becomes a file of the standard
+// folder with this installation's code, each reads as a pattern, and a file
+// that is there already keeps its content.
+TEST_F(Schraffurmuster, MitgelieferteMusterKommenInDenStandardordner)
+{
+    const QString eigene = global.schraffurstandardpfad + "Dreieck()12345678.ZSC";
+    ablegen(eigene, musterdatei());
+    EXPECT_TRUE(mitgelieferteschraffureneinrichten().isEmpty());
+    const QStringList dateien = QDir(global.schraffurstandardpfad).entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(dateien.size(), 9);
+    for (const QString &datei : dateien) {
+        SCOPED_TRACE(datei.toStdString());
+        EXPECT_TRUE(datei.endsWith(QStringLiteral("()12345678.ZSC")));
+        TMBSchraffur muster;
+        EXPECT_TRUE(schraffurladen(muster, datei.chopped(4)));
+    }
+    QFile f(eigene);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), musterdatei());
+
+    // Without a valid code nothing is written.
+    QDir(global.schraffurstandardpfad).removeRecursively();
+    global.schraffurkennzahl = QStringLiteral("123");
+    EXPECT_TRUE(mitgelieferteschraffureneinrichten().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(global.schraffurstandardpfad));
+}
+
+TEST(Schraffurkennzahl, GenauAchtZiffern)
+{
+    const std::pair<const char *, bool> faelle[] = {
+        {"12345678", true}, {"00000000", true},  {"1234567", false}, {"123456789", false},
+        {"1234567a", false}, {"-1234567", false}, {"", false},       {" 1234567", false},
+    };
+    for (const auto &[kennzahl, gueltig] : faelle)
+        EXPECT_EQ(schraffurkennzahlgueltig(QString::fromLatin1(kennzahl)), gueltig) << kennzahl;
+    EXPECT_FALSE(schraffurkennzahlgueltig(QString::fromUtf8("１２３４５６７８"))); // not ASCII digits
+}
+
+// The reader of the bytes is the reader of the file.
+TEST_F(Schraffurmuster, BytesLesenSichWieDieDatei)
+{
+    ablegen(global.schraffurstandardpfad + "Kies()12345678.ZSC", musterdatei());
+    TMBSchraffur ausdatei, ausbytes;
+    ASSERT_TRUE(schraffurladen(ausdatei, QStringLiteral("Kies")));
+    ASSERT_TRUE(schraffurlesen(ausbytes, musterdatei(), QStringLiteral("Kies")));
+    EXPECT_EQ(ausbytes, ausdatei);
+    TMBSchraffur leer;
+    EXPECT_FALSE(schraffurlesen(leer, QByteArray(), QStringLiteral("Kies")));
+    EXPECT_EQ(leer, TMBSchraffur());
+    EXPECT_TRUE(schraffurdateibeschaedigt(QStringLiteral("Kies")).isEmpty());
+    ablegen(global.schraffurstandardpfad + "Kies()12345678.ZSC", "0\r\n1;2;3;4;5;6;\r\n");
+    EXPECT_EQ(schraffurdateibeschaedigt(QStringLiteral("Kies")), QStringLiteral("Kies()12345678.ZSC"));
+    EXPECT_TRUE(schraffurdateibeschaedigt(QStringLiteral("Fehlt")).isEmpty());
 }
 
 } // namespace
