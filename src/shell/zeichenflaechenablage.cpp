@@ -1,22 +1,21 @@
 #include "shell/zeichenflaechenablage.h"
 
-#include <QDropEvent>
-#include <QEvent>
 #include <QMimeData>
 #include <vector>
 
+#include "shell/ablagefilter.h"
 #include "shell/fenster.h"
 #include "shell/zeichenflaeche.h"
 
 namespace {
 
-const QString filtername = QStringLiteral("Zeichenflaechenablage");
+const QString listenname = QStringLiteral("Zeichenflaechenablage");
 
-// The surface's filter of drag and drop events and its takers by type.
-class Ablagefilter : public QObject
+// The surface's takers of drops by type; the surface's drop filter asks it.
+class Ablagenehmerliste : public QObject
 {
 public:
-    explicit Ablagefilter(QObject *eltern) : QObject(eltern) { setObjectName(filtername); }
+    explicit Ablagenehmerliste(QObject *eltern) : QObject(eltern) { setObjectName(listenname); }
 
     void anmelden(const QString &mimetyp, Ablagenehmer nehmer)
     {
@@ -28,11 +27,12 @@ public:
         nehmer_.emplace_back(mimetyp, std::move(nehmer));
     }
 
-    const Ablagenehmer *nehmer(const QMimeData &daten) const
+    const Ablagenehmer *nehmer(const QMimeData *daten) const
     {
-        for (const auto &[typ, nehmer] : nehmer_)
-            if (daten.hasFormat(typ))
-                return &nehmer;
+        if (daten)
+            for (const auto &[typ, nehmer] : nehmer_)
+                if (daten->hasFormat(typ))
+                    return &nehmer;
         return nullptr;
     }
 
@@ -48,36 +48,22 @@ public:
         return false;
     }
 
-protected:
-    bool eventFilter(QObject *ziel, QEvent *ereignis) override
-    {
-        const QEvent::Type art = ereignis->type();
-        if (art != QEvent::DragEnter && art != QEvent::DragMove && art != QEvent::Drop)
-            return QObject::eventFilter(ziel, ereignis);
-        auto *e = static_cast<QDropEvent *>(ereignis);
-        if (!e->mimeData() || !nehmer(*e->mimeData()))
-            return false;
-        e->setDropAction(Qt::CopyAction);
-        e->accept();
-        if (art == QEvent::Drop)
-            ablegen(*e->mimeData(), e->position().toPoint());
-        return true;
-    }
-
 private:
     std::vector<std::pair<QString, Ablagenehmer>> nehmer_;
 };
 
-Ablagefilter *filter(TFenster &f, bool anlegen)
+Ablagenehmerliste *liste(TFenster &f, bool anlegen)
 {
     if (!f.Zeichenflaeche)
         return nullptr;
-    auto *vorhanden = f.Zeichenflaeche->findChild<Ablagefilter *>(filtername, Qt::FindDirectChildrenOnly);
+    auto *vorhanden =
+        f.Zeichenflaeche->findChild<Ablagenehmerliste *>(listenname, Qt::FindDirectChildrenOnly);
     if (vorhanden || !anlegen)
         return vorhanden;
-    auto *neu = new Ablagefilter(f.Zeichenflaeche);
-    f.Zeichenflaeche->setAcceptDrops(true);
-    f.Zeichenflaeche->installEventFilter(neu);
+    auto *neu = new Ablagenehmerliste(f.Zeichenflaeche);
+    ablagefilteranlegen(
+        *f.Zeichenflaeche, [neu](const QMimeData *daten) { return neu->nehmer(daten) != nullptr; },
+        [neu](const QMimeData *daten, QPoint punkt) { neu->ablegen(*daten, punkt); });
     return neu;
 }
 
@@ -85,20 +71,20 @@ Ablagefilter *filter(TFenster &f, bool anlegen)
 
 void ablageanmelden(TFenster &f, const QString &mimetyp, Ablagenehmer nehmer)
 {
-    if (Ablagefilter *a = filter(f, true))
-        a->anmelden(mimetyp, std::move(nehmer));
+    if (Ablagenehmerliste *l = liste(f, true))
+        l->anmelden(mimetyp, std::move(nehmer));
 }
 
 bool ablageannehmbar(TFenster &f, const QMimeData &daten)
 {
-    const Ablagefilter *a = filter(f, false);
-    return a && a->nehmer(daten);
+    const Ablagenehmerliste *l = liste(f, false);
+    return l && l->nehmer(&daten);
 }
 
 bool ablegen(TFenster &f, const QMimeData &daten, QPoint punkt)
 {
-    const Ablagefilter *a = filter(f, false);
-    return a && a->ablegen(daten, punkt);
+    const Ablagenehmerliste *l = liste(f, false);
+    return l && l->ablegen(daten, punkt);
 }
 
 Ziehliste::Ziehliste(const QString &mimetyp, QWidget *eltern) : QListWidget(eltern), mimetyp_(mimetyp)
