@@ -15,6 +15,7 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/projektdatentabelle.h"
 #include "layers/ebenennamen.h"
+#include "macro/makrointerpreter.h"
 #include "platform/meldung.h"
 #include "platform/ordner.h"
 #include "platform/uhr.h"
@@ -180,6 +181,8 @@ void ringspeicher(const QString &dateiname)
 
 bool zeichnungladen(const QString &dateiname)
 {
+    if (!zeichnungswechselerlaubt())
+        return false;
     const QString name = QFileInfo(dateiname).absoluteFilePath();
     const bool gelesen = zeichnunglesen(name);
     if (gelesen) {
@@ -219,6 +222,8 @@ bool zeichnungoeffnendialog(QWidget *eltern)
 
 void zeichnungoeffnen(QWidget *eltern)
 {
+    if (!zeichnungswechselerlaubt())
+        return;
     if (!speicher.dateioperation) {
         const Speicherantwort antwort = speicherfrage(eltern);
         dateifenster().werkzeugabbrechen();
@@ -243,6 +248,8 @@ void zeichnungoeffnen(QWidget *eltern)
 
 void zuletztoeffnen(int eintrag, QWidget *eltern)
 {
+    if (!zeichnungswechselerlaubt())
+        return;
     if (speicher.dateioperation || eintrag < 0 || eintrag > 5)
         return;
     const Speicherantwort antwort = speicherfrage(eltern);
@@ -258,6 +265,8 @@ void zuletztoeffnen(int eintrag, QWidget *eltern)
 
 void zeichnungschliessen(QWidget *eltern)
 {
+    if (!zeichnungswechselerlaubt())
+        return;
     if (speicher.dateioperation)
         return;
     auto &d = dateizustand;
