@@ -37,8 +37,6 @@ void CALL(Befehlsrahmen &r)
         psfehler(21, name);
         return;
     }
-    l.unterprogrammnamen.push_back(name);
-    unterprogrammzeigen();
     const QString marke = makroklein(name) + QLatin1Char('#');
     int32_t ziel = -1;
     const auto treffer = l.markenpositionen.constFind(marke);
@@ -57,6 +55,10 @@ void CALL(Befehlsrahmen &r)
         l.markenpositionen.insert(marke, ziel);
         l.Subprocs << marke;
     }
+    // The name joins the active subroutines once the label is found, so
+    // that the message of a missing one does not name it as the place.
+    l.unterprogrammnamen.push_back(name);
+    unterprogrammzeigen();
     l.ruecksprungstapel.push_back(l.programmzaehler);
     l.programmzaehler = ziel;
 }
