@@ -541,13 +541,18 @@ void interpreter()
 {
     TMakrolauf &l = makrolauf;
     const double s = massstabvonplanteil(global.aktiverplanteil);
-    if (makrowarten.makrowartet == 1)
+    const bool fortsetzung = makrowarten.makrowartet == 1;
+    if (fortsetzung)
         fortsetzungvorbereiten(s);
     else
         frischerstart(s);
     if (l.debugmodus == 1 && l.makrodatei.isEmpty())
         bilanzpruefen();
-    if (!l.programm.empty())
+    // A cursor input as the last command: the resume finds the end token
+    // and ends the run without pushing it.
+    const bool amende = fortsetzung && (l.programmzaehler < 0 || size_t(l.programmzaehler) >= l.programm.size() ||
+                                        l.programm[size_t(l.programmzaehler)].ende);
+    if (!l.programm.empty() && !amende)
         hauptschleife();
     const bool wartet = makrowarten.makrowartet == 1 && l.makrofehler == 0;
     if (!wartet)
