@@ -429,6 +429,15 @@ void Meldeprotokoll::bildzeigen(const QString &titel, const QString &pfad)
     melden("bildzeigen", {titel, pfad});
 }
 
+bool Meldeprotokoll::eintraegemalen(QImage &bild, int32_t erster, int32_t letzter, int32_t ursprungx,
+                                    int32_t ursprungy, double zoom)
+{
+    melden("eintraegemalen", {QString::number(erster), QString::number(letzter), QString::number(ursprungx),
+                              QString::number(ursprungy), QString::number(zoom)});
+    bild.fill(Qt::black);
+    return true;
+}
+
 bool Meldeprotokoll::symboleinlesen(const QString &pfad, double &massstab)
 {
     melden("symboleinlesen", {pfad});

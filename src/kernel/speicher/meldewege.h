@@ -10,6 +10,7 @@
 
 class Leinwand;
 
+#include <QImage>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -441,6 +442,15 @@ public:
     virtual QString eingabefragen(const QString & /*frage*/) { return {}; }
     // INFOBOX: the picture box with the caption and the picture file.
     virtual void bildzeigen(const QString & /*titel*/, const QString & /*pfad*/) {}
+    // ENDPAINT into a paint box: the renderer draws the entries erster..letzter
+    // onto the picture (whose size is the paint box's) at the zoom (drawing
+    // units per pixel) from the origin (drawing units); false when nothing
+    // was drawn.
+    virtual bool eintraegemalen(QImage & /*bild*/, int32_t /*erster*/, int32_t /*letzter*/, int32_t /*ursprungx*/,
+                                int32_t /*ursprungy*/, double /*zoom*/)
+    {
+        return false;
+    }
     // --- Readers above the macro language ---
     // Inserts the symbol file into the drawing as selected objects and gives
     // the scale recorded in it; false when nothing was read.
