@@ -41,21 +41,31 @@ namespace {
 
 using A = Dialogelement;
 
+// A dialog is open; error 8 otherwise.
+bool dialogoffenpruefen(const QString &wort)
+{
+    if (makrodialog.dialogoffen == 1 && makrodialog.makrodialog)
+        return true;
+    psfehler(8, wort);
+    return false;
+}
+
+// No live loop runs; error 35 otherwise.
+bool keinlivepruefen(const QString &wort)
+{
+    if (makrodialog.livedialogaktiv == 0)
+        return true;
+    psfehler(35, wort);
+    return false;
+}
+
 // The checks every element command makes first: its operands (1), an open
 // dialog (8), no live loop (35), and room in the kind's table.
 bool elementpruefen(int32_t n, const QString &wort, std::initializer_list<A> arten = {})
 {
-    if (!operandenpruefen(n, wort))
+    if (!operandenpruefen(n, wort) || !dialogoffenpruefen(wort) || !keinlivepruefen(wort))
         return false;
     const TMakrodialog &d = makrodialog;
-    if (d.dialogoffen == 0 || !d.makrodialog) {
-        psfehler(8, wort);
-        return false;
-    }
-    if (d.livedialogaktiv == 1) {
-        psfehler(35, wort);
-        return false;
-    }
     for (A art : arten)
         if (d.anzahl[size_t(art)] >= elementtabellengroesse(art)) {
             psfehler(makrofehlernummer::elementevoll, wort);
@@ -179,10 +189,8 @@ void anzeigevariablen()
 void ENDDIALOG(Befehlsrahmen &r)
 {
     TMakrodialog &d = makrodialog;
-    if (d.dialogoffen == 0 || !d.makrodialog) {
-        psfehler(8, r.wort);
+    if (!dialogoffenpruefen(r.wort))
         return;
-    }
     anzeigevariablen();
     dialogzeigenundwarten();
     makrodialogfreigeben();
@@ -192,10 +200,8 @@ void SHOWLIVEDIALOG(Befehlsrahmen &r)
 {
     TMakrodialog &d = makrodialog;
     TMakrolauf &l = makrolauf;
-    if (d.dialogoffen == 0 || !d.makrodialog) {
-        psfehler(8, r.wort);
+    if (!dialogoffenpruefen(r.wort))
         return;
-    }
     if (l.schleifentiefe() >= schleifenmaximum) {
         psfehler(makrofehlernummer::verschachtelung, r.wort);
         return;
@@ -212,10 +218,8 @@ void ENDLIVEDIALOG(Befehlsrahmen &r)
 {
     TMakrodialog &d = makrodialog;
     TMakrolauf &l = makrolauf;
-    if (d.dialogoffen == 0 || !d.makrodialog) {
-        psfehler(8, r.wort);
+    if (!dialogoffenpruefen(r.wort))
         return;
-    }
     dialogpause();
     if (meldewege().fortschritt->escgedrueckt())
         l.abbruch = 1;
@@ -339,16 +343,8 @@ void LIVEBUTTON(Befehlsrahmen &r)
 void BEGINFRAME(Befehlsrahmen &r)
 {
     TMakrodialog &d = makrodialog;
-    if (!operandenpruefen(5, r.wort))
+    if (!elementpruefen(5, r.wort))
         return;
-    if (d.dialogoffen == 0 || !d.makrodialog) {
-        psfehler(8, r.wort);
-        return;
-    }
-    if (d.livedialogaktiv == 1) {
-        psfehler(35, r.wort);
-        return;
-    }
     if (d.imrahmen == 1) {
         psfehler(34, r.wort);
         return;
@@ -376,14 +372,8 @@ void BEGINFRAME(Befehlsrahmen &r)
 void ENDFRAME(Befehlsrahmen &r)
 {
     TMakrodialog &d = makrodialog;
-    if (d.dialogoffen == 0 || !d.makrodialog) {
-        psfehler(8, r.wort);
+    if (!dialogoffenpruefen(r.wort) || !keinlivepruefen(r.wort))
         return;
-    }
-    if (d.livedialogaktiv == 1) {
-        psfehler(35, r.wort);
-        return;
-    }
     if (d.imrahmen == 0) {
         psfehler(32, r.wort);
         return;
@@ -422,18 +412,14 @@ void BEGINPANEL(Befehlsrahmen &r)
 void ENDPANEL(Befehlsrahmen &r)
 {
     TMakrodialog &d = makrodialog;
-    if (d.dialogoffen == 0 || !d.makrodialog) {
-        psfehler(8, r.wort);
+    if (!dialogoffenpruefen(r.wort))
         return;
-    }
     if (d.impanel == 0) {
         psfehler(33, r.wort);
         return;
     }
-    if (d.livedialogaktiv == 1) {
-        psfehler(35, r.wort);
+    if (!keinlivepruefen(r.wort))
         return;
-    }
     if (d.panelimrahmen == 1) {
         d.imrahmen = 1;
         d.panelimrahmen = 0;

@@ -61,8 +61,9 @@ QString feldtext(QObject *o)
     return QString();
 }
 
-// The number edit's text read, held within min and max, formatted again.
-void zahlfeldverlassen(QLineEdit *e)
+// The number edit's text as a number (a text that is none counts as 0),
+// held within min and max.
+double zahlfeldwert(const QLineEdit *e)
 {
     double wert = 0.0;
     try {
@@ -76,7 +77,13 @@ void zahlfeldverlassen(QLineEdit *e)
         wert = minimum;
     if (wert > maximum)
         wert = maximum;
-    e->setText(formatiereZahl(makrozahltext(wert), e->property(elementeigenschaft::nachkomma).toInt()));
+    return wert;
+}
+
+// Leaving the number edit formats its number again.
+void zahlfeldverlassen(QLineEdit *e)
+{
+    e->setText(formatiereZahl(makrozahltext(zahlfeldwert(e)), e->property(elementeigenschaft::nachkomma).toInt()));
 }
 
 bool zahlzeichen(const QString &text)
@@ -464,20 +471,7 @@ void GETVALUE(Befehlsrahmen &r)
                 w->setProperty(elementeigenschaft::geaendert, 0);
                 break;
             case A::varnikedit: {
-                auto *e = als<QLineEdit>(w);
-                double wert = 0.0;
-                try {
-                    wert = makrozahl(e->text());
-                } catch (...) {
-                    wert = 0.0;
-                }
-                const double minimum = e->property(elementeigenschaft::minimum).toDouble();
-                const double maximum = e->property(elementeigenschaft::maximum).toDouble();
-                if (wert < minimum)
-                    wert = minimum;
-                if (wert > maximum)
-                    wert = maximum;
-                ergebnis = makrozahltext(wert);
+                ergebnis = makrozahltext(zahlfeldwert(als<QLineEdit>(w)));
                 w->setProperty(elementeigenschaft::geaendert, 0);
                 break;
             }

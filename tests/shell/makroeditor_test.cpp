@@ -14,6 +14,8 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QToolButton>
+#include <QListWidget>
+#include <QTimer>
 #include <QtTest/QTest>
 
 #include "files/pfadeinstellungen.h"
@@ -23,6 +25,7 @@
 #include "platform/codepage.h"
 #include "platform/dateiwahl.h"
 #include "platform/formlauf.h"
+#include "platform/hilfe.h"
 #include "platform/meldung.h"
 #include "shell/makroeditor.h"
 #include "startumgebung.h"
@@ -285,4 +288,43 @@ TEST_F(Makroeditortest, QuelltextWirdGefaerbt)
     // Without the check the source is plain.
     editor->CheckBox2->setChecked(false);
     EXPECT_TRUE(editor->Quelltext()->document()->firstBlock().layout()->formats().isEmpty());
+}
+
+TEST_F(Makroeditortest, SchliessenDesEditorsBrichtDenWartendenDialogAb)
+{
+    editoroeffnen();
+    QTest::mouseClick(editor->spbNew, Qt::LeftButton);
+    editor->Quelltext()->setPlainText(
+        QStringLiteral("(Warten) 200 100 BEGINDIALOG (OK) 10 10 BUTTON ENDDIALOG 0 0 MOVETO 9 9 LINETO"));
+    bool zweiterabgelehnt = false;
+    Meldungsskript meldungen;
+    QTimer::singleShot(50, editor, [&] {
+        QWidget *dialog = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("Makrodialog") && w->isVisible())
+                dialog = w;
+        EXPECT_NE(dialog, nullptr);
+        // While the dialog waits, a second run is refused.
+        zweiterabgelehnt = !makroausfuehren(QStringLiteral("0 0 MOVETO 1 1 LINETO"));
+        editor->close();
+    });
+    QTest::mouseClick(editor->Button1, Qt::LeftButton);
+    EXPECT_TRUE(zweiterabgelehnt);
+    EXPECT_FALSE(makroaktiv());
+    EXPECT_EQ(linien(), 0);
+    for (QWidget *w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->objectName() == QLatin1String("Makrodialog") && w->isVisible());
+}
+
+TEST_F(Makroeditortest, HilfeZeigtDasThemaDesBefehls)
+{
+    editoroeffnen();
+    Hilfeaufzeichnung hilfe;
+    editor->Memo1->setCurrentItem(editor->Memo1->findItems(QStringLiteral("ADD"), Qt::MatchExactly).value(0));
+    QTest::mouseClick(editor->Button2, Qt::LeftButton);
+    editor->Memo1->setCurrentItem(editor->Memo1->findItems(QStringLiteral("SETMULTICOLOR"), Qt::MatchExactly).value(0));
+    QTest::mouseClick(editor->Button2, Qt::LeftButton);
+    ASSERT_EQ(hilfe.themen().size(), 2u);
+    EXPECT_EQ(hilfe.themen()[0].thema, 20006);
+    EXPECT_EQ(hilfe.themen()[1].thema, 20226);
 }
