@@ -12,7 +12,27 @@
 #include "macro/makrowerte.h"
 #include "macro/makrozeichnung.h"
 
+void malblockschliessen()
+{
+    TMakrozeichnung &z = makrozeichnung;
+    const bool offen = z.objektzeichnenaus == 1 || z.malanfang != 0;
+    if (!offen)
+        return;
+    z.malanfang = 0;
+    z.objektzeichnenaus = 0;
+    z.makrogruppeoffen = 0;
+    global.teilbild = 0;
+    meldewege().zeichnung->figurzeichnen();
+}
+
 namespace {
+
+// A failed ENDPAINT closes the block and ends the collecting in any case.
+void malblockabbrechen()
+{
+    malblockschliessen();
+    makrozeichnung.makrogruppeoffen = 0;
+}
 
 void BEGINPAINT(Befehlsrahmen &)
 {
@@ -22,21 +42,6 @@ void BEGINPAINT(Befehlsrahmen &)
     z.makrogruppeoffen = 1;
     z.malanfang = speicher.objektanzahl + 1;
     z.objektzeichnenaus = 1;
-}
-
-// A failed ENDPAINT closes the block too: the objects become visible again
-// and later objects are no longer collected.
-void malblockabbrechen()
-{
-    TMakrozeichnung &z = makrozeichnung;
-    const bool offen = z.objektzeichnenaus == 1;
-    z.malanfang = 0;
-    z.objektzeichnenaus = 0;
-    z.makrogruppeoffen = 0;
-    if (offen) {
-        global.teilbild = 0;
-        meldewege().zeichnung->figurzeichnen();
-    }
 }
 
 void ENDPAINT(Befehlsrahmen &r)

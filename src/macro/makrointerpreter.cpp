@@ -230,6 +230,8 @@ void laufende()
 {
     TMakrolauf &l = makrolauf;
     textdateienschliessen();
+    // A paint block the macro left open would keep its objects invisible.
+    malblockschliessen();
     meldewege().makro->makrolaufbeenden();
     if (l.makropfadgemerkt == 1) {
         l.makropfad = l.makropfadwiederherstellen;
