@@ -141,6 +141,20 @@ TEST_F(Makrolauf, WaehrendDesWartensBleibtDieZeichnung)
     EXPECT_EQ(linienanzahl(), 0);
 }
 
+TEST_F(Makrolauf, SchliessenDesFenstersBeendetDenWartendenMakro)
+{
+    Meldungsskript meldungen{KnopfNein};
+    ASSERT_TRUE(makroausfuehren(QStringLiteral("GETCURSOR 0 0 MOVETO 10 10 LINETO")));
+    ASSERT_EQ(makrowarten.makrowartet, 1);
+    fenster->close();
+    EXPECT_FALSE(fenster->isVisible());
+    EXPECT_EQ(makrowarten.makrowartet, 0);
+    EXPECT_EQ(global.makrolaeuft, 0);
+    EXPECT_EQ(linienanzahl(), 0);
+    // The next test gets a window of its own.
+    fenster.reset(static_cast<TFenster *>(formenerzeugen()));
+}
+
 TEST_F(Makrolauf, AbbruchknopfHaeltEinenLaufendenMakroAn)
 {
     Meldungsskript meldungen;
