@@ -161,15 +161,27 @@ void BM_RaumindexAufbau(benchmark::State &state)
         raumindexkandidaten({0, 0, 1, 1}, 1, speicher.objektanzahl, kandidaten);
     }
     const TRaumindex &r = raumindex;
-    const double bytes = double(r.zustand.capacity()) +
-                         4.0 * double(r.xmin.capacity() + r.ymin.capacity() + r.xmax.capacity() + r.ymax.capacity() +
-                                      r.zellanfang.capacity() + r.zellen.capacity() + r.immer.capacity() +
-                                      r.einzeln.capacity() + r.offen.capacity()) +
-                         8.0 * double(r.bits.capacity());
+    const double bytes = double(raumindexbytes());
     state.counters["MB"] = bytes / 1e6;
     state.counters["Zellen"] = double(r.spalten) * r.zeilen;
 }
 BENCHMARK(BM_RaumindexAufbau)->Unit(benchmark::kMillisecond);
+
+// What a fitted redraw adds after a load or after entries changed positions:
+// the pass over the store for the extent of the lines, which lets it walk
+// everything without building the index.
+void BM_RaumindexUmriss(benchmark::State &state)
+{
+    Zeichnung z;
+    std::vector<int32_t> kandidaten;
+    const int64_t aufbauten = raumindex.aufbauten;
+    for (auto _ : state) {
+        raumindexneuaufbauen();
+        raumindexkandidaten({-100, -100, 11000, 11000}, 1, speicher.objektanzahl, kandidaten);
+    }
+    state.counters["Aufbauten"] = double(raumindex.aufbauten - aufbauten);
+}
+BENCHMARK(BM_RaumindexUmriss)->Unit(benchmark::kMillisecond);
 
 // The pick over the line with the index switched off: the full walk.
 void BM_ObjektsuchenOhneIndex(benchmark::State &state)
