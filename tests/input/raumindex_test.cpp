@@ -6,8 +6,9 @@
 // polygon selections and the picture build-up give the same with the index
 // switched off and on, also when the index was dropped, the drawing only
 // shown whole and then edited before the index is built. A query the index
-// answers leaves out exactly the lines whose box lies outside; one over most
-// of the drawing is answered without a build.
+// answers leaves out exactly the lines whose box lies outside, whatever the
+// coordinates' rounding; one over most of the drawing is answered without a
+// build.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -445,6 +446,46 @@ TEST_F(Raumindex, UebersichtBautNichtDieErsteTeilabfrageBaut)
     ASSERT_TRUE(raumindexkandidaten(teil, 1, speicher.objektanzahl, kandidaten));
     EXPECT_EQ(kandidaten, moeglichekandidaten(teil));
     EXPECT_EQ(raumindex.aufbauten, aufbauten + 1);
+}
+
+// The index keeps boxes in float and in steps of its cells: rounded outwards,
+// so that a rectangle touching a line's box exactly at a corner still finds
+// it, for coordinates no float holds, tiny and huge ones and negative ones.
+TEST_F(Raumindex, BeruehrteBoxenBeiJederRundung)
+{
+    struct Lage
+    {
+        double ursprung, schritt;
+    };
+    for (const Lage lage : {Lage{0.1, 0.7}, Lage{-1000.3, 0.013}, Lage{123456.789, 3.3}, Lage{-98765.4321, 0.1},
+                            Lage{1e-40, 3e-41}, Lage{-3e-39, 1.7e-40}, Lage{1e20, 1.3e17}, Lage{-1e29, 7e26}}) {
+        SCOPED_TRACE(lage.ursprung);
+        Zustandstest::zuruecksetzen();
+        SetUp();
+        for (int k = 0; k < 900; ++k) {
+            auto &l = Zeichnungsbau::eintrag<tliniendaten>(1);
+            l.x1 = lage.ursprung + (k % 30) * lage.schritt;
+            l.y1 = lage.ursprung + (k / 30) * lage.schritt;
+            l.x2 = l.x1 + 0.37 * lage.schritt;
+            l.y2 = l.y1 - 0.21 * lage.schritt;
+            l.linienstil = 1;
+        }
+        std::vector<int32_t> kandidaten;
+        for (int32_t i = 1; i <= speicher.objektanzahl; i += 37) {
+            const tliniendaten &l = *recordlesen<tliniendaten>(i);
+            const double w = 4 * lage.schritt;
+            // Touching the upper right corner from outside, the lower left one from outside.
+            for (const Rechteck q : {Rechteck{l.x2, l.y1, l.x2 + w, l.y1 + w}, Rechteck{l.x1 - w, l.y2 - w, l.x1, l.y2}}) {
+                ASSERT_TRUE(raumindexkandidaten(q, 1, speicher.objektanzahl, kandidaten));
+                EXPECT_TRUE(std::binary_search(kandidaten.begin(), kandidaten.end(), i)) << i;
+                const std::vector<int32_t> moeglich = moeglichekandidaten(q);
+                EXPECT_TRUE(std::includes(kandidaten.begin(), kandidaten.end(), moeglich.begin(), moeglich.end()));
+                // Lines a step apart are told apart (floats hold these coordinates to
+                // far less than a step): a few more than touch it at most.
+                EXPECT_LE(kandidaten.size(), moeglich.size() + 8);
+            }
+        }
+    }
 }
 
 // Queries over an unchanged drawing reuse the index, also when many lines

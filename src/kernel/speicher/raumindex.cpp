@@ -96,12 +96,14 @@ struct Linienmass
 };
 
 // One axis of the grid. Positions along it are counted in 1/8192 of a cell
-// from the grid's start, rounded down and clamped: one monotone function of
-// the coordinate for the build and the query. The cell of a position is its
-// whole part, clamped to the grid.
+// from the grid's start, cut to whole steps and clamped: one monotone
+// function of the coordinate for the build and the query, so that a box that
+// meets a rectangle still meets it in these steps. The cell of a position is
+// its whole part, clamped to the grid.
 constexpr int32_t zellschritt = 8192;
 constexpr int32_t zellbits = 13;
 constexpr int32_t lagegrenze = 1 << 30;
+static_assert(zellschritt == 1 << zellbits);
 
 struct Achse
 {
@@ -116,11 +118,17 @@ struct Achse
             return -lagegrenze;
         if (t >= lagegrenze)
             return lagegrenze;
-        const int32_t i = static_cast<int32_t>(t); // towards zero, then down
-        return i - (double(i) > t);
+        return static_cast<int32_t>(t);
     }
     int32_t zelle(int32_t lage) const { return std::clamp(lage >> zellbits, 0, anzahl - 1); }
 };
+
+// A position relative to the start of a cell, as a cell entry keeps it:
+// clamped to four cells around it.
+int16_t zelllage(int32_t lage, int32_t zelle)
+{
+    return static_cast<int16_t>(std::clamp(lage - zelle * zellschritt, -32768, 32767));
+}
 
 struct Gitter
 {
@@ -171,6 +179,14 @@ struct Gitterbereich
     Gitterbereich(const Gitter &g, const Indexbox &b) : Gitterbereich(g, b.xmin, b.ymin, b.xmax, b.ymax) {}
     int64_t zellen() const { return int64_t(sx1 - sx0 + 1) * int64_t(zy1 - zy0 + 1); }
 };
+
+// A line's box in grid steps, kept in the line's box between the counting
+// and the filling (the box of a line in the grid is not read again).
+struct Gitterbox
+{
+    int32_t x0, y0, x1, y1;
+};
+static_assert(sizeof(Gitterbox) == sizeof(Indexbox));
 
 Gitter gebautesgitter()
 {
@@ -287,21 +303,32 @@ void aufbauen()
         for (int32_t zy = c.zy0; zy <= c.zy1; ++zy)
             for (int32_t sx = c.sx0; sx <= c.sx1; ++sx)
                 ++zaehler[std::size_t(zy) * spalten + std::size_t(sx)];
+        boxen[p] = std::bit_cast<Indexbox>(Gitterbox{c.x0, c.y0, c.x1, c.y1});
     }
     r.einzelnbeimaufbau = r.einzeln.size();
     const std::size_t zellzahl = r.zellanfang.size() - 1;
     for (std::size_t j = 1; j <= zellzahl; ++j)
         r.zellanfang[j] += r.zellanfang[j - 1];
-    r.zellen.resize(r.zellanfang[zellzahl]);
+    const std::size_t eintraege = r.zellanfang[zellzahl];
+    if (eintraege > r.zellenplatz) {
+        r.zellen.reset();
+        r.zellen = std::make_unique_for_overwrite<Zelleneintrag[]>(eintraege);
+        r.zellenplatz = eintraege;
+    }
 
     std::vector<uint32_t> stand(r.zellanfang.begin(), r.zellanfang.end() - 1);
+    Zelleneintrag *zellen = r.zellen.get();
     for (int32_t p = 1; p <= n; ++p) {
         if (zustand[p] != imgitter)
             continue;
-        const Gitterbereich c(g, boxen[p]);
-        for (int32_t zy = c.zy0; zy <= c.zy1; ++zy)
-            for (int32_t sx = c.sx0; sx <= c.sx1; ++sx)
-                r.zellen[stand[std::size_t(zy) * spalten + std::size_t(sx)]++] = p;
+        const Gitterbox l = std::bit_cast<Gitterbox>(boxen[p]);
+        const int32_t sx0 = g.x.zelle(l.x0), sx1 = g.x.zelle(l.x1), zy1 = g.y.zelle(l.y1);
+        for (int32_t zy = g.y.zelle(l.y0); zy <= zy1; ++zy) {
+            const int16_t y0 = zelllage(l.y0, zy), y1 = zelllage(l.y1, zy);
+            for (int32_t sx = sx0; sx <= sx1; ++sx)
+                zellen[stand[std::size_t(zy) * spalten + std::size_t(sx)]++] = {p, zelllage(l.x0, sx), y0,
+                                                                                 zelllage(l.x1, sx), y1};
+        }
     }
 }
 
@@ -459,24 +486,22 @@ bool raumindexkandidaten(const Rechteck &q, int32_t von, int32_t bis, std::vecto
             kandidaten.push_back(p);
         }
     };
+    // A cell's entries lie together with their boxes: only those whose box
+    // meets the rectangle look at their position's state.
     const Gitterbereich c(g, q.xmin, q.ymin, q.xmax, q.ymax);
+    const Zelleneintrag *zellen = r.zellen.get();
     const uint8_t *zustand = r.zustand.data();
-    const Indexbox *boxen = r.boxen.data();
     for (int32_t zy = c.zy0; zy <= c.zy1; ++zy) {
+        const int16_t y0 = zelllage(c.y0, zy), y1 = zelllage(c.y1, zy);
         for (int32_t sx = c.sx0; sx <= c.sx1; ++sx) {
+            const int16_t x0 = zelllage(c.x0, sx), x1 = zelllage(c.x1, sx);
             const std::size_t k = std::size_t(zy) * std::size_t(g.x.anzahl) + std::size_t(sx);
             const uint32_t ende = r.zellanfang[k + 1];
             for (uint32_t j = r.zellanfang[k]; j < ende; ++j) {
-                // The positions of a cell lie scattered: their state and box
-                // are fetched a few positions ahead.
-                if (j + 32 < ende) {
-                    const std::size_t v = std::size_t(r.zellen[j + 32]);
-                    __builtin_prefetch(zustand + v);
-                    __builtin_prefetch(boxen + v);
-                }
-                const int32_t p = r.zellen[j];
-                if (p >= von && p <= bis && zustand[p] == imgitter && schneidet(boxen[p], q))
-                    nehmen(p);
+                const Zelleneintrag &e = zellen[j];
+                if (e.xmax >= x0 && e.xmin <= x1 && e.ymax >= y0 && e.ymin <= y1 && e.position >= von &&
+                    e.position <= bis && zustand[std::size_t(e.position)] == imgitter)
+                    nehmen(e.position);
             }
         }
     }
@@ -510,6 +535,6 @@ std::size_t raumindexbytes()
     const TRaumindex &r = raumindex;
     return r.zustand.capacity() + sizeof(Indexbox) * r.boxen.capacity() +
            sizeof(int32_t) * (r.immer.capacity() + r.einzeln.capacity() + r.offen.capacity()) +
-           sizeof(int32_t) * r.zellen.capacity() +
+           sizeof(Zelleneintrag) * r.zellenplatz +
            sizeof(uint32_t) * r.zellanfang.capacity() + sizeof(uint64_t) * r.bits.capacity();
 }

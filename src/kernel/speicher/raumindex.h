@@ -20,11 +20,14 @@
 // first keeps only the extent of the lines (one light pass over the store),
 // and a query whose rectangle covers most of that extent (the fitted redraw
 // after a load, the save's preview) is answered "walk everything" without a
-// build.
+// build. Each cell holds its lines with their boxes, so that a query reads
+// the cells it visits and, of their lines, only the state of those whose box
+// meets its rectangle.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "geometrie/punkt.h"
@@ -33,6 +36,15 @@
 struct Indexbox
 {
     float xmin, ymin, xmax, ymax;
+};
+
+// A line in a cell: its position and its box relative to the cell, in whole
+// 1/8192 of a cell from the cell's lower left corner, clamped to four cells
+// around it.
+struct Zelleneintrag
+{
+    int32_t position;
+    int16_t xmin, ymin, xmax, ymax;
 };
 
 struct TRaumindex
@@ -48,9 +60,12 @@ struct TRaumindex
     int32_t gebautbis = 0; // positions 1..gebautbis are held
     // Per position: 0 in the grid, 1 always a candidate, 2 box kept apart
     // (taken in or changed since the build, or covering many cells),
-    // 3 changed and not yet looked at again.
+    // 3 changed and not yet looked at again. A cell's entry counts only
+    // while its position is in state 0.
     std::vector<uint8_t> zustand;
-    std::vector<Indexbox> boxen;    // per position of a line
+    // Per position of a line kept apart, its box; the build keeps the grid
+    // steps of the other lines there between its passes.
+    std::vector<Indexbox> boxen;
     std::vector<int32_t> immer;     // positions of state 1
     std::vector<int32_t> einzeln;   // positions of state 2
     std::size_t einzelnbeimaufbau = 0; // of them put there by the build (long lines)
@@ -63,7 +78,8 @@ struct TRaumindex
     double kehrbreite = 0, kehrhoehe = 0; // cells per drawing unit
     int32_t spalten = 0, zeilen = 0;
     std::vector<uint32_t> zellanfang;
-    std::vector<int32_t> zellen;
+    std::unique_ptr<Zelleneintrag[]> zellen; // zellenplatz entries, zellanfang.back() of them used
+    std::size_t zellenplatz = 0;
     // While not built: the extent of the lines at positions 1..umrissbis,
     // their number and the sum of their box lengths, from which the grid
     // would be made; valid when umrissgueltig.
