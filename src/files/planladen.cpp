@@ -892,6 +892,9 @@ void pladateilesen(const QString &dateiname)
         plandatei.ladenverworfen = 1;
         plandatei.dateiunlesbar = 1;
     } else {
+        // Memory for the entries the file can hold, taken at once: a line
+        // takes about 40 bytes of the file, other objects more.
+        platzvorhalten(int32_t(std::min<int64_t>(plaladen.strom.groesse() / 40, 1 << 26)));
         meldewege().fortschritt->statustextsetzen(QStringLiteral("  Zeichnung öffnen... "));
         meldewege().fortschritt->fortschrittzeigen(QString());
         meldewege().fortschritt->fortschrittsetzen(0);
