@@ -108,30 +108,6 @@ double massstabsfaktor()
 
 } // namespace
 
-int linienendengroesse(uint8_t code)
-{
-    if (code >= 0x80)
-        return 2;
-    if (code >= 0x60)
-        return 1;
-    if (code >= 0x40)
-        return -1;
-    if (code >= 0x20)
-        return -2;
-    return 0;
-}
-
-uint8_t linienendenversatz(int groesse)
-{
-    switch (groesse) {
-    case -2: return 0x20;
-    case -1: return 0x40;
-    case 1: return 0x60;
-    case 2: return 0x80;
-    default: return 0;
-    }
-}
-
 TLinieninformation::TLinieninformation(QWidget *eltern) : QDialog(eltern)
 {
     setWindowTitle(QStringLiteral("Linieninformation"));
