@@ -41,6 +41,7 @@
 #include "platform/zahlen.h"
 #include "shell/fenster.h"
 #include "shell/objektinfo/objektinfo.h"
+#include "shell/stiftwahl.h"
 
 namespace {
 
@@ -359,7 +360,7 @@ void TLinieninformation::FormShow()
     } else {
         LinienStilBox->setCurrentIndex(linienstilzulistenposition(s));
     }
-    StiftBox->setCurrentIndex(d.stift);
+    stiftzeigen(*StiftBox, static_cast<uint8_t>(d.stift));
     EbenenBox->setCurrentIndex(d.folie - 1);
     BitBtn1->setFocus();
     double l = 0.0;
@@ -533,7 +534,7 @@ bool TLinieninformation::BitBtn1Click()
             dicke = zahllesen(Edit1->text(), wert) ? wert : 10.0;
         global.stift = systemstift(dicke);
     } else {
-        global.stift = int8_t(std::max(0, StiftBox->currentIndex()));
+        global.stift = int8_t(uint8_t(std::max(0, stifteintrag(*StiftBox, StiftBox->currentIndex()))));
     }
     stiftzuweisen();
 

@@ -46,6 +46,7 @@
 #include "shell/objektinfo/objektinfo.h"
 #include "shell/schraffurdialog.h"
 #include "shell/texturendialog.h"
+#include "shell/stiftwahl.h"
 #include "styles/schraffurmuster.h"
 
 namespace {
@@ -323,7 +324,7 @@ void TPolygoninformation::FormShow()
         if (TMBSchraffur *muster = schraffurobjektholen())
             schraffurladen(*muster, schraffurname);
 
-    StiftBox->setCurrentIndex(g.infodaten.stift);
+    stiftzeigen(*StiftBox, static_cast<uint8_t>(g.infodaten.stift));
     EbenenBox->setCurrentIndex(int(g.infodaten.folie) - 1);
     BitBtn1->setFocus();
 
@@ -516,7 +517,7 @@ void TPolygoninformation::BitBtn1Click()
         flaechenfaktorberechnen(gewuenscht, faktor);
     }
 
-    g.stift = int8_t(std::max(StiftBox->currentIndex(), 0));
+    g.stift = int8_t(uint8_t(std::max(stifteintrag(*StiftBox, StiftBox->currentIndex()), 0)));
     stiftzuweisen();
     g.aktivefolie = uint8_t(EbenenBox->currentIndex() + 1);
     foliezuweisen();
