@@ -19,6 +19,7 @@
 #include "kernel/bemassung/bemassung.h"
 #include "kernel/speicher/geometriezugriff.h"
 #include "kernel/speicher/global.h"
+#include "kernel/speicher/stiftliste.h"
 #include "kernel/bearbeitung/gruppierung.h"
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/musterlisten.h"
@@ -254,9 +255,7 @@ void kopfgruppe1lesen()
             plaladen.stiftbreitenproblem = 1;
         }
         global.stiftbreiten[i] = breitemm;
-        meldewege().listen->stiftlisteeintragsetzen(
-            i, QStringLiteral("Stift ") + QString::number(i) + QStringLiteral("   ") + zahlzutext(breitemm)
-                   + QStringLiteral(" mm"));
+        meldewege().listen->stiftlisteeintragsetzen(i, stiftlisteneintrag(i));
     }
     if (!einfuegen) {
         global.normstifte = 0;

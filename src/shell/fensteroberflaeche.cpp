@@ -46,6 +46,7 @@
 #include "shell/objektinfo/objektinfo.h"
 #include "shell/shellzustand.h"
 #include "shell/statuszeile.h"
+#include "shell/stiftwahl.h"
 #include "shell/textwerkzeuge.h"
 #include "shell/werkzeugknoepfe.h"
 #include "tools/pfeilgriffe.h"
@@ -296,15 +297,13 @@ void Fensteroberflaeche::hauptfensterschliessen()
 
 void Fensteroberflaeche::stiftlisteeintragsetzen(int stift, const QString &text)
 {
-    QComboBox *liste = fenster_->ComboBox9;
-    while (liste->count() <= stift)
-        liste->addItem(QString());
-    liste->setItemText(stift, text);
+    ::stiftlisteeintragsetzen(*fenster_, stift, text);
 }
 
 void Fensteroberflaeche::stiftlisteauswaehlen()
 {
-    fenster_->ComboBox9->setCurrentIndex(global.stift);
+    // The other pen lists follow the main one, with its new widths.
+    stiftlistekopieren(*fenster_);
 }
 
 void Fensteroberflaeche::schraffurlistefuellen()
