@@ -54,12 +54,7 @@ void alphazeile(Pixelbild &maske, int32_t y, float schritt)
 
 uint8_t alphakanal(uint8_t wert, float schritt)
 {
-    float v = float(wert) + schritt;
-    if (v > 255.0f)
-        v = 255.0f;
-    if (v < 1.0f)
-        v = 1.0f;
-    return uint8_t(runden(v));
+    return kanalschritt(wert, schritt, 1.0f);
 }
 
 void alphaschrittanwenden(Pixelbild &maske, float schritt)
@@ -107,14 +102,7 @@ void randzeichnen(Pixelbild &maske, int32_t w)
 
 void alphatransparenzaendern(float schritt)
 {
-    bitmapbefehlausfuehren([schritt] {
-        const int32_t e = global.gewaehltesbild;
-        if (!bildeintragpruefen(e))
-            return;
-        Bitmapvorgang vorgang;
-        Bildobjekt objekt;
-        if (!bildobjektlesen(e, objekt))
-            return;
+    bildbefehlausfuehren([schritt](Bitmapvorgang &vorgang, int32_t e, Bildobjekt &objekt) {
         bool neu = false;
         Pixelbild maske = maskeholen(e, objekt.bild, neu);
         if (neu && objekt.transparent == 1)
@@ -134,14 +122,7 @@ void alphatransparenzaendern(float schritt)
 
 void randweichzeichnen(int32_t breite)
 {
-    bitmapbefehlausfuehren([breite] {
-        const int32_t e = global.gewaehltesbild;
-        if (!bildeintragpruefen(e))
-            return;
-        Bitmapvorgang vorgang;
-        Bildobjekt objekt;
-        if (!bildobjektlesen(e, objekt))
-            return;
+    bildbefehlausfuehren([breite](Bitmapvorgang &, int32_t e, Bildobjekt &objekt) {
         bool neu = false;
         Pixelbild maske = maskeholen(e, objekt.bild, neu);
         const int32_t w = randbreite(maske.breite(), maske.hoehe(), breite);

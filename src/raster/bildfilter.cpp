@@ -44,18 +44,23 @@ void stufen(int32_t &r, int32_t &g, int32_t &b)
     b = stufenkanal(uint8_t(b));
 }
 
+// The end of a pass: unless it was cancelled, the form closed, one undo
+// step, the new picture stored and the object drawn again.
+void bildablegen(Bitmapvorgang &vorgang, int32_t e, QImage &bild)
+{
+    if (vorgang.abgebrochen())
+        return;
+    vorgang.formschliessen();
+    bildschnappschuss(e);
+    bitmapersetzen(e, std::move(bild));
+    meldewege().zeichnung->objektzeichnen(e);
+}
+
 // The frame of the tone filters: read, the rule row by row with the progress
 // form, and the store unless cancelled.
 template <class Regel> void tonrahmen(const QString &titel, Regel regel)
 {
-    bitmapbefehlausfuehren([&] {
-        const int32_t e = global.gewaehltesbild;
-        if (!bildeintragpruefen(e))
-            return;
-        Bitmapvorgang vorgang;
-        Bildobjekt objekt;
-        if (!bildobjektlesen(e, objekt))
-            return;
+    bildbefehlausfuehren([&](Bitmapvorgang &vorgang, int32_t e, Bildobjekt &objekt) {
         Pixelbild &bild = objekt.bild;
         vorgang.formzeigen(titel);
         for (int32_t y = 0, h = bild.hoehe(); y < h; ++y) {
@@ -63,12 +68,7 @@ template <class Regel> void tonrahmen(const QString &titel, Regel regel)
                 break;
             jedespixel(bild, y, regel);
         }
-        if (vorgang.abgebrochen())
-            return;
-        vorgang.formschliessen();
-        bildschnappschuss(e);
-        bitmapersetzen(e, std::move(bild.bild()));
-        meldewege().zeichnung->objektzeichnen(e);
+        bildablegen(vorgang, e, bild.bild());
     });
 }
 
@@ -76,14 +76,7 @@ template <class Regel> void tonrahmen(const QString &titel, Regel regel)
 // and writes a copy, row by row from row 1.
 template <class Regel> void bereinigungsrahmen(const QString &titel, Regel regel)
 {
-    bitmapbefehlausfuehren([&] {
-        const int32_t e = global.gewaehltesbild;
-        if (!bildeintragpruefen(e))
-            return;
-        Bitmapvorgang vorgang;
-        Bildobjekt objekt;
-        if (!bildobjektlesen(e, objekt))
-            return;
+    bildbefehlausfuehren([&](Bitmapvorgang &vorgang, int32_t e, Bildobjekt &objekt) {
         const Pixelbild &bild = objekt.bild;
         Pixelbild kopie = bild;
         kopie.bild().detach();
@@ -99,12 +92,7 @@ template <class Regel> void bereinigungsrahmen(const QString &titel, Regel regel
                     kopie.setzen(x, y, neu);
             }
         }
-        if (vorgang.abgebrochen())
-            return;
-        vorgang.formschliessen();
-        bildschnappschuss(e);
-        bitmapersetzen(e, std::move(kopie.bild()));
-        meldewege().zeichnung->objektzeichnen(e);
+        bildablegen(vorgang, e, kopie.bild());
     });
 }
 
@@ -214,6 +202,20 @@ Pixelbild umrissbild(const Pixelbild &bild)
     return ganzerdurchlauf(bild, innenpixel);
 }
 
+void bildbefehlausfuehren(const std::function<void(Bitmapvorgang &, int32_t, Bildobjekt &)> &befehl)
+{
+    bitmapbefehlausfuehren([&] {
+        const int32_t e = global.gewaehltesbild;
+        if (!bildeintragpruefen(e))
+            return;
+        Bitmapvorgang vorgang;
+        Bildobjekt objekt;
+        if (!bildobjektlesen(e, objekt))
+            return;
+        befehl(vorgang, e, objekt);
+    });
+}
+
 void bildschnappschuss(int32_t eintrag)
 {
     if (speicher.objektmarkiert[eintrag] == 1) {
@@ -252,14 +254,7 @@ void flaechenaushoehlen()
 
 void aufloesungreduzieren(int32_t prozent)
 {
-    bitmapbefehlausfuehren([prozent] {
-        const int32_t e = global.gewaehltesbild;
-        if (!bildeintragpruefen(e))
-            return;
-        Bitmapvorgang vorgang;
-        Bildobjekt objekt;
-        if (!bildobjektlesen(e, objekt))
-            return;
+    bildbefehlausfuehren([prozent](Bitmapvorgang &, int32_t e, Bildobjekt &objekt) {
         const int32_t w = objekt.bild.breite(), h = objekt.bild.hoehe();
         const int32_t w2 = reduziertegroesse(w, prozent), h2 = reduziertegroesse(h, prozent);
         if (w2 < 1 || h2 < 1) {

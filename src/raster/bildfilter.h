@@ -14,6 +14,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 class Pixelbild;
 
@@ -51,6 +52,15 @@ void einzelpixelentfernen();
 void flaechenaushoehlen();
 
 // --- Shared by the picture commands ------------------------------------------
+
+class Bitmapvorgang;
+struct Bildobjekt;
+
+// Runs a command on the current picture (global.gewaehltesbild) under the
+// raster guard: the picture read, then befehl(vorgang, eintrag, objekt). For
+// an entry that is no bitmap or fill bitmap, or a picture that does not
+// decode, nothing happens.
+void bildbefehlausfuehren(const std::function<void(Bitmapvorgang &, int32_t, Bildobjekt &)> &befehl);
 
 // The undo snapshot of one picture entry: with the entry selected (the
 // current selection when it is, the entry alone for a moment otherwise).

@@ -19,15 +19,9 @@
 
 namespace {
 
-// value + step in single precision, clamped to 0..255, rounded half to even.
 uint8_t kanalplus(uint8_t wert, float schritt)
 {
-    float v = float(wert) + schritt;
-    if (v > 255.0f)
-        v = 255.0f;
-    if (v < 0.0f)
-        v = 0.0f;
-    return uint8_t(runden(v));
+    return kanalschritt(wert, schritt, 0.0f);
 }
 
 // The change of one colour (red, green, blue in place).

@@ -5,6 +5,17 @@
 
 #include "kernel/speicher/bildobjekte.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "platform/runden.h"
+
+uint8_t kanalschritt(uint8_t wert, float schritt, float untergrenze)
+{
+    float v = float(wert) + schritt;
+    if (v > 255.0f)
+        v = 255.0f;
+    if (v < untergrenze)
+        v = untergrenze;
+    return uint8_t(runden(v));
+}
 
 QImage bildanlegen(int32_t breite, int32_t hoehe, QImage::Format format)
 {

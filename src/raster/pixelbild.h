@@ -22,6 +22,10 @@ constexpr uint32_t rgbfarbe(uint8_t rot, uint8_t gruen, uint8_t blau)
 {
     return uint32_t(rot) | (uint32_t(gruen) << 8) | (uint32_t(blau) << 16);
 }
+// A channel plus a step as the colour and alpha steps form it: the sum in
+// single precision, held within untergrenze..255, rounded half to even.
+uint8_t kanalschritt(uint8_t wert, float schritt, float untergrenze);
+
 // A pixel word of the 32-bit format (0xFFRRGGBB) and the colour value, both ways.
 constexpr uint32_t pixelwort(uint32_t farbe)
 {
