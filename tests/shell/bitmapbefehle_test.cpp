@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSlider>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
@@ -22,6 +23,7 @@
 #include "raster/bildwerkzeuge.h"
 #include "raster/bitmapstatus.h"
 #include "raster/pixelbild.h"
+#include "raster/vektorliste.h"
 #include "shell/werkzeugfenster.h"
 
 namespace bitmapbefehle_test {
@@ -285,6 +287,50 @@ TEST_F(Bitmapbefehle, ZuBreitesBildWirdNichtVektorisiert)
     unveraendert(vorher);
 }
 
+TEST_F(Bitmapbefehle, AbbruchDesZweitenVonDreiBildern)
+{
+    // The first picture has one row: it lets no message through, so the
+    // cancel meets the second one.
+    const int32_t a = bild(einfarbig(5, 1, qRgb(255, 0, 0)), 0, 0);
+    const int32_t b = bild(verlauf(60, 50), 100, 0);
+    const int32_t c = bild(einfarbig(5, 1, qRgb(255, 0, 0)), 200, 0);
+    waehlen({a, b, c});
+    const QImage zweitesvorher = pixel(b);
+    const Stand vorher;
+    waehrenddessen([](TBitmapstatus &f) { f.close(); });
+    ausloesen("N109"); // "Rotanteil" "+10%"
+    EXPECT_EQ(pixel(a).pixel(0, 0) & 0xFFFFFFu, 0xFF0000u);
+    EXPECT_EQ(pixel(b), zweitesvorher);
+    EXPECT_EQ(speicher.undoschritt, vorher.schritt + 1);
+    fenster->Undo1Click();
+    EXPECT_EQ(Zeichnungsbau::zeichnung(), vorher.zeichnung);
+    (void)c;
+}
+
+TEST_F(Bitmapbefehle, VolleVektorlisteBeendetNurDasVektorisieren)
+{
+    QImage punkte = einfarbig(100, 100, qRgb(255, 255, 255));
+    for (int y = 1; y < 100; y += 3)
+        for (int x = 1; x < 100; x += 3)
+            punkte.setPixel(x, y, qRgb(0, 0, 0)); // over a thousand single runs
+    const int32_t b = bild(punkte);
+    waehlen({b});
+    int wachstum = 0;
+    vektorlistefehlertest = [&wachstum] {
+        if (++wachstum > 1)
+            throw std::bad_alloc();
+    };
+    Meldungsskript skript;
+    ausloesen("Vektorisieren1");
+    vektorlistefehlertest = nullptr;
+    EXPECT_EQ(skript.texte(), QStringList{QStringLiteral("Der Speicher reicht nicht zum Durchführen dieser Funktion.")});
+    for (int32_t i : lebende())
+        EXPECT_NE(speicher.objekttyp[i], 1) << i;
+    EXPECT_EQ(vektorliste.vektoranzahl(), 0);
+    EXPECT_EQ(speicher.beschaeftigt, 0);
+    EXPECT_TRUE(fenster->isVisible());
+}
+
 // --- The image tools ---------------------------------------------------------------
 
 class Bildwerkzeuge : public Bitmapbefehle
@@ -431,6 +477,25 @@ TEST_F(Bildwerkzeuge, VolleUmrisslisteNimmtKeinenPunktMehr)
     klicken({200, 140});
     EXPECT_EQ(speicher.punktanzahl, umrissgrenze);
     EXPECT_EQ(global.zweiterpunkt, 1);
+}
+
+TEST_F(Bildwerkzeuge, MaskierenMitDerTransparenzDesReglers)
+{
+    bild(verlauf(200, 150));
+    auto *regler = fenster->findChild<QSlider *>(QStringLiteral("alphatrackbar"));
+    ASSERT_NE(regler, nullptr);
+    regler->setValue(20);
+    EXPECT_EQ(regler->toolTip(), QStringLiteral("Alphatransparenz 100%"));
+    werkzeug(455);
+    klicken({120, 120});
+    klicken({280, 120});
+    klicken({280, 230});
+    klicken({120, 230});
+    klicken({200, 175}, Qt::RightButton);
+    const QImage m = maske(lebendesbild());
+    EXPECT_EQ(m.pixel(100, 75) & 0xFFFFFFu, 0u);        // inside: fully transparent
+    EXPECT_EQ(m.pixel(5, 5) & 0xFFFFFFu, 0xFFFFFFu);    // outside: opaque as before
+    regler->setValue(10);
 }
 
 TEST_F(Bildwerkzeuge, PolygonalBeschneidenMitRechtsklick)
