@@ -24,7 +24,9 @@ Pixelbild maskeholen(int32_t eintrag, const Pixelbild &bild, bool &neu)
 
 void maskespeichern(int32_t eintrag, Pixelbild &maske)
 {
-    bildschnappschuss(eintrag);
+    eintrag = bildschnappschuss(eintrag);
+    if (eintrag == 0)
+        return;
     alphamaskesetzen(eintrag, std::move(maske.bild()));
     meldewege().zeichnung->figurzeichnen();
 }

@@ -51,7 +51,9 @@ void bildablegen(Bitmapvorgang &vorgang, int32_t e, QImage &bild)
     if (vorgang.abgebrochen())
         return;
     vorgang.formschliessen();
-    bildschnappschuss(e);
+    e = bildschnappschuss(e);
+    if (e == 0)
+        return;
     bitmapersetzen(e, std::move(bild));
     meldewege().zeichnung->objektzeichnen(e);
 }
@@ -216,15 +218,24 @@ void bildbefehlausfuehren(const std::function<void(Bitmapvorgang &, int32_t, Bil
     });
 }
 
-void bildschnappschuss(int32_t eintrag)
+int32_t bildschnappschuss(int32_t eintrag, bool abwaehlen)
 {
-    if (speicher.objektmarkiert[eintrag] == 1) {
-        undokopieanlegen();
-        return;
-    }
-    auswahlsetzen(eintrag, 1);
+    // The entry keeps its record: found again by kind and record slot.
+    const uint8_t typ = speicher.objekttyp[eintrag];
+    const int32_t slot = speicher.objektindex[eintrag];
+    const bool markiert = speicher.objektmarkiert[eintrag] == 1;
+    if (!markiert)
+        auswahlsetzen(eintrag, 1);
     undokopieanlegen();
-    auswahlsetzen(eintrag, 0);
+    int32_t neu = 0;
+    for (int32_t i = 1; i <= speicher.objektanzahl && neu == 0; ++i)
+        if (speicher.objekttyp[i] == typ && speicher.objektindex[i] == slot && eintraglebt(i))
+            neu = i;
+    if (neu > 0 && (abwaehlen || !markiert))
+        auswahlsetzen(neu, 0);
+    if (neu > 0 && global.gewaehltesbild == eintrag)
+        global.gewaehltesbild = neu;
+    return neu;
 }
 
 void graustufenumwandeln()
@@ -269,7 +280,9 @@ void aufloesungreduzieren(int32_t prozent)
         QImage neuemaske;
         if (mitmaske)
             neuemaske = gestreckt(maske.bild(), w2, h2);
-        bildschnappschuss(e);
+        e = bildschnappschuss(e);
+        if (e == 0)
+            return;
         bitmapersetzen(e, std::move(neu));
         if (mitmaske)
             alphamaskesetzen(e, std::move(neuemaske));

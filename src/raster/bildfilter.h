@@ -63,5 +63,8 @@ struct Bildobjekt;
 void bildbefehlausfuehren(const std::function<void(Bitmapvorgang &, int32_t, Bildobjekt &)> &befehl);
 
 // The undo snapshot of one picture entry: with the entry selected (the
-// current selection when it is, the entry alone for a moment otherwise).
-void bildschnappschuss(int32_t eintrag);
+// current selection when it is, the entry alone for a moment otherwise);
+// abwaehlen leaves it unselected afterwards, as the image tools do. The
+// snapshot may move entries (a discarded redo tail is purged, copies go in
+// front): the entry's position afterwards is returned, 0 when it is gone.
+int32_t bildschnappschuss(int32_t eintrag, bool abwaehlen = false);

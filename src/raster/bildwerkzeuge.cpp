@@ -21,6 +21,7 @@
 #include "platform/meldung.h"
 #include "platform/runden.h"
 #include "platform/zustandsanmeldung.h"
+#include "raster/bildfilter.h"
 #include "raster/bitmapstatus.h"
 #include "raster/pixelbild.h"
 
@@ -65,12 +66,10 @@ void umrisserweitern(Punkt p)
 Punkt umrisspunkt(int32_t i) { return {w().umrisspunktex[i], w().umrisspunktey[i]}; }
 
 // The undo step of a tool's change: the entry alone selected for the
-// snapshot, unselected afterwards.
-void werkzeugschnappschuss(int32_t eintrag)
+// snapshot, unselected afterwards; its position after the snapshot.
+int32_t werkzeugschnappschuss(int32_t eintrag)
 {
-    auswahlsetzen(eintrag, 1);
-    undokopieanlegen();
-    auswahlsetzen(eintrag, 0);
+    return bildschnappschuss(eintrag, true);
 }
 
 // The reference sign: a cross of 20 pixels and a small circle.
@@ -144,14 +143,18 @@ std::vector<QPoint> pixelvieleck(const std::vector<Punkt> &punkte, const Bildobj
     return ergebnis;
 }
 
-// The picture and mask of a change stored as one undo step, then the repaint.
-void bildspeichern(int32_t eintrag, QImage *bild, QImage *maske)
+// The picture and mask of a change stored as one undo step; the entry's
+// position afterwards (0 when it is gone).
+int32_t bildspeichern(int32_t eintrag, QImage *bild, QImage *maske)
 {
-    werkzeugschnappschuss(eintrag);
+    eintrag = werkzeugschnappschuss(eintrag);
+    if (eintrag == 0)
+        return 0;
     if (bild)
         bitmapersetzen(eintrag, std::move(*bild));
     if (maske)
         alphamaskesetzen(eintrag, std::move(*maske));
+    return eintrag;
 }
 
 void spiegeln(int32_t eintrag, bool waagerecht)
@@ -216,8 +219,9 @@ void beschneiden(int32_t eintrag, Punkt p1, Punkt p2)
     const bool mitmaske = bildmaskelesen(eintrag, breite, hoehe, maske);
     if (mitmaske)
         neuemaske = ausschnitt(maske.bild());
-    bildspeichern(eintrag, &bild, mitmaske ? &neuemaske : nullptr);
-    bitmappositionsetzen(eintrag, q1.x, q1.y, q2.x, q2.y, q3.x, q3.y);
+    eintrag = bildspeichern(eintrag, &bild, mitmaske ? &neuemaske : nullptr);
+    if (eintrag != 0)
+        bitmappositionsetzen(eintrag, q1.x, q1.y, q2.x, q2.y, q3.x, q3.y);
     meldewege().zeichnung->figurzeichnen();
 }
 
@@ -595,11 +599,11 @@ void Bitmapfamilie::bitmapeinpassen()
     const int32_t bild = global.gewaehltesbild, metafile = b.gewaehltesmetafile;
     aendern([&] {
         if (bild != 0) {
-            werkzeugschnappschuss(bild);
-            bitmappositionsetzen(bild, x1 + v.x, y1 + v.y, x2 + v.x, y2 + v.y, x3 + v.x, y3 + v.y);
+            if (const int32_t e = werkzeugschnappschuss(bild))
+                bitmappositionsetzen(e, x1 + v.x, y1 + v.y, x2 + v.x, y2 + v.y, x3 + v.x, y3 + v.y);
         } else if (metafile != 0) {
-            werkzeugschnappschuss(metafile);
-            metafilepositionsetzen(metafile, x1 + v.x, y1 + v.y, x2 + v.x, y2 + v.y, x3 + v.x, y3 + v.y);
+            if (const int32_t e = werkzeugschnappschuss(metafile))
+                metafilepositionsetzen(e, x1 + v.x, y1 + v.y, x2 + v.x, y2 + v.y, x3 + v.x, y3 + v.y);
         } else {
             return;
         }

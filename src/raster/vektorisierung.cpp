@@ -306,10 +306,11 @@ void bildvektorisieren()
         }
         // One undo step for the picture (it stays as it is), one for the lines.
         global.gewaehltesobjekt = e;
-        auswahlsetzen(e, 1);
-        undokopieanlegen();
-        auswahlsetzen(e, 0);
-        global.gewaehltesbild = e;
+        const int32_t bild = bildschnappschuss(e, true);
+        if (bild == 0)
+            return;
+        global.gewaehltesobjekt = bild;
+        global.gewaehltesbild = bild;
         bool speichermangel = false;
         {
             Bitmapvorgang vorgang;
@@ -326,7 +327,7 @@ void bildvektorisieren()
                         farbbildscannen(objekt.bild, &vorgang);
                         global.farbe = farbe;
                     }
-                    vektorlisteuebertragen(vorgang, e);
+                    vektorlisteuebertragen(vorgang, bild);
                 } catch (const std::bad_alloc &) {
                     // The tracing ends; the drawing stays open as it was.
                     speichermangel = true;

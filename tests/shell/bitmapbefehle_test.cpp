@@ -16,6 +16,7 @@
 #include "gemeinsam/zeichnungsbau.h"
 #include "kernel/speicher/bildobjekte.h"
 #include "kernel/speicher/geometriezugriff.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektfarben.h"
 #include "kernel/speicher/undo.h"
@@ -496,6 +497,51 @@ TEST_F(Bildwerkzeuge, MaskierenMitDerTransparenzDesReglers)
     EXPECT_EQ(m.pixel(100, 75) & 0xFFFFFFu, 0u);        // inside: fully transparent
     EXPECT_EQ(m.pixel(5, 5) & 0xFFFFFFu, 0xFFFFFFu);    // outside: opaque as before
     regler->setValue(10);
+}
+
+TEST_F(Bildwerkzeuge, SpiegelnZweimalUndMitMaske)
+{
+    const QImage inhalt = verlauf(200, 150);
+    const int32_t b = bild(inhalt);
+    QImage m = einfarbig(200, 150, qRgb(255, 255, 255));
+    m.setPixel(0, 0, qRgb(0, 0, 0));
+    alphamaskesetzen(b, m);
+    const std::vector<std::string> vorher = Zeichnungsbau::zeichnung();
+    werkzeug(452);
+    klicken({150, 130});
+    EXPECT_TRUE(inschritt1());
+    EXPECT_EQ(pixel(lebendesbild()), inhalt.mirrored(true, false));
+    EXPECT_EQ(maske(lebendesbild()).pixel(199, 0) & 0xFFFFFFu, 0u);
+    EXPECT_EQ(ecken(lebendesbild()), (std::vector<double>{100, 100, 300, 100, 100, 250}));
+    fenster->Undo1Click();
+    EXPECT_EQ(Zeichnungsbau::zeichnung(), vorher);
+    werkzeug(453);
+    klicken({150, 130});
+    EXPECT_EQ(pixel(lebendesbild()), inhalt.mirrored(false, true));
+    klicken({150, 130});
+    EXPECT_EQ(lebende().size(), 1u);
+    EXPECT_EQ(pixel(lebendesbild()), inhalt);
+}
+
+TEST_F(Bildwerkzeuge, UmrissBleibtBeimZoomenAufDemBild)
+{
+    bild(verlauf(200, 150));
+    werkzeug(456);
+    klicken({120, 120});
+    klicken({280, 120});
+    klicken({280, 230});
+    klicken({120, 230});
+    // Zoomed in about the picture between the clicks: the outline keeps its
+    // place on the picture.
+    meldewege().zeichnung->mauspunktzoomen(200, 175, 2.0, true);
+    const double z = global.zoomfaktor;
+    ASSERT_NE(z, 1.0);
+    fenster->ZeichenflaecheMouseDown(Qt::RightButton, {{}, Qt::RightButton}, 10, 10);
+    const QImage m = maske(lebendesbild());
+    EXPECT_EQ(m.pixel(100, 75) & 0xFFFFFFu, 0xFFFFFFu);
+    EXPECT_EQ(m.pixel(25, 25) & 0xFFFFFFu, 0xFFFFFFu);
+    EXPECT_EQ(m.pixel(15, 15) & 0xFFFFFFu, 0u);
+    EXPECT_EQ(m.pixel(185, 135) & 0xFFFFFFu, 0u);
 }
 
 TEST_F(Bildwerkzeuge, PolygonalBeschneidenMitRechtsklick)
