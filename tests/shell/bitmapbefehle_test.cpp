@@ -338,6 +338,13 @@ class Bildwerkzeuge : public Bitmapbefehle
 {
 protected:
     std::vector<double> ecken(int32_t e) { return Zeichnungsbau::koordinaten(e); }
+    // The outline of tools 455 and 456 clicked around the rectangle
+    // (120, 120) - (280, 230), the picture's pixels (20, 20) - (180, 130).
+    void rechteckumriss()
+    {
+        for (QPoint p : {QPoint(120, 120), QPoint(280, 120), QPoint(280, 230), QPoint(120, 230)})
+            klicken(p);
+    }
     // The entry that holds the picture now (the live one of its kind).
     static int32_t lebendesbild()
     {
@@ -488,10 +495,7 @@ TEST_F(Bildwerkzeuge, MaskierenMitDerTransparenzDesReglers)
     regler->setValue(20);
     EXPECT_EQ(regler->toolTip(), QStringLiteral("Alphatransparenz 100%"));
     werkzeug(455);
-    klicken({120, 120});
-    klicken({280, 120});
-    klicken({280, 230});
-    klicken({120, 230});
+    rechteckumriss();
     klicken({200, 175}, Qt::RightButton);
     const QImage m = maske(lebendesbild());
     EXPECT_EQ(m.pixel(100, 75) & 0xFFFFFFu, 0u);        // inside: fully transparent
@@ -527,10 +531,7 @@ TEST_F(Bildwerkzeuge, UmrissBleibtBeimZoomenAufDemBild)
 {
     bild(verlauf(200, 150));
     werkzeug(456);
-    klicken({120, 120});
-    klicken({280, 120});
-    klicken({280, 230});
-    klicken({120, 230});
+    rechteckumriss();
     // Zoomed in about the picture between the clicks: the outline keeps its
     // place on the picture.
     meldewege().zeichnung->mauspunktzoomen(200, 175, 2.0, true);
@@ -548,10 +549,7 @@ TEST_F(Bildwerkzeuge, PolygonalBeschneidenMitRechtsklick)
 {
     bild(verlauf(200, 150));
     werkzeug(456);
-    klicken({120, 120});
-    klicken({280, 120});
-    klicken({280, 230});
-    klicken({120, 230});
+    rechteckumriss();
     klicken({200, 175}, Qt::RightButton);
     EXPECT_TRUE(inschritt1());
     const QImage m = maske(lebendesbild());
