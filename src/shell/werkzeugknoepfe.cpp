@@ -179,7 +179,13 @@ const std::vector<Werkzeugpanel> &panele()
              {"SpeedButton45", "Eigenschaften übertragen", 1106, {140}, nullptr, K::immer, 0, {}, pipettevorbereiten,
               [](TFenster &f) { sichtbar(f, "CheckBox16", false); }, "p6,20,14,12 r13,4,7,9"},
              {"SpeedButton58", "Flächen füllen (pixelbasiert)", 1108, {141}, nullptr, K::immer, 0, {},
-              fuellenvorbereiten, [](TFenster &f) { sichtbar(f, "CheckBox16", true); }, "Fg4,10,12,4,20,10,12,18 l20,12,20,20"},
+              fuellenvorbereiten,
+              [](TFenster &f) {
+                  // Placed now: the arrow bar has its laid-out width only once shown.
+                  rechtsdaneben(f, "CheckBox16", "ToolBar_pfeil", 4);
+                  sichtbar(f, "CheckBox16", true);
+              },
+              "Fg4,10,12,4,20,10,12,18 l20,12,20,20"},
              {"SpeedButton61", "Paralleldrehen zu Referenzlinie", 1109, {142}, nullptr, K::keiner, 0, {},
               [](TFenster &) { auswahlauswerten(); }, nullptr, "l3,18,21,18 l5,12,19,6"},
          }},
