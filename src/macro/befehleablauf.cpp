@@ -141,11 +141,13 @@ void RUNFILE(Befehlsrahmen &r)
     const QString parameter = operand(1);
     const QString datei = operand(2);
     operandenentfernen(3);
-    if (starten(datei, parameter, warten))
+    // A relative name never resolves against the current folder (whatever
+    // folder the program was started in): only in the macro folder.
+    if (QFileInfo(datei).isAbsolute() && starten(datei, parameter, warten))
         return;
-    const QString pfad = makrolauf.makropfad + datei;
-    if (!starten(pfad, parameter, warten))
-        psfehler(22, pfad);
+    const QString imordner = makroordner() + datei;
+    if (!QFileInfo(imordner).isAbsolute() || !starten(imordner, parameter, warten))
+        psfehler(22, makrolauf.makropfad + datei);
 }
 
 void EXIT(Befehlsrahmen &r)

@@ -11,20 +11,40 @@
 
 #include "kernel/auswahl/auswahl.h"
 #include "kernel/auswahl/auswahlauswertung.h"
-#include "kernel/speicher/objekterzeugung.h"
-#include "macro/makrodialog.h"
-#include "macro/makroobjekte.h"
-#include "platform/runden.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
+#include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
 #include "macro/makrobefehle.h"
+#include "macro/makrodialog.h"
+#include "macro/makroobjekte.h"
 #include "macro/makrostapel.h"
 #include "macro/makrowerte.h"
 #include "macro/makrozeichnung.h"
+#include "platform/runden.h"
+
+void malblockschliessen()
+{
+    TMakrozeichnung &z = makrozeichnung;
+    const bool offen = z.objektzeichnenaus == 1 || z.malanfang != 0;
+    if (!offen)
+        return;
+    z.malanfang = 0;
+    z.objektzeichnenaus = 0;
+    z.makrogruppeoffen = 0;
+    global.teilbild = 0;
+    meldewege().zeichnung->figurzeichnen();
+}
 
 namespace {
+
+// A failed ENDPAINT closes the block and ends the collecting in any case.
+void malblockabbrechen()
+{
+    malblockschliessen();
+    makrozeichnung.makrogruppeoffen = 0;
+}
 
 void BEGINPAINT(Befehlsrahmen &)
 {
@@ -34,21 +54,6 @@ void BEGINPAINT(Befehlsrahmen &)
     z.makrogruppeoffen = 1;
     z.malanfang = speicher.objektanzahl + 1;
     z.objektzeichnenaus = 1;
-}
-
-// A failed ENDPAINT closes the block too: the objects become visible again
-// and later objects are no longer collected.
-void malblockabbrechen()
-{
-    TMakrozeichnung &z = makrozeichnung;
-    const bool offen = z.objektzeichnenaus == 1;
-    z.malanfang = 0;
-    z.objektzeichnenaus = 0;
-    z.makrogruppeoffen = 0;
-    if (offen) {
-        global.teilbild = 0;
-        meldewege().zeichnung->figurzeichnen();
-    }
 }
 
 // The block's entries rendered into the paint box with one factor for both

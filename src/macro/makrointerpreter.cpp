@@ -235,6 +235,8 @@ void laufende()
 {
     TMakrolauf &l = makrolauf;
     textdateienschliessen();
+    // A paint block the macro left open would keep its objects invisible.
+    malblockschliessen();
     // A dialog still open (an error, a stop) goes with the run.
     makrodialogfreigeben();
     meldewege().makro->makrolaufbeenden();

@@ -47,3 +47,9 @@ struct TMakrozeichnung
     void laufbeginnen(uint32_t farbe, uint32_t dialogfarbe);
 };
 extern TMakrozeichnung makrozeichnung;
+
+// Closes an open paint block without rendering it: its objects become
+// visible again (the drawing is redrawn) and later objects are no longer
+// collected. Nothing when no block is open. A failed ENDPAINT and the end
+// of every run call it.
+void malblockschliessen();

@@ -36,6 +36,7 @@
 #include "shell/fenster.h"
 #include "shell/musterablage.h"
 #include "shell/schraffurdialog.h"
+#include "shell/stiftwahl.h"
 #include "shell/werkzeugknoepfe.h"
 #include "shell/zeichenflaechenablage.h"
 #include "styles/schraffurmuster.h"
@@ -318,7 +319,7 @@ void flaechenzeileanlegen(TFenster &f)
     auto *stift = new QComboBox(panel);
     stift->setObjectName(QStringLiteral("ComboBox3"));
     stift->setToolTip(QStringLiteral("Aktueller Zeichenstift"));
-    stift->resize(110, 24);
+    stift->resize(stiftboxbreite, 24);
     stift->hide();
     auto *stil = new QComboBox(panel);
     stil->setObjectName(QStringLiteral("ComboBox20"));

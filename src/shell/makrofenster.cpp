@@ -163,6 +163,7 @@ void Makrooberflaeche::bildzeigen(const QString &titel, const QString &pfad)
     if (bild.isNull())
         return;
     TDuvuvadode form(fenster_);
+    form.setObjectName(QStringLiteral("Duvuvadode"));
     form.setWindowTitle(titel);
     form.Image1->setPixmap(bild);
     form.Image1->setFixedSize(bild.size());

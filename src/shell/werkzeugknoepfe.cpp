@@ -179,7 +179,13 @@ const std::vector<Werkzeugpanel> &panele()
              {"SpeedButton45", "Eigenschaften übertragen", 1106, {140}, nullptr, K::immer, 0, {}, pipettevorbereiten,
               [](TFenster &f) { sichtbar(f, "CheckBox16", false); }, "p6,20,14,12 r13,4,7,9"},
              {"SpeedButton58", "Flächen füllen (pixelbasiert)", 1108, {141}, nullptr, K::immer, 0, {},
-              fuellenvorbereiten, [](TFenster &f) { sichtbar(f, "CheckBox16", true); }, "Fg4,10,12,4,20,10,12,18 l20,12,20,20"},
+              fuellenvorbereiten,
+              [](TFenster &f) {
+                  // Placed now: the arrow bar has its laid-out width only once shown.
+                  rechtsdaneben(f, "CheckBox16", "ToolBar_pfeil", 4);
+                  sichtbar(f, "CheckBox16", true);
+              },
+              "Fg4,10,12,4,20,10,12,18 l20,12,20,20"},
              {"SpeedButton61", "Paralleldrehen zu Referenzlinie", 1109, {142}, nullptr, K::keiner, 0, {},
               [](TFenster &) { auswahlauswerten(); }, nullptr, "l3,18,21,18 l5,12,19,6"},
          }},
@@ -490,14 +496,14 @@ const std::vector<Werkzeugpanel> &panele()
          }},
         {"Bitmappanel", "ToolBar17_bitmap", &TGlobal::letztebitmapfunktion, {"maskenpanel1"},
          {
-             {.name = "ToolButton191", .hinweis = "Bitmap rund beschneiden", .tag = 1558, .werkzeuge = {457}, .vorstart = punkteleeren,
-              .bild = "r3,3,18,18 c12,12,7"},
              {.name = "ToolButton154", .hinweis = "Bitmap einpassen", .tag = 1551, .werkzeuge = {450}, .ablauf = optionenlassen, .vorstart = punkteleeren,
               .bild = "r3,3,18,18 p3,9,3,3,9,3 p15,21,21,21,21,15"},
              {.name = "ToolButton155", .hinweis = "Bitmap beschneiden", .tag = 1552, .werkzeuge = {451}, .ablauf = optionenlassen, .vorstart = punkteleeren,
               .bild = "r3,3,18,18 r7,7,10,10"},
              {.name = "ToolButton200", .hinweis = "Bitmap polygonal beschneiden", .tag = 1557, .werkzeuge = {456}, .ablauf = optionenlassen,
               .vorstart = punkteleeren, .bild = "r3,3,18,18 g7,16,9,6,17,9,15,17"},
+             {.name = "ToolButton191", .hinweis = "Bitmap rund beschneiden", .tag = 1558, .werkzeuge = {457}, .vorstart = punkteleeren,
+              .bild = "r3,3,18,18 c12,12,7"},
              {.name = "ToolButton174", .hinweis = "Bitmapinhalt horizontal spiegeln", .tag = 1553, .werkzeuge = {452}, .ablauf = optionenlassen,
               .vorstart = punkteleeren, .bild = "r3,3,18,18 l12,3,12,21 p5,8,9,12,5,16"},
              {.name = "ToolButton175", .hinweis = "Bitmapinhalt vertikal spiegeln", .tag = 1554, .werkzeuge = {453}, .ablauf = optionenlassen,

@@ -240,6 +240,9 @@ TEST_F(Abfragen, FehlerboxNenntDieZeile)
         {"1 2 ADD\n\nADD\nADD", "Zuwenig Parameter für ADD", 3},
         {"7\n0 DIV", "Divison durch 0 bei DIV", 2},
         {"(Dach) CALL", "Unterprogramm \"Dach\" nicht gefunden", 1},
+        // A word that is no command and no variable is a text: arithmetic
+        // on it stops with its operands named.
+        {"1\n\nabc ADD", "Unbekannter Fehler führte zum Abbruch bei ADD  1   abc  ", 3},
     };
     for (const auto &f : faelle) {
         meldungen.reset();

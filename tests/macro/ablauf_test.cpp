@@ -132,6 +132,31 @@ TEST_F(Makrotest, RunfileStartetMitArgumentlisteUndMeldetFehlendes)
     lauf(QStringLiteral("(/gibt/es/nicht) ( ) 0 RUNFILE"));
     EXPECT_EQ(letztemeldung(),
               QStringLiteral("Die aufgerufene Datei /gibt/es/nicht konnte nicht gestartet werden."));
+
+    // A relative name is found in the macro folder, never in the current
+    // folder the program happens to run in.
+    QTemporaryDir aktuell, makroordner;
+    for (const QString &ordner : {aktuell.path(), makroordner.path()}) {
+        QFile skript(ordner + QStringLiteral("/werkzeug.sh"));
+        ASSERT_TRUE(skript.open(QIODevice::WriteOnly));
+        skript.write("#!/bin/sh\ntouch \"$1\"\n");
+        skript.close();
+        skript.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    const QString vorher = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(aktuell.path()));
+    const QString marke = aktuell.filePath(QStringLiteral("gestartet"));
+    makrolauf.makropfad.clear();
+    lauf(QStringLiteral("(werkzeug.sh) (%1) 1 RUNFILE").arg(marke));
+    EXPECT_FALSE(QFile::exists(marke));
+    EXPECT_EQ(letztemeldung(), QStringLiteral("Die aufgerufene Datei werkzeug.sh konnte nicht gestartet werden."));
+    makrolauf.makropfad = makroordner.path() + QLatin1Char('/');
+    const qsizetype gezeigt = texte().size();
+    lauf(QStringLiteral("(werkzeug.sh) (%1) 1 RUNFILE").arg(marke));
+    EXPECT_TRUE(QFile::exists(marke));
+    EXPECT_EQ(texte().size(), gezeigt);
+    QDir::setCurrent(vorher);
+    makrolauf.makropfad.clear();
 }
 
 TEST_F(Makrotest, BilanzpruefungImDebugmodus)

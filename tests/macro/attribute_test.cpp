@@ -133,6 +133,16 @@ TEST_F(Makrotest, MalblockOhneMalkastenBleibtNichtUnsichtbar)
     EXPECT_EQ(makrozeichnung.objektzeichnenaus, 0);
     EXPECT_EQ(makrozeichnung.makrogruppeoffen, 0);
 
+    // A block the macro leaves open, or an error inside it, is closed at
+    // the end of the run: the objects do not stay invisible.
+    for (const char *quelle : {"BEGINPAINT 0 0 MOVETO 5 5 LINETO", "BEGINPAINT 0 0 MOVETO ADD 0 ENDPAINT"}) {
+        const int vorher = protokoll.anzahl("figurzeichnen");
+        lauf(QString::fromLatin1(quelle));
+        EXPECT_EQ(makrozeichnung.objektzeichnenaus, 0) << quelle;
+        EXPECT_EQ(makrozeichnung.malanfang, 0) << quelle;
+        EXPECT_GT(protokoll.anzahl("figurzeichnen"), vorher) << quelle;
+    }
+
     // ENDPAINT 0 shows the block in the drawing and keeps collecting.
     lauf(QStringLiteral("BEGINPAINT 0 0 MOVETO 5 5 LINETO 0 ENDPAINT 7 7 LINETO"));
     EXPECT_EQ(makrozeichnung.objektzeichnenaus, 0);
