@@ -1,3 +1,4 @@
+#include "building/wandwerkzeuge.h"
 #include "shell/flaecheneingabe.h"
 
 #include <QAbstractButton>
@@ -759,5 +760,6 @@ void werkzeugfamilienanmelden(TFenster &fenster)
     verlaufwerkzeugeanmelden();
     pfeilfunktionenanmelden();
     messfunktionenanmelden();
+    wandfunktionenanmelden();
     textfunktionenanmelden(fenster);
 }
