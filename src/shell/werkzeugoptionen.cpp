@@ -809,7 +809,7 @@ void linienstillistefuellen(TFenster &f)
 void stiftlistekopieren(TFenster &f)
 {
     const QComboBox *quelle = f.ComboBox9;
-    for (const char *name : {"ComboBox3", "ComboBox4", "ComboBox10", "ComboBox12", "ComboBox19"}) {
+    for (const char *name : {"ComboBox3", "ComboBox4", "ComboBox10", "ComboBox12", "ComboBox15", "ComboBox19"}) {
         auto *ziel = finden<QComboBox>(f, name);
         if (!ziel)
             continue;
