@@ -6,6 +6,7 @@
 
 #include "kernel/auswahl/auswahl.h"
 #include "kernel/auswahl/auswahlauswertung.h"
+#include "kernel/bearbeitung/duplizieren.h"
 #include "kernel/bearbeitung/verschieben.h"
 #include "kernel/bemassung/bemassung.h"
 #include "kernel/bemassung/masse.h"
@@ -78,11 +79,8 @@ private:
 
 void stempeln(int32_t position)
 {
-    if (position == 0)
-        return;
-    erstellschrittsetzen(position, speicher.undoschritt);
-    tauschschrittsetzen(position, 0);
-    auswahlsetzen(position, 1);
+    if (position != 0)
+        neueneintragstempeln(position, 1);
 }
 
 void flaechenwerte(int32_t position, uint32_t zweitfarbe)

@@ -89,6 +89,23 @@ Rechteck umgebung(std::initializer_list<Punkt> punkte, double rand)
     return {r.xmin - rand, r.ymin - rand, r.xmax + rand, r.ymax + rand};
 }
 
+// Removes the live outline lines the test takes, in one pass, without an
+// undo step.
+template <class Test> void kantenentfernen(Test test)
+{
+    const TObjektspeicher &s = speicher;
+    std::vector<Eintragslauf> laeufe;
+    for (int32_t i = 1; i <= s.objektanzahl; ++i) {
+        if (s.objekttyp[i] != typwandkante || !eintraglebt(i) || !test(i))
+            continue;
+        if (!laeufe.empty() && laeufe.back().anfang + laeufe.back().laenge == i)
+            ++laeufe.back().laenge;
+        else
+            laeufe.push_back({i, 1});
+    }
+    laeufeentfernen(laeufe, true);
+}
+
 // --- The connection search ---------------------------------------------------------
 
 // Where the search finds its candidates: the whole drawing (no grid), or the
@@ -233,18 +250,7 @@ void Lauf::ausfuehren()
     wandverschneidung.zeitueberschritten = false;
 
     // The layer's outline lines go, without an undo step.
-    {
-        std::vector<Eintragslauf> laeufe;
-        for (int32_t i = 1; i <= s.objektanzahl; ++i) {
-            if (s.objekttyp[i] != typwandkante || !eintraglebt(i) || planteillesen(i) != planteil_)
-                continue;
-            if (!laeufe.empty() && laeufe.back().anfang + laeufe.back().laenge == i)
-                ++laeufe.back().laenge;
-            else
-                laeufe.push_back({i, 1});
-        }
-        laeufeentfernen(laeufe, true);
-    }
+    kantenentfernen([this](int32_t i) { return planteillesen(i) == planteil_; });
 
     // The grid of the layer's live side lines for the joint search.
     wandlinien_ = std::make_unique<Liniengitter>();
@@ -789,17 +795,7 @@ void Lauf::schreiben()
 // Every live outline line of line style 127 or more goes for good.
 void arbeitslinienentfernen()
 {
-    const TObjektspeicher &s = speicher;
-    std::vector<Eintragslauf> laeufe;
-    for (int32_t i = 1; i <= s.objektanzahl; ++i) {
-        if (s.objekttyp[i] != typwandkante || !eintraglebt(i) || linienstillesen(i) < wandarbeitsstil)
-            continue;
-        if (!laeufe.empty() && laeufe.back().anfang + laeufe.back().laenge == i)
-            ++laeufe.back().laenge;
-        else
-            laeufe.push_back({i, 1});
-    }
-    laeufeentfernen(laeufe, true);
+    kantenentfernen([](int32_t i) { return linienstillesen(i) >= wandarbeitsstil; });
 }
 
 } // namespace

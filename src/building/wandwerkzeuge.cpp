@@ -19,6 +19,7 @@
 #include "kernel/auswahl/auswahl.h"
 #include "kernel/auswahl/auswahlauswertung.h"
 #include "kernel/auswahl/objektsuche.h"
+#include "kernel/bearbeitung/duplizieren.h"
 #include "kernel/bearbeitung/gruppierung.h"
 #include "kernel/konstruktion/geometrie.h"
 #include "kernel/speicher/attributzugriff.h"
@@ -42,11 +43,8 @@ constexpr uint32_t weiss = 16777215;
 // A created entry: stamped with the current step, saved step 0, selected.
 void stempeln(int32_t position)
 {
-    if (position == 0)
-        return;
-    erstellschrittsetzen(position, speicher.undoschritt);
-    tauschschrittsetzen(position, 0);
-    auswahlsetzen(position, 1);
+    if (position != 0)
+        neueneintragstempeln(position, 1);
 }
 
 int32_t linie(uint32_t farbe, Punkt a, Punkt b)
@@ -229,30 +227,36 @@ QString groessentext(double millimeter)
     return zahlzutext(millimeter * global.einheitenfaktor);
 }
 
+namespace {
+
+// A width of the panel: centimetres, millimetres and window pixels of real
+// size from the text (the default when it gives none).
+bool breitelesen(QString &text, double &einstellung, double vorgabe, double &cm, double &mm, double &pixel)
+{
+    double v = 0;
+    const bool gelesen = groesselesen(text, vorgabe, v);
+    if (!gelesen)
+        einstellung = vorgabe;
+    cm = v / global.einheitenfaktor / 10.0;
+    mm = cm * 10.0;
+    pixel = cm * 10.0 / wandebenenmassstab() / global.zoomfaktor;
+    return gelesen;
+}
+
+} // namespace
+
 bool fensterbreitelesen()
 {
     TWandwerkzeug &w = wandwerkzeug;
-    double v = 0;
-    const bool gelesen = groesselesen(architektur.fenstertext, fensterbreitevorgabe, v);
-    if (!gelesen)
-        architektur.fensterbreite = fensterbreitevorgabe;
-    w.fensterbreitecm = v / global.einheitenfaktor / 10.0;
-    w.fensterbreitemm = w.fensterbreitecm * 10.0;
-    w.fensterbreitepixel = w.fensterbreitecm * 10.0 / wandebenenmassstab() / global.zoomfaktor;
-    return gelesen;
+    return breitelesen(architektur.fenstertext, architektur.fensterbreite, fensterbreitevorgabe, w.fensterbreitecm,
+                       w.fensterbreitemm, w.fensterbreitepixel);
 }
 
 bool tuerbreitelesen()
 {
     TWandwerkzeug &w = wandwerkzeug;
-    double v = 0;
-    const bool gelesen = groesselesen(architektur.tuertext, tuerbreitevorgabe, v);
-    if (!gelesen)
-        architektur.tuerbreite = tuerbreitevorgabe;
-    w.tuerbreitecm = v / global.einheitenfaktor / 10.0;
-    w.tuerbreitemm = w.tuerbreitecm * 10.0;
-    w.tuerbreitepixel = w.tuerbreitecm * 10.0 / wandebenenmassstab() / global.zoomfaktor;
-    return gelesen;
+    return breitelesen(architektur.tuertext, architektur.tuerbreite, tuerbreitevorgabe, w.tuerbreitecm,
+                       w.tuerbreitemm, w.tuerbreitepixel);
 }
 
 bool wandstaerkelesen()

@@ -22,7 +22,6 @@
 #include "files/formhilfen.h"
 #include "files/zeichenhilfeneinstellungen.h"
 #include "gemeinsam/punkt.h"
-#include "gemeinsam/warten.h"
 #include "kernel/speicher/attributzugriff.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
@@ -33,35 +32,24 @@
 #include "shell/ebenenbefehle.h"
 #include "shell/fenster.h"
 #include "shell/shellzustand.h"
-#include "shell/startumgebung.h"
+#include "shell/werkzeugfenster.h"
 #include "shell/zeichenflaeche.h"
 
 namespace wandwerkzeuge_test {
 namespace {
 
-constexpr QSize flaechengroesse(800, 600);
-
-class Wandwerkzeuge : public Gemeinsamesfenster
+class Wandwerkzeuge : public Werkzeugfenster
 {
 protected:
     TZeichenflaeche *flaeche_ = nullptr;
 
     void SetUp() override
     {
-        Gemeinsamesfenster::SetUp();
-        fenster->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
+        Werkzeugfenster::SetUp();
         flaeche_ = fenster->Zeichenflaeche;
-        const QSize rand = fenster->size() - flaeche_->size();
-        fenster->resize(rand + flaechengroesse);
-        WARTE_GLEICH(flaeche_->size(), flaechengroesse, 5000);
         neuezeichnunganlegen();
         ohnezeichenhilfen();
-        zeichenhilfeneinstellungen.fangaktiv = 0;
         zeichenhilfeneinstellungen.winkelraster = 0;
-        shell.fensteraktiv = 1;
-        global.aktiverplanteil = 1;
-        global.aktivefolie = 1;
         // Millimetres at scale 1 and zoom 1: a window pixel is a drawing unit.
         global.einheit = 1;
         global.einheitenfaktor = 1.0;
@@ -70,20 +58,16 @@ protected:
         global.planteilmassstab[1] = 0.0;
         global.zoomfaktor = 1.0;
         speicher.ursprungx = speicher.ursprungy = 0;
-        fenster->Figurzeichnen();
+        neuzeichnen();
         global.mausstopp = 0;
         zeiger({400, 300});
         if (mauszeigerposition() != flaeche_->mapToGlobal(QPoint(400, 300)))
             GTEST_SKIP() << "Die Plattform setzt den Mauszeiger nicht.";
     }
-    void TearDown() override
-    {
-        fenster->cursorclip(false);
-        Gemeinsamesfenster::TearDown();
-    }
 
     void zeiger(QPoint p) { mauszeigersetzen(flaeche_->mapToGlobal(p)); }
-    void bewegen(QPoint p)
+    // The pointer moves and clicks as the hand gives them: QTest events on the surface.
+    void bewegen(QPoint p) override
     {
         zeiger(p);
         QTest::mouseMove(flaeche_, p);
@@ -132,21 +116,13 @@ protected:
     }
     QImage bildschirm() const
     {
-        return flaeche_->bildschirmbild.copy(QRect(QPoint(), flaechengroesse)).convertToFormat(QImage::Format_RGB32);
-    }
-    // What is on the screen equals what a full redraw paints.
-    void ohnerest()
-    {
-        const QImage bild = bildschirm();
-        global.teilbild = 0;
-        fenster->Figurzeichnen();
-        EXPECT_EQ(bild, bildschirm());
+        return flaeche_->bildschirmbild.copy(QRect(QPoint(), QSize(800, 600))).convertToFormat(QImage::Format_RGB32);
     }
     static std::vector<int32_t> lebende(uint8_t typ = 0)
     {
         std::vector<int32_t> p;
-        for (int32_t i = 1; i <= speicher.objektanzahl; ++i)
-            if (eintraglebt(i) && (typ == 0 || speicher.objekttyp[i] == typ))
+        for (int32_t i : Werkzeugfenster::lebende())
+            if (typ == 0 || speicher.objekttyp[i] == typ)
                 p.push_back(i);
         return p;
     }
@@ -200,10 +176,6 @@ protected:
         EXPECT_NEAR(ist.a.y, soll.a.y, toleranz);
         EXPECT_NEAR(ist.b.x, soll.b.x, toleranz);
         EXPECT_NEAR(ist.b.y, soll.b.y, toleranz);
-    }
-    static bool inschritt1()
-    {
-        return global.ersterpunkt == 1 && global.zweiterpunkt == 0 && global.dritterpunkt == 0;
     }
     // A wall 20 thick from a to b, drawn with the single-wall tool.
     void wandzeichnen(QPoint a, QPoint b)
