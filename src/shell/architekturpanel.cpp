@@ -357,6 +357,19 @@ void architekturnachwechsel(TFenster &f)
 
 void architekturnachstart(TFenster &f)
 {
+    // The options of the tool that runs (a door by its hinge side).
+    const char *knopf = nullptr;
+    switch (global.funktion) {
+    case werkzeugeinzelwand: knopf = "ToolButton135"; break;
+    case werkzeugwandzug: knopf = "ToolButton148"; break;
+    case werkzeugnische: knopf = "ToolButton157"; break;
+    case werkzeugtuer: knopf = wandwerkzeug.tueranschlag == 1 ? "ToolButton170" : "ToolButton168"; break;
+    case werkzeugfenster: knopf = "ToolButton171"; break;
+    case werkzeugdaemmung: knopf = "ToolButton186"; break;
+    default: break;
+    }
+    if (knopf)
+        werkzeugoptionenzeigen(f, QString::fromLatin1(knopf));
     architekturstiftezeigen(f);
     hintergrundzeigen(f);
 }

@@ -662,6 +662,13 @@ void optionenzeigen(TFenster &f, const Werkzeugpanel &p, const Werkzeugknopf &k)
 
 } // namespace
 
+void werkzeugoptionenzeigen(TFenster &f, const QString &knopf)
+{
+    const Werkzeugpanel *p = nullptr;
+    if (const Werkzeugknopf *k = werkzeugknopfsuchen(knopf, &p))
+        optionenzeigen(f, *p, *k);
+}
+
 void transformpanelabbrechen(TFenster &f)
 {
     // Through the panel's cancel button: rotate 600, move 608, scale 609,

@@ -189,6 +189,35 @@ protected:
 
 } // namespace
 
+// The panel shows the options of the tool that runs; the pen and style boxes
+// keep a pen and style per element: the style at position 35 with the wall
+// tool is style 75, and the panel opened again shows position 35.
+TEST_F(Wandwerkzeuge, PanelZeigtDieOptionenDesWerkzeugs)
+{
+    QTest::mouseClick(finden<QToolButton>("Toolbutton76"), Qt::LeftButton);
+    EXPECT_EQ(global.funktion, 701);
+    EXPECT_FALSE(finden("ComboBox14")->isHidden());
+    EXPECT_FALSE(finden("RadioGroup1")->isHidden());
+    EXPECT_TRUE(finden("ComboBox16")->isHidden());
+    auto *stil = finden<QComboBox>("ComboBox18");
+    ASSERT_GT(stil->count(), 35);
+    stil->setCurrentIndex(35);
+    Q_EMIT stil->activated(35);
+    EXPECT_EQ(architektur.wandstil, 75);
+    waehlen("ToolButton168", 704);
+    EXPECT_TRUE(finden("ComboBox14")->isHidden());
+    EXPECT_FALSE(finden("ComboBox16")->isHidden());
+    EXPECT_FALSE(finden("ComboBox19")->isHidden());
+    auto *stift = finden<QComboBox>("ComboBox15");
+    stift->setCurrentIndex(5);
+    Q_EMIT stift->activated(5);
+    EXPECT_EQ(architektur.tuerstift, 5);
+    EXPECT_EQ(architektur.wandstift, 3);
+    waehlen("ToolButton135", 701);
+    EXPECT_EQ(stil->currentIndex(), 35);
+    EXPECT_EQ(stift->currentIndex(), 3);
+}
+
 // Two clicks of "Einzelne Wand": one group "Mauerlinien" with the sides,
 // the axis, the fill polygon and the joined outline, in one undo step that
 // takes it away again.
