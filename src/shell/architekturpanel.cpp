@@ -25,6 +25,7 @@
 #include "shell/farbspalte.h"
 #include "shell/fenster.h"
 #include "shell/flaechenfuellung.h"
+#include "shell/stiftwahl.h"
 #include "shell/werkzeugknoepfe.h"
 
 namespace {
@@ -161,7 +162,6 @@ void steuerelementeanlegen(TFenster &f, QWidget &panel)
     // Pen and line style of the element of the current tool, always shown.
     QComboBox *stift = box(&panel, "ComboBox15", 120, false);
     stift->setToolTip(QStringLiteral("Aktueller Zeichenstift"));
-    stift->setMaxVisibleItems(99);
     stift->move(x, 2);
     stift->show();
     QComboBox *stil = box(&panel, "ComboBox18", 120, false);
@@ -182,7 +182,6 @@ void steuerelementeanlegen(TFenster &f, QWidget &panel)
     fenster->setEditText(architektur.fenstertext);
     QComboBox *zweitstift = box(&panel, "ComboBox19", 120, false);
     zweitstift->setToolTip(QStringLiteral("Zeichenstift für Brüstungslinien"));
-    zweitstift->setMaxVisibleItems(99);
     zweitstift->move(x, 30);
     QComboBox *faktor = box(&panel, "ComboBox22", 80, true);
     faktor->setToolTip(QStringLiteral("Breitenfaktor"));
@@ -234,18 +233,20 @@ void steuerelementeanlegen(TFenster &f, QWidget &panel)
     if (QRadioButton *k = nennmass->knopf(std::min<int>(fang.richtmas, 3)))
         k->setChecked(true);
 
-    QObject::connect(stift, &QComboBox::activated, &f, [](int p) {
-        if (uint8_t *ziel = elementstift(); ziel && p >= 0)
-            *ziel = uint8_t(p);
+    QObject::connect(stift, &QComboBox::activated, &f, [stift](int p) {
+        if (uint8_t *ziel = elementstift(); ziel && stifteintrag(*stift, p) >= 0)
+            *ziel = uint8_t(stifteintrag(*stift, p));
     });
     QObject::connect(stil, &QComboBox::activated, &f, [](int p) {
         if (int16_t *ziel = elementstil(); ziel && p >= 0)
             *ziel = listenpositionzulinienstil(p);
     });
-    QObject::connect(zweitstift, &QComboBox::activated, &f, [](int p) {
-        if (p < 0)
+    QObject::connect(zweitstift, &QComboBox::activated, &f, [zweitstift](int p) {
+        const int stift = stifteintrag(*zweitstift, p);
+        if (stift < 0)
             return;
-        (global.funktion == werkzeugfenster ? architektur.bruestungsstift : architektur.tuerbogenstift) = uint8_t(p);
+        (global.funktion == werkzeugfenster ? architektur.bruestungsstift : architektur.tuerbogenstift) =
+            uint8_t(stift);
     });
     QObject::connect(wand, &QComboBox::editTextChanged, &f, [](const QString &t) { wandtextgeaendert(t); });
     QObject::connect(tuer, &QComboBox::editTextChanged, &f, [](const QString &t) { tuertextgeaendert(t); });
@@ -322,8 +323,10 @@ void architekturstiftezeigen(TFenster &f)
 {
     if (auto *stift = finden<QComboBox>(f, "ComboBox15")) {
         const QSignalBlocker sperre(stift);
-        const uint8_t *wert = elementstift();
-        stift->setCurrentIndex(wert ? std::min<int>(*wert, stift->count() - 1) : -1);
+        if (const uint8_t *wert = elementstift())
+            stiftzeigen(*stift, *wert);
+        else
+            stift->setCurrentIndex(-1);
     }
     if (auto *stil = finden<QComboBox>(f, "ComboBox18")) {
         const QSignalBlocker sperre(stil);
@@ -334,7 +337,7 @@ void architekturstiftezeigen(TFenster &f)
         const QSignalBlocker sperre(zweit);
         const uint8_t wert =
             global.funktion == werkzeugfenster ? architektur.bruestungsstift : architektur.tuerbogenstift;
-        zweit->setCurrentIndex(std::min<int>(wert, zweit->count() - 1));
+        stiftzeigen(*zweit, wert);
         zweit->setToolTip(global.funktion == werkzeugfenster ? QStringLiteral("Zeichenstift für Brüstungslinien")
                                                              : QStringLiteral("Zeichenstift für Türbögen"));
     }

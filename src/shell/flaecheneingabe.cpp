@@ -1,4 +1,3 @@
-#include "building/wandwerkzeuge.h"
 #include "shell/flaecheneingabe.h"
 
 #include <QAbstractButton>
@@ -11,6 +10,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "building/wandwerkzeuge.h"
 #include "files/werkzeugeinstellungen.h"
 #include "files/zeichenhilfeneinstellungen.h"
 #include "input/eingabezustand.h"
@@ -44,6 +44,7 @@
 #include "shell/shellzustand.h"
 #include "shell/statuszeile.h"
 #include "shell/zeichenflaeche.h"
+#include "raster/bildwerkzeuge.h"
 #include "tools/flaechenfunktionen.h"
 #include "tools/konstrfunktionen.h"
 #include "tools/messwerkzeuge.h"
@@ -761,5 +762,6 @@ void werkzeugfamilienanmelden(TFenster &fenster)
     pfeilfunktionenanmelden();
     messfunktionenanmelden();
     wandfunktionenanmelden();
+    bitmapwerkzeugeanmelden();
     textfunktionenanmelden(fenster);
 }
