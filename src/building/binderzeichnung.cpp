@@ -31,19 +31,15 @@ namespace {
 
 constexpr uint32_t rgb(uint32_t r, uint32_t g, uint32_t b) { return r | (g << 8) | (b << 16); }
 
-// The attributes the generator changes, back on every path.
+// The attributes the generator changes, back on every path: colour, line
+// style and pen through the kernel's guard, the fill mode and the dimension
+// text here.
 class Attributsicherung
 {
 public:
-    Attributsicherung()
-        : linienstil_(global.linienstil), stift_(global.stift), fuellart_(global.fuellart),
-          masszahltext_(bemassung.masszahltext)
-    {
-    }
+    Attributsicherung() : fuellart_(global.fuellart), masszahltext_(bemassung.masszahltext) {}
     ~Attributsicherung()
     {
-        global.linienstil = linienstil_;
-        global.stift = stift_;
         global.fuellart = fuellart_;
         bemassung.masszahltext = masszahltext_;
     }
@@ -51,8 +47,7 @@ public:
     Attributsicherung &operator=(const Attributsicherung &) = delete;
 
 private:
-    int16_t linienstil_;
-    int8_t stift_;
+    Zeichenattributewahren zeichenattribute_;
     uint8_t fuellart_;
     QString masszahltext_;
 };

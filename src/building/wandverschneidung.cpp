@@ -210,6 +210,7 @@ private:
     void kreuzungen();
     void ueberlappungen();
     bool zeitum() const;
+    bool weiter(int32_t &i, bool geschnitten);
     bool segmentloeschen(int32_t i, Punkt p, Punkt q);
     bool ueberlappungpruefen(const Linie &x, const Linie &y) const;
     int32_t einfuegennach(int32_t i, const Kante &neu);
@@ -630,6 +631,20 @@ bool Lauf::zeitum() const
     return laufzeitms() - start_ > wandzeitgrenze;
 }
 
+// After line i was examined: a cut line is examined again, else the next
+// one; false when the passes' time is up.
+bool Lauf::weiter(int32_t &i, bool geschnitten)
+{
+    ++wandverschneidung.geprueft;
+    if (!geschnitten)
+        i = kanten_[std::size_t(i)].weiter;
+    if (zeitum()) {
+        wandverschneidung.zeitueberschritten = true;
+        return false;
+    }
+    return true;
+}
+
 bool Lauf::segmentloeschen(int32_t i, Punkt p, Punkt q)
 {
     Kante &k = kanten_[std::size_t(i)];
@@ -690,14 +705,8 @@ void Lauf::kreuzungen()
                 break;
             }
         }
-        ++wandverschneidung.geprueft;
-        // A cut line is examined again.
-        if (!geschnitten)
-            i = kanten_[std::size_t(i)].weiter;
-        if (zeitum()) {
-            wandverschneidung.zeitueberschritten = true;
+        if (!weiter(i, geschnitten))
             return;
-        }
     }
 }
 
@@ -742,13 +751,8 @@ void Lauf::ueberlappungen()
             geschnitten = segmentloeschen(i, y.a, y.b);
             break;
         }
-        ++wandverschneidung.geprueft;
-        if (!geschnitten)
-            i = kanten_[std::size_t(i)].weiter;
-        if (zeitum()) {
-            wandverschneidung.zeitueberschritten = true;
+        if (!weiter(i, geschnitten))
             return;
-        }
     }
 }
 

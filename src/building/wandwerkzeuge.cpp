@@ -603,16 +603,43 @@ void Wandfamilie::wanderzeugen()
     g.linienstil = linienstil;
 }
 
+namespace {
+
+// The wall outline picked by the first click of a niche, door or window: its
+// pen and colour; its colour is the second colour while the element is made,
+// and the second colour comes back afterwards.
+class GewaehlteWand
+{
+public:
+    GewaehlteWand()
+        : position(global.gewaehltesobjekt), stift(uint8_t(std::clamp<int16_t>(stiftlesen(position), 0, 255))),
+          zweitfarbe_(global.zweitfarbe)
+    {
+        objektfarbelesen(position, farbe);
+        global.zweitfarbe = farbe;
+    }
+    ~GewaehlteWand() { global.zweitfarbe = zweitfarbe_; }
+    GewaehlteWand(const GewaehlteWand &) = delete;
+    GewaehlteWand &operator=(const GewaehlteWand &) = delete;
+
+    const int32_t position;
+    const uint8_t stift;
+    uint32_t farbe = 0;
+
+private:
+    const uint32_t zweitfarbe_;
+};
+
+} // namespace
+
 void Wandfamilie::fenstererzeugen()
 {
     TGlobal &g = global;
     const TWandwerkzeug &w = wandwerkzeug;
-    const uint32_t zweitfarbe = g.zweitfarbe;
-    const int32_t wand = g.gewaehltesobjekt;
-    const uint8_t k = uint8_t(std::clamp<int16_t>(stiftlesen(wand), 0, 255));
-    uint32_t wandfarbe = 0;
-    objektfarbelesen(wand, wandfarbe);
-    g.zweitfarbe = wandfarbe;
+    const GewaehlteWand gw;
+    const int32_t wand = gw.position;
+    const uint8_t k = gw.stift;
+    const uint32_t wandfarbe = gw.farbe;
     const Oeffnungsachsen o = oeffnungsachsen();
     const double l = w.fensterbreitepixel, t = w.wandmasspixel;
     const double m = wandebenenmassstab(), z = g.zoomfaktor;
@@ -641,19 +668,16 @@ void Wandfamilie::fenstererzeugen()
     linie(wandfarbe, pd, fa);
     g.linienstil = linienstil;
     gruppeabschliessen("Fenster");
-    g.zweitfarbe = zweitfarbe;
 }
 
 void Wandfamilie::tuererzeugen()
 {
     TGlobal &g = global;
     const TWandwerkzeug &w = wandwerkzeug;
-    const uint32_t zweitfarbe = g.zweitfarbe;
-    const int32_t wand = g.gewaehltesobjekt;
-    const uint8_t k = uint8_t(std::clamp<int16_t>(stiftlesen(wand), 0, 255));
-    uint32_t wandfarbe = 0;
-    objektfarbelesen(wand, wandfarbe);
-    g.zweitfarbe = wandfarbe;
+    const GewaehlteWand gw;
+    const int32_t wand = gw.position;
+    const uint8_t k = gw.stift;
+    const uint32_t wandfarbe = gw.farbe;
     auswahlaufheben();
     undoschrittanlegen();
     const Oeffnungsachsen o = oeffnungsachsen();
@@ -686,17 +710,17 @@ void Wandfamilie::tuererzeugen()
     stempeln(bogenerzeugen(g.farbe, 0, f.x, f.y, l, l, anfang, ende, 0.0f, 0));
     g.linienstil = linienstil;
     gruppeabschliessen("Tür");
-    g.zweitfarbe = zweitfarbe;
 }
 
 void Wandfamilie::nischeerzeugen()
 {
     TGlobal &g = global;
     const TWandwerkzeug &w = wandwerkzeug;
-    const uint32_t zweitfarbe = g.zweitfarbe, farbe = g.farbe;
+    const uint32_t farbe = g.farbe;
     const int16_t linienstil = g.linienstil;
     const int8_t stift = g.stift;
-    const int32_t wand = g.gewaehltesobjekt;
+    const GewaehlteWand gw;
+    const int32_t wand = gw.position;
     const Oeffnungsachsen o = oeffnungsachsen();
     const double t = w.wandmasspixel;
     const Punkt f = wandlot(punkt1(), o.e1, o.e2), gp = wandlot(punkt2(), o.e1, o.e2);
@@ -709,10 +733,8 @@ void Wandfamilie::nischeerzeugen()
     }
     const bool durch = tiefe >= t;
     const Punkt f2 = f - tiefe * o.v, g2 = gp - tiefe * o.v;
-    uint32_t wandfarbe = 0;
-    objektfarbelesen(wand, wandfarbe);
-    g.zweitfarbe = wandfarbe;
-    const uint8_t k = uint8_t(std::clamp<int16_t>(stiftlesen(wand), 0, 255));
+    const uint32_t wandfarbe = gw.farbe;
+    const uint8_t k = gw.stift;
     const int16_t wandstil = linienstillesen(wand);
     const double rand = oeffnungsrand(wand);
     auswahlaufheben();
@@ -737,7 +759,6 @@ void Wandfamilie::nischeerzeugen()
     g.linienstil = linienstil;
     g.stift = stift;
     gruppeabschliessen("Mauerdurchbruch");
-    g.zweitfarbe = zweitfarbe;
 }
 
 void Wandfamilie::daemmungsetzen()
