@@ -1,6 +1,6 @@
 // Dash patterns of another origin in this drawing's numbering: for each of
 // the 20 dash patterns of a symbol file the pattern of this system that
-// stands for it.
+// stands for it (the nearest pen of a width is stiftnummersuchen).
 #include <array>
 #include <cmath>
 

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "files/plandatei.h"
+#include "kernel/speicher/stiftliste.h"
 #include "kernel/auswahl/darstellbarkeit.h"
 #include "kernel/speicher/attributzugriff.h"
 #include "kernel/auswahl/auswahl.h"

@@ -13,7 +13,6 @@
 #include "kernel/auswahl/auswahlauswertung.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
-#include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
 #include "macro/makrobefehle.h"
@@ -147,13 +146,7 @@ void PICTURE(Befehlsrahmen &r)
         psfehler(6, pfad);
         return;
     }
-    QImage bild(pfad);
-    if (bild.isNull())
-        throw std::runtime_error("Bild nicht lesbar");
-    makroundoanlegen();
-    const double zoom = global.zoomfaktor;
-    const double x1 = (ecke.x - speicher.ursprungx) / zoom, y1 = (ecke.y - speicher.ursprungy) / zoom;
-    makroobjektfertig(bitmaperzeugen(std::move(bild), x1, y1, x1 + b / zoom, y1, x1, y1 + h / zoom, 0));
+    meldewege().makro->makrobitmap(pfad, ecke.x, ecke.y, b, h);
 }
 
 const Befehlseintrag befehle[] = {

@@ -35,6 +35,7 @@
 #include "shell/blaetter.h"
 #include "shell/ebenen/ansichtenmanager.h"
 #include "shell/farbspalte.h"
+#include "shell/architekturpanel.h"
 #include "shell/fenster.h"
 #include "shell/flaechenfuellung.h"
 #include "shell/flaechenzustand.h"
@@ -376,6 +377,7 @@ void Fensteroberflaeche::werkzeugpanelsauffrischen()
     initabstandpanel2(*fenster_);
     initfasenpanel(*fenster_);
     initabrundenpanel(*fenster_);
+    archi_init(*fenster_);
 }
 
 void Fensteroberflaeche::eingabepanelbeschriften()

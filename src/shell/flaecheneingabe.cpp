@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "building/wandwerkzeuge.h"
 #include "files/werkzeugeinstellungen.h"
 #include "files/zeichenhilfeneinstellungen.h"
 #include "input/eingabezustand.h"
@@ -759,6 +760,7 @@ void werkzeugfamilienanmelden(TFenster &fenster)
     verlaufwerkzeugeanmelden();
     pfeilfunktionenanmelden();
     messfunktionenanmelden();
+    wandfunktionenanmelden();
     bitmapwerkzeugeanmelden();
     textfunktionenanmelden(fenster);
 }

@@ -23,6 +23,7 @@
 #include "shell/ebenen/stueckliste.h"
 #include "shell/fenster.h"
 #include "shell/transformpanele.h"
+#include "styles/makrobitmap.h"
 #include "styles/symbolinformation.h"
 
 namespace {
@@ -288,4 +289,9 @@ bool Makrooberflaeche::eintraegemalen(QImage &bild, int32_t erster, int32_t letz
     bildaufbauen(leinwand, Zeichenziel::bildpuffer, erster, letzter, ursprungx, ursprungy, bild.width(),
                  bild.height(), 0, 0, bild.width(), bild.height(), zoom, global.massstab);
     return true;
+}
+
+void Makrooberflaeche::makrobitmap(const QString &datei, double x, double y, double w, double h)
+{
+    ::makrobitmap(datei, x, y, w, h);
 }

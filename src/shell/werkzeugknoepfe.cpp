@@ -25,7 +25,9 @@
 #include "kernel/konstruktion/abrunden.h"
 #include "kernel/konstruktion/trimmen.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "building/architektur.h"
 #include "shell/ansichtsschalter.h"
+#include "shell/architekturpanel.h"
 #include "shell/bemassungsbefehle.h"
 #include "shell/fenster.h"
 #include "shell/shellzustand.h"
@@ -574,6 +576,33 @@ const std::vector<Werkzeugpanel> &panele()
              {.name = "ToolButton198", .hinweis = "Maße addieren", .tag = 1665, .werkzeuge = {316}, .zeigen = {"maslabel", "Masanzeige"},
               .vorstart = [](TFenster &) { messmodus(0, 0); }, .bild = "l3,14,21,14 l12,4,12,10 l9,7,15,7"},
          }},
+        {"Architekturpanel", "ToolBar3", &TGlobal::letztearchitekturfunktion,
+         {"ComboBox14", "ComboBox16", "ComboBox17", "ComboBox19", "ComboBox22", "RadioGroup1", "Wandfuellung", "Richtmas"},
+         {
+             {.name = "ToolButton135", .hinweis = "Einzelne Wand", .tag = 1700, .werkzeuge = {701},
+              .zeigen = {"ComboBox14", "RadioGroup1", "Wandfuellung", "Richtmas"}, .nachstart = architekturnachstart,
+              .bild = "Fg3,9,21,9,21,15,3,15"},
+             {.name = "ToolButton148", .hinweis = "Wandzug", .tag = 1700, .werkzeuge = {702},
+              .zeigen = {"ComboBox14", "RadioGroup1", "Wandfuellung", "Richtmas"}, .nachstart = architekturnachstart,
+              .bild = "Fg3,21,3,3,21,3,21,7,7,7,7,21"},
+             {.name = "ToolButton153", .hinweis = "Wandschlitz", .tag = 1700, .werkzeuge = {703},
+              .nachstart = architekturnachstart, .bild = "Fg3,8,10,8,10,11,14,11,14,8,21,8,21,16,3,16"},
+             {.name = "ToolButton157", .hinweis = "Wandnische", .tag = 1700, .werkzeuge = {703},
+              .nachstart = architekturnachstart, .bild = "Fg3,8,9,8,9,13,15,13,15,8,21,8,21,16,3,16"},
+             {.name = "ToolButton168", .hinweis = "Tür links angeschlagen", .tag = 1700, .werkzeuge = {704},
+              .zeigen = {"ComboBox16", "ComboBox19"}, .vorstart = [](TFenster &) { wandwerkzeug.tueranschlag = 0; },
+              .nachstart = architekturnachstart, .bild = "l2,16,6,16 l18,16,22,16 l6,16,6,4 a6,16,12,0,90"},
+             {.name = "ToolButton170", .hinweis = "Tür rechts angeschlagen", .tag = 1700, .werkzeuge = {704},
+              .zeigen = {"ComboBox16", "ComboBox19"}, .vorstart = [](TFenster &) { wandwerkzeug.tueranschlag = 1; },
+              .nachstart = architekturnachstart, .bild = "l2,16,6,16 l18,16,22,16 l18,16,18,4 a18,16,12,90,90"},
+             {.name = "ToolButton171", .hinweis = "Fenster", .tag = 1700, .werkzeuge = {705},
+              .zeigen = {"ComboBox17", "ComboBox19"}, .nachstart = architekturnachstart,
+              .bild = "r2,9,20,6 l5,11,19,11 l5,13,19,13"},
+             {.name = "ToolButton186", .hinweis = "Dämmung", .tag = 1700, .werkzeuge = {706},
+              .zeigen = {"ComboBox14", "ComboBox22"}, .nachstart = architekturnachstart,
+              .bild = "l2,7,22,7 l2,17,22,17 s2,7,5,17,8,7,11,17,14,7,17,17,20,7,22,12"},
+         }},
+        {"Ing1panel", "ToolBar_ing", nullptr, {}, {}},
     };
     return tabelle;
 }
@@ -638,6 +667,13 @@ void optionenzeigen(TFenster &f, const Werkzeugpanel &p, const Werkzeugknopf &k)
 }
 
 } // namespace
+
+void werkzeugoptionenzeigen(TFenster &f, const QString &knopf)
+{
+    const Werkzeugpanel *p = nullptr;
+    if (const Werkzeugknopf *k = werkzeugknopfsuchen(knopf, &p))
+        optionenzeigen(f, *p, *k);
+}
 
 void transformpanelabbrechen(TFenster &f)
 {
@@ -897,6 +933,7 @@ void werkzeugpaletteanlegen(TFenster &f)
         k->setProperty("ImageIndex", 23);
 
     werkzeugoptionenanlegen(f);
+    architekturpanelanlegen(f);
     transformpaneleanlegen(f);
     gruppenknoepfeanlegen(f);
 }

@@ -430,6 +430,11 @@ void Meldeprotokoll::bildzeigen(const QString &titel, const QString &pfad)
     melden("bildzeigen", {titel, pfad});
 }
 
+void Meldeprotokoll::makrobitmap(const QString &datei, double x, double y, double w, double h)
+{
+    melden("makrobitmap", {datei, QString::number(x), QString::number(y), QString::number(w), QString::number(h)});
+}
+
 bool Meldeprotokoll::eintraegemalen(QImage &bild, int32_t erster, int32_t letzter, int32_t ursprungx,
                                     int32_t ursprungy, double zoom)
 {

@@ -250,3 +250,19 @@ TEST_F(Makrotest, ElementwerteSetzenUndLesen)
         EXPECT_EQ(s.back(), QString::fromUtf8(f.oben)) << f.quelle;
     }
 }
+
+TEST_F(Makrotest, PictureSetztDieBilddateiOderMeldetSie)
+{
+    QTemporaryDir ordner;
+    const QString bild = ordner.path() + QStringLiteral("/bild.png");
+    QImage(4, 4, QImage::Format_RGB32).save(bild);
+    lauf(QStringLiteral("(") + bild + QStringLiteral(") 10 20 30 40 egal PICTURE"));
+    EXPECT_TRUE(texte().isEmpty());
+    // The top-left corner at (10, 20) in user coordinates (y upwards), 30 x 40.
+    EXPECT_EQ(protokoll.argumente("makrobitmap"),
+              (QStringList{bild, QStringLiteral("10"), QStringLiteral("-20"), QStringLiteral("30"), QStringLiteral("40")}));
+    global.programmpfad = ordner.path() + QLatin1Char('/');
+    lauf(QStringLiteral("(fehlt.png) 0 0 1 1 0 PICTURE"));
+    EXPECT_EQ(letztemeldung(), QStringLiteral("Es fehlt folgende Datei: ") + global.programmpfad +
+                                   QStringLiteral("fehlt.png"));
+}

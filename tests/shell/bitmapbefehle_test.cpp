@@ -4,6 +4,7 @@
 // for pictures), and the image tools driven with the mouse (crop in every
 // click order, straightening, the round crop, the fit, the outline buffer).
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -20,6 +21,7 @@
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektfarben.h"
 #include "kernel/speicher/undo.h"
+#include "shell/zwischenablagebefehle.h"
 #include "platform/meldung.h"
 #include "raster/bildwerkzeuge.h"
 #include "raster/bitmapstatus.h"
@@ -143,6 +145,24 @@ TEST_F(Bitmapbefehle, GraustufenUndEinUndo)
     EXPECT_TRUE(aktiv("Datei1"));
     fenster->Undo1Click();
     EXPECT_EQ(Zeichnungsbau::zeichnung(), vorher.zeichnung);
+}
+
+// A pasted picture is an undo step of its own and the filter a second one:
+// two undos take the filter and then the picture away.
+TEST_F(Bitmapbefehle, FilterNachEinfuegenIstEinEigenerSchritt)
+{
+    const Stand leer;
+    QGuiApplication::clipboard()->setImage(einfarbig(4, 3, qRgb(255, 0, 0)));
+    Einfgen1Click(*fenster);
+    const Stand gepastet;
+    ASSERT_EQ(gepastet.zeichnung.size(), leer.zeichnung.size() + 1);
+    ASSERT_EQ(gepastet.schritt, leer.schritt + 1);
+    ausloesen("UmwandelninGraustufen1");
+    EXPECT_EQ(speicher.undoschritt, gepastet.schritt + 1);
+    fenster->Undo1Click();
+    EXPECT_EQ(Zeichnungsbau::zeichnung(), gepastet.zeichnung);
+    fenster->Undo1Click();
+    EXPECT_EQ(Zeichnungsbau::zeichnung(), leer.zeichnung);
 }
 
 TEST_F(Bitmapbefehle, AbbruchMitJaLaesstAllesWieEsWar)

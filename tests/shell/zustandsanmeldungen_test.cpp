@@ -54,6 +54,7 @@ const Ausnahme ausnahmen[] = {
     // The tool families: each object holds only the step count and routines
     // it was built with; the protocol's state (step flags, band point) lives
     // in the reset global state.
+    {"building/wandwerkzeuge.cpp", "familie"},
     {"shell/textwerkzeuge.cpp", "familie"},
     {"tools/flaechenfunktionen.cpp", "familie"},
     {"tools/konstrfunktionen.cpp", "familie"},

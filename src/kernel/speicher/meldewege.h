@@ -211,7 +211,8 @@ public:
     // The layer manager's scale label while it is visible ("M 1:100").
     virtual void ebenenmanagermassstabsetzen(const QString & /*text*/) {}
     // The tool panels that show lengths in the active layer's unit (distance,
-    // second distance, chamfer, fillet) take unit and values again.
+    // second distance, chamfer, fillet, the architecture panel's sizes) take
+    // unit and values again.
     virtual void werkzeugpanelsauffrischen() {}
     // Entry 1..24 of the main window's pen list gets a caption; then the
     // current pen is selected in it.
@@ -446,6 +447,9 @@ public:
     virtual QString eingabefragen(const QString & /*frage*/) { return {}; }
     // INFOBOX: the picture box with the caption and the picture file.
     virtual void bildzeigen(const QString & /*titel*/, const QString & /*pfad*/) {}
+    // PICTURE: the picture file placed as a picture object with its top-left
+    // corner at (x, y) and the size w x h, drawing units (TFenster.makrobitmap).
+    virtual void makrobitmap(const QString & /*datei*/, double /*x*/, double /*y*/, double /*w*/, double /*h*/) {}
     // ENDPAINT into a paint box: the renderer draws the entries erster..letzter
     // onto the picture (whose size is the paint box's) at the zoom (drawing
     // units per pixel) from the origin (drawing units); false when nothing
