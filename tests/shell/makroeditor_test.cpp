@@ -298,18 +298,27 @@ TEST_F(Makroeditortest, SchliessenDesEditorsBrichtDenWartendenDialogAb)
     editor->Quelltext()->setPlainText(
         QStringLiteral("(Warten) 200 100 BEGINDIALOG (OK) 10 10 BUTTON ENDDIALOG 0 0 MOVETO 9 9 LINETO"));
     bool zweiterabgelehnt = false;
+    bool gesehen = false;
     Meldungsskript meldungen;
-    QTimer::singleShot(50, editor, [&] {
+    // Looks for the dialog every few milliseconds while the macro waits in it.
+    QTimer takt;
+    takt.start(10);
+    int versuche = 0;
+    QObject::connect(&takt, &QTimer::timeout, editor, [&] {
         QWidget *dialog = nullptr;
         for (QWidget *w : QApplication::topLevelWidgets())
             if (w->objectName() == QLatin1String("Makrodialog") && w->isVisible())
                 dialog = w;
-        EXPECT_NE(dialog, nullptr);
+        if (!dialog && ++versuche < 300)
+            return;
+        takt.stop();
+        gesehen = dialog != nullptr;
         // While the dialog waits, a second run is refused.
         zweiterabgelehnt = !makroausfuehren(QStringLiteral("0 0 MOVETO 1 1 LINETO"));
         editor->close();
     });
     QTest::mouseClick(editor->Button1, Qt::LeftButton);
+    EXPECT_TRUE(gesehen);
     EXPECT_TRUE(zweiterabgelehnt);
     EXPECT_FALSE(makroaktiv());
     EXPECT_EQ(linien(), 0);
