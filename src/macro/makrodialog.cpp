@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
 #include <QGroupBox>
@@ -220,59 +221,36 @@ void psbuttonClick(QWidget *sender)
     d.makrodialog->hide();
 }
 
+// The waits process the messages themselves instead of running an event loop
+// of their own: an event loop returns at once while the application is
+// quitting, which would let the macro run on past a dialog it never showed.
 void dialogpause()
 {
-    QEventLoop schleife;
-    QTimer::singleShot(1, &schleife, &QEventLoop::quit);
-    schleife.exec();
+    // The real clock: a test clock that stands still must not hold the wait.
+    QElapsedTimer uhr;
+    uhr.start();
+    do
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    while (uhr.elapsed() < 1);
 }
-
-namespace {
-
-// Ends the wait of ENDDIALOG when the form hides or goes away.
-class Verbergenwaechter : public QObject
-{
-public:
-    explicit Verbergenwaechter(QEventLoop &schleife) : schleife_(schleife) {}
-
-protected:
-    bool eventFilter(QObject *objekt, QEvent *ereignis) override
-    {
-        if (ereignis->type() == QEvent::Hide || ereignis->type() == QEvent::Destroy)
-            schleife_.quit();
-        return QObject::eventFilter(objekt, ereignis);
-    }
-
-private:
-    QEventLoop &schleife_;
-};
-
-} // namespace
 
 bool dialogzeigenundwarten()
 {
-    QDialog *form = makrodialog.makrodialog.data();
+    QPointer<QDialog> form = makrodialog.makrodialog.data();
     if (!form)
         return true;
     form->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     form->show();
-    QEventLoop schleife;
-    Verbergenwaechter waechter(schleife);
-    form->installEventFilter(&waechter);
-    // The run can be stopped meanwhile (the stop button, Esc, the editor or
-    // the main window closed): the wait looks for it between messages.
-    QTimer blick;
-    QObject::connect(&blick, &QTimer::timeout, &schleife, [&schleife] {
-        if (makrolauf.abbruch || meldewege().fortschritt->escgedrueckt()) {
+    // A timer wakes the wait regularly, so that a stop of the run (the stop
+    // button, Esc, the editor or the main window closed) is seen between
+    // the user's inputs.
+    QTimer wecker;
+    wecker.start(20);
+    while (form && form->isVisible() && !makrolauf.abbruch) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        if (meldewege().fortschritt->escgedrueckt())
             makrolauf.abbruch = 1;
-            schleife.quit();
-        }
-    });
-    blick.start(20);
-    if (form->isVisible())
-        schleife.exec();
-    if (QDialog *noch = makrodialog.makrodialog.data())
-        noch->removeEventFilter(&waechter);
+    }
     if (makrolauf.abbruch) {
         makrolauf.makrofehler = 1;
         return false;
