@@ -20,17 +20,6 @@
 
 namespace {
 
-Punkt aktuellerpunkt()
-{
-    return {makrozeichnung.makropunktx, makrozeichnung.makropunkty};
-}
-
-void aktuellerpunktsetzen(Punkt p)
-{
-    makrozeichnung.makropunktx = p.x;
-    makrozeichnung.makropunkty = p.y;
-}
-
 // The fill attributes set after creation: border flag, second colour, hatch
 // name, then texture 0 and the macro's transparency.
 struct Fuellwerte
@@ -87,7 +76,7 @@ void kreis(Befehlsrahmen &r, bool filled)
     const double radius = makrolaengelesen(operand());
     operandenentfernen(1);
     makroundoanlegen();
-    const int32_t position = bogenanlegen(filled, aktuellerpunkt(), radius, radius, 0, 360, 0);
+    const int32_t position = bogenanlegen(filled, makrozeichnung.aktuellerpunkt(), radius, radius, 0, 360, 0);
     if (position == 0)
         return;
     fuellwertesetzen(position, filled ? gefuellt() : Fuellwerte{});
@@ -112,7 +101,7 @@ void ellipse(Befehlsrahmen &r, bool filled)
     const double ry = makrolaengelesen(operand());
     operandenentfernen(2);
     makroundoanlegen();
-    const int32_t position = bogenanlegen(filled, aktuellerpunkt(), rx, ry, 0, 360, global.achsenwinkel);
+    const int32_t position = bogenanlegen(filled, makrozeichnung.aktuellerpunkt(), rx, ry, 0, 360, global.achsenwinkel);
     if (position == 0)
         return;
     Fuellwerte w = filled ? gefuellt() : Fuellwerte{};
@@ -255,7 +244,7 @@ void abschnitt(Befehlsrahmen &r, Abschnitt art, bool relativ)
     const int o = n - 4; // the width lies above the four point operands
     Punkt e, m;
     if (relativ) {
-        e = aktuellerpunkt() + makroversatzlesen(operand(o + 3), operand(o + 2));
+        e = makrozeichnung.aktuellerpunkt() + makroversatzlesen(operand(o + 3), operand(o + 2));
         m = e + makroversatzlesen(operand(o + 1), operand(o));
     } else {
         e = makropunktlesen(operand(o + 3), operand(o + 2));
@@ -264,7 +253,7 @@ void abschnitt(Befehlsrahmen &r, Abschnitt art, bool relativ)
     const double breite = art == Abschnitt::ringteil ? makrolaengelesen(operand()) : 0.0;
     operandenentfernen(n);
     makroundoanlegen();
-    const std::optional<Dreipunktkreis> k = dreipunktkreis(aktuellerpunkt(), e, m);
+    const std::optional<Dreipunktkreis> k = dreipunktkreis(makrozeichnung.aktuellerpunkt(), e, m);
     if (!k)
         return;
     int32_t position = 0;
@@ -273,7 +262,7 @@ void abschnitt(Befehlsrahmen &r, Abschnitt art, bool relativ)
         position = bogenerzeugen(global.farbe, z.makrozweitfarbe, k->mitte.x, k->mitte.y, k->radius, k->radius,
                                  k->start, k->ende, 0, z.makromehrfarbig);
         if (!makroobjektstempeln(position)) {
-            aktuellerpunktsetzen(e);
+            makrozeichnung.aktuellerpunktsetzen(e);
             return;
         }
         fuellwertesetzen(position, {makrozeichnung.makrorand, 0, QString()});
@@ -291,7 +280,7 @@ void abschnitt(Befehlsrahmen &r, Abschnitt art, bool relativ)
             fuellwertesetzen(position, {makrozeichnung.makrorand, 0, makrozeichnung.makroschraffur});
     }
     makroobjektzeigen(position);
-    aktuellerpunktsetzen(e);
+    makrozeichnung.aktuellerpunktsetzen(e);
 }
 
 void SECTION(Befehlsrahmen &r)
@@ -333,7 +322,7 @@ void RING(Befehlsrahmen &r)
     operandenentfernen(2);
     makroundoanlegen();
     Dreipunktkreis k;
-    k.mitte = fensterpixel(aktuellerpunkt());
+    k.mitte = fensterpixel(makrozeichnung.aktuellerpunkt());
     k.start = 0;
     k.ende = 360;
     speicher.punktanzahl = 0;
@@ -358,7 +347,7 @@ void kurve(Befehlsrahmen &r, bool filled, bool relativ)
         return;
     Punkt p1, p2;
     if (relativ) {
-        p1 = aktuellerpunkt() + makroversatzlesen(operand(3), operand(2));
+        p1 = makrozeichnung.aktuellerpunkt() + makroversatzlesen(operand(3), operand(2));
         p2 = p1 + makroversatzlesen(operand(1), operand());
     } else {
         p1 = makropunktlesen(operand(3), operand(2));
@@ -367,7 +356,7 @@ void kurve(Befehlsrahmen &r, bool filled, bool relativ)
     operandenentfernen(4);
     makroundoanlegen();
     speicher.punktanzahl = 0;
-    pufferpunkt(fensterpixel(aktuellerpunkt()));
+    pufferpunkt(fensterpixel(makrozeichnung.aktuellerpunkt()));
     pufferpunkt(fensterpixel(p1));
     pufferpunkt(fensterpixel(p2));
     int32_t position = 0;
@@ -380,7 +369,7 @@ void kurve(Befehlsrahmen &r, bool filled, bool relativ)
                          {makrozeichnung.makrorand, 0, filled ? makrozeichnung.makroschraffur : QString()});
         makroobjektzeigen(position);
     }
-    aktuellerpunktsetzen(p2);
+    makrozeichnung.aktuellerpunktsetzen(p2);
 }
 
 void CURVETO(Befehlsrahmen &r)

@@ -72,13 +72,9 @@ enum class Flaechenart { flaeche, linienzug, spline, fuellspline };
 
 void punktfigur(Befehlsrahmen &r, Flaechenart art, bool relativ)
 {
-    if (!operandenpruefen(1, r.wort))
-        return;
     int32_t n = 0;
-    if (!makropunktanzahllesen(r.wort, operand(), n))
+    if (!makropunktanzahlnehmen(r.wort, n))
         return;
-    operandenentfernen(1);
-    speicher.punktanzahl = n;
     makroundoanlegen();
     if (!makropunktlistelesen(r.wort, n, relativ, true)) {
         speicher.punktanzahl = 0;

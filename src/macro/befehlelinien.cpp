@@ -23,20 +23,9 @@
 
 namespace {
 
-Punkt aktuellerpunkt()
-{
-    return {makrozeichnung.makropunktx, makrozeichnung.makropunkty};
-}
-
-void aktuellerpunktsetzen(Punkt p)
-{
-    makrozeichnung.makropunktx = p.x;
-    makrozeichnung.makropunkty = p.y;
-}
-
 void pfadanfangsetzen(Punkt p)
 {
-    aktuellerpunktsetzen(p);
+    makrozeichnung.aktuellerpunktsetzen(p);
     makrozeichnung.pfadanfangx = p.x;
     makrozeichnung.pfadanfangy = p.y;
 }
@@ -45,7 +34,7 @@ void pfadanfangsetzen(Punkt p)
 // current point (relative); both are popped.
 Punkt zielpunktnehmen(bool relativ)
 {
-    const Punkt p = relativ ? aktuellerpunkt() + makroversatzlesen(operand(1), operand())
+    const Punkt p = relativ ? makrozeichnung.aktuellerpunkt() + makroversatzlesen(operand(1), operand())
                             : makropunktlesen(operand(1), operand());
     operandenentfernen(2);
     return p;
@@ -84,7 +73,7 @@ void SETZEROPOINT(Befehlsrahmen &r)
     if (!operandenpruefen(2, r.wort))
         return;
     const Punkt p = zielpunktnehmen(false);
-    aktuellerpunktsetzen(p);
+    makrozeichnung.aktuellerpunktsetzen(p);
     global.nullpunktx = p.x;
     global.nullpunkty = p.y;
     blattvariablensetzen(r.massstab, false);
@@ -99,8 +88,8 @@ void RMOVETO(Befehlsrahmen &r)
 void linienzug(Punkt ziel)
 {
     makroundoanlegen();
-    makrolinieerzeugen(aktuellerpunkt(), ziel);
-    aktuellerpunktsetzen(ziel);
+    makrolinieerzeugen(makrozeichnung.aktuellerpunkt(), ziel);
+    makrozeichnung.aktuellerpunktsetzen(ziel);
 }
 
 void RLINETO(Befehlsrahmen &r)
@@ -127,7 +116,7 @@ void markerpunkt(Befehlsrahmen &r, bool relativ)
         pfeilesetzen(position, uint8_t(23 + z.markergroesse), uint8_t(21 + z.markertyp));
         makroobjektzeigen(position);
     }
-    aktuellerpunktsetzen(ziel);
+    makrozeichnung.aktuellerpunktsetzen(ziel);
 }
 
 void POINT(Befehlsrahmen &r)
@@ -192,11 +181,11 @@ void box(Befehlsrahmen &r, bool relativ)
         return;
     const Punkt t = zielpunktnehmen(relativ);
     Punkt ecken[4];
-    makroboxecken(aktuellerpunkt(), t, ecken);
+    makroboxecken(makrozeichnung.aktuellerpunkt(), t, ecken);
     makroundoanlegen();
     for (int i = 0; i < 4; ++i)
         makrolinieerzeugen(ecken[i], ecken[(i + 1) % 4]);
-    aktuellerpunktsetzen(t);
+    makrozeichnung.aktuellerpunktsetzen(t);
 }
 
 void BOX(Befehlsrahmen &r)

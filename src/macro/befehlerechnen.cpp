@@ -96,14 +96,22 @@ bool teilerpruefen(Befehlsrahmen &r)
     return true;
 }
 
+// The dividend and divisor of IDIV and MOD; a divisor that reads as 0 in
+// another form than "0" throws (error 13).
+void teilungslesen(double &a, double &b)
+{
+    a = makrozahl(operand(1));
+    b = makrozahl(operand());
+    if (b == 0.0)
+        throw Konvertierungsfehler(QStringLiteral("Division durch 0"));
+}
+
 void IDIV(Befehlsrahmen &r)
 {
     if (!teilerpruefen(r))
         return;
-    const double a = makrozahl(operand(1));
-    const double b = makrozahl(operand());
-    if (b == 0.0)
-        throw Konvertierungsfehler(QStringLiteral("Division durch 0"));
+    double a = 0.0, b = 0.0;
+    teilungslesen(a, b);
     ergebnissetzen(2, makroganztext(ganzteil(a / b)));
 }
 
@@ -111,10 +119,8 @@ void MOD(Befehlsrahmen &r)
 {
     if (!teilerpruefen(r))
         return;
-    const double a = makrozahl(operand(1));
-    const double b = makrozahl(operand());
-    if (b == 0.0)
-        throw Konvertierungsfehler(QStringLiteral("Division durch 0"));
+    double a = 0.0, b = 0.0;
+    teilungslesen(a, b);
     const double rest = a - b * double(ganzteil(a / b));
     ergebnissetzen(2, makroganztext(ganzteil(rest)));
 }
@@ -408,14 +414,21 @@ void STRADDV(Befehlsrahmen &r)
     ergebnissetzen(2, name);
 }
 
+// The two points x1 y1 x2 y2 on top of the stack.
+struct Zweipunkte
+{
+    double x1, y1, x2, y2;
+};
+Zweipunkte zweipunktelesen()
+{
+    return {makrozahl(operand(3)), makrozahl(operand(2)), makrozahl(operand(1)), makrozahl(operand())};
+}
+
 void DISTANCE(Befehlsrahmen &r)
 {
     if (!operandenpruefen(4, r.wort))
         return;
-    const double x1 = makrozahl(operand(3));
-    const double y1 = makrozahl(operand(2));
-    const double x2 = makrozahl(operand(1));
-    const double y2 = makrozahl(operand());
+    const auto [x1, y1, x2, y2] = zweipunktelesen();
     ergebnissetzen(4, makrozahltext(endlich(std::sqrt((x1 - x2) * (x1 - x2) + (y1 - y2) * (y1 - y2)))));
 }
 
@@ -423,10 +436,7 @@ void ANGLE(Befehlsrahmen &r)
 {
     if (!operandenpruefen(4, r.wort))
         return;
-    const double x1 = makrozahl(operand(3));
-    const double y1 = makrozahl(operand(2));
-    const double x2 = makrozahl(operand(1));
-    const double y2 = makrozahl(operand());
+    const auto [x1, y1, x2, y2] = zweipunktelesen();
     float winkel = 0.0f;
     linienwinkelberechnen(x1, -y1, x2, -y2, winkel);
     ergebnissetzen(4, makrozahltext(winkel));

@@ -138,13 +138,9 @@ void ENDGROUP(Befehlsrahmen &)
 
 void MEASURE(Befehlsrahmen &r)
 {
-    if (!operandenpruefen(1, r.wort))
-        return;
     int32_t n = 0;
-    if (!makropunktanzahllesen(r.wort, operand(), n))
+    if (!makropunktanzahlnehmen(r.wort, n))
         return;
-    operandenentfernen(1);
-    speicher.punktanzahl = n;
     if (!makropunktlistelesen(r.wort, n, false, false))
         return;
     ablegen(makrozahltext(flaecheberechnen(0, n)), r.wort);

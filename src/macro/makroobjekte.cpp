@@ -100,6 +100,15 @@ bool makropunktanzahllesen(const QString &wort, const QString &text, int32_t &n)
     return true;
 }
 
+bool makropunktanzahlnehmen(const QString &wort, int32_t &n)
+{
+    if (!operandenpruefen(1, wort) || !makropunktanzahllesen(wort, operand(), n))
+        return false;
+    operandenentfernen(1);
+    speicher.punktanzahl = n;
+    return true;
+}
+
 bool makropunktlistelesen(const QString &wort, int32_t n, bool relativ, bool pixel)
 {
     TObjektspeicher &s = speicher;

@@ -41,6 +41,10 @@ void makroboxecken(Punkt c, Punkt t, Punkt ecken[4]);
 // The count of a point list (an integer): error 5 with the word beyond the
 // point buffer (32768) or below 0.
 bool makropunktanzahllesen(const QString &wort, const QString &text, int32_t &n);
+// The count on top of the stack, read as makropunktanzahllesen does, taken
+// off and set as the point buffer's count. False (error 1 or 5 reported)
+// when there is none or it is out of range.
+bool makropunktanzahlnehmen(const QString &wort, int32_t &n);
 // Reads n pairs from the top of the stack into the point buffer (points
 // 1..n, the pair on top first), as window pixels or drawing units; relative
 // pairs are offsets that move the current point. False (error 1 with the

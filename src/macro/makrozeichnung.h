@@ -8,6 +8,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "geometrie/punkt.h"
+
 struct TMakrozeichnung
 {
     // --- Path state (drawing units; nothing resets it at a run start) ---
@@ -42,6 +44,13 @@ struct TMakrozeichnung
     // 1 inside a paint block: the main window's single-object drawing draws
     // nothing; its full redraw sets it back to 0.
     uint8_t objektzeichnenaus = 0;
+
+    Punkt aktuellerpunkt() const { return {makropunktx, makropunkty}; }
+    void aktuellerpunktsetzen(Punkt p)
+    {
+        makropunktx = p.x;
+        makropunkty = p.y;
+    }
 
     // The attributes of a fresh run; the path state and the marker settings stay.
     void laufbeginnen(uint32_t farbe, uint32_t dialogfarbe);
