@@ -35,7 +35,7 @@ struct TStifteinstellungen
     int16_t fensterstil = 1;
     uint32_t hintergrundfarbe = 16776960; // background of new hatched polygons
     uint8_t hintergrund = 0;              // "Mit Hintergrund"
-    uint8_t importdialogsichtbar = 1;     // "Importdialog beim  Programmstart"
+    uint8_t mbaimportdialog = 1;          // "Importdialog beim  Programmstart"
     int8_t markergroesse = 0;             // "Größe der Markerpunkte", -2 .. 2
     int8_t hilfsmarkergroesse = 0;        // "Größe der Hilfsmarkerpunkte", -2 .. 2
     uint8_t ansichtfest = 0;              // "Bildauschnitt beibehalten"

@@ -9,6 +9,7 @@
 #include "kernel/auswahl/darstellbarkeit.h"
 #include "kernel/konstruktion/kurvenpunkte.h"
 #include "kernel/konstruktion/zuschneiden.h"
+#include "kernel/speicher/exportschalter.h"
 #include "kernel/speicher/geometriezugriff.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
@@ -338,7 +339,7 @@ void flaechefuellen(Leinwand &leinwand, int32_t anzahl, int16_t stift, int16_t s
 {
     // The count comes from the caller; it never reaches past the point buffer.
     anzahl = std::clamp<int32_t>(anzahl, 0, static_cast<int32_t>(decltype(speicher.punktex)::obergrenze()));
-    const bool exportlaeuft = kurvenmaler.exportlaeuft == 1 || kurvenmaler.dwgexportlaeuft == 1;
+    const bool exportlaeuft = kurvenmaler.exportlaeuft == 1 || exportschalter.konverterexport == 1;
 
     // 1. Clipped to the target with a margin; the hatch list is never
     // clipped (the hatch dialog's preview clips to -50..250 once it exists),

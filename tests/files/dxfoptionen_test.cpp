@@ -14,7 +14,7 @@
 
 #include "files/dxfoptionen.h"
 #include "files/formhilfen.h"
-#include "files/speicherung.h"
+#include "kernel/speicher/exportschalter.h"
 #include "kernel/speicher/importschalter.h"
 #include "platform/hilfe.h"
 
@@ -26,12 +26,12 @@ protected:
     void SetUp() override
     {
         Einstellungstest::SetUp();
-        speicherwerte = TSpeicherwerte();
+        exportschalter = TExportschalter();
         importschalter = TImportschalter();
     }
     void TearDown() override
     {
-        speicherwerte = TSpeicherwerte();
+        exportschalter = TExportschalter();
         importschalter = TImportschalter();
         Einstellungstest::TearDown();
     }
@@ -44,8 +44,8 @@ protected:
 TEST_F(Dxfoptionen, ZeigtDieSchalterUndOkUebernimmtSie)
 {
     importschalter.punkteimport = 1;
-    speicherwerte.dxfschraffur = 0;
-    speicherwerte.dxfsplinemodus = 2;
+    exportschalter.schraffurexport = 0;
+    exportschalter.kurvenexportmodus = 2;
     zeichenhilfeneinstellungen.clipboardexport = 1;
     Tdxfoptionen d;
     d.show();
@@ -67,9 +67,9 @@ TEST_F(Dxfoptionen, ZeigtDieSchalterUndOkUebernimmtSie)
     d.Button1->click();
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_EQ(importschalter.cliprahmenignorieren, 1);
-    EXPECT_EQ(speicherwerte.dxfschraffur, 1);
-    EXPECT_EQ(speicherwerte.bogen360, 1);
-    EXPECT_EQ(speicherwerte.dxfsplinemodus, 0);
+    EXPECT_EQ(exportschalter.schraffurexport, 1);
+    EXPECT_EQ(exportschalter.bogen360, 1);
+    EXPECT_EQ(exportschalter.kurvenexportmodus, 0);
     EXPECT_EQ(zeichenhilfeneinstellungen.clipboardexport, 2);
     // Only the clipboard form goes to the settings file; the export
     // switches wait for the save options.

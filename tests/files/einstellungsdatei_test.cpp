@@ -53,7 +53,7 @@ protected:
         s.fensterstil = 25;
         s.hintergrundfarbe = 255;
         s.hintergrund = 1;
-        s.importdialogsichtbar = 0;
+        s.mbaimportdialog = 0;
         s.markergroesse = -2;
         s.hilfsmarkergroesse = 2;
         s.ansichtfest = 1;
@@ -85,7 +85,7 @@ void stiftegleich(const TStifteinstellungen &a, const TStifteinstellungen &b)
     EXPECT_EQ(a.fensterstil, b.fensterstil);
     EXPECT_EQ(a.hintergrundfarbe, b.hintergrundfarbe);
     EXPECT_EQ(a.hintergrund, b.hintergrund);
-    EXPECT_EQ(a.importdialogsichtbar, b.importdialogsichtbar);
+    EXPECT_EQ(a.mbaimportdialog, b.mbaimportdialog);
     EXPECT_EQ(a.markergroesse, b.markergroesse);
     EXPECT_EQ(a.hilfsmarkergroesse, b.hilfsmarkergroesse);
     EXPECT_EQ(a.ansichtfest, b.ansichtfest);
