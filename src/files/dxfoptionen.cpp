@@ -126,7 +126,8 @@ void Tdxfoptionen::FormShow()
 
 void Tdxfoptionen::CheckBox4Click()
 {
-    importschalter.yzachsentausch = lesen(CheckBox4);
+    // The swap itself is taken at OK like every other switch, so that
+    // "Abbrechen" leaves it as it was.
     if (CheckBox4->isChecked())
         CheckBox2->setChecked(true);
 }
