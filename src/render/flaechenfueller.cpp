@@ -267,6 +267,17 @@ bool fuellschraffurbereitstellen(const QString &name)
     return gelesen;
 }
 
+// Turns every family of the pattern by the rotation in whole degrees.
+void musterdrehen(TMBSchraffur &muster, float winkel)
+{
+    if (winkel == 0.0f)
+        return;
+    const auto drehung = static_cast<int32_t>(runden(std::clamp(winkel, -1e6f, 1e6f)));
+    for (int f = 1; f <= schraffurfamilienanzahl; ++f)
+        muster.muster[f].richtung =
+            static_cast<int32_t>((static_cast<int64_t>(muster.muster[f].richtung) + drehung) % 360);
+}
+
 bool schraffurzeigen()
 {
     const Zeichenziel ziel = bildaufbau.zeichenziel;
@@ -292,14 +303,10 @@ void schraffurlinienmalen(Leinwand &leinwand, std::span<const QPoint> punkte, in
             vollfuellen(leinwand, punkte, farbe, rand, randfarbe, w, transparenz);
     } else {
         TMBSchraffur muster = *flaechenfueller.fuellschraffur;
-        // The figure's rotation in whole degrees (the hatch list, and the
-        // hatch dialog's preview once it exists, draw unturned).
-        if (bildaufbau.schraffurwinkel != 0.0f && linienmaler.schraffurvorschau != 1) {
-            const auto drehung = static_cast<int32_t>(runden(std::clamp(bildaufbau.schraffurwinkel, -1e6f, 1e6f)));
-            for (int f = 1; f <= schraffurfamilienanzahl; ++f)
-                muster.muster[f].richtung =
-                    static_cast<int32_t>((static_cast<int64_t>(muster.muster[f].richtung) + drehung) % 360);
-        }
+        // The figure's rotation (the hatch list, and the hatch dialog's
+        // preview once it exists, draw unturned).
+        if (linienmaler.schraffurvorschau != 1)
+            musterdrehen(muster, bildaufbau.schraffurwinkel);
         schraffurzeichnen(leinwand, muster, box.links, box.oben, box.rechts, box.unten, anzahl, farbe);
     }
     if (rand == 1) {
@@ -387,6 +394,15 @@ void flaechefuellen(Leinwand &leinwand, int32_t anzahl, int16_t stift, int16_t s
     }
     // 8.
     leinwand.stiftstilsetzen(Stiftstil::durchgezogen);
+}
+
+std::optional<TMBSchraffur> schraffurmusterholen(const QString &name, float drehung)
+{
+    if (!fuellschraffurbereitstellen(name))
+        return std::nullopt;
+    TMBSchraffur muster = *flaechenfueller.fuellschraffur;
+    musterdrehen(muster, drehung);
+    return muster;
 }
 
 void schraffurenvergessen()
