@@ -24,6 +24,7 @@
 #include "platform/drucker.h"
 #include "platform/mauszeiger.h"
 #include "shell/auswahlrahmen.h"
+#include "shell/bitmapbefehle.h"
 #include "shell/ebenenbefehle.h"
 #include "shell/flaechendienste.h"
 #include "shell/ansichtsschalter.h"
@@ -171,12 +172,12 @@ void Fensteroberflaeche::bereichsfunktioneninaktiv()
 
 void Fensteroberflaeche::bitmapfunktionenaktiv()
 {
-    fenster_->komponenteaktivieren(QStringLiteral("Bitmap1"), true);
+    bitmapfunktionen_aktiv(*fenster_);
 }
 
 void Fensteroberflaeche::bitmapfunktioneninaktiv()
 {
-    fenster_->komponenteaktivieren(QStringLiteral("Bitmap1"), false);
+    bitmapfunktionen_inaktiv(*fenster_);
 }
 
 void Fensteroberflaeche::einzelelementfunktionenaktiv()
@@ -581,6 +582,13 @@ void Fensteroberflaeche::griffpunktezeigen()
 void Fensteroberflaeche::rahmenzeichnen()
 {
     fenster_->rahmenzeichnen();
+}
+
+void Fensteroberflaeche::hauptbefehlesperren(bool gesperrt)
+{
+    for (const char *name : {"ToolBar1", "ToolBar3_Linien", "Datei1", "Bearbeiten1", "Anzeige1", "Planteile1",
+                             "Ebenen1", "Symbole1", "Bitmap1", "Optionen1"})
+        fenster_->komponenteaktivieren(QString::fromLatin1(name), !gesperrt);
 }
 
 void Fensteroberflaeche::rueckpufferzeigen()
