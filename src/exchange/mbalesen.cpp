@@ -9,6 +9,7 @@
 
 #include "exchange/mbaformat.h"
 #include "kernel/auswahl/auswahlauswertung.h"
+#include "kernel/bearbeitung/duplizieren.h"
 #include "kernel/bearbeitung/gruppierung.h"
 #include "kernel/bemassung/bemassung.h"
 #include "kernel/speicher/attributzugriff.h"
@@ -732,9 +733,7 @@ Mbabericht mbazeichnunglesen(const QByteArray &daten, const QString &name, const
     // The read that creates.
     const uint8_t dateiladenvorher = global.dateiladen;
     global.dateiladen = 1;
-    const uint32_t farbe = global.farbe;
-    const int8_t stift = global.stift;
-    const int16_t linienstil = global.linienstil;
+    const Zeichenattributewahren attribute;
     const Massgemerkt mass;
     const double ursprungx = speicher.ursprungx, ursprungy = speicher.ursprungy;
     speicher.ursprungx = 0;
@@ -801,9 +800,6 @@ Mbabericht mbazeichnunglesen(const QByteArray &daten, const QString &name, const
         global.aktiverplanteil = aktiverplanteil;
         global.aktivefolie = aktivefolie;
     }
-    global.farbe = farbe;
-    global.stift = stift;
-    global.linienstil = linienstil;
     mass.zurueck();
     speicher.ursprungx = ursprungx;
     speicher.ursprungy = ursprungy;

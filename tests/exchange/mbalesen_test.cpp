@@ -102,8 +102,15 @@ TEST_F(Mbalesen, RecordsUndIhreAttribute)
         "D", "0", "0", "2", "60", "0", "Arial", "0", "2", "a", "0", "b", "0",             // alignment 0 -> 4
         "Q", "unbekannt", "K", "0", "0", "30", "0", "10", "10", "20", "10",               // an unknown line is skipped
     });
+    global.farbe = 0x123456;
+    global.stift = 4;
+    global.linienstil = 7;
     ASSERT_EQ(lesen(datei).ergebnis, Mbaergebnis::gelesen);
     ASSERT_EQ(speicher.objektanzahl, 6);
+    // The records' colour, pen and style were the file's only.
+    EXPECT_EQ(global.farbe, 0x123456u);
+    EXPECT_EQ(global.stift, 4);
+    EXPECT_EQ(global.linienstil, 7);
     // The text's fourth line is its width; a one-line text has alignment 4.
     QString schrift;
     float hoehe = 0, breite = 0, winkel = 0;
