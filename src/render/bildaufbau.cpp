@@ -7,8 +7,11 @@
 #include <optional>
 #include <vector>
 
+#include "kernel/bemassung/bemassung.h"
+#include "kernel/konstruktion/zuschneiden.h"
 #include "kernel/speicher/attributzugriff.h"
 #include "kernel/speicher/bildobjekte.h"
+#include "kernel/speicher/exportschalter.h"
 #include "kernel/speicher/geometriezugriff.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
@@ -16,8 +19,6 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/raumindex.h"
 #include "kernel/speicher/vorholen.h"
-#include "kernel/konstruktion/zuschneiden.h"
-#include "kernel/bemassung/bemassung.h"
 #include "platform/leinwand.h"
 #include "platform/leinwandbild.h"
 #include "platform/runden.h"
@@ -166,7 +167,7 @@ void texturregeln(int32_t position)
                          (auswahllesen(position) == 1 ||
                           (markierunglesen(position) != 0 && bildaufbau.markierungsichtbar == 1));
     const bool ausnahme = bildaufbau.suchobjektanzeige == 1 || kurvenmaler.exportlaeuft == 1 ||
-                          kurvenmaler.dwgexportlaeuft == 1 || objektfarben.symbolvorschau == 1;
+                          exportschalter.konverterexport == 1 || objektfarben.symbolvorschau == 1;
     if ((getoent && !ausnahme) || global.texturensichtbar == 0) {
         bildaufbau.texturnummer = 0;
         return;

@@ -22,6 +22,7 @@
 #include "shell/druck/ansichtendruck.h"
 #include "shell/ebenenbefehle.h"
 #include "shell/eigenschaftsbefehle.h"
+#include "shell/exportbefehle.h"
 #include "shell/farbspalte.h"
 #include "shell/fenster.h"
 #include "shell/koordinateneingabe.h"
@@ -96,7 +97,16 @@ std::vector<Menuezeile> grundtabelle()
         {"Datei1", "Zeichnungsstatistik1", "Zeichnungsstatistik...", "", A::Befehl, 546, &Zeichnungsstatistik1Click},
         {"Datei1", "Importieren1", "&Importieren", "", A::Untermenue, keinhilfethema, &importieren},
         {"Datei1", "Exportieren1", "E&xportieren als", "", A::Untermenue, keinhilfethema, &exportieren},
+        {"Exportieren1", "DXF2", "&DXF...", "", A::Befehl, 10110, &DXF2Click},
+        {"Exportieren1", "WMF3", "&Windows Metafile...", "", A::Befehl, 10111, &WMF3Click},
+        // DWG is not written here; the hidden item answers so.
+        {"Exportieren1", "DWG1", "DWG/D&XF...", "", A::Befehl, 10127, &DWG1Click, true},
+        {"Exportieren1", "Mbaexport", "MBA...", ""},
+        {"Exportieren1", "Pla1", "Plan...", ""},
         {"Exportieren1", "Schriftfeld1", "Schriftfeld...", ""},
+        {"Datei1", "NeuesSchriftfeld1", "Neues Schrift&feld...", "", A::Befehl, 10129, &NeuesSchriftfeld1Click},
+        // The file converter "Dateien konvertieren" is not built yet.
+        {"Datei1", "Zeichnungenkonvertieren1", "Dateien konvertieren...", ""},
         {"Datei1", "AlsBildSpeichern1", "&Als Bild oder für's Web speichern...", "", A::Befehl, 502,
          &AlsBildSpeichern1Click},
         {"Datei1", "N4", "", "", A::Trenner},

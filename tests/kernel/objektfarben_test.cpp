@@ -7,12 +7,13 @@
 #include <QImage>
 #include <vector>
 
+#include "kernel/auswahl/objektsuche.h"
 #include "kernel/speicher/attributzugriff.h"
 #include "kernel/speicher/bildobjekte.h"
+#include "kernel/speicher/exportschalter.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektfarben.h"
 #include "kernel/speicher/objektspeicher.h"
-#include "kernel/auswahl/objektsuche.h"
 #include "platform/systemfarben.h"
 #include "platform/zustandsanmeldung.h"
 #include "gemeinsam/zustandstest.h"
@@ -132,7 +133,7 @@ TEST_F(ObjektfarbenTest, MarkierungNurUnterBedingungen)
         markierungsetzen(p, fall.marke);
         objektfarben.aufgezogenerrahmen = fall.aufgezogen;
         objektsuche.masstextgewaehlt = fall.masstext;
-        objektfarben.exportlauf = fall.export_;
+        exportschalter.konverterexport = fall.export_;
         objektfarben.symbolvorschau = fall.symbol;
         EXPECT_EQ(anzeige(p), fall.hervorgehoben ? markierungsgruen : rgb(255, 0, 0));
         EXPECT_EQ(objektfarben.hervorgehoben, fall.hervorgehoben ? 1 : 0);
@@ -272,7 +273,7 @@ TEST_F(ObjektfarbenTest, GrauAufPapierBrauchtDruckschalter)
 
     // A DWG/DXF export never greys on screen.
     objektfarben.druckenlaeuft = 0;
-    objektfarben.exportlauf = 1;
+    exportschalter.konverterexport = 1;
     EXPECT_EQ(anzeige(p), rgb(255, 0, 0));
 }
 
@@ -402,7 +403,7 @@ TEST_F(ObjektfarbenTest, Verlaufsfarben)
     auswahlsetzen(p, 1);
     global.markierungsfarbe = 2;
     objektfarben.symbolvorschau = 1;
-    objektfarben.exportlauf = 1;
+    exportschalter.konverterexport = 1;
     verlauffarbenermitteln(p, f1, f2);
     EXPECT_EQ(f1, markierungsblau);
     EXPECT_EQ(f2, markierungsblau);
@@ -410,6 +411,7 @@ TEST_F(ObjektfarbenTest, Verlaufsfarben)
     verlauffarbenermitteln(p, f1, f2);
     EXPECT_EQ(f1, 0x10u);
     objektfarben = TObjektfarben{};
+    exportschalter = TExportschalter{};
     objektsuche = TObjektsuche{};
     auswahlsetzen(p, 0);
 

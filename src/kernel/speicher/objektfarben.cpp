@@ -4,6 +4,7 @@
 
 #include "kernel/speicher/attributzugriff.h"
 #include "kernel/speicher/bildobjekte.h"
+#include "kernel/speicher/exportschalter.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/auswahl/objektsuche.h"
@@ -63,7 +64,7 @@ bool markierungsfarbeermitteln(int32_t position, uint32_t &farbe)
 
 bool markierunganzeigen(int32_t position, uint32_t &farbe)
 {
-    if (objektsuche.masstextgewaehlt != 0 || objektfarben.exportlauf != 0 ||
+    if (objektsuche.masstextgewaehlt != 0 || exportschalter.konverterexport != 0 ||
         objektfarben.symbolvorschau != 0)
         return false;
     return markierungsfarbeermitteln(position, farbe);
@@ -91,7 +92,7 @@ bool stiftfarbelesen(int32_t position, uint32_t &farbe)
 // while a DWG/DXF export draws.
 bool ausgrauungaktiv()
 {
-    if (objektfarben.exportlauf != 0)
+    if (exportschalter.konverterexport != 0)
         return false;
     const bool papier = objektfarben.druckenlaeuft != 0;
     return (objektfarben.grauplanteile == 1 && (!papier || objektfarben.grauplanteildruck == 1)) ||

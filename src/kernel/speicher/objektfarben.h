@@ -19,7 +19,6 @@ struct TObjektfarben
     uint8_t grauplanteildruck = 0;  // ... "auch beim Drucken" for layers
     uint8_t graufoliedruck = 0;     // ... "auch beim Drucken" for sub-layers
     uint8_t aufgezogenerrahmen = 0; // marked entries are highlighted like selected ones
-    uint8_t exportlauf = 0;         // a DWG/DXF export draws: no highlight, no grey
     uint8_t symbolvorschau = 0;     // the symbol writer draws its preview: no highlight
     uint8_t druckenlaeuft = 0;      // a print command runs
     uint8_t hauptfensterzeichnet = 0; // the main window's redraw or single-object drawing runs
