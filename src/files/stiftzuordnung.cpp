@@ -11,22 +11,6 @@
 TStiftzuordnung stiftzuordnung;
 static const Zustandsanmeldung stiftzuordnunganmeldung(stiftzuordnung);
 
-uint8_t stiftnummersuchen(double breite)
-{
-    if (breite == 0.0)
-        return 0;
-    uint8_t stift = 1;
-    double abstand = 10000.0;
-    // Strictly smaller: a tie goes to the lower pen.
-    for (int k = 1; k <= 24; ++k) {
-        const double d = std::fabs(global.stiftbreiten[k] - breite);
-        if (d < abstand) {
-            stift = uint8_t(k);
-            abstand = d;
-        }
-    }
-    return stift;
-}
 
 namespace {
 

@@ -4,6 +4,8 @@
 
 #include <QLocale>
 #include <QString>
+#include <cmath>
+#include <cstdint>
 
 #include "kernel/speicher/global.h"
 
@@ -14,4 +16,22 @@ inline QString stiftlisteneintrag(int n)
     if (n <= 0)
         return QStringLiteral("Haarlinie");
     return QStringLiteral("Stift %1   %2 mm").arg(n).arg(QLocale().toString(global.stiftbreiten[n]));
+}
+
+// Nearest pen 1..24 of this drawing for a line width (0 for width 0).
+inline uint8_t stiftnummersuchen(double breite)
+{
+    if (breite == 0.0)
+        return 0;
+    uint8_t stift = 1;
+    double abstand = 10000.0;
+    // Strictly smaller: a tie goes to the lower pen.
+    for (int k = 1; k <= 24; ++k) {
+        const double d = std::fabs(global.stiftbreiten[k] - breite);
+        if (d < abstand) {
+            stift = uint8_t(k);
+            abstand = d;
+        }
+    }
+    return stift;
 }
