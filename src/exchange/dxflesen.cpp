@@ -669,6 +669,13 @@ bool dxflesen(const QByteArray &daten, CadZeichnung &zeichnung, QString &fehler)
         return false;
     }
     leser.aufloesen();
+    // Sheets without entities (writers add an empty paper space) are no choice.
+    for (size_t k = zeichnung.layouts.size(); k-- > 1;) {
+        const CadLayout &l = zeichnung.layouts[k];
+        const bool blockleer = l.block < 0 || zeichnung.bloecke[size_t(l.block)].eintraege.empty();
+        if (l.eintraege.empty() && blockleer)
+            zeichnung.layouts.erase(zeichnung.layouts.begin() + qsizetype(k));
+    }
     if (leser.anzahl == 0 && zeichnung.bloecke.empty()) {
         fehler = QStringLiteral("Die DXF-Datei enthält keine Zeichnungsobjekte.");
         return false;

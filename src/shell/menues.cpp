@@ -22,6 +22,7 @@
 #include "shell/eigenschaftsbefehle.h"
 #include "shell/farbspalte.h"
 #include "shell/fenster.h"
+#include "shell/importbefehle.h"
 #include "shell/koordinateneingabe.h"
 #include "shell/mehrfachkopien.h"
 #include "shell/projektdatendialog.h"
@@ -93,6 +94,12 @@ std::vector<Menuezeile> grundtabelle()
          &Projektdatenbearbeiten1Click},
         {"Datei1", "Zeichnungsstatistik1", "Zeichnungsstatistik...", "", A::Befehl, 546, &Zeichnungsstatistik1Click},
         {"Datei1", "Importieren1", "&Importieren", "", A::Untermenue, keinhilfethema, &importieren},
+        {"Importieren1", "Bitmap2", "&Grafiken...", "", A::Befehl, 10106, &Bitmap2Click},
+        {"Importieren1", "DXFDWG1", "&DXF...", "", A::Befehl, 10107, &DXFDWG1Click},
+        {"Importieren1", "SVG1", "SVG...", "", A::Befehl, keinhilfethema, &SVG1Click},
+        {"Importieren1", "Scannen1", "&TWAIN...", "", A::Befehl, 10108, &Scannen1Click},
+        {"Importieren1", "ZeravinZeichnungen1", "Zeravin-Zeichnungen...", "", A::Befehl, 10123,
+         &ZeravinZeichnungen1Click},
         {"Datei1", "Exportieren1", "E&xportieren als", "", A::Untermenue, keinhilfethema, &exportieren},
         {"Exportieren1", "Schriftfeld1", "Schriftfeld...", ""},
         {"Datei1", "AlsBildSpeichern1", "&Als Bild oder für's Web speichern...", "", A::Befehl, 502,
