@@ -634,7 +634,7 @@ bool dateilesen(const QString &dateiname)
 
 } // namespace
 
-bool dvgzeichnunglesen(const QString &dateiname)
+bool dvgzeichnunglesen(const QString &dateiname, bool stumm)
 {
     Attributsicherung sicherung;
     const int8_t masslinienstil = massvorgaben.masslinienstil;
@@ -721,7 +721,8 @@ bool dvgzeichnunglesen(const QString &dateiname)
     massvorgaben.masslinienstil = masslinienstil;
     if (!gelesen) {
         rueckbau.zurueck();
-        meldungzeigen(ungueltig, Meldungsart::Fehler);
+        if (!stumm)
+            meldungzeigen(ungueltig, Meldungsart::Fehler);
         return false;
     }
     rueckbau.behalten();

@@ -28,7 +28,8 @@ extern TDvglesen dvglesen;
 
 // Reads a DVG drawing into the (empty) drawing. False when the file was
 // refused or could not be read; the message has been shown.
-bool dvgzeichnunglesen(const QString &dateiname);
+bool dvgzeichnunglesen(const QString &dateiname, bool stumm = false);
+// With stumm the refusal is not reported (the batch converter lists it).
 
 // Reads a DVG-format symbol ("DESIGN SYMBOL") as the new selection, its
 // box's corner of the smallest x and y on the drawing's origin. False when

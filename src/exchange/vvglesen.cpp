@@ -327,7 +327,7 @@ bool satz(Leser &l, char code, const QString &ordner)
 
 } // namespace
 
-bool vvgzeichnunglesen(const QString &dateiname)
+bool vvgzeichnunglesen(const QString &dateiname, bool stumm)
 {
     const QString ungueltig = QStringLiteral("Datei enthält keine gültige Zeichnung oder ist defekt!");
     Attributsicherung attribute;
@@ -450,8 +450,11 @@ bool vvgzeichnunglesen(const QString &dateiname)
     }
     if (gelesen && vvglesen.vvggruppentiefe > 0) {
         const int n = vvglesen.vvggruppentiefe;
-        meldungzeigen(QStringLiteral("Es sind defekte Gruppen enthalten!\rAnzahl: %1").arg(n), Meldungsart::Fehler);
-        meldungzeigen(QStringLiteral("Es wird versucht, die Zeichnung zu reparieren!"), Meldungsart::Fehler);
+        if (!stumm) {
+            meldungzeigen(QStringLiteral("Es sind defekte Gruppen enthalten!\rAnzahl: %1").arg(n),
+                          Meldungsart::Fehler);
+            meldungzeigen(QStringLiteral("Es wird versucht, die Zeichnung zu reparieren!"), Meldungsart::Fehler);
+        }
         for (int k = 0; k < n; ++k)
             gruppeschliessen(false);
         vvglesen.vvggruppentiefe = 0;
@@ -467,7 +470,7 @@ bool vvgzeichnunglesen(const QString &dateiname)
     massvorgaben.masslinienstil = masslinienstil;
     massvorgaben.masskeinenullen = keinenullen;
     bemassung.masszahltext.clear();
-    if (!gelesen)
+    if (!gelesen && !stumm)
         meldungzeigen(ungueltig, Meldungsart::Fehler);
     return gelesen;
 }

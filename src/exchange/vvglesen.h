@@ -17,4 +17,5 @@ extern TVvglesen vvglesen;
 // Reads a VVG drawing into the (empty) drawing in one undo step. False when
 // the file was refused or damaged: the message has been shown and what was
 // created is taken back; the current colour, pen and line style are kept.
-bool vvgzeichnunglesen(const QString &dateiname);
+bool vvgzeichnunglesen(const QString &dateiname, bool stumm = false);
+// With stumm the refusal is not reported (the batch converter lists it).

@@ -23,6 +23,7 @@
 #include "shell/farbspalte.h"
 #include "shell/fenster.h"
 #include "shell/importbefehle.h"
+#include "shell/dateikonverter.h"
 #include "shell/koordinateneingabe.h"
 #include "shell/mehrfachkopien.h"
 #include "shell/projektdatendialog.h"
@@ -102,6 +103,8 @@ std::vector<Menuezeile> grundtabelle()
          &ZeravinZeichnungen1Click},
         {"Datei1", "Exportieren1", "E&xportieren als", "", A::Untermenue, keinhilfethema, &exportieren},
         {"Exportieren1", "Schriftfeld1", "Schriftfeld...", ""},
+        {"Datei1", "Zeichnungenkonvertieren1", "Dateien konvertieren...", "", A::Befehl, 10128,
+         &Zeichnungenkonvertieren1Click},
         {"Datei1", "AlsBildSpeichern1", "&Als Bild oder für's Web speichern...", "", A::Befehl, 502,
          &AlsBildSpeichern1Click},
         {"Datei1", "N4", "", "", A::Trenner},

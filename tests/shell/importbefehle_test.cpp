@@ -18,7 +18,9 @@
 #include "platform/dateiwahl.h"
 #include "platform/formlauf.h"
 #include "platform/meldung.h"
+#include "shell/dateikonverter.h"
 #include "shell/startumgebung.h"
+#include <QListWidget>
 
 namespace importbefehletest {
 
@@ -303,6 +305,73 @@ TEST_F(Importbefehle, ScanWithoutADeviceSaysTheDriverIsMissing)
     EXPECT_EQ(meldungen.meldungen()[0].text, QStringLiteral("Twaintreiber ist nicht installiert."));
     EXPECT_TRUE(fenster->isEnabled());
     EXPECT_TRUE(art(16).empty());
+}
+
+} // namespace importbefehletest
+
+namespace importbefehletest {
+
+TEST_F(Importbefehle, BatchConverterWritesEachTargetAloneAndListsTheDamagedFile)
+{
+    leerezeichnungzeigen();
+    QDir(ordner.path()).mkdir(QStringLiteral("quelle"));
+    QDir(ordner.path()).mkdir(QStringLiteral("ziel"));
+    const QString quelle = pfad(QStringLiteral("quelle")), ziel = pfad(QStringLiteral("ziel"));
+    // Three drawings with a line of 10, 20 and 30 mm, one damaged.
+    for (int k = 1; k <= 3; ++k) {
+        QByteArray d = dvgdatei(true);
+        const int x2 = 10000 * k; // micrometres
+        d[d.size() - 6] = char(x2 & 255);
+        d[d.size() - 5] = char((x2 >> 8) & 255);
+        d[d.size() - 4] = char((x2 >> 16) & 255);
+        QFile f(quelle + QStringLiteral("/plan%1.dvg").arg(k));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(d);
+    }
+    QFile kaputt(quelle + QStringLiteral("/kaputt.DVG"));
+    ASSERT_TRUE(kaputt.open(QIODevice::WriteOnly));
+    kaputt.write(dvgdatei(false));
+    kaputt.close();
+    dateikonverterzustand.quellverzeichnis = quelle;
+    dateikonverterzustand.zielverzeichnis = ziel;
+    speicher.geaendert = 1;
+    bool aktiv = false;
+    int dateien = 0;
+    Meldungsskript meldungen({KnopfNein});
+    Formskript formen({[&](QDialog &form) {
+        aktiv = form.findChild<QPushButton *>(QStringLiteral("Button1"))->isEnabled();
+        dateien = form.findChild<QListWidget *>(QStringLiteral("FileListBox1"))->count();
+        form.findChild<QPushButton *>(QStringLiteral("Button1"))->click();
+        return int(QDialog::Accepted);
+    }});
+    ausloesen("Zeichnungenkonvertieren1");
+    EXPECT_TRUE(aktiv);
+    EXPECT_EQ(dateien, 4);
+    // The save question first, then the list of what was not converted.
+    ASSERT_EQ(meldungen.meldungen().size(), 2u);
+    EXPECT_TRUE(meldungen.meldungen()[1].text.contains(QStringLiteral("kaputt.DVG")));
+    EXPECT_FALSE(QFile::exists(ziel + QStringLiteral("/kaputt.ZEZ")));
+    for (int k = 1; k <= 3; ++k) {
+        const QString datei = ziel + QStringLiteral("/plan%1.ZEZ").arg(k);
+        ASSERT_TRUE(QFile::exists(datei)) << k;
+        neuezeichnunganlegen();
+        pladateilesen(datei);
+        ASSERT_EQ(art(1).size(), 1u) << k;
+        const tliniendaten *l = recordansehen<tliniendaten>(art(1)[0]);
+        EXPECT_NEAR(l->x2 - l->x1, 10.0 * k, 1e-9) << k;
+    }
+}
+
+TEST_F(Importbefehle, BatchConverterStaysOffWithoutFolders)
+{
+    leerezeichnungzeigen();
+    bool aktiv = true;
+    Formskript formen({[&](QDialog &form) {
+        aktiv = form.findChild<QPushButton *>(QStringLiteral("Button1"))->isEnabled();
+        return int(QDialog::Rejected);
+    }});
+    ausloesen("Zeichnungenkonvertieren1");
+    EXPECT_FALSE(aktiv);
 }
 
 } // namespace importbefehletest
