@@ -9,6 +9,9 @@
 #include "exchange/cgmlesen.h"
 #include "exchange/hpgllesen.h"
 #include "exchange/svglesen.h"
+#include "exchange/dvglesen.h"
+#include "exchange/vvglesen.h"
+#include "platform/meldung.h"
 
 namespace plotsvgcgmtest {
 
@@ -210,6 +213,33 @@ TEST_F(Importtest, PlotSvgAndCgmRefuseDamagedAndHostileFiles)
         EXPECT_EQ(speicher.objektanzahl, 0);
         EXPECT_TRUE(global.planteilnamen[1].isEmpty());
     }
+}
+
+} // namespace plotsvgcgmtest
+
+namespace plotsvgcgmtest {
+
+// The good seeds of the fuzz corpora are read, so the fuzzers start from
+// inputs that reach the conversion.
+TEST_F(Importtest, TheCorpusSeedsAreRead)
+{
+    const QString korpus = QStringLiteral(ZERAVIN_TESTDATEN "/../../fuzz/korpus/");
+    for (const char *seed : {"dxf/symbol.dxf", "dxf/r12.dxf", "dxf/zyklisch.dxf", "hpgl/plot.plt", "hpgl/druck.prn",
+                             "svg/bild.svg", "cgm/bild.cgm"}) {
+        Zustandstest::zuruecksetzen();
+        SetUp();
+        const Cadergebnis e = cadimportieren(korpus + QString::fromLatin1(seed));
+        EXPECT_TRUE(e.gelesen) << seed << " " << e.fehler.toStdString();
+        EXPECT_GT(speicher.objektanzahl, 0) << seed;
+    }
+    Meldungsskript meldungen;
+    EXPECT_TRUE(dvgzeichnunglesen(korpus + QStringLiteral("dvg/plan.dvg")));
+    EXPECT_GT(speicher.objektanzahl, 3);
+    EXPECT_TRUE(vvgzeichnunglesen(korpus + QStringLiteral("vvg/plan.vvg")));
+    EXPECT_GT(speicher.objektanzahl, 3);
+    // The VVG seed leaves a group open on purpose: only the repair is reported.
+    for (const Gezeigtemeldung &m : meldungen.meldungen())
+        EXPECT_FALSE(m.text.contains(QStringLiteral("keine gültige Zeichnung"))) << m.text.toStdString();
 }
 
 } // namespace plotsvgcgmtest
