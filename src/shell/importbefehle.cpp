@@ -1,6 +1,10 @@
 #include "shell/importbefehle.h"
 
 #include <QBuffer>
+#include <QMimeData>
+#include <QRegularExpression>
+#include <QUrl>
+#include <optional>
 #include <QComboBox>
 #include <QDialog>
 #include <QFileInfo>
@@ -37,7 +41,11 @@
 #include "platform/uhr.h"
 #include "shell/dateien/dateizustand.h"
 #include "shell/dateien/oeffnen.h"
+#include "input/eingabezustand.h"
+#include "shell/ablagefilter.h"
 #include "shell/fenster.h"
+#include "shell/kontextmenue.h"
+#include "shell/zeichenflaeche.h"
 
 namespace {
 
@@ -96,7 +104,16 @@ void cadimportausfuehren(TFenster &f, int filterindex)
         return;
     }
     pfadeinstellungen.grafikordner = QFileInfo(e.dateiname).absolutePath();
-    checkdwgversion(e.dateiname);
+    cadimportdatei(f, e.dateiname);
+}
+
+} // namespace
+
+void cadimportdatei(TFenster &f, const QString &dateiname)
+{
+    if (speicher.dateioperation)
+        return;
+    checkdwgversion(dateiname);
     if (cadimport.dwgimportabbruch)
         return;
     auswahlaufheben();
@@ -108,7 +125,7 @@ void cadimportausfuehren(TFenster &f, int filterindex)
         formausfuehren(frage);
         return frage.cbLayouts->currentIndex();
     };
-    const Cadergebnis ergebnis = cadimportieren(e.dateiname);
+    const Cadergebnis ergebnis = cadimportieren(dateiname);
     cadimport.blattwahl = nullptr;
     f.wartecursor(false);
     speicher.beschaeftigt = 0;
@@ -148,6 +165,8 @@ void cadimportausfuehren(TFenster &f, int filterindex)
     ebenenlistenfuellen();
     f.Figurzeichnen();
 }
+
+namespace {
 
 // The common ending of an import that created an image.
 void bildabschliessen(int32_t position)
@@ -242,27 +261,37 @@ void Bitmap2Click(TFenster &f)
     wahl.ordner = pfadeinstellungen.grafikordner;
     const Dateiwahlergebnis e = dateiwaehlen(&f, wahl);
     if (e.gewaehlt && !e.dateiname.isEmpty()) {
-        f.wartecursor(true);
         pfadeinstellungen.grafikordner = QFileInfo(e.dateiname).absolutePath();
+        grafikdateiimportieren(f, e.dateiname);
+    }
+    global.funktion = funktion;
+    speicher.beschaeftigt = 0;
+}
+
+void grafikdateiimportieren(TFenster &f, const QString &dateiname)
+{
+    const QString e_dateiname = dateiname;
+    {
+        f.wartecursor(true);
         auswahlaufheben();
-        const QString endung = QStringLiteral(".") + QFileInfo(e.dateiname).suffix().toUpper();
+        const QString endung = QStringLiteral(".") + QFileInfo(e_dateiname).suffix().toUpper();
         static const QStringList bilder = {QStringLiteral(".BMP"), QStringLiteral(".GIF"), QStringLiteral(".JPG"),
                                            QStringLiteral(".JPEG"), QStringLiteral(".PNG"), QStringLiteral(".TIF"),
                                            QStringLiteral(".TIFF"), QStringLiteral(".PCX"), QStringLiteral(".PSD"),
                                            QStringLiteral(".PCD")};
         if (endung == QLatin1String(".PDF")) {
-            Tpdfimport dialog(e.dateiname, inipfadermitteln(), &f);
+            Tpdfimport dialog(e_dateiname, inipfadermitteln(), &f);
             f.wartecursor(false);
             if (dialog.FormShow() && formausfuehren(dialog) == QDialog::Accepted && !dialog.bild().isNull())
                 bildplatzieren(dialog.bild(), dialog.pdfaufloesung);
         } else if (bilder.contains(endung)) {
-            QImageReader leser(e.dateiname);
+            QImageReader leser(e_dateiname);
             leser.setAllocationLimit(1024);
             const QImage bild = leser.read();
             f.wartecursor(false);
             if (bild.isNull())
                 meldungzeigen(QStringLiteral("Die Grafikdatei %1 kann nicht gelesen werden.")
-                                  .arg(QFileInfo(e.dateiname).fileName()),
+                                  .arg(QFileInfo(e_dateiname).fileName()),
                               Meldungsart::Fehler);
             else
                 bildplatzieren(bild, bildaufloesung(bild));
@@ -272,8 +301,6 @@ void Bitmap2Click(TFenster &f)
                           Meldungsart::Fehler);
         }
     }
-    global.funktion = funktion;
-    speicher.beschaeftigt = 0;
 }
 
 void ZeravinZeichnungen1Click(TFenster &f)
@@ -309,4 +336,86 @@ void Scannen1Click(TFenster &f)
     }
     auswahlaufheben();
     bildplatzieren(bild, bildaufloesung(bild));
+}
+
+bool importdatei(const QString &dateiname)
+{
+    if (cadformatfuer(dateiname) != Cadformat::Keines)
+        return true;
+    static const QStringList bilder = {QStringLiteral("bmp"), QStringLiteral("gif"), QStringLiteral("jpg"),
+                                       QStringLiteral("jpeg"), QStringLiteral("png"), QStringLiteral("tif"),
+                                       QStringLiteral("tiff"), QStringLiteral("pdf")};
+    return bilder.contains(QFileInfo(dateiname).suffix().toLower());
+}
+
+namespace {
+
+QString abgelegtedatei(const QMimeData *daten)
+{
+    if (!daten || !daten->hasUrls() || daten->urls().isEmpty() || !daten->urls().front().isLocalFile())
+        return {};
+    const QString name = daten->urls().front().toLocalFile();
+    return QFileInfo(name).isFile() && importdatei(name) ? name : QString();
+}
+
+// A symbol text: the file on the first line, the insertion point (1..5) as
+// the first character of the second, the angle on the third without its
+// last character.
+struct Symboltext
+{
+    QString datei;
+    uint8_t ankerpunkt = 1;
+    float winkel = 0.0f;
+};
+std::optional<Symboltext> symboltextlesen(const QMimeData *daten)
+{
+    if (!daten || daten->hasUrls() || !daten->hasText())
+        return std::nullopt;
+    const QStringList zeilen = daten->text().split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+    if (zeilen.size() < 2)
+        return std::nullopt;
+    Symboltext t;
+    t.datei = zeilen[0];
+    while (t.datei.endsWith(QLatin1Char(' ')))
+        t.datei.chop(1);
+    if (t.datei.isEmpty() || !QFileInfo(t.datei).isFile())
+        return std::nullopt;
+    const QString anker = zeilen[1].left(1);
+    const int a = anker.toInt();
+    t.ankerpunkt = uint8_t(a >= 1 && a <= 5 ? a : 1);
+    if (zeilen.size() >= 3 && !zeilen[2].isEmpty()) {
+        QString w = zeilen[2].left(zeilen[2].size() - 1);
+        w.replace(QLatin1Char(','), QLatin1Char('.'));
+        bool ok = false;
+        const float v = w.toFloat(&ok);
+        t.winkel = ok && std::isfinite(v) ? v : 0.0f;
+    }
+    return t;
+}
+
+} // namespace
+
+void importablageanschliessen(TFenster &f)
+{
+    if (!f.Zeichenflaeche)
+        return;
+    ablagefilteranlegen(
+        *f.Zeichenflaeche,
+        [](const QMimeData *daten) { return !abgelegtedatei(daten).isEmpty() || symboltextlesen(daten).has_value(); },
+        [&f](const QMimeData *daten, QPoint p) {
+            if (const std::optional<Symboltext> t = symboltextlesen(daten)) {
+                f.clr();
+                eingabe.ziehsymbol = t->datei;
+                eingabe.ziehankerpunkt = t->ankerpunkt;
+                eingabe.ziehwinkel = t->winkel;
+                ziehsymboleinsetzen(f);
+                ziehsymbolablegen(f, p.x(), p.y());
+                return;
+            }
+            const QString datei = abgelegtedatei(daten);
+            if (cadformatfuer(datei) != Cadformat::Keines)
+                cadimportdatei(f, datei);
+            else
+                grafikdateiimportieren(f, datei);
+        });
 }

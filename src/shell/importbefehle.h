@@ -22,6 +22,18 @@ void ZeravinZeichnungen1Click(TFenster &fenster);
 // "&TWAIN..." (Scannen1Click): a scanned picture as an image object.
 void Scannen1Click(TFenster &fenster);
 
+// The CAD import of a file (also a file dropped onto the canvas): version
+// question, import, adjustment dialog, move onto the sheet.
+void cadimportdatei(TFenster &fenster, const QString &dateiname);
+// The graphics import of a file: a picture or a PDF page by its extension.
+void grafikdateiimportieren(TFenster &fenster, const QString &dateiname);
+// Whether a file is one the drops onto the canvas import (CAD, plot, SVG,
+// CGM, picture, PDF), by its extension.
+bool importdatei(const QString &dateiname);
+// The drop of such files onto the drawing surface, and of a symbol text
+// (file, insertion point, angle on three lines).
+void importablageanschliessen(TFenster &fenster);
+
 // Places a picture at the sheet's top-left corner, by its resolution (dots
 // per inch, 0: none) or fitted to the sheet at 3 pixels per millimetre, as
 // the selected image object of a new undo step. False when nothing could
