@@ -91,6 +91,22 @@ void BM_DxfImportLinien(benchmark::State &state)
     state.counters["ZuwachsMB"] = zuwachs;
 }
 
+// The reader alone: the file into the entity model.
+void BM_DxfLesenLinien(benchmark::State &state)
+{
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("linien.dxf"));
+    dxfschreiben(pfad, int(state.range(0)));
+    for (auto _ : state) {
+        CadZeichnung z;
+        QString fehler;
+        if (!cadzeichnungladen(pfad, z, fehler) || z.modell.size() != size_t(state.range(0)))
+            state.SkipWithError("Lesen unvollständig");
+        benchmark::DoNotOptimize(z);
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_DxfLesenLinien)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_DxfImportLinien)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(2);

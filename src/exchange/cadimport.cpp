@@ -232,7 +232,7 @@ void cadkreisumsetzen(const CadBesuch &b)
     if (e.punkte.empty())
         return;
     const Pixel c = umsetzen(e.punkte[0], false);
-    const double r = std::fabs(radiusumsetzen(e.radius));
+    const double r = std::fabs(radiusumsetzen(e.z().radius));
     if (!imrahmen(c) || !std::isfinite(r) || !inviewport(c.x, c.y))
         return;
     abschliessen(bogenerzeugen(global.farbe, 0, c.x, c.y, r, r, 0.0f, 360.0f, 0.0f, 0), true);
@@ -242,7 +242,7 @@ void cadbogenumsetzen(const CadBesuch &b)
 {
     const CadEintrag &e = *b.eintrag;
     stiftsetzen(b);
-    if (e.punkte.empty() || !(e.radius > 0.0) || !std::isfinite(e.radius))
+    if (e.punkte.empty() || !(e.z().radius > 0.0) || !std::isfinite(e.z().radius))
         return;
     // The arc test: a plane circular arc after the transform (x and y scaled alike).
     const CadMatrix &m = cadimport.matrix;
@@ -251,15 +251,15 @@ void cadbogenumsetzen(const CadBesuch &b)
         return;
     const CadPunkt mitte = e.punkte[0];
     double c1 = 1, s1 = 0, c2 = 1, s2 = 0;
-    kosinussinus(e.winkel1, c1, s1);
-    kosinussinus(e.winkel2, c2, s2);
+    kosinussinus(e.z().winkel1, c1, s1);
+    kosinussinus(e.z().winkel2, c2, s2);
     const Pixel c = umsetzen(mitte, false);
-    const Pixel sp = umsetzen({mitte.x + e.radius * c1, mitte.y + e.radius * s1, mitte.z}, false);
-    const Pixel ep = umsetzen({mitte.x + e.radius * c2, mitte.y + e.radius * s2, mitte.z}, false);
+    const Pixel sp = umsetzen({mitte.x + e.z().radius * c1, mitte.y + e.z().radius * s1, mitte.z}, false);
+    const Pixel ep = umsetzen({mitte.x + e.z().radius * c2, mitte.y + e.z().radius * s2, mitte.z}, false);
     if (!imrahmen(c) || !imrahmen(sp) || !imrahmen(ep))
         return;
-    double eigen = e.winkel2 - e.winkel1;
-    if (e.winkel2 < e.winkel1)
+    double eigen = e.z().winkel2 - e.z().winkel1;
+    if (e.z().winkel2 < e.z().winkel1)
         eigen += 360.0;
     float as = 0.0f, ae = 0.0f;
     richtungswinkelberechnen(c.x, c.y, sp.x, sp.y, as);
@@ -267,7 +267,7 @@ void cadbogenumsetzen(const CadBesuch &b)
     if (ae < as)
         ae += 360.0f;
     const double s2w = double(ae) - double(as);
-    const double r = std::fabs(radiusumsetzen(e.radius));
+    const double r = std::fabs(radiusumsetzen(e.z().radius));
     const bool sichtbar = inviewport(c.x, c.y) ||
                           inviewport(c.x + r * kosinusberechnen(as), c.y - r * sinusberechnen(as)) ||
                           inviewport(c.x + r * kosinusberechnen(ae), c.y - r * sinusberechnen(ae));
@@ -288,9 +288,9 @@ void cadellipseumsetzen(const CadBesuch &b)
     if (e.punkte.empty())
         return;
     const CadPunkt c0 = e.punkte[0];
-    const CadPunkt nebenachse{-e.achse.y * e.verhaeltnis, e.achse.x * e.verhaeltnis, 0.0};
+    const CadPunkt nebenachse{-e.z().achse.y * e.z().verhaeltnis, e.z().achse.x * e.z().verhaeltnis, 0.0};
     const Pixel c = umsetzen(c0, false);
-    const Pixel pa = umsetzen({c0.x + e.achse.x, c0.y + e.achse.y, c0.z + e.achse.z}, false);
+    const Pixel pa = umsetzen({c0.x + e.z().achse.x, c0.y + e.z().achse.y, c0.z + e.z().achse.z}, false);
     const Pixel pb = umsetzen({c0.x + nebenachse.x, c0.y + nebenachse.y, c0.z}, false);
     if (!imrahmen(c) || !imrahmen(pa) || !imrahmen(pb))
         return;
@@ -302,7 +302,7 @@ void cadellipseumsetzen(const CadBesuch &b)
         return;
     const double drehung = std::atan2(-ay, ax) / bogenmass;
     const bool gespiegelt = (ax * (-by) - (-ay) * bx) < 0.0;
-    double t1 = e.winkel1 / bogenmass, t2 = e.winkel2 / bogenmass;
+    double t1 = e.z().winkel1 / bogenmass, t2 = e.z().winkel2 / bogenmass;
     double bogen = t2 - t1;
     if (t2 < t1)
         bogen += 360.0;
@@ -371,7 +371,7 @@ void cadpolylinieumsetzen(const CadBesuch &b)
     if (e.punkte.size() < 2)
         return;
     const bool geschlossen = (e.flags & 1u) != 0;
-    auto woelbung = [&](size_t i) { return i < e.woelbungen.size() ? e.woelbungen[i] : 0.0; };
+    auto woelbung = [&](size_t i) { return i < e.z().woelbungen.size() ? e.z().woelbungen[i] : 0.0; };
     Pixel erster, vorher;
     for (size_t i = 0; i < e.punkte.size(); ++i) {
         const Pixel p = umsetzen(e.punkte[i], true);
@@ -401,8 +401,8 @@ void cadsplineumsetzen(const CadBesuch &b)
 {
     const CadEintrag &e = *b.eintrag;
     stiftsetzen(b);
-    const bool pass = e.passpunkte.size() > e.punkte.size();
-    const std::vector<CadPunkt> &quelle = pass ? e.passpunkte : e.punkte;
+    const bool pass = e.z().passpunkte.size() > e.punkte.size();
+    const std::vector<CadPunkt> &quelle = pass ? e.z().passpunkte : e.punkte;
     if (quelle.size() < 3)
         return;
     // A spline of more points than the point buffer holds is thinned evenly,
@@ -429,10 +429,10 @@ void cadsplineumsetzen(const CadBesuch &b)
 void cadtextumsetzen(const CadBesuch &b)
 {
     const CadEintrag &e = *b.eintrag;
-    if (e.punkte.empty() || e.text.isEmpty())
+    if (e.punkte.empty() || e.z().text.isEmpty())
         return;
     const double s = cadimport.iterationsskalierung == 0.0 ? 1.0 : std::fabs(cadimport.iterationsskalierung);
-    const float h = float(e.hoehe * s);
+    const float h = float(e.z().hoehe * s);
     if (!(h > 0.0f) || !std::isfinite(h))
         return;
     QString schrift;
@@ -442,12 +442,12 @@ void cadtextumsetzen(const CadBesuch &b)
     if (schrift.isEmpty() || schrift.compare(QLatin1String("txt"), Qt::CaseInsensitive) == 0)
         schrift = QStringLiteral("Arial");
     Pixel p = umsetzen(e.punkte[0], true);
-    const float a = float(e.drehwinkel + cadimport.iterationsdrehung + cadimport.ansichtsdrehung);
+    const float a = float(e.z().drehwinkel + cadimport.iterationsdrehung + cadimport.ansichtsdrehung);
     p.x -= 1.05 * h * sinusberechnen(a) / global.zoomfaktor;
     p.y -= 1.05 * h * kosinusberechnen(a) / global.zoomfaktor;
     if (!imrahmen(p) || !inviewport(p.x, p.y))
         return;
-    QString zeile = e.text.left(8000);
+    QString zeile = e.z().text.left(8000);
     global.textzeilen[1] = zeile;
     global.textformate[1] = QString(zeile.size(), QLatin1Char('0'));
     const double k = h > 1000 ? 1 : h > 100 ? 10 : h > 1 ? 100 : h > 0.1 ? 1000 : 10000;
@@ -474,8 +474,8 @@ void cadflachpolylinieumsetzen(const CadBesuch &b)
     const CadEintrag &e = *b.eintrag;
     auto zahl = [](double v) { return QString::number(v, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(',')); };
     QString t = QStringLiteral(" 2D Points: \r\n");
-    for (size_t i = 0; i < e.teile.size(); ++i) {
-        const auto &teil = e.teile[i];
+    for (size_t i = 0; i < e.z().teile.size(); ++i) {
+        const auto &teil = e.z().teile[i];
         if (teil.size() < 2)
             continue;
         t += QStringLiteral("   SubEntity ¹ %1 - %2\r\n").arg(i).arg(teil.size() > 2 ? QStringLiteral("polyline")

@@ -203,10 +203,10 @@ struct Walk
                 const CadBlock &b = z.bloecke[size_t(e.block)];
                 const CadPunkt ort = e.punkte.empty() ? CadPunkt{} : e.punkte.front();
                 const CadMatrix innen = e.art == CadArt::Bemassung ? CadMatrix{}
-                                        : e.mitmatrix                ? e.einfuegematrix
-                                                    : CadMatrix::einfuegung(b.basis, ort, e.skalierung.x,
-                                                                            e.skalierung.y, e.skalierung.z,
-                                                                            e.drehwinkel);
+                                        : e.z().mitmatrix                ? e.z().einfuegematrix
+                                                    : CadMatrix::einfuegung(b.basis, ort, e.z().skalierung.x,
+                                                                            e.z().skalierung.y, e.z().skalierung.z,
+                                                                            e.z().drehwinkel);
                 offeneblocke.push_back(e.block);
                 eintraege(b.eintraege, matrix.nach(innen), eigen, true);
                 offeneblocke.pop_back();
@@ -289,22 +289,22 @@ bool cadgrenzen(const CadZeichnung &zeichnung, int32_t layout, double &links, do
             if (e.punkte.empty())
                 break;
             const CadPunkt m = b.matrix.anwenden(e.punkte.front());
-            double r = e.radius * s;
+            double r = e.z().radius * s;
             if (e.art == CadArt::Ellipse)
-                r = std::hypot(e.achse.x, e.achse.y) * s;
+                r = std::hypot(e.z().achse.x, e.z().achse.y) * s;
             nehmen({m.x - r, m.y - r, 0});
             nehmen({m.x + r, m.y + r, 0});
             break;
         }
         case CadArt::Flachpolylinie:
-            for (const auto &teil : e.teile)
+            for (const auto &teil : e.z().teile)
                 for (const CadPunkt &p : teil)
                     nehmen(b.matrix.anwenden(p));
             break;
         default:
             for (const CadPunkt &p : e.punkte)
                 nehmen(b.matrix.anwenden(p));
-            for (const CadPunkt &p : e.passpunkte)
+            for (const CadPunkt &p : e.z().passpunkte)
                 nehmen(b.matrix.anwenden(p));
         }
         return true;

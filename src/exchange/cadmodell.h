@@ -10,6 +10,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 struct CadPunkt
@@ -76,16 +77,10 @@ constexpr double cadstaerkevorgabe = -3.0;
 constexpr int32_t cadtypvonebene = -1;
 constexpr int32_t cadtypvonblock = -2;
 
-struct CadEintrag
+// What only some kinds carry, kept apart so that the many lines of a large
+// drawing stay small.
+struct CadZusatz
 {
-    CadArt art = CadArt::Linie;
-    int32_t ebene = 0;                  // index into CadZeichnung::ebenen
-    int32_t linientyp = cadtypvonebene;
-    int64_t farbe = cadfarbevonebene;
-    double staerke = cadstaerkevonebene;
-    // Points: line ends, solid corners, vertices, control points, centre
-    // (circle, arc, ellipse), insertion point (text, insert).
-    std::vector<CadPunkt> punkte;
     std::vector<double> woelbungen;     // per vertex of a polyline
     std::vector<CadPunkt> passpunkte;   // fit points of a spline
     std::vector<std::vector<CadPunkt>> teile; // parts of a flattened polyline
@@ -96,14 +91,63 @@ struct CadEintrag
     double drehwinkel = 0.0;            // text, insert: degrees
     double hoehe = 0.0;                 // text height
     CadPunkt skalierung{1.0, 1.0, 1.0}; // insert
-    uint32_t flags = 0;                 // polyline: bit 0 closed
-    int32_t block = -1;                 // insert: index into CadZeichnung::bloecke
-    int32_t stil = -1;                  // text: index into CadZeichnung::textstile
     QString text;
     // Insert: a general transform instead of scale, rotation and position
     // (SVG groups).
     bool mitmatrix = false;
     CadMatrix einfuegematrix;
+};
+
+struct CadEintrag
+{
+    CadArt art = CadArt::Linie;
+    uint32_t flags = 0;                 // polyline: bit 0 closed
+    int32_t ebene = 0;                  // index into CadZeichnung::ebenen
+    int32_t linientyp = cadtypvonebene;
+    int32_t block = -1;                 // insert: index into CadZeichnung::bloecke
+    int32_t stil = -1;                  // text: index into CadZeichnung::textstile
+    int32_t folge = 0;                  // place in the file (the DXF reader orders by it)
+    int64_t farbe = cadfarbevonebene;
+    double staerke = cadstaerkevonebene;
+    // Points: line ends, solid corners, vertices, control points, centre
+    // (circle, arc, ellipse), insertion point (text, insert).
+    std::vector<CadPunkt> punkte;
+
+    CadEintrag() = default;
+    CadEintrag(const CadEintrag &a) : CadEintrag() { *this = a; }
+    CadEintrag &operator=(const CadEintrag &a)
+    {
+        art = a.art;
+        flags = a.flags;
+        ebene = a.ebene;
+        linientyp = a.linientyp;
+        block = a.block;
+        stil = a.stil;
+        folge = a.folge;
+        farbe = a.farbe;
+        staerke = a.staerke;
+        punkte = a.punkte;
+        zusatz_.reset(a.zusatz_ ? new CadZusatz(*a.zusatz_) : nullptr);
+        return *this;
+    }
+    CadEintrag(CadEintrag &&) noexcept = default;
+    CadEintrag &operator=(CadEintrag &&) noexcept = default;
+
+    // The further data (created at the first write).
+    CadZusatz &z()
+    {
+        if (!zusatz_)
+            zusatz_ = std::make_unique<CadZusatz>();
+        return *zusatz_;
+    }
+    const CadZusatz &z() const
+    {
+        static const CadZusatz leer;
+        return zusatz_ ? *zusatz_ : leer;
+    }
+
+private:
+    std::unique_ptr<CadZusatz> zusatz_;
 };
 
 struct CadEbene

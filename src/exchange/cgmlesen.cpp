@@ -225,7 +225,7 @@ private:
         CadEintrag &e = neu(CadArt::Polylinie, farbe);
         e.flags = geschlossen ? 1 : 0;
         e.punkte = std::move(punkte);
-        e.woelbungen.assign(e.punkte.size(), 0.0);
+        e.z().woelbungen.assign(e.punkte.size(), 0.0);
     }
 
     void element(int klasse, int id, bool &ende)
@@ -312,8 +312,8 @@ private:
                 break;
             CadEintrag &e = neu(CadArt::Text, textfarbe);
             e.punkte = {a};
-            e.hoehe = zeichenhoehe > 0 ? zeichenhoehe : 2.5 * massfaktor;
-            e.text = t;
+            e.z().hoehe = zeichenhoehe > 0 ? zeichenhoehe : 2.5 * massfaktor;
+            e.z().text = t;
             break;
         }
         case 7: linienzug(true, fuellfarbe); break; // POLYGON
@@ -322,7 +322,7 @@ private:
             CadEintrag &e = neu(CadArt::Polylinie, fuellfarbe);
             e.flags = 1;
             e.punkte = {a, {b.x, a.y, 0}, b, {a.x, b.y, 0}};
-            e.woelbungen.assign(4, 0.0);
+            e.z().woelbungen.assign(4, 0.0);
             break;
         }
         case 12: { // CIRCLE
@@ -331,7 +331,7 @@ private:
             if (r > 0) {
                 CadEintrag &e = neu(CadArt::Kreis, linienfarbe);
                 e.punkte = {c};
-                e.radius = r;
+                e.z().radius = r;
             }
             break;
         }
@@ -347,9 +347,9 @@ private:
             if (r > 0) {
                 CadEintrag &e = neu(CadArt::Bogen, linienfarbe);
                 e.punkte = {c};
-                e.radius = r;
-                e.winkel1 = std::atan2(sy, sx) * 180.0 / pi;
-                e.winkel2 = std::atan2(ey, ex) * 180.0 / pi;
+                e.z().radius = r;
+                e.z().winkel1 = std::atan2(sy, sx) * 180.0 / pi;
+                e.z().winkel2 = std::atan2(ey, ex) * 180.0 / pi;
             }
             break;
         }
@@ -360,10 +360,10 @@ private:
             if (la > 0 && lb > 0) {
                 CadEintrag &e = neu(CadArt::Ellipse, linienfarbe);
                 e.punkte = {c};
-                e.achse = ha;
-                e.verhaeltnis = lb / la;
-                e.winkel1 = 0;
-                e.winkel2 = 2 * pi;
+                e.z().achse = ha;
+                e.z().verhaeltnis = lb / la;
+                e.z().winkel1 = 0;
+                e.z().winkel2 = 2 * pi;
             }
             break;
         }
@@ -390,13 +390,13 @@ private:
         const double ab = norm(wb - wa), am = norm(wm - wa);
         CadEintrag &e = neu(CadArt::Bogen, linienfarbe);
         e.punkte = {{cx, cy, 0}};
-        e.radius = r;
+        e.z().radius = r;
         if (am <= ab) {
-            e.winkel1 = wa;
-            e.winkel2 = wb;
+            e.z().winkel1 = wa;
+            e.z().winkel2 = wb;
         } else {
-            e.winkel1 = wb;
-            e.winkel2 = wa;
+            e.z().winkel1 = wb;
+            e.z().winkel2 = wa;
         }
     }
 };

@@ -1,8 +1,11 @@
 #include "exchange/dxflesen.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <sstream>
+#include <string_view>
 
 #include <dxflib/dl_creationadapter.h>
 #include <dxflib/dl_dxf.h>
@@ -146,21 +149,44 @@ public:
         return z.modell;
     }
 
-    CadEintrag &neu(CadArt art)
+    // The attributes of an entity as the group stream gives them.
+    struct Merkmale
+    {
+        std::string ebene = "0";
+        std::string linientyp = "BYLAYER";
+        int farbe = 256, farbe24 = -1, staerke = -1;
+        bool papier = false;
+    };
+    static Merkmale merkmalevon(const DL_Attributes &a)
+    {
+        return {a.getLayer(), a.getLinetype(), a.getColor(), a.getColor24(), a.getWidth(), a.isInPaperSpace()};
+    }
+
+    // Layer and line type names repeat from entity to entity: the last
+    // ones are kept with their indexes.
+    std::string letzteebene, letztertyp;
+    int32_t letzteebenenindex = -1, letztertypindex = 0;
+
+    CadEintrag &neu(CadArt art) { return neu(art, merkmalevon(getAttributes())); }
+    CadEintrag &neu(CadArt art, const Merkmale &a)
     {
         mtextabschliessen();
         polylinie = spline = leader = nullptr;
         if (art != CadArt::Attrib)
             einfuegung = nullptr;
-        const DL_Attributes a = getAttributes();
-        std::vector<CadEintrag> &l = liste(a.isInPaperSpace());
+        std::vector<CadEintrag> &l = liste(a.papier);
         l.emplace_back();
         CadEintrag &e = l.back();
         e.art = art;
-        e.ebene = z.ebene(txt(a.getLayer()));
-        const int index = a.getColor();
-        if (a.getColor24() >= 0) {
-            const int c = a.getColor24();
+        e.folge = ziel ? 0 : folge;
+        if (letzteebenenindex < 0 || a.ebene != letzteebene) {
+            letzteebene = a.ebene;
+            letzteebenenindex = z.ebene(txt(a.ebene));
+        }
+        e.ebene = letzteebenenindex;
+        const int index = a.farbe;
+        if (a.farbe24 >= 0) {
+            const int c = a.farbe24;
             e.farbe = int64_t(((c >> 16) & 0xFF) | (c & 0xFF00) | ((c & 0xFF) << 16));
         } else if (index == 256)
             e.farbe = cadfarbevonebene;
@@ -168,22 +194,35 @@ public:
             e.farbe = cadfarbevonblock;
         else
             e.farbe = int64_t(cadindexfarbe(std::abs(index)));
-        const QString typ = txt(a.getLinetype());
-        if (typ.isEmpty() || typ.compare(QLatin1String("BYLAYER"), Qt::CaseInsensitive) == 0)
-            e.linientyp = cadtypvonebene;
-        else if (typ.compare(QLatin1String("BYBLOCK"), Qt::CaseInsensitive) == 0)
-            e.linientyp = cadtypvonblock;
-        else {
-            e.linientyp = z.linientypsuchen(typ);
-            if (e.linientyp < 0) {
-                z.linientypen.push_back(CadLinientyp{typ, {}});
-                e.linientyp = int32_t(z.linientypen.size() - 1);
+        if (a.linientyp != letztertyp || letztertyp.empty()) {
+            letztertyp = a.linientyp;
+            const QString typ = txt(a.linientyp);
+            if (typ.isEmpty() || typ.compare(QLatin1String("BYLAYER"), Qt::CaseInsensitive) == 0)
+                letztertypindex = cadtypvonebene;
+            else if (typ.compare(QLatin1String("BYBLOCK"), Qt::CaseInsensitive) == 0)
+                letztertypindex = cadtypvonblock;
+            else {
+                letztertypindex = z.linientypsuchen(typ);
+                if (letztertypindex < 0) {
+                    z.linientypen.push_back(CadLinientyp{typ, {}});
+                    letztertypindex = int32_t(z.linientypen.size() - 1);
+                }
             }
         }
-        const int w = a.getWidth();
+        e.linientyp = letztertypindex;
+        const int w = a.staerke;
         e.staerke = w == -1 ? cadstaerkevonebene : w == -2 ? cadstaerkevonblock : w < 0 ? cadstaerkevorgabe : w / 100.0;
         ++anzahl;
         return e;
+    }
+
+    // The place in the ENTITIES section of the entity dxflib reports next
+    // (a comment the prefilter put into it); the fast lines have theirs.
+    int32_t folge = 0, mtextfolge = 0;
+    void addComment(const std::string &kommentar) override
+    {
+        if (kommentar.rfind("ZERAVINFOLGE ", 0) == 0)
+            folge = std::atoi(kommentar.c_str() + 13);
     }
 
     // Entities whose extrusion points down are mirrored in x (their object
@@ -211,6 +250,8 @@ public:
         const double gesamthoehe = abstand * (zeilen.size() - 1) + d.height;
         double versatz = zeile == 0 ? -d.height : zeile == 1 ? gesamthoehe / 2 - d.height : gesamthoehe - d.height;
         const DL_Attributes gemerkt = getAttributes();
+        const int32_t folgegemerkt = folge;
+        folge = mtextfolge;
         setAttributes(mtextattribute);
         for (qsizetype k = 0; k < zeilen.size(); ++k) {
             if (zeilen[k].trimmed().isEmpty())
@@ -218,12 +259,13 @@ public:
             CadEintrag &e = neu(CadArt::Text);
             const double dy = versatz - k * abstand;
             e.punkte.push_back({d.ipx - s * dy, d.ipy + c * dy, d.ipz});
-            e.hoehe = d.height;
-            e.drehwinkel = winkel;
-            e.text = zeilen[k];
+            e.z().hoehe = d.height;
+            e.z().drehwinkel = winkel;
+            e.z().text = zeilen[k];
             e.stil = z.textstil(txt(d.style));
         }
         setAttributes(gemerkt);
+        folge = folgegemerkt;
     }
 
     void processCodeValuePair(unsigned int code, const std::string &wert) override
@@ -350,35 +392,35 @@ public:
     {
         CadEintrag &e = neu(CadArt::Bogen);
         e.punkte.push_back({d.cx, d.cy, d.cz});
-        e.radius = d.radius;
-        e.winkel1 = d.angle1;
-        e.winkel2 = d.angle2;
+        e.z().radius = d.radius;
+        e.z().winkel1 = d.angle1;
+        e.z().winkel2 = d.angle2;
         if (gespiegelt()) {
             e.punkte[0].x = -d.cx;
-            e.winkel1 = 180.0 - d.angle2;
-            e.winkel2 = 180.0 - d.angle1;
+            e.z().winkel1 = 180.0 - d.angle2;
+            e.z().winkel2 = 180.0 - d.angle1;
         }
     }
     void addCircle(const DL_CircleData &d) override
     {
         CadEintrag &e = neu(CadArt::Kreis);
         e.punkte.push_back({gespiegelt() ? -d.cx : d.cx, d.cy, d.cz});
-        e.radius = d.radius;
+        e.z().radius = d.radius;
     }
     void addEllipse(const DL_EllipseData &d) override
     {
         CadEintrag &e = neu(CadArt::Ellipse);
         e.punkte.push_back({d.cx, d.cy, d.cz});
-        e.achse = {d.mx, d.my, d.mz};
-        e.verhaeltnis = d.ratio;
-        e.winkel1 = d.angle1;
-        e.winkel2 = d.angle2;
+        e.z().achse = {d.mx, d.my, d.mz};
+        e.z().verhaeltnis = d.ratio;
+        e.z().winkel1 = d.angle1;
+        e.z().winkel2 = d.angle2;
     }
     void addPolyline(const DL_PolylineData &d) override
     {
         CadEintrag &e = neu(CadArt::Polylinie);
         e.flags = uint32_t(d.flags);
-        e.radius = d.elevation;
+        e.z().radius = d.elevation;
         polylinie = &e;
         polylinienspiegel = gespiegelt();
     }
@@ -387,8 +429,8 @@ public:
     {
         if (!polylinie)
             return;
-        polylinie->punkte.push_back({polylinienspiegel ? -d.x : d.x, d.y, d.z == 0.0 ? polylinie->radius : d.z});
-        polylinie->woelbungen.push_back(polylinienspiegel ? -d.bulge : d.bulge);
+        polylinie->punkte.push_back({polylinienspiegel ? -d.x : d.x, d.y, d.z == 0.0 ? polylinie->z().radius : d.z});
+        polylinie->z().woelbungen.push_back(polylinienspiegel ? -d.bulge : d.bulge);
     }
     void addSpline(const DL_SplineData &d) override
     {
@@ -404,7 +446,7 @@ public:
     void addFitPoint(const DL_FitPointData &d) override
     {
         if (spline)
-            spline->passpunkte.push_back({d.x, d.y, d.z});
+            spline->z().passpunkte.push_back({d.x, d.y, d.z});
     }
     void addLeader(const DL_LeaderData &) override
     {
@@ -438,9 +480,9 @@ public:
         // Aligned texts lie at their alignment point.
         const bool ausgerichtet = d.hJustification != 0 || d.vJustification != 0;
         e.punkte.push_back(ausgerichtet ? CadPunkt{d.apx, d.apy, d.apz} : CadPunkt{d.ipx, d.ipy, d.ipz});
-        e.hoehe = d.height;
-        e.drehwinkel = d.angle * 180.0 / M_PI;
-        e.text = textsteuerzeichen(txt(d.text));
+        e.z().hoehe = d.height;
+        e.z().drehwinkel = d.angle * 180.0 / M_PI;
+        e.z().text = textsteuerzeichen(txt(d.text));
         e.stil = z.textstil(txt(d.style));
     }
     void addMText(const DL_MTextData &d) override
@@ -448,6 +490,7 @@ public:
         mtextabschliessen();
         polylinie = spline = leader = einfuegung = nullptr;
         mtextdaten = d;
+        mtextfolge = folge;
         mtextattribute = getAttributes();
         mtext = mtextstuecke + d.text;
         mtextstuecke.clear();
@@ -472,10 +515,10 @@ public:
                 CadEintrag &e = neu(CadArt::Einfuegung);
                 const double dx = sp * d.colSp, dy = zz * d.rowSp;
                 e.punkte.push_back({d.ipx + dx * c - dy * s, d.ipy + dx * s + dy * c, d.ipz});
-                e.skalierung = {d.sx, d.sy, d.sz};
-                e.drehwinkel = d.angle;
+                e.z().skalierung = {d.sx, d.sy, d.sz};
+                e.z().drehwinkel = d.angle;
                 e.block = b;
-                e.text = name;
+                e.z().text = name;
                 if (!erstes)
                     erstes = &e;
             }
@@ -497,7 +540,7 @@ public:
         const QString name = txt(letzterdimensionsblock);
         CadEintrag &e = neu(CadArt::Bemassung);
         e.block = z.blocksuchen(name);
-        e.text = name;
+        e.z().text = name;
         e.punkte.push_back({0, 0, 0});
         if (e.block < 0 && !name.isEmpty())
             offeneeinfuegungen.push_back({ziel ? blockindex : -2, name});
@@ -517,8 +560,8 @@ public:
         mtextabschliessen();
         auto binden = [&](std::vector<CadEintrag> &l) {
             for (CadEintrag &e : l)
-                if ((e.art == CadArt::Einfuegung || e.art == CadArt::Bemassung) && e.block < 0 && !e.text.isEmpty())
-                    e.block = z.blocksuchen(e.text);
+                if ((e.art == CadArt::Einfuegung || e.art == CadArt::Bemassung) && e.block < 0 && !e.z().text.isEmpty())
+                    e.block = z.blocksuchen(e.z().text);
         };
         if (offeneeinfuegungen.empty())
             return;
@@ -529,6 +572,139 @@ public:
             binden(b.eintraege);
     }
 };
+
+
+// The group stream line by line, without copies: each group goes to dxflib,
+// except the groups of a LINE, which are read here (dxflib turns every
+// number through a string stream of its own, which a drawing of a million
+// lines would wait for) and handed in when dxflib reports the line.
+class Gruppen
+{
+public:
+    explicit Gruppen(const QByteArray &d) : anfang_(d.constData()), ende_(d.constData() + d.size()), p_(anfang_) {}
+
+    bool naechste(int &code, std::string_view &wert)
+    {
+        std::string_view c;
+        if (!zeile(c) || !zeile(wert))
+            return false;
+        while (!c.empty() && (c.front() == ' ' || c.front() == '\t'))
+            c.remove_prefix(1);
+        const auto [rest, fehler] = std::from_chars(c.data(), c.data() + c.size(), code);
+        (void)rest;
+        return fehler == std::errc();
+    }
+
+private:
+    const char *anfang_, *ende_, *p_;
+    bool zeile(std::string_view &z)
+    {
+        if (p_ >= ende_)
+            return false;
+        const char *e = static_cast<const char *>(std::memchr(p_, '\n', size_t(ende_ - p_)));
+        const char *bis = e ? e : ende_;
+        const char *a = p_;
+        p_ = e ? e + 1 : ende_;
+        while (bis > a && (bis[-1] == '\r' || bis[-1] == ' ' || bis[-1] == '\t'))
+            --bis;
+        z = std::string_view(a, size_t(bis - a));
+        return true;
+    }
+};
+
+double zahlvon(std::string_view t)
+{
+    while (!t.empty() && (t.front() == ' ' || t.front() == '\t'))
+        t.remove_prefix(1);
+    double v = 0.0;
+    std::string kopie;
+    if (t.find(',') != std::string_view::npos) {
+        kopie.assign(t);
+        std::replace(kopie.begin(), kopie.end(), ',', '.');
+        t = kopie;
+    }
+    const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
+    return r.ec == std::errc() && std::isfinite(v) ? v : 0.0;
+}
+int ganzvon(std::string_view t)
+{
+    while (!t.empty() && (t.front() == ' ' || t.front() == '+'))
+        t.remove_prefix(1);
+    int v = 0;
+    std::from_chars(t.data(), t.data() + t.size(), v);
+    return v;
+}
+
+// The prefilter: the lines of the ENTITIES section are read here, straight
+// into the model (dxflib turns every number through a string stream of its
+// own, which a drawing of a million lines would wait for); every other group
+// goes on to dxflib, each other entity of the section with a comment naming
+// its place, so that the model keeps the file's order.
+bool vorfiltern(const QByteArray &ascii, Leser &leser, QByteArray &rest)
+{
+    Gruppen g(ascii);
+    int code = 0;
+    std::string_view wert;
+    bool abschnittnamefolgt = false, inentities = false;
+    int32_t folge = 0;
+    bool hatgruppe = g.naechste(code, wert);
+    if (!hatgruppe)
+        return false;
+    rest.reserve(std::min<qsizetype>(ascii.size(), qsizetype(1) << 24));
+    auto schreiben = [&](int c, std::string_view w) {
+        rest += QByteArray::number(c);
+        rest += '\n';
+        rest.append(w.data(), qsizetype(w.size()));
+        rest += '\n';
+    };
+    bool versionfolgt = false;
+    while (hatgruppe) {
+        // The version decides how the names of the lines read here are decoded.
+        if (code == 9)
+            versionfolgt = wert == "$ACADVER";
+        else if (code == 1 && versionfolgt) {
+            leser.utf8 = wert >= std::string_view("AC1021");
+            versionfolgt = false;
+        }
+        if (code == 0 && wert == "SECTION")
+            abschnittnamefolgt = true;
+        else if (code == 2 && abschnittnamefolgt) {
+            inentities = wert == "ENTITIES";
+            abschnittnamefolgt = false;
+        } else if (code == 0 && wert == "ENDSEC")
+            inentities = false;
+        if (inentities && code == 0 && wert == "LINE") {
+            Leser::Merkmale m;
+            CadPunkt p[2];
+            while ((hatgruppe = g.naechste(code, wert)) && code != 0) {
+                switch (code) {
+                case 8: m.ebene.assign(wert); break;
+                case 6: m.linientyp.assign(wert); break;
+                case 62: m.farbe = ganzvon(wert); break;
+                case 420: m.farbe24 = ganzvon(wert); break;
+                case 370: m.staerke = ganzvon(wert); break;
+                case 67: m.papier = ganzvon(wert) != 0; break;
+                case 10: p[0].x = zahlvon(wert); break;
+                case 20: p[0].y = zahlvon(wert); break;
+                case 30: p[0].z = zahlvon(wert); break;
+                case 11: p[1].x = zahlvon(wert); break;
+                case 21: p[1].y = zahlvon(wert); break;
+                case 31: p[1].z = zahlvon(wert); break;
+                default: break;
+                }
+            }
+            CadEintrag &e = leser.neu(CadArt::Linie, m);
+            e.folge = ++folge;
+            e.punkte.assign(p, p + 2);
+            continue; // the group 0 that ended the line is the next one's
+        }
+        schreiben(code, wert);
+        if (inentities && code == 0 && wert != "ENDSEC")
+            schreiben(999, "ZERAVINFOLGE " + std::to_string(++folge));
+        hatgruppe = g.naechste(code, wert);
+    }
+    return true;
+}
 
 bool lesen(const QByteArray &daten, qsizetype &pos, int n)
 {
@@ -653,13 +829,21 @@ bool dxflesen(const QByteArray &daten, CadZeichnung &zeichnung, QString &fehler)
             return false;
         }
     }
-    // The reader takes LF lines; a NUL byte inside the text would end its lines early.
-    ascii.replace('\0', ' ');
     zeichnung = CadZeichnung{};
     Leser leser(zeichnung);
     DL_Dxf dxf;
-    std::istringstream strom(ascii.toStdString());
     try {
+        QByteArray rest;
+        if (!vorfiltern(ascii, leser, rest)) {
+            fehler = defekt;
+            return false;
+        }
+        ascii = QByteArray();
+        // A NUL byte inside a value would end dxflib's lines early.
+        if (rest.contains('\0'))
+            rest.replace('\0', ' ');
+        std::istringstream strom(rest.toStdString());
+        rest = QByteArray();
         if (!dxf.in(strom, &leser)) {
             fehler = defekt;
             return false;
@@ -668,6 +852,15 @@ bool dxflesen(const QByteArray &daten, CadZeichnung &zeichnung, QString &fehler)
         fehler = defekt;
         return false;
     }
+    // The fast lines and dxflib's entities in the file's order.
+    auto ordnen = [](std::vector<CadEintrag> &l) {
+        auto frueher = [](const CadEintrag &a, const CadEintrag &b) { return a.folge < b.folge; };
+        if (!std::is_sorted(l.begin(), l.end(), frueher))
+            std::stable_sort(l.begin(), l.end(), frueher);
+    };
+    ordnen(zeichnung.modell);
+    for (CadLayout &l : zeichnung.layouts)
+        ordnen(l.eintraege);
     leser.aufloesen();
     // Sheets without entities (writers add an empty paper space) are no choice.
     for (size_t k = zeichnung.layouts.size(); k-- > 1;) {

@@ -226,9 +226,9 @@ private:
         if (unten) {
             CadEintrag &e = neu(CadArt::Bogen);
             e.punkte = {mm(cx, cy)};
-            e.radius = r * plottereinheit;
-            e.winkel1 = winkel > 0 ? start : ende;
-            e.winkel2 = winkel > 0 ? ende : start;
+            e.z().radius = r * plottereinheit;
+            e.z().winkel1 = winkel > 0 ? start : ende;
+            e.z().winkel2 = winkel > 0 ? ende : start;
             if (std::fabs(winkel) >= 360.0) {
                 e.art = CadArt::Kreis;
             }
@@ -282,9 +282,9 @@ private:
             CadEintrag &e = neu(CadArt::Text);
             const double dy = -k * schrifthoehe * 2.0 / plottereinheit;
             e.punkte = {mm(x - s * dy, y + c * dy)};
-            e.hoehe = schrifthoehe;
-            e.drehwinkel = richtung;
-            e.text = zeilen[k];
+            e.z().hoehe = schrifthoehe;
+            e.z().drehwinkel = richtung;
+            e.z().text = zeilen[k];
         }
     }
 
@@ -396,7 +396,7 @@ private:
             if (!w.empty() && w[0] != 0.0) {
                 CadEintrag &e = neu(CadArt::Kreis);
                 e.punkte = {mm(x, y)};
-                e.radius = std::fabs(w[0]) * plottereinheit;
+                e.z().radius = std::fabs(w[0]) * plottereinheit;
             }
         } else if (ist("AA")) {
             if (w.size() >= 3)

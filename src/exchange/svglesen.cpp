@@ -318,9 +318,9 @@ private:
         e.art = CadArt::Einfuegung;
         e.ebene = r.ebene;
         e.block = block;
-        e.text = name;
-        e.mitmatrix = true;
-        e.einfuegematrix = matrix3d(r.matrix);
+        e.z().text = name;
+        e.z().mitmatrix = true;
+        e.z().einfuegematrix = matrix3d(r.matrix);
         e.punkte.push_back({});
         e.farbe = cadfarbevonebene;
         liste(r.liste).push_back(e);
@@ -369,7 +369,7 @@ private:
         e.punkte.reserve(p.size());
         for (const auto &[x, y] : p)
             e.punkte.push_back(punkt(r, x, y));
-        e.woelbungen.assign(e.punkte.size(), 0.0);
+        e.z().woelbungen.assign(e.punkte.size(), 0.0);
     }
 
     double zahl(const QXmlStreamAttributes &att, const char *name)
@@ -397,15 +397,15 @@ private:
                 CadEintrag &e = neu(r, CadArt::Ellipse);
                 const CadPunkt c = punkt(r, cx, cy), a = punkt(r, cx + rx, cy), b = punkt(r, cx, cy + ry);
                 e.punkte = {c};
-                e.achse = {a.x - c.x, a.y - c.y, 0};
-                const double la = std::hypot(e.achse.x, e.achse.y), lb = std::hypot(b.x - c.x, b.y - c.y);
-                e.verhaeltnis = la > 0 ? lb / la : 1.0;
-                e.winkel1 = 0;
-                e.winkel2 = 2 * pi;
+                e.z().achse = {a.x - c.x, a.y - c.y, 0};
+                const double la = std::hypot(e.z().achse.x, e.z().achse.y), lb = std::hypot(b.x - c.x, b.y - c.y);
+                e.z().verhaeltnis = la > 0 ? lb / la : 1.0;
+                e.z().winkel1 = 0;
+                e.z().winkel2 = 2 * pi;
                 if (std::fabs(la - lb) < 1e-9 * la && std::fabs(r.matrix.b * r.matrix.c - 0) < 1e-12 &&
                     r.matrix.b == 0 && r.matrix.c == 0) {
                     e.art = CadArt::Kreis;
-                    e.radius = la;
+                    e.z().radius = la;
                 }
             }
         } else if (name == QLatin1String("polyline") || name == QLatin1String("polygon")) {
@@ -436,9 +436,9 @@ private:
         const CadPunkt oben = punkt(r, x, y - r.stil.schrifthoehe);
         const CadPunkt rechts = punkt(r, x + 1.0, y);
         e.punkte = {p};
-        e.hoehe = std::hypot(oben.x - p.x, oben.y - p.y);
-        e.drehwinkel = std::atan2(rechts.y - p.y, rechts.x - p.x) * 180.0 / pi;
-        e.text = text.left(4000);
+        e.z().hoehe = std::hypot(oben.x - p.x, oben.y - p.y);
+        e.z().drehwinkel = std::atan2(rechts.y - p.y, rechts.x - p.x) * 180.0 / pi;
+        e.z().text = text.left(4000);
         e.farbe = !r.stil.fuellungkeine ? r.stil.fuellung : !r.stil.strichkeiner ? r.stil.strich : 0;
         if (!r.stil.schrift.isEmpty()) {
             const QString stilname = QStringLiteral("SVG_") + r.stil.schrift;
