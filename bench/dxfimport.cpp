@@ -6,6 +6,8 @@
 // before the import.
 #include <benchmark/benchmark.h>
 
+#include "speichermessung.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <malloc.h>
@@ -20,19 +22,6 @@
 #include "platform/zustandsanmeldung.h"
 
 namespace {
-
-double speicherkb(const char *feld)
-{
-    std::ifstream status("/proc/self/status");
-    std::string zeile;
-    const std::string name = std::string(feld) + ":";
-    while (std::getline(status, zeile))
-        if (zeile.rfind(name, 0) == 0)
-            return std::stod(zeile.substr(name.size()));
-    return 0.0;
-}
-
-void spitzezuruecksetzen() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 // An ASCII DXF of 'anzahl' lines in a grid, spread over ten layers.
 void dxfschreiben(const QString &pfad, int anzahl)

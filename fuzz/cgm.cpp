@@ -1,21 +1,7 @@
-// Fuzz target of the CGM reader: the input is a binary CGM file. It is imported into a new drawing through the CAD
-// import (reader, walk of the sheet, conversion); either the import is
-// refused with a message and the drawing stays empty, or the store must pass
-// its integrity check.
-#include "exchange/cadimport.h"
-#include "fuzzhilfe.h"
-#include "kernel/speicher/notsicherung.h"
-#include "kernel/speicher/objektspeicher.h"
+// Fuzz target of the CGM reader: the input is a binary CGM file, imported as cadeingabe.h says.
+#include "cadeingabe.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
 {
-    fuzzhilfe::neuezeichnung();
-    const int32_t vorher = speicher.objektanzahl;
-    const Cadergebnis e = cadimportieren(fuzzhilfe::dateischreiben(QStringLiteral("eingabe.cgm"), daten, groesse));
-    if (!e.gelesen && (e.fehler.isEmpty() || speicher.objektanzahl != vorher))
-        fuzzhilfe::fehler("Abgelehnter Import ohne Meldung oder mit halbem Ergebnis");
-    datenstrukturpruefen();
-    if (speicher.datenfehlergemeldet)
-        fuzzhilfe::fehler("Integritätsprüfung des Speichers schlug an");
-    return 0;
+    return cadeingabepruefen(QStringLiteral("eingabe.cgm"), daten, groesse);
 }

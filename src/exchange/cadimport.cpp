@@ -9,6 +9,7 @@
 #include "exchange/cgmlesen.h"
 #include "exchange/dxflesen.h"
 #include "exchange/hpgllesen.h"
+#include "exchange/lesehilfen.h"
 #include "exchange/svglesen.h"
 #include "geometrie/punkt.h"
 #include "geometrie/schnitt.h"
@@ -118,22 +119,10 @@ void stiftsetzen(const CadBesuch &b)
     global.stift = int8_t(stiftnummersuchen(b.staerke));
 }
 
-// Finishing of a created object.
+// Finishing of a created object: selected in the block-wise import.
 void abschliessen(int32_t position, bool geschlossen, bool waehlen = true)
 {
-    if (position <= 0)
-        return;
-    if (geschlossen) {
-        randsetzen(position, 0);
-        zweitfarbesetzen(position, 0);
-        schraffurnamesetzen(position, QString());
-        texturwertesetzen(position, 0, 0, 0);
-        transparenzsetzen(position, 0);
-    }
-    erstellschrittsetzen(position, speicher.undoschritt);
-    tauschschrittsetzen(position, 0);
-    if (cadimport.blockmodus && waehlen)
-        auswahlsetzen(position, 1);
+    eintragabschliessen(position, geschlossen, cadimport.blockmodus && waehlen);
 }
 
 // --- converters -----------------------------------------------------------

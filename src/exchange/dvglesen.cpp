@@ -19,7 +19,6 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/stiftliste.h"
 #include "kernel/speicher/undo.h"
-#include "layers/blaetter.h"
 #include "platform/codepage.h"
 #include "platform/meldung.h"
 #include "platform/runden.h"
@@ -575,19 +574,8 @@ void blatteinrichten(int code, int ausrichtung, double lang, double kurz, const 
     int m[4];
     for (int i = 0; i < 4; ++i)
         m[i] = int(std::clamp<int64_t>(runden(rand[i]), 0, 65535));
-    int breite = ausrichtung == 0 ? l - m[2] - m[3] : k - m[2] - m[3];
-    int hoehe = ausrichtung == 0 ? k - m[0] - m[1] : l - m[0] - m[1];
-    breite = std::max(breite, 1);
-    hoehe = std::max(hoehe, 1);
-    global.blattbreite = breite;
-    global.blatthoehe = hoehe;
-    global.blattx = blattmittex(breite);
-    global.blatty = blattmittey(hoehe);
-    setblatt();
-    global.nullpunktx = global.rasterursprungx = global.blattx + 20;
-    global.nullpunkty = global.rasterursprungy = global.blatty + global.blatthoehe - 20;
-    speicher.ursprungx = 0;
-    speicher.ursprungy = 0;
+    fremdblatteinrichten(ausrichtung == 0 ? l - m[2] - m[3] : k - m[2] - m[3],
+                         ausrichtung == 0 ? k - m[0] - m[1] : l - m[0] - m[1]);
 }
 
 int einheitvoncode(double code, int bisher)
@@ -633,6 +621,20 @@ bool dateilesen(const QString &dateiname)
 }
 
 } // namespace
+
+// The end of a read: a refused one takes back what it created and says so.
+static bool leseende(bool gelesen, bool stumm, Importrueckbau &rueckbau)
+{
+    dvglesen.daten.clear();
+    if (!gelesen) {
+        rueckbau.zurueck();
+        if (!stumm)
+            meldungzeigen(ungueltig, Meldungsart::Fehler);
+        return false;
+    }
+    rueckbau.behalten();
+    return true;
+}
 
 bool dvgzeichnunglesen(const QString &dateiname, bool stumm)
 {
@@ -717,16 +719,8 @@ bool dvgzeichnunglesen(const QString &dateiname, bool stumm)
     } catch (const std::bad_alloc &) {
         gelesen = false;
     }
-    dvglesen.daten.clear();
     massvorgaben.masslinienstil = masslinienstil;
-    if (!gelesen) {
-        rueckbau.zurueck();
-        if (!stumm)
-            meldungzeigen(ungueltig, Meldungsart::Fehler);
-        return false;
-    }
-    rueckbau.behalten();
-    return true;
+    return leseende(gelesen, stumm, rueckbau);
 }
 
 bool sy2symbollesen(const QString &dateiname, bool stumm)
@@ -756,15 +750,9 @@ bool sy2symbollesen(const QString &dateiname, bool stumm)
     } catch (const std::bad_alloc &) {
         gelesen = false;
     }
-    dvglesen.daten.clear();
     dvglesen.dvgsymbolmodus = 0;
-    if (!gelesen) {
-        rueckbau.zurueck();
-        if (!stumm)
-            meldungzeigen(ungueltig, Meldungsart::Fehler);
+    if (!leseende(gelesen, stumm, rueckbau))
         return false;
-    }
-    rueckbau.behalten();
     auswahlauswerten();
     if (speicher.auswahlvorhanden)
         auswahlverschieben(-global.auswahlxmin, -global.auswahlymin);

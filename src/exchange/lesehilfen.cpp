@@ -11,6 +11,7 @@
 #include "kernel/speicher/geometriezugriff.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "layers/blaetter.h"
 #include "platform/leinwandbild.h"
 #include "platform/runden.h"
 #include "render/textmaler.h"
@@ -21,8 +22,10 @@ void eintragabschliessen(int32_t position, bool geschlossen, bool waehlen)
         return;
     if (geschlossen) {
         randsetzen(position, 0);
+        zweitfarbesetzen(position, 0);
         schraffurnamesetzen(position, QString());
         texturwertesetzen(position, 0, 0, 0);
+        transparenzsetzen(position, 0);
     }
     erstellschrittsetzen(position, speicher.undoschritt);
     tauschschrittsetzen(position, 0);
@@ -59,6 +62,19 @@ void gruppeschliessen(bool waehlen)
     global.importgruppenende = 1;
     gruppenrahmenberechnen(pos);
     global.importgruppenende = 0;
+}
+
+void fremdblatteinrichten(int breite, int hoehe)
+{
+    global.blattbreite = std::max(breite, 1);
+    global.blatthoehe = std::max(hoehe, 1);
+    global.blattx = blattmittex(global.blattbreite);
+    global.blatty = blattmittey(global.blatthoehe);
+    setblatt();
+    global.nullpunktx = global.rasterursprungx = global.blattx + 20;
+    global.nullpunkty = global.rasterursprungy = global.blatty + global.blatthoehe - 20;
+    speicher.ursprungx = 0;
+    speicher.ursprungy = 0;
 }
 
 Attributsicherung::Attributsicherung()

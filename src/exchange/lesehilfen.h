@@ -7,7 +7,8 @@
 #include <cstdint>
 
 // Stamps a new entry with the current undo step (saved step 0); closed
-// figures lose border, hatch, texture and transparency; selected when asked.
+// figures lose border, second colour, hatch, texture and transparency;
+// selected when asked.
 // Nothing for a position of 0 (the creator refused).
 void eintragabschliessen(int32_t position, bool geschlossen, bool waehlen);
 
@@ -17,6 +18,12 @@ void textbreitemessen(int32_t position, double hoehe);
 
 // A group end for the innermost open group, finished, and the group's box.
 void gruppeschliessen(bool waehlen);
+
+// The sheet of a drawing read from another format: its size (at least 1
+// by 1), centred in the working area and stored as the active sheet; the
+// user and grid origin 20 mm in from its lower left corner; the scroll
+// origin 0, so that positions handed to the creators are stored as read.
+void fremdblatteinrichten(int breite, int hoehe);
 
 // Keeps the current colour, line style and pen and puts them back when it goes.
 class Attributsicherung

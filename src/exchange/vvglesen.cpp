@@ -17,7 +17,6 @@
 #include "kernel/speicher/objektkopien.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
-#include "layers/blaetter.h"
 #include "layers/ebenennamen.h"
 #include "platform/codepage.h"
 #include "platform/meldung.h"
@@ -110,9 +109,9 @@ public:
 double px(double x) { return (global.blattx + x) / global.zoomfaktor; }
 double py(double y) { return (global.blatty + y) / global.zoomfaktor; }
 
-void punktliste(Leser &l)
+// n points into the point buffer (beyond its size they are read and dropped).
+void punktliste(Leser &l, int n)
 {
-    const int n = l.u16();
     int32_t k = 0;
     for (int i = 0; i < n; ++i) {
         const double x = l.f64(), y = l.f64();
@@ -246,13 +245,13 @@ bool satz(Leser &l, char code, const QString &ordner)
         break;
     }
     case 'F':
-        punktliste(l);
+        punktliste(l, l.u16());
         geschlossenerstil();
         fertig(polygonerzeugen(global.farbe, 0), true);
         speicher.punktanzahl = 0;
         break;
     case 'A': {
-        punktliste(l);
+        punktliste(l, l.u16());
         geschlossenerstil();
         const int32_t pos = splineerzeugen(global.farbe, 0);
         speicher.punktanzahl = 0;
@@ -263,16 +262,7 @@ bool satz(Leser &l, char code, const QString &ordner)
         const int n = l.u16();
         const int art = l.u8();
         const uint32_t f1 = l.u32(), f2 = l.u32();
-        int32_t k = 0;
-        for (int i = 0; i < n; ++i) {
-            const double x = l.f64(), y = l.f64();
-            if (k < punktpuffermaximum) {
-                ++k;
-                speicher.punktex[k] = px(x);
-                speicher.punktey[k] = py(y);
-            }
-        }
-        speicher.punktanzahl = k;
+        punktliste(l, n);
         fertig(verlaufpolygonerzeugen(uint8_t(art), f1, f2, 0, 0), true);
         speicher.punktanzahl = 0;
         break;
@@ -360,19 +350,8 @@ bool vvgzeichnunglesen(const QString &dateiname, bool stumm)
         int m[4];
         for (int &v : m)
             v = l.u16();
-        int breite = ausrichtung == 0 ? seite1 - m[2] - m[3] : seite2 - m[2] - m[3];
-        int hoehe = ausrichtung == 0 ? seite2 - m[0] - m[1] : seite1 - m[0] - m[1];
-        breite = std::max(breite, 1);
-        hoehe = std::max(hoehe, 1);
-        global.blattbreite = breite;
-        global.blatthoehe = hoehe;
-        global.blattx = blattmittex(breite);
-        global.blatty = blattmittey(hoehe);
-        setblatt();
-        global.nullpunktx = global.rasterursprungx = global.blattx + 20;
-        global.nullpunkty = global.rasterursprungy = global.blatty + global.blatthoehe - 20;
-        speicher.ursprungx = 0;
-        speicher.ursprungy = 0;
+        fremdblatteinrichten(ausrichtung == 0 ? seite1 - m[2] - m[3] : seite2 - m[2] - m[3],
+                             ausrichtung == 0 ? seite2 - m[0] - m[1] : seite1 - m[0] - m[1]);
         const int stifte = l.u8();
         for (int k = 1; k <= stifte; ++k) {
             const double b = l.f64();

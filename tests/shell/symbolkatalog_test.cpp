@@ -183,16 +183,7 @@ protected:
     // ends: enter, move, drop. True when the canvas took the drop.
     bool ablegen(const QMimeData &daten, QPoint punkt)
     {
-        QWidget *flaeche = fenster->Zeichenflaeche;
-        QDragEnterEvent eintritt(punkt, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(flaeche, &eintritt);
-        if (!eintritt.isAccepted())
-            return false;
-        QDragMoveEvent bewegung(punkt, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(flaeche, &bewegung);
-        QDropEvent ablage(QPointF(punkt), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(flaeche, &ablage);
-        return ablage.isAccepted();
+        return ablageausfuehren(fenster->Zeichenflaeche, daten, punkt);
     }
     // The data the list's drag of the entry carries.
     std::unique_ptr<QMimeData> ziehdaten(const QString &pfad) const
