@@ -31,6 +31,7 @@
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/notsicherung.h"
 #include "kernel/speicher/objekterzeugung.h"
+#include "kernel/speicher/objektkopien.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
 #include "platform/dateiwahl.h"
@@ -44,6 +45,7 @@
 #include "input/eingabezustand.h"
 #include "shell/ablagefilter.h"
 #include "shell/fenster.h"
+#include "shell/katalogablage.h"
 #include "shell/kontextmenue.h"
 #include "shell/zeichenflaeche.h"
 
@@ -199,6 +201,28 @@ const QString grafikfilter = QStringLiteral(
 
 } // namespace
 
+bool metafileplatzieren(const QByteArray &metafile, QSizeF millimeter)
+{
+    // Fitted to the sheet with its proportions kept, by its size at 3
+    // pixels per millimetre (a metafile at 96 dpi).
+    const double w = millimeter.width() * 96.0 / 25.4 / 3.0, h = millimeter.height() * 96.0 / 25.4 / 3.0;
+    double f = 1.0, g = 1.0;
+    if (global.blattbreite > 0 && w > global.blattbreite)
+        f = w / global.blattbreite;
+    if (global.blatthoehe > 0 && h > global.blatthoehe)
+        g = h / global.blatthoehe;
+    const double k = std::max({f, g, 1.0});
+    const double z = global.zoomfaktor > 0 ? global.zoomfaktor : 1.0;
+    const double x1 = global.blattx / z, y1 = global.blatty / z;
+    const double breite = millimeter.width() / k / z, hoehe = millimeter.height() / k / z;
+    undoschrittanlegen();
+    const int32_t pos = metafileerzeugen(0, metafile, x1, y1, x1 + breite, y1, x1, y1 + hoehe);
+    if (pos <= 0)
+        return false;
+    bildabschliessen(pos);
+    return true;
+}
+
 bool bildplatzieren(const QImage &bild, int dpi)
 {
     if (bild.isNull())
@@ -279,7 +303,17 @@ void grafikdateiimportieren(TFenster &f, const QString &dateiname)
                                            QStringLiteral(".JPEG"), QStringLiteral(".PNG"), QStringLiteral(".TIF"),
                                            QStringLiteral(".TIFF"), QStringLiteral(".PCX"), QStringLiteral(".PSD"),
                                            QStringLiteral(".PCD")};
-        if (endung == QLatin1String(".PDF")) {
+        if (endung == QLatin1String(".WMF")) {
+            f.wartecursor(false);
+            const std::optional<QByteArray> metafile = katalogmetafilelesen(e_dateiname);
+            const std::optional<QSizeF> mm = metafile ? metafilemillimeter(*metafile) : std::nullopt;
+            if (!mm)
+                meldungzeigen(QStringLiteral("Die Metadatei %1 kann nicht gelesen werden.")
+                                  .arg(QFileInfo(e_dateiname).fileName()),
+                              Meldungsart::Fehler);
+            else
+                metafileplatzieren(*metafile, *mm);
+        } else if (endung == QLatin1String(".PDF")) {
             Tpdfimport dialog(e_dateiname, inipfadermitteln(), &f);
             f.wartecursor(false);
             if (dialog.FormShow() && formausfuehren(dialog) == QDialog::Accepted && !dialog.bild().isNull())

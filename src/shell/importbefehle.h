@@ -4,7 +4,9 @@
 // current one, and scanned pictures.
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
+#include <QSizeF>
 #include <QString>
 
 class QWidget;
@@ -39,3 +41,6 @@ void importablageanschliessen(TFenster &fenster);
 // the selected image object of a new undo step. False when nothing could
 // be created.
 bool bildplatzieren(const QImage &bild, int dpi);
+// Places a metafile of its own size (fitted to the sheet when larger) the
+// same way.
+bool metafileplatzieren(const QByteArray &metafile, QSizeF millimeter);

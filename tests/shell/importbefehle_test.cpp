@@ -16,6 +16,7 @@
 #include "files/plandatei.h"
 #include "kernel/speicher/objektdaten.h"
 #include "platform/dateiwahl.h"
+#include "platform/metafileschreiber.h"
 #include "platform/formlauf.h"
 #include "platform/meldung.h"
 #include "shell/dateikonverter.h"
@@ -405,6 +406,28 @@ TEST_F(Importbefehle, DroppedDrawingsAndPicturesAreImported)
     anderes.setUrls({QUrl::fromLocalFile(schreiben(QStringLiteral("notiz.txt"), "x"))});
     ablageausfuehren(fenster->Zeichenflaeche, anderes, {200, 200});
     EXPECT_EQ(art(16).size(), 1u);
+}
+
+} // namespace importbefehletest
+
+namespace importbefehletest {
+
+TEST_F(Importbefehle, AMetafileKeepsItsSizeOnTheSheet)
+{
+    leerezeichnungzeigen();
+    Metafileschreiber schreiber(1000, 500, 254); // 100 x 50 mm
+    QPainter maler(&schreiber);
+    maler.drawRect(100, 100, 800, 300);
+    maler.end();
+    Dateiwahlskript dateien({{schreiben(QStringLiteral("stempel.wmf"), schreiber.metafile())}});
+    Meldungsskript meldungen;
+    ausloesen("Bitmap2");
+    EXPECT_TRUE(meldungen.meldungen().empty());
+    ASSERT_EQ(art(38).size(), 1u);
+    const tmetafiledaten *m = recordansehen<tmetafiledaten>(art(38)[0]);
+    EXPECT_NEAR(m->x2 - m->x1, 100.0, 1e-6);
+    EXPECT_NEAR(m->y3 - m->y1, 50.0, 1e-6);
+    EXPECT_DOUBLE_EQ(m->x1, global.blattx);
 }
 
 } // namespace importbefehletest
