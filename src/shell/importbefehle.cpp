@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <cmath>
 
+#include "exchange/cadbild.h"
 #include "exchange/cadimport.h"
 #include "exchange/importanpassen.h"
 #include "exchange/pdfimport.h"
@@ -267,6 +268,55 @@ bool bildplatzieren(const QImage &bild, int dpi)
     bildabschliessen(pos);
     return true;
 }
+
+namespace {
+
+// A CAD or plot file as one picture: the sheet painted into a metafile,
+// placed fitted to the sheet at its top-left corner.
+void cadbildimportieren(TFenster &f)
+{
+    Dateiwahl wahl;
+    wahl.titel = QStringLiteral("DXF/DWG als Bild importieren");
+    wahl.filter = cadfilter;
+    wahl.ordner = pfadeinstellungen.grafikordner;
+    const Dateiwahlergebnis e = dateiwaehlen(&f, wahl);
+    if (!e.gewaehlt || e.dateiname.isEmpty())
+        return;
+    pfadeinstellungen.grafikordner = QFileInfo(e.dateiname).absolutePath();
+    checkdwgversion(e.dateiname);
+    if (cadimport.dwgimportabbruch)
+        return;
+    auswahlaufheben();
+    const Cadformat format = cadformatfuer(e.dateiname);
+    if (format == Cadformat::Keines) {
+        meldungzeigen(QStringLiteral("Dateien der Art %1 können nicht als Bild importiert werden.")
+                          .arg(QStringLiteral(".") + QFileInfo(e.dateiname).suffix()),
+                      Meldungsart::Fehler);
+        return;
+    }
+    speicher.beschaeftigt = 1;
+    f.wartecursor(true);
+    QString fehler;
+    std::optional<QByteArray> metafile;
+    {
+        // The model lives only while the picture is painted.
+        auto zeichnung = std::make_unique<CadZeichnung>();
+        if (cadzeichnungladen(e.dateiname, *zeichnung, fehler))
+            metafile = cadalsmetafile(*zeichnung, 0, fehler);
+    }
+    f.wartecursor(false);
+    speicher.beschaeftigt = 0;
+    const std::optional<QSizeF> mm = metafile ? metafilemillimeter(*metafile) : std::nullopt;
+    if (!mm) {
+        meldungzeigen(fehler, Meldungsart::Fehler);
+        return;
+    }
+    metafileplatzieren(*metafile, *mm);
+}
+
+} // namespace
+
+void DXFDWGalsBild1Click(TFenster &fenster) { cadbildimportieren(fenster); }
 
 void DXFDWG1Click(TFenster &fenster) { cadimportausfuehren(fenster, 1); }
 

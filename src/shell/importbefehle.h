@@ -16,6 +16,9 @@ class TFenster;
 void DXFDWG1Click(TFenster &fenster);
 // "SVG...": the same with the SVG filter chosen.
 void SVG1Click(TFenster &fenster);
+// "DXF/DWG als Bild..." (DXFDWGalsBild1Click): a CAD, plot, SVG or CGM
+// file as one picture (a metafile fitted to the sheet).
+void DXFDWGalsBild1Click(TFenster &fenster);
 // "&Grafiken..." (Bitmap2Click): a picture or a PDF page as an image object.
 void Bitmap2Click(TFenster &fenster);
 // "Zeravin-Zeichnungen..." (ZeravinZeichnungen1Click): a drawing file added

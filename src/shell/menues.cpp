@@ -96,6 +96,7 @@ std::vector<Menuezeile> grundtabelle()
         {"Datei1", "Zeichnungsstatistik1", "Zeichnungsstatistik...", "", A::Befehl, 546, &Zeichnungsstatistik1Click},
         {"Datei1", "Importieren1", "&Importieren", "", A::Untermenue, keinhilfethema, &importieren},
         {"Importieren1", "Bitmap2", "&Grafiken...", "", A::Befehl, 10106, &Bitmap2Click},
+        {"Importieren1", "DXFDWGalsBild1", "DXF/DWG als Bild...", "", A::Befehl, 10124, &DXFDWGalsBild1Click},
         {"Importieren1", "DXFDWG1", "&DXF...", "", A::Befehl, 10107, &DXFDWG1Click},
         {"Importieren1", "SVG1", "SVG...", "", A::Befehl, keinhilfethema, &SVG1Click},
         {"Importieren1", "Scannen1", "&TWAIN...", "", A::Befehl, 10108, &Scannen1Click},

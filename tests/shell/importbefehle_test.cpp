@@ -430,4 +430,53 @@ TEST_F(Importbefehle, AMetafileKeepsItsSizeOnTheSheet)
     EXPECT_DOUBLE_EQ(m->x1, global.blattx);
 }
 
+TEST_F(Importbefehle, ACadFileAsAPictureIsOneMetafileFittedToTheSheet)
+{
+    leerezeichnungzeigen();
+    const QString datei = pfad(QStringLiteral("Grundriss.dxf"));
+    ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
+                                {QStringLiteral(ZERAVIN_TESTDATEN "/../exchange/dxfbau.py"), QStringLiteral("alles"),
+                                 datei}),
+              0);
+    const int vorher = lebende();
+    {
+        Dateiwahlskript dateien({{datei}});
+        Meldungsskript meldungen;
+        ausloesen("DXFDWGalsBild1");
+        EXPECT_TRUE(meldungen.meldungen().empty());
+        // One picture and no drawing objects or layers of the file.
+        EXPECT_EQ(lebende(), vorher + 1);
+        ASSERT_EQ(art(38).size(), 1u);
+        const int32_t pos = art(38)[0];
+        const tmetafiledaten *m = recordansehen<tmetafiledaten>(pos);
+        EXPECT_DOUBLE_EQ(m->x1, global.blattx);
+        EXPECT_DOUBLE_EQ(m->y1, global.blatty);
+        // The longer side at the metafile's pixel size over 3 fitted to the
+        // sheet: 25.4 / 96 * 3 of it in millimetres.
+        const double w = m->x2 - m->x1, h = m->y3 - m->y1;
+        EXPECT_NEAR(std::max(w / global.blattbreite, h / global.blatthoehe), 3 * 25.4 / 96, 1e-3);
+        EXPECT_EQ(speicher.objektmarkiert[pos], 1);
+        EXPECT_EQ(global.gewaehltesobjekt, pos);
+        for (int n = 1; n <= planteilmaximum; ++n)
+            EXPECT_NE(global.planteilnamen[n], QStringLiteral("Grundriss.dxf"));
+    }
+    // An empty, a damaged and an unknown file: a message, nothing placed.
+    struct Fall
+    {
+        const char *name;
+        QByteArray daten;
+    };
+    for (const Fall &f : std::vector<Fall>{{"leer.plt", "IN;SP1;"},
+                                           {"kaputt.dxf", "0\nSECTION\n2\nENTITIES\n0\nLINE\n10\nxx"},
+                                           {"plan.abc", "egal"}}) {
+        Dateiwahlskript dateien({{schreiben(QString::fromLatin1(f.name), f.daten)}});
+        Meldungsskript meldungen({KnopfJa, KnopfJa});
+        const int davor = lebende();
+        ausloesen("DXFDWGalsBild1");
+        EXPECT_FALSE(meldungen.meldungen().empty()) << f.name;
+        EXPECT_EQ(meldungen.meldungen().back().art, Meldungsart::Fehler) << f.name;
+        EXPECT_EQ(lebende(), davor) << f.name;
+    }
+}
+
 } // namespace importbefehletest
