@@ -479,4 +479,16 @@ TEST_F(Importbefehle, ACadFileAsAPictureIsOneMetafileFittedToTheSheet)
     }
 }
 
+TEST_F(Importbefehle, AStaleInsertModeIsClearedByTheCadImport)
+{
+    leerezeichnungzeigen();
+    plandatei.einfuegemodus = 1; // left over from an insert that ended early
+    Dateiwahlskript dateien({{schreiben(QStringLiteral("plot.plt"), "IN;SP1;PU0,0;PD4000,0;")}});
+    Meldungsskript meldungen({KnopfJa});
+    Formskript formen({Formskript::klicken(QStringLiteral("Cancel_Btn"))});
+    ausloesen("DXFDWG1");
+    EXPECT_EQ(art(1).size(), 1u);
+    EXPECT_EQ(plandatei.einfuegemodus, 0);
+}
+
 } // namespace importbefehletest
