@@ -7,7 +7,14 @@
 //   open  the file read from disk (pladateilesen) and the first full
 //         redraw of the loaded drawing into a 1920 x 1080 back buffer, with
 //         the peak memory of the process during the open (VmHWM, reset before
-//         each open) and its growth over the memory held before the open.
+//         each open) and its growth over the memory held before the open;
+//   open, fresh process  the same open and redraw as the first thing a
+//         fresh process does, as the user meets it: no page of the process
+//         has held a drawing before. Each repetition starts the benchmark
+//         program again with the file and the place of its result in the
+//         environment; the child times its open and redraw and writes the
+//         figures there, and then the first click into the drawing (a pick
+//         of the arrow tool), which needs the spatial index.
 #include <benchmark/benchmark.h>
 
 #include "speichermessung.h"
@@ -20,15 +27,24 @@
 #include <malloc.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
+#include <fcntl.h>
+#include <spawn.h>
 #include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 #include "files/plandatei.h"
+#include "kernel/auswahl/objektsuche.h"
 #include "kernel/bemassung/bemassung.h"
 #include "kernel/speicher/global.h"
 #include "kernel/bearbeitung/gruppierung.h"
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "kernel/speicher/raumindex.h"
 #include "kernel/speicher/undo.h"
 #include "platform/leinwandbild.h"
 #include "platform/meldung.h"
@@ -146,16 +162,58 @@ void leerezeichnung()
     malloc_trim(0);
 }
 
-void oeffnen(benchmark::State &state, void (*anlegen)(int32_t))
+// The timed part of an open: the file read from disk and the first full
+// redraw of the loaded drawing (as large as the sheet) fitted into the back
+// buffer. Returns the milliseconds of the read.
+double oeffnenundzeigen(const QString &datei, Leinwandbild &leinwand, QImage &bild)
+{
+    const auto anfang = std::chrono::steady_clock::now();
+    pladateilesen(datei);
+    const double ladezeit =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - anfang).count();
+    bild.fill(Qt::white);
+    const double massstab = std::max(global.blattbreite / 1900.0, global.blatthoehe / 1060.0);
+    bildaufbauen(leinwand, Zeichenziel::rueckpuffer, 1, speicher.objektanzahl, -10, -10, 1920, 1080, 0, 0, 1920,
+                 1080, massstab, global.massstab);
+    benchmark::DoNotOptimize(bild.constBits());
+    return ladezeit;
+}
+
+// Pixels the redraw painted, to show that it drew the drawing.
+int64_t gemaltebildpunkte(const QImage &bild)
+{
+    int64_t gemalt = 0;
+    for (int y = 0; y < bild.height(); ++y) {
+        const auto *zeile = reinterpret_cast<const QRgb *>(bild.constScanLine(y));
+        for (int x = 0; x < bild.width(); ++x)
+            gemalt += (zeile[x] & 0xFFFFFF) != 0xFFFFFF;
+    }
+    return gemalt;
+}
+
+// The plan file an open benchmark opens: the drawing made by anlegen,
+// written into a temporary folder.
+struct Planvorlage
 {
     Meldungsskript skript;
-    anlegen(int32_t(state.range(0)));
-    const int32_t objekte = speicher.objektanzahl;
     QTemporaryDir ordner;
-    const QString datei = ordner.filePath(QStringLiteral("bench.zez"));
-    plandatei.speicherdateiname = datei;
-    pladateischreiben();
-    const int64_t dateigroesse = QFile(datei).size();
+    QString datei = ordner.filePath(QStringLiteral("bench.zez"));
+    int32_t objekte = 0;
+    int64_t dateigroesse = 0;
+
+    Planvorlage(void (*anlegen)(int32_t), int64_t anzahl)
+    {
+        anlegen(int32_t(anzahl));
+        objekte = speicher.objektanzahl;
+        plandatei.speicherdateiname = datei;
+        pladateischreiben();
+        dateigroesse = QFile(datei).size();
+    }
+};
+
+void oeffnen(benchmark::State &state, void (*anlegen)(int32_t))
+{
+    const Planvorlage plan(anlegen, state.range(0));
     QImage bild(1920, 1080, QImage::Format_RGB32);
     Leinwandbild leinwand(&bild);
     double spitze = 0.0, zuwachs = 0.0, ladezeit = 0.0;
@@ -165,43 +223,123 @@ void oeffnen(benchmark::State &state, void (*anlegen)(int32_t))
         spitzezuruecksetzen();
         const double vorher = speicherkb("VmRSS");
         state.ResumeTiming();
-        const auto anfang = std::chrono::steady_clock::now();
-        pladateilesen(datei);
-        ladezeit += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - anfang).count();
-        // The first full redraw: the drawing (as large as the sheet) fitted
-        // into the back buffer.
-        bild.fill(Qt::white);
-        const double massstab = std::max(global.blattbreite / 1900.0, global.blatthoehe / 1060.0);
-        bildaufbauen(leinwand, Zeichenziel::rueckpuffer, 1, speicher.objektanzahl, -10, -10, 1920, 1080, 0, 0,
-                     1920, 1080, massstab, global.massstab);
-        benchmark::DoNotOptimize(bild.constBits());
+        ladezeit += oeffnenundzeigen(plan.datei, leinwand, bild);
         state.PauseTiming();
         const double hoch = speicherkb("VmHWM");
         spitze = std::max(spitze, hoch / 1024.0);
         zuwachs = std::max(zuwachs, (hoch - vorher) / 1024.0);
         state.ResumeTiming();
     }
-    if (speicher.objektanzahl != objekte)
+    if (speicher.objektanzahl != plan.objekte)
         state.SkipWithError("geladen nicht gleich gespeichert");
-    state.SetBytesProcessed(int64_t(state.iterations()) * dateigroesse);
-    state.SetItemsProcessed(int64_t(state.iterations()) * objekte);
-    // Pixels the redraw painted, to show that it drew the drawing.
-    int64_t gemalt = 0;
-    for (int y = 0; y < bild.height(); ++y) {
-        const auto *zeile = reinterpret_cast<const QRgb *>(bild.constScanLine(y));
-        for (int x = 0; x < bild.width(); ++x)
-            gemalt += (zeile[x] & 0xFFFFFF) != 0xFFFFFF;
-    }
-    state.counters["Bildpunkte"] = double(gemalt);
+    state.SetBytesProcessed(int64_t(state.iterations()) * plan.dateigroesse);
+    state.SetItemsProcessed(int64_t(state.iterations()) * plan.objekte);
+    state.counters["Bildpunkte"] = double(gemaltebildpunkte(bild));
     state.counters["LadenMs"] = ladezeit / double(std::max<int64_t>(1, state.iterations()));
     state.counters["SpitzeMB"] = spitze;
     state.counters["ZuwachsMB"] = zuwachs;
+}
+
+// The child's part of the open in a fresh process: the drawing initialised
+// as at the program's start, then the timed open and redraw; the figures go
+// to the result file as one line: total ms, read ms, page faults, index
+// builds, objects, painted pixels, peak MB (all before the click), ms of the
+// first click.
+constexpr const char *kinddatei = "ZERAVIN_BENCH_OEFFNEN";
+constexpr const char *kindergebnis = "ZERAVIN_BENCH_ERGEBNIS";
+
+void BM_PlanOeffnenKind(benchmark::State &state)
+{
+    Meldungsskript skript;
+    const QString datei = QString::fromLocal8Bit(std::getenv(kinddatei));
+    QImage bild(1920, 1080, QImage::Format_RGB32);
+    Leinwandbild leinwand(&bild);
+    bild.fill(Qt::white);
+    systemkerninitialisieren();
+    global.zoomfaktor = 1.0;
+    for (auto _ : state) {
+        rusage vorher{}, nachher{};
+        getrusage(RUSAGE_SELF, &vorher);
+        const auto anfang = std::chrono::steady_clock::now();
+        const double laden = oeffnenundzeigen(datei, leinwand, bild);
+        const double gesamt =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - anfang).count();
+        getrusage(RUSAGE_SELF, &nachher);
+        const int64_t aufbauten = raumindex.aufbauten;
+        const double spitze = speicherkb("VmHWM") / 1024.0;
+        global.funktion = 100;
+        global.fangradius = 5;
+        const auto klick = std::chrono::steady_clock::now();
+        int32_t gefunden = 0;
+        objektsuchen(500, 500, gefunden);
+        const double klickzeit =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - klick).count();
+        std::ofstream(std::getenv(kindergebnis))
+            << gesamt << ' ' << laden << ' ' << (nachher.ru_minflt - vorher.ru_minflt) << ' ' << aufbauten << ' '
+            << speicher.objektanzahl << ' ' << gemaltebildpunkte(bild) << ' ' << spitze << ' ' << klickzeit << '\n';
+    }
+}
+// Registered only in the child, which is started with the file to open.
+[[maybe_unused]] const bool kindangemeldet =
+    std::getenv(kinddatei) && std::getenv(kindergebnis) &&
+    benchmark::RegisterBenchmark("BM_PlanOeffnenKind", BM_PlanOeffnenKind)->Iterations(1) != nullptr;
+
+void oeffnenfrisch(benchmark::State &state, void (*anlegen)(int32_t))
+{
+    const Planvorlage plan(anlegen, state.range(0));
+    const QByteArray ergebnis = plan.ordner.filePath(QStringLiteral("ergebnis.txt")).toLocal8Bit();
+    const std::string dateivariable = std::string(kinddatei) + "=" + plan.datei.toLocal8Bit().toStdString();
+    const std::string ergebnisvariable = std::string(kindergebnis) + "=" + ergebnis.toStdString();
+    std::vector<char *> umgebung;
+    for (char **v = environ; *v; ++v)
+        umgebung.push_back(*v);
+    umgebung.push_back(const_cast<char *>(dateivariable.c_str()));
+    umgebung.push_back(const_cast<char *>(ergebnisvariable.c_str()));
+    umgebung.push_back(nullptr);
+    char programm[] = "/proc/self/exe";
+    char filter[] = "--benchmark_filter=^BM_PlanOeffnenKind/";
+    char *argumente[] = {programm, filter, nullptr};
+    posix_spawn_file_actions_t umleitung;
+    posix_spawn_file_actions_init(&umleitung);
+    posix_spawn_file_actions_addopen(&umleitung, 1, "/dev/null", O_WRONLY, 0);
+    double laden = 0, seitenfehler = 0, aufbauten = 0, spitze = 0, klick = 0;
+    int64_t gemalt = 0;
+    for (auto _ : state) {
+        QFile::remove(QString::fromLocal8Bit(ergebnis));
+        pid_t kind = 0;
+        int status = 0;
+        if (posix_spawn(&kind, programm, &umleitung, nullptr, argumente, umgebung.data()) != 0 ||
+            waitpid(kind, &status, 0) != kind || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("Kindprozess gescheitert");
+            break;
+        }
+        std::ifstream ein(ergebnis.constData());
+        double gesamt = 0, l = 0, f = 0, a = 0, h = 0, k = 0;
+        int64_t n = 0, g = 0;
+        if (!(ein >> gesamt >> l >> f >> a >> n >> g >> h >> k) || n != plan.objekte) {
+            state.SkipWithError("geladen nicht gleich gespeichert");
+            break;
+        }
+        state.SetIterationTime(gesamt / 1000.0);
+        laden += l, seitenfehler += f, aufbauten += a, spitze = std::max(spitze, h), gemalt = g, klick += k;
+    }
+    posix_spawn_file_actions_destroy(&umleitung);
+    const double iterationen = double(std::max<int64_t>(1, state.iterations()));
+    state.SetBytesProcessed(int64_t(state.iterations()) * plan.dateigroesse);
+    state.SetItemsProcessed(int64_t(state.iterations()) * plan.objekte);
+    state.counters["Bildpunkte"] = double(gemalt);
+    state.counters["LadenMs"] = laden / iterationen;
+    state.counters["Seitenfehler"] = seitenfehler / iterationen;
+    state.counters["Indexaufbauten"] = aufbauten / iterationen;
+    state.counters["SpitzeMB"] = spitze;
+    state.counters["ErsterKlickMs"] = klick / iterationen;
 }
 
 void BM_PlanSpeichernLinien(benchmark::State &state) { speichern(state, linienplan); }
 void BM_PlanOeffnenLinien(benchmark::State &state) { oeffnen(state, linienplan); }
 void BM_PlanSpeichernGemischt(benchmark::State &state) { speichern(state, gemischterplan); }
 void BM_PlanOeffnenGemischt(benchmark::State &state) { oeffnen(state, gemischterplan); }
+void BM_PlanOeffnenLinienFrisch(benchmark::State &state) { oeffnenfrisch(state, linienplan); }
 
 } // namespace
 
@@ -210,3 +348,4 @@ BENCHMARK(BM_PlanSpeichernLinien)->Arg(100000)->Arg(1000000)->Unit(benchmark::kM
 BENCHMARK(BM_PlanOeffnenLinien)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_PlanSpeichernGemischt)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_PlanOeffnenGemischt)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PlanOeffnenLinienFrisch)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);

@@ -19,6 +19,7 @@
 #include "kernel/bemassung/bemassung.h"
 #include "kernel/speicher/geometriezugriff.h"
 #include "kernel/speicher/global.h"
+#include "kernel/speicher/stiftliste.h"
 #include "kernel/bearbeitung/gruppierung.h"
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/musterlisten.h"
@@ -254,9 +255,7 @@ void kopfgruppe1lesen()
             plaladen.stiftbreitenproblem = 1;
         }
         global.stiftbreiten[i] = breitemm;
-        meldewege().listen->stiftlisteeintragsetzen(
-            i, QStringLiteral("Stift ") + QString::number(i) + QStringLiteral("   ") + zahlzutext(breitemm)
-                   + QStringLiteral(" mm"));
+        meldewege().listen->stiftlisteeintragsetzen(i, stiftlisteneintrag(i));
     }
     if (!einfuegen) {
         global.normstifte = 0;
@@ -892,6 +891,9 @@ void pladateilesen(const QString &dateiname)
         plandatei.ladenverworfen = 1;
         plandatei.dateiunlesbar = 1;
     } else {
+        // Memory for the entries the file can hold, taken at once: a line
+        // takes about 40 bytes of the file, other objects more.
+        platzvorhalten(int32_t(std::min<int64_t>(plaladen.strom.groesse() / 40, 1 << 26)));
         meldewege().fortschritt->statustextsetzen(QStringLiteral("  Zeichnung öffnen... "));
         meldewege().fortschritt->fortschrittzeigen(QString());
         meldewege().fortschritt->fortschrittsetzen(0);

@@ -43,6 +43,7 @@
 #include "platform/runden.h"
 #include "render/bildaufbau.h"
 #include "platform/zustandsanmeldung.h"
+#include "platform/dateiersetzen.h"
 
 TSymboldatei symboldatei;
 static const Zustandsanmeldung symboldateianmeldung(symboldatei);
@@ -1807,7 +1808,7 @@ bool symboldateischreiben()
     }
     speicher.dateioperation = 0;
     QSaveFile datei(name);
-    if (!datei.open(QIODevice::WriteOnly) || datei.write(daten) != daten.size() || !datei.commit()) {
+    if (!datei.open(QIODevice::WriteOnly) || datei.write(daten) != daten.size() || !dateiabschliessen(datei)) {
         meldungzeigen(QStringLiteral("Das Erstellen der Datei ") + name + QStringLiteral(" ist fehlgeschlagen!"),
                       Meldungsart::Fehler);
         return false;

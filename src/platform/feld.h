@@ -94,6 +94,9 @@ public:
     long long obergrenze() const { return static_cast<long long>(daten_.size()) - 1; }
     // Resizes to elements 0..obergrenze, keeping the contents; new elements are T{}.
     void groesseaendern(long long obergrenze) { daten_.resize(static_cast<std::size_t>(obergrenze + 1)); }
+    // Takes memory for elements 0..obergrenze ahead, so that growing up to
+    // there moves nothing; the size stays.
+    void vorhalten(long long obergrenze) { daten_.reserve(static_cast<std::size_t>(obergrenze + 1)); }
     void leeren() { daten_.clear(); daten_.shrink_to_fit(); }
     T *data() { return daten_.data(); }
     const T *data() const { return daten_.data(); }

@@ -69,6 +69,12 @@ QTextBrowser *hilfefenster()
     return fenster;
 }
 
+void hilfefensterschliessen()
+{
+    if (fenster)
+        fenster->close(); // deletes itself on close
+}
+
 Hilfeaufzeichnung::Hilfeaufzeichnung()
     : aeussere_(aktuelleaufzeichnung)
 {

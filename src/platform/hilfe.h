@@ -19,6 +19,8 @@ void hilfethemazeigen(int thema);
 
 // The help window, or null while none is open.
 QTextBrowser *hilfefenster();
+// Closes the help window when one is open (the main window goes).
+void hilfefensterschliessen();
 
 // One topic asked for, as the recorder keeps it: its number and its page
 // (empty when there is none).

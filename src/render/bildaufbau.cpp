@@ -92,18 +92,6 @@ int32_t pixelbreite(double wert)
     return static_cast<int32_t>(runden(std::min(wert, breitenhoechstwert)));
 }
 
-// Pen widths in pixels for every pen, once per render.
-void stiftpixelbreitenfuellen(double massstab)
-{
-    auto &b = bildaufbau.stiftpixelbreiten;
-    const int32_t mindestens = bildaufbau.druckhochaufloesend == 1 ? 3 : 0;
-    b[0] = bildaufbau.druckhochaufloesend == 1 ? 3 : 1;
-    for (int stift = 1; stift <= 24; ++stift)
-        b[stift] = std::max(mindestens, pixelbreite(global.stiftbreiten[stift] / massstab));
-    for (int stift = 101; stift <= stiftpixelmaximum; ++stift)
-        b[stift] = std::max(mindestens, pixelbreite(global.stiftbreiten[stift] / global.massstab / massstab));
-}
-
 // The scratch picture for transparent fills, sized by canvas.
 void transparenzbildanlegen(const Lauf &lauf)
 {
@@ -859,6 +847,18 @@ void gemeinsamewertezuruecksetzen(const Lauf &lauf)
 }
 
 } // namespace
+
+
+void stiftpixelbreitenfuellen(double massstab)
+{
+    auto &b = bildaufbau.stiftpixelbreiten;
+    const int32_t mindestens = bildaufbau.druckhochaufloesend == 1 ? 3 : 0;
+    b[0] = bildaufbau.druckhochaufloesend == 1 ? 3 : 1;
+    for (int stift = 1; stift <= 24; ++stift)
+        b[stift] = std::max(mindestens, pixelbreite(global.stiftbreiten[stift] / massstab));
+    for (int stift = 101; stift <= stiftpixelmaximum; ++stift)
+        b[stift] = std::max(mindestens, pixelbreite(global.stiftbreiten[stift] / global.massstab / massstab));
+}
 
 void bildaufbauen(Leinwand &leinwand, Zeichenziel ziel, int32_t erster, int32_t letzter, int32_t ursprungx,
                   int32_t ursprungy, int32_t zielbreite, int32_t zielhoehe, int32_t cliplinks, int32_t clipoben,

@@ -66,6 +66,13 @@ struct TBildaufbau
 
 extern TBildaufbau bildaufbau;
 
+// Pen widths in pixels at massstab millimetres per pixel into
+// bildaufbau.stiftpixelbreiten: pen 0 one pixel, pens 1..24 their width,
+// the scale-true pens 101..199 their width at the drawing's scale, each
+// rounded half to even (at least 3 pixels for a high-resolution print).
+// Every render fills them; the list pictures fill them at their own scale.
+void stiftpixelbreitenfuellen(double massstab);
+
 // Paints the entries erster..letzter of the drawing order onto the canvas,
 // whose class is ziel. A position becomes a pixel by (value - origin) /
 // massstab (millimetres per pixel); the target size is what construction

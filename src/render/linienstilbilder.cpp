@@ -1,39 +1,12 @@
 #include "render/linienstilbilder.h"
 
-#include "kernel/auswahl/darstellbarkeit.h"
-#include "kernel/speicher/global.h"
 #include "platform/leinwandbild.h"
 #include "render/bildaufbau.h"
 #include "render/linienmaler.h"
+#include "render/stiftbilder.h"
 #include "styles/linienstile.h"
 
 namespace {
-
-// The painter reads the zoom and the output scale; a picture has its own and
-// leaves the canvas's as they were.
-class Vorschaumassstab
-{
-public:
-    Vorschaumassstab()
-    {
-        global.zoomfaktor = linienvorschauzoom;
-        bildaufbau.bildmassstab = linienvorschauzoom;
-        darstellbarkeit.ausgabemassstab = 0.0;
-    }
-    ~Vorschaumassstab()
-    {
-        global.zoomfaktor = zoom_;
-        bildaufbau.bildmassstab = bildmassstab_;
-        darstellbarkeit.ausgabemassstab = ausgabemassstab_;
-    }
-    Vorschaumassstab(const Vorschaumassstab &) = delete;
-    Vorschaumassstab &operator=(const Vorschaumassstab &) = delete;
-
-private:
-    double zoom_ = global.zoomfaktor;
-    double bildmassstab_ = bildaufbau.bildmassstab;
-    double ausgabemassstab_ = darstellbarkeit.ausgabemassstab;
-};
 
 // The byte of a section that shows the symbol of each column alone.
 constexpr uint8_t spaltenbytes[abschnittspaltenanzahl] = {1, 3, 2, 4, 8, 16, 32, 64, 128, 33};
@@ -44,7 +17,7 @@ QImage linienstilbildzeichnen(int16_t stil)
 {
     QImage bild(linienbildbreite, linienbildhoehe, QImage::Format_RGB32);
     bild.fill(Qt::white);
-    const Vorschaumassstab massstab;
+    const Listenbildzustand zustand;
     Leinwandbild leinwand(&bild);
     const double mitte = linienbildhoehe / 2;
     linieausgeben(leinwand, vorschaustiftbildmaler, 0.0, mitte, linienbildbreite, mitte, stil, 0);
@@ -56,7 +29,7 @@ void linienvorschaustreifenzeichnen(QImage &bild, int16_t stil)
     if (bild.isNull())
         return;
     bild.fill(Qt::white);
-    const Vorschaumassstab massstab;
+    const Listenbildzustand zustand;
     Leinwandbild leinwand(&bild);
     leinwand.pinselfarbesetzen(0);
     leinwand.rechteckrahmen(0, 0, bild.width(), bild.height());

@@ -62,6 +62,7 @@
 #include "shell/ebenenbefehle.h"
 #include "shell/koordinateneingabe.h"
 #include "shell/statuszeile.h"
+#include "shell/stiftwahl.h"
 #include "shell/textwerkzeuge.h"
 #include "shell/transformpanele.h"
 #include "shell/werkzeugknoepfe.h"
@@ -600,8 +601,10 @@ void fensterzustandinitialisieren()
         for (int n = 0; n < stiftlisteneintraege; ++n)
             listen.stiftlisteeintragsetzen(n, stiftlisteneintrag(n));
         listen.stiftlisteauswaehlen();
-        stiftlistekopieren(*fenster);
-        linienstillistefuellen(*fenster);
+        if (fenster) {
+            linienstillistefuellen(*fenster);
+            stiftwahlzeigen(*fenster);
+        }
         farbpalettestartwerte();
         listen.palettezeichnen();
         listen.farbfelderzeigen();

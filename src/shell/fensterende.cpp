@@ -8,6 +8,7 @@
 #include "files/registrierung.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "platform/hilfe.h"
 #include "platform/meldung.h"
 #include "shell/dateien/dateizustand.h"
 #include "files/einstellungsdatei.h"
@@ -50,6 +51,9 @@ void TFenster::closeEvent(QCloseEvent *event)
         return;
     }
     FormClose();
+    // The help window goes with the main window; else it would keep the
+    // program running on its own.
+    hilfefensterschliessen();
     event->accept();
 }
 

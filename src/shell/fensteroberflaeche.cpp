@@ -24,6 +24,7 @@
 #include "platform/drucker.h"
 #include "platform/mauszeiger.h"
 #include "shell/auswahlrahmen.h"
+#include "shell/bitmapbefehle.h"
 #include "shell/ebenenbefehle.h"
 #include "shell/flaechendienste.h"
 #include "shell/ansichtsschalter.h"
@@ -46,6 +47,7 @@
 #include "shell/objektinfo/objektinfo.h"
 #include "shell/shellzustand.h"
 #include "shell/statuszeile.h"
+#include "shell/stiftwahl.h"
 #include "shell/textwerkzeuge.h"
 #include "shell/werkzeugknoepfe.h"
 #include "tools/pfeilgriffe.h"
@@ -165,12 +167,12 @@ void Fensteroberflaeche::bereichsfunktioneninaktiv()
 
 void Fensteroberflaeche::bitmapfunktionenaktiv()
 {
-    fenster_->komponenteaktivieren(QStringLiteral("Bitmap1"), true);
+    bitmapfunktionen_aktiv(*fenster_);
 }
 
 void Fensteroberflaeche::bitmapfunktioneninaktiv()
 {
-    fenster_->komponenteaktivieren(QStringLiteral("Bitmap1"), false);
+    bitmapfunktionen_inaktiv(*fenster_);
 }
 
 void Fensteroberflaeche::einzelelementfunktionenaktiv()
@@ -296,15 +298,13 @@ void Fensteroberflaeche::hauptfensterschliessen()
 
 void Fensteroberflaeche::stiftlisteeintragsetzen(int stift, const QString &text)
 {
-    QComboBox *liste = fenster_->ComboBox9;
-    while (liste->count() <= stift)
-        liste->addItem(QString());
-    liste->setItemText(stift, text);
+    ::stiftlisteeintragsetzen(*fenster_, stift, text);
 }
 
 void Fensteroberflaeche::stiftlisteauswaehlen()
 {
-    fenster_->ComboBox9->setCurrentIndex(global.stift);
+    // The other pen lists follow the main one, with its new widths.
+    stiftlistekopieren(*fenster_);
 }
 
 void Fensteroberflaeche::schraffurlistefuellen()
@@ -577,6 +577,13 @@ void Fensteroberflaeche::griffpunktezeigen()
 void Fensteroberflaeche::rahmenzeichnen()
 {
     fenster_->rahmenzeichnen();
+}
+
+void Fensteroberflaeche::hauptbefehlesperren(bool gesperrt)
+{
+    for (const char *name : {"ToolBar1", "ToolBar3_Linien", "Datei1", "Bearbeiten1", "Anzeige1", "Planteile1",
+                             "Ebenen1", "Symbole1", "Bitmap1", "Optionen1"})
+        fenster_->komponenteaktivieren(QString::fromLatin1(name), !gesperrt);
 }
 
 void Fensteroberflaeche::rueckpufferzeigen()

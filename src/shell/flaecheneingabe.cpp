@@ -43,6 +43,7 @@
 #include "shell/shellzustand.h"
 #include "shell/statuszeile.h"
 #include "shell/zeichenflaeche.h"
+#include "raster/bildwerkzeuge.h"
 #include "tools/flaechenfunktionen.h"
 #include "tools/konstrfunktionen.h"
 #include "tools/messwerkzeuge.h"
@@ -759,5 +760,6 @@ void werkzeugfamilienanmelden(TFenster &fenster)
     verlaufwerkzeugeanmelden();
     pfeilfunktionenanmelden();
     messfunktionenanmelden();
+    bitmapwerkzeugeanmelden();
     textfunktionenanmelden(fenster);
 }

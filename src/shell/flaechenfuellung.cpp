@@ -1,4 +1,5 @@
 // The fill controls of the area panel and the hatch and texture side panels.
+#include "shell/seitenlisteneintrag.h"
 #include "shell/flaechenfuellung.h"
 
 #include <QCheckBox>
@@ -35,13 +36,13 @@
 #include "shell/fenster.h"
 #include "shell/musterablage.h"
 #include "shell/schraffurdialog.h"
+#include "shell/stiftwahl.h"
 #include "shell/werkzeugknoepfe.h"
 #include "shell/zeichenflaechenablage.h"
 #include "styles/schraffurmuster.h"
 
 namespace {
 
-constexpr int eintragshoehe = 90;
 constexpr int seitenpanelbreite = 116;
 constexpr int bildrolle = Qt::UserRole + 1;
 
@@ -66,22 +67,16 @@ QString schraffurvollname(const QString &anzeige)
 // The 90-pixel entries of the hatch list: frame in the selection or button
 // colour, white inside, the caption and the pattern as the area filler
 // paints it.
-class Schraffurdarstellung : public QStyledItemDelegate
+class Schraffurdarstellung : public Seitenlisteneintrag
 {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const override
-    {
-        return {option.rect.width(), eintragshoehe};
-    }
+    using Seitenlisteneintrag::Seitenlisteneintrag;
 
     void paint(QPainter *maler, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         const QRect r = option.rect;
-        const bool gewaehlt = option.state & QStyle::State_Selected;
         maler->save();
-        maler->fillRect(r, option.palette.color(gewaehlt ? QPalette::Highlight : QPalette::Button));
+        const bool gewaehlt = hintergrundzeichnen(*maler, option);
         const QRect q = r.adjusted(6, 6, -6, -6);
         maler->fillRect(q, Qt::white);
         const QString name = index.data(Qt::DisplayRole).toString();
@@ -104,22 +99,16 @@ public:
 // The 90-pixel entries of the texture list: the picture kept with the entry
 // in its box 6 pixels in from the entry's corner, the file name below. A
 // texture folder that has gone empties the list (after the paint).
-class Texturdarstellung : public QStyledItemDelegate
+class Texturdarstellung : public Seitenlisteneintrag
 {
 public:
-    Texturdarstellung(TFenster &f, QObject *eltern) : QStyledItemDelegate(eltern), fenster_(f) {}
-
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const override
-    {
-        return {option.rect.width(), eintragshoehe};
-    }
+    Texturdarstellung(TFenster &f, QObject *eltern) : Seitenlisteneintrag(eltern), fenster_(f) {}
 
     void paint(QPainter *maler, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         const QRect r = option.rect;
-        const bool gewaehlt = option.state & QStyle::State_Selected;
         maler->save();
-        maler->fillRect(r, option.palette.color(gewaehlt ? QPalette::Highlight : QPalette::Button));
+        const bool gewaehlt = hintergrundzeichnen(*maler, option);
         const QString pfad = index.data(Qt::DisplayRole).toString();
         if (!pfadeinstellungen.texturpfad.isEmpty() && !QFileInfo(pfadeinstellungen.texturpfad).isDir() &&
             !leerungvorgemerkt_) {
@@ -330,7 +319,7 @@ void flaechenzeileanlegen(TFenster &f)
     auto *stift = new QComboBox(panel);
     stift->setObjectName(QStringLiteral("ComboBox3"));
     stift->setToolTip(QStringLiteral("Aktueller Zeichenstift"));
-    stift->resize(110, 24);
+    stift->resize(stiftboxbreite, 24);
     stift->hide();
     auto *stil = new QComboBox(panel);
     stil->setObjectName(QStringLiteral("ComboBox20"));

@@ -28,6 +28,7 @@
 #include "shell/fenster.h"
 #include "shell/formen.h"
 #include "shell/schraffurdialog.h"
+#include "shell/stiftwahl.h"
 #include "shell/werkzeugknoepfe.h"
 
 namespace {
@@ -625,8 +626,8 @@ void Tlinien_form::ok_buttonClick(bool vomokknopf)
         }
         liste->setCurrentIndex(liste->count() > 0 ? 0 : -1);
     }
-    if (Fenster)
-        ComboBox6Change(*Fenster, 0);
+    if (QComboBox *haupt = fensterliste(stillisten[0]); Fenster && haupt)
+        ComboBox6Change(*Fenster, *haupt);
     if (vomokknopf)
         QDialog::accept();
     else

@@ -28,6 +28,7 @@
 #include "shell/eigenschaftendialog.h"
 #include "shell/fenster.h"
 #include "shell/shellzustand.h"
+#include "shell/stiftauswahl.h"
 #include "shell/uebersicht.h"
 #include "shell/zeichenflaeche.h"
 
@@ -74,7 +75,7 @@ const Bedarfsform bedarfsformvorgaben[] = {
     {"fangendialog", nullptr},
     {"rasterdialog", nullptr},
     {"projektoptionen", nullptr},
-    {"stifte", nullptr},
+    {"stifte", &erzeugen<TStifte>},
     {"vermassung", &erzeugen<TVermassung>},
     {"folieneu", nullptr},
     {"folieneu1", nullptr},

@@ -1,3 +1,4 @@
+#include "shell/seitenlisteneintrag.h"
 #include "shell/symbolkatalog.h"
 
 #include <QAction>
@@ -53,7 +54,6 @@ static const Zustandsanmeldung symbolkataloganmeldung(symbolkatalog);
 namespace {
 
 constexpr int panelbreite = 113;
-constexpr int eintragshoehe = 90;
 constexpr int bildrolle = Qt::UserRole + 1;
 constexpr int knopfseite = 18;
 constexpr int hilfethema = 10501;
@@ -103,21 +103,15 @@ void statuszeigen(TFenster &f, const QString &text)
 // The 90-pixel entries: the chosen one in the active-caption colour, the
 // others in the button colour, a blue line above every entry but the first,
 // the preview and the file name less its extension.
-class Symboldarstellung : public QStyledItemDelegate
+class Symboldarstellung : public Seitenlisteneintrag
 {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const override
-    {
-        return {option.rect.width(), eintragshoehe};
-    }
+    using Seitenlisteneintrag::Seitenlisteneintrag;
 
     void paint(QPainter *maler, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         const QRect r = option.rect;
-        const bool gewaehlt = option.state & QStyle::State_Selected;
-        maler->fillRect(r, option.palette.color(gewaehlt ? QPalette::Highlight : QPalette::Button));
+        const bool gewaehlt = hintergrundzeichnen(*maler, option);
         if (index.row() > 0) {
             maler->setPen(Qt::blue);
             maler->drawLine(0, r.top(), r.right(), r.top());

@@ -124,9 +124,6 @@ void refreshpanels(TFenster &f);
 void werkzeugoptionenanlegen(TFenster &f);
 // The variant group's click handler (RadioGroup5Click ...).
 void variantengruppeklick(TFenster &f, const QString &gruppe);
-// Line ends of new lines from "Aktueller Linienanfang", "Aktuelles
-// Linienende" and "Größe der Linienenden".
-void linienendenberechnen(TFenster &f);
 // Limits (and for chamfer and fillet the value) of the layer-dependent
 // length fields from the active layer's unit and scale.
 void initabstandpanel(TFenster &f);
@@ -142,19 +139,14 @@ void CheckBox17Click(TFenster &f, bool an);
 void CheckBox24Click(TFenster &f, bool an);
 // "Mit Putzabzug ": the area result is labelled as living area ("WFl.:").
 void CheckBox26Click(TFenster &f, bool an);
-// "Zeichenstift ändern": the selected objects take the pen of the picked
-// item in one undo step, then a full redraw; the current pen for new
+// "Zeichenstift ändern": the selected objects take the pen (0..255) of the
+// picked item in one undo step, then a full redraw; the current pen for new
 // objects stays.
 void ComboBox12Click(TFenster &f, int stift);
-// The pen boxes of the other panels get copies of the line panel's pen list
-// and its choice.
-void stiftlistekopieren(TFenster &f);
 // "Linienstil ändern": the selected objects take the line style of the picked
 // item (by the list position rule) in one undo step, then a full redraw; the
 // current style for new objects stays.
 void ComboBox13Change(TFenster &f, int index);
-// "Aktueller Linienstil": the picked item becomes the current line style.
-void ComboBox6Change(TFenster &f, int index);
 // The line panel's style box gets the pictures of the first linienstilwahlanzahl
 // list positions, the other style boxes copies of them; the current style
 // becomes 1 and every box shows it.

@@ -39,10 +39,12 @@
 #include "platform/steuerelemente/fspinedit.h"
 #include "platform/steuerelemente/zahlfeldauswertung.h"
 #include "shell/ansichtsschalter.h"
+#include "raster/bildwerkzeuge.h"
 #include "shell/fenster.h"
 #include "shell/flaechenfuellung.h"
 #include "shell/klickfilter.h"
 #include "shell/shellzustand.h"
+#include "shell/stiftwahl.h"
 #include "shell/verlaufsvorschau.h"
 #include "shell/werkzeugknoepfe.h"
 #include "tools/flaechenfunktionen.h"
@@ -476,7 +478,7 @@ void bearbeitungspanelanlegen(TFenster &f)
     // fills them with copies of the line panel's lists.
     auto *stift = steuerelement<QComboBox>(f, "werkzeug1panel", "ComboBox10");
     stift->setToolTip(QStringLiteral("Aktueller Zeichenstift"));
-    stift->resize(110, 24);
+    stift->resize(stiftboxbreite, 24);
     auto *stil = steuerelement<QComboBox>(f, "werkzeug1panel", "ComboBox11");
     stil->setToolTip(QStringLiteral("Aktueller Linienstil"));
     stil->resize(110, 24);
@@ -606,7 +608,7 @@ void linienpanelanlegen(TFenster &f)
     QWidget *linien = finden(f, "Linienpanel");
     // The pen list the start-up fills moves into the line panel.
     f.ComboBox9->setParent(linien);
-    f.ComboBox9->resize(110, 24);
+    f.ComboBox9->resize(stiftboxbreite, 24);
     f.ComboBox9->move(0, 2);
     f.ComboBox9->show();
     auto *stil = steuerelement<QComboBox>(f, "Linienpanel", "ComboBox6");
@@ -614,27 +616,18 @@ void linienpanelanlegen(TFenster &f)
     stil->resize(110, 24);
     stil->move(0, 2);
     stil->show();
-    QObject::connect(stil, &QComboBox::activated, &f, [&f](int index) { ComboBox6Change(f, index); });
     feldpanel(f, "Eckenpanel1", "Linienpanel", "Ecken:", "FSpinEdit16", 3, 99, 0, 6);
     feldpanel(f, "Radiuspanel", "Linienpanel", "Radius:", "FSpinEdit22", 0.0000001, 1000000000, 3, 1, "Label84");
+    // The pictures of the ends, the handlers and the size hints: stiftwahl.cpp.
     for (const char *name : {"ComboBox27", "ComboBox28"}) {
         auto *ende = steuerelement<QComboBox>(f, "Linienpanel", name);
         ende->setToolTip(std::strcmp(name, "ComboBox27") == 0 ? QStringLiteral("Aktueller Linienanfang")
                                                               : QStringLiteral("Aktuelles Linienende"));
-        for (int i = 0; i < 20; ++i)
-            ende->addItem(QString::number(i));
         ende->resize(76, 24);
         ende->move(0, 2);
-        QObject::connect(ende, &QComboBox::currentIndexChanged, &f, [&f] { linienendenberechnen(f); });
     }
-    auto *groesse = schieber(f, "Linienpanel", "TrackBar5", "Größe der Linienenden");
-    groesse->move(0, 2);
-    QObject::connect(groesse, &QSlider::valueChanged, &f, [&f] { linienendenberechnen(f); });
+    schieber(f, "Linienpanel", "TrackBar5", "Größe der Linienenden")->move(0, 2);
     schieber(f, "Linienpanel", "TrackBar7", "Größe der Markerpunkte")->move(0, 2);
-    QObject::connect(finden<QSlider>(f, "TrackBar7"), &QSlider::valueChanged, &f,
-                     [](int wert) { werkzeugoptionen.markergroesse = static_cast<int8_t>(wert); });
-    QObject::connect(finden<QSlider>(f, "TrackBar8"), &QSlider::valueChanged, &f,
-                     [](int wert) { werkzeugoptionen.hilfsmarkergroesse = static_cast<int8_t>(wert); });
     steuerelement<QCheckBox>(f, "Linienpanel", "CheckBox32", QStringLiteral("glätten"))->move(0, 30);
     steuerelement<QCheckBox>(f, "Flaechen1panel", "CheckBox33", QStringLiteral("glätten"))->move(0, 30);
     // Freehand lines and freehand areas share one smoothing option.
@@ -733,7 +726,8 @@ void ComboBox12Click(TFenster &f, int stift)
         return;
     const int8_t aktuell = global.stift;
     const uint16_t funktion = global.funktion;
-    global.stift = static_cast<int8_t>(stift);
+    // Pens from 128 on keep their record byte.
+    global.stift = static_cast<int8_t>(static_cast<uint8_t>(stift));
     try {
         if (global.rahmensichtbar == 1)
             objektgrenzenermitteln();
@@ -769,12 +763,6 @@ void ComboBox13Change(TFenster &f, int index)
     global.linienstil = aktuell;
 }
 
-void ComboBox6Change(TFenster &, int index)
-{
-    if (index >= 0)
-        global.linienstil = angebotenerlinienstil(index);
-}
-
 void linienstillistefuellen(TFenster &f)
 {
     auto *quelle = finden<QComboBox>(f, "ComboBox6");
@@ -803,21 +791,6 @@ void linienstillistefuellen(TFenster &f)
             ziel->addItem(quelle->itemIcon(i), quelle->itemText(i));
         const bool gleich = std::strcmp(name, "ComboBox26") != 0 && std::strcmp(name, "ComboBox30") != 0;
         ziel->setCurrentIndex(gleich ? quelle->currentIndex() : 0);
-    }
-}
-
-void stiftlistekopieren(TFenster &f)
-{
-    const QComboBox *quelle = f.ComboBox9;
-    for (const char *name : {"ComboBox3", "ComboBox4", "ComboBox10", "ComboBox12", "ComboBox19"}) {
-        auto *ziel = finden<QComboBox>(f, name);
-        if (!ziel)
-            continue;
-        const QSignalBlocker sperre(ziel);
-        ziel->clear();
-        for (int i = 0; i < quelle->count(); ++i)
-            ziel->addItem(quelle->itemText(i));
-        ziel->setCurrentIndex(quelle->currentIndex());
     }
 }
 
@@ -851,7 +824,8 @@ void weiterepanelanlegen(TFenster &f)
     stiftwahl->setGeometry(0, 0, 140, 24);
     parameter->resize(140, 24);
     rechtsdaneben(f, "Parameterpanel", "ToolBar_pfeil", 2);
-    QObject::connect(stiftwahl, &QComboBox::activated, &f, [&f](int index) { ComboBox12Click(f, index); });
+    QObject::connect(stiftwahl, &QComboBox::activated, &f,
+                     [&f, stiftwahl](int index) { ComboBox12Click(f, stifteintrag(*stiftwahl, index)); });
     // Beside it: another line style for the selection at once.
     auto *stilwahl = new QComboBox(parameter);
     stilwahl->setObjectName(QStringLiteral("ComboBox13"));
@@ -910,7 +884,26 @@ void weiterepanelanlegen(TFenster &f)
     steuerelement<QRadioButton>(f, "Textpanel", "RadioButton9", QStringLiteral("Einfügepunkt oben"))->move(0, 4);
     steuerelement<QRadioButton>(f, "Textpanel", "RadioButton10", QStringLiteral("Einfügepunkt unten"))->move(0, 28);
     finden<QRadioButton>(f, "RadioButton9")->setChecked(true);
-    steuerelement<QWidget>(f, "Bitmappanel", "maskenpanel1")->setGeometry(0, 2, 160, 40);
+    auto *maske = steuerelement<QWidget>(f, "Bitmappanel", "maskenpanel1");
+    // The mask tool's transparency: 0 % to 100 % in steps of 5.
+    auto *null = new QLabel(QStringLiteral("0%"), maske);
+    null->adjustSize();
+    null->move(2, 6);
+    auto *alpha = new QSlider(Qt::Horizontal, maske);
+    alpha->setObjectName(QStringLiteral("alphatrackbar"));
+    alpha->setRange(0, 20);
+    alpha->setPageStep(1);
+    alpha->setValue(std::clamp<int>(bildwerkzeug.alphaposition, 0, 20));
+    alpha->setToolTip(QStringLiteral("Alphatransparenz %1%").arg(5 * alpha->value()));
+    alpha->setGeometry(null->width() + 4, 2, 90, 24);
+    auto *hundert = new QLabel(QStringLiteral("100%"), maske);
+    hundert->adjustSize();
+    hundert->move(alpha->x() + alpha->width() + 2, 6);
+    maske->setGeometry(0, 2, hundert->x() + hundert->width() + 2, 28);
+    QObject::connect(alpha, &QSlider::valueChanged, &f, [alpha](int position) {
+        bildwerkzeug.alphaposition = std::clamp(position, 0, 20);
+        alpha->setToolTip(QStringLiteral("Alphatransparenz %1%").arg(5 * position));
+    });
     rechtsdaneben(f, "maskenpanel1", "ToolBar17_bitmap", 2);
 }
 
@@ -990,20 +983,6 @@ void variantengruppeklick(TFenster &f, const QString &name)
     knopfdrueckenwenn(f, *g);
 }
 
-void linienendenberechnen(TFenster &f)
-{
-    auto *anfang = finden<QComboBox>(f, "ComboBox27");
-    auto *ende = finden<QComboBox>(f, "ComboBox28");
-    auto *groesse = finden<QSlider>(f, "TrackBar5");
-    if (!anfang || !ende || !groesse)
-        return;
-    // The size class goes into the upper three bits: -2 0x20, -1 0x40, 1 0x60, 2 0x80.
-    static constexpr uint8_t groessen[] = {0x20, 0x40, 0x00, 0x60, 0x80};
-    const uint8_t klasse = groessen[std::clamp(groesse->value(), -2, 2) + 2];
-    global.linienanfang = static_cast<uint8_t>(std::max(anfang->currentIndex(), 0) + klasse);
-    global.linienende = static_cast<uint8_t>(std::max(ende->currentIndex(), 0) + klasse);
-}
-
 namespace {
 
 // One layer-dependent length field: unit label, limits in the layer's unit.
@@ -1080,8 +1059,14 @@ void werkzeugoptionenanlegen(TFenster &f)
     weiterepanelanlegen(f);
     variantengruppenanlegen(f);
     flaechenfuellunganlegen(f);
-    rechtsdaneben(f, "RadioGroup20", "Hilfsliniencheckbox", 2);
-    rechtsdaneben(f, "RadioGroup21", "Hilfsliniencheckbox", 2);
+    stiftwahlanlegen(f);
+    // The round guide line and the guide cross right of the two check boxes.
+    const auto *verschiebbar = finden(f, "Hilfsliniencheckbox");
+    const auto *ebenen = finden(f, "CheckBox10");
+    const char *breiter = ebenen && verschiebbar && ebenen->width() > verschiebbar->width() ? "CheckBox10"
+                                                                                           : "Hilfsliniencheckbox";
+    rechtsdaneben(f, "RadioGroup20", breiter, 2);
+    rechtsdaneben(f, "RadioGroup21", breiter, 2);
 
     // Focus, exit and change handlers of the number fields. Leaving a count
     // field evaluates its divider field.

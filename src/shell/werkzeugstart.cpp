@@ -26,6 +26,7 @@
 #include "shell/ansichtsschalter.h"
 #include "shell/dateien/speichern.h"
 #include "shell/fenster.h"
+#include "shell/stiftwahl.h"
 #include "shell/werkzeugknoepfe.h"
 #include "shell/flaecheneingabe.h"
 #include "shell/flaechenzustand.h"

@@ -2,7 +2,9 @@
 // random bytes, wrong signatures and records with oversized counts. The
 // loader must survive them (under the sanitizers), allocate nothing for an
 // unchecked count, give the messages of a failed load, and a failed load must
-// not let a save overwrite the file with an empty drawing.
+// not let a save overwrite the file with an empty drawing. A load that stops
+// half-way leaves every record it made in the store, where clearing the
+// drawing frees it.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -12,6 +14,9 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <tuple>
+#include <type_traits>
+#include <vector>
 
 #include "files/plandatei.h"
 #include "files/planstrom.h"
@@ -22,6 +27,7 @@
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "kernel/speicher/recordpool.h"
 
 namespace {
 
@@ -45,6 +51,31 @@ QByteArray lesen(const QString &pfad)
 {
     QFile datei(pfad);
     return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+}
+
+// Per record type, in a fixed order: the records in use from its pool, and
+// the records in the store's table of that type.
+template <class F> std::vector<std::size_t> jerecordtyp(F &&f)
+{
+    return [&]<class... R>(std::tuple<R...> *) {
+        return std::vector<std::size_t>{f(std::type_identity<R>{})...};
+    }(static_cast<std::tuple<tliniendaten, tbogendaten, Tbezierdaten, Tpolygondaten, tmessdaten, tgruppendaten,
+                             tbilddaten, Tfliestextdaten, tmetafiledaten> *>(nullptr));
+}
+std::vector<std::size_t> poolrecords()
+{
+    return jerecordtyp([](auto typ) { return recordpool<typename decltype(typ)::type>().belegt(); });
+}
+std::vector<std::size_t> speicherrecords()
+{
+    return jerecordtyp([](auto typ) {
+        using R = typename decltype(typ)::type;
+        const auto &liste = speicher.*Recordtabelle<R>::liste;
+        std::size_t n = 0;
+        for (int32_t slot = 1; slot <= recordkapazitaet(Recordtabelle<R>::art); ++slot)
+            n += liste[slot] != nullptr;
+        return n;
+    });
 }
 
 } // namespace
@@ -105,6 +136,37 @@ TEST_F(Planfehler, AbgeschnitteneDateien)
     const qsizetype schritt = std::max<qsizetype>(1, (voll.size() - 200) / 80);
     for (qsizetype laenge = 200; laenge < voll.size(); laenge += schritt)
         ladenueberstehen(voll.left(laenge), "Länge", laenge);
+}
+
+// A file of many objects of every kind, cut anywhere in them, loads its
+// front: each record the load made sits in the store, none is left behind
+// outside it, and clearing the drawing frees all of them.
+TEST_F(Planfehler, AbgebrocheneLadungHinterlaesstKeineRecords)
+{
+    planzeichnung::zuruecksetzen(ordner->path());
+    planzeichnung::texturenundschraffurenanlegen();
+    // The objects follow the head, which the file without them shows.
+    const qsizetype kopf = pladateierzeugen().size();
+    for (int runde = 0; runde < 20; ++runde)
+        planzeichnung::objektartenanlegen();
+    const int32_t objekte = speicher.objektanzahl;
+    const QByteArray voll = pladateierzeugen();
+    planzeichnung::zuruecksetzen(ordner->path());
+    const std::vector<std::size_t> leer = poolrecords();
+    int32_t vorige = 0;
+    for (int achtel = 1; achtel < 8; ++achtel) {
+        ladenueberstehen(voll.left(kopf + (voll.size() - kopf) * achtel / 8), "Achtel", achtel);
+        // Each cut further on loads more.
+        EXPECT_GT(speicher.objektanzahl, vorige);
+        EXPECT_LT(speicher.objektanzahl, objekte);
+        vorige = speicher.objektanzahl;
+        const std::vector<std::size_t> belegt = poolrecords();
+        const std::vector<std::size_t> imspeicher = speicherrecords();
+        for (std::size_t t = 0; t < leer.size(); ++t)
+            EXPECT_EQ(belegt[t] - leer[t], imspeicher[t]) << "Recordart " << t << ", Achtel " << achtel;
+        planzeichnung::zuruecksetzen(ordner->path());
+        EXPECT_EQ(poolrecords(), leer) << achtel;
+    }
 }
 
 TEST_F(Planfehler, GekippteBits)

@@ -492,6 +492,23 @@ void gruppenanlegen()
     attribute(1, 1, 1, 1);
 }
 
+void objektartenanlegen()
+{
+    linienanlegen();
+    wandlinienanlegen();
+    boegenanlegen();
+    polygoneanlegen();
+    splinesanlegen();
+    bezieranlegen();
+    verlaeufeanlegen();
+    masseanlegen();
+    texteanlegen();
+    kommentareanlegen();
+    bilderanlegen();
+    metafileanlegen();
+    gruppenanlegen();
+}
+
 void allesanlegen()
 {
     planteileanlegen(250);
@@ -576,19 +593,7 @@ void allesanlegen()
 
     texturenundschraffurenanlegen();
 
-    linienanlegen();
-    wandlinienanlegen();
-    boegenanlegen();
-    polygoneanlegen();
-    splinesanlegen();
-    bezieranlegen();
-    verlaeufeanlegen();
-    masseanlegen();
-    texteanlegen();
-    kommentareanlegen();
-    bilderanlegen();
-    metafileanlegen();
-    gruppenanlegen();
+    objektartenanlegen();
     // A textured arc using the first texture picture.
     attribute(1, 1, 1, 0);
     stempeln(bogendatenerzeugen(0x808080, 0, 300, 300, 15, 15, 0, 0, 0, 0, 1, 80, 0, QString(), 0.0f, 0, 0));

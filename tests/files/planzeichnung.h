@@ -68,6 +68,8 @@ void kommentareanlegen();
 void bilderanlegen();
 void metafileanlegen();
 void gruppenanlegen();
+// Each of the builders above once, in this order (no drawing-wide state).
+void objektartenanlegen();
 // Layers 1..anzahl named "Ebene n", sub-layer 1 of each named.
 void planteileanlegen(int anzahl);
 // Texture pictures (one JPG, one PNG) and the hatch names the objects use.

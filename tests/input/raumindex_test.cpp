@@ -4,8 +4,11 @@
 // undo copies, edits after the index was built, undo and redo, the pick, the
 // line and wall-edge picks, the snap search, the window, crossing and
 // polygon selections and the picture build-up give the same with the index
-// switched off and on. And a query the index answers leaves out exactly the
-// lines whose box lies outside.
+// switched off and on, also when the index was dropped, the drawing only
+// shown whole and then edited before the index is built. A query the index
+// answers leaves out exactly the lines whose box lies outside, whatever the
+// coordinates' rounding; one over most of the drawing is answered without a
+// build.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -336,6 +339,22 @@ TEST_F(Raumindex, GleicheErgebnisseMitUndOhneIndex)
         vergleichen("wiederhergestellt und bearbeitet");
         raumindexneuaufbauen();
         vergleichen("neu aufgebaut");
+        // Dropped as after a load, shown whole (which builds nothing), then
+        // edited, copied and extended before the first query builds it.
+        raumindexneuaufbauen();
+        const int64_t aufbauten = raumindex.aufbauten;
+        EXPECT_TRUE(bild(true, 4, -20, -20) == bild(false, 4, -20, -20));
+        EXPECT_EQ(raumindex.aufbauten, aufbauten);
+        bearbeiten(z);
+        zeichnen(z, 40);
+        vergleichen("uebersicht, dann bearbeitet");
+        raumindexneuaufbauen();
+        EXPECT_TRUE(bild(true, 4, -20, -20) == bild(false, 4, -20, -20));
+        kopierenundverschieben(z);
+        undoausfuehren();
+        bearbeiten(z);
+        vergleichen("uebersicht, dann kopiert, rueckgaengig und bearbeitet");
+        EXPECT_EQ(raumindex.aufbauten, aufbauten + 2);
     }
 }
 
@@ -377,6 +396,96 @@ TEST_F(Raumindex, KandidatenLassenNurFerneLinienWeg)
     raumindex.mindestanzahl = 0;
     raumindex.aus = true;
     EXPECT_FALSE(raumindexkandidaten({100, 100, 160, 160}, 1, speicher.objektanzahl, kandidaten));
+}
+
+// The lines whose box meets the rectangle: what a query in a drawing of lines
+// alone has to give at least.
+std::vector<int32_t> moeglichekandidaten(const Rechteck &q)
+{
+    std::vector<int32_t> erwartet;
+    for (int32_t i = 1; i <= speicher.objektanzahl; ++i) {
+        const tliniendaten *l = recordlesen<tliniendaten>(i);
+        if (l && std::min(l->x1, l->x2) <= q.xmax && std::max(l->x1, l->x2) >= q.xmin &&
+            std::min(l->y1, l->y2) <= q.ymax && std::max(l->y1, l->y2) >= q.ymin)
+            erwartet.push_back(i);
+    }
+    return erwartet;
+}
+
+// A drawing shown whole builds no index, however often and after new and
+// changed lines; the first query over a part of it builds it once. An extent
+// widened by a moved line makes a rectangle over the old extent a part.
+TEST_F(Raumindex, UebersichtBautNichtDieErsteTeilabfrageBaut)
+{
+    for (int k = 0; k < 3000; ++k) {
+        auto &l = Zeichnungsbau::eintrag<tliniendaten>(1);
+        l.x1 = (k % 60) * 10.0, l.y1 = (k / 60) * 20.0;
+        l.x2 = l.x1 + 4, l.y2 = l.y1 + 3;
+        l.linienstil = 1;
+    }
+    const Rechteck ganz{-5, -5, 600, 1000};
+    std::vector<int32_t> kandidaten;
+    raumindexneuaufbauen();
+    const int64_t aufbauten = raumindex.aufbauten, durchlaeufe = raumindex.umrissdurchlaeufe;
+    EXPECT_FALSE(raumindexkandidaten(ganz, 1, speicher.objektanzahl, kandidaten));
+    auto &neu = Zeichnungsbau::eintrag<tliniendaten>(1);
+    neu.x1 = neu.y1 = 300, neu.x2 = neu.y2 = 310;
+    neu.linienstil = 1;
+    linienpunktesetzen(5, 100, 100, 120, 110);
+    EXPECT_FALSE(raumindexkandidaten(ganz, 1, speicher.objektanzahl, kandidaten));
+    EXPECT_FALSE(raumindexkandidaten({0, 0, 400, 600}, 1, speicher.objektanzahl, kandidaten));
+    EXPECT_EQ(raumindex.aufbauten, aufbauten);
+    // One pass over the store; the new and the changed lines were taken in alone.
+    EXPECT_EQ(raumindex.umrissdurchlaeufe, durchlaeufe + 1);
+
+    linienpunktesetzen(7, 20000, 20000, 20010, 20004);
+    ASSERT_TRUE(raumindexkandidaten(ganz, 1, speicher.objektanzahl, kandidaten));
+    EXPECT_EQ(raumindex.aufbauten, aufbauten + 1);
+    EXPECT_EQ(kandidaten, moeglichekandidaten(ganz));
+    const Rechteck teil{95, 95, 125, 140};
+    ASSERT_TRUE(raumindexkandidaten(teil, 1, speicher.objektanzahl, kandidaten));
+    EXPECT_EQ(kandidaten, moeglichekandidaten(teil));
+    EXPECT_EQ(raumindex.aufbauten, aufbauten + 1);
+}
+
+// The index keeps boxes in float and in steps of its cells: rounded outwards,
+// so that a rectangle touching a line's box exactly at a corner still finds
+// it, for coordinates no float holds, tiny and huge ones and negative ones.
+TEST_F(Raumindex, BeruehrteBoxenBeiJederRundung)
+{
+    struct Lage
+    {
+        double ursprung, schritt;
+    };
+    for (const Lage lage : {Lage{0.1, 0.7}, Lage{-1000.3, 0.013}, Lage{123456.789, 3.3}, Lage{-98765.4321, 0.1},
+                            Lage{1e-40, 3e-41}, Lage{-3e-39, 1.7e-40}, Lage{1e20, 1.3e17}, Lage{-1e29, 7e26}}) {
+        SCOPED_TRACE(lage.ursprung);
+        Zustandstest::zuruecksetzen();
+        SetUp();
+        for (int k = 0; k < 900; ++k) {
+            auto &l = Zeichnungsbau::eintrag<tliniendaten>(1);
+            l.x1 = lage.ursprung + (k % 30) * lage.schritt;
+            l.y1 = lage.ursprung + (k / 30) * lage.schritt;
+            l.x2 = l.x1 + 0.37 * lage.schritt;
+            l.y2 = l.y1 - 0.21 * lage.schritt;
+            l.linienstil = 1;
+        }
+        std::vector<int32_t> kandidaten;
+        for (int32_t i = 1; i <= speicher.objektanzahl; i += 37) {
+            const tliniendaten &l = *recordlesen<tliniendaten>(i);
+            const double w = 4 * lage.schritt;
+            // Touching the upper right corner from outside, the lower left one from outside.
+            for (const Rechteck q : {Rechteck{l.x2, l.y1, l.x2 + w, l.y1 + w}, Rechteck{l.x1 - w, l.y2 - w, l.x1, l.y2}}) {
+                ASSERT_TRUE(raumindexkandidaten(q, 1, speicher.objektanzahl, kandidaten));
+                EXPECT_TRUE(std::binary_search(kandidaten.begin(), kandidaten.end(), i)) << i;
+                const std::vector<int32_t> moeglich = moeglichekandidaten(q);
+                EXPECT_TRUE(std::includes(kandidaten.begin(), kandidaten.end(), moeglich.begin(), moeglich.end()));
+                // Lines a step apart are told apart (floats hold these coordinates to
+                // far less than a step): a few more than touch it at most.
+                EXPECT_LE(kandidaten.size(), moeglich.size() + 8);
+            }
+        }
+    }
 }
 
 // Queries over an unchanged drawing reuse the index, also when many lines

@@ -1,6 +1,7 @@
 // The record pools: a freed slot is the next one handed out, slots never
 // overlap across blocks, and the pool gives its blocks back when its last
-// record is freed; records of the store come from the pool of their type.
+// record is freed; records of the store come from the pool of their type, and
+// those the undo history's purge or a cleared drawing frees go back to it.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -8,8 +9,11 @@
 #include <set>
 #include <vector>
 
+#include "gemeinsam/zeichnungsbau.h"
+#include "kernel/speicher/entfernen.h"
 #include "kernel/speicher/objektdaten.h"
 #include "kernel/speicher/recordpool.h"
+#include "kernel/speicher/undo.h"
 
 namespace {
 
@@ -104,6 +108,45 @@ TEST(Recordpool, RecordsKommenAusDemPoolIhresTyps)
     }
     EXPECT_EQ(recordpool<tliniendaten>().belegt(), linien);
     EXPECT_EQ(recordpool<tbogendaten>().belegt(), boegen);
+}
+
+class Recordpoolspeicher : public Zeichnungstest
+{
+};
+
+// Lines deleted beyond recall leave the pool with the undo history's purge,
+// the next lines take exactly their slots, and clearing the drawing (as a new
+// drawing or a load does) or initialising the store gives every record back.
+TEST_F(Recordpoolspeicher, BereinigteUndGeleerteRecordsGehenZurueck)
+{
+    const Recordpool &pool = recordpool<tliniendaten>();
+    const std::size_t vorher = pool.belegt();
+    for (const bool leeren : {true, false}) {
+        SCOPED_TRACE(leeren);
+        for (int k = 0; k < 3000; ++k)
+            Zeichnungsbau::linie({double(k), 0}, {double(k), 10});
+        EXPECT_EQ(pool.belegt(), vorher + 3000);
+        std::set<const void *> frei;
+        for (int32_t i = 1; i <= speicher.objektanzahl; i += 2) {
+            frei.insert(recordlesen<tliniendaten>(i));
+            erstellschrittsetzen(i, -1);
+        }
+        speicher.undomaximum = 10;
+        eintraegebereinigen();
+        ASSERT_EQ(speicher.objektanzahl, 1500);
+        EXPECT_EQ(pool.belegt(), vorher + 1500);
+        std::set<const void *> neu;
+        for (int k = 0; k < 1500; ++k)
+            neu.insert(recordlesen<tliniendaten>(Zeichnungsbau::linie({double(k), 20}, {double(k), 30})));
+        EXPECT_EQ(neu, frei);
+        if (leeren)
+            zeichnungleeren();
+        else
+            systemkerninitialisieren();
+        EXPECT_EQ(speicher.objektanzahl, 0);
+        EXPECT_EQ(pool.belegt(), vorher);
+        speicher.undoschritt = 1;
+    }
 }
 
 #if defined(__SANITIZE_ADDRESS__)

@@ -43,6 +43,7 @@
 #include "shell/formen.h"
 #include "shell/optionsbefehle.h"
 #include "shell/startumgebung.h"
+#include "shell/stiftauswahl.h"
 
 namespace druckbefehle_test {
 
@@ -337,8 +338,15 @@ TEST_F(Druckbefehle, OptionsbefehleZeigenIhreFormularModal)
         ausloesen(befehl);
         EXPECT_EQ(skript.formen().size(), 1);
     }
-    // A form not in the program yet: nothing is shown, nothing breaks; once
-    // registered it is shown modally.
+    // The pen table is in the program: shown modally.
+    {
+        Formskript skript;
+        ausloesen("Zeichenstifte1");
+        EXPECT_EQ(skript.formen(), QStringList{QStringLiteral("stifte")});
+    }
+    // A form not in the program: nothing is shown, nothing breaks; once
+    // registered it is shown modally. The pen table is put back at the end.
+    bedarfsformanmelden("stifte", nullptr);
     {
         Formskript skript;
         ausloesen("Zeichenstifte1");
@@ -347,7 +355,7 @@ TEST_F(Druckbefehle, OptionsbefehleZeigenIhreFormularModal)
     bedarfsformanmelden("stifte", [](QWidget *eltern) -> QWidget * { return new QDialog(eltern); });
     Formskript skript;
     ausloesen("Zeichenstifte1");
-    bedarfsformanmelden("stifte", nullptr);
+    bedarfsformanmelden("stifte", [](QWidget *eltern) -> QWidget * { return new TStifte(eltern); });
     EXPECT_EQ(skript.formen(), QStringList{QStringLiteral("stifte")});
 }
 

@@ -222,6 +222,33 @@ TEST_F(Objektinfodialog, OkOhneAenderungNimmtEinenSchrittUndLoeschenLoeschtDieLi
     EXPECT_TRUE(eintraglebt(e));
 }
 
+// A pen beyond the list (a scale-true pen, or one from 128 on) is shown by
+// its number and kept by an OK that changes nothing else.
+TEST_F(Objektinfodialog, OkBehaeltStifteJenseitsDerListe)
+{
+    for (const int stift : {110, 150}) {
+        SCOPED_TRACE(stift);
+        speicher = TObjektspeicher{};
+        undozuruecksetzen();
+        undoschrittanlegen();
+        global.stift = static_cast<int8_t>(static_cast<uint8_t>(stift));
+        Zeichnungsbau::linie({100, 100}, {300, 200});
+        global.stift = 2;
+        picken({200, 150}, mit([stift](TLinieninformation &d) {
+                   EXPECT_TRUE(d.StiftBox->currentText().startsWith(QStringLiteral("Stift %1   ").arg(stift)));
+                   d.BitBtn1->click();
+                   return d.result();
+               }));
+        int32_t lebend = 0;
+        for (int32_t i = 1; i <= speicher.objektanzahl; ++i)
+            if (eintraglebt(i))
+                lebend = i;
+        ASSERT_NE(lebend, 0);
+        EXPECT_EQ(static_cast<uint8_t>(stiftlesen(lebend)), stift);
+        EXPECT_EQ(global.stift, 2);
+    }
+}
+
 TEST_F(Objektinfodialog, OkLoeschtDieAlteLinieVomBildUndZeichnetDieNeue)
 {
     Zeichnungsbau::linie({100, 100}, {300, 100});

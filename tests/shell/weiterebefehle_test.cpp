@@ -5,6 +5,8 @@
 // "&Optionen", the news of this version and the right-click shortcuts of the
 // snap, clipboard and multiple-polyline buttons.
 #include <QAction>
+#include <QApplication>
+#include <QTextBrowser>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -27,6 +29,7 @@
 #include "kernel/speicher/zeichenhilfen.h"
 #include "layers/maseingabe.h"
 #include "platform/formlauf.h"
+#include "platform/hilfe.h"
 #include "shell/fenster.h"
 #include "shell/kontextmenue.h"
 #include "startumgebung.h"
@@ -350,6 +353,20 @@ TEST_F(Weiterebefehle, RechtsklickAufFangClipboardUndMehrfachpolygonzugKnoepfe)
     EXPECT_EQ(gruppe->itemindex(), 1);
     QTest::mouseClick(polygonzug, Qt::RightButton);
     EXPECT_EQ(gruppe->itemindex(), 0);
+}
+
+// The help window goes with the main window, so the program does not run on
+// with it alone.
+TEST_F(Weiterebefehle, HilfefensterGehtMitDemHauptfenster)
+{
+    fenster->show();
+    hilfethemazeigen(530);
+    ASSERT_NE(hilfefenster(), nullptr);
+    EXPECT_TRUE(hilfefenster()->isVisible());
+    speicher.geaendert = 0;
+    fenster->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(!hilfefenster() || !hilfefenster()->isVisible());
 }
 
 } // namespace weiterebefehle_test

@@ -58,6 +58,7 @@ const Ausnahme ausnahmen[] = {
     {"tools/flaechenfunktionen.cpp", "familie"},
     {"tools/konstrfunktionen.cpp", "familie"},
     {"tools/messwerkzeuge.cpp", "familie"},
+    {"raster/bildwerkzeuge.cpp", "familie"},
     {"tools/pfeilfunktionen.cpp", "familie"},
     {"tools/verlaeufe.cpp", "familie"},
     {"tools/werkzeugfunktionen.cpp", "familie"},

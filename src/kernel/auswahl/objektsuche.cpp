@@ -26,6 +26,7 @@
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/raumindex.h"
+#include "kernel/speicher/vorholen.h"
 #include "geometrie/vielecktest.h"
 #include "kernel/auswahl/waehlbarkeit.h"
 #include "platform/runden.h"
@@ -138,6 +139,9 @@ bool reichweitenkandidaten(const Ansicht &a, int32_t px, int32_t py, std::vector
         if (stelle == kandidaten.end() || *stelle != gewaehlt)
             kandidaten.insert(stelle, gewaehlt);
     }
+    // The candidates lie scattered over the store: their records are asked
+    // for at once rather than one after the other in the walk.
+    kandidatenvorholen(kandidaten);
     return true;
 }
 
@@ -796,6 +800,8 @@ void artlauf(uint64_t arten, bool zaehlen, V &&vorab, P &&pruefen, const std::ve
     int32_t tiefe = 0;
     const int32_t schritte = kandidaten ? int32_t(kandidaten->size()) : speicher.objektanzahl;
     for (int32_t k = schritte; k >= 1; --k) {
+        if (kandidaten)
+            kandidatenweiterholen(*kandidaten, std::size_t(k - 1));
         const int32_t i = kandidaten ? (*kandidaten)[std::size_t(k - 1)] : k;
         const uint8_t typ = speicher.objekttyp[i];
         if (zaehlen && (typ == 8 || typ == 9) && eintraglebt(i)) {
@@ -979,6 +985,8 @@ void objektsuchen(int32_t x, int32_t y, int32_t &position)
     const bool mitindex = reichweitenkandidaten(p.ansicht, x, y, suchkandidaten);
     const int32_t schritte = mitindex ? int32_t(suchkandidaten.size()) : speicher.objektanzahl;
     for (int32_t k = schritte; k >= 1; --k) {
+        if (mitindex)
+            kandidatenweiterholen(suchkandidaten, std::size_t(k - 1));
         const int32_t i = mitindex ? suchkandidaten[std::size_t(k - 1)] : k;
         const uint8_t typ = speicher.objekttyp[i];
         if (klammernzaehlen && (typ == 8 || typ == 9) && eintraglebt(i)) {

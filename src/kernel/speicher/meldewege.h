@@ -53,6 +53,10 @@ public:
     // The whole back buffer is copied to the drawing surface (the picture
     // shown while a long render goes on).
     virtual void rueckpufferzeigen() {}
+    // While a long raster operation shows its progress form: the main
+    // window's file and drawing tool bars and its eight main menus disabled
+    // (true), and enabled again when the operation has ended.
+    virtual void hauptbefehlesperren(bool /*gesperrt*/) {}
 };
 
 // The undo step controls, which the undo store switches with every step and

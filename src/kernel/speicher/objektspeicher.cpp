@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <exception>
 #include <limits>
 #include <stdexcept>
 #include <type_traits>
@@ -192,6 +193,36 @@ void eintraegevergroessern()
     }
     if (fehlgeschlagen)
         notsicherungspeichern();
+}
+
+void platzvorhalten(int32_t anzahl)
+{
+    TObjektspeicher &s = speicher;
+    if (anzahl <= 0)
+        return;
+    // Up to the growth step that reaches the entries (the last step may end
+    // beyond them).
+    const auto bis = [anzahl](int64_t jetzt, int32_t schritt) {
+        return std::min<int64_t>(jetzt + anzahl + schritt, std::numeric_limits<int32_t>::max());
+    };
+    try {
+        const int64_t eintraege = bis(s.eintragkapazitaet, eintragschritt);
+        s.objekttyp.vorhalten(eintraege);
+        s.objektindex.vorhalten(eintraege);
+        s.objektmarkiert.vorhalten(eintraege);
+        s.objektschritt.vorhalten(eintraege);
+        s.objektaltschritt.vorhalten(eintraege);
+        s.objektfixiert.vorhalten(eintraege);
+        s.objektmerker.vorhalten(eintraege);
+        s.objektmarke.vorhalten(eintraege);
+        s.objektgezeichnet.vorhalten(eintraege);
+        s.objektfangkandidat.vorhalten(eintraege);
+        s.objektfangfenster.vorhalten(eintraege);
+        s.objektsicherung.vorhalten(eintraege);
+        s.linienliste.vorhalten(bis(s.linienkapazitaet, recordschritt(Recordart::linie)));
+    } catch (const std::exception &) {
+        // Only a help: the growth takes its memory step by step then.
+    }
 }
 
 void linienlistevergroessern() { listevergroessern<tliniendaten>("linienlistevergroessern"); }

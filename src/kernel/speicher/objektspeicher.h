@@ -100,6 +100,8 @@ public:
         return feld_;
     }
     void groesseaendern(long long obergrenze) { schreiben().groesseaendern(obergrenze); }
+    // Memory taken ahead changes no element: the stamp stays.
+    void vorhalten(long long obergrenze) { feld_.vorhalten(obergrenze); }
     void leeren() { schreiben().leeren(); }
     bool operator==(const Eintragsfeld &) const = default;
 
@@ -222,6 +224,11 @@ void metafilelistevergroessern();
 void recordlistevergroessern(Recordart art);
 // Capacity of the table of a family.
 int32_t &recordkapazitaet(Recordart art);
+
+// Takes memory ahead for 'anzahl' more entries and as many line records (a
+// load that knows how much it reads), so that the growth steps up to there
+// copy nothing and touch each page once; the capacities grow as before.
+void platzvorhalten(int32_t anzahl);
 
 // Brings the store to its empty state with every capacity at its first step,
 // clears the stored views and sets pens 101..199 to width 0.0. Each stage

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/zustandsanmeldung.h"
@@ -21,27 +22,34 @@ constexpr int64_t zellenhoechstzahl = 16;
 // Coordinates beyond this are left to the walkers (they would not fit a float).
 constexpr double koordinatengrenze = 1e30;
 
+// Float bounds of a coordinate: the nearest float not above (not below) it.
+// Without a branch on the rounding, which goes either way at random in real
+// drawings: a step of one unit in the last place, away from zero for a
+// negative value going down and a positive one going up (from zero to the
+// smallest subnormal of the right sign). The coordinate is finite and within
+// the float range.
 float abwaerts(double v)
 {
-    float f = static_cast<float>(v);
-    if (static_cast<double>(f) > v)
-        f = std::nextafter(f, -HUGE_VALF);
-    return f;
+    const float f = static_cast<float>(v);
+    const uint32_t bits = std::bit_cast<uint32_t>(f);
+    const uint32_t schritt = (bits >> 31 << 1) - 1u; // +1 below zero, -1 above
+    return std::bit_cast<float>(bits + uint32_t(static_cast<double>(f) > v) * schritt);
 }
 
 float aufwaerts(double v)
 {
-    float f = static_cast<float>(v);
-    if (static_cast<double>(f) < v)
-        f = std::nextafter(f, HUGE_VALF);
-    return f;
+    const float f = static_cast<float>(v);
+    const uint32_t bits = std::bit_cast<uint32_t>(f);
+    const uint32_t schritt = 1u - (bits >> 31 << 1); // -1 below zero, +1 above
+    return std::bit_cast<float>(bits + uint32_t(static_cast<double>(f) < v) * schritt);
 }
 
-bool brauchbar(double v) { return std::isfinite(v) && std::fabs(v) <= koordinatengrenze; }
+// A finite number within the coordinates the index takes (no NaN, no infinity).
+bool brauchbar(double v) { return std::fabs(v) <= koordinatengrenze; }
 
 // The box of a line the index may hold (float, rounded outwards); false for
 // every other entry, which is always a candidate.
-bool linienbox(int32_t p, float &x0, float &y0, float &x1, float &y1)
+[[gnu::always_inline]] inline bool linienbox(int32_t p, Indexbox &b)
 {
     const TObjektspeicher &s = speicher;
     const uint8_t typ = s.objekttyp[p];
@@ -57,101 +65,90 @@ bool linienbox(int32_t p, float &x0, float &y0, float &x1, float &y1)
         return false;
     if (!brauchbar(l->x1) || !brauchbar(l->y1) || !brauchbar(l->x2) || !brauchbar(l->y2))
         return false;
-    x0 = abwaerts(std::min(l->x1, l->x2));
-    y0 = abwaerts(std::min(l->y1, l->y2));
-    x1 = aufwaerts(std::max(l->x1, l->x2));
-    y1 = aufwaerts(std::max(l->y1, l->y2));
+    b.xmin = abwaerts(std::min(l->x1, l->x2));
+    b.ymin = abwaerts(std::min(l->y1, l->y2));
+    b.xmax = aufwaerts(std::max(l->x1, l->x2));
+    b.ymax = aufwaerts(std::max(l->y1, l->y2));
     return true;
 }
 
-// Cell column / row of a coordinate: monotone, clamped to the grid.
-int32_t zelle(double v, double anfang, double kehr, int32_t anzahl)
+// The extent, count and summed lengths of the lines, from which the grid is
+// made.
+struct Linienmass
 {
-    const double z = (v - anfang) * kehr;
-    if (!(z >= 0))
-        return 0;
-    if (z >= anzahl)
-        return anzahl - 1;
-    return static_cast<int32_t>(z);
-}
-int32_t spalte(double x)
-{
-    const TRaumindex &r = raumindex;
-    return zelle(x, r.gitterx, r.kehrbreite, r.spalten);
-}
-int32_t zeile(double y)
-{
-    const TRaumindex &r = raumindex;
-    return zelle(y, r.gittery, r.kehrhoehe, r.zeilen);
-}
-
-void platzschaffen(int32_t bis)
-{
-    TRaumindex &r = raumindex;
-    const std::size_t n = std::size_t(bis) + 1;
-    r.zustand.resize(n, immerkandidat);
-    r.xmin.resize(n);
-    r.ymin.resize(n);
-    r.xmax.resize(n);
-    r.ymax.resize(n);
-}
-
-// Looks at one position afresh and puts it in the always list or the list of
-// boxes kept apart.
-void einzelnaufnehmen(int32_t p)
-{
-    TRaumindex &r = raumindex;
-    if (linienbox(p, r.xmin[p], r.ymin[p], r.xmax[p], r.ymax[p])) {
-        r.zustand[p] = einzelbox;
-        r.einzeln.push_back(p);
-    } else {
-        r.zustand[p] = immerkandidat;
-        r.immer.push_back(p);
-    }
-}
-
-void aufbauen()
-{
-    TRaumindex &r = raumindex;
-    const int32_t n = std::max(speicher.eintraggesamt, 0);
-    ++r.aufbauten;
-    r.gebaut = true;
-    r.gebautbis = n;
-    r.immer.clear();
-    r.einzeln.clear();
-    r.offen.clear();
-    platzschaffen(n);
-    r.zustand[0] = immerkandidat;
-
-    // Boxes and the extent of the lines.
-    double gx0 = HUGE_VAL, gy0 = HUGE_VAL, gx1 = -HUGE_VAL, gy1 = -HUGE_VAL;
-    double laengen = 0;
+    double xmin = HUGE_VAL, ymin = HUGE_VAL, xmax = -HUGE_VAL, ymax = -HUGE_VAL;
     int64_t linien = 0;
-    for (int32_t p = 1; p <= n; ++p) {
-        if (linienbox(p, r.xmin[p], r.ymin[p], r.xmax[p], r.ymax[p])) {
-            r.zustand[p] = imgitter;
-            laengen += std::max(double(r.xmax[p]) - r.xmin[p], double(r.ymax[p]) - r.ymin[p]);
-            gx0 = std::min(gx0, double(r.xmin[p]));
-            gy0 = std::min(gy0, double(r.ymin[p]));
-            gx1 = std::max(gx1, double(r.xmax[p]));
-            gy1 = std::max(gy1, double(r.ymax[p]));
-            ++linien;
-        } else {
-            r.zustand[p] = immerkandidat;
-            r.immer.push_back(p);
-        }
-    }
+    double laengen = 0;
 
-    // Square cells for about two lines each, but not smaller than the mean
-    // extent of a line, so that a line covers few cells; at most 4M cells.
-    r.gitterx = linien > 0 ? gx0 : 0.0;
-    r.gittery = linien > 0 ? gy0 : 0.0;
-    const double breite = linien > 0 ? gx1 - gx0 : 0.0;
-    const double hoehe = linien > 0 ? gy1 - gy0 : 0.0;
+    void umfassen(const Indexbox &b)
+    {
+        xmin = std::min(xmin, double(b.xmin));
+        ymin = std::min(ymin, double(b.ymin));
+        xmax = std::max(xmax, double(b.xmax));
+        ymax = std::max(ymax, double(b.ymax));
+    }
+    void aufnehmen(const Indexbox &b)
+    {
+        umfassen(b);
+        laengen += std::max(double(b.xmax) - b.xmin, double(b.ymax) - b.ymin);
+        ++linien;
+    }
+};
+
+// One axis of the grid. Positions along it are counted in 1/8192 of a cell
+// from the grid's start, cut to whole steps and clamped: one monotone
+// function of the coordinate for the build and the query, so that a box that
+// meets a rectangle still meets it in these steps. The cell of a position is
+// its whole part, clamped to the grid.
+constexpr int32_t zellschritt = 8192;
+constexpr int32_t zellbits = 13;
+constexpr int32_t lagegrenze = 1 << 30;
+static_assert(zellschritt == 1 << zellbits);
+
+struct Achse
+{
+    double anfang = 0;
+    double kehr = 0; // cells per drawing unit
+    int32_t anzahl = 1;
+
+    int32_t lage(double v) const
+    {
+        const double t = (v - anfang) * kehr * zellschritt;
+        if (!(t > -lagegrenze))
+            return -lagegrenze;
+        if (t >= lagegrenze)
+            return lagegrenze;
+        return static_cast<int32_t>(t);
+    }
+    int32_t zelle(int32_t lage) const { return std::clamp(lage >> zellbits, 0, anzahl - 1); }
+};
+
+// A position relative to the start of a cell, as a cell entry keeps it:
+// clamped to four cells around it.
+int16_t zelllage(int32_t lage, int32_t zelle)
+{
+    return static_cast<int16_t>(std::clamp(lage - zelle * zellschritt, -32768, 32767));
+}
+
+struct Gitter
+{
+    Achse x, y;
+};
+
+// Square cells for about two lines each, but not smaller than the mean
+// extent of a line, so that a line covers few cells; at most 4M cells.
+Gitter gitterbemessen(const Linienmass &m)
+{
+    Gitter g;
+    const int64_t linien = m.linien;
+    g.x.anfang = linien > 0 ? m.xmin : 0.0;
+    g.y.anfang = linien > 0 ? m.ymin : 0.0;
+    const double breite = linien > 0 ? m.xmax - m.xmin : 0.0;
+    const double hoehe = linien > 0 ? m.ymax - m.ymin : 0.0;
     constexpr double zellengrenze = double(1 << 22);
     const double ziel = std::clamp(double(linien) / 2.0, 1.0, zellengrenze);
     double seite = breite > 0 && hoehe > 0 ? std::sqrt(breite * hoehe / ziel) : std::max(breite, hoehe) / ziel;
-    seite = std::max(seite, linien > 0 ? laengen / double(linien) : 0.0);
+    seite = std::max(seite, linien > 0 ? m.laengen / double(linien) : 0.0);
     double spalten = breite > 0 && seite > 0 ? std::ceil(breite / seite) : 1.0;
     double zeilen = hoehe > 0 && seite > 0 ? std::ceil(hoehe / seite) : 1.0;
     spalten = std::clamp(spalten, 1.0, 65535.0);
@@ -161,41 +158,177 @@ void aufbauen()
         spalten = std::max(1.0, std::floor(spalten / f));
         zeilen = std::max(1.0, std::floor(zeilen / f));
     }
-    r.spalten = int32_t(spalten);
-    r.zeilen = int32_t(zeilen);
-    r.kehrbreite = breite > 0 ? r.spalten / breite : 0.0;
-    r.kehrhoehe = hoehe > 0 ? r.zeilen / hoehe : 0.0;
+    g.x.anzahl = int32_t(spalten);
+    g.y.anzahl = int32_t(zeilen);
+    g.x.kehr = breite > 0 ? g.x.anzahl / breite : 0.0;
+    g.y.kehr = hoehe > 0 ? g.y.anzahl / hoehe : 0.0;
+    return g;
+}
+
+// A rectangle in grid steps and the cells it reaches.
+struct Gitterbereich
+{
+    int32_t x0, y0, x1, y1; // steps
+    int32_t sx0, zy0, sx1, zy1; // cells
+
+    Gitterbereich(const Gitter &g, double xmin, double ymin, double xmax, double ymax)
+        : x0(g.x.lage(xmin)), y0(g.y.lage(ymin)), x1(g.x.lage(xmax)), y1(g.y.lage(ymax)), sx0(g.x.zelle(x0)),
+          zy0(g.y.zelle(y0)), sx1(g.x.zelle(x1)), zy1(g.y.zelle(y1))
+    {
+    }
+    Gitterbereich(const Gitter &g, const Indexbox &b) : Gitterbereich(g, b.xmin, b.ymin, b.xmax, b.ymax) {}
+    int64_t zellen() const { return int64_t(sx1 - sx0 + 1) * int64_t(zy1 - zy0 + 1); }
+};
+
+// A line's box in grid steps, kept in the line's box between the counting
+// and the filling (the box of a line in the grid is not read again).
+struct Gitterbox
+{
+    int32_t x0, y0, x1, y1;
+};
+static_assert(sizeof(Gitterbox) == sizeof(Indexbox));
+
+Gitter gebautesgitter()
+{
+    const TRaumindex &r = raumindex;
+    return {{r.gitterx, r.kehrbreite, r.spalten}, {r.gittery, r.kehrhoehe, r.zeilen}};
+}
+
+void gitterubernehmen(const Gitter &g)
+{
+    TRaumindex &r = raumindex;
+    r.gitterx = g.x.anfang;
+    r.gittery = g.y.anfang;
+    r.kehrbreite = g.x.kehr;
+    r.kehrhoehe = g.y.kehr;
+    r.spalten = g.x.anzahl;
+    r.zeilen = g.y.anzahl;
+    r.zellanfang.assign(std::size_t(g.x.anzahl) * std::size_t(g.y.anzahl) + 1, 0);
+}
+
+// A rectangle over most of the grid: the plain walk is cheaper there.
+bool meistesgitter(const Gitter &g, const Rechteck &q)
+{
+    return Gitterbereich(g, q.xmin, q.ymin, q.xmax, q.ymax).zellen() * 4 > int64_t(g.x.anzahl) * int64_t(g.y.anzahl);
+}
+
+// Positions changed or new beyond this many (or a sixteenth of the drawing)
+// are cheaper taken in by a fresh pass than one by one.
+std::size_t einzelgrenze(int32_t n)
+{
+    return std::max<std::size_t>(4096, std::size_t(std::max(n, 0)) / 16);
+}
+
+void platzschaffen(int32_t bis)
+{
+    TRaumindex &r = raumindex;
+    const std::size_t n = std::size_t(bis) + 1;
+    r.zustand.resize(n, immerkandidat);
+    r.boxen.resize(n);
+}
+
+// Looks at one position afresh and puts it in the always list or the list of
+// boxes kept apart.
+void einzelnaufnehmen(int32_t p)
+{
+    TRaumindex &r = raumindex;
+    if (linienbox(p, r.boxen[std::size_t(p)])) {
+        r.zustand[std::size_t(p)] = einzelbox;
+        r.einzeln.push_back(p);
+    } else {
+        r.zustand[std::size_t(p)] = immerkandidat;
+        r.immer.push_back(p);
+    }
+}
+
+// Measures the lines at positions von..bis into m.
+void linienmessen(int32_t von, int32_t bis, Linienmass &m)
+{
+    Indexbox b{};
+    for (int32_t p = von; p <= bis; ++p)
+        if (linienbox(p, b))
+            m.aufnehmen(b);
+}
+
+// The full build: the one pass over the store gives every position its state
+// and every line its box and measures the lines; the lines are then counted
+// into the cells their boxes reach (a line reaching too many is kept apart)
+// and the cells filled, both over the boxes.
+void aufbauen()
+{
+    TRaumindex &r = raumindex;
+    const int32_t n = std::max(speicher.eintraggesamt, 0);
+    ++r.aufbauten;
+    r.gebaut = true;
+    r.gebautbis = n;
+    r.umrissgueltig = false;
+    r.immer.clear();
+    r.einzeln.clear();
+    r.offen.clear();
+    platzschaffen(n);
+    r.zustand[0] = immerkandidat;
+
+    uint8_t *zustand = r.zustand.data();
+    Indexbox *boxen = r.boxen.data();
+    Linienmass m;
+    std::size_t immerzahl = 0;
+    for (int32_t p = 1; p <= n; ++p) {
+        if (linienbox(p, boxen[p])) {
+            zustand[p] = imgitter;
+            m.aufnehmen(boxen[p]);
+        } else {
+            zustand[p] = immerkandidat;
+            ++immerzahl;
+        }
+    }
+    const Gitter g = gitterbemessen(m);
+    gitterubernehmen(g);
 
     // Counting sort of the lines into their cells.
-    const std::size_t zellzahl = std::size_t(r.spalten) * std::size_t(r.zeilen);
-    r.zellanfang.assign(zellzahl + 1, 0);
+    const std::size_t spalten = std::size_t(g.x.anzahl);
+    uint32_t *zaehler = r.zellanfang.data() + 1;
+    r.immer.resize(immerzahl);
+    std::size_t k = 0;
     for (int32_t p = 1; p <= n; ++p) {
-        if (r.zustand[p] != imgitter)
+        if (zustand[p] != imgitter) {
+            r.immer[k++] = p;
             continue;
-        const int32_t sx0 = spalte(r.xmin[p]), sx1 = spalte(r.xmax[p]);
-        const int32_t zy0 = zeile(r.ymin[p]), zy1 = zeile(r.ymax[p]);
-        if (int64_t(sx1 - sx0 + 1) * int64_t(zy1 - zy0 + 1) > zellenhoechstzahl) {
-            r.zustand[p] = einzelbox;
+        }
+        const Gitterbereich c(g, boxen[p]);
+        if (c.zellen() > zellenhoechstzahl) {
+            zustand[p] = einzelbox;
             r.einzeln.push_back(p);
             continue;
         }
-        for (int32_t zy = zy0; zy <= zy1; ++zy)
-            for (int32_t sx = sx0; sx <= sx1; ++sx)
-                ++r.zellanfang[std::size_t(zy) * r.spalten + sx + 1];
+        for (int32_t zy = c.zy0; zy <= c.zy1; ++zy)
+            for (int32_t sx = c.sx0; sx <= c.sx1; ++sx)
+                ++zaehler[std::size_t(zy) * spalten + std::size_t(sx)];
+        boxen[p] = std::bit_cast<Indexbox>(Gitterbox{c.x0, c.y0, c.x1, c.y1});
     }
-    for (std::size_t k = 1; k <= zellzahl; ++k)
-        r.zellanfang[k] += r.zellanfang[k - 1];
-    r.zellen.resize(r.zellanfang[zellzahl]);
     r.einzelnbeimaufbau = r.einzeln.size();
+    const std::size_t zellzahl = r.zellanfang.size() - 1;
+    for (std::size_t j = 1; j <= zellzahl; ++j)
+        r.zellanfang[j] += r.zellanfang[j - 1];
+    const std::size_t eintraege = r.zellanfang[zellzahl];
+    if (eintraege > r.zellenplatz) {
+        r.zellen.reset();
+        r.zellen = std::make_unique_for_overwrite<Zelleneintrag[]>(eintraege);
+        r.zellenplatz = eintraege;
+    }
+
     std::vector<uint32_t> stand(r.zellanfang.begin(), r.zellanfang.end() - 1);
+    Zelleneintrag *zellen = r.zellen.get();
     for (int32_t p = 1; p <= n; ++p) {
-        if (r.zustand[p] != imgitter)
+        if (zustand[p] != imgitter)
             continue;
-        const int32_t sx0 = spalte(r.xmin[p]), sx1 = spalte(r.xmax[p]);
-        const int32_t zy0 = zeile(r.ymin[p]), zy1 = zeile(r.ymax[p]);
-        for (int32_t zy = zy0; zy <= zy1; ++zy)
+        const Gitterbox l = std::bit_cast<Gitterbox>(boxen[p]);
+        const int32_t sx0 = g.x.zelle(l.x0), sx1 = g.x.zelle(l.x1), zy1 = g.y.zelle(l.y1);
+        for (int32_t zy = g.y.zelle(l.y0); zy <= zy1; ++zy) {
+            const int16_t y0 = zelllage(l.y0, zy), y1 = zelllage(l.y1, zy);
             for (int32_t sx = sx0; sx <= sx1; ++sx)
-                r.zellen[stand[std::size_t(zy) * r.spalten + sx]++] = p;
+                zellen[stand[std::size_t(zy) * spalten + std::size_t(sx)]++] = {p, zelllage(l.x0, sx), y0,
+                                                                                 zelllage(l.x1, sx), y1};
+        }
     }
 }
 
@@ -207,7 +340,7 @@ void nachfuehren()
 {
     TRaumindex &r = raumindex;
     const int32_t n = speicher.eintraggesamt;
-    const std::size_t grenze = std::max<std::size_t>(4096, std::size_t(std::max(n, 0)) / 16);
+    const std::size_t grenze = einzelgrenze(n);
     if (!r.gebaut || n < r.gebautbis || std::size_t(n - r.gebautbis) + r.offen.size() > grenze) {
         aufbauen();
         return;
@@ -219,17 +352,49 @@ void nachfuehren()
         r.gebautbis = n;
     }
     for (const int32_t p : r.offen)
-        if (p >= 1 && p <= r.gebautbis && r.zustand[p] == geaendert)
+        if (p >= 1 && p <= r.gebautbis && r.zustand[std::size_t(p)] == geaendert)
             einzelnaufnehmen(p);
     r.offen.clear();
     if (r.einzeln.size() - r.einzelnbeimaufbau > grenze)
         aufbauen();
 }
 
-bool schneidet(int32_t p, const Rechteck &q)
+// Brings the extent of the unbuilt index up to the store: a pass over the
+// whole store when there is none, else over the new positions, and the
+// changed ones widen it by their new boxes. The extent only grows until the
+// index is built or dropped; for the decision it serves, a wider one is no
+// fault.
+void umrissnachfuehren()
 {
-    const TRaumindex &r = raumindex;
-    return r.xmax[p] >= q.xmin && r.xmin[p] <= q.xmax && r.ymax[p] >= q.ymin && r.ymin[p] <= q.ymax;
+    TRaumindex &r = raumindex;
+    const int32_t n = std::max(speicher.eintraggesamt, 0);
+    Linienmass m;
+    int32_t von = 1;
+    if (r.umrissgueltig && n >= r.umrissbis) {
+        m = {r.umrissxmin, r.umrissymin, r.umrissxmax, r.umrissymax, r.umrisslinien, r.umrisslaengen};
+        von = r.umrissbis + 1;
+        Indexbox b{};
+        for (const int32_t p : r.offen)
+            if (p >= 1 && p <= r.umrissbis && linienbox(p, b))
+                m.umfassen(b);
+    } else {
+        ++r.umrissdurchlaeufe;
+    }
+    r.offen.clear();
+    linienmessen(von, n, m);
+    r.umrissgueltig = true;
+    r.umrissbis = n;
+    r.umrissxmin = m.xmin;
+    r.umrissymin = m.ymin;
+    r.umrissxmax = m.xmax;
+    r.umrissymax = m.ymax;
+    r.umrisslinien = m.linien;
+    r.umrisslaengen = m.laengen;
+}
+
+bool schneidet(const Indexbox &b, const Rechteck &q)
+{
+    return b.xmax >= q.xmin && b.xmin <= q.xmax && b.ymax >= q.ymin && b.ymin <= q.ymax;
 }
 
 } // namespace
@@ -237,26 +402,40 @@ bool schneidet(int32_t p, const Rechteck &q)
 void raumindexverwerfen()
 {
     TRaumindex &r = raumindex;
+    r.umrissgueltig = false;
+    r.offen.clear();
     if (!r.gebaut)
         return;
     r.gebaut = false;
     r.gebautbis = 0;
     r.immer.clear();
     r.einzeln.clear();
-    r.offen.clear();
 }
 
 void raumindexneuaufbauen()
 {
-    // Built at the first query, not here: the load stays as fast as it was
-    // and a drawing nobody zooms into or picks in never pays for it.
+    // Built at the first query that uses it, not here: the load stays as
+    // fast as it was, and a drawing only shown whole never pays for it.
     raumindexverwerfen();
 }
 
 void raumindexeintraggeaendert(int32_t position)
 {
     TRaumindex &r = raumindex;
-    if (!r.gebaut || position < 1 || position > r.gebautbis)
+    if (!r.gebaut) {
+        // The extent takes in the new geometry at the next query; after
+        // very many changes it is made afresh.
+        if (!r.umrissgueltig || position < 1 || position > r.umrissbis)
+            return;
+        if (r.offen.size() >= einzelgrenze(r.umrissbis)) {
+            r.umrissgueltig = false;
+            r.offen.clear();
+            return;
+        }
+        r.offen.push_back(position);
+        return;
+    }
+    if (position < 1 || position > r.gebautbis)
         return;
     uint8_t &z = r.zustand[std::size_t(position)];
     // Always a candidate stays so until the next build; that is never wrong.
@@ -275,18 +454,21 @@ bool raumindexkandidaten(const Rechteck &q, int32_t von, int32_t bis, std::vecto
     if (!(q.xmin <= q.xmax) || !(q.ymin <= q.ymax) || !std::isfinite(q.xmin) || !std::isfinite(q.xmax) ||
         !std::isfinite(q.ymin) || !std::isfinite(q.ymax))
         return false;
+    // Not built: a rectangle over most of the grid the lines would give is
+    // walked whole without building it.
+    if (!r.gebaut) {
+        umrissnachfuehren();
+        const Linienmass m{r.umrissxmin, r.umrissymin, r.umrissxmax, r.umrissymax, r.umrisslinien, r.umrisslaengen};
+        if (meistesgitter(gitterbemessen(m), q))
+            return false;
+    }
     nachfuehren();
     von = std::max(von, 1);
     bis = std::min(bis, r.gebautbis);
     if (von > bis)
         return true;
-
-    // A rectangle over most of the drawing: the plain walk is cheaper.
-    const int32_t sx0 = spalte(q.xmin), sx1 = spalte(q.xmax);
-    const int32_t zy0 = zeile(q.ymin), zy1 = zeile(q.ymax);
-    const int64_t zellen = int64_t(sx1 - sx0 + 1) * int64_t(zy1 - zy0 + 1);
-    const int64_t alle = int64_t(r.spalten) * int64_t(r.zeilen);
-    if (zellen * 4 > alle)
+    const Gitter g = gebautesgitter();
+    if (meistesgitter(g, q))
         return false;
     ++r.antworten;
 
@@ -304,32 +486,30 @@ bool raumindexkandidaten(const Rechteck &q, int32_t von, int32_t bis, std::vecto
             kandidaten.push_back(p);
         }
     };
-    for (int32_t zy = zy0; zy <= zy1; ++zy) {
-        for (int32_t sx = sx0; sx <= sx1; ++sx) {
-            const std::size_t k = std::size_t(zy) * r.spalten + sx;
+    // A cell's entries lie together with their boxes: only those whose box
+    // meets the rectangle look at their position's state.
+    const Gitterbereich c(g, q.xmin, q.ymin, q.xmax, q.ymax);
+    const Zelleneintrag *zellen = r.zellen.get();
+    const uint8_t *zustand = r.zustand.data();
+    for (int32_t zy = c.zy0; zy <= c.zy1; ++zy) {
+        const int16_t y0 = zelllage(c.y0, zy), y1 = zelllage(c.y1, zy);
+        for (int32_t sx = c.sx0; sx <= c.sx1; ++sx) {
+            const int16_t x0 = zelllage(c.x0, sx), x1 = zelllage(c.x1, sx);
+            const std::size_t k = std::size_t(zy) * std::size_t(g.x.anzahl) + std::size_t(sx);
             const uint32_t ende = r.zellanfang[k + 1];
             for (uint32_t j = r.zellanfang[k]; j < ende; ++j) {
-                // The positions of a cell lie scattered: their state and box
-                // are fetched a few positions ahead.
-                if (j + 32 < ende) {
-                    const std::size_t v = std::size_t(r.zellen[j + 32]);
-                    __builtin_prefetch(r.zustand.data() + v);
-                    __builtin_prefetch(r.xmin.data() + v);
-                    __builtin_prefetch(r.ymin.data() + v);
-                    __builtin_prefetch(r.xmax.data() + v);
-                    __builtin_prefetch(r.ymax.data() + v);
-                }
-                const int32_t p = r.zellen[j];
-                if (p >= von && p <= bis && r.zustand[p] == imgitter && schneidet(p, q))
-                    nehmen(p);
+                const Zelleneintrag &e = zellen[j];
+                if (e.xmax >= x0 && e.xmin <= x1 && e.ymax >= y0 && e.ymin <= y1 && e.position >= von &&
+                    e.position <= bis && zustand[std::size_t(e.position)] == imgitter)
+                    nehmen(e.position);
             }
         }
     }
     for (const int32_t p : r.immer)
-        if (p >= von && p <= bis && r.zustand[p] == immerkandidat)
+        if (p >= von && p <= bis && zustand[std::size_t(p)] == immerkandidat)
             nehmen(p);
     for (const int32_t p : r.einzeln)
-        if (p >= von && p <= bis && r.zustand[p] == einzelbox && schneidet(p, q))
+        if (p >= von && p <= bis && zustand[std::size_t(p)] == einzelbox && schneidet(r.boxen[std::size_t(p)], q))
             nehmen(p);
     const std::size_t erstes = std::size_t(von) >> 6, letztes = std::size_t(bis) >> 6;
     if (kandidaten.size() * 16 < letztes - erstes + 1) {
@@ -348,4 +528,13 @@ bool raumindexkandidaten(const Rechteck &q, int32_t von, int32_t bis, std::vecto
         }
     }
     return true;
+}
+
+std::size_t raumindexbytes()
+{
+    const TRaumindex &r = raumindex;
+    return r.zustand.capacity() + sizeof(Indexbox) * r.boxen.capacity() +
+           sizeof(int32_t) * (r.immer.capacity() + r.einzeln.capacity() + r.offen.capacity()) +
+           sizeof(Zelleneintrag) * r.zellenplatz +
+           sizeof(uint32_t) * r.zellanfang.capacity() + sizeof(uint64_t) * r.bits.capacity();
 }

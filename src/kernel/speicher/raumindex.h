@@ -12,16 +12,40 @@
 // are taken in at the next query, an entry whose geometry, style or kind
 // changes is reported with raumindexeintraggeaendert(), and everything that
 // moves positions (insertion in the middle, undo copies, removal, reordering,
-// a fresh store) drops it with raumindexverwerfen(); it is then built again at
-// the next query. Liveness (undo stamps), selection and layers are left to
-// the walkers' tests per entry, so undo and redo need nothing here.
+// a fresh store) drops it with raumindexverwerfen(). Liveness (undo stamps),
+// selection and layers are left to the walkers' tests per entry, so undo and
+// redo need nothing here.
+//
+// It is built at the first query that uses it, not before: a dropped index
+// first keeps only the extent of the lines (one light pass over the store),
+// and a query whose rectangle covers most of that extent (the fitted redraw
+// after a load, the save's preview) is answered "walk everything" without a
+// build. Each cell holds its lines with their boxes, so that a query reads
+// the cells it visits and, of their lines, only the state of those whose box
+// meets its rectangle.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "geometrie/punkt.h"
+
+// The box of an indexed line in float, rounded outwards.
+struct Indexbox
+{
+    float xmin, ymin, xmax, ymax;
+};
+
+// A line in a cell: its position and its box relative to the cell, in whole
+// 1/8192 of a cell from the cell's lower left corner, clamped to four cells
+// around it.
+struct Zelleneintrag
+{
+    int32_t position;
+    int16_t xmin, ymin, xmax, ymax;
+};
 
 struct TRaumindex
 {
@@ -36,32 +60,48 @@ struct TRaumindex
     int32_t gebautbis = 0; // positions 1..gebautbis are held
     // Per position: 0 in the grid, 1 always a candidate, 2 box kept apart
     // (taken in or changed since the build, or covering many cells),
-    // 3 changed and not yet looked at again.
+    // 3 changed and not yet looked at again. A cell's entry counts only
+    // while its position is in state 0.
     std::vector<uint8_t> zustand;
-    std::vector<float> xmin, ymin, xmax, ymax;
+    // Per position of a line kept apart, its box; the build keeps the grid
+    // steps of the other lines there between its passes.
+    std::vector<Indexbox> boxen;
     std::vector<int32_t> immer;     // positions of state 1
     std::vector<int32_t> einzeln;   // positions of state 2
     std::size_t einzelnbeimaufbau = 0; // of them put there by the build (long lines)
-    std::vector<int32_t> offen;     // positions of state 3
+    // Positions changed since the last query: of state 3 while built, else
+    // those whose new geometry the extent has to take in.
+    std::vector<int32_t> offen;
     // Grid: cell (cx, cy) holds zellen[zellanfang[k] .. zellanfang[k + 1]),
     // k = cy * spalten + cx, in ascending positions.
     double gitterx = 0, gittery = 0;   // lower left corner
     double kehrbreite = 0, kehrhoehe = 0; // cells per drawing unit
     int32_t spalten = 0, zeilen = 0;
     std::vector<uint32_t> zellanfang;
-    std::vector<int32_t> zellen;
+    std::unique_ptr<Zelleneintrag[]> zellen; // zellenplatz entries, zellanfang.back() of them used
+    std::size_t zellenplatz = 0;
+    // While not built: the extent of the lines at positions 1..umrissbis,
+    // their number and the sum of their box lengths, from which the grid
+    // would be made; valid when umrissgueltig.
+    bool umrissgueltig = false;
+    int32_t umrissbis = 0;
+    double umrissxmin = 0, umrissymin = 0, umrissxmax = 0, umrissymax = 0;
+    int64_t umrisslinien = 0;
+    double umrisslaengen = 0;
     std::vector<uint64_t> bits; // scratch of a query: one bit per position
     int64_t aufbauten = 0; // full builds so far (tests, benchmarks)
     int64_t antworten = 0; // queries answered so far
+    int64_t umrissdurchlaeufe = 0; // passes over the whole store for the extent
 
     void zuruecksetzen() { *this = TRaumindex{}; }
 };
 
 extern TRaumindex raumindex;
 
-// Drops the index; the next query builds it again from the store.
+// Drops the index; the next query that uses it builds it again from the store.
 void raumindexverwerfen();
-// After a load: the index is built from the whole store at the next query.
+// After a load: the index is built from the whole store at the first query
+// that uses it.
 void raumindexneuaufbauen();
 // The geometry, line style or kind of the entry at the position changed (or
 // is about to change): the next query looks at it again.
@@ -74,3 +114,6 @@ void raumindexeintraggeaendert(int32_t position);
 // rectangle that is no number or covers most of the drawing): the caller
 // walks every position as before.
 bool raumindexkandidaten(const Rechteck &rechteck, int32_t von, int32_t bis, std::vector<int32_t> &kandidaten);
+
+// Bytes the index holds (benchmarks).
+std::size_t raumindexbytes();

@@ -65,6 +65,18 @@ void *Recordpool::blockanlegen()
     return kopf->anfang;
 }
 
+Recordpool::~Recordpool()
+{
+    for (Blockkopf *liste : {bloeckeliste_, vorrat_}) {
+        while (liste) {
+            Blockkopf *naechster = liste->naechster;
+            ZERAVIN_POOL_FREIGEBEN(liste->anfang, std::size_t(liste->ende - liste->anfang));
+            ::operator delete(static_cast<void *>(liste));
+            liste = naechster;
+        }
+    }
+}
+
 void Recordpool::zurueck(void *zeiger) noexcept
 {
     if (!zeiger)

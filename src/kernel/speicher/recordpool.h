@@ -18,13 +18,16 @@ class Recordpool
 {
 public:
     // Slots of 'groesse' bytes aligned to 'ausrichtung' (at most that of
-    // std::max_align_t). Constant-initialised and never destroyed, so that
-    // records freed at the program's end still find their pool.
+    // std::max_align_t).
     constexpr Recordpool(std::size_t groesse, std::size_t ausrichtung)
         : slotgroesse_(aufrunden(groesse < sizeof(void *) ? sizeof(void *) : groesse, ausrichtung)),
           slotsjeblock_(slotgroesse_ >= blockbytes / 16 ? 16 : blockbytes / slotgroesse_)
     {
     }
+    // Gives every block back, those in use too.
+    ~Recordpool();
+    Recordpool(const Recordpool &) = delete;
+    Recordpool &operator=(const Recordpool &) = delete;
 
     // A slot for a record of 'groesse' bytes (the record's own size).
     void *holen(std::size_t groesse)
@@ -70,11 +73,22 @@ private:
     std::size_t bloecke_ = 0;
 };
 
+namespace recordpooldetail {
+// The pool of a record type, constant-initialised and never destroyed, so
+// that records freed at the program's end still find their pool.
+template <class R> union Dauerpool
+{
+    Recordpool pool;
+    constexpr Dauerpool() : pool(sizeof(R), alignof(R)) {}
+    ~Dauerpool() {}
+};
+template <class R> inline constinit Dauerpool<R> dauerpool{};
+} // namespace recordpooldetail
+
 // The pool of a record type.
 template <class R> Recordpool &recordpool()
 {
-    static constinit Recordpool pool(sizeof(R), alignof(R));
-    return pool;
+    return recordpooldetail::dauerpool<R>.pool;
 }
 
 // Declares a record type's allocation from its pool.

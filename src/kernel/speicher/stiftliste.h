@@ -2,20 +2,22 @@
 // widths, as the main window's pen box and the dialogs show them.
 #pragma once
 
-#include <QLocale>
 #include <QString>
 #include <cmath>
 #include <cstdint>
 
 #include "kernel/speicher/global.h"
+#include "platform/zahlen.h"
 
 constexpr int stiftlisteneintraege = 25;
 
+// "Stift", the number, three blanks, the width with the program's decimal
+// separator and " mm"; pen 0 is "Haarlinie". Every pen byte 0..255 has one.
 inline QString stiftlisteneintrag(int n)
 {
-    if (n <= 0)
+    if (n <= 0 || n > 255)
         return QStringLiteral("Haarlinie");
-    return QStringLiteral("Stift %1   %2 mm").arg(n).arg(QLocale().toString(global.stiftbreiten[n]));
+    return QStringLiteral("Stift %1   %2 mm").arg(n).arg(zahlzutext(global.stiftbreiten[n]));
 }
 
 // Nearest pen 1..24 of this drawing for a line width (0 for width 0).

@@ -1,7 +1,9 @@
 // Prefetch hints for walks over scattered positions of the store.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "kernel/speicher/objektspeicher.h"
 
@@ -71,4 +73,36 @@ inline const void *recordadresse(int32_t position, bool mitrecord)
         __builtin_prefetch(record);
         __builtin_prefetch(static_cast<const char *>(record) + 64);
     }
+}
+
+// For a list of positions walked from its end (the pick walks the drawing
+// order from the top), before the walk: the three stages for its last
+// entries, each stage over all of them before the next, so that the loads of
+// the entries overlap instead of following one another.
+constexpr std::size_t kandidatenvorlauf = 32;
+inline void kandidatenvorholen(const std::vector<int32_t> &kandidaten)
+{
+    const std::size_t n = kandidaten.size();
+    const std::size_t ab = n > kandidatenvorlauf ? n - kandidatenvorlauf : 0;
+    for (std::size_t k = ab; k < n; ++k)
+        eintragvorholen(kandidaten[k]);
+    for (std::size_t k = ab; k < n; ++k)
+        recordzeigervorholen(kandidaten[k]);
+    for (std::size_t k = ab; k < n; ++k)
+        recordvorholen(kandidaten[k]);
+}
+
+// During that walk, at index k: the entries further down the list that
+// kandidatenvorholen did not reach, each stage a few entries before it is
+// needed.
+[[gnu::always_inline]] inline void kandidatenweiterholen(const std::vector<int32_t> &kandidaten, std::size_t k)
+{
+    const std::size_t n = kandidaten.size();
+    const std::size_t vorn = n > kandidatenvorlauf ? n - kandidatenvorlauf : 0;
+    if (k >= 12 && k - 12 < vorn)
+        eintragvorholen(kandidaten[k - 12]);
+    if (k >= 6 && k - 6 < vorn)
+        recordzeigervorholen(kandidaten[k - 6]);
+    if (k >= 3 && k - 3 < vorn)
+        recordvorholen(kandidaten[k - 3]);
 }

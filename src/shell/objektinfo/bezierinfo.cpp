@@ -24,6 +24,7 @@
 #include "platform/zahlen.h"
 #include "shell/fenster.h"
 #include "shell/objektinfo/objektinfo.h"
+#include "shell/stiftwahl.h"
 
 TBezierinformation::TBezierinformation(QWidget *besitzer) : TFuellinformation(besitzer)
 {
@@ -98,7 +99,7 @@ void TBezierinformation::FormShow()
         f->setMinValue(-bereich());
         f->setMaxValue(bereich());
     }
-    StiftBox->setCurrentIndex(stift);
+    stiftzeigen(*StiftBox, static_cast<uint8_t>(stift));
     EbenenBox->setCurrentIndex(folie - 1);
     BitBtn1->setFocus();
 }
@@ -131,7 +132,7 @@ bool TBezierinformation::BitBtn1Click()
     TFenster &f = *Fenster;
     const uint16_t funktion = global.funktion;
     const Infoattribute gemerkt = infozurueckschreibenbeginnen(f, eintrag);
-    global.stift = int8_t(std::max(0, StiftBox->currentIndex()));
+    global.stift = int8_t(uint8_t(std::max(0, stifteintrag(*StiftBox, StiftBox->currentIndex()))));
     stiftzuweisen();
     const int16_t stil = listenpositionzulinienstil(std::max(0, LinienStilBox->currentIndex()));
     global.funktion = infodialogwerkzeug;

@@ -35,6 +35,7 @@
 #include "shell/objektinfo/objektinfo.h"
 #include "shell/schraffurdialog.h"
 #include "shell/texturendialog.h"
+#include "shell/stiftwahl.h"
 #include "styles/schraffurmuster.h"
 
 namespace {
@@ -601,7 +602,7 @@ void TBogeninformation::FormShow()
     else
         LinienStilBox->setCurrentIndex(fuelllinienstilposition(linienstil));
     gezeigtestilposition = LinienStilBox->currentIndex();
-    StiftBox->setCurrentIndex(stift);
+    stiftzeigen(*StiftBox, static_cast<uint8_t>(stift));
     EbenenBox->setCurrentIndex(folie - 1);
     double a = 0.0, b = 0.0;
     verhaeltnis = zahllesen(xr->Text(), a) && zahllesen(yr->Text(), b) && b != 0.0 ? a / b : 1.0;
@@ -733,7 +734,7 @@ bool TBogeninformation::BitBtn1Click()
     TFenster &f = *Fenster;
     const uint16_t funktion = global.funktion;
     const Infoattribute gemerkt = infozurueckschreibenbeginnen(f, eintrag);
-    global.stift = int8_t(std::max(0, StiftBox->currentIndex()));
+    global.stift = int8_t(uint8_t(std::max(0, stifteintrag(*StiftBox, StiftBox->currentIndex()))));
     stiftzuweisen();
     global.funktion = infodialogwerkzeug;
     const int position = LinienStilBox->currentIndex();

@@ -41,6 +41,7 @@
 #include "platform/zahlen.h"
 #include "shell/fenster.h"
 #include "shell/objektinfo/objektinfo.h"
+#include "shell/stiftwahl.h"
 
 namespace {
 
@@ -107,30 +108,6 @@ double massstabsfaktor()
 }
 
 } // namespace
-
-int linienendengroesse(uint8_t code)
-{
-    if (code >= 0x80)
-        return 2;
-    if (code >= 0x60)
-        return 1;
-    if (code >= 0x40)
-        return -1;
-    if (code >= 0x20)
-        return -2;
-    return 0;
-}
-
-uint8_t linienendenversatz(int groesse)
-{
-    switch (groesse) {
-    case -2: return 0x20;
-    case -1: return 0x40;
-    case 1: return 0x60;
-    case 2: return 0x80;
-    default: return 0;
-    }
-}
 
 TLinieninformation::TLinieninformation(QWidget *eltern) : QDialog(eltern)
 {
@@ -383,7 +360,7 @@ void TLinieninformation::FormShow()
     } else {
         LinienStilBox->setCurrentIndex(linienstilzulistenposition(s));
     }
-    StiftBox->setCurrentIndex(d.stift);
+    stiftzeigen(*StiftBox, static_cast<uint8_t>(d.stift));
     EbenenBox->setCurrentIndex(d.folie - 1);
     BitBtn1->setFocus();
     double l = 0.0;
@@ -557,7 +534,7 @@ bool TLinieninformation::BitBtn1Click()
             dicke = zahllesen(Edit1->text(), wert) ? wert : 10.0;
         global.stift = systemstift(dicke);
     } else {
-        global.stift = int8_t(std::max(0, StiftBox->currentIndex()));
+        global.stift = int8_t(uint8_t(std::max(0, stifteintrag(*StiftBox, StiftBox->currentIndex()))));
     }
     stiftzuweisen();
 

@@ -6,6 +6,7 @@
 // structural systems "AK-System" and "DQ-System" are variants of it.
 #pragma once
 
+#include "kernel/speicher/linienendengroesse.h"
 #include <QDialog>
 #include <cstdint>
 #include <vector>
@@ -80,7 +81,3 @@ private:
 void linieninfozeigen(TFenster &fenster);
 void hilfslinieninfozeigen(TFenster &fenster);
 
-// End mark codes: the size (-2..2) the start code carries and the offset it
-// adds to both codes.
-int linienendengroesse(uint8_t anfangscode);
-uint8_t linienendenversatz(int groesse);

@@ -28,6 +28,7 @@
 #include "kernel/speicher/entfernen.h"
 #include "kernel/speicher/geometriezugriff.h"
 #include "kernel/speicher/global.h"
+#include "kernel/speicher/linienendengroesse.h"
 #include "kernel/speicher/linienstilposition.h"
 #include "kernel/speicher/objektfarben.h"
 #include "kernel/speicher/objektspeicher.h"
@@ -45,6 +46,7 @@
 #include "shell/objektinfo/objektinfo.h"
 #include "shell/schraffurdialog.h"
 #include "shell/texturendialog.h"
+#include "shell/stiftwahl.h"
 #include "styles/schraffurmuster.h"
 
 namespace {
@@ -61,23 +63,6 @@ template <class T> T *element(QWidget *eltern, const char *name)
     auto *e = new T(eltern);
     e->setObjectName(QString::fromLatin1(name));
     return e;
-}
-
-// The size offset of the end marks by the track bar position -2..2, and the
-// position a start code carries (tested from the largest offset down).
-constexpr uint8_t endengroessen[] = {0x20, 0x40, 0, 0x60, 0x80};
-
-int endengroesse(uint8_t anfang)
-{
-    if (anfang >= 0x80)
-        return 2;
-    if (anfang >= 0x60)
-        return 1;
-    if (anfang >= 0x40)
-        return -1;
-    if (anfang >= 0x20)
-        return -2;
-    return 0;
 }
 
 void sichtbar(std::initializer_list<QWidget *> elemente, bool an)
@@ -329,8 +314,8 @@ void TPolygoninformation::FormShow()
 
     if (Fenster)
         endenlistenkopieren(*Fenster, *ComboBox2, *ComboBox3);
-    const int groesse = endengroesse(g.infodaten.linienanfang);
-    const uint8_t abzug = endengroessen[groesse + 2];
+    const int groesse = linienendengroesse(g.infodaten.linienanfang);
+    const uint8_t abzug = linienendenversatz(groesse);
     TrackBar1->setValue(groesse);
     ComboBox2->setCurrentIndex(int(uint8_t(g.infodaten.linienanfang - abzug)));
     ComboBox3->setCurrentIndex(int(uint8_t(g.infodaten.linienende - abzug)));
@@ -339,7 +324,7 @@ void TPolygoninformation::FormShow()
         if (TMBSchraffur *muster = schraffurobjektholen())
             schraffurladen(*muster, schraffurname);
 
-    StiftBox->setCurrentIndex(g.infodaten.stift);
+    stiftzeigen(*StiftBox, static_cast<uint8_t>(g.infodaten.stift));
     EbenenBox->setCurrentIndex(int(g.infodaten.folie) - 1);
     BitBtn1->setFocus();
 
@@ -532,7 +517,7 @@ void TPolygoninformation::BitBtn1Click()
         flaechenfaktorberechnen(gewuenscht, faktor);
     }
 
-    g.stift = int8_t(std::max(StiftBox->currentIndex(), 0));
+    g.stift = int8_t(uint8_t(std::max(stifteintrag(*StiftBox, StiftBox->currentIndex()), 0)));
     stiftzuweisen();
     g.aktivefolie = uint8_t(EbenenBox->currentIndex() + 1);
     foliezuweisen();
@@ -561,7 +546,7 @@ void TPolygoninformation::BitBtn1Click()
         g.linienstil = stil;
         linienstilzuweisen();
         texturwertesetzen(eintrag, 0, 0, 0);
-        const uint8_t groesse = endengroessen[std::clamp(TrackBar1->value(), -2, 2) + 2];
+        const uint8_t groesse = linienendenversatz(TrackBar1->value());
         const uint8_t anfang = uint8_t(std::max(ComboBox2->currentIndex(), 0) + groesse);
         const uint8_t ende = uint8_t(std::max(ComboBox3->currentIndex(), 0) + groesse);
         pfeilesetzen(eintrag, anfang, ende);

@@ -1,0 +1,84 @@
+// The current pen, line style and line ends of the tool panels: the pen
+// boxes "Aktueller Zeichenstift" of the line, area, construction and edit
+// panels, their style boxes "Aktueller Linienstil", the start and end symbols
+// of new lines with their size, the leader line of the note texts (pen,
+// style, start symbol and its size) and the guide-line panel's type, colour
+// and layer switch. The handlers set the program-wide current attributes the
+// tools give to new objects and keep the twin boxes showing the same choice;
+// they never change selected objects. A choice of the user releases the slot
+// buttons of the quick-access window (resetstifte).
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+class QComboBox;
+class TFenster;
+
+// --- Pen lists ---
+
+// Width of the pen boxes: "Stift 24   0,35 mm" is read in full.
+constexpr int stiftboxbreite = 135;
+
+// Pen number of a pen list's entry (its item data); -1 when there is none.
+int stifteintrag(const QComboBox &liste, int position);
+// Chooses the pen's entry. A pen the list does not hold (beyond 24: the
+// scale-true pens 101..199 and every other pen byte up to 255) gets an entry
+// of its own at the end, so its number stays whatever box shows it.
+void stiftzeigen(QComboBox &liste, uint8_t stift);
+// Entry n of the main window's pen list "Aktueller Zeichenstift": the caption
+// and the pen's picture.
+void stiftlisteeintragsetzen(TFenster &f, int stift, const QString &text);
+// The pen lists of the other panels (ComboBox3, ComboBox4, ComboBox10,
+// ComboBox12, ComboBox19, ComboBox29) take copies of the entries of
+// "Aktueller Zeichenstift", which shows the current pen; ComboBox29 shows
+// the leader's pen.
+void stiftlistekopieren(TFenster &f);
+// The whole pen list from the pen table ("Haarlinie", then pens 1..24 with
+// their widths and pictures), then its copies.
+void stiftlistenfuellen(TFenster &f);
+
+// --- Handlers ---
+
+// A pen chosen in "Aktueller Zeichenstift" of the line (ComboBox9), area
+// (ComboBox3), construction (ComboBox4) or edit panel (ComboBox10): it
+// becomes the current pen and the four boxes show it. In context-help mode
+// the construction panel's box shows its help topic instead.
+void ComboBox9Click(TFenster &f, QComboBox &sender);
+// A key pressed in a pen box while the right mouse button is held: the pen
+// table opens (form "stifte").
+void ComboBox9KeyDown(TFenster &f);
+// A style chosen in "Aktueller Linienstil" (ComboBox6, ComboBox7, ComboBox11,
+// ComboBox20): the current line style by the offered-style list (then the
+// four boxes show the same position) or by the position rule.
+void ComboBox6Change(TFenster &f, QComboBox &sender);
+// Line ends of new lines from "Aktueller Linienanfang", "Aktuelles
+// Linienende" and "Größe der Linienenden": the position plus the size code.
+void linienendenberechnen(TFenster &f);
+// "Größe der Linienenden" moved: its hint names the size, both ends follow.
+void TrackBar5Change(TFenster &f);
+// The note leader: pen, style (position rule), start symbol with its size.
+void ComboBox29Click(TFenster &f);
+void ComboBox30Change(TFenster &f);
+void ComboBox31Change(TFenster &f);
+void TrackBar6Change(TFenster &f);
+// The marker size track bars: hint and size of new markers.
+void TrackBar7Change(TFenster &f);
+void TrackBar8Change(TFenster &f);
+// The guide-line type "Hilfslinienstil" (1..5), its colour swatch "Farbe für
+// Hilfslinien" (the colour dialog; the type list repainted in the colour) and
+// "Hilfslinien auf Ebenen" (full redraw).
+void ComboBox2Change(TFenster &f);
+void hlfarbenpanelMouseDown(TFenster &f);
+void CheckBox10Click(TFenster &f);
+
+// --- Set-up ---
+
+// Creates the construction panel's pen and style boxes, the note leader's
+// controls and the guide-line panel's type list, swatch and layer switch;
+// fills the line-end lists with their pictures and connects every pen, style
+// and end control of the tool panels.
+void stiftwahlanlegen(TFenster &f);
+// After the style lists are filled: the leader's boxes and the guide-line
+// panel show the current settings.
+void stiftwahlzeigen(TFenster &f);
