@@ -80,7 +80,7 @@ std::vector<CadPunkt> splinepunkte(const CadEintrag &e)
     px[size_t(n)] = px[size_t(n) - 1];
     py[size_t(n)] = py[size_t(n) - 1];
     const int32_t kapazitaet = n * kurvenschritte + 2;
-    std::vector<double> x(size_t(kapazitaet)), y(size_t(kapazitaet));
+    std::vector<double> x(static_cast<size_t>(kapazitaet)), y(static_cast<size_t>(kapazitaet));
     Kurvenpolylinie linie{x.data(), y.data(), kapazitaet};
     if (pass)
         durchlaufkurve(linie, px.data(), py.data(), n, kurvenschritte);
