@@ -2,9 +2,10 @@
 // file of the reader's extension, is imported into a new drawing through the
 // CAD import (reader, walk of the sheet, conversion); either the import is
 // refused with a message and the drawing stays empty, or the store must pass
-// its integrity check.
+// its integrity check. The drawing read is also painted as one picture.
 #pragma once
 
+#include "exchange/cadbild.h"
 #include "exchange/cadimport.h"
 #include "fuzzhilfe.h"
 #include "kernel/speicher/notsicherung.h"
@@ -20,5 +21,12 @@ inline int cadeingabepruefen(const QString &dateiname, const uint8_t *daten, siz
     datenstrukturpruefen();
     if (speicher.datenfehlergemeldet)
         fuzzhilfe::fehler("Integritätsprüfung des Speichers schlug an");
+    if (e.gelesen && cadimport.cadbild) {
+        QString fehler;
+        const std::optional<QByteArray> bild =
+            cadalsmetafile(*cadimport.cadbild, cadimport.cadbild->aktuelleslayout, fehler);
+        if (!bild && fehler.isEmpty())
+            fuzzhilfe::fehler("Bild einer Zeichnung ohne Bild und ohne Meldung");
+    }
     return 0;
 }
