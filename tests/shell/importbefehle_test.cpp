@@ -39,6 +39,15 @@ protected:
         f.write(daten);
         return pfad(name);
     }
+    // The DXF of every entity kind, written by ezdxf; empty when that failed.
+    QString grundriss() const
+    {
+        const QString datei = pfad(QStringLiteral("Grundriss.dxf"));
+        const int ende = QProcess::execute(QStringLiteral("/usr/bin/python3"),
+                                           {QStringLiteral(ZERAVIN_TESTDATEN "/../exchange/dxfbau.py"),
+                                            QStringLiteral("alles"), datei});
+        return ende == 0 ? datei : QString();
+    }
     static int lebende()
     {
         int n = 0;
@@ -61,11 +70,8 @@ protected:
 TEST_F(Importbefehle, DxfThroughTheMenuIsScaledMovedOntoTheSheetAndUndoneInOneStep)
 {
     leerezeichnungzeigen();
-    const QString datei = pfad(QStringLiteral("Grundriss.dxf"));
-    ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
-                                {QStringLiteral(ZERAVIN_TESTDATEN "/../exchange/dxfbau.py"), QStringLiteral("alles"),
-                                 datei}),
-              0);
+    const QString datei = grundriss();
+    ASSERT_FALSE(datei.isEmpty());
     const int vorher = lebende();
     Dateiwahlskript dateien({{datei}});
     Meldungsskript meldungen;
@@ -433,11 +439,8 @@ TEST_F(Importbefehle, AMetafileKeepsItsSizeOnTheSheet)
 TEST_F(Importbefehle, ACadFileAsAPictureIsOneMetafileFittedToTheSheet)
 {
     leerezeichnungzeigen();
-    const QString datei = pfad(QStringLiteral("Grundriss.dxf"));
-    ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
-                                {QStringLiteral(ZERAVIN_TESTDATEN "/../exchange/dxfbau.py"), QStringLiteral("alles"),
-                                 datei}),
-              0);
+    const QString datei = grundriss();
+    ASSERT_FALSE(datei.isEmpty());
     const int vorher = lebende();
     {
         Dateiwahlskript dateien({{datei}});
