@@ -36,6 +36,7 @@
 #include <functional>
 
 #include "files/planstrom.h"
+#include "kernel/speicher/stiftliste.h"
 #include "platform/feld.h"
 #include "platform/ordner.h"
 
