@@ -18,7 +18,7 @@
 #include "kernel/speicher/notsicherung.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "layers/ansichten.h"
-#include "layers/blaetter.h"
+#include "kernel/speicher/blaetter.h"
 #include "platform/dateiwahl.h"
 #include "render/druckauftrag.h"
 #include "shell/druck/pdfexport.h"

@@ -11,7 +11,7 @@
 #include "kernel/speicher/geometriezugriff.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
-#include "layers/blaetter.h"
+#include "kernel/speicher/blaetter.h"
 #include "platform/leinwandbild.h"
 #include "platform/runden.h"
 #include "render/textmaler.h"

@@ -96,11 +96,6 @@ bool booltextlesen(const QString &text)
     return ganzzahllesen(text) != 0;
 }
 
-QString booltextbilden(bool wert)
-{
-    return wert ? QStringLiteral("-1") : QStringLiteral("0");
-}
-
 double mbarunden6(double wert)
 {
     return gerundet(wert, 1000000.0);

@@ -10,6 +10,8 @@
 // left half written.
 #pragma once
 
+#include "platform/zahlen.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -34,8 +36,6 @@ double gleitkommalesen(const QString &text);
 // True when the text, read as an integer, is not 0; throws Mbafehler for a
 // text that is not an integer.
 bool booltextlesen(const QString &text);
-// "-1" for true, "0" for false.
-QString booltextbilden(bool wert);
 // The whole text as an integer (blanks around it allowed, an optional sign,
 // decimal digits); throws Mbafehler otherwise.
 int64_t ganzzahllesen(const QString &text);

@@ -21,7 +21,7 @@
 #include "kernel/speicher/projektdatentabelle.h"
 #include "kernel/speicher/systemtexte.h"
 #include "kernel/speicher/undo.h"
-#include "layers/blaetter.h"
+#include "kernel/speicher/blaetter.h"
 #include "layers/ebenennamen.h"
 #include "platform/meldung.h"
 #include "platform/ordner.h"

@@ -30,7 +30,7 @@
 #include "kernel/speicher/undo.h"
 #include "kernel/speicher/zeichenhilfen.h"
 #include "kernel/bearbeitung/verschieben.h"
-#include "layers/blaetter.h"
+#include "kernel/speicher/blaetter.h"
 #include "layers/ebenennamen.h"
 #include "platform/meldung.h"
 #include "platform/ordner.h"

@@ -24,7 +24,7 @@
 #include "kernel/konstruktion/abrunden.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
-#include "layers/blaetter.h"
+#include "kernel/speicher/blaetter.h"
 #include "platform/drucker.h"
 #include "platform/hilfe.h"
 #include "platform/inidatei.h"

@@ -7,7 +7,7 @@
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
-#include "layers/blaetter.h"
+#include "kernel/speicher/blaetter.h"
 #include "platform/runden.h"
 
 namespace {

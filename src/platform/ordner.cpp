@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -161,6 +162,53 @@ QString dateiimordnersuchen(const QString &ordner, const QString &name)
         pfad += "/" + gefunden;
     }
     return pfad;
+}
+
+namespace {
+
+QString dateiimbaumsuchen(const QString &ordner, const QRegularExpression &muster, int tiefe)
+{
+    const QDir dir(ordner);
+    const QFileInfoList eintraege =
+        dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+    for (const QFileInfo &e : eintraege)
+        if (e.isFile() && muster.match(e.fileName()).hasMatch())
+            return e.absoluteFilePath();
+    // Symbolic links to folders are not followed: they could lead in circles.
+    if (tiefe >= 64)
+        return QString();
+    for (const QFileInfo &e : eintraege)
+        if (e.isDir() && !e.isSymLink()) {
+            const QString gefunden = dateiimbaumsuchen(e.absoluteFilePath(), muster, tiefe + 1);
+            if (!gefunden.isEmpty())
+                return gefunden;
+        }
+    return QString();
+}
+
+} // namespace
+
+QString dateiunterordnersuchen(const QString &ordner, const QString &name)
+{
+    QString pfadname = name;
+    pfadname.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const qsizetype schnitt = pfadname.lastIndexOf(QLatin1Char('/'));
+    const QString dateiname = pfadname.mid(schnitt + 1);
+    if (dateiname.isEmpty() || ordner.isEmpty())
+        return QString();
+    QString start = QDir::cleanPath(ordner);
+    if (schnitt > 0) {
+        start = dateiimordnersuchen(start, pfadname.left(schnitt));
+        if (start.isEmpty())
+            return QString();
+    } else if (pfadname.startsWith(QLatin1Char('/'))) {
+        return QString();
+    }
+    if (!QFileInfo(start).isDir())
+        return QString();
+    const QRegularExpression muster(QRegularExpression::wildcardToRegularExpression(dateiname),
+                                    QRegularExpression::CaseInsensitiveOption);
+    return dateiimbaumsuchen(start, muster, 0);
 }
 
 bool dateinamesicher(const QString &name)

@@ -42,6 +42,13 @@ QString benutzername();
 // when refused or not found.
 QString dateiimordnersuchen(const QString &ordner, const QString &name);
 
+// Finds a file below a folder and its sub-folders (in place of a recursive
+// file search): the name's folder part is looked up as dateiimordnersuchen
+// does, then its file-name part (case-insensitively; "*" and "?" as
+// wildcards) in that folder first, then in its sub-folders, each level in
+// alphabetical order. The first file found, or an empty string.
+QString dateiunterordnersuchen(const QString &ordner, const QString &name);
+
 // Whether a name from a file, a drawing or the user may become one file name
 // inside a folder: not empty, no "..", no "/", "\" or ":", no control
 // characters.

@@ -15,7 +15,7 @@
 #include "raster/bildfilter.h"
 #include "raster/bitmapstatus.h"
 #include "raster/pixelbild.h"
-#include "render/hls.h"
+#include "platform/hls.h"
 
 namespace {
 

@@ -41,6 +41,7 @@
 #include "render/metafilespieler.h"
 #include "render/vortests.h"
 #include "platform/zustandsanmeldung.h"
+#include "macro/makrozeichnung.h"
 
 TBildaufbau bildaufbau;
 static const Zustandsanmeldung bildaufbauanmeldung(bildaufbau);
@@ -358,7 +359,7 @@ void polygonmalen(const Lauf &lauf, int32_t position)
     const uint8_t ende = global.pfeilende;
     if (anzahl == 0 || !punktpufferumrechnen(lauf, anzahl))
         return;
-    if (bildaufbau.makromalmodus != 1 &&
+    if (makrozeichnung.objektzeichnenaus != 1 &&
         !punktlistesichtbarpruefen(anzahl, lauf.links, lauf.oben, lauf.rechts, lauf.unten))
         return;
     const int16_t stil = stilholen(lauf, position);
@@ -599,7 +600,7 @@ void bemassungmalen(const Lauf &lauf, int32_t position)
     if (!endlich(x1, y1) || !endlich(x2, y2) || !endlich(x3, y3) || !endlich(x4, y4) ||
         !endlich(massstatus.textx, massstatus.texty))
         return;
-    if (lauf.ziel != Zeichenziel::drucker && bildaufbau.makromalmodus == 0 &&
+    if (lauf.ziel != Zeichenziel::drucker && makrozeichnung.objektzeichnenaus == 0 &&
         !streckesichtbarpruefen(lauf.links, lauf.oben, x1, y1, x2, y2, lauf.rechts, lauf.unten) &&
         !streckesichtbarpruefen(lauf.links, lauf.oben, x3, y3, x3, y3, lauf.rechts, lauf.unten))
         return;
@@ -684,7 +685,7 @@ void textmalen(const Lauf &lauf, int32_t position)
     const double pixelbreite = breite / lauf.massstab;
     if (!endlich(x, y) || !std::all_of(ecken.begin(), ecken.end(), [](double w) { return std::isfinite(w); }))
         return;
-    if (lauf.ziel != Zeichenziel::drucker && bildaufbau.makromalmodus == 0 &&
+    if (lauf.ziel != Zeichenziel::drucker && makrozeichnung.objektzeichnenaus == 0 &&
         !punktlistesichtbarpruefen(4, lauf.links, lauf.oben, lauf.rechts, lauf.unten))
         return;
     DrawTextObject(lauf.leinwand, zeilenanzahl, x, y, ecken[0], ecken[1], ecken[2], ecken[3], ecken[4], ecken[5],
@@ -944,7 +945,7 @@ void bildaufbauen(Leinwand &leinwand, Zeichenziel ziel, int32_t erster, int32_t 
         }
         bool gesichert = false; // stand holds the state this entry found
         try {
-            if (bereich && bildaufbau.makromalmodus == 0) {
+            if (bereich && makrozeichnung.objektzeichnenaus == 0) {
                 const int64_t prozent = runden(static_cast<double>(i) / letzter * 100.0);
                 if (prozent != letzterprozent) {
                     if (!fortschrittsichtbar) {

@@ -51,7 +51,6 @@ struct TBildaufbau
 
     // --- Switches set by other operations (1 = on) ---
     int32_t bildaufbaustart = 0;     // above 1: replaces the first entry (macro paint mode)
-    uint8_t makromalmodus = 0;       // between "BEGINPAINT" and "ENDPAINT"
     uint8_t druckhochaufloesend = 0; // every pen at least 3 pixels wide
     uint8_t blinkphase = 0;          // the blinking object is painted white
     uint8_t markierungsichtbar = 0;  // the marking (second selection) is displayed

@@ -15,7 +15,7 @@
 #include "platform/runden.h"
 #include "platform/systemfarben.h"
 #include "platform/zustandsanmeldung.h"
-#include "render/hls.h"
+#include "platform/hls.h"
 #include "render/kurvenmaler.h"
 
 TVerlaufmaler verlaufmaler;

@@ -17,7 +17,7 @@
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "layers/ansichten.h"
-#include "layers/blaetter.h"
+#include "kernel/speicher/blaetter.h"
 #include "platform/formlauf.h"
 #include "platform/meldung.h"
 #include "shell/ebenen/ansichtenmanager.h"

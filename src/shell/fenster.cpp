@@ -52,6 +52,7 @@
 #include "shell/druckformat.h"
 #include "shell/farbspalte.h"
 #include "shell/fensteroberflaeche.h"
+#include "shell/makrofenster.h"
 #include "shell/lineale.h"
 #include "shell/zeichenflaeche.h"
 #include "shell/menues.h"
@@ -109,6 +110,7 @@ TFenster::~TFenster()
 {
     abmelden();
     delete oberflaeche_;
+    delete makrooberflaeche_;
     delete bedarfsformular_.data();
 }
 
@@ -207,6 +209,7 @@ void TFenster::steuerelementeanlegen()
     status->addWidget(statusanzeige, 1);
     status->addWidget(Fortschrittsanzeige);
     status->addWidget(Objektanzahl);
+    makrofensteranlegen(*this);
     status->addPermanentWidget(Panel_undoanzeige);
     status->addPermanentWidget(Panel_redoanzeige);
 
@@ -258,6 +261,7 @@ void TFenster::FormCreate()
             steuerelemente_.append(steuerelement);
     steuerelementstand_.aufzeichnen(*this);
     oberflaeche_ = new Fensteroberflaeche(this);
+    makrooberflaeche_ = new Makrooberflaeche(this);
     anmelden();
     starten();
 }
@@ -317,6 +321,7 @@ void TFenster::anmelden()
     meldewege().drucker = oberflaeche_;
     meldewege().plandatei = oberflaeche_;
     meldewege().einstellungen = oberflaeche_;
+    meldewege().makro = makrooberflaeche_;
     // Freehand line styles drawn by tools before the first render.
     freihandmalereinrichten();
     zeitgeberstarten();

@@ -18,6 +18,7 @@
 #include "shell/steuerelementstand.h"
 
 class Fensteroberflaeche;
+class Makrooberflaeche;
 class Anwendungsfilter;
 class QAbstractButton;
 class QAction;
@@ -376,6 +377,7 @@ private:
     std::unique_ptr<Leinwandbild> rueckpuffer_;
 
     Fensteroberflaeche *oberflaeche_ = nullptr;
+    Makrooberflaeche *makrooberflaeche_ = nullptr;
     QPointer<Anwendungsfilter> anwendungsfilter_;
     int aktivierungszahl_ = 0;
     bool zeitgeberaufgezeichnet_ = false;

@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QLabel>
 
+#include <QTimer>
+
 #include "files/einstellungsablauf.h"
 #include "files/registrierung.h"
 #include "kernel/speicher/global.h"
@@ -18,6 +20,7 @@
 #include "shell/ebenen/ansichtenmanager.h"
 #include "shell/dateien/speichern.h"
 #include "shell/shellzustand.h"
+#include "macro/makrointerpreter.h"
 
 namespace {
 
@@ -46,6 +49,15 @@ bool ganzzahl(const QString &text)
 
 void TFenster::closeEvent(QCloseEvent *event)
 {
+    // A waiting macro ends cleanly first; a running one stops at its next
+    // look at the messages, and the window closes after it has unwound.
+    if (global.makrolaeuft == 1) {
+        makroabbrechen();
+        event->ignore();
+        QTimer::singleShot(0, this, [this] { close(); });
+        return;
+    }
+    makroabbrechen();
     if (!FormCloseQuery()) {
         event->ignore();
         return;

@@ -601,11 +601,10 @@ void TFenster::ZeichenflaecheMouseUp(Qt::MouseButton knopf, Mauszustand zustand,
         // reads result 3 when it is resumed (by its interpreter, or its
         // editor shown again).
         global.ersterpunkt = 1;
-        makrowarten.makroergebnis = 3;
-        if (makrowarten.makrolinie == 1)
+        makrowarten.makromaustaste = 3;
+        if (makrowarten.makroliniesuchen == 1)
             global.gewaehltesobjekt = 0;
-        if (makrowarten.fortsetzen)
-            makrowarten.fortsetzen();
+        meldewege().makro->fortsetzen();
         global.zweiterpunkt = 0;
     }
     if (global.aktiverplanteil == 0)

@@ -41,6 +41,7 @@
 #include "shell/shellzustand.h"
 #include "shell/werkzeugknoepfe.h"
 #include "shell/zeichenflaeche.h"
+#include "macro/makrozeichnung.h"
 
 namespace {
 
@@ -193,7 +194,7 @@ void TFenster::Figurzeichnen()
 {
     if (zeichnunglaeuft())
         return;
-    bildaufbau.makromalmodus = 0;
+    makrozeichnung.objektzeichnenaus = 0;
     if (zeichenhilfeneinstellungen.bildaufbauoptimiert == 0)
         global.teilbild = 0;
     const int64_t beginn = laufzeitms();
@@ -336,7 +337,7 @@ void TFenster::objektzeichnen(int32_t eintrag)
 
 void TFenster::objektzeichnen(int32_t eintrag, uint8_t aktualisieren)
 {
-    if (bildaufbau.makromalmodus != 0 || zeichnunglaeuft())
+    if (makrozeichnung.objektzeichnenaus != 0 || zeichnunglaeuft())
         return;
     bildaufbau.druckhochaufloesend = 0;
     const int32_t breite = Zeichenflaeche->width();
@@ -358,7 +359,7 @@ void TFenster::objektzeichnen(int32_t eintrag, uint8_t aktualisieren)
         // that erases the object.
         const bool weiss = bildaufbau.blinkphase == 1 || global.radiermodus == 1;
         ziel.stiftmodussetzen(weiss ? Stiftmodus::weiss : Stiftmodus::kopieren);
-        if (bildaufbau.makromalmodus == 0 && eintrag >= 1 && eintrag <= speicher.objektanzahl && ansichtgueltig())
+        if (makrozeichnung.objektzeichnenaus == 0 && eintrag >= 1 && eintrag <= speicher.objektanzahl && ansichtgueltig())
             bildaufbauen(ziel, inpuffer ? Zeichenziel::rueckpuffer : Zeichenziel::zeichenflaeche, eintrag, eintrag,
                          speicher.ursprungx, speicher.ursprungy, breite, hoehe, 0, 0, breite, hoehe,
                          global.zoomfaktor, global.massstab);

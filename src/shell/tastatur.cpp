@@ -18,6 +18,7 @@
 #include "kernel/konstruktion/trimmen.h"
 #include "kernel/speicher/global.h"
 #include "macro/makrowarten.h"
+#include "shell/makrofenster.h"
 #include "platform/runden.h"
 #include "platform/steuerelemente/rollbalken.h"
 #include "shell/fenster.h"
@@ -201,6 +202,9 @@ void TFenster::FormKeyDown(int taste, Qt::KeyboardModifiers umschalter)
     global.shifttaste = tasten == Qt::ShiftModifier;
     global.strgtaste = tasten == Qt::ControlModifier;
     global.alttaste = tasten == Qt::AltModifier;
+    // GETFKEY of a running macro asks for the function key pressed last.
+    if (taste >= Qt::Key_F2 && taste <= Qt::Key_F12)
+        funktionstastemerken(taste - Qt::Key_F1 + 1);
     const bool eingabe_ = taste == Qt::Key_Return || taste == Qt::Key_Enter;
     const QWidget *koordinaten = findChild<QWidget *>(QStringLiteral("Koordinateneingabe"));
     if (eingabe_ && sichtbar(this, koordinaten)) {

@@ -5,7 +5,7 @@
 
 #include "input/werkzeugoptionen.h"
 #include "kernel/speicher/global.h"
-#include "render/hls.h"
+#include "platform/hls.h"
 #include "shell/fenster.h"
 
 namespace {

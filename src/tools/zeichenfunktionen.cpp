@@ -112,7 +112,7 @@ void makropunkt()
 {
     TMakrowarten &m = makrowarten;
     if (m.makrosymbolverschieben == 1) {
-        if (m.makroentfernen != 1) {
+        if (m.makrosymbolentfernen != 1) {
             double bx = (global.auswahlxmin + global.auswahlxmax) / 2;
             double by = (global.auswahlymin + global.auswahlymax) / 2;
             switch (m.makrosymbolanker) {
@@ -136,15 +136,15 @@ void makropunkt()
         meldewege().zeichnung->figurzeichnen();
         m.makrosymbolverschieben = 0;
     } else {
-        m.makroergebnis = 1;
+        m.makromaustaste = 1;
         const Punkt vorher = Werkzeugablauf::punkt1();
         const int32_t x = int32_t(std::lround(global.punkt1x));
         const int32_t y = int32_t(std::lround(global.punkt1y));
-        if (m.makrolinie == 1)
+        if (m.makroliniesuchen == 1)
             liniesuchen(x, y, 0, global.gewaehltesobjekt);
-        if (m.makrobogen == 1)
+        if (m.makrobogensuchen == 1)
             bogensuchen(x, y, 0, global.gewaehltesobjekt);
-        if (m.makrosymbol == 1) {
+        if (m.makrosymbolsuchen == 1) {
             objektsuchen(x, y, global.gewaehltesobjekt);
             if (global.gewaehltesobjekt != 0 && objekttyplesen(global.gewaehltesobjekt) != 8)
                 global.gewaehltesobjekt = 0;
@@ -153,8 +153,7 @@ void makropunkt()
         global.punkt1y = vorher.y;
         m.makroobjekt = global.gewaehltesobjekt;
     }
-    if (m.fortsetzen)
-        m.fortsetzen();
+    meldewege().makro->fortsetzen();
     Werkzeugablauf::ersterschritt();
 }
 
@@ -219,11 +218,10 @@ void polylinieabschliessen()
 void makroabbrechen()
 {
     global.ersterpunkt = 1;
-    makrowarten.makroergebnis = 2;
-    if (makrowarten.makrolinie == 1)
+    makrowarten.makromaustaste = 2;
+    if (makrowarten.makroliniesuchen == 1)
         global.gewaehltesobjekt = 0;
-    if (makrowarten.fortsetzen)
-        makrowarten.fortsetzen();
+    meldewege().makro->fortsetzen();
     global.zweiterpunkt = 0;
 }
 

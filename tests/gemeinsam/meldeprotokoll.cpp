@@ -40,6 +40,7 @@ void wegeanwenden(Meldeweg weg, F &&f)
     case Meldeweg::plandatei: f(&TMeldewege::plandatei); break;
     case Meldeweg::einstellungen: f(&TMeldewege::einstellungen); break;
     case Meldeweg::freihand: f(&TMeldewege::freihand); break;
+    case Meldeweg::makro: f(&TMeldewege::makro); break;
     }
 }
 
@@ -48,7 +49,7 @@ constexpr Meldeweg allewege[] = {Meldeweg::fortschritt,     Meldeweg::undo,     
                                  Meldeweg::werkzeugknoepfe, Meldeweg::fenster,       Meldeweg::objektinfo,
                                  Meldeweg::listen,          Meldeweg::zeichnung,     Meldeweg::fragen,
                                  Meldeweg::drucker,         Meldeweg::plandatei,     Meldeweg::einstellungen,
-                                 Meldeweg::freihand};
+                                 Meldeweg::freihand,        Meldeweg::makro};
 
 } // namespace
 
@@ -370,4 +371,84 @@ void Meldeprotokoll::punktreihenbogenzeichnen(Leinwand &, int32_t breite, double
 {
     melden("punktreihenbogenzeichnen", {zahl(breite), zahl(mittex), zahl(mittey), zahl(radiusx), zahl(radiusy),
                                         zahl(startwinkel), zahl(endwinkel), zahl(drehwinkel)});
+}
+
+void Meldeprotokoll::makrolaufanzeigen(bool werkzeugmakro)
+{
+    melden("makrolaufanzeigen", {flag(werkzeugmakro)});
+}
+
+void Meldeprotokoll::makrolaufbeenden()
+{
+    melden("makrolaufbeenden");
+}
+
+void Meldeprotokoll::hinweiszeigen(const QString &text)
+{
+    melden("hinweiszeigen", {text});
+}
+
+void Meldeprotokoll::hinweisverbergen()
+{
+    melden("hinweisverbergen");
+}
+
+void Meldeprotokoll::fortsetzen()
+{
+    melden("fortsetzen");
+}
+
+void Meldeprotokoll::schrittzurueck()
+{
+    melden("schrittzurueck");
+}
+
+void Meldeprotokoll::schutzstatussetzen()
+{
+    melden("schutzstatussetzen");
+}
+
+int Meldeprotokoll::funktionstasteabfragen()
+{
+    melden("funktionstasteabfragen");
+    return funktionstaste;
+}
+
+int Meldeprotokoll::markergroesse()
+{
+    melden("markergroesse");
+    return markergroessewert;
+}
+
+QString Meldeprotokoll::eingabefragen(const QString &frage)
+{
+    melden("eingabefragen", {frage});
+    return eingabeantwort;
+}
+
+void Meldeprotokoll::bildzeigen(const QString &titel, const QString &pfad)
+{
+    melden("bildzeigen", {titel, pfad});
+}
+
+bool Meldeprotokoll::symboleinlesen(const QString &pfad, double &massstab)
+{
+    melden("symboleinlesen", {pfad});
+    return symbolleser && symbolleser(pfad, massstab);
+}
+
+bool Meldeprotokoll::massprofilanwenden(const QString &pfad)
+{
+    melden("massprofilanwenden", {pfad});
+    return profilangewendet;
+}
+
+bool Meldeprotokoll::stuecklisteerstellen(const QString &maske, std::vector<QStringList> &tabelle)
+{
+    melden("stuecklisteerstellen", {maske});
+    const auto liste = stuecklisten.find(maske.toUpper());
+    if (liste == stuecklisten.end())
+        return false;
+    tabelle = liste->second;
+    return true;
 }

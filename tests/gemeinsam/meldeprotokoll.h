@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,7 +32,7 @@ struct Aufruf
 // The slots of the registry, for putting the protocol into some of them.
 enum class Meldeweg {
     fortschritt, undo, auswahl, ebenenmodus, blattmenue, ansichtsknoepfe, werkzeugknoepfe, fenster, objektinfo,
-    listen, zeichnung, fragen, drucker, plandatei, einstellungen, freihand
+    listen, zeichnung, fragen, drucker, plandatei, einstellungen, freihand, makro
 };
 
 class Meldeprotokoll : public Fortschrittsanzeige,
@@ -49,7 +50,8 @@ class Meldeprotokoll : public Fortschrittsanzeige,
                        public Druckerwahl,
                        public Plandateidienste,
                        public Einstellungsspeicher,
-                       public Freihandmaler
+                       public Freihandmaler,
+                       public Makrodienste
 {
 public:
     std::vector<Aufruf> aufrufe;
@@ -63,6 +65,16 @@ public:
     bool druckerwahlgelingt = false;
     QString plandateiname;           // plandateinamelesen
     std::optional<double> werteantwort; // werteabfragen: the typed value; none: "Abbrechen"
+    QString eingabeantwort;          // eingabefragen
+    int funktionstaste = 0;          // funktionstasteabfragen
+    int markergroessewert = 0;       // markergroesse
+    // symboleinlesen: called with the path and the scale to report; true when
+    // it read the file (by default nothing is read).
+    std::function<bool(const QString &, double &)> symbolleser;
+    bool profilangewendet = false;   // massprofilanwenden
+    // stuecklisteerstellen: the table per mask name (upper case); a mask not
+    // listed does not exist.
+    std::map<QString, std::vector<QStringList>> stuecklisten;
 
     // Runs after every recorded call: for tests that act at a call (advance a
     // clock, note state at that moment, throw).
@@ -219,6 +231,22 @@ public:
                                uint32_t farbe) override;
     void punktreihenbogenzeichnen(Leinwand &leinwand, int32_t breite, double mittex, double mittey, double radiusx,
                                   double radiusy, float startwinkel, float endwinkel, float drehwinkel) override;
+
+    // Makrodienste
+    void makrolaufanzeigen(bool werkzeugmakro) override;
+    void makrolaufbeenden() override;
+    void hinweiszeigen(const QString &text) override;
+    void hinweisverbergen() override;
+    void fortsetzen() override;
+    void schrittzurueck() override;
+    void schutzstatussetzen() override;
+    int funktionstasteabfragen() override;
+    int markergroesse() override;
+    QString eingabefragen(const QString &frage) override;
+    void bildzeigen(const QString &titel, const QString &pfad) override;
+    bool symboleinlesen(const QString &pfad, double &massstab) override;
+    bool massprofilanwenden(const QString &pfad) override;
+    bool stuecklisteerstellen(const QString &maske, std::vector<QStringList> &tabelle) override;
 
 private:
     void melden(std::string name, QStringList argumente = {});

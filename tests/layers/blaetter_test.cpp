@@ -11,7 +11,7 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/zeichenhilfen.h"
 #include "layers/ansichten.h"
-#include "layers/blaetter.h"
+#include "kernel/speicher/blaetter.h"
 #include "gemeinsam/zustandstest.h"
 
 namespace {

@@ -34,6 +34,7 @@
 #include "render/linienmaler.h"
 #include "styles/linienstile.h"
 #include "gemeinsam/meldeprotokoll.h"
+#include "macro/makrozeichnung.h"
 
 namespace {
 
@@ -722,7 +723,7 @@ TEST_F(BildaufbauTest, FortschrittUndSchrittweiseAnzeige)
     // Macro paint mode: no progress bar.
     Meldeprotokoll makro;
     makro.anmelden();
-    bildaufbau.makromalmodus = 1;
+    makrozeichnung.objektzeichnenaus = 1;
     rendern(l, Z::rueckpuffer);
     EXPECT_EQ(makro.anzahl("bildaufbaufortschrittsetzen"), 0);
 }

@@ -26,6 +26,7 @@
 #include "render/flaechenfueller.h"
 #include "render/linienmaler.h"
 #include "malerleinwand.h"
+#include "macro/makrozeichnung.h"
 
 namespace flaechenfueller_test {
 namespace {
@@ -144,7 +145,7 @@ TEST_F(Flaechenfueller, ZuschnittAufDasZielMitSaum)
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.name);
-        bildaufbau.makromalmodus = f.makro;
+        makrozeichnung.objektzeichnenaus = f.makro;
         kurvenmaler.exportlaeuft = f.export_;
         linienmaler.schraffurvorschau = f.liste;
         darstellbarkeit.bildbreite = f.zielbreite;

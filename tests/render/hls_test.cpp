@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "render/hls.h"
+#include "platform/hls.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "malerleinwand.h"
 #include "platform/leinwandaufzeichnung.h"
-#include "render/hls.h"
+#include "platform/hls.h"
 #include "render/kurvenmaler.h"
 #include "render/verlaufmaler.h"
 

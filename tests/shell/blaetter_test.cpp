@@ -28,7 +28,7 @@
 #include "kernel/speicher/geometriezugriff.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
-#include "layers/blaetter.h"
+#include "kernel/speicher/blaetter.h"
 #include "platform/formlauf.h"
 #include "platform/meldung.h"
 #include "shell/blaetter.h"

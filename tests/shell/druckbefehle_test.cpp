@@ -30,7 +30,7 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/meldewege.h"
 #include "layers/ansichten.h"
-#include "layers/blaetter.h"
+#include "kernel/speicher/blaetter.h"
 #include "platform/drucker.h"
 #include "platform/formlauf.h"
 #include "platform/hilfe.h"

@@ -41,6 +41,7 @@
 #include "shell/startumgebung.h"
 #include "shell/zeichenflaeche.h"
 #include "tools/messzustand.h"
+#include "gemeinsam/meldeprotokoll.h"
 #include "gemeinsam/warten.h"
 
 namespace flaecheneingabe_test {
@@ -337,20 +338,20 @@ TEST_F(Flaecheneingabe, LoslassenBeendetZuegeDesZeigers)
 TEST_F(Flaecheneingabe, MittelklickBrichtDieMakropunktabfrageAb)
 {
     // The macro reads its result from the macro wait state when resumed.
-    int fortgesetzt = 0;
-    makrowarten.fortsetzen = [&fortgesetzt] { ++fortgesetzt; };
-    makrowarten.makrolinie = 1;
+    Meldeprotokoll makro;
+    makro.anmelden({Meldeweg::makro});
+    makrowarten.makroliniesuchen = 1;
     for (const int weg : {1, 2}) {
-        fortgesetzt = 0;
+        makro.aufrufe.clear();
         global.funktion = 39;
         global.gewaehltesobjekt = 4;
         schrittsetzen(2);
-        makrowarten.makroergebnis = 0;
+        makrowarten.makromaustaste = 0;
         druecken(Qt::MiddleButton, 100, 100);
         loslassen(Qt::MiddleButton, 100 + weg, 100);
         const bool abgebrochen = weg < 2;
-        EXPECT_EQ(makrowarten.makroergebnis, abgebrochen ? 3 : 0) << weg;
-        EXPECT_EQ(fortgesetzt, abgebrochen ? 1 : 0) << weg;
+        EXPECT_EQ(makrowarten.makromaustaste, abgebrochen ? 3 : 0) << weg;
+        EXPECT_EQ(makro.anzahl("fortsetzen"), abgebrochen ? 1 : 0) << weg;
         EXPECT_EQ(global.gewaehltesobjekt, abgebrochen ? 0 : 4) << weg;
         EXPECT_EQ(global.ersterpunkt, abgebrochen ? 1 : 0) << weg;
         EXPECT_EQ(global.zweiterpunkt, abgebrochen ? 0 : 1) << weg;

@@ -33,6 +33,7 @@
 #include "shell/shellzustand.h"
 #include "shell/zeichenflaeche.h"
 #include "startumgebung.h"
+#include "macro/makrozeichnung.h"
 
 namespace neuzeichnen_test {
 
@@ -413,7 +414,7 @@ TEST_F(Neuzeichnen, ObjektzeichnenZeichnetEinenEintragInDasZiel)
     EXPECT_EQ(bildschirm(), leer);
 
     // In a macro's paint bracket nothing is drawn.
-    bildaufbau.makromalmodus = 1;
+    makrozeichnung.objektzeichnenaus = 1;
     fenster->objektzeichnen(linie);
     EXPECT_EQ(bildschirm(), leer);
 }

@@ -118,9 +118,7 @@ TEST_F(Zeichenklick, KreisMitFestemRadius)
 TEST_F(Zeichenklick, MakropunktMeldetDenPunktUndSetztDasMakroFort)
 {
     const int32_t linie = Zeichnungsbau::gestempelt(Zeichnungsbau::linie({0, 50}, {100, 50}));
-    int fortgesetzt = 0;
-    makrowarten.fortsetzen = [&] { ++fortgesetzt; };
-    makrowarten.makrolinie = 1;
+    makrowarten.makroliniesuchen = 1;
     // What picking needs: a visible, selectable line within the pick radius.
     global.fangradius = 5;
     global.planteilfolie[1] = 1;
@@ -129,17 +127,17 @@ TEST_F(Zeichenklick, MakropunktMeldetDenPunktUndSetztDasMakroFort)
     global.zeichenflaechenbreite = 1000;
     global.zeichenflaechenhoehe = 1000;
     zeichnen(39, {{50, 51}});
-    EXPECT_EQ(makrowarten.makroergebnis, 1);
+    EXPECT_EQ(makrowarten.makromaustaste, 1);
     EXPECT_EQ(makrowarten.makroobjekt, linie);
-    EXPECT_EQ(fortgesetzt, 1);
+    EXPECT_EQ(protokoll.anzahl("fortsetzen"), 1);
     EXPECT_TRUE(inschritt1());
     EXPECT_EQ(speicher.objektanzahl, 1);
 
     // Right click or Esc: cancelled, resumed, nothing picked.
     zeichenfamilie().werkzeugbeenden();
-    EXPECT_EQ(makrowarten.makroergebnis, 2);
+    EXPECT_EQ(makrowarten.makromaustaste, 2);
     EXPECT_EQ(global.gewaehltesobjekt, 0);
-    EXPECT_EQ(fortgesetzt, 2);
+    EXPECT_EQ(protokoll.anzahl("fortsetzen"), 2);
 }
 
 TEST_F(Zeichenklick, MakroplatzierungVerschiebtDieAuswahl)
@@ -156,7 +154,7 @@ TEST_F(Zeichenklick, MakroplatzierungVerschiebtDieAuswahl)
     EXPECT_EQ(speicher.auswahlvorhanden, 0);
 }
 
-// With makroentfernen the pending placement deletes the selection in one
+// With makrosymbolentfernen the pending placement deletes the selection in one
 // undoable step instead of moving it, redraws the changed part and resumes
 // the macro as after a move.
 TEST_F(Zeichenklick, MakroplatzierungMitEntfernenLoeschtDieAuswahl)
@@ -165,16 +163,14 @@ TEST_F(Zeichenklick, MakroplatzierungMitEntfernenLoeschtDieAuswahl)
     const int32_t linie = Zeichnungsbau::gestempelt(Zeichnungsbau::linie({0, 0}, {10, 20}));
     auswahlsetzen(linie, 1);
     speicher.auswahlvorhanden = 1;
-    int fortgesetzt = 0;
-    makrowarten.fortsetzen = [&] { ++fortgesetzt; };
     makrowarten.makrosymbolverschieben = 1;
-    makrowarten.makroentfernen = 1;
+    makrowarten.makrosymbolentfernen = 1;
     zeichnen(39, {{100, 200}});
     EXPECT_EQ(lebende(), std::vector<int32_t>{bleibt});
     EXPECT_EQ(makrowarten.makrosymbolverschieben, 0);
     EXPECT_EQ(global.teilbild, 1);
     EXPECT_EQ(protokoll.anzahl("figurzeichnen"), 1);
-    EXPECT_EQ(fortgesetzt, 1);
+    EXPECT_EQ(protokoll.anzahl("fortsetzen"), 1);
     EXPECT_TRUE(inschritt1());
     undoausfuehren();
     EXPECT_EQ(lebende(), (std::vector<int32_t>{bleibt, linie}));

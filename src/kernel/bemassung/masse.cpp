@@ -24,15 +24,6 @@ long double rundengleit(long double wert)
     return std::nearbyintl(wert);
 }
 
-// The scale of a layer: its own, or the drawing's when that is 0. Layer
-// numbers outside the table (0 before a layer was chosen) use the drawing's.
-double massstabvonplanteil(int planteil)
-{
-    if (planteil >= 1 && planteil <= planteilmaximum && global.planteilmassstab[planteil] != 0.0)
-        return global.planteilmassstab[planteil];
-    return global.massstab;
-}
-
 // The scale for an entry: the layer of the entry, or the active layer for 0
 // (and for a position outside the store).
 double massstabvonobjekt(int32_t objekt)
@@ -109,6 +100,13 @@ struct Punktzug
 };
 
 } // namespace
+
+double massstabvonplanteil(int planteil)
+{
+    if (planteil >= 1 && planteil <= planteilmaximum && global.planteilmassstab[planteil] != 0.0)
+        return global.planteilmassstab[planteil];
+    return global.massstab;
+}
 
 void laengentextbilden(double laenge, QString &text)
 {

@@ -16,6 +16,10 @@ struct TMasse
 
 extern TMasse masse;
 
+// The scale of a layer: its own, or the drawing's when that is 0. Layer
+// numbers outside the table (0 before a layer was chosen) use the drawing's.
+double massstabvonplanteil(int planteil);
+
 // Length text in the current unit at the active layer's scale, three decimals,
 // in the form every number field of the program shows (clamped to +-2e9).
 void laengentextbilden(double laenge, QString &text);

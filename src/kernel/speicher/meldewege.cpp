@@ -18,6 +18,7 @@ Druckerwahl keindrucker;
 Plandateidienste keineplandatei;
 Einstellungsspeicher keineeinstellungen;
 Freihandmaler keinfreihandmaler;
+Makrodienste keinemakrodienste;
 
 TMeldewege leerewege()
 {
@@ -36,7 +37,8 @@ TMeldewege leerewege()
             .drucker = &keindrucker,
             .plandatei = &keineplandatei,
             .einstellungen = &keineeinstellungen,
-            .freihand = &keinfreihandmaler};
+            .freihand = &keinfreihandmaler,
+            .makro = &keinemakrodienste};
 }
 
 TMeldewege wege = leerewege();

@@ -14,6 +14,7 @@ class Leinwand;
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <vector>
 
 // Long operations: the gauges, the message pump, the keys a long operation
 // watches, and the status line.
@@ -412,6 +413,88 @@ public:
     }
 };
 
+// What a running macro asks of the main window and of the layers above the
+// macro language: the panel of the run, the resumption after a click, the
+// forms that ask, and the readers and lists that live above it (symbol
+// files, dimension profiles, symbol information, the parts list).
+class Makrodienste
+{
+public:
+    virtual ~Makrodienste() = default;
+    // --- The run on the main window ---
+    // A run starts: the panel "Makro läuft..." with its stop button is shown
+    // (not for a built-in tool macro) and the window enters its panel mode;
+    // at the end the panel mode is left and the panel and the hint panel are
+    // hidden.
+    virtual void makrolaufanzeigen(bool /*werkzeugmakro*/) {}
+    virtual void makrolaufbeenden() {}
+    // SHOWHINT and HIDEHINT: the hint panel shows the text, is hidden.
+    virtual void hinweiszeigen(const QString & /*text*/) {}
+    virtual void hinweisverbergen() {}
+    // A click of tool 39 answered the waiting macro: the window resumes the
+    // run shortly after (its one-shot timer calls makrofortsetzen()). By
+    // default nothing resumes it.
+    virtual void fortsetzen() {}
+    // UNDO: the tool bar's "Schritt zurück".
+    virtual void schrittzurueck() {}
+    // The editing controls follow the active layer's protection.
+    virtual void schutzstatussetzen() {}
+    // GETFKEY: the function key F2..F12 pressed since the last question (its
+    // number), or 0.
+    virtual int funktionstasteabfragen() { return 0; }
+    // The main window's marker size (-2..2) that POINT starts a run with.
+    virtual int markergroesse() { return 0; }
+    // --- Forms that ask ---
+    // INPUT: the question box "Dateneingabe"; the answer typed (empty by default).
+    virtual QString eingabefragen(const QString & /*frage*/) { return {}; }
+    // INFOBOX: the picture box with the caption and the picture file.
+    virtual void bildzeigen(const QString & /*titel*/, const QString & /*pfad*/) {}
+    // --- Readers above the macro language ---
+    // Inserts the symbol file into the drawing as selected objects and gives
+    // the scale recorded in it; false when nothing was read.
+    virtual bool symboleinlesen(const QString & /*pfad*/, double & /*massstab*/) { return false; }
+    // Loads the dimension style profile file and makes it the current
+    // dimension settings; false when it could not be applied.
+    virtual bool massprofilanwenden(const QString & /*pfad*/) { return false; }
+    // --- Symbol information and input masks ---
+    // Writes the input mask with the captions (at most ten); false with a
+    // German reason when it could not be written.
+    virtual bool maskeanlegen(const QString & /*name*/, const QStringList & /*beschriftungen*/,
+                              QString & /*fehler*/)
+    {
+        return false;
+    }
+    // Whether an input mask of that name exists (letter case ignored).
+    virtual bool maskevorhanden(const QString & /*name*/) { return false; }
+    // Gives the symbol's information file the mask; its values stay.
+    virtual bool symbolmaskesetzen(const QString & /*symboldatei*/, const QString & /*maske*/,
+                                   QString & /*fehler*/)
+    {
+        return false;
+    }
+    // Sets the field of the symbol whose caption is the key (letter case
+    // ignored) and writes the information file.
+    virtual bool symbolinfosetzen(const QString & /*symboldatei*/, const QString & /*schluessel*/,
+                                  const QString & /*wert*/, QString & /*fehler*/)
+    {
+        return false;
+    }
+    // The value of the field whose caption is the key (the last of equal
+    // captions), "-" when no caption is the key.
+    virtual QString symbolinfolesen(const QString & /*symboldatei*/, const QString & /*schluessel*/)
+    {
+        return QStringLiteral("-");
+    }
+    // --- The parts list ---
+    // Counts the drawing into the parts list with the input mask (letter
+    // case ignored) and gives the table: row 0 the twelve captions, then one
+    // row per entry. False when there is no such mask.
+    virtual bool stuecklisteerstellen(const QString & /*maske*/, std::vector<QStringList> & /*tabelle*/)
+    {
+        return false;
+    }
+};
+
 // The registry. No slot is ever null.
 struct TMeldewege
 {
@@ -431,6 +514,7 @@ struct TMeldewege
     Plandateidienste *plandatei;
     Einstellungsspeicher *einstellungen;
     Freihandmaler *freihand;
+    Makrodienste *makro;
 };
 
 TMeldewege &meldewege();

@@ -2,6 +2,8 @@
 // widths, as the main window's pen box and the dialogs show them.
 #pragma once
 
+#include <cmath>
+#include <cstdint>
 #include <QString>
 #include <cmath>
 #include <cstdint>
@@ -20,7 +22,8 @@ inline QString stiftlisteneintrag(int n)
     return QStringLiteral("Stift %1   %2 mm").arg(n).arg(zahlzutext(global.stiftbreiten[n]));
 }
 
-// Nearest pen 1..24 of this drawing for a line width (0 for width 0).
+// The pen 1..24 of this drawing whose width is nearest to a line width in
+// millimetres (the lower pen on a tie); 0 for width 0.
 inline uint8_t stiftnummersuchen(double breite)
 {
     if (breite == 0.0)

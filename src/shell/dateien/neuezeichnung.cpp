@@ -18,6 +18,7 @@
 #include "shell/dateien/dateizustand.h"
 #include "shell/dateien/ebenenlisten.h"
 #include "shell/dateien/speichern.h"
+#include "macro/makrointerpreter.h"
 
 void neuezeichnunganlegen()
 {
@@ -96,6 +97,8 @@ void neuezeichnunganlegen()
 
 void neuezeichnung(QWidget *eltern)
 {
+    if (!zeichnungswechselerlaubt())
+        return;
     // Nothing while a drawing or symbol file is read or written.
     if (speicher.dateioperation)
         return;

@@ -17,6 +17,7 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/projektdatentabelle.h"
 #include "layers/ebenennamen.h"
+#include "macro/makrointerpreter.h"
 #include "platform/meldung.h"
 #include "platform/ordner.h"
 #include "platform/uhr.h"
@@ -201,6 +202,8 @@ void ringspeicher(const QString &dateiname)
 
 bool zeichnungladen(const QString &dateiname)
 {
+    if (!zeichnungswechselerlaubt())
+        return false;
     const QString name = QFileInfo(dateiname).absoluteFilePath();
     const bool gelesen = zeichnunglesen(name);
     if (gelesen) {
@@ -245,6 +248,8 @@ bool zeichnungoeffnendialog(QWidget *eltern, const QString &titel, const QString
 
 void zeichnungoeffnen(QWidget *eltern)
 {
+    if (!zeichnungswechselerlaubt())
+        return;
     if (!speicher.dateioperation) {
         const Speicherantwort antwort = speicherfrage(eltern);
         dateifenster().werkzeugabbrechen();
@@ -269,6 +274,8 @@ void zeichnungoeffnen(QWidget *eltern)
 
 void zuletztoeffnen(int eintrag, QWidget *eltern)
 {
+    if (!zeichnungswechselerlaubt())
+        return;
     if (speicher.dateioperation || eintrag < 0 || eintrag > 5)
         return;
     const Speicherantwort antwort = speicherfrage(eltern);
@@ -284,6 +291,8 @@ void zuletztoeffnen(int eintrag, QWidget *eltern)
 
 void zeichnungschliessen(QWidget *eltern)
 {
+    if (!zeichnungswechselerlaubt())
+        return;
     if (speicher.dateioperation)
         return;
     auto &d = dateizustand;

@@ -22,7 +22,7 @@
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "layers/ansichten.h"
-#include "layers/blaetter.h"
+#include "kernel/speicher/blaetter.h"
 #include "platform/dateiwahl.h"
 #include "platform/formlauf.h"
 #include "platform/hilfe.h"

@@ -22,7 +22,7 @@
 #include "kernel/speicher/objektfarben.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "layers/ansichten.h"
-#include "layers/blaetter.h"
+#include "kernel/speicher/blaetter.h"
 #include "platform/drucker.h"
 #include "platform/leinwandbild.h"
 #include "platform/leinwandmaler.h"

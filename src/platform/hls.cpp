@@ -1,4 +1,4 @@
-#include "render/hls.h"
+#include "platform/hls.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "layers/blaetter.h"
+#include "kernel/speicher/blaetter.h"
 
 #include <algorithm>
 

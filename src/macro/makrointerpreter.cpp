@@ -1,0 +1,699 @@
+#include "macro/makrointerpreter.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "kernel/auswahl/auswahl.h"
+#include "kernel/bemassung/masse.h"
+#include "kernel/speicher/attributzugriff.h"
+#include "kernel/speicher/geometriezugriff.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/meldewege.h"
+#include "kernel/speicher/objektfarben.h"
+#include "kernel/speicher/objektspeicher.h"
+#include "macro/makrofehler.h"
+#include "macro/makrolauf.h"
+#include "macro/makroobjekte.h"
+#include "macro/makrostapel.h"
+#include "macro/makrouebersetzer.h"
+#include "macro/makrowarten.h"
+#include "macro/makrowerte.h"
+#include "macro/makrozeichnung.h"
+#include "platform/meldung.h"
+#include "platform/systemfarben.h"
+#include "platform/uhr.h"
+#include "platform/zahlen.h"
+
+namespace {
+
+// --- Values --------------------------------------------------------------
+
+QString farbteil(uint32_t farbe, int teil)
+{
+    return makroganztext((farbeinrgb(farbe) >> (8 * teil)) & 0xFF);
+}
+
+// The 44 predefined variables of a fresh run, rows 0 to 43.
+void vordefiniertanlegen(double s)
+{
+    const TGlobal &g = global;
+    const double f = g.einheitenfaktor;
+    const QString null = QStringLiteral("0");
+    const char *const namen[makrozeile::anzahl] = {
+        "workb",     "workh",    "pi",        "e",        "cursorx",     "cursory",    "mousebutton", "paperleft",
+        "paperright", "papertop", "paperbottom", "ma\xC3\x9F" "stab", "einheit", "umrfaktor", "linex1", "liney1",
+        "linex2",    "liney2",   "linewidth", "linestyle", "linered",    "linegreen",  "lineblue",    "arcxm",
+        "arcym",     "arcrx",    "arcry",     "arcw1",    "arcw2",       "arcw3",      "arcwidth",    "arcstyle",
+        "acred",     "arcgreen", "arcblue",   "progpath", "plred",       "plgreen",    "plblue",      "prred",
+        "prgreen",   "prblue",   "fkey",      "subroutine"};
+    for (const char *name : namen)
+        variablesetzen(QString::fromUtf8(name), null);
+    makrolauf.fkeyzeile = makrozeile::fkey;
+    blattvariablensetzen(s, true);
+    vordefiniertsetzen(makrozeile::pi, makrozahltext(M_PI));
+    vordefiniertsetzen(makrozeile::e, makrozahltext(std::exp(1.0)));
+    vordefiniertsetzen(makrozeile::massstab, makrozahltext(s));
+    vordefiniertsetzen(makrozeile::einheit, g.einheitenname);
+    vordefiniertsetzen(makrozeile::umrfaktor, makrozahltext(f));
+    vordefiniertsetzen(makrozeile::progpath, g.programmpfad);
+    for (int teil = 0; teil < 3; ++teil) {
+        vordefiniertsetzen(makrozeile::plred + teil, farbteil(g.farbe, teil));
+        vordefiniertsetzen(makrozeile::prred + teil, farbteil(g.zweitfarbe, teil));
+    }
+    vordefiniertsetzen(makrozeile::subroutine, QStringLiteral("no"));
+}
+
+// --- Fresh start and resume ----------------------------------------------
+
+void frischerstart(double s)
+{
+    TMakrolauf &l = makrolauf;
+    l.stapel.clear();
+    l.variablennamen.clear();
+    l.variablenwerte.clear();
+    l.variablenindex.clear();
+    l.programmzaehler = 0;
+    l.schleifenstapel.clear();
+    l.ruecksprungstapel.clear();
+    l.unterprogrammnamen.clear();
+    l.markenpositionen.clear();
+    l.makroundoangelegt = 0;
+    l.makrostueckliste = 0;
+    l.stueckliste.clear();
+    l.letzterbefehl.clear();
+    l.schritte = 0;
+    l.gespeichertezweitfarbe = global.zweitfarbe;
+    makrozeichnung.laufbeginnen(global.farbe, knopfflaechenfarbe);
+    vordefiniertanlegen(s);
+}
+
+// The colour channels of an entry's displayed colour into three rows.
+void farbzeilensetzen(int32_t eintrag, int ersterow)
+{
+    uint32_t farbe = 0;
+    objektfarbelesen(eintrag, farbe);
+    for (int teil = 0; teil < 3; ++teil)
+        vordefiniertsetzen(ersterow + teil, farbteil(farbe, teil));
+}
+
+void nullsetzen(std::initializer_list<int> zeilen)
+{
+    for (int z : zeilen)
+        vordefiniertsetzen(z, QStringLiteral("0"));
+}
+
+// The resume after the click: the point as macro coordinates, the results
+// of the waiting command pushed and written.
+void fortsetzungvorbereiten(double s)
+{
+    TMakrowarten &w = makrowarten;
+    const TGlobal &g = global;
+    const double f = g.einheitenfaktor;
+    global.gewaehltesobjekt = w.makroobjekt;
+    const int32_t objekt = w.makroobjekt;
+
+    double x = g.punkt1x * g.zoomfaktor + speicher.ursprungx;
+    double y = g.punkt1y * g.zoomfaktor + speicher.ursprungy;
+    if (g.achsenwinkel != 0.0f) {
+        const double a = -double(g.achsenwinkel) * M_PI / 180.0;
+        const double dx = x - g.nullpunktx;
+        const double dy = y - g.nullpunkty;
+        x = g.nullpunktx + dx * std::cos(a) + dy * std::sin(a);
+        y = g.nullpunkty + dy * std::cos(a) - dx * std::sin(a);
+    }
+    vordefiniertsetzen(makrozeile::cursorx, makrozahltext((x - g.nullpunktx) * s * f));
+    vordefiniertsetzen(makrozeile::cursory, makrozahltext(-(y - g.nullpunkty) * s * f));
+    vordefiniertsetzen(makrozeile::mousebutton, makroganztext(w.makromaustaste));
+
+    const QString befehl = QStringLiteral("GETCURSOR");
+    if (w.makroliniesuchen == 1) {
+        ablegen(makroganztext(objekt), befehl);
+        if (objekt <= 0) {
+            nullsetzen({makrozeile::linex1, makrozeile::liney1, makrozeile::linex2, makrozeile::liney2});
+        } else {
+            double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+            linienpunktelesen(objekt, x1, y1, x2, y2);
+            const Punkt a = makrokoordinaten({x1, y1});
+            const Punkt b = makrokoordinaten({x2, y2});
+            vordefiniertsetzen(makrozeile::linex1, makrozahltext(a.x));
+            vordefiniertsetzen(makrozeile::liney1, makrozahltext(a.y));
+            vordefiniertsetzen(makrozeile::linex2, makrozahltext(b.x));
+            vordefiniertsetzen(makrozeile::liney2, makrozahltext(b.y));
+            const int16_t stift = stiftlesen(objekt);
+            vordefiniertsetzen(makrozeile::linewidth,
+                               makrozahltext(stift >= 0 && stift <= 255 ? g.stiftbreiten[stift] : 0.0));
+            vordefiniertsetzen(makrozeile::linestyle, makroganztext(linienstillesen(objekt)));
+            farbzeilensetzen(objekt, makrozeile::linered);
+        }
+    } else if (w.makrobogensuchen == 1) {
+        ablegen(makroganztext(objekt), befehl);
+        if (objekt <= 0) {
+            nullsetzen({makrozeile::arcxm, makrozeile::arcym, makrozeile::arcrx, makrozeile::arcry});
+        } else {
+            double mx = 0, my = 0, rx = 0, ry = 0;
+            float w1 = 0, w2 = 0, w3 = 0;
+            bogenlesen(objekt, mx, my, rx, ry, w1, w2, w3);
+            const Punkt m = makrokoordinaten({mx, my});
+            vordefiniertsetzen(makrozeile::arcxm, makrozahltext(m.x));
+            vordefiniertsetzen(makrozeile::arcym, makrozahltext(m.y));
+            vordefiniertsetzen(makrozeile::arcrx, makrozahltext(rx * f * s));
+            vordefiniertsetzen(makrozeile::arcry, makrozahltext(ry * f * s));
+            vordefiniertsetzen(makrozeile::arcw1, makrozahltext(w1));
+            vordefiniertsetzen(makrozeile::arcw2, makrozahltext(w2));
+            vordefiniertsetzen(makrozeile::arcw3, makrozahltext(w3));
+            const int16_t stift = stiftlesen(objekt);
+            vordefiniertsetzen(makrozeile::arcwidth,
+                               makrozahltext(stift >= 0 && stift <= 255 ? g.stiftbreiten[stift] : 0.0));
+            vordefiniertsetzen(makrozeile::arcstyle, makroganztext(linienstillesen(objekt)));
+            farbzeilensetzen(objekt, makrozeile::acred);
+        }
+    } else if (w.makrosymbolsuchen == 1) {
+        if (objekt <= 0) {
+            nullsetzen({makrozeile::linex1, makrozeile::liney1, makrozeile::linex2, makrozeile::liney2});
+            ablegen(QStringLiteral("nosymbol"), befehl);
+        } else {
+            double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
+            gruppendatenlesen(objekt, xmin, ymin, xmax, ymax);
+            QString name = global.gruppenname;
+            const QString gross = name.toUpper();
+            if (gross.contains(QLatin1String(".ZES")) || gross.contains(QLatin1String(".DET")))
+                name.chop(4);
+            ablegen(name, befehl);
+        }
+    }
+    w.makroliniesuchen = 0;
+    w.makrobogensuchen = 0;
+    w.makrosymbolsuchen = 0;
+    w.makrowartet = 0;
+    global.funktion = w.makrowerkzeug;
+}
+
+// The editor's balance check: the counts of IF and ENDIF, of variable
+// declarations and DEF, of "{" and "}".
+void bilanzpruefen()
+{
+    int wenn = 0, endewenn = 0, def = 0, var = 0, auf = 0, zu = 0;
+    for (const Makrotoken &t : makrolauf.programm) {
+        if (t.befehl == befehlsnummer::wenn())
+            ++wenn;
+        else if (t.befehl == befehlsnummer::endewenn())
+            ++endewenn;
+        else if (t.befehl == befehlsnummer::def())
+            ++def;
+        else if (t.befehl == befehlsnummer::schleifenanfang())
+            ++auf;
+        else if (t.befehl == befehlsnummer::schleifenende())
+            ++zu;
+        else if (t.text.size() > 1 && t.text.startsWith(QLatin1Char('/')))
+            ++var;
+    }
+    int32_t *b = makrolauf.bilanz;
+    b[0] = wenn, b[1] = endewenn, b[2] = var, b[3] = def, b[4] = auf, b[5] = zu;
+    const auto warnen = [](const char *text) {
+        meldungzeigen(QString::fromUtf8(text), Meldungsart::Warnung, KnopfOk);
+        makrolauf.makrofehler = 1;
+    };
+    if (wenn != endewenn)
+        warnen("Fehler: unterschiedliche Anzahl IF und ENDIF");
+    if (var != def)
+        warnen("Fehler: unterschiedliche Anzahl /var und DEF");
+    if (auf != zu)
+        warnen("Fehler: unterschiedliche Anzahl { und }");
+}
+
+// --- End of a run --------------------------------------------------------
+
+void laufende()
+{
+    TMakrolauf &l = makrolauf;
+    textdateienschliessen();
+    // A paint block the macro left open would keep its objects invisible.
+    malblockschliessen();
+    meldewege().makro->makrolaufbeenden();
+    if (l.makropfadgemerkt == 1) {
+        l.makropfad = l.makropfadwiederherstellen;
+        l.makropfadgemerkt = 0;
+    }
+    if (!l.makrodatei.isEmpty()) {
+        l.programm.clear();
+        l.programmlaenge = 0;
+        l.stapel.clear();
+        l.variablennamen.clear();
+        l.variablenwerte.clear();
+        l.variablenindex.clear();
+    }
+}
+
+// --- The fast commands ---------------------------------------------------
+
+using Rechnung = double (*)(double a, double b);
+
+void rechnen(const QString &wort, Rechnung rechnung, bool teilung)
+{
+    TMakrolauf &l = makrolauf;
+    if (!operandenpruefen(2, wort))
+        return;
+    if (teilung && operand() == QLatin1String("0")) {
+        psfehler(9, wort);
+        return;
+    }
+    try {
+        const double a = makrozahl(operand(1));
+        const double b = makrozahl(operand());
+        if (teilung && b == 0.0)
+            throw Konvertierungsfehler(QStringLiteral("Division durch 0"));
+        const double ergebnis = rechnung(a, b);
+        if (!std::isfinite(ergebnis))
+            throw Konvertierungsfehler(QStringLiteral("Überlauf"));
+        ergebnissetzen(2, makrozahltext(ergebnis));
+    } catch (const std::exception &) {
+        l.fehleroperand1 = operand(1);
+        l.fehleroperand2 = operand();
+        psfehler(97, wort);
+    }
+}
+
+void befehl_add(Befehlsrahmen &)
+{
+    rechnen(QStringLiteral("ADD"), [](double a, double b) { return a + b; }, false);
+}
+
+void befehl_sub(Befehlsrahmen &)
+{
+    rechnen(QStringLiteral("SUB"), [](double a, double b) { return a - b; }, false);
+}
+
+void befehl_mul(Befehlsrahmen &)
+{
+    rechnen(QStringLiteral("MUL"), [](double a, double b) { return a * b; }, false);
+}
+
+void befehl_div(Befehlsrahmen &)
+{
+    rechnen(QStringLiteral("DIV"), [](double a, double b) { return a / b; }, true);
+}
+
+// The target of MOVETO and LINETO; false after error 97 (stack unchanged).
+bool zielpunktlesen(const QString &wort, Punkt &ziel)
+{
+    try {
+        ziel = makropunktlesen(operand(1), operand());
+        return true;
+    } catch (const std::exception &) {
+        makrolauf.fehleroperand1 = operand(1);
+        makrolauf.fehleroperand2 = operand();
+        psfehler(97, wort);
+        return false;
+    }
+}
+
+void befehl_moveto(Befehlsrahmen &)
+{
+    const QString wort = QStringLiteral("MOVETO");
+    Punkt ziel;
+    if (!operandenpruefen(2, wort) || !zielpunktlesen(wort, ziel))
+        return;
+    operandenentfernen(2);
+    TMakrozeichnung &z = makrozeichnung;
+    z.makropunktx = z.pfadanfangx = ziel.x;
+    z.makropunkty = z.pfadanfangy = ziel.y;
+}
+
+void befehl_lineto(Befehlsrahmen &)
+{
+    const QString wort = QStringLiteral("LINETO");
+    Punkt ziel;
+    if (!operandenpruefen(2, wort) || !zielpunktlesen(wort, ziel))
+        return;
+    operandenentfernen(2);
+    makroundoanlegen();
+    TMakrozeichnung &z = makrozeichnung;
+    makrolinieerzeugen({z.makropunktx, z.makropunkty}, ziel);
+    z.makropunktx = ziel.x;
+    z.makropunkty = ziel.y;
+}
+
+void befehl_schleifenanfang(Befehlsrahmen &)
+{
+    TMakrolauf &l = makrolauf;
+    const QString wort = QStringLiteral("{");
+    if (!operandenpruefen(1, wort))
+        return;
+    if (l.schleifentiefe() >= schleifenmaximum) {
+        psfehler(makrofehlernummer::verschachtelung, wort);
+        return;
+    }
+    int32_t anzahl = 0;
+    if (!makroganzzahlversuchen(operand(), anzahl)) {
+        l.fehleroperand1 = operand();
+        l.fehleroperand2.clear();
+        psfehler(97, wort);
+        return;
+    }
+    if (anzahl < 0) {
+        // Taken as unsigned it would run some four billion passes.
+        psfehler(5, wort);
+        return;
+    }
+    operandenentfernen(1);
+    l.schleifenstapel.push_back({l.programmzaehler, uint32_t(anzahl), 0});
+}
+
+void befehl_schleifenende(Befehlsrahmen &)
+{
+    TMakrolauf &l = makrolauf;
+    if (l.schleifenstapel.empty()) {
+        psfehler(11, QStringLiteral("}"));
+        return;
+    }
+    Makroschleife &s = l.schleifenstapel.back();
+    ++s.zaehler;
+    if (s.zaehler < s.anzahl && l.makrofehler == 0)
+        l.programmzaehler = s.anfang;
+    else
+        l.schleifenstapel.pop_back();
+}
+
+struct Einheit
+{
+    const char *wort;
+    uint8_t code;
+    double faktor;
+    const char *name;
+};
+const Einheit einheiten[] = {{"mm", 1, 1.0, "mm"},           {"cm", 2, 0.1, "cm"},
+                             {"m", 3, 0.001, "m"},           {"km", 4, 0.000001, "km"},
+                             {"inch", 5, 0.03937, "in"},     {"feet", 6, 0.0032786, "ft"},
+                             {"yard", 7, 0.001094, "yd"},    {"miles", 8, 0.0000005399568, "mls"}};
+
+void einheitsetzen(const QString &wert)
+{
+    const QString klein = makroklein(wert);
+    for (const Einheit &e : einheiten)
+        if (klein == QLatin1String(e.wort)) {
+            global.einheit = e.code;
+            global.einheitenfaktor = e.faktor;
+            global.einheitenname = QString::fromLatin1(e.name);
+            vordefiniertsetzen(makrozeile::umrfaktor, makrozahltext(e.faktor));
+            return;
+        }
+    if (global.einheit >= 5 && global.einheit <= 8)
+        global.einheitenname = QString::fromLatin1(einheiten[global.einheit - 1].name);
+}
+
+void befehl_def(Befehlsrahmen &)
+{
+    const QString wort = QStringLiteral("DEF");
+    if (!operandenpruefen(2, wort))
+        return;
+    QString name = operand(1);
+    if (name.startsWith(QLatin1Char('/')))
+        name.remove(0, 1);
+    if (IsValidInteger(name)) {
+        psfehler(37, name);
+        return;
+    }
+    const QString wert = operand();
+    const QString klein = makroklein(name);
+    if (klein == QLatin1String("einheit"))
+        einheitsetzen(wert);
+    if (!variablesetzen(klein, wert)) {
+        psfehler(makrofehlernummer::variablenvoll, name);
+        return;
+    }
+    operandenentfernen(2);
+}
+
+const Befehlseintrag schnelle[] = {
+    {"ADD", &befehl_add},       {"SUB", &befehl_sub},       {"MUL", &befehl_mul},
+    {"DIV", &befehl_div},       {"MOVETO", &befehl_moveto}, {"LINETO", &befehl_lineto},
+    {"{", &befehl_schleifenanfang}, {"}", &befehl_schleifenende}, {"DEF", &befehl_def},
+};
+
+// --- The main loop -------------------------------------------------------
+
+// Between tokens: the window messages, Esc and the stop request, the step limit.
+bool weiterlaufen()
+{
+    TMakrolauf &l = makrolauf;
+    ++l.schritte;
+    if (l.schritte % makropruefabstand == 0) {
+        meldewege().fortschritt->nachrichtenverarbeiten();
+        if (meldewege().fortschritt->escgedrueckt())
+            l.abbruch = 1;
+    }
+    if (l.schrittgrenze > 0 && l.schritte >= l.schrittgrenze)
+        l.abbruch = 1;
+    if (l.abbruch) {
+        l.makrofehler = 1;
+        return false;
+    }
+    return true;
+}
+
+void hauptschleife()
+{
+    TMakrolauf &l = makrolauf;
+    for (;;) {
+        befehlinterpretieren(l.programmzaehler);
+        ++l.programmzaehler;
+        if (makrowarten.makrowartet == 1 || l.makrofehler == 1)
+            break;
+        if (l.programmzaehler < 0 || size_t(l.programmzaehler) >= l.programm.size())
+            break;
+        if (l.programm[size_t(l.programmzaehler)].ende)
+            break;
+        if (!weiterlaufen())
+            break;
+    }
+}
+
+// The value of a token that is pushed.
+QString tokenwert(const Makrotoken &t)
+{
+    const TMakrolauf &l = makrolauf;
+    QString text = t.text;
+    QString klein = t.klein;
+    if (t.feld) {
+        const qsizetype auf = text.indexOf(QLatin1Char('['));
+        const qsizetype zu = text.indexOf(QLatin1Char(']'), auf + 1);
+        const int32_t index = variablesuchen(makroklein(text.mid(auf + 1, zu - auf - 1)));
+        if (index >= 0) {
+            text = text.left(auf + 1) + l.variablenwerte[size_t(index)] + QLatin1Char(']');
+            klein = makroklein(text);
+        }
+    }
+    if (!l.variablennamen.empty()) {
+        const int32_t zeile = variablesuchen(klein);
+        if (zeile >= 0)
+            text = l.variablenwerte[size_t(zeile)];
+    }
+    if (text.contains(textpraefix()))
+        text.remove(0, 3);
+    return text;
+}
+
+} // namespace
+
+std::span<const Befehlseintrag> schnellbefehle()
+{
+    return schnelle;
+}
+
+void befehlinterpretieren(int32_t pc)
+{
+    TMakrolauf &l = makrolauf;
+    makrowarten.makrosymbolverschieben = 0;
+    if (pc < 0 || size_t(pc) >= l.programm.size())
+        return;
+    const Makrotoken &t = l.programm[size_t(pc)];
+    if (t.befehl < 0) {
+        ablegen(tokenwert(t), t.text);
+        return;
+    }
+    l.aktuellerbefehl = t.text;
+    const int16_t b = t.befehl;
+    Befehlsrahmen rahmen;
+    if (b == befehlsnummer::add())
+        befehl_add(rahmen);
+    else if (b == befehlsnummer::sub())
+        befehl_sub(rahmen);
+    else if (b == befehlsnummer::mul())
+        befehl_mul(rahmen);
+    else if (b == befehlsnummer::div())
+        befehl_div(rahmen);
+    else if (b == befehlsnummer::moveto())
+        befehl_moveto(rahmen);
+    else if (b == befehlsnummer::lineto())
+        befehl_lineto(rahmen);
+    else if (b == befehlsnummer::schleifenanfang())
+        befehl_schleifenanfang(rahmen);
+    else if (b == befehlsnummer::schleifenende())
+        befehl_schleifenende(rahmen);
+    else if (b == befehlsnummer::def())
+        befehl_def(rahmen);
+    else
+        ausfuehren(b, t.text);
+}
+
+void interpreter()
+{
+    TMakrolauf &l = makrolauf;
+    const double s = massstabvonplanteil(global.aktiverplanteil);
+    const bool fortsetzung = makrowarten.makrowartet == 1;
+    if (fortsetzung)
+        fortsetzungvorbereiten(s);
+    else
+        frischerstart(s);
+    if (l.debugmodus == 1 && l.makrodatei.isEmpty())
+        bilanzpruefen();
+    // A cursor input as the last command: the resume finds the end token
+    // and ends the run without pushing it.
+    const bool amende = fortsetzung && (l.programmzaehler < 0 || size_t(l.programmzaehler) >= l.programm.size() ||
+                                        l.programm[size_t(l.programmzaehler)].ende);
+    if (!l.programm.empty() && !amende)
+        hauptschleife();
+    const bool wartet = makrowarten.makrowartet == 1 && l.makrofehler == 0;
+    if (!wartet)
+        laufende();
+    global.zweitfarbe = l.gespeichertezweitfarbe;
+    meldewege().listen->farbfelderzeigen();
+}
+
+void makrolaufstarten(const QString &quelltext)
+{
+    TMakrolauf &l = makrolauf;
+    auswahlaufheben();
+    l.zufall.seed(uint32_t(QDateTime::currentMSecsSinceEpoch()));
+    const int8_t auswahlfarbe = global.markierungsfarbe;
+    global.makrolaeuft = 1;
+    global.markierungsfarbe = 3;
+    if (makrowarten.makrowartet == 1) {
+        try {
+            interpreter();
+        } catch (...) {
+        }
+    } else {
+        meldewege().makro->makrolaufanzeigen(l.werkzeugmakro == 1);
+        meldewege().fortschritt->pause(5);
+        l.makrofehler = 0;
+        l.abbruch = 0;
+        l.fehlernummer = 0;
+        l.fehlermeldung.clear();
+        l.fehlertoken = -1;
+        l.fehlerzeile = 0;
+        makrowarten.makrowartet = 0;
+        makrowarten.makroliniesuchen = makrowarten.makrobogensuchen = makrowarten.makrosymbolsuchen = 0;
+        makrozeichnung.makrogruppeoffen = 0;
+        makrozeichnung.markertyp = int8_t(std::clamp<int>(global.markerbildindex - 31, 0, 14));
+        makrozeichnung.markergroesse = int8_t(std::clamp<int>(meldewege().makro->markergroesse(), -2, 2));
+        const int64_t beginn = laufzeitms();
+        try {
+            l.markenpositionen.clear();
+            l.Subprocs.clear();
+            bool geladen = true;
+            if (l.makrodatei.isEmpty())
+                quelltextuebersetzen(quelltext);
+            else
+                geladen = makrodateiladen(l.makrodatei);
+            if (!geladen) {
+                l.programm.clear();
+                psfehler(6, l.makrodatei);
+            }
+            interpreter();
+            meldewege().zeichnung->figurzeichnen();
+        } catch (...) {
+            psfehler(98, l.aktuellerbefehl);
+            meldewege().makro->makrolaufbeenden();
+        }
+        l.laufzeit = double(laufzeitms() - beginn) / 1000.0;
+    }
+    global.markierungsfarbe = auswahlfarbe;
+    global.makrolaeuft = 0;
+}
+
+bool makroaktiv()
+{
+    return global.makrolaeuft == 1 || makrowarten.makrowartet == 1;
+}
+
+namespace {
+
+bool laufpruefen()
+{
+    if (!makroaktiv())
+        return true;
+    meldungzeigen(QStringLiteral("Es läuft bereits ein Makro. Bitte warten Sie, bis es beendet ist, oder brechen "
+                                 "Sie es ab."),
+                  Meldungsart::Warnung, KnopfOk);
+    return false;
+}
+
+} // namespace
+
+bool zeichnungswechselerlaubt()
+{
+    if (!makroaktiv())
+        return true;
+    meldungzeigen(QStringLiteral("Ein Makro läuft oder wartet auf einen Klick in die Zeichnung. Die Zeichnung kann "
+                                 "erst gewechselt werden, wenn das Makro beendet oder abgebrochen ist."),
+                  Meldungsart::Warnung, KnopfOk);
+    return false;
+}
+
+bool makroausfuehren(const QString &quelltext)
+{
+    if (!laufpruefen())
+        return false;
+    makrolauf.werkzeugmakro = 0;
+    makrolauf.makrodatei.clear();
+    makrolaufstarten(quelltext);
+    return true;
+}
+
+bool makrodateiausfuehren(const QString &datei, bool werkzeugmakro)
+{
+    if (!laufpruefen())
+        return false;
+    TMakrolauf &l = makrolauf;
+    l.werkzeugmakro = werkzeugmakro ? 1 : 0;
+    l.makrodatei = datei;
+    if (l.makropfadgemerkt == 0) {
+        l.makropfadwiederherstellen = l.makropfad;
+        l.makropfadgemerkt = 1;
+    }
+    const QString ordner = QFileInfo(datei).absolutePath();
+    l.makropfad = ordner.endsWith(QLatin1Char('/')) ? ordner : ordner + QLatin1Char('/');
+    makrolaufstarten(QString());
+    return true;
+}
+
+void makrofortsetzen()
+{
+    if (makrowarten.makrowartet != 1 || global.makrolaeuft == 1)
+        return;
+    makrolaufstarten(QString());
+}
+
+void makroabbrechen()
+{
+    TMakrolauf &l = makrolauf;
+    if (global.makrolaeuft == 1) {
+        l.abbruch = 1;
+        return;
+    }
+    if (makrowarten.makrowartet != 1)
+        return;
+    TMakrowarten &w = makrowarten;
+    w.makrowartet = 0;
+    w.makroliniesuchen = w.makrobogensuchen = w.makrosymbolsuchen = 0;
+    w.makrosymbolverschieben = 0;
+    global.funktion = w.makrowerkzeug;
+    laufende();
+    global.zweitfarbe = l.gespeichertezweitfarbe;
+    meldewege().listen->farbfelderzeigen();
+    meldewege().fenster->startparameter();
+}

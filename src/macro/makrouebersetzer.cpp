@@ -1,0 +1,154 @@
+#include "macro/makrouebersetzer.h"
+
+#include <QFile>
+
+#include "macro/makrobefehle.h"
+#include "macro/makrowerte.h"
+#include "platform/codepage.h"
+
+QString textpraefix()
+{
+    return QStringLiteral("$@\u00A7");
+}
+
+namespace {
+
+// A string literal from the "(" at 'anfang': the characters up to the
+// matching ")" (inner parentheses kept), or up to the line end when it is
+// not closed. 'ende' receives the index after the closing ")".
+QString literallesen(const QString &s, qsizetype anfang, qsizetype &ende)
+{
+    QString literal;
+    int tiefe = 1;
+    qsizetype i = anfang + 1;
+    for (; i < s.size(); ++i) {
+        const QChar c = s[i];
+        if (c == QLatin1Char('('))
+            ++tiefe;
+        else if (c == QLatin1Char(')'))
+            --tiefe;
+        if (tiefe == 0)
+            break;
+        literal += c;
+    }
+    ende = i < s.size() ? i + 1 : s.size();
+    return literal;
+}
+
+} // namespace
+
+std::vector<Makrozeilenstueck> zeilezerlegen(const QString &zeile)
+{
+    std::vector<Makrozeilenstueck> stuecke;
+    QString s = zeile;
+    s.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    if (s.isEmpty())
+        return stuecke;
+    const qsizetype prozent = s.indexOf(QLatin1Char('%'));
+    const qsizetype blank = s.indexOf(QLatin1Char(' '));
+    const qsizetype klammer = s.indexOf(QLatin1Char('('));
+    if ((prozent >= 0 && blank >= 0 && klammer >= 0 && prozent < blank && prozent < klammer) ||
+        s == QLatin1String("%")) {
+        stuecke.push_back({Makrotokenart::kommentar, int32_t(prozent), int32_t(s.size() - prozent), QString()});
+        return stuecke;
+    }
+    qsizetype i = 0; // start of the rest of the line
+    while (i < s.size()) {
+        if (s[i] == QLatin1Char(' ')) {
+            ++i;
+            continue;
+        }
+        if (s[i] == QLatin1Char('(')) {
+            // A literal, also as the line's last piece.
+            qsizetype ende = 0;
+            const QString literal = literallesen(s, i, ende);
+            stuecke.push_back({Makrotokenart::text, int32_t(i), int32_t(ende - i), textpraefix() + literal});
+            i = ende;
+            continue;
+        }
+        if (s[i] == QLatin1Char('%')) {
+            stuecke.push_back({Makrotokenart::kommentar, int32_t(i), int32_t(s.size() - i), QString()});
+            break;
+        }
+        qsizetype ende = s.indexOf(QLatin1Char(' '), i);
+        if (ende < 0)
+            ende = s.size();
+        stuecke.push_back({Makrotokenart::wort, int32_t(i), int32_t(ende - i), s.mid(i, ende - i)});
+        i = ende;
+    }
+    return stuecke;
+}
+
+Makrotoken tokenbilden(const QString &text, int32_t zeile)
+{
+    Makrotoken t;
+    t.text = text;
+    t.zeile = zeile;
+    t.befehl = text.startsWith(textpraefix()) ? int16_t(-1) : befehlsuchen(makrogross(text));
+    const qsizetype raute = text.indexOf(QLatin1Char('#'));
+    t.ende = raute >= 0 && raute == text.size() - 1;
+    const qsizetype auf = text.indexOf(QLatin1Char('['));
+    t.feld = auf >= 0 && text.indexOf(QLatin1Char(']'), auf + 1) > auf;
+    t.klein = makroklein(text);
+    return t;
+}
+
+void quelltextuebersetzen(const QString &quelltext)
+{
+    TMakrolauf &l = makrolauf;
+    l.programm.clear();
+    l.programmlaenge = 0;
+    QString text = quelltext;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QStringList zeilen = text.split(QLatin1Char('\n'));
+    for (qsizetype z = 0; z < zeilen.size(); ++z)
+        for (const Makrozeilenstueck &stueck : zeilezerlegen(zeilen[z]))
+            if (stueck.art != Makrotokenart::kommentar) {
+                l.programm.push_back(tokenbilden(stueck.token, int32_t(z + 1)));
+                ++l.programmlaenge;
+            }
+    l.programm.push_back(tokenbilden(QStringLiteral("#"), 0));
+    l.programm.push_back(tokenbilden(QStringLiteral("#"), 0));
+}
+
+QStringList makrodateizeilen(const QByteArray &daten)
+{
+    QString text = cp1252zutext(daten);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QStringList zeilen = text.split(QLatin1Char('\n'));
+    if (!zeilen.isEmpty() && zeilen.back().isEmpty())
+        zeilen.removeLast();
+    return zeilen;
+}
+
+void tokenanhaengen(const QStringList &zeilen)
+{
+    TMakrolauf &l = makrolauf;
+    for (qsizetype i = 0; i < zeilen.size(); ++i) {
+        l.programm.push_back(tokenbilden(zeilen[i], int32_t(i + 1)));
+        ++l.programmlaenge;
+    }
+}
+
+bool makrodateiladen(const QString &pfad)
+{
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly))
+        return false;
+    makrolauf.programm.clear();
+    makrolauf.programmlaenge = 0;
+    tokenanhaengen(makrodateizeilen(datei.readAll()));
+    return true;
+}
+
+QByteArray makrodateibilden()
+{
+    QByteArray daten;
+    for (const Makrotoken &t : makrolauf.programm) {
+        daten += textzucp1252(t.text);
+        daten += "\r\n";
+    }
+    return daten;
+}

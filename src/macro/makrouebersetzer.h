@@ -1,0 +1,60 @@
+// The compiler of the macro language: each source line is cut into tokens
+// (words separated by blanks, string literals in parentheses, comments from
+// "%"), and the tokens of all lines, followed by two end tokens "#", form the
+// program. A compiled macro file (.MAK) holds that token list, one token per
+// line. Any character sequence compiles; the compiler never fails on the
+// text itself.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "macro/makrolauf.h"
+
+// What a piece of a line is, for the editor's colouring.
+enum class Makrotokenart : uint8_t {
+    wort,      // a word (a keyword when befehl of the token is not -1)
+    text,      // a string literal; anfang/laenge cover its parentheses
+    kommentar, // from "%" to the line end
+};
+
+// One piece of a source line: where it lies in the line (after tabs became
+// blanks), and the token it gives ("$@§" + text for a literal, nothing for
+// a comment).
+struct Makrozeilenstueck
+{
+    Makrotokenart art = Makrotokenart::wort;
+    int32_t anfang = 0;
+    int32_t laenge = 0;
+    QString token;
+};
+
+// The prefix that marks a string literal in the token list.
+QString textpraefix();
+
+// Cuts one source line (checkzeile). A line whose first "%" lies before its
+// first blank and its first "(", or that is exactly "%", is a comment line.
+std::vector<Makrozeilenstueck> zeilezerlegen(const QString &zeile);
+
+// The token of the list as the program holds it: keyword, end and element
+// marks derived from its text.
+Makrotoken tokenbilden(const QString &text, int32_t zeile);
+
+// Compiles the source (checksource): the program of makrolauf is replaced by
+// the tokens of every line, then two end tokens. Lines are separated by
+// CR LF, LF or CR.
+void quelltextuebersetzen(const QString &quelltext);
+
+// Loads a compiled macro file into the program (one token per line,
+// Windows-1252, no end tokens added). False when the file cannot be read.
+bool makrodateiladen(const QString &pfad);
+// The lines of a compiled macro file's bytes.
+QStringList makrodateizeilen(const QByteArray &daten);
+// Appends tokens (the lines of an included file) to the program; each token
+// gets its line in that file.
+void tokenanhaengen(const QStringList &zeilen);
+
+// The compiled form of the program as a .MAK file holds it.
+QByteArray makrodateibilden();

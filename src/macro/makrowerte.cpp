@@ -1,0 +1,65 @@
+#include "macro/makrowerte.h"
+
+#include "platform/zahlen.h"
+
+double makrozahl(const QString &text)
+{
+    if (text.isEmpty())
+        return 0.0;
+    double wert = 0.0;
+    if (!zahllesen(text, wert))
+        throw Konvertierungsfehler(QStringLiteral("'%1' ist kein gültiger Gleitkommawert").arg(text));
+    return wert;
+}
+
+int32_t makroganzzahl(const QString &text)
+{
+    if (text.isEmpty())
+        return 0;
+    return textzuganzzahl(text);
+}
+
+bool makroganzzahlversuchen(const QString &text, int32_t &wert)
+{
+    if (text.isEmpty()) {
+        wert = 0;
+        return true;
+    }
+    return textzuganzzahlversuchen(text, wert);
+}
+
+QString makrozahltext(double wert)
+{
+    return zahlzutext(wert);
+}
+
+QString makroganztext(int64_t wert)
+{
+    return QString::number(wert);
+}
+
+bool IsValidInteger(const QString &text)
+{
+    for (const QChar c : text)
+        if (c.unicode() < '0' || c.unicode() > '9')
+            return false;
+    return true;
+}
+
+QString makroklein(const QString &text)
+{
+    QString ergebnis = text;
+    for (QChar &c : ergebnis)
+        if (c.unicode() >= 'A' && c.unicode() <= 'Z')
+            c = QChar(char16_t(c.unicode() + ('a' - 'A')));
+    return ergebnis;
+}
+
+QString makrogross(const QString &text)
+{
+    QString ergebnis = text;
+    for (QChar &c : ergebnis)
+        if (c.unicode() >= 'a' && c.unicode() <= 'z')
+            c = QChar(char16_t(c.unicode() - ('a' - 'A')));
+    return ergebnis;
+}

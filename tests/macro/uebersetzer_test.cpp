@@ -1,0 +1,126 @@
+// The compiler: lines into tokens, literals, comments, end tokens, compiled
+// macro files and the keyword table.
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "macro/makrobefehle.h"
+#include "macro/makrotest.h"
+#include "macro/makrouebersetzer.h"
+
+namespace uebersetzer_test {
+
+QStringList tokens(const QString &zeile)
+{
+    QStringList t;
+    for (const Makrozeilenstueck &s : zeilezerlegen(zeile))
+        if (s.art != Makrotokenart::kommentar)
+            t << s.token;
+    return t;
+}
+
+TEST(Zerlegen, ZeilenGebenIhreTokens)
+{
+    const QString p = textpraefix();
+    const struct
+    {
+        const char *zeile;
+        QStringList tokens;
+    } faelle[] = {
+        {"10 20 ADD % sum", {"10", "20", "ADD"}},
+        {"ab%c (x)", {}},
+        {"% note", {}},
+        {"%", {}},
+        {"(a (b) c)ADD", {p + "a (b) c", "ADD"}},
+        {"(open text", {p + "open text"}},
+        {"()", {p}},
+        {"a  b\tc", {"a", "b", "c"}},
+        {"add", {"add"}},
+        {"/name (Hans)", {"/name", p + "Hans"}},
+        {"(x)(y) z", {p + "x", p + "y", "z"}},
+        {"  ", {}},
+        {"a%b c", {"a%b", "c"}},
+    };
+    for (const auto &f : faelle)
+        EXPECT_EQ(tokens(QString::fromUtf8(f.zeile)), f.tokens) << f.zeile;
+}
+
+TEST(Zerlegen, StueckeTragenIhreLageFuersFaerben)
+{
+    const std::vector<Makrozeilenstueck> s = zeilezerlegen(QStringLiteral("ADD (x y) % r"));
+    ASSERT_EQ(s.size(), 3u);
+    EXPECT_EQ(s[0].art, Makrotokenart::wort);
+    EXPECT_EQ(s[0].anfang, 0);
+    EXPECT_EQ(s[0].laenge, 3);
+    EXPECT_EQ(s[1].art, Makrotokenart::text);
+    EXPECT_EQ(s[1].anfang, 4);
+    EXPECT_EQ(s[1].laenge, 5);
+    EXPECT_EQ(s[2].art, Makrotokenart::kommentar);
+    EXPECT_EQ(s[2].anfang, 10);
+}
+
+TEST_F(Makrotest, UebersetzungHaengtZweiEndtokensAnUndMerktZeilen)
+{
+    quelltextuebersetzen(QStringLiteral("1 2\r\n\r\nADD\nende#"));
+    QStringList t;
+    for (const Makrotoken &k : makrolauf.programm)
+        t << k.text;
+    EXPECT_EQ(t, (QStringList{"1", "2", "ADD", "ende#", "#", "#"}));
+    EXPECT_EQ(makrolauf.programmlaenge, 4);
+    EXPECT_EQ(makrolauf.programm[2].zeile, 3);
+    EXPECT_EQ(makrolauf.programm[3].zeile, 4);
+    EXPECT_TRUE(makrolauf.programm[3].ende);
+    EXPECT_TRUE(makrolauf.programm[4].ende);
+    EXPECT_GE(makrolauf.programm[2].befehl, 0);
+}
+
+TEST_F(Makrotest, EndtokensUndMarken)
+{
+    // "#" and a label end the run; "a#b" and "x##" do not.
+    EXPECT_EQ(lauf(QStringLiteral("1 # 2")).join('|'), QStringLiteral("1"));
+    EXPECT_EQ(lauf(QStringLiteral("1 marke# 2")).join('|'), QStringLiteral("1"));
+    EXPECT_EQ(lauf(QStringLiteral("1 a#b x## 2")).join('|'), QStringLiteral("1|a#b|x##|2"));
+}
+
+TEST_F(Makrotest, KompiliertesMakroLaeuftAusDerDatei)
+{
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("test.mak"));
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write("3\r\n4\r\nADD\r\n/r\r\n\xE4\r\nDEF\r\n#\r\n#\r\n");
+    datei.close();
+    ASSERT_TRUE(makrodateiausfuehren(pfad));
+    // The run of a file ends with an empty program, stack and variables;
+    // the macro folder is restored.
+    EXPECT_TRUE(makrolauf.programm.empty());
+    EXPECT_TRUE(makrolauf.stapel.empty());
+    EXPECT_TRUE(makrolauf.makropfad.isEmpty());
+    EXPECT_TRUE(texte().isEmpty());
+
+    // A short form of the errors, and error 99 ignored.
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write("x\r\nROTATE\r\nADD\r\n#\r\n#\r\n");
+    datei.close();
+    ASSERT_TRUE(makrodateiausfuehren(pfad));
+    EXPECT_EQ(texte(), QStringList{QStringLiteral("Es ist ein Fehler aufgetreten. Fehlercode: 1")});
+
+    // A missing file.
+    ASSERT_TRUE(makrodateiausfuehren(ordner.filePath(QStringLiteral("fehlt.mak"))));
+    EXPECT_EQ(letztemeldung(), QStringLiteral("Es fehlt folgende Datei: ") + ordner.filePath(QStringLiteral("fehlt.mak")));
+}
+
+TEST(Befehlsliste, JedesBefehlswortHatEinenHandler)
+{
+    const QStringList &liste = befehlsliste();
+    EXPECT_EQ(liste.size(), 229);
+    EXPECT_EQ(liste.front(), QStringLiteral("!"));
+    EXPECT_EQ(liste[226], QStringLiteral("XOR"));
+    EXPECT_EQ(liste[227], QStringLiteral("UNDO"));
+    EXPECT_EQ(liste[228], QStringLiteral("VARNIKEDIT"));
+    for (int i = 0; i < liste.size(); ++i)
+        EXPECT_NE(befehlshandler(int16_t(i)), nullptr) << liste[i].toStdString();
+    EXPECT_EQ(befehlsuchen(QStringLiteral("ADDX")), -1);
+    EXPECT_EQ(befehlsuchen(QStringLiteral("add")), -1); // the table holds upper case
+}
+
+} // namespace uebersetzer_test

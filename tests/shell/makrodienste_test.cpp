@@ -1,0 +1,173 @@
+// What the macro language asks of the main window and of the layers above
+// it, driven through the registry on the real main window (so a slot left
+// at its do-nothing default fails), and through macros that use them.
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+#include "gemeinsam/zeichnungsbau.h"
+#include "input/werkzeugoptionen.h"
+#include "kernel/bemassung/bemassung.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/meldewege.h"
+#include "kernel/speicher/objektspeicher.h"
+#include "kernel/speicher/undo.h"
+#include "macro/makrointerpreter.h"
+#include "macro/makrolauf.h"
+#include "measure/vermassungsprofil.h"
+#include "platform/formlauf.h"
+#include "platform/meldung.h"
+#include "platform/ordner.h"
+#include "shell/dateien/neuezeichnung.h"
+#include "shell/startumgebung.h"
+#include "styles/symbolinformation.h"
+
+namespace makrodienste_test {
+
+using Z = Zeichnungsbau;
+
+class Makrodienste_ : public Gemeinsamesfenster
+{
+protected:
+    Makrodienste &dienste() { return *meldewege().makro; }
+    void SetUp() override
+    {
+        Gemeinsamesfenster::SetUp();
+        neuezeichnunganlegen();
+    }
+};
+
+TEST_F(Makrodienste_, LaufpanelHinweisUndFortsetzung)
+{
+    auto *panel = fenster->findChild<QWidget *>(QStringLiteral("Makropanel"));
+    auto *hinweis = fenster->findChild<QLabel *>(QStringLiteral("Hintpanel"));
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(hinweis, nullptr);
+    fenster->show();
+    dienste().makrolaufanzeigen(false);
+    EXPECT_TRUE(panel->isVisible());
+    dienste().hinweiszeigen(QStringLiteral("Punkt wählen"));
+    EXPECT_TRUE(hinweis->isVisible());
+    EXPECT_EQ(hinweis->text(), QStringLiteral("Punkt wählen"));
+    dienste().makrolaufbeenden();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_FALSE(hinweis->isVisible());
+    // A built-in tool macro runs without the panel.
+    dienste().makrolaufanzeigen(true);
+    EXPECT_FALSE(panel->isVisible());
+    dienste().makrolaufbeenden();
+
+    auto *timer = fenster->findChild<QTimer *>(QStringLiteral("Makrotimer"));
+    ASSERT_NE(timer, nullptr);
+    dienste().fortsetzen();
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 100);
+    timer->stop();
+}
+
+TEST_F(Makrodienste_, SchrittTastenUndMarker)
+{
+    undoschrittanlegen();
+    Z::gestempelt(Z::linie({0, 0}, {10, 10}));
+    ASSERT_TRUE(eintraglebt(speicher.objektanzahl));
+    dienste().schrittzurueck();
+    EXPECT_FALSE(eintraglebt(speicher.objektanzahl));
+    dienste().schutzstatussetzen();
+
+    fenster->FormKeyDown(Qt::Key_F5, {});
+    EXPECT_EQ(dienste().funktionstasteabfragen(), 5);
+    EXPECT_EQ(dienste().funktionstasteabfragen(), 0);
+    werkzeugoptionen.markergroesse = -1;
+    EXPECT_EQ(dienste().markergroesse(), -1);
+}
+
+TEST_F(Makrodienste_, FrageUndBild)
+{
+    Formskript skript{[](QDialog &form) {
+                          EXPECT_EQ(form.windowTitle(), QStringLiteral("Dateneingabe"));
+                          auto *frage = form.findChild<QLabel *>(QStringLiteral("Frage"));
+                          EXPECT_TRUE(frage && frage->text() == QStringLiteral("Wie breit?"));
+                          if (auto *antwort = form.findChild<QLineEdit *>(QStringLiteral("Antwort")))
+                              antwort->setText(QStringLiteral("1,20"));
+                          return int(QDialog::Accepted);
+                      },
+                      [](QDialog &form) {
+                          EXPECT_EQ(form.windowTitle(), QStringLiteral("Ansicht"));
+                          auto *bild = form.findChild<QLabel *>(QStringLiteral("Image1"));
+                          EXPECT_TRUE(bild && bild->size() == QSize(30, 20));
+                          return int(QDialog::Accepted);
+                      }};
+    EXPECT_EQ(dienste().eingabefragen(QStringLiteral("Wie breit?")), QStringLiteral("1,20"));
+    QImage bild(30, 20, QImage::Format_RGB32);
+    bild.fill(Qt::red);
+    const QString pfad = ordner.filePath(QStringLiteral("bild.png"));
+    ASSERT_TRUE(bild.save(pfad));
+    dienste().bildzeigen(QStringLiteral("Ansicht"), pfad);
+    EXPECT_EQ(skript.formen(), (QStringList{"Dateneingabe", "Duvuvadode"}));
+}
+
+TEST_F(Makrodienste_, SymbolUndProfilWerdenGelesen)
+{
+    const QString symbol = programmdatenordner() + QStringLiteral("/Symbole/Architektur/Bad/Waschbecken.ZES");
+    ASSERT_TRUE(QFile::exists(symbol));
+    double massstab = 0.0;
+    const int32_t vorher = speicher.objektanzahl;
+    Meldungsskript meldungen;
+    EXPECT_TRUE(dienste().symboleinlesen(symbol, massstab));
+    EXPECT_GT(speicher.objektanzahl, vorher);
+    EXPECT_GT(massstab, 0.0);
+    EXPECT_EQ(speicher.auswahlvorhanden, 1);
+
+    Tmassprofil p;
+    p.mastexthoehe = 7.0f;
+    const QString profil = ordner.filePath(QStringLiteral("Gross.zeb"));
+    ASSERT_EQ(massprofilschreiben(profil, p), QString());
+    auswahlaufheben();
+    EXPECT_TRUE(dienste().massprofilanwenden(profil));
+    EXPECT_FLOAT_EQ(massvorgaben.bemassungtexthoehe, 7.0f);
+    EXPECT_FALSE(dienste().massprofilanwenden(ordner.filePath(QStringLiteral("fehlt.zeb"))));
+}
+
+TEST_F(Makrodienste_, MaskenSymbolinformationUndStueckliste)
+{
+    global.symbolinfopfad = ordner.path() + QStringLiteral("/Symbolinformationen/");
+    ASSERT_TRUE(QDir().mkpath(global.symbolinfopfad));
+    Meldungsskript meldungen;
+    // The commands through a macro, as a user's macro calls them.
+    ASSERT_TRUE(makroausfuehren(QStringLiteral(
+        "(Länge) (Breite) (Fenster) 2 CREATEMASK (Stuhl.ZES) (FENSTER) SETSYMMASK (Stuhl.ZES) (länge) (120) "
+        "SETSYMINFO (Stuhl.ZES) (Länge) GETSYMINFO (Stuhl.ZES) (Farbe) GETSYMINFO (Tisch.ZES) (Keine) SETSYMMASK")));
+    EXPECT_EQ(makrolauf.stapel, (std::vector<QString>{QStringLiteral("120"), QStringLiteral("-")}));
+    EXPECT_EQ(meldungen.texte(), QStringList{QStringLiteral("Datenmaske Keine nicht vorhanden")});
+    EXPECT_TRUE(dienste().maskevorhanden(QStringLiteral("fenster")));
+    EXPECT_EQ(maskelesen(QStringLiteral("Fenster"))[1], QStringLiteral("Breite"));
+    QString maske;
+    EXPECT_EQ(symbolinfowertelesen(QStringLiteral("Stuhl.ZES"), maske)[2], QStringLiteral("120"));
+    EXPECT_EQ(maske, QStringLiteral("Fenster"));
+
+    // The parts list of the drawing's symbols.
+    undoschrittanlegen();
+    Z::gestempelt(Z::gruppenanfang(QStringLiteral("Stuhl.ZES")));
+    Z::gestempelt(Z::linie({0, 0}, {1, 1}));
+    Z::gestempelt(Z::gruppenende());
+    std::vector<QStringList> tabelle;
+    EXPECT_TRUE(dienste().stuecklisteerstellen(QStringLiteral("alle symbole"), tabelle));
+    ASSERT_EQ(tabelle.size(), 2u);
+    EXPECT_EQ(tabelle[0][1], QStringLiteral("Dateiname"));
+    EXPECT_EQ(tabelle[1][0], QStringLiteral("1"));
+    EXPECT_EQ(tabelle[1][1], QStringLiteral("Stuhl.ZES"));
+    EXPECT_FALSE(dienste().stuecklisteerstellen(QStringLiteral("Gibt es nicht"), tabelle));
+    ASSERT_TRUE(makroausfuehren(QStringLiteral("(Alle Symbole) SETMASK (Fehlt) SETMASK (Alle Symbole) CREATESYMLIST "
+                                               "(symbolname) 0 GETLISTINFO (symbolname) 1 GETLISTINFO")));
+    // SETMASK answers 1 and 0, CREATESYMLIST counts one entry, row 0 is
+    // the caption, row 1 the symbol.
+    EXPECT_EQ(makrolauf.stapel, (std::vector<QString>{QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1"),
+                                                      QStringLiteral("Dateiname"), QStringLiteral("Stuhl.ZES")}));
+}
+
+} // namespace makrodienste_test
