@@ -93,16 +93,18 @@ inline void linieschnelllaufen(const rasterung::Linienlauf &l, uint32_t *bits, q
     const qsizetype haupt = l.xhaupt ? qsizetype(l.xschritt) : qsizetype(l.yschritt) * zeilenpixel;
     const qsizetype neben = l.xhaupt ? qsizetype(l.yschritt) * zeilenpixel : qsizetype(l.xschritt);
     // fehler + bias > 0 decides the minor step; the bias is folded in once.
-    // The step is chosen without a branch: along a slanted line the choice
-    // follows no pattern a branch predictor could learn.
+    // The step is chosen by a mask, not a branch: along a slanted line the
+    // choice follows no pattern a branch predictor could learn (and the
+    // compiler makes a branch of a plain choice). The mask is the sign of
+    // fehler - 1, all ones where no minor step follows.
     int64_t fehler = l.fehler + l.bias;
-    const int64_t fehler1 = l.fehler1, fehler2 = l.fehler2;
-    const qsizetype schraeg = haupt + neben;
+    const int64_t fehler1 = l.fehler1, fehlerminus = l.fehler2 - l.fehler1;
+    const qsizetype schraeg = haupt + neben, nebenminus = -neben;
     for (int64_t n = l.anzahl; n > 0; --n) {
         bits[i] = 0xFF000000u | (rop(quelle, bits[i]) & 0xFFFFFFu);
-        const bool nebenschritt = fehler > 0;
-        i += nebenschritt ? schraeg : haupt;
-        fehler += nebenschritt ? fehler1 : fehler2;
+        const int64_t ohneneben = (fehler - 1) >> 63;
+        i += schraeg + (nebenminus & ohneneben);
+        fehler += fehler1 + (fehlerminus & ohneneben);
     }
 }
 
