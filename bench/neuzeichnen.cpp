@@ -2,16 +2,20 @@
 // lines spread over a 1000 x 600 mm area: background, renderer into the back
 // buffer, copy onto the surface and the selection overlays. Once with the
 // whole drawing fitted into the surface, once zoomed into a small corner,
-// where almost every line is culled. And 1,000,000 lines fitted, and zoomed
-// in so far that under 1 % is in view, with the spatial index and without.
+// where almost every line is culled. And 1,000,000 lines fitted (beside it
+// the floor of its pixels alone), and zoomed in so far that under 1 % is in
+// view, with the spatial index and without.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QTemporaryDir>
 #include <array>
 #include <vector>
 
 #include "linienzeichnung.h"
+#include "platform/leinwandbild.h"
+#include "platform/runden.h"
 #include "shell/fenster.h"
 #include "shell/shellzustand.h"
 #include "shell/zeichenflaeche.h"
@@ -104,6 +108,28 @@ void BM_FigurzeichnenMillionEingepasst(benchmark::State &state)
     figurzeichnenmessen(state, 1000000, true);
 }
 BENCHMARK(BM_FigurzeichnenMillionEingepasst)->Unit(benchmark::kMillisecond);
+
+// The floor of that redraw: the same pixels without the drawing around them,
+// the white background and the million lines already in pixels of the
+// surface handed to the image canvas in one call.
+void BM_MillionLinienNurPixel(benchmark::State &state)
+{
+    std::vector<Farbstrecke> strecken;
+    strecken.reserve(1000000);
+    const auto pixel = [](double wert) { return pixelrunden((wert - eingepasstursprung) / eingepasstmassstab); };
+    verstreutelinien(1000000, [&](double x1, double y1, double x2, double y2) {
+        strecken.push_back({QPoint(pixel(x1), pixel(y1)), QPoint(pixel(x2), pixel(y2)), 0});
+    });
+    QImage bild(1920, 1080, QImage::Format_RGB32);
+    Leinwandbild leinwand(&bild);
+    for (auto _ : state) {
+        bild.fill(Qt::white);
+        leinwand.farbstrecken(strecken);
+        benchmark::DoNotOptimize(bild.constBits());
+    }
+    state.counters["Objekte"] = 1000000;
+}
+BENCHMARK(BM_MillionLinienNurPixel)->Unit(benchmark::kMillisecond);
 
 // 1,000,000 lines over the same area, zoomed to 0.05 mm per pixel onto its
 // middle: under 1 % of the drawing is in view. Argument 0 with the spatial
