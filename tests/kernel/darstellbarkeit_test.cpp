@@ -568,6 +568,44 @@ TEST_F(DarstellbarkeitTest, MarkerpunkteUndHilfslinienBeimDrucken)
     }
 }
 
+// A line's layer, sub-layer, style and marker byte come from its record as
+// the accessors read them: a byte 0 reads as layer or sub-layer 1, an empty
+// slot as layer 1, sub-layer 1 and style 1, the style remap of an open
+// information dialog applies outside a render, and only kind 1 has marker
+// points.
+TEST_F(DarstellbarkeitTest, LinienWieDieZugriffeSieLesen)
+{
+    global.planteilmodus = 0; // the active layer only
+    const int32_t nullbytes = eintrag(1, 0, 0);
+    const int32_t stil89 = eintrag(11, 5, 1, 89);
+    const int32_t marker12 = eintrag(12);
+    recordlesen<tliniendaten>(marker12)->pfeilanfang = 25;
+    const int32_t marker1 = eintrag(1);
+    recordlesen<tliniendaten>(marker1)->pfeilanfang = 25;
+    const int32_t leer = eintrag(12, 5, 5);
+    recordfreigeben(Recordart::linie, speicher.objektindex[leer]);
+    global.markerpunktesichtbar = 0;
+    struct Fall
+    {
+        int32_t position;
+        uint8_t infodialog, zeichenlauf;
+        bool zeigt;
+        uint8_t planteil;
+    };
+    const Fall faelle[] = {
+        {nullbytes, 0, 0, true, 1}, {leer, 0, 0, true, 1},     {stil89, 1, 0, true, 5},
+        {stil89, 1, 1, false, 5},   {stil89, 0, 0, false, 5}, {marker12, 0, 0, true, 1},
+        {marker1, 0, 0, false, 1},
+    };
+    for (const Fall &f : faelle) {
+        global.infodialogaktiv = f.infodialog;
+        attributzugriff.zeichenlauf = f.zeichenlauf;
+        uint8_t planteil = 0;
+        EXPECT_EQ(darstellbarkeitpruefen(f.position, Z::rueckpuffer, planteil), f.zeigt) << f.position;
+        EXPECT_EQ(planteil, f.planteil) << f.position;
+    }
+}
+
 // --- Culling tests ------------------------------------------------------------------
 
 TEST(Streckesichtbarpruefen, GrenzenZaehlenAlsInnen)
