@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "kernel/auswahl/liniendarstellbarkeit.h"
 #include "kernel/speicher/attributzugriff.h"
 #include "kernel/speicher/bildobjekte.h"
 #include "kernel/speicher/geometriezugriff.h"
@@ -228,12 +229,11 @@ struct Linienauftrag
 
 // Reads the line (an entry of kind 1 or 12) and its style, colour and pen as
 // the canvas shows them; false when it is not a number or culled.
-bool linielesen(const Lauf &lauf, int32_t position, Linienauftrag &l)
+bool linielesen(const Lauf &lauf, int32_t position, const tliniendaten *record, Linienauftrag &l)
 {
-    // The record is read once for the points, the style, the pen and the
-    // colour, as linienpunktelesen, the style getters, stiftlesen and the
-    // colour getters read them.
-    const tliniendaten *record = recordansehen<tliniendaten>(position);
+    // The record (nullptr for an empty slot) is read once for the points,
+    // the style, the pen and the colour, as linienpunktelesen, the style
+    // getters, stiftlesen and the colour getters read them.
     int16_t gespeichert = 1;
     uint8_t stiftbyte = 1;
     if (record) {
@@ -988,6 +988,9 @@ void bildaufbauen(Leinwand &leinwand, Zeichenziel ziel, int32_t erster, int32_t 
     // any other entry paints and before the picture is shown, so the drawing
     // order holds. A batch is emptied also when its drawing fails.
     const bool sammeln = leinwand.farbstreckengebuendelt();
+    // The draw test of plain lines, with its layer answers kept from line to
+    // line until something else runs.
+    Liniendarstellbarkeit liniendarstellbarkeit;
     static std::vector<Farbstrecke> strecken;
     strecken.clear();
     const auto streckenzeichnen = [&] {
@@ -1023,20 +1026,29 @@ void bildaufbauen(Leinwand &leinwand, Zeichenziel ziel, int32_t erster, int32_t 
                 meldewege().fortschritt->bildaufbaufortschrittsetzen(static_cast<int32_t>(prozent));
                 letzterprozent = prozent;
                 naechsterprozent = prozentgrenze(int64_t(i) + 1);
+                liniendarstellbarkeit.vergessen();
             }
+            // A line's record is read once, for the draw test and the line.
+            const uint8_t typ = speicher.objekttyp[i];
+            const bool linie = typ == 1 || typ == 12;
+            const tliniendaten *record = linie ? recordansehen<tliniendaten>(i) : nullptr;
             uint8_t planteil = 0;
-            if (!darstellbarkeitpruefen(i, ziel, planteil))
+            Liniendarstellbarkeit::Antwort antwort = Liniendarstellbarkeit::offen;
+            if (linie)
+                antwort = liniendarstellbarkeit.entscheiden(i, typ, record, ziel, planteil);
+            if (antwort == Liniendarstellbarkeit::offen)
+                antwort = darstellbarkeitpruefen(i, ziel, planteil) ? Liniendarstellbarkeit::ja
+                                                                    : Liniendarstellbarkeit::nein;
+            if (antwort == Liniendarstellbarkeit::nein)
                 continue;
             ++gezeichnet;
             if (lauf.bildschirm)
                 speicher.objektgezeichnet[i] = 1;
             bildaufbau.texturnummer = 0;
             bildaufbau.figurmassstab = figurmassstabermitteln(i, planteil, zeichnungsmassstab);
-            const uint8_t typ = speicher.objekttyp[i];
-            const bool linie = typ == 1 || typ == 12;
             Linienauftrag auftrag;
             Farbstrecke strecke;
-            if (linie && !linielesen(lauf, i, auftrag)) {
+            if (linie && !linielesen(lauf, i, record, auftrag)) {
                 // culled
             } else if (linie && sammeln && liniealsstrecke(auftrag, strecke)) {
                 strecken.push_back(strecke);
@@ -1044,6 +1056,8 @@ void bildaufbauen(Leinwand &leinwand, Zeichenziel ziel, int32_t erster, int32_t 
                     streckenzeichnen();
             } else {
                 streckenzeichnen();
+                // The painter may change what the layer answers read.
+                liniendarstellbarkeit.vergessen();
                 if (!stand || standnummer != leinwand.zustandsnummer()) {
                     stand.emplace(leinwand);
                     standnummer = leinwand.zustandsnummer();
@@ -1058,6 +1072,7 @@ void bildaufbauen(Leinwand &leinwand, Zeichenziel ziel, int32_t erster, int32_t 
                 if (ziel == Zeichenziel::rueckpuffer) {
                     streckenzeichnen();
                     meldewege().fortschritt->rueckpufferzeigen();
+                    liniendarstellbarkeit.vergessen();
                 }
                 gezeichnet = 0;
             }

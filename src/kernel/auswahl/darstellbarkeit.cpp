@@ -102,8 +102,17 @@ private:
     bool stilgelesen_ = false;
 };
 
+// What the layer rules read of a line that is no auxiliary line, when its
+// sub-layer is known.
+struct Linienangaben
+{
+    uint8_t folie_;
+    uint8_t folie() const { return folie_; }
+    bool hilfslinie() const { return false; }
+};
+
 // The layer and sub-layer display modes (the entry's layer is known).
-bool ebenesichtbar(uint8_t planteil, Eintragsangaben &eintrag)
+template <class Angaben> bool ebenesichtbar(uint8_t planteil, Angaben &eintrag)
 {
     const auto &d = darstellbarkeit;
     // Layer bytes beyond the tables (damaged data) are never among the chosen.
@@ -173,6 +182,12 @@ bool elementsichtbar(int32_t position, uint8_t typ, Eintragsangaben &eintrag)
 }
 
 } // namespace
+
+bool linienebenesichtbar(uint8_t planteil, uint8_t folie)
+{
+    Linienangaben angaben{folie};
+    return ebenesichtbar(planteil, angaben);
+}
 
 void darstellbarkeitzuruecksetzen()
 {
