@@ -281,10 +281,10 @@ bool endenzeichnen(const Linienauftrag &l)
 
 // The line as one segment for Leinwand::farbstrecken, when the painter would
 // draw nothing else.
-bool liniealsstrecke(const Linienauftrag &l, Farbstrecke &strecke)
+bool liniealsstrecke(const Linienauftrag &l, Duennstifte &stifte, Farbstrecke &strecke)
 {
     if ((l.stil >= 60 && l.stil <= 69) || endenzeichnen(l) ||
-        !einfachestrecke(l.stift, l.x1, l.y1, l.x2, l.y2, l.stil, l.anfang, strecke.a, strecke.b))
+        !einfachestrecke(l.stift, l.x1, l.y1, l.x2, l.y2, l.stil, l.anfang, stifte, strecke.a, strecke.b))
         return false;
     strecke.farbe = l.farbe;
     return true;
@@ -988,9 +988,15 @@ void bildaufbauen(Leinwand &leinwand, Zeichenziel ziel, int32_t erster, int32_t 
     // any other entry paints and before the picture is shown, so the drawing
     // order holds. A batch is emptied also when its drawing fails.
     const bool sammeln = leinwand.farbstreckengebuendelt();
-    // The draw test of plain lines, with its layer answers kept from line to
-    // line until something else runs.
+    // The draw test of plain lines and the pens that draw them one pixel
+    // wide, with their answers kept from line to line until something else
+    // runs.
     Liniendarstellbarkeit liniendarstellbarkeit;
+    Duennstifte duennstifte;
+    const auto vergessen = [&] {
+        liniendarstellbarkeit.vergessen();
+        duennstifte.vergessen();
+    };
     static std::vector<Farbstrecke> strecken;
     strecken.clear();
     const auto streckenzeichnen = [&] {
@@ -1026,7 +1032,7 @@ void bildaufbauen(Leinwand &leinwand, Zeichenziel ziel, int32_t erster, int32_t 
                 meldewege().fortschritt->bildaufbaufortschrittsetzen(static_cast<int32_t>(prozent));
                 letzterprozent = prozent;
                 naechsterprozent = prozentgrenze(int64_t(i) + 1);
-                liniendarstellbarkeit.vergessen();
+                vergessen();
             }
             // A line's record is read once, for the draw test and the line.
             const uint8_t typ = speicher.objekttyp[i];
@@ -1050,14 +1056,14 @@ void bildaufbauen(Leinwand &leinwand, Zeichenziel ziel, int32_t erster, int32_t 
             Farbstrecke strecke;
             if (linie && !linielesen(lauf, i, record, auftrag)) {
                 // culled
-            } else if (linie && sammeln && liniealsstrecke(auftrag, strecke)) {
+            } else if (linie && sammeln && liniealsstrecke(auftrag, duennstifte, strecke)) {
                 strecken.push_back(strecke);
                 if (strecken.size() >= streckenhoechstzahl)
                     streckenzeichnen();
             } else {
                 streckenzeichnen();
                 // The painter may change what the layer answers read.
-                liniendarstellbarkeit.vergessen();
+                vergessen();
                 if (!stand || standnummer != leinwand.zustandsnummer()) {
                     stand.emplace(leinwand);
                     standnummer = leinwand.zustandsnummer();
@@ -1072,7 +1078,7 @@ void bildaufbauen(Leinwand &leinwand, Zeichenziel ziel, int32_t erster, int32_t 
                 if (ziel == Zeichenziel::rueckpuffer) {
                     streckenzeichnen();
                     meldewege().fortschritt->rueckpufferzeigen();
-                    liniendarstellbarkeit.vergessen();
+                    vergessen();
                 }
                 gezeichnet = 0;
             }
