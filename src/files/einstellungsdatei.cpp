@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "building/architektur.h"
 #include "kernel/konstruktion/geometrie.h"
 #include "kernel/speicher/global.h"
 #include "platform/inidatei.h"
@@ -232,28 +233,29 @@ bool stifteladen(std::span<double> breiten, std::span<uint32_t> farben, uint8_t 
         return static_cast<int16_t>(einstellungganzzahllesen(ini, st, QLatin1String(schluessel), vorgabe));
     };
     global.stift = static_cast<int8_t>(stiftlesen("Zeichenstift", 3));
-    s.wandstift = stiftlesen("Wandstift", 3);
-    s.tuerstift = stiftlesen("Tuerstift", 3);
-    s.fensterstift = stiftlesen("Fensterstift", 3);
+    TArchitektur &a = architektur;
+    a.wandstift = stiftlesen("Wandstift", 3);
+    a.tuerstift = stiftlesen("Tuerstift", 3);
+    a.fensterstift = stiftlesen("Fensterstift", 3);
     s.freihandstift = stiftlesen("Freihandstift", 5);
     s.freihandglaetten = einstellungschalterlesen(ini, st, QStringLiteral("Freihandglätten"), false) ? 1 : 0;
-    s.nischenstift = stiftlesen("Nischenstift", 3);
-    s.daemmungstift = stiftlesen("Daemmungstift", 3);
-    s.daemmungfaktor = einstellungzahllesen(ini, QStringLiteral("Daemmung"), QStringLiteral("Faktor"),
+    a.nischenstift = stiftlesen("Nischenstift", 3);
+    a.daemmungstift = stiftlesen("Daemmungstift", 3);
+    a.daemmungfaktor = einstellungzahllesen(ini, QStringLiteral("Daemmung"), QStringLiteral("Faktor"),
                                             QStringLiteral("1"));
-    s.nischenstil = stillesen("Nischenstil", 1);
-    s.wandstil = stillesen("Wandstil", 1);
-    s.bruestungsstift = static_cast<uint8_t>(
+    a.nischenstil = stillesen("Nischenstil", 1);
+    a.wandstil = stillesen("Wandstil", 1);
+    a.bruestungsstift = static_cast<uint8_t>(
         einstellungganzzahllesen(ini, st, QStringLiteral("Brüstungsstift"), 3));
-    s.tuerbogenstift = static_cast<uint8_t>(
+    a.tuerbogenstift = static_cast<uint8_t>(
         einstellungganzzahllesen(ini, st, QStringLiteral("Türbogenstift"), 0));
     s.hinweisstil = stillesen("Hinweisstil", 0);
     s.hinweisstift = stiftlesen("Hinweisstift", 3);
     s.hinweispfeil = stiftlesen("Hinweispfeil", 4);
-    s.tuerstil = stillesen("Tuerstil", 1);
-    s.fensterstil = stillesen("Fensterstil", 1);
-    s.hintergrundfarbe = einstellungfarbelesen(ini, st, QStringLiteral("Hintergrundfarbe"), 16776960);
-    s.hintergrund = einstellungschalterlesen(ini, st, QStringLiteral("Hintergrund"), false) ? 1 : 0;
+    a.tuerstil = stillesen("Tuerstil", 1);
+    a.fensterstil = stillesen("Fensterstil", 1);
+    a.mauerhintergrundfarbe = einstellungfarbelesen(ini, st, QStringLiteral("Hintergrundfarbe"), 16776960);
+    a.mauerhintergrund = einstellungschalterlesen(ini, st, QStringLiteral("Hintergrund"), false) ? 1 : 0;
     bogenmaler.mittelpunktmarkierung = static_cast<uint8_t>(
         einstellungganzzahllesen(ini, QStringLiteral("Kreise"), QStringLiteral("Mittelpunkte"), 0));
     global.randanzeigen = einstellungschalterlesen(ini, QStringLiteral("Rand"), QStringLiteral("sichtbar"), false) ? 1 : 0;
@@ -320,25 +322,26 @@ bool stiftespeichern(const QString &sektion, std::span<const uint8_t> buttons)
     zahl(st, "Zeichenstift", static_cast<uint8_t>(global.stift));
     zahl(st, "Freihandstift", s.freihandstift);
     ini.schalterschreiben(st, QStringLiteral("Freihandglätten"), s.freihandglaetten != 0);
-    zahl(st, "Wandstift", s.wandstift);
-    zahl(st, "Wandstil", s.wandstil);
-    zahl(st, "Tuerstift", s.tuerstift);
-    zahl(st, "Fensterstift", s.fensterstift);
-    zahl(st, "Nischenstift", s.nischenstift);
-    zahl(st, "Daemmungstift", s.daemmungstift);
-    einstellungzahlschreiben(ini, QStringLiteral("Daemmung"), QStringLiteral("Faktor"), s.daemmungfaktor);
-    zahl(st, "Nischenstil", s.nischenstil);
-    zahl(st, "Brüstungsstift", s.bruestungsstift);
-    zahl(st, "Türbogenstift", s.tuerbogenstift);
+    const TArchitektur &a = architektur;
+    zahl(st, "Wandstift", a.wandstift);
+    zahl(st, "Wandstil", a.wandstil);
+    zahl(st, "Tuerstift", a.tuerstift);
+    zahl(st, "Fensterstift", a.fensterstift);
+    zahl(st, "Nischenstift", a.nischenstift);
+    zahl(st, "Daemmungstift", a.daemmungstift);
+    einstellungzahlschreiben(ini, QStringLiteral("Daemmung"), QStringLiteral("Faktor"), a.daemmungfaktor);
+    zahl(st, "Nischenstil", a.nischenstil);
+    zahl(st, "Brüstungsstift", a.bruestungsstift);
+    zahl(st, "Türbogenstift", a.tuerbogenstift);
     zahl(st, "Hinweisstift", s.hinweisstift);
     zahl(st, "Hinweisstil", s.hinweisstil);
     zahl(st, "Hinweispfeil", s.hinweispfeil);
-    zahl(st, "Wandstil", s.wandstil);
-    zahl(st, "Nischenstil", s.nischenstil);
-    zahl(st, "Tuerstil", s.tuerstil);
-    zahl(st, "Fensterstil", s.fensterstil);
-    einstellungfarbeschreiben(ini, st, QStringLiteral("Hintergrundfarbe"), s.hintergrundfarbe);
-    ini.schalterschreiben(st, QStringLiteral("Hintergrund"), s.hintergrund != 0);
+    zahl(st, "Wandstil", a.wandstil);
+    zahl(st, "Nischenstil", a.nischenstil);
+    zahl(st, "Tuerstil", a.tuerstil);
+    zahl(st, "Fensterstil", a.fensterstil);
+    einstellungfarbeschreiben(ini, st, QStringLiteral("Hintergrundfarbe"), a.mauerhintergrundfarbe);
+    ini.schalterschreiben(st, QStringLiteral("Hintergrund"), a.mauerhintergrund != 0);
     zahl(QStringLiteral("Kreise"), "Mittelpunkte", bogenmaler.mittelpunktmarkierung);
     ini.schalterschreiben(QStringLiteral("Rand"), QStringLiteral("sichtbar"), global.randanzeigen != 0);
     ini.schalterschreiben(QStringLiteral("Importdialog"), QStringLiteral("sichtbar"), s.importdialogsichtbar != 0);

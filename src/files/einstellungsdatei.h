@@ -13,28 +13,16 @@ class IniDatei;
 
 // Pens, line styles and small switches of the tools that the settings file
 // keeps and that have no other home in the program. Pens are pen numbers
-// (index into global.stiftbreiten), styles line style numbers.
+// (index into global.stiftbreiten), styles line style numbers. The pens,
+// styles and background of the building elements and the insulation factor
+// of the same sections live with the walls (building/architektur.h).
 struct TStifteinstellungen
 {
-    uint8_t wandstift = 3;
-    uint8_t tuerstift = 3;
-    uint8_t fensterstift = 3;
     uint8_t freihandstift = 5;
     uint8_t freihandglaetten = 0;        // "glätten" of both freehand tool panels
-    uint8_t nischenstift = 3;
-    uint8_t daemmungstift = 3;
-    double daemmungfaktor = 1.0;         // insulation width factor ("Breitenfaktor")
-    int16_t nischenstil = 1;
-    int16_t wandstil = 1;
-    uint8_t bruestungsstift = 3;
-    uint8_t tuerbogenstift = 0;
     int16_t hinweisstil = 0;
     uint8_t hinweisstift = 3;
     uint8_t hinweispfeil = 4;
-    int16_t tuerstil = 1;
-    int16_t fensterstil = 1;
-    uint32_t hintergrundfarbe = 16776960; // background of new hatched polygons
-    uint8_t hintergrund = 0;              // "Mit Hintergrund"
     uint8_t importdialogsichtbar = 1;     // "Importdialog beim  Programmstart"
     int8_t markergroesse = 0;             // "Größe der Markerpunkte", -2 .. 2
     int8_t hilfsmarkergroesse = 0;        // "Größe der Hilfsmarkerpunkte", -2 .. 2

@@ -29,6 +29,7 @@
 #include "platform/meldung.h"
 #include "platform/webadresse.h"
 #include "platform/zahlen.h"
+#include "platform/dateiersetzen.h"
 
 Tinfo *info = nullptr;
 
@@ -102,7 +103,7 @@ bool dateischreiben(const QString &pfad, const QByteArray &inhalt)
         return false;
     if (datei.write(inhalt) != inhalt.size())
         return false;
-    return datei.commit();
+    return dateiabschliessen(datei);
 }
 
 } // namespace

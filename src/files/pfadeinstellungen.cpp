@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "building/architektur.h"
 #include "files/einstellungsdatei.h"
 #include "files/werkzeugeinstellungen.h"
 #include "files/zeichenhilfeneinstellungen.h"
@@ -296,11 +297,11 @@ bool architekturladen()
         }
         einstellungsfehlervermerken(sektionarchitektur, schluessel);
     };
-    breite(QStringLiteral("Wand"), QStringLiteral("36.5"), pfadeinstellungen.wandtext, pfadeinstellungen.wandstaerke);
-    breite(QStringLiteral("Tür"), QStringLiteral("101"), pfadeinstellungen.tuertext, pfadeinstellungen.tuerbreite);
-    breite(QStringLiteral("Fenster"), QStringLiteral("126"), pfadeinstellungen.fenstertext,
-           pfadeinstellungen.fensterbreite);
-    pfadeinstellungen.wandschraffiert = ini.schalterlesen(sektionarchitektur, QStringLiteral("Schraffur"), true);
+    TArchitektur &a = architektur;
+    breite(QStringLiteral("Wand"), QStringLiteral("36.5"), a.wandtext, a.wandstaerke);
+    breite(QStringLiteral("Tür"), QStringLiteral("101"), a.tuertext, a.tuerbreite);
+    breite(QStringLiteral("Fenster"), QStringLiteral("126"), a.fenstertext, a.fensterbreite);
+    a.wandschraffiert = ini.schalterlesen(sektionarchitektur, QStringLiteral("Schraffur"), true);
     return true;
 }
 
@@ -310,11 +311,11 @@ bool architekturwertespeichern()
     if (pfad.isEmpty())
         return false;
     IniDatei ini(pfad);
-    einstellungzahlschreiben(ini, sektionarchitektur, QStringLiteral("Wand"), pfadeinstellungen.wandstaerke / 10.0);
-    einstellungzahlschreiben(ini, sektionarchitektur, QStringLiteral("Tür"), pfadeinstellungen.tuerbreite / 10.0);
-    einstellungzahlschreiben(ini, sektionarchitektur, QStringLiteral("Fenster"),
-                             pfadeinstellungen.fensterbreite / 10.0);
-    ini.schalterschreiben(sektionarchitektur, QStringLiteral("Schraffur"), pfadeinstellungen.wandschraffiert);
+    const TArchitektur &a = architektur;
+    einstellungzahlschreiben(ini, sektionarchitektur, QStringLiteral("Wand"), a.wandstaerke / 10.0);
+    einstellungzahlschreiben(ini, sektionarchitektur, QStringLiteral("Tür"), a.tuerbreite / 10.0);
+    einstellungzahlschreiben(ini, sektionarchitektur, QStringLiteral("Fenster"), a.fensterbreite / 10.0);
+    ini.schalterschreiben(sektionarchitektur, QStringLiteral("Schraffur"), a.wandschraffiert);
     pfadeinstellungen.druckskalierung = 1.0;
     return einstellungenspeichern(ini);
 }

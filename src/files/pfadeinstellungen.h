@@ -79,15 +79,6 @@ struct TPfadeinstellungen
     bool ebenenmassstabanpassen = true; // "Objekte auf neuen Ebenenmaßstab skalieren"
     bool objektekopieren = true;        // "Objekte duplizieren und nur die Duplikate übertragen"
 
-    // --- Architecture ("Architektur"): combo texts and the values taken from them ---
-    QString wandtext = QStringLiteral("36,5 "); // ComboBox14 "Wandstärke in cm"
-    QString tuertext = QStringLiteral("101");   // ComboBox16 "Türbreite in cm"
-    QString fenstertext = QStringLiteral("126"); // ComboBox17 "Fensterbreite in cm"
-    double wandstaerke = 365.0;  // millimetres
-    double tuerbreite = 1010.0;
-    double fensterbreite = 1260.0;
-    bool wandschraffiert = true; // RadioButton6 "schraffiert"
-
     // --- Values fixed by the start-up (not settings) ---
     // Working values of the dimension painting and their two switches.
     double massarbeitswert1 = 0.35, massarbeitswert2 = 0.35, massarbeitswert3 = 3.5;
@@ -150,8 +141,9 @@ bool ebenenwechselspeichern();
 bool freihandwerteladen(TFreihandoptionen &werte);
 bool freihandwertespeichern(const TFreihandoptionen &werte);
 
-// Section "Architektur": the three combo texts and the hatch switch; the texts
-// are converted into millimetres (text × 10).
+// Section "Architektur" into architektur (building/architektur.h): the three
+// combo texts and the hatch switch; the texts are converted into millimetres
+// (text × 10).
 bool architekturladen();
 // Writes "Wand", "Tür" and "Fenster" in centimetres (the millimetre values /
 // 10) and "Schraffur"; the print scale factor returns to 1.0.

@@ -392,8 +392,6 @@ bool dateiordnerstartwerte();
 
 // ---------------------------------------------------------------- pens and line styles
 
-// Nearest pen 1..24 of this drawing for a line width (0 for width 0).
-uint8_t stiftnummersuchen(double breite);
 // Pattern matching of a symbol file's dash patterns against strichmuster.
 struct TStiftzuordnung
 {

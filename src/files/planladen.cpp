@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "files/plandatei.h"
+#include "kernel/speicher/stiftliste.h"
 #include "kernel/speicher/attributzugriff.h"
 #include "kernel/auswahl/auswahl.h"
 #include "kernel/auswahl/auswahlauswertung.h"

@@ -24,6 +24,7 @@
 #include "kernel/auswahl/darstellbarkeit.h"
 #include "styles/freihandoptionen.h"
 #include "platform/zustandsanmeldung.h"
+#include "platform/dateiersetzen.h"
 
 TPlanspeichern plaspeichern;
 static const Zustandsanmeldung plaspeichernanmeldung(plaspeichern);
@@ -475,7 +476,7 @@ bool pladateischreiben()
     if (!vollstaendig) {
         datei.cancelWriting();
     } else {
-        geschrieben = offen && plaspeichern.strom.ausgeben() && datei.commit();
+        geschrieben = offen && plaspeichern.strom.ausgeben() && dateiabschliessen(datei);
         if (!geschrieben) {
             datei.cancelWriting();
             meldungzeigen(QStringLiteral("Das Erstellen der Datei ") + name + QStringLiteral(" ist fehlgeschlagen!"),

@@ -1,6 +1,6 @@
-// Pens and dash patterns of another origin in this drawing's numbering: the
-// pen whose width is nearest to a given line width, and for each of the 20
-// dash patterns of a symbol file the pattern of this system that stands for it.
+// Dash patterns of another origin in this drawing's numbering: for each of
+// the 20 dash patterns of a symbol file the pattern of this system that
+// stands for it (the nearest pen of a width is stiftnummersuchen).
 #include <array>
 #include <cmath>
 
@@ -10,23 +10,6 @@
 
 TStiftzuordnung stiftzuordnung;
 static const Zustandsanmeldung stiftzuordnunganmeldung(stiftzuordnung);
-
-uint8_t stiftnummersuchen(double breite)
-{
-    if (breite == 0.0)
-        return 0;
-    uint8_t stift = 1;
-    double abstand = 10000.0;
-    // Strictly smaller: a tie goes to the lower pen.
-    for (int k = 1; k <= 24; ++k) {
-        const double d = std::fabs(global.stiftbreiten[k] - breite);
-        if (d < abstand) {
-            stift = uint8_t(k);
-            abstand = d;
-        }
-    }
-    return stift;
-}
 
 namespace {
 

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "files/plandatei.h"
+#include "kernel/speicher/stiftliste.h"
 #include "kernel/auswahl/darstellbarkeit.h"
 #include "kernel/speicher/attributzugriff.h"
 #include "kernel/auswahl/auswahl.h"
@@ -43,6 +44,7 @@
 #include "platform/runden.h"
 #include "render/bildaufbau.h"
 #include "platform/zustandsanmeldung.h"
+#include "platform/dateiersetzen.h"
 
 TSymboldatei symboldatei;
 static const Zustandsanmeldung symboldateianmeldung(symboldatei);
@@ -1807,7 +1809,7 @@ bool symboldateischreiben()
     }
     speicher.dateioperation = 0;
     QSaveFile datei(name);
-    if (!datei.open(QIODevice::WriteOnly) || datei.write(daten) != daten.size() || !datei.commit()) {
+    if (!datei.open(QIODevice::WriteOnly) || datei.write(daten) != daten.size() || !dateiabschliessen(datei)) {
         meldungzeigen(QStringLiteral("Das Erstellen der Datei ") + name + QStringLiteral(" ist fehlgeschlagen!"),
                       Meldungsart::Fehler);
         return false;

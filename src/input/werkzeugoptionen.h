@@ -72,10 +72,6 @@ struct TWerkzeugoptionen
     // shell.feldeingabeaktiv) ---
     uint8_t winkelfeldsperre = 0;         // the readout writes the coordinate angle field
     std::array<double, 19> zahlenfeldwerte{}; // values saved on entering a field (Esc restores)
-
-    // --- Walls ---
-    uint8_t wandhintergrund = 0;
-    uint32_t wandhintergrundfarbe = 0xFFFFFF;
 };
 
 extern TWerkzeugoptionen werkzeugoptionen;

@@ -18,8 +18,7 @@
 //   text      textpunkt<n>setzen, textschritt<n>bewegen, textwerkzeugbeenden, textvorschauloeschen
 //   bitmap    bitmapwerkzeugstarten (1), bitmapwerkzeugausfuehren (2), einpasspunktsetzen (3),
 //             bitmapeinpassen (4), bitmapschritt<n>bewegen, bitmapwerkzeugbeenden
-//   wand      wandanfangsetzen (1), wanderzeugen (2), wandschritt<n>bewegen, wandwerkzeugbeenden,
-//             wandvorschauloeschen
+//   wand      Wandfamilie (building/wandwerkzeuge.h): the insulation 706 also has a third step
 
 namespace {
 
@@ -137,6 +136,7 @@ const Tabelle &klick3()
         {F::verlauf, {{400, 403}, 405, 407}},
         {F::text, {504, 507}},
         {F::bitmap, {450}},
+        {F::wand, {706}},
     };
     return t;
 }

@@ -4,6 +4,7 @@
 #include <QSaveFile>
 
 #include "platform/codepage.h"
+#include "platform/dateiersetzen.h"
 
 namespace {
 
@@ -149,7 +150,7 @@ Stuecklistenergebnis stuecklisteschreiben(const QString &datei, Stuecklistenform
     }
     QSaveFile ausgabe(datei);
     const QByteArray bytes = textzucp1252(text);
-    if (!ausgabe.open(QIODevice::WriteOnly) || ausgabe.write(bytes) != bytes.size() || !ausgabe.commit()) {
+    if (!ausgabe.open(QIODevice::WriteOnly) || ausgabe.write(bytes) != bytes.size() || !dateiabschliessen(ausgabe)) {
         ergebnis.fehler = fehlertext.arg(datei) + QLatin1Char('.');
         return ergebnis;
     }

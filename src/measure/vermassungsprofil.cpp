@@ -12,6 +12,7 @@
 #include "platform/codepage.h"
 #include "platform/ordner.h"
 #include "platform/zahlen.h"
+#include "platform/dateiersetzen.h"
 
 bool operator==(const Tmassprofil &a, const Tmassprofil &b)
 {
@@ -177,7 +178,7 @@ QString massprofilschreiben(const QString &pfad, const Tmassprofil &profil)
         inhalt += textzucp1252(t) + "\r\n";
     }
     QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly) || datei.write(inhalt) != inhalt.size() || !datei.commit())
+    if (!datei.open(QIODevice::WriteOnly) || datei.write(inhalt) != inhalt.size() || !dateiabschliessen(datei))
         return QStringLiteral("Das Bemaßungsprofil \"%1\" konnte nicht gespeichert werden (%2). Eine "
                               "vorhandene Datei dieses Namens bleibt unverändert.")
             .arg(QFileInfo(pfad).completeBaseName(), datei.errorString());

@@ -12,10 +12,20 @@ bool dateiersetzen(const QString &pfad, const QByteArray &inhalt)
     QSaveFile datei(pfad);
     if (!datei.open(QIODevice::WriteOnly))
         return false;
-    // The buffer is written out here: commit() would rename a file whose
-    // last write failed (a full disk, a size limit) as if it were complete.
-    if (datei.write(inhalt) != inhalt.size() || !datei.flush() || datei.error() != QFileDevice::NoError) {
+    if (datei.write(inhalt) != inhalt.size()) {
         datei.cancelWriting();
+        return false;
+    }
+    return dateiabschliessen(datei);
+}
+
+bool dateiabschliessen(QSaveFile &datei)
+{
+    if (!datei.isOpen())
+        return false;
+    if (!datei.flush() || datei.error() != QFileDevice::NoError) {
+        datei.cancelWriting();
+        datei.commit(); // discards the temporary file
         return false;
     }
     return datei.commit();

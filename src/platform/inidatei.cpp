@@ -6,6 +6,7 @@
 
 #include "platform/codepage.h"
 #include "platform/zahlen.h"
+#include "platform/dateiersetzen.h"
 
 #include <QDir>
 #include <QFile>
@@ -371,5 +372,5 @@ bool IniDatei::speichern()
         datei.cancelWriting();
         return false;
     }
-    return datei.commit();
+    return dateiabschliessen(datei);
 }

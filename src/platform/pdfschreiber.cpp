@@ -8,6 +8,7 @@
 #include <QSaveFile>
 
 #include "platform/leinwandmaler.h"
+#include "platform/dateiersetzen.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ bool Pdfschreiber::dokumentbeenden(QString &fehler)
                      .arg(QFileInfo(dateiname).fileName(), datei.errorString());
         return false;
     }
-    if (datei.write(inhalt) != inhalt.size() || !datei.commit()) {
+    if (datei.write(inhalt) != inhalt.size() || !dateiabschliessen(datei)) {
         fehler = QStringLiteral("Die Datei \"%1\" konnte nicht vollständig geschrieben werden (%2). "
                                 "Die bisherige Datei bleibt unverändert.")
                      .arg(QFileInfo(dateiname).fileName(), datei.errorString());

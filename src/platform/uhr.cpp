@@ -8,8 +8,11 @@ Uhrskript *aktivesskript = nullptr;
 
 int64_t laufzeitms()
 {
-    if (aktivesskript)
-        return aktivesskript->jetzt_;
+    if (aktivesskript) {
+        const int64_t jetzt = aktivesskript->jetzt_;
+        aktivesskript->jetzt_ += aktivesskript->schritt_;
+        return jetzt;
+    }
     static QElapsedTimer uhr = [] {
         QElapsedTimer u;
         u.start();

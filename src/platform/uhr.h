@@ -19,9 +19,13 @@ public:
     Uhrskript &operator=(const Uhrskript &) = delete;
 
     void vorstellen(int64_t millisekunden) { jetzt_ += millisekunden; }
+    // Every reading after this one finds the clock this much later, as if
+    // the work between two readings took that long.
+    void jeablesung(int64_t millisekunden) { schritt_ = millisekunden; }
 
 private:
     friend int64_t laufzeitms();
     int64_t jetzt_;
+    int64_t schritt_ = 0;
     Uhrskript *aeusseres_ = nullptr;
 };

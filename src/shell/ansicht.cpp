@@ -13,6 +13,7 @@
 #include <limits>
 #include <vector>
 
+#include "raster/bildwerkzeuge.h"
 #include "files/zeichenhilfeneinstellungen.h"
 #include "kernel/auswahl/auswahl.h"
 #include "kernel/auswahl/auswahlauswertung.h"
@@ -65,6 +66,14 @@ int32_t puffereintraege()
         return 0;
     return static_cast<int32_t>(
         std::min<int64_t>(int64_t(speicher.punktanzahl) + 1, decltype(speicher.punktex)::obergrenze()));
+}
+
+// The outline points of the image tools that collect one (454 to 456).
+int32_t umrisseintraege()
+{
+    if (global.funktion < 454 || global.funktion > 456 || speicher.punktanzahl <= 0)
+        return 0;
+    return std::min<int32_t>(speicher.punktanzahl, umrissgrenze);
 }
 
 // Old zoom / new zoom, the factor for whole-drawing pixels.
@@ -140,6 +149,10 @@ void achseumrechnen(bool xachse, bool hin)
     const int32_t n = puffereintraege();
     for (int32_t i = 1; i <= n; ++i)
         umrechnen(puffer[i]);
+    auto &umriss = xachse ? bildwerkzeug.umrisspunktex : bildwerkzeug.umrisspunktey;
+    const int32_t m = umrisseintraege();
+    for (int32_t i = 1; i <= m; ++i)
+        umrechnen(umriss[i]);
 }
 
 } // namespace
@@ -169,6 +182,13 @@ Ansichtsmitnahme::Ansichtsmitnahme()
         pufferx_[static_cast<size_t>(i - 1)] = speicher.punktex[i] * z + ux;
         puffery_[static_cast<size_t>(i - 1)] = speicher.punktey[i] * z + uy;
     }
+    const int32_t u = umrisseintraege();
+    umrissx_.resize(static_cast<size_t>(u));
+    umrissy_.resize(static_cast<size_t>(u));
+    for (int32_t i = 1; i <= u; ++i) {
+        umrissx_[static_cast<size_t>(i - 1)] = bildwerkzeug.umrisspunktex[i] * z + ux;
+        umrissy_[static_cast<size_t>(i - 1)] = bildwerkzeug.umrisspunktey[i] * z + uy;
+    }
 }
 
 void Ansichtsmitnahme::zurueck() const
@@ -190,6 +210,11 @@ void Ansichtsmitnahme::zurueck() const
     for (int32_t i = 1; i <= n; ++i) {
         speicher.punktex[i] = (pufferx_[static_cast<size_t>(i - 1)] - ux) / z;
         speicher.punktey[i] = (puffery_[static_cast<size_t>(i - 1)] - uy) / z;
+    }
+    const auto u = static_cast<int32_t>(umrissx_.size());
+    for (int32_t i = 1; i <= u; ++i) {
+        bildwerkzeug.umrisspunktex[i] = (umrissx_[static_cast<size_t>(i - 1)] - ux) / z;
+        bildwerkzeug.umrisspunktey[i] = (umrissy_[static_cast<size_t>(i - 1)] - uy) / z;
     }
 }
 

@@ -21,6 +21,7 @@ private:
     double radius_ = 0, radius2_ = 0, radiusx_ = 0, radiusy_ = 0;
     float startwinkel_ = 0, endwinkel_ = 0;
     std::vector<double> pufferx_, puffery_;
+    std::vector<double> umrissx_, umrissy_; // the image tools' outline points
 };
 
 // Multiplies the point marks 1..griffpunktanzahl by the factor (whole-drawing

@@ -109,7 +109,7 @@ struct Artzeile
     void (*auswaehlen)();     // select (and delete) routine; null: none here
     void (*abwaehlen)();      // deselect routine; null: the entry is hidden there
     void (*behalten)();       // keep-only routine; null: none
-    const char *gruppe = nullptr; // group name of the architectural entries
+    const char *gruppe = nullptr; // group names of the architectural entries, "|" between them
     bool verborgen = false;   // hidden in all families
 };
 
@@ -139,7 +139,8 @@ const std::vector<Artzeile> &artentabelle()
         {"Transparenzen", "T&ransparenzen", &transparenzenauswaehlen, &transparenzenabwaehlen,
          &transparenzenbehalten},
         {"Verläufe", "&Verläufe", &verlaeufeauswaehlen, &verlaeufeabwaehlen, &verlaeufebehalten},
-        {"Dämmungen", "D&ämmungen", nullptr, nullptr, nullptr, "Wärmedämmung"},
+        // The insulation tool makes "Dämmung" groups.
+        {"Dämmungen", "D&ämmungen", nullptr, nullptr, nullptr, "Wärmedämmung|Dämmung"},
         {"Fenster", "F&enster", nullptr, nullptr, nullptr, "Fenster"},
         {"Türen", "Türe&n", nullptr, nullptr, nullptr, "Tür"},
         {"Wände", "&Wände", nullptr, nullptr, nullptr, "Mauerlinien"},
@@ -155,14 +156,18 @@ const Artzeile *artsuchen(const QString &art)
     return nullptr;
 }
 
-// Whether the entry has a command in the family. The architectural entries
-// of "Auswahl aller sichtbaren" belong to the wall commands.
+QStringList gruppennamen(const Artzeile &zeile)
+{
+    return QString::fromUtf8(zeile.gruppe).split(QLatin1Char('|'));
+}
+
+// Whether the entry has a command in the family.
 bool hatbefehl(const Artzeile &zeile, Auswahlfamilie familie)
 {
     if (zeile.verborgen)
         return false;
     if (zeile.gruppe)
-        return familie != Auswahlfamilie::auswaehlen;
+        return true;
     switch (familie) {
     case Auswahlfamilie::auswaehlen:
     case Auswahlfamilie::loeschen: return zeile.auswaehlen != nullptr;
@@ -184,9 +189,9 @@ QString beschriftung(const Artzeile &zeile, Auswahlfamilie familie)
     return QString::fromUtf8(zeile.beschriftung);
 }
 
-// Selects the groups of the name as the group picker does, whatever the
+// Selects the groups of the names as the group picker does, whatever the
 // picker's last answer was.
-void gruppenauswaehlen(const QString &name)
+void gruppenauswaehlen(const QStringList &name)
 {
     const uint8_t bestaetigt = auswahlzustand.gruppenwahlbestaetigt;
     const uint8_t einzeln = auswahlzustand.gruppenwahleinzeln;
@@ -202,7 +207,7 @@ void gruppenauswaehlen(const QString &name)
 void artloeschen(TFenster &f, const Artzeile &zeile)
 {
     if (zeile.gruppe) {
-        gruppenauswaehlen(QString::fromUtf8(zeile.gruppe));
+        gruppenauswaehlen(gruppennamen(zeile));
         auswahlauswerten();
     } else {
         zeile.auswaehlen();
@@ -222,7 +227,7 @@ void artloeschen(TFenster &f, const Artzeile &zeile)
 void auswahleinschraenken(TFenster &f, const Artzeile &zeile, bool behalten)
 {
     if (zeile.gruppe) {
-        const QString name = QString::fromUtf8(zeile.gruppe);
+        const QStringList name = gruppennamen(zeile);
         behalten ? gruppennamebehalten(name) : gruppennameabwaehlen(name);
     } else {
         behalten ? zeile.behalten() : zeile.abwaehlen();
@@ -438,7 +443,13 @@ void auswahlartausfuehren(TFenster &f, Auswahlfamilie familie, const QString &ar
         return;
     switch (familie) {
     case Auswahlfamilie::auswaehlen:
-        if (zeile->auswaehlen == &symboleauswaehlen) {
+        if (zeile->gruppe) {
+            // Walls, doors, windows and insulation: their groups by name.
+            f.clr();
+            punktmarkenloeschen();
+            gruppenauswaehlen(gruppennamen(*zeile));
+            auswahlzeigen(f);
+        } else if (zeile->auswaehlen == &symboleauswaehlen) {
             // Symbols are selected under the running tool number.
             f.clr();
             punktmarkenloeschen();

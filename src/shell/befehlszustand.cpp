@@ -263,8 +263,10 @@ void TFenster::bereichsfunktionen_aktiv()
         komponentesichtbar(QStringLiteral("Pfeiltransparenzpanel"), true);
     }
     alleaktivieren(*this, {"Texturen1", "Farben1"}, true);
-    if (global.schraffurausgewaehlt)
+    if (global.schraffurausgewaehlt) {
+        rechtsdaneben(*this, "CheckBox24", "ToolBar_pfeil", 28);
         allesichtbar(*this, {"CheckBox24", "hfpanel2"}, true);
+    }
     komponentesichtbar(QStringLiteral("panel28"), true);
 }
 

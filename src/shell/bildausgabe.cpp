@@ -24,6 +24,7 @@
 #include "platform/meldung.h"
 #include "platform/runden.h"
 #include "platform/zustandsanmeldung.h"
+#include "platform/dateiersetzen.h"
 #include "render/bildaufbau.h"
 #include "shell/dateien/dateizustand.h"
 #include "shell/dateien/speichern.h"
@@ -242,7 +243,7 @@ bool bilddateischreiben(const QString &dateiname, const QByteArray &daten)
 {
     QSaveFile datei(dateiname);
     const bool gut = !daten.isEmpty() && datei.open(QIODevice::WriteOnly) && datei.write(daten) == daten.size() &&
-                     datei.commit();
+                     dateiabschliessen(datei);
     if (!gut) {
         datei.cancelWriting();
         meldungzeigen(QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden. Bitte prüfen Sie, ob "

@@ -17,6 +17,7 @@
 #include "files/pfadeinstellungen.h"
 #include "files/werkzeugeinstellungen.h"
 #include "files/zeichenhilfeneinstellungen.h"
+#include "building/wandverschneidung.h"
 #include "kernel/auswahl/auswahl.h"
 #include "kernel/auswahl/auswahlauswertung.h"
 #include "kernel/auswahl/auswahlnachart.h"
@@ -435,6 +436,7 @@ void Planteilaktivierenklick(TFenster &f, uint8_t n)
         if (planteilgueltig(alt))
             g.wandaenderung[alt] = 1;
         g.wandaenderung[n] = 1;
+        waendeberechnen();
         // 11.
         if (g.importaktiv == 0 && g.ohneneuzeichnen == 0)
             neuzeichnen(f);

@@ -24,6 +24,7 @@
 #include "platform/drucker.h"
 #include "platform/mauszeiger.h"
 #include "shell/auswahlrahmen.h"
+#include "shell/bitmapbefehle.h"
 #include "shell/ebenenbefehle.h"
 #include "shell/flaechendienste.h"
 #include "shell/ansichtsschalter.h"
@@ -34,6 +35,7 @@
 #include "shell/blaetter.h"
 #include "shell/ebenen/ansichtenmanager.h"
 #include "shell/farbspalte.h"
+#include "shell/architekturpanel.h"
 #include "shell/fenster.h"
 #include "shell/flaechenfuellung.h"
 #include "shell/flaechenzustand.h"
@@ -166,12 +168,12 @@ void Fensteroberflaeche::bereichsfunktioneninaktiv()
 
 void Fensteroberflaeche::bitmapfunktionenaktiv()
 {
-    fenster_->komponenteaktivieren(QStringLiteral("Bitmap1"), true);
+    bitmapfunktionen_aktiv(*fenster_);
 }
 
 void Fensteroberflaeche::bitmapfunktioneninaktiv()
 {
-    fenster_->komponenteaktivieren(QStringLiteral("Bitmap1"), false);
+    bitmapfunktionen_inaktiv(*fenster_);
 }
 
 void Fensteroberflaeche::einzelelementfunktionenaktiv()
@@ -375,6 +377,7 @@ void Fensteroberflaeche::werkzeugpanelsauffrischen()
     initabstandpanel2(*fenster_);
     initfasenpanel(*fenster_);
     initabrundenpanel(*fenster_);
+    archi_init(*fenster_);
 }
 
 void Fensteroberflaeche::eingabepanelbeschriften()
@@ -576,6 +579,13 @@ void Fensteroberflaeche::griffpunktezeigen()
 void Fensteroberflaeche::rahmenzeichnen()
 {
     fenster_->rahmenzeichnen();
+}
+
+void Fensteroberflaeche::hauptbefehlesperren(bool gesperrt)
+{
+    for (const char *name : {"ToolBar1", "ToolBar3_Linien", "Datei1", "Bearbeiten1", "Anzeige1", "Planteile1",
+                             "Ebenen1", "Symbole1", "Bitmap1", "Optionen1"})
+        fenster_->komponenteaktivieren(QString::fromLatin1(name), !gesperrt);
 }
 
 void Fensteroberflaeche::rueckpufferzeigen()

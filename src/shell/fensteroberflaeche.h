@@ -127,6 +127,7 @@ public:
     void griffpunktezeigen() override;
     void rahmenzeichnen() override;
     void rueckpufferzeigen() override;
+    void hauptbefehlesperren(bool gesperrt) override;
     void fadenkreuzzeichnen(int32_t x, int32_t y) override;
     void fangkreuzzeichnen() override;
     Leinwand *flaechenleinwand() override;

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "building/wandwerkzeuge.h"
 #include "files/werkzeugeinstellungen.h"
 #include "files/zeichenhilfeneinstellungen.h"
 #include "input/eingabezustand.h"
@@ -43,6 +44,7 @@
 #include "shell/shellzustand.h"
 #include "shell/statuszeile.h"
 #include "shell/zeichenflaeche.h"
+#include "raster/bildwerkzeuge.h"
 #include "tools/flaechenfunktionen.h"
 #include "tools/konstrfunktionen.h"
 #include "tools/messwerkzeuge.h"
@@ -759,5 +761,7 @@ void werkzeugfamilienanmelden(TFenster &fenster)
     verlaufwerkzeugeanmelden();
     pfeilfunktionenanmelden();
     messfunktionenanmelden();
+    wandfunktionenanmelden();
+    bitmapwerkzeugeanmelden();
     textfunktionenanmelden(fenster);
 }

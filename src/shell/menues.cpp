@@ -7,11 +7,13 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "raster/bitmapstatus.h"
 #include "shell/ansichtsschalter.h"
 #include "shell/auswahlbefehle.h"
 #include "shell/bearbeitenbefehle.h"
 #include "shell/bemassungsbefehle.h"
 #include "shell/bildspeichern.h"
+#include "shell/bitmapbefehle.h"
 #include "shell/blaetter.h"
 #include "shell/dateibefehle.h"
 #include "shell/ebenen/ebenendialoge.h"
@@ -340,6 +342,7 @@ const std::vector<Menuezeile> &menuetabelle()
         ergaenzen(t, kleinedialogzeilen());
         ergaenzen(t, optionszeilen());
         ergaenzen(t, symbolkatalogzeilen());
+        ergaenzen(t, bitmapzeilen());
         return t;
     }();
     return tabelle;
@@ -435,6 +438,13 @@ void menueleisteaufbauen(TFenster &fenster, QMenuBar &leiste)
             auto *befehl = zeile.befehl;
             const int thema = zeile.hilfethema;
             QObject::connect(eintrag, &QAction::triggered, &fenster, [&fenster, eintrag, befehl, thema] {
+                // While a raster operation runs inside its progress form, no
+                // other command (nor its shortcut) may run within it.
+                if (bitmapvorganglaeuft()) {
+                    if (eintrag->isCheckable())
+                        eintrag->setChecked(!eintrag->isChecked());
+                    return;
+                }
                 if (thema != keinhilfethema && hilfemoduspruefen()) {
                     if (fenster.hilfethemazeigen)
                         fenster.hilfethemazeigen(thema);

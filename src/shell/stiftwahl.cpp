@@ -31,6 +31,7 @@
 #include "platform/standarddialoge.h"
 #include "render/stiftbilder.h"
 #include "styles/linienstile.h"
+#include "shell/architekturpanel.h"
 #include "shell/ebenen/schnellzugriff.h"
 #include "shell/fenster.h"
 #include "shell/linienstildialog.h"
@@ -337,7 +338,8 @@ void stiftlistekopieren(TFenster &f)
         return;
     const auto stift = static_cast<uint8_t>(global.stift);
     stiftzeigen(*quelle, stift);
-    for (const char *name : {"ComboBox3", "ComboBox4", "ComboBox10", "ComboBox12", "ComboBox19", "ComboBox29"}) {
+    for (const char *name :
+         {"ComboBox3", "ComboBox4", "ComboBox10", "ComboBox12", "ComboBox15", "ComboBox19", "ComboBox29"}) {
         auto *ziel = finden<QComboBox>(f, name);
         if (!ziel)
             continue;
@@ -357,6 +359,8 @@ void stiftlistekopieren(TFenster &f)
         else
             stiftzeigen(*ziel, stift);
     }
+    // The architecture panel's boxes show the pens of the building elements.
+    architekturstiftezeigen(f);
 }
 
 void stiftlistenfuellen(TFenster &f)

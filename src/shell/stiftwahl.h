@@ -30,9 +30,9 @@ void stiftzeigen(QComboBox &liste, uint8_t stift);
 // and the pen's picture.
 void stiftlisteeintragsetzen(TFenster &f, int stift, const QString &text);
 // The pen lists of the other panels (ComboBox3, ComboBox4, ComboBox10,
-// ComboBox12, ComboBox19, ComboBox29) take copies of the entries of
-// "Aktueller Zeichenstift", which shows the current pen; ComboBox29 shows
-// the leader's pen.
+// ComboBox12, ComboBox15, ComboBox19, ComboBox29) take copies of the entries
+// of "Aktueller Zeichenstift", which shows the current pen; ComboBox29 shows
+// the leader's pen, ComboBox15 and ComboBox19 the building elements' pens.
 void stiftlistekopieren(TFenster &f);
 // The whole pen list from the pen table ("Haarlinie", then pens 1..24 with
 // their widths and pictures), then its copies.

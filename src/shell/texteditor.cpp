@@ -53,6 +53,7 @@
 #include "platform/runden.h"
 #include "platform/steuerelemente/fspinedit.h"
 #include "platform/zahlen.h"
+#include "platform/dateiersetzen.h"
 #include "shell/fenster.h"
 #include "shell/formen.h"
 #include "shell/objektinfo/objektinfo.h"
@@ -1321,7 +1322,7 @@ void TfTextEditor::spbSaveClick()
             daten += textzucp1252(b.text()) + "\r\n";
     }
     datei.write(daten);
-    if (!datei.commit())
+    if (!dateiabschliessen(datei))
         meldungzeigen(QStringLiteral("Die Datei ") + name + QStringLiteral(" kann nicht geschrieben werden."),
                       Meldungsart::Fehler, KnopfOk);
 }

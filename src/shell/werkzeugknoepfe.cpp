@@ -25,7 +25,9 @@
 #include "kernel/konstruktion/abrunden.h"
 #include "kernel/konstruktion/trimmen.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "building/architektur.h"
 #include "shell/ansichtsschalter.h"
+#include "shell/architekturpanel.h"
 #include "shell/bemassungsbefehle.h"
 #include "shell/fenster.h"
 #include "shell/shellzustand.h"
@@ -179,7 +181,13 @@ const std::vector<Werkzeugpanel> &panele()
              {"SpeedButton45", "Eigenschaften übertragen", 1106, {140}, nullptr, K::immer, 0, {}, pipettevorbereiten,
               [](TFenster &f) { sichtbar(f, "CheckBox16", false); }, "p6,20,14,12 r13,4,7,9"},
              {"SpeedButton58", "Flächen füllen (pixelbasiert)", 1108, {141}, nullptr, K::immer, 0, {},
-              fuellenvorbereiten, [](TFenster &f) { sichtbar(f, "CheckBox16", true); }, "Fg4,10,12,4,20,10,12,18 l20,12,20,20"},
+              fuellenvorbereiten,
+              [](TFenster &f) {
+                  // Placed now: the arrow bar has its laid-out width only once shown.
+                  rechtsdaneben(f, "CheckBox16", "ToolBar_pfeil", 4);
+                  sichtbar(f, "CheckBox16", true);
+              },
+              "Fg4,10,12,4,20,10,12,18 l20,12,20,20"},
              {"SpeedButton61", "Paralleldrehen zu Referenzlinie", 1109, {142}, nullptr, K::keiner, 0, {},
               [](TFenster &) { auswahlauswerten(); }, nullptr, "l3,18,21,18 l5,12,19,6"},
          }},
@@ -490,14 +498,14 @@ const std::vector<Werkzeugpanel> &panele()
          }},
         {"Bitmappanel", "ToolBar17_bitmap", &TGlobal::letztebitmapfunktion, {"maskenpanel1"},
          {
-             {.name = "ToolButton191", .hinweis = "Bitmap rund beschneiden", .tag = 1558, .werkzeuge = {457}, .vorstart = punkteleeren,
-              .bild = "r3,3,18,18 c12,12,7"},
              {.name = "ToolButton154", .hinweis = "Bitmap einpassen", .tag = 1551, .werkzeuge = {450}, .ablauf = optionenlassen, .vorstart = punkteleeren,
               .bild = "r3,3,18,18 p3,9,3,3,9,3 p15,21,21,21,21,15"},
              {.name = "ToolButton155", .hinweis = "Bitmap beschneiden", .tag = 1552, .werkzeuge = {451}, .ablauf = optionenlassen, .vorstart = punkteleeren,
               .bild = "r3,3,18,18 r7,7,10,10"},
              {.name = "ToolButton200", .hinweis = "Bitmap polygonal beschneiden", .tag = 1557, .werkzeuge = {456}, .ablauf = optionenlassen,
               .vorstart = punkteleeren, .bild = "r3,3,18,18 g7,16,9,6,17,9,15,17"},
+             {.name = "ToolButton191", .hinweis = "Bitmap rund beschneiden", .tag = 1558, .werkzeuge = {457}, .vorstart = punkteleeren,
+              .bild = "r3,3,18,18 c12,12,7"},
              {.name = "ToolButton174", .hinweis = "Bitmapinhalt horizontal spiegeln", .tag = 1553, .werkzeuge = {452}, .ablauf = optionenlassen,
               .vorstart = punkteleeren, .bild = "r3,3,18,18 l12,3,12,21 p5,8,9,12,5,16"},
              {.name = "ToolButton175", .hinweis = "Bitmapinhalt vertikal spiegeln", .tag = 1554, .werkzeuge = {453}, .ablauf = optionenlassen,
@@ -568,6 +576,33 @@ const std::vector<Werkzeugpanel> &panele()
              {.name = "ToolButton198", .hinweis = "Maße addieren", .tag = 1665, .werkzeuge = {316}, .zeigen = {"maslabel", "Masanzeige"},
               .vorstart = [](TFenster &) { messmodus(0, 0); }, .bild = "l3,14,21,14 l12,4,12,10 l9,7,15,7"},
          }},
+        {"Architekturpanel", "ToolBar3", &TGlobal::letztearchitekturfunktion,
+         {"ComboBox14", "ComboBox16", "ComboBox17", "ComboBox19", "ComboBox22", "RadioGroup1", "Wandfuellung", "Richtmas"},
+         {
+             {.name = "ToolButton135", .hinweis = "Einzelne Wand", .tag = 1700, .werkzeuge = {701},
+              .zeigen = {"ComboBox14", "RadioGroup1", "Wandfuellung", "Richtmas"}, .nachstart = architekturnachstart,
+              .bild = "Fg3,9,21,9,21,15,3,15"},
+             {.name = "ToolButton148", .hinweis = "Wandzug", .tag = 1700, .werkzeuge = {702},
+              .zeigen = {"ComboBox14", "RadioGroup1", "Wandfuellung", "Richtmas"}, .nachstart = architekturnachstart,
+              .bild = "Fg3,21,3,3,21,3,21,7,7,7,7,21"},
+             {.name = "ToolButton153", .hinweis = "Wandschlitz", .tag = 1700, .werkzeuge = {703},
+              .nachstart = architekturnachstart, .bild = "Fg3,8,10,8,10,11,14,11,14,8,21,8,21,16,3,16"},
+             {.name = "ToolButton157", .hinweis = "Wandnische", .tag = 1700, .werkzeuge = {703},
+              .nachstart = architekturnachstart, .bild = "Fg3,8,9,8,9,13,15,13,15,8,21,8,21,16,3,16"},
+             {.name = "ToolButton168", .hinweis = "Tür links angeschlagen", .tag = 1700, .werkzeuge = {704},
+              .zeigen = {"ComboBox16", "ComboBox19"}, .vorstart = [](TFenster &) { wandwerkzeug.tueranschlag = 0; },
+              .nachstart = architekturnachstart, .bild = "l2,16,6,16 l18,16,22,16 l6,16,6,4 a6,16,12,0,90"},
+             {.name = "ToolButton170", .hinweis = "Tür rechts angeschlagen", .tag = 1700, .werkzeuge = {704},
+              .zeigen = {"ComboBox16", "ComboBox19"}, .vorstart = [](TFenster &) { wandwerkzeug.tueranschlag = 1; },
+              .nachstart = architekturnachstart, .bild = "l2,16,6,16 l18,16,22,16 l18,16,18,4 a18,16,12,90,90"},
+             {.name = "ToolButton171", .hinweis = "Fenster", .tag = 1700, .werkzeuge = {705},
+              .zeigen = {"ComboBox17", "ComboBox19"}, .nachstart = architekturnachstart,
+              .bild = "r2,9,20,6 l5,11,19,11 l5,13,19,13"},
+             {.name = "ToolButton186", .hinweis = "Dämmung", .tag = 1700, .werkzeuge = {706},
+              .zeigen = {"ComboBox14", "ComboBox22"}, .nachstart = architekturnachstart,
+              .bild = "l2,7,22,7 l2,17,22,17 s2,7,5,17,8,7,11,17,14,7,17,17,20,7,22,12"},
+         }},
+        {"Ing1panel", "ToolBar_ing", nullptr, {}, {}},
     };
     return tabelle;
 }
@@ -632,6 +667,13 @@ void optionenzeigen(TFenster &f, const Werkzeugpanel &p, const Werkzeugknopf &k)
 }
 
 } // namespace
+
+void werkzeugoptionenzeigen(TFenster &f, const QString &knopf)
+{
+    const Werkzeugpanel *p = nullptr;
+    if (const Werkzeugknopf *k = werkzeugknopfsuchen(knopf, &p))
+        optionenzeigen(f, *p, *k);
+}
 
 void transformpanelabbrechen(TFenster &f)
 {
@@ -891,6 +933,7 @@ void werkzeugpaletteanlegen(TFenster &f)
         k->setProperty("ImageIndex", 23);
 
     werkzeugoptionenanlegen(f);
+    architekturpanelanlegen(f);
     transformpaneleanlegen(f);
     gruppenknoepfeanlegen(f);
 }

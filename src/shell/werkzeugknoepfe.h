@@ -69,6 +69,8 @@ const Werkzeugknopf *werkzeugknopfsuchen(const QString &name, const Werkzeugpane
 // The button's handler. vomknopf: the button itself was clicked; false when
 // a variant group or a group button changes the tool through it.
 void werkzeugknopfklick(TFenster &f, const QString &name, bool vomknopf);
+// Shows the option controls the button names and hides its panel's others.
+void werkzeugoptionenzeigen(TFenster &f, const QString &knopf);
 // Cancels an open rotate, move, scale or mirror panel (the arrow panel's
 // buttons run it before their command).
 void transformpanelabbrechen(TFenster &f);

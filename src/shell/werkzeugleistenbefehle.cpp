@@ -22,6 +22,7 @@
 #include "shell/ebenen/ansichtenmanager.h"
 #include "shell/ebenenbefehle.h"
 #include "shell/eigenschaftsbefehle.h"
+#include "shell/architekturpanel.h"
 #include "shell/fenster.h"
 #include "shell/formen.h"
 #include "shell/werkzeugknoepfe.h"
@@ -255,9 +256,10 @@ const std::vector<Menuezeile> &werkzeugleistenzeilen()
     using A = Menueart;
     // "Zeichnungsstatistik...", "Ansichten dru&cken..." and "Als &PDF
     // speichern..." have their rows in the file menu's table, the layer
-    // boxes are connected with the layer bar. Not wired, since their targets
-    // do not exist: the "Auswahl aller" items for walls, doors, windows and insulation (walls) and
-    // "Aktuelles Symbol aus dem Katalog löschen" (the symbol catalogue).
+    // boxes are connected with the layer bar. Not wired, since its target
+    // does not exist: "Aktuelles Symbol aus dem Katalog löschen" (the symbol
+    // catalogue). The wall commands sit in the hidden "Test" menu, "Mauerseite
+    // wechseln" reached by its shortcut.
     static const std::vector<Menuezeile> zeilen = {
         {"Anzeige1", "Heftrand", "Heftrand immer links", "", A::Schalter, keinhilfethema, &HeftrandClick},
         {"Optionen1", "DXFDWGImport1", "Im- und Export...", "", A::Befehl, keinhilfethema, &DXFDWGImport1Click},
@@ -265,6 +267,9 @@ const std::vector<Menuezeile> &werkzeugleistenzeilen()
          &IdentischenObjekte1Click},
         {"Lschenallerdoppelten1", "DoppeltenPolygone1", "&Polygone...", "", A::Befehl, 10210,
          &DoppeltenPolygone1Click},
+        {"Test1", "Mauerseitewechsell1", "Mauerseite wechseln", "Ctrl+M", A::Befehl, keinhilfethema,
+         &Mauerseitewechsell1Click},
+        {"Test1", "Wndeberechnen1", "Wände berechnen", "", A::Befehl, keinhilfethema, &Wndeberechnen1Click},
     };
     return zeilen;
 }

@@ -39,6 +39,7 @@
 #include "platform/metafileschreiber.h"
 #include "platform/runden.h"
 #include "platform/zwischenablage.h"
+#include "platform/dateiersetzen.h"
 #include "render/bildaufbau.h"
 #include "shell/fenster.h"
 #include "shell/shellzustand.h"
@@ -76,7 +77,7 @@ bool dateischreiben(const QString &name, const QByteArray &daten)
     if (name.isEmpty())
         return false;
     QSaveFile datei(name);
-    return datei.open(QIODevice::WriteOnly) && datei.write(daten) == daten.size() && datei.commit();
+    return datei.open(QIODevice::WriteOnly) && datei.write(daten) == daten.size() && dateiabschliessen(datei);
 }
 
 QByteArray dateilesen(const QString &name)

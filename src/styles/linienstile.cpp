@@ -18,6 +18,7 @@
 #include "platform/runden.h"
 #include "platform/zahlen.h"
 #include "platform/zustandsanmeldung.h"
+#include "platform/dateiersetzen.h"
 
 TLinienstile linienstile;
 static const Zustandsanmeldung linienstileanmeldung(linienstile);
@@ -96,7 +97,7 @@ bool textdateischreiben(const QString &dateiname, const QStringList &zeilen)
         datei.cancelWriting();
         return false;
     }
-    return datei.commit();
+    return dateiabschliessen(datei);
 }
 
 void schreibfehlermelden(const QString &dateiname)

@@ -15,6 +15,7 @@
 #include "platform/ordner.h"
 #include "platform/zahlen.h"
 #include "platform/zustandsanmeldung.h"
+#include "platform/dateiersetzen.h"
 
 TSchraffurmuster schraffurmuster;
 static const Zustandsanmeldung schraffurmusteranmeldung(schraffurmuster);
@@ -299,7 +300,7 @@ bool schraffurspeichern(TMBSchraffur &muster)
         datei.cancelWriting();
         return false;
     }
-    return datei.commit();
+    return dateiabschliessen(datei);
 }
 
 void schraffurloeschen(const TMBSchraffur &, const QString &name)
@@ -436,7 +437,7 @@ QStringList mitgelieferteschraffureneinrichten()
             inhalt = quelle.read(schraffurdateihoechstgroesse);
             QDir().mkpath(standard.path());
             QSaveFile kopie(standard.filePath(ziel));
-            geschrieben = kopie.open(QIODevice::WriteOnly) && kopie.write(inhalt) == inhalt.size() && kopie.commit();
+            geschrieben = kopie.open(QIODevice::WriteOnly) && kopie.write(inhalt) == inhalt.size() && dateiabschliessen(kopie);
         }
         if (!geschrieben)
             fehlgeschlagen << name;

@@ -545,7 +545,11 @@ void klickauswahl(int32_t x, int32_t y)
         verlaufartlesen(eintrag, verlauf, hls, gegen);
     if (typ == 1 || typ == 3 || typ == 5 || typ == 4 || typ == 7 || typ == 16 || typ == 38) {
         anzeige.griffpunktezeigen();
-        meldewege().auswahl->bitmapfunktionenaktiv();
+        // The pixel commands only for a picked bitmap: they read its pixels.
+        if (typ == 16)
+            meldewege().auswahl->bitmapfunktionenaktiv();
+        else
+            meldewege().auswahl->bitmapfunktioneninaktiv();
     } else if (typ == 6 && (verlauf == 3 || verlauf == 4 || verlauf == 5 || verlauf == 7)) {
         anzeige.griffpunktezeigen();
     } else {

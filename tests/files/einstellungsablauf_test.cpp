@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "building/architektur.h"
 #include "files/einstellungsablauf.h"
 #include "files/einstellungsdatei.h"
 #include "files/pfadeinstellungen.h"
@@ -86,18 +87,18 @@ TEST_F(Einstellungsablauf, BeendenUndStartenBehaltenDieWerte)
     global.textesichtbar = 1;
     global.stiftfarbenanzeigen = 0;
     global.linealsichtbar = 0; // rulers: stored as the first button's state
-    einstellungsdatei.stifteinstellungen.wandstift = 7;
-    einstellungsdatei.stifteinstellungen.daemmungfaktor = 1.25;
+    architektur.wandstift = 7;
+    architektur.daemmungfaktor = 1.25;
     global.dateiliste[1] = zuletzt.fileName();
     global.letzterordner = QStringLiteral("/plaene/Büro (alt)/");
     pfadeinstellungen.bibliotheksordner[2] = QStringLiteral("/bibliothek/Tür)");
     global.inaktivgrau = 1;
     zeichenhilfeneinstellungen.inaktivgraudrucken = 1;
     global.undotiefe = 10;
-    pfadeinstellungen.wandstaerke = 240.0;
-    pfadeinstellungen.tuerbreite = 885.0;
-    pfadeinstellungen.fensterbreite = 1510.0;
-    pfadeinstellungen.wandschraffiert = false;
+    architektur.wandstaerke = 240.0;
+    architektur.tuerbreite = 885.0;
+    architektur.fensterbreite = 1510.0;
+    architektur.wandschraffiert = false;
     pfadeinstellungen.druckskalierung = 2.0;
     const thilfslinien hilfslinien = hilfslinienerfassen();
     const tzeichenhilfen zeichenhilfen = zeichenhilfenerfassen();
@@ -121,18 +122,18 @@ TEST_F(Einstellungsablauf, BeendenUndStartenBehaltenDieWerte)
     EXPECT_EQ(einstellungsdatei.sichtbarbuttons[1], 1);
     EXPECT_EQ(global.linealsichtbar, 0);
     EXPECT_EQ(global.rastersichtbar, 1);
-    EXPECT_EQ(einstellungsdatei.stifteinstellungen.wandstift, 7);
-    EXPECT_EQ(einstellungsdatei.stifteinstellungen.daemmungfaktor, 1.25);
+    EXPECT_EQ(architektur.wandstift, 7);
+    EXPECT_EQ(architektur.daemmungfaktor, 1.25);
     EXPECT_EQ(global.dateiliste[0], zuletzt.fileName());
     EXPECT_EQ(global.letzterordner, QStringLiteral("/plaene/Büro (alt)/"));
     EXPECT_EQ(pfadeinstellungen.bibliotheksordner[2], QStringLiteral("/bibliothek/Tür)"));
     EXPECT_EQ(global.inaktivgrau, 1);
     EXPECT_EQ(zeichenhilfeneinstellungen.inaktivgraudrucken, 1);
     EXPECT_EQ(zeichenhilfeneinstellungen.inaktivunterebenengrau, 0);
-    EXPECT_EQ(pfadeinstellungen.wandstaerke, 240.0);
-    EXPECT_EQ(pfadeinstellungen.tuerbreite, 885.0);
-    EXPECT_EQ(pfadeinstellungen.fensterbreite, 1510.0);
-    EXPECT_FALSE(pfadeinstellungen.wandschraffiert);
+    EXPECT_EQ(architektur.wandstaerke, 240.0);
+    EXPECT_EQ(architektur.tuerbreite, 885.0);
+    EXPECT_EQ(architektur.fensterbreite, 1510.0);
+    EXPECT_FALSE(architektur.wandschraffiert);
     EXPECT_EQ(hilfslinienerfassen(), hilfslinien);
     EXPECT_EQ(zeichenhilfenerfassen(), zeichenhilfen);
 }

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "building/architektur.h"
 #include "files/einstellungsdatei.h"
 #include "kernel/speicher/global.h"
 #include "platform/inidatei.h"
@@ -34,25 +35,26 @@ protected:
         global.normstifte = 0;
         global.stift = 7;
         auto &s = einstellungsdatei.stifteinstellungen;
-        s.wandstift = 11;
-        s.tuerstift = 12;
-        s.fensterstift = 13;
+        auto &a = architektur;
+        a.wandstift = 11;
+        a.tuerstift = 12;
+        a.fensterstift = 13;
         s.freihandstift = 14;
         s.freihandglaetten = 1;
-        s.nischenstift = 15;
-        s.daemmungstift = 16;
-        s.daemmungfaktor = 1.75;
-        s.nischenstil = 21;
-        s.wandstil = 22;
-        s.bruestungsstift = 17;
-        s.tuerbogenstift = 18;
+        a.nischenstift = 15;
+        a.daemmungstift = 16;
+        a.daemmungfaktor = 1.75;
+        a.nischenstil = 21;
+        a.wandstil = 22;
+        a.bruestungsstift = 17;
+        a.tuerbogenstift = 18;
         s.hinweisstil = 23;
         s.hinweisstift = 19;
         s.hinweispfeil = 2;
-        s.tuerstil = 24;
-        s.fensterstil = 25;
-        s.hintergrundfarbe = 255;
-        s.hintergrund = 1;
+        a.tuerstil = 24;
+        a.fensterstil = 25;
+        a.mauerhintergrundfarbe = 255;
+        a.mauerhintergrund = 1;
         s.importdialogsichtbar = 0;
         s.markergroesse = -2;
         s.hilfsmarkergroesse = 2;
@@ -66,11 +68,24 @@ protected:
 
 void stiftegleich(const TStifteinstellungen &a, const TStifteinstellungen &b)
 {
+    EXPECT_EQ(a.freihandstift, b.freihandstift);
+    EXPECT_EQ(a.freihandglaetten, b.freihandglaetten);
+    EXPECT_EQ(a.hinweisstil, b.hinweisstil);
+    EXPECT_EQ(a.hinweisstift, b.hinweisstift);
+    EXPECT_EQ(a.hinweispfeil, b.hinweispfeil);
+    EXPECT_EQ(a.importdialogsichtbar, b.importdialogsichtbar);
+    EXPECT_EQ(a.markergroesse, b.markergroesse);
+    EXPECT_EQ(a.hilfsmarkergroesse, b.hilfsmarkergroesse);
+    EXPECT_EQ(a.ansichtfest, b.ansichtfest);
+}
+
+// The pens, styles, background and insulation factor of the building
+// elements, which the same sections keep.
+void architekturgleich(const TArchitektur &a, const TArchitektur &b)
+{
     EXPECT_EQ(a.wandstift, b.wandstift);
     EXPECT_EQ(a.tuerstift, b.tuerstift);
     EXPECT_EQ(a.fensterstift, b.fensterstift);
-    EXPECT_EQ(a.freihandstift, b.freihandstift);
-    EXPECT_EQ(a.freihandglaetten, b.freihandglaetten);
     EXPECT_EQ(a.nischenstift, b.nischenstift);
     EXPECT_EQ(a.daemmungstift, b.daemmungstift);
     EXPECT_DOUBLE_EQ(a.daemmungfaktor, b.daemmungfaktor);
@@ -78,17 +93,10 @@ void stiftegleich(const TStifteinstellungen &a, const TStifteinstellungen &b)
     EXPECT_EQ(a.wandstil, b.wandstil);
     EXPECT_EQ(a.bruestungsstift, b.bruestungsstift);
     EXPECT_EQ(a.tuerbogenstift, b.tuerbogenstift);
-    EXPECT_EQ(a.hinweisstil, b.hinweisstil);
-    EXPECT_EQ(a.hinweisstift, b.hinweisstift);
-    EXPECT_EQ(a.hinweispfeil, b.hinweispfeil);
     EXPECT_EQ(a.tuerstil, b.tuerstil);
     EXPECT_EQ(a.fensterstil, b.fensterstil);
-    EXPECT_EQ(a.hintergrundfarbe, b.hintergrundfarbe);
-    EXPECT_EQ(a.hintergrund, b.hintergrund);
-    EXPECT_EQ(a.importdialogsichtbar, b.importdialogsichtbar);
-    EXPECT_EQ(a.markergroesse, b.markergroesse);
-    EXPECT_EQ(a.hilfsmarkergroesse, b.hilfsmarkergroesse);
-    EXPECT_EQ(a.ansichtfest, b.ansichtfest);
+    EXPECT_EQ(a.mauerhintergrundfarbe, b.mauerhintergrundfarbe);
+    EXPECT_EQ(a.mauerhintergrund, b.mauerhintergrund);
 }
 
 const double breitenvorgabe[] = {0.0, 0.18, 0.25, 0.35, 0.5, 0.7, 1.0, 1.4, 2.0};
@@ -109,6 +117,7 @@ TEST_F(Einstellungsdatei, OhneDateiGeltenAlleVorgaben)
     }
     EXPECT_EQ(global.normstifte, 1);
     stiftegleich(einstellungsdatei.stifteinstellungen, TStifteinstellungen{});
+    architekturgleich(architektur, TArchitektur{});
     EXPECT_EQ(global.stift, 3);
     EXPECT_EQ(bogenmaler.mittelpunktmarkierung, 0);
     EXPECT_EQ(global.randanzeigen, 0);
@@ -133,6 +142,7 @@ TEST_F(Einstellungsdatei, SpeichernUndLadenBehaltenJedenWert)
         const auto breitenvorher = global.stiftbreiten;
         const auto farbenvorher = global.stiftfarben;
         const TEinstellungsdatei modellvorher = einstellungsdatei;
+        const TArchitektur architekturvorher = architektur;
         ASSERT_TRUE(stiftbreitenspeichern());
         ASSERT_TRUE(stiftespeichern());
 
@@ -148,6 +158,7 @@ TEST_F(Einstellungsdatei, SpeichernUndLadenBehaltenJedenWert)
         EXPECT_EQ(global.normstifte, 0);
         EXPECT_EQ(global.stift, 7);
         stiftegleich(einstellungsdatei.stifteinstellungen, modellvorher.stifteinstellungen);
+        architekturgleich(architektur, architekturvorher);
         EXPECT_EQ(einstellungsdatei.sichtbarbuttons, modellvorher.sichtbarbuttons);
         EXPECT_EQ(bogenmaler.mittelpunktmarkierung, 3);
         EXPECT_EQ(global.randanzeigen, 1);
@@ -182,7 +193,7 @@ TEST_F(Einstellungsdatei, KommaUndPunktLesenGleich)
         ASSERT_TRUE(stifteladen());
         EXPECT_DOUBLE_EQ(global.stiftbreiten[2], 0.35);
         EXPECT_DOUBLE_EQ(global.stiftbreiten[20], 0.35);
-        EXPECT_DOUBLE_EQ(einstellungsdatei.stifteinstellungen.daemmungfaktor, 0.35);
+        EXPECT_DOUBLE_EQ(architektur.daemmungfaktor, 0.35);
         EXPECT_FALSE(einstellungsdatei.ladefehler);
     }
 }
@@ -216,8 +227,8 @@ TEST_F(Einstellungsdatei, SchadhafterWertNurFuerSeinenSchluessel)
     EXPECT_EQ(global.stiftfarben[13], 456u);
     // An empty text number reads as 0, as the decimal reader does.
     EXPECT_EQ(global.stiftbreiten[14], 0.0);
-    EXPECT_EQ(einstellungsdatei.stifteinstellungen.wandstift, 3);
-    EXPECT_EQ(einstellungsdatei.stifteinstellungen.tuerstift, 9);
+    EXPECT_EQ(architektur.wandstift, 3);
+    EXPECT_EQ(architektur.tuerstift, 9);
     EXPECT_EQ(einstellungsdatei.stifteinstellungen.markergroesse, 2);
     // The strict keys report a conversion error for the start-up.
     EXPECT_TRUE(einstellungsdatei.ladefehler);

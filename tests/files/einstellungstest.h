@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "building/architektur.h"
 #include "files/einstellungsdatei.h"
 #include "files/pfadeinstellungen.h"
 #include "files/werkzeugeinstellungen.h"
@@ -49,6 +50,7 @@ protected:
         global = TGlobal();
         einstellungsdatei = TEinstellungsdatei();
         pfadeinstellungen = TPfadeinstellungen();
+        architektur = TArchitektur();
         werkzeugeinstellungen = TWerkzeugeinstellungen();
         zeichenhilfeneinstellungen = TZeichenhilfeneinstellungen();
         freihandoptionen = TFreihandoptionen();

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "building/architektur.h"
 #include "files/einstellungsdatei.h"
 #include "files/pfadeinstellungen.h"
 #include "files/werkzeugeinstellungen.h"
@@ -329,11 +330,11 @@ TEST_F(Pfadeinstellungen, StartOhneDateiSetztVorgabenUndFesteWerte)
     EXPECT_EQ(pfadeinstellungen.texthoehentabelle[1], 18000);
     EXPECT_EQ(pfadeinstellungen.texthoehentabelle[8], 200000);
     EXPECT_EQ(pfadeinstellungen.textprozent, 100);
-    EXPECT_EQ(pfadeinstellungen.wandstaerke, 365.0);
-    EXPECT_EQ(pfadeinstellungen.wandtext, QStringLiteral("36.5"));
-    EXPECT_EQ(pfadeinstellungen.tuerbreite, 1010.0);
-    EXPECT_EQ(pfadeinstellungen.fensterbreite, 1260.0);
-    EXPECT_TRUE(pfadeinstellungen.wandschraffiert);
+    EXPECT_EQ(architektur.wandstaerke, 365.0);
+    EXPECT_EQ(architektur.wandtext, QStringLiteral("36.5"));
+    EXPECT_EQ(architektur.tuerbreite, 1010.0);
+    EXPECT_EQ(architektur.fensterbreite, 1260.0);
+    EXPECT_TRUE(architektur.wandschraffiert);
     EXPECT_FALSE(QFile::exists(inipfadermitteln()));
 }
 
@@ -373,11 +374,11 @@ TEST_F(Pfadeinstellungen, ArchitekturWerteInMillimetern)
         eintragen(QStringLiteral("Architektur"), QStringLiteral("Fenster"), QString::fromUtf8(fall.fenster));
         eintragen(QStringLiteral("Architektur"), QStringLiteral("Schraffur"), QString::fromUtf8(fall.schraffur));
         EXPECT_EQ(werkzeugvorgabenladen(), !fall.fehler);
-        EXPECT_EQ(pfadeinstellungen.wandtext, QString::fromUtf8(fall.wand));
-        EXPECT_DOUBLE_EQ(pfadeinstellungen.wandstaerke, fall.wandmm);
-        EXPECT_DOUBLE_EQ(pfadeinstellungen.tuerbreite, fall.tuermm);
-        EXPECT_DOUBLE_EQ(pfadeinstellungen.fensterbreite, fall.fenstermm);
-        EXPECT_EQ(pfadeinstellungen.wandschraffiert, fall.schraffiert);
+        EXPECT_EQ(architektur.wandtext, QString::fromUtf8(fall.wand));
+        EXPECT_DOUBLE_EQ(architektur.wandstaerke, fall.wandmm);
+        EXPECT_DOUBLE_EQ(architektur.tuerbreite, fall.tuermm);
+        EXPECT_DOUBLE_EQ(architektur.fensterbreite, fall.fenstermm);
+        EXPECT_EQ(architektur.wandschraffiert, fall.schraffiert);
     }
 }
 
@@ -388,7 +389,7 @@ TEST_F(Pfadeinstellungen, FehlerEinerGruppeLaesstDieSpaeterenGruppenLaden)
     eintragen(QStringLiteral("Architektur"), QStringLiteral("Wand"), QStringLiteral("24"));
     EXPECT_FALSE(werkzeugvorgabenladen()); // "Startfehler 9"
     EXPECT_EQ(global.dateiliste[0], ordner.path() + QStringLiteral("/P.zez"));
-    EXPECT_EQ(pfadeinstellungen.wandstaerke, 240.0);
+    EXPECT_EQ(architektur.wandstaerke, 240.0);
 
     // The next start without the damage reports nothing.
     eintragen(QStringLiteral("Stiftbreiten"), QStringLiteral("StiftFarbe9"), QStringLiteral("255"));

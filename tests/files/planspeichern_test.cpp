@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "files/planzeichnung.h"
+#include "gemeinsam/dateigrenze.h"
 #include "gemeinsam/zustandstest.h"
 #include "files/plandatei.h"
 #include "kernel/speicher/attributzugriff.h"
@@ -607,6 +608,37 @@ TEST_F(PlanspeichernTest, FehlgeschlagenesSpeichernLaesstDieAlteDateiStehen)
     EXPECT_TRUE(QFileInfo(verzeichnis + QStringLiteral("/innen")).isDir());
     // Nothing half-written stays behind.
     EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), 1);
+}
+
+// A disk that fills while a small plan is written: the last buffered bytes
+// do not reach the file, the save says so and the old file stays whole.
+TEST_F(PlanspeichernTest, VolleFestplatteLaesstDieAlteDateiStehen)
+{
+    linie(1);
+    const QString name = ordner.filePath(QStringLiteral("voll.zez"));
+    const QByteArray alt("alte Zeichnung");
+    {
+        QFile f(name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(alt);
+    }
+    // The size the plan takes, then a disk that holds all but its last bytes.
+    plandatei.speicherdateiname = ordner.filePath(QStringLiteral("probe.zez"));
+    ASSERT_TRUE(pladateischreiben());
+    const qint64 groesse = QFileInfo(plandatei.speicherdateiname).size();
+    ASSERT_TRUE(QFile::remove(plandatei.speicherdateiname));
+    plandatei.speicherdateiname = name;
+    Meldungsskript s;
+    bool geschrieben = true;
+    {
+        const Dateigrenze grenze(rlim_t(groesse - 5));
+        geschrieben = pladateischreiben();
+    }
+    EXPECT_FALSE(geschrieben);
+    EXPECT_EQ(s.texte(), QStringList{QStringLiteral("Das Erstellen der Datei ") + name
+                                     + QStringLiteral(" ist fehlgeschlagen!")});
+    EXPECT_EQ(dateilesen(name), alt);
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{QStringLiteral("voll.zez")});
 }
 
 // --- Preview ----------------------------------------------------------------------

@@ -7,6 +7,7 @@
 
 #include "files/planzeichnung.h"
 #include "files/plandatei.h"
+#include "kernel/speicher/stiftliste.h"
 #include "kernel/speicher/global.h"
 #include "gemeinsam/zustandstest.h"
 

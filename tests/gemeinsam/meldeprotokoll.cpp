@@ -163,6 +163,7 @@ void Meldeprotokoll::bildaufbaufortschrittsetzen(int32_t prozent)
 }
 void Meldeprotokoll::fortschrittbeenden() { melden("fortschrittbeenden"); }
 void Meldeprotokoll::rueckpufferzeigen() { melden("rueckpufferzeigen"); }
+void Meldeprotokoll::hauptbefehlesperren(bool gesperrt) { melden("hauptbefehlesperren", {flag(gesperrt)}); }
 
 // --- Undoschalter ----------------------------------------------------------------
 

@@ -106,6 +106,7 @@ public:
     void bildaufbaufortschrittsetzen(int32_t prozent) override;
     void fortschrittbeenden() override;
     void rueckpufferzeigen() override;
+    void hauptbefehlesperren(bool gesperrt) override;
 
     // Undoschalter
     void undoschalten(bool an) override;

@@ -522,7 +522,11 @@ TEST_F(AuswahlauswertungTest, CombinedScanFlagsAMetafileThatTheEvaluationClearsA
     boxerwarten(auswahlbox(), {0, 0, 10, 5});
     auswahlauswerten();
     EXPECT_EQ(global.metafileausgewaehlt, 0);
-    EXPECT_EQ(protokoll.anzahl("bitmapfunktionenaktiv"), 1);
+    // The metafile is the current picture entry, but the pixel commands,
+    // which would read it as a bitmap, stay off.
+    EXPECT_EQ(global.gewaehltesbild, m);
+    EXPECT_EQ(protokoll.anzahl("bitmapfunktionenaktiv"), 0);
+    EXPECT_EQ(protokoll.anzahl("bitmapfunktioneninaktiv"), 1);
 }
 
 // --- Current-object extents -------------------------------------------------------

@@ -1,7 +1,9 @@
 // Physical removal: the selection, one entry, one record, and clearing the
-// whole drawing, with no record left behind.
+// whole drawing, with no record left behind; and the insertion of many
+// entries in one pass.
 #include <gtest/gtest.h>
 
+#include <new>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
 #include "layers/ansichten.h"
+#include "platform/meldung.h"
 #include "platform/zustandsanmeldung.h"
 #include "gemeinsam/zeichnungsbau.h"
 #include "gemeinsam/zustandstest.h"
@@ -292,3 +295,95 @@ TEST_F(EntfernenTest, ZeichnungLeerenLaesstKeinenRecordZurueck)
 }
 
 } // namespace
+
+namespace {
+
+// A batch of new lines named 1000 + k behind the given positions.
+std::vector<Neuereintrag> neuelinien(const std::vector<int32_t> &nach)
+{
+    std::vector<Neuereintrag> neu;
+    for (std::size_t k = 0; k < nach.size(); ++k) {
+        const int32_t slot = freienplatzsuchen(Recordart::linie);
+        recordanlegen<tliniendaten>(slot).x1 = double(1000 + k);
+        neu.push_back({nach[k], 12, slot, int8_t(50 + k), int8_t(-50 - int(k)), uint8_t(k % 2), 7});
+    }
+    return neu;
+}
+
+} // namespace
+
+// The batch insertion puts each new entry right behind its position, keeps
+// the order of several behind one position, moves every array that moves
+// with its entry, and counts the new ones behind objektanzahl into the redo
+// tail only.
+TEST_F(EntfernenTest, EintraegeEinfuegenInEinemLauf)
+{
+    struct Fall
+    {
+        const char *name;
+        std::vector<int32_t> nach;
+        const char *erwartet;
+        int32_t objektanzahl; // afterwards
+    };
+    // Lines 7 and 8 lie behind objektanzahl (kept for redo).
+    const Fall faelle[] = {
+        {"mitten", {2, 5}, "1 2 1000 3 4 5 1001 6 7 8", 8},
+        {"mehrere hinter einem", {3, 3, 3}, "1 2 3 1000 1001 1002 4 5 6 7 8", 9},
+        {"vor dem ersten und am Ende", {0, 6}, "1000 1 2 3 4 5 6 1001 7 8", 8},
+        {"im Redo-Rest", {7}, "1 2 3 4 5 6 7 1000 8", 6},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        SetUp();
+        linienanlegen(8);
+        speicher.objektanzahl = 6;
+        const std::vector<Neuereintrag> neu = neuelinien(fall.nach);
+
+        ASSERT_TRUE(eintraegeeinfuegen(neu));
+
+        EXPECT_EQ(reihenfolge(), fall.erwartet);
+        EXPECT_EQ(speicher.eintraggesamt, 8 + int32_t(neu.size()));
+        EXPECT_EQ(speicher.objektanzahl, fall.objektanzahl);
+        EXPECT_EQ(speicher.geaendert, 1);
+        for (int32_t p = 1; p <= speicher.eintraggesamt; ++p) {
+            SCOPED_TRACE(p);
+            const int k = int(recordlesen<tliniendaten>(p)->x1);
+            if (k >= 1000) {
+                const Neuereintrag &e = neu[std::size_t(k - 1000)];
+                EXPECT_EQ(speicher.objekttyp[p], 12);
+                EXPECT_EQ(speicher.objektschritt[p], e.schritt);
+                EXPECT_EQ(speicher.objektaltschritt[p], e.altschritt);
+                EXPECT_EQ(speicher.objektmarkiert[p], e.markiert);
+                EXPECT_EQ(speicher.objektmerker[p], 7);
+                EXPECT_EQ(speicher.objektfixiert[p], 0);
+                EXPECT_EQ(speicher.objektmarke[p], 0);
+            } else {
+                EXPECT_EQ(speicher.objekttyp[p], 1);
+                EXPECT_EQ(speicher.objektschritt[p], k);
+                EXPECT_EQ(speicher.objektaltschritt[p], -k);
+                EXPECT_EQ(speicher.objektfixiert[p], k % 2 == 0);
+                EXPECT_EQ(speicher.objektmerker[p], k);
+                EXPECT_EQ(speicher.objektmarke[p], 100 + k);
+            }
+        }
+    }
+}
+
+// Arrays that cannot grow leave the order as it was.
+TEST_F(EntfernenTest, EintraegeEinfuegenOhnePlatzAendertNichts)
+{
+    linienanlegen(3);
+    const std::string vorher = reihenfolge();
+    int32_t kapazitaet = speicher.eintragkapazitaet;
+    std::vector<int32_t> nach(std::size_t(kapazitaet), 1);
+    speicherfehlertest = [](const char *stelle) {
+        if (std::string(stelle) == "eintraegevergroessern")
+            throw std::bad_alloc();
+    };
+    Meldungsskript antworten;
+    std::vector<Neuereintrag> neu(nach.size(), Neuereintrag{1, 12, 0, 1, 0, 0, 0});
+    EXPECT_FALSE(eintraegeeinfuegen(neu));
+    EXPECT_EQ(reihenfolge(), vorher);
+    EXPECT_EQ(speicher.eintraggesamt, 3);
+    EXPECT_EQ(speicher.eintragkapazitaet, kapazitaet);
+}

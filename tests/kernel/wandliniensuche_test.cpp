@@ -4,6 +4,7 @@
 // equal-point test with its coordinate range.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -169,6 +170,53 @@ TEST_F(WandliniensucheTest, PunkteVergleichen)
         wandliniensuche.wandtoleranz = f.toleranz;
         EXPECT_EQ(punktevergleichen(f.x1, f.y1, f.x2, f.y2), f.gleich)
             << f.toleranz << ": " << f.x1 << "," << f.y1 << " / " << f.x2 << "," << f.y2;
+    }
+}
+
+// The walk over candidates answers as the walk over the whole drawing when
+// the candidates are the lines whose box, widened by the reach, holds a
+// probe: for many lines and probes at several wall thicknesses.
+TEST_F(WandliniensucheTest, KandidatenAntwortenWieDerGanzeLauf)
+{
+    uint32_t zufall = 12345;
+    auto wuerfel = [&zufall](double bis) {
+        zufall = zufall * 1103515245u + 12345u;
+        return double((zufall >> 8) % 100000u) / 100000.0 * bis;
+    };
+    std::vector<Linie> linien;
+    for (int i = 0; i < 120; ++i) {
+        const double x = wuerfel(200), y = wuerfel(200);
+        linien.push_back({x, y, x + wuerfel(40) - 20, y + wuerfel(40) - 20});
+    }
+    zeichnen(linien);
+    for (double dicke : {0.5, 3.0, 7.3, 40.0}) {
+        wandliniensuche.wandtoleranz = dicke;
+        const double weite = wandliniensuchweite();
+        for (int probe = 0; probe < 300; ++probe) {
+            std::array<Punkt, 3> sonden;
+            for (Punkt &p : sonden)
+                p = {wuerfel(220) - 10, wuerfel(220) - 10};
+            // Probes on end points and at a third of the thickness beside lines too.
+            if (probe % 3 == 0) {
+                const Linie &l = linien[std::size_t(probe) % linien.size()];
+                sonden[0] = {l.x1 + dicke / 20, l.y2};
+                sonden[1] = {l.x2, l.y2 - dicke / 3.5};
+            }
+            std::vector<int32_t> kandidaten;
+            for (int32_t i = 1; i <= speicher.objektanzahl; ++i) {
+                const tliniendaten *l = recordansehen<tliniendaten>(i);
+                for (const Punkt &p : sonden)
+                    if (p.x >= std::min(l->x1, l->x2) - weite && p.x <= std::max(l->x1, l->x2) + weite &&
+                        p.y >= std::min(l->y1, l->y2) - weite && p.y <= std::max(l->y1, l->y2) + weite) {
+                        kandidaten.push_back(i);
+                        break;
+                    }
+            }
+            std::array<int32_t, 3> b{};
+            wandliniensuchen(kandidaten, ebene, 0, 0, 0, 0, 0, 0, sonden[0].x, sonden[0].y, sonden[1].x,
+                             sonden[1].y, sonden[2].x, sonden[2].y, b[0], b[1], b[2]);
+            ASSERT_EQ(b, suchen(sonden)) << dicke << " / " << probe;
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "gemeinsam/dateigrenze.h"
 #include "gemeinsam/deskriptorensperre.h"
 
 namespace {
@@ -280,6 +281,24 @@ TEST_F(IniDateiTest, SpeichernAnUnmoeglicherStelleGibtFalsch)
     tiefer.textschreiben(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("v"));
     EXPECT_FALSE(tiefer.speichern());
     EXPECT_EQ(inhalt(blockade), QByteArray("kein Ordner"));
+}
+
+// A disk that fills while the settings are written: the save says so and
+// the old settings stay whole (the few bytes all wait in the write buffer
+// until the end).
+TEST_F(IniDateiTest, VolleFestplatteLaesstDieAlteDateiGanz)
+{
+    const QString datei = anlegen(QStringLiteral("voll.ini"), "[S]\r\nk=alt\r\n");
+    IniDatei ini(datei);
+    ini.textschreiben(QStringLiteral("S"), QStringLiteral("k"), QString(200, QLatin1Char('n')));
+    bool gespeichert = true;
+    {
+        const Dateigrenze grenze(100);
+        gespeichert = ini.speichern();
+    }
+    EXPECT_FALSE(gespeichert);
+    EXPECT_EQ(inhalt(datei), QByteArray("[S]\r\nk=alt\r\n"));
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files), QStringList{QStringLiteral("voll.ini")});
 }
 
 // A file that exists but could not be opened when it was read (no

@@ -253,6 +253,8 @@ TEST_F(Auswahlbefehle, KindEntriesSitInTheirMenusWithTheirCaptions)
     const Fall faelle[] = {
         {"Auswahlaller1", "Linien2", "&Linien"},
         {"Lschenallersichtbaren1", "Wnde2", "&Wände"},
+        {"Auswahlaller1", "Wnde1", "&Wände"},
+        {"Auswahlaller1", "Dmmungen1", "D&ämmungen"},
         {"Auswahlaufhebenfralle1", "SplinesBezerkurven2", "S&plines && Bezíerkurven"},
         {"Auswahlaufhebenauerfralle1", "Schaffuren1", "&Schaffuren"},
         {"Auswahlaufhebenauerfralle1", "SplinesBzierkurven1", "S&plines && Bézierkurven"},
@@ -265,9 +267,8 @@ TEST_F(Auswahlbefehle, KindEntriesSitInTheirMenusWithTheirCaptions)
         EXPECT_TRUE(menue->actions().contains(eintrag)) << fall.komponente;
         EXPECT_EQ(eintrag->text(), QString::fromUtf8(fall.beschriftung));
     }
-    // Hidden: the height marks everywhere, symbols in the deselect family,
-    // the architectural entries of "Auswahl aller sichtbaren" (wall commands).
-    for (const char *name : {"Hhenkoten1", "Hhenkoten3", "Wnde1"}) {
+    // Hidden: the height marks everywhere, symbols in the deselect family.
+    for (const char *name : {"Hhenkoten1", "Hhenkoten3"}) {
         QAction *eintrag = fenster->befehl(QString::fromLatin1(name));
         ASSERT_NE(eintrag, nullptr) << name;
         for (QMenu *menue : fenster->findChildren<QMenu *>())

@@ -184,6 +184,20 @@ TEST_F(Fensterdienste, FensterbefehleDerLogik)
 
 // The property pick of a text makes its font and height those of new texts,
 // and the text tool bar shows them.
+// A long raster operation locks the file and drawing tool bars and the
+// eight main menus, and its end unlocks them.
+TEST_F(Fensterdienste, HauptbefehleGesperrtUndFrei)
+{
+    const char *const namen[] = {"ToolBar1", "ToolBar3_Linien", "Datei1", "Bearbeiten1", "Anzeige1",
+                                 "Planteile1", "Ebenen1", "Symbole1", "Bitmap1", "Optionen1"};
+    meldewege().fortschritt->hauptbefehlesperren(true);
+    for (const char *name : namen)
+        EXPECT_FALSE(fenster->komponenteaktiv(QString::fromLatin1(name))) << name;
+    meldewege().fortschritt->hauptbefehlesperren(false);
+    for (const char *name : namen)
+        EXPECT_TRUE(fenster->komponenteaktiv(QString::fromLatin1(name))) << name;
+}
+
 TEST_F(Fensterdienste, TextschriftWirdVorgabe)
 {
     meldewege().listen->textschriftzeigen(QStringLiteral("Liberation Serif"), 2.456);

@@ -238,8 +238,8 @@ TEST_F(Hauptfenster, MenueleisteZeigtDieGebautenBefehleMitBeschriftungUndKurzbef
             oben << a->text();
     EXPECT_EQ(oben, (QStringList{QStringLiteral("&Datei"), QStringLiteral("&Bearbeiten"), QStringLiteral("A&nsicht"),
                                  QStringLiteral("&Ebenen"), QStringLiteral("&Unterebenen"), QStringLiteral("Blätter"),
-                                 QStringLiteral("&Symbole"), QStringLiteral("Auswahl"), QStringLiteral("&Optionen"),
-                                 QStringLiteral("&Hilfe")}));
+                                 QStringLiteral("&Symbole"), QStringLiteral("Auswahl"), QStringLiteral("B&itmaps"),
+                                 QStringLiteral("&Optionen"), QStringLiteral("&Hilfe")}));
     EXPECT_FALSE(fenster->menuBar()->actions().contains(
         fenster->menuBar()->findChild<QMenu *>(QStringLiteral("Test1"))->menuAction()));
 }

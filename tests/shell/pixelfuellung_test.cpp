@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QImage>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 #include <array>
 #include <cmath>
@@ -84,6 +85,11 @@ protected:
         auto *genau = fenster->findChild<QCheckBox *>(QStringLiteral("CheckBox16"));
         ASSERT_NE(genau, nullptr);
         EXPECT_FALSE(genau->isHidden());
+        // It stands right of the edit tools' bar, not over its buttons.
+        const auto *leiste = fenster->findChild<QToolBar *>(QStringLiteral("ToolBar_pfeil"));
+        ASSERT_NE(leiste, nullptr);
+        EXPECT_GE(genau->mapTo(fenster.get(), QPoint(0, 0)).x(),
+                  leiste->mapTo(fenster.get(), QPoint(0, 0)).x() + leiste->width());
         genau->setChecked(doppelt);
     }
     static std::vector<int32_t> fuellbilder()

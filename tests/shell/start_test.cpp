@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "building/architektur.h"
 #include "files/einstellungsdatei.h"
 #include "files/pfadeinstellungen.h"
 #include "files/registrierung.h"
@@ -82,7 +83,7 @@ TEST_F(Programmstart, StartLiestDieEinstellungenUndErzeugtDieSchraffurkennzahl)
     Meldungsskript skript;
     QWidget *hauptform = formenerzeugen();
     EXPECT_TRUE(skript.meldungen().empty());
-    EXPECT_EQ(pfadeinstellungen.wandstaerke, 240.0);
+    EXPECT_EQ(architektur.wandstaerke, 240.0);
     EXPECT_EQ(global.textesichtbar, 0);
     EXPECT_EQ(global.flaechensichtbar, 1);
     EXPECT_EQ(global.schraffurkennzahl.size(), 8);
@@ -98,7 +99,7 @@ TEST_F(Programmstart, UnlesbarerWertMeldetStartfehler9UndLaedtDenRest)
     Meldungsskript skript;
     QWidget *hauptform = formenerzeugen();
     EXPECT_EQ(skript.texte(), QStringList{"Startfehler 9"});
-    EXPECT_EQ(pfadeinstellungen.fensterbreite, 1510.0);
+    EXPECT_EQ(architektur.fensterbreite, 1510.0);
     EXPECT_EQ(global.stiftfarben[12], 8421504u);
     delete hauptform;
 }

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTest>
+#include <QToolBar>
 #include <map>
 #include <QToolButton>
 
@@ -703,6 +704,14 @@ TEST_F(Werkzeugpalette, HintergrundSchraffierterPolygoneGiltDerAuswahl)
     speicher.objektmarkiert[linie] = 1;
     werkzeugpanelzeigen(*fenster, "pfeilpanel");
     auto *hintergrund = finden<QCheckBox>("CheckBox24");
+    // A hatched polygon in the selection shows the box right of the edit
+    // tools' bar, not over its buttons.
+    global.schraffurausgewaehlt = 1;
+    fenster->bereichsfunktionen_aktiv();
+    EXPECT_FALSE(hintergrund->isHidden());
+    const auto *leiste = finden<QToolBar>("ToolBar_pfeil");
+    EXPECT_GE(hintergrund->mapTo(fenster.get(), QPoint(0, 0)).x(),
+              leiste->mapTo(fenster.get(), QPoint(0, 0)).x() + leiste->width());
     hintergrund->show();
     QTest::mouseClick(hintergrund, Qt::LeftButton);
     EXPECT_EQ(recordlesen<Tpolygondaten>(polygon)->mithintergrund, 1);

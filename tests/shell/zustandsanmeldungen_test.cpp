@@ -54,10 +54,12 @@ const Ausnahme ausnahmen[] = {
     // The tool families: each object holds only the step count and routines
     // it was built with; the protocol's state (step flags, band point) lives
     // in the reset global state.
+    {"building/wandwerkzeuge.cpp", "familie"},
     {"shell/textwerkzeuge.cpp", "familie"},
     {"tools/flaechenfunktionen.cpp", "familie"},
     {"tools/konstrfunktionen.cpp", "familie"},
     {"tools/messwerkzeuge.cpp", "familie"},
+    {"raster/bildwerkzeuge.cpp", "familie"},
     {"tools/pfeilfunktionen.cpp", "familie"},
     {"tools/verlaeufe.cpp", "familie"},
     {"tools/werkzeugfunktionen.cpp", "familie"},

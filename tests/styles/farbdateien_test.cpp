@@ -6,10 +6,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <csignal>
 #include <cstring>
-#include <sys/resource.h>
 
+#include "gemeinsam/dateigrenze.h"
 #include "gemeinsam/zustandstest.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/systemtexte.h"
@@ -31,30 +30,6 @@ void dateischreiben(const QString &pfad, const QByteArray &inhalt)
     ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
     ASSERT_EQ(datei.write(inhalt), inhalt.size());
 }
-
-// While it lives, no file can grow beyond the given size (root included):
-// a write stops half-way as on a full disk.
-class Dateigrenze
-{
-public:
-    explicit Dateigrenze(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &alt_);
-        signal_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit neu = alt_;
-        neu.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &neu);
-    }
-    ~Dateigrenze()
-    {
-        setrlimit(RLIMIT_FSIZE, &alt_);
-        std::signal(SIGXFSZ, signal_);
-    }
-
-private:
-    rlimit alt_{};
-    void (*signal_)(int) = nullptr;
-};
 
 uint32_t wort(const QByteArray &d, int stelle)
 {

@@ -53,7 +53,7 @@ void eintragzaehlen(int32_t i, Artenbestand &flagge)
             flagge[Tueren] = true;
         else if (name == QStringLiteral("Fenster"))
             flagge[Fensterart] = true;
-        else if (name == QStringLiteral("Wärmedämmung"))
+        else if (name == QStringLiteral("Wärmedämmung") || name == QStringLiteral("Dämmung"))
             flagge[Daemmungen] = true;
         const QString gross = name.toUpper();
         for (const char *endung : {".SYM", ".SY2", ".ZES", ".DET"})

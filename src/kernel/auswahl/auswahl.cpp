@@ -117,11 +117,14 @@ int32_t gruppenendesuchen(int32_t anfang)
     return 0;
 }
 
-bool namepasst(int32_t anfang, const QString &name)
+bool namepasst(int32_t anfang, const QStringList &namen)
 {
     QString gruppe;
     gruppennamelesen(anfang, gruppe);
-    return QStringView(gruppe).trimmed() == QStringView(name).trimmed();
+    for (const QString &name : namen)
+        if (QStringView(gruppe).trimmed() == QStringView(name).trimmed())
+            return true;
+    return false;
 }
 
 } // namespace
@@ -309,6 +312,11 @@ void auswahlwiederherstellen()
 
 void gruppennameauswaehlen(const QString &name)
 {
+    gruppennameauswaehlen(QStringList{name});
+}
+
+void gruppennameauswaehlen(const QStringList &namen)
+{
     if (speicher.objektanzahl <= 0)
         return;
     auswahlaufheben();
@@ -320,7 +328,7 @@ void gruppennameauswaehlen(const QString &name)
     bool einergefunden = false;
     oberstegruppenwandern(
         [&](int32_t anfang) {
-            return (auswahlzustand.gruppenwahleinzeln == 0 || !einergefunden) && namepasst(anfang, name);
+            return (auswahlzustand.gruppenwahleinzeln == 0 || !einergefunden) && namepasst(anfang, namen);
         },
         [&](int32_t i, bool treffer) {
             if (!treffer)
@@ -335,6 +343,11 @@ void gruppennameauswaehlen(const QString &name)
 
 void gruppennameabwaehlen(const QString &name)
 {
+    gruppennameabwaehlen(QStringList{name});
+}
+
+void gruppennameabwaehlen(const QStringList &namen)
+{
     // Every group with the name whose start is selectable loses its selection,
     // at any nesting level: one pass, the depth of the outermost such group
     // is kept until its end.
@@ -344,7 +357,7 @@ void gruppennameabwaehlen(const QString &name)
     for (int32_t i = 1; i <= speicher.objektanzahl; ++i) {
         const uint8_t typ = speicher.objekttyp[i];
         const bool lebt = (typ == 8 || typ == 9) && eintraglebt(i);
-        if (lebt && typ == 8 && treffertiefe < 0 && namepasst(i, name) && waehlbarkeitpruefen(i, tiefe))
+        if (lebt && typ == 8 && treffertiefe < 0 && namepasst(i, namen) && waehlbarkeitpruefen(i, tiefe))
             treffertiefe = tiefe;
         if (treffertiefe >= 0)
             speicher.objektmarkiert[i] = 0;
@@ -365,8 +378,13 @@ void gruppennameabwaehlen(const QString &name)
 
 void gruppennamebehalten(const QString &name)
 {
+    gruppennamebehalten(QStringList{name});
+}
+
+void gruppennamebehalten(const QStringList &namen)
+{
     meldewege().zeichnung->rahmenloeschen();
-    oberstegruppenwandern([&name](int32_t anfang) { return namepasst(anfang, name); },
+    oberstegruppenwandern([&namen](int32_t anfang) { return namepasst(anfang, namen); },
                           [](int32_t i, bool treffer) {
                               if (!treffer)
                                   speicher.objektmarkiert[i] = 0;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 #include "kernel/speicher/notsicherung.h"
@@ -50,10 +51,14 @@ void fixierungaufheben();
 // Remembered selection (objektmerker) and its restore.
 void auswahlmerken();
 void auswahlwiederherstellen();
-// Selection by group name (names compared without surrounding blanks).
+// Selection by group name (names compared without surrounding blanks); the
+// list forms take the groups of any of the names.
 void gruppennameauswaehlen(const QString &name);
 void gruppennameabwaehlen(const QString &name);
 void gruppennamebehalten(const QString &name);
+void gruppennameauswaehlen(const QStringList &namen);
+void gruppennameabwaehlen(const QStringList &namen);
+void gruppennamebehalten(const QStringList &namen);
 void symboleauswaehlen();
 void letzteselementauswaehlen();
 

@@ -397,7 +397,8 @@ void auswahlauswerten()
             case 39:
             case 38:
                 ausdehnungspunkte(i, typ, regelausgewaehlt);
-                bild = true;
+                // The pixel commands read a bitmap; a metafile has none.
+                bild = typ != 38;
                 global.gewaehltesbild = i;
                 break;
             case 17:

@@ -301,26 +301,27 @@ void linienabrunden()
     if (!ueberlinie(e.a, e.sx, e.sy, e.akx, e.aky, dt) || !ueberlinie(e.b, e.sx, e.sy, e.bkx, e.bky, dt))
         return;
 
-    const auto [t1x, t1y] = punktinrichtung({e.sx, e.sy}, dt, e.w1);
-    const auto [t2x, t2y] = punktinrichtung({e.sx, e.sy}, dt, e.w2);
-    const auto [mx, my] = punktinrichtung({e.sx, e.sy}, std::fabs(dc - r), wm);
-    if (!endlich({t1x, t1y, t2x, t2y, mx, my}))
+    // Plain points, not structured bindings: the arc's lambda below takes them.
+    const Punkt t1 = punktinrichtung({e.sx, e.sy}, dt, e.w1);
+    const Punkt t2 = punktinrichtung({e.sx, e.sy}, dt, e.w2);
+    const Punkt m = punktinrichtung({e.sx, e.sy}, std::fabs(dc - r), wm);
+    if (!endlich({t1.x, t1.y, t2.x, t2.y, m.x, m.y}))
         return;
 
     const uint8_t modus = abrunden.abrundtrimmmodus;
     if (!undooeffnen(e, modus))
         return;
     if (modus >= 1) {
-        linienpunktesetzen(e.a, e.akx, e.aky, t1x, t1y);
+        linienpunktesetzen(e.a, e.akx, e.aky, t1.x, t1.y);
         meldewege().zeichnung->objektzeichnen(e.a);
     }
     if (modus == 2) {
-        linienpunktesetzen(e.b, e.bkx, e.bky, t2x, t2y);
+        linienpunktesetzen(e.b, e.bkx, e.bky, t2.x, t2.y);
         meldewege().zeichnung->objektzeichnen(e.b);
     }
 
     const Eigenschaften eigenschaften(e.a);
-    hinterlinieeinfuegen(e, [&] { dreipunktbogenerzeugen(t1x, t1y, mx, my, t2x, t2y); });
+    hinterlinieeinfuegen(e, [&] { dreipunktbogenerzeugen(t1.x, t1.y, m.x, m.y, t2.x, t2.y); });
 }
 
 void linienbefasen()

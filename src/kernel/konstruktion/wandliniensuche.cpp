@@ -25,28 +25,25 @@ bool punktevergleichen(double x1, double y1, double x2, double y2)
     return std::fabs(x1 - x2) < grenze && std::fabs(y1 - y2) < grenze;
 }
 
-void wandliniensuchen(uint8_t planteil, int32_t ausgenommen1, int32_t ausgenommen2, int32_t ausgenommen3,
-                      int32_t ausgenommen4, int32_t ausgenommen5, int32_t ausgenommen6, double p1x, double p1y,
-                      double p2x, double p2y, double p3x, double p3y, int32_t &antwort1, int32_t &antwort2,
-                      int32_t &antwort3)
+namespace {
+
+// The walk of both forms: naechste(i) gives the position after i (0 ends).
+template <class Naechste>
+void linienwalk(Naechste naechste, int32_t erste, uint8_t planteil, const int32_t (&ausgenommen)[6], const double (&px)[3],
+                const double (&py)[3], int32_t *const (&antwort)[3])
 {
     const TObjektspeicher &s = speicher;
-    if (s.objektanzahl < 1)
-        return;
-    const double px[3] = {p1x, p2x, p3x};
-    const double py[3] = {p1y, p2y, p3y};
-    int32_t *antwort[3] = {&antwort1, &antwort2, &antwort3};
     double beste[3] = {2.0, 2.0, 2.0};
     for (int32_t *a : antwort)
         *a = 0;
-    const int32_t ausgenommen[6] = {ausgenommen1, ausgenommen2, ausgenommen3,
-                                    ausgenommen4, ausgenommen5, ausgenommen6};
     const double grenze = wandliniensuche.wandtoleranz / 3.0;
     const uint8_t *typ = s.objekttyp.data();
 
-    for (int32_t i = 1; i <= s.objektanzahl; ++i) {
+    for (int32_t i = erste; i != 0; i = naechste(i)) {
         if (!(beste[0] > 0 || beste[1] > 0 || beste[2] > 0))
             break;
+        if (i < 1 || i > s.objektanzahl)
+            continue;
         if (typ[i] != 11 || !eintraglebt(i) || planteillesen(i) != planteil)
             continue;
         if (std::find(std::begin(ausgenommen), std::end(ausgenommen), i) != std::end(ausgenommen))
@@ -79,4 +76,41 @@ void wandliniensuchen(uint8_t planteil, int32_t ausgenommen1, int32_t ausgenomme
             }
         }
     }
+}
+
+} // namespace
+
+void wandliniensuchen(uint8_t planteil, int32_t ausgenommen1, int32_t ausgenommen2, int32_t ausgenommen3,
+                      int32_t ausgenommen4, int32_t ausgenommen5, int32_t ausgenommen6, double p1x, double p1y,
+                      double p2x, double p2y, double p3x, double p3y, int32_t &antwort1, int32_t &antwort2,
+                      int32_t &antwort3)
+{
+    const int32_t ende = speicher.objektanzahl;
+    if (ende < 1)
+        return;
+    linienwalk([ende](int32_t i) { return i < ende ? i + 1 : 0; }, 1, planteil,
+               {ausgenommen1, ausgenommen2, ausgenommen3, ausgenommen4, ausgenommen5, ausgenommen6},
+               {p1x, p2x, p3x}, {p1y, p2y, p3y}, {&antwort1, &antwort2, &antwort3});
+}
+
+void wandliniensuchen(std::span<const int32_t> kandidaten, uint8_t planteil, int32_t ausgenommen1,
+                      int32_t ausgenommen2, int32_t ausgenommen3, int32_t ausgenommen4, int32_t ausgenommen5,
+                      int32_t ausgenommen6, double p1x, double p1y, double p2x, double p2y, double p3x, double p3y,
+                      int32_t &antwort1, int32_t &antwort2, int32_t &antwort3)
+{
+    if (speicher.objektanzahl < 1)
+        return;
+    std::size_t k = 0;
+    auto naechste = [&](int32_t) { return ++k < kandidaten.size() ? kandidaten[k] : 0; };
+    linienwalk(naechste, kandidaten.empty() ? 0 : kandidaten[0], planteil,
+               {ausgenommen1, ausgenommen2, ausgenommen3, ausgenommen4, ausgenommen5, ausgenommen6},
+               {p1x, p2x, p3x}, {p1y, p2y, p3y}, {&antwort1, &antwort2, &antwort3});
+}
+
+double wandliniensuchweite()
+{
+    const double t = wandliniensuche.wandtoleranz;
+    // An end point within a tenth of the thickness, or a perpendicular foot
+    // within the box widened by 1.0 and at most a third of it (below 2.0).
+    return std::max(t / 10.0, 1.0 + std::min(t / 3.0, 2.0));
 }

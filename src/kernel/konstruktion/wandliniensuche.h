@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 struct TWandliniensuche
 {
@@ -37,3 +38,13 @@ void wandliniensuchen(uint8_t planteil, int32_t ausgenommen1, int32_t ausgenomme
                       int32_t ausgenommen4, int32_t ausgenommen5, int32_t ausgenommen6, double p1x, double p1y,
                       double p2x, double p2y, double p3x, double p3y, int32_t &antwort1, int32_t &antwort2,
                       int32_t &antwort3);
+// The same walk over the given positions only (ascending, within
+// 1..objektanzahl), for a caller that knows which lines can meet the probes:
+// every line whose box, widened by wandliniensuchweite(), holds a probe.
+void wandliniensuchen(std::span<const int32_t> kandidaten, uint8_t planteil, int32_t ausgenommen1,
+                      int32_t ausgenommen2, int32_t ausgenommen3, int32_t ausgenommen4, int32_t ausgenommen5,
+                      int32_t ausgenommen6, double p1x, double p1y, double p2x, double p2y, double p3x, double p3y,
+                      int32_t &antwort1, int32_t &antwort2, int32_t &antwort3);
+// How far from a line's box a probe can lie and still meet the line, with
+// the current wandtoleranz.
+double wandliniensuchweite();

@@ -53,6 +53,10 @@ public:
     // The whole back buffer is copied to the drawing surface (the picture
     // shown while a long render goes on).
     virtual void rueckpufferzeigen() {}
+    // While a long raster operation shows its progress form: the main
+    // window's file and drawing tool bars and its eight main menus disabled
+    // (true), and enabled again when the operation has ended.
+    virtual void hauptbefehlesperren(bool /*gesperrt*/) {}
 };
 
 // The undo step controls, which the undo store switches with every step and
@@ -205,7 +209,8 @@ public:
     // The layer manager's scale label while it is visible ("M 1:100").
     virtual void ebenenmanagermassstabsetzen(const QString & /*text*/) {}
     // The tool panels that show lengths in the active layer's unit (distance,
-    // second distance, chamfer, fillet) take unit and values again.
+    // second distance, chamfer, fillet, the architecture panel's sizes) take
+    // unit and values again.
     virtual void werkzeugpanelsauffrischen() {}
     // Entry 1..24 of the main window's pen list gets a caption; then the
     // current pen is selected in it.

@@ -1,4 +1,5 @@
 #include "kernel/speicher/objektspeicher.h"
+#include "kernel/speicher/entfernen.h"
 #include "kernel/speicher/raumindex.h"
 
 #include <algorithm>
@@ -402,6 +403,75 @@ bool eintrageinfuegen(uint8_t objekttyp, int32_t slot, bool mitmerker)
     }
     s.objekttyp[s.objektanzahl] = objekttyp;
     s.objektindex[s.objektanzahl] = slot;
+    s.geaendert = 1;
+    return true;
+}
+
+bool eintragsplatzsichern(int32_t zusaetzlich)
+{
+    TObjektspeicher &s = speicher;
+    const int64_t bedarf = int64_t(s.eintraggesamt) + std::max<int32_t>(zusaetzlich, 0);
+    if (bedarf > std::numeric_limits<int32_t>::max() - eintragschritt)
+        return false;
+    while (bedarf >= s.eintragkapazitaet) {
+        const int32_t vorher = s.eintragkapazitaet;
+        eintraegevergroessern();
+        if (s.eintragkapazitaet == vorher)
+            return false;
+    }
+    return true;
+}
+
+bool eintraegeeinfuegen(const std::vector<Neuereintrag> &neu)
+{
+    TObjektspeicher &s = speicher;
+    if (neu.empty())
+        return true;
+    if (!eintragsplatzsichern(int32_t(neu.size())))
+        return false;
+    const int32_t altgesamt = s.eintraggesamt;
+    const int32_t anzahl = int32_t(neu.size());
+    int32_t implan = 0;
+    for (const Neuereintrag &e : neu)
+        if (e.nach <= s.objektanzahl)
+            ++implan;
+    // From the end down: each old position moves up by the number of new
+    // entries that go in before it; the new ones fill the gaps.
+    mitgleichlauffeldern(true, [&](auto &feld) {
+        using T = std::remove_reference_t<decltype(feld[0])>;
+        T *daten = feld.data();
+        int32_t ziel = altgesamt + anzahl;
+        int32_t k = anzahl - 1;
+        // Below the first new entry nothing moves.
+        for (int32_t alt = altgesamt; k >= 0; --alt) {
+            while (k >= 0 && neu[std::size_t(k)].nach >= alt) {
+                daten[ziel--] = T{};
+                --k;
+            }
+            if (k < 0)
+                break;
+            daten[ziel--] = daten[alt];
+        }
+    });
+    // The new entries' own bytes, at the positions they took.
+    int32_t verschoben = 0;
+    std::size_t k = 0;
+    for (int32_t alt = 0; alt <= altgesamt && k < neu.size(); ++alt) {
+        while (k < neu.size() && neu[k].nach == alt) {
+            ++verschoben;
+            const int32_t p = alt + verschoben;
+            const Neuereintrag &e = neu[k];
+            s.objekttyp[p] = e.typ;
+            s.objektindex[p] = e.slot;
+            s.objektschritt[p] = e.schritt;
+            s.objektaltschritt[p] = e.altschritt;
+            s.objektmarkiert[p] = e.markiert;
+            s.objektmerker[p] = e.merker;
+            ++k;
+        }
+    }
+    s.eintraggesamt = altgesamt + anzahl;
+    s.objektanzahl += implan;
     s.geaendert = 1;
     return true;
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "kernel/speicher/objektdaten.h"
 #include "platform/feld.h"
@@ -317,6 +318,31 @@ int32_t freienplatzsuchen(Recordart art, bool nachbarstart = false);
 // position holds them. Sets geaendert. Returns false, changing nothing, when
 // the per-entry arrays could not grow.
 bool eintrageinfuegen(uint8_t objekttyp, int32_t slot, bool mitmerker);
+
+// One new entry of a batch insertion: it goes in right behind the stored
+// position nach (0: before the first one) with its kind, record slot, both
+// undo stamps and its selected and remembered-selection bytes; its other
+// bytes read 0.
+struct Neuereintrag
+{
+    int32_t nach = 0;
+    uint8_t typ = 0;
+    int32_t slot = 0;
+    int8_t schritt = 0;
+    int8_t altschritt = 0;
+    uint8_t markiert = 0;
+    uint8_t merker = 0;
+};
+// Grows the per-entry arrays until they hold zusaetzlich more positions
+// than are in use; false when they could not grow (nothing is lost then).
+bool eintragsplatzsichern(int32_t zusaetzlich);
+// Inserts the entries in one pass over the drawing order: neu is ordered by
+// nach (entries of the same nach keep their order), every nach lies within
+// 0..eintraggesamt. Each entry behind moves up by the number inserted before
+// it, with every array that moves with its entry; objektanzahl grows by the
+// number inserted at or below it. Sets geaendert. False, changing nothing,
+// when the arrays could not grow.
+bool eintraegeeinfuegen(const std::vector<Neuereintrag> &neu);
 
 // --- Per-entry accessors (positions 1..eintraggesamt, unchecked) ----------
 

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QString>
+#include <cmath>
+#include <cstdint>
 
 #include "kernel/speicher/global.h"
 #include "platform/zahlen.h"
@@ -16,4 +18,22 @@ inline QString stiftlisteneintrag(int n)
     if (n <= 0 || n > 255)
         return QStringLiteral("Haarlinie");
     return QStringLiteral("Stift %1   %2 mm").arg(n).arg(zahlzutext(global.stiftbreiten[n]));
+}
+
+// The standard pen 1..24 whose width is nearest to breite (millimetres), the
+// lower one on a tie; width 0 gives 0.
+inline uint8_t stiftnummersuchen(double breite)
+{
+    if (breite == 0.0)
+        return 0;
+    uint8_t stift = 1;
+    double abstand = 10000.0;
+    for (int k = 1; k <= 24; ++k) {
+        const double d = std::fabs(global.stiftbreiten[k] - breite);
+        if (d < abstand) {
+            stift = uint8_t(k);
+            abstand = d;
+        }
+    }
+    return stift;
 }

@@ -17,6 +17,7 @@
 #include "platform/dateiwahl.h"
 #include "platform/meldung.h"
 #include "platform/uhr.h"
+#include "platform/dateiersetzen.h"
 #include "shell/dateien/dateizustand.h"
 #include "shell/dateien/oeffnen.h"
 
@@ -64,7 +65,7 @@ void sicherungskopieanlegen(const QString &datei, const QString &kopie)
         return;
     const QByteArray daten = quelle.readAll();
     QSaveFile ziel(kopie);
-    if (!(ziel.open(QIODevice::WriteOnly) && ziel.write(daten) == daten.size() && ziel.commit()))
+    if (!(ziel.open(QIODevice::WriteOnly) && ziel.write(daten) == daten.size() && dateiabschliessen(ziel)))
         ziel.cancelWriting();
 }
 

@@ -1,0 +1,42 @@
+// The architecture panel of the main window and the engineering bar: the
+// size boxes of walls, doors and windows in the current unit, the pen and
+// line-style boxes that keep a pen and style per kind of building element,
+// the reference side "Bezugspunkt", filled or hatched walls with their
+// background, "Mauer-Nennmaß" and the insulation width factor; the commands
+// "Mauerseite wechseln" and "Wände berechnen"; the engineering bar with its
+// girder import.
+#pragma once
+
+class TFenster;
+class TBSimport;
+
+// Builds the panel's option controls (the panel and its tool bar come with
+// the tool palette) and the engineering bar's button, and connects them.
+void architekturpanelanlegen(TFenster &f);
+
+// The three size boxes anew in the current unit: their items, hints and
+// texts (a wall thickness of 0 counts as 365 mm).
+void archi_init(TFenster &f);
+// The size boxes show the texts the wall tools keep.
+void architekturtextezeigen(TFenster &f);
+
+// "Architekturfunktionen" before and after the common start of a group
+// button: the sizes, the hatch side panel for hatched walls, and the pen,
+// style and background controls of the started tool.
+void architekturvorstart(TFenster &f);
+void architekturnachwechsel(TFenster &f);
+void architekturnachstart(TFenster &f);
+// The pen and line-style boxes show the element of the current tool.
+void architekturstiftezeigen(TFenster &f);
+
+// "Bezugspunkt" clicked (0 "Links", 1 "Mitte", 2 "Rechts").
+void RadioGroup1Click(TFenster &f, int eintrag);
+// "Mauerseite wechseln" (Ctrl+M).
+void Mauerseitewechsell1Click(TFenster &f);
+// "Wände berechnen": every layer's walls intersected again.
+void Wndeberechnen1Click(TFenster &f);
+// "Import von Brettschichtholzbindern" (SpeedButton115, and Button777): the
+// girder import, then the girder drawn.
+void SpeedButton115Click(TFenster &f);
+// The girder form of the window, made at its first use.
+TBSimport &binderform(TFenster &f);
