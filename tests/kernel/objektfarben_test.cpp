@@ -196,6 +196,64 @@ TEST_F(ObjektfarbenTest, Stiftfarben)
     }
 }
 
+// The display colour of a line whose record the caller holds is the one by
+// position, with the same outputs, whatever highlight, pen, grey and flash
+// apply.
+TEST_F(ObjektfarbenTest, LinieMitRecordWieNachPosition)
+{
+    global.folienamen[folienindex(1, 2)] = QStringLiteral("Zwei");
+    struct Fall
+    {
+        const char *name;
+        uint8_t typ, stift, planteil, folie, markiert, marke, zweifarbig;
+        uint8_t stiftfarbenanzeigen, markierungsfarbe, grau, rahmen, werkzeug;
+    };
+    const Fall faelle[] = {
+        {"Stiftfarbe", 1, 2, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0},
+        {"eigene Farbe, zweifarbig", 1, 2, 1, 1, 0, 0, 1, 1, 0, 0, 0, 0},
+        {"Stift außerhalb der Tabelle", 1, 150, 1, 1, 0, 0, 1, 0, 0, 0, 0, 0},
+        {"negatives Stiftbyte", 12, 250, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0},
+        {"ausgewählt rot", 1, 2, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0},
+        {"ausgewählt nicht eingefärbt", 11, 2, 1, 1, 1, 0, 1, 0, 3, 0, 0, 0},
+        {"aufgezogener Rahmen", 1, 3, 1, 1, 0, 1, 0, 1, 2, 0, 1, 0},
+        {"inaktive Ebene grau", 1, 4, 2, 1, 0, 0, 0, 1, 0, 1, 0, 0},
+        {"inaktive Unterebene grau", 12, 4, 1, 2, 0, 0, 0, 0, 0, 2, 0, 0},
+        {"Werkzeugfarbe", 1, 2, 2, 1, 1, 0, 0, 0, 1, 1, 0, 1},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        int32_t p = 0;
+        tliniendaten &l = anlegen<tliniendaten>(f.typ, p);
+        l.farbe = 0x123456;
+        l.zweitfarbe = 0x654321;
+        l.zweifarbig = f.zweifarbig;
+        l.stift = f.stift;
+        l.linienstil = 1;
+        l.planteil = f.planteil;
+        l.folie = f.folie;
+        speicher.objektmarkiert[p] = f.markiert;
+        speicher.objektmarke[p] = f.marke;
+        global.stiftfarbenanzeigen = f.stiftfarbenanzeigen;
+        global.markierungsfarbe = f.markierungsfarbe;
+        objektfarben.grauplanteile = f.grau == 1;
+        objektfarben.graufolien = f.grau == 2;
+        objektfarben.aufgezogenerrahmen = f.rahmen;
+        objektfarben.werkzeugfarbeaktiv = f.werkzeug;
+        auto ausgaben = [] {
+            return std::vector<uint32_t>{objektfarben.ausgabezweifarbig, objektfarben.ausgabezweitfarbe,
+                                         objektfarben.hervorgehoben, objektfarben.ausgegraut};
+        };
+        uint32_t nachposition = 0xDEAD, mitrecord = 0xDEAD;
+        objektfarben.ausgabezweitfarbe = 0;
+        anzeigefarbeermitteln(p, nachposition);
+        const std::vector<uint32_t> soll = ausgaben();
+        objektfarben.ausgabezweitfarbe = 0;
+        anzeigefarbeermitteln(p, l, mitrecord);
+        EXPECT_EQ(mitrecord, nachposition);
+        EXPECT_EQ(ausgaben(), soll);
+    }
+}
+
 // --- Grey of inactive layers and sub-layers ---------------------------------
 
 TEST_F(ObjektfarbenTest, Grauwerte)

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <functional>
 
+struct tliniendaten;
+
 struct TObjektfarben
 {
     // --- Switches read here ---
@@ -55,6 +57,8 @@ void objektfarbelesen(int32_t position, uint32_t &farbe);
 // The object's colour on the main window: highlight, pen colours, greying of
 // inactive layers and sub-layers, and the tool flash.
 void anzeigefarbeermitteln(int32_t position, uint32_t &farbe);
+// The same for a line (kinds 1, 11, 12) whose record the caller holds.
+void anzeigefarbeermitteln(int32_t position, const tliniendaten &linie, uint32_t &farbe);
 // The property pipette: gives the object a new primary colour; auxiliary lines
 // keep theirs; a fill bitmap has every pixel that is not pure white recoloured.
 void pipettenfarbesetzen(int32_t position, uint32_t farbe);
