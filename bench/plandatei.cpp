@@ -17,6 +17,8 @@
 //         of the arrow tool), which needs the spatial index.
 #include <benchmark/benchmark.h>
 
+#include "speichermessung.h"
+
 #include "linienzeichnung.h"
 
 #include <QFile>
@@ -121,25 +123,6 @@ void gemischterplan(int32_t anzahl)
         }
         ++k;
     }
-}
-
-// Memory of the process in kB: "VmRSS" now, "VmHWM" the peak since the last
-// reset of the peak.
-double speicherkb(const char *feld)
-{
-    std::ifstream status("/proc/self/status");
-    std::string zeile;
-    const std::string name = std::string(feld) + ":";
-    while (std::getline(status, zeile))
-        if (zeile.rfind(name, 0) == 0)
-            return std::stod(zeile.substr(name.size()));
-    return 0.0;
-}
-
-// Sets the peak (VmHWM) back to the memory the process holds now.
-void spitzezuruecksetzen()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 void speichern(benchmark::State &state, void (*anlegen)(int32_t))

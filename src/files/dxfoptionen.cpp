@@ -10,8 +10,8 @@
 
 #include "files/einstellungsdatei.h"
 #include "files/formhilfen.h"
-#include "files/speicherung.h"
 #include "files/zeichenhilfeneinstellungen.h"
+#include "kernel/speicher/exportschalter.h"
 #include "kernel/speicher/importschalter.h"
 #include "kernel/speicher/zeichenhilfen.h"
 #include "platform/hilfe.h"
@@ -112,13 +112,13 @@ void Tdxfoptionen::FormShow()
     CheckBox4Click();
     setzen(CheckBox3, i.blockweiseimport);
     setzen(CheckBox5, i.punkteimport);
-    const TSpeicherwerte &s = speicherwerte;
-    setzen(CheckBox7, s.dxfhilfslinien);
-    setzen(CheckBox8, s.dxfschraffur);
-    setzen(CheckBox9, s.dxfunsichtbar);
-    RadioGroup2->itemindexsetzen(s.dxfsplinemodus >= 0 && s.dxfsplinemodus <= 2 ? s.dxfsplinemodus : 1);
+    const TExportschalter &s = exportschalter;
+    setzen(CheckBox7, s.hilfslinienexport);
+    setzen(CheckBox8, s.schraffurexport);
+    setzen(CheckBox9, s.ausgeblendetexport);
+    RadioGroup2->itemindexsetzen(s.kurvenexportmodus >= 0 && s.kurvenexportmodus <= 2 ? s.kurvenexportmodus : 1);
     setzen(CheckBox10, s.bogen360);
-    setzen(CheckBox6, einstellungsdatei.stifteinstellungen.importdialogsichtbar);
+    setzen(CheckBox6, einstellungsdatei.stifteinstellungen.mbaimportdialog);
     GroupBox2->hide();
     RadioGroup1->itemindexsetzen(zeichenhilfeneinstellungen.clipboardexport <= 2 ? zeichenhilfeneinstellungen.clipboardexport
                                                                                  : 0);
@@ -126,7 +126,8 @@ void Tdxfoptionen::FormShow()
 
 void Tdxfoptionen::CheckBox4Click()
 {
-    importschalter.yzachsentausch = lesen(CheckBox4);
+    // The swap itself is taken at OK like every other switch, so that
+    // "Abbrechen" leaves it as it was.
     if (CheckBox4->isChecked())
         CheckBox2->setChecked(true);
 }
@@ -139,13 +140,13 @@ void Tdxfoptionen::Button1Click()
     i.yzachsentausch = lesen(CheckBox4);
     i.blockweiseimport = lesen(CheckBox3);
     i.punkteimport = lesen(CheckBox5);
-    TSpeicherwerte &s = speicherwerte;
-    s.dxfhilfslinien = lesen(CheckBox7);
-    s.dxfschraffur = lesen(CheckBox8);
-    s.dxfunsichtbar = lesen(CheckBox9);
-    s.dxfsplinemodus = RadioGroup2->itemindex() < 0 ? 1 : RadioGroup2->itemindex();
+    TExportschalter &s = exportschalter;
+    s.hilfslinienexport = lesen(CheckBox7);
+    s.schraffurexport = lesen(CheckBox8);
+    s.ausgeblendetexport = lesen(CheckBox9);
+    s.kurvenexportmodus = RadioGroup2->itemindex() < 0 ? 1 : RadioGroup2->itemindex();
     s.bogen360 = lesen(CheckBox10);
-    einstellungsdatei.stifteinstellungen.importdialogsichtbar = lesen(CheckBox6);
+    einstellungsdatei.stifteinstellungen.mbaimportdialog = lesen(CheckBox6);
     if (RadioGroup1->itemindex() >= 0)
         zeichenhilfeneinstellungen.clipboardexport = static_cast<uint8_t>(RadioGroup1->itemindex());
     clipboardmodusspeichern();

@@ -38,8 +38,8 @@ public:
 
     // Every control takes the state of its switch.
     void FormShow();
-    // "Y- und Z-Achse tauschen" switches at once; on, it ticks "Z-Koordinaten
-    // nicht filtern" too (that switch follows at OK).
+    // "Y- und Z-Achse tauschen" on ticks "Z-Koordinaten nicht filtern" too;
+    // both switches follow their boxes at OK.
     void CheckBox4Click();
     // Every switch takes the state of its control; the clipboard form is stored.
     void Button1Click();

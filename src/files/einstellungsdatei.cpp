@@ -259,7 +259,7 @@ bool stifteladen(std::span<double> breiten, std::span<uint32_t> farben, uint8_t 
     bogenmaler.mittelpunktmarkierung = static_cast<uint8_t>(
         einstellungganzzahllesen(ini, QStringLiteral("Kreise"), QStringLiteral("Mittelpunkte"), 0));
     global.randanzeigen = einstellungschalterlesen(ini, QStringLiteral("Rand"), QStringLiteral("sichtbar"), false) ? 1 : 0;
-    s.importdialogsichtbar =
+    s.mbaimportdialog =
         einstellungschalterlesen(ini, QStringLiteral("Importdialog"), QStringLiteral("sichtbar"), true) ? 1 : 0;
     // The track bars keep their position within -2 .. 2.
     s.markergroesse = static_cast<int8_t>(std::clamp(
@@ -344,7 +344,7 @@ bool stiftespeichern(const QString &sektion, std::span<const uint8_t> buttons)
     ini.schalterschreiben(st, QStringLiteral("Hintergrund"), a.mauerhintergrund != 0);
     zahl(QStringLiteral("Kreise"), "Mittelpunkte", bogenmaler.mittelpunktmarkierung);
     ini.schalterschreiben(QStringLiteral("Rand"), QStringLiteral("sichtbar"), global.randanzeigen != 0);
-    ini.schalterschreiben(QStringLiteral("Importdialog"), QStringLiteral("sichtbar"), s.importdialogsichtbar != 0);
+    ini.schalterschreiben(QStringLiteral("Importdialog"), QStringLiteral("sichtbar"), s.mbaimportdialog != 0);
     zahl(QStringLiteral("Marker"), "Groesse", s.markergroesse);
     zahl(QStringLiteral("Marker"), "Typ", global.markerbildindex);
     zahl(QStringLiteral("Hilfsmarker"), "Groesse", s.hilfsmarkergroesse);

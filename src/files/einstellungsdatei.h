@@ -23,7 +23,7 @@ struct TStifteinstellungen
     int16_t hinweisstil = 0;
     uint8_t hinweisstift = 3;
     uint8_t hinweispfeil = 4;
-    uint8_t importdialogsichtbar = 1;     // "Importdialog beim  Programmstart"
+    uint8_t mbaimportdialog = 1;          // "Importdialog beim  Programmstart"
     int8_t markergroesse = 0;             // "Größe der Markerpunkte", -2 .. 2
     int8_t hilfsmarkergroesse = 0;        // "Größe der Hilfsmarkerpunkte", -2 .. 2
     uint8_t ansichtfest = 0;              // "Bildauschnitt beibehalten"

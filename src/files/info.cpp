@@ -148,8 +148,9 @@ const std::vector<Dateidialogvorgabe> &dateidialoge()
     using D = Dateidialogvorgabe;
     static const std::vector<Dateidialogvorgabe> tabelle = {
         {"OpenPLADialog1", D::Oeffnen, "",
-         "Zeravin Zeichnungen (*.ZEZ)|*.zez;*.zei|PLA-Dateien (*.PLA)|*.pla|Backup-Dateien (*.BAK)|*.bak|"
-         "Alle geeigneten Dateien|*.zez;*.zei;*.pla;*.bak;",
+         "Zeravin Zeichnungen (*.ZEZ)|*.zez;*.zei|PLA-Dateien (*.PLA)|*.pla|VVG-Dateien  (*.VVG)|*.vvg|"
+         "DVG-Dateien  (*.DVG)|*.dvg|Backup-Dateien (*.BAK)|*.bak|Alle geeigneten Dateien|"
+         "*.zez;*.zei;*.pla;*.vvg;*.dvg;*.bak;",
          ""},
         {"OpenDialog2", D::Oeffnen, "Symbol laden",
          "Zeravin Symbole (*.ZES)|*.zes|Andere Symbole (*.SYM;*.SY1;*.SY2;*.DET)|*.sym;*.sy2;*.det;*.sy1;*.zek",
@@ -343,8 +344,7 @@ void Tinfo::FormShow()
         Button4->setEnabled(QFileInfo::exists(konfigurationssicherungspfad(pfad)));
     CheckBox1->setChecked(zeichenhilfeneinstellungen.updatesautomatisch != 0);
     Updatelabel->setText(QStringLiteral("<u>Nach verfügbaren Updates und Upgrades suchen</u>"));
-    // The program has no drawing import yet: the import kit's credit stays hidden.
-    Kitlabel->hide();
+    Kitlabel->show();
 }
 
 void Tinfo::Button1Click()

@@ -177,7 +177,7 @@ void plaschriftfeldlesen()
     QByteArray puffer;
     const uint8_t *z = bytelesen(puffer, planteilmaximum);
     for (int l = 1; l <= planteilmaximum; ++l)
-        global.schriftfeldplanteil[l] = z[l - 1];
+        global.schriftfeldebene[l] = z[l - 1];
     endmarkeweiterlesen();
 }
 

@@ -30,6 +30,7 @@
 #include "kernel/speicher/undo.h"
 #include "kernel/speicher/zeichenhilfen.h"
 #include "kernel/bearbeitung/verschieben.h"
+#include "kernel/speicher/blaetter.h"
 #include "layers/ebenennamen.h"
 #include "platform/meldung.h"
 #include "platform/ordner.h"
@@ -230,12 +231,7 @@ void kopfgruppe1lesen()
         global.blatthoehe = hoehe;
         if (anders)
             meldewege().drucker->druckformatabgleichen();
-        global.blattx = static_cast<int32_t>(runden(global.zeichnungsbreite / 2.0 - global.blattbreite / 2.0));
-        global.blatty = static_cast<int32_t>(runden(global.zeichnungshoehe / 2.0 - global.blatthoehe / 2.0));
-        global.nullpunktx = global.blattx + 20;
-        global.nullpunkty = global.blatty + global.blatthoehe - 20;
-        global.rasterursprungx = global.nullpunktx;
-        global.rasterursprungy = global.nullpunkty;
+        blattmittigsetzen();
     }
     speicher.ursprungx = 0;
     speicher.ursprungy = 0;

@@ -94,7 +94,7 @@ bool TOpenPLADialog::Execute(QWidget *eltern)
     Kopfangaben->clear();
     FileName.clear();
     Dateiwahl wahl;
-    wahl.titel = QStringLiteral("Zeichnung öffnen");
+    wahl.titel = Title;
     wahl.filter = Filter;
     wahl.filterindex = FilterIndex;
     wahl.ordner = InitialDir;

@@ -36,8 +36,10 @@ public:
 
     // Only what the open path reads.
     QString Filter = QStringLiteral("Zeravin Zeichnungen (*.ZEZ)|*.zez;*.zei|PLA-Dateien (*.PLA)|*.pla|"
-                                    "Backup-Dateien (*.BAK)|*.bak|Alle geeigneten Dateien|"
-                                    "*.zez;*.zei;*.pla;*.bak;");
+                                    "Backup-Dateien (*.BAK)|*.bak|VVG-Dateien (*.VVG)|*.vvg|"
+                                    "DVG-Dateien (*.DVG)|*.dvg|Alle geeigneten Dateien|"
+                                    "*.zez;*.zei;*.pla;*.bak;*.vvg;*.dvg");
+    QString Title = QStringLiteral("Zeichnung öffnen");
     int FilterIndex = 1;
     QString InitialDir;
     QString FileName;

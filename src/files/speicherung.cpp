@@ -11,6 +11,7 @@
 #include "files/einstellungsdatei.h"
 #include "files/formhilfen.h"
 #include "kernel/auswahl/darstellbarkeit.h"
+#include "kernel/speicher/exportschalter.h"
 #include "kernel/speicher/global.h"
 #include "platform/hilfe.h"
 #include "platform/inidatei.h"
@@ -139,11 +140,11 @@ void speicheroptionenuebernehmen(const tspeicheroptionendaten &daten)
     global.beendenspeichern = static_cast<uint8_t>(daten.beendenspeichern);
     global.autosaveverzeichnis = daten.autosaveverzeichnis;
     global.autosavepfad = daten.autosavepfad;
-    speicherwerte.dxfsplinemodus = daten.dxfsplinemodus;
-    speicherwerte.dxfschraffur = daten.dxfschraffur;
-    speicherwerte.dxfhilfslinien = daten.dxfhilfslinien;
-    speicherwerte.dxfunsichtbar = daten.dxfunsichtbar;
-    speicherwerte.bogen360 = daten.bogen360;
+    exportschalter.kurvenexportmodus = daten.dxfsplinemodus;
+    exportschalter.schraffurexport = daten.dxfschraffur;
+    exportschalter.hilfslinienexport = daten.dxfhilfslinien;
+    exportschalter.ausgeblendetexport = daten.dxfunsichtbar;
+    exportschalter.bogen360 = daten.bogen360;
 }
 
 void autospeicheruhrneustarten()
@@ -323,13 +324,13 @@ void TSpeicherung::Button1Click()
     daten.sicherheitskopie = global.sicherheitskopie;
     daten.autosaveloeschen = global.autosaveloeschen;
     daten.beendenspeichern = global.beendenspeichern;
-    daten.dxfsplinemodus = speicherwerte.dxfsplinemodus;
-    daten.dxfschraffur = speicherwerte.dxfschraffur;
-    daten.dxfhilfslinien = speicherwerte.dxfhilfslinien;
-    daten.dxfunsichtbar = speicherwerte.dxfunsichtbar;
+    daten.dxfsplinemodus = exportschalter.kurvenexportmodus;
+    daten.dxfschraffur = exportschalter.schraffurexport;
+    daten.dxfhilfslinien = exportschalter.hilfslinienexport;
+    daten.dxfunsichtbar = exportschalter.ausgeblendetexport;
     daten.autosaveverzeichnis = global.autosaveverzeichnis;
     daten.autosavepfad = global.autosavepfad;
-    daten.bogen360 = speicherwerte.bogen360;
+    daten.bogen360 = exportschalter.bogen360;
     speicheroptionenspeichern(daten);
     accept();
 }

@@ -36,17 +36,11 @@ struct tspeicheroptionendaten
 };
 
 // Values that the section's loader sets and that have no other home yet: the
-// DXF export switches of the import and export dialog (written only by the
-// save options), the print values of section "Drucken" and the visibility
-// of the export command "Plan..." (the texture limit is the renderer's:
-// bildaufbau.texturgrenze).
+// print values of section "Drucken" and the visibility of the export command
+// "Plan..." (the texture limit is the renderer's: bildaufbau.texturgrenze;
+// the DXF export switches are the kernel's exportschalter).
 struct TSpeicherwerte
 {
-    int32_t dxfsplinemodus = 1;   // 0 definition points, 1 coarse, 2 exact
-    uint8_t dxfschraffur = 1;
-    uint8_t dxfhilfslinien = 1;
-    uint8_t dxfunsichtbar = 1;
-    uint8_t bogen360 = 0;         // arcs in high resolution
     uint8_t planexport = 0;       // "E&xportieren als" / "Plan..." shown
     int32_t druckmethode = 0;     // "Funktion"
     int32_t segmentgroesse = 1;   // "Segmente", 0 .. 2

@@ -115,7 +115,7 @@ bool planteilloeschen(uint8_t n)
         g.planteilsichtbar[l] = g.planteilsichtbar[l + 1];
         g.planteilanzeige[l] = g.planteilanzeige[l + 1];
         g.planteilgeschuetzt[l] = g.planteilgeschuetzt[l + 1];
-        g.schriftfeldplanteil[l] = g.schriftfeldplanteil[l + 1];
+        g.schriftfeldebene[l] = g.schriftfeldebene[l + 1];
         g.planteilzugeklappt[l] = g.planteilzugeklappt[l + 1];
     }
     const int letzter = planteilmaximum;
@@ -134,7 +134,7 @@ bool planteilloeschen(uint8_t n)
     g.planteilsichtbar[letzter] = 0;
     g.planteilanzeige[letzter] = 0;
     g.planteilgeschuetzt[letzter] = 0;
-    g.schriftfeldplanteil[letzter] = 0;
+    g.schriftfeldebene[letzter] = 0;
     g.planteilzugeklappt[letzter] = 0;
 
     // The active layer: the same slot (now the next layer), or the one

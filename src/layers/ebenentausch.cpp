@@ -60,7 +60,7 @@ void ebenetauschen(uint8_t a, uint8_t b)
     std::swap(g.planteilfolie[a], g.planteilfolie[b]);
     std::swap(g.planteilanzeige[a], g.planteilanzeige[b]);
     std::swap(g.planteilzugeklappt[a], g.planteilzugeklappt[b]);
-    std::swap(g.schriftfeldplanteil[a], g.schriftfeldplanteil[b]);
+    std::swap(g.schriftfeldebene[a], g.schriftfeldebene[b]);
     nummertauschen(g.aktiverplanteil, a, b);
     for (int s = 1; s <= folienmaximum; ++s) {
         const int ia = folienindex(a, s), ib = folienindex(b, s);

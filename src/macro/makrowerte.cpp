@@ -38,11 +38,6 @@ QString makroganztext(int64_t wert)
     return QString::number(wert);
 }
 
-QString booltextbilden(bool wert)
-{
-    return wert ? QStringLiteral("-1") : QStringLiteral("0");
-}
-
 bool IsValidInteger(const QString &text)
 {
     for (const QChar c : text)

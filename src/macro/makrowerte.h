@@ -3,6 +3,8 @@
 // number form. Truth values are "-1" and "0".
 #pragma once
 
+#include "platform/zahlen.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -23,8 +25,6 @@ bool makroganzzahlversuchen(const QString &text, int32_t &wert);
 QString makrozahltext(double wert);
 // A whole-number result in plain decimal digits.
 QString makroganztext(int64_t wert);
-// "-1" for true, "0" for false.
-QString booltextbilden(bool wert);
 
 // Whether every character is a digit 0-9 (true for the empty text): such a
 // text names no variable.

@@ -635,6 +635,40 @@ void Leinwand::linienzuege(std::span<const QPoint> punkte, std::span<const int32
     linienzuegezeichnen(p, a);
 }
 
+void Leinwand::farbstrecken(std::span<const Farbstrecke> strecken)
+{
+    if (strecken.empty())
+        return;
+    if (protokollaktiv_ || pfadoffen_) {
+        // The single calls, so that a recording or a path sees each.
+        for (const Farbstrecke &s : strecken) {
+            if (stift_.farbe != s.farbe)
+                stiftfarbesetzen(s.farbe);
+            if (stift_.breite != 1)
+                stiftbreitesetzen(1);
+            const QPoint linie[2] = {s.a, s.b};
+            linienzug(linie);
+        }
+        return;
+    }
+    const Stift vorher = stift_;
+    stift_.breite = 1;
+    farbstreckenzeichnen(strecken);
+    stift_.farbe = strecken.back().farbe;
+    if (!(stift_ == vorher))
+        ++zustandsnummer_;
+}
+
+void Leinwand::farbstreckenzeichnen(std::span<const Farbstrecke> strecken)
+{
+    const int32_t anzahl = 2;
+    for (const Farbstrecke &s : strecken) {
+        stift_.farbe = s.farbe;
+        const QPoint linie[2] = {s.a, s.b};
+        linienzuegezeichnen(linie, std::span<const int32_t>(&anzahl, 1));
+    }
+}
+
 void Leinwand::vieleck(std::span<const QPoint> punkte)
 {
     if (protokollaktiv_) {

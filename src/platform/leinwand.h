@@ -100,6 +100,14 @@ enum class Regionverknuepfung : uint8_t { und, oder, xoder, differenz, kopie };
 // Region kinds as the platform reports them.
 enum class Regionart : uint8_t { fehler = 0, leer = 1, einfach = 2, zusammengesetzt = 3 };
 
+// A segment with the colour it is drawn in (Leinwand::farbstrecken).
+struct Farbstrecke
+{
+    QPoint a;
+    QPoint b;
+    uint32_t farbe = 0;
+};
+
 struct Stift
 {
     uint32_t farbe = 0; // black
@@ -303,6 +311,15 @@ public:
     void linienzug(std::span<const QPoint> punkte);
     // Several polylines in one call: anzahlen[i] points each, one after the other.
     void linienzuege(std::span<const QPoint> punkte, std::span<const int32_t> anzahlen);
+    // Segments of width 1, each in its own colour, in order: exactly what
+    // stiftfarbesetzen(farbe) where the colour differs, stiftbreitesetzen(1)
+    // where the width differs and linienzug({a, b}) per segment draw and
+    // leave, with the pen's style and mix mode in force. The picture build-up
+    // hands over the plain lines of a redraw this way.
+    void farbstrecken(std::span<const Farbstrecke> strecken);
+    // Whether farbstrecken draws in bulk here; elsewhere it makes the single
+    // calls, and collecting segments for it gains nothing.
+    bool farbstreckengebuendelt() const { return !protokollaktiv_ && !pfadoffen_ && farbstreckeneigen(); }
     // A closed polygon filled by the fill rule and outlined with the pen.
     void vieleck(std::span<const QPoint> punkte);
     void vielecke(std::span<const QPoint> punkte, std::span<const int32_t> anzahlen);
@@ -395,6 +412,11 @@ protected:
     // The lines von -> punkte[0] -> punkte[1] ..., each drawn as liniezu
     // draws it; by default one line after the other.
     virtual void linienfolgezeichnen(QPoint von, std::span<const QPoint> punkte);
+    // The segments of farbstrecken with the pen's width already 1: by
+    // default each through linienzuegezeichnen with the pen in its colour.
+    // A backend that draws them in bulk says so with farbstreckeneigen.
+    virtual void farbstreckenzeichnen(std::span<const Farbstrecke> strecken);
+    virtual bool farbstreckeneigen() const { return false; }
     virtual void vieleckezeichnen(std::span<const QPoint> punkte, std::span<const int32_t> anzahlen) = 0;
     virtual void rechteckzeichnen(const Pixelrechteck &r) = 0;
     virtual void rechteckfuellenzeichnen(const Pixelrechteck &r) = 0;

@@ -93,16 +93,44 @@ inline void linieschnelllaufen(const rasterung::Linienlauf &l, uint32_t *bits, q
     const qsizetype haupt = l.xhaupt ? qsizetype(l.xschritt) : qsizetype(l.yschritt) * zeilenpixel;
     const qsizetype neben = l.xhaupt ? qsizetype(l.yschritt) * zeilenpixel : qsizetype(l.xschritt);
     // fehler + bias > 0 decides the minor step; the bias is folded in once.
-    // The step is chosen without a branch: along a slanted line the choice
-    // follows no pattern a branch predictor could learn.
+    // The step is chosen by a mask, not a branch: along a slanted line the
+    // choice follows no pattern a branch predictor could learn (and the
+    // compiler makes a branch of a plain choice). The mask is the sign of
+    // fehler - 1, all ones where no minor step follows.
     int64_t fehler = l.fehler + l.bias;
-    const int64_t fehler1 = l.fehler1, fehler2 = l.fehler2;
-    const qsizetype schraeg = haupt + neben;
+    const int64_t fehler1 = l.fehler1, fehlerminus = l.fehler2 - l.fehler1;
+    const qsizetype schraeg = haupt + neben, nebenminus = -neben;
     for (int64_t n = l.anzahl; n > 0; --n) {
         bits[i] = 0xFF000000u | (rop(quelle, bits[i]) & 0xFFFFFFu);
-        const bool nebenschritt = fehler > 0;
-        i += nebenschritt ? schraeg : haupt;
-        fehler += nebenschritt ? fehler1 : fehler2;
+        const int64_t ohneneben = (fehler - 1) >> 63;
+        i += schraeg + (nebenminus & ohneneben);
+        fehler += fehler1 + (fehlerminus & ohneneben);
+    }
+}
+
+// One thin line cut to the clip box (inclusive edges links..rechts - 1,
+// oben..unten - 1) and walked on a 32-bit image without a clip mask.
+template <typename Rop>
+inline void duennelinie(QPoint a, QPoint b, const Pixelrechteck &box, uint32_t *bits, qsizetype zeilenpixel,
+                        uint32_t quelle, Rop rop)
+{
+    rasterung::Linienlauf lauf;
+    if (rasterung::linievorbereiten(a.x(), a.y(), b.x(), b.y(), box.links, box.oben, box.rechts - 1, box.unten - 1,
+                                    lauf))
+        linieschnelllaufen(lauf, bits, zeilenpixel, quelle, rop);
+}
+
+// Calls f with the raster operation of the mix mode, the common ones as
+// lambdas of their own, so that the pixel loops are made for each. Always
+// inline: as a call of its own the loops would reach their state through
+// the caller's frame.
+template <typename F> [[gnu::always_inline]] inline void mitrop(Stiftmodus modus, F &&f)
+{
+    switch (modus) {
+    case Stiftmodus::kopieren: f([](uint32_t p, uint32_t) { return p; }); break;
+    case Stiftmodus::xoder: f([](uint32_t p, uint32_t d) { return p ^ d; }); break;
+    case Stiftmodus::nicht: f([](uint32_t, uint32_t d) { return ~d; }); break;
+    default: f([modus](uint32_t p, uint32_t d) { return stiftmodusanwenden(modus, p, d); }); break;
     }
 }
 
@@ -221,16 +249,21 @@ bool Leinwandbild::pinselfuellt() const
 
 // --- thin lines -------------------------------------------------------------
 
-void Leinwandbild::linienzuegezeichnen(std::span<const QPoint> punkte, std::span<const int32_t> anzahlen)
+bool Leinwandbild::stiftzeichnet()
 {
     if (!bild_ || bild_->isNull())
+        return false;
+    if (stift().stil == Stiftstil::keiner || stift().modus == Stiftmodus::nichts)
+        return false;
+    clipvorbereiten();
+    return !clipbox_.leer();
+}
+
+void Leinwandbild::linienzuegezeichnen(std::span<const QPoint> punkte, std::span<const int32_t> anzahlen)
+{
+    if (!stiftzeichnet())
         return;
     const Stift &s = stift();
-    if (s.stil == Stiftstil::keiner || s.modus == Stiftmodus::nichts)
-        return;
-    clipvorbereiten();
-    if (clipbox_.leer())
-        return;
 
     if (wirksamebreite() > 1) {
         Pixelrechteck box;
@@ -261,27 +294,13 @@ void Leinwandbild::linienzuegezeichnen(std::span<const QPoint> punkte, std::span
         auto laufen = [&](auto rop) {
             size_t anfang = 0;
             for (int32_t n : anzahlen) {
-                for (int32_t i = 0; i + 1 < n; ++i) {
-                    const QPoint a = punkte[anfang + size_t(i)];
-                    const QPoint b = punkte[anfang + size_t(i) + 1];
-                    rasterung::Linienlauf lauf;
-                    if (rasterung::linievorbereiten(a.x(), a.y(), b.x(), b.y(), box.links, box.oben, box.rechts - 1,
-                                                    box.unten - 1, lauf))
-                        linieschnelllaufen(lauf, bits, zeilenpixel, stiftrgb, rop);
-                }
+                for (int32_t i = 0; i + 1 < n; ++i)
+                    duennelinie(punkte[anfang + size_t(i)], punkte[anfang + size_t(i) + 1], box, bits, zeilenpixel,
+                                stiftrgb, rop);
                 anfang += size_t(n);
             }
         };
-        switch (s.modus) {
-        case Stiftmodus::kopieren: laufen([](uint32_t p, uint32_t) { return p; }); break;
-        case Stiftmodus::xoder: laufen([](uint32_t p, uint32_t d) { return p ^ d; }); break;
-        case Stiftmodus::nicht: laufen([](uint32_t, uint32_t d) { return ~d; }); break;
-        default: {
-            const Stiftmodus m = s.modus;
-            laufen([m](uint32_t p, uint32_t d) { return stiftmodusanwenden(m, p, d); });
-            break;
-        }
-        }
+        mitrop(s.modus, laufen);
         return;
     }
 
@@ -328,16 +347,41 @@ void Leinwandbild::linienzuegezeichnen(std::span<const QPoint> punkte, std::span
             anfang += size_t(n);
         }
     };
-    switch (s.modus) {
-    case Stiftmodus::kopieren: zeichnen([](uint32_t p, uint32_t) { return p; }); break;
-    case Stiftmodus::xoder: zeichnen([](uint32_t p, uint32_t d) { return p ^ d; }); break;
-    case Stiftmodus::nicht: zeichnen([](uint32_t, uint32_t d) { return ~d; }); break;
-    default: {
-        const Stiftmodus m = s.modus;
-        zeichnen([m](uint32_t p, uint32_t d) { return stiftmodusanwenden(m, p, d); });
-        break;
+    mitrop(s.modus, zeichnen);
+}
+
+bool Leinwandbild::farbstreckeneigen() const
+{
+    return true;
+}
+
+void Leinwandbild::farbstreckenzeichnen(std::span<const Farbstrecke> strecken)
+{
+    if (!stiftzeichnet())
+        return;
+    const Stift &s = stift();
+    if (pixelartvon(bild_->format()) != Pixelart::b32 || clipmaskeaktiv_ || gestrichelt(s.stil)) {
+        // A clip mask, a dash pattern or another pixel format: line by line.
+        Leinwand::farbstreckenzeichnen(strecken);
+        return;
     }
-    }
+    // The loop of linienzuegezeichnen's common case over all segments, with
+    // one set-up of image, clip and mix mode; the colour is converted when
+    // it changes.
+    uint32_t *bits = reinterpret_cast<uint32_t *>(bild_->bits());
+    const qsizetype zeilenpixel = bild_->bytesPerLine() / qsizetype(sizeof(uint32_t));
+    const Pixelrechteck box = clipbox_;
+    mitrop(s.modus, [&](auto rop) {
+        uint32_t farbe = strecken.front().farbe;
+        uint32_t rgb = farbeinqrgb(farbe);
+        for (const Farbstrecke &strecke : strecken) {
+            if (strecke.farbe != farbe) {
+                farbe = strecke.farbe;
+                rgb = farbeinqrgb(farbe);
+            }
+            duennelinie(strecke.a, strecke.b, box, bits, zeilenpixel, rgb, rop);
+        }
+    });
 }
 
 QPainterPath Leinwandbild::breiterzug(std::span<const QPoint> punkte, std::span<const int32_t> anzahlen,
@@ -378,14 +422,9 @@ QPainterPath Leinwandbild::breiterzug(std::span<const QPoint> punkte, std::span<
 
 void Leinwandbild::linienfolgezeichnen(QPoint von, std::span<const QPoint> punkte)
 {
-    if (!bild_ || bild_->isNull())
+    if (!stiftzeichnet())
         return;
     const Stift &s = stift();
-    if (s.stil == Stiftstil::keiner || s.modus == Stiftmodus::nichts)
-        return;
-    clipvorbereiten();
-    if (clipbox_.leer())
-        return;
     const int32_t zwei = 2;
     if (wirksamebreite() <= 1 && !gestrichelt(s.stil)) {
         // Thin lines are walked one by one whether they come singly or as a

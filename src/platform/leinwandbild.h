@@ -32,6 +32,8 @@ public:
 protected:
     void linienzuegezeichnen(std::span<const QPoint> punkte, std::span<const int32_t> anzahlen) override;
     void linienfolgezeichnen(QPoint von, std::span<const QPoint> punkte) override;
+    void farbstreckenzeichnen(std::span<const Farbstrecke> strecken) override;
+    bool farbstreckeneigen() const override;
     void vieleckezeichnen(std::span<const QPoint> punkte, std::span<const int32_t> anzahlen) override;
     void rechteckzeichnen(const Pixelrechteck &r) override;
     void rechteckfuellenzeichnen(const Pixelrechteck &r) override;
@@ -49,6 +51,9 @@ private:
     struct Ziel;
     Ziel zielholen();
     void clipvorbereiten();
+    // An image, a pen that marks and a clip box that is not empty (the clip
+    // prepared): the line calls draw something.
+    bool stiftzeichnet();
     bool imclip(int32_t x, int32_t y) const;
     int32_t wirksamebreite() const;
     bool pinselfuellt() const;

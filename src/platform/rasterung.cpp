@@ -25,38 +25,11 @@ i128 deckenteilen(i128 a, i128 b) // ceil(a / b), b > 0
 
 } // namespace
 
-bool linievorbereiten(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t links, int32_t oben,
-                      int32_t rechts, int32_t unten, Linienlauf &l)
+bool linieschneiden(int32_t x0, int32_t y0, int32_t links, int32_t oben, int32_t rechts, int32_t unten,
+                    Linienlauf &l)
 {
-    const int64_t sx = int64_t(x1) - x0;
-    const int64_t sy = int64_t(y1) - y0;
-    int oktant;
-    if (sy > 0)
-        oktant = sx > 0 ? (sx > sy ? 1 : 2) : (-sx > sy ? 4 : 3);
-    else
-        oktant = sx < 0 ? (-sx > -sy ? 5 : 6) : (sx > -sy ? 8 : 7);
-    l.bias = (oktant == 3 || oktant == 5 || oktant == 6 || oktant == 8) ? 1 : 0;
-    l.xhaupt = oktant == 1 || oktant == 4 || oktant == 5 || oktant == 8;
-    l.xschritt = (oktant == 1 || oktant == 2 || oktant == 7 || oktant == 8) ? 1 : -1;
-    l.yschritt = oktant <= 4 ? 1 : -1;
-    const int64_t dx = sx < 0 ? -sx : sx;
-    const int64_t dy = sy < 0 ? -sy : sy;
-    const int64_t haupt = l.xhaupt ? dx : dy;
-    const int64_t neben = l.xhaupt ? dy : dx;
-    if (haupt == 0)
-        return false;
-    l.fehler1 = 2 * neben - 2 * haupt;
-    l.fehler2 = 2 * neben;
-    if (x0 >= links && x0 <= rechts && y0 >= oben && y0 <= unten && x1 >= links && x1 <= rechts && y1 >= oben &&
-        y1 <= unten) {
-        // Wholly inside: the plain walk from the start.
-        l.fehler = 2 * neben - haupt;
-        l.anzahl = haupt;
-        l.uebersprungen = 0;
-        l.x = x0;
-        l.y = y0;
-        return true;
-    }
+    const int64_t haupt = l.anzahl;
+    const int64_t neben = l.fehler2 / 2;
 
     // Major axis: coordinate m0 + s * j for j = 0..haupt-1.
     const int64_t m0 = l.xhaupt ? x0 : y0;

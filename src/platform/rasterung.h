@@ -81,8 +81,50 @@ struct Linienlauf
     bool xhaupt = true;
     int64_t uebersprungen = 0; // pixels skipped before the box (for dash patterns)
 };
-bool linievorbereiten(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t links, int32_t oben,
-                      int32_t rechts, int32_t unten, Linienlauf &lauf);
+
+// The cut of linievorbereiten for a line that is not wholly inside the box:
+// l holds the plain walk from (x0, y0) (at least one pixel).
+bool linieschneiden(int32_t x0, int32_t y0, int32_t links, int32_t oben, int32_t rechts, int32_t unten,
+                    Linienlauf &l);
+
+// Inline: a line wholly inside the box (the common case of a drawing in
+// view) costs its set-up and no cut.
+inline bool linievorbereiten(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t links, int32_t oben,
+                             int32_t rechts, int32_t unten, Linienlauf &l)
+{
+    // The octants of linie, decided without branches (the directions of the
+    // lines of a drawing follow no pattern a branch predictor could learn):
+    // downwards (octants 1..4) x steps right only for sx > 0, upwards for
+    // sx >= 0; x is the major axis where |sx| > |sy|; the bias belongs to
+    // octants 3, 5, 6 and 8.
+    const int64_t sx = int64_t(x1) - x0;
+    const int64_t sy = int64_t(y1) - y0;
+    const int64_t dx = sx < 0 ? -sx : sx;
+    const int64_t dy = sy < 0 ? -sy : sy;
+    const bool abwaerts = sy > 0;
+    const bool xhaupt = dx > dy;
+    const bool rechts_ = abwaerts ? sx > 0 : sx >= 0;
+    l.xhaupt = xhaupt;
+    l.xschritt = rechts_ ? 1 : -1;
+    l.yschritt = abwaerts ? 1 : -1;
+    l.bias = (abwaerts ? sx <= 0 && !xhaupt : sx < 0 || xhaupt) ? 1 : 0;
+    const int64_t haupt = l.xhaupt ? dx : dy;
+    const int64_t neben = l.xhaupt ? dy : dx;
+    if (haupt == 0)
+        return false;
+    l.fehler1 = 2 * neben - 2 * haupt;
+    l.fehler2 = 2 * neben;
+    // The plain walk from the start.
+    l.fehler = 2 * neben - haupt;
+    l.anzahl = haupt;
+    l.uebersprungen = 0;
+    l.x = x0;
+    l.y = y0;
+    if (x0 >= links && x0 <= rechts && y0 >= oben && y0 <= unten && x1 >= links && x1 <= rechts && y1 >= oben &&
+        y1 <= unten)
+        return true;
+    return linieschneiden(x0, y0, links, oben, rechts, unten, l);
+}
 
 template <typename F>
 inline void linielaufen(Linienlauf &l, F &&pixel)

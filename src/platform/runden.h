@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#if defined(__x86_64__)
+#include <emmintrin.h>
+#endif
 
 // An integral value as a 64-bit integer: held within the integer range (the
 // conversion of a value beyond it, or of an infinity, would be undefined);
@@ -23,6 +26,13 @@ inline int64_t ganzzahlbegrenzen(double ganz)
 
 inline int64_t runden(double wert)
 {
+#if defined(__x86_64__)
+    // Within the integer range the conversion instruction rounds by the
+    // current mode as nearbyint does (by default to nearest, halves to even),
+    // without the library call.
+    if (std::fabs(wert) < 9223372036854775808.0) // 2^63
+        return _mm_cvtsd_si64(_mm_set_sd(wert));
+#endif
     return ganzzahlbegrenzen(std::nearbyint(wert)); // default FE_TONEAREST: halves to even
 }
 

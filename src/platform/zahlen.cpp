@@ -402,3 +402,8 @@ bool zahllesen(const QString &text, double &wert)
         angepasst[stelle] = eigener;
     return zahlparsen(angepasst, eigener, wert);
 }
+
+QString booltextbilden(bool wert)
+{
+    return wert ? QStringLiteral("-1") : QStringLiteral("0");
+}

@@ -40,6 +40,9 @@ double textzuzahl(const QString &text);
 // The same without exception: returns false and leaves 'wert' alone on failure.
 bool textzuzahlversuchen(const QString &text, double &wert);
 
+// A truth value as the platform writes it: "-1" for true, "0" for false.
+QString booltextbilden(bool wert);
+
 // Strict text to 32-bit integer (decimal, optional sign, "$" hex prefix as the
 // platform allows). Throws Konvertierungsfehler.
 int32_t textzuganzzahl(const QString &text);

@@ -7,8 +7,12 @@
 #include <optional>
 #include <vector>
 
+#include "kernel/auswahl/liniendarstellbarkeit.h"
+#include "kernel/bemassung/bemassung.h"
+#include "kernel/konstruktion/zuschneiden.h"
 #include "kernel/speicher/attributzugriff.h"
 #include "kernel/speicher/bildobjekte.h"
+#include "kernel/speicher/exportschalter.h"
 #include "kernel/speicher/geometriezugriff.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
@@ -16,8 +20,6 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/raumindex.h"
 #include "kernel/speicher/vorholen.h"
-#include "kernel/konstruktion/zuschneiden.h"
-#include "kernel/bemassung/bemassung.h"
 #include "platform/leinwand.h"
 #include "platform/leinwandbild.h"
 #include "platform/runden.h"
@@ -50,6 +52,10 @@ namespace {
 // A render in progress. The render state is global, so a render entered
 // again from inside a painter (through pending window messages) is refused.
 bool renderlaeuft = false;
+
+// Plain lines collected before they are drawn together: enough to make the
+// set-up of the canvas rare, few enough to stay in the cache.
+constexpr std::size_t streckenhoechstzahl = 2048;
 
 // Pixel widths beyond this are treated as this (a damaged pen table or a
 // tiny scale must not overflow the painters' integer coordinates).
@@ -167,7 +173,7 @@ void texturregeln(int32_t position)
                          (auswahllesen(position) == 1 ||
                           (markierunglesen(position) != 0 && bildaufbau.markierungsichtbar == 1));
     const bool ausnahme = bildaufbau.suchobjektanzeige == 1 || kurvenmaler.exportlaeuft == 1 ||
-                          kurvenmaler.dwgexportlaeuft == 1 || objektfarben.symbolvorschau == 1;
+                          exportschalter.konverterexport == 1 || objektfarben.symbolvorschau == 1;
     if ((getoent && !ausnahme) || global.texturensichtbar == 0) {
         bildaufbau.texturnummer = 0;
         return;
@@ -213,58 +219,91 @@ bool markerpunktmarke(uint8_t anfang)
 
 // --- Kinds --------------------------------------------------------------------
 
-// Kinds 1 (line) and 12 (wall outline).
-void liniemalen(const Lauf &lauf, int32_t position)
+// Kinds 1 (line) and 12 (wall outline): what the painter gets.
+struct Linienauftrag
 {
-    // The record is read once for the points, the style and the pen, as
-    // linienpunktelesen, the style getters and stiftlesen read them.
-    const tliniendaten *record = linienrecordlesen(position);
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0; // pixels
+    int16_t stil = 1;
+    int16_t stift = 1;
+    uint32_t farbe = 0;
+    uint8_t anfang = 0, ende = 0; // end symbols
+};
+
+// Reads the line (an entry of kind 1 or 12) and its style, colour and pen as
+// the canvas shows them; false when it is not a number or culled.
+bool linielesen(const Lauf &lauf, int32_t position, const tliniendaten *record, Linienauftrag &l)
+{
+    // The record (nullptr for an empty slot) is read once for the points,
+    // the style, the pen and the colour, as linienpunktelesen, the style
+    // getters, stiftlesen and the colour getters read them.
     int16_t gespeichert = 1;
     uint8_t stiftbyte = 1;
     if (record) {
-        x1 = record->x1;
-        y1 = record->y1;
-        x2 = record->x2;
-        y2 = record->y2;
+        l.x1 = record->x1;
+        l.y1 = record->y1;
+        l.x2 = record->x2;
+        l.y2 = record->y2;
         global.pfeilanfang = record->pfeilanfang;
         global.pfeilende = record->pfeilende;
         gespeichert = record->linienstil;
         stiftbyte = record->stift;
     }
-    const uint8_t anfang = global.pfeilanfang;
-    const uint8_t ende = global.pfeilende;
-    x1 = pixelx(lauf, x1);
-    y1 = pixely(lauf, y1);
-    x2 = pixelx(lauf, x2);
-    y2 = pixely(lauf, y2);
-    if (!endlich(x1, y1) || !endlich(x2, y2))
-        return;
-    int16_t stil = anzeigelinienstil(gespeichert);
-    const bool unendlich = stil >= 60 && stil <= 69;
+    l.anfang = global.pfeilanfang;
+    l.ende = global.pfeilende;
+    l.x1 = pixelx(lauf, l.x1);
+    l.y1 = pixely(lauf, l.y1);
+    l.x2 = pixelx(lauf, l.x2);
+    l.y2 = pixely(lauf, l.y2);
+    if (!endlich(l.x1, l.y1) || !endlich(l.x2, l.y2))
+        return false;
+    l.stil = anzeigelinienstil(gespeichert);
+    const bool unendlich = l.stil >= 60 && l.stil <= 69;
     if (lauf.ziel != Zeichenziel::drucker && !unendlich &&
-        !streckesichtbarpruefen(lauf.links, lauf.oben, x1, y1, x2, y2, lauf.rechts, lauf.unten))
-        return;
-    uint32_t farbe = 0;
+        !streckesichtbarpruefen(lauf.links, lauf.oben, l.x1, l.y1, l.x2, l.y2, lauf.rechts, lauf.unten))
+        return false;
     if (lauf.bildschirm) {
-        anzeigefarbeermitteln(position, farbe);
+        if (record)
+            anzeigefarbeermitteln(position, *record, l.farbe);
+        else
+            anzeigefarbeermitteln(position, l.farbe);
         if (bildaufbau.blinkphase == 1)
-            farbe = 0xFFFFFF;
+            l.farbe = 0xFFFFFF;
     } else {
-        stil = linienstilwert(gespeichert);
-        objektfarbelesen(position, farbe);
+        l.stil = linienstilwert(gespeichert);
+        objektfarbelesen(position, l.farbe);
     }
-    const int16_t stift = stiftwert(stiftbyte);
-    if (stil >= 60 && stil <= 69) {
+    l.stift = stiftwert(stiftbyte);
+    return true;
+}
+
+bool endenzeichnen(const Linienauftrag &l)
+{
+    return (l.anfang != 0 || l.ende != 0) && !markerpunktmarke(l.anfang);
+}
+
+// The line as one segment for Leinwand::farbstrecken, when the painter would
+// draw nothing else.
+bool liniealsstrecke(const Linienauftrag &l, Duennstifte &stifte, Farbstrecke &strecke)
+{
+    if ((l.stil >= 60 && l.stil <= 69) || endenzeichnen(l) ||
+        !einfachestrecke(l.stift, l.x1, l.y1, l.x2, l.y2, l.stil, l.anfang, stifte, strecke.a, strecke.b))
+        return false;
+    strecke.farbe = l.farbe;
+    return true;
+}
+
+void liniezeichnen(const Lauf &lauf, const Linienauftrag &l)
+{
+    if (l.stil >= 60 && l.stil <= 69) {
         // Infinite construction line: cut to the target, pen 0.
-        Punkt a{x1, y1}, b{x2, y2};
+        Punkt a{l.x1, l.y1}, b{l.x2, l.y2};
         geradezuschneiden(a, b, {0, 0, double(lauf.zielbreite), double(lauf.zielhoehe)});
-        linieausgeben(lauf.leinwand, 0, a.x, a.y, b.x, b.y, stil, farbe);
+        linieausgeben(lauf.leinwand, 0, a.x, a.y, b.x, b.y, l.stil, l.farbe);
         return;
     }
-    linieausgeben(lauf.leinwand, stift, x1, y1, x2, y2, stil, farbe);
-    if ((anfang != 0 || ende != 0) && !markerpunktmarke(anfang))
-        linienendenzeichnen(lauf.leinwand, stift, x1, y1, x2, y2, anfang, ende, farbe);
+    linieausgeben(lauf.leinwand, l.stift, l.x1, l.y1, l.x2, l.y2, l.stil, l.farbe);
+    if (endenzeichnen(l))
+        linienendenzeichnen(lauf.leinwand, l.stift, l.x1, l.y1, l.x2, l.y2, l.anfang, l.ende, l.farbe);
 }
 
 // Kind 2 (arc, circle, ellipse). The radii and angles go through the shared
@@ -802,12 +841,10 @@ void metafilemalen(const Lauf &lauf, int32_t position)
     DrawBitmapObject(lauf.leinwand, lauf.ziel, position, c.x1, c.y1, c.x2, c.y2, c.x3, c.y3, bild, 1, weiss);
 }
 
-// One entry by its kind.
-void eintragmalen(const Lauf &lauf, int32_t position)
+// One entry by its kind; lines (1, 12) the walk reads itself.
+void eintragmalen(const Lauf &lauf, int32_t position, uint8_t typ)
 {
-    switch (objekttyplesen(position)) {
-    case 1:
-    case 12: liniemalen(lauf, position); break;
+    switch (typ) {
     case 2: bogenmalen(lauf, position); break;
     case 7: bemassungmalen(lauf, position); break;
     case 3: polygonmalen(lauf, position); break;
@@ -926,11 +963,54 @@ void bildaufbauen(Leinwand &leinwand, Zeichenziel ziel, int32_t erster, int32_t 
     int64_t gezeichnet = 0;
     int64_t letzterprozent = 0;
     bool fortschrittsichtbar = false;
+    // The percentage of entry i grows with i: the entry from which it
+    // exceeds the last one reported is found by halving, so the walk asks
+    // only that (the first at or after von; schluss + 1 when none).
+    const bool fortschrittmelden = bereich && makrozeichnung.objektzeichnenaus == 0;
+    const auto prozentbei = [&](int64_t j) { return runden(static_cast<double>(j) / letzter * 100.0); };
+    const auto prozentgrenze = [&](int64_t von) {
+        int64_t bis = int64_t(schluss) + 1;
+        while (von < bis) {
+            const int64_t mitte = von + (bis - von) / 2;
+            if (prozentbei(mitte) > letzterprozent)
+                bis = mitte;
+            else
+                von = mitte + 1;
+        }
+        return von;
+    };
+    int64_t naechsterprozent = fortschrittmelden ? prozentgrenze(anfang) : 0;
     // The canvas state an entry found, for when its painter fails: taken
     // again only when the state has changed since (entries that are culled or
     // leave the state alone cost no copy).
     std::optional<Leinwandstand> stand;
     uint64_t standnummer = 0;
+    // Lines that are one plain segment each are collected and drawn together
+    // (Leinwand::farbstrecken) where the canvas draws them in bulk: before
+    // any other entry paints and before the picture is shown, so the drawing
+    // order holds. A batch is emptied also when its drawing fails.
+    const bool sammeln = leinwand.farbstreckengebuendelt();
+    // The draw test of plain lines and the pens that draw them one pixel
+    // wide, with their answers kept from line to line until something else
+    // runs.
+    Liniendarstellbarkeit liniendarstellbarkeit;
+    Duennstifte duennstifte;
+    const auto vergessen = [&] {
+        liniendarstellbarkeit.vergessen();
+        duennstifte.vergessen();
+    };
+    static std::vector<Farbstrecke> strecken;
+    strecken.clear();
+    const auto streckenzeichnen = [&] {
+        if (strecken.empty())
+            return;
+        struct Leeren
+        {
+            std::vector<Farbstrecke> &v;
+            ~Leeren() { v.clear(); }
+        } leeren{strecken};
+        leinwand.farbstrecken(strecken);
+    };
     for (int32_t k = 0; massstabgueltig && k < schritte; ++k) {
         const int32_t i = mitindex ? kandidaten[std::size_t(k)] : anfang + k;
         if (mitindex) {
@@ -944,34 +1024,64 @@ void bildaufbauen(Leinwand &leinwand, Zeichenziel ziel, int32_t erster, int32_t 
         }
         bool gesichert = false; // stand holds the state this entry found
         try {
-            if (bereich && makrozeichnung.objektzeichnenaus == 0) {
-                const int64_t prozent = runden(static_cast<double>(i) / letzter * 100.0);
-                if (prozent != letzterprozent) {
-                    if (!fortschrittsichtbar) {
-                        meldewege().fortschritt->fortschrittbeginnen();
-                        fortschrittsichtbar = true;
-                    }
-                    meldewege().fortschritt->bildaufbaufortschrittsetzen(static_cast<int32_t>(prozent));
-                    letzterprozent = prozent;
+            if (fortschrittmelden && i >= naechsterprozent) {
+                const int64_t prozent = prozentbei(i);
+                streckenzeichnen();
+                if (!fortschrittsichtbar) {
+                    meldewege().fortschritt->fortschrittbeginnen();
+                    fortschrittsichtbar = true;
                 }
+                meldewege().fortschritt->bildaufbaufortschrittsetzen(static_cast<int32_t>(prozent));
+                letzterprozent = prozent;
+                naechsterprozent = prozentgrenze(int64_t(i) + 1);
+                vergessen();
             }
+            // A line's record is read once, for the draw test and the line.
+            const uint8_t typ = speicher.objekttyp[i];
+            const bool linie = typ == 1 || typ == 12;
+            const tliniendaten *record = linie ? recordansehen<tliniendaten>(i) : nullptr;
             uint8_t planteil = 0;
-            if (!darstellbarkeitpruefen(i, ziel, planteil))
+            Liniendarstellbarkeit::Antwort antwort = Liniendarstellbarkeit::offen;
+            if (linie)
+                antwort = liniendarstellbarkeit.entscheiden(i, typ, record, ziel, planteil);
+            if (antwort == Liniendarstellbarkeit::offen)
+                antwort = darstellbarkeitpruefen(i, ziel, planteil) ? Liniendarstellbarkeit::ja
+                                                                    : Liniendarstellbarkeit::nein;
+            if (antwort == Liniendarstellbarkeit::nein)
                 continue;
             ++gezeichnet;
             if (lauf.bildschirm)
-                zeichenvermerksetzen(i, 1);
+                speicher.objektgezeichnet[i] = 1;
             bildaufbau.texturnummer = 0;
             bildaufbau.figurmassstab = figurmassstabermitteln(i, planteil, zeichnungsmassstab);
-            if (!stand || standnummer != leinwand.zustandsnummer()) {
-                stand.emplace(leinwand);
-                standnummer = leinwand.zustandsnummer();
+            Linienauftrag auftrag;
+            Farbstrecke strecke;
+            if (linie && !linielesen(lauf, i, record, auftrag)) {
+                // culled
+            } else if (linie && sammeln && liniealsstrecke(auftrag, duennstifte, strecke)) {
+                strecken.push_back(strecke);
+                if (strecken.size() >= streckenhoechstzahl)
+                    streckenzeichnen();
+            } else {
+                streckenzeichnen();
+                // The painter may change what the layer answers read.
+                vergessen();
+                if (!stand || standnummer != leinwand.zustandsnummer()) {
+                    stand.emplace(leinwand);
+                    standnummer = leinwand.zustandsnummer();
+                }
+                gesichert = true;
+                if (linie)
+                    liniezeichnen(lauf, auftrag);
+                else
+                    eintragmalen(lauf, i, typ);
             }
-            gesichert = true;
-            eintragmalen(lauf, i);
             if (bereich && gezeichnet > fortschrittschritt) {
-                if (ziel == Zeichenziel::rueckpuffer)
+                if (ziel == Zeichenziel::rueckpuffer) {
+                    streckenzeichnen();
                     meldewege().fortschritt->rueckpufferzeigen();
+                    vergessen();
+                }
                 gezeichnet = 0;
             }
         } catch (...) {
@@ -981,6 +1091,11 @@ void bildaufbauen(Leinwand &leinwand, Zeichenziel ziel, int32_t erster, int32_t 
                 stand->zurueckschreiben(leinwand);
             gemeinsamewertezuruecksetzen(lauf);
         }
+    }
+    try {
+        streckenzeichnen();
+    } catch (...) {
+        gemeinsamewertezuruecksetzen(lauf);
     }
 
     // Finish.

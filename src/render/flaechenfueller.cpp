@@ -9,6 +9,7 @@
 #include "kernel/auswahl/darstellbarkeit.h"
 #include "kernel/konstruktion/kurvenpunkte.h"
 #include "kernel/konstruktion/zuschneiden.h"
+#include "kernel/speicher/exportschalter.h"
 #include "kernel/speicher/geometriezugriff.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
@@ -267,6 +268,17 @@ bool fuellschraffurbereitstellen(const QString &name)
     return gelesen;
 }
 
+// Turns every family of the pattern by the rotation in whole degrees.
+void musterdrehen(TMBSchraffur &muster, float winkel)
+{
+    if (winkel == 0.0f)
+        return;
+    const auto drehung = static_cast<int32_t>(runden(std::clamp(winkel, -1e6f, 1e6f)));
+    for (int f = 1; f <= schraffurfamilienanzahl; ++f)
+        muster.muster[f].richtung =
+            static_cast<int32_t>((static_cast<int64_t>(muster.muster[f].richtung) + drehung) % 360);
+}
+
 bool schraffurzeigen()
 {
     const Zeichenziel ziel = bildaufbau.zeichenziel;
@@ -292,14 +304,10 @@ void schraffurlinienmalen(Leinwand &leinwand, std::span<const QPoint> punkte, in
             vollfuellen(leinwand, punkte, farbe, rand, randfarbe, w, transparenz);
     } else {
         TMBSchraffur muster = *flaechenfueller.fuellschraffur;
-        // The figure's rotation in whole degrees (the hatch list, and the
-        // hatch dialog's preview once it exists, draw unturned).
-        if (bildaufbau.schraffurwinkel != 0.0f && linienmaler.schraffurvorschau != 1) {
-            const auto drehung = static_cast<int32_t>(runden(std::clamp(bildaufbau.schraffurwinkel, -1e6f, 1e6f)));
-            for (int f = 1; f <= schraffurfamilienanzahl; ++f)
-                muster.muster[f].richtung =
-                    static_cast<int32_t>((static_cast<int64_t>(muster.muster[f].richtung) + drehung) % 360);
-        }
+        // The figure's rotation (the hatch list, and the hatch dialog's
+        // preview once it exists, draw unturned).
+        if (linienmaler.schraffurvorschau != 1)
+            musterdrehen(muster, bildaufbau.schraffurwinkel);
         schraffurzeichnen(leinwand, muster, box.links, box.oben, box.rechts, box.unten, anzahl, farbe);
     }
     if (rand == 1) {
@@ -339,7 +347,7 @@ void flaechefuellen(Leinwand &leinwand, int32_t anzahl, int16_t stift, int16_t s
 {
     // The count comes from the caller; it never reaches past the point buffer.
     anzahl = std::clamp<int32_t>(anzahl, 0, static_cast<int32_t>(decltype(speicher.punktex)::obergrenze()));
-    const bool exportlaeuft = kurvenmaler.exportlaeuft == 1 || kurvenmaler.dwgexportlaeuft == 1;
+    const bool exportlaeuft = kurvenmaler.exportlaeuft == 1 || exportschalter.konverterexport == 1;
 
     // 1. Clipped to the target with a margin; the hatch list is never
     // clipped (the hatch dialog's preview clips to -50..250 once it exists),
@@ -387,6 +395,15 @@ void flaechefuellen(Leinwand &leinwand, int32_t anzahl, int16_t stift, int16_t s
     }
     // 8.
     leinwand.stiftstilsetzen(Stiftstil::durchgezogen);
+}
+
+std::optional<TMBSchraffur> schraffurmusterholen(const QString &name, float drehung)
+{
+    if (!fuellschraffurbereitstellen(name))
+        return std::nullopt;
+    TMBSchraffur muster = *flaechenfueller.fuellschraffur;
+    musterdrehen(muster, drehung);
+    return muster;
 }
 
 void schraffurenvergessen()

@@ -46,6 +46,12 @@ struct TFlaechenfueller
 };
 extern TFlaechenfueller flaechenfueller;
 
+// The named pattern as the filler hatches with it, each family turned by the
+// figure's hatch rotation in whole degrees; nothing when the pattern cannot
+// be read (the filler then fills the figure plain). For the exchange-file
+// writers, which put the hatch lines into their files.
+std::optional<TMBSchraffur> schraffurmusterholen(const QString &name, float drehung);
+
 // Forgets the patterns read: the next hatch of each name reads its file
 // again. Every render starts with it.
 void schraffurenvergessen();

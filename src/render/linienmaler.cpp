@@ -22,11 +22,6 @@ static const Zustandsanmeldung linienmaleranmeldung(linienmaler);
 
 namespace {
 
-// Segments are cut to this box before they are rounded, so that the canvas's
-// 32-bit coordinates never overflow; painting stays the same on any canvas.
-constexpr double koordinatengrenze = 1.0e9;
-
-
 QPoint pixelpunkt(double x, double y)
 {
     return QPoint(pixelrunden(x), pixelrunden(y));
@@ -68,7 +63,7 @@ float richtung(double x1, double y1, double x2, double y2)
 // keep the phase it has on the whole segment.
 bool segmentbegrenzen(double &x1, double &y1, double &x2, double &y2, double &vorlauf)
 {
-    const double g = koordinatengrenze;
+    const double g = linienkoordinatengrenze;
     vorlauf = 0.0;
     if (std::fabs(x1) <= g && std::fabs(y1) <= g && std::fabs(x2) <= g && std::fabs(y2) <= g)
         return true;
@@ -903,8 +898,9 @@ void linienendenzeichnen(Leinwand &leinwand, int16_t stift, double x1, double y1
 {
     if (anfang == 0 && ende == 0)
         return;
-    if (!endlich({x1, y1, x2, y2}) || std::fabs(x1) > koordinatengrenze || std::fabs(y1) > koordinatengrenze ||
-        std::fabs(x2) > koordinatengrenze || std::fabs(y2) > koordinatengrenze)
+    const double g = linienkoordinatengrenze;
+    if (!endlich({x1, y1, x2, y2}) || std::fabs(x1) > g || std::fabs(y1) > g || std::fabs(x2) > g ||
+        std::fabs(y2) > g)
         return;
     const int32_t pixelbreite = stiftpixel(stiftnummer(stift));
     float groesse = 2.0f * static_cast<float>(std::max<int32_t>(1, pixelbreite));

@@ -16,7 +16,10 @@
 
 #include <QPoint>
 #include <array>
+#include <cmath>
 #include <cstdint>
+
+#include "platform/runden.h"
 
 class Leinwand;
 
@@ -86,3 +89,52 @@ QPoint musterursprung(QPoint pfadpunkt, const Musterversatz &versatz, int16_t st
 void musterschrittzeichnen(Leinwand &leinwand, QPoint o, const Musterversatz &versatz, uint16_t code,
                            uint16_t vorher, uint16_t nachher, uint32_t farbe);
 
+// Segments are cut to this box of pixel coordinates before they are
+// rounded, so that the canvas's 32-bit coordinates never overflow; painting
+// stays the same on any canvas.
+constexpr double linienkoordinatengrenze = 1.0e9;
+
+// Whether linienstiftbreite(stift, 1) is 1, for pens 0..100, kept per pen
+// over a walk of many lines: until vergessen (the pen widths and the
+// switches it reads may have changed since).
+class Duennstifte
+{
+public:
+    void vergessen() { wert_.fill(0); }
+    bool duenn(int16_t stift)
+    {
+        uint8_t &w = wert_[std::size_t(stift)];
+        if (w == 0)
+            w = linienstiftbreite(stift, 1) == 1 ? 1 : 2;
+        return w == 1;
+    }
+
+private:
+    std::array<uint8_t, 101> wert_{}; // 0 not known yet, 1 width 1, 2 wider
+};
+
+// Whether linieausgeben draws the segment as one line of width 1 in the
+// plain style and nothing else, that is: the colour, the width 1 and the line
+// a -> b between the rounded ends (a zero-length one draws no pixel), as
+// Leinwand::farbstrecken draws them for many segments at once. pfeilanfang
+// is the value linieausgeben finds in global.pfeilanfang; stifte the pen
+// widths of the walk. Inline: the renderer asks it for every line of a
+// redraw.
+inline bool einfachestrecke(int16_t stift, double x1, double y1, double x2, double y2, int16_t stil,
+                            uint8_t pfeilanfang, Duennstifte &stifte, QPoint &a, QPoint &b)
+{
+    // The plain style (style 1, the one linienstilart calls Durchgehend),
+    // ends that need no cut to the coordinate box (which also leaves out
+    // what is not a number), no band of a scale-true pen, the width 1 and no
+    // point symbol. Within the box pixelrunden is runden.
+    const double g = linienkoordinatengrenze;
+    if (stil != 1 || !(std::fabs(x1) <= g && std::fabs(y1) <= g && std::fabs(x2) <= g && std::fabs(y2) <= g))
+        return false;
+    if (stift < 0)
+        stift = 0;
+    if (stift > 100 || !stifte.duenn(stift))
+        return false;
+    a = QPoint(int32_t(runden(x1)), int32_t(runden(y1)));
+    b = QPoint(int32_t(runden(x2)), int32_t(runden(y2)));
+    return !(a == b && pfeilanfang >= 21 && pfeilanfang <= 29);
+}

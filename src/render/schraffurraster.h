@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -42,6 +43,27 @@ void schraffurzeichnen(Leinwand &leinwand, const TMBSchraffur &muster, int32_t x
 // across) draws nothing.
 void schraffurlinienerzeugen(Leinwand &leinwand, int8_t stift, double richtung, double periode, double versatz,
                              int16_t stil, uint32_t farbe);
+
+// One piece of a hatch line inside the polygon, in the polygon's plane,
+// with the pen and line style of its line in the pattern.
+struct Schraffurstueck
+{
+    int8_t stift = 0;
+    int16_t stil = 1;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+// Lines of one hatch line across a polygon beyond which it is left out (a
+// spacing far below the figure's size).
+constexpr int64_t schraffurstueckgrenze = 200000;
+
+// The pieces of the pattern's active lines inside the closed polygon x, y
+// (the last point repeats the first) as values, for the writers of exchange
+// files: every line of a family runs at its spacing through the anchor
+// (0, 0) of the polygon's plane; a pattern whose spacing follows the drawing
+// scale is divided by massstab. Each piece goes to 'stueck' in the order the
+// canvas paints them. Points that are no finite numbers give nothing.
+void schraffurstueckeberechnen(const TMBSchraffur &muster, std::span<const double> x, std::span<const double> y,
+                               double massstab, const std::function<void(const Schraffurstueck &)> &stueck);
 
 // Sorts the keys ascending, the partners moving with them; equal keys keep
 // their order.

@@ -202,7 +202,7 @@ void TFenster::Timer6Timer()
         gruppesetzen(*this, arten[k].namen, flagge[k]);
 
     if (ebene >= 1 && ebene <= planteilmaximum)
-        gruppesetzen(*this, {"Schriftfeld1"}, global.schriftfeldplanteil[ebene] != 0);
+        gruppesetzen(*this, {"Schriftfeld1"}, global.schriftfeldebene[ebene] != 0);
 
     static constexpr uint16_t farbwerkzeuge[] = {9, 16, 17, 18, 19, 21, 30, 31, 34, 35, 37, 38};
     if (std::find(std::begin(farbwerkzeuge), std::end(farbwerkzeuge), global.funktion) != std::end(farbwerkzeuge)) {

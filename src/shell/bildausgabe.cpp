@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "exchange/exportbruecke.h"
+#include "exchange/mbaschreiben.h"
 #include "files/plandatei.h"
 #include "input/eingabezustand.h"
 #include "kernel/auswahl/darstellbarkeit.h"
@@ -323,6 +325,13 @@ void Bitmapexportieren1Click(TFenster &fenster)
     bilddateischreiben(name, bildkodieren(bild, endung, 0, 0, false));
 }
 
+// The export dialog's filters and the extension each one gives a name
+// typed without one.
+const char *const exportfilter = "Autocad (*.DXF)|*.DXF|Windows-Metafile (*.WMF)|*.WMF|MBA-Dateien (*.mba)|*.MBA|"
+                                 "Zeichnung (*.zez)|*.ZEZ|Vektorgrafik (*.svg)|*.SVG";
+const QLatin1String exportendungen[] = {QLatin1String("DXF"), QLatin1String("WMF"), QLatin1String("MBA"),
+                                        QLatin1String("ZEZ"), QLatin1String("SVG")};
+
 QByteArray blattsvgerzeugen()
 {
     const uint8_t vorher = darstellbarkeit.metafileexportlaeuft;
@@ -339,8 +348,8 @@ void exportschreiben(TFenster &fenster, int filterindex, const QString &titel)
     const QString eigenername = plandatei.speicherdateiname;
     Dateiwahl wahl;
     wahl.titel = titel.isEmpty() ? QStringLiteral("Zeichnung exportieren") : titel;
-    wahl.filter = QStringLiteral("Vektorgrafik (*.svg)|*.SVG|Zeichnung (*.zez)|*.ZEZ");
-    wahl.filterindex = filterindex == 2 ? 2 : 1;
+    wahl.filter = QString::fromLatin1(exportfilter);
+    wahl.filterindex = std::clamp(filterindex, 1, int(std::size(exportendungen)));
     wahl.dateiname = bildausgabe.exportdateiname.isEmpty() ? QString()
                                                            : ohneerstenpunkt(bildausgabe.exportdateiname);
     wahl.speichern = true;
@@ -349,11 +358,36 @@ void exportschreiben(TFenster &fenster, int filterindex, const QString &titel)
         return;
     QString name = ergebnis.dateiname;
     QString endung = QFileInfo(name).suffix().toUpper();
-    if (endung != QLatin1String("SVG") && endung != QLatin1String("ZEZ")) {
-        endung = ergebnis.filterindex == 2 ? QStringLiteral("ZEZ") : QStringLiteral("SVG");
+    if (endung == QLatin1String("DWG")) {
+        // No library here writes DWG: the user is told to take DXF.
+        dwgexportablehnen();
+        return;
+    }
+    if (std::find(std::begin(exportendungen), std::end(exportendungen), endung) == std::end(exportendungen)) {
+        const int index = std::clamp(ergebnis.filterindex, 1, int(std::size(exportendungen)));
+        endung = QString::fromLatin1(exportendungen[index - 1]);
         name += QLatin1Char('.') + endung.toLower();
     }
     bildausgabe.exportdateiname = name;
+    const Mbaumfang umfang = mbaumfangermitteln();
+    if (endung == QLatin1String("DXF")) {
+        fenster.wartecursor(true);
+        dxfexportausfuehren(name, umfang);
+        fenster.wartecursor(false);
+        return;
+    }
+    if (endung == QLatin1String("MBA")) {
+        fenster.wartecursor(true);
+        mbazeichnungschreiben(name, umfang, false);
+        fenster.wartecursor(false);
+        return;
+    }
+    if (endung == QLatin1String("WMF")) {
+        fenster.wartecursor(true);
+        wmfexportstarten(name);
+        fenster.wartecursor(false);
+        return;
+    }
     fenster.wartecursor(true);
     if (endung == QLatin1String("SVG")) {
         const QByteArray svg = blattsvgerzeugen();

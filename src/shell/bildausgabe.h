@@ -97,11 +97,14 @@ void Bitmapexportieren1Click(TFenster &fenster);
 // millimetres, the drawing rendered from the sheet's corner.
 QByteArray blattsvgerzeugen();
 
-// "Zeichnung exportieren": asks for the target and writes the drawing as a
-// vector picture (SVG, of the current sheet) or as a plan file (the whole
-// drawing, or the active layer or sub-layer when the caller set
-// darstellbarkeit.exportnurebene / exportnurfolie). A name without one of
-// these extensions gets the one of the filter chosen. The drawing keeps its
-// own file name for the next save. filterindex: the filter proposed (1 SVG,
-// 2 plan); titel: the dialog's title (empty: "Zeichnung exportieren").
+// "Zeichnung exportieren": asks for the target and writes the drawing, or
+// the active layer or sub-layer when the caller set
+// darstellbarkeit.exportnurebene / exportnurfolie, by the name's extension:
+// DXF (through the MBA writer and the DXF converter), a Windows metafile of
+// the current sheet, an MBA file, a plan file, or a vector picture (SVG) of
+// the sheet. A name without one of these extensions gets the one of the
+// filter chosen; a DWG name is answered with the message that DWG is not
+// written. The drawing keeps its own file name for the next save.
+// filterindex: the filter proposed (1 DXF, 2 WMF, 3 MBA, 4 plan, 5 SVG);
+// titel: the dialog's title (empty: "Zeichnung exportieren").
 void exportschreiben(TFenster &fenster, int filterindex = 1, const QString &titel = {});

@@ -236,7 +236,7 @@ void teilexportieren(TFenster &f, uint8_t &modus, const QString &titel)
         ~Moduszuruecksetzen() { m = 0; }
     } zuruecksetzen{modus};
     modus = 1;
-    // The export's first filter: DXF is not written here.
+    // The export's first filter, DXF.
     exportschreiben(f, 1, titel);
 }
 

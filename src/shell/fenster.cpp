@@ -45,6 +45,7 @@
 #include "platform/runden.h"
 #include "platform/zustandsanmeldung.h"
 #include "platform/zwischenablage.h"
+#include "shell/importbefehle.h"
 #include "shell/kontextmenue.h"
 #include "shell/zwischenablagebefehle.h"
 #include "render/freihandmaler.h"
@@ -245,6 +246,8 @@ void TFenster::steuerelementeanlegen()
     eingabeanschliessen(*this);
     koordinateneingabeanlegen(*this);
     kontextmenueanlegen(*this);
+    // Dropped drawings and pictures are imported (before the symbol drop sees them).
+    importablageanschliessen(*this);
     zwischenablageknoepfeanschliessen(*this);
     werkzeugleistenbefehleanlegen(*this);
     symbolkataloganlegen(*this);

@@ -60,6 +60,11 @@ void Fensteroberflaeche::nachrichtenverarbeiten()
     QCoreApplication::processEvents();
 }
 
+void Fensteroberflaeche::anzeigeauffrischen()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 namespace {
 
 void balkenzeigen(QProgressBar &balken)

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <exception>
 
+#include "exchange/dvglesen.h"
 #include "files/symboldatei.h"
 #include "input/fangen.h"
 #include "kernel/auswahl/auswahl.h"
@@ -141,10 +142,21 @@ bool katalogeintrageinsetzen(TFenster &f, const QString &pfad, bool metafile)
         if (metafile)
             return metafileeinsetzen(f, pfad);
         break;
-    case Katalogart::altsymbol:
-        meldungzeigen(QStringLiteral("Symbole des älteren Formats (.SYM) können noch nicht gelesen werden: ") + pfad,
-                      Meldungsart::Warnung);
-        return false;
+    case Katalogart::altsymbol: {
+        // A symbol of the older vector program: read as the new selection
+        // at the origin, with the scale its header names.
+        speicher.beschaeftigt = 1;
+        const bool gelesen = sy2symbollesen(pfad);
+        speicher.beschaeftigt = 0;
+        if (!gelesen)
+            return false;
+        symboldatei.symbolmassstab = dvglesen.symbolmassstab > 0 ? dvglesen.symbolmassstab : symboldatei.symbolmassstab;
+        speicher.auswahlvorhanden = 1;
+        auswahlauswerten();
+        if (symbolkatalog.symbolanpassen == 1)
+            symbolmassstabanpassen();
+        return true;
+    }
     default: break;
     }
     meldungzeigen(QStringLiteral("Die Datei ") + pfad +

@@ -23,8 +23,11 @@
 #include "shell/druck/ansichtendruck.h"
 #include "shell/ebenenbefehle.h"
 #include "shell/eigenschaftsbefehle.h"
+#include "shell/exportbefehle.h"
 #include "shell/farbspalte.h"
 #include "shell/fenster.h"
+#include "shell/importbefehle.h"
+#include "shell/dateikonverter.h"
 #include "shell/koordinateneingabe.h"
 #include "shell/mehrfachkopien.h"
 #include "shell/projektdatendialog.h"
@@ -96,8 +99,24 @@ std::vector<Menuezeile> grundtabelle()
          &Projektdatenbearbeiten1Click},
         {"Datei1", "Zeichnungsstatistik1", "Zeichnungsstatistik...", "", A::Befehl, 546, &Zeichnungsstatistik1Click},
         {"Datei1", "Importieren1", "&Importieren", "", A::Untermenue, keinhilfethema, &importieren},
+        {"Importieren1", "Bitmap2", "&Grafiken...", "", A::Befehl, 10106, &Bitmap2Click},
+        {"Importieren1", "DXFDWGalsBild1", "DXF/DWG als Bild...", "", A::Befehl, 10124, &DXFDWGalsBild1Click},
+        {"Importieren1", "DXFDWG1", "&DXF...", "", A::Befehl, 10107, &DXFDWG1Click},
+        {"Importieren1", "SVG1", "SVG...", "", A::Befehl, keinhilfethema, &SVG1Click},
+        {"Importieren1", "Scannen1", "&TWAIN...", "", A::Befehl, 10108, &Scannen1Click},
+        {"Importieren1", "ZeravinZeichnungen1", "Zeravin-Zeichnungen...", "", A::Befehl, 10123,
+         &ZeravinZeichnungen1Click},
         {"Datei1", "Exportieren1", "E&xportieren als", "", A::Untermenue, keinhilfethema, &exportieren},
+        {"Exportieren1", "DXF2", "&DXF...", "", A::Befehl, 10110, &DXF2Click},
+        {"Exportieren1", "WMF3", "&Windows Metafile...", "", A::Befehl, 10111, &WMF3Click},
+        // DWG is not written here; the hidden item answers so.
+        {"Exportieren1", "DWG1", "DWG/D&XF...", "", A::Befehl, 10127, &DWG1Click, true},
+        {"Exportieren1", "Mbaexport", "MBA...", ""},
+        {"Exportieren1", "Pla1", "Plan...", ""},
         {"Exportieren1", "Schriftfeld1", "Schriftfeld...", ""},
+        {"Datei1", "NeuesSchriftfeld1", "Neues Schrift&feld...", "", A::Befehl, 10129, &NeuesSchriftfeld1Click},
+        {"Datei1", "Zeichnungenkonvertieren1", "Dateien konvertieren...", "", A::Befehl, 10128,
+         &Zeichnungenkonvertieren1Click},
         {"Datei1", "AlsBildSpeichern1", "&Als Bild oder für's Web speichern...", "", A::Befehl, 502,
          &AlsBildSpeichern1Click},
         {"Datei1", "N4", "", "", A::Trenner},

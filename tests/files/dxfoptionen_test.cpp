@@ -1,7 +1,6 @@
 // The dialog "Im- und Export" driven as a user does: showing it puts every
 // switch into its control (the MBA group never shows), OK takes them back
-// and stores only the clipboard form, cancel keeps them, except the axis
-// swap, which follows its box at once.
+// and stores only the clipboard form, cancel keeps every one of them.
 #include <gtest/gtest.h>
 
 #include "einstellungstest.h"
@@ -14,7 +13,7 @@
 
 #include "files/dxfoptionen.h"
 #include "files/formhilfen.h"
-#include "files/speicherung.h"
+#include "kernel/speicher/exportschalter.h"
 #include "kernel/speicher/importschalter.h"
 #include "platform/hilfe.h"
 
@@ -26,12 +25,12 @@ protected:
     void SetUp() override
     {
         Einstellungstest::SetUp();
-        speicherwerte = TSpeicherwerte();
+        exportschalter = TExportschalter();
         importschalter = TImportschalter();
     }
     void TearDown() override
     {
-        speicherwerte = TSpeicherwerte();
+        exportschalter = TExportschalter();
         importschalter = TImportschalter();
         Einstellungstest::TearDown();
     }
@@ -44,8 +43,8 @@ protected:
 TEST_F(Dxfoptionen, ZeigtDieSchalterUndOkUebernimmtSie)
 {
     importschalter.punkteimport = 1;
-    speicherwerte.dxfschraffur = 0;
-    speicherwerte.dxfsplinemodus = 2;
+    exportschalter.schraffurexport = 0;
+    exportschalter.kurvenexportmodus = 2;
     zeichenhilfeneinstellungen.clipboardexport = 1;
     Tdxfoptionen d;
     d.show();
@@ -67,9 +66,9 @@ TEST_F(Dxfoptionen, ZeigtDieSchalterUndOkUebernimmtSie)
     d.Button1->click();
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_EQ(importschalter.cliprahmenignorieren, 1);
-    EXPECT_EQ(speicherwerte.dxfschraffur, 1);
-    EXPECT_EQ(speicherwerte.bogen360, 1);
-    EXPECT_EQ(speicherwerte.dxfsplinemodus, 0);
+    EXPECT_EQ(exportschalter.schraffurexport, 1);
+    EXPECT_EQ(exportschalter.bogen360, 1);
+    EXPECT_EQ(exportschalter.kurvenexportmodus, 0);
     EXPECT_EQ(zeichenhilfeneinstellungen.clipboardexport, 2);
     // Only the clipboard form goes to the settings file; the export
     // switches wait for the save options.
@@ -77,21 +76,32 @@ TEST_F(Dxfoptionen, ZeigtDieSchalterUndOkUebernimmtSie)
     EXPECT_EQ(gespeichert(QStringLiteral("Speichern"), QStringLiteral("DXFSchraffur")), QStringLiteral("<fehlt>"));
 }
 
-TEST_F(Dxfoptionen, AchsentauschFolgtSofortAuchBeimAbbrechen)
+TEST_F(Dxfoptionen, AbbrechenNimmtAuchDenAchsentauschZurueck)
 {
     Tdxfoptionen d;
     d.show();
     ankreuzen(d.CheckBox4);
-    EXPECT_EQ(importschalter.yzachsentausch, 1);
+    EXPECT_EQ(importschalter.yzachsentausch, 0); // only at OK
     EXPECT_TRUE(d.CheckBox2->isChecked());
     d.Button2->click();
     EXPECT_EQ(d.result(), QDialog::Rejected);
-    EXPECT_EQ(importschalter.yzachsentausch, 1);
+    // Cancel leaves the swap and the filter as they were.
+    EXPECT_EQ(importschalter.yzachsentausch, 0);
     EXPECT_EQ(importschalter.zkoordinatenungefiltert, 0);
     EXPECT_EQ(zeichenhilfeneinstellungen.clipboardexport, 0);
     EXPECT_EQ(gespeichert(QStringLiteral("Clipboard"), QStringLiteral("Clipboardexport")), QStringLiteral("<fehlt>"));
-    // Shown again with the swap on: "Z-Koordinaten nicht filtern" is ticked too.
+    // Shown again, the boxes show the switches, not the cancelled clicks.
     d.hide();
+    d.show();
+    EXPECT_FALSE(d.CheckBox4->isChecked());
+    EXPECT_FALSE(d.CheckBox2->isChecked());
+    // Confirmed, the swap is on; shown again with it on, "Z-Koordinaten
+    // nicht filtern" is ticked too.
+    ankreuzen(d.CheckBox4);
+    d.Button1->click();
+    EXPECT_EQ(importschalter.yzachsentausch, 1);
+    EXPECT_EQ(importschalter.zkoordinatenungefiltert, 1);
+    importschalter.zkoordinatenungefiltert = 0;
     d.show();
     EXPECT_TRUE(d.CheckBox4->isChecked());
     EXPECT_TRUE(d.CheckBox2->isChecked());

@@ -55,7 +55,7 @@ protected:
         a.fensterstil = 25;
         a.mauerhintergrundfarbe = 255;
         a.mauerhintergrund = 1;
-        s.importdialogsichtbar = 0;
+        s.mbaimportdialog = 0;
         s.markergroesse = -2;
         s.hilfsmarkergroesse = 2;
         s.ansichtfest = 1;
@@ -73,7 +73,7 @@ void stiftegleich(const TStifteinstellungen &a, const TStifteinstellungen &b)
     EXPECT_EQ(a.hinweisstil, b.hinweisstil);
     EXPECT_EQ(a.hinweisstift, b.hinweisstift);
     EXPECT_EQ(a.hinweispfeil, b.hinweispfeil);
-    EXPECT_EQ(a.importdialogsichtbar, b.importdialogsichtbar);
+    EXPECT_EQ(a.mbaimportdialog, b.mbaimportdialog);
     EXPECT_EQ(a.markergroesse, b.markergroesse);
     EXPECT_EQ(a.hilfsmarkergroesse, b.hilfsmarkergroesse);
     EXPECT_EQ(a.ansichtfest, b.ansichtfest);

@@ -153,12 +153,13 @@ TEST_F(Infobox, GrundeinstellungEntferntDieEinstellungsdatei)
     EXPECT_EQ(fenster.anzahl("neustarten"), 1);
 }
 
-TEST_F(Infobox, NenntKeinenZeichnungsimport)
+TEST_F(Infobox, NenntDenZeichnungsimport)
 {
-    // The program imports no foreign drawings, so the box does not claim it.
+    // DXF drawings are imported through dxflib, which the box credits.
     Tinfo d;
     d.show();
-    EXPECT_FALSE(d.Kitlabel->isVisible());
+    EXPECT_TRUE(d.Kitlabel->isVisible());
+    EXPECT_EQ(d.Kitlabel->text(), QStringLiteral("DXF-Import mit dxflib"));
 }
 
 TEST_F(Infobox, OkUebernimmtDieUpdatesuche)

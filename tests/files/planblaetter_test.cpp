@@ -275,7 +275,7 @@ TEST_F(PlanblaetterTest, SchriftfeldUndZugeklappt)
     s.bytes("{|]", 3); // wrong: back to after the tag
     beginnen(s.daten(), signaturtepona);
     plaschriftfeldlesen();
-    EXPECT_EQ(global.schriftfeldplanteil[5], 1);
+    EXPECT_EQ(global.schriftfeldebene[5], 1);
     EXPECT_EQ(plaladen.plalesefehler, 1);
     plaladen.plalesefehler = 0;
     EXPECT_EQ(plaladen.strom.u8(), '<');

@@ -94,14 +94,14 @@ TEST_F(Planvorschautest, DialogStartetOhneDateinamenUndMeldetDieWahl)
     ASSERT_EQ(wahl.anfragen().size(), 2u);
     EXPECT_TRUE(wahl.anfragen()[1].dateiname.isEmpty());
     EXPECT_EQ(wahl.anfragen()[0].vorschau, dialog.PicturePanel);
-    // Only the kinds the open path reads are offered.
+    // Only the kinds the open path reads are offered: plans, PLA, backups
+    // and the older VVG and DVG drawings.
     const QStringList filter = dateifilterlesen(dialog.Filter);
-    EXPECT_EQ(filter.size(), 4);
+    ASSERT_EQ(filter.size(), 6);
     EXPECT_EQ(filter[2], QStringLiteral("Backup-Dateien (*.BAK) (*.bak *.BAK)"));
-    for (const QString &f : filter)
-        EXPECT_FALSE(f.contains(QStringLiteral("VVG"), Qt::CaseInsensitive) ||
-                     f.contains(QStringLiteral("DVG"), Qt::CaseInsensitive))
-            << f.toStdString();
+    EXPECT_TRUE(filter[3].startsWith(QStringLiteral("VVG-Dateien")));
+    EXPECT_TRUE(filter[4].startsWith(QStringLiteral("DVG-Dateien")));
+    EXPECT_TRUE(filter[5].contains(QStringLiteral("*.dvg")));
 }
 
 } // namespace planoeffnendialog_test

@@ -12,6 +12,7 @@
 
 #include "files/formhilfen.h"
 #include "files/speicherung.h"
+#include "kernel/speicher/exportschalter.h"
 #include "kernel/auswahl/darstellbarkeit.h"
 #include "kernel/speicher/global.h"
 #include "platform/standarddialoge.h"
@@ -79,7 +80,7 @@ TEST_F(Speicheroptionen, RundlaufUndUebernahme)
     EXPECT_EQ(global.beendenspeichern, 2);
     EXPECT_EQ(global.autosaveloeschen, 1);
     EXPECT_EQ(global.autosavepfad, d.autosavepfad);
-    EXPECT_EQ(speicherwerte.dxfsplinemodus, 2);
+    EXPECT_EQ(exportschalter.kurvenexportmodus, 2);
 }
 
 TEST_F(Speicheroptionen, KeineGanzzahlBrichtDasLadenAbUndSetztNichts)
@@ -214,9 +215,9 @@ TEST_F(Speicherdialog, MinutenWerdenBegrenztUndGerundetGespeichert)
 TEST_F(Speicherdialog, OkSchreibtSchalterUndDxfWerte)
 {
     global.sicherheitskopie = 0; // the check box turns it on
-    speicherwerte.dxfsplinemodus = 0;
-    speicherwerte.dxfschraffur = 0;
-    speicherwerte.bogen360 = 1;
+    exportschalter.kurvenexportmodus = 0;
+    exportschalter.schraffurexport = 0;
+    exportschalter.bogen360 = 1;
     TSpeicherung d;
     d.show();
     d.RadioGroup1->knopf(0)->click();

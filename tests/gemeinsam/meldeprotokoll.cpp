@@ -138,6 +138,7 @@ bool Meldeprotokoll::enthaelt(std::string_view zeile) const
 // --- Fortschrittsanzeige ------------------------------------------------------
 
 void Meldeprotokoll::nachrichtenverarbeiten() { melden("nachrichtenverarbeiten"); }
+void Meldeprotokoll::anzeigeauffrischen() { melden("anzeigeauffrischen"); }
 void Meldeprotokoll::fortschrittzeigen(const QString &titel) { melden("fortschrittzeigen", {titel}); }
 void Meldeprotokoll::fortschrittsetzen(int32_t prozent) { melden("fortschrittsetzen", {zahl(prozent)}); }
 void Meldeprotokoll::fortschrittverbergen() { melden("fortschrittverbergen"); }

@@ -104,6 +104,7 @@ public:
 
     // Fortschrittsanzeige
     void nachrichtenverarbeiten() override;
+    void anzeigeauffrischen() override;
     void fortschrittzeigen(const QString &titel) override;
     void fortschrittsetzen(int32_t prozent) override;
     void fortschrittverbergen() override;

@@ -6,9 +6,9 @@
 #include <QImage>
 #include <cstdint>
 
-inline QImage rauschbild(int breite, int hoehe, uint32_t saat = 4711)
+inline QImage rauschbild(int breite, int hoehe, uint32_t saat = 4711, QImage::Format format = QImage::Format_RGB32)
 {
-    QImage bild(breite, hoehe, QImage::Format_RGB32);
+    QImage bild(breite, hoehe, format);
     uint32_t z = saat;
     for (int y = 0; y < hoehe; ++y)
         for (int x = 0; x < breite; ++x) {

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 void vergleichsbildpruefen(const QImage &bild, const QString &name, int kanaltoleranz, int anteilpromille)
 {
@@ -40,4 +41,23 @@ void vergleichsbildpruefen(const QImage &bild, const QString &name, int kanaltol
         ADD_FAILURE() << abweichend << " abweichende Pixel (erlaubt " << grenze
                       << "); Ist-Bild: " << istpfad.toStdString();
     }
+}
+
+int64_t pixelgleichpruefen(const QImage &soll, const QImage &ist)
+{
+    EXPECT_EQ(soll.size(), ist.size());
+    EXPECT_EQ(soll.format(), ist.format());
+    if (soll.size() != ist.size() || soll.format() != ist.format())
+        return -1;
+    int64_t anders = 0;
+    const size_t zeilenbytes = size_t(soll.bytesPerLine());
+    for (int y = 0; y < soll.height(); ++y) {
+        if (std::memcmp(soll.constScanLine(y), ist.constScanLine(y), zeilenbytes) == 0)
+            continue;
+        for (int x = 0; x < soll.width(); ++x)
+            if (soll.pixel(x, y) != ist.pixel(x, y) && ++anders <= 5)
+                ADD_FAILURE() << "Pixel " << x << "," << y;
+    }
+    EXPECT_EQ(anders, 0);
+    return anders;
 }

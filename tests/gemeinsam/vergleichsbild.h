@@ -13,3 +13,7 @@
 // before the extension and named in the failure.
 void vergleichsbildpruefen(const QImage &bild, const QString &name, int kanaltoleranz = 16,
                            int anteilpromille = 5);
+
+// Compares two pictures of one size pixel for pixel; a failure names up to
+// five of the pixels that differ. Returns how many differ.
+int64_t pixelgleichpruefen(const QImage &soll, const QImage &ist);

@@ -15,6 +15,7 @@
 #include "kernel/speicher/objektfarben.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/auswahl/darstellbarkeit.h"
+#include "kernel/auswahl/liniendarstellbarkeit.h"
 #include "platform/zustandsanmeldung.h"
 #include "gemeinsam/zustandstest.h"
 
@@ -566,6 +567,129 @@ TEST_F(DarstellbarkeitTest, MarkerpunkteUndHilfslinienBeimDrucken)
         EXPECT_EQ(zeigt(hilfslinie, Z::drucker), f.hilfslinie) << f.name;
         EXPECT_EQ(zeigt(linie, Z::drucker), f.linie) << f.name;
     }
+}
+
+// A line's layer, sub-layer, style and marker byte come from its record as
+// the accessors read them: a byte 0 reads as layer or sub-layer 1, an empty
+// slot as layer 1, sub-layer 1 and style 1, the style remap of an open
+// information dialog applies outside a render, and only kind 1 has marker
+// points.
+TEST_F(DarstellbarkeitTest, LinienWieDieZugriffeSieLesen)
+{
+    global.planteilmodus = 0; // the active layer only
+    const int32_t nullbytes = eintrag(1, 0, 0);
+    const int32_t stil89 = eintrag(11, 5, 1, 89);
+    const int32_t marker12 = eintrag(12);
+    recordlesen<tliniendaten>(marker12)->pfeilanfang = 25;
+    const int32_t marker1 = eintrag(1);
+    recordlesen<tliniendaten>(marker1)->pfeilanfang = 25;
+    const int32_t leer = eintrag(12, 5, 5);
+    recordfreigeben(Recordart::linie, speicher.objektindex[leer]);
+    global.markerpunktesichtbar = 0;
+    struct Fall
+    {
+        int32_t position;
+        uint8_t infodialog, zeichenlauf;
+        bool zeigt;
+        uint8_t planteil;
+    };
+    const Fall faelle[] = {
+        {nullbytes, 0, 0, true, 1}, {leer, 0, 0, true, 1},     {stil89, 1, 0, true, 5},
+        {stil89, 1, 1, false, 5},   {stil89, 0, 0, false, 5}, {marker12, 0, 0, true, 1},
+        {marker1, 0, 0, false, 1},
+    };
+    for (const Fall &f : faelle) {
+        global.infodialogaktiv = f.infodialog;
+        attributzugriff.zeichenlauf = f.zeichenlauf;
+        uint8_t planteil = 0;
+        EXPECT_EQ(darstellbarkeitpruefen(f.position, Z::rueckpuffer, planteil), f.zeigt) << f.position;
+        EXPECT_EQ(planteil, f.planteil) << f.position;
+    }
+}
+
+// The quick test of the renderer decides a line only as the full test does:
+// a drawing of lines on layers and sub-layers within and beyond the tables,
+// of plain, auxiliary, construction, filled and pattern styles, marker
+// points, selected, undone and empty-slot lines, and lines in shown and
+// hidden groups, walked under many combinations of the layer modes, the
+// element switches, the targets and the special modes. Where it answers, the
+// answer and the layer agree; the plain lines it answers itself.
+TEST_F(DarstellbarkeitTest, SchnelltestDerLinienEntscheidetWieDerVolleTest)
+{
+    uint32_t z = 4711u;
+    const auto zufall = [&z](uint32_t bereich) {
+        z = z * 1664525u + 1013904223u;
+        return (z >> 8) % bereich;
+    };
+    const uint8_t ebenen[] = {0, 1, 2, 3, 251};
+    const int16_t stile[] = {1, 1, 2, 50, 60, -1, 89, 120};
+    for (int k = 0; k < 240; ++k) {
+        if (k % 40 == 10)
+            gruppe(k % 80 == 10 ? QStringLiteral("SYMBOL") : QStringLiteral("Haus"), -1e9, -1e9, 1e9, 1e9);
+        const uint8_t typ = k % 5 == 4 ? 12 : 1;
+        const int32_t p = eintrag(typ, ebenen[zufall(5)], uint8_t(zufall(4)), stile[zufall(8)]);
+        if (k % 11 == 3)
+            recordlesen<tliniendaten>(p)->pfeilanfang = 25;
+        if (k % 13 == 5)
+            markieren(p);
+        if (k % 17 == 7)
+            erstellschrittsetzen(p, int8_t(k % 2 == 0 ? 2 : -1));
+        if (k % 19 == 9)
+            recordfreigeben(Recordart::linie, speicher.objektindex[p]);
+        if (k % 40 == 30)
+            eintrag(9);
+    }
+    const Zeichenziel ziele[] = {Z::rueckpuffer, Z::zeichenflaeche, Z::drucker, Z::multibild, Z::symbolbild,
+                                 Z::bildpuffer};
+    int64_t entschieden = 0;
+    for (int zustand = 0; zustand < 400; ++zustand) {
+        global.planteilmodus = uint8_t(zufall(3));
+        global.allessichtbar = uint8_t(zufall(4) == 0);
+        global.liniensichtbar = uint8_t(zufall(3) != 0);
+        global.markerpunktesichtbar = uint8_t(zufall(2));
+        global.hilfsliniensichtbar = uint8_t(zufall(2));
+        global.symbolesichtbar = uint8_t(zufall(2));
+        global.aktiverplanteil = uint8_t(1 + zufall(3));
+        global.infodialogaktiv = uint8_t(zufall(4) == 0);
+        attributzugriff.zeichenlauf = uint8_t(zufall(4) != 0);
+        darstellbarkeit.hilfslinienaufebenen = uint8_t(zufall(2));
+        for (int e = 1; e <= 3; ++e) {
+            global.planteilsichtbar[e] = uint8_t(zufall(2));
+            global.planteilanzeige[e] = uint8_t(zufall(3));
+            global.planteilfolie[e] = uint8_t(zufall(4));
+            for (int f = 1; f <= 3; ++f)
+                global.foliesichtbar[folienindex(e, f)] = uint8_t(zufall(2));
+        }
+        const int sondermodus = int(zufall(12));
+        darstellbarkeit.auswahlunterdruecken = uint8_t(sondermodus == 0);
+        darstellbarkeit.zwischenablagekopie = uint8_t(sondermodus == 1);
+        darstellbarkeit.druckauswahl = uint8_t(sondermodus == 2);
+        darstellbarkeit.metafileexportlaeuft = uint8_t(sondermodus == 3 || sondermodus == 4);
+        darstellbarkeit.exportnurebene = uint8_t(sondermodus == 3);
+        darstellbarkeit.exportnurfolie = uint8_t(sondermodus == 4);
+        objektfarben.druckenlaeuft = uint8_t(zufall(2));
+        const Zeichenziel ziel = ziele[zufall(6)];
+
+        darstellbarkeitzuruecksetzen();
+        Liniendarstellbarkeit schnell;
+        for (int32_t i = 1; i <= speicher.objektanzahl; ++i) {
+            const uint8_t typ = speicher.objekttyp[i];
+            Liniendarstellbarkeit::Antwort antwort = Liniendarstellbarkeit::offen;
+            uint8_t schnellebene = 0;
+            if (typ == 1 || typ == 12)
+                antwort = schnell.entscheiden(i, typ, recordansehen<tliniendaten>(i), ziel, schnellebene);
+            uint8_t ebene = 0;
+            const bool zeigt = darstellbarkeitpruefen(i, ziel, ebene);
+            if (antwort == Liniendarstellbarkeit::offen)
+                continue;
+            ++entschieden;
+            ASSERT_EQ(antwort == Liniendarstellbarkeit::ja, zeigt) << "Zustand " << zustand << ", Eintrag " << i;
+            if (zeigt)
+                ASSERT_EQ(schnellebene, ebene) << "Zustand " << zustand << ", Eintrag " << i;
+        }
+    }
+    // The plain lines (about half of them) are decided in most states.
+    EXPECT_GT(entschieden, 400 * 60);
 }
 
 // --- Culling tests ------------------------------------------------------------------

@@ -125,6 +125,21 @@ TEST_F(GeometrieTest, ElliptischeWerkzeugeStreckenDieHoehe)
     EXPECT_NEAR(richtungswinkel(0, 0, 1, -1), 45.0f, 1e-4);
 }
 
+TEST_F(GeometrieTest, FreieWinkelHaengenVomWerkzeugNichtAb)
+{
+    global.radiusx = 2;
+    global.radiusy = 1;
+    global.achsenwinkel = 30;
+    for (uint16_t werkzeug : {0, 6, 12, 21, 22, 105, 106}) {
+        SCOPED_TRACE(werkzeug);
+        global.funktion = werkzeug;
+        EXPECT_NEAR(freierrichtungswinkel({0, 0}, {1, -1}), 45.0f, 1e-4);
+        // Against the user axes, turned by 30 degrees.
+        EXPECT_NEAR(freierlinienwinkel({0, 0}, {1, -1}), 15.0f, 1e-3);
+        EXPECT_EQ(freierrichtungswinkel({4, 4}, {4, 4}), 0.0f);
+    }
+}
+
 TEST_F(GeometrieTest, WinkelBleibtUnter360UndEndlich)
 {
     // Just below the x axis the float result would round up to 360.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kernel/konstruktion/bspline.h"
+#include "kernel/speicher/exportschalter.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/zustandsanmeldung.h"
@@ -107,7 +108,7 @@ TEST_F(KurvenmalerTest, Schrittzahlregeln)
         kurvenmaler = TKurvenmaler{};
         kurvenmaler.kurvenaufloesung = f.aufloesung;
         kurvenmaler.exportlaeuft = f.export_;
-        kurvenmaler.dxfkurvenexport = f.dxf;
+        exportschalter.kurvenexportmodus = f.dxf;
         punkte({{10, 10}, {10, 20}, {20, 20}, {20, 10}});
         kurve(4, f.stil);
         if (f.punkte) {

@@ -7,12 +7,13 @@
 #include <QImage>
 #include <vector>
 
+#include "kernel/auswahl/objektsuche.h"
 #include "kernel/speicher/attributzugriff.h"
 #include "kernel/speicher/bildobjekte.h"
+#include "kernel/speicher/exportschalter.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektfarben.h"
 #include "kernel/speicher/objektspeicher.h"
-#include "kernel/auswahl/objektsuche.h"
 #include "platform/systemfarben.h"
 #include "platform/zustandsanmeldung.h"
 #include "gemeinsam/zustandstest.h"
@@ -132,7 +133,7 @@ TEST_F(ObjektfarbenTest, MarkierungNurUnterBedingungen)
         markierungsetzen(p, fall.marke);
         objektfarben.aufgezogenerrahmen = fall.aufgezogen;
         objektsuche.masstextgewaehlt = fall.masstext;
-        objektfarben.exportlauf = fall.export_;
+        exportschalter.konverterexport = fall.export_;
         objektfarben.symbolvorschau = fall.symbol;
         EXPECT_EQ(anzeige(p), fall.hervorgehoben ? markierungsgruen : rgb(255, 0, 0));
         EXPECT_EQ(objektfarben.hervorgehoben, fall.hervorgehoben ? 1 : 0);
@@ -192,6 +193,64 @@ TEST_F(ObjektfarbenTest, Stiftfarben)
         objektfarben.hauptfensterzeichnet = fall.hauptfenster;
         EXPECT_EQ(anzeige(fall.position), fall.farbe);
         EXPECT_EQ(objektfarben.hervorgehoben, 0);
+    }
+}
+
+// The display colour of a line whose record the caller holds is the one by
+// position, with the same outputs, whatever highlight, pen, grey and flash
+// apply.
+TEST_F(ObjektfarbenTest, LinieMitRecordWieNachPosition)
+{
+    global.folienamen[folienindex(1, 2)] = QStringLiteral("Zwei");
+    struct Fall
+    {
+        const char *name;
+        uint8_t typ, stift, planteil, folie, markiert, marke, zweifarbig;
+        uint8_t stiftfarbenanzeigen, markierungsfarbe, grau, rahmen, werkzeug;
+    };
+    const Fall faelle[] = {
+        {"Stiftfarbe", 1, 2, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0},
+        {"eigene Farbe, zweifarbig", 1, 2, 1, 1, 0, 0, 1, 1, 0, 0, 0, 0},
+        {"Stift außerhalb der Tabelle", 1, 150, 1, 1, 0, 0, 1, 0, 0, 0, 0, 0},
+        {"negatives Stiftbyte", 12, 250, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0},
+        {"ausgewählt rot", 1, 2, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0},
+        {"ausgewählt nicht eingefärbt", 11, 2, 1, 1, 1, 0, 1, 0, 3, 0, 0, 0},
+        {"aufgezogener Rahmen", 1, 3, 1, 1, 0, 1, 0, 1, 2, 0, 1, 0},
+        {"inaktive Ebene grau", 1, 4, 2, 1, 0, 0, 0, 1, 0, 1, 0, 0},
+        {"inaktive Unterebene grau", 12, 4, 1, 2, 0, 0, 0, 0, 0, 2, 0, 0},
+        {"Werkzeugfarbe", 1, 2, 2, 1, 1, 0, 0, 0, 1, 1, 0, 1},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        int32_t p = 0;
+        tliniendaten &l = anlegen<tliniendaten>(f.typ, p);
+        l.farbe = 0x123456;
+        l.zweitfarbe = 0x654321;
+        l.zweifarbig = f.zweifarbig;
+        l.stift = f.stift;
+        l.linienstil = 1;
+        l.planteil = f.planteil;
+        l.folie = f.folie;
+        speicher.objektmarkiert[p] = f.markiert;
+        speicher.objektmarke[p] = f.marke;
+        global.stiftfarbenanzeigen = f.stiftfarbenanzeigen;
+        global.markierungsfarbe = f.markierungsfarbe;
+        objektfarben.grauplanteile = f.grau == 1;
+        objektfarben.graufolien = f.grau == 2;
+        objektfarben.aufgezogenerrahmen = f.rahmen;
+        objektfarben.werkzeugfarbeaktiv = f.werkzeug;
+        auto ausgaben = [] {
+            return std::vector<uint32_t>{objektfarben.ausgabezweifarbig, objektfarben.ausgabezweitfarbe,
+                                         objektfarben.hervorgehoben, objektfarben.ausgegraut};
+        };
+        uint32_t nachposition = 0xDEAD, mitrecord = 0xDEAD;
+        objektfarben.ausgabezweitfarbe = 0;
+        anzeigefarbeermitteln(p, nachposition);
+        const std::vector<uint32_t> soll = ausgaben();
+        objektfarben.ausgabezweitfarbe = 0;
+        anzeigefarbeermitteln(p, l, mitrecord);
+        EXPECT_EQ(mitrecord, nachposition);
+        EXPECT_EQ(ausgaben(), soll);
     }
 }
 
@@ -272,7 +331,7 @@ TEST_F(ObjektfarbenTest, GrauAufPapierBrauchtDruckschalter)
 
     // A DWG/DXF export never greys on screen.
     objektfarben.druckenlaeuft = 0;
-    objektfarben.exportlauf = 1;
+    exportschalter.konverterexport = 1;
     EXPECT_EQ(anzeige(p), rgb(255, 0, 0));
 }
 
@@ -402,7 +461,7 @@ TEST_F(ObjektfarbenTest, Verlaufsfarben)
     auswahlsetzen(p, 1);
     global.markierungsfarbe = 2;
     objektfarben.symbolvorschau = 1;
-    objektfarben.exportlauf = 1;
+    exportschalter.konverterexport = 1;
     verlauffarbenermitteln(p, f1, f2);
     EXPECT_EQ(f1, markierungsblau);
     EXPECT_EQ(f2, markierungsblau);
@@ -410,6 +469,7 @@ TEST_F(ObjektfarbenTest, Verlaufsfarben)
     verlauffarbenermitteln(p, f1, f2);
     EXPECT_EQ(f1, 0x10u);
     objektfarben = TObjektfarben{};
+    exportschalter = TExportschalter{};
     objektsuche = TObjektsuche{};
     auswahlsetzen(p, 0);
 

@@ -33,7 +33,7 @@ protected:
             global.planteilgeschuetzt[l] = l == 3;
             global.planteilanzeige[l] = l - 1;
             global.planteilfolie[l] = 2;
-            global.schriftfeldplanteil[l] = l == 3;
+            global.schriftfeldebene[l] = l == 3;
             for (uint8_t f = 1; f <= 2; ++f) {
                 global.folienamen[folienindex(l, f)] = QStringLiteral("%1%2").arg(namen[l - 1]).arg(f);
                 global.foliesichtbar[folienindex(l, f)] = f == 2;
@@ -81,7 +81,7 @@ TEST_F(Ebenenloeschen, MittlereEbeneNimmtObjekteMitUndDieOberenRueckenNach)
     EXPECT_EQ(global.planteileinheit[2], 3);
     EXPECT_EQ(global.planteilgeschuetzt[2], 1);
     EXPECT_EQ(global.planteilanzeige[2], 2);
-    EXPECT_EQ(global.schriftfeldplanteil[2], 1);
+    EXPECT_EQ(global.schriftfeldebene[2], 1);
     EXPECT_EQ(global.folienamen[folienindex(2, 1)], "C1");
     EXPECT_EQ(global.foliegeschuetzt[folienindex(2, 1)], 1);
     EXPECT_EQ(global.foliesichtbar[folienindex(2, 2)], 1);

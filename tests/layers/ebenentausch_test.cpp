@@ -43,7 +43,7 @@ protected:
             g.planteilgeschuetzt[p] = p == 1 ? 1 : 0;
             g.planteilfolie[p] = p == 1 ? 2 : 1;
             g.planteilanzeige[p] = static_cast<uint8_t>(p - 1);
-            g.schriftfeldplanteil[p] = p == 1 ? 1 : 0;
+            g.schriftfeldebene[p] = p == 1 ? 1 : 0;
             for (int s = 1; s <= 2; ++s) {
                 g.folienamen[folienindex(p, s)] = namen[p] + QStringLiteral("-%1").arg(s);
                 g.foliesichtbar[folienindex(p, s)] = s == 1 ? 1 : 0;
@@ -98,8 +98,8 @@ TEST_F(EbenentauschTest, EbenentauschenVertauschtTabellenObjekteAnsichtenUndSetz
     EXPECT_EQ(g.planteilanzeige[1], 1);
     EXPECT_EQ(g.planteilanzeige[2], 0);
     // The title block stays with its layer.
-    EXPECT_EQ(g.schriftfeldplanteil[1], 0);
-    EXPECT_EQ(g.schriftfeldplanteil[2], 1);
+    EXPECT_EQ(g.schriftfeldebene[1], 0);
+    EXPECT_EQ(g.schriftfeldebene[2], 1);
     EXPECT_EQ(g.folienamen[folienindex(1, 2)], QStringLiteral("OG-2"));
     EXPECT_EQ(g.folienamen[folienindex(2, 2)], QStringLiteral("EG-2"));
     EXPECT_EQ(g.foliegeschuetzt[folienindex(1, 2)], 1);

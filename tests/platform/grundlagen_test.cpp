@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cfenv>
+#include <cmath>
 #include <limits>
 
 #include "platform/feld.h"
@@ -17,6 +19,23 @@ TEST(Runden, HalbeWerteGehenZurGeradenNachbarzahl)
     };
     for (const Fall &f : faelle)
         EXPECT_EQ(runden(f.wert), f.erwartet) << f.wert;
+}
+
+// Within the integer range the result is nearbyint's in the rounding mode
+// in force: halves, values just beside them, large ones and the last ones
+// below 2^63.
+TEST(Runden, WieNearbyintInJedemRundungsmodus)
+{
+    const double werte[] = {0.5,   1.5,   -0.5,  -1.5,  2.5,   -2.5,  0.49999999999999994, 1e9 + 0.5, -1e9 - 0.5,
+                            4503599627370495.5, -4503599627370495.5, 4503599627370497.0, 9.2233720368547748e18,
+                            -9.2233720368547748e18, 123456.75, -0.25, 0.0, -0.0};
+    const int modi[] = {FE_TONEAREST, FE_DOWNWARD, FE_UPWARD, FE_TOWARDZERO};
+    for (int modus : modi) {
+        ASSERT_EQ(std::fesetround(modus), 0);
+        for (double w : werte)
+            EXPECT_EQ(runden(w), static_cast<int64_t>(std::nearbyint(w))) << w << " Modus " << modus;
+    }
+    std::fesetround(FE_TONEAREST);
 }
 
 TEST(Runden, AbschneidenSchneidetZurNullHin)

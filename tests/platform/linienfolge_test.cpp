@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <cstring>
 #include <string>
 #include <vector>
 
+#include "gemeinsam/vergleichsbild.h"
 #include "platform/leinwand.h"
 #include "platform/leinwandaufzeichnung.h"
 #include "platform/leinwandbild.h"
@@ -103,12 +103,7 @@ TEST_P(Linienfolge, GibtDiePixelDerEinzelnenLinien)
         l.linienfolge(std::span<const QPoint>(punkte.data() + mitte, punkte.size() - mitte));
         EXPECT_EQ(l.position(), punkte.back());
     }
-    int anders = 0;
-    for (int y = 0; y < einzeln.height(); ++y)
-        for (int x = 0; x < einzeln.width(); ++x)
-            if (einzeln.pixel(x, y) != folge.pixel(x, y) && ++anders <= 5)
-                ADD_FAILURE() << "pixel " << x << "," << y;
-    EXPECT_EQ(anders, 0);
+    pixelgleichpruefen(einzeln, folge);
     EXPECT_NE(folge, bild(f)); // something was drawn
     EXPECT_FALSE(folge.paintingActive());
 }
@@ -151,15 +146,7 @@ TEST(LinienfolgeStempel, GibtDiePixelDesMalersUeberall)
             QImage einzeln(1920, 1080, QImage::Format_RGB32), folge(1920, 1080, QImage::Format_RGB32);
             zeichnen(einzeln, false);
             zeichnen(folge, true);
-            int anders = 0;
-            for (int y = 0; y < einzeln.height(); ++y) {
-                if (std::memcmp(einzeln.constScanLine(y), folge.constScanLine(y), size_t(einzeln.bytesPerLine())) == 0)
-                    continue;
-                for (int x = 0; x < einzeln.width(); ++x)
-                    if (einzeln.pixel(x, y) != folge.pixel(x, y) && ++anders <= 5)
-                        ADD_FAILURE() << "pixel " << x << "," << y;
-            }
-            EXPECT_EQ(anders, 0);
+            pixelgleichpruefen(einzeln, folge);
         }
     }
 }

@@ -7,6 +7,7 @@
 
 #include <QPoint>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <set>
 #include <vector>
@@ -295,6 +296,61 @@ TEST_F(Schraffurraster, PolygonMitZwanzigtausendPunkten)
     for (const Segment &g : seg)
         mitte = mitte || (g.a.y() == 100 && std::min(g.a.x(), g.b.x()) < 70 && std::max(g.a.x(), g.b.x()) > 130);
     EXPECT_TRUE(mitte);
+}
+
+// The pieces as values, for the exchange files: lines through the plane's
+// anchor (0, 0) at the pattern's spacing, the hole left out, the pen and
+// style of each line, the scale dividing a scaled pattern's spacing.
+TEST_F(Schraffurraster, StueckeAlsWerteInDerEbeneDesPolygons)
+{
+    // Square 0..10 with a hole 3..7, the bridge walked there and back
+    // along y = 3, between the hatch lines.
+    const std::vector<double> x = {0, 10, 10, 0, 0, 3, 3, 7, 7, 3, 0, 0};
+    const std::vector<double> y = {0, 0, 10, 10, 3, 3, 7, 7, 3, 3, 3, 0};
+    struct Fall
+    {
+        double abstand;
+        uint8_t masstab;
+        double massstab;
+    } const faelle[] = {{2, 0, 1}, {200, 1, 100}, {2, 0, 50}, {1, 1, 0.5}};
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.abstand << " bei " << f.massstab);
+        muster = TMBSchraffur();
+        muster.masstab = f.masstab;
+        muster.muster[1].richtung = 0;
+        muster.muster[1].linien[1] = {1, f.abstand, 2, 3};
+        std::vector<Schraffurstueck> stuecke;
+        schraffurstueckeberechnen(muster, x, y, f.massstab, [&](const Schraffurstueck &st) { stuecke.push_back(st); });
+        ASSERT_FALSE(stuecke.empty());
+        std::set<double> zeilen;
+        for (const Schraffurstueck &st : stuecke) {
+            EXPECT_EQ(st.stift, 3);
+            EXPECT_EQ(st.stil, 3);
+            EXPECT_DOUBLE_EQ(st.y1, st.y2);
+            // A whole number of spacings from the anchor: every line there.
+            EXPECT_NEAR(std::remainder(st.y1, 2.0), 0.0, 1e-9);
+            const double links = std::min(st.x1, st.x2), rechts = std::max(st.x1, st.x2);
+            if (st.y1 > 3 && st.y1 < 7) // beside the hole, never across it
+                EXPECT_TRUE((links == 0 && rechts == 3) || (links == 7 && rechts == 10)) << links << ".." << rechts;
+            else if (st.y1 > 0 && st.y1 < 10)
+                EXPECT_TRUE(links == 0 && rechts == 10) << links << ".." << rechts;
+            zeilen.insert(st.y1);
+        }
+        for (double zeile : {2.0, 4.0, 6.0, 8.0})
+            EXPECT_EQ(zeilen.count(zeile), 1u) << zeile;
+    }
+
+    // Nothing for a point that is no number, nor for millions of lines.
+    muster = TMBSchraffur();
+    muster.muster[1].linien[1] = {1, 2, 0, 0};
+    int anzahl = 0;
+    std::vector<double> kaputt = x;
+    kaputt[2] = std::numeric_limits<double>::quiet_NaN();
+    schraffurstueckeberechnen(muster, kaputt, y, 1, [&](const Schraffurstueck &) { ++anzahl; });
+    EXPECT_EQ(anzahl, 0);
+    muster.muster[1].linien[1].abstand = 1e-6;
+    schraffurstueckeberechnen(muster, x, y, 1, [&](const Schraffurstueck &) { ++anzahl; });
+    EXPECT_EQ(anzahl, 0);
 }
 
 TEST_F(Schraffurraster, SortierenBehaeltDieFolgeGleicherSchluessel)

@@ -371,7 +371,7 @@ TEST_F(Bildausgabe, ExportAlsVektorbildUndPlan)
         int filter;
         const char *datei;
     };
-    for (const Fall &fall : {Fall{"v", 1, "v.svg"}, Fall{"w.SVG", 2, "w.SVG"}, Fall{"p", 2, "p.zez"}}) {
+    for (const Fall &fall : {Fall{"v", 5, "v.svg"}, Fall{"w.SVG", 2, "w.SVG"}, Fall{"p", 4, "p.zez"}}) {
         SCOPED_TRACE(fall.eingabe);
         Meldungsskript meldungen;
         Dateiwahlskript dateien({{pfad(fall.eingabe), fall.filter}});

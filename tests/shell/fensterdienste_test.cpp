@@ -74,6 +74,24 @@ protected:
 };
 
 // The drawing options' OK shows the whole sheet: the sheet fits the surface.
+// A pass that reads the drawing lets the window repaint (posted events run)
+// without taking user input.
+TEST_F(Fensterdienste, AnzeigeauffrischenLaesstGepostetesLaufen)
+{
+    struct Zaehler : QObject
+    {
+        int ereignisse = 0;
+        bool event(QEvent *e) override
+        {
+            ereignisse += e->type() == QEvent::User;
+            return QObject::event(e);
+        }
+    } zaehler;
+    QApplication::postEvent(&zaehler, new QEvent(QEvent::User));
+    meldewege().fortschritt->anzeigeauffrischen();
+    EXPECT_EQ(zaehler.ereignisse, 1);
+}
+
 TEST_F(Fensterdienste, VollbildPasstDasBlattEin)
 {
     global.zoomfaktor = 0.05; // far in, the sheet mostly outside

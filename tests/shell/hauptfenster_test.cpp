@@ -63,6 +63,13 @@ protected:
     void TearDown() override
     {
         fenster.reset();
+        // A restart asked the message loop to end; the program's own loop
+        // takes that request, so it is taken here too, lest the loop of a
+        // later test end as soon as it starts.
+        if (!gestartet.isEmpty()) {
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+            QCoreApplication::exec();
+        }
         TFenster::startstufenbeobachter = nullptr;
         QGuiApplication::clipboard()->clear();
         Startumgebung::TearDown();

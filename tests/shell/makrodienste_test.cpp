@@ -1,6 +1,7 @@
 // What the macro language asks of the main window and of the layers above
 // it, driven through the registry on the real main window (so a slot left
 // at its do-nothing default fails), and through macros that use them.
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QImage>

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QAction>
+#include <QDragEnterEvent>
+#include <QMimeData>
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QWindow>
@@ -68,6 +70,21 @@ protected:
         ASSERT_TRUE(ini.speichern());
     }
 };
+
+// A drag of the data entering the control at the point, moving there and
+// dropped; true when the drop was taken (false when the enter was refused).
+inline bool ablageausfuehren(QWidget *ziel, const QMimeData &daten, QPoint punkt)
+{
+    QDragEnterEvent eintritt(punkt, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(ziel, &eintritt);
+    if (!eintritt.isAccepted())
+        return false;
+    QDragMoveEvent bewegung(punkt, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(ziel, &bewegung);
+    QDropEvent ablage(QPointF(punkt), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(ziel, &ablage);
+    return ablage.isAccepted();
+}
 
 // The main window that the tests of this program share, and its release
 // (after the last test, and before a test that builds a window of its own).

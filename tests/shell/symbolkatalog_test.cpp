@@ -184,16 +184,7 @@ protected:
     // ends: enter, move, drop. True when the canvas took the drop.
     bool ablegen(const QMimeData &daten, QPoint punkt)
     {
-        QWidget *flaeche = fenster->Zeichenflaeche;
-        QDragEnterEvent eintritt(punkt, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(flaeche, &eintritt);
-        if (!eintritt.isAccepted())
-            return false;
-        QDragMoveEvent bewegung(punkt, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(flaeche, &bewegung);
-        QDropEvent ablage(QPointF(punkt), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(flaeche, &ablage);
-        return ablage.isAccepted();
+        return ablageausfuehren(fenster->Zeichenflaeche, daten, punkt);
     }
     // The data the list's drag of the entry carries.
     std::unique_ptr<QMimeData> ziehdaten(const QString &pfad) const
@@ -423,8 +414,10 @@ TEST_F(Symbolkatalog, LadenWaehltDenLeserNachDerEndung)
     Dateiwahlskript wahl{{alt}, {neu}};
     Meldungsskript meldungen;
     ausloesen("Laden1");
+    // The ".sym" in a folder named DETAILS goes to the older program's
+    // symbol reader, which refuses the cut-off file.
     ASSERT_EQ(meldungen.texte().size(), 1);
-    EXPECT_TRUE(meldungen.texte().front().contains(QStringLiteral(".SYM")));
+    EXPECT_EQ(meldungen.texte().front(), QStringLiteral("Datei enthält keine gültige Zeichnung oder ist defekt!"));
     EXPECT_EQ(lebende(), 0);
     ausloesen("Laden1");
     EXPECT_EQ(meldungen.texte().size(), 1);
@@ -436,6 +429,22 @@ TEST_F(Symbolkatalog, LadenWaehltDenLeserNachDerEndung)
     ASSERT_EQ(wahl.anfragen().size(), 2u);
     EXPECT_EQ(wahl.anfragen()[0].titel, QStringLiteral("Symbol laden"));
     EXPECT_EQ(wahl.anfragen()[0].ordner, pfadeinstellungen.symbolkatalogpfad);
+}
+
+TEST_F(Symbolkatalog, LadenLiestSymboleDesAelterenProgramms)
+{
+    QDir(katalog.path()).mkdir(QStringLiteral("DETAILS"));
+    // "DESIGN SYMBOL", one font, eight numbers, the scale, one line record.
+    QByteArray d = "DESIGN SYMBOL\r\n1\r\nSTANDARD.FNT\r\n";
+    for (int k = 0; k < 9; ++k)
+        d += k == 8 ? "100\r\n" : "0\r\n";
+    d += QByteArray("\x4c\x00\x00\x00\x00\x00\x00\x10\x27\x00\x00\x00\x00", 13);
+    const QString alt = datei(QStringLiteral("DETAILS/baum.sym"), d);
+    Dateiwahlskript wahl{{alt}};
+    Meldungsskript meldungen;
+    ausloesen("Laden1");
+    EXPECT_TRUE(meldungen.texte().isEmpty());
+    EXPECT_EQ(lebende(), 1);
 }
 
 TEST_F(Symbolkatalog, SpeichernSchreibtNurSymboldateienUndSagtWennNicht)

@@ -7,7 +7,6 @@
 
 #include "kernel/speicher/attributzugriff.h"
 #include "kernel/speicher/global.h"
-#include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektfarben.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/zustandsanmeldung.h"
@@ -54,44 +53,81 @@ uint8_t gruppeentscheiden(int32_t position, Zeichenziel ziel)
     return 1;
 }
 
-// The line style, read once and only when a rule needs it.
-class Linienstil
+// What the rules read of an entry: of a line (kinds 1, 11, 12) from its
+// record, which is read once, as the accessors read it (an empty slot reads
+// layer and sub-layer 1, style 1, no marker point); of other kinds through
+// the accessors, the line style once and only when a rule needs it.
+class Eintragsangaben
 {
 public:
-    explicit Linienstil(int32_t position) : position_(position) {}
-    int16_t wert()
+    Eintragsangaben(int32_t position, uint8_t typ)
+        : position_(position), typ_(typ), linienart_(typ == 1 || typ == 11 || typ == 12),
+          linie_(linienart_ ? recordansehen<tliniendaten>(position) : nullptr)
     {
-        if (!gelesen_) {
-            wert_ = linienstillesen(position_);
-            gelesen_ = true;
-        }
-        return wert_;
     }
-    bool hilfslinie() { return hilfslinienstil(wert()); }
+    uint8_t planteil() const
+    {
+        if (!linienart_)
+            return planteillesen(position_);
+        return linie_ && linie_->planteil != 0 ? linie_->planteil : 1;
+    }
+    uint8_t folie() const
+    {
+        if (!linienart_)
+            return folielesen(position_);
+        return linie_ && linie_->folie != 0 ? linie_->folie : 1;
+    }
+    int16_t stil()
+    {
+        if (!stilgelesen_) {
+            stil_ = linienart_ ? linienstilwert(linie_ ? linie_->linienstil : int16_t(1)) : linienstillesen(position_);
+            stilgelesen_ = true;
+        }
+        return stil_;
+    }
+    bool hilfslinie() { return hilfslinienstil(stil()); }
+    bool markerpunkt() const
+    {
+        if (!linienart_)
+            return false;
+        return typ_ == 1 && linie_ && linie_->pfeilanfang >= 21 && linie_->pfeilanfang <= 29;
+    }
 
 private:
     int32_t position_;
-    int16_t wert_ = 0;
-    bool gelesen_ = false;
+    uint8_t typ_;
+    bool linienart_;
+    const tliniendaten *linie_;
+    int16_t stil_ = 0;
+    bool stilgelesen_ = false;
+};
+
+// What the layer rules read of a line that is no auxiliary line, when its
+// sub-layer is known.
+struct Linienangaben
+{
+    uint8_t folie_;
+    uint8_t folie() const { return folie_; }
+    bool hilfslinie() const { return false; }
 };
 
 // The layer and sub-layer display modes (the entry's layer is known).
-bool ebenesichtbar(int32_t position, uint8_t planteil, Linienstil &stil)
+template <class Angaben> bool ebenesichtbar(uint8_t planteil, Angaben &eintrag)
 {
     const auto &d = darstellbarkeit;
     // Layer bytes beyond the tables (damaged data) are never among the chosen.
     const bool imbereich = planteil <= planteilmaximum;
     const bool ebene = planteil == global.aktiverplanteil || global.allessichtbar == 1 ||
-                       (d.hilfslinienaufebenen == 0 && stil.hilfslinie()) || global.planteilmodus == 1 ||
+                       (d.hilfslinienaufebenen == 0 && eintrag.hilfslinie()) || global.planteilmodus == 1 ||
                        (global.planteilmodus == 2 && imbereich && global.planteilsichtbar[planteil] == 1);
     if (!ebene)
         return false;
     if (global.allessichtbar == 1)
         return true;
-    const uint8_t folie = folielesen(position);
+    const uint8_t folie = eintrag.folie();
     if (imbereich && folie == global.planteilfolie[planteil])
         return true;
-    if (stil.hilfslinie())
+    if (eintrag.hilfslinie())
         return true;
     if (!imbereich)
         return false;
@@ -101,7 +137,7 @@ bool ebenesichtbar(int32_t position, uint8_t planteil, Linienstil &stil)
 }
 
 // The element switches of the View menu, for an entry that has passed so far.
-bool elementsichtbar(int32_t position, uint8_t typ, Linienstil &stil)
+bool elementsichtbar(int32_t position, uint8_t typ, Eintragsangaben &eintrag)
 {
     const auto &d = darstellbarkeit;
     bool ergebnis = true;
@@ -117,15 +153,15 @@ bool elementsichtbar(int32_t position, uint8_t typ, Linienstil &stil)
     }
     if (typ == 1 || typ == 2) {
         const bool drucken = objektfarben.druckenlaeuft == 1;
-        if (stil.hilfslinie())
+        if (eintrag.hilfslinie())
             ergebnis = global.hilfsliniensichtbar != 0 && !(drucken && d.keinehilfslinien == 1);
-        else if (markerpunktpruefen(position))
+        else if (eintrag.markerpunkt())
             ergebnis = global.markerpunktesichtbar != 0 && !(drucken && d.keinemarker == 1);
         else
             ergebnis = global.liniensichtbar != 0;
     }
     if (typ == 2 || typ == 3 || typ == 4 || typ == 5) {
-        const int16_t wert = stil.wert();
+        const int16_t wert = eintrag.stil();
         if (wert < 0) {
             // A filled figure is decided by its filling alone, whatever the
             // switches above said.
@@ -146,6 +182,12 @@ bool elementsichtbar(int32_t position, uint8_t typ, Linienstil &stil)
 }
 
 } // namespace
+
+bool linienebenesichtbar(uint8_t planteil, uint8_t folie)
+{
+    Linienangaben angaben{folie};
+    return ebenesichtbar(planteil, angaben);
+}
 
 void darstellbarkeitzuruecksetzen()
 {
@@ -186,32 +228,19 @@ bool darstellbarkeitpruefen(int32_t position, Zeichenziel ziel, uint8_t &plantei
     const bool inverborgenergruppe = d.gruppentiefe > 0 && d.gruppesichtbar == 0;
     const bool auswahlzeigen = ausgewaehlt && speicher.auswahlvorhanden == 1;
 
-    Linienstil stil(position);
-    planteil = planteillesen(position);
+    Eintragsangaben eintrag(position, typ);
+    planteil = eintrag.planteil();
     bool ebene;
     if (typ == 18)
         ebene = ziel == Zeichenziel::rueckpuffer && d.metafileexportlaeuft == 0 && d.exportnurfolie == 0 &&
                 d.exportnurebene == 0;
     else
-        ebene = ebenesichtbar(position, planteil, stil);
+        ebene = ebenesichtbar(planteil, eintrag);
 
     bool ergebnis = !inverborgenergruppe && ebene;
     if (ergebnis)
-        ergebnis = elementsichtbar(position, typ, stil);
+        ergebnis = elementsichtbar(position, typ, eintrag);
     return ergebnis || auswahlzeigen;
-}
-
-bool streckesichtbarpruefen(int32_t links, int32_t oben, double x1, double y1, double x2, double y2,
-                            int32_t rechts, int32_t unten)
-{
-    return !((x1 < links && x2 < links) || (x1 > rechts && x2 > rechts) || (y1 < oben && y2 < oben) ||
-             (y1 > unten && y2 > unten));
-}
-
-bool rechtecksichtbarpruefen(int32_t links, int32_t oben, double x1, double y1, double x2, double y2,
-                             int32_t rechts, int32_t unten)
-{
-    return streckesichtbarpruefen(links, oben, x1, y1, x2, y2, rechts, unten);
 }
 
 bool bogensichtbarpruefen(int32_t links, int32_t oben, double mittex, double mittey, double radiusx,

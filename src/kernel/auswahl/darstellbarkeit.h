@@ -67,12 +67,19 @@ bool darstellbarkeitpruefen(int32_t position, Zeichenziel ziel, uint8_t &plantei
 // --- Culling tests on pixel coordinates; a point on an edge is inside ---
 
 // False when both points lie left of links, or both right of rechts, or both
-// above oben, or both below unten.
-bool streckesichtbarpruefen(int32_t links, int32_t oben, double x1, double y1, double x2, double y2,
-                            int32_t rechts, int32_t unten);
+// above oben, or both below unten. Inline: asked for every line of a redraw.
+inline bool streckesichtbarpruefen(int32_t links, int32_t oben, double x1, double y1, double x2, double y2,
+                                   int32_t rechts, int32_t unten)
+{
+    return !((x1 < links && x2 < links) || (x1 > rechts && x2 > rechts) || (y1 < oben && y2 < oben) ||
+             (y1 > unten && y2 > unten));
+}
 // The same rule for boxes (corners x1, y1 and x2, y2).
-bool rechtecksichtbarpruefen(int32_t links, int32_t oben, double x1, double y1, double x2, double y2,
-                             int32_t rechts, int32_t unten);
+inline bool rechtecksichtbarpruefen(int32_t links, int32_t oben, double x1, double y1, double x2, double y2,
+                                    int32_t rechts, int32_t unten)
+{
+    return streckesichtbarpruefen(links, oben, x1, y1, x2, y2, rechts, unten);
+}
 // False when the square centre +- the larger absolute radius lies wholly
 // beyond one edge; false also for a value that is not a finite number.
 bool bogensichtbarpruefen(int32_t links, int32_t oben, double mittex, double mittey, double radiusx,

@@ -49,15 +49,6 @@ tmessdaten *messrecord(int32_t position)
 
 bool hoehenkote(uint8_t typ) { return typ == 12 || typ == 13; }
 
-// The scale a dimension of the layer is computed at: the layer's own, or the
-// drawing's when the layer has none.
-double ebenenmassstab(uint8_t planteil)
-{
-    if (planteil >= 1 && planteil <= planteilmaximum && global.planteilmassstab[planteil] != 0)
-        return global.planteilmassstab[planteil];
-    return global.massstab;
-}
-
 // Pen settings outside the pen list are repaired to pen 3 in the settings.
 void stiftreparieren(int8_t &stift)
 {
@@ -240,6 +231,13 @@ void architektenwertbilden(uint8_t typ, const tmessdaten &m)
 }
 
 } // namespace
+
+double ebenenmassstab(uint8_t planteil)
+{
+    if (planteil >= 1 && planteil <= planteilmaximum && global.planteilmassstab[planteil] != 0)
+        return global.planteilmassstab[planteil];
+    return global.massstab;
+}
 
 // --- Loading ---------------------------------------------------------------
 

@@ -22,8 +22,10 @@ bool alsfloat(double wert, float &ergebnis)
     return true;
 }
 
-// The shared part of both angle routines; false when the computation fails.
-bool winkelrechnen(double x1, double y1, double x2, double y2, bool kreistrimmen, float &winkel)
+// The shared part of the angle routines; false when the computation fails.
+// Without werkzeugstreckung the arc tools' stretch never applies.
+bool winkelrechnen(double x1, double y1, double x2, double y2, bool kreistrimmen, float &winkel,
+                   bool werkzeugstreckung = true)
 {
     if (x1 == x2 && y1 == y2) {
         winkel = 0.0f;
@@ -33,7 +35,8 @@ bool winkelrechnen(double x1, double y1, double x2, double y2, bool kreistrimmen
     if (!alsfloat(std::fabs(x2 - x1), ax) || !alsfloat(std::fabs(y2 - y1), ay))
         return false;
     const uint16_t f = global.funktion;
-    const bool ellipse = f == 6 || f == 12 || f == 21 || f == 22 || (kreistrimmen && (f == 105 || f == 106));
+    const bool ellipse = werkzeugstreckung &&
+                         (f == 6 || f == 12 || f == 21 || f == 22 || (kreistrimmen && (f == 105 || f == 106)));
     if (ellipse && global.radiusx != 0.0 && global.radiusy != 0.0) {
         // The stretched distance may pass the float range; arctan of it is still 90.
         const double gestreckt = static_cast<double>(ay) * global.radiusx / global.radiusy;
@@ -63,9 +66,8 @@ bool winkelrechnen(double x1, double y1, double x2, double y2, bool kreistrimmen
     return true;
 }
 
-} // namespace
-
-void linienwinkelberechnen(double x1, double y1, double x2, double y2, float &winkel)
+// Turns P2 back about P1 by the axis angle of the user coordinate system.
+void achsenzurueckdrehen(double x1, double y1, double &x2, double &y2)
 {
     const double a = static_cast<double>(global.achsenwinkel);
     if (a != 0.0) {
@@ -78,6 +80,13 @@ void linienwinkelberechnen(double x1, double y1, double x2, double y2, float &wi
         x2 = x1 + dx * c + dy * s;
         y2 = y1 + dy * c - dx * s;
     }
+}
+
+} // namespace
+
+void linienwinkelberechnen(double x1, double y1, double x2, double y2, float &winkel)
+{
+    achsenzurueckdrehen(x1, y1, x2, y2);
     if (!winkelrechnen(x1, y1, x2, y2, true, winkel))
         winkel = 0.0f;
 }
@@ -99,6 +108,23 @@ float richtungswinkel(Punkt a, Punkt b)
 {
     float w = 0.0f;
     richtungswinkelberechnen(a.x, a.y, b.x, b.y, w);
+    return w;
+}
+
+float freierrichtungswinkel(Punkt a, Punkt b)
+{
+    float w = 0.0f;
+    if (!winkelrechnen(a.x, a.y, b.x, b.y, false, w, false))
+        w = 0.0f;
+    return w;
+}
+
+float freierlinienwinkel(Punkt a, Punkt b)
+{
+    achsenzurueckdrehen(a.x, a.y, b.x, b.y);
+    float w = 0.0f;
+    if (!winkelrechnen(a.x, a.y, b.x, b.y, true, w, false))
+        w = 0.0f;
     return w;
 }
 

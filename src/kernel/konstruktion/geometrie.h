@@ -33,6 +33,12 @@ void richtungswinkelberechnen(double x1, double y1, double x2, double y2, float 
 float linienwinkel(Punkt a, Punkt b);
 float richtungswinkel(Punkt a, Punkt b);
 
+// The same two directions whatever tool runs: never stretched by the arc
+// tools' radii. The writers of exchange files measure with them, so that a
+// file does not depend on the tool that happens to be active.
+float freierrichtungswinkel(Punkt a, Punkt b);
+float freierlinienwinkel(Punkt a, Punkt b);
+
 // Reads a decimal number whatever decimal separator it uses: the first "." or
 // "," that is not the current separator is taken as one (only the first), an
 // empty text reads as 0. Throws Konvertierungsfehler when the result is no number.

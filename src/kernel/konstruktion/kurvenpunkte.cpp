@@ -4,6 +4,7 @@
 
 #include "geometrie/kurven.h"
 #include "kernel/konstruktion/bspline.h"
+#include "kernel/speicher/exportschalter.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
@@ -39,8 +40,8 @@ int32_t schrittzahl(int32_t n, double laenge, int16_t stil)
         if (s < 2 * n)
             s = 2 * n;
     }
-    if (kurvenmaler.exportlaeuft == 1 || kurvenmaler.dwgexportlaeuft == 1)
-        s = std::min(kurvenmaler.dxfkurvenexport == 1 ? 9 * n : 27 * n, hoechsteschrittzahl);
+    if (kurvenmaler.exportlaeuft == 1 || exportschalter.konverterexport == 1)
+        s = std::min(exportschalter.kurvenexportmodus == 1 ? 9 * n : 27 * n, hoechsteschrittzahl);
     if (stil > 1)
         s = 1024;
     return s;

@@ -12,9 +12,7 @@ struct TKurvenmaler
     uint8_t vorschaumodus = 0;    // a tool draws its XOR rubber band: plain polyline, no fill
     uint8_t kurvenaufloesung = 1; // 0: one step per control point
     uint8_t kurvefein = 0;        // 1: one step per unit of control polygon instead of per eight
-    uint8_t exportlaeuft = 0;     // a metafile or DXF/DWG export renders
-    uint8_t dwgexportlaeuft = 0;  // the DXF/DWG export runs
-    uint8_t dxfkurvenexport = 0;  // export option "Splines && Bézierkurven": 1 coarse, 2 fine
+    uint8_t exportlaeuft = 0;     // a metafile export renders (the DXF export: exportschalter)
 };
 
 extern TKurvenmaler kurvenmaler;

@@ -166,38 +166,9 @@ int16_t linienstillesen(int32_t position)
     return linienstilwert(gespeicherterlinienstil(position));
 }
 
-int16_t linienstilwert(int16_t v)
-{
-    if (global.infodialogaktiv == 1 && attributzugriff.zeichenlauf == 0) {
-        if (std::abs(v) < 100) {
-            if (v > 69)
-                v = static_cast<int16_t>(v - 39);
-            if (v < -69)
-                v = static_cast<int16_t>(v + 39);
-        } else {
-            if (v > 169)
-                v = static_cast<int16_t>(v - 39);
-            if (v < -169)
-                v = static_cast<int16_t>(v + 39);
-        }
-    }
-    return v;
-}
-
 int16_t anzeigelinienstillesen(int32_t position)
 {
     return anzeigelinienstil(gespeicherterlinienstil(position));
-}
-
-int16_t anzeigelinienstil(int16_t v)
-{
-    if (global.linienstilanzeige != 0)
-        return v;
-    if (v < 0)
-        return -1;
-    if (hilfslinienstil(v))
-        return v;
-    return 1;
 }
 
 int16_t stiftlesen(int32_t position)
@@ -210,15 +181,6 @@ int16_t stiftlesen(int32_t position)
         mitstrichfigur<Recordzugriff::lesen>(position, [&](auto &r) { stift = r.stift; });
     }
     return stiftwert(stift);
-}
-
-int16_t stiftwert(uint8_t gespeichert)
-{
-    // Pens go up to 199 (101..199 hold real-world widths); only the bytes
-    // above, negative as a signed byte, read as their absolute value.
-    if (gespeichert <= 199)
-        return gespeichert;
-    return int16_t(256 - gespeichert);
 }
 
 void stiftsetzen(int32_t position, int8_t stift)

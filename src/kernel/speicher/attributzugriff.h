@@ -13,6 +13,9 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <cstdlib>
+
+#include "kernel/speicher/global.h"
 
 struct TAttributzugriff
 {
@@ -52,10 +55,44 @@ int16_t anzeigelinienstillesen(int32_t position);
 int16_t stiftlesen(int32_t position);
 // The same three from a stored style or pen byte, for callers that hold the
 // record: linienstillesen, anzeigelinienstillesen and stiftlesen are these
-// applied to the record's values.
-int16_t linienstilwert(int16_t gespeichert);
-int16_t anzeigelinienstil(int16_t gespeichert);
-int16_t stiftwert(uint8_t gespeichert);
+// applied to the record's values. Inline: the redraw asks them for every
+// line.
+inline int16_t linienstilwert(int16_t v)
+{
+    if (global.infodialogaktiv == 1 && attributzugriff.zeichenlauf == 0) {
+        if (std::abs(v) < 100) {
+            if (v > 69)
+                v = static_cast<int16_t>(v - 39);
+            if (v < -69)
+                v = static_cast<int16_t>(v + 39);
+        } else {
+            if (v > 169)
+                v = static_cast<int16_t>(v - 39);
+            if (v < -169)
+                v = static_cast<int16_t>(v + 39);
+        }
+    }
+    return v;
+}
+inline int16_t anzeigelinienstil(int16_t v)
+{
+    if (global.linienstilanzeige != 0)
+        return v;
+    if (v < 0)
+        return -1;
+    // Auxiliary and construction lines (50..69) keep theirs.
+    if (v >= 50 && v <= 69)
+        return v;
+    return 1;
+}
+inline int16_t stiftwert(uint8_t gespeichert)
+{
+    // Pens go up to 199 (101..199 hold real-world widths); only the bytes
+    // above, negative as a signed byte, read as their absolute value.
+    if (gespeichert <= 199)
+        return gespeichert;
+    return int16_t(256 - gespeichert);
+}
 
 // Pen of lines (not of auxiliary lines), polygons, splines, arcs and Bézier
 // curves; those keep a negative stored pen. Nothing when the drawing is empty.

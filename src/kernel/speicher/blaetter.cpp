@@ -77,6 +77,16 @@ int32_t blattmittey(int32_t hoehe)
     return static_cast<int32_t>(runden(global.zeichnungshoehe / 2.0 - hoehe / 2.0));
 }
 
+void blattmittigsetzen()
+{
+    global.blattx = blattmittex(global.blattbreite);
+    global.blatty = blattmittey(global.blatthoehe);
+    global.nullpunktx = global.blattx + 20;
+    global.nullpunkty = global.blatty + global.blatthoehe - 20;
+    global.rasterursprungx = global.nullpunktx;
+    global.rasterursprungy = global.nullpunkty;
+}
+
 void setblatt()
 {
     const int32_t blatt = std::max<int32_t>(global.aktuellesblatt, 1);

@@ -18,6 +18,11 @@ QString blattmenuetext(const QString &name, int32_t breite, int32_t hoehe);
 int32_t blattmittex(int32_t breite);
 int32_t blattmittey(int32_t hoehe);
 
+// Centres a sheet of blattbreite x blatthoehe on the working area (blattx,
+// blatty) and puts the user origin and the grid origin 20 units inside its
+// lower left corner, as a freshly loaded drawing has them.
+void blattmittigsetzen();
+
 // Writes blattx, blatty, blattbreite, blatthoehe into the active sheet's
 // record; the sheet panel and the entry's caption follow.
 void setblatt();

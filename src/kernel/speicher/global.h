@@ -128,7 +128,7 @@ struct TZeichnungsdaten
     Grossfeld<uint8_t, folientabellengroesse> foliegeschuetzt;
     uint8_t planteilmodus = 0;    // 0 active layer, 1 all, 2 chosen layers
     // Read from the plan's own records.
-    Feld<uint8_t, planteilmaximum> schriftfeldplanteil; // the layer holds a title block
+    Feld<uint8_t, planteilmaximum> schriftfeldebene; // the layer holds a title block
     Feld<uint8_t, 255> planteilzugeklappt;      // collapsed in the layer manager
 
     // --- Pens, line styles and colours ---

@@ -25,6 +25,9 @@ public:
     virtual ~Fortschrittsanzeige() = default;
     // Lets pending window messages run during a long operation.
     virtual void nachrichtenverarbeiten() {}
+    // Repaints the window (the gauge, the status line) without taking user
+    // input, for passes that read the drawing and must not see it changed.
+    virtual void anzeigeauffrischen() {}
     // The main window's gauge of long operations: shown with a caption at
     // 0 %, set to a percentage, hidden. Its cancel button sets speicher.abbruch.
     virtual void fortschrittzeigen(const QString & /*titel*/) {}

@@ -4,6 +4,7 @@
 
 #include "kernel/speicher/attributzugriff.h"
 #include "kernel/speicher/bildobjekte.h"
+#include "kernel/speicher/exportschalter.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/auswahl/objektsuche.h"
@@ -18,15 +19,18 @@ namespace {
 
 // The stored primary colour by kind, with the second colour and two-colour
 // flag of the kinds that have them; kinds without a colour leave farbe alone.
+template <class R> void mitzweitfarbelesen(const R *r, uint32_t &farbe)
+{
+    if (!r)
+        return;
+    farbe = r->farbe;
+    objektfarben.ausgabezweitfarbe = r->zweitfarbe;
+    objektfarben.ausgabezweifarbig = r->zweifarbig;
+}
+
 void primaerfarbelesen(int32_t position, uint32_t &farbe)
 {
-    auto mitzweitfarbe = [&](const auto *r) {
-        if (!r)
-            return;
-        farbe = r->farbe;
-        objektfarben.ausgabezweitfarbe = r->zweitfarbe;
-        objektfarben.ausgabezweifarbig = r->zweifarbig;
-    };
+    auto mitzweitfarbe = [&](const auto *r) { mitzweitfarbelesen(r, farbe); };
     switch (speicher.objekttyp[position]) {
     case 1: case 11: case 12: mitzweitfarbe(recordansehen<tliniendaten>(position)); break;
     case 2: mitzweitfarbe(recordansehen<tbogendaten>(position)); break;
@@ -63,7 +67,7 @@ bool markierungsfarbeermitteln(int32_t position, uint32_t &farbe)
 
 bool markierunganzeigen(int32_t position, uint32_t &farbe)
 {
-    if (objektsuche.masstextgewaehlt != 0 || objektfarben.exportlauf != 0 ||
+    if (objektsuche.masstextgewaehlt != 0 || exportschalter.konverterexport != 0 ||
         objektfarben.symbolvorschau != 0)
         return false;
     return markierungsfarbeermitteln(position, farbe);
@@ -77,21 +81,25 @@ bool eigenefarbenanzeigen()
            (global.funktion == 120 && objektfarben.hauptfensterzeichnet == 0);
 }
 
-// The display colour of the entry's pen; false for a pen beyond the table.
-bool stiftfarbelesen(int32_t position, uint32_t &farbe)
+// The display colour of a pen; false for a pen beyond the table.
+bool stiftfarbevon(int stift, uint32_t &farbe)
 {
-    const int stift = stiftlesen(position);
     if (stift < 0 || stift > static_cast<int>(decltype(global.stiftfarben)::obergrenze()))
         return false;
     farbe = global.stiftfarben[stift];
     return true;
+}
+// The display colour of the entry's pen.
+bool stiftfarbelesen(int32_t position, uint32_t &farbe)
+{
+    return stiftfarbevon(stiftlesen(position), farbe);
 }
 
 // Greying applies on screen (and on paper with the print switches); never
 // while a DWG/DXF export draws.
 bool ausgrauungaktiv()
 {
-    if (objektfarben.exportlauf != 0)
+    if (exportschalter.konverterexport != 0)
         return false;
     const bool papier = objektfarben.druckenlaeuft != 0;
     return (objektfarben.grauplanteile == 1 && (!papier || objektfarben.grauplanteildruck == 1)) ||
@@ -156,7 +164,10 @@ void objektfarbelesen(int32_t position, uint32_t &farbe)
         ausgrauen(position, farbe);
 }
 
-void anzeigefarbeermitteln(int32_t position, uint32_t &farbe)
+namespace {
+// The display colour with the pen and the primary colour from 'lesen':
+// stift() gives the pen, primaerfarbe(farbe) the stored colour.
+template <class Lesen> void anzeigefarbe(int32_t position, uint32_t &farbe, const Lesen &lesen)
 {
     objektfarben.ausgabezweifarbig = 0;
     objektfarben.ausgegraut = 0;
@@ -165,13 +176,36 @@ void anzeigefarbeermitteln(int32_t position, uint32_t &farbe)
     } else {
         objektfarben.hervorgehoben = 0;
         // A pen beyond the pen colour table shows the object's own colour.
-        if (eigenefarbenanzeigen() || !stiftfarbelesen(position, farbe))
-            primaerfarbelesen(position, farbe);
+        if (eigenefarbenanzeigen() || !stiftfarbevon(lesen.stift(), farbe))
+            lesen.primaerfarbe(farbe);
         if (ausgrauungaktiv())
             ausgrauen(position, farbe);
     }
     if (objektfarben.werkzeugfarbeaktiv == 1)
         farbe = objektfarben.werkzeugfarbe;
+}
+} // namespace
+
+void anzeigefarbeermitteln(int32_t position, uint32_t &farbe)
+{
+    struct Nachposition
+    {
+        int32_t position;
+        int16_t stift() const { return stiftlesen(position); }
+        void primaerfarbe(uint32_t &f) const { primaerfarbelesen(position, f); }
+    };
+    anzeigefarbe(position, farbe, Nachposition{position});
+}
+
+void anzeigefarbeermitteln(int32_t position, const tliniendaten &linie, uint32_t &farbe)
+{
+    struct Auslinie
+    {
+        const tliniendaten &linie;
+        int16_t stift() const { return stiftwert(linie.stift); }
+        void primaerfarbe(uint32_t &f) const { mitzweitfarbelesen(&linie, f); }
+    };
+    anzeigefarbe(position, farbe, Auslinie{linie});
 }
 
 void pipettenfarbesetzen(int32_t position, uint32_t farbe)

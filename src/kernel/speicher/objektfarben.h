@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <functional>
 
+struct tliniendaten;
+
 struct TObjektfarben
 {
     // --- Switches read here ---
@@ -19,7 +21,6 @@ struct TObjektfarben
     uint8_t grauplanteildruck = 0;  // ... "auch beim Drucken" for layers
     uint8_t graufoliedruck = 0;     // ... "auch beim Drucken" for sub-layers
     uint8_t aufgezogenerrahmen = 0; // marked entries are highlighted like selected ones
-    uint8_t exportlauf = 0;         // a DWG/DXF export draws: no highlight, no grey
     uint8_t symbolvorschau = 0;     // the symbol writer draws its preview: no highlight
     uint8_t druckenlaeuft = 0;      // a print command runs
     uint8_t hauptfensterzeichnet = 0; // the main window's redraw or single-object drawing runs
@@ -56,6 +57,8 @@ void objektfarbelesen(int32_t position, uint32_t &farbe);
 // The object's colour on the main window: highlight, pen colours, greying of
 // inactive layers and sub-layers, and the tool flash.
 void anzeigefarbeermitteln(int32_t position, uint32_t &farbe);
+// The same for a line (kinds 1, 11, 12) whose record the caller holds.
+void anzeigefarbeermitteln(int32_t position, const tliniendaten &linie, uint32_t &farbe);
 // The property pipette: gives the object a new primary colour; auxiliary lines
 // keep theirs; a fill bitmap has every pixel that is not pure white recoloured.
 void pipettenfarbesetzen(int32_t position, uint32_t farbe);

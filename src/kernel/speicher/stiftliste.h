@@ -2,6 +2,8 @@
 // widths, as the main window's pen box and the dialogs show them.
 #pragma once
 
+#include <cmath>
+#include <cstdint>
 #include <QString>
 #include <cmath>
 #include <cstdint>
@@ -20,14 +22,15 @@ inline QString stiftlisteneintrag(int n)
     return QStringLiteral("Stift %1   %2 mm").arg(n).arg(zahlzutext(global.stiftbreiten[n]));
 }
 
-// The standard pen 1..24 whose width is nearest to breite (millimetres), the
-// lower one on a tie; width 0 gives 0.
+// The pen 1..24 of this drawing whose width is nearest to a line width in
+// millimetres (the lower pen on a tie); 0 for width 0.
 inline uint8_t stiftnummersuchen(double breite)
 {
     if (breite == 0.0)
         return 0;
     uint8_t stift = 1;
     double abstand = 10000.0;
+    // Strictly smaller: a tie goes to the lower pen.
     for (int k = 1; k <= 24; ++k) {
         const double d = std::fabs(global.stiftbreiten[k] - breite);
         if (d < abstand) {

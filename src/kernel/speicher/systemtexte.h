@@ -19,7 +19,7 @@ struct TSystemtexte
     QString loeschfrageebene;            // 60009 "die aktuelle Ebene"
     QString loeschfrageende;             // 60010 " wirklich löschen?"
     QString schraffurloeschenfrage;      // 60011 delete the current hatch?
-    QString konverteraktiv;              // 60090 external DWG/DXF converter running
+    QString konverteraktiv;              // 60090 the DXF export converts its drawing
     QString parallelelinien;             // 60100 trimming, filleting, chamfering parallel lines
     QString dateidefekt;                 // 60103 drawing file failed to load
     QString austauschdateifehlerhaft;    // 60104 faulty MBA exchange file

@@ -52,7 +52,7 @@ void neuezeichnunganlegen()
             g.foliegeschuetzt[folienindex(p, f)] = 0;
         }
         g.planteilgeschuetzt[p] = 0;
-        g.schriftfeldplanteil[p] = 0;
+        g.schriftfeldebene[p] = 0;
     }
 
     // The sheet centred in the working area, the origin 20 units in from its

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "exchange/dvglesen.h"
+#include "exchange/vvglesen.h"
 #include "files/planoeffnendialog.h"
 #include "files/plandatei.h"
 #include "files/projektdaten.h"
@@ -96,7 +98,10 @@ bool zeichnunglesen(const QString &dateiname)
 {
     const bool einfuegen = plandatei.einfuegemodus != 0;
     const Zeichnungsleser leser = leserfuer(endungvon(dateiname));
-    QString fehler = leser == Zeichnungsleser::Keiner ? ungueltigtext : planpruefen(dateiname);
+    const bool fremd = leser == Zeichnungsleser::Dvg || leser == Zeichnungsleser::Vvg;
+    QString fehler = leser == Zeichnungsleser::Keiner ? ungueltigtext
+                     : fremd ? (QFileInfo(dateiname).isFile() ? QString() : defekttext)
+                             : planpruefen(dateiname);
     if (!fehler.isEmpty()) {
         meldungzeigen(fehler, Meldungsart::Fehler);
         return false;
@@ -106,7 +111,12 @@ bool zeichnunglesen(const QString &dateiname)
         ansichtenloeschen();
         blaetterzuruecksetzen();
         dateizustand.oeffnendateiname = dateiname;
-        plandatei.speicherdateiname = dateiname;
+        // A drawing of another format is saved as a plan of its own, never
+        // over the file it came from.
+        plandatei.speicherdateiname =
+            fremd ? QFileInfo(dateiname).path() + QLatin1Char('/') + QFileInfo(dateiname).completeBaseName() +
+                        QStringLiteral(".ZEZ")
+                  : dateiname;
         fenstertitelsetzen(dateiname);
     }
     meldewege().fortschritt->wartecursor(true);
@@ -115,8 +125,15 @@ bool zeichnunglesen(const QString &dateiname)
     speicher.beschaeftigt = 1;
     if (!einfuegen)
         projektdatentabelle.clear();
-    pladateilesen(dateiname);
-    const bool gelesen = !plandatei.ladenverworfen;
+    bool gelesen = true;
+    if (leser == Zeichnungsleser::Dvg)
+        gelesen = dvgzeichnunglesen(dateiname);
+    else if (leser == Zeichnungsleser::Vvg)
+        gelesen = vvgzeichnunglesen(dateiname);
+    else {
+        pladateilesen(dateiname);
+        gelesen = !plandatei.ladenverworfen;
+    }
     if (!gelesen && !einfuegen)
         sicherung.zurueckspielen();
     else if (gelesen && !einfuegen) {
@@ -156,7 +173,11 @@ Zeichnungsleser leserfuer(const QString &endung)
         return Zeichnungsleser::Plan;
     if (e == QLatin1String(".BAK"))
         return Zeichnungsleser::Sicherung;
-    // .VVG, .DVG and .MBA have no reader in the program yet.
+    if (e == QLatin1String(".DVG"))
+        return Zeichnungsleser::Dvg;
+    if (e == QLatin1String(".VVG"))
+        return Zeichnungsleser::Vvg;
+    // .MBA has no reader in the program yet.
     return Zeichnungsleser::Keiner;
 }
 
@@ -195,17 +216,22 @@ bool zeichnungladen(const QString &dateiname)
     return gelesen;
 }
 
-bool zeichnungoeffnendialog(QWidget *eltern)
+bool zeichnungoeffnendialog(QWidget *eltern, const QString &titel, const QString &filter)
 {
     auto &d = dateizustand;
     global.planteilzugeklappt.fuellen(0);
     speicher.beschaeftigt = 1;
     TOpenPLADialog dialog;
     dialog.InitialDir = global.letzterordner;
-    dialog.FilterIndex = d.oeffnenfilterindex;
+    dialog.FilterIndex = filter.isEmpty() ? d.oeffnenfilterindex : 1;
+    if (!titel.isEmpty())
+        dialog.Title = titel;
+    if (!filter.isEmpty())
+        dialog.Filter = filter;
     bool gelesen = false;
     if (dialog.Execute(eltern)) {
-        d.oeffnenfilterindex = dialog.FilterIndex;
+        if (filter.isEmpty())
+            d.oeffnenfilterindex = dialog.FilterIndex;
         gelesen = zeichnunglesen(QFileInfo(dialog.FileName).absoluteFilePath());
         if (gelesen) {
             global.teilbild = 0;

@@ -20,7 +20,8 @@ bool zeichnungladen(const QString &dateiname);
 // The open dispatch (OpenDrawing): runs the open dialog with preview and
 // reads the chosen file; in plandatei.einfuegemodus the file is added to the
 // current drawing. True when a file was read.
-bool zeichnungoeffnendialog(QWidget *eltern);
+// A title and filter given replace the dialog's own for this call.
+bool zeichnungoeffnendialog(QWidget *eltern, const QString &titel = QString(), const QString &filter = QString());
 
 // "Zeichnung &öffnen..." (ffnen1Click): the save question, then the dialog.
 void zeichnungoeffnen(QWidget *eltern);
@@ -35,5 +36,5 @@ void zeichnungschliessen(QWidget *eltern);
 void ringspeicher(const QString &dateiname);
 
 // The reader of an extension (upper case, with the dot).
-enum class Zeichnungsleser { Plan, Sicherung, Keiner };
+enum class Zeichnungsleser { Plan, Sicherung, Dvg, Vvg, Keiner };
 Zeichnungsleser leserfuer(const QString &endung);

@@ -1,0 +1,76 @@
+// The DXF export as the user waits for it, on a plan of 100,000 lines in
+// ten colours on one layer: the whole export (the MBA file into the
+// export's private temporary folder, the conversion, the DXF file written
+// to disk), and its two halves in memory: the MBA writer's pass and the
+// conversion of its file into DXF.
+#include <benchmark/benchmark.h>
+
+#include "linienzeichnung.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "exchange/dxfkonverter.h"
+#include "exchange/exportbruecke.h"
+#include "exchange/mbaschreiben.h"
+#include "kernel/speicher/global.h"
+#include "platform/meldung.h"
+
+namespace {
+
+void linienplan(int32_t anzahl)
+{
+    linienzeichnunganlegen(anzahl, [](int32_t k, tliniendaten &linie) {
+        linie.x1 = k % 400;
+        linie.y1 = (k / 400) % 280;
+        linie.x2 = linie.x1 + 0.5;
+        linie.y2 = linie.y1 + 0.25;
+        linie.farbe = uint32_t(k % 10) * 0x151515;
+        linie.stift = 1;
+    });
+    global.planteilnamen[1] = QString::fromUtf8("Grundriß");
+    global.blattx = 0;
+    global.blatty = 0;
+    global.blattbreite = 420;
+    global.blatthoehe = 297;
+    global.massstab = 100;
+    global.stiftbreiten[1] = 0.25;
+}
+
+void BM_DxfExportLinien(benchmark::State &state)
+{
+    linienplan(int32_t(state.range(0)));
+    QTemporaryDir ordner;
+    const QString ziel = ordner.filePath(QStringLiteral("plan.dxf"));
+    Meldungsskript meldungen;
+    for (auto _ : state) {
+        if (!dxfexportausfuehren(ziel, Mbaumfang::zeichnung))
+            state.SkipWithError("Export fehlgeschlagen");
+    }
+    state.counters["DXF-Bytes"] = double(QFile(ziel).size());
+}
+
+void BM_MbaSchreibenLinien(benchmark::State &state)
+{
+    linienplan(int32_t(state.range(0)));
+    qsizetype groesse = 0;
+    for (auto _ : state)
+        groesse = mbazeichnungerzeugen(Mbaumfang::zeichnung).size();
+    state.counters["MBA-Bytes"] = double(groesse);
+}
+
+void BM_MbaInDxfLinien(benchmark::State &state)
+{
+    linienplan(int32_t(state.range(0)));
+    const QByteArray mba = mbazeichnungerzeugen(Mbaumfang::zeichnung);
+    for (auto _ : state) {
+        const Dxfkonvertierung dxf = mbainsdxf(mba);
+        benchmark::DoNotOptimize(dxf.dxf.size());
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_DxfExportLinien)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_MbaSchreibenLinien)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_MbaInDxfLinien)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -1,0 +1,839 @@
+#include "exchange/cadimport.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <algorithm>
+#include <cmath>
+
+#include "exchange/cgmlesen.h"
+#include "exchange/dxflesen.h"
+#include "exchange/hpgllesen.h"
+#include "exchange/lesehilfen.h"
+#include "exchange/svglesen.h"
+#include "geometrie/punkt.h"
+#include "geometrie/schnitt.h"
+#include "geometrie/winkel.h"
+#include "kernel/auswahl/auswahl.h"
+#include "kernel/auswahl/auswahlauswertung.h"
+#include "kernel/bearbeitung/gruppierung.h"
+#include "kernel/konstruktion/geometrie.h"
+#include "kernel/konstruktion/kreisdreipunkte.h"
+#include "kernel/speicher/attributzugriff.h"
+#include "kernel/speicher/entfernen.h"
+#include "kernel/speicher/geometriezugriff.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/importschalter.h"
+#include "kernel/speicher/meldewege.h"
+#include "kernel/speicher/objekterzeugung.h"
+#include "kernel/speicher/objektspeicher.h"
+#include "kernel/speicher/stiftliste.h"
+#include "kernel/speicher/undo.h"
+#include "platform/leinwandbild.h"
+#include "platform/meldung.h"
+#include "platform/runden.h"
+#include "platform/zustandsanmeldung.h"
+#include "render/textmaler.h"
+
+TCadimport cadimport;
+static const Zustandsanmeldung cadimportanmeldung(cadimport);
+
+void TCadimport::zuruecksetzen()
+{
+    *this = TCadimport{};
+}
+
+namespace {
+
+constexpr double koordinatengrenze = 1e15;
+constexpr double bogenmass = 3.14159265358979323846 / 180.0;
+
+struct Endung
+{
+    const char *endung;
+    Cadformat format;
+};
+constexpr Endung endungstabelle[] = {
+    {".dxf", Cadformat::Dxf},   {".dwg", Cadformat::Dwg},   {".plt", Cadformat::Hpgl},
+    {".hgl", Cadformat::Hpgl},  {".rtl", Cadformat::Hpgl},  {".hg", Cadformat::Hpgl},
+    {".plo", Cadformat::Hpgl},  {".hp", Cadformat::Hpgl},   {".hp1", Cadformat::Hpgl},
+    {".hp2", Cadformat::Hpgl},  {".hpg", Cadformat::Hpgl},  {".hpgl", Cadformat::Hpgl},
+    {".hpgl2", Cadformat::Hpgl}, {".gl2", Cadformat::Hpgl}, {".prn", Cadformat::Hpgl},
+    {".spl", Cadformat::Hpgl},  {".svg", Cadformat::Svg},   {".cgm", Cadformat::Cgm},
+};
+
+// Files larger than this are not read (a drawing of some million entities
+// stays well below it).
+constexpr qint64 cadgroessengrenze = qint64(1) << 30;
+
+Leinwand &messleinwand()
+{
+    static QImage bild(1, 1, QImage::Format_RGB32);
+    static Leinwandbild leinwand(&bild);
+    return leinwand;
+}
+
+// --- point conversion -----------------------------------------------------
+
+struct Pixel
+{
+    double x = 0.0, y = 0.0, z = 0.0;
+};
+
+void verdrehen(double &x, double &y)
+{
+    const double a = cadimport.ansichtsdrehung;
+    if (a == 0.0)
+        return;
+    const double c = kosinusberechnen(float(a)), s = sinusberechnen(float(a));
+    const double nx = x * c + y * s;
+    const double ny = y * c - x * s;
+    x = nx;
+    y = ny;
+}
+
+Pixel umsetzen(const CadPunkt &p, bool yztausch)
+{
+    const CadPunkt t = cadimport.matrix.anwenden(p);
+    const double z = global.zoomfaktor;
+    Pixel r{t.x / z, -t.y / z, t.z / z};
+    if (yztausch && importschalter.yzachsentausch) {
+        const double py = r.y;
+        r.y = -r.z;
+        r.z = -py;
+    }
+    verdrehen(r.x, r.y);
+    return r;
+}
+
+bool imrahmen(const Pixel &p)
+{
+    for (double v : {p.x, p.y, p.z})
+        if (!(v >= -koordinatengrenze && v <= koordinatengrenze))
+            return false;
+    return true;
+}
+
+void stiftsetzen(const CadBesuch &b)
+{
+    global.stift = int8_t(stiftnummersuchen(b.staerke));
+}
+
+// Finishing of a created object: selected in the block-wise import.
+void abschliessen(int32_t position, bool geschlossen, bool waehlen = true)
+{
+    eintragabschliessen(position, geschlossen, cadimport.blockmodus && waehlen);
+}
+
+// --- converters -----------------------------------------------------------
+
+void cadlinieumsetzen(const CadBesuch &b)
+{
+    const CadEintrag &e = *b.eintrag;
+    stiftsetzen(b);
+    if (!b.linientypname.isEmpty())
+        global.linienstil = MapDxfLineType(b.linientypname);
+    if (e.punkte.size() < 2)
+        return;
+    const Pixel p1 = umsetzen(e.punkte[0], true), p2 = umsetzen(e.punkte[1], true);
+    if (!imrahmen(p1) || !imrahmen(p2))
+        return;
+    if (!inviewport(p1.x, p1.y) || !inviewport(p2.x, p2.y))
+        return;
+    int32_t pos = 0;
+    if (!importschalter.zkoordinatenungefiltert) {
+        if (p1.z != p2.z)
+            return;
+        pos = linieerzeugen(global.farbe, 0, p1.x, p1.y, p2.x, p2.y, 0);
+    } else if (p1.z == 0.0 && p2.z == 0.0)
+        pos = linieerzeugen(global.farbe, 0, p1.x, p1.y, p2.x, p2.y, 0);
+    else
+        pos = linie3derzeugen(global.farbe, p1.x, p1.y, p1.z, p2.x, p2.y, p2.z);
+    abschliessen(pos, false);
+}
+
+void cadpunktumsetzen(const CadBesuch &b)
+{
+    if (!importschalter.punkteimport || b.eintrag->punkte.empty())
+        return;
+    const Pixel p = umsetzen(b.eintrag->punkte[0], true);
+    if (!imrahmen(p) || !inviewport(p.x, p.y))
+        return;
+    const int32_t pos = linieerzeugen(global.farbe, 0, p.x, p.y, p.x, p.y, 0);
+    abschliessen(pos, false, false);
+    if (pos > 0)
+        pfeilesetzen(pos, 2, 21);
+}
+
+void cadflaecheumsetzen(const CadBesuch &b)
+{
+    const CadEintrag &e = *b.eintrag;
+    if (e.punkte.size() < 3)
+        return;
+    std::vector<Pixel> ecken;
+    for (size_t k = 0; k < std::min<size_t>(4, e.punkte.size()); ++k) {
+        const Pixel p = umsetzen(e.punkte[k], false);
+        if (p.z != 0.0) {
+            if (k < 3)
+                return;
+            continue;
+        }
+        if (!imrahmen(p))
+            return;
+        ecken.push_back(p);
+    }
+    // A fourth corner equal to the third makes a triangle.
+    if (ecken.size() == 4 && ecken[3].x == ecken[2].x && ecken[3].y == ecken[2].y)
+        ecken.pop_back();
+    const int16_t stil = global.linienstil;
+    if (!inviewport(ecken[0].x, ecken[0].y))
+        return;
+    if (ecken.size() == 4) {
+        global.linienstil = -1;
+        Punkt s;
+        if (schnittpunktberechnen({ecken[1].x, ecken[1].y}, {ecken[2].x, ecken[2].y}, {ecken[0].x, ecken[0].y},
+                                  {ecken[3].x, ecken[3].y}, s) &&
+            s.x != 0.0 && s.y != 0.0)
+            std::swap(ecken[2], ecken[3]);
+    }
+    const bool erzeugen =
+        ecken.size() == 4 || (ecken.size() == 3 && (ecken[2].x != ecken[0].x || ecken[2].y != ecken[0].y));
+    if (erzeugen) {
+        speicher.punktanzahl = int32_t(ecken.size());
+        for (size_t k = 0; k < ecken.size(); ++k) {
+            speicher.punktex[int32_t(k + 1)] = ecken[k].x;
+            speicher.punktey[int32_t(k + 1)] = ecken[k].y;
+        }
+        abschliessen(polygonerzeugen(global.farbe, 0), true);
+    }
+    global.linienstil = stil;
+}
+
+double radiusumsetzen(double radius)
+{
+    return radius / global.zoomfaktor * cadimport.iterationsskalierung;
+}
+
+void cadkreisumsetzen(const CadBesuch &b)
+{
+    const CadEintrag &e = *b.eintrag;
+    stiftsetzen(b);
+    if (e.punkte.empty())
+        return;
+    const Pixel c = umsetzen(e.punkte[0], false);
+    const double r = std::fabs(radiusumsetzen(e.z().radius));
+    if (!imrahmen(c) || !std::isfinite(r) || !inviewport(c.x, c.y))
+        return;
+    abschliessen(bogenerzeugen(global.farbe, 0, c.x, c.y, r, r, 0.0f, 360.0f, 0.0f, 0), true);
+}
+
+void cadbogenumsetzen(const CadBesuch &b)
+{
+    const CadEintrag &e = *b.eintrag;
+    stiftsetzen(b);
+    if (e.punkte.empty() || !(e.z().radius > 0.0) || !std::isfinite(e.z().radius))
+        return;
+    // The arc test: a plane circular arc after the transform (x and y scaled alike).
+    const CadMatrix &m = cadimport.matrix;
+    const double lx = std::hypot(m.m[0][0], m.m[0][1]), ly = std::hypot(m.m[1][0], m.m[1][1]);
+    if (lx == 0.0 || std::fabs(lx - ly) > 1e-9 * std::max(lx, ly) || m.m[0][2] != 0.0 || m.m[1][2] != 0.0)
+        return;
+    const CadPunkt mitte = e.punkte[0];
+    double c1 = 1, s1 = 0, c2 = 1, s2 = 0;
+    kosinussinus(e.z().winkel1, c1, s1);
+    kosinussinus(e.z().winkel2, c2, s2);
+    const Pixel c = umsetzen(mitte, false);
+    const Pixel sp = umsetzen({mitte.x + e.z().radius * c1, mitte.y + e.z().radius * s1, mitte.z}, false);
+    const Pixel ep = umsetzen({mitte.x + e.z().radius * c2, mitte.y + e.z().radius * s2, mitte.z}, false);
+    if (!imrahmen(c) || !imrahmen(sp) || !imrahmen(ep))
+        return;
+    double eigen = e.z().winkel2 - e.z().winkel1;
+    if (e.z().winkel2 < e.z().winkel1)
+        eigen += 360.0;
+    float as = 0.0f, ae = 0.0f;
+    richtungswinkelberechnen(c.x, c.y, sp.x, sp.y, as);
+    richtungswinkelberechnen(c.x, c.y, ep.x, ep.y, ae);
+    if (ae < as)
+        ae += 360.0f;
+    const double s2w = double(ae) - double(as);
+    const double r = std::fabs(radiusumsetzen(e.z().radius));
+    const bool sichtbar = inviewport(c.x, c.y) ||
+                          inviewport(c.x + r * kosinusberechnen(as), c.y - r * sinusberechnen(as)) ||
+                          inviewport(c.x + r * kosinusberechnen(ae), c.y - r * sinusberechnen(ae));
+    if (!sichtbar)
+        return;
+    int32_t pos = 0;
+    if (std::fabs(s2w - eigen) < 20.0)
+        pos = bogenerzeugen(global.farbe, 0, c.x, c.y, r, r, as, ae, 0.0f, 0);
+    else
+        pos = bogenerzeugen(global.farbe, 0, c.x, c.y, r, r, ae, as, 0.0f, 0);
+    abschliessen(pos, true);
+}
+
+void cadellipseumsetzen(const CadBesuch &b)
+{
+    const CadEintrag &e = *b.eintrag;
+    stiftsetzen(b);
+    if (e.punkte.empty())
+        return;
+    const CadPunkt c0 = e.punkte[0];
+    const CadPunkt nebenachse{-e.z().achse.y * e.z().verhaeltnis, e.z().achse.x * e.z().verhaeltnis, 0.0};
+    const Pixel c = umsetzen(c0, false);
+    const Pixel pa = umsetzen({c0.x + e.z().achse.x, c0.y + e.z().achse.y, c0.z + e.z().achse.z}, false);
+    const Pixel pb = umsetzen({c0.x + nebenachse.x, c0.y + nebenachse.y, c0.z}, false);
+    if (!imrahmen(c) || !imrahmen(pa) || !imrahmen(pb))
+        return;
+    // Axes on the screen (y downward): the major axis gives the rotation; a
+    // mirroring transform turns the parameter around.
+    const double ax = pa.x - c.x, ay = pa.y - c.y, bx = pb.x - c.x, by = pb.y - c.y;
+    const double rx = std::hypot(ax, ay), ry = std::hypot(bx, by);
+    if (!(rx > 0.0) || !(ry > 0.0) || !std::isfinite(rx) || !std::isfinite(ry))
+        return;
+    const double drehung = std::atan2(-ay, ax) / bogenmass;
+    const bool gespiegelt = (ax * (-by) - (-ay) * bx) < 0.0;
+    double t1 = e.z().winkel1 / bogenmass, t2 = e.z().winkel2 / bogenmass;
+    double bogen = t2 - t1;
+    if (t2 < t1)
+        bogen += 360.0;
+    if (bogen == 0.0 || bogen > 360.0)
+        bogen = 360.0;
+    double start = gespiegelt ? -(t1 + bogen) : t1;
+    if (!inviewport(c.x, c.y))
+        return;
+    abschliessen(bogenerzeugen(global.farbe, 0, c.x, c.y, rx, ry, float(start), float(start + bogen),
+                               float(drehung), 0),
+                 true);
+}
+
+void DrawBulge(const CadPunkt &a, double woelbung, const CadPunkt &bpunkt)
+{
+    const CadPunkt A = cadimport.matrix.anwenden(a), B = cadimport.matrix.anwenden(bpunkt);
+    if (woelbung == 0.0 || !std::isfinite(woelbung))
+        return;
+    // A mirroring transform turns the bulge around.
+    const double b = cadimport.matrix.skalierung() < 0.0 ? -woelbung : woelbung;
+    const double theta = -4.0 * std::atan(b);
+    const double schritt = theta / 36.0;
+    const double k = (1.0 / b - b) / 2.0;
+    const double cx = (A.x + B.x + (A.y - B.y) * k) / 2.0;
+    const double cy = (A.y + B.y - (A.x - B.x) * k) / 2.0;
+    const double cs = std::cos(schritt), sn = std::sin(schritt);
+    double x = B.x, y = B.y, mx = 0, my = 0;
+    const double ex = B.x, ey = B.y;
+    for (int n = 1; n <= 36; ++n) {
+        const double nx = cx + (x - cx) * cs - (y - cy) * sn;
+        const double ny = cy + (x - cx) * sn + (y - cy) * cs;
+        x = nx;
+        y = ny;
+        if (n == 19) {
+            mx = x;
+            my = y;
+        }
+    }
+    double pts[3][2] = {{ex, ey}, {mx, my}, {x, y}};
+    const double a0 = cadimport.ansichtsdrehung;
+    for (auto &p : pts) {
+        if (a0 != 0.0) {
+            const double c = kosinusberechnen(float(a0)), s = sinusberechnen(float(a0));
+            const double nx = p[0] * c - p[1] * s, ny = p[0] * s + p[1] * c;
+            p[0] = nx;
+            p[1] = ny;
+        }
+        p[0] = p[0] + speicher.ursprungx;
+        p[1] = speicher.ursprungy - p[1];
+        if (!std::isfinite(p[0]) || !std::isfinite(p[1]) || std::fabs(p[0]) > koordinatengrenze ||
+            std::fabs(p[1]) > koordinatengrenze)
+            return;
+    }
+    const int32_t vorher = speicher.objektanzahl;
+    ausschnittbogenerzeugen(pts[0][0], pts[0][1], pts[1][0], pts[1][1], pts[2][0], pts[2][1]);
+    if (speicher.objektanzahl == vorher)
+        dreipunktbogenerzeugen(pts[0][0], pts[0][1], pts[1][0], pts[1][1], pts[2][0], pts[2][1]);
+    if (speicher.objektanzahl != vorher)
+        abschliessen(speicher.objektanzahl, true);
+}
+
+void cadpolylinieumsetzen(const CadBesuch &b)
+{
+    const CadEintrag &e = *b.eintrag;
+    stiftsetzen(b);
+    if (e.punkte.size() < 2)
+        return;
+    const bool geschlossen = (e.flags & 1u) != 0;
+    auto woelbung = [&](size_t i) { return i < e.z().woelbungen.size() ? e.z().woelbungen[i] : 0.0; };
+    Pixel erster, vorher;
+    for (size_t i = 0; i < e.punkte.size(); ++i) {
+        const Pixel p = umsetzen(e.punkte[i], true);
+        if (i == 0) {
+            erster = vorher = p;
+            continue;
+        }
+        if (woelbung(i - 1) == 0.0) {
+            if (imrahmen(p) && imrahmen(vorher) && inviewport(p.x, p.y) && inviewport(vorher.x, vorher.y) &&
+                (p.z == vorher.z || importschalter.zkoordinatenungefiltert))
+                abschliessen(linieerzeugen(global.farbe, 0, p.x, p.y, vorher.x, vorher.y, 0), false);
+        } else
+            DrawBulge(e.punkte[i - 1], woelbung(i - 1), e.punkte[i]);
+        vorher = p;
+    }
+    if (!geschlossen)
+        return;
+    const size_t letzter = e.punkte.size() - 1;
+    if (woelbung(letzter) == 0.0) {
+        if (imrahmen(vorher) && imrahmen(erster) && inviewport(vorher.x, vorher.y) && inviewport(erster.x, erster.y))
+            abschliessen(linieerzeugen(global.farbe, 0, erster.x, erster.y, vorher.x, vorher.y, 0), false);
+    } else
+        DrawBulge(e.punkte[letzter], woelbung(letzter), e.punkte[0]);
+}
+
+void cadsplineumsetzen(const CadBesuch &b)
+{
+    const CadEintrag &e = *b.eintrag;
+    stiftsetzen(b);
+    const bool pass = e.z().passpunkte.size() > e.punkte.size();
+    const std::vector<CadPunkt> &quelle = pass ? e.z().passpunkte : e.punkte;
+    if (quelle.size() < 3)
+        return;
+    // A spline of more points than the point buffer holds is thinned evenly,
+    // its ends kept.
+    const size_t n = quelle.size();
+    const size_t m = std::min<size_t>(n, size_t(punktpuffermaximum));
+    for (size_t k = 0; k < m; ++k) {
+        const size_t i = m == n ? k : (k * (n - 1)) / (m - 1);
+        const Pixel p = umsetzen(quelle[i], false);
+        if (!imrahmen(p) || !inviewport(p.x, p.y))
+            return;
+        speicher.punktex[int32_t(k + 1)] = p.x;
+        speicher.punktey[int32_t(k + 1)] = p.y;
+    }
+    speicher.punktanzahl = int32_t(m);
+    const int32_t pos = splineerzeugen(global.farbe, 0);
+    speicher.punktanzahl = 0;
+    if (pos > 0) {
+        splineartsetzen(pos, pass ? 1 : 0);
+        abschliessen(pos, true);
+    }
+}
+
+void cadtextumsetzen(const CadBesuch &b)
+{
+    const CadEintrag &e = *b.eintrag;
+    if (e.punkte.empty() || e.z().text.isEmpty())
+        return;
+    const double s = cadimport.iterationsskalierung == 0.0 ? 1.0 : std::fabs(cadimport.iterationsskalierung);
+    const float h = float(e.z().hoehe * s);
+    if (!(h > 0.0f) || !std::isfinite(h))
+        return;
+    QString schrift;
+    const CadZeichnung *z = cadimport.cadbild.get();
+    if (z && e.stil >= 0 && size_t(e.stil) < z->textstile.size())
+        schrift = z->textstile[size_t(e.stil)].schrift;
+    if (schrift.isEmpty() || schrift.compare(QLatin1String("txt"), Qt::CaseInsensitive) == 0)
+        schrift = QStringLiteral("Arial");
+    Pixel p = umsetzen(e.punkte[0], true);
+    const float a = float(e.z().drehwinkel + cadimport.iterationsdrehung + cadimport.ansichtsdrehung);
+    p.x -= 1.05 * h * sinusberechnen(a) / global.zoomfaktor;
+    p.y -= 1.05 * h * kosinusberechnen(a) / global.zoomfaktor;
+    if (!imrahmen(p) || !inviewport(p.x, p.y))
+        return;
+    QString zeile = e.z().text.left(8000);
+    global.textzeilen[1] = zeile;
+    global.textformate[1] = QString(zeile.size(), QLatin1Char('0'));
+    const double k = h > 1000 ? 1 : h > 100 ? 10 : h > 1 ? 100 : h > 0.1 ? 1000 : 10000;
+    const int32_t pos = texterzeugen(schrift, 1, p.x, p.y, 1.0f, h, a, 4, global.farbe, 0, 0, 0, 0, 0);
+    if (pos <= 0)
+        return;
+    abschliessen(pos, false);
+    double tx = 0, ty = 0;
+    uint8_t zeilen = 0;
+    QString sa;
+    float th = 0, tb = 0, tw = 0;
+    uint8_t ausr = 0, opt = 0, sr = 0, sab = 0, zab = 0;
+    textattributelesen(pos, sa, th, tb, tw, ausr, opt, sr, sab, zab);
+    textzeilenlesen(pos, tx, ty, zeilen);
+    int32_t breitest = 0;
+    for (int32_t n = 1; n <= zeilen; ++n)
+        breitest = std::max(breitest, textbreiteermitteln(messleinwand(), n, sa, int32_t(runden(1.38 * h * k)),
+                                                          int32_t(runden(tw)) * 10));
+    textbreitesetzen(pos, float(double(runden(0.69 * h * k + breitest)) / k));
+}
+
+void cadflachpolylinieumsetzen(const CadBesuch &b)
+{
+    const CadEintrag &e = *b.eintrag;
+    auto zahl = [](double v) { return QString::number(v, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(',')); };
+    QString t = QStringLiteral(" 2D Points: \r\n");
+    for (size_t i = 0; i < e.z().teile.size(); ++i) {
+        const auto &teil = e.z().teile[i];
+        if (teil.size() < 2)
+            continue;
+        t += QStringLiteral("   SubEntity ¹ %1 - %2\r\n").arg(i).arg(teil.size() > 2 ? QStringLiteral("polyline")
+                                                                                    : QStringLiteral("single line"));
+        for (const CadPunkt &p : teil)
+            t += QStringLiteral("   P: \r\n    X=%1    Y=%2\r\n").arg(zahl(p.x), zahl(p.y));
+    }
+    if (cadimport.dumpliste.size() < 1000000)
+        cadimport.dumpliste.push_back(t);
+}
+
+// The import layer: the first free layer, named after the file.
+bool importebeneanlegen(const QString &dateiname)
+{
+    int n = 1;
+    while (n <= planteilmaximum && !global.planteilnamen[n].isEmpty())
+        ++n;
+    if (n > planteilmaximum)
+        return false;
+    cadimport.ebenenversatz = uint8_t(n);
+    cadimport.importebene = uint8_t(n);
+    global.planteilnamen[n] = QFileInfo(dateiname).fileName();
+    global.planteilsichtbar[n] = 1;
+    meldewege().listen->ebenenlistefuellen();
+    global.aktiverplanteil = uint8_t(n);
+    global.planteilanzeige[n] = 1;
+    meldewege().fenster->planteilaktivierenklick(uint8_t(n));
+    meldewege().fenster->folieaktivierenklick(global.aktivefolie);
+    return true;
+}
+
+struct Importlauf
+{
+    int32_t anfang = 0;
+    std::vector<int> neueebenen;
+    std::vector<std::pair<int, int>> neuefolien;
+};
+Importlauf *laufenderimport = nullptr;
+
+bool besuchen(const CadBesuch &b)
+{
+    ConvertCadEntity(b);
+    return true;
+}
+
+} // namespace
+
+Cadformat cadformatfuer(const QString &dateiname)
+{
+    const QString name = QFileInfo(dateiname).fileName().toLower();
+    const qsizetype punkt = name.lastIndexOf(QLatin1Char('.'));
+    if (punkt < 0)
+        return Cadformat::Keines;
+    const QString endung = name.mid(punkt);
+    for (const Endung &e : endungstabelle)
+        if (endung == QLatin1String(e.endung))
+            return e.format;
+    return Cadformat::Keines;
+}
+
+bool cadzeichnungladen(const QString &dateiname, CadZeichnung &zeichnung, QString &fehler)
+{
+    const Cadformat format = cadformatfuer(dateiname);
+    if (format == Cadformat::Keines) {
+        fehler = QStringLiteral("Dateien dieser Art können nicht importiert werden.");
+        return false;
+    }
+    if (format == Cadformat::Dwg) {
+        fehler = QStringLiteral("DWG-Dateien werden nicht unterstützt. Bitte speichern Sie die Zeichnung im "
+                                "DXF-Format und importieren Sie die DXF-Datei.");
+        return false;
+    }
+    QFile datei(dateiname);
+    if (!datei.open(QIODevice::ReadOnly)) {
+        fehler = QStringLiteral("Die Datei %1 kann nicht gelesen werden.").arg(QFileInfo(dateiname).fileName());
+        return false;
+    }
+    if (datei.size() > cadgroessengrenze) {
+        fehler = QStringLiteral("Die Datei %1 ist zu groß für den Import.").arg(QFileInfo(dateiname).fileName());
+        return false;
+    }
+    const QByteArray daten = datei.readAll();
+    switch (format) {
+    case Cadformat::Dxf: return dxflesen(daten, zeichnung, fehler);
+    case Cadformat::Hpgl: return hpgllesen(daten, zeichnung, fehler);
+    case Cadformat::Svg: return svglesen(daten, zeichnung, fehler);
+    case Cadformat::Cgm: return cgmlesen(daten, zeichnung, fehler);
+    default: break;
+    }
+    return false;
+}
+
+bool inviewport(double x, double y)
+{
+    const TCadimport &c = cadimport;
+    if (x >= c.clipxmin && x <= c.clipxmax && y >= c.clipymin && y <= c.clipymax)
+        return true;
+    return importschalter.cliprahmenignorieren != 0;
+}
+
+int8_t MapDxfLineType(const QString &name)
+{
+    struct Typ
+    {
+        const char *name;
+        int8_t stil;
+    };
+    static const Typ tabelle[] = {
+        {"continuous", 1}, {"gestrichelt", 2}, {"verdeckt", 3}, {"mittellinie", 7}, {"punktiert", 4},
+        {"phantom", 8}, {"strichpunktiert", 6}, {"rand", 5}, {"trennlinie", 9},
+        {"mba_linestyle_1", 1}, {"mba_linestyle_2", 2}, {"mba_linestyle_3", 3}, {"mba_linestyle_4", 4},
+        {"mba_linestyle_5", 5}, {"mba_linestyle_6", 6}, {"mba_linestyle_7", 7}, {"mba_linestyle_8", 8},
+        {"mba_linestyle_9", 9}, {"1s3p", 91}, {"2s1p", 92}, {"2s2p", 93}, {"2s3p", 94}, {"strich_kreuz", 95},
+        {"kreuzlinie", 96}, {"waagerecht_senkrecht", 97}, {"fremdleitung", 98}, {"strich_kreis", 99},
+        {"böschung", 100}, {"isolierung", 101}, {"erdreich", 102}, {"hptltg_oberirdisch", 103},
+        {"hptltg_unterirdisch", 104}, {"abbruch", 105}, {"abbruch_gestrichelt", 106}, {"sw", 107},
+        {"sw_abbruch", 108}, {"rw", 109}, {"rw_abbruch", 110}, {"mw", 111}, {"mw_abbruch", 112},
+        {"drainage", 113}, {"drainage_abbruch", 114}, {"lüftung", 115}, {"lüftung_pfeil", 116},
+        {"elektro", 117}, {"telefon", 118}, {"gas", 119}, {"freihand1", 120}, {"freihand2", 121},
+        {"gelände1", 122}, {"gelände2", 123}, {"erdreich1", 124}, {"pssolid", 1}, {"psdash", 2},
+        {"psdot", 4}, {"psdashdot", 6},
+    };
+    const QString klein = name.toLower();
+    for (const Typ &t : tabelle)
+        if (klein == QString::fromUtf8(t.name))
+            return t.stil;
+    return 0;
+}
+
+void cadebenezuordnen(const QString &name)
+{
+    auto &g = global;
+    g.aktivefolie = 0;
+    if (cadimport.stapelkonvertierung || cadimport.ebenenversatz > 64 || cadimport.ebenenversatz == 0) {
+        // No mapping: the objects take sub-layer 1 of the active layer.
+        g.aktivefolie = 1;
+        return;
+    }
+    const int basis = cadimport.ebenenversatz;
+    for (int n = basis; n <= 64; ++n) {
+        if (n > basis && g.planteilnamen[n].isEmpty()) {
+            g.planteilnamen[n] = g.planteilnamen[basis] + QString::number(n - basis);
+            g.planteilsichtbar[n] = 1;
+            g.planteilanzeige[n] = 1;
+            if (laufenderimport)
+                laufenderimport->neueebenen.push_back(n);
+        }
+        for (int s = 1; s <= folienmaximum; ++s) {
+            QString &folie = g.folienamen[folienindex(uint8_t(n), uint8_t(s))];
+            if (folie == name) {
+                g.aktivefolie = uint8_t(s);
+                g.aktiverplanteil = uint8_t(n);
+                return;
+            }
+            if (folie.isEmpty()) {
+                if (g.aktiverplanteil != n)
+                    meldewege().fenster->planteilaktivierenklick(uint8_t(n));
+                folie = name.isEmpty() ? QStringLiteral("0") : name;
+                g.aktivefolie = uint8_t(s);
+                g.aktiverplanteil = uint8_t(n);
+                g.planteilfolie[n] = uint8_t(s);
+                if (laufenderimport)
+                    laufenderimport->neuefolien.push_back({n, s});
+                meldewege().listen->ebenenlistefuellen();
+                meldewege().listen->unterebenenlistefuellen();
+                return;
+            }
+        }
+    }
+    // Every sub-layer up to layer 64 is taken.
+    g.aktivefolie = 1;
+    g.planteilfolie[g.aktiverplanteil] = 1;
+}
+
+int32_t ConvertCadEntity(const CadBesuch &b)
+{
+    const CadEintrag &e = *b.eintrag;
+    cadimport.matrix = b.matrix;
+    cadimport.iterationsskalierung = b.matrix.skalierung();
+    cadimport.iterationsdrehung = b.matrix.drehung();
+    const CadZeichnung *z = cadimport.cadbild.get();
+    if (z && b.ebene >= 0 && size_t(b.ebene) < z->ebenen.size())
+        cadebenezuordnen(z->ebenen[size_t(b.ebene)].name);
+    else
+        global.aktivefolie = 1;
+    switch (b.stiftstil) {
+    case CadStiftstil::Durchgezogen: global.linienstil = 1; break;
+    case CadStiftstil::Strich: global.linienstil = 2; break;
+    case CadStiftstil::Punkt: global.linienstil = 4; break;
+    case CadStiftstil::Strichpunkt: global.linienstil = 6; break;
+    case CadStiftstil::Anderer: break;
+    }
+    global.farbe = b.farbe;
+    switch (e.art) {
+    case CadArt::Punkt: cadpunktumsetzen(b); break;
+    case CadArt::Linie: cadlinieumsetzen(b); break;
+    case CadArt::Flaeche:
+    case CadArt::Flaeche3d: cadflaecheumsetzen(b); break;
+    case CadArt::Kreis: cadkreisumsetzen(b); break;
+    case CadArt::Bogen: cadbogenumsetzen(b); break;
+    case CadArt::Ellipse: cadellipseumsetzen(b); break;
+    case CadArt::Polylinie:
+    case CadArt::Lwpolylinie: cadpolylinieumsetzen(b); break;
+    case CadArt::Spline:
+    case CadArt::Leader: cadsplineumsetzen(b); break;
+    case CadArt::Text: cadtextumsetzen(b); break;
+    case CadArt::Attdef:
+    case CadArt::Attrib:
+        if (!importschalter.cliprahmenignorieren && !cadimport.blockmodus)
+            cadtextumsetzen(b);
+        break;
+    case CadArt::Flachpolylinie: cadflachpolylinieumsetzen(b); break;
+    default: break;
+    }
+    if (speicher.objektanzahl - cadimport.letzteanzahl > 1000) {
+        meldewege().fortschritt->objektzaehlersetzen(
+            QStringLiteral("%1 Objekte importiert").arg(speicher.objektanzahl - cadimport.startanzahl));
+        cadimport.letzteanzahl = speicher.objektanzahl;
+        meldewege().fortschritt->pause(1);
+    }
+    return e.art == CadArt::Ansichtsfenster ? 1 : 0;
+}
+
+void checkdwgversion(const QString &dateiname)
+{
+    cadimport.dwgimportabbruch = 0;
+    QFile datei(dateiname);
+    if (!datei.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray kopf = datei.read(512);
+    const qsizetype p = kopf.indexOf("AC1");
+    const QByteArray tag = p >= 0 ? kopf.mid(p + 2, 4) : kopf.mid(1, 4);
+    static const char *bekannt[] = {"1.50", "2.10", "1002", "1003", "1004", "1006", "1009",
+                                    "1012", "1014", "1015", "1018", "1021", "1024", "1027"};
+    for (const char *t : bekannt)
+        if (tag == t)
+            return;
+    const QString frage =
+        tag == "1032"
+            ? QStringLiteral("Diese Datei liegt im Format von AutoCAD 2018 oder neuer vor und kann wahrscheinlich "
+                             "nicht importiert werden.\r\nSoll ein Import trotzden versucht werden?")
+            : QStringLiteral("Diese Datei liegt in einer unbekannten Formatvariante vor und kann wahscheinlich "
+                             "nicht importiert werden.\r\nSoll ein Import trotzden versucht werden?");
+    if (meldungzeigen(frage, Meldungsart::Information, KnopfJa | KnopfNein) == KnopfNein)
+        cadimport.dwgimportabbruch = 1;
+}
+
+Cadergebnis cadimportieren(const QString &dateiname)
+{
+    Cadergebnis ergebnis;
+    auto zeichnung = std::make_unique<CadZeichnung>();
+    if (!cadzeichnungladen(dateiname, *zeichnung, ergebnis.fehler))
+        return ergebnis;
+    // Each import replaces the model of the one before.
+    cadimport.cadbild = std::move(zeichnung);
+    CadZeichnung &z = *cadimport.cadbild;
+    int32_t layout = 0;
+    if (z.layouts.size() > 1) {
+        QStringList namen;
+        for (const CadLayout &l : z.layouts)
+            namen.push_back(l.name);
+        layout = cadimport.blattwahl ? cadimport.blattwahl(namen) : 0;
+        if (layout < 0 || size_t(layout) >= z.layouts.size())
+            layout = 0;
+    }
+    z.aktuelleslayout = layout;
+
+    const int32_t ursprungx = speicher.ursprungx, ursprungy = speicher.ursprungy;
+    const double zoom = global.zoomfaktor > 0.0 ? global.zoomfaktor : 1.0;
+    const double altzoom = global.zoomfaktor;
+    global.zoomfaktor = zoom;
+    double links = 0, unten = 0, rechts = 0, oben = 0;
+    try {
+        cadgrenzen(z, layout, links, unten, rechts, oben);
+    } catch (const Cadfehler &f) {
+        ergebnis.fehler = f.text;
+        global.zoomfaktor = altzoom;
+        return ergebnis;
+    }
+    cadimport.clipxmin = links / zoom;
+    cadimport.clipxmax = rechts / zoom;
+    cadimport.clipymin = -oben / zoom;
+    cadimport.clipymax = -unten / zoom;
+    cadimport.ansichtsdrehung = z.ansichtsdrehung;
+    cadimport.einfuegeposition = speicher.objektanzahl;
+
+    Importlauf lauf;
+    lauf.anfang = speicher.objektanzahl;
+    const uint8_t altplanteil = global.aktiverplanteil, altfolie = global.aktivefolie;
+    const uint32_t altfarbe = global.farbe;
+    const int16_t altstil = global.linienstil;
+    const int8_t altstift = global.stift;
+    if (!cadimport.stapelkonvertierung) {
+        if (!importebeneanlegen(dateiname)) {
+            ergebnis.fehler = QStringLiteral("Alle Ebenen der Zeichnung sind belegt; für den Import ist keine "
+                                             "Ebene mehr frei.");
+            global.zoomfaktor = altzoom;
+            return ergebnis;
+        }
+        lauf.neueebenen.push_back(cadimport.ebenenversatz);
+    } else
+        cadimport.ebenenversatz = global.aktiverplanteil;
+    undoschrittanlegen();
+    cadimport.startanzahl = cadimport.letzteanzahl = speicher.objektanzahl;
+    cadimport.dumpliste.clear();
+    cadimport.blockmodus = 0;
+    cadimport.blockname.clear();
+    cadimport.matrix = CadMatrix{};
+    global.importaktiv = 1;
+    global.importanfang = speicher.objektanzahl;
+    kreisdreipunkte.ausschnittpruefen = [](double x, double y) { return inviewport(x, y); };
+    speicher.ursprungx = 0;
+    speicher.ursprungy = 0;
+    laufenderimport = &lauf;
+    try {
+        if (!importschalter.blockweiseimport)
+            cadbegehen(z, layout, -1, besuchen);
+        else
+            for (size_t i = 0; i < z.bloecke.size(); ++i) {
+                if (z.bloecke[i].name.startsWith(QLatin1Char('*')))
+                    continue; // the model and paper spaces and anonymous blocks
+                cadimport.blockname = z.bloecke[i].name;
+                cadimport.blockmodus = 1;
+                auswahlleeren();
+                cadbegehen(z, -1, int32_t(i), besuchen);
+                global.neuergruppenname = cadimport.blockname;
+                auswahlauswerten();
+                if (speicher.auswahlvorhanden)
+                    auswahlgruppieren();
+                auswahlleeren();
+                cadimport.blockmodus = 0;
+            }
+        ergebnis.gelesen = true;
+    } catch (const Cadfehler &f) {
+        ergebnis.fehler = f.text;
+    } catch (const std::bad_alloc &) {
+        ergebnis.fehler = QStringLiteral("Für den Import reicht der Speicher nicht.");
+    }
+    laufenderimport = nullptr;
+    kreisdreipunkte.ausschnittpruefen = nullptr;
+    speicher.ursprungx = ursprungx;
+    speicher.ursprungy = ursprungy;
+    global.zoomfaktor = altzoom;
+    cadimport.blockmodus = 0;
+    cadimport.dumpliste.clear();
+    global.importaktiv = 0;
+    global.farbe = altfarbe;
+    global.linienstil = altstil;
+    global.stift = altstift;
+    if (!ergebnis.gelesen) {
+        // Nothing half-imported stays: the new objects, layers and sub-layers go.
+        auswahlleeren();
+        for (int32_t p = lauf.anfang + 1; p <= speicher.objektanzahl; ++p)
+            speicher.objektmarkiert[p] = 1;
+        if (speicher.objektanzahl > lauf.anfang)
+            auswahlentfernen();
+        for (const auto &[n, s] : lauf.neuefolien)
+            global.folienamen[folienindex(uint8_t(n), uint8_t(s))].clear();
+        for (int n : lauf.neueebenen) {
+            global.planteilnamen[n].clear();
+            global.planteilsichtbar[n] = 0;
+        }
+        global.aktiverplanteil = altplanteil;
+        global.aktivefolie = altfolie;
+        meldewege().listen->ebenenlistefuellen();
+        meldewege().listen->unterebenenlistefuellen();
+    }
+    ergebnis.objekte = speicher.objektanzahl - lauf.anfang;
+    meldewege().fortschritt->objektzaehlersetzen(QString());
+    meldewege().fortschritt->objektzaehlerverbergen();
+    return ergebnis;
+}

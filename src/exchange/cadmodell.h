@@ -1,0 +1,257 @@
+// The entity model of foreign CAD drawings (in place of the CAD import kit's
+// image classes and entities): the DXF, HPGL/PCL, SVG and CGM readers fill
+// one CadZeichnung, and the import walks it. A drawing holds its layers, line
+// types, text styles, blocks and layouts; the walk descends into inserts with
+// their composed matrices and resolves ByLayer and ByBlock colours, line
+// types and line weights on the way, as the kit's converter would.
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+struct CadPunkt
+{
+    double x = 0.0, y = 0.0, z = 0.0;
+};
+
+// The transform of the walk: 4 rows of 3 values, the images of the x, y and
+// z unit vectors, then the translation (a point P becomes
+// P.x·r1 + P.y·r2 + P.z·r3 + r4).
+struct CadMatrix
+{
+    double m[4][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0, 0, 0}};
+
+    CadPunkt anwenden(const CadPunkt &p) const;
+    // This matrix applied after 'innen' (the inner transform first).
+    CadMatrix nach(const CadMatrix &innen) const;
+    // Scale along x: the length of the transformed x axis, negative when the
+    // transform mirrors (in the drawing plane).
+    double skalierung() const;
+    // Direction of the transformed x axis in degrees.
+    double drehung() const;
+    // The transform of an insert: scale, rotation (degrees) about z, then
+    // the move to the insertion point, after the block's base point went to
+    // the origin.
+    static CadMatrix einfuegung(const CadPunkt &basis, const CadPunkt &position, double sx, double sy, double sz,
+                                double drehwinkel);
+};
+
+// The entity kinds, numbered as the import dispatches on them.
+enum class CadArt : uint8_t {
+    Punkt = 1,
+    Linie = 2,
+    Flaeche = 3,       // solid
+    Spur = 4,          // trace: not imported
+    Kreis = 5,
+    Bogen = 6,
+    Ellipse = 7,
+    Polylinie = 8,
+    Spline = 10,
+    Leader = 12,
+    Einfuegung = 13,
+    Bemassung = 14,
+    MText = 16,
+    Text = 18,
+    Attdef = 19,
+    Attrib = 20,
+    Flaeche3d = 21,
+    Ansichtsfenster = 23,
+    Koerper = 26,
+    Schraffur = 31,
+    Flachpolylinie = 35,
+    Lwpolylinie = 39,
+};
+
+// Colours: an RGB value (red in the low byte) or one of these.
+constexpr int64_t cadfarbevonebene = -1;  // ByLayer
+constexpr int64_t cadfarbevonblock = -2;  // ByBlock
+// Line weights in millimetres, or one of these.
+constexpr double cadstaerkevonebene = -1.0;
+constexpr double cadstaerkevonblock = -2.0;
+constexpr double cadstaerkevorgabe = -3.0;
+// Line types: an index into CadZeichnung::linientypen, or one of these.
+constexpr int32_t cadtypvonebene = -1;
+constexpr int32_t cadtypvonblock = -2;
+
+// What only some kinds carry, kept apart so that the many lines of a large
+// drawing stay small.
+struct CadZusatz
+{
+    std::vector<double> woelbungen;     // per vertex of a polyline
+    std::vector<CadPunkt> passpunkte;   // fit points of a spline
+    std::vector<std::vector<CadPunkt>> teile; // parts of a flattened polyline
+    CadPunkt achse;                     // ellipse: end of the major axis, relative to the centre
+    double radius = 0.0;
+    double verhaeltnis = 1.0;           // ellipse: minor / major axis
+    double winkel1 = 0.0, winkel2 = 0.0; // arc: degrees; ellipse: parameters in radians
+    double drehwinkel = 0.0;            // text, insert: degrees
+    double hoehe = 0.0;                 // text height
+    CadPunkt skalierung{1.0, 1.0, 1.0}; // insert
+    QString text;
+    // Insert: a general transform instead of scale, rotation and position
+    // (SVG groups).
+    bool mitmatrix = false;
+    CadMatrix einfuegematrix;
+};
+
+struct CadEintrag
+{
+    CadArt art = CadArt::Linie;
+    uint32_t flags = 0;                 // polyline: bit 0 closed
+    int32_t ebene = 0;                  // index into CadZeichnung::ebenen
+    int32_t linientyp = cadtypvonebene;
+    int32_t block = -1;                 // insert: index into CadZeichnung::bloecke
+    int32_t stil = -1;                  // text: index into CadZeichnung::textstile
+    int32_t folge = 0;                  // place in the file (the DXF reader orders by it)
+    int64_t farbe = cadfarbevonebene;
+    double staerke = cadstaerkevonebene;
+    // Points: line ends, solid corners, vertices, control points, centre
+    // (circle, arc, ellipse), insertion point (text, insert).
+    std::vector<CadPunkt> punkte;
+
+    CadEintrag() = default;
+    CadEintrag(const CadEintrag &a) : CadEintrag() { *this = a; }
+    CadEintrag &operator=(const CadEintrag &a)
+    {
+        art = a.art;
+        flags = a.flags;
+        ebene = a.ebene;
+        linientyp = a.linientyp;
+        block = a.block;
+        stil = a.stil;
+        folge = a.folge;
+        farbe = a.farbe;
+        staerke = a.staerke;
+        punkte = a.punkte;
+        zusatz_.reset(a.zusatz_ ? new CadZusatz(*a.zusatz_) : nullptr);
+        return *this;
+    }
+    CadEintrag(CadEintrag &&) noexcept = default;
+    CadEintrag &operator=(CadEintrag &&) noexcept = default;
+
+    // The further data (created at the first write).
+    CadZusatz &z()
+    {
+        if (!zusatz_)
+            zusatz_ = std::make_unique<CadZusatz>();
+        return *zusatz_;
+    }
+    const CadZusatz &z() const
+    {
+        static const CadZusatz leer;
+        return zusatz_ ? *zusatz_ : leer;
+    }
+
+private:
+    std::unique_ptr<CadZusatz> zusatz_;
+};
+
+struct CadEbene
+{
+    QString name;
+    int64_t farbe = 0;          // RGB
+    int32_t linientyp = -3;     // index, or below 0 for none (continuous)
+    double staerke = cadstaerkevorgabe;
+    bool aus = false;
+};
+
+struct CadLinientyp
+{
+    QString name;
+    std::vector<double> muster; // dash lengths: > 0 stroke, < 0 gap, 0 dot
+};
+
+struct CadTextstil
+{
+    QString name;
+    QString schrift;            // font name
+};
+
+struct CadBlock
+{
+    QString name;
+    CadPunkt basis;
+    std::vector<CadEintrag> eintraege;
+};
+
+// A sheet of the drawing: the model space (block -1, the entities of
+// CadZeichnung::modell) or a paper space whose entities a block holds.
+struct CadLayout
+{
+    QString name;
+    int32_t block = -1;
+    std::vector<CadEintrag> eintraege; // paper-space entities outside any block
+};
+
+// The pen styles the import's line-style table knows.
+enum class CadStiftstil : uint8_t { Durchgezogen, Strich, Punkt, Strichpunkt, Anderer };
+
+struct CadZeichnung
+{
+    std::vector<CadEbene> ebenen;       // index 0 is layer "0"
+    std::vector<CadLinientyp> linientypen;
+    std::vector<CadTextstil> textstile;
+    std::vector<CadBlock> bloecke;
+    std::vector<CadEintrag> modell;     // model-space entities
+    std::vector<CadLayout> layouts;     // at least one: the model
+    int32_t aktuelleslayout = 0;
+    double ansichtsdrehung = 0.0;       // twist of the viewport "*ACTIVE", degrees
+
+    CadZeichnung();
+    // Index of a layer by name (exact); created when missing.
+    int32_t ebene(const QString &name);
+    int32_t linientypsuchen(const QString &name) const; // -1 when missing (case-insensitive)
+    int32_t blocksuchen(const QString &name) const;      // -1 when missing (case-insensitive)
+    int32_t textstil(const QString &name);               // created when missing
+    size_t eintragsanzahl() const;
+
+private:
+    QHash<QString, int32_t> ebenenindex_;
+};
+
+// What the walk tells per entity: the entity, the composed transform, the
+// resolved layer, colour (RGB), line type name, pen style and line weight
+// (millimetres, the drawing's default 0.25 when none is given).
+struct CadBesuch
+{
+    const CadEintrag *eintrag = nullptr;
+    CadMatrix matrix;
+    int32_t ebene = 0;
+    uint32_t farbe = 0;
+    QString linientypname;
+    CadStiftstil stiftstil = CadStiftstil::Durchgezogen;
+    double staerke = 0.25;
+};
+
+// The walk gives up on a drawing that nests its blocks deeper than this, and
+// on one whose inserts would hand on more entities than the bound.
+constexpr int cadschachtelungsgrenze = 64;
+constexpr int64_t cadbesuchsgrenze = 20'000'000;
+
+struct Cadfehler
+{
+    QString text;
+};
+
+// Walks the layout 'layout' (or, with block >= 0, that block alone), handing
+// each entity to 'besuch'; inserts are descended into, a block that inserts
+// itself (directly or further down) is skipped. Throws Cadfehler when the
+// nesting or the entity count exceeds its bound. The callback returns false
+// to stop the walk.
+void cadbegehen(const CadZeichnung &zeichnung, int32_t layout, int32_t block,
+                const std::function<bool(const CadBesuch &)> &besuch);
+
+// The drawing extents of a layout (CAD units, y upward): false when it is empty.
+bool cadgrenzen(const CadZeichnung &zeichnung, int32_t layout, double &links, double &unten, double &rechts,
+                double &oben);
+
+// The colour of an AutoCAD colour index as RGB (red in the low byte); 7
+// (white on a black screen) is black on the white sheet.
+uint32_t cadindexfarbe(int index);
+
+// The pen style of a dash pattern.
+CadStiftstil cadstiftstil(const QString &name, const std::vector<double> &muster);

@@ -1,0 +1,696 @@
+#include "exchange/dxfkonverter.h"
+
+#include <dl_dxf.h>
+#include <dl_writer_ascii.h>
+
+#include <QHash>
+#include <QSet>
+#include <QStringList>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "exchange/mbaformat.h"
+#include "exchange/mbamasse.h"
+#include "geometrie/kurven.h"
+#include "geometrie/punkt.h"
+#include "platform/codepage.h"
+#include "platform/runden.h"
+#include "styles/linienstile.h"
+
+namespace {
+
+constexpr double pi = 3.14159265358979323846;
+
+// dxflib's writer with the file kept in memory and the numbers written in
+// the DXF form whatever the locale.
+class Dxfpuffer : public DL_WriterA
+{
+public:
+    explicit Dxfpuffer(QByteArray &ziel) : DL_WriterA("", DL_Codes::AC1015), ziel_(ziel) {}
+
+    void dxfReal(int gc, double value) const override
+    {
+        QByteArray zahl;
+        if (!std::isfinite(value))
+            value = 0;
+        if (std::fabs(value) >= 1e15) {
+            zahl = QByteArray::number(value, 'g', 17);
+        } else {
+            zahl = QByteArray::number(value, 'f', 10);
+            while (zahl.endsWith('0') && !zahl.endsWith(".0"))
+                zahl.chop(1);
+        }
+        gruppe(gc, zahl);
+    }
+    void dxfInt(int gc, int value) const override { gruppe(gc, QByteArray::number(value)); }
+    void dxfHex(int gc, int value) const override
+    {
+        gruppe(gc, QByteArray::number(static_cast<unsigned>(value), 16).toUpper());
+    }
+    void dxfString(int gc, const char *value) const override { gruppe(gc, QByteArray(value)); }
+    void dxfString(int gc, const std::string &value) const override
+    {
+        gruppe(gc, QByteArray(value.data(), static_cast<qsizetype>(value.size())));
+    }
+
+private:
+    void gruppe(int gc, const QByteArray &wert) const
+    {
+        ziel_ += QByteArray::number(gc).rightJustified(3, ' ');
+        ziel_ += "\r\n";
+        ziel_ += wert;
+        ziel_ += "\r\n";
+    }
+    QByteArray &ziel_;
+};
+
+// The DXF line weights, hundredths of a millimetre.
+constexpr std::array<int, 24> linienstaerken = {0,  5,  9,  13, 15, 18,  20,  25,  30,  35,  40,  50,
+                                                53, 60, 70, 80, 90, 100, 106, 120, 140, 158, 200, 211};
+
+int linienstaerke(double breite)
+{
+    const double hundertstel = breite * 100;
+    int beste = 0;
+    for (int w : linienstaerken)
+        if (std::fabs(w - hundertstel) < std::fabs(beste - hundertstel))
+            beste = w;
+    return beste;
+}
+
+// The nearest of the basic colour numbers 1 .. 9 (7 black or white).
+int farbnummer(uint32_t farbe)
+{
+    struct Grundfarbe
+    {
+        int nummer, r, g, b;
+    };
+    static const Grundfarbe farben[] = {{1, 255, 0, 0},   {2, 255, 255, 0}, {3, 0, 255, 0},
+                                        {4, 0, 255, 255}, {5, 0, 0, 255},   {6, 255, 0, 255},
+                                        {7, 0, 0, 0},     {7, 255, 255, 255}, {8, 128, 128, 128},
+                                        {9, 192, 192, 192}};
+    const int r = int(farbe & 0xFF), g = int((farbe >> 8) & 0xFF), b = int((farbe >> 16) & 0xFF);
+    int beste = 7;
+    long abstand = -1;
+    for (const Grundfarbe &f : farben) {
+        const long d = long(f.r - r) * (f.r - r) + long(f.g - g) * (f.g - g) + long(f.b - b) * (f.b - b);
+        if (abstand < 0 || d < abstand) {
+            abstand = d;
+            beste = f.nummer;
+        }
+    }
+    return beste;
+}
+
+std::string bytes(const QString &text)
+{
+    return textzucp1252(text).toStdString();
+}
+
+// The line type of an MBA line style: the dash styles 2 .. 9 have their own,
+// every other style is drawn solid.
+QString linientyp(int16_t stil)
+{
+    if (stil >= 2 && stil <= 9 && strichsegmente(strichtabellenindex(stil)) > 0)
+        return QStringLiteral("STRICH%1").arg(stil);
+    return QStringLiteral("CONTINUOUS");
+}
+
+struct Attribut
+{
+    int ebene = 1;
+    uint32_t farbe = 0;
+    uint8_t stift = 0;
+    int16_t stil = 1;
+};
+
+enum class Art { linie, kreis, bogen, ellipse, polylinie, flaeche, text, bezier };
+
+struct Objekt
+{
+    Art art = Art::linie;
+    Attribut attribut;
+    std::vector<Punkt> punkte;
+    double werte[5] = {};
+    bool geschlossen = false;
+    QStringList zeilen;
+    QString schrift;
+    double hoehe = 0, winkel = 0, breite = 0;
+    int ausrichtung = 0;
+};
+
+// Reads the records of the file into objects.
+class Mbaleser
+{
+public:
+    explicit Mbaleser(Mbazeilen &z, const Mbakopf &kopf) : z_(z), kopf_(kopf) {}
+
+    std::vector<Objekt> objekte;
+
+    void lesen()
+    {
+        while (!z_.amende()) {
+            const QString art = z_.zeile();
+            if (art == QLatin1String("Z"))
+                return;
+            if (art.size() == 1)
+                record(art[0].toLatin1());
+        }
+    }
+
+private:
+    Mbazeilen &z_;
+    const Mbakopf &kopf_;
+    Attribut a_;
+
+    Punkt punkt()
+    {
+        const double x = z_.real(), y = z_.real();
+        return {x, double(kopf_.blatthoehe) - y};
+    }
+    Objekt neu(Art art)
+    {
+        Objekt o;
+        o.art = art;
+        o.attribut = a_;
+        return o;
+    }
+    std::vector<Punkt> punkteliste()
+    {
+        const int64_t n = z_.ersteganzzahl();
+        if (n < 0 || n > 32768)
+            throw Mbafehler("Punktzahl");
+        std::vector<Punkt> p;
+        p.reserve(size_t(n));
+        for (int64_t k = 0; k < n; ++k)
+            p.push_back(punkt());
+        return p;
+    }
+    void fuellungueberspringen()
+    {
+        z_.zeile();
+        z_.schalter();
+        z_.ersteganzzahl();
+    }
+
+    void polygon(std::vector<Punkt> p, bool gefuellt)
+    {
+        if (p.size() < 2)
+            return;
+        Objekt o = neu(gefuellt ? Art::flaeche : Art::polylinie);
+        if (p.size() > 2 && p.front() == p.back()) {
+            p.pop_back();
+            o.geschlossen = true;
+        }
+        if (gefuellt && p.size() < 3)
+            return;
+        o.punkte = std::move(p);
+        objekte.push_back(std::move(o));
+    }
+
+    // A circle, an arc or an ellipse from the seven values of "B".
+    void bogen(const Punkt &m, double rx, double ry, double start, double ende, double drehung)
+    {
+        rx = std::fabs(rx);
+        ry = std::fabs(ry);
+        if (rx == 0 || ry == 0)
+            return;
+        if (std::fabs(rx - ry) < 0.00001) {
+            const bool voll = std::fabs(ende - start) >= 360.0 || ende == start;
+            Objekt o = neu(voll ? Art::kreis : Art::bogen);
+            o.punkte = {m};
+            o.werte[0] = rx;
+            o.werte[1] = start + drehung;
+            o.werte[2] = ende + drehung;
+            objekte.push_back(std::move(o));
+            return;
+        }
+        // The major axis along the larger radius; its parameters count from it.
+        Objekt o = neu(Art::ellipse);
+        o.punkte = {m};
+        const double r = drehung * pi / 180.0;
+        double versatz = 0;
+        if (rx >= ry) {
+            o.werte[0] = rx * std::cos(r);
+            o.werte[1] = rx * std::sin(r);
+            o.werte[2] = ry / rx;
+        } else {
+            o.werte[0] = -ry * std::sin(r);
+            o.werte[1] = ry * std::cos(r);
+            o.werte[2] = rx / ry;
+            versatz = -90;
+        }
+        double a1 = start + versatz, a2 = ende + versatz;
+        if (std::fabs(ende - start) >= 360.0 || ende == start) {
+            a1 = 0;
+            a2 = 360;
+        }
+        o.werte[3] = a1 * pi / 180.0;
+        o.werte[4] = a2 * pi / 180.0;
+        objekte.push_back(std::move(o));
+    }
+
+    // korrigiert: the anchor carries the correction the writer makes for
+    // the DXF converter ("D" records of the writer), which is undone.
+    void text(double x, double y, double hoehe, double breite, double winkel, const QString &schrift,
+              int ausrichtung, const QStringList &zeilen, bool korrigiert)
+    {
+        QStringList rein;
+        for (QString z : zeilen) {
+            z.remove(QLatin1Char('\r'));
+            rein << z;
+        }
+        while (!rein.isEmpty() && rein.back().isEmpty())
+            rein.removeLast();
+        if (rein.isEmpty())
+            return;
+        // The anchor as the system holds it: the top left of the text.
+        double w = winkel;
+        if (w > 360)
+            w -= 360;
+        if (w < 0)
+            w += 360;
+        if (korrigiert)
+            dxfankerzuruecknehmen(x, y, hoehe, w);
+        Objekt o = neu(Art::text);
+        o.punkte = {{x, double(kopf_.blatthoehe) - y}};
+        o.hoehe = hoehe;
+        o.breite = breite;
+        o.winkel = w;
+        o.schrift = schrift.isEmpty() ? QStringLiteral("Arial") : schrift;
+        o.ausrichtung = ausrichtung;
+        o.zeilen = rein;
+        objekte.push_back(std::move(o));
+    }
+
+    void record(char art)
+    {
+        switch (art) {
+        case 'C': {
+            const int64_t wert = z_.ersteganzzahl();
+            if (wert >= 0)
+                a_.farbe = static_cast<uint32_t>(wert);
+            break;
+        }
+        case 'E': z_.erstesbyte(); break;
+        case 'H': {
+            const uint8_t n = z_.erstesbyte();
+            if (n < 1 || n > 250)
+                throw Mbafehler("Ebene");
+            a_.ebene = n;
+            break;
+        }
+        case 'P': a_.stift = z_.erstesbyte(); break;
+        case 'S': a_.stil = static_cast<int16_t>(z_.ersteganzzahl() & 0xFFFF); break;
+        case 'L': case 'R': case 'O': case 'W': {
+            Objekt o = neu(Art::linie);
+            const Punkt a = punkt();
+            o.punkte = {a, punkt()};
+            objekte.push_back(std::move(o));
+            break;
+        }
+        case 'B': case 'b': {
+            const Punkt m = punkt();
+            double w[5];
+            for (double &v : w)
+                v = z_.real();
+            if (art == 'b')
+                fuellungueberspringen();
+            bogen(m, w[0], w[1], w[2], w[3], w[4]);
+            break;
+        }
+        case 'F': polygon(punkteliste(), a_.stil < 0); break;
+        case 'f': {
+            std::vector<Punkt> p = punkteliste();
+            fuellungueberspringen();
+            polygon(std::move(p), true);
+            break;
+        }
+        case 'A': case 'a': {
+            std::vector<Punkt> p = punkteliste();
+            if (art == 'a')
+                fuellungueberspringen();
+            polygon(kurvedurch(p), false);
+            break;
+        }
+        case 'K': case 'k': {
+            Objekt o = neu(Art::bezier);
+            const Punkt start = punkt(), ende = punkt(), k1 = punkt(), k2 = punkt();
+            o.punkte = {start, k1, k2, ende};
+            if (art == 'k')
+                fuellungueberspringen();
+            objekte.push_back(std::move(o));
+            break;
+        }
+        case 'V': {
+            const int64_t n = z_.ersteganzzahl();
+            if (n < 0 || n > 32768)
+                throw Mbafehler("Punktzahl");
+            for (int k = 0; k < 3; ++k)
+                z_.ersteganzzahl();
+            for (int64_t k = 0; k < 2 * n; ++k)
+                z_.real();
+            break;
+        }
+        case 'I': case 'G':
+            for (int k = 0; k < 4; ++k)
+                z_.real();
+            z_.zeile();
+            break;
+        case 'X': z_.zeile(); break;
+        case 'T': {
+            const double x = z_.real(), y = z_.real(), h = z_.real(), b = z_.real(), w = z_.real();
+            for (int k = 0; k < 6; ++k)
+                z_.schalter();
+            const QString zeile = z_.zeile();
+            const QString schrift = z_.zeile();
+            text(x, y, h, b, w, schrift, 0, {zeile}, false);
+            break;
+        }
+        case 'D': {
+            const double x = z_.real(), y = z_.real(), h = z_.real(), b = z_.real(), w = z_.real();
+            const QString schrift = z_.zeile();
+            const int ausrichtung = z_.byte();
+            const int anzahl = z_.byte();
+            QStringList zeilen;
+            for (int k = 1; k <= anzahl; ++k) {
+                QString t = z_.zeile();
+                QString format = z_.zeile();
+                if (format.isEmpty() && k < anzahl && !t.isEmpty())
+                    z_.zeile();
+                zeilen << t;
+            }
+            text(x, y, h, b, w, schrift, ausrichtung, zeilen, true);
+            break;
+        }
+        case 'M':
+            for (int k = 0; k < 8; ++k)
+                z_.real();
+            z_.byte();
+            z_.real();
+            z_.real();
+            z_.zeile();
+            z_.byte();
+            z_.byte();
+            z_.zeile();
+            z_.real();
+            z_.byte();
+            z_.real();
+            z_.byte();
+            z_.real();
+            z_.real();
+            z_.real();
+            break;
+        default: break;
+        }
+    }
+
+    // The spline through the points as a polyline, as the export's fine
+    // resolution computes it.
+    static std::vector<Punkt> kurvedurch(const std::vector<Punkt> &p)
+    {
+        const auto n = static_cast<int32_t>(std::min<size_t>(p.size(), 1000));
+        if (n <= 2)
+            return p;
+        std::vector<double> x(size_t(n) + 1), y(size_t(n) + 1);
+        for (int32_t k = 0; k < n; ++k) {
+            x[size_t(k)] = p[size_t(k)].x;
+            y[size_t(k)] = p[size_t(k)].y;
+        }
+        const int32_t schritte = std::min(27 * n, 1000);
+        std::vector<double> lx(size_t(schritte) + 2), ly(size_t(schritte) + 2);
+        Kurvenpolylinie linie{lx.data(), ly.data(), schritte + 2};
+        durchlaufkurve(linie, x.data(), y.data(), n, schritte);
+        linie.endpunktsetzen(x[size_t(n) - 1], y[size_t(n) - 1]);
+        std::vector<Punkt> ergebnis;
+        ergebnis.reserve(size_t(linie.anzahl));
+        for (int32_t k = 0; k < linie.anzahl; ++k)
+            ergebnis.push_back({lx[size_t(k)], ly[size_t(k)]});
+        return ergebnis;
+    }
+};
+
+// The DXF names of the file's layers, in list order, with layer 0 first.
+QStringList ebenennamen(const Mbakopf &kopf, int hoechstenummer)
+{
+    QStringList namen;
+    QSet<QString> vergeben{QStringLiteral("0")};
+    for (int n = 1; n <= std::max<int>(hoechstenummer, int(kopf.ebenen.size())); ++n) {
+        QString name = n <= kopf.ebenen.size() ? dxfebenenname(kopf.ebenen[n - 1].name) : QString();
+        if (name.trimmed().isEmpty())
+            name = QStringLiteral("Ebene %1").arg(n);
+        QString eindeutig = name;
+        for (int k = 2; vergeben.contains(eindeutig.toUpper()); ++k)
+            eindeutig = name + QStringLiteral("_%1").arg(k);
+        vergeben.insert(eindeutig.toUpper());
+        namen << eindeutig;
+    }
+    return namen;
+}
+
+QString stilname(const QString &schrift)
+{
+    QString name = dxfebenenname(schrift).trimmed();
+    return name.isEmpty() ? QStringLiteral("Standard") : name;
+}
+
+} // namespace
+
+QString dxfebenenname(const QString &name)
+{
+    QString n = name;
+    for (QChar &c : n)
+        if (QStringLiteral("<>/\\\":;?*|=`").contains(c) || c.unicode() < 32)
+            c = QLatin1Char('_');
+    return n;
+}
+
+Dxfkonvertierung mbainsdxf(const QByteArray &mba)
+{
+    Dxfkonvertierung ergebnis;
+    Mbazeilen z(mba);
+    Mbakopf kopf;
+    std::vector<Objekt> objekte;
+    try {
+        if (z.amende() || z.zeile() != QLatin1String("MB")) {
+            ergebnis.fehler = QStringLiteral("Die Austauschdatei beginnt nicht mit der Kennung \"MB\".");
+            return ergebnis;
+        }
+        kopf = mbakopflesen(z, 250, 250);
+        Mbaleser leser(z, kopf);
+        leser.lesen();
+        objekte = std::move(leser.objekte);
+    } catch (const Mbafehler &) {
+        ergebnis.fehler = QStringLiteral("Die Austauschdatei ist fehlerhaft und kann nicht in DXF gewandelt werden.");
+        return ergebnis;
+    }
+
+    int hoechsteebene = 1;
+    QStringList schriften;
+    for (const Objekt &o : objekte) {
+        hoechsteebene = std::max(hoechsteebene, o.attribut.ebene);
+        if (o.art == Art::text && !schriften.contains(stilname(o.schrift)))
+            schriften << stilname(o.schrift);
+    }
+    const QStringList ebenen = ebenennamen(kopf, hoechsteebene);
+    const auto stiftbreite = [&](uint8_t stift) {
+        return stift >= 1 && stift <= kopf.stiftbreiten.size() ? kopf.stiftbreiten[stift - 1] : 0.0;
+    };
+
+    QByteArray &dxfdaten = ergebnis.dxf;
+    DL_Dxf dxf;
+    Dxfpuffer dw(dxfdaten);
+    dxf.writeHeader(dw);
+    dw.dxfString(9, "$INSUNITS");
+    dw.dxfInt(70, 4);
+    dw.dxfString(9, "$MEASUREMENT");
+    dw.dxfInt(70, 1);
+    dw.dxfString(9, "$DWGCODEPAGE");
+    dw.dxfString(3, "ANSI_1252");
+    dw.sectionEnd();
+
+    dw.sectionTables();
+    dxf.writeVPort(dw);
+    dw.tableLinetypes(3 + 8);
+    dxf.writeLinetype(dw, DL_LinetypeData("BYBLOCK", "", 0, 0, 0.0));
+    dxf.writeLinetype(dw, DL_LinetypeData("BYLAYER", "", 0, 0, 0.0));
+    dxf.writeLinetype(dw, DL_LinetypeData("CONTINUOUS", "Durchgehend", 0, 0, 0.0));
+    for (int16_t stil = 2; stil <= 9; ++stil) {
+        // The dash pattern of the style in pen widths; each line scales it
+        // by its pen's width.
+        const int slot = strichtabellenindex(stil);
+        const int segmente = strichsegmente(slot);
+        std::vector<double> muster;
+        double laenge = 0;
+        for (int k = 1; k <= segmente; ++k) {
+            const double l = linienstile.strichlaengen[slot][k];
+            muster.push_back(k % 2 == 1 ? l : -l);
+            laenge += l;
+        }
+        if (muster.empty() || !(laenge > 0)) {
+            muster = {1.0, -1.0};
+            laenge = 2.0;
+        }
+        dxf.writeLinetype(dw, DL_LinetypeData(QStringLiteral("STRICH%1").arg(stil).toStdString(),
+                                              QStringLiteral("Linienstil %1").arg(stil).toStdString(), 0,
+                                              int(muster.size()), laenge, muster.data()));
+    }
+    dw.tableEnd();
+
+    dw.tableLayers(1 + int(ebenen.size()));
+    dxf.writeLayer(dw, DL_LayerData("0", 0), DL_Attributes("", 7, -1, 25, "CONTINUOUS"));
+    for (qsizetype n = 0; n < ebenen.size(); ++n) {
+        const bool sichtbar = n >= kopf.ebenen.size() || kopf.ebenen[n].sichtbar;
+        dxf.writeLayer(dw, DL_LayerData(bytes(ebenen[n]), 0),
+                       DL_Attributes("", sichtbar ? 7 : -7, -1, 25, "CONTINUOUS"));
+    }
+    dw.tableEnd();
+
+    dw.tableStyle(1 + int(schriften.size()));
+    dxf.writeStyle(dw, DL_StyleData("Standard", 0, 0.0, 1.0, 0.0, 0, 2.5, "arial.ttf", ""));
+    for (const QString &schrift : schriften) {
+        if (schrift == QLatin1String("Standard"))
+            continue;
+        dxf.writeStyle(dw, DL_StyleData(bytes(schrift), 0, 0.0, 1.0, 0.0, 0, 2.5,
+                                        bytes(schrift.toLower() + QStringLiteral(".ttf")), ""));
+    }
+    dw.tableEnd();
+    dxf.writeView(dw);
+    dxf.writeUcs(dw);
+    dw.tableAppid(1);
+    dxf.writeAppid(dw, "ACAD");
+    dw.tableEnd();
+    dxf.writeDimStyle(dw, 2.5, 1.25, 0.625, 0.625, 2.5);
+    // The block records of the two layouts, owned by the table.
+    dw.dxfString(0, "TABLE");
+    dw.dxfString(2, "BLOCK_RECORD");
+    dw.dxfHex(5, 1);
+    dw.dxfString(100, "AcDbSymbolTable");
+    dw.dxfInt(70, 2);
+    for (const auto &[handle, name] : {std::pair{0x1F, "*Model_Space"}, std::pair{0x1B, "*Paper_Space"}}) {
+        dw.dxfString(0, "BLOCK_RECORD");
+        dw.dxfHex(5, handle);
+        dw.dxfString(330, "1");
+        dw.dxfString(100, "AcDbSymbolTableRecord");
+        dw.dxfString(100, "AcDbBlockTableRecord");
+        dw.dxfString(2, name);
+    }
+    dw.dxfString(0, "ENDTAB");
+    dw.sectionEnd();
+
+    dw.sectionBlocks();
+    dxf.writeBlock(dw, DL_BlockData("*Model_Space", 0, 0.0, 0.0, 0.0));
+    dxf.writeEndBlock(dw, "*Model_Space");
+    dxf.writeBlock(dw, DL_BlockData("*Paper_Space", 0, 0.0, 0.0, 0.0));
+    dxf.writeEndBlock(dw, "*Paper_Space");
+    dw.sectionEnd();
+
+    dw.sectionEntities();
+    for (const Objekt &o : objekte) {
+        const Attribut &a = o.attribut;
+        const double breite = stiftbreite(a.stift);
+        DL_Attributes attribute(bytes(ebenen[a.ebene - 1]), farbnummer(a.farbe),
+                                int(((a.farbe & 0xFF) << 16) | (a.farbe & 0xFF00) | ((a.farbe >> 16) & 0xFF)),
+                                linienstaerke(breite), linientyp(a.stil).toStdString());
+        attribute.setLinetypeScale(breite > 0 ? breite : 1.0);
+        const std::vector<Punkt> &p = o.punkte;
+        switch (o.art) {
+        case Art::linie:
+            dxf.writeLine(dw, DL_LineData(p[0].x, p[0].y, 0, p[1].x, p[1].y, 0), attribute);
+            break;
+        case Art::kreis:
+            dxf.writeCircle(dw, DL_CircleData(p[0].x, p[0].y, 0, o.werte[0]), attribute);
+            break;
+        case Art::bogen:
+            dxf.writeArc(dw, DL_ArcData(p[0].x, p[0].y, 0, o.werte[0], o.werte[1], o.werte[2]), attribute);
+            break;
+        case Art::ellipse:
+            dxf.writeEllipse(dw, DL_EllipseData(p[0].x, p[0].y, 0, o.werte[0], o.werte[1], 0, o.werte[2], o.werte[3],
+                                                o.werte[4]),
+                             attribute);
+            break;
+        case Art::polylinie:
+            dxf.writePolyline(dw, DL_PolylineData(int(p.size()), 0, 0, o.geschlossen ? 1 : 0), attribute);
+            for (const Punkt &q : p)
+                dxf.writeVertex(dw, DL_VertexData(q.x, q.y, 0, 0));
+            dxf.writePolylineEnd(dw);
+            break;
+        case Art::flaeche:
+            dxf.writeHatch1(dw, DL_HatchData(1, true, 1.0, 0.0, "SOLID"), attribute);
+            dxf.writeHatchLoop1(dw, DL_HatchLoopData(int(p.size())));
+            for (size_t k = 0; k < p.size(); ++k) {
+                const Punkt &q = p[(k + 1) % p.size()];
+                dxf.writeHatchEdge(dw, DL_HatchEdgeData(p[k].x, p[k].y, q.x, q.y));
+            }
+            dxf.writeHatchLoop2(dw, DL_HatchLoopData(int(p.size())));
+            dxf.writeHatch2(dw, DL_HatchData(1, true, 1.0, 0.0, "SOLID"), attribute);
+            break;
+        case Art::bezier: {
+            dxf.writeSpline(dw, DL_SplineData(3, 8, 4, 0, 8), attribute);
+            for (double k : {0.0, 0.0, 0.0, 0.0, 1.0, 1.0, 1.0, 1.0})
+                dxf.writeKnot(dw, DL_KnotData(k));
+            for (const Punkt &q : p)
+                dxf.writeControlPoint(dw, DL_ControlPointData(q.x, q.y, 0, 1.0));
+            break;
+        }
+        case Art::text: {
+            // Left, centred (1) or right (2) within the text's frame, hanging
+            // from the top of the first line.
+            const double w = o.winkel * pi / 180.0;
+            const int h = o.ausrichtung == 1 ? 1 : o.ausrichtung == 2 ? 2 : 0;
+            const double schub = h == 1 ? o.breite / 2 : h == 2 ? o.breite : 0.0;
+            const double x = p[0].x + schub * std::cos(w), y = p[0].y + schub * std::sin(w);
+            const std::string stil = bytes(stilname(o.schrift));
+            if (o.zeilen.size() == 1) {
+                dxf.writeText(dw, DL_TextData(x, y, 0, x, y, 0, o.hoehe, 1.0, 0, h, 3, bytes(o.zeilen[0]), stil, w),
+                              attribute);
+            } else {
+                QStringList teile;
+                for (QString t : o.zeilen) {
+                    t.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+                    t.replace(QLatin1Char('{'), QLatin1String("\\{"));
+                    t.replace(QLatin1Char('}'), QLatin1String("\\}"));
+                    teile << t;
+                }
+                dxf.writeMText(dw, DL_MTextData(x, y, 0, std::cos(w), std::sin(w), 0, o.hoehe, 0, 1 + h, 1, 1, 1.0,
+                                                bytes(teile.join(QLatin1String("\\P"))), stil, w),
+                               attribute);
+            }
+            break;
+        }
+        }
+        ++ergebnis.objekte;
+    }
+    dw.sectionEnd();
+
+    // The objects: the root dictionary with the (empty) group dictionary.
+    dw.sectionObjects();
+    const unsigned long wurzel = dw.getNextHandle();
+    dw.dxfString(0, "DICTIONARY");
+    dw.handle();
+    dw.dxfString(330, "0");
+    dw.dxfString(100, "AcDbDictionary");
+    dw.dxfInt(281, 1);
+    dw.dxfString(3, "ACAD_GROUP");
+    dw.dxfHex(350, int(wurzel + 1));
+    dw.dxfString(0, "DICTIONARY");
+    dw.handle();
+    dw.dxfHex(330, int(wurzel));
+    dw.dxfString(100, "AcDbDictionary");
+    dw.dxfInt(281, 1);
+    dw.sectionEnd();
+    dw.dxfEOF();
+
+    // The handle seed: above every handle given.
+    const QByteArray saat = "$HANDSEED\r\n  5\r\n";
+    const qsizetype stelle = dxfdaten.indexOf(saat);
+    if (stelle >= 0) {
+        const qsizetype wert = stelle + saat.size();
+        const qsizetype ende = dxfdaten.indexOf("\r\n", wert);
+        dxfdaten.replace(wert, ende - wert, QByteArray::number(qulonglong(dw.getNextHandle()), 16).toUpper());
+    }
+    ergebnis.gut = true;
+    return ergebnis;
+}

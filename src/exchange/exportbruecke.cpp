@@ -1,0 +1,139 @@
+#include "exchange/exportbruecke.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
+
+#include "exchange/dxfkonverter.h"
+#include "kernel/auswahl/darstellbarkeit.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/meldewege.h"
+#include "kernel/speicher/objektspeicher.h"
+#include "kernel/speicher/systemtexte.h"
+#include "platform/leinwandmaler.h"
+#include "platform/meldung.h"
+#include "platform/metafileschreiber.h"
+#include "platform/ordner.h"
+#include "platform/runden.h"
+#include "render/bildaufbau.h"
+
+const char *const dwgnichtunterstuetzt =
+    "Das DWG-Format wird nicht unterstützt. Bitte exportieren Sie die Zeichnung als DXF-Datei "
+    "(Datei > Exportieren als > DXF...); DXF-Dateien öffnen alle gängigen CAD-Programme.";
+
+namespace {
+
+void fehlermelden(const QString &text)
+{
+    meldungzeigen(text, Meldungsart::Fehler, KnopfOk);
+}
+
+// The status line and wait cursor of the converter, put back however it ends.
+class Konverteranzeige
+{
+public:
+    Konverteranzeige()
+    {
+        Fortschrittsanzeige &f = *meldewege().fortschritt;
+        f.wartecursor(true);
+        f.statustextsetzen(systemtexte.konverteraktiv);
+        f.anzeigeauffrischen();
+    }
+    ~Konverteranzeige()
+    {
+        Fortschrittsanzeige &f = *meldewege().fortschritt;
+        f.statustextsetzen(QString());
+        f.wartecursor(false);
+    }
+    Konverteranzeige(const Konverteranzeige &) = delete;
+    Konverteranzeige &operator=(const Konverteranzeige &) = delete;
+};
+
+} // namespace
+
+bool exportdateischreiben(const QString &dateiname, const QByteArray &daten)
+{
+    QSaveFile datei(dateiname);
+    if (datei.open(QIODevice::WriteOnly) && datei.write(daten) == daten.size() && datei.commit())
+        return true;
+    fehlermelden(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.")
+                     .arg(QDir::toNativeSeparators(dateiname)));
+    return false;
+}
+
+bool dxfexportstarten(const QString &mbadatei, const QString &ziel)
+{
+    QFile datei(mbadatei);
+    if (!datei.open(QIODevice::ReadOnly)) {
+        fehlermelden(QStringLiteral("DXF-Export: Die Austauschdatei \"%1\" kann nicht gelesen werden.")
+                         .arg(QDir::toNativeSeparators(mbadatei)));
+        return false;
+    }
+    const QByteArray mba = datei.readAll();
+    const Dxfkonvertierung dxf = mbainsdxf(mba);
+    if (!dxf.gut) {
+        fehlermelden(QStringLiteral("DXF-Export: ") + dxf.fehler);
+        return false;
+    }
+    return exportdateischreiben(ziel, dxf.dxf);
+}
+
+bool dxfexportausfuehren(const QString &ziel, Mbaumfang umfang)
+{
+    const Konverteranzeige anzeige;
+    // A folder of its own inside the run's private temporary folder: two
+    // exports never share their files, and the program folder is not written.
+    QTemporaryDir ordner(tempordner() + QStringLiteral("/dxfexport-XXXXXX"));
+    if (!ordner.isValid()) {
+        fehlermelden(QStringLiteral("DXF-Export: Es kann kein temporärer Ordner angelegt werden."));
+        return false;
+    }
+    const QString mbadatei = ordner.filePath(QStringLiteral("TMPDXF00.MBA"));
+    if (!mbazeichnungschreiben(mbadatei, umfang))
+        return false;
+    return dxfexportstarten(mbadatei, ziel);
+}
+
+QByteArray blattmetafileerzeugen()
+{
+    const double w = global.blattbreite, h = global.blatthoehe;
+    const double s = std::max(w / 32000.0, h / 32000.0);
+    if (!std::isfinite(s) || s <= 0.0)
+        return {};
+    const int breite = std::clamp(int(runden(w / s)), 1, 32000);
+    const int hoehe = std::clamp(int(runden(h / s)), 1, 32000);
+    // The picture's physical size is the sheet's: 25.4 mm per inch.
+    const int zoll = std::clamp(int(runden(25.4 / s)), 1, 65535);
+    Metafileschreiber metafile(breite, hoehe, zoll);
+    {
+        const uint8_t vorher = darstellbarkeit.metafileexportlaeuft;
+        darstellbarkeit.metafileexportlaeuft = 1;
+        QPainter p(&metafile);
+        Leinwandmaler maler(&p, QSize(breite, hoehe));
+        if (speicher.objektanzahl > 0)
+            bildaufbauen(maler, Zeichenziel::metafile, 1, speicher.objektanzahl, global.blattx, global.blatty, breite,
+                         hoehe, 0, 0, breite, hoehe, s, global.massstab);
+        p.end();
+        darstellbarkeit.metafileexportlaeuft = vorher;
+    }
+    return metafile.metafile();
+}
+
+bool wmfexportstarten(const QString &ziel)
+{
+    const QByteArray wmf = blattmetafileerzeugen();
+    if (wmf.isEmpty()) {
+        fehlermelden(QStringLiteral("Das Blatt hat keine Größe; es wurde kein Metafile geschrieben."));
+        return false;
+    }
+    return exportdateischreiben(ziel, wmf);
+}
+
+void dwgexportablehnen()
+{
+    meldungzeigen(QString::fromUtf8(dwgnichtunterstuetzt), Meldungsart::Information, KnopfOk);
+}

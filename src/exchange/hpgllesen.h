@@ -1,0 +1,12 @@
+// The plot-file reader of the CAD import: HP-GL and HP-GL/2, also inside PCL
+// files (the PCL switches into and out of HP-GL/2 are followed, PCL's own
+// commands and raster data skipped). Plotter units (0.025 mm) become
+// millimetres; each pen is a layer of its own.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include "exchange/cadmodell.h"
+
+bool hpgllesen(const QByteArray &daten, CadZeichnung &zeichnung, QString &fehler);

@@ -1,0 +1,13 @@
+// The SVG reader of the CAD import: lines, rectangles, circles, ellipses,
+// polylines, polygons, paths (curves and arcs flattened), and texts, with
+// their transforms; every group is a block inserted with its transform. The
+// user unit is a pixel at 96 per inch unless the root's size says otherwise.
+// Entities in the document type are not expanded beyond a small bound.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include "exchange/cadmodell.h"
+
+bool svglesen(const QByteArray &daten, CadZeichnung &zeichnung, QString &fehler);

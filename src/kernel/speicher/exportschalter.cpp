@@ -1,0 +1,6 @@
+#include "kernel/speicher/exportschalter.h"
+
+#include "platform/zustandsanmeldung.h"
+
+TExportschalter exportschalter;
+static const Zustandsanmeldung exportschalteranmeldung(exportschalter);

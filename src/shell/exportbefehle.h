@@ -1,0 +1,19 @@
+// The export and title-block commands of the File menu: "E&xportieren als"
+// "&DXF..." and "&Windows Metafile..." through the export dialog, the DWG
+// export's answer that DWG is not written, and "Neues Schrift&feld...",
+// which makes a new layer for a title block.
+#pragma once
+
+#include <QString>
+
+class TFenster;
+
+void DXF2Click(TFenster &fenster);
+void WMF3Click(TFenster &fenster);
+void DWG1Click(TFenster &fenster);
+void NeuesSchriftfeld1Click(TFenster &fenster);
+
+// The new title-block layer under the name given (empty: "Neues
+// Schriftfeld") in the first free layer; false, with nothing changed, when
+// all 250 layers are in use.
+bool schriftfeldebeneanlegen(const QString &name);

@@ -1,0 +1,505 @@
+#include "shell/importbefehle.h"
+
+#include <QBuffer>
+#include <QMimeData>
+#include <QRegularExpression>
+#include <QUrl>
+#include <optional>
+#include <QComboBox>
+#include <QDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QPushButton>
+#include <cmath>
+
+#include "exchange/cadbild.h"
+#include "exchange/cadimport.h"
+#include "exchange/importanpassen.h"
+#include "exchange/pdfimport.h"
+#include "files/einstellungsdatei.h"
+#include "files/pfadeinstellungen.h"
+#include "files/planoeffnendialog.h"
+#include "files/plandatei.h"
+#include "kernel/auswahl/auswahl.h"
+#include "kernel/auswahl/auswahlauswertung.h"
+#include "kernel/auswahl/auswahlnachart.h"
+#include "kernel/bearbeitung/skalieren.h"
+#include "kernel/bearbeitung/verschieben.h"
+#include "kernel/speicher/bildobjekte.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/meldewege.h"
+#include "kernel/speicher/notsicherung.h"
+#include "kernel/speicher/objekterzeugung.h"
+#include "kernel/speicher/objektkopien.h"
+#include "kernel/speicher/objektspeicher.h"
+#include "kernel/speicher/undo.h"
+#include "platform/dateiwahl.h"
+#include "platform/formlauf.h"
+#include "platform/meldung.h"
+#include "platform/runden.h"
+#include "platform/scanner.h"
+#include "platform/uhr.h"
+#include "shell/dateien/dateizustand.h"
+#include "shell/dateien/oeffnen.h"
+#include "input/eingabezustand.h"
+#include "shell/ablagefilter.h"
+#include "shell/fenster.h"
+#include "shell/katalogablage.h"
+#include "shell/kontextmenue.h"
+#include "shell/zeichenflaeche.h"
+
+namespace {
+
+const QString cadfilter = QStringLiteral(
+    "CAD-Dateien (*.DXF,*.DWG)|*.dxf;*.dwg|"
+    "Plotdateien|*.plt;*.hgl;*.rtl;*.hg;*.plo;*.hp;*.hp1;*.hp2;*.hpg;*.hpgl;*.hpgl2;*.gl2;*.prn;*.spl|"
+    "SVG-Dateien (*.svg)|*.svg|CGM-Dateien (*.cgm)|*.cgm|"
+    "Alle CAD- und Plotdateien|*.dxf;*.dwg;*.plt;*.hgl;*.rtl;*.hg;*.plo;*.hp;*.hp1;*.hp2;*.hpg;*.hpgl;*.hpgl2;"
+    "*.gl2;*.prn;*.spl;*.svg;*.cgm");
+
+// The sheet question of a drawing with several sheets.
+class TDWG2007Dialog : public QDialog
+{
+public:
+    explicit TDWG2007Dialog(const QStringList &namen, QWidget *besitzer) : QDialog(besitzer)
+    {
+        setObjectName(QStringLiteral("DWG2007Dialog"));
+        setWindowTitle(QStringLiteral("DWG/DXF-Importieren"));
+        auto *g = new QGridLayout(this);
+        g->addWidget(new QLabel(QStringLiteral("Die gewählte Datei enthält mehrere Blätter."), this), 0, 0, 1, 2);
+        g->addWidget(new QLabel(QStringLiteral("Bitte wählen Sie das Blatt, das importiert werden soll:"), this), 1, 0,
+                     1, 2);
+        cbLayouts = new QComboBox(this);
+        cbLayouts->setObjectName(QStringLiteral("cbLayouts"));
+        cbLayouts->addItems(namen);
+        g->addWidget(cbLayouts, 2, 0);
+        auto *ok = new QPushButton(QStringLiteral("Ok"), this);
+        ok->setObjectName(QStringLiteral("Button2"));
+        ok->setDefault(true);
+        g->addWidget(ok, 2, 1);
+        connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    }
+    QComboBox *cbLayouts;
+};
+
+void ebenenlistenfuellen()
+{
+    meldewege().listen->ebenenlistefuellen();
+    meldewege().listen->unterebenenlistefuellen();
+}
+
+// The CAD import as drawing objects, with the adjustment dialog.
+void cadimportausfuehren(TFenster &f, int filterindex)
+{
+    if (speicher.dateioperation)
+        return;
+    Dateiwahl wahl;
+    wahl.titel = QStringLiteral("DXF/DWG importieren");
+    wahl.filter = cadfilter;
+    wahl.filterindex = filterindex;
+    wahl.ordner = pfadeinstellungen.grafikordner;
+    const Dateiwahlergebnis e = dateiwaehlen(&f, wahl);
+    if (!e.gewaehlt || e.dateiname.isEmpty()) {
+        ebenenlistenfuellen();
+        speicher.beschaeftigt = 0;
+        return;
+    }
+    pfadeinstellungen.grafikordner = QFileInfo(e.dateiname).absolutePath();
+    cadimportdatei(f, e.dateiname);
+}
+
+} // namespace
+
+void cadimportdatei(TFenster &f, const QString &dateiname)
+{
+    if (speicher.dateioperation)
+        return;
+    checkdwgversion(dateiname);
+    if (cadimport.dwgimportabbruch)
+        return;
+    auswahlaufheben();
+    speicher.beschaeftigt = 1;
+    f.wartecursor(true);
+    cadimport.stapelkonvertierung = 0;
+    cadimport.blattwahl = [&f](const QStringList &namen) {
+        TDWG2007Dialog frage(namen, &f);
+        formausfuehren(frage);
+        return frage.cbLayouts->currentIndex();
+    };
+    const Cadergebnis ergebnis = cadimportieren(dateiname);
+    cadimport.blattwahl = nullptr;
+    f.wartecursor(false);
+    speicher.beschaeftigt = 0;
+    global.importaktiv = 0;
+    // The import adds to the drawing only while it runs.
+    plandatei.einfuegemodus = 0;
+    if (!ergebnis.gelesen) {
+        meldungzeigen(ergebnis.fehler, Meldungsart::Fehler);
+        ebenenlistenfuellen();
+        f.Figurzeichnen();
+        return;
+    }
+    global.aktiverplanteil = cadimport.importebene;
+    if (ergebnis.objekte > 0) {
+        auswahlleeren();
+        for (int n = cadimport.importebene; n <= planteilmaximum; ++n)
+            if (!global.planteilnamen[n].isEmpty())
+                planteilauswaehlen(uint8_t(n), false);
+        auswahlauswerten();
+        meldewege().zeichnung->punktmarkenloeschen();
+        markergrenzenermitteln();
+        speicher.auswahlvorhanden = 1;
+        Timportformat anpassen(inipfadermitteln(), &f);
+        importanpassen.importfaktor = 1.0;
+        formausfuehren(anpassen);
+        const double faktor = importanpassen.importfaktor;
+        if (faktor != 0.0 && faktor != 1.0)
+            auswahlskalieren(faktor, faktor);
+        auswahlauswerten();
+        auswahlverschieben(global.blattx - global.auswahlxmin,
+                           global.blatty + global.blatthoehe - global.auswahlymax);
+        auswahlauswerten();
+        auswahlaufheben();
+    }
+    speicher.geaendert = 1;
+    f.Vollbild();
+    ebenenlistenfuellen();
+    f.Figurzeichnen();
+}
+
+namespace {
+
+// The common ending of an import that created an image.
+void bildabschliessen(int32_t position)
+{
+    erstellschrittsetzen(position, speicher.undoschritt);
+    tauschschrittsetzen(position, 0);
+    meldewege().zeichnung->objektzeichnen(position);
+    meldewege().fenster->pfeilaktiv();
+    auswahlsetzen(position, 1);
+    speicher.auswahlvorhanden = 1;
+    auswahlauswerten();
+    meldewege().zeichnung->rahmenzeichnen();
+    global.gewaehltesobjekt = position;
+}
+
+// The resolution a picture file states, in dots per inch (0: none).
+int bildaufloesung(const QImage &bild)
+{
+    const int promter = bild.dotsPerMeterX();
+    if (promter <= 0)
+        return 0;
+    return int(runden((promter & 0xFFFF) / 39.370079));
+}
+
+const QString grafikfilter = QStringLiteral(
+    "BMP-Dateien (*.bmp)|*.bmp|GIF-Dateien (*.gif)|*.gif|JPEG-Dateien (*.jpg)|*.jpg;*.jpeg|"
+    "PCX-Dateien (*.pcx)|*.pcx|PCD-Dateien (*.pcd)|*.pcd|PDF-Dateien (*.pdf)|*.pdf|PNG-Dateien (*.png)|*.png|"
+    "PSD-Dateien (*.psd)|*.psd|TIFF-Dateien (*.tif)|*.tif;*.tiff|Metafiles (*.wmf)|*.wmf|"
+    "Alle Grafikdateien|*.bmp;*.gif;*.jpg;*.jpeg;*.pcx;*.pcd;*.pdf;*.png;*.psd;*.tif;*.tiff;*.wmf");
+
+} // namespace
+
+bool metafileplatzieren(const QByteArray &metafile, QSizeF millimeter)
+{
+    // Fitted to the sheet with its proportions kept, by its size at 3
+    // pixels per millimetre (a metafile at 96 dpi).
+    const double w = millimeter.width() * 96.0 / 25.4 / 3.0, h = millimeter.height() * 96.0 / 25.4 / 3.0;
+    double f = 1.0, g = 1.0;
+    if (global.blattbreite > 0 && w > global.blattbreite)
+        f = w / global.blattbreite;
+    if (global.blatthoehe > 0 && h > global.blatthoehe)
+        g = h / global.blatthoehe;
+    const double k = std::max({f, g, 1.0});
+    const double z = global.zoomfaktor > 0 ? global.zoomfaktor : 1.0;
+    const double x1 = global.blattx / z, y1 = global.blatty / z;
+    const double breite = millimeter.width() / k / z, hoehe = millimeter.height() / k / z;
+    undoschrittanlegen();
+    const int32_t pos = metafileerzeugen(0, metafile, x1, y1, x1 + breite, y1, x1, y1 + hoehe);
+    if (pos <= 0)
+        return false;
+    bildabschliessen(pos);
+    return true;
+}
+
+bool bildplatzieren(const QImage &bild, int dpi)
+{
+    if (bild.isNull())
+        return false;
+    const double w = bild.width(), h = bild.height();
+    double breite = 0, hoehe = 0;
+    if (dpi > 0) {
+        breite = w / dpi * 25.4;
+        hoehe = h / dpi * 25.4;
+    } else {
+        breite = w / 3.0;
+        hoehe = h / 3.0;
+        double f = 1.0, g = 1.0;
+        if (global.blattbreite > 0 && breite > global.blattbreite)
+            f = breite / global.blattbreite;
+        if (global.blatthoehe > 0 && hoehe > global.blatthoehe)
+            g = hoehe / global.blatthoehe;
+        const double k = std::max(f, g);
+        if (k > 1.0) {
+            breite /= k;
+            hoehe /= k;
+        }
+    }
+    const double z = global.zoomfaktor > 0 ? global.zoomfaktor : 1.0;
+    // The picture creator only scales its corners (no scroll origin).
+    const double x1 = global.blattx / z, y1 = global.blatty / z;
+    undoschrittanlegen();
+    QImage farbbild = bild.hasAlphaChannel() ? bild.convertToFormat(QImage::Format_RGB32) : bild;
+    const int32_t pos = bitmaperzeugen(farbbild, x1, y1, x1 + breite / z, y1, x1, y1 + hoehe / z, 0);
+    if (pos <= 0)
+        return false;
+    if (bild.hasAlphaChannel()) {
+        QImage maske(bild.size(), QImage::Format_Grayscale8);
+        for (int y = 0; y < bild.height(); ++y) {
+            const QRgb *quelle = reinterpret_cast<const QRgb *>(bild.constScanLine(y));
+            uchar *ziel = maske.scanLine(y);
+            for (int x = 0; x < bild.width(); ++x)
+                ziel[x] = uchar(qAlpha(quelle[x]));
+        }
+        alphamaskesetzen(pos, maske);
+    }
+    bildabschliessen(pos);
+    return true;
+}
+
+namespace {
+
+// A CAD or plot file as one picture: the sheet painted into a metafile,
+// placed fitted to the sheet at its top-left corner.
+void cadbildimportieren(TFenster &f)
+{
+    Dateiwahl wahl;
+    wahl.titel = QStringLiteral("DXF/DWG als Bild importieren");
+    wahl.filter = cadfilter;
+    wahl.ordner = pfadeinstellungen.grafikordner;
+    const Dateiwahlergebnis e = dateiwaehlen(&f, wahl);
+    if (!e.gewaehlt || e.dateiname.isEmpty())
+        return;
+    pfadeinstellungen.grafikordner = QFileInfo(e.dateiname).absolutePath();
+    checkdwgversion(e.dateiname);
+    if (cadimport.dwgimportabbruch)
+        return;
+    auswahlaufheben();
+    const Cadformat format = cadformatfuer(e.dateiname);
+    if (format == Cadformat::Keines) {
+        meldungzeigen(QStringLiteral("Dateien der Art %1 können nicht als Bild importiert werden.")
+                          .arg(QStringLiteral(".") + QFileInfo(e.dateiname).suffix()),
+                      Meldungsart::Fehler);
+        return;
+    }
+    speicher.beschaeftigt = 1;
+    f.wartecursor(true);
+    QString fehler;
+    std::optional<QByteArray> metafile;
+    {
+        // The model lives only while the picture is painted.
+        auto zeichnung = std::make_unique<CadZeichnung>();
+        if (cadzeichnungladen(e.dateiname, *zeichnung, fehler))
+            metafile = cadalsmetafile(*zeichnung, 0, fehler);
+    }
+    f.wartecursor(false);
+    speicher.beschaeftigt = 0;
+    const std::optional<QSizeF> mm = metafile ? metafilemillimeter(*metafile) : std::nullopt;
+    if (!mm) {
+        meldungzeigen(fehler, Meldungsart::Fehler);
+        return;
+    }
+    metafileplatzieren(*metafile, *mm);
+}
+
+} // namespace
+
+void DXFDWGalsBild1Click(TFenster &fenster) { cadbildimportieren(fenster); }
+
+void DXFDWG1Click(TFenster &fenster) { cadimportausfuehren(fenster, 1); }
+
+void SVG1Click(TFenster &fenster) { cadimportausfuehren(fenster, 3); }
+
+void Bitmap2Click(TFenster &f)
+{
+    erzeugung.fuellbitmap = 0;
+    const uint16_t funktion = global.funktion;
+    global.funktion = 100;
+    speicher.beschaeftigt = 1;
+    Dateiwahl wahl;
+    wahl.titel = QStringLiteral("Grafik importieren");
+    wahl.filter = grafikfilter;
+    wahl.filterindex = 11;
+    wahl.ordner = pfadeinstellungen.grafikordner;
+    const Dateiwahlergebnis e = dateiwaehlen(&f, wahl);
+    if (e.gewaehlt && !e.dateiname.isEmpty()) {
+        pfadeinstellungen.grafikordner = QFileInfo(e.dateiname).absolutePath();
+        grafikdateiimportieren(f, e.dateiname);
+    }
+    global.funktion = funktion;
+    speicher.beschaeftigt = 0;
+}
+
+void grafikdateiimportieren(TFenster &f, const QString &dateiname)
+{
+    const QString e_dateiname = dateiname;
+    {
+        f.wartecursor(true);
+        auswahlaufheben();
+        const QString endung = QStringLiteral(".") + QFileInfo(e_dateiname).suffix().toUpper();
+        static const QStringList bilder = {QStringLiteral(".BMP"), QStringLiteral(".GIF"), QStringLiteral(".JPG"),
+                                           QStringLiteral(".JPEG"), QStringLiteral(".PNG"), QStringLiteral(".TIF"),
+                                           QStringLiteral(".TIFF"), QStringLiteral(".PCX"), QStringLiteral(".PSD"),
+                                           QStringLiteral(".PCD")};
+        if (endung == QLatin1String(".WMF")) {
+            f.wartecursor(false);
+            const std::optional<QByteArray> metafile = katalogmetafilelesen(e_dateiname);
+            const std::optional<QSizeF> mm = metafile ? metafilemillimeter(*metafile) : std::nullopt;
+            if (!mm)
+                meldungzeigen(QStringLiteral("Die Metadatei %1 kann nicht gelesen werden.")
+                                  .arg(QFileInfo(e_dateiname).fileName()),
+                              Meldungsart::Fehler);
+            else
+                metafileplatzieren(*metafile, *mm);
+        } else if (endung == QLatin1String(".PDF")) {
+            Tpdfimport dialog(e_dateiname, inipfadermitteln(), &f);
+            f.wartecursor(false);
+            if (dialog.FormShow() && formausfuehren(dialog) == QDialog::Accepted && !dialog.bild().isNull())
+                bildplatzieren(dialog.bild(), dialog.pdfaufloesung);
+        } else if (bilder.contains(endung)) {
+            QImageReader leser(e_dateiname);
+            leser.setAllocationLimit(1024);
+            const QImage bild = leser.read();
+            f.wartecursor(false);
+            if (bild.isNull())
+                meldungzeigen(QStringLiteral("Die Grafikdatei %1 kann nicht gelesen werden.")
+                                  .arg(QFileInfo(e_dateiname).fileName()),
+                              Meldungsart::Fehler);
+            else
+                bildplatzieren(bild, bildaufloesung(bild));
+        } else {
+            f.wartecursor(false);
+            meldungzeigen(QStringLiteral("Dateien der Art %1 können nicht als Grafik importiert werden.").arg(endung),
+                          Meldungsart::Fehler);
+        }
+    }
+}
+
+void ZeravinZeichnungen1Click(TFenster &f)
+{
+    if (speicher.dateioperation)
+        return;
+    plandatei.einfuegemodus = 1;
+    speicher.auswahlvorhanden = 0;
+    global.rahmensichtbar = 0;
+    zeichnungoeffnendialog(&f, QStringLiteral("Zeichnung importieren"), QStringLiteral("Zeichnungen (*.ZEZ)|*.ZEZ"));
+    datenstrukturpruefen();
+    dateizustand.letztepruefung = laufzeitms();
+    meldewege().fenster->pfeilaktiv();
+    plandatei.einfuegemodus = 0;
+    f.fixstatus();
+    speicher.geaendert = 1;
+    meldewege().listen->blattpanelsetzen();
+}
+
+void Scannen1Click(TFenster &f)
+{
+    f.setEnabled(false);
+    QString fehler;
+    QImage bild;
+    if (scannervorhanden())
+        bild = scannen(fehler);
+    else
+        fehler = QStringLiteral("Twaintreiber ist nicht installiert.");
+    f.setEnabled(true);
+    if (bild.isNull()) {
+        meldungzeigen(fehler, Meldungsart::Fehler);
+        return;
+    }
+    auswahlaufheben();
+    bildplatzieren(bild, bildaufloesung(bild));
+}
+
+bool importdatei(const QString &dateiname)
+{
+    if (cadformatfuer(dateiname) != Cadformat::Keines)
+        return true;
+    static const QStringList bilder = {QStringLiteral("bmp"), QStringLiteral("gif"), QStringLiteral("jpg"),
+                                       QStringLiteral("jpeg"), QStringLiteral("png"), QStringLiteral("tif"),
+                                       QStringLiteral("tiff"), QStringLiteral("pdf")};
+    return bilder.contains(QFileInfo(dateiname).suffix().toLower());
+}
+
+namespace {
+
+QString abgelegtedatei(const QMimeData *daten)
+{
+    if (!daten || !daten->hasUrls() || daten->urls().isEmpty() || !daten->urls().front().isLocalFile())
+        return {};
+    const QString name = daten->urls().front().toLocalFile();
+    return QFileInfo(name).isFile() && importdatei(name) ? name : QString();
+}
+
+// A symbol text: the file on the first line, the insertion point (1..5) as
+// the first character of the second, the angle on the third without its
+// last character.
+struct Symboltext
+{
+    QString datei;
+    uint8_t ankerpunkt = 1;
+    float winkel = 0.0f;
+};
+std::optional<Symboltext> symboltextlesen(const QMimeData *daten)
+{
+    if (!daten || daten->hasUrls() || !daten->hasText())
+        return std::nullopt;
+    const QStringList zeilen = daten->text().split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+    if (zeilen.size() < 2)
+        return std::nullopt;
+    Symboltext t;
+    t.datei = zeilen[0];
+    while (t.datei.endsWith(QLatin1Char(' ')))
+        t.datei.chop(1);
+    if (t.datei.isEmpty() || !QFileInfo(t.datei).isFile())
+        return std::nullopt;
+    const QString anker = zeilen[1].left(1);
+    const int a = anker.toInt();
+    t.ankerpunkt = uint8_t(a >= 1 && a <= 5 ? a : 1);
+    if (zeilen.size() >= 3 && !zeilen[2].isEmpty()) {
+        QString w = zeilen[2].left(zeilen[2].size() - 1);
+        w.replace(QLatin1Char(','), QLatin1Char('.'));
+        bool ok = false;
+        const float v = w.toFloat(&ok);
+        t.winkel = ok && std::isfinite(v) ? v : 0.0f;
+    }
+    return t;
+}
+
+} // namespace
+
+void importablageanschliessen(TFenster &f)
+{
+    if (!f.Zeichenflaeche)
+        return;
+    ablagefilteranlegen(
+        *f.Zeichenflaeche,
+        [](const QMimeData *daten) { return !abgelegtedatei(daten).isEmpty() || symboltextlesen(daten).has_value(); },
+        [&f](const QMimeData *daten, QPoint p) {
+            if (const std::optional<Symboltext> t = symboltextlesen(daten)) {
+                f.clr();
+                eingabe.ziehsymbol = t->datei;
+                eingabe.ziehankerpunkt = t->ankerpunkt;
+                eingabe.ziehwinkel = t->winkel;
+                ziehsymboleinsetzen(f);
+                ziehsymbolablegen(f, p.x(), p.y());
+                return;
+            }
+            const QString datei = abgelegtedatei(daten);
+            if (cadformatfuer(datei) != Cadformat::Keines)
+                cadimportdatei(f, datei);
+            else
+                grafikdateiimportieren(f, datei);
+        });
+}

@@ -1,0 +1,49 @@
+// The import commands of the File menu's "Importieren": CAD drawings (DXF,
+// plot files, SVG, CGM) as drawing objects with the adjustment dialog,
+// pictures and PDF pages as placed images, own drawings added to the
+// current one, and scanned pictures.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QSizeF>
+#include <QString>
+
+class QWidget;
+class TFenster;
+
+// "&DXF..." (DXFDWG1Click): CAD file as drawing objects.
+void DXFDWG1Click(TFenster &fenster);
+// "SVG...": the same with the SVG filter chosen.
+void SVG1Click(TFenster &fenster);
+// "DXF/DWG als Bild..." (DXFDWGalsBild1Click): a CAD, plot, SVG or CGM
+// file as one picture (a metafile fitted to the sheet).
+void DXFDWGalsBild1Click(TFenster &fenster);
+// "&Grafiken..." (Bitmap2Click): a picture or a PDF page as an image object.
+void Bitmap2Click(TFenster &fenster);
+// "Zeravin-Zeichnungen..." (ZeravinZeichnungen1Click): a drawing file added
+// to the current drawing.
+void ZeravinZeichnungen1Click(TFenster &fenster);
+// "&TWAIN..." (Scannen1Click): a scanned picture as an image object.
+void Scannen1Click(TFenster &fenster);
+
+// The CAD import of a file (also a file dropped onto the canvas): version
+// question, import, adjustment dialog, move onto the sheet.
+void cadimportdatei(TFenster &fenster, const QString &dateiname);
+// The graphics import of a file: a picture or a PDF page by its extension.
+void grafikdateiimportieren(TFenster &fenster, const QString &dateiname);
+// Whether a file is one the drops onto the canvas import (CAD, plot, SVG,
+// CGM, picture, PDF), by its extension.
+bool importdatei(const QString &dateiname);
+// The drop of such files onto the drawing surface, and of a symbol text
+// (file, insertion point, angle on three lines).
+void importablageanschliessen(TFenster &fenster);
+
+// Places a picture at the sheet's top-left corner, by its resolution (dots
+// per inch, 0: none) or fitted to the sheet at 3 pixels per millimetre, as
+// the selected image object of a new undo step. False when nothing could
+// be created.
+bool bildplatzieren(const QImage &bild, int dpi);
+// Places a metafile of its own size (fitted to the sheet when larger) the
+// same way.
+bool metafileplatzieren(const QByteArray &metafile, QSizeF millimeter);

@@ -1,0 +1,77 @@
+#!/usr/bin/python3
+"""Writes the DXF fixtures of the import tests with ezdxf, an independent
+DXF writer. Usage: dxfbau.py <name> <file> [binary]"""
+import sys
+import ezdxf
+
+
+def alles(doc):
+    msp = doc.modelspace()
+    doc.layers.add("Wände", color=1)
+    doc.layers.add("Türen", color=5, linetype="DASHED")
+    doc.layers.add("Text", color=3)
+    msp.add_line((0, 0), (100, 0), dxfattribs={"layer": "Wände"})
+    msp.add_line((0, 0, 5), (10, 0, 5), dxfattribs={"layer": "Wände"})
+    msp.add_line((0, 0, 0), (10, 0, 5), dxfattribs={"layer": "Wände"})
+    msp.add_arc((50, 50), 10, 350, 10, dxfattribs={"layer": "Wände"})
+    msp.add_circle((20, 30), 5, dxfattribs={"layer": "Türen", "color": 3})
+    msp.add_ellipse((200, 0), major_axis=(20, 0), ratio=0.5, start_param=0, end_param=6.283185307179586,
+                    dxfattribs={"layer": "Türen"})
+    msp.add_lwpolyline([(0, 100, 0, 0, 1), (10, 100, 0, 0, 0), (10, 110, 0, 0, 0), (0, 110, 0, 0, 0)],
+                       format="xyseb", close=True, dxfattribs={"layer": "Wände"})
+    msp.add_spline([(0, 200), (10, 210), (20, 200), (30, 210)], dxfattribs={"layer": "Türen"})
+    msp.add_text("Hallo", height=2.5, dxfattribs={"layer": "Text", "insert": (5, 60), "rotation": 30})
+    msp.add_solid([(0, 300), (10, 300), (0, 310), (10, 310)], dxfattribs={"layer": "Wände"})
+    msp.add_line((300, 300), (310, 300), dxfattribs={"layer": "Wände", "linetype": "DASHED"})
+    griff = doc.blocks.new("Griff")
+    griff.add_line((0, 0), (2, 0), dxfattribs={"layer": "0", "color": 0})
+    tuer = doc.blocks.new("Tuer", base_point=(0, 0))
+    tuer.add_line((0, 0), (0, 10), dxfattribs={"layer": "0", "color": 0})
+    tuer.add_arc((0, 0), 10, 0, 90, dxfattribs={"layer": "0"})
+    tuer.add_blockref("Griff", (1, 5), dxfattribs={"layer": "0"})
+    msp.add_blockref("Tuer", (400, 0), dxfattribs={"layer": "Türen", "color": 1})
+    msp.add_blockref("Tuer", (500, 0), dxfattribs={"layer": "Türen", "xscale": -1, "rotation": 0})
+    msp.add_blockref("Tuer", (600, 0), dxfattribs={"layer": "Türen", "xscale": 2, "yscale": 2, "rotation": 90})
+
+
+def blaetter(doc):
+    msp = doc.modelspace()
+    msp.add_line((0, 0), (10, 0))
+    psp = doc.layout("Layout1")
+    psp.add_line((0, 0), (0, 20))
+    psp.add_line((0, 20), (20, 20))
+
+
+def zyklisch(doc):
+    msp = doc.modelspace()
+    a = doc.blocks.new("A")
+    a.add_line((0, 0), (1, 0))
+    a.add_blockref("A", (1, 0))
+    msp.add_blockref("A", (0, 0))
+
+
+def tief(doc):
+    msp = doc.modelspace()
+    vorher = None
+    for k in range(100):
+        b = doc.blocks.new("B%d" % k)
+        b.add_line((0, 0), (1, 0))
+        if vorher:
+            b.add_blockref(vorher, (1, 0))
+        vorher = "B%d" % k
+    msp.add_blockref(vorher, (0, 0))
+
+
+def symbol(doc):
+    msp = doc.modelspace()
+    msp.add_line((0, 0), (100, 0))
+    msp.add_line((100, 0), (100, 50))
+
+
+name, ziel = sys.argv[1], sys.argv[2]
+doc = ezdxf.new("R2010", setup=True)
+{"alles": alles, "blaetter": blaetter, "zyklisch": zyklisch, "tief": tief, "symbol": symbol}[name](doc)
+if len(sys.argv) > 3 and sys.argv[3] == "binary":
+    doc.saveas(ziel, fmt="bin")
+else:
+    doc.saveas(ziel)

@@ -1,0 +1,497 @@
+// The import commands of the File menu on the real main window: a DXF
+// written by ezdxf through "&DXF..." with the adjustment dialog's factor,
+// moved onto the sheet and taken back by one undo; DVG and VVG drawings
+// through the open command; PDF pages, pictures and the scanner through
+// "&Grafiken..." and "&TWAIN...".
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QLabel>
+#include <cmath>
+
+#include "exchange/cadimport.h"
+#include "exchange/importanpassen.h"
+#include "files/plandatei.h"
+#include "kernel/speicher/objektdaten.h"
+#include "platform/dateiwahl.h"
+#include "platform/metafileschreiber.h"
+#include "platform/formlauf.h"
+#include "platform/meldung.h"
+#include "shell/dateikonverter.h"
+#include "shell/startumgebung.h"
+#include <QListWidget>
+#include <QMimeData>
+#include <QUrl>
+#include <QDragEnterEvent>
+
+namespace importbefehletest {
+
+class Importbefehle : public Gemeinsamesfenster
+{
+protected:
+    QString pfad(const QString &name) const { return ordner.filePath(name); }
+    QString schreiben(const QString &name, const QByteArray &daten) const
+    {
+        QFile f(pfad(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(daten);
+        return pfad(name);
+    }
+    // The DXF of every entity kind, written by ezdxf; empty when that failed.
+    QString grundriss() const
+    {
+        const QString datei = pfad(QStringLiteral("Grundriss.dxf"));
+        const int ende = QProcess::execute(QStringLiteral("/usr/bin/python3"),
+                                           {QStringLiteral(ZERAVIN_TESTDATEN "/../exchange/dxfbau.py"),
+                                            QStringLiteral("alles"), datei});
+        return ende == 0 ? datei : QString();
+    }
+    static int lebende()
+    {
+        int n = 0;
+        for (int32_t p = 1; p <= speicher.objektanzahl; ++p)
+            if (speicher.objektschritt[p] > 0 && speicher.objektschritt[p] <= speicher.undoschritt)
+                ++n;
+        return n;
+    }
+    static std::vector<int32_t> art(uint8_t typ)
+    {
+        std::vector<int32_t> r;
+        for (int32_t p = 1; p <= speicher.objektanzahl; ++p)
+            if (speicher.objekttyp[p] == typ && speicher.objektschritt[p] > 0 &&
+                speicher.objektschritt[p] <= speicher.undoschritt)
+                r.push_back(p);
+        return r;
+    }
+};
+
+TEST_F(Importbefehle, DxfThroughTheMenuIsScaledMovedOntoTheSheetAndUndoneInOneStep)
+{
+    leerezeichnungzeigen();
+    const QString datei = grundriss();
+    ASSERT_FALSE(datei.isEmpty());
+    const int vorher = lebende();
+    Dateiwahlskript dateien({{datei}});
+    Meldungsskript meldungen;
+    // "Import anpassen": the preset 10, then OK.
+    bool gezeigt = false;
+    Formskript formen({[&](QDialog &form) {
+        gezeigt = form.objectName() == QLatin1String("importformat");
+        form.show();
+        form.findChild<QRadioButton *>(QStringLiteral("RadioButton5"))->click();
+        form.findChild<QPushButton *>(QStringLiteral("BitBtn1"))->click();
+        form.hide();
+        return form.result();
+    }});
+    ausloesen("DXFDWG1");
+    ASSERT_TRUE(gezeigt);
+    EXPECT_TRUE(meldungen.meldungen().empty());
+    EXPECT_DOUBLE_EQ(importanpassen.importfaktor, 10.0);
+    // A new layer named after the file, each DXF layer a sub-layer.
+    const uint8_t ebene = cadimport.importebene;
+    ASSERT_GE(ebene, 1);
+    EXPECT_EQ(global.planteilnamen[ebene], QStringLiteral("Grundriss.dxf"));
+    EXPECT_EQ(global.folienamen[folienindex(ebene, 1)], QStringLiteral("Wände"));
+    EXPECT_EQ(global.folienamen[folienindex(ebene, 2)], QStringLiteral("Türen"));
+    EXPECT_EQ(global.aktiverplanteil, ebene);
+    // The 100 mm wall line is now 1000 long; the whole import's lower-left
+    // corner lies on the sheet's lower-left corner.
+    bool lang = false;
+    double xmin = 1e300, ymax = -1e300;
+    for (int32_t p : art(1)) {
+        const tliniendaten *l = recordansehen<tliniendaten>(p);
+        lang = lang || (std::fabs(std::hypot(l->x2 - l->x1, l->y2 - l->y1) - 1000.0) < 1e-6 && l->y1 == l->y2);
+        xmin = std::min({xmin, l->x1, l->x2});
+        ymax = std::max({ymax, l->y1, l->y2});
+    }
+    EXPECT_TRUE(lang);
+    global.auswahlxmin = 0;
+    allesauswaehlen();
+    auswahlauswerten();
+    EXPECT_NEAR(global.auswahlxmin, global.blattx, 1e-6);
+    EXPECT_NEAR(global.auswahlymax, global.blatty + global.blatthoehe, 1e-6);
+    auswahlaufheben();
+    // Arcs and texts came with it; nothing selected afterwards, insert mode off.
+    EXPECT_FALSE(art(2).empty());
+    EXPECT_EQ(art(17).size(), 1u);
+    EXPECT_EQ(plandatei.einfuegemodus, 0);
+    EXPECT_EQ(global.importaktiv, 0);
+    // One undo step removes the import.
+    ausloesen("Undo1");
+    EXPECT_EQ(lebende(), vorher);
+}
+
+TEST_F(Importbefehle, CancellingTheAdjustmentKeepsTheSizeAndADwgIsRefused)
+{
+    leerezeichnungzeigen();
+    const QString datei = schreiben(QStringLiteral("plot.plt"), "IN;SP1;PU0,0;PD4000,0;");
+    {
+        Dateiwahlskript dateien({{datei}});
+        Meldungsskript meldungen({KnopfJa}); // the unknown version tag: import all the same
+        Formskript formen({Formskript::klicken(QStringLiteral("Cancel_Btn"))});
+        ausloesen("DXFDWG1");
+        EXPECT_DOUBLE_EQ(importanpassen.importfaktor, 1.0);
+        ASSERT_EQ(art(1).size(), 1u);
+        const tliniendaten *l = recordansehen<tliniendaten>(art(1)[0]);
+        EXPECT_NEAR(std::fabs(l->x2 - l->x1), 100.0, 1e-9);
+    }
+    const int vorher = lebende();
+    Dateiwahlskript dateien({{schreiben(QStringLiteral("haus.dwg"), "AC1018xxxxxxxx")}});
+    Meldungsskript meldungen;
+    ausloesen("DXFDWG1");
+    ASSERT_EQ(meldungen.meldungen().size(), 1u);
+    EXPECT_TRUE(meldungen.meldungen()[0].text.contains(QStringLiteral("DWG-Dateien werden nicht unterstützt")));
+    EXPECT_EQ(lebende(), vorher);
+}
+
+// --- DVG and VVG through "Zeichnung öffnen" ---
+
+QByteArray dvgdatei(bool gut)
+{
+    QByteArray b;
+    auto z = [&](const QByteArray &t) { b += t + "\r\n"; };
+    z(gut ? "Vellumcrafts DVG" : "Vellumcrafts DVG ");
+    z("");
+    z("0");
+    z("104");
+    z("0");
+    for (int k = 0; k < 4; ++k)
+        z("10");
+    z("1");
+    z("0");
+    z("0,001");
+    z("");
+    z("0");
+    z("0");
+    z("0");
+    z("0");
+    z("1");
+    for (int k = 0; k < 14; ++k)
+        z("0");
+    z("0");
+    for (int k = 0; k < 250; ++k)
+        b += char(255);
+    b += QByteArray("\x4c\x00\x00\x00\x00\x00\x00\x10\x27\x00\x00\x00\x00", 13); // line 0..10 mm
+    return b;
+}
+
+TEST_F(Importbefehle, DvgOpensAndARefusedOneKeepsTheDrawing)
+{
+    leerezeichnungzeigen();
+    {
+        Dateiwahlskript dateien({{schreiben(QStringLiteral("alt.dvg"), dvgdatei(true))}});
+        Meldungsskript meldungen;
+        ausloesen("ffnen1");
+        EXPECT_TRUE(meldungen.meldungen().empty());
+        ASSERT_EQ(art(1).size(), 1u);
+        const tliniendaten *l = recordansehen<tliniendaten>(art(1)[0]);
+        EXPECT_DOUBLE_EQ(l->x2 - l->x1, 10.0);
+        EXPECT_DOUBLE_EQ(global.massstab, 1000.0);
+        EXPECT_EQ(global.planteilnamen[1], QStringLiteral("Ebene 1"));
+        // Saved as a plan of its own, never over the DVG file.
+        EXPECT_TRUE(plandatei.speicherdateiname.endsWith(QStringLiteral("alt.ZEZ")));
+    }
+    const int vorher = lebende();
+    const double massstab = global.massstab;
+    speicher.geaendert = 0;
+    Dateiwahlskript dateien({{schreiben(QStringLiteral("kaputt.dvg"), dvgdatei(false))}});
+    Meldungsskript meldungen;
+    ausloesen("ffnen1");
+    ASSERT_EQ(meldungen.meldungen().size(), 1u);
+    EXPECT_EQ(meldungen.meldungen()[0].text, QStringLiteral("Datei enthält keine gültige Zeichnung oder ist defekt!"));
+    EXPECT_EQ(lebende(), vorher);
+    EXPECT_DOUBLE_EQ(global.massstab, massstab);
+}
+
+// --- PDF pages, pictures, the scanner ---
+
+QString dreiseitenpdf(const QString &pfad)
+{
+    QPdfWriter pdf(pfad);
+    pdf.setPageSize(QPageSize(QPageSize::A5));
+    pdf.setResolution(72);
+    QPainter p(&pdf);
+    for (int k = 1; k <= 3; ++k) {
+        p.drawText(100, 100, QStringLiteral("Seite %1").arg(k));
+        if (k < 3)
+            pdf.newPage();
+    }
+    return pfad;
+}
+
+TEST_F(Importbefehle, PdfPageIsChosenAndPlacedAtItsResolution)
+{
+    leerezeichnungzeigen();
+    const QString pdf = dreiseitenpdf(pfad(QStringLiteral("plan.pdf")));
+    QString seitentext, nachvor;
+    Dateiwahlskript dateien({{pdf}});
+    Formskript formen({[&](QDialog &form) {
+        form.show();
+        seitentext = form.findChild<QLabel *>(QStringLiteral("Label1"))->text();
+        form.findChild<QPushButton *>(QStringLiteral("SpeedButton2"))->click();
+        nachvor = form.findChild<QLabel *>(QStringLiteral("Label1"))->text();
+        form.findChild<QRadioButton *>(QStringLiteral("Aufloesung2"))->click(); // 100 DPI
+        form.findChild<QPushButton *>(QStringLiteral("Button1"))->click();
+        form.hide();
+        return form.result();
+    }});
+    ausloesen("Bitmap2");
+    EXPECT_EQ(seitentext, QStringLiteral("1 von 3"));
+    EXPECT_EQ(nachvor, QStringLiteral("2 von 3"));
+    ASSERT_EQ(art(16).size(), 1u);
+    const tbilddaten *b = recordansehen<tbilddaten>(art(16)[0]);
+    // A5 at 100 DPI, placed at its real size on the sheet's corner.
+    EXPECT_NEAR(b->x2 - b->x1, 148.0, 0.6);
+    EXPECT_NEAR(b->y3 - b->y1, 210.0, 0.6);
+    EXPECT_DOUBLE_EQ(b->x1, global.blattx);
+    EXPECT_EQ(speicher.objektmarkiert[art(16)[0]], 1);
+}
+
+TEST_F(Importbefehle, PdfCloseBoxAndBrokenFilesPlaceNothing)
+{
+    leerezeichnungzeigen();
+    const QString pdf = dreiseitenpdf(pfad(QStringLiteral("plan.pdf")));
+    {
+        Dateiwahlskript dateien({{pdf}});
+        Formskript formen({[](QDialog &form) {
+            form.show();
+            form.close(); // the close box
+            return form.result();
+        }});
+        ausloesen("Bitmap2");
+        EXPECT_TRUE(art(16).empty());
+    }
+    Dateiwahlskript dateien({{schreiben(QStringLiteral("kaputt.pdf"), "%PDF-1.4 kaputt")}});
+    Meldungsskript meldungen;
+    Formskript formen;
+    ausloesen("Bitmap2");
+    EXPECT_TRUE(formen.formen().isEmpty());
+    ASSERT_EQ(meldungen.meldungen().size(), 1u);
+    EXPECT_EQ(meldungen.meldungen()[0].text, QStringLiteral("Die PDF-Datei konnte nicht gelesen werden."));
+    EXPECT_TRUE(art(16).empty());
+}
+
+TEST_F(Importbefehle, PicturesKeepTheirAlphaAndUnknownOrBrokenFilesAreRefused)
+{
+    leerezeichnungzeigen();
+    QImage bild(300, 150, QImage::Format_ARGB32);
+    bild.fill(qRgba(255, 0, 0, 128));
+    bild.setDotsPerMeterX(11811); // 300 dpi
+    bild.setDotsPerMeterY(11811);
+    ASSERT_TRUE(bild.save(pfad(QStringLiteral("stempel.png"))));
+    {
+        Dateiwahlskript dateien({{pfad(QStringLiteral("stempel.png"))}});
+        ausloesen("Bitmap2");
+        ASSERT_EQ(art(16).size(), 1u);
+        const tbilddaten *b = recordansehen<tbilddaten>(art(16)[0]);
+        EXPECT_NEAR(b->x2 - b->x1, 25.4, 1e-6); // 300 px at 300 dpi
+        EXPECT_EQ(b->mitmaske, 1);
+    }
+    struct Fall
+    {
+        const char *name;
+        QByteArray daten;
+        const char *meldung;
+    };
+    for (const Fall &f : std::vector<Fall>{{"plan.xyz", "egal", "können nicht als Grafik importiert werden"},
+                                           {"kaputt.png", "\x89PNG kaputt", "kann nicht gelesen werden"}}) {
+        Dateiwahlskript dateien({{schreiben(QString::fromLatin1(f.name), f.daten)}});
+        Meldungsskript meldungen;
+        ausloesen("Bitmap2");
+        ASSERT_EQ(meldungen.meldungen().size(), 1u) << f.name;
+        EXPECT_TRUE(meldungen.meldungen()[0].text.contains(QString::fromUtf8(f.meldung))) << f.name;
+        EXPECT_EQ(art(16).size(), 1u) << f.name;
+    }
+}
+
+TEST_F(Importbefehle, ScanWithoutADeviceSaysTheDriverIsMissing)
+{
+    leerezeichnungzeigen();
+    Meldungsskript meldungen;
+    ausloesen("Scannen1");
+    ASSERT_EQ(meldungen.meldungen().size(), 1u);
+    EXPECT_EQ(meldungen.meldungen()[0].text, QStringLiteral("Twaintreiber ist nicht installiert."));
+    EXPECT_TRUE(fenster->isEnabled());
+    EXPECT_TRUE(art(16).empty());
+}
+
+} // namespace importbefehletest
+
+namespace importbefehletest {
+
+TEST_F(Importbefehle, BatchConverterWritesEachTargetAloneAndListsTheDamagedFile)
+{
+    leerezeichnungzeigen();
+    QDir(ordner.path()).mkdir(QStringLiteral("quelle"));
+    QDir(ordner.path()).mkdir(QStringLiteral("ziel"));
+    const QString quelle = pfad(QStringLiteral("quelle")), ziel = pfad(QStringLiteral("ziel"));
+    // Three drawings with a line of 10, 20 and 30 mm, one damaged.
+    for (int k = 1; k <= 3; ++k) {
+        QByteArray d = dvgdatei(true);
+        const int x2 = 10000 * k; // micrometres
+        d[d.size() - 6] = char(x2 & 255);
+        d[d.size() - 5] = char((x2 >> 8) & 255);
+        d[d.size() - 4] = char((x2 >> 16) & 255);
+        QFile f(quelle + QStringLiteral("/plan%1.dvg").arg(k));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(d);
+    }
+    QFile kaputt(quelle + QStringLiteral("/kaputt.DVG"));
+    ASSERT_TRUE(kaputt.open(QIODevice::WriteOnly));
+    kaputt.write(dvgdatei(false));
+    kaputt.close();
+    dateikonverterzustand.quellverzeichnis = quelle;
+    dateikonverterzustand.zielverzeichnis = ziel;
+    speicher.geaendert = 1;
+    bool aktiv = false;
+    int dateien = 0;
+    Meldungsskript meldungen({KnopfNein});
+    Formskript formen({[&](QDialog &form) {
+        aktiv = form.findChild<QPushButton *>(QStringLiteral("Button1"))->isEnabled();
+        dateien = form.findChild<QListWidget *>(QStringLiteral("FileListBox1"))->count();
+        form.findChild<QPushButton *>(QStringLiteral("Button1"))->click();
+        return int(QDialog::Accepted);
+    }});
+    ausloesen("Zeichnungenkonvertieren1");
+    EXPECT_TRUE(aktiv);
+    EXPECT_EQ(dateien, 4);
+    // The save question first, then the list of what was not converted.
+    ASSERT_EQ(meldungen.meldungen().size(), 2u);
+    EXPECT_TRUE(meldungen.meldungen()[1].text.contains(QStringLiteral("kaputt.DVG")));
+    EXPECT_FALSE(QFile::exists(ziel + QStringLiteral("/kaputt.ZEZ")));
+    for (int k = 1; k <= 3; ++k) {
+        const QString datei = ziel + QStringLiteral("/plan%1.ZEZ").arg(k);
+        ASSERT_TRUE(QFile::exists(datei)) << k;
+        neuezeichnunganlegen();
+        pladateilesen(datei);
+        ASSERT_EQ(art(1).size(), 1u) << k;
+        const tliniendaten *l = recordansehen<tliniendaten>(art(1)[0]);
+        EXPECT_NEAR(l->x2 - l->x1, 10.0 * k, 1e-9) << k;
+    }
+}
+
+TEST_F(Importbefehle, BatchConverterStaysOffWithoutFolders)
+{
+    leerezeichnungzeigen();
+    bool aktiv = true;
+    Formskript formen({[&](QDialog &form) {
+        aktiv = form.findChild<QPushButton *>(QStringLiteral("Button1"))->isEnabled();
+        return int(QDialog::Rejected);
+    }});
+    ausloesen("Zeichnungenkonvertieren1");
+    EXPECT_FALSE(aktiv);
+}
+
+} // namespace importbefehletest
+
+namespace importbefehletest {
+
+TEST_F(Importbefehle, DroppedDrawingsAndPicturesAreImported)
+{
+    leerezeichnungzeigen();
+    fenster->resize(900, 700);
+    QApplication::processEvents();
+    QMimeData plot;
+    plot.setUrls({QUrl::fromLocalFile(schreiben(QStringLiteral("abwurf.plt"), "IN;SP1;PU0,0;PD400,0;"))});
+    Meldungsskript meldungen({KnopfJa});
+    Formskript formen({Formskript::klicken(QStringLiteral("BitBtn1"))});
+    ASSERT_TRUE(ablageausfuehren(fenster->Zeichenflaeche, plot, {200, 200}));
+    EXPECT_EQ(art(1).size(), 1u);
+    EXPECT_EQ(global.planteilnamen[cadimport.importebene], QStringLiteral("abwurf.plt"));
+    QImage bild(30, 30, QImage::Format_RGB32);
+    bild.fill(Qt::blue);
+    ASSERT_TRUE(bild.save(pfad(QStringLiteral("abwurf.png"))));
+    QMimeData png;
+    png.setUrls({QUrl::fromLocalFile(pfad(QStringLiteral("abwurf.png")))});
+    ASSERT_TRUE(ablageausfuehren(fenster->Zeichenflaeche, png, {200, 200}));
+    EXPECT_EQ(art(16).size(), 1u);
+    // A file of no import kind is left to the symbol drop, which refuses it.
+    QMimeData anderes;
+    anderes.setUrls({QUrl::fromLocalFile(schreiben(QStringLiteral("notiz.txt"), "x"))});
+    ablageausfuehren(fenster->Zeichenflaeche, anderes, {200, 200});
+    EXPECT_EQ(art(16).size(), 1u);
+}
+
+} // namespace importbefehletest
+
+namespace importbefehletest {
+
+TEST_F(Importbefehle, AMetafileKeepsItsSizeOnTheSheet)
+{
+    leerezeichnungzeigen();
+    Metafileschreiber schreiber(1000, 500, 254); // 100 x 50 mm
+    QPainter maler(&schreiber);
+    maler.drawRect(100, 100, 800, 300);
+    maler.end();
+    Dateiwahlskript dateien({{schreiben(QStringLiteral("stempel.wmf"), schreiber.metafile())}});
+    Meldungsskript meldungen;
+    ausloesen("Bitmap2");
+    EXPECT_TRUE(meldungen.meldungen().empty());
+    ASSERT_EQ(art(38).size(), 1u);
+    const tmetafiledaten *m = recordansehen<tmetafiledaten>(art(38)[0]);
+    EXPECT_NEAR(m->x2 - m->x1, 100.0, 1e-6);
+    EXPECT_NEAR(m->y3 - m->y1, 50.0, 1e-6);
+    EXPECT_DOUBLE_EQ(m->x1, global.blattx);
+}
+
+TEST_F(Importbefehle, ACadFileAsAPictureIsOneMetafileFittedToTheSheet)
+{
+    leerezeichnungzeigen();
+    const QString datei = grundriss();
+    ASSERT_FALSE(datei.isEmpty());
+    const int vorher = lebende();
+    {
+        Dateiwahlskript dateien({{datei}});
+        Meldungsskript meldungen;
+        ausloesen("DXFDWGalsBild1");
+        EXPECT_TRUE(meldungen.meldungen().empty());
+        // One picture and no drawing objects or layers of the file.
+        EXPECT_EQ(lebende(), vorher + 1);
+        ASSERT_EQ(art(38).size(), 1u);
+        const int32_t pos = art(38)[0];
+        const tmetafiledaten *m = recordansehen<tmetafiledaten>(pos);
+        EXPECT_DOUBLE_EQ(m->x1, global.blattx);
+        EXPECT_DOUBLE_EQ(m->y1, global.blatty);
+        // The longer side at the metafile's pixel size over 3 fitted to the
+        // sheet: 25.4 / 96 * 3 of it in millimetres.
+        const double w = m->x2 - m->x1, h = m->y3 - m->y1;
+        EXPECT_NEAR(std::max(w / global.blattbreite, h / global.blatthoehe), 3 * 25.4 / 96, 1e-3);
+        EXPECT_EQ(speicher.objektmarkiert[pos], 1);
+        EXPECT_EQ(global.gewaehltesobjekt, pos);
+        for (int n = 1; n <= planteilmaximum; ++n)
+            EXPECT_NE(global.planteilnamen[n], QStringLiteral("Grundriss.dxf"));
+    }
+    // An empty, a damaged and an unknown file: a message, nothing placed.
+    struct Fall
+    {
+        const char *name;
+        QByteArray daten;
+    };
+    for (const Fall &f : std::vector<Fall>{{"leer.plt", "IN;SP1;"},
+                                           {"kaputt.dxf", "0\nSECTION\n2\nENTITIES\n0\nLINE\n10\nxx"},
+                                           {"plan.abc", "egal"}}) {
+        Dateiwahlskript dateien({{schreiben(QString::fromLatin1(f.name), f.daten)}});
+        Meldungsskript meldungen({KnopfJa, KnopfJa});
+        const int davor = lebende();
+        ausloesen("DXFDWGalsBild1");
+        EXPECT_FALSE(meldungen.meldungen().empty()) << f.name;
+        EXPECT_EQ(meldungen.meldungen().back().art, Meldungsart::Fehler) << f.name;
+        EXPECT_EQ(lebende(), davor) << f.name;
+    }
+}
+
+TEST_F(Importbefehle, AStaleInsertModeIsClearedByTheCadImport)
+{
+    leerezeichnungzeigen();
+    plandatei.einfuegemodus = 1; // left over from an insert that ended early
+    Dateiwahlskript dateien({{schreiben(QStringLiteral("plot.plt"), "IN;SP1;PU0,0;PD4000,0;")}});
+    Meldungsskript meldungen({KnopfJa});
+    Formskript formen({Formskript::klicken(QStringLiteral("Cancel_Btn"))});
+    ausloesen("DXFDWG1");
+    EXPECT_EQ(art(1).size(), 1u);
+    EXPECT_EQ(plandatei.einfuegemodus, 0);
+}
+
+} // namespace importbefehletest
