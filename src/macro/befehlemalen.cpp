@@ -1,16 +1,27 @@
 // Paint blocks: between BEGINPAINT and ENDPAINT the path and shape commands
 // collect their objects (selected, not drawn on the canvas). ENDPAINT 0
-// shows them in the drawing, a negative number leaves them as they are;
-// rendering them into a paint box of a macro dialog needs the run-time
-// dialogs, which this version refuses.
+// shows them in the drawing, a negative number leaves them as they are, a
+// paint box number renders them into that paint box of the macro dialog,
+// fitted to its size, and takes them out of the drawing again. PICTURE
+// places a picture file into the drawing.
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+
+#include "kernel/auswahl/auswahl.h"
+#include "kernel/auswahl/auswahlauswertung.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
 #include "macro/makrobefehle.h"
+#include "macro/makrodialog.h"
+#include "macro/makroobjekte.h"
 #include "macro/makrostapel.h"
 #include "macro/makrowerte.h"
 #include "macro/makrozeichnung.h"
+#include "platform/runden.h"
 
 void malblockschliessen()
 {
@@ -44,6 +55,40 @@ void BEGINPAINT(Befehlsrahmen &)
     z.objektzeichnenaus = 1;
 }
 
+// The block's entries rendered into the paint box with one factor for both
+// axes and a margin of one drawing unit; then the block's undo step is
+// undone, which takes its objects out of the drawing again.
+void malkastenmalen(QLabel &malkasten)
+{
+    TMakrozeichnung &z = makrozeichnung;
+    const int32_t von = z.malanfang, bis = z.malende;
+    const int32_t w = std::max(1, malkasten.width()), h = std::max(1, malkasten.height());
+    if (von >= 1 && bis >= von) {
+        for (int32_t i = von; i <= bis; ++i)
+            auswahlsetzen(i, 1);
+        auswahlauswerten();
+        const TGlobal &g = global;
+        const double fy = (g.auswahlymax - g.auswahlymin + 2) / h;
+        const double fx = (g.auswahlxmax - g.auswahlxmin + 2) / w;
+        const double f = std::max(fx, fy);
+        const int32_t ox = int32_t(runden(g.auswahlxmin - 1)), oy = int32_t(runden(g.auswahlymin - 1));
+        auswahlaufheben();
+        if (f > 0) {
+            QImage bild = malkasten.pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+            if (bild.size() != QSize(w, h)) {
+                bild = QImage(w, h, QImage::Format_RGB32);
+                bild.fill(Qt::white);
+            }
+            if (meldewege().makro->eintraegemalen(bild, von, bis, ox, oy, f))
+                malkasten.setPixmap(QPixmap::fromImage(bild));
+        }
+        auswahlauswerten();
+        auswahlaufheben();
+    }
+    z.makrogruppeoffen = 0;
+    undoausfuehren();
+}
+
 void ENDPAINT(Befehlsrahmen &r)
 {
     TMakrozeichnung &z = makrozeichnung;
@@ -59,9 +104,16 @@ void ENDPAINT(Befehlsrahmen &r)
         malblockabbrechen();
         throw;
     }
-    if (kasten > 0) {
+    if (kasten > 0 && makrodialog.dialogoffen == 0) {
         malblockabbrechen();
         psfehler(8, r.wort);
+        return;
+    }
+    auto *malkasten = kasten > 0 ? qobject_cast<QLabel *>(dialogelement(Dialogelement::paintbox, kasten)) : nullptr;
+    if (kasten > 0 && !malkasten) {
+        // A number that names no paint box of this dialog reaches nothing.
+        malblockabbrechen();
+        psfehler(99, r.wort);
         return;
     }
     z.malende = speicher.objektanzahl;
@@ -70,13 +122,37 @@ void ENDPAINT(Befehlsrahmen &r)
         z.objektzeichnenaus = 0;
         meldewege().zeichnung->figurzeichnen();
     }
+    if (malkasten)
+        malkastenmalen(*malkasten);
     z.objektzeichnenaus = 0;
     z.malanfang = 0;
+}
+
+void PICTURE(Befehlsrahmen &r)
+{
+    if (!operandenpruefen(6, r.wort))
+        return;
+    const QString datei = operand(5);
+    const QString x = operand(4), y = operand(3), breite = operand(2), hoehe = operand(1);
+    operandenentfernen(6);
+    const Punkt ecke = makropunktlesen(x, y);
+    const double b = makrolaengelesen(breite);
+    const double h = makrolaengelesen(hoehe);
+    const QString pfad = datei.contains(QLatin1Char(':')) || datei.contains(QLatin1Char('\\')) ||
+                                 datei.startsWith(QLatin1Char('/'))
+                             ? datei
+                             : global.programmpfad + datei;
+    if (!QFileInfo::exists(pfad)) {
+        psfehler(6, pfad);
+        return;
+    }
+    meldewege().makro->makrobitmap(pfad, ecke.x, ecke.y, b, h);
 }
 
 const Befehlseintrag befehle[] = {
     {"BEGINPAINT", &BEGINPAINT},
     {"ENDPAINT", &ENDPAINT},
+    {"PICTURE", &PICTURE},
 };
 
 } // namespace

@@ -63,7 +63,7 @@ struct Befehlstabelle
         for (std::span<const Befehlseintrag> familie :
              {schnellbefehle(), rechenbefehle(), blattbefehle(), ablaufbefehle(), linienbefehle(), bogenbefehle(),
               flaechenbefehle(), dateibefehle(), textbefehle(), stiftbefehle(), stapelbefehle(), abfragebefehle(),
-              symbolbefehle(), zeichenkettenbefehle(), malbefehle(), dialogbefehle(),
+              symbolbefehle(), zeichenkettenbefehle(), malbefehle(), dialogbefehle(), elementbefehle(),
               std::span<const Befehlseintrag>(sonstige)})
             for (const Befehlseintrag &e : familie) {
                 const auto treffer = index.constFind(QString::fromLatin1(e.wort));

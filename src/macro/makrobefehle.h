@@ -48,7 +48,8 @@ std::span<const Befehlseintrag> abfragebefehle();     // messages, queries, curs
 std::span<const Befehlseintrag> symbolbefehle();      // symbols, masks, parts lists
 std::span<const Befehlseintrag> zeichenkettenbefehle(); // string functions
 std::span<const Befehlseintrag> malbefehle();         // paint blocks
-std::span<const Befehlseintrag> dialogbefehle();      // the run-time dialogs (refused)
+std::span<const Befehlseintrag> dialogbefehle();      // the run-time dialog and its elements
+std::span<const Befehlseintrag> elementbefehle();     // element properties and string grids
 
 // The handler of a keyword index; null only for a word without one, which
 // the tests rule out.

@@ -84,9 +84,8 @@ QString makrofehlertext(uint8_t nummer, const QString &t)
     case makrofehlernummer::blaettervoll:
         return QStringLiteral("Die maximale Anzahl von Blättern ist bereits erreicht, ein neues Blatt kann nicht "
                               "angelegt werden.");
-    case makrofehlernummer::nichtverfuegbar:
-        return QStringLiteral("Der Befehl ") + t +
-               QStringLiteral(" gehört zu den Makrodialogen, die diese Programmversion noch nicht kennt.");
+    case makrofehlernummer::elementevoll:
+        return QStringLiteral("Der Makrodialog hat bereits so viele Elemente dieser Art, wie er aufnehmen kann: ") + t;
     case 97:
         return QStringLiteral("Unbekannter Fehler führte zum Abbruch bei ") + t + QStringLiteral("  ") +
                l.fehleroperand1 + QStringLiteral("   ") + l.fehleroperand2 + QStringLiteral("  ");

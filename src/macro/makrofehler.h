@@ -13,7 +13,7 @@ constexpr uint8_t stapelvoll = 39;       // the operand stack is full
 constexpr uint8_t verschachtelung = 40;  // loops nested deeper than their table
 constexpr uint8_t variablenvoll = 41;    // the variable table is full
 constexpr uint8_t blaettervoll = 42;     // NEWPAGE with every sheet in use
-constexpr uint8_t nichtverfuegbar = 43;  // a command of the run-time dialogs
+constexpr uint8_t elementevoll = 43;     // a dialog element beyond its kind's table
 } // namespace makrofehlernummer
 
 // The message of an error as the editor shows it (text = the word or name

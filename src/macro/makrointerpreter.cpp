@@ -14,6 +14,7 @@
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektfarben.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "macro/makrodialog.h"
 #include "macro/makrofehler.h"
 #include "macro/makrolauf.h"
 #include "macro/makroobjekte.h"
@@ -86,6 +87,10 @@ void frischerstart(double s)
     l.letzterbefehl.clear();
     l.schritte = 0;
     l.gespeichertezweitfarbe = global.zweitfarbe;
+    // No dialog of an earlier run survives; the spin edit defaults start anew.
+    makrodialogfreigeben();
+    makrodialog.spinnachkomma = 3;
+    makrodialog.spinschritt = 1.0;
     makrozeichnung.laufbeginnen(global.farbe, knopfflaechenfarbe);
     vordefiniertanlegen(s);
 }
@@ -232,6 +237,8 @@ void laufende()
     textdateienschliessen();
     // A paint block the macro left open would keep its objects invisible.
     malblockschliessen();
+    // A dialog still open (an error, a stop) goes with the run.
+    makrodialogfreigeben();
     meldewege().makro->makrolaufbeenden();
     if (l.makropfadgemerkt == 1) {
         l.makropfad = l.makropfadwiederherstellen;

@@ -52,6 +52,7 @@
 #include "shell/druckformat.h"
 #include "shell/farbspalte.h"
 #include "shell/fensteroberflaeche.h"
+#include "shell/makromenues.h"
 #include "shell/makrofenster.h"
 #include "shell/lineale.h"
 #include "shell/zeichenflaeche.h"
@@ -210,6 +211,7 @@ void TFenster::steuerelementeanlegen()
     status->addWidget(Fortschrittsanzeige);
     status->addWidget(Objektanzahl);
     makrofensteranlegen(*this);
+    makromenuesanlegen(*this);
     status->addPermanentWidget(Panel_undoanzeige);
     status->addPermanentWidget(Panel_redoanzeige);
 

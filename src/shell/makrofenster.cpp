@@ -17,10 +17,13 @@
 #include "macro/makrointerpreter.h"
 #include "measure/vermassung.h"
 #include "platform/formlauf.h"
+#include "platform/leinwandbild.h"
+#include "render/bildaufbau.h"
 #include "platform/zustandsanmeldung.h"
 #include "shell/ebenen/stueckliste.h"
 #include "shell/fenster.h"
 #include "shell/transformpanele.h"
+#include "styles/makrobitmap.h"
 #include "styles/symbolinformation.h"
 
 namespace {
@@ -275,4 +278,20 @@ bool Makrooberflaeche::stuecklisteerstellen(const QString &maske, std::vector<QS
     tabelle = liste.tabelle();
     stuecklistenzustand.stuecklistenwahl = index;
     return true;
+}
+
+bool Makrooberflaeche::eintraegemalen(QImage &bild, int32_t erster, int32_t letzter, int32_t ursprungx,
+                                      int32_t ursprungy, double zoom)
+{
+    if (bild.isNull() || zoom <= 0)
+        return false;
+    Leinwandbild leinwand(&bild);
+    bildaufbauen(leinwand, Zeichenziel::bildpuffer, erster, letzter, ursprungx, ursprungy, bild.width(),
+                 bild.height(), 0, 0, bild.width(), bild.height(), zoom, global.massstab);
+    return true;
+}
+
+void Makrooberflaeche::makrobitmap(const QString &datei, double x, double y, double w, double h)
+{
+    ::makrobitmap(datei, x, y, w, h);
 }

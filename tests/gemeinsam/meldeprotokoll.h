@@ -244,6 +244,10 @@ public:
     int markergroesse() override;
     QString eingabefragen(const QString &frage) override;
     void bildzeigen(const QString &titel, const QString &pfad) override;
+    void makrobitmap(const QString &datei, double x, double y, double w, double h) override;
+    // Records the range, origin and zoom and paints the picture black.
+    bool eintraegemalen(QImage &bild, int32_t erster, int32_t letzter, int32_t ursprungx, int32_t ursprungy,
+                        double zoom) override;
     bool symboleinlesen(const QString &pfad, double &massstab) override;
     bool massprofilanwenden(const QString &pfad) override;
     bool stuecklisteerstellen(const QString &maske, std::vector<QStringList> &tabelle) override;

@@ -151,14 +151,6 @@ TEST_F(Makrotest, MalblockOhneMalkastenBleibtNichtUnsichtbar)
     EXPECT_EQ(speicher.objektmarkiert[l.back()], 1);
 }
 
-TEST_F(Makrotest, DialogbefehleWerdenAbgelehnt)
-{
-    lauf(QStringLiteral("(Titel) 200 100 BEGINDIALOG"));
-    EXPECT_EQ(letztemeldung(), QStringLiteral("Der Befehl BEGINDIALOG gehört zu den Makrodialogen, die diese "
-                                              "Programmversion noch nicht kennt."));
-    EXPECT_EQ(makrolauf.fehlernummer, 43);
-}
-
 TEST_F(Makrotest, EbenenAnlegenOderAktivieren)
 {
     global.planteilmassstab[1] = 0;

@@ -246,7 +246,7 @@ TEST_F(Hauptfenster, MenueleisteZeigtDieGebautenBefehleMitBeschriftungUndKurzbef
     EXPECT_EQ(oben, (QStringList{QStringLiteral("&Datei"), QStringLiteral("&Bearbeiten"), QStringLiteral("A&nsicht"),
                                  QStringLiteral("&Ebenen"), QStringLiteral("&Unterebenen"), QStringLiteral("Blätter"),
                                  QStringLiteral("&Symbole"), QStringLiteral("Auswahl"), QStringLiteral("B&itmaps"),
-                                 QStringLiteral("&Optionen"), QStringLiteral("&Hilfe")}));
+                                 QStringLiteral("&Optionen"), QStringLiteral("&Makros"), QStringLiteral("&Hilfe")}));
     EXPECT_FALSE(fenster->menuBar()->actions().contains(
         fenster->menuBar()->findChild<QMenu *>(QStringLiteral("Test1"))->menuAction()));
 }

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QTimer>
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -471,6 +472,11 @@ TEST_F(Schraffurdialog, NeuerSchraffurcodeBenenntDateienUmOhneEineZuLoeschen)
         d.Button2->click();
         d.abbrechen_button->click();
     });
+    // The restart told the message loop to end; a loop run to its end here
+    // takes that request back, so later tests of the process get a loop
+    // that runs (as a restarted program would).
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
     EXPECT_EQ(global.schraffurkennzahl, neu);
     QStringList dateien = musterdateien();
     dateien.sort();

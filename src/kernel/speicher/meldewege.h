@@ -10,6 +10,7 @@
 
 class Leinwand;
 
+#include <QImage>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -449,6 +450,18 @@ public:
     virtual QString eingabefragen(const QString & /*frage*/) { return {}; }
     // INFOBOX: the picture box with the caption and the picture file.
     virtual void bildzeigen(const QString & /*titel*/, const QString & /*pfad*/) {}
+    // PICTURE: the picture file placed as a picture object with its top-left
+    // corner at (x, y) and the size w x h, drawing units (TFenster.makrobitmap).
+    virtual void makrobitmap(const QString & /*datei*/, double /*x*/, double /*y*/, double /*w*/, double /*h*/) {}
+    // ENDPAINT into a paint box: the renderer draws the entries erster..letzter
+    // onto the picture (whose size is the paint box's) at the zoom (drawing
+    // units per pixel) from the origin (drawing units); false when nothing
+    // was drawn.
+    virtual bool eintraegemalen(QImage & /*bild*/, int32_t /*erster*/, int32_t /*letzter*/, int32_t /*ursprungx*/,
+                                int32_t /*ursprungy*/, double /*zoom*/)
+    {
+        return false;
+    }
     // --- Readers above the macro language ---
     // Inserts the symbol file into the drawing as selected objects and gives
     // the scale recorded in it; false when nothing was read.

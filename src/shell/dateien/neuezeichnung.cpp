@@ -1,3 +1,5 @@
+#include "shell/fenster.h"
+#include "shell/makromenues.h"
 #include "shell/dateien/neuezeichnung.h"
 
 #include "files/plandatei.h"
@@ -117,4 +119,8 @@ void neuezeichnung(QWidget *eltern)
     dateifenster().fixstatus();
     meldewege().listen->ebenenmanageraktualisieren();
     meldewege().listen->blattpanelsetzen();
+    // The autostart macro runs on the new drawing.
+    if (antwort != Speicherantwort::Abbrechen)
+        if (auto *f = qobject_cast<TFenster *>(eltern))
+            autostartmakroausfuehren(*f);
 }

@@ -1,0 +1,502 @@
+#include "shell/makroeditor.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTextBlock>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "files/einstellungsdatei.h"
+#include "kernel/speicher/global.h"
+#include "macro/makrobefehle.h"
+#include "macro/makrointerpreter.h"
+#include "macro/makrolauf.h"
+#include "macro/makroquelltext.h"
+#include "platform/dateiwahl.h"
+#include "platform/hilfe.h"
+#include "platform/inidatei.h"
+#include "platform/meldung.h"
+
+namespace {
+
+constexpr char neuerquelltext[] = "Neuer Quelltext";
+constexpr char eigenschaftdatei[] = "datei";
+constexpr char eigenschaftordner[] = "ordner";
+
+QString mitschraegstrich(const QString &ordner)
+{
+    return ordner.isEmpty() || ordner.endsWith(QLatin1Char('/')) ? ordner : ordner + QLatin1Char('/');
+}
+
+QToolButton *knopf(QWidget *eltern, const char *name, const char *text)
+{
+    auto *k = new QToolButton(eltern);
+    k->setObjectName(QString::fromLatin1(name));
+    k->setText(QString::fromUtf8(text));
+    return k;
+}
+
+// The program folder, the start folder of the file dialogs without a macro folder.
+QString programmordner()
+{
+    return mitschraegstrich(QCoreApplication::applicationDirPath());
+}
+
+QString startordner()
+{
+    return makrolauf.makropfad.isEmpty() ? programmordner() : makrolauf.makropfad;
+}
+
+} // namespace
+
+TMakroeditor::TMakroeditor(QWidget *eltern) : QWidget(eltern, Qt::Window)
+{
+    setObjectName(QStringLiteral("Makroeditor"));
+    setWindowTitle(QStringLiteral("Makroeditor"));
+    resize(980, 680);
+    auto *spalte = new QVBoxLayout(this);
+    spalte->setContentsMargins(4, 4, 4, 4);
+
+    auto *leiste = new QHBoxLayout;
+    spbNew = knopf(this, "spbNew", "Neu");
+    spbOpen = knopf(this, "spbOpen", "Öffnen");
+    spbSave = knopf(this, "spbSave", "Speichern");
+    spbclose = knopf(this, "spbclose", "Schließen");
+    spbCut = knopf(this, "spbCut", "Ausschneiden");
+    spbCopy = knopf(this, "spbCopy", "Kopieren");
+    spbPaste = knopf(this, "spbPaste", "Einfügen");
+    for (QToolButton *k : {spbNew, spbOpen, spbSave, spbclose, spbCut, spbCopy, spbPaste})
+        leiste->addWidget(k);
+    Button1 = new QPushButton(QStringLiteral("Makro ausführen"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    leiste->addWidget(Button1);
+    CheckBox2 = new QCheckBox(QStringLiteral("Quelltextprüfung"), this);
+    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
+    CheckBox2->setChecked(true);
+    CheckBox1 = new QCheckBox(QStringLiteral("Debugmodus"), this);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    leiste->addWidget(CheckBox2);
+    leiste->addWidget(CheckBox1);
+    leiste->addWidget(new QLabel(QStringLiteral("Nach"), this));
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    leiste->addWidget(Edit1);
+    Button4 = new QPushButton(QStringLiteral("Suchen"), this);
+    Button4->setObjectName(QStringLiteral("Button4"));
+    leiste->addWidget(Button4);
+    CheckBox3 = new QCheckBox(QStringLiteral("Automatisch speichern"), this);
+    CheckBox3->setObjectName(QStringLiteral("CheckBox3"));
+    CheckBox3->setToolTip(QStringLiteral("Beim Start eines Makros alle Quelltexte automatisch speichern"));
+    leiste->addWidget(CheckBox3);
+    leiste->addStretch(1);
+    Label4 = new QLabel(QStringLiteral("PS+Version "), this);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    Label4->installEventFilter(this);
+    leiste->addWidget(Label4);
+    auto *version = new QLabel(QStringLiteral("17.0"), this);
+    version->setObjectName(QStringLiteral("Label6"));
+    leiste->addWidget(version);
+    spalte->addLayout(leiste);
+
+    auto *mitte = new QHBoxLayout;
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    mitte->addWidget(PageControl1, 1);
+    auto *befehle = new QVBoxLayout;
+    befehle->addWidget(new QLabel(QStringLiteral("Befehle"), this));
+    Memo1 = new QListWidget(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    QStringList woerter = befehlsliste();
+    woerter.removeAll(QStringLiteral("UNDO"));
+    woerter.removeAll(QStringLiteral("VARNIKEDIT"));
+    woerter.sort();
+    Memo1->addItems(woerter);
+    Memo1->setFixedWidth(170);
+    befehle->addWidget(Memo1, 1);
+    Button2 = new QPushButton(QStringLiteral("&Hilfe"), this);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    befehle->addWidget(Button2);
+    mitte->addLayout(befehle);
+    spalte->addLayout(mitte, 1);
+
+    // The debug panel: the stack and the variables after the last run.
+    Panel4 = new QWidget(this);
+    Panel4->setObjectName(QStringLiteral("Panel4"));
+    auto *debug = new QHBoxLayout(Panel4);
+    Stack = new QListWidget(Panel4);
+    Stack->setObjectName(QStringLiteral("Stack"));
+    Variablen = new QListWidget(Panel4);
+    Variablen->setObjectName(QStringLiteral("Variablen"));
+    debug->addWidget(Stack);
+    debug->addWidget(Variablen);
+    Panel4->setFixedHeight(180);
+    Panel4->hide();
+    spalte->addWidget(Panel4);
+
+    // The batch panel, opened by Ctrl + click on the version label.
+    Panel6 = new QWidget(this);
+    Panel6->setObjectName(QStringLiteral("Panel6"));
+    auto *stapel = new QHBoxLayout(Panel6);
+    Memo2 = new QPlainTextEdit(Panel6);
+    Memo2->setObjectName(QStringLiteral("Memo2"));
+    stapel->addWidget(Memo2, 1);
+    auto *stapelknoepfe = new QVBoxLayout;
+    Button6 = new QPushButton(QStringLiteral("Datei hinzufügen"), Panel6);
+    Button6->setObjectName(QStringLiteral("Button6"));
+    Button7 = new QPushButton(QStringLiteral("Alles leeren"), Panel6);
+    Button7->setObjectName(QStringLiteral("Button7"));
+    Button8 = new QPushButton(QStringLiteral("Alle kompilieren"), Panel6);
+    Button8->setObjectName(QStringLiteral("Button8"));
+    for (QPushButton *k : {Button6, Button7, Button8})
+        stapelknoepfe->addWidget(k);
+    stapelknoepfe->addStretch(1);
+    stapel->addLayout(stapelknoepfe);
+    Panel6->setFixedHeight(160);
+    Panel6->hide();
+    spalte->addWidget(Panel6);
+
+    auto *status = new QHBoxLayout;
+    Statuspanel = new QLabel(this);
+    Statuspanel->setObjectName(QStringLiteral("Statuspanel"));
+    Label30 = new QLabel(this);
+    Label30->setObjectName(QStringLiteral("Label30"));
+    Label30->hide();
+    status->addWidget(Statuspanel, 1);
+    status->addWidget(Label30);
+    spalte->addLayout(status);
+
+    connect(spbNew, &QToolButton::clicked, this, [this] { spbNewClick(); });
+    connect(spbOpen, &QToolButton::clicked, this, [this] { spbOpenClick(); });
+    connect(spbSave, &QToolButton::clicked, this, [this] { spbSaveClick(); });
+    connect(spbclose, &QToolButton::clicked, this, [this] { spbcloseClick(); });
+    connect(spbCut, &QToolButton::clicked, this, [this] {
+        if (Quelltext())
+            Quelltext()->cut();
+    });
+    connect(spbCopy, &QToolButton::clicked, this, [this] {
+        if (Quelltext())
+            Quelltext()->copy();
+    });
+    connect(spbPaste, &QToolButton::clicked, this, [this] {
+        if (Quelltext())
+            Quelltext()->paste();
+    });
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+    connect(Button6, &QPushButton::clicked, this, [this] {
+        Dateiwahl wahl;
+        wahl.titel = QStringLiteral("Quelltext hinzufügen");
+        wahl.filter = QStringLiteral("Quelltexte (*.PSQ)|*.PSQ");
+        wahl.ordner = startordner();
+        const Dateiwahlergebnis e = dateiwaehlen(this, wahl);
+        if (e.gewaehlt && QFileInfo::exists(e.dateiname))
+            Memo2->appendPlainText(e.dateiname);
+    });
+    connect(Button7, &QPushButton::clicked, this, [this] { Memo2->clear(); });
+    connect(Button8, &QPushButton::clicked, this, [this] { Button8Click(); });
+    connect(CheckBox1, &QCheckBox::toggled, this, [this](bool an) { Panel4->setVisible(an); });
+    connect(CheckBox2, &QCheckBox::toggled, this, [this] { faerbungschalten(); });
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
+        // The macro folder follows the source shown.
+        if (QPlainTextEdit *q = Quelltext()) {
+            const QString ordner = q->property(eigenschaftordner).toString();
+            if (!ordner.isEmpty())
+                makrolauf.makropfad = ordner;
+        }
+        knoepfeaktualisieren();
+        statuszeile();
+    });
+    knoepfeaktualisieren();
+}
+
+QPlainTextEdit *TMakroeditor::Quelltext() const
+{
+    return qobject_cast<QPlainTextEdit *>(PageControl1->currentWidget());
+}
+
+int TMakroeditor::quelltextanzahl() const
+{
+    return PageControl1->count();
+}
+
+QPlainTextEdit *TMakroeditor::neuertab(const QString &titel)
+{
+    auto *q = new QPlainTextEdit(PageControl1);
+    q->setObjectName(QStringLiteral("Quelltext"));
+    q->setLineWrapMode(QPlainTextEdit::NoWrap);
+    q->setTabChangesFocus(false);
+    QFont schrift(QStringLiteral("DejaVu Sans Mono"));
+    schrift.setStyleHint(QFont::Monospace);
+    schrift.setPointSize(10);
+    q->setFont(schrift);
+    auto *faerbung = new Makrofaerbung(CheckBox2->isChecked() ? q->document() : nullptr);
+    faerbung->setParent(q);
+    faerbung->setObjectName(QStringLiteral("Faerbung"));
+    connect(q, &QPlainTextEdit::cursorPositionChanged, this, [this] { statuszeile(); });
+    connect(q, &QPlainTextEdit::selectionChanged, this, [this] { knoepfeaktualisieren(); });
+    PageControl1->setCurrentIndex(PageControl1->addTab(q, titel));
+    q->setFocus();
+    knoepfeaktualisieren();
+    return q;
+}
+
+void TMakroeditor::faerbungschalten()
+{
+    for (int i = 0; i < PageControl1->count(); ++i)
+        if (auto *q = qobject_cast<QPlainTextEdit *>(PageControl1->widget(i)))
+            if (auto *f = q->findChild<Makrofaerbung *>(QStringLiteral("Faerbung")))
+                f->setDocument(CheckBox2->isChecked() ? q->document() : nullptr);
+}
+
+void TMakroeditor::knoepfeaktualisieren()
+{
+    const int n = quelltextanzahl();
+    spbNew->setEnabled(n < quelltextmaximum);
+    spbOpen->setEnabled(n < quelltextmaximum);
+    spbclose->setEnabled(n > 0);
+    spbSave->setEnabled(n > 0);
+    Button1->setEnabled(n > 0);
+    const bool markiert = Quelltext() && Quelltext()->textCursor().hasSelection();
+    spbCut->setEnabled(markiert);
+    spbCopy->setEnabled(markiert);
+    spbPaste->setEnabled(n > 0 && !QApplication::clipboard()->text().isEmpty());
+}
+
+void TMakroeditor::statuszeile()
+{
+    if (QPlainTextEdit *q = Quelltext())
+        Statuspanel->setText(QStringLiteral(" Zeile %1").arg(q->textCursor().blockNumber() + 1));
+    else
+        Statuspanel->clear();
+}
+
+void TMakroeditor::spbNewClick()
+{
+    if (quelltextanzahl() >= quelltextmaximum)
+        return;
+    neuertab(QString::fromLatin1(neuerquelltext));
+}
+
+void TMakroeditor::spbOpenClick()
+{
+    if (quelltextanzahl() >= quelltextmaximum)
+        return;
+    Dateiwahl wahl;
+    wahl.titel = QStringLiteral("Quelltext öffnen");
+    wahl.filter = QStringLiteral("Quelltexte (*.PSQ)|*.PSQ|Quelltext-Backups (*.PSB)|*.PSB");
+    wahl.ordner = startordner();
+    const Dateiwahlergebnis e = dateiwaehlen(this, wahl);
+    if (!e.gewaehlt || !QFileInfo::exists(e.dateiname))
+        return;
+    QString text, fehler;
+    if (!quelltextlesen(e.dateiname, text, fehler)) {
+        meldungzeigen(fehler, Meldungsart::Warnung, KnopfOk);
+        return;
+    }
+    QPlainTextEdit *q = neuertab(QFileInfo(e.dateiname).fileName());
+    q->setPlainText(text);
+    q->document()->setModified(false);
+    q->moveCursor(QTextCursor::Start);
+    const QString ordner = mitschraegstrich(QFileInfo(e.dateiname).absolutePath());
+    q->setProperty(eigenschaftdatei, e.dateiname);
+    q->setProperty(eigenschaftordner, ordner);
+    makrolauf.makropfad = ordner;
+}
+
+bool TMakroeditor::spbSaveClick()
+{
+    QPlainTextEdit *q = Quelltext();
+    if (!q)
+        return false;
+    Dateiwahl wahl;
+    wahl.titel = QStringLiteral("Quelltext speichern");
+    wahl.filter = QStringLiteral("Quelltext (*.PSQ)|*.PSQ|Makro (*.MAK)|*.MAK");
+    wahl.speichern = true;
+    wahl.ordner = startordner();
+    const QString titel = PageControl1->tabText(PageControl1->currentIndex());
+    if (!titel.isEmpty() && titel != QLatin1String(neuerquelltext))
+        wahl.dateiname = QFileInfo(titel).completeBaseName();
+    const Dateiwahlergebnis e = dateiwaehlen(this, wahl);
+    if (!e.gewaehlt || e.dateiname.isEmpty())
+        return false;
+    const bool makro = e.filterindex == 2;
+    QString datei = e.dateiname;
+    const QString endung = makro ? QStringLiteral(".MAK") : QStringLiteral(".PSQ");
+    if (QFileInfo(datei).suffix().isEmpty())
+        datei += endung;
+    QString fehler;
+    const bool ok = makro ? makrodateischreiben(datei, q->toPlainText(), fehler)
+                          : quelltextschreiben(datei, q->toPlainText(), fehler);
+    if (!ok) {
+        meldungzeigen(fehler, Meldungsart::Fehler, KnopfOk);
+        return false;
+    }
+    // The macro folder is the folder of the file just saved.
+    const QString ordner = mitschraegstrich(QFileInfo(datei).absolutePath());
+    makrolauf.makropfad = ordner;
+    if (!makro) {
+        PageControl1->setTabText(PageControl1->currentIndex(), QFileInfo(datei).fileName());
+        q->setProperty(eigenschaftdatei, datei);
+        q->setProperty(eigenschaftordner, ordner);
+        q->document()->setModified(false);
+    }
+    return true;
+}
+
+bool TMakroeditor::spbcloseClick()
+{
+    QPlainTextEdit *q = Quelltext();
+    if (!q)
+        return false;
+    if (q->document()->isModified()) {
+        const Knopf antwort = meldungzeigen(
+            QStringLiteral("Der Quelltext \"") + PageControl1->tabText(PageControl1->currentIndex()) +
+                QStringLiteral("\" wurde geändert. Sollen die Änderungen gespeichert werden?"),
+            Meldungsart::Frage, KnopfJa | KnopfNein | KnopfAbbrechen);
+        if (antwort == KnopfAbbrechen || (antwort == KnopfJa && !spbSaveClick()))
+            return false;
+    }
+    PageControl1->removeTab(PageControl1->currentIndex());
+    q->deleteLater();
+    knoepfeaktualisieren();
+    return true;
+}
+
+void TMakroeditor::autosave()
+{
+    if (!CheckBox3->isChecked())
+        return;
+    const QString ordner = startordner();
+    for (int i = 0; i < PageControl1->count(); ++i) {
+        auto *q = qobject_cast<QPlainTextEdit *>(PageControl1->widget(i));
+        if (!q || q->blockCount() <= 1)
+            continue;
+        QString fehler;
+        const QString datei = ordner + QStringLiteral("Source_%1_autosave.psq").arg(i + 1);
+        if (!quelltextschreiben(datei, q->toPlainText(), fehler))
+            meldungzeigen(fehler, Meldungsart::Warnung, KnopfOk);
+    }
+}
+
+void TMakroeditor::Button1Click()
+{
+    QPlainTextEdit *q = Quelltext();
+    if (!q)
+        return;
+    autosave();
+    makrolauf.debugmodus = CheckBox1->isChecked() ? 1 : 0;
+    makroausfuehren(q->toPlainText());
+    // An error selects the line of its token.
+    if (makrolauf.fehlerzeile > 0 && Quelltext() == q) {
+        const QTextBlock zeile = q->document()->findBlockByNumber(makrolauf.fehlerzeile - 1);
+        if (zeile.isValid()) {
+            QTextCursor c(zeile);
+            c.select(QTextCursor::LineUnderCursor);
+            q->setTextCursor(c);
+        }
+    }
+    debuganzeigen();
+}
+
+void TMakroeditor::debuganzeigen()
+{
+    Stack->clear();
+    for (const QString &w : makrolauf.stapel)
+        Stack->addItem(w);
+    Variablen->clear();
+    for (int32_t i = 0; i < makrolauf.variablenanzahl(); ++i)
+        Variablen->addItem(makrolauf.variablennamen[size_t(i)] + QStringLiteral(" = ") +
+                           makrolauf.variablenwerte[size_t(i)]);
+}
+
+void TMakroeditor::Button2Click()
+{
+    QListWidgetItem *eintrag = Memo1->currentItem();
+    // Without a chosen command the editor's own topic.
+    hilfethemazeigen(eintrag ? befehlshilfethema(eintrag->text()) : 19999);
+}
+
+void TMakroeditor::Button4Click()
+{
+    QPlainTextEdit *q = Quelltext();
+    if (!q || Edit1->text().isEmpty())
+        return;
+    const QTextCursor gefunden = q->document()->find(Edit1->text(), q->textCursor());
+    if (gefunden.isNull())
+        return;
+    q->setFocus();
+    q->setTextCursor(gefunden);
+    q->ensureCursorVisible();
+    statuszeile();
+}
+
+void TMakroeditor::Button8Click()
+{
+    Label30->clear();
+    Label30->show();
+    stapeluebersetzen(Memo2->toPlainText().split(QLatin1Char('\n')), [this](const QString &name) {
+        Label30->setText(name);
+        QCoreApplication::processEvents();
+    });
+    Label30->clear();
+    Label30->hide();
+}
+
+bool TMakroeditor::eventFilter(QObject *objekt, QEvent *ereignis)
+{
+    if (objekt == Label4 && ereignis->type() == QEvent::MouseButtonPress) {
+        auto *maus = static_cast<QMouseEvent *>(ereignis);
+        if (maus->button() == Qt::LeftButton && maus->buttons() == Qt::LeftButton &&
+            maus->modifiers() == Qt::ControlModifier)
+            Panel6->setVisible(!Panel6->isVisible());
+    }
+    return QWidget::eventFilter(objekt, ereignis);
+}
+
+void TMakroeditor::showEvent(QShowEvent *ereignis)
+{
+    const QString ini = inipfadermitteln();
+    if (!ini.isEmpty())
+        CheckBox3->setChecked(IniDatei(ini).schalterlesen(QStringLiteral("Quelltexte"), QStringLiteral("Autosave"),
+                                                          CheckBox3->isChecked()));
+    Panel4->setVisible(CheckBox1->isChecked());
+    knoepfeaktualisieren();
+    QWidget::showEvent(ereignis);
+}
+
+void TMakroeditor::closeEvent(QCloseEvent *ereignis)
+{
+    const QString ini = inipfadermitteln();
+    if (!ini.isEmpty()) {
+        IniDatei datei(ini);
+        datei.schalterschreiben(QStringLiteral("Quelltexte"), QStringLiteral("Autosave"), CheckBox3->isChecked());
+        datei.speichern();
+    }
+    // A macro that waits (in a dialog or for a click) ends with its editor.
+    if (makroaktiv())
+        makroabbrechen();
+    QWidget::closeEvent(ereignis);
+}
+
+TMakroeditor &makroeditor(QWidget *fenster)
+{
+    static QPointer<TMakroeditor> editor;
+    if (!editor || editor->parentWidget() != fenster)
+        editor = new TMakroeditor(fenster);
+    return *editor;
+}

@@ -1,0 +1,77 @@
+// The macro editor "Makroeditor": up to ten sources in tabs with the
+// colouring of the compiler's tokeniser, new, open, save (source with its
+// backup, or the compiled macro), close (asking when the text changed),
+// cut, copy and paste, find, the command list with its help topics, the run
+// with the optional autosave of every source, the debug panel with the
+// stack and the variables, and the batch panel that compiles a list of
+// sources. It lives beside the main window and is not modal: the drawing
+// stays usable while a macro runs or waits.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QToolButton;
+class Makrofaerbung;
+
+class TMakroeditor : public QWidget
+{
+public:
+    explicit TMakroeditor(QWidget *eltern = nullptr);
+
+    static constexpr int quelltextmaximum = 10;
+
+    // The editor field of the current source (null without a source).
+    QPlainTextEdit *Quelltext() const;
+    int quelltextanzahl() const;
+
+    void spbNewClick();
+    void spbOpenClick();
+    // Saves the current source (type 1) or its compiled macro (type 2);
+    // false when cancelled or failed.
+    bool spbSaveClick();
+    // Closes the current tab; asks first when its text was changed. False
+    // when the user kept it.
+    bool spbcloseClick();
+    void Button1Click();
+    void Button4Click();
+    void Button2Click();
+    void Button8Click();
+    void autosave();
+
+    QTabWidget *PageControl1 = nullptr;
+    QToolButton *spbNew = nullptr, *spbOpen = nullptr, *spbSave = nullptr, *spbclose = nullptr;
+    QToolButton *spbCut = nullptr, *spbCopy = nullptr, *spbPaste = nullptr;
+    QPushButton *Button1 = nullptr, *Button2 = nullptr, *Button4 = nullptr;
+    QCheckBox *CheckBox1 = nullptr, *CheckBox2 = nullptr, *CheckBox3 = nullptr;
+    QLineEdit *Edit1 = nullptr;
+    QListWidget *Memo1 = nullptr;
+    QLabel *Statuspanel = nullptr, *Label4 = nullptr, *Label30 = nullptr;
+    QWidget *Panel4 = nullptr, *Panel6 = nullptr;
+    QListWidget *Stack = nullptr, *Variablen = nullptr;
+    QPlainTextEdit *Memo2 = nullptr;
+
+protected:
+    void showEvent(QShowEvent *ereignis) override;
+    void closeEvent(QCloseEvent *ereignis) override;
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override;
+
+private:
+    QPlainTextEdit *neuertab(const QString &titel);
+    void knoepfeaktualisieren();
+    void statuszeile();
+    void debuganzeigen();
+    void faerbungschalten();
+
+    QPushButton *Button6 = nullptr, *Button7 = nullptr, *Button8 = nullptr;
+};
+
+// The main window's editor (made on first use).
+TMakroeditor &makroeditor(QWidget *fenster);

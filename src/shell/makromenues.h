@@ -1,0 +1,30 @@
+// The "&Makros" menu and the user's macro menus: the editor, running a
+// compiled macro file, the autostart macro of a new drawing, and up to five
+// menus of their own in the menu bar, each with up to 50 submenus of up to
+// 50 macros. The menus are not stored: every run starts without them.
+#pragma once
+
+#include <QString>
+
+class TFenster;
+
+constexpr int makromenuemaximum = 5;
+constexpr int makrountermenuemaximum = 50;
+constexpr int makroeintragmaximum = 50;
+
+// After the menu bar is built: the user menus M11 .. M51 hidden.
+void makromenuesanlegen(TFenster &fenster);
+
+// Runs a compiled macro file as the menus do; false when refused.
+bool makromenuedateiausfuehren(TFenster &fenster, const QString &datei);
+// The autostart macro after a new drawing (nothing when none is set or its
+// file is gone).
+void autostartmakroausfuehren(TFenster &fenster);
+
+void Editor1Click(TFenster &fenster);
+void Makroausfhren1Click(TFenster &fenster);
+void AutostartMakros1Click(TFenster &fenster);
+void Autostartmakroentfernen1Click(TFenster &fenster);
+void NeuesMenerstellen1Click(TFenster &fenster);
+template <int M> void NeueGruppeerstellenClick(TFenster &fenster);
+template <int M> void DiesesMenentfernenClick(TFenster &fenster);

@@ -1,0 +1,340 @@
+// The macro editor and the macro menus on the real main window: a macro
+// typed and run, sources saved with their backup, compiled, run from a user
+// menu, compiled in a batch, the autostart of a new drawing, the question
+// before a changed source is closed, and the colouring.
+#include <QAction>
+#include <QCheckBox>
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QToolButton>
+#include <QListWidget>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include "files/pfadeinstellungen.h"
+#include "kernel/speicher/geometriezugriff.h"
+#include "macro/makrointerpreter.h"
+#include "macro/makrolauf.h"
+#include "platform/codepage.h"
+#include "platform/dateiwahl.h"
+#include "platform/formlauf.h"
+#include "platform/hilfe.h"
+#include "platform/meldung.h"
+#include "shell/makroeditor.h"
+#include "startumgebung.h"
+
+namespace {
+
+class Makroeditortest : public Gemeinsamesfenster
+{
+protected:
+    TMakroeditor *editor = nullptr;
+
+    void SetUp() override
+    {
+        Gemeinsamesfenster::SetUp();
+        leerezeichnungzeigen();
+        millimeterzeichnung();
+    }
+    void TearDown() override
+    {
+        if (editor) {
+            // Nothing asks when the test leaves its sources behind.
+            while (editor->quelltextanzahl() > 0) {
+                editor->Quelltext()->document()->setModified(false);
+                editor->spbcloseClick();
+            }
+            editor->hide();
+        }
+        Gemeinsamesfenster::TearDown();
+    }
+    void editoroeffnen()
+    {
+        ausloesen("Editor1");
+        editor = fenster->findChild<TMakroeditor *>(QStringLiteral("Makroeditor"));
+        ASSERT_NE(editor, nullptr);
+        ASSERT_TRUE(editor->isVisible());
+    }
+    // A new source typed into the editor.
+    void tippen(const QString &text)
+    {
+        QTest::mouseClick(editor->spbNew, Qt::LeftButton);
+        ASSERT_NE(editor->Quelltext(), nullptr);
+        QTest::keyClicks(editor->Quelltext(), text);
+    }
+    QString datei(const QString &name) const { return ordner.path() + QLatin1Char('/') + name; }
+    static QByteArray lesen(const QString &pfad)
+    {
+        QFile f(pfad);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static int linien()
+    {
+        int n = 0;
+        for (int32_t i = 1; i <= speicher.objektanzahl; ++i)
+            if (speicher.objekttyp[i] == 1 && speicher.objektschritt[i] > 0 &&
+                speicher.objektschritt[i] <= speicher.undoschritt)
+                ++n;
+        return n;
+    }
+    static Formskript::Antwort antwort(const QString &text)
+    {
+        return [text](QDialog &box) {
+            box.findChild<QLineEdit *>(QStringLiteral("Antwort"))->setText(text);
+            return int(QDialog::Accepted);
+        };
+    }
+};
+
+} // namespace
+
+TEST_F(Makroeditortest, GetippterMakroZeichnetSeineLinie)
+{
+    editoroeffnen();
+    tippen(QStringLiteral("0 0 MOVETO 10 20 LINETO"));
+    QTest::mouseClick(editor->Button1, Qt::LeftButton);
+    ASSERT_EQ(linien(), 1);
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    linienpunktelesen(speicher.objektanzahl, x1, y1, x2, y2);
+    EXPECT_DOUBLE_EQ(x2 - x1, 10.0);
+    EXPECT_DOUBLE_EQ(y1 - y2, 20.0);
+}
+
+TEST_F(Makroeditortest, ZweimalGespeichertHaeltDieSicherung)
+{
+    editoroeffnen();
+    tippen(QStringLiteral("% erste Fassung"));
+    const QString quelle = datei(QStringLiteral("linie.psq"));
+    Dateiwahlskript wahl({{quelle, 1}, {quelle, 1}});
+    ASSERT_TRUE(editor->spbSaveClick());
+    EXPECT_EQ(editor->PageControl1->tabText(0), QStringLiteral("linie.psq"));
+    editor->Quelltext()->selectAll();
+    QTest::keyClicks(editor->Quelltext(), QStringLiteral("% zweite Fassung"));
+    ASSERT_TRUE(editor->spbSaveClick());
+    EXPECT_EQ(lesen(quelle), QByteArray("% zweite Fassung"));
+    EXPECT_EQ(lesen(datei(QStringLiteral("linie.PSB"))), QByteArray("% erste Fassung"));
+    // The macro folder is the folder the source was saved in.
+    EXPECT_EQ(makrolauf.makropfad, ordner.path() + QLatin1Char('/'));
+}
+
+TEST_F(Makroeditortest, KompiliertesMakroLaeuftAusDemBenutzermenue)
+{
+    editoroeffnen();
+    tippen(QStringLiteral("0 0 MOVETO 5 5 LINETO (Wand) POP"));
+    const QString mak = datei(QStringLiteral("wand.MAK"));
+    {
+        Dateiwahlskript wahl({{mak, 2}});
+        ASSERT_TRUE(editor->spbSaveClick());
+    }
+    EXPECT_EQ(lesen(mak), textzucp1252(QStringLiteral("0\r\n0\r\nMOVETO\r\n5\r\n5\r\nLINETO\r\n$@\u00A7Wand\r\nPOP\r\n#\r\n#\r\n")));
+    EXPECT_EQ(linien(), 0);
+
+    // A menu of the user's own, a submenu and the macro in it.
+    Formskript formen({antwort(QStringLiteral("Eigene")), antwort(QStringLiteral("Wände")),
+                       antwort(QStringLiteral("Wand zeichnen"))});
+    ausloesen("NeuesMenerstellen1");
+    auto *menue = fenster->findChild<QMenu *>(QStringLiteral("M11"));
+    ASSERT_NE(menue, nullptr);
+    EXPECT_TRUE(menue->menuAction()->isVisible());
+    EXPECT_EQ(menue->title(), QStringLiteral("Eigene"));
+    ausloesen("NeueGruppeerstellen1");
+    auto *hinzufuegen = fenster->findChild<QAction *>(QStringLiteral("Makrohinzufuegen1_1"));
+    ASSERT_NE(hinzufuegen, nullptr);
+    {
+        Dateiwahlskript wahl({{mak}});
+        hinzufuegen->trigger();
+    }
+    auto *makro = fenster->findChild<QAction *>(QStringLiteral("Makro1_1_1"));
+    ASSERT_NE(makro, nullptr);
+    EXPECT_EQ(makro->text(), QStringLiteral("Wand zeichnen"));
+    makro->trigger();
+    EXPECT_EQ(linien(), 1);
+}
+
+TEST_F(Makroeditortest, EinundfuenfzigstesUntermenueWirdAbgelehnt)
+{
+    Formskript formen;
+    formen.antworten({antwort(QStringLiteral("Viele"))});
+    ausloesen("NeuesMenerstellen1");
+    QAction *neu = fenster->befehl(QStringLiteral("NeueGruppeerstellen1"));
+    ASSERT_NE(neu, nullptr);
+    for (int i = 1; i <= 50; ++i) {
+        formen.antworten({antwort(QStringLiteral("U%1").arg(i))});
+        ASSERT_TRUE(neu->isEnabled()) << i;
+        neu->trigger();
+    }
+    EXPECT_NE(fenster->findChild<QMenu *>(QStringLiteral("Untermenue1_50")), nullptr);
+    EXPECT_FALSE(neu->isEnabled());
+}
+
+TEST_F(Makroeditortest, StapelGibtDasselbeMakWieDasEinzelneUebersetzen)
+{
+    const QByteArray quelltext = "(Text) 10 20 MOVETO % Kommentar\r\n1 2 ADD POP\r\n";
+    for (const char *name : {"a.psq", "c.psq"}) {
+        QFile f(datei(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(quelltext);
+    }
+    editoroeffnen();
+    QTest::mouseClick(editor->spbNew, Qt::LeftButton);
+    editor->Quelltext()->insertPlainText(QString::fromLatin1(quelltext).remove(QLatin1Char('\r')));
+    {
+        Dateiwahlskript wahl({{datei(QStringLiteral("einzeln.MAK")), 2}});
+        ASSERT_TRUE(editor->spbSaveClick());
+    }
+    // Ctrl and a left click on the version label open the batch panel.
+    QTest::mouseClick(editor->Label4, Qt::LeftButton, Qt::ControlModifier);
+    ASSERT_TRUE(editor->Panel6->isVisible());
+    editor->Memo2->setPlainText(datei(QStringLiteral("a.psq")) + QLatin1Char('\n') + datei(QStringLiteral("b.psq")) +
+                                QLatin1Char('\n') + datei(QStringLiteral("c.psq")));
+    QTest::mouseClick(editor->findChild<QPushButton *>(QStringLiteral("Button8")), Qt::LeftButton);
+    const QByteArray einzeln = lesen(datei(QStringLiteral("einzeln.MAK")));
+    ASSERT_FALSE(einzeln.isEmpty());
+    EXPECT_EQ(lesen(datei(QStringLiteral("a.MAK"))), einzeln);
+    EXPECT_EQ(lesen(datei(QStringLiteral("c.MAK"))), einzeln);
+    EXPECT_FALSE(QFile::exists(datei(QStringLiteral("b.MAK"))));
+}
+
+TEST_F(Makroeditortest, AutostartMakroLaeuftBeiNeuerZeichnung)
+{
+    const QString mak = datei(QStringLiteral("start.mak"));
+    {
+        QFile f(mak);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("0\r\n0\r\nMOVETO\r\n3\r\n4\r\nLINETO\r\n#\r\n#\r\n");
+    }
+    {
+        Dateiwahlskript wahl({{mak}});
+        ausloesen("AutostartMakros1");
+    }
+    EXPECT_EQ(pfadeinstellungen.autostartmakro, mak);
+    EXPECT_TRUE(fenster->befehl(QStringLiteral("Autostartmakroentfernen1"))->isEnabled());
+    Meldungsskript meldungen({KnopfNein});
+    ausloesen("Neu1");
+    EXPECT_EQ(linien(), 1);
+    // Removed, the next new drawing stays empty.
+    Meldungsskript frage({KnopfJa, KnopfNein});
+    ausloesen("Autostartmakroentfernen1");
+    EXPECT_TRUE(pfadeinstellungen.autostartmakro.isEmpty());
+    ausloesen("Neu1");
+    EXPECT_EQ(linien(), 0);
+}
+
+TEST_F(Makroeditortest, GeaenderterQuelltextFragtVorDemSchliessen)
+{
+    editoroeffnen();
+    tippen(QStringLiteral("1 2 ADD"));
+    {
+        Meldungsskript meldungen({KnopfAbbrechen});
+        EXPECT_FALSE(editor->spbcloseClick());
+        EXPECT_EQ(meldungen.texte().size(), 1);
+    }
+    EXPECT_EQ(editor->quelltextanzahl(), 1);
+    EXPECT_EQ(editor->Quelltext()->toPlainText(), QStringLiteral("1 2 ADD"));
+    Meldungsskript meldungen({KnopfNein});
+    EXPECT_TRUE(editor->spbcloseClick());
+    EXPECT_EQ(editor->quelltextanzahl(), 0);
+}
+
+TEST_F(Makroeditortest, UnlesbarerQuelltextUndFehlendesMak)
+{
+    editoroeffnen();
+    // A folder under the name of a source cannot be read as one.
+    const QString falsch = datei(QStringLiteral("ordner.psq"));
+    ASSERT_TRUE(QDir().mkpath(falsch));
+    {
+        Dateiwahlskript wahl({{falsch}});
+        Meldungsskript meldungen;
+        QTest::mouseClick(editor->spbOpen, Qt::LeftButton);
+        EXPECT_EQ(editor->quelltextanzahl(), 0);
+        ASSERT_EQ(meldungen.texte().size(), 1);
+        EXPECT_EQ(meldungen.texte()[0], QStringLiteral("Die Datei ") + falsch +
+                                              QStringLiteral(" konnte nicht gelesen werden."));
+    }
+    // A macro item whose file was deleted reports it and draws nothing.
+    Meldungsskript meldungen;
+    makrodateiausfuehren(datei(QStringLiteral("fehlt.mak")));
+    EXPECT_EQ(linien(), 0);
+    ASSERT_FALSE(meldungen.texte().isEmpty());
+    EXPECT_TRUE(meldungen.texte().back().contains(QStringLiteral("Fehlercode: 6")) ||
+                meldungen.texte().back().contains(QStringLiteral("fehlt.mak")))
+        << meldungen.texte().back().toStdString();
+}
+
+TEST_F(Makroeditortest, QuelltextWirdGefaerbt)
+{
+    editoroeffnen();
+    tippen(QStringLiteral("(Text) 10 MOVETO % Notiz"));
+    const QTextBlock zeile = editor->Quelltext()->document()->firstBlock();
+    const QList<QTextLayout::FormatRange> formate = zeile.layout()->formats();
+    const auto formatbei = [&](int stelle) {
+        for (const QTextLayout::FormatRange &f : formate)
+            if (stelle >= f.start && stelle < f.start + f.length)
+                return f.format;
+        return QTextCharFormat();
+    };
+    EXPECT_EQ(formatbei(2).foreground().color(), QColor(0, 0, 255));  // the literal's text
+    EXPECT_EQ(formatbei(0).fontWeight(), int(QFont::Bold));           // its parenthesis
+    EXPECT_EQ(formatbei(10).fontWeight(), int(QFont::Bold));          // MOVETO
+    EXPECT_NE(formatbei(8).fontWeight(), int(QFont::Bold));           // 10
+    EXPECT_EQ(formatbei(20).foreground().color(), QColor(192, 192, 192)); // the comment
+    // Without the check the source is plain.
+    editor->CheckBox2->setChecked(false);
+    EXPECT_TRUE(editor->Quelltext()->document()->firstBlock().layout()->formats().isEmpty());
+}
+
+TEST_F(Makroeditortest, SchliessenDesEditorsBrichtDenWartendenDialogAb)
+{
+    editoroeffnen();
+    QTest::mouseClick(editor->spbNew, Qt::LeftButton);
+    editor->Quelltext()->setPlainText(
+        QStringLiteral("(Warten) 200 100 BEGINDIALOG (OK) 10 10 BUTTON ENDDIALOG 0 0 MOVETO 9 9 LINETO"));
+    bool zweiterabgelehnt = false;
+    bool gesehen = false;
+    Meldungsskript meldungen;
+    // Looks for the dialog every few milliseconds while the macro waits in it.
+    QTimer takt;
+    takt.start(10);
+    int versuche = 0;
+    QObject::connect(&takt, &QTimer::timeout, editor, [&] {
+        QWidget *dialog = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("Makrodialog") && w->isVisible())
+                dialog = w;
+        if (!dialog && ++versuche < 300)
+            return;
+        takt.stop();
+        gesehen = dialog != nullptr;
+        // While the dialog waits, a second run is refused.
+        zweiterabgelehnt = !makroausfuehren(QStringLiteral("0 0 MOVETO 1 1 LINETO"));
+        editor->close();
+    });
+    QTest::mouseClick(editor->Button1, Qt::LeftButton);
+    EXPECT_TRUE(gesehen);
+    EXPECT_TRUE(zweiterabgelehnt);
+    EXPECT_FALSE(makroaktiv());
+    EXPECT_EQ(linien(), 0);
+    for (QWidget *w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->objectName() == QLatin1String("Makrodialog") && w->isVisible());
+}
+
+TEST_F(Makroeditortest, HilfeZeigtDasThemaDesBefehls)
+{
+    editoroeffnen();
+    Hilfeaufzeichnung hilfe;
+    editor->Memo1->setCurrentItem(editor->Memo1->findItems(QStringLiteral("ADD"), Qt::MatchExactly).value(0));
+    QTest::mouseClick(editor->Button2, Qt::LeftButton);
+    editor->Memo1->setCurrentItem(editor->Memo1->findItems(QStringLiteral("SETMULTICOLOR"), Qt::MatchExactly).value(0));
+    QTest::mouseClick(editor->Button2, Qt::LeftButton);
+    ASSERT_EQ(hilfe.themen().size(), 2u);
+    EXPECT_EQ(hilfe.themen()[0].thema, 20006);
+    EXPECT_EQ(hilfe.themen()[1].thema, 20226);
+}
