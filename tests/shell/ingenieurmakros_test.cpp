@@ -13,8 +13,6 @@
 #include <map>
 #include <set>
 
-#include "files/zeichenhilfeneinstellungen.h"
-#include "gemeinsam/warten.h"
 #include "kernel/speicher/geometriezugriff.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
@@ -26,18 +24,13 @@
 #include "macro/makrowarten.h"
 #include "platform/codepage.h"
 #include "platform/formlauf.h"
-#include "platform/mauszeiger.h"
 #include "platform/meldung.h"
 #include "platform/ordner.h"
 #include "shell/ingenieurmakros.h"
-#include "shell/shellzustand.h"
-#include "shell/startumgebung.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/werkzeugfenster.h"
 
 namespace ingenieurmakros_test {
 namespace {
-
-constexpr QSize flaechengroesse(800, 600);
 
 struct Makrofall
 {
@@ -88,34 +81,26 @@ Formskript::Antwort eingeben(const char *text)
     };
 }
 
-class Ingenieurmakros : public Gemeinsamesfenster
+class Ingenieurmakros : public Werkzeugfenster
 {
 protected:
-    TZeichenflaeche *flaeche_ = nullptr;
-
     void SetUp() override
     {
-        Gemeinsamesfenster::SetUp();
-        fenster->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
-        flaeche_ = fenster->Zeichenflaeche;
-        const QSize rand = fenster->size() - flaeche_->size();
-        fenster->resize(rand + flaechengroesse);
-        WARTE_GLEICH(flaeche_->size(), flaechengroesse, 5000);
+        Werkzeugfenster::SetUp();
         leerezeichnung();
         QTest::mouseClick(knopf("SpeedButton96"), Qt::LeftButton);
+    }
+    void TearDown() override
+    {
+        makroabbrechen();
+        Werkzeugfenster::TearDown();
     }
     // A new drawing at zoom 1 from the origin, in millimetres at scale 1: a
     // pixel is a millimetre, as the macros measure.
     void leerezeichnung()
     {
         neuezeichnunganlegen();
-        ohnezeichenhilfen();
-        zeichenhilfeneinstellungen.fangaktiv = 0;
         zeichenhilfeneinstellungen.winkelraster = 0;
-        shell.fensteraktiv = 1;
-        global.aktiverplanteil = 1;
-        global.aktivefolie = 1;
         global.zoomfaktor = 1.0;
         speicher.ursprungx = 0;
         speicher.ursprungy = 0;
@@ -124,24 +109,11 @@ protected:
         global.einheitenname = QStringLiteral("mm");
         global.massstab = 1.0;
         global.planteilmassstab[1] = 0;
-        fenster->Figurzeichnen();
-        global.mausstopp = 0;
+        neuzeichnen();
     }
-    void TearDown() override
-    {
-        makroabbrechen();
-        Gemeinsamesfenster::TearDown();
-    }
-
     QToolButton *knopf(const char *name) const
     {
         return fenster->findChild<QToolButton *>(QString::fromLatin1(name));
-    }
-    void klicken(QPoint p, Qt::MouseButton taste = Qt::LeftButton)
-    {
-        mauszeigersetzen(flaeche_->mapToGlobal(p));
-        QTest::mouseMove(flaeche_, p);
-        QTest::mouseClick(flaeche_, taste, {}, p);
     }
     static bool wartetaufklick() { return makrowarten.makrowartet == 1 && global.funktion == 39; }
     // A click the waiting macro takes: it waits for it, and the click's
