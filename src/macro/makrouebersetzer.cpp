@@ -1,6 +1,8 @@
 #include "macro/makrouebersetzer.h"
 
 #include <QFile>
+#include <QSaveFile>
+#include <utility>
 
 #include "macro/makrobefehle.h"
 #include "macro/makrowerte.h"
@@ -151,4 +153,61 @@ QByteArray makrodateibilden()
         daten += "\r\n";
     }
     return daten;
+}
+
+namespace {
+
+// Tab, line feed and carriage return are the only control bytes of a source.
+bool quelltextbytes(const QByteArray &daten)
+{
+    for (const char c : daten) {
+        const auto b = static_cast<unsigned char>(c);
+        if ((b < 0x20 && b != '\t' && b != '\n' && b != '\r') || b == 0x7F)
+            return false;
+    }
+    return true;
+}
+
+constexpr qint64 quellgroessemaximum = 1 << 20;
+
+} // namespace
+
+bool quelldateiuebersetzen(const QString &quelle, const QString &ziel, QString &fehler)
+{
+    QFile datei(quelle);
+    if (!datei.open(QIODevice::ReadOnly)) {
+        fehler = QStringLiteral("Der Quelltext kann nicht gelesen werden.");
+        return false;
+    }
+    if (datei.size() > quellgroessemaximum) {
+        fehler = QStringLiteral("Der Quelltext ist zu groß.");
+        return false;
+    }
+    const QByteArray daten = datei.read(quellgroessemaximum + 1);
+    if (datei.error() != QFileDevice::NoError) {
+        fehler = QStringLiteral("Der Quelltext kann nicht gelesen werden.");
+        return false;
+    }
+    if (!quelltextbytes(daten)) {
+        fehler = QStringLiteral("Der Quelltext enthält Steuerzeichen und ist kein Makro.");
+        return false;
+    }
+    TMakrolauf &l = makrolauf;
+    std::vector<Makrotoken> gemerkt = std::exchange(l.programm, {});
+    const int32_t gemerktelaenge = l.programmlaenge;
+    quelltextuebersetzen(cp1252zutext(daten));
+    const bool leer = l.programmlaenge == 0;
+    const QByteArray uebersetzt = makrodateibilden();
+    l.programm = std::move(gemerkt);
+    l.programmlaenge = gemerktelaenge;
+    if (leer) {
+        fehler = QStringLiteral("Der Quelltext enthält keinen Befehl.");
+        return false;
+    }
+    QSaveFile ausgabe(ziel);
+    if (!ausgabe.open(QIODevice::WriteOnly) || ausgabe.write(uebersetzt) != uebersetzt.size() || !ausgabe.commit()) {
+        fehler = QStringLiteral("Das übersetzte Makro kann nicht geschrieben werden.");
+        return false;
+    }
+    return true;
 }

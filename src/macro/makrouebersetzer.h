@@ -58,3 +58,11 @@ void tokenanhaengen(const QStringList &zeilen);
 
 // The compiled form of the program as a .MAK file holds it.
 QByteArray makrodateibilden();
+
+// Compiles a macro source file (.PSQ, Windows-1252) into a compiled macro
+// file (.MAK), as the batch compilation does; the program held in makrolauf
+// is left as it was. A source that cannot be read, that holds control
+// characters other than tab and line ends (no text), that is larger than a
+// megabyte or that gives no token is refused, as is a target that cannot be
+// written: false, with the reason in German in 'fehler'.
+bool quelldateiuebersetzen(const QString &quelle, const QString &ziel, QString &fehler);

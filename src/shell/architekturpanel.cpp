@@ -25,6 +25,7 @@
 #include "shell/farbspalte.h"
 #include "shell/fenster.h"
 #include "shell/flaechenfuellung.h"
+#include "shell/ingenieurmakros.h"
 #include "shell/stiftwahl.h"
 #include "shell/werkzeugknoepfe.h"
 
@@ -266,12 +267,13 @@ void steuerelementeanlegen(TFenster &f, QWidget &panel)
                      [](int i) { fang.richtmas = uint8_t(std::clamp(i, 0, 3)); });
 }
 
-// The engineering bar: its girder import.
+// The engineering bar: its built-in macros and the girder import.
 void ingenieurleisteanlegen(TFenster &f)
 {
     auto *leiste = f.findChild<QToolBar *>(QStringLiteral("ToolBar_ing"));
     if (!leiste)
         return;
+    ingenieurmakroknoepfeanlegen(f, *leiste);
     auto *knopf = new QToolButton(leiste);
     knopf->setObjectName(QStringLiteral("SpeedButton115"));
     knopf->setToolTip(QStringLiteral("Import von Brettschichtholzbindern"));
