@@ -8,7 +8,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QTimer>
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -16,6 +15,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <functional>
 
 #include "gemeinsam/zeichnungsbau.h"
@@ -489,10 +489,6 @@ TEST_F(Schraffurdialog, NeuerSchraffurcodeBenenntDateienUmOhneEineZuLoeschen)
     EXPECT_EQ(meldungen.texte()[0], QStringLiteral("Der Schraffurcode muss aus 8 Ziffern bestehen."));
     EXPECT_TRUE(meldungen.texte()[1].contains(QStringLiteral("Ziegel()") + code + QStringLiteral(".ZSC")));
     EXPECT_EQ(gestartet, QStringList{QStringLiteral("RESET")});
-    // The restart asked the message loop to end; that request is taken
-    // here, lest the loop of a later test end as soon as it starts.
-    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
-    QCoreApplication::exec();
 }
 
 } // namespace schraffurdialog_test
