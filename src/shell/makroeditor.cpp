@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,13 +24,16 @@
 #include "files/einstellungsdatei.h"
 #include "kernel/speicher/global.h"
 #include "macro/makrobefehle.h"
+#include "macro/makrodialog.h"
 #include "macro/makrointerpreter.h"
 #include "macro/makrolauf.h"
 #include "macro/makroquelltext.h"
+#include "macro/makrowerte.h"
 #include "platform/dateiwahl.h"
 #include "platform/hilfe.h"
 #include "platform/inidatei.h"
 #include "platform/meldung.h"
+#include "platform/runden.h"
 
 namespace {
 
@@ -67,7 +71,7 @@ TMakroeditor::TMakroeditor(QWidget *eltern) : QWidget(eltern, Qt::Window)
 {
     setObjectName(QStringLiteral("Makroeditor"));
     setWindowTitle(QStringLiteral("Makroeditor"));
-    resize(980, 680);
+    resize(1100, 720);
     auto *spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(4, 4, 4, 4);
 
@@ -133,17 +137,62 @@ TMakroeditor::TMakroeditor(QWidget *eltern) : QWidget(eltern, Qt::Window)
     mitte->addLayout(befehle);
     spalte->addLayout(mitte, 1);
 
-    // The debug panel: the stack and the variables after the last run.
+    // The debug panel: the stack, the variables with their search, the
+    // tokens, the subroutines and the counts of the last run.
     Panel4 = new QWidget(this);
     Panel4->setObjectName(QStringLiteral("Panel4"));
     auto *debug = new QHBoxLayout(Panel4);
-    Stack = new QListWidget(Panel4);
-    Stack->setObjectName(QStringLiteral("Stack"));
-    Variablen = new QListWidget(Panel4);
-    Variablen->setObjectName(QStringLiteral("Variablen"));
-    debug->addWidget(Stack);
-    debug->addWidget(Variablen);
-    Panel4->setFixedHeight(180);
+    debug->setContentsMargins(0, 2, 0, 0);
+    const auto liste = [this](const char *name) {
+        auto *l = new QListWidget(Panel4);
+        l->setObjectName(QString::fromLatin1(name));
+        return l;
+    };
+    Stack = liste("Stack");
+    debug->addWidget(Stack, 2);
+    auto *variablenspalte = new QVBoxLayout;
+    Variablen = liste("Variablen");
+    variablenspalte->addWidget(Variablen, 1);
+    auto *variablensuche = new QHBoxLayout;
+    Edit2 = new QLineEdit(Panel4);
+    Edit2->setObjectName(QStringLiteral("Edit2"));
+    Button9 = new QPushButton(QStringLiteral("Suchen"), Panel4);
+    Button9->setObjectName(QStringLiteral("Button9"));
+    variablensuche->addWidget(Edit2, 1);
+    variablensuche->addWidget(Button9);
+    variablenspalte->addLayout(variablensuche);
+    debug->addLayout(variablenspalte, 3);
+    Programm = liste("Programm");
+    debug->addWidget(Programm, 2);
+    auto *unterprogramme = new QVBoxLayout;
+    unterprogramme->addWidget(new QLabel(QStringLiteral("Unterprogramme:"), Panel4));
+    Subprocs = liste("Subprocs");
+    unterprogramme->addWidget(Subprocs, 1);
+    debug->addLayout(unterprogramme, 2);
+    auto *zaehler = new QGridLayout;
+    zaehler->setVerticalSpacing(2);
+    const auto zaehlerzeile = [this, zaehler](const char *titel, const char *name) {
+        const int zeile = zaehler->rowCount();
+        zaehler->addWidget(new QLabel(QString::fromUtf8(titel), Panel4), zeile, 0);
+        auto *wert = new QLabel(Panel4);
+        wert->setObjectName(QString::fromLatin1(name));
+        zaehler->addWidget(wert, zeile, 1);
+        return wert;
+    };
+    Label10 = zaehlerzeile("Laufzeit: ", "Label10");
+    Label9 = zaehlerzeile("Anzahl IF:", "Label9");
+    Label11 = zaehlerzeile("Anzahl ENDIF: ", "Label11");
+    Label14 = zaehlerzeile("Anzahl /var:", "Label14");
+    Label12 = zaehlerzeile("Anzahl DEF: ", "Label12");
+    Label18 = zaehlerzeile("Anzahl {:", "Label18");
+    Label19 = zaehlerzeile("Anzahl }: ", "Label19");
+    Label22 = zaehlerzeile("Anzahl Labels:", "Label22");
+    Label24 = zaehlerzeile("Anzahl Radiobuttons:", "Label24");
+    Label28 = zaehlerzeile("Anzahl Checkboxen:", "Label28");
+    Label31 = zaehlerzeile("Anzahl Edits:", "Label31");
+    zaehler->setRowStretch(zaehler->rowCount(), 1);
+    debug->addLayout(zaehler);
+    Panel4->setFixedHeight(261);
     Panel4->hide();
     spalte->addWidget(Panel4);
 
@@ -198,6 +247,7 @@ TMakroeditor::TMakroeditor(QWidget *eltern) : QWidget(eltern, Qt::Window)
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+    connect(Button9, &QPushButton::clicked, this, [this] { Button9Click(); });
     connect(Button6, &QPushButton::clicked, this, [this] {
         Dateiwahl wahl;
         wahl.titel = QStringLiteral("Quelltext hinzufügen");
@@ -209,7 +259,12 @@ TMakroeditor::TMakroeditor(QWidget *eltern) : QWidget(eltern, Qt::Window)
     });
     connect(Button7, &QPushButton::clicked, this, [this] { Memo2->clear(); });
     connect(Button8, &QPushButton::clicked, this, [this] { Button8Click(); });
-    connect(CheckBox1, &QCheckBox::toggled, this, [this](bool an) { Panel4->setVisible(an); });
+    connect(CheckBox1, &QCheckBox::toggled, this, [this](bool an) {
+        // The panel shows the state of the last run, also of one run before it was opened.
+        if (an)
+            debuganzeigen();
+        Panel4->setVisible(an);
+    });
     connect(CheckBox2, &QCheckBox::toggled, this, [this] { faerbungschalten(); });
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
         // The macro folder follows the source shown.
@@ -415,13 +470,58 @@ void TMakroeditor::Button1Click()
 
 void TMakroeditor::debuganzeigen()
 {
+    const TMakrolauf &l = makrolauf;
     Stack->clear();
-    for (const QString &w : makrolauf.stapel)
+    for (const QString &w : l.stapel)
         Stack->addItem(w);
     Variablen->clear();
-    for (int32_t i = 0; i < makrolauf.variablenanzahl(); ++i)
-        Variablen->addItem(makrolauf.variablennamen[size_t(i)] + QStringLiteral(" = ") +
-                           makrolauf.variablenwerte[size_t(i)]);
+    for (int32_t i = 0; i < l.variablenanzahl(); ++i) {
+        auto *zeile = new QListWidgetItem(l.variablennamen[size_t(i)] + QStringLiteral(" = ") +
+                                          l.variablenwerte[size_t(i)]);
+        zeile->setData(Qt::UserRole, l.variablennamen[size_t(i)]);
+        Variablen->addItem(zeile);
+    }
+    // The token list is long for a big macro: it is filled only when it is seen.
+    Programm->clear();
+    if (CheckBox1->isChecked()) {
+        QStringList tokens;
+        tokens.reserve(qsizetype(l.programm.size()));
+        for (const Makrotoken &t : l.programm)
+            tokens << t.text;
+        Programm->addItems(tokens);
+    }
+    Subprocs->clear();
+    Subprocs->addItems(l.Subprocs);
+    zaehleranzeigen();
+}
+
+void TMakroeditor::zaehleranzeigen()
+{
+    const TMakrolauf &l = makrolauf;
+    // Seconds with at most two decimals.
+    Label10->setText(makrozahltext(double(runden(l.laufzeit * 100.0)) / 100.0) + QStringLiteral(" s"));
+    QLabel *bilanz[6] = {Label9, Label11, Label14, Label12, Label18, Label19};
+    for (int i = 0; i < 6; ++i)
+        bilanz[i]->setText(makroganztext(l.bilanz[i]));
+    const auto genutzt = [](Dialogelement art) {
+        return makroganztext(elementegenutzt(art)) + QStringLiteral(" von ") +
+               makroganztext(elementtabellengroesse(art));
+    };
+    Label22->setText(genutzt(Dialogelement::label));
+    Label24->setText(genutzt(Dialogelement::radiobutton));
+    Label28->setText(genutzt(Dialogelement::checkbox));
+    Label31->setText(genutzt(Dialogelement::edit));
+}
+
+void TMakroeditor::Button9Click()
+{
+    const QString name = Edit2->text().toUpper();
+    // Every match takes the focus: the last one keeps it.
+    for (int i = 0; i < Variablen->count(); ++i)
+        if (Variablen->item(i)->data(Qt::UserRole).toString().toUpper() == name)
+            Variablen->setCurrentRow(i);
+    if (QListWidgetItem *zeile = Variablen->currentItem())
+        Variablen->scrollToItem(zeile);
 }
 
 void TMakroeditor::Button2Click()
@@ -493,10 +593,18 @@ void TMakroeditor::closeEvent(QCloseEvent *ereignis)
     QWidget::closeEvent(ereignis);
 }
 
+namespace {
+QPointer<TMakroeditor> editorinstanz;
+}
+
 TMakroeditor &makroeditor(QWidget *fenster)
 {
-    static QPointer<TMakroeditor> editor;
-    if (!editor || editor->parentWidget() != fenster)
-        editor = new TMakroeditor(fenster);
-    return *editor;
+    if (!editorinstanz || editorinstanz->parentWidget() != fenster)
+        editorinstanz = new TMakroeditor(fenster);
+    return *editorinstanz;
+}
+
+TMakroeditor *vorhandenermakroeditor(QWidget *fenster)
+{
+    return editorinstanz && editorinstanz->parentWidget() == fenster ? editorinstanz.data() : nullptr;
 }
