@@ -20,6 +20,7 @@
 #include <QTextBlock>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "files/einstellungsdatei.h"
 #include "kernel/speicher/global.h"
@@ -71,7 +72,7 @@ TMakroeditor::TMakroeditor(QWidget *eltern) : QWidget(eltern, Qt::Window)
 {
     setObjectName(QStringLiteral("Makroeditor"));
     setWindowTitle(QStringLiteral("Makroeditor"));
-    resize(1100, 720);
+    resize(1180, 720);
     auto *spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(4, 4, 4, 4);
 
@@ -102,6 +103,16 @@ TMakroeditor::TMakroeditor(QWidget *eltern) : QWidget(eltern, Qt::Window)
     Button4 = new QPushButton(QStringLiteral("Suchen"), this);
     Button4->setObjectName(QStringLiteral("Button4"));
     leiste->addWidget(Button4);
+    Button12 = new QPushButton(QStringLiteral("In 2. Fenster zeigen"), this);
+    Button12->setObjectName(QStringLiteral("Button12"));
+    Button13 = new QPushButton(QStringLiteral("2. Fenster schließen"), this);
+    Button13->setObjectName(QStringLiteral("Button13"));
+    Button14 = new QPushButton(QStringLiteral("2."), this);
+    Button14->setObjectName(QStringLiteral("Button14"));
+    Button13->hide();
+    Button14->hide();
+    for (QPushButton *k : {Button12, Button13, Button14})
+        leiste->addWidget(k);
     CheckBox3 = new QCheckBox(QStringLiteral("Automatisch speichern"), this);
     CheckBox3->setObjectName(QStringLiteral("CheckBox3"));
     CheckBox3->setToolTip(QStringLiteral("Beim Start eines Makros alle Quelltexte automatisch speichern"));
@@ -119,7 +130,25 @@ TMakroeditor::TMakroeditor(QWidget *eltern) : QWidget(eltern, Qt::Window)
     auto *mitte = new QHBoxLayout;
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    mitte->addWidget(PageControl1, 1);
+    // The second window beside the source, hidden until it is asked for.
+    Splitter1 = new QSplitter(Qt::Horizontal, this);
+    Splitter1->setObjectName(QStringLiteral("Splitter1"));
+    Splitter1->setChildrenCollapsible(false);
+    Splitter1->addWidget(PageControl1);
+    Memo4 = new QPlainTextEdit(Splitter1);
+    Memo4->setObjectName(QStringLiteral("Memo4"));
+    Memo4->setLineWrapMode(QPlainTextEdit::NoWrap);
+    {
+        QPalette farben = Memo4->palette();
+        farben.setColor(QPalette::Base, farben.color(QPalette::ToolTipBase));
+        farben.setColor(QPalette::Text, Qt::black);
+        Memo4->setPalette(farben);
+    }
+    Splitter1->addWidget(Memo4);
+    Splitter1->setStretchFactor(0, 1);
+    Splitter1->setStretchFactor(1, 0);
+    Memo4->hide();
+    mitte->addWidget(Splitter1, 1);
     auto *befehle = new QVBoxLayout;
     befehle->addWidget(new QLabel(QStringLiteral("Befehle"), this));
     Memo1 = new QListWidget(this);
@@ -248,6 +277,9 @@ TMakroeditor::TMakroeditor(QWidget *eltern) : QWidget(eltern, Qt::Window)
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
     connect(Button9, &QPushButton::clicked, this, [this] { Button9Click(); });
+    connect(Button12, &QPushButton::clicked, this, [this] { Button12Click(); });
+    connect(Button13, &QPushButton::clicked, this, [this] { Button13Click(); });
+    connect(Button14, &QPushButton::clicked, this, [this] { Button14Click(); });
     connect(Button6, &QPushButton::clicked, this, [this] {
         Dateiwahl wahl;
         wahl.titel = QStringLiteral("Quelltext hinzufügen");
@@ -524,6 +556,35 @@ void TMakroeditor::Button9Click()
         Variablen->scrollToItem(zeile);
 }
 
+void TMakroeditor::Button12Click()
+{
+    Button13->show();
+    Button14->show();
+    const bool neu = Memo4->isHidden();
+    Memo4->show();
+    if (neu) {
+        const int gesamt = Splitter1->width();
+        Splitter1->setSizes({std::max(gesamt - 185, 100), 185});
+    }
+    // A plain copy without the colouring; the caret after the first character.
+    Memo4->setPlainText(Quelltext() ? Quelltext()->toPlainText() : QString());
+    QTextCursor c = Memo4->textCursor();
+    c.setPosition(std::min(1, Memo4->document()->characterCount() - 1));
+    Memo4->setTextCursor(c);
+}
+
+void TMakroeditor::Button13Click()
+{
+    Button13->hide();
+    Button14->hide();
+    Memo4->hide();
+}
+
+void TMakroeditor::Button14Click()
+{
+    textsuchen(Memo4);
+}
+
 void TMakroeditor::Button2Click()
 {
     QListWidgetItem *eintrag = Memo1->currentItem();
@@ -531,18 +592,24 @@ void TMakroeditor::Button2Click()
     hilfethemazeigen(eintrag ? befehlshilfethema(eintrag->text()) : 19999);
 }
 
+bool TMakroeditor::textsuchen(QPlainTextEdit *feld)
+{
+    if (!feld || Edit1->text().isEmpty())
+        return false;
+    // From the end of the selection on, letter case ignored.
+    const QTextCursor gefunden = feld->document()->find(Edit1->text(), feld->textCursor());
+    if (gefunden.isNull())
+        return false;
+    feld->setFocus();
+    feld->setTextCursor(gefunden);
+    feld->ensureCursorVisible();
+    return true;
+}
+
 void TMakroeditor::Button4Click()
 {
-    QPlainTextEdit *q = Quelltext();
-    if (!q || Edit1->text().isEmpty())
-        return;
-    const QTextCursor gefunden = q->document()->find(Edit1->text(), q->textCursor());
-    if (gefunden.isNull())
-        return;
-    q->setFocus();
-    q->setTextCursor(gefunden);
-    q->ensureCursorVisible();
-    statuszeile();
+    if (textsuchen(Quelltext()))
+        statuszeile();
 }
 
 void TMakroeditor::Button8Click()

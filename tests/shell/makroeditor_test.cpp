@@ -2,7 +2,7 @@
 // typed and run, sources saved with their backup, compiled, run from a user
 // menu, compiled in a batch, the autostart of a new drawing, the question
 // before a changed source is closed, the colouring, the debug panel with its
-// counts.
+// counts and the second window.
 #include <QAction>
 #include <QCheckBox>
 #include <QDialog>
@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -457,4 +458,52 @@ TEST_F(Makroeditortest, VariablensucheWaehltDieZeile)
     editor->Edit2->setText(QStringLiteral("hoehe"));
     QTest::mouseClick(editor->Button9, Qt::LeftButton);
     EXPECT_EQ(editor->Variablen->currentRow(), 2);
+}
+
+TEST_F(Makroeditortest, ZweitesFensterZeigtEineKopieUndSuchtDarin)
+{
+    editoroeffnen();
+    EXPECT_TRUE(editor->Button12->isVisible());
+    EXPECT_FALSE(editor->Button13->isVisible());
+    EXPECT_FALSE(editor->Button14->isVisible());
+    EXPECT_FALSE(editor->Memo4->isVisible());
+    const QString quelltext = QStringLiteral("add 1 POP\n2 ADD\n% Notiz\n3 Add");
+    tippen(QString());
+    editor->Quelltext()->setPlainText(quelltext);
+    QTest::mouseClick(editor->Button12, Qt::LeftButton);
+    // The splitter lays out its handle on the next pass of the event loop.
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(editor->Memo4->isVisible());
+    EXPECT_TRUE(editor->Button13->isVisible());
+    EXPECT_TRUE(editor->Button14->isVisible());
+    EXPECT_TRUE(editor->Splitter1->handle(1)->isVisible());
+    EXPECT_EQ(editor->Memo4->toPlainText(), quelltext);
+    EXPECT_EQ(editor->Memo4->textCursor().position(), 1);
+    EXPECT_NEAR(editor->Memo4->width(), 185, 2);
+    // The copy is not coloured.
+    for (QTextBlock b = editor->Memo4->document()->begin(); b.isValid(); b = b.next())
+        EXPECT_TRUE(b.layout()->formats().isEmpty());
+
+    // The search in the copy starts after the caret and ignores letter case;
+    // the source and its status line stay.
+    editor->Quelltext()->moveCursor(QTextCursor::Start);
+    const QString status = editor->Statuspanel->text();
+    QTest::keyClicks(editor->Edit1, QStringLiteral("ADD"));
+    std::vector<int> anfaenge;
+    for (int i = 0; i < 3; ++i) {
+        QTest::mouseClick(editor->Button14, Qt::LeftButton);
+        anfaenge.push_back(editor->Memo4->textCursor().selectionStart());
+    }
+    EXPECT_EQ(anfaenge, (std::vector<int>{12, 26, 26}));
+    EXPECT_EQ(editor->Memo4->textCursor().selectedText(), QStringLiteral("Add"));
+    EXPECT_EQ(editor->Quelltext()->textCursor().position(), 0);
+    EXPECT_EQ(editor->Statuspanel->text(), status);
+
+    // Closed, the copy keeps its text; the source is untouched.
+    QTest::mouseClick(editor->Button13, Qt::LeftButton);
+    EXPECT_FALSE(editor->Memo4->isVisible());
+    EXPECT_FALSE(editor->Button13->isVisible());
+    EXPECT_FALSE(editor->Button14->isVisible());
+    EXPECT_EQ(editor->Memo4->toPlainText(), quelltext);
+    EXPECT_EQ(editor->Quelltext()->toPlainText(), quelltext);
 }
