@@ -96,13 +96,17 @@ TMakroeditor::TMakroeditor(QWidget *eltern) : QWidget(eltern, Qt::Window)
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     leiste->addWidget(CheckBox2);
     leiste->addWidget(CheckBox1);
-    leiste->addWidget(new QLabel(QStringLiteral("Nach"), this));
+    // The find fields and the second window in a second row: in one row the
+    // tool bar is wider than a common screen.
+    auto *suchleiste = new QHBoxLayout;
+    suchleiste->addWidget(new QLabel(QStringLiteral("Nach"), this));
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
-    leiste->addWidget(Edit1);
+    Edit1->setMinimumWidth(160);
+    suchleiste->addWidget(Edit1);
     Button4 = new QPushButton(QStringLiteral("Suchen"), this);
     Button4->setObjectName(QStringLiteral("Button4"));
-    leiste->addWidget(Button4);
+    suchleiste->addWidget(Button4);
     Button12 = new QPushButton(QStringLiteral("In 2. Fenster zeigen"), this);
     Button12->setObjectName(QStringLiteral("Button12"));
     Button13 = new QPushButton(QStringLiteral("2. Fenster schließen"), this);
@@ -112,7 +116,8 @@ TMakroeditor::TMakroeditor(QWidget *eltern) : QWidget(eltern, Qt::Window)
     Button13->hide();
     Button14->hide();
     for (QPushButton *k : {Button12, Button13, Button14})
-        leiste->addWidget(k);
+        suchleiste->addWidget(k);
+    suchleiste->addStretch(1);
     CheckBox3 = new QCheckBox(QStringLiteral("Automatisch speichern"), this);
     CheckBox3->setObjectName(QStringLiteral("CheckBox3"));
     CheckBox3->setToolTip(QStringLiteral("Beim Start eines Makros alle Quelltexte automatisch speichern"));
@@ -126,6 +131,7 @@ TMakroeditor::TMakroeditor(QWidget *eltern) : QWidget(eltern, Qt::Window)
     version->setObjectName(QStringLiteral("Label6"));
     leiste->addWidget(version);
     spalte->addLayout(leiste);
+    spalte->addLayout(suchleiste);
 
     auto *mitte = new QHBoxLayout;
     PageControl1 = new QTabWidget(this);
