@@ -69,6 +69,8 @@ bool elementartlesen(const QString &wort, Dialogelement &art)
 void makrodialogfreigeben()
 {
     TMakrodialog &d = makrodialog;
+    if (d.dialogoffen == 1 || d.makrodialog)
+        d.genutzt = d.anzahl;
     delete d.makrodialog.data();
     d.makrodialog = nullptr;
     d.dialogoffen = 0;
@@ -89,6 +91,12 @@ QWidget *dialogelement(Dialogelement art, int32_t n)
     if (n < 1 || size_t(n) > t.size())
         return nullptr;
     return t[size_t(n - 1)].data();
+}
+
+int32_t elementegenutzt(Dialogelement art)
+{
+    const TMakrodialog &d = makrodialog;
+    return d.dialogoffen == 1 ? d.anzahl[size_t(art)] : d.genutzt[size_t(art)];
 }
 
 QWidget *dialogcontainer()

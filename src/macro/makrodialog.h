@@ -55,6 +55,9 @@ struct TMakrodialog
     // may be empty: the number HELPBUTTON used up among the buttons.
     std::array<int32_t, dialogelementarten> anzahl{};
     std::array<std::vector<QPointer<QWidget>>, dialogelementarten> elemente;
+    // The counts the last dialog of the run reached, kept when it is freed
+    // (the editor shows them after the run).
+    std::array<int32_t, dialogelementarten> genutzt{};
     QPointer<QWidget> hilfebutton;
     QString hilfedatei;
     int16_t spinnachkomma = 3;      // decimals of every new spin edit
@@ -73,6 +76,10 @@ void makrodialogfreigeben();
 // The element n of the kind in the current dialog, or null when it does not
 // exist (out of range, used up by HELPBUTTON, freed, or no dialog).
 QWidget *dialogelement(Dialogelement art, int32_t n);
+
+// The elements of the kind the run's dialog has used: the count of the
+// open dialog, else what the last dialog of the run reached.
+int32_t elementegenutzt(Dialogelement art);
 
 // The container new elements go into: the current frame, else the current
 // panel, else the dialog form.

@@ -89,6 +89,7 @@ void frischerstart(double s)
     l.gespeichertezweitfarbe = global.zweitfarbe;
     // No dialog of an earlier run survives; the spin edit defaults start anew.
     makrodialogfreigeben();
+    makrodialog.genutzt.fill(0);
     makrodialog.spinnachkomma = 3;
     makrodialog.spinschritt = 1.0;
     makrozeichnung.laufbeginnen(global.farbe, knopfflaechenfarbe);
@@ -217,6 +218,8 @@ void bilanzpruefen()
     }
     int32_t *b = makrolauf.bilanz;
     b[0] = wenn, b[1] = endewenn, b[2] = var, b[3] = def, b[4] = auf, b[5] = zu;
+    // The counts are shown before a mismatch is reported.
+    meldewege().makro->makrozaehlerzeigen();
     const auto warnen = [](const char *text) {
         meldungzeigen(QString::fromUtf8(text), Meldungsart::Warnung, KnopfOk);
         makrolauf.makrofehler = 1;
@@ -610,7 +613,12 @@ void makrolaufstarten(const QString &quelltext)
                 l.programm.clear();
                 psfehler(6, l.makrodatei);
             }
+            // The time the compile took, then the whole run's.
+            l.laufzeit = double(laufzeitms() - beginn) / 1000.0;
+            meldewege().makro->makrozaehlerzeigen();
             interpreter();
+            l.laufzeit = double(laufzeitms() - beginn) / 1000.0;
+            meldewege().makro->makrozaehlerzeigen();
             meldewege().zeichnung->figurzeichnen();
         } catch (...) {
             psfehler(98, l.aktuellerbefehl);

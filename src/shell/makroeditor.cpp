@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,17 +20,21 @@
 #include <QTextBlock>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "files/einstellungsdatei.h"
 #include "kernel/speicher/global.h"
 #include "macro/makrobefehle.h"
+#include "macro/makrodialog.h"
 #include "macro/makrointerpreter.h"
 #include "macro/makrolauf.h"
 #include "macro/makroquelltext.h"
+#include "macro/makrowerte.h"
 #include "platform/dateiwahl.h"
 #include "platform/hilfe.h"
 #include "platform/inidatei.h"
 #include "platform/meldung.h"
+#include "platform/runden.h"
 
 namespace {
 
@@ -67,7 +72,7 @@ TMakroeditor::TMakroeditor(QWidget *eltern) : QWidget(eltern, Qt::Window)
 {
     setObjectName(QStringLiteral("Makroeditor"));
     setWindowTitle(QStringLiteral("Makroeditor"));
-    resize(980, 680);
+    resize(1180, 720);
     auto *spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(4, 4, 4, 4);
 
@@ -91,13 +96,28 @@ TMakroeditor::TMakroeditor(QWidget *eltern) : QWidget(eltern, Qt::Window)
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     leiste->addWidget(CheckBox2);
     leiste->addWidget(CheckBox1);
-    leiste->addWidget(new QLabel(QStringLiteral("Nach"), this));
+    // The find fields and the second window in a second row: in one row the
+    // tool bar is wider than a common screen.
+    auto *suchleiste = new QHBoxLayout;
+    suchleiste->addWidget(new QLabel(QStringLiteral("Nach"), this));
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
-    leiste->addWidget(Edit1);
+    Edit1->setMinimumWidth(160);
+    suchleiste->addWidget(Edit1);
     Button4 = new QPushButton(QStringLiteral("Suchen"), this);
     Button4->setObjectName(QStringLiteral("Button4"));
-    leiste->addWidget(Button4);
+    suchleiste->addWidget(Button4);
+    Button12 = new QPushButton(QStringLiteral("In 2. Fenster zeigen"), this);
+    Button12->setObjectName(QStringLiteral("Button12"));
+    Button13 = new QPushButton(QStringLiteral("2. Fenster schließen"), this);
+    Button13->setObjectName(QStringLiteral("Button13"));
+    Button14 = new QPushButton(QStringLiteral("2."), this);
+    Button14->setObjectName(QStringLiteral("Button14"));
+    Button13->hide();
+    Button14->hide();
+    for (QPushButton *k : {Button12, Button13, Button14})
+        suchleiste->addWidget(k);
+    suchleiste->addStretch(1);
     CheckBox3 = new QCheckBox(QStringLiteral("Automatisch speichern"), this);
     CheckBox3->setObjectName(QStringLiteral("CheckBox3"));
     CheckBox3->setToolTip(QStringLiteral("Beim Start eines Makros alle Quelltexte automatisch speichern"));
@@ -111,11 +131,30 @@ TMakroeditor::TMakroeditor(QWidget *eltern) : QWidget(eltern, Qt::Window)
     version->setObjectName(QStringLiteral("Label6"));
     leiste->addWidget(version);
     spalte->addLayout(leiste);
+    spalte->addLayout(suchleiste);
 
     auto *mitte = new QHBoxLayout;
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    mitte->addWidget(PageControl1, 1);
+    // The second window beside the source, hidden until it is asked for.
+    Splitter1 = new QSplitter(Qt::Horizontal, this);
+    Splitter1->setObjectName(QStringLiteral("Splitter1"));
+    Splitter1->setChildrenCollapsible(false);
+    Splitter1->addWidget(PageControl1);
+    Memo4 = new QPlainTextEdit(Splitter1);
+    Memo4->setObjectName(QStringLiteral("Memo4"));
+    Memo4->setLineWrapMode(QPlainTextEdit::NoWrap);
+    {
+        QPalette farben = Memo4->palette();
+        farben.setColor(QPalette::Base, farben.color(QPalette::ToolTipBase));
+        farben.setColor(QPalette::Text, Qt::black);
+        Memo4->setPalette(farben);
+    }
+    Splitter1->addWidget(Memo4);
+    Splitter1->setStretchFactor(0, 1);
+    Splitter1->setStretchFactor(1, 0);
+    Memo4->hide();
+    mitte->addWidget(Splitter1, 1);
     auto *befehle = new QVBoxLayout;
     befehle->addWidget(new QLabel(QStringLiteral("Befehle"), this));
     Memo1 = new QListWidget(this);
@@ -133,17 +172,62 @@ TMakroeditor::TMakroeditor(QWidget *eltern) : QWidget(eltern, Qt::Window)
     mitte->addLayout(befehle);
     spalte->addLayout(mitte, 1);
 
-    // The debug panel: the stack and the variables after the last run.
+    // The debug panel: the stack, the variables with their search, the
+    // tokens, the subroutines and the counts of the last run.
     Panel4 = new QWidget(this);
     Panel4->setObjectName(QStringLiteral("Panel4"));
     auto *debug = new QHBoxLayout(Panel4);
-    Stack = new QListWidget(Panel4);
-    Stack->setObjectName(QStringLiteral("Stack"));
-    Variablen = new QListWidget(Panel4);
-    Variablen->setObjectName(QStringLiteral("Variablen"));
-    debug->addWidget(Stack);
-    debug->addWidget(Variablen);
-    Panel4->setFixedHeight(180);
+    debug->setContentsMargins(0, 2, 0, 0);
+    const auto liste = [this](const char *name) {
+        auto *l = new QListWidget(Panel4);
+        l->setObjectName(QString::fromLatin1(name));
+        return l;
+    };
+    Stack = liste("Stack");
+    debug->addWidget(Stack, 2);
+    auto *variablenspalte = new QVBoxLayout;
+    Variablen = liste("Variablen");
+    variablenspalte->addWidget(Variablen, 1);
+    auto *variablensuche = new QHBoxLayout;
+    Edit2 = new QLineEdit(Panel4);
+    Edit2->setObjectName(QStringLiteral("Edit2"));
+    Button9 = new QPushButton(QStringLiteral("Suchen"), Panel4);
+    Button9->setObjectName(QStringLiteral("Button9"));
+    variablensuche->addWidget(Edit2, 1);
+    variablensuche->addWidget(Button9);
+    variablenspalte->addLayout(variablensuche);
+    debug->addLayout(variablenspalte, 3);
+    Programm = liste("Programm");
+    debug->addWidget(Programm, 2);
+    auto *unterprogramme = new QVBoxLayout;
+    unterprogramme->addWidget(new QLabel(QStringLiteral("Unterprogramme:"), Panel4));
+    Subprocs = liste("Subprocs");
+    unterprogramme->addWidget(Subprocs, 1);
+    debug->addLayout(unterprogramme, 2);
+    auto *zaehler = new QGridLayout;
+    zaehler->setVerticalSpacing(2);
+    const auto zaehlerzeile = [this, zaehler](const char *titel, const char *name) {
+        const int zeile = zaehler->rowCount();
+        zaehler->addWidget(new QLabel(QString::fromUtf8(titel), Panel4), zeile, 0);
+        auto *wert = new QLabel(Panel4);
+        wert->setObjectName(QString::fromLatin1(name));
+        zaehler->addWidget(wert, zeile, 1);
+        return wert;
+    };
+    Label10 = zaehlerzeile("Laufzeit: ", "Label10");
+    Label9 = zaehlerzeile("Anzahl IF:", "Label9");
+    Label11 = zaehlerzeile("Anzahl ENDIF: ", "Label11");
+    Label14 = zaehlerzeile("Anzahl /var:", "Label14");
+    Label12 = zaehlerzeile("Anzahl DEF: ", "Label12");
+    Label18 = zaehlerzeile("Anzahl {:", "Label18");
+    Label19 = zaehlerzeile("Anzahl }: ", "Label19");
+    Label22 = zaehlerzeile("Anzahl Labels:", "Label22");
+    Label24 = zaehlerzeile("Anzahl Radiobuttons:", "Label24");
+    Label28 = zaehlerzeile("Anzahl Checkboxen:", "Label28");
+    Label31 = zaehlerzeile("Anzahl Edits:", "Label31");
+    zaehler->setRowStretch(zaehler->rowCount(), 1);
+    debug->addLayout(zaehler);
+    Panel4->setFixedHeight(261);
     Panel4->hide();
     spalte->addWidget(Panel4);
 
@@ -198,6 +282,10 @@ TMakroeditor::TMakroeditor(QWidget *eltern) : QWidget(eltern, Qt::Window)
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+    connect(Button9, &QPushButton::clicked, this, [this] { Button9Click(); });
+    connect(Button12, &QPushButton::clicked, this, [this] { Button12Click(); });
+    connect(Button13, &QPushButton::clicked, this, [this] { Button13Click(); });
+    connect(Button14, &QPushButton::clicked, this, [this] { Button14Click(); });
     connect(Button6, &QPushButton::clicked, this, [this] {
         Dateiwahl wahl;
         wahl.titel = QStringLiteral("Quelltext hinzufügen");
@@ -209,7 +297,12 @@ TMakroeditor::TMakroeditor(QWidget *eltern) : QWidget(eltern, Qt::Window)
     });
     connect(Button7, &QPushButton::clicked, this, [this] { Memo2->clear(); });
     connect(Button8, &QPushButton::clicked, this, [this] { Button8Click(); });
-    connect(CheckBox1, &QCheckBox::toggled, this, [this](bool an) { Panel4->setVisible(an); });
+    connect(CheckBox1, &QCheckBox::toggled, this, [this](bool an) {
+        // The panel shows the state of the last run, also of one run before it was opened.
+        if (an)
+            debuganzeigen();
+        Panel4->setVisible(an);
+    });
     connect(CheckBox2, &QCheckBox::toggled, this, [this] { faerbungschalten(); });
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
         // The macro folder follows the source shown.
@@ -415,13 +508,87 @@ void TMakroeditor::Button1Click()
 
 void TMakroeditor::debuganzeigen()
 {
+    const TMakrolauf &l = makrolauf;
     Stack->clear();
-    for (const QString &w : makrolauf.stapel)
+    for (const QString &w : l.stapel)
         Stack->addItem(w);
     Variablen->clear();
-    for (int32_t i = 0; i < makrolauf.variablenanzahl(); ++i)
-        Variablen->addItem(makrolauf.variablennamen[size_t(i)] + QStringLiteral(" = ") +
-                           makrolauf.variablenwerte[size_t(i)]);
+    for (int32_t i = 0; i < l.variablenanzahl(); ++i) {
+        auto *zeile = new QListWidgetItem(l.variablennamen[size_t(i)] + QStringLiteral(" = ") +
+                                          l.variablenwerte[size_t(i)]);
+        zeile->setData(Qt::UserRole, l.variablennamen[size_t(i)]);
+        Variablen->addItem(zeile);
+    }
+    // The token list is long for a big macro: it is filled only when it is seen.
+    Programm->clear();
+    if (CheckBox1->isChecked()) {
+        QStringList tokens;
+        tokens.reserve(qsizetype(l.programm.size()));
+        for (const Makrotoken &t : l.programm)
+            tokens << t.text;
+        Programm->addItems(tokens);
+    }
+    Subprocs->clear();
+    Subprocs->addItems(l.Subprocs);
+    zaehleranzeigen();
+}
+
+void TMakroeditor::zaehleranzeigen()
+{
+    const TMakrolauf &l = makrolauf;
+    // Seconds with at most two decimals.
+    Label10->setText(makrozahltext(double(runden(l.laufzeit * 100.0)) / 100.0) + QStringLiteral(" s"));
+    QLabel *bilanz[6] = {Label9, Label11, Label14, Label12, Label18, Label19};
+    for (int i = 0; i < 6; ++i)
+        bilanz[i]->setText(makroganztext(l.bilanz[i]));
+    const auto genutzt = [](Dialogelement art) {
+        return makroganztext(elementegenutzt(art)) + QStringLiteral(" von ") +
+               makroganztext(elementtabellengroesse(art));
+    };
+    Label22->setText(genutzt(Dialogelement::label));
+    Label24->setText(genutzt(Dialogelement::radiobutton));
+    Label28->setText(genutzt(Dialogelement::checkbox));
+    Label31->setText(genutzt(Dialogelement::edit));
+}
+
+void TMakroeditor::Button9Click()
+{
+    const QString name = Edit2->text().toUpper();
+    // Every match takes the focus: the last one keeps it.
+    for (int i = 0; i < Variablen->count(); ++i)
+        if (Variablen->item(i)->data(Qt::UserRole).toString().toUpper() == name)
+            Variablen->setCurrentRow(i);
+    if (QListWidgetItem *zeile = Variablen->currentItem())
+        Variablen->scrollToItem(zeile);
+}
+
+void TMakroeditor::Button12Click()
+{
+    Button13->show();
+    Button14->show();
+    const bool neu = Memo4->isHidden();
+    Memo4->show();
+    if (neu) {
+        const int gesamt = Splitter1->width();
+        Splitter1->setSizes({std::max(gesamt - 185, 100), 185});
+    }
+    // A plain copy without the colouring; the caret after the first character.
+    Memo4->setPlainText(Quelltext() ? Quelltext()->toPlainText() : QString());
+    QTextCursor c = Memo4->textCursor();
+    c.setPosition(std::min(1, Memo4->document()->characterCount() - 1));
+    Memo4->setTextCursor(c);
+}
+
+void TMakroeditor::Button13Click()
+{
+    Button13->hide();
+    Button14->hide();
+    Memo4->hide();
+}
+
+void TMakroeditor::Button14Click()
+{
+    textsuchen(Memo4);
 }
 
 void TMakroeditor::Button2Click()
@@ -431,18 +598,24 @@ void TMakroeditor::Button2Click()
     hilfethemazeigen(eintrag ? befehlshilfethema(eintrag->text()) : 19999);
 }
 
+bool TMakroeditor::textsuchen(QPlainTextEdit *feld)
+{
+    if (!feld || Edit1->text().isEmpty())
+        return false;
+    // From the end of the selection on, letter case ignored.
+    const QTextCursor gefunden = feld->document()->find(Edit1->text(), feld->textCursor());
+    if (gefunden.isNull())
+        return false;
+    feld->setFocus();
+    feld->setTextCursor(gefunden);
+    feld->ensureCursorVisible();
+    return true;
+}
+
 void TMakroeditor::Button4Click()
 {
-    QPlainTextEdit *q = Quelltext();
-    if (!q || Edit1->text().isEmpty())
-        return;
-    const QTextCursor gefunden = q->document()->find(Edit1->text(), q->textCursor());
-    if (gefunden.isNull())
-        return;
-    q->setFocus();
-    q->setTextCursor(gefunden);
-    q->ensureCursorVisible();
-    statuszeile();
+    if (textsuchen(Quelltext()))
+        statuszeile();
 }
 
 void TMakroeditor::Button8Click()
@@ -493,10 +666,18 @@ void TMakroeditor::closeEvent(QCloseEvent *ereignis)
     QWidget::closeEvent(ereignis);
 }
 
+namespace {
+QPointer<TMakroeditor> editorinstanz;
+}
+
 TMakroeditor &makroeditor(QWidget *fenster)
 {
-    static QPointer<TMakroeditor> editor;
-    if (!editor || editor->parentWidget() != fenster)
-        editor = new TMakroeditor(fenster);
-    return *editor;
+    if (!editorinstanz || editorinstanz->parentWidget() != fenster)
+        editorinstanz = new TMakroeditor(fenster);
+    return *editorinstanz;
+}
+
+TMakroeditor *vorhandenermakroeditor(QWidget *fenster)
+{
+    return editorinstanz && editorinstanz->parentWidget() == fenster ? editorinstanz.data() : nullptr;
 }

@@ -2,9 +2,10 @@
 // colouring of the compiler's tokeniser, new, open, save (source with its
 // backup, or the compiled macro), close (asking when the text changed),
 // cut, copy and paste, find, the command list with its help topics, the run
-// with the optional autosave of every source, the debug panel with the
-// stack and the variables, and the batch panel that compiles a list of
-// sources. It lives beside the main window and is not modal: the drawing
+// with the optional autosave of every source, the second window that shows
+// a copy of the source beside it, the debug panel with the stack, the
+// variables, the tokens, the subroutines and the counts of the last run, and
+// the batch panel that compiles a list of sources. It lives beside the main window and is not modal: the drawing
 // stays usable while a macro runs or waits.
 #pragma once
 
@@ -17,6 +18,7 @@ class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
+class QSplitter;
 class QTabWidget;
 class QToolButton;
 class Makrofaerbung;
@@ -44,19 +46,37 @@ public:
     void Button4Click();
     void Button2Click();
     void Button8Click();
+    // Selects the row of the variable named by Edit2 (letter case ignored).
+    void Button9Click();
+    // The second window: shown with a copy of the source, hidden, searched.
+    void Button12Click();
+    void Button13Click();
+    void Button14Click();
     void autosave();
+    // The counts of the last check and run (balance, run time, dialog
+    // elements used) into the debug panel's labels.
+    void zaehleranzeigen();
 
     QTabWidget *PageControl1 = nullptr;
     QToolButton *spbNew = nullptr, *spbOpen = nullptr, *spbSave = nullptr, *spbclose = nullptr;
     QToolButton *spbCut = nullptr, *spbCopy = nullptr, *spbPaste = nullptr;
     QPushButton *Button1 = nullptr, *Button2 = nullptr, *Button4 = nullptr;
+    QPushButton *Button9 = nullptr, *Button12 = nullptr, *Button13 = nullptr, *Button14 = nullptr;
     QCheckBox *CheckBox1 = nullptr, *CheckBox2 = nullptr, *CheckBox3 = nullptr;
-    QLineEdit *Edit1 = nullptr;
+    QLineEdit *Edit1 = nullptr, *Edit2 = nullptr;
     QListWidget *Memo1 = nullptr;
     QLabel *Statuspanel = nullptr, *Label4 = nullptr, *Label30 = nullptr;
     QWidget *Panel4 = nullptr, *Panel6 = nullptr;
-    QListWidget *Stack = nullptr, *Variablen = nullptr;
-    QPlainTextEdit *Memo2 = nullptr;
+    QListWidget *Stack = nullptr, *Variablen = nullptr, *Programm = nullptr, *Subprocs = nullptr;
+    // The counts: run time (Label10), IF (Label9), ENDIF (Label11), /var
+    // (Label14), DEF (Label12), "{" (Label18), "}" (Label19), labels
+    // (Label22), radio buttons (Label24), check boxes (Label28), edits
+    // (Label31).
+    QLabel *Label9 = nullptr, *Label10 = nullptr, *Label11 = nullptr, *Label12 = nullptr, *Label14 = nullptr;
+    QLabel *Label18 = nullptr, *Label19 = nullptr, *Label22 = nullptr, *Label24 = nullptr, *Label28 = nullptr;
+    QLabel *Label31 = nullptr;
+    QPlainTextEdit *Memo2 = nullptr, *Memo4 = nullptr;
+    QSplitter *Splitter1 = nullptr;
 
 protected:
     void showEvent(QShowEvent *ereignis) override;
@@ -69,9 +89,12 @@ private:
     void statuszeile();
     void debuganzeigen();
     void faerbungschalten();
+    bool textsuchen(QPlainTextEdit *feld);
 
     QPushButton *Button6 = nullptr, *Button7 = nullptr, *Button8 = nullptr;
 };
 
 // The main window's editor (made on first use).
 TMakroeditor &makroeditor(QWidget *fenster);
+// The main window's editor when it was made, else null.
+TMakroeditor *vorhandenermakroeditor(QWidget *fenster);

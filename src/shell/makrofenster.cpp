@@ -22,6 +22,7 @@
 #include "platform/zustandsanmeldung.h"
 #include "shell/ebenen/stueckliste.h"
 #include "shell/fenster.h"
+#include "shell/makroeditor.h"
 #include "shell/transformpanele.h"
 #include "styles/makrobitmap.h"
 #include "styles/symbolinformation.h"
@@ -146,6 +147,13 @@ int Makrooberflaeche::funktionstasteabfragen()
     const int nummer = funktionstaste.nummer;
     funktionstaste.nummer = 0;
     return nummer;
+}
+
+void Makrooberflaeche::makrozaehlerzeigen()
+{
+    // Only an editor that exists shows them; a menu macro makes none.
+    if (TMakroeditor *editor = vorhandenermakroeditor(fenster_))
+        editor->zaehleranzeigen();
 }
 
 int Makrooberflaeche::markergroesse()

@@ -32,6 +32,7 @@ public:
     void schutzstatussetzen() override;
     int funktionstasteabfragen() override;
     int markergroesse() override;
+    void makrozaehlerzeigen() override;
     QString eingabefragen(const QString &frage) override;
     void bildzeigen(const QString &titel, const QString &pfad) override;
     void makrobitmap(const QString &datei, double x, double y, double w, double h) override;

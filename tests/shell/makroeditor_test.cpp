@@ -1,7 +1,8 @@
 // The macro editor and the macro menus on the real main window: a macro
 // typed and run, sources saved with their backup, compiled, run from a user
 // menu, compiled in a batch, the autostart of a new drawing, the question
-// before a changed source is closed, and the colouring.
+// before a changed source is closed, the colouring, the debug panel with its
+// counts and the second window.
 #include <QAction>
 #include <QCheckBox>
 #include <QDialog>
@@ -11,6 +12,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -337,4 +339,171 @@ TEST_F(Makroeditortest, HilfeZeigtDasThemaDesBefehls)
     ASSERT_EQ(hilfe.themen().size(), 2u);
     EXPECT_EQ(hilfe.themen()[0].thema, 20006);
     EXPECT_EQ(hilfe.themen()[1].thema, 20226);
+}
+
+namespace {
+
+// A source run with "Debugmodus": the counts of the balance check and the
+// warnings of its mismatches.
+struct Bilanzfall
+{
+    const char *quelltext;
+    // IF, ENDIF, /var, DEF, "{", "}"
+    const char *zaehler[6];
+    QStringList warnungen;
+};
+
+QStringList zaehlertexte(const TMakroeditor &e)
+{
+    QStringList t;
+    for (const QLabel *l : {e.Label9, e.Label11, e.Label14, e.Label12, e.Label18, e.Label19})
+        t << l->text();
+    return t;
+}
+
+} // namespace
+
+TEST_F(Makroeditortest, DebugmodusZaehltDieBilanzUndWarnt)
+{
+    const std::vector<Bilanzfall> faelle = {
+        {"1 IF 2 ENDIF", {"1", "1", "0", "0", "0", "0"}, {}},
+        {"/a 5 DEF /b 6 DEF 3 { a b ADD POP }", {"0", "0", "2", "2", "1", "1"}, {}},
+        {"1 if 2 endif 0 IF 3 ENDIF", {"2", "2", "0", "0", "0", "0"}, {}},
+        {"1 IF 2", {"1", "0", "0", "0", "0", "0"}, {"Fehler: unterschiedliche Anzahl IF und ENDIF"}},
+        {"/x /y 1 DEF", {"0", "0", "2", "1", "0", "0"}, {"Fehler: unterschiedliche Anzahl /var und DEF"}},
+        {"2 { 1 POP", {"0", "0", "0", "0", "1", "0"}, {"Fehler: unterschiedliche Anzahl { und }"}},
+        // A lone "/" declares nothing.
+        {"(/) POP / POP", {"0", "0", "0", "0", "0", "0"}, {}},
+    };
+    editoroeffnen();
+    EXPECT_FALSE(editor->Panel4->isVisible());
+    QTest::mouseClick(editor->CheckBox1, Qt::LeftButton);
+    ASSERT_TRUE(editor->Panel4->isVisible());
+    EXPECT_EQ(editor->Panel4->minimumHeight(), 261);
+    EXPECT_EQ(editor->Panel4->maximumHeight(), 261);
+    QTest::mouseClick(editor->spbNew, Qt::LeftButton);
+    for (const Bilanzfall &f : faelle) {
+        SCOPED_TRACE(f.quelltext);
+        editor->Quelltext()->setPlainText(QString::fromUtf8(f.quelltext));
+        Meldungsskript meldungen;
+        QTest::mouseClick(editor->Button1, Qt::LeftButton);
+        QStringList erwartet;
+        for (const char *z : f.zaehler)
+            erwartet << QString::fromUtf8(z);
+        EXPECT_EQ(zaehlertexte(*editor), erwartet);
+        EXPECT_EQ(meldungen.texte(), f.warnungen);
+        EXPECT_TRUE(editor->Label10->text().endsWith(QStringLiteral(" s")));
+    }
+}
+
+TEST_F(Makroeditortest, DebugpanelZeigtTokensUnterprogrammeUndDialogelemente)
+{
+    editoroeffnen();
+    QTest::mouseClick(editor->CheckBox1, Qt::LeftButton);
+    tippen(QStringLiteral("1 (Teil) CALL 3 # teil# 2 RETURN"));
+    QTest::mouseClick(editor->Button1, Qt::LeftButton);
+    QStringList tokens;
+    for (int i = 0; i < editor->Programm->count(); ++i)
+        tokens << editor->Programm->item(i)->text();
+    EXPECT_EQ(tokens, (QStringList{"1", QStringLiteral("$@§Teil"), "CALL", "3", "#", "teil#", "2", "RETURN", "#", "#"}));
+    ASSERT_EQ(editor->Subprocs->count(), 1);
+    EXPECT_EQ(editor->Subprocs->item(0)->text(), QStringLiteral("teil#"));
+
+    // The elements the run's dialog used, also after it was freed at the end.
+    editor->Quelltext()->setPlainText(
+        QStringLiteral("(T) 100 100 BEGINDIALOG (L) 5 5 LABEL (M) 5 25 LABEL (a) 1 1 RADIOBUTTON "
+                       "(c) 1 40 CHECKBOX 80 1 60 EDIT 80 1 80 EDIT"));
+    QTest::mouseClick(editor->Button1, Qt::LeftButton);
+    EXPECT_EQ(editor->Label22->text(), QStringLiteral("2 von 1000"));
+    EXPECT_EQ(editor->Label24->text(), QStringLiteral("1 von 200"));
+    EXPECT_EQ(editor->Label28->text(), QStringLiteral("1 von 100"));
+    EXPECT_EQ(editor->Label31->text(), QStringLiteral("2 von 100"));
+    // The next run without a dialog used none.
+    editor->Quelltext()->setPlainText(QStringLiteral("1 POP"));
+    QTest::mouseClick(editor->Button1, Qt::LeftButton);
+    EXPECT_EQ(editor->Label22->text(), QStringLiteral("0 von 1000"));
+    EXPECT_EQ(editor->Label31->text(), QStringLiteral("0 von 100"));
+    EXPECT_TRUE(editor->Subprocs->count() == 0);
+}
+
+TEST_F(Makroeditortest, BilanzErreichtDenEditorAuchOhneSeinenStartknopf)
+{
+    // A run the editor did not start (its timer resuming, another caller)
+    // still fills the labels while the check runs.
+    editoroeffnen();
+    makrolauf.debugmodus = 1;
+    Meldungsskript meldungen;
+    ASSERT_TRUE(makroausfuehren(QStringLiteral("1 IF 2 ENDIF 3 IF")));
+    makrolauf.debugmodus = 0;
+    EXPECT_EQ(zaehlertexte(*editor), (QStringList{"2", "1", "0", "0", "0", "0"}));
+    EXPECT_EQ(meldungen.texte(), QStringList{QStringLiteral("Fehler: unterschiedliche Anzahl IF und ENDIF")});
+}
+
+TEST_F(Makroeditortest, VariablensucheWaehltDieZeile)
+{
+    editoroeffnen();
+    QTest::mouseClick(editor->CheckBox1, Qt::LeftButton);
+    tippen(QStringLiteral("/laenge 5 DEF /breite 7 DEF"));
+    QTest::mouseClick(editor->Button1, Qt::LeftButton);
+    ASSERT_GT(editor->Variablen->count(), 44);
+    QTest::keyClicks(editor->Edit2, QStringLiteral("Breite"));
+    QTest::mouseClick(editor->Button9, Qt::LeftButton);
+    ASSERT_NE(editor->Variablen->currentItem(), nullptr);
+    EXPECT_EQ(editor->Variablen->currentItem()->text(), QStringLiteral("breite = 7"));
+    EXPECT_EQ(editor->Variablen->currentRow(), editor->Variablen->count() - 1);
+    // A predefined one; a name that is no variable leaves the row.
+    editor->Edit2->setText(QStringLiteral("PI"));
+    QTest::mouseClick(editor->Button9, Qt::LeftButton);
+    EXPECT_EQ(editor->Variablen->currentRow(), 2);
+    editor->Edit2->setText(QStringLiteral("hoehe"));
+    QTest::mouseClick(editor->Button9, Qt::LeftButton);
+    EXPECT_EQ(editor->Variablen->currentRow(), 2);
+}
+
+TEST_F(Makroeditortest, ZweitesFensterZeigtEineKopieUndSuchtDarin)
+{
+    editoroeffnen();
+    EXPECT_TRUE(editor->Button12->isVisible());
+    EXPECT_FALSE(editor->Button13->isVisible());
+    EXPECT_FALSE(editor->Button14->isVisible());
+    EXPECT_FALSE(editor->Memo4->isVisible());
+    const QString quelltext = QStringLiteral("add 1 POP\n2 ADD\n% Notiz\n3 Add");
+    tippen(QString());
+    editor->Quelltext()->setPlainText(quelltext);
+    QTest::mouseClick(editor->Button12, Qt::LeftButton);
+    // The splitter lays out its handle on the next pass of the event loop.
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(editor->Memo4->isVisible());
+    EXPECT_TRUE(editor->Button13->isVisible());
+    EXPECT_TRUE(editor->Button14->isVisible());
+    EXPECT_TRUE(editor->Splitter1->handle(1)->isVisible());
+    EXPECT_EQ(editor->Memo4->toPlainText(), quelltext);
+    EXPECT_EQ(editor->Memo4->textCursor().position(), 1);
+    EXPECT_NEAR(editor->Memo4->width(), 185, 2);
+    // The copy is not coloured.
+    for (QTextBlock b = editor->Memo4->document()->begin(); b.isValid(); b = b.next())
+        EXPECT_TRUE(b.layout()->formats().isEmpty());
+
+    // The search in the copy starts after the caret and ignores letter case;
+    // the source and its status line stay.
+    editor->Quelltext()->moveCursor(QTextCursor::Start);
+    const QString status = editor->Statuspanel->text();
+    QTest::keyClicks(editor->Edit1, QStringLiteral("ADD"));
+    std::vector<int> anfaenge;
+    for (int i = 0; i < 3; ++i) {
+        QTest::mouseClick(editor->Button14, Qt::LeftButton);
+        anfaenge.push_back(editor->Memo4->textCursor().selectionStart());
+    }
+    EXPECT_EQ(anfaenge, (std::vector<int>{12, 26, 26}));
+    EXPECT_EQ(editor->Memo4->textCursor().selectedText(), QStringLiteral("Add"));
+    EXPECT_EQ(editor->Quelltext()->textCursor().position(), 0);
+    EXPECT_EQ(editor->Statuspanel->text(), status);
+
+    // Closed, the copy keeps its text; the source is untouched.
+    QTest::mouseClick(editor->Button13, Qt::LeftButton);
+    EXPECT_FALSE(editor->Memo4->isVisible());
+    EXPECT_FALSE(editor->Button13->isVisible());
+    EXPECT_FALSE(editor->Button14->isVisible());
+    EXPECT_EQ(editor->Memo4->toPlainText(), quelltext);
+    EXPECT_EQ(editor->Quelltext()->toPlainText(), quelltext);
 }

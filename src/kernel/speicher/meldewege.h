@@ -445,6 +445,10 @@ public:
     virtual int funktionstasteabfragen() { return 0; }
     // The main window's marker size (-2..2) that POINT starts a run with.
     virtual int markergroesse() { return 0; }
+    // The counts of the run changed (the balance check of the debug mode,
+    // the run time, the dialog elements used): the editor's debug panel
+    // shows them.
+    virtual void makrozaehlerzeigen() {}
     // --- Forms that ask ---
     // INPUT: the question box "Dateneingabe"; the answer typed (empty by default).
     virtual QString eingabefragen(const QString & /*frage*/) { return {}; }
