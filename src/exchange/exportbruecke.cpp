@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QPainter>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
@@ -14,6 +13,7 @@
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/systemtexte.h"
+#include "platform/dateiersetzen.h"
 #include "platform/leinwandmaler.h"
 #include "platform/meldung.h"
 #include "platform/metafileschreiber.h"
@@ -57,8 +57,7 @@ public:
 
 bool exportdateischreiben(const QString &dateiname, const QByteArray &daten)
 {
-    QSaveFile datei(dateiname);
-    if (datei.open(QIODevice::WriteOnly) && datei.write(daten) == daten.size() && datei.commit())
+    if (dateiersetzen(dateiname, daten))
         return true;
     fehlermelden(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.")
                      .arg(QDir::toNativeSeparators(dateiname)));

@@ -3,7 +3,6 @@
 #include "exchange/mbaschreiben.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 #include <tuple>
@@ -27,6 +26,7 @@
 #include "kernel/speicher/projektdatentabelle.h"
 #include "kernel/speicher/systemtexte.h"
 #include "layers/ebenennamen.h"
+#include "platform/dateiersetzen.h"
 #include "platform/meldung.h"
 #include "platform/runden.h"
 #include "styles/linienstile.h"
@@ -824,8 +824,7 @@ QByteArray mbazeichnungerzeugen(Mbaumfang umfang, bool fuerdxf)
 bool mbazeichnungschreiben(const QString &dateiname, Mbaumfang umfang, bool fuerdxf)
 {
     const QByteArray inhalt = mbazeichnungerzeugen(umfang, fuerdxf);
-    QSaveFile datei(dateiname);
-    if (datei.open(QIODevice::WriteOnly) && datei.write(inhalt) == inhalt.size() && datei.commit())
+    if (dateiersetzen(dateiname, inhalt))
         return true;
     meldungzeigen(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.")
                       .arg(QDir::toNativeSeparators(dateiname)),

@@ -2,13 +2,13 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextCharFormat>
 
 #include "macro/makrolauf.h"
 #include "macro/makrouebersetzer.h"
 #include "macro/makrowerte.h"
 #include "platform/codepage.h"
+#include "platform/dateiersetzen.h"
 
 QString quelltextsicherungsname(const QString &datei)
 {
@@ -37,8 +37,7 @@ namespace {
 
 bool schreiben(const QString &datei, const QByteArray &daten, QString &fehler)
 {
-    QSaveFile f(datei);
-    if (f.open(QIODevice::WriteOnly) && f.write(daten) == daten.size() && f.commit())
+    if (dateiersetzen(datei, daten))
         return true;
     fehler = QStringLiteral("Die Datei ") + datei + QStringLiteral(" konnte nicht geschrieben werden.");
     return false;

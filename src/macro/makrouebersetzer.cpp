@@ -1,12 +1,12 @@
 #include "macro/makrouebersetzer.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <utility>
 
 #include "macro/makrobefehle.h"
 #include "macro/makrowerte.h"
 #include "platform/codepage.h"
+#include "platform/dateiersetzen.h"
 
 QString textpraefix()
 {
@@ -204,8 +204,7 @@ bool quelldateiuebersetzen(const QString &quelle, const QString &ziel, QString &
         fehler = QStringLiteral("Der Quelltext enthält keinen Befehl.");
         return false;
     }
-    QSaveFile ausgabe(ziel);
-    if (!ausgabe.open(QIODevice::WriteOnly) || ausgabe.write(uebersetzt) != uebersetzt.size() || !ausgabe.commit()) {
+    if (!dateiersetzen(ziel, uebersetzt)) {
         fehler = QStringLiteral("Das übersetzte Makro kann nicht geschrieben werden.");
         return false;
     }
