@@ -22,32 +22,24 @@
 #include "shell/shellzustand.h"
 #include "shell/startumgebung.h"
 #include "shell/zeichenflaeche.h"
+#include "shell/werkzeugfenster.h"
 
 namespace makrolauf_test {
 
-constexpr QSize flaechengroesse(800, 600);
-
-class Makrolauf : public Gemeinsamesfenster
+// The tool window's 800 x 600 canvas with a new drawing at zoom 1.
+class Makrolauf : public Werkzeugfenster
 {
 protected:
     TZeichenflaeche *flaeche_ = nullptr;
 
     void SetUp() override
     {
-        Gemeinsamesfenster::SetUp();
-        fenster->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
+        Werkzeugfenster::SetUp();
         flaeche_ = fenster->Zeichenflaeche;
-        const QSize rand = fenster->size() - flaeche_->size();
-        fenster->resize(rand + flaechengroesse);
-        WARTE_GLEICH(flaeche_->size(), flaechengroesse, 5000);
         neuezeichnunganlegen();
         ohnezeichenhilfen();
         zeichenhilfeneinstellungen.fangaktiv = 0;
         zeichenhilfeneinstellungen.winkelraster = 0;
-        shell.fensteraktiv = 1;
-        global.aktiverplanteil = 1;
-        global.aktivefolie = 1;
         global.zoomfaktor = 1.0;
         speicher.ursprungx = 0;
         speicher.ursprungy = 0;
@@ -57,7 +49,7 @@ protected:
     void TearDown() override
     {
         makroabbrechen();
-        Gemeinsamesfenster::TearDown();
+        Werkzeugfenster::TearDown();
     }
 
     QWidget *panel() const { return fenster->findChild<QWidget *>(QStringLiteral("Makropanel")); }
