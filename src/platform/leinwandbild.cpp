@@ -82,29 +82,59 @@ struct Strichtabelle
     }
 };
 
-// Walks a prepared line on a 32-bit image: each pixel becomes
-// rop(quelle, pixel) with the alpha byte set. The state lives in locals and
-// one index moves through the image.
-template <typename Rop>
-inline void linieschnelllaufen(const rasterung::Linienlauf &l, uint32_t *bits, qsizetype zeilenpixel, uint32_t quelle,
-                               Rop rop)
+// A prepared line on a 32-bit image: one index moves through the image,
+// by haupt along the major axis and by schraeg where the minor axis steps
+// too. fehler + bias > 0 decides the minor step; the bias and the comparison
+// with 0 are folded in once (g = fehler + bias - 1 >= 0).
+struct Schnelllauf
 {
-    qsizetype i = qsizetype(l.y) * zeilenpixel + l.x;
-    const qsizetype haupt = l.xhaupt ? qsizetype(l.xschritt) : qsizetype(l.yschritt) * zeilenpixel;
-    const qsizetype neben = l.xhaupt ? qsizetype(l.yschritt) * zeilenpixel : qsizetype(l.xschritt);
-    // fehler + bias > 0 decides the minor step; the bias is folded in once.
-    // The step is chosen by a mask, not a branch: along a slanted line the
-    // choice follows no pattern a branch predictor could learn (and the
-    // compiler makes a branch of a plain choice). The mask is the sign of
-    // fehler - 1, all ones where no minor step follows.
-    int64_t fehler = l.fehler + l.bias;
-    const int64_t fehler1 = l.fehler1, fehlerminus = l.fehler2 - l.fehler1;
-    const qsizetype schraeg = haupt + neben, nebenminus = -neben;
+    qsizetype i, haupt, schraeg;
+    int64_t g, fehler1, fehler2, anzahl;
+
+    Schnelllauf(const rasterung::Linienlauf &l, qsizetype zeilenpixel)
+    {
+        i = qsizetype(l.y) * zeilenpixel + l.x;
+        haupt = l.xhaupt ? qsizetype(l.xschritt) : qsizetype(l.yschritt) * zeilenpixel;
+        schraeg = qsizetype(l.xschritt) + qsizetype(l.yschritt) * zeilenpixel;
+        g = l.fehler + l.bias - 1;
+        fehler1 = l.fehler1;
+        fehler2 = l.fehler2;
+        anzahl = l.anzahl;
+    }
+
+    // One pixel on. The choice is made by conditional moves, not a branch:
+    // along a slanted line it follows no pattern a branch predictor could
+    // learn. Both sums are ready before the choice, so a pixel waits for two
+    // steps of the carried error.
+    [[gnu::always_inline]] void schritt()
+    {
+        qsizetype inext = i + haupt;
+        int64_t gnext = g + fehler2;
+#if defined(__x86_64__)
+        // The compilers make a branch of the plain choice below.
+        asm("test %[g], %[g]\n\t"
+            "cmovns %[is], %[in]\n\t"
+            "cmovns %[gs], %[gn]"
+            : [in] "+r"(inext), [gn] "+r"(gnext)
+            : [g] "r"(g), [is] "r"(i + schraeg), [gs] "r"(g + fehler1)
+            : "cc");
+#else
+        if (g >= 0) {
+            inext = i + schraeg;
+            gnext = g + fehler1;
+        }
+#endif
+        i = inext;
+        g = gnext;
+    }
+};
+
+// Each pixel of the line becomes rop(quelle, pixel) with the alpha byte set.
+template <typename Rop> inline void linieschnelllaufen(Schnelllauf l, uint32_t *bits, uint32_t quelle, Rop rop)
+{
     for (int64_t n = l.anzahl; n > 0; --n) {
-        bits[i] = 0xFF000000u | (rop(quelle, bits[i]) & 0xFFFFFFu);
-        const int64_t ohneneben = (fehler - 1) >> 63;
-        i += schraeg + (nebenminus & ohneneben);
-        fehler += fehler1 + (fehlerminus & ohneneben);
+        bits[l.i] = 0xFF000000u | (rop(quelle, bits[l.i]) & 0xFFFFFFu);
+        l.schritt();
     }
 }
 
@@ -117,7 +147,7 @@ inline void duennelinie(QPoint a, QPoint b, const Pixelrechteck &box, uint32_t *
     rasterung::Linienlauf lauf;
     if (rasterung::linievorbereiten(a.x(), a.y(), b.x(), b.y(), box.links, box.oben, box.rechts - 1, box.unten - 1,
                                     lauf))
-        linieschnelllaufen(lauf, bits, zeilenpixel, quelle, rop);
+        linieschnelllaufen(Schnelllauf(lauf, zeilenpixel), bits, quelle, rop);
 }
 
 // Calls f with the raster operation of the mix mode, the common ones as
