@@ -385,33 +385,93 @@ bool Leinwandbild::farbstreckeneigen() const
     return true;
 }
 
+namespace {
+// Thin segments of one colour in copy mode, and of any colours in the XOR
+// and NOT modes, leave the same pixels in whatever order they are drawn. A
+// long run of them is drawn band of rows by band of rows: the image rows a
+// band writes stay in the processor's cache instead of being fetched again
+// for almost every segment (with the rows a segment reaches beyond its band,
+// a band's rows fit a second-level cache).
+constexpr size_t bandmindestzahl = 4096;
+constexpr int32_t bandhoehe = 64;
+} // namespace
+
+void Leinwandbild::duennestreckenzeichnen(std::span<const Farbstrecke> strecken, uint32_t *bits,
+                                          qsizetype zeilenpixel, const Pixelrechteck box, Stiftmodus modus)
+{
+    const bool farbegleich = modus == Stiftmodus::xoder || modus == Stiftmodus::nicht;
+    const bool reihenfolgefrei = farbegleich || modus == Stiftmodus::kopieren;
+    mitrop(modus, [&](auto rop) {
+        // In order; the colour is converted when it changes.
+        const auto zeichnen = [&](std::span<const Farbstrecke> lauf) {
+            uint32_t farbe = lauf.front().farbe;
+            uint32_t rgb = farbeinqrgb(farbe);
+            for (const Farbstrecke &strecke : lauf) {
+                if (strecke.farbe != farbe) {
+                    farbe = strecke.farbe;
+                    rgb = farbeinqrgb(farbe);
+                }
+                duennelinie(strecke.a, strecke.b, box, bits, zeilenpixel, rgb, rop);
+            }
+        };
+        if (!reihenfolgefrei || strecken.size() < bandmindestzahl) {
+            zeichnen(strecken);
+            return;
+        }
+        size_t anfang = 0;
+        while (anfang < strecken.size()) {
+            size_t ende = strecken.size();
+            if (!farbegleich) {
+                ende = anfang + 1;
+                while (ende < strecken.size() && strecken[ende].farbe == strecken[anfang].farbe)
+                    ++ende;
+            }
+            const std::span<const Farbstrecke> lauf = strecken.subspan(anfang, ende - anfang);
+            zeichnen(lauf.size() < bandmindestzahl ? lauf : nachbaendern(lauf, box));
+            anfang = ende;
+        }
+    });
+}
+
+std::span<const Farbstrecke> Leinwandbild::nachbaendern(std::span<const Farbstrecke> strecken,
+                                                        const Pixelrechteck &box)
+{
+    // A counting sort by the band of the start point, the bands above and
+    // below the clip box counted to its first and last.
+    const int32_t baender = std::max(1, (box.unten - box.oben + bandhoehe - 1) / bandhoehe);
+    const auto band = [&](const Farbstrecke &s) {
+        return size_t(std::clamp<int64_t>((int64_t(s.a.y()) - box.oben) / bandhoehe, 0, baender - 1));
+    };
+    bandanfaenge_.assign(size_t(baender) + 1, 0);
+    for (const Farbstrecke &s : strecken)
+        ++bandanfaenge_[band(s) + 1];
+    for (size_t k = 1; k < bandanfaenge_.size(); ++k)
+        bandanfaenge_[k] += bandanfaenge_[k - 1];
+    gebaendert_.resize(strecken.size());
+    for (const Farbstrecke &s : strecken)
+        gebaendert_[bandanfaenge_[band(s)]++] = s;
+    return gebaendert_;
+}
+
+bool Leinwandbild::streckenschnellmoeglich()
+{
+    return stiftzeichnet() && pixelartvon(bild_->format()) == Pixelart::b32 && !clipmaskeaktiv_ &&
+           !gestrichelt(stift().stil);
+}
+
 void Leinwandbild::farbstreckenzeichnen(std::span<const Farbstrecke> strecken)
 {
     if (!stiftzeichnet())
         return;
-    const Stift &s = stift();
-    if (pixelartvon(bild_->format()) != Pixelart::b32 || clipmaskeaktiv_ || gestrichelt(s.stil)) {
+    if (!streckenschnellmoeglich()) {
         // A clip mask, a dash pattern or another pixel format: line by line.
         Leinwand::farbstreckenzeichnen(strecken);
         return;
     }
     // The loop of linienzuegezeichnen's common case over all segments, with
-    // one set-up of image, clip and mix mode; the colour is converted when
-    // it changes.
-    uint32_t *bits = reinterpret_cast<uint32_t *>(bild_->bits());
-    const qsizetype zeilenpixel = bild_->bytesPerLine() / qsizetype(sizeof(uint32_t));
-    const Pixelrechteck box = clipbox_;
-    mitrop(s.modus, [&](auto rop) {
-        uint32_t farbe = strecken.front().farbe;
-        uint32_t rgb = farbeinqrgb(farbe);
-        for (const Farbstrecke &strecke : strecken) {
-            if (strecke.farbe != farbe) {
-                farbe = strecke.farbe;
-                rgb = farbeinqrgb(farbe);
-            }
-            duennelinie(strecke.a, strecke.b, box, bits, zeilenpixel, rgb, rop);
-        }
-    });
+    // one set-up of image, clip and mix mode.
+    duennestreckenzeichnen(strecken, reinterpret_cast<uint32_t *>(bild_->bits()),
+                           bild_->bytesPerLine() / qsizetype(sizeof(uint32_t)), clipbox_, stift().modus);
 }
 
 QPainterPath Leinwandbild::breiterzug(std::span<const QPoint> punkte, std::span<const int32_t> anzahlen,

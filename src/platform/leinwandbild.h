@@ -54,6 +54,15 @@ private:
     // An image, a pen that marks and a clip box that is not empty (the clip
     // prepared): the line calls draw something.
     bool stiftzeichnet();
+    // stiftzeichnet, on a 32-bit image with a clip box and a solid pen: thin
+    // segments take the fast loop.
+    bool streckenschnellmoeglich();
+    // The thin segments on a 32-bit image without a clip mask.
+    void duennestreckenzeichnen(std::span<const Farbstrecke> strecken, uint32_t *bits, qsizetype zeilenpixel,
+                                Pixelrechteck box, Stiftmodus modus);
+    // The segments ordered by the band of rows of their start point within
+    // the box (stable within a band), in gebaendert_.
+    std::span<const Farbstrecke> nachbaendern(std::span<const Farbstrecke> strecken, const Pixelrechteck &box);
     bool imclip(int32_t x, int32_t y) const;
     int32_t wirksamebreite() const;
     bool pinselfuellt() const;
@@ -112,4 +121,7 @@ private:
     std::vector<uint8_t> abdeckung_;
     rasterung::Vieleckfueller fueller_;
     std::vector<QPoint> folge_; // the points of linienfolgezeichnen as one polyline
+    // The band order of duennestreckenzeichnen.
+    std::vector<size_t> bandanfaenge_;
+    std::vector<Farbstrecke> gebaendert_;
 };

@@ -132,6 +132,86 @@ TEST_P(Farbstrecken, GebenPixelUndStiftDerEinzelnenAufrufe)
 
 INSTANTIATE_TEST_SUITE_P(Stifte, Farbstrecken, ::testing::Range(0, int(std::size(faelle))));
 
+// Many segments at once, as a redraw hands them over: long runs of one
+// colour and runs of changing colours over a picture of many bands of rows,
+// starting above, inside and below it and crossing bands. The canvas may draw
+// the segments of a long run in another order where the order cannot show
+// (one colour copied, or exclusive-or and inversion, which do not depend on
+// the order); the pixels stay those of the single calls in order.
+struct Massenfall
+{
+    const char *name;
+    Stiftmodus modus;
+    bool clip;
+};
+
+const Massenfall massenfaelle[] = {
+    {"kopieren", Stiftmodus::kopieren, false},
+    {"kopieren mit Clip", Stiftmodus::kopieren, true},
+    {"xoder", Stiftmodus::xoder, false},
+    {"nicht mit Clip", Stiftmodus::nicht, true},
+    {"oder", Stiftmodus::oder, false},
+};
+
+std::vector<Farbstrecke> vielestrecken()
+{
+    std::vector<Farbstrecke> s;
+    uint32_t z = 4711u;
+    auto zufall = [&z](uint32_t bereich) {
+        z = z * 1664525u + 1013904223u;
+        return int((z >> 8) % bereich);
+    };
+    const auto strecke = [&](uint32_t farbe) {
+        const QPoint a(zufall(360) - 30, zufall(520) - 60);
+        s.push_back({a, a + QPoint(zufall(161) - 80, zufall(161) - 80), farbe});
+    };
+    for (int k = 0; k < 6000; ++k) // one long run
+        strecke(0x20A040);
+    for (int k = 0; k < 3000; ++k) // colours changing
+        strecke(k % 3 == 0 ? 0xC02020u : uint32_t(k * 0x051D07) & 0xFFFFFFu);
+    for (int k = 0; k < 5000; ++k) // another long run, over the first
+        strecke(0x2020C0);
+    s.push_back({QPoint(5, -100), QPoint(290, 500), 0x2020C0}); // through every band
+    return s;
+}
+
+class Massenstrecken : public ::testing::TestWithParam<int>
+{
+};
+
+TEST_P(Massenstrecken, GebenPixelDerEinzelnenAufrufeInIhrerFolge)
+{
+    const Massenfall &f = massenfaelle[GetParam()];
+    SCOPED_TRACE(f.name);
+    const std::vector<Farbstrecke> s = vielestrecken();
+    const auto vorbereiten = [&f](Leinwand &l) {
+        l.stiftsetzen(Stift{0x000000, 1, Stiftstil::durchgezogen, f.modus});
+        if (f.clip)
+            l.clipregionsetzen(Leinwandregion::rechteck(7, 70, 283, 391));
+    };
+    QImage einzeln = rauschbild(300, 450, 4711u, QImage::Format_RGB32);
+    QImage gebuendelt = einzeln;
+    {
+        Leinwandbild l(&einzeln);
+        vorbereiten(l);
+        for (const Farbstrecke &st : s) {
+            if (l.stift().farbe != st.farbe)
+                l.stiftfarbesetzen(st.farbe);
+            const QPoint linie[2] = {st.a, st.b};
+            l.linienzug(linie);
+        }
+    }
+    {
+        Leinwandbild l(&gebuendelt);
+        vorbereiten(l);
+        l.farbstrecken(s);
+        EXPECT_EQ(l.stift().farbe, s.back().farbe);
+    }
+    pixelgleichpruefen(einzeln, gebuendelt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, Massenstrecken, ::testing::Range(0, int(std::size(massenfaelle))));
+
 TEST(FarbstreckenAufzeichnung, WerdenAlsEinzelneAufrufeAufgezeichnet)
 {
     Leinwandaufzeichnung l;
