@@ -53,9 +53,10 @@ namespace {
 // again from inside a painter (through pending window messages) is refused.
 bool renderlaeuft = false;
 
-// Plain lines collected before they are drawn together: enough to make the
-// set-up of the canvas rare, few enough to stay in the cache.
-constexpr std::size_t streckenhoechstzahl = 2048;
+// Plain lines collected before they are drawn together: enough for the
+// canvas to draw a redraw's lines by bands of rows (which keeps the rows in
+// the cache, see Leinwandbild), few enough to bound the buffer (5 MB).
+constexpr std::size_t streckenhoechstzahl = 262144;
 
 // Pixel widths beyond this are treated as this (a damaged pen table or a
 // tiny scale must not overflow the painters' integer coordinates).
@@ -1026,7 +1027,8 @@ void bildaufbauen(Leinwand &leinwand, Zeichenziel ziel, int32_t erster, int32_t 
         try {
             if (fortschrittmelden && i >= naechsterprozent) {
                 const int64_t prozent = prozentbei(i);
-                streckenzeichnen();
+                // The progress bar does not read the picture: the lines
+                // collected so far stay collected.
                 if (!fortschrittsichtbar) {
                     meldewege().fortschritt->fortschrittbeginnen();
                     fortschrittsichtbar = true;
