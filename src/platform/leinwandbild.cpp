@@ -391,9 +391,11 @@ namespace {
 // long run of them is drawn band of rows by band of rows: the image rows a
 // band writes stay in the processor's cache instead of being fetched again
 // for almost every segment (with the rows a segment reaches beyond its band,
-// a band's rows fit a second-level cache).
+// a band's rows fit a second-level cache). Rows that fit the cache together
+// (a preview, a small window) gain nothing by it.
 constexpr size_t bandmindestzahl = 4096;
 constexpr int32_t bandhoehe = 64;
+constexpr int64_t bandbildmindestbytes = int64_t(2) << 20;
 } // namespace
 
 void Leinwandbild::duennestreckenzeichnen(std::span<const Farbstrecke> strecken, uint32_t *bits,
@@ -401,6 +403,7 @@ void Leinwandbild::duennestreckenzeichnen(std::span<const Farbstrecke> strecken,
 {
     const bool farbegleich = modus == Stiftmodus::xoder || modus == Stiftmodus::nicht;
     const bool reihenfolgefrei = farbegleich || modus == Stiftmodus::kopieren;
+    const bool grossesbild = box.hoehe() * int64_t(zeilenpixel) * int64_t(sizeof(uint32_t)) >= bandbildmindestbytes;
     mitrop(modus, [&](auto rop) {
         // In order; the colour is converted when it changes.
         const auto zeichnen = [&](std::span<const Farbstrecke> lauf) {
@@ -414,7 +417,7 @@ void Leinwandbild::duennestreckenzeichnen(std::span<const Farbstrecke> strecken,
                 duennelinie(strecke.a, strecke.b, box, bits, zeilenpixel, rgb, rop);
             }
         };
-        if (!reihenfolgefrei || strecken.size() < bandmindestzahl) {
+        if (!reihenfolgefrei || !grossesbild || strecken.size() < bandmindestzahl) {
             zeichnen(strecken);
             return;
         }

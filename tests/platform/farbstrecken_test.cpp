@@ -133,8 +133,9 @@ TEST_P(Farbstrecken, GebenPixelUndStiftDerEinzelnenAufrufe)
 INSTANTIATE_TEST_SUITE_P(Stifte, Farbstrecken, ::testing::Range(0, int(std::size(faelle))));
 
 // Many segments at once, as a redraw hands them over: long runs of one
-// colour and runs of changing colours over a picture of many bands of rows,
-// starting above, inside and below it and crossing bands. The canvas may draw
+// colour and runs of changing colours over a picture of many bands of rows
+// and too large for the cache (as a window is), starting above, inside and
+// below it and crossing bands. The canvas may draw
 // the segments of a long run in another order where the order cannot show
 // (one colour copied, or exclusive-or and inversion, which do not depend on
 // the order); the pixels stay those of the single calls in order.
@@ -162,7 +163,7 @@ std::vector<Farbstrecke> vielestrecken()
         return int((z >> 8) % bereich);
     };
     const auto strecke = [&](uint32_t farbe) {
-        const QPoint a(zufall(360) - 30, zufall(520) - 60);
+        const QPoint a(zufall(1660) - 30, zufall(720) - 60);
         s.push_back({a, a + QPoint(zufall(161) - 80, zufall(161) - 80), farbe});
     };
     for (int k = 0; k < 6000; ++k) // one long run
@@ -171,7 +172,7 @@ std::vector<Farbstrecke> vielestrecken()
         strecke(k % 3 == 0 ? 0xC02020u : uint32_t(k * 0x051D07) & 0xFFFFFFu);
     for (int k = 0; k < 5000; ++k) // another long run, over the first
         strecke(0x2020C0);
-    s.push_back({QPoint(5, -100), QPoint(290, 500), 0x2020C0}); // through every band
+    s.push_back({QPoint(5, -100), QPoint(1290, 700), 0x2020C0}); // through every band
     return s;
 }
 
@@ -187,9 +188,9 @@ TEST_P(Massenstrecken, GebenPixelDerEinzelnenAufrufeInIhrerFolge)
     const auto vorbereiten = [&f](Leinwand &l) {
         l.stiftsetzen(Stift{0x000000, 1, Stiftstil::durchgezogen, f.modus});
         if (f.clip)
-            l.clipregionsetzen(Leinwandregion::rechteck(7, 70, 283, 391));
+            l.clipregionsetzen(Leinwandregion::rechteck(7, 50, 1583, 561));
     };
-    QImage einzeln = rauschbild(300, 450, 4711u, QImage::Format_RGB32);
+    QImage einzeln = rauschbild(1600, 600, 4711u, QImage::Format_RGB32);
     QImage gebuendelt = einzeln;
     {
         Leinwandbild l(&einzeln);
