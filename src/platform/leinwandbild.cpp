@@ -456,25 +456,20 @@ std::span<const Farbstrecke> Leinwandbild::nachbaendern(std::span<const Farbstre
     return gebaendert_;
 }
 
-bool Leinwandbild::streckenschnellmoeglich()
-{
-    return stiftzeichnet() && pixelartvon(bild_->format()) == Pixelart::b32 && !clipmaskeaktiv_ &&
-           !gestrichelt(stift().stil);
-}
-
 void Leinwandbild::farbstreckenzeichnen(std::span<const Farbstrecke> strecken)
 {
     if (!stiftzeichnet())
         return;
-    if (!streckenschnellmoeglich()) {
+    const Ziel z = zielholen();
+    if (z.art != Pixelart::b32 || clipmaskeaktiv_ || gestrichelt(stift().stil)) {
         // A clip mask, a dash pattern or another pixel format: line by line.
         Leinwand::farbstreckenzeichnen(strecken);
         return;
     }
     // The loop of linienzuegezeichnen's common case over all segments, with
     // one set-up of image, clip and mix mode.
-    duennestreckenzeichnen(strecken, reinterpret_cast<uint32_t *>(bild_->bits()),
-                           bild_->bytesPerLine() / qsizetype(sizeof(uint32_t)), clipbox_, stift().modus);
+    duennestreckenzeichnen(strecken, reinterpret_cast<uint32_t *>(z.bits), z.bpl / qsizetype(sizeof(uint32_t)),
+                           clipbox_, stift().modus);
 }
 
 QPainterPath Leinwandbild::breiterzug(std::span<const QPoint> punkte, std::span<const int32_t> anzahlen,

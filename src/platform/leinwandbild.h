@@ -54,9 +54,6 @@ private:
     // An image, a pen that marks and a clip box that is not empty (the clip
     // prepared): the line calls draw something.
     bool stiftzeichnet();
-    // stiftzeichnet, on a 32-bit image with a clip box and a solid pen: thin
-    // segments take the fast loop.
-    bool streckenschnellmoeglich();
     // The thin segments on a 32-bit image without a clip mask.
     void duennestreckenzeichnen(std::span<const Farbstrecke> strecken, uint32_t *bits, qsizetype zeilenpixel,
                                 Pixelrechteck box, Stiftmodus modus);
