@@ -31,12 +31,6 @@ const SANE_Device *erstesgeraet()
 
 } // namespace
 
-bool scannervorhanden()
-{
-    Sitzung s;
-    return s.ok() && erstesgeraet() != nullptr;
-}
-
 QImage scannen(QString &fehler)
 {
     Sitzung s;

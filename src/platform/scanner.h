@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QString>
 
-// True when a local scanner device is there.
-bool scannervorhanden();
-// Scans one page; a null image and a German text in 'fehler' on failure.
+// Scans one page; a null image and a German text in 'fehler' on failure
+// ("Twaintreiber ist nicht installiert." where no device is found).
 QImage scannen(QString &fehler);

@@ -408,11 +408,7 @@ void Scannen1Click(TFenster &f)
 {
     f.setEnabled(false);
     QString fehler;
-    QImage bild;
-    if (scannervorhanden())
-        bild = scannen(fehler);
-    else
-        fehler = QStringLiteral("Twaintreiber ist nicht installiert.");
+    const QImage bild = scannen(fehler);
     f.setEnabled(true);
     if (bild.isNull()) {
         meldungzeigen(fehler, Meldungsart::Fehler);
