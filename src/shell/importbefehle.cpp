@@ -256,9 +256,12 @@ bool bildplatzieren(const QImage &bild, int dpi)
     if (pos <= 0)
         return false;
     if (bild.hasAlphaChannel()) {
+        // Palette, one-bit and 16-bit pictures come in other formats: the
+        // alpha is read from a 32-bit copy.
+        const QImage argb = bild.convertToFormat(QImage::Format_ARGB32);
         QImage maske(bild.size(), QImage::Format_Grayscale8);
         for (int y = 0; y < bild.height(); ++y) {
-            const QRgb *quelle = reinterpret_cast<const QRgb *>(bild.constScanLine(y));
+            const QRgb *quelle = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
             uchar *ziel = maske.scanLine(y);
             for (int x = 0; x < bild.width(); ++x)
                 ziel[x] = uchar(qAlpha(quelle[x]));

@@ -14,6 +14,7 @@
 #include "exchange/cadimport.h"
 #include "exchange/importanpassen.h"
 #include "files/plandatei.h"
+#include "kernel/speicher/bildobjekte.h"
 #include "kernel/speicher/objektdaten.h"
 #include "platform/dateiwahl.h"
 #include "platform/metafileschreiber.h"
@@ -303,6 +304,25 @@ TEST_F(Importbefehle, PicturesKeepTheirAlphaAndUnknownOrBrokenFilesAreRefused)
         ASSERT_EQ(meldungen.meldungen().size(), 1u) << f.name;
         EXPECT_TRUE(meldungen.meldungen()[0].text.contains(QString::fromUtf8(f.meldung))) << f.name;
         EXPECT_EQ(art(16).size(), 1u) << f.name;
+    }
+    {
+        // A palette picture with a transparent entry: its mask follows the
+        // palette's alpha (its rows are a quarter of the 32-bit width).
+        QImage palette(301, 40, QImage::Format_Indexed8);
+        palette.setColorTable({qRgba(0, 0, 255, 255), qRgba(0, 0, 0, 0)});
+        palette.fill(0);
+        for (int y = 0; y < palette.height(); ++y)
+            for (int x = 150; x < palette.width(); ++x)
+                palette.setPixel(x, y, 1);
+        ASSERT_TRUE(palette.save(pfad(QStringLiteral("palette.png"))));
+        Dateiwahlskript dateien({{pfad(QStringLiteral("palette.png"))}});
+        ausloesen("Bitmap2");
+        ASSERT_EQ(art(16).size(), 2u);
+        QImage maske;
+        ASSERT_TRUE(alphamaskelesen(art(16)[1], maske));
+        ASSERT_EQ(maske.size(), QSize(301, 40));
+        EXPECT_EQ(qGray(maske.pixel(10, 20)), 255);
+        EXPECT_EQ(qGray(maske.pixel(200, 39)), 0);
     }
 }
 
