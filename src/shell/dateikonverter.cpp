@@ -20,6 +20,7 @@
 #include "kernel/auswahl/auswahl.h"
 #include "kernel/auswahl/auswahlauswertung.h"
 #include "kernel/auswahl/auswahlnachart.h"
+#include "kernel/bemassung/masse.h"
 #include "kernel/bearbeitung/skalieren.h"
 #include "kernel/speicher/entfernen.h"
 #include "kernel/speicher/global.h"
@@ -74,10 +75,20 @@ bool lesen(int art, const QString &quelle, double dxfmassstab, double &symbolmas
     }
     default: {
         symbolmassstab = dxfmassstab;
-        cadimport.stapelkonvertierung = 1;
-        const Cadergebnis e = cadimportieren(quelle);
-        cadimport.stapelkonvertierung = 0;
-        plandatei.einfuegemodus = 0;
+        struct Stapel
+        {
+            Stapel() { cadimport.stapelkonvertierung = 1; }
+            ~Stapel()
+            {
+                cadimport.stapelkonvertierung = 0;
+                plandatei.einfuegemodus = 0;
+            }
+        };
+        Cadergebnis e;
+        {
+            const Stapel stapel;
+            e = cadimportieren(quelle);
+        }
         if (!e.gelesen)
             return false;
         planteilauswaehlen(global.aktiverplanteil, false);
@@ -222,7 +233,6 @@ void TDateikonverter::Button1Click()
     const bool symbol = art >= 4;
     const QDir quelle(dateikonverterzustand.quellverzeichnis), ziel(dateikonverterzustand.zielverzeichnis);
     fehlgeschlagen.clear();
-    cadimport.stapelkonvertierung = 1;
     for (int i = 0; i < FileListBox1->count(); ++i) {
         const QString eintrag = FileListBox1->item(i)->text();
         Label3->setText(eintrag);
@@ -251,8 +261,7 @@ void TDateikonverter::Button1Click()
                 speicher.objektmarkiert[p] = 1;
             speicher.auswahlvorhanden = speicher.objektanzahl > 0 ? 1 : 0;
             auswahlauswerten();
-            const uint8_t e = global.aktiverplanteil;
-            const double s = global.planteilmassstab[e] != 0.0 ? global.planteilmassstab[e] : global.massstab;
+            const double s = massstabvonplanteil(global.aktiverplanteil);
             if (speicher.auswahlvorhanden && s > 0 && symbolmassstab > 0 && s != symbolmassstab) {
                 auswahlskalieren(symbolmassstab / s, symbolmassstab / s);
                 auswahlauswerten();
@@ -265,7 +274,6 @@ void TDateikonverter::Button1Click()
             fehlgeschlagen << eintrag;
         meldewege().fortschritt->pause(1);
     }
-    cadimport.stapelkonvertierung = 0;
     neuezeichnunganlegen();
     meldewege().zeichnung->figurzeichnen();
     Label3->clear();
