@@ -9,12 +9,14 @@
 #include <utility>
 #include <vector>
 
+#include "exchange/exportbruecke.h"
 #include "exchange/mbafiguren.h"
 #include "exchange/mbaformat.h"
 #include "exchange/mbamasse.h"
 #include "geometrie/zuschneiden.h"
 #include "kernel/auswahl/darstellbarkeit.h"
 #include "kernel/bemassung/bemassung.h"
+#include "kernel/bemassung/masse.h"
 #include "kernel/konstruktion/kurvenpunkte.h"
 #include "kernel/speicher/attributzugriff.h"
 #include "kernel/speicher/exportschalter.h"
@@ -109,11 +111,6 @@ QString unterebenenname(int n, int m)
     return name.isEmpty() ? unterebenenvorgabename(m) : name;
 }
 
-double ebenenmassstabtext(int n)
-{
-    return global.planteilmassstab[n] != 0 ? global.planteilmassstab[n] : global.massstab;
-}
-
 // The layer list of the header, and the numbers its records use.
 Ebenenplan ebenenlisteschreiben(Mbaumfang umfang)
 {
@@ -140,7 +137,7 @@ Ebenenplan ebenenlisteschreiben(Mbaumfang umfang)
             plan.hnummer[n] = ++position;
             mbazeile(mbanamebilden(ebenenname(n)));
             mbazeile(booltextbilden(global.planteilsichtbar[n] != 0));
-            mbareal(ebenenmassstabtext(n));
+            mbareal(massstabvonplanteil(n));
             mbaganzzahl(global.planteilanzeige[n]);
             zeile("1");
             uint8_t folienposition = 0;
@@ -160,7 +157,7 @@ Ebenenplan ebenenlisteschreiben(Mbaumfang umfang)
     const int n = std::clamp<int>(global.aktiverplanteil, 1, ebenen);
     mbazeile(ebenenname(n));
     mbazeile(booltextbilden(global.planteilsichtbar[n] != 0));
-    mbareal(ebenenmassstabtext(n));
+    mbareal(massstabvonplanteil(n));
     mbaganzzahl(global.planteilanzeige[n]);
     if (umfang == Mbaumfang::ebene) {
         mbaganzzahl(global.planteilfolie[n]);
@@ -352,7 +349,7 @@ struct Durchlauf
         float r = 0.0f;
         schraffurwinkellesen(i, r);
         mbaschreiber.schraffurdrehung = r;
-        schraffurlinienschreiben(punkte, name, ebenenmassstab(planteil), mbaschreiber.objektfarbe);
+        schraffurlinienschreiben(punkte, name, massstabvonplanteil(planteil), mbaschreiber.objektfarbe);
         mbastatusruecksetzen();
     }
 
@@ -617,7 +614,7 @@ struct Durchlauf
             double wert;
             ~Massstabzurueck() { global.massstab = wert; }
         } zurueck{massstab};
-        global.massstab = ebenenmassstab(planteillesen(i));
+        global.massstab = massstabvonplanteil(planteillesen(i));
         bemassungberechnen(i, int32_t(mbaschreiber.versatzx), int32_t(mbaschreiber.versatzy), x1, y1, x2, y2, x3,
                            y3, x4, y4, typ);
         const Punkt p1 = schreibort(x1, y1), p2 = schreibort(x2, y2), p3 = schreibort(x3, y3);
@@ -823,11 +820,5 @@ QByteArray mbazeichnungerzeugen(Mbaumfang umfang, bool fuerdxf)
 
 bool mbazeichnungschreiben(const QString &dateiname, Mbaumfang umfang, bool fuerdxf)
 {
-    const QByteArray inhalt = mbazeichnungerzeugen(umfang, fuerdxf);
-    if (dateiersetzen(dateiname, inhalt))
-        return true;
-    meldungzeigen(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.")
-                      .arg(QDir::toNativeSeparators(dateiname)),
-                  Meldungsart::Fehler, KnopfOk);
-    return false;
+    return exportdateischreiben(dateiname, mbazeichnungerzeugen(umfang, fuerdxf));
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kernel/bemassung/masse.h"
 #include "kernel/konstruktion/geometrie.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objekterzeugung.h"
@@ -232,13 +233,6 @@ void architektenwertbilden(uint8_t typ, const tmessdaten &m)
 
 } // namespace
 
-double ebenenmassstab(uint8_t planteil)
-{
-    if (planteil >= 1 && planteil <= planteilmaximum && global.planteilmassstab[planteil] != 0)
-        return global.planteilmassstab[planteil];
-    return global.massstab;
-}
-
 // --- Loading ---------------------------------------------------------------
 
 void bemassungberechnen(int32_t position, int32_t ursprungx, int32_t ursprungy, double &x1, double &y1,
@@ -254,7 +248,7 @@ void bemassungberechnen(int32_t position, int32_t ursprungx, int32_t ursprungy, 
 
     const uint8_t editiertgemerkt = global.editiertebemassunganzeigen;
     const double massstabgemerkt = global.massstab;
-    global.massstab = ebenenmassstab(m.planteil);
+    global.massstab = massstabvonplanteil(m.planteil);
 
     x1 = m.x1, y1 = m.y1, x2 = m.x2, y2 = m.y2, x3 = m.x3, y3 = m.y3, x4 = m.x4, y4 = m.y4;
     masstyp = m.masstyp;
@@ -539,7 +533,7 @@ bool masszahlsetzen(int32_t position)
     if (!m)
         return false;
     const double massstabgemerkt = global.massstab;
-    global.massstab = ebenenmassstab(m->planteil);
+    global.massstab = massstabvonplanteil(m->planteil);
 
     // The typed value is read before anything is stored: a text that is no
     // number leaves the whole record as it was.

@@ -132,9 +132,6 @@ struct TBemassung
 
 extern TBemassung bemassung;
 
-// The scale a dimension (or hatch) of the layer is computed at: the layer's
-// own, or the drawing's when the layer has none.
-double ebenenmassstab(uint8_t planteil);
 
 // Loads the dimension at the position into massstatus and the value-text
 // variables and returns its four points (drawing units) and type. The origin
