@@ -22,7 +22,6 @@ namespace {
 struct TMakromenues
 {
     int menuanzahl = 0;
-    std::array<QString, makromenuemaximum + 1> menuenamen{};
     std::array<int, makromenuemaximum + 1> untermenueanzahl{};
     std::array<bool, makromenuemaximum + 1> markiert{};
     struct Untermenue
@@ -30,7 +29,6 @@ struct TMakromenues
         QPointer<QMenu> menue;
         QPointer<QAction> hinzufuegen;
         std::vector<QString> dateien; // the macro file of each entry
-        std::vector<QPointer<QAction>> eintraege;
     };
     std::array<std::array<Untermenue, makrountermenuemaximum + 1>, makromenuemaximum + 1> untermenues{};
 };
@@ -64,11 +62,11 @@ QString makrowaehlen(TFenster &f, const QString &dateiname = {})
     return e.gewaehlt && QFileInfo::exists(e.dateiname) ? e.dateiname : QString();
 }
 
-void makroausfuehren(TFenster &f, int m, int k, int j)
+void makroausfuehren(int m, int k, int j)
 {
     const auto &u = makromenues.untermenues[size_t(m)][size_t(k)];
     if (j >= 1 && size_t(j) <= u.dateien.size())
-        makromenuedateiausfuehren(f, u.dateien[size_t(j - 1)]);
+        makrodateiausfuehren(u.dateien[size_t(j - 1)]);
 }
 
 void makrohinzufuegen(TFenster &f, int m, int k)
@@ -89,8 +87,7 @@ void makrohinzufuegen(TFenster &f, int m, int k)
     const int j = int(u.dateien.size());
     QAction *eintrag = u.menue->addAction(name);
     eintrag->setObjectName(QStringLiteral("Makro%1_%2_%3").arg(m).arg(k).arg(j));
-    QObject::connect(eintrag, &QAction::triggered, &f, [&f, m, k, j] { makroausfuehren(f, m, k, j); });
-    u.eintraege.push_back(eintrag);
+    QObject::connect(eintrag, &QAction::triggered, &f, [m, k, j] { makroausfuehren(m, k, j); });
     // The 51st macro of a submenu is refused: its add item goes grey.
     if (j >= makroeintragmaximum && u.hinzufuegen)
         u.hinzufuegen->setEnabled(false);
@@ -105,16 +102,11 @@ void makromenuesanlegen(TFenster &f)
             menue->menuAction()->setVisible(false);
 }
 
-bool makromenuedateiausfuehren(TFenster &, const QString &datei)
-{
-    return makrodateiausfuehren(datei);
-}
-
-void autostartmakroausfuehren(TFenster &f)
+void autostartmakroausfuehren(TFenster &)
 {
     const QString datei = pfadeinstellungen.autostartmakro;
     if (!datei.isEmpty() && QFileInfo::exists(datei))
-        makromenuedateiausfuehren(f, datei);
+        makrodateiausfuehren(datei);
 }
 
 void Editor1Click(TFenster &f)
@@ -130,7 +122,7 @@ void Makroausfhren1Click(TFenster &f)
 {
     const QString datei = makrowaehlen(f);
     if (!datei.isEmpty())
-        makromenuedateiausfuehren(f, datei);
+        makrodateiausfuehren(datei);
 }
 
 void AutostartMakros1Click(TFenster &f)
@@ -173,7 +165,6 @@ void NeuesMenerstellen1Click(TFenster &f)
     if (name.isEmpty())
         return;
     const int m = ++z.menuanzahl;
-    z.menuenamen[size_t(m)] = name;
     if (QMenu *menue = benutzermenue(f, m)) {
         menue->setTitle(name);
         menue->menuAction()->setVisible(true);

@@ -15,8 +15,6 @@ constexpr int makroeintragmaximum = 50;
 // After the menu bar is built: the user menus M11 .. M51 hidden.
 void makromenuesanlegen(TFenster &fenster);
 
-// Runs a compiled macro file as the menus do; false when refused.
-bool makromenuedateiausfuehren(TFenster &fenster, const QString &datei);
 // The autostart macro after a new drawing (nothing when none is set or its
 // file is gone).
 void autostartmakroausfuehren(TFenster &fenster);
