@@ -29,6 +29,7 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/stiftliste.h"
 #include "kernel/speicher/undo.h"
+#include "layers/ebenennamen.h"
 #include "platform/leinwandbild.h"
 #include "platform/meldung.h"
 #include "platform/runden.h"
@@ -479,10 +480,8 @@ void cadflachpolylinieumsetzen(const CadBesuch &b)
 // The import layer: the first free layer, named after the file.
 bool importebeneanlegen(const QString &dateiname)
 {
-    int n = 1;
-    while (n <= planteilmaximum && !global.planteilnamen[n].isEmpty())
-        ++n;
-    if (n > planteilmaximum)
+    const int n = freiesplanteil();
+    if (n == 0)
         return false;
     cadimport.ebenenversatz = uint8_t(n);
     cadimport.importebene = uint8_t(n);

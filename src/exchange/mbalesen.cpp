@@ -146,18 +146,10 @@ private:
             throw Grenzfehler();
         if (!einfuegen_ && (kopf_.aktivefolie < 1 || kopf_.aktivefolie > folien))
             throw Grenzfehler();
-        if (einfuegen_ && freieebene() == 0)
+        if (einfuegen_ && freiesplanteil() == 0)
             throw Grenzfehler();
     }
 
-    // The layer the inserting mode adds: the one after the named ones.
-    static int freieebene()
-    {
-        int n = 0;
-        while (n < ebenen && !global.planteilnamen[n + 1].isEmpty())
-            ++n;
-        return n < ebenen ? n + 1 : 0;
-    }
 
     void kopfanwenden()
     {
@@ -202,7 +194,7 @@ private:
         } else {
             // The new layer is named after the file; each layer of the file
             // becomes its sub-layer of the same number and name.
-            const int n = freieebene();
+            const int n = freiesplanteil();
             planteilversatz_ = static_cast<uint8_t>(n);
             global.planteilnamen[n] = name_.isEmpty() ? ebenenvorgabename(n) : name_;
             global.planteilsichtbar[n] = 1;
