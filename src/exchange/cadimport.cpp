@@ -752,6 +752,7 @@ Cadergebnis cadimportieren(const QString &dateiname)
 
     Importlauf lauf;
     lauf.anfang = speicher.objektanzahl;
+    Importrueckbau rueckbau; // what a failed walk created goes again
     const uint8_t altplanteil = global.aktiverplanteil, altfolie = global.aktivefolie;
     const uint32_t altfarbe = global.farbe;
     const int16_t altstil = global.linienstil;
@@ -797,6 +798,7 @@ Cadergebnis cadimportieren(const QString &dateiname)
                 cadimport.blockmodus = 0;
             }
         ergebnis.gelesen = true;
+        rueckbau.behalten();
     } catch (const Cadfehler &f) {
         ergebnis.fehler = f.text;
     } catch (const std::bad_alloc &) {
@@ -815,11 +817,7 @@ Cadergebnis cadimportieren(const QString &dateiname)
     global.stift = altstift;
     if (!ergebnis.gelesen) {
         // Nothing half-imported stays: the new objects, layers and sub-layers go.
-        auswahlleeren();
-        for (int32_t p = lauf.anfang + 1; p <= speicher.objektanzahl; ++p)
-            speicher.objektmarkiert[p] = 1;
-        if (speicher.objektanzahl > lauf.anfang)
-            auswahlentfernen();
+        rueckbau.zurueck();
         for (const auto &[n, s] : lauf.neuefolien)
             global.folienamen[folienindex(uint8_t(n), uint8_t(s))].clear();
         for (int n : lauf.neueebenen) {

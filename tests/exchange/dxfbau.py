@@ -62,6 +62,19 @@ def tief(doc):
     msp.add_blockref(vorher, (0, 0))
 
 
+def tiefeblöcke(doc):
+    # Deeply nested blocks that the layout does not insert.
+    msp = doc.modelspace()
+    msp.add_line((0, 0), (1, 1))
+    vorher = None
+    for k in range(100):
+        b = doc.blocks.new("B%d" % k)
+        b.add_line((0, 0), (1, 0))
+        if vorher:
+            b.add_blockref(vorher, (1, 0))
+        vorher = "B%d" % k
+
+
 def symbol(doc):
     msp = doc.modelspace()
     msp.add_line((0, 0), (100, 0))
@@ -70,7 +83,7 @@ def symbol(doc):
 
 name, ziel = sys.argv[1], sys.argv[2]
 doc = ezdxf.new("R2010", setup=True)
-{"alles": alles, "blaetter": blaetter, "zyklisch": zyklisch, "tief": tief, "symbol": symbol}[name](doc)
+{"alles": alles, "blaetter": blaetter, "zyklisch": zyklisch, "tief": tief, "tiefebloecke": tiefeblöcke, "symbol": symbol}[name](doc)
 if len(sys.argv) > 3 and sys.argv[3] == "binary":
     doc.saveas(ziel, fmt="bin")
 else:

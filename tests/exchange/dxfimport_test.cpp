@@ -203,6 +203,16 @@ TEST_F(Importtest, HostileAndDamagedFilesLeaveTheDrawingAsItWas)
         EXPECT_EQ(speicher.objektanzahl, 0);
         EXPECT_TRUE(global.planteilnamen[1].isEmpty());
     }
+    // Block by block, the nesting fails only after the first blocks are
+    // imported: they go again.
+    Zustandstest::zuruecksetzen();
+    SetUp();
+    importschalter.blockweiseimport = 1;
+    const Cadergebnis e = cadimportieren(dxfschreiben(QStringLiteral("tiefebloecke"), QStringLiteral("tief2.dxf")));
+    EXPECT_FALSE(e.gelesen);
+    EXPECT_FALSE(e.fehler.isEmpty());
+    EXPECT_EQ(speicher.objektanzahl, 0);
+    EXPECT_TRUE(global.planteilnamen[1].isEmpty());
 }
 
 TEST_F(Importtest, ABlockThatInsertsItselfIsWalkedOnce)
