@@ -76,7 +76,6 @@ void makrodialogfreigeben()
     d.dialogoffen = 0;
     d.livedialogaktiv = 0;
     d.imrahmen = d.impanel = d.panelimrahmen = 0;
-    d.hilfebutton = nullptr;
     for (auto &t : d.elemente)
         t.clear();
     d.anzahl.fill(0);

@@ -58,7 +58,6 @@ struct TMakrodialog
     // The counts the last dialog of the run reached, kept when it is freed
     // (the editor shows them after the run).
     std::array<int32_t, dialogelementarten> genutzt{};
-    QPointer<QWidget> hilfebutton;
     QString hilfedatei;
     int16_t spinnachkomma = 3;      // decimals of every new spin edit
     double spinschritt = 1.0;       // its increment

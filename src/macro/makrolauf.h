@@ -113,7 +113,6 @@ struct TMakrolauf
     int64_t schritte = 0;            // tokens executed since the fresh start
     std::mt19937 zufall;             // RND, seeded at each run start
     uint32_t gespeichertezweitfarbe = 0; // the second colour before the run
-    int8_t gespeicherteauswahlfarbe = 0;
     uint8_t makrostueckliste = 0;    // a parts list was built in this run
     std::vector<QStringList> stueckliste; // its table: row 0 the captions, then the entries
     double laufzeit = 0.0;           // seconds the last run took
