@@ -1,6 +1,5 @@
 // The sheet and undo commands: one undo step back, a new sheet at an offset
 // from the current one, the current sheet's size, and activating a sheet.
-#include <cmath>
 
 #include "kernel/auswahl/auswahl.h"
 #include "kernel/bearbeitung/verschieben.h"
@@ -13,7 +12,6 @@
 #include "macro/makroobjekte.h"
 #include "macro/makrostapel.h"
 #include "macro/makrowerte.h"
-#include "platform/runden.h"
 #include "platform/zahlen.h"
 
 namespace {
@@ -21,13 +19,6 @@ namespace {
 void UNDO(Befehlsrahmen &)
 {
     meldewege().makro->schrittzurueck();
-}
-
-int32_t ganzzahlgerundet(double wert)
-{
-    if (!std::isfinite(wert) || std::fabs(wert) > 2.0e9)
-        throw Konvertierungsfehler(QStringLiteral("Wert außerhalb des Bereichs"));
-    return int32_t(runden(wert));
 }
 
 void NEWPAGE(Befehlsrahmen &r)
@@ -47,8 +38,8 @@ void NEWPAGE(Befehlsrahmen &r)
         }
         blatthinzufuegen(name);
         const double k = g.einheitenfaktor * r.massstab;
-        const int32_t dx = ganzzahlgerundet(x / k);
-        const int32_t dy = ganzzahlgerundet(y / k);
+        const int32_t dx = makroganzgerundet(x / k);
+        const int32_t dy = makroganzgerundet(y / k);
         if (dx != 0 || dy != 0) {
             auswahlmerken();
             allesauswaehlen();

@@ -18,7 +18,6 @@
 #include "macro/makrostapel.h"
 #include "macro/makrowerte.h"
 #include "macro/makrozeichnung.h"
-#include "platform/runden.h"
 #include "platform/zahlen.h"
 
 namespace {
@@ -40,13 +39,6 @@ Punkt zielpunktnehmen(bool relativ)
     return p;
 }
 
-int32_t ganzzahlbegrenzt(double wert)
-{
-    if (!std::isfinite(wert) || std::fabs(wert) > 2.0e9)
-        throw Konvertierungsfehler(QStringLiteral("Wert außerhalb des Bereichs"));
-    return int32_t(runden(wert));
-}
-
 void SETFORMAT(Befehlsrahmen &r)
 {
     if (!operandenpruefen(2, r.wort))
@@ -56,8 +48,8 @@ void SETFORMAT(Befehlsrahmen &r)
     operandenentfernen(2);
     try {
         const double k = global.einheitenfaktor * r.massstab;
-        global.blattbreite = ganzzahlbegrenzt(makrozahl(breite) / k);
-        global.blatthoehe = ganzzahlbegrenzt(makrozahl(hoehe) / k);
+        global.blattbreite = makroganzgerundet(makrozahl(breite) / k);
+        global.blatthoehe = makroganzgerundet(makrozahl(hoehe) / k);
         global.blattx = blattmittex(global.blattbreite);
         global.blatty = blattmittey(global.blatthoehe);
         setblatt();

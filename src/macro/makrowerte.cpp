@@ -1,5 +1,8 @@
 #include "macro/makrowerte.h"
 
+#include <cmath>
+
+#include "platform/runden.h"
 #include "platform/zahlen.h"
 
 double makrozahl(const QString &text)
@@ -17,6 +20,13 @@ int32_t makroganzzahl(const QString &text)
     if (text.isEmpty())
         return 0;
     return textzuganzzahl(text);
+}
+
+int32_t makroganzgerundet(double wert)
+{
+    if (!std::isfinite(wert) || std::fabs(wert) > 2.0e9)
+        throw Konvertierungsfehler(QStringLiteral("Wert außerhalb des Bereichs"));
+    return int32_t(runden(wert));
 }
 
 bool makroganzzahlversuchen(const QString &text, int32_t &wert)

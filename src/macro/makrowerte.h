@@ -18,6 +18,9 @@ double makrozahl(const QString &text);
 int32_t makroganzzahl(const QString &text);
 // The same without exception: false for a text that is no integer.
 bool makroganzzahlversuchen(const QString &text, int32_t &wert);
+// A computed number rounded to a 32-bit integer; throws Konvertierungsfehler
+// for a value that is not finite or beyond +-2E9.
+int32_t makroganzgerundet(double wert);
 
 // A number result: at most 15 significant digits, no trailing zeros, the
 // program's decimal separator, the exponent form from 1E15 on and below
