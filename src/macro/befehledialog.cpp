@@ -261,7 +261,7 @@ void SETALIAS(Befehlsrahmen &r)
     for (const auto &[wort, art] : befehle)
         if (makrolauf.letzterbefehl == QLatin1String(wort)) {
             TMakrolauf &l = makrolauf;
-            const QString klein = name.toLower();
+            const QString klein = makroklein(name);
             if (l.variablenanzahl() >= variablenmaximum) {
                 psfehler(102, makrolauf.letzterbefehl);
                 return;
@@ -443,7 +443,6 @@ void HELPBUTTON(Befehlsrahmen &r)
     w->setAutoDefault(false);
     elementschrift(w);
     w->show();
-    d.hilfebutton = w;
     d.hilfedatei = o[0];
     QObject::connect(w, &QPushButton::clicked, w, [] {
         // The file is handed to the desktop's opener as one argument; its

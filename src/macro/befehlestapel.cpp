@@ -62,13 +62,8 @@ void EXCH(Befehlsrahmen &r)
         std::swap(operand(), operand(1));
         return;
     }
-    const TMakrolauf &l = makrolauf;
-    const QString name = makroklein(operand(1));
-    for (size_t i = l.variablennamen.size(); i-- > 0;)
-        if (l.variablennamen[i] == name) {
-            operand(1) = l.variablenwerte[i];
-            break;
-        }
+    if (const int32_t z = variablesuchen(makroklein(operand(1))); z >= 0)
+        operand(1) = makrolauf.variablenwerte[size_t(z)];
     operandenentfernen(1);
 }
 
