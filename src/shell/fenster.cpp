@@ -30,6 +30,7 @@
 #include "files/registrierung.h"
 #include "files/speicherung.h"
 #include "files/zeichenhilfeneinstellungen.h"
+#include "kernel/speicher/blaetter.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
@@ -42,7 +43,6 @@
 #include "platform/leinwandbild.h"
 #include "platform/meldung.h"
 #include "platform/ordner.h"
-#include "platform/runden.h"
 #include "platform/zustandsanmeldung.h"
 #include "platform/zwischenablage.h"
 #include "shell/importbefehle.h"
@@ -578,18 +578,14 @@ void fensterzustandinitialisieren()
         auto &z = zeichenhilfeneinstellungen;
         grauwerteladen(z.inaktivunterebenengrau, global.inaktivgrau, z.inaktivunterebenengraudrucken,
                        z.inaktivgraudrucken);
-        // The sheet lies in the middle of the working area.
-        global.blattx = static_cast<int32_t>(runden(global.zeichnungsbreite / 2.0 - global.blattbreite / 2.0));
-        global.blatty = static_cast<int32_t>(runden(global.zeichnungshoehe / 2.0 - global.blatthoehe / 2.0));
+        // The sheet lies in the middle of the working area, the origin and
+        // the grid origin 20 units in from its lower left corner.
+        blattmittigsetzen();
         global.blattnamen[1] = QStringLiteral("Blatt 1");
         global.blatttabelle[1] = {global.blattx, global.blatty, global.blattbreite, global.blatthoehe};
         // A single sheet has no entry in the menu.
         meldewege().blattmenue->blattmenueeintragsetzen(1, global.blattnamen[1], false);
         meldewege().blattmenue->blattmenuemarkieren(1, true);
-        global.nullpunktx = global.blattx + 20;
-        global.nullpunkty = global.blatty + global.blatthoehe - 20;
-        global.rasterursprungx = global.nullpunktx;
-        global.rasterursprungy = global.nullpunkty;
         if (fenster) {
             const bool layout = global.layoutansicht == 1;
             fenster->komponentemarkieren(QStringLiteral("Layoutansicht1"), layout);

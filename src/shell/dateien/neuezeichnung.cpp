@@ -7,6 +7,7 @@
 #include "kernel/auswahl/darstellbarkeit.h"
 #include "kernel/bemassung/bemassung.h"
 #include "kernel/speicher/ansichtstabelle.h"
+#include "kernel/speicher/blaetter.h"
 #include "kernel/speicher/entfernen.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
@@ -15,7 +16,6 @@
 #include "kernel/speicher/projektdatentabelle.h"
 #include "kernel/speicher/systemtexte.h"
 #include "kernel/speicher/undo.h"
-#include "platform/runden.h"
 #include "platform/uhr.h"
 #include "shell/dateien/dateizustand.h"
 #include "shell/dateien/ebenenlisten.h"
@@ -57,14 +57,9 @@ void neuezeichnunganlegen()
 
     // The sheet centred in the working area, the origin 20 units in from its
     // lower left corner, the grid origin with it.
-    g.blattx = static_cast<int32_t>(runden(g.zeichnungsbreite / 2.0 - g.blattbreite / 2.0));
-    g.blatty = static_cast<int32_t>(runden(g.zeichnungshoehe / 2.0 - g.blatthoehe / 2.0));
+    blattmittigsetzen();
     g.achsenwinkel = 0.0f;
     g.rasterwinkel = 0.0f;
-    g.nullpunktx = g.blattx + 20;
-    g.nullpunkty = g.blatty + g.blatthoehe - 20;
-    g.rasterursprungx = g.nullpunktx;
-    g.rasterursprungy = g.nullpunkty;
     meldewege().fenster->clr();
 
     g.planteilnamen[1] = systemtexte.ebenenpraefix + QStringLiteral("1");
