@@ -11,6 +11,7 @@
 #include "macro/makrostapel.h"
 #include "macro/makrowerte.h"
 #include "platform/codepage.h"
+#include "platform/dateiersetzen.h"
 #include "platform/dateiwahl.h"
 #include "platform/meldung.h"
 #include "platform/ordner.h"
@@ -191,10 +192,13 @@ void FILEWRITE(Befehlsrahmen &r)
     datei->write(textzucp1252(text) + "\r\n");
 }
 
+// Ends the written file: it replaces the old one only when all of it was
+// written; otherwise the old file stays and the macro is told.
 void schreibdateischliessen()
 {
-    if (textdateien.schreibdatei)
-        textdateien.schreibdatei->commit();
+    if (textdateien.schreibdatei && !dateiabschliessen(*textdateien.schreibdatei))
+        fehlerbox(QStringLiteral("Datei: ") + textdateien.schreibdatei->fileName() +
+                  QStringLiteral(" konnte nicht geschrieben werden"));
     textdateien.schreibdatei.reset();
 }
 

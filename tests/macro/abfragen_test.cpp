@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "gemeinsam/dateigrenze.h"
 #include "kernel/speicher/projektdatentabelle.h"
 #include "kernel/speicher/undo.h"
 #include "macro/makrotest.h"
@@ -210,6 +211,27 @@ TEST_F(Abfragen, TextdateiRundlaufMitUmlauten)
     QFile datei(ordner.filePath(QStringLiteral("daten.txt")));
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
     EXPECT_EQ(datei.readAll(), QByteArray("Gr\xF6\xDF" "e: 5 m\xB2\r\nzweite Zeile\r\n"));
+}
+
+// A text file that cannot be written whole (a full disk, here a file size
+// limit, which binds root too) keeps the old file, and the macro is told.
+TEST_F(Abfragen, TextdateiDieNichtGanzGeschriebenWirdBleibtAlt)
+{
+    QTemporaryDir ordner;
+    makrolauf.makropfad = ordner.path() + QLatin1Char('/');
+    QFile alt(ordner.filePath(QStringLiteral("daten.txt")));
+    ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+    alt.write("alt\r\n");
+    alt.close();
+    {
+        const Dateigrenze grenze(64);
+        lauf(QStringLiteral("(daten.txt) () 1 FILEOPEN POP (") + QString(200, QLatin1Char('x')) +
+             QStringLiteral(") FILEWRITE 1 FILECLOSE"));
+    }
+    EXPECT_EQ(letztemeldung(), QStringLiteral("Datei: ") + ordner.filePath(QStringLiteral("daten.txt")) +
+                                   QStringLiteral(" konnte nicht geschrieben werden"));
+    ASSERT_TRUE(alt.open(QIODevice::ReadOnly));
+    EXPECT_EQ(alt.readAll(), QByteArray("alt\r\n"));
 }
 
 TEST_F(Abfragen, TextdateiFehler)
