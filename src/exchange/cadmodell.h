@@ -90,6 +90,13 @@ struct CadZusatz
     double winkel1 = 0.0, winkel2 = 0.0; // arc: degrees; ellipse: parameters in radians
     double drehwinkel = 0.0;            // text, insert: degrees
     double hoehe = 0.0;                 // text height
+    // Text: where it lies against its point, as DXF groups 72 and 73 say:
+    // across 0 left, 1 centre, 2 right, 3 aligned, 4 middle, 5 fitted;
+    // up 0 baseline, 1 bottom, 2 middle, 3 top. punkte[0] is the insertion
+    // point; with any other placement than left on the baseline, punkte[1]
+    // is the alignment point (the end of the baseline for aligned and fitted
+    // texts), equal to punkte[0] where a format gives one point only.
+    uint8_t ausrichtungh = 0, ausrichtungv = 0;
     CadPunkt skalierung{1.0, 1.0, 1.0}; // insert
     QString text;
     // Insert: a general transform instead of scale, rotation and position
