@@ -18,6 +18,7 @@
 //         (ZERAVIN_BENCH_DXF names where).
 #include <benchmark/benchmark.h>
 
+#include "kindprozess.h"
 #include "speichermessung.h"
 
 #include <QFile>
@@ -26,11 +27,8 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <fcntl.h>
 #include <fstream>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 #include "exchange/cadimport.h"
@@ -159,28 +157,13 @@ void BM_DxfImportProzess(benchmark::State &state)
     const QString pfad = ordner.filePath(QStringLiteral("linien.dxf"));
     dxfschreiben(pfad, int(state.range(0)));
     const QByteArray ergebnis = ordner.filePath(QStringLiteral("ergebnis.txt")).toLocal8Bit();
-    const std::string dateivariable = std::string(kinddatei) + "=" + pfad.toLocal8Bit().toStdString();
-    const std::string ergebnisvariable = std::string(kindergebnis) + "=" + ergebnis.toStdString();
-    std::vector<char *> umgebung;
-    for (char **v = environ; *v; ++v)
-        umgebung.push_back(*v);
-    umgebung.push_back(const_cast<char *>(dateivariable.c_str()));
-    umgebung.push_back(const_cast<char *>(ergebnisvariable.c_str()));
-    umgebung.push_back(nullptr);
-    char programm[] = "/proc/self/exe";
-    char filter[] = "--benchmark_filter=^BM_DxfImportKind/";
-    char *argumente[] = {programm, filter, nullptr};
-    posix_spawn_file_actions_t umleitung;
-    posix_spawn_file_actions_init(&umleitung);
-    posix_spawn_file_actions_addopen(&umleitung, 1, "/dev/null", O_WRONLY, 0);
+    Kindprozess kind("^BM_DxfImportKind/", {std::string(kinddatei) + "=" + pfad.toLocal8Bit().toStdString(),
+                                             std::string(kindergebnis) + "=" + ergebnis.toStdString()});
     double import = 0, spitze = 0;
     for (auto _ : state) {
         QFile::remove(QString::fromLocal8Bit(ergebnis));
         const auto anfang = std::chrono::steady_clock::now();
-        pid_t kind = 0;
-        int status = 0;
-        if (posix_spawn(&kind, programm, &umleitung, nullptr, argumente, umgebung.data()) != 0 ||
-            waitpid(kind, &status, 0) != kind || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        if (!kind.laufen()) {
             state.SkipWithError("Kindprozess gescheitert");
             break;
         }
@@ -195,7 +178,6 @@ void BM_DxfImportProzess(benchmark::State &state)
         import += ms;
         spitze = std::max(spitze, mb);
     }
-    posix_spawn_file_actions_destroy(&umleitung);
     state.counters["ImportMs"] = import / double(std::max<int64_t>(1, state.iterations()));
     state.counters["SpitzeMB"] = spitze;
 }
