@@ -85,6 +85,41 @@ bool gleichohnefall(std::string_view a, std::string_view b)
 // commas, as some writers put them, count as points.
 double zahlvon(std::string_view t)
 {
+    // Most numbers of a drawing are short decimals: up to 15 digits are
+    // exact in a double and so is the power of ten, so one division rounds
+    // as the full conversion would.
+    static constexpr double zehner[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    {
+        const char *p = t.data(), *e = p + t.size();
+        while (p < e && (*p == ' ' || *p == '\t'))
+            ++p;
+        while (e > p && (e[-1] == ' ' || e[-1] == '\t' || e[-1] == '\r'))
+            --e;
+        const bool minus = p < e && *p == '-';
+        if (minus || (p < e && *p == '+'))
+            ++p;
+        uint64_t m = 0;
+        int ziffern = 0, nachkomma = 0;
+        bool komma = false;
+        for (; p < e; ++p) {
+            const char c = *p;
+            if (c >= '0' && c <= '9') {
+                m = m * 10 + uint64_t(c - '0');
+                ++ziffern;
+                nachkomma += komma;
+            } else if ((c == '.' || c == ',') && !komma)
+                komma = true;
+            else
+                break;
+            if (ziffern > 15)
+                break;
+        }
+        if (p == e && ziffern > 0 && ziffern <= 15) {
+            const double v = double(m) / zehner[nachkomma];
+            return minus ? -v : v;
+        }
+    }
     t = beschnitten(t);
     if (!t.empty() && t.front() == '+')
         t.remove_prefix(1);
@@ -334,6 +369,31 @@ Art artvon(std::string_view n)
             return e.art;
     return Art::Sonstige;
 }
+
+// Layer and line type names repeat from entity to entity: each name read
+// is kept with its index (the names are views into the group stream, which
+// outlives the reading).
+class Namen
+{
+public:
+    template <typename F>
+    int32_t index(std::string_view name, F &&aufloesen)
+    {
+        if (bekannt_ && name == letzter_)
+            return letzterindex_;
+        letzter_ = name;
+        bekannt_ = true;
+        const auto f = karte_.find(name);
+        letzterindex_ = f != karte_.end() ? f->second : karte_.emplace(name, aufloesen()).first->second;
+        return letzterindex_;
+    }
+
+private:
+    std::unordered_map<std::string_view, int32_t> karte_;
+    std::string_view letzter_;
+    int32_t letzterindex_ = 0;
+    bool bekannt_ = false;
+};
 
 struct Fehler
 {
@@ -598,11 +658,7 @@ private:
     // An open polyline, whose vertices follow, and its mirror.
     CadEintrag *polylinie = nullptr;
     bool polylinienspiegel = false;
-    // Layer and line type names repeat from entity to entity: each name
-    // read is kept with its index.
-    std::unordered_map<std::string_view, int32_t> ebenen, typen;
-    std::string_view letzteebene{"\x01", 1}, letztertyp{"\x01", 1};
-    int32_t letzteebenenindex = 0, letztertypindex = cadtypvonebene;
+    Namen ebenen, typen;
     // Blocks by their folded names, for inserts and dimensions; names of
     // blocks not yet defined are resolved at the end.
     QHash<QString, int32_t> bloecke;
@@ -673,39 +729,26 @@ private:
 
     int32_t ebenevon(std::string_view n)
     {
-        if (n == letzteebene)
-            return letzteebenenindex;
-        letzteebene = n;
-        const auto f = ebenen.find(n);
-        if (f != ebenen.end())
-            return letzteebenenindex = f->second;
-        const std::string_view b = beschnitten(n);
-        letzteebenenindex = z.ebene(b.empty() ? QStringLiteral("0") : txt(b));
-        ebenen.emplace(n, letzteebenenindex);
-        return letzteebenenindex;
+        return ebenen.index(n, [&] {
+            const std::string_view b = beschnitten(n);
+            return z.ebene(b.empty() ? QStringLiteral("0") : txt(b));
+        });
     }
     int32_t typvon(std::string_view n)
     {
-        if (n == letztertyp)
-            return letztertypindex;
-        letztertyp = n;
-        const auto f = typen.find(n);
-        if (f != typen.end())
-            return letztertypindex = f->second;
-        const QString typ = txt(beschnitten(n));
-        if (typ.isEmpty() || typ.compare(QLatin1String("BYLAYER"), Qt::CaseInsensitive) == 0)
-            letztertypindex = cadtypvonebene;
-        else if (typ.compare(QLatin1String("BYBLOCK"), Qt::CaseInsensitive) == 0)
-            letztertypindex = cadtypvonblock;
-        else {
-            letztertypindex = z.linientypsuchen(typ);
-            if (letztertypindex < 0) {
+        return typen.index(n, [&] {
+            const QString typ = txt(beschnitten(n));
+            if (typ.isEmpty() || typ.compare(QLatin1String("BYLAYER"), Qt::CaseInsensitive) == 0)
+                return cadtypvonebene;
+            if (typ.compare(QLatin1String("BYBLOCK"), Qt::CaseInsensitive) == 0)
+                return cadtypvonblock;
+            int32_t i = z.linientypsuchen(typ);
+            if (i < 0) {
                 z.linientypen.push_back(CadLinientyp{typ, {}});
-                letztertypindex = int32_t(z.linientypen.size() - 1);
+                i = int32_t(z.linientypen.size() - 1);
             }
-        }
-        typen.emplace(n, letztertypindex);
-        return letztertypindex;
+            return i;
+        });
     }
 
     // A new entity with the attributes of 'roh'.

@@ -103,7 +103,10 @@ TEST(Dxflesen, NumbersAsWritersWriteThem)
         double zahl;
     };
     for (const Fall &f : std::vector<Fall>{{"1.5", 1.5}, {"1,5", 1.5}, {"  -2,25  ", -2.25}, {"+3", 3}, {"1e2", 100},
-                                           {"1.5\r", 1.5}, {".5", 0.5}}) {
+                                           {"1.5\r", 1.5}, {".5", 0.5}, {"-.5", -0.5}, {"7.", 7}, {"0.1", 0.1},
+                                           {"123456789012345", 123456789012345.0},
+                                           {"0.1234567890123456789", 0.1234567890123456789}, {"1,234.5", 1.234},
+                                           {"2.5E-3", 0.0025}, {"-", 0}, {"1.2.3", 1.2}}) {
         CadZeichnung z;
         QString fehler;
         ASSERT_TRUE(dxflesen(dxf(QByteArray("0\r\nPOINT\r\n10\r\n") + f.wert + "\r\n20\r\n0\r\n"), z, fehler))
