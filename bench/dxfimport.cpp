@@ -4,8 +4,21 @@
 // the time of the whole import, the peak memory of the process during it
 // (VmHWM, reset before each import) and its growth over the memory held
 // before the import.
+//   whole process  the same import as the only work of a fresh process, as
+//         a user meets it: each repetition starts this program again with
+//         the file in the environment (ZERAVIN_BENCH_DXF); its time is the
+//         child's from its start to its exit, its memory the child's peak
+//         resident set (VmHWM at its end; the rusage of a spawned child would
+//         count the parent's pages from before the exec). Without the
+//         benchmark around it, the same figures come from public tools:
+//           ZERAVIN_BENCH_DXF=linien.dxf /usr/bin/time -v \
+//             bench_dxfimport --benchmark_filter=^BM_DxfImportKind
+//         ("Elapsed (wall clock) time" and "Maximum resident set size").
+//         BM_DxfDateiSchreiben writes the file of a million lines for that
+//         (ZERAVIN_BENCH_DXF names where).
 #include <benchmark/benchmark.h>
 
+#include "kindprozess.h"
 #include "speichermessung.h"
 
 #include <QFile>
@@ -13,8 +26,10 @@
 #include <malloc.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "exchange/cadimport.h"
 #include "kernel/speicher/global.h"
@@ -95,7 +110,85 @@ void BM_DxfLesenLinien(benchmark::State &state)
     }
 }
 
+// The child's part of the whole-process import: the drawing initialised as at
+// the program's start, then the import of the file; the figures of the
+// import (ms, the process's peak MB, objects) go to the result file when one
+// is named.
+constexpr const char *kinddatei = "ZERAVIN_BENCH_DXF";
+constexpr const char *kindergebnis = "ZERAVIN_BENCH_ERGEBNIS";
+
+void BM_DxfImportKind(benchmark::State &state)
+{
+    const QString datei = QString::fromLocal8Bit(std::getenv(kinddatei));
+    for (auto _ : state) {
+        systemkerninitialisieren();
+        speicher.undoschritt = 1;
+        global.zoomfaktor = 1.0;
+        global.aktiverplanteil = global.aktivefolie = 1;
+        const auto anfang = std::chrono::steady_clock::now();
+        const Cadergebnis e = cadimportieren(datei);
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - anfang).count();
+        if (!e.gelesen)
+            state.SkipWithError("Import gescheitert");
+        if (const char *ziel = std::getenv(kindergebnis))
+            std::ofstream(ziel) << ms << ' ' << speicherkb("VmHWM") / 1024.0 << ' ' << e.objekte << '\n';
+    }
+}
+
+// Writes the file of the whole-process import (a million lines) where
+// ZERAVIN_BENCH_DXF says, for runs under /usr/bin/time.
+void BM_DxfDateiSchreiben(benchmark::State &state)
+{
+    for (auto _ : state)
+        dxfschreiben(QString::fromLocal8Bit(std::getenv(kinddatei)), int(state.range(0)));
+}
+
+// Registered only in the child, which is started with the file to import.
+[[maybe_unused]] const bool kindangemeldet =
+    std::getenv(kinddatei) &&
+    benchmark::RegisterBenchmark("BM_DxfImportKind", BM_DxfImportKind)->Iterations(1) != nullptr &&
+    benchmark::RegisterBenchmark("BM_DxfDateiSchreiben", BM_DxfDateiSchreiben)->Arg(1000000)->Iterations(1) !=
+        nullptr;
+
+void BM_DxfImportProzess(benchmark::State &state)
+{
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("linien.dxf"));
+    dxfschreiben(pfad, int(state.range(0)));
+    const QByteArray ergebnis = ordner.filePath(QStringLiteral("ergebnis.txt")).toLocal8Bit();
+    Kindprozess kind("^BM_DxfImportKind/", {std::string(kinddatei) + "=" + pfad.toLocal8Bit().toStdString(),
+                                             std::string(kindergebnis) + "=" + ergebnis.toStdString()});
+    double import = 0, spitze = 0;
+    for (auto _ : state) {
+        QFile::remove(QString::fromLocal8Bit(ergebnis));
+        const auto anfang = std::chrono::steady_clock::now();
+        if (!kind.laufen()) {
+            state.SkipWithError("Kindprozess gescheitert");
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - anfang).count());
+        std::ifstream ein(ergebnis.constData());
+        double ms = 0, mb = 0;
+        int64_t n = 0;
+        if (!(ein >> ms >> mb >> n) || n != state.range(0)) {
+            state.SkipWithError("Import unvollständig");
+            break;
+        }
+        import += ms;
+        spitze = std::max(spitze, mb);
+    }
+    state.counters["ImportMs"] = import / double(std::max<int64_t>(1, state.iterations()));
+    state.counters["SpitzeMB"] = spitze;
+}
+
 } // namespace
 
 BENCHMARK(BM_DxfLesenLinien)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_DxfImportLinien)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_DxfImportProzess)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(5);

@@ -19,6 +19,7 @@
 
 #include "speichermessung.h"
 
+#include "kindprozess.h"
 #include "linienzeichnung.h"
 
 #include <QFile>
@@ -29,12 +30,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <fcntl.h>
-#include <spawn.h>
 #include <string>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 #include "files/plandatei.h"
@@ -288,28 +285,14 @@ void oeffnenfrisch(benchmark::State &state, void (*anlegen)(int32_t))
 {
     const Planvorlage plan(anlegen, state.range(0));
     const QByteArray ergebnis = plan.ordner.filePath(QStringLiteral("ergebnis.txt")).toLocal8Bit();
-    const std::string dateivariable = std::string(kinddatei) + "=" + plan.datei.toLocal8Bit().toStdString();
-    const std::string ergebnisvariable = std::string(kindergebnis) + "=" + ergebnis.toStdString();
-    std::vector<char *> umgebung;
-    for (char **v = environ; *v; ++v)
-        umgebung.push_back(*v);
-    umgebung.push_back(const_cast<char *>(dateivariable.c_str()));
-    umgebung.push_back(const_cast<char *>(ergebnisvariable.c_str()));
-    umgebung.push_back(nullptr);
-    char programm[] = "/proc/self/exe";
-    char filter[] = "--benchmark_filter=^BM_PlanOeffnenKind/";
-    char *argumente[] = {programm, filter, nullptr};
-    posix_spawn_file_actions_t umleitung;
-    posix_spawn_file_actions_init(&umleitung);
-    posix_spawn_file_actions_addopen(&umleitung, 1, "/dev/null", O_WRONLY, 0);
+    Kindprozess kind("^BM_PlanOeffnenKind/",
+                     {std::string(kinddatei) + "=" + plan.datei.toLocal8Bit().toStdString(),
+                      std::string(kindergebnis) + "=" + ergebnis.toStdString()});
     double laden = 0, seitenfehler = 0, aufbauten = 0, spitze = 0, klick = 0;
     int64_t gemalt = 0;
     for (auto _ : state) {
         QFile::remove(QString::fromLocal8Bit(ergebnis));
-        pid_t kind = 0;
-        int status = 0;
-        if (posix_spawn(&kind, programm, &umleitung, nullptr, argumente, umgebung.data()) != 0 ||
-            waitpid(kind, &status, 0) != kind || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        if (!kind.laufen()) {
             state.SkipWithError("Kindprozess gescheitert");
             break;
         }
@@ -323,7 +306,6 @@ void oeffnenfrisch(benchmark::State &state, void (*anlegen)(int32_t))
         state.SetIterationTime(gesamt / 1000.0);
         laden += l, seitenfehler += f, aufbauten += a, spitze = std::max(spitze, h), gemalt = g, klick += k;
     }
-    posix_spawn_file_actions_destroy(&umleitung);
     const double iterationen = double(std::max<int64_t>(1, state.iterations()));
     state.SetBytesProcessed(int64_t(state.iterations()) * plan.dateigroesse);
     state.SetItemsProcessed(int64_t(state.iterations()) * plan.objekte);

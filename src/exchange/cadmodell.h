@@ -8,14 +8,172 @@
 
 #include <QHash>
 #include <QString>
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <iterator>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 struct CadPunkt
 {
     double x = 0.0, y = 0.0, z = 0.0;
+};
+
+// The points of an entry, used like a std::vector<CadPunkt>: up to two are
+// held in the entry itself (so that the many lines of a large drawing need
+// no allocation of their own), more on the heap.
+class CadPunkte
+{
+public:
+    using value_type = CadPunkt;
+    using size_type = size_t;
+    using difference_type = std::ptrdiff_t;
+    using reference = CadPunkt &;
+    using const_reference = const CadPunkt &;
+    using pointer = CadPunkt *;
+    using const_pointer = const CadPunkt *;
+    using iterator = CadPunkt *;
+    using const_iterator = const CadPunkt *;
+
+    CadPunkte() noexcept {}
+    CadPunkte(std::initializer_list<CadPunkt> l) { assign(l.begin(), l.end()); }
+    explicit CadPunkte(const std::vector<CadPunkt> &v) { assign(v.begin(), v.end()); }
+    CadPunkte(const CadPunkte &a) { assign(a.begin(), a.end()); }
+    CadPunkte(CadPunkte &&a) noexcept { nehmen(a); }
+    ~CadPunkte() { freigeben(); }
+    CadPunkte &operator=(const CadPunkte &a)
+    {
+        if (this != &a)
+            assign(a.begin(), a.end());
+        return *this;
+    }
+    CadPunkte &operator=(CadPunkte &&a) noexcept
+    {
+        if (this != &a) {
+            freigeben();
+            nehmen(a);
+        }
+        return *this;
+    }
+    CadPunkte &operator=(std::initializer_list<CadPunkt> l)
+    {
+        assign(l.begin(), l.end());
+        return *this;
+    }
+    CadPunkte &operator=(const std::vector<CadPunkt> &v)
+    {
+        assign(v.begin(), v.end());
+        return *this;
+    }
+    operator std::vector<CadPunkt>() const { return std::vector<CadPunkt>(begin(), end()); }
+
+    template <typename It>
+    void assign(It von, It bis)
+    {
+        const auto n = std::distance(von, bis);
+        clear();
+        reserve(size_t(n));
+        for (; von != bis; ++von)
+            daten()[anzahl_++] = *von;
+    }
+    void assign(size_t n, const CadPunkt &p)
+    {
+        clear();
+        resize(n, p);
+    }
+    void assign(std::initializer_list<CadPunkt> l) { assign(l.begin(), l.end()); }
+
+    size_t size() const noexcept { return anzahl_; }
+    bool empty() const noexcept { return anzahl_ == 0; }
+    size_t capacity() const noexcept { return kapazitaet_; }
+    CadPunkt *data() noexcept { return daten(); }
+    const CadPunkt *data() const noexcept { return daten(); }
+    iterator begin() noexcept { return daten(); }
+    iterator end() noexcept { return daten() + anzahl_; }
+    const_iterator begin() const noexcept { return daten(); }
+    const_iterator end() const noexcept { return daten() + anzahl_; }
+    const_iterator cbegin() const noexcept { return begin(); }
+    const_iterator cend() const noexcept { return end(); }
+    CadPunkt &operator[](size_t i) noexcept { return daten()[i]; }
+    const CadPunkt &operator[](size_t i) const noexcept { return daten()[i]; }
+    CadPunkt &front() noexcept { return daten()[0]; }
+    const CadPunkt &front() const noexcept { return daten()[0]; }
+    CadPunkt &back() noexcept { return daten()[anzahl_ - 1]; }
+    const CadPunkt &back() const noexcept { return daten()[anzahl_ - 1]; }
+
+    void push_back(const CadPunkt &p)
+    {
+        if (anzahl_ == kapazitaet_) {
+            const CadPunkt kopie = p; // p may lie in this list
+            reserve(size_t(kapazitaet_) * 2);
+            daten()[anzahl_++] = kopie;
+            return;
+        }
+        daten()[anzahl_++] = p;
+    }
+    template <typename... A>
+    CadPunkt &emplace_back(A &&...a)
+    {
+        push_back(CadPunkt{std::forward<A>(a)...});
+        return back();
+    }
+    void pop_back() noexcept { --anzahl_; }
+    void clear() noexcept { anzahl_ = 0; }
+    void resize(size_t n) { resize(n, CadPunkt{}); }
+    void resize(size_t n, const CadPunkt &p)
+    {
+        const CadPunkt kopie = p;
+        reserve(n);
+        while (anzahl_ < n)
+            daten()[anzahl_++] = kopie;
+        anzahl_ = uint32_t(n);
+    }
+    void reserve(size_t n)
+    {
+        if (n <= kapazitaet_)
+            return;
+        if (n > UINT32_MAX)
+            throw std::length_error("CadPunkte");
+        CadPunkt *neu = new CadPunkt[n];
+        std::copy(begin(), end(), neu);
+        freigeben();
+        ablage_.aussen = neu;
+        kapazitaet_ = uint32_t(n);
+    }
+
+private:
+    static constexpr uint32_t innen = 2;
+    union Ablage
+    {
+        CadPunkt innen[2];
+        CadPunkt *aussen;
+        Ablage() noexcept : aussen(nullptr) {}
+    } ablage_;
+    uint32_t anzahl_ = 0, kapazitaet_ = innen;
+
+    CadPunkt *daten() noexcept { return kapazitaet_ > innen ? ablage_.aussen : ablage_.innen; }
+    const CadPunkt *daten() const noexcept { return kapazitaet_ > innen ? ablage_.aussen : ablage_.innen; }
+    void freigeben() noexcept
+    {
+        if (kapazitaet_ > innen)
+            delete[] ablage_.aussen;
+        kapazitaet_ = innen;
+    }
+    void nehmen(CadPunkte &a) noexcept
+    {
+        if (a.kapazitaet_ > innen)
+            ablage_.aussen = a.ablage_.aussen;
+        else
+            for (uint32_t k = 0; k < a.anzahl_; ++k)
+                ablage_.innen[k] = a.ablage_.innen[k];
+        anzahl_ = a.anzahl_;
+        kapazitaet_ = a.kapazitaet_;
+        a.anzahl_ = 0;
+        a.kapazitaet_ = innen;
+    }
 };
 
 // The transform of the walk: 4 rows of 3 values, the images of the x, y and
@@ -118,7 +276,7 @@ struct CadEintrag
     double staerke = cadstaerkevonebene;
     // Points: line ends, solid corners, vertices, control points, centre
     // (circle, arc, ellipse), insertion point (text, insert).
-    std::vector<CadPunkt> punkte;
+    CadPunkte punkte;
 
     CadEintrag() = default;
     CadEintrag(const CadEintrag &a) : CadEintrag() { *this = a; }

@@ -3,6 +3,7 @@
 DXF writer. Usage: dxfbau.py <name> <file> [binary]"""
 import sys
 import ezdxf
+from ezdxf.enums import TextEntityAlignment
 
 
 def alles(doc):
@@ -81,9 +82,55 @@ def symbol(doc):
     msp.add_line((100, 0), (100, 50))
 
 
+def bemassung(doc):
+    # A linear, a radius and an angle dimension, each with its block of
+    # lines, arrows and text.
+    msp = doc.modelspace()
+    msp.add_line((0, 0), (100, 0))
+    masse = {"dimlfac": 1}
+    msp.add_linear_dim(base=(0, 20), p1=(0, 0), p2=(100, 0), override=masse).render()
+    msp.add_circle((200, 0), 30)
+    msp.add_radius_dim(center=(200, 0), radius=30, angle=45, override=masse).render()
+    msp.add_angular_dim_2l(base=(340, 20), line1=((300, 0), (370, 70)), line2=((300, 0), (400, 0)),
+                           override=masse).render()
+
+
+def texte(doc):
+    # Texts on their alignment: left on the baseline, centred, right, aligned
+    # between two points, middle centre, each with its insertion point where
+    # a CAD program puts it (the start of the baseline); multi-line texts by
+    # their attachment point; an attribute placed at the top right.
+    msp = doc.modelspace()
+    msp.add_text("Links", height=2, dxfattribs={"insert": (0, 0)})
+    for text, einfuegung, ausrichtung, lage in [
+            ("Zentriert", (40, 10), (50, 10), TextEntityAlignment.CENTER),
+            ("Rechts", (80, 20), (100, 20), TextEntityAlignment.RIGHT),
+            ("Mitte", (45, 39), (50, 40), TextEntityAlignment.MIDDLE_CENTER)]:
+        t = msp.add_text(text, height=2)
+        t.set_placement(ausrichtung, align=lage)
+        t.dxf.insert = einfuegung
+    msp.add_text("Ausgerichtet", height=2).set_placement((0, 30), (40, 30), align=TextEntityAlignment.ALIGNED)
+    msp.add_mtext("Oben\\PRechts", dxfattribs={"char_height": 2, "insert": (200, 100), "attachment_point": 3})
+    msp.add_mtext("Mitte\\PZwei", dxfattribs={"char_height": 2, "insert": (200, 50), "attachment_point": 5})
+    schild = doc.blocks.new("Schild")
+    schild.add_line((0, 0), (10, 0))
+    schild.add_attdef("NR", (0, 0), dxfattribs={"height": 1})
+    ref = msp.add_blockref("Schild", (300, 0))
+    a = ref.add_attrib("NR", "A1", (305, 5), dxfattribs={"height": 1})
+    a.set_placement((305, 5), align=TextEntityAlignment.TOP_RIGHT)
+    a.dxf.insert = (303, 4)
+
+
+def gedreht(doc):
+    # The active viewport turned by 30 degrees.
+    doc.modelspace().add_line((0, 0), (10, 0))
+    doc.viewports.get("*Active")[0].dxf.view_twist = 30
+
+
 name, ziel = sys.argv[1], sys.argv[2]
 doc = ezdxf.new("R2010", setup=True)
-{"alles": alles, "blaetter": blaetter, "zyklisch": zyklisch, "tief": tief, "tiefebloecke": tiefeblöcke, "symbol": symbol}[name](doc)
+{"alles": alles, "blaetter": blaetter, "zyklisch": zyklisch, "tief": tief, "tiefebloecke": tiefeblöcke, "symbol": symbol,
+ "bemassung": bemassung, "texte": texte, "gedreht": gedreht}[name](doc)
 if len(sys.argv) > 3 and sys.argv[3] == "binary":
     doc.saveas(ziel, fmt="bin")
 else:
