@@ -35,6 +35,7 @@
 #include "kernel/speicher/objektkopien.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
+#include "platform/bildaufloesung.h"
 #include "platform/dateiwahl.h"
 #include "platform/formlauf.h"
 #include "platform/meldung.h"
@@ -185,7 +186,7 @@ void bildabschliessen(int32_t position)
     global.gewaehltesobjekt = position;
 }
 
-// The resolution a picture file states, in dots per inch (0: none).
+// The resolution a scan states, in dots per inch (0: none).
 int bildaufloesung(const QImage &bild)
 {
     const int promter = bild.dotsPerMeterX();
@@ -381,7 +382,7 @@ void grafikdateiimportieren(TFenster &f, const QString &dateiname)
                                   .arg(QFileInfo(e_dateiname).fileName()),
                               Meldungsart::Fehler);
             else
-                bildplatzieren(bild, bildaufloesung(bild));
+                bildplatzieren(bild, dpiauspixelprometer(bilddateipixelprometer(e_dateiname)));
         } else {
             f.wartecursor(false);
             meldungzeigen(QStringLiteral("Dateien der Art %1 können nicht als Grafik importiert werden.").arg(endung),

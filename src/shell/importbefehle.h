@@ -31,6 +31,7 @@ void Scannen1Click(TFenster &fenster);
 // question, import, adjustment dialog, move onto the sheet.
 void cadimportdatei(TFenster &fenster, const QString &dateiname);
 // The graphics import of a file: a picture or a PDF page by its extension.
+// A picture keeps the resolution its file states.
 void grafikdateiimportieren(TFenster &fenster, const QString &dateiname);
 // Whether a file is one the drops onto the canvas import (CAD, plot, SVG,
 // CGM, picture, PDF), by its extension.

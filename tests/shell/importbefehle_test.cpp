@@ -3,6 +3,7 @@
 // moved onto the sheet and taken back by one undo; DVG and VVG drawings
 // through the open command; PDF pages, pictures and the scanner through
 // "&Grafiken..." and "&TWAIN...".
+#include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
@@ -12,6 +13,7 @@
 #include <cmath>
 
 #include "exchange/cadimport.h"
+#include "gemeinsam/bildbau.h"
 #include "exchange/importanpassen.h"
 #include "files/plandatei.h"
 #include "kernel/speicher/bildobjekte.h"
@@ -512,6 +514,58 @@ TEST_F(Importbefehle, AStaleInsertModeIsClearedByTheCadImport)
     ausloesen("DXFDWG1");
     EXPECT_EQ(art(1).size(), 1u);
     EXPECT_EQ(plandatei.einfuegemodus, 0);
+}
+
+} // namespace importbefehletest
+
+namespace importbefehletest {
+
+// The size a picture of w x h pixels that states no resolution gets: 3
+// pixels per millimetre, shrunk to the sheet with its proportions kept.
+QSizeF eingepasst(double w, double h)
+{
+    const double k = std::max({w / 3 / global.blattbreite, h / 3 / global.blatthoehe, 1.0});
+    return {w / 3 / k, h / 3 / k};
+}
+
+TEST_F(Importbefehle, PicturesKeepTheResolutionTheirFileStatesAndOthersAreFittedToTheSheet)
+{
+    leerezeichnungzeigen();
+    global.blattbreite = 297; // A4 landscape
+    global.blatthoehe = 210;
+    using bildbau::Phys;
+    const QByteArray jpeg = bildbau::qtbild("JPEG", 600, 300, 11811), bmp = bildbau::qtbild("BMP", 600, 300, 11811);
+    ASSERT_FALSE(jpeg.isEmpty() || bmp.isEmpty());
+    struct Fall
+    {
+        const char *name;
+        QByteArray daten;
+        QSizeF mm;
+    };
+    const std::vector<Fall> faelle = {
+        // 1000 x 666.67 mm at 3 pixels per mm, shrunk to the sheet's width.
+        {"ohne.png", bildbau::png(3000, 2000), {297.0, 198.0}},
+        {"verhaeltnis.png", bildbau::png(3000, 2000, Phys{11811, 11811, 0}), {297.0, 198.0}},
+        {"klein.png", bildbau::png(300, 150), {100.0, 50.0}},
+        {"fein.png", bildbau::png(300, 150, Phys{11811, 11811, 1}), {25.4, 12.7}},
+        {"fein.jpg", jpeg, {50.8, 25.4}},
+        {"ohne.jpg", bildbau::jfifsetzen(jpeg, 0, 1), eingepasst(600, 300)},
+        {"fein.bmp", bmp, {50.8, 25.4}},
+        {"ohne.bmp", bildbau::bmpaufloesungsetzen(bmp, 0), eingepasst(600, 300)},
+    };
+    for (const Fall &f : faelle) {
+        Dateiwahlskript dateien({{schreiben(QString::fromLatin1(f.name), f.daten)}});
+        Meldungsskript meldungen;
+        const size_t vorher = art(16).size();
+        ausloesen("Bitmap2");
+        EXPECT_TRUE(meldungen.meldungen().empty()) << f.name;
+        ASSERT_EQ(art(16).size(), vorher + 1) << f.name;
+        const tbilddaten *b = recordansehen<tbilddaten>(art(16).back());
+        EXPECT_NEAR(b->x2 - b->x1, f.mm.width(), 1e-6) << f.name;
+        EXPECT_NEAR(b->y3 - b->y1, f.mm.height(), 1e-6) << f.name;
+        EXPECT_DOUBLE_EQ(b->x1, global.blattx) << f.name;
+        EXPECT_DOUBLE_EQ(b->y1, global.blatty) << f.name;
+    }
 }
 
 } // namespace importbefehletest
