@@ -186,15 +186,6 @@ void bildabschliessen(int32_t position)
     global.gewaehltesobjekt = position;
 }
 
-// The resolution a scan states, in dots per inch (0: none).
-int bildaufloesung(const QImage &bild)
-{
-    const int promter = bild.dotsPerMeterX();
-    if (promter <= 0)
-        return 0;
-    return int(runden((promter & 0xFFFF) / 39.370079));
-}
-
 const QString grafikfilter = QStringLiteral(
     "BMP-Dateien (*.bmp)|*.bmp|GIF-Dateien (*.gif)|*.gif|JPEG-Dateien (*.jpg)|*.jpg;*.jpeg|"
     "PCX-Dateien (*.pcx)|*.pcx|PCD-Dateien (*.pcd)|*.pcd|PDF-Dateien (*.pdf)|*.pdf|PNG-Dateien (*.png)|*.png|"
@@ -412,14 +403,15 @@ void Scannen1Click(TFenster &f)
 {
     f.setEnabled(false);
     QString fehler;
-    const QImage bild = scannen(fehler);
+    double dpi = 0;
+    const QImage bild = scannen(fehler, dpi);
     f.setEnabled(true);
     if (bild.isNull()) {
         meldungzeigen(fehler, Meldungsart::Fehler);
         return;
     }
     auswahlaufheben();
-    bildplatzieren(bild, bildaufloesung(bild));
+    bildplatzieren(bild, dpiausdpi(dpi));
 }
 
 bool importdatei(const QString &dateiname)

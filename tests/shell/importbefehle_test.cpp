@@ -568,4 +568,34 @@ TEST_F(Importbefehle, PicturesKeepTheResolutionTheirFileStatesAndOthersAreFitted
     }
 }
 
+TEST_F(Importbefehle, AScanIsPlacedAtTheResolutionTheScannerStates)
+{
+    leerezeichnungzeigen();
+    // SANE's test backend alone: one device that scans 80 x 100 mm at 50 dpi.
+    const QDir sane(saneordner());
+    for (const auto &[name, inhalt] :
+         std::vector<std::pair<const char *, const char *>>{
+             {"dll.conf", "test\n"},
+             {"test.conf", "number_of_devices 1\nmode Gray\ndepth 8\nresolution_min 1.0\nresolution_max 1200.0\n"
+                           "resolution_quant 1.0\nresolution 50.0\ngeometry_min 0.0\ngeometry_max 200.0\n"
+                           "geometry_quant 1.0\ntl_x 0.0\ntl_y 0.0\nbr_x 80.0\nbr_y 100.0\n"}}) {
+        QFile datei(sane.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly)) << name;
+        datei.write(inhalt);
+    }
+    Meldungsskript meldungen;
+    ausloesen("Scannen1");
+    EXPECT_TRUE(meldungen.meldungen().empty());
+    EXPECT_TRUE(fenster->isEnabled());
+    ASSERT_EQ(art(16).size(), 1u);
+    QImage bild;
+    uint8_t transparent = 0;
+    ASSERT_TRUE(bitmapbildlesen(art(16)[0], bild, transparent));
+    EXPECT_EQ(bild.size(), QSize(157, 196));
+    const tbilddaten *b = recordansehen<tbilddaten>(art(16)[0]);
+    EXPECT_NEAR(b->x2 - b->x1, bild.width() / 50.0 * 25.4, 1e-6);
+    EXPECT_NEAR(b->y3 - b->y1, bild.height() / 50.0 * 25.4, 1e-6);
+    EXPECT_EQ(speicher.objektmarkiert[art(16)[0]], 1);
+}
+
 } // namespace importbefehletest
