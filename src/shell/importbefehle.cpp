@@ -335,6 +335,10 @@ void Bitmap2Click(TFenster &f)
     }
     global.funktion = funktion;
     speicher.beschaeftigt = 0;
+    // The busy flag held back the command state while the placed picture was
+    // selected: the Bitmaps and area commands follow the selection now.
+    if (speicher.auswahlvorhanden)
+        auswahlauswerten();
 }
 
 void grafikdateiimportieren(TFenster &f, const QString &dateiname)

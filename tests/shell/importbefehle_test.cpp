@@ -14,6 +14,7 @@
 
 #include "exchange/cadimport.h"
 #include "gemeinsam/bildbau.h"
+#include "shell/bitmapbefehle.h"
 #include "exchange/importanpassen.h"
 #include "files/plandatei.h"
 #include "kernel/speicher/bildobjekte.h"
@@ -596,6 +597,38 @@ TEST_F(Importbefehle, AScanIsPlacedAtTheResolutionTheScannerStates)
     EXPECT_NEAR(b->x2 - b->x1, bild.width() / 50.0 * 25.4, 1e-6);
     EXPECT_NEAR(b->y3 - b->y1, bild.height() / 50.0 * 25.4, 1e-6);
     EXPECT_EQ(speicher.objektmarkiert[art(16)[0]], 1);
+}
+
+TEST_F(Importbefehle, AfterAPictureImportTheBitmapsCommandsServeTheSelectedPicture)
+{
+    leerezeichnungzeigen();
+    QImage blau(30, 20, QImage::Format_RGB32);
+    blau.fill(qRgb(0, 0, 255));
+    ASSERT_TRUE(blau.save(pfad(QStringLiteral("blau.png"))));
+    // Through the Bitmaps menu's own "&Importieren...", as the user picks it.
+    QAction *importieren = fenster->befehl(QStringLiteral("Importieren2"));
+    ASSERT_NE(importieren, nullptr);
+    EXPECT_EQ(importieren->text(), QStringLiteral("&Importieren..."));
+    ASSERT_TRUE(importieren->isEnabled());
+    Dateiwahlskript dateien({{pfad(QStringLiteral("blau.png"))}});
+    importieren->trigger();
+    ASSERT_EQ(dateien.anfragen().size(), 1u);
+    EXPECT_EQ(dateien.anfragen()[0].titel, QStringLiteral("Grafik importieren"));
+    ASSERT_EQ(art(16).size(), 1u);
+    EXPECT_EQ(speicher.objektmarkiert[art(16)[0]], 1);
+    ASSERT_NE(fenster->befehl(QStringLiteral("Bitmap1")), nullptr);
+    EXPECT_TRUE(fenster->befehl(QStringLiteral("Bitmap1"))->isEnabled());
+    for (const char *name : bitmapbefehlsnamen()) {
+        QAction *befehl = fenster->befehl(QString::fromLatin1(name));
+        ASSERT_NE(befehl, nullptr) << name;
+        EXPECT_TRUE(befehl->isEnabled()) << name;
+    }
+    // The menu item works as the user picks it: the blue picture turns yellow.
+    fenster->befehl(QStringLiteral("Invertieren1"))->trigger();
+    QImage bild;
+    uint8_t transparent = 0;
+    ASSERT_TRUE(bitmapbildlesen(art(16).back(), bild, transparent));
+    EXPECT_EQ(bild.pixel(5, 5) & 0xFFFFFF, qRgb(255, 255, 0) & 0xFFFFFF);
 }
 
 } // namespace importbefehletest
