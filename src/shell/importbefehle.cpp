@@ -153,6 +153,12 @@ void cadimportdatei(TFenster &f, const QString &dateiname)
         markergrenzenermitteln();
         speicher.auswahlvorhanden = 1;
         Timportformat anpassen(inipfadermitteln(), &f);
+        // The first showing reads the stored settings, of which the filter
+        // of the picture import dialog takes effect.
+        if (importanpassen.ersteanzeige) {
+            timportformat format;
+            importformatladen(format);
+        }
         importanpassen.importfaktor = 1.0;
         formausfuehren(anpassen);
         const double faktor = importanpassen.importfaktor;
@@ -326,10 +332,12 @@ void Bitmap2Click(TFenster &f)
     Dateiwahl wahl;
     wahl.titel = QStringLiteral("Grafik importieren");
     wahl.filter = grafikfilter;
-    wahl.filterindex = 11;
+    wahl.filterindex = pfadeinstellungen.importfilter;
     wahl.ordner = pfadeinstellungen.grafikordner;
     const Dateiwahlergebnis e = dateiwaehlen(&f, wahl);
     if (e.gewaehlt && !e.dateiname.isEmpty()) {
+        // The dialog keeps the filter chosen last.
+        pfadeinstellungen.importfilter = e.filterindex;
         pfadeinstellungen.grafikordner = QFileInfo(e.dateiname).absolutePath();
         grafikdateiimportieren(f, e.dateiname);
     }

@@ -13,6 +13,8 @@
 #include <cmath>
 
 #include "exchange/cadimport.h"
+#include "files/einstellungsdatei.h"
+#include "files/pfadeinstellungen.h"
 #include "gemeinsam/bildbau.h"
 #include "shell/bitmapbefehle.h"
 #include "exchange/importanpassen.h"
@@ -629,6 +631,43 @@ TEST_F(Importbefehle, AfterAPictureImportTheBitmapsCommandsServeTheSelectedPictu
     uint8_t transparent = 0;
     ASSERT_TRUE(bitmapbildlesen(art(16).back(), bild, transparent));
     EXPECT_EQ(bild.pixel(5, 5) & 0xFFFFFF, qRgb(255, 255, 0) & 0xFFFFFF);
+}
+
+TEST_F(Importbefehle, TheStoredImportFilterBecomesTheGraphicsDialogsFilterAtTheFirstAdjustment)
+{
+    leerezeichnungzeigen();
+    const QString ini = inipfadermitteln();
+    const QString sektion = QStringLiteral("Skalierungs-Maßstab oder Blattformat einstellen");
+    eintragen(ini, sektion, QStringLiteral("Importfilter"), QStringLiteral("7"));
+    const QString plot = schreiben(QStringLiteral("plot.plt"), "IN;SP1;PU0,0;PD4000,0;");
+    auto cadimport = [&] {
+        Dateiwahlskript dateien({{plot}});
+        Meldungsskript meldungen({KnopfJa, KnopfJa});
+        Formskript formen({Formskript::klicken(QStringLiteral("Cancel_Btn"))});
+        ausloesen("DXFDWG1");
+    };
+    auto filter = [&](const QString &antwort, int gewaehlt) {
+        Dateiwahlskript dateien({{antwort, gewaehlt}});
+        Meldungsskript meldungen;
+        ausloesen("Bitmap2");
+        return dateien.anfragen().empty() ? -1 : dateien.anfragen()[0].filterindex;
+    };
+    // Before "Import anpassen" was shown the dialog offers all graphics files.
+    EXPECT_EQ(filter(QString(), 0), 11);
+    cadimport();
+    QImage bild(10, 10, QImage::Format_RGB32);
+    bild.fill(Qt::red);
+    ASSERT_TRUE(bild.save(pfad(QStringLiteral("rot.png"))));
+    // The stored filter; the user picks the second one and places a picture.
+    EXPECT_EQ(filter(pfad(QStringLiteral("rot.png")), 2), 7);
+    EXPECT_EQ(art(16).size(), 1u);
+    // Later showings do not read the setting again: the dialog keeps the
+    // user's choice, and the settings save writes it.
+    eintragen(ini, sektion, QStringLiteral("Importfilter"), QStringLiteral("3"));
+    cadimport();
+    EXPECT_EQ(filter(QString(), 0), 2);
+    ASSERT_TRUE(standardpfadespeichern(standardpfadeerfassen()));
+    EXPECT_EQ(IniDatei(ini).ganzzahllesen(sektion, QStringLiteral("Importfilter"), 0), 2);
 }
 
 } // namespace importbefehletest
