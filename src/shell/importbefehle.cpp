@@ -36,12 +36,14 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
 #include "platform/bildaufloesung.h"
+#include "platform/bildvorschau.h"
 #include "platform/dateiwahl.h"
 #include "platform/formlauf.h"
 #include "platform/meldung.h"
 #include "platform/runden.h"
 #include "platform/scanner.h"
 #include "platform/uhr.h"
+#include "render/metafilespieler.h"
 #include "shell/dateien/dateizustand.h"
 #include "shell/dateien/oeffnen.h"
 #include "input/eingabezustand.h"
@@ -334,6 +336,9 @@ void Bitmap2Click(TFenster &f)
     wahl.filter = grafikfilter;
     wahl.filterindex = pfadeinstellungen.importfilter;
     wahl.ordner = pfadeinstellungen.grafikordner;
+    Bildvorschau vorschau;
+    wahl.vorschau = &vorschau;
+    wahl.auswahlgeaendert = [&vorschau](const QString &datei) { grafikvorschauladen(vorschau, datei); };
     const Dateiwahlergebnis e = dateiwaehlen(&f, wahl);
     if (e.gewaehlt && !e.dateiname.isEmpty()) {
         // The dialog keeps the filter chosen last.
@@ -347,6 +352,36 @@ void Bitmap2Click(TFenster &f)
     // selected: the Bitmaps and area commands follow the selection now.
     if (speicher.auswahlvorhanden)
         auswahlauswerten();
+}
+
+void grafikvorschauladen(Bildvorschau &vorschau, const QString &datei)
+{
+    const QFileInfo info(datei);
+    QImage bild;
+    if (info.isFile()) {
+        const QString endung = info.suffix().toUpper();
+        if (endung == QLatin1String("PDF")) {
+            QBuffer pdfvorschaustrom;
+            pdfvorschaustrom.open(QIODevice::ReadWrite);
+            if (ladevorschau(datei, pdfvorschaustrom)) {
+                pdfvorschaustrom.seek(0);
+                bild.load(&pdfvorschaustrom, "BMP");
+            }
+        } else if (endung == QLatin1String("WMF")) {
+            const std::optional<QByteArray> metafile = katalogmetafilelesen(datei);
+            double verhaeltnis = 1.0;
+            if (metafile && metafilekopflesen(*metafile))
+                bild = metafilebild(*metafile, verhaeltnis);
+        } else {
+            QImageReader leser(datei);
+            leser.setAllocationLimit(1024);
+            bild = leser.read();
+        }
+    }
+    if (bild.isNull())
+        vorschau.leeren();
+    else
+        vorschau.bildsetzen(bild);
 }
 
 void grafikdateiimportieren(TFenster &f, const QString &dateiname)

@@ -3,7 +3,11 @@
 // moved onto the sheet and taken back by one undo; DVG and VVG drawings
 // through the open command; PDF pages, pictures and the scanner through
 // "&Grafiken..." and "&TWAIN...".
+#include <QAbstractItemView>
 #include <QBuffer>
+#include <QFileDialog>
+#include <QTest>
+#include <QTimer>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
@@ -21,6 +25,7 @@
 #include "files/plandatei.h"
 #include "kernel/speicher/bildobjekte.h"
 #include "kernel/speicher/objektdaten.h"
+#include "platform/bildvorschau.h"
 #include "platform/dateiwahl.h"
 #include "platform/metafileschreiber.h"
 #include "platform/formlauf.h"
@@ -668,6 +673,124 @@ TEST_F(Importbefehle, TheStoredImportFilterBecomesTheGraphicsDialogsFilterAtTheF
     EXPECT_EQ(filter(QString(), 0), 2);
     ASSERT_TRUE(standardpfadespeichern(standardpfadeerfassen()));
     EXPECT_EQ(IniDatei(ini).ganzzahllesen(sektion, QStringLiteral("Importfilter"), 0), 2);
+}
+
+} // namespace importbefehletest
+
+namespace importbefehletest {
+
+// The open dialog as the user sees it: the file list's row of that name
+// clicked once it is listed (the folder is read in the background).
+bool dateianklicken(QFileDialog &dialog, const QString &name)
+{
+    QAbstractItemView *liste = nullptr;
+    for (auto *ansicht : dialog.findChildren<QAbstractItemView *>())
+        if (ansicht->isVisible() && (ansicht->objectName() == QLatin1String("listView") ||
+                                     ansicht->objectName() == QLatin1String("treeView")))
+            liste = ansicht;
+    if (!liste)
+        return false;
+    QModelIndex zeile;
+    const bool gefunden = QTest::qWaitFor(
+        [&] {
+            const QAbstractItemModel *m = liste->model();
+            for (int r = 0; m && r < m->rowCount(liste->rootIndex()); ++r) {
+                const QModelIndex i = m->index(r, 0, liste->rootIndex());
+                if (i.data().toString() == name) {
+                    zeile = i;
+                    return true;
+                }
+            }
+            return false;
+        },
+        5000);
+    if (!gefunden)
+        return false;
+    liste->scrollTo(zeile);
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(zeile).center());
+    return true;
+}
+
+TEST_F(Importbefehle, ThePictureDialogPreviewsThePdfsFirstPageAndPictures)
+{
+    leerezeichnungzeigen();
+    dreiseitenpdf(pfad(QStringLiteral("plan.pdf"))); // A5: 148 x 210 mm
+    QImage bild(64, 32, QImage::Format_RGB32);
+    bild.fill(Qt::blue);
+    ASSERT_TRUE(bild.save(pfad(QStringLiteral("bild.png"))));
+    schreiben(QStringLiteral("kaputt.png"), "\x89PNG kaputt");
+    QDir(ordner.path()).mkdir(QStringLiteral("unterordner"));
+    Metafileschreiber schreiber(1000, 500, 254); // 100 x 50 mm
+    QPainter(&schreiber).drawRect(100, 100, 800, 300);
+    schreiben(QStringLiteral("stempel.wmf"), schreiber.metafile());
+    pfadeinstellungen.grafikordner = ordner.path();
+    struct Gesehen
+    {
+        QString datei, text;
+        bool knopf = false;
+        QSize bild;
+    };
+    std::vector<Gesehen> gesehen;
+    bool vorschauda = false, vollbild = false;
+    Formskript formen({[&](QDialog &form) {
+        vollbild = form.objectName() == QLatin1String("Vorschaufenster");
+        return int(QDialog::Rejected);
+    }});
+    QTimer::singleShot(0, fenster.get(), [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        auto *vorschau = dialog->findChild<Bildvorschau *>();
+        vorschauda = vorschau && vorschau->isVisible();
+        if (vorschau)
+            for (const char *datei : {"plan.pdf", "unterordner", "bild.png", "kaputt.png", "stempel.wmf", "bild.png"}) {
+                const bool geklickt = dateianklicken(*dialog, QString::fromLatin1(datei));
+                gesehen.push_back({QString::fromLatin1(datei) + (geklickt ? "" : " nicht gefunden"),
+                                   vorschau->PictureLabel->text(), vorschau->PreviewButton->isEnabled(),
+                                   vorschau->bild().size()});
+            }
+        if (vorschau && vorschau->PreviewButton->isEnabled())
+            vorschau->PreviewButton->click();
+        dialog->reject();
+    });
+    ausloesen("Bitmap2");
+    EXPECT_TRUE(vorschauda);
+    ASSERT_EQ(gesehen.size(), 6u);
+    EXPECT_EQ(gesehen[0].datei, QStringLiteral("plan.pdf"));
+    // The first page at 72 DPI: 148 x 210 mm are 420 x 595 pixels.
+    EXPECT_NEAR(gesehen[0].bild.width(), 148 / 25.4 * 72, 1.0);
+    EXPECT_NEAR(gesehen[0].bild.height(), 210 / 25.4 * 72, 1.0);
+    EXPECT_EQ(gesehen[0].text,
+              QStringLiteral(" (%1x%2)").arg(gesehen[0].bild.width()).arg(gesehen[0].bild.height()));
+    EXPECT_TRUE(gesehen[0].knopf);
+    for (int i : {1, 3}) {
+        EXPECT_EQ(gesehen[i].text, QStringLiteral("Grafik:")) << gesehen[i].datei.toStdString();
+        EXPECT_FALSE(gesehen[i].knopf) << gesehen[i].datei.toStdString();
+        EXPECT_TRUE(gesehen[i].bild.isEmpty()) << gesehen[i].datei.toStdString();
+    }
+    EXPECT_EQ(gesehen[2].text, QStringLiteral(" (64x32)"));
+    // The metafile at 96 pixels per inch.
+    EXPECT_EQ(gesehen[4].text, QStringLiteral(" (378x189)"));
+    EXPECT_EQ(gesehen[5].text, QStringLiteral(" (64x32)"));
+    EXPECT_TRUE(gesehen[5].knopf);
+    // The button shows the picture at full size; cancelling places nothing.
+    EXPECT_TRUE(vollbild);
+    EXPECT_TRUE(art(16).empty());
+}
+
+TEST(Bildvorschaurechteck, LargerPicturesShrinkWithTheirProportionsSmallerOnesStayCentred)
+{
+    struct Fall
+    {
+        QSize bild, kasten;
+        QRect rechteck;
+    };
+    for (const Fall &f : std::vector<Fall>{{{400, 200}, {200, 200}, {0, 50, 200, 100}},
+                                           {{100, 400}, {200, 200}, {75, 0, 50, 200}},
+                                           {{50, 20}, {200, 200}, {75, 90, 50, 20}},
+                                           {{3000, 1}, {200, 200}, {0, 99, 200, 1}},
+                                           {{0, 0}, {200, 200}, {}}})
+        EXPECT_EQ(Bildvorschau::bildrechteck(f.bild, f.kasten), f.rechteck) << f.bild.width();
 }
 
 } // namespace importbefehletest
