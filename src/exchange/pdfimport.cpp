@@ -26,6 +26,15 @@ int pdfaufloesungvon(int index)
     return index >= 0 && index < 8 ? dpiwerte[index] : 0;
 }
 
+bool ladevorschau(const QString &dateiname, QIODevice &pdfvorschaustrom)
+{
+    Pdfdokument dokument;
+    if (!dokument.laden(dateiname))
+        return false;
+    const QImage seite = dokument.seite(0, 72);
+    return !seite.isNull() && seite.save(&pdfvorschaustrom, "BMP");
+}
+
 Tpdfimport::Tpdfimport(const QString &pdfdateiname, const QString &einstellungsdatei, QWidget *besitzer)
     : QDialog(besitzer), datei_(pdfdateiname), einstellungsdatei_(einstellungsdatei),
       dokument_(std::make_unique<Pdfdokument>())

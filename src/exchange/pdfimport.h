@@ -9,6 +9,7 @@
 #include <memory>
 
 class Pdfdokument;
+class QIODevice;
 class QLabel;
 class QPushButton;
 class QButtonGroup;
@@ -60,3 +61,9 @@ private:
 
 // The resolutions of the group by item index.
 int pdfaufloesungvon(int index);
+
+// The preview of a PDF file in the picture-open dialog: its first page at
+// 72 DPI written into 'pdfvorschaustrom' (opened for writing by the caller) as
+// a bitmap file. False, with nothing written, when the file cannot be read
+// or the page cannot be rendered.
+bool ladevorschau(const QString &dateiname, QIODevice &pdfvorschaustrom);

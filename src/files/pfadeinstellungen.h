@@ -72,7 +72,10 @@ struct TPfadeinstellungen
     bool texturenneuladen = false;        // the texture panel must be reloaded from texturpfad
 
     // --- Graphics import dialog ("Grafik importieren") ---
-    int32_t importfilter = 1;
+    // Its filter index: "Alle Grafikdateien" until the first showing of
+    // "Import anpassen" reads the stored one (key "Importfilter"); then the
+    // filter the user chose last. The settings save writes it back.
+    int32_t importfilter = 11;
 
     // --- Activate-layer dialog ("Ebene aktivieren") ---
     int32_t objekttransfer = 0;  // 0 active sub-layer, 1 same-named sub-layers, 2 "Nein"

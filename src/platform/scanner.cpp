@@ -1,6 +1,9 @@
 #include "platform/scanner.h"
 
 #include <sane/sane.h>
+#include <sane/saneopts.h>
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -29,10 +32,39 @@ const SANE_Device *erstesgeraet()
     return liste[0];
 }
 
+// The value of the device's resolution option in dots per inch: the
+// horizontal one where the device has its own, else the common one; 0 when
+// it has neither or gives no number.
+double aufloesunglesen(SANE_Handle h)
+{
+    const SANE_Option_Descriptor *anzahl = sane_get_option_descriptor(h, 0);
+    SANE_Int n = 0;
+    if (!anzahl || anzahl->type != SANE_TYPE_INT ||
+        sane_control_option(h, 0, SANE_ACTION_GET_VALUE, &n, nullptr) != SANE_STATUS_GOOD)
+        return 0;
+    double gemeinsam = 0, waagrecht = 0;
+    for (SANE_Int i = 1; i < std::min<SANE_Int>(n, 1000); ++i) {
+        const SANE_Option_Descriptor *o = sane_get_option_descriptor(h, i);
+        if (!o || !o->name || o->unit != SANE_UNIT_DPI || o->size != SANE_Int(sizeof(SANE_Word)) ||
+            !SANE_OPTION_IS_ACTIVE(o->cap) || (o->type != SANE_TYPE_INT && o->type != SANE_TYPE_FIXED))
+            continue;
+        const bool x = std::strcmp(o->name, SANE_NAME_SCAN_X_RESOLUTION) == 0;
+        if (!x && std::strcmp(o->name, SANE_NAME_SCAN_RESOLUTION) != 0)
+            continue;
+        SANE_Word wert = 0;
+        if (sane_control_option(h, i, SANE_ACTION_GET_VALUE, &wert, nullptr) != SANE_STATUS_GOOD)
+            continue;
+        const double dpi = o->type == SANE_TYPE_FIXED ? SANE_UNFIX(wert) : double(wert);
+        (x ? waagrecht : gemeinsam) = dpi > 0 ? dpi : 0;
+    }
+    return waagrecht > 0 ? waagrecht : gemeinsam;
+}
+
 } // namespace
 
-QImage scannen(QString &fehler)
+QImage scannen(QString &fehler, double &dpi)
 {
+    dpi = 0;
     Sitzung s;
     const SANE_Device *geraet = s.ok() ? erstesgeraet() : nullptr;
     if (!geraet) {
@@ -45,6 +77,7 @@ QImage scannen(QString &fehler)
         return {};
     }
     QImage bild;
+    const double geraetedpi = aufloesunglesen(h);
     if (sane_start(h) == SANE_STATUS_GOOD) {
         SANE_Parameters p{};
         if (sane_get_parameters(h, &p) == SANE_STATUS_GOOD && p.pixels_per_line > 0 && p.bytes_per_line > 0 &&
@@ -75,5 +108,7 @@ QImage scannen(QString &fehler)
     sane_close(h);
     if (bild.isNull())
         fehler = QStringLiteral("Der Scanner hat kein Bild geliefert.");
+    else
+        dpi = geraetedpi;
     return bild;
 }

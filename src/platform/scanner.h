@@ -7,5 +7,7 @@
 #include <QString>
 
 // Scans one page; a null image and a German text in 'fehler' on failure
-// ("Twaintreiber ist nicht installiert." where no device is found).
-QImage scannen(QString &fehler);
+// ("Twaintreiber ist nicht installiert." where no device is found). 'dpi'
+// receives the horizontal resolution the device states for the scan (its
+// resolution option), 0 when it states none.
+QImage scannen(QString &fehler, double &dpi);

@@ -8,6 +8,7 @@
 
 #include "platform/codepage.h"
 #include "platform/leinwand.h"
+#include "platform/leinwandbild.h"
 #include "platform/runden.h"
 #include "render/leinwandstand.h"
 
@@ -678,4 +679,27 @@ bool metafileabspielen(Leinwand &leinwand, const QByteArray &daten, const Pixelr
     }
     stand.zurueckschreiben(leinwand);
     return true;
+}
+
+QImage metafilebild(const QByteArray &daten, double &verhaeltnis)
+{
+    double breite = 200, hoehe = 200;
+    if (const auto kopf = metafilekopflesen(daten);
+        kopf && kopf->platzierbar && kopf->rechts != kopf->links && kopf->unten != kopf->oben) {
+        breite = std::abs(double(kopf->rechts) - kopf->links);
+        hoehe = std::abs(double(kopf->unten) - kopf->oben);
+        verhaeltnis = breite / hoehe;
+        const double zoll = kopf->einheitenjezoll > 0 ? kopf->einheitenjezoll : 1440.0;
+        breite = breite * 96 / zoll;
+        hoehe = hoehe * 96 / zoll;
+        const double zuviel = std::max({breite / 1000, hoehe / 1000, 1.0});
+        breite /= zuviel;
+        hoehe /= zuviel;
+    }
+    const int b = std::max(1, int(runden(breite))), h = std::max(1, int(runden(hoehe)));
+    QImage bild(b, h, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    Leinwandbild leinwand(&bild);
+    metafileabspielen(leinwand, daten, Pixelrechteck{0, 0, b, h});
+    return bild;
 }

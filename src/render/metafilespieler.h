@@ -15,6 +15,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <cstdint>
 #include <optional>
 
@@ -40,3 +41,8 @@ std::optional<Metafilekopf> metafilekopflesen(const QByteArray &daten);
 // rectangle. The canvas's pen, brush, font, colours, modes and clip are the
 // same afterwards. False when the header does not decode (nothing drawn).
 bool metafileabspielen(Leinwand &leinwand, const QByteArray &daten, const Pixelrechteck &ziel);
+
+// The metafile drawn into a white picture of its own size (at 96 pixels per
+// inch, at most 1000 pixels a side; 200 x 200 without a placeable header);
+// verhaeltnis takes its width over height when its header gives a frame.
+QImage metafilebild(const QByteArray &daten, double &verhaeltnis);

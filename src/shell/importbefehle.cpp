@@ -35,12 +35,15 @@
 #include "kernel/speicher/objektkopien.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
+#include "platform/bildaufloesung.h"
+#include "platform/bildvorschau.h"
 #include "platform/dateiwahl.h"
 #include "platform/formlauf.h"
 #include "platform/meldung.h"
 #include "platform/runden.h"
 #include "platform/scanner.h"
 #include "platform/uhr.h"
+#include "render/metafilespieler.h"
 #include "shell/dateien/dateizustand.h"
 #include "shell/dateien/oeffnen.h"
 #include "input/eingabezustand.h"
@@ -152,6 +155,12 @@ void cadimportdatei(TFenster &f, const QString &dateiname)
         markergrenzenermitteln();
         speicher.auswahlvorhanden = 1;
         Timportformat anpassen(inipfadermitteln(), &f);
+        // The first showing reads the stored settings, of which the filter
+        // of the picture import dialog takes effect.
+        if (importanpassen.ersteanzeige) {
+            timportformat format;
+            importformatladen(format);
+        }
         importanpassen.importfaktor = 1.0;
         formausfuehren(anpassen);
         const double faktor = importanpassen.importfaktor;
@@ -183,15 +192,6 @@ void bildabschliessen(int32_t position)
     auswahlauswerten();
     meldewege().zeichnung->rahmenzeichnen();
     global.gewaehltesobjekt = position;
-}
-
-// The resolution a picture file states, in dots per inch (0: none).
-int bildaufloesung(const QImage &bild)
-{
-    const int promter = bild.dotsPerMeterX();
-    if (promter <= 0)
-        return 0;
-    return int(runden((promter & 0xFFFF) / 39.370079));
 }
 
 const QString grafikfilter = QStringLiteral(
@@ -334,15 +334,54 @@ void Bitmap2Click(TFenster &f)
     Dateiwahl wahl;
     wahl.titel = QStringLiteral("Grafik importieren");
     wahl.filter = grafikfilter;
-    wahl.filterindex = 11;
+    wahl.filterindex = pfadeinstellungen.importfilter;
     wahl.ordner = pfadeinstellungen.grafikordner;
+    Bildvorschau vorschau;
+    wahl.vorschau = &vorschau;
+    wahl.auswahlgeaendert = [&vorschau](const QString &datei) { grafikvorschauladen(vorschau, datei); };
     const Dateiwahlergebnis e = dateiwaehlen(&f, wahl);
     if (e.gewaehlt && !e.dateiname.isEmpty()) {
+        // The dialog keeps the filter chosen last.
+        pfadeinstellungen.importfilter = e.filterindex;
         pfadeinstellungen.grafikordner = QFileInfo(e.dateiname).absolutePath();
         grafikdateiimportieren(f, e.dateiname);
     }
     global.funktion = funktion;
     speicher.beschaeftigt = 0;
+    // The busy flag held back the command state while the placed picture was
+    // selected: the Bitmaps and area commands follow the selection now.
+    if (speicher.auswahlvorhanden)
+        auswahlauswerten();
+}
+
+void grafikvorschauladen(Bildvorschau &vorschau, const QString &datei)
+{
+    const QFileInfo info(datei);
+    QImage bild;
+    if (info.isFile()) {
+        const QString endung = info.suffix().toUpper();
+        if (endung == QLatin1String("PDF")) {
+            QBuffer pdfvorschaustrom;
+            pdfvorschaustrom.open(QIODevice::ReadWrite);
+            if (ladevorschau(datei, pdfvorschaustrom)) {
+                pdfvorschaustrom.seek(0);
+                bild.load(&pdfvorschaustrom, "BMP");
+            }
+        } else if (endung == QLatin1String("WMF")) {
+            const std::optional<QByteArray> metafile = katalogmetafilelesen(datei);
+            double verhaeltnis = 1.0;
+            if (metafile && metafilekopflesen(*metafile))
+                bild = metafilebild(*metafile, verhaeltnis);
+        } else {
+            QImageReader leser(datei);
+            leser.setAllocationLimit(1024);
+            bild = leser.read();
+        }
+    }
+    if (bild.isNull())
+        vorschau.leeren();
+    else
+        vorschau.bildsetzen(bild);
 }
 
 void grafikdateiimportieren(TFenster &f, const QString &dateiname)
@@ -381,7 +420,7 @@ void grafikdateiimportieren(TFenster &f, const QString &dateiname)
                                   .arg(QFileInfo(e_dateiname).fileName()),
                               Meldungsart::Fehler);
             else
-                bildplatzieren(bild, bildaufloesung(bild));
+                bildplatzieren(bild, dpiauspixelprometer(bilddateipixelprometer(e_dateiname)));
         } else {
             f.wartecursor(false);
             meldungzeigen(QStringLiteral("Dateien der Art %1 können nicht als Grafik importiert werden.").arg(endung),
@@ -411,14 +450,15 @@ void Scannen1Click(TFenster &f)
 {
     f.setEnabled(false);
     QString fehler;
-    const QImage bild = scannen(fehler);
+    double dpi = 0;
+    const QImage bild = scannen(fehler, dpi);
     f.setEnabled(true);
     if (bild.isNull()) {
         meldungzeigen(fehler, Meldungsart::Fehler);
         return;
     }
     auswahlaufheben();
-    bildplatzieren(bild, bildaufloesung(bild));
+    bildplatzieren(bild, dpiausdpi(dpi));
 }
 
 bool importdatei(const QString &dateiname)

@@ -9,6 +9,7 @@
 #include <QSizeF>
 #include <QString>
 
+class Bildvorschau;
 class QWidget;
 class TFenster;
 
@@ -31,7 +32,12 @@ void Scannen1Click(TFenster &fenster);
 // question, import, adjustment dialog, move onto the sheet.
 void cadimportdatei(TFenster &fenster, const QString &dateiname);
 // The graphics import of a file: a picture or a PDF page by its extension.
+// A picture keeps the resolution its file states.
 void grafikdateiimportieren(TFenster &fenster, const QString &dateiname);
+// The preview of the file that is current in the picture-open dialog: a PDF
+// file's first page at 72 DPI, any other picture file as it reads; empty for
+// a folder or a file that cannot be read.
+void grafikvorschauladen(Bildvorschau &vorschau, const QString &datei);
 // Whether a file is one the drops onto the canvas import (CAD, plot, SVG,
 // CGM, picture, PDF), by its extension.
 bool importdatei(const QString &dateiname);

@@ -291,6 +291,8 @@ std::vector<Menuezeile> grundtabelle()
         {"AuswahlnachEigenschaft1", "Schriftart1", "Schriftart...", "", A::Befehl, keinhilfethema, &Schriftart1Click},
 
         {"", "Bitmap1", "B&itmaps", "", A::Untermenue},
+        {"Bitmap1", "Importieren2", "&Importieren...", "", A::Befehl, 10106, &Bitmap2Click},
+        {"Bitmap1", "N26", "", "", A::Trenner},
         {"", "Optionen1", "&Optionen", "", A::Untermenue},
         {"Optionen1", "Schraffur1", "Sch&raffuren...", "", A::Befehl, 528, &Schraffur1Click},
         {"Optionen1", "Texturen1", "Te&xturen...", "", A::Befehl, 532, &Texturen1Click},

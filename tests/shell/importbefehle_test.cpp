@@ -3,6 +3,11 @@
 // moved onto the sheet and taken back by one undo; DVG and VVG drawings
 // through the open command; PDF pages, pictures and the scanner through
 // "&Grafiken..." and "&TWAIN...".
+#include <QAbstractItemView>
+#include <QBuffer>
+#include <QFileDialog>
+#include <QTest>
+#include <QTimer>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
@@ -12,10 +17,15 @@
 #include <cmath>
 
 #include "exchange/cadimport.h"
+#include "files/einstellungsdatei.h"
+#include "files/pfadeinstellungen.h"
+#include "gemeinsam/bildbau.h"
+#include "shell/bitmapbefehle.h"
 #include "exchange/importanpassen.h"
 #include "files/plandatei.h"
 #include "kernel/speicher/bildobjekte.h"
 #include "kernel/speicher/objektdaten.h"
+#include "platform/bildvorschau.h"
 #include "platform/dateiwahl.h"
 #include "platform/metafileschreiber.h"
 #include "platform/formlauf.h"
@@ -512,6 +522,275 @@ TEST_F(Importbefehle, AStaleInsertModeIsClearedByTheCadImport)
     ausloesen("DXFDWG1");
     EXPECT_EQ(art(1).size(), 1u);
     EXPECT_EQ(plandatei.einfuegemodus, 0);
+}
+
+} // namespace importbefehletest
+
+namespace importbefehletest {
+
+// The size a picture of w x h pixels that states no resolution gets: 3
+// pixels per millimetre, shrunk to the sheet with its proportions kept.
+QSizeF eingepasst(double w, double h)
+{
+    const double k = std::max({w / 3 / global.blattbreite, h / 3 / global.blatthoehe, 1.0});
+    return {w / 3 / k, h / 3 / k};
+}
+
+TEST_F(Importbefehle, PicturesKeepTheResolutionTheirFileStatesAndOthersAreFittedToTheSheet)
+{
+    leerezeichnungzeigen();
+    global.blattbreite = 297; // A4 landscape
+    global.blatthoehe = 210;
+    using bildbau::Phys;
+    const QByteArray jpeg = bildbau::qtbild("JPEG", 600, 300, 11811), bmp = bildbau::qtbild("BMP", 600, 300, 11811);
+    ASSERT_FALSE(jpeg.isEmpty() || bmp.isEmpty());
+    struct Fall
+    {
+        const char *name;
+        QByteArray daten;
+        QSizeF mm;
+    };
+    const std::vector<Fall> faelle = {
+        // 1000 x 666.67 mm at 3 pixels per mm, shrunk to the sheet's width.
+        {"ohne.png", bildbau::png(3000, 2000), {297.0, 198.0}},
+        {"verhaeltnis.png", bildbau::png(3000, 2000, Phys{11811, 11811, 0}), {297.0, 198.0}},
+        {"klein.png", bildbau::png(300, 150), {100.0, 50.0}},
+        {"fein.png", bildbau::png(300, 150, Phys{11811, 11811, 1}), {25.4, 12.7}},
+        {"fein.jpg", jpeg, {50.8, 25.4}},
+        {"ohne.jpg", bildbau::jfifsetzen(jpeg, 0, 1), eingepasst(600, 300)},
+        {"fein.bmp", bmp, {50.8, 25.4}},
+        {"ohne.bmp", bildbau::bmpaufloesungsetzen(bmp, 0), eingepasst(600, 300)},
+    };
+    for (const Fall &f : faelle) {
+        Dateiwahlskript dateien({{schreiben(QString::fromLatin1(f.name), f.daten)}});
+        Meldungsskript meldungen;
+        const size_t vorher = art(16).size();
+        ausloesen("Bitmap2");
+        EXPECT_TRUE(meldungen.meldungen().empty()) << f.name;
+        ASSERT_EQ(art(16).size(), vorher + 1) << f.name;
+        const tbilddaten *b = recordansehen<tbilddaten>(art(16).back());
+        EXPECT_NEAR(b->x2 - b->x1, f.mm.width(), 1e-6) << f.name;
+        EXPECT_NEAR(b->y3 - b->y1, f.mm.height(), 1e-6) << f.name;
+        EXPECT_DOUBLE_EQ(b->x1, global.blattx) << f.name;
+        EXPECT_DOUBLE_EQ(b->y1, global.blatty) << f.name;
+    }
+}
+
+TEST_F(Importbefehle, AScanIsPlacedAtTheResolutionTheScannerStates)
+{
+    leerezeichnungzeigen();
+    // SANE's test backend alone: one device that scans 80 x 100 mm at 50 dpi.
+    const QDir sane(saneordner());
+    for (const auto &[name, inhalt] :
+         std::vector<std::pair<const char *, const char *>>{
+             {"dll.conf", "test\n"},
+             {"test.conf", "number_of_devices 1\nmode Gray\ndepth 8\nresolution_min 1.0\nresolution_max 1200.0\n"
+                           "resolution_quant 1.0\nresolution 50.0\ngeometry_min 0.0\ngeometry_max 200.0\n"
+                           "geometry_quant 1.0\ntl_x 0.0\ntl_y 0.0\nbr_x 80.0\nbr_y 100.0\n"}}) {
+        QFile datei(sane.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly)) << name;
+        datei.write(inhalt);
+    }
+    Meldungsskript meldungen;
+    ausloesen("Scannen1");
+    EXPECT_TRUE(meldungen.meldungen().empty());
+    EXPECT_TRUE(fenster->isEnabled());
+    ASSERT_EQ(art(16).size(), 1u);
+    QImage bild;
+    uint8_t transparent = 0;
+    ASSERT_TRUE(bitmapbildlesen(art(16)[0], bild, transparent));
+    EXPECT_EQ(bild.size(), QSize(157, 196));
+    const tbilddaten *b = recordansehen<tbilddaten>(art(16)[0]);
+    EXPECT_NEAR(b->x2 - b->x1, bild.width() / 50.0 * 25.4, 1e-6);
+    EXPECT_NEAR(b->y3 - b->y1, bild.height() / 50.0 * 25.4, 1e-6);
+    EXPECT_EQ(speicher.objektmarkiert[art(16)[0]], 1);
+}
+
+TEST_F(Importbefehle, AfterAPictureImportTheBitmapsCommandsServeTheSelectedPicture)
+{
+    leerezeichnungzeigen();
+    QImage blau(30, 20, QImage::Format_RGB32);
+    blau.fill(qRgb(0, 0, 255));
+    ASSERT_TRUE(blau.save(pfad(QStringLiteral("blau.png"))));
+    // Through the Bitmaps menu's own "&Importieren...", as the user picks it.
+    QAction *importieren = fenster->befehl(QStringLiteral("Importieren2"));
+    ASSERT_NE(importieren, nullptr);
+    EXPECT_EQ(importieren->text(), QStringLiteral("&Importieren..."));
+    ASSERT_TRUE(importieren->isEnabled());
+    Dateiwahlskript dateien({{pfad(QStringLiteral("blau.png"))}});
+    importieren->trigger();
+    ASSERT_EQ(dateien.anfragen().size(), 1u);
+    EXPECT_EQ(dateien.anfragen()[0].titel, QStringLiteral("Grafik importieren"));
+    ASSERT_EQ(art(16).size(), 1u);
+    EXPECT_EQ(speicher.objektmarkiert[art(16)[0]], 1);
+    ASSERT_NE(fenster->befehl(QStringLiteral("Bitmap1")), nullptr);
+    EXPECT_TRUE(fenster->befehl(QStringLiteral("Bitmap1"))->isEnabled());
+    for (const char *name : bitmapbefehlsnamen()) {
+        QAction *befehl = fenster->befehl(QString::fromLatin1(name));
+        ASSERT_NE(befehl, nullptr) << name;
+        EXPECT_TRUE(befehl->isEnabled()) << name;
+    }
+    // The menu item works as the user picks it: the blue picture turns yellow.
+    fenster->befehl(QStringLiteral("Invertieren1"))->trigger();
+    QImage bild;
+    uint8_t transparent = 0;
+    ASSERT_TRUE(bitmapbildlesen(art(16).back(), bild, transparent));
+    EXPECT_EQ(bild.pixel(5, 5) & 0xFFFFFF, qRgb(255, 255, 0) & 0xFFFFFF);
+}
+
+TEST_F(Importbefehle, TheStoredImportFilterBecomesTheGraphicsDialogsFilterAtTheFirstAdjustment)
+{
+    leerezeichnungzeigen();
+    const QString ini = inipfadermitteln();
+    const QString sektion = QStringLiteral("Skalierungs-Maßstab oder Blattformat einstellen");
+    eintragen(ini, sektion, QStringLiteral("Importfilter"), QStringLiteral("7"));
+    const QString plot = schreiben(QStringLiteral("plot.plt"), "IN;SP1;PU0,0;PD4000,0;");
+    auto cadimport = [&] {
+        Dateiwahlskript dateien({{plot}});
+        Meldungsskript meldungen({KnopfJa, KnopfJa});
+        Formskript formen({Formskript::klicken(QStringLiteral("Cancel_Btn"))});
+        ausloesen("DXFDWG1");
+    };
+    auto filter = [&](const QString &antwort, int gewaehlt) {
+        Dateiwahlskript dateien({{antwort, gewaehlt}});
+        Meldungsskript meldungen;
+        ausloesen("Bitmap2");
+        return dateien.anfragen().empty() ? -1 : dateien.anfragen()[0].filterindex;
+    };
+    // Before "Import anpassen" was shown the dialog offers all graphics files.
+    EXPECT_EQ(filter(QString(), 0), 11);
+    cadimport();
+    QImage bild(10, 10, QImage::Format_RGB32);
+    bild.fill(Qt::red);
+    ASSERT_TRUE(bild.save(pfad(QStringLiteral("rot.png"))));
+    // The stored filter; the user picks the second one and places a picture.
+    EXPECT_EQ(filter(pfad(QStringLiteral("rot.png")), 2), 7);
+    EXPECT_EQ(art(16).size(), 1u);
+    // Later showings do not read the setting again: the dialog keeps the
+    // user's choice, and the settings save writes it.
+    eintragen(ini, sektion, QStringLiteral("Importfilter"), QStringLiteral("3"));
+    cadimport();
+    EXPECT_EQ(filter(QString(), 0), 2);
+    ASSERT_TRUE(standardpfadespeichern(standardpfadeerfassen()));
+    EXPECT_EQ(IniDatei(ini).ganzzahllesen(sektion, QStringLiteral("Importfilter"), 0), 2);
+}
+
+} // namespace importbefehletest
+
+namespace importbefehletest {
+
+// The open dialog as the user sees it: the file list's row of that name
+// clicked once it is listed (the folder is read in the background).
+bool dateianklicken(QFileDialog &dialog, const QString &name)
+{
+    QAbstractItemView *liste = nullptr;
+    for (auto *ansicht : dialog.findChildren<QAbstractItemView *>())
+        if (ansicht->isVisible() && (ansicht->objectName() == QLatin1String("listView") ||
+                                     ansicht->objectName() == QLatin1String("treeView")))
+            liste = ansicht;
+    if (!liste)
+        return false;
+    QModelIndex zeile;
+    const bool gefunden = QTest::qWaitFor(
+        [&] {
+            const QAbstractItemModel *m = liste->model();
+            for (int r = 0; m && r < m->rowCount(liste->rootIndex()); ++r) {
+                const QModelIndex i = m->index(r, 0, liste->rootIndex());
+                if (i.data().toString() == name) {
+                    zeile = i;
+                    return true;
+                }
+            }
+            return false;
+        },
+        5000);
+    if (!gefunden)
+        return false;
+    liste->scrollTo(zeile);
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(zeile).center());
+    return true;
+}
+
+TEST_F(Importbefehle, ThePictureDialogPreviewsThePdfsFirstPageAndPictures)
+{
+    leerezeichnungzeigen();
+    dreiseitenpdf(pfad(QStringLiteral("plan.pdf"))); // A5: 148 x 210 mm
+    QImage bild(64, 32, QImage::Format_RGB32);
+    bild.fill(Qt::blue);
+    ASSERT_TRUE(bild.save(pfad(QStringLiteral("bild.png"))));
+    schreiben(QStringLiteral("kaputt.png"), "\x89PNG kaputt");
+    QDir(ordner.path()).mkdir(QStringLiteral("unterordner"));
+    Metafileschreiber schreiber(1000, 500, 254); // 100 x 50 mm
+    QPainter(&schreiber).drawRect(100, 100, 800, 300);
+    schreiben(QStringLiteral("stempel.wmf"), schreiber.metafile());
+    pfadeinstellungen.grafikordner = ordner.path();
+    struct Gesehen
+    {
+        QString datei, text;
+        bool knopf = false;
+        QSize bild;
+    };
+    std::vector<Gesehen> gesehen;
+    bool vorschauda = false, vollbild = false;
+    Formskript formen({[&](QDialog &form) {
+        vollbild = form.objectName() == QLatin1String("Vorschaufenster");
+        return int(QDialog::Rejected);
+    }});
+    QTimer::singleShot(0, fenster.get(), [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        auto *vorschau = dialog->findChild<Bildvorschau *>();
+        vorschauda = vorschau && vorschau->isVisible();
+        if (vorschau)
+            for (const char *datei : {"plan.pdf", "unterordner", "bild.png", "kaputt.png", "stempel.wmf", "bild.png"}) {
+                const bool geklickt = dateianklicken(*dialog, QString::fromLatin1(datei));
+                gesehen.push_back({QString::fromLatin1(datei) + (geklickt ? "" : " nicht gefunden"),
+                                   vorschau->PictureLabel->text(), vorschau->PreviewButton->isEnabled(),
+                                   vorschau->bild().size()});
+            }
+        if (vorschau && vorschau->PreviewButton->isEnabled())
+            vorschau->PreviewButton->click();
+        dialog->reject();
+    });
+    ausloesen("Bitmap2");
+    EXPECT_TRUE(vorschauda);
+    ASSERT_EQ(gesehen.size(), 6u);
+    EXPECT_EQ(gesehen[0].datei, QStringLiteral("plan.pdf"));
+    // The first page at 72 DPI: 148 x 210 mm are 420 x 595 pixels.
+    EXPECT_NEAR(gesehen[0].bild.width(), 148 / 25.4 * 72, 1.0);
+    EXPECT_NEAR(gesehen[0].bild.height(), 210 / 25.4 * 72, 1.0);
+    EXPECT_EQ(gesehen[0].text,
+              QStringLiteral(" (%1x%2)").arg(gesehen[0].bild.width()).arg(gesehen[0].bild.height()));
+    EXPECT_TRUE(gesehen[0].knopf);
+    for (int i : {1, 3}) {
+        EXPECT_EQ(gesehen[i].text, QStringLiteral("Grafik:")) << gesehen[i].datei.toStdString();
+        EXPECT_FALSE(gesehen[i].knopf) << gesehen[i].datei.toStdString();
+        EXPECT_TRUE(gesehen[i].bild.isEmpty()) << gesehen[i].datei.toStdString();
+    }
+    EXPECT_EQ(gesehen[2].text, QStringLiteral(" (64x32)"));
+    // The metafile at 96 pixels per inch.
+    EXPECT_EQ(gesehen[4].text, QStringLiteral(" (378x189)"));
+    EXPECT_EQ(gesehen[5].text, QStringLiteral(" (64x32)"));
+    EXPECT_TRUE(gesehen[5].knopf);
+    // The button shows the picture at full size; cancelling places nothing.
+    EXPECT_TRUE(vollbild);
+    EXPECT_TRUE(art(16).empty());
+}
+
+TEST(Bildvorschaurechteck, LargerPicturesShrinkWithTheirProportionsSmallerOnesStayCentred)
+{
+    struct Fall
+    {
+        QSize bild, kasten;
+        QRect rechteck;
+    };
+    for (const Fall &f : std::vector<Fall>{{{400, 200}, {200, 200}, {0, 50, 200, 100}},
+                                           {{100, 400}, {200, 200}, {75, 0, 50, 200}},
+                                           {{50, 20}, {200, 200}, {75, 90, 50, 20}},
+                                           {{3000, 1}, {200, 200}, {0, 99, 200, 1}},
+                                           {{0, 0}, {200, 200}, {}}})
+        EXPECT_EQ(Bildvorschau::bildrechteck(f.bild, f.kasten), f.rechteck) << f.bild.width();
 }
 
 } // namespace importbefehletest

@@ -7,6 +7,8 @@
 #include <QDragEnterEvent>
 #include <QMimeData>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -37,6 +39,13 @@ protected:
         ASSERT_TRUE(ordner.isValid());
         programmzustandzuruecksetzen();
         konfigurationsordnersetzen(ordner.path());
+        // SANE looks for its backends in a folder of this process that is
+        // empty at every test's start: no scanner of the host takes part; a
+        // test that scans writes its backend's files there.
+        QDir sane(saneordner());
+        for (const QString &datei : sane.entryList(QDir::Files))
+            sane.remove(datei);
+        qputenv("SANE_CONFIG_DIR", QFile::encodeName(sane.path()));
         // The state reset ends the cursor mode without a redraw; the system
         // pointer a former test hid for it is shown again here.
         while (mauszeigerzaehler() < 0)
@@ -45,6 +54,13 @@ protected:
         // bisector or tangent takes) start from the same place in every test.
         mauszeigersetzen(QPoint(0, 0));
         LoadSystemTexts();
+    }
+    // SANE's configuration folder. SANE takes the folder it finds first for
+    // the whole process, so it is one folder for every test of it.
+    static QString saneordner()
+    {
+        static const QTemporaryDir ordner;
+        return ordner.path();
     }
     void TearDown() override
     {

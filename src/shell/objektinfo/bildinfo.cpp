@@ -589,32 +589,6 @@ TBitmapinformation *bildinfobereitstellen(TFenster &fenster)
     return dynamic_cast<TBitmapinformation *>(fenster.bedarfsformular());
 }
 
-// The metafile drawn into a white picture of its own size (at 96 pixels per
-// inch, at most 1000 pixels a side); verhaeltnis takes its width over height
-// when its header gives a frame.
-QImage metafilebild(const QByteArray &daten, double &verhaeltnis)
-{
-    double breite = 200, hoehe = 200;
-    if (const auto kopf = metafilekopflesen(daten);
-        kopf && kopf->platzierbar && kopf->rechts != kopf->links && kopf->unten != kopf->oben) {
-        breite = std::abs(double(kopf->rechts) - kopf->links);
-        hoehe = std::abs(double(kopf->unten) - kopf->oben);
-        verhaeltnis = breite / hoehe;
-        const double zoll = kopf->einheitenjezoll > 0 ? kopf->einheitenjezoll : 1440.0;
-        breite = breite * 96 / zoll;
-        hoehe = hoehe * 96 / zoll;
-        const double zuviel = std::max({breite / 1000, hoehe / 1000, 1.0});
-        breite /= zuviel;
-        hoehe /= zuviel;
-    }
-    const int b = std::max(1, int(runden(breite))), h = std::max(1, int(runden(hoehe)));
-    QImage bild(b, h, QImage::Format_RGB32);
-    bild.fill(Qt::white);
-    Leinwandbild leinwand(&bild);
-    metafileabspielen(leinwand, daten, Pixelrechteck{0, 0, b, h});
-    return bild;
-}
-
 } // namespace
 
 void bitmapinfozeigen(TFenster &fenster);
