@@ -174,8 +174,9 @@ int dpiauspixelprometer(double pixelprometer)
 {
     if (!(pixelprometer >= 1.0 && pixelprometer < 4294967296.0))
         return 0;
-    const auto feld = uint32_t(runden(pixelprometer)) & 0xFFFFu;
-    return int(runden(feld / 39.370079));
+    // The whole value: cutting it to the bitmap header's low 16 bits would
+    // turn 2400 dpi into 735 and place a fine scan three times too large.
+    return int(runden(double(uint32_t(runden(pixelprometer))) / 39.370079));
 }
 
 int dpiausdpi(double dpi)

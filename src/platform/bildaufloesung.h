@@ -16,8 +16,8 @@ double bildpixelprometer(const QByteArray &datei);
 // The same for a file on disk (0 when it cannot be read).
 double bilddateipixelprometer(const QString &dateiname);
 
-// Dots per inch as the bitmap header gives them: the low 16 bits of the whole
-// pixels per metre, divided by 39.370079 and rounded; 0 means no resolution.
+// Dots per inch: the whole pixels per metre divided by 39.370079 and
+// rounded; 0 means no resolution.
 int dpiauspixelprometer(double pixelprometer);
 // The same for a resolution given in dots per inch (a scanner's).
 int dpiausdpi(double dpi);

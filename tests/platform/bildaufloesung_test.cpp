@@ -143,8 +143,8 @@ TEST(Bildaufloesung, DotsPerInchFollowTheBitmapHeaderField)
         int dpi;
     };
     const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
-    // The field holds the low 16 bits: 2400 dpi (94488 per metre) reads as 735.
-    for (const Fall &f : std::vector<Fall>{{11811, 300}, {3780, 96}, {1969, 50}, {94488, 735}, {0, 0}, {-5, 0},
+    // 2400 dpi (94488 per metre) stays 2400: more than 16 bits of the field.
+    for (const Fall &f : std::vector<Fall>{{11811, 300}, {3780, 96}, {1969, 50}, {94488, 2400}, {0, 0}, {-5, 0},
                                            {0.4, 0}, {nan, 0}, {inf, 0}, {1e300, 0}})
         EXPECT_EQ(dpiauspixelprometer(f.promter), f.dpi) << f.promter;
     EXPECT_EQ(dpiausdpi(50), 50);
