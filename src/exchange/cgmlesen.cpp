@@ -11,6 +11,14 @@ namespace {
 
 constexpr double pi = 3.14159265358979323846;
 constexpr int64_t elementgrenze = 50'000'000;
+// Bounds of what one file may create: entries, and points over all entries.
+constexpr int64_t objektgrenze = 10'000'000;
+constexpr int64_t punktgrenze = 20'000'000;
+// Points of one element (polyline, polygon, flattened curve).
+constexpr size_t elementpunktgrenze = 4'000'000;
+// A coordinate beyond this makes its element unusable; below it the squares
+// and products of the arc construction stay finite.
+constexpr double koordinatengrenze = 1e100;
 
 class Cgm
 {
@@ -18,6 +26,57 @@ public:
     Cgm(const QByteArray &d, CadZeichnung &z) : daten(d), z(z) {}
 
     bool lesen(QString &fehler)
+    {
+        try {
+            return lesenintern(fehler);
+        } catch (const Zuviel &) {
+            fehler = QStringLiteral("Die CGM-Datei enthält zu viele Objekte.");
+        } catch (const Ungueltig &) {
+            fehler = QStringLiteral("Die CGM-Datei verwendet eine nicht unterstützte Zahlendarstellung.");
+        }
+        return false;
+    }
+
+private:
+    // A short or unusable parameter list: the element is skipped.
+    struct Zuende
+    {
+    };
+    // More than the reader's bounds allow: the file is refused.
+    struct Zuviel
+    {
+    };
+    // A number format that cannot be decoded: every later number would be wrong.
+    struct Ungueltig
+    {
+    };
+
+    const QByteArray &daten;
+    CadZeichnung &z;
+    const QByteArray *p = nullptr;
+    qsizetype lp = 0;
+    int64_t objekte = 0;
+    int64_t punktsumme = 0;
+
+    int vdctyp = 0;              // 0 integer, 1 real
+    int ganzgenauigkeit = 16;
+    int vdcganz = 16;
+    int indexgenauigkeit = 16;
+    int farbgenauigkeit = 8;
+    int farbindexgenauigkeit = 8;
+    bool realfest = true;        // fixed point (else floating)
+    int realbits = 32;
+    bool vdcrealfest = true;
+    int vdcrealbits = 32;
+    int farbwahl = 0;            // 0 indexed, 1 direct
+    double massfaktor = 1.0;     // millimetres per VDC unit (metric scaling)
+    std::vector<uint32_t> farbtabelle;
+    uint32_t linienfarbe = 0, textfarbe = 0, fuellfarbe = 0;
+    int32_t ebene = 0;
+
+    double zeichenhoehe = 0.0;
+
+    bool lesenintern(QString &fehler)
     {
         if (daten.size() < 4) {
             fehler = defekt();
@@ -49,7 +108,8 @@ public:
             int laenge = kopf & 0x1F;
             QByteArray parameter;
             if (laenge == 31) {
-                // Long form, possibly split into partitions.
+                // Long form, possibly split into partitions; each partition
+                // moves on by its header at least, so the file bounds the loop.
                 bool weiter = true;
                 while (weiter) {
                     if (pos + 2 > daten.size()) {
@@ -90,33 +150,6 @@ public:
         return true;
     }
 
-private:
-    struct Zuende
-    {
-    };
-    const QByteArray &daten;
-    CadZeichnung &z;
-    const QByteArray *p = nullptr;
-    qsizetype lp = 0;
-    int64_t objekte = 0;
-
-    int vdctyp = 0;              // 0 integer, 1 real
-    int ganzgenauigkeit = 16;
-    int vdcganz = 16;
-    int indexgenauigkeit = 16;
-    int farbgenauigkeit = 8;
-    int farbindexgenauigkeit = 8;
-    bool realfest = true;        // fixed point (else floating)
-    int realbits = 32;
-    bool vdcrealfest = true;
-    int vdcrealbits = 32;
-    int farbwahl = 0;            // 0 indexed, 1 direct
-    double massfaktor = 1.0;     // millimetres per VDC unit (metric scaling)
-    std::vector<uint32_t> farbtabelle;
-    uint32_t linienfarbe = 0, textfarbe = 0, fuellfarbe = 0;
-    double zeichenhoehe = 0.0;
-    int32_t ebene = 0;
-
     static QString defekt() { return QStringLiteral("Die CGM-Datei ist defekt oder keine binäre CGM-Datei."); }
 
     static uint32_t standardfarbe(int k)
@@ -131,16 +164,19 @@ private:
             throw Zuende{};
         return uchar((*p)[lp++]);
     }
+    // An integer of 8 to 64 bits (whole bytes), big-endian.
     int64_t ganz(int bits, bool vorzeichen = true)
     {
         uint64_t v = 0;
-        const int bytes = std::max(1, bits / 8);
+        const int bytes = std::clamp(bits / 8, 1, 8);
         for (int k = 0; k < bytes; ++k)
             v = v << 8 | byte();
         if (vorzeichen && bytes < 8 && (v >> (bytes * 8 - 1)) & 1)
             return int64_t(v) - (int64_t(1) << (bytes * 8));
         return int64_t(v);
     }
+    int64_t ganzzahl() { return ganz(ganzgenauigkeit); }
+    int aufzaehlung() { return int(ganz(16)); }
     double reell(bool fest, int bits)
     {
         if (fest) {
@@ -164,10 +200,14 @@ private:
         std::memcpy(&f, &v, 4);
         return std::isfinite(f) ? double(f) : 0.0;
     }
+    double reell() { return reell(realfest, realbits); }
+    double vdcroh() { return vdctyp == 0 ? double(ganz(vdcganz)) : reell(vdcrealfest, vdcrealbits); }
     double vdc()
     {
-        const double v = vdctyp == 0 ? double(ganz(vdcganz)) : reell(vdcrealfest, vdcrealbits);
-        return v * massfaktor;
+        const double v = vdcroh() * massfaktor;
+        if (!(std::fabs(v) <= koordinatengrenze))
+            throw Zuende{};
+        return v;
     }
     CadPunkt punkt()
     {
@@ -191,41 +231,92 @@ private:
         return (r >> schieben & 255) | (g >> schieben & 255) << 8 | (b >> schieben & 255) << 16;
     }
     bool mehr() const { return lp < p->size(); }
+    // A string: a count byte, or 255 and then parts of up to 32767 bytes,
+    // each behind a word whose top bit says that another part follows. The
+    // parameter list bounds every count.
     QString zeichenkette()
     {
-        int n = int(byte());
-        if (n == 255) {
-            n = int(ganz(16, false) & 0x7FFF);
-        }
         QByteArray t;
-        for (int k = 0; k < n; ++k)
-            t += char(byte());
+        int n = int(byte());
+        if (n < 255) {
+            for (int k = 0; k < n; ++k)
+                t += char(byte());
+            return cp1252zutext(t);
+        }
+        bool weiter = true;
+        while (weiter) {
+            const int l = int(ganz(16, false));
+            weiter = (l & 0x8000) != 0;
+            n = l & 0x7FFF;
+            if (lp + n > p->size())
+                throw Zuende{};
+            t += p->mid(lp, n);
+            lp += n;
+        }
         return cp1252zutext(t);
     }
 
+    // Number formats: only the sizes the binary encoding allows.
+    int genauigkeit(int64_t bits, std::initializer_list<int> erlaubt)
+    {
+        for (int b : erlaubt)
+            if (bits == b)
+                return b;
+        throw Ungueltig{};
+    }
+    void realgenauigkeit(bool &fest, int &bits)
+    {
+        const int form = aufzaehlung();
+        const int64_t exponent = ganzzahl(), bruch = ganzzahl();
+        if (form == 0 && exponent == 9 && bruch == 23)
+            bits = 32;
+        else if (form == 0 && exponent == 12 && bruch == 52)
+            bits = 64;
+        else if (form == 1 && exponent == 16 && bruch == 16)
+            bits = 32;
+        else if (form == 1 && exponent == 32 && bruch == 32)
+            bits = 64;
+        else
+            throw Ungueltig{};
+        fest = form == 1;
+    }
+
+    void punktezaehlen(size_t n)
+    {
+        punktsumme += int64_t(n);
+        if (punktsumme > punktgrenze)
+            throw Zuviel{};
+    }
     CadEintrag &neu(CadArt art, uint32_t farbe)
     {
+        if (++objekte > objektgrenze)
+            throw Zuviel{};
         z.modell.emplace_back();
         CadEintrag &e = z.modell.back();
         e.art = art;
         e.ebene = ebene;
         e.farbe = farbe;
         e.linientyp = cadtypvonebene;
-        ++objekte;
         return e;
     }
-
-    void linienzug(bool geschlossen, uint32_t farbe)
+    // An entry drawn as a line, in the line colour.
+    CadEintrag &neulinie(CadArt art) { return neu(art, linienfarbe); }
+    void polylinie(std::vector<CadPunkt> punkte, bool geschlossen, bool alslinie, uint32_t farbe)
     {
-        std::vector<CadPunkt> punkte;
-        while (mehr() && punkte.size() < 4'000'000)
-            punkte.push_back(punkt());
         if (punkte.size() < 2)
             return;
-        CadEintrag &e = neu(CadArt::Polylinie, farbe);
+        punktezaehlen(punkte.size());
+        CadEintrag &e = alslinie ? neulinie(CadArt::Polylinie) : neu(CadArt::Polylinie, farbe);
         e.flags = geschlossen ? 1 : 0;
+        e.z().woelbungen.assign(punkte.size(), 0.0);
         e.punkte = std::move(punkte);
-        e.z().woelbungen.assign(e.punkte.size(), 0.0);
+    }
+    std::vector<CadPunkt> punkteliste()
+    {
+        std::vector<CadPunkt> punkte;
+        while (mehr() && punkte.size() < elementpunktgrenze)
+            punkte.push_back(punkt());
+        return punkte;
     }
 
     void element(int klasse, int id, bool &ende)
@@ -235,59 +326,66 @@ private:
             if (id == 2)
                 ende = true;
             break;
-        case 1:
-            if (id == 3)
-                vdctyp = int(ganz(16));
-            else if (id == 4)
-                ganzgenauigkeit = std::clamp(int(ganz(16)), 8, 32);
-            else if (id == 5) {
-                const int form = int(ganz(16));
-                realfest = form == 1;
-                ganz(16);
-                const int rest = int(ganz(16));
-                realbits = realfest ? (rest >= 32 ? 64 : 32) : (rest > 23 ? 64 : 32);
-            } else if (id == 6)
-                indexgenauigkeit = std::clamp(int(ganz(16)), 8, 32);
-            else if (id == 7)
-                farbgenauigkeit = std::clamp(int(ganz(16)), 8, 32);
-            else if (id == 8)
-                farbindexgenauigkeit = std::clamp(int(ganz(16)), 8, 32);
-            break;
-        case 2:
-            if (id == 1) {
-                const int modus = int(ganz(16));
-                const double faktor = reell(realfest, realbits);
-                massfaktor = modus == 1 && faktor > 0 && faktor < 1e6 ? faktor : 1.0;
-            } else if (id == 2)
-                farbwahl = int(ganz(16));
-            break;
+        case 1: beschreibung(id); break;
+        case 2: bildbeschreibung(id); break;
         case 3:
             if (id == 1)
-                vdcganz = std::clamp(int(ganz(16)), 16, 32);
-            else if (id == 2) {
-                const int form = int(ganz(16));
-                vdcrealfest = form == 1;
-                ganz(16);
-                const int rest = int(ganz(16));
-                vdcrealbits = vdcrealfest ? (rest >= 32 ? 64 : 32) : (rest > 23 ? 64 : 32);
-            }
+                vdcganz = genauigkeit(ganzzahl(), {16, 24, 32});
+            else if (id == 2)
+                realgenauigkeit(vdcrealfest, vdcrealbits);
             break;
         case 4: grafik(id); break;
-        case 5:
-            if (id == 4)
-                linienfarbe = farbe();
-            else if (id == 14)
-                textfarbe = farbe();
-            else if (id == 15)
-                zeichenhoehe = std::fabs(vdc());
-            else if (id == 23)
-                fuellfarbe = farbe();
-            else if (id == 34) {
-                const int64_t anfang = ganz(farbindexgenauigkeit, false);
-                for (int64_t i = anfang; mehr() && i < 256; ++i)
-                    farbtabelle[size_t(std::max<int64_t>(0, i))] = direktfarbe();
-            }
+        case 5: attribut(id); break;
+        default: break;
+        }
+    }
+
+    void beschreibung(int id)
+    {
+        switch (id) {
+        case 3: {
+            const int typ = aufzaehlung();
+            if (typ != 0 && typ != 1)
+                throw Ungueltig{};
+            vdctyp = typ;
             break;
+        }
+        case 4: ganzgenauigkeit = genauigkeit(ganzzahl(), {8, 16, 24, 32}); break;
+        case 5: realgenauigkeit(realfest, realbits); break;
+        case 6: indexgenauigkeit = genauigkeit(ganzzahl(), {8, 16, 24, 32}); break;
+        case 7: farbgenauigkeit = genauigkeit(ganzzahl(), {8, 16, 24, 32}); break;
+        case 8: farbindexgenauigkeit = genauigkeit(ganzzahl(), {8, 16, 24, 32}); break;
+        default: break;
+        }
+    }
+
+    void bildbeschreibung(int id)
+    {
+        switch (id) {
+        case 1: {
+            const int modus = aufzaehlung();
+            const double faktor = reell();
+            massfaktor = modus == 1 && faktor > 0 && faktor < 1e6 ? faktor : 1.0;
+            break;
+        }
+        case 2: farbwahl = aufzaehlung(); break;
+        default: break;
+        }
+    }
+
+    void attribut(int id)
+    {
+        switch (id) {
+        case 4: linienfarbe = farbe(); break;
+        case 14: textfarbe = farbe(); break;
+        case 15: zeichenhoehe = std::fabs(vdc()); break;
+        case 23: fuellfarbe = farbe(); break;
+        case 34: {
+            const int64_t anfang = ganz(farbindexgenauigkeit, false);
+            for (int64_t i = anfang; mehr() && i < 256; ++i)
+                farbtabelle[size_t(std::max<int64_t>(0, i))] = direktfarbe();
+            break;
+        }
         default: break;
         }
     }
@@ -295,34 +393,33 @@ private:
     void grafik(int id)
     {
         switch (id) {
-        case 1: linienzug(false, linienfarbe); break; // POLYLINE
-        case 2: {                                      // DISJOINT POLYLINE
+        case 1: polylinie(punkteliste(), false, true, linienfarbe); break; // POLYLINE
+        case 2: {                                                       // DISJOINT POLYLINE
             while (mehr()) {
                 const CadPunkt a = punkt(), b = punkt();
-                CadEintrag &e = neu(CadArt::Linie, linienfarbe);
+                punktezaehlen(2);
+                CadEintrag &e = neulinie(CadArt::Linie);
                 e.punkte = {a, b};
             }
             break;
         }
         case 4: { // TEXT
             const CadPunkt a = punkt();
-            ganz(16); // final / not final
+            aufzaehlung(); // final / not final
             const QString t = zeichenkette();
             if (t.isEmpty())
                 break;
+            punktezaehlen(1);
             CadEintrag &e = neu(CadArt::Text, textfarbe);
             e.punkte = {a};
             e.z().hoehe = zeichenhoehe > 0 ? zeichenhoehe : 2.5 * massfaktor;
             e.z().text = t;
             break;
         }
-        case 7: linienzug(true, fuellfarbe); break; // POLYGON
-        case 11: {                                  // RECTANGLE
+        case 7: polylinie(punkteliste(), true, false, fuellfarbe); break; // POLYGON
+        case 11: { // RECTANGLE
             const CadPunkt a = punkt(), b = punkt();
-            CadEintrag &e = neu(CadArt::Polylinie, fuellfarbe);
-            e.flags = 1;
-            e.punkte = {a, {b.x, a.y, 0}, b, {a.x, b.y, 0}};
-            e.z().woelbungen.assign(4, 0.0);
+            polylinie({a, {b.x, a.y, 0}, b, {a.x, b.y, 0}}, true, false, fuellfarbe);
             break;
         }
         case 12: { // CIRCLE
@@ -345,7 +442,7 @@ private:
             const double sx = vdc(), sy = vdc(), ex = vdc(), ey = vdc();
             const double r = std::fabs(vdc());
             if (r > 0) {
-                CadEintrag &e = neu(CadArt::Bogen, linienfarbe);
+                CadEintrag &e = neulinie(CadArt::Bogen);
                 e.punkte = {c};
                 e.z().radius = r;
                 e.z().winkel1 = std::atan2(sy, sx) * 180.0 / pi;
@@ -371,15 +468,30 @@ private:
         }
     }
 
+    // CIRCULAR ARC 3 POINT. Three points on one line give no circle: with
+    // the middle point between the ends the arc is the straight line from
+    // start to end; otherwise (or with coinciding points) nothing.
     void dreipunktbogen(const CadPunkt &a, const CadPunkt &m, const CadPunkt &b)
     {
-        const double d = 2 * (a.x * (m.y - b.y) + m.x * (b.y - a.y) + b.x * (a.y - m.y));
-        if (d == 0 || !std::isfinite(d))
+        const double ux = m.x - a.x, uy = m.y - a.y, vx = b.x - a.x, vy = b.y - a.y;
+        const double lu = std::hypot(ux, uy), lv = std::hypot(vx, vy);
+        const double kreuz = ux * vy - uy * vx;
+        if (!(lv > 0.0) || !(lu > 0.0) || !(std::fabs(kreuz) > 1e-9 * lu * lv)) {
+            const double anteil = lv > 0.0 ? (ux * vx + uy * vy) / (lv * lv) : -1.0;
+            if (lv > 0.0 && anteil >= 0.0 && anteil <= 1.0) {
+                punktezaehlen(2);
+                CadEintrag &e = neulinie(CadArt::Linie);
+                e.punkte = {a, b};
+            }
             return;
-        const double a2 = a.x * a.x + a.y * a.y, m2 = m.x * m.x + m.y * m.y, b2 = b.x * b.x + b.y * b.y;
-        const double cx = (a2 * (m.y - b.y) + m2 * (b.y - a.y) + b2 * (a.y - m.y)) / d;
-        const double cy = (a2 * (b.x - m.x) + m2 * (a.x - b.x) + b2 * (m.x - a.x)) / d;
+        }
+        // The centre relative to a, which keeps far-off coordinates exact.
+        const double d = 2.0 * kreuz;
+        const double cx = a.x + (vy * lu * lu - uy * lv * lv) / d;
+        const double cy = a.y + (ux * lv * lv - vx * lu * lu) / d;
         const double r = std::hypot(a.x - cx, a.y - cy);
+        if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(r) || !(r > 0.0))
+            return;
         double wa = std::atan2(a.y - cy, a.x - cx) * 180 / pi, wm = std::atan2(m.y - cy, m.x - cx) * 180 / pi,
                wb = std::atan2(b.y - cy, b.x - cx) * 180 / pi;
         auto norm = [](double w) { return w < 0 ? w + 360 : w; };
@@ -388,7 +500,7 @@ private:
         wb = norm(wb);
         // Counter-clockwise from a to b passes m, else the other way round.
         const double ab = norm(wb - wa), am = norm(wm - wa);
-        CadEintrag &e = neu(CadArt::Bogen, linienfarbe);
+        CadEintrag &e = neulinie(CadArt::Bogen);
         e.punkte = {{cx, cy, 0}};
         e.z().radius = r;
         if (am <= ab) {
