@@ -19,6 +19,8 @@ constexpr size_t elementpunktgrenze = 4'000'000;
 // A coordinate beyond this makes its element unusable; below it the squares
 // and products of the arc construction stay finite.
 constexpr double koordinatengrenze = 1e100;
+// Characters of one text, appended parts included.
+constexpr qsizetype textgrenze = 65536;
 
 class Cgm
 {
@@ -50,6 +52,16 @@ private:
     struct Ungueltig
     {
     };
+    // A text whose last part is still to come (APPEND TEXT).
+    struct Offenertext
+    {
+        bool offen = false;
+        CadPunkt punkt;
+        double hoehe = 0.0, winkel = 0.0;
+        uint8_t ausrichtungh = 0, ausrichtungv = 0;
+        uint32_t farbe = 0;
+        QString text;
+    };
 
     const QByteArray &daten;
     CadZeichnung &z;
@@ -74,7 +86,13 @@ private:
     uint32_t linienfarbe = 0, textfarbe = 0, fuellfarbe = 0;
     int32_t ebene = 0;
 
+    // Texts: height (0: none given), up and base vectors, path and alignment.
     double zeichenhoehe = 0.0;
+    double obenx = 0.0, obeny = 1.0, basisx = 1.0, basisy = 0.0;
+    int textpfad = 0;
+    int ausrichtungh = 0, ausrichtungv = 0;
+    double stetigh = 0.0, stetigv = 0.0;
+    Offenertext offen;
 
     bool lesenintern(QString &fehler)
     {
@@ -138,11 +156,15 @@ private:
             p = &parameter;
             lp = 0;
             try {
+                // A text waiting for its appended parts ends at the next primitive.
+                if (klasse == 4 && id != 6)
+                    textabschliessen();
                 element(klasse, id, ende);
             } catch (const Zuende &) {
                 // A short parameter list: the element is skipped.
             }
         }
+        textabschliessen();
         if (objekte == 0) {
             fehler = ende ? QStringLiteral("Die CGM-Datei enthält keine Zeichnungsobjekte.") : defekt();
             return false;
@@ -379,6 +401,27 @@ private:
         case 4: linienfarbe = farbe(); break;
         case 14: textfarbe = farbe(); break;
         case 15: zeichenhoehe = std::fabs(vdc()); break;
+        case 16: { // CHARACTER ORIENTATION
+            const double ux = vdc(), uy = vdc(), bx = vdc(), by = vdc();
+            obenx = ux;
+            obeny = uy;
+            basisx = bx;
+            basisy = by;
+            break;
+        }
+        case 17: {
+            const int pfad = aufzaehlung();
+            textpfad = pfad >= 0 && pfad <= 3 ? pfad : 0;
+            break;
+        }
+        case 18: { // TEXT ALIGNMENT
+            const int h = aufzaehlung(), v = aufzaehlung();
+            ausrichtungh = h >= 0 && h <= 4 ? h : 0;
+            ausrichtungv = v >= 0 && v <= 6 ? v : 0;
+            stetigh = reell();
+            stetigv = reell();
+            break;
+        }
         case 23: fuellfarbe = farbe(); break;
         case 34: {
             const int64_t anfang = ganz(farbindexgenauigkeit, false);
@@ -405,15 +448,29 @@ private:
         }
         case 4: { // TEXT
             const CadPunkt a = punkt();
-            aufzaehlung(); // final / not final
+            const bool fertig = aufzaehlung() != 0;
+            textbeginnen(a, zeichenhoehe, zeichenkette(), fertig);
+            break;
+        }
+        case 5: { // RESTRICTED TEXT: the height fits the box
+            const double breite = vdc(), hoehe = std::fabs(vdc());
+            (void)breite;
+            const CadPunkt a = punkt();
+            const bool fertig = aufzaehlung() != 0;
+            double h = zeichenhoehe;
+            if (hoehe > 0.0)
+                h = h > 0.0 ? std::min(h, hoehe) : hoehe;
+            textbeginnen(a, h, zeichenkette(), fertig);
+            break;
+        }
+        case 6: { // APPEND TEXT
+            const bool fertig = aufzaehlung() != 0;
             const QString t = zeichenkette();
-            if (t.isEmpty())
+            if (!offen.offen)
                 break;
-            punktezaehlen(1);
-            CadEintrag &e = neu(CadArt::Text, textfarbe);
-            e.punkte = {a};
-            e.z().hoehe = zeichenhoehe > 0 ? zeichenhoehe : 2.5 * massfaktor;
-            e.z().text = t;
+            offen.text += t.left(std::max<qsizetype>(0, textgrenze - offen.text.size()));
+            if (fertig)
+                textabschliessen();
             break;
         }
         case 7: polylinie(punkteliste(), true, false, fuellfarbe); break; // POLYGON
@@ -466,6 +523,91 @@ private:
         }
         default: break;
         }
+    }
+
+    // --- texts ----------------------------------------------------------------
+
+    void textbeginnen(const CadPunkt &a, double hoehe, const QString &t, bool fertig)
+    {
+        textabschliessen();
+        offen.offen = true;
+        offen.punkt = a;
+        offen.hoehe = hoehe > 0.0 ? hoehe : 2.5 * massfaktor;
+        offen.farbe = textfarbe;
+        offen.text = t.left(textgrenze);
+        textlage(offen.winkel, offen.ausrichtungh, offen.ausrichtungv);
+        if (fertig)
+            textabschliessen();
+    }
+
+    void textabschliessen()
+    {
+        if (!offen.offen)
+            return;
+        offen.offen = false;
+        if (offen.text.isEmpty())
+            return;
+        punktezaehlen(2);
+        CadEintrag &e = neu(CadArt::Text, offen.farbe);
+        e.punkte = {offen.punkt};
+        if (offen.ausrichtungh != 0 || offen.ausrichtungv != 0)
+            e.punkte.push_back(offen.punkt);
+        CadZusatz &zu = e.z();
+        zu.hoehe = offen.hoehe;
+        zu.text = std::move(offen.text);
+        zu.drehwinkel = offen.winkel;
+        zu.ausrichtungh = offen.ausrichtungh;
+        zu.ausrichtungv = offen.ausrichtungv;
+        offen.text.clear();
+    }
+
+    // The text angle from CHARACTER ORIENTATION and the placement from TEXT
+    // PATH and TEXT ALIGNMENT. A sheared orientation keeps its base line; a
+    // mirrored one (up vector clockwise from the base vector) is read upright
+    // along its up vector, and its text then runs from the other end.
+    void textlage(double &winkel, uint8_t &ah, uint8_t &av) const
+    {
+        const double lo = std::hypot(obenx, obeny), lb = std::hypot(basisx, basisy);
+        const double kreuz = basisx * obeny - basisy * obenx;
+        bool gespiegelt = false;
+        winkel = 0.0;
+        if (lo > 0.0 && lb > 0.0 && std::isfinite(lo) && std::isfinite(lb)) {
+            if (kreuz < 0.0) {
+                gespiegelt = true;
+                winkel = std::atan2(obeny, obenx) * 180.0 / pi - 90.0;
+            } else
+                winkel = std::atan2(basisy, basisx) * 180.0 / pi;
+        }
+        winkel = std::fmod(winkel, 360.0);
+        if (winkel < 0.0)
+            winkel += 360.0;
+        if (!std::isfinite(winkel) || winkel >= 360.0)
+            winkel = 0.0;
+
+        // Across: 0 left, 1 centre, 2 right.
+        int h = 0;
+        switch (ausrichtungh) {
+        case 0: h = textpfad == 1 ? 2 : textpfad >= 2 ? 1 : 0; break;
+        case 1: h = 0; break;
+        case 2: h = 1; break;
+        case 3: h = 2; break;
+        default: h = !(stetigh > 0.25) ? 0 : stetigh > 0.75 ? 2 : 1; break;
+        }
+        if (gespiegelt)
+            h = 2 - h;
+        // Up: 0 baseline, 1 bottom, 2 middle, 3 top.
+        int v = 0;
+        switch (ausrichtungv) {
+        case 0: v = textpfad == 3 ? 3 : 0; break;
+        case 1:
+        case 2: v = 3; break;
+        case 3: v = 2; break;
+        case 4: v = 0; break;
+        case 5: v = 1; break;
+        default: v = !(stetigv > 0.25) ? 1 : stetigv > 0.75 ? 3 : 2; break;
+        }
+        ah = uint8_t(h);
+        av = uint8_t(v);
     }
 
     // CIRCULAR ARC 3 POINT. Three points on one line give no circle: with

@@ -8,6 +8,7 @@
 #include "exchange/cadhilfen.h"
 #include "exchange/cadimport.h"
 #include "exchange/cgmlesen.h"
+#include "kernel/speicher/importschalter.h"
 
 namespace cgmtest {
 
@@ -127,6 +128,133 @@ std::vector<const CadEintrag *> arten(const CadZeichnung &z, CadArt art)
         if (e.art == art)
             r.push_back(&e);
     return r;
+}
+
+TEST(Cgmlesen, TextsTakeOrientationHeightAndAlignment)
+{
+    struct Fall
+    {
+        const char *name;
+        std::vector<int64_t> orientierung; // up x, up y, base x, base y
+        int ausrh, ausrv;                             // TEXT ALIGNMENT (0: not given)
+        double winkel;
+        uint8_t h, v;
+    };
+    const std::vector<Fall> faelle = {
+        {"waagerecht", {0, 1, 1, 0}, 0, 0, 0.0, 0, 0},
+        {"30 grad", {-500, 866, 866, 500}, 0, 0, 30.0, 0, 0},
+        {"senkrecht mittig", {-1, 0, 0, 1}, 2, 3, 90.0, 1, 2},
+        {"kopfueber rechts oben", {0, -1, -1, 0}, 3, 1, 180.0, 2, 3},
+        {"-45 grad links unten", {1, 1, 1, -1}, 1, 5, 315.0, 0, 1},
+        // Mirrored: read upright along the up vector, running from the other end.
+        {"gespiegelt", {0, 1, -1, 0}, 1, 4, 0.0, 2, 0},
+        // Sheared: the base line holds.
+        {"geschert", {1, 1, 1, 0}, 0, 2, 0.0, 0, 3},
+        // Degenerate vectors: horizontal.
+        {"nullvektor", {0, 0, 1, 0}, 0, 0, 0.0, 0, 0},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        Cgm c;
+        c.koerper();
+        c.element(5, 15, i16({7}));                // CHARACTER HEIGHT
+        c.element(5, 16, i16(f.orientierung));     // CHARACTER ORIENTATION
+        if (f.ausrh || f.ausrv)
+            c.element(5, 18, i16({f.ausrh, f.ausrv}) + fest32(0) + fest32(0));
+        c.element(4, 4, i16({100, 200, 1}) + zeichen("Grundriss"));
+        CadZeichnung z;
+        ASSERT_TRUE(lesen(c.fertig(), z));
+        const auto t = arten(z, CadArt::Text);
+        ASSERT_EQ(t.size(), 1u);
+        const CadEintrag &e = *t[0];
+        EXPECT_EQ(e.z().text, QStringLiteral("Grundriss"));
+        EXPECT_NEAR(e.z().drehwinkel, f.winkel, 1e-3);
+        EXPECT_DOUBLE_EQ(e.z().hoehe, 7.0);
+        EXPECT_EQ(e.z().ausrichtungh, f.h);
+        EXPECT_EQ(e.z().ausrichtungv, f.v);
+        ASSERT_FALSE(e.punkte.empty());
+        EXPECT_DOUBLE_EQ(e.punkte[0].x, 100.0);
+        EXPECT_DOUBLE_EQ(e.punkte[0].y, 200.0);
+        if (f.h || f.v) {
+            ASSERT_EQ(e.punkte.size(), 2u);
+            EXPECT_DOUBLE_EQ(e.punkte[1].x, 100.0);
+            EXPECT_DOUBLE_EQ(e.punkte[1].y, 200.0);
+        }
+    }
+
+    // Continuous alignment by its fractions; the text path decides "normal".
+    Cgm c;
+    c.koerper();
+    c.element(5, 18, i16({4, 6}) + fest32(1.0) + fest32(0.5));
+    c.element(4, 4, i16({0, 0, 1}) + zeichen("a"));
+    c.element(5, 18, i16({0, 0}) + fest32(0) + fest32(0));
+    c.element(5, 17, i16({1})); // path left: normal is right-aligned
+    c.element(4, 4, i16({0, 0, 1}) + zeichen("b"));
+    CadZeichnung z;
+    ASSERT_TRUE(lesen(c.fertig(), z));
+    const auto t = arten(z, CadArt::Text);
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_EQ(t[0]->z().ausrichtungh, 2);
+    EXPECT_EQ(t[0]->z().ausrichtungv, 2);
+    EXPECT_EQ(t[1]->z().ausrichtungh, 2);
+    EXPECT_EQ(t[1]->z().ausrichtungv, 0);
+}
+
+TEST(Cgmlesen, RestrictedAndAppendedTexts)
+{
+    Cgm c;
+    c.koerper();
+    c.element(5, 15, i16({10}));
+    // RESTRICTED TEXT: a box 4 high lowers the height; one 20 high leaves it.
+    c.element(4, 5, i16({50, 4, 0, 0, 1}) + zeichen("klein"));
+    c.element(4, 5, i16({50, 20, 0, 100, 1}) + zeichen("gross"));
+    // TEXT not final, then APPEND TEXT parts; attributes may come between.
+    c.element(4, 4, i16({0, 200, 0}) + zeichen("Grund"));
+    c.element(5, 14, QByteArray("\x02", 1));
+    c.element(4, 6, i16({0}) + zeichen("ri"));
+    c.element(4, 6, i16({1}) + zeichen("ss"));
+    // An appended text without a text before it is dropped.
+    c.element(4, 6, i16({1}) + zeichen("verloren"));
+    // A text left open ends at the next primitive.
+    c.element(4, 4, i16({0, 300, 0}) + zeichen("offen"));
+    c.element(4, 1, i16({0, 0, 10, 0}));
+    CadZeichnung z;
+    ASSERT_TRUE(lesen(c.fertig(), z));
+    const auto t = arten(z, CadArt::Text);
+    ASSERT_EQ(t.size(), 4u);
+    EXPECT_EQ(t[0]->z().text, QStringLiteral("klein"));
+    EXPECT_DOUBLE_EQ(t[0]->z().hoehe, 4.0);
+    EXPECT_DOUBLE_EQ(t[1]->z().hoehe, 10.0);
+    EXPECT_EQ(t[2]->z().text, QStringLiteral("Grundriss"));
+    EXPECT_DOUBLE_EQ(t[2]->punkte[0].y, 200.0);
+    EXPECT_EQ(t[3]->z().text, QStringLiteral("offen"));
+    // The open text keeps its place before the polyline that ended it.
+    EXPECT_EQ(z.modell.back().art, CadArt::Polylinie);
+}
+
+TEST_F(Importtest, ARotatedCgmTextArrivesAtItsAngle)
+{
+    Cgm c;
+    c.koerper();
+    c.element(4, 1, i16({0, 0, 1000, 1000}));
+    c.element(5, 15, i16({5}));
+    c.element(5, 16, i16({-500, 866, 866, 500}));
+    c.element(4, 4, i16({100, 100, 1}) + zeichen("Schnitt A-A"));
+    c.element(5, 16, i16({-1, 0, 0, 1}));
+    c.element(4, 5, i16({100, 3, 500, 100, 1}) + zeichen("Achse"));
+    const Cadergebnis e = cadimportieren(bytesschreiben(QStringLiteral("text.cgm"), c.fertig()));
+    ASSERT_TRUE(e.gelesen) << e.fehler.toStdString();
+    const std::vector<int32_t> texte = eintraege(17);
+    ASSERT_EQ(texte.size(), 2u);
+    const float erwartet[2][2] = {{30.0f, 5.0f}, {90.0f, 3.0f}};
+    for (size_t k = 0; k < 2; ++k) {
+        QString schrift;
+        float hoehe = 0, breite = 0, winkel = 0;
+        uint8_t a1 = 0, a2 = 0, a3 = 0, a4 = 0, a5 = 0;
+        textattributelesen(texte[k], schrift, hoehe, breite, winkel, a1, a2, a3, a4, a5);
+        EXPECT_NEAR(winkel, erwartet[k][0], 1e-2);
+        EXPECT_FLOAT_EQ(hoehe, erwartet[k][1]);
+    }
 }
 
 TEST(Cgmlesen, ThreePointArcsOnOneLineGiveALineOrNothing)
@@ -307,6 +435,17 @@ TEST(Cgmlesen, HostileFilesAreBoundedOrRefused)
         {"realgenauigkeit 10 10", vorspann(1, 5, i16({1, 10, 10})), false},
         {"vdc-typ 7", vorspann(1, 3, i16({7})), false},
         {"farbgenauigkeit 0", vorspann(1, 7, i16({0})), false},
+        {"zeichenlage null", mit([](Cgm &c) {
+             c.element(5, 16, i16({0, 0, 0, 0}));
+             c.element(4, 4, i16({0, 0, 1}) + zeichen("x"));
+         }),
+         true},
+        {"anhang ohne ende", mit([](Cgm &c) {
+             c.element(4, 4, i16({0, 0, 0}) + zeichen("a"));
+             for (int k = 0; k < 3000; ++k)
+                 c.element(4, 6, i16({0}) + zeichen(QByteArray(100, 'b')));
+         }),
+         true},
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.name);
