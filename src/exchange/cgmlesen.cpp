@@ -21,6 +21,8 @@ constexpr size_t elementpunktgrenze = 4'000'000;
 constexpr double koordinatengrenze = 1e100;
 // Characters of one text, appended parts included.
 constexpr qsizetype textgrenze = 65536;
+// Steps of one flattened Bézier segment.
+constexpr int bezierschritte = 16;
 
 class Cgm
 {
@@ -83,7 +85,7 @@ private:
     int farbwahl = 0;            // 0 indexed, 1 direct
     double massfaktor = 1.0;     // millimetres per VDC unit (metric scaling)
     std::vector<uint32_t> farbtabelle;
-    uint32_t linienfarbe = 0, textfarbe = 0, fuellfarbe = 0;
+    uint32_t linienfarbe = 0, textfarbe = 0, fuellfarbe = 0, markerfarbe = 0;
     int32_t ebene = 0;
 
     // Texts: height (0: none given), up and base vectors, path and alignment.
@@ -198,6 +200,7 @@ private:
         return int64_t(v);
     }
     int64_t ganzzahl() { return ganz(ganzgenauigkeit); }
+    int64_t index() { return ganz(indexgenauigkeit); }
     int aufzaehlung() { return int(ganz(16)); }
     double reell(bool fest, int bits)
     {
@@ -399,6 +402,7 @@ private:
     {
         switch (id) {
         case 4: linienfarbe = farbe(); break;
+        case 8: markerfarbe = farbe(); break;
         case 14: textfarbe = farbe(); break;
         case 15: zeichenhoehe = std::fabs(vdc()); break;
         case 16: { // CHARACTER ORIENTATION
@@ -446,6 +450,15 @@ private:
             }
             break;
         }
+        case 3: { // POLYMARKER: points, which the import takes only when asked
+            while (mehr()) {
+                const CadPunkt a = punkt();
+                punktezaehlen(1);
+                CadEintrag &e = neu(CadArt::Punkt, markerfarbe);
+                e.punkte = {a};
+            }
+            break;
+        }
         case 4: { // TEXT
             const CadPunkt a = punkt();
             const bool fertig = aufzaehlung() != 0;
@@ -474,6 +487,7 @@ private:
             break;
         }
         case 7: polylinie(punkteliste(), true, false, fuellfarbe); break; // POLYGON
+        case 8: polygonsatz(); break;
         case 11: { // RECTANGLE
             const CadPunkt a = punkt(), b = punkt();
             polylinie({a, {b.x, a.y, 0}, b, {a.x, b.y, 0}}, true, false, fuellfarbe);
@@ -509,18 +523,19 @@ private:
         }
         case 17: { // ELLIPSE
             const CadPunkt c = punkt(), a = punkt(), b = punkt();
-            const CadPunkt ha{a.x - c.x, a.y - c.y, 0}, hb{b.x - c.x, b.y - c.y, 0};
-            const double la = std::hypot(ha.x, ha.y), lb = std::hypot(hb.x, hb.y);
-            if (la > 0 && lb > 0) {
-                CadEintrag &e = neu(CadArt::Ellipse, linienfarbe);
-                e.punkte = {c};
-                e.z().achse = ha;
-                e.z().verhaeltnis = lb / la;
-                e.z().winkel1 = 0;
-                e.z().winkel2 = 2 * pi;
-            }
+            ellipse(c, a, b, nullptr, -1);
             break;
         }
+        case 18:   // ELLIPTICAL ARC
+        case 19: { // ELLIPTICAL ARC CLOSE
+            const CadPunkt c = punkt(), a = punkt(), b = punkt();
+            const double sx = vdc(), sy = vdc(), ex = vdc(), ey = vdc();
+            const int schluss = id == 19 ? aufzaehlung() : -1;
+            const double strahlen[4] = {sx, sy, ex, ey};
+            ellipse(c, a, b, strahlen, schluss);
+            break;
+        }
+        case 26: polybezier(); break;
         default: break;
         }
     }
@@ -608,6 +623,162 @@ private:
         }
         ah = uint8_t(h);
         av = uint8_t(v);
+    }
+
+    // --- areas and curves -----------------------------------------------------
+
+    // POLYGON SET: points with edge flags (0 invisible, 1 visible, 2 close
+    // invisible, 3 close visible); a closing flag ends a part. A part whose
+    // edges are all visible, or all invisible (the bare outline of a fill),
+    // is a closed polyline; otherwise its visible edges are.
+    void polygonsatz()
+    {
+        std::vector<CadPunkt> punkte;
+        std::vector<int> sichtbar;
+        size_t gelesen = 0;
+        while (mehr() && gelesen < elementpunktgrenze) {
+            const CadPunkt a = punkt();
+            const int flag = aufzaehlung();
+            ++gelesen;
+            punkte.push_back(a);
+            sichtbar.push_back(flag & 1);
+            if (flag == 2 || flag == 3) {
+                polygonteil(punkte, sichtbar);
+                punkte.clear();
+                sichtbar.clear();
+            }
+        }
+        polygonteil(punkte, sichtbar);
+    }
+
+    void polygonteil(const std::vector<CadPunkt> &punkte, const std::vector<int> &sichtbar)
+    {
+        const size_t n = punkte.size();
+        if (n < 2)
+            return;
+        const size_t anzahl = size_t(std::count(sichtbar.begin(), sichtbar.end(), 1));
+        if (anzahl == n || anzahl == 0) {
+            polylinie(punkte, n > 2, false, fuellfarbe);
+            return;
+        }
+        // Start behind an invisible edge and collect the runs of visible edges.
+        size_t start = 0;
+        while (sichtbar[start])
+            ++start;
+        std::vector<CadPunkt> lauf;
+        for (size_t k = 1; k <= n; ++k) {
+            const size_t i = (start + k) % n;
+            if (sichtbar[i]) {
+                if (lauf.empty())
+                    lauf.push_back(punkte[i]);
+                lauf.push_back(punkte[(i + 1) % n]);
+            } else if (!lauf.empty()) {
+                polylinie(std::move(lauf), false, false, fuellfarbe);
+                lauf.clear();
+            }
+        }
+    }
+
+    // ELLIPSE and the elliptical arcs: the centre and the ends of two
+    // conjugate diameters, the points c + p·cos t + q·sin t. The arcs run
+    // from the start ray to the end ray in the sense from p towards q;
+    // 'strahlen' holds the two rays (start dx, dy, end dx, dy). Closed arcs
+    // add their chord (schluss 1) or the two radii (0).
+    void ellipse(const CadPunkt &c, const CadPunkt &a, const CadPunkt &b, const double *strahlen, int schluss)
+    {
+        const double px = a.x - c.x, py = a.y - c.y, qx = b.x - c.x, qy = b.y - c.y;
+        const double det = px * qy - py * qx;
+        if (!(std::fabs(det) > 0.0) || !std::isfinite(det))
+            return;
+        // The major axis at the parameter t0 where |p·cos t + q·sin t| is largest.
+        const double pp = px * px + py * py, qq = qx * qx + qy * qy, pq = px * qx + py * qy;
+        const double t0 = 0.5 * std::atan2(2.0 * pq, pp - qq);
+        const double ax = px * std::cos(t0) + qx * std::sin(t0), ay = py * std::cos(t0) + qy * std::sin(t0);
+        const double bx = -px * std::sin(t0) + qx * std::cos(t0), by = -py * std::sin(t0) + qy * std::cos(t0);
+        const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
+        if (!(la > 0.0) || !(lb > 0.0) || !std::isfinite(la) || !std::isfinite(lb))
+            return;
+        // The model's parameter u runs counter-clockwise from the major axis.
+        const bool gegenlaeufig = det < 0.0;
+        double w1 = 0.0, w2 = 2.0 * pi;
+        if (strahlen) {
+            auto parameter = [&](double dx, double dy, double &t) {
+                const double u = (dx * qy - dy * qx) / det, v = (px * dy - py * dx) / det;
+                if (!(u != 0.0 || v != 0.0) || !std::isfinite(u) || !std::isfinite(v))
+                    return false;
+                t = std::atan2(v, u);
+                return true;
+            };
+            double ts = 0.0, te = 0.0;
+            if (!parameter(strahlen[0], strahlen[1], ts) || !parameter(strahlen[2], strahlen[3], te))
+                return;
+            w1 = gegenlaeufig ? -(te - t0) : ts - t0;
+            w2 = gegenlaeufig ? -(ts - t0) : te - t0;
+            auto norm = [](double w) {
+                w = std::fmod(w, 2.0 * pi);
+                return w < 0.0 ? w + 2.0 * pi : w;
+            };
+            w1 = norm(w1);
+            w2 = norm(w2);
+            if (schluss >= 0) {
+                const CadPunkt s{c.x + px * std::cos(ts) + qx * std::sin(ts), c.y + py * std::cos(ts) + qy * std::sin(ts), 0};
+                const CadPunkt e{c.x + px * std::cos(te) + qx * std::sin(te), c.y + py * std::cos(te) + qy * std::sin(te), 0};
+                ellipseneintrag(c, ax, ay, lb / la, w1, w2);
+                if (schluss == 1)
+                    polylinie({s, e}, false, false, linienfarbe);
+                else
+                    polylinie({s, c, e}, false, false, linienfarbe);
+                return;
+            }
+        }
+        ellipseneintrag(c, ax, ay, lb / la, w1, w2);
+    }
+
+    void ellipseneintrag(const CadPunkt &c, double ax, double ay, double verhaeltnis, double w1, double w2)
+    {
+        CadEintrag &e = neu(CadArt::Ellipse, linienfarbe);
+        e.punkte = {c};
+        e.z().achse = {ax, ay, 0.0};
+        e.z().verhaeltnis = verhaeltnis;
+        e.z().winkel1 = w1;
+        e.z().winkel2 = w2;
+    }
+
+    // POLYBEZIER: continuity 1 gives curves of four points each, 2 a first
+    // curve of four points and then three per curve from the last end. The
+    // curves are flattened into polylines; a curve that does not start where
+    // the last one ended starts a new polyline.
+    void polybezier()
+    {
+        const int64_t stetigkeit = index();
+        if (stetigkeit != 1 && stetigkeit != 2)
+            return;
+        std::vector<CadPunkt> zug;
+        CadPunkt letzter;
+        bool erster = true;
+        while (mehr() && zug.size() + bezierschritte < elementpunktgrenze) {
+            CadPunkt p0;
+            if (stetigkeit == 1 || erster)
+                p0 = punkt();
+            else
+                p0 = letzter;
+            const CadPunkt p1 = punkt(), p2 = punkt(), p3 = punkt();
+            if (!zug.empty() && (p0.x != zug.back().x || p0.y != zug.back().y)) {
+                polylinie(std::move(zug), false, true, linienfarbe);
+                zug.clear();
+            }
+            if (zug.empty())
+                zug.push_back(p0);
+            for (int k = 1; k <= bezierschritte; ++k) {
+                const double t = double(k) / bezierschritte, s = 1.0 - t;
+                const double a = s * s * s, b = 3 * s * s * t, cc = 3 * s * t * t, d = t * t * t;
+                zug.push_back({a * p0.x + b * p1.x + cc * p2.x + d * p3.x, a * p0.y + b * p1.y + cc * p2.y + d * p3.y,
+                               0.0});
+            }
+            letzter = p3;
+            erster = false;
+        }
+        polylinie(std::move(zug), false, true, linienfarbe);
     }
 
     // CIRCULAR ARC 3 POINT. Three points on one line give no circle: with

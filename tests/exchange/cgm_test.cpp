@@ -257,6 +257,177 @@ TEST_F(Importtest, ARotatedCgmTextArrivesAtItsAngle)
     }
 }
 
+TEST_F(Importtest, CgmMarkersArriveAsPointsOnlyWithTheSwitch)
+{
+    Cgm c;
+    c.koerper();
+    c.element(5, 8, QByteArray("\x02", 1)); // marker colour 2 (red)
+    c.element(4, 3, i16({10, 10, 20, 20, 30, 10}));
+    c.element(4, 1, i16({0, 0, 100, 0}));
+    const QByteArray datei = c.fertig();
+    CadZeichnung z;
+    ASSERT_TRUE(lesen(datei, z));
+    const auto punkte = arten(z, CadArt::Punkt);
+    ASSERT_EQ(punkte.size(), 3u);
+    EXPECT_DOUBLE_EQ(punkte[2]->punkte[0].x, 30.0);
+    EXPECT_EQ(punkte[0]->farbe, 0x0000FF);
+
+    for (const uint8_t schalter : {uint8_t(0), uint8_t(1)}) {
+        SCOPED_TRACE(int(schalter));
+        Zustandstest::zuruecksetzen();
+        SetUp();
+        importschalter.punkteimport = schalter;
+        const Cadergebnis e = cadimportieren(bytesschreiben(QStringLiteral("marken.cgm"), datei));
+        ASSERT_TRUE(e.gelesen) << e.fehler.toStdString();
+        int marken = 0;
+        for (int32_t p : eintraege(1)) {
+            const tliniendaten *l = recordansehen<tliniendaten>(p);
+            if (l->x1 == l->x2 && l->y1 == l->y2) {
+                ++marken;
+                EXPECT_EQ(l->pfeilanfang, 2);
+                EXPECT_EQ(l->pfeilende, 21);
+            }
+        }
+        EXPECT_EQ(marken, schalter ? 3 : 0);
+        importschalter.punkteimport = 0;
+    }
+}
+
+TEST(Cgmlesen, PolygonSetPartsAndTheirVisibleEdges)
+{
+    Cgm c;
+    c.koerper();
+    c.element(4, 8,
+              i16({// A square, all edges visible, closed by flag 3.
+                   0, 0, 1, 100, 0, 1, 100, 100, 1, 0, 100, 3,
+                   // A hole, edges invisible (the outline of the fill): closed too.
+                   40, 40, 0, 60, 40, 0, 60, 60, 2,
+                   // A part with one invisible edge, (300,0)-(400,0): the rest open.
+                   300, 0, 0, 400, 0, 1, 400, 100, 1, 300, 100, 3}));
+    CadZeichnung z;
+    ASSERT_TRUE(lesen(c.fertig(), z));
+    const auto p = arten(z, CadArt::Polylinie);
+    ASSERT_EQ(p.size(), 3u);
+    EXPECT_EQ(p[0]->flags & 1, 1u);
+    EXPECT_EQ(p[0]->punkte.size(), 4u);
+    EXPECT_EQ(p[1]->flags & 1, 1u);
+    EXPECT_EQ(p[1]->punkte.size(), 3u);
+    EXPECT_EQ(p[2]->flags & 1, 0u);
+    ASSERT_EQ(p[2]->punkte.size(), 4u);
+    EXPECT_DOUBLE_EQ(p[2]->punkte.front().x, 400.0);
+    EXPECT_DOUBLE_EQ(p[2]->punkte.front().y, 0.0);
+    EXPECT_DOUBLE_EQ(p[2]->punkte.back().x, 300.0);
+    EXPECT_DOUBLE_EQ(p[2]->punkte.back().y, 0.0);
+}
+
+// The model's ellipse through a point: (x·a)² / |a|⁴ + (x·n)² / (|a|² r)² = 1.
+double ellipsenwert(const CadEintrag &e, double x, double y)
+{
+    const CadPunkt &a = e.z().achse;
+    const double la = std::hypot(a.x, a.y), r = e.z().verhaeltnis;
+    const double dx = x - e.punkte[0].x, dy = y - e.punkte[0].y;
+    const double u = (dx * a.x + dy * a.y) / la, v = (-dx * a.y + dy * a.x) / la;
+    return u * u / (la * la) + v * v / (la * la * r * r);
+}
+
+TEST(Cgmlesen, EllipsesAndEllipticalArcs)
+{
+    Cgm c;
+    c.koerper();
+    // Quarter from the major towards the minor axis.
+    c.element(4, 18, i16({0, 0, 100, 0, 0, 50, 1, 0, 0, 1}));
+    // The same rays with the second diameter turned over: three quarters.
+    c.element(4, 18, i16({0, 0, 100, 0, 0, -50, 1, 0, 0, 1}));
+    // Conjugate diameters that are not square to each other, the second longer.
+    c.element(4, 17, i16({10, 10, 110, 10, 60, 210}));
+    // Closed by its chord and as a pie.
+    c.element(4, 19, i16({0, 0, 100, 0, 0, 50, 1, 0, 0, 1, 1}));
+    c.element(4, 19, i16({0, 0, 100, 0, 0, 50, 1, 0, 0, 1, 0}));
+    // Degenerate: parallel diameters, a zero ray.
+    c.element(4, 17, i16({0, 0, 100, 0, 200, 0}));
+    c.element(4, 18, i16({0, 0, 100, 0, 0, 50, 0, 0, 0, 1}));
+    CadZeichnung z;
+    ASSERT_TRUE(lesen(c.fertig(), z));
+    ASSERT_TRUE(endlich(z));
+    const auto el = arten(z, CadArt::Ellipse);
+    ASSERT_EQ(el.size(), 5u);
+    auto bogen = [](const CadEintrag *e) {
+        double b = e->z().winkel2 - e->z().winkel1;
+        return b <= 0 ? b + 2 * M_PI : b;
+    };
+    EXPECT_NEAR(el[0]->z().achse.x, 100.0, 1e-9);
+    EXPECT_NEAR(el[0]->z().verhaeltnis, 0.5, 1e-12);
+    EXPECT_NEAR(el[0]->z().winkel1, 0.0, 1e-12);
+    EXPECT_NEAR(bogen(el[0]), M_PI / 2, 1e-12);
+    EXPECT_NEAR(bogen(el[1]), 3 * M_PI / 2, 1e-12);
+    // The arc of el[1] passes (0, -50): its middle parameter lies there.
+    {
+        const CadEintrag &e = *el[1];
+        const double mitte = e.z().winkel1 + bogen(&e) / 2;
+        const CadPunkt &a = e.z().achse;
+        const double x = a.x * std::cos(mitte) - a.y * e.z().verhaeltnis * std::sin(mitte);
+        const double y = a.y * std::cos(mitte) + a.x * e.z().verhaeltnis * std::sin(mitte);
+        EXPECT_NEAR(x, -100 / std::sqrt(2.0), 1e-6);
+        EXPECT_NEAR(y, -50 / std::sqrt(2.0), 1e-6);
+    }
+    // The sheared one: a true major axis, ratio below 1, through both diameter ends.
+    EXPECT_LT(el[2]->z().verhaeltnis, 1.0);
+    EXPECT_NEAR(ellipsenwert(*el[2], 110, 10), 1.0, 1e-9);
+    EXPECT_NEAR(ellipsenwert(*el[2], 60, 210), 1.0, 1e-9);
+    EXPECT_NEAR(ellipsenwert(*el[2], -90, 10), 1.0, 1e-9);
+    EXPECT_NEAR(bogen(el[2]), 2 * M_PI, 1e-12);
+    // Chord and pie.
+    const auto p = arten(z, CadArt::Polylinie);
+    ASSERT_EQ(p.size(), 2u);
+    ASSERT_EQ(p[0]->punkte.size(), 2u);
+    EXPECT_NEAR(p[0]->punkte[0].x, 100, 1e-9);
+    EXPECT_NEAR(p[0]->punkte[1].y, 50, 1e-9);
+    ASSERT_EQ(p[1]->punkte.size(), 3u);
+    EXPECT_NEAR(p[1]->punkte[1].x, 0, 1e-9);
+}
+
+TEST_F(Importtest, ACgmEllipticalArcBecomesAnArcObject)
+{
+    Cgm c;
+    c.koerper();
+    c.element(4, 18, i16({0, 0, 100, 0, 0, 50, 1, 0, 0, 1}));
+    const Cadergebnis e = cadimportieren(bytesschreiben(QStringLiteral("bogen.cgm"), c.fertig()));
+    ASSERT_TRUE(e.gelesen) << e.fehler.toStdString();
+    const std::vector<int32_t> boegen = eintraege(2);
+    ASSERT_EQ(boegen.size(), 1u);
+    const tbogendaten *b = recordansehen<tbogendaten>(boegen[0]);
+    EXPECT_NEAR(b->radiusx, 100, 1e-9);
+    EXPECT_NEAR(b->radiusy, 50, 1e-9);
+    EXPECT_NEAR(std::fmod(double(b->endwinkel) - b->startwinkel + 360.0, 360.0), 90.0, 1e-3);
+}
+
+TEST(Cgmlesen, PolybezierCurvesAreFlattened)
+{
+    Cgm c;
+    c.koerper();
+    // Continuous: two curves sharing their joint.
+    c.element(4, 26, i16({2, 0, 0, 0, 100, 100, 100, 100, 0, 100, -100, 200, -100, 200, 0}));
+    // Discontinuous: two curves apart, then one that joins the second.
+    c.element(4, 26, i16({1, 0, 500, 0, 600, 100, 600, 100, 500, /**/ 300, 500, 300, 600, 400, 600, 400, 500,
+                          /**/ 400, 500, 400, 400, 500, 400, 500, 500}));
+    // An unknown continuity indicator: nothing.
+    c.element(4, 26, i16({3, 0, 0, 0, 1, 1, 1, 1, 0}));
+    CadZeichnung z;
+    ASSERT_TRUE(lesen(c.fertig(), z));
+    const auto p = arten(z, CadArt::Polylinie);
+    ASSERT_EQ(p.size(), 3u);
+    ASSERT_EQ(p[0]->punkte.size(), 33u);
+    EXPECT_DOUBLE_EQ(p[0]->punkte[16].x, 100.0);
+    EXPECT_DOUBLE_EQ(p[0]->punkte[16].y, 0.0);
+    EXPECT_DOUBLE_EQ(p[0]->punkte[8].x, 50.0); // the middle of the first curve
+    EXPECT_DOUBLE_EQ(p[0]->punkte[8].y, 75.0);
+    EXPECT_DOUBLE_EQ(p[0]->punkte[24].y, -75.0);
+    EXPECT_DOUBLE_EQ(p[0]->punkte.back().x, 200.0);
+    EXPECT_EQ(p[1]->punkte.size(), 17u);
+    EXPECT_EQ(p[2]->punkte.size(), 33u);
+    EXPECT_DOUBLE_EQ(p[2]->punkte.back().x, 500.0);
+}
+
 TEST(Cgmlesen, ThreePointArcsOnOneLineGiveALineOrNothing)
 {
     // Far-off points in 64-bit reals: their squares and products overflowed
@@ -446,6 +617,8 @@ TEST(Cgmlesen, HostileFilesAreBoundedOrRefused)
                  c.element(4, 6, i16({0}) + zeichen(QByteArray(100, 'b')));
          }),
          true},
+        {"polygonsatz unvollstaendig", mit([](Cgm &c) { c.element(4, 8, i16({0, 0, 1, 5, 5})); }), true},
+        {"bezier unvollstaendig", mit([](Cgm &c) { c.element(4, 26, i16({2, 0, 0, 1, 1, 2})); }), true},
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.name);
