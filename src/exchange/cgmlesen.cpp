@@ -21,6 +21,9 @@ constexpr size_t elementpunktgrenze = 4'000'000;
 constexpr double koordinatengrenze = 1e100;
 // Characters of one text, appended parts included.
 constexpr qsizetype textgrenze = 65536;
+// Line width of the scaled mode's factor 1, millimetres.
+constexpr double nennbreite = 0.25;
+constexpr double breitengrenze = 100.0;
 // Steps of one flattened Bézier segment.
 constexpr int bezierschritte = 16;
 
@@ -87,6 +90,14 @@ private:
     std::vector<uint32_t> farbtabelle;
     uint32_t linienfarbe = 0, textfarbe = 0, fuellfarbe = 0, markerfarbe = 0;
     int32_t ebene = 0;
+
+    // Lines: width mode (0 absolute, 1 scaled, 2 fractional, 3 millimetres),
+    // the width in millimetres and the line type of the model.
+    int breitenmodus = 1;
+    double linienstaerke = cadstaerkevonebene;
+    int32_t linientyp = cadtypvonebene;
+    // The VDC extent as read (unscaled), for fractional widths.
+    double vdclinks = 0.0, vdcunten = 0.0, vdcrechts = 32767.0, vdcoben = 32767.0;
 
     // Texts: height (0: none given), up and base vectors, path and alignment.
     double zeichenhoehe = 0.0;
@@ -324,8 +335,14 @@ private:
         e.linientyp = cadtypvonebene;
         return e;
     }
-    // An entry drawn as a line, in the line colour.
-    CadEintrag &neulinie(CadArt art) { return neu(art, linienfarbe); }
+    // An entry drawn as a line: line colour, type and width.
+    CadEintrag &neulinie(CadArt art)
+    {
+        CadEintrag &e = neu(art, linienfarbe);
+        e.linientyp = linientyp;
+        e.staerke = linienstaerke;
+        return e;
+    }
     void polylinie(std::vector<CadPunkt> punkte, bool geschlossen, bool alslinie, uint32_t farbe)
     {
         if (punkte.size() < 2)
@@ -373,6 +390,8 @@ private:
             if (typ != 0 && typ != 1)
                 throw Ungueltig{};
             vdctyp = typ;
+            vdclinks = vdcunten = 0.0;
+            vdcrechts = vdcoben = typ == 0 ? 32767.0 : 1.0;
             break;
         }
         case 4: ganzgenauigkeit = genauigkeit(ganzzahl(), {8, 16, 24, 32}); break;
@@ -394,6 +413,23 @@ private:
             break;
         }
         case 2: farbwahl = aufzaehlung(); break;
+        case 3: {
+            const int modus = aufzaehlung();
+            if (modus >= 0 && modus <= 3)
+                breitenmodus = modus;
+            break;
+        }
+        case 6: { // VDC EXTENT
+            const double x1 = vdcroh(), y1 = vdcroh(), x2 = vdcroh(), y2 = vdcroh();
+            if (std::fabs(x1) <= koordinatengrenze && std::fabs(x2) <= koordinatengrenze &&
+                std::fabs(y1) <= koordinatengrenze && std::fabs(y2) <= koordinatengrenze) {
+                vdclinks = x1;
+                vdcunten = y1;
+                vdcrechts = x2;
+                vdcoben = y2;
+            }
+            break;
+        }
         default: break;
         }
     }
@@ -401,6 +437,8 @@ private:
     void attribut(int id)
     {
         switch (id) {
+        case 2: linientyp = linientypvon(index()); break;
+        case 3: linienbreite(); break;
         case 4: linienfarbe = farbe(); break;
         case 8: markerfarbe = farbe(); break;
         case 14: textfarbe = farbe(); break;
@@ -435,6 +473,52 @@ private:
         }
         default: break;
         }
+    }
+
+    // LINE TYPE: the standard's five types as the line types whose names
+    // the import maps to its own styles; private and later types are drawn
+    // solid.
+    int32_t linientypvon(int64_t art)
+    {
+        struct Typ
+        {
+            int64_t art;
+            const char *name;
+            std::vector<double> muster;
+        };
+        static const Typ typen[] = {
+            {2, "gestrichelt", {4.0, -2.0}},
+            {3, "punktiert", {0.0, -2.0}},
+            {4, "strichpunktiert", {4.0, -2.0, 0.0, -2.0}},
+            {5, "trennlinie", {4.0, -2.0, 0.0, -2.0, 0.0, -2.0}},
+        };
+        for (const Typ &t : typen) {
+            if (t.art != art)
+                continue;
+            const QString name = QString::fromLatin1(t.name);
+            int32_t i = z.linientypsuchen(name);
+            if (i < 0) {
+                z.linientypen.push_back(CadLinientyp{name, t.muster});
+                i = int32_t(z.linientypen.size() - 1);
+            }
+            return i;
+        }
+        return cadtypvonebene;
+    }
+
+    // LINE WIDTH in the mode of LINE WIDTH SPECIFICATION MODE, as millimetres.
+    void linienbreite()
+    {
+        double b = 0.0;
+        switch (breitenmodus) {
+        case 0: b = std::fabs(vdc()); break;
+        case 1: b = reell() * nennbreite; break;
+        case 2: b = reell() * std::fabs(vdcrechts - vdclinks) * massfaktor; break;
+        default: b = reell(); break;
+        }
+        if (!(b >= 0.0))
+            return;
+        linienstaerke = std::min(b, breitengrenze);
     }
 
     void grafik(int id)

@@ -3,7 +3,7 @@
 // text and colour (polylines, polygons and polygon sets, rectangles,
 // circles, circular and elliptical arcs, ellipses, Bézier curves, markers as
 // points, texts with their orientation and alignment; line, marker, fill and
-// text colours by index or direct). Clear-text CGM is
+// text colours by index or direct; line width and type). Clear-text CGM is
 // refused.
 #pragma once
 

@@ -428,6 +428,88 @@ TEST(Cgmlesen, PolybezierCurvesAreFlattened)
     EXPECT_DOUBLE_EQ(p[2]->punkte.back().x, 500.0);
 }
 
+TEST(Cgmlesen, LineWidthInEachModeAndLineTypes)
+{
+    struct Fall
+    {
+        const char *name;
+        int modus; // -1: not given (scaled)
+        QByteArray breite;
+        double staerke;
+    };
+    const std::vector<Fall> faelle = {
+        {"skaliert vorgabe", -1, fest32(2.0), 0.5},
+        {"absolut", 0, i16({3}), 1.5}, // VDC under the metric factor 0.5
+        {"skaliert", 1, fest32(3.0), 0.75},
+        {"bruchteil", 2, fest32(0.5), 1.0}, // of the extent 4 wide, times 0.5
+        {"millimeter", 3, fest32(0.35), 0.35},
+        {"negativ", 3, fest32(-1.0), cadstaerkevonebene},
+        {"riesig", 3, fest32(30000.0), 100.0},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        Cgm c;
+        c.element(0, 3, zeichen("p"));
+        c.element(2, 1, i16({1}) + fest32(0.5)); // metric, 0.5 mm per VDC unit
+        if (f.modus >= 0)
+            c.element(2, 3, i16({f.modus}));
+        c.element(2, 6, i16({0, 0, 4, 2}));
+        c.element(0, 4, {});
+        c.element(5, 3, f.breite);
+        c.element(4, 1, i16({0, 0, 10, 0}));
+        CadZeichnung z;
+        ASSERT_TRUE(lesen(c.fertig(), z));
+        ASSERT_EQ(z.modell.size(), 1u);
+        EXPECT_NEAR(z.modell[0].staerke, f.staerke, 1e-4);
+    }
+
+    // LINE TYPE: the standard's types as named, patterned line types.
+    Cgm c;
+    c.koerper();
+    for (int typ : {2, 3, 4, 5, 1, -7, 2})
+        c.element(5, 2, i16({typ})).element(4, 1, i16({0, 0, 10, 0}));
+    c.element(4, 7, i16({0, 0, 10, 0, 10, 10})); // polygons keep no line type
+    CadZeichnung z;
+    ASSERT_TRUE(lesen(c.fertig(), z));
+    ASSERT_EQ(z.modell.size(), 8u);
+    const char *namen[] = {"gestrichelt", "punktiert", "strichpunktiert", "trennlinie"};
+    const CadStiftstil stile[] = {CadStiftstil::Strich, CadStiftstil::Punkt, CadStiftstil::Strichpunkt,
+                                  CadStiftstil::Strichpunkt};
+    for (int k = 0; k < 4; ++k) {
+        const int32_t t = z.modell[size_t(k)].linientyp;
+        ASSERT_GE(t, 0);
+        EXPECT_EQ(z.linientypen[size_t(t)].name, QString::fromLatin1(namen[k]));
+        EXPECT_EQ(cadstiftstil(z.linientypen[size_t(t)].name, z.linientypen[size_t(t)].muster), stile[k]);
+    }
+    EXPECT_EQ(z.modell[4].linientyp, cadtypvonebene);
+    EXPECT_EQ(z.modell[5].linientyp, cadtypvonebene);
+    EXPECT_EQ(z.modell[6].linientyp, z.modell[0].linientyp); // one entry per type
+    EXPECT_EQ(z.modell[7].linientyp, cadtypvonebene);
+}
+
+TEST_F(Importtest, CgmLineTypeAndWidthReachTheLines)
+{
+    Cgm c;
+    c.element(0, 3, zeichen("p"));
+    c.element(2, 3, i16({3})); // millimetres
+    c.element(0, 4, {});
+    c.element(5, 2, i16({2}));
+    c.element(5, 3, fest32(0.5));
+    c.element(4, 1, i16({0, 0, 100, 0}));
+    c.element(5, 2, i16({4}));
+    c.element(5, 3, fest32(1.2));
+    c.element(4, 1, i16({0, 10, 100, 10}));
+    const Cadergebnis e = cadimportieren(bytesschreiben(QStringLiteral("linien.cgm"), c.fertig()));
+    ASSERT_TRUE(e.gelesen) << e.fehler.toStdString();
+    const std::vector<int32_t> linien = eintraege(1);
+    ASSERT_EQ(linien.size(), 2u);
+    const tliniendaten *a = recordansehen<tliniendaten>(linien[0]), *b = recordansehen<tliniendaten>(linien[1]);
+    EXPECT_EQ(a->linienstil, 2); // "gestrichelt"
+    EXPECT_EQ(a->stift, 5);      // the pen of 0.5 mm
+    EXPECT_EQ(b->linienstil, 6); // "strichpunktiert"
+    EXPECT_EQ(b->stift, 12);
+}
+
 TEST(Cgmlesen, ThreePointArcsOnOneLineGiveALineOrNothing)
 {
     // Far-off points in 64-bit reals: their squares and products overflowed
@@ -545,6 +627,7 @@ TEST(Cgmlesen, EveryAllowedPrecisionIsDecoded)
     CadZeichnung z;
     ASSERT_TRUE(lesen(c.fertig(), z));
     ASSERT_EQ(z.modell.size(), 2u);
+    ASSERT_GE(z.modell[0].linientyp, 0);
     EXPECT_EQ(z.modell[0].farbe, 0x0180FF);
     EXPECT_EQ(z.modell[1].farbe, 0x0000FF);
 }
@@ -606,6 +689,16 @@ TEST(Cgmlesen, HostileFilesAreBoundedOrRefused)
         {"realgenauigkeit 10 10", vorspann(1, 5, i16({1, 10, 10})), false},
         {"vdc-typ 7", vorspann(1, 3, i16({7})), false},
         {"farbgenauigkeit 0", vorspann(1, 7, i16({0})), false},
+        {"vdc-ausdehnung nan", mit([](Cgm &c) {
+             c.element(1, 3, i16({1}));
+             c.element(3, 2, i16({0, 9, 23}));
+             c.element(2, 3, i16({2}));
+             c.element(2, 6, gleit32(NAN) + gleit32(0) + gleit32(INFINITY) + gleit32(1));
+             c.element(5, 3, fest32(0.5));
+             c.element(4, 1, gleit32(0) + gleit32(0) + gleit32(1e30f) + gleit32(-1e30f));
+             c.element(1, 3, i16({0}));
+         }),
+         true},
         {"zeichenlage null", mit([](Cgm &c) {
              c.element(5, 16, i16({0, 0, 0, 0}));
              c.element(4, 4, i16({0, 0, 1}) + zeichen("x"));
