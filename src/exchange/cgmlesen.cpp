@@ -133,38 +133,11 @@ private:
         while (pos + 2 <= daten.size() && !ende) {
             if (++elemente > elementgrenze)
                 break;
-            const int kopf = uchar(daten[pos]) << 8 | uchar(daten[pos + 1]);
-            pos += 2;
-            const int klasse = kopf >> 12, id = (kopf >> 5) & 0x7F;
-            int laenge = kopf & 0x1F;
+            int klasse = 0, id = 0;
             QByteArray parameter;
-            if (laenge == 31) {
-                // Long form, possibly split into partitions; each partition
-                // moves on by its header at least, so the file bounds the loop.
-                bool weiter = true;
-                while (weiter) {
-                    if (pos + 2 > daten.size()) {
-                        fehler = defekt();
-                        return false;
-                    }
-                    const int l = uchar(daten[pos]) << 8 | uchar(daten[pos + 1]);
-                    pos += 2;
-                    weiter = (l & 0x8000) != 0;
-                    const int n = l & 0x7FFF;
-                    if (pos + n > daten.size()) {
-                        fehler = defekt();
-                        return false;
-                    }
-                    parameter += daten.mid(pos, n);
-                    pos += n + (n & 1);
-                }
-            } else {
-                if (pos + laenge > daten.size()) {
-                    fehler = defekt();
-                    return false;
-                }
-                parameter = daten.mid(pos, laenge);
-                pos += laenge + (laenge & 1);
+            if (!elementtrennen(daten, pos, klasse, id, parameter)) {
+                fehler = defekt();
+                return false;
             }
             p = &parameter;
             lp = 0;
@@ -186,6 +159,71 @@ private:
     }
 
     static QString defekt() { return QStringLiteral("Die CGM-Datei ist defekt oder keine binäre CGM-Datei."); }
+
+    // The element at pos of 'quelle': class, id and parameters, pos behind
+    // it; false when it runs past the end. A long form may come in
+    // partitions; each moves on by its header at least, so the data bound
+    // the loop.
+    static bool elementtrennen(const QByteArray &quelle, qsizetype &pos, int &klasse, int &id, QByteArray &parameter)
+    {
+        if (pos + 2 > quelle.size())
+            return false;
+        const int kopf = uchar(quelle[pos]) << 8 | uchar(quelle[pos + 1]);
+        pos += 2;
+        klasse = kopf >> 12;
+        id = (kopf >> 5) & 0x7F;
+        const int laenge = kopf & 0x1F;
+        parameter.clear();
+        if (laenge < 31) {
+            if (pos + laenge > quelle.size())
+                return false;
+            parameter = quelle.mid(pos, laenge);
+            pos += laenge + (laenge & 1);
+            return true;
+        }
+        bool weiter = true;
+        while (weiter) {
+            if (pos + 2 > quelle.size())
+                return false;
+            const int l = uchar(quelle[pos]) << 8 | uchar(quelle[pos + 1]);
+            pos += 2;
+            weiter = (l & 0x8000) != 0;
+            const int n = l & 0x7FFF;
+            if (pos + n > quelle.size())
+                return false;
+            parameter += quelle.mid(pos, n);
+            pos += n + (n & 1);
+        }
+        return true;
+    }
+
+    // METAFILE DEFAULTS REPLACEMENT: elements of the picture descriptor,
+    // control and attribute classes, encoded as in the file, that set the
+    // defaults (precisions, extent, width mode, text settings among them).
+    // Other classes, and a replacement inside it, are passed over.
+    void standardwerte()
+    {
+        const QByteArray liste = p->mid(lp);
+        const QByteArray *vorher = p;
+        const qsizetype vorherlp = lp;
+        qsizetype pos = 0;
+        int klasse = 0, id = 0;
+        QByteArray parameter;
+        while (elementtrennen(liste, pos, klasse, id, parameter)) {
+            if (klasse != 2 && klasse != 3 && klasse != 5)
+                continue;
+            p = &parameter;
+            lp = 0;
+            try {
+                bool ende = false;
+                element(klasse, id, ende);
+            } catch (const Zuende &) {
+                // A short parameter list: this default stays.
+            }
+        }
+        p = vorher;
+        lp = vorherlp + liste.size();
+    }
 
     static uint32_t standardfarbe(int k)
     {
@@ -399,6 +437,7 @@ private:
         case 6: indexgenauigkeit = genauigkeit(ganzzahl(), {8, 16, 24, 32}); break;
         case 7: farbgenauigkeit = genauigkeit(ganzzahl(), {8, 16, 24, 32}); break;
         case 8: farbindexgenauigkeit = genauigkeit(ganzzahl(), {8, 16, 24, 32}); break;
+        case 12: standardwerte(); break;
         default: break;
         }
     }

@@ -632,6 +632,38 @@ TEST(Cgmlesen, EveryAllowedPrecisionIsDecoded)
     EXPECT_EQ(z.modell[1].farbe, 0x0000FF);
 }
 
+TEST(Cgmlesen, TheDefaultsReplacementSetsPrecisionsAndAttributes)
+{
+    // METAFILE DEFAULTS REPLACEMENT: its elements in the file's encoding,
+    // each read with the precisions set before it.
+    Cgm innen;
+    innen.c.clear();
+    innen.element(3, 1, i16({32}));                   // VDC integer precision
+    innen.element(5, 15, ganz({7}, 32));              // character height, 32-bit VDC
+    innen.element(2, 3, i16({3}));                    // line widths in millimetres
+    innen.element(5, 18, i16({2, 3}) + fest32(0) + fest32(0));
+    innen.element(4, 1, ganz({0, 0, 5, 5}, 32));      // a primitive is passed over
+    innen.element(1, 12, innen.c.left(4));            // so is a replacement inside
+    QByteArray liste = innen.c + QByteArray("\x50\x3f\x7f", 3); // cut-off tail
+    Cgm c;
+    c.element(1, 12, liste);
+    c.koerper();
+    c.element(5, 3, fest32(0.75));
+    c.element(4, 1, ganz({-70000, 0, 70000, 100000}, 32));
+    c.element(4, 4, ganz({1, 2}, 32) + i16({1}) + zeichen("Mitte"));
+    CadZeichnung z;
+    QString fehler;
+    ASSERT_TRUE(lesen(c.fertig(), z, &fehler)) << fehler.toStdString();
+    ASSERT_EQ(z.modell.size(), 2u);
+    ASSERT_EQ(z.modell[0].punkte.size(), 2u);
+    EXPECT_DOUBLE_EQ(z.modell[0].punkte[0].x, -70000.0);
+    EXPECT_DOUBLE_EQ(z.modell[0].punkte[1].y, 100000.0);
+    EXPECT_DOUBLE_EQ(z.modell[0].staerke, 0.75);
+    EXPECT_DOUBLE_EQ(z.modell[1].z().hoehe, 7.0);
+    EXPECT_EQ(z.modell[1].z().ausrichtungh, 1);
+    EXPECT_EQ(z.modell[1].z().ausrichtungv, 2);
+}
+
 TEST(Cgmlesen, HostileFilesAreBoundedOrRefused)
 {
     struct Fall
