@@ -446,8 +446,10 @@ private:
     {
         switch (id) {
         case 1: {
+            // The metric factor is always floating point: of the real
+            // precision's size when that is floating, else of 32 bits.
             const int modus = aufzaehlung();
-            const double faktor = reell();
+            const double faktor = reell(false, realfest ? 32 : realbits);
             massfaktor = modus == 1 && faktor > 0 && faktor < 1e6 ? faktor : 1.0;
             break;
         }

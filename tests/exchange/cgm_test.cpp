@@ -450,7 +450,7 @@ TEST(Cgmlesen, LineWidthInEachModeAndLineTypes)
         SCOPED_TRACE(f.name);
         Cgm c;
         c.element(0, 3, zeichen("p"));
-        c.element(2, 1, i16({1}) + fest32(0.5)); // metric, 0.5 mm per VDC unit
+        c.element(2, 1, i16({1}) + gleit32(0.5f)); // metric, 0.5 mm per VDC unit
         if (f.modus >= 0)
             c.element(2, 3, i16({f.modus}));
         c.element(2, 6, i16({0, 0, 4, 2}));
@@ -520,7 +520,7 @@ TEST(Cgmlesen, ThreePointArcsOnOneLineGiveALineOrNothing)
         c.element(1, 3, i16({1})); // real VDC
         c.koerper();
         c.element(3, 2, i16({0, 12, 52}));       // floating point, 64 bits
-        c.element(2, 1, i16({1}) + fest32(999)); // metric
+        c.element(2, 1, i16({1}) + gleit32(999)); // metric
         QByteArray bogen;
         for (double v : {1e150, 0.0, 0.0, 1e150, -1e150, 0.0})
             bogen += gleit64(v);
@@ -630,6 +630,34 @@ TEST(Cgmlesen, EveryAllowedPrecisionIsDecoded)
     ASSERT_GE(z.modell[0].linientyp, 0);
     EXPECT_EQ(z.modell[0].farbe, 0x0180FF);
     EXPECT_EQ(z.modell[1].farbe, 0x0000FF);
+}
+
+TEST_F(Importtest, AMetricCgmArrivesAtItsSize)
+{
+    // SCALING MODE metric, 0.1 mm per VDC unit: its factor is floating point
+    // even where the reals of the file are fixed point (the default).
+    for (const bool gleitend : {false, true}) {
+        SCOPED_TRACE(gleitend);
+        Zustandstest::zuruecksetzen();
+        SetUp();
+        Cgm c;
+        if (gleitend)
+            c.element(1, 5, i16({0, 12, 52}));
+        c.element(0, 3, zeichen("p"));
+        c.element(2, 1, i16({1}) + (gleitend ? gleit64(0.1) : gleit32(0.1f)));
+        c.element(0, 4, {});
+        c.element(4, 1, i16({0, 0, 1000, 0, 1000, 500}));
+        const Cadergebnis e = cadimportieren(bytesschreiben(QStringLiteral("metrisch.cgm"), c.fertig()));
+        ASSERT_TRUE(e.gelesen) << e.fehler.toStdString();
+        double xmax = 0, ymin = 0;
+        for (int32_t p : eintraege(1)) {
+            const tliniendaten *l = recordansehen<tliniendaten>(p);
+            xmax = std::max({xmax, l->x1, l->x2});
+            ymin = std::min({ymin, l->y1, l->y2});
+        }
+        EXPECT_NEAR(xmax, 100.0, 1e-4);
+        EXPECT_NEAR(ymin, -50.0, 1e-4);
+    }
 }
 
 TEST(Cgmlesen, TheDefaultsReplacementSetsPrecisionsAndAttributes)
