@@ -785,6 +785,13 @@ TEST(Cgmlesen, HostileFilesAreBoundedOrRefused)
         for (const CadEintrag &e : z.modell)
             EXPECT_LE(e.z().text.size(), 65536);
     }
+
+    // The long string's parts are joined (only the first was read before).
+    CadZeichnung z;
+    ASSERT_TRUE(lesen(faelle[1].daten, z));
+    const auto t = arten(z, CadArt::Text);
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0]->z().text, QStringLiteral("abcde"));
 }
 
 } // namespace cgmtest
