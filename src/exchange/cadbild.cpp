@@ -71,6 +71,34 @@ bool bogenspanne(double &a1, double a2, double drehung, double &spanne)
     return true;
 }
 
+// The extents of the picture's figures (CAD units after the walk's transform).
+struct Grenzen
+{
+    bool gefunden = false;
+    double links = 0, unten = 0, rechts = 0, oben = 0;
+
+    void nehmen(const CadPunkt &p)
+    {
+        if (!gefunden) {
+            links = rechts = p.x;
+            unten = oben = p.y;
+            gefunden = true;
+            return;
+        }
+        links = std::min(links, p.x);
+        rechts = std::max(rechts, p.x);
+        unten = std::min(unten, p.y);
+        oben = std::max(oben, p.y);
+    }
+    void nehmen(const Grenzen &g)
+    {
+        if (!g.gefunden)
+            return;
+        nehmen(CadPunkt{g.links, g.unten, 0});
+        nehmen(CadPunkt{g.rechts, g.oben, 0});
+    }
+};
+
 // An elliptical arc after the walk's transform: mitte + u·cos t + v·sin t for
 // t from t0 over spanne (radians; negative runs clockwise). A circle's or an
 // ellipse's u and v are the images of its axes, so inserts that scale
@@ -97,14 +125,32 @@ struct Bogen
         for (int i = von; i <= bis; ++i)
             ziel.push_back(bei(t0 + spanne * i / n));
     }
+    bool imbogen(double t) const
+    {
+        double d = spanne >= 0 ? t - t0 : t0 - t;
+        if (!eineumdrehung(d, volledrehung))
+            return false;
+        return d <= std::fabs(spanne);
+    }
+    // The true extents: the end points and where x or y turn within the sweep.
+    void grenzen(Grenzen &g) const
+    {
+        g.nehmen(bei(t0));
+        g.nehmen(bei(t0 + spanne));
+        for (const double t : {std::atan2(v.x, u.x), std::atan2(v.y, u.y)})
+            for (const double k : {t, t + std::numbers::pi})
+                if (imbogen(k))
+                    g.nehmen(bei(k));
+    }
 };
 
 // What one entity becomes in the picture: polylines or polygons (CAD units
-// after the walk's transform).
+// after the walk's transform) with their true extents.
 struct Figur
 {
     std::vector<std::vector<CadPunkt>> teile;
     bool geschlossen = false, gefuellt = false, punkt = false;
+    Grenzen grenzen;
 
     size_t punktanzahl() const
     {
@@ -112,6 +158,13 @@ struct Figur
         for (const auto &t : teile)
             n += t.size();
         return n;
+    }
+    // The straight parts count with their points.
+    void eckengrenzen()
+    {
+        for (const auto &t : teile)
+            for (const CadPunkt &p : t)
+                grenzen.nehmen(p);
     }
     // A figure with a point that is not finite is left out.
     bool pruefen()
@@ -122,6 +175,11 @@ struct Figur
                     teile.clear();
                     return false;
                 }
+        if (grenzen.gefunden && !(std::isfinite(grenzen.links) && std::isfinite(grenzen.rechts) &&
+                                  std::isfinite(grenzen.unten) && std::isfinite(grenzen.oben))) {
+            teile.clear();
+            return false;
+        }
         return !teile.empty();
     }
 };
@@ -147,6 +205,7 @@ bool bogenfigur(Figur &f, const CadMatrix &m, const CadPunkt &c, const CadPunkt 
     f.teile.emplace_back();
     bogen.punkte(f.teile.back(), n, 0, n);
     f.geschlossen = geschlossen;
+    bogen.grenzen(f.grenzen);
     return true;
 }
 
@@ -162,6 +221,7 @@ void polylinienfigur(Figur &f, const CadMatrix &m, const std::vector<CadPunkt> &
     f.teile.emplace_back();
     std::vector<CadPunkt> &ziel = f.teile.back();
     ziel.push_back(m.anwenden(ecken[0]));
+    f.grenzen.nehmen(ziel.back());
     for (size_t i = 0; i < segmente; ++i) {
         const CadPunkt &a = ecken[i], &b = ecken[(i + 1) % n];
         const double w = i < woelbungen.size() ? woelbungen[i] : 0.0;
@@ -179,9 +239,11 @@ void polylinienfigur(Figur &f, const CadMatrix &m, const std::vector<CadPunkt> &
                 // The points between the ends; the end itself follows exactly.
                 const int schritte = std::min(bogen.schritte(2), erlaubt);
                 bogen.punkte(ziel, schritte, 1, schritte - 1);
+                bogen.grenzen(f.grenzen);
             }
         }
         ziel.push_back(ende);
+        f.grenzen.nehmen(ende);
     }
 }
 
@@ -230,12 +292,14 @@ bool figurbilden(const CadBesuch &b, Figur &f)
             return false;
         f.teile.push_back({m.anwenden(e.punkte[0])});
         f.punkt = true;
+        f.eckengrenzen();
         break;
     case CadArt::Linie:
     case CadArt::Leader:
         if (e.punkte.size() < 2)
             return false;
         f.teile.push_back(umgesetzt(m, e.punkte));
+        f.eckengrenzen();
         break;
     case CadArt::Flaeche:
     case CadArt::Flaeche3d: {
@@ -248,6 +312,7 @@ bool figurbilden(const CadBesuch &b, Figur &f)
         f.teile.push_back(std::move(p));
         f.geschlossen = true;
         f.gefuellt = e.art == CadArt::Flaeche;
+        f.eckengrenzen();
         break;
     }
     case CadArt::Kreis:
@@ -288,11 +353,13 @@ bool figurbilden(const CadBesuch &b, Figur &f)
         for (const std::vector<CadPunkt> &teil : e.z().teile)
             if (teil.size() >= 2)
                 f.teile.push_back(umgesetzt(m, teil));
+        f.eckengrenzen();
         break;
     case CadArt::Spline:
         f.teile.push_back(umgesetzt(m, splinepunkte(e)));
         if (f.teile.back().size() < 2)
             return false;
+        f.eckengrenzen();
         break;
     default:
         return false;
@@ -367,35 +434,41 @@ private:
 
 std::optional<QByteArray> malen(const CadZeichnung &zeichnung, int32_t layout, QString &fehler)
 {
-    double links = 0, unten = 0, rechts = 0, oben = 0;
-    if (!cadgrenzen(zeichnung, layout, links, unten, rechts, oben)) {
-        fehler = nichtsmeldung();
-        return std::nullopt;
-    }
-    // First the number of points the figures give.
+    // First the extents and the number of points the figures give.
+    Grenzen grenzen;
     size_t punkte = 0;
     cadbegehen(zeichnung, layout, -1, [&](const CadBesuch &b) {
+        if (isttext(b.eintrag->art)) {
+            for (const CadPunkt &p : b.eintrag->punkte) {
+                const CadPunkt q = b.matrix.anwenden(p);
+                if (endlich(q))
+                    grenzen.nehmen(q);
+            }
+            return true;
+        }
         Figur f;
-        if (!isttext(b.eintrag->art) && figurbilden(b, f))
-            punkte += f.punktanzahl();
+        if (!figurbilden(b, f))
+            return true;
+        grenzen.nehmen(f.grenzen);
+        punkte += f.punktanzahl();
         return punkte <= bildgrenze;
     });
     if (punkte > bildgrenze) {
         fehler = QStringLiteral("Die Zeichnung ist zu groß, um als Bild importiert zu werden.");
         return std::nullopt;
     }
-    const double breite = rechts - links, hoehe = oben - unten;
+    const double breite = grenzen.rechts - grenzen.links, hoehe = grenzen.oben - grenzen.unten;
     const double lang = std::max(breite, hoehe);
     const double faktor = cadbildrahmen / lang;
     // A drawing without extent (or one so small or large that the scale to
     // the frame is not a number) gives no picture.
-    if (!std::isfinite(breite) || !std::isfinite(hoehe) || !(lang > 0) ||
+    if (!grenzen.gefunden || !std::isfinite(breite) || !std::isfinite(hoehe) || !(lang > 0) ||
         !std::isfinite(faktor) || !(faktor > 0)) {
         fehler = nichtsmeldung();
         return std::nullopt;
     }
     // The longer side becomes the frame; the shorter one keeps the proportion.
-    const Abbildung abbildung{links, oben, faktor};
+    const Abbildung abbildung{grenzen.links, grenzen.oben, faktor};
     const auto seite = [](double laenge) {
         return int(std::clamp(std::ceil(laenge), 1.0, double(cadbildrahmen)));
     };

@@ -1,12 +1,19 @@
-// The CAD drawing as one picture: hostile angles, radii, heights and
-// extents give a picture or a German message, never a hang, an allocation
-// the file sizes or an abort.
+// The CAD drawing as one picture: the frame holds what the figures cover
+// (arcs by their true extents), the metafile played back fills its frame,
+// and hostile angles, radii, heights and extents give a picture or a German
+// message, never a hang, an allocation the file sizes or an abort.
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
 #include <cmath>
+#include <numbers>
 
 #include "exchange/cadbild.h"
 #include "exchange/cadhilfen.h"
 #include "exchange/cadimport.h"
 #include "exchange/cadmodell.h"
+#include "platform/leinwandbild.h"
+#include "platform/pixelrechteck.h"
 #include "render/metafilespieler.h"
 
 namespace cadbildtest {
@@ -41,6 +48,53 @@ protected:
         return {k->rechts - k->links, k->unten - k->oben};
     }
 };
+
+// The box of the pixels that are not white.
+QRect tinte(const QImage &bild)
+{
+    QRect r;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if ((bild.pixel(x, y) & 0xFFFFFFu) != 0xFFFFFFu)
+                r |= QRect(x, y, 1, 1);
+    return r;
+}
+
+// Arcs count by their true extents: the frame has the proportion of what
+// is drawn (an arc taken as its whole circle gave an empty band), and the
+// metafile played back through our player fills its frame to every edge.
+TEST_F(Cadbild, TheFrameHoldsArcsByTheirTrueExtents)
+{
+    struct Fall
+    {
+        const char *fixture;
+        int breite, hoehe; // the frame
+    };
+    const double viertel = 32000 * (10 - 10 * std::sqrt(0.5)) / (20 * std::sqrt(0.5));
+    for (const Fall &f : std::vector<Fall>{{"halbkreis", 32000, 16000},
+                                           {"viertelbogen", 32000, int(std::ceil(viertel))},
+                                           {"ellipsenbogen", 32000, 8000},
+                                           {"gestreckterbogen", 8000, 32000}}) {
+        SCOPED_TRACE(f.fixture);
+        const std::optional<QByteArray> m =
+            bild(dxfschreiben(QString::fromLatin1(f.fixture), QString::fromLatin1(f.fixture) + ".dxf"));
+        ASSERT_TRUE(m) << fehler.toStdString();
+        const QSize r = rahmen(*m);
+        EXPECT_NEAR(r.width(), f.breite, 2);
+        EXPECT_NEAR(r.height(), f.hoehe, 2);
+
+        QImage abbild(r.width() / 50, r.height() / 50, QImage::Format_RGB32);
+        abbild.fill(Qt::white);
+        Leinwandbild leinwand(&abbild);
+        ASSERT_TRUE(metafileabspielen(leinwand, *m, Pixelrechteck{0, 0, abbild.width(), abbild.height()}));
+        const QRect t = tinte(abbild);
+        const int rand = 2;
+        EXPECT_LE(t.left(), rand);
+        EXPECT_LE(t.top(), rand);
+        EXPECT_GE(t.right(), abbild.width() - 1 - rand);
+        EXPECT_GE(t.bottom(), abbild.height() - 1 - rand);
+    }
+}
 
 // Hostile numbers in small files: each gives a picture of bounded size or a
 // German message. Before, a start angle of 1e18 hung the sampling, an end
@@ -86,6 +140,19 @@ TEST_F(Cadbild, HostileNumbersGiveAPictureOrAMessage)
     }
 }
 
+// The arc's angles are brought into one turn: a start of 1e18 degrees is
+// 280 (1e18 = 2777777777777777 * 360 + 280), so the arc runs from 280 over
+// 0 to 90 degrees: x from 0 to r, y from r sin 280° to r.
+TEST_F(Cadbild, AHugeStartAngleIsTakenWithinOneTurn)
+{
+    const std::optional<QByteArray> m = bildaus(dxf("0\nARC\n8\n0\n10\n0\n20\n0\n40\n10\n50\n1e18\n51\n90\n"));
+    ASSERT_TRUE(m) << fehler.toStdString();
+    const double hoehe = 10 - 10 * std::sin(280 * std::numbers::pi / 180);
+    const QSize r = rahmen(*m);
+    EXPECT_NEAR(r.width(), std::ceil(32000 * 10 / hoehe), 2);
+    EXPECT_EQ(r.height(), 32000);
+}
+
 // A picture that would hold more points than the bound gets a message
 // instead of a metafile of hundreds of megabytes.
 TEST_F(Cadbild, TooManyPointsGiveAMessage)
@@ -93,6 +160,43 @@ TEST_F(Cadbild, TooManyPointsGiveAMessage)
     const std::optional<QByteArray> m = bild(dxfschreiben(QStringLiteral("vielekreise"), QStringLiteral("viele.dxf")));
     EXPECT_FALSE(m);
     EXPECT_EQ(fehler, QStringLiteral("Die Zeichnung ist zu groß, um als Bild importiert zu werden."));
+}
+
+// An independent reader, libwmf's wmf2svg, draws the half circle's metafile
+// into the whole frame as well: the picture is twice as wide as high and its
+// polylines reach every edge.
+TEST_F(Cadbild, AnIndependentReaderDrawsTheArcIntoTheWholeFrame)
+{
+    const QString wmf2svg = QStringLiteral("/usr/bin/wmf2svg");
+    if (!QFile::exists(wmf2svg))
+        GTEST_SKIP() << "wmf2svg fehlt (libwmf-bin)";
+    const std::optional<QByteArray> m = bild(dxfschreiben(QStringLiteral("halbkreis"), QStringLiteral("h.dxf")));
+    ASSERT_TRUE(m) << fehler.toStdString();
+    const QString svg = pfad(QStringLiteral("h.svg"));
+    ASSERT_EQ(QProcess::execute(wmf2svg, {QStringLiteral("-o"), svg, bytesschreiben(QStringLiteral("h.wmf"), *m)}), 0);
+    QFile datei(svg);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(datei.readAll());
+    const QRegularExpressionMatch groesse =
+        QRegularExpression(QStringLiteral("<svg width=\"([0-9.]+)\" height=\"([0-9.]+)\"")).match(text);
+    ASSERT_TRUE(groesse.hasMatch()) << text.toStdString();
+    const double breite = groesse.captured(1).toDouble(), hoehe = groesse.captured(2).toDouble();
+    EXPECT_NEAR(breite, 2 * hoehe, 0.01 * breite);
+    double xmin = 1e300, xmax = -1e300, ymin = 1e300, ymax = -1e300;
+    QRegularExpressionMatchIterator punkte =
+        QRegularExpression(QStringLiteral("(-?[0-9.]+),(-?[0-9.]+)")).globalMatch(text);
+    ASSERT_TRUE(punkte.hasNext()) << text.toStdString();
+    while (punkte.hasNext()) {
+        const QRegularExpressionMatch p = punkte.next();
+        xmin = std::min(xmin, p.captured(1).toDouble());
+        xmax = std::max(xmax, p.captured(1).toDouble());
+        ymin = std::min(ymin, p.captured(2).toDouble());
+        ymax = std::max(ymax, p.captured(2).toDouble());
+    }
+    EXPECT_NEAR(xmin, 0, 0.01 * breite);
+    EXPECT_NEAR(xmax, breite, 0.01 * breite);
+    EXPECT_NEAR(ymin, 0, 0.01 * hoehe);
+    EXPECT_NEAR(ymax, hoehe, 0.01 * hoehe);
 }
 
 } // namespace cadbildtest
