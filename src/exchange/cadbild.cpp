@@ -151,6 +151,9 @@ struct Figur
     std::vector<std::vector<CadPunkt>> teile;
     bool geschlossen = false, gefuellt = false, punkt = false;
     Grenzen grenzen;
+    // The points computed on the way, also those a figure then leaves out:
+    // what the picture's bound counts.
+    size_t arbeit = 0;
 
     size_t punktanzahl() const
     {
@@ -247,7 +250,7 @@ void polylinienfigur(Figur &f, const CadMatrix &m, const std::vector<CadPunkt> &
     }
 }
 
-std::vector<CadPunkt> splinepunkte(const CadEintrag &e)
+std::vector<CadPunkt> splinepunkte(const CadEintrag &e, size_t &arbeit)
 {
     const bool pass = e.z().passpunkte.size() > e.punkte.size();
     const std::vector<CadPunkt> &quelle = pass ? e.z().passpunkte : e.punkte;
@@ -264,6 +267,7 @@ std::vector<CadPunkt> splinepunkte(const CadEintrag &e)
     // kurvenschritte per segment, fewer for a long spline.
     const int32_t schritte = int32_t(std::clamp<int64_t>(int64_t(n) * kurvenschritte, n, int64_t(figurgrenze)));
     const int32_t kapazitaet = schritte + 2;
+    arbeit += size_t(kapazitaet) + size_t(n);
     std::vector<double> x(static_cast<size_t>(kapazitaet)), y(static_cast<size_t>(kapazitaet));
     Kurvenpolylinie linie{x.data(), y.data(), kapazitaet};
     if (pass)
@@ -356,7 +360,7 @@ bool figurbilden(const CadBesuch &b, Figur &f)
         f.eckengrenzen();
         break;
     case CadArt::Spline:
-        f.teile.push_back(umgesetzt(m, splinepunkte(e)));
+        f.teile.push_back(umgesetzt(m, splinepunkte(e, f.arbeit)));
         if (f.teile.back().size() < 2)
             return false;
         f.eckengrenzen();
@@ -364,6 +368,7 @@ bool figurbilden(const CadBesuch &b, Figur &f)
     default:
         return false;
     }
+    f.arbeit += f.punktanzahl();
     return f.pruefen();
 }
 
@@ -439,18 +444,19 @@ std::optional<QByteArray> malen(const CadZeichnung &zeichnung, int32_t layout, Q
     size_t punkte = 0;
     cadbegehen(zeichnung, layout, -1, [&](const CadBesuch &b) {
         if (isttext(b.eintrag->art)) {
+            // A text's record grows with its characters.
+            punkte += 8 + size_t(b.eintrag->z().text.size());
             for (const CadPunkt &p : b.eintrag->punkte) {
                 const CadPunkt q = b.matrix.anwenden(p);
                 if (endlich(q))
                     grenzen.nehmen(q);
             }
-            return true;
+            return punkte <= bildgrenze;
         }
         Figur f;
-        if (!figurbilden(b, f))
-            return true;
-        grenzen.nehmen(f.grenzen);
-        punkte += f.punktanzahl();
+        if (figurbilden(b, f))
+            grenzen.nehmen(f.grenzen);
+        punkte += f.arbeit;
         return punkte <= bildgrenze;
     });
     if (punkte > bildgrenze) {
