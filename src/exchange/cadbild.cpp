@@ -74,17 +74,11 @@ bool bogenspanne(double &a1, double a2, double drehung, double &spanne)
 // The extents of the picture's figures (CAD units after the walk's transform).
 struct Grenzen
 {
-    bool gefunden = false;
-    double links = 0, unten = 0, rechts = 0, oben = 0;
+    double links = HUGE_VAL, unten = HUGE_VAL, rechts = -HUGE_VAL, oben = -HUGE_VAL;
 
+    bool gefunden() const { return links <= rechts; }
     void nehmen(const CadPunkt &p)
     {
-        if (!gefunden) {
-            links = rechts = p.x;
-            unten = oben = p.y;
-            gefunden = true;
-            return;
-        }
         links = std::min(links, p.x);
         rechts = std::max(rechts, p.x);
         unten = std::min(unten, p.y);
@@ -92,10 +86,10 @@ struct Grenzen
     }
     void nehmen(const Grenzen &g)
     {
-        if (!g.gefunden)
-            return;
-        nehmen(CadPunkt{g.links, g.unten, 0});
-        nehmen(CadPunkt{g.rechts, g.oben, 0});
+        if (g.gefunden()) {
+            nehmen(CadPunkt{g.links, g.unten, 0});
+            nehmen(CadPunkt{g.rechts, g.oben, 0});
+        }
     }
 };
 
@@ -178,7 +172,7 @@ struct Figur
                     teile.clear();
                     return false;
                 }
-        if (grenzen.gefunden && !(std::isfinite(grenzen.links) && std::isfinite(grenzen.rechts) &&
+        if (grenzen.gefunden() && !(std::isfinite(grenzen.links) && std::isfinite(grenzen.rechts) &&
                                   std::isfinite(grenzen.unten) && std::isfinite(grenzen.oben))) {
             teile.clear();
             return false;
@@ -468,7 +462,7 @@ std::optional<QByteArray> malen(const CadZeichnung &zeichnung, int32_t layout, Q
     const double faktor = cadbildrahmen / lang;
     // A drawing without extent (or one so small or large that the scale to
     // the frame is not a number) gives no picture.
-    if (!grenzen.gefunden || !std::isfinite(breite) || !std::isfinite(hoehe) || !(lang > 0) ||
+    if (!grenzen.gefunden() || !std::isfinite(breite) || !std::isfinite(hoehe) || !(lang > 0) ||
         !std::isfinite(faktor) || !(faktor > 0)) {
         fehler = nichtsmeldung();
         return std::nullopt;
