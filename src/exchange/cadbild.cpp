@@ -284,6 +284,15 @@ bool figurbilden(const CadBesuch &b, Figur &f)
 {
     const CadEintrag &e = *b.eintrag;
     const CadMatrix &m = b.matrix;
+    // An entity with more points than the whole picture may hold is not
+    // copied: it only counts, so that the picture is refused.
+    size_t anzahl = e.punkte.size() + e.z().passpunkte.size();
+    for (const std::vector<CadPunkt> &teil : e.z().teile)
+        anzahl += teil.size();
+    if (anzahl > bildgrenze) {
+        f.arbeit = anzahl;
+        return false;
+    }
     switch (e.art) {
     case CadArt::Punkt:
         if (e.punkte.empty())
