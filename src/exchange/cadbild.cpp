@@ -1,11 +1,12 @@
 #include "exchange/cadbild.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QPolygonF>
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <numbers>
+#include <stdexcept>
 #include <vector>
 
 #include "exchange/cadmodell.h"
@@ -15,9 +16,17 @@
 
 namespace {
 
-// Sampling steps of a full circle and of a curve segment.
+constexpr double volledrehung = 2 * std::numbers::pi;
+// Sampling steps of a full turn and of a curve segment.
 constexpr int kreisschritte = 72;
-constexpr int kurvenschritte = 16;
+constexpr int32_t kurvenschritte = 16;
+// Points one figure may give (a long polyline or spline takes fewer steps
+// per segment), and all figures of the picture together: the file's angles
+// and counts never size more than this.
+constexpr size_t figurgrenze = size_t(1) << 20;
+constexpr size_t bildgrenze = size_t(1) << 24;
+
+QString nichtsmeldung() { return QStringLiteral("Die Zeichnung enthält nichts, das als Bild importiert werden kann."); }
 
 struct Abbildung
 {
@@ -27,49 +36,219 @@ struct Abbildung
 
 QColor farbe(uint32_t rgb) { return QColor(int(rgb & 0xFF), int((rgb >> 8) & 0xFF), int((rgb >> 16) & 0xFF)); }
 
-// The points of an arc about c (radius r) from a1 to a2 (radians, counter-
-// clockwise), in CAD units before the walk's transform.
-void bogenpunkte(std::vector<CadPunkt> &ziel, const CadPunkt &c, double rx, double ry, double drehung, double a1,
-                 double a2)
+// Only x and y are drawn (a z that is not finite has spoilt them in the transform).
+bool endlich(const CadPunkt &p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+// The image of a direction under the walk's transform (without the move).
+CadPunkt richtung(const CadMatrix &m, const CadPunkt &v)
 {
-    while (a2 <= a1)
-        a2 += 2 * std::numbers::pi;
-    const int n = std::max(4, int(std::ceil((a2 - a1) / (2 * std::numbers::pi) * kreisschritte)));
-    const double cs = std::cos(drehung), sn = std::sin(drehung);
-    for (int i = 0; i <= n; ++i) {
-        const double t = a1 + (a2 - a1) * i / n;
-        const double x = rx * std::cos(t), y = ry * std::sin(t);
-        ziel.push_back({c.x + x * cs - y * sn, c.y + x * sn + y * cs, c.z});
+    return {v.x * m.m[0][0] + v.y * m.m[1][0] + v.z * m.m[2][0], v.x * m.m[0][1] + v.y * m.m[1][1] + v.z * m.m[2][1],
+            v.x * m.m[0][2] + v.y * m.m[1][2] + v.z * m.m[2][2]};
+}
+
+// An angle brought into one turn [0, drehung); false for NaN and infinity.
+bool eineumdrehung(double &winkel, double drehung)
+{
+    if (!std::isfinite(winkel))
+        return false;
+    winkel = std::fmod(winkel, drehung);
+    if (winkel < 0)
+        winkel += drehung;
+    if (winkel >= drehung)
+        winkel = 0;
+    return true;
+}
+
+// The counter-clockwise sweep from a1 to a2 in (0, drehung]: equal angles
+// (also whole turns apart) give the full turn. False for NaN and infinity.
+bool bogenspanne(double &a1, double a2, double drehung, double &spanne)
+{
+    if (!eineumdrehung(a1, drehung) || !eineumdrehung(a2, drehung))
+        return false;
+    spanne = a2 - a1;
+    if (spanne <= 0)
+        spanne += drehung;
+    return true;
+}
+
+// The extents of the picture's figures (CAD units after the walk's transform).
+struct Grenzen
+{
+    double links = HUGE_VAL, unten = HUGE_VAL, rechts = -HUGE_VAL, oben = -HUGE_VAL;
+
+    bool gefunden() const { return links <= rechts; }
+    void nehmen(const CadPunkt &p)
+    {
+        links = std::min(links, p.x);
+        rechts = std::max(rechts, p.x);
+        unten = std::min(unten, p.y);
+        oben = std::max(oben, p.y);
+    }
+    void nehmen(const Grenzen &g)
+    {
+        if (g.gefunden()) {
+            nehmen(CadPunkt{g.links, g.unten, 0});
+            nehmen(CadPunkt{g.rechts, g.oben, 0});
+        }
+    }
+};
+
+// An elliptical arc after the walk's transform: mitte + u·cos t + v·sin t for
+// t from t0 over spanne (radians; negative runs clockwise). A circle's or an
+// ellipse's u and v are the images of its axes, so inserts that scale
+// unevenly, shear or mirror give the arc its true shape.
+struct Bogen
+{
+    CadPunkt mitte, u, v;
+    double t0 = 0, spanne = 0;
+
+    CadPunkt bei(double t) const
+    {
+        const double c = std::cos(t), s = std::sin(t);
+        return {mitte.x + u.x * c + v.x * s, mitte.y + u.y * c + v.y * s, mitte.z + u.z * c + v.z * s};
+    }
+    // Steps for the sweep: kreisschritte per turn, at least 'mindestens'.
+    int schritte(int mindestens) const
+    {
+        return std::max(mindestens, int(std::ceil(std::min(std::fabs(spanne), volledrehung) / volledrehung *
+                                                  kreisschritte)));
+    }
+    // Appends the points von .. bis of the sweep in n steps.
+    void punkte(std::vector<CadPunkt> &ziel, int n, int von, int bis) const
+    {
+        for (int i = von; i <= bis; ++i)
+            ziel.push_back(bei(t0 + spanne * i / n));
+    }
+    bool imbogen(double t) const
+    {
+        double d = spanne >= 0 ? t - t0 : t0 - t;
+        if (!eineumdrehung(d, volledrehung))
+            return false;
+        return d <= std::fabs(spanne);
+    }
+    // The true extents: the end points and where x or y turn within the sweep.
+    void grenzen(Grenzen &g) const
+    {
+        g.nehmen(bei(t0));
+        g.nehmen(bei(t0 + spanne));
+        for (const double t : {std::atan2(v.x, u.x), std::atan2(v.y, u.y)})
+            for (const double k : {t, t + std::numbers::pi})
+                if (imbogen(k))
+                    g.nehmen(bei(k));
+    }
+};
+
+// What one entity becomes in the picture: polylines or polygons (CAD units
+// after the walk's transform) with their true extents.
+struct Figur
+{
+    std::vector<std::vector<CadPunkt>> teile;
+    bool geschlossen = false, gefuellt = false, punkt = false;
+    Grenzen grenzen;
+    // The points computed on the way, also those a figure then leaves out:
+    // what the picture's bound counts.
+    size_t arbeit = 0;
+
+    size_t punktanzahl() const
+    {
+        size_t n = 0;
+        for (const auto &t : teile)
+            n += t.size();
+        return n;
+    }
+    // The straight parts count with their points.
+    void eckengrenzen()
+    {
+        for (const auto &t : teile)
+            for (const CadPunkt &p : t)
+                grenzen.nehmen(p);
+    }
+    // A figure with a point that is not finite is left out.
+    bool pruefen()
+    {
+        for (const auto &t : teile)
+            for (const CadPunkt &p : t)
+                if (!endlich(p)) {
+                    teile.clear();
+                    return false;
+                }
+        if (grenzen.gefunden() && !(std::isfinite(grenzen.links) && std::isfinite(grenzen.rechts) &&
+                                  std::isfinite(grenzen.unten) && std::isfinite(grenzen.oben))) {
+            teile.clear();
+            return false;
+        }
+        return !teile.empty();
+    }
+};
+
+std::vector<CadPunkt> umgesetzt(const CadMatrix &m, const std::vector<CadPunkt> &punkte)
+{
+    std::vector<CadPunkt> r;
+    r.reserve(punkte.size());
+    for (const CadPunkt &p : punkte)
+        r.push_back(m.anwenden(p));
+    return r;
+}
+
+// An arc of a circle or ellipse about c (CAD units before the transform)
+// with the axes a and b.
+bool bogenfigur(Figur &f, const CadMatrix &m, const CadPunkt &c, const CadPunkt &a, const CadPunkt &b, double t0,
+                double spanne, bool geschlossen)
+{
+    const Bogen bogen{m.anwenden(c), richtung(m, a), richtung(m, b), t0, spanne};
+    if (!endlich(bogen.mitte) || !endlich(bogen.u) || !endlich(bogen.v))
+        return false;
+    const int n = bogen.schritte(4);
+    f.teile.emplace_back();
+    bogen.punkte(f.teile.back(), n, 0, n);
+    f.geschlossen = geschlossen;
+    bogen.grenzen(f.grenzen);
+    return true;
+}
+
+// A polyline with its bulges (tan of a quarter of the included angle;
+// positive counter-clockwise). The steps of an arc segment shrink when the
+// polyline is long, so that the figure stays within its bound.
+void polylinienfigur(Figur &f, const CadMatrix &m, const std::vector<CadPunkt> &ecken,
+                     const std::vector<double> &woelbungen, bool zu)
+{
+    const size_t n = ecken.size();
+    const size_t segmente = n - 1 + (zu ? 1 : 0);
+    const int erlaubt = int(std::clamp<size_t>(figurgrenze / std::max<size_t>(segmente, 1), 1, kreisschritte));
+    f.teile.emplace_back();
+    std::vector<CadPunkt> &ziel = f.teile.back();
+    ziel.push_back(m.anwenden(ecken[0]));
+    f.grenzen.nehmen(ziel.back());
+    for (size_t i = 0; i < segmente; ++i) {
+        const CadPunkt &a = ecken[i], &b = ecken[(i + 1) % n];
+        const double w = i < woelbungen.size() ? woelbungen[i] : 0.0;
+        const CadPunkt ende = m.anwenden(b);
+        const double dx = b.x - a.x, dy = b.y - a.y, sehne = std::hypot(dx, dy);
+        if (w != 0.0 && std::isfinite(w) && sehne > 0.0 && std::isfinite(sehne)) {
+            const double winkel = 4.0 * std::atan(w);
+            const double r = sehne / (2.0 * std::sin(winkel / 2.0));
+            const double h = r * std::cos(winkel / 2.0); // centre's distance from the chord's middle
+            const CadPunkt c{(a.x + b.x) / 2.0 - dy / sehne * h, (a.y + b.y) / 2.0 + dx / sehne * h, a.z};
+            const double ra = std::fabs(r);
+            const Bogen bogen{m.anwenden(c), richtung(m, {ra, 0, 0}), richtung(m, {0, ra, 0}),
+                              std::atan2(a.y - c.y, a.x - c.x), winkel};
+            if (endlich(bogen.mitte) && endlich(bogen.u) && endlich(bogen.v) && std::isfinite(bogen.t0)) {
+                // The points between the ends; the end itself follows exactly.
+                const int schritte = std::min(bogen.schritte(2), erlaubt);
+                bogen.punkte(ziel, schritte, 1, schritte - 1);
+                bogen.grenzen(f.grenzen);
+            }
+        }
+        ziel.push_back(ende);
+        f.grenzen.nehmen(ende);
     }
 }
 
-// The arc of a polyline segment from a to b with the bulge w (tan of a
-// quarter of the included angle; positive counter-clockwise).
-void woelbungspunkte(std::vector<CadPunkt> &ziel, const CadPunkt &a, const CadPunkt &b, double w)
-{
-    const double dx = b.x - a.x, dy = b.y - a.y, sehne = std::hypot(dx, dy);
-    if (w == 0.0 || !std::isfinite(w) || sehne == 0.0) {
-        ziel.push_back(b);
-        return;
-    }
-    const double winkel = 4.0 * std::atan(w);
-    const double r = sehne / (2.0 * std::sin(winkel / 2.0));
-    const double h = r * std::cos(winkel / 2.0); // centre's distance from the chord's middle
-    const CadPunkt c{(a.x + b.x) / 2.0 - dy / sehne * h, (a.y + b.y) / 2.0 + dx / sehne * h, a.z};
-    const double a1 = std::atan2(a.y - c.y, a.x - c.x);
-    const int n = std::max(2, int(std::ceil(std::fabs(winkel) / (2 * std::numbers::pi) * kreisschritte)));
-    const double ra = std::fabs(r);
-    for (int i = 1; i <= n; ++i) {
-        const double t = a1 + winkel * i / n;
-        ziel.push_back({c.x + ra * std::cos(t), c.y + ra * std::sin(t), a.z});
-    }
-}
-
-std::vector<CadPunkt> splinepunkte(const CadEintrag &e)
+std::vector<CadPunkt> splinepunkte(const CadEintrag &e, size_t &arbeit)
 {
     const bool pass = e.z().passpunkte.size() > e.punkte.size();
     const std::vector<CadPunkt> &quelle = pass ? e.z().passpunkte : e.punkte;
-    const int32_t n = int32_t(std::min<size_t>(quelle.size(), 100000));
+    const int32_t n = int32_t(std::min<size_t>(quelle.size(), figurgrenze));
     if (n < 3)
         return quelle;
     std::vector<double> px(size_t(n) + 1), py(size_t(n) + 1);
@@ -79,15 +258,17 @@ std::vector<CadPunkt> splinepunkte(const CadEintrag &e)
     }
     px[size_t(n)] = px[size_t(n) - 1];
     py[size_t(n)] = py[size_t(n) - 1];
-    const int32_t kapazitaet = n * kurvenschritte + 2;
+    // kurvenschritte per segment, fewer for a long spline.
+    const int32_t schritte = int32_t(std::clamp<int64_t>(int64_t(n) * kurvenschritte, n, int64_t(figurgrenze)));
+    const int32_t kapazitaet = schritte + 2;
+    arbeit += size_t(kapazitaet) + size_t(n);
     std::vector<double> x(static_cast<size_t>(kapazitaet)), y(static_cast<size_t>(kapazitaet));
     Kurvenpolylinie linie{x.data(), y.data(), kapazitaet};
     if (pass)
-        durchlaufkurve(linie, px.data(), py.data(), n, kurvenschritte);
+        durchlaufkurve(linie, px.data(), py.data(), n, schritte);
     else {
         TBspline rechner;
-        kontrollpunktkurve(linie, rechner, px.data(), py.data(), n + 1, n - 1, std::min<int32_t>(4, n),
-                           n * kurvenschritte);
+        kontrollpunktkurve(linie, rechner, px.data(), py.data(), n + 1, n - 1, std::min<int32_t>(4, n), schritte);
     }
     linie.endpunktsetzen(px[size_t(n) - 1], py[size_t(n) - 1]);
     std::vector<CadPunkt> punkte;
@@ -97,6 +278,105 @@ std::vector<CadPunkt> splinepunkte(const CadEintrag &e)
     return punkte;
 }
 
+// The figure of an entity; false when it draws nothing (texts are drawn
+// apart from the figures).
+bool figurbilden(const CadBesuch &b, Figur &f)
+{
+    const CadEintrag &e = *b.eintrag;
+    const CadMatrix &m = b.matrix;
+    // An entity with more points than the whole picture may hold is not
+    // copied: it only counts, so that the picture is refused.
+    size_t anzahl = e.punkte.size() + e.z().passpunkte.size();
+    for (const std::vector<CadPunkt> &teil : e.z().teile)
+        anzahl += teil.size();
+    if (anzahl > bildgrenze) {
+        f.arbeit = anzahl;
+        return false;
+    }
+    switch (e.art) {
+    case CadArt::Punkt:
+        if (e.punkte.empty())
+            return false;
+        f.teile.push_back({m.anwenden(e.punkte[0])});
+        f.punkt = true;
+        f.eckengrenzen();
+        break;
+    case CadArt::Linie:
+    case CadArt::Leader:
+        if (e.punkte.size() < 2)
+            return false;
+        f.teile.push_back(umgesetzt(m, e.punkte));
+        f.eckengrenzen();
+        break;
+    case CadArt::Flaeche:
+    case CadArt::Flaeche3d: {
+        if (e.punkte.size() < 3)
+            return false;
+        // A solid's third and fourth corners lie crosswise.
+        std::vector<CadPunkt> p = umgesetzt(m, e.punkte);
+        if (e.art == CadArt::Flaeche && p.size() >= 4)
+            std::swap(p[2], p[3]);
+        f.teile.push_back(std::move(p));
+        f.geschlossen = true;
+        f.gefuellt = e.art == CadArt::Flaeche;
+        f.eckengrenzen();
+        break;
+    }
+    case CadArt::Kreis:
+    case CadArt::Bogen: {
+        const double r = e.z().radius;
+        if (e.punkte.empty() || !(r > 0.0) || !std::isfinite(r))
+            return false;
+        double t0 = 0, spanne = volledrehung;
+        if (e.art == CadArt::Bogen) {
+            // Degrees from the file, brought into one turn before they become radians.
+            t0 = e.z().winkel1;
+            if (!bogenspanne(t0, e.z().winkel2, 360.0, spanne))
+                return false;
+            t0 *= std::numbers::pi / 180;
+            spanne *= std::numbers::pi / 180;
+        }
+        if (!bogenfigur(f, m, e.punkte[0], {r, 0, 0}, {0, r, 0}, t0, spanne, e.art == CadArt::Kreis))
+            return false;
+        break;
+    }
+    case CadArt::Ellipse: {
+        const CadPunkt &a = e.z().achse;
+        const double q = e.z().verhaeltnis;
+        double t0 = e.z().winkel1, spanne = 0;
+        if (e.punkte.empty() || !std::isfinite(q) || !bogenspanne(t0, e.z().winkel2, volledrehung, spanne))
+            return false;
+        if (!bogenfigur(f, m, e.punkte[0], a, {-a.y * q, a.x * q, 0}, t0, spanne, false))
+            return false;
+        break;
+    }
+    case CadArt::Polylinie:
+    case CadArt::Lwpolylinie:
+        if (e.punkte.empty())
+            return false;
+        polylinienfigur(f, m, e.punkte, e.z().woelbungen, (e.flags & 1u) != 0);
+        break;
+    case CadArt::Flachpolylinie:
+        for (const std::vector<CadPunkt> &teil : e.z().teile)
+            if (teil.size() >= 2)
+                f.teile.push_back(umgesetzt(m, teil));
+        f.eckengrenzen();
+        break;
+    case CadArt::Spline:
+        f.teile.push_back(umgesetzt(m, splinepunkte(e, f.arbeit)));
+        if (f.teile.back().size() < 2)
+            return false;
+        f.eckengrenzen();
+        break;
+    default:
+        return false;
+    }
+    f.arbeit += f.punktanzahl();
+    return f.pruefen();
+}
+
+bool isttext(CadArt art) { return art == CadArt::Text || art == CadArt::MText || art == CadArt::Attrib; }
+
 class Cadmaler
 {
 public:
@@ -104,116 +384,54 @@ public:
 
     void zeichnen(const CadBesuch &b)
     {
-        const CadEintrag &e = *b.eintrag;
         const QColor c = farbe(b.farbe);
         maler_.setPen(QPen(c, 0));
         maler_.setBrush(Qt::NoBrush);
-        std::vector<CadPunkt> p;
-        switch (e.art) {
-        case CadArt::Punkt:
-            if (!e.punkte.empty())
-                maler_.drawPoint(punkt(b, e.punkte[0]));
-            return;
-        case CadArt::Linie:
-        case CadArt::Leader:
-            linie(b, e.punkte, false);
-            return;
-        case CadArt::Flaeche:
-        case CadArt::Flaeche3d:
-            if (e.punkte.size() >= 3) {
-                // A solid's third and fourth corners lie crosswise.
-                p = e.punkte;
-                if (e.art == CadArt::Flaeche && p.size() >= 4)
-                    std::swap(p[2], p[3]);
-                if (e.art == CadArt::Flaeche)
-                    maler_.setBrush(c);
-                linie(b, p, true);
-            }
-            return;
-        case CadArt::Kreis:
-            if (!e.punkte.empty()) {
-                bogenpunkte(p, e.punkte[0], e.z().radius, e.z().radius, 0, 0, 2 * std::numbers::pi);
-                linie(b, p, true);
-            }
-            return;
-        case CadArt::Bogen:
-            if (!e.punkte.empty()) {
-                bogenpunkte(p, e.punkte[0], e.z().radius, e.z().radius, 0, e.z().winkel1 * std::numbers::pi / 180,
-                            e.z().winkel2 * std::numbers::pi / 180);
-                linie(b, p, false);
-            }
-            return;
-        case CadArt::Ellipse:
-            if (!e.punkte.empty()) {
-                const CadPunkt &a = e.z().achse;
-                const double r = std::hypot(a.x, a.y);
-                bogenpunkte(p, e.punkte[0], r, r * e.z().verhaeltnis, std::atan2(a.y, a.x), e.z().winkel1,
-                            e.z().winkel2);
-                linie(b, p, false);
-            }
-            return;
-        case CadArt::Polylinie:
-        case CadArt::Lwpolylinie: {
-            if (e.punkte.empty())
-                return;
-            const bool zu = (e.flags & 1u) != 0;
-            const std::vector<double> &w = e.z().woelbungen;
-            p.push_back(e.punkte[0]);
-            const size_t n = e.punkte.size();
-            for (size_t i = 0; i + 1 < n + (zu ? 1 : 0); ++i)
-                woelbungspunkte(p, e.punkte[i], e.punkte[(i + 1) % n], i < w.size() ? w[i] : 0.0);
-            linie(b, p, false);
-            return;
-        }
-        case CadArt::Flachpolylinie:
-            for (const std::vector<CadPunkt> &teil : e.z().teile)
-                linie(b, teil, false);
-            return;
-        case CadArt::Spline:
-            linie(b, splinepunkte(e), false);
-            return;
-        case CadArt::Text:
-        case CadArt::MText:
-        case CadArt::Attrib:
+        if (isttext(b.eintrag->art)) {
             text(b);
             return;
-        default:
+        }
+        Figur f;
+        if (!figurbilden(b, f))
             return;
+        if (f.punkt) {
+            maler_.drawPoint(abbildung_(f.teile[0][0]));
+            return;
+        }
+        if (f.gefuellt)
+            maler_.setBrush(c);
+        for (const std::vector<CadPunkt> &teil : f.teile) {
+            if (teil.size() < 2)
+                continue;
+            QPolygonF zug;
+            zug.reserve(qsizetype(teil.size()));
+            for (const CadPunkt &p : teil)
+                zug.push_back(abbildung_(p));
+            if (f.geschlossen)
+                maler_.drawPolygon(zug);
+            else
+                maler_.drawPolyline(zug);
         }
     }
 
 private:
-    QPointF punkt(const CadBesuch &b, const CadPunkt &p) const { return abbildung_(b.matrix.anwenden(p)); }
-
-    void linie(const CadBesuch &b, const std::vector<CadPunkt> &punkte, bool geschlossen)
-    {
-        if (punkte.size() < 2)
-            return;
-        QPolygonF zug;
-        zug.reserve(qsizetype(punkte.size()));
-        for (const CadPunkt &p : punkte)
-            zug.push_back(punkt(b, p));
-        if (geschlossen)
-            maler_.drawPolygon(zug);
-        else
-            maler_.drawPolyline(zug);
-    }
-
     void text(const CadBesuch &b)
     {
         const CadEintrag &e = *b.eintrag;
         const QString t = e.z().text;
         if (e.punkte.empty() || t.isEmpty())
             return;
+        const CadPunkt ort = b.matrix.anwenden(e.punkte[0]);
         const double hoehe = std::fabs(e.z().hoehe * b.matrix.skalierung()) * abbildung_.faktor;
-        if (!std::isfinite(hoehe) || hoehe < 1.0)
+        double winkel = e.z().drehwinkel + b.matrix.drehung();
+        if (!endlich(ort) || !std::isfinite(hoehe) || hoehe < 1.0 || !eineumdrehung(winkel, 360.0))
             return;
         QFont schrift(QStringLiteral("Arial"));
-        schrift.setPixelSize(std::clamp(int(hoehe), 1, cadbildrahmen));
+        schrift.setPixelSize(int(std::min(hoehe, double(cadbildrahmen))));
         maler_.save();
         maler_.setFont(schrift);
-        maler_.translate(punkt(b, e.punkte[0]));
-        maler_.rotate(-(e.z().drehwinkel + b.matrix.drehung()));
+        maler_.translate(abbildung_(ort));
+        maler_.rotate(-winkel);
         maler_.drawText(QPointF(0, 0), t.split(QLatin1Char('\n')).front());
         maler_.restore();
     }
@@ -222,45 +440,73 @@ private:
     const Abbildung &abbildung_;
 };
 
-} // namespace
-
-std::optional<QByteArray> cadalsmetafile(const CadZeichnung &zeichnung, int32_t layout, QString &fehler)
+std::optional<QByteArray> malen(const CadZeichnung &zeichnung, int32_t layout, QString &fehler)
 {
-    double links = 0, unten = 0, rechts = 0, oben = 0;
-    try {
-        if (!cadgrenzen(zeichnung, layout, links, unten, rechts, oben)) {
-            fehler = QStringLiteral("Die Zeichnung enthält nichts, das als Bild importiert werden kann.");
-            return std::nullopt;
+    // First the extents and the number of points the figures give.
+    Grenzen grenzen;
+    size_t punkte = 0;
+    cadbegehen(zeichnung, layout, -1, [&](const CadBesuch &b) {
+        if (isttext(b.eintrag->art)) {
+            // A text's record grows with its characters.
+            punkte += 8 + size_t(b.eintrag->z().text.size());
+            for (const CadPunkt &p : b.eintrag->punkte) {
+                const CadPunkt q = b.matrix.anwenden(p);
+                if (endlich(q))
+                    grenzen.nehmen(q);
+            }
+            return punkte <= bildgrenze;
         }
-    } catch (const Cadfehler &f) {
-        fehler = f.text;
+        Figur f;
+        if (figurbilden(b, f))
+            grenzen.nehmen(f.grenzen);
+        punkte += f.arbeit;
+        return punkte <= bildgrenze;
+    });
+    if (punkte > bildgrenze) {
+        fehler = QStringLiteral("Die Zeichnung ist zu groß, um als Bild importiert zu werden.");
         return std::nullopt;
     }
-    const double breite = rechts - links, hoehe = oben - unten;
-    if (!std::isfinite(breite) || !std::isfinite(hoehe) || (breite <= 0 && hoehe <= 0)) {
-        fehler = QStringLiteral("Die Zeichnung enthält nichts, das als Bild importiert werden kann.");
+    const double breite = grenzen.rechts - grenzen.links, hoehe = grenzen.oben - grenzen.unten;
+    const double lang = std::max(breite, hoehe);
+    const double faktor = cadbildrahmen / lang;
+    // A drawing without extent (or one so small or large that the scale to
+    // the frame is not a number) gives no picture.
+    if (!grenzen.gefunden() || !std::isfinite(breite) || !std::isfinite(hoehe) || !(lang > 0) ||
+        !std::isfinite(faktor) || !(faktor > 0)) {
+        fehler = nichtsmeldung();
         return std::nullopt;
     }
     // The longer side becomes the frame; the shorter one keeps the proportion.
-    const double lang = std::max(breite, hoehe);
-    Abbildung abbildung{links, oben, cadbildrahmen / lang};
-    const int w = std::clamp(int(std::ceil(breite * abbildung.faktor)), 1, cadbildrahmen);
-    const int h = std::clamp(int(std::ceil(hoehe * abbildung.faktor)), 1, cadbildrahmen);
+    const Abbildung abbildung{grenzen.links, grenzen.oben, faktor};
+    const auto seite = [](double laenge) {
+        return int(std::clamp(std::ceil(laenge), 1.0, double(cadbildrahmen)));
+    };
+    const int w = seite(breite * faktor), h = seite(hoehe * faktor);
     // 800000 pixels at 96 per inch on the longer side.
     const int einheitenjezoll = std::max(1, int(runden(cadbildrahmen / (800000.0 / 96.0))));
     Metafileschreiber schreiber(w, h, einheitenjezoll);
     QPainter maler(&schreiber);
     Cadmaler cadmaler(maler, abbildung);
-    try {
-        cadbegehen(zeichnung, layout, -1, [&cadmaler](const CadBesuch &b) {
-            cadmaler.zeichnen(b);
-            return true;
-        });
-    } catch (const Cadfehler &f) {
-        maler.end();
-        fehler = f.text;
-        return std::nullopt;
-    }
+    cadbegehen(zeichnung, layout, -1, [&cadmaler](const CadBesuch &b) {
+        cadmaler.zeichnen(b);
+        return true;
+    });
     maler.end();
     return schreiber.metafile();
+}
+
+} // namespace
+
+std::optional<QByteArray> cadalsmetafile(const CadZeichnung &zeichnung, int32_t layout, QString &fehler)
+{
+    try {
+        return malen(zeichnung, layout, fehler);
+    } catch (const Cadfehler &f) {
+        fehler = f.text;
+    } catch (const std::bad_alloc &) {
+        fehler = QStringLiteral("Für das Bild der Zeichnung reicht der Arbeitsspeicher nicht.");
+    } catch (const std::length_error &) {
+        fehler = QStringLiteral("Für das Bild der Zeichnung reicht der Arbeitsspeicher nicht.");
+    }
+    return std::nullopt;
 }

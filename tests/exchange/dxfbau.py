@@ -127,10 +127,44 @@ def gedreht(doc):
     doc.viewports.get("*Active")[0].dxf.view_twist = 30
 
 
+# --- The CAD drawing as one picture -----------------------------------------
+
+def halbkreis(doc):
+    doc.modelspace().add_arc((0, 0), 10, 0, 180)
+
+
+def viertelbogen(doc):
+    # From 45 to 135 degrees: the top of the circle lies inside the sweep.
+    doc.modelspace().add_arc((0, 0), 10, 45, 135)
+
+
+def ellipsenbogen(doc):
+    doc.modelspace().add_ellipse((0, 0), major_axis=(20, 0), ratio=0.5, start_param=0, end_param=3.141592653589793)
+
+
+def gestreckterbogen(doc):
+    # A half circle in an insert scaled 2 by 1 and turned by 90 degrees.
+    b = doc.blocks.new("Bogen")
+    b.add_arc((0, 0), 10, 0, 180)
+    doc.modelspace().add_blockref("Bogen", (0, 0), dxfattribs={"xscale": 2, "yscale": 1, "rotation": 90})
+
+
+def vielekreise(doc):
+    # 300 inserts of 1000 circles: more points than one picture may hold.
+    b = doc.blocks.new("Kreise")
+    for k in range(1000):
+        b.add_circle((k, 0), 0.4)
+    msp = doc.modelspace()
+    for k in range(300):
+        msp.add_blockref("Kreise", (0, k))
+
+
 name, ziel = sys.argv[1], sys.argv[2]
 doc = ezdxf.new("R2010", setup=True)
 {"alles": alles, "blaetter": blaetter, "zyklisch": zyklisch, "tief": tief, "tiefebloecke": tiefeblöcke, "symbol": symbol,
- "bemassung": bemassung, "texte": texte, "gedreht": gedreht}[name](doc)
+ "bemassung": bemassung, "texte": texte, "gedreht": gedreht,
+ "halbkreis": halbkreis, "viertelbogen": viertelbogen, "ellipsenbogen": ellipsenbogen,
+ "gestreckterbogen": gestreckterbogen, "vielekreise": vielekreise}[name](doc)
 if len(sys.argv) > 3 and sys.argv[3] == "binary":
     doc.saveas(ziel, fmt="bin")
 else:
