@@ -31,14 +31,15 @@ public:
 
     bool lesen(QString &fehler)
     {
-        // A PCL file starts with an escape; plain HP-GL does not.
-        imgl = !(daten.size() > 0 && daten[0] == esc);
+        // A PCL file starts with an escape; plain HP-GL does not, or with the
+        // device-control escapes of a plotter driver (ESC . ...).
+        imgl = !(daten.size() > 0 && daten[0] == esc && !(daten.size() > 1 && daten[1] == '.'));
         zuruecksetzen();
         while (pos < daten.size()) {
             const char c = daten[pos];
             if (c == esc) {
                 ++pos;
-                pclfolge();
+                escapefolge();
                 continue;
             }
             if (!imgl) {
@@ -103,12 +104,37 @@ private:
         z.ebenen[size_t(ebene)].farbe = stiftfarbe(stift);
     }
 
-    // The PCL escape sequences: ESC%#B enters HP-GL/2, ESC%#A leaves it;
-    // parameterised sequences with binary data are skipped with their data.
-    void pclfolge()
+    void escapefolge()
     {
         if (pos >= daten.size())
             return;
+        if (daten[pos] == '.') {
+            geraetesteuerung();
+            return;
+        }
+        pclfolge();
+    }
+
+    // The plotter's device-control escapes (ESC . with a letter or a
+    // bracket, some followed by parameters separated by ';' up to a ':').
+    void geraetesteuerung()
+    {
+        pos += 2; // '.' and the letter
+        const qsizetype bis = std::min<qsizetype>(daten.size(), pos + 256);
+        qsizetype p = pos;
+        while (p < bis && (std::isdigit(uchar(daten[p])) || daten[p] == ';' || daten[p] == '+' || daten[p] == '-' ||
+                           daten[p] == '.' || daten[p] == ' '))
+            ++p;
+        if (p < daten.size() && daten[p] == ':')
+            ++p;
+        pos = std::min(p, daten.size());
+    }
+
+    // The PCL escape sequences: ESC%#B enters HP-GL/2, ESC%#A leaves it, the
+    // universal exit ESC%-12345X leads to PJL lines that may enter HP-GL/2;
+    // parameterised sequences with binary data are skipped with their data.
+    void pclfolge()
+    {
         const char art = daten[pos++];
         if (art == '%') {
             QByteArray zahl;
@@ -121,6 +147,8 @@ private:
                 imgl = true;
             else if (endung == 'A' || endung == 'X')
                 imgl = false;
+            if (endung == 'X')
+                pjl();
             return;
         }
         if (art < 33 || art > 47)
@@ -148,6 +176,27 @@ private:
                 return;
             if (!(ende >= 'a' && ende <= 'z'))
                 return;
+        }
+    }
+
+    // Job-language lines after the universal exit; "ENTER LANGUAGE" chooses
+    // HP-GL/2 or PCL for what follows.
+    void pjl()
+    {
+        while (pos < daten.size()) {
+            while (pos < daten.size() && (daten[pos] == '\r' || daten[pos] == '\n' || daten[pos] == ' '))
+                ++pos;
+            if (!daten.mid(pos, 4).toUpper().startsWith("@PJL"))
+                return;
+            qsizetype ende = daten.indexOf('\n', pos);
+            if (ende < 0)
+                ende = daten.size();
+            const QByteArray zeile = daten.mid(pos, std::min<qsizetype>(ende - pos, 512)).toUpper();
+            pos = ende;
+            if (zeile.contains("ENTER") && zeile.contains("LANGUAGE")) {
+                const QByteArray sprache = zeile.mid(zeile.indexOf('=') + 1).trimmed();
+                imgl = sprache.startsWith("HPGL");
+            }
         }
     }
 
