@@ -14,6 +14,17 @@ constexpr double grenze = 1e12;          // larger coordinates are damaged value
 constexpr char esc = 27;
 constexpr double pi = 3.14159265358979323846;
 
+// A number of the file as an integer within [unten, oben] (held there, so the
+// conversion is defined for every value).
+int ganzzahl(double v, int unten, int oben)
+{
+    if (!(v >= unten))
+        return unten;
+    if (v > oben)
+        return oben;
+    return int(v);
+}
+
 uint32_t stiftfarbe(int stift)
 {
     // The usual pen colours of a plotter carousel.
@@ -35,7 +46,7 @@ public:
         // device-control escapes of a plotter driver (ESC . ...).
         imgl = !(daten.size() > 0 && daten[0] == esc && !(daten.size() > 1 && daten[1] == '.'));
         zuruecksetzen();
-        while (pos < daten.size()) {
+        while (pos < daten.size() && !voll) {
             const char c = daten[pos];
             if (c == esc) {
                 ++pos;
@@ -61,6 +72,10 @@ public:
             befehl(char(std::toupper(uchar(c))), char(std::toupper(uchar(c2))));
             ++befehle;
         }
+        if (voll) {
+            fehler = QStringLiteral("Die Plotdatei enthält zu viele Objekte.");
+            return false;
+        }
         if (befehle == 0 || objekte == 0) {
             fehler = befehle == 0 ? QStringLiteral("Die Datei enthält keine HPGL-Plotbefehle.")
                                   : QStringLiteral("Die Plotdatei enthält keine Zeichnungsobjekte.");
@@ -83,6 +98,8 @@ private:
     double richtung = 0.0;     // degrees
     char endezeichen = 3;
     int64_t befehle = 0, objekte = 0;
+    bool voll = false;    // the bound of entities is reached
+    bool kaputt = false;  // a parameter of the command is damaged or out of range
 
     static bool buchstabe(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
@@ -97,9 +114,9 @@ private:
         endezeichen = 3;
     }
 
-    void stiftwaehlen(int s)
+    void stiftwaehlen(double s)
     {
-        stift = s < 0 ? 0 : s > 255 ? 255 : s;
+        stift = ganzzahl(s, 0, 255);
         ebene = z.ebene(QStringLiteral("Stift %1").arg(stift));
         z.ebenen[size_t(ebene)].farbe = stiftfarbe(stift);
     }
@@ -200,6 +217,8 @@ private:
         }
     }
 
+    // The next parameter; a number out of range, or one that does not parse,
+    // ends the parameters and marks the command damaged.
     bool zahllesen(double &wert)
     {
         while (pos < daten.size() && (daten[pos] == ' ' || daten[pos] == ',' || daten[pos] == '\r' ||
@@ -216,7 +235,8 @@ private:
         wert = daten.mid(anfang, pos - anfang).toDouble(&ok);
         if (!ok || !std::isfinite(wert) || std::fabs(wert) > grenze) {
             wert = 0.0;
-            return ok;
+            kaputt = true;
+            return false;
         }
         return true;
     }
@@ -232,6 +252,9 @@ private:
 
     CadEintrag &neu(CadArt art)
     {
+        // The number of entities is bounded; the reading stops there.
+        if (objekte + 1 >= cadbesuchsgrenze)
+            voll = true;
         std::vector<CadEintrag> &l = z.modell;
         l.emplace_back();
         CadEintrag &e = l.back();
@@ -292,6 +315,8 @@ private:
             linientyp = -3;
             return;
         }
+        if (!(std::fabs(w[0]) <= 8.0))
+            return; // no line type of HP-GL/2: the command is ignored
         const int art = int(w[0]);
         if (art == 0) {
             linientyp = -3;
@@ -342,40 +367,38 @@ private:
     {
         bool siebenbit = false, naechsteroben = false, naechsterabsolut = false;
         int bruchbits = 0;
+        // A number in digits of base 64 (32 in 7-bit mode), the lowest first
+        // and the last marked; its lowest bit is the sign. Numbers beyond
+        // the range of coordinates are damaged.
         auto zahl = [&](double &wert) -> bool {
-            const int basis = siebenbit ? 32 : 64;
-            uint64_t v = 0, faktor = 1;
-            int stellen = 0;
+            const double basis = siebenbit ? 32.0 : 64.0;
+            double v = 0.0, faktor = 1.0;
             while (pos < daten.size()) {
                 const int b = uchar(daten[pos]);
-                if (siebenbit ? (b >= 63 && b <= 94) : (b >= 63 && b <= 126)) {
-                    if (stellen < 12)
-                        v += uint64_t(b - 63) * faktor;
-                    faktor *= uint64_t(basis);
-                    ++stellen;
-                    ++pos;
-                } else if (siebenbit ? (b >= 95 && b <= 126) : (b >= 191 && b <= 254)) {
-                    if (stellen < 12)
-                        v += uint64_t(b - (siebenbit ? 95 : 191)) * faktor;
-                    ++pos;
-                    const double betrag = double(v >> 1);
-                    wert = (v & 1) ? -betrag : betrag;
-                    if (bruchbits > 0)
-                        wert /= double(uint64_t(1) << std::min(bruchbits, 52));
-                    return true;
-                } else
+                const bool weiter = siebenbit ? (b >= 63 && b <= 94) : (b >= 63 && b <= 126);
+                const bool letzte = siebenbit ? (b >= 95 && b <= 126) : (b >= 191 && b <= 254);
+                if (!weiter && !letzte)
                     return false;
+                ++pos;
+                v += double(b - (letzte ? (siebenbit ? 95 : 191) : 63)) * faktor;
+                faktor *= basis;
+                if (!letzte)
+                    continue;
+                const double betrag = std::floor(v / 2.0);
+                wert = std::fmod(v, 2.0) != 0.0 ? -betrag : betrag;
+                wert = std::ldexp(wert, -bruchbits);
+                return std::isfinite(wert) && std::fabs(wert) <= grenze;
             }
             return false;
         };
         const bool warunten = unten;
-        while (pos < daten.size() && daten[pos] != ';' && daten[pos] != esc) {
+        while (pos < daten.size() && daten[pos] != ';' && daten[pos] != esc && !voll) {
             const char c = daten[pos];
             if (c == ':') {
                 ++pos;
                 double s = 0;
                 if (zahl(s))
-                    stiftwaehlen(int(s));
+                    stiftwaehlen(s);
             } else if (c == '<') {
                 ++pos;
                 naechsteroben = true;
@@ -383,7 +406,7 @@ private:
                 ++pos;
                 double f = 0;
                 if (zahl(f))
-                    bruchbits = int(std::clamp(f, 0.0, 52.0));
+                    bruchbits = ganzzahl(f, 0, 52);
             } else if (c == '=') {
                 ++pos;
                 naechsterabsolut = true;
@@ -392,8 +415,10 @@ private:
                 siebenbit = true;
             } else {
                 double dx = 0, dy = 0;
+                const qsizetype vorher = pos;
                 if (!zahl(dx) || !zahl(dy)) {
-                    ++pos;
+                    if (pos == vorher)
+                        ++pos; // a byte that is no digit
                     continue;
                 }
                 unten = !naechsteroben;
@@ -424,7 +449,10 @@ private:
             kodiertepolylinie();
             return;
         }
+        kaputt = false;
         const std::vector<double> w = zahlen();
+        if (kaputt)
+            return; // a damaged parameter: the command is ignored, as a plotter ignores it
         if (ist("IN") || ist("DF")) {
             zuruecksetzen();
         } else if (ist("PU")) {
@@ -440,7 +468,7 @@ private:
             relativ = true;
             punkte(w);
         } else if (ist("SP")) {
-            stiftwaehlen(w.empty() ? 0 : int(w[0]));
+            stiftwaehlen(w.empty() ? 0.0 : w[0]);
         } else if (ist("CI")) {
             if (!w.empty() && w[0] != 0.0) {
                 CadEintrag &e = neu(CadArt::Kreis);

@@ -74,4 +74,65 @@ TEST(Hpgl, DeviceControlAndJobLanguageLeadIntoTheDrawing)
 }
 
 
+TEST(Hpgl, HostileNumbersAreRangeCheckedBeforeTheyBecomeIntegers)
+{
+    const QByteArray riesig(400, '9');
+    struct Fall
+    {
+        const char *name;
+        QByteArray hpgl;
+        std::function<void(const CadZeichnung &)> pruefen;
+    };
+    auto stiftebene = [](const char *name) {
+        return [name](const CadZeichnung &z) {
+            ASSERT_FALSE(z.modell.empty());
+            EXPECT_EQ(z.ebenen[size_t(z.modell.back().ebene)].name, QString::fromLatin1(name));
+        };
+    };
+    auto durchgezogen = [](const CadZeichnung &z) {
+        ASSERT_FALSE(z.modell.empty());
+        EXPECT_EQ(z.modell.back().linientyp, cadtypvonebene);
+    };
+    auto linien = [](size_t n) {
+        return [n](const CadZeichnung &z) { EXPECT_EQ(arten(z.modell, CadArt::Linie).size(), n); };
+    };
+    const std::vector<Fall> faelle = {
+        {"SP gross", "IN;SP999999999999;PD400,0;", stiftebene("Stift 255")},
+        {"SP negativ", "IN;SP-999999999999;PD400,0;", stiftebene("Stift 0")},
+        {"SP ueber jeden Bereich", "IN;SP2;SP" + riesig + ";PD400,0;", stiftebene("Stift 2")},
+        {"LT gross", "IN;LT999999999999;PD400,0;", durchgezogen},
+        {"LT unter int", "IN;LT-3000000000;PD400,0;", durchgezogen},
+        {"PE Stift gross", "IN;PE:" + kodiert(1ll << 35) + kodiert(400) + kodiert(0) + ";", stiftebene("Stift 255")},
+        {"PE Bruchbits", "IN;PE>" + kodiert(1000000) + kodiert(400) + kodiert(0) + kodiert(0) + kodiert(400) + ";",
+         linien(2)},
+        {"PE lange Zahl", "IN;PE" + QByteArray(300, '?') + kodiert(1) + kodiert(400) + kodiert(0) + ";", linien(1)},
+        {"CI winzige Sehne", "IN;PA1000,1000;CI400,0.0000001;",
+         [](const CadZeichnung &z) { EXPECT_EQ(arten(z.modell, CadArt::Kreis).size(), 1u); }},
+        {"AA riesiger Winkel", "IN;PU400,0;PD;AA0,0,999999999999;",
+         [](const CadZeichnung &z) { EXPECT_EQ(arten(z.modell, CadArt::Kreis).size(), 1u); }},
+        {"AT auf einem Punkt", "IN;PU0,0;PD;AT0,0,0,0;PD400,0;", linien(1)},
+        {"winziger Punktfaktor", "IN;SC0,0.000000000001,0,0.000000000001,2;PD999999999999,0;", linien(1)},
+        {"P1 gleich P2", "IN;IP0,0,0,0;SC0,100,0,100;PD100,100;", linien(1)},
+        {"PW ausser Bereich", "IN;PW-1;PW99999999999;PW0.5,99999999999;PD400,0;",
+         [](const CadZeichnung &z) { EXPECT_EQ(z.modell.back().staerke, cadstaerkevonebene); }},
+        {"Schrift ohne Groesse", "IN;SI0,0;DI0,0;LO99999999999;LBX\x03",
+         [](const CadZeichnung &z) {
+             const auto t = arten(z.modell, CadArt::Text);
+             ASSERT_EQ(t.size(), 1u);
+             EXPECT_NEAR(t[0]->z().hoehe, 2.7, 1e-9);
+             EXPECT_EQ(t[0]->z().drehwinkel, 0.0);
+             EXPECT_EQ(t[0]->z().ausrichtungh, 0);
+         }},
+        {"Zahl mit zwei Punkten", "IN;PD1.2.3,5;PD400,0;", linien(1)},
+        {"Zeichenschritt weit", "IN;CP99999999999,99999999999;LBX\x03",
+         [](const CadZeichnung &z) { EXPECT_EQ(arten(z.modell, CadArt::Text).size(), 1u); }},
+        {"Gerätesteuerung ohne Ende", "\x1b.I" + QByteArray(1000, ';') + "IN;PD400,0;", linien(1)},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        f.pruefen(lesen(f.hpgl));
+    }
+}
+
+
 } // namespace hpgltest
