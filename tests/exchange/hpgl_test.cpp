@@ -54,6 +54,211 @@ QByteArray kodiert(long long v)
     return r;
 }
 
+TEST(Hpgl, ScalingGivesTheSizeAPlotterDraws)
+{
+    struct Fall
+    {
+        const char *name;
+        QByteArray hpgl;
+        double x1, y1, x2, y2; // mm
+    };
+    const std::vector<Fall> faelle = {
+        {"anisotrop", "IN;IP0,0,4000,4000;SC0,100,0,100;PU0,0;PD100,0;", 0, 0, 100, 0},
+        {"anisotrop mit Art", "IN;IP0,0,4000,4000;SC0,100,0,100,0;PU0,0;PD100,0;", 0, 0, 100, 0},
+        {"isotrop mittig", "IN;IP0,0,8000,4000;SC0,100,0,100,1;PU0,0;PD100,100;", 50, 0, 150, 100},
+        {"isotrop links unten", "IN;IP0,0,8000,4000;SC0,100,0,100,1,0,0;PU0,0;PD100,100;", 0, 0, 100, 100},
+        {"Punktfaktor", "IN;IP1000,1000;SC0,40,0,40,2;PU0,0;PD10,0;", 25, 25, 35, 25},
+        {"gespiegelt", "IN;IP0,0,4000,4000;SC100,0,0,100;PU0,0;PD100,0;", 100, 0, 0, 0},
+        {"IP nach SC", "IN;SC0,100,0,100;IP0,0,8000,8000;PU0,0;PD100,0;", 0, 0, 200, 0},
+        {"SC aus", "IN;IP0,0,4000,4000;SC0,100,0,100;SC;PU0,0;PD100,0;", 0, 0, 2.5, 0},
+        {"relativ in Benutzereinheiten", "IN;IP0,0,4000,4000;SC0,100,0,100;PU10,10;PR;PD20,0;", 10, 10, 30, 10},
+        {"IR", "IN;PS8000,4000;IR0,0,50,100;SC0,100,0,100;PU0,0;PD100,100;", 0, 0, 100, 100},
+        {"SC ohne Breite bleibt aus", "IN;SC0,0,0,100;PU0,0;PD4000,0;", 0, 0, 100, 0},
+        {"kodierte Polylinie skaliert", "IN;IP0,0,4000,4000;SC0,100,0,100;PU0,0;PE" + kodiert(100) + kodiert(0) + ";",
+         0, 0, 100, 0},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        linie(lesen(f.hpgl), f.x1, f.y1, f.x2, f.y2);
+    }
+}
+
+
+TEST_F(Importtest, HpglLineInUserUnitsArrivesAtTrueSize)
+{
+    const Cadergebnis e =
+        cadimportieren(bytesschreiben(QStringLiteral("m.plt"), "IN;IP0,0,4000,4000;SC0,100,0,100;PU0,0;PD100,0;"));
+    ASSERT_TRUE(e.gelesen) << e.fehler.toStdString();
+    ASSERT_EQ(eintraege(1).size(), 1u);
+    const tliniendaten *l = recordansehen<tliniendaten>(eintraege(1).front());
+    EXPECT_NEAR(std::hypot(l->x2 - l->x1, l->y2 - l->y1), 100.0, 1e-9);
+}
+
+
+TEST(Hpgl, RotationTurnsThePlotOnItsPage)
+{
+    // The default page is A4 across: 297 x 210 mm.
+    struct Fall
+    {
+        const char *drehung;
+        double x1, y1, x2, y2;
+    };
+    for (const Fall &f : std::vector<Fall>{{"0", 0, 0, 100, 0},
+                                           {"90", 297, 0, 297, 100},
+                                           {"180", 297, 210, 197, 210},
+                                           {"270", 0, 210, 0, 110}}) {
+        SCOPED_TRACE(f.drehung);
+        linie(lesen(QByteArray("IN;RO") + f.drehung + ";PU0,0;PD4000,0;"), f.x1, f.y1, f.x2, f.y2);
+    }
+    // Labels turn with the page; a turn that is not a quarter is ignored.
+    const CadZeichnung z = lesen("IN;RO90;PA0,0;LBX\x03");
+    ASSERT_EQ(arten(z.modell, CadArt::Text).size(), 1u);
+    EXPECT_NEAR(arten(z.modell, CadArt::Text)[0]->z().drehwinkel, 90.0, 1e-9);
+    linie(lesen("IN;RO45;PU0,0;PD4000,0;"), 0, 0, 100, 0);
+}
+
+
+TEST(Hpgl, ArcsCirclesAndWedges)
+{
+    {
+        // Three-point arc over the top: centre (10, 0), radius 10; the pen
+        // ends at the end point.
+        const CadZeichnung z = lesen("IN;PU0,0;PD;AT400,400,800,0;PD800,400;");
+        const auto b = arten(z.modell, CadArt::Bogen);
+        ASSERT_EQ(b.size(), 1u);
+        punktgleich(b[0]->punkte[0], 10, 0, "Mitte");
+        EXPECT_NEAR(b[0]->z().radius, 10.0, 1e-9);
+        EXPECT_NEAR(b[0]->z().winkel1, 0.0, 1e-9);
+        EXPECT_NEAR(b[0]->z().winkel2, 180.0, 1e-9);
+        linie(z, 20, 0, 20, 10);
+    }
+    {
+        // The same below the chord.
+        const CadZeichnung z = lesen("IN;PU0,0;PD;AT400,-400,800,0;");
+        const auto b = arten(z.modell, CadArt::Bogen);
+        ASSERT_EQ(b.size(), 1u);
+        EXPECT_NEAR(b[0]->z().winkel1, 180.0, 1e-9);
+        EXPECT_NEAR(b[0]->z().winkel2, 0.0, 1e-9);
+    }
+    {
+        // AA: a quarter about the origin; the pen goes on from its end.
+        const CadZeichnung z = lesen("IN;PU400,0;PD;AA0,0,90;PD0,800;");
+        const auto b = arten(z.modell, CadArt::Bogen);
+        ASSERT_EQ(b.size(), 1u);
+        EXPECT_NEAR(b[0]->z().winkel1, 0.0, 1e-9);
+        EXPECT_NEAR(b[0]->z().winkel2, 90.0, 1e-9);
+        linie(z, 0, 10, 0, 20);
+    }
+    {
+        // A mirroring scale turns the sweep: the quarter from (100, 0) to
+        // (50, 50) about (100, 50) runs clockwise on the page.
+        const CadZeichnung z = lesen("IN;IP0,0,4000,4000;SC100,0,0,100;PU0,0;PD;AA0,50,90;");
+        const auto b = arten(z.modell, CadArt::Bogen);
+        ASSERT_EQ(b.size(), 1u);
+        punktgleich(b[0]->punkte[0], 100, 50, "Mitte");
+        EXPECT_NEAR(b[0]->z().winkel1, 180.0, 1e-9);
+        EXPECT_NEAR(b[0]->z().winkel2, 270.0, 1e-9);
+    }
+    {
+        // A circle under unequal scaling is an ellipse.
+        const CadZeichnung z = lesen("IN;IP0,0,8000,4000;SC0,100,0,100;PA50,50;CI10;");
+        const auto e = arten(z.modell, CadArt::Ellipse);
+        ASSERT_EQ(e.size(), 1u);
+        punktgleich(e[0]->punkte[0], 100, 50, "Mitte");
+        punktgleich(e[0]->z().achse, 20, 0, "Achse");
+        EXPECT_NEAR(e[0]->z().verhaeltnis, 0.5, 1e-12);
+    }
+    {
+        // Wedge outline: the arc and both radii about the pen, which stays
+        // in the centre.
+        const CadZeichnung z = lesen("IN;PA1000,1000;EW400,0,90;PD1000,2000;");
+        const auto b = arten(z.modell, CadArt::Bogen);
+        ASSERT_EQ(b.size(), 1u);
+        punktgleich(b[0]->punkte[0], 25, 25, "Mitte");
+        EXPECT_NEAR(b[0]->z().winkel1, 0.0, 1e-9);
+        EXPECT_NEAR(b[0]->z().winkel2, 90.0, 1e-9);
+        const auto l = arten(z.modell, CadArt::Linie);
+        ASSERT_EQ(l.size(), 3u);
+        punktgleich(l[0]->punkte[1], 35, 25, "erster Radius");
+        punktgleich(l[1]->punkte[0], 25, 35, "zweiter Radius");
+        punktgleich(l[2]->punkte[0], 25, 25, "weiter vom Mittelpunkt");
+        punktgleich(l[2]->punkte[1], 25, 50, "weiter vom Mittelpunkt");
+    }
+    {
+        // A negative radius starts half a turn on.
+        const CadZeichnung z = lesen("IN;PA1000,1000;WG-400,0,90;");
+        const auto b = arten(z.modell, CadArt::Bogen);
+        ASSERT_EQ(b.size(), 1u);
+        EXPECT_NEAR(b[0]->z().winkel1, 180.0, 1e-9);
+        EXPECT_NEAR(b[0]->z().winkel2, 270.0, 1e-9);
+        EXPECT_EQ(arten(z.modell, CadArt::Linie).size(), 2u);
+    }
+}
+
+
+TEST(Hpgl, BezierCurvesAbsoluteAndRelative)
+{
+    const CadZeichnung z = lesen("IN;PU0,0;PD;BZ0,400,400,400,400,0;");
+    const auto l = arten(z.modell, CadArt::Linie);
+    ASSERT_EQ(l.size(), 16u);
+    punktgleich(l[0]->punkte[0], 0, 0, "Anfang");
+    punktgleich(l[7]->punkte[1], 5, 7.5, "Kurvenmitte");
+    punktgleich(l[15]->punkte[1], 10, 0, "Ende");
+
+    // Each relative curve counts from its own start.
+    const CadZeichnung r = lesen("IN;PU1000,0;PD;BR0,400,400,400,400,0,0,400,400,400,400,0;");
+    const auto rl = arten(r.modell, CadArt::Linie);
+    ASSERT_EQ(rl.size(), 32u);
+    punktgleich(rl[23]->punkte[1], 40, 7.5, "Mitte der zweiten Kurve");
+    punktgleich(rl[31]->punkte[1], 45, 0, "Ende der zweiten Kurve");
+}
+
+
+TEST(Hpgl, LabelsLieAsTheLabelOriginSaysAndThePenGoesOnAfterThem)
+{
+    // Characters 2 x 3 mm: 3 mm from one character origin to the next, so
+    // the four characters are 12 mm long. The pen is at (100, 50).
+    struct Fall
+    {
+        const char *ursprung;
+        uint8_t h, v;
+        double ax, ay; // where the text starts on its baseline
+        double bx, by; // alignment point
+        double ex, ey; // the pen after the label
+    };
+    const std::vector<Fall> faelle = {
+        {"1", 0, 0, 100, 50, 100, 50, 112, 50},     {"5", 1, 2, 94, 48.5, 100, 50, 106, 48.5},
+        {"3", 0, 3, 100, 47, 100, 50, 112, 47},     {"7", 2, 0, 88, 50, 100, 50, 100, 50},
+        {"16", 1, 3, 94, 45.5, 100, 48.5, 106, 45.5}, {"11", 0, 0, 101, 51.5, 101, 51.5, 113, 51.5},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.ursprung);
+        const CadZeichnung z =
+            lesen(QByteArray("IN;PA4000,2000;SI0.2,0.3;LO") + f.ursprung + ";LBABCD\x03PD4800,2000;");
+        const auto t = arten(z.modell, CadArt::Text);
+        ASSERT_EQ(t.size(), 1u);
+        EXPECT_EQ(t[0]->z().text, QStringLiteral("ABCD"));
+        EXPECT_NEAR(t[0]->z().hoehe, 3.0, 1e-9);
+        EXPECT_EQ(t[0]->z().ausrichtungh, f.h);
+        EXPECT_EQ(t[0]->z().ausrichtungv, f.v);
+        punktgleich(t[0]->punkte[0], f.ax, f.ay, "Einfügepunkt");
+        if (f.h != 0 || f.v != 0) {
+            ASSERT_EQ(t[0]->punkte.size(), 2u);
+            punktgleich(t[0]->punkte[1], f.bx, f.by, "Ausrichtungspunkt");
+        }
+        linie(z, f.ex, f.ey, 120, 50);
+    }
+    // Carriage return and line feed: the next line 2 character heights
+    // below the start; the pen goes on after its end.
+    const CadZeichnung z = lesen("IN;PA0,0;SI0.2,0.3;LBAB\r\nC\x03PD4000,-240;");
+    const auto t = arten(z.modell, CadArt::Text);
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_EQ(t[1]->z().text, QStringLiteral("C"));
+    punktgleich(t[1]->punkte[0], 0, -6, "zweite Zeile");
+    linie(z, 3, -6, 100, -6);
+}
+
+
 TEST(Hpgl, DeviceControlAndJobLanguageLeadIntoTheDrawing)
 {
     const std::vector<std::pair<const char *, QByteArray>> faelle = {
@@ -70,6 +275,29 @@ TEST(Hpgl, DeviceControlAndJobLanguageLeadIntoTheDrawing)
         const CadZeichnung z = lesen(daten);
         EXPECT_EQ(arten(z.modell, CadArt::Linie).size(), 1u);
         linie(z, 0, 0, 100, 0);
+    }
+}
+
+
+TEST(Hpgl, TheInputWindowClips)
+{
+    linie(lesen("IN;IW0,0,2000,2000;PU0,1000;PD4000,1000;"), 0, 25, 50, 25);
+    // In user units, kept in plotter units when the scaling changes.
+    linie(lesen("IN;IP0,0,4000,4000;SC0,100,0,100;IW0,0,50,50;SC;PU0,1000;PD4000,1000;"), 0, 25, 50, 25);
+    {
+        // The window cuts the circle about (50, 50) along x = 50: the left half stays.
+        const CadZeichnung z = lesen("IN;IW0,0,2000,4000;PA2000,2000;CI400;");
+        EXPECT_TRUE(arten(z.modell, CadArt::Kreis).empty());
+        const auto b = arten(z.modell, CadArt::Bogen);
+        ASSERT_EQ(b.size(), 1u);
+        EXPECT_NEAR(b[0]->z().winkel1, 90.0, 1e-9);
+        EXPECT_NEAR(b[0]->z().winkel2, 270.0, 1e-9);
+    }
+    {
+        // A label outside goes, what follows inside stays; IW; opens the page again.
+        const CadZeichnung z = lesen("IN;IW0,0,100,100;PA4000,4000;LBX\x03PA50,50;PD60,60;IW;PD4000,4000;");
+        EXPECT_TRUE(arten(z.modell, CadArt::Text).empty());
+        EXPECT_EQ(arten(z.modell, CadArt::Linie).size(), 2u);
     }
 }
 
@@ -123,6 +351,8 @@ TEST(Hpgl, HostileNumbersAreRangeCheckedBeforeTheyBecomeIntegers)
              EXPECT_EQ(t[0]->z().drehwinkel, 0.0);
              EXPECT_EQ(t[0]->z().ausrichtungh, 0);
          }},
+        {"PS ausser Bereich", "IN;PS0,0;PS99999999999999;RO180;PU0,0;PD4000,0;",
+         [](const CadZeichnung &z) { linie(z, 297, 210, 197, 210); }},
         {"Zahl mit zwei Punkten", "IN;PD1.2.3,5;PD400,0;", linien(1)},
         {"Zeichenschritt weit", "IN;CP99999999999,99999999999;LBX\x03",
          [](const CadZeichnung &z) { EXPECT_EQ(arten(z.modell, CadArt::Text).size(), 1u); }},
