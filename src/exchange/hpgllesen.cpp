@@ -1,6 +1,7 @@
 #include "exchange/hpgllesen.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -146,7 +147,9 @@ private:
     Punkt ort, zeilenanfang; // the pen and the carriage-return point of labels
     int stift = 1;
     int32_t ebene = 0;
-    int32_t linientyp = -3;
+    int32_t linientyp = -3, vorlinientyp = -3;
+    std::array<double, 256> breiten{}; // pen widths in mm, below 0 not set
+    bool breiterelativ = false;
 
     // Coordinate system: the page, the rotation, the scaling points P1 and
     // P2 (plotter units before the rotation), the scaling, the window.
@@ -174,7 +177,9 @@ private:
         unten = relativ = false;
         ort = zeilenanfang = {};
         stiftwaehlen(1);
-        linientyp = -3;
+        linientyp = vorlinientyp = -3;
+        breiten.fill(-1.0);
+        breiterelativ = false;
         drehung = 0;
         p1 = {};
         p2 = logischeseite();
@@ -433,6 +438,8 @@ private:
         e.ebene = ebene;
         e.linientyp = linientyp >= 0 ? linientyp : cadtypvonebene;
         e.farbe = cadfarbevonebene;
+        if (breiten[size_t(stift)] >= 0.0)
+            e.staerke = breiten[size_t(stift)];
         ++objekte;
         return e;
     }
@@ -709,32 +716,65 @@ private:
         if (n < 0)
             return;
         if (n == 0) {
+            if (linientyp >= 0)
+                vorlinientyp = linientyp;
             linientyp = -3;
+            return;
+        }
+        if (w[0] == 99.0) {
+            // Back to the line type before the last switch to solid lines.
+            if (linientyp < 0)
+                linientyp = vorlinientyp;
             return;
         }
         if (!(std::fabs(w[0]) <= 8.0))
             return; // no line type of HP-GL/2: the command is ignored
-        const int art = int(w[0]);
+        const int art = std::abs(int(w[0]));
         if (art == 0) {
             linientyp = -3;
             return;
         }
-        const QString name = QStringLiteral("HPGL_LT%1").arg(art);
+        // The names are those of the pen styles, so the import gives dotted,
+        // dashed and dash-dotted lines; long and short dashes count as dash-dot.
+        QString name;
+        std::vector<double> muster;
+        switch (art) {
+        case 1: name = QStringLiteral("psDot"), muster = {0.0, -1.0}; break;
+        case 2: name = QStringLiteral("psDash"), muster = {2.0, -2.0}; break;
+        case 3: name = QStringLiteral("psDash"), muster = {4.0, -2.0}; break;
+        default: name = QStringLiteral("psDashDot"), muster = {4.0, -1.0, 0.0, -1.0}; break;
+        }
         int32_t t = z.linientypsuchen(name);
         if (t < 0) {
-            std::vector<double> muster;
-            switch (std::abs(art)) {
-            case 1: muster = {0.0, -1.0}; break;
-            case 2: muster = {2.0, -2.0}; break;
-            case 3: muster = {4.0, -2.0}; break;
-            case 4: muster = {4.0, -1.0, 0.0, -1.0}; break;
-            case 5: muster = {4.0, -1.0, 1.0, -1.0}; break;
-            default: muster = {4.0, -1.0, 1.0, -1.0, 1.0, -1.0}; break;
-            }
             z.linientypen.push_back(CadLinientyp{name, muster});
             t = int32_t(z.linientypen.size() - 1);
         }
         linientyp = t;
+    }
+
+    // PW width[,pen]: the width of one pen, or without a pen of all; in mm,
+    // or after WU1 relative to the scaling points.
+    void stiftbreite()
+    {
+        double w[2];
+        const int n = werte(w, 2);
+        if (n < 0)
+            return;
+        const double vorgabe = breiterelativ ? 0.1 : 0.35;
+        const double b = n >= 1 ? w[0] : vorgabe;
+        if (!(b >= 0.0 && b <= 1000.0))
+            return;
+        // Relative widths are percent of the diagonal from P1 to P2.
+        const double millimeter =
+            breiterelativ ? b / 100.0 * std::hypot(p2.x - p1.x, p2.y - p1.y) * plottereinheit : b;
+        if (!std::isfinite(millimeter) || millimeter > 1000.0)
+            return;
+        if (n >= 2) {
+            if (w[1] >= 0.0 && w[1] <= 255.0)
+                breiten[size_t(w[1])] = millimeter;
+            return;
+        }
+        breiten.fill(millimeter);
     }
 
     // --- labels -----------------------------------------------------------------
@@ -969,6 +1009,13 @@ private:
             const int n = werte(w, 1);
             if (n >= 0)
                 stiftwaehlen(n == 1 ? w[0] : 0.0);
+            return;
+        }
+        case k("PW"): stiftbreite(); return;
+        case k("WU"): {
+            const int n = werte(w, 1);
+            if (n >= 0)
+                breiterelativ = n == 1 && w[0] == 1.0;
             return;
         }
         case k("LT"): linientypsetzen(); return;

@@ -279,6 +279,41 @@ TEST(Hpgl, DeviceControlAndJobLanguageLeadIntoTheDrawing)
 }
 
 
+TEST_F(Importtest, HpglPenWidthsBecomeLineWeights)
+{
+    const CadZeichnung z = lesen("IN;SP1;PD400,0;PW0.5;PD800,0;SP2;PD1200,0;PW0.7,2;PD1600,0;SP1;PD2000,0;"
+                                 "WU1;PW1;PD2400,0;");
+    const auto l = arten(z.modell, CadArt::Linie);
+    ASSERT_EQ(l.size(), 6u);
+    EXPECT_EQ(l[0]->staerke, cadstaerkevonebene); // no width given: the drawing's default
+    EXPECT_DOUBLE_EQ(l[1]->staerke, 0.5);
+    EXPECT_DOUBLE_EQ(l[2]->staerke, 0.5);
+    EXPECT_DOUBLE_EQ(l[3]->staerke, 0.7);
+    EXPECT_DOUBLE_EQ(l[4]->staerke, 0.5);
+    // Relative: one percent of the diagonal from P1 to P2 (the page).
+    EXPECT_NEAR(l[5]->staerke, std::hypot(297.0, 210.0) / 100.0, 1e-9);
+
+    // Through the import each line takes the pen of its width.
+    const Cadergebnis e = cadimportieren(bytesschreiben(QStringLiteral("w.plt"), "IN;SP1;PW0.5;PD400,0;PW0.7;PD800,0;"));
+    ASSERT_TRUE(e.gelesen) << e.fehler.toStdString();
+    ASSERT_EQ(eintraege(1).size(), 2u);
+    EXPECT_EQ(recordansehen<tliniendaten>(eintraege(1)[0])->stift, 5);
+    EXPECT_EQ(recordansehen<tliniendaten>(eintraege(1)[1])->stift, 7);
+}
+
+
+TEST_F(Importtest, HpglLineTypesArriveAsLineStyles)
+{
+    const Cadergebnis e = cadimportieren(
+        bytesschreiben(QStringLiteral("t.plt"), "IN;SP1;LT1;PD400,0;LT2;PD800,0;LT4;PD1200,0;LT;PD1600,0;LT99;PD2000,0;"));
+    ASSERT_TRUE(e.gelesen) << e.fehler.toStdString();
+    ASSERT_EQ(eintraege(1).size(), 5u);
+    const int16_t erwartet[5] = {4, 2, 6, 1, 6};
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(recordansehen<tliniendaten>(eintraege(1)[size_t(k)])->linienstil, erwartet[k]) << k;
+}
+
+
 TEST(Hpgl, TheInputWindowClips)
 {
     linie(lesen("IN;IW0,0,2000,2000;PU0,1000;PD4000,1000;"), 0, 25, 50, 25);
