@@ -19,6 +19,7 @@ constexpr char esc = 27;
 constexpr double pi = 3.14159265358979323846;
 constexpr int kurvenschritte = 16;       // lines per Bézier curve
 constexpr qsizetype textgrenze = 4096;   // bytes of one label that are kept
+constexpr int seitengrenze = 1000;       // pages beyond it go to the last one
 // The default page (A4 landscape) and character size: the stick font at 9
 // characters per inch, 2.7 mm high.
 constexpr double seitenlaenge = 297.0 / plottereinheit, seitenbreite = 210.0 / plottereinheit;
@@ -103,6 +104,8 @@ public:
                 continue;
             }
             if (!imgl) {
+                if (c == '\f')
+                    seitenende();
                 ++pos;
                 continue;
             }
@@ -130,6 +133,9 @@ public:
                                   : QStringLiteral("Die Plotdatei enthält keine Zeichnungsobjekte.");
             return false;
         }
+        if (z.layouts.size() > 1)
+            for (size_t k = 0; k < z.layouts.size(); ++k)
+                z.layouts[k].name = QStringLiteral("Seite %1").arg(k + 1);
         return true;
     }
 
@@ -140,6 +146,10 @@ private:
     bool imgl = true;
     int64_t befehle = 0, objekte = 0;
     bool voll = false;
+    // Pages: the first is the model, each further one a layout of its own;
+    // a page is begun when something is drawn after the end of the last.
+    size_t seite = 0;
+    bool seiteoffen = false, seitebeendet = false;
 
     // Pen state. Positions are in plotter units of the page (after the
     // rotation), so they stay where they are when scaling or rotation change.
@@ -321,6 +331,10 @@ private:
                 pjl();
             return;
         }
+        if (art == 'E') {
+            seitenende(); // the printer's reset ends the page
+            return;
+        }
         if (art < 33 || art > 47)
             return; // two-character sequence
         if (pos >= daten.size())
@@ -419,6 +433,14 @@ private:
 
     static CadPunkt mm(Punkt p) { return {p.x * plottereinheit, p.y * plottereinheit, 0.0}; }
 
+    void seitenende()
+    {
+        if (seiteoffen)
+            seitebeendet = true;
+    }
+
+    std::vector<CadEintrag> &liste() { return seite == 0 ? z.modell : z.layouts[seite].eintraege; }
+
     // Room for one more entity (the number of entities is bounded).
     bool platz()
     {
@@ -431,7 +453,13 @@ private:
 
     CadEintrag &neu(CadArt art)
     {
-        std::vector<CadEintrag> &l = z.modell;
+        if (seitebeendet && z.layouts.size() < size_t(seitengrenze)) {
+            z.layouts.push_back(CadLayout{QString(), -1, {}});
+            seite = z.layouts.size() - 1;
+        }
+        seitebeendet = false;
+        seiteoffen = true;
+        std::vector<CadEintrag> &l = liste();
         l.emplace_back();
         CadEintrag &e = l.back();
         e.art = art;
@@ -1019,6 +1047,7 @@ private:
             return;
         }
         case k("LT"): linientypsetzen(); return;
+        case k("PG"): seitenende(); return;
         case k("PS"): {
             const int n = werte(w, 2);
             if (n >= 1 && w[0] > 0.0 && (n < 2 || w[1] > 0.0)) {

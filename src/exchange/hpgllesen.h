@@ -4,7 +4,7 @@
 // plotter's device-control escapes passed over). Plotter units (0.025 mm)
 // become millimetres, through the scaling, window and rotation of the file,
 // so the drawing arrives at the size a plotter draws it; each pen is a layer
-// of its own.
+// of its own, and each page after the first a layout of its own.
 #pragma once
 
 #include <QByteArray>

@@ -83,7 +83,6 @@ TEST(Hpgl, ScalingGivesTheSizeAPlotterDraws)
     }
 }
 
-
 TEST_F(Importtest, HpglLineInUserUnitsArrivesAtTrueSize)
 {
     const Cadergebnis e =
@@ -93,7 +92,6 @@ TEST_F(Importtest, HpglLineInUserUnitsArrivesAtTrueSize)
     const tliniendaten *l = recordansehen<tliniendaten>(eintraege(1).front());
     EXPECT_NEAR(std::hypot(l->x2 - l->x1, l->y2 - l->y1), 100.0, 1e-9);
 }
-
 
 TEST(Hpgl, RotationTurnsThePlotOnItsPage)
 {
@@ -116,7 +114,6 @@ TEST(Hpgl, RotationTurnsThePlotOnItsPage)
     EXPECT_NEAR(arten(z.modell, CadArt::Text)[0]->z().drehwinkel, 90.0, 1e-9);
     linie(lesen("IN;RO45;PU0,0;PD4000,0;"), 0, 0, 100, 0);
 }
-
 
 TEST(Hpgl, ArcsCirclesAndWedges)
 {
@@ -195,7 +192,6 @@ TEST(Hpgl, ArcsCirclesAndWedges)
     }
 }
 
-
 TEST(Hpgl, BezierCurvesAbsoluteAndRelative)
 {
     const CadZeichnung z = lesen("IN;PU0,0;PD;BZ0,400,400,400,400,0;");
@@ -212,7 +208,6 @@ TEST(Hpgl, BezierCurvesAbsoluteAndRelative)
     punktgleich(rl[23]->punkte[1], 40, 7.5, "Mitte der zweiten Kurve");
     punktgleich(rl[31]->punkte[1], 45, 0, "Ende der zweiten Kurve");
 }
-
 
 TEST(Hpgl, LabelsLieAsTheLabelOriginSaysAndThePenGoesOnAfterThem)
 {
@@ -258,7 +253,6 @@ TEST(Hpgl, LabelsLieAsTheLabelOriginSaysAndThePenGoesOnAfterThem)
     linie(z, 3, -6, 100, -6);
 }
 
-
 TEST(Hpgl, DeviceControlAndJobLanguageLeadIntoTheDrawing)
 {
     const std::vector<std::pair<const char *, QByteArray>> faelle = {
@@ -277,7 +271,6 @@ TEST(Hpgl, DeviceControlAndJobLanguageLeadIntoTheDrawing)
         linie(z, 0, 0, 100, 0);
     }
 }
-
 
 TEST_F(Importtest, HpglPenWidthsBecomeLineWeights)
 {
@@ -301,7 +294,6 @@ TEST_F(Importtest, HpglPenWidthsBecomeLineWeights)
     EXPECT_EQ(recordansehen<tliniendaten>(eintraege(1)[1])->stift, 7);
 }
 
-
 TEST_F(Importtest, HpglLineTypesArriveAsLineStyles)
 {
     const Cadergebnis e = cadimportieren(
@@ -312,7 +304,6 @@ TEST_F(Importtest, HpglLineTypesArriveAsLineStyles)
     for (int k = 0; k < 5; ++k)
         EXPECT_EQ(recordansehen<tliniendaten>(eintraege(1)[size_t(k)])->linienstil, erwartet[k]) << k;
 }
-
 
 TEST(Hpgl, TheInputWindowClips)
 {
@@ -336,6 +327,32 @@ TEST(Hpgl, TheInputWindowClips)
     }
 }
 
+TEST_F(Importtest, HpglPagesBecomeSheets)
+{
+    {
+        const CadZeichnung z = lesen("IN;PD400,0;PG;PU0,0;PD0,400;PG;");
+        ASSERT_EQ(z.layouts.size(), 2u);
+        EXPECT_EQ(z.layouts[0].name, QStringLiteral("Seite 1"));
+        EXPECT_EQ(z.layouts[1].name, QStringLiteral("Seite 2"));
+        EXPECT_EQ(z.modell.size(), 1u);
+        EXPECT_EQ(z.layouts[1].eintraege.size(), 1u);
+    }
+    // A page advance with nothing after it makes no page.
+    EXPECT_EQ(lesen("IN;PD400,0;PG;PG;IN;\x0c").layouts.size(), 1u);
+
+    // The import asks for the page and brings the chosen one.
+    QStringList gefragt;
+    cadimport.blattwahl = [&](const QStringList &namen) {
+        gefragt = namen;
+        return 1;
+    };
+    const Cadergebnis e =
+        cadimportieren(bytesschreiben(QStringLiteral("p.plt"), "IN;PD400,0;PG;PU0,0;PD0,400,400,400;PG;"));
+    cadimport.blattwahl = nullptr;
+    ASSERT_TRUE(e.gelesen) << e.fehler.toStdString();
+    EXPECT_EQ(gefragt, (QStringList{QStringLiteral("Seite 1"), QStringLiteral("Seite 2")}));
+    EXPECT_EQ(eintraege(1).size(), 2u);
+}
 
 TEST(Hpgl, HostileNumbersAreRangeCheckedBeforeTheyBecomeIntegers)
 {
@@ -398,6 +415,5 @@ TEST(Hpgl, HostileNumbersAreRangeCheckedBeforeTheyBecomeIntegers)
         f.pruefen(lesen(f.hpgl));
     }
 }
-
 
 } // namespace hpgltest
