@@ -109,6 +109,13 @@ public:
                 ++pos;
                 continue;
             }
+            if (c == '"') {
+                // A quoted parameter (the name of BP, the message of MG):
+                // its letters are no commands.
+                const qsizetype ende = daten.indexOf('"', pos + 1);
+                pos = ende < 0 ? daten.size() : ende + 1;
+                continue;
+            }
             if (!buchstabe(c)) {
                 ++pos;
                 continue;
@@ -687,8 +694,8 @@ private:
             }
             for (int n = 1; n <= kurvenschritte; ++n) {
                 const double t = double(n) / kurvenschritte, u = 1.0 - t;
-                const Punkt p = (u * u * u) * a + (3 * u * u * t) * kp[0] + (3 * u * t * t) * kp[1] + (t * t * t) * kp[2];
-                bewegen(abbildung.an(p));
+                bewegen(abbildung.an((u * u * u) * a + (3 * u * u * t) * kp[0] + (3 * u * t * t) * kp[1] +
+                                     (t * t * t) * kp[2]));
             }
         }
     }
@@ -841,8 +848,8 @@ private:
         zeichengroesse(b, h);
         const Punkt d = richtungsvektor(), o{-d.y, d.x};
         const double schritt = 1.5 * b, laenge = schritt * double(text.size());
-        const int stelle = ursprung >= 11 && ursprung <= 19 ? ursprung - 10 : ursprung >= 1 && ursprung <= 9 ? ursprung : 1;
         const bool versetzt = ursprung >= 11 && ursprung <= 19;
+        const int stelle = versetzt ? ursprung - 10 : ursprung <= 9 ? ursprung : 1;
         const int quer = (stelle - 1) / 3, hoch = (stelle - 1) % 3; // left/centre/right, bottom/middle/top
         Punkt bezug = ort;
         if (versetzt)

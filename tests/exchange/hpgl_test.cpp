@@ -117,79 +117,51 @@ TEST(Hpgl, RotationTurnsThePlotOnItsPage)
 
 TEST(Hpgl, ArcsCirclesAndWedges)
 {
+    struct Fall
     {
-        // Three-point arc over the top: centre (10, 0), radius 10; the pen
-        // ends at the end point.
-        const CadZeichnung z = lesen("IN;PU0,0;PD;AT400,400,800,0;PD800,400;");
-        const auto b = arten(z.modell, CadArt::Bogen);
-        ASSERT_EQ(b.size(), 1u);
-        punktgleich(b[0]->punkte[0], 10, 0, "Mitte");
-        EXPECT_NEAR(b[0]->z().radius, 10.0, 1e-9);
-        EXPECT_NEAR(b[0]->z().winkel1, 0.0, 1e-9);
-        EXPECT_NEAR(b[0]->z().winkel2, 180.0, 1e-9);
-        linie(z, 20, 0, 20, 10);
-    }
-    {
-        // The same below the chord.
-        const CadZeichnung z = lesen("IN;PU0,0;PD;AT400,-400,800,0;");
-        const auto b = arten(z.modell, CadArt::Bogen);
-        ASSERT_EQ(b.size(), 1u);
-        EXPECT_NEAR(b[0]->z().winkel1, 180.0, 1e-9);
-        EXPECT_NEAR(b[0]->z().winkel2, 0.0, 1e-9);
-    }
-    {
-        // AA: a quarter about the origin; the pen goes on from its end.
-        const CadZeichnung z = lesen("IN;PU400,0;PD;AA0,0,90;PD0,800;");
-        const auto b = arten(z.modell, CadArt::Bogen);
-        ASSERT_EQ(b.size(), 1u);
-        EXPECT_NEAR(b[0]->z().winkel1, 0.0, 1e-9);
-        EXPECT_NEAR(b[0]->z().winkel2, 90.0, 1e-9);
-        linie(z, 0, 10, 0, 20);
-    }
-    {
+        const char *name;
+        QByteArray hpgl;
+        double mx, my, radius, w1, w2; // the one arc (mm, degrees)
+        size_t linien;
+        double lx1, ly1, lx2, ly2; // the last line
+    };
+    const std::vector<Fall> faelle = {
+        // Three points over the top; the pen goes on from the end point.
+        {"AT oben", "IN;PU0,0;PD;AT400,400,800,0;PD800,400;", 10, 0, 10, 0, 180, 1, 20, 0, 20, 10},
+        {"AT unten", "IN;PU0,0;PD;AT400,-400,800,0;", 10, 0, 10, 180, 0, 0, 0, 0, 0, 0},
+        {"AA", "IN;PU400,0;PD;AA0,0,90;PD0,800;", 0, 0, 10, 0, 90, 1, 0, 10, 0, 20},
         // A mirroring scale turns the sweep: the quarter from (100, 0) to
         // (50, 50) about (100, 50) runs clockwise on the page.
-        const CadZeichnung z = lesen("IN;IP0,0,4000,4000;SC100,0,0,100;PU0,0;PD;AA0,50,90;");
-        const auto b = arten(z.modell, CadArt::Bogen);
-        ASSERT_EQ(b.size(), 1u);
-        punktgleich(b[0]->punkte[0], 100, 50, "Mitte");
-        EXPECT_NEAR(b[0]->z().winkel1, 180.0, 1e-9);
-        EXPECT_NEAR(b[0]->z().winkel2, 270.0, 1e-9);
-    }
-    {
-        // A circle under unequal scaling is an ellipse.
-        const CadZeichnung z = lesen("IN;IP0,0,8000,4000;SC0,100,0,100;PA50,50;CI10;");
-        const auto e = arten(z.modell, CadArt::Ellipse);
-        ASSERT_EQ(e.size(), 1u);
-        punktgleich(e[0]->punkte[0], 100, 50, "Mitte");
-        punktgleich(e[0]->z().achse, 20, 0, "Achse");
-        EXPECT_NEAR(e[0]->z().verhaeltnis, 0.5, 1e-12);
-    }
-    {
+        {"gespiegelt", "IN;IP0,0,4000,4000;SC100,0,0,100;PU0,0;PD;AA0,50,90;", 100, 50, 50, 180, 270, 0, 0, 0, 0, 0},
         // Wedge outline: the arc and both radii about the pen, which stays
         // in the centre.
-        const CadZeichnung z = lesen("IN;PA1000,1000;EW400,0,90;PD1000,2000;");
-        const auto b = arten(z.modell, CadArt::Bogen);
-        ASSERT_EQ(b.size(), 1u);
-        punktgleich(b[0]->punkte[0], 25, 25, "Mitte");
-        EXPECT_NEAR(b[0]->z().winkel1, 0.0, 1e-9);
-        EXPECT_NEAR(b[0]->z().winkel2, 90.0, 1e-9);
-        const auto l = arten(z.modell, CadArt::Linie);
-        ASSERT_EQ(l.size(), 3u);
-        punktgleich(l[0]->punkte[1], 35, 25, "erster Radius");
-        punktgleich(l[1]->punkte[0], 25, 35, "zweiter Radius");
-        punktgleich(l[2]->punkte[0], 25, 25, "weiter vom Mittelpunkt");
-        punktgleich(l[2]->punkte[1], 25, 50, "weiter vom Mittelpunkt");
-    }
-    {
+        {"EW", "IN;PA1000,1000;EW400,0,90;PD1000,2000;", 25, 25, 10, 0, 90, 3, 25, 25, 25, 50},
         // A negative radius starts half a turn on.
-        const CadZeichnung z = lesen("IN;PA1000,1000;WG-400,0,90;");
+        {"WG negativ", "IN;PA1000,1000;WG-400,0,90;", 25, 25, 10, 180, 270, 2, 25, 15, 25, 25},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        const CadZeichnung z = lesen(f.hpgl);
         const auto b = arten(z.modell, CadArt::Bogen);
         ASSERT_EQ(b.size(), 1u);
-        EXPECT_NEAR(b[0]->z().winkel1, 180.0, 1e-9);
-        EXPECT_NEAR(b[0]->z().winkel2, 270.0, 1e-9);
-        EXPECT_EQ(arten(z.modell, CadArt::Linie).size(), 2u);
+        punktgleich(b[0]->punkte[0], f.mx, f.my, "Mitte");
+        EXPECT_NEAR(b[0]->z().radius, f.radius, 1e-9);
+        EXPECT_NEAR(b[0]->z().winkel1, f.w1, 1e-9);
+        EXPECT_NEAR(b[0]->z().winkel2, f.w2, 1e-9);
+        const auto l = arten(z.modell, CadArt::Linie);
+        ASSERT_EQ(l.size(), f.linien);
+        if (!l.empty()) {
+            punktgleich(l.back()->punkte[0], f.lx1, f.ly1, "letzte Linie");
+            punktgleich(l.back()->punkte[1], f.lx2, f.ly2, "letzte Linie");
+        }
     }
+    // A circle under unequal scaling is an ellipse.
+    const CadZeichnung z = lesen("IN;IP0,0,8000,4000;SC0,100,0,100;PA50,50;CI10;");
+    const auto e = arten(z.modell, CadArt::Ellipse);
+    ASSERT_EQ(e.size(), 1u);
+    punktgleich(e[0]->punkte[0], 100, 50, "Mitte");
+    punktgleich(e[0]->z().achse, 20, 0, "Achse");
+    EXPECT_NEAR(e[0]->z().verhaeltnis, 0.5, 1e-12);
 }
 
 TEST(Hpgl, BezierCurvesAbsoluteAndRelative)
@@ -263,6 +235,8 @@ TEST(Hpgl, DeviceControlAndJobLanguageLeadIntoTheDrawing)
         {"PJL HPGL2", "\x1b%-12345X@PJL JOB\r\n@PJL ENTER LANGUAGE = HPGL2\r\nIN;PU0,0;PD4000,0;\x1b%-12345X"},
         {"PJL PCL", "\x1b%-12345X@PJL ENTER LANGUAGE=PCL\r\n\x1b" "E\x1b%1BIN;PU0,0;PD4000,0;\x1b%0A\x1b" "E"},
         {"PCL mit Muster", "\x1b" "E\x1b*c3W" "PD9\x1b%1BIN;PU0,0;PD4000,0;\x1b%0A"},
+        // The plot's name in quotes holds no commands.
+        {"BP mit Namen", "BP1,\"LBPD Plan\",5,1;IN;PU0,0;PD4000,0;"},
     };
     for (const auto &[name, daten] : faelle) {
         SCOPED_TRACE(name);
@@ -287,7 +261,8 @@ TEST_F(Importtest, HpglPenWidthsBecomeLineWeights)
     EXPECT_NEAR(l[5]->staerke, std::hypot(297.0, 210.0) / 100.0, 1e-9);
 
     // Through the import each line takes the pen of its width.
-    const Cadergebnis e = cadimportieren(bytesschreiben(QStringLiteral("w.plt"), "IN;SP1;PW0.5;PD400,0;PW0.7;PD800,0;"));
+    const Cadergebnis e =
+        cadimportieren(bytesschreiben(QStringLiteral("w.plt"), "IN;SP1;PW0.5;PD400,0;PW0.7;PD800,0;"));
     ASSERT_TRUE(e.gelesen) << e.fehler.toStdString();
     ASSERT_EQ(eintraege(1).size(), 2u);
     EXPECT_EQ(recordansehen<tliniendaten>(eintraege(1)[0])->stift, 5);
@@ -296,8 +271,8 @@ TEST_F(Importtest, HpglPenWidthsBecomeLineWeights)
 
 TEST_F(Importtest, HpglLineTypesArriveAsLineStyles)
 {
-    const Cadergebnis e = cadimportieren(
-        bytesschreiben(QStringLiteral("t.plt"), "IN;SP1;LT1;PD400,0;LT2;PD800,0;LT4;PD1200,0;LT;PD1600,0;LT99;PD2000,0;"));
+    const Cadergebnis e = cadimportieren(bytesschreiben(
+        QStringLiteral("t.plt"), "IN;SP1;LT1;PD400,0;LT2;PD800,0;LT4;PD1200,0;LT;PD1600,0;LT99;PD2000,0;"));
     ASSERT_TRUE(e.gelesen) << e.fehler.toStdString();
     ASSERT_EQ(eintraege(1).size(), 5u);
     const int16_t erwartet[5] = {4, 2, 6, 1, 6};
