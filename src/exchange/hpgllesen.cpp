@@ -111,9 +111,10 @@ public:
             }
             if (c == '"') {
                 // A quoted parameter (the name of BP, the message of MG):
-                // its letters are no commands.
+                // its letters are no commands. A quote that no other closes
+                // soon is a stray byte.
                 const qsizetype ende = daten.indexOf('"', pos + 1);
-                pos = ende < 0 ? daten.size() : ende + 1;
+                pos = ende >= 0 && ende - pos <= 1024 ? ende + 1 : pos + 1;
                 continue;
             }
             if (!buchstabe(c)) {

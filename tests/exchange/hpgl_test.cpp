@@ -237,6 +237,7 @@ TEST(Hpgl, DeviceControlAndJobLanguageLeadIntoTheDrawing)
         {"PCL mit Muster", "\x1b" "E\x1b*c3W" "PD9\x1b%1BIN;PU0,0;PD4000,0;\x1b%0A"},
         // The plot's name in quotes holds no commands.
         {"BP mit Namen", "BP1,\"LBPD Plan\",5,1;IN;PU0,0;PD4000,0;"},
+        {"Anführungszeichen ohne Ende", "IN;PU0,0;\"" + QByteArray(2000, ' ') + "PD4000,0;"},
     };
     for (const auto &[name, daten] : faelle) {
         SCOPED_TRACE(name);
