@@ -927,13 +927,27 @@ private:
     // HP-GL/2 encoded polyline.
     void kodiertepolylinie()
     {
-        bool siebenbit = false, naechsteroben = false, naechsterabsolut = false;
+        bool siebenbit = false, naechsteroben = false, naechsterabsolut = false, bewegt = false;
         int bruchbits = 0;
+        // In 7-bit mode every eighth bit is dropped; spaces, control
+        // characters, DEL, 128 to 160 and 255 are passed over anywhere.
+        auto zeichen = [&](qsizetype p) {
+            const int b = uchar(daten[p]);
+            return siebenbit ? (b & 0x7F) : b;
+        };
+        auto ignoriert = [](int b) { return (b <= 32 && b != esc) || b == 127 || (b >= 128 && b <= 160) || b == 255; };
+        // A number in digits of base 64 (32 in 7-bit mode), the lowest first
+        // and the last marked; its lowest bit is the sign. Numbers beyond
+        // the range of coordinates are damaged.
         auto zahl = [&](double &wert) -> bool {
             const double basis = siebenbit ? 32.0 : 64.0;
             double v = 0.0, faktor = 1.0;
             while (pos < daten.size()) {
-                const int b = uchar(daten[pos]);
+                const int b = zeichen(pos);
+                if (ignoriert(b)) {
+                    ++pos;
+                    continue;
+                }
                 const bool weiter = siebenbit ? (b >= 63 && b <= 94) : (b >= 63 && b <= 126);
                 const bool letzte = siebenbit ? (b >= 95 && b <= 126) : (b >= 191 && b <= 254);
                 if (!weiter && !letzte)
@@ -943,7 +957,6 @@ private:
                 faktor *= basis;
                 if (!letzte)
                     continue;
-                // The lowest bit is the sign.
                 const double betrag = std::floor(v / 2.0);
                 wert = std::fmod(v, 2.0) != 0.0 ? -betrag : betrag;
                 wert = std::ldexp(wert, -bruchbits);
@@ -952,25 +965,30 @@ private:
             return false;
         };
         const bool warunten = unten;
+        zeilenanfang = ort;
         while (pos < daten.size() && daten[pos] != ';' && daten[pos] != esc && !voll) {
-            const char c = daten[pos];
-            if (c == ':') {
+            const int b = zeichen(pos);
+            // Flags are read without their eighth bit.
+            const int flagge = b >= 128 && b < 191 ? b & 0x7F : b;
+            if (ignoriert(b)) {
+                ++pos;
+            } else if (flagge == ':') {
                 ++pos;
                 double s = 0;
                 if (zahl(s))
                     stiftwaehlen(s);
-            } else if (c == '<') {
+            } else if (flagge == '<') {
                 ++pos;
                 naechsteroben = true;
-            } else if (c == '>') {
+            } else if (flagge == '>') {
                 ++pos;
                 double f = 0;
                 if (zahl(f))
-                    bruchbits = ganzzahl(f, 0, 52);
-            } else if (c == '=') {
+                    bruchbits = ganzzahl(f, -26, 26);
+            } else if (flagge == '=') {
                 ++pos;
                 naechsterabsolut = true;
-            } else if (c == '7') {
+            } else if (flagge == '7') {
                 ++pos;
                 siebenbit = true;
             } else {
@@ -984,9 +1002,12 @@ private:
                 unten = !naechsteroben;
                 bewegen(naechsterabsolut ? abbildung.an({dx, dy}) : ort + abbildung.linear({dx, dy}));
                 naechsteroben = naechsterabsolut = false;
+                bewegt = true;
             }
         }
-        unten = warunten;
+        // The pen stays as the last move left it.
+        if (!bewegt)
+            unten = warunten;
     }
 
     // --- commands -----------------------------------------------------------------

@@ -76,6 +76,9 @@ TEST(Hpgl, ScalingGivesTheSizeAPlotterDraws)
         {"SC ohne Breite bleibt aus", "IN;SC0,0,0,100;PU0,0;PD4000,0;", 0, 0, 100, 0},
         {"kodierte Polylinie skaliert", "IN;IP0,0,4000,4000;SC0,100,0,100;PU0,0;PE" + kodiert(100) + kodiert(0) + ";",
          0, 0, 100, 0},
+        // Line breaks and spaces inside the encoded numbers are passed over.
+        {"kodierte Polylinie umbrochen", "IN;PU0,0;PE" + kodiert(4000).insert(1, "\r\n") + " " + kodiert(0) + ";", 0, 0,
+         100, 0},
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.name);
@@ -113,6 +116,19 @@ TEST(Hpgl, RotationTurnsThePlotOnItsPage)
     ASSERT_EQ(arten(z.modell, CadArt::Text).size(), 1u);
     EXPECT_NEAR(arten(z.modell, CadArt::Text)[0]->z().drehwinkel, 90.0, 1e-9);
     linie(lesen("IN;RO45;PU0,0;PD4000,0;"), 0, 0, 100, 0);
+}
+
+TEST(Hpgl, TheEncodedPolylineLeavesThePenAsItsLastMove)
+{
+    // Last move down: the following PA draws on; last move up: it does not.
+    const CadZeichnung unten = lesen("IN;PU;PE=" + kodiert(0) + kodiert(0) + kodiert(400) + kodiert(0) + ";PA800,0;");
+    EXPECT_EQ(arten(unten.modell, CadArt::Linie).size(), 2u);
+    const CadZeichnung oben =
+        lesen("IN;PD;PE" + kodiert(400) + kodiert(0) + "<" + kodiert(400) + kodiert(0) + ";PA1600,0;");
+    EXPECT_EQ(arten(oben.modell, CadArt::Linie).size(), 1u);
+    // Flags with their eighth bit set, and 7-bit numbers.
+    const CadZeichnung acht = lesen(QByteArray("IN;PU400,0;PE<\xbd") + kodiert(0) + kodiert(0) + "7_a;");
+    linie(acht, 0, 0, 0, 0.025);
 }
 
 TEST(Hpgl, ArcsCirclesAndWedges)
