@@ -1,7 +1,10 @@
 // The SVG reader of the CAD import: lines, rectangles, circles, ellipses,
 // polylines, polygons, paths (curves and arcs flattened), and texts, with
-// their transforms; every group is a block inserted with its transform. The
-// user unit is a pixel at 96 per inch unless the root's size says otherwise.
+// their transforms; every group is a block inserted with its transform, and
+// <use> inserts the block of what it refers to (one block per element and
+// inherited style), so a symbol placed many times is stored once. Pictures
+// are not imported. The user unit is a pixel at 96 per inch unless the
+// root's size says otherwise.
 // Entities in the document type are not expanded beyond a small bound.
 #pragma once
 

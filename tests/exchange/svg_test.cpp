@@ -1,0 +1,169 @@
+// The SVG reader: symbols placed by <use> (stored once, at each place, with
+// the style they inherit; references that never end) and pictures. SVG text
+// written here from the W3C description of the format.
+#include <QBuffer>
+#include <cmath>
+
+#include "exchange/cadhilfen.h"
+#include "exchange/cadimport.h"
+#include "exchange/svglesen.h"
+
+namespace svgtest {
+
+// What the walk hands on: each entity with its composed transform.
+struct Gesehen
+{
+    CadArt art;
+    std::vector<CadPunkt> punkte; // transformed
+    uint32_t farbe;
+    const CadEintrag *eintrag;
+};
+std::vector<Gesehen> begehen(const CadZeichnung &z)
+{
+    std::vector<Gesehen> r;
+    cadbegehen(z, 0, -1, [&](const CadBesuch &b) {
+        Gesehen g{b.eintrag->art, {}, b.farbe, b.eintrag};
+        for (const CadPunkt &p : b.eintrag->punkte)
+            g.punkte.push_back(b.matrix.anwenden(p));
+        r.push_back(g);
+        return true;
+    });
+    return r;
+}
+
+bool liesdatei(const QByteArray &svg, CadZeichnung &z, QString &fehler) { return svglesen(svg, z, fehler); }
+
+QByteArray kopf(const char *inhalt)
+{
+    return QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                      "width=\"200mm\" height=\"100mm\" viewBox=\"0 0 200 100\">") +
+           inhalt + "</svg>";
+}
+
+// A line of the store from (x1, y1) to (x2, y2), either way round.
+bool linievorhanden(double x1, double y1, double x2, double y2)
+{
+    for (int32_t p : Importtest::eintraege(1)) {
+        const tliniendaten *l = recordansehen<tliniendaten>(p);
+        auto nah = [](double a, double b) { return std::fabs(a - b) < 1e-6; };
+        if ((nah(l->x1, x1) && nah(l->y1, y1) && nah(l->x2, x2) && nah(l->y2, y2)) ||
+            (nah(l->x1, x2) && nah(l->y1, y2) && nah(l->x2, x1) && nah(l->y2, y1)))
+            return true;
+    }
+    return false;
+}
+
+TEST_F(Importtest, SvgUsePlacesOneStoredSymbolAtEachPlace)
+{
+    // The cross symbol, fitted from its 10 x 10 viewBox into the size of each
+    // reference; its picture is not imported, its lines are.
+    const QByteArray svg = kopf(
+        "<defs><symbol id=\"kreuz\" viewBox=\"0 0 10 10\">"
+        "<line x1=\"0\" y1=\"0\" x2=\"10\" y2=\"10\" stroke=\"black\"/>"
+        "<image href=\"foto.png\" width=\"10\" height=\"10\"/>"
+        "<line x1=\"0\" y1=\"10\" x2=\"10\" y2=\"0\" stroke=\"black\"/></symbol>"
+        "<g id=\"pfosten\"><line x1=\"0\" y1=\"0\" x2=\"4\" y2=\"0\"/></g></defs>"
+        "<use xlink:href=\"#kreuz\" x=\"20\" y=\"30\" width=\"20\" height=\"20\"/>"
+        "<use href=\"#kreuz\" x=\"100\" y=\"50\" width=\"10\" height=\"10\"/>"
+        // A group by reference, turned; its line has no stroke and takes the reference's.
+        "<use href=\"#pfosten\" transform=\"translate(150,10) rotate(90)\" stroke=\"#ff0000\"/>");
+
+    CadZeichnung z;
+    QString fehler;
+    ASSERT_TRUE(liesdatei(svg, z, fehler)) << fehler.toStdString();
+    int kreuzbloecke = 0, einfuegungen = 0;
+    for (const CadBlock &b : z.bloecke)
+        if (b.name == QLatin1String("kreuz")) {
+            ++kreuzbloecke;
+            EXPECT_EQ(b.eintraege.size(), 2u);
+        }
+    for (const CadEintrag &e : z.modell)
+        einfuegungen += e.art == CadArt::Einfuegung ? 1 : 0;
+    EXPECT_EQ(kreuzbloecke, 1); // stored once
+    EXPECT_EQ(einfuegungen, 3);
+    uint32_t pfostenfarbe = 1;
+    for (const Gesehen &g : begehen(z))
+        if (g.art == CadArt::Linie && std::fabs(g.punkte[0].x - 150) < 1e-9)
+            pfostenfarbe = g.farbe;
+    EXPECT_EQ(pfostenfarbe, 0x0000FFu);
+
+    const Cadergebnis e = cadimportieren(bytesschreiben(QStringLiteral("symbole.svg"), svg));
+    ASSERT_TRUE(e.gelesen) << e.fehler.toStdString();
+    EXPECT_EQ(eintraege(1).size(), 5u);
+    EXPECT_TRUE(linievorhanden(20, 30, 40, 50));
+    EXPECT_TRUE(linievorhanden(20, 50, 40, 30));
+    EXPECT_TRUE(linievorhanden(100, 50, 110, 60));
+    EXPECT_TRUE(linievorhanden(100, 60, 110, 50));
+    EXPECT_TRUE(linievorhanden(150, 10, 150, 14));
+}
+
+TEST_F(Importtest, SvgUseThatNeverEndsIsDroppedOrRefused)
+{
+    const char *linie = "<line x1=\"0\" y1=\"0\" x2=\"10\" y2=\"0\" stroke=\"black\"/>";
+    // A chain of 200,000 references, each to the next.
+    QByteArray kette = "<defs>";
+    for (int k = 0; k < 200000; ++k)
+        kette += "<use id=\"u" + QByteArray::number(k) + "\" href=\"#u" + QByteArray::number(k + 1) + "\"/>";
+    kette += "<g id=\"u200000\">" + QByteArray(linie) + "</g></defs><use href=\"#u0\"/>";
+    // Ten levels of ten references each: 10^10 lines once expanded.
+    QByteArray lawine = "<defs><g id=\"l0\">" + QByteArray(linie) + "</g>";
+    for (int k = 1; k <= 10; ++k) {
+        lawine += "<g id=\"l" + QByteArray::number(k) + "\">";
+        for (int n = 0; n < 10; ++n)
+            lawine += "<use href=\"#l" + QByteArray::number(k - 1) + "\"/>";
+        lawine += "</g>";
+    }
+    lawine += "</defs><use href=\"#l10\"/>";
+    struct Fall
+    {
+        const char *name;
+        QByteArray inhalt;
+        int linien; // -1: refused with a message
+    };
+    const std::vector<Fall> faelle = {
+        {"selbst", QByteArray("<use id=\"u\" href=\"#u\"/>") + linie, 1},
+        {"vorfahr", QByteArray("<g id=\"a\">") + linie + "<g><use href=\"#a\"/></g></g>", 1},
+        {"wurzel", QByteArray("<use href=\"#wurzel\"/>") + linie, 1},
+        {"gegenseitig", QByteArray("<use id=\"p\" href=\"#q\"/><use id=\"q\" href=\"#p\"/>") + linie, 1},
+        {"ueber symbol", QByteArray("<symbol id=\"s\"><use href=\"#t\"/>") + linie + "</symbol>" +
+                             "<symbol id=\"t\"><use href=\"#s\"/></symbol><use href=\"#s\"/>",
+         1},
+        {"fehlendes ziel", QByteArray("<use href=\"#gibtsnicht\"/><use href=\"andere.svg#x\"/>") + linie, 1},
+        {"kette", kette, -1},
+        {"lawine", lawine, -1},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        QByteArray svg = kopf(f.inhalt.constData());
+        svg.replace("<svg ", "<svg id=\"wurzel\" ");
+        CadZeichnung z;
+        QString fehler;
+        const bool gelesen = liesdatei(svg, z, fehler);
+        if (f.linien < 0) {
+            EXPECT_FALSE(gelesen);
+            EXPECT_FALSE(fehler.isEmpty());
+            continue;
+        }
+        ASSERT_TRUE(gelesen) << fehler.toStdString();
+        int linien = 0;
+        for (const Gesehen &g : begehen(z))
+            linien += g.art == CadArt::Linie ? 1 : 0;
+        EXPECT_EQ(linien, f.linien);
+    }
+}
+
+TEST_F(Importtest, SvgOfPicturesOnlySaysSo)
+{
+    // Pictures are not imported; a file of nothing else is refused with a
+    // message that says why.
+    const Cadergebnis e = cadimportieren(bytesschreiben(
+        QStringLiteral("foto.svg"), kopf("<image href=\"foto.png\" width=\"10\" height=\"10\"/>"
+                                         "<defs><symbol id=\"s\"><image href=\"b.png\"/></symbol></defs>"
+                                         "<use href=\"#s\"/>")));
+    EXPECT_FALSE(e.gelesen);
+    EXPECT_TRUE(e.fehler.contains(QStringLiteral("Bilder"))) << e.fehler.toStdString();
+    EXPECT_EQ(speicher.objektanzahl, 0);
+    EXPECT_TRUE(global.planteilnamen[1].isEmpty());
+}
+
+} // namespace svgtest
