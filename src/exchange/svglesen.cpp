@@ -184,7 +184,8 @@ enum class Art : uint8_t {
 // The attributes and style properties the reader uses.
 enum class Att : uint8_t {
     Id, Href, Transform, X, Y, Dx, Dy, X1, Y1, X2, Y2, Cx, Cy, R, Rx, Ry, Width, Height, D, Points, ViewBox,
-    Seitenverhaeltnis, Ebenenname, Stroke, Fill, FontSize, FontFamily, Inhalt
+    Seitenverhaeltnis, Ebenenname, Stroke, Fill, FontSize, FontFamily, TextAnchor, DominantBaseline,
+    AlignmentBaseline, Inhalt
 };
 
 struct Knoten
@@ -260,7 +261,10 @@ bool stilvon(QStringView name, Att &a)
     static const Eintrag tabelle[] = {{"stroke", Att::Stroke},
                                       {"fill", Att::Fill},
                                       {"font-size", Att::FontSize},
-                                      {"font-family", Att::FontFamily}};
+                                      {"font-family", Att::FontFamily},
+                                      {"text-anchor", Att::TextAnchor},
+                                      {"dominant-baseline", Att::DominantBaseline},
+                                      {"alignment-baseline", Att::AlignmentBaseline}};
     for (const Eintrag &e : tabelle)
         if (name == QLatin1String(e.name)) {
             a = e.att;
@@ -300,14 +304,35 @@ struct Stil
     bool fuellungkeine = false;
     double schrifthoehe = 16.0; // user units (pixels)
     QString schrift;
+    uint8_t anker = 0;          // text-anchor: start, middle, end
+    uint8_t grundlinie = 0;     // dominant-baseline as the model's vertical alignment
 
     QString schluessel() const
     {
         const QChar t = QLatin1Char('|');
         return QString::number(strich) + t + QString::number(int(strichkeiner)) + t + QString::number(fuellung) +
-               t + QString::number(int(fuellungkeine)) + t + QString::number(schrifthoehe, 'g', 17) + t + schrift;
+               t + QString::number(int(fuellungkeine)) + t + QString::number(schrifthoehe, 'g', 17) + t +
+               QString::number(int(anker)) + t + QString::number(int(grundlinie)) + t + schrift;
     }
 };
+
+// The vertical alignment of the model for a baseline keyword (0 when not one
+// of the simple ones).
+int grundlinievon(const QString &t, bool &bekannt)
+{
+    const QString w = t.trimmed().toLower();
+    bekannt = true;
+    if (w == QLatin1String("middle") || w == QLatin1String("central"))
+        return 2;
+    if (w == QLatin1String("hanging") || w == QLatin1String("text-before-edge") || w == QLatin1String("text-top") ||
+        w == QLatin1String("before-edge"))
+        return 3;
+    if (w == QLatin1String("text-after-edge") || w == QLatin1String("text-bottom") ||
+        w == QLatin1String("after-edge") || w == QLatin1String("ideographic"))
+        return 1;
+    bekannt = w == QLatin1String("auto") || w == QLatin1String("alphabetic") || w == QLatin1String("baseline");
+    return 0;
+}
 
 class Svg
 {
@@ -576,6 +601,23 @@ private:
             case Att::FontFamily:
                 s.schrift = wert.section(QLatin1Char(','), 0, 0).remove(QLatin1Char('\'')).remove(QLatin1Char('"')).trimmed();
                 break;
+            case Att::TextAnchor: {
+                const QString a = wert.trimmed().toLower();
+                if (a == QLatin1String("start"))
+                    s.anker = 0;
+                else if (a == QLatin1String("middle"))
+                    s.anker = 1;
+                else if (a == QLatin1String("end"))
+                    s.anker = 2;
+                break;
+            }
+            case Att::DominantBaseline: {
+                bool bekannt = false;
+                const int g = grundlinievon(wert, bekannt);
+                if (bekannt)
+                    s.grundlinie = uint8_t(g);
+                break;
+            }
             default: break;
             }
         }
@@ -929,14 +971,28 @@ private:
 
     // ---- Texts ----
 
-    // The text of a text element being gathered.
+    // One text of the model being gathered: a text element, or a part of it
+    // that a tspan with its own position starts (a text chunk, or a line).
     struct Textlauf
     {
         double x = 0, y = 0;     // where it starts, in the text element's coordinates
+        double zeilex = 0;       // where its line starts (for a line given by dy alone)
+        uint8_t anker = 0, grundlinie = 0;
         QString inhalt;
         Stil stil;               // of the element that holds its first character
         bool stilgesetzt = false;
     };
+
+    static uint8_t grundlinie(const Knoten &k, const Stil &s)
+    {
+        if (const QString *w = k.wert(Att::AlignmentBaseline)) {
+            bool bekannt = false;
+            const int g = grundlinievon(*w, bekannt);
+            if (bekannt)
+                return uint8_t(g);
+        }
+        return s.grundlinie;
+    }
 
     void textzeichnen(int32_t k, const Ort &ort, const Stil &s)
     {
@@ -951,6 +1007,9 @@ private:
             lauf.x += v;
         if (ersterwert(n, Att::Dy, s, v))
             lauf.y += v;
+        lauf.zeilex = lauf.x;
+        lauf.anker = s.anker;
+        lauf.grundlinie = grundlinie(n, s);
         lauf.stil = s;
         textteile(k, ort, s, lauf);
         textabschliessen(ort, lauf);
@@ -973,6 +1032,23 @@ private:
             }
             Stil sc = s;
             stilanwenden(sc, n);
+            double x = 0, y = 0, dx = 0, dy = 0;
+            const bool mitx = ersterwert(n, Att::X, sc, x), mity = ersterwert(n, Att::Y, sc, y);
+            ersterwert(n, Att::Dx, sc, dx);
+            const bool mitdy = ersterwert(n, Att::Dy, sc, dy);
+            // A position of its own starts a new text; so does a shift down or
+            // up by half a line or more (a line given by dy alone). A smaller
+            // shift (super- and subscripts) stays in the running text.
+            if (mitx || mity || (mitdy && std::fabs(dy) >= 0.5 * lauf.stil.schrifthoehe)) {
+                textabschliessen(ort, lauf);
+                const double nx = (mitx ? x : lauf.zeilex) + dx, ny = (mity ? y : lauf.y) + dy;
+                lauf = Textlauf{};
+                lauf.x = lauf.zeilex = nx;
+                lauf.y = ny;
+                lauf.anker = sc.anker;
+                lauf.grundlinie = grundlinie(n, sc);
+                lauf.stil = sc;
+            }
             textteile(c, ort, sc, lauf);
         }
     }
@@ -995,6 +1071,10 @@ private:
         e.z().drehwinkel = std::atan2(rechts.y - p.y, rechts.x - p.x) * 180.0 / pi;
         if (!std::isfinite(e.z().hoehe) || !std::isfinite(e.z().drehwinkel))
             return;
+        e.z().ausrichtungh = lauf.anker;
+        e.z().ausrichtungv = lauf.grundlinie;
+        if (lauf.anker != 0 || lauf.grundlinie != 0)
+            e.punkte.push_back(p); // SVG gives the one point it is aligned on
         e.z().text = text;
         e.farbe = !s.fuellungkeine ? s.fuellung : !s.strichkeiner ? s.strich : 0;
         if (!s.schrift.isEmpty()) {

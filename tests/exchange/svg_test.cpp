@@ -1,6 +1,7 @@
 // The SVG reader: symbols placed by <use> (stored once, at each place, with
-// the style they inherit; references that never end) and pictures. SVG text
-// written here from the W3C description of the format.
+// the style they inherit; references that never end), text anchors and
+// tspan lines, and pictures. SVG text written here from the W3C
+// description of the format.
 #include <QBuffer>
 #include <cmath>
 
@@ -150,6 +151,89 @@ TEST_F(Importtest, SvgUseThatNeverEndsIsDroppedOrRefused)
             linien += g.art == CadArt::Linie ? 1 : 0;
         EXPECT_EQ(linien, f.linien);
     }
+}
+
+TEST_F(Importtest, SvgTextAnchorsAndBaselinesGiveTheAlignmentPoint)
+{
+    const QByteArray svg =
+        kopf("<text x=\"50\" y=\"20\" text-anchor=\"middle\" font-size=\"5\">Mitte</text>"
+             "<g style=\"text-anchor:end\"><text x=\"150\" y=\"20\">Ende</text>"
+             "<text x=\"150\" y=\"40\" text-anchor=\"start\">Anfang</text></g>"
+             "<text x=\"10\" y=\"60\" style=\"dominant-baseline: middle\">Halb</text>"
+             "<text x=\"10\" y=\"70\" dominant-baseline=\"hanging\" style=\"text-anchor:middle\">Oben</text>"
+             "<text x=\"10\" y=\"80\">Links</text>");
+    CadZeichnung z;
+    QString fehler;
+    ASSERT_TRUE(liesdatei(svg, z, fehler)) << fehler.toStdString();
+    struct Erwartet
+    {
+        const char *text;
+        double x, y;
+        int h, v;
+    };
+    // The CAD frame has y upward: SVG y 20 is −20.
+    const Erwartet erwartet[] = {{"Mitte", 50, -20, 1, 0}, {"Ende", 150, -20, 2, 0},  {"Anfang", 150, -40, 0, 0},
+                                 {"Halb", 10, -60, 0, 2},  {"Oben", 10, -70, 1, 3}, {"Links", 10, -80, 0, 0}};
+    const std::vector<Gesehen> texte = begehen(z);
+    ASSERT_EQ(texte.size(), std::size(erwartet));
+    for (size_t k = 0; k < texte.size(); ++k) {
+        SCOPED_TRACE(erwartet[k].text);
+        const Gesehen &g = texte[k];
+        const CadZusatz &zu = g.eintrag->z();
+        EXPECT_EQ(zu.text, QString::fromLatin1(erwartet[k].text));
+        EXPECT_EQ(zu.ausrichtungh, erwartet[k].h);
+        EXPECT_EQ(zu.ausrichtungv, erwartet[k].v);
+        const size_t punkte = erwartet[k].h == 0 && erwartet[k].v == 0 ? 1u : 2u;
+        ASSERT_EQ(g.punkte.size(), punkte);
+        for (const CadPunkt &p : g.punkte) {
+            EXPECT_NEAR(p.x, erwartet[k].x, 1e-9);
+            EXPECT_NEAR(p.y, erwartet[k].y, 1e-9);
+        }
+    }
+}
+
+TEST_F(Importtest, SvgTspanLinesBecomeTextsOfTheirOwn)
+{
+    // Three lines as Inkscape and others write them: absolute, and x with dy
+    // (1.25em of the line's own size 3); each keeps its size and anchor. A
+    // superscript moved by less than half a line stays in its text. The
+    // frame keeps the texts off the drawing's edge.
+    const QByteArray svg = kopf(
+        "<rect width=\"200\" height=\"100\" stroke=\"black\" fill=\"none\"/>"
+        "<text x=\"10\" y=\"20\" font-size=\"4\" text-anchor=\"middle\">\n"
+        "  <tspan x=\"10\" y=\"20\">Zeile 1</tspan>\n"
+        "  <tspan x=\"10\" dy=\"1.25em\" font-size=\"3\">Zeile 2</tspan>\n"
+        "  <tspan x=\"10\" dy=\"5\" style=\"text-anchor:start\">Zeile <tspan fill=\"red\">3</tspan></tspan>\n"
+        "</text>"
+        "<text x=\"100\" y=\"50\" font-size=\"4\">m<tspan dy=\"-1.5\" font-size=\"2\">2</tspan></text>");
+    CadZeichnung z;
+    QString fehler;
+    ASSERT_TRUE(liesdatei(svg, z, fehler)) << fehler.toStdString();
+    struct Erwartet
+    {
+        const char *text;
+        double x, y, hoehe;
+        int h;
+    };
+    const Erwartet erwartet[] = {
+        {"Zeile 1", 10, -20, 4, 1}, {"Zeile 2", 10, -23.75, 3, 1}, {"Zeile 3", 10, -28.75, 4, 0}, {"m2", 100, -50, 4, 0}};
+    std::vector<Gesehen> texte = begehen(z);
+    std::erase_if(texte, [](const Gesehen &g) { return g.art != CadArt::Text; });
+    ASSERT_EQ(texte.size(), std::size(erwartet));
+    for (size_t k = 0; k < texte.size(); ++k) {
+        SCOPED_TRACE(erwartet[k].text);
+        const CadZusatz &zu = texte[k].eintrag->z();
+        EXPECT_EQ(zu.text, QString::fromLatin1(erwartet[k].text));
+        EXPECT_NEAR(texte[k].punkte[0].x, erwartet[k].x, 1e-9);
+        EXPECT_NEAR(texte[k].punkte[0].y, erwartet[k].y, 1e-9);
+        EXPECT_NEAR(zu.hoehe, erwartet[k].hoehe, 1e-9);
+        EXPECT_EQ(zu.ausrichtungh, erwartet[k].h);
+    }
+
+    // Through the import: three texts and one, not one text of all lines.
+    const Cadergebnis e = cadimportieren(bytesschreiben(QStringLiteral("beschriftung.svg"), svg));
+    ASSERT_TRUE(e.gelesen) << e.fehler.toStdString();
+    EXPECT_EQ(eintraege(17).size(), 4u);
 }
 
 TEST_F(Importtest, SvgOfPicturesOnlySaysSo)
