@@ -26,6 +26,7 @@ constexpr int64_t arbeitsgrenze = 32'000'000; // elements drawn, each expansion 
 constexpr int64_t umfanggrenze = 4'000'000;   // entities the walk would hand on, inserts expanded
 constexpr size_t blockgrenze = 1'000'000;
 constexpr int entitaetsgroesse = 1024;        // characters one entity may expand into
+constexpr int64_t entitaetengrenze = 8'000'000; // characters all entity references may expand into
 constexpr qsizetype textgrenze = 4000;        // characters of one text
 constexpr qsizetype textspeichergrenze = 16000; // characters kept of one text element
 
@@ -172,6 +173,231 @@ double laengelesen(const QString &t, double &einheit, QString *einheitname = nul
         einheit = 25.4 / 6.0;
     const double v = m.captured(1).toDouble();
     return endlich(v) ? v : 0.0;
+}
+
+// ---- Bounding what the XML reader expands -------------------------------------------------
+
+// The file's characters as code units of its encoding (UTF-8 and the other
+// 8-bit encodings byte by byte, UTF-16 and UTF-32 by their units), enough to
+// find entity declarations and references, which are ASCII in every case.
+struct Zeichenfolge
+{
+    const uchar *p = nullptr;
+    qsizetype anzahl = 0;
+    int breite = 1;
+    bool gross = false; // big-endian
+
+    explicit Zeichenfolge(const QByteArray &d)
+    {
+        p = reinterpret_cast<const uchar *>(d.constData());
+        const qsizetype n = d.size();
+        qsizetype anfang = 0;
+        auto ist = [&](std::initializer_list<int> b) {
+            if (n < qsizetype(b.size()))
+                return false;
+            qsizetype i = 0;
+            for (int v : b)
+                if (p[i++] != uchar(v))
+                    return false;
+            return true;
+        };
+        if (ist({0, 0, 0xFE, 0xFF})) {
+            breite = 4, gross = true, anfang = 4;
+        } else if (ist({0xFF, 0xFE, 0, 0})) {
+            breite = 4, anfang = 4;
+        } else if (ist({0xEF, 0xBB, 0xBF})) {
+            anfang = 3;
+        } else if (ist({0xFE, 0xFF})) {
+            breite = 2, gross = true, anfang = 2;
+        } else if (ist({0xFF, 0xFE})) {
+            breite = 2, anfang = 2;
+        } else if (ist({0, 0, 0, '<'})) {
+            breite = 4, gross = true;
+        } else if (ist({'<', 0, 0, 0})) {
+            breite = 4;
+        } else if (ist({0, '<'})) {
+            breite = 2, gross = true;
+        } else if (ist({'<', 0})) {
+            breite = 2;
+        }
+        p += anfang;
+        anzahl = (n - anfang) / breite;
+    }
+    uint32_t operator[](qsizetype i) const
+    {
+        const uchar *q = p + i * breite;
+        uint32_t v = 0;
+        for (int k = 0; k < breite; ++k)
+            v |= uint32_t(q[gross ? breite - 1 - k : k]) << (8 * k);
+        return v;
+    }
+};
+
+bool leerzeichen(uint32_t c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool namenszeichen(uint32_t c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == ':' ||
+           c == '-' || c == '.' || c >= 0x80;
+}
+
+// The characters that the entity references of the file expand into, summed
+// over every reference (one in the document type counted too), with each
+// entity's expansion computed from its declared value. The XML reader bounds
+// one entity only; many references to a large one would let a small file
+// grow without end, in the document and in its document type.
+class Entitaetspruefung
+{
+public:
+    explicit Entitaetspruefung(const QByteArray &daten) : z(daten), n(z.anzahl) {}
+
+    bool begrenzt()
+    {
+        deklarationenlesen();
+        if (entitaeten.empty())
+            return true;
+        int64_t gesamt = 0;
+        for (qsizetype i = 0; i < n; ++i) {
+            const uint32_t c = z[i];
+            if (c != '&' && c != '%')
+                continue;
+            int64_t kosten = 0;
+            if (verweis(i, kosten))
+                gesamt += kosten;
+            if (gesamt > entitaetengrenze)
+                return false;
+        }
+        return true;
+    }
+
+private:
+    struct Entitaet
+    {
+        qsizetype anfang = 0, ende = 0; // the value (empty for external entities)
+        int64_t laenge = -1;            // -1 not yet known, -2 while computed
+    };
+    const Zeichenfolge z;
+    const qsizetype n;
+    std::map<std::u32string, Entitaet> entitaeten; // key: '&' or '%', then the name
+    int tiefe = 0;
+
+    bool gleich(qsizetype i, const char *s) const
+    {
+        for (qsizetype k = 0; s[k]; ++k)
+            if (i + k >= n || z[i + k] != uint32_t(uchar(s[k])))
+                return false;
+        return true;
+    }
+    bool namelesen(qsizetype &i, std::u32string &name) const
+    {
+        name.clear();
+        while (i < n && namenszeichen(z[i]) && name.size() < 1000)
+            name.push_back(char32_t(z[i++]));
+        return !name.empty();
+    }
+    void leerueberspringen(qsizetype &i) const
+    {
+        while (i < n && leerzeichen(z[i]))
+            ++i;
+    }
+
+    void deklarationenlesen()
+    {
+        for (qsizetype i = 0; i + 8 <= n; ++i) {
+            if (z[i] != '<' || !gleich(i, "<!ENTITY"))
+                continue;
+            qsizetype k = i + 8;
+            leerueberspringen(k);
+            char32_t art = U'&';
+            if (k < n && z[k] == '%') {
+                art = U'%';
+                ++k;
+                leerueberspringen(k);
+            }
+            std::u32string name;
+            if (!namelesen(k, name))
+                continue;
+            leerueberspringen(k);
+            Entitaet e;
+            if (k < n && (z[k] == '"' || z[k] == '\'')) {
+                const uint32_t zeichen = z[k];
+                e.anfang = ++k;
+                while (k < n && z[k] != zeichen)
+                    ++k;
+                e.ende = k;
+            }
+            entitaeten.emplace(art + name, e); // the first declaration holds
+            i = k;
+        }
+    }
+
+    // The reference at i ('&' or '%'): what it expands into; i is left on its
+    // ';'. False when no reference starts there. An unknown general entity
+    // counts as the most one entity may give.
+    bool verweis(qsizetype &i, int64_t &kosten)
+    {
+        const uint32_t art = z[i];
+        qsizetype k = i + 1;
+        if (art == '&' && k < n && z[k] == '#') {
+            while (k < n && z[k] != ';' && k - i < 16)
+                ++k;
+            i = k;
+            kosten = 1;
+            return true;
+        }
+        std::u32string name;
+        if (!namelesen(k, name) || k >= n || z[k] != ';')
+            return false;
+        i = k;
+        static const char32_t *const vordefiniert[] = {U"lt", U"gt", U"amp", U"apos", U"quot"};
+        if (art == '&' && std::find(std::begin(vordefiniert), std::end(vordefiniert), name) != std::end(vordefiniert)) {
+            kosten = 1;
+            return true;
+        }
+        const auto gefunden = entitaeten.find(char32_t(art) + name);
+        if (gefunden == entitaeten.end()) {
+            kosten = art == '&' ? entitaetsgroesse : 0;
+            return true;
+        }
+        Entitaet &e = gefunden->second;
+        if (e.laenge >= 0) {
+            kosten = e.laenge;
+            return true;
+        }
+        if (e.laenge == -2 || tiefe >= 64) {
+            kosten = entitaetsgroesse; // recursive or deep: the XML reader refuses it
+            return true;
+        }
+        // The value's own characters and what its references give, capped at
+        // what the XML reader lets one entity become.
+        e.laenge = -2;
+        ++tiefe;
+        int64_t summe = 0;
+        for (qsizetype j = e.anfang; j < e.ende && summe <= entitaetsgroesse; ++j) {
+            int64_t teil = 1;
+            const uint32_t c = z[j];
+            if (c == '&' || c == '%') {
+                qsizetype r = j;
+                if (verweis(r, teil))
+                    j = r;
+                else
+                    teil = 1;
+            }
+            summe += teil;
+        }
+        --tiefe;
+        e.laenge = std::min<int64_t>(summe, entitaetsgroesse);
+        kosten = e.laenge;
+        return true;
+    }
+};
+
+bool entitaetenbegrenzt(const QByteArray &daten)
+{
+    // Most files declare no entity: nothing to count then.
+    const bool breit = daten.size() >= 2 && (daten[0] == 0 || daten[1] == 0 || uchar(daten[0]) >= 0xFE);
+    if (!breit && !daten.contains("<!ENTITY"))
+        return true;
+    return Entitaetspruefung(daten).begrenzt();
 }
 
 // ---- The elements of the file ---------------------------------------------------------------
@@ -342,6 +568,10 @@ public:
     bool lesen(const QByteArray &daten, QString &fehler)
     {
         try {
+            if (!entitaetenbegrenzt(daten)) {
+                fehler = QStringLiteral("Die Entitäten im Dokumenttyp der SVG-Datei ergeben zu viel Text.");
+                return false;
+            }
             if (!aufbauen(daten, fehler))
                 return false;
             zeichnen();
@@ -1198,6 +1428,12 @@ private:
             };
             const double t1 = winkel(1, 0, (x1s - cxs) / rx, (y1s - cys) / ry);
             double dt = winkel((x1s - cxs) / rx, (y1s - cys) / ry, (-x1s - cxs) / rx, (-y1s - cys) / ry);
+            if (!std::isfinite(t1) || !std::isfinite(dt) || !std::isfinite(cx) || !std::isfinite(cy) ||
+                !std::isfinite(rx) || !std::isfinite(ry)) {
+                // Radii so small or large against the chord that no number is left: the chord.
+                hinzu(x2, y2);
+                return;
+            }
             if (!positiv && dt > 0)
                 dt -= 2 * pi;
             else if (positiv && dt < 0)

@@ -6,7 +6,8 @@
 // chunk (a tspan with a position of its own, or a new line) is a text of
 // its own, aligned by its text-anchor. Pictures are not imported. The user
 // unit is a pixel at 96 per inch unless the root's size says otherwise.
-// Entities in the document type are not expanded beyond a small bound.
+// What a file can make the reader expand (entities, references, points)
+// is bounded.
 #pragma once
 
 #include <QByteArray>

@@ -1,7 +1,7 @@
 // The SVG reader: symbols placed by <use> (stored once, at each place, with
 // the style they inherit; references that never end), text anchors and
-// tspan lines, and pictures. SVG text written here from the W3C
-// description of the format.
+// tspan lines, pictures, and hostile files. SVG text written here from the
+// W3C description of the format.
 #include <QBuffer>
 #include <cmath>
 
@@ -234,6 +234,76 @@ TEST_F(Importtest, SvgTspanLinesBecomeTextsOfTheirOwn)
     const Cadergebnis e = cadimportieren(bytesschreiben(QStringLiteral("beschriftung.svg"), svg));
     ASSERT_TRUE(e.gelesen) << e.fehler.toStdString();
     EXPECT_EQ(eintraege(17).size(), 4u);
+}
+
+TEST_F(Importtest, SvgHostileNumbersAndEntitiesAreBounded)
+{
+    // Arc radii so small against the chord that no number is left (the arc
+    // gave points that are no numbers), numbers beyond range, and
+    // transforms whose product is beyond every number: the model holds
+    // numbers only, and the import of it does not fail.
+    QByteArray weit;
+    for (int k = 0; k < 40; ++k)
+        weit += "<g transform=\"scale(1e11)\">";
+    weit += "<line x1=\"0\" y1=\"0\" x2=\"1\" y2=\"1\"/><circle cx=\"1\" cy=\"1\" r=\"1\"/>";
+    for (int k = 0; k < 40; ++k)
+        weit += "</g>";
+    const QByteArray zahlen = kopf(("<path d=\"M0 0 A1e-300 1e-300 0 1 1 1e11 1e11\" stroke=\"black\"/>"
+                                    "<circle cx=\"5\" cy=\"5\" r=\"NaN\"/><rect width=\"1e400\" height=\"5\"/>"
+                                    "<line x1=\"0\" y1=\"0\" x2=\"3\" y2=\"0\"/>" +
+                                    weit)
+                                       .constData());
+    CadZeichnung z;
+    QString fehler;
+    ASSERT_TRUE(liesdatei(zahlen, z, fehler)) << fehler.toStdString();
+    auto endlich = [](const std::vector<CadEintrag> &liste) {
+        for (const CadEintrag &e : liste) {
+            for (const CadPunkt &p : e.punkte)
+                if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z))
+                    return false;
+            for (const auto &zeile : e.z().einfuegematrix.m)
+                for (double v : zeile)
+                    if (!std::isfinite(v))
+                        return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(endlich(z.modell));
+    for (const CadBlock &b : z.bloecke)
+        EXPECT_TRUE(endlich(b.eintraege)) << b.name.toStdString();
+    // The arc falls back to its chord.
+    ASSERT_FALSE(z.modell.empty());
+    EXPECT_EQ(z.modell[0].art, CadArt::Polylinie);
+    EXPECT_NEAR(z.modell[0].punkte.back().x, 1e11, 1);
+    EXPECT_NEAR(z.modell[0].punkte.back().y, -1e11, 1);
+    const Cadergebnis importiert = cadimportieren(bytesschreiben(QStringLiteral("zahlen.svg"), zahlen));
+    EXPECT_TRUE(importiert.gelesen) << importiert.fehler.toStdString();
+
+    // Entities that the XML reader bounds one by one but not in sum: many
+    // references to a large one, in the document and in its document type.
+    QByteArray viele = "<?xml version=\"1.0\"?><!DOCTYPE svg [<!ENTITY a \"" + QByteArray(1000, 'a') + "\">]>";
+    viele += "<svg xmlns=\"http://www.w3.org/2000/svg\"><text x=\"0\" y=\"10\">";
+    for (int k = 0; k < 20000; ++k)
+        viele += "&a;";
+    viele += "</text><line x1=\"0\" y1=\"0\" x2=\"1\" y2=\"1\"/></svg>";
+    QByteArray dtd = "<?xml version=\"1.0\"?><!DOCTYPE svg [<!ENTITY % p \"<!ENTITY x '" + QByteArray(900, 'x') + "'>\">";
+    for (int k = 0; k < 20000; ++k)
+        dtd += "%p;";
+    dtd += "]><svg xmlns=\"http://www.w3.org/2000/svg\"><line x1=\"0\" y1=\"0\" x2=\"1\" y2=\"1\"/></svg>";
+    // A few small ones, as some programs write their styles, are read.
+    const QByteArray wenige =
+        "<?xml version=\"1.0\"?><!DOCTYPE svg [<!ENTITY ns_svg \"http://www.w3.org/2000/svg\">"
+        "<!ENTITY st \"stroke:#00ff00\">]><svg xmlns=\"&ns_svg;\"><line style=\"&st;\" x1=\"0\" y1=\"0\" x2=\"1\" "
+        "y2=\"1\"/></svg>";
+    for (const QByteArray *datei : {&viele, &dtd}) {
+        CadZeichnung zv;
+        EXPECT_FALSE(liesdatei(*datei, zv, fehler));
+        EXPECT_TRUE(fehler.contains(QStringLiteral("Entitäten"))) << fehler.toStdString();
+    }
+    CadZeichnung zw;
+    ASSERT_TRUE(liesdatei(wenige, zw, fehler)) << fehler.toStdString();
+    ASSERT_EQ(zw.modell.size(), 1u);
+    EXPECT_EQ(zw.modell[0].farbe, 0x00FF00);
 }
 
 TEST_F(Importtest, SvgOfPicturesOnlySaysSo)
