@@ -34,6 +34,16 @@ std::vector<Gesehen> begehen(const CadZeichnung &z)
 
 bool liesdatei(const QByteArray &svg, CadZeichnung &z, QString &fehler) { return svglesen(svg, z, fehler); }
 
+// The texts the walk hands on, of a file that is read.
+std::vector<Gesehen> textevon(const QByteArray &svg, CadZeichnung &z)
+{
+    QString fehler;
+    EXPECT_TRUE(liesdatei(svg, z, fehler)) << fehler.toStdString();
+    std::vector<Gesehen> texte = begehen(z);
+    std::erase_if(texte, [](const Gesehen &g) { return g.art != CadArt::Text; });
+    return texte;
+}
+
 QByteArray kopf(const char *inhalt)
 {
     return QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
@@ -153,43 +163,51 @@ TEST_F(Importtest, SvgUseThatNeverEndsIsDroppedOrRefused)
     }
 }
 
-TEST_F(Importtest, SvgTextAnchorsAndBaselinesGiveTheAlignmentPoint)
+// A text as the walk should hand it on: its text, its point (and alignment
+// point) in the CAD frame, which has y upward (SVG y 20 is −20), its height
+// and its alignment.
+struct Texterwartung
 {
-    const QByteArray svg =
-        kopf("<text x=\"50\" y=\"20\" text-anchor=\"middle\" font-size=\"5\">Mitte</text>"
-             "<g style=\"text-anchor:end\"><text x=\"150\" y=\"20\">Ende</text>"
-             "<text x=\"150\" y=\"40\" text-anchor=\"start\">Anfang</text></g>"
-             "<text x=\"10\" y=\"60\" style=\"dominant-baseline: middle\">Halb</text>"
-             "<text x=\"10\" y=\"70\" dominant-baseline=\"hanging\" style=\"text-anchor:middle\">Oben</text>"
-             "<text x=\"10\" y=\"80\">Links</text>");
-    CadZeichnung z;
-    QString fehler;
-    ASSERT_TRUE(liesdatei(svg, z, fehler)) << fehler.toStdString();
-    struct Erwartet
-    {
-        const char *text;
-        double x, y;
-        int h, v;
-    };
-    // The CAD frame has y upward: SVG y 20 is −20.
-    const Erwartet erwartet[] = {{"Mitte", 50, -20, 1, 0}, {"Ende", 150, -20, 2, 0},  {"Anfang", 150, -40, 0, 0},
-                                 {"Halb", 10, -60, 0, 2},  {"Oben", 10, -70, 1, 3}, {"Links", 10, -80, 0, 0}};
-    const std::vector<Gesehen> texte = begehen(z);
-    ASSERT_EQ(texte.size(), std::size(erwartet));
+    const char *text;
+    double x, y, hoehe;
+    int h, v;
+};
+void textepruefen(const std::vector<Gesehen> &texte, const std::vector<Texterwartung> &erwartet)
+{
+    ASSERT_EQ(texte.size(), erwartet.size());
     for (size_t k = 0; k < texte.size(); ++k) {
-        SCOPED_TRACE(erwartet[k].text);
-        const Gesehen &g = texte[k];
-        const CadZusatz &zu = g.eintrag->z();
-        EXPECT_EQ(zu.text, QString::fromLatin1(erwartet[k].text));
-        EXPECT_EQ(zu.ausrichtungh, erwartet[k].h);
-        EXPECT_EQ(zu.ausrichtungv, erwartet[k].v);
-        const size_t punkte = erwartet[k].h == 0 && erwartet[k].v == 0 ? 1u : 2u;
-        ASSERT_EQ(g.punkte.size(), punkte);
-        for (const CadPunkt &p : g.punkte) {
-            EXPECT_NEAR(p.x, erwartet[k].x, 1e-9);
-            EXPECT_NEAR(p.y, erwartet[k].y, 1e-9);
+        const Texterwartung &w = erwartet[k];
+        SCOPED_TRACE(w.text);
+        const CadZusatz &zu = texte[k].eintrag->z();
+        EXPECT_EQ(zu.text, QString::fromLatin1(w.text));
+        EXPECT_NEAR(zu.hoehe, w.hoehe, 1e-9);
+        EXPECT_EQ(zu.ausrichtungh, w.h);
+        EXPECT_EQ(zu.ausrichtungv, w.v);
+        ASSERT_EQ(texte[k].punkte.size(), w.h == 0 && w.v == 0 ? 1u : 2u);
+        for (const CadPunkt &p : texte[k].punkte) {
+            EXPECT_NEAR(p.x, w.x, 1e-9);
+            EXPECT_NEAR(p.y, w.y, 1e-9);
         }
     }
+}
+
+TEST_F(Importtest, SvgTextAnchorsAndBaselinesGiveTheAlignmentPoint)
+{
+    CadZeichnung z;
+    textepruefen(textevon(kopf("<text x=\"50\" y=\"20\" text-anchor=\"middle\" font-size=\"5\">Mitte</text>"
+                               "<g style=\"text-anchor:end\"><text x=\"150\" y=\"20\">Ende</text>"
+                               "<text x=\"150\" y=\"40\" text-anchor=\"start\">Anfang</text></g>"
+                               "<text x=\"10\" y=\"60\" style=\"dominant-baseline: middle\">Halb</text>"
+                               "<text x=\"10\" y=\"70\" dominant-baseline=\"hanging\" "
+                               "style=\"text-anchor:middle\">Oben</text>"
+                               "<text x=\"10\" y=\"80\">Links</text>"),
+                          z),
+                 {{"Mitte", 50, -20, 5, 1, 0},
+                  {"Ende", 150, -20, 16, 2, 0},
+                  {"Anfang", 150, -40, 16, 0, 0},
+                  {"Halb", 10, -60, 16, 0, 2},
+                  {"Oben", 10, -70, 16, 1, 3},
+                  {"Links", 10, -80, 16, 0, 0}});
 }
 
 TEST_F(Importtest, SvgTspanLinesBecomeTextsOfTheirOwn)
@@ -207,28 +225,10 @@ TEST_F(Importtest, SvgTspanLinesBecomeTextsOfTheirOwn)
         "</text>"
         "<text x=\"100\" y=\"50\" font-size=\"4\">m<tspan dy=\"-1.5\" font-size=\"2\">2</tspan></text>");
     CadZeichnung z;
-    QString fehler;
-    ASSERT_TRUE(liesdatei(svg, z, fehler)) << fehler.toStdString();
-    struct Erwartet
-    {
-        const char *text;
-        double x, y, hoehe;
-        int h;
-    };
-    const Erwartet erwartet[] = {
-        {"Zeile 1", 10, -20, 4, 1}, {"Zeile 2", 10, -23.75, 3, 1}, {"Zeile 3", 10, -28.75, 4, 0}, {"m2", 100, -50, 4, 0}};
-    std::vector<Gesehen> texte = begehen(z);
-    std::erase_if(texte, [](const Gesehen &g) { return g.art != CadArt::Text; });
-    ASSERT_EQ(texte.size(), std::size(erwartet));
-    for (size_t k = 0; k < texte.size(); ++k) {
-        SCOPED_TRACE(erwartet[k].text);
-        const CadZusatz &zu = texte[k].eintrag->z();
-        EXPECT_EQ(zu.text, QString::fromLatin1(erwartet[k].text));
-        EXPECT_NEAR(texte[k].punkte[0].x, erwartet[k].x, 1e-9);
-        EXPECT_NEAR(texte[k].punkte[0].y, erwartet[k].y, 1e-9);
-        EXPECT_NEAR(zu.hoehe, erwartet[k].hoehe, 1e-9);
-        EXPECT_EQ(zu.ausrichtungh, erwartet[k].h);
-    }
+    textepruefen(textevon(svg, z), {{"Zeile 1", 10, -20, 4, 1, 0},
+                                    {"Zeile 2", 10, -23.75, 3, 1, 0},
+                                    {"Zeile 3", 10, -28.75, 4, 0, 0},
+                                    {"m2", 100, -50, 4, 0, 0}});
 
     // Through the import: three texts and one, not one text of all lines.
     const Cadergebnis e = cadimportieren(bytesschreiben(QStringLiteral("beschriftung.svg"), svg));
