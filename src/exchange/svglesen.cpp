@@ -23,7 +23,12 @@ constexpr int kurvenschritte = 16;
 constexpr size_t knotengrenze = 4'000'000;    // elements and text pieces kept from the file
 constexpr int64_t punktgrenze = 16'000'000;   // points of all entities
 constexpr int64_t arbeitsgrenze = 32'000'000; // elements drawn, each expansion of a reference counted
-constexpr int64_t umfanggrenze = 4'000'000;   // entities the walk would hand on, inserts expanded
+// Entities the walk would hand on, inserts expanded: at most this many, and
+// no more than a file of its size can describe without references many
+// times over (a reference of 17 bytes may stand for about 270 entities).
+constexpr int64_t umfanggrenze = 4'000'000;
+constexpr int64_t umfanggrundstock = 100'000;
+constexpr int64_t umfangjebyte = 16;
 constexpr size_t blockgrenze = 1'000'000;
 constexpr int entitaetsgroesse = 1024;        // characters one entity may expand into
 constexpr int64_t entitaetengrenze = 8'000'000; // characters all entity references may expand into
@@ -572,6 +577,7 @@ public:
                 fehler = QStringLiteral("Die Entitäten im Dokumenttyp der SVG-Datei ergeben zu viel Text.");
                 return false;
             }
+            umfanggrenzedatei = std::min(umfanggrenze, umfanggrundstock + umfangjebyte * int64_t(daten.size()));
             if (!aufbauen(daten, fehler))
                 return false;
             zeichnen();
@@ -599,6 +605,7 @@ private:
     };
     std::unordered_map<QString, int32_t, Streuung> kennungen; // the first element of an id
     int64_t objekte = 0, punkte = 0, arbeit = 0;
+    int64_t umfanggrenzedatei = umfanggrenze;
     int bilder = 0;
     int gruppen = 0;
     double ansichtbreite = 0, ansichthoehe = 0; // the root's viewport in user units
@@ -768,7 +775,7 @@ private:
     {
         int64_t &u = umfang[size_t(liste + 1)];
         u += anzahl;
-        if (u > umfanggrenze)
+        if (u > umfanggrenzedatei)
             throw Abbruch{QStringLiteral("Die SVG-Datei enthält zu viele Objekte.")};
     }
 

@@ -125,6 +125,10 @@ TEST_F(Importtest, SvgUseThatNeverEndsIsDroppedOrRefused)
         lawine += "</g>";
     }
     lawine += "</defs><use href=\"#l10\"/>";
+    // Six levels: 10^6 lines of 1.5 kB, far more than a file of that size
+    // can describe without references.
+    QByteArray kleinelawine = lawine;
+    kleinelawine.replace("<use href=\"#l10\"/>", "<use href=\"#l6\"/>");
     struct Fall
     {
         const char *name;
@@ -142,6 +146,7 @@ TEST_F(Importtest, SvgUseThatNeverEndsIsDroppedOrRefused)
         {"fehlendes ziel", QByteArray("<use href=\"#gibtsnicht\"/><use href=\"andere.svg#x\"/>") + linie, 1},
         {"kette", kette, -1},
         {"lawine", lawine, -1},
+        {"kleine lawine", kleinelawine, -1},
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.name);
