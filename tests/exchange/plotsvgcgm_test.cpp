@@ -225,7 +225,7 @@ TEST_F(Importtest, TheCorpusSeedsAreRead)
 {
     const QString korpus = QStringLiteral(ZERAVIN_TESTDATEN "/../../fuzz/korpus/");
     for (const char *seed : {"dxf/symbol.dxf", "dxf/r12.dxf", "dxf/zyklisch.dxf", "hpgl/plot.plt", "hpgl/druck.prn",
-                             "svg/bild.svg", "cgm/bild.cgm", "cgm/elemente.cgm"}) {
+                             "svg/bild.svg", "svg/symbol_text.svg", "cgm/bild.cgm", "cgm/elemente.cgm"}) {
         Zustandstest::zuruecksetzen();
         SetUp();
         const Cadergebnis e = cadimportieren(korpus + QString::fromLatin1(seed));
