@@ -16,6 +16,7 @@
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektkopien.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "kernel/speicher/stiftliste.h"
 #include "kernel/speicher/undo.h"
 #include "layers/ebenennamen.h"
 #include "platform/codepage.h"
@@ -397,8 +398,11 @@ bool vvgzeichnunglesen(const QString &dateiname, bool stumm)
         mv.massdurchmesserzeichen = l.u8() ? 1 : 0;
         mv.massdurchmessersymbol = l.u8() ? 1 : 0;
         mv.massgradzeichen = l.u8() ? 1 : 0;
-        l.f64();
-        l.f64();
+        // The two line widths of the dimension display choose the pens of
+        // the dimension and extension lines, as the DVG reader does.
+        const double masslinie = l.f64(), hilfslinie = l.f64();
+        mv.masslinienstift = int8_t(stiftnummersuchen(masslinie));
+        mv.hilfslinienstift = int8_t(stiftnummersuchen(hilfslinie));
         mv.bemassungtexthoehe = float(l.f64());
         mv.bemassungtoleranzhoehe = float(l.f64());
         l.f64();

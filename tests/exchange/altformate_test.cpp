@@ -252,7 +252,9 @@ struct Vvg
     Vvg &text(const QByteArray &t) { return u8(int(t.size())), b += t, *this; }
     Vvg &p(double x, double y) { return f64(x).f64(y); }
 
-    static Vvg kopf()
+    // The header; masslinie and hilfslinie are the two line widths of the
+    // dimension display (millimetres).
+    static Vvg kopf(double masslinie = 1.0, double hilfslinie = 1.0)
     {
         Vvg v;
         v.u8(3);
@@ -274,7 +276,8 @@ struct Vvg
         v.f64(50).u16(0);
         for (int k = 0; k < 6; ++k)
             v.u8(0);
-        for (int k = 0; k < 7; ++k)
+        v.f64(masslinie).f64(hilfslinie);
+        for (int k = 2; k < 7; ++k)
             v.f64(k == 2 ? 3.0 : 1.0);
         v.u8(1).u8(0);
         return v;
@@ -379,6 +382,25 @@ TEST_F(Vvgtest, RefusedDamagedAndHostileFilesLeaveNothing)
         EXPECT_EQ(skript.meldungen().back().text, QStringLiteral("Datei enthält keine gültige Zeichnung oder ist defekt!"));
         EXPECT_EQ(global.farbe, 0x111111u);
         EXPECT_EQ(global.stift, 6);
+    }
+}
+
+TEST_F(Vvgtest, DimensionLineWidthsChooseTheNearestPens)
+{
+    // Pens 1 to 8 from the header (0.1 to 0.8 mm), pens 9 to 24 as before
+    // (0.9 to 2.4 mm); a width 0 is the hairline.
+    struct Fall
+    {
+        double masslinie, hilfslinie;
+        int massstift, hilfsstift;
+    };
+    for (const Fall &f : std::vector<Fall>{{0.5, 1.3, 5, 13}, {0.26, 0.74, 3, 7}, {0.0, 9.0, 0, 24}}) {
+        SCOPED_TRACE(f.masslinie);
+        massvorgaben.masslinienstift = 1;
+        massvorgaben.hilfslinienstift = 1;
+        ASSERT_TRUE(lesen(Vvg::kopf(f.masslinie, f.hilfslinie).u8('Z').b));
+        EXPECT_EQ(massvorgaben.masslinienstift, f.massstift);
+        EXPECT_EQ(massvorgaben.hilfslinienstift, f.hilfsstift);
     }
 }
 
