@@ -537,6 +537,13 @@ void ReadDvgRecords()
 
 namespace {
 
+// A header number as a whole number, rounded and held within +-1e9 so that
+// the conversion and the arithmetic after it stay defined.
+int ganzzahl(double wert)
+{
+    return int(std::clamp<int64_t>(runden(wert), -1000000000, 1000000000));
+}
+
 bool kopflesen(double &wert)
 {
     if (!dvgzahllesen(wert))
@@ -548,7 +555,7 @@ void schriftenlesen()
 {
     double n = 0;
     kopflesen(n);
-    const int anzahl = int(runden(n));
+    const int anzahl = ganzzahl(n);
     if (anzahl < 0 || anzahl > 100000)
         throw Dvgfehler{};
     for (int i = 0; i < anzahl; ++i) {
@@ -654,9 +661,9 @@ bool dvgzeichnunglesen(const QString &dateiname, bool stumm)
         schriftenlesen();
         double w = 0;
         kopflesen(w);
-        const int code = int(runden(w)) - 100;
+        const int code = ganzzahl(w) - 100;
         kopflesen(w);
-        const int ausrichtung = int(runden(w));
+        const int ausrichtung = ganzzahl(w);
         double lang = 0, kurz = 0;
         if ((code >= 6 && code <= 11) || code >= 17) {
             kopflesen(lang);

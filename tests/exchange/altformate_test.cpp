@@ -204,6 +204,25 @@ TEST_F(Dvgtest, SheetSizesFollowFormatAndOrientation)
     }
 }
 
+TEST_F(Dvgtest, HeaderNumbersBeyondTheIntegerRangeAreHeld)
+{
+    // A font count beyond 2^32 is too many fonts, not the count it wraps to.
+    QByteArray schriften = Dvg::kopf().b;
+    schriften.replace("DVG\r\nx\r\n2\r\n", "DVG\r\nx\r\n4294967298\r\n");
+    ASSERT_NE(schriften, Dvg::kopf().b);
+    {
+        Meldungsskript skript;
+        EXPECT_FALSE(lesen(schriften));
+    }
+    // A format code just beyond 2^31 is a custom size (the two sizes follow).
+    QByteArray format = Dvg::kopf(108).b;
+    format.replace("\r\n108\r\n", "\r\n2147483698\r\n");
+    ASSERT_NE(format, Dvg::kopf(108).b);
+    ASSERT_TRUE(lesen(format));
+    EXPECT_EQ(global.blattbreite, 480);
+    EXPECT_EQ(global.blatthoehe, 380);
+}
+
 TEST_F(Dvgtest, ASymbolLandsAtTheOriginAsTheSelection)
 {
     Dvg d;
@@ -401,6 +420,49 @@ TEST_F(Vvgtest, DimensionLineWidthsChooseTheNearestPens)
         ASSERT_TRUE(lesen(Vvg::kopf(f.masslinie, f.hilfslinie).u8('Z').b));
         EXPECT_EQ(massvorgaben.masslinienstift, f.massstift);
         EXPECT_EQ(massvorgaben.hilfslinienstift, f.hilfsstift);
+    }
+}
+
+TEST_F(Vvgtest, FarTextAndArcAnglesAndHugeHeightsStayDefined)
+{
+    // A text angle of 3e9 degrees is 3e10 tenths, beyond 32 bits; a height of
+    // 1e30 mm is beyond every pixel height.
+    Vvg v = Vvg::kopf();
+    v.u8('T').p(1, 1).f32(1e30f).f32(0).f32(3e9f).u8(0).u8(0).u8(0).u8(0).u8(0).u8(0).text("abc").text("Arial");
+    v.u8('D').p(1, 1).f32(2.5f).f32(10).f32(-7.5e12f).u8(0).u8(1).text("Arial").text("x").text("");
+    v.u8('B').p(10, 10).f64(5).f64(3).f32(1e30f).f32(-1e30f).f32(1e20f);
+    v.u8('Z');
+    ASSERT_TRUE(lesen(v.b));
+    const std::vector<int32_t> texte = eintraege(17);
+    ASSERT_EQ(texte.size(), 2u);
+    for (const int32_t t : texte) {
+        QString schrift;
+        float h = 0, b = 0, w = 0;
+        uint8_t a = 0, o = 0, sr = 0, sa = 0, za = 0;
+        textattributelesen(t, schrift, h, b, w, a, o, sr, sa, za);
+        EXPECT_LE(std::fabs(w), 360.0f);
+        EXPECT_EQ(w, std::fmod(t == texte[0] ? 3e9f : -7.5e12f, 360.0f));
+    }
+    const std::vector<int32_t> boegen = eintraege(2);
+    ASSERT_EQ(boegen.size(), 1u);
+    const tbogendaten *bogen = recordansehen<tbogendaten>(boegen[0]);
+    EXPECT_LE(std::fabs(bogen->drehwinkel), 360.0f);
+    EXPECT_LE(std::fabs(bogen->startwinkel), 360.0f);
+    EXPECT_LE(bogen->endwinkel - bogen->startwinkel, 360.0f);
+}
+
+TEST_F(Vvgtest, AUnitFactorOfZeroOrBelowKeepsTheDrawingsFactor)
+{
+    const double tausendstel = 0.001;
+    const QByteArray faktor(reinterpret_cast<const char *>(&tausendstel), 8);
+    for (const double falsch : {0.0, -2.0}) {
+        SCOPED_TRACE(falsch);
+        QByteArray datei = Vvg::kopf().u8('Z').b;
+        ASSERT_EQ(datei.count(faktor), 1);
+        datei.replace(faktor, QByteArray(reinterpret_cast<const char *>(&falsch), 8));
+        global.einheitenfaktor = 0.01;
+        ASSERT_TRUE(lesen(datei));
+        EXPECT_DOUBLE_EQ(global.einheitenfaktor, 0.01);
     }
 }
 
