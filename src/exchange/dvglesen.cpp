@@ -594,6 +594,23 @@ int einheitvoncode(double code, int bisher)
     return bisher;
 }
 
+// Skips one number line when two number lines stand before the layer names
+// (the layer section begins with one; its names end with the byte 255, so a
+// line that runs into them is no number).
+void fuenfzehntezeileueberspringen()
+{
+    const qsizetype anfang = dvglesen.position;
+    double w = 0;
+    if (dvgzahllesen(w)) {
+        const qsizetype zweite = dvglesen.position;
+        if (dvgzahllesen(w)) {
+            dvglesen.position = zweite;
+            return;
+        }
+    }
+    dvglesen.position = anfang;
+}
+
 void ebenenlesen()
 {
     double d = 0;
@@ -691,10 +708,15 @@ bool dvgzeichnunglesen(const QString &dateiname, bool stumm)
             kopflesen(w);
             double stiftwahl = 0;
             kopflesen(stiftwahl);
+            // The block has fourteen lines with any pen selector: eight pen
+            // widths, the check value, line width, text height, tolerance
+            // height and two lines not used. A file that carries a fifteenth
+            // line shows it as a second number line before the layer names.
             if (stiftwahl == 8) {
-                double werte[15];
+                double werte[14];
                 for (double &v : werte)
                     kopflesen(v);
+                fuenfzehntezeileueberspringen();
                 for (int k = 0; k < 8; ++k)
                     global.stiftbreiten[k + 1] = werte[k] / 1000.0;
                 double linie = werte[9] / 1000.0, text = werte[10] / 1000.0, toleranz = werte[11] / 1000.0;

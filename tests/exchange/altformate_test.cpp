@@ -41,7 +41,9 @@ struct Dvg
     }
     Dvg &u16(int v) { return roh({(v >> 8) & 255, v & 255}); }
 
-    static Dvg kopf(int format = 104, int ausrichtung = 0)
+    // stiftzeilen: 14 (as the block's list gives them) or 15 lines behind
+    // pen selector 8.
+    static Dvg kopf(int format = 104, int ausrichtung = 0, int stiftzeilen = 15)
     {
         Dvg d;
         d.zeile("Vellumcrafts 2.0 DVG").zeile("x").zahl(2).zeile("\"STANDARD.FNT\"").zeile("helvetic.fnt");
@@ -52,8 +54,11 @@ struct Dvg
         d.zahl(1).zahl(0).zahl(0.0001).zeile("").zahl(0).zahl(2).zahl(0).zahl(0).zahl(8);
         for (int k = 1; k <= 8; ++k)
             d.zahl(k * 100);
-        // Pen selector 8 has fifteen lines: three unused after the tolerance height.
-        d.zahl(123456789).zahl(350).zahl(5000).zahl(3000).zahl(0).zahl(0).zahl(0);
+        // Pen selector 8: the check value, line width, text and tolerance
+        // height, then two (or three) lines not used.
+        d.zahl(123456789).zahl(350).zahl(5000).zahl(3000).zahl(0).zahl(0);
+        if (stiftzeilen == 15)
+            d.zahl(0);
         d.zahl(0);
         for (int k = 0; k < 250; ++k)
             d.b += QByteArray("Name") + char(255);
@@ -201,6 +206,24 @@ TEST_F(Dvgtest, SheetSizesFollowFormatAndOrientation)
         ASSERT_TRUE(lesen(Dvg::kopf(f.format, f.ausrichtung).b)) << f.format;
         EXPECT_EQ(global.blattbreite, f.breite) << f.format;
         EXPECT_EQ(global.blatthoehe, f.hoehe) << f.format;
+    }
+}
+
+TEST_F(Dvgtest, PenBlocksOfFourteenAndFifteenLinesBothRead)
+{
+    for (const int zeilen : {14, 15}) {
+        SCOPED_TRACE(zeilen);
+        SetUp();
+        massvorgaben.masslinienstift = 1;
+        ASSERT_TRUE(lesen(Dvg::kopf(104, 0, zeilen).roh({0x4C}).c(0).c(0).c(1000).c(0).b));
+        EXPECT_DOUBLE_EQ(global.stiftbreiten[8], 0.8);
+        EXPECT_FLOAT_EQ(massvorgaben.bemassungtexthoehe, 5.0f);
+        EXPECT_FLOAT_EQ(massvorgaben.bemassungtoleranzhoehe, 3.0f);
+        EXPECT_EQ(massvorgaben.masslinienstift, 3); // 0.35 mm: pen 3 (0.3 mm)
+        EXPECT_EQ(global.planteilnamen[250], QStringLiteral("Ebene 250"));
+        // The record behind the layer names arrives whole.
+        ASSERT_EQ(eintraege(1).size(), 1u);
+        EXPECT_DOUBLE_EQ(recordansehen<tliniendaten>(eintraege(1)[0])->x2, global.blattx + 1);
     }
 }
 
