@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <type_traits>
@@ -152,14 +153,24 @@ private:
     // the program: outside the fuzzer's coverage and the address checks,
     // which would cost more than the walks.
     // The model's contents over an array of the same size.
+    // Copied in pieces of a fixed size, which become loads and stores: one
+    // call of the library copy would go through its checks of the range.
     template <class T>
-    __attribute__((no_sanitize("coverage", "address"))) static void
+    __attribute__((no_sanitize("coverage", "address"), no_builtin("memcpy", "memmove"))) static void
     inhaltkopieren(Feldliste<T> &ziel, const T *muster, long long musterobergrenze)
     {
         static_assert(std::is_trivially_copyable_v<T>);
         if (ziel.obergrenze() != musterobergrenze)
             fuzzhilfe::fehler("Feld des Speichers mit anderer Größe als im Muster");
-        std::memcpy(ziel.data(), muster, sizeof(T) * std::size_t(musterobergrenze + 1));
+        auto *nach = reinterpret_cast<unsigned char *>(ziel.data());
+        const auto *von = reinterpret_cast<const unsigned char *>(muster);
+        const std::size_t laenge = sizeof(T) * std::size_t(musterobergrenze + 1);
+        constexpr std::size_t stueck = 64;
+        std::size_t i = 0;
+        for (; i + stueck <= laenge; i += stueck)
+            __builtin_memcpy(nach + i, von + i, stueck);
+        for (; i < laenge; ++i)
+            nach[i] = von[i];
     }
     // Frees every record left in a table. The slots are looked at as the
     // pointers they hold: a call into the checked code per slot (which a
@@ -167,14 +178,29 @@ private:
     template <class R>
     __attribute__((no_sanitize("coverage", "address"))) static void slotsleeren(Feldliste<std::unique_ptr<R>> &liste)
     {
-        static_assert(sizeof(std::unique_ptr<R>) == sizeof(R *));
+        static_assert(sizeof(std::unique_ptr<R>) == sizeof(uintptr_t));
         std::unique_ptr<R> *slot = liste.data();
         const long long n = liste.obergrenze() + 1;
-        for (long long i = 0; i < n; ++i) {
-            R *zeiger;
-            std::memcpy(&zeiger, static_cast<const void *>(slot + i), sizeof zeiger);
-            if (zeiger != nullptr)
-                belegtenslotleeren(slot[i]);
+        // Eight slots at a time: most are empty.
+        constexpr long long block = 8;
+        for (long long anfang = 0; anfang < n; anfang += block) {
+            const long long ende = std::min(n, anfang + block);
+            // Copies of a fixed size become loads (a call would go through
+            // the checked library copy).
+            uintptr_t wort[block] = {};
+            if (ende - anfang == block)
+                std::memcpy(wort, static_cast<const void *>(slot + anfang), sizeof wort);
+            else
+                for (long long i = anfang; i < ende; ++i)
+                    std::memcpy(&wort[i - anfang], static_cast<const void *>(slot + i), sizeof(uintptr_t));
+            uintptr_t belegt = 0;
+            for (const uintptr_t w : wort)
+                belegt |= w;
+            if (belegt == 0)
+                continue;
+            for (long long i = anfang; i < ende; ++i)
+                if (wort[i - anfang] != 0)
+                    belegtenslotleeren(slot[i]);
         }
     }
     template <class R> static void belegtenslotleeren(std::unique_ptr<R> &slot) { slot.reset(); }
