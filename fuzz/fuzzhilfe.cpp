@@ -103,12 +103,9 @@ public:
         s.eintragkapazitaet = m.eintragkapazitaet;
         for (int art = 0; art < recordartanzahl; ++art)
             recordkapazitaet(Recordart(art)) = kapazitaeten(m)[std::size_t(art) + 1];
-        s.objektanzahl = 0;
-        s.eintraggesamt = 0;
-        s.undoschritt = 0;
+        // The counters are those of the fresh store, and pens 101..199 those
+        // of the fresh program state (width 0).
         ansichtenloeschen();
-        for (int stift = 101; stift <= 199; ++stift)
-            global.stiftbreiten[stift] = 0.0;
     }
 
     // The store brought back equals the model in every member.
