@@ -25,6 +25,12 @@ void zustandleeren();
 // start-up leaves it (no settings read), layer 1 with sub-layer 1 active.
 void neuezeichnung();
 
+// A digest of what an input leaves behind: the drawing order (kinds, steps,
+// selection), the sheet, scale, unit, pens, current attributes, layer names
+// and dimension pens. The replay compares it between two orders of the
+// corpus: an input whose result depends on the one before differs.
+QByteArray zustandsabdruck();
+
 // Ends the run with a report when a check fails (a crash the fuzzer records).
 [[noreturn]] void fehler(const char *was);
 

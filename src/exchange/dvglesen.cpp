@@ -537,6 +537,13 @@ void ReadDvgRecords()
 
 namespace {
 
+// A header number as a whole number, rounded and held within +-1e9 so that
+// the conversion and the arithmetic after it stay defined.
+int ganzzahl(double wert)
+{
+    return int(std::clamp<int64_t>(runden(wert), -1000000000, 1000000000));
+}
+
 bool kopflesen(double &wert)
 {
     if (!dvgzahllesen(wert))
@@ -548,7 +555,7 @@ void schriftenlesen()
 {
     double n = 0;
     kopflesen(n);
-    const int anzahl = int(runden(n));
+    const int anzahl = ganzzahl(n);
     if (anzahl < 0 || anzahl > 100000)
         throw Dvgfehler{};
     for (int i = 0; i < anzahl; ++i) {
@@ -585,6 +592,23 @@ int einheitvoncode(double code, int bisher)
         if (code == k)
             return tabelle[k];
     return bisher;
+}
+
+// Skips one number line when two number lines stand before the layer names
+// (the layer section begins with one; its names end with the byte 255, so a
+// line that runs into them is no number).
+void fuenfzehntezeileueberspringen()
+{
+    const qsizetype anfang = dvglesen.position;
+    double w = 0;
+    if (dvgzahllesen(w)) {
+        const qsizetype zweite = dvglesen.position;
+        if (dvgzahllesen(w)) {
+            dvglesen.position = zweite;
+            return;
+        }
+    }
+    dvglesen.position = anfang;
 }
 
 void ebenenlesen()
@@ -654,9 +678,9 @@ bool dvgzeichnunglesen(const QString &dateiname, bool stumm)
         schriftenlesen();
         double w = 0;
         kopflesen(w);
-        const int code = int(runden(w)) - 100;
+        const int code = ganzzahl(w) - 100;
         kopflesen(w);
-        const int ausrichtung = int(runden(w));
+        const int ausrichtung = ganzzahl(w);
         double lang = 0, kurz = 0;
         if ((code >= 6 && code <= 11) || code >= 17) {
             kopflesen(lang);
@@ -684,10 +708,15 @@ bool dvgzeichnunglesen(const QString &dateiname, bool stumm)
             kopflesen(w);
             double stiftwahl = 0;
             kopflesen(stiftwahl);
+            // The block has fourteen lines with any pen selector: eight pen
+            // widths, the check value, line width, text height, tolerance
+            // height and two lines not used. A file that carries a fifteenth
+            // line shows it as a second number line before the layer names.
             if (stiftwahl == 8) {
-                double werte[15];
+                double werte[14];
                 for (double &v : werte)
                     kopflesen(v);
+                fuenfzehntezeileueberspringen();
                 for (int k = 0; k < 8; ++k)
                     global.stiftbreiten[k + 1] = werte[k] / 1000.0;
                 double linie = werte[9] / 1000.0, text = werte[10] / 1000.0, toleranz = werte[11] / 1000.0;

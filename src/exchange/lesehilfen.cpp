@@ -2,6 +2,8 @@
 
 #include <QImage>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "kernel/auswahl/auswahl.h"
 #include "kernel/auswahl/auswahlauswertung.h"
@@ -46,10 +48,15 @@ void textbreitemessen(int32_t position, double hoehe)
     uint8_t a = 0, o = 0, sr = 0, sa = 0, za = 0;
     textattributelesen(position, schrift, h, b, w, a, o, sr, sa, za);
     textzeilenlesen(position, x, y, zeilen);
+    // Height and angle come from the file: the pixel height is held within
+    // the integer range and the angle within one turn before it becomes
+    // tenths of a degree (not a number gives 0 for either).
+    const int32_t pixelhoehe =
+        int32_t(std::clamp<int64_t>(runden(1.38 * hoehe * 100), 0, std::numeric_limits<int32_t>::max()));
+    const int32_t neigung = int32_t(runden(std::fmod(double(w), 360.0))) * 10;
     int32_t breitest = 0;
     for (int32_t n = 1; n <= zeilen; ++n)
-        breitest = std::max(breitest, textbreiteermitteln(leinwand, n, schrift, int32_t(runden(1.38 * hoehe * 100)),
-                                                          int32_t(runden(w)) * 10));
+        breitest = std::max(breitest, textbreiteermitteln(leinwand, n, schrift, pixelhoehe, neigung));
     textbreitesetzen(position, float(runden(breitest / 100.0)));
 }
 

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -16,6 +17,7 @@
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektkopien.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "kernel/speicher/stiftliste.h"
 #include "kernel/speicher/undo.h"
 #include "layers/ebenennamen.h"
 #include "platform/codepage.h"
@@ -124,6 +126,13 @@ void punktliste(Leser &l, int n)
     speicher.punktanzahl = k;
 }
 
+// A text's or an ellipse's turn from the file within one turn (sign kept):
+// later steps make tenths of a degree of it.
+float winkelbegrenzen(float w)
+{
+    return std::fabs(w) <= 360.0f ? w : std::fmod(w, 360.0f);
+}
+
 void geschlossenerstil()
 {
     if (global.linienstil == 255)
@@ -149,7 +158,7 @@ void textsatz(Leser &l)
     const double x = l.f64(), y = l.f64();
     const float hoehe = l.f32();
     l.f32();
-    const float winkel = l.f32();
+    const float winkel = winkelbegrenzen(l.f32());
     const int fett = l.u8(), kursiv = l.u8(), unter = l.u8();
     l.ueberspringen(3);
     const QString text = l.text();
@@ -169,7 +178,7 @@ void textblock(Leser &l, bool zweite)
     const float hoehe = l.f32(), breite = l.f32();
     if (zweite)
         l.f32();
-    const float winkel = l.f32();
+    const float winkel = winkelbegrenzen(l.f32());
     const int ausrichtung = l.u8();
     const int n = l.u8();
     const QString schrift = l.text();
@@ -269,7 +278,8 @@ bool satz(Leser &l, char code, const QString &ordner)
     }
     case 'B': {
         const double cx = l.f64(), cy = l.f64(), rx = l.f64(), ry = l.f64();
-        const float s = l.f32(), e = l.f32(), d = l.f32();
+        // Start and end are brought within turns by the creator.
+        const float s = l.f32(), e = l.f32(), d = winkelbegrenzen(l.f32());
         geschlossenerstil();
         fertig(bogenerzeugen(global.farbe, 0, px(cx), py(cy), rx / global.zoomfaktor, ry / global.zoomfaktor, s, e,
                              d, 0),
@@ -379,7 +389,10 @@ bool vvgzeichnunglesen(const QString &dateiname, bool stumm)
         l.u16();
         l.ueberspringen(72);
         global.einheit = l.u8();
-        global.einheitenfaktor = l.f64();
+        // A factor of 0 or below would divide every length by nothing.
+        const double einheitenfaktor = l.f64();
+        if (einheitenfaktor > 0)
+            global.einheitenfaktor = einheitenfaktor;
         auto &mv = massvorgaben;
         mv.masstextmanuell = l.u8() ? 1 : 0;
         mv.masslinienende = std::min<uint8_t>(l.u8(), 3);
@@ -397,8 +410,11 @@ bool vvgzeichnunglesen(const QString &dateiname, bool stumm)
         mv.massdurchmesserzeichen = l.u8() ? 1 : 0;
         mv.massdurchmessersymbol = l.u8() ? 1 : 0;
         mv.massgradzeichen = l.u8() ? 1 : 0;
-        l.f64();
-        l.f64();
+        // The two line widths of the dimension display choose the pens of
+        // the dimension and extension lines, as the DVG reader does.
+        const double masslinie = l.f64(), hilfslinie = l.f64();
+        mv.masslinienstift = int8_t(stiftnummersuchen(masslinie));
+        mv.hilfslinienstift = int8_t(stiftnummersuchen(hilfslinie));
         mv.bemassungtexthoehe = float(l.f64());
         mv.bemassungtoleranzhoehe = float(l.f64());
         l.f64();

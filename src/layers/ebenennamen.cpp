@@ -7,11 +7,10 @@
 
 void ebenennamenloeschen()
 {
-    for (int planteil = 1; planteil <= planteilmaximum; ++planteil) {
+    for (int planteil = 1; planteil <= planteilmaximum; ++planteil)
         global.planteilnamen[planteil].clear();
-        for (int folie = 1; folie <= folienmaximum; ++folie)
-            global.folienamen[folienindex(planteil, folie)].clear();
-    }
+    // Every sub-layer name empty: only the names ever written are touched.
+    global.folienamen.zuruecksetzen();
 }
 
 int freiesplanteil()

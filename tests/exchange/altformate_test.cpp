@@ -41,7 +41,9 @@ struct Dvg
     }
     Dvg &u16(int v) { return roh({(v >> 8) & 255, v & 255}); }
 
-    static Dvg kopf(int format = 104, int ausrichtung = 0)
+    // stiftzeilen: 14 (as the block's list gives them) or 15 lines behind
+    // pen selector 8.
+    static Dvg kopf(int format = 104, int ausrichtung = 0, int stiftzeilen = 15)
     {
         Dvg d;
         d.zeile("Vellumcrafts 2.0 DVG").zeile("x").zahl(2).zeile("\"STANDARD.FNT\"").zeile("helvetic.fnt");
@@ -52,8 +54,11 @@ struct Dvg
         d.zahl(1).zahl(0).zahl(0.0001).zeile("").zahl(0).zahl(2).zahl(0).zahl(0).zahl(8);
         for (int k = 1; k <= 8; ++k)
             d.zahl(k * 100);
-        // Pen selector 8 has fifteen lines: three unused after the tolerance height.
-        d.zahl(123456789).zahl(350).zahl(5000).zahl(3000).zahl(0).zahl(0).zahl(0);
+        // Pen selector 8: the check value, line width, text and tolerance
+        // height, then two (or three) lines not used.
+        d.zahl(123456789).zahl(350).zahl(5000).zahl(3000).zahl(0).zahl(0);
+        if (stiftzeilen == 15)
+            d.zahl(0);
         d.zahl(0);
         for (int k = 0; k < 250; ++k)
             d.b += QByteArray("Name") + char(255);
@@ -204,6 +209,43 @@ TEST_F(Dvgtest, SheetSizesFollowFormatAndOrientation)
     }
 }
 
+TEST_F(Dvgtest, PenBlocksOfFourteenAndFifteenLinesBothRead)
+{
+    for (const int zeilen : {14, 15}) {
+        SCOPED_TRACE(zeilen);
+        SetUp();
+        massvorgaben.masslinienstift = 1;
+        ASSERT_TRUE(lesen(Dvg::kopf(104, 0, zeilen).roh({0x4C}).c(0).c(0).c(1000).c(0).b));
+        EXPECT_DOUBLE_EQ(global.stiftbreiten[8], 0.8);
+        EXPECT_FLOAT_EQ(massvorgaben.bemassungtexthoehe, 5.0f);
+        EXPECT_FLOAT_EQ(massvorgaben.bemassungtoleranzhoehe, 3.0f);
+        EXPECT_EQ(massvorgaben.masslinienstift, 3); // 0.35 mm: pen 3 (0.3 mm)
+        EXPECT_EQ(global.planteilnamen[250], QStringLiteral("Ebene 250"));
+        // The record behind the layer names arrives whole.
+        ASSERT_EQ(eintraege(1).size(), 1u);
+        EXPECT_DOUBLE_EQ(recordansehen<tliniendaten>(eintraege(1)[0])->x2, global.blattx + 1);
+    }
+}
+
+TEST_F(Dvgtest, HeaderNumbersBeyondTheIntegerRangeAreHeld)
+{
+    // A font count beyond 2^32 is too many fonts, not the count it wraps to.
+    QByteArray schriften = Dvg::kopf().b;
+    schriften.replace("DVG\r\nx\r\n2\r\n", "DVG\r\nx\r\n4294967298\r\n");
+    ASSERT_NE(schriften, Dvg::kopf().b);
+    {
+        Meldungsskript skript;
+        EXPECT_FALSE(lesen(schriften));
+    }
+    // A format code just beyond 2^31 is a custom size (the two sizes follow).
+    QByteArray format = Dvg::kopf(108).b;
+    format.replace("\r\n108\r\n", "\r\n2147483698\r\n");
+    ASSERT_NE(format, Dvg::kopf(108).b);
+    ASSERT_TRUE(lesen(format));
+    EXPECT_EQ(global.blattbreite, 480);
+    EXPECT_EQ(global.blatthoehe, 380);
+}
+
 TEST_F(Dvgtest, ASymbolLandsAtTheOriginAsTheSelection)
 {
     Dvg d;
@@ -252,7 +294,9 @@ struct Vvg
     Vvg &text(const QByteArray &t) { return u8(int(t.size())), b += t, *this; }
     Vvg &p(double x, double y) { return f64(x).f64(y); }
 
-    static Vvg kopf()
+    // The header; masslinie and hilfslinie are the two line widths of the
+    // dimension display (millimetres).
+    static Vvg kopf(double masslinie = 1.0, double hilfslinie = 1.0)
     {
         Vvg v;
         v.u8(3);
@@ -274,7 +318,8 @@ struct Vvg
         v.f64(50).u16(0);
         for (int k = 0; k < 6; ++k)
             v.u8(0);
-        for (int k = 0; k < 7; ++k)
+        v.f64(masslinie).f64(hilfslinie);
+        for (int k = 2; k < 7; ++k)
             v.f64(k == 2 ? 3.0 : 1.0);
         v.u8(1).u8(0);
         return v;
@@ -379,6 +424,68 @@ TEST_F(Vvgtest, RefusedDamagedAndHostileFilesLeaveNothing)
         EXPECT_EQ(skript.meldungen().back().text, QStringLiteral("Datei enthält keine gültige Zeichnung oder ist defekt!"));
         EXPECT_EQ(global.farbe, 0x111111u);
         EXPECT_EQ(global.stift, 6);
+    }
+}
+
+TEST_F(Vvgtest, DimensionLineWidthsChooseTheNearestPens)
+{
+    // Pens 1 to 8 from the header (0.1 to 0.8 mm), pens 9 to 24 as before
+    // (0.9 to 2.4 mm); a width 0 is the hairline.
+    struct Fall
+    {
+        double masslinie, hilfslinie;
+        int massstift, hilfsstift;
+    };
+    for (const Fall &f : std::vector<Fall>{{0.5, 1.3, 5, 13}, {0.26, 0.74, 3, 7}, {0.0, 9.0, 0, 24}}) {
+        SCOPED_TRACE(f.masslinie);
+        massvorgaben.masslinienstift = 1;
+        massvorgaben.hilfslinienstift = 1;
+        ASSERT_TRUE(lesen(Vvg::kopf(f.masslinie, f.hilfslinie).u8('Z').b));
+        EXPECT_EQ(massvorgaben.masslinienstift, f.massstift);
+        EXPECT_EQ(massvorgaben.hilfslinienstift, f.hilfsstift);
+    }
+}
+
+TEST_F(Vvgtest, FarTextAndArcAnglesAndHugeHeightsStayDefined)
+{
+    // A text angle of 3e9 degrees is 3e10 tenths, beyond 32 bits; a height of
+    // 1e30 mm is beyond every pixel height.
+    Vvg v = Vvg::kopf();
+    v.u8('T').p(1, 1).f32(1e30f).f32(0).f32(3e9f).u8(0).u8(0).u8(0).u8(0).u8(0).u8(0).text("abc").text("Arial");
+    v.u8('D').p(1, 1).f32(2.5f).f32(10).f32(-7.5e12f).u8(0).u8(1).text("Arial").text("x").text("");
+    v.u8('B').p(10, 10).f64(5).f64(3).f32(1e30f).f32(-1e30f).f32(1e20f);
+    v.u8('Z');
+    ASSERT_TRUE(lesen(v.b));
+    const std::vector<int32_t> texte = eintraege(17);
+    ASSERT_EQ(texte.size(), 2u);
+    for (const int32_t t : texte) {
+        QString schrift;
+        float h = 0, b = 0, w = 0;
+        uint8_t a = 0, o = 0, sr = 0, sa = 0, za = 0;
+        textattributelesen(t, schrift, h, b, w, a, o, sr, sa, za);
+        EXPECT_LE(std::fabs(w), 360.0f);
+        EXPECT_EQ(w, std::fmod(t == texte[0] ? 3e9f : -7.5e12f, 360.0f));
+    }
+    const std::vector<int32_t> boegen = eintraege(2);
+    ASSERT_EQ(boegen.size(), 1u);
+    const tbogendaten *bogen = recordansehen<tbogendaten>(boegen[0]);
+    EXPECT_LE(std::fabs(bogen->drehwinkel), 360.0f);
+    EXPECT_LE(std::fabs(bogen->startwinkel), 360.0f);
+    EXPECT_LE(bogen->endwinkel - bogen->startwinkel, 360.0f);
+}
+
+TEST_F(Vvgtest, AUnitFactorOfZeroOrBelowKeepsTheDrawingsFactor)
+{
+    const double tausendstel = 0.001;
+    const QByteArray faktor(reinterpret_cast<const char *>(&tausendstel), 8);
+    for (const double falsch : {0.0, -2.0}) {
+        SCOPED_TRACE(falsch);
+        QByteArray datei = Vvg::kopf().u8('Z').b;
+        ASSERT_EQ(datei.count(faktor), 1);
+        datei.replace(faktor, QByteArray(reinterpret_cast<const char *>(&falsch), 8));
+        global.einheitenfaktor = 0.01;
+        ASSERT_TRUE(lesen(datei));
+        EXPECT_DOUBLE_EQ(global.einheitenfaktor, 0.01);
     }
 }
 
