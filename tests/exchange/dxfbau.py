@@ -159,12 +159,28 @@ def vielekreise(doc):
         msp.add_blockref("Kreise", (0, k))
 
 
+def kurzbogen(doc):
+    doc.modelspace().add_arc((0, 0), 10, 80, 100)
+
+
+def ellipsenviertel(doc):
+    doc.modelspace().add_ellipse((0, 0), major_axis=(20, 0), ratio=0.5, start_param=0, end_param=1.5707963267948966)
+
+
+def gedrehterbogen(doc):
+    b = doc.blocks.new("B")
+    b.add_arc((0, 0), 10, 80, 100)
+    doc.modelspace().add_blockref("B", (50, 0), dxfattribs={"rotation": 90})
+
+
 name, ziel = sys.argv[1], sys.argv[2]
 doc = ezdxf.new("R2010", setup=True)
-{"alles": alles, "blaetter": blaetter, "zyklisch": zyklisch, "tief": tief, "tiefebloecke": tiefeblöcke, "symbol": symbol,
- "bemassung": bemassung, "texte": texte, "gedreht": gedreht,
- "halbkreis": halbkreis, "viertelbogen": viertelbogen, "ellipsenbogen": ellipsenbogen,
- "gestreckterbogen": gestreckterbogen, "vielekreise": vielekreise}[name](doc)
+fixtures = {"alles": alles, "blaetter": blaetter, "zyklisch": zyklisch, "tief": tief, "tiefebloecke": tiefeblöcke,
+            "symbol": symbol, "bemassung": bemassung, "texte": texte, "gedreht": gedreht,
+            "halbkreis": halbkreis, "viertelbogen": viertelbogen, "ellipsenbogen": ellipsenbogen,
+            "gestreckterbogen": gestreckterbogen, "vielekreise": vielekreise}
+fixtures.update({f.__name__: f for f in (kurzbogen, ellipsenviertel, gedrehterbogen)})
+fixtures[name](doc)
 if len(sys.argv) > 3 and sys.argv[3] == "binary":
     doc.saveas(ziel, fmt="bin")
 else:
