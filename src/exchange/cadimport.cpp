@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <algorithm>
 #include <cmath>
@@ -93,9 +94,9 @@ void verdrehen(double &x, double &y)
     y = ny;
 }
 
-Pixel umsetzen(const CadPunkt &p, bool yztausch)
+// A point already in the frame of the walk (after the transform) to pixels.
+Pixel pixelumsetzen(const CadPunkt &t, bool yztausch)
 {
-    const CadPunkt t = cadimport.matrix.anwenden(p);
     const double z = global.zoomfaktor;
     Pixel r{t.x / z, -t.y / z, t.z / z};
     if (yztausch && importschalter.yzachsentausch) {
@@ -105,6 +106,11 @@ Pixel umsetzen(const CadPunkt &p, bool yztausch)
     }
     verdrehen(r.x, r.y);
     return r;
+}
+
+Pixel umsetzen(const CadPunkt &p, bool yztausch)
+{
+    return pixelumsetzen(cadimport.matrix.anwenden(p), yztausch);
 }
 
 bool imrahmen(const Pixel &p)
@@ -416,47 +422,79 @@ void cadsplineumsetzen(const CadBesuch &b)
     }
 }
 
-void cadtextumsetzen(const CadBesuch &b)
+// The font of a text: its style's, Arial where there is none or it is the
+// CAD program's own simple font.
+QString textschrift(const CadEintrag &e)
 {
-    const CadEintrag &e = *b.eintrag;
-    if (e.punkte.empty() || e.z().text.isEmpty())
-        return;
-    const double s = cadimport.iterationsskalierung == 0.0 ? 1.0 : std::fabs(cadimport.iterationsskalierung);
-    const float h = float(e.z().hoehe * s);
-    if (!(h > 0.0f) || !std::isfinite(h))
-        return;
     QString schrift;
     const CadZeichnung *z = cadimport.cadbild.get();
     if (z && e.stil >= 0 && size_t(e.stil) < z->textstile.size())
         schrift = z->textstile[size_t(e.stil)].schrift;
     if (schrift.isEmpty() || schrift.compare(QLatin1String("txt"), Qt::CaseInsensitive) == 0)
         schrift = QStringLiteral("Arial");
-    Pixel p = umsetzen(e.punkte[0], true);
-    const float a = float(e.z().drehwinkel + cadimport.iterationsdrehung + cadimport.ansichtsdrehung);
-    p.x -= 1.05 * h * sinusberechnen(a) / global.zoomfaktor;
-    p.y -= 1.05 * h * kosinusberechnen(a) / global.zoomfaktor;
-    if (!imrahmen(p) || !inviewport(p.x, p.y))
-        return;
-    QString zeile = e.z().text.left(8000);
+    return schrift;
+}
+
+// Measured line lengths by font and line, for the extents and the conversion
+// of one import.
+QHash<QString, double> &textlaengen()
+{
+    static QHash<QString, double> laengen;
+    return laengen;
+}
+
+// The width of a text's line at height 1 in the font it gets (a text of
+// height h is drawn with a font of 1.38·h pixels). Measured at a font size
+// the font engine handles and scaled, since at the size of a tall text the
+// metrics give nothing.
+double textlaengemessen(const CadEintrag &e)
+{
+    const QString zeile = e.z().text.left(cadtextzeichengrenze);
+    if (zeile.isEmpty())
+        return 0.0;
+    const QString schrift = textschrift(e);
+    const QString schluessel = schrift + QChar(0) + zeile;
+    QHash<QString, double> &laengen = textlaengen();
+    const auto gefunden = laengen.constFind(schluessel);
+    if (gefunden != laengen.constEnd())
+        return gefunden.value();
+    constexpr int32_t messhoehe = 100;
     global.textzeilen[1] = zeile;
     global.textformate[1] = QString(zeile.size(), QLatin1Char('0'));
-    const double k = h > 1000 ? 1 : h > 100 ? 10 : h > 1 ? 100 : h > 0.1 ? 1000 : 10000;
-    const int32_t pos = texterzeugen(schrift, 1, p.x, p.y, 1.0f, h, a, 4, global.farbe, 0, 0, 0, 0, 0);
+    const double laenge = 1.38 * double(textbreiteermitteln(messleinwand(), 1, schrift, messhoehe, 0)) / messhoehe;
+    if (laengen.size() >= 100000)
+        laengen.clear();
+    laengen.insert(schluessel, laenge);
+    return laenge;
+}
+
+void cadtextumsetzen(const CadBesuch &b)
+{
+    const CadEintrag &e = *b.eintrag;
+    if (e.punkte.empty() || e.z().text.isEmpty())
+        return;
+    // The box where the CAD program shows the text: the same placement that
+    // the clip window was made from.
+    CadTextlage lage;
+    if (!cadtextlage(e, cadimport.matrix, textlaengemessen(e), lage))
+        return;
+    const Pixel p = pixelumsetzen(lage.anker, true);
+    if (!imrahmen(p) || !inviewport(p.x, p.y))
+        return;
+    double a = lage.winkel + cadimport.ansichtsdrehung;
+    if (!cadgradnormieren(a))
+        a = lage.winkel;
+    const QString zeile = e.z().text.left(cadtextzeichengrenze);
+    global.textzeilen[1] = zeile;
+    global.textformate[1] = QString(zeile.size(), QLatin1Char('0'));
+    // Left-aligned texts keep the alignment byte the import has always given.
+    const uint8_t ausrichtung = lage.ausrichtung == 1 ? 1 : lage.ausrichtung == 2 ? 2 : 4;
+    const int32_t pos = texterzeugen(textschrift(e), 1, p.x, p.y, 1.0f, float(lage.hoehe), float(a), ausrichtung,
+                                     global.farbe, 0, 0, 0, 0, 0);
     if (pos <= 0)
         return;
     abschliessen(pos, false);
-    double tx = 0, ty = 0;
-    uint8_t zeilen = 0;
-    QString sa;
-    float th = 0, tb = 0, tw = 0;
-    uint8_t ausr = 0, opt = 0, sr = 0, sab = 0, zab = 0;
-    textattributelesen(pos, sa, th, tb, tw, ausr, opt, sr, sab, zab);
-    textzeilenlesen(pos, tx, ty, zeilen);
-    int32_t breitest = 0;
-    for (int32_t n = 1; n <= zeilen; ++n)
-        breitest = std::max(breitest, textbreiteermitteln(messleinwand(), n, sa, int32_t(runden(1.38 * h * k)),
-                                                          int32_t(runden(tw)) * 10));
-    textbreitesetzen(pos, float(double(runden(0.69 * h * k + breitest)) / k));
+    textbreitesetzen(pos, float(lage.breite));
 }
 
 void cadflachpolylinieumsetzen(const CadBesuch &b)
@@ -736,11 +774,14 @@ Cadergebnis cadimportieren(const QString &dateiname)
     const double altzoom = global.zoomfaktor;
     global.zoomfaktor = zoom;
     double links = 0, unten = 0, rechts = 0, oben = 0;
+    // The clip window holds what the drawing covers, its texts' boxes included.
+    textlaengen().clear();
     try {
-        cadgrenzen(z, layout, links, unten, rechts, oben);
+        cadgrenzen(z, layout, links, unten, rechts, oben, textlaengemessen);
     } catch (const Cadfehler &f) {
         ergebnis.fehler = f.text;
         global.zoomfaktor = altzoom;
+        textlaengen().clear();
         return ergebnis;
     }
     cadimport.clipxmin = links / zoom;
@@ -815,6 +856,7 @@ Cadergebnis cadimportieren(const QString &dateiname)
     global.farbe = altfarbe;
     global.linienstil = altstil;
     global.stift = altstift;
+    textlaengen().clear();
     if (!ergebnis.gelesen) {
         // Nothing half-imported stays: the new objects, layers and sub-layers go.
         rueckbau.zurueck();

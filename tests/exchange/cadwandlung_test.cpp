@@ -65,4 +65,94 @@ TEST_F(Importtest, TheExtentsHoldWhatArcsSweep)
     }
 }
 
+TEST_F(Importtest, TextsLieOnTheirAlignmentPoints)
+{
+    ASSERT_TRUE(cadimportieren(dxfschreiben(QStringLiteral("ausrichtung"), QStringLiteral("a.dxf"))).gelesen);
+    struct Fall
+    {
+        const char *text;
+        uint8_t ausrichtung; // the text object's own: 1 centred, 2 right, else left
+        double x, y;         // the CAD point the text's baseline is aligned on
+    };
+    const double h = 2.5, unter = 0.33 * h;
+    const std::vector<Fall> faelle = {
+        {"Links", 4, 10, 10},
+        {"Mitte", 1, 100, 20},
+        {"Rechts", 2, 100, 30},
+        {"Mittig", 1, 100, 40 - (h - unter) / 2}, // centred on the middle of its whole height
+        {"ObenLinks", 4, 10, 50 - h},
+        {"UntenRechts", 2, 100, 60 + unter},
+        {"MitteMitte", 1, 100, 70 - h / 2},
+        {"Eingepasst", 1, 35, 90}, // the box spans both points, the line centred in it
+        {"Ausgerichtet", 4, 10, 80},
+        {"Senkrecht", 2, 200, 0},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.text);
+        const Tfliestextdaten *t = textmit(QString::fromLatin1(f.text));
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->ausrichtung, f.ausrichtung);
+        const Punkt p = ausrichtpunkt(*t);
+        EXPECT_NEAR(p.x, f.x, 1e-3);
+        EXPECT_NEAR(p.y, -f.y, 1e-3);
+    }
+    EXPECT_NEAR(textmit(QStringLiteral("Senkrecht"))->drehwinkel, 90.0f, 1e-4);
+    EXPECT_NEAR(textmit(QStringLiteral("Eingepasst"))->breite, 50.0, 1e-3);
+    EXPECT_FLOAT_EQ(textmit(QStringLiteral("Eingepasst"))->hoehe, 2.5f);
+    // An aligned text takes the height at which its line spans the points.
+    const Tfliestextdaten *a = textmit(QStringLiteral("Ausgerichtet"));
+    EXPECT_NE(a->hoehe, 2.5f);
+    EXPECT_NEAR(a->breite - 0.69 * a->hoehe, 50.0, 0.01);
+}
+
+TEST_F(Importtest, TextsOnTheEdgeAndTextOnlyDrawingsArrive)
+{
+    struct Fall
+    {
+        const char *fixture;
+        std::vector<const char *> texte;
+    };
+    for (const Fall &f : std::vector<Fall>{{"textrand", {"Oben", "Unten"}}, {"eintext", {"Allein"}}}) {
+        SCOPED_TRACE(f.fixture);
+        Zustandstest::zuruecksetzen();
+        SetUp();
+        const Cadergebnis e =
+            cadimportieren(dxfschreiben(QString::fromLatin1(f.fixture), QString::fromLatin1(f.fixture) + ".dxf"));
+        ASSERT_TRUE(e.gelesen) << e.fehler.toStdString();
+        EXPECT_EQ(e.objekte, int32_t(f.texte.size()));
+        for (const char *t : f.texte)
+            EXPECT_NE(textmit(QString::fromLatin1(t)), nullptr) << t;
+    }
+}
+
+TEST_F(Importtest, TextBoxesFollowTheLengthAtEveryHeight)
+{
+    ASSERT_TRUE(cadimportieren(dxfschreiben(QStringLiteral("textlaengen"), QStringLiteral("l.dxf"))).gelesen);
+    // The line's length in heights: the box less its margin.
+    auto laenge = [](const QString &zeile, float hoehe) {
+        for (int32_t p : eintraege(17)) {
+            const Tfliestextdaten *t = recordansehen<Tfliestextdaten>(p);
+            if (t->zeilen[1] == zeile && t->hoehe == hoehe)
+                return (t->breite - 0.69 * t->hoehe) / t->hoehe;
+        }
+        return -1.0;
+    };
+    const QString eins = QStringLiteral("M"), zwanzig = QString(20, QLatin1Char('M'));
+    for (float h : {50.0f, 2.5f}) {
+        SCOPED_TRACE(h);
+        EXPECT_GT(laenge(eins, h), 0.3);
+        EXPECT_NEAR(laenge(zwanzig, h), 20 * laenge(eins, h), 0.05 * 20 * laenge(eins, h));
+    }
+    EXPECT_NEAR(laenge(zwanzig, 50.0f), laenge(zwanzig, 2.5f), 0.01 * laenge(zwanzig, 2.5f));
+}
+
+// The point of an arc object halfway through its sweep.
+Punkt bogenmitte(const tbogendaten &b)
+{
+    double ende = b.endwinkel;
+    while (ende <= b.startwinkel)
+        ende += 360.0;
+    return bogenpunkt({b.mittex, b.mittey}, b.radiusx, b.radiusy, b.drehwinkel, (b.startwinkel + ende) / 2);
+}
+
 } // namespace cadwandlungtest

@@ -173,13 +173,49 @@ def gedrehterbogen(doc):
     doc.modelspace().add_blockref("B", (50, 0), dxfattribs={"rotation": 90})
 
 
+def textrand(doc):
+    # Texts only, one of them on the top edge of the drawing.
+    msp = doc.modelspace()
+    msp.add_text("Oben", height=5, dxfattribs={"insert": (0, 100)})
+    msp.add_text("Unten", height=2.5, dxfattribs={"insert": (0, 0)})
+
+
+def eintext(doc):
+    doc.modelspace().add_text("Allein", height=2.5, dxfattribs={"insert": (10, 10)})
+
+
+def ausrichtung(doc):
+    # Texts placed against their alignment point, as a title block has them.
+    # The insertion point is left where another program would compute it
+    # from its own font, here at the origin: the alignment point counts.
+    msp = doc.modelspace()
+    A = ezdxf.enums.TextEntityAlignment
+    faelle = [("Links", A.LEFT, (10, 10), None, 0), ("Mitte", A.CENTER, (100, 20), None, 0),
+              ("Rechts", A.RIGHT, (100, 30), None, 0), ("Mittig", A.MIDDLE, (100, 40), None, 0),
+              ("ObenLinks", A.TOP_LEFT, (10, 50), None, 0), ("UntenRechts", A.BOTTOM_RIGHT, (100, 60), None, 0),
+              ("MitteMitte", A.MIDDLE_CENTER, (100, 70), None, 0), ("Ausgerichtet", A.ALIGNED, (10, 80), (60, 80), 0),
+              ("Eingepasst", A.FIT, (10, 90), (60, 90), 0), ("Senkrecht", A.RIGHT, (200, 0), None, 90)]
+    for text, art, p1, p2, drehung in faelle:
+        t = msp.add_text(text, height=2.5, dxfattribs={"rotation": drehung})
+        t.set_placement(p1, p2, align=art)
+        if art not in (A.LEFT, A.ALIGNED, A.FIT):
+            t.dxf.insert = (0, 0)
+
+
+def textlaengen(doc):
+    msp = doc.modelspace()
+    for k, (text, hoehe) in enumerate([("M", 50), ("M" * 20, 50), ("M", 2.5), ("M" * 20, 2.5)]):
+        msp.add_text(text, height=hoehe, dxfattribs={"insert": (0, 100 * k)})
+
+
 name, ziel = sys.argv[1], sys.argv[2]
 doc = ezdxf.new("R2010", setup=True)
 fixtures = {"alles": alles, "blaetter": blaetter, "zyklisch": zyklisch, "tief": tief, "tiefebloecke": tiefeblöcke,
             "symbol": symbol, "bemassung": bemassung, "texte": texte, "gedreht": gedreht,
             "halbkreis": halbkreis, "viertelbogen": viertelbogen, "ellipsenbogen": ellipsenbogen,
             "gestreckterbogen": gestreckterbogen, "vielekreise": vielekreise}
-fixtures.update({f.__name__: f for f in (kurzbogen, ellipsenviertel, gedrehterbogen)})
+fixtures.update({f.__name__: f for f in (kurzbogen, ellipsenviertel, gedrehterbogen, textrand, eintext,
+                                         ausrichtung, textlaengen)})
 fixtures[name](doc)
 if len(sys.argv) > 3 and sys.argv[3] == "binary":
     doc.saveas(ziel, fmt="bin")
