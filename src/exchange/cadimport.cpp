@@ -132,6 +132,52 @@ void abschliessen(int32_t position, bool geschlossen, bool waehlen = true)
     eintragabschliessen(position, geschlossen, cadimport.blockmodus && waehlen);
 }
 
+// Whether two semi-diameters from c (window pixels) are equally long and
+// square to each other: the image of a circle is a circle.
+bool kreistreu(const Pixel &c, const Pixel &pu, const Pixel &pv)
+{
+    const double ux = pu.x - c.x, uy = pu.y - c.y, vx = pv.x - c.x, vy = pv.y - c.y;
+    const double lu = std::hypot(ux, uy), lv = std::hypot(vx, vy);
+    const double toleranz = 1e-9 * std::max(lu, lv);
+    return std::fabs(lu - lv) <= toleranz && std::fabs(ux * vx + uy * vy) <= toleranz * std::max(lu, lv);
+}
+
+// Whether two semi-diameters from c are square to each other.
+bool rechtwinklig(const Pixel &c, const Pixel &pu, const Pixel &pv)
+{
+    const double ux = pu.x - c.x, uy = pu.y - c.y, vx = pv.x - c.x, vy = pv.y - c.y;
+    return std::fabs(ux * vx + uy * vy) <= 1e-9 * std::hypot(ux, uy) * std::hypot(vx, vy);
+}
+
+// Creates the own arc of the curve c + u·cos t + v·sin t (u, v the ends of two
+// conjugate semi-diameters, window pixels) for t from t1 over 'bogen' degrees,
+// counted counter-clockwise in the CAD frame, and finishes it.
+// The map of the unit circle onto the curve is split into a turn, the two
+// radii and a turn of the parameter (its singular values), so that sheared and
+// unevenly scaled circles and ellipses keep their true shape.
+void ellipsenbogenerzeugen(const Pixel &c, const Pixel &pu, const Pixel &pv, double t1, double bogen)
+{
+    // In a frame whose y grows upward, as the angles count.
+    const double ux = pu.x - c.x, uy = c.y - pu.y;
+    double vx = pv.x - c.x, vy = c.y - pv.y;
+    if (ux * vy - uy * vx < 0.0) {
+        // A mirrored curve runs the other way: the same points from -t2 to -t1.
+        vx = -vx;
+        vy = -vy;
+        t1 = -(t1 + bogen);
+    }
+    const double e = (ux + vy) / 2, f = (ux - vy) / 2, g = (uy + vx) / 2, h = (uy - vx) / 2;
+    const double q = std::hypot(e, h), w = std::hypot(f, g);
+    const double a1 = std::atan2(g, f), a2 = std::atan2(h, e);
+    const double rx = q + w, ry = q - w;
+    double drehung = (a2 + a1) / 2 / bogenmass, start = t1 + (a2 - a1) / 2 / bogenmass;
+    if (!(rx > 0.0) || !(ry > 0.0) || !std::isfinite(rx) || !cadgradnormieren(drehung) || !cadgradnormieren(start))
+        return;
+    abschliessen(bogenerzeugen(global.farbe, 0, c.x, c.y, rx, ry, float(start), float(start + bogen),
+                               float(drehung), 0),
+                 true);
+}
+
 // --- converters -----------------------------------------------------------
 
 void cadlinieumsetzen(const CadBesuch &b)
@@ -227,9 +273,19 @@ void cadkreisumsetzen(const CadBesuch &b)
     stiftsetzen(b);
     if (e.punkte.empty())
         return;
-    const Pixel c = umsetzen(e.punkte[0], false);
-    const double r = std::fabs(radiusumsetzen(e.z().radius));
-    if (!imrahmen(c) || !std::isfinite(r) || !inviewport(c.x, c.y))
+    const CadPunkt m = e.punkte[0];
+    const double radius = e.z().radius;
+    const Pixel c = umsetzen(m, false);
+    const Pixel pu = umsetzen({m.x + radius, m.y, m.z}, false), pv = umsetzen({m.x, m.y + radius, m.z}, false);
+    if (!imrahmen(c) || !imrahmen(pu) || !imrahmen(pv) || !inviewport(c.x, c.y))
+        return;
+    if (!kreistreu(c, pu, pv)) {
+        // An unevenly scaled circle is an ellipse.
+        ellipsenbogenerzeugen(c, pu, pv, 0.0, 360.0);
+        return;
+    }
+    const double r = std::fabs(radiusumsetzen(radius));
+    if (!std::isfinite(r))
         return;
     abschliessen(bogenerzeugen(global.farbe, 0, c.x, c.y, r, r, 0.0f, 360.0f, 0.0f, 0), true);
 }
@@ -240,41 +296,51 @@ void cadbogenumsetzen(const CadBesuch &b)
     stiftsetzen(b);
     if (e.punkte.empty() || !(e.z().radius > 0.0) || !std::isfinite(e.z().radius))
         return;
-    // The arc test: a plane circular arc after the transform (x and y scaled alike).
+    // The arc test: an arc in the drawing plane after the transform.
     const CadMatrix &m = cadimport.matrix;
-    const double lx = std::hypot(m.m[0][0], m.m[0][1]), ly = std::hypot(m.m[1][0], m.m[1][1]);
-    if (lx == 0.0 || std::fabs(lx - ly) > 1e-9 * std::max(lx, ly) || m.m[0][2] != 0.0 || m.m[1][2] != 0.0)
+    if (m.m[0][2] != 0.0 || m.m[1][2] != 0.0)
+        return;
+    double w1 = e.z().winkel1, w2 = e.z().winkel2;
+    if (!cadgradnormieren(w1) || !cadgradnormieren(w2))
         return;
     const CadPunkt mitte = e.punkte[0];
+    const double radius = e.z().radius;
     double c1 = 1, s1 = 0, c2 = 1, s2 = 0;
-    kosinussinus(e.z().winkel1, c1, s1);
-    kosinussinus(e.z().winkel2, c2, s2);
+    kosinussinus(w1, c1, s1);
+    kosinussinus(w2, c2, s2);
     const Pixel c = umsetzen(mitte, false);
-    const Pixel sp = umsetzen({mitte.x + e.z().radius * c1, mitte.y + e.z().radius * s1, mitte.z}, false);
-    const Pixel ep = umsetzen({mitte.x + e.z().radius * c2, mitte.y + e.z().radius * s2, mitte.z}, false);
-    if (!imrahmen(c) || !imrahmen(sp) || !imrahmen(ep))
+    const Pixel sp = umsetzen({mitte.x + radius * c1, mitte.y + radius * s1, mitte.z}, false);
+    const Pixel ep = umsetzen({mitte.x + radius * c2, mitte.y + radius * s2, mitte.z}, false);
+    const Pixel pu = umsetzen({mitte.x + radius, mitte.y, mitte.z}, false);
+    const Pixel pv = umsetzen({mitte.x, mitte.y + radius, mitte.z}, false);
+    if (!imrahmen(c) || !imrahmen(sp) || !imrahmen(ep) || !imrahmen(pu) || !imrahmen(pv))
         return;
-    double eigen = e.z().winkel2 - e.z().winkel1;
-    if (e.z().winkel2 < e.z().winkel1)
+    double eigen = w2 - w1;
+    if (w2 < w1)
         eigen += 360.0;
+    if (!kreistreu(c, pu, pv)) {
+        // An arc of an unevenly scaled block is an elliptical arc.
+        if (inviewport(c.x, c.y) || inviewport(sp.x, sp.y) || inviewport(ep.x, ep.y))
+            ellipsenbogenerzeugen(c, pu, pv, w1, eigen == 0.0 ? 360.0 : eigen);
+        return;
+    }
     float as = 0.0f, ae = 0.0f;
     richtungswinkelberechnen(c.x, c.y, sp.x, sp.y, as);
     richtungswinkelberechnen(c.x, c.y, ep.x, ep.y, ae);
     if (ae < as)
         ae += 360.0f;
-    const double s2w = double(ae) - double(as);
-    const double r = std::fabs(radiusumsetzen(e.z().radius));
+    const double r = std::fabs(radiusumsetzen(radius));
     const bool sichtbar = inviewport(c.x, c.y) ||
                           inviewport(c.x + r * kosinusberechnen(as), c.y - r * sinusberechnen(as)) ||
                           inviewport(c.x + r * kosinusberechnen(ae), c.y - r * sinusberechnen(ae));
-    if (!sichtbar)
+    if (!sichtbar || !std::isfinite(r))
         return;
-    int32_t pos = 0;
-    if (std::fabs(s2w - eigen) < 20.0)
-        pos = bogenerzeugen(global.farbe, 0, c.x, c.y, r, r, as, ae, 0.0f, 0);
-    else
-        pos = bogenerzeugen(global.farbe, 0, c.x, c.y, r, r, ae, as, 0.0f, 0);
-    abschliessen(pos, true);
+    // A mirroring transform turns the arc around: it runs from the screen end
+    // angle to the start angle (as the bulges do, by the sign of the matrix;
+    // a sweep comparison cannot see the mirror of a half circle).
+    const bool gespiegelt = m.skalierung() < 0.0;
+    abschliessen(
+        bogenerzeugen(global.farbe, 0, c.x, c.y, r, r, gespiegelt ? ae : as, gespiegelt ? as : ae, 0.0f, 0), true);
 }
 
 void cadellipseumsetzen(const CadBesuch &b)
@@ -290,6 +356,22 @@ void cadellipseumsetzen(const CadBesuch &b)
     const Pixel pb = umsetzen({c0.x + nebenachse.x, c0.y + nebenachse.y, c0.z}, false);
     if (!imrahmen(c) || !imrahmen(pa) || !imrahmen(pb))
         return;
+    double t1 = e.z().winkel1 / bogenmass, t2 = e.z().winkel2 / bogenmass;
+    if (!std::isfinite(t1) || !std::isfinite(t2))
+        return;
+    double bogen = std::fmod(t2 - t1, 360.0);
+    if (bogen < 0.0)
+        bogen += 360.0;
+    if (bogen == 0.0)
+        bogen = 360.0;
+    cadgradnormieren(t1);
+    if (!inviewport(c.x, c.y))
+        return;
+    if (!rechtwinklig(c, pa, pb)) {
+        // The axes of a sheared ellipse are no longer the images of its axes.
+        ellipsenbogenerzeugen(c, pa, pb, t1, bogen);
+        return;
+    }
     // Axes on the screen (y downward): the major axis gives the rotation; a
     // mirroring transform turns the parameter around.
     const double ax = pa.x - c.x, ay = pa.y - c.y, bx = pb.x - c.x, by = pb.y - c.y;
@@ -298,15 +380,8 @@ void cadellipseumsetzen(const CadBesuch &b)
         return;
     const double drehung = std::atan2(-ay, ax) / bogenmass;
     const bool gespiegelt = (ax * (-by) - (-ay) * bx) < 0.0;
-    double t1 = e.z().winkel1 / bogenmass, t2 = e.z().winkel2 / bogenmass;
-    double bogen = t2 - t1;
-    if (t2 < t1)
-        bogen += 360.0;
-    if (bogen == 0.0 || bogen > 360.0)
-        bogen = 360.0;
     double start = gespiegelt ? -(t1 + bogen) : t1;
-    if (!inviewport(c.x, c.y))
-        return;
+    cadgradnormieren(start);
     abschliessen(bogenerzeugen(global.farbe, 0, c.x, c.y, rx, ry, float(start), float(start + bogen),
                                float(drehung), 0),
                  true);

@@ -155,4 +155,78 @@ Punkt bogenmitte(const tbogendaten &b)
     return bogenpunkt({b.mittex, b.mittey}, b.radiusx, b.radiusy, b.drehwinkel, (b.startwinkel + ende) / 2);
 }
 
+TEST_F(Importtest, MirroredHalfCirclesStayOnTheirSide)
+{
+    ASSERT_TRUE(cadimportieren(dxfschreiben(QStringLiteral("spiegelhalbkreis"), QStringLiteral("s.dxf"))).gelesen);
+    // The upper half circle of the block; mirrored in x it stays above, in y it goes below.
+    struct Fall
+    {
+        double x, mitte; // centre x, y of the arc's middle point (CAD)
+    };
+    const std::vector<int32_t> boegen = eintraege(2);
+    ASSERT_EQ(boegen.size(), 3u);
+    for (const Fall &f : std::vector<Fall>{{0, 10}, {100, 10}, {200, -10}}) {
+        SCOPED_TRACE(f.x);
+        const tbogendaten *b = nullptr;
+        for (int32_t p : boegen)
+            if (std::fabs(recordansehen<tbogendaten>(p)->mittex - f.x) < 1e-6)
+                b = recordansehen<tbogendaten>(p);
+        ASSERT_NE(b, nullptr);
+        EXPECT_NEAR(std::fmod(double(b->endwinkel) - b->startwinkel + 360.0, 360.0), 180.0, 1e-3);
+        const Punkt m = bogenmitte(*b);
+        EXPECT_NEAR(m.x, f.x, 1e-3);
+        EXPECT_NEAR(m.y, -f.mitte, 1e-3);
+    }
+}
+
+TEST_F(Importtest, UnevenlyScaledCirclesAndArcsBecomeEllipses)
+{
+    ASSERT_TRUE(cadimportieren(dxfschreiben(QStringLiteral("ungleich"), QStringLiteral("u.dxf"))).gelesen);
+    // Back from the window into the block: scaled 2 : 1 at (200, 0), and
+    // turned by 45 degrees inside the scaled block at (400, 0).
+    struct Fall
+    {
+        double x, drehung;
+    };
+    const std::vector<int32_t> boegen = eintraege(2);
+    ASSERT_EQ(boegen.size(), 4u);
+    for (const Fall &f : std::vector<Fall>{{200, 0}, {400, 45}}) {
+        SCOPED_TRACE(f.x);
+        auto imblock = [&](Punkt q) {
+            const double x = (q.x - f.x) / 2, y = -q.y, a = -f.drehung * M_PI / 180;
+            return Punkt{x * std::cos(a) - y * std::sin(a), x * std::sin(a) + y * std::cos(a)};
+        };
+        int kreise = 0, teilboegen = 0;
+        for (int32_t p : boegen) {
+            const tbogendaten *b = recordansehen<tbogendaten>(p);
+            if (std::fabs(b->mittex - f.x) > 1e-6)
+                continue;
+            double ende = b->endwinkel;
+            while (ende <= b->startwinkel)
+                ende += 360.0;
+            const bool voll = std::fabs(ende - b->startwinkel - 360.0) < 1e-3;
+            const double radius = voll ? 10 : 5;
+            (voll ? kreise : teilboegen)++;
+            // Every point of the object lies on the block's circle, the arc's
+            // within its quarter, from its start at 0 to its end at 90 degrees.
+            for (int k = 0; k <= 36; ++k) {
+                const Punkt q = imblock(bogenpunkt({b->mittex, b->mittey}, b->radiusx, b->radiusy, b->drehwinkel,
+                                                   b->startwinkel + (ende - b->startwinkel) * k / 36));
+                EXPECT_NEAR(std::hypot(q.x, q.y), radius, 1e-3) << k;
+                if (!voll) {
+                    const double w = std::atan2(q.y, q.x) * 180 / M_PI;
+                    EXPECT_GE(w, -1e-3);
+                    EXPECT_LE(w, 90 + 1e-3);
+                    if (k == 0)
+                        EXPECT_NEAR(w, 0, 1e-3);
+                    if (k == 36)
+                        EXPECT_NEAR(w, 90, 1e-3);
+                }
+            }
+        }
+        EXPECT_EQ(kreise, 1);
+        EXPECT_EQ(teilboegen, 1);
+    }
+}
+
 } // namespace cadwandlungtest

@@ -208,6 +208,28 @@ def textlaengen(doc):
         msp.add_text(text, height=hoehe, dxfattribs={"insert": (0, 100 * k)})
 
 
+def spiegelhalbkreis(doc):
+    msp = doc.modelspace()
+    halb = doc.blocks.new("Halb")
+    halb.add_arc((0, 0), 10, 0, 180)
+    msp.add_blockref("Halb", (0, 0))
+    msp.add_blockref("Halb", (100, 0), dxfattribs={"xscale": -1})
+    msp.add_blockref("Halb", (200, 0), dxfattribs={"yscale": -1})
+
+
+def ungleich(doc):
+    # A circle and an arc in a block scaled 2 : 1, and the same turned by 45
+    # degrees inside the scaled block (a sheared image).
+    msp = doc.modelspace()
+    rund = doc.blocks.new("Rund")
+    rund.add_circle((0, 0), 10)
+    rund.add_arc((0, 0), 5, 0, 90)
+    schief = doc.blocks.new("Schief")
+    schief.add_blockref("Rund", (0, 0), dxfattribs={"rotation": 45})
+    msp.add_blockref("Rund", (200, 0), dxfattribs={"xscale": 2, "yscale": 1})
+    msp.add_blockref("Schief", (400, 0), dxfattribs={"xscale": 2, "yscale": 1})
+
+
 name, ziel = sys.argv[1], sys.argv[2]
 doc = ezdxf.new("R2010", setup=True)
 fixtures = {"alles": alles, "blaetter": blaetter, "zyklisch": zyklisch, "tief": tief, "tiefebloecke": tiefeblöcke,
@@ -215,7 +237,7 @@ fixtures = {"alles": alles, "blaetter": blaetter, "zyklisch": zyklisch, "tief": 
             "halbkreis": halbkreis, "viertelbogen": viertelbogen, "ellipsenbogen": ellipsenbogen,
             "gestreckterbogen": gestreckterbogen, "vielekreise": vielekreise}
 fixtures.update({f.__name__: f for f in (kurzbogen, ellipsenviertel, gedrehterbogen, textrand, eintext,
-                                         ausrichtung, textlaengen)})
+                                         ausrichtung, textlaengen, spiegelhalbkreis, ungleich)})
 fixtures[name](doc)
 if len(sys.argv) > 3 and sys.argv[3] == "binary":
     doc.saveas(ziel, fmt="bin")
