@@ -863,7 +863,8 @@ Cadergebnis cadimportieren(const QString &dateiname)
     cadimport.clipxmax = rechts / zoom;
     cadimport.clipymin = -oben / zoom;
     cadimport.clipymax = -unten / zoom;
-    cadimport.ansichtsdrehung = z.ansichtsdrehung;
+    double drehung = z.ansichtsdrehung;
+    cadimport.ansichtsdrehung = cadgradnormieren(drehung) ? drehung : 0.0;
     cadimport.einfuegeposition = speicher.objektanzahl;
 
     Importlauf lauf;

@@ -229,4 +229,28 @@ TEST_F(Importtest, UnevenlyScaledCirclesAndArcsBecomeEllipses)
     }
 }
 
+TEST_F(Importtest, NumbersNoDrawingHoldsAreRefused)
+{
+    // Rotations of 1e300 and NaN, heights of 1e300, arcs and ellipses beyond
+    // any turn, a radius of 1e300: no undefined conversion, the rest arrives.
+    const Cadergebnis e = cadimportieren(dxfschreiben(QStringLiteral("feindlich"), QStringLiteral("f.dxf")));
+    ASSERT_TRUE(e.gelesen) << e.fehler.toStdString();
+    for (const char *t : {"Gut", "Gedreht", "Unzahl"}) {
+        const Tfliestextdaten *text = textmit(QString::fromLatin1(t));
+        ASSERT_NE(text, nullptr) << t;
+        EXPECT_GE(text->drehwinkel, 0.0f) << t;
+        EXPECT_LT(text->drehwinkel, 360.0f) << t;
+    }
+    EXPECT_EQ(textmit(QStringLiteral("Riesig")), nullptr);
+    for (int32_t p : eintraege(2)) {
+        const tbogendaten *b = recordansehen<tbogendaten>(p);
+        EXPECT_TRUE(std::isfinite(b->radiusx) && b->radiusx < 1e15);
+    }
+    // A view twist beyond any turn.
+    Zustandstest::zuruecksetzen();
+    SetUp();
+    const Cadergebnis v = cadimportieren(dxfschreiben(QStringLiteral("verdreht"), QStringLiteral("v.dxf")));
+    EXPECT_TRUE(v.gelesen || !v.fehler.isEmpty());
+}
+
 } // namespace cadwandlungtest

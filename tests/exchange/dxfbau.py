@@ -230,6 +230,26 @@ def ungleich(doc):
     msp.add_blockref("Schief", (400, 0), dxfattribs={"xscale": 2, "yscale": 1})
 
 
+def feindlich(doc):
+    # Numbers no drawing holds, beside a text that must still arrive.
+    msp = doc.modelspace()
+    msp.add_text("Gut", height=2.5, dxfattribs={"insert": (0, 0)})
+    msp.add_text("Gedreht", height=2.5, dxfattribs={"insert": (5, 5), "rotation": 1e300})
+    msp.add_text("Riesig", height=1e300, dxfattribs={"insert": (5, 10)})
+    msp.add_text("Breit", height=1e30, dxfattribs={"insert": (5, 15)})
+    msp.add_arc((20, 20), 5, 1e300, -1e300)
+    msp.add_circle((30, 30), 1e300)
+    msp.add_ellipse((40, 40), major_axis=(1e300, 0), ratio=0.5)
+    msp.add_ellipse((50, 50), major_axis=(10, 0), ratio=0.5, start_param=1e300, end_param=-1e300)
+    msp.add_text("Unzahl", height=2.5, dxfattribs={"insert": (5, 20), "rotation": float("nan")})
+
+
+def verdreht(doc):
+    # A view twist beyond any turn.
+    doc.modelspace().add_line((0, 0), (10, 0))
+    doc.viewports.get("*Active")[0].dxf.view_twist = 1e300
+
+
 name, ziel = sys.argv[1], sys.argv[2]
 doc = ezdxf.new("R2010", setup=True)
 fixtures = {"alles": alles, "blaetter": blaetter, "zyklisch": zyklisch, "tief": tief, "tiefebloecke": tiefeblöcke,
@@ -237,7 +257,8 @@ fixtures = {"alles": alles, "blaetter": blaetter, "zyklisch": zyklisch, "tief": 
             "halbkreis": halbkreis, "viertelbogen": viertelbogen, "ellipsenbogen": ellipsenbogen,
             "gestreckterbogen": gestreckterbogen, "vielekreise": vielekreise}
 fixtures.update({f.__name__: f for f in (kurzbogen, ellipsenviertel, gedrehterbogen, textrand, eintext,
-                                         ausrichtung, textlaengen, spiegelhalbkreis, ungleich)})
+                                         ausrichtung, textlaengen, spiegelhalbkreis, ungleich, feindlich,
+                                         verdreht)})
 fixtures[name](doc)
 if len(sys.argv) > 3 and sys.argv[3] == "binary":
     doc.saveas(ziel, fmt="bin")
