@@ -75,6 +75,25 @@ Leinwand &messleinwand()
     return leinwand;
 }
 
+// The trial walk before an import: the converters only tell whether they
+// would create something, so that a file that brings nothing changes nothing.
+struct Probe
+{
+    bool aktiv = false;
+    bool treffer = false;
+};
+Probe probe;
+
+// Calls a creator, or in the trial walk notes that it would be called.
+template <class Erzeugen> int32_t erzeugen(Erzeugen &&erzeuger)
+{
+    if (probe.aktiv) {
+        probe.treffer = true;
+        return 0;
+    }
+    return erzeuger();
+}
+
 // --- point conversion -----------------------------------------------------
 
 struct Pixel
@@ -173,8 +192,10 @@ void ellipsenbogenerzeugen(const Pixel &c, const Pixel &pu, const Pixel &pv, dou
     double drehung = (a2 + a1) / 2 / bogenmass, start = t1 + (a2 - a1) / 2 / bogenmass;
     if (!(rx > 0.0) || !(ry > 0.0) || !std::isfinite(rx) || !cadgradnormieren(drehung) || !cadgradnormieren(start))
         return;
-    abschliessen(bogenerzeugen(global.farbe, 0, c.x, c.y, rx, ry, float(start), float(start + bogen),
-                               float(drehung), 0),
+    abschliessen(erzeugen([&] {
+                     return bogenerzeugen(global.farbe, 0, c.x, c.y, rx, ry, float(start), float(start + bogen),
+                                          float(drehung), 0);
+                 }),
                  true);
 }
 
@@ -193,16 +214,14 @@ void cadlinieumsetzen(const CadBesuch &b)
         return;
     if (!inviewport(p1.x, p1.y) || !inviewport(p2.x, p2.y))
         return;
-    int32_t pos = 0;
-    if (!importschalter.zkoordinatenungefiltert) {
-        if (p1.z != p2.z)
-            return;
-        pos = linieerzeugen(global.farbe, 0, p1.x, p1.y, p2.x, p2.y, 0);
-    } else if (p1.z == 0.0 && p2.z == 0.0)
-        pos = linieerzeugen(global.farbe, 0, p1.x, p1.y, p2.x, p2.y, 0);
-    else
-        pos = linie3derzeugen(global.farbe, p1.x, p1.y, p1.z, p2.x, p2.y, p2.z);
-    abschliessen(pos, false);
+    if (!importschalter.zkoordinatenungefiltert && p1.z != p2.z)
+        return;
+    const bool eben = !importschalter.zkoordinatenungefiltert || (p1.z == 0.0 && p2.z == 0.0);
+    abschliessen(erzeugen([&] {
+                     return eben ? linieerzeugen(global.farbe, 0, p1.x, p1.y, p2.x, p2.y, 0)
+                                 : linie3derzeugen(global.farbe, p1.x, p1.y, p1.z, p2.x, p2.y, p2.z);
+                 }),
+                 false);
 }
 
 void cadpunktumsetzen(const CadBesuch &b)
@@ -212,7 +231,7 @@ void cadpunktumsetzen(const CadBesuch &b)
     const Pixel p = umsetzen(b.eintrag->punkte[0], true);
     if (!imrahmen(p) || !inviewport(p.x, p.y))
         return;
-    const int32_t pos = linieerzeugen(global.farbe, 0, p.x, p.y, p.x, p.y, 0);
+    const int32_t pos = erzeugen([&] { return linieerzeugen(global.farbe, 0, p.x, p.y, p.x, p.y, 0); });
     abschliessen(pos, false, false);
     if (pos > 0)
         pfeilesetzen(pos, 2, 21);
@@ -249,15 +268,16 @@ void cadflaecheumsetzen(const CadBesuch &b)
             s.x != 0.0 && s.y != 0.0)
             std::swap(ecken[2], ecken[3]);
     }
-    const bool erzeugen =
+    const bool figur =
         ecken.size() == 4 || (ecken.size() == 3 && (ecken[2].x != ecken[0].x || ecken[2].y != ecken[0].y));
-    if (erzeugen) {
+    if (figur) {
         speicher.punktanzahl = int32_t(ecken.size());
         for (size_t k = 0; k < ecken.size(); ++k) {
             speicher.punktex[int32_t(k + 1)] = ecken[k].x;
             speicher.punktey[int32_t(k + 1)] = ecken[k].y;
         }
-        abschliessen(polygonerzeugen(global.farbe, 0), true);
+        abschliessen(erzeugen([] { return polygonerzeugen(global.farbe, 0); }), true);
+        speicher.punktanzahl = 0;
     }
     global.linienstil = stil;
 }
@@ -287,7 +307,8 @@ void cadkreisumsetzen(const CadBesuch &b)
     const double r = std::fabs(radiusumsetzen(radius));
     if (!std::isfinite(r))
         return;
-    abschliessen(bogenerzeugen(global.farbe, 0, c.x, c.y, r, r, 0.0f, 360.0f, 0.0f, 0), true);
+    abschliessen(erzeugen([&] { return bogenerzeugen(global.farbe, 0, c.x, c.y, r, r, 0.0f, 360.0f, 0.0f, 0); }),
+                 true);
 }
 
 void cadbogenumsetzen(const CadBesuch &b)
@@ -339,8 +360,11 @@ void cadbogenumsetzen(const CadBesuch &b)
     // angle to the start angle (as the bulges do, by the sign of the matrix;
     // a sweep comparison cannot see the mirror of a half circle).
     const bool gespiegelt = m.skalierung() < 0.0;
-    abschliessen(
-        bogenerzeugen(global.farbe, 0, c.x, c.y, r, r, gespiegelt ? ae : as, gespiegelt ? as : ae, 0.0f, 0), true);
+    abschliessen(erzeugen([&] {
+                     return bogenerzeugen(global.farbe, 0, c.x, c.y, r, r, gespiegelt ? ae : as, gespiegelt ? as : ae,
+                                          0.0f, 0);
+                 }),
+                 true);
 }
 
 void cadellipseumsetzen(const CadBesuch &b)
@@ -382,8 +406,10 @@ void cadellipseumsetzen(const CadBesuch &b)
     const bool gespiegelt = (ax * (-by) - (-ay) * bx) < 0.0;
     double start = gespiegelt ? -(t1 + bogen) : t1;
     cadgradnormieren(start);
-    abschliessen(bogenerzeugen(global.farbe, 0, c.x, c.y, rx, ry, float(start), float(start + bogen),
-                               float(drehung), 0),
+    abschliessen(erzeugen([&] {
+                     return bogenerzeugen(global.farbe, 0, c.x, c.y, rx, ry, float(start), float(start + bogen),
+                                          float(drehung), 0);
+                 }),
                  true);
 }
 
@@ -427,6 +453,10 @@ void DrawBulge(const CadPunkt &a, double woelbung, const CadPunkt &bpunkt)
             std::fabs(p[1]) > koordinatengrenze)
             return;
     }
+    if (probe.aktiv) {
+        probe.treffer = true;
+        return;
+    }
     const int32_t vorher = speicher.objektanzahl;
     ausschnittbogenerzeugen(pts[0][0], pts[0][1], pts[1][0], pts[1][1], pts[2][0], pts[2][1]);
     if (speicher.objektanzahl == vorher)
@@ -453,7 +483,8 @@ void cadpolylinieumsetzen(const CadBesuch &b)
         if (woelbung(i - 1) == 0.0) {
             if (imrahmen(p) && imrahmen(vorher) && inviewport(p.x, p.y) && inviewport(vorher.x, vorher.y) &&
                 (p.z == vorher.z || importschalter.zkoordinatenungefiltert))
-                abschliessen(linieerzeugen(global.farbe, 0, p.x, p.y, vorher.x, vorher.y, 0), false);
+                abschliessen(erzeugen([&] { return linieerzeugen(global.farbe, 0, p.x, p.y, vorher.x, vorher.y, 0); }),
+                             false);
         } else
             DrawBulge(e.punkte[i - 1], woelbung(i - 1), e.punkte[i]);
         vorher = p;
@@ -463,7 +494,9 @@ void cadpolylinieumsetzen(const CadBesuch &b)
     const size_t letzter = e.punkte.size() - 1;
     if (woelbung(letzter) == 0.0) {
         if (imrahmen(vorher) && imrahmen(erster) && inviewport(vorher.x, vorher.y) && inviewport(erster.x, erster.y))
-            abschliessen(linieerzeugen(global.farbe, 0, erster.x, erster.y, vorher.x, vorher.y, 0), false);
+            abschliessen(
+                erzeugen([&] { return linieerzeugen(global.farbe, 0, erster.x, erster.y, vorher.x, vorher.y, 0); }),
+                false);
     } else
         DrawBulge(e.punkte[letzter], woelbung(letzter), e.punkte[0]);
 }
@@ -489,7 +522,7 @@ void cadsplineumsetzen(const CadBesuch &b)
         speicher.punktey[int32_t(k + 1)] = p.y;
     }
     speicher.punktanzahl = int32_t(m);
-    const int32_t pos = splineerzeugen(global.farbe, 0);
+    const int32_t pos = erzeugen([] { return splineerzeugen(global.farbe, 0); });
     speicher.punktanzahl = 0;
     if (pos > 0) {
         splineartsetzen(pos, pass ? 1 : 0);
@@ -564,8 +597,10 @@ void cadtextumsetzen(const CadBesuch &b)
     global.textformate[1] = QString(zeile.size(), QLatin1Char('0'));
     // Left-aligned texts keep the alignment byte the import has always given.
     const uint8_t ausrichtung = lage.ausrichtung == 1 ? 1 : lage.ausrichtung == 2 ? 2 : 4;
-    const int32_t pos = texterzeugen(textschrift(e), 1, p.x, p.y, 1.0f, float(lage.hoehe), float(a), ausrichtung,
-                                     global.farbe, 0, 0, 0, 0, 0);
+    const int32_t pos = erzeugen([&] {
+        return texterzeugen(textschrift(e), 1, p.x, p.y, 1.0f, float(lage.hoehe), float(a), ausrichtung, global.farbe,
+                            0, 0, 0, 0, 0);
+    });
     if (pos <= 0)
         return;
     abschliessen(pos, false);
@@ -620,6 +655,36 @@ bool besuchen(const CadBesuch &b)
 {
     ConvertCadEntity(b);
     return true;
+}
+
+// The trial walk: whether the sheet (or, block by block, a block) holds
+// anything that the converters would create. Throws as the walk does.
+bool etwaszuimportieren(const CadZeichnung &z, int32_t layout)
+{
+    struct Ende
+    {
+        ~Ende()
+        {
+            probe.aktiv = false;
+            cadimport.blockmodus = 0;
+        }
+    } ende;
+    probe.aktiv = true;
+    probe.treffer = false;
+    auto pruefen = [](const CadBesuch &b) {
+        ConvertCadEntity(b);
+        return !probe.treffer;
+    };
+    if (!importschalter.blockweiseimport)
+        cadbegehen(z, layout, -1, pruefen);
+    else
+        for (size_t i = 0; i < z.bloecke.size() && !probe.treffer; ++i) {
+            if (z.bloecke[i].name.startsWith(QLatin1Char('*')))
+                continue;
+            cadimport.blockmodus = 1;
+            cadbegehen(z, -1, int32_t(i), pruefen);
+        }
+    return probe.treffer;
 }
 
 } // namespace
@@ -758,7 +823,9 @@ int32_t ConvertCadEntity(const CadBesuch &b)
     cadimport.iterationsskalierung = b.matrix.skalierung();
     cadimport.iterationsdrehung = b.matrix.drehung();
     const CadZeichnung *z = cadimport.cadbild.get();
-    if (z && b.ebene >= 0 && size_t(b.ebene) < z->ebenen.size())
+    if (probe.aktiv)
+        ; // the trial walk names no sub-layer
+    else if (z && b.ebene >= 0 && size_t(b.ebene) < z->ebenen.size())
         cadebenezuordnen(z->ebenen[size_t(b.ebene)].name);
     else
         global.aktivefolie = 1;
@@ -791,7 +858,7 @@ int32_t ConvertCadEntity(const CadBesuch &b)
     case CadArt::Flachpolylinie: cadflachpolylinieumsetzen(b); break;
     default: break;
     }
-    if (speicher.objektanzahl - cadimport.letzteanzahl > 1000) {
+    if (!probe.aktiv && speicher.objektanzahl - cadimport.letzteanzahl > 1000) {
         meldewege().fortschritt->objektzaehlersetzen(
             QStringLiteral("%1 Objekte importiert").arg(speicher.objektanzahl - cadimport.startanzahl));
         cadimport.letzteanzahl = speicher.objektanzahl;
@@ -847,38 +914,67 @@ Cadergebnis cadimportieren(const QString &dateiname)
     const int32_t ursprungx = speicher.ursprungx, ursprungy = speicher.ursprungy;
     const double zoom = global.zoomfaktor > 0.0 ? global.zoomfaktor : 1.0;
     const double altzoom = global.zoomfaktor;
-    global.zoomfaktor = zoom;
-    double links = 0, unten = 0, rechts = 0, oben = 0;
-    // The clip window holds what the drawing covers, its texts' boxes included.
-    textlaengen().clear();
-    try {
-        cadgrenzen(z, layout, links, unten, rechts, oben, textlaengemessen);
-    } catch (const Cadfehler &f) {
-        ergebnis.fehler = f.text;
+    const uint32_t altfarbe = global.farbe;
+    const int16_t altstil = global.linienstil;
+    const int8_t altstift = global.stift;
+    // What the conversion changes besides the drawing is put back at the end.
+    auto aufraeumen = [&] {
+        laufenderimport = nullptr;
+        kreisdreipunkte.ausschnittpruefen = nullptr;
+        speicher.ursprungx = ursprungx;
+        speicher.ursprungy = ursprungy;
         global.zoomfaktor = altzoom;
+        cadimport.blockmodus = 0;
+        cadimport.dumpliste.clear();
+        global.importaktiv = 0;
+        global.farbe = altfarbe;
+        global.linienstil = altstil;
+        global.stift = altstift;
         textlaengen().clear();
-        return ergebnis;
-    }
-    cadimport.clipxmin = links / zoom;
-    cadimport.clipxmax = rechts / zoom;
-    cadimport.clipymin = -oben / zoom;
-    cadimport.clipymax = -unten / zoom;
+    };
+    global.zoomfaktor = zoom;
+    textlaengen().clear();
+    cadimport.matrix = CadMatrix{};
     double drehung = z.ansichtsdrehung;
     cadimport.ansichtsdrehung = cadgradnormieren(drehung) ? drehung : 0.0;
+    speicher.ursprungx = 0;
+    speicher.ursprungy = 0;
+    bool etwas = false;
+    try {
+        // The clip window holds what the drawing covers, its texts' boxes included.
+        double links = 0, unten = 0, rechts = 0, oben = 0;
+        cadgrenzen(z, layout, links, unten, rechts, oben, textlaengemessen);
+        cadimport.clipxmin = links / zoom;
+        cadimport.clipxmax = rechts / zoom;
+        cadimport.clipymin = -oben / zoom;
+        cadimport.clipymax = -unten / zoom;
+        etwas = etwaszuimportieren(z, layout);
+    } catch (const Cadfehler &f) {
+        ergebnis.fehler = f.text;
+    } catch (const std::bad_alloc &) {
+        ergebnis.fehler = QStringLiteral("Für den Import reicht der Speicher nicht.");
+    }
+    if (!etwas) {
+        // Nothing to bring: no layer, no undo step, the drawing as it was.
+        if (ergebnis.fehler.isEmpty())
+            ergebnis.fehler = QStringLiteral("Die Datei enthält nichts, was importiert werden kann.");
+        aufraeumen();
+        return ergebnis;
+    }
     cadimport.einfuegeposition = speicher.objektanzahl;
 
     Importlauf lauf;
     lauf.anfang = speicher.objektanzahl;
     Importrueckbau rueckbau; // what a failed walk created goes again
     const uint8_t altplanteil = global.aktiverplanteil, altfolie = global.aktivefolie;
-    const uint32_t altfarbe = global.farbe;
-    const int16_t altstil = global.linienstil;
-    const int8_t altstift = global.stift;
+    const auto altplanteilfolie = global.planteilfolie;
+    const auto altplanteilsichtbar = global.planteilsichtbar;
+    const auto altplanteilanzeige = global.planteilanzeige;
     if (!cadimport.stapelkonvertierung) {
         if (!importebeneanlegen(dateiname)) {
             ergebnis.fehler = QStringLiteral("Alle Ebenen der Zeichnung sind belegt; für den Import ist keine "
                                              "Ebene mehr frei.");
-            global.zoomfaktor = altzoom;
+            aufraeumen();
             return ergebnis;
         }
         lauf.neueebenen.push_back(cadimport.ebenenversatz);
@@ -893,8 +989,6 @@ Cadergebnis cadimportieren(const QString &dateiname)
     global.importaktiv = 1;
     global.importanfang = speicher.objektanzahl;
     kreisdreipunkte.ausschnittpruefen = [](double x, double y) { return inviewport(x, y); };
-    speicher.ursprungx = 0;
-    speicher.ursprungy = 0;
     laufenderimport = &lauf;
     try {
         if (!importschalter.blockweiseimport)
@@ -921,31 +1015,26 @@ Cadergebnis cadimportieren(const QString &dateiname)
     } catch (const std::bad_alloc &) {
         ergebnis.fehler = QStringLiteral("Für den Import reicht der Speicher nicht.");
     }
-    laufenderimport = nullptr;
-    kreisdreipunkte.ausschnittpruefen = nullptr;
-    speicher.ursprungx = ursprungx;
-    speicher.ursprungy = ursprungy;
-    global.zoomfaktor = altzoom;
-    cadimport.blockmodus = 0;
-    cadimport.dumpliste.clear();
-    global.importaktiv = 0;
-    global.farbe = altfarbe;
-    global.linienstil = altstil;
-    global.stift = altstift;
-    textlaengen().clear();
+    aufraeumen();
     if (!ergebnis.gelesen) {
-        // Nothing half-imported stays: the new objects, layers and sub-layers go.
+        // Nothing half-imported stays: the new objects, layers and sub-layers go,
+        // and the user's layer is active again as it was.
         rueckbau.zurueck();
         for (const auto &[n, s] : lauf.neuefolien)
             global.folienamen[folienindex(uint8_t(n), uint8_t(s))].clear();
-        for (int n : lauf.neueebenen) {
+        for (int n : lauf.neueebenen)
             global.planteilnamen[n].clear();
-            global.planteilsichtbar[n] = 0;
-        }
+        global.planteilfolie = altplanteilfolie;
+        global.planteilsichtbar = altplanteilsichtbar;
+        global.planteilanzeige = altplanteilanzeige;
         global.aktiverplanteil = altplanteil;
         global.aktivefolie = altfolie;
         meldewege().listen->ebenenlistefuellen();
         meldewege().listen->unterebenenlistefuellen();
+        meldewege().fenster->planteilaktivierenklick(altplanteil);
+        meldewege().fenster->folieaktivierenklick(altfolie);
+        global.aktiverplanteil = altplanteil;
+        global.aktivefolie = altfolie;
     }
     ergebnis.objekte = speicher.objektanzahl - lauf.anfang;
     meldewege().fortschritt->objektzaehlersetzen(QString());

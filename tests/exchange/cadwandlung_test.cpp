@@ -253,4 +253,54 @@ TEST_F(Importtest, NumbersNoDrawingHoldsAreRefused)
     EXPECT_TRUE(v.gelesen || !v.fehler.isEmpty());
 }
 
+TEST_F(Importtest, AnImportThatBringsNothingChangesNothing)
+{
+    const QByteArray halb = [&] {
+        QFile f(dxfschreiben(QStringLiteral("alles"), QStringLiteral("ganz.dxf")));
+        f.open(QIODevice::ReadOnly);
+        const QByteArray d = f.readAll();
+        return d.left(d.size() / 2);
+    }();
+    struct Fall
+    {
+        const char *name;
+        QString datei;
+    };
+    const std::vector<Fall> faelle = {
+        {"nichts", dxfschreiben(QStringLiteral("nichts"), QStringLiteral("nichts.dxf"))},
+        {"halb", bytesschreiben(QStringLiteral("halb.dxf"), halb)},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        Zustandstest::zuruecksetzen();
+        SetUp();
+        // The user's drawing: one line on its layer, which is active.
+        global.planteilnamen[1] = QStringLiteral("Grundriss");
+        global.planteilsichtbar[1] = 1;
+        global.folienamen[folienindex(1, 1)] = QStringLiteral("Wände");
+        undoschrittanlegen();
+        const int32_t linie = linieerzeugen(0, 0, 0, 0, 100, 0, 0);
+        erstellschrittsetzen(linie, speicher.undoschritt);
+        const int8_t schritt = speicher.undoschritt, hoechster = speicher.undomaximum;
+
+        const Cadergebnis e = cadimportieren(f.datei);
+        EXPECT_FALSE(e.gelesen);
+        EXPECT_FALSE(e.fehler.isEmpty());
+        EXPECT_EQ(e.objekte, 0);
+        EXPECT_EQ(speicher.objektanzahl, 1);
+        EXPECT_EQ(speicher.objekttyp[1], 1);
+        EXPECT_EQ(recordansehen<tliniendaten>(1)->x2, 100);
+        EXPECT_EQ(global.planteilnamen[1], QStringLiteral("Grundriss"));
+        EXPECT_TRUE(global.planteilnamen[2].isEmpty());
+        EXPECT_EQ(global.folienamen[folienindex(1, 1)], QStringLiteral("Wände"));
+        EXPECT_TRUE(global.folienamen[folienindex(1, 2)].isEmpty());
+        EXPECT_EQ(global.aktiverplanteil, 1);
+        EXPECT_EQ(global.aktivefolie, 1);
+        EXPECT_EQ(speicher.undoschritt, schritt);
+        EXPECT_EQ(speicher.undomaximum, hoechster);
+    }
+    EXPECT_EQ(cadimportieren(dxfschreiben(QStringLiteral("nichts"), QStringLiteral("n.dxf"))).fehler,
+              QStringLiteral("Die Datei enthält nichts, was importiert werden kann."));
+}
+
 } // namespace cadwandlungtest

@@ -250,6 +250,14 @@ def verdreht(doc):
     doc.viewports.get("*Active")[0].dxf.view_twist = 1e300
 
 
+def nichts(doc):
+    # Nothing that is imported: a hatch and a line that leaves the plane.
+    msp = doc.modelspace()
+    schraffur = msp.add_hatch()
+    schraffur.paths.add_polyline_path([(0, 0), (10, 0), (10, 10)])
+    msp.add_line((0, 0, 0), (10, 0, 5))
+
+
 name, ziel = sys.argv[1], sys.argv[2]
 doc = ezdxf.new("R2010", setup=True)
 fixtures = {"alles": alles, "blaetter": blaetter, "zyklisch": zyklisch, "tief": tief, "tiefebloecke": tiefeblöcke,
@@ -258,7 +266,7 @@ fixtures = {"alles": alles, "blaetter": blaetter, "zyklisch": zyklisch, "tief": 
             "gestreckterbogen": gestreckterbogen, "vielekreise": vielekreise}
 fixtures.update({f.__name__: f for f in (kurzbogen, ellipsenviertel, gedrehterbogen, textrand, eintext,
                                          ausrichtung, textlaengen, spiegelhalbkreis, ungleich, feindlich,
-                                         verdreht)})
+                                         verdreht, nichts)})
 fixtures[name](doc)
 if len(sys.argv) > 3 and sys.argv[3] == "binary":
     doc.saveas(ziel, fmt="bin")
