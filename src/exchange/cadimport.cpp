@@ -254,13 +254,15 @@ void cadflaecheumsetzen(const CadBesuch &b)
             return;
         ecken.push_back(p);
     }
-    // A fourth corner equal to the third makes a triangle.
-    if (ecken.size() == 4 && ecken[3].x == ecken[2].x && ecken[3].y == ecken[2].y)
-        ecken.pop_back();
     const int16_t stil = global.linienstil;
     if (!inviewport(ecken[0].x, ecken[0].y))
         return;
-    if (ecken.size() == 4) {
+    if (ecken.size() == 4 && ecken[3].x == ecken[2].x && ecken[3].y == ecken[2].y) {
+        // A fourth corner equal to the third is a filled triangle (as the
+        // arrows of dimensions are drawn).
+        global.linienstil = -1;
+        ecken.pop_back();
+    } else if (ecken.size() == 4) {
         global.linienstil = -1;
         Punkt s;
         if (schnittpunktberechnen({ecken[1].x, ecken[1].y}, {ecken[2].x, ecken[2].y}, {ecken[0].x, ecken[0].y},
@@ -897,6 +899,12 @@ Cadergebnis cadimportieren(const QString &dateiname)
     auto zeichnung = std::make_unique<CadZeichnung>();
     if (!cadzeichnungladen(dateiname, *zeichnung, ergebnis.fehler))
         return ergebnis;
+    return cadmodellimportieren(std::move(zeichnung), dateiname);
+}
+
+Cadergebnis cadmodellimportieren(std::unique_ptr<CadZeichnung> zeichnung, const QString &dateiname)
+{
+    Cadergebnis ergebnis;
     // Each import replaces the model of the one before.
     cadimport.cadbild = std::move(zeichnung);
     CadZeichnung &z = *cadimport.cadbild;

@@ -303,4 +303,36 @@ TEST_F(Importtest, AnImportThatBringsNothingChangesNothing)
               QStringLiteral("Die Datei enthält nichts, was importiert werden kann."));
 }
 
+TEST_F(Importtest, DimensionBlocksArriveAsLinesArrowsAndTexts)
+{
+    QFile datei(dxfschreiben(QStringLiteral("pfeilbemassung"), QStringLiteral("pfeile.dxf")));
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    auto z = std::make_unique<CadZeichnung>();
+    QString fehler;
+    ASSERT_TRUE(dxflesen(datei.readAll(), *z, fehler)) << fehler.toStdString();
+    // The dimensions' blocks *D1 and *D2, in their order, where the reader
+    // has not named them.
+    int n = 0;
+    for (CadEintrag &e : z->modell)
+        if (e.art == CadArt::Bemassung) {
+            ++n;
+            if (e.block < 0)
+                e.block = z->blocksuchen(QStringLiteral("*D%1").arg(n));
+        }
+    ASSERT_EQ(n, 2);
+    const Cadergebnis e = cadmodellimportieren(std::move(z), datei.fileName());
+    ASSERT_TRUE(e.gelesen) << e.fehler.toStdString();
+    // The extension and dimension lines of both, the filled arrows (three
+    // solids through the arrow block), the measured values as texts.
+    EXPECT_GE(eintraege(1).size(), 6u);
+    EXPECT_EQ(eintraege(3).size(), 3u);
+    for (int32_t p : eintraege(3))
+        EXPECT_LT(recordansehen<Tpolygondaten>(p)->linienstil, 1);
+    const Tfliestextdaten *wert = textmit(QStringLiteral("100"));
+    ASSERT_NE(wert, nullptr);
+    EXPECT_NEAR(wert->x, 50, 10);
+    EXPECT_NEAR(wert->y, -10, 10);
+    EXPECT_NE(textmit(QStringLiteral("R20")), nullptr);
+}
+
 } // namespace cadwandlungtest

@@ -258,6 +258,19 @@ def nichts(doc):
     msp.add_line((0, 0, 0), (10, 0, 5))
 
 
+def pfeilbemassung(doc):
+    # Dimensions as another program draws them: their parts in anonymous blocks.
+    msp = doc.modelspace()
+    msp.add_linear_dim(base=(0, 10), p1=(0, 0), p2=(100, 0), dimstyle="Standard").render()
+    msp.add_radius_dim(center=(200, 0), radius=20, angle=45, dimstyle="Standard").render()
+
+
+# --- The CAD drawing as one picture -----------------------------------------
+
+def halbkreis(doc):
+    doc.modelspace().add_arc((0, 0), 10, 0, 180)
+
+
 name, ziel = sys.argv[1], sys.argv[2]
 doc = ezdxf.new("R2010", setup=True)
 fixtures = {"alles": alles, "blaetter": blaetter, "zyklisch": zyklisch, "tief": tief, "tiefebloecke": tiefeblöcke,
@@ -266,7 +279,7 @@ fixtures = {"alles": alles, "blaetter": blaetter, "zyklisch": zyklisch, "tief": 
             "gestreckterbogen": gestreckterbogen, "vielekreise": vielekreise}
 fixtures.update({f.__name__: f for f in (kurzbogen, ellipsenviertel, gedrehterbogen, textrand, eintext,
                                          ausrichtung, textlaengen, spiegelhalbkreis, ungleich, feindlich,
-                                         verdreht, nichts)})
+                                         verdreht, nichts, pfeilbemassung)})
 fixtures[name](doc)
 if len(sys.argv) > 3 and sys.argv[3] == "binary":
     doc.saveas(ziel, fmt="bin")
