@@ -83,6 +83,7 @@ struct Probe
     bool treffer = false;
 };
 Probe probe;
+const Zustandsanmeldung probeanmeldung(probe);
 
 // Calls a creator, or in the trial walk notes that it would be called.
 template <class Erzeugen> int32_t erzeugen(Erzeugen &&erzeuger)
