@@ -392,7 +392,15 @@ void cadellipseumsetzen(const CadBesuch &b)
     if (bogen == 0.0)
         bogen = 360.0;
     cadgradnormieren(t1);
-    if (!inviewport(c.x, c.y))
+    // Seen when the centre or an end lies in the clip window (an arc far from
+    // its centre has it outside what the drawing covers).
+    auto ende = [&](double t) {
+        double ct = 1.0, st = 0.0;
+        kosinussinus(t, ct, st);
+        return Pixel{c.x + (pa.x - c.x) * ct + (pb.x - c.x) * st, c.y + (pa.y - c.y) * ct + (pb.y - c.y) * st, 0.0};
+    };
+    const Pixel ps = ende(t1), pe = ende(t1 + bogen);
+    if (!inviewport(c.x, c.y) && !inviewport(ps.x, ps.y) && !inviewport(pe.x, pe.y))
         return;
     if (!rechtwinklig(c, pa, pb)) {
         // The axes of a sheared ellipse are no longer the images of its axes.
@@ -953,6 +961,16 @@ Cadergebnis cadmodellimportieren(std::unique_ptr<CadZeichnung> zeichnung, const 
         // The clip window holds what the drawing covers, its texts' boxes included.
         double links = 0, unten = 0, rechts = 0, oben = 0;
         cadgrenzen(z, layout, links, unten, rechts, oben, textlaengemessen);
+        // A margin far below any drawing's precision, so that the points on
+        // the edge pass however their coordinates were rounded.
+        const double rand = 1e-9 * (std::max(rechts - links, oben - unten) +
+                                    std::max({std::fabs(links), std::fabs(rechts), std::fabs(unten), std::fabs(oben)}));
+        if (std::isfinite(rand)) {
+            links -= rand;
+            rechts += rand;
+            unten -= rand;
+            oben += rand;
+        }
         cadimport.clipxmin = links / zoom;
         cadimport.clipxmax = rechts / zoom;
         cadimport.clipymin = -oben / zoom;

@@ -229,6 +229,20 @@ TEST_F(Importtest, UnevenlyScaledCirclesAndArcsBecomeEllipses)
     }
 }
 
+TEST_F(Importtest, ArcsOnTheEdgeOfTheExtentsArrive)
+{
+    // Alone in the drawing, each makes its extents: its ends lie on the edge
+    // of the clip window, its centre on a corner of it or far outside.
+    for (const char *fixture : {"kurzbogen", "ellipsenviertel", "fernbogen", "gedrehterbogen"}) {
+        SCOPED_TRACE(fixture);
+        Zustandstest::zuruecksetzen();
+        SetUp();
+        const Cadergebnis e = cadimportieren(dxfschreiben(QString::fromLatin1(fixture), QStringLiteral("r.dxf")));
+        ASSERT_TRUE(e.gelesen) << e.fehler.toStdString();
+        EXPECT_EQ(eintraege(2).size(), 1u);
+    }
+}
+
 TEST_F(Importtest, NumbersNoDrawingHoldsAreRefused)
 {
     // Rotations of 1e300 and NaN, heights of 1e300, arcs and ellipses beyond

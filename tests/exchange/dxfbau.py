@@ -167,6 +167,12 @@ def ellipsenviertel(doc):
     doc.modelspace().add_ellipse((0, 0), major_axis=(20, 0), ratio=0.5, start_param=0, end_param=1.5707963267948966)
 
 
+def fernbogen(doc):
+    # A short elliptical arc far from its centre, alone in the drawing.
+    doc.modelspace().add_ellipse((0, 0), major_axis=(100, 0), ratio=0.5, start_param=1.3962634015954636,
+                                 end_param=1.7453292519943295)
+
+
 def gedrehterbogen(doc):
     b = doc.blocks.new("B")
     b.add_arc((0, 0), 10, 80, 100)
@@ -277,9 +283,9 @@ fixtures = {"alles": alles, "blaetter": blaetter, "zyklisch": zyklisch, "tief": 
             "symbol": symbol, "bemassung": bemassung, "texte": texte, "gedreht": gedreht,
             "halbkreis": halbkreis, "viertelbogen": viertelbogen, "ellipsenbogen": ellipsenbogen,
             "gestreckterbogen": gestreckterbogen, "vielekreise": vielekreise}
-fixtures.update({f.__name__: f for f in (kurzbogen, ellipsenviertel, gedrehterbogen, textrand, eintext,
-                                         ausrichtung, textlaengen, spiegelhalbkreis, ungleich, feindlich,
-                                         verdreht, nichts, pfeilbemassung)})
+fixtures.update({f.__name__: f for f in (kurzbogen, ellipsenviertel, fernbogen, gedrehterbogen, textrand,
+                                         eintext, ausrichtung, textlaengen, spiegelhalbkreis, ungleich,
+                                         feindlich, verdreht, nichts, pfeilbemassung)})
 fixtures[name](doc)
 if len(sys.argv) > 3 and sys.argv[3] == "binary":
     doc.saveas(ziel, fmt="bin")
