@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <algorithm>
 #include <cmath>
@@ -74,6 +75,26 @@ Leinwand &messleinwand()
     return leinwand;
 }
 
+// The trial walk before an import: the converters only tell whether they
+// would create something, so that a file that brings nothing changes nothing.
+struct Probe
+{
+    bool aktiv = false;
+    bool treffer = false;
+};
+Probe probe;
+const Zustandsanmeldung probeanmeldung(probe);
+
+// Calls a creator, or in the trial walk notes that it would be called.
+template <class Erzeugen> int32_t erzeugen(Erzeugen &&erzeuger)
+{
+    if (probe.aktiv) {
+        probe.treffer = true;
+        return 0;
+    }
+    return erzeuger();
+}
+
 // --- point conversion -----------------------------------------------------
 
 struct Pixel
@@ -93,9 +114,9 @@ void verdrehen(double &x, double &y)
     y = ny;
 }
 
-Pixel umsetzen(const CadPunkt &p, bool yztausch)
+// A point already in the frame of the walk (after the transform) to pixels.
+Pixel pixelumsetzen(const CadPunkt &t, bool yztausch)
 {
-    const CadPunkt t = cadimport.matrix.anwenden(p);
     const double z = global.zoomfaktor;
     Pixel r{t.x / z, -t.y / z, t.z / z};
     if (yztausch && importschalter.yzachsentausch) {
@@ -105,6 +126,11 @@ Pixel umsetzen(const CadPunkt &p, bool yztausch)
     }
     verdrehen(r.x, r.y);
     return r;
+}
+
+Pixel umsetzen(const CadPunkt &p, bool yztausch)
+{
+    return pixelumsetzen(cadimport.matrix.anwenden(p), yztausch);
 }
 
 bool imrahmen(const Pixel &p)
@@ -126,6 +152,54 @@ void abschliessen(int32_t position, bool geschlossen, bool waehlen = true)
     eintragabschliessen(position, geschlossen, cadimport.blockmodus && waehlen);
 }
 
+// Whether two semi-diameters from c (window pixels) are equally long and
+// square to each other: the image of a circle is a circle.
+bool kreistreu(const Pixel &c, const Pixel &pu, const Pixel &pv)
+{
+    const double ux = pu.x - c.x, uy = pu.y - c.y, vx = pv.x - c.x, vy = pv.y - c.y;
+    const double lu = std::hypot(ux, uy), lv = std::hypot(vx, vy);
+    const double toleranz = 1e-9 * std::max(lu, lv);
+    return std::fabs(lu - lv) <= toleranz && std::fabs(ux * vx + uy * vy) <= toleranz * std::max(lu, lv);
+}
+
+// Whether two semi-diameters from c are square to each other.
+bool rechtwinklig(const Pixel &c, const Pixel &pu, const Pixel &pv)
+{
+    const double ux = pu.x - c.x, uy = pu.y - c.y, vx = pv.x - c.x, vy = pv.y - c.y;
+    return std::fabs(ux * vx + uy * vy) <= 1e-9 * std::hypot(ux, uy) * std::hypot(vx, vy);
+}
+
+// Creates the own arc of the curve c + u·cos t + v·sin t (u, v the ends of two
+// conjugate semi-diameters, window pixels) for t from t1 over 'bogen' degrees,
+// counted counter-clockwise in the CAD frame, and finishes it.
+// The map of the unit circle onto the curve is split into a turn, the two
+// radii and a turn of the parameter (its singular values), so that sheared and
+// unevenly scaled circles and ellipses keep their true shape.
+void ellipsenbogenerzeugen(const Pixel &c, const Pixel &pu, const Pixel &pv, double t1, double bogen)
+{
+    // In a frame whose y grows upward, as the angles count.
+    const double ux = pu.x - c.x, uy = c.y - pu.y;
+    double vx = pv.x - c.x, vy = c.y - pv.y;
+    if (ux * vy - uy * vx < 0.0) {
+        // A mirrored curve runs the other way: the same points from -t2 to -t1.
+        vx = -vx;
+        vy = -vy;
+        t1 = -(t1 + bogen);
+    }
+    const double e = (ux + vy) / 2, f = (ux - vy) / 2, g = (uy + vx) / 2, h = (uy - vx) / 2;
+    const double q = std::hypot(e, h), w = std::hypot(f, g);
+    const double a1 = std::atan2(g, f), a2 = std::atan2(h, e);
+    const double rx = q + w, ry = q - w;
+    double drehung = (a2 + a1) / 2 / bogenmass, start = t1 + (a2 - a1) / 2 / bogenmass;
+    if (!(rx > 0.0) || !(ry > 0.0) || !std::isfinite(rx) || !cadgradnormieren(drehung) || !cadgradnormieren(start))
+        return;
+    abschliessen(erzeugen([&] {
+                     return bogenerzeugen(global.farbe, 0, c.x, c.y, rx, ry, float(start), float(start + bogen),
+                                          float(drehung), 0);
+                 }),
+                 true);
+}
+
 // --- converters -----------------------------------------------------------
 
 void cadlinieumsetzen(const CadBesuch &b)
@@ -141,16 +215,14 @@ void cadlinieumsetzen(const CadBesuch &b)
         return;
     if (!inviewport(p1.x, p1.y) || !inviewport(p2.x, p2.y))
         return;
-    int32_t pos = 0;
-    if (!importschalter.zkoordinatenungefiltert) {
-        if (p1.z != p2.z)
-            return;
-        pos = linieerzeugen(global.farbe, 0, p1.x, p1.y, p2.x, p2.y, 0);
-    } else if (p1.z == 0.0 && p2.z == 0.0)
-        pos = linieerzeugen(global.farbe, 0, p1.x, p1.y, p2.x, p2.y, 0);
-    else
-        pos = linie3derzeugen(global.farbe, p1.x, p1.y, p1.z, p2.x, p2.y, p2.z);
-    abschliessen(pos, false);
+    if (!importschalter.zkoordinatenungefiltert && p1.z != p2.z)
+        return;
+    const bool eben = !importschalter.zkoordinatenungefiltert || (p1.z == 0.0 && p2.z == 0.0);
+    abschliessen(erzeugen([&] {
+                     return eben ? linieerzeugen(global.farbe, 0, p1.x, p1.y, p2.x, p2.y, 0)
+                                 : linie3derzeugen(global.farbe, p1.x, p1.y, p1.z, p2.x, p2.y, p2.z);
+                 }),
+                 false);
 }
 
 void cadpunktumsetzen(const CadBesuch &b)
@@ -160,7 +232,7 @@ void cadpunktumsetzen(const CadBesuch &b)
     const Pixel p = umsetzen(b.eintrag->punkte[0], true);
     if (!imrahmen(p) || !inviewport(p.x, p.y))
         return;
-    const int32_t pos = linieerzeugen(global.farbe, 0, p.x, p.y, p.x, p.y, 0);
+    const int32_t pos = erzeugen([&] { return linieerzeugen(global.farbe, 0, p.x, p.y, p.x, p.y, 0); });
     abschliessen(pos, false, false);
     if (pos > 0)
         pfeilesetzen(pos, 2, 21);
@@ -183,13 +255,15 @@ void cadflaecheumsetzen(const CadBesuch &b)
             return;
         ecken.push_back(p);
     }
-    // A fourth corner equal to the third makes a triangle.
-    if (ecken.size() == 4 && ecken[3].x == ecken[2].x && ecken[3].y == ecken[2].y)
-        ecken.pop_back();
     const int16_t stil = global.linienstil;
     if (!inviewport(ecken[0].x, ecken[0].y))
         return;
-    if (ecken.size() == 4) {
+    if (ecken.size() == 4 && ecken[3].x == ecken[2].x && ecken[3].y == ecken[2].y) {
+        // A fourth corner equal to the third is a filled triangle (as the
+        // arrows of dimensions are drawn).
+        global.linienstil = -1;
+        ecken.pop_back();
+    } else if (ecken.size() == 4) {
         global.linienstil = -1;
         Punkt s;
         if (schnittpunktberechnen({ecken[1].x, ecken[1].y}, {ecken[2].x, ecken[2].y}, {ecken[0].x, ecken[0].y},
@@ -197,15 +271,16 @@ void cadflaecheumsetzen(const CadBesuch &b)
             s.x != 0.0 && s.y != 0.0)
             std::swap(ecken[2], ecken[3]);
     }
-    const bool erzeugen =
+    const bool figur =
         ecken.size() == 4 || (ecken.size() == 3 && (ecken[2].x != ecken[0].x || ecken[2].y != ecken[0].y));
-    if (erzeugen) {
+    if (figur) {
         speicher.punktanzahl = int32_t(ecken.size());
         for (size_t k = 0; k < ecken.size(); ++k) {
             speicher.punktex[int32_t(k + 1)] = ecken[k].x;
             speicher.punktey[int32_t(k + 1)] = ecken[k].y;
         }
-        abschliessen(polygonerzeugen(global.farbe, 0), true);
+        abschliessen(erzeugen([] { return polygonerzeugen(global.farbe, 0); }), true);
+        speicher.punktanzahl = 0;
     }
     global.linienstil = stil;
 }
@@ -221,11 +296,22 @@ void cadkreisumsetzen(const CadBesuch &b)
     stiftsetzen(b);
     if (e.punkte.empty())
         return;
-    const Pixel c = umsetzen(e.punkte[0], false);
-    const double r = std::fabs(radiusumsetzen(e.z().radius));
-    if (!imrahmen(c) || !std::isfinite(r) || !inviewport(c.x, c.y))
+    const CadPunkt m = e.punkte[0];
+    const double radius = e.z().radius;
+    const Pixel c = umsetzen(m, false);
+    const Pixel pu = umsetzen({m.x + radius, m.y, m.z}, false), pv = umsetzen({m.x, m.y + radius, m.z}, false);
+    if (!imrahmen(c) || !imrahmen(pu) || !imrahmen(pv) || !inviewport(c.x, c.y))
         return;
-    abschliessen(bogenerzeugen(global.farbe, 0, c.x, c.y, r, r, 0.0f, 360.0f, 0.0f, 0), true);
+    if (!kreistreu(c, pu, pv)) {
+        // An unevenly scaled circle is an ellipse.
+        ellipsenbogenerzeugen(c, pu, pv, 0.0, 360.0);
+        return;
+    }
+    const double r = std::fabs(radiusumsetzen(radius));
+    if (!std::isfinite(r))
+        return;
+    abschliessen(erzeugen([&] { return bogenerzeugen(global.farbe, 0, c.x, c.y, r, r, 0.0f, 360.0f, 0.0f, 0); }),
+                 true);
 }
 
 void cadbogenumsetzen(const CadBesuch &b)
@@ -234,41 +320,54 @@ void cadbogenumsetzen(const CadBesuch &b)
     stiftsetzen(b);
     if (e.punkte.empty() || !(e.z().radius > 0.0) || !std::isfinite(e.z().radius))
         return;
-    // The arc test: a plane circular arc after the transform (x and y scaled alike).
+    // The arc test: an arc in the drawing plane after the transform.
     const CadMatrix &m = cadimport.matrix;
-    const double lx = std::hypot(m.m[0][0], m.m[0][1]), ly = std::hypot(m.m[1][0], m.m[1][1]);
-    if (lx == 0.0 || std::fabs(lx - ly) > 1e-9 * std::max(lx, ly) || m.m[0][2] != 0.0 || m.m[1][2] != 0.0)
+    if (m.m[0][2] != 0.0 || m.m[1][2] != 0.0)
+        return;
+    double w1 = e.z().winkel1, w2 = e.z().winkel2;
+    if (!cadgradnormieren(w1) || !cadgradnormieren(w2))
         return;
     const CadPunkt mitte = e.punkte[0];
+    const double radius = e.z().radius;
     double c1 = 1, s1 = 0, c2 = 1, s2 = 0;
-    kosinussinus(e.z().winkel1, c1, s1);
-    kosinussinus(e.z().winkel2, c2, s2);
+    kosinussinus(w1, c1, s1);
+    kosinussinus(w2, c2, s2);
     const Pixel c = umsetzen(mitte, false);
-    const Pixel sp = umsetzen({mitte.x + e.z().radius * c1, mitte.y + e.z().radius * s1, mitte.z}, false);
-    const Pixel ep = umsetzen({mitte.x + e.z().radius * c2, mitte.y + e.z().radius * s2, mitte.z}, false);
-    if (!imrahmen(c) || !imrahmen(sp) || !imrahmen(ep))
+    const Pixel sp = umsetzen({mitte.x + radius * c1, mitte.y + radius * s1, mitte.z}, false);
+    const Pixel ep = umsetzen({mitte.x + radius * c2, mitte.y + radius * s2, mitte.z}, false);
+    const Pixel pu = umsetzen({mitte.x + radius, mitte.y, mitte.z}, false);
+    const Pixel pv = umsetzen({mitte.x, mitte.y + radius, mitte.z}, false);
+    if (!imrahmen(c) || !imrahmen(sp) || !imrahmen(ep) || !imrahmen(pu) || !imrahmen(pv))
         return;
-    double eigen = e.z().winkel2 - e.z().winkel1;
-    if (e.z().winkel2 < e.z().winkel1)
+    double eigen = w2 - w1;
+    if (w2 < w1)
         eigen += 360.0;
+    if (!kreistreu(c, pu, pv)) {
+        // An arc of an unevenly scaled block is an elliptical arc.
+        if (inviewport(c.x, c.y) || inviewport(sp.x, sp.y) || inviewport(ep.x, ep.y))
+            ellipsenbogenerzeugen(c, pu, pv, w1, eigen == 0.0 ? 360.0 : eigen);
+        return;
+    }
     float as = 0.0f, ae = 0.0f;
     richtungswinkelberechnen(c.x, c.y, sp.x, sp.y, as);
     richtungswinkelberechnen(c.x, c.y, ep.x, ep.y, ae);
     if (ae < as)
         ae += 360.0f;
-    const double s2w = double(ae) - double(as);
-    const double r = std::fabs(radiusumsetzen(e.z().radius));
+    const double r = std::fabs(radiusumsetzen(radius));
     const bool sichtbar = inviewport(c.x, c.y) ||
                           inviewport(c.x + r * kosinusberechnen(as), c.y - r * sinusberechnen(as)) ||
                           inviewport(c.x + r * kosinusberechnen(ae), c.y - r * sinusberechnen(ae));
-    if (!sichtbar)
+    if (!sichtbar || !std::isfinite(r))
         return;
-    int32_t pos = 0;
-    if (std::fabs(s2w - eigen) < 20.0)
-        pos = bogenerzeugen(global.farbe, 0, c.x, c.y, r, r, as, ae, 0.0f, 0);
-    else
-        pos = bogenerzeugen(global.farbe, 0, c.x, c.y, r, r, ae, as, 0.0f, 0);
-    abschliessen(pos, true);
+    // A mirroring transform turns the arc around: it runs from the screen end
+    // angle to the start angle (as the bulges do, by the sign of the matrix;
+    // a sweep comparison cannot see the mirror of a half circle).
+    const bool gespiegelt = m.skalierung() < 0.0;
+    abschliessen(erzeugen([&] {
+                     return bogenerzeugen(global.farbe, 0, c.x, c.y, r, r, gespiegelt ? ae : as, gespiegelt ? as : ae,
+                                          0.0f, 0);
+                 }),
+                 true);
 }
 
 void cadellipseumsetzen(const CadBesuch &b)
@@ -284,6 +383,30 @@ void cadellipseumsetzen(const CadBesuch &b)
     const Pixel pb = umsetzen({c0.x + nebenachse.x, c0.y + nebenachse.y, c0.z}, false);
     if (!imrahmen(c) || !imrahmen(pa) || !imrahmen(pb))
         return;
+    double t1 = e.z().winkel1 / bogenmass, t2 = e.z().winkel2 / bogenmass;
+    if (!std::isfinite(t1) || !std::isfinite(t2))
+        return;
+    double bogen = std::fmod(t2 - t1, 360.0);
+    if (bogen < 0.0)
+        bogen += 360.0;
+    if (bogen == 0.0)
+        bogen = 360.0;
+    cadgradnormieren(t1);
+    // Seen when the centre or an end lies in the clip window (an arc far from
+    // its centre has it outside what the drawing covers).
+    auto ende = [&](double t) {
+        double ct = 1.0, st = 0.0;
+        kosinussinus(t, ct, st);
+        return Pixel{c.x + (pa.x - c.x) * ct + (pb.x - c.x) * st, c.y + (pa.y - c.y) * ct + (pb.y - c.y) * st, 0.0};
+    };
+    const Pixel ps = ende(t1), pe = ende(t1 + bogen);
+    if (!inviewport(c.x, c.y) && !inviewport(ps.x, ps.y) && !inviewport(pe.x, pe.y))
+        return;
+    if (!rechtwinklig(c, pa, pb)) {
+        // The axes of a sheared ellipse are no longer the images of its axes.
+        ellipsenbogenerzeugen(c, pa, pb, t1, bogen);
+        return;
+    }
     // Axes on the screen (y downward): the major axis gives the rotation; a
     // mirroring transform turns the parameter around.
     const double ax = pa.x - c.x, ay = pa.y - c.y, bx = pb.x - c.x, by = pb.y - c.y;
@@ -292,17 +415,12 @@ void cadellipseumsetzen(const CadBesuch &b)
         return;
     const double drehung = std::atan2(-ay, ax) / bogenmass;
     const bool gespiegelt = (ax * (-by) - (-ay) * bx) < 0.0;
-    double t1 = e.z().winkel1 / bogenmass, t2 = e.z().winkel2 / bogenmass;
-    double bogen = t2 - t1;
-    if (t2 < t1)
-        bogen += 360.0;
-    if (bogen == 0.0 || bogen > 360.0)
-        bogen = 360.0;
     double start = gespiegelt ? -(t1 + bogen) : t1;
-    if (!inviewport(c.x, c.y))
-        return;
-    abschliessen(bogenerzeugen(global.farbe, 0, c.x, c.y, rx, ry, float(start), float(start + bogen),
-                               float(drehung), 0),
+    cadgradnormieren(start);
+    abschliessen(erzeugen([&] {
+                     return bogenerzeugen(global.farbe, 0, c.x, c.y, rx, ry, float(start), float(start + bogen),
+                                          float(drehung), 0);
+                 }),
                  true);
 }
 
@@ -346,6 +464,10 @@ void DrawBulge(const CadPunkt &a, double woelbung, const CadPunkt &bpunkt)
             std::fabs(p[1]) > koordinatengrenze)
             return;
     }
+    if (probe.aktiv) {
+        probe.treffer = true;
+        return;
+    }
     const int32_t vorher = speicher.objektanzahl;
     ausschnittbogenerzeugen(pts[0][0], pts[0][1], pts[1][0], pts[1][1], pts[2][0], pts[2][1]);
     if (speicher.objektanzahl == vorher)
@@ -372,7 +494,8 @@ void cadpolylinieumsetzen(const CadBesuch &b)
         if (woelbung(i - 1) == 0.0) {
             if (imrahmen(p) && imrahmen(vorher) && inviewport(p.x, p.y) && inviewport(vorher.x, vorher.y) &&
                 (p.z == vorher.z || importschalter.zkoordinatenungefiltert))
-                abschliessen(linieerzeugen(global.farbe, 0, p.x, p.y, vorher.x, vorher.y, 0), false);
+                abschliessen(erzeugen([&] { return linieerzeugen(global.farbe, 0, p.x, p.y, vorher.x, vorher.y, 0); }),
+                             false);
         } else
             DrawBulge(e.punkte[i - 1], woelbung(i - 1), e.punkte[i]);
         vorher = p;
@@ -382,7 +505,9 @@ void cadpolylinieumsetzen(const CadBesuch &b)
     const size_t letzter = e.punkte.size() - 1;
     if (woelbung(letzter) == 0.0) {
         if (imrahmen(vorher) && imrahmen(erster) && inviewport(vorher.x, vorher.y) && inviewport(erster.x, erster.y))
-            abschliessen(linieerzeugen(global.farbe, 0, erster.x, erster.y, vorher.x, vorher.y, 0), false);
+            abschliessen(
+                erzeugen([&] { return linieerzeugen(global.farbe, 0, erster.x, erster.y, vorher.x, vorher.y, 0); }),
+                false);
     } else
         DrawBulge(e.punkte[letzter], woelbung(letzter), e.punkte[0]);
 }
@@ -408,7 +533,7 @@ void cadsplineumsetzen(const CadBesuch &b)
         speicher.punktey[int32_t(k + 1)] = p.y;
     }
     speicher.punktanzahl = int32_t(m);
-    const int32_t pos = splineerzeugen(global.farbe, 0);
+    const int32_t pos = erzeugen([] { return splineerzeugen(global.farbe, 0); });
     speicher.punktanzahl = 0;
     if (pos > 0) {
         splineartsetzen(pos, pass ? 1 : 0);
@@ -416,47 +541,81 @@ void cadsplineumsetzen(const CadBesuch &b)
     }
 }
 
-void cadtextumsetzen(const CadBesuch &b)
+// The font of a text: its style's, Arial where there is none or it is the
+// CAD program's own simple font.
+QString textschrift(const CadEintrag &e)
 {
-    const CadEintrag &e = *b.eintrag;
-    if (e.punkte.empty() || e.z().text.isEmpty())
-        return;
-    const double s = cadimport.iterationsskalierung == 0.0 ? 1.0 : std::fabs(cadimport.iterationsskalierung);
-    const float h = float(e.z().hoehe * s);
-    if (!(h > 0.0f) || !std::isfinite(h))
-        return;
     QString schrift;
     const CadZeichnung *z = cadimport.cadbild.get();
     if (z && e.stil >= 0 && size_t(e.stil) < z->textstile.size())
         schrift = z->textstile[size_t(e.stil)].schrift;
     if (schrift.isEmpty() || schrift.compare(QLatin1String("txt"), Qt::CaseInsensitive) == 0)
         schrift = QStringLiteral("Arial");
-    Pixel p = umsetzen(e.punkte[0], true);
-    const float a = float(e.z().drehwinkel + cadimport.iterationsdrehung + cadimport.ansichtsdrehung);
-    p.x -= 1.05 * h * sinusberechnen(a) / global.zoomfaktor;
-    p.y -= 1.05 * h * kosinusberechnen(a) / global.zoomfaktor;
-    if (!imrahmen(p) || !inviewport(p.x, p.y))
-        return;
-    QString zeile = e.z().text.left(8000);
+    return schrift;
+}
+
+// Measured line lengths by font and line, for the extents and the conversion
+// of one import.
+QHash<QString, double> &textlaengen()
+{
+    static QHash<QString, double> laengen;
+    return laengen;
+}
+
+// The width of a text's line at height 1 in the font it gets (a text of
+// height h is drawn with a font of 1.38·h pixels). Measured at a font size
+// the font engine handles and scaled, since at the size of a tall text the
+// metrics give nothing.
+double textlaengemessen(const CadEintrag &e)
+{
+    const QString zeile = e.z().text.left(cadtextzeichengrenze);
+    if (zeile.isEmpty())
+        return 0.0;
+    const QString schrift = textschrift(e);
+    const QString schluessel = schrift + QChar(0) + zeile;
+    QHash<QString, double> &laengen = textlaengen();
+    const auto gefunden = laengen.constFind(schluessel);
+    if (gefunden != laengen.constEnd())
+        return gefunden.value();
+    constexpr int32_t messhoehe = 100;
     global.textzeilen[1] = zeile;
     global.textformate[1] = QString(zeile.size(), QLatin1Char('0'));
-    const double k = h > 1000 ? 1 : h > 100 ? 10 : h > 1 ? 100 : h > 0.1 ? 1000 : 10000;
-    const int32_t pos = texterzeugen(schrift, 1, p.x, p.y, 1.0f, h, a, 4, global.farbe, 0, 0, 0, 0, 0);
+    const double laenge = 1.38 * double(textbreiteermitteln(messleinwand(), 1, schrift, messhoehe, 0)) / messhoehe;
+    if (laengen.size() >= 100000)
+        laengen.clear();
+    laengen.insert(schluessel, laenge);
+    return laenge;
+}
+
+void cadtextumsetzen(const CadBesuch &b)
+{
+    const CadEintrag &e = *b.eintrag;
+    if (e.punkte.empty() || e.z().text.isEmpty())
+        return;
+    // The box where the CAD program shows the text: the same placement that
+    // the clip window was made from.
+    CadTextlage lage;
+    if (!cadtextlage(e, cadimport.matrix, textlaengemessen(e), lage))
+        return;
+    const Pixel p = pixelumsetzen(lage.anker, true);
+    if (!imrahmen(p) || !inviewport(p.x, p.y))
+        return;
+    double a = lage.winkel + cadimport.ansichtsdrehung;
+    if (!cadgradnormieren(a))
+        a = lage.winkel;
+    const QString zeile = e.z().text.left(cadtextzeichengrenze);
+    global.textzeilen[1] = zeile;
+    global.textformate[1] = QString(zeile.size(), QLatin1Char('0'));
+    // Left-aligned texts keep the alignment byte the import has always given.
+    const uint8_t ausrichtung = lage.ausrichtung == 1 ? 1 : lage.ausrichtung == 2 ? 2 : 4;
+    const int32_t pos = erzeugen([&] {
+        return texterzeugen(textschrift(e), 1, p.x, p.y, 1.0f, float(lage.hoehe), float(a), ausrichtung, global.farbe,
+                            0, 0, 0, 0, 0);
+    });
     if (pos <= 0)
         return;
     abschliessen(pos, false);
-    double tx = 0, ty = 0;
-    uint8_t zeilen = 0;
-    QString sa;
-    float th = 0, tb = 0, tw = 0;
-    uint8_t ausr = 0, opt = 0, sr = 0, sab = 0, zab = 0;
-    textattributelesen(pos, sa, th, tb, tw, ausr, opt, sr, sab, zab);
-    textzeilenlesen(pos, tx, ty, zeilen);
-    int32_t breitest = 0;
-    for (int32_t n = 1; n <= zeilen; ++n)
-        breitest = std::max(breitest, textbreiteermitteln(messleinwand(), n, sa, int32_t(runden(1.38 * h * k)),
-                                                          int32_t(runden(tw)) * 10));
-    textbreitesetzen(pos, float(double(runden(0.69 * h * k + breitest)) / k));
+    textbreitesetzen(pos, float(lage.breite));
 }
 
 void cadflachpolylinieumsetzen(const CadBesuch &b)
@@ -507,6 +666,36 @@ bool besuchen(const CadBesuch &b)
 {
     ConvertCadEntity(b);
     return true;
+}
+
+// The trial walk: whether the sheet (or, block by block, a block) holds
+// anything that the converters would create. Throws as the walk does.
+bool etwaszuimportieren(const CadZeichnung &z, int32_t layout)
+{
+    struct Ende
+    {
+        ~Ende()
+        {
+            probe.aktiv = false;
+            cadimport.blockmodus = 0;
+        }
+    } ende;
+    probe.aktiv = true;
+    probe.treffer = false;
+    auto pruefen = [](const CadBesuch &b) {
+        ConvertCadEntity(b);
+        return !probe.treffer;
+    };
+    if (!importschalter.blockweiseimport)
+        cadbegehen(z, layout, -1, pruefen);
+    else
+        for (size_t i = 0; i < z.bloecke.size() && !probe.treffer; ++i) {
+            if (z.bloecke[i].name.startsWith(QLatin1Char('*')))
+                continue;
+            cadimport.blockmodus = 1;
+            cadbegehen(z, -1, int32_t(i), pruefen);
+        }
+    return probe.treffer;
 }
 
 } // namespace
@@ -645,7 +834,9 @@ int32_t ConvertCadEntity(const CadBesuch &b)
     cadimport.iterationsskalierung = b.matrix.skalierung();
     cadimport.iterationsdrehung = b.matrix.drehung();
     const CadZeichnung *z = cadimport.cadbild.get();
-    if (z && b.ebene >= 0 && size_t(b.ebene) < z->ebenen.size())
+    if (probe.aktiv)
+        ; // the trial walk names no sub-layer
+    else if (z && b.ebene >= 0 && size_t(b.ebene) < z->ebenen.size())
         cadebenezuordnen(z->ebenen[size_t(b.ebene)].name);
     else
         global.aktivefolie = 1;
@@ -678,7 +869,7 @@ int32_t ConvertCadEntity(const CadBesuch &b)
     case CadArt::Flachpolylinie: cadflachpolylinieumsetzen(b); break;
     default: break;
     }
-    if (speicher.objektanzahl - cadimport.letzteanzahl > 1000) {
+    if (!probe.aktiv && speicher.objektanzahl - cadimport.letzteanzahl > 1000) {
         meldewege().fortschritt->objektzaehlersetzen(
             QStringLiteral("%1 Objekte importiert").arg(speicher.objektanzahl - cadimport.startanzahl));
         cadimport.letzteanzahl = speicher.objektanzahl;
@@ -717,6 +908,12 @@ Cadergebnis cadimportieren(const QString &dateiname)
     auto zeichnung = std::make_unique<CadZeichnung>();
     if (!cadzeichnungladen(dateiname, *zeichnung, ergebnis.fehler))
         return ergebnis;
+    return cadmodellimportieren(std::move(zeichnung), dateiname);
+}
+
+Cadergebnis cadmodellimportieren(std::unique_ptr<CadZeichnung> zeichnung, const QString &dateiname)
+{
+    Cadergebnis ergebnis;
     // Each import replaces the model of the one before.
     cadimport.cadbild = std::move(zeichnung);
     CadZeichnung &z = *cadimport.cadbild;
@@ -734,34 +931,77 @@ Cadergebnis cadimportieren(const QString &dateiname)
     const int32_t ursprungx = speicher.ursprungx, ursprungy = speicher.ursprungy;
     const double zoom = global.zoomfaktor > 0.0 ? global.zoomfaktor : 1.0;
     const double altzoom = global.zoomfaktor;
+    const uint32_t altfarbe = global.farbe;
+    const int16_t altstil = global.linienstil;
+    const int8_t altstift = global.stift;
+    // What the conversion changes besides the drawing is put back at the end.
+    auto aufraeumen = [&] {
+        laufenderimport = nullptr;
+        kreisdreipunkte.ausschnittpruefen = nullptr;
+        speicher.ursprungx = ursprungx;
+        speicher.ursprungy = ursprungy;
+        global.zoomfaktor = altzoom;
+        cadimport.blockmodus = 0;
+        cadimport.dumpliste.clear();
+        global.importaktiv = 0;
+        global.farbe = altfarbe;
+        global.linienstil = altstil;
+        global.stift = altstift;
+        textlaengen().clear();
+    };
     global.zoomfaktor = zoom;
-    double links = 0, unten = 0, rechts = 0, oben = 0;
+    textlaengen().clear();
+    cadimport.matrix = CadMatrix{};
+    double drehung = z.ansichtsdrehung;
+    cadimport.ansichtsdrehung = cadgradnormieren(drehung) ? drehung : 0.0;
+    speicher.ursprungx = 0;
+    speicher.ursprungy = 0;
+    bool etwas = false;
     try {
-        cadgrenzen(z, layout, links, unten, rechts, oben);
+        // The clip window holds what the drawing covers, its texts' boxes included.
+        double links = 0, unten = 0, rechts = 0, oben = 0;
+        cadgrenzen(z, layout, links, unten, rechts, oben, textlaengemessen);
+        // A margin far below any drawing's precision, so that the points on
+        // the edge pass however their coordinates were rounded.
+        const double rand = 1e-9 * (std::max(rechts - links, oben - unten) +
+                                    std::max({std::fabs(links), std::fabs(rechts), std::fabs(unten), std::fabs(oben)}));
+        if (std::isfinite(rand)) {
+            links -= rand;
+            rechts += rand;
+            unten -= rand;
+            oben += rand;
+        }
+        cadimport.clipxmin = links / zoom;
+        cadimport.clipxmax = rechts / zoom;
+        cadimport.clipymin = -oben / zoom;
+        cadimport.clipymax = -unten / zoom;
+        etwas = etwaszuimportieren(z, layout);
     } catch (const Cadfehler &f) {
         ergebnis.fehler = f.text;
-        global.zoomfaktor = altzoom;
+    } catch (const std::bad_alloc &) {
+        ergebnis.fehler = QStringLiteral("Für den Import reicht der Speicher nicht.");
+    }
+    if (!etwas) {
+        // Nothing to bring: no layer, no undo step, the drawing as it was.
+        if (ergebnis.fehler.isEmpty())
+            ergebnis.fehler = QStringLiteral("Die Datei enthält nichts, was importiert werden kann.");
+        aufraeumen();
         return ergebnis;
     }
-    cadimport.clipxmin = links / zoom;
-    cadimport.clipxmax = rechts / zoom;
-    cadimport.clipymin = -oben / zoom;
-    cadimport.clipymax = -unten / zoom;
-    cadimport.ansichtsdrehung = z.ansichtsdrehung;
     cadimport.einfuegeposition = speicher.objektanzahl;
 
     Importlauf lauf;
     lauf.anfang = speicher.objektanzahl;
     Importrueckbau rueckbau; // what a failed walk created goes again
     const uint8_t altplanteil = global.aktiverplanteil, altfolie = global.aktivefolie;
-    const uint32_t altfarbe = global.farbe;
-    const int16_t altstil = global.linienstil;
-    const int8_t altstift = global.stift;
+    const auto altplanteilfolie = global.planteilfolie;
+    const auto altplanteilsichtbar = global.planteilsichtbar;
+    const auto altplanteilanzeige = global.planteilanzeige;
     if (!cadimport.stapelkonvertierung) {
         if (!importebeneanlegen(dateiname)) {
             ergebnis.fehler = QStringLiteral("Alle Ebenen der Zeichnung sind belegt; für den Import ist keine "
                                              "Ebene mehr frei.");
-            global.zoomfaktor = altzoom;
+            aufraeumen();
             return ergebnis;
         }
         lauf.neueebenen.push_back(cadimport.ebenenversatz);
@@ -776,8 +1016,6 @@ Cadergebnis cadimportieren(const QString &dateiname)
     global.importaktiv = 1;
     global.importanfang = speicher.objektanzahl;
     kreisdreipunkte.ausschnittpruefen = [](double x, double y) { return inviewport(x, y); };
-    speicher.ursprungx = 0;
-    speicher.ursprungy = 0;
     laufenderimport = &lauf;
     try {
         if (!importschalter.blockweiseimport)
@@ -804,30 +1042,26 @@ Cadergebnis cadimportieren(const QString &dateiname)
     } catch (const std::bad_alloc &) {
         ergebnis.fehler = QStringLiteral("Für den Import reicht der Speicher nicht.");
     }
-    laufenderimport = nullptr;
-    kreisdreipunkte.ausschnittpruefen = nullptr;
-    speicher.ursprungx = ursprungx;
-    speicher.ursprungy = ursprungy;
-    global.zoomfaktor = altzoom;
-    cadimport.blockmodus = 0;
-    cadimport.dumpliste.clear();
-    global.importaktiv = 0;
-    global.farbe = altfarbe;
-    global.linienstil = altstil;
-    global.stift = altstift;
+    aufraeumen();
     if (!ergebnis.gelesen) {
-        // Nothing half-imported stays: the new objects, layers and sub-layers go.
+        // Nothing half-imported stays: the new objects, layers and sub-layers go,
+        // and the user's layer is active again as it was.
         rueckbau.zurueck();
         for (const auto &[n, s] : lauf.neuefolien)
             global.folienamen[folienindex(uint8_t(n), uint8_t(s))].clear();
-        for (int n : lauf.neueebenen) {
+        for (int n : lauf.neueebenen)
             global.planteilnamen[n].clear();
-            global.planteilsichtbar[n] = 0;
-        }
+        global.planteilfolie = altplanteilfolie;
+        global.planteilsichtbar = altplanteilsichtbar;
+        global.planteilanzeige = altplanteilanzeige;
         global.aktiverplanteil = altplanteil;
         global.aktivefolie = altfolie;
         meldewege().listen->ebenenlistefuellen();
         meldewege().listen->unterebenenlistefuellen();
+        meldewege().fenster->planteilaktivierenklick(altplanteil);
+        meldewege().fenster->folieaktivierenklick(altfolie);
+        global.aktiverplanteil = altplanteil;
+        global.aktivefolie = altfolie;
     }
     ergebnis.objekte = speicher.objektanzahl - lauf.anfang;
     meldewege().fortschritt->objektzaehlersetzen(QString());

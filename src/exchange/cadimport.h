@@ -67,6 +67,10 @@ struct Cadergebnis
 // "Blockweise importieren", every block as a group. A file that cannot be
 // read changes nothing. An error while walking removes what was created.
 Cadergebnis cadimportieren(const QString &dateiname);
+// The same for a drawing already read; the import layer is named after
+// 'dateiname'. A drawing that holds nothing the conversion would create
+// changes nothing: no layer, no undo step, a German message.
+Cadergebnis cadmodellimportieren(std::unique_ptr<CadZeichnung> zeichnung, const QString &dateiname);
 
 // The version test (checkdwgversion): the tag after "AC" in the first 512
 // bytes; an unknown tag asks whether to import all the same.

@@ -259,8 +259,136 @@ void cadbegehen(const CadZeichnung &zeichnung, int32_t layout, int32_t block,
     }
 }
 
+namespace {
+
+constexpr double vollkreis = 2.0 * 3.14159265358979323846;
+
+// The extents of the curve c + u·cos t + v·sin t for t from t1 over 'bogen'
+// (radians; a full turn or more takes the whole curve): its ends and the
+// points where x or y turn back.
+template <class Nehmen>
+void kurvengrenzen(const CadPunkt &c, const CadPunkt &u, const CadPunkt &v, double t1, double bogen, Nehmen &nehmen)
+{
+    auto punkt = [&](double t) {
+        const double ct = std::cos(t), st = std::sin(t);
+        return CadPunkt{c.x + u.x * ct + v.x * st, c.y + u.y * ct + v.y * st, 0.0};
+    };
+    const bool voll = !(bogen < vollkreis);
+    if (!voll) {
+        nehmen(punkt(t1));
+        nehmen(punkt(t1 + bogen));
+    }
+    const double wenden[4] = {std::atan2(v.x, u.x), std::atan2(v.x, u.x) + vollkreis / 2, std::atan2(v.y, u.y),
+                              std::atan2(v.y, u.y) + vollkreis / 2};
+    for (double t : wenden) {
+        if (voll) {
+            nehmen(punkt(t));
+            continue;
+        }
+        double d = std::fmod(t - t1, vollkreis);
+        if (d < 0.0)
+            d += vollkreis;
+        if (d <= bogen)
+            nehmen(punkt(t1 + d));
+    }
+}
+
+} // namespace
+
+bool cadgradnormieren(double &grad)
+{
+    if (!std::isfinite(grad))
+        return false;
+    grad = std::fmod(grad, 360.0);
+    if (grad < 0.0)
+        grad += 360.0;
+    return true;
+}
+
+bool cadtextlage(const CadEintrag &e, const CadMatrix &matrix, double laenge, CadTextlage &lage)
+{
+    if (e.punkte.empty())
+        return false;
+    const CadZusatz &z = e.z();
+    double s = std::fabs(matrix.skalierung());
+    if (s == 0.0 || !std::isfinite(s))
+        s = 1.0;
+    double h = z.hoehe * s;
+    if (!(h > 0.0) || !(h <= 1e15))
+        return false;
+    if (!(laenge >= 0.0) || !std::isfinite(laenge))
+        laenge = 0.0;
+    double winkel = z.drehwinkel + matrix.drehung();
+    if (!cadgradnormieren(winkel))
+        winkel = 0.0;
+    const bool zweipunkte = e.punkte.size() > 1;
+    const uint8_t ah = zweipunkte ? z.ausrichtungh : 0, av = zweipunkte ? z.ausrichtungv : 0;
+    CadPunkt grund = matrix.anwenden(e.punkte[0]);
+    uint8_t ausrichtung = 0;
+    double breite = -1.0;
+    bool spanne = false;
+    if (ah == 3 || ah == 5) {
+        // Aligned and fitted texts run from the first point to the second.
+        const CadPunkt ende = matrix.anwenden(e.punkte[1]);
+        const double dx = ende.x - grund.x, dy = ende.y - grund.y, l = std::hypot(dx, dy);
+        if (l > 0.0 && l <= 1e15) {
+            spanne = true;
+            winkel = std::atan2(dy, dx) / bogenmass;
+            cadgradnormieren(winkel);
+            if (ah == 3 && laenge > 0.0 && l / laenge <= 1e15)
+                h = l / laenge;
+            if (ah == 5) {
+                breite = l;
+                ausrichtung = 1;
+            }
+        }
+    }
+    double c = 1.0, sn = 0.0;
+    kosinussinus(winkel, c, sn);
+    const CadPunkt richtung{c, sn, 0.0}, auf{-sn, c, 0.0};
+    const double k = h > 1000 ? 1 : h > 100 ? 10 : h > 1 ? 100 : h > 0.1 ? 1000 : 10000;
+    if (breite < 0.0)
+        breite = h * laenge + cadtextrand * h;
+    breite = double(runden(breite * k)) / k;
+    double versatz = 0.0; // along the baseline from the reference point to the box's start
+    if (!spanne && (ah != 0 || av != 0)) {
+        grund = matrix.anwenden(e.punkte[1]);
+        // How far the baseline lies above the alignment point.
+        double hoch = 0.0;
+        if (ah == 4)
+            hoch = -(1.0 - cadtextunterlaenge) * h / 2.0;
+        else if (av == 1)
+            hoch = cadtextunterlaenge * h;
+        else if (av == 2)
+            hoch = -h / 2.0;
+        else if (av == 3)
+            hoch = -h;
+        grund = {grund.x + auf.x * hoch, grund.y + auf.y * hoch, grund.z};
+        if (ah == 1 || ah == 4) {
+            ausrichtung = 1;
+            versatz = -breite / 2.0;
+        } else if (ah == 2) {
+            ausrichtung = 2;
+            versatz = -breite;
+        }
+    }
+    const double oben = cadtextoberlaenge * h;
+    lage.anker = {grund.x + richtung.x * versatz + auf.x * oben, grund.y + richtung.y * versatz + auf.y * oben,
+                  grund.z};
+    lage.winkel = winkel;
+    lage.hoehe = h;
+    lage.breite = breite;
+    lage.ausrichtung = ausrichtung;
+    return std::isfinite(lage.anker.x) && std::isfinite(lage.anker.y) && std::isfinite(breite);
+}
+
+double cadtextlaengeschaetzen(const CadEintrag &e)
+{
+    return 0.8 * double(std::min(e.z().text.size(), cadtextzeichengrenze));
+}
+
 bool cadgrenzen(const CadZeichnung &zeichnung, int32_t layout, double &links, double &unten, double &rechts,
-                double &oben)
+                double &oben, const Cadtextlaenge &textlaenge)
 {
     bool gefunden = false;
     links = unten = 0.0;
@@ -281,19 +409,60 @@ bool cadgrenzen(const CadZeichnung &zeichnung, int32_t layout, double &links, do
     };
     cadbegehen(zeichnung, layout, -1, [&](const CadBesuch &b) {
         const CadEintrag &e = *b.eintrag;
-        const double s = std::fabs(b.matrix.skalierung());
         switch (e.art) {
         case CadArt::Kreis:
         case CadArt::Bogen:
         case CadArt::Ellipse: {
             if (e.punkte.empty())
                 break;
-            const CadPunkt m = b.matrix.anwenden(e.punkte.front());
-            double r = e.z().radius * s;
-            if (e.art == CadArt::Ellipse)
-                r = std::hypot(e.z().achse.x, e.z().achse.y) * s;
-            nehmen({m.x - r, m.y - r, 0});
-            nehmen({m.x + r, m.y + r, 0});
+            // The curve c + u·cos t + v·sin t through the transform.
+            const CadPunkt m0 = e.punkte.front();
+            CadPunkt u{e.z().radius, 0.0, 0.0}, v{0.0, e.z().radius, 0.0};
+            double t1 = 0.0, bogen = vollkreis;
+            if (e.art == CadArt::Ellipse) {
+                u = e.z().achse;
+                v = {-e.z().achse.y * e.z().verhaeltnis, e.z().achse.x * e.z().verhaeltnis, 0.0};
+                t1 = e.z().winkel1;
+                bogen = e.z().winkel2 - e.z().winkel1;
+                if (!std::isfinite(t1) || !std::isfinite(bogen))
+                    break;
+                t1 = std::fmod(t1, vollkreis);
+                bogen = std::fmod(bogen, vollkreis);
+                if (bogen < 0.0)
+                    bogen += vollkreis;
+                if (bogen == 0.0)
+                    bogen = vollkreis;
+            } else if (e.art == CadArt::Bogen) {
+                double a1 = e.z().winkel1, a2 = e.z().winkel2;
+                if (!cadgradnormieren(a1) || !cadgradnormieren(a2))
+                    break;
+                if (a2 < a1)
+                    a2 += 360.0;
+                t1 = a1 * bogenmass;
+                bogen = a2 == a1 ? vollkreis : (a2 - a1) * bogenmass;
+            }
+            const CadPunkt m = b.matrix.anwenden(m0);
+            const CadPunkt pu = b.matrix.anwenden({m0.x + u.x, m0.y + u.y, m0.z + u.z});
+            const CadPunkt pv = b.matrix.anwenden({m0.x + v.x, m0.y + v.y, m0.z});
+            kurvengrenzen(m, {pu.x - m.x, pu.y - m.y, 0.0}, {pv.x - m.x, pv.y - m.y, 0.0}, t1, bogen, nehmen);
+            break;
+        }
+        case CadArt::Text:
+        case CadArt::Attdef:
+        case CadArt::Attrib: {
+            const double laenge = textlaenge ? textlaenge(e) : cadtextlaengeschaetzen(e);
+            CadTextlage l;
+            if (!cadtextlage(e, b.matrix, laenge, l))
+                break;
+            double c = 1.0, s = 0.0;
+            kosinussinus(l.winkel, c, s);
+            const double dx = c * l.breite, dy = s * l.breite;
+            const double tiefe = cadtextboxhoehe * l.hoehe;
+            const double hx = s * tiefe, hy = -c * tiefe; // down the box
+            nehmen(l.anker);
+            nehmen({l.anker.x + dx, l.anker.y + dy, 0.0});
+            nehmen({l.anker.x + hx, l.anker.y + hy, 0.0});
+            nehmen({l.anker.x + dx + hx, l.anker.y + dy + hy, 0.0});
             break;
         }
         case CadArt::Flachpolylinie:

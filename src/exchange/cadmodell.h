@@ -410,9 +410,48 @@ struct Cadfehler
 void cadbegehen(const CadZeichnung &zeichnung, int32_t layout, int32_t block,
                 const std::function<bool(const CadBesuch &)> &besuch);
 
-// The drawing extents of a layout (CAD units, y upward): false when it is empty.
+// Where a text lies in the frame of the walk (CAD units, y upward, after the
+// transform), as the import's own text object takes it: a box whose top-left
+// corner lies 1.05 heights above the baseline, as wide as the line and a
+// margin of 0.69 heights, 1.1 × 1.38 heights high, the line placed in it.
+struct CadTextlage
+{
+    CadPunkt anker;          // top-left corner of the box
+    double winkel = 0.0;     // direction of the baseline, degrees counter-clockwise
+    double hoehe = 0.0;      // text height
+    double breite = 0.0;     // box width
+    uint8_t ausrichtung = 0; // the line within the box: 0 left, 1 centred, 2 right
+};
+constexpr double cadtextoberlaenge = 1.05;  // anchor above the baseline, in text heights
+constexpr double cadtextunterlaenge = 0.33; // lowest descender below the baseline
+constexpr double cadtextrand = 0.69;        // margin added to the line's width
+constexpr double cadtextboxhoehe = 1.1 * 1.38;
+constexpr qsizetype cadtextzeichengrenze = 8000; // a line is cut to this many characters
+
+// An angle in degrees brought into [0, 360); false when it is not finite.
+bool cadgradnormieren(double &grad);
+
+// The natural width of a text entity's line at height 1 (0 when unknown).
+using Cadtextlaenge = std::function<double(const CadEintrag &)>;
+
+// The placement of a text entity under 'matrix', its line 'laenge' heights
+// long: left, centred or right on its point, on the baseline, the bottom,
+// the middle or the top, or between its two points (aligned: the height
+// follows the span; fitted: the box spans the points, the line centred). The
+// box width is rounded to 1/k drawing units, k = 1, 10, 100, 1000 or 10000
+// by the height (above 1000, 100, 1, 0.1). False for a text that cannot be
+// placed (no point, a height that is not positive or beyond 1e15).
+bool cadtextlage(const CadEintrag &e, const CadMatrix &matrix, double laenge, CadTextlage &lage);
+
+// The length of a text's line in heights as an estimate (0.8 per character),
+// where no font measures it.
+double cadtextlaengeschaetzen(const CadEintrag &e);
+
+// The drawing extents of a layout (CAD units, y upward): false when it is
+// empty. Arcs and elliptical arcs count with what they sweep, texts with
+// their boxes (their lines measured by 'textlaenge', else estimated).
 bool cadgrenzen(const CadZeichnung &zeichnung, int32_t layout, double &links, double &unten, double &rechts,
-                double &oben);
+                double &oben, const Cadtextlaenge &textlaenge = {});
 
 // The colour of an AutoCAD colour index as RGB (red in the low byte); 7
 // (white on a black screen) is black on the white sheet.

@@ -159,12 +159,134 @@ def vielekreise(doc):
         msp.add_blockref("Kreise", (0, k))
 
 
+def kurzbogen(doc):
+    doc.modelspace().add_arc((0, 0), 10, 80, 100)
+
+
+def ellipsenviertel(doc):
+    doc.modelspace().add_ellipse((0, 0), major_axis=(20, 0), ratio=0.5, start_param=0, end_param=1.5707963267948966)
+
+
+def fernbogen(doc):
+    # A short elliptical arc far from its centre, alone in the drawing.
+    doc.modelspace().add_ellipse((0, 0), major_axis=(100, 0), ratio=0.5, start_param=1.3962634015954636,
+                                 end_param=1.7453292519943295)
+
+
+def gedrehterbogen(doc):
+    b = doc.blocks.new("B")
+    b.add_arc((0, 0), 10, 80, 100)
+    doc.modelspace().add_blockref("B", (50, 0), dxfattribs={"rotation": 90})
+
+
+def textrand(doc):
+    # Texts only, one of them on the top edge of the drawing.
+    msp = doc.modelspace()
+    msp.add_text("Oben", height=5, dxfattribs={"insert": (0, 100)})
+    msp.add_text("Unten", height=2.5, dxfattribs={"insert": (0, 0)})
+
+
+def eintext(doc):
+    doc.modelspace().add_text("Allein", height=2.5, dxfattribs={"insert": (10, 10)})
+
+
+def ausrichtung(doc):
+    # Texts placed against their alignment point, as a title block has them.
+    # The insertion point is left where another program would compute it
+    # from its own font, here at the origin: the alignment point counts.
+    msp = doc.modelspace()
+    A = ezdxf.enums.TextEntityAlignment
+    faelle = [("Links", A.LEFT, (10, 10), None, 0), ("Mitte", A.CENTER, (100, 20), None, 0),
+              ("Rechts", A.RIGHT, (100, 30), None, 0), ("Mittig", A.MIDDLE, (100, 40), None, 0),
+              ("ObenLinks", A.TOP_LEFT, (10, 50), None, 0), ("UntenRechts", A.BOTTOM_RIGHT, (100, 60), None, 0),
+              ("MitteMitte", A.MIDDLE_CENTER, (100, 70), None, 0), ("Ausgerichtet", A.ALIGNED, (10, 80), (60, 80), 0),
+              ("Eingepasst", A.FIT, (10, 90), (60, 90), 0), ("Senkrecht", A.RIGHT, (200, 0), None, 90)]
+    for text, art, p1, p2, drehung in faelle:
+        t = msp.add_text(text, height=2.5, dxfattribs={"rotation": drehung})
+        t.set_placement(p1, p2, align=art)
+        if art not in (A.LEFT, A.ALIGNED, A.FIT):
+            t.dxf.insert = (0, 0)
+
+
+def textlaengen(doc):
+    msp = doc.modelspace()
+    for k, (text, hoehe) in enumerate([("M", 50), ("M" * 20, 50), ("M", 2.5), ("M" * 20, 2.5)]):
+        msp.add_text(text, height=hoehe, dxfattribs={"insert": (0, 100 * k)})
+
+
+def spiegelhalbkreis(doc):
+    msp = doc.modelspace()
+    halb = doc.blocks.new("Halb")
+    halb.add_arc((0, 0), 10, 0, 180)
+    msp.add_blockref("Halb", (0, 0))
+    msp.add_blockref("Halb", (100, 0), dxfattribs={"xscale": -1})
+    msp.add_blockref("Halb", (200, 0), dxfattribs={"yscale": -1})
+
+
+def ungleich(doc):
+    # A circle and an arc in a block scaled 2 : 1, and the same turned by 45
+    # degrees inside the scaled block (a sheared image).
+    msp = doc.modelspace()
+    rund = doc.blocks.new("Rund")
+    rund.add_circle((0, 0), 10)
+    rund.add_arc((0, 0), 5, 0, 90)
+    schief = doc.blocks.new("Schief")
+    schief.add_blockref("Rund", (0, 0), dxfattribs={"rotation": 45})
+    msp.add_blockref("Rund", (200, 0), dxfattribs={"xscale": 2, "yscale": 1})
+    msp.add_blockref("Schief", (400, 0), dxfattribs={"xscale": 2, "yscale": 1})
+
+
+def feindlich(doc):
+    # Numbers no drawing holds, beside a text that must still arrive.
+    msp = doc.modelspace()
+    msp.add_text("Gut", height=2.5, dxfattribs={"insert": (0, 0)})
+    msp.add_text("Gedreht", height=2.5, dxfattribs={"insert": (5, 5), "rotation": 1e300})
+    msp.add_text("Riesig", height=1e300, dxfattribs={"insert": (5, 10)})
+    msp.add_text("Breit", height=1e30, dxfattribs={"insert": (5, 15)})
+    msp.add_arc((20, 20), 5, 1e300, -1e300)
+    msp.add_circle((30, 30), 1e300)
+    msp.add_ellipse((40, 40), major_axis=(1e300, 0), ratio=0.5)
+    msp.add_ellipse((50, 50), major_axis=(10, 0), ratio=0.5, start_param=1e300, end_param=-1e300)
+    msp.add_text("Unzahl", height=2.5, dxfattribs={"insert": (5, 20), "rotation": float("nan")})
+
+
+def verdreht(doc):
+    # A view twist beyond any turn.
+    doc.modelspace().add_line((0, 0), (10, 0))
+    doc.viewports.get("*Active")[0].dxf.view_twist = 1e300
+
+
+def nichts(doc):
+    # Nothing that is imported: a hatch and a line that leaves the plane.
+    msp = doc.modelspace()
+    schraffur = msp.add_hatch()
+    schraffur.paths.add_polyline_path([(0, 0), (10, 0), (10, 10)])
+    msp.add_line((0, 0, 0), (10, 0, 5))
+
+
+def pfeilbemassung(doc):
+    # Dimensions as another program draws them: their parts in anonymous blocks.
+    msp = doc.modelspace()
+    msp.add_linear_dim(base=(0, 10), p1=(0, 0), p2=(100, 0), dimstyle="Standard").render()
+    msp.add_radius_dim(center=(200, 0), radius=20, angle=45, dimstyle="Standard").render()
+
+
+# --- The CAD drawing as one picture -----------------------------------------
+
+def halbkreis(doc):
+    doc.modelspace().add_arc((0, 0), 10, 0, 180)
+
+
 name, ziel = sys.argv[1], sys.argv[2]
 doc = ezdxf.new("R2010", setup=True)
-{"alles": alles, "blaetter": blaetter, "zyklisch": zyklisch, "tief": tief, "tiefebloecke": tiefeblöcke, "symbol": symbol,
- "bemassung": bemassung, "texte": texte, "gedreht": gedreht,
- "halbkreis": halbkreis, "viertelbogen": viertelbogen, "ellipsenbogen": ellipsenbogen,
- "gestreckterbogen": gestreckterbogen, "vielekreise": vielekreise}[name](doc)
+fixtures = {"alles": alles, "blaetter": blaetter, "zyklisch": zyklisch, "tief": tief, "tiefebloecke": tiefeblöcke,
+            "symbol": symbol, "bemassung": bemassung, "texte": texte, "gedreht": gedreht,
+            "halbkreis": halbkreis, "viertelbogen": viertelbogen, "ellipsenbogen": ellipsenbogen,
+            "gestreckterbogen": gestreckterbogen, "vielekreise": vielekreise}
+fixtures.update({f.__name__: f for f in (kurzbogen, ellipsenviertel, fernbogen, gedrehterbogen, textrand,
+                                         eintext, ausrichtung, textlaengen, spiegelhalbkreis, ungleich,
+                                         feindlich, verdreht, nichts, pfeilbemassung)})
+fixtures[name](doc)
 if len(sys.argv) > 3 and sys.argv[3] == "binary":
     doc.saveas(ziel, fmt="bin")
 else:
