@@ -1047,7 +1047,7 @@ private:
                 e.punkte.push_back(p);
             x.hoehe = hoehe;
             x.drehwinkel = winkel;
-            x.text = zeilen[k];
+            x.text = textsteuerzeichen(zeilen[k]);
             e.stil = stil;
         }
     }

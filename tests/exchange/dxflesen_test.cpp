@@ -248,6 +248,25 @@ TEST_F(Importtest, TextsKeepTheirInsertionPointAndAlignment)
     }
 }
 
+// The codes writers put in for diameter, plus-minus and degree signs count
+// in single-line and multi-line texts alike (a title block's tolerance note
+// "%%p IT" is a multi-line text).
+TEST_F(Importtest, SpecialCharacterCodesBecomeTheirSignsInEveryText)
+{
+    const QByteArray datei = "0\nSECTION\n2\nENTITIES\n"
+                             "0\nTEXT\n8\n0\n10\n0\n20\n0\n40\n2.5\n1\n%%c100\n"
+                             "0\nMTEXT\n8\n0\n10\n0\n20\n10\n40\n2.5\n1\n\\U+00B1%%p0,5\\P45%%D\n"
+                             "0\nENDSEC\n0\nEOF\n";
+    CadZeichnung z;
+    QString fehler;
+    ASSERT_TRUE(dxflesen(datei, z, fehler)) << fehler.toStdString();
+    QStringList texte;
+    for (const CadEintrag &e : z.modell)
+        if (e.art == CadArt::Text)
+            texte << e.z().text;
+    EXPECT_EQ(texte, (QStringList{QStringLiteral("Ø100"), QStringLiteral("±±0,5"), QStringLiteral("45°")}));
+}
+
 TEST_F(Importtest, TheActiveViewportsTwistArrivesWhateverItsCase)
 {
     CadZeichnung z;
