@@ -242,7 +242,7 @@ Tinfo::Tinfo(QWidget *eltern) : QDialog(eltern)
     Updatelabel = new QLabel(this);
     benennen(Updatelabel, "Updatelabel");
     link(Updatelabel, updateseite);
-    Kitlabel = new QLabel(QStringLiteral("DXF-Import mit dxflib"), this);
+    Kitlabel = new QLabel(QStringLiteral("DXF-Export mit dxflib"), this);
     benennen(Kitlabel, "Kitlabel");
     link(Kitlabel, importkitseite);
     CheckBox1 = new QCheckBox(

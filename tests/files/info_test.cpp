@@ -155,11 +155,11 @@ TEST_F(Infobox, GrundeinstellungEntferntDieEinstellungsdatei)
 
 TEST_F(Infobox, NenntDenZeichnungsimport)
 {
-    // DXF drawings are imported through dxflib, which the box credits.
+    // DXF drawings are exported through dxflib, which the box credits.
     Tinfo d;
     d.show();
     EXPECT_TRUE(d.Kitlabel->isVisible());
-    EXPECT_EQ(d.Kitlabel->text(), QStringLiteral("DXF-Import mit dxflib"));
+    EXPECT_EQ(d.Kitlabel->text(), QStringLiteral("DXF-Export mit dxflib"));
 }
 
 TEST_F(Infobox, OkUebernimmtDieUpdatesuche)
