@@ -192,6 +192,7 @@ private:
 
     void zuruecksetzen()
     {
+        polygonmodus = polygonkante = false;
         unten = relativ = false;
         ort = zeilenanfang = {};
         stiftwaehlen(1);
@@ -492,6 +493,26 @@ private:
         if (!platz())
             return;
         neu(CadArt::Linie).punkte = {mm(a), mm(b)};
+        if (polygonmodus && !polygonkante) {
+            // The first edge drawn begins the subpolygon.
+            polygonanfang = a;
+            polygonkante = true;
+        }
+    }
+
+    // Polygon mode (PM): the edges are drawn as they come; closing a
+    // subpolygon (PM1, PM2) adds the edge back to its first point, which
+    // EP draws and FP fills on a plotter.
+    bool polygonmodus = false, polygonkante = false;
+    Punkt polygonanfang;
+    void polygonschliessen()
+    {
+        if (polygonkante && !(ort == polygonanfang)) {
+            const Punkt hier = ort;
+            strich(ort, polygonanfang);
+            ort = hier;
+        }
+        polygonkante = false;
     }
 
     // The pen moves to a point of the page, drawing when it is down.
@@ -1257,6 +1278,18 @@ private:
             return;
         }
         case k("CP"): zeichenschritt(); return;
+        case k("PM"): {
+            const int n = werte(w, 1);
+            const double m = n == 1 ? w[0] : n == 0 ? 0.0 : -1.0;
+            if (m == 0.0) {
+                polygonmodus = true;
+                polygonkante = false;
+            } else if (polygonmodus && (m == 1.0 || m == 2.0)) {
+                polygonschliessen();
+                polygonmodus = m == 1.0;
+            }
+            return;
+        }
         default: break;
         }
     }

@@ -319,6 +319,23 @@ TEST(Hpgl, TheInputWindowClips)
     }
 }
 
+// Polygon mode: closing a subpolygon (PM1, PM2) gives the edge back to the
+// point its first edge began at, as EP draws it; a pen-up move between
+// subpolygons draws nothing.
+TEST(Hpgl, PolygonModeClosesEachSubpolygon)
+{
+    const CadZeichnung z = lesen("IN;PA0,0;PM0;PD400,0,400,400,0,400;PM1;PU800,0;PD1200,0,1200,400;PM2;EP;"
+                                 "PU2000,0;PD2400,0;");
+    const auto l = arten(z.modell, CadArt::Linie);
+    ASSERT_EQ(l.size(), 8u);
+    punktgleich(l[3]->punkte[0], 0, 10, "Schluss des Quadrats");
+    punktgleich(l[3]->punkte[1], 0, 0, "Schluss des Quadrats");
+    punktgleich(l[6]->punkte[0], 30, 10, "Schluss des Dreiecks");
+    punktgleich(l[6]->punkte[1], 20, 0, "Schluss des Dreiecks");
+    // After the polygon the pen goes on from where it stood.
+    punktgleich(l[7]->punkte[0], 50, 0, "danach");
+}
+
 TEST_F(Importtest, HpglPagesBecomeSheets)
 {
     {
