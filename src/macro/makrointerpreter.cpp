@@ -587,10 +587,11 @@ void makrolaufstarten(const QString &quelltext)
         } catch (...) {
         }
     } else {
+        // A stop asked for while the run's panel shows counts for this run.
+        l.abbruch = 0;
         meldewege().makro->makrolaufanzeigen(l.werkzeugmakro == 1);
         meldewege().fortschritt->pause(5);
         l.makrofehler = 0;
-        l.abbruch = 0;
         l.fehlernummer = 0;
         l.fehlermeldung.clear();
         l.fehlertoken = -1;

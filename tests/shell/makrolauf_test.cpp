@@ -152,12 +152,20 @@ TEST_F(Makrolauf, AbbruchknopfHaeltEinenLaufendenMakroAn)
     Meldungsskript meldungen;
     bool geklickt = false;
     // The click reaches the button while the interpreter lets the window
-    // messages through.
-    QTimer::singleShot(100, fenster.get(), [&] {
-        geklickt = true;
-        abbruchknopf()->click();
+    // messages through. It is given only once the macro runs: on a loaded
+    // machine the start of the run can take longer than the timer, and a
+    // click before it would leave the long loop to run to its end.
+    QTimer klicker;
+    klicker.setInterval(100);
+    QObject::connect(&klicker, &QTimer::timeout, fenster.get(), [&] {
+        if (global.makrolaeuft && !geklickt) {
+            geklickt = true;
+            abbruchknopf()->click();
+        }
     });
+    klicker.start();
     ASSERT_TRUE(makroausfuehren(QStringLiteral("2000000000 { 1 POP }")));
+    klicker.stop();
     EXPECT_TRUE(geklickt);
     EXPECT_EQ(makrolauf.makrofehler, 1);
     EXPECT_EQ(global.makrolaeuft, 0);
