@@ -659,6 +659,8 @@ struct Importlauf
     int32_t anfang = 0;
     std::vector<int> neueebenen;
     std::vector<std::pair<int, int>> neuefolien;
+    // Per layer of the drawing: the layer and sub-layer its mapping found (0 before).
+    std::vector<std::pair<uint8_t, uint8_t>> ebenenorte;
 };
 Importlauf *laufenderimport = nullptr;
 
@@ -775,21 +777,41 @@ int8_t MapDxfLineType(const QString &name)
         {"gelände1", 122}, {"gelände2", 123}, {"erdreich1", 124}, {"pssolid", 1}, {"psdash", 2},
         {"psdot", 4}, {"psdashdot", 6},
     };
+    static const std::vector<QString> namen = [] {
+        std::vector<QString> n;
+        for (const Typ &t : tabelle)
+            n.push_back(QString::fromUtf8(t.name));
+        return n;
+    }();
+    // The entities of a drawing repeat their line type: the last answer is kept.
+    thread_local QString letzter;
+    thread_local int8_t letzterstil = -1;
+    if (letzterstil >= 0 && name == letzter)
+        return letzterstil;
     const QString klein = name.toLower();
-    for (const Typ &t : tabelle)
-        if (klein == QString::fromUtf8(t.name))
-            return t.stil;
-    return 0;
+    int8_t stil = 0;
+    for (size_t k = 0; k < namen.size(); ++k)
+        if (klein == namen[k]) {
+            stil = tabelle[k].stil;
+            break;
+        }
+    letzter = name;
+    letzterstil = stil;
+    return stil;
 }
 
-void cadebenezuordnen(const QString &name)
+namespace {
+
+// The mapping of cadebenezuordnen; true when the name was found on or given
+// to the sub-layer it chose.
+bool ebenezuordnen(const QString &name)
 {
     auto &g = global;
     g.aktivefolie = 0;
     if (cadimport.stapelkonvertierung || cadimport.ebenenversatz > 64 || cadimport.ebenenversatz == 0) {
         // No mapping: the objects take sub-layer 1 of the active layer.
         g.aktivefolie = 1;
-        return;
+        return false;
     }
     const int basis = cadimport.ebenenversatz;
     for (int n = basis; n <= 64; ++n) {
@@ -805,7 +827,7 @@ void cadebenezuordnen(const QString &name)
             if (folie == name) {
                 g.aktivefolie = uint8_t(s);
                 g.aktiverplanteil = uint8_t(n);
-                return;
+                return true;
             }
             if (folie.isEmpty()) {
                 if (g.aktiverplanteil != n)
@@ -818,26 +840,69 @@ void cadebenezuordnen(const QString &name)
                     laufenderimport->neuefolien.push_back({n, s});
                 meldewege().listen->ebenenlistefuellen();
                 meldewege().listen->unterebenenlistefuellen();
-                return;
+                return true;
             }
         }
     }
     // Every sub-layer up to layer 64 is taken.
     g.aktivefolie = 1;
     g.planteilfolie[g.aktiverplanteil] = 1;
+    return false;
+}
+
+// The sub-layer of a drawing layer during an import: the search runs once
+// per layer. A sub-layer keeps the name it was found with or given (the
+// mapping only fills empty ones), and none before it can take that name, so
+// the same search would end there again.
+void ebenewaehlen(const CadZeichnung &z, int32_t ebene)
+{
+    const QString &name = z.ebenen[size_t(ebene)].name;
+    if (!laufenderimport) {
+        ebenezuordnen(name);
+        return;
+    }
+    std::vector<std::pair<uint8_t, uint8_t>> &orte = laufenderimport->ebenenorte;
+    if (orte.size() != z.ebenen.size())
+        orte.assign(z.ebenen.size(), {0, 0});
+    auto &[planteil, folie] = orte[size_t(ebene)];
+    if (planteil > 0 && global.folienamen[folienindex(planteil, folie)] == name) {
+        global.aktivefolie = folie;
+        global.aktiverplanteil = planteil;
+        return;
+    }
+    planteil = folie = 0;
+    if (ebenezuordnen(name)) {
+        planteil = global.aktiverplanteil;
+        folie = global.aktivefolie;
+    }
+}
+
+} // namespace
+
+void cadebenezuordnen(const QString &name)
+{
+    ebenezuordnen(name);
 }
 
 int32_t ConvertCadEntity(const CadBesuch &b)
 {
     const CadEintrag &e = *b.eintrag;
     cadimport.matrix = b.matrix;
-    cadimport.iterationsskalierung = b.matrix.skalierung();
-    cadimport.iterationsdrehung = b.matrix.drehung();
+    // Scale and direction change with the matrix only, between inserts.
+    thread_local CadMatrix letzte;
+    thread_local double skalierung = letzte.skalierung(), drehung = letzte.drehung();
+    if (std::memcmp(&letzte, &b.matrix, sizeof letzte) != 0) {
+        letzte = b.matrix;
+        skalierung = letzte.skalierung();
+        drehung = letzte.drehung();
+    }
+    cadimport.iterationsskalierung = skalierung;
+    cadimport.iterationsdrehung = drehung;
     const CadZeichnung *z = cadimport.cadbild.get();
     if (probe.aktiv)
         ; // the trial walk names no sub-layer
     else if (z && b.ebene >= 0 && size_t(b.ebene) < z->ebenen.size())
-        cadebenezuordnen(z->ebenen[size_t(b.ebene)].name);
+        ebenewaehlen(*z, b.ebene);
     else
         global.aktivefolie = 1;
     switch (b.stiftstil) {

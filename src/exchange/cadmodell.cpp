@@ -143,17 +143,23 @@ struct Walk
         double staerke = 0.25;
     };
 
+    // The pen style of each line type, found at its first use.
+    std::vector<int8_t> stile = std::vector<int8_t>(z.linientypen.size(), -1);
+
     QString typname(int32_t t) const
     {
         if (t >= 0 && size_t(t) < z.linientypen.size())
             return z.linientypen[size_t(t)].name;
         return QString();
     }
-    CadStiftstil typstil(int32_t t) const
+    CadStiftstil typstil(int32_t t)
     {
-        if (t >= 0 && size_t(t) < z.linientypen.size())
-            return cadstiftstil(z.linientypen[size_t(t)].name, z.linientypen[size_t(t)].muster);
-        return CadStiftstil::Durchgezogen;
+        if (t < 0 || size_t(t) >= z.linientypen.size())
+            return CadStiftstil::Durchgezogen;
+        int8_t &stil = stile[size_t(t)];
+        if (stil < 0)
+            stil = int8_t(cadstiftstil(z.linientypen[size_t(t)].name, z.linientypen[size_t(t)].muster));
+        return CadStiftstil(stil);
     }
 
     void eintraege(const std::vector<CadEintrag> &liste, const CadMatrix &matrix, const Erbe &erbe, bool imblock)
