@@ -263,16 +263,17 @@ struct CadZusatz
     CadMatrix einfuegematrix;
 };
 
+// An entry is kept small (96 bytes): a drawing of a million lines holds a
+// million of them.
 struct CadEintrag
 {
     CadArt art = CadArt::Linie;
-    uint32_t flags = 0;                 // polyline: bit 0 closed
+    uint16_t flags = 0;                 // polyline: bit 0 closed
     int32_t ebene = 0;                  // index into CadZeichnung::ebenen
     int32_t linientyp = cadtypvonebene;
     int32_t block = -1;                 // insert: index into CadZeichnung::bloecke
     int32_t stil = -1;                  // text: index into CadZeichnung::textstile
-    int32_t folge = 0;                  // place in the file (the DXF reader orders by it)
-    int64_t farbe = cadfarbevonebene;
+    int32_t farbe = cadfarbevonebene;   // RGB (24 bits) or ByLayer, ByBlock
     double staerke = cadstaerkevonebene;
     // Points: line ends, solid corners, vertices, control points, centre
     // (circle, arc, ellipse), insertion point (text, insert).
@@ -288,7 +289,6 @@ struct CadEintrag
         linientyp = a.linientyp;
         block = a.block;
         stil = a.stil;
-        folge = a.folge;
         farbe = a.farbe;
         staerke = a.staerke;
         punkte = a.punkte;
@@ -314,6 +314,7 @@ struct CadEintrag
 private:
     std::unique_ptr<CadZusatz> zusatz_;
 };
+static_assert(sizeof(CadEintrag) <= 96);
 
 struct CadEbene
 {

@@ -653,7 +653,6 @@ private:
     // paper space of the ENTITIES section.
     Sammlung modell, papier, block;
     int32_t blockindex = -1;
-    int32_t folge = 0;
     int64_t feldkopien = 0;
     // An open polyline, whose vertices follow, and its mirror.
     CadEintrag *polylinie = nullptr;
@@ -757,7 +756,6 @@ private:
         Sammlung &s = blockindex >= 0 ? block : roh.papier ? papier : modell;
         CadEintrag &e = s.neu();
         e.art = art;
-        e.folge = blockindex >= 0 ? 0 : ++folge;
         e.ebene = ebenevon(roh.ebene);
         const int index = roh.farbe;
         if (roh.farbe24 >= 0)
@@ -848,7 +846,7 @@ private:
             {
                 CadEintrag &e = neu(art == Art::Spline ? CadArt::Spline : CadArt::Leader);
                 if (art == Art::Spline)
-                    e.flags = uint32_t(roh.g(70));
+                    e.flags = uint16_t(roh.g(70));
                 e.punkte = punkte;
                 if (!passpunkte.empty())
                     e.z().passpunkte = passpunkte;
@@ -975,7 +973,7 @@ private:
     void polyliniemachen(double hoehe)
     {
         CadEintrag &e = neu(CadArt::Polylinie);
-        e.flags = uint32_t(roh.g(70));
+        e.flags = uint16_t(roh.g(70));
         e.z().radius = hoehe;
         polylinienspiegel = roh.gespiegelt();
         if (polylinienspiegel)
