@@ -1082,6 +1082,10 @@ Cadergebnis cadmodellimportieren(std::unique_ptr<CadZeichnung> zeichnung, const 
     global.importanfang = speicher.objektanzahl;
     kreisdreipunkte.ausschnittpruefen = [](double x, double y) { return inviewport(x, y); };
     laufenderimport = &lauf;
+    // The store takes the room of the drawing's entities ahead, so that its
+    // growth copies nothing (a copy would hold its tables twice beside the
+    // drawing).
+    platzvorhalten(int32_t(std::min<size_t>(z.eintragsanzahl(), size_t(1) << 26)));
     try {
         if (!importschalter.blockweiseimport)
             cadbegehen(z, layout, -1, besuchen);

@@ -235,6 +235,8 @@ QStringList mtextzeilen(const QString &roh)
 class Gruppenstrom
 {
 public:
+    // The bytes not read yet.
+    size_t rest() const { return size_t(ende_ - p_); }
     Gruppenstrom(const char *anfang, const char *ende) : p_(anfang), ende_(ende)
     {
         if (ende_ - p_ >= 3 && std::memcmp(p_, "\xEF\xBB\xBF", 3) == 0)
@@ -291,8 +293,29 @@ public:
         return stuecke_.back().emplace_back();
     }
     size_t size() const { return anzahl_; }
+    // Room for 'n' entities in the first piece, where the memory is there
+    // (room not filled takes no pages).
+    void vorhalten(size_t n)
+    {
+        if (!stuecke_.empty() || n == 0)
+            return;
+        try {
+            stuecke_.emplace_back().reserve(n);
+        } catch (const std::bad_alloc &) {
+            stuecke_.clear();
+        } catch (const std::length_error &) {
+            stuecke_.clear();
+        }
+    }
     void uebergeben(std::vector<CadEintrag> &ziel)
     {
+        if (ziel.empty() && stuecke_.size() == 1) {
+            // One piece: handed over as it is.
+            ziel.swap(stuecke_.front());
+            stuecke_.clear();
+            anzahl_ = 0;
+            return;
+        }
         ziel.reserve(ziel.size() + anzahl_);
         for (std::vector<CadEintrag> &s : stuecke_) {
             std::move(s.begin(), s.end(), std::back_inserter(ziel));
@@ -452,6 +475,10 @@ public:
             else if (name == "BLOCKS")
                 objektelesen(true);
             else if (name == "ENTITIES") {
+                // Room for as many entities as the rest of the file can hold
+                // at 40 bytes each (a line of short numbers takes more), so
+                // that the model is handed over without a move.
+                modell.vorhalten(std::min<size_t>(strom.rest() / 40, size_t(1) << 22));
                 objektelesen(false);
                 entities = true;
             } else
