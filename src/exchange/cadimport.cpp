@@ -85,6 +85,16 @@ struct Probe
 Probe probe;
 const Zustandsanmeldung probeanmeldung(probe);
 
+// Scale and direction of the last matrix the conversion was given: they
+// change with the matrix only, between inserts.
+struct Matrixmass
+{
+    CadMatrix matrix;
+    double skalierung = 1.0, drehung = 0.0;
+};
+Matrixmass matrixmass;
+const Zustandsanmeldung matrixmassanmeldung(matrixmass);
+
 // Calls a creator, or in the trial walk notes that it would be called.
 template <class Erzeugen> int32_t erzeugen(Erzeugen &&erzeuger)
 {
@@ -888,16 +898,14 @@ int32_t ConvertCadEntity(const CadBesuch &b)
 {
     const CadEintrag &e = *b.eintrag;
     cadimport.matrix = b.matrix;
-    // Scale and direction change with the matrix only, between inserts.
-    thread_local CadMatrix letzte;
-    thread_local double skalierung = letzte.skalierung(), drehung = letzte.drehung();
-    if (std::memcmp(&letzte, &b.matrix, sizeof letzte) != 0) {
-        letzte = b.matrix;
-        skalierung = letzte.skalierung();
-        drehung = letzte.drehung();
+    Matrixmass &m = matrixmass;
+    if (std::memcmp(&m.matrix, &b.matrix, sizeof m.matrix) != 0) {
+        m.matrix = b.matrix;
+        m.skalierung = m.matrix.skalierung();
+        m.drehung = m.matrix.drehung();
     }
-    cadimport.iterationsskalierung = skalierung;
-    cadimport.iterationsdrehung = drehung;
+    cadimport.iterationsskalierung = m.skalierung;
+    cadimport.iterationsdrehung = m.drehung;
     const CadZeichnung *z = cadimport.cadbild.get();
     if (probe.aktiv)
         ; // the trial walk names no sub-layer
