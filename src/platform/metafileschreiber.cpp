@@ -336,7 +336,6 @@ private:
     {
         const uint32_t laenge = 3 + uint32_t(worte.size());
         groesstersatz_ = std::max(groesstersatz_, laenge);
-        saetze_.reserve(saetze_.size() + qsizetype(laenge) * 2);
         const auto wort = [this](uint16_t w) {
             saetze_.append(char(w & 0xFF));
             saetze_.append(char(w >> 8));
