@@ -547,7 +547,7 @@ private:
         return cadtypvonebene;
     }
 
-    // LINE WIDTH in the mode of LINE WIDTH SPECIFICATION MODE, as millimetres.
+    // LINE WIDTH as millimetres, in the width mode the picture description set.
     void linienbreite()
     {
         double b = 0.0;
