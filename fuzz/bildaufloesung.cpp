@@ -1,6 +1,7 @@
 // Fuzz target of the resolution read from a picture file's header: the input
 // is the file. The pixels per metre must be a finite number, not negative,
-// and give a resolution of 0 to 65535 / 39.37 dots per inch.
+// and give a resolution of 0 to 2^32 / 39.37 dots per inch (the whole
+// 32-bit field).
 #include <QByteArray>
 #include <cmath>
 
@@ -14,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
     if (!std::isfinite(promter) || promter < 0)
         fuzzhilfe::fehler("Auflösung keine Zahl oder negativ");
     const int dpi = dpiauspixelprometer(promter);
-    if (dpi < 0 || dpi > 1665)
+    if (dpi < 0 || dpi > 109090910)
         fuzzhilfe::fehler("Auflösung außerhalb des Felds");
     return 0;
 }
