@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
     if (!std::isfinite(promter) || promter < 0)
         fuzzhilfe::fehler("Auflösung keine Zahl oder negativ");
     const int dpi = dpiauspixelprometer(promter);
-    if (dpi < 0 || dpi > 109090910)
+    if (dpi < 0 || double(dpi) > 4294967296.0 / 39.370079 + 1.0)
         fuzzhilfe::fehler("Auflösung außerhalb des Felds");
     return 0;
 }
