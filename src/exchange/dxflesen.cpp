@@ -279,7 +279,7 @@ private:
 
 // The entities of one list, gathered in pieces that are never moved while
 // the file is read (so that an open polyline can take its vertices), and
-// handed over in one piece of exactly their size at the end.
+// handed over at the end in one piece that holds little unused room.
 class Sammlung
 {
 public:
@@ -309,8 +309,11 @@ public:
     }
     void uebergeben(std::vector<CadEintrag> &ziel)
     {
-        if (ziel.empty() && stuecke_.size() == 1) {
-            // One piece: handed over as it is.
+        if (ziel.empty() && stuecke_.size() == 1 &&
+            stuecke_.front().size() >= stuecke_.front().capacity() / 2) {
+            // One piece at least half full: handed over as it is (a small
+            // block moves into a list of its size instead of keeping room
+            // for hundreds of entries).
             ziel.swap(stuecke_.front());
             stuecke_.clear();
             anzahl_ = 0;
