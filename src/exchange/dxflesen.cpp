@@ -1261,6 +1261,11 @@ bool dxflesen(const QByteArray &daten, CadZeichnung &zeichnung, QString &fehler)
         zeichnung = CadZeichnung{};
         fehler = QStringLiteral("Für den Import reicht der Speicher nicht.");
         return false;
+    } catch (const std::exception &) {
+        // A list that would outgrow its type (length_error) and the like.
+        zeichnung = CadZeichnung{};
+        fehler = defekt();
+        return false;
     }
     // Sheets without entities (writers add an empty paper space) are no choice.
     for (size_t k = zeichnung.layouts.size(); k-- > 1;) {
