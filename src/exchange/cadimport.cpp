@@ -571,6 +571,18 @@ QHash<QString, double> &textlaengen()
     static QHash<QString, double> laengen;
     return laengen;
 }
+// The characters the keys of the lengths hold: a file of many long lines
+// must not fill the memory with them.
+qsizetype &textlaengenzeichen()
+{
+    static qsizetype zeichen = 0;
+    return zeichen;
+}
+void textlaengenleeren()
+{
+    textlaengen().clear();
+    textlaengenzeichen() = 0;
+}
 
 // The width of a text's line at height 1 in the font it gets (a text of
 // height h is drawn with a font of 1.38·h pixels). Measured at a font size
@@ -591,9 +603,11 @@ double textlaengemessen(const CadEintrag &e)
     global.textzeilen[1] = zeile;
     global.textformate[1] = QString(zeile.size(), QLatin1Char('0'));
     const double laenge = 1.38 * double(textbreiteermitteln(messleinwand(), 1, schrift, messhoehe, 0)) / messhoehe;
-    if (laengen.size() >= 100000)
-        laengen.clear();
+    if (laengen.size() >= 100000 || textlaengenzeichen() + schluessel.size() > (qsizetype(1) << 24)) {
+        textlaengenleeren();
+    }
     laengen.insert(schluessel, laenge);
+    textlaengenzeichen() += schluessel.size();
     return laenge;
 }
 
@@ -1020,10 +1034,10 @@ Cadergebnis cadmodellimportieren(std::unique_ptr<CadZeichnung> zeichnung, const 
         global.farbe = altfarbe;
         global.linienstil = altstil;
         global.stift = altstift;
-        textlaengen().clear();
+        textlaengenleeren();
     };
     global.zoomfaktor = zoom;
-    textlaengen().clear();
+    textlaengenleeren();
     cadimport.matrix = CadMatrix{};
     double drehung = z.ansichtsdrehung;
     cadimport.ansichtsdrehung = cadgradnormieren(drehung) ? drehung : 0.0;
@@ -1112,6 +1126,10 @@ Cadergebnis cadmodellimportieren(std::unique_ptr<CadZeichnung> zeichnung, const 
                 auswahlleeren();
                 cadimport.blockmodus = 0;
             }
+        // The trial walk promised objects that the creators may still have
+        // refused (an arc of radius 0 in an insert of scale 0, say).
+        if (speicher.objektanzahl == global.importanfang)
+            throw Cadfehler{QStringLiteral("Die Datei enthält nichts, was importiert werden kann.")};
         ergebnis.gelesen = true;
         rueckbau.behalten();
     } catch (const Cadfehler &f) {
