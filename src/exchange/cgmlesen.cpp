@@ -856,12 +856,14 @@ private:
                 return;
             }
         }
-        ellipseneintrag(c, ax, ay, lb / la, w1, w2);
+        // An elliptical arc is a line and takes the line's width and type.
+        ellipseneintrag(c, ax, ay, lb / la, w1, w2, strahlen != nullptr);
     }
 
-    void ellipseneintrag(const CadPunkt &c, double ax, double ay, double verhaeltnis, double w1, double w2)
+    void ellipseneintrag(const CadPunkt &c, double ax, double ay, double verhaeltnis, double w1, double w2,
+                         bool alslinie = false)
     {
-        CadEintrag &e = neu(CadArt::Ellipse, linienfarbe);
+        CadEintrag &e = alslinie ? neulinie(CadArt::Ellipse) : neu(CadArt::Ellipse, linienfarbe);
         e.punkte = {c};
         e.z().achse = {ax, ay, 0.0};
         e.z().verhaeltnis = verhaeltnis;

@@ -485,6 +485,22 @@ TEST(Cgmlesen, LineWidthInEachModeAndLineTypes)
     EXPECT_EQ(z.modell[5].linientyp, cadtypvonebene);
     EXPECT_EQ(z.modell[6].linientyp, z.modell[0].linientyp); // one entry per type
     EXPECT_EQ(z.modell[7].linientyp, cadtypvonebene);
+
+    // An elliptical arc is a line: it takes the type and width too, a whole
+    // ellipse (a filled area) does not.
+    Cgm b;
+    b.koerper();
+    b.element(5, 2, i16({2})).element(5, 3, fest32(2.0));
+    b.element(4, 18, i16({0, 0, 10, 0, 0, 5, 1, 0, 0, 1}));
+    b.element(4, 17, i16({0, 0, 10, 0, 0, 5}));
+    CadZeichnung e;
+    ASSERT_TRUE(lesen(b.fertig(), e));
+    ASSERT_EQ(e.modell.size(), 2u);
+    EXPECT_EQ(e.modell[0].art, CadArt::Ellipse);
+    ASSERT_GE(e.modell[0].linientyp, 0);
+    EXPECT_EQ(e.linientypen[size_t(e.modell[0].linientyp)].name, QStringLiteral("gestrichelt"));
+    EXPECT_GT(e.modell[0].staerke, 0.0);
+    EXPECT_EQ(e.modell[1].linientyp, cadtypvonebene);
 }
 
 TEST_F(Importtest, CgmLineTypeAndWidthReachTheLines)
