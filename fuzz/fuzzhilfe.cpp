@@ -60,6 +60,8 @@ public:
         halter_ = std::make_unique<TObjektspeicher>();
     }
 
+    bool gemerkt() const { return bool(muster_); }
+
     // Whether the store can be brought back without a full set-up.
     bool nutzbar() const { return muster_ && kapazitaeten(speicher) == kapazitaeten(*muster_); }
 
@@ -283,8 +285,11 @@ void neuezeichnung()
         if (pruefen && !vorrat->wiedermuster())
             fehler("Speicher nach dem Zurücksetzen anders als nach dem Einrichten");
     } else {
+        // A store that grew is set up in full once more; its capacities then
+        // match the model again, which is kept.
         systemkerninitialisieren();
-        vorrat->merken();
+        if (!vorrat->gemerkt())
+            vorrat->merken();
     }
     zeichnungsvorgabenpruefen();
     undoschrittanlegen();
