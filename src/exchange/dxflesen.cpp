@@ -687,7 +687,7 @@ private:
     // An open polyline, whose vertices follow, and its mirror.
     CadEintrag *polylinie = nullptr;
     bool polylinienspiegel = false;
-    Namen ebenen, typen;
+    Namen ebenen, typen, stile;
     // Blocks by their folded names, for inserts and dimensions; names of
     // blocks not yet defined are resolved at the end.
     QHash<QString, int32_t> bloecke;
@@ -762,6 +762,11 @@ private:
             const std::string_view b = beschnitten(n);
             return z.ebene(b.empty() ? QStringLiteral("0") : txt(b));
         });
+    }
+    // Text styles repeat from text to text like layers: the index by the raw name.
+    int32_t stilvon(std::string_view n)
+    {
+        return stile.index(n, [&] { return z.textstil(txt(beschnitten(n))); });
     }
     int32_t typvon(std::string_view n)
     {
@@ -1034,7 +1039,7 @@ private:
         x.hoehe = roh.z(40);
         x.drehwinkel = roh.z(50);
         x.text = textsteuerzeichen(txt(roh.text.substr(0, textgrenze)));
-        e.stil = z.textstil(txt(beschnitten(roh.stil)));
+        e.stil = stilvon(roh.stil);
     }
 
     // A multi-line text becomes one text per line, each on its baseline and
@@ -1061,7 +1066,7 @@ private:
         const double gesamthoehe = abstand * double(zeilen.size() - 1) + hoehe;
         const double versatz = zeile == 0 ? -hoehe : zeile == 1 ? gesamthoehe / 2 - hoehe : gesamthoehe - hoehe;
         const CadPunkt ort = roh.p(10);
-        const int32_t stil = z.textstil(txt(beschnitten(roh.stil)));
+        const int32_t stil = stilvon(roh.stil);
         for (qsizetype k = 0; k < zeilen.size(); ++k) {
             if (zeilen[k].trimmed().isEmpty())
                 continue;
