@@ -628,11 +628,7 @@ private:
         e.aus = farbe < 0;
         e.farbe = roh.farbe24 >= 0 ? rgbvon(roh.farbe24) : int64_t(cadindexfarbe(std::abs(farbe)));
         const QString typ = txt(beschnitten(roh.typ));
-        e.linientyp = z.linientypsuchen(typ);
-        if (e.linientyp < 0 && !typ.isEmpty()) {
-            z.linientypen.push_back(CadLinientyp{typ, {}});
-            e.linientyp = int32_t(z.linientypen.size() - 1);
-        }
+        e.linientyp = typ.isEmpty() ? z.linientypsuchen(typ) : linientypholen(typ);
         const int w = roh.staerke;
         e.staerke = w >= 0 && w <= 1000 ? w / 100.0 : cadstaerkevorgabe;
     }
@@ -649,12 +645,18 @@ private:
                 merkmal(roh);
         });
         const QString name = txt(beschnitten(roh.name));
+        z.linientypen[size_t(linientypholen(name))].muster = std::move(muster);
+    }
+
+    // The line type of that name, added when the drawing has none yet.
+    int32_t linientypholen(const QString &name)
+    {
         int32_t i = z.linientypsuchen(name);
         if (i < 0) {
             z.linientypen.push_back(CadLinientyp{name, {}});
             i = int32_t(z.linientypen.size() - 1);
         }
-        z.linientypen[size_t(i)].muster = std::move(muster);
+        return i;
     }
 
     void textstillesen()
@@ -776,12 +778,7 @@ private:
                 return cadtypvonebene;
             if (typ.compare(QLatin1String("BYBLOCK"), Qt::CaseInsensitive) == 0)
                 return cadtypvonblock;
-            int32_t i = z.linientypsuchen(typ);
-            if (i < 0) {
-                z.linientypen.push_back(CadLinientyp{typ, {}});
-                i = int32_t(z.linientypen.size() - 1);
-            }
-            return i;
+            return linientypholen(typ);
         });
     }
 
