@@ -30,7 +30,21 @@ enum class Recordart : uint8_t {
 constexpr int recordartanzahl = 9;
 
 // Growth steps: the per-entry arrays grow by 65535 positions, the record
-// tables by their own step, which is also their first capacity.
+// tables by their own step, which is also their first capacity. The fuzz
+// build takes small steps: the store of a small input is then quick to set
+// back between two inputs, and small inputs reach the growth.
+#ifdef ZERAVIN_KLEINE_SCHRITTE
+constexpr int32_t eintragschritt = 1023;
+constexpr int32_t recordschritt(Recordart art)
+{
+    switch (art) {
+    case Recordart::linie: return 511;
+    case Recordart::bogen: return 255;
+    case Recordart::bezier: return 127;
+    default: return 63;
+    }
+}
+#else
 constexpr int32_t eintragschritt = 65535;
 constexpr int32_t recordschritt(Recordart art)
 {
@@ -41,6 +55,7 @@ constexpr int32_t recordschritt(Recordart art)
     default: return 1023;
     }
 }
+#endif
 
 // --- The change stamp -------------------------------------------------------
 
