@@ -249,6 +249,14 @@ public:
         for (;;) {
             if (p_ >= ende_)
                 return Ende;
+            if (kurzercode(code)) {
+                wert = zeile();
+                while (!wert.empty() && wert.back() == '\r')
+                    wert.remove_suffix(1);
+                if (code != 999)
+                    return Gruppe;
+                continue;
+            }
             const std::string_view c = beschnitten(zeile());
             if (p_ >= ende_ && c.empty())
                 return Ende;
@@ -267,6 +275,34 @@ public:
 
 private:
     const char *p_, *ende_;
+    // The common form of a code line, read in one pass: up to three spaces,
+    // one to four digits, the line end ("\n" or "\r\n") with a value line
+    // after it. Anything else is left to the general reading.
+    bool kurzercode(int &code)
+    {
+        const char *p = p_;
+        const char *grenze = p + std::min<ptrdiff_t>(ende_ - p, 9);
+        int leer = 0;
+        while (p < grenze && *p == ' ' && leer < 3) {
+            ++p;
+            ++leer;
+        }
+        int wert = 0, ziffern = 0;
+        while (p < grenze && *p >= '0' && *p <= '9' && ziffern < 4) {
+            wert = wert * 10 + (*p - '0');
+            ++p;
+            ++ziffern;
+        }
+        if (ziffern == 0 || p >= grenze)
+            return false;
+        if (*p == '\r')
+            ++p;
+        if (p >= grenze || *p != '\n' || p + 1 >= ende_)
+            return false;
+        code = wert;
+        p_ = p + 1;
+        return true;
+    }
     std::string_view zeile()
     {
         const char *e = static_cast<const char *>(std::memchr(p_, '\n', size_t(ende_ - p_)));

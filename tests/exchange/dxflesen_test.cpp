@@ -116,6 +116,51 @@ TEST(Dxflesen, NumbersAsWritersWriteThem)
     }
 }
 
+TEST(Dxflesen, CodeLinesAsWritersWriteThem)
+{
+    // Each form is given to every code line of the file: padded with spaces
+    // as fixed-width writers do, with leading zeros, tabs, trailing blanks
+    // and carriage returns.
+    struct Fall
+    {
+        const char *vor, *nach;
+    };
+    const std::vector<Fall> formen = {{"", ""},    {" ", ""},     {"  ", ""},    {"   ", ""},  {"    ", ""},
+                                      {"\t", ""},  {"0", ""},     {"000", ""},   {"", " "},   {"", "\r"},
+                                      {"  ", "\r"}, {"", "\r\r"}, {" \t ", " \r"}};
+    const std::vector<std::pair<int, QByteArray>> gruppen = {
+        {0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, "AC1015"}, {0, "ENDSEC"}, {0, "SECTION"},
+        {2, "ENTITIES"}, {0, "LINE"}, {8, "Mauern"}, {10, "1.5"}, {20, "2.5"}, {11, "3.5"}, {21, "4.5"},
+        {62, "3"}, {999, "Anmerkung"}, {0, "ENDSEC"}, {0, "EOF"}};
+    for (const Fall &f : formen) {
+        QByteArray d;
+        for (const auto &[code, wert] : gruppen)
+            d += QByteArray(f.vor) + QByteArray::number(code) + f.nach + "\n" + wert + "\n";
+        SCOPED_TRACE(d.left(40).toStdString());
+        CadZeichnung z;
+        QString fehler;
+        ASSERT_TRUE(dxflesen(d, z, fehler)) << fehler.toStdString();
+        ASSERT_EQ(z.modell.size(), 1u);
+        const CadEintrag &e = z.modell[0];
+        EXPECT_TRUE(nahe(e.punkte[0], 1.5, 2.5) && nahe(e.punkte[1], 3.5, 4.5));
+        EXPECT_EQ(z.ebenen[size_t(e.ebene)].name, QStringLiteral("Mauern"));
+        EXPECT_EQ(e.farbe, int64_t(cadindexfarbe(3)));
+    }
+    // Codes that are no numbers of the stream, and a code at the very end.
+    for (const QByteArray &schlecht : {QByteArray("+10"), QByteArray("1 0"), QByteArray("10x"), QByteArray("x")}) {
+        CadZeichnung z;
+        QString fehler;
+        EXPECT_FALSE(dxflesen("0\nSECTION\n2\nENTITIES\n0\nPOINT\n" + schlecht + "\n1\n0\nENDSEC\n0\nEOF\n", z,
+                              fehler))
+            << schlecht.toStdString();
+        EXPECT_FALSE(fehler.isEmpty());
+    }
+    CadZeichnung z;
+    QString fehler;
+    EXPECT_FALSE(dxflesen("0\nSECTION\n2\nENTITIES\n0\nPOINT\n10\n", z, fehler));
+    EXPECT_FALSE(fehler.isEmpty());
+}
+
 TEST_F(Importtest, ACutOffDxfIsRefusedWithAMessage)
 {
     const QByteArray ganz = dateilesen(dxfschreiben(QStringLiteral("alles"), QStringLiteral("ganz.dxf")));
