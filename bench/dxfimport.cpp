@@ -19,6 +19,7 @@
 #include <benchmark/benchmark.h>
 
 #include "kindprozess.h"
+#include "platform/speicherverwaltung.h"
 #include "speichermessung.h"
 
 #include <QFile>
@@ -119,6 +120,7 @@ constexpr const char *kindergebnis = "ZERAVIN_BENCH_ERGEBNIS";
 
 void BM_DxfImportKind(benchmark::State &state)
 {
+    speicherverwaltungeinrichten(); // as the program does at its start
     const QString datei = QString::fromLocal8Bit(std::getenv(kinddatei));
     for (auto _ : state) {
         systemkerninitialisieren();

@@ -20,6 +20,7 @@
 #include "speichermessung.h"
 
 #include "kindprozess.h"
+#include "platform/speicherverwaltung.h"
 #include "linienzeichnung.h"
 
 #include <QFile>
@@ -247,6 +248,7 @@ constexpr const char *kindergebnis = "ZERAVIN_BENCH_ERGEBNIS";
 
 void BM_PlanOeffnenKind(benchmark::State &state)
 {
+    speicherverwaltungeinrichten(); // as the program does at its start
     Meldungsskript skript;
     const QString datei = QString::fromLocal8Bit(std::getenv(kinddatei));
     QImage bild(1920, 1080, QImage::Format_RGB32);

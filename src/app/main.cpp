@@ -6,11 +6,13 @@
 #include <QTranslator>
 
 #include "files/einstellungsdatei.h"
+#include "platform/speicherverwaltung.h"
 #include "kernel/speicher/systemtexte.h"
 #include "shell/formen.h"
 
 int main(int argc, char *argv[])
 {
+    speicherverwaltungeinrichten();
     QApplication anwendung(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zeravin"));
     QApplication::setApplicationVersion(QStringLiteral(ZERAVIN_VERSION));
