@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 #include "platform/codepage.h"
 #include "platform/dateiersetzen.h"
@@ -21,33 +22,36 @@ constexpr int signaturfeld = 8;
 constexpr int32_t recordlaenge = int32_t(sizeof(tstiftmakrodaten));
 
 // Reads the file's bytes in order; each read says whether the bytes were there.
+// The bytes are held as a view: an empty QByteArray points at a shared byte
+// of size 1, and a copy from there (which the size test rules out) is what
+// the compiler would otherwise have to assume.
 class Leser
 {
 public:
-    explicit Leser(const QByteArray &daten) : daten_(daten) {}
+    explicit Leser(const QByteArray &daten) : daten_(daten.constData(), size_t(daten.size())) {}
     bool ganzzahl(int32_t &wert)
     {
         if (daten_.size() - stelle_ < 4)
             return false;
         uint32_t u = 0;
         for (int k = 3; k >= 0; --k)
-            u = (u << 8) | static_cast<uint8_t>(daten_[stelle_ + k]);
+            u = (u << 8) | static_cast<uint8_t>(daten_[stelle_ + size_t(k)]);
         std::memcpy(&wert, &u, sizeof wert);
         stelle_ += 4;
         return true;
     }
     bool bytes(void *ziel, int anzahl)
     {
-        if (daten_.size() - stelle_ < anzahl)
+        if (anzahl < 0 || daten_.size() - stelle_ < size_t(anzahl))
             return false;
-        std::memcpy(ziel, daten_.constData() + stelle_, size_t(anzahl));
-        stelle_ += anzahl;
+        daten_.copy(static_cast<char *>(ziel), size_t(anzahl), stelle_);
+        stelle_ += size_t(anzahl);
         return true;
     }
 
 private:
-    const QByteArray &daten_;
-    qsizetype stelle_ = 0;
+    std::string_view daten_;
+    size_t stelle_ = 0;
 };
 
 void ganzzahlschreiben(QByteArray &daten, int32_t wert)

@@ -280,6 +280,8 @@ TEST_F(Farbdateien, BeschaedigteStiftmakrodatei)
         {"abgeschnitten.zsm", gut.left(8 + 224 * 10 + 100), 10},
         {"ohnelage.zsm", gut.left(5390), 24},
         {"nurkopf.zsm", gut.left(8), 0},
+        // No byte at all: the reader's first copy must not start.
+        {"leer.zsm", QByteArray(), 0},
     };
     for (const auto &fall : faelle) {
         SCOPED_TRACE(fall.name);
