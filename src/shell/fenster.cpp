@@ -437,8 +437,10 @@ void TFenster::startstufen()
             }
         },
         // 9: tool, drawing-aid and architecture defaults.
-        [] {
-            if (!werkzeugvorgabenladen())
+        [this] {
+            const bool gelesen = werkzeugvorgabenladen();
+            autostartmenuefolgen(*this);
+            if (!gelesen)
                 throw std::runtime_error("Einstellungen unvollständig gelesen");
         },
         // 10: the main window's state.

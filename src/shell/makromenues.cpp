@@ -145,6 +145,11 @@ void AutostartMakros1Click(TFenster &f)
     makrolauf.makropfad = ordner;
 }
 
+void autostartmenuefolgen(TFenster &f)
+{
+    aktionaktivieren(f, QStringLiteral("Autostartmakroentfernen1"), pfadeinstellungen.autostartentfernenaktiv);
+}
+
 void Autostartmakroentfernen1Click(TFenster &f)
 {
     if (meldungzeigen(QStringLiteral("Soll das Autostartmakro entfernt werden?"), Meldungsart::Frage,

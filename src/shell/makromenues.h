@@ -15,6 +15,10 @@ constexpr int makroeintragmaximum = 50;
 // After the menu bar is built: the user menus M11 .. M51 hidden.
 void makromenuesanlegen(TFenster &fenster);
 
+// After the settings are read: "Autostart Makro entfernen" enabled exactly
+// when they name an autostart macro.
+void autostartmenuefolgen(TFenster &fenster);
+
 // The autostart macro after a new drawing (nothing when none is set or its
 // file is gone).
 void autostartmakroausfuehren(TFenster &fenster);

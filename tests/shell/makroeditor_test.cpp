@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
+#include "files/einstellungsdatei.h"
 #include "files/pfadeinstellungen.h"
 #include "kernel/speicher/geometriezugriff.h"
 #include "macro/makrointerpreter.h"
@@ -228,6 +229,22 @@ TEST_F(Makroeditortest, AutostartMakroLaeuftBeiNeuerZeichnung)
     EXPECT_TRUE(pfadeinstellungen.autostartmakro.isEmpty());
     ausloesen("Neu1");
     EXPECT_EQ(linien(), 0);
+}
+
+TEST_F(Makroeditortest, AutostartEntfernenFolgtDenEinstellungenBeimStart)
+{
+    // A fresh start without settings has no autostart macro to remove; a
+    // start whose settings name one has.
+    for (const bool gesetzt : {false, true}) {
+        SCOPED_TRACE(gesetzt);
+        fenster.reset();
+        if (gesetzt)
+            eintragen(inipfadermitteln(), QStringLiteral("Standardpfade"), QStringLiteral("Autostart"),
+                      datei(QStringLiteral("start.mak")));
+        fenster.reset(static_cast<TFenster *>(formenerzeugen()));
+        fenster->befehlszeile.clear();
+        EXPECT_EQ(fenster->befehl(QStringLiteral("Autostartmakroentfernen1"))->isEnabled(), gesetzt);
+    }
 }
 
 TEST_F(Makroeditortest, GeaenderterQuelltextFragtVorDemSchliessen)
