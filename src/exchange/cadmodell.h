@@ -394,9 +394,16 @@ struct CadBesuch
 };
 
 // The walk gives up on a drawing that nests its blocks deeper than this, and
-// on one whose inserts would hand on more entities than the bound.
+// on one whose inserts would hand on more entities than the bound. The fuzz
+// build takes a small bound: a few KiB of nested inserts may rightly build a
+// million objects, seconds of work per input under the sanitizers, and such
+// inputs would take most of a run's time.
 constexpr int cadschachtelungsgrenze = 64;
+#ifdef ZERAVIN_KLEINE_GRENZEN
+constexpr int64_t cadbesuchsgrenze = 200'000;
+#else
 constexpr int64_t cadbesuchsgrenze = 20'000'000;
+#endif
 
 struct Cadfehler
 {

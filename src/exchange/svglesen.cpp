@@ -22,7 +22,13 @@ constexpr qsizetype pfadgrenze = 2000000; // points of one path
 constexpr int kurvenschritte = 16;
 constexpr size_t knotengrenze = 4'000'000;    // elements and text pieces kept from the file
 constexpr int64_t punktgrenze = 16'000'000;   // points of all entities
-constexpr int64_t arbeitsgrenze = 32'000'000; // elements drawn, each expansion of a reference counted
+// Elements drawn, each expansion of a reference counted (small in the fuzz
+// build, as the walk's bound is).
+#ifdef ZERAVIN_KLEINE_GRENZEN
+constexpr int64_t arbeitsgrenze = 400'000;
+#else
+constexpr int64_t arbeitsgrenze = 32'000'000;
+#endif
 // Entities the walk would hand on, inserts expanded: at most this many, and
 // no more than a file of its size can describe without references many
 // times over (a reference of 17 bytes may stand for about 270 entities).
