@@ -427,11 +427,17 @@ bool TMakroeditor::spbSaveClick()
     const Dateiwahlergebnis e = dateiwaehlen(this, wahl);
     if (!e.gewaehlt || e.dateiname.isEmpty())
         return false;
-    const bool makro = e.filterindex == 2;
+    // A typed extension of either kind decides what is written; otherwise
+    // the chosen type does, and its extension is added to a bare name.
     QString datei = e.dateiname;
-    const QString endung = makro ? QStringLiteral(".MAK") : QStringLiteral(".PSQ");
-    if (QFileInfo(datei).suffix().isEmpty())
-        datei += endung;
+    const QString getippt = QFileInfo(datei).suffix();
+    bool makro = e.filterindex == 2;
+    if (getippt.compare(QLatin1String("mak"), Qt::CaseInsensitive) == 0)
+        makro = true;
+    else if (getippt.compare(QLatin1String("psq"), Qt::CaseInsensitive) == 0)
+        makro = false;
+    else if (getippt.isEmpty())
+        datei += makro ? QStringLiteral(".MAK") : QStringLiteral(".PSQ");
     QString fehler;
     const bool ok = makro ? makrodateischreiben(datei, q->toPlainText(), fehler)
                           : quelltextschreiben(datei, q->toPlainText(), fehler);
