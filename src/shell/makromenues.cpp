@@ -113,6 +113,9 @@ void Editor1Click(TFenster &f)
 {
     makrolauf.makrodatei.clear();
     TMakroeditor &editor = makroeditor(&f);
+    // A minimized editor comes back in the size it had.
+    if (editor.isMinimized())
+        editor.setWindowState(editor.windowState() & ~Qt::WindowMinimized);
     editor.show();
     editor.raise();
     editor.activateWindow();

@@ -128,6 +128,48 @@ TEST_F(Makroeditortest, ZweimalGespeichertHaeltDieSicherung)
     EXPECT_EQ(makrolauf.makropfad, ordner.path() + QLatin1Char('/'));
 }
 
+TEST_F(Makroeditortest, EditorBefehlHoltDenMinimiertenEditorZurueck)
+{
+    editoroeffnen();
+    for (const Qt::WindowStates vorher : {Qt::WindowStates(Qt::WindowNoState), Qt::WindowStates(Qt::WindowMaximized)}) {
+        editor->setWindowState(vorher | Qt::WindowMinimized);
+        ASSERT_TRUE(editor->isMinimized());
+        ausloesen("Editor1");
+        EXPECT_FALSE(editor->isMinimized());
+        EXPECT_EQ(editor->windowState() & Qt::WindowMaximized, vorher & Qt::WindowMaximized);
+        EXPECT_TRUE(editor->isVisible());
+    }
+    editor->setWindowState(Qt::WindowNoState);
+}
+
+TEST_F(Makroeditortest, DieGetippteEndungEntscheidetDieArtDerDatei)
+{
+    editoroeffnen();
+    tippen(QStringLiteral("1 POP"));
+    const QByteArray kompiliert = textzucp1252(QStringLiteral("1\r\nPOP\r\n#\r\n#\r\n"));
+    const struct
+    {
+        const char *getippt, *datei;
+        int typ; // 1 source, 2 compiled macro
+        bool makro;
+    } faelle[] = {
+        {"a.mak", "a.mak", 1, true},   {"b.MAK", "b.MAK", 1, true},  {"c.psq", "c.psq", 2, false},
+        {"d", "d.MAK", 2, true},       {"e", "e.PSQ", 1, false},     {"f.Psq", "f.Psq", 1, false},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.getippt);
+        {
+            Dateiwahlskript wahl({{datei(QString::fromLatin1(f.getippt)), f.typ}});
+            ASSERT_TRUE(editor->spbSaveClick());
+        }
+        const QByteArray inhalt = lesen(datei(QString::fromLatin1(f.datei)));
+        if (f.makro)
+            EXPECT_EQ(inhalt, kompiliert);
+        else
+            EXPECT_EQ(inhalt, QByteArray("1 POP"));
+    }
+}
+
 TEST_F(Makroeditortest, KompiliertesMakroLaeuftAusDemBenutzermenue)
 {
     editoroeffnen();
