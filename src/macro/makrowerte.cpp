@@ -18,7 +18,7 @@ double makrozahl(const QString &text)
 int32_t makroganzzahl(const QString &text)
 {
     if (text.isEmpty())
-        return 0;
+        throw Konvertierungsfehler(QStringLiteral("Leerer Text ist keine ganze Zahl"));
     return textzuganzzahl(text);
 }
 
@@ -31,11 +31,7 @@ int32_t makroganzgerundet(double wert)
 
 bool makroganzzahlversuchen(const QString &text, int32_t &wert)
 {
-    if (text.isEmpty()) {
-        wert = 0;
-        return true;
-    }
-    return textzuganzzahlversuchen(text, wert);
+    return !text.isEmpty() && textzuganzzahlversuchen(text, wert);
 }
 
 QString makrozahltext(double wert)

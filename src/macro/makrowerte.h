@@ -13,8 +13,9 @@
 // empty text reads as 0. Throws Konvertierungsfehler for any other text that
 // is no number.
 double makrozahl(const QString &text);
-// A text as a 32-bit integer in decimal digits with an optional sign; an
-// empty text reads as 0. Throws Konvertierungsfehler otherwise.
+// A text as a 32-bit integer in decimal digits with an optional sign; throws
+// Konvertierungsfehler for any other text, the empty one included (unlike a
+// number, which an empty text gives as 0).
 int32_t makroganzzahl(const QString &text);
 // The same without exception: false for a text that is no integer.
 bool makroganzzahlversuchen(const QString &text, int32_t &wert);

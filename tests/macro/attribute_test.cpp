@@ -63,6 +63,19 @@ TEST_F(Makrotest, StifteUndLinienstile)
     EXPECT_EQ(letztemeldung(), QStringLiteral("Ungültiger Parameter bei FINDPEN"));
 }
 
+TEST_F(Makrotest, EinLeererTextIstKeineGanzeZahl)
+{
+    // An empty text reads as 0 where a number is expected, but it is no
+    // integer: the command fails or takes its fallback.
+    global.stift = 3;
+    lauf(QStringLiteral("() SETPEN"));
+    EXPECT_EQ(global.stift, 1); // the command's fallback, not pen 0
+    EXPECT_EQ(letztemeldung(), QStringLiteral("Ungültiger Parameter bei SETPEN"));
+    EXPECT_FALSE(lauf(QStringLiteral("() { 5 }")).contains(QStringLiteral("5")));
+    EXPECT_EQ(lauf(QStringLiteral("(abc) () LEFTSTR")), QStringList{QStringLiteral("abc")});
+    EXPECT_EQ(lauf(QStringLiteral("() 1 ADD")), QStringList{QStringLiteral("1")});
+}
+
 TEST_F(Makrotest, SchriftUndZweifarbigkeit)
 {
     lauf(QStringLiteral("400 TEXTROTATE 0,001 SCALEFONT (Courier) SETFONT 0 SETMULTICOLOR"));
