@@ -60,8 +60,10 @@ std::vector<Makrozeilenstueck> zeilezerlegen(const QString &zeile)
             ++i;
             continue;
         }
-        if (s[i] == QLatin1Char('(')) {
-            // A literal, also as the line's last piece.
+        // A literal where a blank follows somewhere in the rest of the line;
+        // the line's last piece, with no blank after it, is a word even when
+        // it is bracketed: "(Hallo)" at the very end pushes the word itself.
+        if (s[i] == QLatin1Char('(') && s.indexOf(QLatin1Char(' '), i) >= 0) {
             qsizetype ende = 0;
             const QString literal = literallesen(s, i, ende);
             stuecke.push_back({Makrotokenart::text, int32_t(i), int32_t(ende - i), textpraefix() + literal});
