@@ -12,6 +12,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/vierundzwanzigbit.h"
 #include "platform/codepage.h"
 #include "platform/runden.h"
 
@@ -125,25 +126,13 @@ Punkte ausduennen(Punkte p)
     return q;
 }
 
-// A picture as the metafile holds it: 24 bit, what is transparent laid on
-// white (a 16-bit metafile has no alpha).
-QImage aufweiss(const QImage &bild)
-{
-    if (!bild.hasAlphaChannel())
-        return bild.convertToFormat(QImage::Format_RGB32);
-    QImage weiss(bild.size(), QImage::Format_RGB32);
-    weiss.fill(Qt::white);
-    QPainter p(&weiss);
-    p.drawImage(0, 0, bild);
-    return weiss;
-}
-
 // The DIB of a picture: BITMAPINFOHEADER (40 bytes, BI_RGB, 24 bit, no
 // colour table) and the rows bottom-up, blue-green-red, each padded to four
 // bytes.
 QByteArray dibbauen(const QImage &bild)
 {
-    const QImage rgb = aufweiss(bild);
+    // What is transparent is laid on white: a 16-bit metafile has no alpha.
+    const QImage rgb = vierundzwanzigbit(bild);
     const int w = rgb.width(), h = rgb.height();
     const qsizetype zeile = (qsizetype(w) * 3 + 3) / 4 * 4;
     QByteArray d(40 + zeile * h, '\0');
@@ -159,12 +148,12 @@ QByteArray dibbauen(const QImage &bild)
     z[14] = 24; // bits per pixel
     doppelwort(z + 20, uint32_t(zeile * h));
     for (int y = 0; y < h; ++y) {
-        const QRgb *q = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        const uchar *q = rgb.constScanLine(y);
         uchar *o = z + 40 + zeile * (h - 1 - y);
         for (int x = 0; x < w; ++x) {
-            o[3 * x] = uchar(qBlue(q[x]));
-            o[3 * x + 1] = uchar(qGreen(q[x]));
-            o[3 * x + 2] = uchar(qRed(q[x]));
+            o[3 * x] = q[3 * x + 2];
+            o[3 * x + 1] = q[3 * x + 1];
+            o[3 * x + 2] = q[3 * x];
         }
     }
     return d;
@@ -600,7 +589,7 @@ private:
             // stay the blocks they are.
             p.setRenderHint(QPainter::SmoothPixmapTransform, std::abs(abbildung.determinant()) < 1);
             p.setTransform(abbildung * QTransform::fromTranslate(-vl, -vo) * QTransform::fromScale(1 / e, 1 / e));
-            p.drawImage(0, 0, aufweiss(teil));
+            p.drawImage(0, 0, vierundzwanzigbit(teil));
         }
         // The covered runs of a row: pixels at least half covered.
         const auto laeufe = [&gedreht](int y) {
