@@ -97,7 +97,7 @@ bool dxfexportausfuehren(const QString &ziel, Mbaumfang umfang)
     return dxfexportstarten(mbadatei, ziel);
 }
 
-QByteArray blattmetafileerzeugen()
+QByteArray blattmetafileerzeugen(Metafilebilder *bilder)
 {
     const double w = global.blattbreite, h = global.blatthoehe;
     const double s = std::max(w / 32000.0, h / 32000.0);
@@ -119,17 +119,33 @@ QByteArray blattmetafileerzeugen()
         p.end();
         darstellbarkeit.metafileexportlaeuft = vorher;
     }
+    if (bilder)
+        *bilder = metafile.bilder();
     return metafile.metafile();
 }
 
 bool wmfexportstarten(const QString &ziel)
 {
-    const QByteArray wmf = blattmetafileerzeugen();
+    Metafilebilder bilder;
+    const QByteArray wmf = blattmetafileerzeugen(&bilder);
     if (wmf.isEmpty()) {
         fehlermelden(QStringLiteral("Das Blatt hat keine Größe; es wurde kein Metafile geschrieben."));
         return false;
     }
-    return exportdateischreiben(ziel, wmf);
+    if (!exportdateischreiben(ziel, wmf))
+        return false;
+    // The file is written; what the size bounds took from its pictures is said.
+    if (bilder.ausgelassen > 0)
+        meldungzeigen(QStringLiteral("Das Metafile wurde geschrieben, aber %1 Bild(er) fehlen darin: Die Bilder "
+                                     "der Zeichnung sind zusammen zu groß für ein Metafile.")
+                          .arg(bilder.ausgelassen),
+                      Meldungsart::Warnung, KnopfOk);
+    else if (bilder.verkleinert > 0)
+        meldungzeigen(QStringLiteral("%1 Bild(er) wurden im Metafile mit geringerer Auflösung geschrieben, weil "
+                                     "sie für ein Metafile zu groß sind.")
+                          .arg(bilder.verkleinert),
+                      Meldungsart::Information, KnopfOk);
+    return true;
 }
 
 void dwgexportablehnen()

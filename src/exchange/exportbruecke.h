@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "exchange/mbaschreiben.h"
+#include "platform/metafileschreiber.h"
 
 // The DXF export: the drawing (or the active layer or sub-layer) written as
 // an MBA file into a private temporary folder of this export, converted
@@ -23,10 +24,12 @@ bool dxfexportstarten(const QString &mbadatei, const QString &ziel);
 
 // The current sheet as a Windows metafile (placeable, 16-bit), its size the
 // sheet's; the drawing rendered from the sheet's corner as the renderer
-// draws it for a metafile. Empty when the sheet has no size.
-QByteArray blattmetafileerzeugen();
+// draws it for a metafile. Empty when the sheet has no size. bilder, when
+// given, receives what the size bounds did to the pictures.
+QByteArray blattmetafileerzeugen(Metafilebilder *bilder = nullptr);
 // Writes it to the target through a temporary file; a failure is reported
-// in German and gives false.
+// in German and gives false. Pictures scaled down or left out for their
+// size are said in German once the file is written.
 bool wmfexportstarten(const QString &ziel);
 
 // "DWG wird nicht unterstützt": the German answer of the DWG export.

@@ -1,6 +1,8 @@
 #include "platform/metafileschreiber.h"
 
+#include <QImage>
 #include <QPaintEngine>
+#include <QPixmap>
 #include <QPainter>
 #include <QPainterPath>
 #include <QSvgRenderer>
@@ -10,6 +12,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/vierundzwanzigbit.h"
 #include "platform/codepage.h"
 #include "platform/runden.h"
 
@@ -36,6 +39,7 @@ enum Satz : uint16_t {
     rechteck = 0x041B,
     textausgabe = 0x0521,
     vielecke = 0x0538,
+    dibstrecken = 0x0F43, // META_STRETCHDIB
 };
 
 constexpr uint32_t platzierbarkennung = 0x9AC6CDD7u;
@@ -47,6 +51,11 @@ constexpr uint16_t nullstift = 5;   // PS_NULL
 constexpr uint16_t nullpinsel = 1;  // BS_NULL
 constexpr uint16_t alternierend = 1, umlaufend = 2;
 constexpr uint16_t grundlinie = 0x0018; // TA_BASELINE
+constexpr uint32_t quellkopie = 0x00CC0020; // SRCCOPY
+
+// Logical units per pixel of a turned picture, at most, where its own
+// pixels are coarser: the edges of the runs stay that fine.
+constexpr double groebstesraster = 4;
 
 int16_t begrenzt(double wert)
 {
@@ -117,6 +126,52 @@ Punkte ausduennen(Punkte p)
     return q;
 }
 
+// The DIB of a picture: BITMAPINFOHEADER (40 bytes, BI_RGB, 24 bit, no
+// colour table) and the rows bottom-up, blue-green-red, each padded to four
+// bytes.
+QByteArray dibbauen(const QImage &bild)
+{
+    // What is transparent is laid on white: a 16-bit metafile has no alpha.
+    const QImage rgb = vierundzwanzigbit(bild);
+    const int w = rgb.width(), h = rgb.height();
+    const qsizetype zeile = (qsizetype(w) * 3 + 3) / 4 * 4;
+    QByteArray d(40 + zeile * h, '\0');
+    uchar *z = reinterpret_cast<uchar *>(d.data());
+    const auto doppelwort = [](uchar *o, uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            o[i] = uchar(v >> (8 * i));
+    };
+    doppelwort(z, 40);
+    doppelwort(z + 4, uint32_t(w));
+    doppelwort(z + 8, uint32_t(h));
+    z[12] = 1;  // planes
+    z[14] = 24; // bits per pixel
+    doppelwort(z + 20, uint32_t(zeile * h));
+    for (int y = 0; y < h; ++y) {
+        const uchar *q = rgb.constScanLine(y);
+        uchar *o = z + 40 + zeile * (h - 1 - y);
+        for (int x = 0; x < w; ++x) {
+            o[3 * x] = q[3 * x + 2];
+            o[3 * x + 1] = q[3 * x + 1];
+            o[3 * x + 2] = q[3 * x];
+        }
+    }
+    return d;
+}
+
+bool endlich(const QRectF &r)
+{
+    return std::isfinite(r.x()) && std::isfinite(r.y()) && std::isfinite(r.width()) && std::isfinite(r.height());
+}
+
+bool endlich(const QTransform &t)
+{
+    for (double w : {t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(), t.m31(), t.m32(), t.m33()})
+        if (!std::isfinite(w))
+            return false;
+    return true;
+}
+
 } // namespace
 
 class Metafilemaler : public QPaintEngine
@@ -140,6 +195,8 @@ public:
         stift_ = QPen();
         pinsel_ = QBrush();
         schrift_ = QFont();
+        bildbytes_ = 0;
+        bilder_ = {};
         satz(fensterursprungsetzen, {0, 0});
         satz(fenstergroessesetzen, {uint16_t(hoehe_), uint16_t(breite_)});
         satz(hintergrundmodussetzen, {1}); // transparent: hatches and dashes leave the gaps alone
@@ -298,10 +355,52 @@ public:
         satz(textausgabe, worte);
     }
 
-    // Pixmaps and images are not recorded.
-    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
-    void drawImage(const QRectF &, const QImage &, const QRectF &, Qt::ImageConversionFlags) override {}
-    void drawTiledPixmap(const QRectF &, const QPixmap &, const QPointF &) override {}
+    void drawImage(const QRectF &ziel, const QImage &bild, const QRectF &quelle, Qt::ImageConversionFlags) override
+    {
+        bildschreiben(ziel, bild, quelle);
+    }
+    void drawPixmap(const QRectF &ziel, const QPixmap &bild, const QRectF &quelle) override
+    {
+        if (!bild.isNull())
+            bildschreiben(ziel, bild.toImage(), quelle);
+    }
+    // The tiles of the part that can show are laid into one picture, at one
+    // pixel per unit of the area at most and never finer than the
+    // metafile's units.
+    void drawTiledPixmap(const QRectF &ziel, const QPixmap &bild, const QPointF &anfang) override
+    {
+        QRectF r = ziel.normalized();
+        if (bild.isNull() || !endlich(r) || r.isEmpty() || !endlich(matrix_) || !std::isfinite(anfang.x()) ||
+            !std::isfinite(anfang.y()))
+            return;
+        bool umkehrbar = false;
+        const QTransform zurueck = matrix_.inverted(&umkehrbar);
+        QPointF versatz = anfang;
+        if (umkehrbar && endlich(zurueck)) {
+            const QRectF teil = r.intersected(zurueck.mapRect(QRectF(0, 0, breite_, hoehe_)));
+            if (teil.isEmpty())
+                return;
+            versatz += teil.topLeft() - r.topLeft();
+            r = teil;
+        }
+        const double flaeche = r.width() * r.height();
+        const double f = std::min({1.0, std::sqrt(double(punktegrenze_) / flaeche),
+                                   std::max(std::sqrt(std::abs(matrix_.determinant())), 1e-9)});
+        const int w = int(std::clamp(std::ceil(r.width() * f), 1.0, double(punktegrenze_)));
+        const int h = int(std::clamp(std::ceil(r.height() * f), 1.0, double(punktegrenze_)));
+        if (int64_t(w) * h > 2 * punktegrenze_)
+            return;
+        QImage kacheln(w, h, QImage::Format_ARGB32_Premultiplied);
+        kacheln.fill(Qt::transparent);
+        {
+            QPainter p(&kacheln);
+            p.scale(w / r.width(), h / r.height());
+            p.drawTiledPixmap(QRectF(0, 0, r.width(), r.height()), bild, versatz);
+        }
+        bildschreiben(r, kacheln, QRectF(kacheln.rect()));
+    }
+
+    Metafilebilder bilder() const { return bilder_; }
 
     QByteArray metafile() const
     {
@@ -332,9 +431,10 @@ public:
     }
 
 private:
-    void satz(uint16_t funktion, const std::vector<uint16_t> &worte)
+    // The record's parameter words, then bytes of an even count.
+    void satz(uint16_t funktion, const std::vector<uint16_t> &worte, const QByteArray &anhang = {})
     {
-        const uint32_t laenge = 3 + uint32_t(worte.size());
+        const uint32_t laenge = 3 + uint32_t(worte.size()) + uint32_t(anhang.size() / 2);
         groesstersatz_ = std::max(groesstersatz_, laenge);
         const auto wort = [this](uint16_t w) {
             saetze_.append(char(w & 0xFF));
@@ -345,7 +445,190 @@ private:
         wort(funktion);
         for (uint16_t w : worte)
             wort(w);
+        saetze_.append(anhang);
     }
+    // One STRETCHDIB record each: the whole DIB into its rectangle (left,
+    // top, width, height in logical units), copied over what lies below.
+    // The records of one picture are written all or, when the pictures
+    // together would pass their bound, none, and the picture is counted.
+    struct Dibteil
+    {
+        int x, y, w, h;
+        QImage bild;
+    };
+    void dibsschreiben(std::vector<Dibteil> teile)
+    {
+        int64_t bytes = 0;
+        for (Dibteil &t : teile) {
+            // A DIB of one row or one column is doubled to two: readers such
+            // as libwmf stretch only its first pixel otherwise.
+            if (t.bild.width() == 1 || t.bild.height() == 1)
+                t.bild = t.bild.scaled(std::max(2, t.bild.width()), std::max(2, t.bild.height()));
+            bytes += 40 + (int64_t(t.bild.width()) * 3 + 3) / 4 * 4 * t.bild.height();
+        }
+        if (teile.empty())
+            return;
+        if (bildbytes_ + bytes > bytegrenze_) {
+            ++bilder_.ausgelassen;
+            return;
+        }
+        bildbytes_ += bytes;
+        for (const Dibteil &t : teile)
+            dibschreiben(t.x, t.y, t.w, t.h, t.bild);
+    }
+    void dibschreiben(int x, int y, int w, int h, const QImage &bild)
+    {
+        QByteArray dib = dibbauen(bild);
+        if (dib.size() % 2)
+            dib.append('\0');
+        std::vector<uint16_t> worte{uint16_t(quellkopie & 0xFFFF),
+                                    uint16_t(quellkopie >> 16),
+                                    0, // DIB_RGB_COLORS
+                                    uint16_t(bild.height()),
+                                    uint16_t(bild.width()),
+                                    0,
+                                    0,
+                                    uint16_t(int16_t(h)),
+                                    uint16_t(int16_t(w)),
+                                    uint16_t(int16_t(y)),
+                                    uint16_t(int16_t(x))};
+        satz(dibstrecken, worte, dib);
+    }
+
+    // A picture (the part quelle of bild) into the rectangle ziel under the
+    // painter's transformation. Only what falls inside the frame is written.
+    // An axis-parallel placement (mirrored too) is one record of the picture's
+    // own pixels, at most one pixel per logical unit. A turned or sheared
+    // one, which a DIB record cannot hold, is drawn turned into a picture in
+    // logical units first; each run of rows whose covered part is the same
+    // becomes one record of that part, so the area around the parallelogram
+    // keeps what lies below, as a parallelogram blit leaves it.
+    void bildschreiben(const QRectF &ziel, const QImage &bild, const QRectF &quelle)
+    {
+        if (bild.isNull() || !endlich(ziel) || !endlich(quelle) || !endlich(matrix_) || quelle.width() <= 0 ||
+            quelle.height() <= 0)
+            return;
+        const QRectF innen = quelle.intersected(QRectF(bild.rect()));
+        if (innen.isEmpty())
+            return;
+        const QRect teilrechteck = innen.toAlignedRect().intersected(bild.rect());
+        if (teilrechteck.isEmpty())
+            return;
+        // From the pixels of the part to the frame.
+        const double sx = ziel.width() / quelle.width(), sy = ziel.height() / quelle.height();
+        const QTransform abbildung =
+            QTransform(sx, 0, 0, sy, ziel.x() + (teilrechteck.x() - quelle.x()) * sx,
+                       ziel.y() + (teilrechteck.y() - quelle.y()) * sy) *
+            matrix_;
+        const double det = abbildung.determinant();
+        if (!endlich(abbildung) || !std::isfinite(det) || det == 0)
+            return;
+        const QRectF teil(0, 0, teilrechteck.width(), teilrechteck.height());
+        const QRectF rahmen(0, 0, breite_, hoehe_);
+        const QRectF sichtbar = abbildung.mapRect(teil).intersected(rahmen);
+        if (sichtbar.isEmpty())
+            return;
+        if (abbildung.type() <= QTransform::TxScale &&
+            geradeschreiben(abbildung, bild.copy(teilrechteck), sichtbar))
+            return;
+        gedrehtschreiben(abbildung, bild.copy(teilrechteck), sichtbar);
+    }
+
+    // False when the visible part would reach beyond the 16-bit range (a
+    // pixel enlarged across the frame's edge): then it goes the turned way.
+    bool geradeschreiben(const QTransform &abbildung, const QImage &teil, const QRectF &sichtbar)
+    {
+        const QRectF quelle = abbildung.inverted().mapRect(sichtbar).intersected(QRectF(teil.rect()));
+        const QRect q = quelle.toAlignedRect().intersected(teil.rect());
+        if (q.isEmpty())
+            return true;
+        const QRectF ziel = abbildung.mapRect(QRectF(q));
+        const int64_t l = runden(ziel.left()), o = runden(ziel.top());
+        const int64_t r = std::max(runden(ziel.right()), l + 1), u = std::max(runden(ziel.bottom()), o + 1);
+        for (int64_t w : {l, o, r, u})
+            if (w < -32768 || w > 32767)
+                return false;
+        if (r - l > 32767 || u - o > 32767)
+            return false;
+        QImage stueck = teil.copy(q).mirrored(abbildung.m11() < 0, abbildung.m22() < 0);
+        // No more pixels than logical units, and within the bound.
+        int64_t bw = std::min<int64_t>(stueck.width(), r - l), bh = std::min<int64_t>(stueck.height(), u - o);
+        if (bw * bh > punktegrenze_) {
+            const double f = std::sqrt(double(punktegrenze_) / double(bw * bh));
+            bw = std::max<int64_t>(1, int64_t(bw * f));
+            bh = std::max<int64_t>(1, int64_t(bh * f));
+            ++bilder_.verkleinert;
+        }
+        if (bw != stueck.width() || bh != stueck.height())
+            stueck = stueck.scaled(int(bw), int(bh), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        dibsschreiben({{int(l), int(o), int(r - l), int(u - o), std::move(stueck)}});
+        return true;
+    }
+
+    void gedrehtschreiben(const QTransform &abbildung, const QImage &teil, const QRectF &sichtbar)
+    {
+        const int vl = int(std::floor(sichtbar.left())), vo = int(std::floor(sichtbar.top()));
+        const int vr = int(std::ceil(sichtbar.right())), vu = int(std::ceil(sichtbar.bottom()));
+        // Logical units per pixel of the turned picture: one, or half a
+        // source pixel when that is coarser (up to a bound), or coarser
+        // still to stay within the pixel bound.
+        const double flaeche = double(vr - vl) * double(vu - vo);
+        const double grob = std::sqrt(flaeche / double(punktegrenze_));
+        const double e =
+            std::max({1.0, std::min(std::sqrt(std::abs(abbildung.determinant())) / 2, groebstesraster), grob});
+        if (grob > 1.0 && e == grob)
+            ++bilder_.verkleinert;
+        const int w = std::max(1, int(std::ceil((vr - vl) / e))), h = std::max(1, int(std::ceil((vu - vo) / e)));
+        QImage gedreht(w, h, QImage::Format_ARGB32_Premultiplied);
+        if (gedreht.isNull())
+            return;
+        gedreht.fill(Qt::transparent);
+        {
+            QPainter p(&gedreht);
+            // Smooth only where the picture shrinks: enlarged, its pixels
+            // stay the blocks they are.
+            p.setRenderHint(QPainter::SmoothPixmapTransform, std::abs(abbildung.determinant()) < 1);
+            p.setTransform(abbildung * QTransform::fromTranslate(-vl, -vo) * QTransform::fromScale(1 / e, 1 / e));
+            p.drawImage(0, 0, vierundzwanzigbit(teil));
+        }
+        // The covered runs of a row: pixels at least half covered.
+        const auto laeufe = [&gedreht](int y) {
+            std::vector<std::pair<int, int>> l;
+            const QRgb *z = reinterpret_cast<const QRgb *>(gedreht.constScanLine(y));
+            for (int x = 0; x < gedreht.width();) {
+                if (qAlpha(z[x]) < 128) {
+                    ++x;
+                    continue;
+                }
+                const int a = x;
+                while (x < gedreht.width() && qAlpha(z[x]) >= 128)
+                    ++x;
+                l.emplace_back(a, x);
+            }
+            return l;
+        };
+        const auto einheit = [e](int lage, int anfang, int ende) {
+            return std::clamp<int64_t>(anfang + runden(lage * e), anfang, ende);
+        };
+        std::vector<Dibteil> teile;
+        std::vector<std::pair<int, int>> vorige = laeufe(0);
+        int anfang = 0;
+        for (int y = 1; y <= h; ++y) {
+            std::vector<std::pair<int, int>> jetzt = y < h ? laeufe(y) : std::vector<std::pair<int, int>>{};
+            if (y < h && jetzt == vorige)
+                continue;
+            const int o = int(einheit(anfang, vo, vu)), u = int(einheit(y, vo, vu));
+            for (const auto &[a, b] : vorige) {
+                const int l = int(einheit(a, vl, vr)), r = int(einheit(b, vl, vr));
+                if (r > l && u > o)
+                    teile.push_back({l, o, r - l, u - o, gedreht.copy(a, anfang, b - a, y - anfang)});
+            }
+            vorige = std::move(jetzt);
+            anfang = y;
+        }
+        dibsschreiben(std::move(teile));
+    }
+
     static void punkteanhaengen(std::vector<uint16_t> &worte, const Punkte &p)
     {
         for (const auto &[x, y] : p) {
@@ -549,6 +832,12 @@ private:
     QBrush pinsel_;
     QFont schrift_;
     QTransform matrix_;
+    int64_t bildbytes_ = 0;
+    Metafilebilder bilder_;
+
+public:
+    int64_t punktegrenze_ = Metafileschreiber::bildpunktegrenze;
+    int64_t bytegrenze_ = Metafileschreiber::bildbytegrenze;
 };
 
 Metafileschreiber::Metafileschreiber(int breite, int hoehe, int einheitenjezoll)
@@ -568,6 +857,17 @@ QPaintEngine *Metafileschreiber::paintEngine() const
 QByteArray Metafileschreiber::metafile() const
 {
     return maler_->metafile();
+}
+
+Metafilebilder Metafileschreiber::bilder() const
+{
+    return maler_->bilder();
+}
+
+void Metafileschreiber::bildgrenzensetzen(int64_t bildpunkte, int64_t bildbytes)
+{
+    maler_->punktegrenze_ = std::clamp<int64_t>(bildpunkte, 1, bildpunktegrenze);
+    maler_->bytegrenze_ = std::clamp<int64_t>(bildbytes, 0, bildbytegrenze);
 }
 
 int Metafileschreiber::metric(PaintDeviceMetric metrik) const

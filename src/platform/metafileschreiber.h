@@ -7,9 +7,13 @@
 // fonts (created when first needed, selected, and deleted once another one
 // replaces them, so at most four slots of the object table are ever used),
 // the fill mode, polylines, polygons, poly-polygons, rectangles and ellipses
-// (turned or sheared ones as polygons, curves flattened) and texts (TextOut
-// at the baseline, turned by the font's escapement, Windows-1252).
-// Not written: pixmaps and images, the painter's clipping, opacity and
+// (turned or sheared ones as polygons, curves flattened), texts (TextOut
+// at the baseline, turned by the font's escapement, Windows-1252) and
+// pictures (images, pixmaps and tiled pixmaps as 24-bit DIBs in STRETCHDIB
+// records, transparency laid on white; a turned or sheared picture is drawn
+// turned first and written as the runs it covers; scaled down beyond about
+// 33 million pixels, left out beyond 512 MB of pictures in one metafile).
+// Not written: the painter's clipping, opacity and
 // composition modes; gradients and texture brushes fill with one colour
 // (a gradient's first stop). Coordinates beyond the 16-bit range are
 // clamped to it.
@@ -17,10 +21,18 @@
 
 #include <QByteArray>
 #include <QPaintDevice>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
 class Metafilemaler;
+
+// What became of the pictures painted: written at a lower resolution than
+// the picture has on the frame, and left out, because of the size bounds.
+struct Metafilebilder
+{
+    int verkleinert = 0, ausgelassen = 0;
+};
 
 class Metafileschreiber : public QPaintDevice
 {
@@ -36,6 +48,14 @@ public:
     // The metafile painted so far: placeable header, metafile header, the
     // records and the end record. Complete once the painter has ended.
     QByteArray metafile() const;
+    Metafilebilder bilder() const;
+
+    // The bounds of the pictures: pixels of one DIB (about 100 MB of 24-bit
+    // bits) and bytes of all DIBs of the metafile. Tighter ones can be set
+    // before painting; larger ones are not taken.
+    static constexpr int64_t bildpunktegrenze = int64_t(1) << 25;
+    static constexpr int64_t bildbytegrenze = int64_t(512) << 20;
+    void bildgrenzensetzen(int64_t bildpunkte, int64_t bildbytes);
 
 protected:
     int metric(PaintDeviceMetric metrik) const override;

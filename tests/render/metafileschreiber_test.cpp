@@ -6,10 +6,12 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 #include <functional>
 #include <map>
 #include <set>
 
+#include "gemeinsam/wmfleser.h"
 #include "gemeinsam/zustandstest.h"
 #include "platform/leinwandbild.h"
 #include "platform/metafileschreiber.h"
@@ -408,6 +410,307 @@ TEST_F(Metafileschreibertest, SvgKommtInSeinerAngegebenenGroesse)
         for (int x = 2; x < 20; ++x)
             schrift += (bild.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF ? 1 : 0;
     EXPECT_GT(schrift, 5);
+}
+
+// --- Pictures ---------------------------------------------------------------
+
+// A picture of four 20 × 10 quadrants: red, green / blue, yellow.
+QImage viertelbild(QImage::Format format = QImage::Format_RGB888)
+{
+    QImage bild(40, 20, format);
+    const QColor farben[] = {QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255), QColor(255, 255, 0)};
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 40; ++x)
+            bild.setPixelColor(x, y, farben[(y >= 10 ? 2 : 0) + (x >= 20 ? 1 : 0)]);
+    return bild;
+}
+
+// White pixels at the frame's corners, which make libwmf map the frame
+// onto its whole picture.
+void rahmenmarken(QPainter &p, int breite, int hoehe)
+{
+    QImage weiss(1, 1, QImage::Format_RGB32);
+    weiss.fill(Qt::white);
+    p.drawImage(QRectF(0, 0, 1, 1), weiss);
+    p.drawImage(QRectF(breite - 1, hoehe - 1, 1, 1), weiss);
+}
+
+struct Satzlage
+{
+    qsizetype pos;
+    uint32_t worte;
+    uint16_t funktion;
+};
+// The records after the headers, as their lengths chain them.
+std::vector<Satzlage> saetze(const QByteArray &wmf)
+{
+    std::vector<Satzlage> s;
+    for (qsizetype pos = 22 + 18; pos + 6 <= wmf.size();) {
+        const uint32_t worte = doppelwort(wmf, pos);
+        if (worte < 3 || pos + qsizetype(worte) * 2 > wmf.size())
+            break;
+        s.push_back({pos, worte, wort(wmf, pos + 4)});
+        pos += qsizetype(worte) * 2;
+    }
+    return s;
+}
+std::vector<Satzlage> dibsaetze(const QByteArray &wmf)
+{
+    std::vector<Satzlage> s;
+    for (const Satzlage &l : saetze(wmf))
+        if (l.funktion == 0x0F43)
+            s.push_back(l);
+    return s;
+}
+
+TEST_F(Metafileschreibertest, BildsatzFolgtDemFormat)
+{
+    // 3 × 2 pixels, each of its own colour, into 30 × 40 units at 10, 20.
+    QImage bild(3, 2, QImage::Format_RGB888);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x)
+            bild.setPixelColor(x, y, QColor(10 * x + 1, 20 * y + 2, 30 + x + y));
+    const QByteArray wmf = aufzeichnen(100, 100, [&bild](QPainter &p) { p.drawImage(QRectF(10, 20, 30, 40), bild); });
+    const std::vector<Satzlage> dibs = dibsaetze(wmf);
+    ASSERT_EQ(dibs.size(), 1u);
+    const qsizetype a = dibs[0].pos;
+    // Rows of 9 bytes padded to 12: 3 + 11 parameter words + 40 / 2 + 24 / 2.
+    EXPECT_EQ(dibs[0].worte, 3u + 11 + 20 + 12);
+    EXPECT_EQ(doppelwort(wmf, a + 6), 0x00CC0020u); // SRCCOPY
+    const struct
+    {
+        qsizetype stelle;
+        uint16_t wert;
+        const char *name;
+    } worte[] = {{10, 0, "ColorUsage"}, {12, 2, "SrcHeight"}, {14, 3, "SrcWidth"}, {16, 0, "YSrc"},
+                 {18, 0, "XSrc"},       {20, 40, "DestHeight"}, {22, 30, "DestWidth"}, {24, 20, "yDst"},
+                 {26, 10, "xDst"},      {40, 1, "biPlanes"},    {42, 24, "biBitCount"}};
+    for (const auto &w : worte)
+        EXPECT_EQ(wort(wmf, a + w.stelle), w.wert) << w.name;
+    const qsizetype k = a + 28; // BITMAPINFOHEADER
+    EXPECT_EQ(doppelwort(wmf, k), 40u);
+    EXPECT_EQ(doppelwort(wmf, k + 4), 3u);
+    EXPECT_EQ(doppelwort(wmf, k + 8), 2u); // positive: rows bottom-up
+    EXPECT_EQ(doppelwort(wmf, k + 16), 0u); // BI_RGB
+    EXPECT_EQ(doppelwort(wmf, k + 20), 24u);
+    // The first row stored is the picture's bottom row, blue-green-red.
+    for (int zeile = 0; zeile < 2; ++zeile)
+        for (int x = 0; x < 3; ++x) {
+            const QColor c = bild.pixelColor(x, 1 - zeile);
+            const qsizetype b = k + 40 + zeile * 12 + x * 3;
+            EXPECT_EQ(uchar(wmf[b]), c.blue());
+            EXPECT_EQ(uchar(wmf[b + 1]), c.green());
+            EXPECT_EQ(uchar(wmf[b + 2]), c.red());
+        }
+    // The largest record is the picture's, and the records fill the file.
+    EXPECT_EQ(doppelwort(wmf, 22 + 12), dibs[0].worte);
+    const std::vector<Satzlage> alle = saetze(wmf);
+    ASSERT_FALSE(alle.empty());
+    EXPECT_EQ(alle.back().funktion, 0);
+    EXPECT_EQ(alle.back().pos + 6, wmf.size());
+}
+
+// Pictures come back from libwmf at their place, in their size and colours.
+TEST_F(Metafileschreibertest, BilderZeigtLibwmfAnIhremPlatz)
+{
+    if (!QFile::exists(wmf2gdprogramm))
+        GTEST_SKIP() << "wmf2gd fehlt (libwmf-bin)";
+    constexpr int B = 400, H = 300;
+    const QRgb rot = 0xFF0000, gruen = 0x00FF00, blau = 0x0000FF, gelb = 0xFFFF00, weiss = 0xFFFFFF,
+               schwarz = 0x000000;
+    struct Punktfarbe
+    {
+        int x, y;
+        QRgb farbe;
+    };
+    // The picture into 50, 40 .. 250, 140 unless said otherwise; the area
+    // below is black.
+    const auto quadranten = [&](int l, int o, int r, int u) {
+        const int mx = (l + r) / 2, my = (o + u) / 2;
+        return std::vector<Punktfarbe>{{(l + mx) / 2, (o + my) / 2, rot},   {(mx + r) / 2, (o + my) / 2, gruen},
+                                       {(l + mx) / 2, (my + u) / 2, blau},  {(mx + r) / 2, (my + u) / 2, gelb},
+                                       {l - 15, my, schwarz},               {r + 15, my, schwarz},
+                                       {mx, o - 15, schwarz},               {mx, u + 15, schwarz}};
+    };
+    QImage mitalpha = viertelbild(QImage::Format_ARGB32);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 20; x < 40; ++x)
+            mitalpha.setPixel(x, y, 0x0000FF00u); // green, fully transparent
+    for (int y = 10; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+            mitalpha.setPixel(x, y, 0x800000FFu); // blue, half transparent
+    QImage kachel(20, 20, QImage::Format_RGB32);
+    kachel.fill(QColor(255, 0, 0));
+    for (int y = 0; y < 20; ++y)
+        for (int x = 10; x < 20; ++x)
+            kachel.setPixel(x, y, 0xFF0000FFu);
+    const struct
+    {
+        const char *name;
+        Malen malen;
+        std::vector<Punktfarbe> punkte;
+    } faelle[] = {
+        {"24 Bit", [](QPainter &p) { p.drawImage(QRectF(50, 40, 200, 100), viertelbild()); },
+         quadranten(50, 40, 250, 140)},
+        {"32 Bit, Durchsichtiges auf Weiss",
+         [&mitalpha](QPainter &p) { p.drawImage(QRectF(50, 40, 200, 100), mitalpha); },
+         {{100, 65, rot}, {200, 65, weiss}, {100, 115, 0x7F7FFF}, {200, 115, gelb}, {30, 90, schwarz}}},
+        {"Pixmap", [](QPainter &p) { p.drawPixmap(QRectF(50, 40, 200, 100), QPixmap::fromImage(viertelbild()), QRectF(0, 0, 40, 20)); },
+         quadranten(50, 40, 250, 140)},
+        {"Ausschnitt: die rechte Haelfte",
+         [](QPainter &p) { p.drawImage(QRectF(50, 40, 200, 100), viertelbild(), QRectF(20, 0, 20, 20)); },
+         {{150, 65, gruen}, {150, 115, gelb}, {60, 65, gruen}, {240, 115, gelb}, {265, 90, schwarz}}},
+        {"gespiegelt",
+         [](QPainter &p) {
+             p.translate(300, 0);
+             p.scale(-1, 1);
+             p.drawImage(QRectF(50, 40, 200, 100), viertelbild());
+         },
+         {{100, 65, gruen}, {200, 65, rot}, {100, 115, gelb}, {200, 115, blau}, {30, 90, schwarz}, {270, 90, schwarz}}},
+        {"vergroessert ueber den 16-Bit-Bereich",
+         [](QPainter &p) {
+             QImage vier(2, 2, QImage::Format_RGB32);
+             vier.setPixel(0, 0, 0xFFFF0000u);
+             vier.setPixel(1, 0, 0xFF00FF00u);
+             vier.setPixel(0, 1, 0xFF0000FFu);
+             vier.setPixel(1, 1, 0xFFFFFF00u);
+             p.drawImage(QRectF(200 - 1e6, 150 - 1e6, 2e6, 2e6), vier);
+         },
+         {{100, 75, rot}, {300, 75, gruen}, {100, 225, blau}, {300, 225, gelb}}},
+        // One row of pixels, one column of pixels (libwmf blends the
+        // pixels far across their borders: the points lie away from them).
+        {"eine Zeile, eine Spalte",
+         [](QPainter &p) {
+             QImage zeile(4, 1, QImage::Format_RGB32);
+             zeile.fill(QColor(255, 0, 0));
+             zeile.setPixel(2, 0, 0xFF0000FFu);
+             zeile.setPixel(3, 0, 0xFF0000FFu);
+             p.drawImage(QRectF(50, 40, 200, 40), zeile);
+             QImage spalte(1, 4, QImage::Format_RGB32);
+             spalte.fill(QColor(255, 0, 0));
+             spalte.setPixel(0, 2, 0xFF0000FFu);
+             spalte.setPixel(0, 3, 0xFF0000FFu);
+             p.drawImage(QRectF(300, 40, 40, 200), spalte);
+         },
+         {{60, 60, rot}, {70, 60, rot}, {235, 60, blau}, {320, 50, rot}, {320, 70, rot}, {320, 235, blau},
+          {150, 90, schwarz}, {320, 250, schwarz}}},
+        // Turned by 90 degrees about the picture's centre 150, 150: the
+        // red quadrant lies top right.
+        {"gedreht 90 Grad",
+         [](QPainter &p) {
+             p.translate(150, 150);
+             p.rotate(90);
+             p.drawImage(QRectF(-100, -50, 200, 100), viertelbild());
+         },
+         {{175, 100, rot}, {175, 200, gruen}, {125, 100, blau}, {125, 200, gelb}, {85, 150, schwarz}, {215, 150, schwarz}}},
+        // Turned by 45 degrees: the corners of the bounding box keep the
+        // black below.
+        {"gedreht 45 Grad",
+         [](QPainter &p) {
+             p.translate(200, 150);
+             p.rotate(45);
+             p.drawImage(QRectF(-80, -80, 160, 160), viertelbild(), QRectF(0, 0, 20, 10));
+         },
+         {{200, 150, rot}, {200, 60, rot}, {130, 150, rot}, {100, 60, schwarz}, {300, 240, schwarz},
+          {100, 240, schwarz}, {300, 60, schwarz}}},
+        // Tiles of 10 red and 10 blue columns from 50 on, starting with
+        // the tile's blue half; below, tiles from -95 on that the frame's
+        // edge cuts.
+        {"gekachelt",
+         [&kachel](QPainter &p) {
+             p.drawTiledPixmap(QRectF(50, 40, 200, 100), QPixmap::fromImage(kachel), QPointF(10, 0));
+             p.drawTiledPixmap(QRectF(-95, 200, 200, 50), QPixmap::fromImage(kachel));
+         },
+         {{55, 90, blau}, {65, 90, rot}, {75, 90, blau}, {245, 90, rot}, {235, 90, blau}, {155, 50, blau},
+          {155, 135, blau}, {155, 30, schwarz}, {155, 150, schwarz}, {10, 225, rot}, {20, 225, blau},
+          {80, 225, blau}, {90, 225, rot}, {115, 225, schwarz}}},
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const QByteArray wmf = aufzeichnen(B, H, [&](QPainter &p) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(Qt::black);
+            p.drawRect(QRectF(10, 10, B - 20, H - 20));
+            rahmenmarken(p, B, H);
+            fall.malen(p);
+        });
+        EXPECT_FALSE(dibsaetze(wmf).empty());
+        const std::optional<QImage> bild = wmfvonlibwmf(wmf, B, H);
+        ASSERT_TRUE(bild);
+        ASSERT_EQ(bild->size(), QSize(B, H));
+        for (const Punktfarbe &p : fall.punkte) {
+            const QRgb ist = bild->pixel(p.x, p.y);
+            const int abstand = std::abs(qRed(ist) - qRed(p.farbe)) + std::abs(qGreen(ist) - qGreen(p.farbe)) +
+                                std::abs(qBlue(ist) - qBlue(p.farbe));
+            EXPECT_LE(abstand, 24) << p.x << ", " << p.y << ": " << std::hex << (ist & 0xFFFFFF) << " statt "
+                                   << p.farbe;
+        }
+    }
+}
+
+// Only the part inside the frame is written, and a turned picture as the
+// runs of rows it covers, never the whole bounding box.
+TEST_F(Metafileschreibertest, BildsaetzeBleibenImRahmen)
+{
+    const QByteArray wmf = aufzeichnen(400, 300, [](QPainter &p) {
+        p.drawImage(QRectF(-1000, -1000, 1200, 1100), viertelbild());
+        p.translate(200, 150);
+        p.rotate(30);
+        p.drawImage(QRectF(-50, -50, 100, 100), viertelbild());
+    });
+    const std::vector<Satzlage> dibs = dibsaetze(wmf);
+    ASSERT_GE(dibs.size(), 2u);
+    int64_t gedreht = 0;
+    for (const Satzlage &s : dibs) {
+        const int16_t h = int16_t(wort(wmf, s.pos + 20)), w = int16_t(wort(wmf, s.pos + 22));
+        const int16_t y = int16_t(wort(wmf, s.pos + 24)), x = int16_t(wort(wmf, s.pos + 26));
+        // Less than one pixel of the first picture beyond the frame.
+        EXPECT_GT(x, -30);
+        EXPECT_GT(y, -55);
+        EXPECT_GT(w, 0);
+        EXPECT_GT(h, 0);
+        EXPECT_LE(x + w, 400);
+        EXPECT_LE(y + h, 300);
+        if (&s != &dibs.front())
+            gedreht += int64_t(w) * h;
+    }
+    // The first record: the visible part of the first picture, which ends
+    // at 200, 100, in the pixels that show.
+    const int16_t x = int16_t(wort(wmf, dibs[0].pos + 26)), y = int16_t(wort(wmf, dibs[0].pos + 24));
+    EXPECT_EQ(x + int16_t(wort(wmf, dibs[0].pos + 22)), 200);
+    EXPECT_EQ(y + int16_t(wort(wmf, dibs[0].pos + 20)), 100);
+    EXPECT_EQ(wort(wmf, dibs[0].pos + 14), 7); // of 40 columns
+    EXPECT_EQ(wort(wmf, dibs[0].pos + 12), 2); // of 20 rows
+    // The turned square covers its own area (10,000 units), not its
+    // bounding box (about 18,660).
+    EXPECT_NEAR(double(gedreht), 10000.0, 600.0);
+}
+
+// Pictures beyond the bound of one picture are written smaller in the same
+// place; beyond the bound of all pictures they are left out, and counted.
+TEST_F(Metafileschreibertest, GrosseBilderWerdenBegrenzt)
+{
+    QImage gross(300, 200, QImage::Format_RGB32);
+    gross.fill(QColor(0, 128, 255));
+    Metafileschreiber schreiber(400, 300);
+    schreiber.bildgrenzensetzen(10000, 100000);
+    {
+        QPainter p(&schreiber);
+        p.drawImage(QRectF(50, 50, 300, 200), gross);
+        for (int i = 0; i < 4; ++i)
+            p.drawImage(QRectF(20 * i, 0, 100, 100), gross.copy(0, 0, 100, 100));
+    }
+    const QByteArray wmf = schreiber.metafile();
+    const std::vector<Satzlage> dibs = dibsaetze(wmf);
+    // The large one, then three of the four 30,040-byte pictures.
+    ASSERT_EQ(dibs.size(), 3u);
+    const qsizetype k = dibs[0].pos + 28;
+    EXPECT_LE(int64_t(doppelwort(wmf, k + 4)) * doppelwort(wmf, k + 8), 10000);
+    EXPECT_NEAR(double(doppelwort(wmf, k + 4)) / doppelwort(wmf, k + 8), 1.5, 0.05);
+    EXPECT_EQ(wort(wmf, dibs[0].pos + 22), 300);
+    EXPECT_EQ(wort(wmf, dibs[0].pos + 20), 200);
+    EXPECT_EQ(schreiber.bilder().verkleinert, 1);
+    EXPECT_EQ(schreiber.bilder().ausgelassen, 2);
 }
 
 } // namespace metafileschreiber_test

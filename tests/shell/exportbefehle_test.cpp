@@ -19,10 +19,12 @@
 
 #include "exchange/exportbruecke.h"
 #include "gemeinsam/allearten.h"
+#include "gemeinsam/wmfleser.h"
 #include "gemeinsam/zeichnungsbau.h"
 #include "kernel/auswahl/auswahl.h"
 #include "kernel/speicher/exportschalter.h"
 #include "kernel/speicher/global.h"
+#include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "layers/dateneingabe.h"
 #include "platform/dateiwahl.h"
@@ -117,6 +119,62 @@ TEST_F(Exportbefehle, MetafileDesBlatts)
     ASSERT_GT(wmf.size(), 40);
     // The placeable header's key, then the frame of the sheet.
     EXPECT_EQ(wmf.left(4), QByteArray("\xd7\xcd\xc6\x9a", 4));
+    EXPECT_TRUE(meldungen.texte().isEmpty());
+}
+
+// Pictures on the sheet reach the metafile: libwmf draws the sheet's
+// metafile with each picture's colours where it lies, an upright one and
+// one turned by 90 degrees.
+TEST_F(Exportbefehle, MetafileDesBlattsZeigtDieBilder)
+{
+    if (!QFile::exists(wmf2gdprogramm))
+        GTEST_SKIP() << "wmf2gd fehlt (libwmf-bin)";
+    global.blattx = 0;
+    global.blatty = 0;
+    global.blattbreite = 200;
+    global.blatthoehe = 100;
+    global.bitmapssichtbar = 1; // the view shows pictures
+    // Quadrants of 20 x 10 pixels: red, green / blue, yellow.
+    QImage bild(40, 20, QImage::Format_RGB32);
+    const QRgb farben[] = {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu, 0xFFFFFF00u};
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 40; ++x)
+            bild.setPixel(x, y, farben[(y >= 10 ? 2 : 0) + (x >= 20 ? 1 : 0)]);
+    // White pixels at the sheet's corners make libwmf map the whole sheet.
+    QImage weiss(1, 1, QImage::Format_RGB32);
+    weiss.fill(Qt::white);
+    // The creator takes the corners in window pixels.
+    const auto bildsetzen = [](const QImage &b, double x1, double y1, double x2, double y2, double x3, double y3) {
+        const double z = global.zoomfaktor;
+        const int32_t position = bitmaperzeugen(b, x1 / z, y1 / z, x2 / z, y2 / z, x3 / z, y3 / z, 0);
+        return position > 0 ? Zeichnungsbau::gestempelt(position) : 0;
+    };
+    ASSERT_GT(bildsetzen(weiss, 0, 0, 1, 0, 0, 1), 0);
+    ASSERT_GT(bildsetzen(weiss, 199, 99, 200, 99, 199, 100), 0);
+    ASSERT_GT(bildsetzen(bild, 50, 20, 150, 20, 50, 70), 0);
+    // The first row runs downwards from 190, 10; the last one at x = 170.
+    ASSERT_GT(bildsetzen(bild, 190, 10, 190, 50, 170, 10), 0);
+    Dateiwahlskript dateien({{ziel.filePath(QStringLiteral("bilder"))}});
+    ausloesen("WMF3");
+    QFile datei(ziel.filePath(QStringLiteral("bilder.wmf")));
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const std::optional<QImage> gezeigt = wmfvonlibwmf(datei.readAll(), 400, 200);
+    ASSERT_TRUE(gezeigt);
+    ASSERT_EQ(gezeigt->size(), QSize(400, 200));
+    const struct
+    {
+        int x, y; // sheet units
+        QRgb farbe;
+    } punkte[] = {{75, 32, 0xFF0000}, {125, 32, 0x00FF00}, {75, 58, 0x0000FF}, {125, 58, 0xFFFF00},
+                  {40, 45, 0xFFFFFF}, {160, 45, 0xFFFFFF}, {100, 10, 0xFFFFFF}, {100, 80, 0xFFFFFF},
+                  {185, 20, 0xFF0000}, {185, 40, 0x00FF00}, {175, 20, 0x0000FF}, {175, 40, 0xFFFF00},
+                  {180, 60, 0xFFFFFF}, {195, 30, 0xFFFFFF}};
+    for (const auto &p : punkte) {
+        const QRgb ist = gezeigt->pixel(2 * p.x, 2 * p.y);
+        const int abstand = std::abs(qRed(ist) - qRed(p.farbe)) + std::abs(qGreen(ist) - qGreen(p.farbe)) +
+                            std::abs(qBlue(ist) - qBlue(p.farbe));
+        EXPECT_LE(abstand, 24) << p.x << ", " << p.y << ": " << std::hex << (ist & 0xFFFFFF);
+    }
     EXPECT_TRUE(meldungen.texte().isEmpty());
 }
 

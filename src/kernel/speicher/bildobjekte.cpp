@@ -2,7 +2,6 @@
 
 #include <QBuffer>
 #include <QImageReader>
-#include <QPainter>
 #include <QtEndian>
 #include <algorithm>
 #include <cstdlib>
@@ -12,22 +11,9 @@
 #include "kernel/konstruktion/geometrie.h"
 #include "kernel/speicher/objektdaten.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "platform/vierundzwanzigbit.h"
 
 namespace {
-
-// The picture in 24 bits per pixel; a picture with an alpha channel is
-// first drawn onto white, as onto the canvas of a new bitmap.
-QImage vierundzwanzigbit(const QImage &bild)
-{
-    if (!bild.hasAlphaChannel())
-        return bild.convertToFormat(QImage::Format_RGB888);
-    QImage ziel(bild.size(), QImage::Format_RGB888);
-    ziel.fill(Qt::white);
-    QPainter maler(&ziel);
-    maler.drawImage(0, 0, bild);
-    maler.end();
-    return ziel;
-}
 
 QImage bildladen(const QByteArray &strom, const char *format)
 {
