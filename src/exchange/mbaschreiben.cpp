@@ -261,8 +261,10 @@ struct Durchlauf
     void zustandschreiben(int32_t i, const Eintragszustand &z)
     {
         TMbaschreiber &s = mbaschreiber;
+        // The stored colour: none of the display modes (pen colours,
+        // greying, highlights) reaches the file.
         uint32_t farbe = global.farbe;
-        anzeigefarbeermitteln(i, farbe);
+        objektfarbelesen(i, farbe);
         s.objektfarbe = farbe;
         mbafarbe(farbe);
         uint8_t e = 0, h = 0;
@@ -515,7 +517,7 @@ struct Durchlauf
         if (f.gefuellt) {
             schraffurnamelesen(i, f.schraffur);
             f.rand = randlesen(i);
-            randfarbeermitteln(i, f.randfarbe);
+            f.randfarbe = zweitfarbelesen(i);
             f.transparenz = transparenzlesen(i);
         }
         return f;
