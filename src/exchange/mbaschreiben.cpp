@@ -720,6 +720,7 @@ QByteArray mbazeichnungerzeugen(Mbaumfang umfang, bool fuerdxf)
     TMbaschreiber &s = mbaschreiber;
     mbaoeffnen();
     s.dxfanker = fuerdxf;
+    s.fuerdxf = fuerdxf;
     s.versatzx = global.blattx;
     s.versatzy = global.blatty;
 
@@ -769,6 +770,10 @@ QByteArray mbazeichnungerzeugen(Mbaumfang umfang, bool fuerdxf)
         // Auxiliary and construction lines without their option leave no
         // trace, not even their state records.
         if ((typ == 1 || typ == 2) && hilfslinienstil(gespeichert) && exportschalter.hilfslinienexport == 0)
+            continue;
+        // Lines, arcs and polygons of line style 0 are not drawn on the
+        // screen: no outline of them goes to the DXF converter.
+        if ((typ == 1 || typ == 2 || typ == 3) && gespeichert == 0 && s.fuerdxf)
             continue;
 
         const qsizetype marke = s.inhalt.size();

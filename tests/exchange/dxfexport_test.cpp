@@ -120,4 +120,24 @@ TEST_F(Dxfexport, FarbenWieGespeichertNichtWieAngezeigt)
     }
 }
 
+TEST_F(Dxfexport, FigurenDesLinienstilsNullBleibenAus)
+{
+    // The screen draws no line, arc or polygon of style 0; a curve of style 0
+    // it draws solid.
+    Zeichnungsbau::linie({10, 10}, {50, 10});
+    for (const int32_t p : {Zeichnungsbau::linie({10, 20}, {50, 20}), Zeichnungsbau::kreis({100, 100}, 10),
+                            Zeichnungsbau::bogen({150, 100}, 10, 10, 0, 90),
+                            Zeichnungsbau::bogen({200, 100}, 20, 10, 0, 0),
+                            Zeichnungsbau::polygon({{10, 50}, {40, 60}, {70, 50}}),
+                            Zeichnungsbau::spline({{20, 100}, {60, 140}, {100, 100}, {60, 80}}, 1)}) {
+        linienstilsetzen(p, 0);
+        ASSERT_EQ(linienstillesen(p), 0);
+    }
+    const QJsonObject dxf = exportieren();
+    QStringList arten;
+    for (const QJsonObject &e : entitaeten(dxf))
+        arten << e[QStringLiteral("art")].toString();
+    EXPECT_EQ(arten, (QStringList{"LINE", "LWPOLYLINE"}));
+}
+
 } // namespace dxfexport_test

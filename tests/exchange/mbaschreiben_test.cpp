@@ -290,6 +290,7 @@ TEST_F(Mbaschreiben, BoegenNormiert)
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.start);
         zeichnungleeren();
+        global.linienstil = 1;
         const int32_t b = Zeichnungsbau::bogen({50, 50}, f.rx, f.ry, 0, 1);
         bogenwinkelsetzen(b, f.start, f.ende, f.dreh);
         const std::vector<Record> r = objekte();
