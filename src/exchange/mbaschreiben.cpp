@@ -622,6 +622,13 @@ struct Durchlauf
         const Punkt p1 = schreibort(x1, y1), p2 = schreibort(x2, y2), p3 = schreibort(x3, y3);
         // The angle symbol's fourth point is its size, no position.
         const Punkt p4 = typ == 10 ? Punkt{x4, y4} : schreibort(x4, y4);
+        // Its vertex is the text position, which is not moved to the sheet
+        // when it lies at the drawing's origin (0, 0 meaning "automatic" for
+        // the other types): the vertex at the origin is moved here.
+        if (typ == 10 && massstatus.textx == 0 && massstatus.texty == 0) {
+            massstatus.textx = -mbaschreiber.versatzx;
+            massstatus.texty = -mbaschreiber.versatzy;
+        }
         const uint32_t farbe = mbaschreiber.objektfarbe;
         const auto stift = static_cast<uint8_t>(mbaschreiber.objektstift);
         if (typ <= 6) {

@@ -140,4 +140,22 @@ TEST_F(Dxfexport, FigurenDesLinienstilsNullBleibenAus)
     EXPECT_EQ(arten, (QStringList{"LINE", "LWPOLYLINE"}));
 }
 
+TEST_F(Dxfexport, WinkelmassImUrsprungBleibtAnSeinemOrt)
+{
+    // The sheet lies away from the origin; the plan spans it.
+    global.blattx = 1000;
+    global.blatty = 1000;
+    Zeichnungsbau::linie({-50, -50}, {50, 50});
+    bemassungerzeugen(10, global.farbe, 0, 0, 10, 0, 0, -10, 10, 0, 0, 0);
+    Zeichnungsbau::gestempelt(speicher.objektanzahl);
+    ASSERT_EQ(speicher.objekttyp[speicher.objektanzahl], 7);
+    const QJsonObject dxf = exportieren();
+    const QJsonArray ausmass = dxf[QStringLiteral("ausmass")].toArray();
+    ASSERT_EQ(ausmass.size(), 4);
+    // The line alone: 100 × 100 mm; the dimension's legs and text within it.
+    EXPECT_LE(ausmass[2].toDouble() - ausmass[0].toDouble(), 100.5);
+    EXPECT_LE(ausmass[3].toDouble() - ausmass[1].toDouble(), 100.5);
+    EXPECT_GT(entitaeten(dxf).size(), 3u);
+}
+
 } // namespace dxfexport_test
