@@ -357,6 +357,24 @@ struct Durchlauf
 
     int16_t objektstil = 1;
 
+    // The border of a filled figure for the DXF converter: one closed
+    // outline polygon in the border colour and the border's style.
+    void umrissschreiben(std::vector<Punkt> punkte, uint32_t farbe, int16_t stil)
+    {
+        if (punkte.size() < 2)
+            return;
+        if (!(punkte.front() == punkte.back()))
+            punkte.push_back(punkte.front());
+        farbeschreiben(farbe);
+        stilschreiben(static_cast<int16_t>(std::max<int>(1, std::abs(stil))));
+        zeile("F");
+        mbaganzzahl(static_cast<int64_t>(punkte.size()));
+        for (const Punkt &p : punkte)
+            punktschreiben6(p);
+    }
+
+    static bool dxfgestalt() { return mbaschreiber.fuerdxf && exportschalter.dwgexportziel == 0; }
+
     void linie(int32_t i, int16_t gespeichert)
     {
         const tliniendaten *l = linienrecordlesen(i);
@@ -416,9 +434,18 @@ struct Durchlauf
         const bool kreis = drehung == 0 && std::fabs(rx - ry) < 0.00001;
         const bool schraffieren = gefuellt && !schraffur.isEmpty() && exportschalter.schraffurexport == 1;
         if (kreis && !schraffieren) {
-            zeile("B");
+            // For the DXF converter a filled circle or sector keeps its fill
+            // (and its border in the second colour).
+            const bool fuellung = gefuellt && dxfgestalt();
+            zeile(fuellung ? "b" : "B");
             for (double wert : {m.x, m.y, rx, ry, double(start), double(ende), double(drehung)})
                 mbakoordinate6(wert);
+            if (fuellung) {
+                const uint8_t transparenz = transparenzlesen(i);
+                mbazeile(transparenz != 0 ? QStringLiteral("Alpha") + QString::number(transparenz) : QString());
+                mbazeile(booltextbilden(rand == 1));
+                mbaganzzahl(static_cast<int32_t>(zweitfarbe));
+            }
             return;
         }
         mbaschreiber.schraffurdrehung = 0;
@@ -456,6 +483,22 @@ struct Durchlauf
         const bool dwg = exportschalter.dwgexportziel == 1;
         if (punkte.empty())
             return;
+        if (gespeichert >= 0 && dxfgestalt()) {
+            // One polygon record: the converter writes the polyline whole.
+            stilschreiben(static_cast<int16_t>(std::abs(gespeichert)));
+            if (punkte.size() < 2)
+                return;
+            zeile("F");
+            mbaganzzahl(static_cast<int64_t>(punkte.size()));
+            for (const Punkt &p : punkte)
+                punktschreiben6(p);
+            const size_t l = punkte.size() - 1;
+            if (anfang != 0)
+                pfeileschreiben(anfang, 0, punkte[0].x, punkte[0].y, punkte[1].x, punkte[1].y);
+            if (ende != 0)
+                pfeileschreiben(0, ende, punkte[l - 1].x, punkte[l - 1].y, punkte[l].x, punkte[l].y);
+            return;
+        }
         if (gespeichert >= 0) {
             if (dwg)
                 farbeschreiben(zweitfarbe);
@@ -474,6 +517,24 @@ struct Durchlauf
             return;
         }
         const bool schraffieren = !schraffur.isEmpty() && exportschalter.schraffurexport == 1;
+        if (dxfgestalt()) {
+            // A hatched area is its hatch lines, a plain one its fill; the
+            // border follows as an outline of its own.
+            if (schraffieren) {
+                farbeschreiben(mbaschreiber.objektfarbe, true);
+                schraffurfuellen(i, punkte, schraffur, z.planteil);
+            } else {
+                farbeschreiben(mbaschreiber.objektfarbe);
+                stilschreiben(objektstil);
+                zeile("F");
+                mbaganzzahl(static_cast<int64_t>(punkte.size()));
+                for (const Punkt &p : punkte)
+                    punktschreiben6(p);
+            }
+            if (rand == 1)
+                umrissschreiben(punkte, zweitfarbe, gespeichert);
+            return;
+        }
         const bool ohneflaeche = schraffieren && (dwg || rand == 0);
         if (rand == 1)
             farbeschreiben(zweitfarbe);
@@ -546,6 +607,23 @@ struct Durchlauf
     void kurveschreiben(int32_t i, std::vector<Punkt> punkte, bool gefuellt, const QString &schraffur, uint8_t rand,
                         uint32_t randfarbe, uint8_t planteil)
     {
+        if (gefuellt && dxfgestalt()) {
+            // As a polygon: the hatch lines or the fill, then the border.
+            if (!schraffur.isEmpty() && exportschalter.schraffurexport == 1) {
+                farbeschreiben(mbaschreiber.objektfarbe, true);
+                schraffurfuellen(i, punkte, schraffur, planteil);
+            } else {
+                farbeschreiben(mbaschreiber.objektfarbe);
+                stilschreiben(objektstil);
+                zeile("F");
+                mbaganzzahl(static_cast<int64_t>(punkte.size()));
+                for (const Punkt &p : punkte)
+                    punktschreiben6(p);
+            }
+            if (rand == 1)
+                umrissschreiben(std::move(punkte), randfarbe, objektstil);
+            return;
+        }
         if (rand == 1)
             farbeschreiben(randfarbe);
         const bool schraffieren = !schraffur.isEmpty() && exportschalter.schraffurexport == 1;

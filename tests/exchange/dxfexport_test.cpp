@@ -96,6 +96,92 @@ protected:
     }
 };
 
+int32_t flaeche(int16_t stil, const QString &schraffur, uint8_t rand)
+{
+    global.linienstil = stil;
+    const int32_t p = Zeichnungsbau::polygon({{20, 20}, {100, 20}, {100, 60}, {20, 60}}, 0x00FF00);
+    schraffurnamesetzen(p, schraffur);
+    randsetzen(p, rand);
+    zweitfarbesetzen(p, 0xFF0000);
+    global.linienstil = 1;
+    return p;
+}
+int32_t scheibe(float start, float ende, const QString &schraffur, uint8_t rand)
+{
+    const int32_t p = Zeichnungsbau::bogen({200, 100}, 20, 20, start, ende, 0, 0x00FF00);
+    linienstilsetzen(p, -1);
+    schraffurnamesetzen(p, schraffur);
+    randsetzen(p, rand);
+    zweitfarbesetzen(p, 0xFF0000);
+    return p;
+}
+
+// Filled figures: what stands in the DXF for each.
+struct Fuellfall
+{
+    const char *name;
+    std::function<void()> bauen;
+    int hatches;            // solid HATCH entities
+    QStringList kanten;     // the edge types of the (first) hatch's boundary
+    bool hatchlinien;       // LINEs of a hatch pattern
+    int kreise, polylinien; // borders
+};
+
+TEST_F(Dxfexport, GefuellteUndSchraffierteFiguren)
+{
+    const QString linien = QStringLiteral("Linien 45");
+    const std::vector<Fuellfall> faelle = {
+        {"schraffierte Fläche mit Rand", [&] { flaeche(-1, linien, 1); }, 0, {}, true, 0, 1},
+        {"schraffierte Fläche ohne Rand", [&] { flaeche(-1, linien, 0); }, 0, {}, true, 0, 0},
+        {"volle Fläche", [&] { flaeche(-1, QString(), 0); }, 1, {}, false, 0, 0},
+        {"volle Fläche mit Rand", [&] { flaeche(-1, QString(), 1); }, 1, {}, false, 0, 1},
+        {"voller Kreis", [&] { scheibe(0, 0, QString(), 0); }, 1, {"ArcEdge"}, false, 0, 0},
+        {"voller Kreis mit Rand", [&] { scheibe(0, 0, QString(), 1); }, 1, {"ArcEdge"}, false, 1, 0},
+        {"voller Sektor", [&] { scheibe(0, 90, QString(), 1); }, 1, {"LineEdge", "ArcEdge", "LineEdge"}, false, 0, 1},
+        {"schraffierter Kreis mit Rand", [&] { scheibe(0, 0, linien, 1); }, 0, {}, true, 1, 0},
+        {"volle Ellipse", [&] {
+             const int32_t p = Zeichnungsbau::bogen({200, 100}, 30, 10, 0, 0, 0, 0x00FF00);
+             linienstilsetzen(p, -1);
+         }, 1, {}, false, 0, 0},
+        {"voller Spline", [&] {
+             global.linienstil = -1;
+             Zeichnungsbau::spline({{20, 100}, {60, 140}, {100, 100}, {60, 80}}, 1, 0x00FF00);
+             global.linienstil = 1;
+         }, 1, {}, false, 0, 0},
+    };
+    for (const Fuellfall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        systemkerninitialisieren();
+        speicher.undoschritt = 1;
+        f.bauen();
+        const QJsonObject dxf = exportieren();
+        const std::vector<QJsonObject> hatches = entitaeten(dxf, QStringLiteral("HATCH"));
+        ASSERT_EQ(int(hatches.size()), f.hatches);
+        for (const QJsonObject &h : hatches) {
+            EXPECT_TRUE(h[QStringLiteral("voll")].toBool());
+            EXPECT_EQ(h[QStringLiteral("echtfarbe")].toInt(), echtfarbe(0x00FF00));
+        }
+        if (!f.kanten.isEmpty()) {
+            QStringList kanten;
+            for (const QJsonValue &k : hatches[0][QStringLiteral("kanten")].toArray())
+                kanten << k.toString();
+            EXPECT_EQ(kanten, f.kanten);
+        }
+        const size_t linien = entitaeten(dxf, QStringLiteral("LINE")).size();
+        EXPECT_EQ(linien > 2, f.hatchlinien) << linien;
+        const std::vector<QJsonObject> kreise = entitaeten(dxf, QStringLiteral("CIRCLE"));
+        const std::vector<QJsonObject> polylinien = entitaeten(dxf, QStringLiteral("LWPOLYLINE"));
+        EXPECT_EQ(int(kreise.size()), f.kreise);
+        EXPECT_EQ(int(polylinien.size()), f.polylinien);
+        // A border is closed and in the border colour.
+        for (const auto *menge : {&kreise, &polylinien})
+            for (const QJsonObject &r : *menge)
+                EXPECT_EQ(r[QStringLiteral("echtfarbe")].toInt(), echtfarbe(0xFF0000));
+        for (const QJsonObject &r : polylinien)
+            EXPECT_TRUE(r[QStringLiteral("geschlossen")].toBool());
+    }
+}
+
 TEST_F(Dxfexport, FarbenWieGespeichertNichtWieAngezeigt)
 {
     // The default view: pens in their display colours, and the inactive
@@ -140,6 +226,56 @@ TEST_F(Dxfexport, FigurenDesLinienstilsNullBleibenAus)
     EXPECT_EQ(arten, (QStringList{"LINE", "LWPOLYLINE"}));
 }
 
+TEST_F(Dxfexport, OffenerLinienzugAlsEineLwpolyline)
+{
+    Zeichnungsbau::polygon({{10, 10}, {50, 10}, {50, 40}, {90, 40}});
+    const QJsonObject dxf = exportieren();
+    const std::vector<QJsonObject> alle = entitaeten(dxf);
+    ASSERT_EQ(alle.size(), 1u);
+    EXPECT_EQ(alle[0][QStringLiteral("art")].toString(), QStringLiteral("LWPOLYLINE"));
+    EXPECT_EQ(alle[0][QStringLiteral("punkte")].toInt(), 4);
+    EXPECT_FALSE(alle[0][QStringLiteral("geschlossen")].toBool());
+}
+
+TEST_F(Dxfexport, TextMitVierZeilen)
+{
+    const QStringList zeilen = {QStringLiteral("Erdgeschoss"), QStringLiteral("Wohnen"), QStringLiteral("24,5 m²"),
+                                QStringLiteral("Parkett")};
+    // Turned and aligned as the text tools place them.
+    const std::vector<std::pair<float, uint8_t>> faelle = {{0, 0}, {90, 0}, {30, 1}, {0, 2}, {180, 4}};
+    for (const auto &[winkel, ausrichtung] : faelle) {
+        SCOPED_TRACE(winkel);
+        SCOPED_TRACE(int(ausrichtung));
+        systemkerninitialisieren();
+        speicher.undoschritt = 1;
+        Zeichnungsbau::linie({10, 10}, {300, 250});
+        textanlegen({150, 150}, zeilen, winkel, ausrichtung);
+        const QJsonObject dxf = exportieren();
+        const std::vector<QJsonObject> texte = entitaeten(dxf, QStringLiteral("MTEXT"));
+        ASSERT_EQ(texte.size(), 1u);
+        QStringList gelesen;
+        for (const QJsonValue &z : texte[0][QStringLiteral("zeilen")].toArray())
+            gelesen << z.toString();
+        EXPECT_EQ(gelesen, zeilen);
+        // Our own import gives a text of each line.
+        systemkerninitialisieren();
+        speicher.undoschritt = 1;
+        const Cadergebnis e = cadimportieren(ziel());
+        ASSERT_TRUE(e.gelesen) << e.fehler.toStdString();
+        QStringList importiert;
+        for (int32_t i = 1; i <= speicher.objektanzahl; ++i) {
+            if (speicher.objekttyp[i] != 17)
+                continue;
+            double x = 0, y = 0;
+            uint8_t n = 0;
+            textzeilenlesen(i, x, y, n);
+            for (int k = 1; k <= n; ++k)
+                importiert << global.textzeilen[k];
+        }
+        EXPECT_EQ(importiert, zeilen);
+    }
+}
+
 TEST_F(Dxfexport, WinkelmassImUrsprungBleibtAnSeinemOrt)
 {
     // The sheet lies away from the origin; the plan spans it.
@@ -156,6 +292,69 @@ TEST_F(Dxfexport, WinkelmassImUrsprungBleibtAnSeinemOrt)
     EXPECT_LE(ausmass[2].toDouble() - ausmass[0].toDouble(), 100.5);
     EXPECT_LE(ausmass[3].toDouble() - ausmass[1].toDouble(), 100.5);
     EXPECT_GT(entitaeten(dxf).size(), 3u);
+}
+
+// What our own import makes of the entities of an export: a line of each
+// LINE and each segment of a polyline (the import takes polylines apart),
+// an arc of each CIRCLE and ARC, a text of each TEXT and of each line of an
+// MTEXT; hatches it does not take.
+std::map<uint8_t, int> importerwartung(const QJsonObject &dxf)
+{
+    std::map<uint8_t, int> r;
+    for (const QJsonObject &e : entitaeten(dxf)) {
+        const QString art = e[QStringLiteral("art")].toString();
+        if (art == QLatin1String("LINE"))
+            ++r[1];
+        else if (art == QLatin1String("LWPOLYLINE"))
+            r[1] += e[QStringLiteral("punkte")].toInt() - (e[QStringLiteral("geschlossen")].toBool() ? 0 : 1);
+        else if (art == QLatin1String("CIRCLE") || art == QLatin1String("ARC"))
+            ++r[2];
+        else if (art == QLatin1String("TEXT"))
+            ++r[17];
+        else if (art == QLatin1String("MTEXT"))
+            r[17] += int(e[QStringLiteral("zeilen")].toArray().size());
+    }
+    return r;
+}
+
+TEST_F(Dxfexport, RundreiseDurchDenEigenenImport)
+{
+    // One object of every kind the export writes (the fills inside the
+    // others' extents: the import takes no hatches).
+    Zeichnungsbau::linie({10, 10}, {110, 10});
+    Zeichnungsbau::kreis({150, 50}, 20);
+    Zeichnungsbau::bogen({220, 50}, 20, 20, 0, 90);
+    Zeichnungsbau::polygon({{10, 100}, {50, 100}, {50, 140}, {90, 140}});
+    flaeche(-1, QString(), 0);
+    scheibe(0, 0, QString(), 0);
+    textanlegen({200, 150}, {QStringLiteral("eins"), QStringLiteral("zwei"), QStringLiteral("drei"),
+                             QStringLiteral("vier")});
+    textanlegen({10, 200}, {QStringLiteral("Einzeln")});
+    const QJsonObject hin = exportieren();
+    ASSERT_EQ(entitaeten(hin).size(), 8u);
+    const std::map<uint8_t, int> erwartet = importerwartung(hin);
+    // The polyline comes back as its three segments, the four-line text as four texts.
+    EXPECT_EQ(erwartet, (std::map<uint8_t, int>{{1, 1 + 3}, {2, 2}, {17, 1 + 4}}));
+
+    systemkerninitialisieren();
+    speicher.undoschritt = 1;
+    const Cadergebnis e = cadimportieren(ziel());
+    ASSERT_TRUE(e.gelesen) << e.fehler.toStdString();
+    std::map<uint8_t, int> arten;
+    for (int32_t i = 1; i <= speicher.objektanzahl; ++i)
+        if (eintraglebt(i) && speicher.objekttyp[i] != 9)
+            ++arten[speicher.objekttyp[i]];
+    EXPECT_EQ(arten, erwartet);
+
+    // Exported again: the same extents.
+    ASSERT_TRUE(QFile::remove(ziel()));
+    const QJsonObject zurueck = exportieren();
+    const QJsonArray a = hin[QStringLiteral("geometrieausmass")].toArray(),
+                     b = zurueck[QStringLiteral("geometrieausmass")].toArray();
+    ASSERT_EQ(a.size(), 4);
+    ASSERT_EQ(b.size(), 4);
+    EXPECT_NEAR(a[2].toDouble() - a[0].toDouble(), b[2].toDouble() - b[0].toDouble(), 0.01);
+    EXPECT_NEAR(a[3].toDouble() - a[1].toDouble(), b[3].toDouble() - b[1].toDouble(), 0.01);
 }
 
 } // namespace dxfexport_test
