@@ -598,6 +598,13 @@ Dxfkonvertierung mbainsdxf(const QByteArray &mba)
         ergebnis.fehler = QStringLiteral("Die Austauschdatei ist fehlerhaft und kann nicht in DXF gewandelt werden.");
         return ergebnis;
     }
+    if (objekte.empty()) {
+        ergebnis.leer = true;
+        ergebnis.fehler = QStringLiteral("Die Zeichnung enthält nichts, was als DXF exportiert werden kann "
+                                         "(Farbverläufe, Kommentare, Bilder und Metafiles überträgt der DXF-Export "
+                                         "nicht). Es wurde keine Datei geschrieben.");
+        return ergebnis;
+    }
 
     int hoechsteebene = 1;
     QStringList schriften;

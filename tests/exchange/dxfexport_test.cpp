@@ -294,6 +294,25 @@ TEST_F(Dxfexport, WinkelmassImUrsprungBleibtAnSeinemOrt)
     EXPECT_GT(entitaeten(dxf).size(), 3u);
 }
 
+TEST_F(Dxfexport, NichtsExportierbaresWirdAbgelehnt)
+{
+    global.textzeilen[1] = QStringLiteral("Notiz");
+    global.textformate[1] = QStringLiteral("00000");
+    Zeichnungsbau::gestempelt(kommentarerzeugen(QStringLiteral("Arial"), 1, 10, 10, 60, 3.5f, 0, 0, 0, 0, 0, 0, 0, 0));
+    QFile alt(ziel());
+    ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+    alt.write("alt");
+    alt.close();
+    Meldungsskript meldungen;
+    EXPECT_FALSE(dxfexportausfuehren(ziel(), Mbaumfang::zeichnung));
+    ASSERT_EQ(meldungen.texte().size(), 1);
+    EXPECT_TRUE(meldungen.texte()[0].contains(QStringLiteral("nichts, was als DXF exportiert werden kann")));
+    // The previous file is left as it was.
+    QFile danach(ziel());
+    ASSERT_TRUE(danach.open(QIODevice::ReadOnly));
+    EXPECT_EQ(danach.readAll(), QByteArray("alt"));
+}
+
 // What our own import makes of the entities of an export: a line of each
 // LINE and each segment of a polyline (the import takes polylines apart),
 // an arc of each CIRCLE and ARC, a text of each TEXT and of each line of an
