@@ -367,10 +367,33 @@ struct Durchlauf
             punkte.push_back(punkte.front());
         farbeschreiben(farbe);
         stilschreiben(static_cast<int16_t>(std::max<int>(1, std::abs(stil))));
+        polygonrecord(punkte);
+    }
+
+    static void polygonrecord(const std::vector<Punkt> &punkte)
+    {
         zeile("F");
         mbaganzzahl(static_cast<int64_t>(punkte.size()));
         for (const Punkt &p : punkte)
             punktschreiben6(p);
+    }
+
+    // A filled figure as a polygon for the DXF converter: a hatched one as
+    // its hatch lines, a plain one as its fill; the border follows as an
+    // outline of its own.
+    void dxfflaecheschreiben(int32_t i, const std::vector<Punkt> &punkte, const QString &schraffur, uint8_t rand,
+                             uint32_t randfarbe, uint8_t planteil)
+    {
+        if (!schraffur.isEmpty() && exportschalter.schraffurexport == 1) {
+            farbeschreiben(mbaschreiber.objektfarbe, true);
+            schraffurfuellen(i, punkte, schraffur, planteil);
+        } else {
+            farbeschreiben(mbaschreiber.objektfarbe);
+            stilschreiben(objektstil);
+            polygonrecord(punkte);
+        }
+        if (rand == 1)
+            umrissschreiben(punkte, randfarbe, objektstil);
     }
 
     static bool dxfgestalt() { return mbaschreiber.fuerdxf && exportschalter.dwgexportziel == 0; }
@@ -488,10 +511,7 @@ struct Durchlauf
             stilschreiben(static_cast<int16_t>(std::abs(gespeichert)));
             if (punkte.size() < 2)
                 return;
-            zeile("F");
-            mbaganzzahl(static_cast<int64_t>(punkte.size()));
-            for (const Punkt &p : punkte)
-                punktschreiben6(p);
+            polygonrecord(punkte);
             const size_t l = punkte.size() - 1;
             if (anfang != 0)
                 pfeileschreiben(anfang, 0, punkte[0].x, punkte[0].y, punkte[1].x, punkte[1].y);
@@ -518,21 +538,7 @@ struct Durchlauf
         }
         const bool schraffieren = !schraffur.isEmpty() && exportschalter.schraffurexport == 1;
         if (dxfgestalt()) {
-            // A hatched area is its hatch lines, a plain one its fill; the
-            // border follows as an outline of its own.
-            if (schraffieren) {
-                farbeschreiben(mbaschreiber.objektfarbe, true);
-                schraffurfuellen(i, punkte, schraffur, z.planteil);
-            } else {
-                farbeschreiben(mbaschreiber.objektfarbe);
-                stilschreiben(objektstil);
-                zeile("F");
-                mbaganzzahl(static_cast<int64_t>(punkte.size()));
-                for (const Punkt &p : punkte)
-                    punktschreiben6(p);
-            }
-            if (rand == 1)
-                umrissschreiben(punkte, zweitfarbe, gespeichert);
+            dxfflaecheschreiben(i, punkte, schraffur, rand, zweitfarbe, z.planteil);
             return;
         }
         const bool ohneflaeche = schraffieren && (dwg || rand == 0);
@@ -608,20 +614,7 @@ struct Durchlauf
                         uint32_t randfarbe, uint8_t planteil)
     {
         if (gefuellt && dxfgestalt()) {
-            // As a polygon: the hatch lines or the fill, then the border.
-            if (!schraffur.isEmpty() && exportschalter.schraffurexport == 1) {
-                farbeschreiben(mbaschreiber.objektfarbe, true);
-                schraffurfuellen(i, punkte, schraffur, planteil);
-            } else {
-                farbeschreiben(mbaschreiber.objektfarbe);
-                stilschreiben(objektstil);
-                zeile("F");
-                mbaganzzahl(static_cast<int64_t>(punkte.size()));
-                for (const Punkt &p : punkte)
-                    punktschreiben6(p);
-            }
-            if (rand == 1)
-                umrissschreiben(std::move(punkte), randfarbe, objektstil);
+            dxfflaecheschreiben(i, punkte, schraffur, rand, randfarbe, planteil);
             return;
         }
         if (rand == 1)
