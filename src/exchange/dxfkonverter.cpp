@@ -237,10 +237,11 @@ private:
     {
         const bool voll = std::fabs(ende - start) >= 360.0 || ende == start;
         if (!voll) {
-            while (ende < start)
-                ende += 360.0;
-            if (ende - start > 360.0)
-                ende = start + 360.0;
+            // The sweep within one turn, without a loop over the file's angles.
+            double weite = std::fmod(ende - start, 360.0);
+            if (weite < 0)
+                weite += 360.0;
+            ende = start + weite;
         }
         if (f.voll) {
             Objekt o = neu(Art::kreisflaeche);
@@ -413,7 +414,9 @@ private:
                 v = z_.real();
             const Fuellung f = fuellunglesen();
             const double rx = std::fabs(w[0]), ry = std::fabs(w[1]);
-            if (!(rx > 0) || !(ry > 0) || !std::isfinite(rx) || !std::isfinite(ry))
+            if (!(rx > 0) || !(ry > 0) || !std::all_of(std::begin(w), std::end(w), [](double v) {
+                    return std::isfinite(v) && std::fabs(v) < 1e9;
+                }))
                 break;
             if (std::fabs(rx - ry) < 0.00001) {
                 kreisgefuellt(m, rx, w[2] + w[4], w[3] + w[4], f);
