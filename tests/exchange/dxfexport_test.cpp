@@ -125,6 +125,7 @@ struct Fuellfall
     QStringList kanten;     // the edge types of the (first) hatch's boundary
     bool hatchlinien;       // LINEs of a hatch pattern
     int kreise, polylinien; // borders
+    std::vector<double> ausmass = {}; // the DXF's extents, where checked
 };
 
 TEST_F(Dxfexport, GefuellteUndSchraffierteFiguren)
@@ -135,9 +136,11 @@ TEST_F(Dxfexport, GefuellteUndSchraffierteFiguren)
         {"schraffierte Fläche ohne Rand", [&] { flaeche(-1, linien, 0); }, 0, {}, true, 0, 0},
         {"volle Fläche", [&] { flaeche(-1, QString(), 0); }, 1, {}, false, 0, 0},
         {"volle Fläche mit Rand", [&] { flaeche(-1, QString(), 1); }, 1, {}, false, 0, 1},
-        {"voller Kreis", [&] { scheibe(0, 0, QString(), 0); }, 1, {"ArcEdge"}, false, 0, 0},
+        {"voller Kreis", [&] { scheibe(0, 0, QString(), 0); }, 1, {"ArcEdge"}, false, 0, 0, {180, 177, 220, 217}},
         {"voller Kreis mit Rand", [&] { scheibe(0, 0, QString(), 1); }, 1, {"ArcEdge"}, false, 1, 0},
-        {"voller Sektor", [&] { scheibe(0, 90, QString(), 1); }, 1, {"LineEdge", "ArcEdge", "LineEdge"}, false, 0, 1},
+        // The sector from 0 to 90 degrees: counter-clockwise, up from the centre (y up in DXF).
+        {"voller Sektor", [&] { scheibe(0, 90, QString(), 1); }, 1, {"LineEdge", "ArcEdge", "LineEdge"}, false, 0, 1,
+         {200, 197, 220, 217}},
         {"schraffierter Kreis mit Rand", [&] { scheibe(0, 0, linien, 1); }, 0, {}, true, 1, 0},
         {"volle Ellipse", [&] {
              const int32_t p = Zeichnungsbau::bogen({200, 100}, 30, 10, 0, 0, 0, 0x00FF00);
@@ -179,6 +182,9 @@ TEST_F(Dxfexport, GefuellteUndSchraffierteFiguren)
                 EXPECT_EQ(r[QStringLiteral("echtfarbe")].toInt(), echtfarbe(0xFF0000));
         for (const QJsonObject &r : polylinien)
             EXPECT_TRUE(r[QStringLiteral("geschlossen")].toBool());
+        const QJsonArray ausmass = dxf[QStringLiteral("ausmass")].toArray();
+        for (size_t k = 0; k < f.ausmass.size(); ++k)
+            EXPECT_NEAR(ausmass[qsizetype(k)].toDouble(), f.ausmass[k], 0.05) << k;
     }
 }
 
