@@ -41,7 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
         fuzzhilfe::neuezeichnung();
         if (mbazeichnunglesen(geschrieben, QStringLiteral("Import"), QString()).ergebnis != Mbaergebnis::gelesen)
             fuzzhilfe::fehler("die geschriebene Datei liest sich nicht zurück");
-        if (!mbainsdxf(geschrieben).gut)
+        // A drawing with nothing the DXF carries is refused, not failed.
+        const Dxfkonvertierung dxf = mbainsdxf(geschrieben);
+        if (!dxf.gut && !dxf.leer)
             fuzzhilfe::fehler("die geschriebene Datei wandelt sich nicht in DXF");
     }
     mbainsdxf(eingabe);

@@ -15,6 +15,7 @@
 #include "exchange/mbamasse.h"
 #include "geometrie/kurven.h"
 #include "geometrie/punkt.h"
+#include "geometrie/winkel.h"
 #include "platform/codepage.h"
 #include "platform/runden.h"
 #include "styles/linienstile.h"
@@ -126,13 +127,15 @@ struct Attribut
     int16_t stil = 1;
 };
 
-enum class Art { linie, kreis, bogen, ellipse, polylinie, flaeche, text, bezier };
+// kreisflaeche: a filled circle (werte[1], werte[2] 0 and 360) or sector.
+enum class Art { linie, kreis, bogen, ellipse, polylinie, flaeche, kreisflaeche, text, bezier };
 
 struct Objekt
 {
     Art art = Art::linie;
     Attribut attribut;
     std::vector<Punkt> punkte;
+    std::vector<double> woelbungen; // of a polyline: per point, towards the next
     double werte[5] = {};
     bool geschlossen = false;
     QStringList zeilen;
@@ -188,11 +191,96 @@ private:
             p.push_back(punkt());
         return p;
     }
-    void fuellungueberspringen()
+    // The three lines behind a filled record's geometry.
+    struct Fuellung
     {
-        z_.zeile();
-        z_.schalter();
-        z_.ersteganzzahl();
+        bool voll = true; // a plain fill (no hatch name, or a transparency)
+        bool rand = false;
+        uint32_t randfarbe = 0;
+    };
+    Fuellung fuellunglesen()
+    {
+        Fuellung f;
+        const QString name = z_.zeile();
+        f.voll = name.isEmpty() || name.startsWith(QLatin1String("Alpha"));
+        f.rand = z_.schalter();
+        const int64_t farbe = z_.ersteganzzahl();
+        f.randfarbe = farbe >= 0 && farbe <= 0xFFFFFF ? static_cast<uint32_t>(farbe) : a_.farbe;
+        return f;
+    }
+    void fuellungueberspringen() { fuellunglesen(); }
+
+    // A figure's fill and border: a plain fill as a solid area in the
+    // current colour, the border as a closed polyline in the border colour.
+    // A hatch name without its lines leaves the area to its border (or to
+    // an outline where it has none).
+    void gefuellt(const std::vector<Punkt> &p, const Fuellung &f)
+    {
+        if (f.voll)
+            polygon(p, true);
+        if (f.rand || !f.voll) {
+            const Attribut vorher = a_;
+            if (f.rand)
+                a_.farbe = f.randfarbe;
+            a_.stil = static_cast<int16_t>(std::max<int>(1, std::abs(int(a_.stil))));
+            std::vector<Punkt> umriss = p;
+            if (umriss.size() > 2 && !(umriss.front() == umriss.back()))
+                umriss.push_back(umriss.front());
+            polygon(std::move(umriss), false);
+            a_ = vorher;
+        }
+    }
+
+    // A filled circle or sector from "b": its area, and its border in the
+    // border colour (a circle, or the sector as a polyline with a bulge).
+    void kreisgefuellt(const Punkt &m, double r, double start, double ende, const Fuellung &f)
+    {
+        const bool voll = std::fabs(ende - start) >= 360.0 || ende == start;
+        if (!voll) {
+            // The sweep within one turn, without a loop over the file's angles.
+            double weite = std::fmod(ende - start, 360.0);
+            if (weite < 0)
+                weite += 360.0;
+            ende = start + weite;
+        }
+        if (f.voll) {
+            Objekt o = neu(Art::kreisflaeche);
+            o.punkte = {m};
+            o.werte[0] = r;
+            o.werte[1] = voll ? 0.0 : start;
+            o.werte[2] = voll ? 360.0 : ende;
+            objekte.push_back(std::move(o));
+        }
+        if (!f.rand && f.voll)
+            return;
+        Objekt o = neu(voll ? Art::kreis : Art::polylinie);
+        if (f.rand)
+            o.attribut.farbe = f.randfarbe;
+        o.attribut.stil = static_cast<int16_t>(std::max<int>(1, std::abs(int(o.attribut.stil))));
+        if (voll) {
+            o.punkte = {m};
+            o.werte[0] = r;
+        } else {
+            const double a = start * pi / 180.0, e = ende * pi / 180.0;
+            o.punkte = {m, {m.x + r * std::cos(a), m.y + r * std::sin(a)}, {m.x + r * std::cos(e), m.y + r * std::sin(e)}};
+            o.woelbungen = {0.0, std::tan((e - a) / 4.0), 0.0};
+            o.geschlossen = true;
+        }
+        objekte.push_back(std::move(o));
+    }
+
+    // The cubic Bézier curve of the four points as a polyline.
+    static std::vector<Punkt> bezierpunkte(const Punkt &p0, const Punkt &p1, const Punkt &p2, const Punkt &p3)
+    {
+        constexpr int schritte = 64;
+        std::vector<Punkt> r;
+        r.reserve(schritte + 1);
+        for (int k = 0; k <= schritte; ++k) {
+            const double t = double(k) / schritte, u = 1.0 - t;
+            const double b0 = u * u * u, b1 = 3 * u * u * t, b2 = 3 * u * t * t, b3 = t * t * t;
+            r.push_back({b0 * p0.x + b1 * p1.x + b2 * p2.x + b3 * p3.x, b0 * p0.y + b1 * p1.y + b2 * p2.y + b3 * p3.y});
+        }
+        return r;
     }
 
     void polygon(std::vector<Punkt> p, bool gefuellt)
@@ -311,36 +399,63 @@ private:
             objekte.push_back(std::move(o));
             break;
         }
-        case 'B': case 'b': {
+        case 'B': {
             const Punkt m = punkt();
             double w[5];
             for (double &v : w)
                 v = z_.real();
-            if (art == 'b')
-                fuellungueberspringen();
             bogen(m, w[0], w[1], w[2], w[3], w[4]);
+            break;
+        }
+        case 'b': {
+            const Punkt m = punkt();
+            double w[5];
+            for (double &v : w)
+                v = z_.real();
+            const Fuellung f = fuellunglesen();
+            const double rx = std::fabs(w[0]), ry = std::fabs(w[1]);
+            if (!(rx > 0) || !(ry > 0) || !std::all_of(std::begin(w), std::end(w), [](double v) {
+                    return std::isfinite(v) && std::fabs(v) < 1e9;
+                }))
+                break;
+            if (std::fabs(rx - ry) < 0.00001) {
+                kreisgefuellt(m, rx, w[2] + w[4], w[3] + w[4], f);
+            } else {
+                // An ellipse (or its sector) as a polygon of its outline.
+                std::vector<Punkt> p;
+                const double start = w[2], bogenweite = std::clamp(w[3] - w[2], -360.0, 360.0);
+                const bool voll = std::fabs(bogenweite) >= 360.0 || bogenweite == 0;
+                const Punkt mitte{m.x, double(kopf_.blatthoehe) - m.y};
+                if (!voll)
+                    p.push_back(m);
+                for (int k = 0; k <= 72; ++k) {
+                    const Punkt q = bogenpunkt(mitte, rx, ry, float(w[4]), start + (voll ? 360.0 : bogenweite) * k / 72);
+                    p.push_back({q.x, double(kopf_.blatthoehe) - q.y});
+                }
+                gefuellt(p, f);
+            }
             break;
         }
         case 'F': polygon(punkteliste(), a_.stil < 0); break;
         case 'f': {
             std::vector<Punkt> p = punkteliste();
-            fuellungueberspringen();
-            polygon(std::move(p), true);
+            gefuellt(p, fuellunglesen());
             break;
         }
-        case 'A': case 'a': {
+        case 'A': polygon(kurvedurch(punkteliste()), false); break;
+        case 'a': {
             std::vector<Punkt> p = punkteliste();
-            if (art == 'a')
-                fuellungueberspringen();
-            polygon(kurvedurch(p), false);
+            gefuellt(kurvedurch(p), fuellunglesen());
             break;
         }
         case 'K': case 'k': {
-            Objekt o = neu(Art::bezier);
             const Punkt start = punkt(), ende = punkt(), k1 = punkt(), k2 = punkt();
+            if (art == 'k') {
+                gefuellt(bezierpunkte(start, k1, k2, ende), fuellunglesen());
+                break;
+            }
+            Objekt o = neu(Art::bezier);
             o.punkte = {start, k1, k2, ende};
-            if (art == 'k')
-                fuellungueberspringen();
             objekte.push_back(std::move(o));
             break;
         }
@@ -486,6 +601,13 @@ Dxfkonvertierung mbainsdxf(const QByteArray &mba)
         ergebnis.fehler = QStringLiteral("Die Austauschdatei ist fehlerhaft und kann nicht in DXF gewandelt werden.");
         return ergebnis;
     }
+    if (objekte.empty()) {
+        ergebnis.leer = true;
+        ergebnis.fehler = QStringLiteral("Die Zeichnung enthält nichts, was als DXF exportiert werden kann "
+                                         "(Farbverläufe, Kommentare, Bilder und Metafiles überträgt der DXF-Export "
+                                         "nicht). Es wurde keine Datei geschrieben.");
+        return ergebnis;
+    }
 
     int hoechsteebene = 1;
     QStringList schriften;
@@ -613,10 +735,28 @@ Dxfkonvertierung mbainsdxf(const QByteArray &mba)
             break;
         case Art::polylinie:
             dxf.writePolyline(dw, DL_PolylineData(int(p.size()), 0, 0, o.geschlossen ? 1 : 0), attribute);
-            for (const Punkt &q : p)
-                dxf.writeVertex(dw, DL_VertexData(q.x, q.y, 0, 0));
+            for (size_t k = 0; k < p.size(); ++k)
+                dxf.writeVertex(dw, DL_VertexData(p[k].x, p[k].y, 0, k < o.woelbungen.size() ? o.woelbungen[k] : 0.0));
             dxf.writePolylineEnd(dw);
             break;
+        case Art::kreisflaeche: {
+            // The boundary: the arc, and for a sector its two radii.
+            const double r = o.werte[0], a = o.werte[1] * pi / 180.0, e = o.werte[2] * pi / 180.0;
+            const bool voll = o.werte[2] - o.werte[1] >= 360.0;
+            const int kanten = voll ? 1 : 3;
+            dxf.writeHatch1(dw, DL_HatchData(1, true, 1.0, 0.0, "SOLID"), attribute);
+            dxf.writeHatchLoop1(dw, DL_HatchLoopData(kanten));
+            const Punkt m = p[0], pa{m.x + r * std::cos(a), m.y + r * std::sin(a)},
+                        pe{m.x + r * std::cos(e), m.y + r * std::sin(e)};
+            if (!voll)
+                dxf.writeHatchEdge(dw, DL_HatchEdgeData(m.x, m.y, pa.x, pa.y));
+            dxf.writeHatchEdge(dw, DL_HatchEdgeData(m.x, m.y, r, voll ? 0.0 : a, voll ? 2 * pi : e, true));
+            if (!voll)
+                dxf.writeHatchEdge(dw, DL_HatchEdgeData(pe.x, pe.y, m.x, m.y));
+            dxf.writeHatchLoop2(dw, DL_HatchLoopData(kanten));
+            dxf.writeHatch2(dw, DL_HatchData(1, true, 1.0, 0.0, "SOLID"), attribute);
+            break;
+        }
         case Art::flaeche:
             dxf.writeHatch1(dw, DL_HatchData(1, true, 1.0, 0.0, "SOLID"), attribute);
             dxf.writeHatchLoop1(dw, DL_HatchLoopData(int(p.size())));

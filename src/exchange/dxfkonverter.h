@@ -16,6 +16,9 @@ struct Dxfkonvertierung
 {
     bool gut = false;
     QString fehler;  // German, when the MBA file could not be converted
+    // The file holds nothing the DXF carries (gut is false, fehler says so):
+    // no empty drawing is written without a word.
+    bool leer = false;
     QByteArray dxf;  // the DXF file
     int32_t objekte = 0;
 };

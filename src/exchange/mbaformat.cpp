@@ -168,6 +168,7 @@ void mbaoeffnen()
     s.schraffurdrehung = 0.0f;
     s.aktuellereintrag = 0;
     s.dxfanker = true;
+    s.fuerdxf = true;
 }
 
 void mbastatusruecksetzen()

@@ -89,6 +89,11 @@ struct TMbaschreiber
     // Texts are anchored where the DXF converter expects them (off for an
     // MBA file of its own, which keeps the anchors as the drawing holds them).
     bool dxfanker = true;
+    // The DXF converter reads the file: an outline polyline goes as one
+    // polygon record, a filled circle keeps its fill and a hatched figure's
+    // border is written as an outline of its own instead of a solid fill
+    // under the hatch lines (off for an MBA file of its own).
+    bool fuerdxf = true;
     // The corner of the current sheet: every coordinate written is taken
     // relative to it (the drawing itself is never moved).
     double versatzx = 0.0;

@@ -261,8 +261,10 @@ struct Durchlauf
     void zustandschreiben(int32_t i, const Eintragszustand &z)
     {
         TMbaschreiber &s = mbaschreiber;
+        // The stored colour: none of the display modes (pen colours,
+        // greying, highlights) reaches the file.
         uint32_t farbe = global.farbe;
-        anzeigefarbeermitteln(i, farbe);
+        objektfarbelesen(i, farbe);
         s.objektfarbe = farbe;
         mbafarbe(farbe);
         uint8_t e = 0, h = 0;
@@ -355,6 +357,47 @@ struct Durchlauf
 
     int16_t objektstil = 1;
 
+    // The border of a filled figure for the DXF converter: one closed
+    // outline polygon in the border colour and the border's style.
+    void umrissschreiben(std::vector<Punkt> punkte, uint32_t farbe, int16_t stil)
+    {
+        if (punkte.size() < 2)
+            return;
+        if (!(punkte.front() == punkte.back()))
+            punkte.push_back(punkte.front());
+        farbeschreiben(farbe);
+        stilschreiben(static_cast<int16_t>(std::max<int>(1, std::abs(stil))));
+        polygonrecord(punkte);
+    }
+
+    static void polygonrecord(const std::vector<Punkt> &punkte)
+    {
+        zeile("F");
+        mbaganzzahl(static_cast<int64_t>(punkte.size()));
+        for (const Punkt &p : punkte)
+            punktschreiben6(p);
+    }
+
+    // A filled figure as a polygon for the DXF converter: a hatched one as
+    // its hatch lines, a plain one as its fill; the border follows as an
+    // outline of its own.
+    void dxfflaecheschreiben(int32_t i, const std::vector<Punkt> &punkte, const QString &schraffur, uint8_t rand,
+                             uint32_t randfarbe, uint8_t planteil)
+    {
+        if (!schraffur.isEmpty() && exportschalter.schraffurexport == 1) {
+            farbeschreiben(mbaschreiber.objektfarbe, true);
+            schraffurfuellen(i, punkte, schraffur, planteil);
+        } else {
+            farbeschreiben(mbaschreiber.objektfarbe);
+            stilschreiben(objektstil);
+            polygonrecord(punkte);
+        }
+        if (rand == 1)
+            umrissschreiben(punkte, randfarbe, objektstil);
+    }
+
+    static bool dxfgestalt() { return mbaschreiber.fuerdxf && exportschalter.dwgexportziel == 0; }
+
     void linie(int32_t i, int16_t gespeichert)
     {
         const tliniendaten *l = linienrecordlesen(i);
@@ -414,9 +457,18 @@ struct Durchlauf
         const bool kreis = drehung == 0 && std::fabs(rx - ry) < 0.00001;
         const bool schraffieren = gefuellt && !schraffur.isEmpty() && exportschalter.schraffurexport == 1;
         if (kreis && !schraffieren) {
-            zeile("B");
+            // For the DXF converter a filled circle or sector keeps its fill
+            // (and its border in the second colour).
+            const bool fuellung = gefuellt && dxfgestalt();
+            zeile(fuellung ? "b" : "B");
             for (double wert : {m.x, m.y, rx, ry, double(start), double(ende), double(drehung)})
                 mbakoordinate6(wert);
+            if (fuellung) {
+                const uint8_t transparenz = transparenzlesen(i);
+                mbazeile(transparenz != 0 ? QStringLiteral("Alpha") + QString::number(transparenz) : QString());
+                mbazeile(booltextbilden(rand == 1));
+                mbaganzzahl(static_cast<int32_t>(zweitfarbe));
+            }
             return;
         }
         mbaschreiber.schraffurdrehung = 0;
@@ -454,6 +506,19 @@ struct Durchlauf
         const bool dwg = exportschalter.dwgexportziel == 1;
         if (punkte.empty())
             return;
+        if (gespeichert >= 0 && dxfgestalt()) {
+            // One polygon record: the converter writes the polyline whole.
+            stilschreiben(static_cast<int16_t>(std::abs(gespeichert)));
+            if (punkte.size() < 2)
+                return;
+            polygonrecord(punkte);
+            const size_t l = punkte.size() - 1;
+            if (anfang != 0)
+                pfeileschreiben(anfang, 0, punkte[0].x, punkte[0].y, punkte[1].x, punkte[1].y);
+            if (ende != 0)
+                pfeileschreiben(0, ende, punkte[l - 1].x, punkte[l - 1].y, punkte[l].x, punkte[l].y);
+            return;
+        }
         if (gespeichert >= 0) {
             if (dwg)
                 farbeschreiben(zweitfarbe);
@@ -472,6 +537,10 @@ struct Durchlauf
             return;
         }
         const bool schraffieren = !schraffur.isEmpty() && exportschalter.schraffurexport == 1;
+        if (dxfgestalt()) {
+            dxfflaecheschreiben(i, punkte, schraffur, rand, zweitfarbe, z.planteil);
+            return;
+        }
         const bool ohneflaeche = schraffieren && (dwg || rand == 0);
         if (rand == 1)
             farbeschreiben(zweitfarbe);
@@ -515,7 +584,7 @@ struct Durchlauf
         if (f.gefuellt) {
             schraffurnamelesen(i, f.schraffur);
             f.rand = randlesen(i);
-            randfarbeermitteln(i, f.randfarbe);
+            f.randfarbe = zweitfarbelesen(i);
             f.transparenz = transparenzlesen(i);
         }
         return f;
@@ -544,6 +613,10 @@ struct Durchlauf
     void kurveschreiben(int32_t i, std::vector<Punkt> punkte, bool gefuellt, const QString &schraffur, uint8_t rand,
                         uint32_t randfarbe, uint8_t planteil)
     {
+        if (gefuellt && dxfgestalt()) {
+            dxfflaecheschreiben(i, punkte, schraffur, rand, randfarbe, planteil);
+            return;
+        }
         if (rand == 1)
             farbeschreiben(randfarbe);
         const bool schraffieren = !schraffur.isEmpty() && exportschalter.schraffurexport == 1;
@@ -620,6 +693,13 @@ struct Durchlauf
         const Punkt p1 = schreibort(x1, y1), p2 = schreibort(x2, y2), p3 = schreibort(x3, y3);
         // The angle symbol's fourth point is its size, no position.
         const Punkt p4 = typ == 10 ? Punkt{x4, y4} : schreibort(x4, y4);
+        // Its vertex is the text position, which is not moved to the sheet
+        // when it lies at the drawing's origin (0, 0 meaning "automatic" for
+        // the other types): the vertex at the origin is moved here.
+        if (typ == 10 && massstatus.textx == 0 && massstatus.texty == 0) {
+            massstatus.textx = -mbaschreiber.versatzx;
+            massstatus.texty = -mbaschreiber.versatzy;
+        }
         const uint32_t farbe = mbaschreiber.objektfarbe;
         const auto stift = static_cast<uint8_t>(mbaschreiber.objektstift);
         if (typ <= 6) {
@@ -718,6 +798,7 @@ QByteArray mbazeichnungerzeugen(Mbaumfang umfang, bool fuerdxf)
     TMbaschreiber &s = mbaschreiber;
     mbaoeffnen();
     s.dxfanker = fuerdxf;
+    s.fuerdxf = fuerdxf;
     s.versatzx = global.blattx;
     s.versatzy = global.blatty;
 
@@ -767,6 +848,10 @@ QByteArray mbazeichnungerzeugen(Mbaumfang umfang, bool fuerdxf)
         // Auxiliary and construction lines without their option leave no
         // trace, not even their state records.
         if ((typ == 1 || typ == 2) && hilfslinienstil(gespeichert) && exportschalter.hilfslinienexport == 0)
+            continue;
+        // Lines, arcs and polygons of line style 0 are not drawn on the
+        // screen: no outline of them goes to the DXF converter.
+        if ((typ == 1 || typ == 2 || typ == 3) && gespeichert == 0 && s.fuerdxf)
             continue;
 
         const qsizetype marke = s.inhalt.size();

@@ -75,20 +75,22 @@ TEST_F(Dxfkonverter, AlleArtenOhneFehlerUndJeEbeneGezaehlt)
     const QJsonObject arten = dxf[QStringLiteral("arten")].toObject();
     // Layer 1: three lines, a guide line, a construction line, the symbol's
     // line and the line ends' strokes; two circles (one the symbol's), an
-    // arc, the ellipse, the polyline of four points, the spline's and the
-    // Bézier curve's polylines (coarsely computed); two texts.
+    // arc, the ellipse, the polyline of four points (one polyline), the
+    // spline's and the Bézier curve's polylines (coarsely computed); two texts.
     EXPECT_EQ(arten[QStringLiteral("Grundriss/CIRCLE")].toInt(), 3); // the circle, the symbol's, the dot line end
     EXPECT_EQ(arten[QStringLiteral("Grundriss/ARC")].toInt(), 1);
-    EXPECT_EQ(arten[QStringLiteral("Grundriss/LWPOLYLINE")].toInt(), 3);
+    EXPECT_EQ(arten[QStringLiteral("Grundriss/LWPOLYLINE")].toInt(), 4);
     EXPECT_EQ(arten[QStringLiteral("Grundriss/TEXT")].toInt(), 1);
     EXPECT_EQ(arten[QStringLiteral("Grundriss/MTEXT")].toInt(), 1);
-    // Four lines, three polyline segments, the strokes of the line ends
-    // (2 + 3 on the first line, 2 on the polyline's end) and the symbol's line.
-    EXPECT_EQ(arten[QStringLiteral("Grundriss/LINE")].toInt(), 4 + 3 + 5 + 2 + 1);
-    // Layer 3: the area with its border as a fill, its hatch lines, the filled circle.
+    // Four lines, the strokes of the line ends (2 + 3 on the first line, 2
+    // on the polyline's end) and the symbol's line.
+    EXPECT_EQ(arten[QStringLiteral("Grundriss/LINE")].toInt(), 4 + 5 + 2 + 1);
+    // Layer 3: the hatched area as its hatch lines and its border, the
+    // filled circle as a solid hatch.
     EXPECT_EQ(arten[QStringLiteral("Schraffuren/HATCH")].toInt(), 1);
     EXPECT_GT(arten[QStringLiteral("Schraffuren/LINE")].toInt(), 3);
-    EXPECT_EQ(arten[QStringLiteral("Schraffuren/CIRCLE")].toInt(), 1);
+    EXPECT_EQ(arten[QStringLiteral("Schraffuren/LWPOLYLINE")].toInt(), 1);
+    EXPECT_EQ(arten[QStringLiteral("Schraffuren/CIRCLE")].toInt(), 0);
     // Layer 2: every dimension as lines, arcs and texts.
     EXPECT_GT(arten[QStringLiteral("Vermassung/LINE")].toInt(), 40);
     EXPECT_EQ(arten[QStringLiteral("Vermassung/TEXT")].toInt(), 15);

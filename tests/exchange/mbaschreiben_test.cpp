@@ -36,13 +36,13 @@ using namespace mbatest;
 class Mbaschreiben : public Mbatest
 {
 protected:
-    static QStringList datei(Mbaumfang umfang = Mbaumfang::zeichnung)
+    static QStringList datei(Mbaumfang umfang = Mbaumfang::zeichnung, bool fuerdxf = true)
     {
-        return dateizeilen(mbazeichnungerzeugen(umfang));
+        return dateizeilen(mbazeichnungerzeugen(umfang, fuerdxf));
     }
-    static std::vector<Record> objekte(Mbaumfang umfang = Mbaumfang::zeichnung)
+    static std::vector<Record> objekte(Mbaumfang umfang = Mbaumfang::zeichnung, bool fuerdxf = true)
     {
-        return records(datei(umfang));
+        return records(datei(umfang, fuerdxf));
     }
     // The records of one letter, without state records.
     static std::vector<Record> von(const QString &art, Mbaumfang umfang = Mbaumfang::zeichnung)
@@ -290,6 +290,7 @@ TEST_F(Mbaschreiben, BoegenNormiert)
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.start);
         zeichnungleeren();
+        global.linienstil = 1;
         const int32_t b = Zeichnungsbau::bogen({50, 50}, f.rx, f.ry, 0, 1);
         bogenwinkelsetzen(b, f.start, f.ende, f.dreh);
         const std::vector<Record> r = objekte();
@@ -309,14 +310,20 @@ TEST_F(Mbaschreiben, LinienzugMitLinienenden)
     global.linienstil = 2;
     const int32_t p = Zeichnungsbau::polygon({{0, 0}, {100, 0}, {100, 50}, {200, 50}});
     pfeilesetzen(p, 1, 1);
-    const std::vector<Record> r = objekte();
+    // An MBA file of its own: the first segment, its start arrow, the style
+    // again for the next segments, then the end arrow after the last.
+    const std::vector<Record> r = objekte(Mbaumfang::zeichnung, false);
     const QStringList a = arten(r);
-    // The first segment, its start arrow, the style again for the next
-    // segments, then the end arrow after the last.
     EXPECT_EQ(a, (QStringList{"C", "E", "H", "P", "S", "L", "S", "L", "L", "S", "L", "L", "S", "L", "L"}));
     EXPECT_EQ(r[9].werte, QStringList{"2"});
     EXPECT_EQ(nur(r, QStringLiteral("L"))[0].werte, (QStringList{"0", "0", "100", "0"}));
     EXPECT_EQ(nur(r, QStringLiteral("L"))[4].werte, (QStringList{"100", "50", "200", "50"}));
+    // For the DXF converter the polyline is one polygon of its own style,
+    // followed by the two arrows' strokes.
+    const std::vector<Record> d = objekte();
+    EXPECT_EQ(arten(d), (QStringList{"C", "E", "H", "P", "S", "F", "S", "L", "L", "L", "L"}));
+    EXPECT_EQ(d[4].werte, QStringList{"2"});
+    EXPECT_EQ(d[5].werte, (QStringList{"4", "0", "0", "100", "0", "100", "50", "200", "50"}));
 }
 
 TEST_F(Mbaschreiben, GefuellteFlaechenUndSchraffuren)
