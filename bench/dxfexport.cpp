@@ -1,8 +1,8 @@
 // The DXF export as the user waits for it, on a plan of 100,000 lines in
-// ten colours on one layer: the whole export (the MBA file into the
-// export's private temporary folder, the conversion, the DXF file written
-// to disk), and its two halves in memory: the MBA writer's pass and the
-// conversion of its file into DXF.
+// ten colours on one layer: the whole export (the MBA writer's records
+// streamed to the converter, the DXF file written to disk), and its two
+// halves in memory: the MBA writer's pass and the conversion of its file
+// into DXF. The million-line plan as a whole process: dxfexportprozess.cpp.
 #include <benchmark/benchmark.h>
 
 #include "linienzeichnung.h"

@@ -7,7 +7,7 @@
 // The file is Windows-1252 text of lines ended by CR LF, one value per line.
 // The writer builds the file in memory; the pass that owns it writes it out
 // at its end, so that a file that cannot be written is reported and never
-// left half written.
+// left half written, or hands it on piece by piece to an Mbaabnehmer.
 #pragma once
 
 #include "platform/zahlen.h"
