@@ -15,7 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include "kindprozess.h"
-#include "linienzeichnung.h"
+#include "dxflinienplan.h"
 #include "platform/speicherverwaltung.h"
 #include "speichermessung.h"
 
@@ -40,26 +40,6 @@ constexpr int32_t linienzahl = 1000000;
 constexpr const char *kindziel = "ZERAVIN_BENCH_DXFZIEL";
 constexpr const char *kindergebnis = "ZERAVIN_BENCH_ERGEBNIS";
 
-// A million lines in ten colours on one layer, as bench/dxfexport.cpp.
-void linienplan(int32_t anzahl)
-{
-    linienzeichnunganlegen(anzahl, [](int32_t k, tliniendaten &linie) {
-        linie.x1 = k % 400;
-        linie.y1 = (k / 400) % 280;
-        linie.x2 = linie.x1 + 0.5;
-        linie.y2 = linie.y1 + 0.25;
-        linie.farbe = uint32_t(k % 10) * 0x151515;
-        linie.stift = 1;
-    });
-    global.planteilnamen[1] = QString::fromUtf8("Grundriß");
-    global.blattx = 0;
-    global.blatty = 0;
-    global.blattbreite = 420;
-    global.blatthoehe = 297;
-    global.massstab = 100;
-    global.stiftbreiten[1] = 0.25;
-}
-
 void ergebnismelden(double ms, double planmb, int64_t bytes)
 {
     if (const char *ziel = std::getenv(kindergebnis))
@@ -72,7 +52,7 @@ void BM_DxfExportKind(benchmark::State &state)
     const QString ziel = QString::fromLocal8Bit(std::getenv(kindziel));
     Meldungsskript meldungen;
     for (auto _ : state) {
-        linienplan(linienzahl);
+        dxflinienplan(linienzahl);
         const double planmb = speicherkb("VmHWM") / 1024.0;
         const auto anfang = std::chrono::steady_clock::now();
         const bool gut = dxfexportausfuehren(ziel, Mbaumfang::zeichnung);

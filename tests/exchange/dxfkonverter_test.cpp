@@ -12,11 +12,10 @@
 #include <QProcess>
 #include <optional>
 #include <QTemporaryDir>
-#include <csignal>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include "exchange/dxfkonverter.h"
+#include "gemeinsam/dateigrenze.h"
 #include "exchange/exportbruecke.h"
 #include "exchange/mbaschreiben.h"
 #include "kernel/speicher/attributzugriff.h"
@@ -259,35 +258,6 @@ TEST_F(Dxfstrom, VieleStueckeSpaeteEbeneUndSchrift)
     vergleichen(40000);
 }
 
-// The file size limit of this process for one export, SIGXFSZ ignored so
-// that a write beyond it fails as on a full disk (ENOSPC and EFBIG take the
-// same path); both put back afterwards.
-class Dateigrenze
-{
-public:
-    explicit Dateigrenze(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &vorher_);
-        signal_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit grenze = vorher_;
-        grenze.rlim_cur = bytes;
-        gesetzt_ = setrlimit(RLIMIT_FSIZE, &grenze) == 0;
-    }
-    ~Dateigrenze()
-    {
-        setrlimit(RLIMIT_FSIZE, &vorher_);
-        std::signal(SIGXFSZ, signal_);
-    }
-    bool gesetzt() const { return gesetzt_; }
-    Dateigrenze(const Dateigrenze &) = delete;
-    Dateigrenze &operator=(const Dateigrenze &) = delete;
-
-private:
-    rlimit vorher_{};
-    void (*signal_)(int) = SIG_DFL;
-    bool gesetzt_ = false;
-};
-
 // A full disk, while the entities are stored or while the target is
 // written, and a target that cannot be created: a German message, the
 // previous file whole, no temporary file left.
@@ -324,11 +294,10 @@ TEST_F(Dxfkonverter, VollerDatentraegerUndUnbeschreibbaresZiel)
         Meldungsskript meldungen;
         bool gut = true;
         {
+            // SIGXFSZ ignored: a write beyond the limit fails as on a full disk.
             std::optional<Dateigrenze> grenze;
-            if (fall.grenze != 0) {
+            if (fall.grenze != 0)
                 grenze.emplace(fall.grenze);
-                ASSERT_TRUE(grenze->gesetzt());
-            }
             gut = dxfexportausfuehren(fall.ziel, Mbaumfang::zeichnung);
         }
         EXPECT_FALSE(gut);
