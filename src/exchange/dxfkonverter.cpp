@@ -538,90 +538,6 @@ QString dxfebenenname(const QString &name)
 
 namespace {
 
-// The entities of the objects read from one piece.
-void entitaetenschreiben(DL_Dxf &dxf, Dxfpuffer &dw, const Mbakopf &kopf, const QStringList &ebenen,
-                         const std::vector<Objekt> &objekte, Dxfkonvertierung &ergebnis)
-{
-    const auto stiftbreite = [&](uint8_t stift) {
-        return stift >= 1 && stift <= kopf.stiftbreiten.size() ? kopf.stiftbreiten[stift - 1] : 0.0;
-    };
-    for (const Objekt &o : objekte) {
-        const Attribut &a = o.attribut;
-        const double breite = stiftbreite(a.stift);
-        DL_Attributes attribute(bytes(ebenen[a.ebene - 1]), farbnummer(a.farbe),
-                                int(((a.farbe & 0xFF) << 16) | (a.farbe & 0xFF00) | ((a.farbe >> 16) & 0xFF)),
-                                linienstaerke(breite), linientyp(a.stil).toStdString());
-        attribute.setLinetypeScale(breite > 0 ? breite : 1.0);
-        const std::vector<Punkt> &p = o.punkte;
-        switch (o.art) {
-        case Art::linie:
-            dxf.writeLine(dw, DL_LineData(p[0].x, p[0].y, 0, p[1].x, p[1].y, 0), attribute);
-            break;
-        case Art::kreis:
-            dxf.writeCircle(dw, DL_CircleData(p[0].x, p[0].y, 0, o.werte[0]), attribute);
-            break;
-        case Art::bogen:
-            dxf.writeArc(dw, DL_ArcData(p[0].x, p[0].y, 0, o.werte[0], o.werte[1], o.werte[2]), attribute);
-            break;
-        case Art::ellipse:
-            dxf.writeEllipse(dw, DL_EllipseData(p[0].x, p[0].y, 0, o.werte[0], o.werte[1], 0, o.werte[2], o.werte[3],
-                                                o.werte[4]),
-                             attribute);
-            break;
-        case Art::polylinie:
-            dxf.writePolyline(dw, DL_PolylineData(int(p.size()), 0, 0, o.geschlossen ? 1 : 0), attribute);
-            for (const Punkt &q : p)
-                dxf.writeVertex(dw, DL_VertexData(q.x, q.y, 0, 0));
-            dxf.writePolylineEnd(dw);
-            break;
-        case Art::flaeche:
-            dxf.writeHatch1(dw, DL_HatchData(1, true, 1.0, 0.0, "SOLID"), attribute);
-            dxf.writeHatchLoop1(dw, DL_HatchLoopData(int(p.size())));
-            for (size_t k = 0; k < p.size(); ++k) {
-                const Punkt &q = p[(k + 1) % p.size()];
-                dxf.writeHatchEdge(dw, DL_HatchEdgeData(p[k].x, p[k].y, q.x, q.y));
-            }
-            dxf.writeHatchLoop2(dw, DL_HatchLoopData(int(p.size())));
-            dxf.writeHatch2(dw, DL_HatchData(1, true, 1.0, 0.0, "SOLID"), attribute);
-            break;
-        case Art::bezier: {
-            dxf.writeSpline(dw, DL_SplineData(3, 8, 4, 0, 8), attribute);
-            for (double k : {0.0, 0.0, 0.0, 0.0, 1.0, 1.0, 1.0, 1.0})
-                dxf.writeKnot(dw, DL_KnotData(k));
-            for (const Punkt &q : p)
-                dxf.writeControlPoint(dw, DL_ControlPointData(q.x, q.y, 0, 1.0));
-            break;
-        }
-        case Art::text: {
-            // Left, centred (1) or right (2) within the text's frame, hanging
-            // from the top of the first line.
-            const double w = o.winkel * pi / 180.0;
-            const int h = o.ausrichtung == 1 ? 1 : o.ausrichtung == 2 ? 2 : 0;
-            const double schub = h == 1 ? o.breite / 2 : h == 2 ? o.breite : 0.0;
-            const double x = p[0].x + schub * std::cos(w), y = p[0].y + schub * std::sin(w);
-            const std::string stil = bytes(stilname(o.schrift));
-            if (o.zeilen.size() == 1) {
-                dxf.writeText(dw, DL_TextData(x, y, 0, x, y, 0, o.hoehe, 1.0, 0, h, 3, bytes(o.zeilen[0]), stil, w),
-                              attribute);
-            } else {
-                QStringList teile;
-                for (QString t : o.zeilen) {
-                    t.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-                    t.replace(QLatin1Char('{'), QLatin1String("\\{"));
-                    t.replace(QLatin1Char('}'), QLatin1String("\\}"));
-                    teile << t;
-                }
-                dxf.writeMText(dw, DL_MTextData(x, y, 0, std::cos(w), std::sin(w), 0, o.hoehe, 0, 1 + h, 1, 1, 1.0,
-                                                bytes(teile.join(QLatin1String("\\P"))), stil, w),
-                               attribute);
-            }
-            break;
-        }
-        }
-        ++ergebnis.objekte;
-    }
-}
-
 // What stands before the entities: header, tables, blocks and the head of
 // the entity section; the tables hold every layer and text style the
 // entities used.
@@ -716,6 +632,90 @@ void vorspannschreiben(DL_Dxf &dxf, Dxfpuffer &dw, const Mbakopf &kopf, const QS
     dw.sectionEntities();
 }
 
+// The entities of the objects read from one piece.
+void entitaetenschreiben(DL_Dxf &dxf, Dxfpuffer &dw, const Mbakopf &kopf, const QStringList &ebenen,
+                         const std::vector<Objekt> &objekte, Dxfkonvertierung &ergebnis)
+{
+    const auto stiftbreite = [&](uint8_t stift) {
+        return stift >= 1 && stift <= kopf.stiftbreiten.size() ? kopf.stiftbreiten[stift - 1] : 0.0;
+    };
+    for (const Objekt &o : objekte) {
+        const Attribut &a = o.attribut;
+        const double breite = stiftbreite(a.stift);
+        DL_Attributes attribute(bytes(ebenen[a.ebene - 1]), farbnummer(a.farbe),
+                                int(((a.farbe & 0xFF) << 16) | (a.farbe & 0xFF00) | ((a.farbe >> 16) & 0xFF)),
+                                linienstaerke(breite), linientyp(a.stil).toStdString());
+        attribute.setLinetypeScale(breite > 0 ? breite : 1.0);
+        const std::vector<Punkt> &p = o.punkte;
+        switch (o.art) {
+        case Art::linie:
+            dxf.writeLine(dw, DL_LineData(p[0].x, p[0].y, 0, p[1].x, p[1].y, 0), attribute);
+            break;
+        case Art::kreis:
+            dxf.writeCircle(dw, DL_CircleData(p[0].x, p[0].y, 0, o.werte[0]), attribute);
+            break;
+        case Art::bogen:
+            dxf.writeArc(dw, DL_ArcData(p[0].x, p[0].y, 0, o.werte[0], o.werte[1], o.werte[2]), attribute);
+            break;
+        case Art::ellipse:
+            dxf.writeEllipse(dw, DL_EllipseData(p[0].x, p[0].y, 0, o.werte[0], o.werte[1], 0, o.werte[2], o.werte[3],
+                                                o.werte[4]),
+                             attribute);
+            break;
+        case Art::polylinie:
+            dxf.writePolyline(dw, DL_PolylineData(int(p.size()), 0, 0, o.geschlossen ? 1 : 0), attribute);
+            for (const Punkt &q : p)
+                dxf.writeVertex(dw, DL_VertexData(q.x, q.y, 0, 0));
+            dxf.writePolylineEnd(dw);
+            break;
+        case Art::flaeche:
+            dxf.writeHatch1(dw, DL_HatchData(1, true, 1.0, 0.0, "SOLID"), attribute);
+            dxf.writeHatchLoop1(dw, DL_HatchLoopData(int(p.size())));
+            for (size_t k = 0; k < p.size(); ++k) {
+                const Punkt &q = p[(k + 1) % p.size()];
+                dxf.writeHatchEdge(dw, DL_HatchEdgeData(p[k].x, p[k].y, q.x, q.y));
+            }
+            dxf.writeHatchLoop2(dw, DL_HatchLoopData(int(p.size())));
+            dxf.writeHatch2(dw, DL_HatchData(1, true, 1.0, 0.0, "SOLID"), attribute);
+            break;
+        case Art::bezier: {
+            dxf.writeSpline(dw, DL_SplineData(3, 8, 4, 0, 8), attribute);
+            for (double k : {0.0, 0.0, 0.0, 0.0, 1.0, 1.0, 1.0, 1.0})
+                dxf.writeKnot(dw, DL_KnotData(k));
+            for (const Punkt &q : p)
+                dxf.writeControlPoint(dw, DL_ControlPointData(q.x, q.y, 0, 1.0));
+            break;
+        }
+        case Art::text: {
+            // Left, centred (1) or right (2) within the text's frame, hanging
+            // from the top of the first line.
+            const double w = o.winkel * pi / 180.0;
+            const int h = o.ausrichtung == 1 ? 1 : o.ausrichtung == 2 ? 2 : 0;
+            const double schub = h == 1 ? o.breite / 2 : h == 2 ? o.breite : 0.0;
+            const double x = p[0].x + schub * std::cos(w), y = p[0].y + schub * std::sin(w);
+            const std::string stil = bytes(stilname(o.schrift));
+            if (o.zeilen.size() == 1) {
+                dxf.writeText(dw, DL_TextData(x, y, 0, x, y, 0, o.hoehe, 1.0, 0, h, 3, bytes(o.zeilen[0]), stil, w),
+                              attribute);
+            } else {
+                QStringList teile;
+                for (QString t : o.zeilen) {
+                    t.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+                    t.replace(QLatin1Char('{'), QLatin1String("\\{"));
+                    t.replace(QLatin1Char('}'), QLatin1String("\\}"));
+                    teile << t;
+                }
+                dxf.writeMText(dw, DL_MTextData(x, y, 0, std::cos(w), std::sin(w), 0, o.hoehe, 0, 1 + h, 1, 1, 1.0,
+                                                bytes(teile.join(QLatin1String("\\P"))), stil, w),
+                               attribute);
+            }
+            break;
+        }
+        }
+        ++ergebnis.objekte;
+    }
+}
+
 // What follows the entities: the end of their section, the objects, EOF.
 void nachspannschreiben(Dxfpuffer &dw)
 {
@@ -738,7 +738,6 @@ void nachspannschreiben(Dxfpuffer &dw)
     dw.dxfInt(281, 1);
     dw.sectionEnd();
     dw.dxfEOF();
-
 }
 
 } // namespace
