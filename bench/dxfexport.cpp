@@ -1,11 +1,11 @@
 // The DXF export as the user waits for it, on a plan of 100,000 lines in
-// ten colours on one layer: the whole export (the MBA file into the
-// export's private temporary folder, the conversion, the DXF file written
-// to disk), and its two halves in memory: the MBA writer's pass and the
-// conversion of its file into DXF.
+// ten colours on one layer: the whole export (the MBA writer's records
+// streamed to the converter, the DXF file written to disk), and its two
+// halves in memory: the MBA writer's pass and the conversion of its file
+// into DXF. The million-line plan as a whole process: dxfexportprozess.cpp.
 #include <benchmark/benchmark.h>
 
-#include "linienzeichnung.h"
+#include "dxflinienplan.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -18,28 +18,9 @@
 
 namespace {
 
-void linienplan(int32_t anzahl)
-{
-    linienzeichnunganlegen(anzahl, [](int32_t k, tliniendaten &linie) {
-        linie.x1 = k % 400;
-        linie.y1 = (k / 400) % 280;
-        linie.x2 = linie.x1 + 0.5;
-        linie.y2 = linie.y1 + 0.25;
-        linie.farbe = uint32_t(k % 10) * 0x151515;
-        linie.stift = 1;
-    });
-    global.planteilnamen[1] = QString::fromUtf8("Grundriß");
-    global.blattx = 0;
-    global.blatty = 0;
-    global.blattbreite = 420;
-    global.blatthoehe = 297;
-    global.massstab = 100;
-    global.stiftbreiten[1] = 0.25;
-}
-
 void BM_DxfExportLinien(benchmark::State &state)
 {
-    linienplan(int32_t(state.range(0)));
+    dxflinienplan(int32_t(state.range(0)));
     QTemporaryDir ordner;
     const QString ziel = ordner.filePath(QStringLiteral("plan.dxf"));
     Meldungsskript meldungen;
@@ -52,7 +33,7 @@ void BM_DxfExportLinien(benchmark::State &state)
 
 void BM_MbaSchreibenLinien(benchmark::State &state)
 {
-    linienplan(int32_t(state.range(0)));
+    dxflinienplan(int32_t(state.range(0)));
     qsizetype groesse = 0;
     for (auto _ : state)
         groesse = mbazeichnungerzeugen(Mbaumfang::zeichnung).size();
@@ -61,7 +42,7 @@ void BM_MbaSchreibenLinien(benchmark::State &state)
 
 void BM_MbaInDxfLinien(benchmark::State &state)
 {
-    linienplan(int32_t(state.range(0)));
+    dxflinienplan(int32_t(state.range(0)));
     const QByteArray mba = mbazeichnungerzeugen(Mbaumfang::zeichnung);
     for (auto _ : state) {
         const Dxfkonvertierung dxf = mbainsdxf(mba);

@@ -3,11 +3,15 @@
 #include <dl_dxf.h>
 #include <dl_writer_ascii.h>
 
+#include <QBuffer>
 #include <QHash>
+#include <QIODevice>
 #include <QSet>
 #include <QStringList>
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cstring>
 #include <cmath>
 #include <vector>
 
@@ -24,47 +28,108 @@ namespace {
 
 constexpr double pi = 3.14159265358979323846;
 
-// dxflib's writer with the file kept in memory and the numbers written in
-// the DXF form whatever the locale.
-class Dxfpuffer : public DL_WriterA
+// Where the DXF text goes: a buffer of about a megabyte handed on to a
+// device whenever it is full, so that no whole file is held; a failed
+// write of the device is kept and ends the writing.
+class Dxfausgabe
 {
 public:
-    explicit Dxfpuffer(QByteArray &ziel) : DL_WriterA("", DL_Codes::AC1015), ziel_(ziel) {}
+    explicit Dxfausgabe(QIODevice *geraet) : geraet_(geraet) { puffer_.reserve(puffergroesse + 4096); }
 
-    void dxfReal(int gc, double value) const override
+    void anhaengen(const char *daten, qsizetype laenge)
     {
-        QByteArray zahl;
-        if (!std::isfinite(value))
-            value = 0;
-        if (std::fabs(value) >= 1e15) {
-            zahl = QByteArray::number(value, 'g', 17);
-        } else {
-            zahl = QByteArray::number(value, 'f', 10);
-            while (zahl.endsWith('0') && !zahl.endsWith(".0"))
-                zahl.chop(1);
-        }
-        gruppe(gc, zahl);
+        puffer_.append(daten, laenge);
+        if (puffer_.size() >= puffergroesse)
+            leeren();
     }
-    void dxfInt(int gc, int value) const override { gruppe(gc, QByteArray::number(value)); }
-    void dxfHex(int gc, int value) const override
+    // The buffer written out; false when this or an earlier write failed.
+    bool leeren()
     {
-        gruppe(gc, QByteArray::number(static_cast<unsigned>(value), 16).toUpper());
+        if (!fehler_ && !puffer_.isEmpty() && geraet_->write(puffer_) != puffer_.size())
+            fehler_ = true;
+        puffer_.resize(0);
+        return !fehler_;
     }
-    void dxfString(int gc, const char *value) const override { gruppe(gc, QByteArray(value)); }
-    void dxfString(int gc, const std::string &value) const override
+    bool fehler() const { return fehler_; }
+    void umleiten(QIODevice *geraet)
     {
-        gruppe(gc, QByteArray(value.data(), static_cast<qsizetype>(value.size())));
+        leeren();
+        geraet_ = geraet;
     }
 
 private:
-    void gruppe(int gc, const QByteArray &wert) const
+    static constexpr qsizetype puffergroesse = qsizetype(1) << 20;
+    QIODevice *geraet_;
+    QByteArray puffer_;
+    bool fehler_ = false;
+};
+
+// dxflib's writer into a Dxfausgabe, the numbers written in the DXF form
+// whatever the locale.
+class Dxfpuffer : public DL_WriterA
+{
+public:
+    explicit Dxfpuffer(Dxfausgabe &ziel) : DL_WriterA("", DL_Codes::AC1015), ziel_(ziel) {}
+
+    void dxfReal(int gc, double value) const override
     {
-        ziel_ += QByteArray::number(gc).rightJustified(3, ' ');
-        ziel_ += "\r\n";
-        ziel_ += wert;
-        ziel_ += "\r\n";
+        if (!std::isfinite(value) || value == 0)
+            value = 0; // no "-0"
+        if (std::fabs(value) >= 1e15) {
+            gruppe(gc, QByteArray::number(value, 'g', 17));
+            return;
+        }
+        // Ten decimals, correctly rounded, the trailing zeros cut down to one.
+        char zahl[64];
+        const auto [ende, fehler] = std::to_chars(zahl, zahl + sizeof zahl, value, std::chars_format::fixed, 10);
+        qsizetype n = fehler == std::errc() ? ende - zahl : 0;
+        while (n > 2 && zahl[n - 1] == '0' && zahl[n - 2] != '.')
+            --n;
+        gruppe(gc, zahl, n);
     }
-    QByteArray &ziel_;
+    void dxfInt(int gc, int value) const override
+    {
+        char zahl[16];
+        const auto [ende, fehler] = std::to_chars(zahl, zahl + sizeof zahl, value);
+        gruppe(gc, zahl, fehler == std::errc() ? ende - zahl : 0);
+    }
+    void dxfHex(int gc, int value) const override
+    {
+        char zahl[16];
+        const auto [ende, fehler] = std::to_chars(zahl, zahl + sizeof zahl, static_cast<unsigned>(value), 16);
+        const qsizetype n = fehler == std::errc() ? ende - zahl : 0;
+        for (qsizetype k = 0; k < n; ++k)
+            if (zahl[k] >= 'a' && zahl[k] <= 'f')
+                zahl[k] = char(zahl[k] - 'a' + 'A');
+        gruppe(gc, zahl, n);
+    }
+    void dxfString(int gc, const char *value) const override { gruppe(gc, value, qsizetype(std::strlen(value))); }
+    void dxfString(int gc, const std::string &value) const override
+    {
+        gruppe(gc, value.data(), static_cast<qsizetype>(value.size()));
+    }
+    // The handle counter, set where the pieces written apart join.
+    void handlesetzen(unsigned long handle) const { m_handle = handle; }
+
+private:
+    void gruppe(int gc, const QByteArray &wert) const { gruppe(gc, wert.constData(), wert.size()); }
+    void gruppe(int gc, const char *wert, qsizetype laenge) const
+    {
+        // The group code right-aligned in three places, as dxflib writes it.
+        char code[24];
+        auto [ende, fehler] = std::to_chars(code + 3, code + 16, gc);
+        qsizetype n = fehler == std::errc() ? ende - (code + 3) : 0;
+        qsizetype anfang = 3;
+        while (n + (3 - anfang) < 3)
+            code[--anfang] = ' ';
+        ende = code + 3 + n;
+        *ende++ = '\r';
+        *ende++ = '\n';
+        ziel_.anhaengen(code + anfang, ende - (code + anfang));
+        ziel_.anhaengen(wert, laenge);
+        ziel_.anhaengen("\r\n", 2);
+    }
+    Dxfausgabe &ziel_;
 };
 
 // The DXF line weights, hundredths of a millimetre.
@@ -148,16 +213,20 @@ struct Objekt
 class Mbaleser
 {
 public:
-    explicit Mbaleser(Mbazeilen &z, const Mbakopf &kopf) : z_(z), kopf_(kopf) {}
+    // attribut: the state records read so far, carried from piece to piece.
+    explicit Mbaleser(Mbazeilen &z, const Mbakopf &kopf, Attribut &attribut) : z_(z), kopf_(kopf), a_(attribut) {}
 
     std::vector<Objekt> objekte;
+    bool endegelesen = false; // the end record "Z"
 
     void lesen()
     {
         while (!z_.amende()) {
             const QString art = z_.zeile();
-            if (art == QLatin1String("Z"))
+            if (art == QLatin1String("Z")) {
+                endegelesen = true;
                 return;
+            }
             if (art.size() == 1)
                 record(art[0].toLatin1());
         }
@@ -166,7 +235,7 @@ public:
 private:
     Mbazeilen &z_;
     const Mbakopf &kopf_;
-    Attribut a_;
+    Attribut &a_;
 
     Punkt punkt()
     {
@@ -582,48 +651,14 @@ QString dxfebenenname(const QString &name)
     return n;
 }
 
-Dxfkonvertierung mbainsdxf(const QByteArray &mba)
+namespace {
+
+// What stands before the entities: header, tables, blocks and the head of
+// the entity section; the tables hold every layer and text style the
+// entities used.
+void vorspannschreiben(DL_Dxf &dxf, Dxfpuffer &dw, const Mbakopf &kopf, const QStringList &ebenen,
+                       const QStringList &schriften)
 {
-    Dxfkonvertierung ergebnis;
-    Mbazeilen z(mba);
-    Mbakopf kopf;
-    std::vector<Objekt> objekte;
-    try {
-        if (z.amende() || z.zeile() != QLatin1String("MB")) {
-            ergebnis.fehler = QStringLiteral("Die Austauschdatei beginnt nicht mit der Kennung \"MB\".");
-            return ergebnis;
-        }
-        kopf = mbakopflesen(z, 250, 250);
-        Mbaleser leser(z, kopf);
-        leser.lesen();
-        objekte = std::move(leser.objekte);
-    } catch (const Mbafehler &) {
-        ergebnis.fehler = QStringLiteral("Die Austauschdatei ist fehlerhaft und kann nicht in DXF gewandelt werden.");
-        return ergebnis;
-    }
-    if (objekte.empty()) {
-        ergebnis.leer = true;
-        ergebnis.fehler = QStringLiteral("Die Zeichnung enthält nichts, was als DXF exportiert werden kann "
-                                         "(Farbverläufe, Kommentare, Bilder und Metafiles überträgt der DXF-Export "
-                                         "nicht). Es wurde keine Datei geschrieben.");
-        return ergebnis;
-    }
-
-    int hoechsteebene = 1;
-    QStringList schriften;
-    for (const Objekt &o : objekte) {
-        hoechsteebene = std::max(hoechsteebene, o.attribut.ebene);
-        if (o.art == Art::text && !schriften.contains(stilname(o.schrift)))
-            schriften << stilname(o.schrift);
-    }
-    const QStringList ebenen = ebenennamen(kopf, hoechsteebene);
-    const auto stiftbreite = [&](uint8_t stift) {
-        return stift >= 1 && stift <= kopf.stiftbreiten.size() ? kopf.stiftbreiten[stift - 1] : 0.0;
-    };
-
-    QByteArray &dxfdaten = ergebnis.dxf;
-    DL_Dxf dxf;
-    Dxfpuffer dw(dxfdaten);
     dxf.writeHeader(dw);
     dw.dxfString(9, "$INSUNITS");
     dw.dxfInt(70, 4);
@@ -710,6 +745,15 @@ Dxfkonvertierung mbainsdxf(const QByteArray &mba)
     dw.sectionEnd();
 
     dw.sectionEntities();
+}
+
+// The entities of the objects read from one piece.
+void entitaetenschreiben(DL_Dxf &dxf, Dxfpuffer &dw, const Mbakopf &kopf, const QStringList &ebenen,
+                         const std::vector<Objekt> &objekte, Dxfkonvertierung &ergebnis)
+{
+    const auto stiftbreite = [&](uint8_t stift) {
+        return stift >= 1 && stift <= kopf.stiftbreiten.size() ? kopf.stiftbreiten[stift - 1] : 0.0;
+    };
     for (const Objekt &o : objekte) {
         const Attribut &a = o.attribut;
         const double breite = stiftbreite(a.stift);
@@ -803,6 +847,11 @@ Dxfkonvertierung mbainsdxf(const QByteArray &mba)
         }
         ++ergebnis.objekte;
     }
+}
+
+// What follows the entities: the end of their section, the objects, EOF.
+void nachspannschreiben(Dxfpuffer &dw)
+{
     dw.sectionEnd();
 
     // The objects: the root dictionary with the (empty) group dictionary.
@@ -822,15 +871,171 @@ Dxfkonvertierung mbainsdxf(const QByteArray &mba)
     dw.dxfInt(281, 1);
     dw.sectionEnd();
     dw.dxfEOF();
+}
+
+} // namespace
+
+// One conversion: the state that runs from piece to piece. The entities go
+// to the store the caller gives as they are read; header, tables and the
+// objects section are written at the end, when the layers and text styles
+// in use are known, into small buffers in memory.
+struct Dxfwandler::Lauf
+{
+    explicit Lauf(QIODevice &speicher) : ausgabe(&speicher), dw(ausgabe), lager(speicher) {}
+
+    Dxfausgabe ausgabe;
+    Dxfpuffer dw;
+    DL_Dxf dxf;
+    Mbakopf kopf;
+    Attribut attribut;
+    bool kopfgelesen = false;
+    bool endegelesen = false;
+    int hoechsteebene = 1;
+    QStringList ebenen;
+    QStringList schriften;
+    QIODevice &lager;
+    int64_t gelesen = 0; // objects read from all pieces
+    Dxfkonvertierung ergebnis;
+};
+
+Dxfwandler::Dxfwandler(QIODevice &lager) : lauf_(std::make_unique<Lauf>(lager)) {}
+
+Dxfwandler::~Dxfwandler() = default;
+
+void Dxfwandler::aufnehmen(const QByteArray &stueck)
+{
+    Lauf &l = *lauf_;
+    if (!l.ergebnis.fehler.isEmpty() || l.endegelesen)
+        return;
+    Mbazeilen z(stueck);
+    std::vector<Objekt> objekte;
+    try {
+        if (!l.kopfgelesen) {
+            if (z.amende() || z.zeile() != QLatin1String("MB")) {
+                l.ergebnis.fehler = QStringLiteral("Die Austauschdatei beginnt nicht mit der Kennung \"MB\".");
+                return;
+            }
+            l.kopf = mbakopflesen(z, 250, 250);
+            l.kopfgelesen = true;
+        }
+        Mbaleser leser(z, l.kopf, l.attribut);
+        leser.lesen();
+        l.endegelesen = leser.endegelesen;
+        objekte = std::move(leser.objekte);
+        l.gelesen += int64_t(objekte.size());
+    } catch (const Mbafehler &) {
+        l.ergebnis.fehler = QStringLiteral("Die Austauschdatei ist fehlerhaft und kann nicht in DXF gewandelt werden.");
+        return;
+    }
+
+    const Mbakopf &kopf = l.kopf;
+    int &hoechsteebene = l.hoechsteebene;
+    QStringList &schriften = l.schriften;
+    for (const Objekt &o : objekte) {
+        hoechsteebene = std::max(hoechsteebene, o.attribut.ebene);
+        if (o.art == Art::text && !schriften.contains(stilname(o.schrift)))
+            schriften << stilname(o.schrift);
+    }
+    if (l.ebenen.isEmpty() || l.ebenen.size() < hoechsteebene)
+        l.ebenen = ebenennamen(kopf, hoechsteebene);
+    entitaetenschreiben(l.dxf, l.dw, kopf, l.ebenen, objekte, l.ergebnis);
+}
+
+bool Dxfwandler::leerpruefen()
+{
+    Lauf &l = *lauf_;
+    if (l.ergebnis.fehler.isEmpty() && l.kopfgelesen && l.gelesen == 0) {
+        l.ergebnis.leer = true;
+        l.ergebnis.fehler = QStringLiteral("Die Zeichnung enthält nichts, was als DXF exportiert werden kann "
+                                           "(Farbverläufe, Kommentare, Bilder und Metafiles überträgt der "
+                                           "DXF-Export nicht). Es wurde keine Datei geschrieben.");
+    }
+    return l.ergebnis.leer;
+}
+
+bool Dxfwandler::gut() const
+{
+    return lauf_->ergebnis.fehler.isEmpty() && !lauf_->ausgabe.fehler();
+}
+
+QString Dxfwandler::fehler() const
+{
+    return lauf_->ergebnis.fehler;
+}
+
+bool Dxfwandler::schreibfehler() const
+{
+    return lauf_->ausgabe.fehler();
+}
+
+int32_t Dxfwandler::objekte() const
+{
+    return lauf_->ergebnis.objekte;
+}
+
+bool Dxfwandler::abschliessen(QIODevice &ziel)
+{
+    Lauf &l = *lauf_;
+    if (l.ergebnis.fehler.isEmpty() && !l.kopfgelesen)
+        l.ergebnis.fehler = QStringLiteral("Die Austauschdatei beginnt nicht mit der Kennung \"MB\".");
+    leerpruefen();
+    if (!l.ergebnis.fehler.isEmpty() || !l.ausgabe.leeren())
+        return false;
+    if (l.ebenen.isEmpty())
+        l.ebenen = ebenennamen(l.kopf, l.hoechsteebene);
+
+    QByteArray vorspann, nachspann;
+    QBuffer vor(&vorspann), nach(&nachspann);
+    vor.open(QIODevice::WriteOnly);
+    nach.open(QIODevice::WriteOnly);
+    l.ausgabe.umleiten(&vor);
+    vorspannschreiben(l.dxf, l.dw, l.kopf, l.ebenen, l.schriften);
+    l.ausgabe.umleiten(&nach);
+    nachspannschreiben(l.dw);
+    l.ausgabe.umleiten(&l.lager);
 
     // The handle seed: above every handle given.
     const QByteArray saat = "$HANDSEED\r\n  5\r\n";
-    const qsizetype stelle = dxfdaten.indexOf(saat);
+    const qsizetype stelle = vorspann.indexOf(saat);
     if (stelle >= 0) {
         const qsizetype wert = stelle + saat.size();
-        const qsizetype ende = dxfdaten.indexOf("\r\n", wert);
-        dxfdaten.replace(wert, ende - wert, QByteArray::number(qulonglong(dw.getNextHandle()), 16).toUpper());
+        const qsizetype ende = vorspann.indexOf("\r\n", wert);
+        vorspann.replace(wert, ende - wert, QByteArray::number(qulonglong(l.dw.getNextHandle()), 16).toUpper());
     }
-    ergebnis.gut = true;
+
+    if (ziel.write(vorspann) != vorspann.size())
+        return false;
+    // The entities from the store, a block at a time.
+    if (!l.lager.seek(0))
+        return false;
+    QByteArray block(qsizetype(1) << 20, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = l.lager.read(block.data(), block.size());
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        if (ziel.write(block.constData(), n) != n)
+            return false;
+    }
+    return ziel.write(nachspann) == nachspann.size();
+}
+
+Dxfkonvertierung mbainsdxf(const QByteArray &mba)
+{
+    Dxfkonvertierung ergebnis;
+    QByteArray entitaeten;
+    QBuffer lager(&entitaeten);
+    lager.open(QIODevice::ReadWrite);
+    Dxfwandler wandler(lager);
+    wandler.aufnehmen(mba);
+    QBuffer ziel(&ergebnis.dxf);
+    ziel.open(QIODevice::WriteOnly);
+    ergebnis.gut = wandler.abschliessen(ziel);
+    ergebnis.fehler = wandler.fehler();
+    ergebnis.leer = wandler.leerpruefen();
+    ergebnis.objekte = wandler.objekte();
+    if (!ergebnis.gut)
+        ergebnis.dxf.clear();
     return ergebnis;
 }

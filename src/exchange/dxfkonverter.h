@@ -11,6 +11,11 @@
 
 #include <QByteArray>
 #include <QString>
+#include <memory>
+
+#include "exchange/mbaformat.h"
+
+class QIODevice;
 
 struct Dxfkonvertierung
 {
@@ -23,8 +28,41 @@ struct Dxfkonvertierung
     int32_t objekte = 0;
 };
 
-// Converts the bytes of an MBA file.
+// Converts the bytes of an MBA file (through a Dxfwandler, in memory).
 Dxfkonvertierung mbainsdxf(const QByteArray &mba);
+
+// The converter fed piece by piece, as the MBA writer hands its records on
+// (each piece whole records, the first one beginning with the header), so
+// that neither the MBA text nor the DXF text is ever held whole: the
+// entities go to 'lager' (a device open for reading and writing, empty) as
+// the pieces arrive; abschliessen writes the finished DXF file to its
+// target: header and tables, then the entities from 'lager', then the
+// objects section.
+class Dxfwandler : public Mbaabnehmer
+{
+public:
+    explicit Dxfwandler(QIODevice &lager);
+    ~Dxfwandler() override;
+    Dxfwandler(const Dxfwandler &) = delete;
+    Dxfwandler &operator=(const Dxfwandler &) = delete;
+
+    void aufnehmen(const QByteArray &stueck) override;
+    // After the last piece: true when the records held nothing the DXF
+    // carries; fehler() then says so and abschliessen() writes nothing.
+    bool leerpruefen();
+    // False when the records could not be converted (fehler() says why in
+    // German) or a write failed (schreibfehler()).
+    bool abschliessen(QIODevice &ziel);
+
+    bool gut() const;
+    QString fehler() const;
+    bool schreibfehler() const;
+    int32_t objekte() const;
+
+private:
+    struct Lauf;
+    std::unique_ptr<Lauf> lauf_;
+};
 
 // A DXF layer name from an MBA layer name: the characters DXF does not
 // allow in names ( < > / \ " : ; ? * | = ` ) become "_".

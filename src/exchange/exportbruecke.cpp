@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPainter>
-#include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <algorithm>
 #include <cmath>
 
@@ -64,6 +64,46 @@ bool exportdateischreiben(const QString &dateiname, const QByteArray &daten)
     return false;
 }
 
+namespace {
+
+// The target written from a converter that has taken all its records: a
+// temporary file beside the target that replaces it only when complete.
+bool dxfzielschreiben(Dxfwandler &wandler, const QString &ziel)
+{
+    wandler.leerpruefen();
+    if (!wandler.fehler().isEmpty()) {
+        fehlermelden(QStringLiteral("DXF-Export: ") + wandler.fehler());
+        return false;
+    }
+    Dateiersetzung datei(ziel);
+    if (!wandler.schreibfehler() && datei.offen() && wandler.abschliessen(datei.geraet()) && datei.abschliessen())
+        return true;
+    fehlermelden(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.")
+                     .arg(QDir::toNativeSeparators(ziel)));
+    return false;
+}
+
+// The store of the converter's entities until the target is written: a
+// file in the run's private temporary folder, gone with this object.
+class Entitaetenlager
+{
+public:
+    Entitaetenlager() : datei_(tempordner() + QStringLiteral("/dxfexport-XXXXXX")) {}
+    bool oeffnen()
+    {
+        if (datei_.open())
+            return true;
+        fehlermelden(QStringLiteral("DXF-Export: Es kann keine temporäre Datei angelegt werden."));
+        return false;
+    }
+    QIODevice &geraet() { return datei_; }
+
+private:
+    QTemporaryFile datei_;
+};
+
+} // namespace
+
 bool dxfexportstarten(const QString &mbadatei, const QString &ziel)
 {
     QFile datei(mbadatei);
@@ -72,29 +112,25 @@ bool dxfexportstarten(const QString &mbadatei, const QString &ziel)
                          .arg(QDir::toNativeSeparators(mbadatei)));
         return false;
     }
-    const QByteArray mba = datei.readAll();
-    const Dxfkonvertierung dxf = mbainsdxf(mba);
-    if (!dxf.gut) {
-        fehlermelden(QStringLiteral("DXF-Export: ") + dxf.fehler);
+    Entitaetenlager lager;
+    if (!lager.oeffnen())
         return false;
-    }
-    return exportdateischreiben(ziel, dxf.dxf);
+    Dxfwandler wandler(lager.geraet());
+    wandler.aufnehmen(datei.readAll());
+    return dxfzielschreiben(wandler, ziel);
 }
 
 bool dxfexportausfuehren(const QString &ziel, Mbaumfang umfang)
 {
     const Konverteranzeige anzeige;
-    // A folder of its own inside the run's private temporary folder: two
-    // exports never share their files, and the program folder is not written.
-    QTemporaryDir ordner(tempordner() + QStringLiteral("/dxfexport-XXXXXX"));
-    if (!ordner.isValid()) {
-        fehlermelden(QStringLiteral("DXF-Export: Es kann kein temporärer Ordner angelegt werden."));
+    // The MBA writer hands its records straight to the converter, whose
+    // entities wait in a private temporary file until the target is written.
+    Entitaetenlager lager;
+    if (!lager.oeffnen())
         return false;
-    }
-    const QString mbadatei = ordner.filePath(QStringLiteral("TMPDXF00.MBA"));
-    if (!mbazeichnungschreiben(mbadatei, umfang))
-        return false;
-    return dxfexportstarten(mbadatei, ziel);
+    Dxfwandler wandler(lager.geraet());
+    mbazeichnungweitergeben(umfang, wandler);
+    return dxfzielschreiben(wandler, ziel);
 }
 
 QByteArray blattmetafileerzeugen(Metafilebilder *bilder)

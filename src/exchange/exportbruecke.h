@@ -10,10 +10,10 @@
 #include "exchange/mbaschreiben.h"
 #include "platform/metafileschreiber.h"
 
-// The DXF export: the drawing (or the active layer or sub-layer) written as
-// an MBA file into a private temporary folder of this export, converted
-// into DXF and the DXF file written to the target through a temporary file
-// that replaces it only when complete; the MBA file goes with its folder.
+// The DXF export: the drawing (or the active layer or sub-layer) passed
+// from the MBA writer to the DXF converter record by record, the entities
+// kept in a private temporary file, and the DXF file written to the target
+// through a temporary file beside it that replaces it only when complete.
 // The status line shows "Konverter aktiv, bitte warten." meanwhile. Every
 // failure (the temporary file, the conversion, the target) is reported in
 // German, and the result is false; the target is then left as it was.

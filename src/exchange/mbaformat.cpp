@@ -1,6 +1,7 @@
 #include "exchange/mbaformat.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "platform/codepage.h"
@@ -273,27 +274,36 @@ void streckeschreiben(double x1, double y1, double x2, double y2)
     mbakoordinate6(y2);
 }
 
-Mbazeilen::Mbazeilen(const QByteArray &daten)
+Mbazeilen::Mbazeilen(const QByteArray &daten) : daten_(daten)
 {
-    zeilen_ = daten.split('\n');
-    // The line after the last LF is a line only when it holds something.
-    if (!zeilen_.isEmpty() && zeilen_.last().isEmpty())
-        zeilen_.removeLast();
-    for (QByteArray &z : zeilen_)
-        if (z.endsWith('\r'))
-            z.chop(1);
+    // The lines are found once and read where they stand. The line after
+    // the last LF is a line only when it holds something.
+    const char *text = daten_.constData();
+    const qsizetype n = daten_.size();
+    for (qsizetype anfang = 0; anfang < n;) {
+        const void *lf = std::memchr(text + anfang, '\n', size_t(n - anfang));
+        const qsizetype ende = lf ? static_cast<const char *>(lf) - text : n;
+        qsizetype laenge = ende - anfang;
+        if (laenge > 0 && text[anfang + laenge - 1] == '\r')
+            --laenge;
+        zeilen_.push_back({anfang, laenge});
+        anfang = ende + 1;
+    }
 }
 
 QString Mbazeilen::zeile()
 {
     if (amende())
         throw Mbafehler("Dateiende");
-    return cp1252zutext(zeilen_[naechste_++]);
+    return zeilean(naechste_++);
 }
 
 QString Mbazeilen::zeilean(qsizetype i) const
 {
-    return i >= 0 && i < zeilen_.size() ? cp1252zutext(zeilen_[i]) : QString();
+    if (i < 0 || i >= anzahl())
+        return QString();
+    const Zeile &z = zeilen_[size_t(i)];
+    return cp1252zutext(QByteArray::fromRawData(daten_.constData() + z.anfang, z.laenge));
 }
 
 namespace {

@@ -7,7 +7,7 @@
 // The file is Windows-1252 text of lines ended by CR LF, one value per line.
 // The writer builds the file in memory; the pass that owns it writes it out
 // at its end, so that a file that cannot be written is reported and never
-// left half written.
+// left half written, or hands it on piece by piece to an Mbaabnehmer.
 #pragma once
 
 #include "platform/zahlen.h"
@@ -17,6 +17,7 @@
 #include <QString>
 #include <cstdint>
 #include <stdexcept>
+#include <vector>
 
 // A line of an MBA file that does not convert, or a file that ends where
 // a line is expected.
@@ -64,6 +65,16 @@ int64_t mbaabschneiden(int64_t v, int d);
 QString mbatrennerangleichen(QString text);
 
 // --- The writer state --------------------------------------------------------
+
+// Takes the file of a pass piece by piece instead of the pass's keeping it
+// whole: each piece holds whole records (the first one the header), handed
+// on between two objects.
+class Mbaabnehmer
+{
+public:
+    virtual ~Mbaabnehmer() = default;
+    virtual void aufnehmen(const QByteArray &stueck) = 0;
+};
 
 constexpr int32_t mbafarbestart = -1;
 constexpr int8_t mbastiftstart = 127;
@@ -146,7 +157,7 @@ class Mbazeilen
 {
 public:
     explicit Mbazeilen(const QByteArray &daten);
-    bool amende() const { return naechste_ >= zeilen_.size(); }
+    bool amende() const { return naechste_ >= anzahl(); }
     QString zeile();
     double real() { return gleitkommalesen(zeile()); }
     int64_t ganzzahl() { return ganzzahllesen(zeile()); }
@@ -164,10 +175,15 @@ public:
     qsizetype position() const { return naechste_; }
     // Line i (0-based) without reading it.
     QString zeilean(qsizetype i) const;
-    qsizetype anzahl() const { return zeilen_.size(); }
+    qsizetype anzahl() const { return qsizetype(zeilen_.size()); }
 
 private:
-    QList<QByteArray> zeilen_;
+    struct Zeile
+    {
+        qsizetype anfang, laenge;
+    };
+    QByteArray daten_;
+    std::vector<Zeile> zeilen_; // where each line stands in daten_, without CR LF
     qsizetype naechste_ = 0;
 };
 

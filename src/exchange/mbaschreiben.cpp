@@ -792,7 +792,14 @@ QString mbanamebilden(const QString &name)
     return n;
 }
 
-QByteArray mbazeichnungerzeugen(Mbaumfang umfang, bool fuerdxf)
+namespace {
+
+// The pieces handed on to an Mbaabnehmer: at least this much, whole objects.
+constexpr qsizetype stueckgroesse = qsizetype(1) << 20;
+
+// One pass; with an abnehmer the file goes to it piece by piece and the
+// result is empty, without one the result is the whole file.
+QByteArray durchlauf(Mbaumfang umfang, bool fuerdxf, Mbaabnehmer *abnehmer)
 {
     const Exportlauf lauf;
     TMbaschreiber &s = mbaschreiber;
@@ -893,6 +900,10 @@ QByteArray mbazeichnungerzeugen(Mbaumfang umfang, bool fuerdxf)
         }
         if (!fehler.isEmpty())
             meldungzeigen(fehler, Meldungsart::Fehler, KnopfOk);
+        if (abnehmer && s.inhalt.size() >= stueckgroesse) {
+            abnehmer->aufnehmen(s.inhalt);
+            s.inhalt.resize(0); // keeps its capacity for the next piece
+        }
     }
     zeile("Z");
     projektdatenschreiben();
@@ -900,7 +911,23 @@ QByteArray mbazeichnungerzeugen(Mbaumfang umfang, bool fuerdxf)
     fortschritt.fortschrittsetzen(0);
     fortschritt.fortschrittverbergen();
     s.offen = false;
-    return std::exchange(s.inhalt, QByteArray());
+    if (!abnehmer)
+        return std::exchange(s.inhalt, QByteArray());
+    abnehmer->aufnehmen(s.inhalt);
+    s.inhalt = QByteArray();
+    return {};
+}
+
+} // namespace
+
+QByteArray mbazeichnungerzeugen(Mbaumfang umfang, bool fuerdxf)
+{
+    return durchlauf(umfang, fuerdxf, nullptr);
+}
+
+void mbazeichnungweitergeben(Mbaumfang umfang, Mbaabnehmer &abnehmer, bool fuerdxf)
+{
+    durchlauf(umfang, fuerdxf, &abnehmer);
 }
 
 bool mbazeichnungschreiben(const QString &dateiname, Mbaumfang umfang, bool fuerdxf)

@@ -15,6 +15,8 @@
 #include <QByteArray>
 #include <QString>
 
+class Mbaabnehmer;
+
 // The scope of a pass: the whole drawing, only the active layer
 // ("Aktuelle Ebene exportieren") or only the active sub-layer of the active
 // layer ("Aktuelle Unterebene exportieren").
@@ -30,6 +32,10 @@ Mbaumfang mbaumfangermitteln();
 // fuerdxf: the texts anchored for the DXF converter; an MBA file of its own
 // keeps them as the drawing holds them, so that the reader takes them back.
 QByteArray mbazeichnungerzeugen(Mbaumfang umfang, bool fuerdxf = true);
+
+// The same pass handing its file on to 'abnehmer' piece by piece as it is
+// written (the DXF export's converter), so that it is never held whole.
+void mbazeichnungweitergeben(Mbaumfang umfang, Mbaabnehmer &abnehmer, bool fuerdxf = true);
 
 // Writes the file of one pass to the name: through a temporary file that
 // replaces the target only when it is complete. False, after a German

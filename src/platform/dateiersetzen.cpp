@@ -6,17 +6,45 @@
 
 bool dateiersetzen(const QString &pfad, const QByteArray &inhalt)
 {
+    Dateiersetzung datei(pfad);
+    if (!datei.offen() || datei.geraet().write(inhalt) != inhalt.size())
+        return false;
+    return datei.abschliessen();
+}
+
+Dateiersetzung::Dateiersetzung(const QString &pfad)
+{
     if (pfad.isEmpty())
-        return false;
+        return;
     QDir().mkpath(QFileInfo(pfad).absolutePath());
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly))
-        return false;
-    if (datei.write(inhalt) != inhalt.size()) {
-        datei.cancelWriting();
-        return false;
+    datei_ = std::make_unique<QSaveFile>(pfad);
+    offen_ = datei_->open(QIODevice::WriteOnly);
+}
+
+Dateiersetzung::~Dateiersetzung()
+{
+    if (offen_) {
+        datei_->cancelWriting();
+        datei_->commit(); // discards the temporary file
     }
-    return dateiabschliessen(datei);
+}
+
+bool Dateiersetzung::offen() const
+{
+    return offen_;
+}
+
+QIODevice &Dateiersetzung::geraet()
+{
+    return *datei_;
+}
+
+bool Dateiersetzung::abschliessen()
+{
+    if (!offen_)
+        return false;
+    offen_ = false;
+    return dateiabschliessen(*datei_);
 }
 
 bool dateiabschliessen(QSaveFile &datei)

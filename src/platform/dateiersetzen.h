@@ -7,6 +7,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
+
+class QIODevice;
 class QSaveFile;
 
 // Replaces the file by the bytes, creating its folder when missing. False
@@ -20,3 +23,28 @@ bool dateiersetzen(const QString &pfad, const QByteArray &inhalt);
 // were complete. False when anything failed; the old file is then as it
 // was and the temporary file gone.
 bool dateiabschliessen(QSaveFile &datei);
+
+// The streaming form: a file written piece by piece through its device,
+// which becomes the target only with abschliessen() and only when every
+// write succeeded. Until then, and whenever it fails, the target is as it
+// was; a Dateiersetzung given up (destroyed without abschliessen) leaves
+// no temporary file behind. The folder is created when missing.
+class Dateiersetzung
+{
+public:
+    explicit Dateiersetzung(const QString &pfad);
+    ~Dateiersetzung();
+    Dateiersetzung(const Dateiersetzung &) = delete;
+    Dateiersetzung &operator=(const Dateiersetzung &) = delete;
+
+    // False when the temporary file could not be created.
+    bool offen() const;
+    // The device to write to (valid while open).
+    QIODevice &geraet();
+    // Ends the write: false when anything failed.
+    bool abschliessen();
+
+private:
+    std::unique_ptr<QSaveFile> datei_;
+    bool offen_ = false;
+};

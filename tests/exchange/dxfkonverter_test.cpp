@@ -10,9 +10,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <optional>
 #include <QTemporaryDir>
+#include <unistd.h>
 
 #include "exchange/dxfkonverter.h"
+#include "gemeinsam/dateigrenze.h"
 #include "exchange/exportbruecke.h"
 #include "exchange/mbaschreiben.h"
 #include "kernel/speicher/attributzugriff.h"
@@ -195,6 +198,200 @@ TEST_F(Dxfkonverter, UnbeschreibbaresZielOhneHalbeDatei)
     EXPECT_FALSE(dxfexportausfuehren(ziel, Mbaumfang::zeichnung));
     ASSERT_EQ(meldungen.texte().size(), 1);
     EXPECT_TRUE(meldungen.texte()[0].contains(QStringLiteral("kann nicht geschrieben werden")));
+}
+
+// The export hands the writer's records to the converter piece by piece
+// and keeps the entities in a temporary file: its file must be byte for
+// byte what the converter makes of the whole MBA file in memory, also when
+// the records arrive in several pieces and a layer and a text style first
+// appear in a late piece (the tables are written after the entities).
+class Dxfstrom : public Dxfkonverter
+{
+protected:
+    // linien: lines after the plan of every kind, so that the records come
+    // in several pieces, then a layer and a text style not used before.
+    void vergleichen(int32_t linien)
+    {
+        alleartenbauen();
+        for (int32_t k = 0; k < linien; ++k)
+            Zeichnungsbau::linie({double(k % 300), double(k / 300)}, {double(k % 300) + 0.5, double(k / 300) + 0.5},
+                                 uint32_t(k % 7) * 0x102030);
+        if (linien > 0) {
+            global.planteilnamen[4] = QString::fromUtf8("Spät");
+            global.aktiverplanteil = 4;
+            Zeichnungsbau::linie({1, 1}, {2, 2});
+            global.textzeilen[1] = QStringLiteral("Ende");
+            global.textformate[1] = QStringLiteral("0000");
+            Zeichnungsbau::gestempelt(texterzeugen(QStringLiteral("Courier New"), 1, 20, 20, 60, 2.5f, 0, 0,
+                                                   global.farbe, 0, 0, 0, 0, 0));
+        }
+        const Dxfkonvertierung imspeicher = mbainsdxf(mbazeichnungerzeugen(Mbaumfang::zeichnung));
+        ASSERT_TRUE(imspeicher.gut) << imspeicher.fehler.toStdString();
+        const QString ziel = ordner.filePath(QStringLiteral("strom.dxf"));
+        Meldungsskript meldungen;
+        ASSERT_TRUE(dxfexportausfuehren(ziel, Mbaumfang::zeichnung));
+        QFile datei(ziel);
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+        const QByteArray geschrieben = datei.readAll();
+        EXPECT_EQ(geschrieben.size(), imspeicher.dxf.size());
+        EXPECT_TRUE(geschrieben == imspeicher.dxf);
+        const QJsonObject dxf = ezdxfpruefen(ziel);
+        EXPECT_EQ(dxf[QStringLiteral("fehler")].toInt(), 0);
+        EXPECT_EQ(dxf[QStringLiteral("korrekturen")].toInt(), 0);
+        if (linien > 0) {
+            EXPECT_EQ(dxf[QStringLiteral("jeebene")].toObject()[QStringLiteral("Spaet")].toInt(), 2);
+            EXPECT_TRUE(dxf[QStringLiteral("texte")].toArray().contains(QStringLiteral("Ende")));
+            EXPECT_TRUE(geschrieben.contains("Courier New"));
+        }
+        // Nothing of the export is left behind: no temporary file beside
+        // the target, none in the private temporary folder.
+        EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("strom.dxf")});
+        EXPECT_TRUE(QDir(tempordner()).entryList({QStringLiteral("dxfexport-*")}, QDir::Files | QDir::Dirs).isEmpty());
+    }
+};
+
+TEST_F(Dxfstrom, AlleArten)
+{
+    vergleichen(0);
+}
+
+TEST_F(Dxfstrom, VieleStueckeSpaeteEbeneUndSchrift)
+{
+    vergleichen(40000);
+}
+
+// A full disk, while the entities are stored or while the target is
+// written, and a target that cannot be created: a German message, the
+// previous file whole, no temporary file left.
+TEST_F(Dxfkonverter, VollerDatentraegerUndUnbeschreibbaresZiel)
+{
+    for (int32_t k = 0; k < 3000; ++k)
+        Zeichnungsbau::linie({double(k % 100), double(k / 100)}, {double(k % 100) + 1, double(k / 100) + 1});
+    const qsizetype groesse = mbainsdxf(mbazeichnungerzeugen(Mbaumfang::zeichnung)).dxf.size();
+    ASSERT_GT(groesse, 100000);
+    const QByteArray alt = "der vorige Export\r\n";
+    QFile(ordner.filePath(QStringLiteral("datei"))).open(QIODevice::WriteOnly); // a file where a folder should be
+
+    struct Fall
+    {
+        const char *name;
+        QString ziel;
+        rlim_t grenze; // 0: none
+    };
+    const Fall faelle[] = {
+        // The entities' store fills the disk first.
+        {"voll beim Zwischenspeichern", ordner.filePath(QStringLiteral("a.dxf")), 20000},
+        // The store fits, the target does not: it is larger by its tables.
+        {"voll beim Zielschreiben", ordner.filePath(QStringLiteral("b.dxf")), rlim_t(groesse - 200)},
+        {"Ordner ist eine Datei", ordner.filePath(QStringLiteral("datei/c.dxf")), 0},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const bool vorhanden = fall.grenze != 0;
+        if (vorhanden) {
+            QFile vorig(fall.ziel);
+            ASSERT_TRUE(vorig.open(QIODevice::WriteOnly));
+            vorig.write(alt);
+        }
+        Meldungsskript meldungen;
+        bool gut = true;
+        {
+            // SIGXFSZ ignored: a write beyond the limit fails as on a full disk.
+            std::optional<Dateigrenze> grenze;
+            if (fall.grenze != 0)
+                grenze.emplace(fall.grenze);
+            gut = dxfexportausfuehren(fall.ziel, Mbaumfang::zeichnung);
+        }
+        EXPECT_FALSE(gut);
+        ASSERT_EQ(meldungen.texte().size(), 1);
+        EXPECT_TRUE(meldungen.texte()[0].contains(QStringLiteral("kann nicht geschrieben werden")))
+            << meldungen.texte()[0].toStdString();
+        if (vorhanden) {
+            QFile vorig(fall.ziel);
+            ASSERT_TRUE(vorig.open(QIODevice::ReadOnly));
+            EXPECT_EQ(vorig.readAll(), alt);
+        } else {
+            EXPECT_FALSE(QFile::exists(fall.ziel));
+        }
+        QStringList erwartet{QStringLiteral("datei")};
+        for (const char *n : {"a.dxf", "b.dxf"})
+            if (QFile::exists(ordner.filePath(QString::fromLatin1(n))))
+                erwartet << QString::fromLatin1(n);
+        erwartet.sort();
+        EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), erwartet);
+        EXPECT_TRUE(QDir(tempordner()).entryList({QStringLiteral("dxfexport-*")}, QDir::Files | QDir::Dirs).isEmpty());
+    }
+    // After the limit is gone the same export succeeds over the old file.
+    Meldungsskript meldungen;
+    EXPECT_TRUE(dxfexportausfuehren(ordner.filePath(QStringLiteral("b.dxf")), Mbaumfang::zeichnung));
+    EXPECT_EQ(QFile(ordner.filePath(QStringLiteral("b.dxf"))).size(), groesse);
+}
+
+// A write-protected folder (only where permissions hold: root ignores them).
+TEST_F(Dxfkonverter, SchreibgeschuetzterOrdner)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "als root gelten keine Schreibrechte; der Fall \"Ordner ist eine Datei\" prüft dasselbe";
+    Zeichnungsbau::linie({0, 0}, {10, 10});
+    const QString geschuetzt = ordner.filePath(QStringLiteral("geschuetzt"));
+    ASSERT_TRUE(QDir().mkpath(geschuetzt));
+    const QString ziel = geschuetzt + QStringLiteral("/plan.dxf");
+    {
+        QFile vorig(ziel);
+        ASSERT_TRUE(vorig.open(QIODevice::WriteOnly));
+        vorig.write("alt");
+    }
+    QFile::setPermissions(geschuetzt, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    Meldungsskript meldungen;
+    EXPECT_FALSE(dxfexportausfuehren(ziel, Mbaumfang::zeichnung));
+    QFile::setPermissions(geschuetzt, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    ASSERT_EQ(meldungen.texte().size(), 1);
+    QFile vorig(ziel);
+    ASSERT_TRUE(vorig.open(QIODevice::ReadOnly));
+    EXPECT_EQ(vorig.readAll(), QByteArray("alt"));
+    EXPECT_EQ(QDir(geschuetzt).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("plan.dxf")});
+}
+
+// Damaged records reach the converter as a damaged MBA file: every kind of
+// damage is reported in German, and a previous target stays whole.
+TEST_F(Dxfkonverter, BeschaedigteRecordsLassenDasZielStehen)
+{
+    const QByteArray kopf = textzucp1252(QStringList{
+        "MB", "V 2.00", "Blattformat", "420", "297", "Stifte", "1", "0.25", "Planteile", "1", "Wand", "-1", "100",
+        "1", "1", "Teil", "-1", "", "", "1", "1", "Bemassung", "1", "1", "0", "0", "0", "100", "0", "0", "0",
+        "0", "0", "0", "***Daten***", ""}.join(QStringLiteral("\r\n")));
+    struct Fall
+    {
+        const char *name;
+        QByteArray mba;
+    };
+    const Fall faelle[] = {
+        {"ohne Kennung", "XY\r\nV 2.00\r\n"},
+        {"leer", ""},
+        {"Kopf abgebrochen", "MB\r\nV 2.00\r\nBlattformat\r\n420\r\n"},
+        {"Linie abgebrochen", kopf + "L\r\n10\r\n20\r\n"},
+        {"Zahl kaputt", kopf + "L\r\n10\r\nzwanzig\r\n30\r\n40\r\nZ\r\n"},
+        {"Ebene ausser Bereich", kopf + "H\r\n0\r\nL\r\n1\r\n2\r\n3\r\n4\r\nZ\r\n"},
+        {"Punktzahl ausser Bereich", kopf + "F\r\n99999999\r\nZ\r\n"},
+    };
+    const QString ziel = ordner.filePath(QStringLiteral("ziel.dxf"));
+    const QString mba = ordner.filePath(QStringLiteral("kaputt.mba"));
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        ASSERT_TRUE(exportdateischreiben(ziel, "alt"));
+        ASSERT_TRUE(exportdateischreiben(mba, fall.mba));
+        EXPECT_FALSE(mbainsdxf(fall.mba).gut);
+        Meldungsskript meldungen;
+        EXPECT_FALSE(dxfexportstarten(mba, ziel));
+        ASSERT_EQ(meldungen.texte().size(), 1);
+        EXPECT_TRUE(meldungen.texte()[0].startsWith(QStringLiteral("DXF-Export: Die Austauschdatei")))
+            << meldungen.texte()[0].toStdString();
+        QFile vorig(ziel);
+        ASSERT_TRUE(vorig.open(QIODevice::ReadOnly));
+        EXPECT_EQ(vorig.readAll(), QByteArray("alt"));
+    }
+    // The same records made whole convert.
+    EXPECT_TRUE(mbainsdxf(kopf + "L\r\n10\r\n20\r\n30\r\n40\r\nZ\r\n").gut);
 }
 
 } // namespace dxfkonverter_test
