@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
 
     const QString quelle = datei ? QString() : cp1252zutext(bytes);
     if (datei) {
-        if (!makrodateiladen(pfad))
+        if (makrodateiladen(pfad) != Makroladung::geladen)
             return 0;
     } else {
         quelltextuebersetzen(quelle);

@@ -605,14 +605,14 @@ void makrolaufstarten(const QString &quelltext)
         try {
             l.markenpositionen.clear();
             l.Subprocs.clear();
-            bool geladen = true;
+            Makroladung ladung = Makroladung::geladen;
             if (l.makrodatei.isEmpty())
                 quelltextuebersetzen(quelltext);
             else
-                geladen = makrodateiladen(l.makrodatei);
-            if (!geladen) {
+                ladung = makrodateiladen(l.makrodatei);
+            if (ladung != Makroladung::geladen) {
                 l.programm.clear();
-                psfehler(6, l.makrodatei);
+                psfehler(ladung == Makroladung::fehlt ? 6 : 24, l.makrodatei);
             }
             // The time the compile took, then the whole run's.
             l.laufzeit = double(laufzeitms() - beginn) / 1000.0;

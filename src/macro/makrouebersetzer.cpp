@@ -136,15 +136,24 @@ void tokenanhaengen(const QStringList &zeilen)
     }
 }
 
-bool makrodateiladen(const QString &pfad)
+namespace {
+bool quelltextbytes(const QByteArray &daten);
+}
+
+Makroladung makrodateiladen(const QString &pfad)
 {
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly))
-        return false;
+        return Makroladung::fehlt;
+    const QByteArray daten = datei.readAll();
     makrolauf.programm.clear();
     makrolauf.programmlaenge = 0;
-    tokenanhaengen(makrodateizeilen(datei.readAll()));
-    return true;
+    // A compiled macro is lines of text; other control bytes mean the file
+    // is damaged or none, and nothing of it runs.
+    if (datei.error() != QFileDevice::NoError || !quelltextbytes(daten))
+        return Makroladung::keinmakro;
+    tokenanhaengen(makrodateizeilen(daten));
+    return Makroladung::geladen;
 }
 
 QByteArray makrodateibilden()

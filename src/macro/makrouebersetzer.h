@@ -48,8 +48,11 @@ Makrotoken tokenbilden(const QString &text, int32_t zeile);
 void quelltextuebersetzen(const QString &quelltext);
 
 // Loads a compiled macro file into the program (one token per line,
-// Windows-1252, no end tokens added). False when the file cannot be read.
-bool makrodateiladen(const QString &pfad);
+// Windows-1252, no end tokens added). A file that cannot be read is missing;
+// one with control bytes other than tab, CR and LF is no macro, and the
+// program is left empty.
+enum class Makroladung { geladen, fehlt, keinmakro };
+Makroladung makrodateiladen(const QString &pfad);
 // The lines of a compiled macro file's bytes.
 QStringList makrodateizeilen(const QByteArray &daten);
 // Appends tokens (the lines of an included file) to the program; each token
