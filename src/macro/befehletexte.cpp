@@ -22,6 +22,21 @@
 #include "platform/runden.h"
 #include "platform/schriftmass.h"
 
+void makrogruppeschliessen()
+{
+    TMakrozeichnung &z = makrozeichnung;
+    if (z.makrogruppeoffen == 0)
+        return;
+    global.neuergruppenname = z.makrogruppenname;
+    auswahlauswerten();
+    global.gruppeohneauswahl = 1;
+    auswahlgruppieren();
+    global.gruppeohneauswahl = 0;
+    auswahlaufheben();
+    z.makrogruppeoffen = 0;
+    z.makrogruppebegonnen = 0;
+}
+
 namespace {
 
 // The style character of the macro's text style: "0".."9", then "A" for 10 and on.
@@ -118,22 +133,16 @@ void BEGINGROUP(Befehlsrahmen &r)
         return;
     makrozeichnung.makrogruppenname = operandnehmen();
     makrozeichnung.makrogruppeoffen = 1;
+    makrozeichnung.makrogruppebegonnen = 1;
 }
 
 void ENDGROUP(Befehlsrahmen &)
 {
-    TMakrozeichnung &z = makrozeichnung;
-    if (z.makrogruppeoffen == 0) {
+    if (makrozeichnung.makrogruppeoffen == 0) {
         psfehler(4, QString());
         return;
     }
-    global.neuergruppenname = z.makrogruppenname;
-    auswahlauswerten();
-    global.gruppeohneauswahl = 1;
-    auswahlgruppieren();
-    global.gruppeohneauswahl = 0;
-    auswahlaufheben();
-    z.makrogruppeoffen = 0;
+    makrogruppeschliessen();
 }
 
 void MEASURE(Befehlsrahmen &r)

@@ -238,8 +238,11 @@ void laufende()
 {
     TMakrolauf &l = makrolauf;
     textdateienschliessen();
-    // A paint block the macro left open would keep its objects invisible.
+    // A paint block the macro left open would keep its objects invisible,
+    // a group left open its objects selected and ungrouped.
     malblockschliessen();
+    if (makrozeichnung.makrogruppebegonnen == 1)
+        makrogruppeschliessen();
     // A dialog still open (an error, a stop) goes with the run.
     makrodialogfreigeben();
     meldewege().makro->makrolaufbeenden();
@@ -599,6 +602,7 @@ void makrolaufstarten(const QString &quelltext)
         makrowarten.makrowartet = 0;
         makrowarten.makroliniesuchen = makrowarten.makrobogensuchen = makrowarten.makrosymbolsuchen = 0;
         makrozeichnung.makrogruppeoffen = 0;
+        makrozeichnung.makrogruppebegonnen = 0;
         makrozeichnung.markertyp = int8_t(std::clamp<int>(global.markerbildindex - 31, 0, 14));
         makrozeichnung.markergroesse = int8_t(std::clamp<int>(meldewege().makro->markergroesse(), -2, 2));
         const int64_t beginn = laufzeitms();

@@ -38,6 +38,7 @@ struct TMakrozeichnung
     // --- Collecting the created objects ---
     uint8_t makrogruppeoffen = 0;   // every object created is selected as well
     QString makrogruppenname;
+    uint8_t makrogruppebegonnen = 0; // the open group is BEGINGROUP's (not a paint block's)
     // The paint block: its first entry (0 outside one) and the last rendered.
     int32_t malanfang = 0;
     int32_t malende = 0;
@@ -62,3 +63,7 @@ extern TMakrozeichnung makrozeichnung;
 // collected. Nothing when no block is open. A failed ENDPAINT and the end
 // of every run call it.
 void malblockschliessen();
+// Ends the open group: its objects become the group, as ENDGROUP makes it.
+// Nothing when no group is open. The end of every run calls it for a group
+// BEGINGROUP opened and the macro left open.
+void makrogruppeschliessen();

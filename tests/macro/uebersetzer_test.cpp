@@ -6,6 +6,8 @@
 #include "macro/makrobefehle.h"
 #include "macro/makrotest.h"
 #include "macro/makrouebersetzer.h"
+#include "macro/makrozeichnung.h"
+#include "kernel/speicher/geometriezugriff.h"
 
 namespace uebersetzer_test {
 
@@ -114,6 +116,27 @@ TEST_F(Makrotest, KompiliertesMakroLaeuftAusDerDatei)
     // A missing file.
     ASSERT_TRUE(makrodateiausfuehren(ordner.filePath(QStringLiteral("fehlt.mak"))));
     EXPECT_EQ(letztemeldung(), QStringLiteral("Es fehlt folgende Datei: ") + ordner.filePath(QStringLiteral("fehlt.mak")));
+
+    // A damaged file (bytes no macro has, among lines that would draw) runs
+    // nothing and says so.
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write(QByteArray("0\r\n0\r\nMOVETO\r\n5\r\n5\r\nLINETO\r\n\x01\x9c\x00\x1b\r\n#\r\n#\r\n", 40));
+    datei.close();
+    ASSERT_TRUE(makrodateiausfuehren(pfad));
+    EXPECT_EQ(texte().back(), QStringLiteral("Es ist ein Fehler aufgetreten. Fehlercode: 24"));
+    EXPECT_TRUE(lebende().empty());
+}
+
+TEST_F(Makrotest, OffeneGruppeWirdAmEndeDesLaufsGeschlossen)
+{
+    lauf(QStringLiteral("(Fenster) BEGINGROUP a SHOW b SHOW"));
+    const std::vector<int32_t> l = lebende();
+    ASSERT_EQ(l.size(), 4u);
+    EXPECT_EQ(speicher.objekttyp[l.front()], 8);
+    EXPECT_EQ(recordansehen<tgruppendaten>(l.front())->name, QStringLiteral("Fenster"));
+    for (int32_t p : l)
+        EXPECT_EQ(speicher.objektmarkiert[p], 0) << p;
+    EXPECT_EQ(makrozeichnung.makrogruppeoffen, 0);
 }
 
 TEST(Befehlsliste, JedesBefehlswortHatEinenHandler)
