@@ -400,7 +400,7 @@ struct CadBesuch
 // inputs would take most of a run's time.
 constexpr int cadschachtelungsgrenze = 64;
 #ifdef ZERAVIN_KLEINE_GRENZEN
-constexpr int64_t cadbesuchsgrenze = 200'000;
+constexpr int64_t cadbesuchsgrenze = 20'000;
 #else
 constexpr int64_t cadbesuchsgrenze = 20'000'000;
 #endif

@@ -25,7 +25,7 @@ constexpr int64_t punktgrenze = 16'000'000;   // points of all entities
 // Elements drawn, each expansion of a reference counted (small in the fuzz
 // build, as the walk's bound is).
 #ifdef ZERAVIN_KLEINE_GRENZEN
-constexpr int64_t arbeitsgrenze = 400'000;
+constexpr int64_t arbeitsgrenze = 40'000;
 #else
 constexpr int64_t arbeitsgrenze = 32'000'000;
 #endif
