@@ -111,6 +111,8 @@ void markererzeugen()
 void makropunkt()
 {
     TMakrowarten &m = makrowarten;
+    // A left click, also the one that places a symbol.
+    m.makromaustaste = 1;
     if (m.makrosymbolverschieben == 1) {
         if (m.makrosymbolentfernen != 1) {
             double bx = (global.auswahlxmin + global.auswahlxmax) / 2;
@@ -136,7 +138,6 @@ void makropunkt()
         meldewege().zeichnung->figurzeichnen();
         m.makrosymbolverschieben = 0;
     } else {
-        m.makromaustaste = 1;
         const Punkt vorher = Werkzeugablauf::punkt1();
         const int32_t x = int32_t(std::lround(global.punkt1x));
         const int32_t y = int32_t(std::lround(global.punkt1y));

@@ -113,6 +113,18 @@ TEST_F(Makrolauf, RechtsklickSetztMitTaste2Fort)
     EXPECT_EQ(makrolauf.stapel, std::vector<QString>{QStringLiteral("2")});
 }
 
+TEST_F(Makrolauf, LinksklickDerDasSymbolSetztGibtTaste1)
+{
+    Meldungsskript meldungen;
+    makrowarten.makromaustaste = 0;
+    ASSERT_TRUE(makroausfuehren(QStringLiteral(
+        "(Tisch) BEGINGROUP 0 0 MOVETO 10 10 LINETO ENDGROUP (Tisch) 0 0 0 MOVESYMBOL mousebutton")));
+    ASSERT_EQ(makrowarten.makrosymbolverschieben, 1) << meldungen.texte().join('\n').toStdString();
+    klicken({200, 150});
+    WARTE_BIS(makrowarten.makrowartet == 0, 5000);
+    EXPECT_EQ(makrolauf.stapel, std::vector<QString>{QStringLiteral("1")});
+}
+
 TEST_F(Makrolauf, WaehrendDesWartensBleibtDieZeichnung)
 {
     Meldungsskript meldungen;
