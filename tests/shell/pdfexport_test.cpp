@@ -330,11 +330,26 @@ TEST_F(PdfExport, AndereEndungSchreibtMitPdfUndMeldetNichtsFalsches)
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
 }
 
+TEST_F(PdfExport, DasAktuelleBlattIstAngekreuzt)
+{
+    // Opened on sheet 2, that sheet alone is ticked.
+    global.aktuellesblatt = 2;
+    dialog->FormShow();
+    ASSERT_EQ(dialog->CheckListBox1->count(), 2);
+    EXPECT_EQ(dialog->CheckListBox1->item(0)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(dialog->CheckListBox1->item(1)->checkState(), Qt::Checked);
+}
+
 TEST_F(PdfExport, NichtsAngekreuztSchreibtNichtsUndBleibtOffen)
 {
+    for (int i = 0; i < dialog->CheckListBox1->count(); ++i)
+        dialog->CheckListBox1->item(i)->setCheckState(Qt::Unchecked);
     const QString datei = ordner.filePath(QStringLiteral("leer.pdf"));
     Meldungsskript meldungen;
-    exportieren(datei);
+    Dateiwahlskript wahl({{datei}});
+    dialog->Button1Click();
+    // Said before the file name is asked for, which is then not asked twice.
+    EXPECT_TRUE(wahl.anfragen().empty());
     EXPECT_FALSE(QFileInfo::exists(datei));
     ASSERT_EQ(meldungen.texte().size(), 1);
     EXPECT_EQ(meldungen.texte().front(), QStringLiteral("Bitte wählen Sie mindestens ein Blatt aus."));

@@ -225,6 +225,9 @@ void Tpdfexport::FormShow()
         const tblattdaten &b = g.blatttabelle[i];
         ankreuzzeile(CheckListBox1, QStringLiteral("%1     %2 * %3 mm").arg(g.blattnamen[i]).arg(b.breite).arg(b.hoehe));
     }
+    // The sheet shown is ticked: a plain "OK" saves what the user sees.
+    if (g.aktuellesblatt >= 1 && g.aktuellesblatt <= CheckListBox1->count())
+        CheckListBox1->item(g.aktuellesblatt - 1)->setCheckState(Qt::Checked);
 
     CheckListBox2->clear();
     ListBox1->clear();
@@ -294,6 +297,15 @@ void Tpdfexport::pausieren()
 
 void Tpdfexport::Button1Click()
 {
+    // The choice is checked before the file name is asked for, so that a
+    // name typed is not asked for twice.
+    const bool blaetter = RadioButton1->isChecked();
+    if (!etwasangekreuzt(blaetter ? CheckListBox1 : CheckListBox2)) {
+        meldungzeigen(blaetter ? QStringLiteral("Bitte wählen Sie mindestens ein Blatt aus.")
+                               : QStringLiteral("Bitte wählen Sie mindestens eine Ansicht aus."),
+                      Meldungsart::Warnung);
+        return;
+    }
     Dateiwahl wahl;
     wahl.titel = QStringLiteral("PDF speichern");
     wahl.filter = QStringLiteral("PDF-Dateien (*.pdf)|*.pdf");
@@ -307,14 +319,6 @@ void Tpdfexport::Button1Click()
     }
     const QString name = pdfdateiname(ergebnis.dateiname);
     dateiname = name;
-
-    const bool blaetter = RadioButton1->isChecked();
-    if (!etwasangekreuzt(blaetter ? CheckListBox1 : CheckListBox2)) {
-        meldungzeigen(blaetter ? QStringLiteral("Bitte wählen Sie mindestens ein Blatt aus.")
-                               : QStringLiteral("Bitte wählen Sie mindestens eine Ansicht aus."),
-                      Meldungsart::Warnung);
-        return;
-    }
 
     steuerelementefreigeben(false);
     CheckListBox1->setEnabled(false);
