@@ -137,8 +137,20 @@ void tokenanhaengen(const QStringList &zeilen)
 }
 
 namespace {
-bool quelltextbytes(const QByteArray &daten);
+
+// Tab, line feed and carriage return are the only control bytes of a source
+// or a compiled macro.
+bool quelltextbytes(const QByteArray &daten)
+{
+    for (const char c : daten) {
+        const auto b = static_cast<unsigned char>(c);
+        if ((b < 0x20 && b != '\t' && b != '\n' && b != '\r') || b == 0x7F)
+            return false;
+    }
+    return true;
 }
+
+} // namespace
 
 Makroladung makrodateiladen(const QString &pfad)
 {
@@ -167,17 +179,6 @@ QByteArray makrodateibilden()
 }
 
 namespace {
-
-// Tab, line feed and carriage return are the only control bytes of a source.
-bool quelltextbytes(const QByteArray &daten)
-{
-    for (const char c : daten) {
-        const auto b = static_cast<unsigned char>(c);
-        if ((b < 0x20 && b != '\t' && b != '\n' && b != '\r') || b == 0x7F)
-            return false;
-    }
-    return true;
-}
 
 constexpr qint64 quellgroessemaximum = 1 << 20;
 
