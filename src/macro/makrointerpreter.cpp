@@ -243,6 +243,9 @@ void laufende()
     malblockschliessen();
     if (makrozeichnung.makrogruppebegonnen == 1)
         makrogruppeschliessen();
+    // The collecting after ENDPAINT 0 ends with the run too; what it
+    // selected stays selected.
+    makrozeichnung.makrogruppeoffen = 0;
     // A dialog still open (an error, a stop) goes with the run.
     makrodialogfreigeben();
     meldewege().makro->makrolaufbeenden();

@@ -156,10 +156,11 @@ TEST_F(Makrotest, MalblockOhneMalkastenBleibtNichtUnsichtbar)
         EXPECT_GT(protokoll.anzahl("figurzeichnen"), vorher) << quelle;
     }
 
-    // ENDPAINT 0 shows the block in the drawing and keeps collecting.
+    // ENDPAINT 0 shows the block in the drawing and keeps collecting up to
+    // the end of the run, which leaves nothing open.
     lauf(QStringLiteral("BEGINPAINT 0 0 MOVETO 5 5 LINETO 0 ENDPAINT 7 7 LINETO"));
     EXPECT_EQ(makrozeichnung.objektzeichnenaus, 0);
-    EXPECT_EQ(makrozeichnung.makrogruppeoffen, 1);
+    EXPECT_EQ(makrozeichnung.makrogruppeoffen, 0);
     const std::vector<int32_t> l = lebende();
     EXPECT_EQ(speicher.objektmarkiert[l.back()], 1);
 }
