@@ -249,6 +249,7 @@ void Meldeprotokoll::stiftlisteeintragsetzen(int stift, const QString &text)
     melden("stiftlisteeintragsetzen", {zahl(stift), text});
 }
 void Meldeprotokoll::stiftlisteauswaehlen() { melden("stiftlisteauswaehlen"); }
+void Meldeprotokoll::linienstillisteauswaehlen() { melden("linienstillisteauswaehlen"); }
 void Meldeprotokoll::schraffurlistefuellen() { melden("schraffurlistefuellen"); }
 void Meldeprotokoll::fehlendeschraffurentfernt(const QString &name)
 {

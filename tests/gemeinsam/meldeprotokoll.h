@@ -178,6 +178,7 @@ public:
     void werkzeugpanelsauffrischen() override;
     void stiftlisteeintragsetzen(int stift, const QString &text) override;
     void stiftlisteauswaehlen() override;
+    void linienstillisteauswaehlen() override;
     void schraffurlistefuellen() override;
     void fehlendeschraffurentfernt(const QString &name) override;
     void zeichnungstexturangemeldet(int32_t index) override;

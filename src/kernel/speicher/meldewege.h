@@ -221,6 +221,8 @@ public:
     // current pen is selected in it.
     virtual void stiftlisteeintragsetzen(int /*stift*/, const QString & /*text*/) {}
     virtual void stiftlisteauswaehlen() {}
+    // The main window's four line-style boxes show the current line style.
+    virtual void linienstillisteauswaehlen() {}
     // Refills the hatch dialog's pattern list from the hatch folder.
     virtual void schraffurlistefuellen() {}
     // A missing hatch was replaced: the missing-hatch form shows
