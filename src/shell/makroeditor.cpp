@@ -356,6 +356,29 @@ void TMakroeditor::faerbungschalten()
                 f->setDocument(CheckBox2->isChecked() ? q->document() : nullptr);
 }
 
+void TMakroeditor::beiseite()
+{
+    if (!editorlinks_)
+        editorlinks_ = x();
+    move(*editorlinks_ - 5000, y());
+}
+
+void TMakroeditor::zurueck()
+{
+    if (!editorlinks_)
+        return;
+    move(*editorlinks_, y());
+    editorlinks_.reset();
+}
+
+void TMakroeditor::hervorholen()
+{
+    // Out of sight while its macro runs or waits: back into view.
+    if (x() < 0)
+        move(x() + 5000, y());
+    editorlinks_.reset();
+}
+
 void TMakroeditor::knoepfeaktualisieren()
 {
     const int n = quelltextanzahl();

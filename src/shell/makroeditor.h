@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -53,6 +54,13 @@ public:
     void Button13Click();
     void Button14Click();
     void autosave();
+    // A run of the editor's own source moves the editor 5000 pixels to the
+    // left, out of sight, and at its end back to the left edge it had.
+    void beiseite();
+    void zurueck();
+    // "Makros > Editor..." while the editor is out of sight: it comes back
+    // 5000 pixels to the right, and the end of the run leaves it there.
+    void hervorholen();
     // The counts of the last check and run (balance, run time, dialog
     // elements used) into the debug panel's labels.
     void zaehleranzeigen();
@@ -92,6 +100,8 @@ private:
     bool textsuchen(QPlainTextEdit *feld);
 
     QPushButton *Button6 = nullptr, *Button7 = nullptr, *Button8 = nullptr;
+    // The left edge before a run moved the editor out of sight.
+    std::optional<int> editorlinks_;
 };
 
 // The main window's editor (made on first use).

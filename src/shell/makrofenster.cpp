@@ -156,6 +156,18 @@ void Makrooberflaeche::makrozaehlerzeigen()
         editor->zaehleranzeigen();
 }
 
+void Makrooberflaeche::editorbeiseite()
+{
+    if (TMakroeditor *editor = vorhandenermakroeditor(fenster_))
+        editor->beiseite();
+}
+
+void Makrooberflaeche::editorzurueck()
+{
+    if (TMakroeditor *editor = vorhandenermakroeditor(fenster_))
+        editor->zurueck();
+}
+
 int Makrooberflaeche::markergroesse()
 {
     return werkzeugoptionen.markergroesse;

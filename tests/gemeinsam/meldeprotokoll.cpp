@@ -399,6 +399,16 @@ void Meldeprotokoll::fortsetzen()
     melden("fortsetzen");
 }
 
+void Meldeprotokoll::editorbeiseite()
+{
+    melden("editorbeiseite");
+}
+
+void Meldeprotokoll::editorzurueck()
+{
+    melden("editorzurueck");
+}
+
 void Meldeprotokoll::schrittzurueck()
 {
     melden("schrittzurueck");

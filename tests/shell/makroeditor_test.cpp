@@ -23,15 +23,19 @@
 
 #include "files/einstellungsdatei.h"
 #include "files/pfadeinstellungen.h"
+#include "gemeinsam/warten.h"
 #include "kernel/speicher/geometriezugriff.h"
 #include "macro/makrointerpreter.h"
 #include "macro/makrolauf.h"
+#include "macro/makrowarten.h"
 #include "platform/codepage.h"
 #include "platform/dateiwahl.h"
 #include "platform/formlauf.h"
 #include "platform/hilfe.h"
+#include "platform/mauszeiger.h"
 #include "platform/meldung.h"
 #include "shell/makroeditor.h"
+#include "shell/zeichenflaeche.h"
 #include "startumgebung.h"
 
 namespace {
@@ -565,4 +569,54 @@ TEST_F(Makroeditortest, ZweitesFensterZeigtEineKopieUndSuchtDarin)
     EXPECT_FALSE(editor->Button14->isVisible());
     EXPECT_EQ(editor->Memo4->toPlainText(), quelltext);
     EXPECT_EQ(editor->Quelltext()->toPlainText(), quelltext);
+}
+
+TEST_F(Makroeditortest, DerEditorGehtAusDemBildSolangeSeinMakroWartet)
+{
+    editoroeffnen();
+    editor->move(120, 60);
+    QCoreApplication::processEvents();
+    const int links = editor->x();
+    const int oben = editor->y();
+    tippen(QStringLiteral("GETCURSOR 0 0 MOVETO cursorx cursory LINETO"));
+    Meldungsskript meldungen;
+    QTest::mouseClick(editor->Button1, Qt::LeftButton);
+    ASSERT_EQ(makrowarten.makrowartet, 1);
+    // 5000 pixels to the left, out of sight of the drawing it waits on (off
+    // every screen the test platform drops the window frame of 2 pixels).
+    EXPECT_NEAR(editor->x(), links - 5000, 2);
+    EXPECT_LT(editor->frameGeometry().right(), 0);
+    EXPECT_EQ(editor->y(), oben);
+    EXPECT_TRUE(editor->isVisible());
+
+    // The click resumes the macro; its end brings the editor back.
+    QApplication::setActiveWindow(fenster.get());
+    global.mausstopp = 0;
+    TZeichenflaeche *flaeche = fenster->Zeichenflaeche;
+    mauszeigersetzen(flaeche->mapToGlobal(QPoint(200, 150)));
+    QTest::mouseMove(flaeche, {200, 150});
+    QTest::mouseClick(flaeche, Qt::LeftButton, {}, {200, 150});
+    WARTE_BIS(makrowarten.makrowartet == 0 && global.makrolaeuft == 0, 5000);
+    EXPECT_EQ(linien(), 1);
+    EXPECT_EQ(editor->x(), links);
+    EXPECT_EQ(editor->y(), oben);
+    EXPECT_TRUE(meldungen.texte().isEmpty()) << meldungen.texte().join('\n').toStdString();
+
+    // "Makros > Editor..." while the macro waits brings it into view at once,
+    // and the end of the run leaves it there.
+    QTest::mouseClick(editor->Button1, Qt::LeftButton);
+    ASSERT_LT(editor->x(), 0);
+    ausloesen("Editor1");
+    EXPECT_NEAR(editor->x(), links, 2); // 5000 to the right of where it lay
+    editor->move(links + 30, oben);
+    makroabbrechen();
+    EXPECT_EQ(editor->x(), links + 30);
+
+    // In the debug mode the editor shows the run and stays.
+    QTest::mouseClick(editor->CheckBox1, Qt::LeftButton);
+    QTest::mouseClick(editor->Button1, Qt::LeftButton);
+    ASSERT_EQ(makrowarten.makrowartet, 1);
+    EXPECT_EQ(editor->x(), links + 30);
+    makroabbrechen();
+    QTest::mouseClick(editor->CheckBox1, Qt::LeftButton);
 }

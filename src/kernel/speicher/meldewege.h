@@ -451,6 +451,12 @@ public:
     // the run time, the dialog elements used): the editor's debug panel
     // shows them.
     virtual void makrozaehlerzeigen() {}
+    // A run of the editor's own source moves the editor out of sight (5000
+    // pixels to the left, its left edge kept), so that it covers neither the
+    // drawing nor the dialogs of the macro; at the end of the run it comes
+    // back to that edge.
+    virtual void editorbeiseite() {}
+    virtual void editorzurueck() {}
     // --- Forms that ask ---
     // INPUT: the question box "Dateneingabe"; the answer typed (empty by default).
     virtual QString eingabefragen(const QString & /*frage*/) { return {}; }
