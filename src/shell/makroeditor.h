@@ -54,6 +54,12 @@ public:
     void Button13Click();
     void Button14Click();
     void autosave();
+    // "Quelltextprüfung" switched: on, the current source is checked and
+    // coloured; off, every source is plain.
+    void CheckBox2Click();
+    // The source check: every line of the current source coloured anew, in
+    // order, with its progress in the status line (emptied at the end).
+    void quelltextpruefen();
     // A run of the editor's own source moves the editor 5000 pixels to the
     // left, out of sight, and at its end back to the left edge it had.
     void beiseite();
@@ -96,12 +102,12 @@ private:
     void knoepfeaktualisieren();
     void statuszeile();
     void debuganzeigen();
-    void faerbungschalten();
     bool textsuchen(QPlainTextEdit *feld);
 
     QPushButton *Button6 = nullptr, *Button7 = nullptr, *Button8 = nullptr;
     // The left edge before a run moved the editor out of sight.
     std::optional<int> editorlinks_;
+    bool pruefunglaeuft_ = false;
 };
 
 // The main window's editor (made on first use).

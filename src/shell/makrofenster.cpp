@@ -156,6 +156,12 @@ void Makrooberflaeche::makrozaehlerzeigen()
         editor->zaehleranzeigen();
 }
 
+void Makrooberflaeche::quelltextfortschritt(const QString &text)
+{
+    if (TMakroeditor *editor = vorhandenermakroeditor(fenster_))
+        editor->Statuspanel->setText(text);
+}
+
 void Makrooberflaeche::editorbeiseite()
 {
     if (TMakroeditor *editor = vorhandenermakroeditor(fenster_))

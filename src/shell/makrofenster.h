@@ -33,6 +33,7 @@ public:
     int funktionstasteabfragen() override;
     int markergroesse() override;
     void makrozaehlerzeigen() override;
+    void quelltextfortschritt(const QString &text) override;
     void editorbeiseite() override;
     void editorzurueck() override;
     QString eingabefragen(const QString &frage) override;

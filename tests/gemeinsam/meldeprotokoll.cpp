@@ -399,6 +399,11 @@ void Meldeprotokoll::fortsetzen()
     melden("fortsetzen");
 }
 
+void Meldeprotokoll::quelltextfortschritt(const QString &text)
+{
+    melden("quelltextfortschritt", {text});
+}
+
 void Meldeprotokoll::editorbeiseite()
 {
     melden("editorbeiseite");

@@ -243,6 +243,7 @@ public:
     void schutzstatussetzen() override;
     int funktionstasteabfragen() override;
     int markergroesse() override;
+    void quelltextfortschritt(const QString &text) override;
     void editorbeiseite() override;
     void editorzurueck() override;
     QString eingabefragen(const QString &frage) override;

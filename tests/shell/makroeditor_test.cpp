@@ -571,6 +571,46 @@ TEST_F(Makroeditortest, ZweitesFensterZeigtEineKopieUndSuchtDarin)
     EXPECT_EQ(editor->Quelltext()->toPlainText(), quelltext);
 }
 
+namespace {
+
+// The texts the editor's status line shows while the messages run (a zero
+// timer looks at it on every pass of the event loop), each once.
+class Editorstatusbeobachter
+{
+public:
+    explicit Editorstatusbeobachter(const QLabel &status)
+    {
+        QObject::connect(&uhr_, &QTimer::timeout, &uhr_, [this, &status] {
+            if (texte.isEmpty() || texte.back() != status.text())
+                texte << status.text();
+        });
+        uhr_.start(0);
+    }
+    // The texts that begin so.
+    QStringList mit(const QString &anfang) const
+    {
+        QStringList t;
+        for (const QString &s : texte)
+            if (s.startsWith(anfang))
+                t << s;
+        return t;
+    }
+    QStringList texte;
+
+private:
+    QTimer uhr_;
+};
+
+QString quelltextzeilen(int anzahl, const QString &zeile)
+{
+    QStringList z;
+    for (int i = 0; i < anzahl; ++i)
+        z << zeile;
+    return z.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
 TEST_F(Makroeditortest, DerEditorGehtAusDemBildSolangeSeinMakroWartet)
 {
     editoroeffnen();
@@ -619,4 +659,49 @@ TEST_F(Makroeditortest, DerEditorGehtAusDemBildSolangeSeinMakroWartet)
     EXPECT_EQ(editor->x(), links + 30);
     makroabbrechen();
     QTest::mouseClick(editor->CheckBox1, Qt::LeftButton);
+}
+
+TEST_F(Makroeditortest, LangerQuelltextZeigtDasUebersetzenInDerStatuszeile)
+{
+    editoroeffnen();
+    tippen(QString());
+    editor->Quelltext()->setPlainText(quelltextzeilen(350, QStringLiteral("1 POP")));
+    {
+        Editorstatusbeobachter status(*editor->Statuspanel);
+        QTest::mouseClick(editor->Button1, Qt::LeftButton);
+        EXPECT_EQ(status.mit(QStringLiteral(" Compiliere")),
+                  (QStringList{" Compiliere Quelltext: 29%", " Compiliere Quelltext: 58%", " Compiliere Quelltext: 87%"}));
+    }
+    // Emptied when the compile is done.
+    EXPECT_TRUE(editor->Statuspanel->text().isEmpty());
+    EXPECT_TRUE(makrolauf.stapel.empty());
+}
+
+TEST_F(Makroeditortest, QuelltextpruefungZeigtIhrenFortschritt)
+{
+    editoroeffnen();
+    tippen(QString());
+    editor->Quelltext()->setPlainText(quelltextzeilen(349, QStringLiteral("1 POP")) + QStringLiteral("\n2 ADD"));
+    editor->CheckBox2->setChecked(false);
+    const QTextBlock letzte = editor->Quelltext()->document()->lastBlock();
+    ASSERT_TRUE(letzte.layout()->formats().isEmpty());
+    {
+        Editorstatusbeobachter status(*editor->Statuspanel);
+        QTest::mouseClick(editor->CheckBox2, Qt::LeftButton);
+        ASSERT_TRUE(editor->CheckBox2->isChecked());
+        EXPECT_EQ(status.mit(QStringLiteral(" Pr")), (QStringList{QString::fromUtf8(" Prüfe Quelltext: 29%"),
+                                                                   QString::fromUtf8(" Prüfe Quelltext: 58%"),
+                                                                   QString::fromUtf8(" Prüfe Quelltext: 87%")}));
+    }
+    EXPECT_TRUE(editor->Statuspanel->text().isEmpty());
+    // Coloured to its last line: ADD is a keyword.
+    ASSERT_FALSE(letzte.layout()->formats().isEmpty());
+    EXPECT_EQ(letzte.layout()->formats().front().format.fontWeight(), int(QFont::Bold));
+    // Back from another source the check runs again.
+    QTest::mouseClick(editor->spbNew, Qt::LeftButton);
+    {
+        Editorstatusbeobachter status(*editor->Statuspanel);
+        editor->PageControl1->setCurrentIndex(0);
+        EXPECT_EQ(status.mit(QStringLiteral(" Pr")).size(), 3);
+    }
 }

@@ -451,6 +451,9 @@ public:
     // the run time, the dialog elements used): the editor's debug panel
     // shows them.
     virtual void makrozaehlerzeigen() {}
+    // The editor's status line shows the progress of a compile (empty text:
+    // it is emptied).
+    virtual void quelltextfortschritt(const QString & /*text*/) {}
     // A run of the editor's own source moves the editor out of sight (5000
     // pixels to the left, its left edge kept), so that it covers neither the
     // drawing nor the dialogs of the macro; at the end of the run it comes
