@@ -37,6 +37,8 @@
 #include "platform/inidatei.h"
 #include "platform/meldung.h"
 #include "platform/runden.h"
+#include "platform/uhr.h"
+#include "platform/zahlen.h"
 
 namespace {
 
@@ -74,6 +76,12 @@ Makrofaerbung *faerbung(QPlainTextEdit *q)
 }
 
 } // namespace
+
+QString pruefzeittext(int64_t millisekunden)
+{
+    // Hundredths taken to the nearest, as seconds with two decimals.
+    return zahlzutextfest(double(runden(double(millisekunden) / 10.0)) / 100.0, 2) + QStringLiteral(" s");
+}
 
 TMakroeditor::TMakroeditor(QWidget *eltern) : QWidget(eltern, Qt::Window)
 {
@@ -369,8 +377,11 @@ void TMakroeditor::CheckBox2Click()
                 if (!an || q != Quelltext())
                     f->rehighlight();
             }
-    if (an && Quelltext())
+    if (an && Quelltext()) {
+        const int64_t beginn = laufzeitms();
         quelltextpruefen();
+        Label10->setText(pruefzeittext(laufzeitms() - beginn));
+    }
 }
 
 void TMakroeditor::quelltextpruefen()
@@ -476,7 +487,9 @@ void TMakroeditor::spbOpenClick()
     q->moveCursor(QTextCursor::Start);
     if (f && CheckBox2->isChecked()) {
         f->schalten(true);
+        const int64_t beginn = laufzeitms();
         quelltextpruefen();
+        Label10->setText(pruefzeittext(laufzeitms() - beginn));
     }
     const QString ordner = mitschraegstrich(QFileInfo(e.dateiname).absolutePath());
     q->setProperty(eigenschaftdatei, e.dateiname);

@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <cstdint>
 #include <optional>
 
 class QCheckBox;
@@ -55,7 +56,8 @@ public:
     void Button14Click();
     void autosave();
     // "Quelltextprüfung" switched: on, the current source is checked and
-    // coloured; off, every source is plain.
+    // coloured and the time taken shown in the run-time label ("0,05 s");
+    // off, every source is plain.
     void CheckBox2Click();
     // The source check: every line of the current source coloured anew, in
     // order, with its progress in the status line (emptied at the end).
@@ -109,6 +111,10 @@ private:
     std::optional<int> editorlinks_;
     bool pruefunglaeuft_ = false;
 };
+
+// The run-time label's text of the source check: the milliseconds it took
+// as seconds with two decimals ("0,05 s").
+QString pruefzeittext(int64_t millisekunden);
 
 // The main window's editor (made on first use).
 TMakroeditor &makroeditor(QWidget *fenster);

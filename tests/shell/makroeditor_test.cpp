@@ -18,6 +18,7 @@
 #include <QTextLayout>
 #include <QToolButton>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -34,6 +35,7 @@
 #include "platform/hilfe.h"
 #include "platform/mauszeiger.h"
 #include "platform/meldung.h"
+#include "platform/uhr.h"
 #include "shell/makroeditor.h"
 #include "shell/zeichenflaeche.h"
 #include "startumgebung.h"
@@ -677,7 +679,7 @@ TEST_F(Makroeditortest, LangerQuelltextZeigtDasUebersetzenInDerStatuszeile)
     EXPECT_TRUE(makrolauf.stapel.empty());
 }
 
-TEST_F(Makroeditortest, QuelltextpruefungZeigtIhrenFortschritt)
+TEST_F(Makroeditortest, QuelltextpruefungZeigtFortschrittUndZeit)
 {
     editoroeffnen();
     tippen(QString());
@@ -697,6 +699,8 @@ TEST_F(Makroeditortest, QuelltextpruefungZeigtIhrenFortschritt)
     // Coloured to its last line: ADD is a keyword.
     ASSERT_FALSE(letzte.layout()->formats().isEmpty());
     EXPECT_EQ(letzte.layout()->formats().front().format.fontWeight(), int(QFont::Bold));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+,\\d\\d s$")).match(editor->Label10->text()).hasMatch())
+        << editor->Label10->text().toStdString();
     // Back from another source the check runs again.
     QTest::mouseClick(editor->spbNew, Qt::LeftButton);
     {
@@ -704,4 +708,25 @@ TEST_F(Makroeditortest, QuelltextpruefungZeigtIhrenFortschritt)
         editor->PageControl1->setCurrentIndex(0);
         EXPECT_EQ(status.mit(QStringLiteral(" Pr")).size(), 3);
     }
+
+    // The time taken: hundredths of a second taken to the nearest.
+    editor->Quelltext()->setPlainText(QStringLiteral("1 2 ADD"));
+    editor->CheckBox2->setChecked(false);
+    {
+        Uhrskript uhr(1000);
+        uhr.jeablesung(50);
+        editor->CheckBox2->setChecked(true);
+    }
+    EXPECT_EQ(editor->Label10->text(), QStringLiteral("0,05 s"));
+}
+
+TEST(Pruefzeit, SekundenMitZweiStellenUndKomma)
+{
+    const std::pair<int64_t, const char *> faelle[] = {
+        {0, "0,00 s"},      {4, "0,00 s"},      {5, "0,00 s"}, // 0.5 hundredths: to the even 0
+        {15, "0,02 s"},     {50, "0,05 s"},     {1225, "1,22 s"},
+        {1235, "1,24 s"},   {1234, "1,23 s"},   {61000, "61,00 s"},
+    };
+    for (const auto &[ms, text] : faelle)
+        EXPECT_EQ(pruefzeittext(ms), QString::fromLatin1(text)) << ms;
 }
