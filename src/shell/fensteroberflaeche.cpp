@@ -313,6 +313,11 @@ void Fensteroberflaeche::stiftlisteauswaehlen()
     stiftlistekopieren(*fenster_);
 }
 
+void Fensteroberflaeche::linienstillisteauswaehlen()
+{
+    linienstilzeigen(*fenster_);
+}
+
 void Fensteroberflaeche::schraffurlistefuellen()
 {
     if (Tschraffur_dlg *editor = schraffurdialog())

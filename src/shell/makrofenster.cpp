@@ -156,6 +156,24 @@ void Makrooberflaeche::makrozaehlerzeigen()
         editor->zaehleranzeigen();
 }
 
+void Makrooberflaeche::quelltextfortschritt(const QString &text)
+{
+    if (TMakroeditor *editor = vorhandenermakroeditor(fenster_))
+        editor->Statuspanel->setText(text);
+}
+
+void Makrooberflaeche::editorbeiseite()
+{
+    if (TMakroeditor *editor = vorhandenermakroeditor(fenster_))
+        editor->beiseite();
+}
+
+void Makrooberflaeche::editorzurueck()
+{
+    if (TMakroeditor *editor = vorhandenermakroeditor(fenster_))
+        editor->zurueck();
+}
+
 int Makrooberflaeche::markergroesse()
 {
     return werkzeugoptionen.markergroesse;

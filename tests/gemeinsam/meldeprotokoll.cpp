@@ -249,6 +249,7 @@ void Meldeprotokoll::stiftlisteeintragsetzen(int stift, const QString &text)
     melden("stiftlisteeintragsetzen", {zahl(stift), text});
 }
 void Meldeprotokoll::stiftlisteauswaehlen() { melden("stiftlisteauswaehlen"); }
+void Meldeprotokoll::linienstillisteauswaehlen() { melden("linienstillisteauswaehlen"); }
 void Meldeprotokoll::schraffurlistefuellen() { melden("schraffurlistefuellen"); }
 void Meldeprotokoll::fehlendeschraffurentfernt(const QString &name)
 {
@@ -396,6 +397,21 @@ void Meldeprotokoll::hinweisverbergen()
 void Meldeprotokoll::fortsetzen()
 {
     melden("fortsetzen");
+}
+
+void Meldeprotokoll::quelltextfortschritt(const QString &text)
+{
+    melden("quelltextfortschritt", {text});
+}
+
+void Meldeprotokoll::editorbeiseite()
+{
+    melden("editorbeiseite");
+}
+
+void Meldeprotokoll::editorzurueck()
+{
+    melden("editorzurueck");
 }
 
 void Meldeprotokoll::schrittzurueck()
