@@ -13,7 +13,7 @@
 //   Sichern1Click        sichern()                (speichern.h)
 //   Sichernunter1Click   sichernunter()           (speichern.h)
 //   toolbutton3Click     speichernknopf()         (speichern.h)
-//   autosave (tool start) autosave()              (speichern.h)
+//   autosave (tool start, finished input step)    autosave() (speichern.h)
 // The current drawing's file name is plandatei.speicherdateiname, the
 // modified flag speicher.geaendert, the file-access flag speicher.dateioperation.
 #pragma once

@@ -30,9 +30,10 @@ bool sichernunter(QWidget *eltern);
 // own file, else save-as.
 bool speichernknopf(QWidget *eltern);
 
-// The automatic save, called at every tool start: acts when it is on, its
-// interval has passed, the drawing is modified, no tool is half-way through an
-// object and no symbol is being dragged. The drawing stays marked modified.
+// The automatic save, called at every tool start and after every input step
+// of a tool (TFenster::autosavenacheingabe): acts when it is on, its interval
+// has passed, the drawing is modified, no tool is half-way through an object
+// and no symbol is being dragged. The drawing stays marked modified.
 void autosave(QWidget *eltern);
 
 // Reads "Automatisch speichern" and "Alle" of the settings section "Speichern"
