@@ -1,5 +1,8 @@
 // The automatic save as a user meets it on the real main window: drawing
-// with one tool for a while saves at the interval.
+// with one tool for a while saves at the interval, a run killed with SIGKILL
+// leaves an automatic save that opening the plan offers back, and an
+// automatic save that is damaged, unreadable or not answered for never takes
+// the plan's place or is written over unasked.
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
@@ -25,6 +28,7 @@
 #include "shell/dateien/dateizustand.h"
 #include "shell/dateien/neuezeichnung.h"
 #include "shell/dateien/speichern.h"
+#include "shell/dateien/wiederherstellung.h"
 #include "shell/fenster.h"
 #include "shell/formen.h"
 #include "shell/shellzustand.h"
@@ -252,6 +256,228 @@ TEST_F(Autosave, OhneAenderungOderWaehrendEinesZugsOderMakrosKeinAutosave)
         linieziehen(uhr, 2);
         EXPECT_TRUE(QFile::exists(autodatei));
     }
+}
+
+// --- After a crash ----------------------------------------------------------------
+
+// The killed run: it opens the plan, draws with the line tool until two
+// automatic saves are written, names its temporary folder and the lines of
+// its last automatic save, draws one line more and waits for SIGKILL.
+TEST(AutosaveKind, ZeichnetBisZumSigkill)
+{
+    const QStringList auftrag = kindauftrag().split(QLatin1Char('|'));
+    if (auftrag.size() != 2)
+        GTEST_SKIP() << "läuft nur als Kindprozess";
+    qputenv("TMPDIR", QFile::encodeName(auftrag[1]));
+    gemeinsamesfensterfreigeben();
+    programmzustandzuruecksetzen();
+    LoadSystemTexts();
+    std::unique_ptr<TFenster> fenster(static_cast<TFenster *>(formenerzeugen()));
+    ASSERT_NE(fenster, nullptr);
+    Bedienung hand{*fenster};
+    ASSERT_TRUE(hand.bereitmachen());
+    ASSERT_TRUE(fenster->zeichnungladen(auftrag[0]));
+    Uhrskript uhr(1000000);
+    autosaveein();
+    hand.linienwerkzeug();
+    QStringList gesichert;
+    for (int i = 0; dateizustand.autosavezaehler < 2; ++i) {
+        ASSERT_LT(i, 20);
+        hand.klicken(QPoint(100, 40 + 20 * i));
+        uhr.vorstellen(1000);
+        hand.klicken(QPoint(400, 40 + 20 * i));
+        uhr.vorstellen(1000);
+        gesichert = linien();
+    }
+    hand.klicken(QPoint(100, 500));
+    hand.klicken(QPoint(400, 500));
+    kindmelden(QStringLiteral("ORDNER ") + tempordner());
+    kindmelden(QStringLiteral("LINIEN ") + gesichert.join(QLatin1Char(';')));
+    kindwarten();
+}
+
+TEST_F(Autosave, NachSigkillBietetDerPlanDieNeuereSicherungAn)
+{
+    const QString plan = pfad(QStringLiteral("Grundriss.ZEZ"));
+    const QString autodatei = pfad(QStringLiteral("Grundriss_autosave.ZEZ"));
+    planschreiben(plan, 4);
+    zeitsetzen(plan, -600);
+    const QByteArray gespeichert = inhalt(plan);
+
+    Kindprozess kind("AutosaveKind.ZeichnetBisZumSigkill", plan + QLatin1Char('|') + QDir::tempPath());
+    const QString kindordner = kind.zeile(QStringLiteral("ORDNER"));
+    const QStringList kindlinien = kind.zeile(QStringLiteral("LINIEN")).split(QLatin1Char(';'));
+    ASSERT_FALSE(kindordner.isEmpty());
+    ASSERT_TRUE(kind.toeten()) << "ended by SIGKILL";
+    ASSERT_GT(kindlinien.size(), 4);
+    EXPECT_EQ(inhalt(plan), gespeichert) << "the killed run never saved the plan";
+    ASSERT_TRUE(QFile::exists(autodatei));
+    EXPECT_TRUE(QFileInfo(kindordner).isDir()) << "the killed run left its temporary folder";
+
+    // The next start removes the folder of the run that is gone.
+    fenster.reset(static_cast<TFenster *>(formenerzeugen()));
+    ASSERT_NE(fenster, nullptr);
+    ASSERT_EQ(Fenster, fenster.get());
+    hand = std::make_unique<Bedienung>(Bedienung{*fenster});
+    ASSERT_TRUE(hand->bereitmachen());
+    EXPECT_FALSE(QFileInfo::exists(kindordner));
+    EXPECT_TRUE(QFileInfo(tempordner()).isDir()) << "the own one stays";
+
+    // Opening the plan offers the automatic save; Ja brings back its lines.
+    Meldungsskript meldungen{KnopfJa};
+    ASSERT_TRUE(fenster->zeichnungladen(plan));
+    ASSERT_EQ(meldungen.meldungen().size(), 1u);
+    const Gezeigtemeldung &frage = meldungen.meldungen().front();
+    EXPECT_EQ(frage.art, Meldungsart::Frage);
+    EXPECT_EQ(frage.knoepfe, KnopfJa | KnopfNein);
+    EXPECT_TRUE(frage.text.contains(QStringLiteral("neuer ist als der Plan"))) << frage.text.toStdString();
+    EXPECT_TRUE(frage.text.contains(QStringLiteral("gespeichert am"))) << frage.text.toStdString();
+    EXPECT_TRUE(frage.text.contains(QStringLiteral("4 Objekte\r"))) << frage.text.toStdString();
+    EXPECT_TRUE(frage.text.contains(QStringLiteral("%1 Objekte lesbar").arg(kindlinien.size())))
+        << frage.text.toStdString();
+    EXPECT_FALSE(frage.text.contains(QStringLiteral("beschädigt")));
+    EXPECT_EQ(linien(), kindlinien);
+    EXPECT_EQ(speicher.geaendert, 1) << "the drawing differs from its plan";
+    EXPECT_EQ(plandatei.speicherdateiname, plan);
+    EXPECT_EQ(dateizustand.sichern1, 1);
+    EXPECT_EQ(inhalt(plan), gespeichert) << "the plan is replaced only by a save";
+
+    // The user's save writes it into the plan, without a further question.
+    const size_t vorher = meldungen.meldungen().size();
+    ASSERT_TRUE(sichern(fenster.get()));
+    EXPECT_EQ(meldungen.meldungen().size(), vorher);
+    neuezeichnunganlegen();
+    pladateilesen(plan);
+    EXPECT_EQ(linien(), kindlinien);
+}
+
+// --- Automatic saves that are damaged, unreadable or older ---------------------------
+
+TEST_F(Autosave, BeschaedigteOderUnlesbareSicherungErsetztDenPlanNieUngefragt)
+{
+    const QString plan = pfad(QStringLiteral("plan.ZEZ"));
+    const QString autodatei = pfad(QStringLiteral("plan_autosave.ZEZ"));
+    // Eight lines at y = 200 ...: a full automatic save, and its front part.
+    planschreiben(autodatei, 8, 200);
+    const QByteArray ganz = inhalt(autodatei);
+    const QByteArray abgeschnitten = ganz.left(ganz.size() - 150);
+
+    const struct
+    {
+        const char *fall;
+        QByteArray daten;
+        int alter;          // seconds from now of the automatic save's time
+        Knopf antwort;
+        const char *gezeigt; // the message says, empty: no message
+        bool uebernommen;
+        bool beiseite;       // kept under another name
+    } faelle[] = {
+        {"ganz, Nein", ganz, 60, KnopfNein, "Soll die automatische Sicherung geöffnet werden?", false, true},
+        {"abgeschnitten, Ja", abgeschnitten, 60, KnopfJa, "Die Datei endet vorzeitig!", true, false},
+        {"unlesbar", QByteArray("kein Plan, nur Text\n").repeated(20), 60, KnopfOk,
+         "Datei enthält keine gültige Zeichnung oder ist defekt!", false, true},
+        {"älter als der Plan", ganz, -60, KnopfOk, "", false, false},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.fall);
+        dateizustand.autosavegeklaert.clear();
+        for (const QString &alt : QDir(plaene.path()).entryList(QDir::Files))
+            QFile::remove(pfad(alt));
+        planschreiben(plan, 4);
+        const QByteArray planbytes = inhalt(plan);
+        schreiben(autodatei, f.daten);
+        zeitsetzen(autodatei, f.alter);
+        const QString beiseitename = beiseitenamebilden(autodatei);
+
+        Meldungsskript meldungen{f.antwort};
+        ASSERT_TRUE(fenster->zeichnungladen(plan));
+        const QStringList texte = meldungen.texte();
+        if (*f.gezeigt) {
+            ASSERT_EQ(texte.size(), 1) << texte.join(QStringLiteral("\n---\n")).toStdString();
+            EXPECT_TRUE(texte[0].contains(QString::fromUtf8(f.gezeigt))) << texte[0].toStdString();
+        } else {
+            EXPECT_TRUE(texte.isEmpty());
+        }
+        EXPECT_EQ(inhalt(plan), planbytes);
+        EXPECT_EQ(plandatei.speicherdateiname, plan);
+        if (f.beiseite) {
+            EXPECT_TRUE(texte[0].contains(QFileInfo(beiseitename).fileName())) << texte[0].toStdString();
+            EXPECT_EQ(inhalt(beiseitename), f.daten);
+            EXPECT_FALSE(QFile::exists(autodatei));
+        } else {
+            EXPECT_EQ(inhalt(autodatei), f.daten);
+        }
+        if (!f.uebernommen) {
+            EXPECT_EQ(linien().size(), 4);
+            EXPECT_EQ(speicher.geaendert, 0);
+            continue;
+        }
+
+        // What could be read is the drawing; the offer counts it and says
+        // that the automatic save is damaged.
+        const int gelesen = int(linien().size());
+        EXPECT_GT(gelesen, 0);
+        EXPECT_LT(gelesen, 8);
+        EXPECT_TRUE(texte[0].contains(QStringLiteral("%1 Objekte lesbar").arg(gelesen))) << texte[0].toStdString();
+        EXPECT_TRUE(texte[0].contains(QStringLiteral("beschädigt")));
+        EXPECT_EQ(speicher.geaendert, 1);
+
+        // The first save over the plan asks; Nein goes to save-as, here cancelled.
+        {
+            Meldungsskript nein{KnopfNein};
+            Dateiwahlskript abbrechen;
+            EXPECT_FALSE(sichern(fenster.get()));
+            ASSERT_EQ(nein.texte().size(), 1);
+            EXPECT_TRUE(nein.texte()[0].contains(QStringLiteral("beschädigten automatischen Sicherung")));
+            EXPECT_EQ(abbrechen.anfragen().size(), 1u);
+            EXPECT_EQ(inhalt(plan), planbytes);
+        }
+        {
+            Meldungsskript ja{KnopfJa};
+            EXPECT_TRUE(sichern(fenster.get()));
+            EXPECT_EQ(ja.texte().size(), 1);
+        }
+        const QStringList wiederhergestellt = linien();
+        neuezeichnunganlegen();
+        pladateilesen(plan);
+        EXPECT_EQ(linien(), wiederhergestellt);
+    }
+}
+
+TEST_F(Autosave, FremdeNeuereSicherungWirdBeimErstenAutosaveBeiseitegelegt)
+{
+    // The plan is open when another run's automatic save of it appears.
+    Uhrskript uhr(100000);
+    const QString plan = pfad(QStringLiteral("plan.ZEZ"));
+    const QString autodatei = pfad(QStringLiteral("plan_autosave.ZEZ"));
+    planschreiben(plan, 2);
+    zeitsetzen(plan, -600);
+    ASSERT_TRUE(fenster->zeichnungladen(plan));
+    const QByteArray fremd = QByteArray("die Arbeit eines anderen Laufs");
+    schreiben(autodatei, fremd);
+    const QString beiseitename = beiseitenamebilden(autodatei);
+
+    autosaveein();
+    hand->linienwerkzeug();
+    uhr.vorstellen(intervall + 1);
+    Meldungsskript meldungen;
+    linieziehen(uhr, 1);
+    ASSERT_EQ(meldungen.texte().size(), 1);
+    EXPECT_TRUE(meldungen.texte()[0].contains(QStringLiteral("nicht überschrieben"))) << meldungen.texte()[0].toStdString();
+    EXPECT_TRUE(meldungen.texte()[0].contains(beiseitename));
+    EXPECT_EQ(inhalt(beiseitename), fremd);
+    EXPECT_FALSE(QFile::exists(pfad(QStringLiteral("plan_autosave.BAK")))) << "no backup copy takes its place";
+    ASSERT_EQ(dateizustand.autosavezaehler, 1);
+
+    // This run's own automatic save is written over as usual.
+    uhr.vorstellen(intervall + 1);
+    linieziehen(uhr, 2);
+    EXPECT_EQ(dateizustand.autosavezaehler, 2);
+    EXPECT_EQ(meldungen.texte().size(), 1);
+    EXPECT_EQ(inhalt(beiseitename), fremd);
+    neuezeichnunganlegen();
+    pladateilesen(autodatei);
+    EXPECT_EQ(linien().size(), 4);
 }
 
 } // namespace autosave_test
