@@ -107,6 +107,11 @@ public:
     // --- Tools: the common tool start, the reset of transient state and the
     // pointer tool's activation (the tool buttons and commands call them) ---
     void startparameter();
+    // The automatic-save check after an input step of a tool (a click, a
+    // typed point, Esc): the same check as the tool start's, so that work
+    // with one tool is saved at its interval when it is due and the tool is
+    // back at its first step.
+    void autosavenacheingabe();
     void clr();
     void pfeilaktiv();
     // Switches the tool off (tool number 0): canvas clicks start nothing.

@@ -83,6 +83,7 @@ void neuezeichnunganlegen()
     dateizustand.fenstertitel = systemtexte.fenstertitelneu;
     plandatei.speicherdateiname.clear();
     plandatei.teilgelesen.clear();
+    dateizustand.teilwiederhergestellt.clear();
     dateizustand.oeffnendateiname.clear();
 
     // The current sheet's geometry into the sheet table.

@@ -20,6 +20,7 @@
 #include "platform/dateiersetzen.h"
 #include "shell/dateien/dateizustand.h"
 #include "shell/dateien/oeffnen.h"
+#include "shell/dateien/wiederherstellung.h"
 
 namespace {
 
@@ -108,7 +109,10 @@ bool zeichnungspeichern()
         ziel = autosavenamebilden(name);
         d.autosavedatei = ziel;
     }
-    if (global.sicherheitskopie && !eigene && QFile::exists(ziel)) {
+    // An older run's automatic save that nobody has answered for goes aside
+    // first: neither the new one nor its backup copy may take its place.
+    const bool frei = !d.autosavelaeuft || autosavevorschreiben(ziel, name);
+    if (frei && global.sicherheitskopie && !eigene && QFile::exists(ziel)) {
         const QString kopie = ohneendung(ziel) + QStringLiteral(".BAK");
         if (kopie.contains(QStringLiteral("_autosave")))
             d.autosavesicherung = kopie;
@@ -117,10 +121,12 @@ bool zeichnungspeichern()
     plandatei.speicherdateiname = ziel;
     // A save that left out entries counts as failed: the drawing must stay
     // marked modified, or closing would lose what the file lacks.
-    const bool geschrieben = pladateischreiben() && plaspeichern.fehlschlaege == 0;
+    const bool geschrieben = frei && pladateischreiben() && plaspeichern.fehlschlaege == 0;
     plandatei.speicherdateiname = name;
-    if (d.autosavelaeuft && geschrieben)
+    if (d.autosavelaeuft && geschrieben) {
         ++d.autosavezaehler;
+        autosavegeschrieben(ziel);
+    }
 
     if (!geschrieben) {
         // The writer reported the failure; the drawing keeps its name and
@@ -131,8 +137,10 @@ bool zeichnungspeichern()
         d.speicherabgebrochen = 1;
     } else if (!sondermodus) {
         // The file now holds the whole drawing (an automatic save wrote another one).
-        if (!d.autosavelaeuft)
+        if (!d.autosavelaeuft) {
             plandatei.teilgelesen.clear();
+            d.teilwiederhergestellt.clear();
+        }
         ringspeicher(name);
         d.oeffnenfilterindex = d.speicherfilterindex;
         d.sichern1 = 1;
@@ -164,7 +172,7 @@ bool sichern(QWidget *eltern)
 {
     if (speicher.dateioperation)
         return false;
-    if (!teilgelesenedateiersetzen())
+    if (!wiederhergestellteersetzen() || !teilgelesenedateiersetzen())
         return sichernunter(eltern);
     return zeichnungspeichern();
 }
