@@ -1,7 +1,8 @@
 // What the DXF export draws, judged by ezdxf (recover + audit, no error):
-// hatched and filled figures, colours, invisible figures, polylines, texts
-// of several lines, an angle dimension at the origin, the refusal of a plan
-// with nothing to export, and a round trip through our own DXF import.
+// hatched and filled figures, colours, invisible figures, polylines, curves
+// exported from their definition points, texts of several lines, an angle
+// dimension at the origin, the refusal of a plan with nothing to export, and
+// a round trip through our own DXF import.
 #include "mbatest.h"
 
 #include <QFile>
@@ -241,6 +242,49 @@ TEST_F(Dxfexport, OffenerLinienzugAlsEineLwpolyline)
     EXPECT_EQ(alle[0][QStringLiteral("art")].toString(), QStringLiteral("LWPOLYLINE"));
     EXPECT_EQ(alle[0][QStringLiteral("punkte")].toInt(), 4);
     EXPECT_FALSE(alle[0][QStringLiteral("geschlossen")].toBool());
+}
+
+TEST_F(Dxfexport, KurvenAusDefinitionspunktenWieGezeichnet)
+{
+    // Exported from their definition points, curves are the curves the
+    // program draws, filled where they are filled: the same extents as the
+    // curves the export computes.
+    struct Fall
+    {
+        const char *name;
+        int16_t stil;
+        std::function<void()> bauen;
+        const char *art;
+    };
+    const std::vector<Fall> faelle = {
+        {"Bézierkurve", 1, [] { Zeichnungsbau::bezier({120, 200}, {130, 170}, {160, 230}, {170, 200}); }, "SPLINE"},
+        {"volle Bézierkurve", -1, [] { Zeichnungsbau::bezier({120, 200}, {130, 170}, {160, 230}, {170, 200}); },
+         "HATCH"},
+        {"voller Spline", -1,
+         [] { Zeichnungsbau::spline({{220, 240}, {260, 280}, {300, 240}, {260, 220}}, 1); }, "HATCH"},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        systemkerninitialisieren();
+        speicher.undoschritt = 1;
+        global.linienstil = f.stil;
+        f.bauen();
+        global.linienstil = 1;
+        exportschalter.kurvenexportmodus = 2;
+        const QJsonObject berechnet = exportieren();
+        exportschalter.kurvenexportmodus = 0;
+        const QJsonObject definiert = exportieren();
+        const std::vector<QJsonObject> e = entitaeten(definiert);
+        ASSERT_EQ(e.size(), 1u);
+        EXPECT_EQ(e[0][QStringLiteral("art")].toString(), QLatin1String(f.art));
+        const QJsonArray a = berechnet[QStringLiteral("ausmass")].toArray(),
+                         b = definiert[QStringLiteral("ausmass")].toArray();
+        ASSERT_EQ(a.size(), 4);
+        ASSERT_EQ(b.size(), 4);
+        // ezdxf measures a spline by an approximation of its own.
+        for (qsizetype k = 0; k < 4; ++k)
+            EXPECT_NEAR(a[k].toDouble(), b[k].toDouble(), 0.05) << k;
+    }
 }
 
 TEST_F(Dxfexport, TextMitVierZeilen)
