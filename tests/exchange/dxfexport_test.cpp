@@ -31,7 +31,7 @@ namespace dxfexport_test {
 using namespace mbatest;
 
 // The entities and extents ezdxf reads from DXF files, in their order (one
-// run of ezdxf for them all).
+// run of ezdxf for them all); its recover and audit find nothing to fix.
 std::vector<QJsonObject> dxflesen(const QStringList &dateien)
 {
     QProcess python;
@@ -48,8 +48,13 @@ std::vector<QJsonObject> dxflesen(const QStringList &dateien)
             r.push_back(QJsonDocument::fromJson(zeile).object());
     EXPECT_EQ(r.size(), size_t(dateien.size()));
     r.resize(size_t(dateien.size()));
-    for (qsizetype k = 0; k < dateien.size(); ++k)
-        EXPECT_EQ(r[size_t(k)][QStringLiteral("fehler")].toInt(), 0) << dateien[k].toStdString();
+    // Neither errors nor repairs: what ezdxf had to fix another reader may refuse.
+    for (qsizetype k = 0; k < dateien.size(); ++k) {
+        const QJsonObject &d = r[size_t(k)];
+        const std::string meldungen = QJsonDocument(d[QStringLiteral("meldungen")].toArray()).toJson().toStdString();
+        EXPECT_EQ(d[QStringLiteral("fehler")].toInt(), 0) << dateien[k].toStdString() << meldungen;
+        EXPECT_EQ(d[QStringLiteral("korrekturen")].toInt(), 0) << dateien[k].toStdString() << meldungen;
+    }
     return r;
 }
 QJsonObject dxflesen(const QString &datei)

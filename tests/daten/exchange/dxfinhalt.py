@@ -1,9 +1,10 @@
-# Opens DXF files with ezdxf (recover + audit) and lists every entity of
-# the model space with what the export tests compare with the plan: kind,
-# layer, colour number and true colour, the fill of a hatch, the points and
-# bulges of a polyline, the lines of a text, and the drawing's extents (also
-# without the texts, whose boxes ezdxf can only estimate, and without the
-# texts and hatches, what our own import brings back).
+# Opens DXF files with ezdxf (recover + audit: the errors and repairs, the
+# first few of them told) and lists every entity of the model space with
+# what the export tests compare with the plan: kind, layer, colour number and
+# true colour, the fill of a hatch, the points and bulges of a polyline, the
+# lines of a text, and the drawing's extents (also without the texts, whose
+# boxes ezdxf can only estimate, and without the texts and hatches, what our
+# own import brings back).
 # Prints one JSON object per file, one a line, in the order of the arguments.
 import json
 import sys
@@ -46,6 +47,8 @@ def lesen(datei):
     ms = doc.modelspace()
     return {
         "fehler": len(auditor.errors) + len(audit.errors),
+        "korrekturen": len(auditor.fixes) + len(audit.fixes),
+        "meldungen": [str(m) for m in auditor.errors + audit.errors + auditor.fixes + audit.fixes][:5],
         "entitaeten": entitaeten,
         "ausmass": grenzen(ms),
         "geometrieausmass": grenzen(e for e in ms if e.dxftype() not in ("TEXT", "MTEXT")),
