@@ -654,12 +654,12 @@ protected:
 // quarter of a millimetre covers the 3.5 mm texts here, a four-line text's
 // line spacing included); it measures a spline by an approximation of its
 // own, where the way back has the spline's computed points.
-double genauigkeit(const QJsonObject &dxf)
+double genauigkeit(const QJsonObject &dxf, bool mittexten)
 {
     double g = 0.001;
     for (const QJsonObject &e : entitaeten(dxf)) {
         const QString art = e[QStringLiteral("art")].toString();
-        if (art == QLatin1String("TEXT") || art == QLatin1String("MTEXT"))
+        if (mittexten && (art == QLatin1String("TEXT") || art == QLatin1String("MTEXT")))
             g = std::max(g, 0.25);
         else if (art == QLatin1String("SPLINE"))
             g = std::max(g, 0.05);
@@ -703,10 +703,9 @@ void wegpruefen(const Rundreise::Weg &w, const QJsonObject &hin, const QJsonObje
         return;
     }
     ASSERT_FALSE(w.importiert.empty());
-    const double genau = genauigkeit(hin);
     if (!hin[QStringLiteral("importausmass")].toArray().isEmpty())
-        ausmassvergleichen(zurueck, "geometrieausmass", hin, "importausmass", genau);
-    ausmassvergleichen(zurueck, "ausmass", hin, "ausmass", genau);
+        ausmassvergleichen(zurueck, "geometrieausmass", hin, "importausmass", genauigkeit(hin, false));
+    ausmassvergleichen(zurueck, "ausmass", hin, "ausmass", genauigkeit(hin, true));
 }
 
 TEST_F(Rundreise, JedeArtAlleinUndAlleZusammen)
