@@ -77,12 +77,14 @@ bool hilfegezeigt(TFenster &f, int thema)
 bool auswahlda() { return speicher.auswahlvorhanden || global.rahmensichtbar; }
 
 // The group's colour of a field: the text colours in the text group, the
-// guide-line colour for the primary field in the guide-line group, the
-// current colours otherwise.
+// dimension colours in the dimension group, the guide-line colour for the
+// primary field in the guide-line group, the current colours otherwise.
 uint32_t gruppenfarbe(Farbgruppe gruppe, bool primaer)
 {
     if (gruppe == Farbgruppe::text)
         return primaer ? werkzeugeinstellungen.farbe1 : werkzeugeinstellungen.farbe2;
+    if (gruppe == Farbgruppe::bemassung)
+        return primaer ? global.massfarbe : global.masszweitfarbe;
     if (gruppe == Farbgruppe::hilfslinien && primaer)
         return zeichenhilfeneinstellungen.hilfslinienfarbe;
     return primaer ? global.farbe : global.zweitfarbe;
@@ -93,6 +95,8 @@ void gruppenfarbesetzen(Farbgruppe gruppe, bool primaer, uint32_t farbe)
 {
     if (gruppe == Farbgruppe::text)
         (primaer ? werkzeugeinstellungen.farbe1 : werkzeugeinstellungen.farbe2) = farbe;
+    else if (gruppe == Farbgruppe::bemassung)
+        (primaer ? global.massfarbe : global.masszweitfarbe) = farbe;
     else if (gruppe == Farbgruppe::hilfslinien && primaer)
         zeichenhilfeneinstellungen.hilfslinienfarbe = farbe;
     else
@@ -389,7 +393,8 @@ void farbenzuweisen(TFenster &f, bool primaer, bool sekundaer, bool auspalette)
     const uint16_t funktion = farbwerkzeugbeginnen();
     auswahlsichern();
     if (primaer) {
-        // The field's colour, which in the text and guide-line groups is not farbe.
+        // The field's colour, which in the text, dimension and guide-line
+        // groups is not farbe.
         const uint32_t farbe = global.farbe;
         global.farbe = p;
         farbezuweisen();
@@ -410,7 +415,9 @@ void PaintBox2MouseDown(TFenster &f, Qt::MouseButton knopf, int32_t x, int32_t y
 {
     resetstifte();
     const Farbgruppe gruppe = aktivefarbgruppe(f);
-    const bool eigenefarben = gruppe == Farbgruppe::text || gruppe == Farbgruppe::hilfslinien;
+    // These groups keep colours of their own: a pick leaves farbe and zweitfarbe.
+    const bool eigenefarben =
+        gruppe == Farbgruppe::text || gruppe == Farbgruppe::bemassung || gruppe == Farbgruppe::hilfslinien;
     const uint32_t farbe = global.farbe, zweitfarbe = global.zweitfarbe;
     const int i = palettentreffer(y);
     bool primaer = false, sekundaer = false;

@@ -65,8 +65,9 @@ void farbspalteanlegen(TFenster &f);
 // The palette drawn anew from global.farbpalette (the plan reader's notification).
 void palettezeichnen(TFenster &f);
 // The colour fields for the current tool group: enabled or not, showing the
-// group's colours (the text colours in the text group, the guide-line colour
-// in the guide-line group); then the palette. The 100 ms refresh calls it.
+// group's colours (the text colours in the text group, the dimension
+// colours in the dimension group, the guide-line colour in the guide-line
+// group); then the palette. The 100 ms refresh calls it.
 void refreshpalette(TFenster &f);
 // The colour fields show the current colours of the group again.
 void farbfelderzeigen(TFenster &f);

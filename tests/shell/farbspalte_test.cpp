@@ -236,6 +236,66 @@ TEST_F(Farbspalte, FarbfeldDialogUndTauschen)
     EXPECT_EQ(speicher.undoschritt, schritt + 1);
 }
 
+// The dimension group keeps colours of its own: a pick there, the field's
+// colour dialog and the swap change massfarbe and masszweitfarbe, never the
+// line colours; the field shows each group's own colour; a new dimension
+// takes massfarbe and a new line still the line colour.
+TEST_F(Farbspalte, BemassungHatEigeneFarben)
+{
+    global.farbe = 0x111111;
+    global.zweitfarbe = 0x222222;
+    global.massfarbe = 0x333333;
+    global.masszweitfarbe = 0x444444;
+    gruppe("Toolbutton161");
+    EXPECT_EQ(primaer()->farbe(), 0x111111u);
+    gruppe("Toolbutton167");
+    ASSERT_TRUE(primaer()->isEnabled());
+    EXPECT_FALSE(sekundaer()->isEnabled());
+    EXPECT_EQ(primaer()->farbe(), 0x333333u);
+
+    palettenklick({5, 13 * 5 - 8}); // primary: entry 5
+    EXPECT_EQ(global.massfarbe, global.farbpalette[5]);
+    EXPECT_EQ(primaer()->farbe(), global.farbpalette[5]);
+    palettenklick({45, 13 * 6 - 8}); // the secondary side is off in this group
+    EXPECT_EQ(global.masszweitfarbe, 0x444444u);
+    EXPECT_EQ(global.farbe, 0x111111u);
+    EXPECT_EQ(global.zweitfarbe, 0x222222u);
+
+    Standarddialogskript dialog;
+    dialog.farben({0x0055AA});
+    QTest::mouseClick(primaer(), Qt::RightButton);
+    EXPECT_EQ(global.massfarbe, 0x0055AAu);
+    QTest::mouseClick(spalte<QToolButton>("SpeedButton3"), Qt::LeftButton);
+    EXPECT_EQ(global.massfarbe, 0x444444u);
+    EXPECT_EQ(global.masszweitfarbe, 0x0055AAu);
+    EXPECT_EQ(global.farbe, 0x111111u);
+    EXPECT_EQ(global.zweitfarbe, 0x222222u);
+    palettenklick({5, 13 * 9 - 8}); // entry 9
+    ASSERT_EQ(global.massfarbe, global.farbpalette[9]);
+
+    // The drawing group shows the line colour again, the dimension group its own.
+    gruppe("Toolbutton161");
+    EXPECT_EQ(primaer()->farbe(), 0x111111u);
+    gruppe("Toolbutton167");
+    EXPECT_EQ(primaer()->farbe(), global.farbpalette[9]);
+
+    // A distance dimension by three clicks takes the dimension colour.
+    QTest::mouseClick(fenster->findChild<QToolButton *>(QStringLiteral("ToolButton92")), Qt::LeftButton);
+    ASSERT_EQ(global.funktion, 301);
+    global.mausstopp = 0; // the colour dialog has closed long ago
+    klicken({100, 100});
+    klicken({300, 100});
+    klicken({200, 160});
+    ASSERT_EQ(lebende(7).size(), 1u);
+    EXPECT_EQ(recordlesen<tmessdaten>(lebende(7).at(0))->farbe, global.farbpalette[9]);
+    gruppe("Toolbutton161");
+    QTest::mouseClick(fenster->findChild<QToolButton *>(QStringLiteral("ToolButton119")), Qt::LeftButton);
+    klicken({100, 300});
+    klicken({300, 300});
+    ASSERT_EQ(lebende(1).size(), 1u);
+    EXPECT_EQ(linie().farbe, 0x111111u);
+}
+
 // "2farbig" in the drawing group enables the secondary field and gives the
 // flag to the selection in an undo step.
 TEST_F(Farbspalte, ZweifarbigFolgtDerAuswahlUndDemUndo)
