@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
@@ -216,6 +217,40 @@ private:
     QWidget &spalte_;
 };
 
+QSpinBox *auswahltransparenzfeld(TFenster &f)
+{
+    QWidget *panel = f.findChild<QWidget *>(QStringLiteral("Pfeiltransparenzpanel"));
+    return panel ? panel->findChild<QSpinBox *>(QStringLiteral("SpinEdit3")) : nullptr;
+}
+
+void schriftfarbesetzen(QSpinBox &feld, const QColor &farbe)
+{
+    QPalette p = feld.palette();
+    p.setColor(QPalette::Text, farbe);
+    feld.setPalette(p);
+}
+
+// Entering the transparency field or pressing the mouse on it (its text or
+// its arrows) turns its text black.
+class Transparenzfeldwaechter : public QObject
+{
+public:
+    Transparenzfeldwaechter(TFenster &f, QObject *eltern) : QObject(eltern), f_(f) {}
+
+protected:
+    bool eventFilter(QObject *ziel, QEvent *ereignis) override
+    {
+        if (ereignis->type() == QEvent::FocusIn)
+            SpinEdit3Enter(f_);
+        else if (ereignis->type() == QEvent::MouseButtonPress)
+            SpinEdit3MouseDown(f_);
+        return QObject::eventFilter(ziel, ereignis);
+    }
+
+private:
+    TFenster &f_;
+};
+
 // The selection's transparency on the arrow panel: "Transparenz:" with the
 // percent field and the button that gives it to the selection.
 void auswahltransparenzanlegen(TFenster &f)
@@ -233,6 +268,10 @@ void auswahltransparenzanlegen(TFenster &f)
     feld->setRange(0, 100);
     feld->setValue(0);
     feld->setGeometry(beschriftung->x() + beschriftung->width() + 4, 2, 52, 22);
+    auto *waechter = new Transparenzfeldwaechter(f, feld);
+    feld->installEventFilter(waechter);
+    if (QLineEdit *text = feld->findChild<QLineEdit *>())
+        text->installEventFilter(waechter);
     auto *prozent = new QLabel(QStringLiteral("%"), panel);
     prozent->adjustSize();
     prozent->move(feld->x() + feld->width() + 2, 6);
@@ -577,10 +616,28 @@ void CheckBox31Click(TFenster &f)
     farbwerkzeugbeenden(f, funktion);
 }
 
+void auswahltransparenzleeren(TFenster &f)
+{
+    if (QSpinBox *feld = auswahltransparenzfeld(f)) {
+        schriftfarbesetzen(*feld, Qt::white);
+        feld->setValue(0);
+    }
+}
+
+void SpinEdit3Enter(TFenster &f)
+{
+    if (QSpinBox *feld = auswahltransparenzfeld(f))
+        schriftfarbesetzen(*feld, Qt::black);
+}
+
+void SpinEdit3MouseDown(TFenster &f)
+{
+    SpinEdit3Enter(f);
+}
+
 void SpeedButton39Click(TFenster &f)
 {
-    QWidget *panel = f.findChild<QWidget *>(QStringLiteral("Pfeiltransparenzpanel"));
-    const auto *feld = panel ? panel->findChild<QSpinBox *>(QStringLiteral("SpinEdit3")) : nullptr;
+    const QSpinBox *feld = auswahltransparenzfeld(f);
     if (!feld)
         return;
     transparenzzuweisen(transparenzbyteberechnen(feld->value()));

@@ -88,4 +88,10 @@ void SpeedButton2Click(TFenster &f); // save the palette
 void SpeedButton3Click(TFenster &f); // swap the colours
 void CheckBox31Click(TFenster &f);   // "2farbig"
 void SpeedButton39Click(TFenster &f); // the transparency to the selection
+// The selection's transparency field shows no value of its own (white text,
+// 0) when a selection is made; entering it or pressing the mouse on it turns
+// its text black.
+void auswahltransparenzleeren(TFenster &f);
+void SpinEdit3Enter(TFenster &f);
+void SpinEdit3MouseDown(TFenster &f);
 void Transparenz1Click(TFenster &f);

@@ -3,6 +3,7 @@
 // files through the load and save buttons, the selection's transparency,
 // the display switch "Transparen&z", and the quick-access window that
 // stores a pen combination by right click and applies it by left click.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -13,6 +14,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 
 #include "gemeinsam/zeichnungsbau.h"
 #include "kernel/auswahl/auswahl.h"
@@ -392,6 +394,58 @@ TEST_F(Farbspalte, TransparenzDerAuswahlUndAnzeigeschalter)
     schalter->trigger();
     EXPECT_EQ(global.transparenzanzeigen, 1);
     EXPECT_TRUE(schalter->isChecked());
+}
+
+// A new selection shows the transparency field without a value of its own:
+// white text on 0. Entering the field or pressing the mouse on it makes the
+// text black, so that what is typed shows.
+TEST_F(Farbspalte, TransparenzfeldWirdBeimBetretenSchwarz)
+{
+    global.linienstil = -1;
+    const int32_t p = Zeichnungsbau::polygon({{100, 100}, {200, 100}, {150, 200}});
+    const int32_t q = Zeichnungsbau::polygon({{300, 100}, {400, 100}, {350, 200}});
+    global.linienstil = 1;
+    QWidget *panel = fenster->findChild<QWidget *>(QStringLiteral("Pfeiltransparenzpanel"));
+    auto *feld = panel ? panel->findChild<QSpinBox *>(QStringLiteral("SpinEdit3")) : nullptr;
+    ASSERT_NE(feld, nullptr);
+    auto *text = feld->findChild<QLineEdit *>();
+    ASSERT_NE(text, nullptr);
+    const auto schrift = [text] { return text->palette().color(QPalette::Text); };
+
+    // A selection evaluated, then the field entered by focus (the keyboard);
+    // one object picked (the commands of one picked object), then the field
+    // pressed with the mouse.
+    const struct
+    {
+        std::function<void()> waehlen, betreten;
+    } faelle[] = {
+        {[p] { waehlen({p}); },
+         [feld] {
+             QFocusEvent ein(QEvent::FocusIn, Qt::TabFocusReason);
+             QApplication::sendEvent(feld, &ein);
+         }},
+        {[this, q] {
+             global.gewaehltesobjekt = q;
+             fenster->einzelelementfunktionen_aktiv();
+         },
+         [text] {
+             QTest::mousePress(text, Qt::LeftButton, {}, QPoint(5, 5));
+             QTest::mouseRelease(text, Qt::LeftButton, {}, QPoint(5, 5));
+         }},
+    };
+    for (const auto &fall : faelle) {
+        // What the user typed before, in black.
+        feld->setValue(40);
+        QPalette schwarz = feld->palette();
+        schwarz.setColor(QPalette::Text, Qt::black);
+        feld->setPalette(schwarz);
+        fall.waehlen();
+        EXPECT_EQ(feld->value(), 0);
+        EXPECT_EQ(schrift(), QColor(Qt::white));
+        fall.betreten();
+        EXPECT_EQ(schrift(), QColor(Qt::black));
+        EXPECT_EQ(feld->value(), 0);
+    }
 }
 
 TEST_F(Farbspalte, VerlaufstransparenzZeigtIhrenWert)
