@@ -64,10 +64,6 @@ public:
     std::function<bool()> zeichnungspeichern;
     // Opens a drawing by its file name (caption, recent files); false on failure.
     std::function<bool(const QString &)> zeichnungladen;
-    // Fetches the update information text (empty when it cannot be had).
-    std::function<QString()> updatedatenladen;
-    // The maker's download page, opened when the user wants it; empty: none.
-    QString updateseite;
     // Starts a new, empty drawing (run at the first showing).
     std::function<void()> neuezeichnung;
     // Records a file name in the recent files and refreshes their menu items.
@@ -282,8 +278,6 @@ public:
     void Hilfethemen1Click();
     void Tastenbelegung1Click();
     void Kontexthilfe1Click();
-    // On the first start of a day: offers a newer version when there is one.
-    void checkupdate();
     void Importieren1Click() {}
     void Exportieren1Click() {}
     void Timer1Timer();

@@ -3,6 +3,7 @@
 // selection, closing and restarting, the command line and forms on demand.
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QEventLoop>
@@ -12,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -21,9 +23,12 @@
 #include "files/pfadeinstellungen.h"
 #include "files/plandatei.h"
 #include "files/registrierung.h"
+#include "files/zeichenhilfeneinstellungen.h"
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objekterzeugung.h"
+#include "platform/formlauf.h"
 #include "platform/meldung.h"
+#include "platform/webadresse.h"
 #include "platform/zwischenablage.h"
 #include "shell/dateien/dateizustand.h"
 #include "shell/fenster.h"
@@ -673,48 +678,42 @@ TEST_F(Hauptfenster, PauseNullKehrtSofortZurueck)
 
 namespace {
 
-TEST(Updatepruefung, MeldungNachDenVersionenDerUpdateinformation)
+// There is no update server for the program: the first start of a day asks
+// nothing and shows nothing, even with the search at start-up stored as on;
+// the about box's update search, reached through "Hilfe" > "&Info...", says
+// so plainly, opens no web address, and its start-up switch is off and
+// cannot be ticked, so OK keeps what the settings hold.
+TEST_F(Hauptfenster, UpdatesucheSagtDassEsKeinenUpdateServerGibt)
 {
-    const QString frage = QStringLiteral("\n\r\n\rMöchten Sie die Supportseite besuchen?");
-    const QString update = QStringLiteral("Es steht ein kostenloses Update auf Version 14.05 zum Download bereit.");
-    const struct
-    {
-        const char *text;
-        QString meldung;
-    } faelle[] = {
-        {"xx H40:14050 HXA:14050", update + frage},
-        {"H40:14040 HXA:15000",
-         QStringLiteral("Sie können ein kostenpflichtiges Upgrade auf Version 15 erwerben.") + frage},
-        {"H40:14050 HXA:15000",
-         update + QStringLiteral("\n\r\n\rSie können ein kostenpflichtiges Upgrade auf Version 15 erwerben.") + frage},
-        {"HXA:15000", {}},            // without "H40" nothing, whatever follows "HXA"
-        {"H40:14040 HXA:14040", {}},  // nothing newer
-        {"H40:abcde HXA:15000", {}},  // an unreadable number ends the check
-        {"H40:14050 HXA:kaputt", {}}, // the upgrade counts as the own version
-        {"", {}},
-    };
-    for (const auto &f : faelle)
-        EXPECT_EQ(updatemeldung(QString::fromLatin1(f.text)), f.meldung) << f.text;
-}
+    eintragen(registrierungspfad(), QStringLiteral("ZeravinXI)\\Update"), QStringLiteral("Jahr"), QStringLiteral("2000"));
+    erzeugen();
+    ASSERT_EQ(shell.ersterstartheute, 1);
+    ASSERT_EQ(zeichenhilfeneinstellungen.updatesautomatisch, 1);
+    Meldungsskript skript({KnopfOk});
+    Webadressenaufzeichnung adressen;
+    fenster->show();
+    EXPECT_TRUE(skript.meldungen().empty());
 
-TEST_F(Hauptfenster, UpdatepruefungNurBeimErstenStartDesTages)
-{
-    for (const bool erster : {true, false}) {
-        if (erster)
-            eintragen(registrierungspfad(), QStringLiteral("ZeravinXI)\\Update"), QStringLiteral("Jahr"),
-                      QStringLiteral("2000"));
-        erzeugen();
-        int abrufe = 0;
-        fenster->updatedatenladen = [&abrufe] {
-            ++abrufe;
-            return QStringLiteral("H40:14050 HXA:14050");
-        };
-        Meldungsskript skript({KnopfNein});
-        fenster->show();
-        EXPECT_EQ(abrufe, erster ? 1 : 0);
-        EXPECT_EQ(skript.meldungen().size(), erster ? 1u : 0u);
-        fenster.reset();
-    }
+    bool schalteraus = false;
+    Formskript formen{[&schalteraus](QDialog &d) {
+        d.show();
+        auto *schalter = d.findChild<QCheckBox *>(QStringLiteral("CheckBox1"));
+        schalteraus = schalter && !schalter->isEnabled() && !schalter->isChecked();
+        auto *suche = d.findChild<QLabel *>(QStringLiteral("Updatelabel"));
+        if (suche)
+            QTest::mouseClick(suche, Qt::LeftButton);
+        QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("Button1")), Qt::LeftButton);
+        return d.result();
+    }};
+    eintrag("Info1")->trigger();
+    EXPECT_EQ(formen.formen(), QStringList{QStringLiteral("info")});
+    EXPECT_TRUE(schalteraus);
+    ASSERT_EQ(skript.meldungen().size(), 1u);
+    EXPECT_EQ(skript.meldungen()[0].art, Meldungsart::Information);
+    EXPECT_TRUE(skript.meldungen()[0].text.startsWith(QStringLiteral("Für Zeravin gibt es keinen Update-Server.")))
+        << skript.meldungen()[0].text.toStdString();
+    EXPECT_TRUE(adressen.adressen().isEmpty());
+    EXPECT_EQ(zeichenhilfeneinstellungen.updatesautomatisch, 1);
 }
 
 } // namespace
