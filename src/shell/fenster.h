@@ -394,9 +394,11 @@ void fensterzustandinitialisieren();
 
 // Makes the dialog form of the given name (compared in lower case) just
 // before a command shows it; at most one such form exists at a time, the
-// previous one is freed. Long-lived modeless forms ("uebersicht",
-// "linien_form") are kept apart and never freed here. True when a form of
-// the name exists afterwards.
+// previous one is freed. Long-lived modeless forms ("uebersicht") are kept
+// apart and never freed here; the names of forms that live for the whole
+// run ("info", "linien_form", "ftexteditor") make none again but find that
+// form (formsuchen), leaving the current on-demand form as it is. True when
+// a form of the name exists afterwards.
 bool formularbereitstellen(TFenster &fenster, const QString &name);
 // Makes the on-demand form and shows it modally; a form that is not in the
 // program yet shows nothing. Gives the dialog's result (Rejected when none).

@@ -6,12 +6,14 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QEventLoop>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -31,6 +33,7 @@
 #include "platform/webadresse.h"
 #include "platform/zwischenablage.h"
 #include "shell/dateien/dateizustand.h"
+#include "shell/dateikonverter.h"
 #include "shell/fenster.h"
 #include "shell/formen.h"
 #include "shell/zeichenflaeche.h"
@@ -649,6 +652,47 @@ TEST_F(Hauptfenster, BedarfsformularErsetztDasVorigeUndLaesstDauerhafteStehen)
         EXPECT_FALSE(formularbereitstellen(*fenster, QString::fromLatin1(name)));
         EXPECT_TRUE(zweites.isNull());
     }
+}
+
+// The names of forms that live for the whole run find that form and make no
+// second one; the current on-demand form stays. The drawing options, the
+// save options and the file converter are made on demand by their names,
+// and their commands show the form made so.
+TEST_F(Hauptfenster, BedarfsnamenFindenStartformenUndMachenDieDialoge)
+{
+    erzeugen();
+    ASSERT_TRUE(formularbereitstellen(*fenster, QStringLiteral("ladenabbruch")));
+    QPointer<QWidget> aktuell = fenster->bedarfsformular();
+    for (const auto &[name, startname] : {std::pair{"linien_form", "linien_form"}, std::pair{"Info", "info"},
+                                          std::pair{"ftexteditor", "fTextEditor"}}) {
+        SCOPED_TRACE(name);
+        QPointer<QWidget> start = formsuchen(QString::fromLatin1(startname));
+        ASSERT_FALSE(start.isNull());
+        const int vorher = int(fenster->findChildren<QWidget *>(QString::fromLatin1(startname)).size());
+        EXPECT_TRUE(formularbereitstellen(*fenster, QString::fromLatin1(name)));
+        EXPECT_EQ(formsuchen(QString::fromLatin1(startname)), start.data());
+        EXPECT_EQ(int(fenster->findChildren<QWidget *>(QString::fromLatin1(startname)).size()), vorher);
+        EXPECT_EQ(fenster->bedarfsformular(), aktuell.data());
+    }
+    ASSERT_FALSE(aktuell.isNull());
+    EXPECT_EQ(formsuchen(QStringLiteral("info")), info);
+
+    const struct
+    {
+        const char *befehl, *name;
+    } faelle[] = {{"Projektoptionen1", "projektoptionen"}, {"Speichern1", "speicherung"},
+                  {"Zeichnungenkonvertieren1", "dateikonverter"}};
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Formskript formen{Formskript::ergebnis(QDialog::Rejected)};
+        eintrag(fall.befehl)->trigger();
+        EXPECT_EQ(formen.formen(), QStringList{QString::fromLatin1(fall.name)});
+        ASSERT_NE(fenster->bedarfsformular(), nullptr);
+        EXPECT_EQ(fenster->bedarfsformular()->objectName(), QString::fromLatin1(fall.name));
+    }
+    EXPECT_TRUE(dynamic_cast<TDateikonverter *>(fenster->bedarfsformular()));
+    // No dialog chooses a sub-layer by name: the name makes nothing.
+    EXPECT_FALSE(formularbereitstellen(*fenster, QStringLiteral("ebenendialog")));
 }
 
 TEST_F(Hauptfenster, FehlendeSchraffurenZeigenIhreStartform)
