@@ -94,7 +94,8 @@ private:
     QPushButton *Button6 = nullptr, *Button7 = nullptr, *Button8 = nullptr;
 };
 
-// The main window's editor (made on first use).
+// The main window's editor (made at start-up; made here on first use where
+// no start-up made it).
 TMakroeditor &makroeditor(QWidget *fenster);
 // The main window's editor when it was made, else null.
 TMakroeditor *vorhandenermakroeditor(QWidget *fenster);

@@ -10,6 +10,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -28,6 +29,7 @@
 #include "files/zeichenhilfeneinstellungen.h"
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objekterzeugung.h"
+#include "layers/dateneingabe.h"
 #include "platform/formlauf.h"
 #include "platform/meldung.h"
 #include "platform/webadresse.h"
@@ -693,6 +695,41 @@ TEST_F(Hauptfenster, BedarfsnamenFindenStartformenUndMachenDieDialoge)
     EXPECT_TRUE(dynamic_cast<TDateikonverter *>(fenster->bedarfsformular()));
     // No dialog chooses a sub-layer by name: the name makes nothing.
     EXPECT_FALSE(formularbereitstellen(*fenster, QStringLiteral("ebenendialog")));
+}
+
+// The commands show the forms made at start-up, the same one at every use;
+// a question asked in the box of the run keeps nothing of the one before.
+TEST_F(Hauptfenster, BefehleZeigenDieFormenDesStarts)
+{
+    erzeugen();
+    fenster->show();
+    eintrag("Editor1")->trigger();
+    QWidget *editor = formsuchen(QStringLiteral("Makroeditor"));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->isVisible());
+    editor->hide();
+
+    QList<QDialog *> gezeigt;
+    QStringList texte;
+    QList<int> grenzen;
+    const auto merken = [&](QDialog &d) {
+        gezeigt << &d;
+        if (auto *antwort = d.findChild<QLineEdit *>(QStringLiteral("Antwort"))) {
+            texte << antwort->text();
+            grenzen << antwort->maxLength();
+        }
+        return int(QDialog::Rejected);
+    };
+    Formskript formen{merken, merken};
+    EXPECT_EQ(dateneingabefragen(QStringLiteral("Erste"), QStringLiteral("?"), QStringLiteral("abc"), 3),
+              QStringLiteral("abc"));
+    eintrag("NeuesSchriftfeld1")->trigger();
+    ASSERT_EQ(gezeigt.size(), 2);
+    EXPECT_EQ(gezeigt[0], formsuchen(QStringLiteral("Dateneingabe")));
+    EXPECT_EQ(gezeigt[1], gezeigt[0]);
+    EXPECT_EQ(gezeigt[1]->windowTitle(), QStringLiteral("Neues Schriftfeld erstellen"));
+    EXPECT_EQ(texte, (QStringList{QStringLiteral("abc"), QString()}));
+    EXPECT_EQ(grenzen, (QList<int>{3, 32767}));
 }
 
 TEST_F(Hauptfenster, FehlendeSchraffurenZeigenIhreStartform)
