@@ -285,8 +285,6 @@ void TFenster::startzustandherstellen()
     zeitgeberaufgezeichnet_ = false;
     timer1an_ = timer2an_ = false;
     tastenzustand = {};
-    updatedatenladen = nullptr;
-    updateseite.clear();
     rueckpuffer_.reset();
     hintergrundbild.fill(Qt::white);
     // The surface takes whatever size the window's layout gives it.
@@ -469,7 +467,7 @@ void TFenster::startstufen()
         });
     }
 
-    // Whether this is the first start today (the update check runs once a day).
+    // Whether this is the first start today, by the date of the last start.
     shell.ersterstartheute = 0;
     try {
         IniDatei registrierung(registrierungspfad());
@@ -508,9 +506,6 @@ void TFenster::FormShow()
         ersteanzeige();
     raise();
     activateWindow();
-    // Once a day: is there a newer version?
-    if (shell.ersterstartheute)
-        checkupdate();
 }
 
 void TFenster::ersteanzeige()

@@ -64,10 +64,6 @@ public:
     std::function<bool()> zeichnungspeichern;
     // Opens a drawing by its file name (caption, recent files); false on failure.
     std::function<bool(const QString &)> zeichnungladen;
-    // Fetches the update information text (empty when it cannot be had).
-    std::function<QString()> updatedatenladen;
-    // The maker's download page, opened when the user wants it; empty: none.
-    QString updateseite;
     // Starts a new, empty drawing (run at the first showing).
     std::function<void()> neuezeichnung;
     // Records a file name in the recent files and refreshes their menu items.
@@ -287,8 +283,6 @@ public:
     void Hilfethemen1Click();
     void Tastenbelegung1Click();
     void Kontexthilfe1Click();
-    // On the first start of a day: offers a newer version when there is one.
-    void checkupdate();
     void Importieren1Click() {}
     void Exportieren1Click() {}
     void Timer1Timer();
@@ -405,9 +399,11 @@ void fensterzustandinitialisieren();
 
 // Makes the dialog form of the given name (compared in lower case) just
 // before a command shows it; at most one such form exists at a time, the
-// previous one is freed. Long-lived modeless forms ("uebersicht",
-// "linien_form") are kept apart and never freed here. True when a form of
-// the name exists afterwards.
+// previous one is freed. Long-lived modeless forms ("uebersicht") are kept
+// apart and never freed here; the names of forms that live for the whole
+// run ("info", "linien_form", "ftexteditor") make none again but find that
+// form (formsuchen), leaving the current on-demand form as it is. True when
+// a form of the name exists afterwards.
 bool formularbereitstellen(TFenster &fenster, const QString &name);
 // Makes the on-demand form and shows it modally; a form that is not in the
 // program yet shows nothing. Gives the dialog's result (Rejected when none).

@@ -116,7 +116,8 @@ private:
 // as seconds with two decimals ("0,05 s").
 QString pruefzeittext(int64_t millisekunden);
 
-// The main window's editor (made on first use).
+// The main window's editor (made at start-up; made here on first use where
+// no start-up made it).
 TMakroeditor &makroeditor(QWidget *fenster);
 // The main window's editor when it was made, else null.
 TMakroeditor *vorhandenermakroeditor(QWidget *fenster);

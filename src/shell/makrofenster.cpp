@@ -151,7 +151,7 @@ int Makrooberflaeche::funktionstasteabfragen()
 
 void Makrooberflaeche::makrozaehlerzeigen()
 {
-    // Only an editor that exists shows them; a menu macro makes none.
+    // The editor shows them (a hidden one too, for its next showing).
     if (TMakroeditor *editor = vorhandenermakroeditor(fenster_))
         editor->zaehleranzeigen();
 }
