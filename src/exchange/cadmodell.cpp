@@ -454,7 +454,6 @@ bool cadgrenzen(const CadZeichnung &zeichnung, int32_t layout, double &links, do
             break;
         }
         case CadArt::Text:
-        case CadArt::Attdef:
         case CadArt::Attrib: {
             const double laenge = textlaenge ? textlaenge(e) : cadtextlaengeschaetzen(e);
             CadTextlage l;
@@ -471,11 +470,6 @@ bool cadgrenzen(const CadZeichnung &zeichnung, int32_t layout, double &links, do
             nehmen({l.anker.x + dx + hx, l.anker.y + dy + hy, 0.0});
             break;
         }
-        case CadArt::Flachpolylinie:
-            for (const auto &teil : e.z().teile)
-                for (const CadPunkt &p : teil)
-                    nehmen(b.matrix.anwenden(p));
-            break;
         default:
             for (const CadPunkt &p : e.punkte)
                 nehmen(b.matrix.anwenden(p));
