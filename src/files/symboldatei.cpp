@@ -1609,15 +1609,15 @@ void bildschreiben(Schreibzustand &z, int32_t position, uint8_t typ)
     s.bytes(bildzupixelzeilen(bild));
     s.u8(transparent);
     s.u8(typ == 39 ? 1 : 0);
-    QImage maske;
-    if (alphamaskepruefen(position) && ::alphamaskelesen(position, maske)) {
-        const QByteArray bmp = bmpkodieren(maske);
-        if (!bmp.isEmpty()) {
-            s.endmarke();
-            s.u8(tague);
-            s.i32(int32_t(bmp.size()));
-            s.bytes(bmp);
-        }
+    // The mask goes as it is stored, a BMP file of its own.
+    QByteArray maske;
+    uint8_t mitmaske = 0;
+    alphamaskekopieren(position, maske, mitmaske);
+    if (alphamaskepruefen(position) && mitmaske == 1 && !maske.isEmpty() && maske.size() <= INT32_MAX) {
+        s.endmarke();
+        s.u8(tague);
+        s.i32(int32_t(maske.size()));
+        s.bytes(maske);
     }
 }
 
