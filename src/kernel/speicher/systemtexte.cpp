@@ -78,7 +78,7 @@ QString loeschfrage(bool unterebene)
            systemtexte.loeschfrageende;
 }
 
-QString druckfrage(int seiten)
+QString druckfrage(int64_t seiten)
 {
     return systemtexte.druckfrageanfang + QString::number(seiten) + systemtexte.druckfrageende;
 }
