@@ -14,7 +14,6 @@
 #include <vector>
 
 class QCheckBox;
-class QImage;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -91,14 +90,6 @@ public:
     // Loads the update text into Memo1. This program has no network access:
     // nothing is downloaded and Memo1 stays as it was.
     void ladeupdatedaten();
-
-    // The scanner's events. An acquired page becomes a bitmap object at the
-    // current sheet's top-left corner, one scan pixel per screen pixel, in an
-    // undo step of its own; a page with a side of 0 or of 32768 pixels or
-    // more is not added. The main window is enabled again in every case.
-    void TWAINTwainAcquire(const QImage &scan);
-    void TWAINAcquireCancel();
-    void TWAINAcquireError();
 
 protected:
     void showEvent(QShowEvent *ereignis) override;

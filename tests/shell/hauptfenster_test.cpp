@@ -492,7 +492,7 @@ TEST_F(Hauptfenster, NeustartStartetMitResetUndHaeltBeiFehlgeschlagenerSicherung
 
 // The about box's restore and reset reach the window through the registry:
 // the restart runs without writing the old session's settings over the
-// restored file; the scan's end enables the window again.
+// restored file.
 TEST_F(Hauptfenster, DateidialogeErreichenDasFensterUeberSeineDienste)
 {
     erzeugen();
@@ -506,13 +506,12 @@ TEST_F(Hauptfenster, DateidialogeErreichenDasFensterUeberSeineDienste)
     EXPECT_EQ(gestartet, QStringList{QStringLiteral("RESET")});
     EXPECT_FALSE(QFile::exists(inipfadermitteln())) << "die Einstellungen wurden beim Neustart geschrieben";
 
-    fenster->setEnabled(false);
-    meldewege().fenster->hauptfensterfreigeben();
-    EXPECT_TRUE(fenster->isEnabled());
+    gestartet.clear();
     fenster.reset();
     // Without a window the services do nothing again (no call reaches the
     // window destroyed).
-    meldewege().fenster->hauptfensterfreigeben();
+    meldewege().fenster->neustarten();
+    EXPECT_TRUE(gestartet.isEmpty());
 }
 
 TEST_F(Hauptfenster, NeustartTutNichtsWaehrendDateizugriff)
