@@ -97,14 +97,6 @@ int32_t CadZeichnung::linientypsuchen(const QString &name) const
     return -1;
 }
 
-int32_t CadZeichnung::blocksuchen(const QString &name) const
-{
-    for (size_t k = 0; k < bloecke.size(); ++k)
-        if (bloecke[k].name.compare(name, Qt::CaseInsensitive) == 0)
-            return int32_t(k);
-    return -1;
-}
-
 int32_t CadZeichnung::textstil(const QString &name)
 {
     for (size_t k = 0; k < textstile.size(); ++k)

@@ -366,7 +366,6 @@ struct CadZeichnung
     // Index of a layer by name (exact); created when missing.
     int32_t ebene(const QString &name);
     int32_t linientypsuchen(const QString &name) const; // -1 when missing (case-insensitive)
-    int32_t blocksuchen(const QString &name) const;      // -1 when missing (case-insensitive)
     int32_t textstil(const QString &name);               // created when missing
     size_t eintragsanzahl() const;
 

@@ -8,10 +8,8 @@
 #include "files/symboldatei.h"
 
 #include <QBuffer>
-#include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QMimeData>
@@ -1837,25 +1835,3 @@ QMimeData *symbolmimedatenerzeugen()
     return mime;
 }
 
-bool symbolzwischenablagekopieren()
-{
-    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        return false;
-    QGuiApplication::clipboard()->setMimeData(symbolmimedatenerzeugen());
-    return true;
-}
-
-bool symbolmimedatenlesen(const QMimeData *daten)
-{
-    const QString typ = QString::fromLatin1(symbolmimetyp);
-    if (!daten || !daten->hasFormat(typ))
-        return false;
-    return symboldatenlesen(daten->data(typ), QStringLiteral(".TMP"));
-}
-
-bool symbolzwischenablageeinfuegen()
-{
-    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        return false;
-    return symbolmimedatenlesen(QGuiApplication::clipboard()->mimeData());
-}

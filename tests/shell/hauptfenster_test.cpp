@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QTest>
 #include <QTimer>
@@ -366,7 +367,10 @@ TEST_F(Befehlszustandtest, UndozaehlerUndEbenenloeschen)
 
 TEST_F(Befehlszustandtest, EinfuegenFolgtDerZwischenablage)
 {
-    zwischenablagemarkesetzen(shell.clipformatobjekte);
+    // The marker block of the own objects' format, as a copy leaves it.
+    auto *marke = new QMimeData;
+    marke->setData(zwischenablagemimetyp(shell.clipformatobjekte), QByteArray(1, '\0'));
+    QGuiApplication::clipboard()->setMimeData(marke);
     fenster->Timer6Timer();
     EXPECT_TRUE(aktiv("Einfgen1"));
     QGuiApplication::clipboard()->clear();
