@@ -72,6 +72,3 @@ void LoadSystemTexts();
 QString loeschfrage(bool unterebene);
 // The confirmation before printing several pages: 60003 + number + 60004.
 QString druckfrage(int64_t seiten);
-// The message for a wrong file or path on the command line: 60105 and 60106 on
-// two lines.
-QString pfadfehlermeldung();
