@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QImage>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -17,9 +16,6 @@
 #include "files/einstellungsdatei.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
-#include "kernel/speicher/objekterzeugung.h"
-#include "kernel/speicher/objektspeicher.h"
-#include "kernel/speicher/undo.h"
 #include "platform/dateiwahl.h"
 #include "platform/hilfe.h"
 #include "platform/meldung.h"
@@ -362,29 +358,3 @@ void Tinfo::Button5Click()
     neustarten();
 }
 
-void Tinfo::TWAINTwainAcquire(const QImage &scan)
-{
-    const int breite = scan.width(), hoehe = scan.height();
-    if (breite > 0 && breite < 32768 && hoehe > 0 && hoehe < 32768) {
-        undoschrittanlegen();
-        const double x = global.blattx / global.zoomfaktor, y = global.blatty / global.zoomfaktor;
-        const int32_t p = bitmaperzeugen(scan.convertToFormat(QImage::Format_RGB32), x, y, x + breite, y, x,
-                                         y + hoehe, 0);
-        if (p > 0) {
-            erstellschrittsetzen(p, speicher.undoschritt);
-            tauschschrittsetzen(p, 0);
-            meldewege().zeichnung->objektzeichnen(p);
-        }
-    }
-    meldewege().fenster->hauptfensterfreigeben();
-}
-
-void Tinfo::TWAINAcquireCancel()
-{
-    meldewege().fenster->hauptfensterfreigeben();
-}
-
-void Tinfo::TWAINAcquireError()
-{
-    meldewege().fenster->hauptfensterfreigeben();
-}

@@ -15,7 +15,6 @@
 #include <vector>
 
 class QCheckBox;
-class QImage;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -81,14 +80,6 @@ public:
     void Button5Click();
     // The user asks for updates: the box tells that there is no update server.
     void UpdatelabelClick();
-
-    // The scanner's events. An acquired page becomes a bitmap object at the
-    // current sheet's top-left corner, one scan pixel per screen pixel, in an
-    // undo step of its own; a page with a side of 0 or of 32768 pixels or
-    // more is not added. The main window is enabled again in every case.
-    void TWAINTwainAcquire(const QImage &scan);
-    void TWAINAcquireCancel();
-    void TWAINAcquireError();
 
 protected:
     void showEvent(QShowEvent *ereignis) override;

@@ -266,6 +266,7 @@ void TFenster::bereichsfunktionen_aktiv()
     alleaktivieren(*this, {"Texturen1", "Farben1"}, true);
     if (global.schraffurausgewaehlt) {
         rechtsdaneben(*this, "CheckBox24", "ToolBar_pfeil", 28);
+        rechtsdaneben(*this, "hfpanel2", "CheckBox24", 28);
         allesichtbar(*this, {"CheckBox24", "hfpanel2"}, true);
     }
     komponentesichtbar(QStringLiteral("panel28"), true);

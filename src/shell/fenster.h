@@ -361,7 +361,6 @@ private:
     void startstufen();
     void FormShow();
     void ersteanzeige();
-    void ersteaktivierung();
     void befehlszeileausfuehren();
     void zeitgeberanlegen();
     // The timers that run from the start run, the others stand; or all stand.

@@ -673,11 +673,6 @@ void Fensteroberflaeche::neustarten()
     fenster_->Reset1Click();
 }
 
-void Fensteroberflaeche::hauptfensterfreigeben()
-{
-    fenster_->setEnabled(true);
-}
-
 void Fensteroberflaeche::pipettezeigen(bool voll)
 {
     if (auto *k = fenster_->findChild<QToolButton *>(QStringLiteral("SpeedButton45"))) {

@@ -169,7 +169,6 @@ public:
     void planteilaktivierenklick(uint8_t planteil) override;
     void folieaktivierenklick(uint8_t folie) override;
     void neustarten() override;
-    void hauptfensterfreigeben() override;
     void startparameter() override;
 
 private:

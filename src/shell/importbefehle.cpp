@@ -488,6 +488,9 @@ void Scannen1Click(TFenster &f)
         meldungzeigen(fehler, Meldungsart::Fehler);
         return;
     }
+    // A page of 32768 pixels or more a side is not placed.
+    if (bild.width() >= 32768 || bild.height() >= 32768)
+        return;
     auswahlaufheben();
     bildplatzieren(bild, dpiausdpi(dpi));
 }

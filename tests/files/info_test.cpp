@@ -12,10 +12,9 @@
 #include <QTest>
 
 #include "files/info.h"
+#include "kernel/speicher/global.h"
 #include "gemeinsam/meldeprotokoll.h"
 #include "platform/dateiwahl.h"
-#include "kernel/speicher/entfernen.h"
-#include "kernel/speicher/objektspeicher.h"
 #include "platform/meldung.h"
 #include "platform/webadresse.h"
 #include "platform/zustandsanmeldung.h"
@@ -197,45 +196,6 @@ TEST_F(Infobox, UpdatesucheSagtDassEsKeinenServerGibt)
     QTest::mouseClick(d.Button1, Qt::LeftButton);
     EXPECT_EQ(zeichenhilfeneinstellungen.updatesautomatisch, 1);
     EXPECT_EQ(global.mausstopp, 1);
-}
-
-TEST_F(Infobox, ScanWirdBitmapAnDerBlattecke)
-{
-    programmzustandzuruecksetzen();
-    systemkerninitialisieren();
-    global.zoomfaktor = 1.0;
-    global.aktiverplanteil = 1;
-    global.aktivefolie = 1;
-    global.undotiefe = 50;
-    global.blattx = 4000;
-    global.blatty = 3000;
-    Tinfo d;
-    QImage zubreit(40000, 100, QImage::Format_RGB32);
-    zubreit.fill(Qt::white);
-    d.TWAINTwainAcquire(zubreit);
-    d.TWAINTwainAcquire(QImage());
-    EXPECT_EQ(speicher.objektanzahl, 0);
-    EXPECT_EQ(fenster.anzahl("hauptfensterfreigeben"), 2);
-
-    QImage seite(100, 100, QImage::Format_RGB32);
-    seite.fill(Qt::gray);
-    d.TWAINTwainAcquire(seite);
-    ASSERT_EQ(speicher.objektanzahl, 1);
-    EXPECT_EQ(speicher.objekttyp[1], 16);
-    const tbilddaten *bild = recordlesen<tbilddaten>(1);
-    EXPECT_EQ(bild->x1, 4000);
-    EXPECT_EQ(bild->y1, 3000);
-    EXPECT_EQ(bild->x2, 4100);
-    EXPECT_EQ(bild->y2, 3000);
-    EXPECT_EQ(bild->x3, 4000);
-    EXPECT_EQ(bild->y3, 3100);
-    EXPECT_EQ(speicher.objektschritt[1], speicher.undoschritt);
-    EXPECT_EQ(fenster.anzahl("hauptfensterfreigeben"), 3);
-    d.TWAINAcquireCancel();
-    d.TWAINAcquireError();
-    EXPECT_EQ(fenster.anzahl("hauptfensterfreigeben"), 5);
-    zeichnungleeren();
-    programmzustandzuruecksetzen();
 }
 
 TEST(Dateidialoge, GehenDurchDieDateiwahl)

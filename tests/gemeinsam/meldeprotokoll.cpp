@@ -223,7 +223,6 @@ void Meldeprotokoll::planteilaktivierenklick(uint8_t planteil) { melden("plantei
 void Meldeprotokoll::folieaktivierenklick(uint8_t folie) { melden("folieaktivierenklick", {zahl(folie)}); }
 void Meldeprotokoll::layoutansichtumschalten() { melden("layoutansichtumschalten"); }
 void Meldeprotokoll::neustarten() { melden("neustarten"); }
-void Meldeprotokoll::hauptfensterfreigeben() { melden("hauptfensterfreigeben"); }
 void Meldeprotokoll::startparameter() { melden("startparameter"); }
 
 // --- Objektinfodialoge ------------------------------------------------------------

@@ -160,7 +160,6 @@ public:
     void folieaktivierenklick(uint8_t folie) override;
     void layoutansichtumschalten() override;
     void neustarten() override;
-    void hauptfensterfreigeben() override;
     void startparameter() override;
 
     // Objektinfodialoge: arguments entry, kind (the enum's number).

@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -376,7 +377,10 @@ TEST_F(Befehlszustandtest, UndozaehlerUndEbenenloeschen)
 
 TEST_F(Befehlszustandtest, EinfuegenFolgtDerZwischenablage)
 {
-    zwischenablagemarkesetzen(shell.clipformatobjekte);
+    // The marker block of the own objects' format, as a copy leaves it.
+    auto *marke = new QMimeData;
+    marke->setData(zwischenablagemimetyp(shell.clipformatobjekte), QByteArray(1, '\0'));
+    QGuiApplication::clipboard()->setMimeData(marke);
     fenster->Timer6Timer();
     EXPECT_TRUE(aktiv("Einfgen1"));
     QGuiApplication::clipboard()->clear();
@@ -502,7 +506,7 @@ TEST_F(Hauptfenster, NeustartStartetMitResetUndHaeltBeiFehlgeschlagenerSicherung
 
 // The about box's restore and reset reach the window through the registry:
 // the restart runs without writing the old session's settings over the
-// restored file; the scan's end enables the window again.
+// restored file.
 TEST_F(Hauptfenster, DateidialogeErreichenDasFensterUeberSeineDienste)
 {
     erzeugen();
@@ -516,13 +520,12 @@ TEST_F(Hauptfenster, DateidialogeErreichenDasFensterUeberSeineDienste)
     EXPECT_EQ(gestartet, QStringList{QStringLiteral("RESET")});
     EXPECT_FALSE(QFile::exists(inipfadermitteln())) << "die Einstellungen wurden beim Neustart geschrieben";
 
-    fenster->setEnabled(false);
-    meldewege().fenster->hauptfensterfreigeben();
-    EXPECT_TRUE(fenster->isEnabled());
+    gestartet.clear();
     fenster.reset();
     // Without a window the services do nothing again (no call reaches the
     // window destroyed).
-    meldewege().fenster->hauptfensterfreigeben();
+    meldewege().fenster->neustarten();
+    EXPECT_TRUE(gestartet.isEmpty());
 }
 
 TEST_F(Hauptfenster, NeustartTutNichtsWaehrendDateizugriff)

@@ -167,8 +167,6 @@ public:
     virtual void layoutansichtumschalten() {}
     // Ends and restarts the program (the window's restart command).
     virtual void neustarten() {}
-    // Enables the main window again (the scan command disabled it).
-    virtual void hauptfensterfreigeben() {}
     // The common tool start of global.funktion (clears the tool state,
     // relabels the coordinate entry, checks the drawing's structure now and
     // then).
