@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
 #include <algorithm>
@@ -533,23 +534,37 @@ TEST_F(Wandwerkzeuge, MauerseiteWechselnZeigtDieVorschauSofort)
 }
 
 // A size that is no number falls back to the default, and the box shows it
-// in the current unit.
+// in the current unit. So does an empty thickness, which as 0 would give a
+// wall without area: the status line says which thickness the wall takes.
 TEST_F(Wandwerkzeuge, GroesseOhneZahlNimmtDieVorgabe)
 {
     global.einheit = 2;
     global.einheitenfaktor = 0.1;
     global.einheitenname = QStringLiteral("cm");
-    waehlen("ToolButton135", 701);
-    EXPECT_EQ(finden<QComboBox>("ComboBox14")->toolTip(), QStringLiteral("Wandstärke in cm"));
-    groesse("ComboBox14", QStringLiteral("dick"));
-    klicken({100, 100});
-    EXPECT_EQ(finden<QComboBox>("ComboBox14")->currentText(), QStringLiteral("36,5"));
-    EXPECT_DOUBLE_EQ(wandwerkzeug.wandstaerkemm, 365);
-    EXPECT_DOUBLE_EQ(architektur.wandstaerke, 365);
-    klicken({400, 100});
-    const std::vector<int32_t> g = gruppen("Mauerlinien");
-    ASSERT_EQ(g.size(), 1u);
-    EXPECT_DOUBLE_EQ(strecke(g[0] + 1).a.y - strecke(g[0] + 2).a.y, 365);
+    const struct
+    {
+        const char *text;
+        const char *hinweis;
+    } faelle[] = {{"dick", ""}, {"", "Keine Wandstärke angegeben: die Wand wird 36,5 cm stark."}};
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.text);
+        neuezeichnunganlegen();
+        neuzeichnen();
+        global.mausstopp = 0;
+        fenster->statusBar()->clearMessage();
+        waehlen("ToolButton135", 701);
+        EXPECT_EQ(finden<QComboBox>("ComboBox14")->toolTip(), QStringLiteral("Wandstärke in cm"));
+        groesse("ComboBox14", QString::fromUtf8(f.text));
+        klicken({100, 100});
+        EXPECT_EQ(finden<QComboBox>("ComboBox14")->currentText(), QStringLiteral("36,5"));
+        EXPECT_DOUBLE_EQ(wandwerkzeug.wandstaerkemm, 365);
+        EXPECT_DOUBLE_EQ(architektur.wandstaerke, 365);
+        klicken({400, 100});
+        EXPECT_EQ(fenster->statusBar()->currentMessage(), QString::fromUtf8(f.hinweis));
+        const std::vector<int32_t> g = gruppen("Mauerlinien");
+        ASSERT_EQ(g.size(), 1u);
+        EXPECT_DOUBLE_EQ(strecke(g[0] + 1).a.y - strecke(g[0] + 2).a.y, 365);
+    }
     // With the unit cm a typed 24,0 or 24.0 is 240 mm.
     for (const char *text : {"24,0", "24.0"}) {
         groesse("ComboBox14", QString::fromUtf8(text));
