@@ -262,10 +262,18 @@ bool tuerbreitelesen()
 bool wandstaerkelesen()
 {
     TWandwerkzeug &w = wandwerkzeug;
+    // An empty box would read as the thickness 0: a wall of three lines on
+    // top of each other without area, which doors and windows do not find.
+    // It takes the default like a text that is no number, and says so.
+    const bool leer = architektur.wandtext.trimmed().isEmpty();
     double v = 0;
     const bool gelesen = groesselesen(architektur.wandtext, wandstaerkevorgabe, v);
     if (!gelesen)
         architektur.wandstaerke = wandstaerkevorgabe;
+    if (leer)
+        meldewege().fortschritt->statushinweiszeigen(
+            QStringLiteral("Keine Wandstärke angegeben: die Wand wird %1 %2 stark.")
+                .arg(groessentext(wandstaerkevorgabe), global.einheitenname));
     w.wandmasspixel = v / global.einheitenfaktor / wandebenenmassstab() / global.zoomfaktor / 2.0;
     w.wandstaerkemm = v / global.einheitenfaktor;
     return gelesen;

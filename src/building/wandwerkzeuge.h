@@ -53,7 +53,8 @@ void wandfunktionenanmelden();
 // step-2 move). A text that is no number, or no positive size, takes the
 // default (wall 365 mm, door 1010 mm, window 1260 mm) and the text is
 // rewritten with it in the current unit; false then, and the panel is asked
-// to show the new text.
+// to show the new text. An empty wall thickness is such a text, and the
+// status line says which thickness the wall takes.
 bool fensterbreitelesen();
 bool tuerbreitelesen();
 bool wandstaerkelesen();

@@ -347,6 +347,9 @@ private:
     void werkzeugoptionennachstart();
     // Canvas input: the parts of the mouse handlers.
     void flaechenklick(Qt::MouseButton knopf, int32_t x, int32_t y);
+    // The move routine of the current tool's family for its step (the
+    // mouse move past its guards, and a click no move reached).
+    void werkzeugbewegen(int32_t x, int32_t y);
     void doppelklickausfuehren(int32_t x, int32_t y);
     void rechtsklickmenue(int32_t x, int32_t y);
     void freihandverlaengern(int32_t x, int32_t y);

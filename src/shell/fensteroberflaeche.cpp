@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QSignalBlocker>
+#include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
 
@@ -119,6 +120,12 @@ bool Fensteroberflaeche::strgtastegehalten()
 void Fensteroberflaeche::statustextsetzen(const QString &text)
 {
     fenster_->statusanzeige->setText(text);
+}
+
+void Fensteroberflaeche::statushinweiszeigen(const QString &text)
+{
+    constexpr int hinweisdauer = 5000; // milliseconds
+    fenster_->statusBar()->showMessage(text, hinweisdauer);
 }
 
 void Fensteroberflaeche::objektzaehlersetzen(const QString &text)

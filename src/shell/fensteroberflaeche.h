@@ -37,6 +37,7 @@ public:
     bool escgedrueckt() override;
     bool strgtastegehalten() override;
     void statustextsetzen(const QString &text) override;
+    void statushinweiszeigen(const QString &text) override;
     void objektzaehlersetzen(const QString &text) override;
     void objektzaehlerverbergen() override;
     void fortschrittbeginnen() override;

@@ -196,6 +196,16 @@ void TFenster::ZeichenflaecheMouseDown(Qt::MouseButton knopf, Mauszustand zustan
     global.strgtaste = nurlinks && tasten == Qt::ControlModifier;
     global.alttaste = nurlinks && (tasten == Qt::AltModifier || tasten == (Qt::AltModifier | Qt::ControlModifier));
     objektsuche.trefferposition = 1;
+    // A press on the surface while another window of the program has the
+    // input activates the main window, and this click is its first. X11
+    // reports the activation only after the press (Windows before it): it
+    // is taken here, so the press is not refused as one on an inactive
+    // window. The activation handler follows when it comes.
+    if (shell.fensteraktiv != 1 && !isActiveWindow() && isVisible() &&
+        QGuiApplication::applicationState() == Qt::ApplicationActive && !QApplication::activeModalWidget()) {
+        shell.fensteraktiv = 1;
+        activateWindow();
+    }
     try {
         // Focus: the line style combo or the font list first (their exit
         // handlers run), then the hidden focus holder.
@@ -335,6 +345,18 @@ void TFenster::flaechenklick(Qt::MouseButton knopf, int32_t x, int32_t y)
             funktionsabbruch();
             pfeilaktiv();
             return;
+        }
+        // The click counts where it was made: when no tool saw the pointer
+        // come here (its moves went while the window was inactive, or while
+        // the view settled), the move at the click's own point comes first
+        // and sets the step's point as the move would have, the pause of
+        // the moves after a view change notwithstanding.
+        if ((x != flaeche.werkzeugmausx || y != flaeche.werkzeugmausy) && eingabe.mausbewegungsperre == 0 &&
+            objektfarben.druckenlaeuft == 0 && druckauftrag.druckjoblaeuft == 0) {
+            const uint8_t mausstopp = global.mausstopp;
+            global.mausstopp = 0;
+            werkzeugbewegen(x, y);
+            global.mausstopp = mausstopp;
         }
         // Colour and property picking and the pixel fill keep the cursor of
         // the last move; the colour pick leaves the crosshair off.
@@ -485,28 +507,35 @@ void TFenster::ZeichenflaecheMouseMove(Mauszustand zustand, int32_t x, int32_t y
         // The pointer's held-back click is decided first.
         if (eingabe.doppelklickphase != 0)
             return;
-        const int schritt = erwarteterschritt();
-        if (schritt == 1) {
-            // Moving with a drawing tool drops the selection.
-            if (speicher.auswahlvorhanden &&
-                !werkzeugin(f, {100, 107, 109, 132, 134, 142, 600, 601, 602, 604, 605}) &&
-                makrowarten.makrosymbolverschieben == 0 && !(f == 139 && global.auswahlerweitern == 1)) {
-                auswahlaufheben();
-                rahmenloeschen();
-                global.gummibandx = -1.0;
-                global.gummibandy = -1.0;
-            }
-            if (!familienschrittbewegen(bewegungsfamilie(f, 1), 1, x, y)) {
-                global.punkt1x = x;
-                global.punkt1y = y;
-                statusanzeigesetzen(); // the readout (koordinaten)
-            }
-        } else if (schritt > 1) {
-            familienschrittbewegen(bewegungsfamilie(f, schritt), schritt, x, y);
-        }
+        werkzeugbewegen(x, y);
     } catch (...) {
     }
     (void)zustand;
+}
+
+void TFenster::werkzeugbewegen(int32_t x, int32_t y)
+{
+    const uint16_t f = global.funktion;
+    flaeche.werkzeugmausx = x;
+    flaeche.werkzeugmausy = y;
+    const int schritt = erwarteterschritt();
+    if (schritt == 1) {
+        // Moving with a drawing tool drops the selection.
+        if (speicher.auswahlvorhanden && !werkzeugin(f, {100, 107, 109, 132, 134, 142, 600, 601, 602, 604, 605}) &&
+            makrowarten.makrosymbolverschieben == 0 && !(f == 139 && global.auswahlerweitern == 1)) {
+            auswahlaufheben();
+            rahmenloeschen();
+            global.gummibandx = -1.0;
+            global.gummibandy = -1.0;
+        }
+        if (!familienschrittbewegen(bewegungsfamilie(f, 1), 1, x, y)) {
+            global.punkt1x = x;
+            global.punkt1y = y;
+            statusanzeigesetzen(); // the readout (koordinaten)
+        }
+    } else if (schritt > 1) {
+        familienschrittbewegen(bewegungsfamilie(f, schritt), schritt, x, y);
+    }
 }
 
 void TFenster::freihandverlaengern(int32_t x, int32_t y)

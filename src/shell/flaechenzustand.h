@@ -35,6 +35,8 @@ struct TFlaechenzustand
     uint8_t mauszoom = 3;          // "Zoomen über Mausrad": 0 aus (scroll), 1..5 sehr fein .. sehr stark
     uint8_t panaktiv = 0;          // middle-button panning runs (the wheel then does nothing)
     int32_t mausx = 0, mausy = 0;  // last pointer position over the canvas, window pixels
+    // Where the last move reached the tool (window pixels; none yet: -1).
+    int32_t werkzeugmausx = -1, werkzeugmausy = -1;
     uint8_t cursormodus = 0;       // the tools draw their own cursor over the canvas
     Pixelrechteck cursorbereich;  // screen rectangle of the canvas in cursor mode, else the screen
     uint8_t abbruchunterdruecken = 0; // leaving the cursor mode keeps the running construction

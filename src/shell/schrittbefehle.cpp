@@ -1,8 +1,10 @@
 // "Schritt zurück" and "Schritt vor": the undo and redo commands of the tool
 // bar and of the menu "&Bearbeiten". One step of the undo history is taken
-// back or done again, the selection is dropped and the drawing redrawn.
+// back or done again, the walls it touched are joined again, the selection
+// is dropped and the drawing redrawn.
 #include <QToolButton>
 
+#include "building/wandverschneidung.h"
 #include "kernel/auswahl/auswahl.h"
 #include "kernel/auswahl/auswahlauswertung.h"
 #include "kernel/speicher/global.h"
@@ -27,6 +29,10 @@ void schrittausfuehren(TFenster &fenster, const char *knopfname, void (*ausfuehr
     if (global.funktion == werkzeugdrehen && fenster.drehungabbrechen)
         fenster.drehungabbrechen();
     ausfuehren();
+    // The walls the step brought back or took away are joined again with
+    // those that are there now. This opens no step: the outline takes the
+    // stamps of its walls, so the next undo or redo stays exact.
+    waendeberechnen();
     if (speicher.auswahlvorhanden == 1) {
         fenster.rahmenloeschen();
         auswahlaufheben();

@@ -7,6 +7,7 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTimer>
 #include <QToolButton>
@@ -164,12 +165,11 @@ protected:
         auto *element = qobject_cast<QWidget *>(ziel);
         if (!element || element->window() != &fenster_)
             return false;
-        // A key the focused control leaves goes on to its parents: only the
-        // first delivery counts.
-        QWidget *fokus = QApplication::focusWidget();
-        if (element != (fokus ? fokus : static_cast<QWidget *>(&fenster_)))
-            return false;
         const auto *taste = static_cast<QKeyEvent *>(ereignis);
+        // A key the receiving control leaves goes on to its parents: only
+        // the first delivery counts.
+        if (weitergereicht(*taste, element))
+            return false;
         const uint8_t bit = pfeiltastenbit(taste->key());
         if (art == QEvent::KeyRelease) {
             if (!taste->isAutoRepeat())
@@ -184,7 +184,50 @@ protected:
     }
 
 private:
+    // The delivery seen last: which event went to which control, and the
+    // parent it goes on to (none from the window).
+    struct Zustellung
+    {
+        const QEvent *ereignis = nullptr;
+        QPointer<QWidget> weiter;
+        QEvent::Type art = QEvent::None;
+        int taste = 0;
+        Qt::KeyboardModifiers umschalter;
+        quint64 zeit = 0;
+        bool wiederholt = false;
+        quint32 scancode = 0;
+        QString text;
+    };
+
+    // Whether this delivery carries the key of the last one on to the
+    // parent of its control. The event itself travels up, so its address
+    // and contents match and the control is the parent the last delivery
+    // went on to. A new key may come in the same memory (an event on the
+    // stack) with the same contents and time (scripted keys): it begins at
+    // the control with the focus, not at the parent the last key was due
+    // to reach next. What the focus is meanwhile does not count: a dialog
+    // the key opened has moved it.
+    bool weitergereicht(const QKeyEvent &taste, QWidget *element)
+    {
+        const Zustellung &z = letzte_;
+        const bool weiter = z.ereignis == &taste && z.weiter == element && z.art == taste.type() &&
+                            z.taste == taste.key() && z.umschalter == taste.modifiers() &&
+                            z.zeit == taste.timestamp() && z.wiederholt == taste.isAutoRepeat() &&
+                            z.scancode == taste.nativeScanCode() && z.text == taste.text();
+        letzte_ = {&taste,
+                   element->isWindow() ? nullptr : element->parentWidget(),
+                   taste.type(),
+                   taste.key(),
+                   taste.modifiers(),
+                   taste.timestamp(),
+                   taste.isAutoRepeat(),
+                   taste.nativeScanCode(),
+                   taste.text()};
+        return weiter;
+    }
+
     TFenster &fenster_;
+    Zustellung letzte_;
 };
 
 } // namespace

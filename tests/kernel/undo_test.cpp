@@ -607,6 +607,52 @@ TEST_F(UndoTest, UndoUndRedoTauschenDieStempel)
     }
 }
 
+// Undo and redo mark the layers whose wall lines (side lines 11, outline
+// lines 12) the step made, edited or deleted as due for joining again;
+// walls of other steps and other kinds of the same step mark nothing.
+TEST_F(UndoTest, UndoUndRedoMerkenDieEbenenDerWaendeDesSchritts)
+{
+    const auto eintrag = [](uint8_t art, uint8_t planteil) {
+        const int32_t slot = freienplatzsuchen(Recordart::linie, true);
+        EXPECT_TRUE(eintrageinfuegen(art, slot, true));
+        recordanlegen<tliniendaten>(slot).planteil = planteil;
+        stempeln();
+        return speicher.objektanzahl;
+    };
+    struct Fall
+    {
+        const char *name;
+        std::function<void(int32_t seite, int32_t kante)> schritt2;
+        std::set<int> ebenen;
+    };
+    const Fall faelle[] = {
+        {"Wand erzeugt", [&](int32_t, int32_t) { undoschrittanlegen(); eintrag(11, 3); eintrag(1, 8); }, {3}},
+        {"Wand bearbeitet", [](int32_t seite, int32_t) { auswahlsetzen(seite, 1); undokopieanlegen(); }, {5}},
+        {"Kante geloescht", [](int32_t, int32_t kante) { auswahlsetzen(kante, 1); auswahlloeschen(); }, {6}},
+        {"nur eine Linie", [&](int32_t, int32_t) { undoschrittanlegen(); eintrag(1, 9); }, {}},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        SetUp();
+        undoschrittanlegen();
+        eintrag(11, 4);
+        const int32_t seite = eintrag(11, 5);
+        const int32_t kante = eintrag(12, 6);
+        eintrag(1, 7);
+        fall.schritt2(seite, kante);
+        for (const bool rueckwaerts : {true, false}) {
+            global.wandaenderung = {};
+            rueckwaerts ? undoausfuehren() : redoausfuehren();
+            std::set<int> markiert;
+            for (int p = 1; p <= planteilmaximum; ++p)
+                if (global.wandaenderung[p] == 1)
+                    markiert.insert(p);
+            EXPECT_EQ(markiert, fall.ebenen) << (rueckwaerts ? "undo" : "redo");
+        }
+        TearDown();
+    }
+}
+
 TEST_F(UndoTest, UndoSchalterAmBoden)
 {
     linienanlegen(1);

@@ -125,8 +125,15 @@ protected:
         global.funktion = 1;
         schrittsetzen(1);
     }
+    // A press where the tool last saw the pointer: its move to the point
+    // came before, as the hand gives it, and reached the tool unless a
+    // held-back press of the pointer was still waiting.
     void druecken(Qt::MouseButton knopf, int x, int y, Qt::KeyboardModifiers tasten = {})
     {
+        if (eingabe.doppelklickphase == 0) {
+            flaeche.werkzeugmausx = x;
+            flaeche.werkzeugmausy = y;
+        }
         fenster->ZeichenflaecheMouseDown(knopf, {tasten, knopf}, x, y);
     }
     void loslassen(Qt::MouseButton knopf, int x, int y)
@@ -178,6 +185,43 @@ TEST_F(Flaecheneingabe, KlickErreichtDieFamilieDesSchritts)
     schrittsetzen(0);
     QTest::mouseClick(fenster->Zeichenflaeche, Qt::RightButton, {}, QPoint(30, 40));
     EXPECT_EQ(protokoll, (QStringList{"zeichen punkt1 30,40 f1", "zeichen beenden abbruch0"}));
+}
+
+// A click at a point no move of the tool reached (the moves went while the
+// window was inactive, or while the view settled) runs the step's move at
+// the click's own point first and leaves the pause of the moves as it was;
+// a click where the tool saw the pointer goes straight on, and a macro that
+// locked the mouse handling gets no move.
+TEST_F(Flaecheneingabe, KlickOhneBewegungDorthinBewegtErstDasWerkzeug)
+{
+    const struct Fall
+    {
+        const char *was;
+        int schritt;
+        QPoint zuletzt; // where the tool last saw the pointer
+        uint8_t mausstopp, sperre;
+        const char *erwartet;
+    } faelle[] = {
+        {"Schritt 1", 1, {10, 10}, 0, 0, "zeichen bewegen1 30,40|zeichen punkt1 30,40 f1"},
+        {"Schritt 2 nach einer Ansichtsaenderung", 2, {10, 10}, 1, 0, "zeichen bewegen2 30,40|zeichen punkt2 30,40 f1"},
+        {"noch keine Bewegung", 1, {-1, -1}, 0, 0, "zeichen bewegen1 30,40|zeichen punkt1 30,40 f1"},
+        {"Zeiger gesehen", 2, {30, 40}, 0, 0, "zeichen punkt2 30,40 f1"},
+        {"Maus gesperrt", 1, {10, 10}, 0, 1, "zeichen punkt1 30,40 f1"},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.was);
+        protokoll.clear();
+        global.funktion = 1;
+        schrittsetzen(f.schritt);
+        global.mausstopp = f.mausstopp;
+        eingabe.mausbewegungsperre = f.sperre;
+        flaeche.werkzeugmausx = f.zuletzt.x();
+        flaeche.werkzeugmausy = f.zuletzt.y();
+        fenster->ZeichenflaecheMouseDown(Qt::LeftButton, links, 30, 40);
+        EXPECT_EQ(protokoll.join('|'), QString::fromLatin1(f.erwartet));
+        EXPECT_EQ(global.mausstopp, f.mausstopp);
+    }
+    eingabe.mausbewegungsperre = 0;
 }
 
 TEST_F(Flaecheneingabe, KlickAusserhalbDesBereichsBrichtAb)

@@ -22,6 +22,7 @@
 #include "platform/steuerelemente/fspinedit.h"
 #include "platform/steuerelemente/rollbalken.h"
 #include "shell/dateien/neuezeichnung.h"
+#include "shell/ebenen/schnellzugriff.h"
 #include "shell/fenster.h"
 #include "shell/shellzustand.h"
 #include "shell/startumgebung.h"
@@ -244,6 +245,54 @@ TEST_F(LinienwerkzeugMitMauszeiger, LinieMitZweiKlicksBeiZweiZoomstufen)
         EXPECT_EQ(Zeichnungsbau::zeichnung(), vorher);
         EXPECT_EQ(rueckpuffer(), leer);
         EXPECT_EQ(unterschiede(bildschirm(), leer, strich), 0);
+    }
+}
+
+// --- The click that brings the window back ------------------------------------------
+
+// After a click in the quick-access window the pointer comes back over the
+// inactive main window: its moves reach no tool, and the click on the
+// surface gives the line its own point, not the point of the last move the
+// tool saw, whether the activation comes before the press (a window
+// manager that focuses on click) or after it (X11 without one, where the
+// press itself asks for the activation).
+TEST_F(LinienwerkzeugMitMauszeiger, KlickNachDemSchnellzugriffNimmtSeinenPunkt)
+{
+    TSchnellzugriff *anderes = schnellzugriff();
+    ASSERT_NE(anderes, nullptr);
+    const struct Verbergen
+    {
+        QWidget *w;
+        ~Verbergen() { w->hide(); }
+    } verbergen{anderes};
+    for (const bool vorheraktiviert : {true, false}) {
+        SCOPED_TRACE(vorheraktiviert ? "aktiviert vor dem Klick" : "aktiviert durch den Klick");
+        fenster->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+        waehlen(linie);
+        const auto eintraege = lebende();
+        bewegen({100, 100}); // the last move the tool sees
+        // A click in the quick-access window gives it the input (the
+        // offscreen platform does not activate a tool window by itself).
+        anderes->show();
+        QApplication::setActiveWindow(anderes);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(anderes));
+        ASSERT_EQ(shell.fensteraktiv, 0);
+        const QPoint a(300, 200), b(500, 260);
+        bewegen(a);
+        if (vorheraktiviert) {
+            fenster->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+        }
+        QTest::mouseClick(flaeche_, Qt::LeftButton, {}, a);
+        EXPECT_EQ(global.zweiterpunkt, 1);
+        EXPECT_EQ(shell.fensteraktiv, 1);
+        if (!vorheraktiviert)
+            EXPECT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+        klicken(b);
+        const auto neu = neue(eintraege, lebende());
+        ASSERT_EQ(neu.size(), 1u);
+        EXPECT_EQ(Zeichnungsbau::strecke(neu[0]), (Strecke{zeichnungspunkt(a), zeichnungspunkt(b)}));
     }
 }
 

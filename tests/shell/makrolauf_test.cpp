@@ -2,6 +2,8 @@
 // a GETCURSOR that waits until a click on the surface resumes it, the line
 // it then draws in the store, and what is refused or stopped meanwhile.
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -19,6 +21,7 @@
 #include "platform/meldung.h"
 #include "shell/dateien/neuezeichnung.h"
 #include "shell/dateien/oeffnen.h"
+#include "shell/makroeditor.h"
 #include "shell/shellzustand.h"
 #include "shell/startumgebung.h"
 #include "shell/zeichenflaeche.h"
@@ -102,6 +105,57 @@ TEST_F(Makrolauf, GetcursorWartetAufDenKlickUndZeichnetDanach)
     EXPECT_EQ(makrowarten.makrowartet, 0);
     EXPECT_NE(global.funktion, 39);
     EXPECT_FALSE(panel()->isVisible());
+}
+
+// A macro started from the editor waits for a click while the editor holds
+// the input: the pointer's moves over the inactive main window reach no
+// tool, and the click that makes the window active again gives the macro
+// its own point, not the point of the last move the tool saw.
+TEST_F(Makrolauf, KlickNachDemEditorGibtDemMakroSeinenPunkt)
+{
+    Meldungsskript meldungen;
+    fenster->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+    mauszeigersetzen(flaeche_->mapToGlobal(QPoint(100, 100)));
+    QTest::mouseMove(flaeche_, {100, 100}); // the last move a tool sees
+    ausloesen("Editor1");
+    auto *editor = fenster->findChild<TMakroeditor *>(QStringLiteral("Makroeditor"));
+    ASSERT_NE(editor, nullptr);
+    const struct Aufraeumen
+    {
+        TMakroeditor *e;
+        ~Aufraeumen()
+        {
+            while (e->quelltextanzahl() > 0) {
+                e->Quelltext()->document()->setModified(false);
+                e->spbcloseClick();
+            }
+            e->hide();
+        }
+    } aufraeumen{editor};
+    editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+    QTest::mouseClick(editor->spbNew, Qt::LeftButton);
+    ASSERT_NE(editor->Quelltext(), nullptr);
+    QTest::keyClicks(editor->Quelltext(), QStringLiteral("0 0 MOVETO GETCURSOR cursorx cursory LINETO"));
+    QTest::mouseClick(editor->Button1, Qt::LeftButton);
+    ASSERT_EQ(makrowarten.makrowartet, 1) << meldungen.texte().join('\n').toStdString();
+    ASSERT_EQ(shell.fensteraktiv, 0);
+    const QPoint punkt(300, 200);
+    mauszeigersetzen(flaeche_->mapToGlobal(punkt));
+    QTest::mouseMove(flaeche_, punkt);
+    fenster->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+    QTest::mouseClick(flaeche_, Qt::LeftButton, {}, punkt);
+    WARTE_BIS(linienanzahl() == 1, 5000);
+    int32_t linie = 0;
+    for (int32_t i = 1; i <= speicher.objektanzahl; ++i)
+        if (eintraglebt(i) && speicher.objekttyp[i] == 1)
+            linie = i;
+    double x1, y1, x2, y2;
+    linienpunktelesen(linie, x1, y1, x2, y2);
+    EXPECT_NEAR(x2, 300.0, 1e-6);
+    EXPECT_NEAR(y2, 200.0, 1e-6);
 }
 
 TEST_F(Makrolauf, RechtsklickSetztMitTaste2Fort)

@@ -2,10 +2,15 @@
 // of Esc, Space cycling the visible option group, and the canvas keys with
 // their lock against auto-repeat.
 #include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QPushButton>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -18,6 +23,7 @@
 #include "macro/makrowarten.h"
 #include "platform/runden.h"
 #include "platform/steuerelemente/rollbalken.h"
+#include "shell/dateien/neuezeichnung.h"
 #include "shell/fenster.h"
 #include "shell/shellzustand.h"
 #include "shell/startumgebung.h"
@@ -252,6 +258,37 @@ TEST_F(Tastatur, LeertasteSchaltetDieSichtbareOptionWeiter)
         EXPECT_EQ((taste(Qt::Key_Space), gewaehlt(bogen)), erwartet);
 }
 
+// One key goes up from the control it was sent to through every parent that
+// leaves it, and the window's handler takes it once on that way; the next
+// key, in the same memory and with the same time as scripted keys come,
+// counts again, also when it is sent to a parent the last one passed.
+TEST_F(Tastatur, EinTastendruckZaehltEinmalAufSeinemWegNachOben)
+{
+    const auto kreis = optionsgruppe("Linienpanel", "RadioGroup5", {"Mittelpunkt", "Durchmesser", "3 Punkte", "Radius"});
+    int klicks = 0;
+    QObject zaehler;
+    for (QRadioButton *k : kreis)
+        QObject::connect(k, &QRadioButton::clicked, &zaehler, [&klicks] { ++klicks; });
+    // Two plain controls, one inside the other, that leave every key to
+    // their parents.
+    QWidget aussen(fenster.get());
+    QWidget innen(&aussen);
+    aussen.show();
+    const struct
+    {
+        const char *was;
+        QWidget *ziel;
+    } tasten[] = {{"innen", &innen}, {"innen wieder", &innen}, {"aussen", &aussen},
+                  {"Fenster", fenster.get()}, {"innen danach", &innen}, {"Fokushalter", fenster->dummy}};
+    for (const auto &t : tasten) {
+        SCOPED_TRACE(t.was);
+        const int vorher = klicks;
+        QTest::keyClick(t.ziel, Qt::Key_Space);
+        EXPECT_EQ(klicks, vorher + 1);
+    }
+    kreis[0]->parentWidget()->hide();
+}
+
 TEST_F(Tastatur, LeertasteDrehtDieMarkerform)
 {
     optionsgruppe("Linienpanel", "Leer", {"x"});
@@ -347,6 +384,42 @@ TEST_F(Tastatur, MenuekurzbefehleGehenVorDemFokushalter)
     QTest::keyClick(&feld, Qt::Key_Home);
     EXPECT_DOUBLE_EQ(global.zoomfaktor, vergroessert);
     EXPECT_EQ(feld.cursorPosition(), 0);
+}
+
+// Ctrl+S on a drawing without a file asks for a name once: Esc or
+// "Abbrechen" in the save dialog ends it, although the dialog had the focus
+// while the key was still on its way to the parents of the focus holder.
+TEST_F(Tastatur, StrgSAufNeuerZeichnungFragtNurEinmal)
+{
+    neuezeichnunganlegen();
+    for (const bool mitesc : {true, false}) {
+        SCOPED_TRACE(mitesc ? "Esc" : "Abbrechen");
+        int geoeffnet = 0;
+        QTimer schliesser;
+        schliesser.setInterval(20);
+        QObject::connect(&schliesser, &QTimer::timeout, fenster.get(), [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            // A dialog that keeps coming back is closed without counting on.
+            if (++geoeffnet > 3) {
+                dialog->reject();
+                return;
+            }
+            if (mitesc) {
+                QWidget *ziel = QApplication::focusWidget();
+                QTest::keyClick(ziel && ziel->window() == dialog ? ziel : dialog, Qt::Key_Escape);
+            } else if (auto *knoepfe = dialog->findChild<QDialogButtonBox *>()) {
+                QTest::mouseClick(knoepfe->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+            }
+        });
+        schliesser.start();
+        fenster->setdummyfocus();
+        QTest::keyClick(fenster->dummy, Qt::Key_S, Qt::ControlModifier);
+        schliesser.stop();
+        EXPECT_EQ(geoeffnet, 1);
+        EXPECT_TRUE(fenster->isVisible());
+    }
 }
 
 } // namespace tastatur_test

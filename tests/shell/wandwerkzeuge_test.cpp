@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
 #include <algorithm>
@@ -89,6 +90,11 @@ protected:
         fenster->Timer6Timer();
         taste(Qt::Key_Z, Qt::ControlModifier);
     }
+    void wiederholen()
+    {
+        fenster->Timer6Timer();
+        taste(Qt::Key_Y, Qt::ControlModifier);
+    }
     template <typename T = QWidget> T *finden(const char *name) const
     {
         auto *panel = fenster->findChild<QWidget *>(QStringLiteral("Architekturpanel"));
@@ -144,6 +150,25 @@ protected:
             return std::tuple{a.a.x, a.a.y, a.b.x, a.b.y} < std::tuple{b.a.x, b.a.y, b.b.x, b.b.y};
         });
         return k;
+    }
+    // The joined shape of the walls: the live outline lines and the points
+    // of the live area polygons.
+    static std::pair<std::vector<Strecke>, std::vector<std::vector<Punkt>>> verbindungen()
+    {
+        std::vector<std::vector<Punkt>> flaechen;
+        for (int32_t i : lebende(3)) {
+            const Tpolygondaten *p = recordansehen<Tpolygondaten>(i);
+            std::vector<Punkt> punkte;
+            for (std::size_t k = 0; k < p->xwerte.size() && k < p->ywerte.size(); ++k)
+                punkte.push_back({p->xwerte[k], p->ywerte[k]});
+            flaechen.push_back(punkte);
+        }
+        std::sort(flaechen.begin(), flaechen.end(), [](const auto &a, const auto &b) {
+            return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](Punkt x, Punkt y) {
+                return std::pair{x.x, x.y} < std::pair{y.x, y.y};
+            });
+        });
+        return {kantenmenge(), flaechen};
     }
     // The live groups of the name: their start positions.
     static std::vector<int32_t> gruppen(const char *name)
@@ -317,6 +342,59 @@ TEST_F(Wandwerkzeuge, UndoNimmtWandMitIhrenKanten)
     EXPECT_GE(lebende(12).size(), 3u);
 }
 
+// Undo and redo of a wall join the walls it met again in the same step: the
+// wall before shows the closed end it had before the second one came, and
+// the corner or the T-joint comes back with the redo, as often as the user
+// goes back and forth. Undoing the deletion of a wall joins it again too.
+TEST_F(Wandwerkzeuge, UndoUndRedoVerbindenDieNachbarwaendeNeu)
+{
+    struct Fall
+    {
+        const char *name;
+        QPoint a, b;
+    };
+    const Fall faelle[] = {
+        {"Ecke", {300, 200}, {300, 400}},
+        {"T-Stoss", {200, 200}, {200, 400}},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        neuezeichnunganlegen();
+        global.aktiverplanteil = 1;
+        global.aktivefolie = 1;
+        global.zoomfaktor = 1.0;
+        speicher.ursprungx = speicher.ursprungy = 0;
+        neuzeichnen();
+        global.mausstopp = 0;
+        wandzeichnen({100, 200}, {300, 200});
+        const auto allein = verbindungen();
+        wandzeichnen(f.a, f.b);
+        const auto verbunden = verbindungen();
+        // The joint changed the outline of the first wall.
+        const auto geblieben = std::count_if(allein.first.begin(), allein.first.end(), [&](const Strecke &k) {
+            return std::find(verbunden.first.begin(), verbunden.first.end(), k) != verbunden.first.end();
+        });
+        ASSERT_LT(geblieben, std::ptrdiff_t(allein.first.size()));
+        for (int runde = 0; runde < 2; ++runde) {
+            rueckgaengig();
+            EXPECT_EQ(gruppen("Mauerlinien").size(), 1u);
+            EXPECT_EQ(verbindungen(), allein);
+            ohnerest();
+            wiederholen();
+            EXPECT_EQ(gruppen("Mauerlinien").size(), 2u);
+            EXPECT_EQ(verbindungen(), verbunden);
+            ohnerest();
+        }
+        // The second wall deleted and the deletion undone.
+        Gemeinsamesfenster::waehlen({gruppen("Mauerlinien").back()});
+        ausloesen("Lschen1");
+        ASSERT_EQ(gruppen("Mauerlinien").size(), 1u);
+        rueckgaengig();
+        EXPECT_EQ(verbindungen(), verbunden);
+        ohnerest();
+    }
+}
+
 // A door and a window cut into a wall already drawn, on either face and at
 // the wall's end: the opening stays inside the picked outline.
 TEST_F(Wandwerkzeuge, TuerUndFensterInDerWand)
@@ -456,23 +534,37 @@ TEST_F(Wandwerkzeuge, MauerseiteWechselnZeigtDieVorschauSofort)
 }
 
 // A size that is no number falls back to the default, and the box shows it
-// in the current unit.
+// in the current unit. So does an empty thickness, which as 0 would give a
+// wall without area: the status line says which thickness the wall takes.
 TEST_F(Wandwerkzeuge, GroesseOhneZahlNimmtDieVorgabe)
 {
     global.einheit = 2;
     global.einheitenfaktor = 0.1;
     global.einheitenname = QStringLiteral("cm");
-    waehlen("ToolButton135", 701);
-    EXPECT_EQ(finden<QComboBox>("ComboBox14")->toolTip(), QStringLiteral("Wandstärke in cm"));
-    groesse("ComboBox14", QStringLiteral("dick"));
-    klicken({100, 100});
-    EXPECT_EQ(finden<QComboBox>("ComboBox14")->currentText(), QStringLiteral("36,5"));
-    EXPECT_DOUBLE_EQ(wandwerkzeug.wandstaerkemm, 365);
-    EXPECT_DOUBLE_EQ(architektur.wandstaerke, 365);
-    klicken({400, 100});
-    const std::vector<int32_t> g = gruppen("Mauerlinien");
-    ASSERT_EQ(g.size(), 1u);
-    EXPECT_DOUBLE_EQ(strecke(g[0] + 1).a.y - strecke(g[0] + 2).a.y, 365);
+    const struct
+    {
+        const char *text;
+        const char *hinweis;
+    } faelle[] = {{"dick", ""}, {"", "Keine Wandstärke angegeben: die Wand wird 36,5 cm stark."}};
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.text);
+        neuezeichnunganlegen();
+        neuzeichnen();
+        global.mausstopp = 0;
+        fenster->statusBar()->clearMessage();
+        waehlen("ToolButton135", 701);
+        EXPECT_EQ(finden<QComboBox>("ComboBox14")->toolTip(), QStringLiteral("Wandstärke in cm"));
+        groesse("ComboBox14", QString::fromUtf8(f.text));
+        klicken({100, 100});
+        EXPECT_EQ(finden<QComboBox>("ComboBox14")->currentText(), QStringLiteral("36,5"));
+        EXPECT_DOUBLE_EQ(wandwerkzeug.wandstaerkemm, 365);
+        EXPECT_DOUBLE_EQ(architektur.wandstaerke, 365);
+        klicken({400, 100});
+        EXPECT_EQ(fenster->statusBar()->currentMessage(), QString::fromUtf8(f.hinweis));
+        const std::vector<int32_t> g = gruppen("Mauerlinien");
+        ASSERT_EQ(g.size(), 1u);
+        EXPECT_DOUBLE_EQ(strecke(g[0] + 1).a.y - strecke(g[0] + 2).a.y, 365);
+    }
     // With the unit cm a typed 24,0 or 24.0 is 240 mm.
     for (const char *text : {"24,0", "24.0"}) {
         groesse("ComboBox14", QString::fromUtf8(text));

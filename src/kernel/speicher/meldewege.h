@@ -45,6 +45,9 @@ public:
     // The status field's caption (empty: cleared) and the object counter
     // label beside the gauge ("123 Objekte"); hiding the counter.
     virtual void statustextsetzen(const QString & /*text*/) {}
+    // A hint the status line shows over its caption for a few seconds, so
+    // that the readout the pointer's moves write does not take it away.
+    virtual void statushinweiszeigen(const QString & /*text*/) {}
     virtual void objektzaehlersetzen(const QString & /*text*/) {}
     virtual void objektzaehlerverbergen() {}
 

@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "kernel/speicher/attributzugriff.h"
 #include "kernel/speicher/entfernen.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/notsicherung.h"
@@ -96,6 +97,28 @@ void schrittmarketauschen(int schritt)
     for (int32_t i = 1; i <= s.eintraggesamt; ++i)
         if (s.objektschritt[i] == marke || s.objektaltschritt[i] == marke)
             stempeltauschen(i);
+}
+
+// Kinds of a wall's side lines and outline lines.
+constexpr uint8_t typwandlinie = 11;
+constexpr uint8_t typwandkante = 12;
+
+// Marks as changed the layers whose wall lines the step made, edited or
+// deleted (global.wandaenderung): their joints are worked out again from
+// the walls that are there after the step is undone or redone.
+void wandebenenvormerken(int schritt)
+{
+    const TObjektspeicher &s = speicher;
+    const int8_t neu = alsschritt(schritt), marke = alsschritt(-schritt);
+    for (int32_t i = 1; i <= s.eintraggesamt; ++i) {
+        if (s.objekttyp[i] != typwandlinie && s.objekttyp[i] != typwandkante)
+            continue;
+        if (s.objektschritt[i] != neu && s.objektschritt[i] != marke && s.objektaltschritt[i] != marke)
+            continue;
+        const uint8_t planteil = planteillesen(i);
+        if (planteil >= 1 && planteil <= planteilmaximum)
+            global.wandaenderung[planteil] = 1;
+    }
 }
 
 // One stamp moved by the shift of the history window by 10 steps.
@@ -366,6 +389,7 @@ void undoausfuehren()
     geschuetzt("undoausfuehren", [] {
         TObjektspeicher &s = speicher;
         if (s.undoschritt > 0) {
+            wandebenenvormerken(s.undoschritt);
             s.undoschritt = alsschritt(s.undoschritt - 1);
             schrittmarketauschen(s.undoschritt + 1);
         }
@@ -381,6 +405,7 @@ void redoausfuehren()
         TObjektspeicher &s = speicher;
         if (s.undoschritt < s.undomaximum) {
             s.undoschritt = alsschritt(s.undoschritt + 1);
+            wandebenenvormerken(s.undoschritt);
             schrittmarketauschen(s.undoschritt);
             meldewege().undo->undoschalten(true);
         }

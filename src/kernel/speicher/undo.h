@@ -22,11 +22,14 @@ void undozuruecksetzen();
 // create and stamp objects in the new step.
 void undoschrittanlegen();
 
-// Undoes one step (swaps the stamps of the entries marked with it).
+// Undoes one step (swaps the stamps of the entries marked with it). The
+// walls-changed flag (global.wandaenderung) of every layer whose wall lines
+// the step holds is set; the caller has the walls joined again.
 // An exception here ends in the emergency save.
 void undoausfuehren();
 
-// Redoes one step. An exception here ends in the emergency save.
+// Redoes one step, with the walls-changed flags as undo sets them. An
+// exception here ends in the emergency save.
 void redoausfuehren();
 
 // Deletes the selected entries undoably in a new step, together with the group
