@@ -217,8 +217,11 @@ void plastempeln(int32_t position);
 void pladateilesen(const QString &dateiname);
 // Saves the drawing as a plan file under plandatei.speicherdateiname.
 // Returns false when the file could not be written (the previous file is
-// then untouched and the failure was reported).
-bool pladateischreiben();
+// then untouched and the failure was reported). A file written as a copy of
+// the drawing's own file (the automatic save, the emergency save) names that
+// file in 'rechtevon' and takes its permissions; otherwise an existing
+// target keeps its own.
+bool pladateischreiben(const QString &rechtevon = QString());
 // Builds the whole plan file in memory, as pladateischreiben writes it.
 QByteArray pladateierzeugen();
 // The emergency save's writer: saves under that name.

@@ -115,6 +115,15 @@ QString tempordner()
     return ordner->path();
 }
 
+bool imtempordner(const QString &datei)
+{
+    const auto &ordner = temporaererordner();
+    if (!ordner || datei.isEmpty())
+        return false;
+    const QString basis = QDir::cleanPath(QFileInfo(ordner->path()).absoluteFilePath()) + QLatin1Char('/');
+    return QDir::cleanPath(QFileInfo(datei).absoluteFilePath()).startsWith(basis);
+}
+
 QString benutzername()
 {
     long groesse = sysconf(_SC_GETPW_R_SIZE_MAX);

@@ -31,6 +31,9 @@ QString programmdatenordner();
 // Private temporary folder of this run (mode 0700, unique name under the
 // system's temp folder), removed when the program ends.
 QString tempordner();
+// Whether the file lies in the private temporary folder of this run (false
+// while that folder has not been made).
+bool imtempordner(const QString &datei);
 
 // The login name of the user running the program.
 QString benutzername();

@@ -18,6 +18,7 @@
 #include "kernel/speicher/projektdatentabelle.h"
 #include "layers/ebenennamen.h"
 #include "macro/makrointerpreter.h"
+#include "platform/dateiersetzen.h"
 #include "platform/meldung.h"
 #include "platform/ordner.h"
 #include "platform/uhr.h"
@@ -75,9 +76,7 @@ struct Zeichnungssicherung
     void zurueckspielen() const
     {
         const QString zwischendatei = QDir(tempordner()).filePath(QStringLiteral("wiederherstellung.zez"));
-        QFile datei(zwischendatei);
-        if (datei.open(QIODevice::WriteOnly) && datei.write(daten) == daten.size()) {
-            datei.close();
+        if (dateiersetzen(zwischendatei, daten)) {
             zeichnungleeren();
             pladateilesen(zwischendatei);
         }
