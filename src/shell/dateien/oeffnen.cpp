@@ -59,7 +59,7 @@ struct Zeichnungssicherung
 {
     QByteArray daten;
     QString dateiname, oeffnendateiname, fenstertitel, teilgelesen;
-    uint8_t geaendert = 0, sichern1 = 0;
+    uint8_t geaendert = 0, sichern1 = 0, teilgelesenbeschaedigt = 0;
 
     static Zeichnungssicherung nehmen()
     {
@@ -69,6 +69,7 @@ struct Zeichnungssicherung
         s.oeffnendateiname = dateizustand.oeffnendateiname;
         s.fenstertitel = dateizustand.fenstertitel;
         s.teilgelesen = plandatei.teilgelesen;
+        s.teilgelesenbeschaedigt = plandatei.teilgelesenbeschaedigt;
         s.geaendert = speicher.geaendert;
         s.sichern1 = dateizustand.sichern1;
         return s;
@@ -86,6 +87,7 @@ struct Zeichnungssicherung
         dateizustand.oeffnendateiname = oeffnendateiname;
         dateizustand.fenstertitel = fenstertitel;
         plandatei.teilgelesen = teilgelesen;
+        plandatei.teilgelesenbeschaedigt = teilgelesenbeschaedigt;
         dateizustand.sichern1 = sichern1;
         speicher.geaendert = geaendert;
     }

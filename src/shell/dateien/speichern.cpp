@@ -136,8 +136,10 @@ bool zeichnungspeichern()
         d.speicherabgebrochen = 1;
     } else if (!sondermodus) {
         // The file now holds the whole drawing (an automatic save wrote another one).
-        if (!d.autosavelaeuft)
+        if (!d.autosavelaeuft) {
             plandatei.teilgelesen.clear();
+            plandatei.teilgelesenbeschaedigt = 0;
+        }
         ringspeicher(name);
         d.oeffnenfilterindex = d.speicherfilterindex;
         d.sichern1 = 1;
@@ -150,16 +152,20 @@ bool zeichnungspeichern()
 
 namespace {
 
-// The save would replace the file the drawing was read from only in part:
-// the user decides first, and Nein saves under another name.
+// The save would replace the file the drawing was read from only in part
+// (it ended early, or damaged records were passed over): the user decides
+// first, and Nein saves under another name.
 bool teilgelesenedateiersetzen()
 {
     const QString &teil = plandatei.teilgelesen;
     if (teil.isEmpty() || dateizustand.autosavelaeuft ||
         QFileInfo(speichernamebilden(plandatei.speicherdateiname)).absoluteFilePath() != teil)
         return true;
-    return meldungzeigen(QStringLiteral("Die Zeichnung wurde nur teilweise geladen, weil die Datei vorzeitig endet.\r"
-                                        "Soll die Datei trotzdem ersetzt werden?"),
+    const QString grund = plandatei.teilgelesenbeschaedigt ? QStringLiteral("beschädigt ist")
+                                                           : QStringLiteral("vorzeitig endet");
+    return meldungzeigen(QStringLiteral("Die Zeichnung wurde nur teilweise geladen, weil die Datei %1.\r"
+                                        "Soll die Datei trotzdem ersetzt werden?")
+                             .arg(grund),
                          Meldungsart::Frage, KnopfJa | KnopfNein) == KnopfJa;
 }
 
