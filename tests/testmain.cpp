@@ -1,10 +1,12 @@
-// Common entry of every test program: a headless application, settings and data
-// folders of its own, and message boxes answered by script.
+// Common entry of every test program: the program's own application object,
+// headless, settings and data folders of its own, and message boxes answered
+// by script.
 #include <QApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "platform/meldung.h"
+#include "shell/anwendung.h"
 
 int main(int argc, char **argv)
 {
@@ -14,7 +16,7 @@ int main(int argc, char **argv)
     qputenv("XDG_DATA_HOME", (heim.path() + "/data").toLocal8Bit());
     qputenv("XDG_CACHE_HOME", (heim.path() + "/cache").toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", (heim.path() + "/run").toLocal8Bit());
-    QApplication app(argc, argv);
+    TAnwendung app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     // No test may block on a message box: answer every unscripted one with its first button.
