@@ -110,7 +110,7 @@ void mass(const Umrechnung &u, Punkt p1, Punkt p2, Punkt p3, Punkt p4)
 {
     const int32_t vorher = speicher.objektanzahl;
     const Punkt a = u.pixel(p1), b = u.pixel(p2), c = u.pixel(p3), d = u.pixel(p4);
-    bemassungerzeugen(1, global.farbe, a.x, a.y, b.x, b.y, c.x, c.y, d.x, d.y, 0, 0);
+    bemassungerzeugen(1, global.massfarbe, a.x, a.y, b.x, b.y, c.x, c.y, d.x, d.y, 0, 0);
     // A dimension of no length is refused: nothing else for it.
     if (speicher.objektanzahl == vorher)
         return;
@@ -139,7 +139,7 @@ void text(const Umrechnung &u, const QString &zeile, Punkt ort)
     const Punkt p = u.pixel(ort);
     const TMassvorgaben &v = massvorgaben;
     stempeln(texterzeugen(v.massschriftart, 1, p.x, p.y, float(breite * global.zoomfaktor), v.bemassungtexthoehe,
-                          0, 4, global.farbe, 0, 0, 0, 0, 100));
+                          0, 4, global.massfarbe, 0, 0, 0, 0, 100));
 }
 
 bool winkelgueltig(double w) { return std::isfinite(w) && w > 0.0 && w < 90.0; }

@@ -335,11 +335,6 @@ bool mauerseitewechseln()
 
 // --- The entries ----------------------------------------------------------------------------
 
-Wandfamilie &wandfamilie()
-{
-    return familie;
-}
-
 void wandfunktionenanmelden()
 {
     familieanmelden(Werkzeugfamilie::wand, &familie);

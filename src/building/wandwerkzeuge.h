@@ -43,8 +43,6 @@ private:
     void kettenschluss();
 };
 
-// The wall family's object.
-Wandfamilie &wandfamilie();
 // Registers it in the tool-family table.
 void wandfunktionenanmelden();
 

@@ -287,8 +287,6 @@ bool figurbilden(const CadBesuch &b, Figur &f)
     // An entity with more points than the whole picture may hold is not
     // copied: it only counts, so that the picture is refused.
     size_t anzahl = e.punkte.size() + e.z().passpunkte.size();
-    for (const std::vector<CadPunkt> &teil : e.z().teile)
-        anzahl += teil.size();
     if (anzahl > bildgrenze) {
         f.arbeit = anzahl;
         return false;
@@ -351,16 +349,9 @@ bool figurbilden(const CadBesuch &b, Figur &f)
         break;
     }
     case CadArt::Polylinie:
-    case CadArt::Lwpolylinie:
         if (e.punkte.empty())
             return false;
         polylinienfigur(f, m, e.punkte, e.z().woelbungen, (e.flags & 1u) != 0);
-        break;
-    case CadArt::Flachpolylinie:
-        for (const std::vector<CadPunkt> &teil : e.z().teile)
-            if (teil.size() >= 2)
-                f.teile.push_back(umgesetzt(m, teil));
-        f.eckengrenzen();
         break;
     case CadArt::Spline:
         f.teile.push_back(umgesetzt(m, splinepunkte(e, f.arbeit)));
@@ -375,7 +366,7 @@ bool figurbilden(const CadBesuch &b, Figur &f)
     return f.pruefen();
 }
 
-bool isttext(CadArt art) { return art == CadArt::Text || art == CadArt::MText || art == CadArt::Attrib; }
+bool isttext(CadArt art) { return art == CadArt::Text || art == CadArt::Attrib; }
 
 class Cadmaler
 {

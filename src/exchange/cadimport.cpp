@@ -642,24 +642,6 @@ void cadtextumsetzen(const CadBesuch &b)
     textbreitesetzen(pos, float(lage.breite));
 }
 
-void cadflachpolylinieumsetzen(const CadBesuch &b)
-{
-    const CadEintrag &e = *b.eintrag;
-    auto zahl = [](double v) { return QString::number(v, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(',')); };
-    QString t = QStringLiteral(" 2D Points: \r\n");
-    for (size_t i = 0; i < e.z().teile.size(); ++i) {
-        const auto &teil = e.z().teile[i];
-        if (teil.size() < 2)
-            continue;
-        t += QStringLiteral("   SubEntity ¹ %1 - %2\r\n").arg(i).arg(teil.size() > 2 ? QStringLiteral("polyline")
-                                                                                    : QStringLiteral("single line"));
-        for (const CadPunkt &p : teil)
-            t += QStringLiteral("   P: \r\n    X=%1    Y=%2\r\n").arg(zahl(p.x), zahl(p.y));
-    }
-    if (cadimport.dumpliste.size() < 1000000)
-        cadimport.dumpliste.push_back(t);
-}
-
 // The import layer: the first free layer, named after the file.
 bool importebeneanlegen(const QString &dateiname)
 {
@@ -908,7 +890,7 @@ void cadebenezuordnen(const QString &name)
     ebenezuordnen(name);
 }
 
-int32_t ConvertCadEntity(const CadBesuch &b)
+void ConvertCadEntity(const CadBesuch &b)
 {
     const CadEintrag &e = *b.eintrag;
     cadimport.matrix = b.matrix;
@@ -943,17 +925,14 @@ int32_t ConvertCadEntity(const CadBesuch &b)
     case CadArt::Kreis: cadkreisumsetzen(b); break;
     case CadArt::Bogen: cadbogenumsetzen(b); break;
     case CadArt::Ellipse: cadellipseumsetzen(b); break;
-    case CadArt::Polylinie:
-    case CadArt::Lwpolylinie: cadpolylinieumsetzen(b); break;
+    case CadArt::Polylinie: cadpolylinieumsetzen(b); break;
     case CadArt::Spline:
     case CadArt::Leader: cadsplineumsetzen(b); break;
     case CadArt::Text: cadtextumsetzen(b); break;
-    case CadArt::Attdef:
     case CadArt::Attrib:
         if (!importschalter.cliprahmenignorieren && !cadimport.blockmodus)
             cadtextumsetzen(b);
         break;
-    case CadArt::Flachpolylinie: cadflachpolylinieumsetzen(b); break;
     default: break;
     }
     if (!probe.aktiv && speicher.objektanzahl - cadimport.letzteanzahl > 1000) {
@@ -962,7 +941,6 @@ int32_t ConvertCadEntity(const CadBesuch &b)
         cadimport.letzteanzahl = speicher.objektanzahl;
         meldewege().fortschritt->pause(1);
     }
-    return e.art == CadArt::Ansichtsfenster ? 1 : 0;
 }
 
 void checkdwgversion(const QString &dateiname)
@@ -1029,7 +1007,6 @@ Cadergebnis cadmodellimportieren(std::unique_ptr<CadZeichnung> zeichnung, const 
         speicher.ursprungy = ursprungy;
         global.zoomfaktor = altzoom;
         cadimport.blockmodus = 0;
-        cadimport.dumpliste.clear();
         global.importaktiv = 0;
         global.farbe = altfarbe;
         global.linienstil = altstil;
@@ -1096,7 +1073,6 @@ Cadergebnis cadmodellimportieren(std::unique_ptr<CadZeichnung> zeichnung, const 
         cadimport.ebenenversatz = global.aktiverplanteil;
     undoschrittanlegen();
     cadimport.startanzahl = cadimport.letzteanzahl = speicher.objektanzahl;
-    cadimport.dumpliste.clear();
     cadimport.blockmodus = 0;
     cadimport.blockname.clear();
     cadimport.matrix = CadMatrix{};

@@ -36,7 +36,6 @@ struct TCadimport
     uint8_t blockmodus = 0;
     QString blockname;
     int32_t startanzahl = 0, letzteanzahl = 0; // progress counters
-    QStringList dumpliste;
     CadMatrix matrix;          // of the entity in work
     double iterationsskalierung = 1.0;
     double iterationsdrehung = 0.0;
@@ -86,8 +85,6 @@ bool inviewport(double x, double y);
 
 // The own line style of a CAD line-type name (0: none).
 int8_t MapDxfLineType(const QString &name);
-// The mapped style as the table numbers it (values above 127 included).
-int32_t dxflinientyp(const QString &name);
 
-// The entity callback: converts one entity of the walk. 1 for a viewport.
-int32_t ConvertCadEntity(const CadBesuch &besuch);
+// The entity callback: converts one entity of the walk.
+void ConvertCadEntity(const CadBesuch &besuch);

@@ -97,14 +97,6 @@ int32_t CadZeichnung::linientypsuchen(const QString &name) const
     return -1;
 }
 
-int32_t CadZeichnung::blocksuchen(const QString &name) const
-{
-    for (size_t k = 0; k < bloecke.size(); ++k)
-        if (bloecke[k].name.compare(name, Qt::CaseInsensitive) == 0)
-            return int32_t(k);
-    return -1;
-}
-
 int32_t CadZeichnung::textstil(const QString &name)
 {
     for (size_t k = 0; k < textstile.size(); ++k)
@@ -454,7 +446,6 @@ bool cadgrenzen(const CadZeichnung &zeichnung, int32_t layout, double &links, do
             break;
         }
         case CadArt::Text:
-        case CadArt::Attdef:
         case CadArt::Attrib: {
             const double laenge = textlaenge ? textlaenge(e) : cadtextlaengeschaetzen(e);
             CadTextlage l;
@@ -471,11 +462,6 @@ bool cadgrenzen(const CadZeichnung &zeichnung, int32_t layout, double &links, do
             nehmen({l.anker.x + dx + hx, l.anker.y + dy + hy, 0.0});
             break;
         }
-        case CadArt::Flachpolylinie:
-            for (const auto &teil : e.z().teile)
-                for (const CadPunkt &p : teil)
-                    nehmen(b.matrix.anwenden(p));
-            break;
         default:
             for (const CadPunkt &p : e.punkte)
                 nehmen(b.matrix.anwenden(p));

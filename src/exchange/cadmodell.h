@@ -198,7 +198,9 @@ struct CadMatrix
                                 double drehwinkel);
 };
 
-// The entity kinds, numbered as the import dispatches on them.
+// The entity kinds the readers produce, numbered as the import dispatches
+// on them. A DXF LWPOLYLINE arrives as a polyline, an MTEXT as one text per
+// line; traces and hatches are read but not imported.
 enum class CadArt : uint8_t {
     Punkt = 1,
     Linie = 2,
@@ -212,16 +214,10 @@ enum class CadArt : uint8_t {
     Leader = 12,
     Einfuegung = 13,
     Bemassung = 14,
-    MText = 16,
     Text = 18,
-    Attdef = 19,
     Attrib = 20,
     Flaeche3d = 21,
-    Ansichtsfenster = 23,
-    Koerper = 26,
     Schraffur = 31,
-    Flachpolylinie = 35,
-    Lwpolylinie = 39,
 };
 
 // Colours: an RGB value (red in the low byte) or one of these.
@@ -241,7 +237,6 @@ struct CadZusatz
 {
     std::vector<double> woelbungen;     // per vertex of a polyline
     std::vector<CadPunkt> passpunkte;   // fit points of a spline
-    std::vector<std::vector<CadPunkt>> teile; // parts of a flattened polyline
     CadPunkt achse;                     // ellipse: end of the major axis, relative to the centre
     double radius = 0.0;
     double verhaeltnis = 1.0;           // ellipse: minor / major axis
@@ -371,7 +366,6 @@ struct CadZeichnung
     // Index of a layer by name (exact); created when missing.
     int32_t ebene(const QString &name);
     int32_t linientypsuchen(const QString &name) const; // -1 when missing (case-insensitive)
-    int32_t blocksuchen(const QString &name) const;      // -1 when missing (case-insensitive)
     int32_t textstil(const QString &name);               // created when missing
     size_t eintragsanzahl() const;
 

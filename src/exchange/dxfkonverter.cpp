@@ -17,6 +17,7 @@
 
 #include "exchange/mbaformat.h"
 #include "exchange/mbamasse.h"
+#include "geometrie/bspline.h"
 #include "geometrie/kurven.h"
 #include "geometrie/punkt.h"
 #include "geometrie/winkel.h"
@@ -209,6 +210,16 @@ struct Objekt
     int ausrichtung = 0;
 };
 
+// The program draws a Bézier curve as the clamped uniform B-spline of
+// order 3 (degree 2) over its start, its two control points and its end
+// taken twice, on the knots 0, 0, 0, 1, 2, 3, 3, 3; a cubic Bézier curve of
+// the four points would be another curve.
+constexpr std::array<double, 8> bezierknoten = {0, 0, 0, 1, 2, 3, 3, 3};
+std::array<Punkt, 5> beziersteuerpunkte(const Punkt &start, const Punkt &k1, const Punkt &k2, const Punkt &ende)
+{
+    return {start, k1, k2, ende, ende};
+}
+
 // Reads the records of the file into objects.
 class Mbaleser
 {
@@ -338,17 +349,26 @@ private:
         objekte.push_back(std::move(o));
     }
 
-    // The cubic Bézier curve of the four points as a polyline.
+    // The Bézier curve of the four points as a polyline, as the program
+    // draws it (see beziersteuerpunkte).
     static std::vector<Punkt> bezierpunkte(const Punkt &p0, const Punkt &p1, const Punkt &p2, const Punkt &p3)
     {
-        constexpr int schritte = 64;
-        std::vector<Punkt> r;
-        r.reserve(schritte + 1);
-        for (int k = 0; k <= schritte; ++k) {
-            const double t = double(k) / schritte, u = 1.0 - t;
-            const double b0 = u * u * u, b1 = 3 * u * u * t, b2 = 3 * u * t * t, b3 = t * t * t;
-            r.push_back({b0 * p0.x + b1 * p1.x + b2 * p2.x + b3 * p3.x, b0 * p0.y + b1 * p1.y + b2 * p2.y + b3 * p3.y});
+        constexpr int schritte = 27 * 4; // the export's fine resolution
+        const std::array<Punkt, 5> s = beziersteuerpunkte(p0, p1, p2, p3);
+        double x[5], y[5];
+        for (size_t k = 0; k < s.size(); ++k) {
+            x[k] = s[k].x;
+            y[k] = s[k].y;
         }
+        std::vector<double> lx(schritte + 2), ly(schritte + 2);
+        Kurvenpolylinie linie{lx.data(), ly.data(), schritte + 2};
+        TBspline rechner;
+        kontrollpunktkurve(linie, rechner, x, y, 5, 4, 3, schritte);
+        linie.endpunktsetzen(p3.x, p3.y);
+        std::vector<Punkt> r;
+        r.reserve(size_t(linie.anzahl));
+        for (int32_t k = 0; k < linie.anzahl; ++k)
+            r.push_back({lx[size_t(k)], ly[size_t(k)]});
         return r;
     }
 
@@ -511,7 +531,8 @@ private:
             gefuellt(p, fuellunglesen());
             break;
         }
-        case 'A': polygon(kurvedurch(punkteliste()), false); break;
+        // A curve in a negative line style is a plain filled one, as "F".
+        case 'A': polygon(kurvedurch(punkteliste()), a_.stil < 0); break;
         case 'a': {
             std::vector<Punkt> p = punkteliste();
             gefuellt(kurvedurch(p), fuellunglesen());
@@ -519,8 +540,8 @@ private:
         }
         case 'K': case 'k': {
             const Punkt start = punkt(), ende = punkt(), k1 = punkt(), k2 = punkt();
-            if (art == 'k') {
-                gefuellt(bezierpunkte(start, k1, k2, ende), fuellunglesen());
+            if (art == 'k' || a_.stil < 0) {
+                gefuellt(bezierpunkte(start, k1, k2, ende), art == 'k' ? fuellunglesen() : Fuellung{});
                 break;
             }
             Objekt o = neu(Art::bezier);
@@ -812,10 +833,11 @@ void entitaetenschreiben(DL_Dxf &dxf, Dxfpuffer &dw, const Mbakopf &kopf, const 
             dxf.writeHatch2(dw, DL_HatchData(1, true, 1.0, 0.0, "SOLID"), attribute);
             break;
         case Art::bezier: {
-            dxf.writeSpline(dw, DL_SplineData(3, 8, 4, 0, 8), attribute);
-            for (double k : {0.0, 0.0, 0.0, 0.0, 1.0, 1.0, 1.0, 1.0})
+            const std::array<Punkt, 5> steuer = beziersteuerpunkte(p[0], p[1], p[2], p[3]);
+            dxf.writeSpline(dw, DL_SplineData(2, int(bezierknoten.size()), int(steuer.size()), 0, 8), attribute);
+            for (double k : bezierknoten)
                 dxf.writeKnot(dw, DL_KnotData(k));
-            for (const Punkt &q : p)
+            for (const Punkt &q : steuer)
                 dxf.writeControlPoint(dw, DL_ControlPointData(q.x, q.y, 0, 1.0));
             break;
         }

@@ -60,11 +60,6 @@ std::string_view beschnitten(std::string_view t)
     return t;
 }
 
-bool gleich(std::string_view a, const char *b)
-{
-    return a == std::string_view(b);
-}
-
 bool gleichohnefall(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())

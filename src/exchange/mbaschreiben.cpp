@@ -231,8 +231,8 @@ bool hilfslinienstil(int16_t stil)
 // then the auxiliary and construction styles by plain dashes.
 int16_t dxfstil(int16_t stil)
 {
-    if (stil >= 71 && stil <= 90) {
-        const uint8_t typ = linienstile.dxflinientyp[stil - 70];
+    if (const int n = einfachesmusternummer(stil); n > 0) {
+        const uint8_t typ = linienstile.dxflinientyp[n];
         stil = typ == 0 ? int16_t(1) : int16_t(typ);
     }
     return stil;

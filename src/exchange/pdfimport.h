@@ -37,6 +37,8 @@ public:
     int32_t pdfseitenzahl = 0;
     int32_t pdfaufloesung = 50;
 
+    // The file the next FormShow loads (the dialog lives for the whole run).
+    void pdfdateisetzen(const QString &pdfdateiname) { datei_ = pdfdateiname; }
     // Loads the file and shows page 1; false with the message shown when the
     // file cannot be read (the dialog is then not shown).
     bool FormShow();

@@ -174,14 +174,6 @@ void einstellungfarbeschreiben(IniDatei &ini, const QString &sektion, const QStr
     ini.textschreiben(sektion, schluessel, QString::number(farbeinrgb(farbe)));
 }
 
-QString einstellungslisteschreiben(const QStringList &elemente)
-{
-    QString liste;
-    for (const QString &element : elemente)
-        liste += element + QLatin1Char(';');
-    return liste;
-}
-
 bool einstellungenspeichern(IniDatei &ini)
 {
     if (ini.speichern())

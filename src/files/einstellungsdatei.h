@@ -99,8 +99,6 @@ void einstellungzahlschreiben(IniDatei &ini, const QString &sektion, const QStri
 // Colour resolved to RGB (system colours looked up), decimal text.
 void einstellungfarbeschreiben(IniDatei &ini, const QString &sektion, const QString &schluessel,
                                uint32_t farbe);
-// List: every item followed by ";".
-QString einstellungslisteschreiben(const QStringList &elemente);
 
 // Writes the file; a failure is reported once per run in German and gives false.
 bool einstellungenspeichern(IniDatei &ini);

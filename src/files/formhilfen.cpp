@@ -59,11 +59,6 @@ double Zahlenfeld::auswerten(double minimum, double maximum)
     return wert_;
 }
 
-double Zahlenfeld::auswerten()
-{
-    return auswerten(MinValue, MaxValue);
-}
-
 void Zahlenfeld::focusInEvent(QFocusEvent *ereignis)
 {
     QLineEdit::focusInEvent(ereignis);

@@ -33,8 +33,6 @@ public:
     // Evaluates the text (as shown, so with the field's decimals) clamped to
     // minimum .. maximum, shows the result and returns it.
     double auswerten(double minimum, double maximum);
-    // The same with the own limits.
-    double auswerten();
 
 Q_SIGNALS:
     // The field got the focus / lost it or Enter was pressed in it.

@@ -5,43 +5,32 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QImage>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QTableWidget>
 #include <QTextBrowser>
 #include <QVBoxLayout>
-#include <optional>
 
 #include "files/einstellungsdatei.h"
-#include "files/zeichenhilfeneinstellungen.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
-#include "kernel/speicher/objekterzeugung.h"
-#include "kernel/speicher/objektspeicher.h"
-#include "kernel/speicher/undo.h"
 #include "platform/dateiwahl.h"
 #include "platform/hilfe.h"
 #include "platform/meldung.h"
 #include "platform/webadresse.h"
-#include "platform/zahlen.h"
 #include "platform/dateiersetzen.h"
 
 Tinfo *info = nullptr;
 
 namespace {
 
-// The tags of the maker's update text and the addresses of the links.
-const QString kostenlostag = QStringLiteral("H40");
-const QString kostenpflichtigtag = QStringLiteral("HXA");
+// The addresses of the links.
 const QString startseite = QStringLiteral("https://zeravin.example/");
-const QString updateseite = QStringLiteral("https://zeravin.example/download/");
-const QString updateinformation = QStringLiteral("https://zeravin.example/update.txt");
 const QString importkitseite = QStringLiteral("https://zeravin.example/cad-import/");
+
+const QString keinupdateserver = QStringLiteral("Für Zeravin gibt es keinen Update-Server.");
 
 const QString neustartfrage =
     QStringLiteral("Nach der Wiederherstellung der Grundeinstellung wird das Programm neu gestartet.");
@@ -61,26 +50,6 @@ void neustarten()
 {
     einstellungsdatei.einstellungenbereit = 0;
     meldewege().fenster->neustarten();
-}
-
-// The version number of 5 characters after a tag and its following
-// character; none when the tag is missing, false when it is no number.
-std::optional<bool> versionlesen(const QString &text, const QString &tag, int32_t &version)
-{
-    const qsizetype stelle = text.indexOf(tag);
-    if (stelle < 0)
-        return std::nullopt;
-    return textzuganzzahlversuchen(text.mid(stelle + 4, 5), version);
-}
-
-// A version in thousandths as the user reads it: 14041 as "14.041", 15000 as "15".
-QString versiontext(int32_t version)
-{
-    QString text = zahlzutext(version / 1000.0);
-    const qsizetype komma = text.indexOf(QLatin1Char(','));
-    if (komma >= 0)
-        text[komma] = QLatin1Char('.');
-    return text;
 }
 
 // A backup that can be restored: readable, not empty, and settings text that
@@ -111,34 +80,6 @@ bool dateischreiben(const QString &pfad, const QByteArray &inhalt)
 QString konfigurationssicherungspfad(const QString &einstellungspfad)
 {
     return einstellungspfad.left(einstellungspfad.size() - 4) + QStringLiteral(".DAT");
-}
-
-QString updatemeldung(const QString &updatetext)
-{
-    int32_t kostenlos = 0;
-    int32_t kostenpflichtig = 0;
-    const auto frei = versionlesen(updatetext, kostenlostag, kostenlos);
-    if (frei && !*frei)
-        return {};
-    const auto bezahlt = versionlesen(updatetext, kostenpflichtigtag, kostenpflichtig);
-    if (bezahlt && !*bezahlt)
-        kostenpflichtig = eigeneversion;
-
-    const QString absatz = QStringLiteral("\n\r\n\r");
-    const QString update = QStringLiteral("Es steht ein kostenloses Update auf Version ") + versiontext(kostenlos) +
-                           QStringLiteral(" zum Download bereit.");
-    const QString upgrade = QStringLiteral("Sie können ein kostenpflichtiges Upgrade auf Version ") +
-                            versiontext(kostenpflichtig) + QStringLiteral(" erwerben.");
-    QString meldung;
-    if (kostenlos > eigeneversion && kostenpflichtig == kostenlos)
-        meldung = update;
-    else if (kostenlos == eigeneversion && kostenpflichtig > eigeneversion)
-        meldung = upgrade;
-    else if (kostenlos > eigeneversion && kostenpflichtig > kostenlos)
-        meldung = update + absatz + upgrade;
-    else
-        return {};
-    return meldung + absatz + QStringLiteral("Möchten Sie die Supportseite besuchen?");
 }
 
 // --- Shared file dialogs ---
@@ -239,9 +180,11 @@ Tinfo::Tinfo(QWidget *eltern) : QDialog(eltern)
     Linklabel1 = new QLabel(QStringLiteral("<u>zeravin.example</u>"), this);
     benennen(Linklabel1, "Linklabel1");
     link(Linklabel1, startseite);
+    // The update search has no server to ask: a click says so.
     Updatelabel = new QLabel(this);
     benennen(Updatelabel, "Updatelabel");
-    link(Updatelabel, updateseite);
+    Updatelabel->setCursor(Qt::PointingHandCursor);
+    Updatelabel->installEventFilter(this);
     Kitlabel = new QLabel(QStringLiteral("DXF-Export mit dxflib"), this);
     benennen(Kitlabel, "Kitlabel");
     link(Kitlabel, importkitseite);
@@ -265,13 +208,6 @@ Tinfo::Tinfo(QWidget *eltern) : QDialog(eltern)
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel1->setFixedHeight(20);
 
-    Updatepanel = new QWidget(this);
-    benennen(Updatepanel, "Updatepanel");
-    Updatepanel->hide();
-    Edit1 = new QLineEdit(updateinformation, Updatepanel);
-    benennen(Edit1, "Edit1");
-    Memo1 = new QPlainTextEdit(Updatepanel);
-    benennen(Memo1, "Memo1");
     StringGrid1 = new QTableWidget(21, 3, this);
     benennen(StringGrid1, "StringGrid1");
     StringGrid1->hide();
@@ -330,6 +266,8 @@ bool Tinfo::eventFilter(QObject *objekt, QEvent *ereignis)
     const QString adresse = objekt->property("adresse").toString();
     if (ereignis->type() == QEvent::Enter)
         Panel1->setText(adresse.isEmpty() ? QStringLiteral(" ") : QLatin1Char(' ') + adresse);
+    else if (ereignis->type() == QEvent::MouseButtonRelease && objekt == Updatelabel)
+        UpdatelabelClick();
     else if (ereignis->type() == QEvent::MouseButtonRelease && !adresse.isEmpty())
         webadresseoeffnen(adresse);
     return QDialog::eventFilter(objekt, ereignis);
@@ -342,15 +280,25 @@ void Tinfo::FormShow()
     const QString pfad = inipfadermitteln();
     if (!pfad.isEmpty())
         Button4->setEnabled(QFileInfo::exists(konfigurationssicherungspfad(pfad)));
-    CheckBox1->setChecked(zeichenhilfeneinstellungen.updatesautomatisch != 0);
+    // No search at start-up either: the box is off and cannot be ticked.
+    CheckBox1->setChecked(false);
+    CheckBox1->setEnabled(false);
+    CheckBox1->setToolTip(keinupdateserver);
     Updatelabel->setText(QStringLiteral("<u>Nach verfügbaren Updates und Upgrades suchen</u>"));
     Kitlabel->show();
 }
 
 void Tinfo::Button1Click()
 {
-    zeichenhilfeneinstellungen.updatesautomatisch = CheckBox1->isChecked() ? 1 : 0;
     accept();
+}
+
+void Tinfo::UpdatelabelClick()
+{
+    meldungzeigen(keinupdateserver + QStringLiteral(" Das Programm kann deshalb nicht nach neuen Versionen suchen; "
+                                                   "installiert ist Version ") +
+                      QStringLiteral(ZERAVIN_VERSION) + QLatin1Char('.'),
+                  Meldungsart::Information);
 }
 
 void Tinfo::Button3Click()
@@ -410,34 +358,3 @@ void Tinfo::Button5Click()
     neustarten();
 }
 
-void Tinfo::ladeupdatedaten()
-{
-    // No download here: the update text stays as it was.
-}
-
-void Tinfo::TWAINTwainAcquire(const QImage &scan)
-{
-    const int breite = scan.width(), hoehe = scan.height();
-    if (breite > 0 && breite < 32768 && hoehe > 0 && hoehe < 32768) {
-        undoschrittanlegen();
-        const double x = global.blattx / global.zoomfaktor, y = global.blatty / global.zoomfaktor;
-        const int32_t p = bitmaperzeugen(scan.convertToFormat(QImage::Format_RGB32), x, y, x + breite, y, x,
-                                         y + hoehe, 0);
-        if (p > 0) {
-            erstellschrittsetzen(p, speicher.undoschritt);
-            tauschschrittsetzen(p, 0);
-            meldewege().zeichnung->objektzeichnen(p);
-        }
-    }
-    meldewege().fenster->hauptfensterfreigeben();
-}
-
-void Tinfo::TWAINAcquireCancel()
-{
-    meldewege().fenster->hauptfensterfreigeben();
-}
-
-void Tinfo::TWAINAcquireError()
-{
-    meldewege().fenster->hauptfensterfreigeben();
-}

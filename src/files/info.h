@@ -1,5 +1,6 @@
 // The about box "Info": version and build, links to the maker's pages, the
-// switch for the update search at start-up, and the configuration commands
+// update search (there is no update server for this program, and the box
+// says so), and the configuration commands
 // (back up the settings file, restore the backup, return to the basic
 // settings). It lives for the whole run and holds the program's shared
 // open and save dialogs as descriptions that the file dialog of the platform
@@ -14,10 +15,7 @@
 #include <vector>
 
 class QCheckBox;
-class QImage;
 class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
 class QTextBrowser;
@@ -29,10 +27,6 @@ constexpr int eigeneversion = 14040;
 // The backup of a settings file: its path without the last four characters,
 // followed by ".DAT".
 QString konfigurationssicherungspfad(const QString &einstellungspfad);
-
-// The message of the update check for a downloaded update text; empty when
-// nothing is to be offered (no tag, a tag without a number, no newer version).
-QString updatemeldung(const QString &updatetext);
 
 // A shared open or save dialog of the about box.
 struct Dateidialogvorgabe
@@ -66,9 +60,9 @@ public:
     QLabel *Buildlabel;      // build
     QTextBrowser *RichEdit1;
     QLabel *Linklabel1;      // the maker's start page
-    QLabel *Updatelabel;     // "Nach verfügbaren Updates und Upgrades suchen"
+    QLabel *Updatelabel;     // "Nach verfügbaren Updates und Upgrades suchen": says there is no server
     QLabel *Kitlabel;        // credit of the CAD import kit
-    QCheckBox *CheckBox1;    // update search at start-up
+    QCheckBox *CheckBox1;    // update search at start-up: off and disabled, there is no server
     QPushButton *Button3;    // " Konfiguration sichern"
     QPushButton *Button4;    // "Konfiguration wiederherstellen"
     QPushButton *Button5;    // "Grundeinstellung "
@@ -76,10 +70,7 @@ public:
     QPushButton *Button2;    // "&Hilfe"
     QLabel *Panel1;          // status line with link addresses
 
-    // Scratch controls, never shown.
-    QWidget *Updatepanel;
-    QLineEdit *Edit1;        // address of the update information
-    QPlainTextEdit *Memo1;   // the downloaded update text
+    // Scratch control, never shown.
     QTableWidget *StringGrid1;
 
     void FormShow();
@@ -87,18 +78,8 @@ public:
     void Button3Click();
     void Button4Click();
     void Button5Click();
-
-    // Loads the update text into Memo1. This program has no network access:
-    // nothing is downloaded and Memo1 stays as it was.
-    void ladeupdatedaten();
-
-    // The scanner's events. An acquired page becomes a bitmap object at the
-    // current sheet's top-left corner, one scan pixel per screen pixel, in an
-    // undo step of its own; a page with a side of 0 or of 32768 pixels or
-    // more is not added. The main window is enabled again in every case.
-    void TWAINTwainAcquire(const QImage &scan);
-    void TWAINAcquireCancel();
-    void TWAINAcquireError();
+    // The user asks for updates: the box tells that there is no update server.
+    void UpdatelabelClick();
 
 protected:
     void showEvent(QShowEvent *ereignis) override;

@@ -8,10 +8,8 @@
 #include "files/symboldatei.h"
 
 #include <QBuffer>
-#include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QMimeData>
@@ -1609,15 +1607,15 @@ void bildschreiben(Schreibzustand &z, int32_t position, uint8_t typ)
     s.bytes(bildzupixelzeilen(bild));
     s.u8(transparent);
     s.u8(typ == 39 ? 1 : 0);
-    QImage maske;
-    if (alphamaskepruefen(position) && ::alphamaskelesen(position, maske)) {
-        const QByteArray bmp = bmpkodieren(maske);
-        if (!bmp.isEmpty()) {
-            s.endmarke();
-            s.u8(tague);
-            s.i32(int32_t(bmp.size()));
-            s.bytes(bmp);
-        }
+    // The mask goes as it is stored, a BMP file of its own.
+    QByteArray maske;
+    uint8_t mitmaske = 0;
+    alphamaskekopieren(position, maske, mitmaske);
+    if (alphamaskepruefen(position) && mitmaske == 1 && !maske.isEmpty() && maske.size() <= INT32_MAX) {
+        s.endmarke();
+        s.u8(tague);
+        s.i32(int32_t(maske.size()));
+        s.bytes(maske);
     }
 }
 
@@ -1837,25 +1835,3 @@ QMimeData *symbolmimedatenerzeugen()
     return mime;
 }
 
-bool symbolzwischenablagekopieren()
-{
-    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        return false;
-    QGuiApplication::clipboard()->setMimeData(symbolmimedatenerzeugen());
-    return true;
-}
-
-bool symbolmimedatenlesen(const QMimeData *daten)
-{
-    const QString typ = QString::fromLatin1(symbolmimetyp);
-    if (!daten || !daten->hasFormat(typ))
-        return false;
-    return symboldatenlesen(daten->data(typ), QStringLiteral(".TMP"));
-}
-
-bool symbolzwischenablageeinfuegen()
-{
-    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        return false;
-    return symbolmimedatenlesen(QGuiApplication::clipboard()->mimeData());
-}

@@ -76,8 +76,3 @@ QImage symbolvorschauzeichnen();
 // Clipboard transfer in the own format: the selection's symbol bytes under
 // symbolmimetyp. The selection and every object stay exactly as they were.
 QMimeData *symbolmimedatenerzeugen();
-bool symbolzwischenablagekopieren();
-// Reads symbol bytes of the own format from clipboard data into the drawing;
-// false when the data hold none or they are refused.
-bool symbolmimedatenlesen(const QMimeData *daten);
-bool symbolzwischenablageeinfuegen();

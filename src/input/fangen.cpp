@@ -167,7 +167,7 @@ void kandidatenermitteln()
         std::fill(speicher.objektfangkandidat.data() + 1, speicher.objektfangkandidat.data() + 1 + n, uint8_t(0));
         for (const int32_t i : indexkandidaten) {
             const bool kandidat = kandidatpruefen(i);
-            speicher.objektfangkandidat[i] = kandidat ? 1 : 0;
+            fangkandidatsetzen(i, kandidat ? 1 : 0);
             if (kandidat)
                 kandidatenliste.push_back(i);
         }
@@ -175,7 +175,7 @@ void kandidatenermitteln()
     }
     for (int32_t i = 1; i <= n; ++i) {
         const bool kandidat = kandidatpruefen(i);
-        speicher.objektfangkandidat[i] = kandidat ? 1 : 0;
+        fangkandidatsetzen(i, kandidat ? 1 : 0);
         if (kandidat)
             kandidatenliste.push_back(i);
     }

@@ -268,7 +268,7 @@ bool polygonsuchkandidat(int32_t i, bool &polygongesehen)
 {
     const uint8_t typ = speicher.objekttyp[i];
     if (linienart(typ)) {
-        if (speicher.objektfangkandidat[i] == 1)
+        if (fangkandidatlesen(i) == 1)
             return true;
         if (!(global.funktion == 119 && speicher.objektmarkiert[i] == 1) || !fangbarkeitpruefen(i))
             return false;
@@ -336,7 +336,7 @@ void schnittpunktsuchen(double &snapx, double &snapy, double cx, double cy)
 
     for (size_t a = 0; a < kandidaten.size(); ++a) {
         const int32_t i = kandidaten[a];
-        if (i >= letzter || speicher.objektfangkandidat[i] != 1)
+        if (i >= letzter || fangkandidatlesen(i) != 1)
             continue;
         const uint8_t typ = speicher.objekttyp[i];
         const bool istlinie = linienart(typ) && (linien || linienkreise);
@@ -356,7 +356,7 @@ void schnittpunktsuchen(double &snapx, double &snapy, double cx, double cy)
             if (l.abbruch.abbrechen())
                 return;
             if (!fangbereichbogenpruefen(bogen.mx, bogen.my, bogen.rx, bogen.ry, cx, cy)) {
-                speicher.objektfangkandidat[i] = 0;
+                fangkandidatsetzen(i, 0);
                 continue;
             }
             ausdehnung = bogen.ausdehnung();

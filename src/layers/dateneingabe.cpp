@@ -7,6 +7,8 @@
 
 #include "platform/formlauf.h"
 
+TDateneingabe *Dateneingabe = nullptr;
+
 TDateneingabe::TDateneingabe(QWidget *besitzer)
     : QDialog(besitzer), Frage(new QLabel(this)), Antwort(new QLineEdit(this)),
       Button1(new QPushButton(QStringLiteral("&OK"), this))
@@ -26,13 +28,22 @@ TDateneingabe::TDateneingabe(QWidget *besitzer)
     QObject::connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
 }
 
+TDateneingabe::~TDateneingabe()
+{
+    if (Dateneingabe == this)
+        Dateneingabe = nullptr;
+}
+
 QString dateneingabefragen(const QString &titel, const QString &frage, const QString &vorgabe, int maximallaenge)
 {
-    TDateneingabe box;
+    std::unique_ptr<TDateneingabe> eigene;
+    if (!Dateneingabe)
+        eigene = std::make_unique<TDateneingabe>();
+    TDateneingabe &box = Dateneingabe ? *Dateneingabe : *eigene;
     box.setWindowTitle(titel);
     box.Frage->setText(frage);
-    if (maximallaenge > 0)
-        box.Antwort->setMaxLength(maximallaenge);
+    // QLineEdit's own limit when the caller sets none.
+    box.Antwort->setMaxLength(maximallaenge > 0 ? maximallaenge : 32767);
     box.Antwort->setText(vorgabe);
     formausfuehren(box);
     return box.Antwort->text();

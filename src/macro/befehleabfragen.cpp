@@ -10,6 +10,7 @@
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/projektdatentabelle.h"
 #include "macro/makrobefehle.h"
+#include "macro/makrodialog.h"
 #include "macro/makroobjekte.h"
 #include "macro/makrostapel.h"
 #include "macro/makrowarten.h"
@@ -21,23 +22,35 @@
 
 namespace {
 
+// Every box and form below opens in front of a live dialog (Livedialogunten).
+
 void ALERT(Befehlsrahmen &r)
 {
-    if (operandenpruefen(1, r.wort))
-        meldungzeigen(operandnehmen(), Meldungsart::Warnung, KnopfOk);
+    if (!operandenpruefen(1, r.wort))
+        return;
+    const QString text = operandnehmen();
+    const Livedialogunten unten;
+    meldungzeigen(text, Meldungsart::Warnung, KnopfOk);
 }
 
 void INFO(Befehlsrahmen &r)
 {
-    if (operandenpruefen(1, r.wort))
-        meldungzeigen(operandnehmen(), Meldungsart::Information, KnopfOk);
+    if (!operandenpruefen(1, r.wort))
+        return;
+    const QString text = operandnehmen();
+    const Livedialogunten unten;
+    meldungzeigen(text, Meldungsart::Information, KnopfOk);
 }
 
 void QUESTION(Befehlsrahmen &r)
 {
     if (!operandenpruefen(1, r.wort))
         return;
-    const Knopf antwort = meldungzeigen(operand(), Meldungsart::Frage, KnopfJa | KnopfNein);
+    Knopf antwort = KnopfNein;
+    {
+        const Livedialogunten unten;
+        antwort = meldungzeigen(operand(), Meldungsart::Frage, KnopfJa | KnopfNein);
+    }
     operand() = antwort == KnopfJa ? QStringLiteral("Ja") : QStringLiteral("Nein");
 }
 
@@ -50,14 +63,22 @@ void INFOBOX(Befehlsrahmen &r)
     // The picture lies in the macro folder; a name leaving it shows nothing.
     const QString pfad = dateiimordnersuchen(makrolauf.makropfad.isEmpty() ? datenordner() : makrolauf.makropfad,
                                              datei);
-    if (!pfad.isEmpty())
+    if (!pfad.isEmpty()) {
+        const Livedialogunten unten;
         meldewege().makro->bildzeigen(titel, pfad);
+    }
 }
 
 void INPUT(Befehlsrahmen &r)
 {
-    if (operandenpruefen(1, r.wort))
-        operand() = meldewege().makro->eingabefragen(operand());
+    if (!operandenpruefen(1, r.wort))
+        return;
+    QString antwort;
+    {
+        const Livedialogunten unten;
+        antwort = meldewege().makro->eingabefragen(operand());
+    }
+    operand() = antwort;
 }
 
 void SHOWHINT(Befehlsrahmen &r)

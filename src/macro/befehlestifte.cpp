@@ -94,8 +94,10 @@ void SETDASH(Befehlsrahmen &r)
         return;
     const int32_t n = ganzzahloder(r, operandnehmen(), 1);
     makrozeichnung.makrolinienstil = int16_t(n);
-    if (linienstilgueltig(n))
+    if (linienstilgueltig(n)) {
         global.linienstil = int16_t(n);
+        meldewege().listen->linienstillisteauswaehlen();
+    }
 }
 
 void FINDPEN(Befehlsrahmen &r)

@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 #include <cmath>
 
 #include "kernel/speicher/meldewege.h"
@@ -239,6 +240,40 @@ void dialogpause()
     do
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
     while (uhr.elapsed() < 1);
+}
+
+namespace {
+
+// A shown window takes the change from its native window: the widget's own
+// switch would hide it (it makes the window anew), and a hidden live dialog
+// ends its loop.
+void obenhalten(QWidget &form, bool oben)
+{
+    Qt::WindowFlags flags = form.windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, oben);
+    if (form.isVisible() && form.windowHandle()) {
+        form.overrideWindowFlags(flags);
+        form.windowHandle()->setFlags(flags);
+    } else {
+        form.setWindowFlags(flags);
+    }
+}
+
+} // namespace
+
+Livedialogunten::Livedialogunten()
+{
+    if (makrodialog.livedialogaktiv == 1 && makrodialog.makrodialog) {
+        form_ = makrodialog.makrodialog.data();
+        obenhalten(*form_, false);
+    }
+}
+
+Livedialogunten::~Livedialogunten()
+{
+    // The box may have ended the run and freed the dialog meanwhile.
+    if (form_)
+        obenhalten(*form_, true);
 }
 
 bool dialogzeigenundwarten()

@@ -107,6 +107,23 @@ void dialogpause();
 // is stopped; false when the run was stopped meanwhile.
 bool dialogzeigenundwarten();
 
+// While a live dialog is shown it stays on top, and a modal box or form of
+// the macro (ALERT, INFO, QUESTION, INFOBOX, INPUT) would open behind it:
+// for as long as an instance lives, the live dialog is a normal window,
+// afterwards on top again. It stays shown all the while. Without a live
+// dialog nothing changes.
+class Livedialogunten
+{
+public:
+    Livedialogunten();
+    ~Livedialogunten();
+    Livedialogunten(const Livedialogunten &) = delete;
+    Livedialogunten &operator=(const Livedialogunten &) = delete;
+
+private:
+    QPointer<QDialog> form_;
+};
+
 // The number text of a numeric field (formatiereZahl): the separator made
 // the locale's, an empty text "0", the number with 0 to 3 decimals and a
 // decimal comma; other decimals give the empty text. Throws

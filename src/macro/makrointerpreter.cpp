@@ -253,6 +253,8 @@ void laufende()
         l.makropfad = l.makropfadwiederherstellen;
         l.makropfadgemerkt = 0;
     }
+    if (l.debugmodus == 0 && l.makrodatei.isEmpty())
+        meldewege().makro->editorzurueck();
     if (!l.makrodatei.isEmpty()) {
         l.programm.clear();
         l.programmlaenge = 0;
@@ -608,6 +610,12 @@ void makrolaufstarten(const QString &quelltext)
         makrozeichnung.makrogruppebegonnen = 0;
         makrozeichnung.markertyp = int8_t(std::clamp<int>(global.markerbildindex - 31, 0, 14));
         makrozeichnung.markergroesse = int8_t(std::clamp<int>(meldewege().makro->markergroesse(), -2, 2));
+        // The editor moves out of sight while its own source runs (not in
+        // the debug mode, where it shows the run).
+        if (l.debugmodus == 0 && l.makrodatei.isEmpty()) {
+            meldewege().makro->editorbeiseite();
+            meldewege().fortschritt->pause(1);
+        }
         const int64_t beginn = laufzeitms();
         try {
             l.markenpositionen.clear();
@@ -631,6 +639,8 @@ void makrolaufstarten(const QString &quelltext)
         } catch (...) {
             psfehler(98, l.aktuellerbefehl);
             meldewege().makro->makrolaufbeenden();
+            if (l.makrodatei.isEmpty())
+                meldewege().makro->editorzurueck();
         }
         l.laufzeit = double(laufzeitms() - beginn) / 1000.0;
     }

@@ -70,8 +70,9 @@ bool quelltextschreiben(const QString &datei, const QString &text, QString &fehl
 
 bool makrodateischreiben(const QString &datei, const QString &quelltext, QString &fehler)
 {
-    quelltextuebersetzen(quelltext);
-    return schreiben(datei, makrodateibilden(), fehler);
+    // Compiled apart: the program of a macro that waits for a click stays.
+    int32_t laenge = 0;
+    return schreiben(datei, makrodateibilden(quelltextzerlegen(quelltext, laenge)), fehler);
 }
 
 int stapeluebersetzen(const QStringList &dateien, const std::function<void(const QString &)> &gerade)
@@ -135,6 +136,8 @@ int befehlshilfethema(const QString &wort)
 
 void Makrofaerbung::highlightBlock(const QString &zeile)
 {
+    if (!an_)
+        return;
     QTextCharFormat fett;
     fett.setFontWeight(QFont::Bold);
     QTextCharFormat blau;

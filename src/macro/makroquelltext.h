@@ -39,11 +39,21 @@ int befehlshilfethema(const QString &wort);
 // The colouring of the editor: keywords bold, the text of literals blue with
 // bold parentheses, comments silver; every line is cut by zeilezerlegen,
 // the compiler's own tokeniser.
+// Switched off, it leaves every line it formats plain; it stays on its
+// document, so that switching it on again recolours the lines in order
+// (with the progress of the source check) and not in one pass of its own.
 class Makrofaerbung : public QSyntaxHighlighter
 {
 public:
-    explicit Makrofaerbung(QTextDocument *dokument) : QSyntaxHighlighter(dokument) {}
+    explicit Makrofaerbung(QTextDocument *dokument, bool an = true) : QSyntaxHighlighter(dokument), an_(an) {}
+
+    bool an() const { return an_; }
+    // Only the switch; the lines take it when they are formatted next.
+    void schalten(bool an) { an_ = an; }
 
 protected:
     void highlightBlock(const QString &zeile) override;
+
+private:
+    bool an_;
 };

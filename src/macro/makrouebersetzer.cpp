@@ -3,10 +3,12 @@
 #include <QFile>
 #include <utility>
 
+#include "kernel/speicher/meldewege.h"
 #include "macro/makrobefehle.h"
 #include "macro/makrowerte.h"
 #include "platform/codepage.h"
 #include "platform/dateiersetzen.h"
+#include "platform/runden.h"
 
 QString textpraefix()
 {
@@ -97,23 +99,57 @@ Makrotoken tokenbilden(const QString &text, int32_t zeile)
     return t;
 }
 
-void quelltextuebersetzen(const QString &quelltext)
+int Quelltextfortschritt::zeile(qsizetype i)
 {
-    TMakrolauf &l = makrolauf;
-    l.programm.clear();
-    l.programmlaenge = 0;
+    const int prozent =
+        zeilenanzahl_ > 1 ? int(runden(double(i) / double(zeilenanzahl_ - 1) * 100.0)) : 100;
+    if (prozent == gezeigt_ || i - gezeigtbei_ <= 100)
+        return -1;
+    gezeigt_ = prozent;
+    gezeigtbei_ = i;
+    return prozent;
+}
+
+QString quelltextfortschrittstext(int prozent, bool pruefen)
+{
+    return (pruefen ? QStringLiteral(" Prüfe Quelltext: ") : QStringLiteral(" Compiliere Quelltext: ")) +
+           QString::number(prozent) + QLatin1Char('%');
+}
+
+std::vector<Makrotoken> quelltextzerlegen(const QString &quelltext, int32_t &laenge)
+{
+    std::vector<Makrotoken> programm;
+    laenge = 0;
     QString text = quelltext;
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     const QStringList zeilen = text.split(QLatin1Char('\n'));
-    for (qsizetype z = 0; z < zeilen.size(); ++z)
+    Quelltextfortschritt fortschritt(zeilen.size());
+    for (qsizetype z = 0; z < zeilen.size(); ++z) {
+        if (const int prozent = fortschritt.zeile(z); prozent >= 0) {
+            meldewege().makro->quelltextfortschritt(quelltextfortschrittstext(prozent, false));
+            meldewege().fortschritt->pause(1);
+        }
         for (const Makrozeilenstueck &stueck : zeilezerlegen(zeilen[z]))
             if (stueck.art != Makrotokenart::kommentar) {
-                l.programm.push_back(tokenbilden(stueck.token, int32_t(z + 1)));
-                ++l.programmlaenge;
+                programm.push_back(tokenbilden(stueck.token, int32_t(z + 1)));
+                ++laenge;
             }
-    l.programm.push_back(tokenbilden(QStringLiteral("#"), 0));
-    l.programm.push_back(tokenbilden(QStringLiteral("#"), 0));
+    }
+    meldewege().makro->quelltextfortschritt(QString());
+    programm.push_back(tokenbilden(QStringLiteral("#"), 0));
+    programm.push_back(tokenbilden(QStringLiteral("#"), 0));
+    return programm;
+}
+
+void quelltextuebersetzen(const QString &quelltext)
+{
+    // Built apart and taken over at the end: the status line's progress lets
+    // window messages run meanwhile.
+    int32_t laenge = 0;
+    std::vector<Makrotoken> programm = quelltextzerlegen(quelltext, laenge);
+    makrolauf.programm = std::move(programm);
+    makrolauf.programmlaenge = laenge;
 }
 
 QStringList makrodateizeilen(const QByteArray &daten)
@@ -168,14 +204,19 @@ Makroladung makrodateiladen(const QString &pfad)
     return Makroladung::geladen;
 }
 
-QByteArray makrodateibilden()
+QByteArray makrodateibilden(const std::vector<Makrotoken> &programm)
 {
     QByteArray daten;
-    for (const Makrotoken &t : makrolauf.programm) {
+    for (const Makrotoken &t : programm) {
         daten += textzucp1252(t.text);
         daten += "\r\n";
     }
     return daten;
+}
+
+QByteArray makrodateibilden()
+{
+    return makrodateibilden(makrolauf.programm);
 }
 
 namespace {
@@ -204,15 +245,10 @@ bool quelldateiuebersetzen(const QString &quelle, const QString &ziel, QString &
         fehler = QStringLiteral("Der Quelltext enthält Steuerzeichen und ist kein Makro.");
         return false;
     }
-    TMakrolauf &l = makrolauf;
-    std::vector<Makrotoken> gemerkt = std::exchange(l.programm, {});
-    const int32_t gemerktelaenge = l.programmlaenge;
-    quelltextuebersetzen(cp1252zutext(daten));
-    const bool leer = l.programmlaenge == 0;
-    const QByteArray uebersetzt = makrodateibilden();
-    l.programm = std::move(gemerkt);
-    l.programmlaenge = gemerktelaenge;
-    if (leer) {
+    // The program of a macro that waits stays as it is.
+    int32_t laenge = 0;
+    const QByteArray uebersetzt = makrodateibilden(quelltextzerlegen(cp1252zutext(daten), laenge));
+    if (laenge == 0) {
         fehler = QStringLiteral("Der Quelltext enthält keinen Befehl.");
         return false;
     }

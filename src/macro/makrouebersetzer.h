@@ -42,9 +42,33 @@ std::vector<Makrozeilenstueck> zeilezerlegen(const QString &zeile);
 // marks derived from its text.
 Makrotoken tokenbilden(const QString &text, int32_t zeile);
 
-// Compiles the source (checksource): the program of makrolauf is replaced by
-// the tokens of every line, then two end tokens. Lines are separated by
-// CR LF, LF or CR.
+// When a pass over the source lines shows its progress in the editor's
+// status line: at a line more than 100 lines after the one it was last
+// shown at, when the percentage (line / (lines - 1), rounded) changed.
+class Quelltextfortschritt
+{
+public:
+    explicit Quelltextfortschritt(qsizetype zeilenanzahl) : zeilenanzahl_(zeilenanzahl) {}
+    // The percentage to show at line i (0-based), -1 when nothing is shown.
+    int zeile(qsizetype i);
+
+private:
+    qsizetype zeilenanzahl_;
+    qsizetype gezeigtbei_ = 0;
+    int gezeigt_ = -1;
+};
+// The status line's text of the progress: " Compiliere Quelltext: p%" while
+// a run or a save compiles, " Prüfe Quelltext: p%" while the source check
+// colours.
+QString quelltextfortschrittstext(int prozent, bool pruefen);
+
+// Compiles the source (checksource) into a token list of its own: the
+// tokens of every line, then two end tokens; 'laenge' receives the number
+// of tokens the lines gave. Lines are separated by CR LF, LF or CR. A long
+// source shows its progress in the editor's status line, which is emptied
+// at the end.
+std::vector<Makrotoken> quelltextzerlegen(const QString &quelltext, int32_t &laenge);
+// Compiles the source into the program of makrolauf (replaced).
 void quelltextuebersetzen(const QString &quelltext);
 
 // Loads a compiled macro file into the program (one token per line,
@@ -59,7 +83,9 @@ QStringList makrodateizeilen(const QByteArray &daten);
 // gets its line in that file.
 void tokenanhaengen(const QStringList &zeilen);
 
-// The compiled form of the program as a .MAK file holds it.
+// The compiled form of a token list (of the program when none is given) as
+// a .MAK file holds it.
+QByteArray makrodateibilden(const std::vector<Makrotoken> &programm);
 QByteArray makrodateibilden();
 
 // Compiles a macro source file (.PSQ, Windows-1252) into a compiled macro

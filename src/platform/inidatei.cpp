@@ -307,41 +307,6 @@ QStringList IniDatei::schluessel(const QString &sektion) const
     return namen;
 }
 
-void IniDatei::sektionloeschen(const QString &sektion)
-{
-    const QString gefaltet = falten(sektion);
-    auto &liste = d->sektionen;
-    const auto vorher = liste.size();
-    liste.erase(std::remove_if(liste.begin(), liste.end(),
-                               [&](const std::unique_ptr<Sektion> &s) {
-                                   return s->name.toCaseFolded() == gefaltet;
-                               }),
-                liste.end());
-    if (liste.size() != vorher)
-        d->indexaufbauen();
-}
-
-void IniDatei::schluesselloeschen(const QString &sektion, const QString &schluessel)
-{
-    // Every line of the key in every section of the name goes, so no later
-    // duplicate comes to light.
-    const QString sektiongefaltet = falten(sektion);
-    const QString gefaltet = falten(schluessel);
-    for (auto &s : d->sektionen) {
-        if (s->name.toCaseFolded() != sektiongefaltet)
-            continue;
-        auto &zeilen = s->zeilen;
-        const auto vorher = zeilen.size();
-        zeilen.erase(std::remove_if(zeilen.begin(), zeilen.end(),
-                                    [&](const Zeile &z) {
-                                        return z.eintrag && z.name.toCaseFolded() == gefaltet;
-                                    }),
-                     zeilen.end());
-        if (zeilen.size() != vorher)
-            s->indexaufbauen();
-    }
-}
-
 bool IniDatei::speichern()
 {
     if (d->lesefehler || d->dateiname.isEmpty())

@@ -42,8 +42,6 @@ public:
     QStringList sektionen() const;
     // The keys of a section in file order.
     QStringList schluessel(const QString &sektion) const;
-    void sektionloeschen(const QString &sektion);
-    void schluesselloeschen(const QString &sektion, const QString &schluessel);
 
     // Writes the file (Windows-1252, CR LF line ends) through a temporary file
     // renamed over the target, creating the folder when missing. False on failure.

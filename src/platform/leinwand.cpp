@@ -226,9 +226,6 @@ const char *aufrufname(Aufrufart art)
     case Aufrufart::textgroesse: return "textgroesse";
     case Aufrufart::pixelsetzen: return "pixelsetzen";
     case Aufrufart::pixellesen: return "pixellesen";
-    case Aufrufart::kopieren: return "kopieren";
-    case Aufrufart::strecken: return "strecken";
-    case Aufrufart::rechteckkopieren: return "rechteckkopieren";
     case Aufrufart::bildkopieren: return "bildkopieren";
     case Aufrufart::bildzeichnen: return "bildzeichnen";
     case Aufrufart::bildstrecken: return "bildstrecken";
@@ -255,7 +252,6 @@ const char *aufrufname(Aufrufart art)
     case Aufrufart::hintergrundfarbe: return "hintergrundfarbe";
     case Aufrufart::hintergrundmodus: return "hintergrundmodus";
     case Aufrufart::fuellmodus: return "fuellmodus";
-    case Aufrufart::kopiermodus: return "kopiermodus";
     case Aufrufart::zustand: return "zustand";
     }
     return "?";
@@ -330,14 +326,6 @@ struct Leinwand::Schriftcache
 Leinwand::Leinwand() : schriftcache_(std::make_unique<Schriftcache>()) {}
 
 Leinwand::~Leinwand() = default;
-
-uchar *Leinwand::scanline(int32_t y)
-{
-    QImage *b = bild();
-    if (!b || y < 0 || y >= b->height())
-        return nullptr;
-    return b->scanLine(y);
-}
 
 void Leinwand::protokoll(Leinwandaufruf &&) {}
 
@@ -472,12 +460,6 @@ void Leinwand::fuellmodussetzen(Fuellmodus modus)
     zustandvermerken(Aufrufart::fuellmodus);
 }
 
-void Leinwand::kopiermodussetzen(Rasterop op)
-{
-    kopiermodus_ = op;
-    zustandvermerken(Aufrufart::kopiermodus);
-}
-
 void Leinwand::zustanduebernehmen(const Leinwand &andere)
 {
     stift_ = andere.stift_;
@@ -490,7 +472,6 @@ void Leinwand::zustanduebernehmen(const Leinwand &andere)
     hintergrundfarbe_ = andere.hintergrundfarbe_;
     hintergrundmodus_ = andere.hintergrundmodus_;
     fuellmodus_ = andere.fuellmodus_;
-    kopiermodus_ = andere.kopiermodus_;
     position_ = andere.position_;
     if (clip_.has_value() != andere.clip_.has_value() || (clip_ && *clip_ != *andere.clip_)) {
         clip_ = andere.clip_;
@@ -1104,61 +1085,6 @@ void Leinwand::kopierenausfuehren(const Pixelrechteck &ziel, const QImage &quell
         return;
     }
     bildkopierenzeichnen(z, quelle, q, op, transparentfarbe);
-}
-
-void Leinwand::kopieren(int32_t zielx, int32_t ziely, int32_t breite, int32_t hoehe, Leinwand &quelle,
-                        int32_t quellx, int32_t quelly, Rasterop op)
-{
-    if (protokollaktiv_) {
-        Leinwandaufruf a = aufrufanlegen(Aufrufart::kopieren);
-        a.punkte = {QPoint(zielx, ziely)};
-        a.rechteck = {zielx, ziely, zielx + breite, ziely + hoehe};
-        a.quellrechteck = {quellx, quelly, quellx + breite, quelly + hoehe};
-        a.op = op;
-        a.quellgroesse = quelle.groesse();
-        protokoll(std::move(a));
-    }
-    QImage *q = quelle.bild();
-    if (!q)
-        return;
-    kopierenausfuehren({zielx, ziely, zielx + breite, ziely + hoehe}, *q,
-                       {quellx, quelly, quellx + breite, quelly + hoehe}, op, std::nullopt, q == bild());
-}
-
-void Leinwand::strecken(int32_t zielx, int32_t ziely, int32_t zielbreite, int32_t zielhoehe, Leinwand &quelle,
-                        int32_t quellx, int32_t quelly, int32_t quellbreite, int32_t quellhoehe, Rasterop op)
-{
-    if (protokollaktiv_) {
-        Leinwandaufruf a = aufrufanlegen(Aufrufart::strecken);
-        a.punkte = {QPoint(zielx, ziely)};
-        a.rechteck = {zielx, ziely, zielx + zielbreite, ziely + zielhoehe};
-        a.quellrechteck = {quellx, quelly, quellx + quellbreite, quelly + quellhoehe};
-        a.op = op;
-        a.quellgroesse = quelle.groesse();
-        protokoll(std::move(a));
-    }
-    QImage *q = quelle.bild();
-    if (!q)
-        return;
-    kopierenausfuehren({zielx, ziely, zielx + zielbreite, ziely + zielhoehe}, *q,
-                       {quellx, quelly, quellx + quellbreite, quelly + quellhoehe}, op, std::nullopt, q == bild());
-}
-
-void Leinwand::rechteckkopieren(const Pixelrechteck &ziel, Leinwand &quelle, const Pixelrechteck &quellrechteck)
-{
-    if (protokollaktiv_) {
-        Leinwandaufruf a = aufrufanlegen(Aufrufart::rechteckkopieren);
-        a.punkte = {QPoint(ziel.links, ziel.oben)};
-        a.rechteck = ziel;
-        a.quellrechteck = quellrechteck;
-        a.op = kopiermodus_;
-        a.quellgroesse = quelle.groesse();
-        protokoll(std::move(a));
-    }
-    QImage *q = quelle.bild();
-    if (!q)
-        return;
-    kopierenausfuehren(ziel, *q, quellrechteck, kopiermodus_, std::nullopt, q == bild());
 }
 
 void Leinwand::bildkopieren(int32_t zielx, int32_t ziely, int32_t zielbreite, int32_t zielhoehe, const QImage &quelle,

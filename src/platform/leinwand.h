@@ -192,13 +192,13 @@ enum class Aufrufart : uint8_t {
     // drawing
     bewegezu, liniezu, linienzug, linienzuege, vieleck, vielecke, rechteck, rechteckfuellen,
     rechteckrahmen, ellipse, bogen, kreisausschnitt, kreisabschnitt, textausgeben, textgroesse,
-    pixelsetzen, pixellesen, kopieren, strecken, rechteckkopieren, bildkopieren, bildzeichnen,
+    pixelsetzen, pixellesen, bildkopieren, bildzeichnen,
     bildstrecken, bildtransparentkopieren, parallelogrammkopieren,
     // clip and path
     clipregionsetzen, clipschneiden, clipentfernen, pfadbeginnen, pfadbeenden, pfadverwerfen, pfadalsclip,
     // state
     stift, stiftfarbe, stiftbreite, stiftstil, stiftmodus, pinsel, pinselfarbe, pinselstil, pinselbild,
-    schrift, textfarbe, hintergrundfarbe, hintergrundmodus, fuellmodus, kopiermodus, zustand,
+    schrift, textfarbe, hintergrundfarbe, hintergrundmodus, fuellmodus, zustand,
 };
 const char *aufrufname(Aufrufart art);
 constexpr bool zeichenaufruf(Aufrufart art) { return art <= Aufrufart::parallelogrammkopieren; }
@@ -250,8 +250,6 @@ public:
     int32_t hoehe() const { return groesse().height(); }
     // The image behind the canvas, or nullptr (printer, PDF, SVG).
     virtual QImage *bild() { return nullptr; }
-    // Scan line y of the image (its own pixel format), or nullptr.
-    uchar *scanline(int32_t y);
 
     // Pen.
     const Stift &stift() const { return stift_; }
@@ -283,9 +281,6 @@ public:
     void hintergrundmodussetzen(Hintergrundmodus modus);
     Fuellmodus fuellmodus() const { return fuellmodus_; }
     void fuellmodussetzen(Fuellmodus modus);
-    // The raster operation of rechteckkopieren (the canvas class's copy mode).
-    Rasterop kopiermodus() const { return kopiermodus_; }
-    void kopiermodussetzen(Rasterop op);
 
     // Grows with every change of pen, brush, font, colours, modes, clip or
     // path bracket: a copy of that state taken at one number still holds
@@ -374,18 +369,9 @@ public:
     bool pfadoffen() const { return pfadoffen_; }
     void pfadalsclip();
 
-    // Copies between canvases, respecting this canvas's clip. The source must
-    // have pixels (an image canvas); zero sizes copy nothing. strecken maps the
-    // source rectangle onto the target rectangle by nearest pixels; negative
-    // sizes mirror.
-    void kopieren(int32_t zielx, int32_t ziely, int32_t breite, int32_t hoehe, Leinwand &quelle,
-                  int32_t quellx, int32_t quelly, Rasterop op = Rasterop::quellkopie);
-    void strecken(int32_t zielx, int32_t ziely, int32_t zielbreite, int32_t zielhoehe, Leinwand &quelle,
-                  int32_t quellx, int32_t quelly, int32_t quellbreite, int32_t quellhoehe,
-                  Rasterop op = Rasterop::quellkopie);
-    // The canvas class's CopyRect: strecken with the copy mode.
-    void rechteckkopieren(const Pixelrechteck &ziel, Leinwand &quelle, const Pixelrechteck &quellrechteck);
-    // The same with an image as the source.
+    // Copies an image, respecting this canvas's clip; zero sizes copy
+    // nothing. The source rectangle is mapped onto the target rectangle by
+    // nearest pixels; negative sizes mirror.
     void bildkopieren(int32_t zielx, int32_t ziely, int32_t zielbreite, int32_t zielhoehe,
                       const QImage &quelle, int32_t quellx, int32_t quelly, int32_t quellbreite,
                       int32_t quellhoehe, Rasterop op = Rasterop::quellkopie);
@@ -463,7 +449,6 @@ private:
     uint32_t hintergrundfarbe_ = 0xFFFFFF;
     Hintergrundmodus hintergrundmodus_ = Hintergrundmodus::deckend;
     Fuellmodus fuellmodus_ = Fuellmodus::alternierend;
-    Rasterop kopiermodus_ = Rasterop::quellkopie;
     QPoint position_;
     std::optional<QRegion> clip_;
     uint64_t clipstand_ = 1;

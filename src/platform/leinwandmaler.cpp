@@ -1,32 +1,16 @@
 #include "platform/leinwandmaler.h"
 
-#include <QPaintDevice>
 #include <QPainterPath>
 #include <cmath>
 #include <numbers>
 
 #include "platform/rasterung.h"
 
-Leinwandmaler::Leinwandmaler(QPaintDevice *geraet)
-    : eigenermaler_(std::make_unique<QPainter>(geraet)), maler_(eigenermaler_.get()),
-      groesse_(geraet ? QSize(geraet->width(), geraet->height()) : QSize())
-{
-    maler_->setRenderHint(QPainter::Antialiasing, false);
-    maler_->setRenderHint(QPainter::TextAntialiasing, false);
-    maler_->setRenderHint(QPainter::SmoothPixmapTransform, false);
-}
-
 Leinwandmaler::Leinwandmaler(QPainter *maler, QSize groesse) : maler_(maler), groesse_(groesse)
 {
     maler_->setRenderHint(QPainter::Antialiasing, false);
     maler_->setRenderHint(QPainter::TextAntialiasing, false);
     maler_->setRenderHint(QPainter::SmoothPixmapTransform, false);
-}
-
-Leinwandmaler::~Leinwandmaler()
-{
-    if (eigenermaler_ && eigenermaler_->isActive())
-        eigenermaler_->end();
 }
 
 void Leinwandmaler::clipanwenden()

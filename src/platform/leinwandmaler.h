@@ -7,21 +7,15 @@
 #pragma once
 
 #include <QPainter>
-#include <memory>
 
 #include "platform/leinwand.h"
-
-class QPaintDevice;
 
 class Leinwandmaler : public Leinwand
 {
 public:
-    // Paints on the device with a painter of its own for the canvas's life.
-    explicit Leinwandmaler(QPaintDevice *geraet);
     // Paints with the caller's painter (for instance one running through the
     // pages of a print); size is the page in device pixels.
     Leinwandmaler(QPainter *maler, QSize groesse);
-    ~Leinwandmaler() override;
 
     QSize groesse() const override { return groesse_; }
     QPainter *maler() { return maler_; }
@@ -46,7 +40,6 @@ private:
     bool vorbereiten(bool mitstift, bool mitpinsel);
     void clipanwenden();
 
-    std::unique_ptr<QPainter> eigenermaler_;
     QPainter *maler_;
     QSize groesse_;
     uint64_t clipstand_ = 0;

@@ -91,6 +91,8 @@ Knopf meldungzeigen(const QString &text, Meldungsart art, Knoepfe knoepfe, const
             aktuellesskript->antworten_.pop_front();
         }
         aktuellesskript->meldungen_.push_back({text, fenstertitel, art, knoepfe, antwort});
+        if (aktuellesskript->beimzeigen)
+            aktuellesskript->beimzeigen();
         return antwort;
     }
 

@@ -53,6 +53,9 @@ public:
     void antworten(std::initializer_list<Knopf> antworten);
     const std::vector<Gezeigtemeldung> &meldungen() const { return meldungen_; }
     QStringList texte() const;
+    // Runs at each message when the box would be shown (a test looks at the
+    // windows as they are meanwhile).
+    std::function<void()> beimzeigen;
 
 private:
     friend Knopf meldungzeigen(const QString &, Meldungsart, Knoepfe, const QString &);

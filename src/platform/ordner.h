@@ -29,11 +29,18 @@ QString datenordner();
 // installed executable when it exists, else the source tree's data folder.
 QString programmdatenordner();
 // Private temporary folder of this run (mode 0700, unique name under the
-// system's temp folder), removed when the program ends.
+// system's temp folder), removed when the program ends. It holds a session
+// mark that the process keeps locked while it runs.
 QString tempordner();
 // Whether the file lies in the private temporary folder of this run (false
 // while that folder has not been made).
 bool imtempordner(const QString &datei);
+// Removes the private temporary folders that runs of the program left behind
+// when they were killed: below 'basis' (empty: the system's temp folder and
+// datenordner()), a folder of the name tempordner() gives, owned by this
+// user, private, with a session mark whose lock is free and whose process is
+// gone. Links are never followed. Returns how many folders went.
+int verwaistetempordnerentfernen(const QString &basis = QString());
 
 // The login name of the user running the program.
 QString benutzername();

@@ -58,12 +58,3 @@ bool zwischenablageformatvorhanden(uint32_t format)
     return !typ.isEmpty() && daten->hasFormat(typ);
 }
 
-void zwischenablagemarkesetzen(uint32_t format)
-{
-    const QString typ = zwischenablagemimetyp(format);
-    if (typ.isEmpty() || !ablage())
-        return;
-    auto *daten = new QMimeData;
-    daten->setData(typ, QByteArray(1, '\0'));
-    QGuiApplication::clipboard()->setMimeData(daten);
-}

@@ -18,5 +18,3 @@ uint32_t zwischenablageformatregistrieren(const QString &name);
 QString zwischenablagemimetyp(uint32_t format);
 // Whether the clipboard holds data of the format now.
 bool zwischenablageformatvorhanden(uint32_t format);
-// Puts the one-byte marker block of a registered format on the clipboard.
-void zwischenablagemarkesetzen(uint32_t format);

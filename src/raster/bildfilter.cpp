@@ -188,12 +188,6 @@ void invertiertesbild(Pixelbild &bild)
         jedespixel(bild, y, invers);
 }
 
-void stufenbild(Pixelbild &bild)
-{
-    for (int32_t y = 0; y < bild.hoehe(); ++y)
-        jedespixel(bild, y, stufen);
-}
-
 Pixelbild einzelpixelbild(const Pixelbild &bild)
 {
     return ganzerdurchlauf(bild, einzelpixel);

@@ -28,11 +28,10 @@ constexpr int32_t luminanz(int32_t rot, int32_t gruen, int32_t blau)
 // The channel of "Farbanzahl reduzieren": 16 × round(b / 16 + 0.5), 256 → 255.
 uint8_t stufenkanal(uint8_t wert);
 
-// The rules over a whole picture (no progress, no store), for the commands,
-// the tests and the benchmarks.
+// The rules over a whole picture (no progress, no store) through the same
+// pixel rules the commands run row by row, for the tests and benchmarks.
 void graustufenbild(Pixelbild &bild);
 void invertiertesbild(Pixelbild &bild);
-void stufenbild(Pixelbild &bild);
 // The two clean-up rules: the result of one pass over the picture as it was.
 Pixelbild einzelpixelbild(const Pixelbild &bild);
 Pixelbild umrissbild(const Pixelbild &bild);

@@ -22,7 +22,9 @@ int vorgaenge = 0; // guarded operations running now (nested only by a refused c
 
 // --- The form --------------------------------------------------------------------
 
-TBitmapstatus::TBitmapstatus()
+TBitmapstatus *Bitmapstatus = nullptr;
+
+TBitmapstatus::TBitmapstatus(QWidget *besitzer) : QDialog(besitzer)
 {
     setObjectName(QStringLiteral("Bitmapstatus"));
     setWindowTitle(QStringLiteral("Bitmapstatus"));
@@ -67,6 +69,12 @@ TBitmapstatus::TBitmapstatus()
     Label2->hide();
     Label3->hide();
     kurz();
+}
+
+TBitmapstatus::~TBitmapstatus()
+{
+    if (Bitmapstatus == this)
+        Bitmapstatus = nullptr;
 }
 
 void TBitmapstatus::kurz()
@@ -169,7 +177,8 @@ Bitmapvorgang::~Bitmapvorgang()
 {
     if (form_)
         form_->beenden();
-    form_.reset();
+    form_ = nullptr;
+    eigene_.reset();
     if (gesperrt_)
         meldewege().fortschritt->hauptbefehlesperren(false);
     meldewege().fortschritt->wartecursor(false);
@@ -179,8 +188,11 @@ Bitmapvorgang::~Bitmapvorgang()
 
 void Bitmapvorgang::formzeigen(const QString &titel)
 {
-    if (!form_)
-        form_ = std::make_unique<TBitmapstatus>();
+    if (!form_) {
+        if (!Bitmapstatus)
+            eigene_ = std::make_unique<TBitmapstatus>();
+        form_ = Bitmapstatus ? Bitmapstatus : eigene_.get();
+    }
     if (!gesperrt_) {
         meldewege().fortschritt->hauptbefehlesperren(true);
         gesperrt_ = true;

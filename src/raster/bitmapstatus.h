@@ -10,7 +10,9 @@
 // window's close box and Esc (while nothing is asked) cancel at once: a form
 // that is gone never lets the work run on behind it.
 //
-// The guard (Bitmapvorgang) owns the form. While it lives the busy flag is
+// The form of the run is made at start-up with the main window; the guard
+// (Bitmapvorgang) shows it (one of its own where the start-up made none).
+// While the guard lives the busy flag is
 // set (the canvas passes no mouse input to the tools), the wait cursor is on,
 // and, once the form is shown, the main window's file and drawing tool bars
 // and its eight main menus are disabled and every menu command is refused.
@@ -19,6 +21,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -31,7 +34,8 @@ class QPushButton;
 class TBitmapstatus : public QDialog
 {
 public:
-    TBitmapstatus();
+    explicit TBitmapstatus(QWidget *besitzer = nullptr);
+    ~TBitmapstatus() override;
 
     QProgressBar *anzeige;
     QLabel *Label1; // "Soll die Funktion wirklich abgebrochen werden?"
@@ -65,6 +69,9 @@ private:
     bool laeuft_ = false;
 };
 
+// The form of the run (the form variable `Bitmapstatus`); null until made.
+extern TBitmapstatus *Bitmapstatus;
+
 // Whether a guarded raster operation runs now (menu commands are refused then).
 bool bitmapvorganglaeuft();
 
@@ -90,13 +97,15 @@ public:
     void vektorzahlzeigen(int32_t anzahl);
     // The operation's own close of the form before it stores its result.
     void formschliessen();
-    TBitmapstatus *form() const { return form_.get(); }
+    // The form shown (null before formzeigen).
+    TBitmapstatus *form() const { return form_; }
 
 private:
     uint8_t warbeschaeftigt_;
     bool gesperrt_ = false;
     int32_t gezeigt_ = 0;
-    std::unique_ptr<TBitmapstatus> form_;
+    QPointer<TBitmapstatus> form_;
+    std::unique_ptr<TBitmapstatus> eigene_; // where the start-up made none
 };
 
 // The exception guard of one raster command: refused (false) while another

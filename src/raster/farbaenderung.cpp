@@ -106,16 +106,19 @@ void bilddurchgang(Bitmapvorgang &vorgang, int32_t e, const QString &titel, cons
     meldewege().zeichnung->objektzeichnen(e);
 }
 
+// The change of one stored colour value in place.
+using Farbregel = std::function<void(uint32_t &)>;
+
 // The stored colours of one vector entry.
-void vektorfarbenaendern(int32_t e, const Kanalregel &regel)
+void vektorfarbenaendern(int32_t e, const Farbregel &aendern)
 {
     switch (speicher.objekttyp[e]) {
     case 6:
     case 17: {
         uint32_t a = 0, b = 0;
         verlauffarbenlesen(e, a, b);
-        farbeaendern(a, regel);
-        farbeaendern(b, regel);
+        aendern(a);
+        aendern(b);
         verlauffarbensetzen(e, a, b);
         break;
     }
@@ -126,8 +129,8 @@ void vektorfarbenaendern(int32_t e, const Kanalregel &regel)
         uint32_t a = 0;
         objektfarbelesen(e, a);
         uint32_t b = zweitfarbelesen(e);
-        farbeaendern(a, regel);
-        farbeaendern(b, regel);
+        aendern(a);
+        aendern(b);
         objektfarbesetzen(e, a);
         zweitfarbesetzen(e, b);
         break;
@@ -139,7 +142,7 @@ void vektorfarbenaendern(int32_t e, const Kanalregel &regel)
     case 18: {
         uint32_t a = 0;
         objektfarbelesen(e, a);
-        farbeaendern(a, regel);
+        aendern(a);
         objektfarbesetzen(e, a);
         break;
     }
@@ -148,8 +151,9 @@ void vektorfarbenaendern(int32_t e, const Kanalregel &regel)
 }
 
 // The walk over the selection: one undo step first, then every selected
-// entry by its kind, one repaint at the end.
-void auswahldurchgang(const QString &titel, const Kanalregel &regel)
+// entry by its kind (the pixels of a picture through the rule, the stored
+// colours of the others through the colour change), one repaint at the end.
+void auswahldurchgang(const QString &titel, const Kanalregel &regel, const Farbregel &aendern)
 {
     bitmapbefehlausfuehren([&] {
         if (speicher.auswahlvorhanden != 1 || speicher.objektanzahl < 1)
@@ -168,7 +172,7 @@ void auswahldurchgang(const QString &titel, const Kanalregel &regel)
             if (typ == 16 || typ == 39)
                 bilddurchgang(vorgang, e, titel, regel);
             else
-                vektorfarbenaendern(e, regel);
+                vektorfarbenaendern(e, aendern);
         }
     });
 }
@@ -198,20 +202,25 @@ std::array<uint8_t, 256> kontrasttabelle(float schritt)
 
 void farbekontrastaendern(uint32_t &farbe, const std::array<uint8_t, 256> &tabelle)
 {
-    farbeaendern(farbe, kontrastregel(tabelle));
+    const uint32_t rgb = farbeinrgb(farbe) & 0xFFFFFFu;
+    farbe = rgbfarbe(tabelle[rotanteil(rgb)], tabelle[gruenanteil(rgb)], tabelle[blauanteil(rgb)]);
 }
 
 void hlswerteaendern(float farbton, float helligkeit, float saettigung)
 {
-    auswahldurchgang(QStringLiteral("Farben ändern"), hlsregel(farbton, helligkeit, saettigung));
+    auswahldurchgang(QStringLiteral("Farben ändern"), hlsregel(farbton, helligkeit, saettigung),
+                     [=](uint32_t &farbe) { farbehlsaendern(farbe, farbton, helligkeit, saettigung); });
 }
 
 void kontrastaendern(float schritt)
 {
-    auswahldurchgang(QStringLiteral("Kontrast ändern"), kontrastregel(kontrasttabelle(schritt)));
+    const std::array<uint8_t, 256> tabelle = kontrasttabelle(schritt);
+    auswahldurchgang(QStringLiteral("Kontrast ändern"), kontrastregel(tabelle),
+                     [&tabelle](uint32_t &farbe) { farbekontrastaendern(farbe, tabelle); });
 }
 
 void rgbanteileaendern(float rot, float gruen, float blau)
 {
-    auswahldurchgang(QStringLiteral("Farben ändern"), rgbregel(rot, gruen, blau));
+    auswahldurchgang(QStringLiteral("Farben ändern"), rgbregel(rot, gruen, blau),
+                     [=](uint32_t &farbe) { farbergbaendern(farbe, rot, gruen, blau); });
 }

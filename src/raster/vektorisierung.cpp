@@ -263,18 +263,6 @@ int32_t farbabstandberechnen(uint32_t a, uint32_t b)
            std::abs(int32_t(blauanteil(a)) - blauanteil(b));
 }
 
-double farbanteil(const Pixelbild &bild)
-{
-    int64_t zahl = 0;
-    for (int32_t y = 0; y < bild.hoehe(); ++y) {
-        const uint32_t *z = bild.zeile(y);
-        for (int32_t x = 0; x < bild.breite(); ++x)
-            if ((z[x] & 0xFFFFFFu) != 0xFFFFFFu)
-                ++zahl;
-    }
-    return bild.leer() ? 0.0 : double(zahl) / (double(bild.breite()) * bild.hoehe()) * 100.0;
-}
-
 void strichbildscannen(const Pixelbild &bild, Bitmapvorgang *vorgang)
 {
     vektorlisteleeren();

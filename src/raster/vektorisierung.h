@@ -27,8 +27,6 @@ int32_t farbabstandberechnen(uint32_t a, uint32_t b);
 // first). The form, when given, shows progress and can cancel.
 void strichbildscannen(const Pixelbild &bild, Bitmapvorgang *vorgang);
 void farbbildscannen(const Pixelbild &bild, Bitmapvorgang *vorgang);
-// The share in percent of pixels not pure white.
-double farbanteil(const Pixelbild &bild);
 
 // The command on global.gewaehltesbild.
 void bildvektorisieren();

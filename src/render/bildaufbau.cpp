@@ -1053,7 +1053,7 @@ void bildaufbauen(Leinwand &leinwand, Zeichenziel ziel, int32_t erster, int32_t 
                 continue;
             ++gezeichnet;
             if (lauf.bildschirm)
-                speicher.objektgezeichnet[i] = 1;
+                zeichenvermerksetzen(i, 1);
             bildaufbau.texturnummer = 0;
             bildaufbau.figurmassstab = figurmassstabermitteln(i, planteil, zeichnungsmassstab);
             Linienauftrag auftrag;

@@ -17,13 +17,12 @@ struct Leinwandstand
     uint32_t hintergrundfarbe;
     Hintergrundmodus hintergrundmodus;
     Fuellmodus fuellmodus;
-    Rasterop kopiermodus;
     std::optional<Leinwandregion> clip;
 
     explicit Leinwandstand(const Leinwand &l)
         : stift(l.stift()), pinsel(l.pinsel()), schrift(l.schrift()), textfarbe(l.textfarbe()),
           hintergrundfarbe(l.hintergrundfarbe()), hintergrundmodus(l.hintergrundmodus()),
-          fuellmodus(l.fuellmodus()), kopiermodus(l.kopiermodus()), clip(l.clipregion())
+          fuellmodus(l.fuellmodus()), clip(l.clipregion())
     {
     }
 
@@ -42,7 +41,6 @@ struct Leinwandstand
         l.hintergrundfarbesetzen(hintergrundfarbe);
         l.hintergrundmodussetzen(hintergrundmodus);
         l.fuellmodussetzen(fuellmodus);
-        l.kopiermodussetzen(kopiermodus);
         if (clip)
             l.clipregionsetzen(*clip);
         else if (l.clipvorhanden())

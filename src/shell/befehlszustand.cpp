@@ -258,6 +258,7 @@ void TFenster::bereichsfunktionen_aktiv()
     for (const char *name : {"ComboBox12", "ComboBox13"})
         if (auto *wahl = findChild<QComboBox *>(QString::fromLatin1(name)))
             wahl->setCurrentIndex(-1);
+    auswahltransparenzleeren(*this);
     if (global.verlaufausgewaehlt || global.flaecheausgewaehlt) {
         rechtsdaneben(*this, "Pfeiltransparenzpanel", "Parameterpanel", 2);
         komponentesichtbar(QStringLiteral("Pfeiltransparenzpanel"), true);
@@ -265,6 +266,7 @@ void TFenster::bereichsfunktionen_aktiv()
     alleaktivieren(*this, {"Texturen1", "Farben1"}, true);
     if (global.schraffurausgewaehlt) {
         rechtsdaneben(*this, "CheckBox24", "ToolBar_pfeil", 28);
+        rechtsdaneben(*this, "hfpanel2", "CheckBox24", 28);
         allesichtbar(*this, {"CheckBox24", "hfpanel2"}, true);
     }
     komponentesichtbar(QStringLiteral("panel28"), true);
@@ -306,6 +308,7 @@ void TFenster::einzelelementfunktionen_aktiv()
     if (auto *stilwahl = findChild<QComboBox *>(QStringLiteral("ComboBox13")); stilwahl && global.gewaehltesobjekt > 0)
         stilwahl->setCurrentIndex(linienstilzulistenposition(linienstillesen(global.gewaehltesobjekt)));
     allesichtbar(*this, {"Parameterpanel", "CheckBox18", "panel28"}, true);
+    auswahltransparenzleeren(*this);
     if (global.verlaufausgewaehlt || global.flaecheausgewaehlt) {
         rechtsdaneben(*this, "Pfeiltransparenzpanel", "Parameterpanel", 2);
         komponentesichtbar(QStringLiteral("Pfeiltransparenzpanel"), true);

@@ -45,12 +45,15 @@ QLineEdit *blattfeld(TFenster &f)
 // The drawing-options dialog for one sheet, its name field preset; true on OK.
 bool blattdialog(TFenster &f, const QString &name, QString &gewaehlt)
 {
+    if (!formularbereitstellen(f, QStringLiteral("projektoptionen")))
+        return false;
+    auto *dialog = dynamic_cast<TProjektoptionen *>(f.bedarfsformular());
+    if (!dialog)
+        return false;
     global.blattmodus = 1;
-    TProjektoptionen dialog(&f);
-    dialog.setObjectName(QStringLiteral("projektoptionen"));
-    dialog.Edit4->setText(name);
-    const bool ok = formausfuehren(dialog) == 1;
-    gewaehlt = dialog.Edit4->text();
+    dialog->Edit4->setText(name);
+    const bool ok = formausfuehren(*dialog) == 1;
+    gewaehlt = dialog->Edit4->text();
     global.blattmodus = 0;
     return ok;
 }

@@ -19,8 +19,7 @@
 #include "shell/flaechendienste.h"
 #include "shell/shellzustand.h"
 #include "shell/zeichenflaeche.h"
-
-void (*auswahlversatzzeichner)(Leinwand &, double, double) = nullptr;
+#include "tools/auswahlvorschau.h"
 
 namespace {
 
@@ -98,7 +97,10 @@ void makrogummibaender(Leinwand &l, int32_t x, int32_t y)
         rechteckumriss(l, {pixel(x + r[0] / zoom()), pixel(y + r[1] / zoom())},
                        {pixel(x + r[2] / zoom()), pixel(y + r[3] / zoom())});
     }
-    if (m.makrosymbolverschieben && auswahlversatzzeichner) {
+    // A macro's MOVESYMBOL lets the selection hang on the cursor: its
+    // outlines, displaced so that its anchor is at the cross, in the pen of
+    // the surface (the crosshair's canvas).
+    if (m.makrosymbolverschieben) {
         const QPointF oben = fensterpunkt(global.auswahlxmin, global.auswahlymin);
         const QPointF unten = fensterpunkt(global.auswahlxmax, global.auswahlymax);
         const std::array<QPointF, 6> ankerpunkte = {
@@ -106,7 +108,7 @@ void makrogummibaender(Leinwand &l, int32_t x, int32_t y)
             QPointF(oben.x(), unten.y()), QPointF(unten.x(), unten.y()),
             fensterpunkt(m.makrosymbolbezugx, m.makrosymbolbezugy)};
         const QPointF a = ankerpunkte[std::min<std::size_t>(m.makrosymbolanker, 5)];
-        auswahlversatzzeichner(l, x - a.x(), y - a.y());
+        auswahlversatzzeichnen(x - a.x(), y - a.y());
     }
 }
 

@@ -21,7 +21,3 @@ void fangkreuzaufleinwand(Leinwand &leinwand);
 // Origin symbol: cross, circle and the two axis arrows of the user system.
 void nullpunktaufleinwand(Leinwand &leinwand);
 
-// Outlines of the selected objects displaced by (dx, dy) window pixels in
-// the canvas's current pen; filled by the selection preview (none: nothing
-// is drawn). A macro's MOVESYMBOL lets the selection hang on the cursor so.
-extern void (*auswahlversatzzeichner)(Leinwand &leinwand, double dx, double dy);

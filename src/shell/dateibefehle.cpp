@@ -6,8 +6,6 @@
 #include <QToolButton>
 
 #include "files/info.h"
-#include "files/projektoptionen.h"
-#include "files/speicherung.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
@@ -163,8 +161,7 @@ void Projektoptionen1Click(TFenster &fenster)
 {
     if (speicher.dateioperation)
         return;
-    TProjektoptionen dialog(&fenster);
-    if (formausfuehren(dialog) == 1)
+    if (bedarfsformzeigen(fenster, "projektoptionen") == 1)
         speicher.geaendert = 1;
     if (speicher.geaendert)
         druckformatabgleichen();
@@ -172,8 +169,7 @@ void Projektoptionen1Click(TFenster &fenster)
 
 void Speichern1Click(TFenster &fenster)
 {
-    TSpeicherung dialog(&fenster);
-    formausfuehren(dialog);
+    bedarfsformzeigen(fenster, "speicherung");
 }
 
 void Info1Click(TFenster &fenster)

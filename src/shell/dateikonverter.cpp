@@ -286,6 +286,5 @@ void TDateikonverter::Button1Click()
 
 void Zeichnungenkonvertieren1Click(TFenster &fenster)
 {
-    TDateikonverter dialog(&fenster);
-    formausfuehren(dialog);
+    bedarfsformzeigen(fenster, "dateikonverter");
 }

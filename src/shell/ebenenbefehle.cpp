@@ -516,9 +516,7 @@ void planteilloeschenbefehl(TFenster &f, bool fragen)
         meldungzeigen(fehler, Meldungsart::Warnung);
         return;
     }
-    if (fragen && meldungzeigen(systemtexte.loeschfrageanfang + systemtexte.loeschfrageebene +
-                                    systemtexte.loeschfrageende,
-                                Meldungsart::Frage, KnopfJa | KnopfNein) != KnopfJa)
+    if (fragen && meldungzeigen(loeschfrage(false), Meldungsart::Frage, KnopfJa | KnopfNein) != KnopfJa)
         return;
     if (g.importaktiv == 0 && zeichenhilfeneinstellungen.fadenkreuzanzeigen == 1 && g.gummibandx >= 0.0)
         fadenkreuzzeichnen(g.gummibandx, g.gummibandy);
@@ -682,9 +680,7 @@ void folieloeschenbefehl(TFenster &f, bool fragen)
         meldungzeigen(fehler, Meldungsart::Warnung);
         return;
     }
-    if (fragen && meldungzeigen(systemtexte.loeschfrageanfang + systemtexte.loeschfrageunterebene +
-                                    systemtexte.loeschfrageende,
-                                Meldungsart::Frage, KnopfJa | KnopfNein) != KnopfJa)
+    if (fragen && meldungzeigen(loeschfrage(true), Meldungsart::Frage, KnopfJa | KnopfNein) != KnopfJa)
         return;
     if (g.importaktiv == 0 && zeichenhilfeneinstellungen.fadenkreuzanzeigen == 1 && g.gummibandx >= 0.0)
         fadenkreuzzeichnen(g.gummibandx, g.gummibandy);

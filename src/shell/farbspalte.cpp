@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
@@ -77,12 +78,14 @@ bool hilfegezeigt(TFenster &f, int thema)
 bool auswahlda() { return speicher.auswahlvorhanden || global.rahmensichtbar; }
 
 // The group's colour of a field: the text colours in the text group, the
-// guide-line colour for the primary field in the guide-line group, the
-// current colours otherwise.
+// dimension colours in the dimension group, the guide-line colour for the
+// primary field in the guide-line group, the current colours otherwise.
 uint32_t gruppenfarbe(Farbgruppe gruppe, bool primaer)
 {
     if (gruppe == Farbgruppe::text)
         return primaer ? werkzeugeinstellungen.farbe1 : werkzeugeinstellungen.farbe2;
+    if (gruppe == Farbgruppe::bemassung)
+        return primaer ? global.massfarbe : global.masszweitfarbe;
     if (gruppe == Farbgruppe::hilfslinien && primaer)
         return zeichenhilfeneinstellungen.hilfslinienfarbe;
     return primaer ? global.farbe : global.zweitfarbe;
@@ -93,6 +96,8 @@ void gruppenfarbesetzen(Farbgruppe gruppe, bool primaer, uint32_t farbe)
 {
     if (gruppe == Farbgruppe::text)
         (primaer ? werkzeugeinstellungen.farbe1 : werkzeugeinstellungen.farbe2) = farbe;
+    else if (gruppe == Farbgruppe::bemassung)
+        (primaer ? global.massfarbe : global.masszweitfarbe) = farbe;
     else if (gruppe == Farbgruppe::hilfslinien && primaer)
         zeichenhilfeneinstellungen.hilfslinienfarbe = farbe;
     else
@@ -212,6 +217,40 @@ private:
     QWidget &spalte_;
 };
 
+QSpinBox *auswahltransparenzfeld(TFenster &f)
+{
+    QWidget *panel = f.findChild<QWidget *>(QStringLiteral("Pfeiltransparenzpanel"));
+    return panel ? panel->findChild<QSpinBox *>(QStringLiteral("SpinEdit3")) : nullptr;
+}
+
+void schriftfarbesetzen(QSpinBox &feld, const QColor &farbe)
+{
+    QPalette p = feld.palette();
+    p.setColor(QPalette::Text, farbe);
+    feld.setPalette(p);
+}
+
+// Entering the transparency field or pressing the mouse on it (its text or
+// its arrows) turns its text black.
+class Transparenzfeldwaechter : public QObject
+{
+public:
+    Transparenzfeldwaechter(TFenster &f, QObject *eltern) : QObject(eltern), f_(f) {}
+
+protected:
+    bool eventFilter(QObject *ziel, QEvent *ereignis) override
+    {
+        if (ereignis->type() == QEvent::FocusIn)
+            SpinEdit3Enter(f_);
+        else if (ereignis->type() == QEvent::MouseButtonPress)
+            SpinEdit3MouseDown(f_);
+        return QObject::eventFilter(ziel, ereignis);
+    }
+
+private:
+    TFenster &f_;
+};
+
 // The selection's transparency on the arrow panel: "Transparenz:" with the
 // percent field and the button that gives it to the selection.
 void auswahltransparenzanlegen(TFenster &f)
@@ -229,6 +268,10 @@ void auswahltransparenzanlegen(TFenster &f)
     feld->setRange(0, 100);
     feld->setValue(0);
     feld->setGeometry(beschriftung->x() + beschriftung->width() + 4, 2, 52, 22);
+    auto *waechter = new Transparenzfeldwaechter(f, feld);
+    feld->installEventFilter(waechter);
+    if (QLineEdit *text = feld->findChild<QLineEdit *>())
+        text->installEventFilter(waechter);
     auto *prozent = new QLabel(QStringLiteral("%"), panel);
     prozent->adjustSize();
     prozent->move(feld->x() + feld->width() + 2, 6);
@@ -389,7 +432,8 @@ void farbenzuweisen(TFenster &f, bool primaer, bool sekundaer, bool auspalette)
     const uint16_t funktion = farbwerkzeugbeginnen();
     auswahlsichern();
     if (primaer) {
-        // The field's colour, which in the text and guide-line groups is not farbe.
+        // The field's colour, which in the text, dimension and guide-line
+        // groups is not farbe.
         const uint32_t farbe = global.farbe;
         global.farbe = p;
         farbezuweisen();
@@ -410,7 +454,9 @@ void PaintBox2MouseDown(TFenster &f, Qt::MouseButton knopf, int32_t x, int32_t y
 {
     resetstifte();
     const Farbgruppe gruppe = aktivefarbgruppe(f);
-    const bool eigenefarben = gruppe == Farbgruppe::text || gruppe == Farbgruppe::hilfslinien;
+    // These groups keep colours of their own: a pick leaves farbe and zweitfarbe.
+    const bool eigenefarben =
+        gruppe == Farbgruppe::text || gruppe == Farbgruppe::bemassung || gruppe == Farbgruppe::hilfslinien;
     const uint32_t farbe = global.farbe, zweitfarbe = global.zweitfarbe;
     const int i = palettentreffer(y);
     bool primaer = false, sekundaer = false;
@@ -570,10 +616,28 @@ void CheckBox31Click(TFenster &f)
     farbwerkzeugbeenden(f, funktion);
 }
 
+void auswahltransparenzleeren(TFenster &f)
+{
+    if (QSpinBox *feld = auswahltransparenzfeld(f)) {
+        schriftfarbesetzen(*feld, Qt::white);
+        feld->setValue(0);
+    }
+}
+
+void SpinEdit3Enter(TFenster &f)
+{
+    if (QSpinBox *feld = auswahltransparenzfeld(f))
+        schriftfarbesetzen(*feld, Qt::black);
+}
+
+void SpinEdit3MouseDown(TFenster &f)
+{
+    SpinEdit3Enter(f);
+}
+
 void SpeedButton39Click(TFenster &f)
 {
-    QWidget *panel = f.findChild<QWidget *>(QStringLiteral("Pfeiltransparenzpanel"));
-    const auto *feld = panel ? panel->findChild<QSpinBox *>(QStringLiteral("SpinEdit3")) : nullptr;
+    const QSpinBox *feld = auswahltransparenzfeld(f);
     if (!feld)
         return;
     transparenzzuweisen(transparenzbyteberechnen(feld->value()));

@@ -65,8 +65,9 @@ void farbspalteanlegen(TFenster &f);
 // The palette drawn anew from global.farbpalette (the plan reader's notification).
 void palettezeichnen(TFenster &f);
 // The colour fields for the current tool group: enabled or not, showing the
-// group's colours (the text colours in the text group, the guide-line colour
-// in the guide-line group); then the palette. The 100 ms refresh calls it.
+// group's colours (the text colours in the text group, the dimension
+// colours in the dimension group, the guide-line colour in the guide-line
+// group); then the palette. The 100 ms refresh calls it.
 void refreshpalette(TFenster &f);
 // The colour fields show the current colours of the group again.
 void farbfelderzeigen(TFenster &f);
@@ -87,4 +88,10 @@ void SpeedButton2Click(TFenster &f); // save the palette
 void SpeedButton3Click(TFenster &f); // swap the colours
 void CheckBox31Click(TFenster &f);   // "2farbig"
 void SpeedButton39Click(TFenster &f); // the transparency to the selection
+// The selection's transparency field shows no value of its own (white text,
+// 0) when a selection is made; entering it or pressing the mouse on it turns
+// its text black.
+void auswahltransparenzleeren(TFenster &f);
+void SpinEdit3Enter(TFenster &f);
+void SpinEdit3MouseDown(TFenster &f);
 void Transparenz1Click(TFenster &f);

@@ -286,8 +286,6 @@ void TFenster::startzustandherstellen()
     zeitgeberaufgezeichnet_ = false;
     timer1an_ = timer2an_ = false;
     tastenzustand = {};
-    updatedatenladen = nullptr;
-    updateseite.clear();
     rueckpuffer_.reset();
     hintergrundbild.fill(Qt::white);
     // The surface takes whatever size the window's layout gives it.
@@ -419,6 +417,8 @@ void TFenster::startstufen()
         // 8: fill mode, temporary files, start size, activation hooks.
         [this] {
             global.fuellart = 1;
+            // Runs that were killed left their private folders behind.
+            verwaistetempordnerentfernen();
             const QString temp = tempordner();
             shell.tempverzeichnis = temp;
             shell.clipdatei = temp + QStringLiteral("/zeclip.tmp");
@@ -475,7 +475,7 @@ void TFenster::startstufen()
         });
     }
 
-    // Whether this is the first start today (the update check runs once a day).
+    // Whether this is the first start today, by the date of the last start.
     shell.ersterstartheute = 0;
     try {
         IniDatei registrierung(registrierungspfad());
@@ -514,9 +514,6 @@ void TFenster::FormShow()
         ersteanzeige();
     raise();
     activateWindow();
-    // Once a day: is there a newer version?
-    if (shell.ersterstartheute)
-        checkupdate();
 }
 
 void TFenster::ersteanzeige()

@@ -64,10 +64,6 @@ public:
     std::function<bool()> zeichnungspeichern;
     // Opens a drawing by its file name (caption, recent files); false on failure.
     std::function<bool(const QString &)> zeichnungladen;
-    // Fetches the update information text (empty when it cannot be had).
-    std::function<QString()> updatedatenladen;
-    // The maker's download page, opened when the user wants it; empty: none.
-    QString updateseite;
     // Starts a new, empty drawing (run at the first showing).
     std::function<void()> neuezeichnung;
     // Records a file name in the recent files and refreshes their menu items.
@@ -107,6 +103,11 @@ public:
     // --- Tools: the common tool start, the reset of transient state and the
     // pointer tool's activation (the tool buttons and commands call them) ---
     void startparameter();
+    // The automatic-save check after an input step of a tool (a click, a
+    // typed point, Esc): the same check as the tool start's, so that work
+    // with one tool is saved at its interval when it is due and the tool is
+    // back at its first step.
+    void autosavenacheingabe();
     void clr();
     void pfeilaktiv();
     // Switches the tool off (tool number 0): canvas clicks start nothing.
@@ -287,8 +288,6 @@ public:
     void Hilfethemen1Click();
     void Tastenbelegung1Click();
     void Kontexthilfe1Click();
-    // On the first start of a day: offers a newer version when there is one.
-    void checkupdate();
     void Importieren1Click() {}
     void Exportieren1Click() {}
     void Timer1Timer();
@@ -367,7 +366,6 @@ private:
     void startstufen();
     void FormShow();
     void ersteanzeige();
-    void ersteaktivierung();
     void befehlszeileausfuehren();
     void zeitgeberanlegen();
     // The timers that run from the start run, the others stand; or all stand.
@@ -405,9 +403,11 @@ void fensterzustandinitialisieren();
 
 // Makes the dialog form of the given name (compared in lower case) just
 // before a command shows it; at most one such form exists at a time, the
-// previous one is freed. Long-lived modeless forms ("uebersicht",
-// "linien_form") are kept apart and never freed here. True when a form of
-// the name exists afterwards.
+// previous one is freed. Long-lived modeless forms ("uebersicht") are kept
+// apart and never freed here; the names of forms that live for the whole
+// run ("info", "linien_form", "ftexteditor") make none again but find that
+// form (formsuchen), leaving the current on-demand form as it is. True when
+// a form of the name exists afterwards.
 bool formularbereitstellen(TFenster &fenster, const QString &name);
 // Makes the on-demand form and shows it modally; a form that is not in the
 // program yet shows nothing. Gives the dialog's result (Rejected when none).

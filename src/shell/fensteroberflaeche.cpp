@@ -313,6 +313,11 @@ void Fensteroberflaeche::stiftlisteauswaehlen()
     stiftlistekopieren(*fenster_);
 }
 
+void Fensteroberflaeche::linienstillisteauswaehlen()
+{
+    linienstilzeigen(*fenster_);
+}
+
 void Fensteroberflaeche::schraffurlistefuellen()
 {
     if (Tschraffur_dlg *editor = schraffurdialog())
@@ -666,11 +671,6 @@ void Fensteroberflaeche::vermassungseinstellungenschreiben()
 void Fensteroberflaeche::neustarten()
 {
     fenster_->Reset1Click();
-}
-
-void Fensteroberflaeche::hauptfensterfreigeben()
-{
-    fenster_->setEnabled(true);
 }
 
 void Fensteroberflaeche::pipettezeigen(bool voll)

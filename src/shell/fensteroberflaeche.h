@@ -87,6 +87,7 @@ public:
     void unterebenenlistefuellen() override;
     void stiftlisteeintragsetzen(int stift, const QString &text) override;
     void stiftlisteauswaehlen() override;
+    void linienstillisteauswaehlen() override;
     void statusanzeigesetzen() override;
     // The hatch editor's pattern list, then the hatch list panel.
     void schraffurlistefuellen() override;
@@ -168,7 +169,6 @@ public:
     void planteilaktivierenklick(uint8_t planteil) override;
     void folieaktivierenklick(uint8_t folie) override;
     void neustarten() override;
-    void hauptfensterfreigeben() override;
     void startparameter() override;
 
 private:

@@ -629,6 +629,10 @@ void TFenster::ZeichenflaecheMouseUp(Qt::MouseButton knopf, Mauszustand zustand,
             familienwerkzeugbeenden(Werkzeugfamilie::pfeil); // pfeilwerkzeugbeenden
         }
     }
+    // The click is complete: an object its tool finished is saved when the
+    // interval is due (no button held any more).
+    if (!zustand.knoepfe)
+        autosavenacheingabe();
 }
 
 void TFenster::freihandbeenden(int32_t x, int32_t y)

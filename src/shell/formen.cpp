@@ -3,11 +3,16 @@
 #include <QHash>
 #include <QPointer>
 
+#include "exchange/importanpassen.h"
+#include "exchange/pdfimport.h"
 #include "files/dxfoptionen.h"
+#include "files/einstellungsdatei.h"
 #include "files/info.h"
 #include "files/schraffurfehler.h"
+#include "layers/dateneingabe.h"
 #include "layers/duvuvadode.h"
 #include "layers/eingabefenster.h"
+#include "raster/bitmapstatus.h"
 #include "shell/ebenen/ebenenmanager.h"
 #include "layers/zeichenhilfendialoge.h"
 #include "shell/ebenen/stueckliste.h"
@@ -18,7 +23,9 @@
 #include "shell/ebenen/planteilaktivieren.h"
 #include "shell/fenster.h"
 #include "shell/freihanddialog.h"
+#include "shell/importbefehle.h"
 #include "shell/linienstildialog.h"
+#include "shell/makroeditor.h"
 #include "shell/druck/ansichtendruck.h"
 #include "shell/projektdatendialog.h"
 #include "shell/schraffurdialog.h"
@@ -27,6 +34,7 @@
 #include "shell/ebenen/ansichtenmanager.h"
 #include "shell/objektinfo/markerinfo.h"
 #include "shell/objektinfo/symbolinfo.h"
+#include "shell/objektinfo/verlaufinfo.h"
 
 namespace {
 // Guarded: a form deleted with the main window is no longer found.
@@ -38,12 +46,24 @@ QWidget *infoerzeugen() { return info = new Tinfo(Fenster); }
 QWidget *pdfexporterzeugen() { return pdfexport = new Tpdfexport(Fenster); }
 // The forms after the main window belong to it, so they go with it.
 template <class F> QWidget *formerzeugen() { return new F(Fenster); }
+// Forms that their own units also reach through a form variable or an
+// accessor of their own.
+QWidget *makroeditorerzeugen() { return &makroeditor(Fenster); }
+QWidget *dateneingabeerzeugen() { return Dateneingabe = new TDateneingabe(Fenster); }
+QWidget *dwg2007dialogerzeugen() { return dwg2007dialoganlegen(*Fenster); }
+QWidget *bitmapstatuserzeugen() { return Bitmapstatus = new TBitmapstatus(Fenster); }
+QWidget *importformaterzeugen() { return new Timportformat(inipfadermitteln(), Fenster); }
+QWidget *verlaufinformationerzeugen() { return &verlaufinformation(*Fenster); }
+QWidget *pdfimporterzeugen() { return new Tpdfimport(QString(), inipfadermitteln(), Fenster); }
 } // namespace
 
 const std::vector<Formeintrag> &startformen()
 {
     // Order matters: the main window comes first and must not rely on the forms
     // after it; those find the settings and an initialised object store.
+    // "Texteigenschaften" is made anew for each showing ("texteigenschaften"
+    // on demand), so that every option starts untouched; none is made here.
+    // The program has no "Formatliste".
     static const std::vector<Formeintrag> tabelle = {
         {"TFenster", "Fenster", &fenstererzeugen},
         {"TProjektmanager", "Projektmanager", &formerzeugen<TProjektmanager>},
@@ -52,32 +72,32 @@ const std::vector<Formeintrag> &startformen()
         {"Tplanteil_name", "planteil_name", &formerzeugen<Tplanteil_name>},
         {"TEingabefenster", "Eingabefenster", &formerzeugen<TEingabefenster>},
         {"Tfreihand_form", "freihand_form", &formerzeugen<Tfreihand_form>},
-        {"TMakroeditor", "Makroeditor", nullptr},
-        {"TDateneingabe", "Dateneingabe", nullptr},
+        {"TMakroeditor", "Makroeditor", &makroeditorerzeugen},
+        {"TDateneingabe", "Dateneingabe", &dateneingabeerzeugen},
         {"Tschraffur_dlg", "schraffur_dlg", &formerzeugen<Tschraffur_dlg>},
-        {"TDWG2007Dialog", "DWG2007Dialog", nullptr},
+        {"TDWG2007Dialog", "DWG2007Dialog", &dwg2007dialogerzeugen},
         {"TSymbolinfo", "Symbolinfo", &formerzeugen<TSymbolinfo>},
         {"TAuswahldialog", "Auswahldialog", &formerzeugen<TAuswahldialog>},
-        {"TBitmapstatus", "Bitmapstatus", nullptr},
+        {"TBitmapstatus", "Bitmapstatus", &bitmapstatuserzeugen},
         {"TfTextEditor", "fTextEditor", &formerzeugen<TfTextEditor>},
         {"TTexturendialog", "Texturendialog", &formerzeugen<TTexturendialog>},
         {"Tschraffur_name", "schraffur_name", &formerzeugen<Tschraffur_name>},
         {"TStueckliste", "Stueckliste", &formerzeugen<TStueckliste>},
         {"TAnsichtendrucken", "Ansichtendrucken", &formerzeugen<TAnsichtendrucken>},
         {"Tsysdebugger", "sysdebugger", &formerzeugen<Tsysdebugger>},
-        {"Timportformat", "importformat", nullptr},
+        {"Timportformat", "importformat", &importformaterzeugen},
         {"TTextEigenschaften", "TextEigenschaften", nullptr},
         {"Tschraffurfehler", "schraffurfehler", &formerzeugen<Tschraffurfehler>},
         {"TSchnellzugriff", "Schnellzugriff", &formerzeugen<TSchnellzugriff>},
         {"TEbenenmanager", "Ebenenmanager", &ebenenmanagererzeugen},
-        {"TVerlaufinformation", "Verlaufinformation", nullptr},
+        {"TVerlaufinformation", "Verlaufinformation", &verlaufinformationerzeugen},
         {"Tlinien_form", "linien_form", &formerzeugen<Tlinien_form>},
         {"Tinfo", "info", &infoerzeugen},
         {"Tpdfexport", "pdfexport", &pdfexporterzeugen},
         {"TFormatliste", "Formatliste", nullptr},
         {"TMarkerpunkte", "Markerpunkte", &formerzeugen<TMarkerpunkte>},
         {"Tdxfoptionen", "dxfoptionen", &formerzeugen<Tdxfoptionen>},
-        {"Tpdfimport", "pdfimport", nullptr},
+        {"Tpdfimport", "pdfimport", &pdfimporterzeugen},
         {"TDuvuvadode", "Duvuvadode", &formerzeugen<TDuvuvadode>},
         {"TVarnikdaten", "Varnikdaten", &formerzeugen<TVarnikdaten>},
     };

@@ -11,7 +11,7 @@ struct Formeintrag
 {
     const char *klasse;   // form class
     const char *name;     // form name (object name and form variable)
-    QWidget *(*erzeugen)(); // null while the form does not exist in the program yet
+    QWidget *(*erzeugen)(); // null: none is made at start-up
 };
 
 // The start-up forms in their fixed order.

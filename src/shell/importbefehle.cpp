@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <cmath>
+#include <memory>
 
 #include "exchange/cadbild.h"
 #include "exchange/cadimport.h"
@@ -49,6 +50,7 @@
 #include "input/eingabezustand.h"
 #include "shell/ablagefilter.h"
 #include "shell/fenster.h"
+#include "shell/formen.h"
 #include "shell/katalogablage.h"
 #include "shell/kontextmenue.h"
 #include "shell/zeichenflaeche.h"
@@ -66,7 +68,7 @@ const QString cadfilter = QStringLiteral(
 class TDWG2007Dialog : public QDialog
 {
 public:
-    explicit TDWG2007Dialog(const QStringList &namen, QWidget *besitzer) : QDialog(besitzer)
+    explicit TDWG2007Dialog(QWidget *besitzer) : QDialog(besitzer)
     {
         setObjectName(QStringLiteral("DWG2007Dialog"));
         setWindowTitle(QStringLiteral("DWG/DXF-Importieren"));
@@ -76,7 +78,6 @@ public:
                      1, 2);
         cbLayouts = new QComboBox(this);
         cbLayouts->setObjectName(QStringLiteral("cbLayouts"));
-        cbLayouts->addItems(namen);
         g->addWidget(cbLayouts, 2, 0);
         auto *ok = new QPushButton(QStringLiteral("Ok"), this);
         ok->setObjectName(QStringLiteral("Button2"));
@@ -84,8 +85,25 @@ public:
         g->addWidget(ok, 2, 1);
         connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     }
+    // The sheets of this file, the first one chosen.
+    void blaetterzeigen(const QStringList &namen)
+    {
+        cbLayouts->clear();
+        cbLayouts->addItems(namen);
+        cbLayouts->setCurrentIndex(namen.isEmpty() ? -1 : 0);
+    }
     QComboBox *cbLayouts;
 };
+
+// The start-up form of that name, else one of the caller's own made by
+// 'machen' (where no start-up made the forms).
+template <class F, class Machen> F &startform(const char *name, std::unique_ptr<F> &eigene, Machen machen)
+{
+    if (auto *form = dynamic_cast<F *>(formsuchen(QString::fromLatin1(name))))
+        return *form;
+    eigene.reset(machen());
+    return *eigene;
+}
 
 void ebenenlistenfuellen()
 {
@@ -115,6 +133,11 @@ void cadimportausfuehren(TFenster &f, int filterindex)
 
 } // namespace
 
+QWidget *dwg2007dialoganlegen(TFenster &fenster)
+{
+    return new TDWG2007Dialog(&fenster);
+}
+
 void cadimportdatei(TFenster &f, const QString &dateiname)
 {
     if (speicher.dateioperation)
@@ -127,7 +150,10 @@ void cadimportdatei(TFenster &f, const QString &dateiname)
     f.wartecursor(true);
     cadimport.stapelkonvertierung = 0;
     cadimport.blattwahl = [&f](const QStringList &namen) {
-        TDWG2007Dialog frage(namen, &f);
+        std::unique_ptr<TDWG2007Dialog> eigene;
+        TDWG2007Dialog &frage =
+            startform<TDWG2007Dialog>("DWG2007Dialog", eigene, [&f] { return new TDWG2007Dialog(&f); });
+        frage.blaetterzeigen(namen);
         formausfuehren(frage);
         return frage.cbLayouts->currentIndex();
     };
@@ -154,7 +180,9 @@ void cadimportdatei(TFenster &f, const QString &dateiname)
         meldewege().zeichnung->punktmarkenloeschen();
         markergrenzenermitteln();
         speicher.auswahlvorhanden = 1;
-        Timportformat anpassen(inipfadermitteln(), &f);
+        std::unique_ptr<Timportformat> eigene;
+        Timportformat &anpassen = startform<Timportformat>(
+            "importformat", eigene, [&f] { return new Timportformat(inipfadermitteln(), &f); });
         // The first showing reads the stored settings, of which the filter
         // of the picture import dialog takes effect.
         if (importanpassen.ersteanzeige) {
@@ -406,7 +434,10 @@ void grafikdateiimportieren(TFenster &f, const QString &dateiname)
             else
                 metafileplatzieren(*metafile, *mm);
         } else if (endung == QLatin1String(".PDF")) {
-            Tpdfimport dialog(e_dateiname, inipfadermitteln(), &f);
+            std::unique_ptr<Tpdfimport> eigene;
+            Tpdfimport &dialog = startform<Tpdfimport>(
+                "pdfimport", eigene, [&f] { return new Tpdfimport(QString(), inipfadermitteln(), &f); });
+            dialog.pdfdateisetzen(e_dateiname);
             f.wartecursor(false);
             if (dialog.FormShow() && formausfuehren(dialog) == QDialog::Accepted && !dialog.bild().isNull())
                 bildplatzieren(dialog.bild(), dialog.pdfaufloesung);
@@ -457,6 +488,9 @@ void Scannen1Click(TFenster &f)
         meldungzeigen(fehler, Meldungsart::Fehler);
         return;
     }
+    // A page of 32768 pixels or more a side is not placed.
+    if (bild.width() >= 32768 || bild.height() >= 32768)
+        return;
     auswahlaufheben();
     bildplatzieren(bild, dpiausdpi(dpi));
 }

@@ -28,6 +28,10 @@ void ZeravinZeichnungen1Click(TFenster &fenster);
 // "&TWAIN..." (Scannen1Click): a scanned picture as an image object.
 void Scannen1Click(TFenster &fenster);
 
+// The sheet question of a CAD file with several sheets ("DWG/DXF-Importieren"),
+// made once at start-up for the whole run.
+QWidget *dwg2007dialoganlegen(TFenster &fenster);
+
 // The CAD import of a file (also a file dropped onto the canvas): version
 // question, import, adjustment dialog, move onto the sheet.
 void cadimportdatei(TFenster &fenster, const QString &dateiname);

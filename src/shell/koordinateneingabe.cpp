@@ -628,6 +628,8 @@ void Koordinateneingabe::Button2Click()
     }
     fokus(ziel ? ziel : static_cast<QWidget *>(fenster_.dummy));
     fenster_.shortcutsein();
+    // A typed point may have finished an object, as a click does.
+    fenster_.autosavenacheingabe();
 }
 
 void Koordinateneingabe::BitBtn2Click()

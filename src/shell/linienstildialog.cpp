@@ -602,11 +602,6 @@ void Tlinien_form::reject()
     Button2Click();
 }
 
-void Tlinien_form::Button6Click()
-{
-    angebotenelistebilden();
-}
-
 void Tlinien_form::ok_buttonClick(bool vomokknopf)
 {
     // Rebuilds the offered-style list; the OK button also writes "Linien2.dat".

@@ -57,7 +57,6 @@ public:
     void Button4Click();          // "S&peichern..."
     void AlsStandard_BtnClick();  // "als &Standard"
     void Button3Click();          // "&Hilfe"
-    void Button6Click();          // rebuilds the offered-style list
     // Redraws every style picture: the check list's and the main window's
     // style lists'.
     void RenderLines();

@@ -24,17 +24,21 @@
 
 #include "files/einstellungsdatei.h"
 #include "kernel/speicher/global.h"
+#include "kernel/speicher/meldewege.h"
 #include "macro/makrobefehle.h"
 #include "macro/makrodialog.h"
 #include "macro/makrointerpreter.h"
 #include "macro/makrolauf.h"
 #include "macro/makroquelltext.h"
+#include "macro/makrouebersetzer.h"
 #include "macro/makrowerte.h"
 #include "platform/dateiwahl.h"
 #include "platform/hilfe.h"
 #include "platform/inidatei.h"
 #include "platform/meldung.h"
 #include "platform/runden.h"
+#include "platform/uhr.h"
+#include "platform/zahlen.h"
 
 namespace {
 
@@ -66,7 +70,18 @@ QString startordner()
     return makrolauf.makropfad.isEmpty() ? programmordner() : makrolauf.makropfad;
 }
 
+Makrofaerbung *faerbung(QPlainTextEdit *q)
+{
+    return q ? q->findChild<Makrofaerbung *>(QStringLiteral("Faerbung")) : nullptr;
+}
+
 } // namespace
+
+QString pruefzeittext(int64_t millisekunden)
+{
+    // Hundredths taken to the nearest, as seconds with two decimals.
+    return zahlzutextfest(double(runden(double(millisekunden) / 10.0)) / 100.0, 2) + QStringLiteral(" s");
+}
 
 TMakroeditor::TMakroeditor(QWidget *eltern) : QWidget(eltern, Qt::Window)
 {
@@ -303,7 +318,7 @@ TMakroeditor::TMakroeditor(QWidget *eltern) : QWidget(eltern, Qt::Window)
             debuganzeigen();
         Panel4->setVisible(an);
     });
-    connect(CheckBox2, &QCheckBox::toggled, this, [this] { faerbungschalten(); });
+    connect(CheckBox2, &QCheckBox::toggled, this, [this] { CheckBox2Click(); });
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
         // The macro folder follows the source shown.
         if (QPlainTextEdit *q = Quelltext()) {
@@ -312,6 +327,8 @@ TMakroeditor::TMakroeditor(QWidget *eltern) : QWidget(eltern, Qt::Window)
                 makrolauf.makropfad = ordner;
         }
         knoepfeaktualisieren();
+        if (CheckBox2->isChecked())
+            quelltextpruefen();
         statuszeile();
     });
     knoepfeaktualisieren();
@@ -337,7 +354,7 @@ QPlainTextEdit *TMakroeditor::neuertab(const QString &titel)
     schrift.setStyleHint(QFont::Monospace);
     schrift.setPointSize(10);
     q->setFont(schrift);
-    auto *faerbung = new Makrofaerbung(CheckBox2->isChecked() ? q->document() : nullptr);
+    auto *faerbung = new Makrofaerbung(q->document(), CheckBox2->isChecked());
     faerbung->setParent(q);
     faerbung->setObjectName(QStringLiteral("Faerbung"));
     connect(q, &QPlainTextEdit::cursorPositionChanged, this, [this] { statuszeile(); });
@@ -348,12 +365,70 @@ QPlainTextEdit *TMakroeditor::neuertab(const QString &titel)
     return q;
 }
 
-void TMakroeditor::faerbungschalten()
+void TMakroeditor::CheckBox2Click()
 {
+    const bool an = CheckBox2->isChecked();
+    // The other sources take the switch at once, the current one through
+    // the check.
     for (int i = 0; i < PageControl1->count(); ++i)
         if (auto *q = qobject_cast<QPlainTextEdit *>(PageControl1->widget(i)))
-            if (auto *f = q->findChild<Makrofaerbung *>(QStringLiteral("Faerbung")))
-                f->setDocument(CheckBox2->isChecked() ? q->document() : nullptr);
+            if (Makrofaerbung *f = faerbung(q)) {
+                f->schalten(an);
+                if (!an || q != Quelltext())
+                    f->rehighlight();
+            }
+    if (an && Quelltext()) {
+        const int64_t beginn = laufzeitms();
+        quelltextpruefen();
+        Label10->setText(pruefzeittext(laufzeitms() - beginn));
+    }
+}
+
+void TMakroeditor::quelltextpruefen()
+{
+    QPointer<QPlainTextEdit> q = Quelltext();
+    Makrofaerbung *f = q ? faerbung(q) : nullptr;
+    if (!f || pruefunglaeuft_)
+        return;
+    pruefunglaeuft_ = true;
+    const QPointer<Makrofaerbung> faerbungzeiger(f);
+    // By line number: the messages that run while the progress is shown may
+    // change the text, switch the check off or close the source.
+    Quelltextfortschritt fortschritt(q->document()->blockCount());
+    for (int i = 0; q && faerbungzeiger && f->an() && i < q->document()->blockCount(); ++i) {
+        if (const int prozent = fortschritt.zeile(i); prozent >= 0) {
+            Statuspanel->setText(quelltextfortschrittstext(prozent, true));
+            meldewege().fortschritt->pause(1);
+            if (!q || !faerbungzeiger)
+                break;
+        }
+        f->rehighlightBlock(q->document()->findBlockByNumber(i));
+    }
+    Statuspanel->clear();
+    pruefunglaeuft_ = false;
+}
+
+void TMakroeditor::beiseite()
+{
+    if (!editorlinks_)
+        editorlinks_ = x();
+    move(*editorlinks_ - 5000, y());
+}
+
+void TMakroeditor::zurueck()
+{
+    if (!editorlinks_)
+        return;
+    move(*editorlinks_, y());
+    editorlinks_.reset();
+}
+
+void TMakroeditor::hervorholen()
+{
+    // Out of sight while its macro runs or waits: back into view.
+    if (x() < 0)
+        move(x() + 5000, y());
+    editorlinks_.reset();
 }
 
 void TMakroeditor::knoepfeaktualisieren()
@@ -402,9 +477,20 @@ void TMakroeditor::spbOpenClick()
         return;
     }
     QPlainTextEdit *q = neuertab(QFileInfo(e.dateiname).fileName());
+    // Filled plain; with "Quelltextprüfung" the check then colours it as
+    // ticking the switch does.
+    Makrofaerbung *f = faerbung(q);
+    if (f)
+        f->schalten(false);
     q->setPlainText(text);
     q->document()->setModified(false);
     q->moveCursor(QTextCursor::Start);
+    if (f && CheckBox2->isChecked()) {
+        f->schalten(true);
+        const int64_t beginn = laufzeitms();
+        quelltextpruefen();
+        Label10->setText(pruefzeittext(laufzeitms() - beginn));
+    }
     const QString ordner = mitschraegstrich(QFileInfo(e.dateiname).absolutePath());
     q->setProperty(eigenschaftdatei, e.dateiname);
     q->setProperty(eigenschaftordner, ordner);

@@ -11,6 +11,8 @@
 
 #include <QString>
 #include <QWidget>
+#include <cstdint>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -53,6 +55,20 @@ public:
     void Button13Click();
     void Button14Click();
     void autosave();
+    // "Quelltextprüfung" switched: on, the current source is checked and
+    // coloured and the time taken shown in the run-time label ("0,05 s");
+    // off, every source is plain.
+    void CheckBox2Click();
+    // The source check: every line of the current source coloured anew, in
+    // order, with its progress in the status line (emptied at the end).
+    void quelltextpruefen();
+    // A run of the editor's own source moves the editor 5000 pixels to the
+    // left, out of sight, and at its end back to the left edge it had.
+    void beiseite();
+    void zurueck();
+    // "Makros > Editor..." while the editor is out of sight: it comes back
+    // 5000 pixels to the right, and the end of the run leaves it there.
+    void hervorholen();
     // The counts of the last check and run (balance, run time, dialog
     // elements used) into the debug panel's labels.
     void zaehleranzeigen();
@@ -88,13 +104,20 @@ private:
     void knoepfeaktualisieren();
     void statuszeile();
     void debuganzeigen();
-    void faerbungschalten();
     bool textsuchen(QPlainTextEdit *feld);
 
     QPushButton *Button6 = nullptr, *Button7 = nullptr, *Button8 = nullptr;
+    // The left edge before a run moved the editor out of sight.
+    std::optional<int> editorlinks_;
+    bool pruefunglaeuft_ = false;
 };
 
-// The main window's editor (made on first use).
+// The run-time label's text of the source check: the milliseconds it took
+// as seconds with two decimals ("0,05 s").
+QString pruefzeittext(int64_t millisekunden);
+
+// The main window's editor (made at start-up; made here on first use where
+// no start-up made it).
 TMakroeditor &makroeditor(QWidget *fenster);
 // The main window's editor when it was made, else null.
 TMakroeditor *vorhandenermakroeditor(QWidget *fenster);

@@ -151,9 +151,27 @@ int Makrooberflaeche::funktionstasteabfragen()
 
 void Makrooberflaeche::makrozaehlerzeigen()
 {
-    // Only an editor that exists shows them; a menu macro makes none.
+    // The editor shows them (a hidden one too, for its next showing).
     if (TMakroeditor *editor = vorhandenermakroeditor(fenster_))
         editor->zaehleranzeigen();
+}
+
+void Makrooberflaeche::quelltextfortschritt(const QString &text)
+{
+    if (TMakroeditor *editor = vorhandenermakroeditor(fenster_))
+        editor->Statuspanel->setText(text);
+}
+
+void Makrooberflaeche::editorbeiseite()
+{
+    if (TMakroeditor *editor = vorhandenermakroeditor(fenster_))
+        editor->beiseite();
+}
+
+void Makrooberflaeche::editorzurueck()
+{
+    if (TMakroeditor *editor = vorhandenermakroeditor(fenster_))
+        editor->zurueck();
 }
 
 int Makrooberflaeche::markergroesse()

@@ -33,6 +33,9 @@ public:
     int funktionstasteabfragen() override;
     int markergroesse() override;
     void makrozaehlerzeigen() override;
+    void quelltextfortschritt(const QString &text) override;
+    void editorbeiseite() override;
+    void editorzurueck() override;
     QString eingabefragen(const QString &frage) override;
     void bildzeigen(const QString &titel, const QString &pfad) override;
     void makrobitmap(const QString &datei, double x, double y, double w, double h) override;

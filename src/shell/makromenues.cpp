@@ -113,6 +113,7 @@ void Editor1Click(TFenster &f)
 {
     makrolauf.makrodatei.clear();
     TMakroeditor &editor = makroeditor(&f);
+    editor.hervorholen();
     // A minimized editor comes back in the size it had.
     if (editor.isMinimized())
         editor.setWindowState(editor.windowState() & ~Qt::WindowMinimized);

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "files/ladenabbruch.h"
+#include "files/projektoptionen.h"
+#include "files/speicherung.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/notsicherung.h"
 #include "layers/duplikatdialog.h"
@@ -24,9 +26,11 @@
 #include "platform/formlauf.h"
 #include "platform/meldung.h"
 #include "platform/uhr.h"
+#include "shell/dateikonverter.h"
 #include "shell/druck/druckeinstellungen.h"
 #include "shell/eigenschaftendialog.h"
 #include "shell/fenster.h"
+#include "shell/formen.h"
 #include "shell/shellzustand.h"
 #include "shell/stiftauswahl.h"
 #include "shell/uebersicht.h"
@@ -41,14 +45,18 @@ template <class F> QWidget *erzeugen(QWidget *eltern) { return new F(eltern); }
 struct Bedarfsform
 {
     const char *name;
-    Formerzeuger erzeugen; // null while the form does not exist in the program yet
+    Formerzeuger erzeugen; // null: a dialog unit registers it (bedarfsformanmelden)
     bool dauerhaft = false; // modeless and long-lived: kept apart, never freed here
+    // A form of the start-up table under this name: it lives for the whole
+    // run and is never made a second time; the name only finds it.
+    const char *startform = nullptr;
 };
 
 // The forms made on demand, by lower-case name. "parallelinfos" and every
-// other name make none.
+// other name make none; the rows with a null creator get theirs from their
+// dialog's own unit at start-up.
 const Bedarfsform bedarfsformvorgaben[] = {
-    {"info", nullptr},
+    {"info", nullptr, true, "info"},
     {"zeichnungsstatistik", nullptr},
     {"eigenschaftendialog", &erzeugen<TEigenschaftendialog>},
     {"druckeinstellungen", &erzeugen<TDruckeinstellungen>},
@@ -56,25 +64,24 @@ const Bedarfsform bedarfsformvorgaben[] = {
     {"darstellung", nullptr},
     {"uebersicht", &erzeugen<TUebersicht>, true},
     {"duplikate", &erzeugen<TDuplikate>},
-    {"dateikonverter", nullptr},
-    {"linien_form", nullptr, true},
+    {"dateikonverter", &erzeugen<TDateikonverter>},
+    {"linien_form", nullptr, true, "linien_form"},
     {"linieninformation", nullptr},
     {"bogeninfo", nullptr},
     {"polygoninfo", nullptr},
     {"bezierinfo", nullptr},
     {"bitmapinfo", nullptr},
     {"gruppeninfo", nullptr},
-    {"ebenendialog", nullptr},
     {"gruppendialog", &erzeugen<TGruppendialog>},
     {"gruppenauswahl", &erzeugen<Tgruppenauswahl>},
     {"lineardialog", &erzeugen<TLineardialog>},
     {"matrixdialog", &erzeugen<Tmatrixdialog>},
     {"zirkulardialog", &erzeugen<Tzirkulardialog>},
-    {"speicherung", nullptr},
+    {"speicherung", &erzeugen<TSpeicherung>},
     {"bilddialog", nullptr},
     {"fangendialog", nullptr},
     {"rasterdialog", nullptr},
-    {"projektoptionen", nullptr},
+    {"projektoptionen", &erzeugen<TProjektoptionen>},
     {"stifte", &erzeugen<TStifte>},
     {"vermassung", &erzeugen<TVermassung>},
     {"folieneu", nullptr},
@@ -83,7 +90,7 @@ const Bedarfsform bedarfsformvorgaben[] = {
     {"planteilneu1", nullptr},
     {"planteile", nullptr},
     {"folien", nullptr},
-    {"ftexteditor", nullptr},
+    {"ftexteditor", nullptr, true, "fTextEditor"},
 };
 
 // The table with the creators registered since start-up (bedarfsformanmelden).
@@ -115,6 +122,8 @@ bool formularbereitstellen(TFenster &fenster, const QString &name)
         for (const Bedarfsform &form : bedarfsformen()) {
             if (klein != QLatin1String(form.name) || !form.dauerhaft)
                 continue;
+            if (form.startform)
+                return formsuchen(QString::fromLatin1(form.startform)) != nullptr;
             // A modeless form that may still be shown is never freed here.
             QPointer<QWidget> &bestehend = dauerhafteformen[klein];
             if (!bestehend && form.erzeugen) {

@@ -417,6 +417,27 @@ void ComboBox6Change(TFenster &f, QComboBox &sender)
     resetstifte();
 }
 
+void linienstilzeigen(TFenster &f)
+{
+    const int16_t stil = global.linienstil;
+    const QVector<int16_t> &angeboten = linienstile.angebotenelinienstile;
+    int position = -1;
+    if (!angeboten.isEmpty()) {
+        position = int(angeboten.indexOf(stil));
+    } else {
+        // The position rule maps some styles (the auxiliary lines 51..55)
+        // onto the entries of others; only an entry of the style itself counts.
+        const int p = linienstilzulistenposition(stil);
+        if (p >= 0 && listenpositionzulinienstil(p) == stil)
+            position = p;
+    }
+    for (const char *name : {"ComboBox6", "ComboBox7", "ComboBox11", "ComboBox20"})
+        if (auto *box = finden<QComboBox>(f, name)) {
+            const QSignalBlocker sperre(box);
+            box->setCurrentIndex(position < box->count() ? position : -1);
+        }
+}
+
 void linienendenberechnen(TFenster &f)
 {
     auto *anfang = finden<QComboBox>(f, "ComboBox27");

@@ -52,6 +52,10 @@ void ComboBox9KeyDown(TFenster &f);
 // ComboBox20): the current line style by the offered-style list (then the
 // four boxes show the same position) or by the position rule.
 void ComboBox6Change(TFenster &f, QComboBox &sender);
+// The four "Aktueller Linienstil" boxes show the current line style (a
+// macro's SETDASH chose it): its entry of the offered-style list, or its
+// list position; a style without an entry leaves the boxes without a choice.
+void linienstilzeigen(TFenster &f);
 // Line ends of new lines from "Aktueller Linienanfang", "Aktuelles
 // Linienende" and "Größe der Linienenden": the position plus the size code.
 void linienendenberechnen(TFenster &f);

@@ -353,6 +353,8 @@ void TFenster::escapekette()
         }
         break;
     }
+    // Esc may have finished a chain or an area.
+    autosavenacheingabe();
 }
 
 void TFenster::flaechentaste(int taste, bool ziffernblock)

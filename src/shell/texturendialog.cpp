@@ -267,12 +267,6 @@ void TTexturendialog::bibliothekMouseDown(int k)
         pfadeinstellungen.texturordner[k] = pfadeinstellungen.texturpfad;
 }
 
-void TTexturendialog::SpinEdit2Enter()
-{
-    if (faktorleer())
-        faktorsetzen(100);
-}
-
 void TTexturendialog::Button1Click(TFenster &fenster)
 {
     uint16_t t = keinetextur;

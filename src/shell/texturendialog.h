@@ -39,7 +39,6 @@ public:
     // stores the current folder as its folder.
     void bibliothekClick(TFenster &fenster, int k);
     void bibliothekMouseDown(int k);
-    void SpinEdit2Enter();
     void Button1Click(TFenster &fenster); // "&OK"
     void Button2Click();                  // "A&bbrechen"
     void Button3Click();                  // "&Hilfe"

@@ -162,35 +162,6 @@ void gedrehterversatz(double &tx, double &ty)
     }
 }
 
-// A drawing point under the pending transform of the open panel.
-void transformieren(double &x, double &y)
-{
-    switch (global.funktion) {
-    case drehwerkzeug: {
-        const double a = (360.0 - double(global.drehwinkel)) * pi / 180.0;
-        const double dx = x - global.drehpunktx, dy = y - global.drehpunkty;
-        x = global.drehpunktx + dx * std::cos(a) + dy * std::sin(a);
-        y = global.drehpunkty - dx * std::sin(a) + dy * std::cos(a);
-        break;
-    }
-    case verschiebewerkzeug: {
-        double tx, ty;
-        gedrehterversatz(tx, ty);
-        x += tx;
-        y += ty;
-        break;
-    }
-    case skalierwerkzeug:
-        x = global.skalierpunktx + (x - global.skalierpunktx) * global.skalierfaktorx;
-        y = global.skalierpunkty + (y - global.skalierpunkty) * global.skalierfaktory;
-        break;
-    case spiegelwerkzeug:
-        punktspiegeln(x, y, global.spiegelachsex1, global.spiegelachsey1, global.spiegelachsex2, global.spiegelachsey2);
-        break;
-    default: break;
-    }
-}
-
 // The outlines of the selected objects under the pending transform, in XOR:
 // a second identical call restores the canvas. Only the transformed selection
 // box when the selection evaluation found the full preview too slow (its

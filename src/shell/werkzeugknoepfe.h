@@ -15,6 +15,7 @@
 class QIcon;
 class QToolButton;
 class QWidget;
+class TFarbfeld;
 class TFenster;
 
 // When a button's handler runs the tool start.
@@ -139,6 +140,11 @@ void CheckBox17Click(TFenster &f, bool an);
 // "Hintergrund bei schraffierten Polygonen ": the selected polygons get the
 // background flag (1 checked, 0 unchecked); then a full redraw.
 void CheckBox24Click(TFenster &f, bool an);
+// "Hintergrundfarbe" beside it: the colour dialog (starting at the field's
+// colour, at white while it shows the button face); on OK the field shows
+// the colour, the selected polygons get it as their background colour in
+// one undo step, and the drawing is redrawn. Cancel changes nothing.
+void hfpanel2Click(TFenster &f, TFarbfeld &feld);
 // "Mit Putzabzug ": the area result is labelled as living area ("WFl.:").
 void CheckBox26Click(TFenster &f, bool an);
 // "Zeichenstift ändern": the selected objects take the pen (0..255) of the

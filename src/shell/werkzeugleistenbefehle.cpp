@@ -61,14 +61,6 @@ void bearbeitungsknopfklick(TFenster &f, const Bearbeitungsknopf &k)
     k.befehl(f);
 }
 
-const Bearbeitungsknopf &knopf(const char *name)
-{
-    for (const Bearbeitungsknopf &k : bearbeitungsknoepfe)
-        if (qstrcmp(k.name, name) == 0)
-            return k;
-    return bearbeitungsknoepfe[0];
-}
-
 // A press of one mouse button on a control runs a handler; the control
 // itself never sees that button.
 class Mausdruck : public QObject
@@ -124,12 +116,6 @@ void ausschnittknoepfesetzen(TFenster &f, bool unten)
 int undoposition(int8_t tiefe) { return tiefe >= 100 ? 1 : (tiefe <= 10 ? 3 : 2); }
 
 } // namespace
-
-void ToolButton124Click(TFenster &f) { bearbeitungsknopfklick(f, knopf("toolbutton124")); }
-void ToolButton134Click(TFenster &f) { bearbeitungsknopfklick(f, knopf("Toolbutton134")); }
-void ToolButton144Click(TFenster &f) { bearbeitungsknopfklick(f, knopf("Toolbutton144")); }
-void ToolButton136Click(TFenster &f) { bearbeitungsknopfklick(f, knopf("Toolbutton136")); }
-void ToolButton137Click(TFenster &f) { bearbeitungsknopfklick(f, knopf("Toolbutton137")); }
 
 void TrackBar2Change(TFenster &, int position)
 {

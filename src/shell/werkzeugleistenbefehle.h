@@ -17,16 +17,10 @@ class TFenster;
 const std::vector<Menuezeile> &werkzeugleistenzeilen();
 
 // Creates the arrow panel's edit buttons and the undo depth slider and
-// connects them (after the tool palette and the tool bars exist).
+// connects them (after the tool palette and the tool bars exist). An edit
+// button (order, delete, group, ungroup) first cancels an open transform
+// panel, then runs its command.
 void werkzeugleistenbefehleanlegen(TFenster &fenster);
-
-// The arrow panel's edit buttons: an open transform panel is cancelled
-// first, then the command runs.
-void ToolButton124Click(TFenster &fenster); // "Nach vorne bringen"
-void ToolButton134Click(TFenster &fenster); // "Nach hinten bringen"
-void ToolButton144Click(TFenster &fenster); // "Löschen"
-void ToolButton136Click(TFenster &fenster); // "Gruppieren"
-void ToolButton137Click(TFenster &fenster); // "Gruppe auflösen"
 
 // Slider "Undospeichereinstellung": position 1, 2, 3 keeps 100, 50, 10 undo steps.
 void TrackBar2Change(TFenster &fenster, int position);

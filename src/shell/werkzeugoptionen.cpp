@@ -32,6 +32,8 @@
 #include "kernel/speicher/linienstilposition.h"
 #include "kernel/speicher/zeichenhilfen.h"
 #include "platform/runden.h"
+#include "platform/standarddialoge.h"
+#include "platform/systemfarben.h"
 #include "platform/zahlen.h"
 #include "render/bildaufbau.h"
 #include "render/linienstilbilder.h"
@@ -40,6 +42,7 @@
 #include "platform/steuerelemente/zahlfeldauswertung.h"
 #include "shell/ansichtsschalter.h"
 #include "raster/bildwerkzeuge.h"
+#include "shell/farbspalte.h"
 #include "shell/fenster.h"
 #include "shell/flaechenfuellung.h"
 #include "shell/klickfilter.h"
@@ -717,6 +720,17 @@ void CheckBox24Click(TFenster &f, bool an)
     f.Figurzeichnen();
 }
 
+void hfpanel2Click(TFenster &f, TFarbfeld &feld)
+{
+    const uint32_t bisher = feld.farbe() == knopfflaechenfarbe ? 0xFFFFFFu : feld.farbe();
+    const std::optional<uint32_t> farbe = farbewaehlen(&f, bisher);
+    if (!farbe)
+        return;
+    feld.farbesetzen(*farbe);
+    hintergrundfarbezuweisen(*farbe);
+    f.Figurzeichnen();
+}
+
 // Tool number while the arrow panel's pen and style boxes assign theirs.
 constexpr uint16_t stiftwahlwerkzeug = 902;
 
@@ -815,6 +829,14 @@ void weiterepanelanlegen(TFenster &f)
                                                  QStringLiteral("Hintergrund bei schraffierten Polygonen "));
     rechtsdaneben(f, "CheckBox24", "ToolBar_pfeil", 28);
     QObject::connect(hintergrund, &QCheckBox::clicked, &f, [&f](bool an) { CheckBox24Click(f, an); });
+    // Beside it, shown with it: their background colour. It shows the button
+    // face until a colour is chosen.
+    auto *hintergrundfarbe = new TFarbfeld("hfpanel2", QStringLiteral("Hintergrundfarbe"), finden(f, "pfeilpanel"));
+    hintergrundfarbe->farbesetzen(knopfflaechenfarbe);
+    hintergrundfarbe->resize(40, 20);
+    hintergrundfarbe->hide();
+    rechtsdaneben(f, "hfpanel2", "CheckBox24", 28);
+    hintergrundfarbe->gedrueckt = [&f, hintergrundfarbe](Qt::MouseButton) { hfpanel2Click(f, *hintergrundfarbe); };
     // Shown while something is selected: another pen for the selection at once.
     auto *parameter = steuerelement<QWidget>(f, "pfeilpanel", "Parameterpanel");
     auto *stiftwahl = new QComboBox(parameter);

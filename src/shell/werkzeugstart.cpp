@@ -87,6 +87,23 @@ void TFenster::startparameter()
     werkzeugoptionennachstart();
 }
 
+void TFenster::autosavenacheingabe()
+{
+    // Not while a macro runs or waits for a point, a selection follows the
+    // pointer, an import runs, a file is read or written, or the pointer's
+    // click is still held back for a possible double click. autosave()
+    // itself asks for a due interval, a modified drawing, a tool at its
+    // first step and no symbol being dragged.
+    if (werkzeugin(global.funktion, {119, 39}) || global.makrolaeuft != 0 || global.importaktiv != 0 ||
+        speicher.beschaeftigt != 0 || speicher.dateioperation != 0 || eingabe.doppelklickphase != 0)
+        return;
+    try {
+        autosave(this);
+    } catch (...) {
+        datenstrukturpruefen();
+    }
+}
+
 void TFenster::werkzeugoptionenzeigen()
 {
     const uint16_t f = global.funktion;

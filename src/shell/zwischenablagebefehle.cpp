@@ -209,6 +209,9 @@ void planeinfuegen(TFenster &f)
     f.Vollbild();
     speicher.beschaeftigt = 0;
     plandatei.ladenverworfen = 0;
+    // As after opening a drawing: the first user line style and the
+    // autosave counter start afresh.
+    strichmusterruecksetzen();
 }
 
 // The symbol just read (selected, its box's top-left corner at the origin)

@@ -426,15 +426,6 @@ int16_t linienvorschaustil(int n)
     return 0;
 }
 
-int linienvorschaubild(int n)
-{
-    if (n >= 1 && n <= linienmusteranzahl)
-        return n;
-    if (n >= 71 && n <= 124)
-        return n - 50;
-    return 0;
-}
-
 // ---------------------------------------------------------------- tables
 
 Linienmustersatz linienmustersatzholen()

@@ -170,9 +170,6 @@ unsigned abschnittsymbolefrei(unsigned symbole);
 // Style drawn in the preview of pattern n: complex pattern n (1..20) is style
 // n + 11, the numbers 71..124 are the style itself; 0 otherwise.
 int16_t linienvorschaustil(int n);
-// Picture of pattern n: complex pattern n is picture n, style 71..124 picture
-// n - 50; 0 when it has none.
-int linienvorschaubild(int n);
 
 // ---------------------------------------------------------------- tables
 

@@ -178,7 +178,7 @@ void flaechenmasslabelsetzen()
     messzustand.masstextbreite = masstextausmessen(gemessen + QLatin1Char('1')).width();
     const int32_t neu = texterzeugen(massvorgaben.massschriftart, zeilen, messzustand.klickpunkt5x,
                                      messzustand.klickpunkt5y, float(messzustand.masstextbreite * global.zoomfaktor),
-                                     massvorgaben.bemassungtexthoehe, 0.0f, 4, global.farbe, 0, 0, 0, 0, 100);
+                                     massvorgaben.bemassungtexthoehe, 0.0f, 4, global.massfarbe, 0, 0, 0, 0, 100);
     if (neu == 0)
         return;
     erstellschrittsetzen(neu, speicher.undoschritt);

@@ -490,11 +490,6 @@ void konstrschritt1bewegen(int32_t x, int32_t y)
     meldewege().listen->statusanzeigesetzen();
 }
 
-void konstrvorschau1zeichnen()
-{
-    bandloeschen();
-}
-
 void konstrpunkt1setzen(int32_t x, int32_t y)
 {
     if (global.abbruchlaeuft != 0)
@@ -609,11 +604,6 @@ void konstrschritt2bewegen(int32_t x, int32_t y)
     bandzeigen(std::move(bild));
     // The readout shows the values the band has just computed.
     meldewege().listen->statusanzeigesetzen();
-}
-
-void konstrvorschau2zeichnen()
-{
-    bandloeschen();
 }
 
 void konstrpunkt2setzen(int32_t x, int32_t y)
@@ -804,11 +794,6 @@ void konstrschritt3bewegen(int32_t x, int32_t y)
     bandzeigen(std::move(bild));
 }
 
-void konstrvorschau3zeichnen()
-{
-    bandloeschen();
-}
-
 void konstrpunkt3setzen(int32_t, int32_t)
 {
     if (global.abbruchlaeuft != 0)
@@ -853,11 +838,6 @@ void konstrschritt4bewegen(int32_t x, int32_t y)
     bild.kreuz = e;
     bild.strecken.push_back({{konstr.segmentanfangx, konstr.segmentanfangy}, e});
     bandzeigen(std::move(bild));
-}
-
-void konstrvorschau4zeichnen()
-{
-    bandloeschen();
 }
 
 void konstrpunkt4setzen(int32_t, int32_t)

@@ -19,11 +19,6 @@ void konstrschritt1bewegen(int32_t x, int32_t y);
 void konstrschritt2bewegen(int32_t x, int32_t y);
 void konstrschritt3bewegen(int32_t x, int32_t y);
 void konstrschritt4bewegen(int32_t x, int32_t y);
-// The rubber band on the screen drawn once more, which erases it.
-void konstrvorschau1zeichnen();
-void konstrvorschau2zeichnen();
-void konstrvorschau3zeichnen();
-void konstrvorschau4zeichnen();
 // Finish (right click, Esc, cancel): drops the construction, creates nothing.
 void konstrwerkzeugbeenden();
 // Erases the rubber band on the screen (the tool reset).

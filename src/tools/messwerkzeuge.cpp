@@ -112,7 +112,7 @@ bool massanlegen(uint8_t typ, Punkt a, Punkt b, Punkt c, Punkt d, double tx = 0,
     // Type 10 keeps its fourth point as the angle symbol's size.
     const double dx = typ == 10 ? d.x : pixelx(d.x);
     const double dy = typ == 10 ? d.y : pixely(d.y);
-    bemassungerzeugen(typ, global.farbe, pixelx(a.x), pixely(a.y), pixelx(b.x), pixely(b.y), pixelx(c.x),
+    bemassungerzeugen(typ, global.massfarbe, pixelx(a.x), pixely(a.y), pixelx(b.x), pixely(b.y), pixelx(c.x),
                       pixely(c.y), dx, dy, tx, ty);
     bemassung.masszahltext.clear();
     if (speicher.objektanzahl == vorher)

@@ -284,6 +284,9 @@ TEST_F(Binder, FormZeigtDieWerte)
 TEST_F(Binder, GoldenerParallelbinder)
 {
     lesen(Binderdatei{});
+    // Dimensions and texts take the dimension tools' colour, not the line colour.
+    global.farbe = 0x0000FF;
+    global.massfarbe = 0x00AA00;
     const int8_t schritt = speicher.undoschritt;
     ASSERT_TRUE(binderzeichnen());
     EXPECT_EQ(speicher.undoschritt, schritt + 3);
@@ -313,8 +316,12 @@ TEST_F(Binder, GoldenerParallelbinder)
         werte.push_back(w);
     }
     EXPECT_EQ(werte, (std::vector<double>{20.2, 0.2, 19.8, 0.2, 1.2, 1.2}));
+    for (int32_t m : lebende(7))
+        EXPECT_EQ(recordansehen<tmessdaten>(m)->farbe, 0x00AA00u);
     const std::vector<int32_t> texte = lebende(17);
     ASSERT_EQ(texte.size(), 2u);
+    for (int32_t t : texte)
+        EXPECT_EQ(recordansehen<Tfliestextdaten>(t)->farbe, 0x00AA00u);
     EXPECT_EQ(recordansehen<Tfliestextdaten>(texte[0])->zeilen[1], QStringLiteral("O: 24,24 m²"));
     EXPECT_EQ(recordansehen<Tfliestextdaten>(texte[1])->zeilen[1], QStringLiteral("V: 3,394 m³"));
     EXPECT_DOUBLE_EQ(binderergebnis.binderflaeche, 24.24);

@@ -341,8 +341,9 @@ TEST_F(Importtest, DimensionBlocksArriveAsLinesArrowsAndTexts)
     for (CadEintrag &e : z->modell)
         if (e.art == CadArt::Bemassung) {
             ++n;
-            if (e.block < 0)
-                e.block = z->blocksuchen(QStringLiteral("*D%1").arg(n));
+            for (size_t k = 0; e.block < 0 && k < z->bloecke.size(); ++k)
+                if (z->bloecke[k].name.compare(QStringLiteral("*D%1").arg(n), Qt::CaseInsensitive) == 0)
+                    e.block = int32_t(k);
         }
     ASSERT_EQ(n, 2);
     const Cadergebnis e = cadmodellimportieren(std::move(z), datei.fileName());

@@ -1,22 +1,22 @@
 // The about box: the configuration backup, restore and reset with their
-// answers and bad backups, the update message, and the shared file dialogs
-// reached through the file-dialog seam.
+// answers and bad backups, the update search without a server, and the
+// shared file dialogs reached through the file-dialog seam.
 #include <gtest/gtest.h>
 
 #include "einstellungstest.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
 #include "files/info.h"
+#include "kernel/speicher/global.h"
 #include "gemeinsam/meldeprotokoll.h"
 #include "platform/dateiwahl.h"
-#include "kernel/speicher/entfernen.h"
-#include "kernel/speicher/objektspeicher.h"
 #include "platform/meldung.h"
+#include "platform/webadresse.h"
 #include "platform/zustandsanmeldung.h"
 
 namespace infotest {
@@ -162,85 +162,40 @@ TEST_F(Infobox, NenntDenZeichnungsimport)
     EXPECT_EQ(d.Kitlabel->text(), QStringLiteral("DXF-Export mit dxflib"));
 }
 
-TEST_F(Infobox, OkUebernimmtDieUpdatesuche)
+// No update server exists: the start-up switch is off and cannot be ticked
+// (OK keeps the stored setting), and the update search says so in German
+// without opening a web address; pointing at it shows no address.
+TEST_F(Infobox, UpdatesucheSagtDassEsKeinenServerGibt)
 {
     zeichenhilfeneinstellungen.updatesautomatisch = 1;
     Tinfo d;
     d.show();
-    EXPECT_TRUE(d.CheckBox1->isChecked());
+    EXPECT_FALSE(d.CheckBox1->isChecked());
+    EXPECT_FALSE(d.CheckBox1->isEnabled());
+    EXPECT_EQ(d.CheckBox1->toolTip(), QStringLiteral("Für Zeravin gibt es keinen Update-Server."));
     QTest::mouseClick(d.CheckBox1, Qt::LeftButton);
+    EXPECT_FALSE(d.CheckBox1->isChecked());
+
+    Meldungsskript skript;
+    Webadressenaufzeichnung adressen;
+    QEvent hinein(QEvent::Enter);
+    QApplication::sendEvent(d.Updatelabel, &hinein);
+    EXPECT_EQ(d.Panel1->text(), QStringLiteral(" "));
+    QTest::mouseClick(d.Updatelabel, Qt::LeftButton);
+    ASSERT_EQ(skript.meldungen().size(), 1u);
+    EXPECT_EQ(skript.meldungen()[0].art, Meldungsart::Information);
+    EXPECT_EQ(skript.meldungen()[0].text,
+              QStringLiteral("Für Zeravin gibt es keinen Update-Server. Das Programm kann deshalb nicht nach neuen "
+                             "Versionen suchen; installiert ist Version ") +
+                  QStringLiteral(ZERAVIN_VERSION) + QLatin1Char('.'));
+    EXPECT_TRUE(adressen.adressen().isEmpty());
+    // The start page stays a link.
+    QTest::mouseClick(d.Linklabel1, Qt::LeftButton);
+    EXPECT_EQ(adressen.adressen().size(), 1);
+
     QTest::mouseClick(d.Button1, Qt::LeftButton);
-    EXPECT_EQ(zeichenhilfeneinstellungen.updatesautomatisch, 0);
+    EXPECT_EQ(zeichenhilfeneinstellungen.updatesautomatisch, 1);
     EXPECT_EQ(global.mausstopp, 1);
-    // Without network the update text stays as it was.
-    d.Memo1->setPlainText(QStringLiteral("alt"));
-    d.ladeupdatedaten();
-    EXPECT_EQ(d.Memo1->toPlainText(), QStringLiteral("alt"));
-}
-
-TEST_F(Infobox, ScanWirdBitmapAnDerBlattecke)
-{
-    programmzustandzuruecksetzen();
-    systemkerninitialisieren();
-    global.zoomfaktor = 1.0;
-    global.aktiverplanteil = 1;
-    global.aktivefolie = 1;
-    global.undotiefe = 50;
-    global.blattx = 4000;
-    global.blatty = 3000;
-    Tinfo d;
-    QImage zubreit(40000, 100, QImage::Format_RGB32);
-    zubreit.fill(Qt::white);
-    d.TWAINTwainAcquire(zubreit);
-    d.TWAINTwainAcquire(QImage());
-    EXPECT_EQ(speicher.objektanzahl, 0);
-    EXPECT_EQ(fenster.anzahl("hauptfensterfreigeben"), 2);
-
-    QImage seite(100, 100, QImage::Format_RGB32);
-    seite.fill(Qt::gray);
-    d.TWAINTwainAcquire(seite);
-    ASSERT_EQ(speicher.objektanzahl, 1);
-    EXPECT_EQ(speicher.objekttyp[1], 16);
-    const tbilddaten *bild = recordlesen<tbilddaten>(1);
-    EXPECT_EQ(bild->x1, 4000);
-    EXPECT_EQ(bild->y1, 3000);
-    EXPECT_EQ(bild->x2, 4100);
-    EXPECT_EQ(bild->y2, 3000);
-    EXPECT_EQ(bild->x3, 4000);
-    EXPECT_EQ(bild->y3, 3100);
-    EXPECT_EQ(speicher.objektschritt[1], speicher.undoschritt);
-    EXPECT_EQ(fenster.anzahl("hauptfensterfreigeben"), 3);
-    d.TWAINAcquireCancel();
-    d.TWAINAcquireError();
-    EXPECT_EQ(fenster.anzahl("hauptfensterfreigeben"), 5);
-    zeichnungleeren();
-    programmzustandzuruecksetzen();
-}
-
-TEST(Updatemeldung, VergleichtDieVersionen)
-{
-    const QString frage = QStringLiteral("Möchten Sie die Supportseite besuchen?");
-    const QString absatz = QStringLiteral("\n\r\n\r");
-    const QString update = QStringLiteral("Es steht ein kostenloses Update auf Version 14.041 zum Download bereit.");
-    const QString upgrade = QStringLiteral("Sie können ein kostenpflichtiges Upgrade auf Version 15 erwerben.");
-    struct Fall
-    {
-        const char *text;
-        QString meldung;
-    };
-    const Fall faelle[] = {
-        {"H40:14041 HXA:14041", update + absatz + frage},
-        {"H40:14040 HXA:15000", upgrade + absatz + frage},
-        {"H40:14041 HXA:15000", update + absatz + upgrade + absatz + frage},
-        {"H40:14041 HXA:14000", QString()},
-        {"H40:14041 HXA:abcde", QString()}, // the upgrade counts as this version
-        {"H40:1404x HXA:15000", QString()}, // a free version that is no number ends the check
-        {"", QString()},
-    };
-    for (const Fall &f : faelle) {
-        SCOPED_TRACE(f.text);
-        EXPECT_EQ(updatemeldung(QString::fromUtf8(f.text)), f.meldung);
-    }
 }
 
 TEST(Dateidialoge, GehenDurchDieDateiwahl)

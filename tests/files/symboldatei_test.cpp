@@ -443,7 +443,7 @@ TEST_F(Symboldatei, ZwischenablagekopieLaesstAllesWieEsWar)
     EXPECT_EQ(darstellbarkeit.zwischenablagekopie, 0);
 
     // Pasting appends the copied objects as the new selection.
-    ASSERT_TRUE(symbolmimedatenlesen(mime.get()));
+    ASSERT_TRUE(symboldatenlesen(mime->data(QStringLiteral("application/x-zeravin-symbol")), QStringLiteral(".TMP")));
     EXPECT_EQ(speicher.objektanzahl, anzahl + int32_t(auswahl.size()));
     std::vector<int> neu;
     for (int32_t p = anzahl + 1; p <= speicher.objektanzahl; ++p)

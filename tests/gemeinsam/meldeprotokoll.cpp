@@ -223,7 +223,6 @@ void Meldeprotokoll::planteilaktivierenklick(uint8_t planteil) { melden("plantei
 void Meldeprotokoll::folieaktivierenklick(uint8_t folie) { melden("folieaktivierenklick", {zahl(folie)}); }
 void Meldeprotokoll::layoutansichtumschalten() { melden("layoutansichtumschalten"); }
 void Meldeprotokoll::neustarten() { melden("neustarten"); }
-void Meldeprotokoll::hauptfensterfreigeben() { melden("hauptfensterfreigeben"); }
 void Meldeprotokoll::startparameter() { melden("startparameter"); }
 
 // --- Objektinfodialoge ------------------------------------------------------------
@@ -249,6 +248,7 @@ void Meldeprotokoll::stiftlisteeintragsetzen(int stift, const QString &text)
     melden("stiftlisteeintragsetzen", {zahl(stift), text});
 }
 void Meldeprotokoll::stiftlisteauswaehlen() { melden("stiftlisteauswaehlen"); }
+void Meldeprotokoll::linienstillisteauswaehlen() { melden("linienstillisteauswaehlen"); }
 void Meldeprotokoll::schraffurlistefuellen() { melden("schraffurlistefuellen"); }
 void Meldeprotokoll::fehlendeschraffurentfernt(const QString &name)
 {
@@ -396,6 +396,21 @@ void Meldeprotokoll::hinweisverbergen()
 void Meldeprotokoll::fortsetzen()
 {
     melden("fortsetzen");
+}
+
+void Meldeprotokoll::quelltextfortschritt(const QString &text)
+{
+    melden("quelltextfortschritt", {text});
+}
+
+void Meldeprotokoll::editorbeiseite()
+{
+    melden("editorbeiseite");
+}
+
+void Meldeprotokoll::editorzurueck()
+{
+    melden("editorzurueck");
 }
 
 void Meldeprotokoll::schrittzurueck()

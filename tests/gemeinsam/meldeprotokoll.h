@@ -160,7 +160,6 @@ public:
     void folieaktivierenklick(uint8_t folie) override;
     void layoutansichtumschalten() override;
     void neustarten() override;
-    void hauptfensterfreigeben() override;
     void startparameter() override;
 
     // Objektinfodialoge: arguments entry, kind (the enum's number).
@@ -178,6 +177,7 @@ public:
     void werkzeugpanelsauffrischen() override;
     void stiftlisteeintragsetzen(int stift, const QString &text) override;
     void stiftlisteauswaehlen() override;
+    void linienstillisteauswaehlen() override;
     void schraffurlistefuellen() override;
     void fehlendeschraffurentfernt(const QString &name) override;
     void zeichnungstexturangemeldet(int32_t index) override;
@@ -242,6 +242,9 @@ public:
     void schutzstatussetzen() override;
     int funktionstasteabfragen() override;
     int markergroesse() override;
+    void quelltextfortschritt(const QString &text) override;
+    void editorbeiseite() override;
+    void editorzurueck() override;
     QString eingabefragen(const QString &frage) override;
     void bildzeigen(const QString &titel, const QString &pfad) override;
     void makrobitmap(const QString &datei, double x, double y, double w, double h) override;

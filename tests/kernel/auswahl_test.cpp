@@ -439,7 +439,7 @@ TEST_F(GruppennameTest, AuswaehlenNurNachBestaetigtemDialogOderImMakro)
 TEST_F(GruppennameTest, AbwaehlenAufJederEbeneDerVerschachtelung)
 {
     alleauswaehlen();
-    gruppennameabwaehlen(QStringLiteral("Fenster"));
+    gruppennameabwaehlen(QStringList{QStringLiteral("Fenster")});
     EXPECT_EQ(ausgewaehlt(), (Positionen{1, 2, 3, 4, 10, 11, 12, 13, 14, 15, 16, 17, 18}));
 
     // Only the nested one when the outer group has another name.
@@ -450,14 +450,14 @@ TEST_F(GruppennameTest, AbwaehlenAufJederEbeneDerVerschachtelung)
     const int32_t nach = linie();
     const int32_t ende = gruppenende();
     alleauswaehlen();
-    gruppennameabwaehlen(QStringLiteral("Fenster"));
+    gruppennameabwaehlen(QStringList{QStringLiteral("Fenster")});
     EXPECT_EQ(ausgewaehlt(), (Positionen{1, 2, 3, 4, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, vor, nach, ende}));
 }
 
 TEST_F(GruppennameTest, BehaltenNurDieGruppenMitDemNamen)
 {
     alleauswaehlen();
-    gruppennamebehalten(QStringLiteral("Fenster"));
+    gruppennamebehalten(QStringList{QStringLiteral("Fenster")});
     EXPECT_EQ(ausgewaehlt(), (Positionen{5, 6, 7, 8, 9}));
     EXPECT_EQ(protokoll.anzahl("rahmenloeschen"), 1);
 }
@@ -502,8 +502,8 @@ TEST_F(AuswahlTest, GruppennamenInLeererZeichnung)
 {
     auswahlzustand.gruppenwahlbestaetigt = 1;
     gruppennameauswaehlen(QStringLiteral("Fenster"));
-    gruppennameabwaehlen(QStringLiteral("Fenster"));
-    gruppennamebehalten(QStringLiteral("Fenster"));
+    gruppennameabwaehlen(QStringList{QStringLiteral("Fenster")});
+    gruppennamebehalten(QStringList{QStringLiteral("Fenster")});
     symboleauswaehlen();
     letzteselementauswaehlen();
     EXPECT_EQ(speicher.auswahlvorhanden, 0);

@@ -253,15 +253,13 @@ TEST_F(RahmenschnittTest, GanzeObjekteNachAuswahl)
 }
 
 // A frame no selectable object reaches: the copy makes nothing but still
-// deselects and clears every marker; the cut changes nothing, and the
-// caller's test lets it skip the undo step.
+// deselects and clears every marker; the cut changes nothing.
 TEST_F(RahmenschnittTest, RahmenOhneTreffer)
 {
     linie(1, 30, 30, 40, 40);
     linie(1, 50, 30, 60, 40);
     alleauswaehlen();
     speicher.objektmarke[1] = speicher.objektmarke[2] = 1;
-    EXPECT_FALSE(rahmengetroffen(xmin, ymin, xmax, ymax));
     kopieren();
     EXPECT_EQ(speicher.objektanzahl, 2);
     EXPECT_TRUE(ausgewaehlt().empty());
@@ -270,13 +268,9 @@ TEST_F(RahmenschnittTest, RahmenOhneTreffer)
 
     SetUp();
     linie(1, 30, 30, 40, 40);
-    const int8_t schritt = speicher.undoschritt;
-    if (rahmengetroffen(xmin, ymin, xmax, ymax))
-        ausschneiden();
-    EXPECT_EQ(speicher.undoschritt, schritt);
+    ausschneiden();
+    EXPECT_EQ(speicher.objektanzahl, 1);
     EXPECT_TRUE(eintraglebt(1));
-    linie(1, 0, 15, 30, 15);
-    EXPECT_TRUE(rahmengetroffen(xmin, ymin, xmax, ymax));
 }
 
 } // namespace

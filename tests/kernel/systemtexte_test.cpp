@@ -105,9 +105,6 @@ TEST_F(SystemtexteTest, ZusammengesetzteFragen)
     EXPECT_EQ(loeschfrage(true), QString::fromUtf8("Wollen Sie die aktuelle Unterebene wirklich löschen?"));
     EXPECT_EQ(loeschfrage(false), QString::fromUtf8("Wollen Sie die aktuelle Ebene wirklich löschen?"));
     EXPECT_EQ(druckfrage(12), QStringLiteral("Zeravin wird jetzt 12 Seiten drucken. Wollen Sie das wirklich?"));
-    EXPECT_EQ(pfadfehlermeldung(),
-              QStringLiteral("Eine angegebene Datei existiert nicht oder ein Pfad ist fehlerhaft.\n"
-                             "Das Programm wird beendet!"));
     // A new layer left without a name: the prefix followed directly by the number.
     EXPECT_EQ(systemtexte.ebenenpraefix + QString::number(7), QStringLiteral("Ebene 7"));
 }

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include "macro/makrotest.h"
+#include "macro/makrowarten.h"
 
 namespace ablauf_test {
 
@@ -170,6 +171,40 @@ TEST_F(Makrotest, BilanzpruefungImDebugmodus)
     EXPECT_EQ(makrolauf.bilanz[0], 1);
     EXPECT_EQ(makrolauf.bilanz[2], 1);
     makrolauf.debugmodus = 0;
+}
+
+TEST_F(Makrotest, DerEditorGehtBeiseiteSolangeSeinQuelltextLaeuft)
+{
+    const std::vector<std::string_view> nur = {"editorbeiseite", "editorzurueck"};
+    using Zeilen = std::vector<std::string>;
+    // A run of the editor's source: aside before the compile, back at its end.
+    lauf(QStringLiteral("1 POP"));
+    EXPECT_EQ(protokoll.zeilen(nur), (Zeilen{"editorbeiseite", "editorzurueck"}));
+    EXPECT_TRUE(protokoll.enthaelt("pause 1"));
+
+    // Waiting for a click it stays aside; the end of the run brings it back.
+    protokoll.aufrufe.clear();
+    lauf(QStringLiteral("GETCURSOR 1 POP"));
+    ASSERT_EQ(makrowarten.makrowartet, 1);
+    EXPECT_EQ(protokoll.zeilen(nur), Zeilen{"editorbeiseite"});
+    makroabbrechen();
+    EXPECT_EQ(protokoll.zeilen(nur), (Zeilen{"editorbeiseite", "editorzurueck"}));
+
+    // The debug mode shows the run in the editor; a compiled macro file runs
+    // without it.
+    protokoll.aufrufe.clear();
+    makrolauf.debugmodus = 1;
+    lauf(QStringLiteral("1 POP"));
+    makrolauf.debugmodus = 0;
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("m.mak"));
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write("1\r\nPOP\r\n#\r\n#\r\n");
+    datei.close();
+    ASSERT_TRUE(makrodateiausfuehren(pfad));
+    EXPECT_TRUE(protokoll.zeilen(nur).empty());
+    EXPECT_TRUE(texte().isEmpty());
 }
 
 } // namespace ablauf_test

@@ -53,8 +53,11 @@ TEST_F(Makrotest, StifteUndLinienstile)
     lauf(QStringLiteral("40 SETDASH"));
     EXPECT_EQ(makrozeichnung.makrolinienstil, 40);
     EXPECT_EQ(global.linienstil, 1);
+    // The window's style boxes follow a style that changed, as the pen boxes do.
+    EXPECT_EQ(protokoll.anzahl("linienstillisteauswaehlen"), 0);
     lauf(QStringLiteral("55 SETDASH"));
     EXPECT_EQ(global.linienstil, 55);
+    EXPECT_EQ(protokoll.anzahl("linienstillisteauswaehlen"), 1);
     global.stiftbreiten[1] = 0.13;
     global.stiftbreiten[2] = 0.35;
     global.stiftbreiten[3] = 0.5;

@@ -4,8 +4,10 @@
 #include <QTemporaryDir>
 
 #include "macro/makrobefehle.h"
+#include "macro/makroquelltext.h"
 #include "macro/makrotest.h"
 #include "macro/makrouebersetzer.h"
+#include "macro/makrowarten.h"
 #include "macro/makrozeichnung.h"
 #include "kernel/speicher/geometriezugriff.h"
 
@@ -137,6 +139,93 @@ TEST_F(Makrotest, OffeneGruppeWirdAmEndeDesLaufsGeschlossen)
     for (int32_t p : l)
         EXPECT_EQ(speicher.objektmarkiert[p], 0) << p;
     EXPECT_EQ(makrozeichnung.makrogruppeoffen, 0);
+}
+
+TEST(Quelltextfortschritt, ZeigtSichHoechstensAlleHundertZeilenBeiNeuemWert)
+{
+    using Anzeige = std::vector<std::pair<qsizetype, int>>;
+    const struct
+    {
+        qsizetype zeilen;
+        Anzeige gezeigt; // line and percentage, as far as the test looks
+    } faelle[] = {
+        {1, {}},
+        {101, {}},   // the last line is 100 lines after the first
+        {102, {{101, 100}}},
+        {350, {{101, 29}, {202, 58}, {303, 87}}},
+        // Far more lines: 0 % shows once, 1 % where it is reached, 2 % next.
+        {100000, {{101, 0}, {500, 1}, {1500, 2}}},
+    };
+    for (const auto &f : faelle) {
+        Quelltextfortschritt fortschritt(f.zeilen);
+        Anzeige gezeigt;
+        // Every line of the short ones; the long one as far as the table goes.
+        for (qsizetype i = 0; i < f.zeilen && (f.zeilen < 1000 || gezeigt.size() < f.gezeigt.size()); ++i)
+            if (const int p = fortschritt.zeile(i); p >= 0)
+                gezeigt.push_back({i, p});
+        EXPECT_EQ(gezeigt, f.gezeigt) << f.zeilen;
+    }
+    EXPECT_EQ(quelltextfortschrittstext(29, false), QStringLiteral(" Compiliere Quelltext: 29%"));
+    EXPECT_EQ(quelltextfortschrittstext(100, true), QStringLiteral(" Pr\u00FCfe Quelltext: 100%"));
+}
+
+TEST_F(Makrotest, LangerQuelltextZeigtBeimUebersetzenSeinenFortschritt)
+{
+    QStringList zeilen;
+    for (int i = 0; i < 350; ++i)
+        zeilen << QStringLiteral("1 POP");
+    lauf(zeilen.join(QLatin1Char('\n')));
+    EXPECT_TRUE(texte().isEmpty());
+    // Each display lets the messages run a millisecond; the end empties it.
+    const std::vector<std::string> erwartet = {
+        "quelltextfortschritt  Compiliere Quelltext: 29%", "pause 1",
+        "quelltextfortschritt  Compiliere Quelltext: 58%", "pause 1",
+        "quelltextfortschritt  Compiliere Quelltext: 87%", "pause 1",
+        "quelltextfortschritt ",
+    };
+    std::vector<std::string> gesehen;
+    bool angefangen = false;
+    for (const std::string &z : protokoll.zeilen({"quelltextfortschritt", "pause"}))
+        if ((angefangen = angefangen || z.rfind("quelltextfortschritt", 0) == 0))
+            gesehen.push_back(z);
+    EXPECT_EQ(gesehen, erwartet);
+    // A short source only empties the status line.
+    protokoll.aufrufe.clear();
+    lauf(QStringLiteral("1 POP"));
+    EXPECT_EQ(protokoll.texte("quelltextfortschritt"), QStringList{QString()});
+}
+
+TEST_F(Makrotest, SpeichernUndStapelLassenDasProgrammDesWartendenMakros)
+{
+    // While a macro waits for a click, saving a source as a compiled macro
+    // and compiling a batch (both let messages run while they show their
+    // progress) keep the program it resumes in.
+    lauf(QStringLiteral("GETCURSOR 7 8"));
+    ASSERT_EQ(makrowarten.makrowartet, 1);
+    QStringList vorher;
+    for (const Makrotoken &t : makrolauf.programm)
+        vorher << t.text;
+    QTemporaryDir ordner;
+    QString fehler;
+    const QString quelle = ordner.filePath(QStringLiteral("b.psq"));
+    QFile datei(quelle);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write("5 6 MUL");
+    datei.close();
+    ASSERT_TRUE(makrodateischreiben(ordner.filePath(QStringLiteral("a.mak")), QStringLiteral("1 2 ADD"), fehler));
+    ASSERT_TRUE(quelldateiuebersetzen(quelle, ordner.filePath(QStringLiteral("b.mak")), fehler));
+    EXPECT_EQ(stapeluebersetzen({quelle}, {}), 1);
+    QStringList nachher;
+    for (const Makrotoken &t : makrolauf.programm)
+        nachher << t.text;
+    EXPECT_EQ(nachher, vorher);
+    QFile a(ordner.filePath(QStringLiteral("a.mak")));
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+    EXPECT_EQ(a.readAll(), QByteArray("1\r\n2\r\nADD\r\n#\r\n#\r\n"));
+    QFile b(ordner.filePath(QStringLiteral("b.MAK")));
+    ASSERT_TRUE(b.open(QIODevice::ReadOnly));
+    EXPECT_EQ(b.readAll(), QByteArray("5\r\n6\r\nMUL\r\n#\r\n#\r\n"));
+    makroabbrechen();
 }
 
 TEST(Befehlsliste, JedesBefehlswortHatEinenHandler)

@@ -224,26 +224,6 @@ TEST_F(IniDateiTest, NeueSchluesselVorDerLeerzeile)
     EXPECT_EQ(inhalt(datei), QByteArray("[A]\r\nx=1\r\nz=3\r\n\r\n[B]\r\ny=2\r\n\r\n[C]\r\nw=4\r\n"));
 }
 
-TEST_F(IniDateiTest, LoeschenEntferntAuchDoppelte)
-{
-    const QString datei = anlegen(QStringLiteral("loeschen.ini"),
-                                  "[A]\nx=1\nx=2\ny=3\n[B]\nz=1\n[a]\nx=9\nq=5\n");
-    IniDatei ini(datei);
-    EXPECT_EQ(ini.sektionen(), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
-    EXPECT_EQ(ini.schluessel(QStringLiteral("A")), (QStringList{QStringLiteral("x"), QStringLiteral("y")}));
-
-    ini.schluesselloeschen(QStringLiteral("a"), QStringLiteral("X"));
-    EXPECT_FALSE(ini.schluesselvorhanden(QStringLiteral("A"), QStringLiteral("x")));
-    EXPECT_EQ(ini.ganzzahllesen(QStringLiteral("A"), QStringLiteral("y"), 0), 3);
-
-    ini.sektionloeschen(QStringLiteral("A"));
-    EXPECT_FALSE(ini.sektionvorhanden(QStringLiteral("a")));
-    EXPECT_EQ(ini.sektionen(), QStringList{QStringLiteral("B")});
-    EXPECT_EQ(ini.ganzzahllesen(QStringLiteral("B"), QStringLiteral("z"), 0), 1);
-    ASSERT_TRUE(ini.speichern());
-    EXPECT_EQ(inhalt(datei), QByteArray("[B]\r\nz=1\r\n"));
-}
-
 TEST_F(IniDateiTest, ZeilenumbruecheKoennenKeineZeilenEinschleusen)
 {
     const QString datei = pfad(QStringLiteral("einschleusen.ini"));

@@ -679,8 +679,7 @@ TEST_F(LeinwandBild, StreckenVervielfachtUndSpiegelt)
     quellbild.setPixel(1, 0, qRgb(0, 255, 0));
     quellbild.setPixel(0, 1, qRgb(0, 0, 255));
     quellbild.setPixel(1, 1, qRgb(0, 0, 0));
-    Leinwandbild quelle(&quellbild);
-    leinwand.strecken(10, 10, 4, 4, quelle, 0, 0, 2, 2);
+    leinwand.bildkopieren(10, 10, 4, 4, quellbild, 0, 0, 2, 2);
     EXPECT_EQ(farbe(10, 10), rot);
     EXPECT_EQ(farbe(11, 11), rot);
     EXPECT_EQ(farbe(12, 10), 0x00FF00u);
@@ -689,11 +688,11 @@ TEST_F(LeinwandBild, StreckenVervielfachtUndSpiegelt)
     EXPECT_EQ(farbe(13, 13), schwarz);
     EXPECT_EQ(farbe(14, 10), weiss);
     // A negative target width mirrors.
-    leinwand.strecken(24, 20, -2, 2, quelle, 0, 0, 2, 2);
+    leinwand.bildkopieren(24, 20, -2, 2, quellbild, 0, 0, 2, 2);
     EXPECT_EQ(farbe(22, 20), 0x00FF00u);
     EXPECT_EQ(farbe(23, 20), rot);
-    // Copy within the same canvas, overlapping.
-    leinwand.kopieren(11, 10, 4, 4, leinwand, 10, 10);
+    // Copy within the canvas's own image, overlapping.
+    leinwand.bildkopieren(11, 10, 4, 4, bild, 10, 10, 4, 4);
     EXPECT_EQ(farbe(11, 10), rot);
     EXPECT_EQ(farbe(12, 10), rot);
     EXPECT_EQ(farbe(13, 10), 0x00FF00u);
@@ -744,8 +743,7 @@ TEST(Leinwandbild24, ScanlinesInBlauGruenRot)
     leinwand.stiftfarbesetzen(0x302010); // red 0x10, green 0x20, blue 0x30
     leinwand.bewegezu(0, 1);
     leinwand.liniezu(8, 1);
-    const uchar *z = leinwand.scanline(1);
-    ASSERT_NE(z, nullptr);
+    const uchar *z = bild.constScanLine(1);
     EXPECT_EQ(z[0], 0x30);
     EXPECT_EQ(z[1], 0x20);
     EXPECT_EQ(z[2], 0x10);

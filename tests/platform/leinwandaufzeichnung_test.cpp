@@ -120,7 +120,6 @@ TEST(Leinwandaufzeichnung, OhneZielKeinePixel)
     Leinwandaufzeichnung l(QSize(50, 30));
     EXPECT_EQ(l.groesse(), QSize(50, 30));
     EXPECT_EQ(l.bild(), nullptr);
-    EXPECT_EQ(l.scanline(0), nullptr);
     EXPECT_EQ(l.pixellesen(1, 1), 0xFFFFFFFFu);
     EXPECT_EQ(l.clipbox(), (Pixelrechteck{0, 0, 50, 30}));
 }

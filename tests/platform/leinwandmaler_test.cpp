@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 
@@ -25,7 +26,8 @@ TEST(Leinwandmaler, XorWirdZuKopierenNichtsZeichnetNichts)
     QImage bild(30, 30, QImage::Format_RGB32);
     bild.fill(Qt::white);
     {
-        Leinwandmaler l(&bild);
+        QPainter maler(&bild);
+        Leinwandmaler l(&maler, bild.size());
         EXPECT_EQ(l.groesse(), QSize(30, 30));
         EXPECT_EQ(l.bild(), nullptr);
         l.stiftmodussetzen(Stiftmodus::nichts);
@@ -49,7 +51,8 @@ TEST(Leinwandmaler, FigurenUndClip)
     QImage bild(30, 30, QImage::Format_RGB32);
     bild.fill(Qt::white);
     {
-        Leinwandmaler l(&bild);
+        QPainter maler(&bild);
+        Leinwandmaler l(&maler, bild.size());
         l.clipregionsetzen(Leinwandregion::rechteck(0, 0, 15, 30));
         l.pinselfarbesetzen(0x0000FF);
         l.rechteck(2, 2, 28, 12);
@@ -67,7 +70,8 @@ TEST(Leinwandmaler, PdfSeite)
     const QString datei = ordner.filePath(QStringLiteral("seite.pdf"));
     {
         QPdfWriter pdf(datei);
-        Leinwandmaler l(&pdf);
+        QPainter maler(&pdf);
+        Leinwandmaler l(&maler, QSize(pdf.width(), pdf.height()));
         EXPECT_GT(l.breite(), 0);
         Leinwandschrift s;
         s.name = QStringLiteral("Arial");

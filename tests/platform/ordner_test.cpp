@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "gemeinsam/kindprozess.h"
 #include "platform/ordner.h"
 
 namespace {
@@ -139,4 +140,114 @@ TEST_F(OrdnerTest, DateiSuchenInFehlendemOrdner)
     QTemporaryDir basis;
     EXPECT_EQ(dateiimordnersuchen(basis.path() + "/fehlt", "a.ini"), QString());
     EXPECT_EQ(dateiimordnersuchen(QString(), "a.ini"), QString());
+}
+
+// --- Private folders that killed runs left behind ---------------------------------
+
+// The child's part: its private temporary folder below the folder it is given.
+TEST(TempordnerKind, LegtSeinenOrdnerAnUndWartet)
+{
+    const QString basis = kindauftrag();
+    if (basis.isEmpty())
+        GTEST_SKIP() << "läuft nur als Kindprozess";
+    qputenv("TMPDIR", QFile::encodeName(basis));
+    const QString temp = tempordner();
+    // Something of what a run keeps there, in a sub-folder too.
+    dateianlegen(temp + "/zeclip.tmp");
+    dateianlegen(temp + "/bilder/temp.png");
+    kindmelden("ORDNER " + temp);
+    kindwarten();
+}
+
+namespace {
+
+// A run of the program that made its private folder below 'basis'.
+struct Lauf
+{
+    Kindprozess kind;
+    QString ordner;
+    explicit Lauf(const QString &basis) : kind("TempordnerKind.LegtSeinenOrdnerAnUndWartet", basis)
+    {
+        ordner = kind.zeile("ORDNER");
+    }
+};
+
+} // namespace
+
+TEST_F(OrdnerTest, NurOrdnerGetoeteterLaeufeVerschwindenUndKeinLinkWirdVerfolgt)
+{
+    QTemporaryDir basis;
+    QTemporaryDir draussen;
+    ASSERT_TRUE(basis.isValid() && draussen.isValid());
+    const QString b = basis.path();
+    dateianlegen(draussen.path() + "/wichtig.txt");
+
+    Lauf getoetet(b), offen(b), lebendig(b), verlinkt(b);
+    for (const Lauf *l : {&getoetet, &offen, &lebendig, &verlinkt})
+        ASSERT_FALSE(l->ordner.isEmpty());
+    for (Lauf *l : {&getoetet, &offen, &verlinkt})
+        ASSERT_TRUE(l->kind.toeten());
+    // Links inside a leftover are removed, never followed.
+    ASSERT_TRUE(QFile::link(draussen.path(), getoetet.ordner + "/ordnerlink"));
+    ASSERT_TRUE(QFile::link(draussen.path() + "/wichtig.txt", getoetet.ordner + "/bilder/dateilink"));
+    // A leftover that is not private any more is not taken for one of ours.
+    ASSERT_TRUE(QFile::setPermissions(offen.ordner, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                        QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                        QFileDevice::ExeOther));
+    // A link that carries the folders' name, to a leftover elsewhere.
+    const QString ziel = draussen.path() + "/verschoben";
+    ASSERT_TRUE(QDir().rename(verlinkt.ordner, ziel));
+    ASSERT_TRUE(QFile::link(ziel, verlinkt.ordner));
+    // Folders of the name that the program did not make, or whose mark is not its own.
+    const QString ohnemarke = b + "/zeravin-ohneMk";
+    const QString fremdemarke = b + "/zeravin-fremdM";
+    for (const QString &o : {ohnemarke, fremdemarke}) {
+        ASSERT_TRUE(QDir().mkpath(o));
+        ASSERT_TRUE(QFile::setPermissions(o, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    }
+    {
+        QFile marke(fremdemarke + "/.sitzung");
+        ASSERT_TRUE(marke.open(QIODevice::WriteOnly));
+        marke.write("anderes 1 1\n");
+    }
+
+    EXPECT_EQ(verwaistetempordnerentfernen(b), 1);
+    const struct
+    {
+        const char *fall;
+        QString ordner;
+        bool bleibt;
+    } faelle[] = {
+        {"getötet", getoetet.ordner, false},
+        {"getötet, nicht privat", offen.ordner, true},
+        {"läuft noch", lebendig.ordner, true},
+        {"Link auf einen getöteten", verlinkt.ordner, true},
+        {"Ziel des Links", ziel + "/zeclip.tmp", true},
+        {"ohne Marke", ohnemarke, true},
+        {"fremde Marke", fremdemarke + "/.sitzung", true},
+        {"hinter einem Link im Ordner", draussen.path() + "/wichtig.txt", true},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.fall);
+        EXPECT_EQ(QFileInfo(f.ordner).exists() || QFileInfo(f.ordner).isSymLink(), f.bleibt);
+    }
+    EXPECT_TRUE(QFileInfo(ziel).isDir()) << "the link's target is left alone";
+
+    // Once the running one is killed and the other made private again,
+    // the next start removes both.
+    ASSERT_TRUE(lebendig.kind.toeten());
+    ASSERT_TRUE(QFile::setPermissions(offen.ordner, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                        QFileDevice::ExeOwner));
+    EXPECT_EQ(verwaistetempordnerentfernen(b), 2);
+    EXPECT_FALSE(QFileInfo::exists(lebendig.ordner));
+    EXPECT_FALSE(QFileInfo::exists(offen.ordner));
+}
+
+TEST_F(OrdnerTest, DerEigeneTempordnerBleibt)
+{
+    const QString temp = tempordner();
+    ASSERT_FALSE(temp.isEmpty());
+    verwaistetempordnerentfernen();
+    EXPECT_TRUE(QFileInfo(temp).isDir());
+    EXPECT_TRUE(QFileInfo(temp + "/.sitzung").isFile());
 }

@@ -3,6 +3,13 @@
 // shares and the contrast table.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "gemeinsam/zeichnungsbau.h"
+#include "kernel/speicher/attributzugriff.h"
+#include "kernel/speicher/objektfarben.h"
+#include "kernel/speicher/objektspeicher.h"
+#include "kernel/speicher/undo.h"
 #include "platform/systemfarben.h"
 #include "raster/farbaenderung.h"
 #include "raster/pixelbild.h"
@@ -88,6 +95,75 @@ TEST(Farbaenderung, SystemfarbeWirdReinesRgb)
     farbergbaendern(farbe, 0, 0, 0);
     EXPECT_EQ(farbe, rgb & 0xFFFFFFu);
     EXPECT_FALSE(systemfarbepruefen(farbe));
+}
+
+// The commands on the stored colours of the selected objects: a line's
+// colour, a polygon's colour and second colour; an unselected line keeps its
+// colour, and one undo brings all back.
+class Farbbefehle : public Zeichnungstest
+{
+protected:
+    int32_t linie = 0, polygon = 0, andere = 0;
+
+    void SetUp() override
+    {
+        Zeichnungstest::SetUp();
+        linie = Zeichnungsbau::gestempelt(Zeichnungsbau::linie({0, 0}, {10, 0}, rgbfarbe(64, 128, 192)));
+        polygon = Zeichnungsbau::gestempelt(
+            Zeichnungsbau::polygon({{0, 0}, {10, 0}, {10, 10}, {0, 0}}, rgbfarbe(255, 0, 0)));
+        zweitfarbesetzen(polygon, rgbfarbe(0, 0, 255));
+        andere = Zeichnungsbau::gestempelt(Zeichnungsbau::linie({0, 5}, {10, 5}, rgbfarbe(64, 128, 192)));
+        auswahlsetzen(linie, 1);
+        auswahlsetzen(polygon, 1);
+        speicher.auswahlvorhanden = 1;
+    }
+    // The live entry of the kind whose first point lies at height y: the
+    // undo snapshot of a command moves entries.
+    static int32_t lebend(uint8_t typ, double y)
+    {
+        for (int32_t i = 1; i <= speicher.objektanzahl; ++i)
+            if (eintraglebt(i) && speicher.objekttyp[i] == typ && Zeichnungsbau::koordinaten(i).at(1) == y)
+                return i;
+        return 0;
+    }
+    static uint32_t farbe(int32_t e)
+    {
+        uint32_t f = 0xFFFFFFFFu;
+        if (e > 0)
+            objektfarbelesen(e, f);
+        return f;
+    }
+};
+
+TEST_F(Farbbefehle, SchritteAendernDieGespeichertenFarbenDerAuswahl)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void()> befehl;
+        uint32_t linie, polygon, zweit;
+    } faelle[] = {
+        {"Kontrast +10%", [] { kontrastaendern(25.5f); }, rgbfarbe(48, 128, 208), rgbfarbe(255, 0, 0),
+         rgbfarbe(0, 0, 255)},
+        {"Rotanteil +10%", [] { rgbanteileaendern(25.5f, 0, 0); }, rgbfarbe(90, 128, 192), rgbfarbe(255, 0, 0),
+         rgbfarbe(26, 0, 255)},
+        {"Helligkeit +10%", [] { hlswerteaendern(0, 25.5f, 0); }, 0, rgbfarbe(255, 53, 53), 0},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        SetUp();
+        f.befehl();
+        if (f.linie)
+            EXPECT_EQ(farbe(lebend(1, 0)), f.linie) << std::hex << farbe(lebend(1, 0));
+        EXPECT_EQ(farbe(lebend(3, 0)), f.polygon) << std::hex << farbe(lebend(3, 0));
+        if (f.zweit)
+            EXPECT_EQ(zweitfarbelesen(lebend(3, 0)), f.zweit);
+        EXPECT_EQ(farbe(lebend(1, 5)), rgbfarbe(64, 128, 192));
+        undoausfuehren();
+        EXPECT_EQ(farbe(lebend(1, 0)), rgbfarbe(64, 128, 192));
+        EXPECT_EQ(farbe(lebend(3, 0)), rgbfarbe(255, 0, 0));
+        EXPECT_EQ(zweitfarbelesen(lebend(3, 0)), rgbfarbe(0, 0, 255));
+    }
 }
 
 } // namespace farbaenderung_test

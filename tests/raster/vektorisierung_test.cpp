@@ -137,6 +137,17 @@ Pixelbild planscan(int seite)
     return b;
 }
 
+// The share in percent of pixels not pure white.
+double farbanteil(const Pixelbild &bild)
+{
+    int64_t zahl = 0;
+    for (int32_t y = 0; y < bild.hoehe(); ++y)
+        for (int32_t x = 0; x < bild.breite(); ++x)
+            if ((bild.zeile(y)[x] & 0xFFFFFFu) != 0xFFFFFFu)
+                ++zahl;
+    return bild.leer() ? 0.0 : double(zahl) / (double(bild.breite()) * bild.hoehe()) * 100.0;
+}
+
 TEST(Plan, ScanVon2000PixelnWirdZuLinien)
 {
     const Pixelbild plan = planscan(2000);

@@ -2,12 +2,15 @@
 // canvas, their XOR colours, the macro's rubber bands, and the XOR on the
 // real drawing surface and back buffer.
 #include <QImage>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "files/zeichenhilfeneinstellungen.h"
+#include "gemeinsam/zeichnungsbau.h"
 #include "gemeinsam/zustandstest.h"
 #include "kernel/speicher/global.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "macro/makrowarten.h"
 #include "platform/leinwandaufzeichnung.h"
@@ -168,28 +171,51 @@ TEST_F(Cursorleinwand, MakroGummibaenderZumAnkerpunkt)
     EXPECT_TRUE(nurgummiband().empty());
 }
 
+// The surface the selection's outlines go to: the crosshair's canvas.
+struct Flaechenanzeige : Zeichnungsanzeige
+{
+    Leinwand *leinwand = nullptr;
+    Leinwand *flaechenleinwand() override { return leinwand; }
+};
+
 TEST_F(Cursorleinwand, VerschobeneAuswahlHaengtMitIhremAnkerAmCursor)
 {
-    static std::vector<QPointF> versaetze;
-    versaetze.clear();
-    auswahlversatzzeichner = [](Leinwand &, double dx, double dy) { versaetze.emplace_back(dx, dy); };
+    systemkerninitialisieren();
+    speicher.undoschritt = 1;
+    global.aktiverplanteil = 1;
+    global.aktivefolie = 1;
+    Flaechenanzeige anzeige;
+    anzeige.leinwand = &leinwand;
+    meldewege().zeichnung = &anzeige;
     global.funktion = 39;
     global.zoomfaktor = 2.0;
     speicher.ursprungx = 100;
     speicher.ursprungy = 0;
-    // The selection box in window pixels: (10, 20) .. (30, 60); reference (40, 5).
+    // The selected line is the selection box, in window pixels (10, 20) .. (30, 60); reference (40, 5).
+    const int32_t linie = Zeichnungsbau::gestempelt(Zeichnungsbau::linie({120, 40}, {160, 120}));
+    auswahlsetzen(linie, 1);
+    speicher.auswahlvorhanden = 1;
     global.auswahlxmin = 120, global.auswahlymin = 40, global.auswahlxmax = 160, global.auswahlymax = 120;
     makrowarten.makrosymbolverschieben = 1;
     makrowarten.makrosymbolbezugx = 180, makrowarten.makrosymbolbezugy = 10;
-    const QPointF anker[] = {{20, 40}, {10, 20}, {30, 20}, {10, 60}, {30, 60}, {40, 5}};
+    const QPoint anker[] = {{20, 40}, {10, 20}, {30, 20}, {10, 60}, {30, 60}, {40, 5}};
     for (uint16_t modus = 0; modus <= 5; ++modus) {
+        SCOPED_TRACE(modus);
         makrowarten.makrosymbolanker = modus;
+        leinwand.leeren();
         fadenkreuzaufleinwand(leinwand, 100, 80, 200, 150);
+        // The line's outline, moved by the cross minus the anchor.
+        const QPoint d = QPoint(100, 80) - anker[modus];
+        const auto gezogen = linien();
+        EXPECT_NE(std::find(gezogen.begin(), gezogen.end(), std::pair{QPoint(10, 20) + d, QPoint(30, 60) + d}),
+                  gezogen.end());
     }
-    auswahlversatzzeichner = nullptr;
-    ASSERT_EQ(versaetze.size(), 6u);
-    for (std::size_t i = 0; i < 6; ++i)
-        EXPECT_EQ(versaetze[i], QPointF(100, 80) - anker[i]) << i;
+    // Without the switch the crosshair comes alone.
+    makrowarten.makrosymbolverschieben = 0;
+    leinwand.leeren();
+    fadenkreuzaufleinwand(leinwand, 100, 80, 200, 150);
+    const auto allein = linien();
+    EXPECT_EQ(std::find(allein.begin(), allein.end(), std::pair{QPoint(90, 60), QPoint(110, 100)}), allein.end());
 }
 
 TEST_F(Cursorleinwand, ReferenzkreuzAmCursor)

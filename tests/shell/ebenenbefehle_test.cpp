@@ -648,7 +648,7 @@ TEST_F(Ebenenbefehle, MassstabpanelZeigtDenMassstabUndOeffnetDenPassendenDialog)
         const char *text;
         const char *form; // the layer's own scale: its dialog, else the drawing options
     };
-    for (const Fall &fall : {Fall{1, "M 1:100", "Projektoptionen"}, Fall{2, "M 1:50", "planteilneu1"}}) {
+    for (const Fall &fall : {Fall{1, "M 1:100", "projektoptionen"}, Fall{2, "M 1:50", "planteilneu1"}}) {
         SCOPED_TRACE(fall.ebene);
         global.aktiverplanteil = fall.ebene;
         global.aktivefolie = 1;

@@ -3,6 +3,7 @@
 // files through the load and save buttons, the selection's transparency,
 // the display switch "Transparen&z", and the quick-access window that
 // stores a pen combination by right click and applies it by left click.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -13,6 +14,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 
 #include "gemeinsam/zeichnungsbau.h"
 #include "kernel/auswahl/auswahl.h"
@@ -236,6 +238,66 @@ TEST_F(Farbspalte, FarbfeldDialogUndTauschen)
     EXPECT_EQ(speicher.undoschritt, schritt + 1);
 }
 
+// The dimension group keeps colours of its own: a pick there, the field's
+// colour dialog and the swap change massfarbe and masszweitfarbe, never the
+// line colours; the field shows each group's own colour; a new dimension
+// takes massfarbe and a new line still the line colour.
+TEST_F(Farbspalte, BemassungHatEigeneFarben)
+{
+    global.farbe = 0x111111;
+    global.zweitfarbe = 0x222222;
+    global.massfarbe = 0x333333;
+    global.masszweitfarbe = 0x444444;
+    gruppe("Toolbutton161");
+    EXPECT_EQ(primaer()->farbe(), 0x111111u);
+    gruppe("Toolbutton167");
+    ASSERT_TRUE(primaer()->isEnabled());
+    EXPECT_FALSE(sekundaer()->isEnabled());
+    EXPECT_EQ(primaer()->farbe(), 0x333333u);
+
+    palettenklick({5, 13 * 5 - 8}); // primary: entry 5
+    EXPECT_EQ(global.massfarbe, global.farbpalette[5]);
+    EXPECT_EQ(primaer()->farbe(), global.farbpalette[5]);
+    palettenklick({45, 13 * 6 - 8}); // the secondary side is off in this group
+    EXPECT_EQ(global.masszweitfarbe, 0x444444u);
+    EXPECT_EQ(global.farbe, 0x111111u);
+    EXPECT_EQ(global.zweitfarbe, 0x222222u);
+
+    Standarddialogskript dialog;
+    dialog.farben({0x0055AA});
+    QTest::mouseClick(primaer(), Qt::RightButton);
+    EXPECT_EQ(global.massfarbe, 0x0055AAu);
+    QTest::mouseClick(spalte<QToolButton>("SpeedButton3"), Qt::LeftButton);
+    EXPECT_EQ(global.massfarbe, 0x444444u);
+    EXPECT_EQ(global.masszweitfarbe, 0x0055AAu);
+    EXPECT_EQ(global.farbe, 0x111111u);
+    EXPECT_EQ(global.zweitfarbe, 0x222222u);
+    palettenklick({5, 13 * 9 - 8}); // entry 9
+    ASSERT_EQ(global.massfarbe, global.farbpalette[9]);
+
+    // The drawing group shows the line colour again, the dimension group its own.
+    gruppe("Toolbutton161");
+    EXPECT_EQ(primaer()->farbe(), 0x111111u);
+    gruppe("Toolbutton167");
+    EXPECT_EQ(primaer()->farbe(), global.farbpalette[9]);
+
+    // A distance dimension by three clicks takes the dimension colour.
+    QTest::mouseClick(fenster->findChild<QToolButton *>(QStringLiteral("ToolButton92")), Qt::LeftButton);
+    ASSERT_EQ(global.funktion, 301);
+    global.mausstopp = 0; // the colour dialog has closed long ago
+    klicken({100, 100});
+    klicken({300, 100});
+    klicken({200, 160});
+    ASSERT_EQ(lebende(7).size(), 1u);
+    EXPECT_EQ(recordlesen<tmessdaten>(lebende(7).at(0))->farbe, global.farbpalette[9]);
+    gruppe("Toolbutton161");
+    QTest::mouseClick(fenster->findChild<QToolButton *>(QStringLiteral("ToolButton119")), Qt::LeftButton);
+    klicken({100, 300});
+    klicken({300, 300});
+    ASSERT_EQ(lebende(1).size(), 1u);
+    EXPECT_EQ(linie().farbe, 0x111111u);
+}
+
 // "2farbig" in the drawing group enables the secondary field and gives the
 // flag to the selection in an undo step.
 TEST_F(Farbspalte, ZweifarbigFolgtDerAuswahlUndDemUndo)
@@ -332,6 +394,58 @@ TEST_F(Farbspalte, TransparenzDerAuswahlUndAnzeigeschalter)
     schalter->trigger();
     EXPECT_EQ(global.transparenzanzeigen, 1);
     EXPECT_TRUE(schalter->isChecked());
+}
+
+// A new selection shows the transparency field without a value of its own:
+// white text on 0. Entering the field or pressing the mouse on it makes the
+// text black, so that what is typed shows.
+TEST_F(Farbspalte, TransparenzfeldWirdBeimBetretenSchwarz)
+{
+    global.linienstil = -1;
+    const int32_t p = Zeichnungsbau::polygon({{100, 100}, {200, 100}, {150, 200}});
+    const int32_t q = Zeichnungsbau::polygon({{300, 100}, {400, 100}, {350, 200}});
+    global.linienstil = 1;
+    QWidget *panel = fenster->findChild<QWidget *>(QStringLiteral("Pfeiltransparenzpanel"));
+    auto *feld = panel ? panel->findChild<QSpinBox *>(QStringLiteral("SpinEdit3")) : nullptr;
+    ASSERT_NE(feld, nullptr);
+    auto *text = feld->findChild<QLineEdit *>();
+    ASSERT_NE(text, nullptr);
+    const auto schrift = [text] { return text->palette().color(QPalette::Text); };
+
+    // A selection evaluated, then the field entered by focus (the keyboard);
+    // one object picked (the commands of one picked object), then the field
+    // pressed with the mouse.
+    const struct
+    {
+        std::function<void()> waehlen, betreten;
+    } faelle[] = {
+        {[p] { waehlen({p}); },
+         [feld] {
+             QFocusEvent ein(QEvent::FocusIn, Qt::TabFocusReason);
+             QApplication::sendEvent(feld, &ein);
+         }},
+        {[this, q] {
+             global.gewaehltesobjekt = q;
+             fenster->einzelelementfunktionen_aktiv();
+         },
+         [text] {
+             QTest::mousePress(text, Qt::LeftButton, {}, QPoint(5, 5));
+             QTest::mouseRelease(text, Qt::LeftButton, {}, QPoint(5, 5));
+         }},
+    };
+    for (const auto &fall : faelle) {
+        // What the user typed before, in black.
+        feld->setValue(40);
+        QPalette schwarz = feld->palette();
+        schwarz.setColor(QPalette::Text, Qt::black);
+        feld->setPalette(schwarz);
+        fall.waehlen();
+        EXPECT_EQ(feld->value(), 0);
+        EXPECT_EQ(schrift(), QColor(Qt::white));
+        fall.betreten();
+        EXPECT_EQ(schrift(), QColor(Qt::black));
+        EXPECT_EQ(feld->value(), 0);
+    }
 }
 
 TEST_F(Farbspalte, VerlaufstransparenzZeigtIhrenWert)

@@ -42,6 +42,7 @@ protected:
         global.massstab = 1.0;
         global.planteilmassstab[1] = 1.0;
         global.farbe = 0x0000FF;
+        global.massfarbe = 0x00AA00; // the label takes this, not the line colour
         massvorgaben = TMassvorgaben{};
         optionensetzen(false, false, 2.0);
         neuzeichnen();
@@ -93,6 +94,7 @@ protected:
         if (speicher.objektanzahl != vorher + 1)
             return nullptr;
         EXPECT_EQ(objekttyplesen(speicher.objektanzahl), 17);
+        EXPECT_EQ(recordlesen<Tfliestextdaten>(speicher.objektanzahl)->farbe, 0x00AA00u);
         EXPECT_EQ(speicher.undoschritt, schritt + 1);
         EXPECT_EQ(erstellschrittlesen(speicher.objektanzahl), speicher.undoschritt);
         EXPECT_TRUE(inschritt1());

@@ -3,15 +3,21 @@
 // selection, closing and restarting, the command line and forms on demand.
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QEventLoop>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QPointer>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -22,12 +28,17 @@
 #include "files/pfadeinstellungen.h"
 #include "files/plandatei.h"
 #include "files/registrierung.h"
+#include "files/zeichenhilfeneinstellungen.h"
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objekterzeugung.h"
 #include "gemeinsam/dateigrenze.h"
+#include "layers/dateneingabe.h"
+#include "platform/formlauf.h"
 #include "platform/meldung.h"
+#include "platform/webadresse.h"
 #include "platform/zwischenablage.h"
 #include "shell/dateien/dateizustand.h"
+#include "shell/dateikonverter.h"
 #include "shell/fenster.h"
 #include "shell/formen.h"
 #include "shell/zeichenflaeche.h"
@@ -368,7 +379,10 @@ TEST_F(Befehlszustandtest, UndozaehlerUndEbenenloeschen)
 
 TEST_F(Befehlszustandtest, EinfuegenFolgtDerZwischenablage)
 {
-    zwischenablagemarkesetzen(shell.clipformatobjekte);
+    // The marker block of the own objects' format, as a copy leaves it.
+    auto *marke = new QMimeData;
+    marke->setData(zwischenablagemimetyp(shell.clipformatobjekte), QByteArray(1, '\0'));
+    QGuiApplication::clipboard()->setMimeData(marke);
     fenster->Timer6Timer();
     EXPECT_TRUE(aktiv("Einfgen1"));
     QGuiApplication::clipboard()->clear();
@@ -534,7 +548,7 @@ TEST_F(Hauptfenster, NeustartStartetMitResetUndHaeltBeiFehlgeschlagenerSicherung
 
 // The about box's restore and reset reach the window through the registry:
 // the restart runs without writing the old session's settings over the
-// restored file; the scan's end enables the window again.
+// restored file.
 TEST_F(Hauptfenster, DateidialogeErreichenDasFensterUeberSeineDienste)
 {
     erzeugen();
@@ -548,13 +562,12 @@ TEST_F(Hauptfenster, DateidialogeErreichenDasFensterUeberSeineDienste)
     EXPECT_EQ(gestartet, QStringList{QStringLiteral("RESET")});
     EXPECT_FALSE(QFile::exists(inipfadermitteln())) << "die Einstellungen wurden beim Neustart geschrieben";
 
-    fenster->setEnabled(false);
-    meldewege().fenster->hauptfensterfreigeben();
-    EXPECT_TRUE(fenster->isEnabled());
+    gestartet.clear();
     fenster.reset();
     // Without a window the services do nothing again (no call reaches the
     // window destroyed).
-    meldewege().fenster->hauptfensterfreigeben();
+    meldewege().fenster->neustarten();
+    EXPECT_TRUE(gestartet.isEmpty());
 }
 
 TEST_F(Hauptfenster, NeustartTutNichtsWaehrendDateizugriff)
@@ -688,6 +701,82 @@ TEST_F(Hauptfenster, BedarfsformularErsetztDasVorigeUndLaesstDauerhafteStehen)
     }
 }
 
+// The names of forms that live for the whole run find that form and make no
+// second one; the current on-demand form stays. The drawing options, the
+// save options and the file converter are made on demand by their names,
+// and their commands show the form made so.
+TEST_F(Hauptfenster, BedarfsnamenFindenStartformenUndMachenDieDialoge)
+{
+    erzeugen();
+    ASSERT_TRUE(formularbereitstellen(*fenster, QStringLiteral("ladenabbruch")));
+    QPointer<QWidget> aktuell = fenster->bedarfsformular();
+    for (const auto &[name, startname] : {std::pair{"linien_form", "linien_form"}, std::pair{"Info", "info"},
+                                          std::pair{"ftexteditor", "fTextEditor"}}) {
+        SCOPED_TRACE(name);
+        QPointer<QWidget> start = formsuchen(QString::fromLatin1(startname));
+        ASSERT_FALSE(start.isNull());
+        const int vorher = int(fenster->findChildren<QWidget *>(QString::fromLatin1(startname)).size());
+        EXPECT_TRUE(formularbereitstellen(*fenster, QString::fromLatin1(name)));
+        EXPECT_EQ(formsuchen(QString::fromLatin1(startname)), start.data());
+        EXPECT_EQ(int(fenster->findChildren<QWidget *>(QString::fromLatin1(startname)).size()), vorher);
+        EXPECT_EQ(fenster->bedarfsformular(), aktuell.data());
+    }
+    ASSERT_FALSE(aktuell.isNull());
+    EXPECT_EQ(formsuchen(QStringLiteral("info")), info);
+
+    const struct
+    {
+        const char *befehl, *name;
+    } faelle[] = {{"Projektoptionen1", "projektoptionen"}, {"Speichern1", "speicherung"},
+                  {"Zeichnungenkonvertieren1", "dateikonverter"}};
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Formskript formen{Formskript::ergebnis(QDialog::Rejected)};
+        eintrag(fall.befehl)->trigger();
+        EXPECT_EQ(formen.formen(), QStringList{QString::fromLatin1(fall.name)});
+        ASSERT_NE(fenster->bedarfsformular(), nullptr);
+        EXPECT_EQ(fenster->bedarfsformular()->objectName(), QString::fromLatin1(fall.name));
+    }
+    EXPECT_TRUE(dynamic_cast<TDateikonverter *>(fenster->bedarfsformular()));
+    // No dialog chooses a sub-layer by name: the name makes nothing.
+    EXPECT_FALSE(formularbereitstellen(*fenster, QStringLiteral("ebenendialog")));
+}
+
+// The commands show the forms made at start-up, the same one at every use;
+// a question asked in the box of the run keeps nothing of the one before.
+TEST_F(Hauptfenster, BefehleZeigenDieFormenDesStarts)
+{
+    erzeugen();
+    fenster->show();
+    eintrag("Editor1")->trigger();
+    QWidget *editor = formsuchen(QStringLiteral("Makroeditor"));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->isVisible());
+    editor->hide();
+
+    QList<QDialog *> gezeigt;
+    QStringList texte;
+    QList<int> grenzen;
+    const auto merken = [&](QDialog &d) {
+        gezeigt << &d;
+        if (auto *antwort = d.findChild<QLineEdit *>(QStringLiteral("Antwort"))) {
+            texte << antwort->text();
+            grenzen << antwort->maxLength();
+        }
+        return int(QDialog::Rejected);
+    };
+    Formskript formen{merken, merken};
+    EXPECT_EQ(dateneingabefragen(QStringLiteral("Erste"), QStringLiteral("?"), QStringLiteral("abc"), 3),
+              QStringLiteral("abc"));
+    eintrag("NeuesSchriftfeld1")->trigger();
+    ASSERT_EQ(gezeigt.size(), 2);
+    EXPECT_EQ(gezeigt[0], formsuchen(QStringLiteral("Dateneingabe")));
+    EXPECT_EQ(gezeigt[1], gezeigt[0]);
+    EXPECT_EQ(gezeigt[1]->windowTitle(), QStringLiteral("Neues Schriftfeld erstellen"));
+    EXPECT_EQ(texte, (QStringList{QStringLiteral("abc"), QString()}));
+    EXPECT_EQ(grenzen, (QList<int>{3, 32767}));
+}
+
 TEST_F(Hauptfenster, FehlendeSchraffurenZeigenIhreStartform)
 {
     erzeugen();
@@ -715,48 +804,42 @@ TEST_F(Hauptfenster, PauseNullKehrtSofortZurueck)
 
 namespace {
 
-TEST(Updatepruefung, MeldungNachDenVersionenDerUpdateinformation)
+// There is no update server for the program: the first start of a day asks
+// nothing and shows nothing, even with the search at start-up stored as on;
+// the about box's update search, reached through "Hilfe" > "&Info...", says
+// so plainly, opens no web address, and its start-up switch is off and
+// cannot be ticked, so OK keeps what the settings hold.
+TEST_F(Hauptfenster, UpdatesucheSagtDassEsKeinenUpdateServerGibt)
 {
-    const QString frage = QStringLiteral("\n\r\n\rMöchten Sie die Supportseite besuchen?");
-    const QString update = QStringLiteral("Es steht ein kostenloses Update auf Version 14.05 zum Download bereit.");
-    const struct
-    {
-        const char *text;
-        QString meldung;
-    } faelle[] = {
-        {"xx H40:14050 HXA:14050", update + frage},
-        {"H40:14040 HXA:15000",
-         QStringLiteral("Sie können ein kostenpflichtiges Upgrade auf Version 15 erwerben.") + frage},
-        {"H40:14050 HXA:15000",
-         update + QStringLiteral("\n\r\n\rSie können ein kostenpflichtiges Upgrade auf Version 15 erwerben.") + frage},
-        {"HXA:15000", {}},            // without "H40" nothing, whatever follows "HXA"
-        {"H40:14040 HXA:14040", {}},  // nothing newer
-        {"H40:abcde HXA:15000", {}},  // an unreadable number ends the check
-        {"H40:14050 HXA:kaputt", {}}, // the upgrade counts as the own version
-        {"", {}},
-    };
-    for (const auto &f : faelle)
-        EXPECT_EQ(updatemeldung(QString::fromLatin1(f.text)), f.meldung) << f.text;
-}
+    eintragen(registrierungspfad(), QStringLiteral("ZeravinXI)\\Update"), QStringLiteral("Jahr"), QStringLiteral("2000"));
+    erzeugen();
+    ASSERT_EQ(shell.ersterstartheute, 1);
+    ASSERT_EQ(zeichenhilfeneinstellungen.updatesautomatisch, 1);
+    Meldungsskript skript({KnopfOk});
+    Webadressenaufzeichnung adressen;
+    fenster->show();
+    EXPECT_TRUE(skript.meldungen().empty());
 
-TEST_F(Hauptfenster, UpdatepruefungNurBeimErstenStartDesTages)
-{
-    for (const bool erster : {true, false}) {
-        if (erster)
-            eintragen(registrierungspfad(), QStringLiteral("ZeravinXI)\\Update"), QStringLiteral("Jahr"),
-                      QStringLiteral("2000"));
-        erzeugen();
-        int abrufe = 0;
-        fenster->updatedatenladen = [&abrufe] {
-            ++abrufe;
-            return QStringLiteral("H40:14050 HXA:14050");
-        };
-        Meldungsskript skript({KnopfNein});
-        fenster->show();
-        EXPECT_EQ(abrufe, erster ? 1 : 0);
-        EXPECT_EQ(skript.meldungen().size(), erster ? 1u : 0u);
-        fenster.reset();
-    }
+    bool schalteraus = false;
+    Formskript formen{[&schalteraus](QDialog &d) {
+        d.show();
+        auto *schalter = d.findChild<QCheckBox *>(QStringLiteral("CheckBox1"));
+        schalteraus = schalter && !schalter->isEnabled() && !schalter->isChecked();
+        auto *suche = d.findChild<QLabel *>(QStringLiteral("Updatelabel"));
+        if (suche)
+            QTest::mouseClick(suche, Qt::LeftButton);
+        QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("Button1")), Qt::LeftButton);
+        return d.result();
+    }};
+    eintrag("Info1")->trigger();
+    EXPECT_EQ(formen.formen(), QStringList{QStringLiteral("info")});
+    EXPECT_TRUE(schalteraus);
+    ASSERT_EQ(skript.meldungen().size(), 1u);
+    EXPECT_EQ(skript.meldungen()[0].art, Meldungsart::Information);
+    EXPECT_TRUE(skript.meldungen()[0].text.startsWith(QStringLiteral("Für Zeravin gibt es keinen Update-Server.")))
+        << skript.meldungen()[0].text.toStdString();
+    EXPECT_TRUE(adressen.adressen().isEmpty());
+    EXPECT_EQ(zeichenhilfeneinstellungen.updatesautomatisch, 1);
 }
 
 } // namespace

@@ -50,6 +50,23 @@ protected:
         f.write(daten);
         return pfad(name);
     }
+    // SANE's test backend alone: one device that scans a page of the size
+    // (millimetres) at the resolution.
+    static void testscannereinrichten(const char *aufloesung, const char *breite, const char *hoehe)
+    {
+        const QDir sane(saneordner());
+        const QByteArray einstellungen = QByteArray("number_of_devices 1\nmode Gray\ndepth 8\nresolution_min 1.0\n"
+                                                    "resolution_max 1200.0\nresolution_quant 1.0\nresolution ") +
+                                         aufloesung +
+                                         "\ngeometry_min 0.0\ngeometry_max 800.0\ngeometry_quant 1.0\ntl_x 0.0\n"
+                                         "tl_y 0.0\nbr_x " + breite + "\nbr_y " + hoehe + "\n";
+        for (const auto &[name, inhalt] :
+             std::vector<std::pair<const char *, QByteArray>>{{"dll.conf", "test\n"}, {"test.conf", einstellungen}}) {
+            QFile datei(sane.filePath(QString::fromLatin1(name)));
+            ASSERT_TRUE(datei.open(QIODevice::WriteOnly)) << name;
+            datei.write(inhalt);
+        }
+    }
     // The DXF of every entity kind, written by ezdxf; empty when that failed.
     QString grundriss() const
     {
@@ -579,18 +596,7 @@ TEST_F(Importbefehle, PicturesKeepTheResolutionTheirFileStatesAndOthersAreFitted
 TEST_F(Importbefehle, AScanIsPlacedAtTheResolutionTheScannerStates)
 {
     leerezeichnungzeigen();
-    // SANE's test backend alone: one device that scans 80 x 100 mm at 50 dpi.
-    const QDir sane(saneordner());
-    for (const auto &[name, inhalt] :
-         std::vector<std::pair<const char *, const char *>>{
-             {"dll.conf", "test\n"},
-             {"test.conf", "number_of_devices 1\nmode Gray\ndepth 8\nresolution_min 1.0\nresolution_max 1200.0\n"
-                           "resolution_quant 1.0\nresolution 50.0\ngeometry_min 0.0\ngeometry_max 200.0\n"
-                           "geometry_quant 1.0\ntl_x 0.0\ntl_y 0.0\nbr_x 80.0\nbr_y 100.0\n"}}) {
-        QFile datei(sane.filePath(QString::fromLatin1(name)));
-        ASSERT_TRUE(datei.open(QIODevice::WriteOnly)) << name;
-        datei.write(inhalt);
-    }
+    testscannereinrichten("50.0", "80.0", "100.0");
     Meldungsskript meldungen;
     ausloesen("Scannen1");
     EXPECT_TRUE(meldungen.meldungen().empty());
@@ -604,6 +610,19 @@ TEST_F(Importbefehle, AScanIsPlacedAtTheResolutionTheScannerStates)
     EXPECT_NEAR(b->x2 - b->x1, bild.width() / 50.0 * 25.4, 1e-6);
     EXPECT_NEAR(b->y3 - b->y1, bild.height() / 50.0 * 25.4, 1e-6);
     EXPECT_EQ(speicher.objektmarkiert[art(16)[0]], 1);
+}
+
+TEST_F(Importbefehle, AScanOf32768PixelsASideIsNotPlaced)
+{
+    leerezeichnungzeigen();
+    // 700 mm at 1200 dpi are 33071 pixels across, one millimetre 47 rows.
+    testscannereinrichten("1200.0", "700.0", "1.0");
+    Meldungsskript meldungen;
+    ausloesen("Scannen1");
+    EXPECT_TRUE(meldungen.meldungen().empty());
+    EXPECT_TRUE(fenster->isEnabled());
+    EXPECT_TRUE(art(16).empty());
+    EXPECT_EQ(speicher.objektanzahl, 0);
 }
 
 TEST_F(Importbefehle, AfterAPictureImportTheBitmapsCommandsServeTheSelectedPicture)

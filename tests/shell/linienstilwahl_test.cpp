@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "kernel/speicher/global.h"
+#include "macro/makrointerpreter.h"
+#include "platform/meldung.h"
 #include "render/linienstilbilder.h"
 #include "shell/fenster.h"
 #include "shell/startumgebung.h"
@@ -107,6 +109,56 @@ TEST_F(Linienstilwahl, AktuellerLinienstilFolgtDerWahl)
     // No item chosen keeps the current style.
     Q_EMIT stil->activated(-1);
     EXPECT_EQ(global.linienstil, 79);
+}
+
+// A macro's SETDASH changes the current style, and the four "Aktueller
+// Linienstil" boxes show it, as SETPEN's pen boxes do; a style without an
+// entry leaves them without a choice, a style that is none changes nothing.
+TEST_F(Linienstilwahl, MakrostilErscheintInDenVierBoxen)
+{
+    Meldungsskript meldungen;
+    const char *const boxen[] = {"ComboBox6", "ComboBox7", "ComboBox11", "ComboBox20"};
+    const auto positionen = [&] {
+        std::vector<int> p;
+        for (const char *name : boxen)
+            p.push_back(box(name)->currentIndex());
+        return p;
+    };
+    struct Fall
+    {
+        const char *quelle;
+        int16_t stil;
+        int position;
+    };
+    const Fall voll[] = {
+        {"5 SETDASH", 5, 4},   {"75 SETDASH", 75, 35}, {"31 SETDASH", 31, 30},
+        {"40 SETDASH", 31, 30}, // no style: nothing changes
+        {"55 SETDASH", 55, -1}, // an auxiliary line: no entry of its own
+        {"100 SETDASH", 100, -1}, // beyond the 40 entries
+    };
+    for (const Fall &f : voll) {
+        SCOPED_TRACE(f.quelle);
+        ASSERT_TRUE(makroausfuehren(QString::fromLatin1(f.quelle)));
+        EXPECT_EQ(global.linienstil, f.stil);
+        EXPECT_EQ(positionen(), std::vector<int>(4, f.position));
+    }
+    // With the offered styles of the line-style dialog the entry of the style.
+    linienstile.angebotenelinienstile = {1, 75, 5};
+    for (const char *name : boxen) {
+        box(name)->clear();
+        for (int i = 0; i < 3; ++i)
+            box(name)->addItem(QString());
+    }
+    const Fall angeboten[] = {{"5 SETDASH", 5, 2}, {"75 SETDASH", 75, 1}, {"7 SETDASH", 7, -1}};
+    for (const Fall &f : angeboten) {
+        SCOPED_TRACE(f.quelle);
+        ASSERT_TRUE(makroausfuehren(QString::fromLatin1(f.quelle)));
+        EXPECT_EQ(global.linienstil, f.stil);
+        EXPECT_EQ(positionen(), std::vector<int>(4, f.position));
+    }
+    EXPECT_TRUE(meldungen.texte().isEmpty());
+    linienstile.angebotenelinienstile.clear();
+    linienstillistefuellen(*fenster);
 }
 
 } // namespace linienstilwahl_test

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "gemeinsam/zeichnungsbau.h"
 #include "input/werkzeugoptionen.h"
@@ -17,6 +18,7 @@
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
+#include "macro/makrodialog.h"
 #include "macro/makrointerpreter.h"
 #include "macro/makrolauf.h"
 #include "measure/vermassungsprofil.h"
@@ -168,6 +170,61 @@ TEST_F(Makrodienste_, MaskenSymbolinformationUndStueckliste)
     // the caption, row 1 the symbol.
     EXPECT_EQ(makrolauf.stapel, (std::vector<QString>{QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1"),
                                                       QStringLiteral("Dateiname"), QStringLiteral("Stuhl.ZES")}));
+}
+
+} // namespace makrodienste_test
+
+namespace makrodienste_test {
+
+// While a live dialog is shown, every box and form a macro opens lies in
+// front of it: the dialog is no longer on top meanwhile, stays shown, and is
+// on top again afterwards.
+TEST_F(Makrodienste_, BoxenOeffnenVorDemLivedialog)
+{
+    fenster->show();
+    QImage bild(8, 8, QImage::Format_RGB32);
+    bild.fill(Qt::blue);
+    ASSERT_TRUE(bild.save(ordner.filePath(QStringLiteral("bild.png"))));
+    makrolauf.makropfad = ordner.path() + QLatin1Char('/');
+    // Whether the live dialog is shown, and on top for the widget and for
+    // the window system, at each box.
+    QStringList zustaende;
+    const auto merken = [&](const QString &wann) {
+        QDialog *live = makrodialog.makrodialog.data();
+        if (!live) {
+            zustaende << wann + QStringLiteral(": kein Dialog");
+            return;
+        }
+        const bool oben = live->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        const bool obenfenster = live->windowHandle() && live->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
+        zustaende << QStringLiteral("%1: %2 %3 %4").arg(wann).arg(int(live->isVisible())).arg(int(oben)).arg(int(obenfenster));
+    };
+    Meldungsskript meldungen({KnopfOk, KnopfOk, KnopfJa});
+    meldungen.beimzeigen = [&] { merken(meldungen.meldungen().back().text); };
+    Formskript formen({[&](QDialog &) {
+                           merken(QStringLiteral("INPUT"));
+                           return int(QDialog::Accepted);
+                       },
+                       [&](QDialog &) {
+                           merken(QStringLiteral("INFOBOX"));
+                           // After the box, while the loop lets the messages
+                           // run: on top again; then the user closes it.
+                           QTimer::singleShot(0, [&] {
+                               merken(QStringLiteral("danach"));
+                               if (makrodialog.makrodialog)
+                                   makrodialog.makrodialog->hide();
+                           });
+                           return int(QDialog::Accepted);
+                       }});
+    ASSERT_TRUE(makroausfuehren(QStringLiteral(
+        "(Live) 200 100 BEGINDIALOG (OK) 10 10 BUTTON SHOWLIVEDIALOG "
+        "(Achtung) ALERT (Hinweis) INFO (Weiter?) QUESTION POP (Wie breit?) INPUT POP (Bild) (bild.png) INFOBOX "
+        "ENDLIVEDIALOG")));
+    EXPECT_EQ(zustaende, (QStringList{"Achtung: 1 0 0", "Hinweis: 1 0 0", "Weiter?: 1 0 0", "INPUT: 1 0 0",
+                                      "INFOBOX: 1 0 0", "danach: 1 1 1"}));
+    EXPECT_EQ(meldungen.texte().size(), 3);
+    EXPECT_EQ(formen.formen(), (QStringList{"Dateneingabe", "Duvuvadode"}));
+    EXPECT_EQ(makrodialog.livedialogaktiv, 0);
 }
 
 } // namespace makrodienste_test

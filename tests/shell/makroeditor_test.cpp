@@ -18,20 +18,26 @@
 #include <QTextLayout>
 #include <QToolButton>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QtTest/QTest>
 
 #include "files/einstellungsdatei.h"
 #include "files/pfadeinstellungen.h"
+#include "gemeinsam/warten.h"
 #include "kernel/speicher/geometriezugriff.h"
 #include "macro/makrointerpreter.h"
 #include "macro/makrolauf.h"
+#include "macro/makrowarten.h"
 #include "platform/codepage.h"
 #include "platform/dateiwahl.h"
 #include "platform/formlauf.h"
 #include "platform/hilfe.h"
+#include "platform/mauszeiger.h"
 #include "platform/meldung.h"
+#include "platform/uhr.h"
 #include "shell/makroeditor.h"
+#include "shell/zeichenflaeche.h"
 #include "startumgebung.h"
 
 namespace {
@@ -565,4 +571,162 @@ TEST_F(Makroeditortest, ZweitesFensterZeigtEineKopieUndSuchtDarin)
     EXPECT_FALSE(editor->Button14->isVisible());
     EXPECT_EQ(editor->Memo4->toPlainText(), quelltext);
     EXPECT_EQ(editor->Quelltext()->toPlainText(), quelltext);
+}
+
+namespace {
+
+// The texts the editor's status line shows while the messages run (a zero
+// timer looks at it on every pass of the event loop), each once.
+class Editorstatusbeobachter
+{
+public:
+    explicit Editorstatusbeobachter(const QLabel &status)
+    {
+        QObject::connect(&uhr_, &QTimer::timeout, &uhr_, [this, &status] {
+            if (texte.isEmpty() || texte.back() != status.text())
+                texte << status.text();
+        });
+        uhr_.start(0);
+    }
+    // The texts that begin so.
+    QStringList mit(const QString &anfang) const
+    {
+        QStringList t;
+        for (const QString &s : texte)
+            if (s.startsWith(anfang))
+                t << s;
+        return t;
+    }
+    QStringList texte;
+
+private:
+    QTimer uhr_;
+};
+
+QString quelltextzeilen(int anzahl, const QString &zeile)
+{
+    QStringList z;
+    for (int i = 0; i < anzahl; ++i)
+        z << zeile;
+    return z.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+TEST_F(Makroeditortest, DerEditorGehtAusDemBildSolangeSeinMakroWartet)
+{
+    editoroeffnen();
+    editor->move(120, 60);
+    QCoreApplication::processEvents();
+    const int links = editor->x();
+    const int oben = editor->y();
+    tippen(QStringLiteral("GETCURSOR 0 0 MOVETO cursorx cursory LINETO"));
+    Meldungsskript meldungen;
+    QTest::mouseClick(editor->Button1, Qt::LeftButton);
+    ASSERT_EQ(makrowarten.makrowartet, 1);
+    // 5000 pixels to the left, out of sight of the drawing it waits on (off
+    // every screen the test platform drops the window frame of 2 pixels).
+    EXPECT_NEAR(editor->x(), links - 5000, 2);
+    EXPECT_LT(editor->frameGeometry().right(), 0);
+    EXPECT_EQ(editor->y(), oben);
+    EXPECT_TRUE(editor->isVisible());
+
+    // The click resumes the macro; its end brings the editor back.
+    QApplication::setActiveWindow(fenster.get());
+    global.mausstopp = 0;
+    TZeichenflaeche *flaeche = fenster->Zeichenflaeche;
+    mauszeigersetzen(flaeche->mapToGlobal(QPoint(200, 150)));
+    QTest::mouseMove(flaeche, {200, 150});
+    QTest::mouseClick(flaeche, Qt::LeftButton, {}, {200, 150});
+    WARTE_BIS(makrowarten.makrowartet == 0 && global.makrolaeuft == 0, 5000);
+    EXPECT_EQ(linien(), 1);
+    EXPECT_EQ(editor->x(), links);
+    EXPECT_EQ(editor->y(), oben);
+    EXPECT_TRUE(meldungen.texte().isEmpty()) << meldungen.texte().join('\n').toStdString();
+
+    // "Makros > Editor..." while the macro waits brings it into view at once,
+    // and the end of the run leaves it there.
+    QTest::mouseClick(editor->Button1, Qt::LeftButton);
+    ASSERT_LT(editor->x(), 0);
+    ausloesen("Editor1");
+    EXPECT_NEAR(editor->x(), links, 2); // 5000 to the right of where it lay
+    editor->move(links + 30, oben);
+    makroabbrechen();
+    EXPECT_EQ(editor->x(), links + 30);
+
+    // In the debug mode the editor shows the run and stays.
+    QTest::mouseClick(editor->CheckBox1, Qt::LeftButton);
+    QTest::mouseClick(editor->Button1, Qt::LeftButton);
+    ASSERT_EQ(makrowarten.makrowartet, 1);
+    EXPECT_EQ(editor->x(), links + 30);
+    makroabbrechen();
+    QTest::mouseClick(editor->CheckBox1, Qt::LeftButton);
+}
+
+TEST_F(Makroeditortest, LangerQuelltextZeigtDasUebersetzenInDerStatuszeile)
+{
+    editoroeffnen();
+    tippen(QString());
+    editor->Quelltext()->setPlainText(quelltextzeilen(350, QStringLiteral("1 POP")));
+    {
+        Editorstatusbeobachter status(*editor->Statuspanel);
+        QTest::mouseClick(editor->Button1, Qt::LeftButton);
+        EXPECT_EQ(status.mit(QStringLiteral(" Compiliere")),
+                  (QStringList{" Compiliere Quelltext: 29%", " Compiliere Quelltext: 58%", " Compiliere Quelltext: 87%"}));
+    }
+    // Emptied when the compile is done.
+    EXPECT_TRUE(editor->Statuspanel->text().isEmpty());
+    EXPECT_TRUE(makrolauf.stapel.empty());
+}
+
+TEST_F(Makroeditortest, QuelltextpruefungZeigtFortschrittUndZeit)
+{
+    editoroeffnen();
+    tippen(QString());
+    editor->Quelltext()->setPlainText(quelltextzeilen(349, QStringLiteral("1 POP")) + QStringLiteral("\n2 ADD"));
+    editor->CheckBox2->setChecked(false);
+    const QTextBlock letzte = editor->Quelltext()->document()->lastBlock();
+    ASSERT_TRUE(letzte.layout()->formats().isEmpty());
+    {
+        Editorstatusbeobachter status(*editor->Statuspanel);
+        QTest::mouseClick(editor->CheckBox2, Qt::LeftButton);
+        ASSERT_TRUE(editor->CheckBox2->isChecked());
+        EXPECT_EQ(status.mit(QStringLiteral(" Pr")), (QStringList{QString::fromUtf8(" Prüfe Quelltext: 29%"),
+                                                                   QString::fromUtf8(" Prüfe Quelltext: 58%"),
+                                                                   QString::fromUtf8(" Prüfe Quelltext: 87%")}));
+    }
+    EXPECT_TRUE(editor->Statuspanel->text().isEmpty());
+    // Coloured to its last line: ADD is a keyword.
+    ASSERT_FALSE(letzte.layout()->formats().isEmpty());
+    EXPECT_EQ(letzte.layout()->formats().front().format.fontWeight(), int(QFont::Bold));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+,\\d\\d s$")).match(editor->Label10->text()).hasMatch())
+        << editor->Label10->text().toStdString();
+    // Back from another source the check runs again.
+    QTest::mouseClick(editor->spbNew, Qt::LeftButton);
+    {
+        Editorstatusbeobachter status(*editor->Statuspanel);
+        editor->PageControl1->setCurrentIndex(0);
+        EXPECT_EQ(status.mit(QStringLiteral(" Pr")).size(), 3);
+    }
+
+    // The time taken: hundredths of a second taken to the nearest.
+    editor->Quelltext()->setPlainText(QStringLiteral("1 2 ADD"));
+    editor->CheckBox2->setChecked(false);
+    {
+        Uhrskript uhr(1000);
+        uhr.jeablesung(50);
+        editor->CheckBox2->setChecked(true);
+    }
+    EXPECT_EQ(editor->Label10->text(), QStringLiteral("0,05 s"));
+}
+
+TEST(Pruefzeit, SekundenMitZweiStellenUndKomma)
+{
+    const std::pair<int64_t, const char *> faelle[] = {
+        {0, "0,00 s"},      {4, "0,00 s"},      {5, "0,00 s"}, // 0.5 hundredths: to the even 0
+        {15, "0,02 s"},     {50, "0,05 s"},     {1225, "1,22 s"},
+        {1235, "1,24 s"},   {1234, "1,23 s"},   {61000, "61,00 s"},
+    };
+    for (const auto &[ms, text] : faelle)
+        EXPECT_EQ(pruefzeittext(ms), QString::fromLatin1(text)) << ms;
 }

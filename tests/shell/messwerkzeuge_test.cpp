@@ -46,6 +46,7 @@ protected:
         Werkzeugfenster::SetUp();
         speicher.ursprungx = speicher.ursprungy = 0; // drawing units = window pixels
         global.farbe = 0x0000FF;
+        global.massfarbe = 0x00AA00; // new dimensions take this, not the line colour
         global.linienstil = 1;
         massvorgaben = TMassvorgaben{};
         fenster->Figurzeichnen();
@@ -130,6 +131,7 @@ TEST_F(Messwerkzeuge, StreckeDurchDreiKlicks)
         ASSERT_EQ(speicher.objektanzahl, vorher + 1);
         const tmessdaten &m = mass(speicher.objektanzahl);
         EXPECT_EQ(m.masstyp, 2);
+        EXPECT_EQ(m.farbe, 0x00AA00u);
         punktegleich(m, fall.soll);
         EXPECT_EQ(m.textx, 0.0); // automatic label
         EXPECT_EQ(m.texty, 0.0);

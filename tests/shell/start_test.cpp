@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -7,19 +8,25 @@
 #include <gtest/gtest.h>
 
 #include "building/architektur.h"
+#include "exchange/importanpassen.h"
+#include "exchange/pdfimport.h"
 #include "files/einstellungsdatei.h"
 #include "files/pfadeinstellungen.h"
 #include "files/registrierung.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/systemtexte.h"
+#include "layers/dateneingabe.h"
 #include "measure/vermassungsprofil.h"
 #include "platform/inidatei.h"
 #include "platform/meldung.h"
 #include "platform/ordner.h"
 #include "platform/zustandsanmeldung.h"
+#include "raster/bitmapstatus.h"
 #include "shell/fenster.h"
 #include "shell/formen.h"
+#include "shell/makroeditor.h"
+#include "shell/objektinfo/verlaufinfo.h"
 #include "shell/startumgebung.h"
 
 namespace {
@@ -35,6 +42,41 @@ TEST_F(Programmstart, HauptfensterIstDieErsteFormDerTabelle)
     EXPECT_STREQ(tabelle.front().klasse, "TFenster");
     EXPECT_STREQ(tabelle.front().name, "Fenster");
     EXPECT_STREQ(tabelle.back().name, "Varnikdaten");
+}
+
+// Every form of the table is made at start-up, once, under its form name,
+// except "Texteigenschaften", which is made anew for each showing, and
+// "Formatliste", which the program does not have.
+TEST_F(Programmstart, DieFormenDerTabelleEntstehenBeimStart)
+{
+    QWidget *hauptform = formenerzeugen();
+    ASSERT_NE(hauptform, nullptr);
+    QStringList ohneform;
+    for (const Formeintrag &eintrag : startformen()) {
+        SCOPED_TRACE(eintrag.name);
+        const QString name = QString::fromLatin1(eintrag.name);
+        if (!eintrag.erzeugen) {
+            ohneform << name;
+            EXPECT_EQ(formsuchen(name), nullptr);
+            continue;
+        }
+        QWidget *form = formsuchen(name);
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->objectName(), name);
+        EXPECT_FALSE(form->isVisible());
+    }
+    EXPECT_EQ(ohneform, (QStringList{QStringLiteral("TextEigenschaften"), QStringLiteral("Formatliste")}));
+    // The forms their own units reach by variable or accessor are those.
+    EXPECT_EQ(formsuchen(QStringLiteral("Makroeditor")), &makroeditor(hauptform));
+    EXPECT_EQ(formsuchen(QStringLiteral("Dateneingabe")), Dateneingabe);
+    EXPECT_EQ(formsuchen(QStringLiteral("Bitmapstatus")), Bitmapstatus);
+    EXPECT_EQ(formsuchen(QStringLiteral("Verlaufinformation")), &verlaufinformation(*Fenster));
+    EXPECT_TRUE(dynamic_cast<Timportformat *>(formsuchen(QStringLiteral("importformat"))));
+    EXPECT_TRUE(dynamic_cast<Tpdfimport *>(formsuchen(QStringLiteral("pdfimport"))));
+    EXPECT_TRUE(dynamic_cast<QDialog *>(formsuchen(QStringLiteral("DWG2007Dialog"))));
+    delete hauptform;
+    EXPECT_EQ(Dateneingabe, nullptr);
+    EXPECT_EQ(Bitmapstatus, nullptr);
 }
 
 TEST_F(Programmstart, NeueZeichnungMitLeeremObjektspeicherUndTitel)

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFocusEvent>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -172,6 +173,27 @@ TEST_F(Texturendialog, NichtsGeschiehtOhneWahlBeimAbbrechenUndOhneEinfarbigeFlae
         if (std::string(fall.knopf) == "Button2" || fall.zeile < 0)
             EXPECT_EQ(speicher.undoschritt, schritt);
     }
+}
+
+TEST_F(Texturendialog, DasLeereFaktorfeldWirdBeimBetretenZu100)
+{
+    zeigen([this] { ausloesen("Texturen1"); },
+           [&](TTexturendialog &d) {
+               ASSERT_TRUE(d.faktorleer());
+               anklicken(d, 1);
+               d.CheckBox1->setChecked(true);
+               // Tabbing into the empty field offers 100; a factor typed before stays.
+               QFocusEvent hinein(QEvent::FocusIn, Qt::TabFocusReason);
+               QApplication::sendEvent(d.SpinEdit2, &hinein);
+               EXPECT_EQ(d.SpinEdit2->value(), 100);
+               d.faktorsetzen(40);
+               QApplication::sendEvent(d.SpinEdit2, &hinein);
+               EXPECT_EQ(d.SpinEdit2->value(), 40);
+               d.faktorsetzen(0);
+               QApplication::sendEvent(d.SpinEdit2, &hinein);
+               d.Button1->click();
+           });
+    EXPECT_EQ(textur(), (Textur{1, 100}));
 }
 
 TEST_F(Texturendialog, EinInformationsdialogBekommtNurNummerUndFaktor)

@@ -147,7 +147,7 @@ TEST_F(Verlaufinfo, VerlaufbyteHinUndZurueck)
             fall.handeln(d);
             d.BitBtn1->click();
         });
-        EXPECT_EQ(formen, QStringList{QStringLiteral("verlaufinformation")});
+        EXPECT_EQ(formen, QStringList{QStringLiteral("Verlaufinformation")});
         EXPECT_EQ(titel, QStringLiteral("Verlaufinformation"));
         EXPECT_EQ(hls, fall.hls);
         EXPECT_EQ(richtungsichtbar, fall.hls);
@@ -232,7 +232,7 @@ TEST_F(Verlaufinfo, AuchUeberDasKontextmenue)
         return int(QDialog::Rejected);
     }});
     ausloesen("Information1");
-    EXPECT_EQ(skript.formen(), QStringList{QStringLiteral("verlaufinformation")});
+    EXPECT_EQ(skript.formen(), QStringList{QStringLiteral("Verlaufinformation")});
     EXPECT_TRUE(hls);
     EXPECT_EQ(global.infodialogaktiv, 0);
 }

@@ -22,7 +22,10 @@
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/undo.h"
 #include "kernel/speicher/zeichenhilfen.h"
+#include "platform/standarddialoge.h"
 #include "platform/steuerelemente/fspinedit.h"
+#include "platform/systemfarben.h"
+#include "shell/farbspalte.h"
 #include "shell/fenster.h"
 #include "shell/shellzustand.h"
 #include "shell/startumgebung.h"
@@ -718,6 +721,57 @@ TEST_F(Werkzeugpalette, HintergrundSchraffierterPolygoneGiltDerAuswahl)
     QTest::mouseClick(hintergrund, Qt::LeftButton);
     EXPECT_EQ(recordlesen<Tpolygondaten>(polygon)->mithintergrund, 0);
     EXPECT_FALSE(hintergrund->isTristate());
+}
+
+TEST_F(Werkzeugpalette, HintergrundfarbeSchraffierterPolygoneAusDemFarbdialog)
+{
+    undoschrittanlegen();
+    const int32_t polygon = Zeichnungsbau::polygon({{100, 100}, {300, 100}, {200, 250}});
+    const int32_t anderes = Zeichnungsbau::polygon({{400, 100}, {500, 100}, {450, 250}});
+    speicher.objektmarkiert[polygon] = 1;
+    speicher.auswahlvorhanden = 1;
+    werkzeugpanelzeigen(*fenster, "pfeilpanel");
+    global.schraffurausgewaehlt = 1;
+    fenster->bereichsfunktionen_aktiv();
+    auto *feld = finden<TFarbfeld>("hfpanel2");
+    const auto *hintergrund = finden<QCheckBox>("CheckBox24");
+    EXPECT_FALSE(feld->isHidden());
+    EXPECT_GE(feld->x(), hintergrund->x() + hintergrund->width());
+    EXPECT_EQ(feld->farbe(), knopfflaechenfarbe);
+    // The live polygon whose first point lies at x as stored (the undo
+    // snapshot moves entries).
+    auto lebend = [](double x) {
+        for (int32_t i = 1; i <= speicher.objektanzahl; ++i)
+            if (eintraglebt(i) && speicher.objekttyp[i] == 3 && Zeichnungsbau::koordinaten(i).at(0) == x)
+                return recordlesen<Tpolygondaten>(i);
+        return static_cast<Tpolygondaten *>(nullptr);
+    };
+    const double erstes = Zeichnungsbau::koordinaten(polygon).at(0);
+    const double zweites = Zeichnungsbau::koordinaten(anderes).at(0);
+
+    Standarddialogskript dialog;
+    dialog.farben({std::nullopt, 0x3366CCu, 0x00FF00u});
+    // Cancelled: nothing changes.
+    QTest::mouseClick(feld, Qt::LeftButton);
+    EXPECT_EQ(feld->farbe(), knopfflaechenfarbe);
+    EXPECT_EQ(lebend(erstes)->hintergrundfarbe, 0u);
+    const int8_t schritt = speicher.undoschritt;
+    QTest::mouseClick(feld, Qt::LeftButton);
+    EXPECT_EQ(feld->farbe(), 0x3366CCu);
+    ASSERT_NE(lebend(erstes), nullptr);
+    ASSERT_NE(lebend(zweites), nullptr);
+    EXPECT_EQ(lebend(erstes)->hintergrundfarbe, 0x3366CCu);
+    EXPECT_EQ(lebend(zweites)->hintergrundfarbe, 0u);
+    EXPECT_EQ(speicher.undoschritt, schritt + 1);
+    // The next dialog starts at the field's colour.
+    QTest::mouseClick(feld, Qt::LeftButton);
+    ASSERT_EQ(dialog.farbfragen().size(), 3u);
+    EXPECT_EQ(dialog.farbfragen()[0], 0xFFFFFFu);
+    EXPECT_EQ(dialog.farbfragen()[2], 0x3366CCu);
+    EXPECT_EQ(lebend(erstes)->hintergrundfarbe, 0x00FF00u);
+    undoausfuehren();
+    ASSERT_NE(lebend(erstes), nullptr);
+    EXPECT_EQ(lebend(erstes)->hintergrundfarbe, 0x3366CCu);
 }
 
 // The coordinate entry panel as the origin buttons see it: the tool number

@@ -375,6 +375,9 @@ namespace zwischenablage_test {
 TEST_F(Zwischenablage, GanzeZeichnungWirdAlsPlanEingefuegt)
 {
     zeichenhilfeneinstellungen.clipboardexport = 3;
+    // The plan carries its own first user line style.
+    for (int i = 1; i <= 12; ++i)
+        global.strichmuster[1][i] = uint8_t(10 + i);
     const std::vector<std::string> zeichnung = Zeichnungsbau::zeichnung();
     ausloesen("Kopieren1");
     ASSERT_TRUE(QFile::exists(shell.clipzeichnungsdatei));
@@ -392,6 +395,18 @@ TEST_F(Zwischenablage, GanzeZeichnungWirdAlsPlanEingefuegt)
     EXPECT_EQ(neue().size(), zeichnung.size());
     EXPECT_EQ(plandatei.einfuegemodus, 0);
     EXPECT_EQ(global.funktion, 100);
+
+    // A paste ends like an opened drawing: the first six steps of the first
+    // user line style and the autosave counter are reset after the plan's
+    // own values were read; the other steps stay the plan's.
+    global.strichmuster[1][1] = 99;
+    global.strichmuster[1][7] = 99;
+    global.speicherzaehler = 7;
+    ausloesen("Einfgen1");
+    const uint8_t erwartet[13] = {0, 26, 2, 26, 2, 26, 2, 17, 18, 19, 20, 21, 22};
+    for (int i = 1; i <= 12; ++i)
+        EXPECT_EQ(global.strichmuster[1][i], erwartet[i]) << i;
+    EXPECT_EQ(global.speicherzaehler, 0);
 }
 
 } // namespace zwischenablage_test

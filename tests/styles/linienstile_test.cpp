@@ -360,21 +360,17 @@ TEST_F(LinienstileTest, SicherungZurueckholenLaesstLaengenwahlUndDxf)
     EXPECT_EQ(linienmustersatzholen(), erwartet);
 }
 
-TEST_F(LinienstileTest, VorschaustilUndBildnummer)
+TEST_F(LinienstileTest, Vorschaustil)
 {
     struct Fall
     {
         int n;
         int16_t stil;
-        int bild;
     };
-    const Fall faelle[] = {{1, 12, 1},   {20, 31, 20},  {71, 71, 21}, {90, 90, 40},
-                           {91, 91, 41}, {124, 124, 74}, {0, 0, 0},    {21, 0, 0},
-                           {70, 0, 0},   {125, 0, 0}};
-    for (const Fall &f : faelle) {
+    const Fall faelle[] = {{1, 12},   {20, 31},   {71, 71}, {90, 90}, {91, 91},
+                           {124, 124}, {0, 0},    {21, 0},  {70, 0},  {125, 0}};
+    for (const Fall &f : faelle)
         EXPECT_EQ(linienvorschaustil(f.n), f.stil) << f.n;
-        EXPECT_EQ(linienvorschaubild(f.n), f.bild) << f.n;
-    }
 }
 
 TEST_F(LinienstileTest, EinfachesMusterSpeichern)

@@ -341,11 +341,6 @@ void gruppennameauswaehlen(const QStringList &namen)
         });
 }
 
-void gruppennameabwaehlen(const QString &name)
-{
-    gruppennameabwaehlen(QStringList{name});
-}
-
 void gruppennameabwaehlen(const QStringList &namen)
 {
     // Every group with the name whose start is selectable loses its selection,
@@ -374,11 +369,6 @@ void gruppennameabwaehlen(const QStringList &namen)
     }
     if (defekt || tiefe != 0)
         datenstrukturpruefen();
-}
-
-void gruppennamebehalten(const QString &name)
-{
-    gruppennamebehalten(QStringList{name});
 }
 
 void gruppennamebehalten(const QStringList &namen)

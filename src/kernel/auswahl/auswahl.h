@@ -52,10 +52,9 @@ void fixierungaufheben();
 void auswahlmerken();
 void auswahlwiederherstellen();
 // Selection by group name (names compared without surrounding blanks); the
-// list forms take the groups of any of the names.
+// list forms take the groups of any of the names. The kind menus deselect
+// or keep the groups of walls, windows, doors and insulation by their list.
 void gruppennameauswaehlen(const QString &name);
-void gruppennameabwaehlen(const QString &name);
-void gruppennamebehalten(const QString &name);
 void gruppennameauswaehlen(const QStringList &namen);
 void gruppennameabwaehlen(const QStringList &namen);
 void gruppennamebehalten(const QStringList &namen);

@@ -240,17 +240,6 @@ template <class F> void waehlbarewandern(int32_t n, F &&behandeln)
 
 } // namespace
 
-bool rahmengetroffen(double xmin, double ymin, double xmax, double ymax)
-{
-    const Rechteck q = rechteck(xmin, ymin, xmax, ymax);
-    bool getroffen = false;
-    waehlbarewandern(speicher.objektanzahl, [&](int32_t i) {
-        getroffen = stueckberechnen(i, q).art != Stueckart::keins;
-        return !getroffen;
-    });
-    return getroffen;
-}
-
 void rahmenkopieren(double xmin, double ymin, double xmax, double ymax)
 {
     TObjektspeicher &s = speicher;

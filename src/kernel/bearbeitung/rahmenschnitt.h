@@ -20,6 +20,3 @@ void rahmenkopieren(double xmin, double ymin, double xmax, double ymax);
 // entry deleted in it. Entries without a part inside are left as they are.
 void rahmenausschneiden(double xmin, double ymin, double xmax, double ymax);
 
-// Whether the frame cut or copy would make any piece: a selectable entry has
-// a part inside the frame. Callers test it before they open the undo step.
-bool rahmengetroffen(double xmin, double ymin, double xmax, double ymax);

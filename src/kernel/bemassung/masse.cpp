@@ -194,8 +194,6 @@ double streifenflaecheberechnen(int32_t objekt, double x1, double y1, double x2,
 double flaecheberechnen(int32_t objekt, int32_t n)
 {
     const Punktzug zug(n, true);
-    const double f = global.einheitenfaktor;
-    const double s = massstabvonobjekt(objekt);
     long double summe = 0.0L;
     for (int32_t i = 1; i < zug.anzahl; ++i) {
         const double x1 = zug.x(i);
@@ -203,9 +201,9 @@ double flaecheberechnen(int32_t objekt, int32_t n)
         const double x2 = zug.x(i + 1);
         const double y2 = zug.y(i + 1);
         if (x1 > x2)
-            summe += streifen(f, s, x1, y1, x2, y2);
+            summe += streifenflaecheberechnen(objekt, x1, y1, x2, y2);
         else if (x1 < x2)
-            summe -= streifen(f, s, x1, y1, x2, y2);
+            summe -= streifenflaecheberechnen(objekt, x1, y1, x2, y2);
     }
     if (!std::isfinite(summe))
         return 0.0;

@@ -169,6 +169,10 @@ struct TArbeitszustand
     uint32_t farbe = 0;            // primary colour (red in the low byte)
     uint32_t zweitfarbe = 0;       // second colour (fill or border)
     uint8_t zweifarbig = 0;        // new lines, arcs and polygons are two-coloured
+    // The dimension tools' own colours: new dimensions and area labels take
+    // massfarbe; the colour column shows both while the dimension group is on.
+    uint32_t massfarbe = 0;
+    uint32_t masszweitfarbe = 0;
     int8_t stift = 0;              // current pen, index into stiftbreiten
     int16_t linienstil = 0;        // 50..59 auxiliary, 60..69 construction, negative = filled
     uint8_t linienanfang = 0;      // start symbol of new lines (low 5 bits symbol, high 3 bits size)

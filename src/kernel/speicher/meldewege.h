@@ -167,8 +167,6 @@ public:
     virtual void layoutansichtumschalten() {}
     // Ends and restarts the program (the window's restart command).
     virtual void neustarten() {}
-    // Enables the main window again (the scan command disabled it).
-    virtual void hauptfensterfreigeben() {}
     // The common tool start of global.funktion (clears the tool state,
     // relabels the coordinate entry, checks the drawing's structure now and
     // then).
@@ -221,6 +219,8 @@ public:
     // current pen is selected in it.
     virtual void stiftlisteeintragsetzen(int /*stift*/, const QString & /*text*/) {}
     virtual void stiftlisteauswaehlen() {}
+    // The main window's four line-style boxes show the current line style.
+    virtual void linienstillisteauswaehlen() {}
     // Refills the hatch dialog's pattern list from the hatch folder.
     virtual void schraffurlistefuellen() {}
     // A missing hatch was replaced: the missing-hatch form shows
@@ -449,6 +449,15 @@ public:
     // the run time, the dialog elements used): the editor's debug panel
     // shows them.
     virtual void makrozaehlerzeigen() {}
+    // The editor's status line shows the progress of a compile (empty text:
+    // it is emptied).
+    virtual void quelltextfortschritt(const QString & /*text*/) {}
+    // A run of the editor's own source moves the editor out of sight (5000
+    // pixels to the left, its left edge kept), so that it covers neither the
+    // drawing nor the dialogs of the macro; at the end of the run it comes
+    // back to that edge.
+    virtual void editorbeiseite() {}
+    virtual void editorzurueck() {}
     // --- Forms that ask ---
     // INPUT: the question box "Dateneingabe"; the answer typed (empty by default).
     virtual QString eingabefragen(const QString & /*frage*/) { return {}; }

@@ -78,13 +78,8 @@ QString loeschfrage(bool unterebene)
            systemtexte.loeschfrageende;
 }
 
-QString druckfrage(int seiten)
+QString druckfrage(int64_t seiten)
 {
     return systemtexte.druckfrageanfang + QString::number(seiten) + systemtexte.druckfrageende;
 }
 
-QString pfadfehlermeldung()
-{
-    // A message box breaks lines at "\n"; a lone carriage return would not show as one.
-    return systemtexte.pfadfehlerhaft + QLatin1Char('\n') + systemtexte.programmwirdbeendet;
-}

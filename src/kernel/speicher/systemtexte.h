@@ -71,7 +71,4 @@ void LoadSystemTexts();
 // 60007 + (60008 or 60009) + 60010.
 QString loeschfrage(bool unterebene);
 // The confirmation before printing several pages: 60003 + number + 60004.
-QString druckfrage(int seiten);
-// The message for a wrong file or path on the command line: 60105 and 60106 on
-// two lines.
-QString pfadfehlermeldung();
+QString druckfrage(int64_t seiten);

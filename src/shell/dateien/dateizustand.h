@@ -13,11 +13,13 @@
 //   Sichern1Click        sichern()                (speichern.h)
 //   Sichernunter1Click   sichernunter()           (speichern.h)
 //   toolbutton3Click     speichernknopf()         (speichern.h)
-//   autosave (tool start) autosave()              (speichern.h)
+//   autosave (tool start, finished input step)    autosave() (speichern.h)
+//   the newer automatic save of an opened plan    (wiederherstellung.h)
 // The current drawing's file name is plandatei.speicherdateiname, the
 // modified flag speicher.geaendert, the file-access flag speicher.dateioperation.
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <cstdint>
 
@@ -65,6 +67,15 @@ struct TDateizustand
     QString autosavedatei;
     QString autosavesicherung;
     int32_t autosavezaehler = 0;
+    // Automatic-save files (full paths) this run wrote or asked the user
+    // about: they are not offered again and may be written over.
+    QSet<QString> autosavegeklaert;
+    // The last open took the drawing from a newer automatic save: it stays
+    // marked modified until it is saved.
+    uint8_t autosaveuebernommen = 0;
+    // The drawing came from a damaged automatic save: the file (full path)
+    // whose replacement by it the user confirms first.
+    QString teilwiederhergestellt;
     // A symbol is being dragged from the catalogue: no automatic save.
     uint8_t ziehenaktiv = 0;
     // Time (laufzeitms) of the last integrity check a file command ran.

@@ -84,6 +84,7 @@ void neuezeichnunganlegen()
     plandatei.speicherdateiname.clear();
     plandatei.teilgelesen.clear();
     plandatei.teilgelesenbeschaedigt = 0;
+    dateizustand.teilwiederhergestellt.clear();
     dateizustand.oeffnendateiname.clear();
 
     // The current sheet's geometry into the sheet table.

@@ -26,6 +26,7 @@
 #include "shell/dateien/ebenenlisten.h"
 #include "shell/dateien/neuezeichnung.h"
 #include "shell/dateien/speichern.h"
+#include "shell/dateien/wiederherstellung.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ QString planpruefen(const QString &dateiname)
 struct Zeichnungssicherung
 {
     QByteArray daten;
-    QString dateiname, oeffnendateiname, fenstertitel, teilgelesen;
+    QString dateiname, oeffnendateiname, fenstertitel, teilgelesen, teilwiederhergestellt;
     uint8_t geaendert = 0, sichern1 = 0, teilgelesenbeschaedigt = 0;
 
     static Zeichnungssicherung nehmen()
@@ -70,6 +71,7 @@ struct Zeichnungssicherung
         s.fenstertitel = dateizustand.fenstertitel;
         s.teilgelesen = plandatei.teilgelesen;
         s.teilgelesenbeschaedigt = plandatei.teilgelesenbeschaedigt;
+        s.teilwiederhergestellt = dateizustand.teilwiederhergestellt;
         s.geaendert = speicher.geaendert;
         s.sichern1 = dateizustand.sichern1;
         return s;
@@ -88,6 +90,7 @@ struct Zeichnungssicherung
         dateizustand.fenstertitel = fenstertitel;
         plandatei.teilgelesen = teilgelesen;
         plandatei.teilgelesenbeschaedigt = teilgelesenbeschaedigt;
+        dateizustand.teilwiederhergestellt = teilwiederhergestellt;
         dateizustand.sichern1 = sichern1;
         speicher.geaendert = geaendert;
     }
@@ -108,7 +111,9 @@ bool zeichnunglesen(const QString &dateiname)
         return false;
     }
     const Zeichnungssicherung sicherung = einfuegen ? Zeichnungssicherung{} : Zeichnungssicherung::nehmen();
+    dateizustand.autosaveuebernommen = 0;
     if (!einfuegen) {
+        dateizustand.teilwiederhergestellt.clear();
         ansichtenloeschen();
         blaetterzuruecksetzen();
         dateizustand.oeffnendateiname = dateiname;
@@ -134,6 +139,10 @@ bool zeichnunglesen(const QString &dateiname)
     else {
         pladateilesen(dateiname);
         gelesen = !plandatei.ladenverworfen;
+        // A newer automatic save of the plan, left by a run that did not
+        // end normally, is offered in its place.
+        if (gelesen && !einfuegen && leser == Zeichnungsleser::Plan)
+            gelesen = neuereautosaveanbieten(dateiname);
     }
     if (!gelesen && !einfuegen)
         sicherung.zurueckspielen();
@@ -210,7 +219,8 @@ bool zeichnungladen(const QString &dateiname)
     if (gelesen) {
         global.teilbild = 0;
         dateifenster().blatteinpassen();
-        speicher.geaendert = 0;
+        // A drawing taken from an automatic save differs from its file.
+        speicher.geaendert = dateizustand.autosaveuebernommen;
         pruefen();
     }
     nachoeffnen();
@@ -239,7 +249,7 @@ bool zeichnungoeffnendialog(QWidget *eltern, const QString &titel, const QString
             dateifenster().blatteinpassen();
             global.mausstopp = 1;
             d.speicherfilterindex = dialog.FilterIndex < 3 ? dialog.FilterIndex : 1;
-            speicher.geaendert = 0;
+            speicher.geaendert = d.autosaveuebernommen;
         }
     }
     speicher.beschaeftigt = 0;

@@ -20,6 +20,7 @@
 #include "platform/dateiersetzen.h"
 #include "shell/dateien/dateizustand.h"
 #include "shell/dateien/oeffnen.h"
+#include "shell/dateien/wiederherstellung.h"
 
 namespace {
 
@@ -111,7 +112,10 @@ bool zeichnungspeichern()
         ziel = autosavenamebilden(name);
         d.autosavedatei = ziel;
     }
-    if (global.sicherheitskopie && !eigene && QFile::exists(ziel)) {
+    // An older run's automatic save that nobody has answered for goes aside
+    // first: neither the new one nor its backup copy may take its place.
+    const bool frei = !d.autosavelaeuft || autosavevorschreiben(ziel, name);
+    if (frei && global.sicherheitskopie && !eigene && QFile::exists(ziel)) {
         const QString kopie = ohneendung(ziel) + QStringLiteral(".BAK");
         if (kopie.contains(QStringLiteral("_autosave")))
             d.autosavesicherung = kopie;
@@ -122,10 +126,12 @@ bool zeichnungspeichern()
     // marked modified, or closing would lose what the file lacks. The
     // automatic-save file is a copy of the plan and takes its permissions.
     const bool geschrieben =
-        pladateischreiben(d.autosavelaeuft ? name : QString()) && plaspeichern.fehlschlaege == 0;
+        frei && pladateischreiben(d.autosavelaeuft ? name : QString()) && plaspeichern.fehlschlaege == 0;
     plandatei.speicherdateiname = name;
-    if (d.autosavelaeuft && geschrieben)
+    if (d.autosavelaeuft && geschrieben) {
         ++d.autosavezaehler;
+        autosavegeschrieben(ziel);
+    }
 
     if (!geschrieben) {
         // The writer reported the failure; the drawing keeps its name and
@@ -139,6 +145,7 @@ bool zeichnungspeichern()
         if (!d.autosavelaeuft) {
             plandatei.teilgelesen.clear();
             plandatei.teilgelesenbeschaedigt = 0;
+            d.teilwiederhergestellt.clear();
         }
         ringspeicher(name);
         d.oeffnenfilterindex = d.speicherfilterindex;
@@ -175,7 +182,7 @@ bool sichern(QWidget *eltern)
 {
     if (speicher.dateioperation)
         return false;
-    if (!teilgelesenedateiersetzen())
+    if (!wiederhergestellteersetzen() || !teilgelesenedateiersetzen())
         return sichernunter(eltern);
     return zeichnungspeichern();
 }

@@ -21,6 +21,7 @@
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektfarben.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "kernel/speicher/systemtexte.h"
 #include "layers/ansichten.h"
 #include "kernel/speicher/blaetter.h"
 #include "platform/drucker.h"
@@ -28,7 +29,6 @@
 #include "platform/leinwandmaler.h"
 #include "platform/meldung.h"
 #include "platform/runden.h"
-#include "platform/stringtabelle.h"
 #include "render/bildaufbau.h"
 #include "render/bildmaler.h"
 #include "render/druckauftrag.h"
@@ -216,8 +216,7 @@ bool Druckjob::bestaetigen()
     const TDruckauftrag &d = druckauftrag;
     const int64_t seiten = int64_t(d.seitenspalten) * d.seitenzeilen;
     if (seiten > 1) {
-        const QString frage = stringtabelletext(60003) + QString::number(seiten) + stringtabelletext(60004);
-        return meldungzeigen(frage, Meldungsart::Frage, KnopfJa | KnopfNein) == KnopfJa;
+        return meldungzeigen(druckfrage(seiten), Meldungsart::Frage, KnopfJa | KnopfNein) == KnopfJa;
     }
     if (querformat(drucker_) != (d.druckausrichtung == 1)) {
         if (ansichtstabelle.ansichtenausgabe != 1)

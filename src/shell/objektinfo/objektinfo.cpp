@@ -302,13 +302,6 @@ void unterebenenlistekopieren(QComboBox &ziel)
     ziel.setEnabled(ziel.count() >= 2);
 }
 
-void einheitenbeschriften(std::initializer_list<QLabel *> labels)
-{
-    for (QLabel *l : labels)
-        if (l)
-            l->setText(global.einheitenname);
-}
-
 void infohilfezeigen(int thema)
 {
     hilfethemazeigen(thema);

@@ -119,8 +119,6 @@ void linienstillistekopieren(TFenster &fenster, QComboBox &ziel, bool hilfslinie
 // Fills a dialog's sub-layer list with the active layer's sub-layer names
 // (position p = sub-layer p + 1); enabled only with at least two entries.
 void unterebenenlistekopieren(QComboBox &ziel);
-// Every unit label gets the current unit's name.
-void einheitenbeschriften(std::initializer_list<QLabel *> labels);
 // The context-help topic through the main window's help service.
 void infohilfezeigen(int thema);
 

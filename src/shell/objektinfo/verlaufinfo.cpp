@@ -31,7 +31,7 @@
 
 TVerlaufinformation::TVerlaufinformation(QWidget *besitzer) : QDialog(besitzer)
 {
-    setObjectName(QStringLiteral("verlaufinformation"));
+    setObjectName(QStringLiteral("Verlaufinformation"));
     setWindowTitle(QStringLiteral("Verlaufinformation"));
     setModal(true);
 
@@ -228,7 +228,8 @@ void TVerlaufinformation::done(int ergebnis)
 
 TVerlaufinformation &verlaufinformation(TFenster &fenster)
 {
-    // Lives as long as the main window that owns it.
+    // Made at start-up, it lives as long as the main window that owns it;
+    // made here on first use where no start-up made it.
     static QPointer<TVerlaufinformation> form;
     if (!form || form->parent() != &fenster)
         form = new TVerlaufinformation(&fenster);

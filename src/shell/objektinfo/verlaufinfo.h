@@ -71,7 +71,8 @@ private:
     void vorschauzeichnen();
 };
 
-// The form of the run (made on first use, owned by the main window).
+// The form of the run, owned by the main window (made at start-up; made here
+// on first use where no start-up made it).
 TVerlaufinformation &verlaufinformation(TFenster &fenster);
 
 // The opener of the picked gradient polygon (global.gewaehltesobjekt).
