@@ -1,11 +1,13 @@
-// Common entry of every test program: a headless application, settings and data
-// folders of its own, and message boxes answered by script.
+// Common entry of every test program: the program's own application object,
+// headless, settings and data folders of its own, and message boxes answered
+// by script.
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "platform/meldung.h"
+#include "shell/anwendung.h"
 
 int main(int argc, char **argv)
 {
@@ -19,7 +21,7 @@ int main(int argc, char **argv)
     // removal of folders that killed runs left behind looks only there.
     QDir().mkpath(heim.path() + "/tmp");
     qputenv("TMPDIR", (heim.path() + "/tmp").toLocal8Bit());
-    QApplication app(argc, argv);
+    TAnwendung app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     // No test may block on a message box: answer every unscripted one with its first button.

@@ -8,12 +8,13 @@
 #include "files/einstellungsdatei.h"
 #include "platform/speicherverwaltung.h"
 #include "kernel/speicher/systemtexte.h"
+#include "shell/anwendung.h"
 #include "shell/formen.h"
 
 int main(int argc, char *argv[])
 {
     speicherverwaltungeinrichten();
-    QApplication anwendung(argc, argv);
+    TAnwendung anwendung(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zeravin"));
     QApplication::setApplicationVersion(QStringLiteral(ZERAVIN_VERSION));
     // "-i <folder>" chooses the settings folder before anything reads settings.

@@ -85,6 +85,9 @@ bool einstellungenbeendenspeichern()
 {
     if (einstellungsdatei.einstellungenbereit != 1)
         return false;
+    // What is lost now was never reported: a failure reported earlier in the
+    // run does not keep this one silent.
+    einstellungsdatei.speicherfehlergemeldet = false;
     gruppespeichern([] { programmwertespeichern(fangenbuttons, zeichenhilfeneinstellungen.fangenbuttonsunten); });
     gruppespeichern([] { hilfslinienspeichern(hilfslinienerfassen()); });
     gruppespeichern([] { werkzeugwertespeichern(werkzeugdatenfuellen()); });

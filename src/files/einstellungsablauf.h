@@ -23,6 +23,7 @@ bool fensterbuttonsladen();
 // is 1: program values with "FangenButtons", guide lines, tool values, pens
 // with "SichtbarButtons", recent files, drawing aids, standard folders, grey
 // settings, undo depth and "Architektur", in this order. Each group is
-// written even when an earlier one failed; a failure is reported once.
+// written even when an earlier one failed; a failure is reported once, also
+// when a failure earlier in the run was reported already.
 // Returns false when nothing was written because the settings are not ready.
 bool einstellungenbeendenspeichern();

@@ -72,8 +72,11 @@ struct TPlandatei
     // wrong signature): nothing of it was taken over.
     uint8_t dateiunlesbar = 0;
     // The file (full path) the current drawing was read from when it ended
-    // before its end tag: the drawing holds only its front part.
+    // before its end tag, or when records in it were damaged: the drawing
+    // holds only part of it.
     QString teilgelesen;
+    // Of such a file: damaged records were passed over (0: it ended early).
+    uint8_t teilgelesenbeschaedigt = 0;
 };
 extern TPlandatei plandatei;
 
@@ -129,6 +132,12 @@ struct TPlanladen
     // Where the loop met damaged records (the position after the tag) and
     // unknown tags; kept for the plan dump tool and the tests.
     QVector<int64_t> fehlerpositionen;
+    // The record read last had a tag no reader takes (set by the dispatch).
+    uint8_t tagunbekannt = 0;
+    // Records of a known tag that could not be read and were passed over up
+    // to the next end mark, the reading going on behind it: each is a
+    // damaged place whose objects are missing from the drawing.
+    int32_t beschaedigtestellen = 0;
 };
 extern TPlanladen plaladen;
 
@@ -217,8 +226,11 @@ void plastempeln(int32_t position);
 void pladateilesen(const QString &dateiname);
 // Saves the drawing as a plan file under plandatei.speicherdateiname.
 // Returns false when the file could not be written (the previous file is
-// then untouched and the failure was reported).
-bool pladateischreiben();
+// then untouched and the failure was reported). A file written as a copy of
+// the drawing's own file (the automatic save, the emergency save) names that
+// file in 'rechtevon' and takes its permissions; otherwise an existing
+// target keeps its own.
+bool pladateischreiben(const QString &rechtevon = QString());
 // Builds the whole plan file in memory, as pladateischreiben writes it.
 QByteArray pladateierzeugen();
 // The emergency save's writer: saves under that name.

@@ -513,6 +513,7 @@ uint8_t recordschleife()
         tag = strom.u8();
         const int64_t nachtag = strom.position();
         plaladen.resyncposition = nachtag;
+        plaladen.tagunbekannt = 0;
         try {
             plarecordlesen(tag);
         } catch (const std::exception &) {
@@ -533,8 +534,14 @@ uint8_t recordschleife()
         }
         plaladen.letzteanzahl = speicher.objektanzahl;
 
+        // A record of a known tag that failed is damage, unless the data end
+        // inside it (a file cut short, reported as such); a tag no reader
+        // takes may be a record of another version and is passed over.
+        const bool beschaedigt = plaladen.plalesefehler && !plaladen.tagunbekannt;
         if (plaladen.plalesefehler && !endmarkesuchen())
             plaladen.datenende = 1;
+        else if (beschaedigt)
+            ++plaladen.beschaedigtestellen;
         if (strom.amende())
             plaladen.datenende = 1;
 
@@ -748,6 +755,7 @@ void plarecordlesen(uint8_t tag)
     case 'G':
         if (a11) {
             plaladen.plalesefehler = 1;
+            plaladen.tagunbekannt = 1;
             break;
         }
         ++plaladen.offenegruppen;
@@ -756,6 +764,7 @@ void plarecordlesen(uint8_t tag)
     case 'Y':
         if (a11) {
             plaladen.plalesefehler = 1;
+            plaladen.tagunbekannt = 1;
             break;
         }
         if (plaladen.offenegruppen > 0) {
@@ -810,7 +819,10 @@ void plarecordlesen(uint8_t tag)
     case 'i':
     case tagkleinoe: plarohbildlesen(tag); break;
 
-    default: plaladen.plalesefehler = 1; break;
+    default:
+        plaladen.plalesefehler = 1;
+        plaladen.tagunbekannt = 1;
+        break;
     }
 }
 
@@ -827,8 +839,10 @@ void pladateilesen(const QString &dateiname)
     plaladen.dateiendung = endung.isEmpty() ? QString() : QStringLiteral(".") + endung;
     plaladen.anfangsanzahl = speicher.objektanzahl;
     plaladen.letzteanzahl = speicher.objektanzahl;
-    if (!einfuegen)
+    if (!einfuegen) {
         plandatei.teilgelesen.clear();
+        plandatei.teilgelesenbeschaedigt = 0;
+    }
 
     Gesichert gesichert;
     gesichert.masskeinenullen = massvorgaben.masskeinenullen;
@@ -986,6 +1000,23 @@ void pladateilesen(const QString &dateiname)
                               Meldungsart::Fehler);
                 if (!einfuegen)
                     plandatei.teilgelesen = QFileInfo(dateiname).absoluteFilePath();
+            }
+            // Damaged records in the middle: the objects there are missing,
+            // and a save over the file would drop them for good. A file holds
+            // no count of its objects, and one damage may take several
+            // records with it: the message names the damaged places.
+            if (plaladen.beschaedigtestellen > 0 && !plandatei.restverwerfen && !plandatei.allesverwerfen) {
+                const int32_t stellen = plaladen.beschaedigtestellen;
+                const QString wo = stellen == 1 ? QStringLiteral("einer Stelle")
+                                                : QLocale(QLocale::German).toString(stellen) + QStringLiteral(" Stellen");
+                meldungzeigen(QStringLiteral("Die Datei ist beschädigt!\rAn %1 konnten Objekte nicht gelesen werden, "
+                                             "sie fehlen in der Zeichnung.\rEs wurden %2 Objekte gelesen.")
+                                  .arg(wo, QLocale(QLocale::German).toString(speicher.objektanzahl - plaladen.anfangsanzahl)),
+                              Meldungsart::Fehler);
+                if (!einfuegen && plandatei.teilgelesen.isEmpty()) {
+                    plandatei.teilgelesen = QFileInfo(dateiname).absoluteFilePath();
+                    plandatei.teilgelesenbeschaedigt = 1;
+                }
             }
             if (plaladen.stiftbreitenproblem && !einfuegen)
                 meldungzeigen(QStringLiteral("Es gab Probleme beim Laden der Stiftbreiten.\rBitte Überprüfen Sie diese "

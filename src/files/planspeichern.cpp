@@ -461,13 +461,13 @@ QByteArray pladateierzeugen()
     return daten;
 }
 
-bool pladateischreiben()
+bool pladateischreiben(const QString &rechtevon)
 {
     const QString name = plandatei.speicherdateiname;
     // The file is written while it is assembled; a file that cannot be
     // opened gets the assembly in memory and the same report as before.
     QSaveFile datei(name);
-    const bool offen = datei.open(QIODevice::WriteOnly);
+    const bool offen = datei.open(QIODevice::WriteOnly) && rechteuebernehmen(datei, rechtevon);
     const bool vollstaendig = planerzeugen(offen ? &datei : nullptr);
     speicher.dateioperation = 1;
     bool geschrieben = false;
@@ -490,6 +490,8 @@ bool pladateischreiben()
 
 void plannotsicherungschreiben(const QString &dateiname)
 {
+    // The emergency copy is as private as the drawing's own file.
+    const QString plan = plandatei.speicherdateiname;
     plandatei.speicherdateiname = dateiname;
-    pladateischreiben();
+    pladateischreiben(plan);
 }

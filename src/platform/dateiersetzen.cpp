@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include "platform/ordner.h"
+
 bool dateiersetzen(const QString &pfad, const QByteArray &inhalt)
 {
     Dateiersetzung datei(pfad);
@@ -47,10 +49,23 @@ bool Dateiersetzung::abschliessen()
     return dateiabschliessen(*datei_);
 }
 
+bool rechteuebernehmen(QFileDevice &datei, const QString &vorbild)
+{
+    const QFileInfo info(vorbild);
+    if (vorbild.isEmpty() || !info.exists())
+        return true;
+    return datei.setPermissions(info.permissions());
+}
+
 bool dateiabschliessen(QSaveFile &datei)
 {
     if (!datei.isOpen())
         return false;
+    // The temporary files of this run are nobody else's business; the
+    // permissions go on the temporary file, so no moment shows the target
+    // to others.
+    if (imtempordner(datei.fileName()))
+        datei.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (!datei.flush() || datei.error() != QFileDevice::NoError) {
         datei.cancelWriting();
         datei.commit(); // discards the temporary file

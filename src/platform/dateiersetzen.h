@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class QFileDevice;
 class QIODevice;
 class QSaveFile;
 
@@ -21,8 +22,15 @@ bool dateiersetzen(const QString &pfad, const QByteArray &inhalt);
 // renamed over the target, since QSaveFile::commit() alone renames a file
 // whose last buffered write failed (a full disk, a size limit) as if it
 // were complete. False when anything failed; the old file is then as it
-// was and the temporary file gone.
+// was and the temporary file gone. A file in the private temporary folder
+// is readable and writable by its owner alone (0600).
 bool dateiabschliessen(QSaveFile &datei);
+
+// Gives an open file (for a QSaveFile: its temporary file, before it takes
+// the target's place) the permissions of another file, so that a copy of a
+// private file is no less private than the file itself. Nothing happens when
+// 'vorbild' does not exist. False when the permissions could not be set.
+bool rechteuebernehmen(QFileDevice &datei, const QString &vorbild);
 
 // The streaming form: a file written piece by piece through its device,
 // which becomes the target only with abschliessen() and only when every

@@ -331,6 +331,15 @@ int verwaistetempordnerentfernen(const QString &basis)
     return anzahl;
 }
 
+bool imtempordner(const QString &datei)
+{
+    const auto &ordner = temporaererordner();
+    if (!ordner || datei.isEmpty())
+        return false;
+    const QString basis = QDir::cleanPath(QFileInfo(ordner->ordner.path()).absoluteFilePath()) + QLatin1Char('/');
+    return QDir::cleanPath(QFileInfo(datei).absoluteFilePath()).startsWith(basis);
+}
+
 QString benutzername()
 {
     long groesse = sysconf(_SC_GETPW_R_SIZE_MAX);

@@ -32,6 +32,9 @@ QString programmdatenordner();
 // system's temp folder), removed when the program ends. It holds a session
 // mark that the process keeps locked while it runs.
 QString tempordner();
+// Whether the file lies in the private temporary folder of this run (false
+// while that folder has not been made).
+bool imtempordner(const QString &datei);
 // Removes the private temporary folders that runs of the program left behind
 // when they were killed: below 'basis' (empty: the system's temp folder and
 // datenordner()), a folder of the name tempordner() gives, owned by this

@@ -42,6 +42,7 @@
 #include "shell/flaechenfuellung.h"
 #include "platform/leinwandbild.h"
 #include "platform/meldung.h"
+#include "platform/beendensignale.h"
 #include "platform/ordner.h"
 #include "platform/zustandsanmeldung.h"
 #include "platform/zwischenablage.h"
@@ -435,6 +436,13 @@ void TFenster::startstufen()
                 anwendungsfilter_->aktiviert = [this] { ApplicationActivate(); };
                 anwendungsfilter_->deaktiviert = [this] { AppDeactivate(); };
             }
+            // The end of the session closes the main window without waiting.
+            beendensignaleabfangen([](int signal) {
+                if (Fenster)
+                    Fenster->signalbeenden(signal);
+                else
+                    QCoreApplication::exit(128 + signal);
+            });
         },
         // 9: tool, drawing-aid and architecture defaults.
         [this] {

@@ -273,6 +273,11 @@ public:
     void FormClose();
     // The settings save at program exit (only after the first full redraw).
     void Aufraeumen();
+    // SIGTERM or SIGHUP arrived: a close that cannot wait. A modified drawing
+    // goes to the emergency save without a question, the settings are
+    // written as at a close, and the message loop ends with 128 + signal.
+    // A file being read or written is finished first.
+    void signalbeenden(int signal);
     void Beenden1Click();
     void Reset1Click();
 

@@ -9,6 +9,7 @@
 #include "files/einstellungsablauf.h"
 #include "files/registrierung.h"
 #include "kernel/speicher/global.h"
+#include "kernel/speicher/notsicherung.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/hilfe.h"
 #include "platform/meldung.h"
@@ -147,6 +148,36 @@ void TFenster::Aufraeumen()
         return;
     temporaeredateienloeschen();
     einstellungenbeendenspeichern();
+}
+
+void TFenster::signalbeenden(int signal)
+{
+    // A read or a write runs to its end first (it processes messages while
+    // it works, so this may come inside it): the drawing is whole then.
+    if (speicher.dateioperation) {
+        QTimer::singleShot(50, this, [this, signal] { signalbeenden(signal); });
+        return;
+    }
+    static bool laeuft = false;
+    if (laeuft)
+        return;
+    laeuft = true;
+    // Nobody is there to answer: every message is taken with its first button.
+    Meldungsskript niemandfragt;
+    makroabbrechen();
+    if (speicher.geaendert && !speicher.notsicherungerfolgt)
+        notsicherungohnefrage();
+    if (!speicher.abbruch)
+        autosavedateienloeschen();
+    try {
+        Aufraeumen();
+    } catch (const std::exception &) {
+    }
+    FormClose();
+    hilfefensterschliessen();
+    hide();
+    // Every message loop ends, a modal dialog's too.
+    QCoreApplication::exit(128 + signal);
 }
 
 void TFenster::Beenden1Click()

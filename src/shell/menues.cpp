@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "kernel/speicher/befehlsrahmen.h"
 #include "raster/bitmapstatus.h"
 #include "shell/ansichtsschalter.h"
 #include "shell/auswahlbefehle.h"
@@ -504,7 +505,8 @@ void menueleisteaufbauen(TFenster &fenster, QMenuBar &leiste)
                         eintrag->setChecked(!eintrag->isChecked());
                     return;
                 }
-                befehl(fenster);
+                // Memory running out takes the command back (befehlsrahmen.h).
+                befehlimrahmen([&fenster, befehl] { befehl(fenster); });
             });
         }
     }

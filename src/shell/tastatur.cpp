@@ -17,6 +17,7 @@
 #include "input/werkzeugfamilien.h"
 #include "input/werkzeugoptionen.h"
 #include "kernel/konstruktion/trimmen.h"
+#include "kernel/speicher/befehlsrahmen.h"
 #include "kernel/speicher/global.h"
 #include "macro/makrowarten.h"
 #include "shell/makrofenster.h"
@@ -177,9 +178,12 @@ protected:
             return false;
         }
         eingabe.pfeiltastengehalten |= bit;
-        fenster_.FormKeyDown(taste->key(), taste->modifiers());
-        if (!taste->text().isEmpty())
-            fenster_.FormKeyPress();
+        // Memory running out takes what the key did back (befehlsrahmen.h).
+        befehlimrahmen([&] {
+            fenster_.FormKeyDown(taste->key(), taste->modifiers());
+            if (!taste->text().isEmpty())
+                fenster_.FormKeyPress();
+        });
         return false;
     }
 

@@ -18,6 +18,7 @@
 
 #include "files/formhilfen.h"
 #include "input/werkzeugoptionen.h"
+#include "kernel/speicher/befehlsrahmen.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
 #include "kernel/auswahl/auswahl.h"
@@ -914,7 +915,9 @@ void werkzeugpaletteanlegen(TFenster &f)
             const QString name = knopf->objectName();
             gruppe->addButton(knopf);
             werkzeugleiste->addWidget(knopf);
-            QObject::connect(knopf, &QToolButton::clicked, &f, [&f, name] { werkzeugknopfklick(f, name, true); });
+            QObject::connect(knopf, &QToolButton::clicked, &f, [&f, name] {
+                befehlimrahmen([&f, &name] { werkzeugknopfklick(f, name, true); });
+            });
         }
         if (std::strcmp(p.leiste, "ToolBar10_messen") == 0)
             massprofilboxanlegen(f, *werkzeugleiste);

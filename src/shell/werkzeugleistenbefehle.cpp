@@ -14,6 +14,7 @@
 
 #include "kernel/bearbeitung/doppelteentfernen.h"
 #include "kernel/bemassung/bemassung.h"
+#include "kernel/speicher/befehlsrahmen.h"
 #include "kernel/speicher/global.h"
 #include "shell/bearbeitenbefehle.h"
 #include "shell/blaetter.h"
@@ -183,7 +184,9 @@ void werkzeugleistenbefehleanlegen(TFenster &f)
             b->setCheckable(false);
             leiste->addWidget(b);
             const Bearbeitungsknopf *zeile = &k;
-            QObject::connect(b, &QToolButton::clicked, &f, [&f, zeile] { bearbeitungsknopfklick(f, *zeile); });
+            QObject::connect(b, &QToolButton::clicked, &f, [&f, zeile] {
+                befehlimrahmen([&f, zeile] { bearbeitungsknopfklick(f, *zeile); });
+            });
         }
         leiste->adjustSize();
     }

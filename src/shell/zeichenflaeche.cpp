@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QTimer>
 
+#include "kernel/speicher/befehlsrahmen.h"
 #include "kernel/speicher/global.h"
 #include "platform/leinwandbild.h"
 #include "shell/fenster.h"
@@ -105,8 +106,10 @@ void TZeichenflaeche::mousePressEvent(QMouseEvent *event)
         Fenster->Timer6->start();
     shell.oberflaecheaktuell = 1;
     if (auto *fenster = qobject_cast<TFenster *>(window()))
-        fenster->ZeichenflaecheMouseDown(event->button(), {event->modifiers(), event->buttons()},
-                                         event->position().toPoint().x(), event->position().toPoint().y());
+        befehlimrahmen([&] {
+            fenster->ZeichenflaecheMouseDown(event->button(), {event->modifiers(), event->buttons()},
+                                             event->position().toPoint().x(), event->position().toPoint().y());
+        });
 }
 
 // The canvas input of the window (flaecheneingabe.cpp) handles the others.
@@ -120,8 +123,10 @@ void TZeichenflaeche::mouseMoveEvent(QMouseEvent *event)
 void TZeichenflaeche::mouseReleaseEvent(QMouseEvent *event)
 {
     if (auto *fenster = qobject_cast<TFenster *>(window()))
-        fenster->ZeichenflaecheMouseUp(event->button(), {event->modifiers(), event->buttons()},
-                                       event->position().toPoint().x(), event->position().toPoint().y());
+        befehlimrahmen([&] {
+            fenster->ZeichenflaecheMouseUp(event->button(), {event->modifiers(), event->buttons()},
+                                           event->position().toPoint().x(), event->position().toPoint().y());
+        });
 }
 
 void TZeichenflaeche::mouseDoubleClickEvent(QMouseEvent *event)
@@ -130,6 +135,8 @@ void TZeichenflaeche::mouseDoubleClickEvent(QMouseEvent *event)
     if (hilfemoduspruefen())
         hilfemodusbeenden();
     if (auto *fenster = qobject_cast<TFenster *>(window()))
-        fenster->ZeichenflaecheMouseDown(event->button(), {event->modifiers(), event->buttons(), true},
-                                         event->position().toPoint().x(), event->position().toPoint().y());
+        befehlimrahmen([&] {
+            fenster->ZeichenflaecheMouseDown(event->button(), {event->modifiers(), event->buttons(), true},
+                                             event->position().toPoint().x(), event->position().toPoint().y());
+        });
 }

@@ -727,6 +727,58 @@ TEST_F(Planladen, LinienWerdenGestempeltUndBekommenIhrePfeile)
     EXPECT_DOUBLE_EQ(global.zoomfaktor, 2.5);
 }
 
+TEST_F(Planladen, BeschaedigteRecordsWerdenGemeldetUndDieZeichnungGiltAlsTeilweiseGelesen)
+{
+    const QString satz = QStringLiteral("Die Datei ist beschädigt!\rAn %1 konnten Objekte nicht gelesen werden, "
+                                        "sie fehlen in der Zeichnung.\rEs wurden %2 Objekte gelesen.");
+    const QByteArray heil = linie(1, 1, 2, 2);
+    const QByteArray fremdbyte = linie(3, 3, 4, 4, roh("\x55{|}")); // a stray byte before the end mark
+    const QByteArray endmarkeweg = linie(5, 5, 6, 6, "x|}");         // the scan takes the next record along
+    const struct
+    {
+        const char *fall;
+        QByteArray records;
+        int32_t gelesen;
+        QString wo; // empty: no message
+    } faelle[] = {
+        {"ein Record", heil + fremdbyte + heil + "Z", 2, QStringLiteral("einer Stelle")},
+        {"zwei Stellen", heil + fremdbyte + heil + fremdbyte + heil + "Z", 3, QStringLiteral("2 Stellen")},
+        {"der Nachbar geht mit", heil + endmarkeweg + heil + heil + "Z", 2, QStringLiteral("einer Stelle")},
+        // A tag no reader takes may be a record of another version.
+        {"unbekannter Tag", heil + roh("!abc{|}") + heil + "Z", 2, QString()},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.fall);
+        SetUp();
+        Plan plan;
+        plan.records = f.records;
+        const int vorher = static_cast<int>(skript.meldungen().size());
+        laden(plan);
+        EXPECT_EQ(speicher.objektanzahl, f.gelesen);
+        EXPECT_EQ(plandatei.ladenverworfen, 0);
+        if (f.wo.isEmpty()) {
+            EXPECT_TRUE(skript.texte().mid(vorher).isEmpty());
+            EXPECT_TRUE(plandatei.teilgelesen.isEmpty());
+        } else {
+            EXPECT_EQ(skript.texte().mid(vorher), QStringList{satz.arg(f.wo).arg(f.gelesen)});
+            EXPECT_EQ(skript.meldungen().back().art, Meldungsart::Fehler);
+            // The next save over the file asks first.
+            EXPECT_EQ(plandatei.teilgelesen, ordner.filePath(QStringLiteral("plan.zez")));
+            EXPECT_EQ(plandatei.teilgelesenbeschaedigt, 1);
+        }
+    }
+    // Inserted into a drawing: the message, but the drawing's own file is not concerned.
+    SetUp();
+    Plan plan;
+    plan.records = heil + fremdbyte + heil + "Z";
+    const int vorher = static_cast<int>(skript.meldungen().size());
+    plandatei.einfuegemodus = 1;
+    laden(plan);
+    plandatei.einfuegemodus = 0;
+    EXPECT_EQ(skript.texte().mid(vorher), QStringList{satz.arg(QStringLiteral("einer Stelle")).arg(2)});
+    EXPECT_TRUE(plandatei.teilgelesen.isEmpty());
+}
+
 TEST_F(Planladen, OffeneGruppenWerdenRepariert)
 {
     Plan plan;

@@ -440,6 +440,67 @@ TEST_F(Dateimenue, AbgeschnittenerPlanSagtEsUndFragtVorDemErsetzen)
     }
 }
 
+TEST_F(Dateimenue, PlanMitBeschaedigtenRecordsSagtEsUndFragtVorDemErsetzen)
+{
+    // A plan of 2500 lines with 64 bytes overwritten in the middle of its
+    // line records (36 bytes each, the last ones of the file), beginning 10
+    // bytes into one of them.
+    const QString plan = linienplan(QStringLiteral("Kaputt.ZEZ"), 2500);
+    QFile datei(plan);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    QByteArray kaputt = datei.readAll();
+    datei.close();
+    const qsizetype stelle = kaputt.lastIndexOf("{|}") + 3 - 1250 * 36 + 10;
+    ASSERT_EQ(kaputt[stelle - 10], 'L');
+    kaputt.replace(stelle, 64, QByteArray(64, '\x55'));
+
+    const QString frage = QStringLiteral("Die Zeichnung wurde nur teilweise geladen, weil die Datei beschädigt ist.\r"
+                                         "Soll die Datei trotzdem ersetzt werden?");
+    const struct
+    {
+        Knopf antwort;
+        bool ersetzt;
+    } faelle[] = {{KnopfJa, true}, {KnopfNein, false}};
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.ersetzt ? "Ja" : "Nein");
+        neuezeichnunganlegen();
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        datei.write(kaputt);
+        datei.close();
+        QStringList meldungen;
+        {
+            Meldungsskript skript;
+            Dateiwahlskript dialog{{plan}};
+            ausloesen("ffnen1");
+            meldungen = skript.texte();
+        }
+        // The damage takes the record it begins in and the two it covers.
+        const int gelesen = static_cast<int>(linien().size());
+        EXPECT_EQ(gelesen, 2497);
+        EXPECT_EQ(meldungen, QStringList{QStringLiteral("Die Datei ist beschädigt!\rAn einer Stelle konnten Objekte "
+                                                        "nicht gelesen werden, sie fehlen in der Zeichnung.\r"
+                                                        "Es wurden 2.497 Objekte gelesen.")});
+        EXPECT_TRUE(fenster->windowTitle().endsWith(QStringLiteral(" - ") + plan));
+        EXPECT_TRUE(fenster->komponenteaktiv(QStringLiteral("Sichern1")));
+
+        // Ctrl+S asks before the part replaces the whole; Nein offers another name.
+        const QString kopie = pfad(QStringLiteral("Rest.ZEZ"));
+        QFile::remove(kopie);
+        Meldungsskript skript{f.antwort};
+        Dateiwahlskript dialog{{kopie}};
+        QTest::keyClick(fenster.get(), Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(skript.texte(), QStringList{frage});
+        EXPECT_EQ(dialog.anfragen().size(), f.ersetzt ? 0u : 1u);
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+        EXPECT_EQ(datei.readAll() == kaputt, !f.ersetzt);
+        datei.close();
+        EXPECT_EQ(QFile::exists(kopie), !f.ersetzt);
+        // The first save settles it: the next one asks nothing.
+        QTest::keyClick(fenster.get(), Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(skript.texte().size(), 1);
+    }
+}
+
 TEST_F(Dateimenue, StrgSFragtBeiNeuerZeichnungNachDemNamen)
 {
     const struct

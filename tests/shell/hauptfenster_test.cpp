@@ -23,6 +23,7 @@
 #include <QToolButton>
 #include <memory>
 
+#include "files/einstellungsablauf.h"
 #include "files/einstellungsdatei.h"
 #include "files/pfadeinstellungen.h"
 #include "files/plandatei.h"
@@ -30,6 +31,7 @@
 #include "files/zeichenhilfeneinstellungen.h"
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objekterzeugung.h"
+#include "gemeinsam/dateigrenze.h"
 #include "layers/dateneingabe.h"
 #include "platform/formlauf.h"
 #include "platform/meldung.h"
@@ -481,6 +483,46 @@ TEST_F(Hauptfenster, SchliessenFolgtDerEinstellungSpeichernBeimBeenden)
             EXPECT_EQ(skript.texte().front(), QStringLiteral("Wollen Sie die aktuelle Zeichnung jetzt speichern?"));
         EXPECT_EQ(gespeichert.size(), f.speicherungen);
         EXPECT_EQ(fenster->isVisible(), !f.geschlossen);
+        fenster.reset();
+    }
+}
+
+TEST_F(Hauptfenster, EinstellungenInEinVollesVerzeichnisMeldenSichVorDemSchliessen)
+{
+    const QString fehlschlag = QStringLiteral("Die Einstellungen konnten nicht gespeichert werden: ");
+    for (const bool frueher : {false, true}) {
+        SCOPED_TRACE(frueher ? "früher schon gemeldet" : "zum ersten Mal");
+        einstellungsdatei.speicherfehlergemeldet = false; // a new run of the program
+        erzeugen();
+        fenster->show();
+        fenster->Figurzeichnen();
+        ASSERT_EQ(einstellungsdatei.einstellungenbereit, 1);
+        fenster->Aufraeumen();
+        const QString ini = inipfadermitteln();
+        QFile datei(ini);
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+        const QByteArray vorher = datei.readAll();
+        datei.close();
+        ASSERT_FALSE(vorher.isEmpty());
+        // A value that changes the file at the exit.
+        global.undotiefe = global.undotiefe == 10 ? 100 : 10;
+
+        Meldungsskript skript;
+        const Dateigrenze voll(64); // the folder is full: no file grows beyond 64 bytes
+        if (frueher) {
+            // A dialog's "als Standard" failed earlier in the run, and was reported.
+            EXPECT_FALSE(undoschrittespeichern(global.undotiefe));
+            ASSERT_EQ(skript.texte().size(), 1);
+        }
+        const int gemeldet = static_cast<int>(skript.texte().size());
+        fenster->close();
+        ASSERT_EQ(skript.texte().size(), gemeldet + 1);
+        EXPECT_EQ(skript.texte().back(), fehlschlag + ini);
+        EXPECT_FALSE(fenster->isVisible());
+        // The previous file is whole.
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+        EXPECT_EQ(datei.readAll(), vorher);
+        datei.close();
         fenster.reset();
     }
 }

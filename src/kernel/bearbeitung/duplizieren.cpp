@@ -222,20 +222,17 @@ bool auswahlduplizierbar()
     return false;
 }
 
-void auswahlduplizieren()
+namespace {
+
+void allekopieren(const std::vector<int32_t> &quellen, std::size_t &bearbeitet)
 {
     TObjektspeicher &s = speicher;
-    const Zeichenattributewahren attribute;
-    const int32_t n = s.objektanzahl;
     // Copied group starts not yet closed: a group end is copied only when it
     // closes one of them, and a copied start left open at the end is closed,
     // so that the copies never unbalance the group brackets.
     int32_t offenegruppen = 0;
     bool kopiert = false;
-    for (int32_t i = 1; i <= n; ++i) {
-        // Dead entries an undo left selected are not brought back.
-        if (!kopierbar(i))
-            continue;
+    for (const int32_t i : quellen) {
         const uint8_t typ = s.objekttyp[i];
         int32_t kopie = 0;
         if (typ == 9 && offenegruppen == 0) {
@@ -244,6 +241,7 @@ void auswahlduplizieren()
             kopie = kopiemachen(i);
         }
         s.objektmarkiert[i] = 0;
+        ++bearbeitet;
         if (kopie == 0)
             continue;
         if (typ == 8)
@@ -262,4 +260,28 @@ void auswahlduplizieren()
             neueneintragstempeln(s.objektanzahl, 1);
     if (kopiert)
         s.undokopiefunktion = -1; // the next edit takes a snapshot of the copies
+}
+
+} // namespace
+
+void auswahlduplizieren()
+{
+    TObjektspeicher &s = speicher;
+    const Zeichenattributewahren attribute;
+    // The sources, taken before anything changes: memory running out on the
+    // way gives them their selection back (the copies made so far go with
+    // the command that is taken back). Dead entries an undo left selected
+    // are not brought back.
+    std::vector<int32_t> quellen;
+    for (int32_t i = 1; i <= s.objektanzahl; ++i)
+        if (kopierbar(i))
+            quellen.push_back(i);
+    std::size_t bearbeitet = 0;
+    try {
+        allekopieren(quellen, bearbeitet);
+    } catch (...) {
+        for (std::size_t k = 0; k < bearbeitet; ++k)
+            s.objektmarkiert[quellen[k]] = 1;
+        throw;
+    }
 }

@@ -31,6 +31,16 @@ void notsicherungspeichern()
     meldewege().fenster->hauptfensterschliessen();
 }
 
+void notsicherungohnefrage()
+{
+    if (speicher.notsicherungerfolgt)
+        return;
+    speicher.notsicherungerfolgt = 1;
+    speicher.abbruch = 1;
+    meldewege().plandatei->notsicherungschreiben(notsicherungsdateiname());
+    speicher.geaendert = 0;
+}
+
 namespace {
 
 enum class Pruefergebnis { inordnung, defekt, gescheitert };

@@ -18,6 +18,13 @@ QString notsicherungsdateiname();
 // clears geaendert and closes the main window.
 void notsicherungspeichern();
 
+// The emergency save of a close that cannot wait (the session ends): the
+// drawing as it is, without a message and without lowering the undo step
+// (between two events no command is half done). Runs once per program run,
+// as notsicherungspeichern does, and sets notsicherungerfolgt and abbruch;
+// the caller ends the program.
+void notsicherungohnefrage();
+
 // The integrity check: the group brackets along the drawing order must
 // balance; a defect is reported and ends in the emergency save. Stands back
 // while a long operation or a file operation runs.

@@ -12,6 +12,8 @@
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/notsicherung.h"
 #include "kernel/speicher/ansichtstabelle.h"
+#include "kernel/speicher/befehlsrahmen.h"
+#include "kernel/speicher/recordpool.h"
 #include "platform/meldung.h"
 #include "platform/zustandsanmeldung.h"
 
@@ -75,8 +77,14 @@ template <class R> void listevergroessern(const char *name)
         fehlerprobe(name);
         int32_t &kapazitaet = recordkapazitaet(art);
         const int32_t neu = neuekapazitaet(kapazitaet, recordschritt(art));
+        zuteilungpruefen(std::size_t(neu - kapazitaet) * sizeof(std::unique_ptr<R>));
         (speicher.*Recordtabelle<R>::liste).groesseaendern(neu);
         kapazitaet = neu;
+    } catch (const std::bad_alloc &) {
+        // Inside a user's command the command is taken back instead.
+        if (befehlsrahmenaktiv())
+            throw;
+        fehlgeschlagen = true;
     } catch (...) {
         fehlgeschlagen = true;
     }
@@ -166,6 +174,13 @@ void eintraegevergroessern()
         TObjektspeicher &s = speicher;
         const int32_t alt = s.eintragkapazitaet;
         const int32_t neu = neuekapazitaet(alt, eintragschritt);
+        const TObjektspeicher &c = s;
+        const std::size_t jeeintrag =
+            sizeof(c.objekttyp[0]) + sizeof(c.objektindex[0]) + sizeof(c.objektmarkiert[0]) +
+            sizeof(c.objektschritt[0]) + sizeof(c.objektaltschritt[0]) + sizeof(c.objektfixiert[0]) +
+            sizeof(c.objektmerker[0]) + sizeof(c.objektmarke[0]) + sizeof(c.objektgezeichnet[0]) +
+            sizeof(c.objektfangkandidat[0]) + sizeof(c.objektfangfenster[0]) + sizeof(c.objektsicherung[0]);
+        zuteilungpruefen(std::size_t(neu - alt) * jeeintrag);
         s.objekttyp.groesseaendern(neu);
         s.objektindex.groesseaendern(neu);
         s.objektmarkiert.groesseaendern(neu);
@@ -189,6 +204,12 @@ void eintraegevergroessern()
         nullsetzen(s.objektfangkandidat, alt, neu);
         nullsetzen(s.objekttyp.schreiben(), alt, neu);
         s.eintragkapazitaet = neu;
+    } catch (const std::bad_alloc &) {
+        // Inside a user's command the command is taken back instead; the
+        // capacity is still the old one, which every array holds.
+        if (befehlsrahmenaktiv())
+            throw;
+        fehlgeschlagen = true;
     } catch (...) {
         fehlgeschlagen = true;
     }

@@ -20,6 +20,17 @@
 #define ZERAVIN_POOL_FREIGEBEN(zeiger, groesse) ((void)(zeiger), (void)(groesse))
 #endif
 
+int64_t zuteilungsgrenze = -1;
+
+void zuteilungpruefen(std::size_t bytes)
+{
+    if (zuteilungsgrenze < 0)
+        return;
+    if (bytes > static_cast<uint64_t>(zuteilungsgrenze))
+        throw std::bad_alloc();
+    zuteilungsgrenze -= static_cast<int64_t>(bytes);
+}
+
 namespace {
 
 // The slots start behind the block head, at the alignment of any record.
@@ -55,6 +66,7 @@ void *Recordpool::blockanlegen()
         kopf->naechster = bloeckeliste_;
         ZERAVIN_POOL_FREIGEBEN(kopf->anfang, std::size_t(kopf->ende - kopf->anfang));
     } else {
+        zuteilungpruefen(bytes);
         auto *roh = static_cast<std::byte *>(::operator new(bytes));
         kopf = new (roh) Blockkopf{bloeckeliste_, roh + kopfbytes, roh + bytes};
     }

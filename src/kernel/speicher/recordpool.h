@@ -73,6 +73,15 @@ private:
     std::size_t bloecke_ = 0;
 };
 
+// Test hook standing in for memory running out: while not negative, the
+// bytes the drawing's store may still take from the system for new blocks of
+// the record pools and for the growth of its arrays; an allocation beyond
+// them throws std::bad_alloc as an exhausted heap does. Negative: no bound.
+extern int64_t zuteilungsgrenze;
+// Takes the bytes from that bound before they are allocated; throws
+// std::bad_alloc when they are not left.
+void zuteilungpruefen(std::size_t bytes);
+
 namespace recordpooldetail {
 // The pool of a record type, constant-initialised and never destroyed, so
 // that records freed at the program's end still find their pool.

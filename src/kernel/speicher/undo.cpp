@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kernel/speicher/attributzugriff.h"
+#include "kernel/speicher/befehlsrahmen.h"
 #include "kernel/speicher/entfernen.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/notsicherung.h"
@@ -16,6 +17,12 @@
 std::function<void(const char *stelle)> undofehlertest;
 
 namespace {
+
+// Counted for taking a command back: steps opened, shifts of the history
+// window by 10 steps, and resets of the history. They only grow.
+int64_t geoeffneteschritte = 0;
+int64_t schrittverschiebungen = 0;
+int64_t historienzuruecksetzungen = 0;
 
 // Tool number of dragging the selection: repeated drags share one snapshot.
 constexpr int32_t ziehwerkzeug = 119;
@@ -53,12 +60,18 @@ public:
 };
 
 // Runs a step of the history under the guard that ends in the emergency save.
-template <class F> void geschuetzt(const char *stelle, F &&arbeit)
+// With 'zuruecknehmbar', memory running out inside a user's command goes on
+// to the command's frame, which takes the command back.
+template <class F> void geschuetzt(const char *stelle, F &&arbeit, bool zuruecknehmbar = false)
 {
     bool fehlgeschlagen = false;
     try {
         fehlerprobe(stelle);
         arbeit();
+    } catch (const std::bad_alloc &) {
+        if (zuruecknehmbar && befehlsrahmenaktiv())
+            throw;
+        fehlgeschlagen = true;
     } catch (...) {
         fehlgeschlagen = true;
     }
@@ -319,6 +332,7 @@ void undozuruecksetzen()
     }
     s.undoschritt = 0;
     s.undomaximum = 0;
+    ++historienzuruecksetzungen;
     meldewege().undo->undoschalten(false);
     meldewege().undo->redoschalten(false);
 }
@@ -326,6 +340,7 @@ void undozuruecksetzen()
 void undoschrittanlegen()
 {
     TObjektspeicher &s = speicher;
+    ++geoeffneteschritte;
     s.undoschritt = alsschritt(s.undoschritt + 1);
     if (s.undoschritt <= s.undomaximum)
         redoendeentfernen();
@@ -342,6 +357,7 @@ void undoschrittanlegen()
         }
         s.undoschritt = alsschritt(s.undoschritt - 10);
         s.undomaximum = alsschritt(s.undomaximum - 10);
+        ++schrittverschiebungen;
     }
 
     eintraegebereinigen();
@@ -461,5 +477,53 @@ void auswahlloeschen()
 void undokopieanlegen()
 {
     const Wartecursor wartecursor;
-    geschuetzt("undokopieanlegen", [] { kopieanlegen(); });
+    geschuetzt("undokopieanlegen", [] { kopieanlegen(); }, true);
+}
+
+// --- Taking a command back ---------------------------------------------------
+
+Befehlsanfang befehlsanfangmerken()
+{
+    const TObjektspeicher &s = speicher;
+    return {s.undoschritt,          s.objektanzahl,        s.eintraggesamt,           s.geaendert,
+            geoeffneteschritte,     schrittverschiebungen, historienzuruecksetzungen};
+}
+
+bool befehlzuruecknehmen(const Befehlsanfang &anfang)
+{
+    TObjektspeicher &s = speicher;
+    // A history emptied by the command (a new drawing, a file read) no
+    // longer holds the drawing before it.
+    if (historienzuruecksetzungen != anfang.zuruecksetzungen)
+        return false;
+    if (geoeffneteschritte == anfang.geoeffnet) {
+        // No step opened: nothing was made or changed, or something the
+        // history cannot tell apart from what was there before.
+        return s.objektanzahl == anfang.objektanzahl && s.eintraggesamt == anfang.eintraggesamt &&
+               s.undoschritt == anfang.undoschritt;
+    }
+    // The step before the command, as the shifts of the window moved it; a
+    // step folded into the floor step is no longer there to go back to.
+    const int64_t verschoben = schrittverschiebungen - anfang.verschoben;
+    const int64_t ziel = int64_t(anfang.undoschritt) - 10 * verschoben;
+    if ((verschoben > 0 && ziel < 1) || ziel < 0 || ziel > s.undoschritt)
+        return false;
+    const Beschaeftigt beschaeftigt;
+    while (s.undoschritt > ziel) {
+        s.undoschritt = alsschritt(s.undoschritt - 1);
+        schrittmarketauschen(s.undoschritt + 1);
+    }
+    // The command's steps are discarded as a new step discards a redo tail,
+    // with everything they made; none of them can be redone.
+    s.undoschritt = alsschritt(ziel + 1);
+    if (s.undoschritt <= s.undomaximum)
+        redoendeentfernen();
+    s.undomaximum = s.undoschritt;
+    eintraegebereinigen();
+    s.undoschritt = alsschritt(ziel);
+    s.undomaximum = alsschritt(ziel);
+    s.geaendert = anfang.geaendert;
+    meldewege().undo->undoschalten(ziel > 1);
+    meldewege().undo->redoschalten(false);
+    return true;
 }

@@ -60,6 +60,24 @@ void eintraegebereinigen();
 // undoschrittanlegen.
 void redoendeentfernen();
 
+// Where the store stood when a user's command began, for taking the command
+// back when memory ran out inside it (befehlsrahmen.h).
+struct Befehlsanfang
+{
+    int8_t undoschritt = 0;
+    int32_t objektanzahl = 0, eintraggesamt = 0;
+    uint8_t geaendert = 0;
+    int64_t geoeffnet = 0, verschoben = 0, zuruecksetzungen = 0;
+};
+Befehlsanfang befehlsanfangmerken();
+// Takes back what the command did to the store since 'anfang': the steps it
+// opened are undone and discarded with every entry they made, as a new step
+// discards a redo tail, and geaendert is as it was. False, with nothing
+// changed, when the history no longer holds the state before the command
+// (it was emptied, or that step was folded into the floor step) or the
+// command changed the store without opening a step.
+bool befehlzuruecknehmen(const Befehlsanfang &anfang);
+
 // Test hook: when set, called at the start of undo ("undoausfuehren"), redo
 // ("redoausfuehren") and the snapshot ("undokopieanlegen"); it may throw to
 // stand in for a failure there.

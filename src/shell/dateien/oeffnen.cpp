@@ -18,6 +18,7 @@
 #include "kernel/speicher/projektdatentabelle.h"
 #include "layers/ebenennamen.h"
 #include "macro/makrointerpreter.h"
+#include "platform/dateiersetzen.h"
 #include "platform/meldung.h"
 #include "platform/ordner.h"
 #include "platform/uhr.h"
@@ -59,7 +60,7 @@ struct Zeichnungssicherung
 {
     QByteArray daten;
     QString dateiname, oeffnendateiname, fenstertitel, teilgelesen, teilwiederhergestellt;
-    uint8_t geaendert = 0, sichern1 = 0;
+    uint8_t geaendert = 0, sichern1 = 0, teilgelesenbeschaedigt = 0;
 
     static Zeichnungssicherung nehmen()
     {
@@ -69,6 +70,7 @@ struct Zeichnungssicherung
         s.oeffnendateiname = dateizustand.oeffnendateiname;
         s.fenstertitel = dateizustand.fenstertitel;
         s.teilgelesen = plandatei.teilgelesen;
+        s.teilgelesenbeschaedigt = plandatei.teilgelesenbeschaedigt;
         s.teilwiederhergestellt = dateizustand.teilwiederhergestellt;
         s.geaendert = speicher.geaendert;
         s.sichern1 = dateizustand.sichern1;
@@ -77,9 +79,7 @@ struct Zeichnungssicherung
     void zurueckspielen() const
     {
         const QString zwischendatei = QDir(tempordner()).filePath(QStringLiteral("wiederherstellung.zez"));
-        QFile datei(zwischendatei);
-        if (datei.open(QIODevice::WriteOnly) && datei.write(daten) == daten.size()) {
-            datei.close();
+        if (dateiersetzen(zwischendatei, daten)) {
             zeichnungleeren();
             pladateilesen(zwischendatei);
         }
@@ -89,6 +89,7 @@ struct Zeichnungssicherung
         dateizustand.oeffnendateiname = oeffnendateiname;
         dateizustand.fenstertitel = fenstertitel;
         plandatei.teilgelesen = teilgelesen;
+        plandatei.teilgelesenbeschaedigt = teilgelesenbeschaedigt;
         dateizustand.teilwiederhergestellt = teilwiederhergestellt;
         dateizustand.sichern1 = sichern1;
         speicher.geaendert = geaendert;

@@ -58,15 +58,18 @@ namespace {
 
 // The backup copy: the existing file's bytes go to the .BAK through a save
 // file, so the old file stays where it is until the new one is complete and
-// an older .BAK is replaced only by a whole copy.
-void sicherungskopieanlegen(const QString &datei, const QString &kopie)
+// an older .BAK is replaced only by a whole copy. The copy takes the
+// permissions of the drawing's own file (of the copied file while the
+// drawing has none on disk): a private plan keeps private copies.
+void sicherungskopieanlegen(const QString &datei, const QString &kopie, const QString &plan)
 {
     QFile quelle(datei);
     if (!quelle.open(QIODevice::ReadOnly))
         return;
     const QByteArray daten = quelle.readAll();
     QSaveFile ziel(kopie);
-    if (!(ziel.open(QIODevice::WriteOnly) && ziel.write(daten) == daten.size() && dateiabschliessen(ziel)))
+    if (!(ziel.open(QIODevice::WriteOnly) && rechteuebernehmen(ziel, QFile::exists(plan) ? plan : datei) &&
+          ziel.write(daten) == daten.size() && dateiabschliessen(ziel)))
         ziel.cancelWriting();
 }
 
@@ -116,12 +119,14 @@ bool zeichnungspeichern()
         const QString kopie = ohneendung(ziel) + QStringLiteral(".BAK");
         if (kopie.contains(QStringLiteral("_autosave")))
             d.autosavesicherung = kopie;
-        sicherungskopieanlegen(ziel, kopie);
+        sicherungskopieanlegen(ziel, kopie, name);
     }
     plandatei.speicherdateiname = ziel;
     // A save that left out entries counts as failed: the drawing must stay
-    // marked modified, or closing would lose what the file lacks.
-    const bool geschrieben = frei && pladateischreiben() && plaspeichern.fehlschlaege == 0;
+    // marked modified, or closing would lose what the file lacks. The
+    // automatic-save file is a copy of the plan and takes its permissions.
+    const bool geschrieben =
+        frei && pladateischreiben(d.autosavelaeuft ? name : QString()) && plaspeichern.fehlschlaege == 0;
     plandatei.speicherdateiname = name;
     if (d.autosavelaeuft && geschrieben) {
         ++d.autosavezaehler;
@@ -139,6 +144,7 @@ bool zeichnungspeichern()
         // The file now holds the whole drawing (an automatic save wrote another one).
         if (!d.autosavelaeuft) {
             plandatei.teilgelesen.clear();
+            plandatei.teilgelesenbeschaedigt = 0;
             d.teilwiederhergestellt.clear();
         }
         ringspeicher(name);
@@ -153,16 +159,20 @@ bool zeichnungspeichern()
 
 namespace {
 
-// The save would replace the file the drawing was read from only in part:
-// the user decides first, and Nein saves under another name.
+// The save would replace the file the drawing was read from only in part
+// (it ended early, or damaged records were passed over): the user decides
+// first, and Nein saves under another name.
 bool teilgelesenedateiersetzen()
 {
     const QString &teil = plandatei.teilgelesen;
     if (teil.isEmpty() || dateizustand.autosavelaeuft ||
         QFileInfo(speichernamebilden(plandatei.speicherdateiname)).absoluteFilePath() != teil)
         return true;
-    return meldungzeigen(QStringLiteral("Die Zeichnung wurde nur teilweise geladen, weil die Datei vorzeitig endet.\r"
-                                        "Soll die Datei trotzdem ersetzt werden?"),
+    const QString grund = plandatei.teilgelesenbeschaedigt ? QStringLiteral("beschädigt ist")
+                                                           : QStringLiteral("vorzeitig endet");
+    return meldungzeigen(QStringLiteral("Die Zeichnung wurde nur teilweise geladen, weil die Datei %1.\r"
+                                        "Soll die Datei trotzdem ersetzt werden?")
+                             .arg(grund),
                          Meldungsart::Frage, KnopfJa | KnopfNein) == KnopfJa;
 }
 
