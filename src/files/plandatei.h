@@ -53,6 +53,9 @@ bool signaturbekannt(const QString &signatur);
 // The stored preview: 168 x 168 pixels, 24 bits.
 constexpr int planvorschaugroesse = 168;
 
+// Why a drawing holds only part of the file it was read from.
+enum class Teillesegrund : uint8_t { vorzeitigesende, beschaedigt, speichermangel };
+
 // Program-wide values of the plan file that the main window's commands set
 // and read around a load or a save.
 struct TPlandatei
@@ -72,11 +75,11 @@ struct TPlandatei
     // wrong signature): nothing of it was taken over.
     uint8_t dateiunlesbar = 0;
     // The file (full path) the current drawing was read from when it ended
-    // before its end tag, or when records in it were damaged: the drawing
-    // holds only part of it.
+    // before its end tag, when records in it were damaged or when memory ran
+    // out while it was read: the drawing holds only part of it.
     QString teilgelesen;
-    // Of such a file: damaged records were passed over (0: it ended early).
-    uint8_t teilgelesenbeschaedigt = 0;
+    // Why it holds only part.
+    Teillesegrund teilgelesengrund = Teillesegrund::vorzeitigesende;
 };
 extern TPlandatei plandatei;
 
@@ -134,6 +137,8 @@ struct TPlanladen
     QVector<int64_t> fehlerpositionen;
     // The record read last had a tag no reader takes (set by the dispatch).
     uint8_t tagunbekannt = 0;
+    // Memory ran out while a record was read: the reading stopped there.
+    uint8_t speichermangel = 0;
     // Records of a known tag that could not be read and were passed over up
     // to the next end mark, the reading going on behind it: each is a
     // damaged place whose objects are missing from the drawing.

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <new>
 #include <utility>
 
 #include "files/plandatei.h"
@@ -18,6 +19,7 @@
 #include "kernel/auswahl/auswahl.h"
 #include "kernel/auswahl/auswahlauswertung.h"
 #include "kernel/bemassung/bemassung.h"
+#include "kernel/speicher/entfernen.h"
 #include "kernel/speicher/geometriezugriff.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/stiftliste.h"
@@ -516,6 +518,18 @@ uint8_t recordschleife()
         plaladen.tagunbekannt = 0;
         try {
             plarecordlesen(tag);
+        } catch (const std::bad_alloc &) {
+            // No damage of the file: nothing more can be read, what was
+            // read before this record stays. An entry the record's creator
+            // made before its record failed goes.
+            plaladen.speichermangel = 1;
+            plaladen.plalesefehler = 0;
+            try {
+                while (speicher.objektanzahl > plaladen.letzteanzahl)
+                    objektentfernen(speicher.objektanzahl);
+            } catch (...) {
+            }
+            break;
         } catch (const std::exception &) {
             plaladen.plalesefehler = 1;
             strom.positionsetzen(plaladen.resyncposition + 1);
@@ -563,12 +577,17 @@ void gruppenreparieren()
     const int32_t bilanz = plaladen.plagruppenbilanz;
     if (bilanz == 0 || plandatei.restverwerfen || plandatei.allesverwerfen)
         return;
-    meldungzeigen(QStringLiteral("Es sind defekte Gruppen enthalten!") + QStringLiteral("\r") + QStringLiteral("Anzahl: ")
-                      + QString::number(bilanz),
-                  Meldungsart::Fehler);
+    // Groups that the lack of memory left open are no defect of the file:
+    // they are closed without a word.
+    const bool melden = !plaladen.speichermangel;
+    if (melden)
+        meldungzeigen(QStringLiteral("Es sind defekte Gruppen enthalten!") + QStringLiteral("\r") +
+                          QStringLiteral("Anzahl: ") + QString::number(bilanz),
+                      Meldungsart::Fehler);
     if (bilanz <= 0)
         return;
-    meldungzeigen(QStringLiteral("Es wird versucht, die Zeichnung zu reparieren!"), Meldungsart::Fehler);
+    if (melden)
+        meldungzeigen(QStringLiteral("Es wird versucht, die Zeichnung zu reparieren!"), Meldungsart::Fehler);
     for (int32_t i = 0; i < bilanz; ++i) {
         const int32_t ende = gruppenendeerzeugen();
         if (ende == 0)
@@ -841,7 +860,7 @@ void pladateilesen(const QString &dateiname)
     plaladen.letzteanzahl = speicher.objektanzahl;
     if (!einfuegen) {
         plandatei.teilgelesen.clear();
-        plandatei.teilgelesenbeschaedigt = 0;
+        plandatei.teilgelesengrund = Teillesegrund::vorzeitigesende;
     }
 
     Gesichert gesichert;
@@ -1015,7 +1034,18 @@ void pladateilesen(const QString &dateiname)
                               Meldungsart::Fehler);
                 if (!einfuegen && plandatei.teilgelesen.isEmpty()) {
                     plandatei.teilgelesen = QFileInfo(dateiname).absoluteFilePath();
-                    plandatei.teilgelesenbeschaedigt = 1;
+                    plandatei.teilgelesengrund = Teillesegrund::beschaedigt;
+                }
+            }
+            // Memory ran out: the file is whole, the drawing is its front part.
+            if (plaladen.speichermangel) {
+                meldungzeigen(QStringLiteral("Der Arbeitsspeicher reicht nicht aus, um die ganze Datei zu lesen!\r"
+                                             "Es wurden nur %1 Objekte gelesen.")
+                                  .arg(QLocale(QLocale::German).toString(speicher.objektanzahl - plaladen.anfangsanzahl)),
+                              Meldungsart::Fehler);
+                if (!einfuegen) {
+                    plandatei.teilgelesen = QFileInfo(dateiname).absoluteFilePath();
+                    plandatei.teilgelesengrund = Teillesegrund::speichermangel;
                 }
             }
             if (plaladen.stiftbreitenproblem && !einfuegen)

@@ -16,6 +16,7 @@
 #include "kernel/speicher/musterlisten.h"
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "kernel/speicher/recordpool.h"
 #include "kernel/speicher/attributzugriff.h"
 #include "kernel/speicher/geometriezugriff.h"
 #include "kernel/speicher/undo.h"
@@ -764,7 +765,7 @@ TEST_F(Planladen, BeschaedigteRecordsWerdenGemeldetUndDieZeichnungGiltAlsTeilwei
             EXPECT_EQ(skript.meldungen().back().art, Meldungsart::Fehler);
             // The next save over the file asks first.
             EXPECT_EQ(plandatei.teilgelesen, ordner.filePath(QStringLiteral("plan.zez")));
-            EXPECT_EQ(plandatei.teilgelesenbeschaedigt, 1);
+            EXPECT_EQ(plandatei.teilgelesengrund, Teillesegrund::beschaedigt);
         }
     }
     // Inserted into a drawing: the message, but the drawing's own file is not concerned.
@@ -777,6 +778,30 @@ TEST_F(Planladen, BeschaedigteRecordsWerdenGemeldetUndDieZeichnungGiltAlsTeilwei
     plandatei.einfuegemodus = 0;
     EXPECT_EQ(skript.texte().mid(vorher), QStringList{satz.arg(QStringLiteral("einer Stelle")).arg(2)});
     EXPECT_TRUE(plandatei.teilgelesen.isEmpty());
+}
+
+TEST_F(Planladen, OhneSpeicherEndetDasLesenUndDieZeichnungGiltAlsTeilweiseGelesen)
+{
+    // The store may take one more block of a record pool: the group's; the
+    // lines find none.
+    Plan plan;
+    plan.records = gruppe(QStringLiteral("g")) + linie(1, 2, 3, 4) + linie(5, 6, 7, 8) + "Y{|}" + "Z";
+    const int vorher = static_cast<int>(skript.meldungen().size());
+    zuteilungsgrenze = 300000;
+    laden(plan);
+    zuteilungsgrenze = -1;
+    EXPECT_EQ(skript.texte().mid(vorher),
+              QStringList{QStringLiteral("Der Arbeitsspeicher reicht nicht aus, um die ganze Datei zu lesen!\r"
+                                         "Es wurden nur 1 Objekte gelesen.")});
+    EXPECT_EQ(plaladen.beschaedigtestellen, 0);
+    EXPECT_EQ(protokoll.anzahl("notsicherungschreiben"), 0);
+    // What was read stays, its group closed; the next save over the file asks.
+    ASSERT_EQ(speicher.objektanzahl, 2);
+    EXPECT_EQ(objekttyplesen(1), 8);
+    EXPECT_EQ(objekttyplesen(2), 9);
+    EXPECT_EQ(plandatei.ladenverworfen, 0);
+    EXPECT_EQ(plandatei.teilgelesen, ordner.filePath(QStringLiteral("plan.zez")));
+    EXPECT_EQ(plandatei.teilgelesengrund, Teillesegrund::speichermangel);
 }
 
 TEST_F(Planladen, OffeneGruppenWerdenRepariert)

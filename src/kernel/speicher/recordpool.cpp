@@ -59,6 +59,7 @@ void *Recordpool::holen()
 void *Recordpool::blockanlegen()
 {
     const std::size_t bytes = kopfbytes + slotsjeblock_ * slotgroesse_;
+    zuteilungpruefen(bytes);
     Blockkopf *kopf;
     if (vorrat_) {
         kopf = vorrat_;
@@ -66,7 +67,6 @@ void *Recordpool::blockanlegen()
         kopf->naechster = bloeckeliste_;
         ZERAVIN_POOL_FREIGEBEN(kopf->anfang, std::size_t(kopf->ende - kopf->anfang));
     } else {
-        zuteilungpruefen(bytes);
         auto *roh = static_cast<std::byte *>(::operator new(bytes));
         kopf = new (roh) Blockkopf{bloeckeliste_, roh + kopfbytes, roh + bytes};
     }

@@ -74,9 +74,11 @@ private:
 };
 
 // Test hook standing in for memory running out: while not negative, the
-// bytes the drawing's store may still take from the system for new blocks of
-// the record pools and for the growth of its arrays; an allocation beyond
-// them throws std::bad_alloc as an exhausted heap does. Negative: no bound.
+// bytes the drawing's store may still take for new blocks of the record
+// pools (from the system or from a pool's reserve, so that what a test finds
+// does not depend on the tests before it) and for the growth of its arrays;
+// an allocation beyond them throws std::bad_alloc as an exhausted heap does.
+// Negative: no bound.
 extern int64_t zuteilungsgrenze;
 // Takes the bytes from that bound before they are allocated; throws
 // std::bad_alloc when they are not left.

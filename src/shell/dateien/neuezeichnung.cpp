@@ -83,7 +83,7 @@ void neuezeichnunganlegen()
     dateizustand.fenstertitel = systemtexte.fenstertitelneu;
     plandatei.speicherdateiname.clear();
     plandatei.teilgelesen.clear();
-    plandatei.teilgelesenbeschaedigt = 0;
+    plandatei.teilgelesengrund = Teillesegrund::vorzeitigesende;
     dateizustand.teilwiederhergestellt.clear();
     dateizustand.oeffnendateiname.clear();
 

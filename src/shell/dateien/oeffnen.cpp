@@ -60,7 +60,8 @@ struct Zeichnungssicherung
 {
     QByteArray daten;
     QString dateiname, oeffnendateiname, fenstertitel, teilgelesen, teilwiederhergestellt;
-    uint8_t geaendert = 0, sichern1 = 0, teilgelesenbeschaedigt = 0;
+    uint8_t geaendert = 0, sichern1 = 0;
+    Teillesegrund teilgelesengrund = Teillesegrund::vorzeitigesende;
 
     static Zeichnungssicherung nehmen()
     {
@@ -70,7 +71,7 @@ struct Zeichnungssicherung
         s.oeffnendateiname = dateizustand.oeffnendateiname;
         s.fenstertitel = dateizustand.fenstertitel;
         s.teilgelesen = plandatei.teilgelesen;
-        s.teilgelesenbeschaedigt = plandatei.teilgelesenbeschaedigt;
+        s.teilgelesengrund = plandatei.teilgelesengrund;
         s.teilwiederhergestellt = dateizustand.teilwiederhergestellt;
         s.geaendert = speicher.geaendert;
         s.sichern1 = dateizustand.sichern1;
@@ -89,7 +90,7 @@ struct Zeichnungssicherung
         dateizustand.oeffnendateiname = oeffnendateiname;
         dateizustand.fenstertitel = fenstertitel;
         plandatei.teilgelesen = teilgelesen;
-        plandatei.teilgelesenbeschaedigt = teilgelesenbeschaedigt;
+        plandatei.teilgelesengrund = teilgelesengrund;
         dateizustand.teilwiederhergestellt = teilwiederhergestellt;
         dateizustand.sichern1 = sichern1;
         speicher.geaendert = geaendert;

@@ -144,7 +144,7 @@ bool zeichnungspeichern()
         // The file now holds the whole drawing (an automatic save wrote another one).
         if (!d.autosavelaeuft) {
             plandatei.teilgelesen.clear();
-            plandatei.teilgelesenbeschaedigt = 0;
+            plandatei.teilgelesengrund = Teillesegrund::vorzeitigesende;
             d.teilwiederhergestellt.clear();
         }
         ringspeicher(name);
@@ -168,9 +168,13 @@ bool teilgelesenedateiersetzen()
     if (teil.isEmpty() || dateizustand.autosavelaeuft ||
         QFileInfo(speichernamebilden(plandatei.speicherdateiname)).absoluteFilePath() != teil)
         return true;
-    const QString grund = plandatei.teilgelesenbeschaedigt ? QStringLiteral("beschädigt ist")
-                                                           : QStringLiteral("vorzeitig endet");
-    return meldungzeigen(QStringLiteral("Die Zeichnung wurde nur teilweise geladen, weil die Datei %1.\r"
+    QString grund;
+    switch (plandatei.teilgelesengrund) {
+    case Teillesegrund::vorzeitigesende: grund = QStringLiteral("die Datei vorzeitig endet"); break;
+    case Teillesegrund::beschaedigt: grund = QStringLiteral("die Datei beschädigt ist"); break;
+    case Teillesegrund::speichermangel: grund = QStringLiteral("der Arbeitsspeicher nicht reichte"); break;
+    }
+    return meldungzeigen(QStringLiteral("Die Zeichnung wurde nur teilweise geladen, weil %1.\r"
                                         "Soll die Datei trotzdem ersetzt werden?")
                              .arg(grund),
                          Meldungsart::Frage, KnopfJa | KnopfNein) == KnopfJa;

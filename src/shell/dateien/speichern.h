@@ -21,7 +21,8 @@ bool zeichnungspeichern();
 
 // "Zeichnung &speichern" (Sichern1Click): nothing while a file is accessed. A
 // drawing read only in part from the file it would replace (the file ended
-// early or had damaged records) asks first; Nein goes to save-as.
+// early, had damaged records, or memory ran out) asks first; Nein goes to
+// save-as.
 bool sichern(QWidget *eltern);
 // "Zeichnung speichern &unter..." (Sichernunter1Click): the save dialog, then
 // the save; a cancelled dialog sets dateizustand.speicherabgebrochen.
