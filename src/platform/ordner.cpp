@@ -121,15 +121,12 @@ std::unique_ptr<Privatordner> privatenordneranlegen(const QString &basis)
     return neu;
 }
 
-// Removes everything below the open folder fd without following a symbolic
-// link: each entry is looked at itself and sub-folders are opened only as
-// folders, relative to their parent. False when something stayed.
-bool ordnerinhaltentfernen(int fd, int tiefe)
+// The names of the entries of the open folder fd (without "." and "..")
+// that 'nehmen' accepts, at most 100,000; false when the folder could not
+// be read or held more. fd stays open and at its place.
+template <typename Auswahl> bool ordnernamen(int fd, std::vector<std::string> &namen, Auswahl nehmen)
 {
-    constexpr int hoechstetiefe = 32;
     constexpr std::size_t hoechsteeintraege = 100000;
-    if (tiefe > hoechstetiefe)
-        return false;
     const int kopie = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
     if (kopie < 0)
         return false;
@@ -138,10 +135,10 @@ bool ordnerinhaltentfernen(int fd, int tiefe)
         ::close(kopie);
         return false;
     }
-    std::vector<std::string> namen;
     bool vollstaendig = true;
     while (const dirent *eintrag = ::readdir(liste)) {
-        if (std::strcmp(eintrag->d_name, ".") == 0 || std::strcmp(eintrag->d_name, "..") == 0)
+        if (std::strcmp(eintrag->d_name, ".") == 0 || std::strcmp(eintrag->d_name, "..") == 0 ||
+            !nehmen(eintrag->d_name))
             continue;
         if (namen.size() >= hoechsteeintraege) {
             vollstaendig = false;
@@ -150,6 +147,19 @@ bool ordnerinhaltentfernen(int fd, int tiefe)
         namen.emplace_back(eintrag->d_name);
     }
     ::closedir(liste);
+    return vollstaendig;
+}
+
+// Removes everything below the open folder fd without following a symbolic
+// link: each entry is looked at itself and sub-folders are opened only as
+// folders, relative to their parent. False when something stayed.
+bool ordnerinhaltentfernen(int fd, int tiefe)
+{
+    constexpr int hoechstetiefe = 32;
+    if (tiefe > hoechstetiefe)
+        return false;
+    std::vector<std::string> namen;
+    bool vollstaendig = ordnernamen(fd, namen, [](const char *) { return true; });
     for (const std::string &name : namen) {
         struct stat info{};
         if (::fstatat(fd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
@@ -312,18 +322,11 @@ int verwaistetempordnerentfernen(const QString &basis)
         if (fd < 0)
             continue;
         std::vector<std::string> kandidaten;
-        const int kopie = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-        DIR *liste = kopie >= 0 ? ::fdopendir(kopie) : nullptr;
-        if (liste) {
-            while (const dirent *eintrag = ::readdir(liste))
-                // The names QTemporaryDir gives: the prefix and six characters.
-                if (std::strlen(eintrag->d_name) == std::size_t(anfang.size()) + 6 &&
-                    std::strncmp(eintrag->d_name, anfang.constData(), std::size_t(anfang.size())) == 0)
-                    kandidaten.emplace_back(eintrag->d_name);
-            ::closedir(liste);
-        } else if (kopie >= 0) {
-            ::close(kopie);
-        }
+        // The names QTemporaryDir gives: the prefix and six characters.
+        ordnernamen(fd, kandidaten, [&anfang](const char *name) {
+            return std::strlen(name) == std::size_t(anfang.size()) + 6 &&
+                   std::strncmp(name, anfang.constData(), std::size_t(anfang.size())) == 0;
+        });
         for (const std::string &name : kandidaten)
             anzahl += verwaisterordnerentfernen(fd, name.c_str());
         ::close(fd);
