@@ -26,6 +26,7 @@
 #include "kernel/speicher/undo.h"
 #include "platform/meldung.h"
 #include "platform/zustandsanmeldung.h"
+#include "render/schraffurraster.h"
 
 namespace {
 
@@ -226,6 +227,10 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     if (!temporaer->isValid())
         fuzzhilfe::fehler("kein temporärer Ordner");
     skript = std::make_unique<Meldungsskript>();
+    // A hatched figure of a few bytes can spell out hundreds of thousands of
+    // lines in an exchange writer, legitimately but at seconds per input; a
+    // lower bound keeps every path (the bound's own included) and the speed.
+    schraffurstueckgrenze = 2000;
     // The emergency save of a failed integrity check writes nothing here: the
     // registry's default writer stays.
     std::atexit([] {

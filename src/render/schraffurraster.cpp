@@ -61,6 +61,8 @@ void segmentzeichnen(Leinwand &leinwand, int8_t stift, const Schnitt &a, const S
 
 } // namespace
 
+int64_t schraffurstueckgrenze = schraffurstueckvorgabe;
+
 void schnittpunktesortieren(std::span<double> schluessel, std::span<double> partner)
 {
     const std::size_t n = std::min(schluessel.size(), partner.size());

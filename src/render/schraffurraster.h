@@ -52,9 +52,11 @@ struct Schraffurstueck
     int16_t stil = 1;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
-// Lines of one hatch line across a polygon beyond which it is left out (a
-// spacing far below the figure's size).
-constexpr int64_t schraffurstueckgrenze = 200000;
+// Lines of one hatch family across a polygon beyond which the family is left
+// out (a spacing far below the figure's size). The fuzz frame lowers it, so
+// that one small input stays fast when a writer spells every hatch line out.
+inline constexpr int64_t schraffurstueckvorgabe = 200000;
+extern int64_t schraffurstueckgrenze;
 
 // The pieces of the pattern's active lines inside the closed polygon x, y
 // (the last point repeats the first) as values, for the writers of exchange
