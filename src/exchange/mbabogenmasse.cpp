@@ -94,7 +94,7 @@ Bogenbeschriftung bogenbeschriften(uint8_t typ, const QString &text, Punkt c, do
     // Type 14 measures its tolerances at the plain height, without the factor 100.
     const bool bogenlaenge = typ == 11;
     const int32_t ht = bogenlaenge ? masszeichenhoehe(1.38, th)
-                                   : static_cast<int32_t>(std::max<int64_t>(1, runden(1.38 * th)));
+                                   : static_cast<int32_t>(std::clamp<int64_t>(runden(1.38 * th), 1, 1000000));
     const double teiler = bogenlaenge ? 100.0 : 1.0;
     double u = masstextmessen(st.toleranzoben, ht, e, stil, teiler).height();
     if (bogenlaenge)

@@ -142,14 +142,14 @@ void hoehenkotenschreiben(uint8_t, double x1, double y1, double x2, double y2, d
     }
 
     // Texts.
-    const int32_t hoehe = static_cast<int32_t>(std::max<int64_t>(1, runden(1.57 * st.texthoehe) * 100));
+    const int32_t hoehe = masszeichenhoeheganz(1.57, st.texthoehe);
     const QSizeF mass = masstextmessen(text, hoehe, 0, 0);
     const double w = mass.width(), t = mass.height();
     const Punkt ort = p4.y > p3.y ? Punkt{q2.x, q2.y + 0.1 * t} : Punkt{q1.x, q1.y - 1.1 * t};
     masstextschreiben(text, st.schriftart, ort.x, ort.y, st.texthoehe, 0);
     double wt = 0.0;
     if (!st.toleranzoben.isEmpty() || !st.toleranzunten.isEmpty()) {
-        const int32_t ht = static_cast<int32_t>(std::max<int64_t>(1, runden(1.57 * st.toleranzhoehe) * 100));
+        const int32_t ht = masszeichenhoeheganz(1.57, st.toleranzhoehe);
         const double t2 = masstextmessen(st.toleranzoben, ht, 0, 0).height();
         double wo = 0.0, wu = 0.0;
         if (!st.toleranzoben.isEmpty()) {

@@ -31,8 +31,11 @@ Punkt massschritt(Punkt p, double s, float t);
 // teiler (100: drawing units).
 QSizeF masstextmessen(const QString &text, int32_t zeichenhoehe, int32_t neigung, uint8_t stil,
                       double teiler = 100.0);
-// max(1, Round(faktor × h × 100)).
+// max(1, Round(faktor × h × 100)), at most 1,000,000.
 int32_t masszeichenhoehe(double faktor, double h);
+// max(1, Round(faktor × h) × 100): the height rounded to whole units first,
+// as elevation marks and tolerances measure; likewise at most 1,000,000.
+int32_t masszeichenhoeheganz(double faktor, double h);
 
 // The anchor correction that the DXF converter expects of a text at the
 // angle: the angle normalised once into 0 .. 360, x moved by h·sin(angle),

@@ -170,7 +170,7 @@ void vermassungslinienschreiben(uint8_t typ, double x1, double y1, double x2, do
     // 4. Tolerances.
     double wt = 0.0;
     if (!st.toleranzoben.isEmpty() || !st.toleranzunten.isEmpty()) {
-        const int32_t ht = static_cast<int32_t>(std::max<int64_t>(1, runden(1.57 * th) * 100));
+        const int32_t ht = masszeichenhoeheganz(1.57, th);
         const double to = masstextmessen(st.toleranzoben, ht, e, 0).height();
         Punkt tp;
         if (manuell)

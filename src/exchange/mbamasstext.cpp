@@ -27,6 +27,14 @@ int32_t masszeichenhoehe(double faktor, double h)
     return static_cast<int32_t>(std::clamp<int64_t>(wert, 1, 1000000));
 }
 
+int32_t masszeichenhoeheganz(double faktor, double h)
+{
+    // Bounded before the multiplication: a height from a foreign file may be
+    // near the integer range.
+    const int64_t ganz = std::clamp<int64_t>(runden(faktor * h), 0, 10000);
+    return static_cast<int32_t>(std::max<int64_t>(1, ganz * 100));
+}
+
 QSizeF masstextmessen(const QString &text, int32_t zeichenhoehe, int32_t neigung, uint8_t stil, double teiler)
 {
     Leinwandschrift schrift;

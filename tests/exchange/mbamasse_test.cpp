@@ -7,6 +7,7 @@
 #include "mbatest.h"
 
 #include <cmath>
+#include <functional>
 
 #include "exchange/mbamasse.h"
 #include "geometrie/winkel.h"
@@ -150,6 +151,37 @@ TEST_F(Mbamasse, HoehenkoteOhneZahlSchreibtNichts)
     });
     EXPECT_TRUE(geworfen);
     EXPECT_TRUE(z.isEmpty());
+}
+
+TEST_F(Mbamasse, TexthoehenAusFremdenDateienBleibenBegrenzt)
+{
+    // Rounded to whole units first, then in hundredths; a height near the
+    // integer range (a foreign plan's) is held at 1,000,000 rather than
+    // overflowing, not-a-number gives the least height.
+    struct Fall
+    {
+        double h;
+        int32_t ganz;
+    };
+    for (const Fall &f : {Fall{2.5, 400}, Fall{0.0, 1}, Fall{-3.0, 1}, Fall{0.3, 1}, Fall{1e30, 1000000},
+                          Fall{9.2e18, 1000000}, Fall{-1e30, 1}, Fall{std::nan(""), 1}})
+        EXPECT_EQ(masszeichenhoeheganz(1.57, f.h), f.ganz) << f.h;
+
+    // Every emitter that measures a tolerance or an elevation text at such a
+    // height still writes its texts.
+    const float riesig = 3.0e38f;
+    massstatus.texthoehe = riesig;
+    massstatus.toleranzhoehe = riesig;
+    massstatus.toleranzoben = QStringLiteral("+0.05");
+    massstatus.toleranzunten = QStringLiteral("-0.05");
+    const std::vector<std::function<void()>> emitter = {
+        [] { hoehenkotenschreiben(12, 0, 1000, 0, 800, 50, 500, 60, 480, 3, 0, 0); },
+        [] { vermassungslinienschreiben(0, 0, 0, 100, 0, 0, 10, 100, 10, 0); },
+        [] { winkelbogenbemassungschreiben(14, 100, 100, 150, 100, 100, 50, 110, 110, 3, 0); },
+        [] { winkelbogenbemassungschreiben(11, 100, 100, 150, 100, 100, 50, 110, 110, 3, 0); },
+    };
+    for (std::size_t i = 0; i < emitter.size(); ++i)
+        EXPECT_GE(nur(records(zeilen(emitter[i])), QStringLiteral("D")).size(), 2u) << "Emitter " << i;
 }
 
 // --- Angle dimension with arc (type 14) and arc length (type 11) ------------
