@@ -73,9 +73,7 @@ void frischerstart(double s)
 {
     TMakrolauf &l = makrolauf;
     l.stapel.clear();
-    l.variablennamen.clear();
-    l.variablenwerte.clear();
-    l.variablenindex.clear();
+    variablenleeren();
     l.programmzaehler = 0;
     l.schleifenstapel.clear();
     l.ruecksprungstapel.clear();
@@ -84,7 +82,7 @@ void frischerstart(double s)
     l.makroundoangelegt = 0;
     l.makrostueckliste = 0;
     l.stueckliste.clear();
-    l.letzterbefehl.clear();
+    l.letzterbefehl = -1;
     l.schritte = 0;
     l.gespeichertezweitfarbe = global.zweitfarbe;
     // No dialog of an earlier run survives; the spin edit defaults start anew.
@@ -256,62 +254,93 @@ void laufende()
     if (l.debugmodus == 0 && l.makrodatei.isEmpty())
         meldewege().makro->editorzurueck();
     if (!l.makrodatei.isEmpty()) {
+        aktuellerbefehlmerken();
         l.programm.clear();
         l.programmlaenge = 0;
         l.stapel.clear();
-        l.variablennamen.clear();
-        l.variablenwerte.clear();
-        l.variablenindex.clear();
+        variablenleeren();
     }
 }
 
 // --- The fast commands ---------------------------------------------------
 
-using Rechnung = double (*)(double a, double b);
-
-void rechnen(const QString &wort, Rechnung rechnung, bool teilung)
+// The token at the index, null beyond the token list (compared by ends, not
+// by a division by the size of a token).
+inline Makrotoken *tokenbei(int32_t pc)
 {
     TMakrolauf &l = makrolauf;
-    if (!operandenpruefen(2, wort))
+    const auto bytes = reinterpret_cast<uintptr_t>(std::to_address(l.programm.end())) -
+                       reinterpret_cast<uintptr_t>(l.programm.data());
+    if (pc < 0 || uintptr_t(pc) * sizeof(Makrotoken) >= bytes)
+        return nullptr;
+    return l.programm.data() + pc;
+}
+
+// ADD, SUB, MUL and DIV: the result is a number that writes its text only
+// when something reads it as text.
+template <class Rechnung> [[gnu::noinline]] void rechnenallgemein(Befehlsrahmen &r, Rechnung rechnung, bool teilung)
+{
+    TMakrolauf &l = makrolauf;
+    if (!operandenpruefen(2, r.wort))
         return;
-    if (teilung && operand() == QLatin1String("0")) {
-        psfehler(9, wort);
+    if (teilung && operand().textistnull()) {
+        psfehler(9, r.wort);
         return;
     }
     try {
-        const double a = makrozahl(operand(1));
-        const double b = makrozahl(operand());
+        const double a = operand(1).zahlwert();
+        const double b = operand().zahlwert();
         if (teilung && b == 0.0)
             throw Konvertierungsfehler(QStringLiteral("Division durch 0"));
         const double ergebnis = rechnung(a, b);
         if (!std::isfinite(ergebnis))
             throw Konvertierungsfehler(QStringLiteral("Überlauf"));
-        ergebnissetzen(2, makrozahltext(ergebnis));
+        operand(1).zahlsetzen(ergebnis);
+        l.stapel.pop_back();
     } catch (const std::exception &) {
-        l.fehleroperand1 = operand(1);
-        l.fehleroperand2 = operand();
-        psfehler(97, wort);
+        l.fehleroperand1 = operand(1).text();
+        l.fehleroperand2 = operand().text();
+        psfehler(97, r.wort);
     }
 }
 
-void befehl_add(Befehlsrahmen &)
+// The common case first: two numbers known, a finite result (and for DIV a
+// divisor that is not 0, whose text may be the "0" of error 9).
+template <class Rechnung> inline void rechnen(Befehlsrahmen &r, Rechnung rechnung, bool teilung)
 {
-    rechnen(QStringLiteral("ADD"), [](double a, double b) { return a + b; }, false);
+    if (stapelhaelt(2)) {
+        Makrowert &a = operand(1);
+        const Makrowert &b = operand();
+        if (a.zahlbekannt() && b.zahlbekannt() && !(teilung && b.zahlwert() == 0.0)) {
+            const double ergebnis = rechnung(a.zahlwert(), b.zahlwert());
+            if (std::isfinite(ergebnis)) {
+                a.zahlsetzen(ergebnis);
+                makrolauf.stapel.pop_back();
+                return;
+            }
+        }
+    }
+    rechnenallgemein(r, rechnung, teilung);
 }
 
-void befehl_sub(Befehlsrahmen &)
+void befehl_add(Befehlsrahmen &r)
 {
-    rechnen(QStringLiteral("SUB"), [](double a, double b) { return a - b; }, false);
+    rechnen(r, [](double a, double b) { return a + b; }, false);
 }
 
-void befehl_mul(Befehlsrahmen &)
+void befehl_sub(Befehlsrahmen &r)
 {
-    rechnen(QStringLiteral("MUL"), [](double a, double b) { return a * b; }, false);
+    rechnen(r, [](double a, double b) { return a - b; }, false);
 }
 
-void befehl_div(Befehlsrahmen &)
+void befehl_mul(Befehlsrahmen &r)
 {
-    rechnen(QStringLiteral("DIV"), [](double a, double b) { return a / b; }, true);
+    rechnen(r, [](double a, double b) { return a * b; }, false);
+}
+
+void befehl_div(Befehlsrahmen &r)
+{
+    rechnen(r, [](double a, double b) { return a / b; }, true);
 }
 
 // The target of MOVETO and LINETO; false after error 97 (stack unchanged).
@@ -321,18 +350,17 @@ bool zielpunktlesen(const QString &wort, Punkt &ziel)
         ziel = makropunktlesen(operand(1), operand());
         return true;
     } catch (const std::exception &) {
-        makrolauf.fehleroperand1 = operand(1);
-        makrolauf.fehleroperand2 = operand();
+        makrolauf.fehleroperand1 = operand(1).text();
+        makrolauf.fehleroperand2 = operand().text();
         psfehler(97, wort);
         return false;
     }
 }
 
-void befehl_moveto(Befehlsrahmen &)
+void befehl_moveto(Befehlsrahmen &r)
 {
-    const QString wort = QStringLiteral("MOVETO");
     Punkt ziel;
-    if (!operandenpruefen(2, wort) || !zielpunktlesen(wort, ziel))
+    if (!operandenpruefen(2, r.wort) || !zielpunktlesen(r.wort, ziel))
         return;
     operandenentfernen(2);
     TMakrozeichnung &z = makrozeichnung;
@@ -340,11 +368,10 @@ void befehl_moveto(Befehlsrahmen &)
     z.makropunkty = z.pfadanfangy = ziel.y;
 }
 
-void befehl_lineto(Befehlsrahmen &)
+void befehl_lineto(Befehlsrahmen &r)
 {
-    const QString wort = QStringLiteral("LINETO");
     Punkt ziel;
-    if (!operandenpruefen(2, wort) || !zielpunktlesen(wort, ziel))
+    if (!operandenpruefen(2, r.wort) || !zielpunktlesen(r.wort, ziel))
         return;
     operandenentfernen(2);
     makroundoanlegen();
@@ -354,37 +381,36 @@ void befehl_lineto(Befehlsrahmen &)
     z.makropunkty = ziel.y;
 }
 
-void befehl_schleifenanfang(Befehlsrahmen &)
+void befehl_schleifenanfang(Befehlsrahmen &r)
 {
     TMakrolauf &l = makrolauf;
-    const QString wort = QStringLiteral("{");
-    if (!operandenpruefen(1, wort))
+    if (!operandenpruefen(1, r.wort))
         return;
     if (l.schleifentiefe() >= schleifenmaximum) {
-        psfehler(makrofehlernummer::verschachtelung, wort);
+        psfehler(makrofehlernummer::verschachtelung, r.wort);
         return;
     }
     int32_t anzahl = 0;
     if (!makroganzzahlversuchen(operand(), anzahl)) {
-        l.fehleroperand1 = operand();
+        l.fehleroperand1 = operand().text();
         l.fehleroperand2.clear();
-        psfehler(97, wort);
+        psfehler(97, r.wort);
         return;
     }
     if (anzahl < 0) {
         // Taken as unsigned it would run some four billion passes.
-        psfehler(5, wort);
+        psfehler(5, r.wort);
         return;
     }
     operandenentfernen(1);
     l.schleifenstapel.push_back({l.programmzaehler, uint32_t(anzahl), 0});
 }
 
-void befehl_schleifenende(Befehlsrahmen &)
+void befehl_schleifenende(Befehlsrahmen &r)
 {
     TMakrolauf &l = makrolauf;
     if (l.schleifenstapel.empty()) {
-        psfehler(11, QStringLiteral("}"));
+        psfehler(11, r.wort);
         return;
     }
     Makroschleife &s = l.schleifenstapel.back();
@@ -422,27 +448,54 @@ void einheitsetzen(const QString &wert)
         global.einheitenname = QString::fromLatin1(einheiten[global.einheit - 1].name);
 }
 
-void befehl_def(Befehlsrahmen &)
+// DEF as written: the name checked, the unit taken, the variable set; the
+// token keeps the name and its row for the next time.
+[[gnu::noinline]] void defallgemein(Befehlsrahmen &r, Makrotoken *token)
 {
-    const QString wort = QStringLiteral("DEF");
-    if (!operandenpruefen(2, wort))
+    if (!operandenpruefen(2, r.wort))
         return;
-    QString name = operand(1);
+    const QString &namenstext = operand(1).text();
+    QString name = namenstext;
     if (name.startsWith(QLatin1Char('/')))
         name.remove(0, 1);
     if (IsValidInteger(name)) {
         psfehler(37, name);
         return;
     }
-    const QString wert = operand();
     const QString klein = makroklein(name);
-    if (klein == QLatin1String("einheit"))
-        einheitsetzen(wert);
-    if (!variablesetzen(klein, wert)) {
+    const bool einheit = klein == QLatin1String("einheit");
+    if (einheit)
+        einheitsetzen(operand().text());
+    if (!variablesetzen(klein, operand())) {
         psfehler(makrofehlernummer::variablenvoll, name);
         return;
     }
+    // "einheit" also sets the unit each time: it is not kept.
+    if (token && !einheit) {
+        token->defname = namenstext;
+        token->defstand = variablenindexstand();
+        token->defzeile = variablesuchen(klein);
+    }
     operandenentfernen(2);
+}
+
+void befehl_def(Befehlsrahmen &r)
+{
+    TMakrolauf &l = makrolauf;
+    Makrotoken *token = tokenbei(l.aktuellerbefehl);
+    // The name this token defined last, pushed from the same characters
+    // (which the kept copy keeps from being freed or changed): its row is
+    // known while the variable index stays as it was.
+    if (token && token->defstand == variablenindexstand() && stapelhaelt(2) && !operand(1).textwartet()) {
+        const QString &namenstext = operand(1).text();
+        if (namenstext.size() == token->defname.size() && namenstext.constData() == token->defname.constData()) {
+            l.variablenwerte[size_t(token->defzeile)] = std::move(operand());
+            l.stapel.pop_back();
+            l.stapel.pop_back();
+            return;
+        }
+    }
+    defallgemein(r, token);
 }
 
 const Befehlseintrag schnelle[] = {
@@ -453,11 +506,21 @@ const Befehlseintrag schnelle[] = {
 
 // --- The main loop -------------------------------------------------------
 
-// Between tokens: the window messages, Esc and the stop request, the step limit.
-bool weiterlaufen()
+// The next step count at which the main loop looks at the window messages
+// or the step limit.
+int64_t naechstepruefung = 0;
+
+void naechstepruefungsetzen()
+{
+    const TMakrolauf &l = makrolauf;
+    naechstepruefung = (l.schritte / makropruefabstand + 1) * makropruefabstand;
+    if (l.schrittgrenze > 0)
+        naechstepruefung = std::min(naechstepruefung, std::max(l.schrittgrenze, l.schritte + 1));
+}
+
+void schrittepruefen()
 {
     TMakrolauf &l = makrolauf;
-    ++l.schritte;
     if (l.schritte % makropruefabstand == 0) {
         meldewege().fortschritt->nachrichtenverarbeiten();
         if (meldewege().fortschritt->escgedrueckt())
@@ -465,53 +528,170 @@ bool weiterlaufen()
     }
     if (l.schrittgrenze > 0 && l.schritte >= l.schrittgrenze)
         l.abbruch = 1;
-    if (l.abbruch) {
-        l.makrofehler = 1;
-        return false;
+    naechstepruefungsetzen();
+}
+
+// The prefix of string literals in the token list, and whether a number's
+// text could hold it (the decimal separator is set for the whole run).
+const QString &praefix()
+{
+    static const QString p = textpraefix();
+    return p;
+}
+bool praefixinzahltext = true;
+
+// A pushed value without the string literal's prefix.
+bool ohnepraefixablegen(const Makrowert &wert, const QString &wort)
+{
+    if (wert.textenthaelt(praefix()))
+        return ablegen(Makrowert(wert.text().mid(3)), wort);
+    return ablegen(wert, wort);
+}
+
+// The value of an array element token ("a[i]"), whose name depends on the
+// index variable's value.
+bool feldablegen(const Makrotoken &t)
+{
+    const TMakrolauf &l = makrolauf;
+    QString text = t.text;
+    QString klein = t.klein;
+    const qsizetype auf = text.indexOf(QLatin1Char('['));
+    const qsizetype zu = text.indexOf(QLatin1Char(']'), auf + 1);
+    const int32_t index = variablesuchen(makroklein(text.mid(auf + 1, zu - auf - 1)));
+    if (index >= 0) {
+        text = text.left(auf + 1) + l.variablenwerte[size_t(index)].text() + QLatin1Char(']');
+        klein = makroklein(text);
     }
-    return true;
+    if (!l.variablennamen.empty()) {
+        const int32_t zeile = variablesuchen(klein);
+        if (zeile >= 0)
+            return ohnepraefixablegen(l.variablenwerte[size_t(zeile)], t.text);
+    }
+    return ohnepraefixablegen(Makrowert(text), t.text);
+}
+
+// Pushes the value of a token that is no keyword: the variable it names, or
+// itself. False when the push failed (reported).
+[[gnu::noinline]] bool tokenablegenallgemein(Makrotoken &t)
+{
+    const TMakrolauf &l = makrolauf;
+    const uint64_t stand = variablenindexstand();
+    // The name looked up again only when the variable index changed; an
+    // array element every time (its name follows its index variable).
+    if (t.variablenstand != stand) {
+        if (t.feld)
+            return feldablegen(t);
+        t.variablenzeile = variablesuchen(t.klein);
+        t.variablenstand = stand;
+        if (!t.wertbereit) {
+            t.wert = Makrowert::literal(t.text.contains(praefix()) ? t.text.mid(3) : t.text);
+            t.wertbereit = true;
+        }
+    }
+    if (t.variablenzeile >= 0)
+        return ohnepraefixablegen(l.variablenwerte[size_t(t.variablenzeile)], t.text);
+    return ablegen(t.wert, t.text);
+}
+
+inline bool tokenablegen(Makrotoken &t)
+{
+    if (t.variablenstand == variablenindexstand()) {
+        if (t.variablenzeile < 0)
+            return ablegen(t.wert, t.text);
+        // A number whose text waits cannot hold the prefix.
+        const Makrowert &wert = makrolauf.variablenwerte[size_t(t.variablenzeile)];
+        if (wert.textwartet() && !praefixinzahltext)
+            return ablegen(wert, t.text);
+    }
+    return tokenablegenallgemein(t);
+}
+
+// A keyword as the interpreter carries it out: its handler, its word, and
+// whether it is one of the nine fast commands (run without the executor's
+// frame).
+struct Interpreterbefehl
+{
+    Befehlshandler handler = nullptr;
+    const QString *wort = nullptr;
+    bool schnell = false;
+};
+
+// Every keyword by its index.
+const std::vector<Interpreterbefehl> &interpretertabelle()
+{
+    static const std::vector<Interpreterbefehl> tabelle = [] {
+        const QStringList &woerter = befehlsliste();
+        std::vector<Interpreterbefehl> t(size_t(woerter.size()));
+        for (qsizetype b = 0; b < woerter.size(); ++b)
+            t[size_t(b)] = {befehlshandler(int16_t(b)), &woerter[b], false};
+        for (const Befehlseintrag &e : schnelle) {
+            const int16_t b = befehlsuchen(QString::fromLatin1(e.wort));
+            t[size_t(b)] = {e.handler, &woerter[b], true};
+        }
+        return t;
+    }();
+    return tabelle;
+}
+
+// A keyword token of the list at the index.
+inline void befehlausfuehren(const Makrotoken &t, int32_t pc, const std::vector<Interpreterbefehl> &tabelle)
+{
+    TMakrolauf &l = makrolauf;
+    l.aktuellerbefehl = pc;
+    // The token may be gone once the command ran (INCLUDE adds tokens).
+    const int16_t b = t.befehl;
+    const Interpreterbefehl &f = tabelle[size_t(b)];
+    if (f.schnell) {
+        Befehlsrahmen rahmen{*f.wort};
+        f.handler(rahmen);
+    } else {
+        imrahmenausfuehren(b, f.handler, *f.wort);
+    }
 }
 
 void hauptschleife()
 {
     TMakrolauf &l = makrolauf;
+    const std::vector<Interpreterbefehl> &tabelle = interpretertabelle();
+    naechstepruefungsetzen();
+    Makrotoken *t = tokenbei(l.programmzaehler);
     for (;;) {
-        befehlinterpretieren(l.programmzaehler);
+        makrowarten.makrosymbolverschieben = 0;
+        // A value pushed leaves the program counter's course and the token
+        // list as they were: the next token is the one after it.
+        bool folgend = false;
+        if (t) {
+            if (t->befehl < 0)
+                folgend = tokenablegen(*t);
+            else
+                befehlausfuehren(*t, l.programmzaehler, tabelle);
+        }
         ++l.programmzaehler;
         if (makrowarten.makrowartet == 1 || l.makrofehler == 1)
             break;
-        if (l.programmzaehler < 0 || size_t(l.programmzaehler) >= l.programm.size())
+        if (folgend) {
+            ++t;
+            if (t == std::to_address(l.programm.end()))
+                break;
+        } else {
+            t = tokenbei(l.programmzaehler);
+            if (!t)
+                break;
+        }
+        if (t->ende)
             break;
-        if (l.programm[size_t(l.programmzaehler)].ende)
+        // Between tokens: the window messages, Esc and the stop request, the
+        // step limit.
+        if (++l.schritte >= naechstepruefung) {
+            schrittepruefen();
+            // The messages may have changed the token list.
+            t = tokenbei(l.programmzaehler);
+        }
+        if (l.abbruch) {
+            l.makrofehler = 1;
             break;
-        if (!weiterlaufen())
-            break;
-    }
-}
-
-// The value of a token that is pushed.
-QString tokenwert(const Makrotoken &t)
-{
-    const TMakrolauf &l = makrolauf;
-    QString text = t.text;
-    QString klein = t.klein;
-    if (t.feld) {
-        const qsizetype auf = text.indexOf(QLatin1Char('['));
-        const qsizetype zu = text.indexOf(QLatin1Char(']'), auf + 1);
-        const int32_t index = variablesuchen(makroklein(text.mid(auf + 1, zu - auf - 1)));
-        if (index >= 0) {
-            text = text.left(auf + 1) + l.variablenwerte[size_t(index)] + QLatin1Char(']');
-            klein = makroklein(text);
         }
     }
-    if (!l.variablennamen.empty()) {
-        const int32_t zeile = variablesuchen(klein);
-        if (zeile >= 0)
-            text = l.variablenwerte[size_t(zeile)];
-    }
-    if (text.contains(textpraefix()))
-        text.remove(0, 3);
-    return text;
 }
 
 } // namespace
@@ -523,38 +703,14 @@ std::span<const Befehlseintrag> schnellbefehle()
 
 void befehlinterpretieren(int32_t pc)
 {
-    TMakrolauf &l = makrolauf;
     makrowarten.makrosymbolverschieben = 0;
-    if (pc < 0 || size_t(pc) >= l.programm.size())
+    Makrotoken *t = tokenbei(pc);
+    if (!t)
         return;
-    const Makrotoken &t = l.programm[size_t(pc)];
-    if (t.befehl < 0) {
-        ablegen(tokenwert(t), t.text);
-        return;
-    }
-    l.aktuellerbefehl = t.text;
-    const int16_t b = t.befehl;
-    Befehlsrahmen rahmen;
-    if (b == befehlsnummer::add())
-        befehl_add(rahmen);
-    else if (b == befehlsnummer::sub())
-        befehl_sub(rahmen);
-    else if (b == befehlsnummer::mul())
-        befehl_mul(rahmen);
-    else if (b == befehlsnummer::div())
-        befehl_div(rahmen);
-    else if (b == befehlsnummer::moveto())
-        befehl_moveto(rahmen);
-    else if (b == befehlsnummer::lineto())
-        befehl_lineto(rahmen);
-    else if (b == befehlsnummer::schleifenanfang())
-        befehl_schleifenanfang(rahmen);
-    else if (b == befehlsnummer::schleifenende())
-        befehl_schleifenende(rahmen);
-    else if (b == befehlsnummer::def())
-        befehl_def(rahmen);
+    if (t->befehl < 0)
+        tokenablegen(*t);
     else
-        ausfuehren(b, t.text);
+        befehlausfuehren(*t, pc, interpretertabelle());
 }
 
 void interpreter()
@@ -572,6 +728,7 @@ void interpreter()
     // and ends the run without pushing it.
     const bool amende = fortsetzung && (l.programmzaehler < 0 || size_t(l.programmzaehler) >= l.programm.size() ||
                                         l.programm[size_t(l.programmzaehler)].ende);
+    praefixinzahltext = Makrowert::zahltextkannenthalten(praefix());
     if (!l.programm.empty() && !amende)
         hauptschleife();
     const bool wartet = makrowarten.makrowartet == 1 && l.makrofehler == 0;
@@ -618,6 +775,7 @@ void makrolaufstarten(const QString &quelltext)
         }
         const int64_t beginn = laufzeitms();
         try {
+            aktuellerbefehlmerken();
             l.markenpositionen.clear();
             l.Subprocs.clear();
             Makroladung ladung = Makroladung::geladen;
@@ -637,7 +795,7 @@ void makrolaufstarten(const QString &quelltext)
             meldewege().makro->makrozaehlerzeigen();
             meldewege().zeichnung->figurzeichnen();
         } catch (...) {
-            psfehler(98, l.aktuellerbefehl);
+            psfehler(98, aktuellerbefehltext());
             meldewege().makro->makrolaufbeenden();
             if (l.makrodatei.isEmpty())
                 meldewege().makro->editorzurueck();
