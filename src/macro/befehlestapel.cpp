@@ -50,18 +50,14 @@ void MULTIDUP(Befehlsrahmen &r)
 
 void POP(Befehlsrahmen &r)
 {
-    if (operandenpruefen(1, r.wort))
-        operandenentfernen(1);
+    if (!obenentfernen())
+        psfehler(1, r.wort);
 }
 
 void EXCH(Befehlsrahmen &r)
 {
-    if (!operandenpruefen(2, r.wort))
+    if (obenvertauschen() || !operandenpruefen(2, r.wort))
         return;
-    if (!operand().grossgleich(QLatin1String("\\VAR"))) {
-        swap(operand(), operand(1));
-        return;
-    }
     if (const int32_t z = variablesuchen(makroklein(operand(1))); z >= 0)
         operand(1) = makrolauf.variablenwerte[size_t(z)];
     operandenentfernen(1);

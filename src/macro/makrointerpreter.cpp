@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <utility>
 
 #include "kernel/auswahl/auswahl.h"
 #include "kernel/bemassung/masse.h"
@@ -304,43 +305,52 @@ template <class Rechnung> [[gnu::noinline]] void rechnenallgemein(Befehlsrahmen 
     }
 }
 
-// The common case first: two numbers known, a finite result (and for DIV a
-// divisor that is not 0, whose text may be the "0" of error 9).
-template <class Rechnung> inline void rechnen(Befehlsrahmen &r, Rechnung rechnung, bool teilung)
+// The common case of the four: two numbers known, a finite result (and for
+// DIV a divisor that is not 0, whose text may be the "0" of error 9). False
+// (nothing changed) for every other case.
+template <class Rechnung> [[gnu::always_inline]] inline bool rechnenschnell(Rechnung rechnung, bool teilung)
 {
-    if (stapelhaelt(2)) {
-        Makrowert &a = operand(1);
-        const Makrowert &b = operand();
-        if (a.zahlbekannt() && b.zahlbekannt() && !(teilung && b.zahlwert() == 0.0)) {
-            const double ergebnis = rechnung(a.zahlwert(), b.zahlwert());
-            if (std::isfinite(ergebnis)) {
-                a.zahlsetzen(ergebnis);
-                makrolauf.stapel.pop_back();
-                return;
-            }
-        }
-    }
-    rechnenallgemein(r, rechnung, teilung);
+    if (!stapelhaelt(2))
+        return false;
+    Makrowert &a = operand(1);
+    const Makrowert &b = operand();
+    if (!a.zahlbekannt() || !b.zahlbekannt() || (teilung && b.zahlwert() == 0.0))
+        return false;
+    const double ergebnis = rechnung(a.zahlwert(), b.zahlwert());
+    if (!std::isfinite(ergebnis))
+        return false;
+    a.zahlsetzen(ergebnis);
+    makrolauf.stapel.pop_back();
+    return true;
 }
+
+constexpr auto plus = [](double a, double b) { return a + b; };
+constexpr auto minus = [](double a, double b) { return a - b; };
+constexpr auto mal = [](double a, double b) { return a * b; };
+constexpr auto durch = [](double a, double b) { return a / b; };
 
 void befehl_add(Befehlsrahmen &r)
 {
-    rechnen(r, [](double a, double b) { return a + b; }, false);
+    if (!rechnenschnell(plus, false))
+        rechnenallgemein(r, plus, false);
 }
 
 void befehl_sub(Befehlsrahmen &r)
 {
-    rechnen(r, [](double a, double b) { return a - b; }, false);
+    if (!rechnenschnell(minus, false))
+        rechnenallgemein(r, minus, false);
 }
 
 void befehl_mul(Befehlsrahmen &r)
 {
-    rechnen(r, [](double a, double b) { return a * b; }, false);
+    if (!rechnenschnell(mal, false))
+        rechnenallgemein(r, mal, false);
 }
 
 void befehl_div(Befehlsrahmen &r)
 {
-    rechnen(r, [](double a, double b) { return a / b; }, true);
+    if (!rechnenschnell(durch, true))
+        rechnenallgemein(r, durch, true);
 }
 
 // The target of MOVETO and LINETO; false after error 97 (stack unchanged).
@@ -406,19 +416,26 @@ void befehl_schleifenanfang(Befehlsrahmen &r)
     l.schleifenstapel.push_back({l.programmzaehler, uint32_t(anzahl), 0});
 }
 
-void befehl_schleifenende(Befehlsrahmen &r)
+// "}" of an open loop: the next pass from its "{" or the loop closed. False
+// (nothing done) without an open loop.
+inline bool schleifenendeschnell()
 {
     TMakrolauf &l = makrolauf;
-    if (l.schleifenstapel.empty()) {
-        psfehler(11, r.wort);
-        return;
-    }
+    if (l.schleifenstapel.empty())
+        return false;
     Makroschleife &s = l.schleifenstapel.back();
     ++s.zaehler;
     if (s.zaehler < s.anzahl && l.makrofehler == 0)
         l.programmzaehler = s.anfang;
     else
         l.schleifenstapel.pop_back();
+    return true;
+}
+
+void befehl_schleifenende(Befehlsrahmen &r)
+{
+    if (!schleifenendeschnell())
+        psfehler(11, r.wort);
 }
 
 struct Einheit
@@ -479,23 +496,29 @@ void einheitsetzen(const QString &wert)
     operandenentfernen(2);
 }
 
-void befehl_def(Befehlsrahmen &r)
+// DEF of the name the token defined last, pushed from the same characters
+// (which the kept copy keeps from being freed or changed): its row is known
+// while the variable index stays as it was. False (nothing changed) for any
+// other name.
+[[gnu::always_inline]] inline bool defschnell(const Makrotoken &token)
 {
     TMakrolauf &l = makrolauf;
-    Makrotoken *token = tokenbei(l.aktuellerbefehl);
-    // The name this token defined last, pushed from the same characters
-    // (which the kept copy keeps from being freed or changed): its row is
-    // known while the variable index stays as it was.
-    if (token && token->defstand == variablenindexstand() && stapelhaelt(2) && !operand(1).textwartet()) {
-        const QString &namenstext = operand(1).text();
-        if (namenstext.size() == token->defname.size() && namenstext.constData() == token->defname.constData()) {
-            l.variablenwerte[size_t(token->defzeile)] = std::move(operand());
-            l.stapel.pop_back();
-            l.stapel.pop_back();
-            return;
-        }
-    }
-    defallgemein(r, token);
+    if (token.defstand != variablenindexstand() || !stapelhaelt(2) || operand(1).textwartet())
+        return false;
+    const QString &namenstext = operand(1).text();
+    if (namenstext.size() != token.defname.size() || namenstext.constData() != token.defname.constData())
+        return false;
+    l.variablenwerte[size_t(token.defzeile)] = std::move(operand());
+    l.stapel.pop_back();
+    l.stapel.pop_back();
+    return true;
+}
+
+void befehl_def(Befehlsrahmen &r)
+{
+    Makrotoken *token = tokenbei(makrolauf.aktuellerbefehl);
+    if (!token || !defschnell(*token))
+        defallgemein(r, token);
 }
 
 const Befehlseintrag schnelle[] = {
@@ -593,7 +616,7 @@ bool feldablegen(const Makrotoken &t)
     return ablegen(t.wert, t.text);
 }
 
-inline bool tokenablegen(Makrotoken &t)
+[[gnu::always_inline]] inline bool tokenablegen(Makrotoken &t)
 {
     if (t.variablenstand == variablenindexstand()) {
         if (t.variablenzeile < 0)
@@ -606,14 +629,21 @@ inline bool tokenablegen(Makrotoken &t)
     return tokenablegenallgemein(t);
 }
 
-// A keyword as the interpreter carries it out: its handler, its word, and
+// The commands the main loop tries in place before it calls their handler:
+// the four of arithmetic, DEF and "}" of the fast commands, and POP and EXCH
+// of the executor, which can then neither fail nor use the scale, so that
+// their frame only records them as the last command.
+enum class Schnellart : uint8_t { keine, add, sub, mul, div, def, schleifenende, pop, exch };
+
+// A keyword as the interpreter carries it out: its handler, its word,
 // whether it is one of the nine fast commands (run without the executor's
-// frame).
+// frame) and whether the loop tries it in place.
 struct Interpreterbefehl
 {
     Befehlshandler handler = nullptr;
     const QString *wort = nullptr;
     bool schnell = false;
+    Schnellart art = Schnellart::keine;
 };
 
 // Every keyword by its index.
@@ -628,19 +658,66 @@ const std::vector<Interpreterbefehl> &interpretertabelle()
             const int16_t b = befehlsuchen(QString::fromLatin1(e.wort));
             t[size_t(b)] = {e.handler, &woerter[b], true};
         }
+        const std::pair<Befehlshandler, Schnellart> arten[] = {
+            {&befehl_add, Schnellart::add}, {&befehl_sub, Schnellart::sub}, {&befehl_mul, Schnellart::mul},
+            {&befehl_div, Schnellart::div}, {&befehl_def, Schnellart::def},
+            {&befehl_schleifenende, Schnellart::schleifenende}};
+        for (Interpreterbefehl &b : t)
+            for (const auto &[handler, art] : arten)
+                if (b.handler == handler)
+                    b.art = art;
+        t[size_t(befehlsuchen(QStringLiteral("POP")))].art = Schnellart::pop;
+        t[size_t(befehlsuchen(QStringLiteral("EXCH")))].art = Schnellart::exch;
         return t;
     }();
     return tabelle;
 }
 
-// A keyword token of the list at the index.
-inline void befehlausfuehren(const Makrotoken &t, int32_t pc, const std::vector<Interpreterbefehl> &tabelle)
+// A keyword token of the list at the index, as one of the commands done in
+// place (true), which change neither a flag the main loop stops on, nor the
+// symbol drag flag, nor the token list, and the program counter only as "}"
+// goes back to its loop's start. False (nothing done) when the command needs
+// its handler.
+[[gnu::always_inline]] inline bool befehlanort(const Makrotoken &t, int32_t pc,
+                                             const std::vector<Interpreterbefehl> &tabelle)
 {
-    TMakrolauf &l = makrolauf;
-    l.aktuellerbefehl = pc;
-    // The token may be gone once the command ran (INCLUDE adds tokens).
+    makrolauf.aktuellerbefehl = pc;
+    switch (tabelle[size_t(t.befehl)].art) {
+    case Schnellart::add:
+        return rechnenschnell(plus, false);
+    case Schnellart::sub:
+        return rechnenschnell(minus, false);
+    case Schnellart::mul:
+        return rechnenschnell(mal, false);
+    case Schnellart::div:
+        return rechnenschnell(durch, true);
+    case Schnellart::def:
+        return defschnell(t);
+    case Schnellart::schleifenende:
+        return schleifenendeschnell();
+    case Schnellart::pop:
+        if (!obenentfernen())
+            return false;
+        makrolauf.letzterbefehl = t.befehl;
+        return true;
+    case Schnellart::exch:
+        if (!obenvertauschen())
+            return false;
+        makrolauf.letzterbefehl = t.befehl;
+        return true;
+    case Schnellart::keine:
+        break;
+    }
+    return false;
+}
+
+// A keyword token of the list at the index, by its handler.
+void befehlausfuehren(const Makrotoken &t, int32_t pc, const std::vector<Interpreterbefehl> &tabelle)
+{
+    makrolauf.aktuellerbefehl = pc;
     const int16_t b = t.befehl;
     const Interpreterbefehl &f = tabelle[size_t(b)];
+    // The token may be gone once the command ran (INCLUDE adds tokens).
     if (f.schnell) {
         Befehlsrahmen rahmen{*f.wort};
         f.handler(rahmen);
@@ -654,44 +731,88 @@ void hauptschleife()
     TMakrolauf &l = makrolauf;
     const std::vector<Interpreterbefehl> &tabelle = interpretertabelle();
     naechstepruefungsetzen();
-    Makrotoken *t = tokenbei(l.programmzaehler);
+    // The program counter and the step count are kept here as well: only
+    // commands move the program counter (read back after each), and only
+    // this loop counts the steps (written back before they are looked at).
+    int32_t pc = l.programmzaehler;
+    int64_t schritte = l.schritte;
+    Makrotoken *t = tokenbei(pc);
     for (;;) {
+        // Any token: the symbol drag flag is reset before it, and after it
+        // the loop looks at everything it stops on.
         makrowarten.makrosymbolverschieben = 0;
-        // A value pushed leaves the program counter's course and the token
-        // list as they were: the next token is the one after it.
-        bool folgend = false;
         if (t) {
-            if (t->befehl < 0)
-                folgend = tokenablegen(*t);
-            else
-                befehlausfuehren(*t, l.programmzaehler, tabelle);
+            if (t->befehl < 0) {
+                tokenablegen(*t);
+            } else {
+                if (!befehlanort(*t, pc, tabelle))
+                    befehlausfuehren(*t, pc, tabelle);
+                pc = l.programmzaehler;
+            }
         }
-        ++l.programmzaehler;
+    naechster:
+        l.programmzaehler = ++pc;
         if (makrowarten.makrowartet == 1 || l.makrofehler == 1)
             break;
-        if (folgend) {
-            ++t;
-            if (t == std::to_address(l.programm.end()))
-                break;
-        } else {
-            t = tokenbei(l.programmzaehler);
-            if (!t)
-                break;
-        }
-        if (t->ende)
+        t = tokenbei(pc);
+        if (!t || t->ende)
             break;
         // Between tokens: the window messages, Esc and the stop request, the
         // step limit.
-        if (++l.schritte >= naechstepruefung) {
+        if (++schritte >= naechstepruefung) {
+            l.schritte = schritte;
             schrittepruefen();
             // The messages may have changed the token list.
-            t = tokenbei(l.programmzaehler);
+            t = tokenbei(pc);
         }
         if (l.abbruch) {
             l.makrofehler = 1;
             break;
         }
+        if (!t)
+            continue;
+        // Values pushed and commands done in place, one after the other:
+        // they change nothing of what the loop looks at but the program
+        // counter, which moves on by one or back to a loop's start.
+        {
+            Makrotoken *const listenende = std::to_address(l.programm.end());
+            for (;;) {
+                if (t->befehl < 0) {
+                    if (!tokenablegen(*t))
+                        goto naechster; // reported: the loop stops on it
+                    l.programmzaehler = ++pc;
+                    ++t;
+                } else {
+                    if (!befehlanort(*t, pc, tabelle))
+                        break; // for the handler above
+                    if (l.programmzaehler != pc) {
+                        pc = l.programmzaehler;
+                        l.programmzaehler = ++pc;
+                        t = tokenbei(pc);
+                        if (!t)
+                            goto ende;
+                    } else {
+                        l.programmzaehler = ++pc;
+                        ++t;
+                    }
+                }
+                if (t == listenende || t->ende)
+                    goto ende;
+                if (++schritte >= naechstepruefung) {
+                    l.schritte = schritte;
+                    schrittepruefen();
+                    t = tokenbei(pc);
+                    if (l.abbruch) {
+                        l.makrofehler = 1;
+                        goto ende;
+                    }
+                    break;
+                }
+            }
+        }
     }
+ende:
+    l.schritte = schritte;
 }
 
 } // namespace
@@ -707,10 +828,11 @@ void befehlinterpretieren(int32_t pc)
     Makrotoken *t = tokenbei(pc);
     if (!t)
         return;
+    const std::vector<Interpreterbefehl> &tabelle = interpretertabelle();
     if (t->befehl < 0)
         tokenablegen(*t);
-    else
-        befehlausfuehren(*t, pc, interpretertabelle());
+    else if (!befehlanort(*t, pc, tabelle))
+        befehlausfuehren(*t, pc, tabelle);
 }
 
 void interpreter()

@@ -85,6 +85,25 @@ inline bool ablegen(const QString &wert, const QString &wort)
     return ablegen(Makrowert(wert), wort);
 }
 
+// POP and EXCH where they cannot fail: the top operand taken off, the top
+// two exchanged (the top no "\VAR", which reads a variable instead). False
+// (nothing changed) otherwise. The interpreter runs them in place with
+// them too.
+inline bool obenentfernen()
+{
+    if (!stapelhaelt(1))
+        return false;
+    makrolauf.stapel.pop_back();
+    return true;
+}
+inline bool obenvertauschen()
+{
+    if (!stapelhaelt(2) || operand().grossgleich(QLatin1String("\\VAR")))
+        return false;
+    swap(operand(), operand(1));
+    return true;
+}
+
 // Replaces the top n operands by one result (n >= 1, the operands present).
 inline void ergebnissetzen(int32_t n, Makrowert wert)
 {

@@ -170,7 +170,9 @@ public:
     friend bool operator==(const Makrowert &a, const QString &b) { return a.text() == b; }
 
 private:
-    enum : uint8_t { textda = 1, zahlda = 2 };
+    // Not a character type: a store to it cannot change other objects, so the
+    // compiler keeps what it has read around it.
+    enum : uint16_t { textda = 1, zahlda = 2 };
     void textbilden() const;
     double zahllesen() const;
     void zahlsetzenallgemein(double wert);
@@ -178,7 +180,7 @@ private:
 
     mutable QString m_text;
     mutable double m_zahl = 0.0;
-    mutable uint8_t m_art = textda;
+    mutable uint16_t m_art = textda;
 };
 
 // Stack and variable values as their texts.

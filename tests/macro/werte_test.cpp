@@ -10,6 +10,7 @@
 #include <random>
 
 #include "kernel/speicher/geometriezugriff.h"
+#include "macro/makrobefehle.h"
 #include "macro/makrowerte.h"
 #include "platform/zahlen.h"
 
@@ -279,6 +280,22 @@ TEST_F(Makrotest, VariablenBehaltenBerechneteZahlen)
 
     // A value that holds the literal prefix loses it when pushed, each time.
     EXPECT_EQ(lauf(QStringLiteral("/t ($@§$@§b) DEF t t")).join('|'), QStringLiteral("$@§b|$@§b"));
+}
+
+TEST_F(Makrotest, SchleifenZaehlenJedenDurchgang)
+{
+    // Long enough to pass the looks at the window messages between tokens.
+    EXPECT_TRUE(lauf(QStringLiteral("/s 0 DEF /i 0 DEF 10000 { s i ADD 3 MUL 3 DIV /s EXCH DEF i 1 ADD /i EXCH DEF "
+                                    "s 1 SUB POP }"))
+                    .isEmpty());
+    EXPECT_EQ(variable(QStringLiteral("i")), QStringLiteral("10000"));
+    EXPECT_EQ(variable(QStringLiteral("s")), QStringLiteral("49995000"));
+    // POP and EXCH are commands of the executor: the last one is recorded.
+    EXPECT_EQ(makrolauf.letzterbefehl, befehlsuchen(QStringLiteral("POP")));
+    EXPECT_EQ(lauf(QStringLiteral("/n 0 DEF 3 { 3000 { /n n 1 ADD DEF } } n")).join('|'), QStringLiteral("9000"));
+    EXPECT_EQ(makrolauf.schleifentiefe(), 0);
+    EXPECT_EQ(makrolauf.letzterbefehl, -1);
+    EXPECT_GE(protokoll.anzahl("nachrichtenverarbeiten"), 2);
 }
 
 TEST_F(Makrotest, BerechneteKoordinatenWieGeschriebene)
