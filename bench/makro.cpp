@@ -35,7 +35,9 @@ void leerezeichnung()
     global.massstab = 1.0;
 }
 
-void laufen(benchmark::State &state, const QString &quelle, int64_t erwarteteobjekte)
+// Runs the macro; it must end without an error, with at least the objects
+// and with the variable i at the value given.
+void laufen(benchmark::State &state, const QString &quelle, int64_t erwarteteobjekte, const char *erwartetesi)
 {
     for (auto _ : state) {
         state.PauseTiming();
@@ -44,7 +46,9 @@ void laufen(benchmark::State &state, const QString &quelle, int64_t erwarteteobj
         state.ResumeTiming();
         makroausfuehren(quelle);
         state.PauseTiming();
-        if (makrolauf.makrofehler != 0 || speicher.objektanzahl - vorher < erwarteteobjekte)
+        const int32_t i = variablesuchen(QStringLiteral("i"));
+        if (makrolauf.makrofehler != 0 || speicher.objektanzahl - vorher < erwarteteobjekte || i < 0 ||
+            makrolauf.variablenwerte[size_t(i)].text() != QLatin1String(erwartetesi))
             state.SkipWithError("Makro lief nicht durch");
         state.ResumeTiming();
     }
@@ -57,14 +61,14 @@ void BM_MakroSchleifeRechnen(benchmark::State &state)
     laufen(state,
            QStringLiteral("/s 0 DEF /i 0 DEF 1000000 { s i ADD 3 MUL 3 DIV /s EXCH DEF i 1 ADD /i EXCH DEF "
                           "s 1 SUB POP }"),
-           0);
+           0, "1000000");
     state.SetItemsProcessed(state.iterations() * 1000000);
 }
 BENCHMARK(BM_MakroSchleifeRechnen)->Unit(benchmark::kMillisecond);
 
 void BM_MakroLinienZeichnen(benchmark::State &state)
 {
-    laufen(state, QStringLiteral("/i 0 DEF 100000 { i 0 MOVETO i 10 LINETO i 1 ADD /i EXCH DEF }"), 100000);
+    laufen(state, QStringLiteral("/i 0 DEF 100000 { i 0 MOVETO i 10 LINETO i 1 ADD /i EXCH DEF }"), 100000, "100000");
     state.SetItemsProcessed(state.iterations() * 100000);
 }
 BENCHMARK(BM_MakroLinienZeichnen)->Unit(benchmark::kMillisecond);

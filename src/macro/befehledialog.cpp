@@ -259,17 +259,10 @@ void SETALIAS(Befehlsrahmen &r)
         {"RADIOGROUP", A::radiogroup}, {"IMAGE", A::image},           {"IMAGEBUTTON", A::imagebutton},
         {"PAINTBOX", A::paintbox}};
     for (const auto &[wort, art] : befehle)
-        if (makrolauf.letzterbefehl == QLatin1String(wort)) {
-            TMakrolauf &l = makrolauf;
-            const QString klein = makroklein(name);
-            if (l.variablenanzahl() >= variablenmaximum) {
-                psfehler(102, makrolauf.letzterbefehl);
-                return;
-            }
+        if (letzterbefehlwort() == QLatin1String(wort)) {
             // Appended, never looked up: the new row is the one found from now on.
-            l.variablenindex.insert(klein, l.variablenanzahl());
-            l.variablennamen.push_back(klein);
-            l.variablenwerte.push_back(makroganztext(d.anzahl[size_t(art)]));
+            if (!variableanhaengen(makroklein(name), Makrowert(makroganztext(d.anzahl[size_t(art)]))))
+                psfehler(102, letzterbefehlwort());
             return;
         }
 }

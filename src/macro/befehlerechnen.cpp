@@ -53,7 +53,7 @@ template <class F> void zweizahlen(Befehlsrahmen &r, F rechnung)
         return;
     const double a = makrozahl(operand(1));
     const double b = makrozahl(operand());
-    ergebnissetzen(2, makrozahltext(endlich(rechnung(a, b))));
+    ergebnissetzen(2, Makrowert::zahl(endlich(rechnung(a, b))));
 }
 
 // One number, one number.
@@ -61,7 +61,7 @@ template <class F> void einezahl(Befehlsrahmen &r, F rechnung)
 {
     if (!operandenpruefen(1, r.wort))
         return;
-    operand() = makrozahltext(endlich(rechnung(makrozahl(operand()))));
+    operand() = Makrowert::zahl(endlich(rechnung(makrozahl(operand()))));
 }
 
 // Two numbers compared, a truth value.
@@ -71,7 +71,7 @@ template <class F> void vergleich(Befehlsrahmen &r, F vergleichen)
         return;
     const double a = makrozahl(operand(1));
     const double b = makrozahl(operand());
-    ergebnissetzen(2, booltextbilden(vergleichen(a, b)));
+    ergebnissetzen(2, Makrowert::wahrheit(vergleichen(a, b)));
 }
 
 // Two 32-bit integers, bitwise.
@@ -81,7 +81,7 @@ template <class F> void bitweise(Befehlsrahmen &r, F verknuepfen)
         return;
     const int32_t a = makroganzzahl(operand(1));
     const int32_t b = makroganzzahl(operand());
-    ergebnissetzen(2, makroganztext(int32_t(verknuepfen(uint32_t(a), uint32_t(b)))));
+    ergebnissetzen(2, Makrowert::ganz(int32_t(verknuepfen(uint32_t(a), uint32_t(b)))));
 }
 
 // The division commands by integer: error 9 for the divisor text "0".
@@ -89,7 +89,7 @@ bool teilerpruefen(Befehlsrahmen &r)
 {
     if (!operandenpruefen(2, r.wort))
         return false;
-    if (operand() == QLatin1String("0")) {
+    if (operand().textistnull()) {
         psfehler(9, r.wort);
         return false;
     }
@@ -112,7 +112,7 @@ void IDIV(Befehlsrahmen &r)
         return;
     double a = 0.0, b = 0.0;
     teilungslesen(a, b);
-    ergebnissetzen(2, makroganztext(ganzteil(a / b)));
+    ergebnissetzen(2, Makrowert::ganz(ganzteil(a / b)));
 }
 
 void MOD(Befehlsrahmen &r)
@@ -122,7 +122,7 @@ void MOD(Befehlsrahmen &r)
     double a = 0.0, b = 0.0;
     teilungslesen(a, b);
     const double rest = a - b * double(ganzteil(a / b));
-    ergebnissetzen(2, makroganztext(ganzteil(rest)));
+    ergebnissetzen(2, Makrowert::ganz(ganzteil(rest)));
 }
 
 void POWER(Befehlsrahmen &r)
@@ -188,7 +188,7 @@ void INT(Befehlsrahmen &r)
 {
     if (!operandenpruefen(1, r.wort))
         return;
-    operand() = makroganztext(ganzteil(makrozahl(operand())));
+    operand() = Makrowert::ganz(ganzteil(makrozahl(operand())));
 }
 
 void SIN(Befehlsrahmen &r)
@@ -332,13 +332,13 @@ void EVEN(Befehlsrahmen &r)
 void EQ(Befehlsrahmen &r)
 {
     if (operandenpruefen(2, r.wort))
-        ergebnissetzen(2, booltextbilden(operand(1) == operand()));
+        ergebnissetzen(2, Makrowert::wahrheit(operand(1) == operand()));
 }
 
 void NE(Befehlsrahmen &r)
 {
     if (operandenpruefen(2, r.wort))
-        ergebnissetzen(2, booltextbilden(operand(1) != operand()));
+        ergebnissetzen(2, Makrowert::wahrheit(!(operand(1) == operand())));
 }
 
 void GE(Befehlsrahmen &r)
@@ -385,13 +385,13 @@ void NOT(Befehlsrahmen &r)
 {
     if (!operandenpruefen(1, r.wort))
         return;
-    operand() = makroganztext(int32_t(~uint32_t(makroganzzahl(operand()))));
+    operand() = Makrowert::ganz(int32_t(~uint32_t(makroganzzahl(operand()))));
 }
 
 void STRADD(Befehlsrahmen &r)
 {
     if (operandenpruefen(2, r.wort))
-        ergebnissetzen(2, operand(1) + operand());
+        ergebnissetzen(2, operand(1).text() + operand().text());
 }
 
 void STRADDASC(Befehlsrahmen &r)
@@ -399,7 +399,7 @@ void STRADDASC(Befehlsrahmen &r)
     if (!operandenpruefen(2, r.wort))
         return;
     const int32_t code = makroganzzahl(operand());
-    ergebnissetzen(2, operand(1) + cp1252zuzeichen(static_cast<unsigned char>(code & 0xFF)));
+    ergebnissetzen(2, operand(1).text() + cp1252zuzeichen(static_cast<unsigned char>(code & 0xFF)));
 }
 
 void STRADDV(Befehlsrahmen &r)
@@ -407,10 +407,10 @@ void STRADDV(Befehlsrahmen &r)
     if (!operandenpruefen(2, r.wort))
         return;
     const TMakrolauf &l = makrolauf;
-    QString name = operand(1) + operand();
+    QString name = operand(1).text() + operand().text();
     for (size_t i = 0; i < l.variablennamen.size(); ++i)
         if (l.variablennamen[i] == makroklein(name))
-            name = l.variablenwerte[i];
+            name = l.variablenwerte[i].text();
     ergebnissetzen(2, name);
 }
 
@@ -447,7 +447,7 @@ void ROTATE(Befehlsrahmen &r)
     if (!operandenpruefen(1, r.wort))
         return;
     try {
-        const bool null = operand() == QLatin1String("0");
+        const bool null = operand().textistnull();
         const double a = makrozahl(operand());
         operandenentfernen(1);
         TGlobal &g = global;

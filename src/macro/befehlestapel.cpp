@@ -27,7 +27,7 @@ void CLEAR(Befehlsrahmen &)
 void DUP(Befehlsrahmen &r)
 {
     if (operandenpruefen(1, r.wort))
-        ablegen(QString(operand()), r.wort);
+        ablegen(operand(), r.wort);
 }
 
 void MULTIDUP(Befehlsrahmen &r)
@@ -44,24 +44,20 @@ void MULTIDUP(Befehlsrahmen &r)
         return;
     const int32_t n = int32_t(wert);
     for (int32_t i = n - 1; i >= 0; --i)
-        if (!ablegen(QString(operand(n - 1)), r.wort))
+        if (!ablegen(operand(n - 1), r.wort))
             return;
 }
 
 void POP(Befehlsrahmen &r)
 {
-    if (operandenpruefen(1, r.wort))
-        operandenentfernen(1);
+    if (!obenentfernen())
+        psfehler(1, r.wort);
 }
 
 void EXCH(Befehlsrahmen &r)
 {
-    if (!operandenpruefen(2, r.wort))
+    if (obenvertauschen() || !operandenpruefen(2, r.wort))
         return;
-    if (makrogross(operand()) != QLatin1String("\\VAR")) {
-        std::swap(operand(), operand(1));
-        return;
-    }
     if (const int32_t z = variablesuchen(makroklein(operand(1))); z >= 0)
         operand(1) = makrolauf.variablenwerte[size_t(z)];
     operandenentfernen(1);

@@ -106,54 +106,25 @@ Befehlshandler befehlshandler(int16_t befehl)
     return t.handler[size_t(befehl)];
 }
 
-void ausfuehren(int16_t befehl, const QString &token)
+void ausfuehren(int16_t befehl)
 {
-    Befehlsrahmen rahmen;
-    rahmen.wort = makrogross(token);
-    rahmen.massstab = massstabvonplanteil(global.aktiverplanteil);
-    if (Befehlshandler handler = befehlshandler(befehl)) {
-        try {
-            handler(rahmen);
-        } catch (const std::exception &) {
-            psfehler(13, rahmen.wort);
-        } catch (...) {
-            psfehler(13, rahmen.wort);
-        }
-    }
-    makrolauf.letzterbefehl = rahmen.wort;
+    const Befehlstabelle &t = tabelle();
+    if (befehl < 0 || size_t(befehl) >= t.handler.size())
+        return;
+    // The table's word is the token upper-cased: the token was found in the
+    // table by it.
+    imrahmenausfuehren(befehl, t.handler[size_t(befehl)], t.woerter[befehl]);
+}
+
+const QString &letzterbefehlwort()
+{
+    static const QString keiner;
+    const Befehlstabelle &t = tabelle();
+    const int16_t b = makrolauf.letzterbefehl;
+    return b >= 0 && b < t.woerter.size() ? t.woerter[b] : keiner;
 }
 
 namespace befehlsnummer {
-int16_t add()
-{
-    static const int16_t n = nummer("ADD");
-    return n;
-}
-int16_t sub()
-{
-    static const int16_t n = nummer("SUB");
-    return n;
-}
-int16_t mul()
-{
-    static const int16_t n = nummer("MUL");
-    return n;
-}
-int16_t div()
-{
-    static const int16_t n = nummer("DIV");
-    return n;
-}
-int16_t moveto()
-{
-    static const int16_t n = nummer("MOVETO");
-    return n;
-}
-int16_t lineto()
-{
-    static const int16_t n = nummer("LINETO");
-    return n;
-}
 int16_t schleifenanfang()
 {
     static const int16_t n = nummer("{");

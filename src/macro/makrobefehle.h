@@ -9,6 +9,11 @@
 #include <cstdint>
 #include <span>
 
+#include "kernel/bemassung/masse.h"
+#include "kernel/speicher/global.h"
+#include "macro/makrofehler.h"
+#include "macro/makrolauf.h"
+
 // The command words in the order of the editor's command list (227 words),
 // then UNDO and VARNIKEDIT, which the list does not show.
 const QStringList &befehlsliste();
@@ -18,10 +23,11 @@ const QStringList &befehlsliste();
 int16_t befehlsuchen(const QString &gross);
 
 // What a command handler works with: the word as the executor upper-cased it
-// and the effective scale of the active layer when the command started.
+// (the keyword of the command table, which is the token upper-cased) and the
+// effective scale of the active layer when the command started.
 struct Befehlsrahmen
 {
-    QString wort;
+    const QString &wort;
     double massstab = 1.0;
 };
 
@@ -55,22 +61,38 @@ std::span<const Befehlseintrag> elementbefehle();     // element properties and 
 // the tests rule out.
 Befehlshandler befehlshandler(int16_t befehl);
 
-// Carries out one keyword (ausfuehren): the word upper-cased, the scale
-// taken, the handler run inside a guard that reports any exception as error
-// 13, and letzterbefehl recorded.
-void ausfuehren(int16_t befehl, const QString &token);
+// Carries out one keyword (ausfuehren): the scale taken, the handler run
+// inside a guard that reports any exception as error 13 with the word, and
+// letzterbefehl recorded.
+void ausfuehren(int16_t befehl);
+// The scale a command starts with: the active layer's, or the drawing's.
+inline double befehlsmassstab()
+{
+    return massstabvonplanteil(global.aktiverplanteil);
+}
+// ausfuehren for a keyword whose handler and word (the keyword of the
+// table) the caller has looked up.
+inline void imrahmenausfuehren(int16_t befehl, Befehlshandler handler, const QString &wort)
+{
+    Befehlsrahmen rahmen{wort, befehlsmassstab()};
+    if (handler) {
+        try {
+            handler(rahmen);
+        } catch (...) {
+            psfehler(13, wort);
+        }
+    }
+    makrolauf.letzterbefehl = befehl;
+}
+// The upper-cased word of the last command the executor carried out (empty
+// before the first of a run).
+const QString &letzterbefehlwort();
 
 // The end of a run closes the text files FILEOPEN opened.
 void textdateienschliessen();
 
 // Keyword indexes the interpreter and the flow commands test.
 namespace befehlsnummer {
-int16_t add();
-int16_t sub();
-int16_t mul();
-int16_t div();
-int16_t moveto();
-int16_t lineto();
 int16_t schleifenanfang();
 int16_t schleifenende();
 int16_t def();

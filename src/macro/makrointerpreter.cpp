@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <utility>
 
 #include "kernel/auswahl/auswahl.h"
 #include "kernel/bemassung/masse.h"
@@ -73,9 +74,7 @@ void frischerstart(double s)
 {
     TMakrolauf &l = makrolauf;
     l.stapel.clear();
-    l.variablennamen.clear();
-    l.variablenwerte.clear();
-    l.variablenindex.clear();
+    variablenleeren();
     l.programmzaehler = 0;
     l.schleifenstapel.clear();
     l.ruecksprungstapel.clear();
@@ -84,7 +83,7 @@ void frischerstart(double s)
     l.makroundoangelegt = 0;
     l.makrostueckliste = 0;
     l.stueckliste.clear();
-    l.letzterbefehl.clear();
+    l.letzterbefehl = -1;
     l.schritte = 0;
     l.gespeichertezweitfarbe = global.zweitfarbe;
     // No dialog of an earlier run survives; the spin edit defaults start anew.
@@ -256,62 +255,102 @@ void laufende()
     if (l.debugmodus == 0 && l.makrodatei.isEmpty())
         meldewege().makro->editorzurueck();
     if (!l.makrodatei.isEmpty()) {
+        aktuellerbefehlmerken();
         l.programm.clear();
         l.programmlaenge = 0;
         l.stapel.clear();
-        l.variablennamen.clear();
-        l.variablenwerte.clear();
-        l.variablenindex.clear();
+        variablenleeren();
     }
 }
 
 // --- The fast commands ---------------------------------------------------
 
-using Rechnung = double (*)(double a, double b);
-
-void rechnen(const QString &wort, Rechnung rechnung, bool teilung)
+// The token at the index, null beyond the token list (compared by ends, not
+// by a division by the size of a token).
+inline Makrotoken *tokenbei(int32_t pc)
 {
     TMakrolauf &l = makrolauf;
-    if (!operandenpruefen(2, wort))
+    const auto bytes = reinterpret_cast<uintptr_t>(std::to_address(l.programm.end())) -
+                       reinterpret_cast<uintptr_t>(l.programm.data());
+    if (pc < 0 || uintptr_t(pc) * sizeof(Makrotoken) >= bytes)
+        return nullptr;
+    return l.programm.data() + pc;
+}
+
+// ADD, SUB, MUL and DIV: the result is a number that writes its text only
+// when something reads it as text.
+template <class Rechnung> [[gnu::noinline]] void rechnenallgemein(Befehlsrahmen &r, Rechnung rechnung, bool teilung)
+{
+    TMakrolauf &l = makrolauf;
+    if (!operandenpruefen(2, r.wort))
         return;
-    if (teilung && operand() == QLatin1String("0")) {
-        psfehler(9, wort);
+    if (teilung && operand().textistnull()) {
+        psfehler(9, r.wort);
         return;
     }
     try {
-        const double a = makrozahl(operand(1));
-        const double b = makrozahl(operand());
+        const double a = operand(1).zahlwert();
+        const double b = operand().zahlwert();
         if (teilung && b == 0.0)
             throw Konvertierungsfehler(QStringLiteral("Division durch 0"));
         const double ergebnis = rechnung(a, b);
         if (!std::isfinite(ergebnis))
             throw Konvertierungsfehler(QStringLiteral("Überlauf"));
-        ergebnissetzen(2, makrozahltext(ergebnis));
+        operand(1).zahlsetzen(ergebnis);
+        l.stapel.pop_back();
     } catch (const std::exception &) {
-        l.fehleroperand1 = operand(1);
-        l.fehleroperand2 = operand();
-        psfehler(97, wort);
+        l.fehleroperand1 = operand(1).text();
+        l.fehleroperand2 = operand().text();
+        psfehler(97, r.wort);
     }
 }
 
-void befehl_add(Befehlsrahmen &)
+// The common case of the four: two numbers known, a finite result (and for
+// DIV a divisor that is not 0, whose text may be the "0" of error 9). False
+// (nothing changed) for every other case.
+template <class Rechnung> [[gnu::always_inline]] inline bool rechnenschnell(Rechnung rechnung, bool teilung)
 {
-    rechnen(QStringLiteral("ADD"), [](double a, double b) { return a + b; }, false);
+    if (!stapelhaelt(2))
+        return false;
+    Makrowert &a = operand(1);
+    const Makrowert &b = operand();
+    if (!a.zahlbekannt() || !b.zahlbekannt() || (teilung && b.zahlwert() == 0.0))
+        return false;
+    const double ergebnis = rechnung(a.zahlwert(), b.zahlwert());
+    if (!std::isfinite(ergebnis))
+        return false;
+    a.zahlsetzen(ergebnis);
+    makrolauf.stapel.pop_back();
+    return true;
 }
 
-void befehl_sub(Befehlsrahmen &)
+constexpr auto plus = [](double a, double b) { return a + b; };
+constexpr auto minus = [](double a, double b) { return a - b; };
+constexpr auto mal = [](double a, double b) { return a * b; };
+constexpr auto durch = [](double a, double b) { return a / b; };
+
+void befehl_add(Befehlsrahmen &r)
 {
-    rechnen(QStringLiteral("SUB"), [](double a, double b) { return a - b; }, false);
+    if (!rechnenschnell(plus, false))
+        rechnenallgemein(r, plus, false);
 }
 
-void befehl_mul(Befehlsrahmen &)
+void befehl_sub(Befehlsrahmen &r)
 {
-    rechnen(QStringLiteral("MUL"), [](double a, double b) { return a * b; }, false);
+    if (!rechnenschnell(minus, false))
+        rechnenallgemein(r, minus, false);
 }
 
-void befehl_div(Befehlsrahmen &)
+void befehl_mul(Befehlsrahmen &r)
 {
-    rechnen(QStringLiteral("DIV"), [](double a, double b) { return a / b; }, true);
+    if (!rechnenschnell(mal, false))
+        rechnenallgemein(r, mal, false);
+}
+
+void befehl_div(Befehlsrahmen &r)
+{
+    if (!rechnenschnell(durch, true))
+        rechnenallgemein(r, durch, true);
 }
 
 // The target of MOVETO and LINETO; false after error 97 (stack unchanged).
@@ -321,18 +360,17 @@ bool zielpunktlesen(const QString &wort, Punkt &ziel)
         ziel = makropunktlesen(operand(1), operand());
         return true;
     } catch (const std::exception &) {
-        makrolauf.fehleroperand1 = operand(1);
-        makrolauf.fehleroperand2 = operand();
+        makrolauf.fehleroperand1 = operand(1).text();
+        makrolauf.fehleroperand2 = operand().text();
         psfehler(97, wort);
         return false;
     }
 }
 
-void befehl_moveto(Befehlsrahmen &)
+void befehl_moveto(Befehlsrahmen &r)
 {
-    const QString wort = QStringLiteral("MOVETO");
     Punkt ziel;
-    if (!operandenpruefen(2, wort) || !zielpunktlesen(wort, ziel))
+    if (!operandenpruefen(2, r.wort) || !zielpunktlesen(r.wort, ziel))
         return;
     operandenentfernen(2);
     TMakrozeichnung &z = makrozeichnung;
@@ -340,11 +378,10 @@ void befehl_moveto(Befehlsrahmen &)
     z.makropunkty = z.pfadanfangy = ziel.y;
 }
 
-void befehl_lineto(Befehlsrahmen &)
+void befehl_lineto(Befehlsrahmen &r)
 {
-    const QString wort = QStringLiteral("LINETO");
     Punkt ziel;
-    if (!operandenpruefen(2, wort) || !zielpunktlesen(wort, ziel))
+    if (!operandenpruefen(2, r.wort) || !zielpunktlesen(r.wort, ziel))
         return;
     operandenentfernen(2);
     makroundoanlegen();
@@ -354,45 +391,51 @@ void befehl_lineto(Befehlsrahmen &)
     z.makropunkty = ziel.y;
 }
 
-void befehl_schleifenanfang(Befehlsrahmen &)
+void befehl_schleifenanfang(Befehlsrahmen &r)
 {
     TMakrolauf &l = makrolauf;
-    const QString wort = QStringLiteral("{");
-    if (!operandenpruefen(1, wort))
+    if (!operandenpruefen(1, r.wort))
         return;
     if (l.schleifentiefe() >= schleifenmaximum) {
-        psfehler(makrofehlernummer::verschachtelung, wort);
+        psfehler(makrofehlernummer::verschachtelung, r.wort);
         return;
     }
     int32_t anzahl = 0;
     if (!makroganzzahlversuchen(operand(), anzahl)) {
-        l.fehleroperand1 = operand();
+        l.fehleroperand1 = operand().text();
         l.fehleroperand2.clear();
-        psfehler(97, wort);
+        psfehler(97, r.wort);
         return;
     }
     if (anzahl < 0) {
         // Taken as unsigned it would run some four billion passes.
-        psfehler(5, wort);
+        psfehler(5, r.wort);
         return;
     }
     operandenentfernen(1);
     l.schleifenstapel.push_back({l.programmzaehler, uint32_t(anzahl), 0});
 }
 
-void befehl_schleifenende(Befehlsrahmen &)
+// "}" of an open loop: the next pass from its "{" or the loop closed. False
+// (nothing done) without an open loop.
+inline bool schleifenendeschnell()
 {
     TMakrolauf &l = makrolauf;
-    if (l.schleifenstapel.empty()) {
-        psfehler(11, QStringLiteral("}"));
-        return;
-    }
+    if (l.schleifenstapel.empty())
+        return false;
     Makroschleife &s = l.schleifenstapel.back();
     ++s.zaehler;
     if (s.zaehler < s.anzahl && l.makrofehler == 0)
         l.programmzaehler = s.anfang;
     else
         l.schleifenstapel.pop_back();
+    return true;
+}
+
+void befehl_schleifenende(Befehlsrahmen &r)
+{
+    if (!schleifenendeschnell())
+        psfehler(11, r.wort);
 }
 
 struct Einheit
@@ -422,27 +465,60 @@ void einheitsetzen(const QString &wert)
         global.einheitenname = QString::fromLatin1(einheiten[global.einheit - 1].name);
 }
 
-void befehl_def(Befehlsrahmen &)
+// DEF as written: the name checked, the unit taken, the variable set; the
+// token keeps the name and its row for the next time.
+[[gnu::noinline]] void defallgemein(Befehlsrahmen &r, Makrotoken *token)
 {
-    const QString wort = QStringLiteral("DEF");
-    if (!operandenpruefen(2, wort))
+    if (!operandenpruefen(2, r.wort))
         return;
-    QString name = operand(1);
+    const QString &namenstext = operand(1).text();
+    QString name = namenstext;
     if (name.startsWith(QLatin1Char('/')))
         name.remove(0, 1);
     if (IsValidInteger(name)) {
         psfehler(37, name);
         return;
     }
-    const QString wert = operand();
     const QString klein = makroklein(name);
-    if (klein == QLatin1String("einheit"))
-        einheitsetzen(wert);
-    if (!variablesetzen(klein, wert)) {
+    const bool einheit = klein == QLatin1String("einheit");
+    if (einheit)
+        einheitsetzen(operand().text());
+    if (!variablesetzen(klein, operand())) {
         psfehler(makrofehlernummer::variablenvoll, name);
         return;
     }
+    // "einheit" also sets the unit each time: it is not kept.
+    if (token && !einheit) {
+        token->defname = namenstext;
+        token->defstand = variablenindexstand();
+        token->defzeile = variablesuchen(klein);
+    }
     operandenentfernen(2);
+}
+
+// DEF of the name the token defined last, pushed from the same characters
+// (which the kept copy keeps from being freed or changed): its row is known
+// while the variable index stays as it was. False (nothing changed) for any
+// other name.
+[[gnu::always_inline]] inline bool defschnell(const Makrotoken &token)
+{
+    TMakrolauf &l = makrolauf;
+    if (token.defstand != variablenindexstand() || !stapelhaelt(2) || operand(1).textwartet())
+        return false;
+    const QString &namenstext = operand(1).text();
+    if (namenstext.size() != token.defname.size() || namenstext.constData() != token.defname.constData())
+        return false;
+    l.variablenwerte[size_t(token.defzeile)] = std::move(operand());
+    l.stapel.pop_back();
+    l.stapel.pop_back();
+    return true;
+}
+
+void befehl_def(Befehlsrahmen &r)
+{
+    Makrotoken *token = tokenbei(makrolauf.aktuellerbefehl);
+    if (!token || !defschnell(*token))
+        defallgemein(r, token);
 }
 
 const Befehlseintrag schnelle[] = {
@@ -453,11 +529,21 @@ const Befehlseintrag schnelle[] = {
 
 // --- The main loop -------------------------------------------------------
 
-// Between tokens: the window messages, Esc and the stop request, the step limit.
-bool weiterlaufen()
+// The next step count at which the main loop looks at the window messages
+// or the step limit.
+int64_t naechstepruefung = 0;
+
+void naechstepruefungsetzen()
+{
+    const TMakrolauf &l = makrolauf;
+    naechstepruefung = (l.schritte / makropruefabstand + 1) * makropruefabstand;
+    if (l.schrittgrenze > 0)
+        naechstepruefung = std::min(naechstepruefung, std::max(l.schrittgrenze, l.schritte + 1));
+}
+
+void schrittepruefen()
 {
     TMakrolauf &l = makrolauf;
-    ++l.schritte;
     if (l.schritte % makropruefabstand == 0) {
         meldewege().fortschritt->nachrichtenverarbeiten();
         if (meldewege().fortschritt->escgedrueckt())
@@ -465,53 +551,268 @@ bool weiterlaufen()
     }
     if (l.schrittgrenze > 0 && l.schritte >= l.schrittgrenze)
         l.abbruch = 1;
-    if (l.abbruch) {
-        l.makrofehler = 1;
-        return false;
+    naechstepruefungsetzen();
+}
+
+// The prefix of string literals in the token list, and whether a number's
+// text could hold it (the decimal separator is set for the whole run).
+const QString &praefix()
+{
+    static const QString p = textpraefix();
+    return p;
+}
+bool praefixinzahltext = true;
+
+// A pushed value without the string literal's prefix.
+bool ohnepraefixablegen(const Makrowert &wert, const QString &wort)
+{
+    if (wert.textenthaelt(praefix()))
+        return ablegen(Makrowert(wert.text().mid(3)), wort);
+    return ablegen(wert, wort);
+}
+
+// The value of an array element token ("a[i]"), whose name depends on the
+// index variable's value.
+bool feldablegen(const Makrotoken &t)
+{
+    const TMakrolauf &l = makrolauf;
+    QString text = t.text;
+    QString klein = t.klein;
+    const qsizetype auf = text.indexOf(QLatin1Char('['));
+    const qsizetype zu = text.indexOf(QLatin1Char(']'), auf + 1);
+    const int32_t index = variablesuchen(makroklein(text.mid(auf + 1, zu - auf - 1)));
+    if (index >= 0) {
+        text = text.left(auf + 1) + l.variablenwerte[size_t(index)].text() + QLatin1Char(']');
+        klein = makroklein(text);
     }
-    return true;
+    if (!l.variablennamen.empty()) {
+        const int32_t zeile = variablesuchen(klein);
+        if (zeile >= 0)
+            return ohnepraefixablegen(l.variablenwerte[size_t(zeile)], t.text);
+    }
+    return ohnepraefixablegen(Makrowert(text), t.text);
+}
+
+// Pushes the value of a token that is no keyword: the variable it names, or
+// itself. False when the push failed (reported).
+[[gnu::noinline]] bool tokenablegenallgemein(Makrotoken &t)
+{
+    const TMakrolauf &l = makrolauf;
+    const uint64_t stand = variablenindexstand();
+    // The name looked up again only when the variable index changed; an
+    // array element every time (its name follows its index variable).
+    if (t.variablenstand != stand) {
+        if (t.feld)
+            return feldablegen(t);
+        t.variablenzeile = variablesuchen(t.klein);
+        t.variablenstand = stand;
+        if (!t.wertbereit) {
+            t.wert = Makrowert::literal(t.text.contains(praefix()) ? t.text.mid(3) : t.text);
+            t.wertbereit = true;
+        }
+    }
+    if (t.variablenzeile >= 0)
+        return ohnepraefixablegen(l.variablenwerte[size_t(t.variablenzeile)], t.text);
+    return ablegen(t.wert, t.text);
+}
+
+[[gnu::always_inline]] inline bool tokenablegen(Makrotoken &t)
+{
+    if (t.variablenstand == variablenindexstand()) {
+        if (t.variablenzeile < 0)
+            return ablegen(t.wert, t.text);
+        // A number whose text waits cannot hold the prefix.
+        const Makrowert &wert = makrolauf.variablenwerte[size_t(t.variablenzeile)];
+        if (wert.textwartet() && !praefixinzahltext)
+            return ablegen(wert, t.text);
+    }
+    return tokenablegenallgemein(t);
+}
+
+// The commands the main loop tries in place before it calls their handler:
+// the four of arithmetic, DEF and "}" of the fast commands, and POP and EXCH
+// of the executor, which can then neither fail nor use the scale, so that
+// their frame only records them as the last command.
+enum class Schnellart : uint8_t { keine, add, sub, mul, div, def, schleifenende, pop, exch };
+
+// A keyword as the interpreter carries it out: its handler, its word,
+// whether it is one of the nine fast commands (run without the executor's
+// frame) and whether the loop tries it in place.
+struct Interpreterbefehl
+{
+    Befehlshandler handler = nullptr;
+    const QString *wort = nullptr;
+    bool schnell = false;
+    Schnellart art = Schnellart::keine;
+};
+
+// Every keyword by its index.
+const std::vector<Interpreterbefehl> &interpretertabelle()
+{
+    static const std::vector<Interpreterbefehl> tabelle = [] {
+        const QStringList &woerter = befehlsliste();
+        std::vector<Interpreterbefehl> t(size_t(woerter.size()));
+        for (qsizetype b = 0; b < woerter.size(); ++b)
+            t[size_t(b)] = {befehlshandler(int16_t(b)), &woerter[b], false};
+        for (const Befehlseintrag &e : schnelle) {
+            const int16_t b = befehlsuchen(QString::fromLatin1(e.wort));
+            t[size_t(b)] = {e.handler, &woerter[b], true};
+        }
+        const std::pair<Befehlshandler, Schnellart> arten[] = {
+            {&befehl_add, Schnellart::add}, {&befehl_sub, Schnellart::sub}, {&befehl_mul, Schnellart::mul},
+            {&befehl_div, Schnellart::div}, {&befehl_def, Schnellart::def},
+            {&befehl_schleifenende, Schnellart::schleifenende}};
+        for (Interpreterbefehl &b : t)
+            for (const auto &[handler, art] : arten)
+                if (b.handler == handler)
+                    b.art = art;
+        t[size_t(befehlsuchen(QStringLiteral("POP")))].art = Schnellart::pop;
+        t[size_t(befehlsuchen(QStringLiteral("EXCH")))].art = Schnellart::exch;
+        return t;
+    }();
+    return tabelle;
+}
+
+// A keyword token of the list at the index, as one of the commands done in
+// place (true), which change neither a flag the main loop stops on, nor the
+// symbol drag flag, nor the token list, and the program counter only as "}"
+// goes back to its loop's start. False (nothing done) when the command needs
+// its handler.
+[[gnu::always_inline]] inline bool befehlanort(const Makrotoken &t, int32_t pc,
+                                             const std::vector<Interpreterbefehl> &tabelle)
+{
+    makrolauf.aktuellerbefehl = pc;
+    switch (tabelle[size_t(t.befehl)].art) {
+    case Schnellart::add:
+        return rechnenschnell(plus, false);
+    case Schnellart::sub:
+        return rechnenschnell(minus, false);
+    case Schnellart::mul:
+        return rechnenschnell(mal, false);
+    case Schnellart::div:
+        return rechnenschnell(durch, true);
+    case Schnellart::def:
+        return defschnell(t);
+    case Schnellart::schleifenende:
+        return schleifenendeschnell();
+    case Schnellart::pop:
+        if (!obenentfernen())
+            return false;
+        makrolauf.letzterbefehl = t.befehl;
+        return true;
+    case Schnellart::exch:
+        if (!obenvertauschen())
+            return false;
+        makrolauf.letzterbefehl = t.befehl;
+        return true;
+    case Schnellart::keine:
+        break;
+    }
+    return false;
+}
+
+// A keyword token of the list at the index, by its handler.
+void befehlausfuehren(const Makrotoken &t, int32_t pc, const std::vector<Interpreterbefehl> &tabelle)
+{
+    makrolauf.aktuellerbefehl = pc;
+    const int16_t b = t.befehl;
+    const Interpreterbefehl &f = tabelle[size_t(b)];
+    // The token may be gone once the command ran (INCLUDE adds tokens).
+    if (f.schnell) {
+        Befehlsrahmen rahmen{*f.wort};
+        f.handler(rahmen);
+    } else {
+        imrahmenausfuehren(b, f.handler, *f.wort);
+    }
 }
 
 void hauptschleife()
 {
     TMakrolauf &l = makrolauf;
+    const std::vector<Interpreterbefehl> &tabelle = interpretertabelle();
+    naechstepruefungsetzen();
+    // The program counter and the step count are kept here as well: only
+    // commands move the program counter (read back after each), and only
+    // this loop counts the steps (written back before they are looked at).
+    int32_t pc = l.programmzaehler;
+    int64_t schritte = l.schritte;
+    Makrotoken *t = tokenbei(pc);
     for (;;) {
-        befehlinterpretieren(l.programmzaehler);
-        ++l.programmzaehler;
+        // Any token: the symbol drag flag is reset before it, and after it
+        // the loop looks at everything it stops on.
+        makrowarten.makrosymbolverschieben = 0;
+        if (t) {
+            if (t->befehl < 0) {
+                tokenablegen(*t);
+            } else {
+                if (!befehlanort(*t, pc, tabelle))
+                    befehlausfuehren(*t, pc, tabelle);
+                pc = l.programmzaehler;
+            }
+        }
+    naechster:
+        l.programmzaehler = ++pc;
         if (makrowarten.makrowartet == 1 || l.makrofehler == 1)
             break;
-        if (l.programmzaehler < 0 || size_t(l.programmzaehler) >= l.programm.size())
+        t = tokenbei(pc);
+        if (!t || t->ende)
             break;
-        if (l.programm[size_t(l.programmzaehler)].ende)
+        // Between tokens: the window messages, Esc and the stop request, the
+        // step limit.
+        if (++schritte >= naechstepruefung) {
+            l.schritte = schritte;
+            schrittepruefen();
+            // The messages may have changed the token list.
+            t = tokenbei(pc);
+        }
+        if (l.abbruch) {
+            l.makrofehler = 1;
             break;
-        if (!weiterlaufen())
-            break;
-    }
-}
-
-// The value of a token that is pushed.
-QString tokenwert(const Makrotoken &t)
-{
-    const TMakrolauf &l = makrolauf;
-    QString text = t.text;
-    QString klein = t.klein;
-    if (t.feld) {
-        const qsizetype auf = text.indexOf(QLatin1Char('['));
-        const qsizetype zu = text.indexOf(QLatin1Char(']'), auf + 1);
-        const int32_t index = variablesuchen(makroklein(text.mid(auf + 1, zu - auf - 1)));
-        if (index >= 0) {
-            text = text.left(auf + 1) + l.variablenwerte[size_t(index)] + QLatin1Char(']');
-            klein = makroklein(text);
+        }
+        if (!t)
+            continue;
+        // Values pushed and commands done in place, one after the other:
+        // they change nothing of what the loop looks at but the program
+        // counter, which moves on by one or back to a loop's start.
+        {
+            Makrotoken *const listenende = std::to_address(l.programm.end());
+            for (;;) {
+                if (t->befehl < 0) {
+                    if (!tokenablegen(*t))
+                        goto naechster; // reported: the loop stops on it
+                    l.programmzaehler = ++pc;
+                    ++t;
+                } else {
+                    if (!befehlanort(*t, pc, tabelle))
+                        break; // for the handler above
+                    if (l.programmzaehler != pc) {
+                        pc = l.programmzaehler;
+                        l.programmzaehler = ++pc;
+                        t = tokenbei(pc);
+                        if (!t)
+                            goto ende;
+                    } else {
+                        l.programmzaehler = ++pc;
+                        ++t;
+                    }
+                }
+                if (t == listenende || t->ende)
+                    goto ende;
+                if (++schritte >= naechstepruefung) {
+                    l.schritte = schritte;
+                    schrittepruefen();
+                    t = tokenbei(pc);
+                    if (l.abbruch) {
+                        l.makrofehler = 1;
+                        goto ende;
+                    }
+                    break;
+                }
+            }
         }
     }
-    if (!l.variablennamen.empty()) {
-        const int32_t zeile = variablesuchen(klein);
-        if (zeile >= 0)
-            text = l.variablenwerte[size_t(zeile)];
-    }
-    if (text.contains(textpraefix()))
-        text.remove(0, 3);
-    return text;
+ende:
+    l.schritte = schritte;
 }
 
 } // namespace
@@ -523,38 +824,15 @@ std::span<const Befehlseintrag> schnellbefehle()
 
 void befehlinterpretieren(int32_t pc)
 {
-    TMakrolauf &l = makrolauf;
     makrowarten.makrosymbolverschieben = 0;
-    if (pc < 0 || size_t(pc) >= l.programm.size())
+    Makrotoken *t = tokenbei(pc);
+    if (!t)
         return;
-    const Makrotoken &t = l.programm[size_t(pc)];
-    if (t.befehl < 0) {
-        ablegen(tokenwert(t), t.text);
-        return;
-    }
-    l.aktuellerbefehl = t.text;
-    const int16_t b = t.befehl;
-    Befehlsrahmen rahmen;
-    if (b == befehlsnummer::add())
-        befehl_add(rahmen);
-    else if (b == befehlsnummer::sub())
-        befehl_sub(rahmen);
-    else if (b == befehlsnummer::mul())
-        befehl_mul(rahmen);
-    else if (b == befehlsnummer::div())
-        befehl_div(rahmen);
-    else if (b == befehlsnummer::moveto())
-        befehl_moveto(rahmen);
-    else if (b == befehlsnummer::lineto())
-        befehl_lineto(rahmen);
-    else if (b == befehlsnummer::schleifenanfang())
-        befehl_schleifenanfang(rahmen);
-    else if (b == befehlsnummer::schleifenende())
-        befehl_schleifenende(rahmen);
-    else if (b == befehlsnummer::def())
-        befehl_def(rahmen);
-    else
-        ausfuehren(b, t.text);
+    const std::vector<Interpreterbefehl> &tabelle = interpretertabelle();
+    if (t->befehl < 0)
+        tokenablegen(*t);
+    else if (!befehlanort(*t, pc, tabelle))
+        befehlausfuehren(*t, pc, tabelle);
 }
 
 void interpreter()
@@ -572,6 +850,7 @@ void interpreter()
     // and ends the run without pushing it.
     const bool amende = fortsetzung && (l.programmzaehler < 0 || size_t(l.programmzaehler) >= l.programm.size() ||
                                         l.programm[size_t(l.programmzaehler)].ende);
+    praefixinzahltext = Makrowert::zahltextkannenthalten(praefix());
     if (!l.programm.empty() && !amende)
         hauptschleife();
     const bool wartet = makrowarten.makrowartet == 1 && l.makrofehler == 0;
@@ -618,6 +897,7 @@ void makrolaufstarten(const QString &quelltext)
         }
         const int64_t beginn = laufzeitms();
         try {
+            aktuellerbefehlmerken();
             l.markenpositionen.clear();
             l.Subprocs.clear();
             Makroladung ladung = Makroladung::geladen;
@@ -637,7 +917,7 @@ void makrolaufstarten(const QString &quelltext)
             meldewege().makro->makrozaehlerzeigen();
             meldewege().zeichnung->figurzeichnen();
         } catch (...) {
-            psfehler(98, l.aktuellerbefehl);
+            psfehler(98, aktuellerbefehltext());
             meldewege().makro->makrolaufbeenden();
             if (l.makrodatei.isEmpty())
                 meldewege().makro->editorzurueck();

@@ -12,6 +12,8 @@
 #include <random>
 #include <vector>
 
+#include "macro/makrowerte.h"
+
 // One token of the program: a word as written in the source (letter case
 // kept), a string literal ("$@§" + its text) or an end token.
 struct Makrotoken
@@ -31,6 +33,20 @@ struct Makrotoken
     // Line of the source (1-based; for a compiled macro its line in the
     // file), 0 for tokens the compiler adds.
     int32_t zeile = 0;
+
+    // What the interpreter learns about the token as it runs, so that it is
+    // worked out once: the value the token pushes when no variable replaces
+    // it (made at its first push), the row of the variable it names as
+    // found in the variable index of the given state (variablenindexstand),
+    // and for DEF the name it defined last (the text as pushed, whose
+    // characters identify it) with that name's row.
+    Makrowert wert;
+    bool wertbereit = false;
+    uint64_t variablenstand = 0;
+    int32_t variablenzeile = -1;
+    QString defname;
+    uint64_t defstand = 0;
+    int32_t defzeile = -1;
 };
 
 // An open counted loop: the index of its "{", the passes asked and done.
@@ -78,12 +94,15 @@ struct TMakrolauf
     uint8_t makropfadgemerkt = 0;
 
     // --- Operand stack: row 0 the bottom, the last row the top ---
-    std::vector<QString> stapel;
+    std::vector<Makrowert> stapel;
 
     // --- Variables: rows of name (letters A-Z in lower case) and value ---
+    // Rows are only added (variableanhaengen) or all removed
+    // (variablenleeren), so that a row once found stays the name's until
+    // the index changes.
     std::vector<QString> variablennamen;
-    std::vector<QString> variablenwerte;
-    // The first row of each name.
+    std::vector<Makrowert> variablenwerte;
+    // The row each name is found at.
     QHash<QString, int32_t> variablenindex;
     int32_t fkeyzeile = makrozeile::fkey;
 
@@ -104,8 +123,11 @@ struct TMakrolauf
     uint8_t werkzeugmakro = 0;       // a built-in tool macro runs (no run panel)
     uint8_t debugmodus = 0;          // the editor's "Debugmodus": balance check, editor stays
     uint8_t abbruch = 0;             // the user stopped the run (stop button, Esc, window closed)
-    QString letzterbefehl;           // upper-cased word of the last executed command
-    QString aktuellerbefehl;         // the keyword token being executed, as written
+    // The last command the executor carried out (index into the command
+    // table, -1 none); letzterbefehlwort() gives its upper-cased word.
+    int16_t letzterbefehl = -1;
+    int32_t aktuellerbefehl = -1;    // index of the keyword token being executed
+    QString aktuellerbefehlgemerkt;  // its text, kept when the token list is replaced
     QString fehleroperand1, fehleroperand2; // the operands error 97 shows
     QString textdateiname;           // the file of the last FILEOPEN
     // The run stops (without a message) after this many tokens; 0: no limit.
@@ -138,6 +160,27 @@ extern TMakrolauf makrolauf;
 int32_t variablesuchen(const QString &klein);
 // Sets the value of the variable (creates it, name in lower case, when it
 // does not exist). False when the table is full.
+bool variablesetzen(const QString &klein, const Makrowert &wert);
 bool variablesetzen(const QString &klein, const QString &wert);
+// Appends a row (the name, in lower case, is found at it from now on);
+// false when the table is full.
+bool variableanhaengen(const QString &klein, const Makrowert &wert);
+// Removes every variable.
+void variablenleeren();
+// A number that changes whenever the variable index changes (a row added,
+// the variables removed), never twice the same: a row found for a name
+// stays valid while it is unchanged.
+namespace makrolaufintern {
+extern uint64_t indexstand;
+}
+inline uint64_t variablenindexstand()
+{
+    return makrolaufintern::indexstand;
+}
 // The value of a predefined variable's row.
 void vordefiniertsetzen(int zeile, const QString &wert);
+void vordefiniertsetzen(int zeile, const Makrowert &wert);
+// The text of the keyword token being executed, as written (empty when
+// there was none), and keeping it before the token list is replaced.
+QString aktuellerbefehltext();
+void aktuellerbefehlmerken();

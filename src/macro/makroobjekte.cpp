@@ -3,6 +3,7 @@
 #include "geometrie/schnitt.h"
 #include "geometrie/winkel.h"
 #include "kernel/bemassung/masse.h"
+#include "kernel/konstruktion/geometrie.h"
 #include "kernel/speicher/geometriezugriff.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
@@ -23,6 +24,18 @@ const QString &oderNull(const QString &text)
     return text.isEmpty() ? null : text;
 }
 
+// A coordinate operand as koordinatentextlesen reads it, from the number the
+// value keeps where it keeps one.
+double koordinatenwert(const Makrowert &wert)
+{
+    if (wert.zahlbekannt())
+        return wert.zahlwert();
+    const QString &text = oderNull(wert.text());
+    if (text.trimmed().isEmpty())
+        throw Konvertierungsfehler(QStringLiteral("'%1' ist kein gültiger Gleitkommawert").arg(text));
+    return dezimaltextlesen(text);
+}
+
 } // namespace
 
 double makrofaktor()
@@ -37,12 +50,30 @@ Punkt makropunktlesen(const QString &x, const QString &y)
     return p;
 }
 
+Punkt makropunktlesen(const Makrowert &x, const Makrowert &y)
+{
+    Punkt p;
+    if (!koordinatenzahlenlesen(koordinatenwert(x), koordinatenwert(y), p.x, p.y))
+        throw Konvertierungsfehler(QStringLiteral("'%1; %2' ist kein gültiger Punkt").arg(x.text(), y.text()));
+    return p;
+}
+
 Punkt makroversatzlesen(const QString &dx, const QString &dy)
 {
     return makropunktlesen(dx, dy) - Punkt{global.nullpunktx, global.nullpunkty};
 }
 
+Punkt makroversatzlesen(const Makrowert &dx, const Makrowert &dy)
+{
+    return makropunktlesen(dx, dy) - Punkt{global.nullpunktx, global.nullpunkty};
+}
+
 double makrolaengelesen(const QString &laenge)
+{
+    return makrozahl(laenge) / makrofaktor();
+}
+
+double makrolaengelesen(const Makrowert &laenge)
 {
     return makrozahl(laenge) / makrofaktor();
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "geometrie/punkt.h"
+#include "macro/makrowerte.h"
 
 // k = unit factor x the active layer's scale: a macro length L is L / k
 // drawing units.
@@ -17,11 +18,14 @@ double makrofaktor();
 // A macro point as drawing units (koordinatentextlesen; an empty text reads
 // as 0). Throws Konvertierungsfehler for a text that is no number.
 Punkt makropunktlesen(const QString &x, const QString &y);
+Punkt makropunktlesen(const Makrowert &x, const Makrowert &y);
 // A macro offset as drawing units: scaled, flipped and turned like a point,
 // not moved.
 Punkt makroversatzlesen(const QString &dx, const QString &dy);
+Punkt makroversatzlesen(const Makrowert &dx, const Makrowert &dy);
 // A macro length as drawing units (divided by makrofaktor()).
 double makrolaengelesen(const QString &laenge);
+double makrolaengelesen(const Makrowert &laenge);
 
 // A drawing point as window pixels, as the creators take them.
 Punkt fensterpixel(Punkt zeichnung);

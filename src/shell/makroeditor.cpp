@@ -607,7 +607,7 @@ void TMakroeditor::debuganzeigen()
     Variablen->clear();
     for (int32_t i = 0; i < l.variablenanzahl(); ++i) {
         auto *zeile = new QListWidgetItem(l.variablennamen[size_t(i)] + QStringLiteral(" = ") +
-                                          l.variablenwerte[size_t(i)]);
+                                          l.variablenwerte[size_t(i)].text());
         zeile->setData(Qt::UserRole, l.variablennamen[size_t(i)]);
         Variablen->addItem(zeile);
     }

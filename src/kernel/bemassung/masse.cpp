@@ -164,9 +164,16 @@ void koordinatentextlesen(const QString &textx, const QString &texty, double &x,
     for (const QString *text : {&textx, &texty})
         if (text->trimmed().isEmpty())
             throw Konvertierungsfehler(QStringLiteral("'%1' ist kein gültiger Gleitkommawert").arg(*text));
-    double nx = dezimaltextlesen(textx);
-    double ny = dezimaltextlesen(texty);
+    const double ux = dezimaltextlesen(textx);
+    const double uy = dezimaltextlesen(texty);
+    if (!koordinatenzahlenlesen(ux, uy, x, y))
+        throw Konvertierungsfehler(QStringLiteral("'%1; %2' ist kein gültiger Punkt").arg(textx, texty));
+}
 
+bool koordinatenzahlenlesen(double ux, double uy, double &x, double &y)
+{
+    double nx = ux;
+    double ny = uy;
     const double ox = global.nullpunktx;
     const double oy = global.nullpunkty;
     const double s = massstabvonplanteil(global.aktiverplanteil);
@@ -181,9 +188,10 @@ void koordinatentextlesen(const QString &textx, const QString &texty, double &x,
         ny = oy + dy * std::cos(a) - dx * std::sin(a);
     }
     if (!std::isfinite(nx) || !std::isfinite(ny))
-        throw Konvertierungsfehler(QStringLiteral("'%1; %2' ist kein gültiger Punkt").arg(textx, texty));
+        return false;
     x = nx;
     y = ny;
+    return true;
 }
 
 double streifenflaecheberechnen(int32_t objekt, double x1, double y1, double x2, double y2)

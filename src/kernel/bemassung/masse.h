@@ -38,6 +38,9 @@ void koordinatenumrechnen(double x, double y, double &ux, double &uy);
 // Konvertierungsfehler when a text is empty or no number, or when the point
 // cannot be represented (a scale or unit factor of 0).
 void koordinatentextlesen(const QString &textx, const QString &texty, double &x, double &y);
+// The same for user coordinates already read as numbers; false (x and y
+// unchanged) when the point cannot be represented.
+bool koordinatenzahlenlesen(double ux, double uy, double &x, double &y);
 
 // Area of the first n points of the point buffer in square user units, at the
 // scale of the entry's layer (entry 0: the active layer). The polygon is closed
