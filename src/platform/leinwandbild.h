@@ -54,9 +54,9 @@ private:
     // An image, a pen that marks and a clip box that is not empty (the clip
     // prepared): the line calls draw something.
     bool stiftzeichnet();
-    // The thin segments on a 32-bit image without a clip mask.
-    void duennestreckenzeichnen(std::span<const Farbstrecke> strecken, uint32_t *bits, qsizetype zeilenpixel,
-                                Pixelrechteck box, Stiftmodus modus);
+    // The thin segments on a 32- or 24-bit image without a clip mask.
+    void duennestreckenzeichnen(std::span<const Farbstrecke> strecken, const Ziel &z, Pixelrechteck box,
+                                Stiftmodus modus);
     // The segments ordered by the band of rows of their start point within
     // the box (stable within a band), in gebaendert_.
     std::span<const Farbstrecke> nachbaendern(std::span<const Farbstrecke> strecken, const Pixelrechteck &box);
