@@ -834,10 +834,11 @@ void Leinwandbild::abdeckunganwenden(Stiftmodus pinselmodus, Stiftmodus stiftmod
     const int schraffur = (p.bild.isNull() && p.stil >= Pinselstil::waagerecht)
                               ? int(p.stil) - int(Pinselstil::waagerecht)
                               : -1;
-    auto pinselfarbe = [&](int32_t x, int32_t y, uint32_t &q) {
+    auto pinselfarbe = [&](int32_t bx, int32_t by, uint32_t &q) {
+        const int64_t x = int64_t(bx) + musterursprung_.x(), y = int64_t(by) + musterursprung_.y();
         if (!muster.isNull()) {
-            const int mx = int(((int64_t(x) % muster.width()) + muster.width()) % muster.width());
-            const int my = int(((int64_t(y) % muster.height()) + muster.height()) % muster.height());
+            const int mx = int(((x % muster.width()) + muster.width()) % muster.width());
+            const int my = int(((y % muster.height()) + muster.height()) % muster.height());
             if (einfarbig)
                 q = muster.pixelIndex(mx, my) == 0 ? textrgb : grundrgb;
             else

@@ -28,6 +28,10 @@ public:
 
     QSize groesse() const override;
     QImage *bild() override { return bild_; }
+    // Brush patterns (hatches, bitmaps) continue as if the image began at
+    // (x, y) of a larger one, so that pieces of a picture drawn one after
+    // another (raster bands) join without a step in their patterns.
+    void musterursprungsetzen(QPoint ursprung) { musterursprung_ = ursprung; }
 
 protected:
     void linienzuegezeichnen(std::span<const QPoint> punkte, std::span<const int32_t> anzahlen) override;
@@ -111,6 +115,7 @@ private:
     Pixelrechteck clipbox_;
     std::vector<uint8_t> clipmaske_;
     bool clipmaskeaktiv_ = false;
+    QPoint musterursprung_;
     // Coverage of the figure being drawn.
     Pixelrechteck abdeckungbox_;
     int32_t abdeckungzeile_ = 0;
