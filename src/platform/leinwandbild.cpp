@@ -82,20 +82,23 @@ struct Strichtabelle
     }
 };
 
-// A prepared line on a 32-bit image: one index moves through the image,
-// by haupt along the major axis and by schraeg where the minor axis steps
-// too. fehler + bias > 0 decides the minor step; the bias and the comparison
-// with 0 are folded in once (g = fehler + bias - 1 >= 0).
+// A prepared line: one index moves through the image's memory, by haupt
+// along the major axis and by schraeg where the minor axis steps too (in
+// pixels of a 32-bit image, in bytes of a 24-bit one). fehler + bias > 0
+// decides the minor step; the bias and the comparison with 0 are folded in
+// once (g = fehler + bias - 1 >= 0).
 struct Schnelllauf
 {
     qsizetype i, haupt, schraeg;
     int64_t g, fehler1, fehler2, anzahl;
 
-    Schnelllauf(const rasterung::Linienlauf &l, qsizetype zeilenpixel)
+    // zeilenschritt and pixelschritt: the index from a pixel to the one
+    // below and to the one on its right.
+    Schnelllauf(const rasterung::Linienlauf &l, qsizetype zeilenschritt, qsizetype pixelschritt)
     {
-        i = qsizetype(l.y) * zeilenpixel + l.x;
-        haupt = l.xhaupt ? qsizetype(l.xschritt) : qsizetype(l.yschritt) * zeilenpixel;
-        schraeg = qsizetype(l.xschritt) + qsizetype(l.yschritt) * zeilenpixel;
+        i = qsizetype(l.y) * zeilenschritt + qsizetype(l.x) * pixelschritt;
+        haupt = l.xhaupt ? qsizetype(l.xschritt) * pixelschritt : qsizetype(l.yschritt) * zeilenschritt;
+        schraeg = qsizetype(l.xschritt) * pixelschritt + qsizetype(l.yschritt) * zeilenschritt;
         g = l.fehler + l.bias - 1;
         fehler1 = l.fehler1;
         fehler2 = l.fehler2;
@@ -129,25 +132,67 @@ struct Schnelllauf
     }
 };
 
-// Each pixel of the line becomes rop(quelle, pixel) with the alpha byte set.
-template <typename Rop> inline void linieschnelllaufen(Schnelllauf l, uint32_t *bits, uint32_t quelle, Rop rop)
+// The pixels the fast line walk writes: 32 bits (the alpha byte set) with
+// the index counting pixels, or 24 bits in the byte order of RGB888 or
+// BGR888 with the index counting bytes. Colours are 0xRRGGBB.
+struct Pixel32
+{
+    uint32_t *bits;
+    qsizetype zeilenschritt; // pixels per row
+    static constexpr qsizetype pixelschritt = 1;
+    uint32_t lesen(qsizetype i) const { return bits[i] & 0xFFFFFFu; }
+    void schreiben(qsizetype i, uint32_t rgb) const { bits[i] = 0xFF000000u | (rgb & 0xFFFFFFu); }
+};
+template <bool rgb> struct Pixel24
+{
+    uchar *bits;
+    qsizetype zeilenschritt; // bytes per row
+    static constexpr qsizetype pixelschritt = 3;
+    uint32_t lesen(qsizetype i) const
+    {
+        const uchar *p = bits + i;
+        return rgb ? uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2] : uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0];
+    }
+    void schreiben(qsizetype i, uint32_t farbe) const
+    {
+        uchar *p = bits + i;
+        p[rgb ? 0 : 2] = uchar(farbe >> 16);
+        p[1] = uchar(farbe >> 8);
+        p[rgb ? 2 : 0] = uchar(farbe);
+    }
+};
+
+// Each pixel of the line becomes rop(quelle, pixel).
+template <typename Pixel, typename Rop>
+inline void linieschnelllaufen(Schnelllauf l, const Pixel &bild, uint32_t quelle, Rop rop)
 {
     for (int64_t n = l.anzahl; n > 0; --n) {
-        bits[l.i] = 0xFF000000u | (rop(quelle, bits[l.i]) & 0xFFFFFFu);
+        bild.schreiben(l.i, rop(quelle, bild.lesen(l.i)));
         l.schritt();
     }
 }
 
 // One thin line cut to the clip box (inclusive edges links..rechts - 1,
-// oben..unten - 1) and walked on a 32-bit image without a clip mask.
-template <typename Rop>
-inline void duennelinie(QPoint a, QPoint b, const Pixelrechteck &box, uint32_t *bits, qsizetype zeilenpixel,
-                        uint32_t quelle, Rop rop)
+// oben..unten - 1) and walked on a 32- or 24-bit image without a clip mask.
+template <typename Pixel, typename Rop>
+inline void duennelinie(QPoint a, QPoint b, const Pixelrechteck &box, const Pixel &bild, uint32_t quelle, Rop rop)
 {
     rasterung::Linienlauf lauf;
     if (rasterung::linievorbereiten(a.x(), a.y(), b.x(), b.y(), box.links, box.oben, box.rechts - 1, box.unten - 1,
                                     lauf))
-        linieschnelllaufen(Schnelllauf(lauf, zeilenpixel), bits, quelle, rop);
+        linieschnelllaufen(Schnelllauf(lauf, bild.zeilenschritt, Pixel::pixelschritt), bild, quelle, rop);
+}
+
+// Calls f with the pixel access of the image's format (32 bits, RGB888 or
+// BGR888).
+template <typename Z, typename F> [[gnu::always_inline]] inline void mitpixeln(const Z &z, F &&f)
+{
+    switch (z.art) {
+    case Pixelart::b32: f(Pixel32{reinterpret_cast<uint32_t *>(z.bits), z.bpl / qsizetype(sizeof(uint32_t))}); break;
+    case Pixelart::rgb24: f(Pixel24<true>{z.bits, z.bpl}); break;
+    case Pixelart::bgr24: f(Pixel24<false>{z.bits, z.bpl}); break;
+    default: break;
+    }
 }
 
 // Calls f with the raster operation of the mix mode, the common ones as
@@ -316,21 +361,21 @@ void Leinwandbild::linienzuegezeichnen(std::span<const QPoint> punkte, std::span
     const bool maske = clipmaskeaktiv_;
     const Pixelrechteck box = clipbox_;
 
-    if (z.art == Pixelart::b32 && !maske && !muster) {
+    if (z.art != Pixelart::andere && !maske && !muster) {
         // The common case: the walk keeps its state in registers and steps an
         // index into the image, with nothing to decide per pixel.
-        uint32_t *bits = reinterpret_cast<uint32_t *>(z.bits);
-        const qsizetype zeilenpixel = z.bpl / qsizetype(sizeof(uint32_t));
-        auto laufen = [&](auto rop) {
-            size_t anfang = 0;
-            for (int32_t n : anzahlen) {
-                for (int32_t i = 0; i + 1 < n; ++i)
-                    duennelinie(punkte[anfang + size_t(i)], punkte[anfang + size_t(i) + 1], box, bits, zeilenpixel,
-                                stiftrgb, rop);
-                anfang += size_t(n);
-            }
-        };
-        mitrop(s.modus, laufen);
+        mitpixeln(z, [&](const auto &bild) {
+            auto laufen = [&](auto rop) {
+                size_t anfang = 0;
+                for (int32_t n : anzahlen) {
+                    for (int32_t i = 0; i + 1 < n; ++i)
+                        duennelinie(punkte[anfang + size_t(i)], punkte[anfang + size_t(i) + 1], box, bild, stiftrgb,
+                                    rop);
+                    anfang += size_t(n);
+                }
+            };
+            mitrop(s.modus, laufen);
+        });
         return;
     }
 
@@ -398,13 +443,13 @@ constexpr int32_t bandhoehe = 64;
 constexpr int64_t bandbildmindestbytes = int64_t(2) << 20;
 } // namespace
 
-void Leinwandbild::duennestreckenzeichnen(std::span<const Farbstrecke> strecken, uint32_t *bits,
-                                          qsizetype zeilenpixel, const Pixelrechteck box, Stiftmodus modus)
+void Leinwandbild::duennestreckenzeichnen(std::span<const Farbstrecke> strecken, const Ziel &z,
+                                          const Pixelrechteck box, Stiftmodus modus)
 {
     const bool farbegleich = modus == Stiftmodus::xoder || modus == Stiftmodus::nicht;
     const bool reihenfolgefrei = farbegleich || modus == Stiftmodus::kopieren;
-    const bool grossesbild = box.hoehe() * int64_t(zeilenpixel) * int64_t(sizeof(uint32_t)) >= bandbildmindestbytes;
-    mitrop(modus, [&](auto rop) {
+    const bool grossesbild = box.hoehe() * int64_t(z.bpl) >= bandbildmindestbytes;
+    mitpixeln(z, [&](const auto &bild) { mitrop(modus, [&](auto rop) {
         // In order; the colour is converted when it changes.
         const auto zeichnen = [&](std::span<const Farbstrecke> lauf) {
             uint32_t farbe = lauf.front().farbe;
@@ -414,7 +459,7 @@ void Leinwandbild::duennestreckenzeichnen(std::span<const Farbstrecke> strecken,
                     farbe = strecke.farbe;
                     rgb = farbeinqrgb(farbe);
                 }
-                duennelinie(strecke.a, strecke.b, box, bits, zeilenpixel, rgb, rop);
+                duennelinie(strecke.a, strecke.b, box, bild, rgb, rop);
             }
         };
         if (!reihenfolgefrei || !grossesbild || strecken.size() < bandmindestzahl) {
@@ -433,7 +478,7 @@ void Leinwandbild::duennestreckenzeichnen(std::span<const Farbstrecke> strecken,
             zeichnen(lauf.size() < bandmindestzahl ? lauf : nachbaendern(lauf, box));
             anfang = ende;
         }
-    });
+    }); });
 }
 
 std::span<const Farbstrecke> Leinwandbild::nachbaendern(std::span<const Farbstrecke> strecken,
@@ -461,15 +506,14 @@ void Leinwandbild::farbstreckenzeichnen(std::span<const Farbstrecke> strecken)
     if (!stiftzeichnet())
         return;
     const Ziel z = zielholen();
-    if (z.art != Pixelart::b32 || clipmaskeaktiv_ || gestrichelt(stift().stil)) {
+    if (z.art == Pixelart::andere || clipmaskeaktiv_ || gestrichelt(stift().stil)) {
         // A clip mask, a dash pattern or another pixel format: line by line.
         Leinwand::farbstreckenzeichnen(strecken);
         return;
     }
     // The loop of linienzuegezeichnen's common case over all segments, with
     // one set-up of image, clip and mix mode.
-    duennestreckenzeichnen(strecken, reinterpret_cast<uint32_t *>(z.bits), z.bpl / qsizetype(sizeof(uint32_t)),
-                           clipbox_, stift().modus);
+    duennestreckenzeichnen(strecken, z, clipbox_, stift().modus);
 }
 
 QPainterPath Leinwandbild::breiterzug(std::span<const QPoint> punkte, std::span<const int32_t> anzahlen,
@@ -790,10 +834,11 @@ void Leinwandbild::abdeckunganwenden(Stiftmodus pinselmodus, Stiftmodus stiftmod
     const int schraffur = (p.bild.isNull() && p.stil >= Pinselstil::waagerecht)
                               ? int(p.stil) - int(Pinselstil::waagerecht)
                               : -1;
-    auto pinselfarbe = [&](int32_t x, int32_t y, uint32_t &q) {
+    auto pinselfarbe = [&](int32_t bx, int32_t by, uint32_t &q) {
+        const int64_t x = int64_t(bx) + musterursprung_.x(), y = int64_t(by) + musterursprung_.y();
         if (!muster.isNull()) {
-            const int mx = int(((int64_t(x) % muster.width()) + muster.width()) % muster.width());
-            const int my = int(((int64_t(y) % muster.height()) + muster.height()) % muster.height());
+            const int mx = int(((x % muster.width()) + muster.width()) % muster.width());
+            const int my = int(((y % muster.height()) + muster.height()) % muster.height());
             if (einfarbig)
                 q = muster.pixelIndex(mx, my) == 0 ? textrgb : grundrgb;
             else

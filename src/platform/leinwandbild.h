@@ -28,6 +28,10 @@ public:
 
     QSize groesse() const override;
     QImage *bild() override { return bild_; }
+    // Brush patterns (hatches, bitmaps) continue as if the image began at
+    // (x, y) of a larger one, so that pieces of a picture drawn one after
+    // another (raster bands) join without a step in their patterns.
+    void musterursprungsetzen(QPoint ursprung) { musterursprung_ = ursprung; }
 
 protected:
     void linienzuegezeichnen(std::span<const QPoint> punkte, std::span<const int32_t> anzahlen) override;
@@ -54,9 +58,9 @@ private:
     // An image, a pen that marks and a clip box that is not empty (the clip
     // prepared): the line calls draw something.
     bool stiftzeichnet();
-    // The thin segments on a 32-bit image without a clip mask.
-    void duennestreckenzeichnen(std::span<const Farbstrecke> strecken, uint32_t *bits, qsizetype zeilenpixel,
-                                Pixelrechteck box, Stiftmodus modus);
+    // The thin segments on a 32- or 24-bit image without a clip mask.
+    void duennestreckenzeichnen(std::span<const Farbstrecke> strecken, const Ziel &z, Pixelrechteck box,
+                                Stiftmodus modus);
     // The segments ordered by the band of rows of their start point within
     // the box (stable within a band), in gebaendert_.
     std::span<const Farbstrecke> nachbaendern(std::span<const Farbstrecke> strecken, const Pixelrechteck &box);
@@ -111,6 +115,7 @@ private:
     Pixelrechteck clipbox_;
     std::vector<uint8_t> clipmaske_;
     bool clipmaskeaktiv_ = false;
+    QPoint musterursprung_;
     // Coverage of the figure being drawn.
     Pixelrechteck abdeckungbox_;
     int32_t abdeckungzeile_ = 0;

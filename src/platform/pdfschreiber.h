@@ -1,21 +1,24 @@
 // PDF documents written page by page, in place of the PDF writer component:
-// QPdfWriter behind a small interface that works in page pixels. Each page
-// gets its own size and resolution before it begins; pictures are placed
-// losslessly (deflate, never JPEG); lines drawn on the page canvas stay
-// vectors. The document is built in memory and written at its end through a
-// temporary file that replaces the target only when everything was written,
-// so a failed or abandoned export never damages the previous file.
+// our own small writer that works in page pixels. Each page gets its own
+// size and resolution before it begins. Pictures are placed losslessly and
+// cost what they hold: a picture of at most 256 colours is stored as indices
+// into its own palette of 1, 2, 4 or 8 bits a pixel, any other as 8-bit red,
+// green and blue, always deflated at zlib's fastest level and never as JPEG;
+// each picture is encoded the moment it is placed, so the caller may reuse
+// its memory at once. What is drawn on the page canvas stays vectors (lines,
+// areas, outlines of texts). The document is built in memory and written at
+// its end through a temporary file that replaces the target only when
+// everything was written, so a failed or abandoned export never damages the
+// previous file.
 #pragma once
 
-#include <QBuffer>
 #include <QByteArray>
 #include <QImage>
-#include <QPainter>
 #include <QString>
+#include <cstdint>
 #include <memory>
 
 class Leinwand;
-class QPdfWriter;
 
 class Pdfschreiber
 {
@@ -35,8 +38,9 @@ public:
     // is open or the size is not positive.
     virtual bool seitebeginnen(int32_t pxbreite, int32_t pxhoehe, int32_t dpix, int32_t dpiy);
     // Places the picture with its top-left corner at (x, y) of the page,
-    // breite x hoehe pixels, which must be the picture's own size. False when
-    // the picture was not added (no page, empty picture, other size).
+    // breite x hoehe pixels, which must be the picture's own size; it is
+    // encoded before the call returns. False when the picture was not added
+    // (no page, empty picture, other size, no memory for its encoding).
     virtual bool bildzeichnen(int32_t x, int32_t y, int32_t breite, int32_t hoehe, const QImage &bild);
     // The canvas of the current page in page pixels (null without a page);
     // valid until the page ends.
@@ -49,19 +53,12 @@ public:
     // Closes the document without writing anything.
     void dokumentverwerfen();
 
-    bool dokumentoffen() const { return schreiber_ != nullptr; }
-    bool seiteoffen() const { return seiteoffen_; }
-    int32_t seitenanzahl() const { return seiten_; }
+    bool dokumentoffen() const;
+    bool seiteoffen() const;
+    int32_t seitenanzahl() const;
+
+    struct Dokument; // the document under way (pdfschreiber.cpp)
 
 private:
-    void schliessen();
-
-    QByteArray daten_;
-    QBuffer puffer_;
-    std::unique_ptr<QPdfWriter> schreiber_;
-    QPainter maler_;
-    std::unique_ptr<Leinwand> leinwand_;
-    bool seiteoffen_ = false;
-    int32_t seiten_ = 0;
-    double faktor_ = 1.0; // writer units per page pixel of the current page
+    std::unique_ptr<Dokument> dokument_;
 };

@@ -71,6 +71,7 @@ struct Lauf
     double ursprungx;
     double ursprungy;
     double massstab;
+    double zeilenversatz; // rows of the whole picture above the canvas
     int32_t zielbreite;
     int32_t zielhoehe;
     int32_t links;
@@ -86,7 +87,7 @@ double pixelx(const Lauf &lauf, double wert)
 }
 double pixely(const Lauf &lauf, double wert)
 {
-    return (wert - lauf.ursprungy) / lauf.massstab;
+    return (wert - lauf.ursprungy) / lauf.massstab - lauf.zeilenversatz;
 }
 bool endlich(double a, double b)
 {
@@ -298,7 +299,8 @@ void liniezeichnen(const Lauf &lauf, const Linienauftrag &l)
     if (l.stil >= 60 && l.stil <= 69) {
         // Infinite construction line: cut to the target, pen 0.
         Punkt a{l.x1, l.y1}, b{l.x2, l.y2};
-        geradezuschneiden(a, b, {0, 0, double(lauf.zielbreite), double(lauf.zielhoehe)});
+        const double oben = -lauf.zeilenversatz;
+        geradezuschneiden(a, b, {0, oben, double(lauf.zielbreite), oben + lauf.zielhoehe});
         linieausgeben(lauf.leinwand, 0, a.x, a.y, b.x, b.y, l.stil, l.farbe);
         return;
     }
@@ -636,6 +638,9 @@ void bemassungmalen(const Lauf &lauf, int32_t position)
     }
     massstatus.textx /= lauf.massstab;
     massstatus.texty /= lauf.massstab;
+    // A text placed by hand sits where it does in the whole picture.
+    if (massstatus.textx != 0 || massstatus.texty != 0)
+        massstatus.texty -= lauf.zeilenversatz;
     if (!endlich(x1, y1) || !endlich(x2, y2) || !endlich(x3, y3) || !endlich(x4, y4) ||
         !endlich(massstatus.textx, massstatus.texty))
         return;
@@ -901,14 +906,19 @@ void stiftpixelbreitenfuellen(double massstab)
 
 void bildaufbauen(Leinwand &leinwand, Zeichenziel ziel, int32_t erster, int32_t letzter, int32_t ursprungx,
                   int32_t ursprungy, int32_t zielbreite, int32_t zielhoehe, int32_t cliplinks, int32_t clipoben,
-                  int32_t cliprechts, int32_t clipunten, double massstab, double zeichnungsmassstab)
+                  int32_t cliprechts, int32_t clipunten, double massstab, double zeichnungsmassstab,
+                  int32_t zeilenversatz)
 {
     if (renderlaeuft)
         return;
     renderlaeuft = true;
     struct Laufende
     {
-        ~Laufende() { renderlaeuft = false; }
+        ~Laufende()
+        {
+            renderlaeuft = false;
+            darstellbarkeit.bildoben = 0;
+        }
     } laufende;
     const Lauf lauf{leinwand,
                     ziel,
@@ -916,6 +926,7 @@ void bildaufbauen(Leinwand &leinwand, Zeichenziel ziel, int32_t erster, int32_t 
                     static_cast<double>(ursprungx),
                     static_cast<double>(ursprungy),
                     massstab,
+                    static_cast<double>(zeilenversatz),
                     zielbreite,
                     zielhoehe,
                     cliplinks,
@@ -947,6 +958,7 @@ void bildaufbauen(Leinwand &leinwand, Zeichenziel ziel, int32_t erster, int32_t 
     bildaufbau.bildmassstab = massstab;
     darstellbarkeit.bildbreite = zielbreite;
     darstellbarkeit.bildhoehe = zielhoehe;
+    darstellbarkeit.bildoben = -zeilenversatz;
     darstellbarkeitzuruecksetzen();
     global.kurvennurberechnen = 0;
     const int64_t fortschrittschritt = runden((static_cast<double>(letzter) - erster) / 5.0);
@@ -957,8 +969,10 @@ void bildaufbauen(Leinwand &leinwand, Zeichenziel ziel, int32_t erster, int32_t 
     static std::vector<int32_t> kandidaten;
     const bool mitindex =
         massstabgueltig && bereich && ziel != Zeichenziel::drucker &&
-        raumindexkandidaten({ursprungx + (cliplinks - 2) * massstab, ursprungy + (clipoben - 2) * massstab,
-                             ursprungx + (cliprechts + 2) * massstab, ursprungy + (clipunten + 2) * massstab},
+        raumindexkandidaten({ursprungx + (cliplinks - 2) * massstab,
+                             ursprungy + (double(clipoben) + zeilenversatz - 2) * massstab,
+                             ursprungx + (cliprechts + 2) * massstab,
+                             ursprungy + (double(clipunten) + zeilenversatz + 2) * massstab},
                             anfang, schluss, kandidaten);
     const int32_t schritte = mitindex ? int32_t(kandidaten.size()) : schluss - anfang + 1;
     int64_t gezeichnet = 0;

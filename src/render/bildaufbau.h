@@ -74,14 +74,19 @@ void stiftpixelbreitenfuellen(double massstab);
 
 // Paints the entries erster..letzter of the drawing order onto the canvas,
 // whose class is ziel. A position becomes a pixel by (value - origin) /
-// massstab (millimetres per pixel); the target size is what construction
-// lines are cut to and what groups are culled against; the clip rectangle is
-// what the visibility tests compare with. zeichnungsmassstab is the scale of
-// layers without their own. An entry whose painting fails is skipped, the
-// canvas state and the shared values it changed are restored, and the walk
-// goes on. A call made while a render runs (from inside a painter) returns
-// at once and paints nothing.
+// massstab (millimetres per pixel). The target size is what construction
+// lines and filled areas are cut to and what groups are culled against; the
+// clip rectangle is what the visibility tests compare with. A canvas may hold
+// only the target's rows from zeilenversatz on (a raster band): positions
+// then lose zeilenversatz rows in y, the target lies that far above the
+// canvas, and the canvas gets exactly the pixels the whole target has there
+// as long as zeilenversatz is even (halves round to the even neighbour, which
+// an odd shift would move). zeichnungsmassstab is the scale of layers without their own. An
+// entry whose painting fails is skipped, the canvas state and the shared
+// values it changed are restored, and the walk goes on. A call made while a
+// render runs (from inside a painter) returns at once and paints nothing.
 void bildaufbauen(Leinwand &leinwand, Zeichenziel ziel, int32_t erster, int32_t letzter, int32_t ursprungx,
                   int32_t ursprungy, int32_t zielbreite, int32_t zielhoehe, int32_t cliplinks, int32_t clipoben,
-                  int32_t cliprechts, int32_t clipunten, double massstab, double zeichnungsmassstab);
+                  int32_t cliprechts, int32_t clipunten, double massstab, double zeichnungsmassstab,
+                  int32_t zeilenversatz = 0);
 

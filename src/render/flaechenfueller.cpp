@@ -356,8 +356,9 @@ void flaechefuellen(Leinwand &leinwand, int32_t anzahl, int16_t stift, int16_t s
     if (makrozeichnung.objektzeichnenaus != 1 && !exportlaeuft && linienmaler.schraffurvorschau != 1 && zielbekannt &&
         anzahl >= 1) {
         int32_t geschnitten = 0;
-        polygonzuschneiden(anzahl, geschnitten, -clipsaum, -clipsaum, darstellbarkeit.bildbreite + clipsaum,
-                           darstellbarkeit.bildhoehe + clipsaum);
+        const int32_t oben = darstellbarkeit.bildoben;
+        polygonzuschneiden(anzahl, geschnitten, -clipsaum, oben - clipsaum, darstellbarkeit.bildbreite + clipsaum,
+                           oben + darstellbarkeit.bildhoehe + clipsaum);
         anzahl = geschnitten + 1;
     }
 

@@ -213,6 +213,41 @@ TEST_P(Massenstrecken, GebenPixelDerEinzelnenAufrufeInIhrerFolge)
 
 INSTANTIATE_TEST_SUITE_P(Arten, Massenstrecken, ::testing::Range(0, int(std::size(massenfaelle))));
 
+// Thin segments on the 24-bit images (the raster bands of printing and PDF
+// export are RGB888) leave the colours they leave on a 32-bit image, in
+// every mix mode, clipped or not, singly and in bulk.
+TEST(Farbstrecken24Bit, GebenDieBildpunkteDes32BitBildes)
+{
+    const std::vector<Farbstrecke> s = strecken();
+    for (const Massenfall &f : massenfaelle) {
+        SCOPED_TRACE(f.name);
+        const auto zeichnen = [&](QImage::Format format, bool gebuendelt) {
+            QImage bild = rauschbild(200, 150, 31337u, QImage::Format_RGB32).convertToFormat(format);
+            Leinwandbild l(&bild);
+            l.stiftsetzen(Stift{0x000000, 1, Stiftstil::durchgezogen, f.modus});
+            if (f.clip)
+                l.clipregionsetzen(Leinwandregion::rechteck(12, 9, 181, 140));
+            if (gebuendelt) {
+                l.farbstrecken(s);
+            } else {
+                for (const Farbstrecke &st : s) {
+                    l.stiftfarbesetzen(st.farbe);
+                    const QPoint linie[2] = {st.a, st.b};
+                    l.linienzug(linie);
+                }
+            }
+            return bild.convertToFormat(QImage::Format_RGB32);
+        };
+        const QImage soll = zeichnen(QImage::Format_RGB32, false);
+        for (const QImage::Format format : {QImage::Format_RGB888, QImage::Format_BGR888})
+            for (const bool gebuendelt : {false, true}) {
+                SCOPED_TRACE(format == QImage::Format_RGB888 ? "RGB888" : "BGR888");
+                SCOPED_TRACE(gebuendelt ? "gebuendelt" : "einzeln");
+                pixelgleichpruefen(soll, zeichnen(format, gebuendelt));
+            }
+    }
+}
+
 TEST(FarbstreckenAufzeichnung, WerdenAlsEinzelneAufrufeAufgezeichnet)
 {
     Leinwandaufzeichnung l;

@@ -512,6 +512,58 @@ TEST_F(LeinwandBild, SchraffurLiegtAmBildursprung)
             EXPECT_EQ(farbe(x, y), y % 8 == 4 ? rot : weiss) << x << "," << y;
 }
 
+// With the pattern origin moved, two pieces of an image drawn one after the
+// other (as raster bands are) carry the brush on as one image would: hatches
+// and bitmap brushes, coloured and monochrome, in rows that are no multiple
+// of the pattern.
+TEST(LeinwandMusterursprung, StueckeSetzenDasMusterFort)
+{
+    QImage farbmuster(5, 3, QImage::Format_RGB32);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x)
+            farbmuster.setPixel(x, y, qRgb(40 * x, 80 * y, 200));
+    QImage einfarbig(7, 6, QImage::Format_Mono);
+    einfarbig.fill(1);
+    for (int i = 0; i < 6; ++i)
+        einfarbig.setPixel(i, i, 0);
+    struct Fall
+    {
+        const char *name;
+        Pinselstil stil;
+        QImage bild;
+    };
+    const Fall faelle[] = {
+        {"waagerecht", Pinselstil::waagerecht, {}}, {"diagonalkreuz", Pinselstil::diagonalkreuz, {}},
+        {"Farbbild", Pinselstil::voll, farbmuster}, {"einfarbiges Bild", Pinselstil::voll, einfarbig},
+    };
+    const auto malen = [](QImage &bild, const Fall &f, int oben) {
+        bild.fill(Qt::white);
+        Leinwandbild l(&bild);
+        l.musterursprungsetzen(QPoint(3, oben));
+        l.stiftstilsetzen(Stiftstil::keiner);
+        l.textfarbesetzen(0x102030);
+        l.hintergrundfarbesetzen(0xC0D0E0);
+        l.pinselfarbesetzen(0x2040F0);
+        l.pinselstilsetzen(f.stil);
+        if (!f.bild.isNull())
+            l.pinselbildsetzen(f.bild);
+        // The figure as the whole image has it, moved up by the rows above.
+        l.rechteck(2, 1 - oben, 38, 37 - oben);
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        QImage ganz(40, 40, QImage::Format_RGB32), oben(40, 13, QImage::Format_RGB32), unten(40, 27, QImage::Format_RGB32);
+        malen(ganz, f, 0);
+        malen(oben, f, 0);
+        malen(unten, f, 13);
+        int anders = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x)
+                anders += ganz.pixel(x, y) != (y < 13 ? oben.pixel(x, y) : unten.pixel(x, y - 13));
+        EXPECT_EQ(anders, 0);
+    }
+}
+
 TEST_F(LeinwandBild, ClipWirdEingehalten)
 {
     leinwand.clipregionsetzen(Leinwandregion::rechteck(5, 5, 15, 15));

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <poppler-qt6.h>
 
@@ -84,6 +85,113 @@ TEST(Pdfschreiber, SeitenGroessenBilderUndLinienKommenZurueck)
     EXPECT_EQ(seite.pixel(3 * w1 / 4, h1 / 4), qRgb(255, 255, 255));
     EXPECT_EQ(seite.pixel(w1 / 2, h1 / 4 + 30), qRgb(0, 0, 255));
     EXPECT_LT(qGray(seite.pixel(3 * w1 / 4, h1 - 20)), 64) << "the vector line";
+}
+
+// Pictures are stored in the least their colours need, and come back pixel
+// for pixel: up to 256 colours as indices of 1, 2, 4 or 8 bits (rows of any
+// width, so the last byte of a row is partly filled), more as 8-bit RGB; the
+// band format RGB888 and the 32-bit formats alike; transparent pixels show
+// the paper. Each picture is judged by poppler's QPainter backend at the
+// page's own resolution, which draws a picture pixel onto a page pixel.
+TEST(Pdfschreiber, BilderBrauchenWasIhreFarbenBrauchenUndKommenGenauZurueck)
+{
+    struct Fall
+    {
+        const char *name;
+        int breite, hoehe, farben;
+        QImage::Format format;
+        bool durchsichtig;
+        const char *farbraum; // what the image's dictionary says
+        int bits;
+    };
+    const Fall faelle[] = {
+        {"zwei Farben", 37, 11, 2, QImage::Format_RGB888, false, "/Indexed", 1},
+        {"vier Farben", 61, 9, 4, QImage::Format_RGB888, false, "/Indexed", 2},
+        {"sechzehn Farben", 13, 15, 16, QImage::Format_RGB32, false, "/Indexed", 4},
+        {"siebzehn Farben", 40, 7, 17, QImage::Format_RGB888, false, "/Indexed", 8},
+        {"256 Farben", 70, 40, 256, QImage::Format_RGB32, false, "/Indexed", 8},
+        {"viele Farben", 50, 30, 1500, QImage::Format_RGB888, false, "/DeviceRGB", 8},
+        {"viele Farben 32 Bit", 31, 40, 1500, QImage::Format_RGB32, false, "/DeviceRGB", 8},
+        {"durchsichtig", 29, 17, 5, QImage::Format_ARGB32, true, "/Indexed", 4},
+        {"Graustufen", 23, 5, 3, QImage::Format_Grayscale8, false, "/Indexed", 2},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        // Runs of three pixels through the colours of the case, the first
+        // of them white (the paper), every colour at least once.
+        QImage bild(f.breite, f.hoehe, f.format);
+        uint32_t z = 99;
+        for (int y = 0; y < f.hoehe; ++y)
+            for (int x = 0; x < f.breite; ++x) {
+                z = z * 1664525u + 1013904223u;
+                const int k = (y * f.breite + x) / 3 % f.farben;
+                QRgb farbe = k == 0 ? qRgb(255, 255, 255) : qRgb(k * 7 % 256, k * 13 % 256, k / 7 % 256);
+                if (f.durchsichtig && (z >> 24) % 3 == 0)
+                    farbe = qRgba(10, 20, 30, 0);
+                bild.setPixel(x, y, farbe);
+            }
+        QTemporaryDir ordner;
+        Pdfschreiber schreiber;
+        schreiber.dateiname = ordner.filePath(QStringLiteral("bild.pdf"));
+        schreiber.dokumentbeginnen();
+        ASSERT_TRUE(schreiber.seitebeginnen(f.breite + 4, f.hoehe + 3, 72, 72));
+        ASSERT_TRUE(schreiber.bildzeichnen(2, 1, f.breite, f.hoehe, bild));
+        schreiber.seitebeenden();
+        QString fehler;
+        ASSERT_TRUE(schreiber.dokumentbeenden(fehler)) << fehler.toStdString();
+
+        QFile datei(schreiber.dateiname);
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+        const QString inhalt = QString::fromLatin1(datei.readAll());
+        const QRegularExpressionMatch bildkopf =
+            QRegularExpression(QStringLiteral("/Subtype /Image .*?/ColorSpace (\\[/Indexed|/DeviceRGB).*?"
+                                              "/BitsPerComponent (\\d+)"))
+                .match(inhalt);
+        ASSERT_TRUE(bildkopf.hasMatch()) << inhalt.left(600).toStdString();
+        EXPECT_EQ(bildkopf.captured(1).remove(QLatin1Char('[')), QString::fromLatin1(f.farbraum));
+        EXPECT_EQ(bildkopf.captured(2).toInt(), f.bits);
+        EXPECT_EQ(inhalt.contains(QStringLiteral("/SMask")), f.durchsichtig);
+        EXPECT_FALSE(inhalt.contains(QStringLiteral("/DCTDecode")));
+
+        auto dokument = Poppler::Document::load(schreiber.dateiname);
+        ASSERT_TRUE(dokument);
+        dokument->setRenderBackend(Poppler::Document::QPainterBackend);
+        const QImage seite = dokument->page(0)->renderToImage(72, 72).convertToFormat(QImage::Format_RGB32);
+        ASSERT_GE(seite.width(), f.breite + 2);
+        ASSERT_GE(seite.height(), f.hoehe + 1);
+        int anders = 0;
+        for (int y = 0; y < f.hoehe; ++y)
+            for (int x = 0; x < f.breite; ++x) {
+                const QRgb soll = qAlpha(bild.pixel(x, y)) == 0 ? qRgb(255, 255, 255) : bild.pixel(x, y) | 0xFF000000u;
+                anders += seite.pixel(x + 2, y + 1) != soll;
+            }
+        EXPECT_EQ(anders, 0);
+    }
+}
+
+// A picture comes in at once: the caller may change or free its memory
+// right after placing it, and the page shows what it held then.
+TEST(Pdfschreiber, BildWirdBeimZeichnenGeschrieben)
+{
+    QTemporaryDir ordner;
+    Pdfschreiber schreiber;
+    schreiber.dateiname = ordner.filePath(QStringLiteral("band.pdf"));
+    schreiber.dokumentbeginnen();
+    ASSERT_TRUE(schreiber.seitebeginnen(20, 20, 72, 72));
+    QImage band(20, 10, QImage::Format_RGB888);
+    band.fill(qRgb(200, 0, 0));
+    ASSERT_TRUE(schreiber.bildzeichnen(0, 0, 20, 10, band));
+    band.fill(qRgb(0, 0, 200)); // the same memory, the next band
+    ASSERT_TRUE(schreiber.bildzeichnen(0, 10, 20, 10, band));
+    schreiber.seitebeenden();
+    QString fehler;
+    ASSERT_TRUE(schreiber.dokumentbeenden(fehler));
+    auto dokument = Poppler::Document::load(schreiber.dateiname);
+    ASSERT_TRUE(dokument);
+    dokument->setRenderBackend(Poppler::Document::QPainterBackend);
+    const QImage seite = dokument->page(0)->renderToImage(72, 72).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(seite.pixel(5, 5), qRgb(200, 0, 0));
+    EXPECT_EQ(seite.pixel(5, 15), qRgb(0, 0, 200));
 }
 
 TEST(Pdfschreiber, OhneSeiteOderDokumentWirdNichtsGezeichnet)

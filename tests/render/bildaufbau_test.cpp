@@ -278,6 +278,48 @@ TEST_F(BildaufbauTest, KonstruktionslinieWirdZugeschnittenHilfslinieNicht)
     EXPECT_GT(getroffen, 30);
 }
 
+// A target rendered in bands of 36 rows, each from the target's origin with
+// the rows above it counted (zeilenversatz) and the target's whole height,
+// gives the whole target's rows pixel for pixel: lines ending on half
+// pixels just above the seams (at 0.3 mm per pixel, where a band's own
+// origin would round them either way), a construction line cut to the
+// target, a filled polygon reaching far beyond the bands (cut to the target
+// and its margin, as the whole target cuts it), a circle and a curve across
+// the seams. The bands are an even number of rows: halves round to the even
+// neighbour, which an odd shift would move.
+TEST_F(BildaufbauTest, BaenderSindDieZeilenDesGanzenZiels)
+{
+    constexpr double mst = 0.3;
+    constexpr int band = 36;
+    for (int j = 0; j < 8; ++j)
+        linie(5 + 10 * j, 0.15 * (2 * (band * j + 35) + 1), 30 + 10 * j, 0.15 * (2 * (band * j + 49) + 1), 1, 1,
+              0x2040A0);
+    linie(-40, 10, -20, 30, 1, 60, 0x00A000);
+    polygon({{60, 2}, {115, 30}, {100, 88}, {70, 60}}, 1, -1, 0x3050C0);
+    bogen(60, 45, 20, 20, 0, 0, 0, 2);
+    bezier(10, 80, 40, 10, 70, 150, 110, 20, 1, 1, 0xA02060);
+    const auto zeichnen = [&](int zeilen, int versatz) {
+        QImage bild(breite, zeilen, QImage::Format_RGB888);
+        bild.fill(Qt::white);
+        Leinwandbild l(&bild);
+        bildaufbauen(l, Z::multibild, 1, speicher.objektanzahl, 0, 0, breite, hoehe, 0, -100, breite, zeilen + 100,
+                     mst, global.massstab, versatz);
+        return bild.convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage ganz = zeichnen(hoehe, 0);
+    int anders = 0, gemalt = 0;
+    for (int k = 0; k * band < hoehe; ++k) {
+        const QImage teil = zeichnen(band, k * band);
+        for (int y = 0; y < band && k * band + y < hoehe; ++y)
+            for (int x = 0; x < breite; ++x) {
+                anders += teil.pixel(x, y) != ganz.pixel(x, k * band + y);
+                gemalt += ganz.pixel(x, k * band + y) != qRgb(255, 255, 255);
+            }
+    }
+    EXPECT_EQ(anders, 0);
+    EXPECT_GT(gemalt, 5000);
+}
+
 TEST_F(BildaufbauTest, LinienendenAusserBeiMarkerpunkten)
 {
     struct Fall

@@ -25,6 +25,7 @@
 #include "gemeinsam/zeichnungsbau.h"
 #include "kernel/speicher/ansichtstabelle.h"
 #include "kernel/speicher/global.h"
+#include "kernel/speicher/objektdaten.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "layers/ansichten.h"
 #include "platform/dateiwahl.h"
@@ -246,13 +247,13 @@ TEST_F(PdfExport, BlaetterWerdenSeitenInIhrerGroesse)
     EXPECT_GT(dunkel, 0);
 }
 
-// The same page in three bands of 65 mm (256 rows at 100 dpi, which miss
-// whole millimetres by only 0.024 mm): the picture is the one of the page in
-// one piece, nothing lost or doubled at the seams through cross and circle.
+// The same page in three bands of 256 rows at 100 dpi: the picture is the one
+// of the page in one piece, nothing lost or doubled at the seams through
+// cross and circle, and only the printed rows of each band are in the file.
 TEST_F(PdfExport, BaenderErgebenDieselbeSeite)
 {
     dialog->CheckListBox1->item(0)->setCheckState(Qt::Checked);
-    dialog->bandgrenze = 827 * 3 * 32; // 8 x 32 = 256 rows, 65 mm
+    dialog->bandgrenze = 827 * 3 * 32; // 8 x 32 = 256 rows
     const QString datei = ordner.filePath(QStringLiteral("baender.pdf"));
     Meldungsskript meldungen;
     exportieren(datei);
@@ -263,8 +264,9 @@ TEST_F(PdfExport, BaenderErgebenDieselbeSeite)
     EXPECT_NEAR(seitenmm(*d, 0).height(), 148, 0.5);
     const QImage seite = d->page(0)->renderToImage(100, 100).convertToFormat(QImage::Format_RGB32);
     vergleichsbildpruefen(seite, QStringLiteral("pdfexport_blatt1.png"), 48, 10);
-    // The pictures of the bands: two whole ones and the 71 rows left of the
-    // page's 583, none reaching below the page.
+    // The pictures of the bands: the cross runs from row 117 to row 466, so
+    // the first band gives its rows 117..255, the second 256..466, and the
+    // third, paper alone, gives none.
     QFile pdf(datei);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     const QString inhalt = QString::fromLatin1(pdf.readAll());
@@ -272,7 +274,106 @@ TEST_F(PdfExport, BaenderErgebenDieselbeSeite)
     for (const auto &treffer : QRegularExpression(QStringLiteral("/Subtype\\s*/Image[^>]*/Height\\s+(\\d+)"))
                                    .globalMatch(inhalt))
         hoehen << treffer.captured(1);
-    EXPECT_EQ(hoehen, (QStringList{QStringLiteral("256"), QStringLiteral("256"), QStringLiteral("71")}));
+    EXPECT_EQ(hoehen, (QStringList{QStringLiteral("139"), QStringLiteral("211")}));
+}
+
+// The heights of the pictures in a PDF file, in the order they were placed.
+std::vector<int> bildhoehen(const QString &datei)
+{
+    QFile pdf(datei);
+    EXPECT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QString inhalt = QString::fromLatin1(pdf.readAll());
+    std::vector<int> hoehen;
+    for (const auto &treffer :
+         QRegularExpression(QStringLiteral("/Subtype /Image [^\\n]*?/Height (\\d+)")).globalMatch(inhalt))
+        hoehen.push_back(treffer.captured(1).toInt());
+    return hoehen;
+}
+
+// A page in fifteen bands of 40 rows is the raster of the whole page, pixel
+// for pixel, judged by poppler's QPainter backend at the page's resolution:
+// lines that end on the half pixel just above a seam (where rounding from a
+// band's own origin could go the other way), a filled area, cross and
+// circle across the seams, and a line on beyond the page's bottom, which the
+// last band's picture holds only down to the page's last row. Bands of
+// paper alone are left out.
+TEST_F(PdfExport, BaenderSindDasRasterDerGanzenSeite)
+{
+    global.blattrandanzeigen = 0; // no vector lines over the raster
+    global.flaechensichtbar = 1;
+    const double bx = global.blattx, by = global.blatty;
+    for (int m = 3; m <= 13; ++m) {
+        // At 100 dpi a pixel is 0.254 mm: y = 0.127 (80 m - 1) is row 40 m - 0.5.
+        Zeichnungsbau::linie({bx + 12.0 * m, by + 0.127 * (80 * m - 1)},
+                             {bx + 12.0 * m + 9.3, by + 0.127 * (80 * m + 25)});
+    }
+    auto &flaeche = Zeichnungsbau::eintrag<Tpolygondaten>(3);
+    polygonpunktfelderanlegen(flaeche, 5);
+    const double fx[] = {150, 190, 185, 140, 150}, fy[] = {20, 35, 120, 90, 20};
+    for (int i = 0; i < 5; ++i) {
+        flaeche.xwerte[i] = bx + fx[i];
+        flaeche.ywerte[i] = by + fy[i];
+    }
+    flaeche.punktzahl = 5;
+    flaeche.linienstil = -1;
+    flaeche.farbe = 0x30A050;
+    Zeichnungsbau::linie({bx + 200, by + 100}, {bx + 200, by + 400});
+
+    dialog->CheckListBox1->item(0)->setCheckState(Qt::Checked);
+    dialog->bandgrenze = 827 * 3 * 5; // 8 x 5 = 40 rows
+    const QString datei = ordner.filePath(QStringLiteral("vieleBaender.pdf"));
+    Meldungsskript meldungen;
+    exportieren(datei);
+    EXPECT_TRUE(meldungen.texte().isEmpty()) << meldungen.texte().join(QLatin1Char('|')).toStdString();
+
+    const std::vector<int> hoehen = bildhoehen(datei);
+    ASSERT_FALSE(hoehen.empty());
+    EXPECT_LT(hoehen.size(), 15u) << "the bands of paper alone add no picture";
+    EXPECT_EQ(hoehen.back(), 583 - 14 * 40) << "the last band ends with the page";
+
+    // The whole page as one raster, from the same origin.
+    QImage ganz(827, 583, QImage::Format_RGB888);
+    bandaufbauen(ganz, int32_t(bx), int32_t(by), 1.0 / (100 / 25.4), 100);
+    ganz = ganz.convertToFormat(QImage::Format_RGB32);
+    auto d = lesen(datei);
+    ASSERT_TRUE(d);
+    d->setRenderBackend(Poppler::Document::QPainterBackend);
+    const QImage seite = d->page(0)->renderToImage(100, 100).convertToFormat(QImage::Format_RGB32);
+    ASSERT_GE(seite.width(), 826);
+    ASSERT_GE(seite.height(), 582);
+    int anders = 0, gemalt = 0;
+    for (int y = 0; y < std::min(seite.height(), 583); ++y)
+        for (int x = 0; x < std::min(seite.width(), 827); ++x) {
+            anders += seite.pixel(x, y) != ganz.pixel(x, y);
+            gemalt += ganz.pixel(x, y) != qRgb(255, 255, 255);
+        }
+    EXPECT_EQ(anders, 0);
+    EXPECT_GT(gemalt, 3000) << "the drawing is on the page";
+}
+
+// A sheet with nothing on it costs next to nothing: no picture at all, the
+// page white but for its border and fold marks, the file a few hundred
+// bytes (the page as one white raster was several kilobytes).
+TEST_F(PdfExport, LeeresBlattIstWinzig)
+{
+    global.aktiverplanteil = 2; // the drawing's layer is not shown
+    dialog->CheckListBox1->item(0)->setCheckState(Qt::Checked);
+    const QString datei = ordner.filePath(QStringLiteral("leer.pdf"));
+    Meldungsskript meldungen;
+    exportieren(datei);
+    EXPECT_TRUE(meldungen.texte().isEmpty()) << meldungen.texte().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(bildhoehen(datei).empty());
+    EXPECT_LT(QFileInfo(datei).size(), 1500);
+    auto d = lesen(datei);
+    ASSERT_TRUE(d);
+    EXPECT_NEAR(seitenmm(*d, 0).width(), 210, 0.5);
+    const QImage seite = d->page(0)->renderToImage(100, 100).convertToFormat(QImage::Format_Grayscale8);
+    EXPECT_LT(qGray(seite.pixel(seite.width() / 3, 0)), 128) << "the border";
+    int dunkel = 0;
+    for (int y = 150; y < 450; ++y)
+        for (int x = 150; x < 650; ++x)
+            dunkel += qGray(seite.pixel(x, y)) < 250;
+    EXPECT_EQ(dunkel, 0);
 }
 
 TEST_F(PdfExport, AnsichtenWerdenSeitenIhrerBlaetter)

@@ -33,6 +33,9 @@ struct TDarstellbarkeit
     // --- Output geometry of the running render (set by the renderer) ---
     int32_t bildbreite = 0;        // target size in pixels
     int32_t bildhoehe = 0;
+    // The target's top row in canvas pixels: 0, or for a raster band that
+    // holds the rows of a taller target from row n on, -n.
+    int32_t bildoben = 0;
     double ausgabemassstab = 0.0;  // drawing units per pixel; 0 when no render runs
 
     // --- Restrictions set by other operations (1 = on) ---

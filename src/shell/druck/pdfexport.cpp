@@ -12,9 +12,12 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <exception>
 #include <new>
+#include <vector>
 
 #include "files/formhilfen.h"
 #include "kernel/speicher/ansichtstabelle.h"
@@ -73,6 +76,41 @@ bool etwasangekreuzt(const QListWidget *liste)
         if (angekreuzt(liste, i))
             return true;
     return false;
+}
+
+// The smallest rectangle holding every pixel of the first zeilen rows of an
+// RGB888 band that is not white, the paper's colour; empty when there is
+// none.
+QRect bedrucktesrechteck(const QImage &band, int32_t zeilen)
+{
+    const int w = band.width();
+    zeilen = std::clamp<int32_t>(zeilen, 0, band.height());
+    if (band.format() != QImage::Format_RGB888 || w <= 0)
+        return {};
+    const size_t bytes = size_t(w) * 3;
+    const std::vector<uchar> weiss(bytes, 0xFF);
+    const auto papier = [](const uchar *p) { return p[0] == 0xFF && p[1] == 0xFF && p[2] == 0xFF; };
+    int oben = -1, unten = -1, links = w, rechts = -1;
+    for (int y = 0; y < zeilen; ++y) {
+        const uchar *z = band.constScanLine(y);
+        if (std::memcmp(z, weiss.data(), bytes) == 0)
+            continue;
+        if (oben < 0)
+            oben = y;
+        unten = y;
+        // The columns already inside need no look.
+        int x = 0;
+        while (x < links && papier(z + 3 * x))
+            ++x;
+        links = std::min(links, x);
+        int r = w - 1;
+        while (r > rechts && papier(z + 3 * r))
+            --r;
+        rechts = std::max(rechts, r);
+    }
+    if (oben < 0)
+        return {};
+    return QRect(links, oben, rechts - links + 1, unten - oben + 1);
 }
 
 } // namespace
@@ -469,25 +507,30 @@ void Tpdfexport::pdfseite(int32_t seitenbreite, int32_t seitenhoehe, double ursp
     if (!WPPDFPrinter1->seitebeginnen(pxw, pxh, dpi, dpi))
         throw Exportabbruch("Die PDF-Seite konnte nicht angelegt werden.");
 
-    // A page in several bands goes in whole millimetres per band and shows
-    // its progress band by band; a page in one band is that band.
+    // Every band is rendered from the page's origin, its rows counted on
+    // from the rows above it (a multiple of eight, so each band starts on an
+    // even row), so the bands are the page's raster row for row as one
+    // picture of the whole page would be. A page in several bands shows its
+    // progress band by band.
     const bool geteilt = pxh > band;
-    band = geteilt ? druckbandmillimeterzeilen(band, mmpp) : pxh;
-    bandbild_ = QImage(pxw, band, QImage::Format_RGB888);
-    if (bandbild_.isNull())
-        throw std::bad_alloc();
     const auto ox = static_cast<int32_t>(runden(-ursprungx + versatzx));
+    const auto oy = static_cast<int32_t>(runden(-ursprungy + versatzy));
     for (int64_t k = 0; k * band < pxh; ++k) {
         if (geteilt) {
             fortschritt();
             pausieren();
         }
-        const auto oy = static_cast<int32_t>(runden(-ursprungy + versatzy + k * band * mmpp));
-        bandaufbauen(bandbild_, ox, oy, mmpp, 100);
-        // The last band holds only the rows left of the page.
-        const auto zeilen = static_cast<int32_t>(std::min<int64_t>(band, pxh - k * band));
-        const QImage streifen = zeilen < band ? bandbild_.copy(0, 0, pxw, zeilen) : bandbild_;
-        if (!WPPDFPrinter1->bildzeichnen(0, static_cast<int32_t>(k * band), pxw, zeilen, streifen)) {
+        const auto oben = static_cast<int32_t>(k * band);
+        bandaufbauen(bandbild_, ox, oy, mmpp, 100, oben, pxh);
+        // Only what is printed goes onto the page, within the rows of the
+        // page (the last band may reach below it): white is the paper's, so
+        // a band of paper alone adds nothing.
+        const QRect teil = bedrucktesrechteck(bandbild_, std::min(band, pxh - oben));
+        if (teil.isEmpty())
+            continue;
+        const QImage streifen(bandbild_.constScanLine(teil.top()) + 3 * teil.left(), teil.width(), teil.height(),
+                              bandbild_.bytesPerLine(), QImage::Format_RGB888);
+        if (!WPPDFPrinter1->bildzeichnen(teil.left(), oben + teil.top(), teil.width(), teil.height(), streifen)) {
             meldungzeigen(QString::fromUtf8(seitenwarnung), Meldungsart::Warnung);
             WPPDFPrinter1->seitebeenden();
             return;

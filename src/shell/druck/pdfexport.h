@@ -1,9 +1,11 @@
 // "Speichern als PDF": chosen sheets or chosen stored views of the drawing
 // written into one PDF file, one page per sheet or view, each page the size
 // of its sheet. Every page is the drawing rendered into a raster picture, in
-// horizontal bands when the page is large, at a resolution that follows the
-// chosen quality and the sheet's size; the sheet border and fold marks are
-// drawn over it as vector lines. Whatever happens during an export, the
+// horizontal bands of about 8 MB, at a resolution that follows the chosen
+// quality and the sheet's size; the bands make the page's raster row for row
+// as one picture of the page would, and only their printed parts go into
+// the file (white is the paper's). The sheet border and fold marks are drawn
+// over it as vector lines. Whatever happens during an export, the
 // display, the current sheet and the dialog's controls come back as they
 // were, and the previous file stays whole unless the new one was written
 // completely.
@@ -65,8 +67,9 @@ public:
     QString dateiname;
     // The quality of the export under way (0 .. 3).
     int32_t pdfqualitaet = 1;
-    // The band limit of pdfbandhoehe (tests lower it to get many bands).
-    int32_t bandgrenze = 16000000;
+    // The band limit of pdfbandhoehe: bands of about 8 MB, so that memory
+    // holds one band rather than the page (tests lower it to get many).
+    int32_t bandgrenze = 1000000;
 
     void FormShow();
     void RadioButton1Click();

@@ -432,13 +432,15 @@ int32_t druckbandmillimeterzeilen(int32_t zeilen, double s)
     return static_cast<int32_t>(std::clamp<int64_t>(runden(mm / s), 1, std::numeric_limits<int32_t>::max()));
 }
 
-void bandaufbauen(QImage &band, int32_t ursprungx, int32_t ursprungy, double s, int32_t rand)
+void bandaufbauen(QImage &band, int32_t ursprungx, int32_t ursprungy, double s, int32_t rand,
+                  int32_t zeilenversatz, int32_t seitenhoehe)
 {
     band.fill(Qt::white);
     Leinwandbild bild(&band);
+    bild.musterursprungsetzen(QPoint(0, zeilenversatz));
     const int32_t w = band.width(), h = band.height();
-    bildaufbauen(bild, Zeichenziel::multibild, 0, speicher.objektanzahl, ursprungx, ursprungy, w, h, 0, -rand, w,
-                 h + rand, s, global.massstab);
+    bildaufbauen(bild, Zeichenziel::multibild, 0, speicher.objektanzahl, ursprungx, ursprungy, w,
+                 seitenhoehe > 0 ? seitenhoehe : h, 0, -rand, w, h + rand, s, global.massstab, zeilenversatz);
 }
 
 void zeichnungdrucken(int32_t erstes, int32_t letztes, QPrinter *drucker)

@@ -30,9 +30,13 @@ int32_t druckbandmillimeterzeilen(int32_t zeilen, double s);
 
 // Clears band to white and renders the drawing into it: the band's top left
 // pixel shows the drawing at (ursprungx, ursprungy) pixels, s millimetres per
-// pixel; objects within rand rows above or below the band count as visible.
-// The raster band of printing and of PDF export.
-void bandaufbauen(QImage &band, int32_t ursprungx, int32_t ursprungy, double s, int32_t rand);
+// pixel. With an even zeilenversatz and the height of the whole picture
+// (seitenhoehe, 0: the band's), the band holds exactly the rows from
+// zeilenversatz on of that picture, patterns and cut figures included. Objects within rand rows
+// above or below the band count as visible. The raster band of printing and
+// of PDF export.
+void bandaufbauen(QImage &band, int32_t ursprungx, int32_t ursprungy, double s, int32_t rand,
+                  int32_t zeilenversatz = 0, int32_t seitenhoehe = 0);
 
 // Tests make the job fail here: called with "seite" before every page and
 // "band" before every raster band.
