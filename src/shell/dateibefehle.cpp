@@ -80,7 +80,7 @@ void dateibefehleanschliessen(TFenster &fenster)
 
 void dateiknoepfeanlegen(TFenster &fenster)
 {
-    auto *leiste = fenster.findChild<QToolBar *>(QStringLiteral("ToolBar1"));
+    auto *leiste = fenster.komponente<QToolBar>(QStringLiteral("ToolBar1"));
     if (!leiste)
         return;
     QAction *davor = leiste->actions().value(0);
@@ -130,7 +130,7 @@ void dateibefehlezeigen(TFenster &fenster)
     bool eines = false;
     for (int i = 0; i < 6; ++i) {
         const QString &name = global.dateiliste[i];
-        auto *eintrag = fenster.findChild<QAction *>(QString::fromLatin1(dateieintraege[i]));
+        auto *eintrag = fenster.komponente<QAction>(QString::fromLatin1(dateieintraege[i]));
         if (!eintrag)
             continue;
         if (!name.isEmpty())
@@ -139,7 +139,7 @@ void dateibefehlezeigen(TFenster &fenster)
         eines = eines || !name.isEmpty();
     }
     for (const char *trenner : {"N2", "N14"})
-        if (auto *eintrag = fenster.findChild<QAction *>(QString::fromLatin1(trenner)))
+        if (auto *eintrag = fenster.komponente<QAction>(QString::fromLatin1(trenner)))
             eintrag->setVisible(eines);
 }
 

@@ -238,7 +238,7 @@ void TFenster::steuerelementeanlegen()
     // The option panels get a row of their own below the other bars, so
     // that the open tool's options and the transform panels are never
     // folded away behind the bars' extension arrows.
-    if (auto *optionen = findChild<QToolBar *>(QStringLiteral("Werkzeugpanelleiste"))) {
+    if (auto *optionen = komponente<QToolBar>(QStringLiteral("Werkzeugpanelleiste"))) {
         removeToolBar(optionen);
         addToolBarBreak();
         addToolBar(optionen);
