@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QIcon>
+#include <QIconEngine>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -788,9 +789,8 @@ void markerzeichnen(QPainter &maler, int form)
     }
 }
 
-} // namespace
-
-QIcon werkzeugbild(const char *beschreibung)
+// The pictogram as a picture.
+QPixmap werkzeugpixmap(const QByteArray &beschreibung)
 {
     QPixmap bild(bildgroesse, bildgroesse);
     bild.fill(Qt::transparent);
@@ -799,7 +799,7 @@ QIcon werkzeugbild(const char *beschreibung)
     maler.setPen(QPen(Qt::black, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     const QBrush fuellung(QColor(160, 160, 160));
     bool fuellen = false;
-    for (QString befehl : QString::fromLatin1(beschreibung ? beschreibung : "").split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    for (QString befehl : QString::fromLatin1(beschreibung).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         if (befehl.startsWith(QLatin1Char('F'))) {
             fuellen = true;
             befehl.remove(0, 1);
@@ -853,7 +853,74 @@ QIcon werkzeugbild(const char *beschreibung)
         }
     }
     maler.end();
-    return QIcon(bild);
+    return bild;
+}
+
+// A pictogram painted when a button first shows it: the window makes some
+// three hundred buttons at its start, most of them on panels that stay
+// hidden. The picture and every mode of it come from the icon of the
+// painted picture, as if that icon had been set at once.
+class Werkzeugbildmaschine : public QIconEngine
+{
+public:
+    explicit Werkzeugbildmaschine(QByteArray beschreibung) : beschreibung_(std::move(beschreibung)) {}
+
+    void paint(QPainter *maler, const QRect &rechteck, QIcon::Mode modus, QIcon::State zustand) override
+    {
+        bild().paint(maler, rechteck, Qt::AlignCenter, modus, zustand);
+    }
+    // The size a layout asks for before anything is painted: the picture's
+    // own, made smaller to fit as an icon of one picture does.
+    QSize actualSize(const QSize &groesse, QIcon::Mode modus, QIcon::State zustand) override
+    {
+        if (!bild_.isNull())
+            return bild_.actualSize(groesse, modus, zustand);
+        QSize mass(bildgroesse, bildgroesse);
+        if (mass.width() > groesse.width() || mass.height() > groesse.height())
+            mass.scale(groesse, Qt::KeepAspectRatio);
+        return mass;
+    }
+    QPixmap pixmap(const QSize &groesse, QIcon::Mode modus, QIcon::State zustand) override
+    {
+        return bild().pixmap(groesse, modus, zustand);
+    }
+    QPixmap scaledPixmap(const QSize &groesse, QIcon::Mode modus, QIcon::State zustand, qreal faktor) override
+    {
+        return bild().pixmap(groesse / faktor, faktor, modus, zustand);
+    }
+    void addPixmap(const QPixmap &pixmap, QIcon::Mode modus, QIcon::State zustand) override
+    {
+        bild().addPixmap(pixmap, modus, zustand);
+    }
+    void addFile(const QString &datei, const QSize &groesse, QIcon::Mode modus, QIcon::State zustand) override
+    {
+        bild().addFile(datei, groesse, modus, zustand);
+    }
+    QList<QSize> availableSizes(QIcon::Mode modus, QIcon::State zustand) override
+    {
+        return bild().availableSizes(modus, zustand);
+    }
+    // A painted pictogram is never empty.
+    bool isNull() override { return false; }
+    QIconEngine *clone() const override { return new Werkzeugbildmaschine(*this); }
+
+private:
+    QIcon &bild()
+    {
+        if (bild_.isNull())
+            bild_ = QIcon(werkzeugpixmap(beschreibung_));
+        return bild_;
+    }
+
+    QByteArray beschreibung_;
+    QIcon bild_;
+};
+
+} // namespace
+
+QIcon werkzeugbild(const char *beschreibung)
+{
+    return QIcon(new Werkzeugbildmaschine(QByteArray(beschreibung ? beschreibung : "")));
 }
 
 void knopfbildsetzen(QToolButton &knopf, int bildindex, const char *beschreibung)
