@@ -1,15 +1,15 @@
 // The program's start up to its shown main window, as a fresh process:
 // each repetition starts this program again as a child (bench/kindprozess.h)
-// that runs main()'s steps (application, German Qt texts, system texts, all
-// start-up forms of the table, show) and reports the moment its main window
-// is exposed; the time counts from the spawn. CpuMs is the child's processor
-// time up to then.
+// that runs main()'s steps (application, German Qt texts, system texts, the
+// main window, show; the other start-up forms follow its first picture) and
+// reports the moment its main window is exposed; the time counts from the
+// spawn. CpuMs is the child's processor time up to then.
 //   BM_StartProzess/0  as the program starts.
-//   BM_StartProzess/1  the same, and a second instance of six of the
-//         start-up dialogs made before the showing (macro editor,
-//         "Dateneingabe", the picture progress form, "Import anpassen", the
-//         gradient information, the PDF page import); the counters give what
-//         making each costs (Ms + class name), its share of the start.
+//   BM_StartProzess/1  the same, and an instance of six of the start-up
+//         dialogs made before the showing (macro editor, "Dateneingabe", the
+//         picture progress form, "Import anpassen", the gradient information,
+//         the PDF page import), beside those the start makes after it; the
+//         counters give what making each costs (Ms + class name).
 //   BM_StartProzess/2  with a plan of 10,000 lines named on the command
 //         line: up to the exposed main window whose title names the plan
 //         (the plan is read at the window's first activation).
@@ -70,8 +70,8 @@ double cpums()
     return (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1e3 + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e3;
 }
 
-// Form n of the six, a second one beside the start's, owned by the main
-// window 'fenster'.
+// Form n of the six, one beside the start's, owned by the main window
+// 'fenster'.
 QWidget *zweitform(int n, TFenster &fenster)
 {
     switch (n) {
@@ -106,7 +106,7 @@ void BM_StartKind(benchmark::State &state)
                                 QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             QApplication::installTranslator(&qtuebersetzung);
         LoadSystemTexts();
-        QWidget *hauptform = formenerzeugen();
+        QWidget *hauptform = hauptformerzeugen();
         if (!hauptform) {
             state.SkipWithError("Kein Hauptfenster");
             return;

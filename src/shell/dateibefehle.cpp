@@ -1,4 +1,5 @@
 #include "shell/dateibefehle.h"
+#include "shell/formen.h"
 
 #include <QAction>
 #include <QMouseEvent>
@@ -174,6 +175,8 @@ void Speichern1Click(TFenster &fenster)
 
 void Info1Click(TFenster &fenster)
 {
+    // The start may not have come to the about box yet.
+    formsuchen(QStringLiteral("info"));
     if (info) {
         formausfuehren(*info);
         return;

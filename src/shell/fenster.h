@@ -282,8 +282,15 @@ public:
     // hidden, its own state (activations, key state, back buffer, timers)
     // starts anew, its services and notification paths are put in place
     // again and the start values and the eleven start-up stages run again.
-    // Its next showing is a first showing again.
+    // Its next showing is a first showing again. Nothing happens when the
+    // window did not record its controls (startzustandmerken).
     void startzustandherstellen();
+    // Whether a window made now records its controls as built, which
+    // startzustandherstellen() needs. The program's start does not: it never
+    // returns to its start, and the record of every control would delay its
+    // window.
+    static bool startzustandmerken;
+    bool startzustandgemerkt() const { return startzustandgemerkt_; }
     // Lets go of the program: its timers and the application hook stop, the
     // notification paths fall back to their do-nothing defaults and it is no
     // longer the main window (Fenster). The destructor runs it;
@@ -435,6 +442,7 @@ private:
     // of all its controls then.
     QList<QPointer<QWidget>> steuerelemente_;
     Steuerelementstand steuerelementstand_;
+    bool startzustandgemerkt_ = false;
     QString loeschenkurzbefehl_;
     QString tastaturkurzbefehl_, gesamtesblattkurzbefehl_;
 };
