@@ -73,7 +73,13 @@ void dateibefehleanschliessen(TFenster &fenster)
     }
     dateizustand.fenster = seite.get();
     fenster.zeichnungspeichern = [&fenster] { return speichernknopf(&fenster); };
-    fenster.zeichnungladen = [](const QString &dateiname) { return ::zeichnungladen(dateiname); };
+    // The caption names the opened drawing at once, not only at the next
+    // refresh of the commands a tenth of a second later.
+    fenster.zeichnungladen = [&fenster](const QString &dateiname) {
+        const bool gelesen = ::zeichnungladen(dateiname);
+        dateibefehlezeigen(fenster);
+        return gelesen;
+    };
     fenster.neuezeichnung = [] { neuezeichnunganlegen(); };
     fenster.ringspeicher = [](const QString &dateiname) { ::ringspeicher(dateiname); };
     fenster.hilfethemazeigen = [](int thema) { ::hilfethemazeigen(thema); };
