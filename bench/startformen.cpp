@@ -1,20 +1,24 @@
 // The program's start up to its shown main window, as a fresh process:
 // each repetition starts this program again as a child (bench/kindprozess.h)
-// that runs main()'s steps (application, German Qt texts, system texts, all
-// start-up forms of the table, show) and reports the moment its main window
-// is exposed; the time counts from the spawn. CpuMs is the child's processor
-// time up to then.
+// that runs main()'s steps (application, German Qt texts, system texts, the
+// main window, show; the other start-up forms follow its first picture) and
+// reports the moment its main window is exposed; the time counts from the
+// spawn. CpuMs is the child's processor time up to then.
 //   BM_StartProzess/0  as the program starts.
-//   BM_StartProzess/1  the same, and a second instance of six of the
-//         start-up dialogs made before the showing (macro editor,
-//         "Dateneingabe", the picture progress form, "Import anpassen", the
-//         gradient information, the PDF page import); the counters give what
-//         making each costs (Ms + class name), its share of the start.
+//   BM_StartProzess/1  the same, and an instance of six of the start-up
+//         dialogs made before the showing (macro editor, "Dateneingabe", the
+//         picture progress form, "Import anpassen", the gradient information,
+//         the PDF page import), beside those the start makes after it; the
+//         counters give what making each costs (Ms + class name).
+//   BM_StartProzess/2  with a plan of 10,000 lines named on the command
+//         line: up to the exposed main window whose title names the plan
+//         (the plan is read at the window's first activation).
 // Run under a real X server (DISPLAY set, QT_QPA_PLATFORM=xcb) to include the
 // connection; scripts/bench runs it offscreen.
 #include <benchmark/benchmark.h>
 
 #include "kindprozess.h"
+#include "linienzeichnung.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -33,8 +37,10 @@
 #include "exchange/importanpassen.h"
 #include "exchange/pdfimport.h"
 #include "files/einstellungsdatei.h"
+#include "files/plandatei.h"
 #include "kernel/speicher/systemtexte.h"
 #include "layers/dateneingabe.h"
+#include "platform/meldung.h"
 #include "platform/speicherverwaltung.h"
 #include "raster/bitmapstatus.h"
 #include "shell/fenster.h"
@@ -46,6 +52,9 @@ namespace {
 
 constexpr const char *kindergebnis = "ZERAVIN_BENCH_ERGEBNIS";
 constexpr const char *kindformen = "ZERAVIN_BENCH_ZWEITEFORMEN";
+constexpr const char *kindplan = "ZERAVIN_BENCH_PLAN";
+// The child gives up when its window has not come by then.
+constexpr int64_t kindfristns = 60'000'000'000;
 
 int64_t jetztns()
 {
@@ -61,8 +70,8 @@ double cpums()
     return (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1e3 + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e3;
 }
 
-// Form n of the six, a second one beside the start's, owned by the main
-// window 'fenster'.
+// Form n of the six, one beside the start's, owned by the main window
+// 'fenster'.
 QWidget *zweitform(int n, TFenster &fenster)
 {
     switch (n) {
@@ -83,10 +92,13 @@ void BM_StartKind(benchmark::State &state)
 {
     for (auto _ : state) {
         speicherverwaltungeinrichten();
-        static int argc = 1;
+        // The plan, when there is one, is named on the command line.
         static char name[] = "zeravin";
-        static char *argv[] = {name, nullptr};
+        static std::string plan = std::getenv(kindplan) ? std::getenv(kindplan) : "";
+        static char *argv[] = {name, plan.empty() ? nullptr : plan.data(), nullptr};
+        static int argc = plan.empty() ? 1 : 2;
         QApplication anwendung(argc, argv);
+        const QString planname = QString::fromLocal8Bit(plan.c_str()).section(QLatin1Char('/'), -1);
         QApplication::setApplicationName(QStringLiteral("Zeravin"));
         befehlszeileauswerten({});
         QTranslator qtuebersetzung;
@@ -94,7 +106,7 @@ void BM_StartKind(benchmark::State &state)
                                 QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             QApplication::installTranslator(&qtuebersetzung);
         LoadSystemTexts();
-        QWidget *hauptform = formenerzeugen();
+        QWidget *hauptform = hauptformerzeugen();
         if (!hauptform) {
             state.SkipWithError("Kein Hauptfenster");
             return;
@@ -106,9 +118,14 @@ void BM_StartKind(benchmark::State &state)
                 zweitform(n, *Fenster);
                 formms[n] = double(jetztns() - vorher) / 1e6;
             }
+        const int64_t frist = jetztns() + kindfristns;
         hauptform->show();
-        while (!hauptform->windowHandle() || !hauptform->windowHandle()->isExposed())
+        while (!hauptform->windowHandle() || !hauptform->windowHandle()->isExposed() ||
+               (!planname.isEmpty() && !hauptform->windowTitle().contains(planname))) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            if (jetztns() > frist)
+                std::_Exit(1);
+        }
         const int64_t gezeigt = jetztns();
         const double cpu = cpums();
         std::ofstream aus(std::getenv(kindergebnis));
@@ -128,6 +145,31 @@ void BM_StartKind(benchmark::State &state)
     std::getenv(kindergebnis) &&
     benchmark::RegisterBenchmark("BM_StartKind", BM_StartKind)->Iterations(1) != nullptr;
 
+// A plan of 'anzahl' short lines spread over a sheet of 1000 x 1000 units,
+// written as the file 'datei'.
+bool linienplanschreiben(const QString &datei, int32_t anzahl)
+{
+    Meldungsskript skript;
+    linienzeichnunganlegen(anzahl, [](int32_t k, tliniendaten &linie) {
+        linie.x1 = k % 100 * 10.0;
+        linie.y1 = k / 100 % 100 * 10.0;
+        linie.x2 = linie.x1 + 7.5;
+        linie.y2 = linie.y1 + 2.5 + k % 5;
+        linie.farbe = uint32_t(k % 7);
+        linie.stift = 1;
+    });
+    global.planteilnamen[1] = QStringLiteral("Ebene 1");
+    global.blattx = 0;
+    global.blatty = 0;
+    global.blattbreite = 1000;
+    global.blatthoehe = 1000;
+    global.stift = 1;
+    for (int i = 1; i <= 24; ++i)
+        global.stiftbreiten[i] = 0.25;
+    plandatei.speicherdateiname = datei;
+    return pladateischreiben();
+}
+
 void BM_StartProzess(benchmark::State &state)
 {
     QTemporaryDir ordner;
@@ -140,6 +182,14 @@ void BM_StartProzess(benchmark::State &state)
     std::vector<std::string> variablen = {std::string(kindergebnis) + "=" + ergebnis};
     if (state.range(0) == 1)
         variablen.push_back(std::string(kindformen) + "=1");
+    if (state.range(0) == 2) {
+        const QString plan = ordner.filePath(QStringLiteral("plan10000.zez"));
+        if (!linienplanschreiben(plan, 10000)) {
+            state.SkipWithError("Plan nicht geschrieben");
+            return;
+        }
+        variablen.push_back(std::string(kindplan) + "=" + plan.toLocal8Bit().toStdString());
+    }
     Kindprozess kind("^BM_StartKind/", variablen);
     double cpu = 0;
     double formen[zweitformanzahl] = {};
@@ -174,6 +224,7 @@ void BM_StartProzess(benchmark::State &state)
 BENCHMARK(BM_StartProzess)
     ->Arg(0)
     ->Arg(1)
+    ->Arg(2)
     ->UseManualTime()
     ->Iterations(3)
     ->Repetitions(11)

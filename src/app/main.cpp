@@ -1,5 +1,6 @@
-// Program entry: application set-up, the system texts, the start-up forms in
-// their fixed order, then the message loop.
+// Program entry: application set-up, the system texts, the main window (the
+// other start-up forms follow in their fixed order once it shows its first
+// picture), then the message loop.
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -28,7 +29,8 @@ int main(int argc, char *argv[])
 
     LoadSystemTexts();
 
-    QWidget *hauptform = formenerzeugen();
+    // The other forms of the start follow the window's first picture.
+    QWidget *hauptform = hauptformerzeugen();
     if (!hauptform)
         return 1;
     hauptform->show();

@@ -55,8 +55,9 @@ bool renderlaeuft = false;
 
 // Plain lines collected before they are drawn together: enough for the
 // canvas to draw a redraw's lines by bands of rows (which keeps the rows in
-// the cache, see Leinwandbild), few enough to bound the buffer (5 MB).
-constexpr std::size_t streckenhoechstzahl = 262144;
+// the cache, see Leinwandbild), few enough to bound the buffer and the
+// canvas's banded copy of it (1.3 MB each).
+constexpr std::size_t streckenhoechstzahl = 65536;
 
 // Pixel widths beyond this are treated as this (a damaged pen table or a
 // tiny scale must not overflow the painters' integer coordinates).
@@ -1014,8 +1015,12 @@ void bildaufbauen(Leinwand &leinwand, Zeichenziel ziel, int32_t erster, int32_t 
         liniendarstellbarkeit.vergessen();
         duennstifte.vergessen();
     };
+    // Its memory taken at once: growing by doubling would hold the old
+    // buffer beside the new one.
     static std::vector<Farbstrecke> strecken;
     strecken.clear();
+    if (sammeln)
+        strecken.reserve(streckenhoechstzahl);
     const auto streckenzeichnen = [&] {
         if (strecken.empty())
             return;

@@ -92,7 +92,7 @@ void umschalten(TFenster &f, const char *menue, bool festan = false)
 
 bool knopfunten(const TFenster &f, const char *knopf)
 {
-    const auto *k = f.findChild<QAbstractButton *>(name(knopf));
+    const auto *k = f.komponente<QAbstractButton>(name(knopf));
     return k && k->isChecked();
 }
 
@@ -205,7 +205,7 @@ void ansichtsleistenanlegen(TFenster &f)
     auto &z = zeichenhilfeneinstellungen;
 
     // The view commands of the main tool bar.
-    if (auto *hauptleiste = f.findChild<QToolBar *>(QStringLiteral("ToolBar1"))) {
+    if (auto *hauptleiste = f.komponente<QToolBar>(QStringLiteral("ToolBar1"))) {
         befehlsknopfanlegen(f, *hauptleiste, "ToolButton8", "Gesamtes Blatt zeigen", 10706,
                             [&f] { f.GesamtesBlatt1Click(); });
         // The button fits all objects, the menu item only the active layer's.

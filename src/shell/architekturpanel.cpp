@@ -34,7 +34,7 @@ namespace {
 template <typename T = QWidget>
 T *finden(TFenster &f, const char *name)
 {
-    auto *panel = f.findChild<QWidget *>(QStringLiteral("Architekturpanel"));
+    auto *panel = f.komponente<QWidget>(QStringLiteral("Architekturpanel"));
     return panel ? panel->findChild<T *>(QString::fromLatin1(name)) : nullptr;
 }
 
@@ -123,7 +123,7 @@ void hintergrundzeigen(TFenster &f)
 // Hatched walls take the hatch side panel's pattern: it is shown with them.
 void schraffurseite(TFenster &f, bool zeigen)
 {
-    auto *seite = f.findChild<QWidget *>(QStringLiteral("Schraffurpanel"));
+    auto *seite = f.komponente<QWidget>(QStringLiteral("Schraffurpanel"));
     if (!seite)
         return;
     if (zeigen && seite->isHidden()) {
@@ -270,7 +270,7 @@ void steuerelementeanlegen(TFenster &f, QWidget &panel)
 // The engineering bar: its built-in macros and the girder import.
 void ingenieurleisteanlegen(TFenster &f)
 {
-    auto *leiste = f.findChild<QToolBar *>(QStringLiteral("ToolBar_ing"));
+    auto *leiste = f.komponente<QToolBar>(QStringLiteral("ToolBar_ing"));
     if (!leiste)
         return;
     ingenieurmakroknoepfeanlegen(f, *leiste);
@@ -289,7 +289,7 @@ void ingenieurleisteanlegen(TFenster &f)
 
 void architekturpanelanlegen(TFenster &f)
 {
-    if (auto *panel = f.findChild<QWidget *>(QStringLiteral("Architekturpanel")))
+    if (auto *panel = f.komponente<QWidget>(QStringLiteral("Architekturpanel")))
         steuerelementeanlegen(f, *panel);
     ingenieurleisteanlegen(f);
 }

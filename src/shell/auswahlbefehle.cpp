@@ -479,7 +479,7 @@ void auswahlartenanschliessen(TFenster &f)
                                           "Auswahlaufhebenauerfralle1"};
     for (int i = 0; i < 4; ++i) {
         const auto familie = static_cast<Auswahlfamilie>(i);
-        auto *menue = f.findChild<QMenu *>(QString::fromLatin1(familienmenues[i]));
+        auto *menue = f.komponente<QMenu>(QString::fromLatin1(familienmenues[i]));
         if (!menue)
             continue;
         for (const Artzeile &zeile : artentabelle()) {
@@ -552,6 +552,6 @@ void auswahlknoepfeanlegen(TFenster &f)
 void auswahlknoepfezeigen(TFenster &f)
 {
     for (const Bereichsknopf &k : bereichsknoepfe)
-        if (auto *knopf = f.findChild<QToolButton *>(QString::fromLatin1(k.name)))
+        if (auto *knopf = f.komponente<QToolButton>(QString::fromLatin1(k.name)))
             knopf->setChecked(global.*k.schalter != 0);
 }

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <string_view>
 
 #include "kernel/auswahl/artenbestand.h"
@@ -51,34 +52,108 @@ constexpr Namen einfuegepunktknoepfe = {"SpeedButton52", "SpeedButton53", "Speed
 constexpr Namen auswahlpanels = {"Parameterpanel", "CheckBox18", "Pfeiltransparenzpanel", "CheckBox24", "hfpanel2",
                                  "panel28"};
 
+// Whether k still is the component 'name' of the window: alive, under that
+// name, inside the window.
+bool komponentegilt(const QObject *k, const QString &name, const QObject *fenster)
+{
+    if (!k || k->objectName() != name)
+        return false;
+    const QObject *oben = k->parent();
+    while (oben && oben != fenster)
+        oben = oben->parent();
+    return oben != nullptr;
+}
+
+// The kinds of an index entry.
+constexpr uint8_t mitEintrag = 1, mitMenue = 2, mitElement = 4;
+
+// Searches that find what the index did not hold before it is made anew.
+// While the window builds its controls most searches look for a control
+// just made; making the index anew after each few of them would cost more
+// than the searches.
+constexpr int fehlgriffegrenze = 16;
+
 } // namespace
+
+void TFenster::komponentenverzeichnen() const
+{
+    komponenten_.clear();
+    // The order of a search by name: at each level the children first, then
+    // the children's descendants, child by child; the first of each kind
+    // under a name is the one a search finds.
+    const std::function<void(const QObject &)> verzeichnen = [this, &verzeichnen](const QObject &eltern) {
+        const QObjectList &kinder = eltern.children();
+        for (QObject *k : kinder) {
+            const bool aktion = qobject_cast<QAction *>(k) != nullptr;
+            if (!aktion && !k->isWidgetType())
+                continue;
+            const QString name = k->objectName();
+            if (name.isEmpty())
+                continue;
+            Komponenteneintrag &e = komponenten_[name];
+            if (aktion) {
+                if (!(e.arten & mitEintrag))
+                    e.eintrag = k, e.arten |= mitEintrag;
+                continue;
+            }
+            if (!(e.arten & mitMenue) && qobject_cast<QMenu *>(k))
+                e.menue = k, e.arten |= mitMenue;
+            if (!(e.arten & mitElement))
+                e.element = k, e.arten |= mitElement;
+        }
+        for (const QObject *k : kinder)
+            verzeichnen(*k);
+    };
+    verzeichnen(*this);
+    komponentenveraltet_ = false;
+    komponentenfehlgriffe_ = 0;
+}
+
+void TFenster::komponentenfehlgriff() const
+{
+    if (++komponentenfehlgriffe_ >= fehlgriffegrenze)
+        komponentenveraltet_ = true;
+}
+
+QObject *TFenster::komponenteimverzeichnis(const QString &name, bool aktion) const
+{
+    if (komponentenveraltet_)
+        komponentenverzeichnen();
+    const auto e = komponenten_.constFind(name);
+    if (e == komponenten_.cend() || !(e->arten & (aktion ? mitEintrag : mitElement)))
+        return nullptr;
+    QObject *k = (aktion ? e->eintrag : e->element).data();
+    return komponentegilt(k, name, this) ? k : nullptr;
+}
 
 QObject *TFenster::komponentesuchen(const QString &name) const
 {
-    // A component found before stands as long as it lives under its name;
-    // a name not found is searched for again next time, as it may come.
-    if (const auto bekannt = komponenten_.constFind(name); bekannt != komponenten_.cend())
-        if (QObject *k = bekannt->data(); k && k->objectName() == name) {
-            QObject *oben = k->parent();
-            while (oben && oben != this)
-                oben = oben->parent();
-            if (oben)
-                return k;
-        }
-    QObject *k = findChild<QAction *>(name);
+    if (komponentenveraltet_)
+        komponentenverzeichnen();
+    // The first kind the index holds answers, as long as it still is that
+    // component; one that is gone or renamed leaves the answer to the
+    // search below.
+    if (const auto e = komponenten_.constFind(name); e != komponenten_.cend()) {
+        const QPointer<QObject> &k = (e->arten & mitEintrag) ? e->eintrag : (e->arten & mitMenue) ? e->menue : e->element;
+        if (komponentegilt(k.data(), name, this))
+            return k.data();
+    }
+    // A name the index does not hold (it may have come since) or an entry
+    // that changed: the window is searched.
+    QObject *k = komponente<QAction>(name);
     if (!k)
-        k = findChild<QMenu *>(name);
+        k = komponente<QMenu>(name);
     if (!k)
-        k = findChild<QWidget *>(name);
+        k = komponente<QWidget>(name);
     if (k)
-        komponenten_.insert(name, k);
+        komponentenfehlgriff();
     return k;
 }
 
 void TFenster::childEvent(QChildEvent *event)
 {
     if (event->added())
-        komponenten_.clear();
+        komponentenveraltet_ = true;
     QMainWindow::childEvent(event);
 }
 
@@ -166,7 +241,7 @@ void TFenster::Timer6Timer()
         QString::number(speicher.undomaximum > 1 ? speicher.undoschritt - 1 : speicher.undoschritt));
     Panel_redoanzeige->setText(QString::number(speicher.undomaximum - speicher.undoschritt));
     // The running total of the dimension-adding tool.
-    auto *summe = findChild<QLabel *>(QStringLiteral("Masanzeige"));
+    auto *summe = komponente<QLabel>(QStringLiteral("Masanzeige"));
     if (summe && summe->text() != messzustand.masanzeige) {
         summe->setText(messzustand.masanzeige);
         summe->adjustSize();
@@ -256,7 +331,7 @@ void TFenster::bereichsfunktionen_aktiv()
     // The pen and style boxes show no stale choice, so picking the same
     // entry again acts.
     for (const char *name : {"ComboBox12", "ComboBox13"})
-        if (auto *wahl = findChild<QComboBox *>(QString::fromLatin1(name)))
+        if (auto *wahl = komponente<QComboBox>(QString::fromLatin1(name)))
             wahl->setCurrentIndex(-1);
     auswahltransparenzleeren(*this);
     if (global.verlaufausgewaehlt || global.flaecheausgewaehlt) {
@@ -305,7 +380,7 @@ void TFenster::einzelelementfunktionen_aktiv()
     komponenteaktivieren(QStringLiteral("Toolbutton36"), true);
     alleaktivieren(*this, pfeilknoepfe, true);
     // "Linienstil ändern" shows the style of the picked object.
-    if (auto *stilwahl = findChild<QComboBox *>(QStringLiteral("ComboBox13")); stilwahl && global.gewaehltesobjekt > 0)
+    if (auto *stilwahl = komponente<QComboBox>(QStringLiteral("ComboBox13")); stilwahl && global.gewaehltesobjekt > 0)
         stilwahl->setCurrentIndex(linienstilzulistenposition(linienstillesen(global.gewaehltesobjekt)));
     allesichtbar(*this, {"Parameterpanel", "CheckBox18", "panel28"}, true);
     auswahltransparenzleeren(*this);

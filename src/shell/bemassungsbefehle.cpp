@@ -22,7 +22,7 @@ TVermassung *vermassungbereitstellen(TFenster &fenster)
 
 QComboBox *profilbox(TFenster &fenster)
 {
-    return fenster.findChild<QComboBox *>(QStringLiteral("ComboBox21"));
+    return fenster.komponente<QComboBox>(QStringLiteral("ComboBox21"));
 }
 
 } // namespace

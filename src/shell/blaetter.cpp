@@ -39,7 +39,7 @@ void blattstatussetzen(TFenster &f)
 
 QLineEdit *blattfeld(TFenster &f)
 {
-    return f.findChild<QLineEdit *>(QStringLiteral("Edit2"));
+    return f.komponente<QLineEdit>(QStringLiteral("Edit2"));
 }
 
 // The drawing-options dialog for one sheet, its name field preset; true on OK.
@@ -106,7 +106,7 @@ void blaetteranlegen(TFenster &f)
     blattbefehlesetzen(f, false);
 
     // The sheet panel in the layer bar, before its closing stretch.
-    auto *leiste = f.findChild<QWidget *>(QStringLiteral("Panel3"));
+    auto *leiste = f.komponente<QWidget>(QStringLiteral("Panel3"));
     auto *panel = new QWidget(leiste ? leiste : static_cast<QWidget *>(&f));
     panel->setObjectName(QStringLiteral("Blattpanel"));
     auto *reihe = new QHBoxLayout(panel);
@@ -162,10 +162,10 @@ void blattpanelsetzen(TFenster &f)
         const QSignalBlocker sperre(feld);
         feld->setText(QString::number(global.aktuellesblatt));
     }
-    if (auto *anzahl = f.findChild<QLabel *>(QStringLiteral("Label74")))
+    if (auto *anzahl = f.komponente<QLabel>(QStringLiteral("Label74")))
         anzahl->setText(QStringLiteral("/ ") + QString::number(global.blattanzahl));
     const bool sichtbar = global.blattanzahl > 1;
-    if (auto *panel = f.findChild<QWidget *>(QStringLiteral("Blattpanel")))
+    if (auto *panel = f.komponente<QWidget>(QStringLiteral("Blattpanel")))
         panel->setVisible(sichtbar);
     // The commands of the current sheet exist only with two sheets or more.
     blattbefehlesetzen(f, sichtbar);
@@ -346,6 +346,6 @@ void ansichtencontrolChange(TFenster &, int reiter)
 
 bool bildausschnittbeibehalten(TFenster &f)
 {
-    auto *k = f.findChild<QToolButton *>(QStringLiteral("SpeedButton95"));
+    auto *k = f.komponente<QToolButton>(QStringLiteral("SpeedButton95"));
     return k && k->isChecked();
 }

@@ -1,4 +1,5 @@
 #include "shell/dateibefehle.h"
+#include "shell/formen.h"
 
 #include <QAction>
 #include <QMouseEvent>
@@ -72,7 +73,13 @@ void dateibefehleanschliessen(TFenster &fenster)
     }
     dateizustand.fenster = seite.get();
     fenster.zeichnungspeichern = [&fenster] { return speichernknopf(&fenster); };
-    fenster.zeichnungladen = [](const QString &dateiname) { return ::zeichnungladen(dateiname); };
+    // The caption names the opened drawing at once, not only at the next
+    // refresh of the commands a tenth of a second later.
+    fenster.zeichnungladen = [&fenster](const QString &dateiname) {
+        const bool gelesen = ::zeichnungladen(dateiname);
+        dateibefehlezeigen(fenster);
+        return gelesen;
+    };
     fenster.neuezeichnung = [] { neuezeichnunganlegen(); };
     fenster.ringspeicher = [](const QString &dateiname) { ::ringspeicher(dateiname); };
     fenster.hilfethemazeigen = [](int thema) { ::hilfethemazeigen(thema); };
@@ -80,7 +87,7 @@ void dateibefehleanschliessen(TFenster &fenster)
 
 void dateiknoepfeanlegen(TFenster &fenster)
 {
-    auto *leiste = fenster.findChild<QToolBar *>(QStringLiteral("ToolBar1"));
+    auto *leiste = fenster.komponente<QToolBar>(QStringLiteral("ToolBar1"));
     if (!leiste)
         return;
     QAction *davor = leiste->actions().value(0);
@@ -130,7 +137,7 @@ void dateibefehlezeigen(TFenster &fenster)
     bool eines = false;
     for (int i = 0; i < 6; ++i) {
         const QString &name = global.dateiliste[i];
-        auto *eintrag = fenster.findChild<QAction *>(QString::fromLatin1(dateieintraege[i]));
+        auto *eintrag = fenster.komponente<QAction>(QString::fromLatin1(dateieintraege[i]));
         if (!eintrag)
             continue;
         if (!name.isEmpty())
@@ -139,7 +146,7 @@ void dateibefehlezeigen(TFenster &fenster)
         eines = eines || !name.isEmpty();
     }
     for (const char *trenner : {"N2", "N14"})
-        if (auto *eintrag = fenster.findChild<QAction *>(QString::fromLatin1(trenner)))
+        if (auto *eintrag = fenster.komponente<QAction>(QString::fromLatin1(trenner)))
             eintrag->setVisible(eines);
 }
 
@@ -174,6 +181,8 @@ void Speichern1Click(TFenster &fenster)
 
 void Info1Click(TFenster &fenster)
 {
+    // The start may not have come to the about box yet.
+    formsuchen(QStringLiteral("info"));
     if (info) {
         formausfuehren(*info);
         return;

@@ -49,8 +49,8 @@
 
 namespace {
 
-QComboBox *ebenenbox(const TFenster &f) { return f.findChild<QComboBox *>(QStringLiteral("ComboBox5")); }
-QComboBox *unterebenenbox(const TFenster &f) { return f.findChild<QComboBox *>(QStringLiteral("ComboBox8")); }
+QComboBox *ebenenbox(const TFenster &f) { return f.komponente<QComboBox>(QStringLiteral("ComboBox5")); }
+QComboBox *unterebenenbox(const TFenster &f) { return f.komponente<QComboBox>(QStringLiteral("ComboBox8")); }
 
 bool planteilgueltig(int p) { return p >= 1 && p <= planteilmaximum; }
 
@@ -295,7 +295,7 @@ void ebenenleisteanlegen(TFenster &f)
 QLabel *massstabpanel(const TFenster &f)
 {
     // Looked up inside the layer bar: dialogs have panels of that name too.
-    auto *leiste = f.findChild<QWidget *>(QStringLiteral("Panel3"));
+    auto *leiste = f.komponente<QWidget>(QStringLiteral("Panel3"));
     return leiste ? leiste->findChild<QLabel *>(QStringLiteral("Panel1")) : nullptr;
 }
 

@@ -56,7 +56,7 @@ constexpr int farbhilfethema = 4;
 
 template <typename T = QWidget> T *element(TFenster &f, const char *name)
 {
-    QWidget *spalte = f.findChild<QWidget *>(QStringLiteral("Farbspalte"));
+    QWidget *spalte = f.komponente<QWidget>(QStringLiteral("Farbspalte"));
     return spalte ? spalte->findChild<T *>(QString::fromLatin1(name)) : nullptr;
 }
 
@@ -108,7 +108,7 @@ void gruppenfarbesetzen(Farbgruppe gruppe, bool primaer, uint32_t farbe)
 void hilfslinienfarbezeigen(TFenster &f)
 {
     for (const char *name : {"hlfarbenpanel", "ComboBox2"})
-        if (QWidget *panel = f.findChild<QWidget *>(QStringLiteral("Hilfslinienpanel")))
+        if (QWidget *panel = f.komponente<QWidget>(QStringLiteral("Hilfslinienpanel")))
             if (auto *w = panel->findChild<QWidget *>(QString::fromLatin1(name)))
                 w->update();
 }
@@ -219,7 +219,7 @@ private:
 
 QSpinBox *auswahltransparenzfeld(TFenster &f)
 {
-    QWidget *panel = f.findChild<QWidget *>(QStringLiteral("Pfeiltransparenzpanel"));
+    QWidget *panel = f.komponente<QWidget>(QStringLiteral("Pfeiltransparenzpanel"));
     return panel ? panel->findChild<QSpinBox *>(QStringLiteral("SpinEdit3")) : nullptr;
 }
 
@@ -255,7 +255,7 @@ private:
 // percent field and the button that gives it to the selection.
 void auswahltransparenzanlegen(TFenster &f)
 {
-    QWidget *pfeil = f.findChild<QWidget *>(QStringLiteral("pfeilpanel"));
+    QWidget *pfeil = f.komponente<QWidget>(QStringLiteral("pfeilpanel"));
     if (!pfeil)
         return;
     auto *panel = new QWidget(pfeil);
@@ -350,7 +350,7 @@ Farbgruppe aktivefarbgruppe(TFenster &f)
         {"Toolbutton162", Farbgruppe::text},         {"Toolbutton167", Farbgruppe::bemassung},
         {"Toolbutton76", Farbgruppe::architektur},
     };
-    QWidget *leiste = f.findChild<QWidget *>(QStringLiteral("Panel21"));
+    QWidget *leiste = f.komponente<QWidget>(QStringLiteral("Panel21"));
     if (!leiste)
         return Farbgruppe::keine;
     for (const auto &[name, gruppe] : knoepfe)
@@ -396,8 +396,8 @@ void refreshpalette(TFenster &f)
         break;
     }
     case Farbgruppe::flaechen: {
-        const auto *rand = f.findChild<QAbstractButton *>(QStringLiteral("Randcheckbox"));
-        const auto *modus = f.findChild<QWidget *>(QStringLiteral("ComboBox1"));
+        const auto *rand = f.komponente<QAbstractButton>(QStringLiteral("Randcheckbox"));
+        const auto *modus = f.komponente<QWidget>(QStringLiteral("ComboBox1"));
         primaer = rand && rand->isChecked();
         sekundaer = !modus || modus->property("currentIndex").toInt() != 2;
         break;
@@ -733,7 +733,7 @@ void farbspalteanlegen(TFenster &f)
 
     auswahltransparenzanlegen(f);
     // The gradient panel's transparency shows its percentage as it moves.
-    if (QWidget *verlauf = f.findChild<QWidget *>(QStringLiteral("Verlaufpanel")))
+    if (QWidget *verlauf = f.komponente<QWidget>(QStringLiteral("Verlaufpanel")))
         if (auto *regler = verlauf->findChild<QSlider *>(QStringLiteral("TrackBar3")))
             QObject::connect(regler, &QSlider::valueChanged, &f,
                              [regler] { transparenzhinweis(*regler, QStringLiteral("Transparenz")); });

@@ -84,6 +84,7 @@ TShellzustand shell;
 static Zustandsanmeldung shellanmeldung(shell);
 
 std::function<void(int)> TFenster::startstufenbeobachter;
+bool TFenster::startzustandmerken = true;
 
 namespace {
 
@@ -238,7 +239,7 @@ void TFenster::steuerelementeanlegen()
     // The option panels get a row of their own below the other bars, so
     // that the open tool's options and the transform panels are never
     // folded away behind the bars' extension arrows.
-    if (auto *optionen = findChild<QToolBar *>(QStringLiteral("Werkzeugpanelleiste"))) {
+    if (auto *optionen = komponente<QToolBar>(QStringLiteral("Werkzeugpanelleiste"))) {
         removeToolBar(optionen);
         addToolBarBreak();
         addToolBar(optionen);
@@ -259,10 +260,13 @@ void TFenster::FormCreate()
     steuerelementeanlegen();
     dateiknoepfeanlegen(*this);
     // The controls as built, for the return to the start state.
-    for (QObject *kind : children())
-        if (auto *steuerelement = qobject_cast<QWidget *>(kind))
-            steuerelemente_.append(steuerelement);
-    steuerelementstand_.aufzeichnen(*this);
+    if (startzustandmerken) {
+        for (QObject *kind : children())
+            if (auto *steuerelement = qobject_cast<QWidget *>(kind))
+                steuerelemente_.append(steuerelement);
+        steuerelementstand_.aufzeichnen(*this);
+        startzustandgemerkt_ = true;
+    }
     oberflaeche_ = new Fensteroberflaeche(this);
     makrooberflaeche_ = new Makrooberflaeche(this);
     anmelden();
@@ -271,6 +275,10 @@ void TFenster::FormCreate()
 
 void TFenster::startzustandherstellen()
 {
+    // Without the record of its controls the window cannot tell its own
+    // controls from what came since.
+    if (!startzustandgemerkt_)
+        return;
     // Every widget put into the window since its creation goes: the forms
     // made on demand, the start-up forms after it and whatever else.
     QList<QPointer<QWidget>> fremde;

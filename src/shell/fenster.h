@@ -6,6 +6,7 @@
 // writes the settings and the placements.
 #pragma once
 
+#include <QAction>
 #include <QHash>
 #include <QImage>
 #include <QMainWindow>
@@ -14,6 +15,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 #include "shell/steuerelementstand.h"
 
@@ -21,7 +23,6 @@ class Fensteroberflaeche;
 class Makrooberflaeche;
 class Anwendungsfilter;
 class QAbstractButton;
-class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -230,6 +231,28 @@ public:
     // The component of that name: the menu item, else the menu, else the
     // control; null when none exists.
     QObject *komponentesuchen(const QString &name) const;
+    // The first object of class T and that name inside the window, as
+    // findChild finds it, through the index of the components.
+    template <class T> T *komponente(const QString &name) const
+    {
+        constexpr bool aktion = std::is_base_of_v<QAction, T>;
+        if (name.isEmpty())
+            return findChild<T *>(name);
+        if constexpr (aktion || std::is_base_of_v<QWidget, T>) {
+            QObject *gefunden = komponenteimverzeichnis(name, aktion);
+            T *k = nullptr;
+            if constexpr (QtPrivate::HasQ_OBJECT_Macro<T>::Value)
+                k = qobject_cast<T *>(gefunden);
+            else
+                k = dynamic_cast<T *>(gefunden);
+            if (k)
+                return k;
+        }
+        T *k = findChild<T *>(name);
+        if (k)
+            komponentenfehlgriff();
+        return k;
+    }
 
     void Timer6Timer();
     void bereichsfunktionen_aktiv();
@@ -259,8 +282,15 @@ public:
     // hidden, its own state (activations, key state, back buffer, timers)
     // starts anew, its services and notification paths are put in place
     // again and the start values and the eleven start-up stages run again.
-    // Its next showing is a first showing again.
+    // Its next showing is a first showing again. Nothing happens when the
+    // window did not record its controls (startzustandmerken).
     void startzustandherstellen();
+    // Whether a window made now records its controls as built, which
+    // startzustandherstellen() needs. The program's start does not: it never
+    // returns to its start, and the record of every control would delay its
+    // window.
+    static bool startzustandmerken;
+    bool startzustandgemerkt() const { return startzustandgemerkt_; }
     // Lets go of the program: its timers and the application hook stop, the
     // notification paths fall back to their do-nothing defaults and it is no
     // longer the main window (Fenster). The destructor runs it;
@@ -327,14 +357,33 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void leaveEvent(QEvent *event) override;
     // A new child of the window may carry the name of a component found
-    // before and come first in a search: the found ones are forgotten.
+    // before and come first in a search: the index of the components is
+    // made anew.
     void childEvent(QChildEvent *event) override;
 
 private:
-    // The components found by name so far. The command-state refresh asks
-    // for about forty of them ten times a second, and each search walks the
-    // whole window.
-    mutable QHash<QString, QPointer<QObject>> komponenten_;
+    // The window's components by name, from one walk over the whole window
+    // in the order a search by name meets them: per name the first menu
+    // item, the first menu and the first control (arten: which of them the
+    // walk found). The start looks up about five hundred names and the
+    // command-state refresh about forty ten times a second; a search of its
+    // own for each would walk the whole window.
+    struct Komponenteneintrag
+    {
+        QPointer<QObject> eintrag, menue, element;
+        uint8_t arten = 0;
+    };
+    mutable QHash<QString, Komponenteneintrag> komponenten_;
+    // The index is made again at the next search: a child joined the window,
+    // or searches met objects the index did not hold.
+    mutable bool komponentenveraltet_ = true;
+    mutable int komponentenfehlgriffe_ = 0;
+    void komponentenverzeichnen() const;
+    // The first menu item (aktion) or control of that name as the index
+    // holds it, while it still is that; null otherwise.
+    QObject *komponenteimverzeichnis(const QString &name, bool aktion) const;
+    // A search found what the index did not hold.
+    void komponentenfehlgriff() const;
 
     friend bool formularbereitstellen(TFenster &fenster, const QString &name);
     friend class Fensteroberflaeche;
@@ -393,6 +442,7 @@ private:
     // of all its controls then.
     QList<QPointer<QWidget>> steuerelemente_;
     Steuerelementstand steuerelementstand_;
+    bool startzustandgemerkt_ = false;
     QString loeschenkurzbefehl_;
     QString tastaturkurzbefehl_, gesamtesblattkurzbefehl_;
 };

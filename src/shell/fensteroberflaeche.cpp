@@ -355,7 +355,7 @@ void Fensteroberflaeche::fehlendeschraffurentfernt(const QString &name)
             if (nenntschraffur(editor->bezeichnung_combo->itemText(i), name))
                 editor->bezeichnung_combo->removeItem(i);
     }
-    if (auto *liste = fenster_->findChild<QListWidget *>(QStringLiteral("schraffurlistbox"))) {
+    if (auto *liste = fenster_->komponente<QListWidget>(QStringLiteral("schraffurlistbox"))) {
         const QSignalBlocker sperre(liste);
         for (int i = liste->count() - 1; i >= 0; --i)
             if (nenntschraffur(liste->item(i)->text(), name))
@@ -682,7 +682,7 @@ void Fensteroberflaeche::neustarten()
 
 void Fensteroberflaeche::pipettezeigen(bool voll)
 {
-    if (auto *k = fenster_->findChild<QToolButton *>(QStringLiteral("SpeedButton45"))) {
+    if (auto *k = fenster_->komponente<QToolButton>(QStringLiteral("SpeedButton45"))) {
         k->setIcon(werkzeugbild(voll ? "p6,20,14,12 r13,4,7,9 l9,17,12,14 d10,16" : "p6,20,14,12 r13,4,7,9 l9,17,12,14"));
         k->setProperty("pipettevoll", voll);
     }
@@ -690,7 +690,7 @@ void Fensteroberflaeche::pipettezeigen(bool voll)
 
 void Fensteroberflaeche::zoomknopfloesen()
 {
-    auto *k = fenster_->findChild<QToolButton *>(QStringLiteral("ToolButton7"));
+    auto *k = fenster_->komponente<QToolButton>(QStringLiteral("ToolButton7"));
     if (!k)
         return;
     // In its exclusive group a button is released only with the group open.

@@ -209,8 +209,8 @@ void TFenster::ZeichenflaecheMouseDown(Qt::MouseButton knopf, Mauszustand zustan
     try {
         // Focus: the line style combo or the font list first (their exit
         // handlers run), then the hidden focus holder.
-        const QWidget *linienpanel = findChild<QWidget *>(QStringLiteral("Linienpanel"));
-        QWidget *linienstil = findChild<QWidget *>(QStringLiteral("ComboBox6"));
+        const QWidget *linienpanel = komponente<QWidget>(QStringLiteral("Linienpanel"));
+        QWidget *linienstil = komponente<QWidget>(QStringLiteral("ComboBox6"));
         if (linienpanel && linienpanel->isVisible() && linienstil && linienstil->isVisible())
             linienstil->setFocus();
         setdummyfocus();
@@ -435,7 +435,7 @@ void TFenster::rechtsklickmenue(int32_t x, int32_t y)
     global.punkt1y = y;
     // The menus come with the commands they hold; without them no click is swallowed.
     const bool objektmenue = (gefunden || speicher.auswahlvorhanden) && global.teilmarkiertverschieben == 0;
-    auto *menue = findChild<QMenu *>(objektmenue ? QStringLiteral("Kontextmenu") : QStringLiteral("Kontextmenu2"));
+    auto *menue = komponente<QMenu>(objektmenue ? QStringLiteral("Kontextmenu") : QStringLiteral("Kontextmenu2"));
     if (!menue)
         return;
     if (objektmenue)
@@ -682,7 +682,7 @@ void TFenster::freihandbeenden(int32_t x, int32_t y)
         global.linienstil = flaechenstrich ? -1 : 1;
         undoschrittanlegen();
         const QString glaetten = flaechenstrich ? QStringLiteral("CheckBox33") : QStringLiteral("CheckBox32");
-        const auto *knopf = findChild<QAbstractButton *>(glaetten);
+        const auto *knopf = komponente<QAbstractButton>(glaetten);
         const uint32_t farbe = flaechenstrich ? global.zweitfarbe : global.farbe;
         int32_t eintrag = 0;
         if (knopf && knopf->isChecked()) {
@@ -775,7 +775,7 @@ void eingabeanschliessen(TFenster &fenster)
     fenster.Zeichenflaeche->setMouseTracking(true);
     auto *rand = new Randbewegung(fenster);
     for (const char *name : {"Linealoben", "Lineallinks", "Panel3", "Panel21", "Fangenpanel"})
-        if (auto *w = fenster.findChild<QWidget *>(QString::fromLatin1(name))) {
+        if (auto *w = fenster.komponente<QWidget>(QString::fromLatin1(name))) {
             w->setMouseTracking(true);
             w->installEventFilter(rand);
         }

@@ -49,7 +49,7 @@ constexpr int bildrolle = Qt::UserRole + 1;
 template <typename T = QWidget>
 T *finden(TFenster &f, const char *name)
 {
-    return f.findChild<T *>(QString::fromLatin1(name));
+    return f.komponente<T>(QString::fromLatin1(name));
 }
 
 bool sichtbar(TFenster &f, const char *name)

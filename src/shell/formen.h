@@ -21,12 +21,25 @@ const std::vector<Formeintrag> &startformen();
 // the main form (the first one created).
 QWidget *formenerzeugen();
 
+// The program's start: creates the main form and returns it; the other
+// start-up forms follow in table order once the main form has painted its
+// first picture, so that the window shows without waiting for dialogs it
+// does not need (while a file is read or a long operation runs they wait
+// for its end). A form asked for by formsuchen() before then is made at
+// once.
+QWidget *hauptformerzeugen();
+// Makes the start-up forms still waiting, in table order (the start does so
+// after the first picture; tests may call it).
+void startformenvervollstaendigen();
+
 // Brings the main window and the start-up forms back to how
 // formenerzeugen() leaves them, under the settings and program state of now:
 // the forms after the main window are made anew, the main window keeps its
 // controls and takes its start state again (TFenster::startzustandherstellen).
-// Returns the main form; null when there is none.
+// Returns the main form; null when there is none or when it keeps no record
+// of its start (hauptformerzeugen()).
 QWidget *formenzuruecksetzen();
 
-// A start-up form by its name; null when it was not created.
+// A start-up form by its name; null when it was not created. A form that
+// still waits for the start to make it is made now.
 QWidget *formsuchen(const QString &name);

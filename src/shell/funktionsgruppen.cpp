@@ -45,7 +45,7 @@ struct Gruppenknopf
 
 bool sichtbar(const TFenster &f, const char *name)
 {
-    const auto *w = f.findChild<QWidget *>(QString::fromLatin1(name));
+    const auto *w = f.komponente<QWidget>(QString::fromLatin1(name));
     return w && !w->isHidden();
 }
 
@@ -79,7 +79,7 @@ void linienoptionen(TFenster &f)
 // (1) the hatch side panel.
 void flaechenseitenpanele(TFenster &f)
 {
-    const auto *modus = f.findChild<QWidget *>(QStringLiteral("ComboBox1"));
+    const auto *modus = f.komponente<QWidget>(QStringLiteral("ComboBox1"));
     const int eintrag = modus ? modus->property("currentIndex").toInt() : -1;
     const char *seite = eintrag == 2 ? "Texturpanel" : eintrag == 1 ? "Schraffurpanel" : nullptr;
     if (seite && !sichtbar(f, seite)) {
@@ -155,7 +155,7 @@ bool hilfezeigen(TFenster &f, int tag)
 
 void knopfdruecken(TFenster &f, const char *name)
 {
-    if (auto *k = f.findChild<QToolButton *>(QString::fromLatin1(name)))
+    if (auto *k = f.komponente<QToolButton>(QString::fromLatin1(name)))
         k->setChecked(true);
 }
 
@@ -281,7 +281,7 @@ bool knopfrechtsklick(TFenster &f, const QString &name)
     for (const auto &[knopf, gruppe] : variantenknoepfe) {
         if (name != QLatin1String(knopf))
             continue;
-        auto *g = f.findChild<Radiogruppe *>(QString::fromLatin1(gruppe));
+        auto *g = f.komponente<Radiogruppe>(QString::fromLatin1(gruppe));
         if (!g)
             return false;
         int anzahl = 0;
@@ -293,7 +293,7 @@ bool knopfrechtsklick(TFenster &f, const QString &name)
     for (const Bildfolge &folge : markerfolgen) {
         if (name != QLatin1String(folge.knopf))
             continue;
-        auto *k = f.findChild<QToolButton *>(name);
+        auto *k = f.komponente<QToolButton>(name);
         int bild = k->property("ImageIndex").toInt() + 1;
         if (bild > folge.letztes)
             bild = folge.erstes;
@@ -317,7 +317,7 @@ bool knopfrechtsklick(TFenster &f, const QString &name)
     // The two area buttons of the dimension panel toggle their input mode.
     const bool bemassung = name == QLatin1String("ToolButton156");
     if (bemassung || name == QLatin1String("ToolButton190")) {
-        auto *k = f.findChild<QToolButton *>(name);
+        auto *k = f.komponente<QToolButton>(name);
         const int null = bemassung ? 1 : 23, eins = bemassung ? 24 : 25;
         const uint8_t modus = k->property("ImageIndex").toInt() == null ? 1 : 0;
         werkzeugoptionen.flaechenwahlmodus = modus;
@@ -334,9 +334,9 @@ void refreshpanels(TFenster &f)
     for (const char *name : {"Nullpunktpanel", "Hilfslinienpanel", "Linienpanel", "Flaechen1panel",
                              "Konstruieren1panel", "werkzeug1panel", "Messen1panel", "Verlaufpanel", "Bitmappanel",
                              "Architekturpanel"})
-        if (auto *panel = f.findChild<QWidget *>(QString::fromLatin1(name)); panel && !panel->isHidden())
+        if (auto *panel = f.komponente<QWidget>(QString::fromLatin1(name)); panel && !panel->isHidden())
             panel->update();
-    if (auto *ebenen = f.findChild<QWidget *>(QStringLiteral("Panel3")))
+    if (auto *ebenen = f.komponente<QWidget>(QStringLiteral("Panel3")))
         ebenen->update();
 }
 
@@ -345,7 +345,7 @@ void gruppenknoepfeanlegen(TFenster &f)
     auto *filter = new Rechtsklickfilter(f);
     for (const Werkzeugpanel &p : werkzeugpanele())
         for (const Werkzeugknopf &k : p.knoepfe)
-            if (auto *knopf = f.findChild<QToolButton *>(QString::fromLatin1(k.name)))
+            if (auto *knopf = f.komponente<QToolButton>(QString::fromLatin1(k.name)))
                 knopf->installEventFilter(filter);
 
     // The column of group buttons left of the canvas, below the spacers.

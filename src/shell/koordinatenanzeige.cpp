@@ -240,7 +240,7 @@ void schritt2anzeigebilden()
         if (f == 135) {
             // The coordinate-system angle field follows the direction; its
             // change handler ignores this write.
-            if (auto *feld = Fenster ? Fenster->findChild<TFSpinEdit *>(QStringLiteral("FSpinEdit4")) : nullptr) {
+            if (auto *feld = Fenster ? Fenster->komponente<TFSpinEdit>(QStringLiteral("FSpinEdit4")) : nullptr) {
                 werkzeugoptionen.winkelfeldsperre = 1;
                 feld->setValue(w > 180.0f ? w - 360.0f : w);
                 werkzeugoptionen.winkelfeldsperre = 0;

@@ -937,14 +937,14 @@ void Tastatur1Click(TFenster &fenster)
                                                  {"Skalierenpanel", "SpeedButton27"},
                                                  {"Spiegelnpanel", "SpeedButton29"}};
     for (const auto &[panelname, okname] : transformok) {
-        const auto *panel = fenster.findChild<QWidget *>(QString::fromLatin1(panelname));
+        const auto *panel = fenster.komponente<QWidget>(QString::fromLatin1(panelname));
         if (panel && panel->isVisibleTo(&fenster))
             if (auto *ok = panel->findChild<QAbstractButton *>(QString::fromLatin1(okname)))
                 ok->click();
     }
     static const int felder[] = {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 16, 17, 19};
     for (const int n : felder) {
-        auto *feld = fenster.findChild<TFSpinEdit *>(QStringLiteral("FSpinEdit%1").arg(n));
+        auto *feld = fenster.komponente<TFSpinEdit>(QStringLiteral("FSpinEdit%1").arg(n));
         if (!feld || !feld->hasFocus())
             continue;
         // Leaving the field for the canvas runs its exit handler; where the
@@ -974,7 +974,7 @@ void koordinateneingabeanlegen(TFenster &fenster)
     });
 
     // The snap bar's switch.
-    if (auto *leiste = fenster.findChild<QToolBar *>(QStringLiteral("ToolBar5_fangen"))) {
+    if (auto *leiste = fenster.komponente<QToolBar>(QStringLiteral("ToolBar5_fangen"))) {
         auto *knopf = new QToolButton(leiste);
         knopf->setObjectName(QStringLiteral("ToolButton83"));
         knopf->setToolTip(QStringLiteral("Numerische Eingabe "));

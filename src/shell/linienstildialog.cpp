@@ -71,7 +71,12 @@ QComboBox *fensterliste(const char *name)
 {
     if (!Fenster)
         return nullptr;
-    for (QComboBox *liste : Fenster->findChildren<QComboBox *>(QString::fromLatin1(name)))
+    const QString listenname = QString::fromLatin1(name);
+    // The window's own list is the one its index finds, unless a dialog's of
+    // the same name comes first.
+    if (QComboBox *liste = Fenster->komponente<QComboBox>(listenname); liste && liste->window() == Fenster)
+        return liste;
+    for (QComboBox *liste : Fenster->findChildren<QComboBox *>(listenname))
         if (liste->window() == Fenster)
             return liste;
     return nullptr;

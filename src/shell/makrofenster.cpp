@@ -39,7 +39,7 @@ const Zustandsanmeldung funktionstasteanmeldung(funktionstaste);
 
 template <class T> T *finden(TFenster &f, const char *name)
 {
-    return f.findChild<T *>(QString::fromLatin1(name));
+    return f.komponente<T>(QString::fromLatin1(name));
 }
 
 // The symbol-information dialog's state, filled for a symbol file.

@@ -37,7 +37,7 @@ const Zustandsanmeldung makromenuesanmeldung(makromenues);
 
 template <class T> T *finden(TFenster &f, const QString &name)
 {
-    return f.findChild<T *>(name);
+    return f.komponente<T>(name);
 }
 
 QMenu *benutzermenue(TFenster &f, int m)

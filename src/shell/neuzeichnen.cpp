@@ -102,7 +102,7 @@ void punktpufferzuruecksetzen(int32_t anzahl)
 // once the window has its scroll panels).
 void eckpanelfaerben(TFenster &fenster, const QColor &farbe)
 {
-    auto *eck = fenster.findChild<QWidget *>(QStringLiteral("Eckpanel"));
+    auto *eck = fenster.komponente<QWidget>(QStringLiteral("Eckpanel"));
     if (!eck)
         return;
     eck->setAutoFillBackground(true);
@@ -132,7 +132,7 @@ void fadenkreuzvergessen()
 void TFenster::neuzeichnenanlegen()
 {
     // The status panel of the current sheet.
-    Panel24 = findChild<QLabel *>(QStringLiteral("Panel24"));
+    Panel24 = komponente<QLabel>(QStringLiteral("Panel24"));
     if (!Panel24) {
         Panel24 = new QLabel(statusBar());
         Panel24->setObjectName(QStringLiteral("Panel24"));

@@ -342,7 +342,7 @@ void Tschraffur_dlg::artlistenfuellen()
 {
     // The entries and pictures of the main window's full line-style list
     // ("Linienstil ändern"; the line panel's list holds only the offered styles).
-    const auto *quelle = Fenster ? Fenster->findChild<QComboBox *>(QStringLiteral("ComboBox13")) : nullptr;
+    const auto *quelle = Fenster ? Fenster->komponente<QComboBox>(QStringLiteral("ComboBox13")) : nullptr;
     const bool kopieren = quelle && quelle->count() > 0;
     QList<QIcon> bilder;
     if (!kopieren)

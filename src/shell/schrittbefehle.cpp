@@ -20,7 +20,7 @@ void schrittausfuehren(TFenster &fenster, const char *knopfname, void (*ausfuehr
 {
     if (hilfemoduspruefen()) {
         // The button's Tag; help mode stays on, as with every tool button.
-        const auto *knopf = fenster.findChild<QToolButton *>(QString::fromLatin1(knopfname));
+        const auto *knopf = fenster.komponente<QToolButton>(QString::fromLatin1(knopfname));
         if (knopf && fenster.hilfethemazeigen)
             fenster.hilfethemazeigen(knopf->property("Tag").toInt());
         return;

@@ -124,7 +124,7 @@ void statusanzeigesetzen()
     }
     if (!Fenster)
         return;
-    const auto *eingabe = Fenster->findChild<QWidget *>(QStringLiteral("Koordinateneingabe"));
+    const auto *eingabe = Fenster->komponente<QWidget>(QStringLiteral("Koordinateneingabe"));
     if (eingabe && eingabe->isVisibleTo(Fenster))
         aufrufen(statusanzeigebildner.eingabefelderfuellen);
 }

@@ -60,7 +60,7 @@ constexpr const char *stifttabellenboxen[] = {"ComboBox4", "ComboBox9", "ComboBo
 template <typename T = QWidget>
 T *finden(TFenster &f, const char *name)
 {
-    return f.findChild<T *>(QString::fromLatin1(name));
+    return f.komponente<T>(QString::fromLatin1(name));
 }
 
 // An entry of a pen list drawn as the list shows it: the picture of the

@@ -253,7 +253,7 @@ void TFenster::FormKeyDown(int taste, Qt::KeyboardModifiers umschalter)
     if (taste >= Qt::Key_F2 && taste <= Qt::Key_F12)
         funktionstastemerken(taste - Qt::Key_F1 + 1);
     const bool eingabe_ = taste == Qt::Key_Return || taste == Qt::Key_Enter;
-    const QWidget *koordinaten = findChild<QWidget *>(QStringLiteral("Koordinateneingabe"));
+    const QWidget *koordinaten = komponente<QWidget>(QStringLiteral("Koordinateneingabe"));
     if (eingabe_ && sichtbar(this, koordinaten)) {
         // Applies the typed coordinates (the panel's OK button).
         if (auto *ok = koordinaten->findChild<QAbstractButton *>(QStringLiteral("Button2")))
@@ -300,8 +300,8 @@ void TFenster::leertastenzyklus()
             markerweiterschalten(o.gruppe);
             continue;
         }
-        const auto *gruppe = findChild<QWidget *>(QString::fromLatin1(o.gruppe));
-        if (!sichtbar(this, gruppe) || !sichtbar(this, findChild<QWidget *>(QString::fromLatin1(o.panel))))
+        const auto *gruppe = komponente<QWidget>(QString::fromLatin1(o.gruppe));
+        if (!sichtbar(this, gruppe) || !sichtbar(this, komponente<QWidget>(QString::fromLatin1(o.panel))))
             continue;
         if (o.nurohnedrittenpunkt && global.dritterpunkt != 0)
             continue;
@@ -329,9 +329,9 @@ void TFenster::markerweiterschalten(const char *knopfname)
                   {"ToolButton67", 817, "Hilfslinienpanel", &global.hilfsmarkerbildindex, 13, 21}};
     for (const auto &m : marker) {
         if (std::strcmp(m.knopf, knopfname) != 0 || global.funktion != m.werkzeug ||
-            !sichtbar(this, findChild<QWidget *>(QString::fromLatin1(m.panel))))
+            !sichtbar(this, komponente<QWidget>(QString::fromLatin1(m.panel))))
             continue;
-        auto *knopf = findChild<QToolButton *>(QString::fromLatin1(m.knopf));
+        auto *knopf = komponente<QToolButton>(QString::fromLatin1(m.knopf));
         if (!knopf)
             continue;
         int bild = knopf->property("ImageIndex").toInt() + 1;
@@ -347,7 +347,7 @@ void TFenster::escapekette()
 {
     if (shell.feldeingabeaktiv == 1) {
         for (int n : gesichertefelder) {
-            QWidget *feld = findChild<QWidget *>(QStringLiteral("FSpinEdit%1").arg(n));
+            QWidget *feld = komponente<QWidget>(QStringLiteral("FSpinEdit%1").arg(n));
             if (feld && feld->hasFocus()) {
                 feld->setProperty("Value", werkzeugoptionen.zahlenfeldwerte[n - 1]);
                 break;
@@ -363,9 +363,9 @@ void TFenster::escapekette()
                                             {"Skalierenpanel", "SpeedButton28"},
                                             {"Spiegelnpanel", "SpeedButton30"}};
     for (const auto &p : panels) {
-        if (!sichtbar(this, findChild<QWidget *>(QString::fromLatin1(p[0]))))
+        if (!sichtbar(this, komponente<QWidget>(QString::fromLatin1(p[0]))))
             continue;
-        if (auto *abbrechen = findChild<QAbstractButton *>(QString::fromLatin1(p[1])))
+        if (auto *abbrechen = komponente<QAbstractButton>(QString::fromLatin1(p[1])))
             abbrechen->click();
         global.gummibandx = -1.0;
         global.gummibandy = -1.0;

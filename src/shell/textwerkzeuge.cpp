@@ -527,8 +527,8 @@ void textvorschauloeschen()
 
 void textleistefuellen(TFenster &fenster)
 {
-    auto *schriften = fenster.findChild<QComboBox *>(QStringLiteral("FontlistCL"));
-    auto *hoehen = fenster.findChild<QComboBox *>(QStringLiteral("TexthoeheCL"));
+    auto *schriften = fenster.komponente<QComboBox>(QStringLiteral("FontlistCL"));
+    auto *hoehen = fenster.komponente<QComboBox>(QStringLiteral("TexthoeheCL"));
     if (!schriften || !hoehen)
         return;
     const QSignalBlocker sperre1(schriften), sperre2(hoehen);
@@ -546,12 +546,12 @@ void textleistefuellen(TFenster &fenster)
 void textleistezeigen(TFenster &fenster)
 {
     const auto &e = werkzeugeinstellungen;
-    if (auto *schriften = fenster.findChild<QComboBox *>(QStringLiteral("FontlistCL"))) {
+    if (auto *schriften = fenster.komponente<QComboBox>(QStringLiteral("FontlistCL"))) {
         const QSignalBlocker sperre(schriften);
         schriften->setCurrentIndex(schriften->findText(e.deffontname, Qt::MatchFixedString));
         schriften->setEditText(e.deffontname);
     }
-    if (auto *hoehen = fenster.findChild<QComboBox *>(QStringLiteral("TexthoeheCL"))) {
+    if (auto *hoehen = fenster.komponente<QComboBox>(QStringLiteral("TexthoeheCL"))) {
         const QSignalBlocker sperre(hoehen);
         hoehen->setCurrentIndex(hoehen->findText(e.deftextheigth));
         hoehen->setEditText(e.deftextheigth);

@@ -52,7 +52,7 @@ constexpr double pi = 3.14159265358979323846;
 template <typename T = QWidget>
 T *finden(TFenster &f, const char *name)
 {
-    return f.findChild<T *>(QString::fromLatin1(name));
+    return f.komponente<T>(QString::fromLatin1(name));
 }
 
 TFSpinEdit *feld(TFenster &f, const char *name)

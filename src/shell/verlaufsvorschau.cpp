@@ -97,6 +97,6 @@ void TVerlaufsvorschau::paintEvent(QPaintEvent *)
 
 void verlaufberechnen(TFenster &f)
 {
-    if (auto *box = f.findChild<TVerlaufsvorschau *>(QStringLiteral("verlaufpaintbox")))
+    if (auto *box = f.komponente<TVerlaufsvorschau>(QStringLiteral("verlaufpaintbox")))
         box->update();
 }

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QIcon>
+#include <QIconEngine>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -39,13 +40,13 @@ using K = Knopfstart;
 
 int bildindex(TFenster &f, const char *knopf)
 {
-    const auto *k = f.findChild<QToolButton *>(QString::fromLatin1(knopf));
+    const auto *k = f.komponente<QToolButton>(QString::fromLatin1(knopf));
     return k ? k->property("ImageIndex").toInt() : 0;
 }
 
 int variante(TFenster &f, const char *gruppe)
 {
-    const auto *g = f.findChild<Radiogruppe *>(QString::fromLatin1(gruppe));
+    const auto *g = f.komponente<Radiogruppe>(QString::fromLatin1(gruppe));
     return g ? g->itemindex() : 0;
 }
 
@@ -63,7 +64,7 @@ void punkteleeren(TFenster &) { speicher.punktanzahl = 0; }
 
 void eckenbeschriften(TFenster &f, const char *panel, const char *text)
 {
-    if (auto *p = f.findChild<QWidget *>(QString::fromLatin1(panel)))
+    if (auto *p = f.komponente<QWidget>(QString::fromLatin1(panel)))
         if (auto *l = p->findChild<QLabel *>())
             l->setText(QString::fromUtf8(text));
 }
@@ -103,7 +104,7 @@ void ursprungsmodus(uint8_t koordinaten, uint8_t raster)
 void drehfeldhinweis(TFenster &f, const char *hinweis, uint8_t raster)
 {
     werkzeugoptionen.rasterdrehen = raster;
-    if (auto *feld = f.findChild<QWidget *>(QStringLiteral("FSpinEdit4")))
+    if (auto *feld = f.komponente<QWidget>(QStringLiteral("FSpinEdit4")))
         feld->setToolTip(QString::fromUtf8(hinweis));
     sichtbar(f, "kdrehpanel", true);
 }
@@ -140,7 +141,7 @@ void pipettevorbereiten(TFenster &f)
 {
     auswahlaufheben();
     f.clr();
-    if (auto *k = f.findChild<QToolButton *>(QStringLiteral("SpeedButton45")))
+    if (auto *k = f.komponente<QToolButton>(QStringLiteral("SpeedButton45")))
         k->setIcon(werkzeugbild("p6,20,14,12 r13,4,7,9 l9,17,12,14"));
 }
 
@@ -312,7 +313,7 @@ const std::vector<Werkzeugpanel> &panele()
               [](TFenster &f) {
                   if (global.funktion == 55) {
                       rechtsdaneben(f, "Radiuspanel", "RadioGroup5", 2);
-                      if (auto *einheit = f.findChild<QLabel *>(QStringLiteral("Label84")))
+                      if (auto *einheit = f.komponente<QLabel>(QStringLiteral("Label84")))
                           einheit->setText(global.einheitenname);
                   }
                   sichtbar(f, "Radiuspanel", global.funktion == 55);
@@ -357,17 +358,17 @@ const std::vector<Werkzeugpanel> &panele()
                   linksbuendig(f, "Eckenpanel2", "RadioGroup13");
                   // With a border and no transparency panel the corner field
                   // stands after the pen and line-style boxes' widths + 650.
-                  const auto *rand = f.findChild<QAbstractButton *>(QStringLiteral("Randcheckbox"));
-                  const auto *transparenz = f.findChild<QWidget *>(QStringLiteral("transparenzpanel"));
-                  auto *ecken = f.findChild<QWidget *>(QStringLiteral("Eckenpanel2"));
-                  const auto *stift = f.findChild<QWidget *>(QStringLiteral("ComboBox3"));
-                  const auto *stil = f.findChild<QWidget *>(QStringLiteral("ComboBox20"));
+                  const auto *rand = f.komponente<QAbstractButton>(QStringLiteral("Randcheckbox"));
+                  const auto *transparenz = f.komponente<QWidget>(QStringLiteral("transparenzpanel"));
+                  auto *ecken = f.komponente<QWidget>(QStringLiteral("Eckenpanel2"));
+                  const auto *stift = f.komponente<QWidget>(QStringLiteral("ComboBox3"));
+                  const auto *stil = f.komponente<QWidget>(QStringLiteral("ComboBox20"));
                   if (rand && rand->isChecked() && (!transparenz || transparenz->isHidden()) && ecken && stift && stil)
                       ecken->move(stift->width() + stil->width() + 650, ecken->y());
                   rechtsdaneben(f, "RadioGroup4", "Eckenpanel2");
                   // The construction group stays hidden where it would reach Panel26.
-                  auto *gruppe = f.findChild<QWidget *>(QStringLiteral("RadioGroup4"));
-                  auto *grenze = f.findChild<QWidget *>(QStringLiteral("Panel26"));
+                  auto *gruppe = f.komponente<QWidget>(QStringLiteral("RadioGroup4"));
+                  auto *grenze = f.komponente<QWidget>(QStringLiteral("Panel26"));
                   if (gruppe && grenze && gruppe->x() + gruppe->width() + 4 > grenze->x())
                       gruppe->hide();
               },
@@ -411,7 +412,7 @@ const std::vector<Werkzeugpanel> &panele()
               [](TFenster &f) {
                   // With a border, "glätten" takes the line style's place
                   // after the pen; without one it follows "Rand".
-                  const auto *rand = f.findChild<QAbstractButton *>(QStringLiteral("Randcheckbox"));
+                  const auto *rand = f.komponente<QAbstractButton>(QStringLiteral("Randcheckbox"));
                   if (rand && rand->isChecked()) {
                       rechtsdaneben(f, "CheckBox33", "ComboBox3");
                       sichtbar(f, "ComboBox20", false);
@@ -532,9 +533,9 @@ const std::vector<Werkzeugpanel> &panele()
              {.name = "textwiederholen", .hinweis = "Text wiederholen", .tag = 1606, .werkzeuge = {506}, .ablauf = mitclr, .zeigen = {"RadioButton9", "RadioButton10"},
               .nachstart =
                   [](TFenster &f) {
-                      auto *panel = f.findChild<QWidget *>(QStringLiteral("Panel25"));
+                      auto *panel = f.komponente<QWidget>(QStringLiteral("Panel25"));
                       for (const char *name : {"RadioButton9", "RadioButton10"})
-                          if (auto *knopf = f.findChild<QWidget *>(QString::fromLatin1(name)); knopf && panel)
+                          if (auto *knopf = f.komponente<QWidget>(QString::fromLatin1(name)); knopf && panel)
                               knopf->move(panel->x() + 6, knopf->y());
                   },
               .bild = "l4,6,14,6 l4,11,14,11 a16,14,5,0,270"},
@@ -629,8 +630,8 @@ const Werkzeugknopf *werkzeugknopfsuchen(const QString &name, const Werkzeugpane
 
 void rechtsdaneben(TFenster &f, const char *name, const char *nachbar, int oben)
 {
-    auto *w = f.findChild<QWidget *>(QString::fromLatin1(name));
-    const auto *n = f.findChild<QWidget *>(QString::fromLatin1(nachbar));
+    auto *w = f.komponente<QWidget>(QString::fromLatin1(name));
+    const auto *n = f.komponente<QWidget>(QString::fromLatin1(nachbar));
     if (!w || !n)
         return;
     w->move(n->x() + n->width() + 8, oben < 0 ? w->y() : oben);
@@ -638,8 +639,8 @@ void rechtsdaneben(TFenster &f, const char *name, const char *nachbar, int oben)
 
 void linksbuendig(TFenster &f, const char *name, const char *nachbar)
 {
-    auto *w = f.findChild<QWidget *>(QString::fromLatin1(name));
-    const auto *n = f.findChild<QWidget *>(QString::fromLatin1(nachbar));
+    auto *w = f.komponente<QWidget>(QString::fromLatin1(name));
+    const auto *n = f.komponente<QWidget>(QString::fromLatin1(nachbar));
     if (w && n)
         w->move(n->x(), w->y());
 }
@@ -684,7 +685,7 @@ void transformpanelabbrechen(TFenster &f)
         {600, "SpeedButton24"}, {608, "SpeedButton26"}, {609, "SpeedButton28"}, {610, "SpeedButton30"}};
     for (const auto &[werkzeug, knopf] : abbrechen)
         if (global.funktion == werkzeug)
-            if (auto *b = f.findChild<QAbstractButton *>(QString::fromLatin1(knopf)))
+            if (auto *b = f.komponente<QAbstractButton>(QString::fromLatin1(knopf)))
                 b->click();
 }
 
@@ -749,7 +750,7 @@ void werkzeugknopfklick(TFenster &f, const QString &name, bool vomknopf)
     if (k->nachstart)
         k->nachstart(f);
     if (vomknopf)
-        if (auto *knopf = f.findChild<QToolButton *>(name))
+        if (auto *knopf = f.komponente<QToolButton>(name))
             knopf->setChecked(true);
 }
 
@@ -788,9 +789,8 @@ void markerzeichnen(QPainter &maler, int form)
     }
 }
 
-} // namespace
-
-QIcon werkzeugbild(const char *beschreibung)
+// The pictogram as a picture.
+QPixmap werkzeugpixmap(const QByteArray &beschreibung)
 {
     QPixmap bild(bildgroesse, bildgroesse);
     bild.fill(Qt::transparent);
@@ -799,7 +799,7 @@ QIcon werkzeugbild(const char *beschreibung)
     maler.setPen(QPen(Qt::black, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     const QBrush fuellung(QColor(160, 160, 160));
     bool fuellen = false;
-    for (QString befehl : QString::fromLatin1(beschreibung ? beschreibung : "").split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    for (QString befehl : QString::fromLatin1(beschreibung).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         if (befehl.startsWith(QLatin1Char('F'))) {
             fuellen = true;
             befehl.remove(0, 1);
@@ -853,7 +853,74 @@ QIcon werkzeugbild(const char *beschreibung)
         }
     }
     maler.end();
-    return QIcon(bild);
+    return bild;
+}
+
+// A pictogram painted when a button first shows it: the window makes some
+// three hundred buttons at its start, most of them on panels that stay
+// hidden. The picture and every mode of it come from the icon of the
+// painted picture, as if that icon had been set at once.
+class Werkzeugbildmaschine : public QIconEngine
+{
+public:
+    explicit Werkzeugbildmaschine(QByteArray beschreibung) : beschreibung_(std::move(beschreibung)) {}
+
+    void paint(QPainter *maler, const QRect &rechteck, QIcon::Mode modus, QIcon::State zustand) override
+    {
+        bild().paint(maler, rechteck, Qt::AlignCenter, modus, zustand);
+    }
+    // The size a layout asks for before anything is painted: the picture's
+    // own, made smaller to fit as an icon of one picture does.
+    QSize actualSize(const QSize &groesse, QIcon::Mode modus, QIcon::State zustand) override
+    {
+        if (!bild_.isNull())
+            return bild_.actualSize(groesse, modus, zustand);
+        QSize mass(bildgroesse, bildgroesse);
+        if (mass.width() > groesse.width() || mass.height() > groesse.height())
+            mass.scale(groesse, Qt::KeepAspectRatio);
+        return mass;
+    }
+    QPixmap pixmap(const QSize &groesse, QIcon::Mode modus, QIcon::State zustand) override
+    {
+        return bild().pixmap(groesse, modus, zustand);
+    }
+    QPixmap scaledPixmap(const QSize &groesse, QIcon::Mode modus, QIcon::State zustand, qreal faktor) override
+    {
+        return bild().pixmap(groesse / faktor, faktor, modus, zustand);
+    }
+    void addPixmap(const QPixmap &pixmap, QIcon::Mode modus, QIcon::State zustand) override
+    {
+        bild().addPixmap(pixmap, modus, zustand);
+    }
+    void addFile(const QString &datei, const QSize &groesse, QIcon::Mode modus, QIcon::State zustand) override
+    {
+        bild().addFile(datei, groesse, modus, zustand);
+    }
+    QList<QSize> availableSizes(QIcon::Mode modus, QIcon::State zustand) override
+    {
+        return bild().availableSizes(modus, zustand);
+    }
+    // A painted pictogram is never empty.
+    bool isNull() override { return false; }
+    QIconEngine *clone() const override { return new Werkzeugbildmaschine(*this); }
+
+private:
+    QIcon &bild()
+    {
+        if (bild_.isNull())
+            bild_ = QIcon(werkzeugpixmap(beschreibung_));
+        return bild_;
+    }
+
+    QByteArray beschreibung_;
+    QIcon bild_;
+};
+
+} // namespace
+
+QIcon werkzeugbild(const char *beschreibung)
+{
+    return QIcon(new Werkzeugbildmaschine(QByteArray(beschreibung ? beschreibung : "")));
 }
 
 void knopfbildsetzen(QToolButton &knopf, int bildindex, const char *beschreibung)
@@ -925,14 +992,14 @@ void werkzeugpaletteanlegen(TFenster &f)
         werkzeugleiste->move(0, (panelhoehe - werkzeugleiste->height()) / 2);
     }
     // The two marker buttons show their marker shape as their image.
-    if (auto *k = f.findChild<QToolButton *>(QStringLiteral("ToolButton37")))
+    if (auto *k = f.komponente<QToolButton>(QStringLiteral("ToolButton37")))
         knopfbildsetzen(*k, 31, "m0");
-    if (auto *k = f.findChild<QToolButton *>(QStringLiteral("ToolButton67")))
+    if (auto *k = f.komponente<QToolButton>(QStringLiteral("ToolButton67")))
         knopfbildsetzen(*k, 13, "m0 l2,12,5,12 l19,12,22,12");
     // The area-mode buttons start at their first image.
-    if (auto *k = f.findChild<QToolButton *>(QStringLiteral("ToolButton156")))
+    if (auto *k = f.komponente<QToolButton>(QStringLiteral("ToolButton156")))
         k->setProperty("ImageIndex", 1);
-    if (auto *k = f.findChild<QToolButton *>(QStringLiteral("ToolButton190")))
+    if (auto *k = f.komponente<QToolButton>(QStringLiteral("ToolButton190")))
         k->setProperty("ImageIndex", 23);
 
     werkzeugoptionenanlegen(f);

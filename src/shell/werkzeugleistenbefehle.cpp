@@ -92,7 +92,7 @@ private:
 
 void mausdruckanschliessen(TFenster &f, const char *name, Qt::MouseButton knopf, void (*befehl)(TFenster &))
 {
-    if (auto *element = f.findChild<QWidget *>(QString::fromLatin1(name)))
+    if (auto *element = f.komponente<QWidget>(QString::fromLatin1(name)))
         element->installEventFilter(new Mausdruck(element, knopf, [&f, befehl] { befehl(f); }));
 }
 
@@ -105,7 +105,7 @@ QIcon ausschnittbild(bool unten)
 
 void ausschnittknoepfesetzen(TFenster &f, bool unten)
 {
-    if (auto *k = f.findChild<QToolButton *>(QStringLiteral("SpeedButton95")))
+    if (auto *k = f.komponente<QToolButton>(QStringLiteral("SpeedButton95")))
         k->setIcon(ausschnittbild(unten));
     if (TProjektmanager *m = projektmanager()) {
         m->SpeedButton8->setChecked(unten);
@@ -171,13 +171,13 @@ void ToolButton138MouseDown(TFenster &f) { DXFDWGImport1Click(f); }
 
 void SpeedButton95Click(TFenster &f)
 {
-    const auto *k = f.findChild<QToolButton *>(QStringLiteral("SpeedButton95"));
+    const auto *k = f.komponente<QToolButton>(QStringLiteral("SpeedButton95"));
     ausschnittknoepfesetzen(f, k && k->isChecked());
 }
 
 void werkzeugleistenbefehleanlegen(TFenster &f)
 {
-    if (auto *leiste = f.findChild<QToolBar *>(QStringLiteral("ToolBar_pfeil"))) {
+    if (auto *leiste = f.komponente<QToolBar>(QStringLiteral("ToolBar_pfeil"))) {
         leiste->addSeparator();
         for (const Bearbeitungsknopf &k : bearbeitungsknoepfe) {
             QToolButton *b = werkzeugknopfanlegen(*leiste, k.name, k.hinweis, k.tag, k.bild);
@@ -193,7 +193,7 @@ void werkzeugleistenbefehleanlegen(TFenster &f)
     // "In Vorder- oder Hintergrund legen" of the area and gradient panels
     // answer context help with their topic; their switch stays as it was.
     for (const auto &[name, thema] : {std::pair{"SpeedButton62", 1350}, std::pair{"SpeedButton72", 1500}})
-        if (auto *k = f.findChild<QToolButton *>(QString::fromLatin1(name))) {
+        if (auto *k = f.komponente<QToolButton>(QString::fromLatin1(name))) {
             const int t = thema;
             QObject::connect(k, &QToolButton::clicked, &f, [&f, k, t](bool an) {
                 if (!hilfemoduspruefen())
@@ -212,7 +212,7 @@ void werkzeugleistenbefehleanlegen(TFenster &f)
         mausdruckanschliessen(f, name, Qt::RightButton, &ToolButton24MouseDown);
     for (const char *name : {"ToolButton138", "ToolButton139", "ToolButton140"})
         mausdruckanschliessen(f, name, Qt::RightButton, &ToolButton138MouseDown);
-    if (auto *leiste = f.findChild<QToolBar *>(QStringLiteral("ToolBar1"))) {
+    if (auto *leiste = f.komponente<QToolBar>(QStringLiteral("ToolBar1"))) {
         auto *regler = new QSlider(Qt::Horizontal, leiste);
         regler->setObjectName(QStringLiteral("TrackBar2"));
         regler->setToolTip(QStringLiteral("Undospeichereinstellung"));
@@ -232,7 +232,7 @@ void werkzeugleistenbefehleanlegen(TFenster &f)
         mausdruckanschliessen(f, name, Qt::RightButton, &SpeedButton74MouseDown);
     for (const char *name : {"SpeedButton77", "SpeedButton78", "SpeedButton79"})
         mausdruckanschliessen(f, name, Qt::RightButton, &SpeedButton77MouseDown);
-    if (auto *behalten = f.findChild<QToolButton *>(QStringLiteral("SpeedButton95"))) {
+    if (auto *behalten = f.komponente<QToolButton>(QStringLiteral("SpeedButton95"))) {
         ausschnittknoepfesetzen(f, behalten->isChecked());
         // The view manager sets the button too; the glyphs follow either way.
         QObject::connect(behalten, &QToolButton::toggled, &f, [&f](bool unten) { ausschnittknoepfesetzen(f, unten); });

@@ -129,7 +129,7 @@ const std::vector<Variantengruppe> &variantengruppen()
 template <typename T = QWidget>
 T *finden(TFenster &f, const char *name)
 {
-    return f.findChild<T *>(QString::fromLatin1(name));
+    return f.komponente<T>(QString::fromLatin1(name));
 }
 
 bool sichtbar(TFenster &f, const char *name)
@@ -958,7 +958,7 @@ void variantengruppenanlegen(TFenster &f)
 void variantengruppeklick(TFenster &f, const QString &name)
 {
     const Variantengruppe *g = zeilesuchen(variantengruppen(), name);
-    auto *gruppe = f.findChild<Radiogruppe *>(name);
+    auto *gruppe = f.komponente<Radiogruppe>(name);
     if (!g || !gruppe)
         return;
     const int eintrag = gruppe->itemindex();

@@ -131,7 +131,7 @@ void TFenster::werkzeugoptionenzeigen()
     for (const char *name : {"CheckBox20", "Bezugaddierencheckbox", "Ohnemasslinicheckbox", "FSpinEdit20", "Bezugseinheit"})
         zeigen(name, bezug);
     if (bezug)
-        if (auto *einheit = findChild<QLabel *>(QStringLiteral("Bezugseinheit")))
+        if (auto *einheit = komponente<QLabel>(QStringLiteral("Bezugseinheit")))
             einheit->setText(global.einheitenname);
     // Guide-line panel.
     zeigen("winkelpanel", f == 804);
@@ -143,7 +143,7 @@ void TFenster::werkzeugoptionenzeigen()
     // Construction panel.
     zeigen("Winkelpanel2", f == 209);
     if (f == 209)
-        if (const auto *feld = findChild<TFSpinEdit *>(QStringLiteral("FSpinEdit6")))
+        if (const auto *feld = komponente<TFSpinEdit>(QStringLiteral("FSpinEdit6")))
             zeichenhilfeneinstellungen.konstruktionswinkel = feld->Value();
     zeigen("Teilerpanel2", f == 210);
     zeigen("Anzahlpanel2", f == 210);
@@ -184,7 +184,7 @@ void TFenster::werkzeugoptionennachstart()
     auto zeigen = [this](const char *name, bool an) { komponentesichtbar(QString::fromLatin1(name), an); };
     zeigen("CheckBox16", false); // "Füllen mit doppelter Genauigkeit"
     // The edit panel's line style goes with its pen.
-    const auto *stift = findChild<QWidget *>(QStringLiteral("ComboBox10"));
+    const auto *stift = komponente<QWidget>(QStringLiteral("ComboBox10"));
     zeigen("ComboBox11", stift && !stift->isHidden());
     if (f != 54)
         zeigen("TrackBar7", false); // "Größe der Markerpunkte"

@@ -251,7 +251,7 @@ bool symbolausdatei(TFenster &f, const QString &datei)
 
 void knopfanschliessen(TFenster &f, const char *name, void (*befehl)(TFenster &))
 {
-    auto *knopf = f.findChild<QToolButton *>(QString::fromLatin1(name));
+    auto *knopf = f.komponente<QToolButton>(QString::fromLatin1(name));
     if (!knopf)
         return;
     QObject::connect(knopf, &QToolButton::clicked, &f, [&f, knopf, befehl] {
@@ -302,7 +302,7 @@ int einfuegepunkt(const TFenster &f)
     static const char *const knoepfe[] = {"SpeedButton52", "SpeedButton53", "SpeedButton54", "SpeedButton55",
                                           "SpeedButton56"};
     for (int i = 1; i < 5; ++i)
-        if (const auto *k = f.findChild<QAbstractButton *>(QString::fromLatin1(knoepfe[i])); k && k->isChecked())
+        if (const auto *k = f.komponente<QAbstractButton>(QString::fromLatin1(knoepfe[i])); k && k->isChecked())
             return i + 1;
     return 1;
 }

@@ -17,6 +17,7 @@
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/undo.h"
 #include "kernel/speicher/meldewege.h"
+#include "kernel/speicher/systemtexte.h"
 #include "platform/dateiwahl.h"
 #include "platform/formlauf.h"
 #include "platform/meldung.h"
@@ -342,6 +343,33 @@ TEST_F(Dateimenue, BefehlszeileOeffnetDiePlandatei)
     EXPECT_EQ(global.dateiliste[0], plan);
     EXPECT_TRUE(fenster->komponenteaktiv(QStringLiteral("Sichern1")));
     EXPECT_TRUE(fenster->befehl(QStringLiteral("Datei11"))->isVisible());
+}
+
+// The plan the command line opens names itself in the caption as soon as it
+// is open, before any refresh of the commands.
+TEST_F(Dateimenue, BefehlszeilenplanStehtSofortImTitel)
+{
+    const QString plan = planschreiben(QStringLiteral("Haus.ZEZ"));
+    const struct
+    {
+        const char *fall;
+        QStringList argumente;
+    } faelle[] = {
+        {"Datei", {plan}},
+        {"Neustart", {QStringLiteral("RESET")}},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.fall);
+        fenster.reset();
+        fenster.reset(static_cast<TFenster *>(formenerzeugen()));
+        global.dateiliste[0] = plan;
+        fenster->befehlszeile = f.argumente;
+        fenster->show();
+        EXPECT_EQ(fenster->windowTitle(), systemtexte.fenstertitelneu);
+        fenster->FormActivate();
+        EXPECT_EQ(linien().size(), 2u);
+        EXPECT_EQ(fenster->windowTitle(), systemtexte.fenstertitel + QStringLiteral(" - ") + plan);
+    }
 }
 
 TEST_F(Dateimenue, EinGeoeffneterPlanIstKeinUndoSchritt)

@@ -5,12 +5,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "building/architektur.h"
 #include "exchange/importanpassen.h"
 #include "exchange/pdfimport.h"
 #include "files/einstellungsdatei.h"
+#include "files/info.h"
 #include "files/pfadeinstellungen.h"
 #include "files/registrierung.h"
 #include "kernel/speicher/global.h"
@@ -23,6 +25,7 @@
 #include "platform/ordner.h"
 #include "platform/zustandsanmeldung.h"
 #include "raster/bitmapstatus.h"
+#include "shell/ebenen/ebenenmanager.h"
 #include "shell/fenster.h"
 #include "shell/formen.h"
 #include "shell/makroeditor.h"
@@ -218,6 +221,136 @@ TEST_F(Programmstart, ErsteAnzeigeListetDieBemassungsprofile)
     delete hauptform;
     for (const QString &name : ordner.entryList(QDir::Files))
         ordner.remove(name);
+}
+
+// --- The program's start: the main window first, the other forms after its
+// first picture ------------------------------------------------------------
+
+// The forms of the table the main form holds now, by name, in the order they
+// were made; "Fenster" (the main form itself) left out.
+QStringList gemachteformen(const QWidget &hauptform)
+{
+    QStringList namen;
+    for (const QObject *k : hauptform.children())
+        for (std::size_t i = 1; i < startformen().size(); ++i)
+            if (startformen()[i].erzeugen && k->isWidgetType() && k->objectName() == QLatin1String(startformen()[i].name))
+                namen << k->objectName();
+    return namen;
+}
+
+// The forms the table makes at the start, in table order.
+QStringList tabellenformen()
+{
+    QStringList namen;
+    for (std::size_t i = 1; i < startformen().size(); ++i)
+        if (startformen()[i].erzeugen)
+            namen << QString::fromLatin1(startformen()[i].name);
+    return namen;
+}
+
+// Lets the messages run until the forms of the table are there (a bounded
+// number of rounds; no clock).
+void bisallegemacht(const QWidget &hauptform)
+{
+    for (int runde = 0; runde < 200 && gemachteformen(hauptform).size() < tabellenformen().size(); ++runde)
+        QApplication::processEvents();
+}
+
+TEST_F(Programmstart, DieUebrigenFormenFolgenDemErstenBild)
+{
+    QWidget *hauptform = hauptformerzeugen();
+    ASSERT_NE(hauptform, nullptr);
+    EXPECT_EQ(hauptform, Fenster);
+    EXPECT_TRUE(gemachteformen(*hauptform).isEmpty());
+    EXPECT_EQ(info, nullptr);
+    EXPECT_EQ(Dateneingabe, nullptr);
+    // Not shown, nothing painted: nothing follows.
+    for (int runde = 0; runde < 20; ++runde)
+        QApplication::processEvents();
+    EXPECT_TRUE(gemachteformen(*hauptform).isEmpty());
+
+    hauptform->show();
+    EXPECT_EQ(hauptform->windowTitle(), systemtexte.fenstertitelneu);
+    bisallegemacht(*hauptform);
+    // Each once, whatever the first showing and activation asked for before.
+    QStringList gemacht = gemachteformen(*hauptform);
+    std::sort(gemacht.begin(), gemacht.end());
+    QStringList erwartet = tabellenformen();
+    std::sort(erwartet.begin(), erwartet.end());
+    EXPECT_EQ(gemacht, erwartet);
+    for (const QString &name : tabellenformen()) {
+        SCOPED_TRACE(name.toStdString());
+        QWidget *form = formsuchen(name);
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->parent(), hauptform);
+        EXPECT_FALSE(form->isVisible());
+    }
+    EXPECT_EQ(formsuchen(QStringLiteral("info")), info);
+    EXPECT_EQ(formsuchen(QStringLiteral("Dateneingabe")), Dateneingabe);
+    EXPECT_EQ(formsuchen(QStringLiteral("Makroeditor")), &makroeditor(hauptform));
+    // The start keeps no record of the window's controls to return to.
+    EXPECT_EQ(formenzuruecksetzen(), nullptr);
+    EXPECT_EQ(Fenster, hauptform);
+    delete hauptform;
+    EXPECT_EQ(Fenster, nullptr);
+    EXPECT_EQ(formsuchen(QStringLiteral("Projektdaten")), nullptr);
+}
+
+// A form asked for before the first picture is made at once, once; the
+// layer manager and the about box reached through their own variables too.
+TEST_F(Programmstart, FrueherGefragteFormEntstehtSofortUndNurEinmal)
+{
+    QWidget *hauptform = hauptformerzeugen();
+    QWidget *daten = formsuchen(QStringLiteral("Projektdaten"));
+    ASSERT_NE(daten, nullptr);
+    EXPECT_EQ(daten->parent(), hauptform);
+    EXPECT_EQ(gemachteformen(*hauptform), QStringList{QStringLiteral("Projektdaten")});
+    EXPECT_EQ(formsuchen(QStringLiteral("Projektdaten")), daten);
+    TEbenenmanager *manager = ebenenmanager();
+    ASSERT_NE(manager, nullptr);
+    hauptform->show();
+    bisallegemacht(*hauptform);
+    EXPECT_EQ(formsuchen(QStringLiteral("Projektdaten")), daten);
+    EXPECT_EQ(formsuchen(QStringLiteral("Ebenenmanager")), manager);
+    EXPECT_EQ(ebenenmanager(), manager);
+    EXPECT_EQ(gemachteformen(*hauptform).size(), tabellenformen().size());
+    delete hauptform;
+}
+
+// While a file is read or a long operation runs, its messages paint the
+// window, and the forms wait for its end: they find what the operation
+// leaves, and the picture after it comes first.
+TEST_F(Programmstart, FormenWartenAufDasEndeEinesLadens)
+{
+    // Forms that neither the first showing nor the first activation ask for.
+    const QStringList ungefragt = {QStringLiteral("Stueckliste"), QStringLiteral("Duvuvadode"),
+                                   QStringLiteral("Varnikdaten")};
+    const auto keineungefragte = [&ungefragt](const QWidget &hauptform) {
+        for (const QString &name : gemachteformen(hauptform))
+            if (ungefragt.contains(name))
+                return false;
+        return true;
+    };
+    QWidget *hauptform = hauptformerzeugen();
+    speicher.dateioperation = 1;
+    hauptform->show();
+    for (int runde = 0; runde < 20; ++runde) {
+        hauptform->update();
+        QApplication::processEvents();
+    }
+    EXPECT_TRUE(keineungefragte(*hauptform));
+    speicher.dateioperation = 0;
+    speicher.beschaeftigt = 1;
+    hauptform->update();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_TRUE(keineungefragte(*hauptform));
+    EXPECT_LT(gemachteformen(*hauptform).size(), tabellenformen().size());
+    speicher.beschaeftigt = 0;
+    hauptform->update();
+    bisallegemacht(*hauptform);
+    EXPECT_EQ(gemachteformen(*hauptform).size(), tabellenformen().size());
+    delete hauptform;
 }
 
 } // namespace

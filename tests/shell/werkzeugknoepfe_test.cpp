@@ -901,4 +901,42 @@ TEST_F(Werkzeugpalette, SchalterDerBearbeitungsUndBemassungswerkzeuge)
     EXPECT_EQ(werkzeugoptionen.teilstueckaendern, 0);
 }
 
+// A pictogram is painted when it is first shown; until then and after, its
+// icon answers as the icon of the painted picture would: the sizes a layout
+// asks for before anything is painted, and the pictures of every size, mode
+// and state.
+TEST(Werkzeugbild, AntwortetWieDasIconDesGemaltenBildes)
+{
+    const char *const beschreibungen[] = {"l2,2,22,22", "Fg3,7,9,7,11,9,20,9,20,19,3,19", "m6 r3,3,18,18",
+                                          "a12,12,8,0,270 d12,12", ""};
+    const QSize groessen[] = {{16, 16}, {22, 22}, {24, 24}, {32, 32}, {24, 16}, {10, 30}};
+    const QIcon::Mode modi[] = {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected};
+    for (const char *beschreibung : beschreibungen) {
+        SCOPED_TRACE(beschreibung);
+        const QIcon bild = werkzeugbild(beschreibung);
+        const QIcon bezug(werkzeugbild(beschreibung).pixmap(QSize(24, 24)));
+        EXPECT_FALSE(bild.isNull());
+        for (const QSize &groesse : groessen)
+            for (const QIcon::Mode modus : modi)
+                for (const QIcon::State zustand : {QIcon::Off, QIcon::On})
+                    EXPECT_EQ(bild.actualSize(groesse, modus, zustand), bezug.actualSize(groesse, modus, zustand));
+        for (const QSize &groesse : groessen)
+            for (const QIcon::Mode modus : modi)
+                for (const QIcon::State zustand : {QIcon::Off, QIcon::On}) {
+                    SCOPED_TRACE(groesse.width() * 100 + groesse.height());
+                    EXPECT_EQ(bild.pixmap(groesse, modus, zustand).toImage(),
+                              bezug.pixmap(groesse, modus, zustand).toImage());
+                }
+        EXPECT_EQ(bild.availableSizes(), bezug.availableSizes());
+        // A copy shares the picture; a picture added to it changes only the copy.
+        QIcon kopie = bild;
+        QPixmap rot(24, 24);
+        rot.fill(Qt::red);
+        kopie.addPixmap(rot, QIcon::Disabled);
+        EXPECT_EQ(kopie.pixmap(QSize(24, 24), QIcon::Disabled).toImage(), rot.toImage());
+        EXPECT_EQ(bild.pixmap(QSize(24, 24), QIcon::Disabled).toImage(),
+                  bezug.pixmap(QSize(24, 24), QIcon::Disabled).toImage());
+    }
+}
+
 } // namespace werkzeugknoepfe_test

@@ -1,4 +1,5 @@
 #include "shell/druck/pdfexport.h"
+#include "shell/formen.h"
 
 #include <QSignalBlocker>
 #include <QApplication>
@@ -548,6 +549,8 @@ void Tpdfexport::faltmarken(double massstab)
 
 void AlsPDFspeichern1Click(TFenster &fenster)
 {
+    // The start may not have come to the dialog yet.
+    formsuchen(QStringLiteral("pdfexport"));
     if (!pdfexport)
         pdfexport = new Tpdfexport(&fenster);
     formausfuehren(*pdfexport);

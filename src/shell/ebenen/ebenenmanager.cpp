@@ -1,4 +1,5 @@
 #include "shell/ebenen/ebenenmanager.h"
+#include "shell/formen.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -97,7 +98,13 @@ bool gueltig(int n) { return n >= 1 && n <= planteilmaximum; }
 
 } // namespace
 
-TEbenenmanager *ebenenmanager() { return manager.data(); }
+TEbenenmanager *ebenenmanager()
+{
+    // The start may not have come to the layer manager yet.
+    if (!manager)
+        formsuchen(QStringLiteral("Ebenenmanager"));
+    return manager.data();
+}
 
 QWidget *ebenenmanagererzeugen()
 {

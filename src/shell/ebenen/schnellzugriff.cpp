@@ -51,7 +51,7 @@ uint8_t symbolbilden(int position, int groesse)
 // A control of one of the main window's option panels.
 template <typename T> T *panelelement(TFenster &f, const char *panel, const char *name)
 {
-    QWidget *p = f.findChild<QWidget *>(QString::fromLatin1(panel));
+    QWidget *p = f.komponente<QWidget>(QString::fromLatin1(panel));
     return p ? p->findChild<T *>(QString::fromLatin1(name)) : nullptr;
 }
 
@@ -117,7 +117,7 @@ void holestift(TFenster &f, int n)
     global.farbe = slot.farbe;
     global.zweitfarbe = slot.zweitfarbe;
     global.zweifarbig = slot.zweifarbig ? 1 : 0;
-    if (QWidget *spalte = f.findChild<QWidget *>(QStringLiteral("Farbspalte")))
+    if (QWidget *spalte = f.komponente<QWidget>(QStringLiteral("Farbspalte")))
         if (auto *zweifarbig = spalte->findChild<QCheckBox *>(QStringLiteral("CheckBox31")))
             zweifarbig->setChecked(global.zweifarbig == 1);
     const Farbgruppe gruppe = aktivefarbgruppe(f);
@@ -183,7 +183,7 @@ void stiftmakrosbeimschliessen(TFenster &f)
 
 void SpeedButton92Click(TFenster &f)
 {
-    QWidget *spalte = f.findChild<QWidget *>(QStringLiteral("Farbspalte"));
+    QWidget *spalte = f.komponente<QWidget>(QStringLiteral("Farbspalte"));
     auto *knopf = spalte ? spalte->findChild<QToolButton *>(QStringLiteral("SpeedButton92")) : nullptr;
     TSchnellzugriff *fenster = schnellzugriff();
     if (!knopf)
@@ -370,7 +370,7 @@ void TSchnellzugriff::closeEvent(QCloseEvent *ereignis)
 {
     QWidget::closeEvent(ereignis);
     if (Fenster)
-        if (QWidget *spalte = Fenster->findChild<QWidget *>(QStringLiteral("Farbspalte")))
+        if (QWidget *spalte = Fenster->komponente<QWidget>(QStringLiteral("Farbspalte")))
             if (auto *k = spalte->findChild<QToolButton *>(QStringLiteral("SpeedButton92")))
                 k->setChecked(false);
 }

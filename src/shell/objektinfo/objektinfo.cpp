@@ -260,8 +260,8 @@ void stiftlistekopieren(TFenster &fenster, QComboBox &ziel)
 
 void endenlistenkopieren(TFenster &fenster, QComboBox &anfang, QComboBox &ende)
 {
-    listekopieren(fenster.findChild<QComboBox *>(QStringLiteral("ComboBox27")), anfang);
-    listekopieren(fenster.findChild<QComboBox *>(QStringLiteral("ComboBox28")), ende);
+    listekopieren(fenster.komponente<QComboBox>(QStringLiteral("ComboBox27")), anfang);
+    listekopieren(fenster.komponente<QComboBox>(QStringLiteral("ComboBox28")), ende);
 }
 
 void linienstillistekopieren(TFenster &fenster, QComboBox &ziel, bool hilfslinien)
@@ -278,7 +278,7 @@ void linienstillistekopieren(TFenster &fenster, QComboBox &ziel, bool hilfslinie
     }
     // The main window's list holds the first styles with their pictures; the
     // dialog offers the whole list, so that every stored style has its place.
-    const auto *quelle = fenster.findChild<QComboBox *>(QStringLiteral("ComboBox6"));
+    const auto *quelle = fenster.komponente<QComboBox>(QStringLiteral("ComboBox6"));
     int p = 0;
     if (quelle) {
         ziel.setIconSize(quelle->iconSize());
