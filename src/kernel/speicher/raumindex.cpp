@@ -1,6 +1,7 @@
 #include "kernel/speicher/raumindex.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdlib>
@@ -47,23 +48,33 @@ float aufwaerts(double v)
 // A finite number within the coordinates the index takes (no NaN, no infinity).
 bool brauchbar(double v) { return std::fabs(v) <= koordinatengrenze; }
 
-// The box of a line the index may hold (float, rounded outwards); false for
-// every other entry, which is always a candidate.
-[[gnu::always_inline]] inline bool linienbox(int32_t p, Indexbox &b)
+// The record of a line the index may hold; nullptr for every other entry,
+// which is always a candidate.
+[[gnu::always_inline]] inline const tliniendaten *indexlinie(int32_t p)
 {
     const TObjektspeicher &s = speicher;
     const uint8_t typ = s.objekttyp[p];
     if (typ != 1 && typ != 12)
-        return false;
+        return nullptr;
     const int32_t slot = s.objektindex[p];
     if (slot < 1 || slot > s.linienkapazitaet)
-        return false;
+        return nullptr;
     const tliniendaten *l = s.linienliste[slot].get();
     // Construction lines (50..69 and the variants read through a shifted
     // style) span the view and are clipped by the walkers themselves.
     if (!l || std::abs(int32_t(l->linienstil)) >= 50)
-        return false;
+        return nullptr;
     if (!brauchbar(l->x1) || !brauchbar(l->y1) || !brauchbar(l->x2) || !brauchbar(l->y2))
+        return nullptr;
+    return l;
+}
+
+// The box of a line the index may hold (float, rounded outwards); false for
+// every other entry.
+[[gnu::always_inline]] inline bool linienbox(int32_t p, Indexbox &b)
+{
+    const tliniendaten *l = indexlinie(p);
+    if (!l)
         return false;
     b.xmin = abwaerts(std::min(l->x1, l->x2));
     b.ymin = abwaerts(std::min(l->y1, l->y2));
@@ -95,13 +106,14 @@ struct Linienmass
     }
 };
 
-// One axis of the grid. Positions along it are counted in 1/8192 of a cell
+// One axis of the grid. Positions along it are counted in 1/2048 of a cell
 // from the grid's start, cut to whole steps and clamped: one monotone
 // function of the coordinate for the build and the query, so that a box that
 // meets a rectangle still meets it in these steps. The cell of a position is
-// its whole part, clamped to the grid.
-constexpr int32_t zellschritt = 8192;
-constexpr int32_t zellbits = 13;
+// its whole part, clamped to the grid. A line reaching at most 16 cells has
+// its end points within 16 cells of each of them, which a cell entry holds.
+constexpr int32_t zellschritt = 2048;
+constexpr int32_t zellbits = 11;
 constexpr int32_t lagegrenze = 1 << 30;
 static_assert(zellschritt == 1 << zellbits);
 
@@ -123,12 +135,22 @@ struct Achse
     int32_t zelle(int32_t lage) const { return std::clamp(lage >> zellbits, 0, anzahl - 1); }
 };
 
-// A position relative to the start of a cell, as a cell entry keeps it:
-// clamped to four cells around it.
+// A position relative to the start of a cell, as a query compares it:
+// clamped to the range of a cell entry.
 int16_t zelllage(int32_t lage, int32_t zelle)
 {
     return static_cast<int16_t>(std::clamp(lage - zelle * zellschritt, -32768, 32767));
 }
+
+// Whether the positions lo..hi fit a cell entry in each of the cells
+// zlo..zhi (relative to the start of every one of them).
+bool passtinzellen(int32_t lo, int32_t hi, int32_t zlo, int32_t zhi)
+{
+    return int64_t(hi) - int64_t(zlo) * zellschritt <= 32767 && int64_t(lo) - int64_t(zhi) * zellschritt >= -32768;
+}
+
+constexpr uint32_t wandbit = uint32_t(1) << 31;
+constexpr uint32_t positionsbits = wandbit - 1;
 
 struct Gitter
 {
@@ -180,13 +202,23 @@ struct Gitterbereich
     int64_t zellen() const { return int64_t(sx1 - sx0 + 1) * int64_t(zy1 - zy0 + 1); }
 };
 
-// A line's box in grid steps, kept in the line's box between the counting
-// and the filling (the box of a line in the grid is not read again).
+// A line's end points in grid steps, the one of the smaller x first, kept
+// in the line's box between the counting and the filling.
 struct Gitterbox
 {
-    int32_t x0, y0, x1, y1;
+    int32_t x1, y1, x2, y2;
 };
 static_assert(sizeof(Gitterbox) == sizeof(Indexbox));
+
+Gitterbox gitterenden(const Gitter &g, const tliniendaten &l)
+{
+    Gitterbox b{g.x.lage(l.x1), g.y.lage(l.y1), g.x.lage(l.x2), g.y.lage(l.y2)};
+    if (b.x2 < b.x1) {
+        std::swap(b.x1, b.x2);
+        std::swap(b.y1, b.y2);
+    }
+    return b;
+}
 
 Gitter gebautesgitter()
 {
@@ -252,8 +284,9 @@ void linienmessen(int32_t von, int32_t bis, Linienmass &m)
 
 // The full build: the one pass over the store gives every position its state
 // and every line its box and measures the lines; the lines are then counted
-// into the cells their boxes reach (a line reaching too many is kept apart)
-// and the cells filled, both over the boxes.
+// into the cells their boxes reach (a line reaching too many, or whose end
+// points a cell entry cannot hold, is kept apart), their end points kept in
+// grid steps, and the cells filled from those.
 void aufbauen()
 {
     TRaumindex &r = raumindex;
@@ -294,16 +327,20 @@ void aufbauen()
             r.immer[k++] = p;
             continue;
         }
-        const Gitterbereich c(g, boxen[p]);
-        if (c.zellen() > zellenhoechstzahl) {
+        const Gitterbox l = gitterenden(g, *indexlinie(p));
+        const int32_t ylo = std::min(l.y1, l.y2), yhi = std::max(l.y1, l.y2);
+        const int32_t sx0 = g.x.zelle(l.x1), sx1 = g.x.zelle(l.x2);
+        const int32_t zy0 = g.y.zelle(ylo), zy1 = g.y.zelle(yhi);
+        if (int64_t(sx1 - sx0 + 1) * int64_t(zy1 - zy0 + 1) > zellenhoechstzahl ||
+            !passtinzellen(l.x1, l.x2, sx0, sx1) || !passtinzellen(ylo, yhi, zy0, zy1)) {
             zustand[p] = einzelbox;
             r.einzeln.push_back(p);
             continue;
         }
-        for (int32_t zy = c.zy0; zy <= c.zy1; ++zy)
-            for (int32_t sx = c.sx0; sx <= c.sx1; ++sx)
+        for (int32_t zy = zy0; zy <= zy1; ++zy)
+            for (int32_t sx = sx0; sx <= sx1; ++sx)
                 ++zaehler[std::size_t(zy) * spalten + std::size_t(sx)];
-        boxen[p] = std::bit_cast<Indexbox>(Gitterbox{c.x0, c.y0, c.x1, c.y1});
+        boxen[p] = std::bit_cast<Indexbox>(l);
     }
     r.einzelnbeimaufbau = r.einzeln.size();
     const std::size_t zellzahl = r.zellanfang.size() - 1;
@@ -318,16 +355,19 @@ void aufbauen()
 
     std::vector<uint32_t> stand(r.zellanfang.begin(), r.zellanfang.end() - 1);
     Zelleneintrag *zellen = r.zellen.get();
+    const uint8_t *typen = speicher.objekttyp.data();
     for (int32_t p = 1; p <= n; ++p) {
         if (zustand[p] != imgitter)
             continue;
         const Gitterbox l = std::bit_cast<Gitterbox>(boxen[p]);
-        const int32_t sx0 = g.x.zelle(l.x0), sx1 = g.x.zelle(l.x1), zy1 = g.y.zelle(l.y1);
-        for (int32_t zy = g.y.zelle(l.y0); zy <= zy1; ++zy) {
-            const int16_t y0 = zelllage(l.y0, zy), y1 = zelllage(l.y1, zy);
+        const uint32_t eintrag = uint32_t(p) | (typen[p] == 12 ? wandbit : 0u);
+        const int32_t sx0 = g.x.zelle(l.x1), sx1 = g.x.zelle(l.x2);
+        const int32_t zy0 = g.y.zelle(std::min(l.y1, l.y2)), zy1 = g.y.zelle(std::max(l.y1, l.y2));
+        for (int32_t zy = zy0; zy <= zy1; ++zy) {
+            const int16_t y1 = zelllage(l.y1, zy), y2 = zelllage(l.y2, zy);
             for (int32_t sx = sx0; sx <= sx1; ++sx)
-                zellen[stand[std::size_t(zy) * spalten + std::size_t(sx)]++] = {p, zelllage(l.x0, sx), y0,
-                                                                                 zelllage(l.x1, sx), y1};
+                zellen[stand[std::size_t(zy) * spalten + std::size_t(sx)]++] = {eintrag, zelllage(l.x1, sx), y1,
+                                                                                 zelllage(l.x2, sx), y2};
         }
     }
 }
@@ -445,32 +485,25 @@ void raumindexeintraggeaendert(int32_t position)
     r.offen.push_back(position);
 }
 
-bool raumindexkandidaten(const Rechteck &q, int32_t von, int32_t bis, std::vector<int32_t> &kandidaten)
+namespace {
+
+// A rectangle query: a cell's line counts when its box meets the rectangle.
+struct Boxtest
 {
-    kandidaten.clear();
+    void zelle(int32_t, int32_t) {}
+    bool operator()(const Zelleneintrag &) const { return true; }
+    bool einzeln(int32_t, const Indexbox &b, const Rechteck &q) const { return schneidet(b, q); }
+};
+
+// The candidates among positions von..bis: the always-candidates, the lines
+// kept apart whose box meets the rectangle, and the lines of the grid whose
+// box meets it and that the test lets pass.
+template <class Test>
+bool abfragen(const Rechteck &q, int32_t von, int32_t bis, std::vector<int32_t> &kandidaten, Test &&test)
+{
     TRaumindex &r = raumindex;
-    if (r.aus || speicher.objektanzahl < r.mindestanzahl)
-        return false;
-    if (!(q.xmin <= q.xmax) || !(q.ymin <= q.ymax) || !std::isfinite(q.xmin) || !std::isfinite(q.xmax) ||
-        !std::isfinite(q.ymin) || !std::isfinite(q.ymax))
-        return false;
-    // Not built: a rectangle over most of the grid the lines would give is
-    // walked whole without building it.
-    if (!r.gebaut) {
-        umrissnachfuehren();
-        const Linienmass m{r.umrissxmin, r.umrissymin, r.umrissxmax, r.umrissymax, r.umrisslinien, r.umrisslaengen};
-        if (meistesgitter(gitterbemessen(m), q))
-            return false;
-    }
-    nachfuehren();
-    von = std::max(von, 1);
-    bis = std::min(bis, r.gebautbis);
-    if (von > bis)
-        return true;
-    const Gitter g = gebautesgitter();
-    if (meistesgitter(g, q))
-        return false;
     ++r.antworten;
+    const Gitter g = gebautesgitter();
 
     // The candidates are marked with a bit per position, so that each is
     // taken once; few are sorted, many are read out of the bits in ascending
@@ -486,22 +519,46 @@ bool raumindexkandidaten(const Rechteck &q, int32_t von, int32_t bis, std::vecto
             kandidaten.push_back(p);
         }
     };
-    // A cell's entries lie together with their boxes: only those whose box
-    // meets the rectangle look at their position's state.
+    // A cell's entries lie together with their end points: only those whose
+    // box meets the rectangle and that pass the test look at their
+    // position's state.
     const Gitterbereich c(g, q.xmin, q.ymin, q.xmax, q.ymax);
     const Zelleneintrag *zellen = r.zellen.get();
     const uint8_t *zustand = r.zustand.data();
+    // The entries of a cell whose box meets the rectangle are gathered a
+    // block at a time without a branch per entry (about half of them meet
+    // it, at random), then tested. A line in several of the cells is taken
+    // in one: the one holding the lower left corner of its box's meet with
+    // the rectangle.
+    constexpr uint32_t blockgroesse = 512;
+    std::array<uint32_t, blockgroesse> treffer;
     for (int32_t zy = c.zy0; zy <= c.zy1; ++zy) {
         const int16_t y0 = zelllage(c.y0, zy), y1 = zelllage(c.y1, zy);
         for (int32_t sx = c.sx0; sx <= c.sx1; ++sx) {
             const int16_t x0 = zelllage(c.x0, sx), x1 = zelllage(c.x1, sx);
             const std::size_t k = std::size_t(zy) * std::size_t(g.x.anzahl) + std::size_t(sx);
+            const bool links = sx == c.sx0, unten = zy == c.zy0;
+            test.zelle(sx, zy);
             const uint32_t ende = r.zellanfang[k + 1];
-            for (uint32_t j = r.zellanfang[k]; j < ende; ++j) {
-                const Zelleneintrag &e = zellen[j];
-                if (e.xmax >= x0 && e.xmin <= x1 && e.ymax >= y0 && e.ymin <= y1 && e.position >= von &&
-                    e.position <= bis && zustand[std::size_t(e.position)] == imgitter)
-                    nehmen(e.position);
+            for (uint32_t block = r.zellanfang[k]; block < ende; block += blockgroesse) {
+                const uint32_t blockende = std::min(ende, block + blockgroesse);
+                std::size_t n = 0;
+                for (uint32_t j = block; j < blockende; ++j) {
+                    const Zelleneintrag &e = zellen[j];
+                    const int16_t ylo = std::min(e.y1, e.y2), yhi = std::max(e.y1, e.y2);
+                    const int32_t p = int32_t(e.eintrag & positionsbits);
+                    const bool trifft = (e.x2 >= x0) & (e.x1 <= x1) & (yhi >= y0) & (ylo <= y1) &
+                                        (links | (std::max(e.x1, x0) >= 0)) &
+                                        (unten | (std::max(ylo, y0) >= 0)) & (p >= von) & (p <= bis);
+                    treffer[n] = j;
+                    n += trifft;
+                }
+                for (std::size_t t = 0; t < n; ++t) {
+                    const Zelleneintrag &e = zellen[treffer[t]];
+                    const int32_t p = int32_t(e.eintrag & positionsbits);
+                    if (test(e) && zustand[std::size_t(p)] == imgitter)
+                        nehmen(p);
+                }
             }
         }
     }
@@ -509,7 +566,7 @@ bool raumindexkandidaten(const Rechteck &q, int32_t von, int32_t bis, std::vecto
         if (p >= von && p <= bis && zustand[std::size_t(p)] == immerkandidat)
             nehmen(p);
     for (const int32_t p : r.einzeln)
-        if (p >= von && p <= bis && zustand[std::size_t(p)] == einzelbox && schneidet(r.boxen[std::size_t(p)], q))
+        if (p >= von && p <= bis && zustand[std::size_t(p)] == einzelbox && test.einzeln(p, r.boxen[std::size_t(p)], q))
             nehmen(p);
     const std::size_t erstes = std::size_t(von) >> 6, letztes = std::size_t(bis) >> 6;
     if (kandidaten.size() * 16 < letztes - erstes + 1) {
@@ -528,6 +585,46 @@ bool raumindexkandidaten(const Rechteck &q, int32_t von, int32_t bis, std::vecto
         }
     }
     return true;
+}
+
+// Whether the index answers a query for the rectangle (a number, not over
+// most of the drawing), brought up to the store, and with von and bis cut to
+// it whether any position is left.
+enum class Antwort { keine, leer, abfragen };
+
+Antwort beantwortbar(const Rechteck &q, int32_t &von, int32_t &bis)
+{
+    TRaumindex &r = raumindex;
+    if (r.aus || speicher.objektanzahl < r.mindestanzahl)
+        return Antwort::keine;
+    if (!(q.xmin <= q.xmax) || !(q.ymin <= q.ymax) || !std::isfinite(q.xmin) || !std::isfinite(q.xmax) ||
+        !std::isfinite(q.ymin) || !std::isfinite(q.ymax))
+        return Antwort::keine;
+    // Not built: a rectangle over most of the grid the lines would give is
+    // walked whole without building it.
+    if (!r.gebaut) {
+        umrissnachfuehren();
+        const Linienmass m{r.umrissxmin, r.umrissymin, r.umrissxmax, r.umrissymax, r.umrisslinien, r.umrisslaengen};
+        if (meistesgitter(gitterbemessen(m), q))
+            return Antwort::keine;
+    }
+    nachfuehren();
+    von = std::max(von, 1);
+    bis = std::min(bis, r.gebautbis);
+    if (von > bis)
+        return Antwort::leer;
+    return meistesgitter(gebautesgitter(), q) ? Antwort::keine : Antwort::abfragen;
+}
+
+} // namespace
+
+bool raumindexkandidaten(const Rechteck &q, int32_t von, int32_t bis, std::vector<int32_t> &kandidaten)
+{
+    kandidaten.clear();
+    const Antwort a = beantwortbar(q, von, bis);
+    if (a != Antwort::abfragen)
+        return a == Antwort::leer;
+    return abfragen(q, von, bis, kandidaten, Boxtest{});
 }
 
 std::size_t raumindexbytes()

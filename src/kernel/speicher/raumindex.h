@@ -20,9 +20,10 @@
 // first keeps only the extent of the lines (one light pass over the store),
 // and a query whose rectangle covers most of that extent (the fitted redraw
 // after a load, the save's preview) is answered "walk everything" without a
-// build. Each cell holds its lines with their boxes, so that a query reads
-// the cells it visits and, of their lines, only the state of those whose box
-// meets its rectangle.
+// build. Each cell holds its lines with their end points (to a step of the
+// grid) and kinds, so that a query reads the cells it visits and, of their
+// lines, only the state of those whose box (read from the end points) meets
+// its rectangle, each line once.
 #pragma once
 
 #include <cstddef>
@@ -38,14 +39,17 @@ struct Indexbox
     float xmin, ymin, xmax, ymax;
 };
 
-// A line in a cell: its position and its box relative to the cell, in whole
-// 1/8192 of a cell from the cell's lower left corner, clamped to four cells
-// around it.
+// A line in a cell: its position, whether it is a wall outline (kind 12),
+// and its end points relative to the cell, in whole 1/2048 of a cell from the
+// cell's lower left corner, the one of the smaller x first. A line whose end
+// points do not fit is kept apart.
 struct Zelleneintrag
 {
-    int32_t position;
-    int16_t xmin, ymin, xmax, ymax;
+    uint32_t eintrag; // position in bits 0..30, bit 31 set for kind 12
+    int16_t x1, y1, x2, y2;
 };
+// The end points take the place of a box: an entry stays at 12 bytes.
+static_assert(sizeof(Zelleneintrag) == 12);
 
 struct TRaumindex
 {
