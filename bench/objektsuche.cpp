@@ -280,6 +280,37 @@ void BM_RaumindexAbfrageDicht(benchmark::State &state)
 }
 BENCHMARK(BM_RaumindexAbfrageDicht)->Arg(100000)->Arg(300000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 
+// The index's candidates for the pick's own segment test at the same places
+// (range(1) 1: always at the first place, with its data in the caches):
+// what the pick walks.
+void BM_RaumindexPickabfrageDicht(benchmark::State &state)
+{
+    dichtezeichnungaufbauen(int32_t(state.range(0)));
+    const std::vector<Ort> &orte = dichteorte();
+    std::vector<int32_t> kandidaten;
+    auto abfragen = [&kandidaten](const Ort o) {
+        Pickreichweite w;
+        w.x = o.x * global.zoomfaktor;
+        w.y = o.y * global.zoomfaktor;
+        w.pixel = global.zoomfaktor;
+        w.radius = global.fangradius;
+        raumindexpickkandidaten(w, 1, speicher.objektanzahl, kandidaten);
+    };
+    int64_t anzahl = 0;
+    for (const Ort o : orte) {
+        abfragen(o);
+        anzahl += int64_t(kandidaten.size());
+    }
+    std::size_t k = 0;
+    const std::size_t maske = state.range(1) ? 0 : 4095;
+    for (auto _ : state) {
+        abfragen(orte[k++ & maske]);
+        benchmark::DoNotOptimize(kandidaten.data());
+    }
+    state.counters["Kandidaten"] = double(anzahl) / double(orte.size());
+}
+BENCHMARK(BM_RaumindexPickabfrageDicht)->Args({100000, 0})->Args({300000, 0})->Args({1000000, 0})->Args({1000000, 1})->Unit(benchmark::kMicrosecond);
+
 // The index's build over the dense million lines and its bytes per line.
 void BM_RaumindexAufbauDicht(benchmark::State &state)
 {

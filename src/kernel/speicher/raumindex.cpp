@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <numbers>
 
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/zustandsanmeldung.h"
@@ -495,6 +496,117 @@ struct Boxtest
     bool einzeln(int32_t, const Indexbox &b, const Rechteck &q) const { return schneidet(b, q); }
 };
 
+// The segment test's slack beyond the box, and the bound of its rounding.
+constexpr double pickschlupf = 1.0;
+constexpr double rundungsgrenze = 1e9;
+
+// A pick: a cell's line counts when it is of a kind asked for and no segment
+// test of the reach can rule it out (the box has already been met). In
+// drawing units: R the radius, s the slack, P the point; T the segment tested,
+// S the one stored, whose ends lie within d of T's (a step of the grid on
+// either axis and the test's rounding). A hit has a point F on T's line
+// within R of P and at most s beyond T's box on either axis, so at most
+// sqrt(2) s beyond T's ends along it; F = A + t (B - A) for T's ends A, B.
+// For |S| of at least 2 d + 2 s, |T| is at least 2 s and:
+// - the point of S's line at the same t lies within (1 + 2 sqrt(2) s / |T|) d
+//   of F, so P lies within R + (1 + sqrt(2)) d of S's line;
+// - the foot G of P on T's line lies within e of F along it, e the foot
+//   routine's rounding (30 ulps of the largest pixel coordinate times 1 plus
+//   the slope, which is below 1e7 |T| in pixels when T is not taken as
+//   axis-parallel; taken three times over), and G's place along T moves to
+//   S's by at most d + (|T| + R + sqrt(2) s + e) 4 d / |T|: P lies at most
+//   sqrt(2) s + e + 7 d + 2 d (R + sqrt(2) s + e) / s beyond S's ends along S.
+// Shorter lines go by their box: the foot routine takes a segment of nearly
+// no extent on an axis as parallel to it, which holds for the box but not for
+// the line.
+struct Streckentest
+{
+    bool linien = true, wandlinien = true;
+    bool mitabstand = false;
+    // Rounded end points: a line kept apart whose pixels may reach the
+    // rounding's bound is a candidate wherever it lies.
+    bool gerundet = false;
+    double pixel = 1, ursprungx = 0, ursprungy = 0;
+    double px = 0, py = 0;   // the point in steps of the grid from its start
+    double schrittx = 0, schritty = 0; // drawing units per step
+    double grenze2 = 0;      // squared bound of the distance from the line
+    double mindestlaenge2 = 0; // squared length from which the bounds hold
+    double ueberstand = 0, ueberstandjelaenge = 0; // bound beyond the ends: a + b |S|
+    double qx = 0, qy = 0;   // the point in steps from the current cell
+
+    Streckentest(const Pickreichweite &w, const Gitter &g, double rand, double pixelgroesse)
+        : linien(w.linien), wandlinien(w.wandlinien), gerundet(w.gerundet), pixel(w.pixel),
+          ursprungx(w.ursprungx), ursprungy(w.ursprungy)
+    {
+        const double z = w.pixel;
+        if (!(g.x.kehr > 0) || !(g.y.kehr > 0) || !(w.radius >= 0))
+            return;
+        schrittx = 1.0 / (g.x.kehr * zellschritt);
+        schritty = 1.0 / (g.y.kehr * zellschritt);
+        const double radius = w.radius * z, schlupf = pickschlupf * z, unschaerfe = (w.gerundet ? 0.5 : 0.0) * z;
+        // A step either way for the truncation, a little for the rounding of
+        // the steps themselves.
+        const double d = std::hypot(schrittx * 1.001 + unschaerfe, schritty * 1.001 + unschaerfe);
+        const double grenze = radius + (1.0 + std::numbers::sqrt2) * d + rand;
+        const double mindestlaenge = 2.0 * d + 2.0 * schlupf;
+        // e = fussfehler (|S| + 2 d).
+        const double fussfehler = 1e-7 * pixelgroesse;
+        const double e0 = 2.0 * d * fussfehler;
+        ueberstand = std::numbers::sqrt2 * schlupf + e0 + 7.0 * d +
+                     2.0 * d * (radius + std::numbers::sqrt2 * schlupf + e0) / schlupf + rand;
+        ueberstandjelaenge = fussfehler * (1.0 + 2.0 * d / schlupf);
+        if (!std::isfinite(grenze) || !std::isfinite(mindestlaenge) || !std::isfinite(ueberstand) ||
+            !std::isfinite(ueberstandjelaenge))
+            return;
+        mitabstand = true;
+        grenze2 = grenze * grenze;
+        mindestlaenge2 = mindestlaenge * mindestlaenge;
+        px = (w.x - g.x.anfang) * g.x.kehr * zellschritt;
+        py = (w.y - g.y.anfang) * g.y.kehr * zellschritt;
+    }
+    void zelle(int32_t sx, int32_t zy)
+    {
+        qx = px - double(sx) * zellschritt;
+        qy = py - double(zy) * zellschritt;
+    }
+    bool operator()(const Zelleneintrag &e) const
+    {
+        if (!((e.eintrag & wandbit) ? wandlinien : linien))
+            return false;
+        if (!mitabstand)
+            return true;
+        // S's ends relative to P.
+        const double ax = (e.x1 - qx) * schrittx, ay = (e.y1 - qy) * schritty;
+        const double bx = (e.x2 - qx) * schrittx, by = (e.y2 - qy) * schritty;
+        const double dx = bx - ax, dy = by - ay;
+        const double laenge2 = dx * dx + dy * dy;
+        if (laenge2 < mindestlaenge2)
+            return true;
+        const double kreuz = ax * by - ay * bx;
+        if (kreuz * kreuz > grenze2 * laenge2)
+            return false;
+        // Along S: P at most the bound before A (a . (B - A) <= bound |S|)
+        // and beyond B (b . (B - A) >= -bound |S|).
+        const double laenge = std::sqrt(laenge2);
+        const double weit = (ueberstand + ueberstandjelaenge * laenge) * laenge;
+        return ax * dx + ay * dy <= weit && bx * dx + by * dy >= -weit;
+    }
+    // A line kept apart: of a kind asked for, and its box meets the
+    // rectangle.
+    bool einzeln(int32_t p, const Indexbox &b, const Rechteck &q) const
+    {
+        if (!(speicher.objekttyp[p] == 12 ? wandlinien : linien))
+            return false;
+        if (schneidet(b, q))
+            return true;
+        if (!gerundet)
+            return false;
+        const double x = std::max(std::fabs(b.xmin - ursprungx), std::fabs(b.xmax - ursprungx));
+        const double y = std::max(std::fabs(b.ymin - ursprungy), std::fabs(b.ymax - ursprungy));
+        return !(std::max(x, y) / pixel < rundungsgrenze / 2);
+    }
+};
+
 // The candidates among positions von..bis: the always-candidates, the lines
 // kept apart whose box meets the rectangle, and the lines of the grid whose
 // box meets it and that the test lets pass.
@@ -625,6 +737,41 @@ bool raumindexkandidaten(const Rechteck &q, int32_t von, int32_t bis, std::vecto
     if (a != Antwort::abfragen)
         return a == Antwort::leer;
     return abfragen(q, von, bis, kandidaten, Boxtest{});
+}
+
+bool raumindexpickkandidaten(const Pickreichweite &w, int32_t von, int32_t bis, std::vector<int32_t> &kandidaten)
+{
+    kandidaten.clear();
+    const double z = w.pixel;
+    if (!(z > 0) || !std::isfinite(z))
+        return false;
+    // The rounding of the segment test and of this one: far below a step of
+    // the grid for coordinates of any usual size.
+    const double groesse = std::fabs(w.x) + std::fabs(w.y) + std::fabs(w.ursprungx) + std::fabs(w.ursprungy);
+    const double rand = std::ldexp(groesse, -40) + 1e-6 * z;
+    // A hit lies within radius of a point at most the slack beyond the box of
+    // the segment tested: within the rectangle of this reach of the stored box.
+    const double h = (std::max(w.radius, 0.0) + pickschlupf + (w.gerundet ? 0.5 : 0.0)) * z + rand;
+    const Rechteck q{w.x - h, w.y - h, w.x + h, w.y + h};
+    const Antwort a = beantwortbar(q, von, bis);
+    if (a != Antwort::abfragen)
+        return a == Antwort::leer;
+    // The largest magnitude of the grid's coordinates, and of their pixels.
+    const TRaumindex &r = raumindex;
+    const double breite = r.kehrbreite > 0 ? r.spalten / r.kehrbreite : 0.0;
+    const double hoehe = r.kehrhoehe > 0 ? r.zeilen / r.kehrhoehe : 0.0;
+    const double gitter = std::fabs(r.gitterx) + std::fabs(r.gittery) + breite + hoehe;
+    const double pixelgroesse =
+        (std::max(std::fabs(r.gitterx - w.ursprungx), std::fabs(r.gitterx + breite - w.ursprungx)) +
+         std::max(std::fabs(r.gittery - w.ursprungy), std::fabs(r.gittery + hoehe - w.ursprungy)) +
+         std::fabs(w.x - w.ursprungx) + std::fabs(w.y - w.ursprungy) + h) /
+        z;
+    // Rounded end points are held within the rounding's bound: where the
+    // grid's pixels may reach it, the segment tested may lie anywhere.
+    if (w.gerundet && !(pixelgroesse < rundungsgrenze / 2))
+        return false;
+    const double gitterrand = rand + std::ldexp(gitter, -40) + 1e-14 * pixelgroesse * z;
+    return abfragen(q, von, bis, kandidaten, Streckentest(w, gebautesgitter(), gitterrand, pixelgroesse));
 }
 
 std::size_t raumindexbytes()
