@@ -294,6 +294,7 @@ void aufbauen()
     const int32_t n = std::max(speicher.eintraggesamt, 0);
     ++r.aufbauten;
     r.gebaut = true;
+    r.verlassen = 0;
     r.gebautbis = n;
     r.umrissgueltig = false;
     r.immer.clear();
@@ -482,6 +483,8 @@ void raumindexeintraggeaendert(int32_t position)
     // Always a candidate stays so until the next build; that is never wrong.
     if (z == immerkandidat || z == geaendert)
         return;
+    if (z == imgitter)
+        ++r.verlassen;
     z = geaendert;
     r.offen.push_back(position);
 }
@@ -637,6 +640,7 @@ bool abfragen(const Rechteck &q, int32_t von, int32_t bis, std::vector<int32_t> 
     const Gitterbereich c(g, q.xmin, q.ymin, q.xmax, q.ymax);
     const Zelleneintrag *zellen = r.zellen.get();
     const uint8_t *zustand = r.zustand.data();
+    const bool unveraendert = r.verlassen == 0;
     // The entries of a cell whose box meets the rectangle are gathered a
     // block at a time without a branch per entry (about half of them meet
     // it, at random), then tested. A line in several of the cells is taken
@@ -668,7 +672,7 @@ bool abfragen(const Rechteck &q, int32_t von, int32_t bis, std::vector<int32_t> 
                 for (std::size_t t = 0; t < n; ++t) {
                     const Zelleneintrag &e = zellen[treffer[t]];
                     const int32_t p = int32_t(e.eintrag & positionsbits);
-                    if (test(e) && zustand[std::size_t(p)] == imgitter)
+                    if (test(e) && (unveraendert || zustand[std::size_t(p)] == imgitter))
                         nehmen(p);
                 }
             }

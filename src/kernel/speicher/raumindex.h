@@ -69,6 +69,9 @@ struct TRaumindex
     // 3 changed and not yet looked at again. A cell's entry counts only
     // while its position is in state 0.
     std::vector<uint8_t> zustand;
+    // Positions that left state 0 since the build: while none has, every
+    // position a cell holds counts without a look at its state.
+    std::size_t verlassen = 0;
     // Per position of a line kept apart, its box; the build keeps the grid
     // steps of the other lines there between its passes.
     std::vector<Indexbox> boxen;
