@@ -17,6 +17,9 @@ static const Zustandsanmeldung raumindexanmeldung(raumindex);
 namespace {
 
 enum : uint8_t { imgitter = 0, immerkandidat = 1, einzelbox = 2, geaendert = 3 };
+// Between the passes of a build: a line of the grid whose y falls as its x
+// grows (its ends are the other two corners of its box).
+constexpr uint8_t imgitterfallend = 4;
 
 // A line whose box reaches more cells than this is kept apart and tested on
 // its own at every query, so that a few long lines do not fill the grid.
@@ -211,16 +214,6 @@ struct Gitterbox
 };
 static_assert(sizeof(Gitterbox) == sizeof(Indexbox));
 
-Gitterbox gitterenden(const Gitter &g, const tliniendaten &l)
-{
-    Gitterbox b{g.x.lage(l.x1), g.y.lage(l.y1), g.x.lage(l.x2), g.y.lage(l.y2)};
-    if (b.x2 < b.x1) {
-        std::swap(b.x1, b.x2);
-        std::swap(b.y1, b.y2);
-    }
-    return b;
-}
-
 Gitter gebautesgitter()
 {
     const TRaumindex &r = raumindex;
@@ -284,10 +277,12 @@ void linienmessen(int32_t von, int32_t bis, Linienmass &m)
 }
 
 // The full build: the one pass over the store gives every position its state
-// and every line its box and measures the lines; the lines are then counted
-// into the cells their boxes reach (a line reaching too many, or whose end
-// points a cell entry cannot hold, is kept apart), their end points kept in
-// grid steps, and the cells filled from those.
+// and every line its box (with the direction of its ends across it) and
+// measures the lines; the lines are then counted into the cells their boxes
+// reach (a line reaching too many, or whose end points a cell entry cannot
+// hold, is kept apart), their end points kept in grid steps, and the cells
+// filled from those. The ends go in as corners of the float box, each within
+// a float step of the true one.
 void aufbauen()
 {
     TRaumindex &r = raumindex;
@@ -308,9 +303,14 @@ void aufbauen()
     Linienmass m;
     std::size_t immerzahl = 0;
     for (int32_t p = 1; p <= n; ++p) {
-        if (linienbox(p, boxen[p])) {
-            zustand[p] = imgitter;
-            m.aufnehmen(boxen[p]);
+        if (const tliniendaten *l = indexlinie(p)) {
+            Indexbox &b = boxen[p];
+            b.xmin = abwaerts(std::min(l->x1, l->x2));
+            b.ymin = abwaerts(std::min(l->y1, l->y2));
+            b.xmax = aufwaerts(std::max(l->x1, l->x2));
+            b.ymax = aufwaerts(std::max(l->y1, l->y2));
+            zustand[p] = (l->x1 <= l->x2) == (l->y1 <= l->y2) ? imgitter : imgitterfallend;
+            m.aufnehmen(b);
         } else {
             zustand[p] = immerkandidat;
             ++immerzahl;
@@ -325,22 +325,22 @@ void aufbauen()
     r.immer.resize(immerzahl);
     std::size_t k = 0;
     for (int32_t p = 1; p <= n; ++p) {
-        if (zustand[p] != imgitter) {
+        if (zustand[p] == immerkandidat) {
             r.immer[k++] = p;
             continue;
         }
-        const Gitterbox l = gitterenden(g, *indexlinie(p));
-        const int32_t ylo = std::min(l.y1, l.y2), yhi = std::max(l.y1, l.y2);
-        const int32_t sx0 = g.x.zelle(l.x1), sx1 = g.x.zelle(l.x2);
-        const int32_t zy0 = g.y.zelle(ylo), zy1 = g.y.zelle(yhi);
-        if (int64_t(sx1 - sx0 + 1) * int64_t(zy1 - zy0 + 1) > zellenhoechstzahl ||
-            !passtinzellen(l.x1, l.x2, sx0, sx1) || !passtinzellen(ylo, yhi, zy0, zy1)) {
+        const bool fallend = zustand[p] == imgitterfallend;
+        zustand[p] = imgitter;
+        const Gitterbereich c(g, boxen[p]);
+        const Gitterbox l{c.x0, fallend ? c.y1 : c.y0, c.x1, fallend ? c.y0 : c.y1};
+        if (c.zellen() > zellenhoechstzahl || !passtinzellen(c.x0, c.x1, c.sx0, c.sx1) ||
+            !passtinzellen(c.y0, c.y1, c.zy0, c.zy1)) {
             zustand[p] = einzelbox;
             r.einzeln.push_back(p);
             continue;
         }
-        for (int32_t zy = zy0; zy <= zy1; ++zy)
-            for (int32_t sx = sx0; sx <= sx1; ++sx)
+        for (int32_t zy = c.zy0; zy <= c.zy1; ++zy)
+            for (int32_t sx = c.sx0; sx <= c.sx1; ++sx)
                 ++zaehler[std::size_t(zy) * spalten + std::size_t(sx)];
         boxen[p] = std::bit_cast<Indexbox>(l);
     }
@@ -506,10 +506,11 @@ constexpr double rundungsgrenze = 1e9;
 // A pick: a cell's line counts when it is of a kind asked for and no segment
 // test of the reach can rule it out (the box has already been met). In
 // drawing units: R the radius, s the slack, P the point; T the segment tested,
-// S the one stored, whose ends lie within d of T's (a step of the grid on
-// either axis and the test's rounding). A hit has a point F on T's line
-// within R of P and at most s beyond T's box on either axis, so at most
-// sqrt(2) s beyond T's ends along it; F = A + t (B - A) for T's ends A, B.
+// S the one stored, whose ends lie within d of T's (a step of the grid and a
+// float step of the grid's coordinates on either axis, and the test's
+// rounding). A hit has a point F on T's line within R of P and at most s
+// beyond T's box on either axis, so at most sqrt(2) s beyond T's ends along
+// it; F = A + t (B - A) for T's ends A, B.
 // For |S| of at least 2 d + 2 s, |T| is at least 2 s and:
 // - the point of S's line at the same t lies within (1 + 2 sqrt(2) s / |T|) d
 //   of F, so P lies within R + (1 + sqrt(2)) d of S's line;
@@ -548,8 +549,15 @@ struct Streckentest
         schritty = 1.0 / (g.y.kehr * zellschritt);
         const double radius = w.radius * z, schlupf = pickschlupf * z, unschaerfe = (w.gerundet ? 0.5 : 0.0) * z;
         // A step either way for the truncation, a little for the rounding of
-        // the steps themselves.
-        const double d = std::hypot(schrittx * 1.001 + unschaerfe, schritty * 1.001 + unschaerfe);
+        // the steps themselves; the ends' float steps at the grid's farthest
+        // coordinates.
+        const auto floatschritt = [](double anfang, double laenge) {
+            return std::ldexp(std::max(std::fabs(anfang), std::fabs(anfang + laenge)), -23) +
+                   double(std::numeric_limits<float>::denorm_min());
+        };
+        const double fx = floatschritt(g.x.anfang, g.x.anzahl * schrittx * zellschritt);
+        const double fy = floatschritt(g.y.anfang, g.y.anzahl * schritty * zellschritt);
+        const double d = std::hypot(schrittx * 1.001 + fx + unschaerfe, schritty * 1.001 + fy + unschaerfe);
         const double grenze = radius + (1.0 + std::numbers::sqrt2) * d + rand;
         const double mindestlaenge = 2.0 * d + 2.0 * schlupf;
         // e = fussfehler (|S| + 2 d).
