@@ -120,18 +120,37 @@ void linienstrecke(int32_t i, double &x1, double &y1, double &x2, double &y2)
     hilfslinieclip(i, x1, y1, x2, y2);
 }
 
+// Which lines a walk through the index asks for, and whether it tests their
+// end points rounded to whole pixels.
+struct Linienwahl
+{
+    bool linien = true;     // kind 1
+    bool wandlinien = true; // kind 12
+    bool gerundet = false;
+};
+
 // The walk of a pick at the window pixel: the candidates of the spatial
-// index for the reach of streckeerreichbar (one pixel wider against
-// rounding), with the current object, which linieerreichbar always passes;
-// false when the index does not answer and every entry is walked.
-bool reichweitenkandidaten(const Ansicht &a, int32_t px, int32_t py, std::vector<int32_t> &kandidaten)
+// index for the segment test (the pick radius, a pixel of slack beyond the
+// segment's box, half a pixel for rounded end points), with the current
+// object, which linieerreichbar always passes; false when the index does not
+// answer and every entry is walked.
+bool reichweitenkandidaten(const Ansicht &a, int32_t px, int32_t py, Linienwahl wahl,
+                           std::vector<int32_t> &kandidaten)
 {
     const double z = a.zoom;
     if (!(z > 0) || !std::isfinite(z))
         return false;
-    const double rand = (fangradius() + 4.0) * z;
-    const double x = a.einheitx(px), y = a.einheity(py);
-    if (!raumindexkandidaten({x - rand, y - rand, x + rand, y + rand}, 1, speicher.objektanzahl, kandidaten))
+    Pickreichweite w;
+    w.x = a.einheitx(px);
+    w.y = a.einheity(py);
+    w.pixel = z;
+    w.ursprungx = a.ox;
+    w.ursprungy = a.oy;
+    w.radius = std::max(fangradius(), 0.0);
+    w.gerundet = wahl.gerundet;
+    w.linien = wahl.linien;
+    w.wandlinien = wahl.wandlinien;
+    if (!raumindexpickkandidaten(w, 1, speicher.objektanzahl, kandidaten))
         return false;
     const int32_t gewaehlt = global.gewaehltesobjekt;
     if (gewaehlt >= 1 && gewaehlt <= speicher.objektanzahl) {
@@ -858,7 +877,9 @@ void naechstelinie(int32_t x, int32_t y, uint64_t arten, bool hilfslinienauslass
     };
     // Without the weighting every line must pass linieerreichbar: the index
     // passes by those that cannot.
-    const bool mitindex = !bezug && reichweitenkandidaten(a, x, y, linienkandidaten);
+    const bool mitindex =
+        !bezug && reichweitenkandidaten(a, x, y, {(arten & art(1)) != 0, (arten & art(12)) != 0, false},
+                                        linienkandidaten);
     artlauf(arten, true, vorab, [&](int32_t i, uint8_t typ) {
         if (typ == 3) {
             uint16_t n = 0;
@@ -982,7 +1003,7 @@ void objektsuchen(int32_t x, int32_t y, int32_t &position)
     const bool innenwahl = g.gruppeninnenwahl != 0;
     int32_t a = 0, b = 0;
     // Lines beyond the reach of the point are passed by through the index.
-    const bool mitindex = reichweitenkandidaten(p.ansicht, x, y, suchkandidaten);
+    const bool mitindex = reichweitenkandidaten(p.ansicht, x, y, {}, suchkandidaten);
     const int32_t schritte = mitindex ? int32_t(suchkandidaten.size()) : speicher.objektanzahl;
     for (int32_t k = schritte; k >= 1; --k) {
         if (mitindex)
@@ -1205,8 +1226,9 @@ void wandkantesuchen(int32_t x, int32_t y, int32_t &kante, int32_t &partner)
     kante = 0;
     partner = 0;
     const Ansicht a = fensteransicht();
-    // The index passes by the wall outlines linieerreichbar would reject.
-    const bool mitindex = reichweitenkandidaten(a, x, y, linienkandidaten);
+    // The index passes by the lines of kind 1 and the wall outlines the
+    // rounded segment test cannot hit.
+    const bool mitindex = reichweitenkandidaten(a, x, y, {false, true, true}, linienkandidaten);
     artlauf(
         art(12), false, [&](int32_t i, uint8_t) { return linieerreichbar(a, x, y, i); },
         [&](int32_t i, uint8_t) {

@@ -1,10 +1,12 @@
 #include "kernel/speicher/raumindex.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <numbers>
 
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/zustandsanmeldung.h"
@@ -15,6 +17,9 @@ static const Zustandsanmeldung raumindexanmeldung(raumindex);
 namespace {
 
 enum : uint8_t { imgitter = 0, immerkandidat = 1, einzelbox = 2, geaendert = 3 };
+// Between the passes of a build: a line of the grid whose y falls as its x
+// grows (its ends are the other two corners of its box).
+constexpr uint8_t imgitterfallend = 4;
 
 // A line whose box reaches more cells than this is kept apart and tested on
 // its own at every query, so that a few long lines do not fill the grid.
@@ -47,23 +52,33 @@ float aufwaerts(double v)
 // A finite number within the coordinates the index takes (no NaN, no infinity).
 bool brauchbar(double v) { return std::fabs(v) <= koordinatengrenze; }
 
-// The box of a line the index may hold (float, rounded outwards); false for
-// every other entry, which is always a candidate.
-[[gnu::always_inline]] inline bool linienbox(int32_t p, Indexbox &b)
+// The record of a line the index may hold; nullptr for every other entry,
+// which is always a candidate.
+[[gnu::always_inline]] inline const tliniendaten *indexlinie(int32_t p)
 {
     const TObjektspeicher &s = speicher;
     const uint8_t typ = s.objekttyp[p];
     if (typ != 1 && typ != 12)
-        return false;
+        return nullptr;
     const int32_t slot = s.objektindex[p];
     if (slot < 1 || slot > s.linienkapazitaet)
-        return false;
+        return nullptr;
     const tliniendaten *l = s.linienliste[slot].get();
     // Construction lines (50..69 and the variants read through a shifted
     // style) span the view and are clipped by the walkers themselves.
     if (!l || std::abs(int32_t(l->linienstil)) >= 50)
-        return false;
+        return nullptr;
     if (!brauchbar(l->x1) || !brauchbar(l->y1) || !brauchbar(l->x2) || !brauchbar(l->y2))
+        return nullptr;
+    return l;
+}
+
+// The box of a line the index may hold (float, rounded outwards); false for
+// every other entry.
+[[gnu::always_inline]] inline bool linienbox(int32_t p, Indexbox &b)
+{
+    const tliniendaten *l = indexlinie(p);
+    if (!l)
         return false;
     b.xmin = abwaerts(std::min(l->x1, l->x2));
     b.ymin = abwaerts(std::min(l->y1, l->y2));
@@ -95,13 +110,14 @@ struct Linienmass
     }
 };
 
-// One axis of the grid. Positions along it are counted in 1/8192 of a cell
+// One axis of the grid. Positions along it are counted in 1/2048 of a cell
 // from the grid's start, cut to whole steps and clamped: one monotone
 // function of the coordinate for the build and the query, so that a box that
 // meets a rectangle still meets it in these steps. The cell of a position is
-// its whole part, clamped to the grid.
-constexpr int32_t zellschritt = 8192;
-constexpr int32_t zellbits = 13;
+// its whole part, clamped to the grid. A line reaching at most 16 cells has
+// its end points within 16 cells of each of them, which a cell entry holds.
+constexpr int32_t zellschritt = 2048;
+constexpr int32_t zellbits = 11;
 constexpr int32_t lagegrenze = 1 << 30;
 static_assert(zellschritt == 1 << zellbits);
 
@@ -123,12 +139,22 @@ struct Achse
     int32_t zelle(int32_t lage) const { return std::clamp(lage >> zellbits, 0, anzahl - 1); }
 };
 
-// A position relative to the start of a cell, as a cell entry keeps it:
-// clamped to four cells around it.
+// A position relative to the start of a cell, as a query compares it:
+// clamped to the range of a cell entry.
 int16_t zelllage(int32_t lage, int32_t zelle)
 {
     return static_cast<int16_t>(std::clamp(lage - zelle * zellschritt, -32768, 32767));
 }
+
+// Whether the positions lo..hi fit a cell entry in each of the cells
+// zlo..zhi (relative to the start of every one of them).
+bool passtinzellen(int32_t lo, int32_t hi, int32_t zlo, int32_t zhi)
+{
+    return int64_t(hi) - int64_t(zlo) * zellschritt <= 32767 && int64_t(lo) - int64_t(zhi) * zellschritt >= -32768;
+}
+
+constexpr uint32_t wandbit = uint32_t(1) << 31;
+constexpr uint32_t positionsbits = wandbit - 1;
 
 struct Gitter
 {
@@ -180,11 +206,11 @@ struct Gitterbereich
     int64_t zellen() const { return int64_t(sx1 - sx0 + 1) * int64_t(zy1 - zy0 + 1); }
 };
 
-// A line's box in grid steps, kept in the line's box between the counting
-// and the filling (the box of a line in the grid is not read again).
+// A line's end points in grid steps, the one of the smaller x first, kept
+// in the line's box between the counting and the filling.
 struct Gitterbox
 {
-    int32_t x0, y0, x1, y1;
+    int32_t x1, y1, x2, y2;
 };
 static_assert(sizeof(Gitterbox) == sizeof(Indexbox));
 
@@ -251,15 +277,19 @@ void linienmessen(int32_t von, int32_t bis, Linienmass &m)
 }
 
 // The full build: the one pass over the store gives every position its state
-// and every line its box and measures the lines; the lines are then counted
-// into the cells their boxes reach (a line reaching too many is kept apart)
-// and the cells filled, both over the boxes.
+// and every line its box (with the direction of its ends across it) and
+// measures the lines; the lines are then counted into the cells their boxes
+// reach (a line reaching too many, or whose end points a cell entry cannot
+// hold, is kept apart), their end points kept in grid steps, and the cells
+// filled from those. The ends go in as corners of the float box, each within
+// a float step of the true one.
 void aufbauen()
 {
     TRaumindex &r = raumindex;
     const int32_t n = std::max(speicher.eintraggesamt, 0);
     ++r.aufbauten;
     r.gebaut = true;
+    r.verlassen = 0;
     r.gebautbis = n;
     r.umrissgueltig = false;
     r.immer.clear();
@@ -273,9 +303,14 @@ void aufbauen()
     Linienmass m;
     std::size_t immerzahl = 0;
     for (int32_t p = 1; p <= n; ++p) {
-        if (linienbox(p, boxen[p])) {
-            zustand[p] = imgitter;
-            m.aufnehmen(boxen[p]);
+        if (const tliniendaten *l = indexlinie(p)) {
+            Indexbox &b = boxen[p];
+            b.xmin = abwaerts(std::min(l->x1, l->x2));
+            b.ymin = abwaerts(std::min(l->y1, l->y2));
+            b.xmax = aufwaerts(std::max(l->x1, l->x2));
+            b.ymax = aufwaerts(std::max(l->y1, l->y2));
+            zustand[p] = (l->x1 <= l->x2) == (l->y1 <= l->y2) ? imgitter : imgitterfallend;
+            m.aufnehmen(b);
         } else {
             zustand[p] = immerkandidat;
             ++immerzahl;
@@ -290,12 +325,16 @@ void aufbauen()
     r.immer.resize(immerzahl);
     std::size_t k = 0;
     for (int32_t p = 1; p <= n; ++p) {
-        if (zustand[p] != imgitter) {
+        if (zustand[p] == immerkandidat) {
             r.immer[k++] = p;
             continue;
         }
+        const bool fallend = zustand[p] == imgitterfallend;
+        zustand[p] = imgitter;
         const Gitterbereich c(g, boxen[p]);
-        if (c.zellen() > zellenhoechstzahl) {
+        const Gitterbox l{c.x0, fallend ? c.y1 : c.y0, c.x1, fallend ? c.y0 : c.y1};
+        if (c.zellen() > zellenhoechstzahl || !passtinzellen(c.x0, c.x1, c.sx0, c.sx1) ||
+            !passtinzellen(c.y0, c.y1, c.zy0, c.zy1)) {
             zustand[p] = einzelbox;
             r.einzeln.push_back(p);
             continue;
@@ -303,7 +342,7 @@ void aufbauen()
         for (int32_t zy = c.zy0; zy <= c.zy1; ++zy)
             for (int32_t sx = c.sx0; sx <= c.sx1; ++sx)
                 ++zaehler[std::size_t(zy) * spalten + std::size_t(sx)];
-        boxen[p] = std::bit_cast<Indexbox>(Gitterbox{c.x0, c.y0, c.x1, c.y1});
+        boxen[p] = std::bit_cast<Indexbox>(l);
     }
     r.einzelnbeimaufbau = r.einzeln.size();
     const std::size_t zellzahl = r.zellanfang.size() - 1;
@@ -318,16 +357,19 @@ void aufbauen()
 
     std::vector<uint32_t> stand(r.zellanfang.begin(), r.zellanfang.end() - 1);
     Zelleneintrag *zellen = r.zellen.get();
+    const uint8_t *typen = speicher.objekttyp.data();
     for (int32_t p = 1; p <= n; ++p) {
         if (zustand[p] != imgitter)
             continue;
         const Gitterbox l = std::bit_cast<Gitterbox>(boxen[p]);
-        const int32_t sx0 = g.x.zelle(l.x0), sx1 = g.x.zelle(l.x1), zy1 = g.y.zelle(l.y1);
-        for (int32_t zy = g.y.zelle(l.y0); zy <= zy1; ++zy) {
-            const int16_t y0 = zelllage(l.y0, zy), y1 = zelllage(l.y1, zy);
+        const uint32_t eintrag = uint32_t(p) | (typen[p] == 12 ? wandbit : 0u);
+        const int32_t sx0 = g.x.zelle(l.x1), sx1 = g.x.zelle(l.x2);
+        const int32_t zy0 = g.y.zelle(std::min(l.y1, l.y2)), zy1 = g.y.zelle(std::max(l.y1, l.y2));
+        for (int32_t zy = zy0; zy <= zy1; ++zy) {
+            const int16_t y1 = zelllage(l.y1, zy), y2 = zelllage(l.y2, zy);
             for (int32_t sx = sx0; sx <= sx1; ++sx)
-                zellen[stand[std::size_t(zy) * spalten + std::size_t(sx)]++] = {p, zelllage(l.x0, sx), y0,
-                                                                                 zelllage(l.x1, sx), y1};
+                zellen[stand[std::size_t(zy) * spalten + std::size_t(sx)]++] = {eintrag, zelllage(l.x1, sx), y1,
+                                                                                 zelllage(l.x2, sx), y2};
         }
     }
 }
@@ -441,36 +483,150 @@ void raumindexeintraggeaendert(int32_t position)
     // Always a candidate stays so until the next build; that is never wrong.
     if (z == immerkandidat || z == geaendert)
         return;
+    if (z == imgitter)
+        ++r.verlassen;
     z = geaendert;
     r.offen.push_back(position);
 }
 
-bool raumindexkandidaten(const Rechteck &q, int32_t von, int32_t bis, std::vector<int32_t> &kandidaten)
+namespace {
+
+// A rectangle query: a cell's line counts when its box meets the rectangle.
+struct Boxtest
 {
-    kandidaten.clear();
-    TRaumindex &r = raumindex;
-    if (r.aus || speicher.objektanzahl < r.mindestanzahl)
-        return false;
-    if (!(q.xmin <= q.xmax) || !(q.ymin <= q.ymax) || !std::isfinite(q.xmin) || !std::isfinite(q.xmax) ||
-        !std::isfinite(q.ymin) || !std::isfinite(q.ymax))
-        return false;
-    // Not built: a rectangle over most of the grid the lines would give is
-    // walked whole without building it.
-    if (!r.gebaut) {
-        umrissnachfuehren();
-        const Linienmass m{r.umrissxmin, r.umrissymin, r.umrissxmax, r.umrissymax, r.umrisslinien, r.umrisslaengen};
-        if (meistesgitter(gitterbemessen(m), q))
-            return false;
+    void zelle(int32_t, int32_t) {}
+    bool operator()(const Zelleneintrag &) const { return true; }
+    bool einzeln(int32_t, const Indexbox &b, const Rechteck &q) const { return schneidet(b, q); }
+};
+
+// The segment test's slack beyond the box, and the bound of its rounding.
+constexpr double pickschlupf = 1.0;
+constexpr double rundungsgrenze = 1e9;
+
+// A pick: a cell's line counts when it is of a kind asked for and no segment
+// test of the reach can rule it out (the box has already been met). In
+// drawing units: R the radius, s the slack, P the point; T the segment tested,
+// S the one stored, whose ends lie within d of T's (a step of the grid and a
+// float step of the grid's coordinates on either axis, and the test's
+// rounding). A hit has a point F on T's line within R of P and at most s
+// beyond T's box on either axis, so at most sqrt(2) s beyond T's ends along
+// it; F = A + t (B - A) for T's ends A, B.
+// For |S| of at least 2 d + 2 s, |T| is at least 2 s and:
+// - the point of S's line at the same t lies within (1 + 2 sqrt(2) s / |T|) d
+//   of F, so P lies within R + (1 + sqrt(2)) d of S's line;
+// - the foot G of P on T's line lies within e of F along it, e the foot
+//   routine's rounding (30 ulps of the largest pixel coordinate times 1 plus
+//   the slope, which is below 1e7 |T| in pixels when T is not taken as
+//   axis-parallel; taken three times over), and G's place along T moves to
+//   S's by at most d + (|T| + R + sqrt(2) s + e) 4 d / |T|: P lies at most
+//   sqrt(2) s + e + 7 d + 2 d (R + sqrt(2) s + e) / s beyond S's ends along S.
+// Shorter lines go by their box: the foot routine takes a segment of nearly
+// no extent on an axis as parallel to it, which holds for the box but not for
+// the line.
+struct Streckentest
+{
+    bool linien = true, wandlinien = true;
+    bool mitabstand = false;
+    // Rounded end points: a line kept apart whose pixels may reach the
+    // rounding's bound is a candidate wherever it lies.
+    bool gerundet = false;
+    double pixel = 1, ursprungx = 0, ursprungy = 0;
+    double px = 0, py = 0;   // the point in steps of the grid from its start
+    double schrittx = 0, schritty = 0; // drawing units per step
+    double grenze2 = 0;      // squared bound of the distance from the line
+    double mindestlaenge2 = 0; // squared length from which the bounds hold
+    double ueberstand = 0, ueberstandjelaenge = 0; // bound beyond the ends: a + b |S|
+    double qx = 0, qy = 0;   // the point in steps from the current cell
+
+    Streckentest(const Pickreichweite &w, const Gitter &g, double rand, double pixelgroesse)
+        : linien(w.linien), wandlinien(w.wandlinien), gerundet(w.gerundet), pixel(w.pixel),
+          ursprungx(w.ursprungx), ursprungy(w.ursprungy)
+    {
+        const double z = w.pixel;
+        if (!(g.x.kehr > 0) || !(g.y.kehr > 0) || !(w.radius >= 0))
+            return;
+        schrittx = 1.0 / (g.x.kehr * zellschritt);
+        schritty = 1.0 / (g.y.kehr * zellschritt);
+        const double radius = w.radius * z, schlupf = pickschlupf * z, unschaerfe = (w.gerundet ? 0.5 : 0.0) * z;
+        // A step either way for the truncation, a little for the rounding of
+        // the steps themselves; the ends' float steps at the grid's farthest
+        // coordinates.
+        const auto floatschritt = [](double anfang, double laenge) {
+            return std::ldexp(std::max(std::fabs(anfang), std::fabs(anfang + laenge)), -23) +
+                   double(std::numeric_limits<float>::denorm_min());
+        };
+        const double fx = floatschritt(g.x.anfang, g.x.anzahl * schrittx * zellschritt);
+        const double fy = floatschritt(g.y.anfang, g.y.anzahl * schritty * zellschritt);
+        const double d = std::hypot(schrittx * 1.001 + fx + unschaerfe, schritty * 1.001 + fy + unschaerfe);
+        const double grenze = radius + (1.0 + std::numbers::sqrt2) * d + rand;
+        const double mindestlaenge = 2.0 * d + 2.0 * schlupf;
+        // e = fussfehler (|S| + 2 d).
+        const double fussfehler = 1e-7 * pixelgroesse;
+        const double e0 = 2.0 * d * fussfehler;
+        ueberstand = std::numbers::sqrt2 * schlupf + e0 + 7.0 * d +
+                     2.0 * d * (radius + std::numbers::sqrt2 * schlupf + e0) / schlupf + rand;
+        ueberstandjelaenge = fussfehler * (1.0 + 2.0 * d / schlupf);
+        if (!std::isfinite(grenze) || !std::isfinite(mindestlaenge) || !std::isfinite(ueberstand) ||
+            !std::isfinite(ueberstandjelaenge))
+            return;
+        mitabstand = true;
+        grenze2 = grenze * grenze;
+        mindestlaenge2 = mindestlaenge * mindestlaenge;
+        px = (w.x - g.x.anfang) * g.x.kehr * zellschritt;
+        py = (w.y - g.y.anfang) * g.y.kehr * zellschritt;
     }
-    nachfuehren();
-    von = std::max(von, 1);
-    bis = std::min(bis, r.gebautbis);
-    if (von > bis)
-        return true;
-    const Gitter g = gebautesgitter();
-    if (meistesgitter(g, q))
-        return false;
+    void zelle(int32_t sx, int32_t zy)
+    {
+        qx = px - double(sx) * zellschritt;
+        qy = py - double(zy) * zellschritt;
+    }
+    bool operator()(const Zelleneintrag &e) const
+    {
+        if (!((e.eintrag & wandbit) ? wandlinien : linien))
+            return false;
+        if (!mitabstand)
+            return true;
+        // S's ends relative to P.
+        const double ax = (e.x1 - qx) * schrittx, ay = (e.y1 - qy) * schritty;
+        const double bx = (e.x2 - qx) * schrittx, by = (e.y2 - qy) * schritty;
+        const double dx = bx - ax, dy = by - ay;
+        const double laenge2 = dx * dx + dy * dy;
+        if (laenge2 < mindestlaenge2)
+            return true;
+        const double kreuz = ax * by - ay * bx;
+        if (kreuz * kreuz > grenze2 * laenge2)
+            return false;
+        // Along S: P at most the bound before A (a . (B - A) <= bound |S|)
+        // and beyond B (b . (B - A) >= -bound |S|).
+        const double laenge = std::sqrt(laenge2);
+        const double weit = (ueberstand + ueberstandjelaenge * laenge) * laenge;
+        return ax * dx + ay * dy <= weit && bx * dx + by * dy >= -weit;
+    }
+    // A line kept apart: of a kind asked for, and its box meets the
+    // rectangle.
+    bool einzeln(int32_t p, const Indexbox &b, const Rechteck &q) const
+    {
+        if (!(speicher.objekttyp[p] == 12 ? wandlinien : linien))
+            return false;
+        if (schneidet(b, q))
+            return true;
+        if (!gerundet)
+            return false;
+        const double x = std::max(std::fabs(b.xmin - ursprungx), std::fabs(b.xmax - ursprungx));
+        const double y = std::max(std::fabs(b.ymin - ursprungy), std::fabs(b.ymax - ursprungy));
+        return !(std::max(x, y) / pixel < rundungsgrenze / 2);
+    }
+};
+
+// The candidates among positions von..bis: the always-candidates, the lines
+// kept apart whose box meets the rectangle, and the lines of the grid whose
+// box meets it and that the test lets pass.
+template <class Test>
+bool abfragen(const Rechteck &q, int32_t von, int32_t bis, std::vector<int32_t> &kandidaten, Test &&test)
+{
+    TRaumindex &r = raumindex;
     ++r.antworten;
+    const Gitter g = gebautesgitter();
 
     // The candidates are marked with a bit per position, so that each is
     // taken once; few are sorted, many are read out of the bits in ascending
@@ -486,22 +642,47 @@ bool raumindexkandidaten(const Rechteck &q, int32_t von, int32_t bis, std::vecto
             kandidaten.push_back(p);
         }
     };
-    // A cell's entries lie together with their boxes: only those whose box
-    // meets the rectangle look at their position's state.
+    // A cell's entries lie together with their end points: only those whose
+    // box meets the rectangle and that pass the test look at their
+    // position's state.
     const Gitterbereich c(g, q.xmin, q.ymin, q.xmax, q.ymax);
     const Zelleneintrag *zellen = r.zellen.get();
     const uint8_t *zustand = r.zustand.data();
+    const bool unveraendert = r.verlassen == 0;
+    // The entries of a cell whose box meets the rectangle are gathered a
+    // block at a time without a branch per entry (about half of them meet
+    // it, at random), then tested. A line in several of the cells is taken
+    // in one: the one holding the lower left corner of its box's meet with
+    // the rectangle.
+    constexpr uint32_t blockgroesse = 512;
+    std::array<uint32_t, blockgroesse> treffer;
     for (int32_t zy = c.zy0; zy <= c.zy1; ++zy) {
         const int16_t y0 = zelllage(c.y0, zy), y1 = zelllage(c.y1, zy);
         for (int32_t sx = c.sx0; sx <= c.sx1; ++sx) {
             const int16_t x0 = zelllage(c.x0, sx), x1 = zelllage(c.x1, sx);
             const std::size_t k = std::size_t(zy) * std::size_t(g.x.anzahl) + std::size_t(sx);
+            const bool links = sx == c.sx0, unten = zy == c.zy0;
+            test.zelle(sx, zy);
             const uint32_t ende = r.zellanfang[k + 1];
-            for (uint32_t j = r.zellanfang[k]; j < ende; ++j) {
-                const Zelleneintrag &e = zellen[j];
-                if (e.xmax >= x0 && e.xmin <= x1 && e.ymax >= y0 && e.ymin <= y1 && e.position >= von &&
-                    e.position <= bis && zustand[std::size_t(e.position)] == imgitter)
-                    nehmen(e.position);
+            for (uint32_t block = r.zellanfang[k]; block < ende; block += blockgroesse) {
+                const uint32_t blockende = std::min(ende, block + blockgroesse);
+                std::size_t n = 0;
+                for (uint32_t j = block; j < blockende; ++j) {
+                    const Zelleneintrag &e = zellen[j];
+                    const int16_t ylo = std::min(e.y1, e.y2), yhi = std::max(e.y1, e.y2);
+                    const int32_t p = int32_t(e.eintrag & positionsbits);
+                    const bool trifft = (e.x2 >= x0) & (e.x1 <= x1) & (yhi >= y0) & (ylo <= y1) &
+                                        (links | (std::max(e.x1, x0) >= 0)) &
+                                        (unten | (std::max(ylo, y0) >= 0)) & (p >= von) & (p <= bis);
+                    treffer[n] = j;
+                    n += trifft;
+                }
+                for (std::size_t t = 0; t < n; ++t) {
+                    const Zelleneintrag &e = zellen[treffer[t]];
+                    const int32_t p = int32_t(e.eintrag & positionsbits);
+                    if (test(e) && (unveraendert || zustand[std::size_t(p)] == imgitter))
+                        nehmen(p);
+                }
             }
         }
     }
@@ -509,7 +690,7 @@ bool raumindexkandidaten(const Rechteck &q, int32_t von, int32_t bis, std::vecto
         if (p >= von && p <= bis && zustand[std::size_t(p)] == immerkandidat)
             nehmen(p);
     for (const int32_t p : r.einzeln)
-        if (p >= von && p <= bis && zustand[std::size_t(p)] == einzelbox && schneidet(r.boxen[std::size_t(p)], q))
+        if (p >= von && p <= bis && zustand[std::size_t(p)] == einzelbox && test.einzeln(p, r.boxen[std::size_t(p)], q))
             nehmen(p);
     const std::size_t erstes = std::size_t(von) >> 6, letztes = std::size_t(bis) >> 6;
     if (kandidaten.size() * 16 < letztes - erstes + 1) {
@@ -528,6 +709,81 @@ bool raumindexkandidaten(const Rechteck &q, int32_t von, int32_t bis, std::vecto
         }
     }
     return true;
+}
+
+// Whether the index answers a query for the rectangle (a number, not over
+// most of the drawing), brought up to the store, and with von and bis cut to
+// it whether any position is left.
+enum class Antwort { keine, leer, abfragen };
+
+Antwort beantwortbar(const Rechteck &q, int32_t &von, int32_t &bis)
+{
+    TRaumindex &r = raumindex;
+    if (r.aus || speicher.objektanzahl < r.mindestanzahl)
+        return Antwort::keine;
+    if (!(q.xmin <= q.xmax) || !(q.ymin <= q.ymax) || !std::isfinite(q.xmin) || !std::isfinite(q.xmax) ||
+        !std::isfinite(q.ymin) || !std::isfinite(q.ymax))
+        return Antwort::keine;
+    // Not built: a rectangle over most of the grid the lines would give is
+    // walked whole without building it.
+    if (!r.gebaut) {
+        umrissnachfuehren();
+        const Linienmass m{r.umrissxmin, r.umrissymin, r.umrissxmax, r.umrissymax, r.umrisslinien, r.umrisslaengen};
+        if (meistesgitter(gitterbemessen(m), q))
+            return Antwort::keine;
+    }
+    nachfuehren();
+    von = std::max(von, 1);
+    bis = std::min(bis, r.gebautbis);
+    if (von > bis)
+        return Antwort::leer;
+    return meistesgitter(gebautesgitter(), q) ? Antwort::keine : Antwort::abfragen;
+}
+
+} // namespace
+
+bool raumindexkandidaten(const Rechteck &q, int32_t von, int32_t bis, std::vector<int32_t> &kandidaten)
+{
+    kandidaten.clear();
+    const Antwort a = beantwortbar(q, von, bis);
+    if (a != Antwort::abfragen)
+        return a == Antwort::leer;
+    return abfragen(q, von, bis, kandidaten, Boxtest{});
+}
+
+bool raumindexpickkandidaten(const Pickreichweite &w, int32_t von, int32_t bis, std::vector<int32_t> &kandidaten)
+{
+    kandidaten.clear();
+    const double z = w.pixel;
+    if (!(z > 0) || !std::isfinite(z))
+        return false;
+    // The rounding of the segment test and of this one: far below a step of
+    // the grid for coordinates of any usual size.
+    const double groesse = std::fabs(w.x) + std::fabs(w.y) + std::fabs(w.ursprungx) + std::fabs(w.ursprungy);
+    const double rand = std::ldexp(groesse, -40) + 1e-6 * z;
+    // A hit lies within radius of a point at most the slack beyond the box of
+    // the segment tested: within the rectangle of this reach of the stored box.
+    const double h = (std::max(w.radius, 0.0) + pickschlupf + (w.gerundet ? 0.5 : 0.0)) * z + rand;
+    const Rechteck q{w.x - h, w.y - h, w.x + h, w.y + h};
+    const Antwort a = beantwortbar(q, von, bis);
+    if (a != Antwort::abfragen)
+        return a == Antwort::leer;
+    // The largest magnitude of the grid's coordinates, and of their pixels.
+    const TRaumindex &r = raumindex;
+    const double breite = r.kehrbreite > 0 ? r.spalten / r.kehrbreite : 0.0;
+    const double hoehe = r.kehrhoehe > 0 ? r.zeilen / r.kehrhoehe : 0.0;
+    const double gitter = std::fabs(r.gitterx) + std::fabs(r.gittery) + breite + hoehe;
+    const double pixelgroesse =
+        (std::max(std::fabs(r.gitterx - w.ursprungx), std::fabs(r.gitterx + breite - w.ursprungx)) +
+         std::max(std::fabs(r.gittery - w.ursprungy), std::fabs(r.gittery + hoehe - w.ursprungy)) +
+         std::fabs(w.x - w.ursprungx) + std::fabs(w.y - w.ursprungy) + h) /
+        z;
+    // Rounded end points are held within the rounding's bound: where the
+    // grid's pixels may reach it, the segment tested may lie anywhere.
+    if (w.gerundet && !(pixelgroesse < rundungsgrenze / 2))
+        return false;
+    const double gitterrand = rand + std::ldexp(gitter, -40) + 1e-14 * pixelgroesse * z;
+    return abfragen(q, von, bis, kandidaten, Streckentest(w, gebautesgitter(), gitterrand, pixelgroesse));
 }
 
 std::size_t raumindexbytes()

@@ -3,7 +3,8 @@
 // the bulk of every large drawing. The walks of the build-up, the pick, the
 // snap search and the area selections ask it for the positions that may
 // concern a rectangle and then walk those in drawing order: the index only
-// rejects lines whose box lies wholly outside; every other entry (group
+// rejects lines whose box lies wholly outside, and for a pick also lines that
+// cannot come within its reach of the point; every other entry (group
 // brackets, construction lines, figures, texts, dimensions, entries without a
 // record or with coordinates that are no finite numbers) is always a
 // candidate, so that each walk's own tests decide exactly as before.
@@ -20,9 +21,11 @@
 // first keeps only the extent of the lines (one light pass over the store),
 // and a query whose rectangle covers most of that extent (the fitted redraw
 // after a load, the save's preview) is answered "walk everything" without a
-// build. Each cell holds its lines with their boxes, so that a query reads
-// the cells it visits and, of their lines, only the state of those whose box
-// meets its rectangle.
+// build. Each cell holds its lines with their end points (to a step of the
+// grid) and kinds, so that a query reads the cells it visits and, of their
+// lines, only the state of those whose box (read from the end points) meets
+// its rectangle, each line once; a pick there also rejects the lines too far
+// from its point, without reading their records.
 #pragma once
 
 #include <cstddef>
@@ -38,14 +41,17 @@ struct Indexbox
     float xmin, ymin, xmax, ymax;
 };
 
-// A line in a cell: its position and its box relative to the cell, in whole
-// 1/8192 of a cell from the cell's lower left corner, clamped to four cells
-// around it.
+// A line in a cell: its position, whether it is a wall outline (kind 12),
+// and its end points relative to the cell, in whole 1/2048 of a cell from the
+// cell's lower left corner, the one of the smaller x first. A line whose end
+// points do not fit is kept apart.
 struct Zelleneintrag
 {
-    int32_t position;
-    int16_t xmin, ymin, xmax, ymax;
+    uint32_t eintrag; // position in bits 0..30, bit 31 set for kind 12
+    int16_t x1, y1, x2, y2;
 };
+// The end points take the place of a box: an entry stays at 12 bytes.
+static_assert(sizeof(Zelleneintrag) == 12);
 
 struct TRaumindex
 {
@@ -63,6 +69,9 @@ struct TRaumindex
     // 3 changed and not yet looked at again. A cell's entry counts only
     // while its position is in state 0.
     std::vector<uint8_t> zustand;
+    // Positions that left state 0 since the build: while none has, every
+    // position a cell holds counts without a look at its state.
+    std::size_t verlassen = 0;
     // Per position of a line kept apart, its box; the build keeps the grid
     // steps of the other lines there between its passes.
     std::vector<Indexbox> boxen;
@@ -114,6 +123,31 @@ void raumindexeintraggeaendert(int32_t position);
 // rectangle that is no number or covers most of the drawing): the caller
 // walks every position as before.
 bool raumindexkandidaten(const Rechteck &rechteck, int32_t von, int32_t bis, std::vector<int32_t> &kandidaten);
+
+// The segment test of the picks (streckentrefferpruefen), in the pixels of
+// their view: a pixel of a coordinate v is (v - ursprung) / pixel. A hit lies
+// at most radius from the line through the segment's end points, with the
+// foot of the perpendicular at most a pixel beyond the segment's box on
+// either axis; with gerundet the end points are rounded to whole pixels
+// first (pixelrunden: half a pixel at most, held within 1e9 pixels).
+struct Pickreichweite
+{
+    double x = 0, y = 0; // the point, drawing units
+    double pixel = 1;    // drawing units per pixel
+    double ursprungx = 0, ursprungy = 0;
+    double radius = 0;   // pixels
+    bool gerundet = false;
+    bool linien = true;     // lines of kind 1 are asked for
+    bool wandlinien = true; // lines of kind 12 are asked for
+};
+
+// The candidates of a pick at a point: every position except the lines the
+// index holds that are of a kind not asked for or that the segment test
+// cannot hit, ascending and each once. False when the index does not answer
+// (as raumindexkandidaten, and for rounded end points in a drawing reaching
+// beyond the rounding's bound): the caller walks every position.
+bool raumindexpickkandidaten(const Pickreichweite &reichweite, int32_t von, int32_t bis,
+                             std::vector<int32_t> &kandidaten);
 
 // Bytes the index holds (benchmarks).
 std::size_t raumindexbytes();

@@ -59,6 +59,20 @@ inline const void *recordadresse(int32_t position, bool mitrecord)
     }
 }
 
+// Stage 1 of a pick: kind, slot, undo stamp and lock of the entry, which the
+// selectability test reads.
+[[gnu::always_inline]] inline void pickeintragvorholen(int32_t position)
+{
+    if (position > 0 && position <= speicher.objektindex.obergrenze() &&
+        position <= speicher.objekttyp.obergrenze() && position <= speicher.objektschritt.obergrenze() &&
+        position <= speicher.objektfixiert.obergrenze()) {
+        __builtin_prefetch(speicher.objekttyp.data() + position);
+        __builtin_prefetch(speicher.objektindex.data() + position);
+        __builtin_prefetch(speicher.objektschritt.data() + position);
+        __builtin_prefetch(speicher.objektfixiert.data() + position);
+    }
+}
+
 // Stage 2: the table's pointer to the entry's record.
 [[gnu::always_inline]] inline void recordzeigervorholen(int32_t position)
 {
@@ -77,15 +91,16 @@ inline const void *recordadresse(int32_t position, bool mitrecord)
 
 // For a list of positions walked from its end (the pick walks the drawing
 // order from the top), before the walk: the three stages for its last
-// entries, each stage over all of them before the next, so that the loads of
-// the entries overlap instead of following one another.
+// entries (the first one the pick's), each stage over all of them before the
+// next, so that the loads of the entries overlap instead of following one
+// another.
 constexpr std::size_t kandidatenvorlauf = 32;
 inline void kandidatenvorholen(const std::vector<int32_t> &kandidaten)
 {
     const std::size_t n = kandidaten.size();
     const std::size_t ab = n > kandidatenvorlauf ? n - kandidatenvorlauf : 0;
     for (std::size_t k = ab; k < n; ++k)
-        eintragvorholen(kandidaten[k]);
+        pickeintragvorholen(kandidaten[k]);
     for (std::size_t k = ab; k < n; ++k)
         recordzeigervorholen(kandidaten[k]);
     for (std::size_t k = ab; k < n; ++k)
@@ -100,7 +115,7 @@ inline void kandidatenvorholen(const std::vector<int32_t> &kandidaten)
     const std::size_t n = kandidaten.size();
     const std::size_t vorn = n > kandidatenvorlauf ? n - kandidatenvorlauf : 0;
     if (k >= 12 && k - 12 < vorn)
-        eintragvorholen(kandidaten[k - 12]);
+        pickeintragvorholen(kandidaten[k - 12]);
     if (k >= 6 && k - 6 < vorn)
         recordzeigervorholen(kandidaten[k - 6]);
     if (k >= 3 && k - 3 < vorn)
