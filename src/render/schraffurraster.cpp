@@ -219,10 +219,13 @@ void schraffurlinienerzeugen(Leinwand &leinwand, int8_t stift, double richtung, 
     double c = 0.0, sn = 0.0, nx = 0.0, ny = 0.0;
     linienormale(richtung, c, sn, nx, ny);
 
-    // The output area's corners across the lines.
+    // The output area's corners across the lines; a band of a taller target
+    // counts its rows from the target's top, so that the lines run on across
+    // the bands' seams.
     const double w = darstellbarkeit.bildbreite, h = darstellbarkeit.bildhoehe;
+    const double o = darstellbarkeit.bildoben;
     const double eckex[4] = {0.0, w, w, 0.0};
-    const double eckey[4] = {0.0, 0.0, h, h};
+    const double eckey[4] = {o, o, o + h, o + h};
     int kmin = 0;
     double kminwert = 0.0, kmaxwert = 0.0;
     for (int i = 0; i < 4; ++i) {

@@ -500,9 +500,10 @@ void Tpdfexport::pdfseite(int32_t seitenbreite, int32_t seitenhoehe, double ursp
         bandbild_ = QImage(pxw, band, QImage::Format_RGB888);
         if (!bandbild_.isNull())
             break;
-        if (band <= 1)
+        // Kept even, so that every band starts on an even row.
+        if (band <= 2)
             throw std::bad_alloc();
-        band = std::max<int32_t>(1, static_cast<int32_t>(runden(band / 2.0)));
+        band = std::max<int32_t>(2, (band / 2) & ~1);
     }
 
     if (!WPPDFPrinter1->seitebeginnen(pxw, pxh, dpi, dpi))

@@ -31,8 +31,8 @@ class Radiogruppe;
 // each quality has its floor.
 int32_t pdfaufloesung(int32_t qualitaet, int32_t breite, int32_t hoehe);
 // Rows of one raster band of a page pxbreite x pxhoehe pixels: as many as
-// keep the band within about 8 x grenze bytes of 24-bit pixels (about
-// 128 MB), at most the page.
+// keep the band within about 8 x grenze bytes of 24-bit pixels, at most the
+// page (the export passes its own limit of about 8 MB).
 int32_t pdfbandhoehe(int32_t pxbreite, int32_t pxhoehe, int32_t grenze = 16000000);
 // The name the export writes to: without an extension ".pdf" is appended, a
 // name ending in ".pdf" in any case stays, any other extension gets ".pdf"

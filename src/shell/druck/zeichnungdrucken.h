@@ -25,7 +25,7 @@ int32_t druckbandzeilen(int32_t seitenbreite, int32_t segment);
 int32_t bandzeilen(int32_t breite, int32_t grenze);
 // Those rows rounded to whole millimetres at s millimetres per pixel, so that
 // every band starts on the same drawing coordinate; at least 1 mm. Printing
-// and PDF export both round their bands by it.
+// rounds its bands by it.
 int32_t druckbandmillimeterzeilen(int32_t zeilen, double s);
 
 // Clears band to white and renders the drawing into it: the band's top left
