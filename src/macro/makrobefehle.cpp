@@ -106,6 +106,24 @@ Befehlshandler befehlshandler(int16_t befehl)
     return t.handler[size_t(befehl)];
 }
 
+double befehlsmassstab()
+{
+    return massstabvonplanteil(global.aktiverplanteil);
+}
+
+void imrahmenausfuehren(int16_t befehl, Befehlshandler handler, const QString &wort)
+{
+    Befehlsrahmen rahmen{wort, befehlsmassstab()};
+    if (handler) {
+        try {
+            handler(rahmen);
+        } catch (...) {
+            psfehler(13, wort);
+        }
+    }
+    makrolauf.letzterbefehl = befehl;
+}
+
 void ausfuehren(int16_t befehl)
 {
     const Befehlstabelle &t = tabelle();

@@ -9,9 +9,6 @@
 #include <cstdint>
 #include <span>
 
-#include "kernel/bemassung/masse.h"
-#include "kernel/speicher/global.h"
-#include "macro/makrofehler.h"
 #include "macro/makrolauf.h"
 
 // The command words in the order of the editor's command list (227 words),
@@ -66,24 +63,10 @@ Befehlshandler befehlshandler(int16_t befehl);
 // letzterbefehl recorded.
 void ausfuehren(int16_t befehl);
 // The scale a command starts with: the active layer's, or the drawing's.
-inline double befehlsmassstab()
-{
-    return massstabvonplanteil(global.aktiverplanteil);
-}
+double befehlsmassstab();
 // ausfuehren for a keyword whose handler and word (the keyword of the
 // table) the caller has looked up.
-inline void imrahmenausfuehren(int16_t befehl, Befehlshandler handler, const QString &wort)
-{
-    Befehlsrahmen rahmen{wort, befehlsmassstab()};
-    if (handler) {
-        try {
-            handler(rahmen);
-        } catch (...) {
-            psfehler(13, wort);
-        }
-    }
-    makrolauf.letzterbefehl = befehl;
-}
+void imrahmenausfuehren(int16_t befehl, Befehlshandler handler, const QString &wort);
 // The upper-cased word of the last command the executor carried out (empty
 // before the first of a run).
 const QString &letzterbefehlwort();

@@ -62,16 +62,7 @@ inline QString operandnehmen()
 }
 
 // Pushes a value; a full stack is error 39 with the word instead.
-inline bool ablegen(const Makrowert &wert, const QString &wort)
-{
-    if (stapelhaelt(stapelmaximum)) {
-        psfehler(makrofehlernummer::stapelvoll, wort);
-        return false;
-    }
-    makrolauf.stapel.push_back(wert);
-    return true;
-}
-inline bool ablegen(Makrowert &&wert, const QString &wort)
+inline bool ablegen(Makrowert wert, const QString &wort)
 {
     if (stapelhaelt(stapelmaximum)) {
         psfehler(makrofehlernummer::stapelvoll, wort);

@@ -132,15 +132,15 @@ public:
     // Whether the text is exactly "0" (the divisor the division commands
     // refuse by its text).
     bool textistnull() const;
-    // Whether the text contains the piece (without making the text of a
-    // number for a piece that no number's text holds).
+    // Whether the text contains the part (without making the text of a
+    // number for a part that no number's text holds).
     bool textenthaelt(const QString &teil) const
     {
         if (!(m_art & textda) && !zahltextkannenthalten(teil))
             return false;
         return text().contains(teil);
     }
-    // Whether the text of any number can contain the piece.
+    // Whether the text of any number can contain the part.
     static bool zahltextkannenthalten(const QString &teil);
     // The text with the letters a-z in upper case equals the given one (in
     // upper case).
