@@ -140,11 +140,11 @@ QObject *TFenster::komponentesuchen(const QString &name) const
     }
     // A name the index does not hold (it may have come since) or an entry
     // that changed: the window is searched.
-    QObject *k = komponente<QAction>(name);
+    QObject *k = findChild<QAction *>(name);
     if (!k)
-        k = komponente<QMenu>(name);
+        k = findChild<QMenu *>(name);
     if (!k)
-        k = komponente<QWidget>(name);
+        k = findChild<QWidget *>(name);
     if (k)
         komponentenfehlgriff();
     return k;
