@@ -67,63 +67,71 @@ bool komponentegilt(const QObject *k, const QString &name, const QObject *fenste
 // The kinds of an index entry.
 constexpr uint8_t mitEintrag = 1, mitMenue = 2, mitElement = 4;
 
-// Searches that find what the index did not hold before it is made anew.
-// While the window builds its controls most searches look for a control
-// just made; making the index anew after each few of them would cost more
-// than the searches.
-constexpr int fehlgriffegrenze = 16;
+// Calls 'tun' for each menu item and control under 'eltern' that has a
+// name, in the order a search by name meets them: at each level the
+// children first, then the children's descendants, child by child.
+template <typename F>
+void benanntedurchgehen(const QObject &eltern, F &tun)
+{
+    const QObjectList &kinder = eltern.children();
+    for (QObject *k : kinder) {
+        if (!k->isWidgetType() && !qobject_cast<QAction *>(k))
+            continue;
+        const QString name = k->objectName();
+        if (!name.isEmpty())
+            tun(*k, name);
+    }
+    for (const QObject *k : kinder)
+        benanntedurchgehen(*k, tun);
+}
 
 } // namespace
 
 void TFenster::komponentenverzeichnen() const
 {
     komponenten_.clear();
-    // The order of a search by name: at each level the children first, then
-    // the children's descendants, child by child; the first of each kind
-    // under a name is the one a search finds.
-    const std::function<void(const QObject &)> verzeichnen = [this, &verzeichnen](const QObject &eltern) {
-        const QObjectList &kinder = eltern.children();
-        for (QObject *k : kinder) {
-            const bool aktion = qobject_cast<QAction *>(k) != nullptr;
-            if (!aktion && !k->isWidgetType())
-                continue;
-            const QString name = k->objectName();
-            if (name.isEmpty())
-                continue;
-            Komponenteneintrag &e = komponenten_[name];
-            if (aktion) {
-                if (!(e.arten & mitEintrag))
-                    e.eintrag = k, e.arten |= mitEintrag;
-                continue;
-            }
-            if (!(e.arten & mitMenue) && qobject_cast<QMenu *>(k))
-                e.menue = k, e.arten |= mitMenue;
-            if (!(e.arten & mitElement))
-                e.element = k, e.arten |= mitElement;
+    komponenten_.reserve(4096);
+    // The first of each kind under a name is the one a search finds.
+    auto eintragen = [this](QObject &k, const QString &name) {
+        Komponenteneintrag &e = komponenten_[name];
+        if (!k.isWidgetType()) {
+            if (!(e.arten & mitEintrag))
+                e.eintrag = &k, e.arten |= mitEintrag;
+            return;
         }
-        for (const QObject *k : kinder)
-            verzeichnen(*k);
+        if (!(e.arten & mitMenue) && qobject_cast<QMenu *>(&k))
+            e.menue = &k, e.arten |= mitMenue;
+        if (!(e.arten & mitElement))
+            e.element = &k, e.arten |= mitElement;
     };
-    verzeichnen(*this);
+    benanntedurchgehen(*this, eintragen);
     komponentenveraltet_ = false;
-    komponentenfehlgriffe_ = 0;
 }
 
-void TFenster::komponentenfehlgriff() const
+void TFenster::komponentenachtragen(const QString &name, bool aktion, QObject *erstes) const
 {
-    if (++komponentenfehlgriffe_ >= fehlgriffegrenze)
-        komponentenveraltet_ = true;
+    if (!erstes)
+        erstes = aktion ? static_cast<QObject *>(findChild<QAction *>(name)) : findChild<QWidget *>(name);
+    if (!erstes)
+        return;
+    Komponenteneintrag &e = komponenten_[name];
+    if (aktion)
+        e.eintrag = erstes, e.arten |= mitEintrag;
+    else
+        e.element = erstes, e.arten |= mitElement;
 }
 
-QObject *TFenster::komponenteimverzeichnis(const QString &name, bool aktion) const
+QObject *TFenster::komponenteimverzeichnis(const QString &name, bool aktion, bool &gehalten) const
 {
     if (komponentenveraltet_)
         komponentenverzeichnen();
+    gehalten = false;
     const auto e = komponenten_.constFind(name);
     if (e == komponenten_.cend() || !(e->arten & (aktion ? mitEintrag : mitElement)))
         return nullptr;
     QObject *k = (aktion ? e->eintrag : e->element).data();
-    return komponentegilt(k, name, this) ? k : nullptr;
+    gehalten = komponentegilt(k, name, this);
+    return gehalten ? k : nullptr;
 }
 
 QObject *TFenster::komponentesuchen(const QString &name) const
@@ -133,20 +141,31 @@ QObject *TFenster::komponentesuchen(const QString &name) const
     // The first kind the index holds answers, as long as it still is that
     // component; one that is gone or renamed leaves the answer to the
     // search below.
-    if (const auto e = komponenten_.constFind(name); e != komponenten_.cend()) {
+    const auto e = komponenten_.find(name);
+    if (e != komponenten_.end()) {
         const QPointer<QObject> &k = (e->arten & mitEintrag) ? e->eintrag : (e->arten & mitMenue) ? e->menue : e->element;
         if (komponentegilt(k.data(), name, this))
             return k.data();
     }
     // A name the index does not hold (it may have come since) or an entry
-    // that changed: the window is searched.
-    QObject *k = findChild<QAction *>(name);
-    if (!k)
-        k = findChild<QMenu *>(name);
-    if (!k)
-        k = findChild<QWidget *>(name);
-    if (k)
-        komponentenfehlgriff();
+    // that changed: the window is searched, and the index keeps what the
+    // search found of each kind it looked for.
+    Komponenteneintrag *eintrag = e != komponenten_.end() ? &*e : nullptr;
+    const auto merken = [&](QPointer<QObject> Komponenteneintrag::*feld, uint8_t art, QObject *k) {
+        if (!eintrag) {
+            if (!k)
+                return;
+            eintrag = &komponenten_[name];
+        }
+        eintrag->*feld = k;
+        eintrag->arten = k ? (eintrag->arten | art) : (eintrag->arten & ~art);
+    };
+    if (QObject *k = findChild<QAction *>(name); merken(&Komponenteneintrag::eintrag, mitEintrag, k), k)
+        return k;
+    if (QObject *k = findChild<QMenu *>(name); merken(&Komponenteneintrag::menue, mitMenue, k), k)
+        return k;
+    QObject *k = findChild<QWidget *>(name);
+    merken(&Komponenteneintrag::element, mitElement, k);
     return k;
 }
 

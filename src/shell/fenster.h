@@ -239,19 +239,25 @@ public:
         if (name.isEmpty())
             return findChild<T *>(name);
         if constexpr (aktion || std::is_base_of_v<QWidget, T>) {
-            QObject *gefunden = komponenteimverzeichnis(name, aktion);
-            T *k = nullptr;
-            if constexpr (QtPrivate::HasQ_OBJECT_Macro<T>::Value)
-                k = qobject_cast<T *>(gefunden);
-            else
-                k = dynamic_cast<T *>(gefunden);
+            bool gehalten = false;
+            QObject *gefunden = komponenteimverzeichnis(name, aktion, gehalten);
+            if (gehalten) {
+                T *k = nullptr;
+                if constexpr (QtPrivate::HasQ_OBJECT_Macro<T>::Value)
+                    k = qobject_cast<T *>(gefunden);
+                else
+                    k = dynamic_cast<T *>(gefunden);
+                return k ? k : findChild<T *>(name);
+            }
+            // Not in the index: the search answers, and when it finds one
+            // the index learns the first of that name.
+            T *k = findChild<T *>(name);
             if (k)
-                return k;
+                komponentenachtragen(name, aktion,
+                                     std::is_same_v<T, QAction> || std::is_same_v<T, QWidget> ? k : nullptr);
+            return k;
         }
-        T *k = findChild<T *>(name);
-        if (k)
-            komponentenfehlgriff();
-        return k;
+        return findChild<T *>(name);
     }
 
     void Timer6Timer();
@@ -374,16 +380,16 @@ private:
         uint8_t arten = 0;
     };
     mutable QHash<QString, Komponenteneintrag> komponenten_;
-    // The index is made again at the next search: a child joined the window,
-    // or searches met objects the index did not hold.
+    // The index is made anew at the next search: a child joined the window.
     mutable bool komponentenveraltet_ = true;
-    mutable int komponentenfehlgriffe_ = 0;
     void komponentenverzeichnen() const;
     // The first menu item (aktion) or control of that name as the index
-    // holds it, while it still is that; null otherwise.
-    QObject *komponenteimverzeichnis(const QString &name, bool aktion) const;
-    // A search found what the index did not hold.
-    void komponentenfehlgriff() const;
+    // holds it, while it still is that (gehalten); null otherwise.
+    QObject *komponenteimverzeichnis(const QString &name, bool aktion, bool &gehalten) const;
+    // A search found a component of that name the index did not hold: the
+    // index takes the first menu item (aktion) or control of that name,
+    // 'erstes' when the caller already knows it.
+    void komponentenachtragen(const QString &name, bool aktion, QObject *erstes) const;
 
     friend bool formularbereitstellen(TFenster &fenster, const QString &name);
     friend class Fensteroberflaeche;
