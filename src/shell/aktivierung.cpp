@@ -4,13 +4,16 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
+#include <optional>
 
 #include "files/plandatei.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/projektdatentabelle.h"
 #include "kernel/speicher/systemtexte.h"
 #include "platform/drucker.h"
+#include "platform/erstesbild.h"
 #include "platform/meldung.h"
+#include "platform/ordner.h"
 #include "shell/dateien/dateizustand.h"
 #include "shell/druckformat.h"
 #include "shell/fenster.h"
@@ -38,9 +41,22 @@ void TFenster::FormActivate()
     ++aktivierungszahl_;
     if (aktivierungszahl_ != 1)
         return;
-    blattvomdruckerpruefen(druckerzugang());
-    linienstilangebotladen();
-    befehlszeileausfuehren();
+    // The printer, when the start made it wait, also waits while a plan
+    // named on the command line is read; it is asked, and the folders that
+    // killed runs left behind are looked for, once the window shows the
+    // result. The window's title comes first.
+    {
+        std::optional<Druckerabgleichaufschub> aufschub;
+        if (Druckerabgleichaufschub::wartet())
+            aufschub.emplace();
+        blattvomdruckerpruefen();
+        linienstilangebotladen();
+        befehlszeileausfuehren();
+    }
+    nachdemerstenbild(*this, [] {
+        druckerabgleichnachholen(druckerzugang());
+        verwaistetempordnerentfernen();
+    });
 }
 
 void TFenster::FormDeactivate()

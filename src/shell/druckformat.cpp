@@ -1,7 +1,89 @@
 #include "shell/druckformat.h"
 
+#include <tuple>
+
 #include "kernel/speicher/global.h"
+#include "kernel/speicher/meldewege.h"
 #include "platform/drucker.h"
+#include "platform/zustandsanmeldung.h"
+
+namespace {
+
+// What waits for the first picture.
+struct Wartenderabgleich
+{
+    int aufschuebe = 0;        // living Druckerabgleichaufschub objects
+    bool geplant = false;      // matches may wait
+    bool abgleich = false;     // a match waits
+    bool pruefen = false;      // the check waits, for this sheet:
+    int32_t breite = 0, hoehe = 0;
+};
+
+Wartenderabgleich wartenderabgleich;
+const Zustandsanmeldung wartenderabgleichanmeldung(wartenderabgleich);
+
+Wartenderabgleich &wartend()
+{
+    return wartenderabgleich;
+}
+
+auto druckrandstand()
+{
+    return std::make_tuple(global.druckrandlinks, global.druckrandrechts, global.druckrandoben, global.druckrandunten,
+                           global.ohnedruckrand, global.blattbreite, global.blatthoehe);
+}
+
+bool blattgleichdruckflaeche(Druckerzugang &drucker, int32_t blattbreite, int32_t blatthoehe)
+{
+    int32_t breite = 0, hoehe = 0;
+    if (const auto m = drucker.masse()) {
+        breite = m->druckbreite - 2;
+        hoehe = m->druckhoehe - 2;
+    }
+    return blattbreite == breite && blatthoehe == hoehe;
+}
+
+} // namespace
+
+void druckerabgleichnachholen(Druckerzugang &drucker)
+{
+    Wartenderabgleich &w = wartend();
+    const Wartenderabgleich jetzt = w;
+    w = Wartenderabgleich{};
+    w.aufschuebe = jetzt.aufschuebe;
+    const auto vorher = druckrandstand();
+    if (jetzt.pruefen)
+        global.blattvomdrucker = blattgleichdruckflaeche(drucker, jetzt.breite, jetzt.hoehe) ? 1 : 0;
+    if (jetzt.abgleich)
+        druckformatabgleichen(drucker);
+    if (druckrandstand() != vorher && meldewege().zeichnung)
+        meldewege().zeichnung->figurzeichnen();
+}
+
+namespace {
+
+bool aufgeschoben()
+{
+    return wartend().aufschuebe > 0;
+}
+
+} // namespace
+
+Druckerabgleichaufschub::Druckerabgleichaufschub()
+{
+    ++wartend().aufschuebe;
+    wartend().geplant = true;
+}
+
+Druckerabgleichaufschub::~Druckerabgleichaufschub()
+{
+    --wartend().aufschuebe;
+}
+
+bool Druckerabgleichaufschub::wartet()
+{
+    return wartend().geplant;
+}
 
 void druckformatabgleichen(Druckerzugang &drucker)
 {
@@ -46,15 +128,26 @@ void druckformatabgleichen(Druckerzugang &drucker)
 
 void druckformatabgleichen()
 {
+    if (aufgeschoben()) {
+        wartend().abgleich = true;
+        return;
+    }
     druckformatabgleichen(druckerzugang());
 }
 
 void blattvomdruckerpruefen(Druckerzugang &drucker)
 {
-    int32_t breite = 0, hoehe = 0;
-    if (const auto m = drucker.masse()) {
-        breite = m->druckbreite - 2;
-        hoehe = m->druckhoehe - 2;
+    global.blattvomdrucker = blattgleichdruckflaeche(drucker, global.blattbreite, global.blatthoehe) ? 1 : 0;
+}
+
+void blattvomdruckerpruefen()
+{
+    if (aufgeschoben()) {
+        Wartenderabgleich &w = wartend();
+        w.pruefen = true;
+        w.breite = global.blattbreite;
+        w.hoehe = global.blatthoehe;
+        return;
     }
-    global.blattvomdrucker = global.blattbreite == breite && global.blatthoehe == hoehe ? 1 : 0;
+    blattvomdruckerpruefen(druckerzugang());
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 class Druckerzugang;
+class QWidget;
 
 void druckformatabgleichen(Druckerzugang &drucker);
 // With the current printer.
@@ -14,3 +15,22 @@ void druckformatabgleichen();
 // vorgegeben") when it has exactly the printer's printable size less 2 mm
 // each way, as the match above computes it; without a printer that size is 0 × 0.
 void blattvomdruckerpruefen(Druckerzugang &drucker);
+// With the current printer, the sheet of the start; waits like the match.
+void blattvomdruckerpruefen();
+
+// The printer's driver loads at its first use, the slowest step of the
+// start. While a Druckerabgleichaufschub lives, the matches and the check
+// asked for wait until druckerabgleichnachholen() runs them once, in the
+// order check, match; the window is drawn again when the sheet or its
+// margins changed.
+class Druckerabgleichaufschub
+{
+public:
+    Druckerabgleichaufschub();
+    ~Druckerabgleichaufschub();
+    Druckerabgleichaufschub(const Druckerabgleichaufschub &) = delete;
+    Druckerabgleichaufschub &operator=(const Druckerabgleichaufschub &) = delete;
+    // Whether matches wait for druckerabgleichnachholen().
+    static bool wartet();
+};
+void druckerabgleichnachholen(Druckerzugang &drucker);

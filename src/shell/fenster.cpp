@@ -425,8 +425,6 @@ void TFenster::startstufen()
         // 8: fill mode, temporary files, start size, activation hooks.
         [this] {
             global.fuellart = 1;
-            // Runs that were killed left their private folders behind.
-            verwaistetempordnerentfernen();
             const QString temp = tempordner();
             shell.tempverzeichnis = temp;
             shell.clipdatei = temp + QStringLiteral("/zeclip.tmp");

@@ -22,6 +22,7 @@
 #include "shell/ebenen/schnellzugriff.h"
 #include "shell/ebenen/sysdebugger.h"
 #include "shell/druck/pdfexport.h"
+#include "shell/druckformat.h"
 #include "shell/ebenen/ebenennamendialog.h"
 #include "shell/ebenen/planteilaktivieren.h"
 #include "shell/fenster.h"
@@ -168,7 +169,12 @@ QWidget *hauptformerzeugen()
     // its end on.
     wartendeformen.clear();
     const bool merken = std::exchange(TFenster::startzustandmerken, false);
-    QWidget *hauptform = formanlegen(0);
+    QWidget *hauptform = nullptr;
+    {
+        // The printer is asked after the first activation (FormActivate).
+        const Druckerabgleichaufschub aufschub;
+        hauptform = formanlegen(0);
+    }
     TFenster::startzustandmerken = merken;
     const auto &tabelle = startformen();
     wartendeformen.assign(tabelle.size(), false);

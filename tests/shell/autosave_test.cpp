@@ -320,7 +320,8 @@ TEST_F(Autosave, NachSigkillBietetDerPlanDieNeuereSicherungAn)
     ASSERT_EQ(Fenster, fenster.get());
     hand = std::make_unique<Bedienung>(Bedienung{*fenster});
     ASSERT_TRUE(hand->bereitmachen());
-    EXPECT_FALSE(QFileInfo::exists(kindordner));
+    // Once the window shows its first picture after the first activation.
+    QTRY_VERIFY(!QFileInfo::exists(kindordner));
     EXPECT_TRUE(QFileInfo(tempordner()).isDir()) << "the own one stays";
 
     // Opening the plan offers the automatic save; Ja brings back its lines.

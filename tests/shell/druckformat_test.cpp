@@ -134,4 +134,58 @@ TEST_F(Druckformat, BlattFolgtDemDruckerNurBeiGleichemMass)
     }
 }
 
+// The start's matches wait while an Aufschub lives and run once when they
+// are fetched up: the check with the sheet of the start, then the match
+// with the sheet of that moment (a plan read meanwhile).
+TEST_F(Druckformat, AufgeschobenerAbgleichLaeuftEinmalNachInReihenfolge)
+{
+    const struct
+    {
+        const char *name;
+        int32_t startbreite, starthoehe; // the sheet of the start
+        uint8_t vomdrucker;
+        int32_t breite, hoehe;          // the sheet afterwards
+        int32_t rand;
+        bool quer;
+    } faelle[] = {
+        // The start's sheet is the printable area: the plan's sheet follows the printer.
+        {"vom Drucker", 198, 285, 1, 198, 285, 0, false},
+        {"eigenes Blatt", 420, 297, 0, 297, 210, 5, true},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        global = TGlobal{};
+        Testdrucker drucker;
+        {
+            const Druckerabgleichaufschub aufschub;
+            EXPECT_TRUE(Druckerabgleichaufschub::wartet());
+            global.blattbreite = f.startbreite;
+            global.blatthoehe = f.starthoehe;
+            global.druckrandlinks = 99;
+            blattvomdruckerpruefen();
+            druckformatabgleichen();
+            // A plan read at the first activation brings its own sheet.
+            global.blattbreite = 297;
+            global.blatthoehe = 210;
+            druckformatabgleichen();
+        }
+        EXPECT_EQ(global.druckrandlinks, 99);
+        EXPECT_EQ(global.blattvomdrucker, 0);
+        EXPECT_EQ(drucker.orientierungsaufrufe, 0);
+
+        druckerabgleichnachholen(drucker);
+        EXPECT_FALSE(Druckerabgleichaufschub::wartet());
+        EXPECT_EQ(global.blattvomdrucker, f.vomdrucker);
+        EXPECT_EQ(global.blattbreite, f.breite);
+        EXPECT_EQ(global.blatthoehe, f.hoehe);
+        EXPECT_EQ(global.druckrandlinks, f.rand);
+        EXPECT_EQ(drucker.quer, f.quer);
+
+        // Nothing waits any more.
+        global.druckrandlinks = 99;
+        druckerabgleichnachholen(drucker);
+        EXPECT_EQ(global.druckrandlinks, 99);
+    }
+}
+
 } // namespace
