@@ -317,6 +317,35 @@ TEST_F(PdfExport, BaenderSindDasRasterDerGanzenSeite)
     flaeche.punktzahl = 5;
     flaeche.linienstil = -1;
     flaeche.farbe = 0x30A050;
+    // A hatched area over four seams: its lines at 30 degrees, 1.5 mm apart,
+    // run on from band to band.
+    const QString kennzahl = QStringLiteral("12345678");
+    global.schraffurkennzahl = kennzahl;
+    global.schraffurstandardpfad = ordner.path() + QLatin1Char('/');
+    global.schraffurzeichnungspfad = global.schraffurstandardpfad;
+    global.schraffurensichtbar = 1;
+    {
+        QByteArray muster = "0\r\n30;-1;90;135;30;60;\r\n";
+        for (int f = 1; f <= 6; ++f) {
+            muster += f == 1 ? "1;0;0;0;0;\r\n1,50;5,00;5,00;5,00;5,00;\r\n"
+                             : "0;0;0;0;0;\r\n5,00;5,00;5,00;5,00;5,00;\r\n";
+            muster += "0;0;0;0;0;\r\n0;0;0;0;0;\r\n";
+        }
+        QFile datei(global.schraffurstandardpfad + QStringLiteral("Schraeg()") + kennzahl + QStringLiteral(".ZSC"));
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        datei.write(muster);
+    }
+    auto &schraffiert = Zeichnungsbau::eintrag<Tpolygondaten>(3);
+    polygonpunktfelderanlegen(schraffiert, 5);
+    const double sx[] = {20, 110, 110, 20, 20}, sy[] = {30, 30, 80, 80, 30};
+    for (int i = 0; i < 5; ++i) {
+        schraffiert.xwerte[i] = bx + sx[i];
+        schraffiert.ywerte[i] = by + sy[i];
+    }
+    schraffiert.punktzahl = 5;
+    schraffiert.linienstil = -1;
+    schraffiert.farbe = 0x2040C0;
+    schraffiert.schraffurname = QStringLiteral("Schraeg()") + kennzahl;
     Zeichnungsbau::linie({bx + 200, by + 100}, {bx + 200, by + 400});
 
     dialog->CheckListBox1->item(0)->setCheckState(Qt::Checked);
