@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <functional>
 #include <string_view>
 
@@ -91,6 +92,7 @@ void TFenster::komponentenverzeichnen() const
 {
     komponenten_.clear();
     komponenten_.reserve(4096);
+    komponentenneu_.clear();
     // The first of each kind under a name is the one a search finds.
     auto eintragen = [this](QObject &k, const QString &name) {
         Komponenteneintrag &e = komponenten_[name];
@@ -108,6 +110,48 @@ void TFenster::komponentenverzeichnen() const
     komponentenveraltet_ = false;
 }
 
+bool TFenster::komponentennachziehen() const
+{
+    std::vector<QObject *> neu;
+    neu.reserve(komponentenneu_.size());
+    for (const QPointer<QObject> &k : komponentenneu_)
+        if (k && std::find(neu.begin(), neu.end(), k.data()) == neu.end())
+            neu.push_back(k.data());
+    komponentenneu_.clear();
+    // A search meets the window's children before anything deeper, in
+    // their order: a child that came last, without children of its own,
+    // comes after the other children and before all that lies deeper.
+    const QObjectList &kinder = children();
+    if (neu.size() > size_t(kinder.size()))
+        return false;
+    const qsizetype ab = kinder.size() - qsizetype(neu.size());
+    for (size_t i = 0; i < neu.size(); ++i)
+        if (kinder[ab + qsizetype(i)] != neu[i] || !neu[i]->children().isEmpty())
+            return false;
+    for (QObject *k : neu) {
+        const bool element = k->isWidgetType();
+        if (!element && !qobject_cast<QAction *>(k))
+            continue;
+        const QString name = k->objectName();
+        if (name.isEmpty())
+            continue;
+        Komponenteneintrag &e = komponenten_[name];
+        const auto frei = [&](const QPointer<QObject> &p, uint8_t art) {
+            return !(e.arten & art) || !komponentegilt(p.data(), name, this) || p->parent() != this;
+        };
+        if (!element) {
+            if (frei(e.eintrag, mitEintrag))
+                e.eintrag = k, e.arten |= mitEintrag;
+            continue;
+        }
+        if (qobject_cast<QMenu *>(k) && frei(e.menue, mitMenue))
+            e.menue = k, e.arten |= mitMenue;
+        if (frei(e.element, mitElement))
+            e.element = k, e.arten |= mitElement;
+    }
+    return true;
+}
+
 void TFenster::komponentenachtragen(const QString &name, bool aktion, QObject *erstes) const
 {
     if (!erstes)
@@ -123,7 +167,7 @@ void TFenster::komponentenachtragen(const QString &name, bool aktion, QObject *e
 
 QObject *TFenster::komponenteimverzeichnis(const QString &name, bool aktion, bool &gehalten) const
 {
-    if (komponentenveraltet_)
+    if (komponentenveraltet_ || (!komponentenneu_.empty() && !komponentennachziehen()))
         komponentenverzeichnen();
     gehalten = false;
     const auto e = komponenten_.constFind(name);
@@ -136,7 +180,7 @@ QObject *TFenster::komponenteimverzeichnis(const QString &name, bool aktion, boo
 
 QObject *TFenster::komponentesuchen(const QString &name) const
 {
-    if (komponentenveraltet_)
+    if (komponentenveraltet_ || (!komponentenneu_.empty() && !komponentennachziehen()))
         komponentenverzeichnen();
     // The first kind the index holds answers, as long as it still is that
     // component; one that is gone or renamed leaves the answer to the
@@ -171,8 +215,8 @@ QObject *TFenster::komponentesuchen(const QString &name) const
 
 void TFenster::childEvent(QChildEvent *event)
 {
-    if (event->added())
-        komponentenveraltet_ = true;
+    if (event->added() && !komponentenveraltet_)
+        komponentenneu_.emplace_back(event->child());
     QMainWindow::childEvent(event);
 }
 

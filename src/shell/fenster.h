@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <vector>
 
 #include "shell/steuerelementstand.h"
 
@@ -363,8 +364,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void leaveEvent(QEvent *event) override;
     // A new child of the window may carry the name of a component found
-    // before and come first in a search: the index of the components is
-    // made anew.
+    // before and come first in a search: the next search takes it into the
+    // index of the components, or makes the index anew.
     void childEvent(QChildEvent *event) override;
 
 private:
@@ -380,9 +381,15 @@ private:
         uint8_t arten = 0;
     };
     mutable QHash<QString, Komponenteneintrag> komponenten_;
-    // The index is made anew at the next search: a child joined the window.
+    // The index is made anew at the next search.
     mutable bool komponentenveraltet_ = true;
+    // Children that joined the window since the index was made.
+    mutable std::vector<QPointer<QObject>> komponentenneu_;
     void komponentenverzeichnen() const;
+    // Takes the children that joined into the index when each of them is
+    // the window's last children and holds no children of its own; false
+    // otherwise (the index is then made anew).
+    bool komponentennachziehen() const;
     // The first menu item (aktion) or control of that name as the index
     // holds it, while it still is that (gehalten); null otherwise.
     QObject *komponenteimverzeichnis(const QString &name, bool aktion, bool &gehalten) const;

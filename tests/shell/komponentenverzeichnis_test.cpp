@@ -115,6 +115,29 @@ TEST_F(Komponentenverzeichnis, AenderungenNachDemAufbauFindetDieSucheAuch)
     EXPECT_EQ(fenster->komponente<QToolButton>(QStringLiteral("Probeknopf5")), knopf5);
     for (const QString &name : viele)
         vergleichen(name);
+
+    // Menu items that join the window itself, the index being made: one
+    // under the name of an item deep in a menu comes first in a search,
+    // a second of that name after the first.
+    QAction *tiefereintrag = datei->actions().value(0);
+    ASSERT_NE(tiefereintrag, nullptr);
+    ASSERT_FALSE(tiefereintrag->objectName().isEmpty());
+    ASSERT_NE(tiefereintrag->parent(), fenster.get());
+    vergleichen(tiefereintrag->objectName());
+    const auto eintraganlegen = [this](const QString &name) {
+        auto eintrag = std::make_unique<QAction>(fenster.get());
+        eintrag->setObjectName(name);
+        return eintrag;
+    };
+    const std::unique_ptr<QAction> oben1 = eintraganlegen(tiefereintrag->objectName());
+    vergleichen(tiefereintrag->objectName());
+    EXPECT_EQ(fenster->komponentesuchen(tiefereintrag->objectName()), oben1.get());
+    const std::unique_ptr<QAction> oben2 = eintraganlegen(tiefereintrag->objectName());
+    const std::unique_ptr<QAction> neben = eintraganlegen(QStringLiteral("Probeeintrag2"));
+    for (const char *name : {"Probeeintrag2"})
+        vergleichen(QString::fromLatin1(name));
+    vergleichen(tiefereintrag->objectName());
+    EXPECT_EQ(fenster->komponente<QAction>(tiefereintrag->objectName()), oben1.get());
     // All the window held before still answers as the search does.
     for (const QString &name : namen())
         vergleichen(name);
