@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <poppler-qt6.h>
+#include <array>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -307,16 +308,21 @@ TEST_F(PdfExport, BaenderSindDasRasterDerGanzenSeite)
         Zeichnungsbau::linie({bx + 12.0 * m, by + 0.127 * (80 * m - 1)},
                              {bx + 12.0 * m + 9.3, by + 0.127 * (80 * m + 25)});
     }
-    auto &flaeche = Zeichnungsbau::eintrag<Tpolygondaten>(3);
-    polygonpunktfelderanlegen(flaeche, 5);
-    const double fx[] = {150, 190, 185, 140, 150}, fy[] = {20, 35, 120, 90, 20};
-    for (int i = 0; i < 5; ++i) {
-        flaeche.xwerte[i] = bx + fx[i];
-        flaeche.ywerte[i] = by + fy[i];
-    }
-    flaeche.punktzahl = 5;
-    flaeche.linienstil = -1;
-    flaeche.farbe = 0x30A050;
+    // A filled area of five points (the last closes it) on the sheet.
+    const auto flaecheanlegen = [bx, by](const std::array<double, 5> &x, const std::array<double, 5> &y,
+                                          uint32_t farbe) -> Tpolygondaten & {
+        auto &flaeche = Zeichnungsbau::eintrag<Tpolygondaten>(3);
+        polygonpunktfelderanlegen(flaeche, 5);
+        for (int i = 0; i < 5; ++i) {
+            flaeche.xwerte[i] = bx + x[i];
+            flaeche.ywerte[i] = by + y[i];
+        }
+        flaeche.punktzahl = 5;
+        flaeche.linienstil = -1;
+        flaeche.farbe = farbe;
+        return flaeche;
+    };
+    flaecheanlegen({150, 190, 185, 140, 150}, {20, 35, 120, 90, 20}, 0x30A050);
     // A hatched area over four seams: its lines at 30 degrees, 1.5 mm apart,
     // run on from band to band.
     const QString kennzahl = QStringLiteral("12345678");
@@ -335,17 +341,8 @@ TEST_F(PdfExport, BaenderSindDasRasterDerGanzenSeite)
         ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
         datei.write(muster);
     }
-    auto &schraffiert = Zeichnungsbau::eintrag<Tpolygondaten>(3);
-    polygonpunktfelderanlegen(schraffiert, 5);
-    const double sx[] = {20, 110, 110, 20, 20}, sy[] = {30, 30, 80, 80, 30};
-    for (int i = 0; i < 5; ++i) {
-        schraffiert.xwerte[i] = bx + sx[i];
-        schraffiert.ywerte[i] = by + sy[i];
-    }
-    schraffiert.punktzahl = 5;
-    schraffiert.linienstil = -1;
-    schraffiert.farbe = 0x2040C0;
-    schraffiert.schraffurname = QStringLiteral("Schraeg()") + kennzahl;
+    flaecheanlegen({20, 110, 110, 20, 20}, {30, 30, 80, 80, 30}, 0x2040C0).schraffurname =
+        QStringLiteral("Schraeg()") + kennzahl;
     Zeichnungsbau::linie({bx + 200, by + 100}, {bx + 200, by + 400});
 
     dialog->CheckListBox1->item(0)->setCheckState(Qt::Checked);
