@@ -479,7 +479,7 @@ void DrawBulge(const CadPunkt &a, double woelbung, const CadPunkt &bpunkt)
         return;
     }
     const int32_t vorher = speicher.objektanzahl;
-    ausschnittbogenerzeugen(pts[0][0], pts[0][1], pts[1][0], pts[1][1], pts[2][0], pts[2][1]);
+    ausschnittbogenerzeugen(pts[0][0], pts[0][1], pts[1][0], pts[1][1], pts[2][0], pts[2][1], inviewport);
     if (speicher.objektanzahl == vorher)
         dreipunktbogenerzeugen(pts[0][0], pts[0][1], pts[1][0], pts[1][1], pts[2][0], pts[2][1]);
     if (speicher.objektanzahl != vorher)
@@ -1002,7 +1002,6 @@ Cadergebnis cadmodellimportieren(std::unique_ptr<CadZeichnung> zeichnung, const 
     // What the conversion changes besides the drawing is put back at the end.
     auto aufraeumen = [&] {
         laufenderimport = nullptr;
-        kreisdreipunkte.ausschnittpruefen = nullptr;
         speicher.ursprungx = ursprungx;
         speicher.ursprungy = ursprungy;
         global.zoomfaktor = altzoom;
@@ -1078,7 +1077,6 @@ Cadergebnis cadmodellimportieren(std::unique_ptr<CadZeichnung> zeichnung, const 
     cadimport.matrix = CadMatrix{};
     global.importaktiv = 1;
     global.importanfang = speicher.objektanzahl;
-    kreisdreipunkte.ausschnittpruefen = [](double x, double y) { return inviewport(x, y); };
     laufenderimport = &lauf;
     // The store takes the room of the drawing's entities ahead, so that its
     // growth copies nothing (a copy would hold its tables twice beside the
