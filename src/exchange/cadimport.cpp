@@ -987,7 +987,9 @@ Cadergebnis cadmodellimportieren(std::unique_ptr<CadZeichnung> zeichnung, const 
         QStringList namen;
         for (const CadLayout &l : z.layouts)
             namen.push_back(l.name);
-        layout = cadimport.blattwahl ? cadimport.blattwahl(namen) : 0;
+        // The user chooses the sheet; the batch converter asks nothing and
+        // takes the first.
+        layout = cadimport.stapelkonvertierung ? 0 : meldewege().fragen->blattwaehlen(namen);
         if (layout < 0 || size_t(layout) >= z.layouts.size())
             layout = 0;
     }

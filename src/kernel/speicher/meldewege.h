@@ -362,6 +362,10 @@ public:
     // (an expression evaluated, held within the bounds) for "OK", false for
     // "Abbrechen", as by default.
     virtual bool werteabfragen(const Werteabfrage & /*frage*/, double & /*wert*/) { return false; }
+    // The sheet question of a CAD import whose drawing has more than one
+    // sheet: the index of the chosen name (the first by default; a value out
+    // of range takes the first too).
+    virtual int blattwaehlen(const QStringList & /*namen*/) { return 0; }
 };
 
 // The drawing's file as the store's fatal-error exit needs it: the plan
