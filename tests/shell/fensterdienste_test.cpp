@@ -279,6 +279,17 @@ TEST_F(Fensterdienste, BlattfrageDesCadimports)
     EXPECT_EQ(skript.formen(), QStringList{QStringLiteral("DWG2007Dialog")});
 }
 
+// Texts show the rows of the drawing information that the files layer works
+// out: the drawing's file name and the text's own layer.
+TEST_F(Fensterdienste, TextvariablenKommenAusDerDateischicht)
+{
+    plandatei.speicherdateiname = ordner.filePath(QStringLiteral("Plan.ZEZ"));
+    global.planteilnamen[3] = QStringLiteral("Dach");
+    Textvariablen &t = *meldewege().textvariablen;
+    EXPECT_EQ(t.textvariablenwert(28, 1, 1, 0, 0), QStringLiteral("Plan.ZEZ"));
+    EXPECT_EQ(t.textvariablenwert(55, 3, 1, 0, 0), QStringLiteral("Dach"));
+}
+
 // A tool chosen after the check's interval runs the integrity check: a group
 // start without its end makes the corner between the scroll bars red with
 // the defect as its hint (the drawing goes to the emergency file and the

@@ -421,6 +421,19 @@ public:
     }
 };
 
+// The values of the drawing-information rows that texts show and that are
+// worked out from the drawing's state when a text is drawn (file name,
+// active layer, scales, date, the text's own layer and anchor). The files
+// layer answers; by default every row shows its stored value.
+class Textvariablen
+{
+public:
+    virtual ~Textvariablen() = default;
+    // The value of row 'zeile' (0..57) for a text on layer 'planteil' and
+    // sub-layer 'folie' anchored at (x, y) drawing units.
+    virtual QString textvariablenwert(int zeile, uint8_t planteil, uint8_t folie, double x, double y);
+};
+
 // What a running macro asks of the main window and of the layers above the
 // macro language: the panel of the run, the resumption after a click, the
 // forms that ask, and the readers and lists that live above it (symbol
@@ -548,6 +561,7 @@ struct TMeldewege
     Einstellungsspeicher *einstellungen;
     Freihandmaler *freihand;
     Makrodienste *makro;
+    Textvariablen *textvariablen;
 };
 
 TMeldewege &meldewege();
