@@ -266,9 +266,9 @@ void cadflaecheumsetzen(const CadBesuch &b)
             return;
         ecken.push_back(p);
     }
-    const int16_t stil = global.linienstil;
     if (!inviewport(ecken[0].x, ecken[0].y))
         return;
+    const Leihgabe stil(global.linienstil);
     if (ecken.size() == 4 && ecken[3].x == ecken[2].x && ecken[3].y == ecken[2].y) {
         // A fourth corner equal to the third is a filled triangle (as the
         // arrows of dimensions are drawn).
@@ -293,7 +293,6 @@ void cadflaecheumsetzen(const CadBesuch &b)
         abschliessen(erzeugen([] { return polygonerzeugen(global.farbe, 0); }), true);
         speicher.punktanzahl = 0;
     }
-    global.linienstil = stil;
 }
 
 double radiusumsetzen(double radius)
