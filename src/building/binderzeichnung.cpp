@@ -19,6 +19,7 @@
 #include "kernel/speicher/stiftliste.h"
 #include "kernel/speicher/undo.h"
 #include "measure/masstexte.h"
+#include "platform/leihgabe.h"
 #include "platform/meldung.h"
 #include "platform/runden.h"
 #include "platform/zahlen.h"
@@ -34,22 +35,11 @@ constexpr uint32_t rgb(uint32_t r, uint32_t g, uint32_t b) { return r | (g << 8)
 // The attributes the generator changes, back on every path: colour, line
 // style and pen through the kernel's guard, the fill mode and the dimension
 // text here.
-class Attributsicherung
+struct Attributsicherung
 {
-public:
-    Attributsicherung() : fuellart_(global.fuellart), masszahltext_(bemassung.masszahltext) {}
-    ~Attributsicherung()
-    {
-        global.fuellart = fuellart_;
-        bemassung.masszahltext = masszahltext_;
-    }
-    Attributsicherung(const Attributsicherung &) = delete;
-    Attributsicherung &operator=(const Attributsicherung &) = delete;
-
-private:
-    Zeichenattributewahren zeichenattribute_;
-    uint8_t fuellart_;
-    QString masszahltext_;
+    Zeichenattributewahren zeichenattribute;
+    Leihgabe<uint8_t> fuellart{global.fuellart};
+    Leihgabe<QString> masszahltext{bemassung.masszahltext};
 };
 
 // Girder millimetres to the window pixels the creators take.
@@ -316,10 +306,8 @@ bool binderzeichnen()
     if (gezeichnet) {
         meldewege().zeichnung->rahmenzeichnen();
         // The arrow tool keeps the new girder selected.
-        const uint8_t auswahlaktiv = global.auswahlaktiv;
-        global.auswahlaktiv = 1;
+        const Leihgabe auswahlaktiv(global.auswahlaktiv, uint8_t(1));
         meldewege().fenster->pfeilaktiv();
-        global.auswahlaktiv = auswahlaktiv;
     }
     return gezeichnet;
 }

@@ -10,6 +10,7 @@
 #include "geometrie/boxgitter.h"
 #include "geometrie/schnitt.h"
 #include "geometrie/winkel.h"
+#include "kernel/bearbeitung/duplizieren.h"
 #include "kernel/auswahl/auswahl.h"
 #include "kernel/auswahl/auswahlauswertung.h"
 #include "kernel/konstruktion/geometrie.h"
@@ -21,6 +22,7 @@
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektfarben.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "platform/leihgabe.h"
 #include "platform/meldung.h"
 #include "platform/uhr.h"
 #include "platform/zustandsanmeldung.h"
@@ -824,11 +826,10 @@ void waendeverschneiden(uint8_t planteil)
     TObjektspeicher &s = speicher;
     g.wandverschneidungaktiv = 1;
     meldewege().fortschritt->wartecursor(true);
-    const uint8_t altplanteil = g.aktiverplanteil, altfolie = g.aktivefolie;
-    g.aktiverplanteil = planteil;
-    const uint32_t farbe = g.farbe;
-    const int16_t linienstil = g.linienstil;
-    const int8_t stift = g.stift;
+    // Every path gives back the user's layer and attributes.
+    const Leihgabe altplanteil(g.aktiverplanteil, planteil);
+    const Leihgabe altfolie(g.aktivefolie);
+    const Zeichenattributewahren attribute;
     bool gemerkt = false;
     try {
         if (s.objektanzahl > 0) {
@@ -844,7 +845,7 @@ void waendeverschneiden(uint8_t planteil)
                           QStringLiteral("Prüfen Sie die Wandverschniedungen auf dieser Ebene auf Fehler."),
                       Meldungsart::Fehler, KnopfOk);
     }
-    // Every path: the selection as it was, the attributes, the layer.
+    // Every path: the selection as it was.
     if (gemerkt) {
         try {
             auswahlwiederherstellen();
@@ -852,16 +853,11 @@ void waendeverschneiden(uint8_t planteil)
         } catch (const std::exception &) {
         }
     }
-    g.farbe = farbe;
-    g.linienstil = linienstil;
-    g.stift = stift;
-    g.aktivefolie = altfolie;
     meldewege().fortschritt->wartecursor(false);
     if (s.objektanzahl > s.eintraggesamt)
         s.objektanzahl = s.eintraggesamt;
     g.wandverschneidungaktiv = 0;
     g.teilbild = 0;
-    g.aktiverplanteil = altplanteil;
 }
 
 void waendeberechnen()

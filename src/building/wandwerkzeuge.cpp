@@ -30,6 +30,7 @@
 #include "kernel/speicher/objektfarben.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
+#include "platform/leihgabe.h"
 #include "platform/zahlen.h"
 #include "platform/runden.h"
 #include "styles/schraffurmuster.h"
@@ -58,10 +59,9 @@ int32_t linie(uint32_t farbe, Punkt a, Punkt b)
 int32_t maskeerzeugen(std::initializer_list<Punkt> punkte)
 {
     TGlobal &g = global;
-    const uint32_t farbe = g.farbe;
+    const Leihgabe farbe(g.farbe, weiss);
     const int16_t stil = g.linienstil;
-    g.farbe = weiss;
-    g.linienstil = int16_t(-std::abs(stil == 0 ? int16_t(1) : stil));
+    const Leihgabe linienstil(g.linienstil, int16_t(-std::abs(stil == 0 ? int16_t(1) : stil)));
     int32_t n = 0;
     for (const Punkt &p : punkte) {
         ++n;
@@ -78,8 +78,6 @@ int32_t maskeerzeugen(std::initializer_list<Punkt> punkte)
         transparenzsetzen(position, 0);
         stempeln(position);
     }
-    g.linienstil = stil;
-    g.farbe = farbe;
     return position;
 }
 
@@ -327,10 +325,8 @@ void bezugsseitesetzen(uint8_t seite)
     // The band is drawn again at the second point as it stands.
     global.punkt2x = double(runden(global.punkt2x));
     global.punkt2y = double(runden(global.punkt2y));
-    const uint8_t getippt = global.tastatureingabe;
-    global.tastatureingabe = 1;
+    const Leihgabe getippt(global.tastatureingabe, uint8_t(1));
     familie.schrittbewegen(2, int32_t(global.punkt2x), int32_t(global.punkt2y));
-    global.tastatureingabe = getippt;
 }
 
 bool mauerseitewechseln()
@@ -478,7 +474,7 @@ void Wandfamilie::erzeugen()
         meldewege().zeichnung->cursorclip(true);
         return;
     }
-    const int8_t stift = g.stift;
+    const Leihgabe stift(g.stift);
     if (f == werkzeugeinzelwand || f == werkzeugwandzug)
         g.stift = int8_t(architektur.wandstift);
     else if (f == werkzeugtuer)
@@ -509,7 +505,6 @@ void Wandfamilie::erzeugen()
     bandvergessen();
     if (g.zweiterpunkt == 1 || g.dritterpunkt == 1)
         meldewege().zeichnung->cursorclip(true);
-    g.stift = stift;
 }
 
 void Wandfamilie::wanderzeugen()
@@ -517,8 +512,7 @@ void Wandfamilie::wanderzeugen()
     TGlobal &g = global;
     TWandwerkzeug &w = wandwerkzeug;
     const uint16_t f = g.funktion;
-    const int16_t linienstil = g.linienstil;
-    g.linienstil = architektur.wandstil;
+    const Leihgabe linienstil(g.linienstil, architektur.wandstil);
     const Punkt p1 = punkt1(), p2 = punkt2();
     bool erzeugt = false;
     if (!(p1 == p2)) {
@@ -603,7 +597,6 @@ void Wandfamilie::wanderzeugen()
     auswahlaufheben();
     g.teilbild = 0;
     meldewege().zeichnung->figurzeichnen();
-    g.linienstil = linienstil;
 }
 
 namespace {
@@ -615,22 +608,18 @@ class GewaehlteWand
 {
 public:
     GewaehlteWand()
-        : position(global.gewaehltesobjekt), stift(uint8_t(std::clamp<int16_t>(stiftlesen(position), 0, 255))),
-          zweitfarbe_(global.zweitfarbe)
+        : position(global.gewaehltesobjekt), stift(uint8_t(std::clamp<int16_t>(stiftlesen(position), 0, 255)))
     {
         objektfarbelesen(position, farbe);
         global.zweitfarbe = farbe;
     }
-    ~GewaehlteWand() { global.zweitfarbe = zweitfarbe_; }
-    GewaehlteWand(const GewaehlteWand &) = delete;
-    GewaehlteWand &operator=(const GewaehlteWand &) = delete;
 
     const int32_t position;
     const uint8_t stift;
     uint32_t farbe = 0;
 
 private:
-    const uint32_t zweitfarbe_;
+    const Leihgabe<uint32_t> zweitfarbe_{global.zweitfarbe};
 };
 
 } // namespace
@@ -656,20 +645,21 @@ void Wandfamilie::fenstererzeugen()
     g.stift = int8_t(architektur.bruestungsstift);
     linie(g.farbe, fa, pb);
     linie(g.farbe, pc, pd);
-    const int16_t linienstil = g.linienstil;
-    g.stift = int8_t(architektur.fensterstift);
-    g.linienstil = architektur.fensterstil;
-    const Punkt r1a = fa - (t / 2 - df / 2) * o.v, r1b = pb - (t / 2 - df / 2) * o.v;
-    const Punkt r2a = fa - (t / 2 + df / 2) * o.v, r2b = pb - (t / 2 + df / 2) * o.v;
-    linie(g.farbe, r1a, r1b);
-    linie(g.farbe, r2a, r2b);
-    const double c = 120.0 / m / z;
-    linie(g.farbe, r1a + c * o.u, r2a + c * o.u);
-    linie(g.farbe, r1b - c * o.u, r2b - c * o.u);
-    g.stift = int8_t(k);
-    linie(wandfarbe, pb, pc);
-    linie(wandfarbe, pd, fa);
-    g.linienstil = linienstil;
+    {
+        const Leihgabe linienstil(g.linienstil);
+        g.stift = int8_t(architektur.fensterstift);
+        g.linienstil = architektur.fensterstil;
+        const Punkt r1a = fa - (t / 2 - df / 2) * o.v, r1b = pb - (t / 2 - df / 2) * o.v;
+        const Punkt r2a = fa - (t / 2 + df / 2) * o.v, r2b = pb - (t / 2 + df / 2) * o.v;
+        linie(g.farbe, r1a, r1b);
+        linie(g.farbe, r2a, r2b);
+        const double c = 120.0 / m / z;
+        linie(g.farbe, r1a + c * o.u, r2a + c * o.u);
+        linie(g.farbe, r1b - c * o.u, r2b - c * o.u);
+        g.stift = int8_t(k);
+        linie(wandfarbe, pb, pc);
+        linie(wandfarbe, pd, fa);
+    }
     gruppeabschliessen("Fenster");
 }
 
@@ -689,29 +679,29 @@ void Wandfamilie::tuererzeugen()
     const Punkt d = (w.tueranschlag == 1 ? -l : l) * o.u;
     const Punkt f = oeffnungklemmen(wandlot(punkt2(), o.e1, o.e2), d, o.e1, o.e2);
     const Punkt pb = f + d, pc = pb - t * o.v, pd = f - t * o.v, q = f + l * o.v;
-    const int16_t linienstil = g.linienstil;
-    g.linienstil = 1;
-    maskeerzeugen({f + rand * o.v, pb + rand * o.v, pc - rand * o.v, pd - rand * o.v, f + rand * o.v});
-    g.stift = int8_t(k);
-    g.linienstil = architektur.tuerstil;
-    linie(wandfarbe, pb, pc);
-    linie(wandfarbe, pd, f);
-    g.stift = int8_t(architektur.tuerstift);
-    linie(g.farbe, f, q);
-    g.stift = int8_t(architektur.tuerbogenstift);
-    float b1 = richtungswinkel(f, pb), b2 = richtungswinkel(f, q);
-    float anfang = b1, ende = b2;
-    if (w.tueranschlag == 0) {
-        if (b2 < b1)
-            b2 += 360.0f;
-        anfang = b1, ende = b2;
-    } else {
-        if (b1 < b2)
-            b1 += 360.0f;
-        anfang = b2, ende = b1;
+    {
+        const Leihgabe linienstil(g.linienstil, int16_t(1));
+        maskeerzeugen({f + rand * o.v, pb + rand * o.v, pc - rand * o.v, pd - rand * o.v, f + rand * o.v});
+        g.stift = int8_t(k);
+        g.linienstil = architektur.tuerstil;
+        linie(wandfarbe, pb, pc);
+        linie(wandfarbe, pd, f);
+        g.stift = int8_t(architektur.tuerstift);
+        linie(g.farbe, f, q);
+        g.stift = int8_t(architektur.tuerbogenstift);
+        float b1 = richtungswinkel(f, pb), b2 = richtungswinkel(f, q);
+        float anfang = b1, ende = b2;
+        if (w.tueranschlag == 0) {
+            if (b2 < b1)
+                b2 += 360.0f;
+            anfang = b1, ende = b2;
+        } else {
+            if (b1 < b2)
+                b1 += 360.0f;
+            anfang = b2, ende = b1;
+        }
+        stempeln(bogenerzeugen(g.farbe, 0, f.x, f.y, l, l, anfang, ende, 0.0f, 0));
     }
-    stempeln(bogenerzeugen(g.farbe, 0, f.x, f.y, l, l, anfang, ende, 0.0f, 0));
-    g.linienstil = linienstil;
     gruppeabschliessen("Tür");
 }
 
@@ -719,9 +709,6 @@ void Wandfamilie::nischeerzeugen()
 {
     TGlobal &g = global;
     const TWandwerkzeug &w = wandwerkzeug;
-    const uint32_t farbe = g.farbe;
-    const int16_t linienstil = g.linienstil;
-    const int8_t stift = g.stift;
     const GewaehlteWand gw;
     const int32_t wand = gw.position;
     const Oeffnungsachsen o = oeffnungsachsen();
@@ -746,21 +733,22 @@ void Wandfamilie::nischeerzeugen()
         maskeerzeugen({gp + rand * o.v, f + rand * o.v, f2 - rand * o.v, g2 - rand * o.v, gp + rand * o.v});
     else
         maskeerzeugen({gp + rand * o.v, f + rand * o.v, f2, g2, gp + rand * o.v});
-    g.stift = int8_t(k);
-    if (durch) {
-        // The back line in white covers the opposite outline inside the opening.
-        g.linienstil = wandstil;
-        linie(weiss, f2, g2);
-    } else {
+    {
+        // The colour, line style and pen of the user come back before the group.
+        const Zeichenattributewahren attribute;
+        g.stift = int8_t(k);
+        if (durch) {
+            // The back line in white covers the opposite outline inside the opening.
+            g.linienstil = wandstil;
+            linie(weiss, f2, g2);
+        } else {
+            g.linienstil = 1;
+            linie(wandfarbe, f2, g2);
+        }
         g.linienstil = 1;
-        linie(wandfarbe, f2, g2);
+        linie(wandfarbe, f, f2);
+        linie(wandfarbe, g2, gp);
     }
-    g.linienstil = 1;
-    linie(wandfarbe, f, f2);
-    linie(wandfarbe, g2, gp);
-    g.farbe = farbe;
-    g.linienstil = linienstil;
-    g.stift = stift;
     gruppeabschliessen("Mauerdurchbruch");
 }
 
@@ -781,10 +769,8 @@ void Wandfamilie::daemmungsetzen()
     kopierstiftsetzen();
     const Daemmungsband band = daemmungsbandberechnen(w.daemmunganfang, w.daemmungende, p3);
     if (band.gueltig) {
-        const int8_t stift = g.stift;
-        const int16_t linienstil = g.linienstil;
-        g.stift = int8_t(architektur.daemmungstift);
-        g.linienstil = 1;
+        const Leihgabe stift(g.stift, int8_t(architektur.daemmungstift));
+        const Leihgabe linienstil(g.linienstil, int16_t(1));
         try {
             auswahlaufheben();
             undoschrittanlegen();
@@ -808,8 +794,6 @@ void Wandfamilie::daemmungsetzen()
             gruppeabschliessen("Dämmung");
         } catch (const std::exception &) {
         }
-        g.stift = stift;
-        g.linienstil = linienstil;
     }
     bandstiftsetzen(false);
     bandvergessen();
@@ -850,29 +834,27 @@ void Wandfamilie::kettenschluss()
     if (p1 == p2)
         return;
     const Wandecken e = wandeckenberechnen(p1, p2, w.wandmasspixel, w.bezugsseite);
-    const int8_t stift = g.stift;
-    const int16_t linienstil = g.linienstil;
-    g.stift = int8_t(architektur.wandstift);
-    g.linienstil = architektur.wandstil;
-    auswahlaufheben();
-    const int32_t n = speicher.objektanzahl;
-    for (auto [a, b] : {std::pair{e.a1, e.a2}, std::pair{e.b1, e.b2}, std::pair{e.c1, e.c2}})
-        stempeln(wandlinieerzeugen(g.farbe, a.x, a.y, b.x, b.y));
-    auswahlauswerten();
-    g.neuergruppenname = QStringLiteral("Mauerlinien");
-    auswahlgruppieren();
-    auswahlauswerten();
-    if (speicher.auswahlvorhanden == 1)
-        meldewege().zeichnung->rahmenloeschen();
-    for (int32_t i = n + 1; i <= speicher.objektanzahl; ++i)
-        auswahlsetzen(i, 1);
-    speicher.auswahlvorhanden = 1;
-    g.neuergruppenname = QStringLiteral("Mauer");
-    auswahlgruppieren();
-    auswahlaufheben();
-    meldewege().zeichnung->cursorclip(false);
-    g.stift = stift;
-    g.linienstil = linienstil;
+    {
+        const Leihgabe stift(g.stift, int8_t(architektur.wandstift));
+        const Leihgabe linienstil(g.linienstil, architektur.wandstil);
+        auswahlaufheben();
+        const int32_t n = speicher.objektanzahl;
+        for (auto [a, b] : {std::pair{e.a1, e.a2}, std::pair{e.b1, e.b2}, std::pair{e.c1, e.c2}})
+            stempeln(wandlinieerzeugen(g.farbe, a.x, a.y, b.x, b.y));
+        auswahlauswerten();
+        g.neuergruppenname = QStringLiteral("Mauerlinien");
+        auswahlgruppieren();
+        auswahlauswerten();
+        if (speicher.auswahlvorhanden == 1)
+            meldewege().zeichnung->rahmenloeschen();
+        for (int32_t i = n + 1; i <= speicher.objektanzahl; ++i)
+            auswahlsetzen(i, 1);
+        speicher.auswahlvorhanden = 1;
+        g.neuergruppenname = QStringLiteral("Mauer");
+        auswahlgruppieren();
+        auswahlaufheben();
+        meldewege().zeichnung->cursorclip(false);
+    }
     waendeverschneiden(g.aktiverplanteil);
 }
 

@@ -31,6 +31,7 @@
 #include "kernel/speicher/stiftliste.h"
 #include "kernel/speicher/undo.h"
 #include "layers/ebenennamen.h"
+#include "platform/leihgabe.h"
 #include "platform/leinwandbild.h"
 #include "platform/meldung.h"
 #include "platform/runden.h"
@@ -265,9 +266,9 @@ void cadflaecheumsetzen(const CadBesuch &b)
             return;
         ecken.push_back(p);
     }
-    const int16_t stil = global.linienstil;
     if (!inviewport(ecken[0].x, ecken[0].y))
         return;
+    const Leihgabe stil(global.linienstil);
     if (ecken.size() == 4 && ecken[3].x == ecken[2].x && ecken[3].y == ecken[2].y) {
         // A fourth corner equal to the third is a filled triangle (as the
         // arrows of dimensions are drawn).
@@ -292,7 +293,6 @@ void cadflaecheumsetzen(const CadBesuch &b)
         abschliessen(erzeugen([] { return polygonerzeugen(global.farbe, 0); }), true);
         speicher.punktanzahl = 0;
     }
-    global.linienstil = stil;
 }
 
 double radiusumsetzen(double radius)
@@ -479,7 +479,7 @@ void DrawBulge(const CadPunkt &a, double woelbung, const CadPunkt &bpunkt)
         return;
     }
     const int32_t vorher = speicher.objektanzahl;
-    ausschnittbogenerzeugen(pts[0][0], pts[0][1], pts[1][0], pts[1][1], pts[2][0], pts[2][1]);
+    ausschnittbogenerzeugen(pts[0][0], pts[0][1], pts[1][0], pts[1][1], pts[2][0], pts[2][1], inviewport);
     if (speicher.objektanzahl == vorher)
         dreipunktbogenerzeugen(pts[0][0], pts[0][1], pts[1][0], pts[1][1], pts[2][0], pts[2][1]);
     if (speicher.objektanzahl != vorher)
@@ -680,15 +680,8 @@ bool besuchen(const CadBesuch &b)
 // anything that the converters would create. Throws as the walk does.
 bool etwaszuimportieren(const CadZeichnung &z, int32_t layout)
 {
-    struct Ende
-    {
-        ~Ende()
-        {
-            probe.aktiv = false;
-            cadimport.blockmodus = 0;
-        }
-    } ende;
-    probe.aktiv = true;
+    const Leihgabe probelauf(probe.aktiv, true);
+    const Leihgabe blockmodus(cadimport.blockmodus);
     probe.treffer = false;
     auto pruefen = [](const CadBesuch &b) {
         ConvertCadEntity(b);
@@ -976,50 +969,30 @@ Cadergebnis cadimportieren(const QString &dateiname)
     return cadmodellimportieren(std::move(zeichnung), dateiname);
 }
 
-Cadergebnis cadmodellimportieren(std::unique_ptr<CadZeichnung> zeichnung, const QString &dateiname)
-{
-    Cadergebnis ergebnis;
-    // Each import replaces the model of the one before.
-    cadimport.cadbild = std::move(zeichnung);
-    CadZeichnung &z = *cadimport.cadbild;
-    int32_t layout = 0;
-    if (z.layouts.size() > 1) {
-        QStringList namen;
-        for (const CadLayout &l : z.layouts)
-            namen.push_back(l.name);
-        layout = cadimport.blattwahl ? cadimport.blattwahl(namen) : 0;
-        if (layout < 0 || size_t(layout) >= z.layouts.size())
-            layout = 0;
-    }
-    z.aktuelleslayout = layout;
+namespace {
 
-    const int32_t ursprungx = speicher.ursprungx, ursprungy = speicher.ursprungy;
+// The conversion of the sheet (or of every block) into the store. What it
+// borrows of the program-wide state (the view, the current attributes, the
+// run's flags) goes back on every way out, before a failed import takes back
+// what it created. False when it stopped before it created anything: the
+// drawing holds nothing to convert, or no layer is free.
+bool importumsetzen(CadZeichnung &z, int32_t layout, const QString &dateiname, Importlauf &lauf,
+                    Importrueckbau &rueckbau, Cadergebnis &ergebnis)
+{
     const double zoom = global.zoomfaktor > 0.0 ? global.zoomfaktor : 1.0;
-    const double altzoom = global.zoomfaktor;
-    const uint32_t altfarbe = global.farbe;
-    const int16_t altstil = global.linienstil;
-    const int8_t altstift = global.stift;
-    // What the conversion changes besides the drawing is put back at the end.
-    auto aufraeumen = [&] {
-        laufenderimport = nullptr;
-        kreisdreipunkte.ausschnittpruefen = nullptr;
-        speicher.ursprungx = ursprungx;
-        speicher.ursprungy = ursprungy;
-        global.zoomfaktor = altzoom;
-        cadimport.blockmodus = 0;
-        global.importaktiv = 0;
-        global.farbe = altfarbe;
-        global.linienstil = altstil;
-        global.stift = altstift;
-        textlaengenleeren();
-    };
-    global.zoomfaktor = zoom;
+    const Leihgabe zoomfaktor(global.zoomfaktor, zoom);
+    const Leihgabe ursprungx(speicher.ursprungx, 0);
+    const Leihgabe ursprungy(speicher.ursprungy, 0);
+    const Leihgabe farbe(global.farbe);
+    const Leihgabe linienstil(global.linienstil);
+    const Leihgabe stift(global.stift);
+    const Leihgabe blockmodus(cadimport.blockmodus);
+    const Leihgabe importaktiv(global.importaktiv);
+    const Leihgabe laufend(laufenderimport);
     textlaengenleeren();
     cadimport.matrix = CadMatrix{};
     double drehung = z.ansichtsdrehung;
     cadimport.ansichtsdrehung = cadgradnormieren(drehung) ? drehung : 0.0;
-    speicher.ursprungx = 0;
-    speicher.ursprungy = 0;
     bool etwas = false;
     try {
         // The clip window holds what the drawing covers, its texts' boxes included.
@@ -1049,24 +1022,14 @@ Cadergebnis cadmodellimportieren(std::unique_ptr<CadZeichnung> zeichnung, const 
         // Nothing to bring: no layer, no undo step, the drawing as it was.
         if (ergebnis.fehler.isEmpty())
             ergebnis.fehler = QStringLiteral("Die Datei enthält nichts, was importiert werden kann.");
-        aufraeumen();
-        return ergebnis;
+        return false;
     }
     cadimport.einfuegeposition = speicher.objektanzahl;
-
-    Importlauf lauf;
-    lauf.anfang = speicher.objektanzahl;
-    Importrueckbau rueckbau; // what a failed walk created goes again
-    const uint8_t altplanteil = global.aktiverplanteil, altfolie = global.aktivefolie;
-    const auto altplanteilfolie = global.planteilfolie;
-    const auto altplanteilsichtbar = global.planteilsichtbar;
-    const auto altplanteilanzeige = global.planteilanzeige;
     if (!cadimport.stapelkonvertierung) {
         if (!importebeneanlegen(dateiname)) {
             ergebnis.fehler = QStringLiteral("Alle Ebenen der Zeichnung sind belegt; für den Import ist keine "
                                              "Ebene mehr frei.");
-            aufraeumen();
-            return ergebnis;
+            return false;
         }
         lauf.neueebenen.push_back(cadimport.ebenenversatz);
     } else
@@ -1078,7 +1041,6 @@ Cadergebnis cadmodellimportieren(std::unique_ptr<CadZeichnung> zeichnung, const 
     cadimport.matrix = CadMatrix{};
     global.importaktiv = 1;
     global.importanfang = speicher.objektanzahl;
-    kreisdreipunkte.ausschnittpruefen = [](double x, double y) { return inviewport(x, y); };
     laufenderimport = &lauf;
     // The store takes the room of the drawing's entities ahead, so that its
     // growth copies nothing (a copy would hold its tables twice beside the
@@ -1113,7 +1075,41 @@ Cadergebnis cadmodellimportieren(std::unique_ptr<CadZeichnung> zeichnung, const 
     } catch (const std::bad_alloc &) {
         ergebnis.fehler = QStringLiteral("Für den Import reicht der Speicher nicht.");
     }
-    aufraeumen();
+    return true;
+}
+
+} // namespace
+
+Cadergebnis cadmodellimportieren(std::unique_ptr<CadZeichnung> zeichnung, const QString &dateiname)
+{
+    Cadergebnis ergebnis;
+    // Each import replaces the model of the one before.
+    cadimport.cadbild = std::move(zeichnung);
+    CadZeichnung &z = *cadimport.cadbild;
+    int32_t layout = 0;
+    if (z.layouts.size() > 1) {
+        QStringList namen;
+        for (const CadLayout &l : z.layouts)
+            namen.push_back(l.name);
+        // The user chooses the sheet; the batch converter asks nothing and
+        // takes the first.
+        layout = cadimport.stapelkonvertierung ? 0 : meldewege().fragen->blattwaehlen(namen);
+        if (layout < 0 || size_t(layout) >= z.layouts.size())
+            layout = 0;
+    }
+    z.aktuelleslayout = layout;
+
+    Importlauf lauf;
+    lauf.anfang = speicher.objektanzahl;
+    Importrueckbau rueckbau; // what a failed walk created goes again
+    const uint8_t altplanteil = global.aktiverplanteil, altfolie = global.aktivefolie;
+    const auto altplanteilfolie = global.planteilfolie;
+    const auto altplanteilsichtbar = global.planteilsichtbar;
+    const auto altplanteilanzeige = global.planteilanzeige;
+    const bool umgesetzt = importumsetzen(z, layout, dateiname, lauf, rueckbau, ergebnis);
+    textlaengenleeren();
+    if (!umgesetzt)
+        return ergebnis;
     if (!ergebnis.gelesen) {
         // Nothing half-imported stays: the new objects, layers and sub-layers go,
         // and the user's layer is active again as it was.

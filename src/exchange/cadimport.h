@@ -10,7 +10,6 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 #include "exchange/cadmodell.h"
@@ -44,10 +43,6 @@ struct TCadimport
     uint8_t dwgimportabbruch = 0;
     uint8_t stapelkonvertierung = 0; // the batch converter runs
     int32_t einfuegeposition = 0;
-    // Chooses the sheet when the drawing has more than one (index into the
-    // layouts); unset or a value out of range takes the first. The shell
-    // asks the user here.
-    std::function<int(const QStringList &namen)> blattwahl;
 
     void zuruecksetzen();
 };

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "exchange/lesehilfen.h"
+#include "kernel/bearbeitung/duplizieren.h"
 #include "kernel/auswahl/auswahl.h"
 #include "kernel/auswahl/auswahlauswertung.h"
 #include "kernel/bearbeitung/gruppierung.h"
@@ -20,6 +21,7 @@
 #include "kernel/speicher/stiftliste.h"
 #include "kernel/speicher/undo.h"
 #include "platform/codepage.h"
+#include "platform/leihgabe.h"
 #include "platform/meldung.h"
 #include "platform/runden.h"
 #include "platform/zustandsanmeldung.h"
@@ -297,12 +299,12 @@ bool satz(Strom &s, int code)
         int32_t start = 3600 - a2, ende = 3600 - a1;
         while (ende < start)
             ende += 3600;
-        const int16_t stil = global.linienstil;
-        if (code == 0x16)
-            global.linienstil = int16_t(-global.linienstil);
-        const int32_t pos = bogenerzeugen(global.farbe, 0, pixel(c(0)), pixel(c(1)), pixel(c(2)), pixel(c(3)),
-                                          float(start / 10.0), float(ende / 10.0), float(s.drittwinkel / 10.0), 0);
-        global.linienstil = stil;
+        int32_t pos = 0;
+        {
+            const Leihgabe stil(global.linienstil, code == 0x16 ? int16_t(-global.linienstil) : global.linienstil);
+            pos = bogenerzeugen(global.farbe, 0, pixel(c(0)), pixel(c(1)), pixel(c(2)), pixel(c(3)),
+                                float(start / 10.0), float(ende / 10.0), float(s.drittwinkel / 10.0), 0);
+        }
         eintragabschliessen(pos, true, dvglesen.dvgsymbolmodus != 0);
         break;
     }
@@ -311,11 +313,13 @@ bool satz(Strom &s, int code)
     case 0x67: {
         if (!bytes(12, b) || !punktlistelesen())
             return false;
-        const int16_t stil = global.linienstil;
-        if (code != 0x65)
-            global.linienstil = int16_t(-std::abs(global.linienstil == 0 ? 1 : global.linienstil));
-        const int32_t pos = code == 0x67 ? polygonerzeugen(global.farbe, 0) : splineerzeugen(global.farbe, 0);
-        global.linienstil = stil;
+        int32_t pos = 0;
+        {
+            const Leihgabe stil(global.linienstil);
+            if (code != 0x65)
+                global.linienstil = int16_t(-std::abs(global.linienstil == 0 ? 1 : global.linienstil));
+            pos = code == 0x67 ? polygonerzeugen(global.farbe, 0) : splineerzeugen(global.farbe, 0);
+        }
         speicher.punktanzahl = 0;
         eintragabschliessen(pos, true, dvglesen.dvgsymbolmodus != 0);
         break;
@@ -662,9 +666,8 @@ static bool leseende(bool gelesen, bool stumm, Importrueckbau &rueckbau)
 
 bool dvgzeichnunglesen(const QString &dateiname, bool stumm)
 {
-    Attributsicherung sicherung;
-    const int8_t masslinienstil = massvorgaben.masslinienstil;
-    massvorgaben.masslinienstil = 0;
+    const Zeichenattributewahren attribute;
+    const Leihgabe masslinienstil(massvorgaben.masslinienstil, int8_t(0));
     dvglesen.dvgsymbolmodus = 0;
     Importrueckbau rueckbau;
     bool gelesen = false;
@@ -748,13 +751,12 @@ bool dvgzeichnunglesen(const QString &dateiname, bool stumm)
     } catch (const std::bad_alloc &) {
         gelesen = false;
     }
-    massvorgaben.masslinienstil = masslinienstil;
     return leseende(gelesen, stumm, rueckbau);
 }
 
 bool sy2symbollesen(const QString &dateiname, bool stumm)
 {
-    Attributsicherung sicherung;
+    const Zeichenattributewahren attribute;
     auswahlaufheben();
     meldewege().zeichnung->rahmenloeschen();
     dvglesen.dvgsymbolmodus = 1;

@@ -14,6 +14,7 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/systemtexte.h"
 #include "platform/dateiersetzen.h"
+#include "platform/leihgabe.h"
 #include "platform/leinwandmaler.h"
 #include "platform/meldung.h"
 #include "platform/metafileschreiber.h"
@@ -145,15 +146,13 @@ QByteArray blattmetafileerzeugen(Metafilebilder *bilder)
     const int zoll = std::clamp(int(runden(25.4 / s)), 1, 65535);
     Metafileschreiber metafile(breite, hoehe, zoll);
     {
-        const uint8_t vorher = darstellbarkeit.metafileexportlaeuft;
-        darstellbarkeit.metafileexportlaeuft = 1;
+        const Leihgabe exportlaeuft(darstellbarkeit.metafileexportlaeuft, uint8_t(1));
         QPainter p(&metafile);
         Leinwandmaler maler(&p, QSize(breite, hoehe));
         if (speicher.objektanzahl > 0)
             bildaufbauen(maler, Zeichenziel::metafile, 1, speicher.objektanzahl, global.blattx, global.blatty, breite,
                          hoehe, 0, 0, breite, hoehe, s, global.massstab);
         p.end();
-        darstellbarkeit.metafileexportlaeuft = vorher;
     }
     if (bilder)
         *bilder = metafile.bilder();

@@ -84,18 +84,6 @@ void fremdblatteinrichten(int breite, int hoehe)
     speicher.ursprungy = 0;
 }
 
-Attributsicherung::Attributsicherung()
-    : farbe_(global.farbe), linienstil_(global.linienstil), stift_(global.stift)
-{
-}
-
-Attributsicherung::~Attributsicherung()
-{
-    global.farbe = farbe_;
-    global.linienstil = linienstil_;
-    global.stift = stift_;
-}
-
 Importrueckbau::Importrueckbau() : anfang_(speicher.objektanzahl) {}
 
 void Importrueckbau::zurueck()

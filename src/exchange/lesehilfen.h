@@ -1,6 +1,6 @@
 // What the readers of foreign drawings share: the finishing of a new entry,
-// the measuring of a text's width, the closing of a group, keeping the
-// current attributes, and taking back what a failed read created.
+// the measuring of a text's width, the closing of a group, and taking back
+// what a failed read created.
 #pragma once
 
 #include <QString>
@@ -24,21 +24,6 @@ void gruppeschliessen(bool waehlen);
 // user and grid origin 20 mm in from its lower left corner; the scroll
 // origin 0, so that positions handed to the creators are stored as read.
 void fremdblatteinrichten(int breite, int hoehe);
-
-// Keeps the current colour, line style and pen and puts them back when it goes.
-class Attributsicherung
-{
-public:
-    Attributsicherung();
-    ~Attributsicherung();
-    Attributsicherung(const Attributsicherung &) = delete;
-    Attributsicherung &operator=(const Attributsicherung &) = delete;
-
-private:
-    uint32_t farbe_;
-    int16_t linienstil_;
-    int8_t stift_;
-};
 
 // Notes the end of the drawing order; zurueck() removes every entry created
 // since, behalten() keeps them.

@@ -23,6 +23,7 @@
 #include "kernel/speicher/undo.h"
 #include "kernel/speicher/blaetter.h"
 #include "layers/ebenennamen.h"
+#include "platform/leihgabe.h"
 #include "platform/meldung.h"
 #include "platform/ordner.h"
 #include "platform/runden.h"
@@ -355,11 +356,11 @@ private:
         if (!erzeugen_)
             return;
         ebenesetzen();
-        const int16_t stil = global.linienstil;
-        if (gefuellt)
-            global.linienstil = -1;
-        const int32_t p = erzeuger();
-        global.linienstil = stil;
+        int32_t p = 0;
+        {
+            const Leihgabe stil(global.linienstil, gefuellt ? int16_t(-1) : global.linienstil);
+            p = erzeuger();
+        }
         figurattribute(p, gefuellt ? &f : nullptr);
         stempeln(p);
     }
@@ -479,10 +480,8 @@ private:
         const int32_t p = gruppenendeerzeugen();
         stempeln(p);
         if (p > 0) {
-            const uint8_t vorher = speicher.beschaeftigt;
-            speicher.beschaeftigt = 1;
+            const Leihgabe beschaeftigt(speicher.beschaeftigt, uint8_t(1));
             gruppenrahmenberechnen(p);
-            speicher.beschaeftigt = vorher;
         }
     }
 
@@ -723,13 +722,10 @@ Mbabericht mbazeichnunglesen(const QByteArray &daten, const QString &name, const
     }
 
     // The read that creates.
-    const uint8_t dateiladenvorher = global.dateiladen;
-    global.dateiladen = 1;
+    const Leihgabe dateiladen(global.dateiladen, uint8_t(1));
     const Zeichenattributewahren attribute;
     const Massgemerkt mass;
-    const double ursprungx = speicher.ursprungx, ursprungy = speicher.ursprungy;
-    speicher.ursprungx = 0;
-    speicher.ursprungy = 0;
+    const Leihgabe ursprungx(speicher.ursprungx, 0), ursprungy(speicher.ursprungy, 0);
     massvorgaben.masslinienstil = 1;
     massvorgaben.masskeinenullen = 0;
     massvorgaben.masstextmanuell = 0;
@@ -793,9 +789,6 @@ Mbabericht mbazeichnunglesen(const QByteArray &daten, const QString &name, const
         global.aktivefolie = aktivefolie;
     }
     mass.zurueck();
-    speicher.ursprungx = ursprungx;
-    speicher.ursprungy = ursprungy;
-    global.dateiladen = dateiladenvorher;
     f.statustextsetzen(QString());
     f.fortschrittsetzen(0);
     f.fortschrittverbergen();

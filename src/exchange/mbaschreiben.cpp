@@ -29,6 +29,7 @@
 #include "kernel/speicher/systemtexte.h"
 #include "layers/ebenennamen.h"
 #include "platform/dateiersetzen.h"
+#include "platform/leihgabe.h"
 #include "platform/meldung.h"
 #include "platform/runden.h"
 #include "styles/linienstile.h"
@@ -56,31 +57,14 @@ struct Eintragszustand
 class Exportlauf
 {
 public:
-    Exportlauf()
-        : massstab_(global.massstab), status_(massstatus), bemassung_(bemassung),
-          konverter_(exportschalter.konverterexport), dateioperation_(speicher.dateioperation)
-    {
-        exportschalter.konverterexport = 1;
-        speicher.dateioperation = 1;
-    }
-    ~Exportlauf()
-    {
-        global.massstab = massstab_;
-        massstatus = status_;
-        bemassung = bemassung_;
-        exportschalter.konverterexport = konverter_;
-        speicher.dateioperation = dateioperation_;
-        mbaschreiber.offen = false;
-    }
-    Exportlauf(const Exportlauf &) = delete;
-    Exportlauf &operator=(const Exportlauf &) = delete;
+    ~Exportlauf() { mbaschreiber.offen = false; }
 
 private:
-    double massstab_;
-    TMassstatus status_;
-    TBemassung bemassung_;
-    uint8_t konverter_;
-    uint8_t dateioperation_;
+    Leihgabe<double> massstab_{global.massstab};
+    Leihgabe<TMassstatus> status_{massstatus};
+    Leihgabe<TBemassung> bemassung_{bemassung};
+    Leihgabe<uint8_t> konverter_{exportschalter.konverterexport, uint8_t(1)};
+    Leihgabe<uint8_t> dateioperation_{speicher.dateioperation, uint8_t(1)};
 };
 
 Punkt schreibort(double x, double y)
@@ -633,10 +617,10 @@ struct Durchlauf
     // The computed points of the curve of the first n points of the buffer.
     std::vector<Punkt> kurvenpunkte(int32_t n, uint8_t splineart, bool ohneletzten)
     {
-        const uint8_t vorher = global.kurvennurberechnen;
-        global.kurvennurberechnen = 1;
-        kurvenpunkteberechnen(n, 3, 0, splineart);
-        global.kurvennurberechnen = vorher;
+        {
+            const Leihgabe nurberechnen(global.kurvennurberechnen, uint8_t(1));
+            kurvenpunkteberechnen(n, 3, 0, splineart);
+        }
         return schreiborte(global.kurvenpunktex, global.kurvenpunktey,
                            global.kurvenpunktanzahl - (ohneletzten ? 1 : 0));
     }
@@ -681,13 +665,7 @@ struct Durchlauf
     {
         double x1, y1, x2, y2, x3, y3, x4, y4;
         uint8_t typ = 0;
-        const double massstab = global.massstab;
-        struct Massstabzurueck
-        {
-            double wert;
-            ~Massstabzurueck() { global.massstab = wert; }
-        } zurueck{massstab};
-        global.massstab = massstabvonplanteil(planteillesen(i));
+        const Leihgabe massstab(global.massstab, massstabvonplanteil(planteillesen(i)));
         bemassungberechnen(i, int32_t(mbaschreiber.versatzx), int32_t(mbaschreiber.versatzy), x1, y1, x2, y2, x3,
                            y3, x4, y4, typ);
         const Punkt p1 = schreibort(x1, y1), p2 = schreibort(x2, y2), p3 = schreibort(x3, y3);
@@ -834,11 +812,12 @@ QByteArray durchlauf(Mbaumfang umfang, bool fuerdxf, Mbaabnehmer *abnehmer)
             z.planteil = std::clamp<uint8_t>(planteillesen(i), 1, ebenen);
         }
         if (exportschalter.ausgeblendetexport == 0) {
-            const uint8_t auswahl = speicher.auswahlvorhanden;
-            speicher.auswahlvorhanden = 0;
-            uint8_t ebene = 0;
-            const bool gezeichnet = darstellbarkeitpruefen(i, Zeichenziel::zeichenflaeche, ebene);
-            speicher.auswahlvorhanden = auswahl;
+            bool gezeichnet = false;
+            {
+                const Leihgabe auswahl(speicher.auswahlvorhanden, uint8_t(0));
+                uint8_t ebene = 0;
+                gezeichnet = darstellbarkeitpruefen(i, Zeichenziel::zeichenflaeche, ebene);
+            }
             if (!gezeichnet)
                 continue;
         }

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "exchange/lesehilfen.h"
+#include "kernel/bearbeitung/duplizieren.h"
 #include "kernel/auswahl/auswahl.h"
 #include "kernel/bearbeitung/gruppierung.h"
 #include "kernel/bemassung/bemassung.h"
@@ -21,6 +22,7 @@
 #include "kernel/speicher/undo.h"
 #include "layers/ebenennamen.h"
 #include "platform/codepage.h"
+#include "platform/leihgabe.h"
 #include "platform/meldung.h"
 #include "platform/runden.h"
 #include "platform/zustandsanmeldung.h"
@@ -330,11 +332,9 @@ bool satz(Leser &l, char code, const QString &ordner)
 bool vvgzeichnunglesen(const QString &dateiname, bool stumm)
 {
     const QString ungueltig = QStringLiteral("Datei enthält keine gültige Zeichnung oder ist defekt!");
-    Attributsicherung attribute;
-    const int8_t masslinienstil = massvorgaben.masslinienstil;
-    const uint8_t keinenullen = massvorgaben.masskeinenullen;
-    massvorgaben.masslinienstil = 0;
-    massvorgaben.masskeinenullen = 0;
+    const Zeichenattributewahren attribute;
+    const Leihgabe masslinienstil(massvorgaben.masslinienstil, int8_t(0));
+    const Leihgabe keinenullen(massvorgaben.masskeinenullen, uint8_t(0));
     vvglesen = TVvglesen{};
     auto &f = *meldewege().fortschritt;
     f.statustextsetzen(QStringLiteral("  Zeichnung öffnen... "));
@@ -462,8 +462,6 @@ bool vvgzeichnunglesen(const QString &dateiname, bool stumm)
     f.statustextsetzen(QString());
     f.fortschrittverbergen();
     f.objektzaehlerverbergen();
-    massvorgaben.masslinienstil = masslinienstil;
-    massvorgaben.masskeinenullen = keinenullen;
     bemassung.masszahltext.clear();
     if (!gelesen && !stumm)
         meldungzeigen(ungueltig, Meldungsart::Fehler);

@@ -13,6 +13,7 @@
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektfarben.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "platform/leihgabe.h"
 
 // ---------------------------------------------------------------- reading
 
@@ -322,10 +323,8 @@ void plaattributeschreiben(int32_t position)
     if (linie) {
         stil = linie->linienstil;
     } else {
-        const uint8_t zeichenlauf = attributzugriff.zeichenlauf;
-        attributzugriff.zeichenlauf = 1;
+        const Leihgabe zeichenlauf(attributzugriff.zeichenlauf, uint8_t(1));
         stil = linienstillesen(position);
-        attributzugriff.zeichenlauf = zeichenlauf;
     }
     if (stil != p.linienstil || p.ersterintrag == 1) {
         if (std::abs(int(stil)) < 128) {

@@ -11,6 +11,7 @@
 #include "kernel/bearbeitung/gruppierung.h"
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "platform/leihgabe.h"
 
 namespace {
 
@@ -139,12 +140,10 @@ void plalinie3dlesen()
     if (!linieimbereich(x1, y1, x2, y2))
         return;
     // The heights stay as read: no origin of heights is added.
-    const int32_t zursprung = erzeugung.zursprung;
-    erzeugung.zursprung = 0;
+    const Leihgabe zursprung(erzeugung.zursprung, 0);
     const double zoom = global.zoomfaktor;
     const int32_t position =
         linie3derzeugen(global.farbe, x1 / zoom, y1 / zoom, z1 / zoom, x2 / zoom, y2 / zoom, z2 / zoom);
-    erzeugung.zursprung = zursprung;
     plastempeln(position);
 }
 
@@ -168,18 +167,10 @@ void plabogendatenlesen()
     plarecordbeginn();
     const Bogenwerte b = bogenwertelesen();
     // The legacy fill encoding changes the line style for this arc only.
-    const int16_t linienstil = global.linienstil;
-    Plafuellblock block;
-    try {
-        block = plafuellblocklesen();
-    } catch (...) {
-        global.linienstil = linienstil;
-        throw;
-    }
-    if (!plaendmarkepruefen()) {
-        global.linienstil = linienstil;
+    const Leihgabe linienstil(global.linienstil);
+    const Plafuellblock block = plafuellblocklesen();
+    if (!plaendmarkepruefen())
         return;
-    }
     const uint32_t zweitfarbe = plaladen.objektzweifarbig == 0 ? block.zweitfarbe : plaladen.objektzweitfarbe;
     const int32_t position =
         bogenerzeugenmit(b, block.mitrand, zweitfarbe, block.texturnummer, block.texturparameter,
@@ -187,7 +178,6 @@ void plabogendatenlesen()
     // Through the setter, so that the drawing's list of hatch names learns the name.
     if (position != 0 && !block.schraffurname.isEmpty())
         schraffurnamesetzen(position, block.schraffurname);
-    global.linienstil = linienstil;
     plastempeln(position);
 }
 
@@ -223,10 +213,8 @@ void plagruppenanfanglesen()
     global.auswahlymin = ymin;
     global.auswahlxmax = xmax;
     global.auswahlymax = ymax;
-    const QString neuergruppenname = global.neuergruppenname;
-    global.neuergruppenname = name;
+    const Leihgabe neuergruppenname(global.neuergruppenname, name);
     const int32_t position = gruppenanfangerzeugen();
-    global.neuergruppenname = neuergruppenname;
     if (position == 0) {
         verworfen();
         return;
@@ -241,10 +229,7 @@ void plagruppenanfanglesen()
 // groups stays linear instead of evaluating the whole drawing per group.
 static void plagruppenrahmenberechnen(int32_t gruppenende)
 {
-    const double xmin = global.auswahlxmin, ymin = global.auswahlymin;
-    const double xmax = global.auswahlxmax, ymax = global.auswahlymax;
-    const uint8_t nurberechnen = global.kurvennurberechnen;
-    const uint8_t gekappt = global.konstruktionsliniegekappt;
+    const Auswahlboxleihe leihe;
     global.kurvennurberechnen = 1;
     // The selection evaluation's empty box.
     global.auswahlxmin = global.auswahlymin = 1e9;
@@ -272,12 +257,6 @@ static void plagruppenrahmenberechnen(int32_t gruppenende)
             gruppe->ymax = global.auswahlymax;
         }
     }
-    global.auswahlxmin = xmin;
-    global.auswahlymin = ymin;
-    global.auswahlxmax = xmax;
-    global.auswahlymax = ymax;
-    global.kurvennurberechnen = nurberechnen;
-    global.konstruktionsliniegekappt = gekappt;
 }
 
 void plagruppenendelesen()

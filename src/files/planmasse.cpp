@@ -6,6 +6,7 @@
 #include "kernel/bemassung/bemassung.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "platform/leihgabe.h"
 
 namespace {
 
@@ -96,21 +97,17 @@ void massanlegen(const Massrecord &r, bool erweitert)
 {
     const double zoom = global.zoomfaktor;
     TBemassung &b = bemassung;
-    const QString wertgemerkt = b.masszahltext;
-    const uint8_t festwertgemerkt = b.massfestwert;
-    const uint16_t funktiongemerkt = global.funktion;
-    b.masszahltext = r.wert;
-    // Type 2 keeps its display value 1 only when the creator is told so.
-    b.massfestwert = (erweitert && r.typ == 2 && r.darstellung == 1) ? 1 : 0;
-    // The multiple-dimension tool would lengthen the extension lines.
-    global.funktion = 0;
     const int32_t vorher = speicher.objektanzahl;
-    bemassungerzeugen(r.typ, global.farbe, r.x[1] / zoom, r.y[1] / zoom, r.x[2] / zoom, r.y[2] / zoom,
-                      r.x[3] / zoom, r.y[3] / zoom, r.x[4] / zoom, r.y[4] / zoom, r.textx / zoom,
-                      r.texty / zoom);
-    global.funktion = funktiongemerkt;
-    b.masszahltext = wertgemerkt;
-    b.massfestwert = festwertgemerkt;
+    {
+        const Leihgabe wert(b.masszahltext, r.wert);
+        // Type 2 keeps its display value 1 only when the creator is told so.
+        const Leihgabe festwert(b.massfestwert, uint8_t(erweitert && r.typ == 2 && r.darstellung == 1));
+        // The multiple-dimension tool would lengthen the extension lines.
+        const Leihgabe funktion(global.funktion, uint16_t(0));
+        bemassungerzeugen(r.typ, global.farbe, r.x[1] / zoom, r.y[1] / zoom, r.x[2] / zoom, r.y[2] / zoom,
+                          r.x[3] / zoom, r.y[3] / zoom, r.x[4] / zoom, r.y[4] / zoom, r.textx / zoom,
+                          r.texty / zoom);
+    }
     const int32_t position = speicher.objektanzahl > vorher ? speicher.objektanzahl : 0;
 
     if (position > 0) {

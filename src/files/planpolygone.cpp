@@ -13,6 +13,7 @@
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektkopien.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "platform/leihgabe.h"
 
 namespace {
 
@@ -20,11 +21,7 @@ namespace {
 // (legacy fill encoding); put back however the record ends.
 struct Linienstilsicherung
 {
-    int16_t wert = global.linienstil;
-    Linienstilsicherung() = default;
-    Linienstilsicherung(const Linienstilsicherung &) = delete;
-    Linienstilsicherung &operator=(const Linienstilsicherung &) = delete;
-    ~Linienstilsicherung() { global.linienstil = wert; }
+    Leihgabe<int16_t> wert{global.linienstil};
 };
 
 // A point count from the file: it must fit the point buffer and the bytes

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <exception>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "files/plandatei.h"
@@ -17,6 +18,7 @@
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "platform/leihgabe.h"
 #include "platform/leinwandbild.h"
 #include "platform/meldung.h"
 #include "platform/runden.h"
@@ -104,14 +106,14 @@ QByteArray bmpkodieren(const QImage &quelle)
 // Puts back the layer display that the preview of an export changed.
 struct Anzeigezurueck
 {
-    uint8_t modus = global.planteilmodus;
+    Leihgabe<uint8_t> modus{global.planteilmodus};
     int planteil = global.aktiverplanteil;
-    uint8_t anzeige = (planteil >= 1 && planteil <= planteilmaximum) ? global.planteilanzeige[planteil] : 0;
-    ~Anzeigezurueck()
+    // The active layer's display, when a layer is active.
+    std::optional<Leihgabe<uint8_t>> anzeige;
+    Anzeigezurueck()
     {
-        global.planteilmodus = modus;
         if (planteil >= 1 && planteil <= planteilmaximum)
-            global.planteilanzeige[planteil] = anzeige;
+            anzeige.emplace(global.planteilanzeige[planteil]);
     }
 };
 

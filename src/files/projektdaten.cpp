@@ -7,13 +7,13 @@
 #include <QFileInfo>
 
 #include "files/plandatei.h"
+#include "geometrie/winkel.h"
 #include "kernel/bemassung/bemassung.h"
 #include "kernel/speicher/global.h"
 #include "kernel/bemassung/laengeformat.h"
+#include "kernel/speicher/meldewege.h"
 #include "platform/runden.h"
 #include "platform/zahlen.h"
-#include "render/bildaufbau.h"
-#include "render/textmaler.h"
 
 
 namespace {
@@ -142,6 +142,21 @@ QString projektdatenwert(int zeile, uint8_t textplanteil, uint8_t textfolie, dou
 }
 
 namespace {
-// The text painter (a lower layer) shows the computed rows through this routine.
-const bool projektdatenquelleangemeldet = (projektdatenquellesetzen(&projektdatenwert), true);
+
+// The text painter (a lower layer) asks for the rows through the registry.
+class Projektdatenwerte final : public Textvariablen
+{
+public:
+    QString textvariablenwert(int zeile, uint8_t planteil, uint8_t folie, double x, double y) override
+    {
+        return projektdatenwert(zeile, planteil, folie, x, y);
+    }
+};
+Projektdatenwerte projektdatenwerte;
+
 } // namespace
+
+void projektdatenwerteeinrichten()
+{
+    meldewege().textvariablen = &projektdatenwerte;
+}

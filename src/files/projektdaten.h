@@ -13,5 +13,7 @@
 // units); every other row its stored value.
 QString projektdatenwert(int zeile, uint8_t textplanteil, uint8_t textfolie, double textpositionx,
                          double textpositiony);
+// Makes the text painter show these values (the registry's text variables).
+void projektdatenwerteeinrichten();
 // Today's date as "05.03.2024".
 QString heutigesdatum();

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "files/plandatei.h"
+#include "kernel/bearbeitung/duplizieren.h"
 #include "kernel/speicher/stiftliste.h"
 #include "kernel/auswahl/darstellbarkeit.h"
 #include "kernel/speicher/attributzugriff.h"
@@ -37,6 +38,7 @@
 #include "kernel/speicher/objektkopien.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
+#include "platform/leihgabe.h"
 #include "platform/leinwandbild.h"
 #include "platform/meldung.h"
 #include "platform/runden.h"
@@ -538,19 +540,16 @@ void masslesen(Lesezustand &z)
     v.kotengroesse = kotengroesse;
 
     TBemassung &b = bemassung;
-    const QString wertgemerkt = b.masszahltext;
-    const uint8_t festwertgemerkt = b.massfestwert;
-    const uint16_t funktiongemerkt = global.funktion;
-    b.masszahltext = wert;
-    b.massfestwert = (typ == 2 && darstellung == 1) ? 1 : 0;
-    global.funktion = 0; // the multiple-dimension tool would lengthen the extension lines
     const int32_t vorher = speicher.objektanzahl;
-    const double zoom = global.zoomfaktor;
-    bemassungerzeugen(typ, global.farbe, x[1] / zoom, y[1] / zoom, x[2] / zoom, y[2] / zoom, x[3] / zoom,
-                      y[3] / zoom, x[4] / zoom, y[4] / zoom, textx / zoom, texty / zoom);
-    global.funktion = funktiongemerkt;
-    b.masszahltext = wertgemerkt;
-    b.massfestwert = festwertgemerkt;
+    {
+        const Leihgabe masszahl(b.masszahltext, wert);
+        const Leihgabe festwert(b.massfestwert, uint8_t(typ == 2 && darstellung == 1));
+        // The multiple-dimension tool would lengthen the extension lines.
+        const Leihgabe funktion(global.funktion, uint16_t(0));
+        const double zoom = global.zoomfaktor;
+        bemassungerzeugen(typ, global.farbe, x[1] / zoom, y[1] / zoom, x[2] / zoom, y[2] / zoom, x[3] / zoom,
+                          y[3] / zoom, x[4] / zoom, y[4] / zoom, textx / zoom, texty / zoom);
+    }
     if (speicher.objektanzahl <= vorher)
         return;
     const int32_t position = speicher.objektanzahl;
@@ -1014,14 +1013,12 @@ struct Massvorgabensicherung
 // read, put back however it ends.
 struct Lesesicherung
 {
-    uint32_t farbe = global.farbe;
-    int16_t linienstil = global.linienstil;
-    int8_t stift = global.stift;
-    uint8_t hintergrundvorgabe = erzeugung.hintergrundvorgabe;
-    uint32_t hintergrundfarbevorgabe = erzeugung.hintergrundfarbevorgabe;
-    uint8_t hintergrunderzwingen = erzeugung.hintergrunderzwingen;
-    int32_t ursprungx = speicher.ursprungx, ursprungy = speicher.ursprungy;
-    double zoomfaktor = global.zoomfaktor;
+    Zeichenattributewahren zeichenattribute;
+    Leihgabe<uint8_t> hintergrundvorgabe{erzeugung.hintergrundvorgabe};
+    Leihgabe<uint32_t> hintergrundfarbevorgabe{erzeugung.hintergrundfarbevorgabe};
+    Leihgabe<uint8_t> hintergrunderzwingen{erzeugung.hintergrunderzwingen};
+    Leihgabe<int32_t> ursprungx{speicher.ursprungx}, ursprungy{speicher.ursprungy};
+    Leihgabe<double> zoomfaktor{global.zoomfaktor};
     Massvorgabensicherung massvorgabensicherung;
     Lesesicherung()
     {
@@ -1036,17 +1033,8 @@ struct Lesesicherung
     }
     ~Lesesicherung()
     {
-        global.farbe = farbe;
-        global.linienstil = linienstil;
-        global.stift = stift;
-        erzeugung.hintergrundvorgabe = hintergrundvorgabe;
-        erzeugung.hintergrundfarbevorgabe = hintergrundfarbevorgabe;
-        erzeugung.hintergrunderzwingen = hintergrunderzwingen;
         erzeugung.fuellbitmap = 0;
         speicher.punktanzahl = 0;
-        speicher.ursprungx = ursprungx;
-        speicher.ursprungy = ursprungy;
-        global.zoomfaktor = zoomfaktor;
         speicher.dateioperation = 0;
     }
 };
@@ -1736,16 +1724,13 @@ QImage symbolvorschauzeichnen()
     const int dy = int(runden((y0 - oy) / massstab));
     QImage bild(groesse + dx, groesse + dy, QImage::Format_RGB32);
     bild.fill(Qt::white);
-    const double zoomfaktor = global.zoomfaktor;
-    const uint8_t symbolvorschau = objektfarben.symbolvorschau;
-    objektfarben.symbolvorschau = 1;
     {
+        const Leihgabe zoomfaktor(global.zoomfaktor);
+        const Leihgabe symbolvorschau(objektfarben.symbolvorschau, uint8_t(1));
         Leinwandbild leinwand(&bild);
         bildaufbauen(leinwand, Zeichenziel::symbolbild, 1, speicher.objektanzahl, ox, oy, bild.width(),
                      bild.height(), dx, dy, dx + 62, dy + 62, massstab, global.massstab);
     }
-    objektfarben.symbolvorschau = symbolvorschau;
-    global.zoomfaktor = zoomfaktor;
     return bild.copy(dx, dy, groesse, groesse);
 }
 
@@ -1817,19 +1802,18 @@ bool symboldateischreiben()
 
 QMimeData *symbolmimedatenerzeugen()
 {
-    const uint8_t kopie = darstellbarkeit.zwischenablagekopie;
-    darstellbarkeit.zwischenablagekopie = 1;
-    speicher.dateioperation = 1;
     QByteArray daten;
-    try {
-        daten = symboldatenerzeugen();
-    } catch (...) {
+    {
+        const Leihgabe kopie(darstellbarkeit.zwischenablagekopie, uint8_t(1));
+        speicher.dateioperation = 1;
+        try {
+            daten = symboldatenerzeugen();
+        } catch (...) {
+            speicher.dateioperation = 0;
+            throw;
+        }
         speicher.dateioperation = 0;
-        darstellbarkeit.zwischenablagekopie = kopie;
-        throw;
     }
-    speicher.dateioperation = 0;
-    darstellbarkeit.zwischenablagekopie = kopie;
     auto *mime = new QMimeData;
     mime->setData(QString::fromLatin1(symbolmimetyp), daten);
     return mime;

@@ -9,20 +9,13 @@
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "platform/leihgabe.h"
 #include "platform/leinwand.h"
 #include "platform/runden.h"
 #include "render/bogenmaler.h"
 #include "render/kurvenmaler.h"
 
-Vorschau::Vorschau() : alt_(kurvenmaler.vorschaumodus)
-{
-    kurvenmaler.vorschaumodus = 1;
-}
-
-Vorschau::~Vorschau()
-{
-    kurvenmaler.vorschaumodus = alt_;
-}
+Vorschau::Vorschau() : modus_(kurvenmaler.vorschaumodus, uint8_t(1)) {}
 
 Band::Band() : leinwand_(meldewege().zeichnung->flaechenleinwand()) {}
 
@@ -97,13 +90,9 @@ void Band::kurve(int32_t n, uint8_t art)
     if (!leinwand_)
         return;
     const int32_t dahinter = std::min(n, kurvenpunktzahlmaximum) + 1;
-    const double x = speicher.punktex[dahinter], y = speicher.punktey[dahinter];
-    {
-        const Vorschau vorschau;
-        kurvezeichnen(leinwand_, n, 3, 0, 0, 0, QString(), 0, 0, 0, art);
-    }
-    speicher.punktex[dahinter] = x;
-    speicher.punktey[dahinter] = y;
+    const Leihgabe x(speicher.punktex[dahinter]), y(speicher.punktey[dahinter]);
+    const Vorschau vorschau;
+    kurvezeichnen(leinwand_, n, 3, 0, 0, 0, QString(), 0, 0, 0, art);
 }
 
 void Band::marker(Punkt p)

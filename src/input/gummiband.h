@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "geometrie/punkt.h"
+#include "platform/leihgabe.h"
 
 class Leinwand;
 
@@ -16,12 +17,9 @@ class Vorschau
 {
 public:
     Vorschau();
-    ~Vorschau();
-    Vorschau(const Vorschau &) = delete;
-    Vorschau &operator=(const Vorschau &) = delete;
 
 private:
-    uint8_t alt_;
+    Leihgabe<uint8_t> modus_;
 };
 
 // Draws on the surface's screen image, every coordinate rounded to a whole

@@ -18,6 +18,7 @@
 #include "macro/makrostapel.h"
 #include "macro/makrowerte.h"
 #include "macro/makrozeichnung.h"
+#include "platform/leihgabe.h"
 #include "platform/zahlen.h"
 
 namespace {
@@ -157,12 +158,12 @@ void MEASURELINE(Befehlsrahmen &r)
     const Punkt c = fensterpixel(p1);
     const Punkt d = fensterpixel(p2);
     makroundoanlegen();
-    const uint8_t ohnemasslinie = massvorgaben.masslinieausblenden;
-    massvorgaben.masslinieausblenden = 0;
     bemassung.masszahltext.clear();
     const int32_t vorher = speicher.objektanzahl;
-    bemassungerzeugen(2, global.farbe, a.x, a.y, b.x, b.y, c.x, c.y, d.x, d.y, 0, 0);
-    massvorgaben.masslinieausblenden = ohnemasslinie;
+    {
+        const Leihgabe mitmasslinie(massvorgaben.masslinieausblenden, uint8_t(0));
+        bemassungerzeugen(2, global.farbe, a.x, a.y, b.x, b.y, c.x, c.y, d.x, d.y, 0, 0);
+    }
     if (speicher.objektanzahl != vorher)
         makroobjektfertig(speicher.objektanzahl);
 }

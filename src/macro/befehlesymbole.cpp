@@ -21,6 +21,7 @@
 #include "macro/makrowarten.h"
 #include "macro/makrowerte.h"
 #include "macro/makrozeichnung.h"
+#include "platform/leihgabe.h"
 #include "platform/ordner.h"
 #include "platform/runden.h"
 
@@ -103,10 +104,12 @@ void formanwenden(const Symbolform &f)
 bool symboleinfuegen(const QString &pfad, const Symbolform &f)
 {
     auswahlaufheben();
-    speicher.beschaeftigt = 1;
     double dateimassstab = 0.0;
-    const bool gelesen = meldewege().makro->symboleinlesen(pfad, dateimassstab);
-    speicher.beschaeftigt = 0;
+    bool gelesen = false;
+    {
+        const Leihgabe beschaeftigt(speicher.beschaeftigt, uint8_t(1));
+        gelesen = meldewege().makro->symboleinlesen(pfad, dateimassstab);
+    }
     if (!gelesen)
         return false;
     // The reader opened an undo step of its own: what the run creates later

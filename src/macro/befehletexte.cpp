@@ -18,6 +18,7 @@
 #include "macro/makrostapel.h"
 #include "macro/makrowerte.h"
 #include "macro/makrozeichnung.h"
+#include "platform/leihgabe.h"
 #include "platform/ordner.h"
 #include "platform/runden.h"
 #include "platform/schriftmass.h"
@@ -29,9 +30,10 @@ void makrogruppeschliessen()
         return;
     global.neuergruppenname = z.makrogruppenname;
     auswahlauswerten();
-    global.gruppeohneauswahl = 1;
-    auswahlgruppieren();
-    global.gruppeohneauswahl = 0;
+    {
+        const Leihgabe ohneauswahl(global.gruppeohneauswahl, uint8_t(1));
+        auswahlgruppieren();
+    }
     auswahlaufheben();
     z.makrogruppeoffen = 0;
     z.makrogruppebegonnen = 0;

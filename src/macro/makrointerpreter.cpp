@@ -24,6 +24,7 @@
 #include "macro/makrowarten.h"
 #include "macro/makrowerte.h"
 #include "macro/makrozeichnung.h"
+#include "platform/leihgabe.h"
 #include "platform/meldung.h"
 #include "platform/systemfarben.h"
 #include "platform/uhr.h"
@@ -865,9 +866,10 @@ void makrolaufstarten(const QString &quelltext)
     TMakrolauf &l = makrolauf;
     auswahlaufheben();
     l.zufall.seed(uint32_t(QDateTime::currentMSecsSinceEpoch()));
-    const int8_t auswahlfarbe = global.markierungsfarbe;
-    global.makrolaeuft = 1;
-    global.markierungsfarbe = 3;
+    // The run is on until it ends or waits, however it leaves; what it
+    // selects is not coloured meanwhile.
+    const Leihgabe laeuft(global.makrolaeuft, uint8_t(1));
+    const Leihgabe auswahlfarbe(global.markierungsfarbe, int8_t(3));
     if (makrowarten.makrowartet == 1) {
         try {
             interpreter();
@@ -924,8 +926,6 @@ void makrolaufstarten(const QString &quelltext)
         }
         l.laufzeit = double(laufzeitms() - beginn) / 1000.0;
     }
-    global.markierungsfarbe = auswahlfarbe;
-    global.makrolaeuft = 0;
 }
 
 bool makroaktiv()

@@ -10,6 +10,7 @@
 #include "kernel/konstruktion/geometrie.h"
 #include "kernel/speicher/attributzugriff.h"
 #include "kernel/speicher/global.h"
+#include "platform/leihgabe.h"
 #include "platform/leinwand.h"
 #include "platform/schriftmass.h"
 #include "platform/zahlen.h"
@@ -31,11 +32,8 @@ QString massfigurtext(int64_t f, bool nurdezimal)
     const TMassvorgaben &v = massvorgaben;
     if (!nurdezimal && global.einheit >= 5 && v.massdezimalenglisch != 1) {
         // The imperial formatter reads its fineness from the loaded dimension.
-        const uint8_t alt = massstatus.nachkommastellen;
-        massstatus.nachkommastellen = v.massnachkommastellen;
-        QString text = laengeformatieren(f);
-        massstatus.nachkommastellen = alt;
-        return text;
+        const Leihgabe fein(massstatus.nachkommastellen, v.massnachkommastellen);
+        return laengeformatieren(f);
     }
     const int d = v.massnachkommastellen;
     if (d <= 3) {

@@ -11,6 +11,7 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/systemtexte.h"
 #include "kernel/speicher/undo.h"
+#include "platform/leihgabe.h"
 #include "platform/meldung.h"
 #include "platform/runden.h"
 #include "raster/bildfilter.h"
@@ -311,9 +312,8 @@ void bildvektorisieren()
                         strichbildscannen(objekt.bild, &vorgang);
                     } else {
                         meldewege().fortschritt->objektzaehlersetzen(systemtexte.vektorenerzeugen);
-                        const uint32_t farbe = global.farbe;
+                        const Leihgabe farbe(global.farbe);
                         farbbildscannen(objekt.bild, &vorgang);
-                        global.farbe = farbe;
                     }
                     vektorlisteuebertragen(vorgang, bild);
                 } catch (const std::bad_alloc &) {

@@ -20,6 +20,7 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/raumindex.h"
 #include "kernel/speicher/vorholen.h"
+#include "platform/leihgabe.h"
 #include "platform/leinwand.h"
 #include "platform/leinwandbild.h"
 #include "platform/runden.h"
@@ -427,9 +428,8 @@ void polygonmalen(const Lauf &lauf, int32_t position)
             if (auslassen[k])
                 continue;
             // The line painter consumes the two-colour flag: every segment gets it.
-            const uint8_t zweifarbig = objektfarben.ausgabezweifarbig;
+            const Leihgabe zweifarbig(objektfarben.ausgabezweifarbig);
             linieausgeben(lauf.leinwand, stift, x[k], y[k], x[k + 1], y[k + 1], stil, farbe);
-            objektfarben.ausgabezweifarbig = zweifarbig;
         }
         if ((anfang != 0 || ende != 0) && !markerpunktmarke(anfang) && x.size() >= 2) {
             const size_t l = x.size() - 1;
@@ -552,20 +552,12 @@ void verlaufmalen(const Lauf &lauf, int32_t position)
 // The unit settings a dimension's layer may switch, put back afterwards.
 struct Einheitstand
 {
-    uint8_t einheit = global.einheit;
-    QString einheitenname = global.einheitenname;
-    double einheitenfaktor = global.einheitenfaktor;
-    uint8_t nachkommastellen = massstatus.nachkommastellen;
-    uint8_t einheitanzeigen = massstatus.einheitanzeigen;
-    ~Einheitstand()
-    {
-        global.einheit = einheit;
-        global.einheitenname = einheitenname;
-        global.einheitenfaktor = einheitenfaktor;
-        massstatus.nachkommastellen = nachkommastellen;
-        massstatus.einheitanzeigen = einheitanzeigen;
-        bemassung.planteileinheitaktiv = 0;
-    }
+    Leihgabe<uint8_t> einheit{global.einheit};
+    Leihgabe<QString> einheitenname{global.einheitenname};
+    Leihgabe<double> einheitenfaktor{global.einheitenfaktor};
+    Leihgabe<uint8_t> nachkommastellen{massstatus.nachkommastellen};
+    Leihgabe<uint8_t> einheitanzeigen{massstatus.einheitanzeigen};
+    ~Einheitstand() { bemassung.planteileinheitaktiv = 0; }
 };
 
 // The layer's packed unit byte: 128 shows the unit name, 64/32/16 give three,

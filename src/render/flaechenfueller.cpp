@@ -13,6 +13,7 @@
 #include "kernel/speicher/geometriezugriff.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "platform/leihgabe.h"
 #include "platform/leinwand.h"
 #include "platform/leinwandbild.h"
 #include "platform/runden.h"
@@ -329,15 +330,13 @@ void schraffieren(Leinwand &leinwand, std::span<const QPoint> punkte, int32_t an
     }
     if (!schraffurzeigen())
         return;
-    const int8_t stift = global.stift;
-    const int16_t linienstil = global.linienstil;
+    const Leihgabe stift(global.stift);
+    const Leihgabe linienstil(global.linienstil);
     try {
         schraffurlinienmalen(leinwand, punkte, anzahl, farbe, name, rand, randfarbe, w, transparenz, exportlaeuft);
     } catch (...) {
         // A failure while hatching ends the hatch quietly.
     }
-    global.stift = stift;
-    global.linienstil = linienstil;
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "platform/leihgabe.h"
 #include "platform/leinwand.h"
 #include "platform/runden.h"
 #include "platform/uhr.h"
@@ -270,7 +271,7 @@ void freihandliniezeichnen(Leinwand &leinwand, int8_t stift, double x1, double y
     // keeps its points.
     struct Sicherung
     {
-        int32_t anzahl = speicher.punktanzahl;
+        Leihgabe<int32_t> anzahl{speicher.punktanzahl};
         int32_t gesichert = std::clamp(speicher.punktanzahl, 0, gesichertepunkte);
         std::array<double, gesichertepunkte + 1> x{}, y{};
         Sicherung()
@@ -282,7 +283,6 @@ void freihandliniezeichnen(Leinwand &leinwand, int8_t stift, double x1, double y
         }
         ~Sicherung()
         {
-            speicher.punktanzahl = anzahl;
             for (int32_t i = 1; i <= gesichert; ++i)
                 punktsetzen(i, x[size_t(i)], y[size_t(i)]);
         }

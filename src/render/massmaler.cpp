@@ -10,6 +10,7 @@
 #include "kernel/konstruktion/geometrie.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektfarben.h"
+#include "platform/leihgabe.h"
 #include "platform/runden.h"
 #include "platform/steuerelemente/zahlfeldauswertung.h"
 #include "platform/zahlen.h"
@@ -144,13 +145,8 @@ float richtung(QPointF a, QPointF b)
 // Restores the unit the centimetre formats switch to, on every way out.
 struct Einheitsicherung
 {
-    uint8_t einheit = global.einheit;
-    double faktor = global.einheitenfaktor;
-    ~Einheitsicherung()
-    {
-        global.einheit = einheit;
-        global.einheitenfaktor = faktor;
-    }
+    Leihgabe<uint8_t> einheit{global.einheit};
+    Leihgabe<double> faktor{global.einheitenfaktor};
 };
 
 // A failure ends the painting of the dimension where it happened.

@@ -2,6 +2,7 @@
 
 #include "kernel/auswahl/darstellbarkeit.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "platform/leihgabe.h"
 #include "platform/leinwand.h"
 #include "platform/runden.h"
 #include "render/flaechenfueller.h"
@@ -31,20 +32,15 @@ void schraffurbildzeichnen(Leinwand &leinwand, const QRect &rechteck, const QStr
 {
     const int32_t rechts = rechteck.left() + rechteck.width(), unten = rechteck.top() + rechteck.height();
     const Vorschaurechteck polygon(rechteck.left(), rechteck.top(), rechts, unten);
-    const int32_t breite = darstellbarkeit.bildbreite, hoehe = darstellbarkeit.bildhoehe;
-    const uint8_t vorschau = linienmaler.schraffurvorschau;
-    darstellbarkeit.bildbreite = flaeche.width();
-    darstellbarkeit.bildhoehe = flaeche.height();
-    linienmaler.schraffurvorschau = 1;
+    const Leihgabe breite(darstellbarkeit.bildbreite, flaeche.width());
+    const Leihgabe hoehe(darstellbarkeit.bildhoehe, flaeche.height());
+    const Leihgabe vorschau(linienmaler.schraffurvorschau, uint8_t(1));
     // A list shows the files as they are now, not as a render read them.
     schraffurenvergessen();
     leinwand.clipregionsetzen(Leinwandregion::rechteck(rechteck.left(), rechteck.top(), rechts, unten));
     flaechefuellen(leinwand, 5, 0, -1, 0x000000, vollname, 0, 0, 0);
     leinwand.clipentfernen();
     schraffurenvergessen();
-    linienmaler.schraffurvorschau = vorschau;
-    darstellbarkeit.bildbreite = breite;
-    darstellbarkeit.bildhoehe = hoehe;
 }
 
 QSize texturbildgroesse(QSize bild, int hoehe)

@@ -11,6 +11,7 @@
 #include "geometrie/winkel.h"
 #include "kernel/bearbeitung/fliesstext.h"
 #include "kernel/speicher/global.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/projektdatentabelle.h"
 #include "platform/runden.h"
@@ -24,10 +25,6 @@ static const Zustandsanmeldung textmaleranmeldung(textmaler);
 
 namespace {
 
-// Installed by the files layer; kept apart from the state, which a reset
-// renews.
-Projektdatenquelle projektdatenquelle = nullptr;
-
 // The remark field of the drawing-information dialog: 297 pixels wide, 8-point
 // "MS Sans Serif" (11 pixels at 96 dots per inch).
 constexpr int32_t bemerkungsbreite = 297;
@@ -37,12 +34,11 @@ const Leinwandschrift &bemerkungsschrift()
     return schrift;
 }
 
+// The value of a row for the text being drawn: its layer, sub-layer and anchor.
 QString zeilenwert(int zeile)
 {
-    if (projektdatenquelle)
-        return projektdatenquelle(zeile, bildaufbau.textplanteil, bildaufbau.textfolie, bildaufbau.textpositionx,
-                                  bildaufbau.textpositiony);
-    return projektdatentabelle.zelle(zeile, 1);
+    return meldewege().textvariablen->textvariablenwert(zeile, bildaufbau.textplanteil, bildaufbau.textfolie,
+                                                        bildaufbau.textpositionx, bildaufbau.textpositiony);
 }
 
 // The style string lengthened by its own first character to 'laenge'
@@ -183,11 +179,6 @@ struct Textlauf
 };
 
 } // namespace
-
-Projektdatenquelle projektdatenquellesetzen(Projektdatenquelle quelle)
-{
-    return std::exchange(projektdatenquelle, quelle);
-}
 
 void schriftdatenfuellen(int32_t hoehe, int32_t breite, const QString &name, uint8_t durchgestrichen,
                          uint8_t unterstrichen, uint8_t kursiv, uint8_t fett, int32_t neigung)

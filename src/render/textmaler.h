@@ -101,10 +101,3 @@ void textvariablenaufloesen(uint8_t &zeilenanzahl, bool werte);
 // line count of a text is a byte).
 QStringList bemerkungszeilen(const QString &bemerkung);
 
-// The value of a drawing-information row as texts show it, for the text's
-// layer, sub-layer and anchor (drawing units). The files layer works out the
-// computed rows and installs its routine here; without one every row shows
-// its stored value.
-using Projektdatenquelle = QString (*)(int zeile, uint8_t planteil, uint8_t folie, double x, double y);
-// Installs a routine and returns the one it replaces.
-Projektdatenquelle projektdatenquellesetzen(Projektdatenquelle quelle);

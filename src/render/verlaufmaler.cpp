@@ -11,6 +11,7 @@
 
 #include "geometrie/punkt.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "platform/leihgabe.h"
 #include "platform/leinwand.h"
 #include "platform/runden.h"
 #include "platform/systemfarben.h"
@@ -283,8 +284,7 @@ void splineverlaufzeichnen(Leinwand &leinwand, uint16_t anzahl, uint32_t farbe1,
                                    (mitte.y - ecken[size_t(i - 1)].y) / baender};
     }
     // A rubber-band mode would draw the curve unfilled.
-    const uint8_t vorschau = kurvenmaler.vorschaumodus;
-    kurvenmaler.vorschaumodus = 0;
+    const Leihgabe vorschau(kurvenmaler.vorschaumodus, uint8_t(0));
     farben.beginnen(baender);
     for (int32_t k = 0; k < baender; ++k) {
         for (int32_t i = 1; i <= umriss; ++i) {
@@ -298,7 +298,6 @@ void splineverlaufzeichnen(Leinwand &leinwand, uint16_t anzahl, uint32_t farbe1,
         kurvezeichnen(&leinwand, umriss, 3, 0, -1, farbe, QString(), 0, 0, 0, 0);
         farben.weiter();
     }
-    kurvenmaler.vorschaumodus = vorschau;
 }
 
 void radialverlaufzeichnen(Leinwand &leinwand, uint16_t anzahl, uint32_t farbe1, uint32_t farbe2)

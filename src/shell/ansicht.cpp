@@ -13,6 +13,7 @@
 #include <limits>
 #include <vector>
 
+#include "platform/leihgabe.h"
 #include "raster/bildwerkzeuge.h"
 #include "files/zeichenhilfeneinstellungen.h"
 #include "kernel/auswahl/auswahl.h"
@@ -411,45 +412,40 @@ void TFenster::ausdehnungeinpassen(bool aktiveebene)
     double x2 = double(global.blattx) + global.blattbreite + 10.0;
     double y2 = double(global.blatty) + global.blatthoehe + 10.0;
     if (speicher.objektanzahl > 0) {
-        const uint8_t rahmen = global.rahmensichtbar, marken = global.markensichtbar;
-        const int32_t anzahl = global.auswahlelementanzahl, gewaehlt = global.gewaehltesobjekt;
-        const int32_t bild = global.gewaehltesbild;
-        const double kasten[] = {global.auswahlxmin, global.auswahlymin, global.auswahlxmax, global.auswahlymax};
-
-        auswahlmerken();
-        for (int32_t i = 1; i <= speicher.objektanzahl; ++i)
-            speicher.objektmarkiert[i] = 0;
-        speicher.auswahlvorhanden = 0;
-        if (aktiveebene) {
-            planteilauswaehlen(global.aktiverplanteil, true);
-        } else {
+        // The extents are measured by selecting: the selection, its box and
+        // its marks come back.
+        const Leihgabe rahmen(global.rahmensichtbar), marken(global.markensichtbar);
+        const Leihgabe anzahl(global.auswahlelementanzahl), gewaehlt(global.gewaehltesobjekt);
+        const Leihgabe bild(global.gewaehltesbild);
+        {
+            const Leihgabe xmin(global.auswahlxmin), ymin(global.auswahlymin);
+            const Leihgabe xmax(global.auswahlxmax), ymax(global.auswahlymax);
+            auswahlmerken();
             for (int32_t i = 1; i <= speicher.objektanzahl; ++i)
-                if (eintraglebt(i)) {
-                    speicher.objektmarkiert[i] = 1;
-                    speicher.auswahlvorhanden = 1;
-                }
+                speicher.objektmarkiert[i] = 0;
+            speicher.auswahlvorhanden = 0;
+            if (aktiveebene) {
+                planteilauswaehlen(global.aktiverplanteil, true);
+            } else {
+                for (int32_t i = 1; i <= speicher.objektanzahl; ++i)
+                    if (eintraglebt(i)) {
+                        speicher.objektmarkiert[i] = 1;
+                        speicher.auswahlvorhanden = 1;
+                    }
+            }
+            global.hilfslinienungeschnitten = 1;
+            markergrenzenermitteln();
+            global.hilfslinienungeschnitten = 0;
+            if (speicher.auswahlvorhanden) {
+                x1 = global.auswahlxmin - 10.0;
+                y1 = global.auswahlymin - 10.0;
+                x2 = global.auswahlxmax + 10.0;
+                y2 = global.auswahlymax + 10.0;
+            }
+            auswahlwiederherstellen();
         }
-        global.hilfslinienungeschnitten = 1;
-        markergrenzenermitteln();
-        global.hilfslinienungeschnitten = 0;
-        if (speicher.auswahlvorhanden) {
-            x1 = global.auswahlxmin - 10.0;
-            y1 = global.auswahlymin - 10.0;
-            x2 = global.auswahlxmax + 10.0;
-            y2 = global.auswahlymax + 10.0;
-        }
-        auswahlwiederherstellen();
-        global.auswahlxmin = kasten[0];
-        global.auswahlymin = kasten[1];
-        global.auswahlxmax = kasten[2];
-        global.auswahlymax = kasten[3];
-        if (marken == 0)
+        if (marken.vorher() == 0)
             auswahlauswerten();
-        global.rahmensichtbar = rahmen;
-        global.markensichtbar = marken;
-        global.auswahlelementanzahl = anzahl;
-        global.gewaehltesobjekt = gewaehlt;
-        global.gewaehltesbild = bild;
     }
     ausschnitteinpassen(x1, y1, x2, y2);
     mitnahme.zurueck();
@@ -545,11 +541,11 @@ void rollbalkengeaendert(TFenster &fenster, bool xachse)
 {
     const bool w310 = global.funktion == 310;
     const Werkzeug310 gemerkt310 = Werkzeug310::merken();
-    const int32_t punktanzahl = speicher.punktanzahl;
+    const Leihgabe punktanzahl(speicher.punktanzahl);
     int32_t &ursprung = xachse ? speicher.ursprungx : speicher.ursprungy;
     const int32_t altpixel = ganz32(ursprung / global.zoomfaktor);
     achseumrechnen(xachse, true);
-    const float startwinkel = global.startwinkel, endwinkel = global.endwinkel;
+    const Leihgabe startwinkel(global.startwinkel), endwinkel(global.endwinkel);
 
     const TRollbalken &balken = xachse ? *fenster.hscrollbar : *fenster.vscrollbar;
     const double sicht =
@@ -564,9 +560,6 @@ void rollbalkengeaendert(TFenster &fenster, bool xachse)
         freieansicht(fenster);
         rollneuzeichnen(fenster, xachse, altpixel);
     }
-    speicher.punktanzahl = punktanzahl;
-    global.startwinkel = startwinkel;
-    global.endwinkel = endwinkel;
     if (w310)
         gemerkt310.zurueck();
 }

@@ -22,6 +22,7 @@
 #include "layers/eingabefenster.h"
 #include "layers/gruppenauswahl.h"
 #include "platform/formlauf.h"
+#include "platform/leihgabe.h"
 #include "platform/zahlen.h"
 #include "shell/auswahlrahmen.h"
 #include "shell/fenster.h"
@@ -40,10 +41,8 @@ constexpr uint16_t eigenschaftswerkzeug = 143;
 // switch keeps a selection made for the running tool.
 void pfeilwaehlen(TFenster &f)
 {
-    const uint8_t vorher = global.auswahlaktiv;
-    global.auswahlaktiv = 1;
+    const Leihgabe auswahlaktiv(global.auswahlaktiv, uint8_t(1));
     f.pfeilaktiv();
-    global.auswahlaktiv = vorher;
 }
 
 void neuzeichnen(TFenster &f)
@@ -77,15 +76,8 @@ void auswahlzeigen(TFenster &f)
 // test expects of the selection by kind and property.
 template <class Routine> void alseigenschaftssuche(Routine routine)
 {
-    const uint16_t vorher = global.funktion;
-    global.funktion = eigenschaftswerkzeug;
-    try {
-        routine();
-    } catch (...) {
-        global.funktion = vorher;
-        throw;
-    }
-    global.funktion = vorher;
+    const Leihgabe funktion(global.funktion, eigenschaftswerkzeug);
+    routine();
 }
 
 // Select by kind or by the current attribute: the old marks go, the entry's
@@ -193,13 +185,9 @@ QString beschriftung(const Artzeile &zeile, Auswahlfamilie familie)
 // picker's last answer was.
 void gruppenauswaehlen(const QStringList &name)
 {
-    const uint8_t bestaetigt = auswahlzustand.gruppenwahlbestaetigt;
-    const uint8_t einzeln = auswahlzustand.gruppenwahleinzeln;
-    auswahlzustand.gruppenwahlbestaetigt = 1;
-    auswahlzustand.gruppenwahleinzeln = 0;
+    const Leihgabe bestaetigt(auswahlzustand.gruppenwahlbestaetigt, uint8_t(1));
+    const Leihgabe einzeln(auswahlzustand.gruppenwahleinzeln, uint8_t(0));
     gruppennameauswaehlen(name);
-    auswahlzustand.gruppenwahlbestaetigt = bestaetigt;
-    auswahlzustand.gruppenwahleinzeln = einzeln;
 }
 
 // "Löschen aller sichtbaren": the kind is selected alone and deleted in one

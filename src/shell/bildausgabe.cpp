@@ -21,6 +21,7 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/dateiwahl.h"
 #include "platform/gifschreiber.h"
+#include "platform/leihgabe.h"
 #include "platform/leinwandbild.h"
 #include "platform/leinwandmaler.h"
 #include "platform/meldung.h"
@@ -44,22 +45,10 @@ const QString speichermeldung = QStringLiteral(
     "Bitmapgröße.");
 
 // Zoom and origin are put back however the rendering ends.
-class Ansichtssicherung
+struct Ansichtssicherung
 {
-public:
-    Ansichtssicherung() : zoom_(global.zoomfaktor), x_(speicher.ursprungx), y_(speicher.ursprungy) {}
-    ~Ansichtssicherung()
-    {
-        global.zoomfaktor = zoom_;
-        speicher.ursprungx = x_;
-        speicher.ursprungy = y_;
-    }
-    Ansichtssicherung(const Ansichtssicherung &) = delete;
-    Ansichtssicherung &operator=(const Ansichtssicherung &) = delete;
-
-private:
-    double zoom_;
-    int32_t x_, y_;
+    Leihgabe<double> zoom{global.zoomfaktor};
+    Leihgabe<int32_t> x{speicher.ursprungx}, y{speicher.ursprungy};
 };
 
 QByteArray qtkodieren(const QImage &bild, const char *format, int qualitaet = -1)
@@ -143,15 +132,13 @@ void ansichtsbilderzeugen()
     if (speicher.objektanzahl <= 0)
         return;
     // Rendered as a finished drawing, never as a tool's preview.
-    const uint8_t vorschaumodus = kurvenmaler.vorschaumodus;
-    kurvenmaler.vorschaumodus = 0;
+    const Leihgabe vorschaumodus(kurvenmaler.vorschaumodus, uint8_t(0));
     Leinwandbild leinwand(&bild);
     // The clip region is set only within the 16-bit device range.
     const bool klein = bild.width() <= 32766 && bild.height() <= 32766;
     bildaufbauen(leinwand, Zeichenziel::multibild, 1, speicher.objektanzahl, speicher.ursprungx, speicher.ursprungy,
                  bild.width(), bild.height(), 0, 0, klein ? bild.width() : 32766, klein ? bild.height() : 32766,
                  global.zoomfaktor, global.massstab);
-    kurvenmaler.vorschaumodus = vorschaumodus;
 }
 
 void bildmassstabsetzen(int32_t w, int32_t h, int32_t flaechebreite, int32_t flaechehoehe)
@@ -334,18 +321,14 @@ const QLatin1String exportendungen[] = {QLatin1String("DXF"), QLatin1String("WMF
 
 QByteArray blattsvgerzeugen()
 {
-    const uint8_t vorher = darstellbarkeit.metafileexportlaeuft;
-    darstellbarkeit.metafileexportlaeuft = 1;
-    const QByteArray svg =
-        bereichsvgerzeugen(global.blattx, global.blatty, global.blattbreite, global.blatthoehe, QStringLiteral("Zeichnung"));
-    darstellbarkeit.metafileexportlaeuft = vorher;
-    return svg;
+    const Leihgabe exportlaeuft(darstellbarkeit.metafileexportlaeuft, uint8_t(1));
+    return bereichsvgerzeugen(global.blattx, global.blatty, global.blattbreite, global.blatthoehe,
+                              QStringLiteral("Zeichnung"));
 }
 
 void exportschreiben(TFenster &fenster, int filterindex, const QString &titel)
 {
     const Bildbeschaeftigt beschaeftigt;
-    const QString eigenername = plandatei.speicherdateiname;
     Dateiwahl wahl;
     wahl.titel = titel.isEmpty() ? QStringLiteral("Zeichnung exportieren") : titel;
     wahl.filter = QString::fromLatin1(exportfilter);
@@ -399,15 +382,15 @@ void exportschreiben(TFenster &fenster, int filterindex, const QString &titel)
         // that closing still asks to save unsaved work. (The plan writer
         // reports a failure itself.)
         const TDateizustand vorher = dateizustand;
-        const uint8_t geaendert = speicher.geaendert;
-        plandatei.speicherdateiname = name;
-        zeichnungspeichern();
-        plandatei.speicherdateiname = eigenername;
+        {
+            const Leihgabe eigenername(plandatei.speicherdateiname, name);
+            const Leihgabe geaendert(speicher.geaendert);
+            zeichnungspeichern();
+        }
         dateizustand.fenstertitel = vorher.fenstertitel;
         dateizustand.oeffnendateiname = vorher.oeffnendateiname;
         dateizustand.sichern1 = vorher.sichern1;
         dateizustand.oeffnenfilterindex = vorher.oeffnenfilterindex;
-        speicher.geaendert = geaendert;
         fenster.wartecursor(false);
     }
 }

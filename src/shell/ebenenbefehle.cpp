@@ -33,6 +33,7 @@
 #include "kernel/speicher/undo.h"
 #include "layers/ebenenloeschen.h"
 #include "platform/formlauf.h"
+#include "platform/leihgabe.h"
 #include "platform/meldung.h"
 #include "platform/runden.h"
 #include "kernel/auswahl/darstellbarkeit.h"
@@ -476,10 +477,10 @@ void folieaktivierenKlick(TFenster &f, uint8_t n)
         if (antwort == KnopfJa) {
             if (speicher.auswahlvorhanden == 1) {
                 undokopieanlegen();
-                const uint8_t vorher = g.infodialogaktiv;
-                g.infodialogaktiv = 1; // the snapshot is taken here
-                foliezuweisen();
-                g.infodialogaktiv = vorher;
+                {
+                    const Leihgabe info(g.infodialogaktiv, uint8_t(1)); // the snapshot is taken here
+                    foliezuweisen();
+                }
                 speicher.geaendert = 1;
             }
         } else {
@@ -566,10 +567,10 @@ void ebeneverschiebenwaehlen(TFenster &f, bool folie)
         f.rahmenzeichnen();
     }
     f.bereichsfunktionen_inaktiv();
-    const uint8_t vorher = g.auswahlaktiv;
-    g.auswahlaktiv = 1; // the arrow keeps the selection just made
-    f.pfeilaktiv();
-    g.auswahlaktiv = vorher;
+    {
+        const Leihgabe auswahlaktiv(g.auswahlaktiv, uint8_t(1)); // the arrow keeps the selection just made
+        f.pfeilaktiv();
+    }
     meldewege().listen->eingabepanelbeschriften();
 }
 

@@ -25,6 +25,7 @@
 #include "kernel/speicher/undo.h"
 #include "kernel/speicher/zeichenhilfen.h"
 #include "platform/dateiwahl.h"
+#include "platform/leihgabe.h"
 #include "platform/leinwand.h"
 #include "platform/standarddialoge.h"
 #include "platform/systemfarben.h"
@@ -434,10 +435,8 @@ void farbenzuweisen(TFenster &f, bool primaer, bool sekundaer, bool auspalette)
     if (primaer) {
         // The field's colour, which in the text, dimension and guide-line
         // groups is not farbe.
-        const uint32_t farbe = global.farbe;
-        global.farbe = p;
+        const Leihgabe farbe(global.farbe, p);
         farbezuweisen();
-        global.farbe = farbe;
     }
     verlauffarbenzuweisen(primaer ? int32_t(p & 0xFFFFFF) : -1, sekundaer ? int32_t(s & 0xFFFFFF) : -1);
     if (sekundaer) {

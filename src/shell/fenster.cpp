@@ -26,6 +26,7 @@
 #include "files/einstellungsdatei.h"
 #include "files/pfadeinstellungen.h"
 #include "files/plandatei.h"
+#include "files/projektdaten.h"
 #include "files/projektoptionen.h"
 #include "files/registrierung.h"
 #include "files/speicherung.h"
@@ -333,6 +334,8 @@ void TFenster::anmelden()
     meldewege().makro = makrooberflaeche_;
     // Freehand line styles drawn by tools before the first render.
     freihandmalereinrichten();
+    // Texts show the computed rows of the drawing information.
+    projektdatenwerteeinrichten();
     zeitgeberstarten();
 }
 

@@ -12,6 +12,7 @@
 #include "kernel/speicher/notsicherung.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/hilfe.h"
+#include "platform/leihgabe.h"
 #include "platform/meldung.h"
 #include "shell/dateien/dateizustand.h"
 #include "files/einstellungsdatei.h"
@@ -192,9 +193,10 @@ void TFenster::Reset1Click()
     statusanzeige->setText(QStringLiteral("Das Programm wird neu gestartet..."));
     // A redraw inside the wait must not re-enable the settings save that a
     // restored configuration switched off.
-    const uint8_t speicherbereit = einstellungsdatei.einstellungenbereit;
-    pause(1);
-    einstellungsdatei.einstellungenbereit = speicherbereit;
+    {
+        const Leihgabe speicherbereit(einstellungsdatei.einstellungenbereit);
+        pause(1);
+    }
     // A drawing that could not be saved stops the restart, so nothing is lost.
     if (speicher.geaendert && !speichern(*this)) {
         statusanzeige->clear();

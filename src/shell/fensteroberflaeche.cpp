@@ -40,6 +40,7 @@
 #include "shell/fenster.h"
 #include "shell/flaechenfuellung.h"
 #include "shell/flaechenzustand.h"
+#include "shell/importbefehle.h"
 #include "shell/konstrdienste.h"
 #include "shell/koordinateneingabe.h"
 #include "shell/linienstildialog.h"
@@ -641,6 +642,11 @@ void Fensteroberflaeche::schraffurfehlerzeigen(const QString &beschriftung, cons
 bool Fensteroberflaeche::werteabfragen(const Werteabfrage &frage, double &wert)
 {
     return abstandabfragen(fenster_, frage, wert);
+}
+
+int Fensteroberflaeche::blattwaehlen(const QStringList &namen)
+{
+    return cadblattfragen(*fenster_, namen);
 }
 
 void Fensteroberflaeche::druckformatabgleichen()

@@ -30,6 +30,7 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
 #include "macro/makrowarten.h"
+#include "platform/leihgabe.h"
 #include "platform/leinwand.h"
 #include "platform/steuerelemente/rollbalken.h"
 #include "platform/runden.h"
@@ -353,10 +354,8 @@ void TFenster::flaechenklick(Qt::MouseButton knopf, int32_t x, int32_t y)
         // the moves after a view change notwithstanding.
         if ((x != flaeche.werkzeugmausx || y != flaeche.werkzeugmausy) && eingabe.mausbewegungsperre == 0 &&
             objektfarben.druckenlaeuft == 0 && druckauftrag.druckjoblaeuft == 0) {
-            const uint8_t mausstopp = global.mausstopp;
-            global.mausstopp = 0;
+            const Leihgabe mausstopp(global.mausstopp, uint8_t(0));
             werkzeugbewegen(x, y);
-            global.mausstopp = mausstopp;
         }
         // Colour and property picking and the pixel fill keep the cursor of
         // the last move; the colour pick leaves the crosshair off.
@@ -676,10 +675,9 @@ void TFenster::freihandbeenden(int32_t x, int32_t y)
         leinwand.liniezu(x, y);
     }
     if (n > 1) {
-        const int16_t linienstil = global.linienstil;
-        const int8_t stift = global.stift;
         const bool flaechenstrich = global.funktion == 41;
-        global.linienstil = flaechenstrich ? -1 : 1;
+        const Leihgabe linienstil(global.linienstil, int16_t(flaechenstrich ? -1 : 1));
+        const Leihgabe stift(global.stift);
         undoschrittanlegen();
         const QString glaetten = flaechenstrich ? QStringLiteral("CheckBox33") : QStringLiteral("CheckBox32");
         const auto *knopf = komponente<QAbstractButton>(glaetten);
@@ -703,8 +701,6 @@ void TFenster::freihandbeenden(int32_t x, int32_t y)
         erstellschrittsetzen(eintrag, speicher.undoschritt);
         tauschschrittsetzen(eintrag, 0);
         objektzeichnen(eintrag, 1);
-        global.linienstil = linienstil;
-        global.stift = stift;
     }
     eingabe.freihandaktiv = 0;
 }

@@ -20,6 +20,7 @@
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
+#include "platform/leihgabe.h"
 #include "platform/leinwand.h"
 #include "platform/steuerelemente/fspinedit.h"
 #include "render/textmaler.h"
@@ -159,21 +160,20 @@ void hinweiserzeugen(float texthoehe)
         return;
     stempeln(text);
 
-    const int8_t stift = global.stift;
-    const int16_t stil = global.linienstil;
     const TStifteinstellungen &s = einstellungsdatei.stifteinstellungen;
-    global.stift = int8_t(s.hinweisstift);
-    global.linienstil = s.hinweisstil;
-    const int32_t leiter = linieerzeugen(farbe, 0, global.punkt1x, global.punkt1y, global.punkt2x, global.punkt2y, 0);
-    if (leiter != 0) {
-        pfeilesetzen(leiter, s.hinweispfeil, 0);
-        stempeln(leiter);
+    int32_t leiter = 0, regal = 0;
+    {
+        const Leihgabe stift(global.stift, int8_t(s.hinweisstift));
+        const Leihgabe stil(global.linienstil, s.hinweisstil);
+        leiter = linieerzeugen(farbe, 0, global.punkt1x, global.punkt1y, global.punkt2x, global.punkt2y, 0);
+        if (leiter != 0) {
+            pfeilesetzen(leiter, s.hinweispfeil, 0);
+            stempeln(leiter);
+        }
+        regal = linieerzeugen(farbe, 0, global.punkt2x, global.punkt2y, x3, global.punkt2y, 0);
+        if (regal != 0)
+            stempeln(regal);
     }
-    const int32_t regal = linieerzeugen(farbe, 0, global.punkt2x, global.punkt2y, x3, global.punkt2y, 0);
-    if (regal != 0)
-        stempeln(regal);
-    global.stift = stift;
-    global.linienstil = stil;
 
     for (int32_t eintrag : {text, leiter, regal})
         if (eintrag != 0)

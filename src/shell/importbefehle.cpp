@@ -138,6 +138,16 @@ QWidget *dwg2007dialoganlegen(TFenster &fenster)
     return new TDWG2007Dialog(&fenster);
 }
 
+int cadblattfragen(TFenster &f, const QStringList &namen)
+{
+    std::unique_ptr<TDWG2007Dialog> eigene;
+    TDWG2007Dialog &frage =
+        startform<TDWG2007Dialog>("DWG2007Dialog", eigene, [&f] { return new TDWG2007Dialog(&f); });
+    frage.blaetterzeigen(namen);
+    formausfuehren(frage);
+    return frage.cbLayouts->currentIndex();
+}
+
 void cadimportdatei(TFenster &f, const QString &dateiname)
 {
     if (speicher.dateioperation)
@@ -149,16 +159,7 @@ void cadimportdatei(TFenster &f, const QString &dateiname)
     speicher.beschaeftigt = 1;
     f.wartecursor(true);
     cadimport.stapelkonvertierung = 0;
-    cadimport.blattwahl = [&f](const QStringList &namen) {
-        std::unique_ptr<TDWG2007Dialog> eigene;
-        TDWG2007Dialog &frage =
-            startform<TDWG2007Dialog>("DWG2007Dialog", eigene, [&f] { return new TDWG2007Dialog(&f); });
-        frage.blaetterzeigen(namen);
-        formausfuehren(frage);
-        return frage.cbLayouts->currentIndex();
-    };
     const Cadergebnis ergebnis = cadimportieren(dateiname);
-    cadimport.blattwahl = nullptr;
     f.wartecursor(false);
     speicher.beschaeftigt = 0;
     global.importaktiv = 0;

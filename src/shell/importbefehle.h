@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 
 class Bildvorschau;
 class QWidget;
@@ -31,6 +32,9 @@ void Scannen1Click(TFenster &fenster);
 // The sheet question of a CAD file with several sheets ("DWG/DXF-Importieren"),
 // made once at start-up for the whole run.
 QWidget *dwg2007dialoganlegen(TFenster &fenster);
+// Asks it: the index of the sheet the user chose among the names (the first
+// one is chosen to start with).
+int cadblattfragen(TFenster &fenster, const QStringList &namen);
 
 // The CAD import of a file (also a file dropped onto the canvas): version
 // question, import, adjustment dialog, move onto the sheet.

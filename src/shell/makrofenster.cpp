@@ -17,6 +17,7 @@
 #include "macro/makrointerpreter.h"
 #include "measure/vermassung.h"
 #include "platform/formlauf.h"
+#include "platform/leihgabe.h"
 #include "platform/leinwandbild.h"
 #include "render/bildaufbau.h"
 #include "platform/zustandsanmeldung.h"
@@ -258,10 +259,8 @@ bool Makrooberflaeche::symbolmaskesetzen(const QString &symboldatei, const QStri
     if (index < 0)
         return false;
     formular.maskewaehlen(index);
-    global.nurmaskeschreiben = 1;
-    const bool geschrieben = formular.uebernehmen(fehler);
-    global.nurmaskeschreiben = 0;
-    return geschrieben;
+    const Leihgabe nurmaske(global.nurmaskeschreiben, uint8_t(1));
+    return formular.uebernehmen(fehler);
 }
 
 bool Makrooberflaeche::symbolinfosetzen(const QString &symboldatei, const QString &schluessel, const QString &wert,

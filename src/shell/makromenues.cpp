@@ -11,6 +11,7 @@
 #include "macro/makrointerpreter.h"
 #include "macro/makrolauf.h"
 #include "platform/dateiwahl.h"
+#include "platform/leihgabe.h"
 #include "platform/meldung.h"
 #include "platform/zustandsanmeldung.h"
 #include "shell/fenster.h"
@@ -132,7 +133,8 @@ void Makroausfhren1Click(TFenster &f)
 void AutostartMakros1Click(TFenster &f)
 {
     TPfadeinstellungen &p = pfadeinstellungen;
-    const QString ordner = makrolauf.makropfad;
+    // The chooser opens in the folder of the autostart macro.
+    const Leihgabe ordner(makrolauf.makropfad);
     QString name;
     if (!p.autostartmakro.isEmpty()) {
         makrolauf.makropfad = QFileInfo(p.autostartmakro).absolutePath() + QLatin1Char('/');
@@ -146,7 +148,6 @@ void AutostartMakros1Click(TFenster &f)
     } else {
         p.autostartmakro.clear();
     }
-    makrolauf.makropfad = ordner;
 }
 
 void autostartmenuefolgen(TFenster &f)

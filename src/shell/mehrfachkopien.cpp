@@ -17,6 +17,7 @@
 #include "kernel/speicher/undo.h"
 #include "layers/mehrfachkopiedialoge.h"
 #include "platform/formlauf.h"
+#include "platform/leihgabe.h"
 #include "platform/meldung.h"
 #include "platform/runden.h"
 #include "shell/fenster.h"
@@ -128,10 +129,10 @@ void kreiskopieren(TFenster &f, bool radial)
     if (global.markensichtbar == 1)
         speicher.auswahlvorhanden = 0;
     neuzeichnen(f);
-    const uint8_t auswahlaktiv = global.auswahlaktiv;
-    global.auswahlaktiv = 1; // the switch to the arrow tool keeps the sources selected
-    f.pfeilaktiv();
-    global.auswahlaktiv = auswahlaktiv;
+    {
+        const Leihgabe auswahlaktiv(global.auswahlaktiv, uint8_t(1)); // the arrow tool keeps the sources selected
+        f.pfeilaktiv();
+    }
     global.ersterpunkt = 1;
     global.zweiterpunkt = 0;
     global.funktion = 100;

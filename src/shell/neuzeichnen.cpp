@@ -28,6 +28,7 @@
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektfarben.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "platform/leihgabe.h"
 #include "platform/leinwandbild.h"
 #include "platform/runden.h"
 #include "platform/uhr.h"
@@ -402,8 +403,7 @@ void TFenster::Timer5Timer()
 {
     // Every drawing of the tick goes straight onto the surface; the back
     // buffer keeps the objects as they are.
-    const uint8_t schnellerrefresh = shell.schnellerrefresh;
-    shell.schnellerrefresh = 0;
+    const Leihgabe schnellerrefresh(shell.schnellerrefresh, uint8_t(0));
     flaeche.blinkphase = flaeche.blinkphase == 0 ? 1 : 0;
 
     const auto gewaehltezeichnen = [this] {
@@ -452,7 +452,6 @@ void TFenster::Timer5Timer()
         Timer5->stop();
         global.blinkenbeenden = 0;
     }
-    shell.schnellerrefresh = schnellerrefresh;
 }
 
 // --- Painting ------------------------------------------------------------------

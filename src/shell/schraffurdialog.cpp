@@ -28,6 +28,7 @@
 #include "platform/formlauf.h"
 #include "platform/hilfe.h"
 #include "platform/inidatei.h"
+#include "platform/leihgabe.h"
 #include "platform/leinwandbild.h"
 #include "platform/meldung.h"
 #include "platform/steuerelemente/fspinedit.h"
@@ -605,31 +606,18 @@ void schraffurvorschauzeichnen(Tschraffur_dlg &d, const TMBSchraffur &muster)
         maler.setPen(Qt::black);
         maler.drawRect(0, 0, w - 1, h - 1);
     }
-    // The renderer's state this drawing borrows, given back afterwards.
-    const double zoom = global.zoomfaktor;
-    const uint8_t stifte = global.stiftfarbenanzeigen;
-    const double bildmassstab = bildaufbau.bildmassstab, figurmassstab = bildaufbau.figurmassstab;
-    const int32_t breite = darstellbarkeit.bildbreite, hoehe = darstellbarkeit.bildhoehe;
-    const int32_t nurfamilie = schraffurraster.nurfamilie;
-    const Vorschaurechteck polygon(0, 0, w, h);
-    global.zoomfaktor = 0.125;
-    global.stiftfarbenanzeigen = 1;
-    bildaufbau.bildmassstab = 0.2;
-    bildaufbau.figurmassstab = d.planteilmassstab;
-    darstellbarkeit.bildbreite = w;
-    darstellbarkeit.bildhoehe = h;
-    schraffurraster.nurfamilie = d.Kombination->isChecked() ? 0 : d.familie;
     {
+        // The renderer's state this drawing borrows, given back afterwards.
+        const Leihgabe zoom(global.zoomfaktor, 0.125);
+        const Leihgabe stifte(global.stiftfarbenanzeigen, uint8_t(1));
+        const Leihgabe bildmassstab(bildaufbau.bildmassstab, 0.2);
+        const Leihgabe figurmassstab(bildaufbau.figurmassstab, d.planteilmassstab);
+        const Leihgabe breite(darstellbarkeit.bildbreite, w), hoehe(darstellbarkeit.bildhoehe, h);
+        const Leihgabe nurfamilie(schraffurraster.nurfamilie, d.Kombination->isChecked() ? 0 : d.familie);
+        const Vorschaurechteck polygon(0, 0, w, h);
         Leinwandbild leinwand(&bild);
         schraffurzeichnen(leinwand, muster, 0, 0, w, h, 5, 0x000000);
     }
-    schraffurraster.nurfamilie = nurfamilie;
-    darstellbarkeit.bildbreite = breite;
-    darstellbarkeit.bildhoehe = hoehe;
-    bildaufbau.bildmassstab = bildmassstab;
-    bildaufbau.figurmassstab = figurmassstab;
-    global.stiftfarbenanzeigen = stifte;
-    global.zoomfaktor = zoom;
     d.vorschau_paintbox->update();
 }
 

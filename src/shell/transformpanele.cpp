@@ -27,6 +27,7 @@
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
+#include "platform/leihgabe.h"
 #include "platform/meldung.h"
 #include "platform/runden.h"
 #include "platform/steuerelemente/fspinedit.h"
@@ -186,12 +187,8 @@ void vorschau(TFenster &f)
     double tx, ty;
     gedrehterversatz(tx, ty);
     if (nurrahmen == 1) {
-        const double x = global.verschiebungx, y = global.verschiebungy;
-        global.verschiebungx = tx;
-        global.verschiebungy = ty;
+        const Leihgabe x(global.verschiebungx, tx), y(global.verschiebungy, ty);
         transformrahmenzeichnen();
-        global.verschiebungx = x;
-        global.verschiebungy = y;
     } else {
         auswahlvorschauzeichnen(tx / global.zoomfaktor, ty / global.zoomfaktor);
     }

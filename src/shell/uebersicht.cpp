@@ -14,6 +14,7 @@
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "platform/leihgabe.h"
 #include "platform/leinwandbild.h"
 #include "platform/runden.h"
 #include "render/bildaufbau.h"
@@ -32,21 +33,6 @@ constexpr uint32_t rot = 0x0000FF;
 constexpr uint32_t gruen = 0x008000;
 constexpr uint32_t blau = 0xFF0000;
 constexpr uint32_t tuerkis = 0xFFFF00; // RGB (0, 255, 255)
-
-// Keeps global.zoomfaktor and puts it back when the scope ends, also when
-// the painting in between fails.
-class Zoomsicherung
-{
-public:
-    Zoomsicherung() : alt_(global.zoomfaktor) {}
-    ~Zoomsicherung() { global.zoomfaktor = alt_; }
-    Zoomsicherung(const Zoomsicherung &) = delete;
-    Zoomsicherung &operator=(const Zoomsicherung &) = delete;
-    double alt() const { return alt_; }
-
-private:
-    double alt_;
-};
 
 struct Bereich
 {
@@ -197,8 +183,9 @@ void TUebersicht::PaintBox1Paint()
     anordnen();
     try {
         {
-            const Zoomsicherung sicherung;
-            const double hauptzoom = sicherung.alt();
+            // The window's zoom comes back however the painting ends.
+            const Leihgabe hauptfensterzoom(global.zoomfaktor);
+            const double hauptzoom = hauptfensterzoom.vorher();
             bereichanpassen();
             global.zoomfaktor = zoom;
 
@@ -245,8 +232,7 @@ void TUebersicht::PaintBox1Paint()
 
 void TUebersicht::objektzeichnen(int32_t eintrag)
 {
-    const Zoomsicherung sicherung;
-    global.zoomfaktor = zoom;
+    const Leihgabe hauptfensterzoom(global.zoomfaktor, zoom);
     Leinwand &flaeche = PaintBox1->leinwand();
     flaeche.stiftfarbesetzen(0x000000);
     flaeche.pinselfarbesetzen(0xFFFFFF);

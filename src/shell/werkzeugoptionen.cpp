@@ -31,6 +31,7 @@
 #include "kernel/konstruktion/abrunden.h"
 #include "kernel/speicher/linienstilposition.h"
 #include "kernel/speicher/zeichenhilfen.h"
+#include "platform/leihgabe.h"
 #include "platform/runden.h"
 #include "platform/standarddialoge.h"
 #include "platform/systemfarben.h"
@@ -738,43 +739,41 @@ void ComboBox12Click(TFenster &f, int stift)
 {
     if (stift < 0)
         return;
-    const int8_t aktuell = global.stift;
-    const uint16_t funktion = global.funktion;
     // Pens from 128 on keep their record byte.
-    global.stift = static_cast<int8_t>(static_cast<uint8_t>(stift));
-    try {
-        if (global.rahmensichtbar == 1)
-            objektgrenzenermitteln();
-        global.funktion = stiftwahlwerkzeug;
-        stiftzuweisen();
-    } catch (const std::exception &) {
-        // The assignment keeps what it changed; the redraw shows it.
+    const Leihgabe aktuell(global.stift, static_cast<int8_t>(static_cast<uint8_t>(stift)));
+    {
+        const Leihgabe funktion(global.funktion);
+        try {
+            if (global.rahmensichtbar == 1)
+                objektgrenzenermitteln();
+            global.funktion = stiftwahlwerkzeug;
+            stiftzuweisen();
+        } catch (const std::exception &) {
+            // The assignment keeps what it changed; the redraw shows it.
+        }
     }
-    global.funktion = funktion;
     global.teilbild = 0;
     f.Figurzeichnen();
-    global.stift = aktuell;
 }
 
 void ComboBox13Change(TFenster &f, int index)
 {
     if (index < 0)
         return;
-    const int16_t aktuell = global.linienstil;
-    const uint16_t funktion = global.funktion;
-    global.linienstil = listenpositionzulinienstil(index);
-    try {
-        if (global.rahmensichtbar == 1)
-            objektgrenzenermitteln();
-        global.funktion = stiftwahlwerkzeug;
-        linienstilzuweisen();
-    } catch (const std::exception &) {
-        // The assignment keeps what it changed; the redraw shows it.
+    const Leihgabe aktuell(global.linienstil, listenpositionzulinienstil(index));
+    {
+        const Leihgabe funktion(global.funktion);
+        try {
+            if (global.rahmensichtbar == 1)
+                objektgrenzenermitteln();
+            global.funktion = stiftwahlwerkzeug;
+            linienstilzuweisen();
+        } catch (const std::exception &) {
+            // The assignment keeps what it changed; the redraw shows it.
+        }
     }
-    global.funktion = funktion;
     global.teilbild = 0;
     f.Figurzeichnen();
-    global.linienstil = aktuell;
 }
 
 void linienstillistefuellen(TFenster &f)

@@ -33,6 +33,7 @@
 #include "kernel/speicher/objektkopien.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
+#include "platform/leihgabe.h"
 #include "platform/leinwandbild.h"
 #include "platform/leinwandmaler.h"
 #include "platform/meldung.h"
@@ -55,16 +56,9 @@ constexpr int bildseitemaximum = 16384;
 
 // Only the selection is rendered or written while a clipboard copy runs;
 // the flag is back as it was however the copy ends.
-class Kopiermodus
+struct Kopiermodus
 {
-public:
-    Kopiermodus() : alt_(darstellbarkeit.zwischenablagekopie) { darstellbarkeit.zwischenablagekopie = 1; }
-    ~Kopiermodus() { darstellbarkeit.zwischenablagekopie = alt_; }
-    Kopiermodus(const Kopiermodus &) = delete;
-    Kopiermodus &operator=(const Kopiermodus &) = delete;
-
-private:
-    uint8_t alt_;
+    Leihgabe<uint8_t> kopie{darstellbarkeit.zwischenablagekopie, uint8_t(1)};
 };
 
 QClipboard *ablage()
@@ -507,11 +501,9 @@ void Kopieren4Click(TFenster &f)
 void AlsBildKopieren1Click(TFenster &f)
 {
     eingabe.kontextmenuoffen = 0;
-    const uint8_t modus = zeichenhilfeneinstellungen.clipboardexport;
-    zeichenhilfeneinstellungen.clipboardexport = 2;
+    const Leihgabe alsbild(zeichenhilfeneinstellungen.clipboardexport, uint8_t(2));
     Kopieren1Click(f);
     f.pfeilaktiv();
-    zeichenhilfeneinstellungen.clipboardexport = modus;
 }
 
 void Einfgen2Click(TFenster &f)

@@ -10,6 +10,7 @@
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
+#include "platform/leihgabe.h"
 
 namespace {
 
@@ -90,12 +91,10 @@ void makrobitmap(const QString &dateiname, double x, double y, double w, double 
 {
     erzeugung.fuellbitmap = 0;
     global.funktion = 100;
-    const uint8_t vorher = speicher.beschaeftigt;
-    speicher.beschaeftigt = 1;
+    const Leihgabe beschaeftigt(speicher.beschaeftigt, uint8_t(1));
     try {
         platzieren(dateiname, x, y, w, h);
     } catch (...) {
         // A file that cannot be placed ends the command without a message.
     }
-    speicher.beschaeftigt = vorher;
 }

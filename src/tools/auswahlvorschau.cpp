@@ -22,6 +22,7 @@
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/zeichenhilfen.h"
+#include "platform/leihgabe.h"
 #include "platform/leinwand.h"
 #include "platform/runden.h"
 #include "platform/uhr.h"
@@ -402,19 +403,19 @@ void transformrahmenzeichnen()
                                 {global.auswahlxmin, global.auswahlymin}};
     // A frame edge is no auxiliary line and never a marker.
     global.hilfslinieerkannt = 0;
-    const uint8_t pfeil = global.pfeilanfang;
-    global.pfeilanfang = 0;
-    for (int i = 0; i < 4; ++i) {
-        double x1 = ecken[i][0], y1 = ecken[i][1], x2 = ecken[i + 1][0], y2 = ecken[i + 1][1];
-        tr.punkt(x1, y1);
-        tr.punkt(x2, y2);
-        if (tr.art == verschiebepanel) {
-            x1 += global.verschiebungx, y1 += global.verschiebungy;
-            x2 += global.verschiebungx, y2 += global.verschiebungy;
+    {
+        const Leihgabe pfeil(global.pfeilanfang, uint8_t(0));
+        for (int i = 0; i < 4; ++i) {
+            double x1 = ecken[i][0], y1 = ecken[i][1], x2 = ecken[i + 1][0], y2 = ecken[i + 1][1];
+            tr.punkt(x1, y1);
+            tr.punkt(x2, y2);
+            if (tr.art == verschiebepanel) {
+                x1 += global.verschiebungx, y1 += global.verschiebungy;
+                x2 += global.verschiebungx, y2 += global.verschiebungy;
+            }
+            linienumrisszeichnen(x1, y1, x2, y2, 0, 0);
         }
-        linienumrisszeichnen(x1, y1, x2, y2, 0, 0);
     }
-    global.pfeilanfang = pfeil;
     anzeigen();
 }
 

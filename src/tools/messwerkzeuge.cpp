@@ -25,6 +25,7 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
 #include "measure/masstexte.h"
+#include "platform/leihgabe.h"
 #include "platform/zahlen.h"
 #include "platform/zustandsanmeldung.h"
 #include "tools/flaechenmessung.h"
@@ -167,8 +168,7 @@ void oeffnungsmasserzeugen()
     if (wert == 0.0 || f == 0.0 || s == 0.0)
         return;
     messklicks.oeffnungshoehe = wert / f;
-    const uint8_t lage = massvorgaben.masstextlage;
-    massvorgaben.masstextlage = 0;
+    const Leihgabe lage(massvorgaben.masstextlage, uint8_t(0));
     const Punkt a = v1(p3()), b = v2(p3()), c = p1(), d = p2();
     if (erzeugen(2, a, b, c, d)) {
         massvorgaben.masstextlage = 2;
@@ -180,7 +180,6 @@ void oeffnungsmasserzeugen()
         messklicks.hoehenangabe = 0;
         bemassung.massfestwert = 0;
     }
-    massvorgaben.masstextlage = lage;
 }
 
 // A circle's radius or diameter line in the direction of the click,

@@ -18,6 +18,7 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
 #include "platform/flutfuellung.h"
+#include "platform/leihgabe.h"
 #include "platform/leinwandbild.h"
 #include "platform/meldung.h"
 #include "render/bildaufbau.h"
@@ -42,21 +43,6 @@ QRgb alsrgb(uint32_t farbe)
 class Fuellschalter
 {
 public:
-    Fuellschalter()
-        : bitmaps_(bildaufbau.bitmapsausblenden), konturen_(linienmaler.pixelfuellungaktiv),
-          transparenz_(global.transparenzanzeigen), beschaeftigt_(speicher.beschaeftigt)
-    {
-    }
-    ~Fuellschalter()
-    {
-        bildaufbau.bitmapsausblenden = bitmaps_;
-        linienmaler.pixelfuellungaktiv = konturen_;
-        global.transparenzanzeigen = transparenz_;
-        speicher.beschaeftigt = beschaeftigt_;
-    }
-    Fuellschalter(const Fuellschalter &) = delete;
-    Fuellschalter &operator=(const Fuellschalter &) = delete;
-
     // Earlier fill bitmaps neither show nor stop the fill; thin outlines
     // get no gaps; objects are painted opaque.
     void rendern() const
@@ -67,13 +53,17 @@ public:
     }
     void gerendert() const
     {
-        linienmaler.pixelfuellungaktiv = konturen_;
-        global.transparenzanzeigen = transparenz_;
+        linienmaler.pixelfuellungaktiv = konturen_.vorher();
+        global.transparenzanzeigen = transparenz_.vorher();
     }
-    void bildfertig() const { bildaufbau.bitmapsausblenden = bitmaps_; }
+    void bildfertig() const { bildaufbau.bitmapsausblenden = bitmaps_.vorher(); }
 
 private:
-    uint8_t bitmaps_, konturen_, transparenz_, beschaeftigt_;
+    // All four come back when the fill ends, however it ends.
+    Leihgabe<uint8_t> bitmaps_{bildaufbau.bitmapsausblenden};
+    Leihgabe<uint8_t> konturen_{linienmaler.pixelfuellungaktiv};
+    Leihgabe<uint8_t> transparenz_{global.transparenzanzeigen};
+    Leihgabe<uint8_t> beschaeftigt_{speicher.beschaeftigt};
 };
 
 // Runs one phase; a failure shows its message and ends the fill.

@@ -19,6 +19,7 @@
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
+#include "platform/leihgabe.h"
 #include "platform/meldung.h"
 #include "platform/runden.h"
 #include "platform/zustandsanmeldung.h"
@@ -49,10 +50,8 @@ void weisszeichnen(int32_t position)
 {
     if (position < 1 || position > speicher.objektanzahl)
         return;
-    const uint8_t alt = bildaufbau.blinkphase;
-    bildaufbau.blinkphase = 1;
+    const Leihgabe weiss(bildaufbau.blinkphase, uint8_t(1));
     meldewege().zeichnung->objektzeichnen(position);
-    bildaufbau.blinkphase = alt;
 }
 
 uint16_t &trimmlistenanzahl() { return trimmen.werkzeugauswahlanzahl; }
@@ -186,8 +185,10 @@ void trimmpunkt1setzen(int32_t x, int32_t y)
     global.gummibandx = -1.0;
     global.gummibandy = -1.0;
     Werkzeugablauf::bandstiftsetzen(false);
-    const uint8_t planteil = global.aktiverplanteil;
-    const uint8_t folie = global.aktivefolie;
+    // The picks may activate the layer of what they find; the user's layer
+    // comes back.
+    const Leihgabe planteil(global.aktiverplanteil);
+    const Leihgabe folie(global.aktivefolie);
     const uint16_t f = global.funktion;
     global.klickpunkt1x = zeichnungx(global.punkt1x);
     global.klickpunkt1y = zeichnungy(global.punkt1y);
@@ -228,8 +229,6 @@ void trimmpunkt1setzen(int32_t x, int32_t y)
     } else {
         Werkzeugablauf::ersterschritt();
     }
-    global.aktiverplanteil = planteil;
-    global.aktivefolie = folie;
     if (global.zweiterpunkt == 1)
         z.cursorclip(true);
 }
@@ -240,8 +239,8 @@ void trimmpunkt2setzen(int32_t x, int32_t y)
         return;
     Werkzeugablauf::ersterschritt();
     Werkzeugablauf::kopierstiftsetzen();
-    const uint8_t planteil = global.aktiverplanteil;
-    const uint8_t folie = global.aktivefolie;
+    const Leihgabe planteil(global.aktiverplanteil);
+    const Leihgabe folie(global.aktivefolie);
     global.klickpunkt2x = zeichnungx(x);
     global.klickpunkt2y = zeichnungy(y);
     global.blinkenbeenden = 1;
@@ -317,8 +316,6 @@ void trimmpunkt2setzen(int32_t x, int32_t y)
     if (global.ersterpunkt == 1)
         meldewege().zeichnung->cursorclip(false);
     global.blinkenbeenden = 1;
-    global.aktiverplanteil = planteil;
-    global.aktivefolie = folie;
 }
 
 // --- Moves ------------------------------------------------------------------------

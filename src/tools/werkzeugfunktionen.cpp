@@ -17,6 +17,7 @@
 #include "input/werkzeugablauf.h"
 #include "input/werkzeugfamilien.h"
 #include "input/werkzeugoptionen.h"
+#include "kernel/bearbeitung/duplizieren.h"
 #include "kernel/auswahl/auswahl.h"
 #include "kernel/auswahl/objektsuche.h"
 #include "kernel/auswahl/waehlbarkeit.h"
@@ -29,6 +30,7 @@
 #include "kernel/speicher/objektfarben.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
+#include "platform/leihgabe.h"
 #include "platform/meldung.h"
 #include "platform/runden.h"
 #include "platform/zustandsanmeldung.h"
@@ -61,7 +63,6 @@ class Attributuebernahme
 {
 public:
     explicit Attributuebernahme(int32_t position)
-        : farbe_(global.farbe), stift_(global.stift), linienstil_(global.linienstil)
     {
         objektfarbelesen(position, global.farbe);
         global.stift = stiftlesen(position);
@@ -69,20 +70,16 @@ public:
         global.aktiverplanteil = planteillesen(position);
         global.aktivefolie = folielesen(position);
     }
-    ~Attributuebernahme() { zurueck(); }
-    Attributuebernahme(const Attributuebernahme &) = delete;
-    Attributuebernahme &operator=(const Attributuebernahme &) = delete;
+    // The current ones back before the end.
     void zurueck()
     {
-        global.farbe = farbe_;
-        global.stift = stift_;
-        global.linienstil = linienstil_;
+        global.farbe = vorher_.farbe.vorher();
+        global.stift = vorher_.stift.vorher();
+        global.linienstil = vorher_.linienstil.vorher();
     }
 
 private:
-    uint32_t farbe_;
-    int8_t stift_;
-    int16_t linienstil_;
+    Zeichenattributewahren vorher_;
 };
 
 // Deletes the one entry undoably (a new undo step); whatever else was
@@ -514,7 +511,7 @@ void werkzeugpunkt1setzen(int32_t x, int32_t y)
     global.gummibandx = -1.0;
     global.gummibandy = -1.0;
     Werkzeugablauf::bandstiftsetzen(false);
-    const uint8_t planteil = global.aktiverplanteil, folie = global.aktivefolie;
+    const Leihgabe planteil(global.aktiverplanteil), folie(global.aktivefolie);
     switch (global.funktion) {
     case 123:
         linieteilen(x, y);
@@ -547,8 +544,6 @@ void werkzeugpunkt1setzen(int32_t x, int32_t y)
         Werkzeugablauf::ersterschritt();
         break;
     }
-    global.aktiverplanteil = planteil;
-    global.aktivefolie = folie;
     meldewege().zeichnung->cursorclip(global.zweiterpunkt == 1);
 }
 
@@ -567,7 +562,7 @@ void werkzeugpunkt2setzen(int32_t x, int32_t y)
         global.zweiterpunkt = 0;
         global.ersterpunkt = 1;
     }
-    const uint8_t planteil = global.aktiverplanteil, folie = global.aktivefolie;
+    const Leihgabe planteil(global.aktiverplanteil), folie(global.aktivefolie);
     Werkzeugablauf::kopierstiftsetzen();
     if (f == 126)
         linienstueck(x, y);
@@ -585,8 +580,6 @@ void werkzeugpunkt2setzen(int32_t x, int32_t y)
         neuzeichnen();
     }
     global.blinkenbeenden = 1;
-    global.aktiverplanteil = planteil;
-    global.aktivefolie = folie;
 }
 
 void werkzeugschritt1bewegen(int32_t x, int32_t y)

@@ -25,6 +25,7 @@
 #include "kernel/speicher/undo.h"
 #include "kernel/speicher/zeichenhilfen.h"
 #include "macro/makrowarten.h"
+#include "platform/leihgabe.h"
 #include "tools/zeichenfiguren.h"
 
 namespace {
@@ -79,15 +80,11 @@ void markererzeugen()
     undoschrittanlegen();
     int32_t position = 0;
     if (hilfsmarker) {
-        const int8_t stift = global.stift;
-        const int16_t stil = global.linienstil;
-        global.stift = 0;
-        global.linienstil = 51;
+        const Leihgabe stift(global.stift, int8_t(0));
+        const Leihgabe stil(global.linienstil, int16_t(51));
         const Zeichenfarben f = hilfslinienfarben();
         position = linieerzeugen(f.farbe, f.zweitfarbe, global.punkt1x, global.punkt1y, global.punkt1x,
                                  global.punkt1y, f.zweifarbig);
-        global.stift = stift;
-        global.linienstil = stil;
     } else {
         const Zeichenfarben f = aktuellefarben();
         position = linieerzeugen(f.farbe, f.zweitfarbe, global.punkt1x, global.punkt1y, global.punkt1x,

@@ -12,6 +12,7 @@
 #include "exchange/dxflesen.h"
 #include "geometrie/winkel.h"
 #include "kernel/speicher/geometriezugriff.h"
+#include "kernel/speicher/importschalter.h"
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/undo.h"
 
@@ -326,6 +327,73 @@ TEST_F(Importtest, AnImportThatBringsNothingChangesNothing)
     }
     EXPECT_EQ(cadimportieren(dxfschreiben(QStringLiteral("nichts"), QStringLiteral("n.dxf"))).fehler,
               QStringLiteral("Die Datei enthält nichts, was importiert werden kann."));
+}
+
+// However an import ends, what it borrows of the program-wide state comes
+// back as it was: the scroll origin, the zoom, the current colour, line
+// style and pen, the block mode and the import flag. The ends: a hostile
+// file whose walk fails in the middle, a file that brings nothing, no free
+// layer, and a sheet question or a call to the window that gives up with an
+// exception before or in the middle of the walk.
+TEST_F(Importtest, EveryEndOfAnImportGivesTheBorrowedStateBack)
+{
+    struct Fall
+    {
+        const char *name;
+        QString datei;
+        const char *abbruchbei = nullptr; // the call to the window that throws
+        bool blockweise = false;
+        bool ebenenbelegt = false;
+    };
+    const QString alles = dxfschreiben(QStringLiteral("alles"), QStringLiteral("alles.dxf"));
+    const std::vector<Fall> faelle = {
+        {"feindlich mitten im Lauf", dxfschreiben(QStringLiteral("tiefebloecke"), QStringLiteral("tief.dxf")),
+         nullptr, true},
+        {"nichts", dxfschreiben(QStringLiteral("nichts"), QStringLiteral("nichts.dxf"))},
+        {"keine Ebene frei", alles, nullptr, false, true},
+        {"Blattfrage abgebrochen", dxfschreiben(QStringLiteral("blaetter"), QStringLiteral("blaetter.dxf")),
+         "blattwaehlen"},
+        {"Fenster bricht vor dem Lauf ab", alles, "planteilaktivierenklick"},
+        {"Fenster bricht im Lauf ab", alles, "unterebenenlistefuellen"},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        Zustandstest::zuruecksetzen();
+        SetUp();
+        importschalter.blockweiseimport = f.blockweise ? 1 : 0;
+        if (f.ebenenbelegt)
+            for (int n = 1; n <= planteilmaximum; ++n)
+                global.planteilnamen[n] = QStringLiteral("Ebene %1").arg(n);
+        speicher.ursprungx = 1234;
+        speicher.ursprungy = -567;
+        global.zoomfaktor = 2.5;
+        global.farbe = 0x123456;
+        global.linienstil = 3;
+        global.stift = 5;
+        const char *abbruchbei = f.abbruchbei;
+        protokoll.beiaufruf = [abbruchbei](const Aufruf &a) {
+            if (abbruchbei && a.name == abbruchbei)
+                throw std::runtime_error("abgebrochen");
+        };
+        Cadergebnis e;
+        bool abgebrochen = false;
+        try {
+            e = cadimportieren(f.datei);
+        } catch (const std::runtime_error &) {
+            abgebrochen = true;
+        }
+        protokoll.beiaufruf = nullptr;
+        EXPECT_FALSE(e.gelesen);
+        EXPECT_EQ(abgebrochen, f.abbruchbei != nullptr);
+        EXPECT_EQ(speicher.ursprungx, 1234);
+        EXPECT_EQ(speicher.ursprungy, -567);
+        EXPECT_EQ(global.zoomfaktor, 2.5);
+        EXPECT_EQ(global.farbe, 0x123456u);
+        EXPECT_EQ(global.linienstil, 3);
+        EXPECT_EQ(global.stift, 5);
+        EXPECT_EQ(cadimport.blockmodus, 0);
+        EXPECT_EQ(global.importaktiv, 0);
+    }
 }
 
 TEST_F(Importtest, DimensionBlocksArriveAsLinesArrowsAndTexts)

@@ -156,12 +156,10 @@ TEST_F(Importtest, BlockWiseImportMakesOneGroupPerBlock)
 TEST_F(Importtest, ASecondSheetIsAskedFor)
 {
     const QString datei = dxfschreiben(QStringLiteral("blaetter"), QStringLiteral("blaetter.dxf"));
-    QStringList gefragt;
-    cadimport.blattwahl = [&](const QStringList &namen) {
-        gefragt = namen;
-        return 1;
-    };
+    protokoll.blattantwort = 1;
     ASSERT_TRUE(cadimportieren(datei).gelesen);
+    ASSERT_EQ(protokoll.anzahl("blattwaehlen"), 1);
+    const QStringList gefragt = protokoll.argumente("blattwaehlen");
     ASSERT_EQ(gefragt.size(), 2);
     EXPECT_EQ(gefragt[0], QStringLiteral("Model"));
     EXPECT_EQ(eintraege(1).size(), 2u); // the two lines of the paper space

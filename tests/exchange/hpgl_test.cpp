@@ -349,18 +349,40 @@ TEST_F(Importtest, HpglPagesBecomeSheets)
     // A page advance with nothing after it makes no page.
     EXPECT_EQ(lesen("IN;PD400,0;PG;PG;IN;\x0c").layouts.size(), 1u);
 
-    // The import asks for the page and brings the chosen one.
-    QStringList gefragt;
-    cadimport.blattwahl = [&](const QStringList &namen) {
-        gefragt = namen;
-        return 1;
+    // The import asks for the page and brings the chosen one (one line on
+    // page 1, two on page 2); an answer out of range takes the first page,
+    // and the batch converter asks nothing and takes the first.
+    const QString datei = bytesschreiben(QStringLiteral("p.plt"), "IN;PD400,0;PG;PU0,0;PD0,400,400,400;PG;");
+    struct Fall
+    {
+        const char *name;
+        int antwort;
+        uint8_t stapel;
+        int fragen;
+        size_t linien;
     };
-    const Cadergebnis e =
-        cadimportieren(bytesschreiben(QStringLiteral("p.plt"), "IN;PD400,0;PG;PU0,0;PD0,400,400,400;PG;"));
-    cadimport.blattwahl = nullptr;
-    ASSERT_TRUE(e.gelesen) << e.fehler.toStdString();
-    EXPECT_EQ(gefragt, (QStringList{QStringLiteral("Seite 1"), QStringLiteral("Seite 2")}));
-    EXPECT_EQ(eintraege(1).size(), 2u);
+    const Fall faelle[] = {
+        {"zweite Seite", 1, 0, 1, 2},
+        {"erste Seite", 0, 0, 1, 1},
+        {"Antwort zu groß", 2, 0, 1, 1},
+        {"Antwort negativ", -1, 0, 1, 1},
+        {"Stapel fragt nicht", 1, 1, 0, 1},
+    };
+    for (const Fall &f : faelle) {
+        systemkerninitialisieren();
+        protokoll.aufrufe.clear();
+        protokoll.blattantwort = f.antwort;
+        cadimport.stapelkonvertierung = f.stapel;
+        const Cadergebnis e = cadimportieren(datei);
+        cadimport.stapelkonvertierung = 0;
+        ASSERT_TRUE(e.gelesen) << f.name << ": " << e.fehler.toStdString();
+        EXPECT_EQ(protokoll.anzahl("blattwaehlen"), f.fragen) << f.name;
+        if (f.fragen)
+            EXPECT_EQ(protokoll.argumente("blattwaehlen"),
+                      (QStringList{QStringLiteral("Seite 1"), QStringLiteral("Seite 2")}))
+                << f.name;
+        EXPECT_EQ(eintraege(1).size(), f.linien) << f.name;
+    }
 }
 
 TEST(Hpgl, HostileNumbersAreRangeCheckedBeforeTheyBecomeIntegers)

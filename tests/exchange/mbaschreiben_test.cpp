@@ -441,7 +441,7 @@ protected:
         // The names of the text variables and the files layer's values of
         // the computed ones, as at start-up.
         projektdatentabelle.init();
-        projektdatenquellesetzen(&projektdatenwert);
+        projektdatenwerteeinrichten();
     }
     static int32_t text(Punkt p, const QStringList &zeilen, float winkel = 0, const QStringList &formate = {})
     {

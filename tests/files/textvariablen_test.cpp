@@ -3,6 +3,7 @@
 // not from the stored table.
 #include <gtest/gtest.h>
 
+#include "files/projektdaten.h"
 #include "gemeinsam/zustandstest.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/projektdatentabelle.h"
@@ -21,6 +22,8 @@ protected:
     {
         Zustandstest::SetUp();
         schriftmasssetzen(&mass);
+        // As at start-up: the files layer answers for the computed rows.
+        projektdatenwerteeinrichten();
         projektdatentabelle.init();
         global.massstab = 50;
         global.aktiverplanteil = 1;

@@ -316,6 +316,11 @@ bool Meldeprotokoll::werteabfragen(const Werteabfrage &frage, double &wert)
         wert = *werteantwort;
     return werteantwort.has_value();
 }
+int Meldeprotokoll::blattwaehlen(const QStringList &namen)
+{
+    melden("blattwaehlen", namen);
+    return blattantwort;
+}
 
 // --- Druckerwahl ------------------------------------------------------------------
 

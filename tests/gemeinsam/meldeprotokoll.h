@@ -65,6 +65,7 @@ public:
     bool druckerwahlgelingt = false;
     QString plandateiname;           // plandateinamelesen
     std::optional<double> werteantwort; // werteabfragen: the typed value; none: "Abbrechen"
+    int blattantwort = 0;            // blattwaehlen: the index of the chosen sheet
     QString eingabeantwort;          // eingabefragen
     int funktionstaste = 0;          // funktionstasteabfragen
     int markergroessewert = 0;       // markergroesse
@@ -209,6 +210,8 @@ public:
     void schraffurfehlerzeigen(const QString &beschriftung, const QStringList &namen) override;
     // Arguments: caption, label, unit, minimum, maximum, proposal.
     bool werteabfragen(const Werteabfrage &frage, double &wert) override;
+    // Arguments: the sheet names.
+    int blattwaehlen(const QStringList &namen) override;
 
     // Druckerwahl
     QString druckername() override;

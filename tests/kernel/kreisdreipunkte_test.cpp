@@ -204,7 +204,7 @@ TEST_F(KreisdreipunkteTest, BogenAufEinerSenkrechtenEntstehtNicht)
 {
     speicherbereit();
     dreipunktbogenerzeugen(5, 0, 5, 3, 5, 9);
-    ausschnittbogenerzeugen(5, 0, 5, 3, 5, 9);
+    ausschnittbogenerzeugen(5, 0, 5, 3, 5, 9, nullptr);
     EXPECT_EQ(speicher.objektanzahl, 0);
 }
 
@@ -308,19 +308,17 @@ TEST_F(KreisdreipunkteTest, AusschnittbogenNurUnter180GradUndImAusschnitt)
         {"außerhalb des Ausschnitts", 0, 45, 90, nichtsdrin, false},
     };
     for (const Fall &fall : faelle) {
-        kreisdreipunkte.ausschnittpruefen = fall.pruefung;
         gepruefte.clear();
         const int32_t vorher = speicher.objektanzahl;
         const Punkt p1 = aufkreis(c, 10, fall.s), p2 = aufkreis(c, 10, fall.e), p3 = aufkreis(c, 10, fall.w);
-        ausschnittbogenerzeugen(p1.x, p1.y, p2.x, p2.y, p3.x, p3.y);
+        ausschnittbogenerzeugen(p1.x, p1.y, p2.x, p2.y, p3.x, p3.y, fall.pruefung);
         EXPECT_EQ(speicher.objektanzahl, vorher + (fall.erzeugt ? 1 : 0)) << fall.name;
     }
 
     // The three tested points are the arc's start, end and middle in window pixels.
-    kreisdreipunkte.ausschnittpruefen = allesdrin;
     gepruefte.clear();
     const Punkt p1 = aufkreis(c, 10, 0), p2 = aufkreis(c, 10, 30), p3 = aufkreis(c, 10, 90);
-    ausschnittbogenerzeugen(p1.x, p1.y, p2.x, p2.y, p3.x, p3.y);
+    ausschnittbogenerzeugen(p1.x, p1.y, p2.x, p2.y, p3.x, p3.y, allesdrin);
     ASSERT_EQ(gepruefte.size(), 3u);
     const double winkel[] = {0, 90, 45};
     for (int i = 0; i < 3; ++i) {

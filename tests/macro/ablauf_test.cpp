@@ -101,6 +101,38 @@ TEST_F(Makrotest, SchrittgrenzeUndAbbruchBeendenEinenEndlosenLauf)
     EXPECT_EQ(global.makrolaeuft, 0);
 }
 
+// A run borrows two flags for its length: "a macro runs" and the uncoloured
+// selection hold while it runs and go back when it ends, also when the window
+// gives up with an exception as the run starts, so that the next run is not
+// refused as if one were still running.
+TEST_F(Makrotest, DerLaufGibtSeineSchalterAufJedemWegZurueck)
+{
+    global.markierungsfarbe = 1;
+    int laeuft = -1, farbe = -1;
+    protokoll.beiaufruf = [&](const Aufruf &a) {
+        if (a.name == "makrolaufanzeigen" && laeuft < 0) {
+            laeuft = global.makrolaeuft;
+            farbe = global.markierungsfarbe;
+        }
+    };
+    EXPECT_EQ(lauf(QStringLiteral("1 2 ADD")).join('|'), QStringLiteral("3"));
+    EXPECT_EQ(laeuft, 1);
+    EXPECT_EQ(farbe, 3);
+    EXPECT_EQ(global.makrolaeuft, 0);
+    EXPECT_EQ(global.markierungsfarbe, 1);
+
+    protokoll.beiaufruf = [](const Aufruf &a) {
+        if (a.name == "makrolaufanzeigen")
+            throw std::runtime_error("abgebrochen");
+    };
+    EXPECT_THROW(makroausfuehren(QStringLiteral("1 2 ADD")), std::runtime_error);
+    protokoll.beiaufruf = nullptr;
+    EXPECT_EQ(global.makrolaeuft, 0);
+    EXPECT_EQ(global.markierungsfarbe, 1);
+    EXPECT_EQ(lauf(QStringLiteral("4 5 ADD")).join('|'), QStringLiteral("9"));
+    EXPECT_TRUE(texte().isEmpty());
+}
+
 TEST_F(Makrotest, IncludeHaengtUnterprogrammeAn)
 {
     QTemporaryDir ordner;

@@ -505,16 +505,23 @@ TEST_F(Texttest, BemerkungMitMehrAls255ZeilenWirdGekappt)
     EXPECT_EQ(t.back(), "255");
 }
 
-QString testquelle(int zeile, uint8_t planteil, uint8_t folie, double x, double y)
+// Stands in for the files layer behind the registry's text variables.
+class Testquelle final : public Textvariablen
 {
-    if (zeile == 51)
-        return QStringLiteral("x %1\r\ny %2").arg(x).arg(y);
-    return QStringLiteral("Zeile %1 auf %2/%3").arg(zeile).arg(planteil).arg(folie);
-}
+public:
+    QString textvariablenwert(int zeile, uint8_t planteil, uint8_t folie, double x, double y) override
+    {
+        if (zeile == 51)
+            return QStringLiteral("x %1\r\ny %2").arg(x).arg(y);
+        return QStringLiteral("Zeile %1 auf %2/%3").arg(zeile).arg(planteil).arg(folie);
+    }
+};
 
 TEST_F(Texttest, BerechneteZeilenKommenAusDerQuelleDerDateischicht)
 {
-    const Projektdatenquelle vorher = projektdatenquellesetzen(&testquelle);
+    Testquelle quelle;
+    Textvariablen *const vorher = meldewege().textvariablen;
+    meldewege().textvariablen = &quelle;
     bildaufbau.textplanteil = 3;
     bildaufbau.textfolie = 4;
     bildaufbau.textpositionx = 12.5;
@@ -533,7 +540,7 @@ TEST_F(Texttest, BerechneteZeilenKommenAusDerQuelleDerDateischicht)
     malen(l, a);
     EXPECT_EQ(ausgaben(l), (std::vector<P>{{QPoint(100, 100), "x 12.5"}, {QPoint(100, 115), "y 40"}}));
     EXPECT_EQ(l.alle(Aufrufart::textausgeben)[1]->schrift.gewicht, 700);
-    projektdatenquellesetzen(vorher);
+    meldewege().textvariablen = vorher;
 }
 
 // --- The renderer's text branch --------------------------------------------------

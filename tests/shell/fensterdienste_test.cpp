@@ -257,6 +257,39 @@ TEST_F(Fensterdienste, WerteabfrageUeberDieAbstandsbox)
     EXPECT_EQ(skript.formen(), (QStringList{"Eingabefenster", "Eingabefenster", "Eingabefenster"}));
 }
 
+// The sheet question of a CAD import is the form "DWG2007Dialog": it lists
+// the sheets with the first one chosen and gives the index the user picks.
+TEST_F(Fensterdienste, BlattfrageDesCadimports)
+{
+    const QStringList namen{QStringLiteral("Model"), QStringLiteral("Layout1"), QStringLiteral("Layout2")};
+    Formskript skript{[&](QDialog &box) {
+        auto *liste = box.findChild<QComboBox *>(QStringLiteral("cbLayouts"));
+        EXPECT_NE(liste, nullptr);
+        if (liste) {
+            QStringList gezeigt;
+            for (int i = 0; i < liste->count(); ++i)
+                gezeigt << liste->itemText(i);
+            EXPECT_EQ(gezeigt, namen);
+            EXPECT_EQ(liste->currentIndex(), 0);
+            liste->setCurrentIndex(2);
+        }
+        return int(QDialog::Accepted);
+    }};
+    EXPECT_EQ(meldewege().fragen->blattwaehlen(namen), 2);
+    EXPECT_EQ(skript.formen(), QStringList{QStringLiteral("DWG2007Dialog")});
+}
+
+// Texts show the rows of the drawing information that the files layer works
+// out: the drawing's file name and the text's own layer.
+TEST_F(Fensterdienste, TextvariablenKommenAusDerDateischicht)
+{
+    plandatei.speicherdateiname = ordner.filePath(QStringLiteral("Plan.ZEZ"));
+    global.planteilnamen[3] = QStringLiteral("Dach");
+    Textvariablen &t = *meldewege().textvariablen;
+    EXPECT_EQ(t.textvariablenwert(28, 1, 1, 0, 0), QStringLiteral("Plan.ZEZ"));
+    EXPECT_EQ(t.textvariablenwert(55, 3, 1, 0, 0), QStringLiteral("Dach"));
+}
+
 // A tool chosen after the check's interval runs the integrity check: a group
 // start without its end makes the corner between the scroll bars red with
 // the defect as its hint (the drawing goes to the emergency file and the

@@ -9,6 +9,7 @@
 #include "kernel/speicher/objektfarben.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/vorholen.h"
+#include "platform/leihgabe.h"
 #include "platform/zustandsanmeldung.h"
 
 TArtenbestand artenbestandsstand;
@@ -152,21 +153,21 @@ Artenbestand artenbestandzaehlen()
 {
     ++artenbestandsstand.zaehlungen;
     Artenbestand flagge{};
-    // A render that lets the event loop run keeps its place in the walk.
-    const int32_t tiefe = darstellbarkeit.gruppentiefe;
-    const uint8_t sichtbar = darstellbarkeit.gruppesichtbar;
-    darstellbarkeitzuruecksetzen();
-    for (int32_t i = 1; i <= speicher.objektanzahl; ++i) {
-        // The records need not lie in drawing order in memory: fetched ahead.
-        if (i + 16 <= speicher.objektanzahl)
-            recordvorholen(i + 16);
-        uint8_t planteil = 0;
-        const bool darstellbar = darstellbarkeitpruefen(i, Zeichenziel::zeichenflaeche, planteil);
-        if (darstellbar || objekttyplesen(i) == 18)
-            eintragzaehlen(i, flagge);
+    {
+        // A render that lets the event loop run keeps its place in the walk.
+        const Leihgabe tiefe(darstellbarkeit.gruppentiefe);
+        const Leihgabe sichtbar(darstellbarkeit.gruppesichtbar);
+        darstellbarkeitzuruecksetzen();
+        for (int32_t i = 1; i <= speicher.objektanzahl; ++i) {
+            // The records need not lie in drawing order in memory: fetched ahead.
+            if (i + 16 <= speicher.objektanzahl)
+                recordvorholen(i + 16);
+            uint8_t planteil = 0;
+            const bool darstellbar = darstellbarkeitpruefen(i, Zeichenziel::zeichenflaeche, planteil);
+            if (darstellbar || objekttyplesen(i) == 18)
+                eintragzaehlen(i, flagge);
+        }
     }
-    darstellbarkeit.gruppentiefe = tiefe;
-    darstellbarkeit.gruppesichtbar = sichtbar;
     transparenzpruefen(Zeichenziel::zeichenflaeche);
     flagge[Transparenzen] = objektfarben.transparenzvorhanden != 0;
     return flagge;

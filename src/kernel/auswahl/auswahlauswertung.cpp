@@ -23,6 +23,7 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "geometrie/winkel.h"
 #include "kernel/konstruktion/kurvenpunkte.h"
+#include "platform/leihgabe.h"
 #include "platform/zustandsanmeldung.h"
 
 TAuswahlauswertung auswahlauswertung;
@@ -489,8 +490,9 @@ void gruppengrenzenermitteln(int32_t gruppenanfang)
     global.textausgewaehlt = 0;
     global.verlaufausgewaehlt = 0;
     global.kurvennurberechnen = 1;
-    const double xmin = global.auswahlxmin, ymin = global.auswahlymin;
-    const double xmax = global.auswahlxmax, ymax = global.auswahlymax;
+    // The selection box serves only to measure the group: it comes back.
+    const Leihgabe xmin(global.auswahlxmin), ymin(global.auswahlymin);
+    const Leihgabe xmax(global.auswahlxmax), ymax(global.auswahlymax);
     auswahlgrenzenzuruecksetzen(grenzenreset);
     global.konstruktionsliniegekappt = 0;
 
@@ -539,9 +541,6 @@ void gruppengrenzenermitteln(int32_t gruppenanfang)
     } catch (...) {
         // The box stays as it was.
     }
-
-    global.auswahlxmin = xmin, global.auswahlymin = ymin;
-    global.auswahlxmax = xmax, global.auswahlymax = ymax;
     global.kurvennurberechnen = 0;
 }
 

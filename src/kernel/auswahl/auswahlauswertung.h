@@ -6,6 +6,9 @@
 
 #include <cstdint>
 
+#include "kernel/speicher/global.h"
+#include "platform/leihgabe.h"
+
 // Widen the selection box (only by points strictly inside +-1e10; never
 // raises) and the marking box by one point.
 void grenzenerweitern(double x, double y);
@@ -25,6 +28,17 @@ void objektgrenzenermitteln();
 // Recomputes and stores the box of the group closed by the group end at the
 // position, through the selection evaluation; the selection is kept.
 void gruppenrahmenberechnen(int32_t gruppenende);
+
+// Kept while a routine measures entries into a box of its own: the
+// selection box and the two switches of the measuring, given back when the
+// routine ends.
+struct Auswahlboxleihe
+{
+    Leihgabe<double> xmin{global.auswahlxmin}, ymin{global.auswahlymin};
+    Leihgabe<double> xmax{global.auswahlxmax}, ymax{global.auswahlymax};
+    Leihgabe<uint8_t> nurberechnen{global.kurvennurberechnen};
+    Leihgabe<uint8_t> gekappt{global.konstruktionsliniegekappt};
+};
 
 // --- Extent points, shared by every scan ------------------------------------
 

@@ -35,6 +35,7 @@
 #include "geometrie/vielecktest.h"
 #include "kernel/auswahl/waehlbarkeit.h"
 #include "kernel/konstruktion/zuschneiden.h"
+#include "platform/leihgabe.h"
 #include "platform/runden.h"
 #include "geometrie/winkel.h"
 #include "kernel/konstruktion/kurvenpunkte.h"
@@ -870,19 +871,19 @@ void rahmenauswaehlen(double x1, double y1, double x2, double y2)
     const bool pruefung = speicher.datenpruefungaktiv == 1;
     // The integrity check passes its frame in drawing units, already ordered.
     const Rechteck r = pruefung ? Rechteck{x1, y1, x2, y2} : rahmenumrechnen(x1, y1, x2, y2);
-    const int32_t altx = speicher.ursprungx, alty = speicher.ursprungy;
-    if (pruefung)
-        speicher.ursprungx = speicher.ursprungy = 0;
-    global.kurvennurberechnen = 1;
     bool heil = true;
-    try {
-        heil = fensterlauf(r, pruefung);
-    } catch (...) {
-        heil = false;
+    {
+        const Leihgabe ursprungx(speicher.ursprungx), ursprungy(speicher.ursprungy);
+        if (pruefung)
+            speicher.ursprungx = speicher.ursprungy = 0;
+        global.kurvennurberechnen = 1;
+        try {
+            heil = fensterlauf(r, pruefung);
+        } catch (...) {
+            heil = false;
+        }
+        global.kurvennurberechnen = 0;
     }
-    global.kurvennurberechnen = 0;
-    speicher.ursprungx = altx;
-    speicher.ursprungy = alty;
     if (pruefung) {
         pruefauswahlumkehren();
         return; // the check that runs is the one that would be started
@@ -957,7 +958,7 @@ void polygonumrissauswaehlen(double, double, double, double)
     }
     if (n > 0 && (umriss.x[n - 1] != umriss.x[0] || umriss.y[n - 1] != umriss.y[0]))
         umriss.anhaengen(umriss.x[0], umriss.y[0]);
-    const int32_t altanzahl = speicher.punktanzahl;
+    const Leihgabe punktanzahl(speicher.punktanzahl);
 
     global.gewaehltesobjekt = 0;
     if (speicher.objektanzahl > 0) {
@@ -989,5 +990,4 @@ void polygonumrissauswaehlen(double, double, double, double)
         speicher.punktex[k + 1] = umrisssicherung.x[k];
         speicher.punktey[k + 1] = umrisssicherung.y[k];
     }
-    speicher.punktanzahl = altanzahl;
 }

@@ -9,6 +9,7 @@
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektfarben.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "platform/leihgabe.h"
 #include "platform/zustandsanmeldung.h"
 
 TDarstellbarkeit darstellbarkeit;
@@ -283,8 +284,8 @@ namespace {
 void transparenzsuchen(Zeichenziel ziel, bool drucken)
 {
     // A fresh walk from the first entry; a render in progress keeps its state.
-    const int32_t tiefe = darstellbarkeit.gruppentiefe;
-    const uint8_t sichtbar = darstellbarkeit.gruppesichtbar;
+    const Leihgabe tiefe(darstellbarkeit.gruppentiefe);
+    const Leihgabe sichtbar(darstellbarkeit.gruppesichtbar);
     darstellbarkeitzuruecksetzen();
     auto darstellbar = [ziel](int32_t position) {
         uint8_t planteil = 0;
@@ -294,8 +295,6 @@ void transparenzsuchen(Zeichenziel ziel, bool drucken)
         drucktransparenzpruefen(darstellbar);
     else
         transparenzpruefen(darstellbar);
-    darstellbarkeit.gruppentiefe = tiefe;
-    darstellbarkeit.gruppesichtbar = sichtbar;
 }
 
 } // namespace

@@ -29,6 +29,7 @@
 #include "kernel/speicher/vorholen.h"
 #include "geometrie/vielecktest.h"
 #include "kernel/auswahl/waehlbarkeit.h"
+#include "platform/leihgabe.h"
 #include "platform/runden.h"
 #include "geometrie/winkel.h"
 #include "kernel/konstruktion/kurvenpunkte.h"
@@ -291,8 +292,7 @@ template <class F> void sehnenlaufen(const Bogen &b, const Sehnenfolge &f, F &&s
 // polyline is in pixels.
 bool kurveberechnen(int32_t i, uint8_t typ, const Ansicht *bezieransicht)
 {
-    const uint8_t vorher = global.kurvennurberechnen;
-    global.kurvennurberechnen = 1;
+    const Leihgabe nurberechnen(global.kurvennurberechnen, uint8_t(1));
     bool inpixeln = false;
     if (typ == 4) {
         double x[4] = {}, y[4] = {};
@@ -310,7 +310,6 @@ bool kurveberechnen(int32_t i, uint8_t typ, const Ansicht *bezieransicht)
         splineartlesen(i, art);
         kurvenpunkteberechnen(n, 3, 0, art);
     }
-    global.kurvennurberechnen = vorher;
     return inpixeln;
 }
 
@@ -1205,13 +1204,9 @@ void liniesuchenbeizoom(int32_t x, int32_t y, uint8_t flag, double zoomfaktor, i
     // The reference-length weighting divides each distance by
     // laenge / current zoom; with the stored zoom as the length that turns
     // current pixels into pixels at the stored zoom.
-    const double laenge = objektsuche.linienbezugslaenge;
-    const uint8_t bezug = objektsuche.bezugsabstand;
-    objektsuche.linienbezugslaenge = zoomfaktor;
-    objektsuche.bezugsabstand = 1;
+    const Leihgabe laenge(objektsuche.linienbezugslaenge, zoomfaktor);
+    const Leihgabe bezug(objektsuche.bezugsabstand, uint8_t(1));
     liniesuchen(x, y, flag, position);
-    objektsuche.linienbezugslaenge = laenge;
-    objektsuche.bezugsabstand = bezug;
 }
 
 void zweitliniesuchen(int32_t x, int32_t y, int32_t ausgeschlossen, int32_t &position)

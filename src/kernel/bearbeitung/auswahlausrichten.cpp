@@ -23,29 +23,12 @@ namespace {
 // the caller's selection box and curve switch are kept.
 Rechteck eintragbox(int32_t position)
 {
-    const double xmin = global.auswahlxmin, ymin = global.auswahlymin;
-    const double xmax = global.auswahlxmax, ymax = global.auswahlymax;
-    const uint8_t kurven = global.kurvennurberechnen;
-    const uint8_t gekappt = global.konstruktionsliniegekappt;
+    const Auswahlboxleihe leihe;
     global.auswahlxmin = 1e9, global.auswahlymin = 1e9;
     global.auswahlxmax = -1e9, global.auswahlymax = -1e9;
     global.kurvennurberechnen = 1;
-    Rechteck box{};
-    auto zurueck = [&] {
-        global.auswahlxmin = xmin, global.auswahlymin = ymin;
-        global.auswahlxmax = xmax, global.auswahlymax = ymax;
-        global.kurvennurberechnen = kurven;
-        global.konstruktionsliniegekappt = gekappt;
-    };
-    try {
-        ausdehnungspunkte(position, speicher.objekttyp[position], regelausgewaehlt);
-    } catch (...) {
-        zurueck();
-        throw;
-    }
-    box = {global.auswahlxmin, global.auswahlymin, global.auswahlxmax, global.auswahlymax};
-    zurueck();
-    return box;
+    ausdehnungspunkte(position, speicher.objekttyp[position], regelausgewaehlt);
+    return {global.auswahlxmin, global.auswahlymin, global.auswahlxmax, global.auswahlymax};
 }
 
 // The offset that brings box b to the reference box r in the mode.

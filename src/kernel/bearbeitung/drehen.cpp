@@ -200,32 +200,6 @@ void eintragdrehen(int32_t position, double a, const Drehung &drehung)
     }
 }
 
-// Keeps the selection box and the curve switch of the caller while a group
-// box is computed, also when the computation throws.
-class Boxsicherung
-{
-public:
-    Boxsicherung()
-        : xmin_(global.auswahlxmin), ymin_(global.auswahlymin), xmax_(global.auswahlxmax),
-          ymax_(global.auswahlymax), kurven_(global.kurvennurberechnen),
-          gekappt_(global.konstruktionsliniegekappt)
-    {
-    }
-    ~Boxsicherung()
-    {
-        global.auswahlxmin = xmin_, global.auswahlymin = ymin_;
-        global.auswahlxmax = xmax_, global.auswahlymax = ymax_;
-        global.kurvennurberechnen = kurven_;
-        global.konstruktionsliniegekappt = gekappt_;
-    }
-    Boxsicherung(const Boxsicherung &) = delete;
-    Boxsicherung &operator=(const Boxsicherung &) = delete;
-
-private:
-    double xmin_, ymin_, xmax_, ymax_;
-    uint8_t kurven_, gekappt_;
-};
-
 } // namespace
 
 QImage bildvierteldrehen(const QImage &bild, int viertel)
@@ -259,7 +233,7 @@ void gruppenboxerneuern(int32_t anfang, int32_t ende)
     tgruppendaten *gruppe = recordlesen<tgruppendaten>(anfang);
     if (!gruppe)
         return;
-    Boxsicherung sicherung;
+    const Auswahlboxleihe leihe;
     // The reset values of the selection evaluation: a group without members
     // gets the same empty box as there.
     global.auswahlxmin = 1e9, global.auswahlymin = 1e9;

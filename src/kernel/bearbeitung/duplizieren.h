@@ -20,26 +20,15 @@ bool auswahlduplizierbar();
 #include <cstdint>
 
 #include "kernel/speicher/global.h"
+#include "platform/leihgabe.h"
 
-// Keeps the current colour, line style and pen, which the polygon creators
-// take as hand-over, and gives them back at the end (also after a failure).
-class Zeichenattributewahren
+// Keeps the current colour, line style and pen, which the creators take as
+// hand-over, and gives them back at the end (also after a failure).
+struct Zeichenattributewahren
 {
-public:
-    Zeichenattributewahren() : farbe_(global.farbe), linienstil_(global.linienstil), stift_(global.stift) {}
-    ~Zeichenattributewahren()
-    {
-        global.farbe = farbe_;
-        global.linienstil = linienstil_;
-        global.stift = stift_;
-    }
-    Zeichenattributewahren(const Zeichenattributewahren &) = delete;
-    Zeichenattributewahren &operator=(const Zeichenattributewahren &) = delete;
-
-private:
-    uint32_t farbe_;
-    int16_t linienstil_;
-    int8_t stift_;
+    Leihgabe<uint32_t> farbe{global.farbe};
+    Leihgabe<int16_t> linienstil{global.linienstil};
+    Leihgabe<int8_t> stift{global.stift};
 };
 
 // A new entry of the kind at the insertion point whose record is an exact

@@ -8,6 +8,7 @@
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "platform/leihgabe.h"
 #include "platform/meldung.h"
 #include "platform/runden.h"
 #include "platform/zahlen.h"
@@ -246,9 +247,10 @@ void bemassungberechnen(int32_t position, int32_t ursprungx, int32_t ursprungy, 
     TMassstatus &s = massstatus;
     TBemassung &b = bemassung;
 
-    const uint8_t editiertgemerkt = global.editiertebemassunganzeigen;
-    const double massstabgemerkt = global.massstab;
-    global.massstab = massstabvonplanteil(m.planteil);
+    // The dimension's layer gives the scale; the caller's view of edited
+    // values comes back.
+    const Leihgabe editiert(global.editiertebemassunganzeigen);
+    const Leihgabe massstab(global.massstab, massstabvonplanteil(m.planteil));
 
     x1 = m.x1, y1 = m.y1, x2 = m.x2, y2 = m.y2, x3 = m.x3, y3 = m.y3, x4 = m.x4, y4 = m.y4;
     masstyp = m.masstyp;
@@ -332,9 +334,6 @@ void bemassungberechnen(int32_t position, int32_t ursprungx, int32_t ursprungy, 
         s.nachkommastellen = 2;
     if (s.nachkommastellen == 4 && b.massrohladen == 0)
         architektenwertbilden(m.masstyp, m);
-
-    global.editiertebemassunganzeigen = editiertgemerkt;
-    global.massstab = massstabgemerkt;
 }
 
 // --- Creation --------------------------------------------------------------
@@ -532,8 +531,6 @@ bool masszahlsetzen(int32_t position)
     tmessdaten *m = messrecord(position);
     if (!m)
         return false;
-    const double massstabgemerkt = global.massstab;
-    global.massstab = massstabvonplanteil(m->planteil);
 
     // The typed value is read before anything is stored: a text that is no
     // number leaves the whole record as it was.
@@ -542,9 +539,9 @@ bool masszahlsetzen(int32_t position)
     if (!eingabe.isEmpty() && eingabe != QStringLiteral("0")) {
         double wert = 0;
         const bool gelesen = zahlaustext(eingabe, wert);
-        wert = wert / global.einheitenfaktor / global.massstab;
+        // Typed in the user's unit at the scale of the dimension's layer.
+        wert = wert / global.einheitenfaktor / massstabvonplanteil(m->planteil);
         if (!gelesen || !std::isfinite(wert)) {
-            global.massstab = massstabgemerkt;
             meldungzeigen(QStringLiteral("Die eingegebene Maßzahl ist keine gültige Zahl."), Meldungsart::Fehler);
             return false;
         }
@@ -555,7 +552,6 @@ bool masszahlsetzen(int32_t position)
     m->masszahl = masszahl;
     m->toleranzoben = massvorgaben.toleranzoben;
     m->toleranzunten = massvorgaben.toleranzunten;
-    global.massstab = massstabgemerkt;
     return true;
 }
 

@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
+#include "kernel/bearbeitung/duplizieren.h"
 #include "kernel/speicher/attributzugriff.h"
 #include "kernel/konstruktion/geometrie.h"
 #include "kernel/speicher/geometriezugriff.h"
@@ -15,6 +17,7 @@
 #include "kernel/speicher/systemtexte.h"
 #include "kernel/konstruktion/trimmen.h"
 #include "kernel/speicher/undo.h"
+#include "platform/leihgabe.h"
 #include "platform/meldung.h"
 #include "platform/runden.h"
 #include "platform/zustandsanmeldung.h"
@@ -45,10 +48,8 @@ bool liniegueltig(int32_t position, bool kante)
 // The end points of a picked line; a polygon gives its edge number segment.
 void strecke(int32_t position, uint16_t segment, double (&p)[4])
 {
-    const uint16_t vorher = global.segmentnummer;
-    global.segmentnummer = segment;
+    const Leihgabe nummer(global.segmentnummer, segment);
     linienpunktelesen(position, p[0], p[1], p[2], p[3]);
-    global.segmentnummer = vorher;
 }
 
 // The line again after the undo step's purges and copies may have moved it:
@@ -196,11 +197,10 @@ class Eigenschaften
 {
 public:
     explicit Eigenschaften(int32_t linie)
-        : aktiv_(abrunden.eigenschaftenuebernehmen != 0), farbe_(global.farbe), linienstil_(global.linienstil),
-          stift_(global.stift)
     {
-        if (!aktiv_)
+        if (abrunden.eigenschaftenuebernehmen == 0)
             return;
+        vorher_.emplace();
         uint32_t farbe = global.farbe;
         objektfarbelesen(linie, farbe);
         global.farbe = farbe;
@@ -209,22 +209,10 @@ public:
             global.linienstil = stil;
         global.stift = stiftlesen(linie);
     }
-    ~Eigenschaften()
-    {
-        if (!aktiv_)
-            return;
-        global.farbe = farbe_;
-        global.linienstil = linienstil_;
-        global.stift = stift_;
-    }
-    Eigenschaften(const Eigenschaften &) = delete;
-    Eigenschaften &operator=(const Eigenschaften &) = delete;
 
 private:
-    bool aktiv_;
-    uint32_t farbe_;
-    int16_t linienstil_;
-    int8_t stift_;
+    // The caller's attributes, given back when the object is created.
+    std::optional<Zeichenattributewahren> vorher_;
 };
 
 // Creates the new object right behind the first line: the insertion point is

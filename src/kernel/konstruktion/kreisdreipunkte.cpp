@@ -153,7 +153,8 @@ void dreipunktbogenerzeugen(double x1, double y1, double x2, double y2, double x
     bogenanlegen(global.mittelpunktx, global.mittelpunkty, global.radius, s, w);
 }
 
-void ausschnittbogenerzeugen(double x1, double y1, double x2, double y2, double x3, double y3)
+void ausschnittbogenerzeugen(double x1, double y1, double x2, double y2, double x3, double y3,
+                             Ausschnittpruefung imausschnitt)
 {
     if (!mittelpunktberechnen(x1, y1, x2, y2, x3, y3))
         return;
@@ -172,7 +173,7 @@ void ausschnittbogenerzeugen(double x1, double y1, double x2, double y2, double 
         const double py = (global.mittelpunkty - r * sinus(winkel) - speicher.ursprungy) / z;
         if (!std::isfinite(px) || !std::isfinite(py))
             return;
-        if (kreisdreipunkte.ausschnittpruefen && !kreisdreipunkte.ausschnittpruefen(px, py))
+        if (imausschnitt && !imausschnitt(px, py))
             return;
     }
     bogenanlegen(global.mittelpunktx, global.mittelpunkty, r, s, w);

@@ -5,17 +5,12 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 struct TKreisdreipunkte
 {
     // Angle of the centre->third point direction after ordering, degrees; the
     // arc's end. Start and middle angle are global.startwinkel, global.endwinkel.
     float drittwinkel = 0.0f;
-    // The running import's viewport test for bulge arcs (a point in window
-    // pixels). Installed by the CAD import; while none is installed every
-    // point passes, as in an import that ignores its clip frame.
-    std::function<bool(double x, double y)> ausschnittpruefen;
 };
 
 extern TKreisdreipunkte kreisdreipunkte;
@@ -46,7 +41,12 @@ bool dreipunktkreisberechnen(double x1, double y1, double x2, double y2, double 
 // Nothing is created when the points lie on one vertical or horizontal line.
 void dreipunktbogenerzeugen(double x1, double y1, double x2, double y2, double x3, double y3);
 
+// The viewport test of a running import: whether a point in window pixels
+// lies in its clip frame.
+using Ausschnittpruefung = bool (*)(double x, double y);
 // As dreipunktbogenerzeugen for a bulge arc of an import: created only when
 // it sweeps more than 0.0001 and less than 180 degrees and its start, end and
-// middle points pass the import's viewport test.
-void ausschnittbogenerzeugen(double x1, double y1, double x2, double y2, double x3, double y3);
+// middle points pass the import's viewport test (without one every point
+// passes, as in an import that ignores its clip frame).
+void ausschnittbogenerzeugen(double x1, double y1, double x2, double y2, double x3, double y3,
+                             Ausschnittpruefung imausschnitt);

@@ -11,6 +11,7 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/systemtexte.h"
 #include "kernel/speicher/undo.h"
+#include "platform/leihgabe.h"
 #include "platform/meldung.h"
 #include "platform/zustandsanmeldung.h"
 
@@ -110,13 +111,11 @@ int32_t schnittpunkteholen(Punkt &s1, Punkt &s2)
 void schnittesuchen(const std::function<void(int32_t, int32_t)> &finder, int32_t erstes, int32_t zweites)
 {
     TGlobal &g = global;
-    const float startwinkel = g.startwinkel;
-    const float endwinkel = g.endwinkel;
+    const Leihgabe startwinkel(g.startwinkel);
+    const Leihgabe endwinkel(g.endwinkel);
     g.schnittanzahl = 0;
     if (finder)
         finder(erstes, zweites);
-    g.startwinkel = startwinkel;
-    g.endwinkel = endwinkel;
 }
 
 // The line (first entry) at the intersections of the snap engine with the
@@ -161,20 +160,12 @@ void linieanschnittentrimmen()
 float bogenwinkelmessen(Punkt c, Punkt p, double radiusx, double radiusy, float drehwinkel)
 {
     TGlobal &g = global;
-    const float achsenwinkel = g.achsenwinkel;
-    const uint16_t funktion = g.funktion;
-    const double altradiusx = g.radiusx;
-    const double altradiusy = g.radiusy;
-    g.achsenwinkel = drehwinkel;
-    g.funktion = kreistrimmwerkzeug;
-    g.radiusx = radiusx;
-    g.radiusy = radiusy;
+    const Leihgabe achsenwinkel(g.achsenwinkel, drehwinkel);
+    const Leihgabe funktion(g.funktion, kreistrimmwerkzeug);
+    const Leihgabe altradiusx(g.radiusx, radiusx);
+    const Leihgabe altradiusy(g.radiusy, radiusy);
     float winkel = 0.0f;
     linienwinkelberechnen(c.x, c.y, p.x, p.y, winkel);
-    g.achsenwinkel = achsenwinkel;
-    g.funktion = funktion;
-    g.radiusx = altradiusx;
-    g.radiusy = altradiusy;
     return winkel;
 }
 
@@ -294,10 +285,10 @@ void kreisanlinietrimmen()
 
     // The line is intersected with the arc's whole outline, which the snap
     // engine does under this tool number.
-    const uint16_t funktion = g.funktion;
-    g.funktion = kreistrimmwerkzeug;
-    schnittesuchen(trimmschnitte.liniebogenschneiden, linie, bogen);
-    g.funktion = funktion;
+    {
+        const Leihgabe funktion(g.funktion, kreistrimmwerkzeug);
+        schnittesuchen(trimmschnitte.liniebogenschneiden, linie, bogen);
+    }
     Punkt s1, s2;
     if (g.schnittanzahl != 2 || schnittpunkteholen(s1, s2) != 2)
         return;

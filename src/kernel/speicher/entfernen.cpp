@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "kernel/speicher/global.h"
+#include "platform/leihgabe.h"
 
 namespace {
 
@@ -92,28 +93,29 @@ void auswahlentfernen()
 {
     TObjektspeicher &s = speicher;
     global.symbolgeladen = 0;
-    const uint8_t warbeschaeftigt = s.beschaeftigt;
-    s.beschaeftigt = 1;
-
-    if (s.auswahlvorhanden == 1 && s.objektanzahl > 0) {
-        std::vector<Eintragslauf> laeufe;
-        for (int32_t i = 1; i <= s.objektanzahl; ++i) {
-            if (s.objektmarkiert[i] != 1)
-                continue;
-            if (!laeufe.empty() && laeufe.back().anfang + laeufe.back().laenge == i)
-                ++laeufe.back().laenge;
-            else
-                laeufe.push_back({i, 1});
+    {
+        // Busy while the entries go; a purge inside a long operation gives
+        // that operation its busy state back.
+        const Leihgabe beschaeftigt(s.beschaeftigt, uint8_t(1));
+        if (s.auswahlvorhanden == 1 && s.objektanzahl > 0) {
+            std::vector<Eintragslauf> laeufe;
+            for (int32_t i = 1; i <= s.objektanzahl; ++i) {
+                if (s.objektmarkiert[i] != 1)
+                    continue;
+                if (!laeufe.empty() && laeufe.back().anfang + laeufe.back().laenge == i)
+                    ++laeufe.back().laenge;
+                else
+                    laeufe.push_back({i, 1});
+            }
+            laeufeentfernen(laeufe, false);
         }
-        laeufeentfernen(laeufe, false);
-    }
 
-    s.auswahlvorhanden = 0;
-    global.auswahlxmin = 1000000;
-    global.auswahlymin = 1000000;
-    global.auswahlxmax = -1000000;
-    global.auswahlymax = -1000000;
-    s.beschaeftigt = warbeschaeftigt;
+        s.auswahlvorhanden = 0;
+        global.auswahlxmin = 1000000;
+        global.auswahlymin = 1000000;
+        global.auswahlxmax = -1000000;
+        global.auswahlymax = -1000000;
+    }
 
     allesabwaehlen();
 }

@@ -1,5 +1,12 @@
 #include "kernel/speicher/meldewege.h"
 
+#include "kernel/speicher/projektdatentabelle.h"
+
+QString Textvariablen::textvariablenwert(int zeile, uint8_t, uint8_t, double, double)
+{
+    return projektdatentabelle.zelle(zeile, 1);
+}
+
 namespace {
 
 Fortschrittsanzeige keinfortschritt;
@@ -19,6 +26,7 @@ Plandateidienste keineplandatei;
 Einstellungsspeicher keineeinstellungen;
 Freihandmaler keinfreihandmaler;
 Makrodienste keinemakrodienste;
+Textvariablen gespeichertewerte;
 
 TMeldewege leerewege()
 {
@@ -38,7 +46,8 @@ TMeldewege leerewege()
             .plandatei = &keineplandatei,
             .einstellungen = &keineeinstellungen,
             .freihand = &keinfreihandmaler,
-            .makro = &keinemakrodienste};
+            .makro = &keinemakrodienste,
+            .textvariablen = &gespeichertewerte};
 }
 
 TMeldewege wege = leerewege();

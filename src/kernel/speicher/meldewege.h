@@ -362,6 +362,10 @@ public:
     // (an expression evaluated, held within the bounds) for "OK", false for
     // "Abbrechen", as by default.
     virtual bool werteabfragen(const Werteabfrage & /*frage*/, double & /*wert*/) { return false; }
+    // The sheet question of a CAD import whose drawing has more than one
+    // sheet: the index of the chosen name (the first by default; a value out
+    // of range takes the first too).
+    virtual int blattwaehlen(const QStringList & /*namen*/) { return 0; }
 };
 
 // The drawing's file as the store's fatal-error exit needs it: the plan
@@ -415,6 +419,19 @@ public:
                                           float /*startwinkel*/, float /*endwinkel*/, float /*drehwinkel*/)
     {
     }
+};
+
+// The values of the drawing-information rows that texts show and that are
+// worked out from the drawing's state when a text is drawn (file name,
+// active layer, scales, date, the text's own layer and anchor). The files
+// layer answers; by default every row shows its stored value.
+class Textvariablen
+{
+public:
+    virtual ~Textvariablen() = default;
+    // The value of row 'zeile' (0..57) for a text on layer 'planteil' and
+    // sub-layer 'folie' anchored at (x, y) drawing units.
+    virtual QString textvariablenwert(int zeile, uint8_t planteil, uint8_t folie, double x, double y);
 };
 
 // What a running macro asks of the main window and of the layers above the
@@ -544,6 +561,7 @@ struct TMeldewege
     Einstellungsspeicher *einstellungen;
     Freihandmaler *freihand;
     Makrodienste *makro;
+    Textvariablen *textvariablen;
 };
 
 TMeldewege &meldewege();

@@ -14,6 +14,7 @@
 #include "kernel/speicher/notsicherung.h"
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "platform/leihgabe.h"
 
 std::function<void(const char *stelle)> undofehlertest;
 
@@ -35,21 +36,6 @@ void fehlerprobe(const char *stelle)
 }
 
 int8_t alsschritt(int wert) { return static_cast<int8_t>(wert); }
-
-// Sets beschaeftigt for the duration of a purge and gives the flag back its
-// previous value afterwards, so that a purge inside a long operation does not
-// end that operation's busy state.
-class Beschaeftigt
-{
-public:
-    Beschaeftigt() : vorher_(speicher.beschaeftigt) { speicher.beschaeftigt = 1; }
-    ~Beschaeftigt() { speicher.beschaeftigt = vorher_; }
-    Beschaeftigt(const Beschaeftigt &) = delete;
-    Beschaeftigt &operator=(const Beschaeftigt &) = delete;
-
-private:
-    uint8_t vorher_;
-};
 
 class Wartecursor
 {
@@ -369,7 +355,9 @@ void undoschrittanlegen()
 void redoendeentfernen()
 {
     TObjektspeicher &s = speicher;
-    const Beschaeftigt beschaeftigt;
+    // Busy for the purge; a purge inside a long operation leaves that
+    // operation busy.
+    const Leihgabe beschaeftigt(speicher.beschaeftigt, uint8_t(1));
     const int u = s.undoschritt;
 
     if (s.objektanzahl == 1 && s.eintraggesamt == 1 && s.undomaximum == 1) {
@@ -392,7 +380,7 @@ void eintraegebereinigen()
     const int m = s.undomaximum;
     if (s.eintraggesamt <= 1 || m < 1)
         return;
-    const Beschaeftigt beschaeftigt;
+    const Leihgabe beschaeftigt(speicher.beschaeftigt, uint8_t(1));
     const std::vector<Eintragslauf> laeufe = laeufesammeln(s.eintraggesamt, [&s, m](int32_t i) {
         const int stempel = s.objektschritt[i];
         return stempel == -1 || stempel >= m;
@@ -509,7 +497,7 @@ bool befehlzuruecknehmen(const Befehlsanfang &anfang)
     const int64_t ziel = int64_t(anfang.undoschritt) - 10 * verschoben;
     if ((verschoben > 0 && ziel < 1) || ziel < 0 || ziel > s.undoschritt)
         return false;
-    const Beschaeftigt beschaeftigt;
+    const Leihgabe beschaeftigt(speicher.beschaeftigt, uint8_t(1));
     while (s.undoschritt > ziel) {
         s.undoschritt = alsschritt(s.undoschritt - 1);
         schrittmarketauschen(s.undoschritt + 1);

@@ -15,6 +15,7 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/projektdatentabelle.h"
 #include "platform/dateiwahl.h"
+#include "platform/leihgabe.h"
 #include "platform/meldung.h"
 #include "platform/uhr.h"
 #include "platform/dateiersetzen.h"
@@ -244,7 +245,8 @@ void autosave(QWidget *eltern)
     if (!global.autospeichern || laufzeitms() <= global.letztespeicherung + global.autospeicherintervall ||
         !speicher.geaendert || !global.ersterpunkt || d.ziehenaktiv)
         return;
-    const uint8_t geaendert = speicher.geaendert;
+    // An automatic save leaves the drawing marked modified.
+    const Leihgabe geaendert(speicher.geaendert);
     speicher.beschaeftigt = 1;
     d.autosavelaeuft = 1;
     if (d.sichern1) {
@@ -255,7 +257,6 @@ void autosave(QWidget *eltern)
         dateifenster().werkzeugabbrechen();
         sichernunter(eltern);
     }
-    speicher.geaendert = geaendert;
     speicher.beschaeftigt = 0;
     d.autosavelaeuft = 0;
     global.letztespeicherung = laufzeitms();

@@ -25,6 +25,7 @@
 #include "platform/formlauf.h"
 #include "platform/hilfe.h"
 #include "platform/inidatei.h"
+#include "platform/leihgabe.h"
 #include "platform/zahlen.h"
 #include "shell/ebenen/ebenendialoge.h"
 #include "shell/fenster.h"
@@ -662,16 +663,16 @@ void TEbenenmanager::zelleklick(int zeile, int spalte)
         return;
     }
     if (spalte == dialog && Fenster) {
-        const uint8_t altplanteil = g.aktiverplanteil, altfolie = g.aktivefolie;
-        g.aktiverplanteil = static_cast<uint8_t>(p);
-        if (ebene) {
-            ebeneneigenschaftenbearbeiten(*Fenster);
-        } else {
-            g.aktivefolie = static_cast<uint8_t>(s);
-            unterebeneneigenschaftenbearbeiten(*Fenster);
+        {
+            const Leihgabe altplanteil(g.aktiverplanteil, static_cast<uint8_t>(p));
+            const Leihgabe altfolie(g.aktivefolie);
+            if (ebene) {
+                ebeneneigenschaftenbearbeiten(*Fenster);
+            } else {
+                g.aktivefolie = static_cast<uint8_t>(s);
+                unterebeneneigenschaftenbearbeiten(*Fenster);
+            }
         }
-        g.aktiverplanteil = altplanteil;
-        g.aktivefolie = altfolie;
         Fenster->fixstatus();
         meldewege().listen->ebenenlistefuellen();
         meldewege().listen->unterebenenlistefuellen();

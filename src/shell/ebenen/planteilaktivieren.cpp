@@ -9,6 +9,7 @@
 
 #include "files/pfadeinstellungen.h"
 #include "platform/hilfe.h"
+#include "platform/leihgabe.h"
 
 TPlanteilaktivieren *Planteilaktivieren = nullptr;
 
@@ -96,9 +97,10 @@ void TPlanteilaktivieren::Button2Click()
         pfadeinstellungen.objekttransfer = wahl;
     pfadeinstellungen.ebenenmassstabanpassen = CheckBox1->isChecked();
     pfadeinstellungen.objektekopieren = CheckBox2->isChecked();
-    const int antwort = pfadeinstellungen.objekttransfer;
-    ebenenwechselspeichern();
-    pfadeinstellungen.objekttransfer = antwort;
+    {
+        const Leihgabe antwort(pfadeinstellungen.objekttransfer);
+        ebenenwechselspeichern();
+    }
     accept();
 }
 

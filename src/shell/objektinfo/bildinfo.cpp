@@ -26,6 +26,7 @@
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/formlauf.h"
+#include "platform/leihgabe.h"
 #include "platform/leinwandbild.h"
 #include "platform/meldung.h"
 #include "platform/runden.h"
@@ -269,7 +270,8 @@ void TBitmapinformation::vorschaubauen(bool einblenden)
 
 void TBitmapinformation::flaecheschaetzen()
 {
-    const double massstabgemerkt = global.massstab;
+    // The picture's layer gives the scale while the area is estimated.
+    const Leihgabe massstabgemerkt(global.massstab);
     try {
         const uint8_t planteil = planteillesen(eintrag);
         const double eigener = global.planteilmassstab[planteil];
@@ -310,7 +312,6 @@ void TBitmapinformation::flaecheschaetzen()
     } catch (const std::exception &) {
         Label22->setVisible(false);
     }
-    global.massstab = massstabgemerkt;
 }
 
 void TBitmapinformation::showEvent(QShowEvent *ereignis)

@@ -22,6 +22,7 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/formlauf.h"
 #include "platform/hilfe.h"
+#include "platform/leihgabe.h"
 #include "platform/leinwand.h"
 #include "platform/standarddialoge.h"
 #include "shell/fenster.h"
@@ -188,16 +189,16 @@ void TVerlaufinformation::CheckBox9Click()
 
 void TVerlaufinformation::BitBtn1Click()
 {
-    const uint8_t folie = global.aktivefolie;
     infoschrittanlegen(eintrag);
     verlauffarbenzuweisen(int32_t(farbevon(Shape1) & 0x7FFFFFFF), int32_t(farbevon(Shape2) & 0x7FFFFFFF));
     // The direction counts only together with HLS; the setter drops it otherwise.
     verlaufartsetzen(eintrag, uint8_t(SpinEdit1->value()), werkzeugoptionen.hlsverlauf,
                      werkzeugoptionen.gegenuhrzeigersinn);
     transparenzsetzen(eintrag, transparenzbyteberechnen(SpinEdit2->value()));
-    global.aktivefolie = uint8_t(EbenenBox->currentIndex() + 1);
-    foliezuweisen();
-    global.aktivefolie = folie;
+    {
+        const Leihgabe folie(global.aktivefolie, uint8_t(EbenenBox->currentIndex() + 1));
+        foliezuweisen();
+    }
     global.teilbild = 0;
     auswahlaufheben();
     accept();
