@@ -1,5 +1,5 @@
 // The fill controls of the area panel and the hatch and texture side panels.
-#include "shell/seitenlisteneintrag.h"
+#include "platform/steuerelemente/seitenlisteneintrag.h"
 #include "shell/flaechenfuellung.h"
 
 #include <QCheckBox>

@@ -14,7 +14,7 @@
 #include "platform/hilfe.h"
 #include "platform/steuerelemente/fspinedit.h"
 #include "platform/steuerelemente/zahlfeldauswertung.h"
-#include "shell/dialogknoepfe.h"
+#include "platform/steuerelemente/dialogknoepfe.h"
 #include "shell/formen.h"
 
 namespace {

@@ -48,7 +48,7 @@
 #include "shell/dateien/dateizustand.h"
 #include "shell/dateien/oeffnen.h"
 #include "input/eingabezustand.h"
-#include "shell/ablagefilter.h"
+#include "platform/steuerelemente/ablagefilter.h"
 #include "shell/fenster.h"
 #include "shell/formen.h"
 #include "shell/katalogablage.h"

@@ -22,7 +22,7 @@
 #include "kernel/speicher/undo.h"
 #include "platform/meldung.h"
 #include "render/metafilespieler.h"
-#include "shell/ablagefilter.h"
+#include "platform/steuerelemente/ablagefilter.h"
 #include "shell/fenster.h"
 #include "shell/symbolkatalog.h"
 #include "shell/zeichenflaeche.h"

@@ -18,7 +18,7 @@
 #include "kernel/bearbeitung/verschieben.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
-#include "shell/ablagefilter.h"
+#include "platform/steuerelemente/ablagefilter.h"
 #include "shell/bearbeitenbefehle.h"
 #include "shell/bildausgabe.h"
 #include "shell/fenster.h"

@@ -24,7 +24,7 @@
 #include "platform/steuerelemente/zahlfeldauswertung.h"
 #include "platform/zahlen.h"
 #include "render/linienstilbilder.h"
-#include "shell/dialogknoepfe.h"
+#include "platform/steuerelemente/dialogknoepfe.h"
 #include "shell/fenster.h"
 #include "shell/formen.h"
 #include "shell/schraffurdialog.h"

@@ -16,7 +16,7 @@
 #include "platform/steuerelemente/fspinedit.h"
 #include "platform/steuerelemente/zahlfeldauswertung.h"
 #include "platform/zahlen.h"
-#include "shell/dialogknoepfe.h"
+#include "platform/steuerelemente/dialogknoepfe.h"
 #include "shell/fenster.h"
 #include "shell/stiftwahl.h"
 

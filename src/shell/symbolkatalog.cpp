@@ -1,4 +1,4 @@
-#include "shell/seitenlisteneintrag.h"
+#include "platform/steuerelemente/seitenlisteneintrag.h"
 #include "shell/symbolkatalog.h"
 
 #include <QAction>

@@ -34,7 +34,7 @@
 #include "platform/zahlen.h"
 #include "platform/zustandsanmeldung.h"
 #include "shell/fenster.h"
-#include "shell/klickfilter.h"
+#include "platform/steuerelemente/klickfilter.h"
 #include "shell/shellzustand.h"
 #include "shell/werkzeugknoepfe.h"
 #include "shell/zeichenflaeche.h"

@@ -45,7 +45,7 @@
 #include "shell/farbspalte.h"
 #include "shell/fenster.h"
 #include "shell/flaechenfuellung.h"
-#include "shell/klickfilter.h"
+#include "platform/steuerelemente/klickfilter.h"
 #include "shell/shellzustand.h"
 #include "shell/stiftwahl.h"
 #include "shell/verlaufsvorschau.h"

@@ -3,7 +3,7 @@
 #include <QMimeData>
 #include <vector>
 
-#include "shell/ablagefilter.h"
+#include "platform/steuerelemente/ablagefilter.h"
 #include "shell/fenster.h"
 #include "shell/zeichenflaeche.h"
 

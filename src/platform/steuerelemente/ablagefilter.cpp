@@ -1,4 +1,4 @@
-#include "shell/ablagefilter.h"
+#include "platform/steuerelemente/ablagefilter.h"
 
 #include <QDropEvent>
 #include <QWidget>
