@@ -18,7 +18,7 @@
 #include "platform/runden.h"
 #include "shell/fenster.h"
 #include "shell/shellzustand.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/zeichenflaeche.h"
 #include "kernel/speicher/raumindex.h"
 
 namespace {

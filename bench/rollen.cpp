@@ -13,7 +13,7 @@
 #include "linienzeichnung.h"
 #include "platform/steuerelemente/rollbalken.h"
 #include "shell/fenster.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/zeichenflaeche.h"
 
 namespace {
 

@@ -18,14 +18,14 @@
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/leinwand.h"
-#include "shell/auswahlrahmen.h"
+#include "shell/ansicht/auswahlrahmen.h"
 #include "shell/fenster.h"
-#include "shell/flaechendienste.h"
-#include "shell/flaechenzustand.h"
+#include "shell/ansicht/flaechendienste.h"
+#include "shell/ansicht/flaechenzustand.h"
 #include "shell/menues.h"
 #include "shell/shellzustand.h"
-#include "shell/uebersicht.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/uebersicht.h"
+#include "shell/ansicht/zeichenflaeche.h"
 
 namespace {
 

@@ -19,9 +19,9 @@
 #include "platform/formlauf.h"
 #include "platform/meldung.h"
 #include "platform/runden.h"
-#include "shell/auswahlrahmen.h"
+#include "shell/ansicht/auswahlrahmen.h"
 #include "shell/fenster.h"
-#include "shell/flaechendienste.h"
+#include "shell/ansicht/flaechendienste.h"
 #include "tools/pfeilfunktionen.h"
 
 namespace {

@@ -32,7 +32,7 @@
 #include "shell/dateien/speichern.h"
 #include "shell/fenster.h"
 #include "shell/zwischenablagebefehle.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/zeichenflaeche.h"
 
 TBildausgabe bildausgabe;
 static Zustandsanmeldung bildausgabeanmeldung(bildausgabe);

@@ -25,7 +25,7 @@
 #include "platform/steuerelemente/zahlfeldauswertung.h"
 #include "shell/bildausgabe.h"
 #include "shell/fenster.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/zeichenflaeche.h"
 
 const TBilddialog::Vorgabe TBilddialog::vorgaben[11] = {
     {1, "wie Ansicht", 0, 0},         {10, "320*200", 320, 240},      {2, "640*480", 640, 480},

@@ -38,13 +38,13 @@
 #include "kernel/auswahl/darstellbarkeit.h"
 #include "shell/auswahlbefehle.h"
 #include "shell/bildausgabe.h"
-#include "shell/auswahlrahmen.h"
+#include "shell/ansicht/auswahlrahmen.h"
 #include "shell/dateien/dateizustand.h"
 #include "shell/dateien/ebenenlisten.h"
 #include "shell/ebenen/ebenendialoge.h"
 #include "shell/ebenen/planteilaktivieren.h"
 #include "shell/fenster.h"
-#include "shell/flaechendienste.h"
+#include "shell/ansicht/flaechendienste.h"
 #include "shell/werkzeugknoepfe.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "platform/formlauf.h"
 #include "shell/eigenschaftendialog.h"
 #include "shell/fenster.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/zeichenflaeche.h"
 
 namespace {
 

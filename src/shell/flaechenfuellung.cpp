@@ -38,7 +38,7 @@
 #include "shell/schraffurdialog.h"
 #include "shell/stiftwahl.h"
 #include "shell/werkzeugknoepfe.h"
-#include "shell/zeichenflaechenablage.h"
+#include "shell/ansicht/zeichenflaechenablage.h"
 #include "styles/schraffurmuster.h"
 
 namespace {

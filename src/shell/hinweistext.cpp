@@ -27,7 +27,7 @@
 #include "shell/koordinatenanzeige.h"
 #include "shell/texteditor.h"
 #include "shell/textwerkzeuge.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/zeichenflaeche.h"
 #include "tools/texteditorzustand.h"
 
 namespace {

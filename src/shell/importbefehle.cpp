@@ -53,7 +53,7 @@
 #include "shell/formen.h"
 #include "shell/katalogablage.h"
 #include "shell/kontextmenue.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/zeichenflaeche.h"
 
 namespace {
 

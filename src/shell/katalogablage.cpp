@@ -25,7 +25,7 @@
 #include "platform/steuerelemente/ablagefilter.h"
 #include "shell/fenster.h"
 #include "shell/symbolkatalog.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/zeichenflaeche.h"
 #include "shell/zwischenablagebefehle.h"
 
 namespace {

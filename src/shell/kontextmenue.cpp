@@ -26,7 +26,7 @@
 #include "shell/flaecheneingabe.h"
 #include "shell/objektinfo/objektinfo.h"
 #include "shell/textwerkzeuge.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/zeichenflaeche.h"
 #include "shell/zwischenablagebefehle.h"
 
 namespace {

@@ -30,7 +30,7 @@
 #include "platform/steuerelemente/fspinedit.h"
 #include "platform/steuerelemente/zahlfeldauswertung.h"
 #include "shell/fenster.h"
-#include "shell/flaechenzustand.h"
+#include "shell/ansicht/flaechenzustand.h"
 #include "shell/koordinatenanzeige.h"
 #include "shell/shellzustand.h"
 #include "shell/statuszeile.h"

@@ -39,7 +39,7 @@
 #include "shell/optionsbefehle.h"
 #include "shell/objektinfo/texteigenschaften.h"
 #include "shell/transformpanele.h"
-#include "shell/uebersicht.h"
+#include "shell/ansicht/uebersicht.h"
 #include "shell/werkzeugleistenbefehle.h"
 #include "shell/zwischenablagebefehle.h"
 

@@ -12,7 +12,7 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
 #include "shell/fenster.h"
-#include "shell/zeichenflaechenablage.h"
+#include "shell/ansicht/zeichenflaechenablage.h"
 #include "tools/flaechenfunktionen.h"
 
 namespace {

@@ -33,8 +33,8 @@
 #include "shell/formen.h"
 #include "shell/shellzustand.h"
 #include "shell/stiftauswahl.h"
-#include "shell/uebersicht.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/uebersicht.h"
+#include "shell/ansicht/zeichenflaeche.h"
 
 namespace {
 

@@ -25,10 +25,10 @@
 #include "platform/steuerelemente/rollbalken.h"
 #include "shell/fenster.h"
 #include "shell/flaecheneingabe.h"
-#include "shell/flaechenzustand.h"
+#include "shell/ansicht/flaechenzustand.h"
 #include "shell/shellzustand.h"
 #include "shell/werkzeugknoepfe.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/zeichenflaeche.h"
 
 namespace {
 

@@ -35,7 +35,7 @@
 #include "shell/hinweistext.h"
 #include "shell/objektinfo/objektinfo.h"
 #include "shell/texteditor.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/zeichenflaeche.h"
 #include "render/textmaler.h"
 #include "tools/routinenablauf.h"
 #include "tools/texteditorzustand.h"

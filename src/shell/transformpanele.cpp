@@ -37,7 +37,7 @@
 #include "platform/steuerelemente/klickfilter.h"
 #include "shell/shellzustand.h"
 #include "shell/werkzeugknoepfe.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/zeichenflaeche.h"
 #include "tools/auswahlvorschau.h"
 
 TTransformpanele transformpanele;

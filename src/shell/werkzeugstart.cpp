@@ -29,8 +29,8 @@
 #include "shell/stiftwahl.h"
 #include "shell/werkzeugknoepfe.h"
 #include "shell/flaecheneingabe.h"
-#include "shell/flaechenzustand.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/flaechenzustand.h"
+#include "shell/ansicht/zeichenflaeche.h"
 
 namespace {
 

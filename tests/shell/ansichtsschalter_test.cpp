@@ -19,13 +19,13 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
 #include "platform/mauszeiger.h"
-#include "shell/auswahlrahmen.h"
-#include "shell/flaechenzustand.h"
+#include "shell/ansicht/auswahlrahmen.h"
+#include "shell/ansicht/flaechenzustand.h"
 #include "shell/ansichtsschalter.h"
 #include "shell/fenster.h"
-#include "shell/flaechendienste.h"
+#include "shell/ansicht/flaechendienste.h"
 #include "shell/shellzustand.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/zeichenflaeche.h"
 #include "startumgebung.h"
 
 namespace ansichtsschalter_test {

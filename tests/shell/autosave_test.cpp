@@ -33,7 +33,7 @@
 #include "shell/formen.h"
 #include "shell/shellzustand.h"
 #include "shell/startumgebung.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/zeichenflaeche.h"
 
 namespace autosave_test {
 

@@ -33,7 +33,7 @@
 #include "platform/meldung.h"
 #include "shell/bildausgabe.h"
 #include "shell/fenster.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/zeichenflaeche.h"
 #include "startumgebung.h"
 
 namespace bildausgabe_test {

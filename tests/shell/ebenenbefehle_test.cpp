@@ -48,7 +48,7 @@
 #include "shell/ebenenbefehle.h"
 #include "shell/fenster.h"
 #include "shell/werkzeugfenster.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/zeichenflaeche.h"
 
 namespace ebenenbefehle_test {
 

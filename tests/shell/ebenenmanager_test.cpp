@@ -34,7 +34,7 @@
 #include "shell/ebenen/planteilneu.h"
 #include "shell/fenster.h"
 #include "shell/shellzustand.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/zeichenflaeche.h"
 #include "startumgebung.h"
 
 namespace ebenenmanager_test {

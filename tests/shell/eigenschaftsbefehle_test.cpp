@@ -35,7 +35,7 @@
 #include "shell/dateien/neuezeichnung.h"
 #include "shell/eigenschaftendialog.h"
 #include "shell/fenster.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/zeichenflaeche.h"
 #include "startumgebung.h"
 
 namespace eigenschaftsbefehle_test {

@@ -35,7 +35,7 @@
 #include "shell/formen.h"
 #include "shell/schraffurdialog.h"
 #include "shell/startumgebung.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/zeichenflaeche.h"
 
 namespace fensterdienste_test {
 

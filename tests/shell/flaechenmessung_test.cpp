@@ -21,7 +21,7 @@
 #include "platform/zahlen.h"
 #include "shell/fenster.h"
 #include "shell/werkzeugfenster.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/zeichenflaeche.h"
 #include "tools/flaechenmessung.h"
 #include "tools/messwerkzeuge.h"
 

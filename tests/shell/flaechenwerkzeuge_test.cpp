@@ -19,10 +19,10 @@
 #include "platform/meldung.h"
 #include "platform/steuerelemente/fspinedit.h"
 #include "shell/fenster.h"
-#include "shell/flaechenzustand.h"
+#include "shell/ansicht/flaechenzustand.h"
 #include "shell/shellzustand.h"
 #include "shell/werkzeugfenster.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/zeichenflaeche.h"
 #include "tools/flaechenfunktionen.h"
 #include "tools/zeichenfiguren.h"
 

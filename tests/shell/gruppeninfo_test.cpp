@@ -30,7 +30,7 @@
 #include "shell/objektinfo/bildinfo.h"
 #include "shell/objektinfo/gruppeninfo.h"
 #include "shell/objektinfo/symbolinfo.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/zeichenflaeche.h"
 #include "startumgebung.h"
 
 namespace gruppeninfo_test {

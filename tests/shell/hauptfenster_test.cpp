@@ -41,7 +41,7 @@
 #include "shell/dateikonverter.h"
 #include "shell/fenster.h"
 #include "shell/formen.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/zeichenflaeche.h"
 #include "shell/shellzustand.h"
 #include "shell/startumgebung.h"
 #include "files/info.h"

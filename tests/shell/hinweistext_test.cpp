@@ -24,7 +24,7 @@
 #include "shell/hinweistext.h"
 #include "shell/texteditor.h"
 #include "shell/werkzeugfenster.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/zeichenflaeche.h"
 #include "tools/texteditorzustand.h"
 #include "shell/editorbedienung.h"
 

@@ -38,7 +38,7 @@
 #include "shell/startumgebung.h"
 #include "shell/statuszeile.h"
 #include "shell/werkzeugknoepfe.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/zeichenflaeche.h"
 #include "tools/konstrfunktionen.h"
 #include "gemeinsam/meldeprotokoll.h"
 #include "gemeinsam/warten.h"

@@ -31,7 +31,7 @@
 #include "shell/fenster.h"
 #include "shell/kontextmenue.h"
 #include "shell/shellzustand.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/zeichenflaeche.h"
 #include "startumgebung.h"
 
 namespace kontextmenue_test {

@@ -33,7 +33,7 @@
 #include "shell/shellzustand.h"
 #include "shell/startumgebung.h"
 #include "shell/statuszeile.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/zeichenflaeche.h"
 #include "tools/zeichengeometrie.h"
 
 namespace koordinateneingabe_test {

@@ -41,7 +41,7 @@
 #include "shell/objektinfo/markerinfo.h"
 #include "shell/objektinfo/objektinfo.h"
 #include "shell/werkzeugfenster.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/zeichenflaeche.h"
 #include "gemeinsam/warten.h"
 
 namespace linieninfo_test {

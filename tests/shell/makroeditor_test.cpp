@@ -37,7 +37,7 @@
 #include "platform/meldung.h"
 #include "platform/uhr.h"
 #include "shell/makroeditor.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/zeichenflaeche.h"
 #include "startumgebung.h"
 
 namespace {

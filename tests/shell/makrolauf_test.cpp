@@ -24,7 +24,7 @@
 #include "shell/makroeditor.h"
 #include "shell/shellzustand.h"
 #include "shell/startumgebung.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/zeichenflaeche.h"
 #include "shell/werkzeugfenster.h"
 
 namespace makrolauf_test {

@@ -26,7 +26,7 @@
 #include "render/bildaufbau.h"
 #include "shell/fenster.h"
 #include "shell/werkzeugfenster.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/zeichenflaeche.h"
 #include "tools/messwerkzeuge.h"
 
 namespace messwerkzeuge_test {

@@ -23,7 +23,7 @@
 #include "shell/fenster.h"
 #include "shell/shellzustand.h"
 #include "shell/werkzeugfenster.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/zeichenflaeche.h"
 #include "tools/pfeilgriffe.h"
 #include "gemeinsam/warten.h"
 #include "input/gummiband.h"

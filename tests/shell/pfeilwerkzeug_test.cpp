@@ -33,7 +33,7 @@
 #include "shell/fenster.h"
 #include "shell/shellzustand.h"
 #include "shell/werkzeugfenster.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/zeichenflaeche.h"
 #include "tools/pfeilfunktionen.h"
 #include "gemeinsam/warten.h"
 

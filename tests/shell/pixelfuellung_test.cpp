@@ -26,7 +26,7 @@
 #include "render/linienmaler.h"
 #include "shell/fenster.h"
 #include "shell/werkzeugfenster.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/zeichenflaeche.h"
 #include "tools/pixelfuellung.h"
 
 namespace pixelfuellung_test {

@@ -28,7 +28,7 @@
 #include "shell/dateien/neuezeichnung.h"
 #include "shell/fenster.h"
 #include "shell/projektdatendialog.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/zeichenflaeche.h"
 #include "startumgebung.h"
 
 namespace projektdatendialog_test {

@@ -14,7 +14,7 @@
 #include "kernel/speicher/undo.h"
 #include "shell/dateien/neuezeichnung.h"
 #include "shell/fenster.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/zeichenflaeche.h"
 #include "startumgebung.h"
 
 namespace schrittbefehle_test {

@@ -43,7 +43,7 @@
 #include "shell/fenster.h"
 #include "shell/katalogablage.h"
 #include "shell/symbolkatalog.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/zeichenflaeche.h"
 #include "startumgebung.h"
 
 namespace symbolkatalog_test {

@@ -26,7 +26,7 @@
 #include "shell/fenster.h"
 #include "shell/shellzustand.h"
 #include "shell/werkzeugfenster.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/zeichenflaeche.h"
 #include "tools/werkzeugfunktionen.h"
 
 namespace teilwerkzeuge_test {

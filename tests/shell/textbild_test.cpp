@@ -25,7 +25,7 @@
 #include "platform/formlauf.h"
 #include "shell/texteditor.h"
 #include "shell/werkzeugfenster.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/zeichenflaeche.h"
 #include "tools/texteditorzustand.h"
 #include "gemeinsam/vergleichsbild.h"
 #include "shell/editorbedienung.h"

@@ -36,7 +36,7 @@
 #include "shell/startumgebung.h"
 #include "shell/transformpanele.h"
 #include "shell/werkzeugknoepfe.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/zeichenflaeche.h"
 
 namespace transformpanele_test {
 

@@ -22,7 +22,7 @@
 #include "shell/shellzustand.h"
 #include "shell/werkzeugfenster.h"
 #include "shell/verlaufsvorschau.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/zeichenflaeche.h"
 #include "tools/verlaeufe.h"
 #include "tools/zeichenfiguren.h"
 

@@ -34,7 +34,7 @@
 #include "shell/fenster.h"
 #include "shell/shellzustand.h"
 #include "shell/werkzeugfenster.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/zeichenflaeche.h"
 
 namespace wandwerkzeuge_test {
 namespace {

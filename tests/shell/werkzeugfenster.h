@@ -12,7 +12,7 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "shell/shellzustand.h"
 #include "shell/startumgebung.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/zeichenflaeche.h"
 #include "gemeinsam/warten.h"
 
 class Werkzeugfenster : public Gemeinsamesfenster

@@ -22,11 +22,11 @@
 #include "platform/mauszeiger.h"
 #include "platform/meldung.h"
 #include "shell/fenster.h"
-#include "shell/flaechenzustand.h"
+#include "shell/ansicht/flaechenzustand.h"
 #include "shell/shellzustand.h"
 #include "shell/werkzeugfenster.h"
 #include "shell/werkzeugknoepfe.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/zeichenflaeche.h"
 #include "tools/trimmwerkzeuge.h"
 
 namespace werkzeugfunktionen_test {

@@ -14,7 +14,7 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "shell/fenster.h"
 #include "shell/startumgebung.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/zeichenflaeche.h"
 
 namespace zeichenbereich_test {
 

@@ -41,7 +41,7 @@
 #include "platform/steuerelemente/fspinedit.h"
 #include "platform/meldung.h"
 #include "platform/zahlen.h"
-#include "shell/auswahlrahmen.h"
+#include "shell/ansicht/auswahlrahmen.h"
 #include "shell/fenster.h"
 #include "shell/objektinfo/objektinfo.h"
 #include "shell/schraffurdialog.h"

@@ -18,9 +18,9 @@
 #include "styles/linienstile.h"
 #include "shell/ansichtsschalter.h"
 #include "shell/ebenenbefehle.h"
-#include "shell/flaechenzustand.h"
+#include "shell/ansicht/flaechenzustand.h"
 #include "shell/symbolkatalog.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/zeichenflaeche.h"
 
 namespace {
 

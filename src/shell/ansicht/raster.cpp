@@ -1,4 +1,4 @@
-#include "shell/raster.h"
+#include "shell/ansicht/raster.h"
 
 #include <cmath>
 
@@ -10,7 +10,7 @@
 #include "platform/runden.h"
 #include "shell/fenster.h"
 #include "shell/shellzustand.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/zeichenflaeche.h"
 
 namespace {
 

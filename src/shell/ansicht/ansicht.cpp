@@ -27,12 +27,12 @@
 #include "platform/runden.h"
 #include "platform/uhr.h"
 #include "platform/steuerelemente/rollbalken.h"
-#include "shell/ansicht.h"
+#include "shell/ansicht/ansicht.h"
 #include "shell/ebenen/ansichtenmanager.h"
 #include "shell/fenster.h"
-#include "shell/flaechenzustand.h"
+#include "shell/ansicht/flaechenzustand.h"
 #include "shell/shellzustand.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/zeichenflaeche.h"
 #include "tools/zeichengeometrie.h"
 
 namespace {

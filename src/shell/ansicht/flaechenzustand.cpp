@@ -1,4 +1,4 @@
-#include "shell/flaechenzustand.h"
+#include "shell/ansicht/flaechenzustand.h"
 
 #include "platform/zustandsanmeldung.h"
 

@@ -1,7 +1,7 @@
 // The cursor aids of the drawing surface on a given canvas: the crosshair
 // with the rubber bands of a macro's point request, the reference cross at
 // the snapped cursor and the user origin's symbol. The entry points of
-// shell/flaechendienste.h choose the canvas (surface or back buffer) and
+// shell/ansicht/flaechendienste.h choose the canvas (surface or back buffer) and
 // call these; tests call them with a recording canvas.
 #pragma once
 

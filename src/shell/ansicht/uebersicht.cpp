@@ -1,4 +1,4 @@
-#include "shell/uebersicht.h"
+#include "shell/ansicht/uebersicht.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -17,12 +17,12 @@
 #include "platform/leinwandbild.h"
 #include "platform/runden.h"
 #include "render/bildaufbau.h"
-#include "shell/bildflaeche.h"
+#include "shell/ansicht/bildflaeche.h"
 #include "shell/fenster.h"
-#include "shell/flaechendienste.h"
-#include "shell/flaechenzustand.h"
-#include "shell/linealteilung.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/flaechendienste.h"
+#include "shell/ansicht/flaechenzustand.h"
+#include "shell/ansicht/linealteilung.h"
+#include "shell/ansicht/zeichenflaeche.h"
 
 namespace {
 

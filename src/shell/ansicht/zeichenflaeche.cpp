@@ -1,4 +1,4 @@
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/zeichenflaeche.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,13 +1,13 @@
-#include "shell/lineale.h"
+#include "shell/ansicht/lineale.h"
 
 #include "kernel/bemassung/bemassung.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/leinwand.h"
-#include "shell/bildflaeche.h"
+#include "shell/ansicht/bildflaeche.h"
 #include "shell/fenster.h"
-#include "shell/linealteilung.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/linealteilung.h"
+#include "shell/ansicht/zeichenflaeche.h"
 
 namespace {
 

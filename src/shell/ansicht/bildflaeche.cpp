@@ -1,4 +1,4 @@
-#include "shell/bildflaeche.h"
+#include "shell/ansicht/bildflaeche.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "shell/linealteilung.h"
+#include "shell/ansicht/linealteilung.h"
 
 #include <cmath>
 

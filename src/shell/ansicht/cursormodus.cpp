@@ -11,8 +11,8 @@
 #include "platform/mauszeiger.h"
 #include "platform/runden.h"
 #include "shell/fenster.h"
-#include "shell/flaechenzustand.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/flaechenzustand.h"
+#include "shell/ansicht/zeichenflaeche.h"
 
 namespace {
 

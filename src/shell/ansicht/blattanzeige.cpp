@@ -1,4 +1,4 @@
-#include "shell/blattanzeige.h"
+#include "shell/ansicht/blattanzeige.h"
 
 #include <algorithm>
 #include <cmath>

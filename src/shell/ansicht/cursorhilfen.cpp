@@ -1,7 +1,7 @@
 // Crosshair, reference cross and origin symbol of the drawing surface. The
 // crosshair and the reference cross are XOR figures: the tools draw them once
 // at the old place to erase and once at the new place.
-#include "shell/cursorhilfen.h"
+#include "shell/ansicht/cursorhilfen.h"
 
 #include <QPoint>
 #include <algorithm>
@@ -16,9 +16,9 @@
 #include "platform/leinwandbild.h"
 #include "platform/runden.h"
 #include "shell/fenster.h"
-#include "shell/flaechendienste.h"
+#include "shell/ansicht/flaechendienste.h"
 #include "shell/shellzustand.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/zeichenflaeche.h"
 #include "tools/auswahlvorschau.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/auswahlrahmen.h"
+#include "shell/ansicht/auswahlrahmen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +13,7 @@
 #include "platform/runden.h"
 #include "shell/fenster.h"
 #include "shell/shellzustand.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/zeichenflaeche.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "shell/zeichenflaechenablage.h"
+#include "shell/ansicht/zeichenflaechenablage.h"
 
 #include <QMimeData>
 #include <vector>
 
 #include "platform/steuerelemente/ablagefilter.h"
 #include "shell/fenster.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/zeichenflaeche.h"
 
 namespace {
 
