@@ -12,7 +12,7 @@
 #include "files/zeichenhilfeneinstellungen.h"
 #include "linienzeichnung.h"
 #include "platform/steuerelemente/rollbalken.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/ansicht/zeichenflaeche.h"
 
 namespace {

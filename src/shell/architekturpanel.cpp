@@ -23,7 +23,7 @@
 #include "platform/standarddialoge.h"
 #include "platform/zahlen.h"
 #include "shell/farbspalte.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/flaechenfuellung.h"
 #include "shell/ingenieurmakros.h"
 #include "shell/stiftwahl.h"

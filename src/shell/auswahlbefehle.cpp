@@ -24,10 +24,10 @@
 #include "platform/formlauf.h"
 #include "platform/zahlen.h"
 #include "shell/ansicht/auswahlrahmen.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/ansicht/flaechendienste.h"
-#include "shell/formen.h"
-#include "shell/menues.h"
+#include "shell/fenster/formen.h"
+#include "shell/fenster/menues.h"
 #include "shell/werkzeugknoepfe.h"
 
 namespace {

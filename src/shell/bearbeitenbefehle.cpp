@@ -20,7 +20,7 @@
 #include "platform/meldung.h"
 #include "platform/runden.h"
 #include "shell/ansicht/auswahlrahmen.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/ansicht/flaechendienste.h"
 #include "tools/pfeilfunktionen.h"
 

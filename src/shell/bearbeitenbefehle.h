@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "shell/menues.h"
+#include "shell/fenster/menues.h"
 
 class TFenster;
 

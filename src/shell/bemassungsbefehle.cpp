@@ -8,7 +8,7 @@
 #include "measure/vermassung.h"
 #include "measure/vermassungsprofil.h"
 #include "platform/formlauf.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 
 namespace {
 

@@ -30,7 +30,7 @@
 #include "render/bildaufbau.h"
 #include "shell/dateien/dateizustand.h"
 #include "shell/dateien/speichern.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/zwischenablagebefehle.h"
 #include "shell/ansicht/zeichenflaeche.h"
 

@@ -24,7 +24,7 @@
 #include "platform/steuerelemente/fspinedit.h"
 #include "platform/steuerelemente/zahlfeldauswertung.h"
 #include "shell/bildausgabe.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/ansicht/zeichenflaeche.h"
 
 const TBilddialog::Vorgabe TBilddialog::vorgaben[11] = {

@@ -9,7 +9,7 @@
 #include "raster/bildfilter.h"
 #include "raster/farbaenderung.h"
 #include "raster/vektorisierung.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "platform/formlauf.h"
 #include "platform/meldung.h"
 #include "shell/ebenen/ansichtenmanager.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 
 namespace {
 

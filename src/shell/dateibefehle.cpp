@@ -1,5 +1,5 @@
 #include "shell/dateibefehle.h"
-#include "shell/formen.h"
+#include "shell/fenster/formen.h"
 
 #include <QAction>
 #include <QMouseEvent>
@@ -17,7 +17,7 @@
 #include "shell/dateien/oeffnen.h"
 #include "shell/dateien/speichern.h"
 #include "shell/druckformat.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 
 namespace {
 

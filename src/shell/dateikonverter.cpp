@@ -33,7 +33,7 @@
 #include "platform/zustandsanmeldung.h"
 #include "shell/dateien/dateizustand.h"
 #include "shell/dateien/neuezeichnung.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 
 TDateikonverterzustand dateikonverterzustand;
 static const Zustandsanmeldung dateikonverteranmeldung(dateikonverterzustand);

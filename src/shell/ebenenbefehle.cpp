@@ -43,7 +43,7 @@
 #include "shell/dateien/ebenenlisten.h"
 #include "shell/ebenen/ebenendialoge.h"
 #include "shell/ebenen/planteilaktivieren.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/ansicht/flaechendienste.h"
 #include "shell/werkzeugknoepfe.h"
 

@@ -24,7 +24,7 @@
 #include "platform/leinwand.h"
 #include "platform/standarddialoge.h"
 #include "platform/steuerelemente/zahlfeldauswertung.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/flaechenfuellung.h"
 #include "styles/linienstile.h"
 

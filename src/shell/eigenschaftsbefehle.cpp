@@ -9,7 +9,7 @@
 #include "layers/duplikatdialog.h"
 #include "platform/formlauf.h"
 #include "shell/eigenschaftendialog.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/ansicht/zeichenflaeche.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "shell/bildausgabe.h"
 #include "shell/ebenen/ebenendialoge.h"
 #include "shell/ebenenbefehle.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 
 namespace {
 

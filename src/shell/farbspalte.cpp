@@ -31,8 +31,8 @@
 #include "platform/zustandsanmeldung.h"
 #include "render/farbpalettenbild.h"
 #include "shell/ebenen/schnellzugriff.h"
-#include "shell/fenster.h"
-#include "shell/verlaufsvorschau.h"
+#include "shell/fenster/fenster.h"
+#include "shell/fenster/verlaufsvorschau.h"
 #include "shell/werkzeugknoepfe.h"
 
 namespace {

@@ -33,7 +33,7 @@
 #include "platform/standarddialoge.h"
 #include "render/musterbilder.h"
 #include "shell/ansichtsschalter.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/musterablage.h"
 #include "shell/schraffurdialog.h"
 #include "shell/stiftwahl.h"

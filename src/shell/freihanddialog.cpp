@@ -15,7 +15,7 @@
 #include "platform/steuerelemente/fspinedit.h"
 #include "platform/steuerelemente/zahlfeldauswertung.h"
 #include "platform/steuerelemente/dialogknoepfe.h"
-#include "shell/formen.h"
+#include "shell/fenster/formen.h"
 
 namespace {
 

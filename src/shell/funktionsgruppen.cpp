@@ -15,8 +15,8 @@
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "shell/architekturpanel.h"
-#include "shell/fenster.h"
-#include "shell/shellzustand.h"
+#include "shell/fenster/fenster.h"
+#include "shell/fenster/shellzustand.h"
 #include "shell/werkzeugknoepfe.h"
 
 namespace {

@@ -49,10 +49,10 @@
 #include "shell/dateien/oeffnen.h"
 #include "input/eingabezustand.h"
 #include "platform/steuerelemente/ablagefilter.h"
-#include "shell/fenster.h"
-#include "shell/formen.h"
+#include "shell/fenster/fenster.h"
+#include "shell/fenster/formen.h"
 #include "shell/katalogablage.h"
-#include "shell/kontextmenue.h"
+#include "shell/fenster/kontextmenue.h"
 #include "shell/ansicht/zeichenflaeche.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "platform/meldung.h"
 #include "platform/ordner.h"
 #include "platform/zustandsanmeldung.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/werkzeugknoepfe.h"
 
 TIngenieurmakros ingenieurmakros;

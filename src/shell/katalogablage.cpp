@@ -23,7 +23,7 @@
 #include "platform/meldung.h"
 #include "render/metafilespieler.h"
 #include "platform/steuerelemente/ablagefilter.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/symbolkatalog.h"
 #include "shell/ansicht/zeichenflaeche.h"
 #include "shell/zwischenablagebefehle.h"

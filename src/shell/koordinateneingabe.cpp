@@ -29,11 +29,11 @@
 #include "platform/meldung.h"
 #include "platform/steuerelemente/fspinedit.h"
 #include "platform/steuerelemente/zahlfeldauswertung.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/ansicht/flaechenzustand.h"
-#include "shell/koordinatenanzeige.h"
-#include "shell/shellzustand.h"
-#include "shell/statuszeile.h"
+#include "shell/fenster/koordinatenanzeige.h"
+#include "shell/fenster/shellzustand.h"
+#include "shell/fenster/statuszeile.h"
 #include "tools/konstrfunktionen.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include "render/bildaufbau.h"
 #include "platform/zustandsanmeldung.h"
 #include "shell/ebenen/stueckliste.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/makroeditor.h"
 #include "shell/transformpanele.h"
 #include "styles/makrobitmap.h"

@@ -13,7 +13,7 @@
 #include "platform/dateiwahl.h"
 #include "platform/meldung.h"
 #include "platform/zustandsanmeldung.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/makroeditor.h"
 
 namespace {

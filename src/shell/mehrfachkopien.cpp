@@ -19,7 +19,7 @@
 #include "platform/formlauf.h"
 #include "platform/meldung.h"
 #include "platform/runden.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "kernel/speicher/musterlisten.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/ansicht/zeichenflaechenablage.h"
 #include "tools/flaechenfunktionen.h"
 

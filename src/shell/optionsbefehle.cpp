@@ -19,8 +19,8 @@
 #include "render/druckauftrag.h"
 #include "shell/druck/zeichnungdrucken.h"
 #include "shell/druckformat.h"
-#include "shell/fenster.h"
-#include "shell/formen.h"
+#include "shell/fenster/fenster.h"
+#include "shell/fenster/formen.h"
 #include "shell/freihanddialog.h"
 
 namespace {

@@ -22,8 +22,8 @@
 #include "platform/formlauf.h"
 #include "platform/hilfe.h"
 #include "platform/meldung.h"
-#include "shell/fenster.h"
-#include "shell/formen.h"
+#include "shell/fenster/fenster.h"
+#include "shell/fenster/formen.h"
 
 namespace {
 

@@ -39,8 +39,8 @@
 #include "render/musterbilder.h"
 #include "render/schraffurraster.h"
 #include "shell/flaechenfuellung.h"
-#include "shell/fenster.h"
-#include "shell/formen.h"
+#include "shell/fenster/fenster.h"
+#include "shell/fenster/formen.h"
 #include "styles/linienstile.h"
 #include "styles/schraffurmuster.h"
 

@@ -10,7 +10,7 @@
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "platform/steuerelemente/zahlfeldauswertung.h"
 #include "platform/zahlen.h"
 #include "platform/steuerelemente/dialogknoepfe.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/stiftwahl.h"
 
 namespace {

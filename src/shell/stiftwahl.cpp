@@ -33,7 +33,7 @@
 #include "styles/linienstile.h"
 #include "shell/architekturpanel.h"
 #include "shell/ebenen/schnellzugriff.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/linienstildialog.h"
 #include "shell/werkzeugknoepfe.h"
 

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "shell/menues.h"
+#include "shell/fenster/menues.h"
 
 class TFenster;
 

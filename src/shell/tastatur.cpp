@@ -23,10 +23,10 @@
 #include "shell/makrofenster.h"
 #include "platform/runden.h"
 #include "platform/steuerelemente/rollbalken.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/flaecheneingabe.h"
 #include "shell/ansicht/flaechenzustand.h"
-#include "shell/shellzustand.h"
+#include "shell/fenster/shellzustand.h"
 #include "shell/werkzeugknoepfe.h"
 #include "shell/ansicht/zeichenflaeche.h"
 

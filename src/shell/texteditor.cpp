@@ -54,10 +54,10 @@
 #include "platform/steuerelemente/fspinedit.h"
 #include "platform/zahlen.h"
 #include "platform/dateiersetzen.h"
-#include "shell/fenster.h"
-#include "shell/formen.h"
+#include "shell/fenster/fenster.h"
+#include "shell/fenster/formen.h"
 #include "shell/objektinfo/objektinfo.h"
-#include "shell/verlaufsvorschau.h"
+#include "shell/fenster/verlaufsvorschau.h"
 #include "tools/texteditorzustand.h"
 
 namespace {

@@ -23,9 +23,9 @@
 #include "platform/leinwandmaler.h"
 #include "platform/zustandsanmeldung.h"
 #include "render/musterbilder.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/flaechenfuellung.h"
-#include "shell/formen.h"
+#include "shell/fenster/formen.h"
 
 TTexturauswahl texturauswahl;
 static const Zustandsanmeldung texturauswahlanmeldung(texturauswahl);

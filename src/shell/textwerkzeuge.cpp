@@ -31,7 +31,7 @@
 #include "platform/meldung.h"
 #include "platform/zahlen.h"
 #include "platform/steuerelemente/fspinedit.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/hinweistext.h"
 #include "shell/objektinfo/objektinfo.h"
 #include "shell/texteditor.h"

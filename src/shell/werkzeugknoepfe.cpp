@@ -31,8 +31,8 @@
 #include "shell/ansichtsschalter.h"
 #include "shell/architekturpanel.h"
 #include "shell/bemassungsbefehle.h"
-#include "shell/fenster.h"
-#include "shell/shellzustand.h"
+#include "shell/fenster/fenster.h"
+#include "shell/fenster/shellzustand.h"
 
 namespace {
 

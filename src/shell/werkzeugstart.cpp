@@ -25,7 +25,7 @@
 #include "platform/uhr.h"
 #include "shell/ansichtsschalter.h"
 #include "shell/dateien/speichern.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/stiftwahl.h"
 #include "shell/werkzeugknoepfe.h"
 #include "shell/flaecheneingabe.h"

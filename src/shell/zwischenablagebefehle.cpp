@@ -41,8 +41,8 @@
 #include "platform/zwischenablage.h"
 #include "platform/dateiersetzen.h"
 #include "render/bildaufbau.h"
-#include "shell/fenster.h"
-#include "shell/shellzustand.h"
+#include "shell/fenster/fenster.h"
+#include "shell/fenster/shellzustand.h"
 #include "shell/katalogablage.h"
 
 uint8_t zwischenablagefehler = 0;

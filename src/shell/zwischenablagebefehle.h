@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "shell/menues.h"
+#include "shell/fenster/menues.h"
 
 class TFenster;
 

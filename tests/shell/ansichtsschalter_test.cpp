@@ -22,9 +22,9 @@
 #include "shell/ansicht/auswahlrahmen.h"
 #include "shell/ansicht/flaechenzustand.h"
 #include "shell/ansichtsschalter.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/ansicht/flaechendienste.h"
-#include "shell/shellzustand.h"
+#include "shell/fenster/shellzustand.h"
 #include "shell/ansicht/zeichenflaeche.h"
 #include "startumgebung.h"
 

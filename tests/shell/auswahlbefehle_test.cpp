@@ -31,7 +31,7 @@
 #include "platform/meldung.h"
 #include "platform/zahlen.h"
 #include "shell/auswahlbefehle.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/werkzeugfenster.h"
 
 namespace auswahlbefehle_test {

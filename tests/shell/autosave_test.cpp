@@ -29,9 +29,9 @@
 #include "shell/dateien/neuezeichnung.h"
 #include "shell/dateien/speichern.h"
 #include "shell/dateien/wiederherstellung.h"
-#include "shell/fenster.h"
-#include "shell/formen.h"
-#include "shell/shellzustand.h"
+#include "shell/fenster/fenster.h"
+#include "shell/fenster/formen.h"
+#include "shell/fenster/shellzustand.h"
 #include "shell/startumgebung.h"
 #include "shell/ansicht/zeichenflaeche.h"
 

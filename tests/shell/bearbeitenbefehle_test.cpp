@@ -22,7 +22,7 @@
 #include "platform/meldung.h"
 #include "shell/bearbeitenbefehle.h"
 #include "shell/dateien/neuezeichnung.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "startumgebung.h"
 
 namespace bearbeitenbefehle_test {

@@ -28,7 +28,7 @@
 #include "platform/formlauf.h"
 #include "platform/inidatei.h"
 #include "platform/meldung.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/werkzeugfenster.h"
 
 namespace bemassungsbefehle_test {

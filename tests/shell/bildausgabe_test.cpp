@@ -32,7 +32,7 @@
 #include "platform/dateiwahl.h"
 #include "platform/meldung.h"
 #include "shell/bildausgabe.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/ansicht/zeichenflaeche.h"
 #include "startumgebung.h"
 

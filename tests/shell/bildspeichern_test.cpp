@@ -26,7 +26,7 @@
 #include "platform/steuerelemente/fspinedit.h"
 #include "shell/bildausgabe.h"
 #include "shell/bildspeichern.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "startumgebung.h"
 
 namespace bildspeichern_test {

@@ -33,7 +33,7 @@
 #include "platform/meldung.h"
 #include "shell/blaetter.h"
 #include "shell/ebenen/ansichtenmanager.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/startumgebung.h"
 
 namespace {

@@ -16,9 +16,9 @@
 #include "platform/leinwandaufzeichnung.h"
 #include "platform/leinwandbild.h"
 #include "shell/ansicht/cursorhilfen.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/ansicht/flaechendienste.h"
-#include "shell/shellzustand.h"
+#include "shell/fenster/shellzustand.h"
 #include "shell/ansicht/zeichenflaeche.h"
 #include "startumgebung.h"
 

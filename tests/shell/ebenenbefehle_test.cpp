@@ -46,7 +46,7 @@
 #include "shell/dateien/neuezeichnung.h"
 #include "shell/ebenen/planteilaktivieren.h"
 #include "shell/ebenenbefehle.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/werkzeugfenster.h"
 #include "shell/ansicht/zeichenflaeche.h"
 

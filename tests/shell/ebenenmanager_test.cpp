@@ -32,8 +32,8 @@
 #include "shell/ebenen/ebenenmanager.h"
 #include "shell/ebenen/folieneu.h"
 #include "shell/ebenen/planteilneu.h"
-#include "shell/fenster.h"
-#include "shell/shellzustand.h"
+#include "shell/fenster/fenster.h"
+#include "shell/fenster/shellzustand.h"
 #include "shell/ansicht/zeichenflaeche.h"
 #include "startumgebung.h"
 

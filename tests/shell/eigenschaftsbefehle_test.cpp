@@ -34,7 +34,7 @@
 #include "platform/standarddialoge.h"
 #include "shell/dateien/neuezeichnung.h"
 #include "shell/eigenschaftendialog.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/ansicht/zeichenflaeche.h"
 #include "startumgebung.h"
 

@@ -30,7 +30,7 @@
 #include "platform/standarddialoge.h"
 #include "shell/ebenen/schnellzugriff.h"
 #include "shell/farbspalte.h"
-#include "shell/shellzustand.h"
+#include "shell/fenster/shellzustand.h"
 #include "shell/werkzeugfenster.h"
 #include "styles/farbpalette.h"
 #include "styles/stiftmakros.h"

@@ -32,7 +32,7 @@
 #include "platform/steuerelemente/fspinedit.h"
 #include "shell/farbspalte.h"
 #include "shell/flaechenfuellung.h"
-#include "shell/formen.h"
+#include "shell/fenster/formen.h"
 #include "shell/schraffurdialog.h"
 #include "shell/startumgebung.h"
 #include "shell/ansicht/zeichenflaeche.h"

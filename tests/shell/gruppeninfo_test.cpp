@@ -26,7 +26,7 @@
 #include "platform/hilfe.h"
 #include "platform/inidatei.h"
 #include "shell/dateien/neuezeichnung.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/objektinfo/bildinfo.h"
 #include "shell/objektinfo/gruppeninfo.h"
 #include "shell/objektinfo/symbolinfo.h"

@@ -39,10 +39,10 @@
 #include "platform/zwischenablage.h"
 #include "shell/dateien/dateizustand.h"
 #include "shell/dateikonverter.h"
-#include "shell/fenster.h"
-#include "shell/formen.h"
+#include "shell/fenster/fenster.h"
+#include "shell/fenster/formen.h"
 #include "shell/ansicht/zeichenflaeche.h"
-#include "shell/shellzustand.h"
+#include "shell/fenster/shellzustand.h"
 #include "shell/startumgebung.h"
 #include "files/info.h"
 

@@ -36,7 +36,7 @@
 #include "platform/meldung.h"
 #include "platform/steuerelemente/fspinedit.h"
 #include "platform/zahlen.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/objektinfo/linieninfo.h"
 #include "shell/objektinfo/markerinfo.h"
 #include "shell/objektinfo/objektinfo.h"

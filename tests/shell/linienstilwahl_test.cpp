@@ -10,7 +10,7 @@
 #include "macro/makrointerpreter.h"
 #include "platform/meldung.h"
 #include "render/linienstilbilder.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/startumgebung.h"
 #include "shell/werkzeugknoepfe.h"
 #include "styles/linienstile.h"

@@ -22,7 +22,7 @@
 #include "shell/dateien/neuezeichnung.h"
 #include "shell/dateien/oeffnen.h"
 #include "shell/makroeditor.h"
-#include "shell/shellzustand.h"
+#include "shell/fenster/shellzustand.h"
 #include "shell/startumgebung.h"
 #include "shell/ansicht/zeichenflaeche.h"
 #include "shell/werkzeugfenster.h"

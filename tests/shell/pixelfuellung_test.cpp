@@ -24,7 +24,7 @@
 #include "platform/meldung.h"
 #include "render/bildaufbau.h"
 #include "render/linienmaler.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/werkzeugfenster.h"
 #include "shell/ansicht/zeichenflaeche.h"
 #include "tools/pixelfuellung.h"

@@ -26,7 +26,7 @@
 #include "platform/meldung.h"
 #include "render/bildaufbau.h"
 #include "shell/dateien/neuezeichnung.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/projektdatendialog.h"
 #include "shell/ansicht/zeichenflaeche.h"
 #include "startumgebung.h"

@@ -11,7 +11,7 @@
 #include "platform/leinwandaufzeichnung.h"
 #include "shell/startumgebung.h"
 #include "shell/ansicht/raster.h"
-#include "shell/shellzustand.h"
+#include "shell/fenster/shellzustand.h"
 #include "shell/ansicht/zeichenflaeche.h"
 
 namespace raster_test {

@@ -40,7 +40,7 @@
 #include "platform/metafileschreiber.h"
 #include "platform/standarddialoge.h"
 #include "shell/dateien/neuezeichnung.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/katalogablage.h"
 #include "shell/symbolkatalog.h"
 #include "shell/ansicht/zeichenflaeche.h"

@@ -27,7 +27,7 @@
 #include "kernel/speicher/undo.h"
 #include "platform/formlauf.h"
 #include "shell/dateien/neuezeichnung.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/flaechenfuellung.h"
 #include "shell/texturendialog.h"
 #include "startumgebung.h"

@@ -31,8 +31,8 @@
 #include "platform/meldung.h"
 #include "shell/dateien/neuezeichnung.h"
 #include "shell/ebenenbefehle.h"
-#include "shell/fenster.h"
-#include "shell/shellzustand.h"
+#include "shell/fenster/fenster.h"
+#include "shell/fenster/shellzustand.h"
 #include "shell/werkzeugfenster.h"
 #include "shell/ansicht/zeichenflaeche.h"
 

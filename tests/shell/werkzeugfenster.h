@@ -10,7 +10,7 @@
 #include "files/zeichenhilfeneinstellungen.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
-#include "shell/shellzustand.h"
+#include "shell/fenster/shellzustand.h"
 #include "shell/startumgebung.h"
 #include "shell/ansicht/zeichenflaeche.h"
 #include "gemeinsam/warten.h"

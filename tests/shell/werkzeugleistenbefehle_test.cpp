@@ -33,8 +33,8 @@
 #include "platform/formlauf.h"
 #include "platform/meldung.h"
 #include "platform/standarddialoge.h"
-#include "shell/fenster.h"
-#include "shell/shellzustand.h"
+#include "shell/fenster/fenster.h"
+#include "shell/fenster/shellzustand.h"
 #include "shell/werkzeugleistenbefehle.h"
 #include "startumgebung.h"
 

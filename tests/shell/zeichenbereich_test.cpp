@@ -12,7 +12,7 @@
 #include "gemeinsam/vergleichsbild.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/startumgebung.h"
 #include "shell/ansicht/zeichenflaeche.h"
 

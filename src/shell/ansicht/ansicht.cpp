@@ -29,9 +29,9 @@
 #include "platform/steuerelemente/rollbalken.h"
 #include "shell/ansicht/ansicht.h"
 #include "shell/ebenen/ansichtenmanager.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/ansicht/flaechenzustand.h"
-#include "shell/shellzustand.h"
+#include "shell/fenster/shellzustand.h"
 #include "shell/ansicht/zeichenflaeche.h"
 #include "tools/zeichengeometrie.h"
 

@@ -11,8 +11,8 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/leinwand.h"
 #include "platform/runden.h"
-#include "shell/fenster.h"
-#include "shell/shellzustand.h"
+#include "shell/fenster/fenster.h"
+#include "shell/fenster/shellzustand.h"
 #include "shell/ansicht/zeichenflaeche.h"
 
 namespace {

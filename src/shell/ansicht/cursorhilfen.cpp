@@ -15,9 +15,9 @@
 #include "macro/makrowarten.h"
 #include "platform/leinwandbild.h"
 #include "platform/runden.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/ansicht/flaechendienste.h"
-#include "shell/shellzustand.h"
+#include "shell/fenster/shellzustand.h"
 #include "shell/ansicht/zeichenflaeche.h"
 #include "tools/auswahlvorschau.h"
 

@@ -10,7 +10,7 @@
 #include "platform/leinwand.h"
 #include "platform/mauszeiger.h"
 #include "platform/runden.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/ansicht/flaechenzustand.h"
 #include "shell/ansicht/zeichenflaeche.h"
 

@@ -12,7 +12,7 @@
 #include <functional>
 
 #include "platform/steuerelemente/rollbalken.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/flaechenfuellung.h"
 #include "kernel/speicher/global.h"
 #include "styles/linienstile.h"

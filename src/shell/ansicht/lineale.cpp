@@ -5,7 +5,7 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/leinwand.h"
 #include "shell/ansicht/bildflaeche.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/ansicht/linealteilung.h"
 #include "shell/ansicht/zeichenflaeche.h"
 

@@ -8,8 +8,8 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/leinwandbild.h"
 #include "platform/runden.h"
-#include "shell/fenster.h"
-#include "shell/shellzustand.h"
+#include "shell/fenster/fenster.h"
+#include "shell/fenster/shellzustand.h"
 #include "shell/ansicht/zeichenflaeche.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "platform/runden.h"
 #include "render/bildaufbau.h"
 #include "shell/ansicht/bildflaeche.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/ansicht/flaechendienste.h"
 #include "shell/ansicht/flaechenzustand.h"
 #include "shell/ansicht/linealteilung.h"

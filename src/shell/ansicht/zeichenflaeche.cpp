@@ -7,8 +7,8 @@
 #include "kernel/speicher/befehlsrahmen.h"
 #include "kernel/speicher/global.h"
 #include "platform/leinwandbild.h"
-#include "shell/fenster.h"
-#include "shell/shellzustand.h"
+#include "shell/fenster/fenster.h"
+#include "shell/fenster/shellzustand.h"
 
 TZeichenflaeche::TZeichenflaeche(QWidget *parent) : QWidget(parent)
 {

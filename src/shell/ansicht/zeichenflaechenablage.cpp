@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/steuerelemente/ablagefilter.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/ansicht/zeichenflaeche.h"
 
 namespace {

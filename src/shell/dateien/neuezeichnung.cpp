@@ -1,4 +1,4 @@
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/makromenues.h"
 #include "shell/dateien/neuezeichnung.h"
 

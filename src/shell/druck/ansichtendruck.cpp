@@ -19,8 +19,8 @@
 #include "platform/hilfe.h"
 #include "platform/meldung.h"
 #include "render/druckauftrag.h"
-#include "shell/fenster.h"
-#include "shell/formen.h"
+#include "shell/fenster/fenster.h"
+#include "shell/fenster/formen.h"
 #include "shell/optionsbefehle.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "shell/ebenen/darstellung.h"
 #include "shell/ebenen/stueckliste.h"
 #include "shell/ebenen/sysdebugger.h"
-#include "shell/fenster.h"
-#include "shell/formen.h"
+#include "shell/fenster/fenster.h"
+#include "shell/fenster/formen.h"
 
 namespace {
 

@@ -28,7 +28,7 @@
 #include "platform/steuerelemente/zahlfeldauswertung.h"
 #include "platform/zahlen.h"
 #include "layers/ebenennamen.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/werkzeugknoepfe.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektfarben.h"
 #include "platform/hilfe.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/werkzeugknoepfe.h"
 
 namespace {

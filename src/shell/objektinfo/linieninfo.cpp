@@ -39,7 +39,7 @@
 #include "platform/steuerelemente/fspinedit.h"
 #include "platform/steuerelemente/zahlfeldauswertung.h"
 #include "platform/zahlen.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/objektinfo/objektinfo.h"
 #include "shell/stiftwahl.h"
 

@@ -27,7 +27,7 @@
 #include "platform/hilfe.h"
 #include "render/linienstilbilder.h"
 #include "shell/bearbeitenbefehle.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/objektinfo/linieninfo.h"
 #include "shell/objektinfo/markerinfo.h"
 #include "styles/linienstile.h"

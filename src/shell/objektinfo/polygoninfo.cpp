@@ -42,7 +42,7 @@
 #include "platform/meldung.h"
 #include "platform/zahlen.h"
 #include "shell/ansicht/auswahlrahmen.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/objektinfo/objektinfo.h"
 #include "shell/schraffurdialog.h"
 #include "shell/texturendialog.h"

@@ -1,4 +1,4 @@
-#include "shell/steuerelementstand.h"
+#include "shell/fenster/steuerelementstand.h"
 
 #include <QAction>
 #include <QComboBox>

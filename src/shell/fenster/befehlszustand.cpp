@@ -24,9 +24,9 @@
 #include "shell/ansichtsschalter.h"
 #include "shell/dateibefehle.h"
 #include "shell/farbspalte.h"
-#include "shell/fenster.h"
-#include "shell/menues.h"
-#include "shell/shellzustand.h"
+#include "shell/fenster/fenster.h"
+#include "shell/fenster/menues.h"
+#include "shell/fenster/shellzustand.h"
 #include "shell/werkzeugknoepfe.h"
 #include "tools/messzustand.h"
 

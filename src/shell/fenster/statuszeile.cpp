@@ -1,6 +1,6 @@
 // The status line's readout and the small handlers of the status line and
 // the keyboard state.
-#include "shell/statuszeile.h"
+#include "shell/fenster/statuszeile.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -13,9 +13,9 @@
 
 #include "files/zeichenhilfeneinstellungen.h"
 #include "kernel/speicher/global.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/koordinateneingabe.h"
-#include "shell/shellzustand.h"
+#include "shell/fenster/shellzustand.h"
 
 Statusanzeigebildner statusanzeigebildner;
 

@@ -1,4 +1,4 @@
-#include "shell/koordinatenanzeige.h"
+#include "shell/fenster/koordinatenanzeige.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -13,7 +13,7 @@
 #include "input/werkzeugoptionen.h"
 #include "input/werkzeugtabelle.h"
 #include "platform/steuerelemente/fspinedit.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "tools/konstrfunktionen.h"
 #include "tools/messzustand.h"
 #include "tools/zeichengeometrie.h"

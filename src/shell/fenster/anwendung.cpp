@@ -1,4 +1,4 @@
-#include "shell/anwendung.h"
+#include "shell/fenster/anwendung.h"
 
 #include "kernel/speicher/befehlsrahmen.h"
 

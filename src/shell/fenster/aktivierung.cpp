@@ -16,9 +16,9 @@
 #include "platform/ordner.h"
 #include "shell/dateien/dateizustand.h"
 #include "shell/druckformat.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/linienstildialog.h"
-#include "shell/shellzustand.h"
+#include "shell/fenster/shellzustand.h"
 
 void TFenster::changeEvent(QEvent *event)
 {

@@ -1,5 +1,5 @@
 #include "shell/makromenues.h"
-#include "shell/menues.h"
+#include "shell/fenster/menues.h"
 
 #include <QAction>
 #include <algorithm>
@@ -26,7 +26,7 @@
 #include "shell/eigenschaftsbefehle.h"
 #include "shell/exportbefehle.h"
 #include "shell/farbspalte.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/importbefehle.h"
 #include "shell/dateikonverter.h"
 #include "shell/koordinateneingabe.h"

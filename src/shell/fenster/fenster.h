@@ -18,7 +18,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "shell/steuerelementstand.h"
+#include "shell/fenster/steuerelementstand.h"
 
 class Fensteroberflaeche;
 class Makrooberflaeche;

@@ -1,4 +1,4 @@
-#include "shell/kontextmenue.h"
+#include "shell/fenster/kontextmenue.h"
 
 #include <QAction>
 #include <QDragEnterEvent>
@@ -21,7 +21,7 @@
 #include "platform/steuerelemente/ablagefilter.h"
 #include "shell/bearbeitenbefehle.h"
 #include "shell/bildausgabe.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/katalogablage.h"
 #include "shell/flaecheneingabe.h"
 #include "shell/objektinfo/objektinfo.h"

@@ -1,4 +1,4 @@
-#include "shell/formen.h"
+#include "shell/fenster/formen.h"
 
 #include <QHash>
 #include <QPointer>
@@ -25,7 +25,7 @@
 #include "shell/druckformat.h"
 #include "shell/ebenen/ebenennamendialog.h"
 #include "shell/ebenen/planteilaktivieren.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/freihanddialog.h"
 #include "shell/importbefehle.h"
 #include "shell/linienstildialog.h"

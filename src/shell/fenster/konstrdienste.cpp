@@ -1,4 +1,4 @@
-#include "shell/konstrdienste.h"
+#include "shell/fenster/konstrdienste.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>

@@ -1,4 +1,4 @@
-#include "shell/verlaufsvorschau.h"
+#include "shell/fenster/verlaufsvorschau.h"
 
 #include <QPainter>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include "input/werkzeugoptionen.h"
 #include "kernel/speicher/global.h"
 #include "platform/hls.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 
 namespace {
 

@@ -17,10 +17,10 @@
 #include "files/einstellungsdatei.h"
 #include "shell/ebenen/ebenenmanager.h"
 #include "shell/ebenen/schnellzugriff.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/ebenen/ansichtenmanager.h"
 #include "shell/dateien/speichern.h"
-#include "shell/shellzustand.h"
+#include "shell/fenster/shellzustand.h"
 #include "macro/makrointerpreter.h"
 
 namespace {
