@@ -27,7 +27,7 @@
 #include "shell/flaechenfuellung.h"
 #include "shell/ingenieurmakros.h"
 #include "shell/stiftwahl.h"
-#include "shell/werkzeugknoepfe.h"
+#include "shell/werkzeuge/werkzeugknoepfe.h"
 
 namespace {
 

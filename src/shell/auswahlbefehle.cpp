@@ -28,7 +28,7 @@
 #include "shell/ansicht/flaechendienste.h"
 #include "shell/fenster/formen.h"
 #include "shell/fenster/menues.h"
-#include "shell/werkzeugknoepfe.h"
+#include "shell/werkzeuge/werkzeugknoepfe.h"
 
 namespace {
 

@@ -45,7 +45,7 @@
 #include "shell/ebenen/planteilaktivieren.h"
 #include "shell/fenster/fenster.h"
 #include "shell/ansicht/flaechendienste.h"
-#include "shell/werkzeugknoepfe.h"
+#include "shell/werkzeuge/werkzeugknoepfe.h"
 
 namespace {
 

@@ -33,7 +33,7 @@
 #include "shell/ebenen/schnellzugriff.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/verlaufsvorschau.h"
-#include "shell/werkzeugknoepfe.h"
+#include "shell/werkzeuge/werkzeugknoepfe.h"
 
 namespace {
 

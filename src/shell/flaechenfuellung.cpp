@@ -37,7 +37,7 @@
 #include "shell/musterablage.h"
 #include "shell/schraffurdialog.h"
 #include "shell/stiftwahl.h"
-#include "shell/werkzeugknoepfe.h"
+#include "shell/werkzeuge/werkzeugknoepfe.h"
 #include "shell/ansicht/zeichenflaechenablage.h"
 #include "styles/schraffurmuster.h"
 

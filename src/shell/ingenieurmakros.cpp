@@ -11,7 +11,7 @@
 #include "platform/ordner.h"
 #include "platform/zustandsanmeldung.h"
 #include "shell/fenster/fenster.h"
-#include "shell/werkzeugknoepfe.h"
+#include "shell/werkzeuge/werkzeugknoepfe.h"
 
 TIngenieurmakros ingenieurmakros;
 static const Zustandsanmeldung ingenieurmakrosanmeldung(ingenieurmakros);

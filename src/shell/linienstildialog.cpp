@@ -29,7 +29,7 @@
 #include "shell/fenster/formen.h"
 #include "shell/schraffurdialog.h"
 #include "shell/stiftwahl.h"
-#include "shell/werkzeugknoepfe.h"
+#include "shell/werkzeuge/werkzeugknoepfe.h"
 
 namespace {
 

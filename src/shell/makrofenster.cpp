@@ -23,7 +23,7 @@
 #include "shell/ebenen/stueckliste.h"
 #include "shell/fenster/fenster.h"
 #include "shell/makroeditor.h"
-#include "shell/transformpanele.h"
+#include "shell/werkzeuge/transformpanele.h"
 #include "styles/makrobitmap.h"
 #include "styles/symbolinformation.h"
 

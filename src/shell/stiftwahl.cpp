@@ -35,7 +35,7 @@
 #include "shell/ebenen/schnellzugriff.h"
 #include "shell/fenster/fenster.h"
 #include "shell/linienstildialog.h"
-#include "shell/werkzeugknoepfe.h"
+#include "shell/werkzeuge/werkzeugknoepfe.h"
 
 namespace {
 

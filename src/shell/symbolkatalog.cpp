@@ -44,8 +44,8 @@
 #include "shell/fenster/formen.h"
 #include "shell/objektinfo/symbolinfo.h"
 #include "shell/katalogablage.h"
-#include "shell/transformpanele.h"
-#include "shell/werkzeugknoepfe.h"
+#include "shell/werkzeuge/transformpanele.h"
+#include "shell/werkzeuge/werkzeugknoepfe.h"
 #include "styles/symbolinformation.h"
 
 TSymbolkatalog symbolkatalog;

@@ -26,7 +26,7 @@
 #include "shell/architekturpanel.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/formen.h"
-#include "shell/werkzeugknoepfe.h"
+#include "shell/werkzeuge/werkzeugknoepfe.h"
 #include "platform/formlauf.h"
 #include "platform/standarddialoge.h"
 

@@ -35,7 +35,7 @@
 #include "platform/uhr.h"
 #include "shell/dateien/dateizustand.h"
 #include "shell/fenster/fenster.h"
-#include "shell/flaecheneingabe.h"
+#include "shell/werkzeuge/flaecheneingabe.h"
 #include "shell/ansicht/flaechenzustand.h"
 #include "shell/fenster/shellzustand.h"
 #include "shell/startumgebung.h"

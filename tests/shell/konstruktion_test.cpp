@@ -37,7 +37,7 @@
 #include "shell/fenster/shellzustand.h"
 #include "shell/startumgebung.h"
 #include "shell/fenster/statuszeile.h"
-#include "shell/werkzeugknoepfe.h"
+#include "shell/werkzeuge/werkzeugknoepfe.h"
 #include "shell/ansicht/zeichenflaeche.h"
 #include "tools/konstrfunktionen.h"
 #include "gemeinsam/meldeprotokoll.h"

@@ -29,7 +29,7 @@
 #include "platform/steuerelemente/fspinedit.h"
 #include "shell/dateien/neuezeichnung.h"
 #include "shell/fenster/fenster.h"
-#include "shell/koordinateneingabe.h"
+#include "shell/werkzeuge/koordinateneingabe.h"
 #include "shell/fenster/shellzustand.h"
 #include "shell/startumgebung.h"
 #include "shell/fenster/statuszeile.h"

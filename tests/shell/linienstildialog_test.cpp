@@ -30,7 +30,7 @@
 #include "shell/linienstildialog.h"
 #include "shell/schraffurdialog.h"
 #include "shell/startumgebung.h"
-#include "shell/werkzeugknoepfe.h"
+#include "shell/werkzeuge/werkzeugknoepfe.h"
 #include "styles/linienstile.h"
 
 namespace linienstildialog_test {

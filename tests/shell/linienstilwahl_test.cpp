@@ -12,7 +12,7 @@
 #include "render/linienstilbilder.h"
 #include "shell/fenster/fenster.h"
 #include "shell/startumgebung.h"
-#include "shell/werkzeugknoepfe.h"
+#include "shell/werkzeuge/werkzeugknoepfe.h"
 #include "styles/linienstile.h"
 
 namespace linienstilwahl_test {

@@ -34,8 +34,8 @@
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/shellzustand.h"
 #include "shell/startumgebung.h"
-#include "shell/transformpanele.h"
-#include "shell/werkzeugknoepfe.h"
+#include "shell/werkzeuge/transformpanele.h"
+#include "shell/werkzeuge/werkzeugknoepfe.h"
 #include "shell/ansicht/zeichenflaeche.h"
 
 namespace transformpanele_test {

@@ -25,7 +25,7 @@
 #include "shell/ansicht/flaechenzustand.h"
 #include "shell/fenster/shellzustand.h"
 #include "shell/werkzeugfenster.h"
-#include "shell/werkzeugknoepfe.h"
+#include "shell/werkzeuge/werkzeugknoepfe.h"
 #include "shell/ansicht/zeichenflaeche.h"
 #include "tools/trimmwerkzeuge.h"
 

@@ -29,7 +29,7 @@
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/shellzustand.h"
 #include "shell/startumgebung.h"
-#include "shell/werkzeugknoepfe.h"
+#include "shell/werkzeuge/werkzeugknoepfe.h"
 #include "tools/flaechenmessung.h"
 
 namespace werkzeugknoepfe_test {

@@ -39,7 +39,7 @@
 #include "shell/ansicht/flaechenzustand.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/shellzustand.h"
-#include "shell/werkzeugknoepfe.h"
+#include "shell/werkzeuge/werkzeugknoepfe.h"
 #include "shell/ansicht/zeichenflaeche.h"
 #include "macro/makrozeichnung.h"
 

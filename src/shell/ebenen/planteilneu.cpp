@@ -29,7 +29,7 @@
 #include "platform/zahlen.h"
 #include "layers/ebenennamen.h"
 #include "shell/fenster/fenster.h"
-#include "shell/werkzeugknoepfe.h"
+#include "shell/werkzeuge/werkzeugknoepfe.h"
 
 namespace {
 

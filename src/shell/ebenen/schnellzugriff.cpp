@@ -20,7 +20,7 @@
 #include "shell/fenster/formen.h"
 #include "shell/fenster/shellzustand.h"
 #include "shell/fenster/verlaufsvorschau.h"
-#include "shell/werkzeugknoepfe.h"
+#include "shell/werkzeuge/werkzeugknoepfe.h"
 #include "styles/linienstile.h"
 #include "styles/stiftmakros.h"
 

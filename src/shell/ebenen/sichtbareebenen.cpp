@@ -15,7 +15,7 @@
 #include "kernel/speicher/objektfarben.h"
 #include "platform/hilfe.h"
 #include "shell/fenster/fenster.h"
-#include "shell/werkzeugknoepfe.h"
+#include "shell/werkzeuge/werkzeugknoepfe.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "shell/bildausgabe.h"
 #include "shell/fenster/fenster.h"
 #include "shell/katalogablage.h"
-#include "shell/flaecheneingabe.h"
+#include "shell/werkzeuge/flaecheneingabe.h"
 #include "shell/objektinfo/objektinfo.h"
 #include "shell/textwerkzeuge.h"
 #include "shell/ansicht/zeichenflaeche.h"

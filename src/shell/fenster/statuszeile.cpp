@@ -14,7 +14,7 @@
 #include "files/zeichenhilfeneinstellungen.h"
 #include "kernel/speicher/global.h"
 #include "shell/fenster/fenster.h"
-#include "shell/koordinateneingabe.h"
+#include "shell/werkzeuge/koordinateneingabe.h"
 #include "shell/fenster/shellzustand.h"
 
 Statusanzeigebildner statusanzeigebildner;

@@ -27,8 +27,8 @@
 #include "shell/dateien/speichern.h"
 #include "shell/fenster/fenster.h"
 #include "shell/stiftwahl.h"
-#include "shell/werkzeugknoepfe.h"
-#include "shell/flaecheneingabe.h"
+#include "shell/werkzeuge/werkzeugknoepfe.h"
+#include "shell/werkzeuge/flaecheneingabe.h"
 #include "shell/ansicht/flaechenzustand.h"
 #include "shell/ansicht/zeichenflaeche.h"
 

@@ -1,8 +1,8 @@
 // The tool buttons of the option panels and their handlers, told by one
 // table: each row gives the button's hint, help topic, tool numbers, when it
 // starts the tool and which option controls it shows.
-#include "shell/werkzeugknoepfe.h"
-#include "shell/transformpanele.h"
+#include "shell/werkzeuge/werkzeugknoepfe.h"
+#include "shell/werkzeuge/transformpanele.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

@@ -1,4 +1,4 @@
-#include "shell/transformpanele.h"
+#include "shell/werkzeuge/transformpanele.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,7 +36,7 @@
 #include "shell/fenster/fenster.h"
 #include "platform/steuerelemente/klickfilter.h"
 #include "shell/fenster/shellzustand.h"
-#include "shell/werkzeugknoepfe.h"
+#include "shell/werkzeuge/werkzeugknoepfe.h"
 #include "shell/ansicht/zeichenflaeche.h"
 #include "tools/auswahlvorschau.h"
 

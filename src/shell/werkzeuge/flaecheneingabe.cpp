@@ -1,4 +1,4 @@
-#include "shell/flaecheneingabe.h"
+#include "shell/werkzeuge/flaecheneingabe.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -24,10 +24,10 @@
 #include "platform/runden.h"
 #include "platform/steuerelemente/rollbalken.h"
 #include "shell/fenster/fenster.h"
-#include "shell/flaecheneingabe.h"
+#include "shell/werkzeuge/flaecheneingabe.h"
 #include "shell/ansicht/flaechenzustand.h"
 #include "shell/fenster/shellzustand.h"
-#include "shell/werkzeugknoepfe.h"
+#include "shell/werkzeuge/werkzeugknoepfe.h"
 #include "shell/ansicht/zeichenflaeche.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/koordinateneingabe.h"
+#include "shell/werkzeuge/koordinateneingabe.h"
 
 #include <QAbstractButton>
 #include <QAction>

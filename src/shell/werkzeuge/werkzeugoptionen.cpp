@@ -49,7 +49,7 @@
 #include "shell/fenster/shellzustand.h"
 #include "shell/stiftwahl.h"
 #include "shell/fenster/verlaufsvorschau.h"
-#include "shell/werkzeugknoepfe.h"
+#include "shell/werkzeuge/werkzeugknoepfe.h"
 #include "tools/flaechenfunktionen.h"
 #include "tools/flaechenmessung.h"
 #include "tools/zeichenfunktionen.h"
