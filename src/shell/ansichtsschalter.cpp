@@ -1,7 +1,7 @@
 // The View menu's display and drawing-aid switches, the visibility bar and
 // the snap bar, and the hidden menu "Fangen".
 #include "shell/ansichtsschalter.h"
-#include "shell/auswahlbefehle.h"
+#include "shell/bearbeiten/auswahlbefehle.h"
 
 #include <QAction>
 #include <QKeySequence>

@@ -31,7 +31,7 @@
 #include "shell/dateien/dateizustand.h"
 #include "shell/dateien/speichern.h"
 #include "shell/fenster/fenster.h"
-#include "shell/zwischenablagebefehle.h"
+#include "shell/bearbeiten/zwischenablagebefehle.h"
 #include "shell/ansicht/zeichenflaeche.h"
 
 TBildausgabe bildausgabe;

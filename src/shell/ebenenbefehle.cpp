@@ -36,7 +36,7 @@
 #include "platform/meldung.h"
 #include "platform/runden.h"
 #include "kernel/auswahl/darstellbarkeit.h"
-#include "shell/auswahlbefehle.h"
+#include "shell/bearbeiten/auswahlbefehle.h"
 #include "shell/bildausgabe.h"
 #include "shell/ansicht/auswahlrahmen.h"
 #include "shell/dateien/dateizustand.h"

@@ -26,7 +26,7 @@
 #include "shell/fenster/fenster.h"
 #include "shell/symbolkatalog.h"
 #include "shell/ansicht/zeichenflaeche.h"
-#include "shell/zwischenablagebefehle.h"
+#include "shell/bearbeiten/zwischenablagebefehle.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
 #include "platform/meldung.h"
-#include "shell/bearbeitenbefehle.h"
+#include "shell/bearbeiten/bearbeitenbefehle.h"
 #include "shell/dateien/neuezeichnung.h"
 #include "shell/fenster/fenster.h"
 #include "startumgebung.h"

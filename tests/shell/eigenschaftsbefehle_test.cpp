@@ -33,7 +33,7 @@
 #include "platform/meldung.h"
 #include "platform/standarddialoge.h"
 #include "shell/dateien/neuezeichnung.h"
-#include "shell/eigenschaftendialog.h"
+#include "shell/bearbeiten/eigenschaftendialog.h"
 #include "shell/fenster/fenster.h"
 #include "shell/ansicht/zeichenflaeche.h"
 #include "startumgebung.h"

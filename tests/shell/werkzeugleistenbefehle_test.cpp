@@ -35,7 +35,7 @@
 #include "platform/standarddialoge.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/shellzustand.h"
-#include "shell/werkzeugleistenbefehle.h"
+#include "shell/bearbeiten/werkzeugleistenbefehle.h"
 #include "startumgebung.h"
 
 namespace werkzeugleistenbefehle_test {

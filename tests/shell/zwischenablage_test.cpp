@@ -34,7 +34,7 @@
 #include "shell/dateien/neuezeichnung.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/shellzustand.h"
-#include "shell/zwischenablagebefehle.h"
+#include "shell/bearbeiten/zwischenablagebefehle.h"
 #include "startumgebung.h"
 
 namespace zwischenablage_test {

@@ -7,7 +7,7 @@
 #include "kernel/speicher/global.h"
 #include "platform/formlauf.h"
 #include "shell/ansichtsschalter.h"
-#include "shell/auswahlbefehle.h"
+#include "shell/bearbeiten/auswahlbefehle.h"
 #include "shell/ebenen/darstellung.h"
 #include "shell/ebenen/stueckliste.h"
 #include "shell/ebenen/sysdebugger.h"

@@ -19,7 +19,7 @@
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/steuerelemente/ablagefilter.h"
-#include "shell/bearbeitenbefehle.h"
+#include "shell/bearbeiten/bearbeitenbefehle.h"
 #include "shell/bildausgabe.h"
 #include "shell/fenster/fenster.h"
 #include "shell/katalogablage.h"
@@ -27,7 +27,7 @@
 #include "shell/objektinfo/objektinfo.h"
 #include "shell/textwerkzeuge.h"
 #include "shell/ansicht/zeichenflaeche.h"
-#include "shell/zwischenablagebefehle.h"
+#include "shell/bearbeiten/zwischenablagebefehle.h"
 
 namespace {
 

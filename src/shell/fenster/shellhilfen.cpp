@@ -28,7 +28,7 @@
 #include "platform/uhr.h"
 #include "shell/dateikonverter.h"
 #include "shell/druck/druckeinstellungen.h"
-#include "shell/eigenschaftendialog.h"
+#include "shell/bearbeiten/eigenschaftendialog.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/formen.h"
 #include "shell/fenster/shellzustand.h"

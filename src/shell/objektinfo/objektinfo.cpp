@@ -26,7 +26,7 @@
 #include "platform/feld.h"
 #include "platform/hilfe.h"
 #include "render/linienstilbilder.h"
-#include "shell/bearbeitenbefehle.h"
+#include "shell/bearbeiten/bearbeitenbefehle.h"
 #include "shell/fenster/fenster.h"
 #include "shell/objektinfo/linieninfo.h"
 #include "shell/objektinfo/markerinfo.h"

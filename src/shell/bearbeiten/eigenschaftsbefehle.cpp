@@ -1,4 +1,4 @@
-#include "shell/eigenschaftsbefehle.h"
+#include "shell/bearbeiten/eigenschaftsbefehle.h"
 
 #include <QDialog>
 #include <QGroupBox>
@@ -8,7 +8,7 @@
 #include "kernel/speicher/global.h"
 #include "layers/duplikatdialog.h"
 #include "platform/formlauf.h"
-#include "shell/eigenschaftendialog.h"
+#include "shell/bearbeiten/eigenschaftendialog.h"
 #include "shell/fenster/fenster.h"
 #include "shell/ansicht/zeichenflaeche.h"
 

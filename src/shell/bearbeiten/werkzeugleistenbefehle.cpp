@@ -1,4 +1,4 @@
-#include "shell/werkzeugleistenbefehle.h"
+#include "shell/bearbeiten/werkzeugleistenbefehle.h"
 
 #include <QDialog>
 #include <QEvent>
@@ -16,13 +16,13 @@
 #include "kernel/bemassung/bemassung.h"
 #include "kernel/speicher/befehlsrahmen.h"
 #include "kernel/speicher/global.h"
-#include "shell/bearbeitenbefehle.h"
+#include "shell/bearbeiten/bearbeitenbefehle.h"
 #include "shell/blaetter.h"
 #include "shell/dateibefehle.h"
 #include "shell/ebenen/kleinedialoge.h"
 #include "shell/ebenen/ansichtenmanager.h"
 #include "shell/ebenenbefehle.h"
-#include "shell/eigenschaftsbefehle.h"
+#include "shell/bearbeiten/eigenschaftsbefehle.h"
 #include "shell/architekturpanel.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/formen.h"

@@ -1,4 +1,4 @@
-#include "shell/auswahlbefehle.h"
+#include "shell/bearbeiten/auswahlbefehle.h"
 
 #include <QAction>
 #include <QComboBox>

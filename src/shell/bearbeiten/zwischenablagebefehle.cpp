@@ -1,4 +1,4 @@
-#include "shell/zwischenablagebefehle.h"
+#include "shell/bearbeiten/zwischenablagebefehle.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "shell/bearbeitenbefehle.h"
+#include "shell/bearbeiten/bearbeitenbefehle.h"
 
 #include <QAction>
 #include <QDialog>

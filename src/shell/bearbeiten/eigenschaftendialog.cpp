@@ -1,4 +1,4 @@
-#include "shell/eigenschaftendialog.h"
+#include "shell/bearbeiten/eigenschaftendialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>

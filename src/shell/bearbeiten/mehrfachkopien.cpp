@@ -1,4 +1,4 @@
-#include "shell/mehrfachkopien.h"
+#include "shell/bearbeiten/mehrfachkopien.h"
 
 #include <QDialog>
 #include <QString>
