@@ -22,11 +22,11 @@
 #include "kernel/speicher/linienstilposition.h"
 #include "platform/standarddialoge.h"
 #include "platform/zahlen.h"
-#include "shell/farbspalte.h"
+#include "shell/stile/farbspalte.h"
 #include "shell/fenster/fenster.h"
-#include "shell/flaechenfuellung.h"
+#include "shell/stile/flaechenfuellung.h"
 #include "shell/ingenieurmakros.h"
-#include "shell/stiftwahl.h"
+#include "shell/stile/stiftwahl.h"
 #include "shell/werkzeuge/werkzeugknoepfe.h"
 
 namespace {

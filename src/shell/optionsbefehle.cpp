@@ -21,7 +21,7 @@
 #include "shell/druckformat.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/formen.h"
-#include "shell/freihanddialog.h"
+#include "shell/stile/freihanddialog.h"
 
 namespace {
 

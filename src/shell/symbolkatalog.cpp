@@ -40,7 +40,7 @@
 #include "platform/zustandsanmeldung.h"
 #include "render/metafilespieler.h"
 #include "shell/fenster/fenster.h"
-#include "shell/flaechenfuellung.h"
+#include "shell/stile/flaechenfuellung.h"
 #include "shell/fenster/formen.h"
 #include "shell/objektinfo/symbolinfo.h"
 #include "shell/katalogablage.h"

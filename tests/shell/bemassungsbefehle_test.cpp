@@ -24,7 +24,7 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "measure/vermassung.h"
 #include "measure/vermassungsprofil.h"
-#include "shell/bemassungsbefehle.h"
+#include "shell/stile/bemassungsbefehle.h"
 #include "platform/formlauf.h"
 #include "platform/inidatei.h"
 #include "platform/meldung.h"

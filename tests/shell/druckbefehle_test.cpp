@@ -43,7 +43,7 @@
 #include "shell/fenster/formen.h"
 #include "shell/optionsbefehle.h"
 #include "shell/startumgebung.h"
-#include "shell/stiftauswahl.h"
+#include "shell/stile/stiftauswahl.h"
 
 namespace druckbefehle_test {
 

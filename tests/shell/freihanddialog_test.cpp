@@ -13,7 +13,7 @@
 #include "platform/inidatei.h"
 #include "platform/steuerelemente/fspinedit.h"
 #include "shell/fenster/formen.h"
-#include "shell/freihanddialog.h"
+#include "shell/stile/freihanddialog.h"
 #include "shell/startumgebung.h"
 #include "styles/freihandoptionen.h"
 

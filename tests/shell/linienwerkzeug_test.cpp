@@ -22,7 +22,7 @@
 #include "platform/steuerelemente/fspinedit.h"
 #include "platform/steuerelemente/rollbalken.h"
 #include "shell/dateien/neuezeichnung.h"
-#include "shell/ebenen/schnellzugriff.h"
+#include "shell/stile/schnellzugriff.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/shellzustand.h"
 #include "shell/startumgebung.h"

@@ -31,7 +31,7 @@
 #include "platform/steuerelemente/fspinedit.h"
 #include "shell/dateien/neuezeichnung.h"
 #include "shell/fenster/fenster.h"
-#include "shell/schraffurdialog.h"
+#include "shell/stile/schraffurdialog.h"
 #include "startumgebung.h"
 #include "styles/schraffurmuster.h"
 

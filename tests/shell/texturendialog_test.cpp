@@ -28,8 +28,8 @@
 #include "platform/formlauf.h"
 #include "shell/dateien/neuezeichnung.h"
 #include "shell/fenster/fenster.h"
-#include "shell/flaechenfuellung.h"
-#include "shell/texturendialog.h"
+#include "shell/stile/flaechenfuellung.h"
+#include "shell/stile/texturendialog.h"
 #include "startumgebung.h"
 
 namespace texturendialog_test {

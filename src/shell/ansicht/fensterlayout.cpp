@@ -13,7 +13,7 @@
 
 #include "platform/steuerelemente/rollbalken.h"
 #include "shell/fenster/fenster.h"
-#include "shell/flaechenfuellung.h"
+#include "shell/stile/flaechenfuellung.h"
 #include "kernel/speicher/global.h"
 #include "styles/linienstile.h"
 #include "shell/ansichtsschalter.h"

@@ -17,7 +17,7 @@
 #include "shell/dateien/dateizustand.h"
 #include "shell/druckformat.h"
 #include "shell/fenster/fenster.h"
-#include "shell/linienstildialog.h"
+#include "shell/stile/linienstildialog.h"
 #include "shell/fenster/shellzustand.h"
 
 void TFenster::changeEvent(QEvent *event)

@@ -23,7 +23,7 @@
 #include "shell/druck/ansichtendruck.h"
 #include "shell/ansichtsschalter.h"
 #include "shell/dateibefehle.h"
-#include "shell/farbspalte.h"
+#include "shell/stile/farbspalte.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/menues.h"
 #include "shell/fenster/shellzustand.h"

@@ -16,7 +16,7 @@
 #include "shell/dateien/dateizustand.h"
 #include "files/einstellungsdatei.h"
 #include "shell/ebenen/ebenenmanager.h"
-#include "shell/ebenen/schnellzugriff.h"
+#include "shell/stile/schnellzugriff.h"
 #include "shell/fenster/fenster.h"
 #include "shell/ebenen/ansichtenmanager.h"
 #include "shell/dateien/speichern.h"

@@ -32,7 +32,7 @@
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/formen.h"
 #include "shell/fenster/shellzustand.h"
-#include "shell/stiftauswahl.h"
+#include "shell/stile/stiftauswahl.h"
 #include "shell/ansicht/uebersicht.h"
 #include "shell/ansicht/zeichenflaeche.h"
 

@@ -30,7 +30,7 @@
 #include "building/architektur.h"
 #include "shell/ansichtsschalter.h"
 #include "shell/architekturpanel.h"
-#include "shell/bemassungsbefehle.h"
+#include "shell/stile/bemassungsbefehle.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/shellzustand.h"
 

@@ -26,7 +26,7 @@
 #include "shell/ansichtsschalter.h"
 #include "shell/dateien/speichern.h"
 #include "shell/fenster/fenster.h"
-#include "shell/stiftwahl.h"
+#include "shell/stile/stiftwahl.h"
 #include "shell/werkzeuge/werkzeugknoepfe.h"
 #include "shell/werkzeuge/flaecheneingabe.h"
 #include "shell/ansicht/flaechenzustand.h"

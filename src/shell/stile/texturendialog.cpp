@@ -1,4 +1,4 @@
-#include "shell/texturendialog.h"
+#include "shell/stile/texturendialog.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -24,7 +24,7 @@
 #include "platform/zustandsanmeldung.h"
 #include "render/musterbilder.h"
 #include "shell/fenster/fenster.h"
-#include "shell/flaechenfuellung.h"
+#include "shell/stile/flaechenfuellung.h"
 #include "shell/fenster/formen.h"
 
 TTexturauswahl texturauswahl;

@@ -1,4 +1,4 @@
-#include "shell/stiftwahl.h"
+#include "shell/stile/stiftwahl.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -32,9 +32,9 @@
 #include "render/stiftbilder.h"
 #include "styles/linienstile.h"
 #include "shell/architekturpanel.h"
-#include "shell/ebenen/schnellzugriff.h"
+#include "shell/stile/schnellzugriff.h"
 #include "shell/fenster/fenster.h"
-#include "shell/linienstildialog.h"
+#include "shell/stile/linienstildialog.h"
 #include "shell/werkzeuge/werkzeugknoepfe.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/farbspalte.h"
+#include "shell/stile/farbspalte.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -30,7 +30,7 @@
 #include "platform/systemfarben.h"
 #include "platform/zustandsanmeldung.h"
 #include "render/farbpalettenbild.h"
-#include "shell/ebenen/schnellzugriff.h"
+#include "shell/stile/schnellzugriff.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/verlaufsvorschau.h"
 #include "shell/werkzeuge/werkzeugknoepfe.h"

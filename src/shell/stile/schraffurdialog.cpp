@@ -1,4 +1,4 @@
-#include "shell/schraffurdialog.h"
+#include "shell/stile/schraffurdialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,7 +38,7 @@
 #include "render/linienstilbilder.h"
 #include "render/musterbilder.h"
 #include "render/schraffurraster.h"
-#include "shell/flaechenfuellung.h"
+#include "shell/stile/flaechenfuellung.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/formen.h"
 #include "styles/linienstile.h"

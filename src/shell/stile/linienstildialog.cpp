@@ -1,4 +1,4 @@
-#include "shell/linienstildialog.h"
+#include "shell/stile/linienstildialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,8 +27,8 @@
 #include "platform/steuerelemente/dialogknoepfe.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/formen.h"
-#include "shell/schraffurdialog.h"
-#include "shell/stiftwahl.h"
+#include "shell/stile/schraffurdialog.h"
+#include "shell/stile/stiftwahl.h"
 #include "shell/werkzeuge/werkzeugknoepfe.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/bemassungsbefehle.h"
+#include "shell/stile/bemassungsbefehle.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>

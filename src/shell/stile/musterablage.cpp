@@ -1,4 +1,4 @@
-#include "shell/musterablage.h"
+#include "shell/stile/musterablage.h"
 
 #include <functional>
 

@@ -1,4 +1,4 @@
-#include "shell/freihanddialog.h"
+#include "shell/stile/freihanddialog.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

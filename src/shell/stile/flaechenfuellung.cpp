@@ -1,6 +1,6 @@
 // The fill controls of the area panel and the hatch and texture side panels.
 #include "platform/steuerelemente/seitenlisteneintrag.h"
-#include "shell/flaechenfuellung.h"
+#include "shell/stile/flaechenfuellung.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,9 +34,9 @@
 #include "render/musterbilder.h"
 #include "shell/ansichtsschalter.h"
 #include "shell/fenster/fenster.h"
-#include "shell/musterablage.h"
-#include "shell/schraffurdialog.h"
-#include "shell/stiftwahl.h"
+#include "shell/stile/musterablage.h"
+#include "shell/stile/schraffurdialog.h"
+#include "shell/stile/stiftwahl.h"
 #include "shell/werkzeuge/werkzeugknoepfe.h"
 #include "shell/ansicht/zeichenflaechenablage.h"
 #include "styles/schraffurmuster.h"

@@ -1,4 +1,4 @@
-#include "shell/ebenen/schnellzugriff.h"
+#include "shell/stile/schnellzugriff.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -15,7 +15,7 @@
 #include "kernel/speicher/stiftliste.h"
 #include "layers/dateneingabe.h"
 #include "platform/meldung.h"
-#include "shell/farbspalte.h"
+#include "shell/stile/farbspalte.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/formen.h"
 #include "shell/fenster/shellzustand.h"

@@ -1,4 +1,4 @@
-#include "shell/stiftauswahl.h"
+#include "shell/stile/stiftauswahl.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -18,7 +18,7 @@
 #include "platform/zahlen.h"
 #include "platform/steuerelemente/dialogknoepfe.h"
 #include "shell/fenster/fenster.h"
-#include "shell/stiftwahl.h"
+#include "shell/stile/stiftwahl.h"
 
 namespace {
 
