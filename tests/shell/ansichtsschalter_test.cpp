@@ -21,7 +21,7 @@
 #include "platform/mauszeiger.h"
 #include "shell/ansicht/auswahlrahmen.h"
 #include "shell/ansicht/flaechenzustand.h"
-#include "shell/ansichtsschalter.h"
+#include "shell/anzeige/ansichtsschalter.h"
 #include "shell/fenster/fenster.h"
 #include "shell/ansicht/flaechendienste.h"
 #include "shell/fenster/shellzustand.h"

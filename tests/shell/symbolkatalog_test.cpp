@@ -41,8 +41,8 @@
 #include "platform/standarddialoge.h"
 #include "shell/dateien/neuezeichnung.h"
 #include "shell/fenster/fenster.h"
-#include "shell/katalogablage.h"
-#include "shell/symbolkatalog.h"
+#include "shell/symbole/katalogablage.h"
+#include "shell/symbole/symbolkatalog.h"
 #include "shell/ansicht/zeichenflaeche.h"
 #include "startumgebung.h"
 

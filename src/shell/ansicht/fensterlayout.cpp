@@ -16,10 +16,10 @@
 #include "shell/stile/flaechenfuellung.h"
 #include "kernel/speicher/global.h"
 #include "styles/linienstile.h"
-#include "shell/ansichtsschalter.h"
+#include "shell/anzeige/ansichtsschalter.h"
 #include "shell/ebenenbefehle.h"
 #include "shell/ansicht/flaechenzustand.h"
-#include "shell/symbolkatalog.h"
+#include "shell/symbole/symbolkatalog.h"
 #include "shell/ansicht/zeichenflaeche.h"
 
 namespace {

@@ -23,7 +23,7 @@
 #include "shell/ebenen/ansichtenmanager.h"
 #include "shell/ebenenbefehle.h"
 #include "shell/bearbeiten/eigenschaftsbefehle.h"
-#include "shell/architekturpanel.h"
+#include "shell/bauen/architekturpanel.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/formen.h"
 #include "shell/werkzeuge/werkzeugknoepfe.h"

@@ -43,7 +43,7 @@
 #include "render/bildaufbau.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/shellzustand.h"
-#include "shell/katalogablage.h"
+#include "shell/symbole/katalogablage.h"
 
 uint8_t zwischenablagefehler = 0;
 

@@ -6,7 +6,7 @@
 #include "layers/zeichnungsstatistik.h"
 #include "kernel/speicher/global.h"
 #include "platform/formlauf.h"
-#include "shell/ansichtsschalter.h"
+#include "shell/anzeige/ansichtsschalter.h"
 #include "shell/bearbeiten/auswahlbefehle.h"
 #include "shell/ebenen/darstellung.h"
 #include "shell/ebenen/stueckliste.h"

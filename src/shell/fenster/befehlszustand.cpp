@@ -21,7 +21,7 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/zwischenablage.h"
 #include "shell/druck/ansichtendruck.h"
-#include "shell/ansichtsschalter.h"
+#include "shell/anzeige/ansichtsschalter.h"
 #include "shell/dateibefehle.h"
 #include "shell/stile/farbspalte.h"
 #include "shell/fenster/fenster.h"

@@ -58,7 +58,7 @@
 #include "shell/ansicht/lineale.h"
 #include "shell/ansicht/zeichenflaeche.h"
 #include "shell/fenster/menues.h"
-#include "shell/ansichtsschalter.h"
+#include "shell/anzeige/ansichtsschalter.h"
 #include "shell/bearbeiten/auswahlbefehle.h"
 #include "shell/stile/bemassungsbefehle.h"
 #include "shell/blaetter.h"
@@ -77,7 +77,7 @@
 #include "shell/dateibefehle.h"
 #include "shell/dateien/dateizustand.h"
 #include "shell/dateien/speichern.h"
-#include "shell/symbolkatalog.h"
+#include "shell/symbole/symbolkatalog.h"
 
 TFenster *Fenster = nullptr;
 TShellzustand shell;

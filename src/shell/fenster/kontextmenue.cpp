@@ -22,7 +22,7 @@
 #include "shell/bearbeiten/bearbeitenbefehle.h"
 #include "shell/bildausgabe.h"
 #include "shell/fenster/fenster.h"
-#include "shell/katalogablage.h"
+#include "shell/symbole/katalogablage.h"
 #include "shell/werkzeuge/flaecheneingabe.h"
 #include "shell/objektinfo/objektinfo.h"
 #include "shell/textwerkzeuge.h"

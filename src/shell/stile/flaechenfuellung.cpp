@@ -32,7 +32,7 @@
 #include "platform/steuerelemente/fspinedit.h"
 #include "platform/standarddialoge.h"
 #include "render/musterbilder.h"
-#include "shell/ansichtsschalter.h"
+#include "shell/anzeige/ansichtsschalter.h"
 #include "shell/fenster/fenster.h"
 #include "shell/stile/musterablage.h"
 #include "shell/stile/schraffurdialog.h"

@@ -31,7 +31,7 @@
 #include "platform/standarddialoge.h"
 #include "render/stiftbilder.h"
 #include "styles/linienstile.h"
-#include "shell/architekturpanel.h"
+#include "shell/bauen/architekturpanel.h"
 #include "shell/stile/schnellzugriff.h"
 #include "shell/fenster/fenster.h"
 #include "shell/stile/linienstildialog.h"

@@ -14,7 +14,7 @@
 #include "input/werkzeugoptionen.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
-#include "shell/architekturpanel.h"
+#include "shell/bauen/architekturpanel.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/shellzustand.h"
 #include "shell/werkzeuge/werkzeugknoepfe.h"

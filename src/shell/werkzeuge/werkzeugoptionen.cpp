@@ -40,7 +40,7 @@
 #include "styles/linienstile.h"
 #include "platform/steuerelemente/fspinedit.h"
 #include "platform/steuerelemente/zahlfeldauswertung.h"
-#include "shell/ansichtsschalter.h"
+#include "shell/anzeige/ansichtsschalter.h"
 #include "raster/bildwerkzeuge.h"
 #include "shell/stile/farbspalte.h"
 #include "shell/fenster/fenster.h"

@@ -23,7 +23,7 @@
 #include "platform/steuerelemente/fspinedit.h"
 #include "platform/runden.h"
 #include "platform/uhr.h"
-#include "shell/ansichtsschalter.h"
+#include "shell/anzeige/ansichtsschalter.h"
 #include "shell/dateien/speichern.h"
 #include "shell/fenster/fenster.h"
 #include "shell/stile/stiftwahl.h"

@@ -1,4 +1,4 @@
-#include "shell/ingenieurmakros.h"
+#include "shell/bauen/ingenieurmakros.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "shell/architekturpanel.h"
+#include "shell/bauen/architekturpanel.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,7 +25,7 @@
 #include "shell/stile/farbspalte.h"
 #include "shell/fenster/fenster.h"
 #include "shell/stile/flaechenfuellung.h"
-#include "shell/ingenieurmakros.h"
+#include "shell/bauen/ingenieurmakros.h"
 #include "shell/stile/stiftwahl.h"
 #include "shell/werkzeuge/werkzeugknoepfe.h"
 

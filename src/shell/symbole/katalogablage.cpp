@@ -1,4 +1,4 @@
-#include "shell/katalogablage.h"
+#include "shell/symbole/katalogablage.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -24,7 +24,7 @@
 #include "render/metafilespieler.h"
 #include "platform/steuerelemente/ablagefilter.h"
 #include "shell/fenster/fenster.h"
-#include "shell/symbolkatalog.h"
+#include "shell/symbole/symbolkatalog.h"
 #include "shell/ansicht/zeichenflaeche.h"
 #include "shell/bearbeiten/zwischenablagebefehle.h"
 

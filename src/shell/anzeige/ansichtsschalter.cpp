@@ -1,6 +1,6 @@
 // The View menu's display and drawing-aid switches, the visibility bar and
 // the snap bar, and the hidden menu "Fangen".
-#include "shell/ansichtsschalter.h"
+#include "shell/anzeige/ansichtsschalter.h"
 #include "shell/bearbeiten/auswahlbefehle.h"
 
 #include <QAction>

@@ -1,5 +1,5 @@
 #include "platform/steuerelemente/seitenlisteneintrag.h"
-#include "shell/symbolkatalog.h"
+#include "shell/symbole/symbolkatalog.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -43,7 +43,7 @@
 #include "shell/stile/flaechenfuellung.h"
 #include "shell/fenster/formen.h"
 #include "shell/objektinfo/symbolinfo.h"
-#include "shell/katalogablage.h"
+#include "shell/symbole/katalogablage.h"
 #include "shell/werkzeuge/transformpanele.h"
 #include "shell/werkzeuge/werkzeugknoepfe.h"
 #include "styles/symbolinformation.h"

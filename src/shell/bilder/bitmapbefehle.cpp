@@ -1,4 +1,4 @@
-#include "shell/bitmapbefehle.h"
+#include "shell/bilder/bitmapbefehle.h"
 
 #include <QLabel>
 #include <QProgressBar>
