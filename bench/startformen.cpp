@@ -45,7 +45,7 @@
 #include "raster/bitmapstatus.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/formen.h"
-#include "shell/makroeditor.h"
+#include "shell/makro/makroeditor.h"
 #include "shell/objektinfo/verlaufinfo.h"
 
 namespace {

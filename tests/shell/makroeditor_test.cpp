@@ -36,7 +36,7 @@
 #include "platform/mauszeiger.h"
 #include "platform/meldung.h"
 #include "platform/uhr.h"
-#include "shell/makroeditor.h"
+#include "shell/makro/makroeditor.h"
 #include "shell/ansicht/zeichenflaeche.h"
 #include "startumgebung.h"
 

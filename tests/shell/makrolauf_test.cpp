@@ -21,7 +21,7 @@
 #include "platform/meldung.h"
 #include "shell/dateien/neuezeichnung.h"
 #include "shell/dateien/oeffnen.h"
-#include "shell/makroeditor.h"
+#include "shell/makro/makroeditor.h"
 #include "shell/fenster/shellzustand.h"
 #include "shell/startumgebung.h"
 #include "shell/ansicht/zeichenflaeche.h"

@@ -28,7 +28,7 @@
 #include "shell/ebenen/ebenenmanager.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/formen.h"
-#include "shell/makroeditor.h"
+#include "shell/makro/makroeditor.h"
 #include "shell/objektinfo/verlaufinfo.h"
 #include "shell/startumgebung.h"
 

@@ -23,7 +23,7 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
 #include "platform/formlauf.h"
-#include "shell/texteditor.h"
+#include "shell/text/texteditor.h"
 #include "shell/werkzeugfenster.h"
 #include "shell/ansicht/zeichenflaeche.h"
 #include "tools/texteditorzustand.h"

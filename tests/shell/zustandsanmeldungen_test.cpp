@@ -55,7 +55,7 @@ const Ausnahme ausnahmen[] = {
     // it was built with; the protocol's state (step flags, band point) lives
     // in the reset global state.
     {"building/wandwerkzeuge.cpp", "familie"},
-    {"shell/textwerkzeuge.cpp", "familie"},
+    {"shell/text/textwerkzeuge.cpp", "familie"},
     {"tools/flaechenfunktionen.cpp", "familie"},
     {"tools/konstrfunktionen.cpp", "familie"},
     {"tools/messwerkzeuge.cpp", "familie"},

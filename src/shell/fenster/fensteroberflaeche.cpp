@@ -50,7 +50,7 @@
 #include "shell/fenster/shellzustand.h"
 #include "shell/fenster/statuszeile.h"
 #include "shell/stile/stiftwahl.h"
-#include "shell/textwerkzeuge.h"
+#include "shell/text/textwerkzeuge.h"
 #include "shell/werkzeuge/werkzeugknoepfe.h"
 #include "tools/pfeilgriffe.h"
 #include "shell/ansicht/zeichenflaeche.h"

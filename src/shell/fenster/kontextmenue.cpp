@@ -25,7 +25,7 @@
 #include "shell/symbole/katalogablage.h"
 #include "shell/werkzeuge/flaecheneingabe.h"
 #include "shell/objektinfo/objektinfo.h"
-#include "shell/textwerkzeuge.h"
+#include "shell/text/textwerkzeuge.h"
 #include "shell/ansicht/zeichenflaeche.h"
 #include "shell/bearbeiten/zwischenablagebefehle.h"
 

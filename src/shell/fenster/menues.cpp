@@ -1,4 +1,4 @@
-#include "shell/makromenues.h"
+#include "shell/makro/makromenues.h"
 #include "shell/fenster/menues.h"
 
 #include <QAction>

@@ -40,7 +40,7 @@
 #include "shell/ansicht/flaechendienste.h"
 #include "shell/fenster/koordinatenanzeige.h"
 #include "shell/ansicht/flaechenzustand.h"
-#include "shell/textwerkzeuge.h"
+#include "shell/text/textwerkzeuge.h"
 #include "shell/fenster/shellzustand.h"
 #include "shell/fenster/statuszeile.h"
 #include "shell/ansicht/zeichenflaeche.h"

@@ -1,4 +1,4 @@
-#include "shell/texteditor.h"
+#include "shell/text/texteditor.h"
 
 #include <functional>
 

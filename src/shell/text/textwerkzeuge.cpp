@@ -1,4 +1,4 @@
-#include "shell/textwerkzeuge.h"
+#include "shell/text/textwerkzeuge.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -32,9 +32,9 @@
 #include "platform/zahlen.h"
 #include "platform/steuerelemente/fspinedit.h"
 #include "shell/fenster/fenster.h"
-#include "shell/hinweistext.h"
+#include "shell/text/hinweistext.h"
 #include "shell/objektinfo/objektinfo.h"
-#include "shell/texteditor.h"
+#include "shell/text/texteditor.h"
 #include "shell/ansicht/zeichenflaeche.h"
 #include "render/textmaler.h"
 #include "tools/routinenablauf.h"

@@ -1,4 +1,4 @@
-#include "shell/makrofenster.h"
+#include "shell/makro/makrofenster.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -22,7 +22,7 @@
 #include "platform/zustandsanmeldung.h"
 #include "shell/ebenen/stueckliste.h"
 #include "shell/fenster/fenster.h"
-#include "shell/makroeditor.h"
+#include "shell/makro/makroeditor.h"
 #include "shell/werkzeuge/transformpanele.h"
 #include "styles/makrobitmap.h"
 #include "styles/symbolinformation.h"

@@ -1,4 +1,4 @@
-#include "shell/makromenues.h"
+#include "shell/makro/makromenues.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -14,7 +14,7 @@
 #include "platform/meldung.h"
 #include "platform/zustandsanmeldung.h"
 #include "shell/fenster/fenster.h"
-#include "shell/makroeditor.h"
+#include "shell/makro/makroeditor.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/makroeditor.h"
+#include "shell/makro/makroeditor.h"
 
 #include <QApplication>
 #include <QCheckBox>

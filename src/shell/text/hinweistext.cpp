@@ -1,4 +1,4 @@
-#include "shell/hinweistext.h"
+#include "shell/text/hinweistext.h"
 
 #include <QComboBox>
 #include <QSpinBox>
@@ -25,8 +25,8 @@
 #include "render/textmaler.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/koordinatenanzeige.h"
-#include "shell/texteditor.h"
-#include "shell/textwerkzeuge.h"
+#include "shell/text/texteditor.h"
+#include "shell/text/textwerkzeuge.h"
 #include "shell/ansicht/zeichenflaeche.h"
 #include "tools/texteditorzustand.h"
 
