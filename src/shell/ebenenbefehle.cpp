@@ -37,7 +37,7 @@
 #include "platform/runden.h"
 #include "kernel/auswahl/darstellbarkeit.h"
 #include "shell/bearbeiten/auswahlbefehle.h"
-#include "shell/bildausgabe.h"
+#include "shell/austausch/bildausgabe.h"
 #include "shell/ansicht/auswahlrahmen.h"
 #include "shell/dateien/dateizustand.h"
 #include "shell/dateien/ebenenlisten.h"

@@ -31,7 +31,7 @@
 #include "kernel/speicher/undo.h"
 #include "platform/dateiwahl.h"
 #include "platform/meldung.h"
-#include "shell/bildausgabe.h"
+#include "shell/austausch/bildausgabe.h"
 #include "shell/fenster/fenster.h"
 #include "shell/ansicht/zeichenflaeche.h"
 #include "startumgebung.h"

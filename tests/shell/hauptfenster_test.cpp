@@ -38,7 +38,7 @@
 #include "platform/webadresse.h"
 #include "platform/zwischenablage.h"
 #include "shell/dateien/dateizustand.h"
-#include "shell/dateikonverter.h"
+#include "shell/austausch/dateikonverter.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/formen.h"
 #include "shell/ansicht/zeichenflaeche.h"

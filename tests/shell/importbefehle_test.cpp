@@ -30,7 +30,7 @@
 #include "platform/metafileschreiber.h"
 #include "platform/formlauf.h"
 #include "platform/meldung.h"
-#include "shell/dateikonverter.h"
+#include "shell/austausch/dateikonverter.h"
 #include "shell/startumgebung.h"
 #include <QListWidget>
 #include <QMimeData>

@@ -46,7 +46,7 @@
 #include "platform/ordner.h"
 #include "platform/zustandsanmeldung.h"
 #include "platform/zwischenablage.h"
-#include "shell/importbefehle.h"
+#include "shell/austausch/importbefehle.h"
 #include "shell/fenster/kontextmenue.h"
 #include "shell/bearbeiten/zwischenablagebefehle.h"
 #include "render/freihandmaler.h"

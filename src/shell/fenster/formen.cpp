@@ -27,7 +27,7 @@
 #include "shell/ebenen/planteilaktivieren.h"
 #include "shell/fenster/fenster.h"
 #include "shell/stile/freihanddialog.h"
-#include "shell/importbefehle.h"
+#include "shell/austausch/importbefehle.h"
 #include "shell/stile/linienstildialog.h"
 #include "shell/makro/makroeditor.h"
 #include "shell/druck/ansichtendruck.h"

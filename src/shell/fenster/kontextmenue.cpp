@@ -20,7 +20,7 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/steuerelemente/ablagefilter.h"
 #include "shell/bearbeiten/bearbeitenbefehle.h"
-#include "shell/bildausgabe.h"
+#include "shell/austausch/bildausgabe.h"
 #include "shell/fenster/fenster.h"
 #include "shell/symbole/katalogablage.h"
 #include "shell/werkzeuge/flaecheneingabe.h"

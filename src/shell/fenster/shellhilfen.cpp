@@ -26,7 +26,7 @@
 #include "platform/formlauf.h"
 #include "platform/meldung.h"
 #include "platform/uhr.h"
-#include "shell/dateikonverter.h"
+#include "shell/austausch/dateikonverter.h"
 #include "shell/druck/druckeinstellungen.h"
 #include "shell/bearbeiten/eigenschaftendialog.h"
 #include "shell/fenster/fenster.h"

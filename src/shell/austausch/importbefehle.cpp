@@ -1,4 +1,4 @@
-#include "shell/importbefehle.h"
+#include "shell/austausch/importbefehle.h"
 
 #include <QBuffer>
 #include <QMimeData>

@@ -1,4 +1,4 @@
-#include "shell/exportbefehle.h"
+#include "shell/austausch/exportbefehle.h"
 
 #include "exchange/exportbruecke.h"
 #include "kernel/speicher/global.h"
@@ -6,7 +6,7 @@
 #include "layers/ebenennamen.h"
 #include "platform/feld.h"
 #include "platform/meldung.h"
-#include "shell/bildausgabe.h"
+#include "shell/austausch/bildausgabe.h"
 #include "shell/ebenen/ebenendialoge.h"
 #include "shell/ebenenbefehle.h"
 #include "shell/fenster/fenster.h"

@@ -1,4 +1,4 @@
-#include "shell/bildausgabe.h"
+#include "shell/austausch/bildausgabe.h"
 
 #include <QBuffer>
 #include <QDir>

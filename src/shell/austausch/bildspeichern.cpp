@@ -1,4 +1,4 @@
-#include "shell/bildspeichern.h"
+#include "shell/austausch/bildspeichern.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -23,7 +23,7 @@
 #include "platform/runden.h"
 #include "platform/steuerelemente/fspinedit.h"
 #include "platform/steuerelemente/zahlfeldauswertung.h"
-#include "shell/bildausgabe.h"
+#include "shell/austausch/bildausgabe.h"
 #include "shell/fenster/fenster.h"
 #include "shell/ansicht/zeichenflaeche.h"
 

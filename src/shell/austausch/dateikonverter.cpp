@@ -1,4 +1,4 @@
-#include "shell/dateikonverter.h"
+#include "shell/austausch/dateikonverter.h"
 
 #include <QDir>
 #include <QGridLayout>
