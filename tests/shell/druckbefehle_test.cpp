@@ -41,7 +41,7 @@
 #include "shell/druck/zeichnungdrucken.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/formen.h"
-#include "shell/optionsbefehle.h"
+#include "shell/druck/optionsbefehle.h"
 #include "shell/startumgebung.h"
 #include "shell/stile/stiftauswahl.h"
 

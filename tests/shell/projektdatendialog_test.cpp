@@ -27,7 +27,7 @@
 #include "render/bildaufbau.h"
 #include "shell/dateien/neuezeichnung.h"
 #include "shell/fenster/fenster.h"
-#include "shell/projektdatendialog.h"
+#include "shell/dateien/projektdatendialog.h"
 #include "shell/ansicht/zeichenflaeche.h"
 #include "startumgebung.h"
 

@@ -30,7 +30,7 @@
 #include "platform/mauszeiger.h"
 #include "platform/meldung.h"
 #include "shell/dateien/neuezeichnung.h"
-#include "shell/ebenenbefehle.h"
+#include "shell/ebenen/ebenenbefehle.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/shellzustand.h"
 #include "shell/werkzeugfenster.h"

@@ -17,7 +17,7 @@
 #include "kernel/speicher/global.h"
 #include "styles/linienstile.h"
 #include "shell/anzeige/ansichtsschalter.h"
-#include "shell/ebenenbefehle.h"
+#include "shell/ebenen/ebenenbefehle.h"
 #include "shell/ansicht/flaechenzustand.h"
 #include "shell/symbole/symbolkatalog.h"
 #include "shell/ansicht/zeichenflaeche.h"

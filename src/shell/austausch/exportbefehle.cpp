@@ -8,7 +8,7 @@
 #include "platform/meldung.h"
 #include "shell/austausch/bildausgabe.h"
 #include "shell/ebenen/ebenendialoge.h"
-#include "shell/ebenenbefehle.h"
+#include "shell/ebenen/ebenenbefehle.h"
 #include "shell/fenster/fenster.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include "render/druckauftrag.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/formen.h"
-#include "shell/optionsbefehle.h"
+#include "shell/druck/optionsbefehle.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "platform/meldung.h"
 #include "platform/ordner.h"
 #include "shell/dateien/dateizustand.h"
-#include "shell/druckformat.h"
+#include "shell/druck/druckformat.h"
 #include "shell/fenster/fenster.h"
 #include "shell/stile/linienstildialog.h"
 #include "shell/fenster/shellzustand.h"

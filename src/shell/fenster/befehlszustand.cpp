@@ -22,7 +22,7 @@
 #include "platform/zwischenablage.h"
 #include "shell/druck/ansichtendruck.h"
 #include "shell/anzeige/ansichtsschalter.h"
-#include "shell/dateibefehle.h"
+#include "shell/dateien/dateibefehle.h"
 #include "shell/stile/farbspalte.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/menues.h"

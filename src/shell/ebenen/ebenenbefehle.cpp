@@ -1,4 +1,4 @@
-#include "shell/ebenenbefehle.h"
+#include "shell/ebenen/ebenenbefehle.h"
 
 #include <QAbstractItemView>
 #include <QAction>

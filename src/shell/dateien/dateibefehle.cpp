@@ -1,4 +1,4 @@
-#include "shell/dateibefehle.h"
+#include "shell/dateien/dateibefehle.h"
 #include "shell/fenster/formen.h"
 
 #include <QAction>
@@ -16,7 +16,7 @@
 #include "shell/dateien/neuezeichnung.h"
 #include "shell/dateien/oeffnen.h"
 #include "shell/dateien/speichern.h"
-#include "shell/druckformat.h"
+#include "shell/druck/druckformat.h"
 #include "shell/fenster/fenster.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/projektdatendialog.h"
+#include "shell/dateien/projektdatendialog.h"
 
 #include <QComboBox>
 #include <QFormLayout>

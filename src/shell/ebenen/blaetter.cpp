@@ -1,4 +1,4 @@
-#include "shell/blaetter.h"
+#include "shell/ebenen/blaetter.h"
 
 #include <QAction>
 #include <QBoxLayout>

@@ -1,4 +1,4 @@
-#include "shell/optionsbefehle.h"
+#include "shell/druck/optionsbefehle.h"
 
 #include <QDialog>
 #include <QPrinter>
@@ -18,7 +18,7 @@
 #include "platform/meldung.h"
 #include "render/druckauftrag.h"
 #include "shell/druck/zeichnungdrucken.h"
-#include "shell/druckformat.h"
+#include "shell/druck/druckformat.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/formen.h"
 #include "shell/stile/freihanddialog.h"

@@ -1,4 +1,4 @@
-#include "shell/druckformat.h"
+#include "shell/druck/druckformat.h"
 
 #include <tuple>
 
