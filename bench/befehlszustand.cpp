@@ -12,7 +12,7 @@
 #include "kernel/auswahl/artenbestand.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "linienzeichnung.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "files/zeichenhilfeneinstellungen.h"
 #include "kernel/speicher/global.h"
 #include "platform/leinwandbild.h"
-#include "shell/cursorhilfen.h"
+#include "shell/ansicht/cursorhilfen.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
 #include "platform/leinwandbild.h"
-#include "shell/cursorhilfen.h"
+#include "shell/ansicht/cursorhilfen.h"
 #include "tools/zeichenfunktionen.h"
 
 namespace {

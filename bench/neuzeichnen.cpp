@@ -16,9 +16,9 @@
 #include "linienzeichnung.h"
 #include "platform/leinwandbild.h"
 #include "platform/runden.h"
-#include "shell/fenster.h"
-#include "shell/shellzustand.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/fenster/fenster.h"
+#include "shell/fenster/shellzustand.h"
+#include "shell/ansicht/zeichenflaeche.h"
 #include "kernel/speicher/raumindex.h"
 
 namespace {

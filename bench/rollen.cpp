@@ -12,8 +12,8 @@
 #include "files/zeichenhilfeneinstellungen.h"
 #include "linienzeichnung.h"
 #include "platform/steuerelemente/rollbalken.h"
-#include "shell/fenster.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/fenster/fenster.h"
+#include "shell/ansicht/zeichenflaeche.h"
 
 namespace {
 

@@ -43,9 +43,9 @@
 #include "platform/meldung.h"
 #include "platform/speicherverwaltung.h"
 #include "raster/bitmapstatus.h"
-#include "shell/fenster.h"
-#include "shell/formen.h"
-#include "shell/makroeditor.h"
+#include "shell/fenster/fenster.h"
+#include "shell/fenster/formen.h"
+#include "shell/makro/makroeditor.h"
 #include "shell/objektinfo/verlaufinfo.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/meldung.h"
-#include "shell/anwendung.h"
+#include "shell/fenster/anwendung.h"
 
 int main(int argc, char **argv)
 {

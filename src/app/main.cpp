@@ -9,8 +9,8 @@
 #include "files/einstellungsdatei.h"
 #include "platform/speicherverwaltung.h"
 #include "kernel/speicher/systemtexte.h"
-#include "shell/anwendung.h"
-#include "shell/formen.h"
+#include "shell/fenster/anwendung.h"
+#include "shell/fenster/formen.h"
 
 int main(int argc, char *argv[])
 {

@@ -15,7 +15,7 @@
 #include "input/eingabezustand.h"
 #include "platform/meldung.h"
 #include "platform/mauszeiger.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "werkzeugfenster.h"
 #include "gemeinsam/warten.h"
 

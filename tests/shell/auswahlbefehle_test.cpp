@@ -30,8 +30,8 @@
 #include "platform/formlauf.h"
 #include "platform/meldung.h"
 #include "platform/zahlen.h"
-#include "shell/auswahlbefehle.h"
-#include "shell/fenster.h"
+#include "shell/bearbeiten/auswahlbefehle.h"
+#include "shell/fenster/fenster.h"
 #include "shell/werkzeugfenster.h"
 
 namespace auswahlbefehle_test {

@@ -9,7 +9,7 @@
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/leinwandaufzeichnung.h"
-#include "shell/auswahlrahmen.h"
+#include "shell/ansicht/auswahlrahmen.h"
 
 namespace auswahlrahmen_test {
 

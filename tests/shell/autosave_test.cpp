@@ -29,11 +29,11 @@
 #include "shell/dateien/neuezeichnung.h"
 #include "shell/dateien/speichern.h"
 #include "shell/dateien/wiederherstellung.h"
-#include "shell/fenster.h"
-#include "shell/formen.h"
-#include "shell/shellzustand.h"
+#include "shell/fenster/fenster.h"
+#include "shell/fenster/formen.h"
+#include "shell/fenster/shellzustand.h"
 #include "shell/startumgebung.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/zeichenflaeche.h"
 
 namespace autosave_test {
 

@@ -20,9 +20,9 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
 #include "platform/meldung.h"
-#include "shell/bearbeitenbefehle.h"
+#include "shell/bearbeiten/bearbeitenbefehle.h"
 #include "shell/dateien/neuezeichnung.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "startumgebung.h"
 
 namespace bearbeitenbefehle_test {

@@ -26,7 +26,7 @@
 #include "platform/meldung.h"
 #include "shell/dateien/dateizustand.h"
 #include "shell/dateien/neuezeichnung.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "startumgebung.h"
 
 namespace befehlszustand_test {

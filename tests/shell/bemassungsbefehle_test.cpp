@@ -24,11 +24,11 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "measure/vermassung.h"
 #include "measure/vermassungsprofil.h"
-#include "shell/bemassungsbefehle.h"
+#include "shell/stile/bemassungsbefehle.h"
 #include "platform/formlauf.h"
 #include "platform/inidatei.h"
 #include "platform/meldung.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/werkzeugfenster.h"
 
 namespace bemassungsbefehle_test {

@@ -31,9 +31,9 @@
 #include "kernel/speicher/undo.h"
 #include "platform/dateiwahl.h"
 #include "platform/meldung.h"
-#include "shell/bildausgabe.h"
-#include "shell/fenster.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/austausch/bildausgabe.h"
+#include "shell/fenster/fenster.h"
+#include "shell/ansicht/zeichenflaeche.h"
 #include "startumgebung.h"
 
 namespace bildausgabe_test {

@@ -24,9 +24,9 @@
 #include "platform/formlauf.h"
 #include "platform/meldung.h"
 #include "platform/steuerelemente/fspinedit.h"
-#include "shell/bildausgabe.h"
-#include "shell/bildspeichern.h"
-#include "shell/fenster.h"
+#include "shell/austausch/bildausgabe.h"
+#include "shell/austausch/bildspeichern.h"
+#include "shell/fenster/fenster.h"
 #include "startumgebung.h"
 
 namespace bildspeichern_test {

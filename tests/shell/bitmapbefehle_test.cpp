@@ -21,7 +21,7 @@
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektfarben.h"
 #include "kernel/speicher/undo.h"
-#include "shell/zwischenablagebefehle.h"
+#include "shell/bearbeiten/zwischenablagebefehle.h"
 #include "platform/meldung.h"
 #include "raster/bildwerkzeuge.h"
 #include "raster/bitmapstatus.h"

@@ -31,9 +31,9 @@
 #include "kernel/speicher/blaetter.h"
 #include "platform/formlauf.h"
 #include "platform/meldung.h"
-#include "shell/blaetter.h"
+#include "shell/ebenen/blaetter.h"
 #include "shell/ebenen/ansichtenmanager.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/startumgebung.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "gemeinsam/zustandstest.h"
 #include "kernel/speicher/global.h"
 #include "platform/leinwandaufzeichnung.h"
-#include "shell/blattanzeige.h"
+#include "shell/ansicht/blattanzeige.h"
 #include "render/faltmarken.h"
 
 namespace blattanzeige_test {

@@ -25,7 +25,7 @@
 #include "platform/zahlen.h"
 #include "shell/objektinfo/bezierinfo.h"
 #include "shell/objektinfo/bogeninfo.h"
-#include "shell/texturendialog.h"
+#include "shell/stile/texturendialog.h"
 #include "shell/werkzeugfenster.h"
 #include "styles/schraffurmuster.h"
 #include "styles/linienstile.h"

@@ -15,11 +15,11 @@
 #include "macro/makrowarten.h"
 #include "platform/leinwandaufzeichnung.h"
 #include "platform/leinwandbild.h"
-#include "shell/cursorhilfen.h"
-#include "shell/fenster.h"
-#include "shell/flaechendienste.h"
-#include "shell/shellzustand.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/cursorhilfen.h"
+#include "shell/fenster/fenster.h"
+#include "shell/ansicht/flaechendienste.h"
+#include "shell/fenster/shellzustand.h"
+#include "shell/ansicht/zeichenflaeche.h"
 #include "startumgebung.h"
 
 namespace cursorhilfen_test {

@@ -23,8 +23,8 @@
 #include "platform/meldung.h"
 #include "shell/dateien/dateizustand.h"
 #include "shell/dateien/neuezeichnung.h"
-#include "shell/fenster.h"
-#include "shell/formen.h"
+#include "shell/fenster/fenster.h"
+#include "shell/fenster/formen.h"
 #include "startumgebung.h"
 
 namespace dateimenue_test {

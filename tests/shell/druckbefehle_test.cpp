@@ -39,11 +39,11 @@
 #include "render/druckauftrag.h"
 #include "shell/druck/ansichtendruck.h"
 #include "shell/druck/zeichnungdrucken.h"
-#include "shell/fenster.h"
-#include "shell/formen.h"
-#include "shell/optionsbefehle.h"
+#include "shell/fenster/fenster.h"
+#include "shell/fenster/formen.h"
+#include "shell/druck/optionsbefehle.h"
 #include "shell/startumgebung.h"
-#include "shell/stiftauswahl.h"
+#include "shell/stile/stiftauswahl.h"
 
 namespace druckbefehle_test {
 

@@ -45,10 +45,10 @@
 #include "platform/meldung.h"
 #include "shell/dateien/neuezeichnung.h"
 #include "shell/ebenen/planteilaktivieren.h"
-#include "shell/ebenenbefehle.h"
-#include "shell/fenster.h"
+#include "shell/ebenen/ebenenbefehle.h"
+#include "shell/fenster/fenster.h"
 #include "shell/werkzeugfenster.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/zeichenflaeche.h"
 
 namespace ebenenbefehle_test {
 

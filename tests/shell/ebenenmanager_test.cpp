@@ -32,9 +32,9 @@
 #include "shell/ebenen/ebenenmanager.h"
 #include "shell/ebenen/folieneu.h"
 #include "shell/ebenen/planteilneu.h"
-#include "shell/fenster.h"
-#include "shell/shellzustand.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/fenster/fenster.h"
+#include "shell/fenster/shellzustand.h"
+#include "shell/ansicht/zeichenflaeche.h"
 #include "startumgebung.h"
 
 namespace ebenenmanager_test {

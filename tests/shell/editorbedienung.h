@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "platform/formlauf.h"
-#include "shell/texteditor.h"
+#include "shell/text/texteditor.h"
 
 using Editorbedienung = std::function<void(TfTextEditor &)>;
 

@@ -33,9 +33,9 @@
 #include "platform/meldung.h"
 #include "platform/standarddialoge.h"
 #include "shell/dateien/neuezeichnung.h"
-#include "shell/eigenschaftendialog.h"
-#include "shell/fenster.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/bearbeiten/eigenschaftendialog.h"
+#include "shell/fenster/fenster.h"
+#include "shell/ansicht/zeichenflaeche.h"
 #include "startumgebung.h"
 
 namespace eigenschaftsbefehle_test {

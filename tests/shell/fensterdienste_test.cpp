@@ -30,12 +30,12 @@
 #include "platform/meldung.h"
 #include "platform/uhr.h"
 #include "platform/steuerelemente/fspinedit.h"
-#include "shell/farbspalte.h"
-#include "shell/flaechenfuellung.h"
-#include "shell/formen.h"
-#include "shell/schraffurdialog.h"
+#include "shell/stile/farbspalte.h"
+#include "shell/stile/flaechenfuellung.h"
+#include "shell/fenster/formen.h"
+#include "shell/stile/schraffurdialog.h"
 #include "shell/startumgebung.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/zeichenflaeche.h"
 
 namespace fensterdienste_test {
 

@@ -12,8 +12,8 @@
 #include "platform/formlauf.h"
 #include "platform/inidatei.h"
 #include "platform/steuerelemente/fspinedit.h"
-#include "shell/formen.h"
-#include "shell/freihanddialog.h"
+#include "shell/fenster/formen.h"
+#include "shell/stile/freihanddialog.h"
 #include "shell/startumgebung.h"
 #include "styles/freihandoptionen.h"
 

@@ -26,11 +26,11 @@
 #include "platform/hilfe.h"
 #include "platform/inidatei.h"
 #include "shell/dateien/neuezeichnung.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/objektinfo/bildinfo.h"
 #include "shell/objektinfo/gruppeninfo.h"
 #include "shell/objektinfo/symbolinfo.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/zeichenflaeche.h"
 #include "startumgebung.h"
 
 namespace gruppeninfo_test {

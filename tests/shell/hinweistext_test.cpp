@@ -21,10 +21,10 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
 #include "platform/formlauf.h"
-#include "shell/hinweistext.h"
-#include "shell/texteditor.h"
+#include "shell/text/hinweistext.h"
+#include "shell/text/texteditor.h"
 #include "shell/werkzeugfenster.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/zeichenflaeche.h"
 #include "tools/texteditorzustand.h"
 #include "shell/editorbedienung.h"
 

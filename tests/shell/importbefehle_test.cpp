@@ -20,7 +20,7 @@
 #include "files/einstellungsdatei.h"
 #include "files/pfadeinstellungen.h"
 #include "gemeinsam/bildbau.h"
-#include "shell/bitmapbefehle.h"
+#include "shell/bilder/bitmapbefehle.h"
 #include "exchange/importanpassen.h"
 #include "files/plandatei.h"
 #include "kernel/speicher/bildobjekte.h"
@@ -30,7 +30,7 @@
 #include "platform/metafileschreiber.h"
 #include "platform/formlauf.h"
 #include "platform/meldung.h"
-#include "shell/dateikonverter.h"
+#include "shell/austausch/dateikonverter.h"
 #include "shell/startumgebung.h"
 #include <QListWidget>
 #include <QMimeData>

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "files/info.h"
-#include "shell/formen.h"
+#include "shell/fenster/formen.h"
 #include "shell/startumgebung.h"
 
 namespace infoform_test {

@@ -26,7 +26,7 @@
 #include "platform/formlauf.h"
 #include "platform/meldung.h"
 #include "platform/ordner.h"
-#include "shell/ingenieurmakros.h"
+#include "shell/bauen/ingenieurmakros.h"
 #include "shell/werkzeugfenster.h"
 
 namespace ingenieurmakros_test {

@@ -42,8 +42,8 @@
 #include "shell/ebenen/darstellung.h"
 #include "shell/ebenen/stueckliste.h"
 #include "shell/ebenen/sysdebugger.h"
-#include "shell/fenster.h"
-#include "shell/formen.h"
+#include "shell/fenster/fenster.h"
+#include "shell/fenster/formen.h"
 #include "startumgebung.h"
 
 namespace kleinedialoge_test {

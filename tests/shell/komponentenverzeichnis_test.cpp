@@ -12,7 +12,7 @@
 #include <memory>
 #include <set>
 
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/startumgebung.h"
 
 namespace komponentenverzeichnis_test {

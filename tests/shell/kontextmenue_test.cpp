@@ -28,10 +28,10 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
 #include "shell/dateien/neuezeichnung.h"
-#include "shell/fenster.h"
-#include "shell/kontextmenue.h"
-#include "shell/shellzustand.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/fenster/fenster.h"
+#include "shell/fenster/kontextmenue.h"
+#include "shell/fenster/shellzustand.h"
+#include "shell/ansicht/zeichenflaeche.h"
 #include "startumgebung.h"
 
 namespace kontextmenue_test {

@@ -28,12 +28,12 @@
 #include "platform/meldung.h"
 #include "platform/steuerelemente/fspinedit.h"
 #include "shell/dateien/neuezeichnung.h"
-#include "shell/fenster.h"
-#include "shell/koordinateneingabe.h"
-#include "shell/shellzustand.h"
+#include "shell/fenster/fenster.h"
+#include "shell/werkzeuge/koordinateneingabe.h"
+#include "shell/fenster/shellzustand.h"
 #include "shell/startumgebung.h"
-#include "shell/statuszeile.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/fenster/statuszeile.h"
+#include "shell/ansicht/zeichenflaeche.h"
 #include "tools/zeichengeometrie.h"
 
 namespace koordinateneingabe_test {

@@ -12,10 +12,10 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/leinwandaufzeichnung.h"
 #include "platform/zahlen.h"
-#include "shell/bildflaeche.h"
+#include "shell/ansicht/bildflaeche.h"
 #include "shell/startumgebung.h"
-#include "shell/linealteilung.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/linealteilung.h"
+#include "shell/ansicht/zeichenflaeche.h"
 
 namespace lineale_test {
 

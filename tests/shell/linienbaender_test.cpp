@@ -9,11 +9,11 @@
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/zeichenhilfen.h"
 #include "platform/mauszeiger.h"
-#include "shell/fenster.h"
-#include "shell/flaechenzustand.h"
-#include "shell/shellzustand.h"
+#include "shell/fenster/fenster.h"
+#include "shell/ansicht/flaechenzustand.h"
+#include "shell/fenster/shellzustand.h"
 #include "shell/startumgebung.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/zeichenflaeche.h"
 #include "tools/zeichenfunktionen.h"
 
 namespace linienbaender_test {

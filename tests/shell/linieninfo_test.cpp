@@ -36,12 +36,12 @@
 #include "platform/meldung.h"
 #include "platform/steuerelemente/fspinedit.h"
 #include "platform/zahlen.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/objektinfo/linieninfo.h"
 #include "shell/objektinfo/markerinfo.h"
 #include "shell/objektinfo/objektinfo.h"
 #include "shell/werkzeugfenster.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/zeichenflaeche.h"
 #include "gemeinsam/warten.h"
 
 namespace linieninfo_test {

@@ -27,10 +27,10 @@
 #include "platform/ordner.h"
 #include "platform/steuerelemente/fspinedit.h"
 #include "render/linienstilbilder.h"
-#include "shell/linienstildialog.h"
-#include "shell/schraffurdialog.h"
+#include "shell/stile/linienstildialog.h"
+#include "shell/stile/schraffurdialog.h"
 #include "shell/startumgebung.h"
-#include "shell/werkzeugknoepfe.h"
+#include "shell/werkzeuge/werkzeugknoepfe.h"
 #include "styles/linienstile.h"
 
 namespace linienstildialog_test {

@@ -10,9 +10,9 @@
 #include "macro/makrointerpreter.h"
 #include "platform/meldung.h"
 #include "render/linienstilbilder.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/startumgebung.h"
-#include "shell/werkzeugknoepfe.h"
+#include "shell/werkzeuge/werkzeugknoepfe.h"
 #include "styles/linienstile.h"
 
 namespace linienstilwahl_test {

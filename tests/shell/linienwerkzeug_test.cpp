@@ -22,11 +22,11 @@
 #include "platform/steuerelemente/fspinedit.h"
 #include "platform/steuerelemente/rollbalken.h"
 #include "shell/dateien/neuezeichnung.h"
-#include "shell/ebenen/schnellzugriff.h"
-#include "shell/fenster.h"
-#include "shell/shellzustand.h"
+#include "shell/stile/schnellzugriff.h"
+#include "shell/fenster/fenster.h"
+#include "shell/fenster/shellzustand.h"
 #include "shell/startumgebung.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/zeichenflaeche.h"
 #include "gemeinsam/warten.h"
 
 namespace linienwerkzeug_test {

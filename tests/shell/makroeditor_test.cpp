@@ -36,8 +36,8 @@
 #include "platform/mauszeiger.h"
 #include "platform/meldung.h"
 #include "platform/uhr.h"
-#include "shell/makroeditor.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/makro/makroeditor.h"
+#include "shell/ansicht/zeichenflaeche.h"
 #include "startumgebung.h"
 
 namespace {

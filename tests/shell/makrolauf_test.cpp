@@ -21,10 +21,10 @@
 #include "platform/meldung.h"
 #include "shell/dateien/neuezeichnung.h"
 #include "shell/dateien/oeffnen.h"
-#include "shell/makroeditor.h"
-#include "shell/shellzustand.h"
+#include "shell/makro/makroeditor.h"
+#include "shell/fenster/shellzustand.h"
 #include "shell/startumgebung.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/zeichenflaeche.h"
 #include "shell/werkzeugfenster.h"
 
 namespace makrolauf_test {

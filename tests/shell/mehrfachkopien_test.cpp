@@ -23,7 +23,7 @@
 #include "platform/formlauf.h"
 #include "platform/meldung.h"
 #include "platform/steuerelemente/fspinedit.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/werkzeugfenster.h"
 
 namespace mehrfachkopien_test {

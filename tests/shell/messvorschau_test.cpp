@@ -12,7 +12,7 @@
 #include "kernel/speicher/objektdaten.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "shell/werkzeugfenster.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/zeichenflaeche.h"
 #include "tools/messbaender.h"
 #include "tools/messwerkzeuge.h"
 #include "tools/messzustand.h"

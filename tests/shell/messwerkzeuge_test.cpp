@@ -24,9 +24,9 @@
 #include "platform/schriftmass.h"
 #include "platform/zahlen.h"
 #include "render/bildaufbau.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/werkzeugfenster.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/zeichenflaeche.h"
 #include "tools/messwerkzeuge.h"
 
 namespace messwerkzeuge_test {

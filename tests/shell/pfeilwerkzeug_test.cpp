@@ -30,10 +30,10 @@
 #include "platform/meldung.h"
 #include "platform/ordner.h"
 #include "kernel/speicher/objekterzeugung.h"
-#include "shell/fenster.h"
-#include "shell/shellzustand.h"
+#include "shell/fenster/fenster.h"
+#include "shell/fenster/shellzustand.h"
 #include "shell/werkzeugfenster.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/zeichenflaeche.h"
 #include "tools/pfeilfunktionen.h"
 #include "gemeinsam/warten.h"
 

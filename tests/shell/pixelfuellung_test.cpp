@@ -24,9 +24,9 @@
 #include "platform/meldung.h"
 #include "render/bildaufbau.h"
 #include "render/linienmaler.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/werkzeugfenster.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/zeichenflaeche.h"
 #include "tools/pixelfuellung.h"
 
 namespace pixelfuellung_test {

@@ -32,7 +32,7 @@
 #include "platform/standarddialoge.h"
 #include "platform/steuerelemente/fspinedit.h"
 #include "shell/objektinfo/polygoninfo.h"
-#include "shell/texturendialog.h"
+#include "shell/stile/texturendialog.h"
 #include "styles/schraffurmuster.h"
 #include "shell/werkzeugfenster.h"
 

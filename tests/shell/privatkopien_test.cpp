@@ -21,7 +21,7 @@
 #include "shell/dateien/dateizustand.h"
 #include "shell/dateien/neuezeichnung.h"
 #include "shell/dateien/speichern.h"
-#include "shell/shellzustand.h"
+#include "shell/fenster/shellzustand.h"
 #include "startumgebung.h"
 
 namespace privatkopien_test {

@@ -26,9 +26,9 @@
 #include "platform/meldung.h"
 #include "render/bildaufbau.h"
 #include "shell/dateien/neuezeichnung.h"
-#include "shell/fenster.h"
-#include "shell/projektdatendialog.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/fenster/fenster.h"
+#include "shell/dateien/projektdatendialog.h"
+#include "shell/ansicht/zeichenflaeche.h"
 #include "startumgebung.h"
 
 namespace projektdatendialog_test {

@@ -10,9 +10,9 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/leinwandaufzeichnung.h"
 #include "shell/startumgebung.h"
-#include "shell/raster.h"
-#include "shell/shellzustand.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/raster.h"
+#include "shell/fenster/shellzustand.h"
+#include "shell/ansicht/zeichenflaeche.h"
 
 namespace raster_test {
 

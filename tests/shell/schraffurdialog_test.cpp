@@ -30,8 +30,8 @@
 #include "platform/meldung.h"
 #include "platform/steuerelemente/fspinedit.h"
 #include "shell/dateien/neuezeichnung.h"
-#include "shell/fenster.h"
-#include "shell/schraffurdialog.h"
+#include "shell/fenster/fenster.h"
+#include "shell/stile/schraffurdialog.h"
 #include "startumgebung.h"
 #include "styles/schraffurmuster.h"
 

@@ -26,9 +26,9 @@
 #include "platform/zustandsanmeldung.h"
 #include "raster/bitmapstatus.h"
 #include "shell/ebenen/ebenenmanager.h"
-#include "shell/fenster.h"
-#include "shell/formen.h"
-#include "shell/makroeditor.h"
+#include "shell/fenster/fenster.h"
+#include "shell/fenster/formen.h"
+#include "shell/makro/makroeditor.h"
 #include "shell/objektinfo/verlaufinfo.h"
 #include "shell/startumgebung.h"
 

@@ -12,9 +12,9 @@
 
 #include "files/zeichenhilfeneinstellungen.h"
 #include "kernel/speicher/global.h"
-#include "shell/fenster.h"
-#include "shell/shellzustand.h"
-#include "shell/statuszeile.h"
+#include "shell/fenster/fenster.h"
+#include "shell/fenster/shellzustand.h"
+#include "shell/fenster/statuszeile.h"
 #include "startumgebung.h"
 
 namespace statuszeile_test {

@@ -21,7 +21,7 @@
 #include "platform/standarddialoge.h"
 #include "platform/steuerelemente/fspinedit.h"
 #include "platform/zahlen.h"
-#include "shell/stiftauswahl.h"
+#include "shell/stile/stiftauswahl.h"
 #include "shell/werkzeugfenster.h"
 
 namespace stifttabelle_test {

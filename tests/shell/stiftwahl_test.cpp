@@ -32,7 +32,7 @@
 #include "platform/mauszeiger.h"
 #include "platform/standarddialoge.h"
 #include "render/stiftbilder.h"
-#include "shell/stiftwahl.h"
+#include "shell/stile/stiftwahl.h"
 #include "shell/werkzeugfenster.h"
 #include "styles/linienstile.h"
 

@@ -40,10 +40,10 @@
 #include "platform/metafileschreiber.h"
 #include "platform/standarddialoge.h"
 #include "shell/dateien/neuezeichnung.h"
-#include "shell/fenster.h"
-#include "shell/katalogablage.h"
-#include "shell/symbolkatalog.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/fenster/fenster.h"
+#include "shell/symbole/katalogablage.h"
+#include "shell/symbole/symbolkatalog.h"
+#include "shell/ansicht/zeichenflaeche.h"
 #include "startumgebung.h"
 
 namespace symbolkatalog_test {

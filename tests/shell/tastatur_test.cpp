@@ -24,10 +24,10 @@
 #include "platform/runden.h"
 #include "platform/steuerelemente/rollbalken.h"
 #include "shell/dateien/neuezeichnung.h"
-#include "shell/fenster.h"
-#include "shell/shellzustand.h"
+#include "shell/fenster/fenster.h"
+#include "shell/fenster/shellzustand.h"
 #include "shell/startumgebung.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/zeichenflaeche.h"
 #include "gemeinsam/warten.h"
 
 namespace tastatur_test {

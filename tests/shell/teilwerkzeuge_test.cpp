@@ -23,10 +23,10 @@
 #include "platform/meldung.h"
 #include "platform/steuerelemente/fspinedit.h"
 #include "render/bildaufbau.h"
-#include "shell/fenster.h"
-#include "shell/shellzustand.h"
+#include "shell/fenster/fenster.h"
+#include "shell/fenster/shellzustand.h"
 #include "shell/werkzeugfenster.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/zeichenflaeche.h"
 #include "tools/werkzeugfunktionen.h"
 
 namespace teilwerkzeuge_test {

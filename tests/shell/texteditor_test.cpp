@@ -30,7 +30,7 @@
 #include "platform/formlauf.h"
 #include "platform/meldung.h"
 #include "shell/startumgebung.h"
-#include "shell/texteditor.h"
+#include "shell/text/texteditor.h"
 #include "tools/texteditorzustand.h"
 
 namespace texteditor_test {

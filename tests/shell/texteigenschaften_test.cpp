@@ -30,7 +30,7 @@
 #include "platform/runden.h"
 #include "platform/zahlen.h"
 #include "shell/dateien/neuezeichnung.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/objektinfo/texteigenschaften.h"
 #include "startumgebung.h"
 

@@ -27,9 +27,9 @@
 #include "kernel/speicher/undo.h"
 #include "platform/formlauf.h"
 #include "shell/dateien/neuezeichnung.h"
-#include "shell/fenster.h"
-#include "shell/flaechenfuellung.h"
-#include "shell/texturendialog.h"
+#include "shell/fenster/fenster.h"
+#include "shell/stile/flaechenfuellung.h"
+#include "shell/stile/texturendialog.h"
 #include "startumgebung.h"
 
 namespace texturendialog_test {

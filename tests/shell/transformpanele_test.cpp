@@ -31,12 +31,12 @@
 #include "kernel/speicher/undo.h"
 #include "platform/meldung.h"
 #include "platform/steuerelemente/fspinedit.h"
-#include "shell/fenster.h"
-#include "shell/shellzustand.h"
+#include "shell/fenster/fenster.h"
+#include "shell/fenster/shellzustand.h"
 #include "shell/startumgebung.h"
-#include "shell/transformpanele.h"
-#include "shell/werkzeugknoepfe.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/werkzeuge/transformpanele.h"
+#include "shell/werkzeuge/werkzeugknoepfe.h"
+#include "shell/ansicht/zeichenflaeche.h"
 
 namespace transformpanele_test {
 

@@ -11,8 +11,8 @@
 #include "kernel/konstruktion/abrunden.h"
 #include "kernel/speicher/global.h"
 #include "platform/steuerelemente/fspinedit.h"
-#include "shell/fenster.h"
-#include "shell/shellzustand.h"
+#include "shell/fenster/fenster.h"
+#include "shell/fenster/shellzustand.h"
 #include "shell/startumgebung.h"
 
 namespace trimmfelder_test {

@@ -12,12 +12,12 @@
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "render/bildaufbau.h"
-#include "shell/bildflaeche.h"
+#include "shell/ansicht/bildflaeche.h"
 #include "shell/startumgebung.h"
-#include "shell/flaechendienste.h"
-#include "shell/flaechenzustand.h"
-#include "shell/uebersicht.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/flaechendienste.h"
+#include "shell/ansicht/flaechenzustand.h"
+#include "shell/ansicht/uebersicht.h"
+#include "shell/ansicht/zeichenflaeche.h"
 
 namespace uebersicht_test {
 

@@ -31,7 +31,7 @@
 #include "platform/meldung.h"
 #include "platform/steuerelemente/fspinedit.h"
 #include "platform/zahlen.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/objektinfo/objektinfo.h"
 #include "shell/objektinfo/vermassunginfo.h"
 #include "shell/werkzeugfenster.h"

@@ -30,11 +30,11 @@
 #include "platform/mauszeiger.h"
 #include "platform/meldung.h"
 #include "shell/dateien/neuezeichnung.h"
-#include "shell/ebenenbefehle.h"
-#include "shell/fenster.h"
-#include "shell/shellzustand.h"
+#include "shell/ebenen/ebenenbefehle.h"
+#include "shell/fenster/fenster.h"
+#include "shell/fenster/shellzustand.h"
 #include "shell/werkzeugfenster.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/zeichenflaeche.h"
 
 namespace wandwerkzeuge_test {
 namespace {

@@ -30,8 +30,8 @@
 #include "layers/maseingabe.h"
 #include "platform/formlauf.h"
 #include "platform/hilfe.h"
-#include "shell/fenster.h"
-#include "shell/kontextmenue.h"
+#include "shell/fenster/fenster.h"
+#include "shell/fenster/kontextmenue.h"
 #include "startumgebung.h"
 
 namespace weiterebefehle_test {

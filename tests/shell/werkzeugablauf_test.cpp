@@ -11,7 +11,7 @@
 #include "input/werkzeugtabelle.h"
 #include "kernel/speicher/global.h"
 #include "platform/mauszeiger.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "werkzeugfenster.h"
 
 namespace werkzeugablauf_test {

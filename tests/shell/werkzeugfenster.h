@@ -10,9 +10,9 @@
 #include "files/zeichenhilfeneinstellungen.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
-#include "shell/shellzustand.h"
+#include "shell/fenster/shellzustand.h"
 #include "shell/startumgebung.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/zeichenflaeche.h"
 #include "gemeinsam/warten.h"
 
 class Werkzeugfenster : public Gemeinsamesfenster

@@ -21,12 +21,12 @@
 #include "kernel/speicher/undo.h"
 #include "platform/mauszeiger.h"
 #include "platform/meldung.h"
-#include "shell/fenster.h"
-#include "shell/flaechenzustand.h"
-#include "shell/shellzustand.h"
+#include "shell/fenster/fenster.h"
+#include "shell/ansicht/flaechenzustand.h"
+#include "shell/fenster/shellzustand.h"
 #include "shell/werkzeugfenster.h"
-#include "shell/werkzeugknoepfe.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/werkzeuge/werkzeugknoepfe.h"
+#include "shell/ansicht/zeichenflaeche.h"
 #include "tools/trimmwerkzeuge.h"
 
 namespace werkzeugfunktionen_test {

@@ -25,11 +25,11 @@
 #include "platform/standarddialoge.h"
 #include "platform/steuerelemente/fspinedit.h"
 #include "platform/systemfarben.h"
-#include "shell/farbspalte.h"
-#include "shell/fenster.h"
-#include "shell/shellzustand.h"
+#include "shell/stile/farbspalte.h"
+#include "shell/fenster/fenster.h"
+#include "shell/fenster/shellzustand.h"
 #include "shell/startumgebung.h"
-#include "shell/werkzeugknoepfe.h"
+#include "shell/werkzeuge/werkzeugknoepfe.h"
 #include "tools/flaechenmessung.h"
 
 namespace werkzeugknoepfe_test {

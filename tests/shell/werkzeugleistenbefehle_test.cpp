@@ -33,9 +33,9 @@
 #include "platform/formlauf.h"
 #include "platform/meldung.h"
 #include "platform/standarddialoge.h"
-#include "shell/fenster.h"
-#include "shell/shellzustand.h"
-#include "shell/werkzeugleistenbefehle.h"
+#include "shell/fenster/fenster.h"
+#include "shell/fenster/shellzustand.h"
+#include "shell/bearbeiten/werkzeugleistenbefehle.h"
 #include "startumgebung.h"
 
 namespace werkzeugleistenbefehle_test {

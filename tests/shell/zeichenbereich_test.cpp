@@ -12,9 +12,9 @@
 #include "gemeinsam/vergleichsbild.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/startumgebung.h"
-#include "shell/zeichenflaeche.h"
+#include "shell/ansicht/zeichenflaeche.h"
 
 namespace zeichenbereich_test {
 

@@ -33,7 +33,7 @@
 #include "render/bildaufbau.h"
 #include "render/druckauftrag.h"
 #include "shell/druck/zeichnungdrucken.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/startumgebung.h"
 
 namespace zeichnungdrucken_test {

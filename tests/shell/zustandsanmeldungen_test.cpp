@@ -38,7 +38,7 @@ const Ausnahme ausnahmen[] = {
     {"kernel/speicher/meldewege.cpp", "wege"},
     // What the main window installs when it is created; a reset would cut a
     // living window off from it.
-    {"shell/statuszeile.cpp", "statusanzeigebildner"},
+    {"shell/fenster/statuszeile.cpp", "statusanzeigebildner"},
     // Scratch kept only for its memory; each use fills what it reads. The
     // point lists are too big to be cleared on every reset.
     {"input/schnittsuche.cpp", "puffer"},
@@ -55,7 +55,7 @@ const Ausnahme ausnahmen[] = {
     // it was built with; the protocol's state (step flags, band point) lives
     // in the reset global state.
     {"building/wandwerkzeuge.cpp", "familie"},
-    {"shell/textwerkzeuge.cpp", "familie"},
+    {"shell/text/textwerkzeuge.cpp", "familie"},
     {"tools/flaechenfunktionen.cpp", "familie"},
     {"tools/konstrfunktionen.cpp", "familie"},
     {"tools/messwerkzeuge.cpp", "familie"},

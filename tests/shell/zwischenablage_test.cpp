@@ -32,9 +32,9 @@
 #include "platform/zwischenablage.h"
 #include "render/bildaufbau.h"
 #include "shell/dateien/neuezeichnung.h"
-#include "shell/fenster.h"
-#include "shell/shellzustand.h"
-#include "shell/zwischenablagebefehle.h"
+#include "shell/fenster/fenster.h"
+#include "shell/fenster/shellzustand.h"
+#include "shell/bearbeiten/zwischenablagebefehle.h"
 #include "startumgebung.h"
 
 namespace zwischenablage_test {

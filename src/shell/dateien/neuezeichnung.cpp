@@ -1,5 +1,5 @@
-#include "shell/fenster.h"
-#include "shell/makromenues.h"
+#include "shell/fenster/fenster.h"
+#include "shell/makro/makromenues.h"
 #include "shell/dateien/neuezeichnung.h"
 
 #include "files/plandatei.h"

@@ -19,9 +19,9 @@
 #include "platform/hilfe.h"
 #include "platform/meldung.h"
 #include "render/druckauftrag.h"
-#include "shell/fenster.h"
-#include "shell/formen.h"
-#include "shell/optionsbefehle.h"
+#include "shell/fenster/fenster.h"
+#include "shell/fenster/formen.h"
+#include "shell/druck/optionsbefehle.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "shell/druck/pdfexport.h"
-#include "shell/formen.h"
+#include "shell/fenster/formen.h"
 
 #include <QSignalBlocker>
 #include <QApplication>
@@ -36,7 +36,7 @@
 #include "render/druckauftrag.h"
 #include "render/faltmarken.h"
 #include "shell/druck/zeichnungdrucken.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 
 Tpdfexport *pdfexport = nullptr;
 

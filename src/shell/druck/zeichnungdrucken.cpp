@@ -33,7 +33,7 @@
 #include "render/bildmaler.h"
 #include "render/druckauftrag.h"
 #include "render/faltmarken.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 
 std::function<void(const char *stelle)> druckfehlertest;
 

@@ -18,8 +18,8 @@
 #include "kernel/speicher/meldewege.h"
 #include "layers/ansichten.h"
 #include "platform/hilfe.h"
-#include "shell/fenster.h"
-#include "shell/formen.h"
+#include "shell/fenster/fenster.h"
+#include "shell/fenster/formen.h"
 
 namespace {
 

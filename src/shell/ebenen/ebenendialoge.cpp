@@ -16,7 +16,7 @@
 #include "shell/ebenen/ebenenmanager.h"
 #include "shell/ebenen/folieneu.h"
 #include "shell/ebenen/planteilneu.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "shell/ebenen/ebenenmanager.h"
-#include "shell/formen.h"
+#include "shell/fenster/formen.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -28,7 +28,7 @@
 #include "platform/leihgabe.h"
 #include "platform/zahlen.h"
 #include "shell/ebenen/ebenendialoge.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "layers/ebenennamen.h"
 #include "platform/hilfe.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include "layers/zeichnungsstatistik.h"
 #include "kernel/speicher/global.h"
 #include "platform/formlauf.h"
-#include "shell/ansichtsschalter.h"
-#include "shell/auswahlbefehle.h"
+#include "shell/anzeige/ansichtsschalter.h"
+#include "shell/bearbeiten/auswahlbefehle.h"
 #include "shell/ebenen/darstellung.h"
 #include "shell/ebenen/stueckliste.h"
 #include "shell/ebenen/sysdebugger.h"
-#include "shell/fenster.h"
-#include "shell/formen.h"
+#include "shell/fenster/fenster.h"
+#include "shell/fenster/formen.h"
 
 namespace {
 

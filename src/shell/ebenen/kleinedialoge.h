@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "shell/menues.h"
+#include "shell/fenster/menues.h"
 
 class TFenster;
 

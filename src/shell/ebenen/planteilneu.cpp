@@ -28,8 +28,8 @@
 #include "platform/steuerelemente/zahlfeldauswertung.h"
 #include "platform/zahlen.h"
 #include "layers/ebenennamen.h"
-#include "shell/fenster.h"
-#include "shell/werkzeugknoepfe.h"
+#include "shell/fenster/fenster.h"
+#include "shell/werkzeuge/werkzeugknoepfe.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektfarben.h"
 #include "platform/hilfe.h"
-#include "shell/fenster.h"
-#include "shell/werkzeugknoepfe.h"
+#include "shell/fenster/fenster.h"
+#include "shell/werkzeuge/werkzeugknoepfe.h"
 
 namespace {
 

@@ -22,8 +22,8 @@
 #include "platform/meldung.h"
 #include "platform/runden.h"
 #include "platform/zustandsanmeldung.h"
-#include "shell/fenster.h"
-#include "shell/formen.h"
+#include "shell/fenster/fenster.h"
+#include "shell/fenster/formen.h"
 #include "styles/symbolinformation.h"
 
 TStuecklistenzustand stuecklistenzustand;

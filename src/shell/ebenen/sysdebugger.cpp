@@ -25,8 +25,8 @@
 #include "kernel/speicher/undo.h"
 #include "platform/meldung.h"
 #include "platform/zahlen.h"
-#include "shell/fenster.h"
-#include "shell/formen.h"
+#include "shell/fenster/fenster.h"
+#include "shell/fenster/formen.h"
 
 QString debuggerzeile(int32_t i, int32_t tiefe)
 {

@@ -22,9 +22,9 @@
 #include "platform/steuerelemente/fspinedit.h"
 #include "platform/steuerelemente/zahlfeldauswertung.h"
 #include "platform/zahlen.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/objektinfo/objektinfo.h"
-#include "shell/stiftwahl.h"
+#include "shell/stile/stiftwahl.h"
 
 TBezierinformation::TBezierinformation(QWidget *besitzer) : TFuellinformation(besitzer)
 {

@@ -36,7 +36,7 @@
 #include "platform/zustandsanmeldung.h"
 #include "render/alphablende.h"
 #include "render/metafilespieler.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/objektinfo/objektinfo.h"
 
 TBildinfozustand bildinfozustand;

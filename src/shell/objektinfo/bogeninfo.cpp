@@ -31,11 +31,11 @@
 #include "platform/steuerelemente/fspinedit.h"
 #include "platform/steuerelemente/zahlfeldauswertung.h"
 #include "platform/zahlen.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/objektinfo/objektinfo.h"
-#include "shell/schraffurdialog.h"
-#include "shell/texturendialog.h"
-#include "shell/stiftwahl.h"
+#include "shell/stile/schraffurdialog.h"
+#include "shell/stile/texturendialog.h"
+#include "shell/stile/stiftwahl.h"
 #include "styles/schraffurmuster.h"
 
 namespace {

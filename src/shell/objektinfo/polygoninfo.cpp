@@ -41,12 +41,12 @@
 #include "platform/steuerelemente/fspinedit.h"
 #include "platform/meldung.h"
 #include "platform/zahlen.h"
-#include "shell/auswahlrahmen.h"
-#include "shell/fenster.h"
+#include "shell/ansicht/auswahlrahmen.h"
+#include "shell/fenster/fenster.h"
 #include "shell/objektinfo/objektinfo.h"
-#include "shell/schraffurdialog.h"
-#include "shell/texturendialog.h"
-#include "shell/stiftwahl.h"
+#include "shell/stile/schraffurdialog.h"
+#include "shell/stile/texturendialog.h"
+#include "shell/stile/stiftwahl.h"
 #include "styles/schraffurmuster.h"
 
 namespace {

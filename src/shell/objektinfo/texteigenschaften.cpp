@@ -30,7 +30,7 @@
 #include "platform/steuerelemente/zahlfeldauswertung.h"
 #include "platform/zahlen.h"
 #include "platform/zustandsanmeldung.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 
 TTexteigenschaftenzustand texteigenschaftenzustand;
 static const Zustandsanmeldung texteigenschaftenanmeldung(texteigenschaftenzustand);

@@ -25,10 +25,10 @@
 #include "platform/leihgabe.h"
 #include "platform/leinwand.h"
 #include "platform/standarddialoge.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/objektinfo/objektinfo.h"
 #include "shell/objektinfo/polygoninfo.h"
-#include "shell/verlaufsvorschau.h"
+#include "shell/fenster/verlaufsvorschau.h"
 
 TVerlaufinformation::TVerlaufinformation(QWidget *besitzer) : QDialog(besitzer)
 {

@@ -14,7 +14,7 @@
 #include "measure/vermassung.h"
 #include "platform/formlauf.h"
 #include "platform/steuerelemente/fspinedit.h"
-#include "shell/fenster.h"
+#include "shell/fenster/fenster.h"
 #include "shell/objektinfo/objektinfo.h"
 
 QString vermassungstitel(uint8_t typ)

@@ -1,0 +1,250 @@
+// The layout of the main window's drawing area: the ruler panels, the two
+// scroll bars in their panels, the corner panel, the view tab bar and the
+// surface Zeichenflaeche, placed by the resize handler's arithmetic in the
+// central container. Menu bar, tool bars and status line are the main
+// window's own; the container is the area between them.
+#include <QGuiApplication>
+#include <QLabel>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QStyle>
+#include <QTabBar>
+#include <functional>
+
+#include "platform/steuerelemente/rollbalken.h"
+#include "shell/fenster/fenster.h"
+#include "shell/stile/flaechenfuellung.h"
+#include "kernel/speicher/global.h"
+#include "styles/linienstile.h"
+#include "shell/anzeige/ansichtsschalter.h"
+#include "shell/ebenen/ebenenbefehle.h"
+#include "shell/ansicht/flaechenzustand.h"
+#include "shell/symbole/symbolkatalog.h"
+#include "shell/ansicht/zeichenflaeche.h"
+
+namespace {
+
+// Left edge of the canvas area: room for the tool-family column.
+constexpr int werkzeugspaltenbreite = 60;
+constexpr int ansichtenpanelhoehe = 22;
+// Thickness of the two ruler panels.
+constexpr int linealdicke = 27;
+// Windows lower than this hide the spacers of the tool-family column.
+constexpr int niedrigesfenster = 800;
+
+// A panel that reports its size changes.
+class Groessenpanel : public QWidget
+{
+public:
+    Groessenpanel(const char *name, QWidget *eltern) : QWidget(eltern)
+    {
+        setObjectName(QString::fromLatin1(name));
+    }
+    std::function<void()> groessegeaendert;
+
+protected:
+    void resizeEvent(QResizeEvent *ereignis) override
+    {
+        QWidget::resizeEvent(ereignis);
+        if (groessegeaendert)
+            groessegeaendert();
+    }
+};
+
+// Width of a control of the drawing area that is shown (0 when it is hidden
+// or does not exist).
+int sichtbarebreite(const QWidget *bereich, const char *name)
+{
+    const auto *w = bereich->findChild<QWidget *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+    return w && !w->isHidden() ? w->width() : 0;
+}
+
+// A ruler built elsewhere goes into its panel and fills it.
+void linealeinsetzen(QWidget *fenster, QWidget *panel, const char *name)
+{
+    auto *lineal = fenster->findChild<QWidget *>(QString::fromLatin1(name));
+    if (!lineal)
+        return;
+    if (lineal->parentWidget() != panel) {
+        lineal->setParent(panel);
+        lineal->show();
+    }
+    lineal->setGeometry(panel->rect());
+}
+
+} // namespace
+
+void TFenster::flaechenaufbauen()
+{
+    auto *bereich = new Groessenpanel("Zeichenbereich", this);
+    setCentralWidget(bereich);
+    Zeichenflaeche = new TZeichenflaeche(bereich);
+
+    linealobenpanel = new QWidget(bereich);
+    linealobenpanel->setObjectName(QStringLiteral("linealobenpanel"));
+    linealobenpanel->resize(100, linealdicke);
+    linealobenpanel->hide();
+    lineallinkspanel = new QWidget(bereich);
+    lineallinkspanel->setObjectName(QStringLiteral("lineallinkspanel"));
+    lineallinkspanel->resize(linealdicke, 100);
+    lineallinkspanel->hide();
+
+    const int dicke = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    auto *vpanel = new Groessenpanel("vscrollpanel", bereich);
+    vscrollpanel = vpanel;
+    vscrollbar = new TRollbalken(Qt::Vertical, vpanel);
+    vscrollbar->setObjectName(QStringLiteral("vscrollbar"));
+    vscrollbar->resize(dicke, 100);
+    vpanel->resize(dicke, 100);
+    vpanel->groessegeaendert = [this] { vscrollpanelResize(); };
+    auto *hpanel = new Groessenpanel("hscrollpanel", bereich);
+    hscrollpanel = hpanel;
+    hscrollbar = new TRollbalken(Qt::Horizontal, hpanel);
+    hscrollbar->setObjectName(QStringLiteral("hscrollbar"));
+    hscrollbar->resize(100, dicke);
+    hpanel->resize(100, dicke);
+    hpanel->groessegeaendert = [this] { hscrollpanelResize(); };
+    for (TRollbalken *balken : {hscrollbar, vscrollbar}) {
+        balken->parametersetzen(0, 10000, 1, 1, 1);
+        // The bars never take the focus from the hidden focus field.
+        balken->setFocusPolicy(Qt::NoFocus);
+    }
+    connect(hscrollbar, &QScrollBar::valueChanged, this, [this] { hScrollBarChange(); });
+    connect(vscrollbar, &QScrollBar::valueChanged, this, [this] { vScrollBarChange(); });
+
+    Eckpanel = new QWidget(bereich);
+    Eckpanel->setObjectName(QStringLiteral("Eckpanel"));
+    Eckpanel->setAutoFillBackground(true);
+
+    Ansichtenpanel = new QWidget(bereich);
+    Ansichtenpanel->setObjectName(QStringLiteral("Ansichtenpanel"));
+    Ansichtenpanel->resize(100, ansichtenpanelhoehe);
+    ansichtencontrol = new QTabBar(Ansichtenpanel);
+    ansichtencontrol->setObjectName(QStringLiteral("ansichtencontrol"));
+    ansichtencontrol->setToolTip(QStringLiteral("Benutzerdefinierte Ansichten"));
+    ansichtencontrol->addTab(QStringLiteral("Freie Ansicht"));
+    ansichtencontrol->setGeometry(0, 0, 100, ansichtenpanelhoehe);
+    Ansichtenpanel->hide();
+
+    QWidget **abstandhalter[] = {&Panel2, &Panel14, &Panel4};
+    const char *namen[] = {"Panel2", "Panel14", "Panel4"};
+    for (int i = 0; i < 3; ++i) {
+        *abstandhalter[i] = new QWidget(bereich);
+        (*abstandhalter[i])->setObjectName(QString::fromLatin1(namen[i]));
+        (*abstandhalter[i])->setGeometry(0, i * 8, werkzeugspaltenbreite, 8);
+    }
+
+    // The screen as the cursor area until the cursor mode begins.
+    if (const QScreen *bildschirm = QGuiApplication::primaryScreen())
+        flaeche.cursorbereich = {0, 0, bildschirm->geometry().width(), bildschirm->geometry().height()};
+
+    Zeichenbereich = bereich;
+    bereich->groessegeaendert = [this] { FormResize(); };
+}
+
+void TFenster::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    FormResize();
+}
+
+void TFenster::hscrollpanelResize()
+{
+    hscrollbar->setGeometry(hscrollpanel->rect());
+}
+
+void TFenster::vscrollpanelResize()
+{
+    vscrollbar->setGeometry(vscrollpanel->rect());
+}
+
+void TFenster::FormResize()
+{
+    if (!Zeichenbereich)
+        return;
+    QWidget *bereich = Zeichenbereich;
+    const int breite = bereich->width();
+    const int hoehe = bereich->height();
+    // The tool bar row and the option bars sit above the container.
+    const int oben = 0;
+    const bool lineale = !linealobenpanel->isHidden();
+
+    // The coordinate entry is docked at the bottom, right of the tool-family column.
+    auto *eingabe = bereich->findChild<QWidget *>(QStringLiteral("Koordinateneingabe"), Qt::FindDirectChildrenOnly);
+    const bool eingabesichtbar = eingabe && !eingabe->isHidden();
+    if (eingabesichtbar)
+        eingabe->setGeometry(werkzeugspaltenbreite, hoehe - eingabe->height(), breite - werkzeugspaltenbreite,
+                             eingabe->height());
+
+    if (lineale) {
+        linealobenpanel->setGeometry(werkzeugspaltenbreite, oben, breite - 58, linealobenpanel->height());
+        lineallinkspanel->setGeometry(werkzeugspaltenbreite, oben + linealobenpanel->height(),
+                                      lineallinkspanel->width(),
+                                      Zeichenflaeche->height() - 1 + hscrollbar->height());
+    }
+
+    // Vertical bar: left of the right-hand side panels.
+    QRect v(0, oben + (lineale ? linealobenpanel->height() : 0), vscrollbar->width(), 0);
+    v.moveLeft(breite - sichtbarebreite(bereich, "ToolBar2") - v.width() - sichtbarebreite(bereich, "Detailpanel") -
+               sichtbarebreite(bereich, "Texturpanel") - sichtbarebreite(bereich, "Schraffurpanel"));
+    // Horizontal bar: above the coordinate entry or the status line.
+    QRect h(werkzeugspaltenbreite + (lineale ? lineallinkspanel->width() : 0), 0, 0, hscrollbar->height());
+    h.moveTop((eingabesichtbar ? eingabe->y() : hoehe) - h.height());
+    v.setHeight(h.top() - v.top());
+    h.setWidth(v.left() - h.left());
+
+    if (!Ansichtenpanel->isHidden()) {
+        h.translate(0, -ansichtenpanelhoehe);
+        QRect reiter(h.left(), h.bottom() + 1, h.width() + v.width(), ansichtenpanelhoehe);
+        if (lineale)
+            reiter.adjust(-lineallinkspanel->width(), 0, 0, 0);
+        Ansichtenpanel->setGeometry(reiter);
+        // "Bildauschnitt beibehalten" stands left of the tabs.
+        QRect reiterflaeche = Ansichtenpanel->rect();
+        if (auto *behalten = Ansichtenpanel->findChild<QWidget *>(QStringLiteral("SpeedButton95")))
+            reiterflaeche.setLeft(behalten->width());
+        ansichtencontrol->setGeometry(reiterflaeche);
+        v.setHeight(v.height() - ansichtenpanelhoehe);
+    }
+    vscrollpanel->setGeometry(v);
+    // The hatch and texture lists stand right of the vertical bar.
+    seitenpanelesetzen(*this, breite - sichtbarebreite(bereich, "ToolBar2") - sichtbarebreite(bereich, "Detailpanel"),
+                       v.top(), h.top() - v.top());
+    symbolkatalogsetzen(*this, breite - sichtbarebreite(bereich, "ToolBar2"), v.top(), h.top() - v.top());
+    hscrollpanel->setGeometry(h);
+
+    Zeichenflaeche->setGeometry(h.left(), v.top(), h.width(), v.height());
+
+    if (lineale) {
+        linealobenpanel->resize(Zeichenflaeche->width() + v.width() + lineallinkspanel->width(),
+                                linealobenpanel->height());
+        lineallinkspanel->resize(lineallinkspanel->width(), Zeichenflaeche->height() + h.height());
+        linealeinsetzen(this, linealobenpanel, "Linealoben");
+        linealeinsetzen(this, lineallinkspanel, "Lineallinks");
+    }
+
+    Eckpanel->setGeometry(v.left(), h.top(), v.width(), h.height());
+    Zeichenflaeche->update();
+
+    const bool niedrig = height() < niedrigesfenster;
+    for (QWidget *abstand : {Panel2, Panel14, Panel4})
+        abstand->setVisible(!niedrig);
+}
+
+void TFenster::zeichenflaechezeigen()
+{
+    for (const char *name : {"ToolBar1", "Panel3", "hscrollpanel", "vscrollpanel", "Eckpanel"})
+        komponentesichtbar(QString::fromLatin1(name), true);
+    Zeichenflaeche->show();
+    komponentesichtbar(QStringLiteral("linealobenpanel"), global.linealsichtbar != 0);
+    komponentesichtbar(QStringLiteral("lineallinkspanel"), global.linealsichtbar != 0);
+    linienmusterinitialisieren();
+    // The scale panel appears with the first drawing area of the run.
+    if (flaeche.massstabpanelgezeigt == 0) {
+        flaeche.massstabpanelgezeigt = 1;
+        if (QLabel *massstab = massstabpanel(*this))
+            massstab->show();
+    }
+    ansichtsschalterzeigen(*this);
+    FormResize();
+}

@@ -1,0 +1,84 @@
+#include "shell/ansicht/lineale.h"
+
+#include "kernel/bemassung/bemassung.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/objektspeicher.h"
+#include "platform/leinwand.h"
+#include "shell/ansicht/bildflaeche.h"
+#include "shell/fenster/fenster.h"
+#include "shell/ansicht/linealteilung.h"
+#include "shell/ansicht/zeichenflaeche.h"
+
+namespace {
+
+constexpr uint32_t linealgrund = 0xFFFFEE; // RGB (238, 255, 255)
+
+} // namespace
+
+void linealeanlegen(TFenster &fenster)
+{
+    fenster.Linealoben = new TBildflaeche(QStringLiteral("Linealoben"), &fenster);
+    fenster.Lineallinks = new TBildflaeche(QStringLiteral("Lineallinks"), &fenster);
+    for (TBildflaeche *lineal : {fenster.Linealoben, fenster.Lineallinks}) {
+        lineal->hide();
+        lineal->groessegeaendert = linealeaufbauen;
+    }
+    fenster.Linealoben->resize(100, 25);
+    fenster.Lineallinks->resize(25, 100);
+}
+
+void linealeaufbauen()
+{
+    if (!Fenster || !Fenster->Linealoben || !Fenster->Lineallinks || !Fenster->Zeichenflaeche
+        || speicher.beschaeftigt)
+        return;
+    TFenster &fenster = *Fenster;
+    try {
+        const bool dezimal = massvorgaben.massdezimalenglisch == 1;
+        double z = global.zoomfaktor;
+        const Linealteilung teilung =
+            linealteilungberechnen(z, global.massstab, global.einheit, global.einheitenfaktor, dezimal, 4.0);
+        if (teilung.gueltig()) {
+            global.linealteilungklein = teilung.klein;
+            global.linealteilungmittel = teilung.mittel;
+            global.linealteilunggross = teilung.gross;
+        } else {
+            z = 1.0; // an invalid view paints the background only
+        }
+        // Where the surface's pixel 0 lies on each ruler.
+        const QPoint flaeche = fenster.Zeichenflaeche->mapToGlobal(QPoint(0, 0));
+
+        TBildflaeche &oben = *fenster.Linealoben;
+        Leinwand &lo = oben.leinwand();
+        linealgrundzeichnen(lo, -24, oben.width(), oben.height(), linealgrund);
+        Linealbild bo;
+        bo.laenge = oben.width();
+        bo.dicke = oben.height();
+        bo.nullposition = (flaeche.x() - oben.mapToGlobal(QPoint(0, 0)).x()) - speicher.ursprungx / z;
+        bo.nullpunkt = global.nullpunktx / z;
+        bo.einheitenname = global.einheitenname;
+        oben.update();
+
+        TBildflaeche &links = *fenster.Lineallinks;
+        Leinwand &ll = links.leinwand();
+        linealgrundzeichnen(ll, 0, links.width(), links.height(), linealgrund);
+        Linealbild bl;
+        bl.links = true;
+        bl.laenge = links.height();
+        bl.dicke = links.width();
+        bl.nullposition = (flaeche.y() - links.mapToGlobal(QPoint(0, 0)).y()) - speicher.ursprungy / z;
+        bl.nullpunkt = global.nullpunkty / z;
+        bl.beschriftung = Linealbeschriftung::hauptlinks;
+        links.update();
+
+        linealtickszeichnen(lo, bo, teilung, global.einheit, dezimal);
+        linealtickszeichnen(ll, bl, teilung, global.einheit, dezimal);
+    } catch (const std::exception &) {
+        // The rulers stay as far as they were painted.
+    }
+}
+
+void TFenster::linealzeichnen()
+{
+    linealeaufbauen();
+}

@@ -1,0 +1,408 @@
+#include "shell/bearbeiten/bearbeitenbefehle.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QLineEdit>
+
+#include "files/werkzeugeinstellungen.h"
+#include "input/eingabezustand.h"
+#include "kernel/auswahl/auswahl.h"
+#include "kernel/auswahl/auswahlauswertung.h"
+#include "kernel/bearbeitung/auswahlausrichten.h"
+#include "kernel/bearbeitung/duplizieren.h"
+#include "kernel/bearbeitung/gruppierung.h"
+#include "kernel/speicher/entfernen.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/objektspeicher.h"
+#include "kernel/speicher/undo.h"
+#include "layers/gruppendialog.h"
+#include "platform/formlauf.h"
+#include "platform/meldung.h"
+#include "platform/runden.h"
+#include "shell/ansicht/auswahlrahmen.h"
+#include "shell/fenster/fenster.h"
+#include "shell/ansicht/flaechendienste.h"
+#include "tools/pfeilfunktionen.h"
+
+namespace {
+
+constexpr uint16_t knotenbearbeitung = 606;
+
+// Kinds whose nodes the node editing changes: polygon, spline, gradient.
+bool knotenart(uint8_t art)
+{
+    return art == 3 || art == 5 || art == 6;
+}
+
+uint8_t gewaehlteart()
+{
+    const int32_t g = global.gewaehltesobjekt;
+    return (g >= 1 && g <= speicher.objektanzahl) ? objekttyplesen(g) : 0;
+}
+
+// The node editing stays in its second step.
+void knotenschrittbehalten()
+{
+    global.ersterpunkt = 0;
+    global.zweiterpunkt = 1;
+}
+
+// The next redraw repaints only the selection box widened by 10 pixels.
+void auswahlbereichsetzen()
+{
+    global.neuzeichenbereich = auswahlpixelbereich();
+    global.teilbild = 1;
+}
+
+// The handles stand for the selection: their extents become the box.
+void rahmeninauswahl()
+{
+    if (global.rahmensichtbar == 1) {
+        objektgrenzenermitteln();
+        speicher.auswahlvorhanden = 1;
+        global.rahmensichtbar = 0;
+    }
+}
+
+void vollbild(TFenster &f)
+{
+    global.teilbild = 0;
+    f.Figurzeichnen();
+}
+
+void ordnen(TFenster &f, void (*verschieben)())
+{
+    if (teilauswahlpruefen() &&
+        meldungzeigen(teilauswahlwarnung(), Meldungsart::Warnung, KnopfJa | KnopfNein) != KnopfJa)
+        return;
+    undokopieanlegen();
+    verschieben();
+    vollbild(f);
+}
+
+// Dissolves the selected groups in one undo step: only their outer brackets,
+// or with the sub-groups every bracket level inside them too.
+void ungruppiert(TFenster &f, bool untergruppen = false)
+{
+    undokopieanlegen();
+    auswahlauswerten();
+    global.untergruppenaufloesen = untergruppen ? 1 : 0;
+    gruppeaufloesen();
+    vollbild(f);
+}
+
+void ohnenamengruppieren(TFenster &f)
+{
+    global.neuergruppenname = QStringLiteral("unbenannte Gruppe");
+    undokopieanlegen();
+    auswahlgruppieren();
+    auswahlaufheben();
+    f.rahmenloeschen();
+    vollbild(f);
+}
+
+// Asks for the group's name in the group dialog, which groups the selection
+// itself on OK; cancelled, nothing changes.
+void mitnamengruppieren(TFenster &f)
+{
+    f.toolboxcursor();
+    if (!formularbereitstellen(f, QStringLiteral("gruppendialog")))
+        return;
+    auto *dialog = dynamic_cast<TGruppendialog *>(f.bedarfsformular());
+    if (!dialog)
+        return;
+    dialog->Edit1->clear();
+    formausfuehren(*dialog);
+    texteingabe.gruppendialogzu = 0;
+}
+
+void mitspiegeln(TFenster &f, uint16_t werkzeug)
+{
+    if (global.markensichtbar == 1)
+        objektgrenzenermitteln();
+    global.funktion = werkzeug;
+    f.startparameter();
+}
+
+void links(TFenster &f) { ausrichtenbefehl(f, 1); }
+void oben(TFenster &f) { ausrichtenbefehl(f, 2); }
+void rechts(TFenster &f) { ausrichtenbefehl(f, 3); }
+void unten(TFenster &f) { ausrichtenbefehl(f, 4); }
+void horizontal(TFenster &f) { ausrichtenbefehl(f, 5); }
+void vertikal(TFenster &f) { ausrichtenbefehl(f, 6); }
+
+} // namespace
+
+bool knotenloeschen(int32_t knoten)
+{
+    int32_t &n = global.griffpunktanzahl;
+    if (n <= 3)
+        return false;
+    if (knoten >= 1 && knoten <= n) {
+        global.gummibandx = -1.0;
+        global.gummibandy = -1.0;
+        for (int32_t i = knoten; i < n; ++i) {
+            griffpunkte.x[i] = griffpunkte.x[i + 1];
+            griffpunkte.y[i] = griffpunkte.y[i + 1];
+        }
+        // The last node of a closed outline repeats the first one.
+        if (knoten == n) {
+            griffpunkte.x[1] = griffpunkte.x[n - 1];
+            griffpunkte.y[1] = griffpunkte.y[n - 1];
+        }
+    }
+    --n;
+    --speicher.punktanzahl;
+    return true;
+}
+
+bool knotenduplizieren(int32_t knoten)
+{
+    int32_t &n = global.griffpunktanzahl;
+    if (knoten < 1 || knoten > n)
+        return false;
+    if (n >= int32_t(decltype(griffpunkte.x)::obergrenze())) {
+        meldungzeigen(QStringLiteral("Der Punkt kann nicht verdoppelt werden: Das Objekt hat bereits die größte "
+                                     "mögliche Anzahl von %1 Punkten.")
+                          .arg(n),
+                      Meldungsart::Warnung);
+        return false;
+    }
+    for (int32_t i = n; i >= knoten; --i) {
+        griffpunkte.x[i + 1] = griffpunkte.x[i];
+        griffpunkte.y[i + 1] = griffpunkte.y[i];
+    }
+    ++n;
+    ++speicher.punktanzahl;
+    return true;
+}
+
+void MarkiertenBereich1Click(TFenster &f)
+{
+    if (global.funktion == knotenbearbeitung) {
+        if (knotenart(gewaehlteart())) {
+            // The node being dragged is erased with its preview first.
+            if (global.griffpunktanzahl > 3 && global.griffnummer >= 1 &&
+                global.griffnummer <= global.griffpunktanzahl)
+                pfeilvorschau2zeichnen();
+            knotenloeschen(global.griffnummer);
+        }
+        knotenschrittbehalten();
+        return;
+    }
+    if (speicher.dateioperation == 0) {
+        if (global.gummibandx >= 0.0 || global.gummibandy >= 0.0) {
+            fadenkreuzzeichnen(double(int32_t(global.gummibandx)), double(int32_t(global.gummibandy)));
+            global.gummibandx = -1.0;
+            global.gummibandy = -1.0;
+        }
+        rahmeninauswahl();
+        auswahlbereichsetzen();
+        auswahlloeschen();
+        auswahlleeren();
+        f.Figurzeichnen();
+    }
+    global.ersterpunkt = 1;
+    global.zweiterpunkt = 0;
+}
+
+void Lschen2Click(TFenster &f)
+{
+    eingabe.kontextmenuoffen = 0;
+    undokopieanlegen();
+    auswahlauswerten();
+    auswahlentfernen();
+    vollbild(f);
+}
+
+void Nachvornebringen1Click(TFenster &f)
+{
+    ordnen(f, &auswahlnachvornebringen);
+}
+
+void Nachhintenbringen1Click(TFenster &f)
+{
+    ordnen(f, &auswahlnachhintenbringen);
+}
+
+void Fixieren1Click(TFenster &f)
+{
+    if (global.rahmensichtbar == 1) {
+        objektgrenzenermitteln();
+        punktmarkenloeschen();
+    }
+    auswahlbereichsetzen();
+    auswahlfixieren();
+    auswahlaufheben();
+    global.rahmensichtbar = 0;
+    global.markensichtbar = 0;
+    f.Figurzeichnen();
+}
+
+void Fixierunglsen1Click(TFenster &)
+{
+    fixierungaufheben();
+}
+
+void Fixierungtemporrdeaktivieren1Click(TFenster &f)
+{
+    global.fixierungdeaktiviert = global.fixierungdeaktiviert == 1 ? 0 : 1;
+    f.komponentemarkieren(QStringLiteral("Fixierungtemporrdeaktivieren1"), global.fixierungdeaktiviert == 1);
+}
+
+void Gruppieren2Click(TFenster &f)
+{
+    // Shift turns the check box "Gruppen mit Namen" round.
+    const bool namen = (werkzeugeinstellungen.gruppenmitnamen == 1) != (global.shifttaste == 1);
+    if (namen)
+        mitnamengruppieren(f);
+    else
+        ohnenamengruppieren(f);
+    f.pfeilaktiv();
+}
+
+void Gruppeauflsen2Click(TFenster &f)
+{
+    ungruppiert(f);
+    f.pfeilaktiv();
+}
+
+void Gruppieren1Click(TFenster &f)
+{
+    eingabe.kontextmenuoffen = 0;
+    // Ctrl turns the check box "Gruppen mit Namen" round.
+    const bool namen = (werkzeugeinstellungen.gruppenmitnamen == 1) != (global.strgtaste == 1);
+    if (namen)
+        mitnamengruppieren(f);
+    else
+        ohnenamengruppieren(f);
+}
+
+void Gruppeauflsen1Click(TFenster &f)
+{
+    eingabe.kontextmenuoffen = 0;
+    ungruppiert(f);
+}
+
+void GruppeauflsenUntergruppen2Click(TFenster &f)
+{
+    ungruppiert(f, true);
+}
+
+void GruppeauflseninklUntergruppen1Click(TFenster &f)
+{
+    eingabe.kontextmenuoffen = 0;
+    ungruppiert(f, true);
+}
+
+void Duplizieren1Click(TFenster &f)
+{
+    if (global.funktion == knotenbearbeitung) {
+        if (knotenart(gewaehlteart()))
+            knotenduplizieren(global.griffnummer);
+        knotenschrittbehalten();
+        return;
+    }
+    // An empty selection leaves no empty step behind.
+    if (!auswahlduplizierbar())
+        return;
+    undoschrittanlegen();
+    auswahlduplizieren();
+    auswahlauswerten();
+}
+
+void Duplizieren2Click(TFenster &f)
+{
+    eingabe.kontextmenuoffen = 0;
+    Duplizieren1Click(f);
+}
+
+void ausrichtenbefehl(TFenster &f, uint8_t modus)
+{
+    undokopieanlegen();
+    auswahlausrichten(modus);
+    auswahlauswerten();
+    vollbild(f);
+}
+
+void UmMittelpunktzentriert1Click(TFenster &f)
+{
+    undokopieanlegen();
+    auswahlausrichten(5);
+    auswahlauswerten();
+    auswahlausrichten(6);
+    auswahlauswerten();
+    vollbild(f);
+}
+
+void MitKopie1Click(TFenster &f)
+{
+    mitspiegeln(f, 602);
+}
+
+void OhneKopie1Click(TFenster &f)
+{
+    mitspiegeln(f, 601);
+}
+
+void SpiegelnmitKopie1Click(TFenster &f)
+{
+    eingabe.kontextmenuoffen = 0;
+    MitKopie1Click(f);
+}
+
+void SpiegelnohneKopie1Click(TFenster &f)
+{
+    eingabe.kontextmenuoffen = 0;
+    OhneKopie1Click(f);
+}
+
+void Drehen3Click(TFenster &f)
+{
+    eingabe.kontextmenuoffen = 0;
+    if (QAction *drehen = f.befehl(QStringLiteral("Drehen1")))
+        drehen->trigger();
+}
+
+void Farbesuchen1Click(TFenster &f)
+{
+    f.funktionaus();
+    global.funktion = 130;
+    f.startparameter();
+}
+
+const std::vector<Menuezeile> &bearbeitenzeilen()
+{
+    using A = Menueart;
+    static const std::vector<Menuezeile> zeilen = {
+        {"Bearbeiten1", "Lschen1", "&Löschen", "Del", A::Befehl, 10209, &MarkiertenBereich1Click},
+        {"Bearbeiten1", "Duplizieren1", "D&uplizieren", "Ctrl+D", A::Befehl, 10208, &Duplizieren1Click},
+        {"Bearbeiten1", "Spiegeln1", "S&piegeln", "", A::Untermenue},
+        {"Spiegeln1", "MitKopie1", "&Mit Kopie", "", A::Befehl, 1, &MitKopie1Click},
+        {"Spiegeln1", "OhneKopie1", "&Ohne Kopie", "", A::Befehl, 1, &OhneKopie1Click},
+        {"Bearbeiten1", "Fixieren1", "&Fixieren", "", A::Befehl, 10216, &Fixieren1Click},
+        {"Bearbeiten1", "Fixierunglsen1", "Fixierung auf&heben", "", A::Befehl, 10217, &Fixierunglsen1Click},
+        {"Bearbeiten1", "Fixierungtemporrdeaktivieren1", "Fixierung temporär deaktivieren", "Ctrl+Alt+F",
+         A::Schalter, 10219, &Fixierungtemporrdeaktivieren1Click},
+        {"Bearbeiten1", "Ausrichten1", "Au&srichten", "", A::Untermenue},
+        {"Ausrichten1", "Links1", "&Links", "", A::Befehl, keinhilfethema, &links},
+        {"Ausrichten1", "Oben1", "&Oben", "", A::Befehl, keinhilfethema, &oben},
+        {"Ausrichten1", "Rechts1", "&Rechts", "", A::Befehl, keinhilfethema, &rechts},
+        {"Ausrichten1", "Unten1", "&Unten", "", A::Befehl, keinhilfethema, &unten},
+        {"Ausrichten1", "horizontalzentriert1", "&Horizontal zentriert", "", A::Befehl, keinhilfethema, &horizontal},
+        {"Ausrichten1", "vertikalzentriert1", "&Vertikal zentriert", "", A::Befehl, keinhilfethema, &vertikal},
+        {"Ausrichten1", "UmMittelpunktzentriert1", "Um den &Mittelpunkt zentriert", "", A::Befehl, keinhilfethema,
+         &UmMittelpunktzentriert1Click},
+        {"Bearbeiten1", "Ordnen1", "&Ordnen", "", A::Untermenue},
+        {"Ordnen1", "Nachvornebringen1", "Nach &vorne bringen", "", A::Befehl, keinhilfethema,
+         &Nachvornebringen1Click},
+        {"Ordnen1", "Nachhintenbringen1", "Nach &hinten bringen", "", A::Befehl, keinhilfethema,
+         &Nachhintenbringen1Click},
+        {"Bearbeiten1", "Gruppieren1", "Gruppieren", "Ctrl+G", A::Befehl, 10211, &Gruppieren2Click},
+        {"Bearbeiten1", "Gruppeauflsen1", "Gruppe auflösen", "Ctrl+Alt+G", A::Befehl, 10212, &Gruppeauflsen2Click},
+        {"Bearbeiten1", "GruppeauflseninklUntergruppen1", "Gruppe auflösen inkl. Untergruppen", "", A::Befehl, 10218,
+         &GruppeauflsenUntergruppen2Click},
+        {"Bearbeiten1", "Farbesuchen1", "Farbe aus&wählen", "", A::Befehl, 10215, &Farbesuchen1Click},
+    };
+    return zeilen;
+}

@@ -1,0 +1,60 @@
+// The edit commands of the menu "&Bearbeiten" and their context-menu twins:
+// delete, order, lock, group, duplicate, align and mirror the selection, and
+// the node editing that "Löschen" and "Duplizieren" do while one object's
+// nodes are being dragged (tool 606). Each command decides its undo step,
+// calls the object store and redraws.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "shell/fenster/menues.h"
+
+class TFenster;
+
+// The rows the commands contribute to the menu table (menues.cpp merges them).
+const std::vector<Menuezeile> &bearbeitenzeilen();
+
+// "&Löschen": a node in node editing, else the selection in a new undo step.
+void MarkiertenBereich1Click(TFenster &fenster);
+// Context menu "Löschen": snapshot, evaluate, remove the selected entries.
+void Lschen2Click(TFenster &fenster);
+void Nachvornebringen1Click(TFenster &fenster);
+void Nachhintenbringen1Click(TFenster &fenster);
+void Fixieren1Click(TFenster &fenster);
+void Fixierunglsen1Click(TFenster &fenster);
+void Fixierungtemporrdeaktivieren1Click(TFenster &fenster);
+// "Gruppieren" (Ctrl+G) and "Gruppe auflösen" (Ctrl+Alt+G) of the menu.
+void Gruppieren2Click(TFenster &fenster);
+void Gruppeauflsen2Click(TFenster &fenster);
+// Context menu "Gruppieren..." and "Gruppe auflösen".
+void Gruppieren1Click(TFenster &fenster);
+void Gruppeauflsen1Click(TFenster &fenster);
+// "Gruppe auflösen inkl. Untergruppen" of the menu and of the context menu:
+// the selected groups lose every bracket level, nested groups included.
+void GruppeauflsenUntergruppen2Click(TFenster &fenster);
+void GruppeauflseninklUntergruppen1Click(TFenster &fenster);
+// "D&uplizieren": a node in node editing, else the selection in a new step.
+void Duplizieren1Click(TFenster &fenster);
+void Duplizieren2Click(TFenster &fenster);
+// Aligning: modes 1 left .. 6 vertically centred.
+void ausrichtenbefehl(TFenster &fenster, uint8_t modus);
+// "Um den &Mittelpunkt zentriert": centred horizontally, then vertically, in
+// one undo step.
+void UmMittelpunktzentriert1Click(TFenster &fenster);
+// Mirroring starts the arrow tool's mirror state (601 without, 602 with copy).
+void MitKopie1Click(TFenster &fenster);
+void OhneKopie1Click(TFenster &fenster);
+void SpiegelnmitKopie1Click(TFenster &fenster);
+void SpiegelnohneKopie1Click(TFenster &fenster);
+// Context menu "Drehen": the rotate command of the menu.
+void Drehen3Click(TFenster &fenster);
+// "Farbe aus&wählen": the pick-colour tool 130.
+void Farbesuchen1Click(TFenster &fenster);
+
+// Node editing on the point marks of the picked object (griffpunkte,
+// global.griffpunktanzahl), the current node given by its number. False when
+// nothing was changed. Duplication refuses with a German message when the
+// mark list is full.
+bool knotenloeschen(int32_t knoten);
+bool knotenduplizieren(int32_t knoten);

@@ -1,0 +1,105 @@
+#include "shell/bearbeiten/eigenschaftsbefehle.h"
+
+#include <QDialog>
+#include <QGroupBox>
+
+#include "input/eingabezustand.h"
+#include "kernel/bearbeitung/doppelteentfernen.h"
+#include "kernel/speicher/global.h"
+#include "layers/duplikatdialog.h"
+#include "platform/formlauf.h"
+#include "shell/bearbeiten/eigenschaftendialog.h"
+#include "shell/fenster/fenster.h"
+#include "shell/ansicht/zeichenflaeche.h"
+
+namespace {
+
+// The canvas cursor of property picking.
+constexpr Qt::CursorShape eigenschaftscursor = Qt::PointingHandCursor;
+
+struct Duplikatsuche
+{
+    const char *titel;
+    const char *ueberschrift;
+    void (*suche)();
+};
+
+// The dialog "duplikate" for one kind of search; after OK the search asks
+// and deletes in its own undo step.
+void duplikatesuchen(TFenster &f, const Duplikatsuche &suche)
+{
+    if (!formularbereitstellen(f, QStringLiteral("duplikate")))
+        return;
+    auto *dialog = dynamic_cast<TDuplikate *>(f.bedarfsformular());
+    if (!dialog)
+        return;
+    dialog->setWindowTitle(QString::fromUtf8(suche.titel));
+    dialog->RadioGroup1->setTitle(QString::fromUtf8(suche.ueberschrift));
+    if (formausfuehren(*dialog) != QDialog::Accepted)
+        return;
+    suche.suche();
+    global.teilbild = 0;
+    f.Figurzeichnen();
+}
+
+} // namespace
+
+void TFenster::funktionaus()
+{
+    global.funktion = 0;
+}
+
+void Eigenschaftsuchen1Click(TFenster &f)
+{
+    f.funktionaus();
+    eingabe.zeigerform = eigenschaftscursor;
+    f.Zeichenflaeche->setCursor(eigenschaftscursor);
+    global.funktion = 131;
+    f.startparameter();
+}
+
+void DoppeltenLinien1Click(TFenster &f)
+{
+    duplikatesuchen(f, {"Doppelte Linien löschen", "Doppelte Linien suchen", &doppellinienloeschen});
+}
+
+void DoppeltenKreiseEllipsen1Click(TFenster &f)
+{
+    duplikatesuchen(f, {"Doppelte Kreise und Ellipsen löschen", "Doppelte Kreise und Ellipsen suchen",
+                        &doppelkreiseloeschen});
+}
+
+void DoppeltenPolygone1Click(TFenster &f)
+{
+    duplikatesuchen(f, {"Doppelte Polygone löschen", "Doppelte Polygone suchen", &doppelpolygoneloeschen});
+}
+
+void Eigenschaftenersetzen1Click(TFenster &f)
+{
+    if (!formularbereitstellen(f, QStringLiteral("eigenschaftendialog")))
+        return;
+    auto *dialog = dynamic_cast<TEigenschaftendialog *>(f.bedarfsformular());
+    if (!dialog)
+        return;
+    dialog->FormShow(f);
+    formausfuehren(*dialog);
+    if (!dialog->ersetzt())
+        return;
+    global.teilbild = 0;
+    f.Figurzeichnen();
+}
+
+const std::vector<Menuezeile> &eigenschaftszeilen()
+{
+    using A = Menueart;
+    static const std::vector<Menuezeile> zeilen = {
+        {"Bearbeiten1", "Eigenschaftsuchen1", "&Eigenschaften auswählen ", "", A::Befehl, 1,
+         &Eigenschaftsuchen1Click, true},
+        {"Bearbeiten1", "Eigenschaftenersetzen1", "Eigenschaften ersetzen...", "", A::Befehl, 506,
+         &Eigenschaftenersetzen1Click},
+        {"Lschenallerdoppelten1", "DoppeltenLinien1", "&Linien...", "", A::Befehl, 10210, &DoppeltenLinien1Click},
+        {"Lschenallerdoppelten1", "DoppeltenKreiseEllipsen1", "&Kreise && Ellipsen...", "", A::Befehl, 10210,
+         &DoppeltenKreiseEllipsen1Click},
+    };
+    return zeilen;
+}

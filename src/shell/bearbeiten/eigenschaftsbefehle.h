@@ -1,0 +1,24 @@
+// The edit commands around object properties and duplicates: picking the
+// properties of an object (tool 131), replacing properties in the selection
+// ("Eigenschaften ersetzen...") and deleting duplicate lines or circles and
+// ellipses ("Löschen aller doppelten").
+#pragma once
+
+#include <vector>
+
+#include "shell/fenster/menues.h"
+
+class TFenster;
+
+// The rows these commands contribute to the menu table (menues.cpp merges them).
+const std::vector<Menuezeile> &eigenschaftszeilen();
+
+// "&Eigenschaften auswählen " (hidden): tool off, the picking cursor, tool 131.
+void Eigenschaftsuchen1Click(TFenster &fenster);
+// "Eigenschaften ersetzen...": the dialog "eigenschaftendialog", modal.
+void Eigenschaftenersetzen1Click(TFenster &fenster);
+// "Löschen aller doppelten" > "&Linien..." and "&Kreise && Ellipsen...": the
+// dialog "duplikate" asks for scope and strictness, then the search runs.
+void DoppeltenLinien1Click(TFenster &fenster);
+void DoppeltenKreiseEllipsen1Click(TFenster &fenster);
+void DoppeltenPolygone1Click(TFenster &fenster);

@@ -1,0 +1,264 @@
+#include "shell/bearbeiten/werkzeugleistenbefehle.h"
+
+#include <QDialog>
+#include <QEvent>
+#include <QIcon>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QSlider>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVariant>
+#include <functional>
+#include <utility>
+
+#include "kernel/bearbeitung/doppelteentfernen.h"
+#include "kernel/bemassung/bemassung.h"
+#include "kernel/speicher/befehlsrahmen.h"
+#include "kernel/speicher/global.h"
+#include "shell/bearbeiten/bearbeitenbefehle.h"
+#include "shell/ebenen/blaetter.h"
+#include "shell/dateien/dateibefehle.h"
+#include "shell/ebenen/kleinedialoge.h"
+#include "shell/ebenen/ansichtenmanager.h"
+#include "shell/ebenen/ebenenbefehle.h"
+#include "shell/bearbeiten/eigenschaftsbefehle.h"
+#include "shell/bauen/architekturpanel.h"
+#include "shell/fenster/fenster.h"
+#include "shell/fenster/formen.h"
+#include "shell/werkzeuge/werkzeugknoepfe.h"
+#include "platform/formlauf.h"
+#include "platform/standarddialoge.h"
+
+namespace {
+
+struct Bearbeitungsknopf
+{
+    const char *name;
+    const char *hinweis;
+    int tag; // help topic in help mode (which stays on)
+    void (*befehl)(TFenster &);
+    const char *bild;
+};
+
+// The edit buttons of the arrow panel, right of its tool buttons.
+const Bearbeitungsknopf bearbeitungsknoepfe[] = {
+    {"toolbutton124", "Nach vorne bringen", 10214, &Nachvornebringen1Click, "Fr9,9,12,12 r3,3,12,12"},
+    {"Toolbutton134", "Nach hinten bringen", 10214, &Nachhintenbringen1Click, "r9,9,12,12 Fr3,3,12,12"},
+    {"Toolbutton144", "Löschen", 10209, &MarkiertenBereich1Click, "l5,5,19,19 l19,5,5,19"},
+    {"Toolbutton136", "Gruppieren", 10211, &Gruppieren2Click, "r3,3,8,8 r13,13,8,8 r1,1,22,22"},
+    {"Toolbutton137", "Gruppe auflösen", 10212, &Gruppeauflsen2Click, "r3,3,8,8 r13,13,8,8"},
+};
+
+void bearbeitungsknopfklick(TFenster &f, const Bearbeitungsknopf &k)
+{
+    if (hilfemoduspruefen()) {
+        if (f.hilfethemazeigen)
+            f.hilfethemazeigen(k.tag);
+        return;
+    }
+    transformpanelabbrechen(f);
+    k.befehl(f);
+}
+
+// A press of one mouse button on a control runs a handler; the control
+// itself never sees that button.
+class Mausdruck : public QObject
+{
+public:
+    Mausdruck(QObject *eltern, Qt::MouseButton knopf, std::function<void()> tun)
+        : QObject(eltern), knopf_(knopf), tun_(std::move(tun))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *ziel, QEvent *ereignis) override
+    {
+        const auto art = ereignis->type();
+        if ((art == QEvent::MouseButtonPress || art == QEvent::MouseButtonRelease ||
+             art == QEvent::MouseButtonDblClick) &&
+            static_cast<QMouseEvent *>(ereignis)->button() == knopf_) {
+            if (art == QEvent::MouseButtonPress)
+                tun_();
+            return true;
+        }
+        return QObject::eventFilter(ziel, ereignis);
+    }
+
+private:
+    Qt::MouseButton knopf_;
+    std::function<void()> tun_;
+};
+
+void mausdruckanschliessen(TFenster &f, const char *name, Qt::MouseButton knopf, void (*befehl)(TFenster &))
+{
+    if (auto *element = f.komponente<QWidget>(QString::fromLatin1(name)))
+        element->installEventFilter(new Mausdruck(element, knopf, [&f, befehl] { befehl(f); }));
+}
+
+// The glyph of "Bildauschnitt beibehalten": a free frame when up, a frame
+// with a fixed view inside when down.
+QIcon ausschnittbild(bool unten)
+{
+    return werkzeugbild(unten ? "r3,3,18,18 Fr7,7,10,10" : "r3,3,18,18 l7,12,17,12 l12,7,12,17");
+}
+
+void ausschnittknoepfesetzen(TFenster &f, bool unten)
+{
+    if (auto *k = f.komponente<QToolButton>(QStringLiteral("SpeedButton95")))
+        k->setIcon(ausschnittbild(unten));
+    if (TProjektmanager *m = projektmanager()) {
+        m->SpeedButton8->setChecked(unten);
+        m->SpeedButton8->setIcon(ausschnittbild(unten));
+    }
+}
+
+int undoposition(int8_t tiefe) { return tiefe >= 100 ? 1 : (tiefe <= 10 ? 3 : 2); }
+
+} // namespace
+
+void TrackBar2Change(TFenster &, int position)
+{
+    static const int8_t tiefen[] = {100, 50, 10};
+    if (position >= 1 && position <= 3)
+        global.undotiefe = tiefen[position - 1];
+}
+
+void HeftrandClick(TFenster &f)
+{
+    global.heftrand = uint8_t(1 - global.heftrand);
+    f.komponentemarkieren(QStringLiteral("Heftrand"), global.heftrand == 1);
+    if (global.layoutansicht == 1) {
+        global.teilbild = 0;
+        f.Figurzeichnen();
+    }
+}
+
+void IdentischenObjekte1Click(TFenster &) { doppelobjekteloeschen(); }
+
+void ToolButton34MouseDown(TFenster &f)
+{
+    if (const std::optional<uint32_t> farbe = farbewaehlen(&f, massvorgaben.editfarbe))
+        massvorgaben.editfarbe = *farbe;
+    global.teilbild = 0;
+    f.Figurzeichnen();
+}
+
+void Panel1Click(TFenster &f)
+{
+    const int p = global.aktiverplanteil;
+    if (p >= 1 && p <= planteilmaximum && global.planteilmassstab[p] != 0.0)
+        AktuellenPlanteilbearbeiten1Click(f);
+    else
+        Projektoptionen1Click(f);
+}
+
+void Panel24Click(TFenster &f) { AktuellesBlattbearbeiten1Click(f); }
+
+void SpeedButton74MouseDown(TFenster &f) { SichtbarePlanteile1Click(f); }
+
+void SpeedButton77MouseDown(TFenster &f) { SichtbareFolien1Click(f); }
+
+void DXFDWGImport1Click(TFenster &)
+{
+    if (auto *dialog = qobject_cast<QDialog *>(formsuchen(QStringLiteral("dxfoptionen"))))
+        formausfuehren(*dialog);
+}
+
+void ToolButton24MouseDown(TFenster &f) { Fangen2Click(f); }
+
+void ToolButton138MouseDown(TFenster &f) { DXFDWGImport1Click(f); }
+
+void SpeedButton95Click(TFenster &f)
+{
+    const auto *k = f.komponente<QToolButton>(QStringLiteral("SpeedButton95"));
+    ausschnittknoepfesetzen(f, k && k->isChecked());
+}
+
+void werkzeugleistenbefehleanlegen(TFenster &f)
+{
+    if (auto *leiste = f.komponente<QToolBar>(QStringLiteral("ToolBar_pfeil"))) {
+        leiste->addSeparator();
+        for (const Bearbeitungsknopf &k : bearbeitungsknoepfe) {
+            QToolButton *b = werkzeugknopfanlegen(*leiste, k.name, k.hinweis, k.tag, k.bild);
+            b->setCheckable(false);
+            leiste->addWidget(b);
+            const Bearbeitungsknopf *zeile = &k;
+            QObject::connect(b, &QToolButton::clicked, &f, [&f, zeile] {
+                befehlimrahmen([&f, zeile] { bearbeitungsknopfklick(f, *zeile); });
+            });
+        }
+        leiste->adjustSize();
+    }
+    // "In Vorder- oder Hintergrund legen" of the area and gradient panels
+    // answer context help with their topic; their switch stays as it was.
+    for (const auto &[name, thema] : {std::pair{"SpeedButton62", 1350}, std::pair{"SpeedButton72", 1500}})
+        if (auto *k = f.komponente<QToolButton>(QString::fromLatin1(name))) {
+            const int t = thema;
+            QObject::connect(k, &QToolButton::clicked, &f, [&f, k, t](bool an) {
+                if (!hilfemoduspruefen())
+                    return;
+                k->setChecked(!an);
+                if (f.hilfethemazeigen)
+                    f.hilfethemazeigen(t);
+            });
+        }
+    // A right click on "Editierte Bemaßung" chooses the marking colour
+    // instead of switching the marking; on a snap button it opens the snap
+    // options, on a clipboard button the import and export options.
+    mausdruckanschliessen(f, "ToolButton34", Qt::RightButton, &ToolButton34MouseDown);
+    for (const char *name :
+         {"ToolButton24", "ToolButton25", "ToolButton26", "ToolButton44", "ToolButton45", "ToolButton46", "ToolButton47"})
+        mausdruckanschliessen(f, name, Qt::RightButton, &ToolButton24MouseDown);
+    for (const char *name : {"ToolButton138", "ToolButton139", "ToolButton140"})
+        mausdruckanschliessen(f, name, Qt::RightButton, &ToolButton138MouseDown);
+    if (auto *leiste = f.komponente<QToolBar>(QStringLiteral("ToolBar1"))) {
+        auto *regler = new QSlider(Qt::Horizontal, leiste);
+        regler->setObjectName(QStringLiteral("TrackBar2"));
+        regler->setToolTip(QStringLiteral("Undospeichereinstellung"));
+        regler->setRange(1, 3);
+        regler->setPageStep(1);
+        regler->setFixedWidth(60);
+        regler->setValue(undoposition(global.undotiefe));
+        leiste->addWidget(regler);
+        QObject::connect(regler, &QSlider::valueChanged, &f, [&f](int position) { TrackBar2Change(f, position); });
+    }
+    // The status panels answer a left click, the visibility buttons of the
+    // layer bar a right click.
+    if (QLabel *massstab = massstabpanel(f))
+        massstab->installEventFilter(new Mausdruck(massstab, Qt::LeftButton, [&f] { Panel1Click(f); }));
+    mausdruckanschliessen(f, "Panel24", Qt::LeftButton, &Panel24Click);
+    for (const char *name : {"SpeedButton74", "SpeedButton75", "SpeedButton76"})
+        mausdruckanschliessen(f, name, Qt::RightButton, &SpeedButton74MouseDown);
+    for (const char *name : {"SpeedButton77", "SpeedButton78", "SpeedButton79"})
+        mausdruckanschliessen(f, name, Qt::RightButton, &SpeedButton77MouseDown);
+    if (auto *behalten = f.komponente<QToolButton>(QStringLiteral("SpeedButton95"))) {
+        ausschnittknoepfesetzen(f, behalten->isChecked());
+        // The view manager sets the button too; the glyphs follow either way.
+        QObject::connect(behalten, &QToolButton::toggled, &f, [&f](bool unten) { ausschnittknoepfesetzen(f, unten); });
+        QObject::connect(behalten, &QToolButton::clicked, &f, [&f] { SpeedButton95Click(f); });
+    }
+}
+
+const std::vector<Menuezeile> &werkzeugleistenzeilen()
+{
+    using A = Menueart;
+    // "Zeichnungsstatistik...", "Ansichten dru&cken..." and "Als &PDF
+    // speichern..." have their rows in the file menu's table, the layer
+    // boxes are connected with the layer bar. Not wired, since its target
+    // does not exist: "Aktuelles Symbol aus dem Katalog löschen" (the symbol
+    // catalogue). The wall commands sit in the hidden "Test" menu, "Mauerseite
+    // wechseln" reached by its shortcut.
+    static const std::vector<Menuezeile> zeilen = {
+        {"Anzeige1", "Heftrand", "Heftrand immer links", "", A::Schalter, keinhilfethema, &HeftrandClick},
+        {"Optionen1", "DXFDWGImport1", "Im- und Export...", "", A::Befehl, keinhilfethema, &DXFDWGImport1Click},
+        {"Lschenallerdoppelten1", "IdentischenObjekte1", "&Objekte", "", A::Befehl, 10211,
+         &IdentischenObjekte1Click},
+        {"Lschenallerdoppelten1", "DoppeltenPolygone1", "&Polygone...", "", A::Befehl, 10210,
+         &DoppeltenPolygone1Click},
+        {"Test1", "Mauerseitewechsell1", "Mauerseite wechseln", "Ctrl+M", A::Befehl, keinhilfethema,
+         &Mauerseitewechsell1Click},
+        {"Test1", "Wndeberechnen1", "Wände berechnen", "", A::Befehl, keinhilfethema, &Wndeberechnen1Click},
+    };
+    return zeilen;
+}

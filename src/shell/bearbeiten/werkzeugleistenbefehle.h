@@ -1,0 +1,52 @@
+// Controls and menu items of the main window that start no tool: the edit
+// buttons of the arrow panel (order, delete, group, ungroup), the undo depth
+// slider of the main tool bar, "Heftrand immer links", the deletion of
+// identical objects and duplicate polygons, the scale and sheet status
+// panels, the right click on the layer bar's visibility buttons and
+// "Bildauschnitt beibehalten". Each is a short handler around an operation
+// of another unit.
+#pragma once
+
+#include <vector>
+
+#include "shell/fenster/menues.h"
+
+class TFenster;
+
+// The rows the commands contribute to the menu table.
+const std::vector<Menuezeile> &werkzeugleistenzeilen();
+
+// Creates the arrow panel's edit buttons and the undo depth slider and
+// connects them (after the tool palette and the tool bars exist). An edit
+// button (order, delete, group, ungroup) first cancels an open transform
+// panel, then runs its command.
+void werkzeugleistenbefehleanlegen(TFenster &fenster);
+
+// Slider "Undospeichereinstellung": position 1, 2, 3 keeps 100, 50, 10 undo steps.
+void TrackBar2Change(TFenster &fenster, int position);
+// "Heftrand immer links": switches the filing margin; the layout view is redrawn.
+void HeftrandClick(TFenster &fenster);
+// "Löschen aller doppelten" > "&Objekte": lines sharing one line record.
+void IdentischenObjekte1Click(TFenster &fenster);
+// Right click on "Editierte Bemaßung": the colour that marks edited
+// dimensions through the colour dialog; the drawing is redrawn in any case.
+void ToolButton34MouseDown(TFenster &fenster);
+// "Im- und Export...": the import and export options, modal.
+void DXFDWGImport1Click(TFenster &fenster);
+// Right click on a snap button: the snap options ("&Fangen..."); on a
+// clipboard button: the import and export options.
+void ToolButton24MouseDown(TFenster &fenster);
+void ToolButton138MouseDown(TFenster &fenster);
+
+// Status panel "Aktueller Maßstab": the drawing options when the active layer
+// has no scale of its own, the active layer's dialog otherwise.
+void Panel1Click(TFenster &fenster);
+// Status panel "Aktuelles Blatt": edits the active sheet.
+void Panel24Click(TFenster &fenster);
+// Right click on one of the three layer / sub-layer visibility buttons: the
+// visible-layers / visible-sub-layers dialog.
+void SpeedButton74MouseDown(TFenster &fenster);
+void SpeedButton77MouseDown(TFenster &fenster);
+// "Bildauschnitt beibehalten": the glyph follows the down state, and the
+// view manager's button shows the same option.
+void SpeedButton95Click(TFenster &fenster);

@@ -1,0 +1,61 @@
+// Cut, copy and paste through the system clipboard, and the frame cut-out.
+// Copying writes the selection in the format the setting "Clipboardexport"
+// chooses: 0 the own symbol format (the symbol bytes themselves travel on
+// the clipboard, so another running program can paste them; the program
+// also keeps them in its temporary folder), 1 a vector picture (SVG), 2 a
+// picture (PNG), 3 the whole drawing as a plan file. Pasting looks at what
+// the clipboard holds and turns it into objects: a picture into a bitmap
+// object, a vector picture (SVG) into a metafile object of its own size,
+// a plan or symbol into the objects it holds.
+#pragma once
+
+#include <QImage>
+#include <cstdint>
+#include <vector>
+
+#include "shell/fenster/menues.h"
+
+class TFenster;
+
+// The rows the commands contribute to the menu table.
+const std::vector<Menuezeile> &zwischenablagezeilen();
+
+// Failure code of the last clipboard copy: 1 when writing was interrupted.
+extern uint8_t zwischenablagefehler;
+
+// Puts the selection on the clipboard in the mode of the setting; sets
+// zwischenablagefehler. The drawing and the view are left exactly as they
+// were, also when writing fails.
+void zwischenablagekopieren();
+// The selection as a picture: rendered through a view whose origin lies 5
+// pixels left of and above the selection, at the current zoom.
+QImage auswahlbilderzeugen();
+// The selection as an SVG picture (2 drawing units margin on every side),
+// its stated size that of the selection and margin in millimetres.
+QByteArray auswahlsvgerzeugen();
+// The drawing area of w x h millimetres whose top-left corner is (x, y) as an
+// SVG of that size in millimetres (the drawing fills the view box), with the
+// title when one is given. Empty for an area without extent.
+QByteArray bereichsvgerzeugen(int32_t x, int32_t y, double w, double h, const QString &titel);
+
+void Ausschneiden1Click(TFenster &fenster);
+void Kopieren1Click(TFenster &fenster);
+void Einfgen1Click(TFenster &fenster);
+// The context-menu twins: clear the context-menu flag first.
+void Ausschneiden4Click(TFenster &fenster);
+void Kopieren4Click(TFenster &fenster);
+void Einfgen2Click(TFenster &fenster);
+// Context menu "Als Bild kopieren": one copy as a picture, whatever the setting.
+void AlsBildKopieren1Click(TFenster &fenster);
+// Frame cut-out: cut or copy the parts inside the dragged frame (or the
+// selection's box).
+void Ausschneiden2Click(TFenster &fenster);
+void Kopieren2Click(TFenster &fenster);
+void VerschiebenteilmarkierterObjekte1Click(TFenster &fenster);
+
+// Insertion point of a pasted symbol (the buttons of the symbol panel):
+// 1 centre, 2 top left, 3 top right, 4 bottom right, 5 bottom left.
+int einfuegepunkt(const TFenster &fenster);
+
+// Connects the file tool bar's buttons "Ausschneiden", "Kopieren", "Einfügen".
+void zwischenablageknoepfeanschliessen(TFenster &fenster);

@@ -1,0 +1,351 @@
+#include "shell/ebenen/blaetter.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTabBar>
+#include <QToolButton>
+#include <algorithm>
+
+#include "files/projektoptionen.h"
+#include "kernel/speicher/ansichtstabelle.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/objektspeicher.h"
+#include "layers/ansichten.h"
+#include "kernel/speicher/blaetter.h"
+#include "platform/formlauf.h"
+#include "platform/meldung.h"
+#include "shell/ebenen/ansichtenmanager.h"
+#include "shell/fenster/fenster.h"
+
+namespace {
+
+const char *const blattbefehle[] = {"AktuellesBlatt1", "AktuellesBlattlschen1", "AktuellesBlattbearbeiten1"};
+
+// The status panel: name, two blanks, width, "*", height, " mm".
+void blattstatussetzen(TFenster &f)
+{
+    const int32_t blatt = global.aktuellesblatt;
+    const QString name = blatt >= 1 && blatt <= blattmaximum ? global.blattnamen[blatt] : QString();
+    if (f.Panel24)
+        f.Panel24->setText(name + QStringLiteral("  ") + QString::number(global.blattbreite) + QLatin1Char('*') +
+                           QString::number(global.blatthoehe) + QStringLiteral(" mm"));
+}
+
+QLineEdit *blattfeld(TFenster &f)
+{
+    return f.komponente<QLineEdit>(QStringLiteral("Edit2"));
+}
+
+// The drawing-options dialog for one sheet, its name field preset; true on OK.
+bool blattdialog(TFenster &f, const QString &name, QString &gewaehlt)
+{
+    if (!formularbereitstellen(f, QStringLiteral("projektoptionen")))
+        return false;
+    auto *dialog = dynamic_cast<TProjektoptionen *>(f.bedarfsformular());
+    if (!dialog)
+        return false;
+    global.blattmodus = 1;
+    dialog->Edit4->setText(name);
+    const bool ok = formausfuehren(*dialog) == 1;
+    gewaehlt = dialog->Edit4->text();
+    global.blattmodus = 0;
+    return ok;
+}
+
+// Back and forward are enabled only while there is a sheet that way.
+void blaetterknoepfesetzen(TFenster &f)
+{
+    f.komponenteaktivieren(QStringLiteral("SpeedButton63"), global.aktuellesblatt > 1);
+    f.komponenteaktivieren(QStringLiteral("SpeedButton64"), global.aktuellesblatt < global.blattanzahl);
+}
+
+// The neighbour sheet, shown whole.
+void nachbarblatt(TFenster &f, int32_t blatt)
+{
+    blattaktivierenClick(f, blatt);
+    f.GesamtesBlatt1Click();
+}
+
+} // namespace
+
+const std::vector<Menuezeile> &blattzeilen()
+{
+    using A = Menueart;
+    static const std::vector<Menuezeile> zeilen = {
+        {"Bltter1", "NeuesBlatt1", "&Neues Blatt...", "", A::Befehl, 10750, &NeuesBlatt1Click},
+        {"Bltter1", "AktuellesBlatt1", "&Aktuelles Blatt", "", A::Untermenue, 10751, &AktuellesBlatt1Click},
+        {"Bltter1", "AktuellesBlattlschen1", "Aktuelles Blatt &löschen", "", A::Befehl, 10752,
+         &AktuellesBlattlschen1Click},
+        {"Bltter1", "AktuellesBlattbearbeiten1", "Aktuelles Blatt &bearbeiten", "", A::Befehl, 10753,
+         &AktuellesBlattbearbeiten1Click},
+        {"Anzeige1", "Blattrand1", "Blatt&rand", "Ctrl+Alt+R", A::Schalter, 10717, &Blattrand1Click},
+        {"Anzeige1", "Ansichtmerken1", "Ansichten&manager....", "F4", A::Schalter, 525, &Ansichtmerken1Click},
+    };
+    return zeilen;
+}
+
+void blaetteranlegen(TFenster &f)
+{
+    // The submenu of the sheet entries has no row of its own in the table.
+    if (auto *blaetter = f.menuBar()->findChild<QMenu *>(QStringLiteral("Bltter1")))
+        if (auto *aktuell = f.menuBar()->findChild<QMenu *>(QStringLiteral("AktuellesBlatt1"));
+            aktuell && !blaetter->actions().contains(aktuell->menuAction())) {
+            const QList<QAction *> eintraege = blaetter->actions();
+            blaetter->insertAction(eintraege.size() > 1 ? eintraege[1] : nullptr, aktuell->menuAction());
+        }
+    // The 64 sheet entries activate their sheet.
+    for (int blatt = 1; blatt <= blattmenuemaximum; ++blatt)
+        if (QAction *eintrag = f.befehl(QStringLiteral("Blatt%1").arg(blatt)))
+            QObject::connect(eintrag, &QAction::triggered, &f, [&f, blatt] { blattaktivierenClick(f, blatt); });
+    blattbefehlesetzen(f, false);
+
+    // The sheet panel in the layer bar, before its closing stretch.
+    auto *leiste = f.komponente<QWidget>(QStringLiteral("Panel3"));
+    auto *panel = new QWidget(leiste ? leiste : static_cast<QWidget *>(&f));
+    panel->setObjectName(QStringLiteral("Blattpanel"));
+    auto *reihe = new QHBoxLayout(panel);
+    reihe->setContentsMargins(2, 0, 2, 0);
+    reihe->setSpacing(2);
+    auto *zurueck = new QToolButton(panel);
+    zurueck->setObjectName(QStringLiteral("SpeedButton63"));
+    zurueck->setToolTip(QStringLiteral("Blatt zurück"));
+    zurueck->setText(QStringLiteral("\u25C0"));
+    auto *feld = new QLineEdit(panel);
+    feld->setObjectName(QStringLiteral("Edit2"));
+    feld->setFixedWidth(28);
+    auto *anzahl = new QLabel(panel);
+    anzahl->setObjectName(QStringLiteral("Label74"));
+    auto *vor = new QToolButton(panel);
+    vor->setObjectName(QStringLiteral("SpeedButton64"));
+    vor->setToolTip(QStringLiteral("Blatt vor"));
+    vor->setText(QStringLiteral("\u25B6"));
+    for (QWidget *w : {static_cast<QWidget *>(zurueck), static_cast<QWidget *>(feld),
+                       static_cast<QWidget *>(anzahl), static_cast<QWidget *>(vor)})
+        reihe->addWidget(w);
+    QObject::connect(zurueck, &QToolButton::clicked, &f, [&f] { SpeedButton63Click(f); });
+    QObject::connect(vor, &QToolButton::clicked, &f, [&f] { SpeedButton64Click(f); });
+    QObject::connect(feld, &QLineEdit::textChanged, &f, [&f] { Edit2Change(f); });
+    QObject::connect(feld, &QLineEdit::editingFinished, &f, [&f] { Edit2Exit(f); });
+    if (auto *zeile = leiste ? qobject_cast<QBoxLayout *>(leiste->layout()) : nullptr)
+        zeile->insertWidget(std::max(0, zeile->count() - 1), panel);
+    panel->hide();
+
+    // "Bildauschnitt beibehalten" at the left end of the tab bar.
+    auto *behalten = new QToolButton(f.Ansichtenpanel);
+    behalten->setObjectName(QStringLiteral("SpeedButton95"));
+    behalten->setToolTip(QStringLiteral("Bildauschnitt beibehalten"));
+    behalten->setText(QStringLiteral("\u25A3"));
+    behalten->setCheckable(true);
+    behalten->setGeometry(0, 0, 22, 22);
+    QObject::connect(f.ansichtencontrol, &QTabBar::currentChanged, &f,
+                     [&f](int reiter) { ansichtencontrolChange(f, reiter); });
+}
+
+void blattbefehlesetzen(TFenster &f, bool an)
+{
+    for (const char *name : blattbefehle)
+        f.komponenteaktivieren(QString::fromLatin1(name), an);
+}
+
+void blattpanelsetzen(TFenster &f)
+{
+    QLineEdit *feld = blattfeld(f);
+    if (!feld)
+        return;
+    {
+        const QSignalBlocker sperre(feld);
+        feld->setText(QString::number(global.aktuellesblatt));
+    }
+    if (auto *anzahl = f.komponente<QLabel>(QStringLiteral("Label74")))
+        anzahl->setText(QStringLiteral("/ ") + QString::number(global.blattanzahl));
+    const bool sichtbar = global.blattanzahl > 1;
+    if (auto *panel = f.komponente<QWidget>(QStringLiteral("Blattpanel")))
+        panel->setVisible(sichtbar);
+    // The commands of the current sheet exist only with two sheets or more.
+    blattbefehlesetzen(f, sichtbar);
+    blaetterknoepfesetzen(f);
+}
+
+void blattaktivierenClick(TFenster &f, int blatt)
+{
+    blattaktivieren(blatt);
+    global.teilbild = 0;
+    f.Figurzeichnen();
+}
+
+void NeuesBlatt1Click(TFenster &f)
+{
+    QString name;
+    const bool ok = blattdialog(f, QStringLiteral("Blatt %1").arg(global.blattanzahl + 1), name);
+    if (ok) {
+        blatthinzufuegen(name);
+        speicher.geaendert = 1;
+    }
+    blattstatussetzen(f);
+    f.Figurzeichnen();
+}
+
+void AktuellesBlatt1Click(TFenster &)
+{
+    // Its entries activate their sheets; the submenu itself does nothing.
+}
+
+void AktuellesBlattbearbeiten1Click(TFenster &f)
+{
+    const int32_t blatt = global.aktuellesblatt;
+    if (blatt < 1 || blatt > blattmaximum)
+        return;
+    QString name;
+    if (!blattdialog(f, global.blattnamen[blatt], name))
+        return;
+    global.blattnamen[blatt] = name;
+    setblatt();
+    speicher.geaendert = 1;
+    blattstatussetzen(f);
+}
+
+void AktuellesBlattlschen1Click(TFenster &f)
+{
+    if (global.blattanzahl <= 1)
+        return;
+    if (blattinansicht(global.aktuellesblatt) &&
+        meldungzeigen(QStringLiteral("Das Blatt wird in einer Ansicht verwendet, trotzdem löschen?"),
+                      Meldungsart::Frage, KnopfJa | KnopfNein) != KnopfJa)
+        return;
+    blattentfernen();
+    blattstatussetzen(f);
+    global.teilbild = 0;
+    f.Figurzeichnen();
+}
+
+void SpeedButton63Click(TFenster &f)
+{
+    if (global.aktuellesblatt > 1)
+        nachbarblatt(f, global.aktuellesblatt - 1);
+}
+
+void SpeedButton64Click(TFenster &f)
+{
+    if (global.aktuellesblatt < global.blattanzahl)
+        nachbarblatt(f, global.aktuellesblatt + 1);
+}
+
+void Edit2Change(TFenster &f)
+{
+    QLineEdit *feld = blattfeld(f);
+    if (!feld)
+        return;
+    const QString text = feld->text();
+    if (!text.isEmpty() && text != QLatin1String(" ")) {
+        bool zahl = false;
+        const int wert = text.trimmed().toInt(&zahl);
+        const int32_t n = wert & 0xFF;
+        if (zahl && n != global.aktuellesblatt && n != 0 && n <= global.blattanzahl)
+            nachbarblatt(f, n);
+    }
+    blaetterknoepfesetzen(f);
+}
+
+void Edit2Exit(TFenster &f)
+{
+    if (QLineEdit *feld = blattfeld(f)) {
+        const QSignalBlocker sperre(feld);
+        feld->setText(QString::number(global.aktuellesblatt));
+    }
+}
+
+void Blattrand1Click(TFenster &f)
+{
+    global.blattrandanzeigen = global.blattrandanzeigen ? 0 : 1;
+    f.komponentemarkieren(QStringLiteral("Blattrand1"), global.blattrandanzeigen != 0);
+    // The sheet goes back to the centre; no object moves.
+    global.blattx = blattmittex(global.blattbreite);
+    global.blatty = blattmittey(global.blatthoehe);
+    setblatt();
+    if (global.layoutansicht == 1)
+        f.Figurzeichnen();
+}
+
+void Ansichtmerken1Click(TFenster &f)
+{
+    TProjektmanager *manager = projektmanager();
+    if (!manager)
+        return;
+    if (manager->isVisible()) {
+        manager->close();
+        f.komponentemarkieren(QStringLiteral("Ansichtmerken1"), false);
+    } else {
+        manager->show();
+        f.komponentemarkieren(QStringLiteral("Ansichtmerken1"), true);
+    }
+}
+
+void ansichtsreiterfuellen(TFenster &f)
+{
+    QTabBar *reiter = f.ansichtencontrol;
+    if (!reiter || !f.Ansichtenpanel)
+        return;
+    const QSignalBlocker sperre(reiter);
+    while (reiter->count() > 0)
+        reiter->removeTab(0);
+    reiter->addTab(QStringLiteral("Freie Ansicht"));
+    // The window is laid out again only when the bar comes or goes.
+    const auto drucken = QStringLiteral("Ansichtendrucken1");
+    const bool vorher = !f.Ansichtenpanel->isHidden();
+    bool benannt = false;
+    for (int n = 1; n <= ansichtenmaximum; ++n) {
+        if (ansichtstabelle.ansichtsnamen[n].isEmpty())
+            continue;
+        reiter->addTab(ansichtstabelle.ansichtsnamen[n]);
+        benannt = true;
+    }
+    f.komponenteaktivieren(drucken, benannt);
+    if (benannt != vorher) {
+        f.Ansichtenpanel->setVisible(benannt);
+        f.FormResize();
+    }
+    // The button stands left of the tabs.
+    if (auto *behalten = f.Ansichtenpanel->findChild<QToolButton *>(QStringLiteral("SpeedButton95"))) {
+        reiter->setGeometry(behalten->width(), 0, f.Ansichtenpanel->width() - behalten->width(),
+                            f.Ansichtenpanel->height());
+        behalten->raise();
+    }
+}
+
+void ansichtsreiterwaehlen(TFenster &f, int reiter)
+{
+    if (!f.ansichtencontrol || reiter < 0 || reiter >= f.ansichtencontrol->count())
+        return;
+    const QSignalBlocker sperre(f.ansichtencontrol);
+    f.ansichtencontrol->setCurrentIndex(reiter);
+}
+
+void ansichtencontrolChange(TFenster &, int reiter)
+{
+    if (reiter <= 0) {
+        if (TProjektmanager *m = projektmanager())
+            m->freieansichtwaehlen();
+        return;
+    }
+    int gezaehlt = 0;
+    for (int n = 1; n <= ansichtenmaximum; ++n) {
+        if (ansichtstabelle.ansichtsnamen[n].isEmpty())
+            continue;
+        if (++gezaehlt == reiter) {
+            ansichtzeigen(static_cast<uint8_t>(n));
+            return;
+        }
+    }
+}
+
+bool bildausschnittbeibehalten(TFenster &f)
+{
+    auto *k = f.komponente<QToolButton>(QStringLiteral("SpeedButton95"));
+    return k && k->isChecked();
+}

@@ -1,0 +1,52 @@
+// The main window's side of the sheets and the stored views: the menu
+// "Blätter" (new, activate, delete, edit a sheet), the sheet panel with its
+// back and forward buttons and number field, the View menu's "Blatt&rand"
+// and "Ansichten&manager....", and the views tab bar below the drawing with
+// its "Bildauschnitt beibehalten" button.
+#pragma once
+
+#include <vector>
+
+#include "shell/fenster/menues.h"
+
+class TFenster;
+
+// The rows of the sheet and view commands for the menu table.
+const std::vector<Menuezeile> &blattzeilen();
+
+// Builds the sheet panel in the layer bar (which must exist by then) and the
+// tab bar's button and connects the 64 sheet entries of the menu and the tab
+// bar.
+void blaetteranlegen(TFenster &fenster);
+
+void NeuesBlatt1Click(TFenster &fenster);
+void AktuellesBlatt1Click(TFenster &fenster);
+void AktuellesBlattlschen1Click(TFenster &fenster);
+void AktuellesBlattbearbeiten1Click(TFenster &fenster);
+void Blattrand1Click(TFenster &fenster);
+void Ansichtmerken1Click(TFenster &fenster);
+// A sheet entry of the menu was chosen: that sheet is activated (the
+// drawing moves so that it lies centred) and the drawing is redrawn.
+void blattaktivierenClick(TFenster &fenster, int blatt);
+// "Blatt zurück" and "Blatt vor": the neighbouring sheet, shown whole.
+void SpeedButton63Click(TFenster &fenster);
+void SpeedButton64Click(TFenster &fenster);
+// A sheet number typed into the sheet panel's field.
+void Edit2Change(TFenster &fenster);
+void Edit2Exit(TFenster &fenster);
+
+// The sheet panel shows the active sheet and the number of sheets; it is
+// visible only with two or more sheets.
+void blattpanelsetzen(TFenster &fenster);
+// The three commands of the current sheet.
+void blattbefehlesetzen(TFenster &fenster, bool an);
+
+// The views tab bar: "Freie Ansicht" and one tab per named view; it is
+// shown only while a named view exists.
+void ansichtsreiterfuellen(TFenster &fenster);
+void ansichtsreiterwaehlen(TFenster &fenster, int reiter);
+// Tab t chosen: tab 0 selects the view manager's "Freie Ansicht", tab t the
+// t-th named view, which is applied.
+void ansichtencontrolChange(TFenster &fenster, int reiter);
+// Whether "Bildauschnitt beibehalten" of the tab bar is down.
+bool bildausschnittbeibehalten(TFenster &fenster);

@@ -1,0 +1,493 @@
+// The main window: drawing canvas, menus, tool bars and status line. It is
+// created first of all forms; its creation runs the eleven guarded start-up
+// stages, its first showing restores the stored placement, its first
+// activation evaluates the command line, a 100 ms timer keeps the commands in
+// step with the drawing, and its close applies the save-on-exit setting and
+// writes the settings and the placements.
+#pragma once
+
+#include <QAction>
+#include <QHash>
+#include <QImage>
+#include <QMainWindow>
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+#include "shell/fenster/steuerelementstand.h"
+
+class Fensteroberflaeche;
+class Makrooberflaeche;
+class Anwendungsfilter;
+class QAbstractButton;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QTabBar;
+class TRollbalken;
+class QTimer;
+class QToolButton;
+
+class TZeichenflaeche;
+class TBildflaeche;
+class Leinwand;
+class Leinwandbild;
+
+class TFenster : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit TFenster(QWidget *parent = nullptr);
+    ~TFenster() override;
+
+    // --- Controls ---
+    TZeichenflaeche *Zeichenflaeche = nullptr;
+    QLabel *statusanzeige = nullptr;        // status text
+    QProgressBar *Fortschrittsanzeige = nullptr;  // gauge of long operations
+    QProgressBar *Fortschrittsanzeige2 = nullptr; // gauge of the picture build-up
+    QLabel *Objektanzahl = nullptr;         // object counter beside the gauge
+    QLabel *Panel_undoanzeige = nullptr;
+    QLabel *Panel_redoanzeige = nullptr;
+    QLineEdit *dummy = nullptr;             // hidden focus field of the status line
+    QToolButton *ToolButton50 = nullptr;    // "Kontextsensitive Hilfe"
+    QComboBox *ComboBox9 = nullptr;         // "Aktueller Zeichenstift"
+    QTimer *Timer1 = nullptr, *Timer2 = nullptr, *Timer6 = nullptr, *Timer7 = nullptr, *Timer8 = nullptr,
+           *pantimer = nullptr;
+
+    // --- Services the file commands provide (filled by them; tests use fakes) ---
+    // Saves the drawing: under its name when it has an own-format file, else
+    // through the save-as dialog. False when the save failed or its dialog
+    // was cancelled.
+    std::function<bool()> zeichnungspeichern;
+    // Opens a drawing by its file name (caption, recent files); false on failure.
+    std::function<bool(const QString &)> zeichnungladen;
+    // Starts a new, empty drawing (run at the first showing).
+    std::function<void()> neuezeichnung;
+    // Records a file name in the recent files and refreshes their menu items.
+    std::function<void(const QString &)> ringspeicher;
+    // Shows a help topic of the program's help.
+    std::function<void(int)> hilfethemazeigen;
+    // Starts the program anew with the given arguments (the restart).
+    std::function<bool(const QString &, const QStringList &)> programmstarten;
+    // The command-line arguments after the program name (the application's by default).
+    QStringList befehlszeile;
+
+    // --- Drawing surface ---
+    // The back buffer: the drawing without the XOR overlays. Never resized
+    // below the surface's size.
+    QImage hintergrundbild;
+    // Redraws the surface from the drawing and copies it to the screen.
+    void Figurzeichnen();
+    // Draws one entry of the drawing order over what is shown.
+    void objektzeichnen(int32_t eintrag);
+    // The selection frame, an XOR figure on the surface only.
+    void rahmenzeichnen();
+    void rahmenloeschen();
+    // Grid and rulers over the current picture.
+    void rasterzeichnen();
+    void linealzeichnen();
+    // Lays out rulers, scroll bars, view tabs and the surface.
+    void FormResize();
+    // Shows the drawing area with its bars and, when switched on, the
+    // rulers; the display buttons follow their settings.
+    void zeichenflaechezeigen();
+    // Scrolls so that the drawing point (drawing units) is at the centre.
+    void zentriere(double x, double y);
+    // Cursor mode over the surface on or off; leaving it cancels the tool.
+    void cursorclip(bool an);
+    void toolboxcursor();
+
+    // --- Tools: the common tool start, the reset of transient state and the
+    // pointer tool's activation (the tool buttons and commands call them) ---
+    void startparameter();
+    // The automatic-save check after an input step of a tool (a click, a
+    // typed point, Esc): the same check as the tool start's, so that work
+    // with one tool is saved at its interval when it is due and the tool is
+    // back at its first step.
+    void autosavenacheingabe();
+    void clr();
+    void pfeilaktiv();
+    // Switches the tool off (tool number 0): canvas clicks start nothing.
+    void funktionaus();
+    // Cancels the running construction: the family's finish routine runs
+    // with abbruchlaeuft set, so that it creates nothing.
+    void funktionsabbruch();
+
+    // --- Canvas input: mouse and keys (flaecheneingabe.cpp, tastatur.cpp) ---
+    // The Shift set of the handlers is the modifier keys together with the
+    // mouse buttons held; a platform double click carries its marker.
+    struct Mauszustand
+    {
+        Qt::KeyboardModifiers tasten;
+        Qt::MouseButtons knoepfe;
+        bool doppelklick = false;
+    };
+    void ZeichenflaecheMouseDown(Qt::MouseButton knopf, Mauszustand zustand, int32_t x, int32_t y);
+    void ZeichenflaecheMouseMove(Mauszustand zustand, int32_t x, int32_t y);
+    void ZeichenflaecheMouseUp(Qt::MouseButton knopf, Mauszustand zustand, int32_t x, int32_t y);
+    // Decides the pointer's held-back first click once its time is up
+    // (the double-click timer calls it; laufzeitms() decides).
+    void doppelklicktimerTimer();
+    // Scrolls the view while an arrow key is held (every 10 ms).
+    void cursortimerTimer();
+    QTimer *cursortimer = nullptr, *doppelklicktimer = nullptr;
+    // Key preview of the window: every key-down before the focused control.
+    // taste: Qt::Key; the keypad comes with Qt::KeypadModifier in umschalter.
+    void FormKeyDown(int taste, Qt::KeyboardModifiers umschalter);
+    void FormKeyPress();
+
+    // --- View: zoom, scroll position, scroll bars and window layout ---
+    // The container of the drawing area (the central widget): the ruler and
+    // scroll bar panels and the surface, placed by FormResize.
+    QWidget *Zeichenbereich = nullptr;
+    QWidget *linealobenpanel = nullptr;   // holds the top ruler "Linealoben"
+    QWidget *lineallinkspanel = nullptr;  // holds the left ruler "Lineallinks"
+    QWidget *vscrollpanel = nullptr;
+    QWidget *hscrollpanel = nullptr;
+    TRollbalken *vscrollbar = nullptr;    // positions = ursprungy, 0..10000
+    TRollbalken *hscrollbar = nullptr;    // positions = ursprungx, 0..10000
+    QWidget *Eckpanel = nullptr;          // corner between the scroll bars
+    QWidget *Ansichtenpanel = nullptr;    // the view tab bar, 22 pixels high
+    QTabBar *ansichtencontrol = nullptr;  // tab 0 "Freie Ansicht"
+    // Spacers of the tool-family column, hidden in windows lower than 800 pixels.
+    QWidget *Panel2 = nullptr, *Panel14 = nullptr, *Panel4 = nullptr;
+
+    // Whole current sheet with a margin.
+    void blatteinpassen();
+    void Vollbild() { blatteinpassen(); }
+    // By 1.414 about the canvas centre.
+    void ansichtvergroessern();
+    void ansichtverkleinern();
+    // By the factor about the drawing point under the mouse pointer.
+    void mauspunktvergroessern(double faktor);
+    void mauspunktverkleinern(double faktor);
+    // The rectangle (drawing units, corners in any order) fills the canvas.
+    void ausschnitteinpassen(double x1, double y1, double x2, double y2);
+    // The extent of the active layer's objects (aktiveebene) or of all objects.
+    void ausdehnungeinpassen(bool aktiveebene);
+    // Scroll bars from origin and zoom, then a full redraw.
+    void rollbalkensetzen();
+    void hScrollBarChange();
+    void vScrollBarChange();
+    void hscrollpanelResize();
+    void vscrollpanelResize();
+    // The wheel part of the application's message hook (vorwaerts: turned
+    // away from the user).
+    void mausradbewegt(bool vorwaerts);
+    // Point marker of the rubber bands at (x, y) drawing units from the origin.
+    void marker(double x, double y);
+    void GesamtesBlatt1Click();
+    void Vergrern1Click();
+    void Verkleinern1Click();
+    void AllesZeigen1Click();
+    void Alleszeigen2Click();
+
+    // --- Drawing aids: rulers and overview ---
+    // The ruler paint boxes; the layout moves them into their panels.
+    TBildflaeche *Linealoben = nullptr;
+    TBildflaeche *Lineallinks = nullptr;
+    // --- Redraw and painting (the surface's paint handler, its timers) ---
+    QLabel *Panel24 = nullptr;          // status panel: current sheet's name and size
+    QTimer *repainttimer = nullptr;     // one-shot: copies the back buffer after a paint
+    QTimer *Timer5 = nullptr;           // blinking of the objects a tool picked
+    QTimer *Timer3 = nullptr;           // buttons of the symbol catalogue follow its list
+    // One entry over what is shown; aktualisieren = 1 also shows it with the
+    // overlays (with double buffering), 0 only draws it into the target.
+    void objektzeichnen(int32_t eintrag, uint8_t aktualisieren);
+    // The back buffer's canvas (the back buffer at least as large as the surface).
+    Leinwand &rueckpufferleinwand();
+    // The whole back buffer onto the surface, then the selection frame and
+    // the point marks again.
+    void rueckpufferzeigen();
+    void ZeichenflaechePaint();
+    void repainttimerTimer();
+    void Timer5Timer();
+    void Timer3Timer();
+    void SchnellerRefresh1Click();
+    void LangsamerRefresh1Click();
+    void Bildneuaufbauen1Click() { Figurzeichnen(); }
+    // "Schritt zurück" / "Schritt vor" and the items "&Undo" / "&Redo" (whose
+    // help topics the menu table shows): one undo step with a full redraw.
+    void ToolButton21Click();
+    void ToolButton22Click();
+    void Undo1Click();
+    void Redo1Click();
+    // Cancels the open rotate panel (the transform panels provide it).
+    std::function<void()> drehungabbrechen;
+
+    // --- Commands and their state ---
+    // A component by its name: a menu item (QAction) or a control; null when
+    // it does not exist.
+    QAction *befehl(const QString &name) const;
+    // Enables, shows or checks a component of either kind; unknown names are ignored.
+    void komponenteaktivieren(const QString &name, bool an);
+    void komponentesichtbar(const QString &name, bool an);
+    void komponentemarkieren(const QString &name, bool an);
+    bool komponenteaktiv(const QString &name) const;
+    // The component of that name: the menu item, else the menu, else the
+    // control; null when none exists.
+    QObject *komponentesuchen(const QString &name) const;
+    // The first object of class T and that name inside the window, as
+    // findChild finds it, through the index of the components.
+    template <class T> T *komponente(const QString &name) const
+    {
+        constexpr bool aktion = std::is_base_of_v<QAction, T>;
+        if (name.isEmpty())
+            return findChild<T *>(name);
+        if constexpr (aktion || std::is_base_of_v<QWidget, T>) {
+            bool gehalten = false;
+            QObject *gefunden = komponenteimverzeichnis(name, aktion, gehalten);
+            if (gehalten) {
+                T *k = nullptr;
+                if constexpr (QtPrivate::HasQ_OBJECT_Macro<T>::Value)
+                    k = qobject_cast<T *>(gefunden);
+                else
+                    k = dynamic_cast<T *>(gefunden);
+                return k ? k : findChild<T *>(name);
+            }
+            // Not in the index: the search answers, and when it finds one
+            // the index learns the first of that name.
+            T *k = findChild<T *>(name);
+            if (k)
+                komponentenachtragen(name, aktion,
+                                     std::is_same_v<T, QAction> || std::is_same_v<T, QWidget> ? k : nullptr);
+            return k;
+        }
+        return findChild<T *>(name);
+    }
+
+    void Timer6Timer();
+    void bereichsfunktionen_aktiv();
+    void bereichsfunktionen_inaktiv();
+    void einzelelementfunktionen_aktiv();
+    void einzelelementfunktionen_inaktiv();
+    void fixstatus();
+    void menuaus();
+    void menuein();
+    void shortcutsaus();
+    void shortcutsein();
+
+    // --- Activation and command line ---
+    void FormActivate();
+    void FormDeactivate();
+    void ApplicationActivate();
+    void AppDeactivate();
+    void Timer8Timer();
+    // Position of the first argument equal to the text (program name at 0), -1 when none.
+    int IsInCommandLine(const QString &text) const;
+    int aktivierungszahl() const { return aktivierungszahl_; }
+
+    // --- Start state ---
+    // Brings the window back to the start its creation gives it, under the
+    // settings and program state of now: whatever was put into the window
+    // since (forms made on demand, start-up forms) is freed, the window is
+    // hidden, its own state (activations, key state, back buffer, timers)
+    // starts anew, its services and notification paths are put in place
+    // again and the start values and the eleven start-up stages run again.
+    // Its next showing is a first showing again. Nothing happens when the
+    // window did not record its controls (startzustandmerken).
+    void startzustandherstellen();
+    // Whether a window made now records its controls as built, which
+    // startzustandherstellen() needs. The program's start does not: it never
+    // returns to its start, and the record of every control would delay its
+    // window.
+    static bool startzustandmerken;
+    bool startzustandgemerkt() const { return startzustandgemerkt_; }
+    // Lets go of the program: its timers and the application hook stop, the
+    // notification paths fall back to their do-nothing defaults and it is no
+    // longer the main window (Fenster). The destructor runs it;
+    // startzustandherstellen() takes the program back.
+    void abmelden();
+
+    // --- Shutdown and restart ---
+    // The close query: false keeps the window open.
+    bool FormCloseQuery();
+    void FormClose();
+    // The settings save at program exit (only after the first full redraw).
+    void Aufraeumen();
+    // SIGTERM or SIGHUP arrived: a close that cannot wait. A modified drawing
+    // goes to the emergency save without a question, the settings are
+    // written as at a close, and the message loop ends with 128 + signal.
+    // A file being read or written is finished first.
+    void signalbeenden(int signal);
+    void Beenden1Click();
+    void Reset1Click();
+
+    // --- Utilities ---
+    void pause(int millisekunden);
+    void wartecursor(bool an);
+    void setdummyfocus();
+    void Hilfethemen1Click();
+    void Tastenbelegung1Click();
+    void Kontexthilfe1Click();
+    void Importieren1Click() {}
+    void Exportieren1Click() {}
+    void Timer1Timer();
+    void Timer2Timer();
+    void pantimerTimer();
+
+    // --- Status line, keyboard state and display switches (cursor) ---
+    // Modifier state of the last key press, kept by the key-down handler.
+    Qt::KeyboardModifiers tastenzustand;
+    // A key was released in the window: the key state is reset; a modifier
+    // flag stays only while exactly its modifier is still held.
+    void FormKeyUp(Qt::KeyboardModifiers zustand);
+    // The pointer moves over the status line: it shows its notice (unless
+    // the gauge runs) and the command-state refresh runs again.
+    void StatuszeileMouseMove();
+    // The picture build-up gauge keeps its place at the status line's right end.
+    void statusanzeigeResize();
+    // The hidden focus field never keeps what is typed into it.
+    void dummyChange();
+    // The focus field is left for another control: while the coordinate entry
+    // panel is shown, its last usable x field takes the focus.
+    void dummyExit();
+    // The pointer leaves the window: the canvas's cursor mode ends.
+    void MainWindowMouseLeave();
+
+    // The on-demand form of formularbereitstellen (null when none).
+    QWidget *bedarfsformular() const { return bedarfsformular_; }
+
+    // A watcher of the start-up stages: called with the stage's number before
+    // the stage runs, inside its guard (for diagnosis and tests).
+    static std::function<void(int)> startstufenbeobachter;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    // A new child of the window may carry the name of a component found
+    // before and come first in a search: the next search takes it into the
+    // index of the components, or makes the index anew.
+    void childEvent(QChildEvent *event) override;
+
+private:
+    // The window's components by name, from one walk over the whole window
+    // in the order a search by name meets them: per name the first menu
+    // item, the first menu and the first control (arten: which of them the
+    // walk found). The start looks up about five hundred names and the
+    // command-state refresh about forty ten times a second; a search of its
+    // own for each would walk the whole window.
+    struct Komponenteneintrag
+    {
+        QPointer<QObject> eintrag, menue, element;
+        uint8_t arten = 0;
+    };
+    mutable QHash<QString, Komponenteneintrag> komponenten_;
+    // The index is made anew at the next search.
+    mutable bool komponentenveraltet_ = true;
+    // Children that joined the window since the index was made.
+    mutable std::vector<QPointer<QObject>> komponentenneu_;
+    void komponentenverzeichnen() const;
+    // Takes the children that joined into the index when each of them is
+    // the window's last children and holds no children of its own; false
+    // otherwise (the index is then made anew).
+    bool komponentennachziehen() const;
+    // The first menu item (aktion) or control of that name as the index
+    // holds it, while it still is that (gehalten); null otherwise.
+    QObject *komponenteimverzeichnis(const QString &name, bool aktion, bool &gehalten) const;
+    // A search found a component of that name the index did not hold: the
+    // index takes the first menu item (aktion) or control of that name,
+    // 'erstes' when the caller already knows it.
+    void komponentenachtragen(const QString &name, bool aktion, QObject *erstes) const;
+
+    friend bool formularbereitstellen(TFenster &fenster, const QString &name);
+    friend class Fensteroberflaeche;
+
+    void FormCreate();
+    // What the window puts in place (file commands, tool families, the
+    // rotate panel's cancel, notification paths, freehand painters, timers)
+    // and the start values with the start-up stages: the part of the
+    // creation that startzustandherstellen() runs again.
+    void anmelden();
+    void starten();
+    // Canvas input: the option controls and object classes of the tool start.
+    void werkzeugoptionenzeigen();
+    void objektklassenzeigen();
+    void werkzeugoptionennachstart();
+    // Canvas input: the parts of the mouse handlers.
+    void flaechenklick(Qt::MouseButton knopf, int32_t x, int32_t y);
+    // The move routine of the current tool's family for its step (the
+    // mouse move past its guards, and a click no move reached).
+    void werkzeugbewegen(int32_t x, int32_t y);
+    void doppelklickausfuehren(int32_t x, int32_t y);
+    void rechtsklickmenue(int32_t x, int32_t y);
+    void freihandverlaengern(int32_t x, int32_t y);
+    void freihandbeenden(int32_t x, int32_t y);
+    void zeigerformsetzen(int32_t x, int32_t y);
+    // Canvas input: the parts of the key-down handler.
+    void leertastenzyklus();
+    void markerweiterschalten(const char *knopfname);
+    void escapekette();
+    void flaechentaste(int taste, bool ziffernblock);
+    void steuerelementeanlegen();
+    void startstufen();
+    void FormShow();
+    void ersteanzeige();
+    void befehlszeileausfuehren();
+    void zeitgeberanlegen();
+    // The timers that run from the start run, the others stand; or all stand.
+    void zeitgeberstarten();
+    void zeitgeberanhalten();
+    void flaechenaufbauen();
+
+    void neuzeichnenanlegen();
+    void rueckpufferbereitstellen();
+    void auswahlueberlagern();
+    void blattbeschriftungsetzen();
+    std::unique_ptr<Leinwandbild> rueckpuffer_;
+
+    Fensteroberflaeche *oberflaeche_ = nullptr;
+    Makrooberflaeche *makrooberflaeche_ = nullptr;
+    QPointer<Anwendungsfilter> anwendungsfilter_;
+    int aktivierungszahl_ = 0;
+    bool zeitgeberaufgezeichnet_ = false;
+    bool timer1an_ = false, timer2an_ = false;
+    QPointer<QWidget> bedarfsformular_;
+    // The controls the creation made directly in the window, and the state
+    // of all its controls then.
+    QList<QPointer<QWidget>> steuerelemente_;
+    Steuerelementstand steuerelementstand_;
+    bool startzustandgemerkt_ = false;
+    QString loeschenkurzbefehl_;
+    QString tastaturkurzbefehl_, gesamtesblattkurzbefehl_;
+};
+
+// The main window instance (the form variable `Fenster`); null until it is created.
+extern TFenster *Fenster;
+
+// Brings the main window's state and the object store to their start state
+// (five guarded stages "Initialisierungsfehler 1" to "5").
+void fensterzustandinitialisieren();
+
+// Makes the dialog form of the given name (compared in lower case) just
+// before a command shows it; at most one such form exists at a time, the
+// previous one is freed. Long-lived modeless forms ("uebersicht") are kept
+// apart and never freed here; the names of forms that live for the whole
+// run ("info", "linien_form", "ftexteditor") make none again but find that
+// form (formsuchen), leaving the current on-demand form as it is. True when
+// a form of the name exists afterwards.
+bool formularbereitstellen(TFenster &fenster, const QString &name);
+// Makes the on-demand form and shows it modally; a form that is not in the
+// program yet shows nothing. Gives the dialog's result (Rejected when none).
+int bedarfsformzeigen(TFenster &fenster, const char *name);
+// Registers the creator of an on-demand form under its lower-case name (a
+// dialog unit does so from its own file); replaces the table's creator of
+// that name.
+void bedarfsformanmelden(const char *name, QWidget *(*erzeugen)(QWidget *eltern));
+
+// Context-help mode: true while "Kontextsensitive Hilfe" is down; ending it
+// releases the button.
+bool hilfemoduspruefen();
+void hilfemodusbeenden();
+
+// A tool button's help topic (its Tag): stored in shell.hilfekontext
+// whenever the button is clicked, so that "Kontexthilfe" shows it.
+void knopfkontextanschliessen(QAbstractButton &knopf, int tag);

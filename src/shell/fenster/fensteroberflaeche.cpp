@@ -1,0 +1,757 @@
+#include "shell/fenster/fensteroberflaeche.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QProgressBar>
+#include <QSignalBlocker>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolButton>
+
+#include "files/plandatei.h"
+#include "files/ladenabbruch.h"
+#include "files/schraffurfehler.h"
+#include "files/werkzeugeinstellungen.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/musterlisten.h"
+#include "platform/formlauf.h"
+#include "platform/anwendungsfilter.h"
+#include "platform/drucker.h"
+#include "platform/mauszeiger.h"
+#include "shell/ansicht/auswahlrahmen.h"
+#include "shell/bilder/bitmapbefehle.h"
+#include "shell/ebenen/ebenenbefehle.h"
+#include "shell/ansicht/flaechendienste.h"
+#include "shell/anzeige/ansichtsschalter.h"
+#include "shell/druck/druckformat.h"
+#include "shell/ebenen/ebenendialoge.h"
+#include "shell/ebenen/ebenenmanager.h"
+#include "shell/stile/bemassungsbefehle.h"
+#include "shell/ebenen/blaetter.h"
+#include "shell/ebenen/ansichtenmanager.h"
+#include "shell/stile/farbspalte.h"
+#include "shell/bauen/architekturpanel.h"
+#include "shell/fenster/fenster.h"
+#include "shell/stile/flaechenfuellung.h"
+#include "shell/ansicht/flaechenzustand.h"
+#include "shell/austausch/importbefehle.h"
+#include "shell/fenster/konstrdienste.h"
+#include "shell/werkzeuge/koordinateneingabe.h"
+#include "shell/stile/linienstildialog.h"
+#include "shell/fenster/formen.h"
+#include "shell/fenster/menues.h"
+#include "shell/stile/schraffurdialog.h"
+#include "shell/objektinfo/objektinfo.h"
+#include "shell/fenster/shellzustand.h"
+#include "shell/fenster/statuszeile.h"
+#include "shell/stile/stiftwahl.h"
+#include "shell/text/textwerkzeuge.h"
+#include "shell/werkzeuge/werkzeugknoepfe.h"
+#include "tools/pfeilgriffe.h"
+#include "shell/ansicht/zeichenflaeche.h"
+#include "tools/auswahlvorschau.h"
+
+void Fensteroberflaeche::nachrichtenverarbeiten()
+{
+    QCoreApplication::processEvents();
+}
+
+void Fensteroberflaeche::anzeigeauffrischen()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+namespace {
+
+void balkenzeigen(QProgressBar &balken)
+{
+    balken.setValue(0);
+    balken.show();
+}
+
+void balkensetzen(QProgressBar &balken, int32_t prozent)
+{
+    balken.setValue(std::clamp(prozent, 0, 100));
+}
+
+} // namespace
+
+void Fensteroberflaeche::fortschrittzeigen(const QString &titel)
+{
+    fenster_->statusanzeige->setText(titel);
+    balkenzeigen(*fenster_->Fortschrittsanzeige);
+}
+
+void Fensteroberflaeche::fortschrittsetzen(int32_t prozent)
+{
+    balkensetzen(*fenster_->Fortschrittsanzeige, prozent);
+}
+
+void Fensteroberflaeche::fortschrittverbergen()
+{
+    fenster_->Fortschrittsanzeige->hide();
+}
+
+void Fensteroberflaeche::pause(int32_t millisekunden)
+{
+    fenster_->pause(millisekunden);
+}
+
+void Fensteroberflaeche::wartecursor(bool an)
+{
+    fenster_->wartecursor(an);
+}
+
+bool Fensteroberflaeche::escgedrueckt()
+{
+    return fenster_->anwendungsfilter_ && fenster_->anwendungsfilter_->escgedrueckt();
+}
+
+bool Fensteroberflaeche::strgtastegehalten()
+{
+    return fenster_->anwendungsfilter_ && fenster_->anwendungsfilter_->strggedrueckt();
+}
+
+void Fensteroberflaeche::statustextsetzen(const QString &text)
+{
+    fenster_->statusanzeige->setText(text);
+}
+
+void Fensteroberflaeche::statushinweiszeigen(const QString &text)
+{
+    constexpr int hinweisdauer = 5000; // milliseconds
+    fenster_->statusBar()->showMessage(text, hinweisdauer);
+}
+
+void Fensteroberflaeche::objektzaehlersetzen(const QString &text)
+{
+    fenster_->Objektanzahl->setText(text);
+    fenster_->Objektanzahl->show();
+}
+
+void Fensteroberflaeche::objektzaehlerverbergen()
+{
+    fenster_->Objektanzahl->hide();
+}
+
+void Fensteroberflaeche::fortschrittbeginnen()
+{
+    balkenzeigen(*fenster_->Fortschrittsanzeige2);
+}
+
+void Fensteroberflaeche::bildaufbaufortschrittsetzen(int32_t prozent)
+{
+    balkensetzen(*fenster_->Fortschrittsanzeige2, prozent);
+}
+
+void Fensteroberflaeche::fortschrittbeenden()
+{
+    fenster_->statusanzeige->clear();
+    fenster_->Fortschrittsanzeige2->hide();
+    fenster_->Fortschrittsanzeige2->setValue(0);
+}
+
+void Fensteroberflaeche::undoschalten(bool an)
+{
+    for (const char *name : {"Undo1", "ToolButton21"})
+        fenster_->komponenteaktivieren(QString::fromLatin1(name), an);
+}
+
+void Fensteroberflaeche::redoschalten(bool an)
+{
+    for (const char *name : {"Redo1", "ToolButton22"})
+        fenster_->komponenteaktivieren(QString::fromLatin1(name), an);
+}
+
+void Fensteroberflaeche::bereichsfunktionenaktiv()
+{
+    fenster_->bereichsfunktionen_aktiv();
+}
+
+void Fensteroberflaeche::bereichsfunktioneninaktiv()
+{
+    fenster_->bereichsfunktionen_inaktiv();
+}
+
+void Fensteroberflaeche::bitmapfunktionenaktiv()
+{
+    bitmapfunktionen_aktiv(*fenster_);
+}
+
+void Fensteroberflaeche::bitmapfunktioneninaktiv()
+{
+    bitmapfunktionen_inaktiv(*fenster_);
+}
+
+void Fensteroberflaeche::einzelelementfunktionenaktiv()
+{
+    fenster_->einzelelementfunktionen_aktiv();
+}
+
+void Fensteroberflaeche::einzelelementfunktioneninaktiv()
+{
+    fenster_->einzelelementfunktionen_inaktiv();
+}
+
+void Fensteroberflaeche::loeschenkurzbefehlsetzen()
+{
+    if (QAction *loeschen = fenster_->befehl(QStringLiteral("Lschen1")))
+        loeschen->setShortcut(QKeySequence(tabellenkurzbefehl(QStringLiteral("Lschen1"))));
+}
+
+namespace {
+
+// The three visibility-mode buttons of the layer bar (modes 0, 1, 2) and of
+// the sub-layer bar.
+void modusknopfsetzen(TFenster &fenster, const char *const (&knoepfe)[3], uint8_t modus)
+{
+    for (int i = 0; i < 3; ++i)
+        fenster.komponentemarkieren(QString::fromLatin1(knoepfe[i]), i == modus);
+}
+
+} // namespace
+
+void Fensteroberflaeche::planteilmodusknopfsetzen(uint8_t modus)
+{
+    static const char *const knoepfe[3] = {"SpeedButton74", "SpeedButton75", "SpeedButton76"};
+    modusknopfsetzen(*fenster_, knoepfe, modus);
+}
+
+void Fensteroberflaeche::foliemodusknopfsetzen(uint8_t modus)
+{
+    static const char *const knoepfe[3] = {"SpeedButton77", "SpeedButton78", "SpeedButton79"};
+    modusknopfsetzen(*fenster_, knoepfe, modus);
+}
+
+void Fensteroberflaeche::planteilaktivierenklick(uint8_t planteil)
+{
+    Planteilaktivierenklick(*fenster_, planteil);
+}
+
+void Fensteroberflaeche::folieaktivierenklick(uint8_t folie)
+{
+    folieaktivierenKlick(*fenster_, folie);
+}
+
+void Fensteroberflaeche::ebenenlistefuellen()
+{
+    ::ebenenlistefuellen(*fenster_);
+}
+
+void Fensteroberflaeche::unterebenenlistefuellen()
+{
+    ::unterebenenlistefuellen(*fenster_);
+}
+
+void Fensteroberflaeche::heftrandmenuesetzen(bool an)
+{
+    fenster_->komponentemarkieren(QStringLiteral("Heftrand"), an);
+}
+
+void Fensteroberflaeche::blattmenueeintragsetzen(int blatt, const QString &beschriftung, bool sichtbar)
+{
+    if (QAction *eintrag = fenster_->befehl(QStringLiteral("Blatt%1").arg(blatt))) {
+        eintrag->setText(beschriftung);
+        eintrag->setVisible(sichtbar);
+    }
+}
+
+void Fensteroberflaeche::blattmenuemarkieren(int blatt, bool markiert)
+{
+    if (QAction *eintrag = fenster_->befehl(QStringLiteral("Blatt%1").arg(blatt)))
+        eintrag->setChecked(markiert);
+}
+
+void Fensteroberflaeche::blattbefehleaktivieren()
+{
+    blattbefehlesetzen(*fenster_, true);
+}
+
+bool Fensteroberflaeche::bildausschnittbeibehalten()
+{
+    return ::bildausschnittbeibehalten(*fenster_);
+}
+
+void Fensteroberflaeche::ansichtsreiterfuellen()
+{
+    ::ansichtsreiterfuellen(*fenster_);
+}
+
+void Fensteroberflaeche::ansichtsreiterwaehlen(int reiter)
+{
+    ::ansichtsreiterwaehlen(*fenster_, reiter);
+}
+
+void Fensteroberflaeche::ansichtenmanageraktualisieren()
+{
+    if (TProjektmanager *manager = projektmanager(); manager && manager->isVisible())
+        manager->refresh();
+}
+
+void Fensteroberflaeche::ansichtenmanagerzeilewaehlen(int zeile)
+{
+    if (TProjektmanager *manager = projektmanager(); manager && manager->isVisible())
+        manager->zeilewaehlen(zeile);
+}
+
+void Fensteroberflaeche::blattpanelsetzen()
+{
+    ::blattpanelsetzen(*fenster_);
+}
+
+void Fensteroberflaeche::hauptfensterschliessen()
+{
+    fenster_->close();
+}
+
+void Fensteroberflaeche::stiftlisteeintragsetzen(int stift, const QString &text)
+{
+    ::stiftlisteeintragsetzen(*fenster_, stift, text);
+}
+
+void Fensteroberflaeche::stiftlisteauswaehlen()
+{
+    // The other pen lists follow the main one, with its new widths.
+    stiftlistekopieren(*fenster_);
+}
+
+void Fensteroberflaeche::linienstillisteauswaehlen()
+{
+    linienstilzeigen(*fenster_);
+}
+
+void Fensteroberflaeche::schraffurlistefuellen()
+{
+    if (Tschraffur_dlg *editor = schraffurdialog())
+        ::schraffurlistefuellen(*editor);
+    ::schraffurlistefuellen(*fenster_);
+}
+
+namespace {
+
+// Whether an entry of a hatch list names the hatch: the name itself, or the
+// name with the code of an installation behind "()".
+bool nenntschraffur(const QString &eintrag, const QString &name)
+{
+    return eintrag == name || eintrag.contains(name + QStringLiteral("()"));
+}
+
+} // namespace
+
+void Fensteroberflaeche::fehlendeschraffurentfernt(const QString &name)
+{
+    if (auto *form = qobject_cast<Tschraffurfehler *>(formsuchen(QStringLiteral("schraffurfehler")))) {
+        form->ListBox1->clear();
+        form->ListBox1->addItems(musterlisten.fehlendeschraffuren);
+    }
+    if (Tschraffur_dlg *editor = schraffurdialog()) {
+        const QSignalBlocker sperre(editor->bezeichnung_combo);
+        for (int i = editor->bezeichnung_combo->count() - 1; i >= 0; --i)
+            if (nenntschraffur(editor->bezeichnung_combo->itemText(i), name))
+                editor->bezeichnung_combo->removeItem(i);
+    }
+    if (auto *liste = fenster_->komponente<QListWidget>(QStringLiteral("schraffurlistbox"))) {
+        const QSignalBlocker sperre(liste);
+        for (int i = liste->count() - 1; i >= 0; --i)
+            if (nenntschraffur(liste->item(i)->text(), name))
+                delete liste->takeItem(i);
+    }
+}
+
+void Fensteroberflaeche::zeichnungstexturangemeldet(int32_t index)
+{
+    zeichnungstexturbildsetzen(*fenster_, index);
+}
+
+// The tools' moves and clicks refresh the readout through here.
+void Fensteroberflaeche::statusanzeigesetzen()
+{
+    ::statusanzeigesetzen();
+}
+
+void Fensteroberflaeche::massprofillistesetzen(const QStringList &namen, int index)
+{
+    if (fenster_)
+        massprofilboxfuellen(*fenster_, namen, index);
+}
+
+void Fensteroberflaeche::ebenenmanageraktualisieren() { ebenenmanagerlesedaten(); }
+
+void Fensteroberflaeche::ebenenmanagermassstabsetzen(const QString &text)
+{
+    if (TEbenenmanager *m = ebenenmanager(); m && m->isVisible())
+        m->Label3->setText(text);
+}
+
+void Fensteroberflaeche::werkzeugpanelsauffrischen()
+{
+    initabstandpanel(*fenster_);
+    initabstandpanel2(*fenster_);
+    initfasenpanel(*fenster_);
+    initabrundenpanel(*fenster_);
+    archi_init(*fenster_);
+}
+
+void Fensteroberflaeche::eingabepanelbeschriften()
+{
+    if (eingabepanelsichtbar())
+        koordinateneingabe()->eingabepanelbeschriften();
+}
+
+bool Fensteroberflaeche::eingabepanelsichtbar()
+{
+    const Koordinateneingabe *panel = koordinateneingabe();
+    return panel && !panel->isHidden();
+}
+
+bool Fensteroberflaeche::eingabefeldsichtbar(int schritt)
+{
+    if (!eingabepanelsichtbar())
+        return false;
+    const QLineEdit *feld = koordinateneingabe()->schrittfeld(schritt);
+    return feld && feld->isVisibleTo(koordinateneingabe()) && feld->parentWidget()->isVisibleTo(koordinateneingabe());
+}
+
+void Fensteroberflaeche::eingabefeldfokussieren(int schritt)
+{
+    if (!eingabepanelsichtbar())
+        return;
+    if (QLineEdit *feld = koordinateneingabe()->schrittfeld(schritt))
+        feld->setFocus(Qt::OtherFocusReason);
+}
+
+bool Fensteroberflaeche::ersterpunktfeldfokus()
+{
+    const Koordinateneingabe *panel = koordinateneingabe();
+    return panel && (panel->x1eingabe->hasFocus() || panel->y1eingabe->hasFocus());
+}
+
+void Fensteroberflaeche::figurzeichnen()
+{
+    fenster_->Figurzeichnen();
+}
+
+// The outline preview of the selection, also the selection evaluation's
+// timed dry run.
+void Fensteroberflaeche::auswahlvorschauzeichnen(double dx, double dy)
+{
+    ::auswahlvorschauzeichnen(dx, dy);
+}
+
+void Fensteroberflaeche::fadenkreuzzeichnen(int32_t x, int32_t y)
+{
+    ::fadenkreuzzeichnen(x, y);
+}
+
+void Fensteroberflaeche::fangkreuzzeichnen()
+{
+    ::fangkreuzzeichnen();
+}
+
+Leinwand *Fensteroberflaeche::flaechenleinwand()
+{
+    return fenster_->Zeichenflaeche ? &fenster_->Zeichenflaeche->leinwand() : nullptr;
+}
+
+void Fensteroberflaeche::flaecheanzeigen()
+{
+    if (fenster_->Zeichenflaeche)
+        fenster_->Zeichenflaeche->anzeigen();
+}
+
+// The line tools' pointer tracking.
+void Fensteroberflaeche::cursorclip(bool an)
+{
+    if (fenster_->Zeichenflaeche)
+        fenster_->cursorclip(an);
+}
+
+bool Fensteroberflaeche::zeigerimcursorbereich()
+{
+    const QPoint p = mauszeigerposition();
+    const Pixelrechteck &r = flaeche.cursorbereich;
+    return p.x() > r.links && p.y() > r.oben && p.x() < r.rechts - 1 && p.y() < r.unten - 1;
+}
+
+void Fensteroberflaeche::marker(double x, double y)
+{
+    if (fenster_->Zeichenflaeche)
+        fenster_->marker(x, y);
+}
+
+void Fensteroberflaeche::linienstilvorschauenzeichnen()
+{
+    linienstilbildererneuern();
+}
+
+void Fensteroberflaeche::eckpanelsetzen(bool defekt, const QString &hinweis)
+{
+    QWidget *eck = fenster_->Eckpanel;
+    if (!eck)
+        return;
+    // The colour before the defect is kept: it tells the refresh mode.
+    const char *vorher = "farbevorstoerung";
+    QPalette farben = eck->palette();
+    if (defekt) {
+        if (!eck->property(vorher).isValid())
+            eck->setProperty(vorher, farben.color(QPalette::Window));
+        farben.setColor(QPalette::Window, QColor(255, 0, 0));
+        eck->setAutoFillBackground(true);
+        eck->setPalette(farben);
+        eck->setToolTip(hinweis);
+        return;
+    }
+    eck->setToolTip(QString());
+    if (const QVariant farbe = eck->property(vorher); farbe.isValid()) {
+        farben.setColor(QPalette::Window, farbe.value<QColor>());
+        eck->setPalette(farben);
+        eck->setProperty(vorher, QVariant());
+    }
+}
+
+void Fensteroberflaeche::vollbild()
+{
+    fenster_->Vollbild();
+}
+
+void Fensteroberflaeche::mauspunktzoomen(int32_t x, int32_t y, double faktor, bool hinein)
+{
+    // The zoom keeps the drawing point under the pointer: the pointer goes
+    // to the press first.
+    mauszeigersetzen(fenster_->Zeichenflaeche->mapToGlobal(QPoint(x, y)));
+    if (hinein)
+        fenster_->mauspunktvergroessern(faktor);
+    else
+        fenster_->mauspunktverkleinern(faktor);
+}
+
+void Fensteroberflaeche::ausschnitteinpassen(double x1, double y1, double x2, double y2)
+{
+    fenster_->ausschnitteinpassen(x1, y1, x2, y2);
+}
+
+QSize Fensteroberflaeche::flaechengroesse()
+{
+    return fenster_->Zeichenflaeche->size();
+}
+
+void Fensteroberflaeche::pufferbildzeigen()
+{
+    if (shell.schnellerrefresh == 1)
+        fenster_->rueckpufferzeigen();
+}
+
+void Fensteroberflaeche::rollbalkensetzen()
+{
+    fenster_->rollbalkensetzen();
+}
+
+void Fensteroberflaeche::objektzeichnen(int32_t position)
+{
+    fenster_->objektzeichnen(position);
+}
+
+void Fensteroberflaeche::hervorhebungstarten()
+{
+    if (fenster_->Timer5 && !fenster_->Timer5->isActive())
+        fenster_->Timer5->start();
+}
+
+void Fensteroberflaeche::hervorhebungbeenden()
+{
+    if (!fenster_->Timer5 || !fenster_->Timer5->isActive())
+        return;
+    // The tick that ends the blinking draws the picks normally and stops
+    // the timer; it runs at once.
+    global.blinkenbeenden = 1;
+    fenster_->Timer5Timer();
+    fenster_->Timer5->stop();
+}
+
+void Fensteroberflaeche::rahmenloeschen()
+{
+    fenster_->rahmenloeschen();
+}
+
+void Fensteroberflaeche::punktmarkenloeschen()
+{
+    ::punktmarkenloeschen();
+}
+
+void Fensteroberflaeche::punktmarkenzeichnen()
+{
+    ::punktmarkenzeichnen();
+}
+
+void Fensteroberflaeche::griffpunktezeigen()
+{
+    ::griffpunktezeigen();
+}
+
+void Fensteroberflaeche::rahmenzeichnen()
+{
+    fenster_->rahmenzeichnen();
+}
+
+void Fensteroberflaeche::hauptbefehlesperren(bool gesperrt)
+{
+    for (const char *name : {"ToolBar1", "ToolBar3_Linien", "Datei1", "Bearbeiten1", "Anzeige1", "Planteile1",
+                             "Ebenen1", "Symbole1", "Bitmap1", "Optionen1"})
+        fenster_->komponenteaktivieren(QString::fromLatin1(name), !gesperrt);
+}
+
+void Fensteroberflaeche::rueckpufferzeigen()
+{
+    // The picture of a long render so far, without the overlays. Without
+    // double buffering the surface shows its own picture, not the buffer's.
+    if (shell.schnellerrefresh == 1)
+        fenster_->Zeichenflaeche->pufferkopieren(fenster_->hintergrundbild, fenster_->Zeichenflaeche->rect());
+}
+
+int Fensteroberflaeche::ladenabbruchfragen()
+{
+    TLadenabbruch frage(fenster_);
+    QObject::connect(&frage, &TLadenabbruch::hilfeangefordert, fenster_, [this](int thema) {
+        if (fenster_->hilfethemazeigen)
+            fenster_->hilfethemazeigen(thema);
+    });
+    const int antwort = formausfuehren(frage);
+    // The Esc that asked is answered; loading goes on without asking again.
+    if (fenster_->anwendungsfilter_)
+        fenster_->anwendungsfilter_->escvergessen();
+    // Closed without an answer: loading goes on.
+    return antwort >= TLadenabbruch::allesfolgendeverwerfen && antwort <= TLadenabbruch::allesverwerfen
+               ? antwort
+               : TLadenabbruch::weiterladen;
+}
+
+void Fensteroberflaeche::schraffurfehlerzeigen(const QString &beschriftung, const QStringList &namen)
+{
+    if (auto *form = qobject_cast<Tschraffurfehler *>(formsuchen(QStringLiteral("schraffurfehler")))) {
+        form->fuellen(beschriftung, namen);
+        form->show();
+    }
+}
+
+bool Fensteroberflaeche::werteabfragen(const Werteabfrage &frage, double &wert)
+{
+    return abstandabfragen(fenster_, frage, wert);
+}
+
+int Fensteroberflaeche::blattwaehlen(const QStringList &namen)
+{
+    return cadblattfragen(*fenster_, namen);
+}
+
+void Fensteroberflaeche::druckformatabgleichen()
+{
+    ::druckformatabgleichen();
+}
+
+QString Fensteroberflaeche::druckername()
+{
+    return aktuellerdruckername();
+}
+
+bool Fensteroberflaeche::druckerwaehlen(const QString &name)
+{
+    return druckernachnamewaehlen(name);
+}
+
+// The emergency copy goes through the plan writer, next to the current
+// drawing's file.
+void Fensteroberflaeche::notsicherungschreiben(const QString &dateiname)
+{
+    plannotsicherungschreiben(dateiname);
+}
+
+QString Fensteroberflaeche::plandateinamelesen()
+{
+    return plandatei.speicherdateiname;
+}
+
+void Fensteroberflaeche::vermassungseinstellungenschreiben()
+{
+    vermassungspeichern(vermassungsdatenfuellen());
+}
+
+void Fensteroberflaeche::neustarten()
+{
+    fenster_->Reset1Click();
+}
+
+void Fensteroberflaeche::pipettezeigen(bool voll)
+{
+    if (auto *k = fenster_->komponente<QToolButton>(QStringLiteral("SpeedButton45"))) {
+        k->setIcon(werkzeugbild(voll ? "p6,20,14,12 r13,4,7,9 l9,17,12,14 d10,16" : "p6,20,14,12 r13,4,7,9 l9,17,12,14"));
+        k->setProperty("pipettevoll", voll);
+    }
+}
+
+void Fensteroberflaeche::zoomknopfloesen()
+{
+    auto *k = fenster_->komponente<QToolButton>(QStringLiteral("ToolButton7"));
+    if (!k)
+        return;
+    // In its exclusive group a button is released only with the group open.
+    QButtonGroup *gruppe = k->group();
+    const bool exklusiv = gruppe && gruppe->exclusive();
+    if (exklusiv)
+        gruppe->setExclusive(false);
+    k->setChecked(false);
+    if (exklusiv)
+        gruppe->setExclusive(true);
+}
+
+void Fensteroberflaeche::startparameter()
+{
+    fenster_->startparameter();
+}
+
+void Fensteroberflaeche::farbfelderzeigen()
+{
+    ::farbfelderzeigen(*fenster_);
+}
+
+void Fensteroberflaeche::palettezeichnen()
+{
+    ::palettezeichnen(*fenster_);
+}
+
+void Fensteroberflaeche::textschriftzeigen(const QString &schrift, double hoehe)
+{
+    textschriftuebernehmen(*fenster_, schrift, hoehe);
+}
+
+void Fensteroberflaeche::ansichtsschalteranzeigen()
+{
+    ansichtsschalterzeigen(*fenster_);
+}
+
+void Fensteroberflaeche::layoutansichtumschalten()
+{
+    Layoutansicht1Click(*fenster_);
+}
+
+void Fensteroberflaeche::clr()
+{
+    fenster_->clr();
+}
+
+void Fensteroberflaeche::pfeilaktiv()
+{
+    fenster_->pfeilaktiv();
+}
+
+void Fensteroberflaeche::objektinfozeigen(int32_t eintrag, Objektinfo art)
+{
+    // The openers read the entry from gewaehltesobjekt.
+    global.gewaehltesobjekt = eintrag;
+    objektinfooeffnen(*fenster_, art);
+}

@@ -1,0 +1,279 @@
+#include "shell/fenster/kontextmenue.h"
+
+#include <QAction>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QEvent>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMimeData>
+#include <QUrl>
+
+#include "files/symboldatei.h"
+#include "input/eingabezustand.h"
+#include "kernel/auswahl/auswahl.h"
+#include "kernel/auswahl/auswahlauswertung.h"
+#include "kernel/bearbeitung/drehen.h"
+#include "kernel/bearbeitung/verschieben.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/objektspeicher.h"
+#include "platform/steuerelemente/ablagefilter.h"
+#include "shell/bearbeiten/bearbeitenbefehle.h"
+#include "shell/austausch/bildausgabe.h"
+#include "shell/fenster/fenster.h"
+#include "shell/symbole/katalogablage.h"
+#include "shell/werkzeuge/flaecheneingabe.h"
+#include "shell/objektinfo/objektinfo.h"
+#include "shell/text/textwerkzeuge.h"
+#include "shell/ansicht/zeichenflaeche.h"
+#include "shell/bearbeiten/zwischenablagebefehle.h"
+
+namespace {
+
+struct Kontextzeile
+{
+    const char *name;
+    const char *beschriftung; // empty: a separator
+    void (*befehl)(TFenster &);
+    bool verborgen;
+};
+
+void nichts(TFenster &) {}
+
+// "Text editieren": the picked text in the flow-text editor.
+void Texteditieren1Click(TFenster &f)
+{
+    textobjektbearbeiten(f, global.gewaehltesobjekt);
+}
+
+// Items of "Kontextmenu" in menu order. "Zusatzinformationen..." opens a
+// dialog that belongs to the object dialogs; until that exists the item does
+// nothing.
+const Kontextzeile kontextzeilen[] = {
+    {"Ausschneiden4", "Ausschneiden", &Ausschneiden4Click, false},
+    {"Kopieren4", "Kopieren", &Kopieren4Click, false},
+    {"AlsBildKopieren1", "Als Bild kopieren", &AlsBildKopieren1Click, false},
+    {"Einfgen2", "Einfügen", &Einfgen2Click, true},
+    {"Bitmapexportieren1", "Bitmap exportieren...", &Bitmapexportieren1Click, false},
+    {"N31", "", nullptr, false},
+    {"Drehen3", "Drehen", &Drehen3Click, false},
+    {"SpiegelnmitKopie1", "Spiegeln mit Kopie", &SpiegelnmitKopie1Click, false},
+    {"SpiegelnohneKopie1", "Spiegeln ohne Kopie", &SpiegelnohneKopie1Click, false},
+    {"Duplizieren2", "Duplizieren", &Duplizieren2Click, false},
+    {"Lschen2", "Löschen", &Lschen2Click, false},
+    {"N32", "", nullptr, false},
+    {"Information1", "Information...", &Information1Click, false},
+    {"Zusatzinformationen1", "Zusatzinformationen...", &nichts, true},
+    {"N33", "", nullptr, false},
+    {"Gruppieren1", "Gruppieren...", &Gruppieren1Click, false},
+    {"Gruppeauflsen1", "Gruppe auflösen", &Gruppeauflsen1Click, false},
+    {"GruppeauflseninklUntergruppen1", "Gruppe auflösen inkl. Untergruppen", &GruppeauflseninklUntergruppen1Click,
+     false},
+    {"N34", "", nullptr, false},
+    {"Texteditieren1", "Text editieren", &Texteditieren1Click, false},
+};
+
+QMenu *kontextmenu(TFenster &f)
+{
+    return f.findChild<QMenu *>(QStringLiteral("Kontextmenu"), Qt::FindDirectChildrenOnly);
+}
+
+QAction *eintrag(QMenu &menue, const char *name)
+{
+    return menue.findChild<QAction *>(QString::fromLatin1(name));
+}
+
+void setzen(QMenu &menue, const char *name, bool aktiv)
+{
+    if (QAction *a = eintrag(menue, name))
+        a->setEnabled(aktiv);
+}
+
+void zeigen(QMenu &menue, const char *name, bool sichtbar)
+{
+    if (QAction *a = eintrag(menue, name))
+        a->setVisible(sichtbar);
+}
+
+void beschriften(QMenu &menue, const char *name, const char *text)
+{
+    if (QAction *a = eintrag(menue, name))
+        a->setText(QString::fromUtf8(text));
+}
+
+QMenu *menueanlegen(TFenster &f, const QString &name)
+{
+    auto *menue = new QMenu(&f);
+    menue->setObjectName(name);
+    return menue;
+}
+
+void eintraganlegen(TFenster &f, QMenu &menue, const Kontextzeile &zeile)
+{
+    auto *a = new QAction(QString::fromUtf8(zeile.beschriftung), &menue);
+    a->setObjectName(QString::fromLatin1(zeile.name));
+    a->setSeparator(!*zeile.beschriftung);
+    a->setVisible(!zeile.verborgen);
+    if (zeile.befehl) {
+        auto *befehl = zeile.befehl;
+        QObject::connect(a, &QAction::triggered, &f, [&f, befehl] { befehl(f); });
+    } else if (*zeile.beschriftung) {
+        a->setEnabled(false);
+    }
+    menue.addAction(a);
+}
+
+// The dragged symbol's file: a local file named by a URL or by plain text.
+QString ablagedatei(const QMimeData *daten)
+{
+    if (!daten)
+        return {};
+    QString name;
+    if (daten->hasUrls() && !daten->urls().isEmpty() && daten->urls().front().isLocalFile())
+        name = daten->urls().front().toLocalFile();
+    else if (daten->hasText())
+        name = daten->text().trimmed();
+    if (name.isEmpty() || !QFileInfo(name).isFile())
+        return {};
+    return name;
+}
+
+} // namespace
+
+void kontextmenueanlegen(TFenster &f)
+{
+    QMenu *menue = menueanlegen(f, QStringLiteral("Kontextmenu"));
+    for (const Kontextzeile &zeile : kontextzeilen)
+        eintraganlegen(f, *menue, zeile);
+    // Over empty space only the paste command is offered.
+    QMenu *leer = menueanlegen(f, QStringLiteral("Kontextmenu2"));
+    eintraganlegen(f, *leer, {"Einfgen4", "Einfügen", &Einfgen2Click, false});
+
+    // Symbol files dropped on the drawing surface.
+    if (f.Zeichenflaeche)
+        ablagefilteranlegen(
+            *f.Zeichenflaeche, [](const QMimeData *daten) { return !ablagedatei(daten).isEmpty(); },
+            [&f](const QMimeData *daten, QPoint p) {
+                f.clr();
+                eingabe.ziehsymbol = ablagedatei(daten);
+                ziehsymboleinsetzen(f);
+                ziehsymbolablegen(f, p.x(), p.y());
+            });
+}
+
+void kontextmenuanpassen(TFenster &f)
+{
+    QMenu *m = kontextmenu(f);
+    if (!m)
+        return;
+    const int32_t g = global.gewaehltesobjekt;
+    const uint8_t art = (g >= 1 && g <= speicher.objektanzahl) ? objekttyplesen(g) : 0;
+    const int32_t anzahl = global.auswahlelementanzahl;
+
+    setzen(*m, "Gruppeauflsen1", false);
+    setzen(*m, "GruppeauflseninklUntergruppen1", false);
+    beschriften(*m, "Gruppeauflsen1", "Gruppe auflösen");
+    zeigen(*m, "Zusatzinformationen1", false);
+    zeigen(*m, "Bitmapexportieren1", false);
+    if (anzahl >= 2) {
+        setzen(*m, "Information1", art == 8);
+        setzen(*m, "Gruppieren1", true);
+        setzen(*m, "Gruppeauflsen1", true);
+        setzen(*m, "GruppeauflseninklUntergruppen1", true);
+    } else {
+        setzen(*m, "Information1", g > 0);
+    }
+    const bool einzeltext = g > 0 && anzahl == 1 && art == 17;
+    beschriften(*m, "SpiegelnmitKopie1", einzeltext ? "Position spiegeln mit Kopie" : "Spiegeln mit Kopie");
+    beschriften(*m, "SpiegelnohneKopie1", einzeltext ? "Position spiegeln ohne Kopie" : "Spiegeln ohne Kopie");
+    if (g < 1) {
+        zeigen(*m, "Texteditieren1", false);
+        zeigen(*m, "N34", false);
+        setzen(*m, "Drehen3", true);
+        f.komponenteaktivieren(QStringLiteral("Spiegeln1"), true);
+        setzen(*m, "SpiegelnmitKopie1", true);
+        return;
+    }
+    if (art == 8) {
+        setzen(*m, "Gruppeauflsen1", true);
+        setzen(*m, "GruppeauflseninklUntergruppen1", true);
+        QString name;
+        gruppennamelesen(g, name);
+        if (name == QStringLiteral("Mauerlinien"))
+            beschriften(*m, "Gruppeauflsen1", "Wand auflösen");
+    }
+    if (einzeltext) {
+        zeigen(*m, "Texteditieren1", true);
+        zeigen(*m, "N34", true);
+        setzen(*m, "Information1", false);
+    } else {
+        zeigen(*m, "Texteditieren1", false);
+        zeigen(*m, "N34", false);
+    }
+    if (art == 16)
+        zeigen(*m, "Bitmapexportieren1", true);
+    const bool drehbar = art != 38;
+    setzen(*m, "Drehen3", drehbar);
+    setzen(*m, "SpiegelnmitKopie1", drehbar);
+    setzen(*m, "SpiegelnohneKopie1", drehbar);
+}
+
+void ziehsymboleinsetzen(TFenster &f)
+{
+    if (eingabe.ziehsymbol.isEmpty())
+        return;
+    symboldatei.oeffnendateiname = eingabe.ziehsymbol;
+    auswahlaufheben();
+    f.rahmenloeschen();
+    symboldateilesen();
+    auswahlauswerten();
+    symbolmassstabanpassen();
+    double ax = 0.0, ay = 0.0;
+    bool anker = true;
+    switch (eingabe.ziehankerpunkt) {
+    case 1:
+        ax = (global.auswahlxmin + global.auswahlxmax) / 2.0;
+        ay = (global.auswahlymin + global.auswahlymax) / 2.0;
+        break;
+    case 2: break;
+    case 3: ax = global.auswahlxmax; break;
+    case 4: ay = global.auswahlymax; break;
+    case 5: ax = global.auswahlxmax; ay = global.auswahlymax; break;
+    default: anker = false; break;
+    }
+    const double z = global.zoomfaktor;
+    if (anker) {
+        global.punkt1x = (ax - speicher.ursprungx) / z;
+        global.punkt1y = (ay - speicher.ursprungy) / z;
+    }
+    if (eingabe.ziehwinkel != 0.0f) {
+        auswahldrehen(false, global.punkt1x * z + speicher.ursprungx, global.punkt1y * z + speicher.ursprungy,
+                      eingabe.ziehwinkel);
+        auswahlauswerten();
+    }
+    if (f.Zeichenflaeche)
+        xorstiftsetzen(f.Zeichenflaeche->leinwand());
+    global.funktion = 119;
+    eingabe.mausgezogen = 1;
+    global.zweiterpunkt = 1;
+    global.ersterpunkt = 0;
+    global.gummibandx = global.gummibandy = -1.0;
+}
+
+void ziehsymbolablegen(TFenster &f, int x, int y)
+{
+    eingabe.ziehsymbol.clear();
+    eingabe.mausgezogen = 0;
+    if (global.funktion != 119 || speicher.auswahlvorhanden == 0) {
+        f.pfeilaktiv();
+        return;
+    }
+    const double z = global.zoomfaktor;
+    auswahlverschieben((x - global.punkt1x) * z, (y - global.punkt1y) * z);
+    auswahlauswerten();
+    f.pfeilaktiv();
+    global.teilbild = 0;
+    f.Figurzeichnen();
+    f.rahmenzeichnen();
+}

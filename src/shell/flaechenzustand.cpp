@@ -1,6 +1,0 @@
-#include "shell/flaechenzustand.h"
-
-#include "platform/zustandsanmeldung.h"
-
-TFlaechenzustand flaeche;
-static Zustandsanmeldung flaechenanmeldung(flaeche);

@@ -1,0 +1,322 @@
+#include "shell/makro/makrofenster.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolButton>
+#include <exception>
+
+#include "files/symboldatei.h"
+#include "input/werkzeugoptionen.h"
+#include "kernel/speicher/global.h"
+#include "layers/dateneingabe.h"
+#include "layers/duvuvadode.h"
+#include "macro/makrointerpreter.h"
+#include "measure/vermassung.h"
+#include "platform/formlauf.h"
+#include "platform/leihgabe.h"
+#include "platform/leinwandbild.h"
+#include "render/bildaufbau.h"
+#include "platform/zustandsanmeldung.h"
+#include "shell/ebenen/stueckliste.h"
+#include "shell/fenster/fenster.h"
+#include "shell/makro/makroeditor.h"
+#include "shell/werkzeuge/transformpanele.h"
+#include "styles/makrobitmap.h"
+#include "styles/symbolinformation.h"
+
+namespace {
+
+// The function key pressed last on the main window, until GETFKEY asks.
+struct TFunktionstaste
+{
+    int nummer = 0;
+};
+TFunktionstaste funktionstaste;
+const Zustandsanmeldung funktionstasteanmeldung(funktionstaste);
+
+template <class T> T *finden(TFenster &f, const char *name)
+{
+    return f.komponente<T>(QString::fromLatin1(name));
+}
+
+// The symbol-information dialog's state, filled for a symbol file.
+bool symbolinfofuellen(Symbolinfoformular &formular, const QString &symboldatei, QString &fehler)
+{
+    global.symbolinfodatei = symboldatei;
+    return formular.anzeigen(fehler);
+}
+
+} // namespace
+
+void funktionstastemerken(int nummer)
+{
+    funktionstaste.nummer = nummer;
+}
+
+void makrofensteranlegen(TFenster &f)
+{
+    QStatusBar *status = f.statusBar();
+    auto *panel = new QWidget(status);
+    panel->setObjectName(QStringLiteral("Makropanel"));
+    auto *reihe = new QHBoxLayout(panel);
+    reihe->setContentsMargins(4, 0, 4, 0);
+    reihe->addWidget(new QLabel(QStringLiteral("Makro läuft..."), panel));
+    auto *abbruch = new QToolButton(panel);
+    abbruch->setObjectName(QStringLiteral("MakroAbbruchbutton"));
+    abbruch->setAutoRaise(true);
+    abbruch->setText(QStringLiteral("Abbrechen"));
+    abbruch->setToolTip(QStringLiteral("Makro ausführung abbrechen"));
+    QObject::connect(abbruch, &QToolButton::clicked, &f, [] { makroabbrechen(); });
+    reihe->addWidget(abbruch);
+    status->addWidget(panel);
+    panel->hide();
+
+    auto *hinweis = new QLabel(status);
+    hinweis->setObjectName(QStringLiteral("Hintpanel"));
+    QFont schrift(QStringLiteral("Microsoft Sans Serif"));
+    schrift.setPixelSize(12);
+    schrift.setBold(true);
+    hinweis->setFont(schrift);
+    hinweis->setAutoFillBackground(true);
+    hinweis->setBackgroundRole(QPalette::ToolTipBase);
+    hinweis->setForegroundRole(QPalette::ToolTipText);
+    hinweis->setContentsMargins(8, 0, 8, 0);
+    status->addWidget(hinweis);
+    hinweis->hide();
+
+    // The resume after the click a macro waited for, 100 ms later, out of
+    // the click's own handling.
+    auto *timer = new QTimer(&f);
+    timer->setObjectName(QStringLiteral("Makrotimer"));
+    timer->setSingleShot(true);
+    timer->setInterval(100);
+    QObject::connect(timer, &QTimer::timeout, &f, [] { makrofortsetzen(); });
+}
+
+void Makrooberflaeche::makrolaufanzeigen(bool werkzeugmakro)
+{
+    if (auto *panel = finden<QWidget>(*fenster_, "Makropanel"))
+        panel->setVisible(!werkzeugmakro);
+    panelmodusein(*fenster_);
+}
+
+void Makrooberflaeche::makrolaufbeenden()
+{
+    if (auto *hinweis = finden<QWidget>(*fenster_, "Hintpanel"))
+        hinweis->hide();
+    panelmodusaus(*fenster_);
+    if (auto *panel = finden<QWidget>(*fenster_, "Makropanel"))
+        panel->hide();
+}
+
+void Makrooberflaeche::hinweiszeigen(const QString &text)
+{
+    if (auto *hinweis = finden<QLabel>(*fenster_, "Hintpanel")) {
+        hinweis->setText(text);
+        hinweis->show();
+    }
+}
+
+void Makrooberflaeche::hinweisverbergen()
+{
+    if (auto *hinweis = finden<QWidget>(*fenster_, "Hintpanel"))
+        hinweis->hide();
+}
+
+void Makrooberflaeche::fortsetzen()
+{
+    if (auto *timer = finden<QTimer>(*fenster_, "Makrotimer"))
+        timer->start();
+}
+
+void Makrooberflaeche::schrittzurueck()
+{
+    fenster_->ToolButton21Click();
+}
+
+void Makrooberflaeche::schutzstatussetzen()
+{
+    fenster_->fixstatus();
+}
+
+int Makrooberflaeche::funktionstasteabfragen()
+{
+    const int nummer = funktionstaste.nummer;
+    funktionstaste.nummer = 0;
+    return nummer;
+}
+
+void Makrooberflaeche::makrozaehlerzeigen()
+{
+    // The editor shows them (a hidden one too, for its next showing).
+    if (TMakroeditor *editor = vorhandenermakroeditor(fenster_))
+        editor->zaehleranzeigen();
+}
+
+void Makrooberflaeche::quelltextfortschritt(const QString &text)
+{
+    if (TMakroeditor *editor = vorhandenermakroeditor(fenster_))
+        editor->Statuspanel->setText(text);
+}
+
+void Makrooberflaeche::editorbeiseite()
+{
+    if (TMakroeditor *editor = vorhandenermakroeditor(fenster_))
+        editor->beiseite();
+}
+
+void Makrooberflaeche::editorzurueck()
+{
+    if (TMakroeditor *editor = vorhandenermakroeditor(fenster_))
+        editor->zurueck();
+}
+
+int Makrooberflaeche::markergroesse()
+{
+    return werkzeugoptionen.markergroesse;
+}
+
+QString Makrooberflaeche::eingabefragen(const QString &frage)
+{
+    return dateneingabefragen(QStringLiteral("Dateneingabe"), frage);
+}
+
+void Makrooberflaeche::bildzeigen(const QString &titel, const QString &pfad)
+{
+    const QPixmap bild(pfad);
+    if (bild.isNull())
+        return;
+    TDuvuvadode form(fenster_);
+    form.setObjectName(QStringLiteral("Duvuvadode"));
+    form.setWindowTitle(titel);
+    form.Image1->setPixmap(bild);
+    form.Image1->setFixedSize(bild.size());
+    formausfuehren(form);
+}
+
+bool Makrooberflaeche::symboleinlesen(const QString &pfad, double &massstab)
+{
+    symboldatei.oeffnendateiname = pfad;
+    if (!symboldateilesen())
+        return false;
+    massstab = symboldatei.symbolmassstab;
+    symboldatei.symbolunplatziert = 0;
+    return true;
+}
+
+bool Makrooberflaeche::massprofilanwenden(const QString &pfad)
+{
+    try {
+        if (!formularbereitstellen(*fenster_, QStringLiteral("vermassung")))
+            return false;
+        auto *dialog = dynamic_cast<TVermassung *>(fenster_->bedarfsformular());
+        if (!dialog)
+            return false;
+        Tprofilanwendung art;
+        art.links = -3000;
+        art.alsvorgabe = true;
+        const bool angewendet = dialog->profilanwenden(pfad, art);
+        fenster_->activateWindow();
+        return angewendet;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+bool Makrooberflaeche::maskeanlegen(const QString &name, const QStringList &beschriftungen, QString &fehler)
+{
+    Symbolinfoformular formular;
+    if (!formular.anzeigen(fehler))
+        return false;
+    formular.maskeanpassen();
+    for (int n = 1; n <= symbolinfofeldanzahl; ++n)
+        formular.editoren[n] = n <= beschriftungen.size() ? beschriftungen[n - 1] : QString();
+    formular.maskenname = name;
+    return formular.maskespeichern(fehler);
+}
+
+bool Makrooberflaeche::maskevorhanden(const QString &name)
+{
+    for (const QString &maske : maskennamen())
+        if (maske.toUpper() == name.toUpper())
+            return true;
+    return false;
+}
+
+bool Makrooberflaeche::symbolmaskesetzen(const QString &symboldatei, const QString &maske, QString &fehler)
+{
+    Symbolinfoformular formular;
+    if (!symbolinfofuellen(formular, symboldatei, fehler))
+        return false;
+    int index = -1;
+    for (int i = 0; i < formular.masken.size(); ++i)
+        if (formular.masken[i].toUpper() == maske.toUpper())
+            index = i;
+    if (index < 0)
+        return false;
+    formular.maskewaehlen(index);
+    const Leihgabe nurmaske(global.nurmaskeschreiben, uint8_t(1));
+    return formular.uebernehmen(fehler);
+}
+
+bool Makrooberflaeche::symbolinfosetzen(const QString &symboldatei, const QString &schluessel, const QString &wert,
+                                        QString &fehler)
+{
+    Symbolinfoformular formular;
+    if (!symbolinfofuellen(formular, symboldatei, fehler))
+        return false;
+    for (int n = 1; n <= symbolinfofeldanzahl; ++n)
+        if (formular.beschriftungen[n].toUpper() == schluessel.toUpper())
+            formular.werte[n] = wert;
+    return formular.uebernehmen(fehler);
+}
+
+QString Makrooberflaeche::symbolinfolesen(const QString &symboldatei, const QString &schluessel)
+{
+    Symbolinfoformular formular;
+    QString fehler;
+    QString ergebnis = QStringLiteral("-");
+    if (!symbolinfofuellen(formular, symboldatei, fehler))
+        return ergebnis;
+    for (int n = 1; n <= symbolinfofeldanzahl; ++n)
+        if (formular.beschriftungen[n].compare(schluessel, Qt::CaseInsensitive) == 0)
+            ergebnis = formular.werte[n];
+    return ergebnis;
+}
+
+bool Makrooberflaeche::stuecklisteerstellen(const QString &maske, std::vector<QStringList> &tabelle)
+{
+    TStueckliste liste(fenster_);
+    liste.FormShow();
+    int index = -1;
+    for (int i = 0; i < liste.ComboBox1->count(); ++i)
+        if (liste.ComboBox1->itemText(i).compare(maske, Qt::CaseInsensitive) == 0)
+            index = i;
+    if (index < 0)
+        return false;
+    liste.ComboBox1->setCurrentIndex(index);
+    liste.ComboBox1Change();
+    tabelle = liste.tabelle();
+    stuecklistenzustand.stuecklistenwahl = index;
+    return true;
+}
+
+bool Makrooberflaeche::eintraegemalen(QImage &bild, int32_t erster, int32_t letzter, int32_t ursprungx,
+                                      int32_t ursprungy, double zoom)
+{
+    if (bild.isNull() || zoom <= 0)
+        return false;
+    Leinwandbild leinwand(&bild);
+    bildaufbauen(leinwand, Zeichenziel::bildpuffer, erster, letzter, ursprungx, ursprungy, bild.width(),
+                 bild.height(), 0, 0, bild.width(), bild.height(), zoom, global.massstab);
+    return true;
+}
+
+void Makrooberflaeche::makrobitmap(const QString &datei, double x, double y, double w, double h)
+{
+    ::makrobitmap(datei, x, y, w, h);
+}

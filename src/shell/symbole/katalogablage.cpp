@@ -1,0 +1,241 @@
+#include "shell/symbole/katalogablage.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeData>
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "exchange/dvglesen.h"
+#include "files/symboldatei.h"
+#include "input/fangen.h"
+#include "kernel/auswahl/auswahl.h"
+#include "kernel/auswahl/auswahlauswertung.h"
+#include "kernel/bearbeitung/duplizieren.h"
+#include "kernel/bearbeitung/skalieren.h"
+#include "kernel/bearbeitung/verschieben.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/notsicherung.h"
+#include "kernel/speicher/objektkopien.h"
+#include "kernel/speicher/objektspeicher.h"
+#include "kernel/speicher/undo.h"
+#include "platform/meldung.h"
+#include "render/metafilespieler.h"
+#include "platform/steuerelemente/ablagefilter.h"
+#include "shell/fenster/fenster.h"
+#include "shell/symbole/symbolkatalog.h"
+#include "shell/ansicht/zeichenflaeche.h"
+#include "shell/bearbeiten/zwischenablagebefehle.h"
+
+namespace {
+
+// A metafile of the catalogue larger than this is not read.
+constexpr qint64 metafilegrenze = 64 * 1024 * 1024;
+
+// The symbol file of the entry goes into the drawing as the new selection,
+// at the active layer's scale when "Anpassen" is checked. False when the
+// reader refused it (it said why; the drawing is unchanged).
+bool symboleinlesen(const QString &pfad)
+{
+    symboldatei.oeffnendateiname = pfad;
+    speicher.beschaeftigt = 1;
+    const bool gelesen = symboldateilesen();
+    speicher.beschaeftigt = 0;
+    if (!gelesen)
+        return false;
+    speicher.auswahlvorhanden = 1;
+    auswahlauswerten();
+    if (symbolkatalog.symbolanpassen == 1)
+        symbolmassstabanpassen();
+    return true;
+}
+
+// The metafile of the entry as a new object of its own size at the current
+// sheet's top-left corner, selected alone, in a new undo step. False (with
+// a message naming the file) when it cannot be read or gives no size.
+bool metafileeinsetzen(TFenster &f, const QString &pfad)
+{
+    const std::optional<QByteArray> metafile = katalogmetafilelesen(pfad);
+    const std::optional<QSizeF> groesse = metafile ? metafilemillimeter(*metafile) : std::nullopt;
+    if (!groesse) {
+        meldungzeigen(QStringLiteral("Die Metadatei ") + pfad +
+                          QStringLiteral(" ist beschädigt oder gibt ihre Größe nicht an und wird nicht eingefügt."),
+                      Meldungsart::Fehler);
+        return false;
+    }
+    // What was selected before stays where it is.
+    if (speicher.auswahlvorhanden != 0 || global.rahmensichtbar != 0) {
+        auswahlaufheben();
+        f.rahmenloeschen();
+    }
+    undoschrittanlegen();
+    const double z = global.zoomfaktor;
+    const double x = global.blattx, y = global.blatty;
+    const double w = groesse->width(), h = groesse->height();
+    const int32_t position = metafileerzeugen(0, *metafile, x / z, y / z, (x + w) / z, y / z, x / z, (y + h) / z);
+    if (position <= 0)
+        return false;
+    neueneintragstempeln(position, 1);
+    speicher.auswahlvorhanden = 1;
+    f.pfeilaktiv();
+    auswahlauswerten();
+    return true;
+}
+
+} // namespace
+
+void katalogablageanschliessen(TFenster &f)
+{
+    if (f.Zeichenflaeche)
+        ablagefilteranlegen(*f.Zeichenflaeche, &katalogablageannehmbar,
+                            [&f](const QMimeData *daten, QPoint p) { katalogablegen(f, daten, p.x(), p.y()); });
+}
+
+QMimeData *katalogmimedatenerzeugen(const QString &pfad)
+{
+    auto *daten = new QMimeData;
+    daten->setData(QString::fromLatin1(katalogmimetyp), pfad.toUtf8());
+    return daten;
+}
+
+QString katalogpfadlesen(const QMimeData *daten)
+{
+    const QString typ = QString::fromLatin1(katalogmimetyp);
+    if (!daten || !daten->hasFormat(typ))
+        return {};
+    return QString::fromUtf8(daten->data(typ));
+}
+
+bool katalogablageannehmbar(const QMimeData *daten)
+{
+    return !katalogpfadlesen(daten).isEmpty();
+}
+
+bool katalogablegen(TFenster &f, const QMimeData *daten, int x, int y)
+{
+    const QString pfad = katalogpfadlesen(daten);
+    if (pfad.isEmpty())
+        return false;
+    symbolkatalog.aktsymbol = pfad;
+    try {
+        if (katalogeintrageinsetzen(f, pfad, true)) {
+            // The snapped drop point in drawing units.
+            fangpunktsuchen(x, y, global.punkt1x, global.punkt1y);
+            const double z = global.zoomfaktor;
+            symbolhinsetzen(f, einfuegepunkt(f), global.punkt1x * z + speicher.ursprungx,
+                            global.punkt1y * z + speicher.ursprungy);
+        }
+    } catch (const std::exception &) {
+        // The drop ends where it failed; the check below looks at the store.
+        speicher.beschaeftigt = 0;
+    }
+    datenstrukturpruefen();
+    return true;
+}
+
+bool katalogeintrageinsetzen(TFenster &f, const QString &pfad, bool metafile)
+{
+    switch (katalogart(pfad)) {
+    case Katalogart::symbol: return symboleinlesen(pfad);
+    case Katalogart::metafile:
+        if (metafile)
+            return metafileeinsetzen(f, pfad);
+        break;
+    case Katalogart::altsymbol: {
+        // A symbol of the older vector program: read as the new selection
+        // at the origin, with the scale its header names.
+        speicher.beschaeftigt = 1;
+        const bool gelesen = sy2symbollesen(pfad);
+        speicher.beschaeftigt = 0;
+        if (!gelesen)
+            return false;
+        symboldatei.symbolmassstab = dvglesen.symbolmassstab > 0 ? dvglesen.symbolmassstab : symboldatei.symbolmassstab;
+        speicher.auswahlvorhanden = 1;
+        auswahlauswerten();
+        if (symbolkatalog.symbolanpassen == 1)
+            symbolmassstabanpassen();
+        return true;
+    }
+    default: break;
+    }
+    meldungzeigen(QStringLiteral("Die Datei ") + pfad +
+                      QStringLiteral(" ist keine Symboldatei und wird nicht eingefügt."),
+                  Meldungsart::Warnung);
+    return false;
+}
+
+Katalogart katalogart(const QString &pfad)
+{
+    const QString endung = QFileInfo(pfad).suffix().toUpper();
+    if (endung == QLatin1String("ZES") || endung == QLatin1String("DET") || endung == QLatin1String("SY1") ||
+        endung == QLatin1String("SY2"))
+        return Katalogart::symbol;
+    if (endung == QLatin1String("WMF"))
+        return Katalogart::metafile;
+    if (endung == QLatin1String("SYM"))
+        return Katalogart::altsymbol;
+    return Katalogart::fremd;
+}
+
+std::optional<QByteArray> katalogmetafilelesen(const QString &pfad)
+{
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly) || datei.size() > metafilegrenze)
+        return std::nullopt;
+    QByteArray daten = datei.readAll();
+    if (datei.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return daten;
+}
+
+std::optional<QSizeF> metafilemillimeter(const QByteArray &metafile)
+{
+    const std::optional<Metafilekopf> kopf = metafilekopflesen(metafile);
+    if (!kopf || !kopf->platzierbar || kopf->einheitenjezoll == 0)
+        return std::nullopt;
+    const double zoll = kopf->einheitenjezoll;
+    const double breite = std::abs(double(kopf->rechts) - kopf->links) * 25.4 / zoll;
+    const double hoehe = std::abs(double(kopf->unten) - kopf->oben) * 25.4 / zoll;
+    if (breite <= 0.0 || hoehe <= 0.0)
+        return std::nullopt;
+    return QSizeF(breite, hoehe);
+}
+
+void symbolmassstabanpassen()
+{
+    const int p = global.aktiverplanteil;
+    double s = (p >= 1 && p <= planteilmaximum) ? global.planteilmassstab[p] : 0.0;
+    if (s == 0.0)
+        s = global.massstab;
+    if (s != 0.0 && symboldatei.symbolmassstab != s) {
+        const double faktor = symboldatei.symbolmassstab / s;
+        auswahlskalieren(faktor, faktor);
+        auswahlauswerten();
+    }
+}
+
+void symbolhinsetzen(TFenster &f, int einfuegepunkt, double px, double py)
+{
+    auswahlauswerten();
+    const double xmin = global.auswahlxmin, ymin = global.auswahlymin;
+    const double xmax = global.auswahlxmax, ymax = global.auswahlymax;
+    // The point of the box that lands on (px, py); y grows downwards.
+    double ax = (xmin + xmax) / 2.0, ay = (ymin + ymax) / 2.0;
+    switch (einfuegepunkt) {
+    case 2: ax = xmin; ay = ymin; break;
+    case 3: ax = xmax; ay = ymin; break;
+    case 4: ax = xmax; ay = ymax; break;
+    case 5: ax = xmin; ay = ymax; break;
+    default: break;
+    }
+    auswahlverschieben(px - ax, py - ay);
+    auswahlauswerten();
+    symboldatei.symbolunplatziert = 0;
+    speicher.auswahlvorhanden = 1;
+    global.neuzeichenbereich = auswahlpixelbereich();
+    global.teilbild = 1;
+    f.Figurzeichnen();
+    f.rahmenzeichnen();
+    f.pfeilaktiv();
+}

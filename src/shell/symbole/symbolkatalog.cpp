@@ -1,0 +1,676 @@
+#include "platform/steuerelemente/seitenlisteneintrag.h"
+#include "shell/symbole/symbolkatalog.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <exception>
+#include <functional>
+
+#include "files/info.h"
+#include "files/pfadeinstellungen.h"
+#include "files/symboldatei.h"
+#include "files/werkzeugeinstellungen.h"
+#include "kernel/auswahl/auswahl.h"
+#include "kernel/auswahl/auswahlauswertung.h"
+#include "kernel/bearbeitung/auswahlausrichten.h"
+#include "kernel/bearbeitung/drehen.h"
+#include "kernel/speicher/global.h"
+#include "kernel/speicher/notsicherung.h"
+#include "kernel/speicher/objektspeicher.h"
+#include "platform/formlauf.h"
+#include "platform/leinwandbild.h"
+#include "platform/meldung.h"
+#include "platform/standarddialoge.h"
+#include "platform/zustandsanmeldung.h"
+#include "render/metafilespieler.h"
+#include "shell/fenster/fenster.h"
+#include "shell/stile/flaechenfuellung.h"
+#include "shell/fenster/formen.h"
+#include "shell/objektinfo/symbolinfo.h"
+#include "shell/symbole/katalogablage.h"
+#include "shell/werkzeuge/transformpanele.h"
+#include "shell/werkzeuge/werkzeugknoepfe.h"
+#include "styles/symbolinformation.h"
+
+TSymbolkatalog symbolkatalog;
+static const Zustandsanmeldung symbolkataloganmeldung(symbolkatalog);
+
+namespace {
+
+constexpr int panelbreite = 113;
+constexpr int bildrolle = Qt::UserRole + 1;
+constexpr int knopfseite = 18;
+constexpr int hilfethema = 10501;
+constexpr uint16_t pfeilwerkzeug = 100;
+
+// The library buttons in the order of their folders 1 to 5, with their hints.
+constexpr const char *bibliotheksknoepfe[5] = {"SpeedButton33", "SpeedButton34", "SpeedButton35", "SpeedButton65",
+                                               "SpeedButton66"};
+constexpr const char *bibliothekshinweise[5] = {"Erste Symbolbibliothek", "Zweite Symbolbibliothek",
+                                                "Dritte Symbolbibliothek", "Vierte Symbolbibliothek",
+                                                "Fünfte Symbolbibliothek"};
+
+QWidget *katalogpanel(const TFenster &f)
+{
+    return f.Zeichenbereich ? f.Zeichenbereich->findChild<QWidget *>(QStringLiteral("Detailpanel"),
+                                                                      Qt::FindDirectChildrenOnly)
+                            : nullptr;
+}
+
+// A control of the panel by its name (the main window's dialogs reuse names
+// such as "Button1", so the search stays inside the panel).
+template <typename T = QWidget>
+T *element(const TFenster &f, const char *name)
+{
+    QWidget *panel = katalogpanel(f);
+    return panel ? panel->findChild<T *>(QString::fromLatin1(name)) : nullptr;
+}
+
+QListWidget *symbolliste(const TFenster &f)
+{
+    return element<QListWidget>(f, "Symbollistbox");
+}
+
+QString gewaehltespfad(const TFenster &f)
+{
+    const QListWidget *liste = symbolliste(f);
+    const QListWidgetItem *eintrag = liste ? liste->currentItem() : nullptr;
+    return eintrag ? eintrag->text() : QString();
+}
+
+void statuszeigen(TFenster &f, const QString &text)
+{
+    if (f.statusanzeige)
+        f.statusanzeige->setText(text);
+}
+
+// The 90-pixel entries: the chosen one in the active-caption colour, the
+// others in the button colour, a blue line above every entry but the first,
+// the preview and the file name less its extension.
+class Symboldarstellung : public Seitenlisteneintrag
+{
+public:
+    using Seitenlisteneintrag::Seitenlisteneintrag;
+
+    void paint(QPainter *maler, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const QRect r = option.rect;
+        const bool gewaehlt = hintergrundzeichnen(*maler, option);
+        if (index.row() > 0) {
+            maler->setPen(Qt::blue);
+            maler->drawLine(0, r.top(), r.right(), r.top());
+        }
+        const QString pfad = index.data(Qt::DisplayRole).toString();
+        if (pfad.isEmpty())
+            return;
+        const QImage bild = index.data(bildrolle).value<QImage>();
+        if (!bild.isNull())
+            maler->drawImage(QPoint(r.left() + 6, r.top() + 6), bild);
+        const QString datei = QFileInfo(pfad).fileName();
+        QFont schrift = maler->font();
+        schrift.setPixelSize(10);
+        maler->setFont(schrift);
+        maler->setPen(Qt::black);
+        const QString name = listeneintragkurz(datei.chopped(std::min<qsizetype>(4, datei.size())));
+        maler->drawText(QRect(r.left(), r.top() + 72, r.width(), r.bottom() - r.top() - 71),
+                        Qt::AlignLeft | Qt::AlignTop, name);
+    }
+};
+
+// A button of the panel with its hint and pictogram (or text).
+QToolButton *knopf(QWidget *eltern, const char *name, const char *hinweis, const char *bild, bool umschalter = false)
+{
+    auto *k = new QToolButton(eltern);
+    k->setObjectName(QString::fromLatin1(name));
+    k->setToolTip(QString::fromUtf8(hinweis));
+    if (bild)
+        k->setIcon(werkzeugbild(bild));
+    k->setCheckable(umschalter);
+    k->setAutoRaise(true);
+    k->setFixedSize(knopfseite, knopfseite);
+    k->setIconSize(QSize(knopfseite - 2, knopfseite - 2));
+    return k;
+}
+
+// A library button tells of a press of its right mouse button.
+class Bibliotheksknopf : public QToolButton
+{
+public:
+    using QToolButton::QToolButton;
+    std::function<void()> rechtsgedrueckt;
+
+protected:
+    void mousePressEvent(QMouseEvent *ereignis) override
+    {
+        if (ereignis->button() == Qt::RightButton && rechtsgedrueckt) {
+            rechtsgedrueckt();
+            ereignis->accept();
+            return;
+        }
+        QToolButton::mousePressEvent(ereignis);
+    }
+};
+
+// The pointer over the panel's free space acts as over the status line.
+class Panelbewegung : public QObject
+{
+public:
+    Panelbewegung(TFenster &f, QObject *eltern) : QObject(eltern), fenster_(f) {}
+
+protected:
+    bool eventFilter(QObject *ziel, QEvent *ereignis) override
+    {
+        if (ereignis->type() == QEvent::MouseMove)
+            fenster_.StatuszeileMouseMove();
+        return QObject::eventFilter(ziel, ereignis);
+    }
+
+private:
+    TFenster &fenster_;
+};
+
+// A library's hint: its folder once one is stored, else its name.
+void bibliothekshinweisesetzen(TFenster &f)
+{
+    for (int k = 1; k <= 5; ++k)
+        if (auto *b = element<QToolButton>(f, bibliotheksknoepfe[k - 1])) {
+            const QString ordner = pfadeinstellungen.bibliotheksordner[k];
+            b->setToolTip(ordner.isEmpty() ? QString::fromUtf8(bibliothekshinweise[k - 1]) : ordner);
+        }
+}
+
+// The preview of a metafile entry: the metafile stretched into (2, 2)-(62, 62)
+// of a white 64 x 64 picture.
+QImage metafilevorschau(const QByteArray &metafile)
+{
+    QImage bild(symbolvorschaugroesse, symbolvorschaugroesse, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    Leinwandbild leinwand(&bild);
+    metafileabspielen(leinwand, metafile, Pixelrechteck{2, 2, 62, 62});
+    return bild;
+}
+
+// A damaged file is named once while it stays as it is.
+bool neugemeldet(const QFileInfo &info)
+{
+    const QString schluessel = info.absoluteFilePath() + QLatin1Char('|') + QString::number(info.size()) +
+                               QLatin1Char('|') + QString::number(info.lastModified().toMSecsSinceEpoch());
+    if (symbolkatalog.gemeldet.contains(schluessel))
+        return false;
+    symbolkatalog.gemeldet.insert(schluessel);
+    return true;
+}
+
+void beschaedigtemelden(const QStringList &namen)
+{
+    if (namen.isEmpty())
+        return;
+    if (namen.size() == 1) {
+        meldungzeigen(QStringLiteral("Die Symboldatei ") + namen.first() +
+                          QStringLiteral(" ist beschädigt und wird im Symbolkatalog nicht angezeigt."),
+                      Meldungsart::Warnung);
+        return;
+    }
+    meldungzeigen(QStringLiteral("Diese Symboldateien sind beschädigt und werden im Symbolkatalog nicht "
+                                 "angezeigt:\n") +
+                      namen.join(QLatin1Char('\n')),
+                  Meldungsart::Warnung);
+}
+
+// Rotates or mirrors the selection as one undo step; the arrow tool's number
+// afterwards.
+void auswahlumformen(TFenster &f, const std::function<void(double, double)> &umformen)
+{
+    if (speicher.auswahlvorhanden == 0)
+        return;
+    auswahlauswerten();
+    const double cx = (global.auswahlxmin + global.auswahlxmax) / 2.0;
+    const double cy = (global.auswahlymin + global.auswahlymax) / 2.0;
+    transformausfuehren(f, false, false, [&] { umformen(cx, cy); });
+    global.funktion = pfeilwerkzeug;
+}
+
+void spiegeln(TFenster &f, bool horizontal)
+{
+    auswahlumformen(f, [horizontal](double cx, double cy) {
+        const double x1 = horizontal ? cx : global.auswahlxmin, y1 = horizontal ? global.auswahlymin : cy;
+        const double x2 = horizontal ? cx : global.auswahlxmax, y2 = horizontal ? global.auswahlymax : cy;
+        global.spiegelachsex1 = x1;
+        global.spiegelachsey1 = y1;
+        global.spiegelachsex2 = x2;
+        global.spiegelachsey2 = y2;
+        auswahlspiegeln(x1, y1, x2, y2);
+    });
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- list
+
+TSymbolliste::TSymbolliste(TFenster &fenster, QWidget *eltern) : QListWidget(eltern), fenster_(fenster)
+{
+    setObjectName(QStringLiteral("Symbollistbox"));
+    setItemDelegate(new Symboldarstellung(this));
+    setUniformItemSizes(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setDragEnabled(true);
+    setDragDropMode(QAbstractItemView::DragOnly);
+    setDefaultDropAction(Qt::CopyAction);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+QStringList TSymbolliste::mimeTypes() const
+{
+    return {QString::fromLatin1(katalogmimetyp)};
+}
+
+QMimeData *TSymbolliste::mimeData(const QList<QListWidgetItem *> &eintraege) const
+{
+    if (eintraege.isEmpty() || eintraege.first()->text().isEmpty())
+        return nullptr;
+    return katalogmimedatenerzeugen(eintraege.first()->text());
+}
+
+void TSymbolliste::startDrag(Qt::DropActions)
+{
+    SymbollistboxStartDrag(fenster_);
+    QListWidget::startDrag(Qt::CopyAction);
+}
+
+// ---------------------------------------------------------------- panel
+
+void symbolkataloganlegen(TFenster &f)
+{
+    auto *panel = new QWidget(f.Zeichenbereich);
+    panel->setObjectName(QStringLiteral("Detailpanel"));
+    panel->setAutoFillBackground(true);
+    panel->setMouseTracking(true);
+    panel->installEventFilter(new Panelbewegung(f, panel));
+    auto *spalte = new QVBoxLayout(panel);
+    spalte->setContentsMargins(1, 1, 1, 1);
+    spalte->setSpacing(2);
+
+    auto *titel = new QLabel(QStringLiteral(" Symbole"), panel);
+    spalte->addWidget(titel);
+
+    auto *ordnerzeile = new QHBoxLayout;
+    ordnerzeile->setSpacing(1);
+    QToolButton *ordner = knopf(panel, "SpeedButton32", "Symbolverzeichnis wählen", "Fg2,7,9,7,11,9,22,9,22,20,2,20");
+    QObject::connect(ordner, &QToolButton::clicked, &f, [&f] { SpeedButton32Click(f); });
+    ordnerzeile->addWidget(ordner);
+    auto *bibliotheken = new QButtonGroup(panel);
+    bibliotheken->setExclusive(true);
+    for (int k = 1; k <= 5; ++k) {
+        auto *b = new Bibliotheksknopf(panel);
+        b->setObjectName(QString::fromLatin1(bibliotheksknoepfe[k - 1]));
+        b->setToolTip(QString::fromUtf8(bibliothekshinweise[k - 1]));
+        b->setText(QString::number(k));
+        b->setCheckable(true);
+        b->setAutoRaise(true);
+        b->setFixedSize(knopfseite, knopfseite);
+        bibliotheken->addButton(b);
+        b->rechtsgedrueckt = [&f, k] { bibliothekmerken(f, k); };
+        QObject::connect(b, &QToolButton::clicked, &f, [&f, k] { bibliothekklick(f, k); });
+        ordnerzeile->addWidget(b);
+    }
+    ordnerzeile->addStretch();
+    spalte->addLayout(ordnerzeile);
+
+    auto *liste = new TSymbolliste(f, panel);
+    QObject::connect(liste, &QListWidget::itemClicked, &f, [&f] { SymbollistboxClick(f); });
+    spalte->addWidget(liste, 1);
+
+    // The rotate and mirror buttons show while something is selected, the
+    // insertion points otherwise (the command-state refresh switches them).
+    auto *knopfzeile = new QHBoxLayout;
+    knopfzeile->setSpacing(1);
+    const struct
+    {
+        const char *name, *hinweis, *bild;
+        void (*befehl)(TFenster &);
+    } umformknoepfe[] = {
+        {"SpeedButton40", "Drehen um 90 Grad", "a12,12,7,0,270 l19,12,22,9 l19,12,16,9", &SpeedButton40Click},
+        {"SpeedButton41", "Drehen um -90 Grad", "a12,12,7,270,-270 l5,12,2,9 l5,12,8,9", &SpeedButton41Click},
+        {"SpeedButton42", "Horizontal Spiegeln", "l12,2,12,22 Fg3,7,9,12,3,17 g21,7,15,12,21,17", &SpeedButton42Click},
+        {"SpeedButton43", "Vertikal Spiegeln", "l2,12,22,12 Fg7,3,12,9,17,3 g7,21,12,15,17,21", &SpeedButton43Click},
+    };
+    for (const auto &u : umformknoepfe) {
+        QToolButton *k = knopf(panel, u.name, u.hinweis, u.bild);
+        k->hide();
+        QObject::connect(k, &QToolButton::clicked, &f, [&f, befehl = u.befehl] { befehl(f); });
+        knopfzeile->addWidget(k);
+    }
+    auto *einfuegepunkte = new QButtonGroup(panel);
+    einfuegepunkte->setExclusive(true);
+    const struct
+    {
+        const char *name, *hinweis, *bild;
+    } punktknoepfe[] = {
+        {"SpeedButton52", "Einfügepunkt Mitte", "r4,4,16,16 Fc12,12,3"},
+        {"SpeedButton53", "Einfügepunkt Oben Links", "r4,4,16,16 Fc4,4,3"},
+        {"SpeedButton54", "Einfügepunkt Oben Rechts", "r4,4,16,16 Fc20,4,3"},
+        {"SpeedButton55", "Einfügepunkt Unten Rechts", "r4,4,16,16 Fc20,20,3"},
+        {"SpeedButton56", "Einfügepunkt Unten Links", "r4,4,16,16 Fc4,20,3"},
+    };
+    for (const auto &p : punktknoepfe) {
+        QToolButton *k = knopf(panel, p.name, p.hinweis, p.bild, true);
+        einfuegepunkte->addButton(k);
+        knopfzeile->addWidget(k);
+    }
+    einfuegepunkte->buttons().first()->setChecked(true);
+    knopfzeile->addStretch();
+    spalte->addLayout(knopfzeile);
+
+    auto *anpassen = new QCheckBox(QStringLiteral("Anpassen"), panel);
+    anpassen->setObjectName(QStringLiteral("CheckBox2"));
+    anpassen->setToolTip(QStringLiteral("Symbol an den aktuellen Maßstab anpassen"));
+    anpassen->setChecked(true);
+    QObject::connect(anpassen, &QCheckBox::toggled, &f,
+                     [](bool an) { symbolkatalog.symbolanpassen = an ? 1 : 0; });
+    spalte->addWidget(anpassen);
+
+    auto *infozeile = new QHBoxLayout;
+    infozeile->setSpacing(1);
+    auto *informationen = new QPushButton(QStringLiteral("Informationen"), panel);
+    informationen->setObjectName(QStringLiteral("Button1"));
+    informationen->setEnabled(false);
+    QObject::connect(informationen, &QPushButton::clicked, &f, [&f] { Button1Click(f); });
+    infozeile->addWidget(informationen, 1);
+    QToolButton *loeschen = knopf(panel, "SpeedButton60", "Aktuelles Symbol aus dem Katalog löschen",
+                                  "l6,6,18,18 l18,6,6,18");
+    loeschen->setEnabled(false);
+    QObject::connect(loeschen, &QToolButton::clicked, &f, [&f] { SpeedButton60Click(f); });
+    infozeile->addWidget(loeschen);
+    spalte->addLayout(infozeile);
+
+    panel->resize(std::max(panelbreite, spalte->minimumSize().width()), 400);
+    panel->hide();
+    katalogablageanschliessen(f);
+}
+
+void symbolkatalogsetzen(TFenster &f, int rechts, int oben, int hoehe)
+{
+    QWidget *panel = katalogpanel(f);
+    if (!panel || panel->isHidden())
+        return;
+    panel->setGeometry(rechts - panel->width(), oben, panel->width(), std::max(hoehe, 0));
+}
+
+void symbolkatalogwiederherstellen(TFenster &f)
+{
+    QWidget *panel = katalogpanel(f);
+    if (!panel)
+        return;
+    // The command toggles: the panel first takes the opposite state.
+    panel->setVisible(werkzeugeinstellungen.symbolkatalogzeigen == 0);
+    Symbolmanager1Click(f);
+}
+
+const std::vector<Menuezeile> &symbolkatalogzeilen()
+{
+    using A = Menueart;
+    static const std::vector<Menuezeile> zeilen = {
+        {"Symbole1", "Symbolmanager1", "&Katalog...", "F12", A::Schalter, hilfethema, &Symbolmanager1Click},
+        {"Symbole1", "Laden1", "&Laden...", "", A::Befehl, hilfethema, &Laden1Click},
+        {"Symbole1", "Definieren1", "&Speichern...", "", A::Befehl, hilfethema, &Definieren1Click},
+    };
+    return zeilen;
+}
+
+// ---------------------------------------------------------------- handlers
+
+void refreshkatalog(TFenster &f)
+{
+    QListWidget *liste = symbolliste(f);
+    if (!liste)
+        return;
+    liste->clear();
+    const QString ordner = pfadeinstellungen.symbolkatalogpfad;
+    if (ordner.isEmpty())
+        return;
+    const QFileInfoList dateien =
+        QDir(ordner).entryInfoList({QStringLiteral("*.ZES"), QStringLiteral("*.WMF"), QStringLiteral("*.DET"),
+                                    QStringLiteral("*.SY1")},
+                                   QDir::Files, QDir::Name | QDir::IgnoreCase);
+    QStringList beschaedigt;
+    for (const QFileInfo &info : dateien) {
+        const QString pfad = info.absoluteFilePath();
+        QImage bild;
+        bool lesbar = true;
+        if (katalogart(pfad) == Katalogart::metafile) {
+            const std::optional<QByteArray> metafile = katalogmetafilelesen(pfad);
+            lesbar = metafile && metafilemillimeter(*metafile);
+            if (lesbar)
+                bild = metafilevorschau(*metafile);
+        } else {
+            const Symbolvorschau vorschau = symbolvorschaudateilesen(pfad);
+            if (vorschau.art == Symbolvorschauart::keinsymbol)
+                continue;
+            lesbar = vorschau.art != Symbolvorschauart::beschaedigt;
+            bild = vorschau.bild;
+        }
+        if (!lesbar) {
+            if (neugemeldet(info))
+                beschaedigt << info.fileName();
+            continue;
+        }
+        auto *eintrag = new QListWidgetItem(pfad, liste);
+        eintrag->setData(bildrolle, bild);
+    }
+    liste->viewport()->update();
+    beschaedigtemelden(beschaedigt);
+}
+
+void SymbollistboxClick(TFenster &f)
+{
+    const QString pfad = gewaehltespfad(f);
+    if (pfad.isEmpty())
+        return;
+    if (speicher.auswahlvorhanden != 0 || global.rahmensichtbar != 0) {
+        f.rahmenloeschen();
+        auswahlaufheben();
+        f.Figurzeichnen();
+    }
+    symbolkatalog.aktsymbol = pfad;
+    if (auto *anpassen = element<QCheckBox>(f, "CheckBox2"))
+        anpassen->setEnabled(katalogart(pfad) == Katalogart::symbol);
+    global.symbolinfodatei = pfad;
+    // The designation and description of the symbol information, else the path.
+    QString maske;
+    const Symbolinfotexte werte = symbolinfowertelesen(symbolinfoname(pfad), maske);
+    statuszeigen(f, werte[1].isEmpty() ? QStringLiteral(" ") + pfad
+                                       : QStringLiteral(" ") + werte[1] + QStringLiteral("  ") + werte[2]);
+    if (QListWidget *liste = symbolliste(f))
+        liste->viewport()->update();
+}
+
+void SymbollistboxStartDrag(TFenster &f)
+{
+    const QString pfad = gewaehltespfad(f);
+    if (!pfad.isEmpty())
+        symbolkatalog.aktsymbol = pfad;
+}
+
+void Symbolmanager1Click(TFenster &f)
+{
+    QWidget *panel = katalogpanel(f);
+    if (!panel)
+        return;
+    const bool zeigen = panel->isHidden();
+    if (zeigen) {
+        panel->resize(std::max(panelbreite, panel->minimumSizeHint().width()), panel->height());
+        panel->show();
+        panel->raise();
+        bibliothekshinweisesetzen(f);
+        if (f.Timer3)
+            f.Timer3->start();
+    } else {
+        panel->hide();
+        if (f.Timer3)
+            f.Timer3->stop();
+    }
+    f.komponentemarkieren(QStringLiteral("Symbolmanager1"), zeigen);
+    werkzeugeinstellungen.symbolkatalogzeigen = zeigen ? 1 : 0;
+    f.FormResize();
+    if (zeigen && !pfadeinstellungen.symbolkatalogpfad.isEmpty()) {
+        try {
+            refreshkatalog(f);
+        } catch (const std::exception &) {
+        }
+    }
+}
+
+void Laden1Click(TFenster &f)
+{
+    speicher.beschaeftigt = 1;
+    const QString name =
+        gemeinsamendateidialogzeigen(&f, QStringLiteral("OpenDialog2"), pfadeinstellungen.symbolkatalogpfad);
+    if (!name.isEmpty()) {
+        symbolkatalog.aktsymbol = name;
+        try {
+            if (katalogeintrageinsetzen(f, name, false)) {
+                // To the last clicked point, or to the sheet's corner before any click.
+                const bool geklickt = global.cursorx != 0.0 && global.cursory != 0.0;
+                const double z = global.zoomfaktor;
+                symbolhinsetzen(f, 2, geklickt ? global.cursorx * z : global.blattx,
+                                geklickt ? global.cursory * z : global.blatty);
+            }
+        } catch (const std::exception &) {
+            // The insertion ends where it failed; the check below looks at the store.
+        }
+    }
+    speicher.beschaeftigt = 0;
+    datenstrukturpruefen();
+}
+
+void Definieren1Click(TFenster &f)
+{
+    if (speicher.auswahlvorhanden == 0)
+        return;
+    speicher.beschaeftigt = 1;
+    const QString name =
+        gemeinsamendateidialogzeigen(&f, QStringLiteral("SaveDialog2"), pfadeinstellungen.symbolkatalogpfad);
+    if (!name.isEmpty()) {
+        symbolkatalog.aktsymbol = name;
+        if (QFileInfo(name).suffix().compare(QLatin1String("ZES"), Qt::CaseInsensitive) == 0) {
+            f.wartecursor(true);
+            symboldatei.speicherdateiname = name;
+            bool geschrieben = false;
+            try {
+                geschrieben = symboldateischreiben();
+            } catch (const std::exception &) {
+                meldungzeigen(QStringLiteral("Das Erstellen der Datei ") + name +
+                                  QStringLiteral(" ist fehlgeschlagen!"),
+                              Meldungsart::Fehler);
+            }
+            auswahlaufheben();
+            f.rahmenloeschen();
+            f.Figurzeichnen();
+            f.wartecursor(false);
+            if (geschrieben) {
+                statuszeigen(f, QStringLiteral(" ") + name);
+                if (QWidget *panel = katalogpanel(f); panel && !panel->isHidden())
+                    refreshkatalog(f);
+            }
+        } else {
+            statuszeigen(f, QStringLiteral(" ") + name);
+            meldungzeigen(QStringLiteral("Die Datei ") + name +
+                              QStringLiteral(" wurde nicht geschrieben: Symbole werden in Dateien mit der Endung "
+                                             ".ZES gespeichert."),
+                          Meldungsart::Warnung);
+        }
+    }
+    speicher.beschaeftigt = 0;
+}
+
+void SpeedButton32Click(TFenster &f)
+{
+    const QString ordner = ordnerwaehlen(&f, QStringLiteral("Verzeichnis für Symbolkatalog wählen"),
+                                         pfadeinstellungen.symbolkatalogpfad);
+    if (ordner.isEmpty())
+        return;
+    pfadeinstellungen.symbolkatalogpfad = QDir::cleanPath(ordner) + QLatin1Char('/');
+    refreshkatalog(f);
+}
+
+void bibliothekklick(TFenster &f, int k)
+{
+    if (k < 1 || k > 5)
+        return;
+    if (pfadeinstellungen.bibliotheksordner[k].isEmpty()) {
+        statuszeigen(f, QStringLiteral(" Die %1. Symbolbibliothek ist leer: ein Rechtsklick auf den Knopf legt den "
+                                       "Ordner des Katalogs als Bibliothek fest.")
+                            .arg(k));
+        return;
+    }
+    pfadeinstellungen.symbolkatalogpfad = pfadeinstellungen.bibliotheksordner[k];
+    refreshkatalog(f);
+}
+
+void bibliothekmerken(TFenster &f, int k)
+{
+    if (k < 1 || k > 5)
+        return;
+    pfadeinstellungen.bibliotheksordner[k] = pfadeinstellungen.symbolkatalogpfad;
+    bibliothekshinweisesetzen(f);
+}
+
+void SpeedButton40Click(TFenster &f)
+{
+    auswahlumformen(f, [](double cx, double cy) { auswahldrehen(true, cx, cy, 90.0); });
+}
+
+void SpeedButton41Click(TFenster &f)
+{
+    auswahlumformen(f, [](double cx, double cy) { auswahldrehen(true, cx, cy, -90.0); });
+}
+
+void SpeedButton42Click(TFenster &f)
+{
+    spiegeln(f, true);
+}
+
+void SpeedButton43Click(TFenster &f)
+{
+    spiegeln(f, false);
+}
+
+void SpeedButton60Click(TFenster &f)
+{
+    const QString pfad = gewaehltespfad(f);
+    if (pfad.isEmpty())
+        return;
+    if (meldungzeigen(QStringLiteral("Soll das gewählte Symbol wirklich aus dem Katalog gelöscht werden?"),
+                      Meldungsart::Frage, KnopfJa | KnopfNein) != KnopfJa)
+        return;
+    if (!QFile::remove(pfad))
+        meldungzeigen(QStringLiteral("Die Datei ") + pfad + QStringLiteral(" konnte nicht gelöscht werden."),
+                      Meldungsart::Fehler);
+    refreshkatalog(f);
+}
+
+void Button1Click(TFenster &f)
+{
+    const QString pfad = gewaehltespfad(f);
+    auto *symbolinfo = dynamic_cast<TSymbolinfo *>(formsuchen(QStringLiteral("Symbolinfo")));
+    if (pfad.isEmpty() || !symbolinfo)
+        return;
+    global.symbolinfodatei = pfad;
+    formausfuehren(*symbolinfo);
+}

@@ -1,0 +1,81 @@
+// The symbol catalogue: the side panel "Detailpanel" that lists the symbol
+// files (.ZES, .DET, .SY1) and metafiles (.WMF) of one folder with their
+// 64 x 64 previews, keeps five library folders, rotates and mirrors what was
+// just placed, and the symbol menu's "Katalog...", "Laden..." and
+// "Speichern...". A list entry is placed by dragging it onto the canvas
+// (katalogablage.h).
+#pragma once
+
+#include <QListWidget>
+#include <QSet>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+#include "shell/fenster/menues.h"
+
+class TFenster;
+
+struct TSymbolkatalog
+{
+    QString aktsymbol;          // the symbol file chosen, dragged or loaded last
+    uint8_t symbolanpassen = 1; // "Anpassen": a placed symbol takes the active layer's scale
+    // Damaged files already reported, as "path|size|time", so that a reload
+    // names only the ones that are new.
+    QSet<QString> gemeldet;
+};
+extern TSymbolkatalog symbolkatalog;
+
+// The panel's list: owner-drawn entries 90 pixels high whose text is the
+// file's full path and whose picture is its preview. A drag carries the path
+// (katalogablage.h); its start is the catalogue's drag start.
+class TSymbolliste : public QListWidget
+{
+public:
+    explicit TSymbolliste(TFenster &fenster, QWidget *eltern);
+
+protected:
+    QStringList mimeTypes() const override;
+    QMimeData *mimeData(const QList<QListWidgetItem *> &eintraege) const override;
+    void startDrag(Qt::DropActions aktionen) override;
+
+private:
+    TFenster &fenster_;
+};
+
+// Builds the panel (hidden) inside the drawing area and connects it.
+void symbolkataloganlegen(TFenster &fenster);
+// Places the panel, when shown, with its right edge at 'rechts'.
+void symbolkatalogsetzen(TFenster &fenster, int rechts, int oben, int hoehe);
+// Shows the panel at start-up when the settings say it was shown at exit.
+void symbolkatalogwiederherstellen(TFenster &fenster);
+
+// The rows of the symbol menu: "Katalog..." (F12), "Laden...", "Speichern...".
+const std::vector<Menuezeile> &symbolkatalogzeilen();
+
+// Reloads the list from the catalogue folder (pfadeinstellungen.
+// symbolkatalogpfad). A symbol file with a preview that cannot be read, and a
+// metafile that does not decode or gives no size, stay out of the list and
+// are named once in a message; files of other kinds are left out silently.
+void refreshkatalog(TFenster &fenster);
+
+// The handlers of the panel and the symbol menu.
+void SymbollistboxClick(TFenster &fenster);
+void SymbollistboxStartDrag(TFenster &fenster);
+void Symbolmanager1Click(TFenster &fenster);
+void Laden1Click(TFenster &fenster);
+void Definieren1Click(TFenster &fenster);
+void SpeedButton32Click(TFenster &fenster);
+// Library k (1 to 5): a click opens its folder, a right press stores the
+// catalogue folder as its folder.
+void bibliothekklick(TFenster &fenster, int k);
+void bibliothekmerken(TFenster &fenster, int k);
+// "Drehen um 90 Grad", "Drehen um -90 Grad", "Horizontal Spiegeln", "Vertikal Spiegeln".
+void SpeedButton40Click(TFenster &fenster);
+void SpeedButton41Click(TFenster &fenster);
+void SpeedButton42Click(TFenster &fenster);
+void SpeedButton43Click(TFenster &fenster);
+// "Aktuelles Symbol aus dem Katalog löschen".
+void SpeedButton60Click(TFenster &fenster);
+// "Informationen": the symbol information of the chosen entry.
+void Button1Click(TFenster &fenster);
