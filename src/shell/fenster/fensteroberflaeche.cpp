@@ -67,17 +67,20 @@ void Fensteroberflaeche::anzeigeauffrischen()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-namespace {
-
-void balkenzeigen(QProgressBar &balken)
+Anzeigetakt &Fensteroberflaeche::takt(std::optional<Anzeigetakt> &t)
 {
-    balken.setValue(0);
-    balken.show();
+    if (!t)
+        t.emplace(*fenster_);
+    return *t;
 }
 
-void balkensetzen(QProgressBar &balken, int32_t prozent)
+namespace {
+
+// A gauge's value, made at once at its ends.
+void balkensetzen(Anzeigetakt &takt, QProgressBar *balken, int32_t prozent)
 {
-    balken.setValue(std::clamp(prozent, 0, 100));
+    prozent = std::clamp(prozent, 0, 100);
+    takt.zeigen([balken, prozent] { balken->setValue(prozent); }, prozent == 0 || prozent == 100);
 }
 
 } // namespace
@@ -85,16 +88,19 @@ void balkensetzen(QProgressBar &balken, int32_t prozent)
 void Fensteroberflaeche::fortschrittzeigen(const QString &titel)
 {
     fenster_->statusanzeige->setText(titel);
-    balkenzeigen(*fenster_->Fortschrittsanzeige);
+    takt(fortschrittstakt_).neubeginnen();
+    fenster_->Fortschrittsanzeige->setValue(0);
+    fenster_->Fortschrittsanzeige->show();
 }
 
 void Fensteroberflaeche::fortschrittsetzen(int32_t prozent)
 {
-    balkensetzen(*fenster_->Fortschrittsanzeige, prozent);
+    balkensetzen(takt(fortschrittstakt_), fenster_->Fortschrittsanzeige, prozent);
 }
 
 void Fensteroberflaeche::fortschrittverbergen()
 {
+    takt(fortschrittstakt_).verwerfen();
     fenster_->Fortschrittsanzeige->hide();
 }
 
@@ -131,28 +137,35 @@ void Fensteroberflaeche::statushinweiszeigen(const QString &text)
 
 void Fensteroberflaeche::objektzaehlersetzen(const QString &text)
 {
-    fenster_->Objektanzahl->setText(text);
-    fenster_->Objektanzahl->show();
+    QLabel *zaehler = fenster_->Objektanzahl;
+    takt(zaehlertakt_).zeigen([zaehler, text] {
+        zaehler->setText(text);
+        zaehler->show();
+    });
 }
 
 void Fensteroberflaeche::objektzaehlerverbergen()
 {
+    takt(zaehlertakt_).neubeginnen();
     fenster_->Objektanzahl->hide();
 }
 
 void Fensteroberflaeche::fortschrittbeginnen()
 {
-    balkenzeigen(*fenster_->Fortschrittsanzeige2);
+    takt(bildaufbautakt_).neubeginnen();
+    fenster_->Fortschrittsanzeige2->setValue(0);
+    fenster_->Fortschrittsanzeige2->show();
 }
 
 void Fensteroberflaeche::bildaufbaufortschrittsetzen(int32_t prozent)
 {
-    balkensetzen(*fenster_->Fortschrittsanzeige2, prozent);
+    balkensetzen(takt(bildaufbautakt_), fenster_->Fortschrittsanzeige2, prozent);
 }
 
 void Fensteroberflaeche::fortschrittbeenden()
 {
     fenster_->statusanzeige->clear();
+    takt(bildaufbautakt_).neubeginnen();
     fenster_->Fortschrittsanzeige2->hide();
     fenster_->Fortschrittsanzeige2->setValue(0);
 }

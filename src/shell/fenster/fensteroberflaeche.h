@@ -4,6 +4,9 @@
 #pragma once
 
 #include "kernel/speicher/meldewege.h"
+#include "platform/steuerelemente/anzeigetakt.h"
+
+#include <optional>
 
 class TFenster;
 
@@ -174,5 +177,10 @@ public:
     void startparameter() override;
 
 private:
+    Anzeigetakt &takt(std::optional<Anzeigetakt> &t);
+
     TFenster *fenster_;
+    // The paces of the two gauges and of the object counter, made when first
+    // used.
+    std::optional<Anzeigetakt> fortschrittstakt_, bildaufbautakt_, zaehlertakt_;
 };
