@@ -494,6 +494,13 @@ void auswahlartenanschliessen(TFenster &f)
     }
 }
 
+namespace {
+
+// The menu bar runs it once it is built.
+const Menueanschluss artenanschluss(&auswahlartenanschliessen);
+
+} // namespace
+
 // --- The scope buttons -------------------------------------------------------------
 
 namespace {

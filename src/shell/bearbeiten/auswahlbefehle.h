@@ -45,6 +45,6 @@ void auswahlknoepfeanlegen(TFenster &fenster);
 void auswahlknoepfezeigen(TFenster &fenster);
 
 // Gives the kind entries of the four family submenus their captions,
-// commands and places (the menu bar calls it once it is built); an entry
+// commands and places (the menu bar runs it once it is built); an entry
 // without a command in its family stays out of the menu.
 void auswahlartenanschliessen(TFenster &fenster);

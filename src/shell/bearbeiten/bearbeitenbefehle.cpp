@@ -22,6 +22,7 @@
 #include "shell/ansicht/auswahlrahmen.h"
 #include "shell/fenster/fenster.h"
 #include "shell/ansicht/flaechendienste.h"
+#include "shell/fenster/menues.h"
 #include "tools/pfeilfunktionen.h"
 
 namespace {
@@ -371,38 +372,30 @@ void Farbesuchen1Click(TFenster &f)
     f.startparameter();
 }
 
-const std::vector<Menuezeile> &bearbeitenzeilen()
-{
-    using A = Menueart;
-    static const std::vector<Menuezeile> zeilen = {
-        {"Bearbeiten1", "Lschen1", "&Löschen", "Del", A::Befehl, 10209, &MarkiertenBereich1Click},
-        {"Bearbeiten1", "Duplizieren1", "D&uplizieren", "Ctrl+D", A::Befehl, 10208, &Duplizieren1Click},
-        {"Bearbeiten1", "Spiegeln1", "S&piegeln", "", A::Untermenue},
-        {"Spiegeln1", "MitKopie1", "&Mit Kopie", "", A::Befehl, 1, &MitKopie1Click},
-        {"Spiegeln1", "OhneKopie1", "&Ohne Kopie", "", A::Befehl, 1, &OhneKopie1Click},
-        {"Bearbeiten1", "Fixieren1", "&Fixieren", "", A::Befehl, 10216, &Fixieren1Click},
-        {"Bearbeiten1", "Fixierunglsen1", "Fixierung auf&heben", "", A::Befehl, 10217, &Fixierunglsen1Click},
-        {"Bearbeiten1", "Fixierungtemporrdeaktivieren1", "Fixierung temporär deaktivieren", "Ctrl+Alt+F",
-         A::Schalter, 10219, &Fixierungtemporrdeaktivieren1Click},
-        {"Bearbeiten1", "Ausrichten1", "Au&srichten", "", A::Untermenue},
-        {"Ausrichten1", "Links1", "&Links", "", A::Befehl, keinhilfethema, &links},
-        {"Ausrichten1", "Oben1", "&Oben", "", A::Befehl, keinhilfethema, &oben},
-        {"Ausrichten1", "Rechts1", "&Rechts", "", A::Befehl, keinhilfethema, &rechts},
-        {"Ausrichten1", "Unten1", "&Unten", "", A::Befehl, keinhilfethema, &unten},
-        {"Ausrichten1", "horizontalzentriert1", "&Horizontal zentriert", "", A::Befehl, keinhilfethema, &horizontal},
-        {"Ausrichten1", "vertikalzentriert1", "&Vertikal zentriert", "", A::Befehl, keinhilfethema, &vertikal},
-        {"Ausrichten1", "UmMittelpunktzentriert1", "Um den &Mittelpunkt zentriert", "", A::Befehl, keinhilfethema,
-         &UmMittelpunktzentriert1Click},
-        {"Bearbeiten1", "Ordnen1", "&Ordnen", "", A::Untermenue},
-        {"Ordnen1", "Nachvornebringen1", "Nach &vorne bringen", "", A::Befehl, keinhilfethema,
-         &Nachvornebringen1Click},
-        {"Ordnen1", "Nachhintenbringen1", "Nach &hinten bringen", "", A::Befehl, keinhilfethema,
-         &Nachhintenbringen1Click},
-        {"Bearbeiten1", "Gruppieren1", "Gruppieren", "Ctrl+G", A::Befehl, 10211, &Gruppieren2Click},
-        {"Bearbeiten1", "Gruppeauflsen1", "Gruppe auflösen", "Ctrl+Alt+G", A::Befehl, 10212, &Gruppeauflsen2Click},
-        {"Bearbeiten1", "GruppeauflseninklUntergruppen1", "Gruppe auflösen inkl. Untergruppen", "", A::Befehl, 10218,
-         &GruppeauflsenUntergruppen2Click},
-        {"Bearbeiten1", "Farbesuchen1", "Farbe aus&wählen", "", A::Befehl, 10215, &Farbesuchen1Click},
-    };
-    return zeilen;
-}
+namespace {
+
+// The commands of these rows of the menu bar (shell/fenster/menues.cpp).
+const Menuebefehle menuebefehle = {
+    {"Lschen1", &MarkiertenBereich1Click},
+    {"Duplizieren1", &Duplizieren1Click},
+    {"MitKopie1", &MitKopie1Click},
+    {"OhneKopie1", &OhneKopie1Click},
+    {"Fixieren1", &Fixieren1Click},
+    {"Links1", &links},
+    {"Oben1", &oben},
+    {"Rechts1", &rechts},
+    {"Unten1", &unten},
+    {"horizontalzentriert1", &horizontal},
+    {"vertikalzentriert1", &vertikal},
+    {"UmMittelpunktzentriert1", &UmMittelpunktzentriert1Click},
+    {"Nachvornebringen1", &Nachvornebringen1Click},
+    {"Nachhintenbringen1", &Nachhintenbringen1Click},
+    {"Gruppieren1", &Gruppieren2Click},
+    {"Gruppeauflsen1", &Gruppeauflsen2Click},
+    {"GruppeauflseninklUntergruppen1", &GruppeauflsenUntergruppen2Click},
+    {"Fixierunglsen1", &Fixierunglsen1Click},
+    {"Fixierungtemporrdeaktivieren1", &Fixierungtemporrdeaktivieren1Click},
+    {"Farbesuchen1", &Farbesuchen1Click},
+};
+
+} // namespace

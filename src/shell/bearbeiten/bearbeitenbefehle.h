@@ -6,14 +6,8 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
-
-#include "shell/fenster/menues.h"
 
 class TFenster;
-
-// The rows the commands contribute to the menu table (menues.cpp merges them).
-const std::vector<Menuezeile> &bearbeitenzeilen();
 
 // "&Löschen": a node in node editing, else the selection in a new undo step.
 void MarkiertenBereich1Click(TFenster &fenster);

@@ -11,6 +11,7 @@
 #include "shell/bearbeiten/eigenschaftendialog.h"
 #include "shell/fenster/fenster.h"
 #include "shell/ansicht/zeichenflaeche.h"
+#include "shell/fenster/menues.h"
 
 namespace {
 
@@ -89,17 +90,14 @@ void Eigenschaftenersetzen1Click(TFenster &f)
     f.Figurzeichnen();
 }
 
-const std::vector<Menuezeile> &eigenschaftszeilen()
-{
-    using A = Menueart;
-    static const std::vector<Menuezeile> zeilen = {
-        {"Bearbeiten1", "Eigenschaftsuchen1", "&Eigenschaften auswählen ", "", A::Befehl, 1,
-         &Eigenschaftsuchen1Click, true},
-        {"Bearbeiten1", "Eigenschaftenersetzen1", "Eigenschaften ersetzen...", "", A::Befehl, 506,
-         &Eigenschaftenersetzen1Click},
-        {"Lschenallerdoppelten1", "DoppeltenLinien1", "&Linien...", "", A::Befehl, 10210, &DoppeltenLinien1Click},
-        {"Lschenallerdoppelten1", "DoppeltenKreiseEllipsen1", "&Kreise && Ellipsen...", "", A::Befehl, 10210,
-         &DoppeltenKreiseEllipsen1Click},
-    };
-    return zeilen;
-}
+namespace {
+
+// The commands of these rows of the menu bar (shell/fenster/menues.cpp).
+const Menuebefehle menuebefehle = {
+    {"DoppeltenLinien1", &DoppeltenLinien1Click},
+    {"DoppeltenKreiseEllipsen1", &DoppeltenKreiseEllipsen1Click},
+    {"Eigenschaftenersetzen1", &Eigenschaftenersetzen1Click},
+    {"Eigenschaftsuchen1", &Eigenschaftsuchen1Click},
+};
+
+} // namespace

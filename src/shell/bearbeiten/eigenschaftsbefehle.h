@@ -4,14 +4,7 @@
 // ellipses ("Löschen aller doppelten").
 #pragma once
 
-#include <vector>
-
-#include "shell/fenster/menues.h"
-
 class TFenster;
-
-// The rows these commands contribute to the menu table (menues.cpp merges them).
-const std::vector<Menuezeile> &eigenschaftszeilen();
 
 // "&Eigenschaften auswählen " (hidden): tool off, the picking cursor, tool 131.
 void Eigenschaftsuchen1Click(TFenster &fenster);

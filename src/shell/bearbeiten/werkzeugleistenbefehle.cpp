@@ -26,6 +26,7 @@
 #include "shell/bauen/architekturpanel.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/formen.h"
+#include "shell/fenster/menues.h"
 #include "shell/werkzeuge/werkzeugknoepfe.h"
 #include "platform/formlauf.h"
 #include "platform/standarddialoge.h"
@@ -240,25 +241,21 @@ void werkzeugleistenbefehleanlegen(TFenster &f)
     }
 }
 
-const std::vector<Menuezeile> &werkzeugleistenzeilen()
-{
-    using A = Menueart;
-    // "Zeichnungsstatistik...", "Ansichten dru&cken..." and "Als &PDF
-    // speichern..." have their rows in the file menu's table, the layer
-    // boxes are connected with the layer bar. Not wired, since its target
-    // does not exist: "Aktuelles Symbol aus dem Katalog löschen" (the symbol
-    // catalogue). The wall commands sit in the hidden "Test" menu, "Mauerseite
-    // wechseln" reached by its shortcut.
-    static const std::vector<Menuezeile> zeilen = {
-        {"Anzeige1", "Heftrand", "Heftrand immer links", "", A::Schalter, keinhilfethema, &HeftrandClick},
-        {"Optionen1", "DXFDWGImport1", "Im- und Export...", "", A::Befehl, keinhilfethema, &DXFDWGImport1Click},
-        {"Lschenallerdoppelten1", "IdentischenObjekte1", "&Objekte", "", A::Befehl, 10211,
-         &IdentischenObjekte1Click},
-        {"Lschenallerdoppelten1", "DoppeltenPolygone1", "&Polygone...", "", A::Befehl, 10210,
-         &DoppeltenPolygone1Click},
-        {"Test1", "Mauerseitewechsell1", "Mauerseite wechseln", "Ctrl+M", A::Befehl, keinhilfethema,
-         &Mauerseitewechsell1Click},
-        {"Test1", "Wndeberechnen1", "Wände berechnen", "", A::Befehl, keinhilfethema, &Wndeberechnen1Click},
-    };
-    return zeilen;
-}
+namespace {
+
+// The commands of these rows of the menu bar (shell/fenster/menues.cpp).
+// "Zeichnungsstatistik...", "Ansichten dru&cken..." and "Als &PDF
+// speichern..." are the file menu's, the layer boxes are connected with the
+// layer bar. Not wired, since its target does not exist: "Aktuelles Symbol
+// aus dem Katalog löschen" (the symbol catalogue). The wall commands sit in
+// the hidden "Test" menu, "Mauerseite wechseln" reached by its shortcut.
+const Menuebefehle menuebefehle = {
+    {"IdentischenObjekte1", &IdentischenObjekte1Click},
+    {"DoppeltenPolygone1", &DoppeltenPolygone1Click},
+    {"Heftrand", &HeftrandClick},
+    {"DXFDWGImport1", &DXFDWGImport1Click},
+    {"Mauerseitewechsell1", &Mauerseitewechsell1Click},
+    {"Wndeberechnen1", &Wndeberechnen1Click},
+};
+
+} // namespace

@@ -7,14 +7,7 @@
 // of another unit.
 #pragma once
 
-#include <vector>
-
-#include "shell/fenster/menues.h"
-
 class TFenster;
-
-// The rows the commands contribute to the menu table.
-const std::vector<Menuezeile> &werkzeugleistenzeilen();
 
 // Creates the arrow panel's edit buttons and the undo depth slider and
 // connects them (after the tool palette and the tool bars exist). An edit

@@ -43,6 +43,7 @@
 #include "platform/dateiersetzen.h"
 #include "render/bildaufbau.h"
 #include "shell/fenster/fenster.h"
+#include "shell/fenster/menues.h"
 #include "shell/fenster/shellzustand.h"
 #include "shell/symbole/katalogablage.h"
 
@@ -551,19 +552,16 @@ void zwischenablageknoepfeanschliessen(TFenster &f)
     knopfanschliessen(f, "ToolButton140", &Einfgen1Click);
 }
 
-const std::vector<Menuezeile> &zwischenablagezeilen()
-{
-    using A = Menueart;
-    static const std::vector<Menuezeile> zeilen = {
-        {"Bearbeiten1", "Ausschneiden1", "&Ausschneiden", "Ctrl+X", A::Befehl, 10203, &Ausschneiden1Click},
-        {"Bearbeiten1", "Kopieren1", "&Kopieren", "Ctrl+C", A::Befehl, 10204, &Kopieren1Click},
-        {"Bearbeiten1", "Einfgen1", "&Einfügen", "Ctrl+V", A::Befehl, 10205, &Einfgen1Click},
-        {"Bearbeiten1", "Rahmenheraustrennen1", "&Rahmen heraustrennen", "", A::Untermenue},
-        {"Rahmenheraustrennen1", "Ausschneiden2", "&Ausschneiden", "Ctrl+F5", A::Befehl, keinhilfethema,
-         &ausschneiden2},
-        {"Rahmenheraustrennen1", "Kopieren2", "&Kopieren", "Ctrl+F6", A::Befehl, keinhilfethema, &Kopieren2Click},
-        {"Bearbeiten1", "VerschiebenteilmarkierterObjekte1", "&Verschieben teilmarkierter Objekte", "Ctrl+F4",
-         A::Schalter, 10222, &VerschiebenteilmarkierterObjekte1Click},
-    };
-    return zeilen;
-}
+namespace {
+
+// The commands of these rows of the menu bar (shell/fenster/menues.cpp).
+const Menuebefehle menuebefehle = {
+    {"Ausschneiden1", &Ausschneiden1Click},
+    {"Kopieren1", &Kopieren1Click},
+    {"Einfgen1", &Einfgen1Click},
+    {"Ausschneiden2", &ausschneiden2},
+    {"Kopieren2", &Kopieren2Click},
+    {"VerschiebenteilmarkierterObjekte1", &VerschiebenteilmarkierterObjekte1Click},
+};
+
+} // namespace

@@ -11,14 +11,8 @@
 
 #include <QImage>
 #include <cstdint>
-#include <vector>
-
-#include "shell/fenster/menues.h"
 
 class TFenster;
-
-// The rows the commands contribute to the menu table.
-const std::vector<Menuezeile> &zwischenablagezeilen();
 
 // Failure code of the last clipboard copy: 1 when writing was interrupted.
 extern uint8_t zwischenablagefehler;

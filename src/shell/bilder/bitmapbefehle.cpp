@@ -10,10 +10,9 @@
 #include "raster/farbaenderung.h"
 #include "raster/vektorisierung.h"
 #include "shell/fenster/fenster.h"
+#include "shell/fenster/menues.h"
 
 namespace {
-
-using A = Menueart;
 
 void graustufen(TFenster &) { graustufenumwandeln(); }
 void stufen(TFenster &) { farbanzahlreduzieren(); }
@@ -21,81 +20,60 @@ void invertieren(TFenster &) { farbeninvertieren(); }
 void aushoehlen(TFenster &) { flaechenaushoehlen(); }
 void filtern(TFenster &) { einzelpixelentfernen(); }
 
+// The commands of these rows of the menu bar (shell/fenster/menues.cpp).
+const Menuebefehle menuebefehle = {
+    {"N1011", [](TFenster &) { rgbanteileaendern(0, 0, -25.5f); }},
+    {"N120", [](TFenster &) { rgbanteileaendern(0, 0, -2.55f); }},
+    {"N121", [](TFenster &) { rgbanteileaendern(0, 0, 2.55f); }},
+    {"N1012", [](TFenster &) { rgbanteileaendern(0, 0, 25.5f); }},
+    {"N1051", [](TFenster &) { rgbanteileaendern(0, -25.5f, 0); }},
+    {"N118", [](TFenster &) { rgbanteileaendern(0, -2.55f, 0); }},
+    {"N119", [](TFenster &) { rgbanteileaendern(0, 2.55f, 0); }},
+    {"N1010", [](TFenster &) { rgbanteileaendern(0, 25.5f, 0); }},
+    {"N108", [](TFenster &) { rgbanteileaendern(-25.5f, 0, 0); }},
+    {"N116", [](TFenster &) { rgbanteileaendern(-2.55f, 0, 0); }},
+    {"N117", [](TFenster &) { rgbanteileaendern(2.55f, 0, 0); }},
+    {"N109", [](TFenster &) { rgbanteileaendern(25.5f, 0, 0); }},
+    {"N106", [](TFenster &) { hlswerteaendern(0, 0, -25.5f); }},
+    {"N114", [](TFenster &) { hlswerteaendern(0, 0, -2.55f); }},
+    {"N115", [](TFenster &) { hlswerteaendern(0, 0, 2.55f); }},
+    {"N107", [](TFenster &) { hlswerteaendern(0, 0, 25.5f); }},
+    {"N1015", [](TFenster &) { kontrastaendern(-25.5f); }},
+    {"N124", [](TFenster &) { kontrastaendern(-2.55f); }},
+    {"N125", [](TFenster &) { kontrastaendern(2.55f); }},
+    {"N1016", [](TFenster &) { kontrastaendern(25.5f); }},
+    {"N103", [](TFenster &) { hlswerteaendern(0, -25.5f, 0); }},
+    {"N110", [](TFenster &) { hlswerteaendern(0, -2.55f, 0); }},
+    {"N111", [](TFenster &) { hlswerteaendern(0, 2.55f, 0); }},
+    {"N102", [](TFenster &) { hlswerteaendern(0, 25.5f, 0); }},
+    {"N104", [](TFenster &) { hlswerteaendern(-36.0f, 0, 0); }},
+    {"N112", [](TFenster &) { hlswerteaendern(-3.6f, 0, 0); }},
+    {"N113", [](TFenster &) { hlswerteaendern(3.6f, 0, 0); }},
+    {"N105", [](TFenster &) { hlswerteaendern(36.0f, 0, 0); }},
+    {"UmwandelninGraustufen1", &graustufen},
+    {"Stufenreduzieren1", &stufen},
+    {"Invertieren1", &invertieren},
+    {"Aushhlen1", &aushoehlen},
+    {"Filtern1", &filtern},
+    {"Vektorisieren1", &Vektorisieren1Click},
+    {"N801", [](TFenster &) { aufloesungreduzieren(80); }},
+    {"N751", [](TFenster &) { aufloesungreduzieren(75); }},
+    {"N671", [](TFenster &) { aufloesungreduzieren(67); }},
+    {"N501", [](TFenster &) { aufloesungreduzieren(50); }},
+    {"N331", [](TFenster &) { aufloesungreduzieren(33); }},
+    {"N251", [](TFenster &) { aufloesungreduzieren(25); }},
+    {"N101", [](TFenster &) { aufloesungreduzieren(20); }},
+    {"Schmal1", [](TFenster &) { randweichzeichnen(25); }},
+    {"Mittel1", [](TFenster &) { randweichzeichnen(128); }},
+    {"Breit1", [](TFenster &) { randweichzeichnen(255); }},
+    {"N1013", [](TFenster &) { alphatransparenzaendern(25.5f); }},
+    {"N122", [](TFenster &) { alphatransparenzaendern(2.55f); }},
+    {"N123", [](TFenster &) { alphatransparenzaendern(-2.55f); }},
+    {"N1014", [](TFenster &) { alphatransparenzaendern(-25.5f); }},
+    {"Transparenzmaskelschen1", [](TFenster &) { alphatransparenzaendern(255.0f); }},
+};
+
 } // namespace
-
-const std::vector<Menuezeile> &bitmapzeilen()
-{
-    static const std::vector<Menuezeile> zeilen = {
-        {"Bitmap1", "UmwandelninGraustufen1", "Umwandeln in &Graustufen", "", A::Befehl, 1, &graustufen},
-        {"Bitmap1", "Stufenreduzieren1", "Farbanzahl &reduzieren", "", A::Befehl, 10802, &stufen},
-        {"Bitmap1", "Invertieren1", "Farben &invertieren", "", A::Befehl, 10803, &invertieren},
-        {"Bitmap1", "N27", "", "", A::Trenner},
-        {"Bitmap1", "Al1", "Alphatransparenz bearbeiten", "", A::Untermenue},
-        {"Al1", "N1013", "-10%", "", A::Befehl, keinhilfethema, [](TFenster &) { alphatransparenzaendern(25.5f); }},
-        {"Al1", "N122", "-1%", "", A::Befehl, keinhilfethema, [](TFenster &) { alphatransparenzaendern(2.55f); }},
-        {"Al1", "N123", "+1%", "", A::Befehl, keinhilfethema, [](TFenster &) { alphatransparenzaendern(-2.55f); }},
-        {"Al1", "N1014", "+10%", "", A::Befehl, keinhilfethema, [](TFenster &) { alphatransparenzaendern(-25.5f); }},
-        {"Al1", "N65", "", "", A::Trenner},
-        {"Al1", "Transparenzmaskelschen1", "Transparenzmaske löschen", "", A::Befehl, keinhilfethema,
-         [](TFenster &) { alphatransparenzaendern(255.0f); }},
-        {"Bitmap1", "WeicherRand1", "Weicher Rand", "", A::Untermenue},
-        {"WeicherRand1", "Schmal1", "Schmal", "", A::Befehl, keinhilfethema, [](TFenster &) { randweichzeichnen(25); }},
-        {"WeicherRand1", "Mittel1", "Mittel", "", A::Befehl, keinhilfethema, [](TFenster &) { randweichzeichnen(128); }},
-        {"WeicherRand1", "Breit1", "Breit", "", A::Befehl, keinhilfethema, [](TFenster &) { randweichzeichnen(255); }},
-        {"Bitmap1", "N28", "", "", A::Trenner},
-        {"Bitmap1", "Aushhlen1", "&Flächen in Umrisse umwandeln", "", A::Befehl, 10805, &aushoehlen},
-        {"Bitmap1", "Filtern1", "Einzelpixel &entfernen", "", A::Befehl, 10806, &filtern},
-        {"Bitmap1", "N29", "", "", A::Trenner},
-        {"Bitmap1", "auflsungndern1", "Auflösung reduzieren", "", A::Untermenue},
-        {"auflsungndern1", "N801", "80% (4/5)", "", A::Befehl, keinhilfethema, [](TFenster &) { aufloesungreduzieren(80); }},
-        {"auflsungndern1", "N751", "75% (3/4)", "", A::Befehl, keinhilfethema, [](TFenster &) { aufloesungreduzieren(75); }},
-        {"auflsungndern1", "N671", "67% (2/3)", "", A::Befehl, keinhilfethema, [](TFenster &) { aufloesungreduzieren(67); }},
-        {"auflsungndern1", "N501", "50% (1/2)", "", A::Befehl, keinhilfethema, [](TFenster &) { aufloesungreduzieren(50); }},
-        {"auflsungndern1", "N331", "33% (1/3)", "", A::Befehl, keinhilfethema, [](TFenster &) { aufloesungreduzieren(33); }},
-        {"auflsungndern1", "N251", "25% (1/4)", "", A::Befehl, keinhilfethema, [](TFenster &) { aufloesungreduzieren(25); }},
-        {"auflsungndern1", "N101", "20% (1/5)", "", A::Befehl, keinhilfethema, [](TFenster &) { aufloesungreduzieren(20); }},
-        {"Bitmap1", "Vektorisieren1", "In &Vektoren umwandeln", "", A::Befehl, 10808, &Vektorisieren1Click},
-
-        {"Bearbeiten1", "Farben1", "Farben bearbeiten", "", A::Untermenue},
-        {"Farben1", "Farbton1", "Farbton", "", A::Untermenue},
-        {"Farbton1", "N104", "-10%", "", A::Befehl, keinhilfethema, [](TFenster &) { hlswerteaendern(-36.0f, 0, 0); }},
-        {"Farbton1", "N112", "-1%", "", A::Befehl, keinhilfethema, [](TFenster &) { hlswerteaendern(-3.6f, 0, 0); }},
-        {"Farbton1", "N113", "+1%", "", A::Befehl, keinhilfethema, [](TFenster &) { hlswerteaendern(3.6f, 0, 0); }},
-        {"Farbton1", "N105", "+10%", "", A::Befehl, keinhilfethema, [](TFenster &) { hlswerteaendern(36.0f, 0, 0); }},
-        {"Farben1", "Helligkeit1", "Helligkeit", "", A::Untermenue},
-        {"Helligkeit1", "N103", "-10%", "", A::Befehl, keinhilfethema, [](TFenster &) { hlswerteaendern(0, -25.5f, 0); }},
-        {"Helligkeit1", "N110", "-1%", "", A::Befehl, keinhilfethema, [](TFenster &) { hlswerteaendern(0, -2.55f, 0); }},
-        {"Helligkeit1", "N111", "+1%", "", A::Befehl, keinhilfethema, [](TFenster &) { hlswerteaendern(0, 2.55f, 0); }},
-        {"Helligkeit1", "N102", "+10%", "", A::Befehl, keinhilfethema, [](TFenster &) { hlswerteaendern(0, 25.5f, 0); }},
-        {"Farben1", "Kontrast1", "Kontrast", "", A::Untermenue},
-        {"Kontrast1", "N1015", "-10%", "", A::Befehl, keinhilfethema, [](TFenster &) { kontrastaendern(-25.5f); }},
-        {"Kontrast1", "N124", "-1%", "", A::Befehl, keinhilfethema, [](TFenster &) { kontrastaendern(-2.55f); }},
-        {"Kontrast1", "N125", "+1%", "", A::Befehl, keinhilfethema, [](TFenster &) { kontrastaendern(2.55f); }},
-        {"Kontrast1", "N1016", "+10%", "", A::Befehl, keinhilfethema, [](TFenster &) { kontrastaendern(25.5f); }},
-        {"Farben1", "Reinheit1", "Reinheit", "", A::Untermenue},
-        {"Reinheit1", "N106", "-10%", "", A::Befehl, keinhilfethema, [](TFenster &) { hlswerteaendern(0, 0, -25.5f); }},
-        {"Reinheit1", "N114", "-1%", "", A::Befehl, keinhilfethema, [](TFenster &) { hlswerteaendern(0, 0, -2.55f); }},
-        {"Reinheit1", "N115", "+1%", "", A::Befehl, keinhilfethema, [](TFenster &) { hlswerteaendern(0, 0, 2.55f); }},
-        {"Reinheit1", "N107", "+10%", "", A::Befehl, keinhilfethema, [](TFenster &) { hlswerteaendern(0, 0, 25.5f); }},
-        {"Farben1", "N44", "", "", A::Trenner},
-        {"Farben1", "N45", "Rotanteil", "", A::Untermenue},
-        {"N45", "N108", "-10%", "", A::Befehl, keinhilfethema, [](TFenster &) { rgbanteileaendern(-25.5f, 0, 0); }},
-        {"N45", "N116", "-1%", "", A::Befehl, keinhilfethema, [](TFenster &) { rgbanteileaendern(-2.55f, 0, 0); }},
-        {"N45", "N117", "+1%", "", A::Befehl, keinhilfethema, [](TFenster &) { rgbanteileaendern(2.55f, 0, 0); }},
-        {"N45", "N109", "+10%", "", A::Befehl, keinhilfethema, [](TFenster &) { rgbanteileaendern(25.5f, 0, 0); }},
-        {"Farben1", "Grnanteil1", "Grünanteil", "", A::Untermenue},
-        {"Grnanteil1", "N1051", "-10%", "", A::Befehl, keinhilfethema, [](TFenster &) { rgbanteileaendern(0, -25.5f, 0); }},
-        {"Grnanteil1", "N118", "-1%", "", A::Befehl, keinhilfethema, [](TFenster &) { rgbanteileaendern(0, -2.55f, 0); }},
-        {"Grnanteil1", "N119", "+1%", "", A::Befehl, keinhilfethema, [](TFenster &) { rgbanteileaendern(0, 2.55f, 0); }},
-        {"Grnanteil1", "N1010", "+10%", "", A::Befehl, keinhilfethema, [](TFenster &) { rgbanteileaendern(0, 25.5f, 0); }},
-        {"Farben1", "Blauanteil1", "Blauanteil", "", A::Untermenue},
-        {"Blauanteil1", "N1011", "-10%", "", A::Befehl, keinhilfethema, [](TFenster &) { rgbanteileaendern(0, 0, -25.5f); }},
-        {"Blauanteil1", "N120", "-1%", "", A::Befehl, keinhilfethema, [](TFenster &) { rgbanteileaendern(0, 0, -2.55f); }},
-        {"Blauanteil1", "N121", "+1%", "", A::Befehl, keinhilfethema, [](TFenster &) { rgbanteileaendern(0, 0, 2.55f); }},
-        {"Blauanteil1", "N1012", "+10%", "", A::Befehl, keinhilfethema, [](TFenster &) { rgbanteileaendern(0, 0, 25.5f); }},
-    };
-    return zeilen;
-}
 
 const std::vector<const char *> &bitmapbefehlsnamen()
 {

@@ -9,12 +9,7 @@
 
 #include <vector>
 
-#include "shell/fenster/menues.h"
-
 class TFenster;
-
-// The rows these commands contribute to the menu table (menues.cpp merges them).
-const std::vector<Menuezeile> &bitmapzeilen();
 
 // The items bitmapfunktionenaktiv enables; bitmapfunktioneninaktiv disables
 // them except "Farben1", which follows the selection commands.

@@ -21,11 +21,10 @@
 #include "shell/druck/druckformat.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/formen.h"
+#include "shell/fenster/menues.h"
 #include "shell/stile/freihanddialog.h"
 
 namespace {
-
-using A = Menueart;
 
 // Shows a long-lived window without waiting for it: shown when hidden, set
 // back to normal size when minimised, brought to the front.
@@ -51,29 +50,29 @@ std::function<void(int32_t, int32_t)> &druckjob()
     return job;
 }
 
-const std::vector<Menuezeile> &optionszeilen()
-{
-    static const std::vector<Menuezeile> zeilen = {
-        {"Optionen1", "EigeneLinienstile1", "Lini&enstile...", "", A::Befehl, 541, &EigeneLinienstile1Click},
-        {"Optionen1", "Zeichenstifte1", "&Stifte...", "", A::Befehl, 530, &Zeichenstifte1Click},
-        {"Optionen1", "Linienstilbearbeiten1", "&Freihandlinien...", "", A::Befehl, 511,
-         &Linienstilbearbeiten1Click},
-        {"Optionen1", "Drucken2", "&Drucken...", "", A::Befehl, 545, &Drucken2Click},
-        {"Test1", "A11", "A1", "Shift+F1", A::Befehl, keinhilfethema, &ansichtn<1>},
-        {"Test1", "A21", "A2", "Shift+F2", A::Befehl, keinhilfethema, &ansichtn<2>},
-        {"Test1", "A31", "A3", "Shift+F3", A::Befehl, keinhilfethema, &ansichtn<3>},
-        {"Test1", "A41", "A4", "Shift+F4", A::Befehl, keinhilfethema, &ansichtn<4>},
-        {"Test1", "A51", "A5", "Shift+F5", A::Befehl, keinhilfethema, &ansichtn<5>},
-        {"Test1", "A61", "A6", "Shift+F6", A::Befehl, keinhilfethema, &ansichtn<6>},
-        {"Test1", "A71", "A7", "Shift+F7", A::Befehl, keinhilfethema, &ansichtn<7>},
-        {"Test1", "A81", "A8", "Shift+F8", A::Befehl, keinhilfethema, &ansichtn<8>},
-        {"Test1", "A91", "A9", "Shift+F9", A::Befehl, keinhilfethema, &ansichtn<9>},
-        {"Test1", "A101", "A10", "Shift+F10", A::Befehl, keinhilfethema, &ansichtn<10>},
-        {"Test1", "A111", "A11", "Shift+F11", A::Befehl, keinhilfethema, &ansichtn<11>},
-        {"Test1", "A121", "A12", "Shift+F12", A::Befehl, keinhilfethema, &ansichtn<12>},
-    };
-    return zeilen;
-}
+namespace {
+
+// The commands of these rows of the menu bar (shell/fenster/menues.cpp).
+const Menuebefehle menuebefehle = {
+    {"EigeneLinienstile1", &EigeneLinienstile1Click},
+    {"Zeichenstifte1", &Zeichenstifte1Click},
+    {"Linienstilbearbeiten1", &Linienstilbearbeiten1Click},
+    {"Drucken2", &Drucken2Click},
+    {"A11", &ansichtn<1>},
+    {"A21", &ansichtn<2>},
+    {"A31", &ansichtn<3>},
+    {"A41", &ansichtn<4>},
+    {"A51", &ansichtn<5>},
+    {"A61", &ansichtn<6>},
+    {"A71", &ansichtn<7>},
+    {"A81", &ansichtn<8>},
+    {"A91", &ansichtn<9>},
+    {"A101", &ansichtn<10>},
+    {"A111", &ansichtn<11>},
+    {"A121", &ansichtn<12>},
+};
+
+} // namespace
 
 void Drucken2Click(TFenster &f)
 {
@@ -205,7 +204,6 @@ void druckbefehl(TFenster &fenster, bool angepasst)
     fenster.Figurzeichnen();
 }
 
-
 void Zeichenstifte1Click(TFenster &fenster)
 {
     bedarfsformzeigen(fenster, "stifte");
@@ -224,7 +222,6 @@ void Linienstilbearbeiten1Click(TFenster &fenster)
         return;
     fenster.Figurzeichnen(); // whatever the dialog returned
 }
-
 
 void ansichtabrufen(TFenster &, int n)
 {

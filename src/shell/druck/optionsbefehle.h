@@ -6,14 +6,8 @@
 
 #include <cstdint>
 #include <functional>
-#include <vector>
-
-#include "shell/fenster/menues.h"
 
 class TFenster;
-
-// The menu rows of these commands (merged into the menu table).
-const std::vector<Menuezeile> &optionszeilen();
 
 // The print job the print commands start (sheets erstes..letztes, 1-based):
 // the program's job on the current printer; tests put a recorder here.

@@ -22,6 +22,7 @@
 #include "platform/meldung.h"
 #include "shell/ebenen/ansichtenmanager.h"
 #include "shell/fenster/fenster.h"
+#include "shell/fenster/menues.h"
 
 namespace {
 
@@ -72,23 +73,17 @@ void nachbarblatt(TFenster &f, int32_t blatt)
     f.GesamtesBlatt1Click();
 }
 
-} // namespace
+// The commands of these rows of the menu bar (shell/fenster/menues.cpp).
+const Menuebefehle menuebefehle = {
+    {"Blattrand1", &Blattrand1Click},
+    {"Ansichtmerken1", &Ansichtmerken1Click},
+    {"AktuellesBlatt1", &AktuellesBlatt1Click},
+    {"NeuesBlatt1", &NeuesBlatt1Click},
+    {"AktuellesBlattlschen1", &AktuellesBlattlschen1Click},
+    {"AktuellesBlattbearbeiten1", &AktuellesBlattbearbeiten1Click},
+};
 
-const std::vector<Menuezeile> &blattzeilen()
-{
-    using A = Menueart;
-    static const std::vector<Menuezeile> zeilen = {
-        {"Bltter1", "NeuesBlatt1", "&Neues Blatt...", "", A::Befehl, 10750, &NeuesBlatt1Click},
-        {"Bltter1", "AktuellesBlatt1", "&Aktuelles Blatt", "", A::Untermenue, 10751, &AktuellesBlatt1Click},
-        {"Bltter1", "AktuellesBlattlschen1", "Aktuelles Blatt &löschen", "", A::Befehl, 10752,
-         &AktuellesBlattlschen1Click},
-        {"Bltter1", "AktuellesBlattbearbeiten1", "Aktuelles Blatt &bearbeiten", "", A::Befehl, 10753,
-         &AktuellesBlattbearbeiten1Click},
-        {"Anzeige1", "Blattrand1", "Blatt&rand", "Ctrl+Alt+R", A::Schalter, 10717, &Blattrand1Click},
-        {"Anzeige1", "Ansichtmerken1", "Ansichten&manager....", "F4", A::Schalter, 525, &Ansichtmerken1Click},
-    };
-    return zeilen;
-}
+} // namespace
 
 void blaetteranlegen(TFenster &f)
 {

@@ -5,14 +5,7 @@
 // its "Bildauschnitt beibehalten" button.
 #pragma once
 
-#include <vector>
-
-#include "shell/fenster/menues.h"
-
 class TFenster;
-
-// The rows of the sheet and view commands for the menu table.
-const std::vector<Menuezeile> &blattzeilen();
 
 // Builds the sheet panel in the layer bar (which must exist by then) and the
 // tab bar's button and connects the 64 sheet entries of the menu and the tab

@@ -13,6 +13,7 @@
 #include "shell/ebenen/sysdebugger.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/formen.h"
+#include "shell/fenster/menues.h"
 
 namespace {
 
@@ -89,25 +90,25 @@ void Zeichnungsstatistik1Click(TFenster &f)
         formausfuehren(*dialog);
 }
 
-const std::vector<Menuezeile> &kleinedialogzeilen()
-{
-    using A = Menueart;
-    static const std::vector<Menuezeile> zeilen = {
-        {"Optionen1", "Darstellung1", "B&ildschirmdarstellung...", "", A::Befehl, 505, &Darstellung1Click},
-        {"Optionen1", "Raster2", "&Raster...", "", A::Befehl, 527, &Raster2Click},
-        {"Optionen1", "Fangen2", "&Fangen...", "", A::Befehl, 507, &Fangen2Click},
-        {"Optionen1", "Auswahl2", "Aus&wahl...", "", A::Befehl, 539, &Auswahl2Click},
-        {"Symbole1", "Stckliste1", "Stückliste...", "", A::Befehl, 540, &Stckliste1Click},
-        {"Symbole1", "Stckliste11", "Stückliste 1", "Ctrl+1", A::Befehl, keinhilfethema, &stuecklistewahl<1>, true},
-        {"Symbole1", "SL2", "SL2", "Ctrl+2", A::Befehl, keinhilfethema, &stuecklistewahl<2>, true},
-        {"Symbole1", "SL3", "SL3", "Ctrl+3", A::Befehl, keinhilfethema, &stuecklistewahl<3>, true},
-        {"Symbole1", "SL4", "SL4", "Ctrl+4", A::Befehl, keinhilfethema, &stuecklistewahl<4>, true},
-        {"Symbole1", "SL5", "SL5", "Ctrl+5", A::Befehl, keinhilfethema, &stuecklistewahl<5>, true},
-        {"Symbole1", "SL6", "SL6", "Ctrl+6", A::Befehl, keinhilfethema, &stuecklistewahl<6>, true},
-        {"Symbole1", "SL7", "SL7", "Ctrl+7", A::Befehl, keinhilfethema, &stuecklistewahl<7>, true},
-        {"Symbole1", "SL8", "SL8", "Ctrl+8", A::Befehl, keinhilfethema, &stuecklistewahl<8>, true},
-        {"Symbole1", "SL9", "SL9", "Ctrl+9", A::Befehl, keinhilfethema, &stuecklistewahl<9>, true},
-        {"Test1", "Debugger1", "Debugger", "Ctrl+Shift+F7", A::Befehl, keinhilfethema, &Debugger1Click},
-    };
-    return zeilen;
-}
+namespace {
+
+// The commands of these rows of the menu bar (shell/fenster/menues.cpp).
+const Menuebefehle menuebefehle = {
+    {"Stckliste1", &Stckliste1Click},
+    {"Stckliste11", &stuecklistewahl<1>},
+    {"SL2", &stuecklistewahl<2>},
+    {"SL3", &stuecklistewahl<3>},
+    {"SL4", &stuecklistewahl<4>},
+    {"SL5", &stuecklistewahl<5>},
+    {"SL6", &stuecklistewahl<6>},
+    {"SL7", &stuecklistewahl<7>},
+    {"SL8", &stuecklistewahl<8>},
+    {"SL9", &stuecklistewahl<9>},
+    {"Darstellung1", &Darstellung1Click},
+    {"Raster2", &Raster2Click},
+    {"Fangen2", &Fangen2Click},
+    {"Auswahl2", &Auswahl2Click},
+    {"Debugger1", &Debugger1Click},
+};
+
+} // namespace

@@ -3,10 +3,6 @@
 // statistics, the parts list and the kernel debugger; and their menu rows.
 #pragma once
 
-#include <vector>
-
-#include "shell/fenster/menues.h"
-
 class TFenster;
 
 void Fangen2Click(TFenster &fenster);
@@ -15,5 +11,3 @@ void Auswahl2Click(TFenster &fenster);
 void Darstellung1Click(TFenster &fenster);
 void Zeichnungsstatistik1Click(TFenster &fenster);
 
-// The rows of these commands for the menu table.
-const std::vector<Menuezeile> &kleinedialogzeilen();

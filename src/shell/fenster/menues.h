@@ -1,11 +1,14 @@
 // The main window's menu bar as one table: each row names its parent menu,
 // its component name (the QAction's or QMenu's objectName), the German
-// caption, the shortcut, the help topic and the command it runs. A row without
-// a command is built but kept hidden, so that the command state can already
-// follow it; giving it a command later is a change of that one row.
+// caption, the shortcut and the help topic. The rooms register the commands
+// the rows run under the rows' component names (Menuebefehle), so the window
+// knows no room's commands. A row without a command is built but kept hidden,
+// so that the command state can already follow it.
 #pragma once
 
 #include <QString>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 class QMainWindow;
@@ -30,12 +33,32 @@ struct Menuezeile
     const char *kurzbefehl;    // shortcut in QKeySequence's portable text, or ""
     Menueart art = Menueart::Befehl;
     int hilfethema = keinhilfethema; // topic shown instead of the command in context-help mode
-    void (*befehl)(TFenster &) = nullptr; // null: the command does not exist yet, the row stays hidden
     bool verborgen = false;    // kept hidden even with a command (reached by its shortcut)
+    void (*befehl)(TFenster &) = nullptr; // the registered command; null: none, the row stays hidden
 };
 
-// The rows in menu order; a parent comes before its children.
+// The rows in menu order, each with its registered command; a parent comes
+// before its children. Made on first use, so never from a static initializer.
 const std::vector<Menuezeile> &menuetabelle();
+
+// A unit gives the commands of rows by their component names in a static
+// object of this type; the shell is linked whole into every program that
+// makes the window, so every unit's object is there before main runs.
+using Menuebefehl = void (*)(TFenster &);
+struct Menuebefehle
+{
+    Menuebefehle(std::initializer_list<std::pair<const char *, Menuebefehl>> befehle);
+};
+// Every registration, in the order made (the first of a name counts).
+const std::vector<std::pair<const char *, Menuebefehl>> &angemeldetemenuebefehle();
+
+// A unit that wires entries of the built menu bar itself (the kind entries of
+// the selection menus) registers its routine in a static object of this
+// type; menueleisteaufbauen runs the routines at its end, in the order made.
+struct Menueanschluss
+{
+    explicit Menueanschluss(Menuebefehl anschluss);
+};
 
 // One kind of object of the four selection menus (select all visible, delete
 // all visible, deselect all, deselect all but): the components that the

@@ -40,6 +40,7 @@
 #include "platform/zustandsanmeldung.h"
 #include "render/metafilespieler.h"
 #include "shell/fenster/fenster.h"
+#include "shell/fenster/menues.h"
 #include "shell/stile/flaechenfuellung.h"
 #include "shell/fenster/formen.h"
 #include "shell/objektinfo/symbolinfo.h"
@@ -56,7 +57,6 @@ namespace {
 constexpr int panelbreite = 113;
 constexpr int bildrolle = Qt::UserRole + 1;
 constexpr int knopfseite = 18;
-constexpr int hilfethema = 10501;
 constexpr uint16_t pfeilwerkzeug = 100;
 
 // The library buttons in the order of their folders 1 to 5, with their hints.
@@ -422,16 +422,16 @@ void symbolkatalogwiederherstellen(TFenster &f)
     Symbolmanager1Click(f);
 }
 
-const std::vector<Menuezeile> &symbolkatalogzeilen()
-{
-    using A = Menueart;
-    static const std::vector<Menuezeile> zeilen = {
-        {"Symbole1", "Symbolmanager1", "&Katalog...", "F12", A::Schalter, hilfethema, &Symbolmanager1Click},
-        {"Symbole1", "Laden1", "&Laden...", "", A::Befehl, hilfethema, &Laden1Click},
-        {"Symbole1", "Definieren1", "&Speichern...", "", A::Befehl, hilfethema, &Definieren1Click},
-    };
-    return zeilen;
-}
+namespace {
+
+// The commands of these rows of the menu bar (shell/fenster/menues.cpp).
+const Menuebefehle menuebefehle = {
+    {"Symbolmanager1", &Symbolmanager1Click},
+    {"Laden1", &Laden1Click},
+    {"Definieren1", &Definieren1Click},
+};
+
+} // namespace
 
 // ---------------------------------------------------------------- handlers
 

@@ -10,9 +10,6 @@
 #include <QSet>
 #include <QString>
 #include <cstdint>
-#include <vector>
-
-#include "shell/fenster/menues.h"
 
 class TFenster;
 
@@ -49,9 +46,6 @@ void symbolkataloganlegen(TFenster &fenster);
 void symbolkatalogsetzen(TFenster &fenster, int rechts, int oben, int hoehe);
 // Shows the panel at start-up when the settings say it was shown at exit.
 void symbolkatalogwiederherstellen(TFenster &fenster);
-
-// The rows of the symbol menu: "Katalog..." (F12), "Laden...", "Speichern...".
-const std::vector<Menuezeile> &symbolkatalogzeilen();
 
 // Reloads the list from the catalogue folder (pfadeinstellungen.
 // symbolkatalogpfad). A symbol file with a preview that cannot be read, and a

@@ -1,0 +1,46 @@
+// The display commands of the menu bar's rows (shell/fenster/menues.cpp),
+// registered by their component names.
+#include "shell/fenster/menues.h"
+
+#include "shell/anzeige/ansichtsschalter.h"
+
+namespace {
+
+const Menuebefehle menuebefehle = {
+    {"Normalansicht1", &Normalansicht1Click},
+    {"Layoutansicht1", &Layoutansicht1Click},
+    {"Linien1", &Linien1Click},
+    {"Flchen1", &Flchen1Click},
+    {"Schraffuren1", &Schraffuren1Click},
+    {"Beschriftungen1", &Beschriftungen1Click},
+    {"Vermaung1", &Vermaung1Click},
+    {"Bitmaps1", &Bitmaps1Click},
+    {"Farbverlufe1", &Farbverlufe1Click},
+    {"Texturen5", &Texturen5Click},
+    {"Details1", &Details1Click},
+    {"Markerpunkte5", &Markerpunkte5Click},
+    {"Hilfslinien2", &Hilfslinien2Click},
+    {"StiftbreitenFarben1", &StiftbreitenFarben1Click},
+    {"EditierteVermaung1", &EditierteVermaung1Click},
+    {"Linienstile1", &Linienstile1Click},
+    {"Kommentare1", &Kommentare1Click},
+    {"Projektdaten1", &Projektdaten1Click},
+    {"Symbolleiste1", &Symbolleiste1Click},
+    {"Lineal1", &Lineal1Click},
+    {"Raster3", &Raster3Click},
+    {"kar1", &kar1Click},
+    {"polar1", &polar1Click},
+    {"Keine1", &Keine1Click},
+    {"Grenangaben1", &Grenangaben1Click},
+    {"Fadenkreuz1", &Fadenkreuz1Click},
+    {"Nullpunkt1", &Nullpunkt1Click},
+    {"Referenzpunkt1", &Referenzpunkt1Click},
+    {"Bildschirmrefresh1", &Bildschirmrefresh1Click},
+    {"Winkelraster1", &Winkelraster1Click},
+    {"Fadenkreuz2", &Fadenkreuz2Click},
+    {"Fangeneinaus1", &Fangeneinaus1Click},
+    {"Hilfslinie1", &Hilfslinie1Click},
+    {"NchstesObjektsuchen1", &NchstesObjektsuchen1Click},
+};
+
+} // namespace

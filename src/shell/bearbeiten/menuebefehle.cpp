@@ -1,0 +1,37 @@
+// The edit and selection commands of the menu bar's rows (shell/fenster/menues.cpp),
+// registered by their component names.
+#include "shell/fenster/menues.h"
+
+#include "shell/bearbeiten/auswahlbefehle.h"
+#include "shell/bearbeiten/mehrfachkopien.h"
+
+namespace {
+
+const Menuebefehle menuebefehle = {
+    {"DuplizierenaufalleEbenen1", &DuplizierenaufalleEbenen1Click},
+    {"deraktivenEbene1", &deraktivenEbene1Click},
+    {"allersichtbarenEbenen1", &allersichtbarenEbenen1Click},
+    {"allerEbenen1", &allerEbenen1Click},
+    {"Linear1", &Linear1Click},
+    {"Matrix1", &Matrix1Click},
+    {"Radial1", &Radial1Click},
+    {"Rotieren2", &Rotieren2Click},
+    {"Alles1", &Alles1Click},
+    {"Auswahlaufheben1", &Auswahlaufheben1Click},
+    {"Auswahlumkehren1", &Auswahlumkehren1Click},
+    {"AktiverPlanteil1", &AktiverPlanteil1Click},
+    {"AktiveEbene2", &AktiveEbene2Click},
+    {"Gruppe1", &Gruppe1Click},
+    {"AktuelleFarbe1", &AktuelleFarbe1Click},
+    {"AktuellerStift1", &AktuellerStift1Click},
+    {"AktuellerLinienstil1", &AktuellerLinienstil1Click},
+    {"AktuellerMarkertyp1", &AktuellerMarkertyp1Click},
+    {"AktuellerHilfsmarkertyp1", &AktuellerHilfsmarkertyp1Click},
+    {"Winkel1", &Winkel1Click},
+    {"Lnge1", &Lnge1Click},
+    {"Durchmesser1", &Durchmesser1Click},
+    {"Schriftgre1", &Schriftgre1Click},
+    {"Schriftart1", &Schriftart1Click},
+};
+
+} // namespace

@@ -1,0 +1,27 @@
+// The macro commands of the menu bar's rows (shell/fenster/menues.cpp),
+// registered by their component names.
+#include "shell/fenster/menues.h"
+
+#include "shell/makro/makromenues.h"
+
+namespace {
+
+const Menuebefehle menuebefehle = {
+    {"Editor1", &Editor1Click},
+    {"Makroausfhren1", &Makroausfhren1Click},
+    {"AutostartMakros1", &AutostartMakros1Click},
+    {"Autostartmakroentfernen1", &Autostartmakroentfernen1Click},
+    {"NeuesMenerstellen1", &NeuesMenerstellen1Click},
+    {"DiesesMenentfernen1", &DiesesMenentfernenClick<1>},
+    {"NeueGruppeerstellen1", &NeueGruppeerstellenClick<1>},
+    {"DiesesMenentfernen2", &DiesesMenentfernenClick<2>},
+    {"NeueGruppeerstellen2", &NeueGruppeerstellenClick<2>},
+    {"DiesesMenentfernen3", &DiesesMenentfernenClick<3>},
+    {"NeueGruppeerstellen3", &NeueGruppeerstellenClick<3>},
+    {"DiesesMenentfernen4", &DiesesMenentfernenClick<4>},
+    {"NeueGruppeerstellen4", &NeueGruppeerstellenClick<4>},
+    {"DiesesMenentfernen5", &DiesesMenentfernenClick<5>},
+    {"NeueGruppeerstellen5", &NeueGruppeerstellenClick<5>},
+};
+
+} // namespace
