@@ -22,6 +22,7 @@
 
 #include "files/plandatei.h"
 #include "kernel/bearbeitung/duplizieren.h"
+#include "kernel/bearbeitung/skalieren.h"
 #include "kernel/speicher/stiftliste.h"
 #include "kernel/auswahl/darstellbarkeit.h"
 #include "kernel/speicher/attributzugriff.h"
@@ -1756,11 +1757,7 @@ QByteArray symboldatenerzeugen()
     for (int i = 1; i <= 20; ++i)
         for (int j = 1; j <= 12; ++j)
             s.u8(global.strichmuster[i][j]);
-    const int planteil = global.aktiverplanteil;
-    double massstab = (planteil >= 1 && planteil <= planteilmaximum) ? global.planteilmassstab[planteil] : 0.0;
-    if (massstab == 0.0)
-        massstab = global.massstab;
-    s.f64(massstab);
+    s.f64(symbolzielmassstab());
 
     auswahlauswerten();
     z.ursprungx = global.auswahlxmin;
@@ -1770,6 +1767,24 @@ QByteArray symboldatenerzeugen()
             eintragschreiben(z, position);
     s.u8('Z');
     return s.daten();
+}
+
+double symbolzielmassstab()
+{
+    const int planteil = global.aktiverplanteil;
+    const double massstab =
+        (planteil >= 1 && planteil <= planteilmaximum) ? global.planteilmassstab[planteil] : 0.0;
+    return massstab != 0.0 ? massstab : global.massstab;
+}
+
+void symbolmassstabanpassen()
+{
+    const double s = symbolzielmassstab();
+    if (s != 0.0 && symboldatei.symbolmassstab != s) {
+        const double faktor = symboldatei.symbolmassstab / s;
+        auswahlskalieren(faktor, faktor);
+        auswahlauswerten();
+    }
 }
 
 bool symboldateischreiben()

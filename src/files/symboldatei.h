@@ -40,6 +40,14 @@ bool symboldateilesen();
 // messages.
 bool symboldatenlesen(const QByteArray &daten, const QString &endung, const QString &dateiname = QString());
 
+// The scale denominator symbols are written and placed at: the active
+// layer's, the drawing's where the layer has none.
+double symbolzielmassstab();
+// The symbol just read (the selection, its box evaluated) takes the active
+// layer's scale: scaled by the file's scale over symbolzielmassstab() and
+// evaluated again.
+void symbolmassstabanpassen();
+
 // What the start of a symbol or detail file gives the symbol catalogue.
 enum class Symbolvorschauart {
     keinsymbol,   // none of the signatures that carry a preview: not listed

@@ -14,6 +14,7 @@
 #include <QUrl>
 #include <cmath>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@
 #include "shell/dateien/neuezeichnung.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/kontextmenue.h"
+#include "shell/fenster/menues.h"
 #include "shell/fenster/shellzustand.h"
 #include "shell/ansicht/zeichenflaeche.h"
 #include "startumgebung.h"
@@ -74,6 +76,27 @@ TEST_F(Kontextmenue, EintraegeInMenuefolge)
                                   "Gruppeauflsen1", "GruppeauflseninklUntergruppen1", "N34", "Texteditieren1"}));
     EXPECT_FALSE(sichtbar("Einfgen2"));
     EXPECT_EQ(text("Lschen2"), QStringLiteral("Löschen"));
+}
+
+// The rooms register the entries' commands by name: every entry of both
+// menus has one, and every registration names an entry.
+TEST_F(Kontextmenue, JederEintragHatSeinenAngemeldetenBefehl)
+{
+    std::set<std::string> eintraege;
+    for (const char *name : {"Kontextmenu", "Kontextmenu2"}) {
+        auto *m = fenster->findChild<QMenu *>(QString::fromLatin1(name));
+        ASSERT_NE(m, nullptr) << name;
+        for (QAction *a : m->actions())
+            if (!a->isSeparator())
+                eintraege.insert(a->objectName().toStdString());
+    }
+    EXPECT_EQ(eintraege.size(), 17u);
+    std::set<std::string> angemeldet;
+    for (const auto &[name, befehl] : angemeldetemenuebefehle(Befehlsliste::kontextmenue)) {
+        EXPECT_TRUE(angemeldet.insert(name).second) << name << " is registered twice";
+        EXPECT_NE(befehl, nullptr) << name;
+    }
+    EXPECT_EQ(angemeldet, eintraege);
 }
 
 TEST_F(Kontextmenue, AnpassungNachAuswahlUndGewaehltemObjekt)

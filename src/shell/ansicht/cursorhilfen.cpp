@@ -136,6 +136,13 @@ Zielleinwand zielleinwand()
 
 } // namespace
 
+void xorstiftsetzen(Leinwand &leinwand)
+{
+    leinwand.stiftmodussetzen(Stiftmodus::xoder);
+    leinwand.stiftbreitesetzen(1);
+    leinwand.pinselstilsetzen(Pinselstil::leer);
+}
+
 uint32_t xorstiftfarbe(uint8_t einstellung)
 {
     switch (einstellung) {

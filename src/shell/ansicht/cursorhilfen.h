@@ -9,6 +9,9 @@
 
 class Leinwand;
 
+// The surface's pen for rubber bands: XOR, width 1, clear brush.
+void xorstiftsetzen(Leinwand &leinwand);
+
 // XOR pen colour of a colour setting 0 "Rot", 1 "Grün", 2 "Blau", other
 // "Schwarz": XOR-ed onto white it shows the named colour.
 uint32_t xorstiftfarbe(uint8_t einstellung);

@@ -1,11 +1,12 @@
-// The import and export commands of the menu bar's rows (shell/fenster/menues.cpp),
-// registered by their component names.
+// The import and export commands of the menu bar's rows and of the context
+// menus (shell/fenster/menues.h), registered by their component names.
 #include "shell/fenster/menues.h"
 
 #include "shell/austausch/bildspeichern.h"
 #include "shell/austausch/dateikonverter.h"
 #include "shell/austausch/exportbefehle.h"
 #include "shell/austausch/importbefehle.h"
+#include "shell/austausch/bildausgabe.h"
 
 namespace {
 
@@ -24,5 +25,11 @@ const Menuebefehle menuebefehle = {
     {"AlsBildSpeichern1", &AlsBildSpeichern1Click},
     {"Importieren2", &Bitmap2Click},
 };
+
+const Menuebefehle kontextbefehle = {
+    {
+        {"Bitmapexportieren1", &Bitmapexportieren1Click},
+    },
+    Befehlsliste::kontextmenue};
 
 } // namespace

@@ -1,9 +1,11 @@
-// The edit and selection commands of the menu bar's rows (shell/fenster/menues.cpp),
-// registered by their component names.
+// The edit and selection commands of the menu bar's rows and of the context
+// menus (shell/fenster/menues.h), registered by their component names.
 #include "shell/fenster/menues.h"
 
 #include "shell/bearbeiten/auswahlbefehle.h"
 #include "shell/bearbeiten/mehrfachkopien.h"
+#include "shell/bearbeiten/bearbeitenbefehle.h"
+#include "shell/bearbeiten/zwischenablagebefehle.h"
 
 namespace {
 
@@ -33,5 +35,23 @@ const Menuebefehle menuebefehle = {
     {"Schriftgre1", &Schriftgre1Click},
     {"Schriftart1", &Schriftart1Click},
 };
+
+const Menuebefehle kontextbefehle = {
+    {
+        {"Ausschneiden4", &Ausschneiden4Click},
+        {"Kopieren4", &Kopieren4Click},
+        {"AlsBildKopieren1", &AlsBildKopieren1Click},
+        {"Einfgen2", &Einfgen2Click},
+        {"Einfgen4", &Einfgen2Click},
+        {"Drehen3", &Drehen3Click},
+        {"SpiegelnmitKopie1", &SpiegelnmitKopie1Click},
+        {"SpiegelnohneKopie1", &SpiegelnohneKopie1Click},
+        {"Duplizieren2", &Duplizieren2Click},
+        {"Lschen2", &Lschen2Click},
+        {"Gruppieren1", &Gruppieren1Click},
+        {"Gruppeauflsen1", &Gruppeauflsen1Click},
+        {"GruppeauflseninklUntergruppen1", &GruppeauflseninklUntergruppen1Click},
+    },
+    Befehlsliste::kontextmenue};
 
 } // namespace

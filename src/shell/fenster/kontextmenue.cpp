@@ -19,15 +19,10 @@
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/steuerelemente/ablagefilter.h"
-#include "shell/bearbeiten/bearbeitenbefehle.h"
-#include "shell/austausch/bildausgabe.h"
+#include "shell/ansicht/cursorhilfen.h"
 #include "shell/fenster/fenster.h"
-#include "shell/symbole/katalogablage.h"
-#include "shell/werkzeuge/flaecheneingabe.h"
-#include "shell/objektinfo/objektinfo.h"
-#include "shell/text/textwerkzeuge.h"
+#include "shell/fenster/menues.h"
 #include "shell/ansicht/zeichenflaeche.h"
-#include "shell/bearbeiten/zwischenablagebefehle.h"
 
 namespace {
 
@@ -35,43 +30,38 @@ struct Kontextzeile
 {
     const char *name;
     const char *beschriftung; // empty: a separator
-    void (*befehl)(TFenster &);
     bool verborgen;
 };
 
 void nichts(TFenster &) {}
 
-// "Text editieren": the picked text in the flow-text editor.
-void Texteditieren1Click(TFenster &f)
-{
-    textobjektbearbeiten(f, global.gewaehltesobjekt);
-}
+// "Zusatzinformationen..." opens a dialog that belongs to the object dialogs;
+// until that exists the item does nothing.
+const Menuebefehle eigenebefehle = {{{"Zusatzinformationen1", &nichts}}, Befehlsliste::kontextmenue};
 
-// Items of "Kontextmenu" in menu order. "Zusatzinformationen..." opens a
-// dialog that belongs to the object dialogs; until that exists the item does
-// nothing.
+// Items of "Kontextmenu" in menu order; the rooms register their commands
+// by these names (Befehlsliste::kontextmenue).
 const Kontextzeile kontextzeilen[] = {
-    {"Ausschneiden4", "Ausschneiden", &Ausschneiden4Click, false},
-    {"Kopieren4", "Kopieren", &Kopieren4Click, false},
-    {"AlsBildKopieren1", "Als Bild kopieren", &AlsBildKopieren1Click, false},
-    {"Einfgen2", "Einfügen", &Einfgen2Click, true},
-    {"Bitmapexportieren1", "Bitmap exportieren...", &Bitmapexportieren1Click, false},
-    {"N31", "", nullptr, false},
-    {"Drehen3", "Drehen", &Drehen3Click, false},
-    {"SpiegelnmitKopie1", "Spiegeln mit Kopie", &SpiegelnmitKopie1Click, false},
-    {"SpiegelnohneKopie1", "Spiegeln ohne Kopie", &SpiegelnohneKopie1Click, false},
-    {"Duplizieren2", "Duplizieren", &Duplizieren2Click, false},
-    {"Lschen2", "Löschen", &Lschen2Click, false},
-    {"N32", "", nullptr, false},
-    {"Information1", "Information...", &Information1Click, false},
-    {"Zusatzinformationen1", "Zusatzinformationen...", &nichts, true},
-    {"N33", "", nullptr, false},
-    {"Gruppieren1", "Gruppieren...", &Gruppieren1Click, false},
-    {"Gruppeauflsen1", "Gruppe auflösen", &Gruppeauflsen1Click, false},
-    {"GruppeauflseninklUntergruppen1", "Gruppe auflösen inkl. Untergruppen", &GruppeauflseninklUntergruppen1Click,
-     false},
-    {"N34", "", nullptr, false},
-    {"Texteditieren1", "Text editieren", &Texteditieren1Click, false},
+    {"Ausschneiden4", "Ausschneiden", false},
+    {"Kopieren4", "Kopieren", false},
+    {"AlsBildKopieren1", "Als Bild kopieren", false},
+    {"Einfgen2", "Einfügen", true},
+    {"Bitmapexportieren1", "Bitmap exportieren...", false},
+    {"N31", "", false},
+    {"Drehen3", "Drehen", false},
+    {"SpiegelnmitKopie1", "Spiegeln mit Kopie", false},
+    {"SpiegelnohneKopie1", "Spiegeln ohne Kopie", false},
+    {"Duplizieren2", "Duplizieren", false},
+    {"Lschen2", "Löschen", false},
+    {"N32", "", false},
+    {"Information1", "Information...", false},
+    {"Zusatzinformationen1", "Zusatzinformationen...", true},
+    {"N33", "", false},
+    {"Gruppieren1", "Gruppieren...", false},
+    {"Gruppeauflsen1", "Gruppe auflösen", false},
+    {"GruppeauflseninklUntergruppen1", "Gruppe auflösen inkl. Untergruppen", false},
+    {"N34", "", false},
+    {"Texteditieren1", "Text editieren", false},
 };
 
 QMenu *kontextmenu(TFenster &f)
@@ -115,8 +105,8 @@ void eintraganlegen(TFenster &f, QMenu &menue, const Kontextzeile &zeile)
     a->setObjectName(QString::fromLatin1(zeile.name));
     a->setSeparator(!*zeile.beschriftung);
     a->setVisible(!zeile.verborgen);
-    if (zeile.befehl) {
-        auto *befehl = zeile.befehl;
+    if (const Menuebefehl befehl = *zeile.beschriftung ? angemeldeterbefehl(Befehlsliste::kontextmenue, zeile.name)
+                                                        : nullptr) {
         QObject::connect(a, &QAction::triggered, &f, [&f, befehl] { befehl(f); });
     } else if (*zeile.beschriftung) {
         a->setEnabled(false);
@@ -148,7 +138,7 @@ void kontextmenueanlegen(TFenster &f)
         eintraganlegen(f, *menue, zeile);
     // Over empty space only the paste command is offered.
     QMenu *leer = menueanlegen(f, QStringLiteral("Kontextmenu2"));
-    eintraganlegen(f, *leer, {"Einfgen4", "Einfügen", &Einfgen2Click, false});
+    eintraganlegen(f, *leer, {"Einfgen4", "Einfügen", false});
 
     // Symbol files dropped on the drawing surface.
     if (f.Zeichenflaeche)

@@ -424,10 +424,10 @@ std::vector<Menuezeile> grundtabelle()
     };
 }
 
-std::vector<std::pair<const char *, Menuebefehl>> &anmeldungen()
+std::vector<std::pair<const char *, Menuebefehl>> &anmeldungen(Befehlsliste liste)
 {
-    static std::vector<std::pair<const char *, Menuebefehl>> liste;
-    return liste;
+    static std::vector<std::pair<const char *, Menuebefehl>> listen[2];
+    return listen[liste == Befehlsliste::kontextmenue];
 }
 
 std::vector<Menuebefehl> &anschluesse()
@@ -438,14 +438,23 @@ std::vector<Menuebefehl> &anschluesse()
 
 } // namespace
 
-Menuebefehle::Menuebefehle(std::initializer_list<std::pair<const char *, Menuebefehl>> befehle)
+Menuebefehle::Menuebefehle(std::initializer_list<std::pair<const char *, Menuebefehl>> befehle,
+                           Befehlsliste liste)
 {
-    anmeldungen().insert(anmeldungen().end(), befehle.begin(), befehle.end());
+    anmeldungen(liste).insert(anmeldungen(liste).end(), befehle.begin(), befehle.end());
 }
 
-const std::vector<std::pair<const char *, Menuebefehl>> &angemeldetemenuebefehle()
+const std::vector<std::pair<const char *, Menuebefehl>> &angemeldetemenuebefehle(Befehlsliste liste)
 {
-    return anmeldungen();
+    return anmeldungen(liste);
+}
+
+Menuebefehl angemeldeterbefehl(Befehlsliste liste, const char *name)
+{
+    for (const auto &[n, befehl] : anmeldungen(liste))
+        if (std::string_view(n) == name)
+            return befehl;
+    return nullptr;
 }
 
 Menueanschluss::Menueanschluss(Menuebefehl anschluss)
@@ -458,7 +467,7 @@ const std::vector<Menuezeile> &menuetabelle()
     static const std::vector<Menuezeile> tabelle = [] {
         std::vector<Menuezeile> t = grundtabelle();
         std::unordered_map<std::string_view, Menuebefehl> befehle;
-        for (const auto &[name, befehl] : anmeldungen())
+        for (const auto &[name, befehl] : anmeldungen(Befehlsliste::menueleiste))
             befehle.emplace(name, befehl);
         for (Menuezeile &zeile : t)
             if (const auto b = befehle.find(zeile.name); b != befehle.end())

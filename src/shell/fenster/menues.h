@@ -43,14 +43,21 @@ const std::vector<Menuezeile> &menuetabelle();
 
 // A unit gives the commands of rows by their component names in a static
 // object of this type; the shell is linked whole into every program that
-// makes the window, so every unit's object is there before main runs.
+// makes the window, so every unit's object is there before main runs. The
+// menu bar's rows and the entries of the drawing surface's context menus
+// (shell/fenster/kontextmenue.h) are two lists, each name once in its list.
 using Menuebefehl = void (*)(TFenster &);
+enum class Befehlsliste { menueleiste, kontextmenue };
 struct Menuebefehle
 {
-    Menuebefehle(std::initializer_list<std::pair<const char *, Menuebefehl>> befehle);
+    Menuebefehle(std::initializer_list<std::pair<const char *, Menuebefehl>> befehle,
+                 Befehlsliste liste = Befehlsliste::menueleiste);
 };
-// Every registration, in the order made (the first of a name counts).
-const std::vector<std::pair<const char *, Menuebefehl>> &angemeldetemenuebefehle();
+// Every registration of a list, in the order made (the first of a name counts).
+const std::vector<std::pair<const char *, Menuebefehl>> &
+angemeldetemenuebefehle(Befehlsliste liste = Befehlsliste::menueleiste);
+// The command registered under a name in a list; null when none.
+Menuebefehl angemeldeterbefehl(Befehlsliste liste, const char *name);
 
 // A unit that wires entries of the built menu bar itself (the kind entries of
 // the selection menus) registers its routine in a static object of this

@@ -202,19 +202,6 @@ std::optional<QSizeF> metafilemillimeter(const QByteArray &metafile)
     return QSizeF(breite, hoehe);
 }
 
-void symbolmassstabanpassen()
-{
-    const int p = global.aktiverplanteil;
-    double s = (p >= 1 && p <= planteilmaximum) ? global.planteilmassstab[p] : 0.0;
-    if (s == 0.0)
-        s = global.massstab;
-    if (s != 0.0 && symboldatei.symbolmassstab != s) {
-        const double faktor = symboldatei.symbolmassstab / s;
-        auswahlskalieren(faktor, faktor);
-        auswahlauswerten();
-    }
-}
-
 void symbolhinsetzen(TFenster &f, int einfuegepunkt, double px, double py)
 {
     auswahlauswerten();

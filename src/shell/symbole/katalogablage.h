@@ -56,10 +56,6 @@ std::optional<QByteArray> katalogmetafilelesen(const QString &pfad);
 // for one without that header or with an empty frame.
 std::optional<QSizeF> metafilemillimeter(const QByteArray &metafile);
 
-// The symbol just read (the selection, its box evaluated) takes the active
-// layer's scale: scaled by the file's scale over the layer's (the drawing's
-// where the layer has none) and evaluated again.
-void symbolmassstabanpassen();
 // Moves the selection so that its insertion point (1 centre of the box,
 // 2 top left, 3 top right, 4 bottom right, 5 bottom left) lies on (px, py)
 // in drawing units; then its box is redrawn, the frame drawn and the arrow

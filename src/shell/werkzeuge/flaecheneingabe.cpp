@@ -38,6 +38,7 @@
 #include "render/druckauftrag.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/kontextmenue.h"
+#include "shell/ansicht/cursorhilfen.h"
 #include "shell/ansicht/flaechendienste.h"
 #include "shell/fenster/koordinatenanzeige.h"
 #include "shell/ansicht/flaechenzustand.h"
@@ -134,13 +135,6 @@ void auswahlbereichvormerken()
     global.neuzeichenbereich = {pixelrunden(global.auswahlxmin / z) - 10, pixelrunden(global.auswahlymin / z) - 10,
                                 pixelrunden(global.auswahlxmax / z) + 10, pixelrunden(global.auswahlymax / z) + 10};
     global.teilbild = 1;
-}
-
-void xorstiftsetzen(Leinwand &leinwand)
-{
-    leinwand.stiftmodussetzen(Stiftmodus::xoder);
-    leinwand.stiftbreitesetzen(1);
-    leinwand.pinselstilsetzen(Pinselstil::leer);
 }
 
 int rollschritt(int pixel)

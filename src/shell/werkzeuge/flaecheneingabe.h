@@ -6,7 +6,6 @@
 
 #include <cstdint>
 
-class Leinwand;
 class TFenster;
 
 // Connects the surface's mouse events, the key preview and the timers of
@@ -21,8 +20,6 @@ void werkzeugfamilienanmelden(TFenster &fenster);
 // The partial redraw of the selection box in absolute canvas pixels,
 // widened by 10 pixels (after the object bounds are refreshed).
 void auswahlbereichvormerken();
-// The surface's pen for rubber bands: XOR, width 1, clear brush.
-void xorstiftsetzen(Leinwand &leinwand);
 // Scroll step of the view keys: an eighth of the visible extent (pixels ×
 // zoomfaktor), at least one drawing unit.
 int rollschritt(int pixel);

@@ -29,6 +29,7 @@
 #include "shell/stile/stiftwahl.h"
 #include "shell/werkzeuge/werkzeugknoepfe.h"
 #include "shell/werkzeuge/flaecheneingabe.h"
+#include "shell/ansicht/cursorhilfen.h"
 #include "shell/ansicht/flaechenzustand.h"
 #include "shell/ansicht/zeichenflaeche.h"
 
