@@ -482,6 +482,19 @@ int bedarfsformzeigen(TFenster &fenster, const char *name);
 // dialog unit does so from its own file); replaces the table's creator of
 // that name.
 void bedarfsformanmelden(const char *name, QWidget *(*erzeugen)(QWidget *eltern));
+// The same from a static object of a room's unit; the usual creator makes a
+// form of class F with the given parent.
+struct Bedarfsformanmeldung
+{
+    Bedarfsformanmeldung(const char *name, QWidget *(*erzeugen)(QWidget *eltern))
+    {
+        bedarfsformanmelden(name, erzeugen);
+    }
+};
+template <class F> QWidget *bedarfsformerzeugen(QWidget *eltern)
+{
+    return new F(eltern);
+}
 
 // Context-help mode: true while "Kontextsensitive Hilfe" is down; ending it
 // releases the button.

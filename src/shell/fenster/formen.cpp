@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QPointer>
+#include <cstring>
 #include <utility>
 
 #include "exchange/importanpassen.h"
@@ -15,30 +16,10 @@
 #include "layers/duvuvadode.h"
 #include "layers/eingabefenster.h"
 #include "raster/bitmapstatus.h"
-#include "shell/ebenen/ebenenmanager.h"
 #include "layers/zeichenhilfendialoge.h"
 #include "platform/erstesbild.h"
-#include "shell/ebenen/stueckliste.h"
-#include "shell/stile/schnellzugriff.h"
-#include "shell/ebenen/sysdebugger.h"
-#include "shell/druck/pdfexport.h"
 #include "shell/druck/druckformat.h"
-#include "shell/ebenen/ebenennamendialog.h"
-#include "shell/ebenen/planteilaktivieren.h"
 #include "shell/fenster/fenster.h"
-#include "shell/stile/freihanddialog.h"
-#include "shell/austausch/importbefehle.h"
-#include "shell/stile/linienstildialog.h"
-#include "shell/makro/makroeditor.h"
-#include "shell/druck/ansichtendruck.h"
-#include "shell/dateien/projektdatendialog.h"
-#include "shell/stile/schraffurdialog.h"
-#include "shell/text/texteditor.h"
-#include "shell/stile/texturendialog.h"
-#include "shell/ebenen/ansichtenmanager.h"
-#include "shell/objektinfo/markerinfo.h"
-#include "shell/objektinfo/symbolinfo.h"
-#include "shell/objektinfo/verlaufinfo.h"
 
 namespace {
 // Guarded: a form deleted with the main window is no longer found.
@@ -52,19 +33,29 @@ QWidget *fenstererzeugen() { return new TFenster; }
 // variable of their own keep an instance a command made before the start
 // came to them.
 QWidget *infoerzeugen() { return info ? info : info = new Tinfo(Fenster); }
-QWidget *pdfexporterzeugen() { return pdfexport ? pdfexport : pdfexport = new Tpdfexport(Fenster); }
 // The forms after the main window belong to it, so they go with it.
 template <class F> QWidget *formerzeugen() { return new F(Fenster); }
-// Forms that their own units also reach through a form variable or an
-// accessor of their own.
-QWidget *makroeditorerzeugen() { return &makroeditor(Fenster); }
+// Forms that their own units also reach through a form variable.
 QWidget *dateneingabeerzeugen() { return Dateneingabe ? Dateneingabe : Dateneingabe = new TDateneingabe(Fenster); }
-QWidget *dwg2007dialogerzeugen() { return dwg2007dialoganlegen(*Fenster); }
 QWidget *bitmapstatuserzeugen() { return Bitmapstatus ? Bitmapstatus : Bitmapstatus = new TBitmapstatus(Fenster); }
 QWidget *importformaterzeugen() { return new Timportformat(inipfadermitteln(), Fenster); }
-QWidget *verlaufinformationerzeugen() { return &verlaufinformation(*Fenster); }
 QWidget *pdfimporterzeugen() { return new Tpdfimport(QString(), inipfadermitteln(), Fenster); }
 } // namespace
+
+namespace {
+
+std::vector<std::pair<const char *, QWidget *(*)()>> &startformanmeldungen()
+{
+    static std::vector<std::pair<const char *, QWidget *(*)()>> liste;
+    return liste;
+}
+
+} // namespace
+
+Startformanmeldung::Startformanmeldung(const char *klasse, QWidget *(*erzeugen)())
+{
+    startformanmeldungen().emplace_back(klasse, erzeugen);
+}
 
 const std::vector<Formeintrag> &startformen()
 {
@@ -73,43 +64,51 @@ const std::vector<Formeintrag> &startformen()
     // "Texteigenschaften" is made anew for each showing ("texteigenschaften"
     // on demand), so that every option starts untouched; none is made here.
     // The program has no "Formatliste".
-    static const std::vector<Formeintrag> tabelle = {
-        {"TFenster", "Fenster", &fenstererzeugen},
-        {"TProjektmanager", "Projektmanager", &formerzeugen<TProjektmanager>},
-        {"TProjektdaten", "Projektdaten", &formerzeugen<TProjektdaten>},
-        {"TPlanteilaktivieren", "Planteilaktivieren", &formerzeugen<TPlanteilaktivieren>},
-        {"Tplanteil_name", "planteil_name", &formerzeugen<Tplanteil_name>},
-        {"TEingabefenster", "Eingabefenster", &formerzeugen<TEingabefenster>},
-        {"Tfreihand_form", "freihand_form", &formerzeugen<Tfreihand_form>},
-        {"TMakroeditor", "Makroeditor", &makroeditorerzeugen},
-        {"TDateneingabe", "Dateneingabe", &dateneingabeerzeugen},
-        {"Tschraffur_dlg", "schraffur_dlg", &formerzeugen<Tschraffur_dlg>},
-        {"TDWG2007Dialog", "DWG2007Dialog", &dwg2007dialogerzeugen},
-        {"TSymbolinfo", "Symbolinfo", &formerzeugen<TSymbolinfo>},
-        {"TAuswahldialog", "Auswahldialog", &formerzeugen<TAuswahldialog>},
-        {"TBitmapstatus", "Bitmapstatus", &bitmapstatuserzeugen},
-        {"TfTextEditor", "fTextEditor", &formerzeugen<TfTextEditor>},
-        {"TTexturendialog", "Texturendialog", &formerzeugen<TTexturendialog>},
-        {"Tschraffur_name", "schraffur_name", &formerzeugen<Tschraffur_name>},
-        {"TStueckliste", "Stueckliste", &formerzeugen<TStueckliste>},
-        {"TAnsichtendrucken", "Ansichtendrucken", &formerzeugen<TAnsichtendrucken>},
-        {"Tsysdebugger", "sysdebugger", &formerzeugen<Tsysdebugger>},
-        {"Timportformat", "importformat", &importformaterzeugen},
-        {"TTextEigenschaften", "TextEigenschaften", nullptr},
-        {"Tschraffurfehler", "schraffurfehler", &formerzeugen<Tschraffurfehler>},
-        {"TSchnellzugriff", "Schnellzugriff", &formerzeugen<TSchnellzugriff>},
-        {"TEbenenmanager", "Ebenenmanager", &ebenenmanagererzeugen},
-        {"TVerlaufinformation", "Verlaufinformation", &verlaufinformationerzeugen},
-        {"Tlinien_form", "linien_form", &formerzeugen<Tlinien_form>},
-        {"Tinfo", "info", &infoerzeugen},
-        {"Tpdfexport", "pdfexport", &pdfexporterzeugen},
-        {"TFormatliste", "Formatliste", nullptr},
-        {"TMarkerpunkte", "Markerpunkte", &formerzeugen<TMarkerpunkte>},
-        {"Tdxfoptionen", "dxfoptionen", &formerzeugen<Tdxfoptionen>},
-        {"Tpdfimport", "pdfimport", &pdfimporterzeugen},
-        {"TDuvuvadode", "Duvuvadode", &formerzeugen<TDuvuvadode>},
-        {"TVarnikdaten", "Varnikdaten", &formerzeugen<TVarnikdaten>},
-    };
+    static const std::vector<Formeintrag> tabelle = [] {
+        std::vector<Formeintrag> t = {
+            {"TFenster", "Fenster", &fenstererzeugen},
+            {"TProjektmanager", "Projektmanager", nullptr},
+            {"TProjektdaten", "Projektdaten", nullptr},
+            {"TPlanteilaktivieren", "Planteilaktivieren", nullptr},
+            {"Tplanteil_name", "planteil_name", nullptr},
+            {"TEingabefenster", "Eingabefenster", &formerzeugen<TEingabefenster>},
+            {"Tfreihand_form", "freihand_form", nullptr},
+            {"TMakroeditor", "Makroeditor", nullptr},
+            {"TDateneingabe", "Dateneingabe", &dateneingabeerzeugen},
+            {"Tschraffur_dlg", "schraffur_dlg", nullptr},
+            {"TDWG2007Dialog", "DWG2007Dialog", nullptr},
+            {"TSymbolinfo", "Symbolinfo", nullptr},
+            {"TAuswahldialog", "Auswahldialog", &formerzeugen<TAuswahldialog>},
+            {"TBitmapstatus", "Bitmapstatus", &bitmapstatuserzeugen},
+            {"TfTextEditor", "fTextEditor", nullptr},
+            {"TTexturendialog", "Texturendialog", nullptr},
+            {"Tschraffur_name", "schraffur_name", nullptr},
+            {"TStueckliste", "Stueckliste", nullptr},
+            {"TAnsichtendrucken", "Ansichtendrucken", nullptr},
+            {"Tsysdebugger", "sysdebugger", nullptr},
+            {"Timportformat", "importformat", &importformaterzeugen},
+            {"TTextEigenschaften", "TextEigenschaften", nullptr},
+            {"Tschraffurfehler", "schraffurfehler", &formerzeugen<Tschraffurfehler>},
+            {"TSchnellzugriff", "Schnellzugriff", nullptr},
+            {"TEbenenmanager", "Ebenenmanager", nullptr},
+            {"TVerlaufinformation", "Verlaufinformation", nullptr},
+            {"Tlinien_form", "linien_form", nullptr},
+            {"Tinfo", "info", &infoerzeugen},
+            {"Tpdfexport", "pdfexport", nullptr},
+            {"TFormatliste", "Formatliste", nullptr},
+            {"TMarkerpunkte", "Markerpunkte", nullptr},
+            {"Tdxfoptionen", "dxfoptionen", &formerzeugen<Tdxfoptionen>},
+            {"Tpdfimport", "pdfimport", &pdfimporterzeugen},
+            {"TDuvuvadode", "Duvuvadode", &formerzeugen<TDuvuvadode>},
+            {"TVarnikdaten", "Varnikdaten", nullptr},
+        };
+        // The rooms' forms come with the creators their rooms registered.
+        for (Formeintrag &eintrag : t)
+            for (const auto &[klasse, erzeugen] : startformanmeldungen())
+                if (!eintrag.erzeugen && std::strcmp(eintrag.klasse, klasse) == 0)
+                    eintrag.erzeugen = erzeugen;
+        return t;
+    }();
     return tabelle;
 }
 

@@ -14,8 +14,26 @@ struct Formeintrag
     QWidget *(*erzeugen)(); // null: none is made at start-up
 };
 
-// The start-up forms in their fixed order.
+// The start-up forms in their fixed order. A room's form is made by the
+// creator its room registers under the form's class name; the forms of the
+// layers below the shell are made here.
 const std::vector<Formeintrag> &startformen();
+
+// A room gives the creator of one of the table's forms in a static object of
+// this type (the shell is linked whole into every program that makes the
+// window); the forms it makes have the main window (Fenster) as parent.
+struct Startformanmeldung
+{
+    Startformanmeldung(const char *klasse, QWidget *(*erzeugen)());
+};
+// The usual creator: a form of class F with the main window as parent (the
+// unit that names it knows TFenster).
+class TFenster;
+extern TFenster *Fenster;
+template <class F> QWidget *startformerzeugen()
+{
+    return new F(Fenster);
+}
 
 // Creates every start-up form that exists, strictly in table order, and returns
 // the main form (the first one created).

@@ -26,13 +26,9 @@
 #include "platform/formlauf.h"
 #include "platform/meldung.h"
 #include "platform/uhr.h"
-#include "shell/austausch/dateikonverter.h"
-#include "shell/druck/druckeinstellungen.h"
-#include "shell/bearbeiten/eigenschaftendialog.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/formen.h"
 #include "shell/fenster/shellzustand.h"
-#include "shell/stile/stiftauswahl.h"
 #include "shell/ansicht/uebersicht.h"
 #include "shell/ansicht/zeichenflaeche.h"
 
@@ -58,13 +54,13 @@ struct Bedarfsform
 const Bedarfsform bedarfsformvorgaben[] = {
     {"info", nullptr, true, "info"},
     {"zeichnungsstatistik", nullptr},
-    {"eigenschaftendialog", &erzeugen<TEigenschaftendialog>},
-    {"druckeinstellungen", &erzeugen<TDruckeinstellungen>},
+    {"eigenschaftendialog", nullptr},
+    {"druckeinstellungen", nullptr},
     {"ladenabbruch", &erzeugen<TLadenabbruch>},
     {"darstellung", nullptr},
     {"uebersicht", &erzeugen<TUebersicht>, true},
     {"duplikate", &erzeugen<TDuplikate>},
-    {"dateikonverter", &erzeugen<TDateikonverter>},
+    {"dateikonverter", nullptr},
     {"linien_form", nullptr, true, "linien_form"},
     {"linieninformation", nullptr},
     {"bogeninfo", nullptr},
@@ -82,7 +78,7 @@ const Bedarfsform bedarfsformvorgaben[] = {
     {"fangendialog", nullptr},
     {"rasterdialog", nullptr},
     {"projektoptionen", &erzeugen<TProjektoptionen>},
-    {"stifte", &erzeugen<TStifte>},
+    {"stifte", nullptr},
     {"vermassung", &erzeugen<TVermassung>},
     {"folieneu", nullptr},
     {"folieneu1", nullptr},

@@ -1,5 +1,5 @@
-// The tool commands of the menu bar's rows (shell/fenster/menues.cpp),
-// registered by their component names.
+// The tool room's part of the main window's tables, registered by name: the
+// commands of menu bar rows (shell/fenster/menues.h).
 #include "shell/fenster/menues.h"
 
 #include "shell/werkzeuge/koordinateneingabe.h"

@@ -1,5 +1,7 @@
-// The import and export commands of the menu bar's rows and of the context
-// menus (shell/fenster/menues.h), registered by their component names.
+// The import and export room's part of the main window's tables, registered by
+// name: the commands of menu bar rows and context menu entries, forms of the
+// start and an on-demand form (shell/fenster/menues.h, shell/fenster/formen.h,
+// shell/fenster/fenster.h).
 #include "shell/fenster/menues.h"
 
 #include "shell/austausch/bildspeichern.h"
@@ -7,6 +9,8 @@
 #include "shell/austausch/exportbefehle.h"
 #include "shell/austausch/importbefehle.h"
 #include "shell/austausch/bildausgabe.h"
+#include "shell/fenster/fenster.h"
+#include "shell/fenster/formen.h"
 
 namespace {
 
@@ -31,5 +35,13 @@ const Menuebefehle kontextbefehle = {
         {"Bitmapexportieren1", &Bitmapexportieren1Click},
     },
     Befehlsliste::kontextmenue};
+
+// The forms of the start that live here (shell/fenster/formen.h).
+const Startformanmeldung startformen[] = {
+    {"TDWG2007Dialog", []() -> QWidget * { return dwg2007dialoganlegen(*Fenster); }},
+};
+
+// Its on-demand form (shell/fenster/fenster.h, bedarfsformzeigen).
+const Bedarfsformanmeldung bedarfsform("dateikonverter", &bedarfsformerzeugen<TDateikonverter>);
 
 } // namespace

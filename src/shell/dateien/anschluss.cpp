@@ -1,9 +1,12 @@
-// The file commands of the menu bar's rows (shell/fenster/menues.cpp),
-// registered by their component names.
+// The file room's part of the main window's tables, registered by name: the
+// commands of menu bar rows and forms of the start (shell/fenster/menues.h,
+// shell/fenster/formen.h).
 #include "shell/fenster/menues.h"
 
 #include "shell/dateien/dateibefehle.h"
 #include "shell/dateien/projektdatendialog.h"
+#include "shell/fenster/fenster.h"
+#include "shell/fenster/formen.h"
 
 namespace {
 
@@ -23,6 +26,11 @@ const Menuebefehle menuebefehle = {
     {"Datei61", &DateiClick<5>},
     {"Speichern1", &Speichern1Click},
     {"Info1", &Info1Click},
+};
+
+// The forms of the start that live here (shell/fenster/formen.h).
+const Startformanmeldung startformen[] = {
+    {"TProjektdaten", &startformerzeugen<TProjektdaten>},
 };
 
 } // namespace

@@ -1,11 +1,14 @@
-// The edit and selection commands of the menu bar's rows and of the context
-// menus (shell/fenster/menues.h), registered by their component names.
+// The edit and selection room's part of the main window's tables, registered by
+// name: the commands of menu bar rows and context menu entries and an on-demand
+// form (shell/fenster/menues.h, shell/fenster/fenster.h).
 #include "shell/fenster/menues.h"
 
 #include "shell/bearbeiten/auswahlbefehle.h"
+#include "shell/bearbeiten/eigenschaftendialog.h"
 #include "shell/bearbeiten/mehrfachkopien.h"
 #include "shell/bearbeiten/bearbeitenbefehle.h"
 #include "shell/bearbeiten/zwischenablagebefehle.h"
+#include "shell/fenster/fenster.h"
 
 namespace {
 
@@ -53,5 +56,8 @@ const Menuebefehle kontextbefehle = {
         {"GruppeauflseninklUntergruppen1", &GruppeauflseninklUntergruppen1Click},
     },
     Befehlsliste::kontextmenue};
+
+// Its on-demand form (shell/fenster/fenster.h, bedarfsformzeigen).
+const Bedarfsformanmeldung bedarfsform("eigenschaftendialog", &bedarfsformerzeugen<TEigenschaftendialog>);
 
 } // namespace

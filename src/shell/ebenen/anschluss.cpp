@@ -1,10 +1,19 @@
-// The layer and sheet commands of the menu bar's rows (shell/fenster/menues.cpp),
-// registered by their component names.
+// The layer and sheet room's part of the main window's tables, registered by
+// name: the commands of menu bar rows and forms of the start
+// (shell/fenster/menues.h, shell/fenster/formen.h).
 #include "shell/fenster/menues.h"
 
+#include "shell/ebenen/ansichtenmanager.h"
 #include "shell/ebenen/ebenenbefehle.h"
 #include "shell/ebenen/ebenendialoge.h"
+#include "shell/ebenen/ebenenmanager.h"
+#include "shell/ebenen/ebenennamendialog.h"
 #include "shell/ebenen/kleinedialoge.h"
+#include "shell/ebenen/planteilaktivieren.h"
+#include "shell/ebenen/stueckliste.h"
+#include "shell/ebenen/sysdebugger.h"
+#include "shell/fenster/fenster.h"
+#include "shell/fenster/formen.h"
 
 namespace {
 
@@ -30,6 +39,17 @@ const Menuebefehle menuebefehle = {
     {"AktuelleFoliespeichern1", &AktuelleFoliespeichern1Click},
     {"Sichtbarkeitwechseln1", &Sichtbarkeitwechseln1Click},
     {"AktuelleUnterebeneschtzen1", &AktuelleUnterebeneschtzen1Click},
+};
+
+// The forms of the start that live here (shell/fenster/formen.h).
+const Startformanmeldung startformen[] = {
+    {"TProjektmanager", &startformerzeugen<TProjektmanager>},
+    {"TPlanteilaktivieren", &startformerzeugen<TPlanteilaktivieren>},
+    {"Tplanteil_name", &startformerzeugen<Tplanteil_name>},
+    {"TStueckliste", &startformerzeugen<TStueckliste>},
+    {"Tsysdebugger", &startformerzeugen<Tsysdebugger>},
+    {"TEbenenmanager", &ebenenmanagererzeugen},
+    {"TVarnikdaten", &startformerzeugen<TVarnikdaten>},
 };
 
 } // namespace

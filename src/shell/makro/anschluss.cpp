@@ -1,7 +1,11 @@
-// The macro commands of the menu bar's rows (shell/fenster/menues.cpp),
-// registered by their component names.
+// The macro room's part of the main window's tables, registered by name: the
+// commands of menu bar rows and forms of the start (shell/fenster/menues.h,
+// shell/fenster/formen.h).
 #include "shell/fenster/menues.h"
 
+#include "shell/fenster/fenster.h"
+#include "shell/fenster/formen.h"
+#include "shell/makro/makroeditor.h"
 #include "shell/makro/makromenues.h"
 
 namespace {
@@ -22,6 +26,11 @@ const Menuebefehle menuebefehle = {
     {"NeueGruppeerstellen4", &NeueGruppeerstellenClick<4>},
     {"DiesesMenentfernen5", &DiesesMenentfernenClick<5>},
     {"NeueGruppeerstellen5", &NeueGruppeerstellenClick<5>},
+};
+
+// The forms of the start that live here (shell/fenster/formen.h).
+const Startformanmeldung startformen[] = {
+    {"TMakroeditor", []() -> QWidget * { return &makroeditor(Fenster); }},
 };
 
 } // namespace

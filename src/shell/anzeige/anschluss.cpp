@@ -1,5 +1,5 @@
-// The display commands of the menu bar's rows (shell/fenster/menues.cpp),
-// registered by their component names.
+// The display room's part of the main window's tables, registered by name: the
+// commands of menu bar rows (shell/fenster/menues.h).
 #include "shell/fenster/menues.h"
 
 #include "shell/anzeige/ansichtsschalter.h"

@@ -1,0 +1,39 @@
+// The style room's part of the main window's tables, registered by name: the
+// commands of menu bar rows, forms of the start and an on-demand form
+// (shell/fenster/menues.h, shell/fenster/formen.h, shell/fenster/fenster.h).
+#include "shell/fenster/menues.h"
+
+#include "shell/fenster/fenster.h"
+#include "shell/fenster/formen.h"
+#include "shell/stile/bemassungsbefehle.h"
+#include "shell/stile/farbspalte.h"
+#include "shell/stile/freihanddialog.h"
+#include "shell/stile/linienstildialog.h"
+#include "shell/stile/schnellzugriff.h"
+#include "shell/stile/schraffurdialog.h"
+#include "shell/stile/stiftauswahl.h"
+#include "shell/stile/texturendialog.h"
+
+namespace {
+
+const Menuebefehle menuebefehle = {
+    {"Transparenz1", &Transparenz1Click},
+    {"Schraffur1", &Schraffur1Click},
+    {"Texturen1", &Texturen1Click},
+    {"Vermaung2", &Vermaung2Click},
+};
+
+// The forms of the start that live here (shell/fenster/formen.h).
+const Startformanmeldung startformen[] = {
+    {"Tfreihand_form", &startformerzeugen<Tfreihand_form>},
+    {"Tschraffur_dlg", &startformerzeugen<Tschraffur_dlg>},
+    {"TTexturendialog", &startformerzeugen<TTexturendialog>},
+    {"Tschraffur_name", &startformerzeugen<Tschraffur_name>},
+    {"TSchnellzugriff", &startformerzeugen<TSchnellzugriff>},
+    {"Tlinien_form", &startformerzeugen<Tlinien_form>},
+};
+
+// Its on-demand form (shell/fenster/fenster.h, bedarfsformzeigen).
+const Bedarfsformanmeldung bedarfsform("stifte", &bedarfsformerzeugen<TStifte>);
+
+} // namespace

@@ -1,0 +1,26 @@
+// The text room's part of the main window's tables, registered by name: the
+// commands of context menu entries and forms of the start
+// (shell/fenster/menues.h, shell/fenster/formen.h).
+#include "shell/fenster/menues.h"
+
+#include "kernel/speicher/global.h"
+#include "shell/fenster/fenster.h"
+#include "shell/fenster/formen.h"
+#include "shell/text/texteditor.h"
+#include "shell/text/textwerkzeuge.h"
+
+namespace {
+
+const Menuebefehle kontextbefehle = {
+    {
+        // "Text editieren": the picked text in the flow-text editor.
+        {"Texteditieren1", [](TFenster &f) { textobjektbearbeiten(f, global.gewaehltesobjekt); }},
+    },
+    Befehlsliste::kontextmenue};
+
+// The forms of the start that live here (shell/fenster/formen.h).
+const Startformanmeldung startformen[] = {
+    {"TfTextEditor", &startformerzeugen<TfTextEditor>},
+};
+
+} // namespace
