@@ -1,8 +1,10 @@
 // The display room's part of the main window's tables, registered by name: the
-// commands of menu bar rows (shell/fenster/menues.h).
+// commands of menu bar rows and its steps in the making of the window
+// (shell/fenster/menues.h, shell/fenster/raum.h).
 #include "shell/fenster/menues.h"
 
 #include "shell/anzeige/ansichtsschalter.h"
+#include "shell/fenster/raum.h"
 
 namespace {
 
@@ -41,6 +43,10 @@ const Menuebefehle menuebefehle = {
     {"Fangeneinaus1", &Fangeneinaus1Click},
     {"Hilfslinie1", &Hilfslinie1Click},
     {"NchstesObjektsuchen1", &NchstesObjektsuchen1Click},
+};
+
+const Raumschritt raumschritte[] = {
+    {Raumphase::anlegen, 300, &ansichtsleistenanlegen},
 };
 
 } // namespace

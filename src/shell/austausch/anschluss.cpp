@@ -1,7 +1,8 @@
 // The import and export room's part of the main window's tables, registered by
 // name: the commands of menu bar rows and context menu entries, forms of the
-// start and an on-demand form (shell/fenster/menues.h, shell/fenster/formen.h,
-// shell/fenster/fenster.h).
+// start, an on-demand form and its steps in the making of the window
+// (shell/fenster/menues.h, shell/fenster/formen.h, shell/fenster/fenster.h,
+// shell/fenster/raum.h).
 #include "shell/fenster/menues.h"
 
 #include "shell/austausch/bildspeichern.h"
@@ -11,6 +12,7 @@
 #include "shell/austausch/bildausgabe.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/formen.h"
+#include "shell/fenster/raum.h"
 
 namespace {
 
@@ -43,5 +45,9 @@ const Startformanmeldung startformen[] = {
 
 // Its on-demand form (shell/fenster/fenster.h, bedarfsformzeigen).
 const Bedarfsformanmeldung bedarfsform("dateikonverter", &bedarfsformerzeugen<TDateikonverter>);
+
+const Raumschritt raumschritte[] = {
+    {Raumphase::anlegen, 500, &importablageanschliessen},
+};
 
 } // namespace

@@ -1,6 +1,8 @@
 // The edit and selection room's part of the main window's tables, registered by
-// name: the commands of menu bar rows and context menu entries and an on-demand
-// form (shell/fenster/menues.h, shell/fenster/fenster.h).
+// name: the commands of menu bar rows and context menu entries, an on-demand
+// form and its steps in the making of the window (shell/fenster/menues.h,
+// shell/fenster/fenster.h, shell/fenster/raum.h).
+#include "shell/bearbeiten/werkzeugleistenbefehle.h"
 #include "shell/fenster/menues.h"
 
 #include "shell/bearbeiten/auswahlbefehle.h"
@@ -9,6 +11,7 @@
 #include "shell/bearbeiten/bearbeitenbefehle.h"
 #include "shell/bearbeiten/zwischenablagebefehle.h"
 #include "shell/fenster/fenster.h"
+#include "shell/fenster/raum.h"
 
 namespace {
 
@@ -59,5 +62,11 @@ const Menuebefehle kontextbefehle = {
 
 // Its on-demand form (shell/fenster/fenster.h, bedarfsformzeigen).
 const Bedarfsformanmeldung bedarfsform("eigenschaftendialog", &bedarfsformerzeugen<TEigenschaftendialog>);
+
+const Raumschritt raumschritte[] = {
+    {Raumphase::anlegen, 330, &auswahlknoepfeanlegen},
+    {Raumphase::anlegen, 510, &zwischenablageknoepfeanschliessen},
+    {Raumphase::anlegen, 520, &werkzeugleistenbefehleanlegen},
+};
 
 } // namespace

@@ -1,12 +1,14 @@
 // The file room's part of the main window's tables, registered by name: the
-// commands of menu bar rows and forms of the start (shell/fenster/menues.h,
-// shell/fenster/formen.h).
+// commands of menu bar rows, forms of the start and its steps in the making of
+// the window (shell/fenster/menues.h, shell/fenster/formen.h,
+// shell/fenster/raum.h).
 #include "shell/fenster/menues.h"
 
 #include "shell/dateien/dateibefehle.h"
 #include "shell/dateien/projektdatendialog.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/formen.h"
+#include "shell/fenster/raum.h"
 
 namespace {
 
@@ -31,6 +33,12 @@ const Menuebefehle menuebefehle = {
 // The forms of the start that live here (shell/fenster/formen.h).
 const Startformanmeldung startformen[] = {
     {"TProjektdaten", &startformerzeugen<TProjektdaten>},
+};
+
+const Raumschritt raumschritte[] = {
+    {Raumphase::anlegen, 600, &dateiknoepfeanlegen},
+    {Raumphase::anmelden, 100, &dateibefehleanschliessen},
+    {Raumphase::anmelden, 110, &dateibefehlezeigen},
 };
 
 } // namespace

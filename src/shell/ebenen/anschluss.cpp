@@ -1,6 +1,8 @@
 // The layer and sheet room's part of the main window's tables, registered by
-// name: the commands of menu bar rows and forms of the start
-// (shell/fenster/menues.h, shell/fenster/formen.h).
+// name: the commands of menu bar rows, forms of the start and its steps in the
+// making of the window (shell/fenster/menues.h, shell/fenster/formen.h,
+// shell/fenster/raum.h).
+#include "shell/ebenen/blaetter.h"
 #include "shell/fenster/menues.h"
 
 #include "shell/ebenen/ansichtenmanager.h"
@@ -14,6 +16,7 @@
 #include "shell/ebenen/sysdebugger.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/formen.h"
+#include "shell/fenster/raum.h"
 
 namespace {
 
@@ -50,6 +53,11 @@ const Startformanmeldung startformen[] = {
     {"Tsysdebugger", &startformerzeugen<Tsysdebugger>},
     {"TEbenenmanager", &ebenenmanagererzeugen},
     {"TVarnikdaten", &startformerzeugen<TVarnikdaten>},
+};
+
+const Raumschritt raumschritte[] = {
+    {Raumphase::anlegen, 310, &ebenenleisteanlegen},
+    {Raumphase::anlegen, 320, &blaetteranlegen},
 };
 
 } // namespace

@@ -39,7 +39,6 @@
 #include "kernel/speicher/systemtexte.h"
 #include "platform/anwendungsfilter.h"
 #include "platform/inidatei.h"
-#include "shell/werkzeuge/flaecheneingabe.h"
 #include "shell/stile/flaechenfuellung.h"
 #include "platform/leinwandbild.h"
 #include "platform/meldung.h"
@@ -47,35 +46,26 @@
 #include "platform/ordner.h"
 #include "platform/zustandsanmeldung.h"
 #include "platform/zwischenablage.h"
-#include "shell/austausch/importbefehle.h"
 #include "shell/fenster/kontextmenue.h"
-#include "shell/bearbeiten/zwischenablagebefehle.h"
 #include "render/freihandmaler.h"
 #include "shell/druck/druckformat.h"
-#include "shell/stile/farbspalte.h"
 #include "shell/fenster/fensteroberflaeche.h"
 #include "shell/makro/makromenues.h"
 #include "shell/makro/makrofenster.h"
 #include "shell/ansicht/lineale.h"
 #include "shell/ansicht/zeichenflaeche.h"
 #include "shell/fenster/menues.h"
+#include "shell/fenster/raum.h"
 #include "shell/anzeige/ansichtsschalter.h"
-#include "shell/bearbeiten/auswahlbefehle.h"
 #include "shell/stile/bemassungsbefehle.h"
-#include "shell/ebenen/blaetter.h"
-#include "shell/ebenen/ebenenbefehle.h"
-#include "shell/werkzeuge/koordinateneingabe.h"
 #include "shell/fenster/statuszeile.h"
 #include "shell/stile/stiftwahl.h"
 #include "shell/text/textwerkzeuge.h"
-#include "shell/werkzeuge/transformpanele.h"
 #include "shell/werkzeuge/werkzeugknoepfe.h"
-#include "shell/bearbeiten/werkzeugleistenbefehle.h"
 #include "shell/fenster/shellzustand.h"
 #include "platform/uhr.h"
 #include "styles/farbpalette.h"
 #include "styles/linienstile.h"
-#include "shell/dateien/dateibefehle.h"
 #include "shell/dateien/dateizustand.h"
 #include "shell/dateien/speichern.h"
 #include "shell/symbole/symbolkatalog.h"
@@ -178,8 +168,7 @@ void TFenster::steuerelementeanlegen()
     ComboBox9->hide();
 
     // Tool palette: group column, option panels, tool buttons.
-    werkzeugpaletteanlegen(*this);
-    farbspalteanlegen(*this);
+    raumschritteausfuehren(*this, Raumphase::anlegen, 100, 200);
 
     // The status line: status text, the two gauges, the object counter and
     // the undo and redo counters.
@@ -213,8 +202,7 @@ void TFenster::steuerelementeanlegen()
     status->addWidget(statusanzeige, 1);
     status->addWidget(Fortschrittsanzeige);
     status->addWidget(Objektanzahl);
-    makrofensteranlegen(*this);
-    makromenuesanlegen(*this);
+    raumschritteausfuehren(*this, Raumphase::anlegen, 200, 300);
     status->addPermanentWidget(Panel_undoanzeige);
     status->addPermanentWidget(Panel_redoanzeige);
 
@@ -232,11 +220,9 @@ void TFenster::steuerelementeanlegen()
     zeitgeberanlegen();
     neuzeichnenanlegen();
     statuszeileanschliessen(*this);
-    ansichtsleistenanlegen(*this);
-    // The layer bar first: the sheet panel sits in it.
-    ebenenleisteanlegen(*this);
-    blaetteranlegen(*this);
-    auswahlknoepfeanlegen(*this);
+    // View bars, the layer bar (first: the sheet panel sits in it), the
+    // sheets, the selection buttons.
+    raumschritteausfuehren(*this, Raumphase::anlegen, 300, 400);
     // The option panels get a row of their own below the other bars, so
     // that the open tool's options and the transform panels are never
     // folded away behind the bars' extension arrows.
@@ -246,20 +232,18 @@ void TFenster::steuerelementeanlegen()
         addToolBar(optionen);
         optionen->show();
     }
-    eingabeanschliessen(*this);
-    koordinateneingabeanlegen(*this);
+    raumschritteausfuehren(*this, Raumphase::anlegen, 400, 500);
     kontextmenueanlegen(*this);
-    // Dropped drawings and pictures are imported (before the symbol drop sees them).
-    importablageanschliessen(*this);
-    zwischenablageknoepfeanschliessen(*this);
-    werkzeugleistenbefehleanlegen(*this);
-    symbolkataloganlegen(*this);
+    // Dropped drawings and pictures are imported first (before the symbol
+    // drop sees them), then the clipboard buttons, the tool bar commands and
+    // the symbol catalogue.
+    raumschritteausfuehren(*this, Raumphase::anlegen, 500, 600);
 }
 
 void TFenster::FormCreate()
 {
     steuerelementeanlegen();
-    dateiknoepfeanlegen(*this);
+    raumschritteausfuehren(*this, Raumphase::anlegen, 600, 700);
     // The controls as built, for the return to the start state.
     if (startzustandmerken) {
         for (QObject *kind : children())
@@ -311,10 +295,7 @@ void TFenster::anmelden()
     programmstarten = [](const QString &programm, const QStringList &argumente) {
         return QProcess::startDetached(programm, argumente);
     };
-    dateibefehleanschliessen(*this);
-    dateibefehlezeigen(*this);
-    werkzeugfamilienanmelden(*this);
-    transformpaneleanschliessen(*this);
+    raumschritteausfuehren(*this, Raumphase::anmelden, 0, 1000);
 
     meldewege().fortschritt = oberflaeche_;
     meldewege().undo = oberflaeche_;

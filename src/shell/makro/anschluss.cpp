@@ -1,11 +1,14 @@
 // The macro room's part of the main window's tables, registered by name: the
-// commands of menu bar rows and forms of the start (shell/fenster/menues.h,
-// shell/fenster/formen.h).
+// commands of menu bar rows, forms of the start and its steps in the making of
+// the window (shell/fenster/menues.h, shell/fenster/formen.h,
+// shell/fenster/raum.h).
 #include "shell/fenster/menues.h"
 
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/formen.h"
+#include "shell/fenster/raum.h"
 #include "shell/makro/makroeditor.h"
+#include "shell/makro/makrofenster.h"
 #include "shell/makro/makromenues.h"
 
 namespace {
@@ -31,6 +34,11 @@ const Menuebefehle menuebefehle = {
 // The forms of the start that live here (shell/fenster/formen.h).
 const Startformanmeldung startformen[] = {
     {"TMakroeditor", []() -> QWidget * { return &makroeditor(Fenster); }},
+};
+
+const Raumschritt raumschritte[] = {
+    {Raumphase::anlegen, 200, &makrofensteranlegen},
+    {Raumphase::anlegen, 210, &makromenuesanlegen},
 };
 
 } // namespace

@@ -1,10 +1,12 @@
 // The style room's part of the main window's tables, registered by name: the
-// commands of menu bar rows, forms of the start and an on-demand form
-// (shell/fenster/menues.h, shell/fenster/formen.h, shell/fenster/fenster.h).
+// commands of menu bar rows, forms of the start, an on-demand form and its
+// steps in the making of the window (shell/fenster/menues.h,
+// shell/fenster/formen.h, shell/fenster/fenster.h, shell/fenster/raum.h).
 #include "shell/fenster/menues.h"
 
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/formen.h"
+#include "shell/fenster/raum.h"
 #include "shell/stile/bemassungsbefehle.h"
 #include "shell/stile/farbspalte.h"
 #include "shell/stile/freihanddialog.h"
@@ -35,5 +37,9 @@ const Startformanmeldung startformen[] = {
 
 // Its on-demand form (shell/fenster/fenster.h, bedarfsformzeigen).
 const Bedarfsformanmeldung bedarfsform("stifte", &bedarfsformerzeugen<TStifte>);
+
+const Raumschritt raumschritte[] = {
+    {Raumphase::anlegen, 110, &farbspalteanlegen},
+};
 
 } // namespace

@@ -1,0 +1,28 @@
+// The rooms' steps in the making of the main window come in the order that
+// shell/fenster/raum.h lists: each rank there once. A room whose step the
+// linker dropped, or a step registered under a wrong rank, would build the
+// window's controls in another order or not at all.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "shell/fenster/raum.h"
+
+namespace raumschritte_test {
+
+TEST(Raumschritte, JederRangDerListeEinmal)
+{
+    struct Fall
+    {
+        Raumphase phase;
+        std::vector<int> raenge;
+    };
+    const Fall faelle[] = {
+        {Raumphase::anlegen, {100, 110, 200, 210, 300, 310, 320, 330, 400, 410, 500, 510, 520, 530, 600}},
+        {Raumphase::anmelden, {100, 110, 200, 210}},
+    };
+    for (const Fall &fall : faelle)
+        EXPECT_EQ(raumschrittraenge(fall.phase), fall.raenge) << int(fall.phase);
+}
+
+} // namespace raumschritte_test
