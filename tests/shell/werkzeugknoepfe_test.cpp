@@ -25,6 +25,7 @@
 #include "platform/standarddialoge.h"
 #include "platform/steuerelemente/fspinedit.h"
 #include "platform/systemfarben.h"
+#include "shell/fenster/werkzeugbilder.h"
 #include "shell/stile/farbspalte.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/shellzustand.h"

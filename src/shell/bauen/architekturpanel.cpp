@@ -22,6 +22,7 @@
 #include "kernel/speicher/linienstilposition.h"
 #include "platform/standarddialoge.h"
 #include "platform/zahlen.h"
+#include "shell/fenster/werkzeugbilder.h"
 #include "shell/stile/farbspalte.h"
 #include "shell/fenster/fenster.h"
 #include "shell/stile/flaechenfuellung.h"

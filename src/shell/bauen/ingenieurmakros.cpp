@@ -11,7 +11,7 @@
 #include "platform/ordner.h"
 #include "platform/zustandsanmeldung.h"
 #include "shell/fenster/fenster.h"
-#include "shell/werkzeuge/werkzeugknoepfe.h"
+#include "shell/fenster/werkzeugbilder.h"
 
 TIngenieurmakros ingenieurmakros;
 static const Zustandsanmeldung ingenieurmakrosanmeldung(ingenieurmakros);

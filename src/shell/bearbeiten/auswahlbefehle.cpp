@@ -29,7 +29,7 @@
 #include "shell/ansicht/flaechendienste.h"
 #include "shell/fenster/formen.h"
 #include "shell/fenster/menues.h"
-#include "shell/werkzeuge/werkzeugknoepfe.h"
+#include "shell/fenster/werkzeugbilder.h"
 
 namespace {
 

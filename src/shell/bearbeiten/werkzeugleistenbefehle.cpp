@@ -27,6 +27,7 @@
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/formen.h"
 #include "shell/fenster/menues.h"
+#include "shell/fenster/werkzeugbilder.h"
 #include "shell/werkzeuge/werkzeugknoepfe.h"
 #include "platform/formlauf.h"
 #include "platform/standarddialoge.h"

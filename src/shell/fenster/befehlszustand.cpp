@@ -23,11 +23,11 @@
 #include "shell/druck/ansichtendruck.h"
 #include "shell/anzeige/ansichtsschalter.h"
 #include "shell/dateien/dateibefehle.h"
+#include "shell/fenster/werkzeugbilder.h"
 #include "shell/stile/farbspalte.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/menues.h"
 #include "shell/fenster/shellzustand.h"
-#include "shell/werkzeuge/werkzeugknoepfe.h"
 #include "tools/messzustand.h"
 
 namespace {

@@ -32,6 +32,7 @@
 #include "shell/druck/druckformat.h"
 #include "shell/ebenen/ebenendialoge.h"
 #include "shell/ebenen/ebenenmanager.h"
+#include "shell/fenster/werkzeugbilder.h"
 #include "shell/stile/bemassungsbefehle.h"
 #include "shell/ebenen/blaetter.h"
 #include "shell/ebenen/ansichtenmanager.h"

@@ -31,10 +31,10 @@
 #include "platform/systemfarben.h"
 #include "platform/zustandsanmeldung.h"
 #include "render/farbpalettenbild.h"
+#include "shell/fenster/werkzeugbilder.h"
 #include "shell/stile/schnellzugriff.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/verlaufsvorschau.h"
-#include "shell/werkzeuge/werkzeugknoepfe.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 // The fill controls of the area panel and the hatch and texture side panels.
 #include "platform/steuerelemente/seitenlisteneintrag.h"
+#include "shell/fenster/werkzeugbilder.h"
 #include "shell/stile/flaechenfuellung.h"
 
 #include <QCheckBox>

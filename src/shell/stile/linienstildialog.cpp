@@ -29,7 +29,6 @@
 #include "shell/fenster/formen.h"
 #include "shell/stile/schraffurdialog.h"
 #include "shell/stile/stiftwahl.h"
-#include "shell/werkzeuge/werkzeugknoepfe.h"
 
 namespace {
 

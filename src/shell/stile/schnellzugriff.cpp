@@ -15,12 +15,12 @@
 #include "kernel/speicher/stiftliste.h"
 #include "layers/dateneingabe.h"
 #include "platform/meldung.h"
+#include "shell/fenster/werkzeugbilder.h"
 #include "shell/stile/farbspalte.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/formen.h"
 #include "shell/fenster/shellzustand.h"
 #include "shell/fenster/verlaufsvorschau.h"
-#include "shell/werkzeuge/werkzeugknoepfe.h"
 #include "styles/linienstile.h"
 #include "styles/stiftmakros.h"
 

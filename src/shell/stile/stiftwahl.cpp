@@ -32,10 +32,10 @@
 #include "render/stiftbilder.h"
 #include "styles/linienstile.h"
 #include "shell/bauen/architekturpanel.h"
+#include "shell/fenster/werkzeugbilder.h"
 #include "shell/stile/schnellzugriff.h"
 #include "shell/fenster/fenster.h"
 #include "shell/stile/linienstildialog.h"
-#include "shell/werkzeuge/werkzeugknoepfe.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "platform/steuerelemente/seitenlisteneintrag.h"
+#include "shell/fenster/werkzeugbilder.h"
 #include "shell/symbole/symbolkatalog.h"
 
 #include <QAction>
@@ -46,7 +47,6 @@
 #include "shell/objektinfo/symbolinfo.h"
 #include "shell/symbole/katalogablage.h"
 #include "shell/werkzeuge/transformpanele.h"
-#include "shell/werkzeuge/werkzeugknoepfe.h"
 #include "styles/symbolinformation.h"
 
 TSymbolkatalog symbolkatalog;

@@ -17,6 +17,7 @@
 #include "shell/bauen/architekturpanel.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/shellzustand.h"
+#include "shell/fenster/werkzeugbilder.h"
 #include "shell/werkzeuge/werkzeugknoepfe.h"
 
 namespace {

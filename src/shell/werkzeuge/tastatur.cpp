@@ -20,6 +20,7 @@
 #include "kernel/speicher/befehlsrahmen.h"
 #include "kernel/speicher/global.h"
 #include "macro/makrowarten.h"
+#include "shell/fenster/werkzeugbilder.h"
 #include "shell/makro/makrofenster.h"
 #include "platform/runden.h"
 #include "platform/steuerelemente/rollbalken.h"

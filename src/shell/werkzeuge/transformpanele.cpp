@@ -37,6 +37,7 @@
 #include "shell/fenster/fenster.h"
 #include "platform/steuerelemente/klickfilter.h"
 #include "shell/fenster/shellzustand.h"
+#include "shell/fenster/werkzeugbilder.h"
 #include "shell/werkzeuge/werkzeugknoepfe.h"
 #include "shell/ansicht/zeichenflaeche.h"
 #include "tools/auswahlvorschau.h"

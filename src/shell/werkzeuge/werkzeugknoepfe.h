@@ -12,8 +12,6 @@
 
 #include "kernel/speicher/global.h"
 
-class QIcon;
-class QToolButton;
 class QWidget;
 class TFarbfeld;
 class TFenster;
@@ -86,27 +84,12 @@ const Zeile *zeilesuchen(const std::vector<Zeile> &tabelle, const QString &name)
     return nullptr;
 }
 
-// A checkable tool button with its hint, help topic and pictogram.
-QToolButton *werkzeugknopfanlegen(QWidget &eltern, const char *name, const char *hinweis, int tag, const char *bild);
 
 // Builds the group column, the option panels with their tool bars and option
 // controls, and connects them.
 void werkzeugpaletteanlegen(TFenster &f);
 
-// Places a control 8 pixels right of its neighbour (left := neighbour's left
-// + width + 8), at the given top unless it is negative.
-void rechtsdaneben(TFenster &f, const char *name, const char *nachbar, int oben = -1);
-// Places a control at the neighbour's left edge.
-void linksbuendig(TFenster &f, const char *name, const char *nachbar);
 
-// A 24 x 24 line pictogram from its description: commands separated by
-// blanks, each a letter and comma-separated numbers: l line x1,y1,x2,y2;
-// p polyline; g closed polygon; r rectangle x,y,w,h; c circle cx,cy,r;
-// e ellipse cx,cy,rx,ry; a arc cx,cy,r,start,span (degrees); d dot x,y;
-// F fills the closed figures after it; m marker shape 0..8 in the middle.
-QIcon werkzeugbild(const char *beschreibung);
-// The pictogram of a button's image index (variant images, marker shapes).
-void knopfbildsetzen(QToolButton &knopf, int bildindex, const char *beschreibung);
 
 // Switching of the option panels (funktionsgruppen.cpp).
 // Shows the panel and hides the other tool panels (the zoom group keeps

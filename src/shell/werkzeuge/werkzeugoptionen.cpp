@@ -43,6 +43,7 @@
 #include "platform/steuerelemente/zahlfeldauswertung.h"
 #include "shell/anzeige/ansichtsschalter.h"
 #include "raster/bildwerkzeuge.h"
+#include "shell/fenster/werkzeugbilder.h"
 #include "shell/stile/farbspalte.h"
 #include "shell/fenster/fenster.h"
 #include "shell/stile/flaechenfuellung.h"

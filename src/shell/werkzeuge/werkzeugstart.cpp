@@ -26,6 +26,7 @@
 #include "shell/anzeige/ansichtsschalter.h"
 #include "shell/dateien/speichern.h"
 #include "shell/fenster/fenster.h"
+#include "shell/fenster/werkzeugbilder.h"
 #include "shell/stile/stiftwahl.h"
 #include "shell/werkzeuge/werkzeugknoepfe.h"
 #include "shell/werkzeuge/flaecheneingabe.h"

@@ -1,0 +1,30 @@
+// The small kit that every room's controls are made with: the tool
+// pictograms, drawn from a short description when a button first shows them,
+// the checkable tool button that carries one, and two placement helpers for
+// controls of the window.
+#pragma once
+
+class QIcon;
+class QToolButton;
+class QWidget;
+class TFenster;
+
+// The side of a pictogram, in pixels.
+constexpr int werkzeugbildgroesse = 24;
+
+// A 24 x 24 line pictogram from its description: commands separated by
+// blanks, each a letter and comma-separated numbers: l line x1,y1,x2,y2;
+// p polyline; g closed polygon; r rectangle x,y,w,h; c circle cx,cy,r;
+// e ellipse cx,cy,rx,ry; a arc cx,cy,r,start,span (degrees); d dot x,y;
+// F fills the closed figures after it; m marker shape 0..8 in the middle.
+QIcon werkzeugbild(const char *beschreibung);
+// The pictogram of a button's image index (variant images, marker shapes).
+void knopfbildsetzen(QToolButton &knopf, int bildindex, const char *beschreibung);
+// A checkable tool button with its hint, help topic and pictogram.
+QToolButton *werkzeugknopfanlegen(QWidget &eltern, const char *name, const char *hinweis, int tag, const char *bild);
+
+// Places a control 8 pixels right of its neighbour (left := neighbour's left
+// + width + 8), at the given top unless it is negative.
+void rechtsdaneben(TFenster &f, const char *name, const char *nachbar, int oben = -1);
+// Places a control at the neighbour's left edge.
+void linksbuendig(TFenster &f, const char *name, const char *nachbar);
