@@ -44,8 +44,6 @@ namespace {
 
 // Work box reset of the area selections (not the 1e9 of the evaluation).
 constexpr double arbeitsrahmenreset = 1e7;
-// Guard of the 1-degree loops against damaged angles.
-constexpr int gradbogenhoechstschritte = 1000;
 
 // The frame's corners from window pixels to drawing units, ordered.
 Rechteck rahmenumrechnen(double x1, double y1, double x2, double y2)
@@ -250,15 +248,7 @@ void gradbogensammeln(const Massdaten &m)
     linienwinkelberechnen(s.x, s.y, m.x1, m.y1, alpha);
     linienwinkelberechnen(s.x, s.y, m.x3, m.y3, beta);
     const double r = std::hypot(m.x4 - s.x, m.y4 - s.y);
-    double ende = beta;
-    if (ende < alpha)
-        ende += 360.0;
-    double a = alpha;
-    int schritte = 0;
-    do {
-        a += 1.0;
-        bogenpunkte.anhaengen(s.x + r * kosinusberechnen(float(a)), s.y - r * sinusberechnen(float(a)));
-    } while (ende - 1.0 > a && ++schritte < gradbogenhoechstschritte);
+    gradbogenlaufen(s.x, s.y, r, alpha, beta, bogenpunktsammeln);
 }
 
 // --- Window selection -----------------------------------------------------------
