@@ -45,6 +45,28 @@ void punkteuebernehmen(Tpolygondaten &polygon, uint16_t punktzahl, int32_t n)
     }
 }
 
+// The attributes a new or changed text takes from its creator: the width
+// as typed (breitevorgabe) and as its amount, font, height, angle,
+// alignment, colours, option, shadow and line spacing.
+void texteigenschaftenuebernehmen(Tfliestextdaten &text, const QString &schriftart, float breite, float hoehe,
+                                  float drehwinkel, uint8_t ausrichtung, uint32_t farbe, uint32_t zweitfarbe,
+                                  uint8_t textoption, uint8_t schattenrichtung, uint8_t schattenabstand,
+                                  uint8_t zeilenabstand)
+{
+    text.breite = std::fabs(breite);
+    text.breitevorgabe = breite;
+    text.hoehe = hoehe;
+    text.drehwinkel = drehwinkel;
+    text.ausrichtung = ausrichtung;
+    text.schriftart = schriftart;
+    text.farbe = farbe;
+    text.zweitfarbe = zweitfarbe;
+    text.textoption = textoption;
+    text.schattenrichtung = schattenrichtung;
+    text.schattenabstand = schattenabstand;
+    text.zeilenabstand = zeilenabstand;
+}
+
 // Background of a new polygon or spline.
 void hintergrundsetzen(Tpolygondaten &polygon, bool polygonwerkzeug)
 {
@@ -114,18 +136,8 @@ int32_t textanlegen(uint8_t typ, const QString &schriftart, uint8_t zeilenanzahl
     text->zeilenanzahl = zeilenanzahl;
     text->x = fensterx(x);
     text->y = fenstery(y);
-    text->breite = std::fabs(breite);
-    text->breitevorgabe = breite;
-    text->hoehe = hoehe;
-    text->drehwinkel = drehwinkel;
-    text->ausrichtung = ausrichtung;
-    text->schriftart = schriftart;
-    text->farbe = farbe;
-    text->zweitfarbe = zweitfarbe;
-    text->textoption = textoption;
-    text->schattenrichtung = schattenrichtung;
-    text->schattenabstand = schattenabstand;
-    text->zeilenabstand = zeilenabstand;
+    texteigenschaftenuebernehmen(*text, schriftart, breite, hoehe, drehwinkel, ausrichtung, farbe, zweitfarbe,
+                                 textoption, schattenrichtung, schattenabstand, zeilenabstand);
     text->folie = global.aktivefolie;
     text->planteil = global.aktiverplanteil;
     return speicher.objektanzahl;
@@ -469,18 +481,8 @@ void textaendern(int32_t position, const QString &schriftart, double x, double y
         }
     }
     text->zeilenanzahl = zeilenanzahl;
-    text->breite = std::fabs(breite);
-    text->breitevorgabe = breite;
-    text->hoehe = hoehe;
-    text->drehwinkel = drehwinkel;
-    text->ausrichtung = ausrichtung;
-    text->schriftart = schriftart;
-    text->farbe = farbe;
-    text->zweitfarbe = zweitfarbe;
-    text->textoption = textoption;
-    text->schattenrichtung = schattenrichtung;
-    text->schattenabstand = schattenabstand;
-    text->zeilenabstand = zeilenabstand;
+    texteigenschaftenuebernehmen(*text, schriftart, breite, hoehe, drehwinkel, ausrichtung, farbe, zweitfarbe,
+                                 textoption, schattenrichtung, schattenabstand, zeilenabstand);
     speicher.geaendert = 1;
 }
 
