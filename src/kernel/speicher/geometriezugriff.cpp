@@ -141,6 +141,23 @@ bool textvariablesuchen(const QString &ersteszeile, QString &ersatz)
     return gefunden;
 }
 
+// The end points of the line entry and its start and end marks (into
+// global.pfeilanfang, pfeilende); an entry that is no line leaves everything
+// alone. Returns the record, or nullptr.
+const tliniendaten *linienendenlesen(int32_t position, double &x1, double &y1, double &x2, double &y2)
+{
+    const tliniendaten *l = linie<lesen>(position);
+    if (!l)
+        return nullptr;
+    x1 = l->x1;
+    y1 = l->y1;
+    x2 = l->x2;
+    y2 = l->y2;
+    global.pfeilanfang = l->pfeilanfang;
+    global.pfeilende = l->pfeilende;
+    return l;
+}
+
 } // namespace
 
 // --- Lines -------------------------------------------------------------------
@@ -159,15 +176,7 @@ void linienpunktelesen(int32_t position, double &x1, double &y1, double &x2, dou
         y2 = p->ywerte[s];
         return;
     }
-    const tliniendaten *l = linie<lesen>(position);
-    if (!l)
-        return;
-    x1 = l->x1;
-    y1 = l->y1;
-    x2 = l->x2;
-    y2 = l->y2;
-    global.pfeilanfang = l->pfeilanfang;
-    global.pfeilende = l->pfeilende;
+    linienendenlesen(position, x1, y1, x2, y2);
 }
 
 const tliniendaten *linienrecordlesen(int32_t position)
@@ -178,15 +187,9 @@ const tliniendaten *linienrecordlesen(int32_t position)
 void linienpunkte3dlesen(int32_t position, double &x1, double &y1, double &z1, double &x2, double &y2,
                          double &z2)
 {
-    const tliniendaten *l = linie<lesen>(position);
+    const tliniendaten *l = linienendenlesen(position, x1, y1, x2, y2);
     if (!l)
         return;
-    x1 = l->x1;
-    y1 = l->y1;
-    x2 = l->x2;
-    y2 = l->y2;
-    global.pfeilanfang = l->pfeilanfang;
-    global.pfeilende = l->pfeilende;
     z1 = 0;
     z2 = 0;
     if (std::isnan(l->z1) || std::isnan(l->z2))
