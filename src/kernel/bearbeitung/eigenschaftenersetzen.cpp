@@ -126,25 +126,17 @@ const Farbregel farbregeln[] = {
 uint32_t *farbfeld(int32_t position)
 {
     switch (speicher.objekttyp[position]) {
-    case 1: case 11: case 12:
-        if (auto *r = recordlesen<tliniendaten>(position)) return &r->farbe;
-        return nullptr;
-    case 3: case 5:
-        if (auto *r = recordlesen<Tpolygondaten>(position)) return &r->farbe;
-        return nullptr;
-    case 2:
-        if (auto *r = recordlesen<tbogendaten>(position)) return &r->farbe;
-        return nullptr;
-    case 4:
-        if (auto *r = recordlesen<Tbezierdaten>(position)) return &r->farbe;
-        return nullptr;
     case 7:
         if (auto *r = recordlesen<tmessdaten>(position)) return &r->farbe;
         return nullptr;
     case 17:
         if (auto *r = recordlesen<Tfliestextdaten>(position)) return &r->farbe;
         return nullptr;
-    default: return nullptr;
+    default: {
+        uint32_t *feld = nullptr;
+        mitstrichfigur(position, [&](auto &r) { feld = &r.farbe; });
+        return feld;
+    }
     }
 }
 
