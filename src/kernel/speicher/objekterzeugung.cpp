@@ -31,6 +31,24 @@ void linienstilanheben()
         global.linienstil = 1;
 }
 
+// A new line entry (kind 1) from (x1, y1) to (x2, y2) in window units with
+// the colour and the current drawing attributes (line style at least 1);
+// nullptr when the store could not grow.
+tliniendaten *linieanlegen(uint32_t farbe, double x1, double y1, double x2, double y2)
+{
+    linienstilanheben();
+    tliniendaten *linie = neuereintrag<tliniendaten>(1, true, true);
+    if (!linie)
+        return nullptr;
+    linie->x1 = fensterx(x1);
+    linie->y1 = fenstery(y1);
+    linie->x2 = fensterx(x2);
+    linie->y2 = fenstery(y2);
+    linie->farbe = farbe;
+    zeichenattributesetzen(*linie);
+    return linie;
+}
+
 // Number of points the creators may read from the point buffer.
 int32_t pufferpunktanzahl(int32_t anzahl) { return std::clamp(anzahl, 0, punktpuffermaximum); }
 
@@ -65,6 +83,28 @@ void texteigenschaftenuebernehmen(Tfliestextdaten &text, const QString &schrifta
     text.schattenrichtung = schattenrichtung;
     text.schattenabstand = schattenabstand;
     text.zeilenabstand = zeilenabstand;
+}
+
+// A new bitmap or fill bitmap entry with the PNG stream, the corners (times
+// the zoom), the transparent flag and the current layer and sub-layer;
+// nullptr when the store could not grow.
+tbilddaten *bitmapanlegen(uint8_t typ, QByteArray png, double x1, double y1, double x2, double y2, double x3,
+                          double y3, uint8_t transparent)
+{
+    tbilddaten *bitmap = neuereintrag<tbilddaten>(typ, false, false);
+    if (!bitmap)
+        return nullptr;
+    bitmap->pngstrom = std::move(png);
+    bitmap->x1 = x1 * global.zoomfaktor;
+    bitmap->y1 = y1 * global.zoomfaktor;
+    bitmap->x2 = x2 * global.zoomfaktor;
+    bitmap->y2 = y2 * global.zoomfaktor;
+    bitmap->x3 = x3 * global.zoomfaktor;
+    bitmap->y3 = y3 * global.zoomfaktor;
+    bitmap->transparent = transparent;
+    bitmap->folie = global.aktivefolie;
+    bitmap->planteil = global.aktiverplanteil;
+    return bitmap;
 }
 
 // Background of a new polygon or spline.
@@ -218,18 +258,11 @@ bool bogenwinkelnormieren(float &startwinkel, float &endwinkel)
 int32_t linieerzeugen(uint32_t farbe, uint32_t zweitfarbe, double x1, double y1, double x2, double y2,
                       uint8_t zweifarbig)
 {
-    linienstilanheben();
-    tliniendaten *linie = neuereintrag<tliniendaten>(1, true, true);
+    tliniendaten *linie = linieanlegen(farbe, x1, y1, x2, y2);
     if (!linie)
         return 0;
-    linie->x1 = fensterx(x1);
-    linie->y1 = fenstery(y1);
-    linie->x2 = fensterx(x2);
-    linie->y2 = fenstery(y2);
-    linie->farbe = farbe;
     linie->zweitfarbe = zweitfarbe;
     linie->zweifarbig = zweifarbig;
-    zeichenattributesetzen(*linie);
     return speicher.objektanzahl;
 }
 
@@ -251,20 +284,13 @@ int32_t wandkanteerzeugen(uint32_t farbe, double x1, double y1, double x2, doubl
 
 int32_t linie3derzeugen(uint32_t farbe, double x1, double y1, double z1, double x2, double y2, double z2)
 {
-    linienstilanheben();
-    tliniendaten *linie = neuereintrag<tliniendaten>(1, true, true);
+    tliniendaten *linie = linieanlegen(farbe, x1, y1, x2, y2);
     if (!linie)
         return 0;
-    linie->x1 = fensterx(x1);
-    linie->y1 = fenstery(y1);
     linie->z1 = z1 * global.zoomfaktor + erzeugung.zursprung;
-    linie->x2 = fensterx(x2);
-    linie->y2 = fenstery(y2);
     linie->z2 = z2 * global.zoomfaktor + erzeugung.zursprung;
-    linie->farbe = farbe;
     linie->pfeilanfang = global.linienanfang;
     linie->pfeilende = global.linienende;
-    zeichenattributesetzen(*linie);
     return speicher.objektanzahl;
 }
 
@@ -410,20 +436,9 @@ int32_t bitmaperzeugen(QImage bild, double x1, double y1, double x2, double y2, 
     if (png.isEmpty())
         return 0;
     const uint8_t typ = (global.funktion == 141 || erzeugung.fuellbitmap == 1) ? 39 : 16;
-    tbilddaten *bitmap = neuereintrag<tbilddaten>(typ, false, false);
-    if (!bitmap)
+    if (!bitmapanlegen(typ, std::move(png), x1, y1, x2, y2, x3, y3, transparent))
         return 0;
     erzeugung.fuellbitmap = 0;
-    bitmap->pngstrom = std::move(png);
-    bitmap->x1 = x1 * global.zoomfaktor;
-    bitmap->y1 = y1 * global.zoomfaktor;
-    bitmap->x2 = x2 * global.zoomfaktor;
-    bitmap->y2 = y2 * global.zoomfaktor;
-    bitmap->x3 = x3 * global.zoomfaktor;
-    bitmap->y3 = y3 * global.zoomfaktor;
-    bitmap->transparent = transparent;
-    bitmap->folie = global.aktivefolie;
-    bitmap->planteil = global.aktiverplanteil;
     return speicher.objektanzahl;
 }
 
@@ -431,20 +446,7 @@ int32_t bitmapstromerzeugen(QByteArray strom, double x1, double y1, double x2, d
                             uint8_t transparent)
 {
     const uint8_t typ = erzeugung.fuellbitmap == 1 ? 39 : 16;
-    tbilddaten *bitmap = neuereintrag<tbilddaten>(typ, false, false);
-    if (!bitmap)
-        return 0;
-    bitmap->pngstrom = std::move(strom);
-    bitmap->x1 = x1 * global.zoomfaktor;
-    bitmap->y1 = y1 * global.zoomfaktor;
-    bitmap->x2 = x2 * global.zoomfaktor;
-    bitmap->y2 = y2 * global.zoomfaktor;
-    bitmap->x3 = x3 * global.zoomfaktor;
-    bitmap->y3 = y3 * global.zoomfaktor;
-    bitmap->transparent = transparent;
-    bitmap->folie = global.aktivefolie;
-    bitmap->planteil = global.aktiverplanteil;
-    return speicher.objektanzahl;
+    return bitmapanlegen(typ, std::move(strom), x1, y1, x2, y2, x3, y3, transparent) ? speicher.objektanzahl : 0;
 }
 
 // --- Empty entries ---------------------------------------------------------
