@@ -210,15 +210,22 @@ tbogendaten *boganlegen(uint32_t farbe, double mittex, double mittey, double rad
     return bogen;
 }
 
-// Texture values as the readers give them: numbers from 32768 on and the
-// parameter 0 are not stored.
-template <class R> void texturuebernehmen(R &record, uint16_t nummer, uint8_t parameter, int16_t drehung)
+// The fill values of an arc or spline as the readers give them: border flag,
+// texture (numbers from 32768 on and the parameter 0 are not stored), hatch
+// and transparency.
+template <class R>
+void flaecheuebernehmen(R &record, uint8_t mitrand, uint16_t nummer, uint8_t parameter, int16_t drehung,
+                        const QString &schraffurname, float schraffurwinkel, uint8_t transparenz)
 {
+    record.mitrand = mitrand;
     if (nummer < 32768)
         record.texturnummer = nummer;
     if (parameter != 0)
         record.texturparameter = parameter;
     record.texturdrehung = drehung;
+    record.schraffurname = schraffurname;
+    record.schraffurwinkel = schraffurwinkel;
+    record.transparenz = transparenz;
 }
 
 } // namespace
@@ -314,11 +321,8 @@ int32_t bogendatenerzeugen(uint32_t farbe, uint8_t mitrand, double mittex, doubl
                                     zweitfarbe, zweifarbig);
     if (!bogen)
         return 0;
-    bogen->mitrand = mitrand;
-    texturuebernehmen(*bogen, texturnummer, texturparameter, texturdrehung);
-    bogen->schraffurname = schraffurname;
-    bogen->schraffurwinkel = schraffurwinkel;
-    bogen->transparenz = transparenz;
+    flaecheuebernehmen(*bogen, mitrand, texturnummer, texturparameter, texturdrehung, schraffurname, schraffurwinkel,
+                       transparenz);
     return speicher.objektanzahl;
 }
 
@@ -384,12 +388,9 @@ int32_t splinedatenerzeugen(uint32_t farbe, uint8_t splineart, uint8_t mitrand, 
     if (!spline)
         return 0;
     spline->splineart = splineart;
-    spline->mitrand = mitrand;
     spline->zweitfarbe = zweitfarbe;
-    texturuebernehmen(*spline, texturnummer, texturparameter, texturdrehung);
-    spline->schraffurname = schraffurname;
-    spline->schraffurwinkel = schraffurwinkel;
-    spline->transparenz = transparenz;
+    flaecheuebernehmen(*spline, mitrand, texturnummer, texturparameter, texturdrehung, schraffurname,
+                       schraffurwinkel, transparenz);
     return speicher.objektanzahl;
 }
 
