@@ -37,3 +37,20 @@ Punkt ellipsenpunkt(Punkt mitte, double radiusx, double radiusy, double cosdreh,
 // precision): ellipsenpunkt is this, so both give the same point.
 Punkt ellipsenpunktaus(Punkt mitte, double radiusx, double radiusy, double cosdreh, double sindreh, double kosinus,
                        double sinus);
+
+// Walks the circular arc of radius r around (mittex, mittey) from alpha to
+// beta (degrees; beta below alpha is raised by a full turn) in steps of one
+// degree and hands every point after the start to punkt(x, y); the last one
+// lies within a degree of beta, and a span below a degree still gives one.
+// At most 1000 points, so that damaged angles end the walk.
+template <class F> void gradbogenlaufen(double mittex, double mittey, double r, double alpha, double beta, F &&punkt)
+{
+    if (beta < alpha)
+        beta += 360.0;
+    double a = alpha;
+    int schritte = 0;
+    do {
+        a += 1.0;
+        punkt(mittex + r * kosinusberechnen(float(a)), mittey - r * sinusberechnen(float(a)));
+    } while (a < beta - 1.0 && ++schritte < 1000);
+}

@@ -92,14 +92,7 @@ void kurveberechnen(int32_t anzahl, uint8_t splineart)
 // alpha to beta (beta raised by a full turn when below alpha).
 void gradbogenerweitern(double sx, double sy, double r, double alpha, double beta)
 {
-    if (beta < alpha)
-        beta += 360.0;
-    double a = alpha;
-    int schritte = 0;
-    do {
-        a += 1.0;
-        grenzenerweitern(sx + r * kosinusberechnen(float(a)), sy - r * sinusberechnen(float(a)));
-    } while (a < beta - 1.0 && ++schritte < bogenhoechstschritte);
+    gradbogenlaufen(sx, sy, r, alpha, beta, grenzenerweitern);
 }
 
 double abstand(double x1, double y1, double x2, double y2)

@@ -44,8 +44,6 @@ namespace {
 
 // Work box reset of the area selections (not the 1e9 of the evaluation).
 constexpr double arbeitsrahmenreset = 1e7;
-// Guard of the 1-degree loops against damaged angles.
-constexpr int gradbogenhoechstschritte = 1000;
 
 // The frame's corners from window pixels to drawing units, ordered.
 Rechteck rahmenumrechnen(double x1, double y1, double x2, double y2)
@@ -250,15 +248,7 @@ void gradbogensammeln(const Massdaten &m)
     linienwinkelberechnen(s.x, s.y, m.x1, m.y1, alpha);
     linienwinkelberechnen(s.x, s.y, m.x3, m.y3, beta);
     const double r = std::hypot(m.x4 - s.x, m.y4 - s.y);
-    double ende = beta;
-    if (ende < alpha)
-        ende += 360.0;
-    double a = alpha;
-    int schritte = 0;
-    do {
-        a += 1.0;
-        bogenpunkte.anhaengen(s.x + r * kosinusberechnen(float(a)), s.y - r * sinusberechnen(float(a)));
-    } while (ende - 1.0 > a && ++schritte < gradbogenhoechstschritte);
+    gradbogenlaufen(s.x, s.y, r, alpha, beta, bogenpunktsammeln);
 }
 
 // --- Window selection -----------------------------------------------------------
@@ -861,6 +851,25 @@ bool umrissgruppenlauf()
     return true;
 }
 
+// Runs one walk of the area selections; with nurberechnen the curves are only
+// computed meanwhile (kurvennurberechnen is 1 for the walk and 0 after it).
+// Gives what the walk gives, whether the drawing order is whole; a walk that
+// throws counts as one that found it broken.
+template <class F> bool auswahllauf(bool nurberechnen, F &&lauf)
+{
+    if (nurberechnen)
+        global.kurvennurberechnen = 1;
+    bool heil = false;
+    try {
+        heil = lauf();
+    } catch (...) {
+        heil = false;
+    }
+    if (nurberechnen)
+        global.kurvennurberechnen = 0;
+    return heil;
+}
+
 } // namespace
 
 void rahmenauswaehlen(double x1, double y1, double x2, double y2)
@@ -876,13 +885,7 @@ void rahmenauswaehlen(double x1, double y1, double x2, double y2)
         const Leihgabe ursprungx(speicher.ursprungx), ursprungy(speicher.ursprungy);
         if (pruefung)
             speicher.ursprungx = speicher.ursprungy = 0;
-        global.kurvennurberechnen = 1;
-        try {
-            heil = fensterlauf(r, pruefung);
-        } catch (...) {
-            heil = false;
-        }
-        global.kurvennurberechnen = 0;
+        heil = auswahllauf(true, [&] { return fensterlauf(r, pruefung); });
     }
     if (pruefung) {
         pruefauswahlumkehren();
@@ -898,8 +901,7 @@ void bemassungrahmenwaehlen(double x1, double y1, double x2, double y2)
     if (speicher.objektanzahl <= 0)
         return;
     const Rechteck r = rahmenumrechnen(x1, y1, x2, y2);
-    bool heil = true;
-    try {
+    const bool heil = auswahllauf(false, [&] {
         for (int32_t i = 1; i <= speicher.objektanzahl; ++i) {
             arbeitsrahmenzuruecksetzen();
             if (speicher.objekttyp[i] != 7 || !eintraglebt(i) || !waehlbarkeitpruefen(i, 0))
@@ -912,9 +914,8 @@ void bemassungrahmenwaehlen(double x1, double y1, double x2, double y2)
             if (arbeitsrahmeninnen(r))
                 speicher.objektmarkiert[i] = 1;
         }
-    } catch (...) {
-        heil = false;
-    }
+        return true;
+    });
     if (!heil)
         datenstrukturpruefen();
 }
@@ -927,15 +928,7 @@ void rahmenschnittauswaehlen(double x1, double y1, double x2, double y2)
     Schnittrahmen s;
     s.r = rahmenumrechnen(x1, y1, x2, y2);
     s.region = {ganzzahl(s.r.xmin), ganzzahl(s.r.ymin), ganzzahl(s.r.xmax), ganzzahl(s.r.ymax)};
-    global.kurvennurberechnen = 1;
-    bool heil = true;
-    try {
-        heil = schnittlauf(s);
-    } catch (...) {
-        heil = false;
-    }
-    global.kurvennurberechnen = 0;
-    if (!heil)
+    if (!auswahllauf(true, [&] { return schnittlauf(s); }))
         datenstrukturpruefen();
 }
 
@@ -962,26 +955,13 @@ void polygonumrissauswaehlen(double, double, double, double)
 
     global.gewaehltesobjekt = 0;
     if (speicher.objektanzahl > 0) {
-        bool heil = true;
-        global.kurvennurberechnen = 1;
-        try {
+        const auto lauf = [] {
             umrisslauf();
-        } catch (...) {
-            heil = false;
-        }
-        global.kurvennurberechnen = 0;
-        if (!heil)
+            return true;
+        };
+        if (!auswahllauf(true, lauf))
             datenstrukturpruefen();
-
-        heil = true;
-        global.kurvennurberechnen = 1;
-        try {
-            heil = umrissgruppenlauf();
-        } catch (...) {
-            heil = false;
-        }
-        global.kurvennurberechnen = 0;
-        if (!heil)
+        if (!auswahllauf(true, umrissgruppenlauf))
             datenstrukturpruefen();
     }
 

@@ -1174,6 +1174,22 @@ void bildsuchen(int32_t x, int32_t y, uint8_t typ, int32_t &position)
     });
 }
 
+// The last entry of the kind whose outline, the five-point polygon umriss(i)
+// leaves in the point buffer, holds the pick.
+template <class F>
+void umrisstreffersuchen(int32_t x, int32_t y, uint8_t flag, uint8_t typ, F &&umriss, int32_t &position)
+{
+    position = 0;
+    global.auswahlunbeschraenkt = flag;
+    const Flaggeloeschen ende{global.auswahlunbeschraenkt};
+    artlauf(art(typ), true, immer, [&](int32_t i, uint8_t) {
+        umriss(i);
+        if (punktimpolygonpruefen(5, x, y))
+            position = i;
+        return false;
+    });
+}
+
 } // namespace
 
 void bitmapsuchen(int32_t x, int32_t y, int32_t &position)
@@ -1294,28 +1310,12 @@ void bogensuchen(int32_t x, int32_t y, uint8_t flag, int32_t &position)
 
 void textsuchen(int32_t x, int32_t y, uint8_t flag, int32_t &position)
 {
-    position = 0;
-    global.auswahlunbeschraenkt = flag;
-    const Flaggeloeschen ende{global.auswahlunbeschraenkt};
-    artlauf(art(17), true, immer, [&](int32_t i, uint8_t) {
-        textvieleck(i);
-        if (punktimpolygonpruefen(5, x, y))
-            position = i;
-        return false;
-    });
+    umrisstreffersuchen(x, y, flag, 17, textvieleck, position);
 }
 
 void masstextsuchen(int32_t x, int32_t y, uint8_t flag, int32_t &position)
 {
-    position = 0;
-    global.auswahlunbeschraenkt = flag;
-    const Flaggeloeschen ende{global.auswahlunbeschraenkt};
-    artlauf(art(7), true, immer, [&](int32_t i, uint8_t) {
-        masstextvieleck(massladen(i));
-        if (punktimpolygonpruefen(5, x, y))
-            position = i;
-        return false;
-    });
+    umrisstreffersuchen(x, y, flag, 7, [](int32_t i) { masstextvieleck(massladen(i)); }, position);
 }
 
 void kurvesuchen(int32_t x, int32_t y, uint8_t flag, int32_t &position)

@@ -8,6 +8,7 @@
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektfarben.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "kernel/speicher/recordweiche.h"
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/undo.h"
 #include "platform/runden.h"
@@ -20,24 +21,6 @@ namespace {
 
 bool istlinie(uint8_t typ) { return typ == 1 || typ == 11 || typ == 12; }
 bool istfigur(uint8_t typ) { return typ == 3 || typ == 5 || typ == 2 || typ == 4; }
-
-// Calls f with the record of a polygon or spline (3, 5), arc (2) or Bézier
-// curve (4); false for other kinds or an empty slot.
-template <class F> bool mitfigur(int32_t position, F &&f)
-{
-    auto aufrufen = [&](auto *record) {
-        if (!record)
-            return false;
-        f(*record);
-        return true;
-    };
-    switch (speicher.objekttyp[position]) {
-    case 3: case 5: return aufrufen(recordlesen<Tpolygondaten>(position));
-    case 2: return aufrufen(recordlesen<tbogendaten>(position));
-    case 4: return aufrufen(recordlesen<Tbezierdaten>(position));
-    default: return false;
-    }
-}
 
 bool gefuellt(int32_t position) { return linienstillesen(position) < 0; }
 

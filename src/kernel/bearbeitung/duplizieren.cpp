@@ -21,16 +21,7 @@ uint16_t fensterpunktelesen(int32_t quelle)
 {
     uint16_t anzahl = 0;
     polygonpunktelesen(quelle, anzahl);
-    objektfarbelesen(quelle, global.farbe);
-    global.linienstil = linienstillesen(quelle);
-    const double zoom = global.zoomfaktor;
-    const double ux = speicher.ursprungx;
-    const double uy = speicher.ursprungy;
-    for (int32_t k = 1; k <= anzahl; ++k) {
-        speicher.punktex[k] = (speicher.punktex[k] - ux) / zoom;
-        speicher.punktey[k] = (speicher.punktey[k] - uy) / zoom;
-    }
-    speicher.punktanzahl = anzahl;
+    quellpunkteuebernehmen(quelle, anzahl);
     return anzahl;
 }
 
@@ -184,6 +175,20 @@ bool kopierbar(int32_t position)
 }
 
 } // namespace
+
+void quellpunkteuebernehmen(int32_t quelle, int32_t anzahl)
+{
+    speicher.punktanzahl = anzahl;
+    objektfarbelesen(quelle, global.farbe);
+    global.linienstil = linienstillesen(quelle);
+    const double zoom = global.zoomfaktor;
+    const double ux = speicher.ursprungx;
+    const double uy = speicher.ursprungy;
+    for (int32_t k = 1; k <= anzahl; ++k) {
+        speicher.punktex[k] = (speicher.punktex[k] - ux) / zoom;
+        speicher.punktey[k] = (speicher.punktey[k] - uy) / zoom;
+    }
+}
 
 int32_t eintragkopieren(int32_t position, uint8_t typ)
 {

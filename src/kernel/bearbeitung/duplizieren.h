@@ -31,6 +31,12 @@ struct Zeichenattributewahren
     Leihgabe<int8_t> stift{global.stift};
 };
 
+// Takes the colour and line style of the source entry as the current ones
+// and turns points 1..anzahl of the point buffer from drawing units into
+// window units, as the polygon creators expect them; punktanzahl becomes
+// anzahl.
+void quellpunkteuebernehmen(int32_t quelle, int32_t anzahl);
+
 // A new entry of the kind at the insertion point whose record is an exact
 // copy of the record of the entry at the position (a group end gets none):
 // the record is copied first, the entry inserted afterwards, so no record is

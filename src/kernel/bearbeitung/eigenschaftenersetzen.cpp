@@ -5,29 +5,11 @@
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/linienstilposition.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "kernel/speicher/recordweiche.h"
 #include "kernel/speicher/musterlisten.h"
 #include "platform/runden.h"
 
 namespace {
-
-// Calls f with the record of a line (1, 11, 12), polygon or spline (3, 5),
-// arc (2) or Bézier curve (4).
-template <class F> bool mitstrichrecord(int32_t position, F &&f)
-{
-    auto aufrufen = [&](auto *record) {
-        if (!record)
-            return false;
-        f(*record);
-        return true;
-    };
-    switch (speicher.objekttyp[position]) {
-    case 1: case 11: case 12: return aufrufen(recordlesen<tliniendaten>(position));
-    case 3: case 5: return aufrufen(recordlesen<Tpolygondaten>(position));
-    case 2: return aufrufen(recordlesen<tbogendaten>(position));
-    case 4: return aufrufen(recordlesen<Tbezierdaten>(position));
-    default: return false;
-    }
-}
 
 template <class F> void auswahldurchlaufen(F &&f)
 {
@@ -94,7 +76,7 @@ void strichwerteersetzen(int32_t alt, bool alle, const Strichschalterwerte &scha
             return;
         if (typ == 1 && hilfsliniepruefen(i))
             return;
-        mitstrichrecord(i, [&](auto &r) {
+        mitstrichfigur(i, [&](auto &r) {
             const int32_t wert = lesen(r);
             const bool negativbleibt = stift ? regel->stiftnegativbleibt : regel->stilnegativbleibt;
             const bool gleich = wert >= 0 && wert == alt;
@@ -144,25 +126,17 @@ const Farbregel farbregeln[] = {
 uint32_t *farbfeld(int32_t position)
 {
     switch (speicher.objekttyp[position]) {
-    case 1: case 11: case 12:
-        if (auto *r = recordlesen<tliniendaten>(position)) return &r->farbe;
-        return nullptr;
-    case 3: case 5:
-        if (auto *r = recordlesen<Tpolygondaten>(position)) return &r->farbe;
-        return nullptr;
-    case 2:
-        if (auto *r = recordlesen<tbogendaten>(position)) return &r->farbe;
-        return nullptr;
-    case 4:
-        if (auto *r = recordlesen<Tbezierdaten>(position)) return &r->farbe;
-        return nullptr;
     case 7:
         if (auto *r = recordlesen<tmessdaten>(position)) return &r->farbe;
         return nullptr;
     case 17:
         if (auto *r = recordlesen<Tfliestextdaten>(position)) return &r->farbe;
         return nullptr;
-    default: return nullptr;
+    default: {
+        uint32_t *feld = nullptr;
+        mitstrichfigur(position, [&](auto &r) { feld = &r.farbe; });
+        return feld;
+    }
     }
 }
 
@@ -202,7 +176,7 @@ void hilfslinienstilersetzen(uint8_t alt, uint8_t neu, bool alle)
         const uint8_t typ = speicher.objekttyp[i];
         if ((typ != 1 && typ != 2) || !hilfsliniepruefen(i))
             return;
-        mitstrichrecord(i, [&](auto &r) {
+        mitstrichfigur(i, [&](auto &r) {
             const int16_t stil = r.linienstil;
             const bool gleich = alt <= 9 && (stil == 50 + alt || stil == 60 + alt);
             if (gleich || alle)

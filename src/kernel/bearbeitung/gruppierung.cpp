@@ -24,6 +24,15 @@ constexpr uint8_t typwandkante = 12;
 
 bool lebendausgewaehlt(int32_t i) { return speicher.objektmarkiert[i] == 1 && eintraglebt(i); }
 
+// Whether any live entry of the drawing order is selected.
+bool etwaslebendausgewaehlt()
+{
+    for (int32_t i = 1; i <= speicher.objektanzahl; ++i)
+        if (lebendausgewaehlt(i))
+            return true;
+    return false;
+}
+
 // Positions 1..bis of the selected live entries, ascending. Dead entries an
 // undone step left selected are not moved: stamping them would bring them back.
 std::vector<int32_t> auswahlsammeln(int32_t bis)
@@ -192,10 +201,7 @@ int32_t gruppenendeerzeugen()
 void auswahlgruppieren()
 {
     TObjektspeicher &s = speicher;
-    bool etwas = false;
-    for (int32_t i = 1; i <= s.objektanzahl && !etwas; ++i)
-        etwas = lebendausgewaehlt(i);
-    if (!etwas)
+    if (!etwaslebendausgewaehlt())
         return;
 
     // Room for both brackets before the first one is made, so that a group
@@ -238,10 +244,7 @@ void auswahlgruppieren()
 void gruppeaufloesen()
 {
     TObjektspeicher &s = speicher;
-    bool etwas = false;
-    for (int32_t i = 1; i <= s.objektanzahl && !etwas; ++i)
-        etwas = lebendausgewaehlt(i);
-    if (!etwas)
+    if (!etwaslebendausgewaehlt())
         return;
 
     const bool alle = global.untergruppenaufloesen == 1;

@@ -160,16 +160,7 @@ Stueck stueckberechnen(int32_t position, const Rechteck &q)
 // colour, the rest comes from the current attributes.
 int32_t umrisspolygonanlegen(int32_t quelle, int32_t anzahl)
 {
-    speicher.punktanzahl = anzahl;
-    objektfarbelesen(quelle, global.farbe);
-    global.linienstil = linienstillesen(quelle);
-    const double zoom = global.zoomfaktor;
-    const double ux = speicher.ursprungx;
-    const double uy = speicher.ursprungy;
-    for (int32_t k = 1; k <= anzahl; ++k) {
-        speicher.punktex[k] = (speicher.punktex[k] - ux) / zoom;
-        speicher.punktey[k] = (speicher.punktey[k] - uy) / zoom;
-    }
+    quellpunkteuebernehmen(quelle, anzahl);
     QString schraffur;
     uint8_t rand = 0;
     uint32_t zweitfarbe = 0;

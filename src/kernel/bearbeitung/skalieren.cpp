@@ -26,6 +26,17 @@ struct Platzfehler
 {
 };
 
+// The stored text's lines into the text buffer and their number into the
+// flowing-text count; gives the stored anchor.
+Punkt textzeilenholen(int32_t position)
+{
+    Punkt anker;
+    uint8_t zeilenanzahl = 0;
+    textzeilenlesen(position, anker.x, anker.y, zeilenanzahl);
+    fliesstext.textzeilenanzahl = zeilenanzahl;
+    return anker;
+}
+
 // Kinds whose treatment can fail part-way (strings, new records): they are
 // done first, each after a copy of its record was kept, so that a failure can
 // put every one of them back before anything else was touched.
@@ -208,12 +219,9 @@ void textskalieren(int32_t position, Tfliestextdaten &t, double sx, double sy)
         linienwinkelberechnen(x1, y1, x2, y2, t.drehwinkel);
     t.breite = float(breite);
 
-    double x = 0, y = 0;
-    uint8_t zeilenanzahl = 0;
-    textzeilenlesen(position, x, y, zeilenanzahl);
-    fliesstext.textzeilenanzahl = zeilenanzahl;
-    global.fliesstextx = pixelrunden(zupixel(x));
-    global.fliesstexty = pixelrunden(zupixel(y));
+    const Punkt anker = textzeilenholen(position);
+    global.fliesstextx = pixelrunden(zupixel(anker.x));
+    global.fliesstexty = pixelrunden(zupixel(anker.y));
     fliesstext.textbreite = pixelrunden(zupixel(t.breite));
     if (!gleich)
         fliesstextumbrechen(alsu16(pixelrunden(zupixel(1.38 * t.hoehe))), t.schriftart);
@@ -441,10 +449,7 @@ void textumrechnen(int32_t position, Tfliestextdaten &t, const Umrechnung &u)
     linienwinkelberechnen(x1, y1, x2, y2, t.drehwinkel);
     t.breite = float(breite);
     // The lines pass through the text in hand unchanged.
-    double x = 0, y = 0;
-    uint8_t zeilenanzahl = 0;
-    textzeilenlesen(position, x, y, zeilenanzahl);
-    fliesstext.textzeilenanzahl = zeilenanzahl;
+    textzeilenholen(position);
     t.breitevorgabe = float(t.breitevorgabe * u.f);
     t.x = u.x(ax);
     t.y = u.y(ay);

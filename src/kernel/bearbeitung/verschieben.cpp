@@ -8,6 +8,7 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/zeichenhilfen.h"
 #include "kernel/speicher/meldewege.h"
+#include "kernel/speicher/wartecursor.h"
 #include "kernel/auswahl/waehlbarkeit.h"
 #include "platform/zustandsanmeldung.h"
 
@@ -15,17 +16,6 @@ TVerschieben verschieben;
 static const Zustandsanmeldung verschiebenanmeldung(verschieben);
 
 namespace {
-
-// The wait cursor for the duration of a move, off again also when a caller's
-// service throws.
-class Wartecursor
-{
-public:
-    Wartecursor() { meldewege().fortschritt->wartecursor(true); }
-    ~Wartecursor() { meldewege().fortschritt->wartecursor(false); }
-    Wartecursor(const Wartecursor &) = delete;
-    Wartecursor &operator=(const Wartecursor &) = delete;
-};
 
 // Moves one point, in the partial move only when it lies strictly inside the
 // stretch frame.

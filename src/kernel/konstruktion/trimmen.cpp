@@ -153,6 +153,18 @@ void linieanschnittentrimmen()
     linieanpassen(linie, e1, e2, d1 < d2 ? s1 : s2, k);
 }
 
+// Trims the chosen line (first entry) at the intersections the finder gives
+// with the second entry, which must be of the kind art.
+void linieanobjekttrimmen(bool (*art)(uint8_t), const std::function<void(int32_t, int32_t)> &finder)
+{
+    const int32_t linie = global.gewaehltesobjekt;
+    const int32_t anderes = global.zweitesobjekt;
+    if (!paarpruefen(linie, linienart, anderes, art))
+        return;
+    schnittesuchen(finder, linie, anderes);
+    linieanschnittentrimmen();
+}
+
 // Angle of C->P in the frame of an arc turned by its rotation, measured with
 // the user axes set to that rotation and the elliptic scaling of the circle
 // trims on, so that on an ellipse it is the parameter angle. The user's axis
@@ -229,22 +241,12 @@ void linientrimmen()
 
 void linieankreistrimmen()
 {
-    const int32_t linie = global.gewaehltesobjekt;
-    const int32_t bogen = global.zweitesobjekt;
-    if (!paarpruefen(linie, linienart, bogen, bogenart))
-        return;
-    schnittesuchen(trimmschnitte.liniebogenschneiden, linie, bogen);
-    linieanschnittentrimmen();
+    linieanobjekttrimmen(bogenart, trimmschnitte.liniebogenschneiden);
 }
 
 void linieankurvetrimmen()
 {
-    const int32_t linie = global.gewaehltesobjekt;
-    const int32_t kurve = global.zweitesobjekt;
-    if (!paarpruefen(linie, linienart, kurve, kurvenart))
-        return;
-    schnittesuchen(trimmschnitte.liniekurveschneiden, linie, kurve);
-    linieanschnittentrimmen();
+    linieanobjekttrimmen(kurvenart, trimmschnitte.liniekurveschneiden);
 }
 
 void kreisetrimmen()

@@ -6,6 +6,7 @@
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "kernel/speicher/recordweiche.h"
 #include "platform/zustandsanmeldung.h"
 
 TAttributzugriff attributzugriff;
@@ -13,81 +14,13 @@ static const Zustandsanmeldung attributzugriffanmeldung(attributzugriff);
 
 namespace {
 
-// Calls f with the entry's record, whatever its kind; false for a group end,
-// an unknown kind or an empty slot. The helpers here reach the record to
-// change it unless a getter asks for Recordzugriff::lesen.
-template <Recordzugriff zugriff = Recordzugriff::aendern, class F>
-bool mitrecord(int32_t position, F &&f)
-{
-    auto aufrufen = [&](auto *record) {
-        if (!record)
-            return false;
-        f(*record);
-        return true;
-    };
-    switch (speicher.objekttyp[position]) {
-    case 1: case 11: case 12: return aufrufen(recordzugreifen<tliniendaten, zugriff>(position));
-    case 2: return aufrufen(recordzugreifen<tbogendaten, zugriff>(position));
-    case 3: case 5: case 6: return aufrufen(recordzugreifen<Tpolygondaten, zugriff>(position));
-    case 4: return aufrufen(recordzugreifen<Tbezierdaten, zugriff>(position));
-    case 7: return aufrufen(recordzugreifen<tmessdaten, zugriff>(position));
-    case 8: return aufrufen(recordzugreifen<tgruppendaten, zugriff>(position));
-    case 16: case 39: return aufrufen(recordzugreifen<tbilddaten, zugriff>(position));
-    case 17: case 18: return aufrufen(recordzugreifen<Tfliestextdaten, zugriff>(position));
-    case 38: return aufrufen(recordzugreifen<tmetafiledaten, zugriff>(position));
-    default: return false;
-    }
-}
-
-// Calls f with the record of a closed figure: polygon or spline (3, 5), arc
-// (2), Bézier curve (4); with mitverlauf also a gradient polygon (6). False
-// for other kinds or an empty slot.
-template <Recordzugriff zugriff = Recordzugriff::aendern, class F>
-bool mitfigur(int32_t position, F &&f, bool mitverlauf = false)
-{
-    auto aufrufen = [&](auto *record) {
-        if (!record)
-            return false;
-        f(*record);
-        return true;
-    };
-    switch (speicher.objekttyp[position]) {
-    case 3: case 5: return aufrufen(recordzugreifen<Tpolygondaten, zugriff>(position));
-    case 6: return mitverlauf && aufrufen(recordzugreifen<Tpolygondaten, zugriff>(position));
-    case 2: return aufrufen(recordzugreifen<tbogendaten, zugriff>(position));
-    case 4: return aufrufen(recordzugreifen<Tbezierdaten, zugriff>(position));
-    default: return false;
-    }
-}
-
-// Calls f with the record of a figure that is drawn with line style and pen:
-// lines (1, 11, 12) and the closed figures above.
-template <Recordzugriff zugriff = Recordzugriff::aendern, class F>
-bool mitstrichfigur(int32_t position, F &&f)
-{
-    switch (speicher.objekttyp[position]) {
-    case 1: case 11: case 12:
-        if (auto *linie = recordzugreifen<tliniendaten, zugriff>(position)) {
-            f(*linie);
-            return true;
-        }
-        return false;
-    default: return mitfigur<zugriff>(position, f);
-    }
-}
-
 // Kinds whose two-colour flag the two-colour setters reach: lines 1 and 12
 // (not wall sides), polygons and splines, arcs, Bézier curves.
 template <Recordzugriff zugriff = Recordzugriff::aendern, class F>
 bool mitzweifarbfigur(int32_t position, F &&f)
 {
     switch (speicher.objekttyp[position]) {
-    case 1: case 12:
-        if (auto *linie = recordzugreifen<tliniendaten, zugriff>(position)) {
-            f(*linie);
-            return true;
-        }
-        return false;
+    case 1: case 12: return recordweiche::Aufruf{f}(recordzugreifen<tliniendaten, zugriff>(position));
     default: return mitfigur<zugriff>(position, f);
     }
 }

@@ -8,6 +8,9 @@
 #pragma once
 
 #include <functional>
+#include <new>
+
+#include "kernel/speicher/notsicherung.h"
 
 // True while a command runs in a frame and no file is read or written: the
 // growth of the store and the undo snapshot then pass std::bad_alloc on to
@@ -18,3 +21,23 @@ bool befehlsrahmenaktiv();
 // memory ran out in it and it was taken back (or, failing that, the
 // emergency save ran). Other exceptions pass on unchanged.
 bool befehlimrahmen(const std::function<void()> &befehl);
+
+// Runs a step of the store or the history under the guard that ends in the
+// emergency save: any exception out of arbeit runs notsicherungspeichern.
+// With zuruecknehmbar, memory running out inside a command's frame goes on
+// to the frame instead, which takes the command back.
+template <class F> void notsicherunggeschuetzt(F &&arbeit, bool zuruecknehmbar)
+{
+    bool fehlgeschlagen = false;
+    try {
+        arbeit();
+    } catch (const std::bad_alloc &) {
+        if (zuruecknehmbar && befehlsrahmenaktiv())
+            throw;
+        fehlgeschlagen = true;
+    } catch (...) {
+        fehlgeschlagen = true;
+    }
+    if (fehlgeschlagen)
+        notsicherungspeichern();
+}

@@ -15,6 +15,20 @@
 
 namespace {
 
+// Sets the three corners of a picture or metafile record; an empty slot
+// (nullptr) is left alone.
+template <class R> void eckensetzen(R *record, double x1, double y1, double x2, double y2, double x3, double y3)
+{
+    if (!record)
+        return;
+    record->x1 = x1;
+    record->y1 = y1;
+    record->x2 = x2;
+    record->y2 = y2;
+    record->x3 = x3;
+    record->y3 = y3;
+}
+
 QImage bildladen(const QByteArray &strom, const char *format)
 {
     QBuffer puffer;
@@ -239,28 +253,12 @@ void bitmappositionlesen(int32_t position, double &x1, double &y1, double &x2, d
 
 void bitmappositionsetzen(int32_t position, double x1, double y1, double x2, double y2, double x3, double y3)
 {
-    tbilddaten *bitmap = recordlesen<tbilddaten>(position);
-    if (!bitmap)
-        return;
-    bitmap->x1 = x1;
-    bitmap->y1 = y1;
-    bitmap->x2 = x2;
-    bitmap->y2 = y2;
-    bitmap->x3 = x3;
-    bitmap->y3 = y3;
+    eckensetzen(recordlesen<tbilddaten>(position), x1, y1, x2, y2, x3, y3);
 }
 
 void metafilepositionsetzen(int32_t position, double x1, double y1, double x2, double y2, double x3, double y3)
 {
-    tmetafiledaten *metafile = recordlesen<tmetafiledaten>(position);
-    if (!metafile)
-        return;
-    metafile->x1 = x1;
-    metafile->y1 = y1;
-    metafile->x2 = x2;
-    metafile->y2 = y2;
-    metafile->x3 = x3;
-    metafile->y3 = y3;
+    eckensetzen(recordlesen<tmetafiledaten>(position), x1, y1, x2, y2, x3, y3);
 }
 
 bool bitmapersetzen(int32_t position, QImage bild)

@@ -71,14 +71,22 @@ uint16_t lesbarepunkte(const Tpolygondaten &p)
     return static_cast<uint16_t>(anzahl);
 }
 
-template <class F> uint16_t punktekopieren(const Tpolygondaten &p, F &xpuffer, F &ypuffer)
+// The points of the polygon entry into the buffers from index 1 and their
+// number into anzahl (0 when the entry is no polygon or its slot is empty).
+// Returns the record, or nullptr.
+template <class F>
+const Tpolygondaten *polygonpunktekopieren(int32_t position, uint16_t &anzahl, F &xpuffer, F &ypuffer)
 {
-    const uint16_t anzahl = lesbarepunkte(p);
+    const Tpolygondaten *p = polygon<lesen>(position);
+    anzahl = 0;
+    if (!p)
+        return nullptr;
+    anzahl = lesbarepunkte(*p);
     for (int32_t i = 1; i <= anzahl; ++i) {
-        xpuffer[i] = p.xwerte[static_cast<size_t>(i - 1)];
-        ypuffer[i] = p.ywerte[static_cast<size_t>(i - 1)];
+        xpuffer[i] = p->xwerte[static_cast<size_t>(i - 1)];
+        ypuffer[i] = p->ywerte[static_cast<size_t>(i - 1)];
     }
-    return anzahl;
+    return p;
 }
 
 void zeilenkopieren(const Tfliestextdaten &t, Textpuffer &zeilen, Textpuffer &formate)
@@ -87,6 +95,20 @@ void zeilenkopieren(const Tfliestextdaten &t, Textpuffer &zeilen, Textpuffer &fo
         zeilen[i] = t.zeilen[i];
         formate[i] = t.formate[i];
     }
+}
+
+// Position, line count and lines with their formats of the text entry into
+// the buffers given; an entry that is no text leaves everything alone.
+void textlesen(int32_t position, double &x, double &y, uint8_t &zeilenanzahl, Textpuffer &zeilen,
+               Textpuffer &formate)
+{
+    const Tfliestextdaten *t = text<lesen>(position);
+    if (!t)
+        return;
+    x = t->x;
+    y = t->y;
+    zeilenanzahl = t->zeilenanzahl;
+    zeilenkopieren(*t, zeilen, formate);
 }
 
 double sinusgrad(double winkel) { return std::sin(winkel * std::numbers::pi / 180.0); }
@@ -119,6 +141,23 @@ bool textvariablesuchen(const QString &ersteszeile, QString &ersatz)
     return gefunden;
 }
 
+// The end points of the line entry and its start and end marks (into
+// global.pfeilanfang, pfeilende); an entry that is no line leaves everything
+// alone. Returns the record, or nullptr.
+const tliniendaten *linienendenlesen(int32_t position, double &x1, double &y1, double &x2, double &y2)
+{
+    const tliniendaten *l = linie<lesen>(position);
+    if (!l)
+        return nullptr;
+    x1 = l->x1;
+    y1 = l->y1;
+    x2 = l->x2;
+    y2 = l->y2;
+    global.pfeilanfang = l->pfeilanfang;
+    global.pfeilende = l->pfeilende;
+    return l;
+}
+
 } // namespace
 
 // --- Lines -------------------------------------------------------------------
@@ -137,15 +176,7 @@ void linienpunktelesen(int32_t position, double &x1, double &y1, double &x2, dou
         y2 = p->ywerte[s];
         return;
     }
-    const tliniendaten *l = linie<lesen>(position);
-    if (!l)
-        return;
-    x1 = l->x1;
-    y1 = l->y1;
-    x2 = l->x2;
-    y2 = l->y2;
-    global.pfeilanfang = l->pfeilanfang;
-    global.pfeilende = l->pfeilende;
+    linienendenlesen(position, x1, y1, x2, y2);
 }
 
 const tliniendaten *linienrecordlesen(int32_t position)
@@ -156,15 +187,9 @@ const tliniendaten *linienrecordlesen(int32_t position)
 void linienpunkte3dlesen(int32_t position, double &x1, double &y1, double &z1, double &x2, double &y2,
                          double &z2)
 {
-    const tliniendaten *l = linie<lesen>(position);
+    const tliniendaten *l = linienendenlesen(position, x1, y1, x2, y2);
     if (!l)
         return;
-    x1 = l->x1;
-    y1 = l->y1;
-    x2 = l->x2;
-    y2 = l->y2;
-    global.pfeilanfang = l->pfeilanfang;
-    global.pfeilende = l->pfeilende;
     z1 = 0;
     z2 = 0;
     if (std::isnan(l->z1) || std::isnan(l->z2))
@@ -298,12 +323,9 @@ void bezierpunktesetzen(int32_t position, double x1, double y1, double x2, doubl
 
 void polygonpunktelesen(int32_t position, uint16_t &anzahl)
 {
-    const Tpolygondaten *p = polygon<lesen>(position);
-    if (!p) {
-        anzahl = 0;
+    const Tpolygondaten *p = polygonpunktekopieren(position, anzahl, speicher.punktex, speicher.punktey);
+    if (!p)
         return;
-    }
-    anzahl = punktekopieren(*p, speicher.punktex, speicher.punktey);
     geometriezugriff.ausgabehintergrund = p->mithintergrund;
     geometriezugriff.ausgabehintergrundfarbe = p->hintergrundfarbe;
     global.pfeilanfang = p->pfeilanfang;
@@ -312,24 +334,15 @@ void polygonpunktelesen(int32_t position, uint16_t &anzahl)
 
 void polygonpunkteholen(int32_t position, uint16_t &anzahl)
 {
-    const Tpolygondaten *p = polygon<lesen>(position);
-    if (!p) {
-        anzahl = 0;
-        return;
-    }
-    anzahl = punktekopieren(*p, speicher.punktex, speicher.punktey);
-    geometriezugriff.polygonfarbe = p->farbe;
+    if (const Tpolygondaten *p = polygonpunktekopieren(position, anzahl, speicher.punktex, speicher.punktey))
+        geometriezugriff.polygonfarbe = p->farbe;
 }
 
 void fangpolygonlesen(int32_t position, uint16_t &anzahl)
 {
-    const Tpolygondaten *p = polygon<lesen>(position);
-    if (!p) {
-        anzahl = 0;
-        return;
-    }
-    anzahl = punktekopieren(*p, geometriezugriff.punktex2, geometriezugriff.punktey2);
-    geometriezugriff.polygonfarbe = p->farbe;
+    if (const Tpolygondaten *p =
+            polygonpunktekopieren(position, anzahl, geometriezugriff.punktex2, geometriezugriff.punktey2))
+        geometriezugriff.polygonfarbe = p->farbe;
 }
 
 void polygonpunktesetzen(int32_t position, uint16_t anzahl)
@@ -368,24 +381,12 @@ void splineartsetzen(int32_t position, uint8_t art)
 
 void textzeilenlesen(int32_t position, double &x, double &y, uint8_t &zeilenanzahl)
 {
-    const Tfliestextdaten *t = text<lesen>(position);
-    if (!t)
-        return;
-    x = t->x;
-    y = t->y;
-    zeilenanzahl = t->zeilenanzahl;
-    zeilenkopieren(*t, global.textzeilen, global.textformate);
+    textlesen(position, x, y, zeilenanzahl, global.textzeilen, global.textformate);
 }
 
 void speichertextlesen(int32_t position, double &x, double &y, uint8_t &zeilenanzahl)
 {
-    const Tfliestextdaten *t = text<lesen>(position);
-    if (!t)
-        return;
-    x = t->x;
-    y = t->y;
-    zeilenanzahl = t->zeilenanzahl;
-    zeilenkopieren(*t, global.speicherzeilen, global.speicherformate);
+    textlesen(position, x, y, zeilenanzahl, global.speicherzeilen, global.speicherformate);
 }
 
 void textattributelesen(int32_t position, QString &schriftart, float &hoehe, float &breite, float &drehwinkel,

@@ -31,6 +31,24 @@ void linienstilanheben()
         global.linienstil = 1;
 }
 
+// A new line entry (kind 1) from (x1, y1) to (x2, y2) in window units with
+// the colour and the current drawing attributes (line style at least 1);
+// nullptr when the store could not grow.
+tliniendaten *linieanlegen(uint32_t farbe, double x1, double y1, double x2, double y2)
+{
+    linienstilanheben();
+    tliniendaten *linie = neuereintrag<tliniendaten>(1, true, true);
+    if (!linie)
+        return nullptr;
+    linie->x1 = fensterx(x1);
+    linie->y1 = fenstery(y1);
+    linie->x2 = fensterx(x2);
+    linie->y2 = fenstery(y2);
+    linie->farbe = farbe;
+    zeichenattributesetzen(*linie);
+    return linie;
+}
+
 // Number of points the creators may read from the point buffer.
 int32_t pufferpunktanzahl(int32_t anzahl) { return std::clamp(anzahl, 0, punktpuffermaximum); }
 
@@ -43,6 +61,50 @@ void punkteuebernehmen(Tpolygondaten &polygon, uint16_t punktzahl, int32_t n)
         polygon.xwerte[std::size_t(i - 1)] = fensterx(speicher.punktex[i]);
         polygon.ywerte[std::size_t(i - 1)] = fenstery(speicher.punktey[i]);
     }
+}
+
+// The attributes a new or changed text takes from its creator: the width
+// as typed (breitevorgabe) and as its amount, font, height, angle,
+// alignment, colours, option, shadow and line spacing.
+void texteigenschaftenuebernehmen(Tfliestextdaten &text, const QString &schriftart, float breite, float hoehe,
+                                  float drehwinkel, uint8_t ausrichtung, uint32_t farbe, uint32_t zweitfarbe,
+                                  uint8_t textoption, uint8_t schattenrichtung, uint8_t schattenabstand,
+                                  uint8_t zeilenabstand)
+{
+    text.breite = std::fabs(breite);
+    text.breitevorgabe = breite;
+    text.hoehe = hoehe;
+    text.drehwinkel = drehwinkel;
+    text.ausrichtung = ausrichtung;
+    text.schriftart = schriftart;
+    text.farbe = farbe;
+    text.zweitfarbe = zweitfarbe;
+    text.textoption = textoption;
+    text.schattenrichtung = schattenrichtung;
+    text.schattenabstand = schattenabstand;
+    text.zeilenabstand = zeilenabstand;
+}
+
+// A new bitmap or fill bitmap entry with the PNG stream, the corners (times
+// the zoom), the transparent flag and the current layer and sub-layer;
+// nullptr when the store could not grow.
+tbilddaten *bitmapanlegen(uint8_t typ, QByteArray png, double x1, double y1, double x2, double y2, double x3,
+                          double y3, uint8_t transparent)
+{
+    tbilddaten *bitmap = neuereintrag<tbilddaten>(typ, false, false);
+    if (!bitmap)
+        return nullptr;
+    bitmap->pngstrom = std::move(png);
+    bitmap->x1 = x1 * global.zoomfaktor;
+    bitmap->y1 = y1 * global.zoomfaktor;
+    bitmap->x2 = x2 * global.zoomfaktor;
+    bitmap->y2 = y2 * global.zoomfaktor;
+    bitmap->x3 = x3 * global.zoomfaktor;
+    bitmap->y3 = y3 * global.zoomfaktor;
+    bitmap->transparent = transparent;
+    bitmap->folie = global.aktivefolie;
+    bitmap->planteil = global.aktiverplanteil;
+    return bitmap;
 }
 
 // Background of a new polygon or spline.
@@ -114,18 +176,8 @@ int32_t textanlegen(uint8_t typ, const QString &schriftart, uint8_t zeilenanzahl
     text->zeilenanzahl = zeilenanzahl;
     text->x = fensterx(x);
     text->y = fenstery(y);
-    text->breite = std::fabs(breite);
-    text->breitevorgabe = breite;
-    text->hoehe = hoehe;
-    text->drehwinkel = drehwinkel;
-    text->ausrichtung = ausrichtung;
-    text->schriftart = schriftart;
-    text->farbe = farbe;
-    text->zweitfarbe = zweitfarbe;
-    text->textoption = textoption;
-    text->schattenrichtung = schattenrichtung;
-    text->schattenabstand = schattenabstand;
-    text->zeilenabstand = zeilenabstand;
+    texteigenschaftenuebernehmen(*text, schriftart, breite, hoehe, drehwinkel, ausrichtung, farbe, zweitfarbe,
+                                 textoption, schattenrichtung, schattenabstand, zeilenabstand);
     text->folie = global.aktivefolie;
     text->planteil = global.aktiverplanteil;
     return speicher.objektanzahl;
@@ -158,15 +210,22 @@ tbogendaten *boganlegen(uint32_t farbe, double mittex, double mittey, double rad
     return bogen;
 }
 
-// Texture values as the readers give them: numbers from 32768 on and the
-// parameter 0 are not stored.
-template <class R> void texturuebernehmen(R &record, uint16_t nummer, uint8_t parameter, int16_t drehung)
+// The fill values of an arc or spline as the readers give them: border flag,
+// texture (numbers from 32768 on and the parameter 0 are not stored), hatch
+// and transparency.
+template <class R>
+void flaecheuebernehmen(R &record, uint8_t mitrand, uint16_t nummer, uint8_t parameter, int16_t drehung,
+                        const QString &schraffurname, float schraffurwinkel, uint8_t transparenz)
 {
+    record.mitrand = mitrand;
     if (nummer < 32768)
         record.texturnummer = nummer;
     if (parameter != 0)
         record.texturparameter = parameter;
     record.texturdrehung = drehung;
+    record.schraffurname = schraffurname;
+    record.schraffurwinkel = schraffurwinkel;
+    record.transparenz = transparenz;
 }
 
 } // namespace
@@ -206,18 +265,11 @@ bool bogenwinkelnormieren(float &startwinkel, float &endwinkel)
 int32_t linieerzeugen(uint32_t farbe, uint32_t zweitfarbe, double x1, double y1, double x2, double y2,
                       uint8_t zweifarbig)
 {
-    linienstilanheben();
-    tliniendaten *linie = neuereintrag<tliniendaten>(1, true, true);
+    tliniendaten *linie = linieanlegen(farbe, x1, y1, x2, y2);
     if (!linie)
         return 0;
-    linie->x1 = fensterx(x1);
-    linie->y1 = fenstery(y1);
-    linie->x2 = fensterx(x2);
-    linie->y2 = fenstery(y2);
-    linie->farbe = farbe;
     linie->zweitfarbe = zweitfarbe;
     linie->zweifarbig = zweifarbig;
-    zeichenattributesetzen(*linie);
     return speicher.objektanzahl;
 }
 
@@ -239,20 +291,13 @@ int32_t wandkanteerzeugen(uint32_t farbe, double x1, double y1, double x2, doubl
 
 int32_t linie3derzeugen(uint32_t farbe, double x1, double y1, double z1, double x2, double y2, double z2)
 {
-    linienstilanheben();
-    tliniendaten *linie = neuereintrag<tliniendaten>(1, true, true);
+    tliniendaten *linie = linieanlegen(farbe, x1, y1, x2, y2);
     if (!linie)
         return 0;
-    linie->x1 = fensterx(x1);
-    linie->y1 = fenstery(y1);
     linie->z1 = z1 * global.zoomfaktor + erzeugung.zursprung;
-    linie->x2 = fensterx(x2);
-    linie->y2 = fenstery(y2);
     linie->z2 = z2 * global.zoomfaktor + erzeugung.zursprung;
-    linie->farbe = farbe;
     linie->pfeilanfang = global.linienanfang;
     linie->pfeilende = global.linienende;
-    zeichenattributesetzen(*linie);
     return speicher.objektanzahl;
 }
 
@@ -276,11 +321,8 @@ int32_t bogendatenerzeugen(uint32_t farbe, uint8_t mitrand, double mittex, doubl
                                     zweitfarbe, zweifarbig);
     if (!bogen)
         return 0;
-    bogen->mitrand = mitrand;
-    texturuebernehmen(*bogen, texturnummer, texturparameter, texturdrehung);
-    bogen->schraffurname = schraffurname;
-    bogen->schraffurwinkel = schraffurwinkel;
-    bogen->transparenz = transparenz;
+    flaecheuebernehmen(*bogen, mitrand, texturnummer, texturparameter, texturdrehung, schraffurname, schraffurwinkel,
+                       transparenz);
     return speicher.objektanzahl;
 }
 
@@ -346,12 +388,9 @@ int32_t splinedatenerzeugen(uint32_t farbe, uint8_t splineart, uint8_t mitrand, 
     if (!spline)
         return 0;
     spline->splineart = splineart;
-    spline->mitrand = mitrand;
     spline->zweitfarbe = zweitfarbe;
-    texturuebernehmen(*spline, texturnummer, texturparameter, texturdrehung);
-    spline->schraffurname = schraffurname;
-    spline->schraffurwinkel = schraffurwinkel;
-    spline->transparenz = transparenz;
+    flaecheuebernehmen(*spline, mitrand, texturnummer, texturparameter, texturdrehung, schraffurname,
+                       schraffurwinkel, transparenz);
     return speicher.objektanzahl;
 }
 
@@ -398,20 +437,9 @@ int32_t bitmaperzeugen(QImage bild, double x1, double y1, double x2, double y2, 
     if (png.isEmpty())
         return 0;
     const uint8_t typ = (global.funktion == 141 || erzeugung.fuellbitmap == 1) ? 39 : 16;
-    tbilddaten *bitmap = neuereintrag<tbilddaten>(typ, false, false);
-    if (!bitmap)
+    if (!bitmapanlegen(typ, std::move(png), x1, y1, x2, y2, x3, y3, transparent))
         return 0;
     erzeugung.fuellbitmap = 0;
-    bitmap->pngstrom = std::move(png);
-    bitmap->x1 = x1 * global.zoomfaktor;
-    bitmap->y1 = y1 * global.zoomfaktor;
-    bitmap->x2 = x2 * global.zoomfaktor;
-    bitmap->y2 = y2 * global.zoomfaktor;
-    bitmap->x3 = x3 * global.zoomfaktor;
-    bitmap->y3 = y3 * global.zoomfaktor;
-    bitmap->transparent = transparent;
-    bitmap->folie = global.aktivefolie;
-    bitmap->planteil = global.aktiverplanteil;
     return speicher.objektanzahl;
 }
 
@@ -419,20 +447,7 @@ int32_t bitmapstromerzeugen(QByteArray strom, double x1, double y1, double x2, d
                             uint8_t transparent)
 {
     const uint8_t typ = erzeugung.fuellbitmap == 1 ? 39 : 16;
-    tbilddaten *bitmap = neuereintrag<tbilddaten>(typ, false, false);
-    if (!bitmap)
-        return 0;
-    bitmap->pngstrom = std::move(strom);
-    bitmap->x1 = x1 * global.zoomfaktor;
-    bitmap->y1 = y1 * global.zoomfaktor;
-    bitmap->x2 = x2 * global.zoomfaktor;
-    bitmap->y2 = y2 * global.zoomfaktor;
-    bitmap->x3 = x3 * global.zoomfaktor;
-    bitmap->y3 = y3 * global.zoomfaktor;
-    bitmap->transparent = transparent;
-    bitmap->folie = global.aktivefolie;
-    bitmap->planteil = global.aktiverplanteil;
-    return speicher.objektanzahl;
+    return bitmapanlegen(typ, std::move(strom), x1, y1, x2, y2, x3, y3, transparent) ? speicher.objektanzahl : 0;
 }
 
 // --- Empty entries ---------------------------------------------------------
@@ -469,18 +484,8 @@ void textaendern(int32_t position, const QString &schriftart, double x, double y
         }
     }
     text->zeilenanzahl = zeilenanzahl;
-    text->breite = std::fabs(breite);
-    text->breitevorgabe = breite;
-    text->hoehe = hoehe;
-    text->drehwinkel = drehwinkel;
-    text->ausrichtung = ausrichtung;
-    text->schriftart = schriftart;
-    text->farbe = farbe;
-    text->zweitfarbe = zweitfarbe;
-    text->textoption = textoption;
-    text->schattenrichtung = schattenrichtung;
-    text->schattenabstand = schattenabstand;
-    text->zeilenabstand = zeilenabstand;
+    texteigenschaftenuebernehmen(*text, schriftart, breite, hoehe, drehwinkel, ausrichtung, farbe, zweitfarbe,
+                                 textoption, schattenrichtung, schattenabstand, zeilenabstand);
     speicher.geaendert = 1;
 }
 

@@ -7,6 +7,7 @@
 #include "kernel/speicher/exportschalter.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
+#include "kernel/speicher/recordweiche.h"
 #include "kernel/auswahl/objektsuche.h"
 #include "platform/runden.h"
 #include "platform/systemfarben.h"
@@ -217,17 +218,8 @@ void pipettenfarbesetzen(int32_t position, uint32_t farbe)
         if (auto *linie = recordlesen<tliniendaten>(position))
             linie->farbe = farbe;
         return;
-    case 2:
-        if (auto *bogen = recordlesen<tbogendaten>(position))
-            bogen->farbe = farbe;
-        return;
-    case 3: case 5:
-        if (auto *polygon = recordlesen<Tpolygondaten>(position))
-            polygon->farbe = farbe;
-        return;
-    case 4:
-        if (auto *bezier = recordlesen<Tbezierdaten>(position))
-            bezier->farbe = farbe;
+    case 2: case 3: case 4: case 5:
+        mitfigur(position, [&](auto &r) { r.farbe = farbe; });
         return;
     case 17: case 18:
         if (auto *text = recordlesen<Tfliestextdaten>(position))

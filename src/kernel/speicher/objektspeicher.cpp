@@ -73,24 +73,17 @@ template <class F> decltype(auto) mitrecordtyp(Recordart art, F &&f)
 template <class R> void listevergroessern(const char *name)
 {
     constexpr Recordart art = Recordtabelle<R>::art;
-    bool fehlgeschlagen = false;
-    try {
-        fehlerprobe(name);
-        int32_t &kapazitaet = recordkapazitaet(art);
-        const int32_t neu = neuekapazitaet(kapazitaet, recordschritt(art));
-        zuteilungpruefen(std::size_t(neu - kapazitaet) * sizeof(std::unique_ptr<R>));
-        (speicher.*Recordtabelle<R>::liste).groesseaendern(neu);
-        kapazitaet = neu;
-    } catch (const std::bad_alloc &) {
-        // Inside a user's command the command is taken back instead.
-        if (befehlsrahmenaktiv())
-            throw;
-        fehlgeschlagen = true;
-    } catch (...) {
-        fehlgeschlagen = true;
-    }
-    if (fehlgeschlagen)
-        notsicherungspeichern();
+    // Inside a user's command running out of memory takes the command back.
+    notsicherunggeschuetzt(
+        [&] {
+            fehlerprobe(name);
+            int32_t &kapazitaet = recordkapazitaet(art);
+            const int32_t neu = neuekapazitaet(kapazitaet, recordschritt(art));
+            zuteilungpruefen(std::size_t(neu - kapazitaet) * sizeof(std::unique_ptr<R>));
+            (speicher.*Recordtabelle<R>::liste).groesseaendern(neu);
+            kapazitaet = neu;
+        },
+        true);
 }
 
 template <class R> int32_t platzsuchen(bool nachbarstart)
@@ -169,53 +162,46 @@ template <class F> void initstufe(int stufe, int meldungsnummer, F &&arbeit)
 
 void eintraegevergroessern()
 {
-    bool fehlgeschlagen = false;
-    try {
-        fehlerprobe("eintraegevergroessern");
-        TObjektspeicher &s = speicher;
-        const int32_t alt = s.eintragkapazitaet;
-        const int32_t neu = neuekapazitaet(alt, eintragschritt);
-        const TObjektspeicher &c = s;
-        const std::size_t jeeintrag =
-            sizeof(c.objekttyp[0]) + sizeof(c.objektindex[0]) + sizeof(c.objektmarkiert[0]) +
-            sizeof(c.objektschritt[0]) + sizeof(c.objektaltschritt[0]) + sizeof(c.objektfixiert[0]) +
-            sizeof(c.objektmerker[0]) + sizeof(c.objektmarke[0]) + sizeof(c.objektgezeichnet[0]) +
-            sizeof(c.objektfangkandidat[0]) + sizeof(c.objektfangfenster[0]) + sizeof(c.objektsicherung[0]);
-        zuteilungpruefen(std::size_t(neu - alt) * jeeintrag);
-        s.objekttyp.groesseaendern(neu);
-        s.objektindex.groesseaendern(neu);
-        s.objektmarkiert.groesseaendern(neu);
-        s.objektschritt.groesseaendern(neu);
-        s.objektaltschritt.groesseaendern(neu);
-        s.objektfixiert.groesseaendern(neu);
-        s.objektmerker.groesseaendern(neu);
-        s.objektmarke.groesseaendern(neu);
-        s.objektgezeichnet.groesseaendern(neu);
-        s.objektfangkandidat.groesseaendern(neu);
-        s.objektfangfenster.groesseaendern(neu);
-        s.objektsicherung.groesseaendern(neu);
-        // From the old capacity on (itself included) the bytes read 0; the
-        // stamps and record slots are written by whoever fills a position.
-        nullsetzen(s.objektmarkiert.schreiben(), alt, neu);
-        nullsetzen(s.objektmerker, alt, neu);
-        nullsetzen(s.objektmarke, alt, neu);
-        nullsetzen(s.objektsicherung, alt, neu);
-        nullsetzen(s.objektfixiert, alt, neu);
-        nullsetzen(s.objektgezeichnet, alt, neu);
-        nullsetzen(s.objektfangkandidat, alt, neu);
-        nullsetzen(s.objekttyp.schreiben(), alt, neu);
-        s.eintragkapazitaet = neu;
-    } catch (const std::bad_alloc &) {
-        // Inside a user's command the command is taken back instead; the
-        // capacity is still the old one, which every array holds.
-        if (befehlsrahmenaktiv())
-            throw;
-        fehlgeschlagen = true;
-    } catch (...) {
-        fehlgeschlagen = true;
-    }
-    if (fehlgeschlagen)
-        notsicherungspeichern();
+    // Inside a user's command running out of memory takes the command back;
+    // the capacity is still the old one then, which every array holds.
+    notsicherunggeschuetzt(
+        [&] {
+            fehlerprobe("eintraegevergroessern");
+            TObjektspeicher &s = speicher;
+            const int32_t alt = s.eintragkapazitaet;
+            const int32_t neu = neuekapazitaet(alt, eintragschritt);
+            const TObjektspeicher &c = s;
+            const std::size_t jeeintrag =
+                sizeof(c.objekttyp[0]) + sizeof(c.objektindex[0]) + sizeof(c.objektmarkiert[0]) +
+                sizeof(c.objektschritt[0]) + sizeof(c.objektaltschritt[0]) + sizeof(c.objektfixiert[0]) +
+                sizeof(c.objektmerker[0]) + sizeof(c.objektmarke[0]) + sizeof(c.objektgezeichnet[0]) +
+                sizeof(c.objektfangkandidat[0]) + sizeof(c.objektfangfenster[0]) + sizeof(c.objektsicherung[0]);
+            zuteilungpruefen(std::size_t(neu - alt) * jeeintrag);
+            s.objekttyp.groesseaendern(neu);
+            s.objektindex.groesseaendern(neu);
+            s.objektmarkiert.groesseaendern(neu);
+            s.objektschritt.groesseaendern(neu);
+            s.objektaltschritt.groesseaendern(neu);
+            s.objektfixiert.groesseaendern(neu);
+            s.objektmerker.groesseaendern(neu);
+            s.objektmarke.groesseaendern(neu);
+            s.objektgezeichnet.groesseaendern(neu);
+            s.objektfangkandidat.groesseaendern(neu);
+            s.objektfangfenster.groesseaendern(neu);
+            s.objektsicherung.groesseaendern(neu);
+            // From the old capacity on (itself included) the bytes read 0; the
+            // stamps and record slots are written by whoever fills a position.
+            nullsetzen(s.objektmarkiert.schreiben(), alt, neu);
+            nullsetzen(s.objektmerker, alt, neu);
+            nullsetzen(s.objektmarke, alt, neu);
+            nullsetzen(s.objektsicherung, alt, neu);
+            nullsetzen(s.objektfixiert, alt, neu);
+            nullsetzen(s.objektgezeichnet, alt, neu);
+            nullsetzen(s.objektfangkandidat, alt, neu);
+            nullsetzen(s.objekttyp.schreiben(), alt, neu);
+            s.eintragkapazitaet = neu;
+        },
+        true);
 }
 
 void platzvorhalten(int32_t anzahl)

@@ -13,6 +13,7 @@
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/notsicherung.h"
 #include "kernel/speicher/meldewege.h"
+#include "kernel/speicher/wartecursor.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/leihgabe.h"
 
@@ -37,33 +38,17 @@ void fehlerprobe(const char *stelle)
 
 int8_t alsschritt(int wert) { return static_cast<int8_t>(wert); }
 
-class Wartecursor
-{
-public:
-    Wartecursor() { meldewege().fortschritt->wartecursor(true); }
-    ~Wartecursor() { meldewege().fortschritt->wartecursor(false); }
-    Wartecursor(const Wartecursor &) = delete;
-    Wartecursor &operator=(const Wartecursor &) = delete;
-};
-
 // Runs a step of the history under the guard that ends in the emergency save.
 // With 'zuruecknehmbar', memory running out inside a user's command goes on
 // to the command's frame, which takes the command back.
 template <class F> void geschuetzt(const char *stelle, F &&arbeit, bool zuruecknehmbar = false)
 {
-    bool fehlgeschlagen = false;
-    try {
-        fehlerprobe(stelle);
-        arbeit();
-    } catch (const std::bad_alloc &) {
-        if (zuruecknehmbar && befehlsrahmenaktiv())
-            throw;
-        fehlgeschlagen = true;
-    } catch (...) {
-        fehlgeschlagen = true;
-    }
-    if (fehlgeschlagen)
-        notsicherungspeichern();
+    notsicherunggeschuetzt(
+        [&] {
+            fehlerprobe(stelle);
+            arbeit();
+        },
+        zuruecknehmbar);
 }
 
 // Collects the runs of consecutive stored positions 1..bis for which weg(i) holds.
