@@ -37,6 +37,7 @@
 #include "kernel/speicher/zeichenhilfen.h"
 #include "platform/runden.h"
 #include "platform/zustandsanmeldung.h"
+#include "tools/figurenteile.h"
 #include "tools/routinenablauf.h"
 #include "tools/zeichenfiguren.h"
 
@@ -67,11 +68,6 @@ Punkt ref2() { return {konstr.referenzx2, konstr.referenzy2}; }
 Punkt fuss() { return {konstr.fusspunktx, konstr.fusspunkty}; }
 Punkt ziel() { return {konstr.zielpunktx, konstr.zielpunkty}; }
 Punkt mittelpunkt() { return {konstr.kreismittex, konstr.kreismittey}; }
-void setzen(double &x, double &y, Punkt p)
-{
-    x = p.x;
-    y = p.y;
-}
 
 // θ, or θ + 180 when the direction from p0 to r differs from θ by more than
 // 90 and less than 270 degrees.
@@ -139,7 +135,7 @@ void bandzeigen(Bandbild bild)
     if (!bandmalen(bild))
         return;
     gezeigt = std::move(bild);
-    setzen(global.gummibandx, global.gummibandy, gezeigt.kreuz);
+    punktablegen(global.gummibandx, global.gummibandy, gezeigt.kreuz);
 }
 
 // The cursor mode of the later steps follows the pointer; the band is drawn
@@ -243,12 +239,12 @@ void fangkreuzsetzen(Punkt d)
 // punkt3x/y. False when no line is under the cursor.
 bool einklickhilfslinieberechnen(int32_t x, int32_t y)
 {
-    setzen(konstr.bezugspunktx, konstr.bezugspunkty, zeichnung({global.punkt1x, global.punkt1y}));
+    punktablegen(konstr.bezugspunktx, konstr.bezugspunkty, zeichnung({global.punkt1x, global.punkt1y}));
     konstr.hilfsliniegefunden = false;
     if (!referenzlinielesen(x, y, global.gewaehltesobjekt))
         return false;
     const Punkt f = lotfuss(ref1(), ref2(), {konstr.bezugspunktx, konstr.bezugspunkty});
-    setzen(konstr.fusspunktx, konstr.fusspunkty, f);
+    punktablegen(konstr.fusspunktx, konstr.fusspunkty, f);
     const double w = global.funktion == 803 ? konstr.konstrwinkel1 + 90.0
                                             : konstr.konstrwinkel1 + zeichenhilfeneinstellungen.hilfslinienwinkel;
     Punkt a = pixel(f);
@@ -256,8 +252,8 @@ bool einklickhilfslinieberechnen(int32_t x, int32_t y)
     const Band flaeche;
     if (flaeche)
         geradezuschneiden(a, b, {0, 0, double(flaeche.breite()), double(flaeche.hoehe())});
-    setzen(global.fangpunktx, global.fangpunkty, a);
-    setzen(global.punkt3x, global.punkt3y, b);
+    punktablegen(global.fangpunktx, global.fangpunkty, a);
+    punktablegen(global.punkt3x, global.punkt3y, b);
     konstr.hilfsliniegefunden = true;
     return true;
 }
@@ -296,7 +292,7 @@ std::vector<Punkt> teilpunkte(Punkt a, Punkt b)
     for (int i = 1; i <= konstr.linienanzahl; ++i)
         d.push_back(a + (konstr.teilungsprozent / 100.0 * i) * (b - a));
     if (d.size() >= 2)
-        setzen(konstr.linienversatzx, konstr.linienversatzy, d[1] - d[0]);
+        punktablegen(konstr.linienversatzx, konstr.linienversatzy, d[1] - d[0]);
     else
         konstr.linienversatzx = konstr.linienversatzy = 0.0;
     return d;
@@ -308,7 +304,7 @@ void verschieben(Punkt g)
     const Punkt d = g - fuss();
     konstr.zielpunktx -= d.x;
     konstr.zielpunkty -= d.y;
-    setzen(global.punkt2x, global.punkt2y, pixel(ziel()));
+    punktablegen(global.punkt2x, global.punkt2y, pixel(ziel()));
 }
 
 // Computes the step-2 state from punkt2 (the settled cursor) and returns the
@@ -316,7 +312,7 @@ void verschieben(Punkt g)
 Bandbild schritt2berechnen()
 {
     Bandbild bild;
-    setzen(konstr.zielpunktx, konstr.zielpunkty, zeichnung({global.punkt2x, global.punkt2y}));
+    punktablegen(konstr.zielpunktx, konstr.zielpunkty, zeichnung({global.punkt2x, global.punkt2y}));
     const uint16_t f = global.funktion;
     const Punkt c = ziel();
     if (werkzeugin(f, {200, 803, 211, 808})) {
@@ -341,13 +337,13 @@ Bandbild schritt2berechnen()
         }
     } else if (werkzeugin(f, {201, 805, 208, 807})) {
         const Punkt fp = lotfuss(ref1(), ref2(), c);
-        setzen(konstr.versatzx1, konstr.versatzy1, ref1() - fp);
-        setzen(konstr.versatzx2, konstr.versatzy2, ref2() - fp);
+        punktablegen(konstr.versatzx1, konstr.versatzy1, ref1() - fp);
+        punktablegen(konstr.versatzx2, konstr.versatzy2, ref2() - fp);
         bild.strecken.push_back({pixel(c + Punkt{konstr.versatzx1, konstr.versatzy1}),
                                  pixel(c + Punkt{konstr.versatzx2, konstr.versatzy2})});
     } else if (f == 204) {
         const Punkt v = ref2() - ref1();
-        setzen(konstr.versatzx1, konstr.versatzy1, v);
+        punktablegen(konstr.versatzx1, konstr.versatzy1, v);
         const Punkt p = pixel(c);
         const Punkt pv = pixel(c + v);
         bild.strecken = {{pixel(ref1()), p}, {p, pv}, {pv, pixel(ref2())}};
@@ -358,7 +354,7 @@ Bandbild schritt2berechnen()
         bild.strecken.push_back({a, b});
         const Band flaeche;
         for (const Punkt &d : teilpunkte(a, b)) {
-            setzen(global.fangpunktx, global.fangpunkty, d); // last division point
+            punktablegen(global.fangpunktx, global.fangpunkty, d); // last division point
             Punkt p = d;
             Punkt q = punktinrichtung(d, 100.0, konstr.konstrwinkel1 + 90.0);
             if (flaeche)
@@ -370,7 +366,7 @@ Bandbild schritt2berechnen()
         konstr.tangentenpunktgefunden =
             tangentenpunktberechnen(konstr.kreismittex, konstr.kreismittey, konstr.kreisradiusx, c.x, c.y, t.x, t.y);
         if (konstr.tangentenpunktgefunden) {
-            setzen(konstr.tangentenpunktx, konstr.tangentenpunkty, t);
+            punktablegen(konstr.tangentenpunktx, konstr.tangentenpunkty, t);
             bild.strecken.push_back({pixel(c), pixel(t)});
         }
     } else if (istkonzentrisch(f)) {
@@ -511,7 +507,7 @@ void konstrpunkt1setzen(int32_t x, int32_t y)
         // tools take the picked line's foot as that point.
         if (istlotwahl(f)) {
             if (referenzlinielesen(x, y, global.gewaehltesobjekt)) {
-                setzen(konstr.fusspunktx, konstr.fusspunkty, lotfuss(ref1(), ref2(), zeichnung(p1)));
+                punktablegen(konstr.fusspunktx, konstr.fusspunkty, lotfuss(ref1(), ref2(), zeichnung(p1)));
                 fangkreuzsetzen(fuss());
             } else {
                 global.tastaturschritt1 = 0;
@@ -523,7 +519,7 @@ void konstrpunkt1setzen(int32_t x, int32_t y)
     // A middle line dropped in its second phase (Esc) starts anew.
     if (f == 211 || f == 808)
         global.funktion = f == 211 ? 210 : 806;
-    setzen(konstr.bezugspunktx, konstr.bezugspunkty, p1);
+    punktablegen(konstr.bezugspunktx, konstr.bezugspunkty, p1);
     Werkzeugablauf::naechsterschritt(2);
     // Picks at the click, or at the typed point.
     const int32_t px = getippt ? pixelrunden(p1.x) : x;
@@ -538,11 +534,11 @@ void konstrpunkt1setzen(int32_t x, int32_t y)
         }
         Werkzeugablauf::ersterschritt();
     } else if (istlinienwahl(f)) {
-        setzen(konstr.bezugspunktx, konstr.bezugspunkty, d);
+        punktablegen(konstr.bezugspunktx, konstr.bezugspunkty, d);
         if ((getippt && istlotwahl(f)) || !referenzlinielesen(px, py, global.gewaehltesobjekt)) {
             Werkzeugablauf::ersterschritt();
         } else if (istlotwahl(f)) {
-            setzen(konstr.fusspunktx, konstr.fusspunkty, lotfuss(ref1(), ref2(), d));
+            punktablegen(konstr.fusspunktx, konstr.fusspunkty, lotfuss(ref1(), ref2(), d));
             fangkreuzsetzen(fuss());
         }
     } else if (f == 212 || f == 809) {
@@ -552,7 +548,7 @@ void konstrpunkt1setzen(int32_t x, int32_t y)
         else
             blinken(true);
     } else if (werkzeugin(f, {202, 206, 213, 811, 812, 203, 205})) {
-        setzen(konstr.bezugspunktx, konstr.bezugspunkty, d);
+        punktablegen(konstr.bezugspunktx, konstr.bezugspunkty, d);
         global.klickpunkt1x = d.x;
         global.klickpunkt1y = d.y;
         int32_t position = 0;
@@ -636,7 +632,7 @@ void konstrpunkt2setzen(int32_t x, int32_t y)
             const double dist = wert / ebenenmassstab() / global.einheitenfaktor;
             const Punkt fp = lotfuss(ref1(), ref2(), c);
             const Punkt q = punktinrichtung(fp, dist, richtungswinkel(fp, c));
-            setzen(konstr.zielpunktx, konstr.zielpunkty, q);
+            punktablegen(konstr.zielpunktx, konstr.zielpunkty, q);
             if (f == 208 || global.hilfsgeraden == 1) {
                 undoschrittanlegen();
                 linieanlegen(ergebnisart(Ergebnisart::hilfsgerade),
@@ -662,9 +658,9 @@ void konstrpunkt2setzen(int32_t x, int32_t y)
     } else if (f == 210 || f == 806) {
         const std::vector<Punkt> d = teilpunkte({konstr.bezugspunktx, konstr.bezugspunkty}, p2);
         global.funktion = f == 210 ? 211 : 808;
-        setzen(konstr.fusspunktx, konstr.fusspunkty, zeichnung(d.front()));
-        setzen(konstr.referenzx1, konstr.referenzy1, zeichnung({konstr.bezugspunktx, konstr.bezugspunkty}));
-        setzen(konstr.referenzx2, konstr.referenzy2, zeichnung(p2));
+        punktablegen(konstr.fusspunktx, konstr.fusspunkty, zeichnung(d.front()));
+        punktablegen(konstr.referenzx1, konstr.referenzy1, zeichnung({konstr.bezugspunktx, konstr.bezugspunkty}));
+        punktablegen(konstr.referenzx2, konstr.referenzy2, zeichnung(p2));
         Werkzeugablauf::naechsterschritt(2);
     } else if (f == 211 || f == 808) {
         undoschrittanlegen();
@@ -692,7 +688,7 @@ void konstrpunkt2setzen(int32_t x, int32_t y)
             // on an axis is a vertex.
             gueltig = schnittpunktberechnen(a1, b1, a2, b2, s);
             if (gueltig) {
-                setzen(konstr.linienschnittx, konstr.linienschnitty, s);
+                punktablegen(konstr.linienschnittx, konstr.linienschnitty, s);
                 const Punkt f1 = lotfuss(a1, b1, k1);
                 const Punkt f2 = lotfuss(a2, b2, k2);
                 konstr.konstrwinkel1 = richtungswinkel(s, f1);
@@ -785,7 +781,7 @@ void konstrschritt3bewegen(int32_t x, int32_t y)
         fangpunktsuchen(x, y, r.x, r.y);
     Punkt anfang;
     const Punkt e = schritt3ende(r, anfang);
-    setzen(global.fangpunktx, global.fangpunkty, e);
+    punktablegen(global.fangpunktx, global.fangpunkty, e);
     bandloeschen();
     cursorfolgen();
     Bandbild bild;
@@ -808,9 +804,9 @@ void konstrpunkt3setzen(int32_t, int32_t)
     Werkzeugablauf::kopierstiftsetzen();
     Punkt anfang;
     const Punkt e = schritt3ende(r, anfang);
-    setzen(global.fangpunktx, global.fangpunkty, e);
+    punktablegen(global.fangpunktx, global.fangpunkty, e);
     if (global.funktion == 212 || global.funktion == 809) {
-        setzen(konstr.segmentanfangx, konstr.segmentanfangy, e);
+        punktablegen(konstr.segmentanfangx, konstr.segmentanfangy, e);
         Werkzeugablauf::naechsterschritt(4);
     } else {
         undoschrittanlegen();
@@ -830,7 +826,7 @@ void konstrschritt4bewegen(int32_t x, int32_t y)
     Punkt r{global.punkt3x, global.punkt3y};
     if (global.tastatureingabe != 1)
         fangpunktsuchen(x, y, r.x, r.y);
-    setzen(global.punkt3x, global.punkt3y, r);
+    punktablegen(global.punkt3x, global.punkt3y, r);
     const Punkt e = schritt4ende(r);
     bandloeschen();
     cursorfolgen();
