@@ -258,15 +258,7 @@ void verlauferzeugen(uint8_t basistyp)
         return;
     }
     transparenzsetzen(position, verlauftransparenz(werkzeugoptionen.verlauftransparenz));
-    erstellschrittsetzen(position, s.undoschritt);
-    tauschschrittsetzen(position, 0);
-    if (hinten) {
-        s.objektanzahl = ende + 1;
-        global.teilbild = 0;
-        meldewege().zeichnung->figurzeichnen();
-    } else {
-        meldewege().zeichnung->objektzeichnen(position);
-    }
+    eintragzeigen(position, hinten, ende);
     Werkzeugablauf::zumanfang();
 }
 
