@@ -271,6 +271,24 @@ void abbruchloeschen()
     blinken(false);
 }
 
+// The start of clicks 2 to 4 at the point p: false while a cancel runs, for
+// a bad point (its traces erased) and for a click that only hands the point
+// to the coordinate-entry panel; else the band goes, step 1 comes back and
+// the pen for the results is set.
+bool folgeklickbeginnen(int schritt, Punkt p)
+{
+    if (global.abbruchlaeuft != 0)
+        return false;
+    if (!eingabegueltig({p}, abbruchloeschen))
+        return false;
+    if (Werkzeugablauf::uebernahmeklick(schritt, p))
+        return false;
+    bandloeschen();
+    Werkzeugablauf::ersterschritt();
+    Werkzeugablauf::kopierstiftsetzen();
+    return true;
+}
+
 // ---------------------------------------------------------------- step 2
 
 bool istkonzentrisch(uint16_t f) { return werkzeugin(f, {206, 811, 213, 812}); }
@@ -604,16 +622,9 @@ void konstrschritt2bewegen(int32_t x, int32_t y)
 
 void konstrpunkt2setzen(int32_t x, int32_t y)
 {
-    if (global.abbruchlaeuft != 0)
-        return;
     const Punkt p2{global.punkt2x, global.punkt2y};
-    if (!eingabegueltig({p2}, abbruchloeschen))
+    if (!folgeklickbeginnen(2, p2))
         return;
-    if (Werkzeugablauf::uebernahmeklick(2, p2))
-        return;
-    bandloeschen();
-    Werkzeugablauf::ersterschritt();
-    Werkzeugablauf::kopierstiftsetzen();
     const uint16_t f = global.funktion;
     const Bandbild bild = schritt2berechnen();
     const Punkt c = ziel();
@@ -792,16 +803,9 @@ void konstrschritt3bewegen(int32_t x, int32_t y)
 
 void konstrpunkt3setzen(int32_t, int32_t)
 {
-    if (global.abbruchlaeuft != 0)
-        return;
     const Punkt r{global.fangpunktx, global.fangpunkty};
-    if (!eingabegueltig({r}, abbruchloeschen))
+    if (!folgeklickbeginnen(3, r))
         return;
-    if (Werkzeugablauf::uebernahmeklick(3, r))
-        return;
-    bandloeschen();
-    Werkzeugablauf::ersterschritt();
-    Werkzeugablauf::kopierstiftsetzen();
     Punkt anfang;
     const Punkt e = schritt3ende(r, anfang);
     punktablegen(global.fangpunktx, global.fangpunkty, e);
@@ -838,16 +842,9 @@ void konstrschritt4bewegen(int32_t x, int32_t y)
 
 void konstrpunkt4setzen(int32_t, int32_t)
 {
-    if (global.abbruchlaeuft != 0)
-        return;
     const Punkt r{global.punkt3x, global.punkt3y};
-    if (!eingabegueltig({r}, abbruchloeschen))
+    if (!folgeklickbeginnen(4, r))
         return;
-    if (Werkzeugablauf::uebernahmeklick(4, r))
-        return;
-    bandloeschen();
-    Werkzeugablauf::ersterschritt();
-    Werkzeugablauf::kopierstiftsetzen();
     const Punkt e = schritt4ende(r);
     blinken(false);
     undoschrittanlegen();
