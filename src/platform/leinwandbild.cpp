@@ -696,14 +696,13 @@ const Leinwandbild::Strichstempel *Leinwandbild::strichstempel(QPoint a, QPoint 
 
 bool Leinwandbild::abdeckungbeginnen(Pixelrechteck box)
 {
-    box = {std::max(box.links, clipbox_.links), std::max(box.oben, clipbox_.oben),
-           std::min(box.rechts, clipbox_.rechts), std::min(box.unten, clipbox_.unten)};
-    if (box.leer())
+    // The box clipped as for a direct stroke, then the coverage over it.
+    if (!direktbox(box))
         return false;
-    abdeckungbox_ = box;
+    const Pixelrechteck &b = abdeckungbox_;
     strichpos_ = 0;
-    abdeckungzeile_ = (int32_t(box.breite()) + 3) & ~3;
-    abdeckung_.assign(size_t(abdeckungzeile_) * size_t(box.hoehe()), 0);
+    abdeckungzeile_ = (int32_t(b.breite()) + 3) & ~3;
+    abdeckung_.assign(size_t(abdeckungzeile_) * size_t(b.hoehe()), 0);
     return true;
 }
 
