@@ -99,13 +99,11 @@ void textstil(Strom &s, int wert)
         s.fett = s.kursiv = s.unterstrichen = 0;
 }
 
-// Reads a point list (N count, then P pairs) into the point buffer.
-bool punktlistelesen(int weglassen1 = 0, int weglassen2 = 0)
+// Reads n points (P pairs) into the point buffer, leaving out the points
+// numbered weglassen1 and weglassen2 (from 1; 0 leaves out none) and those
+// beyond its room.
+bool punktelesen(int n, int weglassen1, int weglassen2)
 {
-    uchar n3[3];
-    if (!bytes(3, n3))
-        return false;
-    const int n = n3[0] + 256 * n3[1] + 1;
     int32_t k = 0;
     for (int i = 1; i <= n; ++i) {
         uchar p[8];
@@ -121,6 +119,15 @@ bool punktlistelesen(int weglassen1 = 0, int weglassen2 = 0)
     }
     speicher.punktanzahl = k;
     return true;
+}
+
+// Reads a point list (N count, then P pairs) into the point buffer.
+bool punktlistelesen()
+{
+    uchar n3[3];
+    if (!bytes(3, n3))
+        return false;
+    return punktelesen(n3[0] + 256 * n3[1] + 1, 0, 0);
 }
 
 void dvgtexterzeugen(Strom &s)
@@ -355,20 +362,9 @@ bool satz(Strom &s, int code)
             return false;
         const uint32_t farbe = uint32_t(rest[3]) | uint32_t(rest[4]) << 8 | uint32_t(rest[5]) << 16;
         const int art = code == 0x69 ? 1 : code == 0x6A ? 2 : code == 0x6B ? 6 : code == 0x6E ? 3 : 4;
-        int32_t k = 0;
-        for (int i = 1; i <= n; ++i) {
-            uchar p[8];
-            if (!bytes(8, p))
-                return false;
-            if (code == 0x6A && (i == 5 || i == 10))
-                continue;
-            if (k < punktpuffermaximum) {
-                ++k;
-                speicher.punktex[k] = pixel(punkt4(p));
-                speicher.punktey[k] = pixel(punkt4(p + 4));
-            }
-        }
-        speicher.punktanzahl = k;
+        // Gradients of code 0x6A leave out their points 5 and 10.
+        if (!punktelesen(n, code == 0x6A ? 5 : 0, code == 0x6A ? 10 : 0))
+            return false;
         const int32_t pos = verlaufpolygonerzeugen(uint8_t(art), farbe, global.farbe, 0, 0);
         speicher.punktanzahl = 0;
         eintragabschliessen(pos, true, dvglesen.dvgsymbolmodus != 0);

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "kernel/speicher/global.h"
 #include "platform/hilfe.h"
@@ -80,10 +81,14 @@ QPushButton *knopf(QWidget *besitzer, const char *name, const QString &text)
     return k;
 }
 
-// The three buttons in a row below the fields; OK is the default button.
-void knopfzeile(QGridLayout *raster, int zeile, QPushButton *ok, QPushButton *abbrechen, QPushButton *hilfe)
+// The three buttons in a row below the fields; OK is the default button,
+// Cancel rejects the dialog, Help shows the topic.
+void knopfzeile(QDialog *dialog, QGridLayout *raster, int zeile, QPushButton *ok, QPushButton *abbrechen,
+                QPushButton *hilfe, int thema)
 {
     ok->setDefault(true);
+    QObject::connect(abbrechen, &QPushButton::clicked, dialog, [dialog] { dialog->reject(); });
+    QObject::connect(hilfe, &QPushButton::clicked, dialog, [thema] { hilfethemazeigen(thema); });
     auto *zeilenlayout = new QHBoxLayout;
     zeilenlayout->addStretch();
     zeilenlayout->addWidget(ok);
@@ -104,6 +109,26 @@ double versatzlesen(TFSpinEdit *feld)
     const double grenze = versatzgrenze();
     spinfeldauswerten(feld, -grenze, grenze);
     return feldwert(feld);
+}
+
+// Offset fields are held within ±versatzgrenze when they are left.
+void versatzfelderpruefen(QObject *kontext, std::initializer_list<TFSpinEdit *> felder)
+{
+    for (TFSpinEdit *feld : felder)
+        QObject::connect(feld, &TFSpinEdit::OnExit, kontext, [feld] {
+            const double grenze = versatzgrenze();
+            spinfeldauswerten(feld, -grenze, grenze);
+        });
+}
+
+// The range of the offset fields: ±versatzgrenze in the current unit.
+void versatzbereichsetzen(std::initializer_list<TFSpinEdit *> felder)
+{
+    const double grenze = versatzgrenze();
+    for (TFSpinEdit *feld : felder) {
+        feld->setMinValue(-grenze);
+        feld->setMaxValue(grenze);
+    }
 }
 
 } // namespace
@@ -131,27 +156,17 @@ TLineardialog::TLineardialog(QWidget *besitzer)
     raster->addWidget(beschriftung(this, QStringLiteral("Verschiebung in Y-Richtung:")), 2, 0);
     raster->addWidget(Edit3, 2, 1);
     raster->addWidget(Label5, 2, 2);
-    knopfzeile(raster, 3, BitBtn1, BitBtn2, Button1);
+    knopfzeile(this, raster, 3, BitBtn1, BitBtn2, Button1, 515);
     QObject::connect(Edit1, &TFSpinEdit::OnExit, this, [this] { spinfeldauswerten(Edit1, 1, 99); });
-    for (TFSpinEdit *feld : {Edit2, Edit3})
-        QObject::connect(feld, &TFSpinEdit::OnExit, this, [feld] {
-            const double grenze = versatzgrenze();
-            spinfeldauswerten(feld, -grenze, grenze);
-        });
+    versatzfelderpruefen(this, {Edit2, Edit3});
     QObject::connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-    QObject::connect(BitBtn2, &QPushButton::clicked, this, [this] { reject(); });
-    QObject::connect(Button1, &QPushButton::clicked, this, [] { hilfethemazeigen(515); });
 }
 
 void TLineardialog::FormShow()
 {
     Label4->setText(global.einheitenname);
     Label5->setText(global.einheitenname);
-    const double grenze = versatzgrenze();
-    for (TFSpinEdit *feld : {Edit2, Edit3}) {
-        feld->setMinValue(-grenze);
-        feld->setMaxValue(grenze);
-    }
+    versatzbereichsetzen({Edit2, Edit3});
     Edit1->setValue(mehrfachkopiewerte.linearanzahl);
     Edit2->setValue(mehrfachkopiewerte.lineareingabex);
     Edit3->setValue(mehrfachkopiewerte.lineareingabey);
@@ -211,28 +226,18 @@ Tmatrixdialog::Tmatrixdialog(QWidget *besitzer)
     raster->addWidget(beschriftung(this, QStringLiteral("Verschiebung in Y-Richtung:")), 3, 0);
     raster->addWidget(Edit4, 3, 1);
     raster->addWidget(Label6, 3, 2);
-    knopfzeile(raster, 4, BitBtn1, BitBtn2, Button1);
+    knopfzeile(this, raster, 4, BitBtn1, BitBtn2, Button1, 517);
     for (TFSpinEdit *feld : {Edit1, Edit2})
         QObject::connect(feld, &TFSpinEdit::OnExit, this, [feld] { spinfeldauswerten(feld, 0, 99); });
-    for (TFSpinEdit *feld : {Edit3, Edit4})
-        QObject::connect(feld, &TFSpinEdit::OnExit, this, [feld] {
-            const double grenze = versatzgrenze();
-            spinfeldauswerten(feld, -grenze, grenze);
-        });
+    versatzfelderpruefen(this, {Edit3, Edit4});
     QObject::connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-    QObject::connect(BitBtn2, &QPushButton::clicked, this, [this] { reject(); });
-    QObject::connect(Button1, &QPushButton::clicked, this, [] { hilfethemazeigen(517); });
 }
 
 void Tmatrixdialog::FormShow()
 {
     Label5->setText(global.einheitenname);
     Label6->setText(global.einheitenname);
-    const double grenze = versatzgrenze();
-    for (TFSpinEdit *feld : {Edit3, Edit4}) {
-        feld->setMinValue(-grenze);
-        feld->setMaxValue(grenze);
-    }
+    versatzbereichsetzen({Edit3, Edit4});
     const TMehrfachkopiewerte &w = mehrfachkopiewerte;
     Edit1->setValue(w.matrixeingabeanzahlx);
     Edit2->setValue(w.matrixeingabeanzahly);
@@ -301,13 +306,11 @@ Tzirkulardialog::Tzirkulardialog(QWidget *besitzer)
     raster->addWidget(beschriftung(this, QStringLiteral("Grad")), 1, 2);
     raster->addWidget(CheckBox1, 2, 0, 1, 3);
     raster->addWidget(RadioGroup1, 3, 0, 1, 3);
-    knopfzeile(raster, 4, BitBtn1, BitBtn2, Button1);
+    knopfzeile(this, raster, 4, BitBtn1, BitBtn2, Button1, 535);
     QObject::connect(Edit1, &TFSpinEdit::OnExit, this, [this] { spinfeldauswerten(Edit1, 0, 719); });
     QObject::connect(Edit2, &TFSpinEdit::OnExit, this, [this] { spinfeldauswerten(Edit2, -360, 360); });
     QObject::connect(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
     QObject::connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-    QObject::connect(BitBtn2, &QPushButton::clicked, this, [this] { reject(); });
-    QObject::connect(Button1, &QPushButton::clicked, this, [] { hilfethemazeigen(535); });
 }
 
 int Tzirkulardialog::ItemIndex() const

@@ -586,6 +586,23 @@ int64_t zuegeunveraendert(std::span<const QPoint> punkte, std::span<const int32_
     }
     return int64_t(anfang);
 }
+
+// Hands the polylines of at least two points to zeichnen, the leading part of
+// the point list itself when every one of them is kept (the common case needs
+// no copy), else the kept ones copied; nothing when none is kept.
+template <typename Zeichnen>
+void gueltigezuege(std::span<const QPoint> punkte, std::span<const int32_t> anzahlen, Zeichnen zeichnen)
+{
+    if (const int64_t anzahl = zuegeunveraendert(punkte, anzahlen, 2); anzahl >= 0 && !anzahlen.empty()) {
+        zeichnen(punkte.first(size_t(anzahl)), anzahlen);
+        return;
+    }
+    std::vector<QPoint> p;
+    std::vector<int32_t> a;
+    zuegepruefen(punkte, anzahlen, 2, p, a);
+    if (!a.empty())
+        zeichnen(std::span<const QPoint>(p), std::span<const int32_t>(a));
+}
 } // namespace
 
 void Leinwand::linienzuege(std::span<const QPoint> punkte, std::span<const int32_t> anzahlen)
@@ -596,24 +613,12 @@ void Leinwand::linienzuege(std::span<const QPoint> punkte, std::span<const int32
         a.anzahlen.assign(anzahlen.begin(), anzahlen.end());
         protokoll(std::move(a));
     }
-    if (const int64_t anzahl = zuegeunveraendert(punkte, anzahlen, 2); anzahl >= 0 && !anzahlen.empty()) {
-        // The common case needs no copy.
+    gueltigezuege(punkte, anzahlen, [this](std::span<const QPoint> p, std::span<const int32_t> a) {
         if (pfadoffen_)
-            pfadlinienzuege(punkte.first(size_t(anzahl)), anzahlen, false);
+            pfadlinienzuege(p, a, false);
         else
-            linienzuegezeichnen(punkte.first(size_t(anzahl)), anzahlen);
-        return;
-    }
-    std::vector<QPoint> p;
-    std::vector<int32_t> a;
-    zuegepruefen(punkte, anzahlen, 2, p, a);
-    if (a.empty())
-        return;
-    if (pfadoffen_) {
-        pfadlinienzuege(p, a, false);
-        return;
-    }
-    linienzuegezeichnen(p, a);
+            linienzuegezeichnen(p, a);
+    });
 }
 
 void Leinwand::farbstrecken(std::span<const Farbstrecke> strecken)
@@ -675,24 +680,12 @@ void Leinwand::vielecke(std::span<const QPoint> punkte, std::span<const int32_t>
         a.anzahlen.assign(anzahlen.begin(), anzahlen.end());
         protokoll(std::move(a));
     }
-    if (const int64_t anzahl = zuegeunveraendert(punkte, anzahlen, 2); anzahl >= 0 && !anzahlen.empty()) {
-        // The common case needs no copy.
+    gueltigezuege(punkte, anzahlen, [this](std::span<const QPoint> p, std::span<const int32_t> a) {
         if (pfadoffen_)
-            pfadlinienzuege(punkte.first(size_t(anzahl)), anzahlen, true);
+            pfadlinienzuege(p, a, true);
         else
-            vieleckezeichnen(punkte.first(size_t(anzahl)), anzahlen);
-        return;
-    }
-    std::vector<QPoint> p;
-    std::vector<int32_t> a;
-    zuegepruefen(punkte, anzahlen, 2, p, a);
-    if (a.empty())
-        return;
-    if (pfadoffen_) {
-        pfadlinienzuege(p, a, true);
-        return;
-    }
-    vieleckezeichnen(p, a);
+            vieleckezeichnen(p, a);
+    });
 }
 
 void Leinwand::pfadlinienzuege(std::span<const QPoint> punkte, std::span<const int32_t> anzahlen, bool schliessen)
@@ -727,14 +720,21 @@ Pixelrechteck geordnet(int32_t l, int32_t o, int32_t r, int32_t u)
 }
 } // namespace
 
+void Leinwand::boxprotokollieren(Aufrufart art, int32_t links, int32_t oben, int32_t rechts, int32_t unten,
+                                 std::span<const QPoint> weitere)
+{
+    if (!protokollaktiv_)
+        return;
+    Leinwandaufruf a = aufrufanlegen(art);
+    a.punkte = {QPoint(links, oben), QPoint(rechts, unten)};
+    a.punkte.insert(a.punkte.end(), weitere.begin(), weitere.end());
+    a.rechteck = {links, oben, rechts, unten};
+    protokoll(std::move(a));
+}
+
 void Leinwand::rechteck(int32_t links, int32_t oben, int32_t rechts, int32_t unten)
 {
-    if (protokollaktiv_) {
-        Leinwandaufruf a = aufrufanlegen(Aufrufart::rechteck);
-        a.punkte = {QPoint(links, oben), QPoint(rechts, unten)};
-        a.rechteck = {links, oben, rechts, unten};
-        protokoll(std::move(a));
-    }
+    boxprotokollieren(Aufrufart::rechteck, links, oben, rechts, unten, {});
     const Pixelrechteck r = geordnet(links, oben, rechts, unten);
     if (r.leer())
         return;
@@ -747,12 +747,7 @@ void Leinwand::rechteck(int32_t links, int32_t oben, int32_t rechts, int32_t unt
 
 void Leinwand::rechteckfuellen(int32_t links, int32_t oben, int32_t rechts, int32_t unten)
 {
-    if (protokollaktiv_) {
-        Leinwandaufruf a = aufrufanlegen(Aufrufart::rechteckfuellen);
-        a.punkte = {QPoint(links, oben), QPoint(rechts, unten)};
-        a.rechteck = {links, oben, rechts, unten};
-        protokoll(std::move(a));
-    }
+    boxprotokollieren(Aufrufart::rechteckfuellen, links, oben, rechts, unten, {});
     const Pixelrechteck r{links, oben, rechts, unten};
     if (r.leer() || pfadoffen_)
         return;
@@ -761,12 +756,7 @@ void Leinwand::rechteckfuellen(int32_t links, int32_t oben, int32_t rechts, int3
 
 void Leinwand::rechteckrahmen(int32_t links, int32_t oben, int32_t rechts, int32_t unten)
 {
-    if (protokollaktiv_) {
-        Leinwandaufruf a = aufrufanlegen(Aufrufart::rechteckrahmen);
-        a.punkte = {QPoint(links, oben), QPoint(rechts, unten)};
-        a.rechteck = {links, oben, rechts, unten};
-        protokoll(std::move(a));
-    }
+    boxprotokollieren(Aufrufart::rechteckrahmen, links, oben, rechts, unten, {});
     const Pixelrechteck r{links, oben, rechts, unten};
     if (r.leer() || pfadoffen_)
         return;
@@ -775,12 +765,7 @@ void Leinwand::rechteckrahmen(int32_t links, int32_t oben, int32_t rechts, int32
 
 void Leinwand::ellipse(int32_t links, int32_t oben, int32_t rechts, int32_t unten)
 {
-    if (protokollaktiv_) {
-        Leinwandaufruf a = aufrufanlegen(Aufrufart::ellipse);
-        a.punkte = {QPoint(links, oben), QPoint(rechts, unten)};
-        a.rechteck = {links, oben, rechts, unten};
-        protokoll(std::move(a));
-    }
+    boxprotokollieren(Aufrufart::ellipse, links, oben, rechts, unten, {});
     const Pixelrechteck r = geordnet(links, oben, rechts, unten);
     if (r.leer())
         return;
@@ -791,56 +776,36 @@ void Leinwand::ellipse(int32_t links, int32_t oben, int32_t rechts, int32_t unte
     bogenzeichnen(Bogenart::ellipse, r, QPoint(), QPoint());
 }
 
-namespace {
-Aufrufart bogenaufruf(int art)
+void Leinwand::bogenausgeben(Bogenart art, int32_t links, int32_t oben, int32_t rechts, int32_t unten, QPoint start,
+                             QPoint ende)
 {
-    return art == 0 ? Aufrufart::bogen : art == 1 ? Aufrufart::kreisausschnitt : Aufrufart::kreisabschnitt;
+    const Aufrufart aufruf = art == Bogenart::bogen        ? Aufrufart::bogen
+                             : art == Bogenart::ausschnitt ? Aufrufart::kreisausschnitt
+                                                           : Aufrufart::kreisabschnitt;
+    const QPoint strahlen[2] = {start, ende};
+    boxprotokollieren(aufruf, links, oben, rechts, unten, strahlen);
+    const Pixelrechteck r = geordnet(links, oben, rechts, unten);
+    if (r.leer() || pfadoffen_)
+        return;
+    bogenzeichnen(art, r, start, ende);
 }
-} // namespace
 
 void Leinwand::bogen(int32_t links, int32_t oben, int32_t rechts, int32_t unten, int32_t startx, int32_t starty,
                      int32_t endex, int32_t endey)
 {
-    if (protokollaktiv_) {
-        Leinwandaufruf a = aufrufanlegen(bogenaufruf(0));
-        a.punkte = {QPoint(links, oben), QPoint(rechts, unten), QPoint(startx, starty), QPoint(endex, endey)};
-        a.rechteck = {links, oben, rechts, unten};
-        protokoll(std::move(a));
-    }
-    const Pixelrechteck r = geordnet(links, oben, rechts, unten);
-    if (r.leer() || pfadoffen_)
-        return;
-    bogenzeichnen(Bogenart::bogen, r, QPoint(startx, starty), QPoint(endex, endey));
+    bogenausgeben(Bogenart::bogen, links, oben, rechts, unten, QPoint(startx, starty), QPoint(endex, endey));
 }
 
 void Leinwand::kreisausschnitt(int32_t links, int32_t oben, int32_t rechts, int32_t unten, int32_t startx,
                                int32_t starty, int32_t endex, int32_t endey)
 {
-    if (protokollaktiv_) {
-        Leinwandaufruf a = aufrufanlegen(bogenaufruf(1));
-        a.punkte = {QPoint(links, oben), QPoint(rechts, unten), QPoint(startx, starty), QPoint(endex, endey)};
-        a.rechteck = {links, oben, rechts, unten};
-        protokoll(std::move(a));
-    }
-    const Pixelrechteck r = geordnet(links, oben, rechts, unten);
-    if (r.leer() || pfadoffen_)
-        return;
-    bogenzeichnen(Bogenart::ausschnitt, r, QPoint(startx, starty), QPoint(endex, endey));
+    bogenausgeben(Bogenart::ausschnitt, links, oben, rechts, unten, QPoint(startx, starty), QPoint(endex, endey));
 }
 
 void Leinwand::kreisabschnitt(int32_t links, int32_t oben, int32_t rechts, int32_t unten, int32_t startx,
                               int32_t starty, int32_t endex, int32_t endey)
 {
-    if (protokollaktiv_) {
-        Leinwandaufruf a = aufrufanlegen(bogenaufruf(2));
-        a.punkte = {QPoint(links, oben), QPoint(rechts, unten), QPoint(startx, starty), QPoint(endex, endey)};
-        a.rechteck = {links, oben, rechts, unten};
-        protokoll(std::move(a));
-    }
-    const Pixelrechteck r = geordnet(links, oben, rechts, unten);
-    if (r.leer() || pfadoffen_)
-        return;
-    bogenzeichnen(Bogenart::abschnitt, r, QPoint(startx, starty), QPoint(endex, endey));
+    bogenausgeben(Bogenart::abschnitt, links, oben, rechts, unten, QPoint(startx, starty), QPoint(endex, endey));
 }
 
 // --- text -------------------------------------------------------------------
@@ -911,6 +876,37 @@ void Leinwand::textmitmalerzeichnen(QPainter &maler, int32_t x, int32_t y, const
     maler.setPen(farbeinqcolor(textfarbe_));
     maler.drawText(QPointF(0, schriftcache_->oberlaenge), text);
     maler.restore();
+}
+
+void Leinwand::farbedurchsichtig(QImage &bild, uint32_t farbe)
+{
+    const uint32_t t = farbeinqrgb(farbe);
+    for (int y = 0; y < bild.height(); ++y) {
+        uint32_t *z = reinterpret_cast<uint32_t *>(bild.scanLine(y));
+        for (int x = 0; x < bild.width(); ++x)
+            if ((z[x] & 0xFFFFFFu) == t)
+                z[x] = 0;
+    }
+}
+
+std::optional<Leinwand::Parallelogrammteil> Leinwand::parallelogrammteil(QPoint p1, QPoint p2, QPoint p3,
+                                                                         const QImage &quelle, const Pixelrechteck &q,
+                                                                         std::optional<uint32_t> transparentfarbe)
+{
+    const QRect qi = QRect(q.links, q.oben, int(q.breite()), int(q.hoehe())).intersected(quelle.rect());
+    if (qi.isEmpty())
+        return std::nullopt;
+    Parallelogrammteil teil;
+    teil.bild = quelle.copy(qi).convertToFormat(QImage::Format_ARGB32);
+    if (transparentfarbe)
+        farbedurchsichtig(teil.bild, *transparentfarbe);
+    teil.ecke = QPointF(qi.left(), qi.top());
+    const double w = double(q.breite()), h = double(q.hoehe());
+    const double m11 = (p2.x() - p1.x()) / w, m12 = (p2.y() - p1.y()) / w;
+    const double m21 = (p3.x() - p1.x()) / h, m22 = (p3.y() - p1.y()) / h;
+    teil.abbildung = QTransform(m11, m12, m21, m22, p1.x() - m11 * q.links - m21 * q.oben,
+                                p1.y() - m12 * q.links - m22 * q.oben);
+    return teil;
 }
 
 // --- pixels -----------------------------------------------------------------

@@ -20,6 +20,7 @@
 #include <QRegion>
 #include <QSize>
 #include <QString>
+#include <QTransform>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -434,8 +435,31 @@ protected:
     // Shared drawing of a text run with QPainter (used by the painter backends).
     void textmitmalerzeichnen(QPainter &maler, int32_t x, int32_t y, const QString &text);
 
+    // Clears the pixels of the colour in an ARGB32 image (used by the painter
+    // backends for copies with a transparent colour).
+    static void farbedurchsichtig(QImage &bild, uint32_t farbe);
+    // What parallelogrammzeichnen draws: the part of the source rectangle q
+    // inside quelle as ARGB32, the transparent colour cleared, put at ecke
+    // under abbildung, which sends q's corners to p1, p2 and p3; none when
+    // nothing of q lies in quelle.
+    struct Parallelogrammteil
+    {
+        QImage bild;
+        QPointF ecke;
+        QTransform abbildung;
+    };
+    static std::optional<Parallelogrammteil> parallelogrammteil(QPoint p1, QPoint p2, QPoint p3, const QImage &quelle,
+                                                                const Pixelrechteck &q,
+                                                                std::optional<uint32_t> transparentfarbe);
+
 private:
     void pfadlinienzuege(std::span<const QPoint> punkte, std::span<const int32_t> anzahlen, bool schliessen);
+    // Records a call on the box, with the further points after its corners.
+    void boxprotokollieren(Aufrufart art, int32_t links, int32_t oben, int32_t rechts, int32_t unten,
+                           std::span<const QPoint> weitere);
+    // An arc, sector or segment: recorded, then drawn when the box is not empty and no path is open.
+    void bogenausgeben(Bogenart art, int32_t links, int32_t oben, int32_t rechts, int32_t unten, QPoint start,
+                       QPoint ende);
     void hintergrundnachpinsel();
     Leinwandaufruf aufrufanlegen(Aufrufart art) const;
     void zustandvermerken(Aufrufart art);

@@ -696,14 +696,13 @@ const Leinwandbild::Strichstempel *Leinwandbild::strichstempel(QPoint a, QPoint 
 
 bool Leinwandbild::abdeckungbeginnen(Pixelrechteck box)
 {
-    box = {std::max(box.links, clipbox_.links), std::max(box.oben, clipbox_.oben),
-           std::min(box.rechts, clipbox_.rechts), std::min(box.unten, clipbox_.unten)};
-    if (box.leer())
+    // The box clipped as for a direct stroke, then the coverage over it.
+    if (!direktbox(box))
         return false;
-    abdeckungbox_ = box;
+    const Pixelrechteck &b = abdeckungbox_;
     strichpos_ = 0;
-    abdeckungzeile_ = (int32_t(box.breite()) + 3) & ~3;
-    abdeckung_.assign(size_t(abdeckungzeile_) * size_t(box.hoehe()), 0);
+    abdeckungzeile_ = (int32_t(b.breite()) + 3) & ~3;
+    abdeckung_.assign(size_t(abdeckungzeile_) * size_t(b.hoehe()), 0);
     return true;
 }
 
@@ -814,6 +813,33 @@ void Leinwandbild::direktstrich(QPainter &maler, const QPainterPath &pfad, const
     maler.strokePath(pfad, stift);
 }
 
+bool Leinwandbild::clipbereit()
+{
+    if (!bild_ || bild_->isNull())
+        return false;
+    clipvorbereiten();
+    return !clipbox_.leer();
+}
+
+bool Leinwandbild::figurbeginnen(const Pixelrechteck &box, bool direkt, bool fuellt)
+{
+    return direkt && !fuellt ? direktbox(box) : abdeckungbeginnen(box);
+}
+
+void Leinwandbild::umrissauftragen(const QPainterPath &pfad, int32_t breite, bool direkt, bool fuellt)
+{
+    const Stiftmodus modus = stift().modus;
+    if (direkt) {
+        // The brush first, then the pen over it, as the coverage would mix them.
+        if (fuellt)
+            abdeckunganwenden(modus, modus);
+        direktpfad(pfad, breite);
+        return;
+    }
+    abdeckungpfad(pfad, breite);
+    abdeckunganwenden(modus, modus);
+}
+
 void Leinwandbild::abdeckunganwenden(Stiftmodus pinselmodus, Stiftmodus stiftmodus)
 {
     Ziel z = zielholen();
@@ -906,10 +932,7 @@ void Leinwandbild::abdeckunganwenden(Stiftmodus pinselmodus, Stiftmodus stiftmod
 
 void Leinwandbild::vieleckezeichnen(std::span<const QPoint> punkte, std::span<const int32_t> anzahlen)
 {
-    if (!bild_ || bild_->isNull())
-        return;
-    clipvorbereiten();
-    if (clipbox_.leer())
+    if (!clipbereit())
         return;
     const Stift &s = stift();
     const bool stiftda = s.stil != Stiftstil::keiner;
@@ -927,7 +950,7 @@ void Leinwandbild::vieleckezeichnen(std::span<const QPoint> punkte, std::span<co
     const int64_t rand = (stiftda ? w / 2 + 1 : 0) + 1;
     const Pixelrechteck box{begrenzt(l - rand), begrenzt(o - rand), begrenzt(r + rand + 1), begrenzt(u + rand + 1)};
     const bool direkt = stiftda && w > 1 && direktmoeglich();
-    if (direkt && !fuellt ? !direktbox(box) : !abdeckungbeginnen(box))
+    if (!figurbeginnen(box, direkt, fuellt))
         return;
     if (fuellt) {
         rasterung::Vieleckfueller &fueller = fueller_;
@@ -962,14 +985,8 @@ void Leinwandbild::vieleckezeichnen(std::span<const QPoint> punkte, std::span<co
                 pfad.closeSubpath();
                 anfang += size_t(n);
             }
-            if (direkt) {
-                // The brush first, then the pen over it, as the coverage would mix them.
-                if (fuellt)
-                    abdeckunganwenden(s.modus, s.modus);
-                direktpfad(pfad, w);
-                return;
-            }
-            abdeckungpfad(pfad, w);
+            umrissauftragen(pfad, w, direkt, fuellt);
+            return;
         }
     }
     abdeckunganwenden(s.modus, s.modus);
@@ -977,10 +994,7 @@ void Leinwandbild::vieleckezeichnen(std::span<const QPoint> punkte, std::span<co
 
 void Leinwandbild::rechteckzeichnen(const Pixelrechteck &r)
 {
-    if (!bild_ || bild_->isNull())
-        return;
-    clipvorbereiten();
-    if (clipbox_.leer())
+    if (!clipbereit())
         return;
     const Stift &s = stift();
     const bool stiftda = s.stil != Stiftstil::keiner;
@@ -1017,7 +1031,7 @@ void Leinwandbild::rechteckzeichnen(const Pixelrechteck &r)
     const Pixelrechteck figurbox{begrenzt(int64_t(r.links) - w), begrenzt(int64_t(r.oben) - w),
                                  begrenzt(int64_t(r.rechts) + w), begrenzt(int64_t(r.unten) + w)};
     const bool direkt = stiftda && w > 1 && direktmoeglich();
-    if (direkt && !fuellt ? !direktbox(figurbox) : !abdeckungbeginnen(figurbox))
+    if (!figurbeginnen(figurbox, direkt, fuellt))
         return;
     const Pixelrechteck &box = abdeckungbox_;
     // Fills rows y1..y2 from x1 to x2 (inclusive) within the coverage box.
@@ -1077,14 +1091,8 @@ void Leinwandbild::rechteckzeichnen(const Pixelrechteck &r)
                 if (rahmen.right() <= grenze.right())
                     kante(rahmen.right(), o, rahmen.right(), u);
             }
-            if (direkt) {
-                // The brush first, then the pen over it, as the coverage would mix them.
-                if (fuellt)
-                    abdeckunganwenden(s.modus, s.modus);
-                direktpfad(pfad, w);
-                return;
-            }
-            abdeckungpfad(pfad, w);
+            umrissauftragen(pfad, w, direkt, fuellt);
+            return;
         }
     }
     abdeckunganwenden(s.modus, s.modus);
@@ -1121,10 +1129,7 @@ void Leinwandbild::rechteckrahmenzeichnen(const Pixelrechteck &r)
 
 void Leinwandbild::bogenzeichnen(Bogenart art, const Pixelrechteck &box, QPoint start, QPoint ende)
 {
-    if (!bild_ || bild_->isNull())
-        return;
-    clipvorbereiten();
-    if (clipbox_.leer())
+    if (!clipbereit())
         return;
     const Stift &s = stift();
     const bool stiftda = s.stil != Stiftstil::keiner;
@@ -1170,7 +1175,7 @@ void Leinwandbild::bogenzeichnen(Bogenart art, const Pixelrechteck &box, QPoint 
     const Pixelrechteck figurbox{begrenzt(int64_t(L) - w - 1), begrenzt(int64_t(T) - w - 1),
                                  begrenzt(int64_t(R) + w + 2), begrenzt(int64_t(B) + w + 2)};
     const bool direkt = stiftda && w > 1 && direktmoeglich();
-    if (direkt && !fuellt ? !direktbox(figurbox) : !abdeckungbeginnen(figurbox))
+    if (!figurbeginnen(figurbox, direkt, fuellt))
         return;
     // Only the rows and columns inside the coverage box are visited.
     const int32_t von = std::max(T, abdeckungbox_.oben);
@@ -1220,14 +1225,8 @@ void Leinwandbild::bogenzeichnen(Bogenart art, const Pixelrechteck &box, QPoint 
                         pfad.closeSubpath();
                 }
             }
-            if (direkt) {
-                // The brush first, then the pen over it, as the coverage would mix them.
-                if (fuellt)
-                    abdeckunganwenden(s.modus, s.modus);
-                direktpfad(pfad, w);
-                return;
-            }
-            abdeckungpfad(pfad, w);
+            umrissauftragen(pfad, w, direkt, fuellt);
+            return;
         }
     } else {
         // Thin pen: the outline is the ellipse's own border pixels.
@@ -1271,10 +1270,7 @@ void clipfuermaler(QPainter &maler, const QRegion *region, const QSize &groesse)
 
 void Leinwandbild::textzeichnen(int32_t x, int32_t y, const QString &text)
 {
-    if (!bild_ || bild_->isNull())
-        return;
-    clipvorbereiten();
-    if (clipbox_.leer())
+    if (!clipbereit())
         return;
     QPainter maler(bild_);
     clipfuermaler(maler, clipqregion(), groesse());
@@ -1368,35 +1364,15 @@ void Leinwandbild::bildkopierenzeichnen(const Pixelrechteck &ziel, const QImage 
 void Leinwandbild::parallelogrammzeichnen(QPoint p1, QPoint p2, QPoint p3, const QImage &quelle,
                                           const Pixelrechteck &q, std::optional<uint32_t> transparentfarbe)
 {
-    if (!bild_ || bild_->isNull())
+    if (!clipbereit())
         return;
-    clipvorbereiten();
-    if (clipbox_.leer())
+    const std::optional<Parallelogrammteil> teil = parallelogrammteil(p1, p2, p3, quelle, q, transparentfarbe);
+    if (!teil)
         return;
-    // Only the part of the source rectangle inside the image is drawn; the
-    // mapping sends the source rectangle's corners to p1, p2, p3.
-    const QRect qi = QRect(q.links, q.oben, int(q.breite()), int(q.hoehe())).intersected(quelle.rect());
-    if (qi.isEmpty())
-        return;
-    QImage teil = quelle.copy(qi).convertToFormat(QImage::Format_ARGB32);
-    if (transparentfarbe) {
-        const uint32_t t = farbeinqrgb(*transparentfarbe);
-        for (int y = 0; y < teil.height(); ++y) {
-            uint32_t *z = reinterpret_cast<uint32_t *>(teil.scanLine(y));
-            for (int x = 0; x < teil.width(); ++x)
-                if ((z[x] & 0xFFFFFFu) == t)
-                    z[x] = 0;
-        }
-    }
-    const double w = double(q.breite()), h = double(q.hoehe());
-    const double m11 = (p2.x() - p1.x()) / w, m12 = (p2.y() - p1.y()) / w;
-    const double m21 = (p3.x() - p1.x()) / h, m22 = (p3.y() - p1.y()) / h;
-    const QTransform abbildung(m11, m12, m21, m22, p1.x() - m11 * q.links - m21 * q.oben,
-                               p1.y() - m12 * q.links - m22 * q.oben);
     QPainter maler(bild_);
     clipfuermaler(maler, clipqregion(), groesse());
     maler.setRenderHint(QPainter::SmoothPixmapTransform, false);
     maler.setRenderHint(QPainter::Antialiasing, false);
-    maler.setTransform(abbildung);
-    maler.drawImage(QPointF(qi.left(), qi.top()), teil);
+    maler.setTransform(teil->abbildung);
+    maler.drawImage(teil->ecke, teil->bild);
 }

@@ -55,6 +55,8 @@ private:
     struct Ziel;
     Ziel zielholen();
     void clipvorbereiten();
+    // An image and a clip box that is not empty (the clip prepared).
+    bool clipbereit();
     // An image, a pen that marks and a clip box that is not empty (the clip
     // prepared): the line calls draw something.
     bool stiftzeichnet();
@@ -90,6 +92,14 @@ private:
     QPen direktstift(int32_t breite = -1) const;
     static void direktmalerbeginnen(QPainter &maler);
     void direktstrich(QPainter &maler, const QPainterPath &pfad, const QPen &stift);
+    // A figure in the box: direct when its wide pen may go straight onto the
+    // image and no brush fills it, else through the coverage; false when
+    // nothing of the box is left.
+    bool figurbeginnen(const Pixelrechteck &box, bool direkt, bool fuellt);
+    // Strokes a figure's outline in the pen and applies what the figure
+    // covered; a direct figure applies its brush first, then strokes the
+    // outline straight onto the image.
+    void umrissauftragen(const QPainterPath &pfad, int32_t breite, bool direkt, bool fuellt);
     // The pixels of the stroke of the line a -> b in a wide pen, as spans
     // relative to a, for short lines near the image; nullptr for others.
     // Kept per offset and width, so arcs of short steps cost a copy of

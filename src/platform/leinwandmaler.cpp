@@ -244,13 +244,7 @@ void Leinwandmaler::bildkopierenzeichnen(const Pixelrechteck &ziel, const QImage
         teil.invertPixels();
     if (transparentfarbe) {
         teil = teil.convertToFormat(QImage::Format_ARGB32);
-        const QColor t = farbeinqcolor(*transparentfarbe);
-        for (int y = 0; y < teil.height(); ++y) {
-            uint32_t *z = reinterpret_cast<uint32_t *>(teil.scanLine(y));
-            for (int x = 0; x < teil.width(); ++x)
-                if ((z[x] & 0xFFFFFFu) == (t.rgb() & 0xFFFFFFu))
-                    z[x] = 0;
-        }
+        farbedurchsichtig(teil, *transparentfarbe);
     }
     maler_->drawImage(zr, teil);
 }
@@ -259,28 +253,11 @@ void Leinwandmaler::parallelogrammzeichnen(QPoint p1, QPoint p2, QPoint p3, cons
                                            const Pixelrechteck &q, std::optional<uint32_t> transparentfarbe)
 {
     clipanwenden();
-    // Only the part of the source rectangle inside the image is drawn; the
-    // mapping sends the source rectangle's corners to p1, p2, p3.
-    const QRect qi = QRect(q.links, q.oben, int(q.breite()), int(q.hoehe())).intersected(quelle.rect());
-    if (qi.isEmpty())
+    const std::optional<Parallelogrammteil> teil = parallelogrammteil(p1, p2, p3, quelle, q, transparentfarbe);
+    if (!teil)
         return;
-    QImage teil = quelle.copy(qi).convertToFormat(QImage::Format_ARGB32);
-    if (transparentfarbe) {
-        const uint32_t t = farbeinqrgb(*transparentfarbe);
-        for (int y = 0; y < teil.height(); ++y) {
-            uint32_t *z = reinterpret_cast<uint32_t *>(teil.scanLine(y));
-            for (int x = 0; x < teil.width(); ++x)
-                if ((z[x] & 0xFFFFFFu) == t)
-                    z[x] = 0;
-        }
-    }
-    const double w = double(q.breite()), h = double(q.hoehe());
-    const double m11 = (p2.x() - p1.x()) / w, m12 = (p2.y() - p1.y()) / w;
-    const double m21 = (p3.x() - p1.x()) / h, m22 = (p3.y() - p1.y()) / h;
-    const QTransform abbildung(m11, m12, m21, m22, p1.x() - m11 * q.links - m21 * q.oben,
-                               p1.y() - m12 * q.links - m22 * q.oben);
     maler_->save();
-    maler_->setTransform(abbildung, true);
-    maler_->drawImage(QPointF(qi.left(), qi.top()), teil);
+    maler_->setTransform(teil->abbildung, true);
+    maler_->drawImage(teil->ecke, teil->bild);
     maler_->restore();
 }

@@ -33,10 +33,15 @@ Startergebnis planen(const QString &datei, const QString &parameter, Startplan &
     return Startergebnis::gestartet;
 }
 
-// A process that lives on its own: it deletes itself when it has ended,
-// also when nobody waits for it any more.
-QProcess *prozessanlegen(const Startplan &plan)
+// The planned process, started: it lives on its own and deletes itself when
+// it has ended, also when nobody waits for it any more. nullptr, with the
+// reason in geplant, when the plan fails.
+QProcess *prozessstarten(const QString &datei, const QString &parameter, Startergebnis &geplant)
 {
+    Startplan plan;
+    geplant = planen(datei, parameter, plan);
+    if (geplant != Startergebnis::gestartet)
+        return nullptr;
     auto *prozess = new QProcess(QCoreApplication::instance());
     prozess->setProgram(plan.programm);
     prozess->setArguments(plan.argumente);
@@ -46,6 +51,7 @@ QProcess *prozessanlegen(const Startplan &plan)
         if (fehler == QProcess::FailedToStart)
             prozess->deleteLater();
     });
+    prozess->start();
     return prozess;
 }
 
@@ -60,24 +66,20 @@ QStringList startparameter(const QString &parameter)
 
 Startergebnis dateistarten(const QString &datei, const QString &parameter)
 {
-    Startplan plan;
-    const Startergebnis geplant = planen(datei, parameter, plan);
-    if (geplant != Startergebnis::gestartet)
+    Startergebnis geplant = Startergebnis::gestartet;
+    QProcess *prozess = prozessstarten(datei, parameter, geplant);
+    if (!prozess)
         return geplant;
-    QProcess *prozess = prozessanlegen(plan);
-    prozess->start();
     return prozess->waitForStarted() ? Startergebnis::gestartet : Startergebnis::fehlgeschlagen;
 }
 
 Startergebnis dateistartenundwarten(const QString &datei, const QString &parameter,
                                     const std::function<void()> &warten, const std::function<bool()> &abbrechen)
 {
-    Startplan plan;
-    const Startergebnis geplant = planen(datei, parameter, plan);
-    if (geplant != Startergebnis::gestartet)
+    Startergebnis geplant = Startergebnis::gestartet;
+    QProcess *prozess = prozessstarten(datei, parameter, geplant);
+    if (!prozess)
         return geplant;
-    QProcess *prozess = prozessanlegen(plan);
-    prozess->start();
     if (!prozess->waitForStarted())
         return Startergebnis::fehlgeschlagen;
     // The process deletes itself once it has ended; the guard notices.

@@ -450,6 +450,20 @@ void polygonmalen(const Lauf &lauf, int32_t position)
     }
 }
 
+// The fill of a curve (spline, Bezier): fill and texture for the filled
+// styles only, the transparency for every style.
+Fuellung kurvenfuellung(const Lauf &lauf, int32_t position, int16_t stil)
+{
+    Fuellung fuellung;
+    if (stil < 0)
+        fuellunglesen(position, fuellung);
+    fuellung.transparenz = transparenzlesen(position);
+    transparenzregeln(lauf, position, fuellung.transparenz);
+    if (stil < 0)
+        texturregeln(position);
+    return fuellung;
+}
+
 // Kind 5 (spline).
 void splinemalen(const Lauf &lauf, int32_t position)
 {
@@ -466,13 +480,7 @@ void splinemalen(const Lauf &lauf, int32_t position)
     const int16_t stil = stilholen(lauf, position);
     const uint32_t farbe = farbeholen(lauf, position);
     const int16_t stift = stiftlesen(position);
-    Fuellung fuellung;
-    if (stil < 0)
-        fuellunglesen(position, fuellung);
-    fuellung.transparenz = transparenzlesen(position);
-    transparenzregeln(lauf, position, fuellung.transparenz);
-    if (stil < 0)
-        texturregeln(position);
+    const Fuellung fuellung = kurvenfuellung(lauf, position, stil);
     figurmalen(stil, farbe, fuellung,
                [&](int16_t st, uint32_t fa, const QString &name, uint8_t rand, uint32_t randfarbe, uint8_t tr,
                    bool nachfuellung) {
@@ -506,13 +514,7 @@ void beziermalen(const Lauf &lauf, int32_t position)
     const int16_t stil = stilholen(lauf, position);
     const uint32_t farbe = farbeholen(lauf, position);
     const int16_t stift = stiftlesen(position);
-    Fuellung fuellung;
-    if (stil < 0)
-        fuellunglesen(position, fuellung);
-    fuellung.transparenz = transparenzlesen(position);
-    transparenzregeln(lauf, position, fuellung.transparenz);
-    if (stil < 0)
-        texturregeln(position);
+    const Fuellung fuellung = kurvenfuellung(lauf, position, stil);
     figurmalen(stil, farbe, fuellung,
                [&](int16_t st, uint32_t fa, const QString &name, uint8_t rand, uint32_t randfarbe, uint8_t tr, bool) {
                    bezierzeichnen(&lauf.leinwand, stift, x1, y1, x2, y2, x3, y3, x4, y4, st, fa, name, rand,

@@ -321,19 +321,6 @@ void umrisslaufen(Leinwand &leinwand, const Figur &f, double start, double ende)
     leinwand.linienfolge(zug);
 }
 
-// Pen style of the auxiliary and construction lines 50..69.
-void hilfslinienstilsetzen(Leinwand &leinwand, int16_t stil)
-{
-    switch (stil % 10) {
-    case 1: leinwand.stiftstilsetzen(Stiftstil::durchgezogen); break;
-    case 2: leinwand.stiftstilsetzen(Stiftstil::strich); break;
-    case 3: leinwand.stiftstilsetzen(Stiftstil::punkt); break;
-    case 4: leinwand.stiftstilsetzen(Stiftstil::strichpunkt); break;
-    case 5: leinwand.stiftstilsetzen(Stiftstil::strichpunktpunkt); break;
-    default: break;
-    }
-}
-
 void durchgehendzeichnen(Leinwand &leinwand, const Figur &f, double start, double ende, float drehwinkel,
                          int16_t stil, uint32_t farbe)
 {
@@ -430,18 +417,7 @@ void symbolezeichnen(Leinwand &leinwand, const Figur &f, double start, double en
 {
     const QPoint p0 = f.pixelpunkt(start);
     leinwand.bewegezu(p0.x(), p0.y());
-    double m = 2.0 * w;
-    const int komplex = komplexmusternummer(stil);
-    if (komplex > 0 && linienstile.abschnittfest[komplex] == 1) {
-        const double teiler =
-            darstellbarkeit.ausgabemassstab != 0 ? darstellbarkeit.ausgabemassstab : global.zoomfaktor;
-        // Without any scale the fixed length cannot be converted; the step
-        // then follows the pen width.
-        if (teiler != 0)
-            m = linienstile.abschnittlaenge[komplex] * 0.5 / teiler;
-    }
-    if (m == 0 || !std::isfinite(m))
-        m = 1;
+    const double m = symbolschritteinheit(stil, w);
     // A pattern that ends before its first step draws nothing.
     if (musterschrittcode(stil, 1) & 0x8000)
         return;

@@ -85,9 +85,7 @@ void bogenmassteilezeichnen(Leinwand &leinwand, QPointF mitte, float start, floa
 
     leinwand.pinselstilsetzen(Pinselstil::leer);
     const int32_t hoehe = massschrifthoehe(s.texthoehe, zoom);
-    Leinwandschrift vorher = massschriftwaehlen(leinwand, hoehe, t);
-    masstexthintergrund(leinwand);
-    leinwand.textfarbesetzen(masswertfarbe(farbe));
+    Leinwandschrift vorher = masstextschrift(leinwand, hoehe, t, masswertfarbe(farbe));
     const QSize groessetext = leinwand.textgroesse(text);
     const double tw = groessetext.width(), th = groessetext.height();
 
@@ -104,15 +102,11 @@ void bogenmassteilezeichnen(Leinwand &leinwand, QPointF mitte, float start, floa
     // "above" and any other placement.
     double wt = 0;
     if (!s.toleranzoben.isEmpty() || !s.toleranzunten.isEmpty()) {
-        vorher = massschriftwaehlen(leinwand, massschrifthoehe(s.toleranzhoehe, zoom), t);
-        masstexthintergrund(leinwand);
-        leinwand.textfarbesetzen(masswertfarbe(farbe));
+        vorher = masstextschrift(leinwand, massschrifthoehe(s.toleranzhoehe, zoom), t, masswertfarbe(farbe));
         const bool oben = s.textlage == 0;
         if (!s.toleranzoben.isEmpty()) {
             const double tt = leinwand.textgroesse(s.toleranzoben).height();
-            QString obertext = s.toleranzoben;
-            if (s.toleranzunten.isEmpty() && s.zeichenplusminus == 1)
-                obertext = QStringLiteral("±") + obertext;
+            const QString obertext = massobertoleranz();
             double hub;
             if (s.toleranzunten.isEmpty() && s.toleranznichthochstellen != 0)
                 hub = oben ? 1.1 * th : 0.5 * th;
@@ -135,9 +129,7 @@ void bogenmassteilezeichnen(Leinwand &leinwand, QPointF mitte, float start, floa
 
     // The unit and the text after, in the value's font and the plain colour.
     if (!zusatz.isEmpty() && zusatz != QStringLiteral(" ")) {
-        vorher = massschriftwaehlen(leinwand, hoehe, t);
-        masstexthintergrund(leinwand);
-        leinwand.textfarbesetzen(farbe);
+        vorher = masstextschrift(leinwand, hoehe, t, farbe);
         const QPoint p = masspixel(massversatz(QPointF(tp), tw + wt, t));
         if (hoehe > 3)
             leinwand.textausgeben(p.x(), p.y(), zusatz);

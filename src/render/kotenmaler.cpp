@@ -221,10 +221,8 @@ void hoehenkotezeichnen(Leinwand &leinwand, uint8_t typ, double x1, double y1, d
 
     // Value text on the symbol's side, or at the manual position.
     const int32_t h = massschrifthoehe(s.texthoehe, zoom);
-    const Leinwandschrift vorher = massschriftwaehlen(leinwand, h, 0);
-    masstexthintergrund(leinwand);
     const uint32_t wertfarbe = masswertfarbe(farbe);
-    leinwand.textfarbesetzen(wertfarbe);
+    const Leinwandschrift vorher = masstextschrift(leinwand, h, 0, wertfarbe);
     const QSize groesse = leinwand.textgroesse(text);
     const int32_t tw = groesse.width();
     const int32_t th = groesse.height();
@@ -239,14 +237,10 @@ void hoehenkotezeichnen(Leinwand &leinwand, uint8_t typ, double x1, double y1, d
     // Tolerances (the raised digit of an architectural height among them).
     int32_t tw2 = 0;
     if (!s.toleranzoben.isEmpty() || !s.toleranzunten.isEmpty()) {
-        massschriftwaehlen(leinwand, massschrifthoehe(s.toleranzhoehe, zoom), 0);
-        masstexthintergrund(leinwand);
-        leinwand.textfarbesetzen(wertfarbe);
-        QString obentext = s.toleranzoben;
-        const int32_t tt = leinwand.texthoehe(obentext);
-        if (!obentext.isEmpty()) {
-            if (s.toleranzunten.isEmpty() && s.zeichenplusminus == 1)
-                obentext = plusminus + obentext;
+        masstextschrift(leinwand, massschrifthoehe(s.toleranzhoehe, zoom), 0, wertfarbe);
+        const int32_t tt = leinwand.texthoehe(s.toleranzoben);
+        if (!s.toleranzoben.isEmpty()) {
+            const QString obentext = massobertoleranz();
             const bool hoch = !s.toleranzunten.isEmpty() || s.toleranznichthochstellen == 0;
             const int32_t top = hoch ? pixelrunden(t.y() + 0.5 * th - 0.9 * tt) : t.y();
             leinwand.textausgeben(t.x() + tw, top, obentext);
@@ -262,9 +256,7 @@ void hoehenkotezeichnen(Leinwand &leinwand, uint8_t typ, double x1, double y1, d
 
     // Unit name and text after the value.
     if (!zweittext.isEmpty() && zweittext != QStringLiteral(" ")) {
-        massschriftwaehlen(leinwand, h, 0);
-        masstexthintergrund(leinwand);
-        leinwand.textfarbesetzen(farbe);
+        masstextschrift(leinwand, h, 0, farbe);
         if (h > 3)
             leinwand.textausgeben(t.x() + tw + tw2, t.y(), zweittext);
         leinwand.schriftsetzen(vorher);

@@ -73,19 +73,6 @@ struct Symbollauf
     }
 };
 
-// Pen style of the auxiliary and construction lines 50..69.
-void hilfslinienstilsetzen(Leinwand &leinwand, int16_t stil)
-{
-    switch (stil % 10) {
-    case 1: leinwand.stiftstilsetzen(Stiftstil::durchgezogen); break;
-    case 2: leinwand.stiftstilsetzen(Stiftstil::strich); break;
-    case 3: leinwand.stiftstilsetzen(Stiftstil::punkt); break;
-    case 4: leinwand.stiftstilsetzen(Stiftstil::strichpunkt); break;
-    case 5: leinwand.stiftstilsetzen(Stiftstil::strichpunktpunkt); break;
-    default: break;
-    }
-}
-
 void kurveberechnenundzeichnen(Leinwand *leinwand, int32_t n, int32_t k, int16_t stift, int16_t stil,
                                uint32_t farbe, const QString &schraffurname, uint8_t rand, uint32_t randfarbe,
                                uint8_t transparenz, uint8_t splineart)
@@ -161,19 +148,7 @@ void kurveberechnenundzeichnen(Leinwand *leinwand, int32_t n, int32_t k, int16_t
             symbole.stil = stil;
             symbole.farbe = farbe;
             symbole.symbolmuster = stil >= 91;
-            double einheit = 2.0 * w;
-            const int komplex = komplexmusternummer(stil);
-            if (komplex > 0 && linienstile.abschnittfest[komplex] == 1) {
-                const double teiler =
-                    darstellbarkeit.ausgabemassstab != 0 ? darstellbarkeit.ausgabemassstab : global.zoomfaktor;
-                // Without any scale the fixed length cannot be converted; the
-                // step then follows the pen width.
-                if (teiler != 0)
-                    einheit = linienstile.abschnittlaenge[komplex] * 0.5 / teiler;
-            }
-            if (einheit == 0 || !std::isfinite(einheit))
-                einheit = 1;
-            symbole.m = einheit;
+            symbole.m = symbolschritteinheit(stil, w);
             symbole.s0x = px[1];
             symbole.s0y = py[1];
         }

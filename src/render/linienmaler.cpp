@@ -283,14 +283,7 @@ void punktsymbolzeichnen(Leinwand &leinwand, int32_t x, int32_t y, int32_t breit
 
 void hilfsliniezeichnen(Leinwand &leinwand, QPoint p1, QPoint p2, int16_t stil)
 {
-    switch (stil % 10) {
-    case 1: leinwand.stiftstilsetzen(Stiftstil::durchgezogen); break;
-    case 2: leinwand.stiftstilsetzen(Stiftstil::strich); break;
-    case 3: leinwand.stiftstilsetzen(Stiftstil::punkt); break;
-    case 4: leinwand.stiftstilsetzen(Stiftstil::strichpunkt); break;
-    case 5: leinwand.stiftstilsetzen(Stiftstil::strichpunktpunkt); break;
-    default: break;
-    }
+    hilfslinienstilsetzen(leinwand, stil);
     leinwand.pinselstilsetzen(Pinselstil::leer);
     leinwand.stiftmodussetzen(Stiftmodus::kopieren);
     const QPoint linie[2] = {p1, p2};
@@ -510,6 +503,35 @@ int32_t linienstiftbreite(int16_t stift, int16_t stil)
     if (linienmaler.pixelfuellungaktiv == 1)
         w = std::max<int32_t>(2, w);
     return w;
+}
+
+void hilfslinienstilsetzen(Leinwand &leinwand, int16_t stil)
+{
+    switch (stil % 10) {
+    case 1: leinwand.stiftstilsetzen(Stiftstil::durchgezogen); break;
+    case 2: leinwand.stiftstilsetzen(Stiftstil::strich); break;
+    case 3: leinwand.stiftstilsetzen(Stiftstil::punkt); break;
+    case 4: leinwand.stiftstilsetzen(Stiftstil::strichpunkt); break;
+    case 5: leinwand.stiftstilsetzen(Stiftstil::strichpunktpunkt); break;
+    default: break;
+    }
+}
+
+double symbolschritteinheit(int16_t stil, int32_t breite)
+{
+    double m = 2.0 * breite;
+    const int komplex = komplexmusternummer(stil);
+    if (komplex > 0 && linienstile.abschnittfest[komplex] == 1) {
+        const double teiler =
+            darstellbarkeit.ausgabemassstab != 0 ? darstellbarkeit.ausgabemassstab : global.zoomfaktor;
+        // Without any scale the fixed length cannot be converted; the step
+        // then follows the pen width.
+        if (teiler != 0)
+            m = linienstile.abschnittlaenge[komplex] * 0.5 / teiler;
+    }
+    if (m == 0 || !std::isfinite(m))
+        m = 1;
+    return m;
 }
 
 float musterschritteinheit(int16_t stift, int16_t stil, int32_t breite)

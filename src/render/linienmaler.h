@@ -75,6 +75,12 @@ int32_t linienstiftbreite(int16_t stift, int16_t stil);
 // The unit m of a pattern step in pixels (each step covers 2 m of the path);
 // never 0.
 float musterschritteinheit(int16_t stift, int16_t stil, int32_t breite);
+// The unit of a symbol step along an arc or a curve: twice the pen width, or
+// half the fixed section length of a complex pattern at the output scale
+// (the zoom without one); 1 where that gives 0 or no number.
+double symbolschritteinheit(int16_t stil, int32_t breite);
+// Pen style of the auxiliary and construction lines 50..69.
+void hilfslinienstilsetzen(Leinwand &leinwand, int16_t stil);
 // Prepares the offsets for a step direction alpha (degrees, counter-clockwise
 // on the screen) and unit m; the extra points only for styles 120 and 121.
 void musterversatzberechnen(float alpha, float m, int16_t stil, Musterversatz &versatz);

@@ -79,6 +79,22 @@ void masstexthintergrund(Leinwand &leinwand)
     }
 }
 
+Leinwandschrift masstextschrift(Leinwand &leinwand, int32_t hoehe, double winkel, uint32_t textfarbe)
+{
+    const Leinwandschrift vorher = massschriftwaehlen(leinwand, hoehe, winkel);
+    masstexthintergrund(leinwand);
+    leinwand.textfarbesetzen(textfarbe);
+    return vorher;
+}
+
+QString massobertoleranz()
+{
+    const TMassstatus &s = massstatus;
+    if (!s.toleranzoben.isEmpty() && s.toleranzunten.isEmpty() && s.zeichenplusminus == 1)
+        return QChar(0x00B1) + s.toleranzoben;
+    return s.toleranzoben;
+}
+
 uint32_t masswertfarbe(uint32_t farbe)
 {
     const Zeichenziel ziel = bildaufbau.zeichenziel;
@@ -311,10 +327,8 @@ struct Strecke
         double t = a12;
         if (zwischen(a12, 91, 271))
             t += 180;
-        Leinwandschrift vorher = massschriftwaehlen(l, h, t);
-        masstexthintergrund(l);
         const bool eigenfarbe = objektfarben.ausgegraut == 1 || (typ == 2 && st.darstellungsart == 1);
-        l.textfarbesetzen(eigenfarbe ? farbe : masswertfarbe(farbe));
+        Leinwandschrift vorher = masstextschrift(l, h, t, eigenfarbe ? farbe : masswertfarbe(farbe));
         const QSize groesse = l.textgroesse(wert);
         const double tw = groesse.width(), th = groesse.height();
         const double ta = l.textbreite(nach);
@@ -349,13 +363,9 @@ struct Strecke
         double wt = 0;
         if (!st.toleranzoben.isEmpty() || !st.toleranzunten.isEmpty()) {
             const int32_t ht = massschrifthoehe(st.toleranzhoehe, zoom);
-            vorher = massschriftwaehlen(l, ht, t);
-            masstexthintergrund(l);
-            l.textfarbesetzen(masswertfarbe(farbe));
-            QString oben = st.toleranzoben;
+            vorher = masstextschrift(l, ht, t, masswertfarbe(farbe));
+            const QString oben = massobertoleranz();
             const QString &unten = st.toleranzunten;
-            if (unten.isEmpty() && st.zeichenplusminus == 1 && !oben.isEmpty())
-                oben.prepend(QChar(0x00B1));
             const double tt = oben.isEmpty() ? 0.0 : double(l.textgroesse(oben).height());
             const QPointF u = manuell ? massversatz(tr, tw, t) : aussen ? massversatz(b, tw, t)
                                                                           : massversatz(m, tw / 2, t);
@@ -400,9 +410,7 @@ struct Strecke
 
         // The text after the value (unit name and the text behind).
         if (!nach.isEmpty() && nach != QLatin1String(" ")) {
-            vorher = massschriftwaehlen(l, h, t);
-            masstexthintergrund(l);
-            l.textfarbesetzen(farbe);
+            vorher = masstextschrift(l, h, t, farbe);
             text(masspixel(massversatz(tr, tw + wt, t)), nach, h > 3);
             l.schriftsetzen(vorher);
         }

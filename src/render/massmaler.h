@@ -55,6 +55,15 @@ Leinwandschrift massschriftwaehlen(Leinwand &leinwand, int32_t hoehe, double win
 // style asks for a background, transparent otherwise.
 void masstexthintergrund(Leinwand &leinwand);
 
+// The font of massschriftwaehlen, the background of masstexthintergrund and
+// the text colour for the next dimension text; returns the font that was
+// selected before.
+Leinwandschrift masstextschrift(Leinwand &leinwand, int32_t hoehe, double winkel, uint32_t textfarbe);
+
+// The upper tolerance as it is shown: with a leading ± when the style asks
+// for the sign and there is no lower tolerance.
+QString massobertoleranz();
+
 // Colour of a value text: the edited-value colour when the shown value is a
 // stored one and that colour applies on this canvas (not for highlighted
 // objects; on the printer and in the exports only when it is to be printed;

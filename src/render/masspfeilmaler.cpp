@@ -115,10 +115,8 @@ void masspfeilzeichnen(Leinwand &leinwand, uint8_t typ, double x1, double y1, do
 
     // Value text at the end of the leg.
     const int32_t h = massschrifthoehe(s.texthoehe, zoom);
-    const Leinwandschrift vorher = massschriftwaehlen(leinwand, h, 0);
-    masstexthintergrund(leinwand);
     const uint32_t wertfarbe = masswertfarbe(farbe);
-    leinwand.textfarbesetzen(wertfarbe);
+    const Leinwandschrift vorher = masstextschrift(leinwand, h, 0, wertfarbe);
     const QSize wertgroesse = leinwand.textgroesse(text);
     const int32_t tw = wertgroesse.width();
     const int32_t th = wertgroesse.height();
@@ -131,14 +129,10 @@ void masspfeilzeichnen(Leinwand &leinwand, uint8_t typ, double x1, double y1, do
     // Tolerances behind the value.
     int32_t tw2 = 0;
     if (!s.toleranzoben.isEmpty() || !s.toleranzunten.isEmpty()) {
-        massschriftwaehlen(leinwand, massschrifthoehe(s.toleranzhoehe, zoom), 0);
-        masstexthintergrund(leinwand);
-        leinwand.textfarbesetzen(wertfarbe);
-        QString oben = s.toleranzoben;
-        const int32_t tt = leinwand.texthoehe(oben);
+        masstextschrift(leinwand, massschrifthoehe(s.toleranzhoehe, zoom), 0, wertfarbe);
+        const int32_t tt = leinwand.texthoehe(s.toleranzoben);
+        const QString oben = massobertoleranz();
         if (!oben.isEmpty()) {
-            if (s.toleranzunten.isEmpty() && s.zeichenplusminus == 1)
-                oben = QChar(0x00B1) + oben;
             int32_t top = 0;
             if (!s.toleranzunten.isEmpty() || s.toleranznichthochstellen == 0)
                 top = s.textlage == 0 ? pixelrunden(p4.y() - 0.7 * th - 0.9 * tt) : pixelrunden(p4.y() - 0.9 * tt);

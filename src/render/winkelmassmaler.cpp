@@ -92,9 +92,8 @@ void winkelsymbolbemassungzeichnen(Leinwand &leinwand, uint8_t typ, double x1, d
         std::swap(a1, a2);
 
     const bool gedreht = (a1 >= 90.0f && a1 <= 270.0f) || a1 >= 450.0f;
-    const Leinwandschrift vorher = massschriftwaehlen(leinwand, hoehe, gedreht ? double(a1) + 180.0 : double(a1));
-    masstexthintergrund(leinwand);
-    leinwand.textfarbesetzen(masswertfarbe(farbe));
+    const Leinwandschrift vorher =
+        masstextschrift(leinwand, hoehe, gedreht ? double(a1) + 180.0 : double(a1), masswertfarbe(farbe));
     const QSize groesse = leinwand.textgroesse(text);
     const double tw = groesse.width(), th = groesse.height();
 

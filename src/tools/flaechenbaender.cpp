@@ -5,7 +5,6 @@
 // screen image; the band routine of step n draws the same once more for the
 // remembered point, which erases it. The values a band computes (radii,
 // centre, corners, angles) stay for the status-line readout and the click.
-#include <array>
 #include <cmath>
 #include <vector>
 
@@ -19,6 +18,7 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/runden.h"
 #include "tools/flaechenfunktionen.h"
+#include "tools/figurenteile.h"
 #include "tools/flaechengeometrie.h"
 #include "tools/zeichenfiguren.h"
 
@@ -26,22 +26,6 @@ namespace {
 
 // Last element of the shared point buffer.
 constexpr int32_t punktpufferende = 32768;
-
-void setzen(double &x, double &y, Punkt p)
-{
-    x = p.x;
-    y = p.y;
-}
-
-
-bool gedreht() { return global.achsenwinkel != 0.0f; }
-
-void kreisradien(double r)
-{
-    global.bogenradius = r;
-    global.radiusx = r;
-    global.radiusy = r;
-}
 
 // ---------------------------------------------------------------- step 2
 
@@ -67,19 +51,6 @@ void punktliste(Band &band, Punkt q, bool kurve)
         band.liniezu({speicher.punktex[i], speicher.punktey[i]});
 }
 
-void vieleckband(Band &band, Punkt a, Punkt q)
-{
-    const Vieleck v = vieleckberechnen(werkzeugoptionen.flaechenvieleckdefinition, global.eckenanzahl, a, q);
-    if (v.ecken.empty())
-        return;
-    kreisradien(v.radius);
-    global.startwinkel = v.startwinkel + float(global.eckenanzahl) * v.schritt;
-    global.endwinkel = v.schritt;
-    band.bewegezu(v.ecken.front());
-    for (size_t i = 1; i < v.ecken.size(); ++i)
-        band.liniezu(v.ecken[i]);
-}
-
 void schritt2figur(Band &band, Punkt q)
 {
     const Punkt a = Werkzeugablauf::punkt1();
@@ -90,48 +61,21 @@ void schritt2figur(Band &band, Punkt q)
         punktliste(band, q, f == 35);
         break;
     case 16:
-    case 51: {
-        const std::array<Punkt, 4> e = rechteckecken(f == 51, a, q, global.achsenwinkel);
-        band.zug({e[0], e[1], e[2], e[3], e[0]});
-        if (gedreht()) {
-            setzen(global.fangpunktx, global.fangpunkty, e[1]);
-            setzen(global.punkt3x, global.punkt3y, e[3]);
-        }
+    case 51:
+        rechteckband(band, f == 51, a, q);
         break;
-    }
-    case 17: case 19: case 20: case 23: case 24: case 48: {
-        const double r = abstand(q, a);
-        band.ellipse(a, r, r);
-        kreisradien(r);
+    case 17: case 19: case 20: case 23: case 24: case 48:
+        kreisband(band, a, q);
         break;
-    }
-    case 52: {
-        const Punkt m = mitte(a, q);
-        const double r = abstand(q, m);
-        band.ellipse(m, r, r);
-        setzen(global.mittelpunktx, global.mittelpunkty, m);
-        kreisradien(r);
+    case 52:
+        durchmesserkreisband(band, a, q);
         break;
-    }
-    case 18: case 21: case 22: {
-        Punkt e;
-        ellipsenradien(a, q, global.achsenwinkel, global.radiusx, global.radiusy, e);
-        if (gedreht()) {
-            band.bogen(a, global.radiusx, global.radiusy, 0.0f, 360.0f, global.achsenwinkel);
-            setzen(global.fangpunktx, global.fangpunkty, e);
-        } else {
-            band.ellipse(a, global.radiusx, global.radiusy);
-        }
+    case 18: case 21: case 22:
+        ellipsenband(band, a, q);
         break;
-    }
-    case 32: {
-        const Punkt m = mitte(a, q);
-        global.radiusx = std::fabs(q.x - m.x);
-        global.radiusy = std::fabs(q.y - m.y);
-        band.ellipse(m, global.radiusx, global.radiusy);
-        setzen(global.mittelpunktx, global.mittelpunkty, m);
+    case 32:
+        boxellipsenband(band, a, q);
         break;
-    }
     case 30: case 31:
         band.marker(a);
         break;
@@ -143,11 +87,11 @@ void schritt2figur(Band &band, Punkt q)
         band.strecke(a, q);
         break;
     case 37:
-        vieleckband(band, a, q);
+        vieleckband(band, werkzeugoptionen.flaechenvieleckdefinition, a, q);
         break;
     case 49: case 50:
         // Turned axes: the line ends at the foot on the nearest axis.
-        band.strecke(a, gedreht() ? lotaufrichtung(a, achsenrichtung(a, q, global.achsenwinkel), q) : q);
+        band.strecke(a, achsengedreht() ? lotaufrichtung(a, achsenrichtung(a, q, global.achsenwinkel), q) : q);
         break;
     default:
         break;
@@ -161,42 +105,20 @@ void schritt3figur(Band &band, Punkt t)
     const Punkt a = Werkzeugablauf::punkt1(), b = Werkzeugablauf::punkt2();
     const uint16_t f = global.funktion;
     switch (f) {
-    case 34: {
-        const Punkt t2 = gespiegelt(t, mitte(a, b));
-        band.bezier(a, t, t2, b);
-        band.zug({a, t, t2, b});
-        setzen(global.punkt3x, global.punkt3y, t2);
+    case 34:
+        bezierband(band, a, b, t);
         break;
-    }
-    case 48: {
-        global.radiusx = t.x - a.x;
-        global.radiusy = t.y - a.y;
-        zeichenoptionen.bogenradius2 = abstand(t, a);
-        const std::vector<Punkt> p = sternecken(global.eckenanzahl, a, global.bogenradius,
-                                                zeichenoptionen.bogenradius2, linienwinkel(a, b),
-                                                global.startwinkel, global.endwinkel);
-        if (p.empty())
-            break;
-        band.bewegezu(p.front());
-        for (size_t i = 1; i < p.size(); ++i)
-            band.liniezu(p[i]);
+    case 48:
+        eckenband(band, sternnachdrittpunkt(a, b, t));
         break;
-    }
     case 49:
         band.zug({a, b, t, parallelogrammecke(a, b, t), a});
         break;
-    case 50: {
-        const Punkt k = konusecke(a, b, t);
-        band.zug({a, b, t, k, a});
-        setzen(global.punkt3x, global.punkt3y, k);
+    case 50:
+        konusband(band, a, b, t);
         break;
-    }
     case 19: case 20: case 21: case 22:
-        global.punkt3x = a.x + global.radiusx;
-        global.punkt3y = a.y;
-        global.startwinkel = linienwinkel(a, t);
-        band.bogen(a, global.radiusx, global.radiusy, 0.0f, 360.0f, global.achsenwinkel);
-        band.strecke(a, t);
+        bogenanfangband(band, a, t);
         break;
     case 23: {
         global.radiusx = t.x - a.x;
@@ -265,12 +187,7 @@ void schritt4figur(Band &band, Punkt q)
         break;
     case 19: case 20: case 21: case 22: case 24: {
         const bool uhrzeigersinn = f == 20 || f == 22;
-        float ende = linienwinkel(a, q);
-        if (!uhrzeigersinn && ende < global.startwinkel)
-            ende += 360.0f;
-        if (uhrzeigersinn && ende > global.startwinkel)
-            ende -= 360.0f;
-        global.endwinkel = ende;
+        const float ende = bogenendwinkel(a, q, uhrzeigersinn);
         const float von = uhrzeigersinn ? ende : global.startwinkel;
         const float bis = uhrzeigersinn ? global.startwinkel : ende;
         if (f == 24) {
@@ -322,7 +239,7 @@ void Flaechenfamilie::schrittbewegen(int schritt, int32_t x, int32_t y)
         // Parallelogram and cone in the unturned system: the raw pointer
         // chooses the axis of the base (a tie gives the vertical).
         const uint16_t f = global.funktion;
-        if (!gedreht() && (f == 49 || f == 50)) {
+        if (!achsengedreht() && (f == 49 || f == 50)) {
             if (std::fabs(x - global.punkt1x) <= std::fabs(y - global.punkt1y))
                 global.punkt2x = global.punkt1x;
             else

@@ -23,25 +23,12 @@
 #include "platform/meldung.h"
 #include "platform/runden.h"
 #include "render/kurvenmaler.h"
+#include "tools/figurenteile.h"
 #include "tools/flaechenfunktionen.h"
 #include "tools/flaechengeometrie.h"
 #include "tools/zeichenfiguren.h"
 
 namespace {
-
-void setzen(double &x, double &y, const Punkt &p)
-{
-    x = p.x;
-    y = p.y;
-}
-
-
-void kreisradiensetzen(double r)
-{
-    global.bogenradius = r;
-    global.radiusx = r;
-    global.radiusy = r;
-}
 
 // One filled polygon through the points.
 void polygonflaeche(const std::vector<Punkt> &punkte)
@@ -91,7 +78,7 @@ void listenpunkt()
                           .arg(punktlistenmaximum),
                       Meldungsart::Warnung);
     } else {
-        setzen(global.punkt1x, global.punkt1y, Werkzeugablauf::punkt2());
+        punktablegen(global.punkt1x, global.punkt1y, Werkzeugablauf::punkt2());
         ++s.punktanzahl;
         s.punktex[s.punktanzahl] = global.punkt2x;
         s.punktey[s.punktanzahl] = global.punkt2y;
@@ -104,8 +91,8 @@ void rechteck(uint16_t f)
 {
     const std::array<Punkt, 4> k =
         rechteckecken(f == 51, Werkzeugablauf::punkt1(), Werkzeugablauf::punkt2(), global.achsenwinkel);
-    setzen(global.fangpunktx, global.fangpunkty, k[1]);
-    setzen(global.punkt3x, global.punkt3y, k[3]);
+    punktablegen(global.fangpunktx, global.fangpunkty, k[1]);
+    punktablegen(global.punkt3x, global.punkt3y, k[3]);
     polygonflaeche({k[0], k[1], k[2], k[3], k[0]});
 }
 
@@ -187,7 +174,7 @@ void Flaechenfamilie::punkt2setzen()
         vieleck();
         break;
     case 49: case 50:
-        setzen(global.punkt2x, global.punkt2y, lotaufrichtung(p1, achsenrichtung(p1, p2, a), p2));
+        punktablegen(global.punkt2x, global.punkt2y, lotaufrichtung(p1, achsenrichtung(p1, p2, a), p2));
         naechsterschritt(3);
         break;
     case 48: case 23: case 24: case 19: case 20:
@@ -201,7 +188,7 @@ void Flaechenfamilie::punkt2setzen()
         Punkt ecke;
         ellipsenradien(p1, p2, a, global.radiusx, global.radiusy, ecke);
         if (a != 0.0f)
-            setzen(global.fangpunktx, global.fangpunkty, ecke);
+            punktablegen(global.fangpunktx, global.fangpunkty, ecke);
         drittenschrittvorbereiten();
         break;
     }
@@ -213,20 +200,20 @@ void Flaechenfamilie::punkt2setzen()
         Punkt ecke;
         ellipsenradien(p1, p2, a, global.radiusx, global.radiusy, ecke);
         if (a != 0.0f)
-            setzen(global.fangpunktx, global.fangpunkty, ecke);
+            punktablegen(global.fangpunktx, global.fangpunkty, ecke);
         bogenflaeche(p1, global.radiusx, global.radiusy, 0.0f, 360.0f, a);
         break;
     }
     case 52: {
         const Punkt m = mitte(p1, p2);
-        setzen(global.mittelpunktx, global.mittelpunkty, m);
+        punktablegen(global.mittelpunktx, global.mittelpunkty, m);
         kreisradiensetzen(abstand(p2, m));
         bogenflaeche(m, global.bogenradius, global.bogenradius, 0.0f, 360.0f, 0.0f);
         break;
     }
     case 32: {
         const Punkt m = mitte(p1, p2);
-        setzen(global.mittelpunktx, global.mittelpunkty, m);
+        punktablegen(global.mittelpunktx, global.mittelpunkty, m);
         global.radiusx = std::fabs(p2.x - m.x);
         global.radiusy = std::fabs(p2.y - m.y);
         bogenflaeche(m, global.radiusx, global.radiusy, 0.0f, 360.0f, 0.0f);
@@ -252,20 +239,13 @@ void Flaechenfamilie::punkt3setzen()
     switch (f) {
     case 49: case 50: {
         const Punkt k4 = f == 49 ? parallelogrammecke(p1, p2, t) : konusecke(p1, p2, t);
-        setzen(global.punkt3x, global.punkt3y, k4);
+        punktablegen(global.punkt3x, global.punkt3y, k4);
         polygonflaeche({p1, p2, t, k4, p1});
         break;
     }
-    case 48: {
-        global.radiusx = t.x - p1.x;
-        global.radiusy = t.y - p1.y;
-        zeichenoptionen.bogenradius2 = abstand(p1, t);
-        const std::vector<Punkt> ecken = sternecken(global.eckenanzahl, p1, global.bogenradius,
-                                                    zeichenoptionen.bogenradius2, linienwinkel(p1, p2),
-                                                    global.startwinkel, global.endwinkel);
-        polygonflaeche(ecken);
+    case 48:
+        polygonflaeche(sternnachdrittpunkt(p1, p2, t));
         break;
-    }
     case 23:
         zeichenoptionen.bogenradius2 = double(runden(abstand(p1, t)));
         polygonflaeche(ringpunkte(p1, global.bogenradius, zeichenoptionen.bogenradius2));

@@ -125,15 +125,7 @@ int32_t flaecheerzeugen(const std::function<int32_t(uint32_t farbe)> &erzeuger)
     transparenzsetzen(position, flaechentransparenz());
     flaechentexturzuweisen(position);
     zweitfarbesetzen(position, global.farbe);
-    erstellschrittsetzen(position, s.undoschritt);
-    tauschschrittsetzen(position, 0);
-    if (hinten) {
-        s.objektanzahl = ende + 1;
-        global.teilbild = 0;
-        meldewege().zeichnung->figurzeichnen();
-    } else {
-        meldewege().zeichnung->objektzeichnen(position);
-    }
+    eintragzeigen(position, hinten, ende);
     meldewege().zeichnung->cursorclip(false);
     return position;
 }

@@ -37,6 +37,7 @@
 #include "kernel/speicher/zeichenhilfen.h"
 #include "platform/runden.h"
 #include "platform/zustandsanmeldung.h"
+#include "tools/figurenteile.h"
 #include "tools/routinenablauf.h"
 #include "tools/zeichenfiguren.h"
 
@@ -67,11 +68,6 @@ Punkt ref2() { return {konstr.referenzx2, konstr.referenzy2}; }
 Punkt fuss() { return {konstr.fusspunktx, konstr.fusspunkty}; }
 Punkt ziel() { return {konstr.zielpunktx, konstr.zielpunkty}; }
 Punkt mittelpunkt() { return {konstr.kreismittex, konstr.kreismittey}; }
-void setzen(double &x, double &y, Punkt p)
-{
-    x = p.x;
-    y = p.y;
-}
 
 // θ, or θ + 180 when the direction from p0 to r differs from θ by more than
 // 90 and less than 270 degrees.
@@ -139,7 +135,7 @@ void bandzeigen(Bandbild bild)
     if (!bandmalen(bild))
         return;
     gezeigt = std::move(bild);
-    setzen(global.gummibandx, global.gummibandy, gezeigt.kreuz);
+    punktablegen(global.gummibandx, global.gummibandy, gezeigt.kreuz);
 }
 
 // The cursor mode of the later steps follows the pointer; the band is drawn
@@ -243,12 +239,12 @@ void fangkreuzsetzen(Punkt d)
 // punkt3x/y. False when no line is under the cursor.
 bool einklickhilfslinieberechnen(int32_t x, int32_t y)
 {
-    setzen(konstr.bezugspunktx, konstr.bezugspunkty, zeichnung({global.punkt1x, global.punkt1y}));
+    punktablegen(konstr.bezugspunktx, konstr.bezugspunkty, zeichnung({global.punkt1x, global.punkt1y}));
     konstr.hilfsliniegefunden = false;
     if (!referenzlinielesen(x, y, global.gewaehltesobjekt))
         return false;
     const Punkt f = lotfuss(ref1(), ref2(), {konstr.bezugspunktx, konstr.bezugspunkty});
-    setzen(konstr.fusspunktx, konstr.fusspunkty, f);
+    punktablegen(konstr.fusspunktx, konstr.fusspunkty, f);
     const double w = global.funktion == 803 ? konstr.konstrwinkel1 + 90.0
                                             : konstr.konstrwinkel1 + zeichenhilfeneinstellungen.hilfslinienwinkel;
     Punkt a = pixel(f);
@@ -256,8 +252,8 @@ bool einklickhilfslinieberechnen(int32_t x, int32_t y)
     const Band flaeche;
     if (flaeche)
         geradezuschneiden(a, b, {0, 0, double(flaeche.breite()), double(flaeche.hoehe())});
-    setzen(global.fangpunktx, global.fangpunkty, a);
-    setzen(global.punkt3x, global.punkt3y, b);
+    punktablegen(global.fangpunktx, global.fangpunkty, a);
+    punktablegen(global.punkt3x, global.punkt3y, b);
     konstr.hilfsliniegefunden = true;
     return true;
 }
@@ -273,6 +269,24 @@ void abbruchloeschen()
 {
     bandloeschen();
     blinken(false);
+}
+
+// The start of clicks 2 to 4 at the point p: false while a cancel runs, for
+// a bad point (its traces erased) and for a click that only hands the point
+// to the coordinate-entry panel; else the band goes, step 1 comes back and
+// the pen for the results is set.
+bool folgeklickbeginnen(int schritt, Punkt p)
+{
+    if (global.abbruchlaeuft != 0)
+        return false;
+    if (!eingabegueltig({p}, abbruchloeschen))
+        return false;
+    if (Werkzeugablauf::uebernahmeklick(schritt, p))
+        return false;
+    bandloeschen();
+    Werkzeugablauf::ersterschritt();
+    Werkzeugablauf::kopierstiftsetzen();
+    return true;
 }
 
 // ---------------------------------------------------------------- step 2
@@ -296,7 +310,7 @@ std::vector<Punkt> teilpunkte(Punkt a, Punkt b)
     for (int i = 1; i <= konstr.linienanzahl; ++i)
         d.push_back(a + (konstr.teilungsprozent / 100.0 * i) * (b - a));
     if (d.size() >= 2)
-        setzen(konstr.linienversatzx, konstr.linienversatzy, d[1] - d[0]);
+        punktablegen(konstr.linienversatzx, konstr.linienversatzy, d[1] - d[0]);
     else
         konstr.linienversatzx = konstr.linienversatzy = 0.0;
     return d;
@@ -308,7 +322,7 @@ void verschieben(Punkt g)
     const Punkt d = g - fuss();
     konstr.zielpunktx -= d.x;
     konstr.zielpunkty -= d.y;
-    setzen(global.punkt2x, global.punkt2y, pixel(ziel()));
+    punktablegen(global.punkt2x, global.punkt2y, pixel(ziel()));
 }
 
 // Computes the step-2 state from punkt2 (the settled cursor) and returns the
@@ -316,7 +330,7 @@ void verschieben(Punkt g)
 Bandbild schritt2berechnen()
 {
     Bandbild bild;
-    setzen(konstr.zielpunktx, konstr.zielpunkty, zeichnung({global.punkt2x, global.punkt2y}));
+    punktablegen(konstr.zielpunktx, konstr.zielpunkty, zeichnung({global.punkt2x, global.punkt2y}));
     const uint16_t f = global.funktion;
     const Punkt c = ziel();
     if (werkzeugin(f, {200, 803, 211, 808})) {
@@ -341,13 +355,13 @@ Bandbild schritt2berechnen()
         }
     } else if (werkzeugin(f, {201, 805, 208, 807})) {
         const Punkt fp = lotfuss(ref1(), ref2(), c);
-        setzen(konstr.versatzx1, konstr.versatzy1, ref1() - fp);
-        setzen(konstr.versatzx2, konstr.versatzy2, ref2() - fp);
+        punktablegen(konstr.versatzx1, konstr.versatzy1, ref1() - fp);
+        punktablegen(konstr.versatzx2, konstr.versatzy2, ref2() - fp);
         bild.strecken.push_back({pixel(c + Punkt{konstr.versatzx1, konstr.versatzy1}),
                                  pixel(c + Punkt{konstr.versatzx2, konstr.versatzy2})});
     } else if (f == 204) {
         const Punkt v = ref2() - ref1();
-        setzen(konstr.versatzx1, konstr.versatzy1, v);
+        punktablegen(konstr.versatzx1, konstr.versatzy1, v);
         const Punkt p = pixel(c);
         const Punkt pv = pixel(c + v);
         bild.strecken = {{pixel(ref1()), p}, {p, pv}, {pv, pixel(ref2())}};
@@ -358,7 +372,7 @@ Bandbild schritt2berechnen()
         bild.strecken.push_back({a, b});
         const Band flaeche;
         for (const Punkt &d : teilpunkte(a, b)) {
-            setzen(global.fangpunktx, global.fangpunkty, d); // last division point
+            punktablegen(global.fangpunktx, global.fangpunkty, d); // last division point
             Punkt p = d;
             Punkt q = punktinrichtung(d, 100.0, konstr.konstrwinkel1 + 90.0);
             if (flaeche)
@@ -370,7 +384,7 @@ Bandbild schritt2berechnen()
         konstr.tangentenpunktgefunden =
             tangentenpunktberechnen(konstr.kreismittex, konstr.kreismittey, konstr.kreisradiusx, c.x, c.y, t.x, t.y);
         if (konstr.tangentenpunktgefunden) {
-            setzen(konstr.tangentenpunktx, konstr.tangentenpunkty, t);
+            punktablegen(konstr.tangentenpunktx, konstr.tangentenpunkty, t);
             bild.strecken.push_back({pixel(c), pixel(t)});
         }
     } else if (istkonzentrisch(f)) {
@@ -511,7 +525,7 @@ void konstrpunkt1setzen(int32_t x, int32_t y)
         // tools take the picked line's foot as that point.
         if (istlotwahl(f)) {
             if (referenzlinielesen(x, y, global.gewaehltesobjekt)) {
-                setzen(konstr.fusspunktx, konstr.fusspunkty, lotfuss(ref1(), ref2(), zeichnung(p1)));
+                punktablegen(konstr.fusspunktx, konstr.fusspunkty, lotfuss(ref1(), ref2(), zeichnung(p1)));
                 fangkreuzsetzen(fuss());
             } else {
                 global.tastaturschritt1 = 0;
@@ -523,7 +537,7 @@ void konstrpunkt1setzen(int32_t x, int32_t y)
     // A middle line dropped in its second phase (Esc) starts anew.
     if (f == 211 || f == 808)
         global.funktion = f == 211 ? 210 : 806;
-    setzen(konstr.bezugspunktx, konstr.bezugspunkty, p1);
+    punktablegen(konstr.bezugspunktx, konstr.bezugspunkty, p1);
     Werkzeugablauf::naechsterschritt(2);
     // Picks at the click, or at the typed point.
     const int32_t px = getippt ? pixelrunden(p1.x) : x;
@@ -538,11 +552,11 @@ void konstrpunkt1setzen(int32_t x, int32_t y)
         }
         Werkzeugablauf::ersterschritt();
     } else if (istlinienwahl(f)) {
-        setzen(konstr.bezugspunktx, konstr.bezugspunkty, d);
+        punktablegen(konstr.bezugspunktx, konstr.bezugspunkty, d);
         if ((getippt && istlotwahl(f)) || !referenzlinielesen(px, py, global.gewaehltesobjekt)) {
             Werkzeugablauf::ersterschritt();
         } else if (istlotwahl(f)) {
-            setzen(konstr.fusspunktx, konstr.fusspunkty, lotfuss(ref1(), ref2(), d));
+            punktablegen(konstr.fusspunktx, konstr.fusspunkty, lotfuss(ref1(), ref2(), d));
             fangkreuzsetzen(fuss());
         }
     } else if (f == 212 || f == 809) {
@@ -552,7 +566,7 @@ void konstrpunkt1setzen(int32_t x, int32_t y)
         else
             blinken(true);
     } else if (werkzeugin(f, {202, 206, 213, 811, 812, 203, 205})) {
-        setzen(konstr.bezugspunktx, konstr.bezugspunkty, d);
+        punktablegen(konstr.bezugspunktx, konstr.bezugspunkty, d);
         global.klickpunkt1x = d.x;
         global.klickpunkt1y = d.y;
         int32_t position = 0;
@@ -608,16 +622,9 @@ void konstrschritt2bewegen(int32_t x, int32_t y)
 
 void konstrpunkt2setzen(int32_t x, int32_t y)
 {
-    if (global.abbruchlaeuft != 0)
-        return;
     const Punkt p2{global.punkt2x, global.punkt2y};
-    if (!eingabegueltig({p2}, abbruchloeschen))
+    if (!folgeklickbeginnen(2, p2))
         return;
-    if (Werkzeugablauf::uebernahmeklick(2, p2))
-        return;
-    bandloeschen();
-    Werkzeugablauf::ersterschritt();
-    Werkzeugablauf::kopierstiftsetzen();
     const uint16_t f = global.funktion;
     const Bandbild bild = schritt2berechnen();
     const Punkt c = ziel();
@@ -636,7 +643,7 @@ void konstrpunkt2setzen(int32_t x, int32_t y)
             const double dist = wert / ebenenmassstab() / global.einheitenfaktor;
             const Punkt fp = lotfuss(ref1(), ref2(), c);
             const Punkt q = punktinrichtung(fp, dist, richtungswinkel(fp, c));
-            setzen(konstr.zielpunktx, konstr.zielpunkty, q);
+            punktablegen(konstr.zielpunktx, konstr.zielpunkty, q);
             if (f == 208 || global.hilfsgeraden == 1) {
                 undoschrittanlegen();
                 linieanlegen(ergebnisart(Ergebnisart::hilfsgerade),
@@ -662,9 +669,9 @@ void konstrpunkt2setzen(int32_t x, int32_t y)
     } else if (f == 210 || f == 806) {
         const std::vector<Punkt> d = teilpunkte({konstr.bezugspunktx, konstr.bezugspunkty}, p2);
         global.funktion = f == 210 ? 211 : 808;
-        setzen(konstr.fusspunktx, konstr.fusspunkty, zeichnung(d.front()));
-        setzen(konstr.referenzx1, konstr.referenzy1, zeichnung({konstr.bezugspunktx, konstr.bezugspunkty}));
-        setzen(konstr.referenzx2, konstr.referenzy2, zeichnung(p2));
+        punktablegen(konstr.fusspunktx, konstr.fusspunkty, zeichnung(d.front()));
+        punktablegen(konstr.referenzx1, konstr.referenzy1, zeichnung({konstr.bezugspunktx, konstr.bezugspunkty}));
+        punktablegen(konstr.referenzx2, konstr.referenzy2, zeichnung(p2));
         Werkzeugablauf::naechsterschritt(2);
     } else if (f == 211 || f == 808) {
         undoschrittanlegen();
@@ -692,7 +699,7 @@ void konstrpunkt2setzen(int32_t x, int32_t y)
             // on an axis is a vertex.
             gueltig = schnittpunktberechnen(a1, b1, a2, b2, s);
             if (gueltig) {
-                setzen(konstr.linienschnittx, konstr.linienschnitty, s);
+                punktablegen(konstr.linienschnittx, konstr.linienschnitty, s);
                 const Punkt f1 = lotfuss(a1, b1, k1);
                 const Punkt f2 = lotfuss(a2, b2, k2);
                 konstr.konstrwinkel1 = richtungswinkel(s, f1);
@@ -785,7 +792,7 @@ void konstrschritt3bewegen(int32_t x, int32_t y)
         fangpunktsuchen(x, y, r.x, r.y);
     Punkt anfang;
     const Punkt e = schritt3ende(r, anfang);
-    setzen(global.fangpunktx, global.fangpunkty, e);
+    punktablegen(global.fangpunktx, global.fangpunkty, e);
     bandloeschen();
     cursorfolgen();
     Bandbild bild;
@@ -796,21 +803,14 @@ void konstrschritt3bewegen(int32_t x, int32_t y)
 
 void konstrpunkt3setzen(int32_t, int32_t)
 {
-    if (global.abbruchlaeuft != 0)
-        return;
     const Punkt r{global.fangpunktx, global.fangpunkty};
-    if (!eingabegueltig({r}, abbruchloeschen))
+    if (!folgeklickbeginnen(3, r))
         return;
-    if (Werkzeugablauf::uebernahmeklick(3, r))
-        return;
-    bandloeschen();
-    Werkzeugablauf::ersterschritt();
-    Werkzeugablauf::kopierstiftsetzen();
     Punkt anfang;
     const Punkt e = schritt3ende(r, anfang);
-    setzen(global.fangpunktx, global.fangpunkty, e);
+    punktablegen(global.fangpunktx, global.fangpunkty, e);
     if (global.funktion == 212 || global.funktion == 809) {
-        setzen(konstr.segmentanfangx, konstr.segmentanfangy, e);
+        punktablegen(konstr.segmentanfangx, konstr.segmentanfangy, e);
         Werkzeugablauf::naechsterschritt(4);
     } else {
         undoschrittanlegen();
@@ -830,7 +830,7 @@ void konstrschritt4bewegen(int32_t x, int32_t y)
     Punkt r{global.punkt3x, global.punkt3y};
     if (global.tastatureingabe != 1)
         fangpunktsuchen(x, y, r.x, r.y);
-    setzen(global.punkt3x, global.punkt3y, r);
+    punktablegen(global.punkt3x, global.punkt3y, r);
     const Punkt e = schritt4ende(r);
     bandloeschen();
     cursorfolgen();
@@ -842,16 +842,9 @@ void konstrschritt4bewegen(int32_t x, int32_t y)
 
 void konstrpunkt4setzen(int32_t, int32_t)
 {
-    if (global.abbruchlaeuft != 0)
-        return;
     const Punkt r{global.punkt3x, global.punkt3y};
-    if (!eingabegueltig({r}, abbruchloeschen))
+    if (!folgeklickbeginnen(4, r))
         return;
-    if (Werkzeugablauf::uebernahmeklick(4, r))
-        return;
-    bandloeschen();
-    Werkzeugablauf::ersterschritt();
-    Werkzeugablauf::kopierstiftsetzen();
     const Punkt e = schritt4ende(r);
     blinken(false);
     undoschrittanlegen();

@@ -172,12 +172,12 @@ void eckeschliessen(int32_t x, int32_t y, uint8_t modus, void (*kernroutine)())
 
 // --- Clicks -----------------------------------------------------------------------
 
-void trimmpunkt1setzen(int32_t x, int32_t y)
+bool ersterklickbeginnen(void (*vorschauloeschen)())
 {
     if (global.abbruchlaeuft != 0)
-        return;
+        return false;
     if (Werkzeugablauf::bandgezeigt())
-        trimmvorschau1zeichnen();
+        vorschauloeschen();
     global.gewaehltesobjekt = 0;
     global.zweitesobjekt = 0;
     global.zweiterpunkt = 1;
@@ -185,6 +185,13 @@ void trimmpunkt1setzen(int32_t x, int32_t y)
     global.gummibandx = -1.0;
     global.gummibandy = -1.0;
     Werkzeugablauf::bandstiftsetzen(false);
+    return true;
+}
+
+void trimmpunkt1setzen(int32_t x, int32_t y)
+{
+    if (!ersterklickbeginnen(trimmvorschau1zeichnen))
+        return;
     // The picks may activate the layer of what they find; the user's layer
     // comes back.
     const Leihgabe planteil(global.aktiverplanteil);

@@ -8,6 +8,11 @@
 
 #include <cstdint>
 
+// The start of a first click of the edit and trim tools: false while a
+// cancel runs; else the band of step 1 is erased (vorschauloeschen), the
+// picks and the remembered band are cleared and the band pen is set.
+bool ersterklickbeginnen(void (*vorschauloeschen)());
+
 // Clicks of steps 1 and 2. The second click also trims the collected lines
 // of "Mehrere Linien trimmen" (the right click on the cutting line).
 void trimmpunkt1setzen(int32_t x, int32_t y);

@@ -258,15 +258,7 @@ void verlauferzeugen(uint8_t basistyp)
         return;
     }
     transparenzsetzen(position, verlauftransparenz(werkzeugoptionen.verlauftransparenz));
-    erstellschrittsetzen(position, s.undoschritt);
-    tauschschrittsetzen(position, 0);
-    if (hinten) {
-        s.objektanzahl = ende + 1;
-        global.teilbild = 0;
-        meldewege().zeichnung->figurzeichnen();
-    } else {
-        meldewege().zeichnung->objektzeichnen(position);
-    }
+    eintragzeigen(position, hinten, ende);
     Werkzeugablauf::zumanfang();
 }
 
@@ -291,6 +283,26 @@ uint8_t verlauftransparenz(int stufe)
 }
 
 // --- Clicks ------------------------------------------------------------------------
+
+namespace {
+
+// The start of clicks 3 and 4 at the point p: false while a cancel runs and
+// for a bad point (the bands erased); else the band of the step goes
+// (vorschau draws it once more).
+bool spaeterklickbeginnen(Punkt p, void (*vorschau)())
+{
+    if (global.abbruchlaeuft != 0)
+        return false;
+    if (!eingabegueltig({p}, verlaufvorschauloeschen))
+        return false;
+    if (Werkzeugablauf::bandgezeigt())
+        vorschau();
+    global.gummibandx = -1.0;
+    global.gummibandy = -1.0;
+    return true;
+}
+
+} // namespace
 
 void verlaufpunkt1setzen(int32_t, int32_t)
 {
@@ -383,15 +395,9 @@ void verlaufpunkt2setzen(int32_t, int32_t)
 
 void verlaufpunkt3setzen(int32_t, int32_t)
 {
-    if (global.abbruchlaeuft != 0)
-        return;
     const Punkt c = Werkzeugablauf::drittpunkt();
-    if (!eingabegueltig({c}, verlaufvorschauloeschen))
+    if (!spaeterklickbeginnen(c, verlaufvorschau3zeichnen))
         return;
-    if (Werkzeugablauf::bandgezeigt())
-        verlaufvorschau3zeichnen();
-    global.gummibandx = -1.0;
-    global.gummibandy = -1.0;
     TObjektspeicher &s = speicher;
     switch (global.funktion) {
     case 407:
@@ -436,15 +442,9 @@ void verlaufpunkt3setzen(int32_t, int32_t)
 
 void verlaufpunkt4setzen(int32_t, int32_t)
 {
-    if (global.abbruchlaeuft != 0)
-        return;
     const Punkt d = Werkzeugablauf::viertpunkt();
-    if (!eingabegueltig({d}, verlaufvorschauloeschen))
+    if (!spaeterklickbeginnen(d, verlaufvorschau4zeichnen))
         return;
-    if (Werkzeugablauf::bandgezeigt())
-        verlaufvorschau4zeichnen();
-    global.gummibandx = -1.0;
-    global.gummibandy = -1.0;
     TObjektspeicher &s = speicher;
     const Punkt a = Werkzeugablauf::punkt1(), b = Werkzeugablauf::punkt2(), c = Werkzeugablauf::drittpunkt();
     s.punktanzahl = 0;

@@ -82,9 +82,10 @@ private:
     Zeichenattributewahren vorher_;
 };
 
-// Deletes the one entry undoably (a new undo step); whatever else was
-// selected stays as it was and is not deleted with it.
-void einzelnloeschen(int32_t position)
+// Runs aktion with the one entry selected alone; whatever else was
+// selected is selected again afterwards, untouched by it.
+template <typename Aktion>
+void alleingewaehlt(int32_t position, Aktion aktion)
 {
     TObjektspeicher &s = speicher;
     std::vector<int32_t> gewaehlt;
@@ -94,26 +95,25 @@ void einzelnloeschen(int32_t position)
             s.objektmarkiert[i] = 0;
         }
     auswahlsetzen(position, 1);
-    auswahlloeschen();
+    aktion();
     for (const int32_t i : gewaehlt)
         s.objektmarkiert[i] = 1;
+}
+
+// Deletes the one entry undoably (a new undo step); whatever else was
+// selected stays as it was and is not deleted with it.
+void einzelnloeschen(int32_t position)
+{
+    alleingewaehlt(position, [] { auswahlloeschen(); });
 }
 
 // Snapshot of the one entry before it is changed in place (a new undo step).
 void einzelnsichern(int32_t position)
 {
-    TObjektspeicher &s = speicher;
-    std::vector<int32_t> gewaehlt;
-    for (int32_t i = 1; i <= s.eintraggesamt; ++i)
-        if (s.objektmarkiert[i] == 1 && i != position) {
-            gewaehlt.push_back(i);
-            s.objektmarkiert[i] = 0;
-        }
-    auswahlsetzen(position, 1);
-    undokopieanlegen();
-    auswahlsetzen(position, 0);
-    for (const int32_t i : gewaehlt)
-        s.objektmarkiert[i] = 1;
+    alleingewaehlt(position, [position] {
+        undokopieanlegen();
+        auswahlsetzen(position, 0);
+    });
 }
 
 // Pieces created between these go right behind the entry in the drawing
@@ -500,17 +500,8 @@ void werkzeugpunkt1setzen(int32_t x, int32_t y)
         trimmpunkt1setzen(x, y);
         return;
     }
-    if (global.abbruchlaeuft != 0)
+    if (!ersterklickbeginnen(werkzeugvorschau1zeichnen))
         return;
-    if (Werkzeugablauf::bandgezeigt())
-        werkzeugvorschau1zeichnen();
-    global.gewaehltesobjekt = 0;
-    global.zweitesobjekt = 0;
-    global.zweiterpunkt = 1;
-    global.ersterpunkt = 0;
-    global.gummibandx = -1.0;
-    global.gummibandy = -1.0;
-    Werkzeugablauf::bandstiftsetzen(false);
     const Leihgabe planteil(global.aktiverplanteil), folie(global.aktivefolie);
     switch (global.funktion) {
     case 123:

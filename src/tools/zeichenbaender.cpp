@@ -11,7 +11,6 @@
 // exists nothing is drawn and nothing remembered.
 #include <QString>
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <vector>
@@ -27,6 +26,7 @@
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/leinwand.h"
+#include "tools/figurenteile.h"
 #include "tools/zeichenfiguren.h"
 #include "tools/zeichenfunktionen.h"
 #include "tools/zeichengeometrie.h"
@@ -35,12 +35,6 @@ namespace {
 
 // Last element of the shared point buffer.
 constexpr int32_t punktpufferende = 32768;
-
-void setzen(double &x, double &y, Punkt p)
-{
-    x = p.x;
-    y = p.y;
-}
 
 // The window direction of an angle (degrees, counter-clockwise on the screen).
 Punkt richtung(float winkel)
@@ -63,11 +57,6 @@ Punkt achsenlot(Punkt a, Punkt p)
     return lotaufrichtung(a, d, p);
 }
 
-bool gedreht()
-{
-    return global.achsenwinkel != 0.0f;
-}
-
 // The radius of the fixed-radius circle in window pixels: the length of the
 // radius field in the current unit at real size. 0 where the unit, scale or
 // zoom gives no number.
@@ -75,13 +64,6 @@ double festradiuspixel()
 {
     const double r = werkzeugoptionen.festerradius / global.einheitenfaktor / global.aktmassstab / global.zoomfaktor;
     return std::isfinite(r) ? r : 0.0;
-}
-
-void kreisradien(double r)
-{
-    global.bogenradius = r;
-    global.radiusx = r;
-    global.radiusy = r;
 }
 
 
@@ -108,9 +90,9 @@ void kreuz(Band &band, bool diagonale, Punkt a, Punkt q)
     const Linienkreuz k = linienkreuz(diagonale, a, q, global.achsenwinkel);
     band.strecke(k.anfang1, k.ende1);
     band.strecke(k.anfang2, k.ende2);
-    setzen(global.fangpunktx, global.fangpunkty, k.rest1);
-    if (gedreht())
-        setzen(global.punkt3x, global.punkt3y, k.rest2);
+    punktablegen(global.fangpunktx, global.fangpunkty, k.rest1);
+    if (achsengedreht())
+        punktablegen(global.punkt3x, global.punkt3y, k.rest2);
 }
 
 // The infinite guide line through a and q, cut to the surface.
@@ -120,20 +102,6 @@ void hilfsgerade(Band &band, Punkt a, Punkt q)
     Punkt e1 = a + d, e2 = a - d;
     liniezuschneiden(e1, e2, {0, 0, double(band.breite()), double(band.hoehe())});
     band.strecke(e1, e2);
-}
-
-// The regular polygon of eckenanzahl corners by the panel's definition.
-void vieleck(Band &band, Punkt a, Punkt q)
-{
-    const Vieleck v = vieleckberechnen(werkzeugoptionen.vieleckdefinition, global.eckenanzahl, a, q);
-    if (v.ecken.empty())
-        return;
-    kreisradien(v.radius);
-    global.startwinkel = v.startwinkel + float(global.eckenanzahl) * v.schritt;
-    global.endwinkel = v.schritt;
-    band.bewegezu(v.ecken.front());
-    for (size_t i = 1; i < v.ecken.size(); ++i)
-        band.liniezu(v.ecken[i]);
 }
 
 // The polyline of the clicked points and q as element n + 1 (the spline:
@@ -165,7 +133,7 @@ void schritt2figur(Band &band, Punkt q)
     case 45:
     case 800:
     case 801:
-        band.strecke(a, gedreht() ? achsenlot(a, q) : q);
+        band.strecke(a, achsengedreht() ? achsenlot(a, q) : q);
         break;
     case 802:
         if (global.hilfsgeraden == 1)
@@ -181,7 +149,7 @@ void schritt2figur(Band &band, Punkt q)
     case 42: {
         const Punkt e = gespiegelt(q, a);
         band.strecke(q, e);
-        setzen(global.fangpunktx, global.fangpunkty, e);
+        punktablegen(global.fangpunktx, global.fangpunkty, e);
         break;
     }
     case 43:
@@ -190,11 +158,11 @@ void schritt2figur(Band &band, Punkt q)
         break;
     case 53:
     case 816:
-        if (f == 816 && global.hilfsgeraden == 1 && !gedreht()) {
+        if (f == 816 && global.hilfsgeraden == 1 && !achsengedreht()) {
             const Punkt m = mitte(a, q);
             band.strecke({0, m.y}, {double(band.breite()), m.y});
             band.strecke({m.x, 0}, {m.x, double(band.hoehe())});
-            setzen(global.fangpunktx, global.fangpunkty, m);
+            punktablegen(global.fangpunktx, global.fangpunkty, m);
         } else {
             kreuz(band, true, a, q);
         }
@@ -203,54 +171,27 @@ void schritt2figur(Band &band, Punkt q)
     case 5:
     case 11:
     case 46:
-    case 810: {
-        const double r = abstand(q, a);
-        band.ellipse(a, r, r);
-        kreisradien(r);
+    case 810:
+        kreisband(band, a, q);
         break;
-    }
     case 26:
-    case 813: {
-        const Punkt m = mitte(a, q);
-        const double r = abstand(q, m);
-        band.ellipse(m, r, r);
-        setzen(global.mittelpunktx, global.mittelpunkty, m);
-        kreisradien(r);
+    case 813:
+        durchmesserkreisband(band, a, q);
         break;
-    }
     case 4:
     case 6:
-    case 12: {
-        Punkt e;
-        ellipsenradien(a, q, global.achsenwinkel, global.radiusx, global.radiusy, e);
-        if (gedreht()) {
-            band.bogen(a, global.radiusx, global.radiusy, 0.0f, 360.0f, global.achsenwinkel);
-            setzen(global.fangpunktx, global.fangpunkty, e);
-        } else {
-            band.ellipse(a, global.radiusx, global.radiusy);
-        }
+    case 12:
+        ellipsenband(band, a, q);
         break;
-    }
-    case 28: {
-        const Punkt m = mitte(a, q);
-        global.radiusx = std::fabs(q.x - m.x);
-        global.radiusy = std::fabs(q.y - m.y);
-        band.ellipse(m, global.radiusx, global.radiusy);
-        setzen(global.mittelpunktx, global.mittelpunkty, m);
+    case 28:
+        boxellipsenband(band, a, q);
         break;
-    }
     case 3:
-    case 47: {
-        const std::array<Punkt, 4> e = rechteckecken(f == 47, a, q, global.achsenwinkel);
-        band.zug({e[0], e[1], e[2], e[3], e[0]});
-        if (gedreht()) {
-            setzen(global.fangpunktx, global.fangpunkty, e[1]);
-            setzen(global.punkt3x, global.punkt3y, e[3]);
-        }
+    case 47:
+        rechteckband(band, f == 47, a, q);
         break;
-    }
     case 36:
-        vieleck(band, a, q);
+        vieleckband(band, werkzeugoptionen.vieleckdefinition, a, q);
         break;
     case 8:
     case 25:
@@ -268,24 +209,6 @@ void schritt2figur(Band &band, Punkt q)
 
 // ---------------------------------------------------------------- step 3
 
-// The star: tips at the distance bogenradius (from step 2), valleys at the
-// distance of t, the first tip in the direction of the second point.
-void stern(Band &band, Punkt a, Punkt b, Punkt t)
-{
-    global.radiusx = t.x - a.x;
-    global.radiusy = t.y - a.y;
-    const double innen = abstand(t, a);
-    const double aussen = global.bogenradius;
-    zeichenoptionen.bogenradius2 = innen;
-    const std::vector<Punkt> p =
-        sternecken(global.eckenanzahl, a, aussen, innen, linienwinkel(a, b), global.startwinkel, global.endwinkel);
-    if (p.empty())
-        return;
-    band.bewegezu(p.front());
-    for (size_t i = 1; i < p.size(); ++i)
-        band.liniezu(p[i]);
-}
-
 // The figure of step 3 for the pending third point t.
 void schritt3figur(Band &band, Punkt t)
 {
@@ -296,19 +219,11 @@ void schritt3figur(Band &band, Punkt t)
     case 6:
     case 11:
     case 12:
-        band.bogen(a, global.radiusx, global.radiusy, 0.0f, 360.0f, global.achsenwinkel);
-        band.strecke(a, t);
-        global.startwinkel = linienwinkel(a, t);
-        global.punkt3x = a.x + global.radiusx;
-        global.punkt3y = a.y;
+        bogenanfangband(band, a, t);
         break;
-    case 10: {
-        const Punkt t2 = gespiegelt(t, mitte(a, b));
-        band.bezier(a, t, t2, b);
-        band.zug({a, t, t2, b});
-        setzen(global.punkt3x, global.punkt3y, t2);
+    case 10:
+        bezierband(band, a, b, t);
         break;
-    }
     case 14:
     case 15:
     case 814:
@@ -326,14 +241,12 @@ void schritt3figur(Band &band, Punkt t)
     case 44:
         band.zug({a, b, t, parallelogrammecke(a, b, t), a});
         break;
-    case 45: {
-        const Punkt k = konusecke(a, b, t);
-        band.zug({a, b, t, k, a});
-        setzen(global.punkt3x, global.punkt3y, k);
+    case 45:
+        konusband(band, a, b, t);
         break;
-    }
     case 46:
-        stern(band, a, b, t);
+        // The star: tips at bogenradius (from step 2), valleys at the distance of t.
+        eckenband(band, sternnachdrittpunkt(a, b, t));
         break;
     default:
         break;
@@ -354,12 +267,7 @@ void schritt4figur(Band &band, Punkt q)
         // The arc runs from the start direction to the cursor: counter-clockwise
         // for 5 and 6, clockwise (drawn from the cursor back) for 11 and 12.
         const bool gegenuhrzeigersinn = global.funktion == 5 || global.funktion == 6;
-        float ende = linienwinkel(a, q);
-        if (gegenuhrzeigersinn && ende < global.startwinkel)
-            ende += 360.0f;
-        if (!gegenuhrzeigersinn && ende > global.startwinkel)
-            ende -= 360.0f;
-        global.endwinkel = ende;
+        const float ende = bogenendwinkel(a, q, !gegenuhrzeigersinn);
         if (gegenuhrzeigersinn)
             band.bogen(a, global.radiusx, global.radiusy, global.startwinkel, ende, global.achsenwinkel);
         else
@@ -409,7 +317,7 @@ void Zeichenfamilie::schrittbewegen(int schritt, int32_t x, int32_t y)
         // Lines held to the axes of the unturned system: the raw pointer
         // chooses the axis (a tie gives the vertical), the snap keeps the
         // other coordinate.
-        if (!gedreht()) {
+        if (!achsengedreht()) {
             const uint16_t f = global.funktion;
             const bool senkrecht = f == 801 || ((f == 7 || f == 44 || f == 45) &&
                                                 std::fabs(x - global.punkt1x) <= std::fabs(y - global.punkt1y));

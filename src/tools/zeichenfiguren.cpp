@@ -19,17 +19,11 @@
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
+#include "tools/figurenteile.h"
 #include "tools/zeichenfiguren.h"
 #include "tools/zeichenfunktionen.h"
 
 namespace {
-
-// A computed point into a construction variable pair.
-void setzen(double &x, double &y, const Punkt &p)
-{
-    x = p.x;
-    y = p.y;
-}
 
 bool isthilfslinie(uint16_t f) { return f >= 800 && f <= 817; }
 
@@ -52,13 +46,6 @@ void bogenanlegen(const Punkt &mitte, double radiusx, double radiusy, float star
         bogenerzeugen(f.farbe, f.zweitfarbe, mitte.x, mitte.y, radiusx, radiusy, start, ende, drehung, f.zweifarbig));
 }
 
-void kreisradiensetzen(double r)
-{
-    global.bogenradius = r;
-    global.radiusx = r;
-    global.radiusy = r;
-}
-
 // The radii of the arc tools' circle or ellipse for step 3.
 void bogenradienberechnen(uint16_t f)
 {
@@ -68,7 +55,7 @@ void bogenradienberechnen(uint16_t f)
         Punkt ecke;
         ellipsenradien(p1, p2, global.achsenwinkel, global.radiusx, global.radiusy, ecke);
         if (global.achsenwinkel != 0.0f)
-            setzen(global.fangpunktx, global.fangpunkty, ecke);
+            punktablegen(global.fangpunktx, global.fangpunkty, ecke);
         global.bogenradius = std::fabs(global.bogenradius);
     } else if (f == 5 || f == 11 || f == 14 || f == 15 || f == 814) {
         kreisradiensetzen(abstand(p1, p2));
@@ -98,7 +85,7 @@ void dreipunktfigur(uint16_t f)
         bogenanlegen(mitte, global.bogenradius, global.bogenradius, 0.0f, 360.0f,
                      f == 814 ? global.achsenwinkel : 0.0f);
     }
-    setzen(global.punkt1x, global.punkt1y, mitte);
+    punktablegen(global.punkt1x, global.punkt1y, mitte);
     global.radiusx = global.bogenradius;
     global.radiusy = global.bogenradius;
 }
@@ -134,14 +121,14 @@ void linienwerkzeug(uint16_t f, int32_t x, int32_t y)
         } else {
             p2.y = p1.y;
         }
-        setzen(global.punkt2x, global.punkt2y, p2);
+        punktablegen(global.punkt2x, global.punkt2y, p2);
     }
     Punkt ende = p2;
     Punkt anfang = p1;
     if (f == 42) {
         ende = gespiegelt(p2, p1);
         anfang = p2;
-        setzen(global.fangpunktx, global.fangpunkty, ende);
+        punktablegen(global.fangpunktx, global.fangpunkty, ende);
     }
     linieanlegen(aktuellefarben(), anfang, ende, global.linienanfang, global.linienende);
 }
@@ -154,11 +141,11 @@ void kreuzerzeugen(uint16_t f)
         linienkreuz(diagonale, Werkzeugablauf::punkt1(), Werkzeugablauf::punkt2(), global.achsenwinkel);
     if (global.achsenwinkel != 0.0f) {
         if (diagonale)
-            setzen(global.punkt1x, global.punkt1y, k.mitte);
-        setzen(global.fangpunktx, global.fangpunkty, k.rest1);
-        setzen(global.punkt3x, global.punkt3y, k.rest2);
+            punktablegen(global.punkt1x, global.punkt1y, k.mitte);
+        punktablegen(global.fangpunktx, global.fangpunkty, k.rest1);
+        punktablegen(global.punkt3x, global.punkt3y, k.rest2);
     } else if (!diagonale) {
-        setzen(global.fangpunktx, global.fangpunkty, k.rest1);
+        punktablegen(global.fangpunktx, global.fangpunkty, k.rest1);
     }
     undoschrittanlegen();
     const bool hilfslinie = f == 815 || f == 816;
@@ -176,10 +163,10 @@ void rechteckerzeugen(uint16_t f)
     const float a = global.achsenwinkel;
     const Punkt c = Werkzeugablauf::punkt1();
     const std::array<Punkt, 4> k = rechteckecken(f == 47, c, Werkzeugablauf::punkt2(), a);
-    setzen(global.fangpunktx, global.fangpunkty, k[1]);
-    setzen(global.punkt3x, global.punkt3y, k[3]);
+    punktablegen(global.fangpunktx, global.fangpunkty, k[1]);
+    punktablegen(global.punkt3x, global.punkt3y, k[3]);
     if (f == 47 && a != 0.0f)
-        setzen(global.punkt1x, global.punkt1y, k[0]);
+        punktablegen(global.punkt1x, global.punkt1y, k[0]);
     undoschrittanlegen();
     geschlossenefigurerzeugen({k[0], k[1], k[2], k[3], k[0]});
 }
@@ -204,7 +191,7 @@ void grundkantebinden()
 {
     const Punkt p1 = Werkzeugablauf::punkt1();
     const float richtung = achsenrichtung(p1, Werkzeugablauf::punkt2(), global.achsenwinkel);
-    setzen(global.punkt2x, global.punkt2y, lotaufrichtung(p1, richtung, Werkzeugablauf::punkt2()));
+    punktablegen(global.punkt2x, global.punkt2y, lotaufrichtung(p1, richtung, Werkzeugablauf::punkt2()));
 }
 
 // Tools 44, 45, 46 at click 3.
@@ -214,14 +201,7 @@ void dreiklickfigur(uint16_t f)
     const Punkt p2 = Werkzeugablauf::punkt2();
     const Punkt t = Werkzeugablauf::drittpunkt();
     if (f == 46) {
-        global.radiusx = t.x - p1.x;
-        global.radiusy = t.y - p1.y;
-        zeichenoptionen.bogenradius2 = abstand(p1, t);
-        float s = 0.0f;
-        linienwinkelberechnen(p1.x, p1.y, p2.x, p2.y, s);
-        const std::vector<Punkt> ecken = sternecken(global.eckenanzahl, p1, global.bogenradius,
-                                                    zeichenoptionen.bogenradius2, s, global.startwinkel,
-                                                    global.endwinkel);
+        const std::vector<Punkt> ecken = sternnachdrittpunkt(p1, p2, t);
         if (ecken.empty())
             return;
         undoschrittanlegen();
@@ -230,7 +210,7 @@ void dreiklickfigur(uint16_t f)
         return;
     }
     const Punkt k4 = f == 44 ? parallelogrammecke(p1, p2, t) : konusecke(p1, p2, t);
-    setzen(global.punkt3x, global.punkt3y, k4);
+    punktablegen(global.punkt3x, global.punkt3y, k4);
     undoschrittanlegen();
     geschlossenefigurerzeugen({p1, p2, t, k4, p1});
 }
@@ -242,7 +222,7 @@ void hilfsgeradeerzeugen(uint16_t f)
     const Punkt p1 = Werkzeugablauf::punkt1();
     if (f != 802) {
         const float richtung = global.achsenwinkel + (f == 801 ? 90.0f : 0.0f);
-        setzen(global.punkt2x, global.punkt2y, lotaufrichtung(p1, richtung, Werkzeugablauf::punkt2()));
+        punktablegen(global.punkt2x, global.punkt2y, lotaufrichtung(p1, richtung, Werkzeugablauf::punkt2()));
     }
     undoschrittanlegen();
     const Hilfslinienattribute attribute(global.hilfsgeraden == 1);
@@ -268,7 +248,7 @@ void listenpunkt()
 {
     TObjektspeicher &s = speicher;
     if (s.punktanzahl < punktlistenmaximum) {
-        setzen(global.punkt1x, global.punkt1y, Werkzeugablauf::punkt2());
+        punktablegen(global.punkt1x, global.punkt1y, Werkzeugablauf::punkt2());
         ++s.punktanzahl;
         s.punktex[s.punktanzahl] = global.punkt2x;
         s.punktey[s.punktanzahl] = global.punkt2y;
@@ -318,7 +298,7 @@ void Zeichenfamilie::punkt2setzen(int32_t x, int32_t y)
         Punkt ecke;
         ellipsenradien(punkt1(), punkt2(), a, global.radiusx, global.radiusy, ecke);
         if (a != 0.0f)
-            setzen(global.fangpunktx, global.fangpunkty, ecke);
+            punktablegen(global.fangpunktx, global.fangpunkty, ecke);
         bogenanlegen(punkt1(), global.radiusx, global.radiusy, 0.0f, 360.0f, a);
         break;
     }
@@ -328,7 +308,7 @@ void Zeichenfamilie::punkt2setzen(int32_t x, int32_t y)
         global.mittelpunkty = m.y;
         global.bogenradius = abstand(punkt2(), m);
         bogenanlegen(m, global.bogenradius, global.bogenradius, 0.0f, 360.0f, f == 813 ? a : 0.0f);
-        setzen(global.punkt1x, global.punkt1y, m);
+        punktablegen(global.punkt1x, global.punkt1y, m);
         global.radiusx = global.bogenradius;
         global.radiusy = global.bogenradius;
         break;

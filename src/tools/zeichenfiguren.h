@@ -14,6 +14,11 @@
 // Stamps a created entry with the current undo step and draws it; false (and
 // nothing done) for position 0, when the creator made nothing.
 bool eintragfertig(int32_t position);
+// Stamps a created entry (position not 0) and draws it. One created behind
+// all others (hinten: the end of the drawing order was 0 while it was made,
+// ende before) moves the end past the old entries and itself, and the whole
+// figure is drawn again.
+void eintragzeigen(int32_t position, bool hinten, int32_t ende);
 // Points the polyline and the spline collect at most (32,766): the finish of
 // the spline appends the cursor point, the step-2 band writes the pending
 // point behind the last one.

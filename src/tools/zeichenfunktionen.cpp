@@ -231,11 +231,23 @@ bool eintragfertig(int32_t position)
 {
     if (position == 0)
         return false;
-    erstellschrittsetzen(position, speicher.undoschritt);
-    tauschschrittsetzen(position, 0);
-    // The surface hides the snap cross while it draws the object.
-    meldewege().zeichnung->objektzeichnen(position);
+    eintragzeigen(position, false, 0);
     return true;
+}
+
+void eintragzeigen(int32_t position, bool hinten, int32_t ende)
+{
+    TObjektspeicher &s = speicher;
+    erstellschrittsetzen(position, s.undoschritt);
+    tauschschrittsetzen(position, 0);
+    if (hinten) {
+        s.objektanzahl = ende + 1;
+        global.teilbild = 0;
+        meldewege().zeichnung->figurzeichnen();
+    } else {
+        // The surface hides the snap cross while it draws the object.
+        meldewege().zeichnung->objektzeichnen(position);
+    }
 }
 
 int32_t linieanlegen(const Zeichenfarben &f, const Punkt &a, const Punkt &b, uint8_t anfang, uint8_t ende)
