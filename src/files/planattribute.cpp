@@ -190,15 +190,19 @@ Plafuellblock plafuellblocklesen()
     return block;
 }
 
+Plafuellblock plafuellwertelesen(int32_t position)
+{
+    Plafuellblock werte;
+    schraffurnamelesen(position, werte.schraffurname);
+    werte.mitrand = randlesen(position);
+    werte.zweitfarbe = zweitfarbelesen(position);
+    texturwertelesen(position, werte.texturnummer, werte.texturdrehung, werte.texturparameter);
+    return werte;
+}
+
 bool plaerweitert(int32_t position)
 {
-    QString name;
-    schraffurnamelesen(position, name);
-    uint16_t nummer = 0;
-    int16_t drehung = 0;
-    uint8_t parameter = 0;
-    texturwertelesen(position, nummer, drehung, parameter);
-    return !name.isEmpty() || randlesen(position) != 0 || nummer != 0;
+    return plafuellwertelesen(position).voll();
 }
 
 void plarotationenschreiben(int32_t position)
@@ -212,11 +216,7 @@ void plarotationenschreiben(int32_t position)
         s.endmarke();
         plaspeichern.schraffurwinkel = winkel;
     }
-    uint16_t nummer = 0;
-    int16_t drehung = 0;
-    uint8_t parameter = 0;
-    texturwertelesen(position, nummer, drehung, parameter);
-    const uint16_t texturwinkel = uint16_t(drehung);
+    const uint16_t texturwinkel = uint16_t(plafuellwertelesen(position).texturdrehung);
     if (texturwinkel != plaspeichern.texturwinkel) {
         s.u8('y');
         s.u16(texturwinkel);
@@ -225,20 +225,19 @@ void plarotationenschreiben(int32_t position)
     }
 }
 
+void plafuellwerteschreiben(Planschreiber &strom, const Plafuellblock &werte)
+{
+    strom.kurztext(werte.schraffurname);
+    strom.u8(werte.mitrand);
+    strom.u32(werte.zweitfarbe);
+    strom.u16(werte.texturnummer);
+    strom.u8(werte.texturparameter);
+}
+
 void plafuellblockschreiben(int32_t position)
 {
     Planschreiber &s = plaspeichern.strom;
-    QString name;
-    schraffurnamelesen(position, name);
-    uint16_t nummer = 0;
-    int16_t drehung = 0;
-    uint8_t parameter = 0;
-    texturwertelesen(position, nummer, drehung, parameter);
-    s.kurztext(name);
-    s.u8(randlesen(position));
-    s.u32(zweitfarbelesen(position));
-    s.u16(nummer);
-    s.u8(parameter);
+    plafuellwerteschreiben(s, plafuellwertelesen(position));
     s.u8(transparenzlesen(position));
 }
 

@@ -268,7 +268,9 @@ void plaaltbytelesen();         // "m"
 // The legacy line-style conversions after "S" and "s".
 int16_t plalinienstilumrechnen(int16_t stil);
 
-// The closed-figure block of "b", "f", "a" and "k".
+// The closed-figure block of "b", "f", "a" and "k", and the fill values of
+// an entry (arc, polygon, spline, Bézier curve) that plan and symbol files
+// write into it.
 struct Plafuellblock
 {
     QString schraffurname;
@@ -277,10 +279,18 @@ struct Plafuellblock
     uint16_t texturnummer = 0;
     uint8_t texturparameter = 0;
     uint8_t transparenz = 0;
+    int16_t texturdrehung = 0; // of an entry; the files carry it in "y"
+    // A hatch, a border or a texture: the figure needs its extended record.
+    bool voll() const { return !schraffurname.isEmpty() || mitrand != 0 || texturnummer != 0; }
 };
 // Reads the block with its rules (hatch name completion and cleaning, the
 // legacy fill encoding applied to global.linienstil, texture bound).
 Plafuellblock plafuellblocklesen();
+// The fill values of an entry (its transparency stays 0).
+Plafuellblock plafuellwertelesen(int32_t position);
+// The block from the hatch name to the texture parameter, as both file
+// kinds write it.
+void plafuellwerteschreiben(Planschreiber &strom, const Plafuellblock &werte);
 // Writes the block of an entry (arc, polygon, spline, Bézier curve).
 void plafuellblockschreiben(int32_t position);
 // Whether an entry needs its extended record (hatch, border or texture).

@@ -216,19 +216,9 @@ int64_t groessepruefen(Lesezustand &z, int32_t groesse)
     return groesse;
 }
 
-struct Fuellblock
+Plafuellblock fuellblocklesen(Lesezustand &z)
 {
-    QString schraffurname;
-    uint8_t mitrand = 0;
-    uint32_t zweitfarbe = 0;
-    uint16_t texturnummer = 0;
-    uint8_t texturparameter = 0;
-    uint8_t transparenz = 0;
-};
-
-Fuellblock fuellblocklesen(Lesezustand &z)
-{
-    Fuellblock b;
+    Plafuellblock b;
     b.schraffurname = z.strom.kurztext();
     b.mitrand = z.strom.u8();
     b.zweitfarbe = z.strom.u32();
@@ -242,7 +232,7 @@ Fuellblock fuellblocklesen(Lesezustand &z)
 // After the record's transparency byte: a hatch name "Alpha<n>" carries a
 // transparency instead of a hatch; the file's texture number becomes the
 // drawing's.
-void fuellblockabschliessen(Lesezustand &z, Fuellblock &b)
+void fuellblockabschliessen(Lesezustand &z, Plafuellblock &b)
 {
     if (b.schraffurname.startsWith(QLatin1String("Alpha"))) {
         bool ok = false;
@@ -286,7 +276,7 @@ void einfachefuellung(Lesezustand &z, int32_t position, uint32_t zweitfarbe, uin
     transparenzsetzen(position, transparenz);
 }
 
-void blockfuellung(Lesezustand &z, int32_t position, const Fuellblock &b, uint32_t zweitfarbe)
+void blockfuellung(Lesezustand &z, int32_t position, const Plafuellblock &b, uint32_t zweitfarbe)
 {
     schraffurnamesetzen(position, b.schraffurname);
     schraffurwinkelsetzen(position, z.schraffurwinkel);
@@ -329,7 +319,7 @@ void bogenlesen(Lesezustand &z, bool voll)
     dateipunktpruefen(w[0], w[1]);
     dateigroessepruefen(w[2]);
     dateigroessepruefen(w[3]);
-    Fuellblock b;
+    Plafuellblock b;
     if (voll)
         b = fuellblocklesen(z);
     b.transparenz = transparenzlesen(z);
@@ -353,7 +343,7 @@ void polygonlesen(Lesezustand &z, bool spline, bool voll)
     const int32_t anzahl = z.strom.u16();
     punktanzahlpruefen(z, anzahl);
     punktelesen(z, anzahl);
-    Fuellblock b;
+    Plafuellblock b;
     if (voll) {
         b = fuellblocklesen(z);
         if (z.rang == rang650) {
@@ -396,7 +386,7 @@ void bezierlesen(Lesezustand &z, bool voll)
         y[k] = z.strom.f64();
         dateipunktpruefen(x[k], y[k]);
     }
-    Fuellblock b;
+    Plafuellblock b;
     if (voll)
         b = fuellblocklesen(z);
     b.transparenz = transparenzlesen(z);
@@ -1262,32 +1252,15 @@ QByteArray texturkodieren(const QImage &bild, bool jpeg)
     return bytes;
 }
 
-// The fill values of a figure and the texture number it gets in this file.
-struct Fuellwerte
+// The fill values of a figure (none when lesen is false); the texture number
+// becomes the one it gets in this file.
+Plafuellblock fuellwertelesen(int32_t position, bool lesen)
 {
-    QString schraffurname;
-    uint8_t mitrand = 0;
-    uint32_t zweitfarbe = 0;
-    uint16_t texturnummer = 0;
-    int16_t texturdrehung = 0;
-    uint8_t texturparameter = 0;
-    bool voll() const { return !schraffurname.isEmpty() || mitrand != 0 || texturnummer != 0; }
-};
-
-Fuellwerte fuellwertelesen(int32_t position, bool lesen)
-{
-    Fuellwerte f;
-    if (!lesen)
-        return f;
-    schraffurnamelesen(position, f.schraffurname);
-    f.mitrand = randlesen(position);
-    f.zweitfarbe = zweitfarbelesen(position);
-    texturwertelesen(position, f.texturnummer, f.texturdrehung, f.texturparameter);
-    return f;
+    return lesen ? plafuellwertelesen(position) : Plafuellblock{};
 }
 
 // Texture picture, "w" and "y" in front of a full record.
-void vorspannschreiben(Schreibzustand &z, Fuellwerte &f)
+void vorspannschreiben(Schreibzustand &z, Plafuellblock &f)
 {
     Planschreiber &s = z.strom;
     if (f.texturnummer >= 1) {
@@ -1314,7 +1287,7 @@ void vorspannschreiben(Schreibzustand &z, Fuellwerte &f)
     }
 }
 
-void rotationenschreiben(Schreibzustand &z, int32_t position, const Fuellwerte &f)
+void rotationenschreiben(Schreibzustand &z, int32_t position, const Plafuellblock &f)
 {
     Planschreiber &s = z.strom;
     if (!f.schraffurname.isEmpty()) {
@@ -1332,16 +1305,6 @@ void rotationenschreiben(Schreibzustand &z, int32_t position, const Fuellwerte &
         s.endmarke();
         z.texturwinkel = f.texturdrehung;
     }
-}
-
-void fuellblockschreiben(Schreibzustand &z, const Fuellwerte &f)
-{
-    Planschreiber &s = z.strom;
-    s.kurztext(f.schraffurname);
-    s.u8(f.mitrand);
-    s.u32(f.zweitfarbe);
-    s.u16(f.texturnummer);
-    s.u8(f.texturparameter);
 }
 
 void linieschreiben(Schreibzustand &z, int32_t position, uint8_t typ)
@@ -1372,7 +1335,7 @@ void bogenschreiben(Schreibzustand &z, int32_t position)
     double mx = 0, my = 0, rx = 0, ry = 0;
     float sw = 0, ew = 0, dw = 0;
     ::bogenlesen(position, mx, my, rx, ry, sw, ew, dw);
-    Fuellwerte f = fuellwertelesen(position, linienstillesen(position) < 0);
+    Plafuellblock f = fuellwertelesen(position, linienstillesen(position) < 0);
     const bool voll = f.voll();
     if (voll) {
         vorspannschreiben(z, f);
@@ -1387,13 +1350,13 @@ void bogenschreiben(Schreibzustand &z, int32_t position)
     s.f32(ew);
     s.f32(dw);
     if (voll)
-        fuellblockschreiben(z, f);
+        plafuellwerteschreiben(z.strom, f);
     s.u8(::transparenzlesen(position));
 }
 
 // The common body of a polygon and a spline record: the fill prelude when
 // filled, the tag, the points, the fill block, transparency and background.
-void punktfigurschreiben(Schreibzustand &z, int32_t position, Fuellwerte &f, char einfach, char gefuellt,
+void punktfigurschreiben(Schreibzustand &z, int32_t position, Plafuellblock &f, char einfach, char gefuellt,
                          uint16_t anzahl, uint8_t hintergrund, uint32_t hintergrundfarbe)
 {
     Planschreiber &s = z.strom;
@@ -1406,7 +1369,7 @@ void punktfigurschreiben(Schreibzustand &z, int32_t position, Fuellwerte &f, cha
     s.u16(anzahl);
     punkteschreiben(z, anzahl);
     if (voll)
-        fuellblockschreiben(z, f);
+        plafuellwerteschreiben(z.strom, f);
     s.u8(::transparenzlesen(position));
     s.u32(hintergrundfarbe);
     s.u8(hintergrund);
@@ -1420,7 +1383,7 @@ void polygonschreiben(Schreibzustand &z, int32_t position)
     const uint8_t anfang = global.pfeilanfang, ende = global.pfeilende;
     const uint8_t hintergrund = geometriezugriff.ausgabehintergrund;
     const uint32_t hintergrundfarbe = geometriezugriff.ausgabehintergrundfarbe;
-    Fuellwerte f = fuellwertelesen(position, true);
+    Plafuellblock f = fuellwertelesen(position, true);
     if (anfang != z.polygonanfang || ende != z.polygonende) {
         s.u8('9');
         s.u8(anfang);
@@ -1440,7 +1403,7 @@ void splineschreiben(Schreibzustand &z, int32_t position)
     const uint32_t hintergrundfarbe = geometriezugriff.ausgabehintergrundfarbe;
     uint8_t art = 0;
     splineartlesen(position, art);
-    Fuellwerte f = fuellwertelesen(position, linienstillesen(position) < 0);
+    Plafuellblock f = fuellwertelesen(position, linienstillesen(position) < 0);
     punktfigurschreiben(z, position, f, 'A', 'a', anzahl, hintergrund, hintergrundfarbe);
     s.u8(art);
 }
@@ -1450,7 +1413,7 @@ void bezierschreiben(Schreibzustand &z, int32_t position)
     Planschreiber &s = z.strom;
     double x[5] = {}, y[5] = {};
     bezierpunktelesen(position, x[1], y[1], x[2], y[2], x[3], y[3], x[4], y[4]);
-    Fuellwerte f = fuellwertelesen(position, linienstillesen(position) < 0);
+    Plafuellblock f = fuellwertelesen(position, linienstillesen(position) < 0);
     const bool voll = f.voll();
     if (voll) {
         vorspannschreiben(z, f);
@@ -1463,7 +1426,7 @@ void bezierschreiben(Schreibzustand &z, int32_t position)
         s.f64(y[k] - z.ursprungy);
     }
     if (voll)
-        fuellblockschreiben(z, f);
+        plafuellwerteschreiben(z.strom, f);
     s.u8(::transparenzlesen(position));
 }
 
