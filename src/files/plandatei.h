@@ -334,6 +334,21 @@ void plaverlaufschreiben(int32_t position);
 // The gradient record "V" from its tag to its transparency, points relative to
 // the origin (0, 0 in plan files); symbol files write the same body.
 void verlaufrecordschreiben(Planschreiber &strom, int32_t position, double ursprungx, double ursprungy);
+// The head of the gradient record "V" up to its points, as plan and symbol
+// files read it: the point count (not above the point buffer), the gradient
+// code, the first polygon's count of a two-polygon gradient (not above the
+// point count) and the two colours.
+struct Plaverlaufkopf
+{
+    int32_t anzahl = 0;
+    uint8_t code = 0;
+    int32_t teilzahl = 0;
+    uint32_t farbe1 = 0, farbe2 = 0;
+};
+Plaverlaufkopf plaverlaufkopflesen(Planleser &strom);
+// Creates the gradient polygon of a head from the first points of the point
+// buffer; 0 when none was created.
+int32_t plaverlaufanlegen(const Plaverlaufkopf &kopf);
 
 // Dimensions.
 void plamasslesen();            // "M"

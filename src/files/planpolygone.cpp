@@ -279,36 +279,47 @@ void plabezierdatenlesen()
     plastempeln(position);
 }
 
+Plaverlaufkopf plaverlaufkopflesen(Planleser &strom)
+{
+    Plaverlaufkopf kopf;
+    kopf.anzahl = strom.u16();
+    if (kopf.anzahl > punktpuffermaximum)
+        throw Lesefehler("Punktanzahl");
+    kopf.code = strom.u8();
+    if (zweipolygonverlauf(kopf.code)) {
+        kopf.teilzahl = strom.u16();
+        if (kopf.teilzahl > kopf.anzahl)
+            throw Lesefehler("Teilpunktanzahl");
+    }
+    kopf.farbe1 = strom.u32();
+    kopf.farbe2 = strom.u32();
+    return kopf;
+}
+
+int32_t plaverlaufanlegen(const Plaverlaufkopf &kopf)
+{
+    if (zweipolygonverlauf(kopf.code)) {
+        speicher.punktanzahl = kopf.teilzahl;
+        erzeugung.verlaufpunktanzahl = uint16_t(kopf.anzahl);
+    } else {
+        speicher.punktanzahl = kopf.anzahl;
+    }
+    const int32_t position = verlaufpolygonerzeugen(kopf.code, kopf.farbe1, kopf.farbe2, 0, 0);
+    speicher.punktanzahl = 0;
+    return position;
+}
+
 void plaverlauflesen()
 {
     Planleser &strom = plaladen.strom;
-    const int32_t anzahl = strom.u16();
-    if (anzahl > punktpuffermaximum)
-        throw Lesefehler("Punktanzahl");
-    const uint8_t verlaufbyte = strom.u8();
-    const bool zweipolygone = zweipolygonverlauf(verlaufbyte);
-    int32_t erstezahl = 0;
-    if (zweipolygone) {
-        erstezahl = strom.u16();
-        if (erstezahl > anzahl)
-            throw Lesefehler("Teilpunktanzahl");
-    }
     // The two colours belong to this record only.
-    const uint32_t farbe1 = strom.u32();
-    const uint32_t farbe2 = strom.u32();
-    strom.verfuegbarpruefen(int64_t(anzahl) * 16);
-    const bool brauchbar = punktelesen(anzahl);
+    const Plaverlaufkopf kopf = plaverlaufkopflesen(strom);
+    strom.verfuegbarpruefen(int64_t(kopf.anzahl) * 16);
+    const bool brauchbar = punktelesen(kopf.anzahl);
     const uint8_t transparenz = plaladen.plaunterversion > 3 ? strom.u8() : 0;
     if (!plaendmarkepruefen() || !brauchbar)
         return;
-    if (zweipolygone) {
-        speicher.punktanzahl = erstezahl;
-        erzeugung.verlaufpunktanzahl = uint16_t(anzahl);
-    } else {
-        speicher.punktanzahl = anzahl;
-    }
-    const int32_t position = verlaufpolygonerzeugen(verlaufbyte, farbe1, farbe2, 0, 0);
-    speicher.punktanzahl = 0;
+    const int32_t position = plaverlaufanlegen(kopf);
     if (position == 0)
         return;
     transparenzsetzen(position, transparenz);

@@ -408,41 +408,18 @@ void bezierlesen(Lesezustand &z, bool voll)
         einfachefuellung(z, position, 0, b.transparenz);
 }
 
-bool zweipolygonverlauf(uint8_t code)
-{
-    return code == 7 || code == 57 || code == 107;
-}
-
 void verlauflesen(Lesezustand &z)
 {
-    const int32_t anzahl = z.strom.u16();
-    if (anzahl > punktpuffermaximum)
-        throw Lesefehler("Punktanzahl");
-    const uint8_t code = z.strom.u8();
-    int32_t teilzahl = 0;
-    if (zweipolygonverlauf(code)) {
-        teilzahl = z.strom.u16();
-        if (teilzahl > anzahl)
-            throw Lesefehler("Teilpunktanzahl");
-    }
-    const uint32_t farbe1 = z.strom.u32();
-    const uint32_t farbe2 = z.strom.u32();
-    punktanzahlpruefen(z, anzahl);
-    punktelesen(z, anzahl);
+    const Plaverlaufkopf kopf = plaverlaufkopflesen(z.strom);
+    punktanzahlpruefen(z, kopf.anzahl);
+    punktelesen(z, kopf.anzahl);
     const uint8_t transparenz = transparenzlesen(z);
     if (!z.anlegen)
         return;
-    z.zweitfarbe = farbe2;
-    if (anzahl == 0)
+    z.zweitfarbe = kopf.farbe2;
+    if (kopf.anzahl == 0)
         return;
-    if (zweipolygonverlauf(code)) {
-        speicher.punktanzahl = teilzahl;
-        erzeugung.verlaufpunktanzahl = uint16_t(anzahl);
-    } else {
-        speicher.punktanzahl = anzahl;
-    }
-    const int32_t position = verlaufpolygonerzeugen(code, farbe1, farbe2, 0, 0);
-    speicher.punktanzahl = 0;
+    const int32_t position = plaverlaufanlegen(kopf);
     if (position != 0)
         transparenzsetzen(position, transparenz);
 }
