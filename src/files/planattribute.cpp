@@ -200,12 +200,19 @@ Plafuellblock plafuellwertelesen(int32_t position)
     return werte;
 }
 
-bool plaerweitert(int32_t position)
+void plafuellwerteschreiben(Planschreiber &strom, const Plafuellblock &werte)
 {
-    return plafuellwertelesen(position).voll();
+    strom.kurztext(werte.schraffurname);
+    strom.u8(werte.mitrand);
+    strom.u32(werte.zweitfarbe);
+    strom.u16(werte.texturnummer);
+    strom.u8(werte.texturparameter);
 }
 
-void plarotationenschreiben(int32_t position)
+namespace {
+
+// "w" and "y" before an extended record when they changed.
+void rotationenschreiben(int32_t position, int16_t texturdrehung)
 {
     Planschreiber &s = plaspeichern.strom;
     float winkel = 0.0f;
@@ -216,7 +223,7 @@ void plarotationenschreiben(int32_t position)
         s.endmarke();
         plaspeichern.schraffurwinkel = winkel;
     }
-    const uint16_t texturwinkel = uint16_t(plafuellwertelesen(position).texturdrehung);
+    const uint16_t texturwinkel = uint16_t(texturdrehung);
     if (texturwinkel != plaspeichern.texturwinkel) {
         s.u8('y');
         s.u16(texturwinkel);
@@ -225,19 +232,21 @@ void plarotationenschreiben(int32_t position)
     }
 }
 
-void plafuellwerteschreiben(Planschreiber &strom, const Plafuellblock &werte)
-{
-    strom.kurztext(werte.schraffurname);
-    strom.u8(werte.mitrand);
-    strom.u32(werte.zweitfarbe);
-    strom.u16(werte.texturnummer);
-    strom.u8(werte.texturparameter);
-}
+} // namespace
 
-void plafuellblockschreiben(int32_t position)
+void plafigurschreiben(int32_t position, uint8_t einfach, uint8_t gefuellt, const std::function<void()> &koerper)
 {
     Planschreiber &s = plaspeichern.strom;
-    plafuellwerteschreiben(s, plafuellwertelesen(position));
+    const Plafuellblock werte = plafuellwertelesen(position);
+    if (werte.voll()) {
+        rotationenschreiben(position, werte.texturdrehung);
+        s.u8(gefuellt);
+        koerper();
+        plafuellwerteschreiben(s, werte);
+    } else {
+        s.u8(einfach);
+        koerper();
+    }
     s.u8(transparenzlesen(position));
 }
 

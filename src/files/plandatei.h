@@ -291,12 +291,12 @@ Plafuellblock plafuellwertelesen(int32_t position);
 // The block from the hatch name to the texture parameter, as both file
 // kinds write it.
 void plafuellwerteschreiben(Planschreiber &strom, const Plafuellblock &werte);
-// Writes the block of an entry (arc, polygon, spline, Bézier curve).
-void plafuellblockschreiben(int32_t position);
-// Whether an entry needs its extended record (hatch, border or texture).
-bool plaerweitert(int32_t position);
-// Writes "w" and "y" before an extended record when they changed.
-void plarotationenschreiben(int32_t position);
+// The record of a closed figure (arc, polygon, spline, Bézier curve). An
+// entry with a hatch, a border or a texture gets the extended record: "w"
+// and "y" when they changed, the tag 'gefuellt', the body, the fill block.
+// Any other gets the tag 'einfach', the body and its transparency. The
+// caller writes what follows and the end mark.
+void plafigurschreiben(int32_t position, uint8_t einfach, uint8_t gefuellt, const std::function<void()> &koerper);
 
 // The attribute step of the writer for one entry.
 void plaattributeschreiben(int32_t position);

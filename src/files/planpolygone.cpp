@@ -344,16 +344,7 @@ void plapolygonschreiben(int32_t position)
         plaspeichern.polygonpfeilende = pfeilende;
     }
     hintergrundschreiben(geometriezugriff.ausgabehintergrund, geometriezugriff.ausgabehintergrundfarbe);
-    if (plaerweitert(position)) {
-        plarotationenschreiben(position);
-        strom.u8('f');
-        punktlisteschreiben(anzahl);
-        plafuellblockschreiben(position);
-    } else {
-        strom.u8('F');
-        punktlisteschreiben(anzahl);
-        strom.u8(transparenzlesen(position));
-    }
+    plafigurschreiben(position, 'F', 'f', [&] { punktlisteschreiben(anzahl); });
     strom.endmarke();
 }
 
@@ -365,16 +356,7 @@ void plasplineschreiben(int32_t position)
     uint8_t art = 0;
     splineartlesen(position, art);
     hintergrundschreiben(geometriezugriff.ausgabehintergrund, geometriezugriff.ausgabehintergrundfarbe);
-    if (plaerweitert(position)) {
-        plarotationenschreiben(position);
-        strom.u8('a');
-        punktlisteschreiben(anzahl);
-        plafuellblockschreiben(position);
-    } else {
-        strom.u8('A');
-        punktlisteschreiben(anzahl);
-        strom.u8(transparenzlesen(position));
-    }
+    plafigurschreiben(position, 'A', 'a', [&] { punktlisteschreiben(anzahl); });
     strom.u8(art);
     strom.endmarke();
 }
@@ -384,16 +366,10 @@ void plabezierschreiben(int32_t position)
     Planschreiber &strom = plaspeichern.strom;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0, x4 = 0, y4 = 0;
     bezierpunktelesen(position, x1, y1, x2, y2, x3, y3, x4, y4);
-    const bool erweitert = plaerweitert(position);
-    if (erweitert)
-        plarotationenschreiben(position);
-    strom.u8(erweitert ? 'k' : 'K');
-    for (double wert : {x1, y1, x4, y4, x2, y2, x3, y3})
-        strom.f64(wert);
-    if (erweitert)
-        plafuellblockschreiben(position);
-    else
-        strom.u8(transparenzlesen(position));
+    plafigurschreiben(position, 'K', 'k', [&] {
+        for (double wert : {x1, y1, x4, y4, x2, y2, x3, y3})
+            strom.f64(wert);
+    });
     strom.endmarke();
 }
 
