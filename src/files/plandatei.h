@@ -40,6 +40,8 @@
 #include "platform/feld.h"
 #include "platform/ordner.h"
 
+struct tmessdaten;
+
 // The six signatures, and what the writer writes.
 inline constexpr const char *signaturtepona = "Tepona";
 inline constexpr const char *signaturtepona2 = "tEpona";
@@ -362,6 +364,9 @@ void plamasslinienstillesen();  // "7"
 void plakotenbezuglesen();      // "8"
 void plaplatzmangellesen();     // "Ä"
 void plamassschreiben(int32_t position);
+// The middle of a dimension record as both file kinds write it: from the
+// dimension figure to the extension-line length.
+void plamassangabenschreiben(Planschreiber &strom, const tmessdaten &m);
 
 // Texts and comments.
 void platextattributelesen();   // "d"

@@ -1447,17 +1447,7 @@ void massschreiben(Schreibzustand &z, int32_t position)
         s.f64(m.textx - ox);
         s.f64(m.texty - oy);
     }
-    s.kurztext(m.masszahl);
-    s.u8(m.begrenzungsart);
-    s.u8(m.textlage);
-    s.kurztext(m.schriftart);
-    s.f32(m.texthoehe);
-    s.u8(m.nachkommastellen);
-    s.f32(m.begrenzungsgroesse);
-    s.u8(m.begrenzungsstift);
-    s.f32(m.masslinienueberstand);
-    s.f32(m.hilfslinienueberstand);
-    s.f32(m.hilfslinienlaenge);
+    plamassangabenschreiben(s, m);
     s.u8(m.keinenullen);
     s.u8(m.masslinieausblenden);
     s.u8(m.darstellungsart);
