@@ -386,6 +386,21 @@ void plarohbildlesen(uint8_t tag);   // "i" and "ö"
 void plametafilelesen(uint8_t tag);  // "J" and "j"
 void plabildschreiben(int32_t position);     // kinds 16 and 39
 void plametafileschreiben(int32_t position); // kind 38
+// The corners of a picture or a metafile record, as both file kinds store
+// them: the full form holds three corners, the short form, for a rectangle
+// parallel to the axes, x1, y1, x2 and y3 only.
+struct Plaecken
+{
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0;
+};
+// Reads the full or the short form; a corner outside the drawing makes the
+// record damaged (throws Lesefehler).
+Plaecken plaeckenlesen(Planleser &strom, bool voll);
+// Writes kurztag and the short form when the corners round to a rectangle
+// parallel to the axes, otherwise volltag and the full form, the corners
+// relative to the origin.
+void plaeckenschreiben(Planschreiber &strom, const Plaecken &e, uint8_t kurztag, uint8_t volltag,
+                       double ursprungx = 0.0, double ursprungy = 0.0);
 
 // ---------------------------------------------------------------- drawing state
 

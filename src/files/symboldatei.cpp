@@ -648,38 +648,10 @@ void gruppenendelesen(Lesezustand &z)
     gruppenendeanlegen(z);
 }
 
-struct Ecken
-{
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0;
-};
-
-Ecken eckenlesen(Lesezustand &z, bool voll)
-{
-    Planleser &s = z.strom;
-    Ecken e;
-    e.x1 = s.f64();
-    e.y1 = s.f64();
-    if (voll) {
-        e.x2 = s.f64();
-        e.y2 = s.f64();
-        e.x3 = s.f64();
-        e.y3 = s.f64();
-    } else {
-        e.x2 = s.f64();
-        e.y3 = s.f64();
-        e.y2 = e.y1;
-        e.x3 = e.x1;
-    }
-    dateipunktpruefen(e.x1, e.y1);
-    dateipunktpruefen(e.x2, e.y2);
-    dateipunktpruefen(e.x3, e.y3);
-    return e;
-}
-
 void bildlesen(Lesezustand &z, uint8_t tag)
 {
     const bool voll = tag == tagoe;
-    const Ecken e = eckenlesen(z, voll);
+    const Plaecken e = plaeckenlesen(z.strom, voll);
     const int breite = z.strom.u16();
     const int hoehe = z.strom.u16();
     // The rows must be in the file before anything is allocated for them.
@@ -724,7 +696,7 @@ void alphamaskelesen(Lesezustand &z)
 
 void metafilelesen(Lesezustand &z, uint8_t tag)
 {
-    const Ecken e = eckenlesen(z, tag == 'j');
+    const Plaecken e = plaeckenlesen(z.strom, tag == 'j');
     const int64_t groesse = groessepruefen(z, z.strom.i32());
     QByteArray metafile = z.strom.bytes(groesse);
     if (!z.anlegen || metafile.isEmpty())
@@ -1482,44 +1454,17 @@ void gruppenanfangschreiben(Schreibzustand &z, int32_t position)
     s.kurztext(name);
 }
 
-bool kurzform(double x1, double y1, double y2, double x3)
-{
-    return pixelrunden(y1) == pixelrunden(y2) && pixelrunden(x1) == pixelrunden(x3);
-}
-
-void eckenschreiben(Schreibzustand &z, double x1, double y1, double x2, double y2, double x3, double y3,
-                    uint8_t kurztag, uint8_t volltag)
-{
-    Planschreiber &s = z.strom;
-    const double ox = z.ursprungx, oy = z.ursprungy;
-    if (kurzform(x1, y1, y2, x3)) {
-        s.u8(kurztag);
-        s.f64(x1 - ox);
-        s.f64(y1 - oy);
-        s.f64(x2 - ox);
-        s.f64(y3 - oy);
-    } else {
-        s.u8(volltag);
-        s.f64(x1 - ox);
-        s.f64(y1 - oy);
-        s.f64(x2 - ox);
-        s.f64(y2 - oy);
-        s.f64(x3 - ox);
-        s.f64(y3 - oy);
-    }
-}
-
 void bildschreiben(Schreibzustand &z, int32_t position, uint8_t typ)
 {
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0;
+    Plaecken e;
     QImage bild;
     uint8_t transparent = 0;
-    bitmaplesen(position, x1, y1, x2, y2, x3, y3, bild, transparent);
+    bitmaplesen(position, e.x1, e.y1, e.x2, e.y2, e.x3, e.y3, bild, transparent);
     // A picture that does not decode or does not fit the u16 sizes has no rows to store.
     if (bild.isNull() || bild.width() > 65535 || bild.height() > 65535)
         return;
     Planschreiber &s = z.strom;
-    eckenschreiben(z, x1, y1, x2, y2, x3, y3, 'I', tagoe);
+    plaeckenschreiben(s, e, 'I', tagoe, z.ursprungx, z.ursprungy);
     s.u16(uint16_t(bild.width()));
     s.u16(uint16_t(bild.height()));
     s.bytes(bildzupixelzeilen(bild));
@@ -1542,7 +1487,7 @@ void metafileschreiben(Schreibzustand &z, int32_t position)
     const tmetafiledaten *m = recordansehen<tmetafiledaten>(position);
     if (!m)
         return;
-    eckenschreiben(z, m->x1, m->y1, m->x2, m->y2, m->x3, m->y3, 'J', 'j');
+    plaeckenschreiben(z.strom, {m->x1, m->y1, m->x2, m->y2, m->x3, m->y3}, 'J', 'j', z.ursprungx, z.ursprungy);
     z.strom.i32(int32_t(m->metafilestrom.size()));
     z.strom.bytes(m->metafilestrom);
 }
