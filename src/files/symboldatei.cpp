@@ -251,6 +251,24 @@ uint8_t transparenzlesen(Lesezustand &z)
     return z.eigen() ? z.strom.u8() : 0;
 }
 
+// The fill block of a full record (a "Zeravin650Sym" polygon or spline
+// keeps two more values behind it, passed over), then the transparency.
+Plafuellblock fuellunglesen(Lesezustand &z, bool voll, bool punktfigur)
+{
+    Plafuellblock b;
+    if (voll) {
+        b = fuellblocklesen(z);
+        if (punktfigur && z.rang == rang650) {
+            z.strom.u32();
+            z.strom.u8();
+        }
+    }
+    b.transparenz = transparenzlesen(z);
+    if (voll)
+        fuellblockabschliessen(z, b);
+    return b;
+}
+
 // Background values of "F", "f", "A", "a" (from "Zeravin800Sym" on).
 void hintergrundlesen(Lesezustand &z)
 {
@@ -319,12 +337,7 @@ void bogenlesen(Lesezustand &z, bool voll)
     dateipunktpruefen(w[0], w[1]);
     dateigroessepruefen(w[2]);
     dateigroessepruefen(w[3]);
-    Plafuellblock b;
-    if (voll)
-        b = fuellblocklesen(z);
-    b.transparenz = transparenzlesen(z);
-    if (voll)
-        fuellblockabschliessen(z, b);
+    const Plafuellblock b = fuellunglesen(z, voll, false);
     if (!z.anlegen)
         return;
     const double zoom = global.zoomfaktor;
@@ -343,17 +356,7 @@ void polygonlesen(Lesezustand &z, bool spline, bool voll)
     const int32_t anzahl = z.strom.u16();
     punktanzahlpruefen(z, anzahl);
     punktelesen(z, anzahl);
-    Plafuellblock b;
-    if (voll) {
-        b = fuellblocklesen(z);
-        if (z.rang == rang650) {
-            z.strom.u32();
-            z.strom.u8();
-        }
-    }
-    b.transparenz = transparenzlesen(z);
-    if (voll)
-        fuellblockabschliessen(z, b);
+    const Plafuellblock b = fuellunglesen(z, voll, true);
     hintergrundlesen(z);
     uint8_t splineart = 0;
     if (spline && z.ab(rang450))
@@ -386,12 +389,7 @@ void bezierlesen(Lesezustand &z, bool voll)
         y[k] = z.strom.f64();
         dateipunktpruefen(x[k], y[k]);
     }
-    Plafuellblock b;
-    if (voll)
-        b = fuellblocklesen(z);
-    b.transparenz = transparenzlesen(z);
-    if (voll)
-        fuellblockabschliessen(z, b);
+    const Plafuellblock b = fuellunglesen(z, voll, false);
     if (!z.anlegen)
         return;
     const double zoom = global.zoomfaktor;
