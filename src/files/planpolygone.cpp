@@ -5,6 +5,7 @@
 // background come from the running attribute state.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "files/plandatei.h"
 #include "kernel/speicher/attributzugriff.h"
@@ -174,6 +175,46 @@ void hintergrundschreiben(uint8_t flag, uint32_t farbe)
     plaspeichern.hintergrundflag = flag;
 }
 
+// A polygon or Bézier record, simple or extended: the geometry (false when
+// a point lies outside the drawing), the transparency or the fill block
+// (whose legacy encoding may rewrite the line style until the record ends),
+// the end mark; then the figure with its fill values.
+template <typename Geometrielesen, typename Anlegen>
+void figurrecordlesen(bool voll, Geometrielesen &&geometrielesen, Anlegen &&anlegen)
+{
+    std::optional<Linienstilsicherung> sicherung;
+    if (voll)
+        sicherung.emplace();
+    const bool brauchbar = geometrielesen();
+    Plafuellblock block;
+    if (voll)
+        block = plafuellblocklesen();
+    else
+        block.transparenz = transparenzbytelesen();
+    if (!plaendmarkepruefen() || !brauchbar)
+        return;
+    const int32_t position = anlegen();
+    if (position == 0)
+        return;
+    if (voll)
+        blockfuellungsetzen(position, block);
+    else
+        einfachefuellungsetzen(position, block.transparenz);
+    plastempeln(position);
+}
+
+void polygonrecordlesen(bool voll)
+{
+    int32_t anzahl = 0;
+    figurrecordlesen(voll, [&] { return punktlistelesen(anzahl); }, [&] { return polygonanlegen(anzahl); });
+}
+
+void bezierrecordlesen(bool voll)
+{
+    Bezierpunkte punkte;
+    figurrecordlesen(voll, [&] { return bezierdateipunktelesen(punkte); }, [&] { return bezieranlegen(punkte); });
+}
+
 bool zweipolygonverlauf(uint8_t verlaufbyte)
 {
     return verlaufbyte == 7 || verlaufbyte == 57 || verlaufbyte == 107;
@@ -185,31 +226,12 @@ bool zweipolygonverlauf(uint8_t verlaufbyte)
 
 void plapolygonlesen()
 {
-    int32_t anzahl = 0;
-    const bool brauchbar = punktlistelesen(anzahl);
-    const uint8_t transparenz = transparenzbytelesen();
-    if (!plaendmarkepruefen() || !brauchbar)
-        return;
-    const int32_t position = polygonanlegen(anzahl);
-    if (position == 0)
-        return;
-    einfachefuellungsetzen(position, transparenz);
-    plastempeln(position);
+    polygonrecordlesen(false);
 }
 
 void plapolygondatenlesen()
 {
-    const Linienstilsicherung sicherung;
-    int32_t anzahl = 0;
-    const bool brauchbar = punktlistelesen(anzahl);
-    const Plafuellblock block = plafuellblocklesen();
-    if (!plaendmarkepruefen() || !brauchbar)
-        return;
-    const int32_t position = polygonanlegen(anzahl);
-    if (position == 0)
-        return;
-    blockfuellungsetzen(position, block);
-    plastempeln(position);
+    polygonrecordlesen(true);
 }
 
 void plasplinelesen()
@@ -252,31 +274,12 @@ void plasplinedatenlesen()
 
 void plabezierlesen()
 {
-    Bezierpunkte punkte;
-    const bool brauchbar = bezierdateipunktelesen(punkte);
-    const uint8_t transparenz = transparenzbytelesen();
-    if (!plaendmarkepruefen() || !brauchbar)
-        return;
-    const int32_t position = bezieranlegen(punkte);
-    if (position == 0)
-        return;
-    einfachefuellungsetzen(position, transparenz);
-    plastempeln(position);
+    bezierrecordlesen(false);
 }
 
 void plabezierdatenlesen()
 {
-    const Linienstilsicherung sicherung;
-    Bezierpunkte punkte;
-    const bool brauchbar = bezierdateipunktelesen(punkte);
-    const Plafuellblock block = plafuellblocklesen();
-    if (!plaendmarkepruefen() || !brauchbar)
-        return;
-    const int32_t position = bezieranlegen(punkte);
-    if (position == 0)
-        return;
-    blockfuellungsetzen(position, block);
-    plastempeln(position);
+    bezierrecordlesen(true);
 }
 
 Plaverlaufkopf plaverlaufkopflesen(Planleser &strom)
