@@ -252,17 +252,29 @@ void plafigurschreiben(int32_t position, uint8_t einfach, uint8_t gefuellt, cons
 
 // ---------------------------------------------------------------- writing
 
+namespace {
+
+// A one-byte attribute record, written when its value differs from the one
+// written last (or in any case).
+void bytewennanders(uint8_t tag, uint8_t wert, uint8_t &zuletzt, bool immer = false)
+{
+    if (wert == zuletzt && !immer)
+        return;
+    Planschreiber &s = plaspeichern.strom;
+    s.u8(tag);
+    s.u8(wert);
+    zuletzt = wert;
+}
+
+} // namespace
+
 void plaattributeschreiben(int32_t position)
 {
     TPlanspeichern &p = plaspeichern;
     Planschreiber &s = p.strom;
 
     const uint8_t sperre = fixierunglesen(position);
-    if (sperre != p.sperre) {
-        s.u8('N');
-        s.u8(sperre);
-        p.sperre = sperre;
-    }
+    bytewennanders('N', sperre, p.sperre);
 
     // Kinds without a colour of their own keep the values of the entry
     // before them, which are the values written last.
@@ -304,26 +316,14 @@ void plaattributeschreiben(int32_t position)
     const uint8_t planteil = (darstellbarkeit.exportnurebene == 1 || darstellbarkeit.exportnurfolie == 1) ? 0
                              : linie ? nichtnull(linie->planteil)
                                      : planteillesen(position);
-    if (planteil != p.planteil) {
-        s.u8('H');
-        s.u8(planteil);
-        p.planteil = planteil;
-    }
+    bytewennanders('H', planteil, p.planteil);
     const uint8_t folie = darstellbarkeit.exportnurfolie == 1 ? 0
                           : linie ? nichtnull(linie->folie)
                                   : folielesen(position);
-    if (folie != p.folie) {
-        s.u8('E');
-        s.u8(folie);
-        p.folie = folie;
-    }
+    bytewennanders('E', folie, p.folie);
 
     const auto stift = uint8_t(linie ? stiftwert(linie->stift) : stiftlesen(position));
-    if (stift != p.stift || p.ersterintrag == 1) {
-        s.u8('P');
-        s.u8(stift);
-        p.stift = stift;
-    }
+    bytewennanders('P', stift, p.stift, p.ersterintrag == 1);
 
     // The stored style, never the remapped one an open information dialog
     // would give.
