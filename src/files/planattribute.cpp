@@ -190,18 +190,29 @@ Plafuellblock plafuellblocklesen()
     return block;
 }
 
-bool plaerweitert(int32_t position)
+Plafuellblock plafuellwertelesen(int32_t position)
 {
-    QString name;
-    schraffurnamelesen(position, name);
-    uint16_t nummer = 0;
-    int16_t drehung = 0;
-    uint8_t parameter = 0;
-    texturwertelesen(position, nummer, drehung, parameter);
-    return !name.isEmpty() || randlesen(position) != 0 || nummer != 0;
+    Plafuellblock werte;
+    schraffurnamelesen(position, werte.schraffurname);
+    werte.mitrand = randlesen(position);
+    werte.zweitfarbe = zweitfarbelesen(position);
+    texturwertelesen(position, werte.texturnummer, werte.texturdrehung, werte.texturparameter);
+    return werte;
 }
 
-void plarotationenschreiben(int32_t position)
+void plafuellwerteschreiben(Planschreiber &strom, const Plafuellblock &werte)
+{
+    strom.kurztext(werte.schraffurname);
+    strom.u8(werte.mitrand);
+    strom.u32(werte.zweitfarbe);
+    strom.u16(werte.texturnummer);
+    strom.u8(werte.texturparameter);
+}
+
+namespace {
+
+// "w" and "y" before an extended record when they changed.
+void rotationenschreiben(int32_t position, int16_t texturdrehung)
 {
     Planschreiber &s = plaspeichern.strom;
     float winkel = 0.0f;
@@ -212,11 +223,7 @@ void plarotationenschreiben(int32_t position)
         s.endmarke();
         plaspeichern.schraffurwinkel = winkel;
     }
-    uint16_t nummer = 0;
-    int16_t drehung = 0;
-    uint8_t parameter = 0;
-    texturwertelesen(position, nummer, drehung, parameter);
-    const uint16_t texturwinkel = uint16_t(drehung);
+    const uint16_t texturwinkel = uint16_t(texturdrehung);
     if (texturwinkel != plaspeichern.texturwinkel) {
         s.u8('y');
         s.u16(texturwinkel);
@@ -225,24 +232,41 @@ void plarotationenschreiben(int32_t position)
     }
 }
 
-void plafuellblockschreiben(int32_t position)
+} // namespace
+
+void plafigurschreiben(int32_t position, uint8_t einfach, uint8_t gefuellt, const std::function<void()> &koerper)
 {
     Planschreiber &s = plaspeichern.strom;
-    QString name;
-    schraffurnamelesen(position, name);
-    uint16_t nummer = 0;
-    int16_t drehung = 0;
-    uint8_t parameter = 0;
-    texturwertelesen(position, nummer, drehung, parameter);
-    s.kurztext(name);
-    s.u8(randlesen(position));
-    s.u32(zweitfarbelesen(position));
-    s.u16(nummer);
-    s.u8(parameter);
+    const Plafuellblock werte = plafuellwertelesen(position);
+    if (werte.voll()) {
+        rotationenschreiben(position, werte.texturdrehung);
+        s.u8(gefuellt);
+        koerper();
+        plafuellwerteschreiben(s, werte);
+    } else {
+        s.u8(einfach);
+        koerper();
+    }
     s.u8(transparenzlesen(position));
 }
 
 // ---------------------------------------------------------------- writing
+
+namespace {
+
+// A one-byte attribute record, written when its value differs from the one
+// written last (or in any case).
+void bytewennanders(uint8_t tag, uint8_t wert, uint8_t &zuletzt, bool immer = false)
+{
+    if (wert == zuletzt && !immer)
+        return;
+    Planschreiber &s = plaspeichern.strom;
+    s.u8(tag);
+    s.u8(wert);
+    zuletzt = wert;
+}
+
+} // namespace
 
 void plaattributeschreiben(int32_t position)
 {
@@ -250,11 +274,7 @@ void plaattributeschreiben(int32_t position)
     Planschreiber &s = p.strom;
 
     const uint8_t sperre = fixierunglesen(position);
-    if (sperre != p.sperre) {
-        s.u8('N');
-        s.u8(sperre);
-        p.sperre = sperre;
-    }
+    bytewennanders('N', sperre, p.sperre);
 
     // Kinds without a colour of their own keep the values of the entry
     // before them, which are the values written last.
@@ -296,26 +316,14 @@ void plaattributeschreiben(int32_t position)
     const uint8_t planteil = (darstellbarkeit.exportnurebene == 1 || darstellbarkeit.exportnurfolie == 1) ? 0
                              : linie ? nichtnull(linie->planteil)
                                      : planteillesen(position);
-    if (planteil != p.planteil) {
-        s.u8('H');
-        s.u8(planteil);
-        p.planteil = planteil;
-    }
+    bytewennanders('H', planteil, p.planteil);
     const uint8_t folie = darstellbarkeit.exportnurfolie == 1 ? 0
                           : linie ? nichtnull(linie->folie)
                                   : folielesen(position);
-    if (folie != p.folie) {
-        s.u8('E');
-        s.u8(folie);
-        p.folie = folie;
-    }
+    bytewennanders('E', folie, p.folie);
 
     const auto stift = uint8_t(linie ? stiftwert(linie->stift) : stiftlesen(position));
-    if (stift != p.stift || p.ersterintrag == 1) {
-        s.u8('P');
-        s.u8(stift);
-        p.stift = stift;
-    }
+    bytewennanders('P', stift, p.stift, p.ersterintrag == 1);
 
     // The stored style, never the remapped one an open information dialog
     // would give.

@@ -24,75 +24,6 @@ constexpr int rohbildbreiteoe = 10923;
 // Largest alpha mask bitmap taken from a file.
 constexpr int64_t maskehoechstgroesse = int64_t(256) * 1024 * 1024;
 
-struct Ecken
-{
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0;
-};
-
-// Corners outside the drawing make the record damaged.
-void eckenpruefen(const Ecken &e)
-{
-    dateipunktpruefen(e.x1, e.y1);
-    dateipunktpruefen(e.x2, e.y2);
-    dateipunktpruefen(e.x3, e.y3);
-}
-
-// "I", "J", "i": x1, y1, x2, y3 of a rectangle parallel to the axes.
-Ecken kurzeeckenlesen()
-{
-    Planleser &s = plaladen.strom;
-    Ecken e;
-    e.x1 = s.f64();
-    e.y1 = s.f64();
-    e.x2 = s.f64();
-    e.y3 = s.f64();
-    e.y2 = e.y1;
-    e.x3 = e.x1;
-    eckenpruefen(e);
-    return e;
-}
-
-Ecken volleeckenlesen()
-{
-    Planleser &s = plaladen.strom;
-    Ecken e;
-    e.x1 = s.f64();
-    e.y1 = s.f64();
-    e.x2 = s.f64();
-    e.y2 = s.f64();
-    e.x3 = s.f64();
-    e.y3 = s.f64();
-    eckenpruefen(e);
-    return e;
-}
-
-// The short form fits when the corners round to a rectangle parallel to the axes.
-bool kurzform(const Ecken &e)
-{
-    return pixelrunden(e.y1) == pixelrunden(e.y2) && pixelrunden(e.x1) == pixelrunden(e.x3);
-}
-
-// Writes the tag and the corners of the short or the full form.
-void eckenschreiben(const Ecken &e, uint8_t kurztag, uint8_t volltag)
-{
-    Planschreiber &s = plaspeichern.strom;
-    if (kurzform(e)) {
-        s.u8(kurztag);
-        s.f64(e.x1);
-        s.f64(e.y1);
-        s.f64(e.x2);
-        s.f64(e.y3);
-    } else {
-        s.u8(volltag);
-        s.f64(e.x1);
-        s.f64(e.y1);
-        s.f64(e.x2);
-        s.f64(e.y2);
-        s.f64(e.x3);
-        s.f64(e.y3);
-    }
-}
-
 // u32 size, then that many bytes, checked against the data first.
 QByteArray stromlesen()
 {
@@ -127,11 +58,46 @@ QImage altbildladen(const QString &name)
 
 } // namespace
 
+Plaecken plaeckenlesen(Planleser &s, bool voll)
+{
+    Plaecken e;
+    e.x1 = s.f64();
+    e.y1 = s.f64();
+    e.x2 = s.f64();
+    if (voll) {
+        e.y2 = s.f64();
+        e.x3 = s.f64();
+    } else {
+        e.y2 = e.y1;
+        e.x3 = e.x1;
+    }
+    e.y3 = s.f64();
+    dateipunktpruefen(e.x1, e.y1);
+    dateipunktpruefen(e.x2, e.y2);
+    dateipunktpruefen(e.x3, e.y3);
+    return e;
+}
+
+void plaeckenschreiben(Planschreiber &s, const Plaecken &e, uint8_t kurztag, uint8_t volltag, double ursprungx,
+                       double ursprungy)
+{
+    const bool kurz = pixelrunden(e.y1) == pixelrunden(e.y2) && pixelrunden(e.x1) == pixelrunden(e.x3);
+    s.u8(kurz ? kurztag : volltag);
+    s.f64(e.x1 - ursprungx);
+    s.f64(e.y1 - ursprungy);
+    s.f64(e.x2 - ursprungx);
+    if (!kurz) {
+        s.f64(e.y2 - ursprungy);
+        s.f64(e.x3 - ursprungx);
+    }
+    s.f64(e.y3 - ursprungy);
+}
+
 void plabildlesen(uint8_t tag)
 {
     Planleser &s = plaladen.strom;
     const bool voll = tag != 'I';
-    const Ecken e = voll ? volleeckenlesen() : kurzeeckenlesen();
+    const Plaecken e = plaeckenlesen(plaladen.strom, voll);
     const double zoom = global.zoomfaktor;
 
     if (!voll && !plagerahmt()) {
@@ -202,7 +168,7 @@ void plaalphamaskelesen()
 void plarohbildlesen(uint8_t tag)
 {
     Planleser &s = plaladen.strom;
-    const Ecken e = tag == 'i' ? kurzeeckenlesen() : volleeckenlesen();
+    const Plaecken e = plaeckenlesen(plaladen.strom, tag != 'i');
     const int breite = s.u16();
     const int hoehe = s.u16();
     if (breite > (tag == 'i' ? rohbildbreitei : rohbildbreiteoe))
@@ -253,7 +219,7 @@ void plarohbildlesen(uint8_t tag)
 
 void plametafilelesen(uint8_t tag)
 {
-    const Ecken e = tag == 'J' ? kurzeeckenlesen() : volleeckenlesen();
+    const Plaecken e = plaeckenlesen(plaladen.strom, tag != 'J');
     QByteArray metafile = stromlesen();
     if (!plaendmarkepruefen())
         return;
@@ -280,12 +246,12 @@ void plabildschreiben(int32_t position)
     const tbilddaten *bild = recordansehen<tbilddaten>(position);
     if (!bild)
         return;
-    Ecken e;
+    Plaecken e;
     uint8_t transparent = 0;
     bitmapattributelesen(position, e.x1, e.y1, e.x2, e.y2, e.x3, e.y3, transparent);
 
     Planschreiber &s = plaspeichern.strom;
-    eckenschreiben(e, 'I', 0xD6); // "Ö"
+    plaeckenschreiben(s, e, 'I', 0xD6); // "Ö"
     s.u32(uint32_t(bild->pngstrom.size()));
     s.bytes(bild->pngstrom);
     s.u8(transparent);
@@ -316,10 +282,10 @@ void plametafileschreiben(int32_t position)
     const tmetafiledaten *metafile = recordansehen<tmetafiledaten>(position);
     if (!metafile)
         return;
-    const Ecken e{metafile->x1, metafile->y1, metafile->x2, metafile->y2, metafile->x3, metafile->y3};
+    const Plaecken e{metafile->x1, metafile->y1, metafile->x2, metafile->y2, metafile->x3, metafile->y3};
     ++plaspeichern.metafilezaehler;
     Planschreiber &s = plaspeichern.strom;
-    eckenschreiben(e, 'J', 'j');
+    plaeckenschreiben(s, e, 'J', 'j');
     s.u32(uint32_t(metafile->metafilestrom.size()));
     s.bytes(metafile->metafilestrom);
     s.endmarke();

@@ -40,6 +40,8 @@
 #include "platform/feld.h"
 #include "platform/ordner.h"
 
+struct tmessdaten;
+
 // The six signatures, and what the writer writes.
 inline constexpr const char *signaturtepona = "Tepona";
 inline constexpr const char *signaturtepona2 = "tEpona";
@@ -268,7 +270,9 @@ void plaaltbytelesen();         // "m"
 // The legacy line-style conversions after "S" and "s".
 int16_t plalinienstilumrechnen(int16_t stil);
 
-// The closed-figure block of "b", "f", "a" and "k".
+// The closed-figure block of "b", "f", "a" and "k", and the fill values of
+// an entry (arc, polygon, spline, Bézier curve) that plan and symbol files
+// write into it.
 struct Plafuellblock
 {
     QString schraffurname;
@@ -277,16 +281,24 @@ struct Plafuellblock
     uint16_t texturnummer = 0;
     uint8_t texturparameter = 0;
     uint8_t transparenz = 0;
+    int16_t texturdrehung = 0; // of an entry; the files carry it in "y"
+    // A hatch, a border or a texture: the figure needs its extended record.
+    bool voll() const { return !schraffurname.isEmpty() || mitrand != 0 || texturnummer != 0; }
 };
 // Reads the block with its rules (hatch name completion and cleaning, the
 // legacy fill encoding applied to global.linienstil, texture bound).
 Plafuellblock plafuellblocklesen();
-// Writes the block of an entry (arc, polygon, spline, Bézier curve).
-void plafuellblockschreiben(int32_t position);
-// Whether an entry needs its extended record (hatch, border or texture).
-bool plaerweitert(int32_t position);
-// Writes "w" and "y" before an extended record when they changed.
-void plarotationenschreiben(int32_t position);
+// The fill values of an entry (its transparency stays 0).
+Plafuellblock plafuellwertelesen(int32_t position);
+// The block from the hatch name to the texture parameter, as both file
+// kinds write it.
+void plafuellwerteschreiben(Planschreiber &strom, const Plafuellblock &werte);
+// The record of a closed figure (arc, polygon, spline, Bézier curve). An
+// entry with a hatch, a border or a texture gets the extended record: "w"
+// and "y" when they changed, the tag 'gefuellt', the body, the fill block.
+// Any other gets the tag 'einfach', the body and its transparency. The
+// caller writes what follows and the end mark.
+void plafigurschreiben(int32_t position, uint8_t einfach, uint8_t gefuellt, const std::function<void()> &koerper);
 
 // The attribute step of the writer for one entry.
 void plaattributeschreiben(int32_t position);
@@ -324,6 +336,21 @@ void plaverlaufschreiben(int32_t position);
 // The gradient record "V" from its tag to its transparency, points relative to
 // the origin (0, 0 in plan files); symbol files write the same body.
 void verlaufrecordschreiben(Planschreiber &strom, int32_t position, double ursprungx, double ursprungy);
+// The head of the gradient record "V" up to its points, as plan and symbol
+// files read it: the point count (not above the point buffer), the gradient
+// code, the first polygon's count of a two-polygon gradient (not above the
+// point count) and the two colours.
+struct Plaverlaufkopf
+{
+    int32_t anzahl = 0;
+    uint8_t code = 0;
+    int32_t teilzahl = 0;
+    uint32_t farbe1 = 0, farbe2 = 0;
+};
+Plaverlaufkopf plaverlaufkopflesen(Planleser &strom);
+// Creates the gradient polygon of a head from the first points of the point
+// buffer; 0 when none was created.
+int32_t plaverlaufanlegen(const Plaverlaufkopf &kopf);
 
 // Dimensions.
 void plamasslesen();            // "M"
@@ -337,6 +364,9 @@ void plamasslinienstillesen();  // "7"
 void plakotenbezuglesen();      // "8"
 void plaplatzmangellesen();     // "Ä"
 void plamassschreiben(int32_t position);
+// The middle of a dimension record as both file kinds write it: from the
+// dimension figure to the extension-line length.
+void plamassangabenschreiben(Planschreiber &strom, const tmessdaten &m);
 
 // Texts and comments.
 void platextattributelesen();   // "d"
@@ -356,6 +386,21 @@ void plarohbildlesen(uint8_t tag);   // "i" and "ö"
 void plametafilelesen(uint8_t tag);  // "J" and "j"
 void plabildschreiben(int32_t position);     // kinds 16 and 39
 void plametafileschreiben(int32_t position); // kind 38
+// The corners of a picture or a metafile record, as both file kinds store
+// them: the full form holds three corners, the short form, for a rectangle
+// parallel to the axes, x1, y1, x2 and y3 only.
+struct Plaecken
+{
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0;
+};
+// Reads the full or the short form; a corner outside the drawing makes the
+// record damaged (throws Lesefehler).
+Plaecken plaeckenlesen(Planleser &strom, bool voll);
+// Writes kurztag and the short form when the corners round to a rectangle
+// parallel to the axes, otherwise volltag and the full form, the corners
+// relative to the origin.
+void plaeckenschreiben(Planschreiber &strom, const Plaecken &e, uint8_t kurztag, uint8_t volltag,
+                       double ursprungx = 0.0, double ursprungy = 0.0);
 
 // ---------------------------------------------------------------- drawing state
 

@@ -158,33 +158,30 @@ struct Massstil
     float bemassungtexthoehe = 0;
     QString massschriftart;
 
+    // Each field beside its dimension default, handed to feld(kept, default).
+    template <typename Stil, typename Vorgaben, typename Feld>
+    static void felder(Stil &s, Vorgaben &v, Feld &&feld)
+    {
+        feld(s.masslinienende, v.masslinienende);
+        feld(s.masstextlage, v.masstextlage);
+        feld(s.massnachkommastellen, v.massnachkommastellen);
+        feld(s.begrenzungsstift, v.begrenzungsstift);
+        feld(s.masslinienueberstand, v.masslinienueberstand);
+        feld(s.hilfslinienlaenge, v.hilfslinienlaenge);
+        feld(s.hilfslinienueberstand, v.hilfslinienueberstand);
+        feld(s.begrenzungsgroesse, v.begrenzungsgroesse);
+        feld(s.bemassungtexthoehe, v.bemassungtexthoehe);
+        feld(s.massschriftart, v.massschriftart);
+    }
     static Massstil merken()
     {
         Massstil s;
-        s.masslinienende = massvorgaben.masslinienende;
-        s.masstextlage = massvorgaben.masstextlage;
-        s.massnachkommastellen = massvorgaben.massnachkommastellen;
-        s.begrenzungsstift = massvorgaben.begrenzungsstift;
-        s.masslinienueberstand = massvorgaben.masslinienueberstand;
-        s.hilfslinienlaenge = massvorgaben.hilfslinienlaenge;
-        s.hilfslinienueberstand = massvorgaben.hilfslinienueberstand;
-        s.begrenzungsgroesse = massvorgaben.begrenzungsgroesse;
-        s.bemassungtexthoehe = massvorgaben.bemassungtexthoehe;
-        s.massschriftart = massvorgaben.massschriftart;
+        felder(s, std::as_const(massvorgaben), [](auto &kopie, const auto &wert) { kopie = wert; });
         return s;
     }
     void zurueck() const
     {
-        massvorgaben.masslinienende = masslinienende;
-        massvorgaben.masstextlage = masstextlage;
-        massvorgaben.massnachkommastellen = massnachkommastellen;
-        massvorgaben.begrenzungsstift = begrenzungsstift;
-        massvorgaben.masslinienueberstand = masslinienueberstand;
-        massvorgaben.hilfslinienlaenge = hilfslinienlaenge;
-        massvorgaben.hilfslinienueberstand = hilfslinienueberstand;
-        massvorgaben.begrenzungsgroesse = begrenzungsgroesse;
-        massvorgaben.bemassungtexthoehe = bemassungtexthoehe;
-        massvorgaben.massschriftart = massschriftart;
+        felder(*this, massvorgaben, [](const auto &kopie, auto &wert) { wert = kopie; });
     }
 };
 

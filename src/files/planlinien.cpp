@@ -327,18 +327,8 @@ void plawandlinieschreiben(int32_t position)
 
 void plabogenschreiben(int32_t position)
 {
-    Planschreiber &s = plaspeichern.strom;
-    if (!plaerweitert(position)) {
-        s.u8('B');
-        bogenwerteschreiben(position);
-        s.u8(transparenzlesen(position));
-    } else {
-        plarotationenschreiben(position);
-        s.u8('b');
-        bogenwerteschreiben(position);
-        plafuellblockschreiben(position);
-    }
-    s.endmarke();
+    plafigurschreiben(position, 'B', 'b', [position] { bogenwerteschreiben(position); });
+    plaspeichern.strom.endmarke();
 }
 
 void plagruppenanfangschreiben(int32_t position)

@@ -258,6 +258,21 @@ void plaplatzmangellesen()
     massvorgaben.platzmangelrechts = plaladen.strom.u8();
 }
 
+void plamassangabenschreiben(Planschreiber &s, const tmessdaten &m)
+{
+    s.kurztext(m.masszahl);
+    s.u8(m.begrenzungsart);
+    s.u8(m.textlage);
+    s.kurztext(m.schriftart);
+    s.f32(m.texthoehe);
+    s.u8(m.nachkommastellen);
+    s.f32(m.begrenzungsgroesse);
+    s.u8(m.begrenzungsstift);
+    s.f32(m.masslinienueberstand);
+    s.f32(m.hilfslinienueberstand);
+    s.f32(m.hilfslinienlaenge);
+}
+
 void plamassschreiben(int32_t position)
 {
     const tmessdaten *gefunden = massrecord(position);
@@ -326,17 +341,7 @@ void plamassschreiben(int32_t position)
     s.u8(m.masstyp);
     s.f64(m.textx);
     s.f64(m.texty);
-    s.kurztext(m.masszahl);
-    s.u8(m.begrenzungsart);
-    s.u8(m.textlage);
-    s.kurztext(m.schriftart);
-    s.f32(m.texthoehe);
-    s.u8(m.nachkommastellen);
-    s.f32(m.begrenzungsgroesse);
-    s.u8(m.begrenzungsstift);
-    s.f32(m.masslinienueberstand);
-    s.f32(m.hilfslinienueberstand);
-    s.f32(m.hilfslinienlaenge);
+    plamassangabenschreiben(s, m);
     s.kurztext(m.toleranzoben);
     s.kurztext(m.toleranzunten);
     s.f32(m.toleranzhoehe);

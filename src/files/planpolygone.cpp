@@ -5,6 +5,7 @@
 // background come from the running attribute state.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "files/plandatei.h"
 #include "kernel/speicher/attributzugriff.h"
@@ -174,6 +175,46 @@ void hintergrundschreiben(uint8_t flag, uint32_t farbe)
     plaspeichern.hintergrundflag = flag;
 }
 
+// A polygon or Bézier record, simple or extended: the geometry (false when
+// a point lies outside the drawing), the transparency or the fill block
+// (whose legacy encoding may rewrite the line style until the record ends),
+// the end mark; then the figure with its fill values.
+template <typename Geometrielesen, typename Anlegen>
+void figurrecordlesen(bool voll, Geometrielesen &&geometrielesen, Anlegen &&anlegen)
+{
+    std::optional<Linienstilsicherung> sicherung;
+    if (voll)
+        sicherung.emplace();
+    const bool brauchbar = geometrielesen();
+    Plafuellblock block;
+    if (voll)
+        block = plafuellblocklesen();
+    else
+        block.transparenz = transparenzbytelesen();
+    if (!plaendmarkepruefen() || !brauchbar)
+        return;
+    const int32_t position = anlegen();
+    if (position == 0)
+        return;
+    if (voll)
+        blockfuellungsetzen(position, block);
+    else
+        einfachefuellungsetzen(position, block.transparenz);
+    plastempeln(position);
+}
+
+void polygonrecordlesen(bool voll)
+{
+    int32_t anzahl = 0;
+    figurrecordlesen(voll, [&] { return punktlistelesen(anzahl); }, [&] { return polygonanlegen(anzahl); });
+}
+
+void bezierrecordlesen(bool voll)
+{
+    Bezierpunkte punkte;
+    figurrecordlesen(voll, [&] { return bezierdateipunktelesen(punkte); }, [&] { return bezieranlegen(punkte); });
+}
+
 bool zweipolygonverlauf(uint8_t verlaufbyte)
 {
     return verlaufbyte == 7 || verlaufbyte == 57 || verlaufbyte == 107;
@@ -185,31 +226,12 @@ bool zweipolygonverlauf(uint8_t verlaufbyte)
 
 void plapolygonlesen()
 {
-    int32_t anzahl = 0;
-    const bool brauchbar = punktlistelesen(anzahl);
-    const uint8_t transparenz = transparenzbytelesen();
-    if (!plaendmarkepruefen() || !brauchbar)
-        return;
-    const int32_t position = polygonanlegen(anzahl);
-    if (position == 0)
-        return;
-    einfachefuellungsetzen(position, transparenz);
-    plastempeln(position);
+    polygonrecordlesen(false);
 }
 
 void plapolygondatenlesen()
 {
-    const Linienstilsicherung sicherung;
-    int32_t anzahl = 0;
-    const bool brauchbar = punktlistelesen(anzahl);
-    const Plafuellblock block = plafuellblocklesen();
-    if (!plaendmarkepruefen() || !brauchbar)
-        return;
-    const int32_t position = polygonanlegen(anzahl);
-    if (position == 0)
-        return;
-    blockfuellungsetzen(position, block);
-    plastempeln(position);
+    polygonrecordlesen(true);
 }
 
 void plasplinelesen()
@@ -252,63 +274,55 @@ void plasplinedatenlesen()
 
 void plabezierlesen()
 {
-    Bezierpunkte punkte;
-    const bool brauchbar = bezierdateipunktelesen(punkte);
-    const uint8_t transparenz = transparenzbytelesen();
-    if (!plaendmarkepruefen() || !brauchbar)
-        return;
-    const int32_t position = bezieranlegen(punkte);
-    if (position == 0)
-        return;
-    einfachefuellungsetzen(position, transparenz);
-    plastempeln(position);
+    bezierrecordlesen(false);
 }
 
 void plabezierdatenlesen()
 {
-    const Linienstilsicherung sicherung;
-    Bezierpunkte punkte;
-    const bool brauchbar = bezierdateipunktelesen(punkte);
-    const Plafuellblock block = plafuellblocklesen();
-    if (!plaendmarkepruefen() || !brauchbar)
-        return;
-    const int32_t position = bezieranlegen(punkte);
-    if (position == 0)
-        return;
-    blockfuellungsetzen(position, block);
-    plastempeln(position);
+    bezierrecordlesen(true);
+}
+
+Plaverlaufkopf plaverlaufkopflesen(Planleser &strom)
+{
+    Plaverlaufkopf kopf;
+    kopf.anzahl = strom.u16();
+    if (kopf.anzahl > punktpuffermaximum)
+        throw Lesefehler("Punktanzahl");
+    kopf.code = strom.u8();
+    if (zweipolygonverlauf(kopf.code)) {
+        kopf.teilzahl = strom.u16();
+        if (kopf.teilzahl > kopf.anzahl)
+            throw Lesefehler("Teilpunktanzahl");
+    }
+    kopf.farbe1 = strom.u32();
+    kopf.farbe2 = strom.u32();
+    return kopf;
+}
+
+int32_t plaverlaufanlegen(const Plaverlaufkopf &kopf)
+{
+    if (zweipolygonverlauf(kopf.code)) {
+        speicher.punktanzahl = kopf.teilzahl;
+        erzeugung.verlaufpunktanzahl = uint16_t(kopf.anzahl);
+    } else {
+        speicher.punktanzahl = kopf.anzahl;
+    }
+    const int32_t position = verlaufpolygonerzeugen(kopf.code, kopf.farbe1, kopf.farbe2, 0, 0);
+    speicher.punktanzahl = 0;
+    return position;
 }
 
 void plaverlauflesen()
 {
     Planleser &strom = plaladen.strom;
-    const int32_t anzahl = strom.u16();
-    if (anzahl > punktpuffermaximum)
-        throw Lesefehler("Punktanzahl");
-    const uint8_t verlaufbyte = strom.u8();
-    const bool zweipolygone = zweipolygonverlauf(verlaufbyte);
-    int32_t erstezahl = 0;
-    if (zweipolygone) {
-        erstezahl = strom.u16();
-        if (erstezahl > anzahl)
-            throw Lesefehler("Teilpunktanzahl");
-    }
     // The two colours belong to this record only.
-    const uint32_t farbe1 = strom.u32();
-    const uint32_t farbe2 = strom.u32();
-    strom.verfuegbarpruefen(int64_t(anzahl) * 16);
-    const bool brauchbar = punktelesen(anzahl);
+    const Plaverlaufkopf kopf = plaverlaufkopflesen(strom);
+    strom.verfuegbarpruefen(int64_t(kopf.anzahl) * 16);
+    const bool brauchbar = punktelesen(kopf.anzahl);
     const uint8_t transparenz = plaladen.plaunterversion > 3 ? strom.u8() : 0;
     if (!plaendmarkepruefen() || !brauchbar)
         return;
-    if (zweipolygone) {
-        speicher.punktanzahl = erstezahl;
-        erzeugung.verlaufpunktanzahl = uint16_t(anzahl);
-    } else {
-        speicher.punktanzahl = anzahl;
-    }
-    const int32_t position = verlaufpolygonerzeugen(verlaufbyte, farbe1, farbe2, 0, 0);
-    speicher.punktanzahl = 0;
+    const int32_t position = plaverlaufanlegen(kopf);
     if (position == 0)
         return;
     transparenzsetzen(position, transparenz);
@@ -333,16 +347,7 @@ void plapolygonschreiben(int32_t position)
         plaspeichern.polygonpfeilende = pfeilende;
     }
     hintergrundschreiben(geometriezugriff.ausgabehintergrund, geometriezugriff.ausgabehintergrundfarbe);
-    if (plaerweitert(position)) {
-        plarotationenschreiben(position);
-        strom.u8('f');
-        punktlisteschreiben(anzahl);
-        plafuellblockschreiben(position);
-    } else {
-        strom.u8('F');
-        punktlisteschreiben(anzahl);
-        strom.u8(transparenzlesen(position));
-    }
+    plafigurschreiben(position, 'F', 'f', [&] { punktlisteschreiben(anzahl); });
     strom.endmarke();
 }
 
@@ -354,16 +359,7 @@ void plasplineschreiben(int32_t position)
     uint8_t art = 0;
     splineartlesen(position, art);
     hintergrundschreiben(geometriezugriff.ausgabehintergrund, geometriezugriff.ausgabehintergrundfarbe);
-    if (plaerweitert(position)) {
-        plarotationenschreiben(position);
-        strom.u8('a');
-        punktlisteschreiben(anzahl);
-        plafuellblockschreiben(position);
-    } else {
-        strom.u8('A');
-        punktlisteschreiben(anzahl);
-        strom.u8(transparenzlesen(position));
-    }
+    plafigurschreiben(position, 'A', 'a', [&] { punktlisteschreiben(anzahl); });
     strom.u8(art);
     strom.endmarke();
 }
@@ -373,16 +369,10 @@ void plabezierschreiben(int32_t position)
     Planschreiber &strom = plaspeichern.strom;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0, x4 = 0, y4 = 0;
     bezierpunktelesen(position, x1, y1, x2, y2, x3, y3, x4, y4);
-    const bool erweitert = plaerweitert(position);
-    if (erweitert)
-        plarotationenschreiben(position);
-    strom.u8(erweitert ? 'k' : 'K');
-    for (double wert : {x1, y1, x4, y4, x2, y2, x3, y3})
-        strom.f64(wert);
-    if (erweitert)
-        plafuellblockschreiben(position);
-    else
-        strom.u8(transparenzlesen(position));
+    plafigurschreiben(position, 'K', 'k', [&] {
+        for (double wert : {x1, y1, x4, y4, x2, y2, x3, y3})
+            strom.f64(wert);
+    });
     strom.endmarke();
 }
 

@@ -217,19 +217,9 @@ int64_t groessepruefen(Lesezustand &z, int32_t groesse)
     return groesse;
 }
 
-struct Fuellblock
+Plafuellblock fuellblocklesen(Lesezustand &z)
 {
-    QString schraffurname;
-    uint8_t mitrand = 0;
-    uint32_t zweitfarbe = 0;
-    uint16_t texturnummer = 0;
-    uint8_t texturparameter = 0;
-    uint8_t transparenz = 0;
-};
-
-Fuellblock fuellblocklesen(Lesezustand &z)
-{
-    Fuellblock b;
+    Plafuellblock b;
     b.schraffurname = z.strom.kurztext();
     b.mitrand = z.strom.u8();
     b.zweitfarbe = z.strom.u32();
@@ -243,7 +233,7 @@ Fuellblock fuellblocklesen(Lesezustand &z)
 // After the record's transparency byte: a hatch name "Alpha<n>" carries a
 // transparency instead of a hatch; the file's texture number becomes the
 // drawing's.
-void fuellblockabschliessen(Lesezustand &z, Fuellblock &b)
+void fuellblockabschliessen(Lesezustand &z, Plafuellblock &b)
 {
     if (b.schraffurname.startsWith(QLatin1String("Alpha"))) {
         bool ok = false;
@@ -260,6 +250,24 @@ void fuellblockabschliessen(Lesezustand &z, Fuellblock &b)
 uint8_t transparenzlesen(Lesezustand &z)
 {
     return z.eigen() ? z.strom.u8() : 0;
+}
+
+// The fill block of a full record (a "Zeravin650Sym" polygon or spline
+// keeps two more values behind it, passed over), then the transparency.
+Plafuellblock fuellunglesen(Lesezustand &z, bool voll, bool punktfigur)
+{
+    Plafuellblock b;
+    if (voll) {
+        b = fuellblocklesen(z);
+        if (punktfigur && z.rang == rang650) {
+            z.strom.u32();
+            z.strom.u8();
+        }
+    }
+    b.transparenz = transparenzlesen(z);
+    if (voll)
+        fuellblockabschliessen(z, b);
+    return b;
 }
 
 // Background values of "F", "f", "A", "a" (from "Zeravin800Sym" on).
@@ -287,7 +295,7 @@ void einfachefuellung(Lesezustand &z, int32_t position, uint32_t zweitfarbe, uin
     transparenzsetzen(position, transparenz);
 }
 
-void blockfuellung(Lesezustand &z, int32_t position, const Fuellblock &b, uint32_t zweitfarbe)
+void blockfuellung(Lesezustand &z, int32_t position, const Plafuellblock &b, uint32_t zweitfarbe)
 {
     schraffurnamesetzen(position, b.schraffurname);
     schraffurwinkelsetzen(position, z.schraffurwinkel);
@@ -330,12 +338,7 @@ void bogenlesen(Lesezustand &z, bool voll)
     dateipunktpruefen(w[0], w[1]);
     dateigroessepruefen(w[2]);
     dateigroessepruefen(w[3]);
-    Fuellblock b;
-    if (voll)
-        b = fuellblocklesen(z);
-    b.transparenz = transparenzlesen(z);
-    if (voll)
-        fuellblockabschliessen(z, b);
+    const Plafuellblock b = fuellunglesen(z, voll, false);
     if (!z.anlegen)
         return;
     const double zoom = global.zoomfaktor;
@@ -354,17 +357,7 @@ void polygonlesen(Lesezustand &z, bool spline, bool voll)
     const int32_t anzahl = z.strom.u16();
     punktanzahlpruefen(z, anzahl);
     punktelesen(z, anzahl);
-    Fuellblock b;
-    if (voll) {
-        b = fuellblocklesen(z);
-        if (z.rang == rang650) {
-            z.strom.u32();
-            z.strom.u8();
-        }
-    }
-    b.transparenz = transparenzlesen(z);
-    if (voll)
-        fuellblockabschliessen(z, b);
+    const Plafuellblock b = fuellunglesen(z, voll, true);
     hintergrundlesen(z);
     uint8_t splineart = 0;
     if (spline && z.ab(rang450))
@@ -397,12 +390,7 @@ void bezierlesen(Lesezustand &z, bool voll)
         y[k] = z.strom.f64();
         dateipunktpruefen(x[k], y[k]);
     }
-    Fuellblock b;
-    if (voll)
-        b = fuellblocklesen(z);
-    b.transparenz = transparenzlesen(z);
-    if (voll)
-        fuellblockabschliessen(z, b);
+    const Plafuellblock b = fuellunglesen(z, voll, false);
     if (!z.anlegen)
         return;
     const double zoom = global.zoomfaktor;
@@ -419,41 +407,18 @@ void bezierlesen(Lesezustand &z, bool voll)
         einfachefuellung(z, position, 0, b.transparenz);
 }
 
-bool zweipolygonverlauf(uint8_t code)
-{
-    return code == 7 || code == 57 || code == 107;
-}
-
 void verlauflesen(Lesezustand &z)
 {
-    const int32_t anzahl = z.strom.u16();
-    if (anzahl > punktpuffermaximum)
-        throw Lesefehler("Punktanzahl");
-    const uint8_t code = z.strom.u8();
-    int32_t teilzahl = 0;
-    if (zweipolygonverlauf(code)) {
-        teilzahl = z.strom.u16();
-        if (teilzahl > anzahl)
-            throw Lesefehler("Teilpunktanzahl");
-    }
-    const uint32_t farbe1 = z.strom.u32();
-    const uint32_t farbe2 = z.strom.u32();
-    punktanzahlpruefen(z, anzahl);
-    punktelesen(z, anzahl);
+    const Plaverlaufkopf kopf = plaverlaufkopflesen(z.strom);
+    punktanzahlpruefen(z, kopf.anzahl);
+    punktelesen(z, kopf.anzahl);
     const uint8_t transparenz = transparenzlesen(z);
     if (!z.anlegen)
         return;
-    z.zweitfarbe = farbe2;
-    if (anzahl == 0)
+    z.zweitfarbe = kopf.farbe2;
+    if (kopf.anzahl == 0)
         return;
-    if (zweipolygonverlauf(code)) {
-        speicher.punktanzahl = teilzahl;
-        erzeugung.verlaufpunktanzahl = uint16_t(anzahl);
-    } else {
-        speicher.punktanzahl = anzahl;
-    }
-    const int32_t position = verlaufpolygonerzeugen(code, farbe1, farbe2, 0, 0);
-    speicher.punktanzahl = 0;
+    const int32_t position = plaverlaufanlegen(kopf);
     if (position != 0)
         transparenzsetzen(position, transparenz);
 }
@@ -682,38 +647,10 @@ void gruppenendelesen(Lesezustand &z)
     gruppenendeanlegen(z);
 }
 
-struct Ecken
-{
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0;
-};
-
-Ecken eckenlesen(Lesezustand &z, bool voll)
-{
-    Planleser &s = z.strom;
-    Ecken e;
-    e.x1 = s.f64();
-    e.y1 = s.f64();
-    if (voll) {
-        e.x2 = s.f64();
-        e.y2 = s.f64();
-        e.x3 = s.f64();
-        e.y3 = s.f64();
-    } else {
-        e.x2 = s.f64();
-        e.y3 = s.f64();
-        e.y2 = e.y1;
-        e.x3 = e.x1;
-    }
-    dateipunktpruefen(e.x1, e.y1);
-    dateipunktpruefen(e.x2, e.y2);
-    dateipunktpruefen(e.x3, e.y3);
-    return e;
-}
-
 void bildlesen(Lesezustand &z, uint8_t tag)
 {
     const bool voll = tag == tagoe;
-    const Ecken e = eckenlesen(z, voll);
+    const Plaecken e = plaeckenlesen(z.strom, voll);
     const int breite = z.strom.u16();
     const int hoehe = z.strom.u16();
     // The rows must be in the file before anything is allocated for them.
@@ -758,7 +695,7 @@ void alphamaskelesen(Lesezustand &z)
 
 void metafilelesen(Lesezustand &z, uint8_t tag)
 {
-    const Ecken e = eckenlesen(z, tag == 'j');
+    const Plaecken e = plaeckenlesen(z.strom, tag == 'j');
     const int64_t groesse = groessepruefen(z, z.strom.i32());
     QByteArray metafile = z.strom.bytes(groesse);
     if (!z.anlegen || metafile.isEmpty())
@@ -1263,32 +1200,15 @@ QByteArray texturkodieren(const QImage &bild, bool jpeg)
     return bytes;
 }
 
-// The fill values of a figure and the texture number it gets in this file.
-struct Fuellwerte
+// The fill values of a figure (none when lesen is false); the texture number
+// becomes the one it gets in this file.
+Plafuellblock fuellwertelesen(int32_t position, bool lesen)
 {
-    QString schraffurname;
-    uint8_t mitrand = 0;
-    uint32_t zweitfarbe = 0;
-    uint16_t texturnummer = 0;
-    int16_t texturdrehung = 0;
-    uint8_t texturparameter = 0;
-    bool voll() const { return !schraffurname.isEmpty() || mitrand != 0 || texturnummer != 0; }
-};
-
-Fuellwerte fuellwertelesen(int32_t position, bool lesen)
-{
-    Fuellwerte f;
-    if (!lesen)
-        return f;
-    schraffurnamelesen(position, f.schraffurname);
-    f.mitrand = randlesen(position);
-    f.zweitfarbe = zweitfarbelesen(position);
-    texturwertelesen(position, f.texturnummer, f.texturdrehung, f.texturparameter);
-    return f;
+    return lesen ? plafuellwertelesen(position) : Plafuellblock{};
 }
 
 // Texture picture, "w" and "y" in front of a full record.
-void vorspannschreiben(Schreibzustand &z, Fuellwerte &f)
+void vorspannschreiben(Schreibzustand &z, Plafuellblock &f)
 {
     Planschreiber &s = z.strom;
     if (f.texturnummer >= 1) {
@@ -1315,7 +1235,7 @@ void vorspannschreiben(Schreibzustand &z, Fuellwerte &f)
     }
 }
 
-void rotationenschreiben(Schreibzustand &z, int32_t position, const Fuellwerte &f)
+void rotationenschreiben(Schreibzustand &z, int32_t position, const Plafuellblock &f)
 {
     Planschreiber &s = z.strom;
     if (!f.schraffurname.isEmpty()) {
@@ -1333,16 +1253,6 @@ void rotationenschreiben(Schreibzustand &z, int32_t position, const Fuellwerte &
         s.endmarke();
         z.texturwinkel = f.texturdrehung;
     }
-}
-
-void fuellblockschreiben(Schreibzustand &z, const Fuellwerte &f)
-{
-    Planschreiber &s = z.strom;
-    s.kurztext(f.schraffurname);
-    s.u8(f.mitrand);
-    s.u32(f.zweitfarbe);
-    s.u16(f.texturnummer);
-    s.u8(f.texturparameter);
 }
 
 void linieschreiben(Schreibzustand &z, int32_t position, uint8_t typ)
@@ -1373,7 +1283,7 @@ void bogenschreiben(Schreibzustand &z, int32_t position)
     double mx = 0, my = 0, rx = 0, ry = 0;
     float sw = 0, ew = 0, dw = 0;
     ::bogenlesen(position, mx, my, rx, ry, sw, ew, dw);
-    Fuellwerte f = fuellwertelesen(position, linienstillesen(position) < 0);
+    Plafuellblock f = fuellwertelesen(position, linienstillesen(position) < 0);
     const bool voll = f.voll();
     if (voll) {
         vorspannschreiben(z, f);
@@ -1388,13 +1298,13 @@ void bogenschreiben(Schreibzustand &z, int32_t position)
     s.f32(ew);
     s.f32(dw);
     if (voll)
-        fuellblockschreiben(z, f);
+        plafuellwerteschreiben(z.strom, f);
     s.u8(::transparenzlesen(position));
 }
 
 // The common body of a polygon and a spline record: the fill prelude when
 // filled, the tag, the points, the fill block, transparency and background.
-void punktfigurschreiben(Schreibzustand &z, int32_t position, Fuellwerte &f, char einfach, char gefuellt,
+void punktfigurschreiben(Schreibzustand &z, int32_t position, Plafuellblock &f, char einfach, char gefuellt,
                          uint16_t anzahl, uint8_t hintergrund, uint32_t hintergrundfarbe)
 {
     Planschreiber &s = z.strom;
@@ -1407,7 +1317,7 @@ void punktfigurschreiben(Schreibzustand &z, int32_t position, Fuellwerte &f, cha
     s.u16(anzahl);
     punkteschreiben(z, anzahl);
     if (voll)
-        fuellblockschreiben(z, f);
+        plafuellwerteschreiben(z.strom, f);
     s.u8(::transparenzlesen(position));
     s.u32(hintergrundfarbe);
     s.u8(hintergrund);
@@ -1421,7 +1331,7 @@ void polygonschreiben(Schreibzustand &z, int32_t position)
     const uint8_t anfang = global.pfeilanfang, ende = global.pfeilende;
     const uint8_t hintergrund = geometriezugriff.ausgabehintergrund;
     const uint32_t hintergrundfarbe = geometriezugriff.ausgabehintergrundfarbe;
-    Fuellwerte f = fuellwertelesen(position, true);
+    Plafuellblock f = fuellwertelesen(position, true);
     if (anfang != z.polygonanfang || ende != z.polygonende) {
         s.u8('9');
         s.u8(anfang);
@@ -1441,7 +1351,7 @@ void splineschreiben(Schreibzustand &z, int32_t position)
     const uint32_t hintergrundfarbe = geometriezugriff.ausgabehintergrundfarbe;
     uint8_t art = 0;
     splineartlesen(position, art);
-    Fuellwerte f = fuellwertelesen(position, linienstillesen(position) < 0);
+    Plafuellblock f = fuellwertelesen(position, linienstillesen(position) < 0);
     punktfigurschreiben(z, position, f, 'A', 'a', anzahl, hintergrund, hintergrundfarbe);
     s.u8(art);
 }
@@ -1451,7 +1361,7 @@ void bezierschreiben(Schreibzustand &z, int32_t position)
     Planschreiber &s = z.strom;
     double x[5] = {}, y[5] = {};
     bezierpunktelesen(position, x[1], y[1], x[2], y[2], x[3], y[3], x[4], y[4]);
-    Fuellwerte f = fuellwertelesen(position, linienstillesen(position) < 0);
+    Plafuellblock f = fuellwertelesen(position, linienstillesen(position) < 0);
     const bool voll = f.voll();
     if (voll) {
         vorspannschreiben(z, f);
@@ -1464,7 +1374,7 @@ void bezierschreiben(Schreibzustand &z, int32_t position)
         s.f64(y[k] - z.ursprungy);
     }
     if (voll)
-        fuellblockschreiben(z, f);
+        plafuellwerteschreiben(z.strom, f);
     s.u8(::transparenzlesen(position));
 }
 
@@ -1508,17 +1418,7 @@ void massschreiben(Schreibzustand &z, int32_t position)
         s.f64(m.textx - ox);
         s.f64(m.texty - oy);
     }
-    s.kurztext(m.masszahl);
-    s.u8(m.begrenzungsart);
-    s.u8(m.textlage);
-    s.kurztext(m.schriftart);
-    s.f32(m.texthoehe);
-    s.u8(m.nachkommastellen);
-    s.f32(m.begrenzungsgroesse);
-    s.u8(m.begrenzungsstift);
-    s.f32(m.masslinienueberstand);
-    s.f32(m.hilfslinienueberstand);
-    s.f32(m.hilfslinienlaenge);
+    plamassangabenschreiben(s, m);
     s.u8(m.keinenullen);
     s.u8(m.masslinieausblenden);
     s.u8(m.darstellungsart);
@@ -1553,44 +1453,17 @@ void gruppenanfangschreiben(Schreibzustand &z, int32_t position)
     s.kurztext(name);
 }
 
-bool kurzform(double x1, double y1, double y2, double x3)
-{
-    return pixelrunden(y1) == pixelrunden(y2) && pixelrunden(x1) == pixelrunden(x3);
-}
-
-void eckenschreiben(Schreibzustand &z, double x1, double y1, double x2, double y2, double x3, double y3,
-                    uint8_t kurztag, uint8_t volltag)
-{
-    Planschreiber &s = z.strom;
-    const double ox = z.ursprungx, oy = z.ursprungy;
-    if (kurzform(x1, y1, y2, x3)) {
-        s.u8(kurztag);
-        s.f64(x1 - ox);
-        s.f64(y1 - oy);
-        s.f64(x2 - ox);
-        s.f64(y3 - oy);
-    } else {
-        s.u8(volltag);
-        s.f64(x1 - ox);
-        s.f64(y1 - oy);
-        s.f64(x2 - ox);
-        s.f64(y2 - oy);
-        s.f64(x3 - ox);
-        s.f64(y3 - oy);
-    }
-}
-
 void bildschreiben(Schreibzustand &z, int32_t position, uint8_t typ)
 {
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0;
+    Plaecken e;
     QImage bild;
     uint8_t transparent = 0;
-    bitmaplesen(position, x1, y1, x2, y2, x3, y3, bild, transparent);
+    bitmaplesen(position, e.x1, e.y1, e.x2, e.y2, e.x3, e.y3, bild, transparent);
     // A picture that does not decode or does not fit the u16 sizes has no rows to store.
     if (bild.isNull() || bild.width() > 65535 || bild.height() > 65535)
         return;
     Planschreiber &s = z.strom;
-    eckenschreiben(z, x1, y1, x2, y2, x3, y3, 'I', tagoe);
+    plaeckenschreiben(s, e, 'I', tagoe, z.ursprungx, z.ursprungy);
     s.u16(uint16_t(bild.width()));
     s.u16(uint16_t(bild.height()));
     s.bytes(bildzupixelzeilen(bild));
@@ -1613,7 +1486,7 @@ void metafileschreiben(Schreibzustand &z, int32_t position)
     const tmetafiledaten *m = recordansehen<tmetafiledaten>(position);
     if (!m)
         return;
-    eckenschreiben(z, m->x1, m->y1, m->x2, m->y2, m->x3, m->y3, 'J', 'j');
+    plaeckenschreiben(z.strom, {m->x1, m->y1, m->x2, m->y2, m->x3, m->y3}, 'J', 'j', z.ursprungx, z.ursprungy);
     z.strom.i32(int32_t(m->metafilestrom.size()));
     z.strom.bytes(m->metafilestrom);
 }

@@ -1,5 +1,7 @@
 #include "files/werkzeugeinstellungen.h"
 
+#include <type_traits>
+
 #include "files/einstellungsdatei.h"
 #include "input/werkzeugoptionen.h"
 #include "kernel/konstruktion/abrunden.h"
@@ -242,30 +244,48 @@ bool vermassungspeichern(const tvermassungsdaten &daten)
     return einstellungenspeichern(ini);
 }
 
+namespace {
+
+// The fields the dialog record and the dimension defaults share one to one,
+// each handed to feld(default, record field) in the record's order.
+template <typename Vorgaben, typename Daten, typename Feld>
+void gleichefelder(Vorgaben &m, Daten &daten, Feld &&feld)
+{
+    feld(m.massnachkommastellen, daten.nachkommastellen);
+    feld(m.masstextmanuell, daten.textmanuell);
+    feld(m.masslinienueberstand, daten.masslinienueberstand);
+    feld(m.masslinienstift, daten.masslinienstift);
+    feld(m.hilfslinienstift, daten.hilfslinienstift);
+    feld(m.masslinienstil, daten.masslinienstil);
+    feld(m.hilfslinienlaenge, daten.hilfslinienlaenge);
+    feld(m.hilfslinienueberstand, daten.hilfslinienueberstand);
+    feld(m.begrenzungsgroesse, daten.begrenzungsgroesse);
+    feld(m.begrenzungsstift, daten.begrenzungsstift);
+    feld(m.winkelsymbolgroesse, daten.symbollaenge);
+    feld(m.bemassungtexthoehe, daten.texthoehe);
+    feld(m.bemassungtoleranzhoehe, daten.toleranzhoehe);
+    feld(m.massschriftart, daten.schriftart);
+    feld(m.editfarbe, daten.editfarbe);
+    feld(m.editdrucken, daten.editdrucken);
+    feld(m.mastexthoeheabhaengig, daten.texthoeheabhaengig);
+    feld(m.masstextlage, daten.textlage);
+    feld(m.toleranzoben, daten.toleranzoben);
+    feld(m.toleranzunten, daten.toleranzunten);
+    feld(m.masslinienende, daten.begrenzungsart);
+    feld(m.kotengroesse, daten.kotengroesse);
+}
+
+} // namespace
+
 void vermassungsdatenuebernehmen(const tvermassungsdaten &daten)
 {
     TMassvorgaben &m = massvorgaben;
-    m.massnachkommastellen = daten.nachkommastellen;
-    m.masstextmanuell = daten.textmanuell;
-    m.masslinienueberstand = daten.masslinienueberstand;
-    m.masslinienstift = static_cast<int8_t>(daten.masslinienstift);
-    m.hilfslinienstift = static_cast<int8_t>(daten.hilfslinienstift);
-    m.masslinienstil = static_cast<int8_t>(daten.masslinienstil);
-    m.hilfslinienlaenge = daten.hilfslinienlaenge;
-    m.hilfslinienueberstand = daten.hilfslinienueberstand;
-    m.begrenzungsgroesse = daten.begrenzungsgroesse;
-    m.begrenzungsstift = static_cast<int8_t>(daten.begrenzungsstift);
-    m.winkelsymbolgroesse = daten.symbollaenge;
-    m.bemassungtexthoehe = daten.texthoehe;
-    m.bemassungtoleranzhoehe = daten.toleranzhoehe;
-    m.massschriftart = daten.schriftart;
-    m.editfarbe = daten.editfarbe;
-    m.editdrucken = daten.editdrucken;
-    m.mastexthoeheabhaengig = daten.texthoeheabhaengig;
+    gleichefelder(m, daten, [](auto &vorgabe, const auto &wert) {
+        vorgabe = static_cast<std::remove_reference_t<decltype(vorgabe)>>(wert);
+    });
     // The second copy first: "Masslinienabstand" decides.
     m.masslinienabstand = daten.masslinienabstand2;
     m.masslinienabstand = daten.masslinienabstand;
-    m.masstextlage = daten.textlage;
     m.masseinheitanzeigen = bit(daten.flags, vermassungsflageinheit);
     m.massdezimalenglisch = bit(daten.flags, vermassungsflagdezimalenglisch);
     m.massradiuszeichen = bit(daten.flags, vermassungsflagr);
@@ -277,35 +297,16 @@ void vermassungsdatenuebernehmen(const tvermassungsdaten &daten)
     m.massplusminuszeichen = bit(daten.tol, vermassungstolplusminus);
     m.masstoleranznichthoch = bit(daten.tol, vermassungstolnichthoch);
     m.masstildezeichen = bit(daten.tol, vermassungstoltilde);
-    m.toleranzoben = daten.toleranzoben;
-    m.toleranzunten = daten.toleranzunten;
-    m.masslinienende = daten.begrenzungsart;
-    m.kotengroesse = daten.kotengroesse;
 }
 
 tvermassungsdaten vermassungsdatenfuellen()
 {
     const TMassvorgaben &m = massvorgaben;
     tvermassungsdaten daten;
-    daten.nachkommastellen = m.massnachkommastellen;
-    daten.textmanuell = m.masstextmanuell;
-    daten.masslinienueberstand = m.masslinienueberstand;
-    daten.masslinienstift = static_cast<uint8_t>(m.masslinienstift);
-    daten.hilfslinienstift = static_cast<uint8_t>(m.hilfslinienstift);
-    daten.masslinienstil = static_cast<uint8_t>(m.masslinienstil);
-    daten.hilfslinienlaenge = m.hilfslinienlaenge;
-    daten.hilfslinienueberstand = m.hilfslinienueberstand;
-    daten.begrenzungsgroesse = m.begrenzungsgroesse;
-    daten.begrenzungsstift = static_cast<uint8_t>(m.begrenzungsstift);
-    daten.symbollaenge = m.winkelsymbolgroesse;
-    daten.texthoehe = m.bemassungtexthoehe;
-    daten.toleranzhoehe = m.bemassungtoleranzhoehe;
-    daten.schriftart = m.massschriftart;
-    daten.editfarbe = m.editfarbe;
-    daten.editdrucken = m.editdrucken;
-    daten.texthoeheabhaengig = m.mastexthoeheabhaengig;
+    gleichefelder(m, daten, [](const auto &vorgabe, auto &wert) {
+        wert = static_cast<std::remove_reference_t<decltype(wert)>>(vorgabe);
+    });
     daten.masslinienabstand = m.masslinienabstand;
-    daten.textlage = m.masstextlage;
     daten.flags = static_cast<uint8_t>(
         (m.masseinheitanzeigen ? vermassungsflageinheit : 0) |
         (m.massdezimalenglisch ? vermassungsflagdezimalenglisch : 0) | (m.massradiuszeichen ? vermassungsflagr : 0) |
@@ -315,11 +316,7 @@ tvermassungsdaten vermassungsdatenfuellen()
     daten.tol = static_cast<uint8_t>((m.massplusminuszeichen ? vermassungstolplusminus : 0) |
                                      (m.masstoleranznichthoch ? vermassungstolnichthoch : 0) |
                                      (m.masstildezeichen ? vermassungstoltilde : 0));
-    daten.toleranzoben = m.toleranzoben;
-    daten.toleranzunten = m.toleranzunten;
     daten.masslinienabstand2 = m.masslinienabstand;
-    daten.begrenzungsart = m.masslinienende;
-    daten.kotengroesse = m.kotengroesse;
     return daten;
 }
 

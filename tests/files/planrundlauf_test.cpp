@@ -12,6 +12,7 @@
 #include "files/planzeichnung.h"
 #include "files/projektdaten.h"
 #include "kernel/auswahl/darstellbarkeit.h"
+#include "kernel/bemassung/bemassung.h"
 #include "kernel/speicher/geometriezugriff.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objekterzeugung.h"
@@ -287,4 +288,52 @@ TEST_F(Planrundlauf, EbenenexportOhneZustandUndAufAktiveEbene)
     EXPECT_EQ(global.blattanzahl, 1);
     EXPECT_TRUE(ansichtstabelle.ansichtsnamen[7].isEmpty());
     EXPECT_EQ(global.planteilgeschuetzt[4], 0);
+}
+
+TEST_F(Planrundlauf, MassrecordsLassenDieVorgabenDesKopfsNachDemLaden)
+{
+    // The dimensions carry other style values than the defaults after the
+    // file's head (those it holds, the reset values of the others); each
+    // record sets them while it is read, and the load puts every one of them
+    // back at its end.
+    TMassvorgaben &m = massvorgaben;
+    const auto stilsetzen = [&m](int grund, const QString &schrift) {
+        m.masslinienende = uint8_t(grund % 4);
+        m.masstextlage = uint8_t(grund % 3);
+        m.massnachkommastellen = uint8_t(grund % 5);
+        m.begrenzungsstift = int8_t(grund);
+        m.masslinienueberstand = float(grund + 1);
+        m.hilfslinienlaenge = float(grund + 2);
+        m.hilfslinienueberstand = float(grund + 3);
+        m.begrenzungsgroesse = float(grund + 4);
+        m.bemassungtexthoehe = float(grund + 5);
+        m.massschriftart = schrift;
+    };
+    stilsetzen(7, QStringLiteral("Courier"));
+    planzeichnung::masseanlegen();
+    stilsetzen(2, QStringLiteral("Arial"));
+    speichernnach(QStringLiteral("masse.zez"));
+    neuladen(pfad(QStringLiteral("masse.zez")));
+    ASSERT_EQ(plandatei.ladenverworfen, 0);
+    ASSERT_EQ(plaladen.fehlerpositionen.size(), 0);
+
+    const struct
+    {
+        const char *name;
+        double ist;
+        double soll;
+    } faelle[] = {
+        {"masslinienende", double(m.masslinienende), double(TMassvorgaben{}.masslinienende)},
+        {"masstextlage", double(m.masstextlage), double(TMassvorgaben{}.masstextlage)},
+        {"massnachkommastellen", double(m.massnachkommastellen), double(TMassvorgaben{}.massnachkommastellen)},
+        {"begrenzungsstift", double(m.begrenzungsstift), 2},
+        {"masslinienueberstand", m.masslinienueberstand, 3},
+        {"hilfslinienlaenge", m.hilfslinienlaenge, 4},
+        {"hilfslinienueberstand", m.hilfslinienueberstand, 5},
+        {"begrenzungsgroesse", m.begrenzungsgroesse, 6},
+        {"bemassungtexthoehe", m.bemassungtexthoehe, 7},
+    };
+    for (const auto &f : faelle)
+        EXPECT_DOUBLE_EQ(f.ist, f.soll) << f.name;
+    EXPECT_EQ(m.massschriftart, QStringLiteral("Arial"));
 }

@@ -317,6 +317,48 @@ TEST_F(Werkzeugeinstellungen, UmlautschluesselStehenInWindows1252UndWerdenGelese
         EXPECT_TRUE(inhalt.contains(schluessel)) << schluessel;
 }
 
+TEST_F(Werkzeugeinstellungen, JedesVermassungsfeldLandetInSeinerVorgabeUndZurueck)
+{
+    const tvermassungsdaten d = fremdevermassung();
+    vermassungsdatenuebernehmen(d);
+    const TMassvorgaben &m = massvorgaben;
+    // Each field in its own default: a field paired with the wrong partner
+    // shows here even when the way back pairs it the same way.
+    const struct
+    {
+        const char *name;
+        double ist;
+        double soll;
+    } faelle[] = {
+        {"nachkommastellen", double(m.massnachkommastellen), 2},
+        {"textmanuell", double(m.masstextmanuell), 1},
+        {"masslinienueberstand", m.masslinienueberstand, 3.25},
+        {"masslinienstift", double(m.masslinienstift), 7},
+        {"hilfslinienstift", double(m.hilfslinienstift), 8},
+        {"masslinienstil", double(m.masslinienstil), 5},
+        {"hilfslinienlaenge", m.hilfslinienlaenge, -1.0},
+        {"hilfslinienueberstand", m.hilfslinienueberstand, 4.5},
+        {"begrenzungsgroesse", m.begrenzungsgroesse, 2.75},
+        {"begrenzungsstift", double(m.begrenzungsstift), 9},
+        {"symbollaenge", m.winkelsymbolgroesse, 12.5},
+        {"texthoehe", m.bemassungtexthoehe, 5.25},
+        {"toleranzhoehe", m.bemassungtoleranzhoehe, 1.75},
+        {"editfarbe", double(m.editfarbe), 0x123456},
+        {"editdrucken", double(m.editdrucken), 1},
+        {"texthoeheabhaengig", double(m.mastexthoeheabhaengig), 1},
+        {"masslinienabstand", m.masslinienabstand, 7.5},
+        {"textlage", double(m.masstextlage), 2},
+        {"begrenzungsart", double(m.masslinienende), 3},
+        {"kotengroesse", m.kotengroesse, 6.5},
+    };
+    for (const auto &f : faelle)
+        EXPECT_DOUBLE_EQ(f.ist, f.soll) << f.name;
+    EXPECT_EQ(m.massschriftart, d.schriftart);
+    EXPECT_EQ(m.toleranzoben, d.toleranzoben);
+    EXPECT_EQ(m.toleranzunten, d.toleranzunten);
+    vermassunggleich(vermassungsdatenfuellen(), d);
+}
+
 TEST_F(Werkzeugeinstellungen, BitmengenDerVermassung)
 {
     massvorgaben.massradiuszeichen = 1;
