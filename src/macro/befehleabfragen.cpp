@@ -6,6 +6,8 @@
 #include <array>
 #include <cmath>
 
+#include "files/pfadeinstellungen.h"
+#include "input/makrowarten.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/projektdatentabelle.h"
@@ -13,7 +15,6 @@
 #include "macro/makrodialog.h"
 #include "macro/makroobjekte.h"
 #include "macro/makrostapel.h"
-#include "macro/makrowarten.h"
 #include "macro/makrowerte.h"
 #include "macro/makrozeichnung.h"
 #include "platform/meldung.h"
@@ -61,7 +62,7 @@ void INFOBOX(Befehlsrahmen &r)
     const QString datei = operandnehmen();
     const QString titel = operandnehmen();
     // The picture lies in the macro folder; a name leaving it shows nothing.
-    const QString pfad = dateiimordnersuchen(makrolauf.makropfad.isEmpty() ? datenordner() : makrolauf.makropfad,
+    const QString pfad = dateiimordnersuchen(makroverzeichnis.makropfad.isEmpty() ? datenordner() : makroverzeichnis.makropfad,
                                              datei);
     if (!pfad.isEmpty()) {
         const Livedialogunten unten;
@@ -181,7 +182,7 @@ QString infowert(int32_t n, const QString &wert, Befehlsrahmen &r, bool &gut)
     }
     const uint32_t farbe = farbeinrgb(g.farbe);
     switch (n) {
-    case 48: return makrolauf.makropfad;
+    case 48: return makroverzeichnis.makropfad;
     case 49: return makroganztext(g.stift);
     case 50: return makroganztext(g.linienstil);
     case 51: return makroganztext(farbe & 0xFF);

@@ -22,15 +22,16 @@
 #include "macro/makrowerte.h"
 #include "macro/makrozeichnung.h"
 #include "platform/runden.h"
+#include "render/bildaufbau.h"
 
 void malblockschliessen()
 {
     TMakrozeichnung &z = makrozeichnung;
-    const bool offen = z.objektzeichnenaus == 1 || z.malanfang != 0;
+    const bool offen = bildaufbau.objektzeichnenaus == 1 || z.malanfang != 0;
     if (!offen)
         return;
     z.malanfang = 0;
-    z.objektzeichnenaus = 0;
+    bildaufbau.objektzeichnenaus = 0;
     z.makrogruppeoffen = 0;
     global.teilbild = 0;
     meldewege().zeichnung->figurzeichnen();
@@ -52,7 +53,7 @@ void BEGINPAINT(Befehlsrahmen &)
     makrolauf.makroundoangelegt = 1;
     z.makrogruppeoffen = 1;
     z.malanfang = speicher.objektanzahl + 1;
-    z.objektzeichnenaus = 1;
+    bildaufbau.objektzeichnenaus = 1;
 }
 
 // The block's entries rendered into the paint box with one factor for both
@@ -119,12 +120,12 @@ void ENDPAINT(Befehlsrahmen &r)
     z.malende = speicher.objektanzahl;
     if (kasten == 0) {
         global.teilbild = 0;
-        z.objektzeichnenaus = 0;
+        bildaufbau.objektzeichnenaus = 0;
         meldewege().zeichnung->figurzeichnen();
     }
     if (malkasten)
         malkastenmalen(*malkasten);
-    z.objektzeichnenaus = 0;
+    bildaufbau.objektzeichnenaus = 0;
     z.malanfang = 0;
 }
 

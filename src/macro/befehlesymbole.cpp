@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "files/pfadeinstellungen.h"
+#include "input/makrowarten.h"
 #include "kernel/auswahl/auswahl.h"
 #include "kernel/auswahl/auswahlauswertung.h"
 #include "kernel/bearbeitung/drehen.h"
@@ -18,12 +20,12 @@
 #include "macro/makrobefehle.h"
 #include "macro/makroobjekte.h"
 #include "macro/makrostapel.h"
-#include "macro/makrowarten.h"
 #include "macro/makrowerte.h"
 #include "macro/makrozeichnung.h"
 #include "platform/leihgabe.h"
 #include "platform/ordner.h"
 #include "platform/runden.h"
+#include "render/bildaufbau.h"
 
 namespace {
 
@@ -33,7 +35,7 @@ namespace {
 // set), then below the shipped symbol folder.
 QString symbolsuchen(const QString &name)
 {
-    const QString &makropfad = makrolauf.makropfad;
+    const QString &makropfad = makroverzeichnis.makropfad;
     QString pfad = dateiunterordnersuchen(makropfad.isEmpty() ? programmdatenordner() : makropfad, name);
     if (pfad.isEmpty())
         pfad = dateiunterordnersuchen(programmdatenordner() + QStringLiteral("/Symbole"), name);
@@ -153,7 +155,7 @@ void LOADSYM(Befehlsrahmen &r)
     auswahlauswerten();
     global.neuzeichenbereich = auswahlpixelbereich();
     auswahlaufheben();
-    if (z.objektzeichnenaus == 0)
+    if (bildaufbau.objektzeichnenaus == 0)
         meldewege().zeichnung->figurzeichnen();
 }
 

@@ -4,11 +4,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "files/pfadeinstellungen.h"
 #include "gemeinsam/dateigrenze.h"
+#include "input/makrowarten.h"
 #include "kernel/speicher/projektdatentabelle.h"
 #include "kernel/speicher/undo.h"
 #include "macro/makrotest.h"
-#include "macro/makrowarten.h"
 #include "macro/makrozeichnung.h"
 #include "platform/dateiwahl.h"
 
@@ -150,7 +151,7 @@ TEST_F(Abfragen, MovesymbolMitGruppennamenHaengtDieGruppeAn)
 TEST_F(Abfragen, SymbolWirdGeladenUndAmPunktPlatziert)
 {
     QTemporaryDir ordner;
-    makrolauf.makropfad = ordner.path() + QLatin1Char('/');
+    makroverzeichnis.makropfad = ordner.path() + QLatin1Char('/');
     QFile datei(ordner.filePath(QStringLiteral("Bank.ZES")));
     ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
     datei.close();
@@ -203,7 +204,7 @@ TEST_F(Abfragen, ZeichnungsinformationLesenUndSchreiben)
 TEST_F(Abfragen, TextdateiRundlaufMitUmlauten)
 {
     QTemporaryDir ordner;
-    makrolauf.makropfad = ordner.path() + QLatin1Char('/');
+    makroverzeichnis.makropfad = ordner.path() + QLatin1Char('/');
     lauf(QStringLiteral("(daten.txt) () 1 FILEOPEN POP (Größe: 5 m²) FILEWRITE (zweite Zeile) FILEWRITE 1 FILECLOSE "
                         "(daten.txt) () 0 FILEOPEN POP FILEREAD FILEREAD FILEREAD 0 FILECLOSE"));
     EXPECT_TRUE(texte().isEmpty()) << texte().join('\n').toStdString();
@@ -218,7 +219,7 @@ TEST_F(Abfragen, TextdateiRundlaufMitUmlauten)
 TEST_F(Abfragen, TextdateiDieNichtGanzGeschriebenWirdBleibtAlt)
 {
     QTemporaryDir ordner;
-    makrolauf.makropfad = ordner.path() + QLatin1Char('/');
+    makroverzeichnis.makropfad = ordner.path() + QLatin1Char('/');
     QFile alt(ordner.filePath(QStringLiteral("daten.txt")));
     ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
     alt.write("alt\r\n");
@@ -237,10 +238,10 @@ TEST_F(Abfragen, TextdateiDieNichtGanzGeschriebenWirdBleibtAlt)
 TEST_F(Abfragen, TextdateiFehler)
 {
     QTemporaryDir ordner;
-    makrolauf.makropfad = ordner.path() + QLatin1Char('/');
+    makroverzeichnis.makropfad = ordner.path() + QLatin1Char('/');
     lauf(QStringLiteral("(fehlt.txt) () 0 FILEOPEN FILEREAD"));
     EXPECT_EQ(stapel(), QStringList{QStringLiteral("Error")});
-    EXPECT_EQ(texte(), (QStringList{QStringLiteral("Datei ") + makrolauf.makropfad + QStringLiteral("fehlt.txt nicht gefunden"),
+    EXPECT_EQ(texte(), (QStringList{QStringLiteral("Datei ") + makroverzeichnis.makropfad + QStringLiteral("fehlt.txt nicht gefunden"),
                                     QStringLiteral("Es ist keine Datei zum Laden geöffnet.")}));
     lauf(QStringLiteral("(a.txt) () 1 FILEOPEN (b.txt) ( ) 1 FILEOPEN"));
     EXPECT_EQ(letztemeldung(), QStringLiteral("Es ist bereits eine Datei zum Speichern geöffnet."));

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "files/pfadeinstellungen.h"
 #include "gemeinsam/zeichnungsbau.h"
 #include "input/werkzeugoptionen.h"
 #include "kernel/bemassung/bemassung.h"
@@ -185,7 +186,7 @@ TEST_F(Makrodienste_, BoxenOeffnenVorDemLivedialog)
     QImage bild(8, 8, QImage::Format_RGB32);
     bild.fill(Qt::blue);
     ASSERT_TRUE(bild.save(ordner.filePath(QStringLiteral("bild.png"))));
-    makrolauf.makropfad = ordner.path() + QLatin1Char('/');
+    makroverzeichnis.makropfad = ordner.path() + QLatin1Char('/');
     // Whether the live dialog is shown, and on top for the widget and for
     // the window system, at each box.
     QStringList zustaende;
