@@ -21,8 +21,10 @@
 #include "macro/makrostapel.h"
 #include "macro/makrowerte.h"
 #include "macro/makrozeichnung.h"
+#include "platform/leinwandbild.h"
 #include "platform/runden.h"
 #include "render/bildaufbau.h"
+#include "styles/makrobitmap.h"
 
 void malblockschliessen()
 {
@@ -80,8 +82,9 @@ void malkastenmalen(QLabel &malkasten)
                 bild = QImage(w, h, QImage::Format_RGB32);
                 bild.fill(Qt::white);
             }
-            if (meldewege().makro->eintraegemalen(bild, von, bis, ox, oy, f))
-                malkasten.setPixmap(QPixmap::fromImage(bild));
+            Leinwandbild leinwand(&bild);
+            bildaufbauen(leinwand, Zeichenziel::bildpuffer, von, bis, ox, oy, w, h, 0, 0, w, h, f, global.massstab);
+            malkasten.setPixmap(QPixmap::fromImage(bild));
         }
         auswahlauswerten();
         auswahlaufheben();
@@ -147,7 +150,7 @@ void PICTURE(Befehlsrahmen &r)
         psfehler(6, pfad);
         return;
     }
-    meldewege().makro->makrobitmap(pfad, ecke.x, ecke.y, b, h);
+    makrobitmap(pfad, ecke.x, ecke.y, b, h);
 }
 
 const Befehlseintrag befehle[] = {

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "files/pfadeinstellungen.h"
+#include "files/symboldatei.h"
 #include "input/makrowarten.h"
 #include "kernel/auswahl/auswahl.h"
 #include "kernel/auswahl/auswahlauswertung.h"
@@ -106,14 +107,16 @@ void formanwenden(const Symbolform &f)
 bool symboleinfuegen(const QString &pfad, const Symbolform &f)
 {
     auswahlaufheben();
-    double dateimassstab = 0.0;
     bool gelesen = false;
     {
         const Leihgabe beschaeftigt(speicher.beschaeftigt, uint8_t(1));
-        gelesen = meldewege().makro->symboleinlesen(pfad, dateimassstab);
+        symboldatei.oeffnendateiname = pfad;
+        gelesen = symboldateilesen();
     }
     if (!gelesen)
         return false;
+    const double dateimassstab = symboldatei.symbolmassstab;
+    symboldatei.symbolunplatziert = 0;
     // The reader opened an undo step of its own: what the run creates later
     // joins it.
     makrolauf.makroundoangelegt = 1;

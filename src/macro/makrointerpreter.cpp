@@ -9,6 +9,7 @@
 
 #include "files/pfadeinstellungen.h"
 #include "input/makrowarten.h"
+#include "input/werkzeugoptionen.h"
 #include "kernel/auswahl/auswahl.h"
 #include "kernel/bemassung/masse.h"
 #include "kernel/speicher/attributzugriff.h"
@@ -891,7 +892,7 @@ void makrolaufstarten(const QString &quelltext)
         makrozeichnung.makrogruppeoffen = 0;
         makrozeichnung.makrogruppebegonnen = 0;
         makrozeichnung.markertyp = int8_t(std::clamp<int>(global.markerbildindex - 31, 0, 14));
-        makrozeichnung.markergroesse = int8_t(std::clamp<int>(meldewege().makro->markergroesse(), -2, 2));
+        makrozeichnung.markergroesse = int8_t(std::clamp<int>(werkzeugoptionen.markergroesse, -2, 2));
         // The editor moves out of sight while its own source runs (not in
         // the debug mode, where it shows the run).
         if (l.debugmodus == 0 && l.makrodatei.isEmpty()) {

@@ -434,12 +434,6 @@ int Meldeprotokoll::funktionstasteabfragen()
     return funktionstaste;
 }
 
-int Meldeprotokoll::markergroesse()
-{
-    melden("markergroesse");
-    return markergroessewert;
-}
-
 QString Meldeprotokoll::eingabefragen(const QString &frage)
 {
     melden("eingabefragen", {frage});
@@ -449,26 +443,6 @@ QString Meldeprotokoll::eingabefragen(const QString &frage)
 void Meldeprotokoll::bildzeigen(const QString &titel, const QString &pfad)
 {
     melden("bildzeigen", {titel, pfad});
-}
-
-void Meldeprotokoll::makrobitmap(const QString &datei, double x, double y, double w, double h)
-{
-    melden("makrobitmap", {datei, QString::number(x), QString::number(y), QString::number(w), QString::number(h)});
-}
-
-bool Meldeprotokoll::eintraegemalen(QImage &bild, int32_t erster, int32_t letzter, int32_t ursprungx,
-                                    int32_t ursprungy, double zoom)
-{
-    melden("eintraegemalen", {QString::number(erster), QString::number(letzter), QString::number(ursprungx),
-                              QString::number(ursprungy), QString::number(zoom)});
-    bild.fill(Qt::black);
-    return true;
-}
-
-bool Meldeprotokoll::symboleinlesen(const QString &pfad, double &massstab)
-{
-    melden("symboleinlesen", {pfad});
-    return symbolleser && symbolleser(pfad, massstab);
 }
 
 bool Meldeprotokoll::massprofilanwenden(const QString &pfad)

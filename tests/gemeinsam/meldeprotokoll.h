@@ -68,10 +68,6 @@ public:
     int blattantwort = 0;            // blattwaehlen: the index of the chosen sheet
     QString eingabeantwort;          // eingabefragen
     int funktionstaste = 0;          // funktionstasteabfragen
-    int markergroessewert = 0;       // markergroesse
-    // symboleinlesen: called with the path and the scale to report; true when
-    // it read the file (by default nothing is read).
-    std::function<bool(const QString &, double &)> symbolleser;
     bool profilangewendet = false;   // massprofilanwenden
     // stuecklisteerstellen: the table per mask name (upper case); a mask not
     // listed does not exist.
@@ -244,17 +240,11 @@ public:
     void schrittzurueck() override;
     void schutzstatussetzen() override;
     int funktionstasteabfragen() override;
-    int markergroesse() override;
     void quelltextfortschritt(const QString &text) override;
     void editorbeiseite() override;
     void editorzurueck() override;
     QString eingabefragen(const QString &frage) override;
     void bildzeigen(const QString &titel, const QString &pfad) override;
-    void makrobitmap(const QString &datei, double x, double y, double w, double h) override;
-    // Records the range, origin and zoom and paints the picture black.
-    bool eintraegemalen(QImage &bild, int32_t erster, int32_t letzter, int32_t ursprungx, int32_t ursprungy,
-                        double zoom) override;
-    bool symboleinlesen(const QString &pfad, double &massstab) override;
     bool massprofilanwenden(const QString &pfad) override;
     bool stuecklisteerstellen(const QString &maske, std::vector<QStringList> &tabelle) override;
 

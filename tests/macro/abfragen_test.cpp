@@ -5,8 +5,10 @@
 #include <QTemporaryDir>
 
 #include "files/pfadeinstellungen.h"
+#include "files/symboldatei.h"
 #include "gemeinsam/dateigrenze.h"
 #include "input/makrowarten.h"
+#include "kernel/speicher/entfernen.h"
 #include "kernel/speicher/projektdatentabelle.h"
 #include "kernel/speicher/undo.h"
 #include "macro/makrotest.h"
@@ -152,22 +154,22 @@ TEST_F(Abfragen, SymbolWirdGeladenUndAmPunktPlatziert)
 {
     QTemporaryDir ordner;
     makroverzeichnis.makropfad = ordner.path() + QLatin1Char('/');
+    // The symbol file: a line from (0, 0) to (10, 0) at scale 1, written by
+    // the symbol writer and then taken out of the drawing again.
+    auswahlsetzen(Z::gestempelt(Z::linie({0, 0}, {10, 0})), 1);
     QFile datei(ordner.filePath(QStringLiteral("Bank.ZES")));
     ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write(symboldatenerzeugen());
     datei.close();
-    // The reader stands in for the files layer: a line from (0, 0) to
-    // (10, 0), selected, recorded at scale 1.
-    protokoll.symbolleser = [](const QString &, double &massstab) {
-        undoschrittanlegen();
-        auswahlsetzen(Z::gestempelt(Z::linie({0, 0}, {10, 0})), 1);
-        massstab = 1;
-        return true;
-    };
+    auswahlentfernen();
+    ASSERT_EQ(speicher.objektanzahl, 0);
     lauf(QStringLiteral("20 -30 MOVETO (bank) 0 LOADSYM"));
     EXPECT_TRUE(texte().isEmpty());
     ASSERT_EQ(lebende().size(), 1u);
-    EXPECT_EQ(Z::strecke(1), (Strecke{{20, 30}, {30, 30}}));
-    EXPECT_EQ(speicher.objektmarkiert[1], 0);
+    const int32_t linie = lebende().front();
+    EXPECT_EQ(Z::strecke(linie), (Strecke{{20, 30}, {30, 30}}));
+    EXPECT_EQ(speicher.objektmarkiert[linie], 0);
+    EXPECT_EQ(symboldatei.symbolunplatziert, 0);
     lauf(QStringLiteral("(Stuhl) 0 LOADSYM"));
     EXPECT_EQ(letztemeldung(), QStringLiteral("Das Symbol Stuhl.ZES konnte nicht gefunden werden."));
 }

@@ -12,8 +12,8 @@
 #include <QWindow>
 
 #include "files/pfadeinstellungen.h"
+#include "files/symboldatei.h"
 #include "gemeinsam/zeichnungsbau.h"
-#include "input/werkzeugoptionen.h"
 #include "kernel/bemassung/bemassung.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
@@ -85,8 +85,6 @@ TEST_F(Makrodienste_, SchrittTastenUndMarker)
     fenster->FormKeyDown(Qt::Key_F5, {});
     EXPECT_EQ(dienste().funktionstasteabfragen(), 5);
     EXPECT_EQ(dienste().funktionstasteabfragen(), 0);
-    werkzeugoptionen.markergroesse = -1;
-    EXPECT_EQ(dienste().markergroesse(), -1);
 }
 
 TEST_F(Makrodienste_, FrageUndBild)
@@ -116,15 +114,15 @@ TEST_F(Makrodienste_, FrageUndBild)
 
 TEST_F(Makrodienste_, SymbolUndProfilWerdenGelesen)
 {
-    const QString symbol = programmdatenordner() + QStringLiteral("/Symbole/Architektur/Bad/Waschbecken.ZES");
-    ASSERT_TRUE(QFile::exists(symbol));
-    double massstab = 0.0;
+    // A shipped symbol, found below the program's data folder and read by
+    // the symbol reader itself.
+    ASSERT_TRUE(QFile::exists(programmdatenordner() + QStringLiteral("/Symbole/Architektur/Bad/Waschbecken.ZES")));
     const int32_t vorher = speicher.objektanzahl;
     Meldungsskript meldungen;
-    EXPECT_TRUE(dienste().symboleinlesen(symbol, massstab));
-    EXPECT_GT(speicher.objektanzahl, vorher);
-    EXPECT_GT(massstab, 0.0);
-    EXPECT_EQ(speicher.auswahlvorhanden, 1);
+    ASSERT_TRUE(makroausfuehren(QStringLiteral("100 -100 MOVETO (Waschbecken) 0 LOADSYM")));
+    EXPECT_TRUE(meldungen.texte().isEmpty()) << meldungen.texte().join(QLatin1Char('|')).toStdString();
+    EXPECT_GT(speicher.objektanzahl, vorher + 2);
+    EXPECT_EQ(symboldatei.symbolunplatziert, 0);
 
     Tmassprofil p;
     p.mastexthoehe = 7.0f;

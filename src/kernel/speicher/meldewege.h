@@ -463,8 +463,6 @@ public:
     // GETFKEY: the function key F2..F12 pressed since the last question (its
     // number), or 0.
     virtual int funktionstasteabfragen() { return 0; }
-    // The main window's marker size (-2..2) that POINT starts a run with.
-    virtual int markergroesse() { return 0; }
     // The counts of the run changed (the balance check of the debug mode,
     // the run time, the dialog elements used): the editor's debug panel
     // shows them.
@@ -483,22 +481,6 @@ public:
     virtual QString eingabefragen(const QString & /*frage*/) { return {}; }
     // INFOBOX: the picture box with the caption and the picture file.
     virtual void bildzeigen(const QString & /*titel*/, const QString & /*pfad*/) {}
-    // PICTURE: the picture file placed as a picture object with its top-left
-    // corner at (x, y) and the size w x h, drawing units (TFenster.makrobitmap).
-    virtual void makrobitmap(const QString & /*datei*/, double /*x*/, double /*y*/, double /*w*/, double /*h*/) {}
-    // ENDPAINT into a paint box: the renderer draws the entries erster..letzter
-    // onto the picture (whose size is the paint box's) at the zoom (drawing
-    // units per pixel) from the origin (drawing units); false when nothing
-    // was drawn.
-    virtual bool eintraegemalen(QImage & /*bild*/, int32_t /*erster*/, int32_t /*letzter*/, int32_t /*ursprungx*/,
-                                int32_t /*ursprungy*/, double /*zoom*/)
-    {
-        return false;
-    }
-    // --- Readers above the macro language ---
-    // Inserts the symbol file into the drawing as selected objects and gives
-    // the scale recorded in it; false when nothing was read.
-    virtual bool symboleinlesen(const QString & /*pfad*/, double & /*massstab*/) { return false; }
     // Loads the dimension style profile file and makes it the current
     // dimension settings; false when it could not be applied.
     virtual bool massprofilanwenden(const QString & /*pfad*/) { return false; }

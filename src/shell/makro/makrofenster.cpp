@@ -9,8 +9,6 @@
 #include <QToolButton>
 #include <exception>
 
-#include "files/symboldatei.h"
-#include "input/werkzeugoptionen.h"
 #include "kernel/speicher/global.h"
 #include "layers/dateneingabe.h"
 #include "layers/duvuvadode.h"
@@ -18,14 +16,11 @@
 #include "measure/vermassung.h"
 #include "platform/formlauf.h"
 #include "platform/leihgabe.h"
-#include "platform/leinwandbild.h"
-#include "render/bildaufbau.h"
 #include "platform/zustandsanmeldung.h"
 #include "shell/ebenen/stueckliste.h"
 #include "shell/fenster/fenster.h"
 #include "shell/makro/makroeditor.h"
 #include "shell/werkzeuge/transformpanele.h"
-#include "styles/makrobitmap.h"
 #include "styles/symbolinformation.h"
 
 namespace {
@@ -175,11 +170,6 @@ void Makrooberflaeche::editorzurueck()
         editor->zurueck();
 }
 
-int Makrooberflaeche::markergroesse()
-{
-    return werkzeugoptionen.markergroesse;
-}
-
 QString Makrooberflaeche::eingabefragen(const QString &frage)
 {
     return dateneingabefragen(QStringLiteral("Dateneingabe"), frage);
@@ -196,16 +186,6 @@ void Makrooberflaeche::bildzeigen(const QString &titel, const QString &pfad)
     form.Image1->setPixmap(bild);
     form.Image1->setFixedSize(bild.size());
     formausfuehren(form);
-}
-
-bool Makrooberflaeche::symboleinlesen(const QString &pfad, double &massstab)
-{
-    symboldatei.oeffnendateiname = pfad;
-    if (!symboldateilesen())
-        return false;
-    massstab = symboldatei.symbolmassstab;
-    symboldatei.symbolunplatziert = 0;
-    return true;
 }
 
 bool Makrooberflaeche::massprofilanwenden(const QString &pfad)
@@ -303,20 +283,4 @@ bool Makrooberflaeche::stuecklisteerstellen(const QString &maske, std::vector<QS
     tabelle = liste.tabelle();
     stuecklistenzustand.stuecklistenwahl = index;
     return true;
-}
-
-bool Makrooberflaeche::eintraegemalen(QImage &bild, int32_t erster, int32_t letzter, int32_t ursprungx,
-                                      int32_t ursprungy, double zoom)
-{
-    if (bild.isNull() || zoom <= 0)
-        return false;
-    Leinwandbild leinwand(&bild);
-    bildaufbauen(leinwand, Zeichenziel::bildpuffer, erster, letzter, ursprungx, ursprungy, bild.width(),
-                 bild.height(), 0, 0, bild.width(), bild.height(), zoom, global.massstab);
-    return true;
-}
-
-void Makrooberflaeche::makrobitmap(const QString &datei, double x, double y, double w, double h)
-{
-    ::makrobitmap(datei, x, y, w, h);
 }

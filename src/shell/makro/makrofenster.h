@@ -31,17 +31,12 @@ public:
     void schrittzurueck() override;
     void schutzstatussetzen() override;
     int funktionstasteabfragen() override;
-    int markergroesse() override;
     void makrozaehlerzeigen() override;
     void quelltextfortschritt(const QString &text) override;
     void editorbeiseite() override;
     void editorzurueck() override;
     QString eingabefragen(const QString &frage) override;
     void bildzeigen(const QString &titel, const QString &pfad) override;
-    void makrobitmap(const QString &datei, double x, double y, double w, double h) override;
-    bool eintraegemalen(QImage &bild, int32_t erster, int32_t letzter, int32_t ursprungx, int32_t ursprungy,
-                        double zoom) override;
-    bool symboleinlesen(const QString &pfad, double &massstab) override;
     bool massprofilanwenden(const QString &pfad) override;
     bool maskeanlegen(const QString &name, const QStringList &beschriftungen, QString &fehler) override;
     bool maskevorhanden(const QString &name) override;
