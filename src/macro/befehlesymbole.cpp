@@ -27,6 +27,7 @@
 #include "platform/ordner.h"
 #include "platform/runden.h"
 #include "render/bildaufbau.h"
+#include "styles/symbolinformation.h"
 
 namespace {
 
@@ -210,6 +211,84 @@ void MOVESYMBOL(Befehlsrahmen &r)
 
 // --- Input masks and symbol information -----------------------------------
 
+// These work on the symbol-information dialog's state as its showing and its
+// OK do, without the dialog.
+
+// The dialog's state, filled for a symbol file.
+bool symbolinfofuellen(Symbolinfoformular &formular, const QString &symboldatei, QString &fehler)
+{
+    global.symbolinfodatei = symboldatei;
+    return formular.anzeigen(fehler);
+}
+
+// Writes the input mask with the captions (at most ten); false with a
+// German reason when it could not be written.
+bool maskeanlegen(const QString &name, const QStringList &beschriftungen, QString &fehler)
+{
+    Symbolinfoformular formular;
+    if (!formular.anzeigen(fehler))
+        return false;
+    formular.maskeanpassen();
+    for (int n = 1; n <= symbolinfofeldanzahl; ++n)
+        formular.editoren[n] = n <= beschriftungen.size() ? beschriftungen[n - 1] : QString();
+    formular.maskenname = name;
+    return formular.maskespeichern(fehler);
+}
+
+// Whether an input mask of that name exists (letter case ignored).
+bool maskevorhanden(const QString &name)
+{
+    for (const QString &maske : maskennamen())
+        if (maske.toUpper() == name.toUpper())
+            return true;
+    return false;
+}
+
+// Gives the symbol's information file the mask; its values stay.
+bool symbolmaskesetzen(const QString &symboldatei, const QString &maske, QString &fehler)
+{
+    Symbolinfoformular formular;
+    if (!symbolinfofuellen(formular, symboldatei, fehler))
+        return false;
+    int index = -1;
+    for (int i = 0; i < formular.masken.size(); ++i)
+        if (formular.masken[i].toUpper() == maske.toUpper())
+            index = i;
+    if (index < 0)
+        return false;
+    formular.maskewaehlen(index);
+    const Leihgabe nurmaske(global.nurmaskeschreiben, uint8_t(1));
+    return formular.uebernehmen(fehler);
+}
+
+// Sets the field of the symbol whose caption is the key (letter case
+// ignored) and writes the information file.
+bool symbolinfosetzen(const QString &symboldatei, const QString &schluessel, const QString &wert, QString &fehler)
+{
+    Symbolinfoformular formular;
+    if (!symbolinfofuellen(formular, symboldatei, fehler))
+        return false;
+    for (int n = 1; n <= symbolinfofeldanzahl; ++n)
+        if (formular.beschriftungen[n].toUpper() == schluessel.toUpper())
+            formular.werte[n] = wert;
+    return formular.uebernehmen(fehler);
+}
+
+// The value of the field whose caption is the key (the last of equal
+// captions), "-" when no caption is the key.
+QString symbolinfolesen(const QString &symboldatei, const QString &schluessel)
+{
+    Symbolinfoformular formular;
+    QString fehler;
+    QString ergebnis = QStringLiteral("-");
+    if (!symbolinfofuellen(formular, symboldatei, fehler))
+        return ergebnis;
+    for (int n = 1; n <= symbolinfofeldanzahl; ++n)
+        if (formular.beschriftungen[n].compare(schluessel, Qt::CaseInsensitive) == 0)
+            ergebnis = formular.werte[n];
+    return ergebnis;
+}
+
 void CREATEMASK(Befehlsrahmen &r)
 {
     if (!operandenpruefen(2, r.wort))
@@ -228,7 +307,7 @@ void CREATEMASK(Befehlsrahmen &r)
             beschriftungen << text;
     }
     QString fehler;
-    if (!meldewege().makro->maskeanlegen(name, beschriftungen, fehler))
+    if (!maskeanlegen(name, beschriftungen, fehler))
         psfehler(99, r.wort);
 }
 
@@ -238,12 +317,12 @@ void SETSYMMASK(Befehlsrahmen &r)
         return;
     const QString maske = operandnehmen();
     const QString symbol = operandnehmen();
-    if (!meldewege().makro->maskevorhanden(maske)) {
+    if (!maskevorhanden(maske)) {
         psfehler(14, maske);
         return;
     }
     QString fehler;
-    if (!meldewege().makro->symbolmaskesetzen(symbol, maske, fehler))
+    if (!symbolmaskesetzen(symbol, maske, fehler))
         psfehler(99, r.wort);
 }
 
@@ -255,7 +334,7 @@ void SETSYMINFO(Befehlsrahmen &r)
     const QString schluessel = operandnehmen();
     const QString symbol = operandnehmen();
     QString fehler;
-    if (!meldewege().makro->symbolinfosetzen(symbol, schluessel, wert, fehler))
+    if (!symbolinfosetzen(symbol, schluessel, wert, fehler))
         psfehler(99, r.wort);
 }
 
@@ -265,7 +344,7 @@ void GETSYMINFO(Befehlsrahmen &r)
         return;
     const QString schluessel = operandnehmen();
     const QString symbol = operandnehmen();
-    ablegen(meldewege().makro->symbolinfolesen(symbol, schluessel), r.wort);
+    ablegen(symbolinfolesen(symbol, schluessel), r.wort);
 }
 
 // --- Parts lists -------------------------------------------------------------

@@ -145,7 +145,7 @@ TEST_F(Makrodienste_, MaskenSymbolinformationUndStueckliste)
         "SETSYMINFO (Stuhl.ZES) (Länge) GETSYMINFO (Stuhl.ZES) (Farbe) GETSYMINFO (Tisch.ZES) (Keine) SETSYMMASK")));
     EXPECT_EQ(makrolauf.stapel, (std::vector<QString>{QStringLiteral("120"), QStringLiteral("-")}));
     EXPECT_EQ(meldungen.texte(), QStringList{QStringLiteral("Datenmaske Keine nicht vorhanden")});
-    EXPECT_TRUE(dienste().maskevorhanden(QStringLiteral("fenster")));
+    EXPECT_TRUE(maskennamen().contains(QStringLiteral("Fenster")));
     EXPECT_EQ(maskelesen(QStringLiteral("Fenster"))[1], QStringLiteral("Breite"));
     QString maske;
     EXPECT_EQ(symbolinfowertelesen(QStringLiteral("Stuhl.ZES"), maske)[2], QStringLiteral("120"));

@@ -484,35 +484,6 @@ public:
     // Loads the dimension style profile file and makes it the current
     // dimension settings; false when it could not be applied.
     virtual bool massprofilanwenden(const QString & /*pfad*/) { return false; }
-    // --- Symbol information and input masks ---
-    // Writes the input mask with the captions (at most ten); false with a
-    // German reason when it could not be written.
-    virtual bool maskeanlegen(const QString & /*name*/, const QStringList & /*beschriftungen*/,
-                              QString & /*fehler*/)
-    {
-        return false;
-    }
-    // Whether an input mask of that name exists (letter case ignored).
-    virtual bool maskevorhanden(const QString & /*name*/) { return false; }
-    // Gives the symbol's information file the mask; its values stay.
-    virtual bool symbolmaskesetzen(const QString & /*symboldatei*/, const QString & /*maske*/,
-                                   QString & /*fehler*/)
-    {
-        return false;
-    }
-    // Sets the field of the symbol whose caption is the key (letter case
-    // ignored) and writes the information file.
-    virtual bool symbolinfosetzen(const QString & /*symboldatei*/, const QString & /*schluessel*/,
-                                  const QString & /*wert*/, QString & /*fehler*/)
-    {
-        return false;
-    }
-    // The value of the field whose caption is the key (the last of equal
-    // captions), "-" when no caption is the key.
-    virtual QString symbolinfolesen(const QString & /*symboldatei*/, const QString & /*schluessel*/)
-    {
-        return QStringLiteral("-");
-    }
     // --- The parts list ---
     // Counts the drawing into the parts list with the input mask (letter
     // case ignored) and gives the table: row 0 the twelve captions, then one

@@ -15,13 +15,11 @@
 #include "macro/makrointerpreter.h"
 #include "measure/vermassung.h"
 #include "platform/formlauf.h"
-#include "platform/leihgabe.h"
 #include "platform/zustandsanmeldung.h"
 #include "shell/ebenen/stueckliste.h"
 #include "shell/fenster/fenster.h"
 #include "shell/makro/makroeditor.h"
 #include "shell/werkzeuge/transformpanele.h"
-#include "styles/symbolinformation.h"
 
 namespace {
 
@@ -36,13 +34,6 @@ const Zustandsanmeldung funktionstasteanmeldung(funktionstaste);
 template <class T> T *finden(TFenster &f, const char *name)
 {
     return f.komponente<T>(QString::fromLatin1(name));
-}
-
-// The symbol-information dialog's state, filled for a symbol file.
-bool symbolinfofuellen(Symbolinfoformular &formular, const QString &symboldatei, QString &fehler)
-{
-    global.symbolinfodatei = symboldatei;
-    return formular.anzeigen(fehler);
 }
 
 } // namespace
@@ -205,67 +196,6 @@ bool Makrooberflaeche::massprofilanwenden(const QString &pfad)
     } catch (const std::exception &) {
         return false;
     }
-}
-
-bool Makrooberflaeche::maskeanlegen(const QString &name, const QStringList &beschriftungen, QString &fehler)
-{
-    Symbolinfoformular formular;
-    if (!formular.anzeigen(fehler))
-        return false;
-    formular.maskeanpassen();
-    for (int n = 1; n <= symbolinfofeldanzahl; ++n)
-        formular.editoren[n] = n <= beschriftungen.size() ? beschriftungen[n - 1] : QString();
-    formular.maskenname = name;
-    return formular.maskespeichern(fehler);
-}
-
-bool Makrooberflaeche::maskevorhanden(const QString &name)
-{
-    for (const QString &maske : maskennamen())
-        if (maske.toUpper() == name.toUpper())
-            return true;
-    return false;
-}
-
-bool Makrooberflaeche::symbolmaskesetzen(const QString &symboldatei, const QString &maske, QString &fehler)
-{
-    Symbolinfoformular formular;
-    if (!symbolinfofuellen(formular, symboldatei, fehler))
-        return false;
-    int index = -1;
-    for (int i = 0; i < formular.masken.size(); ++i)
-        if (formular.masken[i].toUpper() == maske.toUpper())
-            index = i;
-    if (index < 0)
-        return false;
-    formular.maskewaehlen(index);
-    const Leihgabe nurmaske(global.nurmaskeschreiben, uint8_t(1));
-    return formular.uebernehmen(fehler);
-}
-
-bool Makrooberflaeche::symbolinfosetzen(const QString &symboldatei, const QString &schluessel, const QString &wert,
-                                        QString &fehler)
-{
-    Symbolinfoformular formular;
-    if (!symbolinfofuellen(formular, symboldatei, fehler))
-        return false;
-    for (int n = 1; n <= symbolinfofeldanzahl; ++n)
-        if (formular.beschriftungen[n].toUpper() == schluessel.toUpper())
-            formular.werte[n] = wert;
-    return formular.uebernehmen(fehler);
-}
-
-QString Makrooberflaeche::symbolinfolesen(const QString &symboldatei, const QString &schluessel)
-{
-    Symbolinfoformular formular;
-    QString fehler;
-    QString ergebnis = QStringLiteral("-");
-    if (!symbolinfofuellen(formular, symboldatei, fehler))
-        return ergebnis;
-    for (int n = 1; n <= symbolinfofeldanzahl; ++n)
-        if (formular.beschriftungen[n].compare(schluessel, Qt::CaseInsensitive) == 0)
-            ergebnis = formular.werte[n];
-    return ergebnis;
 }
 
 bool Makrooberflaeche::stuecklisteerstellen(const QString &maske, std::vector<QStringList> &tabelle)

@@ -38,12 +38,6 @@ public:
     QString eingabefragen(const QString &frage) override;
     void bildzeigen(const QString &titel, const QString &pfad) override;
     bool massprofilanwenden(const QString &pfad) override;
-    bool maskeanlegen(const QString &name, const QStringList &beschriftungen, QString &fehler) override;
-    bool maskevorhanden(const QString &name) override;
-    bool symbolmaskesetzen(const QString &symboldatei, const QString &maske, QString &fehler) override;
-    bool symbolinfosetzen(const QString &symboldatei, const QString &schluessel, const QString &wert,
-                          QString &fehler) override;
-    QString symbolinfolesen(const QString &symboldatei, const QString &schluessel) override;
     bool stuecklisteerstellen(const QString &maske, std::vector<QStringList> &tabelle) override;
 
 private:
