@@ -27,6 +27,7 @@
 #include "platform/ordner.h"
 #include "platform/runden.h"
 #include "render/bildaufbau.h"
+#include "styles/stuecklistenzaehlung.h"
 #include "styles/symbolinformation.h"
 
 namespace {
@@ -354,7 +355,7 @@ void SETMASK(Befehlsrahmen &r)
     if (!operandenpruefen(1, r.wort))
         return;
     std::vector<QStringList> tabelle;
-    operand() = meldewege().makro->stuecklisteerstellen(operand(), tabelle) ? QStringLiteral("1")
+    operand() = stuecklisteerstellen(operand(), tabelle) ? QStringLiteral("1")
                                                                               : QStringLiteral("0");
 }
 
@@ -365,7 +366,7 @@ void CREATESYMLIST(Befehlsrahmen &r)
     TMakrolauf &l = makrolauf;
     const QString maske = operandnehmen();
     std::vector<QStringList> tabelle;
-    if (!meldewege().makro->stuecklisteerstellen(maske, tabelle) || tabelle.empty()) {
+    if (!stuecklisteerstellen(maske, tabelle) || tabelle.empty()) {
         l.makrostueckliste = 0;
         l.stueckliste.clear();
         psfehler(15, maske);

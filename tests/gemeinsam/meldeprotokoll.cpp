@@ -451,12 +451,3 @@ bool Meldeprotokoll::massprofilanwenden(const QString &pfad)
     return profilangewendet;
 }
 
-bool Meldeprotokoll::stuecklisteerstellen(const QString &maske, std::vector<QStringList> &tabelle)
-{
-    melden("stuecklisteerstellen", {maske});
-    const auto liste = stuecklisten.find(maske.toUpper());
-    if (liste == stuecklisten.end())
-        return false;
-    tabelle = liste->second;
-    return true;
-}

@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -69,9 +68,6 @@ public:
     QString eingabeantwort;          // eingabefragen
     int funktionstaste = 0;          // funktionstasteabfragen
     bool profilangewendet = false;   // massprofilanwenden
-    // stuecklisteerstellen: the table per mask name (upper case); a mask not
-    // listed does not exist.
-    std::map<QString, std::vector<QStringList>> stuecklisten;
 
     // Runs after every recorded call: for tests that act at a call (advance a
     // clock, note state at that moment, throw).
@@ -246,7 +242,6 @@ public:
     QString eingabefragen(const QString &frage) override;
     void bildzeigen(const QString &titel, const QString &pfad) override;
     bool massprofilanwenden(const QString &pfad) override;
-    bool stuecklisteerstellen(const QString &maske, std::vector<QStringList> &tabelle) override;
 
 private:
     void melden(std::string name, QStringList argumente = {});

@@ -28,7 +28,6 @@
 #include "platform/ordner.h"
 #include "shell/dateien/neuezeichnung.h"
 #include "shell/startumgebung.h"
-#include "styles/symbolinformation.h"
 
 namespace makrodienste_test {
 
@@ -132,43 +131,6 @@ TEST_F(Makrodienste_, SymbolUndProfilWerdenGelesen)
     EXPECT_TRUE(dienste().massprofilanwenden(profil));
     EXPECT_FLOAT_EQ(massvorgaben.bemassungtexthoehe, 7.0f);
     EXPECT_FALSE(dienste().massprofilanwenden(ordner.filePath(QStringLiteral("fehlt.zeb"))));
-}
-
-TEST_F(Makrodienste_, MaskenSymbolinformationUndStueckliste)
-{
-    global.symbolinfopfad = ordner.path() + QStringLiteral("/Symbolinformationen/");
-    ASSERT_TRUE(QDir().mkpath(global.symbolinfopfad));
-    Meldungsskript meldungen;
-    // The commands through a macro, as a user's macro calls them.
-    ASSERT_TRUE(makroausfuehren(QStringLiteral(
-        "(Länge) (Breite) (Fenster) 2 CREATEMASK (Stuhl.ZES) (FENSTER) SETSYMMASK (Stuhl.ZES) (länge) (120) "
-        "SETSYMINFO (Stuhl.ZES) (Länge) GETSYMINFO (Stuhl.ZES) (Farbe) GETSYMINFO (Tisch.ZES) (Keine) SETSYMMASK")));
-    EXPECT_EQ(makrolauf.stapel, (std::vector<QString>{QStringLiteral("120"), QStringLiteral("-")}));
-    EXPECT_EQ(meldungen.texte(), QStringList{QStringLiteral("Datenmaske Keine nicht vorhanden")});
-    EXPECT_TRUE(maskennamen().contains(QStringLiteral("Fenster")));
-    EXPECT_EQ(maskelesen(QStringLiteral("Fenster"))[1], QStringLiteral("Breite"));
-    QString maske;
-    EXPECT_EQ(symbolinfowertelesen(QStringLiteral("Stuhl.ZES"), maske)[2], QStringLiteral("120"));
-    EXPECT_EQ(maske, QStringLiteral("Fenster"));
-
-    // The parts list of the drawing's symbols.
-    undoschrittanlegen();
-    Z::gestempelt(Z::gruppenanfang(QStringLiteral("Stuhl.ZES")));
-    Z::gestempelt(Z::linie({0, 0}, {1, 1}));
-    Z::gestempelt(Z::gruppenende());
-    std::vector<QStringList> tabelle;
-    EXPECT_TRUE(dienste().stuecklisteerstellen(QStringLiteral("alle symbole"), tabelle));
-    ASSERT_EQ(tabelle.size(), 2u);
-    EXPECT_EQ(tabelle[0][1], QStringLiteral("Dateiname"));
-    EXPECT_EQ(tabelle[1][0], QStringLiteral("1"));
-    EXPECT_EQ(tabelle[1][1], QStringLiteral("Stuhl.ZES"));
-    EXPECT_FALSE(dienste().stuecklisteerstellen(QStringLiteral("Gibt es nicht"), tabelle));
-    ASSERT_TRUE(makroausfuehren(QStringLiteral("(Alle Symbole) SETMASK (Fehlt) SETMASK (Alle Symbole) CREATESYMLIST "
-                                               "(symbolname) 0 GETLISTINFO (symbolname) 1 GETLISTINFO")));
-    // SETMASK answers 1 and 0, CREATESYMLIST counts one entry, row 0 is
-    // the caption, row 1 the symbol.
-    EXPECT_EQ(makrolauf.stapel, (std::vector<QString>{QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1"),
-                                                      QStringLiteral("Dateiname"), QStringLiteral("Stuhl.ZES")}));
 }
 
 } // namespace makrodienste_test

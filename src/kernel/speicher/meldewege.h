@@ -484,14 +484,6 @@ public:
     // Loads the dimension style profile file and makes it the current
     // dimension settings; false when it could not be applied.
     virtual bool massprofilanwenden(const QString & /*pfad*/) { return false; }
-    // --- The parts list ---
-    // Counts the drawing into the parts list with the input mask (letter
-    // case ignored) and gives the table: row 0 the twelve captions, then one
-    // row per entry. False when there is no such mask.
-    virtual bool stuecklisteerstellen(const QString & /*maske*/, std::vector<QStringList> & /*tabelle*/)
-    {
-        return false;
-    }
 };
 
 // The registry. No slot is ever null.

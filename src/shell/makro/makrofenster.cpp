@@ -16,7 +16,6 @@
 #include "measure/vermassung.h"
 #include "platform/formlauf.h"
 #include "platform/zustandsanmeldung.h"
-#include "shell/ebenen/stueckliste.h"
 #include "shell/fenster/fenster.h"
 #include "shell/makro/makroeditor.h"
 #include "shell/werkzeuge/transformpanele.h"
@@ -196,21 +195,4 @@ bool Makrooberflaeche::massprofilanwenden(const QString &pfad)
     } catch (const std::exception &) {
         return false;
     }
-}
-
-bool Makrooberflaeche::stuecklisteerstellen(const QString &maske, std::vector<QStringList> &tabelle)
-{
-    TStueckliste liste(fenster_);
-    liste.FormShow();
-    int index = -1;
-    for (int i = 0; i < liste.ComboBox1->count(); ++i)
-        if (liste.ComboBox1->itemText(i).compare(maske, Qt::CaseInsensitive) == 0)
-            index = i;
-    if (index < 0)
-        return false;
-    liste.ComboBox1->setCurrentIndex(index);
-    liste.ComboBox1Change();
-    tabelle = liste.tabelle();
-    stuecklistenzustand.stuecklistenwahl = index;
-    return true;
 }

@@ -38,7 +38,6 @@ public:
     QString eingabefragen(const QString &frage) override;
     void bildzeigen(const QString &titel, const QString &pfad) override;
     bool massprofilanwenden(const QString &pfad) override;
-    bool stuecklisteerstellen(const QString &maske, std::vector<QStringList> &tabelle) override;
 
 private:
     TFenster *fenster_;
