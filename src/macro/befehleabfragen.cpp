@@ -11,8 +11,10 @@
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/projektdatentabelle.h"
+#include "layers/dateneingabe.h"
 #include "macro/makrobefehle.h"
 #include "macro/makrodialog.h"
+#include "macro/makrointerpreter.h"
 #include "macro/makroobjekte.h"
 #include "macro/makrostapel.h"
 #include "macro/makrowerte.h"
@@ -20,6 +22,31 @@
 #include "platform/meldung.h"
 #include "platform/ordner.h"
 #include "platform/systemfarben.h"
+#include "platform/zustandsanmeldung.h"
+
+namespace {
+
+// The function key pressed last on the main window, until GETFKEY asks.
+struct TFunktionstaste
+{
+    int nummer = 0;
+};
+TFunktionstaste funktionstaste;
+const Zustandsanmeldung funktionstasteanmeldung(funktionstaste);
+
+} // namespace
+
+void funktionstastemerken(int nummer)
+{
+    funktionstaste.nummer = nummer;
+}
+
+int funktionstasteabfragen()
+{
+    const int nummer = funktionstaste.nummer;
+    funktionstaste.nummer = 0;
+    return nummer;
+}
 
 namespace {
 
@@ -62,8 +89,8 @@ void INFOBOX(Befehlsrahmen &r)
     const QString datei = operandnehmen();
     const QString titel = operandnehmen();
     // The picture lies in the macro folder; a name leaving it shows nothing.
-    const QString pfad = dateiimordnersuchen(makroverzeichnis.makropfad.isEmpty() ? datenordner() : makroverzeichnis.makropfad,
-                                             datei);
+    const QString &makropfad = makroverzeichnis.makropfad;
+    const QString pfad = dateiimordnersuchen(makropfad.isEmpty() ? datenordner() : makropfad, datei);
     if (!pfad.isEmpty()) {
         const Livedialogunten unten;
         meldewege().makro->bildzeigen(titel, pfad);
@@ -77,7 +104,7 @@ void INPUT(Befehlsrahmen &r)
     QString antwort;
     {
         const Livedialogunten unten;
-        antwort = meldewege().makro->eingabefragen(operand());
+        antwort = dateneingabefragen(QStringLiteral("Dateneingabe"), operand());
     }
     operand() = antwort;
 }
@@ -98,7 +125,7 @@ void HIDEHINT(Befehlsrahmen &)
 
 void GETFKEY(Befehlsrahmen &)
 {
-    const int taste = meldewege().makro->funktionstasteabfragen();
+    const int taste = funktionstasteabfragen();
     vordefiniertsetzen(makrolauf.fkeyzeile, makroganztext(taste >= 2 && taste <= 12 ? taste : 0));
 }
 

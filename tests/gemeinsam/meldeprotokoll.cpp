@@ -428,18 +428,6 @@ void Meldeprotokoll::schutzstatussetzen()
     melden("schutzstatussetzen");
 }
 
-int Meldeprotokoll::funktionstasteabfragen()
-{
-    melden("funktionstasteabfragen");
-    return funktionstaste;
-}
-
-QString Meldeprotokoll::eingabefragen(const QString &frage)
-{
-    melden("eingabefragen", {frage});
-    return eingabeantwort;
-}
-
 void Meldeprotokoll::bildzeigen(const QString &titel, const QString &pfad)
 {
     melden("bildzeigen", {titel, pfad});

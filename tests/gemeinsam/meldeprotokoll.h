@@ -65,8 +65,6 @@ public:
     QString plandateiname;           // plandateinamelesen
     std::optional<double> werteantwort; // werteabfragen: the typed value; none: "Abbrechen"
     int blattantwort = 0;            // blattwaehlen: the index of the chosen sheet
-    QString eingabeantwort;          // eingabefragen
-    int funktionstaste = 0;          // funktionstasteabfragen
     bool profilangewendet = false;   // massprofilanwenden
 
     // Runs after every recorded call: for tests that act at a call (advance a
@@ -235,11 +233,9 @@ public:
     void fortsetzen() override;
     void schrittzurueck() override;
     void schutzstatussetzen() override;
-    int funktionstasteabfragen() override;
     void quelltextfortschritt(const QString &text) override;
     void editorbeiseite() override;
     void editorzurueck() override;
-    QString eingabefragen(const QString &frage) override;
     void bildzeigen(const QString &titel, const QString &pfad) override;
     bool massprofilanwenden(const QString &pfad) override;
 

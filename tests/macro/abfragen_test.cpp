@@ -1,7 +1,10 @@
 // Messages, questions, text files, the drawing information, the error box
 // and the waits for a cursor input with their resume, headless: the click
 // of tool 39 is stood in for by its answer in the wait state.
+#include <QDialog>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 #include "files/pfadeinstellungen.h"
@@ -11,9 +14,11 @@
 #include "kernel/speicher/entfernen.h"
 #include "kernel/speicher/projektdatentabelle.h"
 #include "kernel/speicher/undo.h"
+#include "layers/dateneingabe.h"
 #include "macro/makrotest.h"
 #include "macro/makrozeichnung.h"
 #include "platform/dateiwahl.h"
+#include "platform/formlauf.h"
 
 namespace abfragen_test {
 
@@ -177,17 +182,28 @@ TEST_F(Abfragen, SymbolWirdGeladenUndAmPunktPlatziert)
 TEST_F(Abfragen, MeldungenFragenUndEingaben)
 {
     meldungen->antworten({KnopfOk, KnopfNein});
-    protokoll.eingabeantwort = QStringLiteral("42");
+    // The question box "Dateneingabe" asks and gives what was typed.
+    QString frage;
+    Formskript formen{[&frage](QDialog &form) {
+        if (auto *box = dynamic_cast<TDateneingabe *>(&form)) {
+            frage = box->Frage->text();
+            box->Antwort->setText(QStringLiteral("42"));
+        }
+        return int(QDialog::Accepted);
+    }};
     lauf(QStringLiteral("(Achtung) ALERT (Wirklich?) QUESTION (Zahl?) INPUT (Hinweis) SHOWHINT HIDEHINT"));
     EXPECT_EQ(stapel(), (QStringList{"Nein", "42"}));
     EXPECT_EQ(texte(), (QStringList{"Achtung", "Wirklich?"}));
-    EXPECT_EQ(protokoll.texte("eingabefragen"), QStringList{QStringLiteral("Zahl?")});
+    EXPECT_EQ(formen.formen(), QStringList{QStringLiteral("Dateneingabe")});
+    EXPECT_EQ(frage, QStringLiteral("Zahl?"));
     EXPECT_EQ(protokoll.texte("hinweiszeigen"), QStringList{QStringLiteral("Hinweis")});
     EXPECT_EQ(protokoll.anzahl("hinweisverbergen"), 1);
 
-    protokoll.funktionstaste = 5;
+    // The key pressed since the last question, which forgets it.
+    funktionstastemerken(5);
     EXPECT_EQ(lauf(QStringLiteral("GETFKEY fkey")).join('|'), QStringLiteral("5"));
-    protokoll.funktionstaste = 1; // F1 is not asked for
+    EXPECT_EQ(lauf(QStringLiteral("GETFKEY fkey")).join('|'), QStringLiteral("0"));
+    funktionstastemerken(1); // F1 is not asked for
     EXPECT_EQ(lauf(QStringLiteral("GETFKEY fkey")).join('|'), QStringLiteral("0"));
 }
 
@@ -243,8 +259,9 @@ TEST_F(Abfragen, TextdateiFehler)
     makroverzeichnis.makropfad = ordner.path() + QLatin1Char('/');
     lauf(QStringLiteral("(fehlt.txt) () 0 FILEOPEN FILEREAD"));
     EXPECT_EQ(stapel(), QStringList{QStringLiteral("Error")});
-    EXPECT_EQ(texte(), (QStringList{QStringLiteral("Datei ") + makroverzeichnis.makropfad + QStringLiteral("fehlt.txt nicht gefunden"),
-                                    QStringLiteral("Es ist keine Datei zum Laden geöffnet.")}));
+    EXPECT_EQ(texte(),
+              (QStringList{QStringLiteral("Datei ") + makroverzeichnis.makropfad + QStringLiteral("fehlt.txt nicht gefunden"),
+                           QStringLiteral("Es ist keine Datei zum Laden geöffnet.")}));
     lauf(QStringLiteral("(a.txt) () 1 FILEOPEN (b.txt) ( ) 1 FILEOPEN"));
     EXPECT_EQ(letztemeldung(), QStringLiteral("Es ist bereits eine Datei zum Speichern geöffnet."));
     lauf(QStringLiteral("1 FILECLOSE"));

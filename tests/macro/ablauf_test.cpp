@@ -149,10 +149,11 @@ TEST_F(Makrotest, IncludeHaengtUnterprogrammeAn)
     EXPECT_EQ(lauf(QStringLiteral("(teile.mak) INCLUDE 7 (Quadrat) CALL")).join('|'), QStringLiteral("49"));
     EXPECT_TRUE(texte().isEmpty());
     lauf(QStringLiteral("(fehlt.mak) INCLUDE"));
-    EXPECT_EQ(letztemeldung(),
-              QStringLiteral("Das eingebundene Makro ") + makroverzeichnis.makropfad + QStringLiteral("fehlt.mak konnte nicht gefunden werden."));
+    const QString &basis = makroverzeichnis.makropfad;
+    EXPECT_EQ(letztemeldung(), QStringLiteral("Das eingebundene Makro ") + basis +
+                                   QStringLiteral("fehlt.mak konnte nicht gefunden werden."));
     lauf(QStringLiteral("(kein.txt) INCLUDE"));
-    EXPECT_EQ(letztemeldung(), QStringLiteral("Die Datei ") + makroverzeichnis.makropfad + QStringLiteral("kein.txt ist kein Makro"));
+    EXPECT_EQ(letztemeldung(), QStringLiteral("Die Datei ") + basis + QStringLiteral("kein.txt ist kein Makro"));
     // A name that would leave the macro folder is not found.
     lauf(QStringLiteral("(../Teile.MAK) INCLUDE"));
     EXPECT_EQ(letztemeldung(), QStringLiteral("Das eingebundene Makro ") + makroverzeichnis.makropfad +

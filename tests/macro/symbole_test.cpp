@@ -34,10 +34,9 @@ protected:
 
 TEST_F(Symbole, MaskenUndSymbolinformation)
 {
-    EXPECT_EQ(lauf(QStringLiteral(
-                  "(Länge) (Breite) (Fenster) 2 CREATEMASK (Stuhl.ZES) (FENSTER) SETSYMMASK (Stuhl.ZES) (länge) (120) "
-                  "SETSYMINFO (Stuhl.ZES) (Länge) GETSYMINFO (Stuhl.ZES) (Farbe) GETSYMINFO (Tisch.ZES) (Keine) "
-                  "SETSYMMASK")),
+    EXPECT_EQ(lauf(QStringLiteral("(Länge) (Breite) (Fenster) 2 CREATEMASK (Stuhl.ZES) (FENSTER) SETSYMMASK "
+                                  "(Stuhl.ZES) (länge) (120) SETSYMINFO (Stuhl.ZES) (Länge) GETSYMINFO "
+                                  "(Stuhl.ZES) (Farbe) GETSYMINFO (Tisch.ZES) (Keine) SETSYMMASK")),
               (QStringList{"120", "-"}));
     EXPECT_EQ(texte(), QStringList{QStringLiteral("Datenmaske Keine nicht vorhanden")});
     EXPECT_TRUE(maskennamen().contains(QStringLiteral("Fenster")));

@@ -1,8 +1,7 @@
-// What the macro language asks of the main window and of the layers above
-// it, driven through the registry on the real main window (so a slot left
-// at its do-nothing default fails), and through macros that use them.
+// What the macro language asks of the main window, driven through the
+// registry on the real main window (so a slot left at its do-nothing default
+// fails), and the macros that reach the window's forms and keys.
 #include <QDialog>
-#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -82,8 +81,8 @@ TEST_F(Makrodienste_, SchrittTastenUndMarker)
     dienste().schutzstatussetzen();
 
     fenster->FormKeyDown(Qt::Key_F5, {});
-    EXPECT_EQ(dienste().funktionstasteabfragen(), 5);
-    EXPECT_EQ(dienste().funktionstasteabfragen(), 0);
+    EXPECT_EQ(funktionstasteabfragen(), 5);
+    EXPECT_EQ(funktionstasteabfragen(), 0);
 }
 
 TEST_F(Makrodienste_, FrageUndBild)
@@ -102,7 +101,8 @@ TEST_F(Makrodienste_, FrageUndBild)
                           EXPECT_TRUE(bild && bild->size() == QSize(30, 20));
                           return int(QDialog::Accepted);
                       }};
-    EXPECT_EQ(dienste().eingabefragen(QStringLiteral("Wie breit?")), QStringLiteral("1,20"));
+    ASSERT_TRUE(makroausfuehren(QStringLiteral("(Wie breit?) INPUT")));
+    EXPECT_EQ(makrolauf.stapel, (std::vector<QString>{QStringLiteral("1,20")}));
     QImage bild(30, 20, QImage::Format_RGB32);
     bild.fill(Qt::red);
     const QString pfad = ordner.filePath(QStringLiteral("bild.png"));

@@ -10,7 +10,6 @@
 
 class Leinwand;
 
-#include <QImage>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -434,10 +433,12 @@ public:
     virtual QString textvariablenwert(int zeile, uint8_t planteil, uint8_t folie, double x, double y);
 };
 
-// What a running macro asks of the main window and of the layers above the
+// What a running macro asks of the main window, the one layer above the
 // macro language: the panel of the run, the resumption after a click, the
-// forms that ask, and the readers and lists that live above it (symbol
-// files, dimension profiles, symbol information, the parts list).
+// window's undo and protection controls, the macro editor, and the two forms
+// the window holds for it (the picture box over the window, the dimension
+// dialog applying a profile). Everything else a macro command does it calls
+// directly below it.
 class Makrodienste
 {
 public:
@@ -460,9 +461,6 @@ public:
     virtual void schrittzurueck() {}
     // The editing controls follow the active layer's protection.
     virtual void schutzstatussetzen() {}
-    // GETFKEY: the function key F2..F12 pressed since the last question (its
-    // number), or 0.
-    virtual int funktionstasteabfragen() { return 0; }
     // The counts of the run changed (the balance check of the debug mode,
     // the run time, the dialog elements used): the editor's debug panel
     // shows them.
@@ -476,13 +474,11 @@ public:
     // back to that edge.
     virtual void editorbeiseite() {}
     virtual void editorzurueck() {}
-    // --- Forms that ask ---
-    // INPUT: the question box "Dateneingabe"; the answer typed (empty by default).
-    virtual QString eingabefragen(const QString & /*frage*/) { return {}; }
+    // --- Forms of the window ---
     // INFOBOX: the picture box with the caption and the picture file.
     virtual void bildzeigen(const QString & /*titel*/, const QString & /*pfad*/) {}
-    // Loads the dimension style profile file and makes it the current
-    // dimension settings; false when it could not be applied.
+    // SETMASPROFILE: the dimension dialog loads the profile file and makes
+    // it the current dimension settings; false when it could not be applied.
     virtual bool massprofilanwenden(const QString & /*pfad*/) { return false; }
 };
 

@@ -1,6 +1,5 @@
 #include "shell/makro/makrofenster.h"
 
-#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
@@ -10,25 +9,15 @@
 #include <exception>
 
 #include "kernel/speicher/global.h"
-#include "layers/dateneingabe.h"
 #include "layers/duvuvadode.h"
 #include "macro/makrointerpreter.h"
 #include "measure/vermassung.h"
 #include "platform/formlauf.h"
-#include "platform/zustandsanmeldung.h"
 #include "shell/fenster/fenster.h"
 #include "shell/makro/makroeditor.h"
 #include "shell/werkzeuge/transformpanele.h"
 
 namespace {
-
-// The function key pressed last on the main window, until GETFKEY asks.
-struct TFunktionstaste
-{
-    int nummer = 0;
-};
-TFunktionstaste funktionstaste;
-const Zustandsanmeldung funktionstasteanmeldung(funktionstaste);
 
 template <class T> T *finden(TFenster &f, const char *name)
 {
@@ -36,11 +25,6 @@ template <class T> T *finden(TFenster &f, const char *name)
 }
 
 } // namespace
-
-void funktionstastemerken(int nummer)
-{
-    funktionstaste.nummer = nummer;
-}
 
 void makrofensteranlegen(TFenster &f)
 {
@@ -128,13 +112,6 @@ void Makrooberflaeche::schutzstatussetzen()
     fenster_->fixstatus();
 }
 
-int Makrooberflaeche::funktionstasteabfragen()
-{
-    const int nummer = funktionstaste.nummer;
-    funktionstaste.nummer = 0;
-    return nummer;
-}
-
 void Makrooberflaeche::makrozaehlerzeigen()
 {
     // The editor shows them (a hidden one too, for its next showing).
@@ -158,11 +135,6 @@ void Makrooberflaeche::editorzurueck()
 {
     if (TMakroeditor *editor = vorhandenermakroeditor(fenster_))
         editor->zurueck();
-}
-
-QString Makrooberflaeche::eingabefragen(const QString &frage)
-{
-    return dateneingabefragen(QStringLiteral("Dateneingabe"), frage);
 }
 
 void Makrooberflaeche::bildzeigen(const QString &titel, const QString &pfad)

@@ -20,7 +20,7 @@
 #include "kernel/konstruktion/trimmen.h"
 #include "kernel/speicher/befehlsrahmen.h"
 #include "kernel/speicher/global.h"
-#include "shell/makro/makrofenster.h"
+#include "macro/makrointerpreter.h"
 #include "platform/runden.h"
 #include "platform/steuerelemente/rollbalken.h"
 #include "shell/fenster/fenster.h"
