@@ -265,7 +265,6 @@ void Meldeprotokoll::textschriftzeigen(const QString &schrift, double hoehe)
     melden("textschriftzeigen", {schrift, zahl(hoehe)});
 }
 void Meldeprotokoll::eingabepanelbeschriften() { melden("eingabepanelbeschriften"); }
-void Meldeprotokoll::blattpanelsetzen() { melden("blattpanelsetzen"); }
 
 // --- Zeichnungsanzeige ------------------------------------------------------------
 

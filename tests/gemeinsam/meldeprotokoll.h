@@ -176,7 +176,6 @@ public:
     void farbfelderzeigen() override;
     void textschriftzeigen(const QString &schrift, double hoehe) override;
     void eingabepanelbeschriften() override;
-    void blattpanelsetzen() override;
 
     // Zeichnungsanzeige
     void objektzeichnen(int32_t position) override;

@@ -254,8 +254,8 @@ public:
     virtual bool ersterpunktfeldfokus() { return false; }
     // Rebuilds the status-line readout.
     virtual void statusanzeigesetzen() {}
-    // Shows the current sheet's number and the sheet count in the sheet panel.
-    virtual void blattpanelsetzen() {}
+    // (The sheet panel shows the current sheet and the sheet count by
+    // itself: the window's command-state refresh reads them.)
     // The main window's dimension profile box takes these names and chooses
     // the item (-1 none), as the style dialog's own profile list has them.
     virtual void massprofillistesetzen(const QStringList & /*namen*/, int /*index*/) {}

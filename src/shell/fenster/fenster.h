@@ -483,6 +483,12 @@ int bedarfsformzeigen(TFenster &fenster, const char *name);
 // that name.
 void bedarfsformanmelden(const char *name, QWidget *(*erzeugen)(QWidget *eltern));
 
+// A room's part of the 100 ms command-state refresh: it compares its own
+// controls with the state and sets them where they differ. A unit registers
+// it once from its own file; the refresh calls the parts in that order.
+using Auffrischung = void (*)(TFenster &fenster);
+void auffrischunganmelden(Auffrischung auffrischen);
+
 // Context-help mode: true while "Kontextsensitive Hilfe" is down; ending it
 // releases the button.
 bool hilfemoduspruefen();

@@ -300,11 +300,6 @@ void Fensteroberflaeche::ansichtenmanagerzeilewaehlen(int zeile)
         manager->zeilewaehlen(zeile);
 }
 
-void Fensteroberflaeche::blattpanelsetzen()
-{
-    ::blattpanelsetzen(*fenster_);
-}
-
 void Fensteroberflaeche::hauptfensterschliessen()
 {
     fenster_->close();

@@ -83,7 +83,6 @@ public:
     void ansichtsreiterwaehlen(int reiter) override;
     void ansichtenmanageraktualisieren() override;
     void ansichtenmanagerzeilewaehlen(int zeile) override;
-    void blattpanelsetzen() override;
     void ebenenlistefuellen() override;
     void unterebenenlistefuellen() override;
     void stiftlisteeintragsetzen(int stift, const QString &text) override;
