@@ -241,7 +241,6 @@ void Meldeprotokoll::ansichtenmanagerzeilewaehlen(int zeile) { melden("ansichten
 void Meldeprotokoll::ebenenlistefuellen() { melden("ebenenlistefuellen"); }
 void Meldeprotokoll::unterebenenlistefuellen() { melden("unterebenenlistefuellen"); }
 void Meldeprotokoll::ebenenmanageraktualisieren() { melden("ebenenmanageraktualisieren"); }
-void Meldeprotokoll::ebenenmanagermassstabsetzen(const QString &text) { melden("ebenenmanagermassstabsetzen", {text}); }
 void Meldeprotokoll::werkzeugpanelsauffrischen() { melden("werkzeugpanelsauffrischen"); }
 void Meldeprotokoll::stiftlisteeintragsetzen(int stift, const QString &text)
 {

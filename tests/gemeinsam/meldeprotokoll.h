@@ -164,7 +164,6 @@ public:
     void ebenenlistefuellen() override;
     void unterebenenlistefuellen() override;
     void ebenenmanageraktualisieren() override;
-    void ebenenmanagermassstabsetzen(const QString &text) override;
     void werkzeugpanelsauffrischen() override;
     void stiftlisteeintragsetzen(int stift, const QString &text) override;
     void stiftlisteauswaehlen() override;

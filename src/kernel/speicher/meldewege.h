@@ -209,10 +209,9 @@ public:
     virtual void ebenenlistefuellen() {}
     // Refills the main window's sub-layer list of the active layer.
     virtual void unterebenenlistefuellen() {}
-    // Refills the layer manager's grid while it is visible.
+    // Refills the layer manager's grid while it is visible (its scale label
+    // follows the drawing's scale by itself).
     virtual void ebenenmanageraktualisieren() {}
-    // The layer manager's scale label while it is visible ("M 1:100").
-    virtual void ebenenmanagermassstabsetzen(const QString & /*text*/) {}
     // The tool panels that show lengths in the active layer's unit (distance,
     // second distance, chamfer, fillet, the architecture panel's sizes) take
     // unit and values again.

@@ -378,12 +378,6 @@ void Fensteroberflaeche::massprofillistesetzen(const QStringList &namen, int ind
 
 void Fensteroberflaeche::ebenenmanageraktualisieren() { ebenenmanagerlesedaten(); }
 
-void Fensteroberflaeche::ebenenmanagermassstabsetzen(const QString &text)
-{
-    if (TEbenenmanager *m = ebenenmanager(); m && m->isVisible())
-        m->Label3->setText(text);
-}
-
 void Fensteroberflaeche::werkzeugpanelsauffrischen()
 {
     initabstandpanel(*fenster_);

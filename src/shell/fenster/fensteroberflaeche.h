@@ -104,7 +104,6 @@ public:
     void eingabepanelbeschriften() override;
     // The layer manager's grid and scale label, while it is shown.
     void ebenenmanageraktualisieren() override;
-    void ebenenmanagermassstabsetzen(const QString &text) override;
     void werkzeugpanelsauffrischen() override;
     bool eingabepanelsichtbar() override;
     bool eingabefeldsichtbar(int schritt) override;
