@@ -8,15 +8,17 @@
 // fuzzer must not act on the machine.
 #include <QDir>
 
+#include "files/pfadeinstellungen.h"
 #include "fuzzhilfe.h"
+#include "input/makrowarten.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "macro/makrointerpreter.h"
 #include "macro/makrolauf.h"
 #include "macro/makrouebersetzer.h"
-#include "macro/makrowarten.h"
 #include "macro/makrozeichnung.h"
 #include "platform/codepage.h"
+#include "render/bildaufbau.h"
 
 namespace {
 
@@ -45,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
     const QByteArray bytes(reinterpret_cast<const char *>(daten) + 1, qsizetype(groesse - 1));
     TMakrolauf &l = makrolauf;
     // INCLUDE finds the input itself (and nothing outside the private folder).
-    l.makropfad = fuzzhilfe::ordner() + QLatin1Char('/');
+    makroverzeichnis.makropfad = fuzzhilfe::ordner() + QLatin1Char('/');
     const QString pfad = fuzzhilfe::dateischreiben(QStringLiteral("eingabe.mak"), daten + 1, groesse - 1);
 
     const QString quelle = datei ? QString() : cp1252zutext(bytes);
@@ -78,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
     if (l.stapelhoehe() > stapelmaximum || l.schleifentiefe() > schleifenmaximum ||
         l.ruecksprungtiefe() > ruecksprungmaximum || l.variablenanzahl() > variablenmaximum)
         fuzzhilfe::fehler("Tabelle über ihrer Grenze");
-    if (makrozeichnung.makrogruppeoffen != 0 || makrozeichnung.objektzeichnenaus != 0)
+    if (makrozeichnung.makrogruppeoffen != 0 || bildaufbau.objektzeichnenaus != 0)
         fuzzhilfe::fehler("Gruppe oder Malblock nach dem Lauf offen");
     return 0;
 }

@@ -11,7 +11,6 @@
 #include "files/zeichenhilfeneinstellungen.h"
 #include "kernel/konstruktion/geometrie.h"
 #include "kernel/speicher/global.h"
-#include "macro/makrolauf.h"
 #include "platform/inidatei.h"
 #include "platform/zahlen.h"
 #include "kernel/auswahl/darstellbarkeit.h"
@@ -19,6 +18,8 @@
 
 TPfadeinstellungen pfadeinstellungen;
 static const Zustandsanmeldung pfadeinstellungenanmeldung(pfadeinstellungen);
+TMakroverzeichnis makroverzeichnis;
+static const Zustandsanmeldung makroverzeichnisanmeldung(makroverzeichnis);
 
 namespace {
 
@@ -115,9 +116,10 @@ bool standardpfadeladen(tstandardpfade &pfade)
         pfade.texturbibliotheken[i] = ini.textlesen(sektionpfade, nummeriert(QStringLiteral("Texturen_"), i), QString());
     pfadeinstellungen.makropfad = ini.textlesen(sektionpfade, QStringLiteral("PSQ"), QString());
     // The macro language keeps the folder as the base of relative names.
-    makrolauf.makropfad = pfadeinstellungen.makropfad.isEmpty() || pfadeinstellungen.makropfad.endsWith(QLatin1Char('/'))
-                              ? pfadeinstellungen.makropfad
-                              : pfadeinstellungen.makropfad + QLatin1Char('/');
+    makroverzeichnis.makropfad =
+        pfadeinstellungen.makropfad.isEmpty() || pfadeinstellungen.makropfad.endsWith(QLatin1Char('/'))
+            ? pfadeinstellungen.makropfad
+            : pfadeinstellungen.makropfad + QLatin1Char('/');
     pfadeinstellungen.autostartmakro = ini.textlesen(sektionpfade, QStringLiteral("Autostart"), QString());
     pfadeinstellungen.autostartentfernenaktiv = !pfadeinstellungen.autostartmakro.isEmpty();
     return true;
@@ -139,8 +141,8 @@ bool standardpfadespeichern(const tstandardpfade &pfade)
     for (int i = 1; i <= 5; ++i)
         ini.textschreiben(sektionpfade, nummeriert(QStringLiteral("Texturen_"), i), pfade.texturbibliotheken[i]);
     // The folder the macros last used (the editor and the menus move it).
-    if (!makrolauf.makropfad.isEmpty() && makrolauf.makropfadgemerkt == 0)
-        pfadeinstellungen.makropfad = makrolauf.makropfad;
+    if (!makroverzeichnis.makropfad.isEmpty() && makroverzeichnis.makropfadgemerkt == 0)
+        pfadeinstellungen.makropfad = makroverzeichnis.makropfad;
     ini.textschreiben(sektionpfade, QStringLiteral("PSQ"), pfadeinstellungen.makropfad);
     ini.textschreiben(sektionpfade, QStringLiteral("Autostart"), pfadeinstellungen.autostartmakro);
     ini.ganzzahlschreiben(sektionimport, QStringLiteral("Importfilter"), pfadeinstellungen.importfilter);

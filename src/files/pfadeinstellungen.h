@@ -102,6 +102,19 @@ struct TPfadeinstellungen
 };
 extern TPfadeinstellungen pfadeinstellungen;
 
+// The macro folder the macro language works in, base of relative macro file
+// names: "PSQ" with a trailing separator after the settings load; while a
+// macro file started from a menu, the tool bar or the autostart runs, that
+// file's folder, and the folder to return to is kept meanwhile. The settings
+// save writes it back unless it is such a borrowed folder.
+struct TMakroverzeichnis
+{
+    QString makropfad;
+    QString makropfadwiederherstellen; // restored when the running macro file ends
+    uint8_t makropfadgemerkt = 0;      // makropfadwiederherstellen holds the folder to return to
+};
+extern TMakroverzeichnis makroverzeichnis;
+
 // Each routine opens the settings file (inipfadermitteln()); with no path it
 // returns false and changes nothing. Unreadable values take their key's
 // default and are marked through einstellungsfehlervermerken(); saves return

@@ -7,7 +7,7 @@
 #include "kernel/speicher/kommentarautoren.h"
 #include "files/plandatei.h"
 #include "files/projektdaten.h"
-#include "macro/makrovariablen.h"
+#include "files/makrovariablen.h"
 
 namespace {
 

@@ -555,7 +555,6 @@ void TProjektoptionen::Button1Click()
     Button3Click();
     ok_ = true;
     meldewege().listen->werkzeugpanelsauffrischen();
-    meldewege().listen->ebenenmanagermassstabsetzen(QStringLiteral("M 1:") + zahlzutext(global.massstab));
     done(1);
 }
 

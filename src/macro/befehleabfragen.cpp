@@ -6,19 +6,47 @@
 #include <array>
 #include <cmath>
 
+#include "files/pfadeinstellungen.h"
+#include "input/makrowarten.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/projektdatentabelle.h"
+#include "layers/dateneingabe.h"
 #include "macro/makrobefehle.h"
 #include "macro/makrodialog.h"
+#include "macro/makrointerpreter.h"
 #include "macro/makroobjekte.h"
 #include "macro/makrostapel.h"
-#include "macro/makrowarten.h"
 #include "macro/makrowerte.h"
 #include "macro/makrozeichnung.h"
 #include "platform/meldung.h"
 #include "platform/ordner.h"
 #include "platform/systemfarben.h"
+#include "platform/zustandsanmeldung.h"
+
+namespace {
+
+// The function key pressed last on the main window, until GETFKEY asks.
+struct TFunktionstaste
+{
+    int nummer = 0;
+};
+TFunktionstaste funktionstaste;
+const Zustandsanmeldung funktionstasteanmeldung(funktionstaste);
+
+} // namespace
+
+void funktionstastemerken(int nummer)
+{
+    funktionstaste.nummer = nummer;
+}
+
+int funktionstasteabfragen()
+{
+    const int nummer = funktionstaste.nummer;
+    funktionstaste.nummer = 0;
+    return nummer;
+}
 
 namespace {
 
@@ -61,8 +89,8 @@ void INFOBOX(Befehlsrahmen &r)
     const QString datei = operandnehmen();
     const QString titel = operandnehmen();
     // The picture lies in the macro folder; a name leaving it shows nothing.
-    const QString pfad = dateiimordnersuchen(makrolauf.makropfad.isEmpty() ? datenordner() : makrolauf.makropfad,
-                                             datei);
+    const QString &makropfad = makroverzeichnis.makropfad;
+    const QString pfad = dateiimordnersuchen(makropfad.isEmpty() ? datenordner() : makropfad, datei);
     if (!pfad.isEmpty()) {
         const Livedialogunten unten;
         meldewege().makro->bildzeigen(titel, pfad);
@@ -76,7 +104,7 @@ void INPUT(Befehlsrahmen &r)
     QString antwort;
     {
         const Livedialogunten unten;
-        antwort = meldewege().makro->eingabefragen(operand());
+        antwort = dateneingabefragen(QStringLiteral("Dateneingabe"), operand());
     }
     operand() = antwort;
 }
@@ -97,7 +125,7 @@ void HIDEHINT(Befehlsrahmen &)
 
 void GETFKEY(Befehlsrahmen &)
 {
-    const int taste = meldewege().makro->funktionstasteabfragen();
+    const int taste = funktionstasteabfragen();
     vordefiniertsetzen(makrolauf.fkeyzeile, makroganztext(taste >= 2 && taste <= 12 ? taste : 0));
 }
 
@@ -181,7 +209,7 @@ QString infowert(int32_t n, const QString &wert, Befehlsrahmen &r, bool &gut)
     }
     const uint32_t farbe = farbeinrgb(g.farbe);
     switch (n) {
-    case 48: return makrolauf.makropfad;
+    case 48: return makroverzeichnis.makropfad;
     case 49: return makroganztext(g.stift);
     case 50: return makroganztext(g.linienstil);
     case 51: return makroganztext(farbe & 0xFF);

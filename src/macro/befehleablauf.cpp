@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "files/pfadeinstellungen.h"
 #include "kernel/speicher/meldewege.h"
 #include "macro/makrobefehle.h"
 #include "macro/makrolauf.h"
@@ -81,7 +82,7 @@ void RETURN(Befehlsrahmen &)
 // user's data folder while none is set (never the working folder).
 QString makroordner()
 {
-    const QString &pfad = makrolauf.makropfad;
+    const QString &pfad = makroverzeichnis.makropfad;
     return pfad.isEmpty() ? datenordner() + QLatin1Char('/') : pfad;
 }
 
@@ -91,7 +92,7 @@ void INCLUDE(Befehlsrahmen &r)
     if (!operandenpruefen(1, r.wort))
         return;
     const QString name = operandnehmen();
-    const QString pfad = l.makropfad + name;
+    const QString pfad = makroverzeichnis.makropfad + name;
     QString datei;
     if (QFileInfo(name).isAbsolute())
         datei = QFileInfo::exists(name) ? name : QString();
@@ -147,7 +148,7 @@ void RUNFILE(Befehlsrahmen &r)
         return;
     const QString imordner = makroordner() + datei;
     if (!QFileInfo(imordner).isAbsolute() || !starten(imordner, parameter, warten))
-        psfehler(22, makrolauf.makropfad + datei);
+        psfehler(22, makroverzeichnis.makropfad + datei);
 }
 
 void EXIT(Befehlsrahmen &r)

@@ -57,7 +57,6 @@ void NEWPAGE(Befehlsrahmen &r)
                 }
         }
         meldewege().blattmenue->blattbefehleaktivieren();
-        meldewege().listen->blattpanelsetzen();
         meldewege().zeichnung->figurzeichnen();
     } catch (const std::exception &) {
         psfehler(99, r.wort);

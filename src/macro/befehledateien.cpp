@@ -6,6 +6,7 @@
 #include <QSaveFile>
 #include <memory>
 
+#include "files/pfadeinstellungen.h"
 #include "macro/makrobefehle.h"
 #include "macro/makrolauf.h"
 #include "macro/makrostapel.h"
@@ -46,7 +47,7 @@ QString dateinameergaenzen(const QString &datei)
     const QString ordner = schnitt < 0 ? QString() : name.left(schnitt + 1);
     if (ordner.isEmpty() || ordner == QLatin1String("../")) {
         const QString basis =
-            makrolauf.makropfad.isEmpty() ? datenordner() + QLatin1Char('/') : makrolauf.makropfad;
+            makroverzeichnis.makropfad.isEmpty() ? datenordner() + QLatin1Char('/') : makroverzeichnis.makropfad;
         return basis + name;
     }
     return name;

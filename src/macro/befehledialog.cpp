@@ -23,6 +23,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "files/pfadeinstellungen.h"
 #include "kernel/speicher/meldewege.h"
 #include "macro/makrobefehle.h"
 #include "macro/makrodialog.h"
@@ -116,7 +117,7 @@ template <class W> W *anlegen(A art, QWidget *container = nullptr)
 // The picture of a file in the macro folder; error 6 when it is missing.
 bool bildladen(const QString &datei, QPixmap &bild)
 {
-    const QString pfad = makrolauf.makropfad + datei;
+    const QString pfad = makroverzeichnis.makropfad + datei;
     if (!QFileInfo::exists(pfad)) {
         psfehler(6, pfad);
         return false;
@@ -440,7 +441,7 @@ void HELPBUTTON(Befehlsrahmen &r)
     QObject::connect(w, &QPushButton::clicked, w, [] {
         // The file is handed to the desktop's opener as one argument; its
         // name never becomes part of a command line.
-        const QString pfad = makrolauf.makropfad + makrodialog.hilfedatei;
+        const QString pfad = makroverzeichnis.makropfad + makrodialog.hilfedatei;
         if (dateistarten(pfad, QString()) != Startergebnis::gestartet)
             meldungzeigen(QStringLiteral("Die Hilfedatei ") + pfad + QStringLiteral(" konnte nicht geöffnet werden."),
                           Meldungsart::Warnung, KnopfOk);
@@ -847,7 +848,7 @@ void IMAGELISTBOX(Befehlsrahmen &r)
         eintrag->setData(Qt::UserRole, datei);
         eintrag->setSizeHint(QSize(breite - 4, zeilenhoehe));
         QPixmap bild;
-        const QString pfad = makrolauf.makropfad + datei;
+        const QString pfad = makroverzeichnis.makropfad + datei;
         if (!datei.isEmpty() && QFileInfo::exists(pfad) && bild.load(pfad))
             eintrag->setIcon(bild);
     }

@@ -21,16 +21,19 @@
 #include "macro/makrostapel.h"
 #include "macro/makrowerte.h"
 #include "macro/makrozeichnung.h"
+#include "platform/leinwandbild.h"
 #include "platform/runden.h"
+#include "render/bildaufbau.h"
+#include "styles/makrobitmap.h"
 
 void malblockschliessen()
 {
     TMakrozeichnung &z = makrozeichnung;
-    const bool offen = z.objektzeichnenaus == 1 || z.malanfang != 0;
+    const bool offen = bildaufbau.objektzeichnenaus == 1 || z.malanfang != 0;
     if (!offen)
         return;
     z.malanfang = 0;
-    z.objektzeichnenaus = 0;
+    bildaufbau.objektzeichnenaus = 0;
     z.makrogruppeoffen = 0;
     global.teilbild = 0;
     meldewege().zeichnung->figurzeichnen();
@@ -52,7 +55,7 @@ void BEGINPAINT(Befehlsrahmen &)
     makrolauf.makroundoangelegt = 1;
     z.makrogruppeoffen = 1;
     z.malanfang = speicher.objektanzahl + 1;
-    z.objektzeichnenaus = 1;
+    bildaufbau.objektzeichnenaus = 1;
 }
 
 // The block's entries rendered into the paint box with one factor for both
@@ -79,8 +82,9 @@ void malkastenmalen(QLabel &malkasten)
                 bild = QImage(w, h, QImage::Format_RGB32);
                 bild.fill(Qt::white);
             }
-            if (meldewege().makro->eintraegemalen(bild, von, bis, ox, oy, f))
-                malkasten.setPixmap(QPixmap::fromImage(bild));
+            Leinwandbild leinwand(&bild);
+            bildaufbauen(leinwand, Zeichenziel::bildpuffer, von, bis, ox, oy, w, h, 0, 0, w, h, f, global.massstab);
+            malkasten.setPixmap(QPixmap::fromImage(bild));
         }
         auswahlauswerten();
         auswahlaufheben();
@@ -119,12 +123,12 @@ void ENDPAINT(Befehlsrahmen &r)
     z.malende = speicher.objektanzahl;
     if (kasten == 0) {
         global.teilbild = 0;
-        z.objektzeichnenaus = 0;
+        bildaufbau.objektzeichnenaus = 0;
         meldewege().zeichnung->figurzeichnen();
     }
     if (malkasten)
         malkastenmalen(*malkasten);
-    z.objektzeichnenaus = 0;
+    bildaufbau.objektzeichnenaus = 0;
     z.malanfang = 0;
 }
 
@@ -146,7 +150,7 @@ void PICTURE(Befehlsrahmen &r)
         psfehler(6, pfad);
         return;
     }
-    meldewege().makro->makrobitmap(pfad, ecke.x, ecke.y, b, h);
+    makrobitmap(pfad, ecke.x, ecke.y, b, h);
 }
 
 const Befehlseintrag befehle[] = {

@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "files/pfadeinstellungen.h"
+#include "files/symboldatei.h"
+#include "input/makrowarten.h"
 #include "kernel/auswahl/auswahl.h"
 #include "kernel/auswahl/auswahlauswertung.h"
 #include "kernel/bearbeitung/drehen.h"
@@ -18,12 +21,14 @@
 #include "macro/makrobefehle.h"
 #include "macro/makroobjekte.h"
 #include "macro/makrostapel.h"
-#include "macro/makrowarten.h"
 #include "macro/makrowerte.h"
 #include "macro/makrozeichnung.h"
 #include "platform/leihgabe.h"
 #include "platform/ordner.h"
 #include "platform/runden.h"
+#include "render/bildaufbau.h"
+#include "styles/stuecklistenzaehlung.h"
+#include "styles/symbolinformation.h"
 
 namespace {
 
@@ -33,7 +38,7 @@ namespace {
 // set), then below the shipped symbol folder.
 QString symbolsuchen(const QString &name)
 {
-    const QString &makropfad = makrolauf.makropfad;
+    const QString &makropfad = makroverzeichnis.makropfad;
     QString pfad = dateiunterordnersuchen(makropfad.isEmpty() ? programmdatenordner() : makropfad, name);
     if (pfad.isEmpty())
         pfad = dateiunterordnersuchen(programmdatenordner() + QStringLiteral("/Symbole"), name);
@@ -104,14 +109,16 @@ void formanwenden(const Symbolform &f)
 bool symboleinfuegen(const QString &pfad, const Symbolform &f)
 {
     auswahlaufheben();
-    double dateimassstab = 0.0;
     bool gelesen = false;
     {
         const Leihgabe beschaeftigt(speicher.beschaeftigt, uint8_t(1));
-        gelesen = meldewege().makro->symboleinlesen(pfad, dateimassstab);
+        symboldatei.oeffnendateiname = pfad;
+        gelesen = symboldateilesen();
     }
     if (!gelesen)
         return false;
+    const double dateimassstab = symboldatei.symbolmassstab;
+    symboldatei.symbolunplatziert = 0;
     // The reader opened an undo step of its own: what the run creates later
     // joins it.
     makrolauf.makroundoangelegt = 1;
@@ -153,7 +160,7 @@ void LOADSYM(Befehlsrahmen &r)
     auswahlauswerten();
     global.neuzeichenbereich = auswahlpixelbereich();
     auswahlaufheben();
-    if (z.objektzeichnenaus == 0)
+    if (bildaufbau.objektzeichnenaus == 0)
         meldewege().zeichnung->figurzeichnen();
 }
 
@@ -205,6 +212,84 @@ void MOVESYMBOL(Befehlsrahmen &r)
 
 // --- Input masks and symbol information -----------------------------------
 
+// These work on the symbol-information dialog's state as its showing and its
+// OK do, without the dialog.
+
+// The dialog's state, filled for a symbol file.
+bool symbolinfofuellen(Symbolinfoformular &formular, const QString &symboldatei, QString &fehler)
+{
+    global.symbolinfodatei = symboldatei;
+    return formular.anzeigen(fehler);
+}
+
+// Writes the input mask with the captions (at most ten); false with a
+// German reason when it could not be written.
+bool maskeanlegen(const QString &name, const QStringList &beschriftungen, QString &fehler)
+{
+    Symbolinfoformular formular;
+    if (!formular.anzeigen(fehler))
+        return false;
+    formular.maskeanpassen();
+    for (int n = 1; n <= symbolinfofeldanzahl; ++n)
+        formular.editoren[n] = n <= beschriftungen.size() ? beschriftungen[n - 1] : QString();
+    formular.maskenname = name;
+    return formular.maskespeichern(fehler);
+}
+
+// Whether an input mask of that name exists (letter case ignored).
+bool maskevorhanden(const QString &name)
+{
+    for (const QString &maske : maskennamen())
+        if (maske.toUpper() == name.toUpper())
+            return true;
+    return false;
+}
+
+// Gives the symbol's information file the mask; its values stay.
+bool symbolmaskesetzen(const QString &symboldatei, const QString &maske, QString &fehler)
+{
+    Symbolinfoformular formular;
+    if (!symbolinfofuellen(formular, symboldatei, fehler))
+        return false;
+    int index = -1;
+    for (int i = 0; i < formular.masken.size(); ++i)
+        if (formular.masken[i].toUpper() == maske.toUpper())
+            index = i;
+    if (index < 0)
+        return false;
+    formular.maskewaehlen(index);
+    const Leihgabe nurmaske(global.nurmaskeschreiben, uint8_t(1));
+    return formular.uebernehmen(fehler);
+}
+
+// Sets the field of the symbol whose caption is the key (letter case
+// ignored) and writes the information file.
+bool symbolinfosetzen(const QString &symboldatei, const QString &schluessel, const QString &wert, QString &fehler)
+{
+    Symbolinfoformular formular;
+    if (!symbolinfofuellen(formular, symboldatei, fehler))
+        return false;
+    for (int n = 1; n <= symbolinfofeldanzahl; ++n)
+        if (formular.beschriftungen[n].toUpper() == schluessel.toUpper())
+            formular.werte[n] = wert;
+    return formular.uebernehmen(fehler);
+}
+
+// The value of the field whose caption is the key (the last of equal
+// captions), "-" when no caption is the key.
+QString symbolinfolesen(const QString &symboldatei, const QString &schluessel)
+{
+    Symbolinfoformular formular;
+    QString fehler;
+    QString ergebnis = QStringLiteral("-");
+    if (!symbolinfofuellen(formular, symboldatei, fehler))
+        return ergebnis;
+    for (int n = 1; n <= symbolinfofeldanzahl; ++n)
+        if (formular.beschriftungen[n].compare(schluessel, Qt::CaseInsensitive) == 0)
+            ergebnis = formular.werte[n];
+    return ergebnis;
+}
+
 void CREATEMASK(Befehlsrahmen &r)
 {
     if (!operandenpruefen(2, r.wort))
@@ -223,7 +308,7 @@ void CREATEMASK(Befehlsrahmen &r)
             beschriftungen << text;
     }
     QString fehler;
-    if (!meldewege().makro->maskeanlegen(name, beschriftungen, fehler))
+    if (!maskeanlegen(name, beschriftungen, fehler))
         psfehler(99, r.wort);
 }
 
@@ -233,12 +318,12 @@ void SETSYMMASK(Befehlsrahmen &r)
         return;
     const QString maske = operandnehmen();
     const QString symbol = operandnehmen();
-    if (!meldewege().makro->maskevorhanden(maske)) {
+    if (!maskevorhanden(maske)) {
         psfehler(14, maske);
         return;
     }
     QString fehler;
-    if (!meldewege().makro->symbolmaskesetzen(symbol, maske, fehler))
+    if (!symbolmaskesetzen(symbol, maske, fehler))
         psfehler(99, r.wort);
 }
 
@@ -250,7 +335,7 @@ void SETSYMINFO(Befehlsrahmen &r)
     const QString schluessel = operandnehmen();
     const QString symbol = operandnehmen();
     QString fehler;
-    if (!meldewege().makro->symbolinfosetzen(symbol, schluessel, wert, fehler))
+    if (!symbolinfosetzen(symbol, schluessel, wert, fehler))
         psfehler(99, r.wort);
 }
 
@@ -260,7 +345,7 @@ void GETSYMINFO(Befehlsrahmen &r)
         return;
     const QString schluessel = operandnehmen();
     const QString symbol = operandnehmen();
-    ablegen(meldewege().makro->symbolinfolesen(symbol, schluessel), r.wort);
+    ablegen(symbolinfolesen(symbol, schluessel), r.wort);
 }
 
 // --- Parts lists -------------------------------------------------------------
@@ -270,7 +355,7 @@ void SETMASK(Befehlsrahmen &r)
     if (!operandenpruefen(1, r.wort))
         return;
     std::vector<QStringList> tabelle;
-    operand() = meldewege().makro->stuecklisteerstellen(operand(), tabelle) ? QStringLiteral("1")
+    operand() = stuecklisteerstellen(operand(), tabelle) ? QStringLiteral("1")
                                                                               : QStringLiteral("0");
 }
 
@@ -281,7 +366,7 @@ void CREATESYMLIST(Befehlsrahmen &r)
     TMakrolauf &l = makrolauf;
     const QString maske = operandnehmen();
     std::vector<QStringList> tabelle;
-    if (!meldewege().makro->stuecklisteerstellen(maske, tabelle) || tabelle.empty()) {
+    if (!stuecklisteerstellen(maske, tabelle) || tabelle.empty()) {
         l.makrostueckliste = 0;
         l.stueckliste.clear();
         psfehler(15, maske);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "files/pfadeinstellungen.h"
 #include "kernel/auswahl/auswahl.h"
 #include "kernel/auswahl/auswahlauswertung.h"
 #include "kernel/bearbeitung/gruppierung.h"
@@ -177,8 +178,8 @@ void SETMASPROFILE(Befehlsrahmen &r)
     // The macro folder, then the folder the program keeps its profiles in,
     // then the files it ships.
     QString pfad;
-    if (!makrolauf.makropfad.isEmpty())
-        pfad = dateiunterordnersuchen(makrolauf.makropfad, name);
+    if (!makroverzeichnis.makropfad.isEmpty())
+        pfad = dateiunterordnersuchen(makroverzeichnis.makropfad, name);
     if (pfad.isEmpty())
         pfad = dateiunterordnersuchen(datenordner(), name);
     if (pfad.isEmpty())

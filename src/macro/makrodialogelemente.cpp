@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <stdexcept>
 
+#include "files/pfadeinstellungen.h"
 #include "macro/makrobefehle.h"
 #include "macro/makrofehler.h"
 #include "macro/makrolauf.h"
@@ -261,7 +262,7 @@ void elementwertsetzen(Dialogelement art, QWidget *w, const QString &wert)
     }
     case A::image: {
         QPixmap bild;
-        const QString pfad = makrolauf.makropfad + wert;
+        const QString pfad = makroverzeichnis.makropfad + wert;
         if (QFileInfo::exists(pfad) && bild.load(pfad))
             als<QLabel>(w)->setPixmap(bild);
         break;

@@ -1,7 +1,7 @@
 #include "macro/makrofehler.h"
 
+#include "input/makrowarten.h"
 #include "macro/makrolauf.h"
-#include "macro/makrowarten.h"
 #include "platform/meldung.h"
 
 namespace {

@@ -7,6 +7,9 @@
 #include <exception>
 #include <utility>
 
+#include "files/pfadeinstellungen.h"
+#include "input/makrowarten.h"
+#include "input/werkzeugoptionen.h"
 #include "kernel/auswahl/auswahl.h"
 #include "kernel/bemassung/masse.h"
 #include "kernel/speicher/attributzugriff.h"
@@ -21,7 +24,6 @@
 #include "macro/makroobjekte.h"
 #include "macro/makrostapel.h"
 #include "macro/makrouebersetzer.h"
-#include "macro/makrowarten.h"
 #include "macro/makrowerte.h"
 #include "macro/makrozeichnung.h"
 #include "platform/leihgabe.h"
@@ -249,9 +251,9 @@ void laufende()
     // A dialog still open (an error, a stop) goes with the run.
     makrodialogfreigeben();
     meldewege().makro->makrolaufbeenden();
-    if (l.makropfadgemerkt == 1) {
-        l.makropfad = l.makropfadwiederherstellen;
-        l.makropfadgemerkt = 0;
+    if (makroverzeichnis.makropfadgemerkt == 1) {
+        makroverzeichnis.makropfad = makroverzeichnis.makropfadwiederherstellen;
+        makroverzeichnis.makropfadgemerkt = 0;
     }
     if (l.debugmodus == 0 && l.makrodatei.isEmpty())
         meldewege().makro->editorzurueck();
@@ -890,7 +892,7 @@ void makrolaufstarten(const QString &quelltext)
         makrozeichnung.makrogruppeoffen = 0;
         makrozeichnung.makrogruppebegonnen = 0;
         makrozeichnung.markertyp = int8_t(std::clamp<int>(global.markerbildindex - 31, 0, 14));
-        makrozeichnung.markergroesse = int8_t(std::clamp<int>(meldewege().makro->markergroesse(), -2, 2));
+        makrozeichnung.markergroesse = int8_t(std::clamp<int>(werkzeugoptionen.markergroesse, -2, 2));
         // The editor moves out of sight while its own source runs (not in
         // the debug mode, where it shows the run).
         if (l.debugmodus == 0 && l.makrodatei.isEmpty()) {
@@ -974,12 +976,12 @@ bool makrodateiausfuehren(const QString &datei, bool werkzeugmakro)
     TMakrolauf &l = makrolauf;
     l.werkzeugmakro = werkzeugmakro ? 1 : 0;
     l.makrodatei = datei;
-    if (l.makropfadgemerkt == 0) {
-        l.makropfadwiederherstellen = l.makropfad;
-        l.makropfadgemerkt = 1;
+    if (makroverzeichnis.makropfadgemerkt == 0) {
+        makroverzeichnis.makropfadwiederherstellen = makroverzeichnis.makropfad;
+        makroverzeichnis.makropfadgemerkt = 1;
     }
     const QString ordner = QFileInfo(datei).absolutePath();
-    l.makropfad = ordner.endsWith(QLatin1Char('/')) ? ordner : ordner + QLatin1Char('/');
+    makroverzeichnis.makropfad = ordner.endsWith(QLatin1Char('/')) ? ordner : ordner + QLatin1Char('/');
     makrolaufstarten(QString());
     return true;
 }

@@ -36,6 +36,14 @@ bool zeichnungswechselerlaubt();
 // its source, or the resume of a waiting macro.
 void makrolaufstarten(const QString &quelltext);
 
+// --- The function keys GETFKEY asks for ---
+
+// F1 .. F12 pressed on the main window (its number): remembered until the
+// next question.
+void funktionstastemerken(int nummer);
+// The key remembered since the last question, which is forgotten; 0 none.
+int funktionstasteabfragen();
+
 // --- The interpreter itself ---
 
 // A fresh run of the program in makrolauf, or the resume of a waiting one.

@@ -85,13 +85,7 @@ struct TMakrolauf
     int32_t programmlaenge = 0;        // tokens the compiler added or the file held
     int32_t programmzaehler = 0;       // index of the current token
     QString makrodatei;                // the compiled macro file that runs; empty: the editor's source
-    // The macro folder: base of relative macro file names (setting "PSQ" of
-    // "Standardpfade", with a trailing separator when set).
-    QString makropfad;
-    // The macro folder to restore when the running macro file ends (its own
-    // folder is makropfad meanwhile).
-    QString makropfadwiederherstellen;
-    uint8_t makropfadgemerkt = 0;
+    // The macro folder is makroverzeichnis.makropfad (files/pfadeinstellungen.h).
 
     // --- Operand stack: row 0 the bottom, the last row the top ---
     std::vector<Makrowert> stapel;

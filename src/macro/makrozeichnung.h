@@ -42,9 +42,7 @@ struct TMakrozeichnung
     // The paint block: its first entry (0 outside one) and the last rendered.
     int32_t malanfang = 0;
     int32_t malende = 0;
-    // 1 inside a paint block: the main window's single-object drawing draws
-    // nothing; its full redraw sets it back to 0.
-    uint8_t objektzeichnenaus = 0;
+    // Inside a paint block bildaufbau.objektzeichnenaus is 1.
 
     Punkt aktuellerpunkt() const { return {makropunktx, makropunkty}; }
     void aktuellerpunktsetzen(Punkt p)

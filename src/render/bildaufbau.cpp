@@ -43,7 +43,6 @@
 #include "render/metafilespieler.h"
 #include "render/vortests.h"
 #include "platform/zustandsanmeldung.h"
-#include "macro/makrozeichnung.h"
 
 TBildaufbau bildaufbau;
 static const Zustandsanmeldung bildaufbauanmeldung(bildaufbau);
@@ -402,7 +401,7 @@ void polygonmalen(const Lauf &lauf, int32_t position)
     const uint8_t ende = global.pfeilende;
     if (anzahl == 0 || !punktpufferumrechnen(lauf, anzahl))
         return;
-    if (makrozeichnung.objektzeichnenaus != 1 &&
+    if (bildaufbau.objektzeichnenaus != 1 &&
         !punktlistesichtbarpruefen(anzahl, lauf.links, lauf.oben, lauf.rechts, lauf.unten))
         return;
     const int16_t stil = stilholen(lauf, position);
@@ -639,7 +638,7 @@ void bemassungmalen(const Lauf &lauf, int32_t position)
     if (!endlich(x1, y1) || !endlich(x2, y2) || !endlich(x3, y3) || !endlich(x4, y4) ||
         !endlich(massstatus.textx, massstatus.texty))
         return;
-    if (lauf.ziel != Zeichenziel::drucker && makrozeichnung.objektzeichnenaus == 0 &&
+    if (lauf.ziel != Zeichenziel::drucker && bildaufbau.objektzeichnenaus == 0 &&
         !streckesichtbarpruefen(lauf.links, lauf.oben, x1, y1, x2, y2, lauf.rechts, lauf.unten) &&
         !streckesichtbarpruefen(lauf.links, lauf.oben, x3, y3, x3, y3, lauf.rechts, lauf.unten))
         return;
@@ -724,7 +723,7 @@ void textmalen(const Lauf &lauf, int32_t position)
     const double pixelbreite = breite / lauf.massstab;
     if (!endlich(x, y) || !std::all_of(ecken.begin(), ecken.end(), [](double w) { return std::isfinite(w); }))
         return;
-    if (lauf.ziel != Zeichenziel::drucker && makrozeichnung.objektzeichnenaus == 0 &&
+    if (lauf.ziel != Zeichenziel::drucker && bildaufbau.objektzeichnenaus == 0 &&
         !punktlistesichtbarpruefen(4, lauf.links, lauf.oben, lauf.rechts, lauf.unten))
         return;
     DrawTextObject(lauf.leinwand, zeilenanzahl, x, y, ecken[0], ecken[1], ecken[2], ecken[3], ecken[4], ecken[5],
@@ -976,7 +975,7 @@ void bildaufbauen(Leinwand &leinwand, Zeichenziel ziel, int32_t erster, int32_t 
     // The percentage of entry i grows with i: the entry from which it
     // exceeds the last one reported is found by halving, so the walk asks
     // only that (the first at or after von; schluss + 1 when none).
-    const bool fortschrittmelden = bereich && makrozeichnung.objektzeichnenaus == 0;
+    const bool fortschrittmelden = bereich && bildaufbau.objektzeichnenaus == 0;
     const auto prozentbei = [&](int64_t j) { return runden(static_cast<double>(j) / letzter * 100.0); };
     const auto prozentgrenze = [&](int64_t von) {
         int64_t bis = int64_t(schluss) + 1;

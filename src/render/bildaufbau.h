@@ -51,6 +51,11 @@ struct TBildaufbau
 
     // --- Switches set by other operations (1 = on) ---
     int32_t bildaufbaustart = 0;     // above 1: replaces the first entry (macro paint mode)
+    // 1 inside a macro's paint block: the main window's single-object drawing
+    // draws nothing, and a render paints for the paint box (no clipping to
+    // the visible area, coarser arcs, no progress); the main window's full
+    // redraw sets it back to 0.
+    uint8_t objektzeichnenaus = 0;
     uint8_t druckhochaufloesend = 0; // every pen at least 3 pixels wide
     uint8_t blinkphase = 0;          // the blinking object is painted white
     uint8_t markierungsichtbar = 0;  // the marking (second selection) is displayed

@@ -24,7 +24,6 @@
 #include "render/linienmaler.h"
 #include "styles/linienstile.h"
 #include "platform/zustandsanmeldung.h"
-#include "macro/makrozeichnung.h"
 
 TBogenmaler bogenmaler;
 static const Zustandsanmeldung bogenmaleranmeldung(bogenmaler);
@@ -292,7 +291,7 @@ void umrisslaufen(Leinwand &leinwand, const Figur &f, double start, double ende)
     double delta = f.schrittwinkel(3.0);
     if (delta < 0.1)
         delta = 0.1;
-    if (makrozeichnung.objektzeichnenaus == 1 && delta < 1)
+    if (bildaufbau.objektzeichnenaus == 1 && delta < 1)
         delta = 1;
     if (delta > 20)
         delta = 20;
@@ -331,7 +330,7 @@ void durchgehendzeichnen(Leinwand &leinwand, const Figur &f, double start, doubl
         leinwand.stiftmodussetzen(Stiftmodus::kopieren);
     }
     // A whole unrotated circle in a macro paint block is one ellipse.
-    if (makrozeichnung.objektzeichnenaus == 1 && drehwinkel == 0 && stil == 1 && start == 0 && ende == 360 &&
+    if (bildaufbau.objektzeichnenaus == 1 && drehwinkel == 0 && stil == 1 && start == 0 && ende == 360 &&
         global.zeichenflaechenbreite < 16384) {
         leinwand.stiftfarbesetzen(farbe);
         leinwand.stiftstilsetzen(Stiftstil::durchgezogen);

@@ -21,7 +21,6 @@
 #include "render/bildaufbau.h"
 #include "render/linienmaler.h"
 #include "render/schraffurraster.h"
-#include "macro/makrozeichnung.h"
 
 TFlaechenfueller flaechenfueller;
 static const Zustandsanmeldung flaechenfuelleranmeldung(flaechenfueller);
@@ -352,7 +351,7 @@ void flaechefuellen(Leinwand &leinwand, int32_t anzahl, int16_t stift, int16_t s
     // clipped (the hatch dialog's preview clips to -50..250 once it exists),
     // nor is a figure painted before any render gave a target size.
     const bool zielbekannt = darstellbarkeit.bildbreite > 0 && darstellbarkeit.bildhoehe > 0;
-    if (makrozeichnung.objektzeichnenaus != 1 && !exportlaeuft && linienmaler.schraffurvorschau != 1 && zielbekannt &&
+    if (bildaufbau.objektzeichnenaus != 1 && !exportlaeuft && linienmaler.schraffurvorschau != 1 && zielbekannt &&
         anzahl >= 1) {
         int32_t geschnitten = 0;
         const int32_t oben = darstellbarkeit.bildoben;

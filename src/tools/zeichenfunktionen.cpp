@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "geometrie/winkel.h"
+#include "input/makrowarten.h"
 #include "input/werkzeugfamilien.h"
 #include "kernel/auswahl/auswahl.h"
 #include "kernel/auswahl/auswahlauswertung.h"
@@ -24,7 +25,6 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
 #include "kernel/speicher/zeichenhilfen.h"
-#include "macro/makrowarten.h"
 #include "platform/leihgabe.h"
 #include "tools/zeichenfiguren.h"
 

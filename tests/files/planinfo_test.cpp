@@ -2,12 +2,12 @@
 // macro variables of ".A11" plans ("[") and the comment authors ("2").
 #include <gtest/gtest.h>
 
+#include "files/makrovariablen.h"
 #include "kernel/auswahl/darstellbarkeit.h"
 #include "files/planzeichnung.h"
 #include "kernel/speicher/kommentarautoren.h"
 #include "files/plandatei.h"
 #include "files/projektdaten.h"
-#include "macro/makrovariablen.h"
 #include "planzeichnung.h"
 
 namespace {

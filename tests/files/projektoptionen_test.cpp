@@ -218,7 +218,7 @@ TEST_F(Projektoptionen, OkOhneAenderungSpeichertZentriertUndGleichtAb)
     EXPECT_EQ(fenster.anzahl("druckformatabgleichen"), 1);
     EXPECT_EQ(fenster.anzahl("vollbild"), 1);
     EXPECT_EQ(fenster.anzahl("werkzeugpanelsauffrischen"), 1);
-    EXPECT_EQ(fenster.argumente("ebenenmanagermassstabsetzen"), QStringList{QStringLiteral("M 1:100")});
+    EXPECT_EQ(global.massstab, 100.0); // the layer manager's label reads it
     const QString p = QStringLiteral("Projektoptionen");
     EXPECT_EQ(gespeichert(p, QStringLiteral("varBlattformatBreite:")), QStringLiteral("210"));
     EXPECT_EQ(gespeichert(p, QStringLiteral("varBlattformatHöhe:")), QStringLiteral("297"));

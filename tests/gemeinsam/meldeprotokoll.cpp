@@ -241,7 +241,6 @@ void Meldeprotokoll::ansichtenmanagerzeilewaehlen(int zeile) { melden("ansichten
 void Meldeprotokoll::ebenenlistefuellen() { melden("ebenenlistefuellen"); }
 void Meldeprotokoll::unterebenenlistefuellen() { melden("unterebenenlistefuellen"); }
 void Meldeprotokoll::ebenenmanageraktualisieren() { melden("ebenenmanageraktualisieren"); }
-void Meldeprotokoll::ebenenmanagermassstabsetzen(const QString &text) { melden("ebenenmanagermassstabsetzen", {text}); }
 void Meldeprotokoll::werkzeugpanelsauffrischen() { melden("werkzeugpanelsauffrischen"); }
 void Meldeprotokoll::stiftlisteeintragsetzen(int stift, const QString &text)
 {
@@ -265,7 +264,6 @@ void Meldeprotokoll::textschriftzeigen(const QString &schrift, double hoehe)
     melden("textschriftzeigen", {schrift, zahl(hoehe)});
 }
 void Meldeprotokoll::eingabepanelbeschriften() { melden("eingabepanelbeschriften"); }
-void Meldeprotokoll::blattpanelsetzen() { melden("blattpanelsetzen"); }
 
 // --- Zeichnungsanzeige ------------------------------------------------------------
 
@@ -428,47 +426,9 @@ void Meldeprotokoll::schutzstatussetzen()
     melden("schutzstatussetzen");
 }
 
-int Meldeprotokoll::funktionstasteabfragen()
-{
-    melden("funktionstasteabfragen");
-    return funktionstaste;
-}
-
-int Meldeprotokoll::markergroesse()
-{
-    melden("markergroesse");
-    return markergroessewert;
-}
-
-QString Meldeprotokoll::eingabefragen(const QString &frage)
-{
-    melden("eingabefragen", {frage});
-    return eingabeantwort;
-}
-
 void Meldeprotokoll::bildzeigen(const QString &titel, const QString &pfad)
 {
     melden("bildzeigen", {titel, pfad});
-}
-
-void Meldeprotokoll::makrobitmap(const QString &datei, double x, double y, double w, double h)
-{
-    melden("makrobitmap", {datei, QString::number(x), QString::number(y), QString::number(w), QString::number(h)});
-}
-
-bool Meldeprotokoll::eintraegemalen(QImage &bild, int32_t erster, int32_t letzter, int32_t ursprungx,
-                                    int32_t ursprungy, double zoom)
-{
-    melden("eintraegemalen", {QString::number(erster), QString::number(letzter), QString::number(ursprungx),
-                              QString::number(ursprungy), QString::number(zoom)});
-    bild.fill(Qt::black);
-    return true;
-}
-
-bool Meldeprotokoll::symboleinlesen(const QString &pfad, double &massstab)
-{
-    melden("symboleinlesen", {pfad});
-    return symbolleser && symbolleser(pfad, massstab);
 }
 
 bool Meldeprotokoll::massprofilanwenden(const QString &pfad)
@@ -477,12 +437,3 @@ bool Meldeprotokoll::massprofilanwenden(const QString &pfad)
     return profilangewendet;
 }
 
-bool Meldeprotokoll::stuecklisteerstellen(const QString &maske, std::vector<QStringList> &tabelle)
-{
-    melden("stuecklisteerstellen", {maske});
-    const auto liste = stuecklisten.find(maske.toUpper());
-    if (liste == stuecklisten.end())
-        return false;
-    tabelle = liste->second;
-    return true;
-}

@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -66,16 +65,7 @@ public:
     QString plandateiname;           // plandateinamelesen
     std::optional<double> werteantwort; // werteabfragen: the typed value; none: "Abbrechen"
     int blattantwort = 0;            // blattwaehlen: the index of the chosen sheet
-    QString eingabeantwort;          // eingabefragen
-    int funktionstaste = 0;          // funktionstasteabfragen
-    int markergroessewert = 0;       // markergroesse
-    // symboleinlesen: called with the path and the scale to report; true when
-    // it read the file (by default nothing is read).
-    std::function<bool(const QString &, double &)> symbolleser;
     bool profilangewendet = false;   // massprofilanwenden
-    // stuecklisteerstellen: the table per mask name (upper case); a mask not
-    // listed does not exist.
-    std::map<QString, std::vector<QStringList>> stuecklisten;
 
     // Runs after every recorded call: for tests that act at a call (advance a
     // clock, note state at that moment, throw).
@@ -174,7 +164,6 @@ public:
     void ebenenlistefuellen() override;
     void unterebenenlistefuellen() override;
     void ebenenmanageraktualisieren() override;
-    void ebenenmanagermassstabsetzen(const QString &text) override;
     void werkzeugpanelsauffrischen() override;
     void stiftlisteeintragsetzen(int stift, const QString &text) override;
     void stiftlisteauswaehlen() override;
@@ -186,7 +175,6 @@ public:
     void farbfelderzeigen() override;
     void textschriftzeigen(const QString &schrift, double hoehe) override;
     void eingabepanelbeschriften() override;
-    void blattpanelsetzen() override;
 
     // Zeichnungsanzeige
     void objektzeichnen(int32_t position) override;
@@ -243,20 +231,11 @@ public:
     void fortsetzen() override;
     void schrittzurueck() override;
     void schutzstatussetzen() override;
-    int funktionstasteabfragen() override;
-    int markergroesse() override;
     void quelltextfortschritt(const QString &text) override;
     void editorbeiseite() override;
     void editorzurueck() override;
-    QString eingabefragen(const QString &frage) override;
     void bildzeigen(const QString &titel, const QString &pfad) override;
-    void makrobitmap(const QString &datei, double x, double y, double w, double h) override;
-    // Records the range, origin and zoom and paints the picture black.
-    bool eintraegemalen(QImage &bild, int32_t erster, int32_t letzter, int32_t ursprungx, int32_t ursprungy,
-                        double zoom) override;
-    bool symboleinlesen(const QString &pfad, double &massstab) override;
     bool massprofilanwenden(const QString &pfad) override;
-    bool stuecklisteerstellen(const QString &maske, std::vector<QStringList> &tabelle) override;
 
 private:
     void melden(std::string name, QStringList argumente = {});

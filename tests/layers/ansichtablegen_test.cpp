@@ -55,7 +55,7 @@ protected:
     // The main-window services applying a view runs, in their order.
     static inline const std::vector<std::string_view> dienste = {
         "ansichtsreiterwaehlen", "bildausschnittbeibehalten", "heftrandmenuesetzen", "planteilmodusknopfsetzen",
-        "planteilaktivierenklick", "blattmenuemarkieren", "blattpanelsetzen", "rollbalkensetzen",
+        "planteilaktivierenklick", "blattmenuemarkieren", "rollbalkensetzen",
         "ansichtsschalteranzeigen", "ebenenlistefuellen", "unterebenenlistefuellen", "foliemodusknopfsetzen",
         "figurzeichnen", "ebenenmanageraktualisieren", "ansichtenmanagerzeilewaehlen"};
     // Whether the view was being built at each service call, in step with ablauf().
@@ -648,7 +648,6 @@ TEST_F(AnsichtblattTest, BlattwechselVerschiebtZeichnungUmDenVersatz)
             EXPECT_EQ(global.zoomfaktor, 2.0);
         }
         const bool gewechselt = f.neuesblatt != f.aktuell;
-        EXPECT_EQ(enthaelt("blattpanelsetzen"), gewechselt);
         if (gewechselt) {
             for (int d = 1; d <= f.blattanzahl; ++d)
                 EXPECT_TRUE(enthaelt("blattmenuemarkieren " + std::to_string(d) + (d == f.neuesblatt ? " 1" : " 0")))

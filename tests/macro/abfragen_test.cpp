@@ -1,16 +1,24 @@
 // Messages, questions, text files, the drawing information, the error box
 // and the waits for a cursor input with their resume, headless: the click
 // of tool 39 is stood in for by its answer in the wait state.
+#include <QDialog>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
+#include "files/pfadeinstellungen.h"
+#include "files/symboldatei.h"
 #include "gemeinsam/dateigrenze.h"
+#include "input/makrowarten.h"
+#include "kernel/speicher/entfernen.h"
 #include "kernel/speicher/projektdatentabelle.h"
 #include "kernel/speicher/undo.h"
+#include "layers/dateneingabe.h"
 #include "macro/makrotest.h"
-#include "macro/makrowarten.h"
 #include "macro/makrozeichnung.h"
 #include "platform/dateiwahl.h"
+#include "platform/formlauf.h"
 
 namespace abfragen_test {
 
@@ -150,23 +158,23 @@ TEST_F(Abfragen, MovesymbolMitGruppennamenHaengtDieGruppeAn)
 TEST_F(Abfragen, SymbolWirdGeladenUndAmPunktPlatziert)
 {
     QTemporaryDir ordner;
-    makrolauf.makropfad = ordner.path() + QLatin1Char('/');
+    makroverzeichnis.makropfad = ordner.path() + QLatin1Char('/');
+    // The symbol file: a line from (0, 0) to (10, 0) at scale 1, written by
+    // the symbol writer and then taken out of the drawing again.
+    auswahlsetzen(Z::gestempelt(Z::linie({0, 0}, {10, 0})), 1);
     QFile datei(ordner.filePath(QStringLiteral("Bank.ZES")));
     ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write(symboldatenerzeugen());
     datei.close();
-    // The reader stands in for the files layer: a line from (0, 0) to
-    // (10, 0), selected, recorded at scale 1.
-    protokoll.symbolleser = [](const QString &, double &massstab) {
-        undoschrittanlegen();
-        auswahlsetzen(Z::gestempelt(Z::linie({0, 0}, {10, 0})), 1);
-        massstab = 1;
-        return true;
-    };
+    auswahlentfernen();
+    ASSERT_EQ(speicher.objektanzahl, 0);
     lauf(QStringLiteral("20 -30 MOVETO (bank) 0 LOADSYM"));
     EXPECT_TRUE(texte().isEmpty());
     ASSERT_EQ(lebende().size(), 1u);
-    EXPECT_EQ(Z::strecke(1), (Strecke{{20, 30}, {30, 30}}));
-    EXPECT_EQ(speicher.objektmarkiert[1], 0);
+    const int32_t linie = lebende().front();
+    EXPECT_EQ(Z::strecke(linie), (Strecke{{20, 30}, {30, 30}}));
+    EXPECT_EQ(speicher.objektmarkiert[linie], 0);
+    EXPECT_EQ(symboldatei.symbolunplatziert, 0);
     lauf(QStringLiteral("(Stuhl) 0 LOADSYM"));
     EXPECT_EQ(letztemeldung(), QStringLiteral("Das Symbol Stuhl.ZES konnte nicht gefunden werden."));
 }
@@ -174,17 +182,28 @@ TEST_F(Abfragen, SymbolWirdGeladenUndAmPunktPlatziert)
 TEST_F(Abfragen, MeldungenFragenUndEingaben)
 {
     meldungen->antworten({KnopfOk, KnopfNein});
-    protokoll.eingabeantwort = QStringLiteral("42");
+    // The question box "Dateneingabe" asks and gives what was typed.
+    QString frage;
+    Formskript formen{[&frage](QDialog &form) {
+        if (auto *box = dynamic_cast<TDateneingabe *>(&form)) {
+            frage = box->Frage->text();
+            box->Antwort->setText(QStringLiteral("42"));
+        }
+        return int(QDialog::Accepted);
+    }};
     lauf(QStringLiteral("(Achtung) ALERT (Wirklich?) QUESTION (Zahl?) INPUT (Hinweis) SHOWHINT HIDEHINT"));
     EXPECT_EQ(stapel(), (QStringList{"Nein", "42"}));
     EXPECT_EQ(texte(), (QStringList{"Achtung", "Wirklich?"}));
-    EXPECT_EQ(protokoll.texte("eingabefragen"), QStringList{QStringLiteral("Zahl?")});
+    EXPECT_EQ(formen.formen(), QStringList{QStringLiteral("Dateneingabe")});
+    EXPECT_EQ(frage, QStringLiteral("Zahl?"));
     EXPECT_EQ(protokoll.texte("hinweiszeigen"), QStringList{QStringLiteral("Hinweis")});
     EXPECT_EQ(protokoll.anzahl("hinweisverbergen"), 1);
 
-    protokoll.funktionstaste = 5;
+    // The key pressed since the last question, which forgets it.
+    funktionstastemerken(5);
     EXPECT_EQ(lauf(QStringLiteral("GETFKEY fkey")).join('|'), QStringLiteral("5"));
-    protokoll.funktionstaste = 1; // F1 is not asked for
+    EXPECT_EQ(lauf(QStringLiteral("GETFKEY fkey")).join('|'), QStringLiteral("0"));
+    funktionstastemerken(1); // F1 is not asked for
     EXPECT_EQ(lauf(QStringLiteral("GETFKEY fkey")).join('|'), QStringLiteral("0"));
 }
 
@@ -203,7 +222,7 @@ TEST_F(Abfragen, ZeichnungsinformationLesenUndSchreiben)
 TEST_F(Abfragen, TextdateiRundlaufMitUmlauten)
 {
     QTemporaryDir ordner;
-    makrolauf.makropfad = ordner.path() + QLatin1Char('/');
+    makroverzeichnis.makropfad = ordner.path() + QLatin1Char('/');
     lauf(QStringLiteral("(daten.txt) () 1 FILEOPEN POP (Größe: 5 m²) FILEWRITE (zweite Zeile) FILEWRITE 1 FILECLOSE "
                         "(daten.txt) () 0 FILEOPEN POP FILEREAD FILEREAD FILEREAD 0 FILECLOSE"));
     EXPECT_TRUE(texte().isEmpty()) << texte().join('\n').toStdString();
@@ -218,7 +237,7 @@ TEST_F(Abfragen, TextdateiRundlaufMitUmlauten)
 TEST_F(Abfragen, TextdateiDieNichtGanzGeschriebenWirdBleibtAlt)
 {
     QTemporaryDir ordner;
-    makrolauf.makropfad = ordner.path() + QLatin1Char('/');
+    makroverzeichnis.makropfad = ordner.path() + QLatin1Char('/');
     QFile alt(ordner.filePath(QStringLiteral("daten.txt")));
     ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
     alt.write("alt\r\n");
@@ -237,11 +256,12 @@ TEST_F(Abfragen, TextdateiDieNichtGanzGeschriebenWirdBleibtAlt)
 TEST_F(Abfragen, TextdateiFehler)
 {
     QTemporaryDir ordner;
-    makrolauf.makropfad = ordner.path() + QLatin1Char('/');
+    makroverzeichnis.makropfad = ordner.path() + QLatin1Char('/');
     lauf(QStringLiteral("(fehlt.txt) () 0 FILEOPEN FILEREAD"));
     EXPECT_EQ(stapel(), QStringList{QStringLiteral("Error")});
-    EXPECT_EQ(texte(), (QStringList{QStringLiteral("Datei ") + makrolauf.makropfad + QStringLiteral("fehlt.txt nicht gefunden"),
-                                    QStringLiteral("Es ist keine Datei zum Laden geöffnet.")}));
+    EXPECT_EQ(texte(),
+              (QStringList{QStringLiteral("Datei ") + makroverzeichnis.makropfad + QStringLiteral("fehlt.txt nicht gefunden"),
+                           QStringLiteral("Es ist keine Datei zum Laden geöffnet.")}));
     lauf(QStringLiteral("(a.txt) () 1 FILEOPEN (b.txt) ( ) 1 FILEOPEN"));
     EXPECT_EQ(letztemeldung(), QStringLiteral("Es ist bereits eine Datei zum Speichern geöffnet."));
     lauf(QStringLiteral("1 FILECLOSE"));

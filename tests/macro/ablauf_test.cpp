@@ -3,8 +3,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "files/pfadeinstellungen.h"
+#include "input/makrowarten.h"
 #include "macro/makrotest.h"
-#include "macro/makrowarten.h"
 
 namespace ablauf_test {
 
@@ -136,7 +137,7 @@ TEST_F(Makrotest, DerLaufGibtSeineSchalterAufJedemWegZurueck)
 TEST_F(Makrotest, IncludeHaengtUnterprogrammeAn)
 {
     QTemporaryDir ordner;
-    makrolauf.makropfad = ordner.path() + QLatin1Char('/');
+    makroverzeichnis.makropfad = ordner.path() + QLatin1Char('/');
     QFile datei(ordner.filePath(QStringLiteral("Teile.MAK")));
     ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
     datei.write("quadrat#\r\nDUP\r\nMUL\r\nRETURN\r\n");
@@ -148,13 +149,14 @@ TEST_F(Makrotest, IncludeHaengtUnterprogrammeAn)
     EXPECT_EQ(lauf(QStringLiteral("(teile.mak) INCLUDE 7 (Quadrat) CALL")).join('|'), QStringLiteral("49"));
     EXPECT_TRUE(texte().isEmpty());
     lauf(QStringLiteral("(fehlt.mak) INCLUDE"));
-    EXPECT_EQ(letztemeldung(),
-              QStringLiteral("Das eingebundene Makro ") + makrolauf.makropfad + QStringLiteral("fehlt.mak konnte nicht gefunden werden."));
+    const QString &basis = makroverzeichnis.makropfad;
+    EXPECT_EQ(letztemeldung(), QStringLiteral("Das eingebundene Makro ") + basis +
+                                   QStringLiteral("fehlt.mak konnte nicht gefunden werden."));
     lauf(QStringLiteral("(kein.txt) INCLUDE"));
-    EXPECT_EQ(letztemeldung(), QStringLiteral("Die Datei ") + makrolauf.makropfad + QStringLiteral("kein.txt ist kein Makro"));
+    EXPECT_EQ(letztemeldung(), QStringLiteral("Die Datei ") + basis + QStringLiteral("kein.txt ist kein Makro"));
     // A name that would leave the macro folder is not found.
     lauf(QStringLiteral("(../Teile.MAK) INCLUDE"));
-    EXPECT_EQ(letztemeldung(), QStringLiteral("Das eingebundene Makro ") + makrolauf.makropfad +
+    EXPECT_EQ(letztemeldung(), QStringLiteral("Das eingebundene Makro ") + makroverzeichnis.makropfad +
                                    QStringLiteral("../Teile.MAK konnte nicht gefunden werden."));
 }
 
@@ -179,17 +181,17 @@ TEST_F(Makrotest, RunfileStartetMitArgumentlisteUndMeldetFehlendes)
     const QString vorher = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(aktuell.path()));
     const QString marke = aktuell.filePath(QStringLiteral("gestartet"));
-    makrolauf.makropfad.clear();
+    makroverzeichnis.makropfad.clear();
     lauf(QStringLiteral("(werkzeug.sh) (%1) 1 RUNFILE").arg(marke));
     EXPECT_FALSE(QFile::exists(marke));
     EXPECT_EQ(letztemeldung(), QStringLiteral("Die aufgerufene Datei werkzeug.sh konnte nicht gestartet werden."));
-    makrolauf.makropfad = makroordner.path() + QLatin1Char('/');
+    makroverzeichnis.makropfad = makroordner.path() + QLatin1Char('/');
     const qsizetype gezeigt = texte().size();
     lauf(QStringLiteral("(werkzeug.sh) (%1) 1 RUNFILE").arg(marke));
     EXPECT_TRUE(QFile::exists(marke));
     EXPECT_EQ(texte().size(), gezeigt);
     QDir::setCurrent(vorher);
-    makrolauf.makropfad.clear();
+    makroverzeichnis.makropfad.clear();
 }
 
 TEST_F(Makrotest, BilanzpruefungImDebugmodus)

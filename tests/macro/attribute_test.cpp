@@ -4,11 +4,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "files/pfadeinstellungen.h"
 #include "kernel/bemassung/bemassung.h"
 #include "kernel/speicher/ansichtstabelle.h"
 #include "kernel/speicher/geometriezugriff.h"
 #include "macro/makrotest.h"
 #include "macro/makrozeichnung.h"
+#include "render/bildaufbau.h"
 
 namespace attribute_test {
 
@@ -142,11 +144,11 @@ TEST_F(Makrotest, MalblockOhneMalkastenBleibtNichtUnsichtbar)
     // leave the objects invisible and the group open.
     lauf(QStringLiteral("BEGINPAINT 0 0 MOVETO 5 5 LINETO 1 ENDPAINT"));
     EXPECT_EQ(letztemeldung(), QStringLiteral("ENDPAINT außerhalb von Dialogdefintionen nicht erlaubt"));
-    EXPECT_EQ(makrozeichnung.objektzeichnenaus, 0);
+    EXPECT_EQ(bildaufbau.objektzeichnenaus, 0);
     EXPECT_EQ(makrozeichnung.makrogruppeoffen, 0);
     EXPECT_GE(protokoll.anzahl("figurzeichnen"), 1);
     lauf(QStringLiteral("BEGINPAINT ENDPAINT"));
-    EXPECT_EQ(makrozeichnung.objektzeichnenaus, 0);
+    EXPECT_EQ(bildaufbau.objektzeichnenaus, 0);
     EXPECT_EQ(makrozeichnung.makrogruppeoffen, 0);
 
     // A block the macro leaves open, or an error inside it, is closed at
@@ -154,7 +156,7 @@ TEST_F(Makrotest, MalblockOhneMalkastenBleibtNichtUnsichtbar)
     for (const char *quelle : {"BEGINPAINT 0 0 MOVETO 5 5 LINETO", "BEGINPAINT 0 0 MOVETO ADD 0 ENDPAINT"}) {
         const int vorher = protokoll.anzahl("figurzeichnen");
         lauf(QString::fromLatin1(quelle));
-        EXPECT_EQ(makrozeichnung.objektzeichnenaus, 0) << quelle;
+        EXPECT_EQ(bildaufbau.objektzeichnenaus, 0) << quelle;
         EXPECT_EQ(makrozeichnung.malanfang, 0) << quelle;
         EXPECT_GT(protokoll.anzahl("figurzeichnen"), vorher) << quelle;
     }
@@ -162,7 +164,7 @@ TEST_F(Makrotest, MalblockOhneMalkastenBleibtNichtUnsichtbar)
     // ENDPAINT 0 shows the block in the drawing and keeps collecting up to
     // the end of the run, which leaves nothing open.
     lauf(QStringLiteral("BEGINPAINT 0 0 MOVETO 5 5 LINETO 0 ENDPAINT 7 7 LINETO"));
-    EXPECT_EQ(makrozeichnung.objektzeichnenaus, 0);
+    EXPECT_EQ(bildaufbau.objektzeichnenaus, 0);
     EXPECT_EQ(makrozeichnung.makrogruppeoffen, 0);
     const std::vector<int32_t> l = lebende();
     EXPECT_EQ(speicher.objektmarkiert[l.back()], 1);
@@ -255,7 +257,7 @@ TEST_F(Makrotest, UndoUndNeuerUndoschritt)
 TEST_F(Makrotest, MassprofilWirdGesuchtUndAngewendet)
 {
     QTemporaryDir ordner;
-    makrolauf.makropfad = ordner.path() + QLatin1Char('/');
+    makroverzeichnis.makropfad = ordner.path() + QLatin1Char('/');
     ASSERT_TRUE(QDir(ordner.path()).mkpath(QStringLiteral("profile")));
     QFile datei(ordner.filePath(QStringLiteral("profile/Standard.zeb")));
     ASSERT_TRUE(datei.open(QIODevice::WriteOnly));

@@ -130,8 +130,24 @@ TEST_F(Makrotest, LivedialogLiestGitterUndMaltInDenMalkasten)
         feld->selectAll();
         QTest::keyClicks(feld, QStringLiteral("Balken"));
         QTest::keyClick(feld, Qt::Key_Return);
-        auto *malkasten = element<QLabel>(d, "paintbox1");
-        EXPECT_EQ(malkasten->pixmap().toImage().pixelColor(25, 25), QColor(Qt::black));
+        // The circle fills the paint box: its box 20 x 20 plus the margin on
+        // 50 pixels (22 / 50 units a pixel), from one unit left of and above
+        // the box, so its outline crosses the middle row near both edges and
+        // leaves the centre white.
+        const QImage bild = element<QLabel>(d, "paintbox1")->pixmap().toImage();
+        ASSERT_EQ(bild.size(), QSize(50, 50));
+        int links = -1, rechts = -1;
+        for (int x = 0; x < bild.width(); ++x)
+            if (bild.pixelColor(x, 25) != QColor(Qt::white)) {
+                if (links < 0)
+                    links = x;
+                rechts = x;
+            }
+        EXPECT_GE(links, 1);
+        EXPECT_LE(links, 4);
+        EXPECT_GE(rechts, 45);
+        EXPECT_LE(rechts, 48);
+        EXPECT_EQ(bild.pixelColor(25, 25), QColor(Qt::white));
         QTimer::singleShot(50, &d, [&d] { QTest::mouseClick(element<QPushButton>(d, "button1"), Qt::LeftButton); });
     });
     lauf(QStringLiteral("(Live) 300 200 BEGINDIALOG\n"
@@ -144,11 +160,6 @@ TEST_F(Makrotest, LivedialogLiestGitterUndMaltInDenMalkasten)
     EXPECT_TRUE(texte().isEmpty()) << texte().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(variable(QStringLiteral("zelle")), QStringLiteral("Balken"));
     EXPECT_EQ(variable(QStringLiteral("psbutton")), QStringLiteral("1"));
-    // The circle fills the paint box: its box 20 x 20 plus the margin on 50
-    // pixels, from one unit left of and above the box.
-    const QStringList malen = protokoll.argumente("eintraegemalen");
-    ASSERT_EQ(malen.size(), 5);
-    EXPECT_EQ(malen[4].toDouble(), 22.0 / 50.0);
     // The block left the drawing: its undo step was undone.
     EXPECT_TRUE(lebende().empty());
     EXPECT_EQ(makrozeichnung.makrogruppeoffen, 0);
@@ -259,8 +270,10 @@ TEST_F(Makrotest, PictureSetztDieBilddateiOderMeldetSie)
     lauf(QStringLiteral("(") + bild + QStringLiteral(") 10 20 30 40 egal PICTURE"));
     EXPECT_TRUE(texte().isEmpty());
     // The top-left corner at (10, 20) in user coordinates (y upwards), 30 x 40.
-    EXPECT_EQ(protokoll.argumente("makrobitmap"),
-              (QStringList{bild, QStringLiteral("10"), QStringLiteral("-20"), QStringLiteral("30"), QStringLiteral("40")}));
+    ASSERT_EQ(lebende().size(), 1u);
+    const int32_t eintrag = lebende().front();
+    EXPECT_EQ(speicher.objekttyp[eintrag], 16);
+    EXPECT_EQ(Zeichnungsbau::koordinaten(eintrag), (std::vector<double>{10, -20, 40, -20, 10, 20}));
     global.programmpfad = ordner.path() + QLatin1Char('/');
     lauf(QStringLiteral("(fehlt.png) 0 0 1 1 0 PICTURE"));
     EXPECT_EQ(letztemeldung(), QStringLiteral("Es fehlt folgende Datei: ") + global.programmpfad +

@@ -3,11 +3,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "files/pfadeinstellungen.h"
+#include "input/makrowarten.h"
 #include "macro/makrobefehle.h"
 #include "macro/makroquelltext.h"
 #include "macro/makrotest.h"
 #include "macro/makrouebersetzer.h"
-#include "macro/makrowarten.h"
 #include "macro/makrozeichnung.h"
 #include "kernel/speicher/geometriezugriff.h"
 
@@ -105,7 +106,7 @@ TEST_F(Makrotest, KompiliertesMakroLaeuftAusDerDatei)
     // the macro folder is restored.
     EXPECT_TRUE(makrolauf.programm.empty());
     EXPECT_TRUE(makrolauf.stapel.empty());
-    EXPECT_TRUE(makrolauf.makropfad.isEmpty());
+    EXPECT_TRUE(makroverzeichnis.makropfad.isEmpty());
     EXPECT_TRUE(texte().isEmpty());
 
     // A short form of the errors, and error 99 ignored.

@@ -2,6 +2,7 @@
 // at the unit, scale, origin and axis rotation in force, in one undo step.
 #include <cmath>
 
+#include "input/werkzeugoptionen.h"
 #include "kernel/speicher/attributzugriff.h"
 #include "kernel/speicher/geometriezugriff.h"
 #include "kernel/speicher/undo.h"
@@ -274,6 +275,18 @@ TEST_F(Zeichnen, FlaechenattributeDesMakros)
     EXPECT_EQ(makrozeichnung.makrotransparenz, 0);
     lauf(QStringLiteral("-20 SETTRANS"));
     EXPECT_EQ(makrozeichnung.makrotransparenz, 255);
+}
+
+// A run starts with the marker size of the tool options (-2..2), held within
+// those bounds.
+TEST_F(Zeichnen, LaufBeginntMitDerMarkergroesseDerWerkzeugoptionen)
+{
+    const std::pair<int8_t, int8_t> faelle[] = {{-1, -1}, {2, 2}, {5, 2}, {-7, -2}, {0, 0}};
+    for (const auto &[option, erwartet] : faelle) {
+        werkzeugoptionen.markergroesse = option;
+        lauf(QStringLiteral("0 0 MOVETO"));
+        EXPECT_EQ(makrozeichnung.markergroesse, erwartet) << int(option);
+    }
 }
 
 } // namespace zeichnen_test

@@ -34,7 +34,6 @@
 #include "render/linienmaler.h"
 #include "styles/linienstile.h"
 #include "gemeinsam/meldeprotokoll.h"
-#include "macro/makrozeichnung.h"
 
 namespace {
 
@@ -765,7 +764,7 @@ TEST_F(BildaufbauTest, FortschrittUndSchrittweiseAnzeige)
     // Macro paint mode: no progress bar.
     Meldeprotokoll makro;
     makro.anmelden();
-    makrozeichnung.objektzeichnenaus = 1;
+    bildaufbau.objektzeichnenaus = 1;
     rendern(l, Z::rueckpuffer);
     EXPECT_EQ(makro.anzahl("bildaufbaufortschrittsetzen"), 0);
 }

@@ -25,7 +25,6 @@
 #include "render/kurvenmaler.h"
 #include "styles/linienstile.h"
 #include "malerleinwand.h"
-#include "macro/makrozeichnung.h"
 
 namespace bogenmaler_test {
 namespace {
@@ -102,7 +101,7 @@ TEST_F(Bogenmaler, SchrittwinkelDesUmrisses)
         {"grosser Kreis im Makromalblock: mindestens 1 Grad", 1.0e5, 1, 1, 360},
     };
     for (const auto &f : faelle) {
-        makrozeichnung.objektzeichnenaus = f.makro;
+        bildaufbau.objektzeichnenaus = f.makro;
         Leinwandaufzeichnung l;
         // Start at 0.5° so that the macro block's whole-circle shortcut does not apply.
         zeichnen(l, 500, 500, f.r, f.r, 0.5f, 360.5f);
@@ -260,7 +259,7 @@ TEST_F(Bogenmaler, GanzerKreisImMakromalblock)
         {"Zeichenflaeche zu breit", 0, 360, 0, 1, 16384, false},
     };
     for (const auto &f : faelle) {
-        makrozeichnung.objektzeichnenaus = 1;
+        bildaufbau.objektzeichnenaus = 1;
         global.zeichenflaechenbreite = f.flaechenbreite;
         Leinwandaufzeichnung l;
         zeichnen(l, 100.2, 50, 20, 10, f.start, f.ende, f.dreh, f.stil);

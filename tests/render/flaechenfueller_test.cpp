@@ -26,7 +26,6 @@
 #include "render/flaechenfueller.h"
 #include "render/linienmaler.h"
 #include "malerleinwand.h"
-#include "macro/makrozeichnung.h"
 
 namespace flaechenfueller_test {
 namespace {
@@ -145,7 +144,7 @@ TEST_F(Flaechenfueller, ZuschnittAufDasZielMitSaum)
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.name);
-        makrozeichnung.objektzeichnenaus = f.makro;
+        bildaufbau.objektzeichnenaus = f.makro;
         kurvenmaler.exportlaeuft = f.export_;
         linienmaler.schraffurvorschau = f.liste;
         darstellbarkeit.bildbreite = f.zielbreite;

@@ -24,7 +24,6 @@
 #include "render/bildaufbau.h"
 #include "render/textmaler.h"
 #include "render/verlaufmaler.h"
-#include "macro/makrozeichnung.h"
 
 namespace textmaler_test {
 
@@ -639,7 +638,7 @@ TEST_F(Textaufbautest, VortestLaesstTexteAusserhalbWeg)
         EXPECT_EQ(l.anzahl(Aufrufart::textausgeben) > 0, f.gezeichnet) << f.name;
     }
     // In macro paint mode the test is left out.
-    makrozeichnung.objektzeichnenaus = 1;
+    bildaufbau.objektzeichnenaus = 1;
     const int32_t p = text(250, 30, {"abc"});
     Leinwandaufzeichnung l(QSize(400, 300));
     rendern(l, Z::bildpuffer, p);

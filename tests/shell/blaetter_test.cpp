@@ -67,6 +67,8 @@ protected:
         ausloesen("NeuesBlatt1");
         ASSERT_EQ(formen.formen().size(), 1);
     }
+    // The window's command-state refresh (Timer6), which shows the sheet panel.
+    void auffrischen() { fenster->Timer6Timer(); }
     // The sheet panel stands in the layer bar.
     bool blattpanelsichtbar()
     {
@@ -102,6 +104,7 @@ TEST_F(BlaetterTest, NeuesBlattWirdAktivUndZeigtMenueUndBlattleiste)
     EXPECT_FALSE(eintrag(1)->isChecked());
     EXPECT_EQ(eintrag(2)->text(), QStringLiteral("Schnitt     420 * 297"));
     EXPECT_TRUE(fenster->befehl(QStringLiteral("AktuellesBlattlschen1"))->isEnabled());
+    auffrischen();
     EXPECT_TRUE(blattpanelsichtbar());
     EXPECT_EQ(feld("Edit2"), QStringLiteral("2"));
     EXPECT_EQ(beschriftung("Label74"), QStringLiteral("/ 2"));
@@ -147,6 +150,7 @@ TEST_F(BlaetterTest, BlattwechselVerschiebtDieZeichnungZurBlattmitte)
     EXPECT_EQ(global.nullpunktx, nullx - dx);
     EXPECT_EQ(global.nullpunkty, nully - dy);
     EXPECT_EQ(ansichtstabelle.ansichten[3].ursprungx, 4000 - dx);
+    auffrischen();
     EXPECT_EQ(feld("Edit2"), QStringLiteral("1"));
 
     // Back to the second sheet by the panel's button: the drawing returns.
@@ -171,11 +175,60 @@ TEST_F(BlaetterTest, BlattnummerImFeldWechseltNurGueltigeBlaetter)
     }
     nummer->setText(QStringLiteral("1"));
     EXPECT_EQ(global.aktuellesblatt, 1);
+    auffrischen();
     EXPECT_FALSE(fenster->findChild<QToolButton *>(QStringLiteral("SpeedButton63"))->isEnabled());
     EXPECT_TRUE(fenster->findChild<QToolButton *>(QStringLiteral("SpeedButton64"))->isEnabled());
     nummer->setText(QStringLiteral("x"));
     Edit2Exit(*fenster);
     EXPECT_EQ(nummer->text(), QStringLiteral("1"));
+}
+
+// The sheet panel reads the sheet state at the command-state refresh,
+// whoever changed it (a macro, a loaded plan, the sheet code): number,
+// count, its visibility, the commands of the current sheet and the two
+// neighbour buttons. A number being typed stays while the sheet is the same.
+TEST_F(BlaetterTest, BlattpanelFolgtDemBlattzustand)
+{
+    auto *nummer = fenster->findChild<QLineEdit *>(QStringLiteral("Edit2"));
+    auto *zurueck = fenster->findChild<QToolButton *>(QStringLiteral("SpeedButton63"));
+    auto *vor = fenster->findChild<QToolButton *>(QStringLiteral("SpeedButton64"));
+    ASSERT_TRUE(nummer && zurueck && vor);
+    struct Fall
+    {
+        int32_t blatt, anzahl;
+    };
+    for (const Fall f : {Fall{2, 3}, Fall{3, 3}, Fall{1, 2}, Fall{1, 1}}) {
+        SCOPED_TRACE(f.blatt * 10 + f.anzahl);
+        global.aktuellesblatt = f.blatt;
+        global.blattanzahl = f.anzahl;
+        for (int n = 1; n <= f.anzahl; ++n)
+            global.blattnamen[n] = QStringLiteral("Blatt %1").arg(n);
+        auffrischen();
+        EXPECT_EQ(nummer->text(), QString::number(f.blatt));
+        EXPECT_EQ(beschriftung("Label74"), QStringLiteral("/ %1").arg(f.anzahl));
+        EXPECT_EQ(blattpanelsichtbar(), f.anzahl > 1);
+        for (const char *name : {"AktuellesBlatt1", "AktuellesBlattlschen1", "AktuellesBlattbearbeiten1"})
+            EXPECT_EQ(fenster->komponenteaktiv(QString::fromLatin1(name)), f.anzahl > 1) << name;
+        EXPECT_EQ(zurueck->isEnabled(), f.blatt > 1);
+        EXPECT_EQ(vor->isEnabled(), f.blatt < f.anzahl);
+    }
+
+    // The commands a sheet operation enabled go off again with one sheet.
+    meldewege().blattmenue->blattbefehleaktivieren();
+    ASSERT_TRUE(fenster->befehl(QStringLiteral("AktuellesBlattlschen1"))->isEnabled());
+    auffrischen();
+    EXPECT_FALSE(fenster->befehl(QStringLiteral("AktuellesBlattlschen1"))->isEnabled());
+
+    // A number not yet taken stays in the field until the sheet changes.
+    global.blattanzahl = 2;
+    auffrischen();
+    nummer->setText(QStringLiteral("9"));
+    EXPECT_EQ(global.aktuellesblatt, 1);
+    auffrischen();
+    EXPECT_EQ(nummer->text(), QStringLiteral("9"));
+    global.aktuellesblatt = 2;
+    auffrischen();
+    EXPECT_EQ(nummer->text(), QStringLiteral("2"));
 }
 
 TEST_F(BlaetterTest, BlattpanelStehtInDerEbenenleiste)
@@ -187,6 +240,7 @@ TEST_F(BlaetterTest, BlattpanelStehtInDerEbenenleiste)
     EXPECT_GE(panel->parentWidget()->layout()->indexOf(panel), 0);
     EXPECT_FALSE(blattpanelsichtbar());
     neuesblatt(QStringLiteral("Zwei"), "RadioButton6");
+    auffrischen();
     EXPECT_TRUE(blattpanelsichtbar());
     EXPECT_TRUE(panel->isVisibleTo(panel->parentWidget()));
 }
@@ -260,6 +314,7 @@ TEST_F(BlaetterTest, LoeschenFragtBeiVerwendetemBlattUndRuecktDieAnsichtenNach)
     EXPECT_EQ(ansichtstabelle.ansichten[2].blatt, 2);
     EXPECT_FALSE(eintrag(3)->isVisible());
     EXPECT_TRUE(eintrag(2)->isChecked());
+    auffrischen();
     EXPECT_EQ(beschriftung("Label74"), QStringLiteral("/ 2"));
 
     // The last sheet in the list goes without a question; then one is left.
@@ -272,6 +327,7 @@ TEST_F(BlaetterTest, LoeschenFragtBeiVerwendetemBlattUndRuecktDieAnsichtenNach)
     EXPECT_EQ(global.blattanzahl, 1);
     EXPECT_EQ(global.aktuellesblatt, 1);
     EXPECT_FALSE(eintrag(1)->isVisible());
+    auffrischen();
     EXPECT_FALSE(fenster->befehl(QStringLiteral("AktuellesBlattlschen1"))->isEnabled());
     EXPECT_FALSE(blattpanelsichtbar());
     ausloesen("AktuellesBlattlschen1");

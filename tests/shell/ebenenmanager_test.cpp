@@ -499,12 +499,23 @@ TEST_F(Ebenenmanager, UnterebeneBearbeitenLeererNameUndSchutz)
     EXPECT_EQ(speicher.geaendert, 1);
 }
 
+// The label follows the drawing's scale at the main window's command-state
+// refresh, whoever changed the scale (the drawing options, a loaded plan).
 TEST_F(Ebenenmanager, ZeichnungsmassstabImEtikett)
 {
     TEbenenmanager &m = zeigen();
     EXPECT_EQ(m.Label3->text(), QStringLiteral("M 1:50"));
-    meldewege().listen->ebenenmanagermassstabsetzen(QStringLiteral("M 1:100"));
+    global.massstab = 100.0;
+    fenster->Timer6Timer();
     EXPECT_EQ(m.Label3->text(), QStringLiteral("M 1:100"));
+    global.massstab = 12.5;
+    fenster->Timer6Timer();
+    EXPECT_EQ(m.Label3->text(), QStringLiteral("M 1:12,5"));
+    // A hidden manager is left alone until it is shown, which reads it anew.
+    m.hide();
+    global.massstab = 200.0;
+    fenster->Timer6Timer();
+    EXPECT_EQ(m.Label3->text(), QStringLiteral("M 1:12,5"));
 }
 
 } // namespace ebenenmanager_test

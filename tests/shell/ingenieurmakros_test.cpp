@@ -13,6 +13,7 @@
 #include <map>
 #include <set>
 
+#include "input/makrowarten.h"
 #include "kernel/speicher/geometriezugriff.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
@@ -21,7 +22,6 @@
 #include "macro/makrointerpreter.h"
 #include "macro/makrolauf.h"
 #include "macro/makrouebersetzer.h"
-#include "macro/makrowarten.h"
 #include "platform/codepage.h"
 #include "platform/formlauf.h"
 #include "platform/meldung.h"

@@ -1,8 +1,7 @@
-// What the macro language asks of the main window and of the layers above
-// it, driven through the registry on the real main window (so a slot left
-// at its do-nothing default fails), and through macros that use them.
+// What the macro language asks of the main window, driven through the
+// registry on the real main window (so a slot left at its do-nothing default
+// fails), and the macros that reach the window's forms and keys.
 #include <QDialog>
-#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -11,8 +10,9 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "files/pfadeinstellungen.h"
+#include "files/symboldatei.h"
 #include "gemeinsam/zeichnungsbau.h"
-#include "input/werkzeugoptionen.h"
 #include "kernel/bemassung/bemassung.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
@@ -27,7 +27,6 @@
 #include "platform/ordner.h"
 #include "shell/dateien/neuezeichnung.h"
 #include "shell/startumgebung.h"
-#include "styles/symbolinformation.h"
 
 namespace makrodienste_test {
 
@@ -82,10 +81,8 @@ TEST_F(Makrodienste_, SchrittTastenUndMarker)
     dienste().schutzstatussetzen();
 
     fenster->FormKeyDown(Qt::Key_F5, {});
-    EXPECT_EQ(dienste().funktionstasteabfragen(), 5);
-    EXPECT_EQ(dienste().funktionstasteabfragen(), 0);
-    werkzeugoptionen.markergroesse = -1;
-    EXPECT_EQ(dienste().markergroesse(), -1);
+    EXPECT_EQ(funktionstasteabfragen(), 5);
+    EXPECT_EQ(funktionstasteabfragen(), 0);
 }
 
 TEST_F(Makrodienste_, FrageUndBild)
@@ -104,7 +101,8 @@ TEST_F(Makrodienste_, FrageUndBild)
                           EXPECT_TRUE(bild && bild->size() == QSize(30, 20));
                           return int(QDialog::Accepted);
                       }};
-    EXPECT_EQ(dienste().eingabefragen(QStringLiteral("Wie breit?")), QStringLiteral("1,20"));
+    ASSERT_TRUE(makroausfuehren(QStringLiteral("(Wie breit?) INPUT")));
+    EXPECT_EQ(makrolauf.stapel, (std::vector<QString>{QStringLiteral("1,20")}));
     QImage bild(30, 20, QImage::Format_RGB32);
     bild.fill(Qt::red);
     const QString pfad = ordner.filePath(QStringLiteral("bild.png"));
@@ -115,15 +113,15 @@ TEST_F(Makrodienste_, FrageUndBild)
 
 TEST_F(Makrodienste_, SymbolUndProfilWerdenGelesen)
 {
-    const QString symbol = programmdatenordner() + QStringLiteral("/Symbole/Architektur/Bad/Waschbecken.ZES");
-    ASSERT_TRUE(QFile::exists(symbol));
-    double massstab = 0.0;
+    // A shipped symbol, found below the program's data folder and read by
+    // the symbol reader itself.
+    ASSERT_TRUE(QFile::exists(programmdatenordner() + QStringLiteral("/Symbole/Architektur/Bad/Waschbecken.ZES")));
     const int32_t vorher = speicher.objektanzahl;
     Meldungsskript meldungen;
-    EXPECT_TRUE(dienste().symboleinlesen(symbol, massstab));
-    EXPECT_GT(speicher.objektanzahl, vorher);
-    EXPECT_GT(massstab, 0.0);
-    EXPECT_EQ(speicher.auswahlvorhanden, 1);
+    ASSERT_TRUE(makroausfuehren(QStringLiteral("100 -100 MOVETO (Waschbecken) 0 LOADSYM")));
+    EXPECT_TRUE(meldungen.texte().isEmpty()) << meldungen.texte().join(QLatin1Char('|')).toStdString();
+    EXPECT_GT(speicher.objektanzahl, vorher + 2);
+    EXPECT_EQ(symboldatei.symbolunplatziert, 0);
 
     Tmassprofil p;
     p.mastexthoehe = 7.0f;
@@ -133,43 +131,6 @@ TEST_F(Makrodienste_, SymbolUndProfilWerdenGelesen)
     EXPECT_TRUE(dienste().massprofilanwenden(profil));
     EXPECT_FLOAT_EQ(massvorgaben.bemassungtexthoehe, 7.0f);
     EXPECT_FALSE(dienste().massprofilanwenden(ordner.filePath(QStringLiteral("fehlt.zeb"))));
-}
-
-TEST_F(Makrodienste_, MaskenSymbolinformationUndStueckliste)
-{
-    global.symbolinfopfad = ordner.path() + QStringLiteral("/Symbolinformationen/");
-    ASSERT_TRUE(QDir().mkpath(global.symbolinfopfad));
-    Meldungsskript meldungen;
-    // The commands through a macro, as a user's macro calls them.
-    ASSERT_TRUE(makroausfuehren(QStringLiteral(
-        "(Länge) (Breite) (Fenster) 2 CREATEMASK (Stuhl.ZES) (FENSTER) SETSYMMASK (Stuhl.ZES) (länge) (120) "
-        "SETSYMINFO (Stuhl.ZES) (Länge) GETSYMINFO (Stuhl.ZES) (Farbe) GETSYMINFO (Tisch.ZES) (Keine) SETSYMMASK")));
-    EXPECT_EQ(makrolauf.stapel, (std::vector<QString>{QStringLiteral("120"), QStringLiteral("-")}));
-    EXPECT_EQ(meldungen.texte(), QStringList{QStringLiteral("Datenmaske Keine nicht vorhanden")});
-    EXPECT_TRUE(dienste().maskevorhanden(QStringLiteral("fenster")));
-    EXPECT_EQ(maskelesen(QStringLiteral("Fenster"))[1], QStringLiteral("Breite"));
-    QString maske;
-    EXPECT_EQ(symbolinfowertelesen(QStringLiteral("Stuhl.ZES"), maske)[2], QStringLiteral("120"));
-    EXPECT_EQ(maske, QStringLiteral("Fenster"));
-
-    // The parts list of the drawing's symbols.
-    undoschrittanlegen();
-    Z::gestempelt(Z::gruppenanfang(QStringLiteral("Stuhl.ZES")));
-    Z::gestempelt(Z::linie({0, 0}, {1, 1}));
-    Z::gestempelt(Z::gruppenende());
-    std::vector<QStringList> tabelle;
-    EXPECT_TRUE(dienste().stuecklisteerstellen(QStringLiteral("alle symbole"), tabelle));
-    ASSERT_EQ(tabelle.size(), 2u);
-    EXPECT_EQ(tabelle[0][1], QStringLiteral("Dateiname"));
-    EXPECT_EQ(tabelle[1][0], QStringLiteral("1"));
-    EXPECT_EQ(tabelle[1][1], QStringLiteral("Stuhl.ZES"));
-    EXPECT_FALSE(dienste().stuecklisteerstellen(QStringLiteral("Gibt es nicht"), tabelle));
-    ASSERT_TRUE(makroausfuehren(QStringLiteral("(Alle Symbole) SETMASK (Fehlt) SETMASK (Alle Symbole) CREATESYMLIST "
-                                               "(symbolname) 0 GETLISTINFO (symbolname) 1 GETLISTINFO")));
-    // SETMASK answers 1 and 0, CREATESYMLIST counts one entry, row 0 is
-    // the caption, row 1 the symbol.
-    EXPECT_EQ(makrolauf.stapel, (std::vector<QString>{QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1"),
-                                                      QStringLiteral("Dateiname"), QStringLiteral("Stuhl.ZES")}));
 }
 
 } // namespace makrodienste_test
@@ -185,7 +146,7 @@ TEST_F(Makrodienste_, BoxenOeffnenVorDemLivedialog)
     QImage bild(8, 8, QImage::Format_RGB32);
     bild.fill(Qt::blue);
     ASSERT_TRUE(bild.save(ordner.filePath(QStringLiteral("bild.png"))));
-    makrolauf.makropfad = ordner.path() + QLatin1Char('/');
+    makroverzeichnis.makropfad = ordner.path() + QLatin1Char('/');
     // Whether the live dialog is shown, and on top for the widget and for
     // the window system, at each box.
     QStringList zustaende;

@@ -25,10 +25,10 @@
 #include "files/einstellungsdatei.h"
 #include "files/pfadeinstellungen.h"
 #include "gemeinsam/warten.h"
+#include "input/makrowarten.h"
 #include "kernel/speicher/geometriezugriff.h"
 #include "macro/makrointerpreter.h"
 #include "macro/makrolauf.h"
-#include "macro/makrowarten.h"
 #include "platform/codepage.h"
 #include "platform/dateiwahl.h"
 #include "platform/formlauf.h"
@@ -131,7 +131,7 @@ TEST_F(Makroeditortest, ZweimalGespeichertHaeltDieSicherung)
     EXPECT_EQ(lesen(quelle), QByteArray("% zweite Fassung"));
     EXPECT_EQ(lesen(datei(QStringLiteral("linie.PSB"))), QByteArray("% erste Fassung"));
     // The macro folder is the folder the source was saved in.
-    EXPECT_EQ(makrolauf.makropfad, ordner.path() + QLatin1Char('/'));
+    EXPECT_EQ(makroverzeichnis.makropfad, ordner.path() + QLatin1Char('/'));
 }
 
 TEST_F(Makroeditortest, EditorBefehlHoltDenMinimiertenEditorZurueck)

@@ -33,7 +33,6 @@
 #include "shell/fenster/shellzustand.h"
 #include "shell/ansicht/zeichenflaeche.h"
 #include "startumgebung.h"
-#include "macro/makrozeichnung.h"
 
 namespace neuzeichnen_test {
 
@@ -414,7 +413,7 @@ TEST_F(Neuzeichnen, ObjektzeichnenZeichnetEinenEintragInDasZiel)
     EXPECT_EQ(bildschirm(), leer);
 
     // In a macro's paint bracket nothing is drawn.
-    makrozeichnung.objektzeichnenaus = 1;
+    bildaufbau.objektzeichnenaus = 1;
     fenster->objektzeichnen(linie);
     EXPECT_EQ(bildschirm(), leer);
 }

@@ -15,12 +15,12 @@
 #include <QVBoxLayout>
 
 #include "input/eingabezustand.h"
+#include "input/makrowarten.h"
 #include "input/werkzeugablauf.h"
 #include "input/werkzeugfamilien.h"
 #include "input/werkzeugoptionen.h"
 #include "kernel/konstruktion/trimmen.h"
 #include "kernel/speicher/global.h"
-#include "macro/makrowarten.h"
 #include "platform/runden.h"
 #include "platform/steuerelemente/rollbalken.h"
 #include "shell/dateien/neuezeichnung.h"

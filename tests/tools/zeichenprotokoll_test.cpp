@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "input/makrowarten.h"
 #include "input/werkzeugablauf.h"
 #include "input/werkzeugfamilien.h"
 #include "input/werkzeugoptionen.h"
 #include "kernel/speicher/undo.h"
-#include "macro/makrowarten.h"
 #include "tools/zeichenklick.h"
 
 namespace zeichenprotokoll_test {

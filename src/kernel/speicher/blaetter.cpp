@@ -94,7 +94,6 @@ void setblatt()
         return;
     global.blatttabelle[blatt] = {global.blattx, global.blatty, global.blattbreite, global.blatthoehe};
     auto &ui = meldewege();
-    ui.listen->blattpanelsetzen();
     if (blatt <= blattmenuemaximum)
         ui.blattmenue->blattmenueeintragsetzen(
             blatt, blattmenuetext(global.blattnamen[blatt], global.blattbreite, global.blatthoehe),
@@ -111,7 +110,6 @@ void getblatt()
         global.blattbreite = b.breite;
         global.blatthoehe = b.hoehe;
     }
-    meldewege().listen->blattpanelsetzen();
 }
 
 void blattaktivieren(int32_t blatt, int32_t &dx, int32_t &dy)

@@ -10,7 +10,6 @@
 
 class Leinwand;
 
-#include <QImage>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -210,10 +209,9 @@ public:
     virtual void ebenenlistefuellen() {}
     // Refills the main window's sub-layer list of the active layer.
     virtual void unterebenenlistefuellen() {}
-    // Refills the layer manager's grid while it is visible.
+    // Refills the layer manager's grid while it is visible (its scale label
+    // follows the drawing's scale by itself).
     virtual void ebenenmanageraktualisieren() {}
-    // The layer manager's scale label while it is visible ("M 1:100").
-    virtual void ebenenmanagermassstabsetzen(const QString & /*text*/) {}
     // The tool panels that show lengths in the active layer's unit (distance,
     // second distance, chamfer, fillet, the architecture panel's sizes) take
     // unit and values again.
@@ -255,8 +253,8 @@ public:
     virtual bool ersterpunktfeldfokus() { return false; }
     // Rebuilds the status-line readout.
     virtual void statusanzeigesetzen() {}
-    // Shows the current sheet's number and the sheet count in the sheet panel.
-    virtual void blattpanelsetzen() {}
+    // (The sheet panel shows the current sheet and the sheet count by
+    // itself: the window's command-state refresh reads them.)
     // The main window's dimension profile box takes these names and chooses
     // the item (-1 none), as the style dialog's own profile list has them.
     virtual void massprofillistesetzen(const QStringList & /*namen*/, int /*index*/) {}
@@ -434,10 +432,12 @@ public:
     virtual QString textvariablenwert(int zeile, uint8_t planteil, uint8_t folie, double x, double y);
 };
 
-// What a running macro asks of the main window and of the layers above the
+// What a running macro asks of the main window, the one layer above the
 // macro language: the panel of the run, the resumption after a click, the
-// forms that ask, and the readers and lists that live above it (symbol
-// files, dimension profiles, symbol information, the parts list).
+// window's undo and protection controls, the macro editor, and the two forms
+// the window holds for it (the picture box over the window, the dimension
+// dialog applying a profile). Everything else a macro command does it calls
+// directly below it.
 class Makrodienste
 {
 public:
@@ -460,11 +460,6 @@ public:
     virtual void schrittzurueck() {}
     // The editing controls follow the active layer's protection.
     virtual void schutzstatussetzen() {}
-    // GETFKEY: the function key F2..F12 pressed since the last question (its
-    // number), or 0.
-    virtual int funktionstasteabfragen() { return 0; }
-    // The main window's marker size (-2..2) that POINT starts a run with.
-    virtual int markergroesse() { return 0; }
     // The counts of the run changed (the balance check of the debug mode,
     // the run time, the dialog elements used): the editor's debug panel
     // shows them.
@@ -478,67 +473,12 @@ public:
     // back to that edge.
     virtual void editorbeiseite() {}
     virtual void editorzurueck() {}
-    // --- Forms that ask ---
-    // INPUT: the question box "Dateneingabe"; the answer typed (empty by default).
-    virtual QString eingabefragen(const QString & /*frage*/) { return {}; }
+    // --- Forms of the window ---
     // INFOBOX: the picture box with the caption and the picture file.
     virtual void bildzeigen(const QString & /*titel*/, const QString & /*pfad*/) {}
-    // PICTURE: the picture file placed as a picture object with its top-left
-    // corner at (x, y) and the size w x h, drawing units (TFenster.makrobitmap).
-    virtual void makrobitmap(const QString & /*datei*/, double /*x*/, double /*y*/, double /*w*/, double /*h*/) {}
-    // ENDPAINT into a paint box: the renderer draws the entries erster..letzter
-    // onto the picture (whose size is the paint box's) at the zoom (drawing
-    // units per pixel) from the origin (drawing units); false when nothing
-    // was drawn.
-    virtual bool eintraegemalen(QImage & /*bild*/, int32_t /*erster*/, int32_t /*letzter*/, int32_t /*ursprungx*/,
-                                int32_t /*ursprungy*/, double /*zoom*/)
-    {
-        return false;
-    }
-    // --- Readers above the macro language ---
-    // Inserts the symbol file into the drawing as selected objects and gives
-    // the scale recorded in it; false when nothing was read.
-    virtual bool symboleinlesen(const QString & /*pfad*/, double & /*massstab*/) { return false; }
-    // Loads the dimension style profile file and makes it the current
-    // dimension settings; false when it could not be applied.
+    // SETMASPROFILE: the dimension dialog loads the profile file and makes
+    // it the current dimension settings; false when it could not be applied.
     virtual bool massprofilanwenden(const QString & /*pfad*/) { return false; }
-    // --- Symbol information and input masks ---
-    // Writes the input mask with the captions (at most ten); false with a
-    // German reason when it could not be written.
-    virtual bool maskeanlegen(const QString & /*name*/, const QStringList & /*beschriftungen*/,
-                              QString & /*fehler*/)
-    {
-        return false;
-    }
-    // Whether an input mask of that name exists (letter case ignored).
-    virtual bool maskevorhanden(const QString & /*name*/) { return false; }
-    // Gives the symbol's information file the mask; its values stay.
-    virtual bool symbolmaskesetzen(const QString & /*symboldatei*/, const QString & /*maske*/,
-                                   QString & /*fehler*/)
-    {
-        return false;
-    }
-    // Sets the field of the symbol whose caption is the key (letter case
-    // ignored) and writes the information file.
-    virtual bool symbolinfosetzen(const QString & /*symboldatei*/, const QString & /*schluessel*/,
-                                  const QString & /*wert*/, QString & /*fehler*/)
-    {
-        return false;
-    }
-    // The value of the field whose caption is the key (the last of equal
-    // captions), "-" when no caption is the key.
-    virtual QString symbolinfolesen(const QString & /*symboldatei*/, const QString & /*schluessel*/)
-    {
-        return QStringLiteral("-");
-    }
-    // --- The parts list ---
-    // Counts the drawing into the parts list with the input mask (letter
-    // case ignored) and gives the table: row 0 the twelve captions, then one
-    // row per entry. False when there is no such mask.
-    virtual bool stuecklisteerstellen(const QString & /*maske*/, std::vector<QStringList> & /*tabelle*/)
-    {
-        return false;
-    }
 };
 
 // The registry. No slot is ever null.

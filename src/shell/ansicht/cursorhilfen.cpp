@@ -10,9 +10,9 @@
 
 #include "files/zeichenhilfeneinstellungen.h"
 #include "geometrie/winkel.h"
+#include "input/makrowarten.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
-#include "macro/makrowarten.h"
 #include "platform/leinwandbild.h"
 #include "platform/runden.h"
 #include "shell/fenster/fenster.h"

@@ -42,7 +42,6 @@
 #include "shell/fenster/shellzustand.h"
 #include "shell/werkzeuge/werkzeugknoepfe.h"
 #include "shell/ansicht/zeichenflaeche.h"
-#include "macro/makrozeichnung.h"
 
 namespace {
 
@@ -195,7 +194,7 @@ void TFenster::Figurzeichnen()
 {
     if (zeichnunglaeuft())
         return;
-    makrozeichnung.objektzeichnenaus = 0;
+    bildaufbau.objektzeichnenaus = 0;
     if (zeichenhilfeneinstellungen.bildaufbauoptimiert == 0)
         global.teilbild = 0;
     const int64_t beginn = laufzeitms();
@@ -338,7 +337,7 @@ void TFenster::objektzeichnen(int32_t eintrag)
 
 void TFenster::objektzeichnen(int32_t eintrag, uint8_t aktualisieren)
 {
-    if (makrozeichnung.objektzeichnenaus != 0 || zeichnunglaeuft())
+    if (bildaufbau.objektzeichnenaus != 0 || zeichnunglaeuft())
         return;
     bildaufbau.druckhochaufloesend = 0;
     const int32_t breite = Zeichenflaeche->width();
@@ -360,7 +359,7 @@ void TFenster::objektzeichnen(int32_t eintrag, uint8_t aktualisieren)
         // that erases the object.
         const bool weiss = bildaufbau.blinkphase == 1 || global.radiermodus == 1;
         ziel.stiftmodussetzen(weiss ? Stiftmodus::weiss : Stiftmodus::kopieren);
-        if (makrozeichnung.objektzeichnenaus == 0 && eintrag >= 1 && eintrag <= speicher.objektanzahl && ansichtgueltig())
+        if (bildaufbau.objektzeichnenaus == 0 && eintrag >= 1 && eintrag <= speicher.objektanzahl && ansichtgueltig())
             bildaufbauen(ziel, inpuffer ? Zeichenziel::rueckpuffer : Zeichenziel::zeichenflaeche, eintrag, eintrag,
                          speicher.ursprungx, speicher.ursprungy, breite, hoehe, 0, 0, breite, hoehe,
                          global.zoomfaktor, global.massstab);

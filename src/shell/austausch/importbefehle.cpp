@@ -475,7 +475,6 @@ void ZeravinZeichnungen1Click(TFenster &f)
     plandatei.einfuegemodus = 0;
     f.fixstatus();
     speicher.geaendert = 1;
-    meldewege().listen->blattpanelsetzen();
 }
 
 void Scannen1Click(TFenster &f)

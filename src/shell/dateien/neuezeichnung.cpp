@@ -115,7 +115,6 @@ void neuezeichnung(QWidget *eltern)
     meldewege().fenster->pfeilaktiv();
     dateifenster().fixstatus();
     meldewege().listen->ebenenmanageraktualisieren();
-    meldewege().listen->blattpanelsetzen();
     // The autostart macro runs on the new drawing.
     if (antwort != Speicherantwort::Abbrechen)
         if (auto *f = qobject_cast<TFenster *>(eltern))

@@ -161,11 +161,11 @@ bool zeichnunglesen(const QString &dateiname)
     return gelesen;
 }
 
-// The sheet bar and the editing commands after an open.
+// The editing commands after an open (the sheet panel follows at the
+// window's next command-state refresh).
 void nachoeffnen()
 {
     dateifenster().fixstatus();
-    meldewege().listen->blattpanelsetzen();
 }
 
 void pruefen()

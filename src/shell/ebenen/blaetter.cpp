@@ -148,6 +148,19 @@ void blattbefehlesetzen(TFenster &f, bool an)
         f.komponenteaktivieren(QString::fromLatin1(name), an);
 }
 
+namespace {
+
+// The sheet number the field was last given: a number being typed into it
+// stays until the sheet itself changes.
+const char *const gezeigtesblatt = "gezeigtesblatt";
+
+QString blattanzahltext()
+{
+    return QStringLiteral("/ ") + QString::number(global.blattanzahl);
+}
+
+} // namespace
+
 void blattpanelsetzen(TFenster &f)
 {
     QLineEdit *feld = blattfeld(f);
@@ -156,9 +169,10 @@ void blattpanelsetzen(TFenster &f)
     {
         const QSignalBlocker sperre(feld);
         feld->setText(QString::number(global.aktuellesblatt));
+        feld->setProperty(gezeigtesblatt, global.aktuellesblatt);
     }
     if (auto *anzahl = f.komponente<QLabel>(QStringLiteral("Label74")))
-        anzahl->setText(QStringLiteral("/ ") + QString::number(global.blattanzahl));
+        anzahl->setText(blattanzahltext());
     const bool sichtbar = global.blattanzahl > 1;
     if (auto *panel = f.komponente<QWidget>(QStringLiteral("Blattpanel")))
         panel->setVisible(sichtbar);
@@ -166,6 +180,32 @@ void blattpanelsetzen(TFenster &f)
     blattbefehlesetzen(f, sichtbar);
     blaetterknoepfesetzen(f);
 }
+
+void blattpanelauffrischen(TFenster &f)
+{
+    const QLineEdit *feld = blattfeld(f);
+    if (!feld)
+        return;
+    const bool sichtbar = global.blattanzahl > 1;
+    const auto *anzahl = f.komponente<QLabel>(QStringLiteral("Label74"));
+    const auto *panel = f.komponente<QWidget>(QStringLiteral("Blattpanel"));
+    const bool gleich = feld->property(gezeigtesblatt) == QVariant(global.aktuellesblatt) &&
+                        (!anzahl || anzahl->text() == blattanzahltext()) &&
+                        (!panel || panel->isHidden() != sichtbar) &&
+                        f.komponenteaktiv(QString::fromLatin1(blattbefehle[0])) == sichtbar &&
+                        f.komponenteaktiv(QStringLiteral("SpeedButton63")) == (global.aktuellesblatt > 1) &&
+                        f.komponenteaktiv(QStringLiteral("SpeedButton64")) ==
+                            (global.aktuellesblatt < global.blattanzahl);
+    if (!gleich)
+        blattpanelsetzen(f);
+}
+
+namespace {
+
+// The command-state refresh keeps the sheet panel in step with the state.
+const bool blattpanelangemeldet = (auffrischunganmelden(&blattpanelauffrischen), true);
+
+} // namespace
 
 void blattaktivierenClick(TFenster &f, int blatt)
 {

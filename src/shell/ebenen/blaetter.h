@@ -31,6 +31,10 @@ void Edit2Exit(TFenster &fenster);
 // The sheet panel shows the active sheet and the number of sheets; it is
 // visible only with two or more sheets.
 void blattpanelsetzen(TFenster &fenster);
+// The same when anything of it differs from the state; the command-state
+// refresh calls it. A number being typed into the field stays while the
+// current sheet is the one the field was last given.
+void blattpanelauffrischen(TFenster &fenster);
 // The three commands of the current sheet.
 void blattbefehlesetzen(TFenster &fenster, bool an);
 

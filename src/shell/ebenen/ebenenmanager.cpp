@@ -107,6 +107,26 @@ TEbenenmanager *ebenenmanager()
     return manager.data();
 }
 
+void ebenenmanagermassstabzeigen()
+{
+    TEbenenmanager *m = manager.data();
+    if (!m || !m->isVisible())
+        return;
+    const QString text = QStringLiteral("M 1:") + zahlzutext(global.massstab);
+    if (m->Label3->text() != text)
+        m->Label3->setText(text);
+}
+
+namespace {
+
+// The command-state refresh keeps the shown manager's scale label in step.
+const bool massstabangemeldet = [] {
+    auffrischunganmelden([](TFenster &) { ebenenmanagermassstabzeigen(); });
+    return true;
+}();
+
+} // namespace
+
 QWidget *ebenenmanagererzeugen()
 {
     manager = new TEbenenmanager(Fenster);

@@ -103,4 +103,7 @@ private:
 
 // The start-up form "Ebenenmanager"; null before it is created.
 TEbenenmanager *ebenenmanager();
+// The scale label of the shown manager follows the drawing's scale
+// ("M 1:100"); the main window's command-state refresh calls it.
+void ebenenmanagermassstabzeigen();
 QWidget *ebenenmanagererzeugen();

@@ -12,41 +12,26 @@
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "files/plandatei.h"
-#include "kernel/auswahl/darstellbarkeit.h"
-#include "kernel/speicher/global.h"
-#include "kernel/speicher/objektspeicher.h"
 #include "platform/dateiwahl.h"
 #include "platform/hilfe.h"
 #include "platform/meldung.h"
 #include "platform/runden.h"
-#include "platform/zustandsanmeldung.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/formen.h"
-#include "styles/symbolinformation.h"
-
-TStuecklistenzustand stuecklistenzustand;
-static Zustandsanmeldung stuecklistenanmeldung(stuecklistenzustand);
 
 namespace {
 
 const QString statusfuellen = QStringLiteral("Stückliste erzeugen...");
-
-QStringList leerezeile()
-{
-    QStringList z;
-    for (int s = 0; s < stuecklistenspaltenanzahl; ++s)
-        z << QString();
-    return z;
-}
 
 } // namespace
 
 TStueckliste::TStueckliste(QWidget *besitzer)
     : QMainWindow(besitzer), StringGrid1(new QTableWidget(this)), ComboBox1(new QComboBox(this)),
       CheckBox2(new QCheckBox(QStringLiteral("nur sichtbare zählen"), this)), StatusBar1(new QStatusBar(this)),
-      kopf_(leerezeile())
+      kopf_(stuecklistenspaltenanzahl, QString())
 {
     setWindowFlag(Qt::Window);
     setWindowTitle(QStringLiteral("Stückliste"));
@@ -106,10 +91,7 @@ Stuecklistentabelle TStueckliste::tabelle() const
 void TStueckliste::FormShow()
 {
     ComboBox1->clear();
-    ComboBox1->addItem(QStringLiteral("Alle Symbole"));
-    ComboBox1->addItem(QStringLiteral("Alle benannten Gruppen"));
-    for (const QString &maske : maskennamen())
-        ComboBox1->addItem(maske);
+    ComboBox1->addItems(stuecklistenwahlen());
     const int wahl = stuecklistenzustand.stuecklistenwahl;
     ComboBox1->setCurrentIndex(wahl >= 0 && ComboBox1->count() > wahl ? wahl : 0);
     kopf_[0] = QStringLiteral("Anzahl");
@@ -120,23 +102,8 @@ void TStueckliste::FormShow()
 
 void TStueckliste::ComboBox1Change()
 {
-    const int wahl = ComboBox1->currentIndex();
-    for (int s = 2; s < stuecklistenspaltenanzahl; ++s)
-        kopf_[s].clear();
-    spalten_ = 2;
-    if (wahl == 1) {
-        kopf_[1] = QStringLiteral("Gruppenname");
-    } else {
-        kopf_[1] = QStringLiteral("Dateiname");
-        if (wahl >= 2) {
-            const Symbolinfotexte beschriftungen = maskelesen(ComboBox1->currentText());
-            for (int n = 1; n <= symbolinfofeldanzahl; ++n) {
-                kopf_[n + 1] = beschriftungen[n];
-                if (!beschriftungen[n].isEmpty())
-                    ++spalten_;
-            }
-        }
-    }
+    kopf_ = stuecklistenkopf(ComboBox1->currentIndex(), ComboBox1->currentText());
+    spalten_ = int(std::count_if(kopf_.cbegin(), kopf_.cend(), [](const QString &k) { return !k.isEmpty(); }));
     FormResize();
     stuecklistefuellen();
 }
@@ -147,78 +114,8 @@ void TStueckliste::stuecklistefuellen()
         return;
     fuellt_ = true;
     StatusBar1->showMessage(statusfuellen);
-    eintraege_.clear();
     const int wahl = ComboBox1->currentIndex() < 0 ? 0 : ComboBox1->currentIndex();
-    const QString maske = ComboBox1->currentText();
-    const bool nursichtbar = CheckBox2->isChecked();
-    QStringList abgelehnt;
-    int32_t tiefe = 0;
-
-    auto zeilesuchen = [this](const QString &name) -> QStringList * {
-        for (QStringList &z : eintraege_)
-            if (z[1] == name)
-                return &z;
-        return nullptr;
-    };
-    auto zaehlen = [&](const QString &name) {
-        if (QStringList *z = zeilesuchen(name)) {
-            (*z)[0] = QString::number((*z)[0].toInt() + 1);
-            return;
-        }
-        QStringList neu = leerezeile();
-        neu[0] = QStringLiteral("1");
-        neu[1] = name;
-        eintraege_.push_back(neu);
-    };
-
-    if (nursichtbar)
-        darstellbarkeitzuruecksetzen();
-    for (int32_t i = 1; i <= speicher.objektanzahl; ++i) {
-        uint8_t planteil = 0;
-        if (nursichtbar && !darstellbarkeitpruefen(i, Zeichenziel::rueckpuffer, planteil))
-            continue;
-        const uint8_t typ = objekttyplesen(i);
-        const int8_t schritt = erstellschrittlesen(i);
-        const bool lebendig = schritt >= 1 && schritt <= speicher.undoschritt;
-        if (!lebendig || (typ != 8 && typ != 9))
-            continue;
-        if (typ == 9) {
-            --tiefe;
-            continue;
-        }
-        ++tiefe;
-        QString name;
-        gruppennamelesen(i, name);
-        if (name.isEmpty())
-            continue;
-        if (wahl == 0) {
-            const QString gross = name.toUpper();
-            if (gross.contains(QLatin1String(".ZES")) || gross.contains(QLatin1String(".DET")))
-                zaehlen(name);
-        } else if (wahl == 1) {
-            if (tiefe > 1)
-                name = QString(tiefe - 1, QLatin1Char('=')) + QStringLiteral("> ") + name;
-            zaehlen(name);
-        } else {
-            if (QStringList *z = zeilesuchen(name)) {
-                (*z)[0] = QString::number((*z)[0].toInt() + 1);
-                continue;
-            }
-            if (abgelehnt.contains(name))
-                continue;
-            abgelehnt << name;
-            QString symbolmaske;
-            const Symbolinfotexte werte = symbolinfowertelesen(name, symbolmaske);
-            if (symbolmaske != maske)
-                continue;
-            QStringList neu = leerezeile();
-            neu[0] = QStringLiteral("1");
-            neu[1] = name;
-            for (int n = 1; n <= symbolinfofeldanzahl; ++n)
-                neu[n + 1] = werte[n];
-            eintraege_.push_back(neu);
-        }
-    }
+    eintraege_ = stuecklistezaehlen(wahl, ComboBox1->currentText(), CheckBox2->isChecked());
     gitterzeigen();
     StatusBar1->clearMessage();
     fuellt_ = false;

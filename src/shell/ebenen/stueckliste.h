@@ -9,22 +9,13 @@
 #include <cstdint>
 
 #include "layers/stuecklistenausgabe.h"
+#include "styles/stuecklistenzaehlung.h"
 
 class QCheckBox;
 class QComboBox;
 class QStatusBar;
 class QTableWidget;
 class TFenster;
-
-inline constexpr int stuecklistenspaltenanzahl = 12;
-
-struct TStuecklistenzustand
-{
-    // The choice preselected at the next show; set by Ctrl+1 .. Ctrl+9 and,
-    // on closing, to the choice that was active.
-    int32_t stuecklistenwahl = 0;
-};
-extern TStuecklistenzustand stuecklistenzustand;
 
 class TStueckliste : public QMainWindow
 {

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "kernel/auswahl/artenbestand.h"
 #include "kernel/speicher/attributzugriff.h"
@@ -31,6 +32,13 @@
 #include "tools/messzustand.h"
 
 namespace {
+
+// The rooms' parts of the refresh, registered since start-up.
+std::vector<Auffrischung> &auffrischungen()
+{
+    static std::vector<Auffrischung> tabelle;
+    return tabelle;
+}
 
 using Namen = std::initializer_list<const char *>;
 
@@ -87,6 +95,13 @@ void benanntedurchgehen(const QObject &eltern, F &tun)
 }
 
 } // namespace
+
+void auffrischunganmelden(Auffrischung auffrischen)
+{
+    auto &tabelle = auffrischungen();
+    if (std::find(tabelle.begin(), tabelle.end(), auffrischen) == tabelle.end())
+        tabelle.push_back(auffrischen);
+}
 
 void TFenster::komponentenverzeichnen() const
 {
@@ -350,6 +365,8 @@ void TFenster::Timer6Timer()
     }
     refreshpalette(*this);
     dateibefehlezeigen(*this);
+    for (const Auffrischung auffrischen : auffrischungen())
+        auffrischen(*this);
     Timer6->start();
     shell.oberflaecheaktuell = 1;
 }

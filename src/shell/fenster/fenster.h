@@ -496,6 +496,12 @@ template <class F> QWidget *bedarfsformerzeugen(QWidget *eltern)
     return new F(eltern);
 }
 
+// A room's part of the 100 ms command-state refresh: it compares its own
+// controls with the state and sets them where they differ. A unit registers
+// it once from its own file; the refresh calls the parts in that order.
+using Auffrischung = void (*)(TFenster &fenster);
+void auffrischunganmelden(Auffrischung auffrischen);
+
 // Context-help mode: true while "Kontextsensitive Hilfe" is down; ending it
 // releases the button.
 bool hilfemoduspruefen();

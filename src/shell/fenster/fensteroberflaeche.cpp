@@ -314,11 +314,6 @@ void Fensteroberflaeche::ansichtenmanagerzeilewaehlen(int zeile)
         manager->zeilewaehlen(zeile);
 }
 
-void Fensteroberflaeche::blattpanelsetzen()
-{
-    ::blattpanelsetzen(*fenster_);
-}
-
 void Fensteroberflaeche::hauptfensterschliessen()
 {
     fenster_->close();
@@ -396,12 +391,6 @@ void Fensteroberflaeche::massprofillistesetzen(const QStringList &namen, int ind
 }
 
 void Fensteroberflaeche::ebenenmanageraktualisieren() { ebenenmanagerlesedaten(); }
-
-void Fensteroberflaeche::ebenenmanagermassstabsetzen(const QString &text)
-{
-    if (TEbenenmanager *m = ebenenmanager(); m && m->isVisible())
-        m->Label3->setText(text);
-}
 
 void Fensteroberflaeche::werkzeugpanelsauffrischen()
 {

@@ -86,7 +86,6 @@ public:
     void ansichtsreiterwaehlen(int reiter) override;
     void ansichtenmanageraktualisieren() override;
     void ansichtenmanagerzeilewaehlen(int zeile) override;
-    void blattpanelsetzen() override;
     void ebenenlistefuellen() override;
     void unterebenenlistefuellen() override;
     void stiftlisteeintragsetzen(int stift, const QString &text) override;
@@ -108,7 +107,6 @@ public:
     void eingabepanelbeschriften() override;
     // The layer manager's grid and scale label, while it is shown.
     void ebenenmanageraktualisieren() override;
-    void ebenenmanagermassstabsetzen(const QString &text) override;
     void werkzeugpanelsauffrischen() override;
     bool eingabepanelsichtbar() override;
     bool eingabefeldsichtbar(int schritt) override;

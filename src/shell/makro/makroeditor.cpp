@@ -23,6 +23,7 @@
 #include <algorithm>
 
 #include "files/einstellungsdatei.h"
+#include "files/pfadeinstellungen.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
 #include "macro/makrobefehle.h"
@@ -67,7 +68,7 @@ QString programmordner()
 
 QString startordner()
 {
-    return makrolauf.makropfad.isEmpty() ? programmordner() : makrolauf.makropfad;
+    return makroverzeichnis.makropfad.isEmpty() ? programmordner() : makroverzeichnis.makropfad;
 }
 
 Makrofaerbung *faerbung(QPlainTextEdit *q)
@@ -324,7 +325,7 @@ TMakroeditor::TMakroeditor(QWidget *eltern) : QWidget(eltern, Qt::Window)
         if (QPlainTextEdit *q = Quelltext()) {
             const QString ordner = q->property(eigenschaftordner).toString();
             if (!ordner.isEmpty())
-                makrolauf.makropfad = ordner;
+                makroverzeichnis.makropfad = ordner;
         }
         knoepfeaktualisieren();
         if (CheckBox2->isChecked())
@@ -494,7 +495,7 @@ void TMakroeditor::spbOpenClick()
     const QString ordner = mitschraegstrich(QFileInfo(e.dateiname).absolutePath());
     q->setProperty(eigenschaftdatei, e.dateiname);
     q->setProperty(eigenschaftordner, ordner);
-    makrolauf.makropfad = ordner;
+    makroverzeichnis.makropfad = ordner;
 }
 
 bool TMakroeditor::spbSaveClick()
@@ -533,7 +534,7 @@ bool TMakroeditor::spbSaveClick()
     }
     // The macro folder is the folder of the file just saved.
     const QString ordner = mitschraegstrich(QFileInfo(datei).absolutePath());
-    makrolauf.makropfad = ordner;
+    makroverzeichnis.makropfad = ordner;
     if (!makro) {
         PageControl1->setTabText(PageControl1->currentIndex(), QFileInfo(datei).fileName());
         q->setProperty(eigenschaftdatei, datei);

@@ -1,6 +1,5 @@
 #include "shell/makro/makrofenster.h"
 
-#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
@@ -9,53 +8,23 @@
 #include <QToolButton>
 #include <exception>
 
-#include "files/symboldatei.h"
-#include "input/werkzeugoptionen.h"
 #include "kernel/speicher/global.h"
-#include "layers/dateneingabe.h"
 #include "layers/duvuvadode.h"
 #include "macro/makrointerpreter.h"
 #include "measure/vermassung.h"
 #include "platform/formlauf.h"
-#include "platform/leihgabe.h"
-#include "platform/leinwandbild.h"
-#include "render/bildaufbau.h"
-#include "platform/zustandsanmeldung.h"
-#include "shell/ebenen/stueckliste.h"
 #include "shell/fenster/fenster.h"
 #include "shell/makro/makroeditor.h"
 #include "shell/werkzeuge/transformpanele.h"
-#include "styles/makrobitmap.h"
-#include "styles/symbolinformation.h"
 
 namespace {
-
-// The function key pressed last on the main window, until GETFKEY asks.
-struct TFunktionstaste
-{
-    int nummer = 0;
-};
-TFunktionstaste funktionstaste;
-const Zustandsanmeldung funktionstasteanmeldung(funktionstaste);
 
 template <class T> T *finden(TFenster &f, const char *name)
 {
     return f.komponente<T>(QString::fromLatin1(name));
 }
 
-// The symbol-information dialog's state, filled for a symbol file.
-bool symbolinfofuellen(Symbolinfoformular &formular, const QString &symboldatei, QString &fehler)
-{
-    global.symbolinfodatei = symboldatei;
-    return formular.anzeigen(fehler);
-}
-
 } // namespace
-
-void funktionstastemerken(int nummer)
-{
-    funktionstaste.nummer = nummer;
-}
 
 void makrofensteranlegen(TFenster &f)
 {
@@ -143,13 +112,6 @@ void Makrooberflaeche::schutzstatussetzen()
     fenster_->fixstatus();
 }
 
-int Makrooberflaeche::funktionstasteabfragen()
-{
-    const int nummer = funktionstaste.nummer;
-    funktionstaste.nummer = 0;
-    return nummer;
-}
-
 void Makrooberflaeche::makrozaehlerzeigen()
 {
     // The editor shows them (a hidden one too, for its next showing).
@@ -175,16 +137,6 @@ void Makrooberflaeche::editorzurueck()
         editor->zurueck();
 }
 
-int Makrooberflaeche::markergroesse()
-{
-    return werkzeugoptionen.markergroesse;
-}
-
-QString Makrooberflaeche::eingabefragen(const QString &frage)
-{
-    return dateneingabefragen(QStringLiteral("Dateneingabe"), frage);
-}
-
 void Makrooberflaeche::bildzeigen(const QString &titel, const QString &pfad)
 {
     const QPixmap bild(pfad);
@@ -196,16 +148,6 @@ void Makrooberflaeche::bildzeigen(const QString &titel, const QString &pfad)
     form.Image1->setPixmap(bild);
     form.Image1->setFixedSize(bild.size());
     formausfuehren(form);
-}
-
-bool Makrooberflaeche::symboleinlesen(const QString &pfad, double &massstab)
-{
-    symboldatei.oeffnendateiname = pfad;
-    if (!symboldateilesen())
-        return false;
-    massstab = symboldatei.symbolmassstab;
-    symboldatei.symbolunplatziert = 0;
-    return true;
 }
 
 bool Makrooberflaeche::massprofilanwenden(const QString &pfad)
@@ -225,98 +167,4 @@ bool Makrooberflaeche::massprofilanwenden(const QString &pfad)
     } catch (const std::exception &) {
         return false;
     }
-}
-
-bool Makrooberflaeche::maskeanlegen(const QString &name, const QStringList &beschriftungen, QString &fehler)
-{
-    Symbolinfoformular formular;
-    if (!formular.anzeigen(fehler))
-        return false;
-    formular.maskeanpassen();
-    for (int n = 1; n <= symbolinfofeldanzahl; ++n)
-        formular.editoren[n] = n <= beschriftungen.size() ? beschriftungen[n - 1] : QString();
-    formular.maskenname = name;
-    return formular.maskespeichern(fehler);
-}
-
-bool Makrooberflaeche::maskevorhanden(const QString &name)
-{
-    for (const QString &maske : maskennamen())
-        if (maske.toUpper() == name.toUpper())
-            return true;
-    return false;
-}
-
-bool Makrooberflaeche::symbolmaskesetzen(const QString &symboldatei, const QString &maske, QString &fehler)
-{
-    Symbolinfoformular formular;
-    if (!symbolinfofuellen(formular, symboldatei, fehler))
-        return false;
-    int index = -1;
-    for (int i = 0; i < formular.masken.size(); ++i)
-        if (formular.masken[i].toUpper() == maske.toUpper())
-            index = i;
-    if (index < 0)
-        return false;
-    formular.maskewaehlen(index);
-    const Leihgabe nurmaske(global.nurmaskeschreiben, uint8_t(1));
-    return formular.uebernehmen(fehler);
-}
-
-bool Makrooberflaeche::symbolinfosetzen(const QString &symboldatei, const QString &schluessel, const QString &wert,
-                                        QString &fehler)
-{
-    Symbolinfoformular formular;
-    if (!symbolinfofuellen(formular, symboldatei, fehler))
-        return false;
-    for (int n = 1; n <= symbolinfofeldanzahl; ++n)
-        if (formular.beschriftungen[n].toUpper() == schluessel.toUpper())
-            formular.werte[n] = wert;
-    return formular.uebernehmen(fehler);
-}
-
-QString Makrooberflaeche::symbolinfolesen(const QString &symboldatei, const QString &schluessel)
-{
-    Symbolinfoformular formular;
-    QString fehler;
-    QString ergebnis = QStringLiteral("-");
-    if (!symbolinfofuellen(formular, symboldatei, fehler))
-        return ergebnis;
-    for (int n = 1; n <= symbolinfofeldanzahl; ++n)
-        if (formular.beschriftungen[n].compare(schluessel, Qt::CaseInsensitive) == 0)
-            ergebnis = formular.werte[n];
-    return ergebnis;
-}
-
-bool Makrooberflaeche::stuecklisteerstellen(const QString &maske, std::vector<QStringList> &tabelle)
-{
-    TStueckliste liste(fenster_);
-    liste.FormShow();
-    int index = -1;
-    for (int i = 0; i < liste.ComboBox1->count(); ++i)
-        if (liste.ComboBox1->itemText(i).compare(maske, Qt::CaseInsensitive) == 0)
-            index = i;
-    if (index < 0)
-        return false;
-    liste.ComboBox1->setCurrentIndex(index);
-    liste.ComboBox1Change();
-    tabelle = liste.tabelle();
-    stuecklistenzustand.stuecklistenwahl = index;
-    return true;
-}
-
-bool Makrooberflaeche::eintraegemalen(QImage &bild, int32_t erster, int32_t letzter, int32_t ursprungx,
-                                      int32_t ursprungy, double zoom)
-{
-    if (bild.isNull() || zoom <= 0)
-        return false;
-    Leinwandbild leinwand(&bild);
-    bildaufbauen(leinwand, Zeichenziel::bildpuffer, erster, letzter, ursprungx, ursprungy, bild.width(),
-                 bild.height(), 0, 0, bild.width(), bild.height(), zoom, global.massstab);
-    return true;
-}
-
-void Makrooberflaeche::makrobitmap(const QString &datei, double x, double y, double w, double h)
-{
-    ::makrobitmap(datei, x, y, w, h);
 }

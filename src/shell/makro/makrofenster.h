@@ -1,13 +1,11 @@
 // The main window's side of a macro run: the panel "Makro läuft..." with its
 // stop button, the hint panel of SHOWHINT, the one-shot timer that resumes
-// a macro after the click it waited for, and what the macro language asks
-// of the layers above it (symbol files, dimension profiles, symbol
-// information, the parts list, the question and picture boxes).
+// a macro after the click it waited for, and the window's undo, protection,
+// editor and the two forms a macro asks for (the picture box, a dimension
+// profile applied through the dimension dialog).
 #pragma once
 
 #include <QString>
-#include <QStringList>
-#include <vector>
 
 #include "kernel/speicher/meldewege.h"
 
@@ -30,30 +28,13 @@ public:
     void fortsetzen() override;
     void schrittzurueck() override;
     void schutzstatussetzen() override;
-    int funktionstasteabfragen() override;
-    int markergroesse() override;
     void makrozaehlerzeigen() override;
     void quelltextfortschritt(const QString &text) override;
     void editorbeiseite() override;
     void editorzurueck() override;
-    QString eingabefragen(const QString &frage) override;
     void bildzeigen(const QString &titel, const QString &pfad) override;
-    void makrobitmap(const QString &datei, double x, double y, double w, double h) override;
-    bool eintraegemalen(QImage &bild, int32_t erster, int32_t letzter, int32_t ursprungx, int32_t ursprungy,
-                        double zoom) override;
-    bool symboleinlesen(const QString &pfad, double &massstab) override;
     bool massprofilanwenden(const QString &pfad) override;
-    bool maskeanlegen(const QString &name, const QStringList &beschriftungen, QString &fehler) override;
-    bool maskevorhanden(const QString &name) override;
-    bool symbolmaskesetzen(const QString &symboldatei, const QString &maske, QString &fehler) override;
-    bool symbolinfosetzen(const QString &symboldatei, const QString &schluessel, const QString &wert,
-                          QString &fehler) override;
-    QString symbolinfolesen(const QString &symboldatei, const QString &schluessel) override;
-    bool stuecklisteerstellen(const QString &maske, std::vector<QStringList> &tabelle) override;
 
 private:
     TFenster *fenster_;
 };
-
-// F2 .. F12 pressed on the main window: remembered for GETFKEY.
-void funktionstastemerken(int nummer);

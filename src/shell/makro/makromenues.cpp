@@ -57,7 +57,7 @@ QString makrowaehlen(TFenster &f, const QString &dateiname = {})
     Dateiwahl wahl;
     wahl.titel = QStringLiteral("Makro einbinden");
     wahl.filter = QStringLiteral("Makros (*.mak)|*.mak");
-    wahl.ordner = makrolauf.makropfad;
+    wahl.ordner = makroverzeichnis.makropfad;
     wahl.dateiname = dateiname;
     const Dateiwahlergebnis e = dateiwaehlen(&f, wahl);
     return e.gewaehlt && QFileInfo::exists(e.dateiname) ? e.dateiname : QString();
@@ -134,10 +134,10 @@ void AutostartMakros1Click(TFenster &f)
 {
     TPfadeinstellungen &p = pfadeinstellungen;
     // The chooser opens in the folder of the autostart macro.
-    const Leihgabe ordner(makrolauf.makropfad);
+    const Leihgabe ordner(makroverzeichnis.makropfad);
     QString name;
     if (!p.autostartmakro.isEmpty()) {
-        makrolauf.makropfad = QFileInfo(p.autostartmakro).absolutePath() + QLatin1Char('/');
+        makroverzeichnis.makropfad = QFileInfo(p.autostartmakro).absolutePath() + QLatin1Char('/');
         name = QFileInfo(p.autostartmakro).fileName();
     }
     const QString datei = makrowaehlen(f, name);

@@ -14,14 +14,14 @@
 #include <cstring>
 
 #include "input/eingabezustand.h"
+#include "input/makrowarten.h"
 #include "input/werkzeugfamilien.h"
 #include "input/werkzeugoptionen.h"
 #include "kernel/konstruktion/trimmen.h"
 #include "kernel/speicher/befehlsrahmen.h"
 #include "kernel/speicher/global.h"
-#include "macro/makrowarten.h"
+#include "macro/makrointerpreter.h"
 #include "shell/fenster/werkzeugbilder.h"
-#include "shell/makro/makrofenster.h"
 #include "platform/runden.h"
 #include "platform/steuerelemente/rollbalken.h"
 #include "shell/fenster/fenster.h"

@@ -1,4 +1,4 @@
-#include "macro/makrowarten.h"
+#include "input/makrowarten.h"
 
 #include "platform/zustandsanmeldung.h"
 

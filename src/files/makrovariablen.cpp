@@ -1,6 +1,6 @@
 // The macro variables that ".A11" plans carry; the plan file (planinfo) reads
 // and writes rows 49..108.
-#include "macro/makrovariablen.h"
+#include "files/makrovariablen.h"
 
 #include "platform/zustandsanmeldung.h"
 
