@@ -305,7 +305,6 @@ void TFenster::anmelden()
     meldewege().ansichtsknoepfe = oberflaeche_;
     meldewege().werkzeugknoepfe = oberflaeche_;
     meldewege().fenster = oberflaeche_;
-    meldewege().objektinfo = oberflaeche_;
     meldewege().listen = oberflaeche_;
     meldewege().zeichnung = oberflaeche_;
     meldewege().fragen = oberflaeche_;

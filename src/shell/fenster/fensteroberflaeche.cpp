@@ -48,7 +48,6 @@
 #include "shell/fenster/formen.h"
 #include "shell/fenster/menues.h"
 #include "shell/stile/schraffurdialog.h"
-#include "shell/objektinfo/objektinfo.h"
 #include "shell/fenster/shellzustand.h"
 #include "shell/fenster/statuszeile.h"
 #include "shell/stile/stiftwahl.h"
@@ -752,9 +751,3 @@ void Fensteroberflaeche::pfeilaktiv()
     fenster_->pfeilaktiv();
 }
 
-void Fensteroberflaeche::objektinfozeigen(int32_t eintrag, Objektinfo art)
-{
-    // The openers read the entry from gewaehltesobjekt.
-    global.gewaehltesobjekt = eintrag;
-    objektinfooeffnen(*fenster_, art);
-}

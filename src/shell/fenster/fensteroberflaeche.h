@@ -18,7 +18,6 @@ class Fensteroberflaeche : public Fortschrittsanzeige,
                            public Ansichtsknoepfe,
                            public Werkzeugknoepfe,
                            public Fensterbefehle,
-                           public Objektinfodialoge,
                            public Listenanzeige,
                            public Zeichnungsanzeige,
                            public Rueckfragen,
@@ -77,9 +76,6 @@ public:
     // Werkzeugknoepfe
     void pipettezeigen(bool voll) override;
     void zoomknopfloesen() override;
-
-    // Objektinfodialoge
-    void objektinfozeigen(int32_t eintrag, Objektinfo art) override;
 
     // Listenanzeige
     void ansichtsreiterfuellen() override;

@@ -15,9 +15,10 @@
 //             clipboard buttons 510, tool bar commands 520 (bearbeiten),
 //             symbol catalogue 530 (symbole);
 //     600–699 after all controls: file buttons 600 (dateien).
-//   Raumphase::anmelden, from TFenster::anmelden before the registry's
-//     slots are set: file commands 100, their state 110 (dateien), tool
-//     families 200, transform panels 210 (werkzeuge).
+//   Raumphase::anmelden, from TFenster::anmelden before the window sets its
+//     own registry slots: file commands 100, their state 110 (dateien), tool
+//     families 200, transform panels 210 (werkzeuge), the registry's object
+//     information slot 300 (objektinfo).
 #pragma once
 
 #include <vector>
