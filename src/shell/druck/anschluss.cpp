@@ -1,14 +1,20 @@
 // The printing room's part of the main window's tables, registered by name: the
-// commands of menu bar rows, forms of the start and an on-demand form
-// (shell/fenster/menues.h, shell/fenster/formen.h, shell/fenster/fenster.h).
+// commands of menu bar rows, forms of the start, an on-demand form and the
+// registry's printer slot, which it sets when the window connects the registry
+// (shell/fenster/menues.h, shell/fenster/formen.h, shell/fenster/fenster.h,
+// shell/fenster/raum.h).
 #include "shell/fenster/menues.h"
 
+#include "kernel/speicher/meldewege.h"
+#include "platform/drucker.h"
 #include "shell/druck/ansichtendruck.h"
 #include "shell/druck/druckeinstellungen.h"
+#include "shell/druck/druckformat.h"
 #include "shell/druck/optionsbefehle.h"
 #include "shell/druck/pdfexport.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/formen.h"
+#include "shell/fenster/raum.h"
 
 namespace {
 
@@ -28,5 +34,26 @@ const Startformanmeldung startformen[] = {
 
 // Its on-demand form (shell/fenster/fenster.h, bedarfsformzeigen).
 const Bedarfsformanmeldung bedarfsform("druckeinstellungen", &bedarfsformerzeugen<TDruckeinstellungen>);
+
+// The registry's printer: the platform's current printer, and the match of
+// the sheet to it. It holds nothing of its own.
+class Druckerseite : public Druckerwahl
+{
+public:
+    QString druckername() override { return aktuellerdruckername(); }
+    bool druckerwaehlen(const QString &name) override { return druckernachnamewaehlen(name); }
+    void druckformatabgleichen() override { ::druckformatabgleichen(); }
+};
+
+Druckerseite druckerseite;
+
+void druckeranmelden(TFenster &)
+{
+    meldewege().drucker = &druckerseite;
+}
+
+const Raumschritt raumschritte[] = {
+    {Raumphase::anmelden, 310, &druckeranmelden},
+};
 
 } // namespace

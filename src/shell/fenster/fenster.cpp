@@ -308,7 +308,6 @@ void TFenster::anmelden()
     meldewege().listen = oberflaeche_;
     meldewege().zeichnung = oberflaeche_;
     meldewege().fragen = oberflaeche_;
-    meldewege().drucker = oberflaeche_;
     meldewege().plandatei = oberflaeche_;
     meldewege().einstellungen = oberflaeche_;
     meldewege().makro = makrooberflaeche_;

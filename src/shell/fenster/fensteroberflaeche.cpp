@@ -29,7 +29,6 @@
 #include "shell/ebenen/ebenenbefehle.h"
 #include "shell/ansicht/flaechendienste.h"
 #include "shell/anzeige/ansichtsschalter.h"
-#include "shell/druck/druckformat.h"
 #include "shell/ebenen/ebenendialoge.h"
 #include "shell/ebenen/ebenenmanager.h"
 #include "shell/fenster/werkzeugbilder.h"
@@ -649,21 +648,6 @@ bool Fensteroberflaeche::werteabfragen(const Werteabfrage &frage, double &wert)
 int Fensteroberflaeche::blattwaehlen(const QStringList &namen)
 {
     return cadblattfragen(*fenster_, namen);
-}
-
-void Fensteroberflaeche::druckformatabgleichen()
-{
-    ::druckformatabgleichen();
-}
-
-QString Fensteroberflaeche::druckername()
-{
-    return aktuellerdruckername();
-}
-
-bool Fensteroberflaeche::druckerwaehlen(const QString &name)
-{
-    return druckernachnamewaehlen(name);
 }
 
 // The emergency copy goes through the plan writer, next to the current

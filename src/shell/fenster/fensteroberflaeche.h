@@ -21,7 +21,6 @@ class Fensteroberflaeche : public Fortschrittsanzeige,
                            public Listenanzeige,
                            public Zeichnungsanzeige,
                            public Rueckfragen,
-                           public Druckerwahl,
                            public Plandateidienste,
                            public Einstellungsspeicher
 {
@@ -147,11 +146,6 @@ public:
     void schraffurfehlerzeigen(const QString &beschriftung, const QStringList &namen) override;
     bool werteabfragen(const Werteabfrage &frage, double &wert) override;
     int blattwaehlen(const QStringList &namen) override;
-
-    // Druckerwahl
-    void druckformatabgleichen() override;
-    QString druckername() override;
-    bool druckerwaehlen(const QString &name) override;
 
     // Plandateidienste
     void notsicherungschreiben(const QString &dateiname) override;

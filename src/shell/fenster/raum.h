@@ -18,7 +18,7 @@
 //   Raumphase::anmelden, from TFenster::anmelden before the window sets its
 //     own registry slots: file commands 100, their state 110 (dateien), tool
 //     families 200, transform panels 210 (werkzeuge), the registry's object
-//     information slot 300 (objektinfo).
+//     information slot 300 (objektinfo) and its printer slot 310 (druck).
 #pragma once
 
 #include <vector>
