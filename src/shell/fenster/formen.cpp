@@ -33,16 +33,11 @@ QWidget *fenstererzeugen() { return new TFenster; }
 // variable of their own keep an instance a command made before the start
 // came to them.
 QWidget *infoerzeugen() { return info ? info : info = new Tinfo(Fenster); }
-// The forms after the main window belong to it, so they go with it.
-template <class F> QWidget *formerzeugen() { return new F(Fenster); }
 // Forms that their own units also reach through a form variable.
 QWidget *dateneingabeerzeugen() { return Dateneingabe ? Dateneingabe : Dateneingabe = new TDateneingabe(Fenster); }
 QWidget *bitmapstatuserzeugen() { return Bitmapstatus ? Bitmapstatus : Bitmapstatus = new TBitmapstatus(Fenster); }
 QWidget *importformaterzeugen() { return new Timportformat(inipfadermitteln(), Fenster); }
 QWidget *pdfimporterzeugen() { return new Tpdfimport(QString(), inipfadermitteln(), Fenster); }
-} // namespace
-
-namespace {
 
 std::vector<std::pair<const char *, QWidget *(*)()>> &startformanmeldungen()
 {
@@ -71,14 +66,14 @@ const std::vector<Formeintrag> &startformen()
             {"TProjektdaten", "Projektdaten", nullptr},
             {"TPlanteilaktivieren", "Planteilaktivieren", nullptr},
             {"Tplanteil_name", "planteil_name", nullptr},
-            {"TEingabefenster", "Eingabefenster", &formerzeugen<TEingabefenster>},
+            {"TEingabefenster", "Eingabefenster", &startformerzeugen<TEingabefenster>},
             {"Tfreihand_form", "freihand_form", nullptr},
             {"TMakroeditor", "Makroeditor", nullptr},
             {"TDateneingabe", "Dateneingabe", &dateneingabeerzeugen},
             {"Tschraffur_dlg", "schraffur_dlg", nullptr},
             {"TDWG2007Dialog", "DWG2007Dialog", nullptr},
             {"TSymbolinfo", "Symbolinfo", nullptr},
-            {"TAuswahldialog", "Auswahldialog", &formerzeugen<TAuswahldialog>},
+            {"TAuswahldialog", "Auswahldialog", &startformerzeugen<TAuswahldialog>},
             {"TBitmapstatus", "Bitmapstatus", &bitmapstatuserzeugen},
             {"TfTextEditor", "fTextEditor", nullptr},
             {"TTexturendialog", "Texturendialog", nullptr},
@@ -88,7 +83,7 @@ const std::vector<Formeintrag> &startformen()
             {"Tsysdebugger", "sysdebugger", nullptr},
             {"Timportformat", "importformat", &importformaterzeugen},
             {"TTextEigenschaften", "TextEigenschaften", nullptr},
-            {"Tschraffurfehler", "schraffurfehler", &formerzeugen<Tschraffurfehler>},
+            {"Tschraffurfehler", "schraffurfehler", &startformerzeugen<Tschraffurfehler>},
             {"TSchnellzugriff", "Schnellzugriff", nullptr},
             {"TEbenenmanager", "Ebenenmanager", nullptr},
             {"TVerlaufinformation", "Verlaufinformation", nullptr},
@@ -97,9 +92,9 @@ const std::vector<Formeintrag> &startformen()
             {"Tpdfexport", "pdfexport", nullptr},
             {"TFormatliste", "Formatliste", nullptr},
             {"TMarkerpunkte", "Markerpunkte", nullptr},
-            {"Tdxfoptionen", "dxfoptionen", &formerzeugen<Tdxfoptionen>},
+            {"Tdxfoptionen", "dxfoptionen", &startformerzeugen<Tdxfoptionen>},
             {"Tpdfimport", "pdfimport", &pdfimporterzeugen},
-            {"TDuvuvadode", "Duvuvadode", &formerzeugen<TDuvuvadode>},
+            {"TDuvuvadode", "Duvuvadode", &startformerzeugen<TDuvuvadode>},
             {"TVarnikdaten", "Varnikdaten", nullptr},
         };
         // The rooms' forms come with the creators their rooms registered.

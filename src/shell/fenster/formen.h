@@ -26,8 +26,8 @@ struct Startformanmeldung
 {
     Startformanmeldung(const char *klasse, QWidget *(*erzeugen)());
 };
-// The usual creator: a form of class F with the main window as parent (the
-// unit that names it knows TFenster).
+// The usual creator: a form of class F with the main window as parent, which
+// it goes with (the unit that names it knows TFenster).
 class TFenster;
 extern TFenster *Fenster;
 template <class F> QWidget *startformerzeugen()

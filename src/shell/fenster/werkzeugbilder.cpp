@@ -1,11 +1,14 @@
 #include "shell/fenster/werkzeugbilder.h"
 
 #include <QIcon>
+#include <QLabel>
+#include <QSlider>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -212,4 +215,28 @@ void linksbuendig(TFenster &f, const char *name, const char *nachbar)
     const auto *n = f.komponente<QWidget>(QString::fromLatin1(nachbar));
     if (w && n)
         w->move(n->x(), w->y());
+}
+
+QSlider *prozentregleranlegen(TFenster &f, QWidget &zeile, const char *name, const QString &hinweis, int stufe,
+                              std::function<void(int)> aendern)
+{
+    auto *null = new QLabel(QStringLiteral("0%"), &zeile);
+    null->adjustSize();
+    null->move(2, 6);
+    auto *regler = new QSlider(Qt::Horizontal, &zeile);
+    regler->setObjectName(QString::fromLatin1(name));
+    regler->setRange(0, 20);
+    regler->setPageStep(1);
+    regler->setValue(std::clamp(stufe, 0, 20));
+    regler->setToolTip(QStringLiteral("%1 %2%").arg(hinweis).arg(5 * regler->value()));
+    regler->setGeometry(null->width() + 4, 2, 90, 24);
+    auto *hundert = new QLabel(QStringLiteral("100%"), &zeile);
+    hundert->adjustSize();
+    hundert->move(regler->x() + regler->width() + 2, 6);
+    zeile.setGeometry(0, 2, hundert->x() + hundert->width() + 2, 28);
+    QObject::connect(regler, &QSlider::valueChanged, &f, [regler, hinweis, aendern = std::move(aendern)](int wert) {
+        aendern(std::clamp(wert, 0, 20));
+        regler->setToolTip(QStringLiteral("%1 %2%").arg(hinweis).arg(5 * wert));
+    });
+    return regler;
 }

@@ -4,7 +4,11 @@
 // controls of the window.
 #pragma once
 
+#include <functional>
+
 class QIcon;
+class QSlider;
+class QString;
 class QToolButton;
 class QWidget;
 class TFenster;
@@ -28,3 +32,10 @@ QToolButton *werkzeugknopfanlegen(QWidget &eltern, const char *name, const char 
 void rechtsdaneben(TFenster &f, const char *name, const char *nachbar, int oben = -1);
 // Places a control at the neighbour's left edge.
 void linksbuendig(TFenster &f, const char *name, const char *nachbar);
+
+// A slider of 0 to 100 % in steps of 5 between its "0%" and "100%" labels
+// on 'zeile', which takes the row's size. It starts at 'stufe' (0 to 20),
+// its hint is 'hinweis' with the percentage and follows it, and 'aendern'
+// gets each new step.
+QSlider *prozentregleranlegen(TFenster &f, QWidget &zeile, const char *name, const QString &hinweis, int stufe,
+                              std::function<void(int)> aendern);

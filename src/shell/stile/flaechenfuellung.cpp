@@ -331,25 +331,9 @@ void flaechenzeileanlegen(TFenster &f)
     // "Transparenz 50%" with its "0%" and "100%" labels.
     auto *transparenz = new QWidget(panel);
     transparenz->setObjectName(QStringLiteral("transparenzpanel"));
-    auto *null = new QLabel(QStringLiteral("0%"), transparenz);
-    null->adjustSize();
-    null->move(2, 6);
-    auto *regler = new QSlider(Qt::Horizontal, transparenz);
-    regler->setObjectName(QStringLiteral("TrackBar1"));
-    regler->setRange(0, 20);
-    regler->setPageStep(1);
-    regler->setValue(std::clamp<int>(werkzeugoptionen.transparenzstufe, 0, 20));
-    regler->setToolTip(QStringLiteral("Transparenz %1%").arg(5 * regler->value()));
-    regler->setGeometry(null->width() + 4, 2, 90, 24);
-    auto *hundert = new QLabel(QStringLiteral("100%"), transparenz);
-    hundert->adjustSize();
-    hundert->move(regler->x() + regler->width() + 2, 6);
-    transparenz->setGeometry(0, 2, hundert->x() + hundert->width() + 2, 28);
+    prozentregleranlegen(f, *transparenz, "TrackBar1", QStringLiteral("Transparenz"), werkzeugoptionen.transparenzstufe,
+                         [](int stufe) { werkzeugoptionen.transparenzstufe = uint8_t(stufe); });
     transparenz->hide();
-    QObject::connect(regler, &QSlider::valueChanged, &f, [regler](int stufe) {
-        werkzeugoptionen.transparenzstufe = uint8_t(std::clamp(stufe, 0, 20));
-        regler->setToolTip(QStringLiteral("Transparenz %1%").arg(5 * stufe));
-    });
 
     rechtsdaneben(f, "SpeedButton62", "ToolBar7_flaechen");
     rechtsdaneben(f, "ComboBox1", "SpeedButton62");

@@ -908,24 +908,8 @@ void weiterepanelanlegen(TFenster &f)
     finden<QRadioButton>(f, "RadioButton9")->setChecked(true);
     auto *maske = steuerelement<QWidget>(f, "Bitmappanel", "maskenpanel1");
     // The mask tool's transparency: 0 % to 100 % in steps of 5.
-    auto *null = new QLabel(QStringLiteral("0%"), maske);
-    null->adjustSize();
-    null->move(2, 6);
-    auto *alpha = new QSlider(Qt::Horizontal, maske);
-    alpha->setObjectName(QStringLiteral("alphatrackbar"));
-    alpha->setRange(0, 20);
-    alpha->setPageStep(1);
-    alpha->setValue(std::clamp<int>(bildwerkzeug.alphaposition, 0, 20));
-    alpha->setToolTip(QStringLiteral("Alphatransparenz %1%").arg(5 * alpha->value()));
-    alpha->setGeometry(null->width() + 4, 2, 90, 24);
-    auto *hundert = new QLabel(QStringLiteral("100%"), maske);
-    hundert->adjustSize();
-    hundert->move(alpha->x() + alpha->width() + 2, 6);
-    maske->setGeometry(0, 2, hundert->x() + hundert->width() + 2, 28);
-    QObject::connect(alpha, &QSlider::valueChanged, &f, [alpha](int position) {
-        bildwerkzeug.alphaposition = std::clamp(position, 0, 20);
-        alpha->setToolTip(QStringLiteral("Alphatransparenz %1%").arg(5 * position));
-    });
+    prozentregleranlegen(f, *maske, "alphatrackbar", QStringLiteral("Alphatransparenz"), bildwerkzeug.alphaposition,
+                         [](int stufe) { bildwerkzeug.alphaposition = stufe; });
     rechtsdaneben(f, "maskenpanel1", "ToolBar17_bitmap", 2);
 }
 
