@@ -1,5 +1,6 @@
 #include "files/einstellungsablauf.h"
 
+#include <QCoreApplication>
 #include <exception>
 
 #include "files/einstellungsdatei.h"
@@ -8,6 +9,7 @@
 #include "files/zeichenhilfeneinstellungen.h"
 #include "kernel/speicher/global.h"
 #include "platform/inidatei.h"
+#include "platform/meldung.h"
 
 namespace {
 
@@ -106,4 +108,11 @@ bool einstellungenbeendenspeichern()
     gruppespeichern([] { undoschrittespeichern(global.undotiefe); });
     gruppespeichern([] { architekturwertespeichern(); });
     return true;
+}
+
+void einstellungsdateifehlt()
+{
+    meldungzeigen(QStringLiteral("Ein interner Fehler ist aufgetreten: INI-Datei-Name nicht gesetzt!"),
+                  Meldungsart::Fehler);
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
 }

@@ -27,3 +27,7 @@ bool fensterbuttonsladen();
 // when a failure earlier in the run was reported already.
 // Returns false when nothing was written because the settings are not ready.
 bool einstellungenbeendenspeichern();
+
+// Message 3003 "Ein interner Fehler ist aufgetreten: INI-Datei-Name nicht
+// gesetzt!"; the program then ends once its message loop runs.
+void einstellungsdateifehlt();

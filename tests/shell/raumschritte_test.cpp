@@ -20,6 +20,12 @@ TEST(Raumschritte, JederRangDerListeEinmal)
     const Fall faelle[] = {
         {Raumphase::anlegen, {100, 110, 200, 210, 300, 310, 320, 330, 400, 410, 500, 510, 520, 530, 600}},
         {Raumphase::anmelden, {100, 110, 200, 210, 300, 310}},
+        {Raumphase::startwerte, {700, 900}},
+        {Raumphase::ersteinrichtung, {100}},
+        {Raumphase::initialisierung, {100, 500, 510, 550}},
+        {Raumphase::ersteanzeige, {100, 200}},
+        {Raumphase::aktivierung, {100}},
+        {Raumphase::ersteaktivierung, {100, 110}},
     };
     for (const Fall &fall : faelle)
         EXPECT_EQ(raumschrittraenge(fall.phase), fall.raenge) << int(fall.phase);

@@ -4,7 +4,9 @@
 // shell/fenster/raum.h).
 #include "shell/fenster/menues.h"
 
+#include "platform/uhr.h"
 #include "shell/dateien/dateibefehle.h"
+#include "shell/dateien/dateizustand.h"
 #include "shell/dateien/projektdatendialog.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/formen.h"
@@ -39,6 +41,18 @@ const Raumschritt raumschritte[] = {
     {Raumphase::anlegen, 600, &dateiknoepfeanlegen},
     {Raumphase::anmelden, 100, &dateibefehleanschliessen},
     {Raumphase::anmelden, 110, &dateibefehlezeigen},
+    // The autosave clock and files of a new session.
+    {Raumphase::startwerte, 700,
+     [](TFenster &) {
+         dateizustand.letztepruefung = laufzeitms();
+         dateizustand.autosavedatei.clear();
+         dateizustand.autosavesicherung.clear();
+     }},
+    // An activation ends what kept the recent files unchanged.
+    {Raumphase::aktivierung, 100, [](TFenster &) { dateizustand.ringspeichergesperrt = 0; }},
 };
+
+// The file commands follow the drawing's state every 100 ms.
+const bool dateibefehleangemeldet = (auffrischunganmelden(&dateibefehlezeigen), true);
 
 } // namespace

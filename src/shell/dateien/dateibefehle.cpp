@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "files/info.h"
+#include "files/plandatei.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
@@ -82,6 +83,17 @@ void dateibefehleanschliessen(TFenster &fenster)
     };
     fenster.neuezeichnung = [] { neuezeichnunganlegen(); };
     fenster.ringspeicher = [](const QString &dateiname) { ::ringspeicher(dateiname); };
+    // The template opens under the new name and stays out of the recent files.
+    fenster.vorlageladen = [&fenster](const QString &vorlage, const QString &zeichnung) {
+        dateizustand.ringspeichergesperrt = 1;
+        if (fenster.zeichnungladen)
+            fenster.zeichnungladen(vorlage);
+        plandatei.speicherdateiname = zeichnung;
+        dateizustand.oeffnendateiname = zeichnung;
+        fenstertitelsetzen(zeichnung);
+        fenster.setWindowTitle(dateizustand.fenstertitel);
+        dateizustand.ringspeichergesperrt = 0;
+    };
     fenster.hilfethemazeigen = [](int thema) { ::hilfethemazeigen(thema); };
 }
 

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include "files/einstellungsablauf.h"
 #include "files/einstellungsdatei.h"
 #include "files/plandatei.h"
 #include "files/speicherung.h"
@@ -260,13 +261,6 @@ void autosave(QWidget *eltern)
     speicher.beschaeftigt = 0;
     d.autosavelaeuft = 0;
     global.letztespeicherung = laufzeitms();
-}
-
-void einstellungsdateifehlt()
-{
-    meldungzeigen(QStringLiteral("Ein interner Fehler ist aufgetreten: INI-Datei-Name nicht gesetzt!"),
-                  Meldungsart::Fehler);
-    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
 void speicheroptionenneuladen()

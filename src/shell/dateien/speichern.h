@@ -43,10 +43,6 @@ void autosave(QWidget *eltern);
 // and restarts the autosave interval.
 void speicheroptionenneuladen();
 
-// Message 3003 "Ein interner Fehler ist aufgetreten: INI-Datei-Name nicht
-// gesetzt!"; the program then ends once its message loop runs.
-void einstellungsdateifehlt();
-
 // Removes the program's leftover temporary files at its end: "<program>.bkp",
 // then "<program>_1.png", "<program>_2.png", ... up to the first number that
 // does not exist (<program> is the program file without its extension).

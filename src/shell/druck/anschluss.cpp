@@ -54,6 +54,15 @@ void druckeranmelden(TFenster &)
 
 const Raumschritt raumschritte[] = {
     {Raumphase::anmelden, 310, &druckeranmelden},
+    {Raumphase::ersteaktivierung, 100, [](TFenster &) { blattvomdruckerpruefen(); }},
 };
+
+// Stored views can be printed while one is named.
+void ansichtendruckzeigen(TFenster &fenster)
+{
+    fenster.komponenteaktivieren(QStringLiteral("Ansichtendrucken1"), ansichtenvorhanden());
+}
+
+const bool ansichtendruckangemeldet = (auffrischunganmelden(&ansichtendruckzeigen), true);
 
 } // namespace

@@ -14,10 +14,9 @@
 #include "platform/erstesbild.h"
 #include "platform/meldung.h"
 #include "platform/ordner.h"
-#include "shell/dateien/dateizustand.h"
 #include "shell/druck/druckformat.h"
 #include "shell/fenster/fenster.h"
-#include "shell/stile/linienstildialog.h"
+#include "shell/fenster/raum.h"
 #include "shell/fenster/shellzustand.h"
 
 void TFenster::changeEvent(QEvent *event)
@@ -34,7 +33,7 @@ void TFenster::changeEvent(QEvent *event)
 void TFenster::FormActivate()
 {
     shell.fensteraktiv = 1;
-    dateizustand.ringspeichergesperrt = 0;
+    raumschritteausfuehren(*this, Raumphase::aktivierung, 0, 1000);
     // Names, meanings and the macro version of the drawing information come
     // back at every activation, whatever a macro or a plan put there.
     projektdatentabelle.init();
@@ -49,8 +48,7 @@ void TFenster::FormActivate()
         std::optional<Druckerabgleichaufschub> aufschub;
         if (Druckerabgleichaufschub::wartet())
             aufschub.emplace();
-        blattvomdruckerpruefen();
-        linienstilangebotladen();
+        raumschritteausfuehren(*this, Raumphase::ersteaktivierung, 0, 1000);
         befehlszeileausfuehren();
     }
     nachdemerstenbild(*this, [] {
@@ -151,14 +149,9 @@ void TFenster::befehlszeileausfuehren()
         if (QFileInfo::exists(zeichnung)) {
             laden(zeichnung);
         } else {
-            // The template opens under the new name and stays out of the recent files.
-            dateizustand.ringspeichergesperrt = 1;
-            laden(vorlage);
-            plandatei.speicherdateiname = zeichnung;
-            dateizustand.oeffnendateiname = zeichnung;
-            fenstertitelsetzen(zeichnung);
-            setWindowTitle(dateizustand.fenstertitel);
-            dateizustand.ringspeichergesperrt = 0;
+            zeichenflaechezeigen();
+            if (vorlageladen)
+                vorlageladen(vorlage, zeichnung);
         }
     } else if (klein == QStringLiteral("-s")) {
         // Read at closing.

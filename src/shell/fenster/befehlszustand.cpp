@@ -21,9 +21,7 @@
 #include "kernel/speicher/linienstilposition.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/zwischenablage.h"
-#include "shell/druck/ansichtendruck.h"
 #include "shell/anzeige/ansichtsschalter.h"
-#include "shell/dateien/dateibefehle.h"
 #include "shell/fenster/werkzeugbilder.h"
 #include "shell/stile/farbspalte.h"
 #include "shell/fenster/fenster.h"
@@ -332,8 +330,6 @@ void TFenster::Timer6Timer()
                            zwischenablageformatvorhanden(shell.clipformatzeichnung) ||
                            zwischenablageformatvorhanden(shell.clipformatfremd);
     gruppesetzen(*this, {"Einfgen1", "Einfgen4", "ToolButton140"}, einfuegen);
-    // Stored views can be printed while one is named.
-    komponenteaktivieren(QStringLiteral("Ansichtendrucken1"), ansichtenvorhanden());
 
     const int ebene = global.aktiverplanteil;
     if (ebene >= 1 && ebene <= planteilmaximum) {
@@ -363,8 +359,6 @@ void TFenster::Timer6Timer()
         komponentesichtbar(QStringLiteral("Primaerfarbe"), !auswahl || global.primaerfarbeanzeigen);
         komponentesichtbar(QStringLiteral("Sekundaerfarbe"), !auswahl || global.sekundaerfarbeanzeigen);
     }
-    refreshpalette(*this);
-    dateibefehlezeigen(*this);
     for (const Auffrischung auffrischen : auffrischungen())
         auffrischen(*this);
     Timer6->start();

@@ -39,7 +39,6 @@
 #include "kernel/speicher/systemtexte.h"
 #include "platform/anwendungsfilter.h"
 #include "platform/inidatei.h"
-#include "shell/stile/flaechenfuellung.h"
 #include "platform/leinwandbild.h"
 #include "platform/meldung.h"
 #include "platform/beendensignale.h"
@@ -48,27 +47,17 @@
 #include "platform/zwischenablage.h"
 #include "shell/fenster/kontextmenue.h"
 #include "render/freihandmaler.h"
-#include "shell/druck/druckformat.h"
 #include "shell/fenster/fensteroberflaeche.h"
-#include "shell/makro/makromenues.h"
 #include "shell/makro/makrofenster.h"
 #include "shell/ansicht/lineale.h"
 #include "shell/ansicht/zeichenflaeche.h"
 #include "shell/fenster/menues.h"
 #include "shell/fenster/raum.h"
-#include "shell/anzeige/ansichtsschalter.h"
-#include "shell/stile/bemassungsbefehle.h"
 #include "shell/fenster/statuszeile.h"
-#include "shell/stile/stiftwahl.h"
-#include "shell/text/textwerkzeuge.h"
-#include "shell/werkzeuge/werkzeugknoepfe.h"
 #include "shell/fenster/shellzustand.h"
 #include "platform/uhr.h"
 #include "styles/farbpalette.h"
 #include "styles/linienstile.h"
-#include "shell/dateien/dateizustand.h"
-#include "shell/dateien/speichern.h"
-#include "shell/symbole/symbolkatalog.h"
 
 TFenster *Fenster = nullptr;
 TShellzustand shell;
@@ -355,13 +344,13 @@ void TFenster::startstufen()
             shell.hilfedatei = QCoreApplication::applicationDirPath() + QStringLiteral("/zeravin140.chm");
         },
         // 3: the program folder, the folders written to, the hatch number.
-        [] {
+        [this] {
             global.programmpfad = QCoreApplication::applicationDirPath();
-            const bool neueschraffurbibliothek = dateiordnerstartwerte();
+            const bool neueordner = dateiordnerstartwerte();
             shell.dwgkonverterpfad = programmdatenordner() + QStringLiteral("/dwgexport/mba2dwg");
             schraffurkennzahlermitteln();
-            if (neueschraffurbibliothek)
-                schraffurbibliothekeinrichten();
+            if (neueordner)
+                raumschritteausfuehren(*this, Raumphase::ersteinrichtung, 0, 1000);
         },
         // 4: the folders and standard files of the shipped data.
         [] {
@@ -393,16 +382,14 @@ void TFenster::startstufen()
             delete bedarfsformular_.data();
         },
         // 7: view, undo depth, remembered tools, autosave clock.
-        [] {
+        [this] {
             speicher.punktanzahl = 0;
             global.zoomfaktor = 1.0;
-            dateizustand.letztepruefung = laufzeitms();
             global.undotiefe = 50;
             global.letztefunktion = 301;
             global.letztespeicherung = laufzeitms();
-            dateizustand.autosavedatei.clear();
-            dateizustand.autosavesicherung.clear();
             speicher.dateioperation = 0;
+            raumschritteausfuehren(*this, Raumphase::startwerte, 700, 800);
         },
         // 8: fill mode, temporary files, start size, activation hooks.
         [this] {
@@ -435,7 +422,7 @@ void TFenster::startstufen()
         // 9: tool, drawing-aid and architecture defaults.
         [this] {
             const bool gelesen = werkzeugvorgabenladen();
-            autostartmenuefolgen(*this);
+            raumschritteausfuehren(*this, Raumphase::startwerte, 900, 1000);
             if (!gelesen)
                 throw std::runtime_error("Einstellungen unvollständig gelesen");
         },
@@ -523,20 +510,29 @@ void TFenster::ersteanzeige()
         setWindowState(p.maximal ? Qt::WindowMaximized : Qt::WindowNoState);
     }
     // The dimension profiles of the profile folder for the measuring panel's box.
-    massprofileeinlesen(*this);
+    raumschritteausfuehren(*this, Raumphase::ersteanzeige, 100, 200);
     if (neuezeichnung)
         neuezeichnung();
-    schraffuren_init(*this);
+    raumschritteausfuehren(*this, Raumphase::ersteanzeige, 200, 300);
 }
+
+namespace {
+
+// The rooms' parts of the window state, when there is a window.
+void initialisierungsschritte(TFenster *fenster, int von, int bis)
+{
+    if (fenster)
+        raumschritteausfuehren(*fenster, Raumphase::initialisierung, von, bis);
+}
+
+} // namespace
 
 void fensterzustandinitialisieren()
 {
     TFenster *fenster = Fenster;
     startstufe(QStringLiteral("Initialisierungsfehler 1"), [fenster] {
         fensterbuttonsladen();
-        // The symbol catalogue is shown when it was shown at the last exit.
-        if (fenster)
-            symbolkatalogwiederherstellen(*fenster);
+        initialisierungsschritte(fenster, 100, 200);
         // Rulers switched on in the settings are shown from the start.
         if (fenster && global.linealsichtbar == 1) {
             fenster->komponentesichtbar(QStringLiteral("linealobenpanel"), true);
@@ -557,7 +553,7 @@ void fensterzustandinitialisieren()
     if (!projektoptionen) {
         // Drawing defaults missing from the settings fall back to 1:100, A4 landscape, metres.
         zeichnungsvorgabenpruefen();
-        druckformatabgleichen();
+        meldewege().drucker->druckformatabgleichen();
     }
     try {
         tspeicheroptionendaten speicheroptionen;
@@ -599,10 +595,7 @@ void fensterzustandinitialisieren()
         for (int n = 0; n < stiftlisteneintraege; ++n)
             listen.stiftlisteeintragsetzen(n, stiftlisteneintrag(n));
         listen.stiftlisteauswaehlen();
-        if (fenster) {
-            linienstillistefuellen(*fenster);
-            stiftwahlzeigen(*fenster);
-        }
+        initialisierungsschritte(fenster, 500, 520);
         farbpalettestartwerte();
         listen.palettezeichnen();
         listen.farbfelderzeigen();
@@ -614,10 +607,10 @@ void fensterzustandinitialisieren()
                 fenster->ringspeicher(gespeichert[i]);
         if (!fenster)
             return;
-        textleistefuellen(*fenster);
+        initialisierungsschritte(fenster, 520, 600);
         fenster->komponentemarkieren(QStringLiteral("Blattrand1"), global.blattrandanzeigen != 0);
         fenster->komponentemarkieren(QStringLiteral("Heftrand"), global.heftrand != 0);
-        ansichtsschalterzeigen(*fenster);
+        meldewege().ansichtsknoepfe->ansichtsschalteranzeigen();
         // The program starts with the arrow tool.
         fenster->pfeilaktiv();
     });

@@ -70,6 +70,8 @@ public:
     std::function<void()> neuezeichnung;
     // Records a file name in the recent files and refreshes their menu items.
     std::function<void(const QString &)> ringspeicher;
+    // Opens a template under the name of a drawing still to be made.
+    std::function<void(const QString &vorlage, const QString &zeichnung)> vorlageladen;
     // Shows a help topic of the program's help.
     std::function<void(int)> hilfethemazeigen;
     // Starts the program anew with the given arguments (the restart).

@@ -19,13 +19,38 @@
 //     own registry slots: file commands 100, their state 110 (dateien), tool
 //     families 200, transform panels 210 (werkzeuge), the registry's object
 //     information slot 300 (objektinfo) and its printer slot 310 (druck).
+//   Raumphase::startwerte, inside the start stages, rank = stage × 100:
+//     the autosave clock 700 (dateien), the autostart menu 900 (makro).
+//   Raumphase::ersteinrichtung, in stage 3 when this start made the data
+//     folders new: the shipped hatches 100 (stile).
+//   Raumphase::initialisierung, from the window state's guarded parts, rank
+//     = part × 100: the symbol catalogue 100 (symbole); the line style list
+//     500 (werkzeuge), the pen choice 510 (stile) before the palette; the
+//     text bar 550 (text) after the recent files.
+//   Raumphase::ersteanzeige, at the first showing: the dimension profiles
+//     100 (stile) before the new drawing, the hatch list 200 (stile) after.
+//   Raumphase::aktivierung, at every activation: the recent files are open
+//     again 100 (dateien).
+//   Raumphase::ersteaktivierung, at the first activation before the command
+//     line: the sheet from the printer 100 (druck), the line style offer 110
+//     (stile).
 #pragma once
 
 #include <vector>
 
 class TFenster;
 
-enum class Raumphase { anlegen, anmelden };
+enum class Raumphase
+{
+    anlegen,
+    anmelden,
+    startwerte,
+    ersteinrichtung,
+    initialisierung,
+    ersteanzeige,
+    aktivierung,
+    ersteaktivierung,
+};
 
 // A room registers a step in a static object of this type (the shell is
 // linked whole into every program that makes the window).

@@ -39,6 +39,7 @@ const Startformanmeldung startformen[] = {
 const Raumschritt raumschritte[] = {
     {Raumphase::anlegen, 200, &makrofensteranlegen},
     {Raumphase::anlegen, 210, &makromenuesanlegen},
+    {Raumphase::startwerte, 900, &autostartmenuefolgen},
 };
 
 } // namespace

@@ -9,11 +9,13 @@
 #include "shell/fenster/raum.h"
 #include "shell/stile/bemassungsbefehle.h"
 #include "shell/stile/farbspalte.h"
+#include "shell/stile/flaechenfuellung.h"
 #include "shell/stile/freihanddialog.h"
 #include "shell/stile/linienstildialog.h"
 #include "shell/stile/schnellzugriff.h"
 #include "shell/stile/schraffurdialog.h"
 #include "shell/stile/stiftauswahl.h"
+#include "shell/stile/stiftwahl.h"
 #include "shell/stile/texturendialog.h"
 
 namespace {
@@ -40,6 +42,14 @@ const Bedarfsformanmeldung bedarfsform("stifte", &bedarfsformerzeugen<TStifte>);
 
 const Raumschritt raumschritte[] = {
     {Raumphase::anlegen, 110, &farbspalteanlegen},
+    {Raumphase::ersteinrichtung, 100, [](TFenster &) { schraffurbibliothekeinrichten(); }},
+    {Raumphase::initialisierung, 510, &stiftwahlzeigen},
+    {Raumphase::ersteanzeige, 100, &massprofileeinlesen},
+    {Raumphase::ersteanzeige, 200, &schraffuren_init},
+    {Raumphase::ersteaktivierung, 110, [](TFenster &) { linienstilangebotladen(); }},
 };
+
+// The colour palette follows the current colours every 100 ms.
+const bool paletteangemeldet = (auffrischunganmelden(&refreshpalette), true);
 
 } // namespace

@@ -7,6 +7,8 @@ namespace {
 
 const Raumschritt raumschritte[] = {
     {Raumphase::anlegen, 530, &symbolkataloganlegen},
+    // The catalogue is shown when it was shown at the last exit.
+    {Raumphase::initialisierung, 100, &symbolkatalogwiederherstellen},
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "kernel/speicher/global.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/formen.h"
+#include "shell/fenster/raum.h"
 #include "shell/text/texteditor.h"
 #include "shell/text/textwerkzeuge.h"
 
@@ -21,6 +22,10 @@ const Menuebefehle kontextbefehle = {
 // The forms of the start that live here (shell/fenster/formen.h).
 const Startformanmeldung startformen[] = {
     {"TfTextEditor", &startformerzeugen<TfTextEditor>},
+};
+
+const Raumschritt raumschritte[] = {
+    {Raumphase::initialisierung, 550, &textleistefuellen},
 };
 
 } // namespace

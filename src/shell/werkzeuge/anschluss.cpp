@@ -22,6 +22,7 @@ const Raumschritt raumschritte[] = {
     {Raumphase::anlegen, 410, &koordinateneingabeanlegen},
     {Raumphase::anmelden, 200, &werkzeugfamilienanmelden},
     {Raumphase::anmelden, 210, &transformpaneleanschliessen},
+    {Raumphase::initialisierung, 500, &linienstillistefuellen},
 };
 
 } // namespace
