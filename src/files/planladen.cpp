@@ -217,7 +217,7 @@ void kopfgruppe1lesen()
     if (plaladen.plasignatur != QLatin1String(signaturtepona)) {
         const uint8_t layout = strom.u8();
         if (!einfuegen && layout != global.layoutansicht) {
-            meldewege().fenster->layoutansichtumschalten();
+            meldewege().ansichtsknoepfe->layoutansichtumschalten();
             global.layoutansicht = layout;
         }
     }

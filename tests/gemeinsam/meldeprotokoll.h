@@ -138,6 +138,7 @@ public:
     // Ansichtsknoepfe
     void ansichtsschalteranzeigen() override;
     bool bildausschnittbeibehalten() override;
+    void layoutansichtumschalten() override;
 
     // Werkzeugknoepfe
     void pipettezeigen(bool voll) override;
@@ -149,7 +150,6 @@ public:
     void clr() override;
     void planteilaktivierenklick(uint8_t planteil) override;
     void folieaktivierenklick(uint8_t folie) override;
-    void layoutansichtumschalten() override;
     void neustarten() override;
     void startparameter() override;
 

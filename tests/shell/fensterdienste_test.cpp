@@ -190,9 +190,9 @@ TEST_F(Fensterdienste, FensterbefehleDerLogik)
     EXPECT_EQ(global.aktiverplanteil, 2);
 
     const auto layout = global.layoutansicht;
-    meldewege().fenster->layoutansichtumschalten();
+    meldewege().ansichtsknoepfe->layoutansichtumschalten();
     EXPECT_NE(global.layoutansicht, layout);
-    meldewege().fenster->layoutansichtumschalten();
+    meldewege().ansichtsknoepfe->layoutansichtumschalten();
     EXPECT_EQ(global.layoutansicht, layout);
 
     global.funktion = 1;

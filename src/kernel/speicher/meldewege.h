@@ -135,6 +135,8 @@ public:
     virtual void ansichtsschalteranzeigen() {}
     // Whether the main window's "Bildauschnitt beibehalten" button is down.
     virtual bool bildausschnittbeibehalten() { return false; }
+    // The main window's layout-view command (toggles the sheet view).
+    virtual void layoutansichtumschalten() {}
 };
 
 // The buttons of the property transfer and the zoom tool, whose clicks the
@@ -165,8 +167,6 @@ public:
     // The main window's layer and sub-layer activation by a click.
     virtual void planteilaktivierenklick(uint8_t /*planteil*/) {}
     virtual void folieaktivierenklick(uint8_t /*folie*/) {}
-    // The main window's layout-view command (toggles the sheet view).
-    virtual void layoutansichtumschalten() {}
     // Ends and restarts the program (the window's restart command).
     virtual void neustarten() {}
     // The common tool start of global.funktion (clears the tool state,

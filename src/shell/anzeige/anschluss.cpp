@@ -3,7 +3,11 @@
 // (shell/fenster/menues.h, shell/fenster/raum.h).
 #include "shell/fenster/menues.h"
 
+#include <QToolButton>
+
+#include "kernel/speicher/meldewege.h"
 #include "shell/anzeige/ansichtsschalter.h"
+#include "shell/fenster/fenster.h"
 #include "shell/fenster/raum.h"
 
 namespace {
@@ -45,8 +49,34 @@ const Menuebefehle menuebefehle = {
     {"NchstesObjektsuchen1", &NchstesObjektsuchen1Click},
 };
 
+// The registry's display switches: menu checks and buttons follow the
+// globals, and "Bildausschnitt beibehalten" of the tab bar is read from its
+// button. It holds nothing of its own.
+class Ansichtsseite : public Ansichtsknoepfe
+{
+public:
+    void ansichtsschalteranzeigen() override
+    {
+        if (Fenster)
+            ansichtsschalterzeigen(*Fenster);
+    }
+    bool bildausschnittbeibehalten() override
+    {
+        auto *knopf = Fenster ? Fenster->komponente<QToolButton>(QStringLiteral("SpeedButton95")) : nullptr;
+        return knopf && knopf->isChecked();
+    }
+    void layoutansichtumschalten() override
+    {
+        if (Fenster)
+            Layoutansicht1Click(*Fenster);
+    }
+};
+
+Ansichtsseite ansichtsseite;
+
 const Raumschritt raumschritte[] = {
     {Raumphase::anlegen, 300, &ansichtsleistenanlegen},
+    {Raumphase::anmelden, 320, [](TFenster &) { meldewege().ansichtsknoepfe = &ansichtsseite; }},
 };
 
 } // namespace

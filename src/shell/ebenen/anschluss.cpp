@@ -5,6 +5,9 @@
 #include "shell/ebenen/blaetter.h"
 #include "shell/fenster/menues.h"
 
+#include <QAction>
+
+#include "kernel/speicher/meldewege.h"
 #include "shell/ebenen/ansichtenmanager.h"
 #include "shell/ebenen/ebenenbefehle.h"
 #include "shell/ebenen/ebenendialoge.h"
@@ -55,9 +58,73 @@ const Startformanmeldung startformen[] = {
     {"TVarnikdaten", &startformerzeugen<TVarnikdaten>},
 };
 
+// The three visibility-mode buttons of the layer bar (modes 0, 1, 2) and of
+// the sub-layer bar.
+void modusknopfsetzen(const char *const (&knoepfe)[3], uint8_t modus)
+{
+    if (!Fenster)
+        return;
+    for (int i = 0; i < 3; ++i)
+        Fenster->komponentemarkieren(QString::fromLatin1(knoepfe[i]), i == modus);
+}
+
+// The registry's layer mode buttons and sheet menu: the layer bar's buttons
+// and the 64 entries of "Aktuelles Blatt". It holds nothing of its own.
+class Ebenenseite : public Ebenenmodusknoepfe, public Blattmenue
+{
+public:
+    void planteilmodusknopfsetzen(uint8_t modus) override
+    {
+        static const char *const knoepfe[3] = {"SpeedButton74", "SpeedButton75", "SpeedButton76"};
+        modusknopfsetzen(knoepfe, modus);
+    }
+    void foliemodusknopfsetzen(uint8_t modus) override
+    {
+        static const char *const knoepfe[3] = {"SpeedButton77", "SpeedButton78", "SpeedButton79"};
+        modusknopfsetzen(knoepfe, modus);
+    }
+    void heftrandmenuesetzen(bool an) override
+    {
+        if (Fenster)
+            Fenster->komponentemarkieren(QStringLiteral("Heftrand"), an);
+    }
+    void blattmenueeintragsetzen(int blatt, const QString &beschriftung, bool sichtbar) override
+    {
+        if (QAction *eintrag = blatteintrag(blatt)) {
+            eintrag->setText(beschriftung);
+            eintrag->setVisible(sichtbar);
+        }
+    }
+    void blattmenuemarkieren(int blatt, bool markiert) override
+    {
+        if (QAction *eintrag = blatteintrag(blatt))
+            eintrag->setChecked(markiert);
+    }
+    void blattbefehleaktivieren() override
+    {
+        if (Fenster)
+            blattbefehlesetzen(*Fenster, true);
+    }
+
+private:
+    static QAction *blatteintrag(int blatt)
+    {
+        return Fenster ? Fenster->befehl(QStringLiteral("Blatt%1").arg(blatt)) : nullptr;
+    }
+};
+
+Ebenenseite ebenenseite;
+
+void ebenenseiteanmelden(TFenster &)
+{
+    meldewege().ebenenmodus = &ebenenseite;
+    meldewege().blattmenue = &ebenenseite;
+}
+
 const Raumschritt raumschritte[] = {
     {Raumphase::anlegen, 310, &ebenenleisteanlegen},
     {Raumphase::anlegen, 320, &blaetteranlegen},
+    {Raumphase::anmelden, 330, &ebenenseiteanmelden},
 };
 
 } // namespace

@@ -378,9 +378,3 @@ void ansichtencontrolChange(TFenster &, int reiter)
         }
     }
 }
-
-bool bildausschnittbeibehalten(TFenster &f)
-{
-    auto *k = f.komponente<QToolButton>(QStringLiteral("SpeedButton95"));
-    return k && k->isChecked();
-}

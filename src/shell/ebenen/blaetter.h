@@ -45,5 +45,3 @@ void ansichtsreiterwaehlen(TFenster &fenster, int reiter);
 // Tab t chosen: tab 0 selects the view manager's "Freie Ansicht", tab t the
 // t-th named view, which is applied.
 void ansichtencontrolChange(TFenster &fenster, int reiter);
-// Whether "Bildauschnitt beibehalten" of the tab bar is down.
-bool bildausschnittbeibehalten(TFenster &fenster);

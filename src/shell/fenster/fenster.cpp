@@ -289,16 +289,12 @@ void TFenster::anmelden()
     meldewege().fortschritt = oberflaeche_;
     meldewege().undo = oberflaeche_;
     meldewege().auswahl = oberflaeche_;
-    meldewege().ebenenmodus = oberflaeche_;
-    meldewege().blattmenue = oberflaeche_;
-    meldewege().ansichtsknoepfe = oberflaeche_;
     meldewege().werkzeugknoepfe = oberflaeche_;
     meldewege().fenster = oberflaeche_;
     meldewege().listen = oberflaeche_;
     meldewege().zeichnung = oberflaeche_;
     meldewege().fragen = oberflaeche_;
     meldewege().plandatei = oberflaeche_;
-    meldewege().einstellungen = oberflaeche_;
     meldewege().makro = makrooberflaeche_;
     // Freehand line styles drawn by tools before the first render.
     freihandmalereinrichten();

@@ -28,7 +28,6 @@
 #include "shell/bilder/bitmapbefehle.h"
 #include "shell/ebenen/ebenenbefehle.h"
 #include "shell/ansicht/flaechendienste.h"
-#include "shell/anzeige/ansichtsschalter.h"
 #include "shell/ebenen/ebenendialoge.h"
 #include "shell/ebenen/ebenenmanager.h"
 #include "shell/fenster/werkzeugbilder.h"
@@ -217,30 +216,6 @@ void Fensteroberflaeche::loeschenkurzbefehlsetzen()
         loeschen->setShortcut(QKeySequence(tabellenkurzbefehl(QStringLiteral("Lschen1"))));
 }
 
-namespace {
-
-// The three visibility-mode buttons of the layer bar (modes 0, 1, 2) and of
-// the sub-layer bar.
-void modusknopfsetzen(TFenster &fenster, const char *const (&knoepfe)[3], uint8_t modus)
-{
-    for (int i = 0; i < 3; ++i)
-        fenster.komponentemarkieren(QString::fromLatin1(knoepfe[i]), i == modus);
-}
-
-} // namespace
-
-void Fensteroberflaeche::planteilmodusknopfsetzen(uint8_t modus)
-{
-    static const char *const knoepfe[3] = {"SpeedButton74", "SpeedButton75", "SpeedButton76"};
-    modusknopfsetzen(*fenster_, knoepfe, modus);
-}
-
-void Fensteroberflaeche::foliemodusknopfsetzen(uint8_t modus)
-{
-    static const char *const knoepfe[3] = {"SpeedButton77", "SpeedButton78", "SpeedButton79"};
-    modusknopfsetzen(*fenster_, knoepfe, modus);
-}
-
 void Fensteroberflaeche::planteilaktivierenklick(uint8_t planteil)
 {
     Planteilaktivierenklick(*fenster_, planteil);
@@ -259,35 +234,6 @@ void Fensteroberflaeche::ebenenlistefuellen()
 void Fensteroberflaeche::unterebenenlistefuellen()
 {
     ::unterebenenlistefuellen(*fenster_);
-}
-
-void Fensteroberflaeche::heftrandmenuesetzen(bool an)
-{
-    fenster_->komponentemarkieren(QStringLiteral("Heftrand"), an);
-}
-
-void Fensteroberflaeche::blattmenueeintragsetzen(int blatt, const QString &beschriftung, bool sichtbar)
-{
-    if (QAction *eintrag = fenster_->befehl(QStringLiteral("Blatt%1").arg(blatt))) {
-        eintrag->setText(beschriftung);
-        eintrag->setVisible(sichtbar);
-    }
-}
-
-void Fensteroberflaeche::blattmenuemarkieren(int blatt, bool markiert)
-{
-    if (QAction *eintrag = fenster_->befehl(QStringLiteral("Blatt%1").arg(blatt)))
-        eintrag->setChecked(markiert);
-}
-
-void Fensteroberflaeche::blattbefehleaktivieren()
-{
-    blattbefehlesetzen(*fenster_, true);
-}
-
-bool Fensteroberflaeche::bildausschnittbeibehalten()
-{
-    return ::bildausschnittbeibehalten(*fenster_);
 }
 
 void Fensteroberflaeche::ansichtsreiterfuellen()
@@ -662,11 +608,6 @@ QString Fensteroberflaeche::plandateinamelesen()
     return plandatei.speicherdateiname;
 }
 
-void Fensteroberflaeche::vermassungseinstellungenschreiben()
-{
-    vermassungspeichern(vermassungsdatenfuellen());
-}
-
 void Fensteroberflaeche::neustarten()
 {
     fenster_->Reset1Click();
@@ -713,16 +654,6 @@ void Fensteroberflaeche::palettezeichnen()
 void Fensteroberflaeche::textschriftzeigen(const QString &schrift, double hoehe)
 {
     textschriftuebernehmen(*fenster_, schrift, hoehe);
-}
-
-void Fensteroberflaeche::ansichtsschalteranzeigen()
-{
-    ansichtsschalterzeigen(*fenster_);
-}
-
-void Fensteroberflaeche::layoutansichtumschalten()
-{
-    Layoutansicht1Click(*fenster_);
 }
 
 void Fensteroberflaeche::clr()

@@ -13,16 +13,12 @@ class TFenster;
 class Fensteroberflaeche : public Fortschrittsanzeige,
                            public Undoschalter,
                            public Auswahlfunktionen,
-                           public Ebenenmodusknoepfe,
-                           public Blattmenue,
-                           public Ansichtsknoepfe,
                            public Werkzeugknoepfe,
                            public Fensterbefehle,
                            public Listenanzeige,
                            public Zeichnungsanzeige,
                            public Rueckfragen,
-                           public Plandateidienste,
-                           public Einstellungsspeicher
+                           public Plandateidienste
 {
 public:
     explicit Fensteroberflaeche(TFenster *fenster) : fenster_(fenster) {}
@@ -57,20 +53,6 @@ public:
     void einzelelementfunktionenaktiv() override;
     void einzelelementfunktioneninaktiv() override;
     void loeschenkurzbefehlsetzen() override;
-
-    // Ebenenmodusknoepfe
-    void planteilmodusknopfsetzen(uint8_t modus) override;
-    void foliemodusknopfsetzen(uint8_t modus) override;
-
-    // Blattmenue
-    void heftrandmenuesetzen(bool an) override;
-    void blattmenueeintragsetzen(int blatt, const QString &beschriftung, bool sichtbar) override;
-    void blattmenuemarkieren(int blatt, bool markiert) override;
-    void blattbefehleaktivieren() override;
-
-    // Ansichtsknoepfe
-    void ansichtsschalteranzeigen() override;
-    bool bildausschnittbeibehalten() override;
 
     // Werkzeugknoepfe
     void pipettezeigen(bool voll) override;
@@ -151,12 +133,8 @@ public:
     void notsicherungschreiben(const QString &dateiname) override;
     QString plandateinamelesen() override;
 
-    // Einstellungsspeicher
-    void vermassungseinstellungenschreiben() override;
-
     // Fensterbefehle
     void hauptfensterschliessen() override;
-    void layoutansichtumschalten() override;
     void clr() override;
     void pfeilaktiv() override;
     void planteilaktivierenklick(uint8_t planteil) override;

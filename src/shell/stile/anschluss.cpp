@@ -4,6 +4,9 @@
 // shell/fenster/formen.h, shell/fenster/fenster.h, shell/fenster/raum.h).
 #include "shell/fenster/menues.h"
 
+#include "files/werkzeugeinstellungen.h"
+#include "kernel/speicher/meldewege.h"
+
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/formen.h"
 #include "shell/fenster/raum.h"
@@ -40,8 +43,19 @@ const Startformanmeldung startformen[] = {
 // Its on-demand form (shell/fenster/fenster.h, bedarfsformzeigen).
 const Bedarfsformanmeldung bedarfsform("stifte", &bedarfsformerzeugen<TStifte>);
 
+// The registry's settings store: the current dimension settings into the
+// settings file. It holds nothing of its own.
+class Einstellungsseite : public Einstellungsspeicher
+{
+public:
+    void vermassungseinstellungenschreiben() override { vermassungspeichern(vermassungsdatenfuellen()); }
+};
+
+Einstellungsseite einstellungsseite;
+
 const Raumschritt raumschritte[] = {
     {Raumphase::anlegen, 110, &farbspalteanlegen},
+    {Raumphase::anmelden, 340, [](TFenster &) { meldewege().einstellungen = &einstellungsseite; }},
     {Raumphase::ersteinrichtung, 100, [](TFenster &) { schraffurbibliothekeinrichten(); }},
     {Raumphase::initialisierung, 510, &stiftwahlzeigen},
     {Raumphase::ersteanzeige, 100, &massprofileeinlesen},
