@@ -26,6 +26,9 @@ TEST(Raumschritte, JederRangDerListeEinmal)
         {Raumphase::ersteanzeige, {100, 200}},
         {Raumphase::aktivierung, {100}},
         {Raumphase::ersteaktivierung, {100, 110}},
+        {Raumphase::beenden, {100}},
+        {Raumphase::aufraeumen, {100}},
+        {Raumphase::schliessen, {100}},
     };
     for (const Fall &fall : faelle)
         EXPECT_EQ(raumschrittraenge(fall.phase), fall.raenge) << int(fall.phase);

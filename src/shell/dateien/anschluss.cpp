@@ -7,6 +7,7 @@
 #include "platform/uhr.h"
 #include "shell/dateien/dateibefehle.h"
 #include "shell/dateien/dateizustand.h"
+#include "shell/dateien/speichern.h"
 #include "shell/dateien/projektdatendialog.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/formen.h"
@@ -50,6 +51,8 @@ const Raumschritt raumschritte[] = {
      }},
     // An activation ends what kept the recent files unchanged.
     {Raumphase::aktivierung, 100, [](TFenster &) { dateizustand.ringspeichergesperrt = 0; }},
+    {Raumphase::beenden, 100, [](TFenster &) { autosavedateienloeschen(); }},
+    {Raumphase::aufraeumen, 100, [](TFenster &) { temporaeredateienloeschen(); }},
 };
 
 // The file commands follow the drawing's state every 100 ms.

@@ -14,13 +14,11 @@
 #include "platform/hilfe.h"
 #include "platform/leihgabe.h"
 #include "platform/meldung.h"
-#include "shell/dateien/dateizustand.h"
 #include "files/einstellungsdatei.h"
 #include "shell/ebenen/ebenenmanager.h"
-#include "shell/stile/schnellzugriff.h"
 #include "shell/fenster/fenster.h"
+#include "shell/fenster/raum.h"
 #include "shell/ebenen/ansichtenmanager.h"
-#include "shell/dateien/speichern.h"
 #include "shell/fenster/shellzustand.h"
 #include "macro/makrointerpreter.h"
 
@@ -30,14 +28,8 @@ namespace {
 // (failed or its dialog cancelled).
 bool speichern(TFenster &fenster)
 {
-    dateizustand.speicherabgebrochen = 0;
     // Without a save command there is nothing to save through.
-    if (!fenster.zeichnungspeichern)
-        return true;
-    const bool gespeichert = fenster.zeichnungspeichern();
-    if (!gespeichert)
-        dateizustand.speicherabgebrochen = 1;
-    return gespeichert;
+    return !fenster.zeichnungspeichern || fenster.zeichnungspeichern();
 }
 
 bool ganzzahl(const QString &text)
@@ -73,29 +65,26 @@ void TFenster::closeEvent(QCloseEvent *event)
 
 bool TFenster::FormCloseQuery()
 {
-    dateizustand.speicherabgebrochen = 0;
     toolboxcursor();
     bool schliessen = true;
     if (speicher.geaendert && global.beendenspeichern != 2) {
         if (global.beendenspeichern == 1) {
             const Knopf antwort = meldungzeigen(QStringLiteral("Wollen Sie die aktuelle Zeichnung jetzt speichern?"),
                                                 Meldungsart::Frage, KnopfJa | KnopfNein | KnopfAbbrechen);
+            // A cancelled or failed save keeps the program open.
             if (antwort == KnopfJa)
-                speichern(*this);
+                schliessen = speichern(*this);
             else if (antwort == KnopfAbbrechen)
                 schliessen = false;
         } else {
-            speichern(*this);
+            schliessen = speichern(*this);
         }
     }
-    // A cancelled or failed save keeps the program open.
-    if (dateizustand.speicherabgebrochen)
-        schliessen = false;
     if (!schliessen)
         return false;
 
     if (!speicher.abbruch)
-        autosavedateienloeschen();
+        raumschritteausfuehren(*this, Raumphase::beenden, 0, 1000);
 
     // "-s" must be followed by two whole numbers; otherwise the settings are
     // written at once and nothing else of the query runs.
@@ -116,7 +105,7 @@ bool TFenster::FormCloseQuery()
 
 void TFenster::FormClose()
 {
-    stiftmakrosbeimschliessen(*this);
+    raumschritteausfuehren(*this, Raumphase::schliessen, 0, 1000);
     // The layer and view managers are written once their windows exist.
     const QRect normal = normalGeometry();
     TFensterplatzierung hauptfenster;
@@ -147,7 +136,7 @@ void TFenster::Aufraeumen()
     // failure must not overwrite the user's settings with start values.
     if (einstellungsdatei.einstellungenbereit != 1)
         return;
-    temporaeredateienloeschen();
+    raumschritteausfuehren(*this, Raumphase::aufraeumen, 0, 1000);
     einstellungenbeendenspeichern();
 }
 
@@ -169,7 +158,7 @@ void TFenster::signalbeenden(int signal)
     if (speicher.geaendert && !speicher.notsicherungerfolgt)
         notsicherungohnefrage();
     if (!speicher.abbruch)
-        autosavedateienloeschen();
+        raumschritteausfuehren(*this, Raumphase::beenden, 0, 1000);
     try {
         Aufraeumen();
     } catch (const std::exception &) {

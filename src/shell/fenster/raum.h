@@ -36,6 +36,11 @@
 //   Raumphase::ersteaktivierung, at the first activation before the command
 //     line: the sheet from the printer 100 (druck), the line style offer 110
 //     (stile).
+//   Raumphase::beenden, when the program ends after the drawing was saved or
+//     given up, unless a crash ends it: the autosave files 100 (dateien).
+//   Raumphase::aufraeumen, at the tidying before the settings are written:
+//     the temporary files 100 (dateien).
+//   Raumphase::schliessen, as the window closes: the pen macros 100 (stile).
 #pragma once
 
 #include <vector>
@@ -52,6 +57,9 @@ enum class Raumphase
     ersteanzeige,
     aktivierung,
     ersteaktivierung,
+    beenden,
+    aufraeumen,
+    schliessen,
 };
 
 // A room registers a step in a static object of this type (the shell is

@@ -61,6 +61,7 @@ const Raumschritt raumschritte[] = {
     {Raumphase::ersteanzeige, 100, &massprofileeinlesen},
     {Raumphase::ersteanzeige, 200, &schraffuren_init},
     {Raumphase::ersteaktivierung, 110, [](TFenster &) { linienstilangebotladen(); }},
+    {Raumphase::schliessen, 100, &stiftmakrosbeimschliessen},
 };
 
 // The colour palette follows the current colours every 100 ms.
