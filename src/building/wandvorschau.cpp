@@ -52,7 +52,7 @@ void wandfigur(Band &band, Punkt p, bool neu)
 {
     TWandwerkzeug &w = wandwerkzeug;
     if (neu && !wandstaerkelesen())
-        meldewege().listen->werkzeugpanelsauffrischen();
+        meldewege().eingabepanel->werkzeugpanelsauffrischen();
     const Punkt p1{global.punkt1x, global.punkt1y};
     global.startwinkel = richtungswinkel(p1, p);
     const Wandecken e = wandeckenberechnen(p1, p, w.wandmasspixel, w.bezugsseite);
@@ -64,7 +64,7 @@ void tuerfigur(Band &band, Punkt p, bool neu)
     TWandwerkzeug &w = wandwerkzeug;
     if (neu) {
         if (!tuerbreitelesen())
-            meldewege().listen->werkzeugpanelsauffrischen();
+            meldewege().eingabepanel->werkzeugpanelsauffrischen();
         w.wandmasspixel = gewaehltedicke();
         tuerseitewaehlen(p);
     }
@@ -81,7 +81,7 @@ void fensterfigur(Band &band, Punkt p, bool neu)
     TWandwerkzeug &w = wandwerkzeug;
     if (neu) {
         if (!fensterbreitelesen())
-            meldewege().listen->werkzeugpanelsauffrischen();
+            meldewege().eingabepanel->werkzeugpanelsauffrischen();
         w.wandmasspixel = gewaehltedicke();
     }
     const Oeffnungsachsen o = oeffnungsachsen();

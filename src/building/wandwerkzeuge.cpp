@@ -114,7 +114,7 @@ bool groesselesen(QString &text, double vorgabemm, double &wert)
 void feldergezeigt(bool gelesen)
 {
     if (!gelesen)
-        meldewege().listen->werkzeugpanelsauffrischen();
+        meldewege().eingabepanel->werkzeugpanelsauffrischen();
 }
 
 } // namespace

@@ -652,7 +652,7 @@ bool importebeneanlegen(const QString &dateiname)
     cadimport.importebene = uint8_t(n);
     global.planteilnamen[n] = QFileInfo(dateiname).fileName();
     global.planteilsichtbar[n] = 1;
-    meldewege().listen->ebenenlistefuellen();
+    meldewege().ebenenlisten->ebenenlistefuellen();
     global.aktiverplanteil = uint8_t(n);
     global.planteilanzeige[n] = 1;
     meldewege().fenster->planteilaktivierenklick(uint8_t(n));
@@ -837,8 +837,8 @@ bool ebenezuordnen(const QString &name)
                 g.planteilfolie[n] = uint8_t(s);
                 if (laufenderimport)
                     laufenderimport->neuefolien.push_back({n, s});
-                meldewege().listen->ebenenlistefuellen();
-                meldewege().listen->unterebenenlistefuellen();
+                meldewege().ebenenlisten->ebenenlistefuellen();
+                meldewege().ebenenlisten->unterebenenlistefuellen();
                 return true;
             }
         }
@@ -1123,8 +1123,8 @@ Cadergebnis cadmodellimportieren(std::unique_ptr<CadZeichnung> zeichnung, const 
         global.planteilanzeige = altplanteilanzeige;
         global.aktiverplanteil = altplanteil;
         global.aktivefolie = altfolie;
-        meldewege().listen->ebenenlistefuellen();
-        meldewege().listen->unterebenenlistefuellen();
+        meldewege().ebenenlisten->ebenenlistefuellen();
+        meldewege().ebenenlisten->unterebenenlistefuellen();
         meldewege().fenster->planteilaktivierenklick(altplanteil);
         meldewege().fenster->folieaktivierenklick(altfolie);
         global.aktiverplanteil = altplanteil;

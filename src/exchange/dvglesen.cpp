@@ -524,7 +524,7 @@ void ReadDvgRecords()
         gruppeschliessen(dvglesen.dvgsymbolmodus != 0);
     if (!dvglesen.dvgsymbolmodus) {
         global.aktivefolie = 1;
-        meldewege().listen->ebenenlistefuellen();
+        meldewege().ebenenlisten->ebenenlistefuellen();
         auswahlleeren();
         for (int32_t p = s.anfang + 1; p <= speicher.objektanzahl; ++p)
             speicher.objektmarkiert[p] = 1;
@@ -630,8 +630,8 @@ void ebenenlesen()
         global.folienamen[folienindex(uint8_t(n), 1)] = QStringLiteral("Unterebene 1");
         global.planteilfolie[n] = 1;
     }
-    meldewege().listen->ebenenlistefuellen();
-    meldewege().listen->unterebenenlistefuellen();
+    meldewege().ebenenlisten->ebenenlistefuellen();
+    meldewege().ebenenlisten->unterebenenlistefuellen();
 }
 
 bool dateilesen(const QString &dateiname)

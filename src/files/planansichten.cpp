@@ -134,7 +134,7 @@ void plaansichtlesen()
     tansichtdaten &a = ansichtstabelle.ansichten[n];
     if (!name.isEmpty())
         ansichtstabelle.ansichtsnamen[n] = name;
-    meldewege().listen->ansichtsreiterfuellen();
+    meldewege().ebenenlisten->ansichtsreiterfuellen();
 
     if (groesse == kompaktgroesse)
         kompaktuebernehmen(block, a);
@@ -143,12 +143,12 @@ void plaansichtlesen()
 
     if (a.zoomfaktor == 0.0) {
         ansichtstabelle.ansichtsnamen[n].clear();
-        meldewege().listen->ansichtsreiterfuellen();
+        meldewege().ebenenlisten->ansichtsreiterfuellen();
     }
     // The sheet record after the views sets it again; a number outside the
     // sheet table would become an index out of bounds.
     global.aktuellesblatt = a.blatt >= 1 && a.blatt <= blattmaximum ? a.blatt : 1;
-    meldewege().listen->ansichtenmanageraktualisieren();
+    meldewege().ebenenlisten->ansichtenmanageraktualisieren();
     plaendmarkepruefen();
 }
 

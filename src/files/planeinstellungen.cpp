@@ -114,7 +114,7 @@ void plapalettelesen()
             global.farbpalette[n] = farbe;
     }
     if (plaendmarkepruefen())
-        meldewege().listen->palettezeichnen();
+        meldewege().stillisten->palettezeichnen();
 }
 
 void plapaletteschreiben()

@@ -251,11 +251,11 @@ void kopfgruppe1lesen()
             plaladen.stiftbreitenproblem = 1;
         }
         global.stiftbreiten[i] = breitemm;
-        meldewege().listen->stiftlisteeintragsetzen(i, stiftlisteneintrag(i));
+        meldewege().stillisten->stiftlisteeintragsetzen(i, stiftlisteneintrag(i));
     }
     if (!einfuegen) {
         global.normstifte = 0;
-        meldewege().listen->stiftlisteauswaehlen();
+        meldewege().stillisten->stiftlisteauswaehlen();
     }
 
     if (plaladen.plasignatur == QLatin1String(signaturtepona) || plagerahmt()) {
@@ -1101,9 +1101,9 @@ void pladateilesen(const QString &dateiname)
     meldewege().fortschritt->nachrichtenverarbeiten();
     speicher.dateioperation = 0;
     global.dateiladen = 0;
-    meldewege().listen->ebenenlistefuellen();
+    meldewege().ebenenlisten->ebenenlistefuellen();
     if (plaladen.schraffurdateigeschrieben)
-        meldewege().listen->schraffurlistefuellen();
+        meldewege().stillisten->schraffurlistefuellen();
 
     // 18. Hatch check.
     schraffurenpruefen();

@@ -554,7 +554,7 @@ void TProjektoptionen::Button1Click()
     global.blattvomdrucker = RadioButton13->isChecked() ? 1 : 0;
     Button3Click();
     ok_ = true;
-    meldewege().listen->werkzeugpanelsauffrischen();
+    meldewege().eingabepanel->werkzeugpanelsauffrischen();
     done(1);
 }
 
@@ -592,7 +592,7 @@ void TProjektoptionen::schliessen()
     if (global.massstab != alt_.massstab)
         massstabanwenden(alt_.massstab);
     meldewege().drucker->druckformatabgleichen();
-    meldewege().listen->ebenenlistefuellen();
+    meldewege().ebenenlisten->ebenenlistefuellen();
     meldewege().zeichnung->vollbild();
     global.mausstopp = 1;
 }
@@ -603,7 +603,7 @@ void TProjektoptionen::massstabanwenden(double alt)
     if (global.planteilmassstab[global.aktiverplanteil] == 0.0) {
         abrunden.abrundungsradius *= k;
         abrunden.fasenlaenge *= k;
-        meldewege().listen->werkzeugpanelsauffrischen();
+        meldewege().eingabepanel->werkzeugpanelsauffrischen();
     }
     auswahlaufheben();
     // Objects keep their real-world size: layers that follow the drawing's

@@ -132,7 +132,7 @@ void bandverfolgen(void (*figur)(Band &, Punkt), void (*radierer)(), Punkt p)
     band.fadenkreuz(p);
     figur(band, p);
     // The status-line readout reads the values the figure just computed.
-    meldewege().listen->statusanzeigesetzen();
+    meldewege().fortschritt->statusanzeigesetzen();
     if (band) {
         Werkzeugablauf::bandmerken(p);
         anzeige.flaecheanzeigen();
@@ -153,7 +153,7 @@ void fadenkreuzverfolgen(int32_t x, int32_t y, void (*radierer)())
     if (!anzeige.zeigerimcursorbereich()) {
         // The pointer has left the canvas: no crosshair, cursor mode off.
         anzeige.cursorclip(false);
-        meldewege().listen->statusanzeigesetzen();
+        meldewege().fortschritt->statusanzeigesetzen();
         return;
     }
     Band band;
@@ -162,6 +162,6 @@ void fadenkreuzverfolgen(int32_t x, int32_t y, void (*radierer)())
     const Punkt p = Werkzeugablauf::punkt1();
     band.fadenkreuz(p);
     Werkzeugablauf::bandmerken(p);
-    meldewege().listen->statusanzeigesetzen();
+    meldewege().fortschritt->statusanzeigesetzen();
     anzeige.flaecheanzeigen();
 }

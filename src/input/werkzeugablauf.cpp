@@ -188,7 +188,7 @@ void Werkzeugablauf::bandverfolgen(int schritt, Punkt p)
         band.fadenkreuz(p);
     bandfigur(schritt, band, p, true);
     // The status-line readout reads the values the figure just computed.
-    meldewege().listen->statusanzeigesetzen();
+    meldewege().fortschritt->statusanzeigesetzen();
     if (band) {
         bandmerken(p);
         anzeige.flaecheanzeigen();
@@ -202,7 +202,7 @@ void Werkzeugablauf::fadenkreuzverfolgen(int32_t x, int32_t y)
     if (global.tastatureingabe != 1)
         fangpunktsuchen(x, y, global.punkt1x, global.punkt1y);
     // The readout shows the point just snapped.
-    meldewege().listen->statusanzeigesetzen();
+    meldewege().fortschritt->statusanzeigesetzen();
     if (bandgezeigt())
         vorschauzeichnen(1);
     Zeichnungsanzeige &anzeige = *meldewege().zeichnung;
@@ -210,7 +210,7 @@ void Werkzeugablauf::fadenkreuzverfolgen(int32_t x, int32_t y)
     bandvergessen();
     // While the first point is typed the pointer may be anywhere: the
     // preview of the typed point is drawn all the same.
-    if (!anzeige.zeigerimcursorbereich() && !meldewege().listen->ersterpunktfeldfokus()) {
+    if (!anzeige.zeigerimcursorbereich() && !meldewege().eingabepanel->ersterpunktfeldfokus()) {
         // The pointer has left the canvas: nothing is drawn.
         anzeige.cursorclip(false);
         return;
@@ -231,12 +231,12 @@ void Werkzeugablauf::fadenkreuzverfolgen(int32_t x, int32_t y)
 void Werkzeugablauf::punktuebergeben(int schritt, const Punkt &punkt)
 {
     Zeichnungsanzeige &z = *meldewege().zeichnung;
-    Listenanzeige &panel = *meldewege().listen;
+    Eingabepanel &panel = *meldewege().eingabepanel;
     z.fangkreuzzeichnen();
     global.cursorx = punkt.x + speicher.ursprungx / global.zoomfaktor;
     global.cursory = punkt.y + speicher.ursprungy / global.zoomfaktor;
     z.fangkreuzzeichnen();
-    panel.statusanzeigesetzen();
+    meldewege().fortschritt->statusanzeigesetzen();
     tastaturschritt(schritt) = 1;
     panel.eingabepanelbeschriften();
     panel.eingabefeldfokussieren(schritt);
@@ -244,7 +244,7 @@ void Werkzeugablauf::punktuebergeben(int schritt, const Punkt &punkt)
 
 bool Werkzeugablauf::uebernahmeklick(int schritt, const Punkt &punkt)
 {
-    if (global.tastaturpunkt != 0 || !meldewege().listen->eingabefeldsichtbar(schritt)) {
+    if (global.tastaturpunkt != 0 || !meldewege().eingabepanel->eingabefeldsichtbar(schritt)) {
         tastaturschritt(schritt) = 0;
         return false;
     }
@@ -322,7 +322,7 @@ void Werkzeugablauf::zumanfang()
 
 void Werkzeugablauf::eingabepanelzuruecksetzen()
 {
-    Listenanzeige &panel = *meldewege().listen;
+    Eingabepanel &panel = *meldewege().eingabepanel;
     if (!panel.eingabepanelsichtbar())
         return;
     for (int schritt = 1; schritt <= 5; ++schritt)

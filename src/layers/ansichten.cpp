@@ -36,7 +36,7 @@ void ansichtwiederherstellen(uint8_t slot)
     for (int n = 1; n <= slot; ++n)
         if (t.ansichtsnamen[n].isEmpty())
             ++leer;
-    ui.listen->ansichtsreiterwaehlen(slot - leer);
+    ui.ebenenlisten->ansichtsreiterwaehlen(slot - leer);
 
     const bool ausschnittbleibt = ui.ansichtsknoepfe->bildausschnittbeibehalten();
     if (!ausschnittbleibt)
@@ -93,8 +93,8 @@ void ansichtwiederherstellen(uint8_t slot)
     }
 
     ui.ansichtsknoepfe->ansichtsschalteranzeigen();
-    ui.listen->ebenenlistefuellen();
-    ui.listen->unterebenenlistefuellen();
+    ui.ebenenlisten->ebenenlistefuellen();
+    ui.ebenenlisten->unterebenenlistefuellen();
     ui.ebenenmodus->planteilmodusknopfsetzen(global.planteilmodus);
     if (global.aktiverplanteil <= planteilmaximum)
         ui.ebenenmodus->foliemodusknopfsetzen(global.planteilanzeige[global.aktiverplanteil]);
@@ -165,10 +165,10 @@ void ansichtzeigen(uint8_t slot)
     t.ansichtaufbau = 0;
     if (t.ansichtenausgabe != 1)
         ui.zeichnung->figurzeichnen();
-    ui.listen->ebenenmanageraktualisieren();
+    ui.ebenenlisten->ebenenmanageraktualisieren();
     ui.zeichnung->rollbalkensetzen();
     if (slot >= 1 && slot <= ansichtenmaximum)
-        ui.listen->ansichtenmanagerzeilewaehlen(slot);
+        ui.ebenenlisten->ansichtenmanagerzeilewaehlen(slot);
 }
 
 QString ansichtsname(uint8_t zeile, const QString &beschreibung)
@@ -184,7 +184,7 @@ QString ansichtdefinieren(uint8_t zeile, const QString &beschreibung)
         t.ansichtsnamen[zeile] = ansichtsname(zeile, beschreibung);
         ansichtablegen(zeile);
     }
-    meldewege().listen->ansichtsreiterfuellen();
+    meldewege().ebenenlisten->ansichtsreiterfuellen();
     // Rows that were only renamed so far take the current display as well.
     for (int n = 1; n <= ansichtenmaximum; ++n)
         if (!t.ansichtsnamen[n].isEmpty() && std::as_const(t.ansichten)[n].zoomfaktor == 0.0)
@@ -206,7 +206,7 @@ void ansichtloeschenaufruecken(uint8_t zeile)
     ansichtloeschen(zeile);
     for (int i = zeile; i < ansichtenmaximum; ++i)
         tauschen(static_cast<uint8_t>(i), static_cast<uint8_t>(i + 1));
-    meldewege().listen->ansichtsreiterfuellen();
+    meldewege().ebenenlisten->ansichtsreiterfuellen();
 }
 
 uint8_t ansichtsziel(uint8_t zeile, Ansichtsschritt schritt)
@@ -228,6 +228,6 @@ uint8_t ansichtverschieben(uint8_t zeile, Ansichtsschritt schritt)
     const uint8_t ziel = ansichtsziel(zeile, schritt);
     if (ziel != 0)
         tauschen(zeile, ziel);
-    meldewege().listen->ansichtsreiterfuellen();
+    meldewege().ebenenlisten->ansichtsreiterfuellen();
     return ziel;
 }

@@ -28,7 +28,7 @@ template <class Lesen, class Schreiben> void dreipassumnummern(uint8_t a, uint8_
 
 void listenauffrischen()
 {
-    Listenanzeige &listen = *meldewege().listen;
+    Ebenenlisten &listen = *meldewege().ebenenlisten;
     listen.ebenenlistefuellen();
     listen.unterebenenlistefuellen();
     listen.ebenenmanageraktualisieren();

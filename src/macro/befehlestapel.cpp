@@ -85,8 +85,8 @@ void TIMER(Befehlsrahmen &r)
 
 void ebenenlistenfuellen()
 {
-    meldewege().listen->ebenenlistefuellen();
-    meldewege().listen->unterebenenlistefuellen();
+    meldewege().ebenenlisten->ebenenlistefuellen();
+    meldewege().ebenenlisten->unterebenenlistefuellen();
 }
 
 void CREATELAYER(Befehlsrahmen &r)
@@ -191,7 +191,7 @@ void SETLAYERVISIBLE(Befehlsrahmen &r)
         return;
     global.planteilmodus = uint8_t(modus);
     meldewege().ebenenmodus->planteilmodusknopfsetzen(uint8_t(modus));
-    meldewege().listen->ebenenmanageraktualisieren();
+    meldewege().ebenenlisten->ebenenmanageraktualisieren();
 }
 
 void SETSUBLAYERVISIBLE(Befehlsrahmen &r)
@@ -204,7 +204,7 @@ void SETSUBLAYERVISIBLE(Befehlsrahmen &r)
         return;
     global.planteilanzeige[ebene] = uint8_t(modus);
     meldewege().ebenenmodus->foliemodusknopfsetzen(uint8_t(modus));
-    meldewege().listen->ebenenmanageraktualisieren();
+    meldewege().ebenenlisten->ebenenmanageraktualisieren();
 }
 
 void SETLAYERUNIT(Befehlsrahmen &r)

@@ -63,7 +63,7 @@ void farbensetzen(uint32_t wert)
 {
     global.farbe = wert;
     global.zweitfarbe = wert;
-    meldewege().listen->farbfelderzeigen();
+    meldewege().stillisten->farbfelderzeigen();
 }
 
 // 255 - 2.55 percent, rounded, as its low byte.
@@ -79,7 +79,7 @@ void SETPEN(Befehlsrahmen &r)
     const int32_t n = ganzzahloder(r, operandnehmen(), 1);
     if (n >= 0 && n < 25) {
         global.stift = int8_t(n);
-        meldewege().listen->stiftlisteauswaehlen();
+        meldewege().stillisten->stiftlisteauswaehlen();
     }
 }
 
@@ -96,7 +96,7 @@ void SETDASH(Befehlsrahmen &r)
     makrozeichnung.makrolinienstil = int16_t(n);
     if (linienstilgueltig(n)) {
         global.linienstil = int16_t(n);
-        meldewege().listen->linienstillisteauswaehlen();
+        meldewege().stillisten->linienstillisteauswaehlen();
     }
 }
 

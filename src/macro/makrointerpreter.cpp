@@ -860,7 +860,7 @@ void interpreter()
     if (!wartet)
         laufende();
     global.zweitfarbe = l.gespeichertezweitfarbe;
-    meldewege().listen->farbfelderzeigen();
+    meldewege().stillisten->farbfelderzeigen();
 }
 
 void makrolaufstarten(const QString &quelltext)
@@ -1009,6 +1009,6 @@ void makroabbrechen()
     global.funktion = w.makrowerkzeug;
     laufende();
     global.zweitfarbe = l.gespeichertezweitfarbe;
-    meldewege().listen->farbfelderzeigen();
+    meldewege().stillisten->farbfelderzeigen();
     meldewege().fenster->startparameter();
 }

@@ -1165,7 +1165,7 @@ void TVermassung::profillistemelden()
     QStringList namen;
     for (int i = 0; i < ComboBox2->count(); ++i)
         namen << ComboBox2->itemText(i);
-    meldewege().listen->massprofillistesetzen(namen, ComboBox2->currentIndex());
+    meldewege().stillisten->massprofillistesetzen(namen, ComboBox2->currentIndex());
 }
 
 bool TVermassung::profilanwenden(const QString &pfad, const Tprofilanwendung &art)

@@ -489,7 +489,7 @@ void konstrschritt1bewegen(int32_t x, int32_t y)
     anzeige.cursorclip(true);
     if (!anzeige.zeigerimcursorbereich()) {
         anzeige.cursorclip(false);
-        meldewege().listen->statusanzeigesetzen();
+        meldewege().fortschritt->statusanzeigesetzen();
         return;
     }
     Bandbild bild;
@@ -501,7 +501,7 @@ void konstrschritt1bewegen(int32_t x, int32_t y)
     }
     bandzeigen(std::move(bild));
     // The status-line readout follows the pointer.
-    meldewege().listen->statusanzeigesetzen();
+    meldewege().fortschritt->statusanzeigesetzen();
 }
 
 void konstrpunkt1setzen(int32_t x, int32_t y)
@@ -599,7 +599,7 @@ void konstrpunkt1setzen(int32_t x, int32_t y)
     // 210, 211, 806, 808: the click is the start of the segment to divide.
     if (global.zweiterpunkt == 1)
         z.cursorclip(true);
-    Listenanzeige &panel = *meldewege().listen;
+    Eingabepanel &panel = *meldewege().eingabepanel;
     if (panel.eingabepanelsichtbar())
         panel.eingabepanelbeschriften();
 }
@@ -617,7 +617,7 @@ void konstrschritt2bewegen(int32_t x, int32_t y)
     cursorfolgen();
     bandzeigen(std::move(bild));
     // The readout shows the values the band has just computed.
-    meldewege().listen->statusanzeigesetzen();
+    meldewege().fortschritt->statusanzeigesetzen();
 }
 
 void konstrpunkt2setzen(int32_t x, int32_t y)

@@ -68,7 +68,7 @@ void anzeigen()
 
 void koordinatenzeigen()
 {
-    meldewege().listen->statusanzeigesetzen();
+    meldewege().fortschritt->statusanzeigesetzen();
 }
 
 // Snaps the pointer into (px, py), window pixels, unless the point is typed.

@@ -257,7 +257,7 @@ void pfeilschritt1bewegen(int32_t x, int32_t y)
     } else {
         anzeige.cursorclip(false);
     }
-    meldewege().listen->statusanzeigesetzen();
+    meldewege().fortschritt->statusanzeigesetzen();
 }
 
 void pfeilvorschau2zeichnen()

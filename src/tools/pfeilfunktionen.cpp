@@ -407,7 +407,7 @@ void farbklick(int32_t x, int32_t y)
             objektfarbelesen(eintrag, g.farbe);
         }
         g.zweitfarbe = g.farbe;
-        meldewege().listen->farbfelderzeigen();
+        meldewege().stillisten->farbfelderzeigen();
         auswahlsetzen(eintrag, 0);
     }
     g.gewaehltesobjekt = 0;
@@ -429,11 +429,11 @@ void eigenschaftenklick(int32_t x, int32_t y)
             float hoehe = 0, breite = 0, winkel = 0;
             uint8_t a = 0, b = 0, c = 0, d = 0, e = 0;
             textattributelesen(eintrag, schrift, hoehe, breite, winkel, a, b, c, d, e);
-            meldewege().listen->textschriftzeigen(schrift, double(hoehe));
+            meldewege().textleiste->textschriftzeigen(schrift, double(hoehe));
         }
         if (typ != 17 && typ != 16) {
             g.aktivefolie = folielesen(eintrag);
-            meldewege().listen->unterebenenlistefuellen();
+            meldewege().ebenenlisten->unterebenenlistefuellen();
             g.linienstil = linienstillesen(eintrag);
             g.stift = stiftlesen(eintrag);
         }
@@ -499,8 +499,8 @@ void gemeinsamerausgang()
     TGlobal &g = global;
     if (g.rahmenohneauswahl == 1 || g.blattziehen == 1)
         g.rahmenvorschau = 1;
-    if (meldewege().listen->eingabepanelsichtbar())
-        meldewege().listen->eingabepanelbeschriften();
+    if (meldewege().eingabepanel->eingabepanelsichtbar())
+        meldewege().eingabepanel->eingabepanelbeschriften();
     pfeilgriffzaehler() = 0;
     try {
         // The back buffer takes every XOR figure off; the frame and the
@@ -942,7 +942,7 @@ void pfeilpunkt2setzen(int32_t x, int32_t y)
 {
     TGlobal &g = global;
     objektsuche.trefferanzahl = 1;
-    Listenanzeige &listen = *meldewege().listen;
+    Eingabepanel &listen = *meldewege().eingabepanel;
     Zeichnungsanzeige &anzeige = *meldewege().zeichnung;
     if (listen.eingabepanelsichtbar() && g.tastaturpunkt == 0 && (g.funktion == 119 || g.funktion == 606)) {
         // The coordinate entry is open: the mouse only fixes the target.
@@ -1063,9 +1063,9 @@ void pfeilwerkzeugbeenden()
             g.funktion = 100;
         }
     }
-    if (meldewege().listen->eingabepanelsichtbar()) {
+    if (meldewege().eingabepanel->eingabepanelsichtbar()) {
         g.tastaturschritt1 = g.tastaturschritt2 = g.tastaturschritt3 = 0;
-        meldewege().listen->eingabepanelbeschriften();
+        meldewege().eingabepanel->eingabepanelbeschriften();
     }
 }
 

@@ -239,8 +239,8 @@ void achsendrehen()
         global.rasterwinkel = global.achsenwinkel;
     global.teilbild = 0;
     meldewege().zeichnung->figurzeichnen();
-    if (meldewege().listen->eingabepanelsichtbar())
-        meldewege().listen->eingabepanelbeschriften();
+    if (meldewege().eingabepanel->eingabepanelsichtbar())
+        meldewege().eingabepanel->eingabepanelbeschriften();
 }
 
 // Tools 8, 25: one more point of the list; the tool stays in step 2.

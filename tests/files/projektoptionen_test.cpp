@@ -56,7 +56,8 @@ protected:
         programmzustandzuruecksetzen();
         Einstellungstest::SetUp();
         fenster.druckerwahlgelingt = true;
-        fenster.anmelden({Meldeweg::fenster, Meldeweg::listen, Meldeweg::zeichnung, Meldeweg::drucker});
+        fenster.anmelden({Meldeweg::fenster, Meldeweg::ebenenlisten, Meldeweg::stillisten, Meldeweg::eingabepanel,
+                         Meldeweg::textleiste, Meldeweg::zeichnung, Meldeweg::drucker});
         global.einheit = 1;
         global.einheitenfaktor = 1.0;
         global.einheitenname = QStringLiteral("mm");

@@ -33,7 +33,10 @@ void wegeanwenden(Meldeweg weg, F &&f)
     case Meldeweg::werkzeugknoepfe: f(&TMeldewege::werkzeugknoepfe); break;
     case Meldeweg::fenster: f(&TMeldewege::fenster); break;
     case Meldeweg::objektinfo: f(&TMeldewege::objektinfo); break;
-    case Meldeweg::listen: f(&TMeldewege::listen); break;
+    case Meldeweg::ebenenlisten: f(&TMeldewege::ebenenlisten); break;
+    case Meldeweg::stillisten: f(&TMeldewege::stillisten); break;
+    case Meldeweg::eingabepanel: f(&TMeldewege::eingabepanel); break;
+    case Meldeweg::textleiste: f(&TMeldewege::textleiste); break;
     case Meldeweg::zeichnung: f(&TMeldewege::zeichnung); break;
     case Meldeweg::fragen: f(&TMeldewege::fragen); break;
     case Meldeweg::drucker: f(&TMeldewege::drucker); break;
@@ -47,7 +50,8 @@ void wegeanwenden(Meldeweg weg, F &&f)
 constexpr Meldeweg allewege[] = {Meldeweg::fortschritt,     Meldeweg::undo,          Meldeweg::auswahl,
                                  Meldeweg::ebenenmodus,     Meldeweg::blattmenue,    Meldeweg::ansichtsknoepfe,
                                  Meldeweg::werkzeugknoepfe, Meldeweg::fenster,       Meldeweg::objektinfo,
-                                 Meldeweg::listen,          Meldeweg::zeichnung,     Meldeweg::fragen,
+                                 Meldeweg::ebenenlisten,    Meldeweg::stillisten,    Meldeweg::eingabepanel,
+                                 Meldeweg::textleiste,      Meldeweg::zeichnung,     Meldeweg::fragen,
                                  Meldeweg::drucker,         Meldeweg::plandatei,     Meldeweg::einstellungen,
                                  Meldeweg::freihand,        Meldeweg::makro};
 
@@ -232,7 +236,7 @@ void Meldeprotokoll::objektinfozeigen(int32_t eintrag, Objektinfo art)
     melden("objektinfozeigen", {zahl(eintrag), zahl(int(art))});
 }
 
-// --- Listenanzeige ----------------------------------------------------------------
+// --- Ebenenlisten, Stillisten, Eingabepanel, Textleiste ---------------------------
 
 void Meldeprotokoll::ansichtsreiterfuellen() { melden("ansichtsreiterfuellen"); }
 void Meldeprotokoll::ansichtsreiterwaehlen(int reiter) { melden("ansichtsreiterwaehlen", {zahl(reiter)}); }

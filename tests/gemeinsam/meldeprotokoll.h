@@ -31,7 +31,8 @@ struct Aufruf
 // The slots of the registry, for putting the protocol into some of them.
 enum class Meldeweg {
     fortschritt, undo, auswahl, ebenenmodus, blattmenue, ansichtsknoepfe, werkzeugknoepfe, fenster, objektinfo,
-    listen, zeichnung, fragen, drucker, plandatei, einstellungen, freihand, makro
+    ebenenlisten, stillisten, eingabepanel, textleiste, zeichnung, fragen, drucker, plandatei, einstellungen,
+    freihand, makro
 };
 
 class Meldeprotokoll : public Fortschrittsanzeige,
@@ -43,7 +44,10 @@ class Meldeprotokoll : public Fortschrittsanzeige,
                        public Werkzeugknoepfe,
                        public Fensterbefehle,
                        public Objektinfodialoge,
-                       public Listenanzeige,
+                       public Ebenenlisten,
+                       public Stillisten,
+                       public Eingabepanel,
+                       public Textleiste,
                        public Zeichnungsanzeige,
                        public Rueckfragen,
                        public Druckerwahl,
@@ -156,7 +160,7 @@ public:
     // Objektinfodialoge: arguments entry, kind (the enum's number).
     void objektinfozeigen(int32_t eintrag, Objektinfo art) override;
 
-    // Listenanzeige
+    // Ebenenlisten, Stillisten, Eingabepanel, Textleiste
     void ansichtsreiterfuellen() override;
     void ansichtsreiterwaehlen(int reiter) override;
     void ansichtenmanageraktualisieren() override;

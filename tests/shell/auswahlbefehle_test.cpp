@@ -194,7 +194,7 @@ TEST_F(Auswahlbefehle, AktiveEbeneUndUnterebene)
     global.planteilnamen[2] = QStringLiteral("Ebene 2");
     global.folienamen[folienindex(1, 1)] = QStringLiteral("Unterebene 1");
     global.folienamen[folienindex(1, 2)] = QStringLiteral("Unterebene 2");
-    meldewege().listen->unterebenenlistefuellen();
+    meldewege().ebenenlisten->unterebenenlistefuellen();
     recordlesen<tliniendaten>(2)->folie = 2;
     recordlesen<tliniendaten>(3)->planteil = 2;
     ausfuehren("AktiveEbene2");

@@ -301,7 +301,7 @@ TEST_F(Druckbefehle, DruckereinrichtungMerktDenDrucker)
 TEST_F(Druckbefehle, HilfemodusZeigtDasThemaUndTutSonstNichts)
 {
     ansichtstabelle.ansichtsnamen[1] = QStringLiteral("Grundriss");
-    meldewege().listen->ansichtsreiterfuellen(); // "Ansichten drucken..." needs a named view
+    meldewege().ebenenlisten->ansichtsreiterfuellen(); // "Ansichten drucken..." needs a named view
     const struct
     {
         const char *befehl;
@@ -400,7 +400,7 @@ protected:
         ansicht(2, "Ansicht", 1, 4.0);
         ansicht(3, "Schnitt", 0, 3.0);
         global.zoomfaktor = 1.0;
-        meldewege().listen->ansichtsreiterfuellen();
+        meldewege().ebenenlisten->ansichtsreiterfuellen();
         fenster->ansichtencontrol->setCurrentIndex(0);
     }
     static void ansicht(int n, const char *name, uint8_t blatt, double zoom)

@@ -89,8 +89,8 @@ protected:
 
     static void listenfuellen()
     {
-        meldewege().listen->ebenenlistefuellen();
-        meldewege().listen->unterebenenlistefuellen();
+        meldewege().ebenenlisten->ebenenlistefuellen();
+        meldewege().ebenenlisten->unterebenenlistefuellen();
     }
     QComboBox *ebenenbox() const { return fenster->findChild<QComboBox *>(QStringLiteral("ComboBox5")); }
     QComboBox *unterebenenbox() const { return fenster->findChild<QComboBox *>(QStringLiteral("ComboBox8")); }

@@ -109,7 +109,7 @@ TEST_F(Fensterdienste, WerkzeugpanelsZeigenDieNeueEinheit)
     global.einheitenname = QStringLiteral("cm");
     global.einheitenfaktor = 0.1;
     abrunden.abrundungsradius = 50.0;
-    meldewege().listen->werkzeugpanelsauffrischen();
+    meldewege().eingabepanel->werkzeugpanelsauffrischen();
     panelsincm(5.0);
 }
 
@@ -218,7 +218,7 @@ TEST_F(Fensterdienste, HauptbefehleGesperrtUndFrei)
 
 TEST_F(Fensterdienste, TextschriftWirdVorgabe)
 {
-    meldewege().listen->textschriftzeigen(QStringLiteral("Liberation Serif"), 2.456);
+    meldewege().textleiste->textschriftzeigen(QStringLiteral("Liberation Serif"), 2.456);
     EXPECT_EQ(werkzeugeinstellungen.deffontname, QStringLiteral("Liberation Serif"));
     EXPECT_EQ(werkzeugeinstellungen.deftextheigth, QStringLiteral("2,46"));
     auto *hoehen = fenster->findChild<QComboBox *>(QStringLiteral("TexthoeheCL"));
@@ -410,13 +410,13 @@ TEST_F(Fensterdienste, PaletteUndFarbfelderFolgenDenMeldungen)
 
     global.farbpalette[3] = 0x00FF00;  // green
     global.farbpalette[40] = 0xFF0000; // blue
-    meldewege().listen->palettezeichnen();
+    meldewege().stillisten->palettezeichnen();
     EXPECT_EQ(QColor(palette->bild().pixel(10, 13 * 3 - 8)), QColor(0, 255, 0));
     EXPECT_EQ(QColor(palette->bild().pixel(45, 13 * 40 - 8)), QColor(0, 0, 255));
 
     global.farbe = 0x0000FF;
     global.zweitfarbe = 0x00FFFF;
-    meldewege().listen->farbfelderzeigen();
+    meldewege().stillisten->farbfelderzeigen();
     EXPECT_EQ(primaer->farbe(), 0x0000FFu);
     EXPECT_EQ(sekundaer->farbe(), 0x00FFFFu);
     EXPECT_EQ(primaer->grab().toImage().pixelColor(primaer->width() / 2, primaer->height() / 2), QColor(255, 0, 0));

@@ -901,7 +901,7 @@ TEST_F(Flaecheneingabe, WerkzeugstartZeigtDiePutzoptionenNurBeiFlaechenmessung)
 }
 
 // The coordinate entry panel as the tool start sees it.
-struct Eingabepanelattrappe : Listenanzeige
+struct Eingabepanelattrappe : Eingabepanel
 {
     bool sichtbar = false;
     int beschriftet = 0;
@@ -912,15 +912,15 @@ struct Eingabepanelattrappe : Listenanzeige
 TEST_F(Flaecheneingabe, WerkzeugstartBeschriftetDasSichtbareEingabepanel)
 {
     Eingabepanelattrappe panel;
-    Listenanzeige *vorher = meldewege().listen;
-    meldewege().listen = &panel;
+    Eingabepanel *vorher = meldewege().eingabepanel;
+    meldewege().eingabepanel = &panel;
     global.funktion = 2;
     fenster->startparameter();
     EXPECT_EQ(panel.beschriftet, 0);
     panel.sichtbar = true;
     fenster->startparameter();
     EXPECT_EQ(panel.beschriftet, 1);
-    meldewege().listen = vorher;
+    meldewege().eingabepanel = vorher;
 }
 
 TEST_F(Flaecheneingabe, ClrLoeschtDieVorschauDerFamilieDesWerkzeugs)

@@ -418,7 +418,7 @@ TEST_F(Schraffurdialog, DerPlanleserFuelltDieListenNachGeschriebenenSchraffuren)
 {
     // A loaded drawing wrote a pattern file into the folder.
     musteranlegen(QStringLiteral("Kies"), 30, 3.0);
-    meldewege().listen->schraffurlistefuellen();
+    meldewege().stillisten->schraffurlistefuellen();
     Tschraffur_dlg *d = schraffurdialog();
     EXPECT_NE(d->bezeichnung_combo->findText(QStringLiteral("Kies")), -1);
     auto *liste = fenster->findChild<QListWidget *>(QStringLiteral("schraffurlistbox"));

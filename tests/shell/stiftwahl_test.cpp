@@ -151,7 +151,7 @@ TEST_F(Stiftwahl, NeueLinieTraegtStiftStilEndeUndFarbe)
     EXPECT_EQ(global.linienanfang, 0);
     // Red from the palette's first entry, a left click on its primary side.
     global.farbpalette[1] = 0x0000FF;
-    meldewege().listen->palettezeichnen();
+    meldewege().stillisten->palettezeichnen();
     fenster->Timer6Timer();
     QTest::mouseClick(finden("PaintBox2"), Qt::LeftButton, {}, QPoint(5, 7));
     EXPECT_EQ(global.farbe, 0x0000FFu);
@@ -218,7 +218,7 @@ TEST_F(Stiftwahl, StiftboxenZeigenEinenStift)
             EXPECT_EQ(box(andere)->currentIndex(), 7) << andere;
     }
     global.stift = static_cast<int8_t>(static_cast<uint8_t>(150));
-    meldewege().listen->stiftlisteauswaehlen();
+    meldewege().stillisten->stiftlisteauswaehlen();
     QComboBox *linien = box("ComboBox9");
     EXPECT_EQ(stifteintrag(*linien, linien->currentIndex()), 150);
     EXPECT_TRUE(linien->currentText().startsWith(QStringLiteral("Stift 150   ")));
@@ -251,8 +251,8 @@ TEST_F(Stiftwahl, StiftlistenMitBildernUndNeuenBreiten)
     EXPECT_EQ(linien->itemData(8, Qt::UserRole + 1).value<QImage>(), stiftbildzeichnen(8));
     EXPECT_NE(linien->itemData(8, Qt::UserRole + 1).value<QImage>(), stiftbildzeichnen(1));
     global.stiftbreiten[3] = 0.6;
-    meldewege().listen->stiftlisteeintragsetzen(3, QStringLiteral("Stift 3   0,6 mm"));
-    meldewege().listen->stiftlisteauswaehlen();
+    meldewege().stillisten->stiftlisteeintragsetzen(3, QStringLiteral("Stift 3   0,6 mm"));
+    meldewege().stillisten->stiftlisteauswaehlen();
     for (const char *name : {"ComboBox3", "ComboBox4", "ComboBox10", "ComboBox12", "ComboBox29"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(box(name)->itemText(3), QStringLiteral("Stift 3   0,6 mm"));

@@ -777,7 +777,7 @@ TEST_F(Werkzeugpalette, HintergrundfarbeSchraffierterPolygoneAusDemFarbdialog)
 
 // The coordinate entry panel as the origin buttons see it: the tool number
 // at each relabelling.
-struct Eingabepanelattrappe : Listenanzeige
+struct Eingabepanelattrappe : Eingabepanel
 {
     bool sichtbar = true;
     std::vector<uint16_t> beschriftet;
@@ -788,8 +788,8 @@ struct Eingabepanelattrappe : Listenanzeige
 TEST_F(Werkzeugpalette, UrsprungsknoepfeBeschriftenDasEingabepanelFuerIhrWerkzeug)
 {
     Eingabepanelattrappe panel;
-    Listenanzeige *vorher = meldewege().listen;
-    meldewege().listen = &panel;
+    Eingabepanel *vorher = meldewege().eingabepanel;
+    meldewege().eingabepanel = &panel;
     const struct
     {
         const char *knopf;
@@ -808,7 +808,7 @@ TEST_F(Werkzeugpalette, UrsprungsknoepfeBeschriftenDasEingabepanelFuerIhrWerkzeu
     panel.beschriftet.clear();
     klicken("ToolButton105");
     EXPECT_TRUE(panel.beschriftet.empty());
-    meldewege().listen = vorher;
+    meldewege().eingabepanel = vorher;
 }
 
 TEST_F(Werkzeugpalette, FreihandflaecheStelltGlaettenNebenRandOderStift)

@@ -778,7 +778,7 @@ TEST_F(Baendertest, AeusserstesZoomZeichnetOhneAbsturz)
 // The coordinate-entry panel and the status line as the moves see them:
 // what the readout finds when it is refreshed, and whether the first point's
 // field has the focus.
-class Liste : public Listenanzeige
+class Liste : public Eingabepanel, public Fortschrittsanzeige
 {
 public:
     bool feldfokus = false;
@@ -798,7 +798,8 @@ public:
 TEST_F(Baendertest, AnzeigeZeigtDieWerteDesNeuenBandes)
 {
     Liste liste;
-    meldewege().listen = &liste;
+    meldewege().eingabepanel = &liste;
+    meldewege().fortschritt = &liste;
     global.funktion = 5;
     schritt(2);
     zeichenfamilie().schrittbewegen(2, 230, 150);
@@ -835,7 +836,8 @@ TEST_F(Baendertest, AnzeigeZeigtDieWerteDesNeuenBandes)
 TEST_F(Baendertest, GetippterErsterPunktZeigtSichAuchNebenDerFlaeche)
 {
     Liste liste;
-    meldewege().listen = &liste;
+    meldewege().eingabepanel = &liste;
+    meldewege().fortschritt = &liste;
     global.funktion = 55;
     global.einheitenfaktor = 1.0;
     global.massstab = 1.0;

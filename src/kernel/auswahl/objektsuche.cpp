@@ -1082,7 +1082,7 @@ void objektsuchen(int32_t x, int32_t y, int32_t &position)
         }
         if (g.ablagezielsuche == 0 && g.funktion != 130) {
             meldewege().fenster->pfeilaktiv();
-            meldewege().listen->eingabepanelbeschriften();
+            meldewege().eingabepanel->eingabepanelbeschriften();
         }
     }
 }

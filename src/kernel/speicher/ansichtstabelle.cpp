@@ -26,8 +26,8 @@ void ansichtenloeschen()
     for (int n = 1; n <= ansichtenmaximum; ++n)
         ansichtloeschen(static_cast<uint8_t>(n));
     if (ansichtstabelle.ansichtenmanagergezeigt == 1)
-        meldewege().listen->ansichtenmanageraktualisieren();
-    meldewege().listen->ansichtsreiterfuellen();
+        meldewege().ebenenlisten->ansichtenmanageraktualisieren();
+    meldewege().ebenenlisten->ansichtsreiterfuellen();
 }
 
 void tauschen(uint8_t a, uint8_t b)

@@ -18,7 +18,10 @@ Ansichtsknoepfe keineansichtsknoepfe;
 Werkzeugknoepfe keinewerkzeugknoepfe;
 Fensterbefehle keinefensterbefehle;
 Objektinfodialoge keineobjektinfo;
-Listenanzeige keinelisten;
+Ebenenlisten keineebenenlisten;
+Stillisten keinestillisten;
+Eingabepanel keineingabepanel;
+Textleiste keinetextleiste;
 Zeichnungsanzeige keinezeichnung;
 Rueckfragen keinerueckfragen;
 Druckerwahl keindrucker;
@@ -39,7 +42,10 @@ TMeldewege leerewege()
             .werkzeugknoepfe = &keinewerkzeugknoepfe,
             .fenster = &keinefensterbefehle,
             .objektinfo = &keineobjektinfo,
-            .listen = &keinelisten,
+            .ebenenlisten = &keineebenenlisten,
+            .stillisten = &keinestillisten,
+            .eingabepanel = &keineingabepanel,
+            .textleiste = &keinetextleiste,
             .zeichnung = &keinezeichnung,
             .fragen = &keinerueckfragen,
             .drucker = &keindrucker,

@@ -41,6 +41,8 @@ public:
     virtual bool escgedrueckt() { return false; }
     // Whether the Ctrl key is held (a drag with Ctrl takes an undo step of its own).
     virtual bool strgtastegehalten() { return false; }
+    // Rebuilds the status-line readout (coordinates, lengths, angles).
+    virtual void statusanzeigesetzen() {}
     // The status field's caption (empty: cleared) and the object counter
     // label beside the gauge ("123 Objekte"); hiding the counter.
     virtual void statustextsetzen(const QString & /*text*/) {}
@@ -191,11 +193,11 @@ public:
     virtual void objektinfozeigen(int32_t /*eintrag*/, Objektinfo /*art*/) {}
 };
 
-// The window's lists, managers and panels that show the drawing's tables.
-class Listenanzeige
+// The layer lists, the views tab bar and the layer and view managers.
+class Ebenenlisten
 {
 public:
-    virtual ~Listenanzeige() = default;
+    virtual ~Ebenenlisten() = default;
     // Rebuilds the views tab bar from the stored view names; selects tab k
     // of it (0 "Freie Ansicht").
     virtual void ansichtsreiterfuellen() {}
@@ -212,10 +214,15 @@ public:
     // Refills the layer manager's grid while it is visible (its scale label
     // follows the drawing's scale by itself).
     virtual void ebenenmanageraktualisieren() {}
-    // The tool panels that show lengths in the active layer's unit (distance,
-    // second distance, chamfer, fillet, the architecture panel's sizes) take
-    // unit and values again.
-    virtual void werkzeugpanelsauffrischen() {}
+};
+
+// The style lists and boxes of the main window and its forms: pens, line
+// styles, hatches, textures, the palette, the colour swatches and the
+// dimension profiles.
+class Stillisten
+{
+public:
+    virtual ~Stillisten() = default;
     // Entry 1..24 of the main window's pen list gets a caption; then the
     // current pen is selected in it.
     virtual void stiftlisteeintragsetzen(int /*stift*/, const QString & /*text*/) {}
@@ -236,9 +243,20 @@ public:
     virtual void palettezeichnen() {}
     // The colour swatches show global.farbe and global.zweitfarbe again.
     virtual void farbfelderzeigen() {}
-    // The text tool bar shows a picked text's font and height (in drawing
-    // units), which become those of new texts.
-    virtual void textschriftzeigen(const QString & /*schrift*/, double /*hoehe*/) {}
+    // The main window's dimension profile box takes these names and chooses
+    // the item (-1 none), as the style dialog's own profile list has them.
+    virtual void massprofillistesetzen(const QStringList & /*namen*/, int /*index*/) {}
+};
+
+// The tools' option panels and the coordinate-entry panel.
+class Eingabepanel
+{
+public:
+    virtual ~Eingabepanel() = default;
+    // The tool panels that show lengths in the active layer's unit (distance,
+    // second distance, chamfer, fillet, the architecture panel's sizes) take
+    // unit and values again.
+    virtual void werkzeugpanelsauffrischen() {}
     // Refreshes the captions of the coordinate-entry panel when it is visible.
     virtual void eingabepanelbeschriften() {}
     // --- The coordinate-entry panel as the line tools' clicks see it ---
@@ -251,13 +269,16 @@ public:
     // Whether the X or Y field of the first point has the focus: the typing
     // preview of the first point is then drawn wherever the pointer is.
     virtual bool ersterpunktfeldfokus() { return false; }
-    // Rebuilds the status-line readout.
-    virtual void statusanzeigesetzen() {}
-    // (The sheet panel shows the current sheet and the sheet count by
-    // itself: the window's command-state refresh reads them.)
-    // The main window's dimension profile box takes these names and chooses
-    // the item (-1 none), as the style dialog's own profile list has them.
-    virtual void massprofillistesetzen(const QStringList & /*namen*/, int /*index*/) {}
+};
+
+// The text tool bar.
+class Textleiste
+{
+public:
+    virtual ~Textleiste() = default;
+    // The text tool bar shows a picked text's font and height (in drawing
+    // units), which become those of new texts.
+    virtual void textschriftzeigen(const QString & /*schrift*/, double /*hoehe*/) {}
 };
 
 // The drawing surface and what is drawn over it.
@@ -493,7 +514,10 @@ struct TMeldewege
     Werkzeugknoepfe *werkzeugknoepfe;
     Fensterbefehle *fenster;
     Objektinfodialoge *objektinfo;
-    Listenanzeige *listen;
+    Ebenenlisten *ebenenlisten;
+    Stillisten *stillisten;
+    Eingabepanel *eingabepanel;
+    Textleiste *textleiste;
     Zeichnungsanzeige *zeichnung;
     Rueckfragen *fragen;
     Druckerwahl *drucker;

@@ -14,7 +14,7 @@ bool fehlendeschraffurentfernen(const QString &name)
 {
     if (musterlisten.fehlendeschraffuren.removeAll(name) == 0)
         return false;
-    meldewege().listen->fehlendeschraffurentfernt(name);
+    meldewege().stillisten->fehlendeschraffurentfernt(name);
     return true;
 }
 
@@ -37,6 +37,6 @@ int32_t zeichnungstexturanmelden(int32_t bibliotheksposition)
     global.bildtexturnamen.append(name);
     global.texturbilder.append(bild);
     ++global.texturanzahl;
-    meldewege().listen->zeichnungstexturangemeldet(index);
+    meldewege().stillisten->zeichnungstexturangemeldet(index);
     return index;
 }

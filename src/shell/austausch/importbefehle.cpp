@@ -107,8 +107,8 @@ template <class F, class Machen> F &startform(const char *name, std::unique_ptr<
 
 void ebenenlistenfuellen()
 {
-    meldewege().listen->ebenenlistefuellen();
-    meldewege().listen->unterebenenlistefuellen();
+    meldewege().ebenenlisten->ebenenlistefuellen();
+    meldewege().ebenenlisten->unterebenenlistefuellen();
 }
 
 // The CAD import as drawing objects, with the adjustment dialog.

@@ -156,8 +156,8 @@ public:
         global.aktiverplanteil = planteil_;
         global.aktivefolie = folie_;
         auswahlwiederherstellen();
-        meldewege().listen->ebenenlistefuellen();
-        meldewege().listen->unterebenenlistefuellen();
+        meldewege().ebenenlisten->ebenenlistefuellen();
+        meldewege().ebenenlisten->unterebenenlistefuellen();
     }
     Ebenenduplikation(const Ebenenduplikation &) = delete;
     Ebenenduplikation &operator=(const Ebenenduplikation &) = delete;

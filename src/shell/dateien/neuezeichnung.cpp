@@ -69,11 +69,11 @@ void neuezeichnunganlegen()
     g.planteilfolie[1] = 1;
     g.planteilmassstab[1] = 0.0;
     g.blattanzahl = 1;
-    meldewege().listen->ebenenlistefuellen();
-    meldewege().listen->unterebenenlistefuellen();
+    meldewege().ebenenlisten->ebenenlistefuellen();
+    meldewege().ebenenlisten->unterebenenlistefuellen();
 
     ansichtenloeschen();
-    meldewege().listen->ansichtenmanageraktualisieren();
+    meldewege().ebenenlisten->ansichtenmanageraktualisieren();
     dateifenster().blatteinpassen();
     meldewege().zeichnung->figurzeichnen();
 
@@ -114,7 +114,7 @@ void neuezeichnung(QWidget *eltern)
     dateizustand.letztepruefung = laufzeitms();
     meldewege().fenster->pfeilaktiv();
     dateifenster().fixstatus();
-    meldewege().listen->ebenenmanageraktualisieren();
+    meldewege().ebenenlisten->ebenenmanageraktualisieren();
     // The autostart macro runs on the new drawing.
     if (antwort != Speicherantwort::Abbrechen)
         if (auto *f = qobject_cast<TFenster *>(eltern))

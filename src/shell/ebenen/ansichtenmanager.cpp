@@ -302,7 +302,7 @@ void TProjektmanager::SpeedButton4Click()
         return;
     ansichtloeschen(static_cast<uint8_t>(k));
     ansichtenstatus();
-    meldewege().listen->ansichtsreiterfuellen();
+    meldewege().ebenenlisten->ansichtsreiterfuellen();
     refresh();
 }
 

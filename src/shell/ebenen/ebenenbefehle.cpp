@@ -571,7 +571,7 @@ void ebeneverschiebenwaehlen(TFenster &f, bool folie)
         const Leihgabe auswahlaktiv(g.auswahlaktiv, uint8_t(1)); // the arrow keeps the selection just made
         f.pfeilaktiv();
     }
-    meldewege().listen->eingabepanelbeschriften();
+    meldewege().eingabepanel->eingabepanelbeschriften();
 }
 
 } // namespace

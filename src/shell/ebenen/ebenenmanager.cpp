@@ -648,8 +648,8 @@ void TEbenenmanager::zelleklick(int zeile, int spalte)
         g.aktiverplanteil = static_cast<uint8_t>(p);
         g.aktivefolie = g.planteilfolie[p] != 0 ? g.planteilfolie[p] : 1;
         meldewege().fenster->planteilaktivierenklick(static_cast<uint8_t>(p));
-        meldewege().listen->ebenenlistefuellen();
-        meldewege().listen->unterebenenlistefuellen();
+        meldewege().ebenenlisten->ebenenlistefuellen();
+        meldewege().ebenenlisten->unterebenenlistefuellen();
         if (Fenster)
             Fenster->fixstatus();
         lesedaten();
@@ -661,7 +661,7 @@ void TEbenenmanager::zelleklick(int zeile, int spalte)
         if (p == g.aktiverplanteil) {
             g.aktivefolie = static_cast<uint8_t>(s);
             meldewege().fenster->folieaktivierenklick(static_cast<uint8_t>(s));
-            meldewege().listen->unterebenenlistefuellen();
+            meldewege().ebenenlisten->unterebenenlistefuellen();
         }
         lesedaten();
         zeichnungneu();
@@ -694,8 +694,8 @@ void TEbenenmanager::zelleklick(int zeile, int spalte)
             }
         }
         Fenster->fixstatus();
-        meldewege().listen->ebenenlistefuellen();
-        meldewege().listen->unterebenenlistefuellen();
+        meldewege().ebenenlisten->ebenenlistefuellen();
+        meldewege().ebenenlisten->unterebenenlistefuellen();
         lesedaten();
     }
 }

@@ -80,8 +80,8 @@ void Tfolieneu::Button1Click()
     }
     accept();
     g.planteilfolie[l] = g.aktivefolie;
-    meldewege().listen->ebenenlistefuellen();
-    meldewege().listen->unterebenenlistefuellen();
+    meldewege().ebenenlisten->ebenenlistefuellen();
+    meldewege().ebenenlisten->unterebenenlistefuellen();
     g.teilbild = 0;
     meldewege().zeichnung->figurzeichnen();
 }
@@ -124,7 +124,7 @@ void Tfolieneu1::Button1Click()
         g.teilbild = 0;
         meldewege().zeichnung->figurzeichnen();
     }
-    meldewege().listen->unterebenenlistefuellen();
+    meldewege().ebenenlisten->unterebenenlistefuellen();
     accept();
 }
 

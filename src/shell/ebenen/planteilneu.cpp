@@ -354,8 +354,8 @@ void Tplanteilneu::Button1Click()
         g.planteilmassstab[n] = CheckBox1->isChecked() ? 0.0 : gewaehltermassstab();
         g.planteileinheit[n] = einheitsbyte();
     }
-    meldewege().listen->ebenenlistefuellen();
-    meldewege().listen->unterebenenlistefuellen();
+    meldewege().ebenenlisten->ebenenlistefuellen();
+    meldewege().ebenenlisten->unterebenenlistefuellen();
     g.teilbild = 0;
     meldewege().zeichnung->figurzeichnen();
     accept();
@@ -419,8 +419,8 @@ void Tplanteilneu1::Button1Click()
     g.teilbild = 0;
     meldewege().zeichnung->figurzeichnen();
     g.mausstopp = 1;
-    meldewege().listen->ebenenlistefuellen();
-    meldewege().listen->unterebenenlistefuellen();
+    meldewege().ebenenlisten->ebenenlistefuellen();
+    meldewege().ebenenlisten->unterebenenlistefuellen();
     if (CheckBox1->isChecked())
         g.planteilmassstab[l] = 0.0;
     g.planteilgeschuetzt[l] = CheckBox8->isChecked() ? 1 : 0;
@@ -430,7 +430,7 @@ void Tplanteilneu1::Button1Click()
         g.teilbild = 0;
         meldewege().zeichnung->figurzeichnen();
     }
-    meldewege().listen->unterebenenlistefuellen();
+    meldewege().ebenenlisten->unterebenenlistefuellen();
     g.planteileinheit[l] = einheitsbyte();
     accept();
     if (Fenster) {

@@ -151,7 +151,7 @@ void TPlanteile::Button1Click()
         initabstandpanel(*f);
         initabstandpanel2(*f);
     }
-    meldewege().listen->ebenenmanageraktualisieren();
+    meldewege().ebenenlisten->ebenenmanageraktualisieren();
 }
 
 void TPlanteile::showEvent(QShowEvent *ereignis)
@@ -200,5 +200,5 @@ void TFolien::Button1Click()
         global.teilbild = 0;
         f->Figurzeichnen();
     }
-    meldewege().listen->ebenenmanageraktualisieren();
+    meldewege().ebenenlisten->ebenenmanageraktualisieren();
 }

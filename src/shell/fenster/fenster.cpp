@@ -291,7 +291,10 @@ void TFenster::anmelden()
     meldewege().auswahl = oberflaeche_;
     meldewege().werkzeugknoepfe = oberflaeche_;
     meldewege().fenster = oberflaeche_;
-    meldewege().listen = oberflaeche_;
+    meldewege().ebenenlisten = oberflaeche_;
+    meldewege().stillisten = oberflaeche_;
+    meldewege().eingabepanel = oberflaeche_;
+    meldewege().textleiste = oberflaeche_;
     meldewege().zeichnung = oberflaeche_;
     meldewege().fragen = oberflaeche_;
     meldewege().plandatei = oberflaeche_;
@@ -587,7 +590,7 @@ void fensterzustandinitialisieren()
     });
     startstufe(QStringLiteral("Initialisierungsfehler 5"), [fenster] {
         // The pen list: "Haarlinie", then the 24 pens with their widths.
-        Listenanzeige &listen = *meldewege().listen;
+        Stillisten &listen = *meldewege().stillisten;
         for (int n = 0; n < stiftlisteneintraege; ++n)
             listen.stiftlisteeintragsetzen(n, stiftlisteneintrag(n));
         listen.stiftlisteauswaehlen();

@@ -15,7 +15,10 @@ class Fensteroberflaeche : public Fortschrittsanzeige,
                            public Auswahlfunktionen,
                            public Werkzeugknoepfe,
                            public Fensterbefehle,
-                           public Listenanzeige,
+                           public Ebenenlisten,
+                           public Stillisten,
+                           public Eingabepanel,
+                           public Textleiste,
                            public Zeichnungsanzeige,
                            public Rueckfragen,
                            public Plandateidienste
@@ -58,7 +61,7 @@ public:
     void pipettezeigen(bool voll) override;
     void zoomknopfloesen() override;
 
-    // Listenanzeige
+    // Ebenenlisten, Stillisten, Eingabepanel, Textleiste
     void ansichtsreiterfuellen() override;
     void ansichtsreiterwaehlen(int reiter) override;
     void ansichtenmanageraktualisieren() override;

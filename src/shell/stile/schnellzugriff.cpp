@@ -149,7 +149,7 @@ void holestift(TFenster &f, int n)
         }
         global.stift = int8_t(stift);
         global.linienstil = angebotenerlinienstil(stilposition);
-        meldewege().listen->stiftlisteauswaehlen();
+        meldewege().stillisten->stiftlisteauswaehlen();
     }
     farbfelderzeigen(f);
     verlaufberechnen(f);

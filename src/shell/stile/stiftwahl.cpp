@@ -545,7 +545,7 @@ void hlfarbenpanelMouseDown(TFenster &f)
     for (const char *name : {"hlfarbenpanel", "ComboBox2"})
         if (auto *w = finden(f, name))
             w->update();
-    meldewege().listen->farbfelderzeigen();
+    meldewege().stillisten->farbfelderzeigen();
 }
 
 void CheckBox10Click(TFenster &f)

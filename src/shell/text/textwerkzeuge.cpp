@@ -453,7 +453,7 @@ void textschritt1bewegen(int32_t x, int32_t y)
         global.gummibandx = global.gummibandy = -1.0;
         anzeige.cursorclip(false);
     }
-    meldewege().listen->statusanzeigesetzen();
+    meldewege().fortschritt->statusanzeigesetzen();
 }
 
 void textpunkt1setzen(int32_t x, int32_t y)

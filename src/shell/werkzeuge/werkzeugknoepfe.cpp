@@ -113,7 +113,7 @@ void drehfeldhinweis(TFenster &f, const char *hinweis, uint8_t raster)
 // The origin tools relabel the coordinate entry panel for their tool.
 void eingabepanelneu(TFenster &)
 {
-    Listenanzeige &listen = *meldewege().listen;
+    Eingabepanel &listen = *meldewege().eingabepanel;
     if (listen.eingabepanelsichtbar())
         listen.eingabepanelbeschriften();
 }

@@ -72,7 +72,7 @@ void TFenster::startparameter()
         // Every later rubber band toggles.
         xorstiftsetzen(Zeichenflaeche->leinwand());
         // The coordinate entry panel, when shown, is relabelled for the new tool.
-        Listenanzeige &listen = *meldewege().listen;
+        Eingabepanel &listen = *meldewege().eingabepanel;
         if (listen.eingabepanelsichtbar())
             listen.eingabepanelbeschriften();
         if (laufzeitms() - global.letztedatenpruefung > pruefabstand) {
