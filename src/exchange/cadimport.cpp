@@ -655,8 +655,8 @@ bool importebeneanlegen(const QString &dateiname)
     meldewege().ebenenlisten->ebenenlistefuellen();
     global.aktiverplanteil = uint8_t(n);
     global.planteilanzeige[n] = 1;
-    meldewege().fenster->planteilaktivierenklick(uint8_t(n));
-    meldewege().fenster->folieaktivierenklick(global.aktivefolie);
+    meldewege().ebenenlisten->planteilaktivierenklick(uint8_t(n));
+    meldewege().ebenenlisten->folieaktivierenklick(global.aktivefolie);
     return true;
 }
 
@@ -830,7 +830,7 @@ bool ebenezuordnen(const QString &name)
             }
             if (folie.isEmpty()) {
                 if (g.aktiverplanteil != n)
-                    meldewege().fenster->planteilaktivierenklick(uint8_t(n));
+                    meldewege().ebenenlisten->planteilaktivierenklick(uint8_t(n));
                 folie = name.isEmpty() ? QStringLiteral("0") : name;
                 g.aktivefolie = uint8_t(s);
                 g.aktiverplanteil = uint8_t(n);
@@ -1125,8 +1125,8 @@ Cadergebnis cadmodellimportieren(std::unique_ptr<CadZeichnung> zeichnung, const 
         global.aktivefolie = altfolie;
         meldewege().ebenenlisten->ebenenlistefuellen();
         meldewege().ebenenlisten->unterebenenlistefuellen();
-        meldewege().fenster->planteilaktivierenklick(altplanteil);
-        meldewege().fenster->folieaktivierenklick(altfolie);
+        meldewege().ebenenlisten->planteilaktivierenklick(altplanteil);
+        meldewege().ebenenlisten->folieaktivierenklick(altfolie);
         global.aktiverplanteil = altplanteil;
         global.aktivefolie = altfolie;
     }

@@ -215,8 +215,8 @@ private:
             global.aktiverplanteil = static_cast<uint8_t>(n);
             global.aktivefolie = 1;
         }
-        meldewege().fenster->planteilaktivierenklick(global.aktiverplanteil);
-        meldewege().fenster->folieaktivierenklick(global.aktivefolie);
+        meldewege().ebenenlisten->planteilaktivierenklick(global.aktiverplanteil);
+        meldewege().ebenenlisten->folieaktivierenklick(global.aktivefolie);
 
         global.einheit = kopf_.einheit;
         global.einheitenfaktor = kopf_.einheitenfaktor == 0.0001 ? 0.001 : kopf_.einheitenfaktor;

@@ -384,8 +384,8 @@ bool vvgzeichnunglesen(const QString &dateiname, bool stumm)
         }
         global.aktiverplanteil = uint8_t(std::clamp<int>(l.u8(), 1, planteilmaximum));
         global.aktivefolie = 1;
-        meldewege().fenster->planteilaktivierenklick(global.aktiverplanteil);
-        meldewege().fenster->folieaktivierenklick(1);
+        meldewege().ebenenlisten->planteilaktivierenklick(global.aktiverplanteil);
+        meldewege().ebenenlisten->folieaktivierenklick(1);
         l.u16();
         l.ueberspringen(72);
         global.einheit = l.u8();

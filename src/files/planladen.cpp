@@ -367,9 +367,9 @@ void kopfgruppe3lesen()
         planteil = 1;
     if (folie < 1 || folie > folienmaximum || global.folienamen[folienindex(planteil, folie)].isEmpty())
         folie = 1;
-    meldewege().fenster->planteilaktivierenklick(static_cast<uint8_t>(planteil));
+    meldewege().ebenenlisten->planteilaktivierenklick(static_cast<uint8_t>(planteil));
     global.aktiverplanteil = static_cast<uint8_t>(planteil);
-    meldewege().fenster->folieaktivierenklick(static_cast<uint8_t>(folie));
+    meldewege().ebenenlisten->folieaktivierenklick(static_cast<uint8_t>(folie));
     global.aktivefolie = static_cast<uint8_t>(folie);
 }
 

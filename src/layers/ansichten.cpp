@@ -71,7 +71,7 @@ void ansichtwiederherstellen(uint8_t slot)
 
     if (planteilbenannt(a.aktiverplanteil)) {
         global.aktiverplanteil = a.aktiverplanteil;
-        ui.fenster->planteilaktivierenklick(global.aktiverplanteil);
+        ui.ebenenlisten->planteilaktivierenklick(global.aktiverplanteil);
         if (foliebenannt(global.aktiverplanteil, a.aktivefolie))
             global.aktivefolie = a.aktivefolie;
     }

@@ -186,7 +186,7 @@ TEST_F(Fensterdienste, FensterbefehleDerLogik)
 {
     Meldungsskript meldungen;
     global.planteilnamen[2] = QStringLiteral("Ebene 2");
-    meldewege().fenster->planteilaktivierenklick(2);
+    meldewege().ebenenlisten->planteilaktivierenklick(2);
     EXPECT_EQ(global.aktiverplanteil, 2);
 
     const auto layout = global.layoutansicht;

@@ -1062,8 +1062,8 @@ void objektsuchen(int32_t x, int32_t y, int32_t &position)
         if (g.anklickenaktivieren != 0 && g.umschaltklick == 0 && planteil >= 1 && planteil <= planteilmaximum) {
             g.ohneneuzeichnen = g.inaktivgrau != 0 ? 0 : 1;
             g.planteilfolie[planteil] = folie;
-            meldewege().fenster->planteilaktivierenklick(planteil);
-            meldewege().fenster->folieaktivierenklick(folie);
+            meldewege().ebenenlisten->planteilaktivierenklick(planteil);
+            meldewege().ebenenlisten->folieaktivierenklick(folie);
             g.ohneneuzeichnen = 0;
         }
         position = 0;

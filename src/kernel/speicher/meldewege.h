@@ -166,9 +166,6 @@ public:
     virtual void pfeilaktiv() {}
     // Clears the transient tool state (rubber band, step flags).
     virtual void clr() {}
-    // The main window's layer and sub-layer activation by a click.
-    virtual void planteilaktivierenklick(uint8_t /*planteil*/) {}
-    virtual void folieaktivierenklick(uint8_t /*folie*/) {}
     // Ends and restarts the program (the window's restart command).
     virtual void neustarten() {}
     // The common tool start of global.funktion (clears the tool state,
@@ -214,6 +211,9 @@ public:
     // Refills the layer manager's grid while it is visible (its scale label
     // follows the drawing's scale by itself).
     virtual void ebenenmanageraktualisieren() {}
+    // The main window's layer and sub-layer activation by a click.
+    virtual void planteilaktivierenklick(uint8_t /*planteil*/) {}
+    virtual void folieaktivierenklick(uint8_t /*folie*/) {}
 };
 
 // The style lists and boxes of the main window and its forms: pens, line

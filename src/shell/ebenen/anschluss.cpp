@@ -68,9 +68,11 @@ void modusknopfsetzen(const char *const (&knoepfe)[3], uint8_t modus)
         Fenster->komponentemarkieren(QString::fromLatin1(knoepfe[i]), i == modus);
 }
 
-// The registry's layer mode buttons and sheet menu: the layer bar's buttons
-// and the 64 entries of "Aktuelles Blatt". It holds nothing of its own.
-class Ebenenseite : public Ebenenmodusknoepfe, public Blattmenue
+// The registry's layer mode buttons, sheet menu and layer lists: the layer
+// bar's buttons, the 64 entries of "Aktuelles Blatt", the layer and
+// sub-layer lists, the views tab bar and the layer and view managers. It
+// holds nothing of its own.
+class Ebenenseite : public Ebenenmodusknoepfe, public Blattmenue, public Ebenenlisten
 {
 public:
     void planteilmodusknopfsetzen(uint8_t modus) override
@@ -106,6 +108,48 @@ public:
             blattbefehlesetzen(*Fenster, true);
     }
 
+    void ansichtsreiterfuellen() override
+    {
+        if (Fenster)
+            ::ansichtsreiterfuellen(*Fenster);
+    }
+    void ansichtsreiterwaehlen(int reiter) override
+    {
+        if (Fenster)
+            ::ansichtsreiterwaehlen(*Fenster, reiter);
+    }
+    void ansichtenmanageraktualisieren() override
+    {
+        if (TProjektmanager *manager = projektmanager(); manager && manager->isVisible())
+            manager->refresh();
+    }
+    void ansichtenmanagerzeilewaehlen(int zeile) override
+    {
+        if (TProjektmanager *manager = projektmanager(); manager && manager->isVisible())
+            manager->zeilewaehlen(zeile);
+    }
+    void ebenenlistefuellen() override
+    {
+        if (Fenster)
+            ::ebenenlistefuellen(*Fenster);
+    }
+    void unterebenenlistefuellen() override
+    {
+        if (Fenster)
+            ::unterebenenlistefuellen(*Fenster);
+    }
+    void ebenenmanageraktualisieren() override { ebenenmanagerlesedaten(); }
+    void planteilaktivierenklick(uint8_t planteil) override
+    {
+        if (Fenster)
+            Planteilaktivierenklick(*Fenster, planteil);
+    }
+    void folieaktivierenklick(uint8_t folie) override
+    {
+        if (Fenster)
+            folieaktivierenKlick(*Fenster, folie);
+    }
+
 private:
     static QAction *blatteintrag(int blatt)
     {
@@ -119,6 +163,7 @@ void ebenenseiteanmelden(TFenster &)
 {
     meldewege().ebenenmodus = &ebenenseite;
     meldewege().blattmenue = &ebenenseite;
+    meldewege().ebenenlisten = &ebenenseite;
 }
 
 const Raumschritt raumschritte[] = {

@@ -647,7 +647,7 @@ void TEbenenmanager::zelleklick(int zeile, int spalte)
     if ((spalte == nummer || spalte == bezeichnung) && ebene && p != g.aktiverplanteil) {
         g.aktiverplanteil = static_cast<uint8_t>(p);
         g.aktivefolie = g.planteilfolie[p] != 0 ? g.planteilfolie[p] : 1;
-        meldewege().fenster->planteilaktivierenklick(static_cast<uint8_t>(p));
+        meldewege().ebenenlisten->planteilaktivierenklick(static_cast<uint8_t>(p));
         meldewege().ebenenlisten->ebenenlistefuellen();
         meldewege().ebenenlisten->unterebenenlistefuellen();
         if (Fenster)
@@ -660,7 +660,7 @@ void TEbenenmanager::zelleklick(int zeile, int spalte)
         g.planteilfolie[p] = static_cast<uint8_t>(s);
         if (p == g.aktiverplanteil) {
             g.aktivefolie = static_cast<uint8_t>(s);
-            meldewege().fenster->folieaktivierenklick(static_cast<uint8_t>(s));
+            meldewege().ebenenlisten->folieaktivierenklick(static_cast<uint8_t>(s));
             meldewege().ebenenlisten->unterebenenlistefuellen();
         }
         lesedaten();

@@ -291,10 +291,7 @@ void TFenster::anmelden()
     meldewege().auswahl = oberflaeche_;
     meldewege().werkzeugknoepfe = oberflaeche_;
     meldewege().fenster = oberflaeche_;
-    meldewege().ebenenlisten = oberflaeche_;
-    meldewege().stillisten = oberflaeche_;
     meldewege().eingabepanel = oberflaeche_;
-    meldewege().textleiste = oberflaeche_;
     meldewege().zeichnung = oberflaeche_;
     meldewege().fragen = oberflaeche_;
     meldewege().plandatei = oberflaeche_;

@@ -19,37 +19,25 @@
 #include "files/schraffurfehler.h"
 #include "files/werkzeugeinstellungen.h"
 #include "kernel/speicher/global.h"
-#include "kernel/speicher/musterlisten.h"
 #include "platform/formlauf.h"
 #include "platform/anwendungsfilter.h"
 #include "platform/drucker.h"
 #include "platform/mauszeiger.h"
 #include "shell/ansicht/auswahlrahmen.h"
 #include "shell/bilder/bitmapbefehle.h"
-#include "shell/ebenen/ebenenbefehle.h"
 #include "shell/ansicht/flaechendienste.h"
-#include "shell/ebenen/ebenendialoge.h"
-#include "shell/ebenen/ebenenmanager.h"
 #include "shell/fenster/werkzeugbilder.h"
-#include "shell/stile/bemassungsbefehle.h"
-#include "shell/ebenen/blaetter.h"
-#include "shell/ebenen/ansichtenmanager.h"
-#include "shell/stile/farbspalte.h"
 #include "shell/bauen/architekturpanel.h"
 #include "shell/fenster/fenster.h"
-#include "shell/stile/flaechenfuellung.h"
 #include "shell/ansicht/flaechenzustand.h"
 #include "shell/austausch/importbefehle.h"
 #include "shell/fenster/konstrdienste.h"
 #include "shell/werkzeuge/koordinateneingabe.h"
-#include "shell/stile/linienstildialog.h"
 #include "shell/fenster/formen.h"
+#include "shell/stile/linienstildialog.h"
 #include "shell/fenster/menues.h"
-#include "shell/stile/schraffurdialog.h"
 #include "shell/fenster/shellzustand.h"
 #include "shell/fenster/statuszeile.h"
-#include "shell/stile/stiftwahl.h"
-#include "shell/text/textwerkzeuge.h"
 #include "shell/werkzeuge/werkzeugknoepfe.h"
 #include "tools/pfeilgriffe.h"
 #include "shell/ansicht/zeichenflaeche.h"
@@ -216,110 +204,9 @@ void Fensteroberflaeche::loeschenkurzbefehlsetzen()
         loeschen->setShortcut(QKeySequence(tabellenkurzbefehl(QStringLiteral("Lschen1"))));
 }
 
-void Fensteroberflaeche::planteilaktivierenklick(uint8_t planteil)
-{
-    Planteilaktivierenklick(*fenster_, planteil);
-}
-
-void Fensteroberflaeche::folieaktivierenklick(uint8_t folie)
-{
-    folieaktivierenKlick(*fenster_, folie);
-}
-
-void Fensteroberflaeche::ebenenlistefuellen()
-{
-    ::ebenenlistefuellen(*fenster_);
-}
-
-void Fensteroberflaeche::unterebenenlistefuellen()
-{
-    ::unterebenenlistefuellen(*fenster_);
-}
-
-void Fensteroberflaeche::ansichtsreiterfuellen()
-{
-    ::ansichtsreiterfuellen(*fenster_);
-}
-
-void Fensteroberflaeche::ansichtsreiterwaehlen(int reiter)
-{
-    ::ansichtsreiterwaehlen(*fenster_, reiter);
-}
-
-void Fensteroberflaeche::ansichtenmanageraktualisieren()
-{
-    if (TProjektmanager *manager = projektmanager(); manager && manager->isVisible())
-        manager->refresh();
-}
-
-void Fensteroberflaeche::ansichtenmanagerzeilewaehlen(int zeile)
-{
-    if (TProjektmanager *manager = projektmanager(); manager && manager->isVisible())
-        manager->zeilewaehlen(zeile);
-}
-
 void Fensteroberflaeche::hauptfensterschliessen()
 {
     fenster_->close();
-}
-
-void Fensteroberflaeche::stiftlisteeintragsetzen(int stift, const QString &text)
-{
-    ::stiftlisteeintragsetzen(*fenster_, stift, text);
-}
-
-void Fensteroberflaeche::stiftlisteauswaehlen()
-{
-    // The other pen lists follow the main one, with its new widths.
-    stiftlistekopieren(*fenster_);
-}
-
-void Fensteroberflaeche::linienstillisteauswaehlen()
-{
-    linienstilzeigen(*fenster_);
-}
-
-void Fensteroberflaeche::schraffurlistefuellen()
-{
-    if (Tschraffur_dlg *editor = schraffurdialog())
-        ::schraffurlistefuellen(*editor);
-    ::schraffurlistefuellen(*fenster_);
-}
-
-namespace {
-
-// Whether an entry of a hatch list names the hatch: the name itself, or the
-// name with the code of an installation behind "()".
-bool nenntschraffur(const QString &eintrag, const QString &name)
-{
-    return eintrag == name || eintrag.contains(name + QStringLiteral("()"));
-}
-
-} // namespace
-
-void Fensteroberflaeche::fehlendeschraffurentfernt(const QString &name)
-{
-    if (auto *form = qobject_cast<Tschraffurfehler *>(formsuchen(QStringLiteral("schraffurfehler")))) {
-        form->ListBox1->clear();
-        form->ListBox1->addItems(musterlisten.fehlendeschraffuren);
-    }
-    if (Tschraffur_dlg *editor = schraffurdialog()) {
-        const QSignalBlocker sperre(editor->bezeichnung_combo);
-        for (int i = editor->bezeichnung_combo->count() - 1; i >= 0; --i)
-            if (nenntschraffur(editor->bezeichnung_combo->itemText(i), name))
-                editor->bezeichnung_combo->removeItem(i);
-    }
-    if (auto *liste = fenster_->komponente<QListWidget>(QStringLiteral("schraffurlistbox"))) {
-        const QSignalBlocker sperre(liste);
-        for (int i = liste->count() - 1; i >= 0; --i)
-            if (nenntschraffur(liste->item(i)->text(), name))
-                delete liste->takeItem(i);
-    }
-}
-
-void Fensteroberflaeche::zeichnungstexturangemeldet(int32_t index)
-{
-    zeichnungstexturbildsetzen(*fenster_, index);
 }
 
 // The tools' moves and clicks refresh the readout through here.
@@ -327,14 +214,6 @@ void Fensteroberflaeche::statusanzeigesetzen()
 {
     ::statusanzeigesetzen();
 }
-
-void Fensteroberflaeche::massprofillistesetzen(const QStringList &namen, int index)
-{
-    if (fenster_)
-        massprofilboxfuellen(*fenster_, namen, index);
-}
-
-void Fensteroberflaeche::ebenenmanageraktualisieren() { ebenenmanagerlesedaten(); }
 
 void Fensteroberflaeche::werkzeugpanelsauffrischen()
 {
@@ -639,21 +518,6 @@ void Fensteroberflaeche::zoomknopfloesen()
 void Fensteroberflaeche::startparameter()
 {
     fenster_->startparameter();
-}
-
-void Fensteroberflaeche::farbfelderzeigen()
-{
-    ::farbfelderzeigen(*fenster_);
-}
-
-void Fensteroberflaeche::palettezeichnen()
-{
-    ::palettezeichnen(*fenster_);
-}
-
-void Fensteroberflaeche::textschriftzeigen(const QString &schrift, double hoehe)
-{
-    textschriftuebernehmen(*fenster_, schrift, hoehe);
 }
 
 void Fensteroberflaeche::clr()

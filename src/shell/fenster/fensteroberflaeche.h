@@ -15,10 +15,7 @@ class Fensteroberflaeche : public Fortschrittsanzeige,
                            public Auswahlfunktionen,
                            public Werkzeugknoepfe,
                            public Fensterbefehle,
-                           public Ebenenlisten,
-                           public Stillisten,
                            public Eingabepanel,
-                           public Textleiste,
                            public Zeichnungsanzeige,
                            public Rueckfragen,
                            public Plandateidienste
@@ -61,32 +58,11 @@ public:
     void pipettezeigen(bool voll) override;
     void zoomknopfloesen() override;
 
-    // Ebenenlisten, Stillisten, Eingabepanel, Textleiste
-    void ansichtsreiterfuellen() override;
-    void ansichtsreiterwaehlen(int reiter) override;
-    void ansichtenmanageraktualisieren() override;
-    void ansichtenmanagerzeilewaehlen(int zeile) override;
-    void ebenenlistefuellen() override;
-    void unterebenenlistefuellen() override;
-    void stiftlisteeintragsetzen(int stift, const QString &text) override;
-    void stiftlisteauswaehlen() override;
-    void linienstillisteauswaehlen() override;
+    // Fortschrittsanzeige: the status-line readout
     void statusanzeigesetzen() override;
-    // The hatch editor's pattern list, then the hatch list panel.
-    void schraffurlistefuellen() override;
-    void fehlendeschraffurentfernt(const QString &name) override;
-    // The drawing's new texture picture as the texture list holds it, in an
-    // opaque bitmap (zeichnungstexturbildsetzen).
-    void zeichnungstexturangemeldet(int32_t index) override;
-    void massprofillistesetzen(const QStringList &namen, int index) override;
-    // The colour column's fields and palette.
-    void farbfelderzeigen() override;
-    void palettezeichnen() override;
-    void textschriftzeigen(const QString &schrift, double hoehe) override;
-    // The coordinate entry panel.
+
+    // Eingabepanel: the coordinate entry panel, the tools' option panels
     void eingabepanelbeschriften() override;
-    // The layer manager's grid and scale label, while it is shown.
-    void ebenenmanageraktualisieren() override;
     void werkzeugpanelsauffrischen() override;
     bool eingabepanelsichtbar() override;
     bool eingabefeldsichtbar(int schritt) override;
@@ -140,8 +116,6 @@ public:
     void hauptfensterschliessen() override;
     void clr() override;
     void pfeilaktiv() override;
-    void planteilaktivierenklick(uint8_t planteil) override;
-    void folieaktivierenklick(uint8_t folie) override;
     void neustarten() override;
     void startparameter() override;
 

@@ -19,8 +19,8 @@
 //     own registry slots: file commands 100, their state 110 (dateien), tool
 //     families 200, transform panels 210 (werkzeuge), the registry's object
 //     information slot 300 (objektinfo), its printer slot 310 (druck), its
-//     display switches 320 (anzeige), layer modes and sheet menu 330
-//     (ebenen), settings store 340 (stile).
+//     display switches 320 (anzeige), layer modes, sheet menu and layer lists 330
+//     (ebenen), settings store and style lists 340 (stile), text bar 350 (text).
 //   Raumphase::startwerte, inside the start stages, rank = stage × 100:
 //     the autosave clock 700 (dateien), the autostart menu 900 (makro).
 //   Raumphase::ersteinrichtung, in stage 3 when this start made the data

@@ -4,8 +4,14 @@
 // shell/fenster/formen.h, shell/fenster/fenster.h, shell/fenster/raum.h).
 #include "shell/fenster/menues.h"
 
+#include <QComboBox>
+#include <QListWidget>
+#include <QSignalBlocker>
+
+#include "files/schraffurfehler.h"
 #include "files/werkzeugeinstellungen.h"
 #include "kernel/speicher/meldewege.h"
+#include "kernel/speicher/musterlisten.h"
 
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/formen.h"
@@ -43,19 +49,97 @@ const Startformanmeldung startformen[] = {
 // Its on-demand form (shell/fenster/fenster.h, bedarfsformzeigen).
 const Bedarfsformanmeldung bedarfsform("stifte", &bedarfsformerzeugen<TStifte>);
 
-// The registry's settings store: the current dimension settings into the
-// settings file. It holds nothing of its own.
-class Einstellungsseite : public Einstellungsspeicher
+// Whether an entry of a hatch list names the hatch: the name itself, or the
+// name with the code of an installation behind "()".
+bool nenntschraffur(const QString &eintrag, const QString &name)
+{
+    return eintrag == name || eintrag.contains(name + QStringLiteral("()"));
+}
+
+// The registry's settings store and style lists: the current dimension
+// settings into the settings file; the pen, line style, hatch, texture,
+// palette, colour and dimension profile controls of the main window and the
+// hatch forms. It holds nothing of its own.
+class Stilseite : public Einstellungsspeicher, public Stillisten
 {
 public:
     void vermassungseinstellungenschreiben() override { vermassungspeichern(vermassungsdatenfuellen()); }
+
+    void stiftlisteeintragsetzen(int stift, const QString &text) override
+    {
+        if (Fenster)
+            ::stiftlisteeintragsetzen(*Fenster, stift, text);
+    }
+    void stiftlisteauswaehlen() override
+    {
+        // The other pen lists follow the main one, with its new widths.
+        if (Fenster)
+            stiftlistekopieren(*Fenster);
+    }
+    void linienstillisteauswaehlen() override
+    {
+        if (Fenster)
+            linienstilzeigen(*Fenster);
+    }
+    void schraffurlistefuellen() override
+    {
+        if (Tschraffur_dlg *editor = schraffurdialog())
+            ::schraffurlistefuellen(*editor);
+        if (Fenster)
+            ::schraffurlistefuellen(*Fenster);
+    }
+    void fehlendeschraffurentfernt(const QString &name) override
+    {
+        if (auto *form = qobject_cast<Tschraffurfehler *>(formsuchen(QStringLiteral("schraffurfehler")))) {
+            form->ListBox1->clear();
+            form->ListBox1->addItems(musterlisten.fehlendeschraffuren);
+        }
+        if (Tschraffur_dlg *editor = schraffurdialog()) {
+            const QSignalBlocker sperre(editor->bezeichnung_combo);
+            for (int i = editor->bezeichnung_combo->count() - 1; i >= 0; --i)
+                if (nenntschraffur(editor->bezeichnung_combo->itemText(i), name))
+                    editor->bezeichnung_combo->removeItem(i);
+        }
+        if (auto *liste = Fenster ? Fenster->komponente<QListWidget>(QStringLiteral("schraffurlistbox")) : nullptr) {
+            const QSignalBlocker sperre(liste);
+            for (int i = liste->count() - 1; i >= 0; --i)
+                if (nenntschraffur(liste->item(i)->text(), name))
+                    delete liste->takeItem(i);
+        }
+    }
+    void zeichnungstexturangemeldet(int32_t index) override
+    {
+        if (Fenster)
+            zeichnungstexturbildsetzen(*Fenster, index);
+    }
+    void palettezeichnen() override
+    {
+        if (Fenster)
+            ::palettezeichnen(*Fenster);
+    }
+    void farbfelderzeigen() override
+    {
+        if (Fenster)
+            ::farbfelderzeigen(*Fenster);
+    }
+    void massprofillistesetzen(const QStringList &namen, int index) override
+    {
+        if (Fenster)
+            massprofilboxfuellen(*Fenster, namen, index);
+    }
 };
 
-Einstellungsseite einstellungsseite;
+Stilseite stilseite;
+
+void stilseiteanmelden(TFenster &)
+{
+    meldewege().einstellungen = &stilseite;
+    meldewege().stillisten = &stilseite;
+}
 
 const Raumschritt raumschritte[] = {
     {Raumphase::anlegen, 110, &farbspalteanlegen},
-    {Raumphase::anmelden, 340, [](TFenster &) { meldewege().einstellungen = &einstellungsseite; }},
+    {Raumphase::anmelden, 340, &stilseiteanmelden},
     {Raumphase::ersteinrichtung, 100, [](TFenster &) { schraffurbibliothekeinrichten(); }},
     {Raumphase::initialisierung, 510, &stiftwahlzeigen},
     {Raumphase::ersteanzeige, 100, &massprofileeinlesen},

@@ -4,6 +4,7 @@
 #include "shell/fenster/menues.h"
 
 #include "kernel/speicher/global.h"
+#include "kernel/speicher/meldewege.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/formen.h"
 #include "shell/fenster/raum.h"
@@ -24,7 +25,22 @@ const Startformanmeldung startformen[] = {
     {"TfTextEditor", &startformerzeugen<TfTextEditor>},
 };
 
+// The registry's text bar: a picked text's font and height become those of
+// new texts. It holds nothing of its own.
+class Textseite : public Textleiste
+{
+public:
+    void textschriftzeigen(const QString &schrift, double hoehe) override
+    {
+        if (Fenster)
+            textschriftuebernehmen(*Fenster, schrift, hoehe);
+    }
+};
+
+Textseite textseite;
+
 const Raumschritt raumschritte[] = {
+    {Raumphase::anmelden, 350, [](TFenster &) { meldewege().textleiste = &textseite; }},
     {Raumphase::initialisierung, 550, &textleistefuellen},
 };
 
