@@ -331,20 +331,19 @@ bool werkzeugvorgabenladen()
             einstellungsdatei.ladefehler = true;
         }
     };
+    // A group read into its record and taken over only when it was read.
+    const auto gruppe = [&schritt](auto werte, auto laden, auto uebernehmen) {
+        schritt([&] {
+            if (laden(werte))
+                uebernehmen(werte);
+        });
+    };
 
     // 1. Standard folders.
-    schritt([] {
-        tstandardpfade pfade = standardpfadeerfassen();
-        if (standardpfadeladen(pfade))
-            standardpfadeuebernehmen(pfade);
-    });
+    gruppe(standardpfadeerfassen(), standardpfadeladen, standardpfadeuebernehmen);
 
     // 2. Dimension style.
-    schritt([] {
-        tvermassungsdaten daten;
-        if (vermassungladen(daten))
-            vermassungsdatenuebernehmen(daten);
-    });
+    gruppe(tvermassungsdaten(), vermassungladen, vermassungsdatenuebernehmen);
 
     // 3. Values that are not settings.
     global.einheit = 3;
@@ -373,11 +372,7 @@ bool werkzeugvorgabenladen()
     schritt([] { stifteladen(); });
 
     // 6. Drawing aids.
-    schritt([] {
-        tzeichenhilfen werte;
-        if (zeichenhilfenladen(werte))
-            zeichenhilfenuebernehmen(werte);
-    });
+    gruppe(tzeichenhilfen(), zeichenhilfenladen, zeichenhilfenuebernehmen);
 
     // 7. Fixed values after the drawing aids.
     pfadeinstellungen.mausklickschalter = 1;
@@ -386,11 +381,7 @@ bool werkzeugvorgabenladen()
     pfadeinstellungen.konstruktionsbedingungen.fuellen(0);
 
     // 8. Tool values.
-    schritt([] {
-        twerkzeugdaten daten;
-        if (werkzeugwerteladen(daten))
-            werkzeugdatenuebernehmen(daten);
-    });
+    gruppe(twerkzeugdaten(), werkzeugwerteladen, werkzeugdatenuebernehmen);
 
     // 9. Fixed values.
     pfadeinstellungen.waehlbarkeitschalter = 0;
@@ -402,11 +393,7 @@ bool werkzeugvorgabenladen()
     pfadeinstellungen.druckskalierung = 1.0;
 
     // 10. Guide lines (the construction panel's angle and ratio are set with them).
-    schritt([] {
-        thilfslinien werte;
-        if (hilfslinienladen(werte))
-            hilfslinienuebernehmen(werte);
-    });
+    gruppe(thilfslinien(), hilfslinienladen, hilfslinienuebernehmen);
 
     // 11. Multi-lines.
     pfadeinstellungen.mehrfachlinienschalter = 0;
