@@ -656,6 +656,20 @@ bool dateilesen(const QString &dateiname)
 
 } // namespace
 
+// Runs a read; it succeeds when it ends without finding the file damaged
+// or too large for memory.
+template <class Lesen>
+static bool ohnefehlerlesen(Lesen &&lesen)
+{
+    try {
+        lesen();
+        return true;
+    } catch (const Dvgfehler &) {
+    } catch (const std::bad_alloc &) {
+    }
+    return false;
+}
+
 // The end of a read: a refused one takes back what it created and says so.
 static bool leseende(bool gelesen, bool stumm, Importrueckbau &rueckbau)
 {
@@ -676,8 +690,7 @@ bool dvgzeichnunglesen(const QString &dateiname, bool stumm)
     const Leihgabe masslinienstil(massvorgaben.masslinienstil, int8_t(0));
     dvglesen.dvgsymbolmodus = 0;
     Importrueckbau rueckbau;
-    bool gelesen = false;
-    try {
+    const bool gelesen = ohnefehlerlesen([&] {
         if (!dateilesen(dateiname))
             throw Dvgfehler{};
         const QString signatur = dvgzeilelesen();
@@ -701,9 +714,7 @@ bool dvgzeichnunglesen(const QString &dateiname, bool stumm)
         blatteinrichten(code, ausrichtung, lang, kurz, rand);
         meldewege().zeichnung->vollbild();
         kopflesen(w);
-        if (w < 0) {
-            gelesen = true;
-        } else {
+        if (!(w < 0)) {
             kopflesen(w);
             kopflesen(w);
             if (!(w > 0) || !std::isfinite(w / 0.000001))
@@ -750,13 +761,8 @@ bool dvgzeichnunglesen(const QString &dateiname, bool stumm)
             speicher.undomaximum = 0;
             undoschrittanlegen();
             ReadDvgRecords();
-            gelesen = true;
         }
-    } catch (const Dvgfehler &) {
-        gelesen = false;
-    } catch (const std::bad_alloc &) {
-        gelesen = false;
-    }
+    });
     return leseende(gelesen, stumm, rueckbau);
 }
 
@@ -767,8 +773,7 @@ bool sy2symbollesen(const QString &dateiname, bool stumm)
     meldewege().zeichnung->rahmenloeschen();
     dvglesen.dvgsymbolmodus = 1;
     Importrueckbau rueckbau;
-    bool gelesen = false;
-    try {
+    const bool gelesen = ohnefehlerlesen([&] {
         if (!dateilesen(dateiname))
             throw Dvgfehler{};
         if (dvgzeilelesen() != QLatin1String("DESIGN SYMBOL"))
@@ -781,12 +786,7 @@ bool sy2symbollesen(const QString &dateiname, bool stumm)
         kopflesen(w);
         dvglesen.symbolmassstab = w;
         ReadDvgRecords();
-        gelesen = true;
-    } catch (const Dvgfehler &) {
-        gelesen = false;
-    } catch (const std::bad_alloc &) {
-        gelesen = false;
-    }
+    });
     dvglesen.dvgsymbolmodus = 0;
     if (!leseende(gelesen, stumm, rueckbau))
         return false;
