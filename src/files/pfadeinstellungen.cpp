@@ -288,28 +288,35 @@ bool architekturwertespeichern()
     });
 }
 
+namespace {
+
+// The standard folders of the record and where the program keeps them, each
+// handed to feld(field of the record, field of the program) for both
+// directions.
+template <typename Pfade, typename Feld>
+void standardpfadfelder(Pfade &pfade, Feld &&feld)
+{
+    feld(pfade.zeichnungen, global.letzterordner);
+    feld(pfade.import, pfadeinstellungen.importordner);
+    feld(pfade.bitmaps, pfadeinstellungen.grafikordner);
+    feld(pfade.symbole, pfadeinstellungen.symbolkatalogpfad);
+    feld(pfade.bibliotheken, pfadeinstellungen.bibliotheksordner);
+    feld(pfade.texturen, pfadeinstellungen.texturpfad);
+    feld(pfade.texturbibliotheken, pfadeinstellungen.texturordner);
+}
+
+} // namespace
+
 tstandardpfade standardpfadeerfassen()
 {
     tstandardpfade pfade;
-    pfade.zeichnungen = global.letzterordner;
-    pfade.import = pfadeinstellungen.importordner;
-    pfade.bitmaps = pfadeinstellungen.grafikordner;
-    pfade.symbole = pfadeinstellungen.symbolkatalogpfad;
-    pfade.bibliotheken = pfadeinstellungen.bibliotheksordner;
-    pfade.texturen = pfadeinstellungen.texturpfad;
-    pfade.texturbibliotheken = pfadeinstellungen.texturordner;
+    standardpfadfelder(pfade, [](auto &wert, const auto &quelle) { wert = quelle; });
     return pfade;
 }
 
 void standardpfadeuebernehmen(const tstandardpfade &pfade)
 {
-    global.letzterordner = pfade.zeichnungen;
-    pfadeinstellungen.importordner = pfade.import;
-    pfadeinstellungen.grafikordner = pfade.bitmaps;
-    pfadeinstellungen.symbolkatalogpfad = pfade.symbole;
-    pfadeinstellungen.texturpfad = pfade.texturen;
-    pfadeinstellungen.bibliotheksordner = pfade.bibliotheken;
-    pfadeinstellungen.texturordner = pfade.texturbibliotheken;
+    standardpfadfelder(pfade, [](const auto &wert, auto &ziel) { ziel = wert; });
     pfadeinstellungen.texturenneuladen = !pfade.texturen.isEmpty();
 }
 

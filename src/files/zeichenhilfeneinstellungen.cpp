@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <span>
+#include <type_traits>
 
 namespace {
 
@@ -179,83 +180,69 @@ bool zeichenhilfenspeichern(const tzeichenhilfen &w)
     });
 }
 
-void zeichenhilfenuebernehmen(const tzeichenhilfen &w)
+namespace {
+
+// The fields the drawing-aid record and the program share one to one, each
+// handed to feld(field of the record, field of the program) in one order for
+// both directions. The orthogonal mode and the pick radius go their own ways.
+template <typename Werte, typename Feld>
+void zeichenhilfenfelder(Werte &w, Feld &&feld)
 {
     auto &m = zeichenhilfeneinstellungen;
-    m.koordinatenanzeige = w.koordinatenanzeige;
-    m.groessenangabenanzeigen = w.groessenangabenanzeigen;
-    m.fadenkreuzanzeigen = w.fadenkreuzanzeigen;
-    m.nullpunktsichtbar = w.nullpunktsichtbar;
-    global.blattrandanzeigen = w.blattrandanzeigen;
-    global.heftrand = w.heftrandlinks;
-    global.layoutansicht = w.layoutansicht;
-    m.rasterabstandx = w.rasterabstandx;
-    m.rasterabstandy = w.rasterabstandy;
-    global.rasterwinkel = static_cast<float>(w.rasterwinkel);
-    m.rasterabsolut = w.rasterabsolut;
-    m.winkelraster = w.winkelraster;
-    m.winkelschritt = static_cast<float>(w.winkelschritt);
-    m.winkelrasterimmer = w.winkelrasterimmer;
-    m.orthogonal = w.orthogonal;
-    m.laengenraster = w.laengenraster;
-    m.fangaktiv = w.fangaktiv;
+    feld(w.koordinatenanzeige, m.koordinatenanzeige);
+    feld(w.groessenangabenanzeigen, m.groessenangabenanzeigen);
+    feld(w.fadenkreuzanzeigen, m.fadenkreuzanzeigen);
+    feld(w.nullpunktsichtbar, m.nullpunktsichtbar);
+    feld(w.blattrandanzeigen, global.blattrandanzeigen);
+    feld(w.heftrandlinks, global.heftrand);
+    feld(w.layoutansicht, global.layoutansicht);
+    feld(w.rasterabstandx, m.rasterabstandx);
+    feld(w.rasterabstandy, m.rasterabstandy);
+    feld(w.rasterwinkel, global.rasterwinkel);
+    feld(w.rasterabsolut, m.rasterabsolut);
+    feld(w.winkelraster, m.winkelraster);
+    feld(w.winkelschritt, m.winkelschritt);
+    feld(w.winkelrasterimmer, m.winkelrasterimmer);
+    feld(w.laengenraster, m.laengenraster);
+    feld(w.fangaktiv, m.fangaktiv);
+    feld(w.fangenafap, m.fangenafap);
+    feld(w.fangensfap, m.fangensfap);
+    feld(w.fangensfsp, m.fangensfsp);
+    feld(w.a1, global.auswahlaktivefolie);
+    feld(w.a2, global.auswahlsichtbarefolien);
+    feld(w.a3, global.auswahlsichtbareplanteile);
+    feld(w.a4, global.anklickenaktivieren);
+    feld(w.a5, global.auswahlbereichfrei);
+    feld(w.a6, global.hilfsgeradennichtmarkieren);
+    feld(w.editiertebemassunganzeigen, global.editiertebemassunganzeigen);
+    feld(w.symbolesichtbar, global.symbolesichtbar);
+    feld(w.platzhalter, global.textvariablenersetzen);
+    feld(w.farbe, global.farbe);
+    feld(w.zweitfarbe, global.zweitfarbe);
+    feld(w.referenzpunktanzeigen, m.referenzpunktanzeigen);
+}
+
+} // namespace
+
+void zeichenhilfenuebernehmen(const tzeichenhilfen &w)
+{
+    zeichenhilfenfelder(w, [](const auto &wert, auto &ziel) {
+        ziel = static_cast<std::remove_reference_t<decltype(ziel)>>(wert);
+    });
+    zeichenhilfeneinstellungen.orthogonal = w.orthogonal;
     // The pick radius is a signed byte program-wide; a larger stored value is
     // cut to its largest value rather than turning negative.
     global.fangradius = static_cast<int8_t>(std::min<int>(w.fangradius, 127));
-    m.fangenafap = w.fangenafap;
-    m.fangensfap = w.fangensfap;
-    m.fangensfsp = w.fangensfsp;
-    global.auswahlaktivefolie = w.a1;
-    global.auswahlsichtbarefolien = w.a2;
-    global.auswahlsichtbareplanteile = w.a3;
-    global.anklickenaktivieren = w.a4;
-    global.auswahlbereichfrei = w.a5;
-    global.hilfsgeradennichtmarkieren = w.a6;
-    global.editiertebemassunganzeigen = w.editiertebemassunganzeigen;
-    global.symbolesichtbar = w.symbolesichtbar;
-    global.textvariablenersetzen = w.platzhalter;
-    global.farbe = w.farbe;
-    global.zweitfarbe = w.zweitfarbe;
-    m.referenzpunktanzeigen = w.referenzpunktanzeigen;
 }
 
 tzeichenhilfen zeichenhilfenerfassen()
 {
-    const auto &m = zeichenhilfeneinstellungen;
     tzeichenhilfen w;
-    w.koordinatenanzeige = m.koordinatenanzeige;
-    w.groessenangabenanzeigen = m.groessenangabenanzeigen;
-    w.fadenkreuzanzeigen = m.fadenkreuzanzeigen;
-    w.nullpunktsichtbar = m.nullpunktsichtbar;
-    w.blattrandanzeigen = global.blattrandanzeigen;
-    w.heftrandlinks = global.heftrand;
-    w.layoutansicht = global.layoutansicht;
-    w.rasterabstandx = m.rasterabstandx;
-    w.rasterabstandy = m.rasterabstandy;
-    w.rasterwinkel = global.rasterwinkel;
-    w.rasterabsolut = m.rasterabsolut;
-    w.winkelraster = m.winkelraster;
-    w.winkelschritt = m.winkelschritt;
-    w.winkelrasterimmer = m.winkelrasterimmer;
+    zeichenhilfenfelder(w, [](auto &wert, const auto &quelle) {
+        wert = static_cast<std::remove_reference_t<decltype(wert)>>(quelle);
+    });
     w.orthogonal = 0;
-    w.laengenraster = m.laengenraster;
-    w.fangaktiv = m.fangaktiv;
     w.fangradius = static_cast<uint8_t>(global.fangradius);
-    w.fangenafap = m.fangenafap;
-    w.fangensfap = m.fangensfap;
-    w.fangensfsp = m.fangensfsp;
-    w.a1 = global.auswahlaktivefolie;
-    w.a2 = global.auswahlsichtbarefolien;
-    w.a3 = global.auswahlsichtbareplanteile;
-    w.a4 = global.anklickenaktivieren;
-    w.a5 = global.auswahlbereichfrei;
-    w.a6 = global.hilfsgeradennichtmarkieren;
-    w.editiertebemassunganzeigen = global.editiertebemassunganzeigen;
-    w.symbolesichtbar = global.symbolesichtbar;
-    w.platzhalter = global.textvariablenersetzen;
-    w.farbe = global.farbe;
-    w.zweitfarbe = global.zweitfarbe;
-    w.referenzpunktanzeigen = m.referenzpunktanzeigen;
     return w;
 }
 
