@@ -5,6 +5,7 @@
 #include <cmath>
 #include <exception>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "geometrie/boxgitter.h"
@@ -558,21 +559,25 @@ void Lauf::endeanpassen(Punkt &pa, Punkt &pb, Punkt s1, Punkt s2, Punkt fa, Punk
     }
     // An acute corner: the shorter side ends at the mitre point, the
     // corner is cut 2t behind it at right angles.
+    // From the mitre point s toward the other one: the point d 2t along and
+    // where the right angle there meets the line p..f of the other side.
+    const auto kappen = [t](const Punkt &s, const Punkt &gegenueber, const Punkt &p, const Punkt &f) {
+        const float richtung = richtungswinkel(s, gegenueber);
+        const Punkt d = punktbeiwinkel(s, 2 * t, richtung);
+        const Punkt e = punktbeiwinkel(d, 2 * t, richtung + 90.0f);
+        return std::pair{d, schnitt({d, e}, {p, f})};
+    };
     Punkt d;
     if (abstand(fa, s1) < abstand(fb, s2)) {
-        const float richtung = richtungswinkel(s1, s2);
-        d = punktbeiwinkel(s1, 2 * t, richtung);
-        const Punkt e = punktbeiwinkel(d, 2 * t, richtung + 90.0f);
-        const Punkt x = schnitt({d, e}, {pb, fb});
+        const auto [mitte, x] = kappen(s1, s2, pb, fb);
+        d = mitte;
         pa = s1;
         kante(s1, d, true);
         pb = x;
         kante(d, x, false);
     } else {
-        const float richtung = richtungswinkel(s2, s1);
-        d = punktbeiwinkel(s2, 2 * t, richtung);
-        const Punkt e = punktbeiwinkel(d, 2 * t, richtung + 90.0f);
-        const Punkt x = schnitt({d, e}, {pa, fa});
+        const auto [mitte, x] = kappen(s2, s1, pa, fa);
+        d = mitte;
         pb = s2;
         kante(s2, d, true);
         pa = x;

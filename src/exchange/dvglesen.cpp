@@ -99,6 +99,19 @@ void textstil(Strom &s, int wert)
         s.fett = s.kursiv = s.unterstrichen = 0;
 }
 
+// Finishes an entry made from the file; in symbol mode it joins the selection.
+void dvgeintragabschliessen(int32_t pos, bool geschlossen)
+{
+    eintragabschliessen(pos, geschlossen, dvglesen.dvgsymbolmodus != 0);
+}
+
+// Finishes a closed entry made from the point buffer, which is emptied first.
+void punkteintragabschliessen(int32_t pos)
+{
+    speicher.punktanzahl = 0;
+    dvgeintragabschliessen(pos, true);
+}
+
 // Reads n points (P pairs) into the point buffer, leaving out the points
 // numbered weglassen1 and weglassen2 (from 1; 0 leaves out none) and those
 // beyond its room.
@@ -140,7 +153,7 @@ void dvgtexterzeugen(Strom &s)
     if (pos <= 0)
         return;
     textbreitemessen(pos, s.texthoehe);
-    eintragabschliessen(pos, false, dvglesen.dvgsymbolmodus != 0);
+    dvgeintragabschliessen(pos, false);
 }
 
 void dvglinienwinkelberechnen(double &x1, double &y1, double &x2, double &y2, double &winkel)
@@ -209,7 +222,7 @@ void dvgbemassungerzeugen(int art, double x1, double y1, double x2, double y2, d
     default: return;
     }
     if (speicher.objektanzahl > vorher)
-        eintragabschliessen(speicher.objektanzahl, false, dvglesen.dvgsymbolmodus != 0);
+        dvgeintragabschliessen(speicher.objektanzahl, false);
 }
 
 // One record; false when the file ends inside it (the record is dropped).
@@ -295,7 +308,7 @@ bool satz(Strom &s, int code)
             return false;
         const int32_t pos =
             linieerzeugen(global.farbe, 0, pixel(c(0)), pixel(c(1)), pixel(c(2)), pixel(c(3)), 0);
-        eintragabschliessen(pos, false, dvglesen.dvgsymbolmodus != 0);
+        dvgeintragabschliessen(pos, false);
         break;
     }
     case 0x4B:
@@ -312,7 +325,7 @@ bool satz(Strom &s, int code)
             pos = bogenerzeugen(global.farbe, 0, pixel(c(0)), pixel(c(1)), pixel(c(2)), pixel(c(3)),
                                 float(start / 10.0), float(ende / 10.0), float(s.drittwinkel / 10.0), 0);
         }
-        eintragabschliessen(pos, true, dvglesen.dvgsymbolmodus != 0);
+        dvgeintragabschliessen(pos, true);
         break;
     }
     case 0x65:
@@ -327,8 +340,7 @@ bool satz(Strom &s, int code)
                 global.linienstil = int16_t(-std::abs(global.linienstil == 0 ? 1 : global.linienstil));
             pos = code == 0x67 ? polygonerzeugen(global.farbe, 0) : splineerzeugen(global.farbe, 0);
         }
-        speicher.punktanzahl = 0;
-        eintragabschliessen(pos, true, dvglesen.dvgsymbolmodus != 0);
+        punkteintragabschliessen(pos);
         break;
     }
     case 0x06: {
@@ -342,8 +354,7 @@ bool satz(Strom &s, int code)
         speicher.punktey[3] = pixel(c(3));
         speicher.punktanzahl = 3;
         const int32_t pos = splineerzeugen(global.farbe, 0);
-        speicher.punktanzahl = 0;
-        eintragabschliessen(pos, true, dvglesen.dvgsymbolmodus != 0);
+        punkteintragabschliessen(pos);
         break;
     }
     case 0x69:
@@ -366,8 +377,7 @@ bool satz(Strom &s, int code)
         if (!punktelesen(n, code == 0x6A ? 5 : 0, code == 0x6A ? 10 : 0))
             return false;
         const int32_t pos = verlaufpolygonerzeugen(uint8_t(art), farbe, global.farbe, 0, 0);
-        speicher.punktanzahl = 0;
-        eintragabschliessen(pos, true, dvglesen.dvgsymbolmodus != 0);
+        punkteintragabschliessen(pos);
         break;
     }
     case 0x4D: {
@@ -419,7 +429,7 @@ bool satz(Strom &s, int code)
         }
         const int32_t pos = gruppenanfangerzeugen();
         if (pos > 0) {
-            eintragabschliessen(pos, false, dvglesen.dvgsymbolmodus != 0);
+            dvgeintragabschliessen(pos, false);
             ++s.offenegruppen;
         }
         break;
@@ -646,6 +656,20 @@ bool dateilesen(const QString &dateiname)
 
 } // namespace
 
+// Runs a read; it succeeds when it ends without finding the file damaged
+// or too large for memory.
+template <class Lesen>
+static bool ohnefehlerlesen(Lesen &&lesen)
+{
+    try {
+        lesen();
+        return true;
+    } catch (const Dvgfehler &) {
+    } catch (const std::bad_alloc &) {
+    }
+    return false;
+}
+
 // The end of a read: a refused one takes back what it created and says so.
 static bool leseende(bool gelesen, bool stumm, Importrueckbau &rueckbau)
 {
@@ -666,8 +690,7 @@ bool dvgzeichnunglesen(const QString &dateiname, bool stumm)
     const Leihgabe masslinienstil(massvorgaben.masslinienstil, int8_t(0));
     dvglesen.dvgsymbolmodus = 0;
     Importrueckbau rueckbau;
-    bool gelesen = false;
-    try {
+    const bool gelesen = ohnefehlerlesen([&] {
         if (!dateilesen(dateiname))
             throw Dvgfehler{};
         const QString signatur = dvgzeilelesen();
@@ -691,9 +714,7 @@ bool dvgzeichnunglesen(const QString &dateiname, bool stumm)
         blatteinrichten(code, ausrichtung, lang, kurz, rand);
         meldewege().zeichnung->vollbild();
         kopflesen(w);
-        if (w < 0) {
-            gelesen = true;
-        } else {
+        if (!(w < 0)) {
             kopflesen(w);
             kopflesen(w);
             if (!(w > 0) || !std::isfinite(w / 0.000001))
@@ -740,13 +761,8 @@ bool dvgzeichnunglesen(const QString &dateiname, bool stumm)
             speicher.undomaximum = 0;
             undoschrittanlegen();
             ReadDvgRecords();
-            gelesen = true;
         }
-    } catch (const Dvgfehler &) {
-        gelesen = false;
-    } catch (const std::bad_alloc &) {
-        gelesen = false;
-    }
+    });
     return leseende(gelesen, stumm, rueckbau);
 }
 
@@ -757,8 +773,7 @@ bool sy2symbollesen(const QString &dateiname, bool stumm)
     meldewege().zeichnung->rahmenloeschen();
     dvglesen.dvgsymbolmodus = 1;
     Importrueckbau rueckbau;
-    bool gelesen = false;
-    try {
+    const bool gelesen = ohnefehlerlesen([&] {
         if (!dateilesen(dateiname))
             throw Dvgfehler{};
         if (dvgzeilelesen() != QLatin1String("DESIGN SYMBOL"))
@@ -771,12 +786,7 @@ bool sy2symbollesen(const QString &dateiname, bool stumm)
         kopflesen(w);
         dvglesen.symbolmassstab = w;
         ReadDvgRecords();
-        gelesen = true;
-    } catch (const Dvgfehler &) {
-        gelesen = false;
-    } catch (const std::bad_alloc &) {
-        gelesen = false;
-    }
+    });
     dvglesen.dvgsymbolmodus = 0;
     if (!leseende(gelesen, stumm, rueckbau))
         return false;

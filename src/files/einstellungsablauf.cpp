@@ -51,12 +51,9 @@ void gruppespeichern(F &&speichern)
 
 bool undoschrittespeichern(int8_t undotiefe)
 {
-    const QString pfad = inipfadermitteln();
-    if (pfad.isEmpty())
-        return false;
-    IniDatei ini(pfad);
-    ini.ganzzahlschreiben(QStringLiteral("Undoschritte"), QStringLiteral("Anzahl"), undotiefe);
-    return einstellungenspeichern(ini);
+    return einstellungenaendern([&](IniDatei &ini) {
+        ini.ganzzahlschreiben(QStringLiteral("Undoschritte"), QStringLiteral("Anzahl"), undotiefe);
+    });
 }
 
 void sichtbarbuttonsuebernehmen()

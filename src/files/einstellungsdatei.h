@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <span>
 
-class IniDatei;
+#include "platform/inidatei.h"
 
 // Pens, line styles and small switches of the tools that the settings file
 // keeps and that have no other home in the program. Pens are pen numbers
@@ -102,6 +102,32 @@ void einstellungfarbeschreiben(IniDatei &ini, const QString &sektion, const QStr
 
 // Writes the file; a failure is reported once per run in German and gives false.
 bool einstellungenspeichern(IniDatei &ini);
+
+// Reads the user's settings file through lesen(const IniDatei &). False
+// without a settings path, true otherwise.
+template <typename Lesen>
+bool einstellungenlesen(Lesen &&lesen)
+{
+    const QString pfad = inipfadermitteln();
+    if (pfad.isEmpty())
+        return false;
+    const IniDatei ini(pfad);
+    lesen(ini);
+    return true;
+}
+
+// Changes the user's settings file through aendern(IniDatei &) and writes it.
+// False without a settings path or when the file cannot be written.
+template <typename Aendern>
+bool einstellungenaendern(Aendern &&aendern)
+{
+    const QString pfad = inipfadermitteln();
+    if (pfad.isEmpty())
+        return false;
+    IniDatei ini(pfad);
+    aendern(ini);
+    return einstellungenspeichern(ini);
+}
 
 // --- The pen groups ---
 

@@ -109,42 +109,39 @@ int masseinheitindex(uint8_t einheit)
 
 bool projektoptionenladen(tprojektoptionendaten &daten)
 {
-    const QString pfad = inipfadermitteln();
-    if (pfad.isEmpty())
-        return false;
-    const IniDatei ini(pfad);
-    const QString &p = projektsektion;
-    tprojektoptionendaten d;
-    d.blattbreite = static_cast<int16_t>(strengganzzahl(ini, breitenschluessel, "390"));
-    d.blatthoehe = static_cast<int16_t>(strengganzzahl(ini, hoehenschluessel, "270"));
-    d.einheitenname = ini.textlesen(p, QStringLiteral("Einheitenname"), QStringLiteral("m"));
-    const int32_t einheit = strengganzzahl(ini, QStringLiteral("Einheit"), "3");
-    d.einheit = static_cast<uint8_t>(einheit);
-    d.einheitenfaktor = einstellungzahllesen(ini, p, QStringLiteral("Faktor"), QStringLiteral("0.001"));
-    d.massstab = einstellungzahllesen(ini, p, massstabschluessel, QStringLiteral("100"));
-    if (einheit > 8) {
-        d.einheit = 3;
-        d.einheitenname = QStringLiteral("m");
-    }
-    if (d.einheitenfaktor == 0.0001)
-        d.einheitenfaktor = 0.001;
-    daten = d;
+    return einstellungenlesen([&](const IniDatei &ini) {
+        const QString &p = projektsektion;
+        tprojektoptionendaten d;
+        d.blattbreite = static_cast<int16_t>(strengganzzahl(ini, breitenschluessel, "390"));
+        d.blatthoehe = static_cast<int16_t>(strengganzzahl(ini, hoehenschluessel, "270"));
+        d.einheitenname = ini.textlesen(p, QStringLiteral("Einheitenname"), QStringLiteral("m"));
+        const int32_t einheit = strengganzzahl(ini, QStringLiteral("Einheit"), "3");
+        d.einheit = static_cast<uint8_t>(einheit);
+        d.einheitenfaktor = einstellungzahllesen(ini, p, QStringLiteral("Faktor"), QStringLiteral("0.001"));
+        d.massstab = einstellungzahllesen(ini, p, massstabschluessel, QStringLiteral("100"));
+        if (einheit > 8) {
+            d.einheit = 3;
+            d.einheitenname = QStringLiteral("m");
+        }
+        if (d.einheitenfaktor == 0.0001)
+            d.einheitenfaktor = 0.001;
+        daten = d;
 
-    const QString drucker = ini.textlesen(QStringLiteral("Druckereinstellungen"),
-                                          QStringLiteral("Aktiver Drucker)"), QString());
-    if (!drucker.isEmpty())
-        meldewege().drucker->druckerwaehlen(drucker);
+        const QString drucker = ini.textlesen(QStringLiteral("Druckereinstellungen"),
+                                              QStringLiteral("Aktiver Drucker)"), QString());
+        if (!drucker.isEmpty())
+            meldewege().drucker->druckerwaehlen(drucker);
 
-    auto &w = werkzeugeinstellungen;
-    werkzeugoptionen.blattfix = einstellungschalterlesen(ini, p, QStringLiteral("Blatt fix"), false) ? 1 : 0;
-    w.flaecheninhintergrund =
-        einstellungschalterlesen(ini, p, QStringLiteral("Flächen in Hintergrund"), false) ? 1 : 0;
-    w.verlaeufeinhintergrund =
-        einstellungschalterlesen(ini, p, QStringLiteral("Verläufe in Hintergrund"), false) ? 1 : 0;
-    w.vieleckdefinition = einstellungganzzahllesen(ini, p, QStringLiteral("Vieleck Definition"), 0);
-    w.gefuelltesvieleckdefinition =
-        einstellungganzzahllesen(ini, p, QStringLiteral("Gefülltes Vieleck Definition"), 0);
-    return true;
+        auto &w = werkzeugeinstellungen;
+        werkzeugoptionen.blattfix = einstellungschalterlesen(ini, p, QStringLiteral("Blatt fix"), false) ? 1 : 0;
+        w.flaecheninhintergrund =
+            einstellungschalterlesen(ini, p, QStringLiteral("Flächen in Hintergrund"), false) ? 1 : 0;
+        w.verlaeufeinhintergrund =
+            einstellungschalterlesen(ini, p, QStringLiteral("Verläufe in Hintergrund"), false) ? 1 : 0;
+        w.vieleckdefinition = einstellungganzzahllesen(ini, p, QStringLiteral("Vieleck Definition"), 0);
+        w.gefuelltesvieleckdefinition =
+            einstellungganzzahllesen(ini, p, QStringLiteral("Gefülltes Vieleck Definition"), 0);
+    });
 }
 
 bool projektoptionenspeichern(const tprojektoptionendaten &daten)

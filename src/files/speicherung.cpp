@@ -50,44 +50,41 @@ constexpr int ordneranzeigelaenge = 38;
 
 bool speicheroptionenladen(tspeicheroptionendaten &daten)
 {
-    const QString pfad = inipfadermitteln();
-    if (pfad.isEmpty())
-        return false;
-    const IniDatei ini(pfad);
-    const QString &s = speichernsektion;
-    tspeicheroptionendaten d;
-    d.autospeichern = schalter(ini, s, "Automatisch speichern", true);
-    d.intervall = strengganzzahl(ini, s, "Alle", "600000");
-    d.sicherheitskopie = schalter(ini, s, "Sicherheitskopie anlegen", true);
-    d.autosaveloeschen = schalter(ini, s, "Autosave loeschen", false);
-    d.beendenspeichern = strengganzzahl(ini, s, "bei Programmende", "1");
-    d.dxfsplinemodus = strengganzzahl(ini, s, "DXFSplinemodus", "1");
-    d.dxfschraffur = schalter(ini, s, "DXFSchraffur", true);
-    d.dxfhilfslinien = schalter(ini, s, "DXFHilfslinien", true);
-    d.dxfunsichtbar = schalter(ini, s, "DXFunsichtbar", true);
-    d.autosaveverzeichnis = schalter(ini, s, "Autosaveverzeichnis", false);
-    d.autosavepfad = ini.textlesen(s, QStringLiteral("Autosavepfad"), QString());
-    d.bogen360 = schalter(ini, s, "Bogen360", false);
+    return einstellungenlesen([&](const IniDatei &ini) {
+        const QString &s = speichernsektion;
+        tspeicheroptionendaten d;
+        d.autospeichern = schalter(ini, s, "Automatisch speichern", true);
+        d.intervall = strengganzzahl(ini, s, "Alle", "600000");
+        d.sicherheitskopie = schalter(ini, s, "Sicherheitskopie anlegen", true);
+        d.autosaveloeschen = schalter(ini, s, "Autosave loeschen", false);
+        d.beendenspeichern = strengganzzahl(ini, s, "bei Programmende", "1");
+        d.dxfsplinemodus = strengganzzahl(ini, s, "DXFSplinemodus", "1");
+        d.dxfschraffur = schalter(ini, s, "DXFSchraffur", true);
+        d.dxfhilfslinien = schalter(ini, s, "DXFHilfslinien", true);
+        d.dxfunsichtbar = schalter(ini, s, "DXFunsichtbar", true);
+        d.autosaveverzeichnis = schalter(ini, s, "Autosaveverzeichnis", false);
+        d.autosavepfad = ini.textlesen(s, QStringLiteral("Autosavepfad"), QString());
+        d.bogen360 = schalter(ini, s, "Bogen360", false);
 
-    const bool planexport = schalter(ini, QStringLiteral("PLA-Export"), "aktiv", false);
-    const QString &dr = drucksektion;
-    const int32_t funktion = strengganzzahl(ini, dr, "Funktion", "0");
-    int32_t segmente = strengganzzahl(ini, dr, "Segmente", "1");
-    if (segmente > 2)
-        segmente = 1;
+        const bool planexport = schalter(ini, QStringLiteral("PLA-Export"), "aktiv", false);
+        const QString &dr = drucksektion;
+        const int32_t funktion = strengganzzahl(ini, dr, "Funktion", "0");
+        int32_t segmente = strengganzzahl(ini, dr, "Segmente", "1");
+        if (segmente > 2)
+            segmente = 1;
 
-    // Everything converted: only now is anything set.
-    daten = d;
-    if (planexport)
-        speicherwerte.planexport = 1;
-    speicherwerte.druckmethode = funktion;
-    speicherwerte.segmentgroesse = segmente;
-    bildaufbau.texturgrenze = schalter(ini, dr, "Texturgrenze", true);
-    darstellbarkeit.keinehilfslinien = schalter(ini, dr, "Keine Hilfslinien", false);
-    speicherwerte.pdfoptimieren = schalter(ini, dr, "PDFoptimieren", false);
-    speicherwerte.stretch0 = 0;
-    speicherwerte.stretch1 = 0;
-    return true;
+        // Everything converted: only now is anything set.
+        daten = d;
+        if (planexport)
+            speicherwerte.planexport = 1;
+        speicherwerte.druckmethode = funktion;
+        speicherwerte.segmentgroesse = segmente;
+        bildaufbau.texturgrenze = schalter(ini, dr, "Texturgrenze", true);
+        darstellbarkeit.keinehilfslinien = schalter(ini, dr, "Keine Hilfslinien", false);
+        speicherwerte.pdfoptimieren = schalter(ini, dr, "PDFoptimieren", false);
+        speicherwerte.stretch0 = 0;
+        speicherwerte.stretch1 = 0;
+    });
 }
 
 bool speicheroptionenspeichern(const tspeicheroptionendaten &daten)
@@ -115,20 +112,17 @@ bool speicheroptionenspeichern(const tspeicheroptionendaten &daten)
 
 bool druckeinstellungenspeichern()
 {
-    const QString pfad = inipfadermitteln();
-    if (pfad.isEmpty())
-        return false;
-    IniDatei ini(pfad);
-    const QString &d = drucksektion;
-    ini.ganzzahlschreiben(d, QStringLiteral("Funktion"), speicherwerte.druckmethode);
-    ini.ganzzahlschreiben(d, QStringLiteral("Segmente"), speicherwerte.segmentgroesse);
-    ini.schalterschreiben(d, QStringLiteral("Stretch0"), speicherwerte.stretch0 != 0);
-    ini.schalterschreiben(d, QStringLiteral("stretch1"), speicherwerte.stretch1 != 0);
-    ini.schalterschreiben(d, QStringLiteral("Texturgrenze"), bildaufbau.texturgrenze != 0);
-    ini.schalterschreiben(d, QStringLiteral("Keine Hilfslinien"), darstellbarkeit.keinehilfslinien != 0);
-    ini.schalterschreiben(d, QStringLiteral("Keine Marker"), darstellbarkeit.keinemarker != 0);
-    ini.schalterschreiben(d, QStringLiteral("PDFoptimieren"), speicherwerte.pdfoptimieren != 0);
-    return einstellungenspeichern(ini);
+    return einstellungenaendern([&](IniDatei &ini) {
+        const QString &d = drucksektion;
+        ini.ganzzahlschreiben(d, QStringLiteral("Funktion"), speicherwerte.druckmethode);
+        ini.ganzzahlschreiben(d, QStringLiteral("Segmente"), speicherwerte.segmentgroesse);
+        ini.schalterschreiben(d, QStringLiteral("Stretch0"), speicherwerte.stretch0 != 0);
+        ini.schalterschreiben(d, QStringLiteral("stretch1"), speicherwerte.stretch1 != 0);
+        ini.schalterschreiben(d, QStringLiteral("Texturgrenze"), bildaufbau.texturgrenze != 0);
+        ini.schalterschreiben(d, QStringLiteral("Keine Hilfslinien"), darstellbarkeit.keinehilfslinien != 0);
+        ini.schalterschreiben(d, QStringLiteral("Keine Marker"), darstellbarkeit.keinemarker != 0);
+        ini.schalterschreiben(d, QStringLiteral("PDFoptimieren"), speicherwerte.pdfoptimieren != 0);
+    });
 }
 
 void speicheroptionenuebernehmen(const tspeicheroptionendaten &daten)

@@ -133,11 +133,26 @@ void versatzbereichsetzen(std::initializer_list<TFSpinEdit *> felder)
 
 } // namespace
 
+void TMehrfachkopiedialog::showEvent(QShowEvent *ereignis)
+{
+    FormShow();
+    QDialog::showEvent(ereignis);
+}
+
+void TMehrfachkopiedialog::done(int ergebnis)
+{
+    if (ergebnis != QDialog::Accepted)
+        anzahlverwerfen();
+    global.mausstopp = 1;
+    QDialog::done(ergebnis);
+}
+
 // --- Linear ------------------------------------------------------------------
 
 TLineardialog::TLineardialog(QWidget *besitzer)
-    : QDialog(besitzer), Edit1(zahlfeld(this, "Edit1", 0, 1, 99, 1)), Edit2(zahlfeld(this, "Edit2", 4, 0, 0, 0.5)),
-      Edit3(zahlfeld(this, "Edit3", 4, 0, 0, 0.5)), Label4(new QLabel(this)), Label5(new QLabel(this)),
+    : TMehrfachkopiedialog(besitzer), Edit1(zahlfeld(this, "Edit1", 0, 1, 99, 1)),
+      Edit2(zahlfeld(this, "Edit2", 4, 0, 0, 0.5)), Edit3(zahlfeld(this, "Edit3", 4, 0, 0, 0.5)),
+      Label4(new QLabel(this)), Label5(new QLabel(this)),
       BitBtn1(knopf(this, "BitBtn1", QStringLiteral("&OK"))),
       BitBtn2(knopf(this, "BitBtn2", QStringLiteral("A&bbrechen"))),
       Button1(knopf(this, "Button1", QStringLiteral("&Hilfe")))
@@ -187,25 +202,17 @@ void TLineardialog::BitBtn1Click()
     accept();
 }
 
-void TLineardialog::showEvent(QShowEvent *ereignis)
+void TLineardialog::anzahlverwerfen()
 {
-    FormShow();
-    QDialog::showEvent(ereignis);
-}
-
-void TLineardialog::done(int ergebnis)
-{
-    if (ergebnis != QDialog::Accepted)
-        mehrfachkopiewerte.linearanzahl = 0;
-    global.mausstopp = 1;
-    QDialog::done(ergebnis);
+    mehrfachkopiewerte.linearanzahl = 0;
 }
 
 // --- Matrix ------------------------------------------------------------------
 
 Tmatrixdialog::Tmatrixdialog(QWidget *besitzer)
-    : QDialog(besitzer), Edit1(zahlfeld(this, "Edit1", 0, 1, 99, 1)), Edit2(zahlfeld(this, "Edit2", 0, 1, 99, 1)),
-      Edit3(zahlfeld(this, "Edit3", 4, 0, 0, 0.5)), Edit4(zahlfeld(this, "Edit4", 4, 0, 0, 0.5)),
+    : TMehrfachkopiedialog(besitzer), Edit1(zahlfeld(this, "Edit1", 0, 1, 99, 1)),
+      Edit2(zahlfeld(this, "Edit2", 0, 1, 99, 1)), Edit3(zahlfeld(this, "Edit3", 4, 0, 0, 0.5)),
+      Edit4(zahlfeld(this, "Edit4", 4, 0, 0, 0.5)),
       Label5(new QLabel(this)), Label6(new QLabel(this)), BitBtn1(knopf(this, "BitBtn1", QStringLiteral("&OK"))),
       BitBtn2(knopf(this, "BitBtn2", QStringLiteral("A&bbrechen"))),
       Button1(knopf(this, "Button1", QStringLiteral("&Hilfe")))
@@ -260,24 +267,15 @@ void Tmatrixdialog::BitBtn1Click()
     accept();
 }
 
-void Tmatrixdialog::showEvent(QShowEvent *ereignis)
+void Tmatrixdialog::anzahlverwerfen()
 {
-    FormShow();
-    QDialog::showEvent(ereignis);
-}
-
-void Tmatrixdialog::done(int ergebnis)
-{
-    if (ergebnis != QDialog::Accepted)
-        mehrfachkopiewerte.matrixanzahlx = mehrfachkopiewerte.matrixanzahly = 0;
-    global.mausstopp = 1;
-    QDialog::done(ergebnis);
+    mehrfachkopiewerte.matrixanzahlx = mehrfachkopiewerte.matrixanzahly = 0;
 }
 
 // --- Circular ----------------------------------------------------------------
 
 Tzirkulardialog::Tzirkulardialog(QWidget *besitzer)
-    : QDialog(besitzer), Edit1(zahlfeld(this, "Edit1", 0, 0, 719, 1)),
+    : TMehrfachkopiedialog(besitzer), Edit1(zahlfeld(this, "Edit1", 0, 0, 719, 1)),
       Edit2(zahlfeld(this, "Edit2", 4, -360, 360, 1)),
       CheckBox1(new QCheckBox(QStringLiteral("Im Vollkreis anordnen"), this)),
       RadioGroup1(new QGroupBox(QStringLiteral("Anordnen um"), this)),
@@ -372,16 +370,7 @@ void Tzirkulardialog::BitBtn1Click()
     accept();
 }
 
-void Tzirkulardialog::showEvent(QShowEvent *ereignis)
+void Tzirkulardialog::anzahlverwerfen()
 {
-    FormShow();
-    QDialog::showEvent(ereignis);
-}
-
-void Tzirkulardialog::done(int ergebnis)
-{
-    if (ergebnis != QDialog::Accepted)
-        mehrfachkopiewerte.kreiskopieanzahl = 0;
-    global.mausstopp = 1;
-    QDialog::done(ergebnis);
+    mehrfachkopiewerte.kreiskopieanzahl = 0;
 }

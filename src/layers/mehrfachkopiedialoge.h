@@ -48,7 +48,23 @@ extern TMehrfachkopiewerte mehrfachkopiewerte;
 // unit factor counts as 1.
 double mehrfachkopieumrechnung();
 
-class TLineardialog : public QDialog
+// What the three dialogs share: the fields are filled whenever the dialog is
+// shown; a close other than by OK clears the dialog's count, and every close
+// stops the mouse.
+class TMehrfachkopiedialog : public QDialog
+{
+public:
+    virtual void FormShow() = 0;
+
+protected:
+    using QDialog::QDialog;
+    // Sets the count of the dialog's copies to 0.
+    virtual void anzahlverwerfen() = 0;
+    void showEvent(QShowEvent *ereignis) override;
+    void done(int ergebnis) override;
+};
+
+class TLineardialog : public TMehrfachkopiedialog
 {
 public:
     explicit TLineardialog(QWidget *besitzer = nullptr);
@@ -58,15 +74,14 @@ public:
     QLabel *Label4, *Label5; // unit names
     QPushButton *BitBtn1, *BitBtn2, *Button1; // "&OK", "A&bbrechen", "&Hilfe"
 
-    void FormShow();
+    void FormShow() override;
     void BitBtn1Click();
 
 protected:
-    void showEvent(QShowEvent *ereignis) override;
-    void done(int ergebnis) override;
+    void anzahlverwerfen() override;
 };
 
-class Tmatrixdialog : public QDialog
+class Tmatrixdialog : public TMehrfachkopiedialog
 {
 public:
     explicit Tmatrixdialog(QWidget *besitzer = nullptr);
@@ -77,15 +92,14 @@ public:
     QLabel *Label5, *Label6; // unit names
     QPushButton *BitBtn1, *BitBtn2, *Button1;
 
-    void FormShow();
+    void FormShow() override;
     void BitBtn1Click();
 
 protected:
-    void showEvent(QShowEvent *ereignis) override;
-    void done(int ergebnis) override;
+    void anzahlverwerfen() override;
 };
 
-class Tzirkulardialog : public QDialog
+class Tzirkulardialog : public TMehrfachkopiedialog
 {
 public:
     explicit Tzirkulardialog(QWidget *besitzer = nullptr);
@@ -98,13 +112,12 @@ public:
     int ItemIndex() const;
     void setItemIndex(int index);
 
-    void FormShow();
+    void FormShow() override;
     void CheckBox1Click();
     void BitBtn1Click();
 
 protected:
-    void showEvent(QShowEvent *ereignis) override;
-    void done(int ergebnis) override;
+    void anzahlverwerfen() override;
 
 private:
     QButtonGroup *zentren_;

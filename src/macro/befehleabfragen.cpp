@@ -52,22 +52,24 @@ namespace {
 
 // Every box and form below opens in front of a live dialog (Livedialogunten).
 
-void ALERT(Befehlsrahmen &r)
+// ALERT and INFO: the text in a box of the kind with an OK button.
+void meldungsbefehl(Befehlsrahmen &r, Meldungsart art)
 {
     if (!operandenpruefen(1, r.wort))
         return;
     const QString text = operandnehmen();
     const Livedialogunten unten;
-    meldungzeigen(text, Meldungsart::Warnung, KnopfOk);
+    meldungzeigen(text, art, KnopfOk);
+}
+
+void ALERT(Befehlsrahmen &r)
+{
+    meldungsbefehl(r, Meldungsart::Warnung);
 }
 
 void INFO(Befehlsrahmen &r)
 {
-    if (!operandenpruefen(1, r.wort))
-        return;
-    const QString text = operandnehmen();
-    const Livedialogunten unten;
-    meldungzeigen(text, Meldungsart::Information, KnopfOk);
+    meldungsbefehl(r, Meldungsart::Information);
 }
 
 void QUESTION(Befehlsrahmen &r)

@@ -22,6 +22,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "files/pfadeinstellungen.h"
 #include "kernel/speicher/meldewege.h"
@@ -490,6 +491,19 @@ void CHECKBOX(Befehlsrahmen &r)
     w->setGeometry(links, oben, std::max(textbreite(o[0]), w->sizeHint().width()), w->sizeHint().height());
 }
 
+// The end of making an element that takes input: its flag (changed or
+// entered) cleared, its kind, the element font, its place (one line high,
+// after the font, without a height) and the dialog's event filter.
+void eingabeelementeinrichten(QWidget *w, const char *flag, A art, int32_t links, int32_t oben, int32_t breite,
+                              std::optional<int32_t> hoehe = std::nullopt)
+{
+    w->setProperty(flag, 0);
+    w->setProperty(elementeigenschaft::art, int(art));
+    elementschrift(w);
+    w->setGeometry(links, oben, breite, hoehe ? *hoehe : w->sizeHint().height());
+    w->installEventFilter(dialogereignisse());
+}
+
 QLineEdit *editanlegen(const QStringList &o, const QString &text)
 {
     const int32_t breite = ganz(o[0]), links = ganz(o[1]), oben = ganz(o[2]);
@@ -497,11 +511,7 @@ QLineEdit *editanlegen(const QStringList &o, const QString &text)
     if (!w)
         return nullptr;
     w->setText(text);
-    w->setProperty(elementeigenschaft::geaendert, 0);
-    w->setProperty(elementeigenschaft::art, int(A::edit));
-    elementschrift(w);
-    w->setGeometry(links, oben, breite, w->sizeHint().height());
-    w->installEventFilter(dialogereignisse());
+    eingabeelementeinrichten(w, elementeigenschaft::geaendert, A::edit, links, oben, breite);
     return w;
 }
 
@@ -549,11 +559,7 @@ void SPINEDIT(Befehlsrahmen &r)
     w->setPrecision(uint8_t(d.spinnachkomma));
     w->setIncrement(d.spinschritt);
     w->setValue(wert);
-    w->setProperty(elementeigenschaft::geaendert, 0);
-    w->setProperty(elementeigenschaft::art, int(A::spinedit));
-    elementschrift(w);
-    w->setGeometry(links, oben, breite, w->sizeHint().height());
-    w->installEventFilter(dialogereignisse());
+    eingabeelementeinrichten(w, elementeigenschaft::geaendert, A::spinedit, links, oben, breite);
 }
 
 // VARNIKEDIT is made in stages; a stage that fails says so in a message and
@@ -667,11 +673,7 @@ void COMBOBOX(Befehlsrahmen &r)
     w->setEditable(false);
     w->addItems(eintraegenehmen(n));
     w->setCurrentIndex(w->count() > 0 ? 0 : -1);
-    w->setProperty(elementeigenschaft::betreten, 0);
-    w->setProperty(elementeigenschaft::art, int(A::combobox));
-    elementschrift(w);
-    w->setGeometry(links, oben, breite, w->sizeHint().height());
-    w->installEventFilter(dialogereignisse());
+    eingabeelementeinrichten(w, elementeigenschaft::betreten, A::combobox, links, oben, breite);
     QObject::connect(w, &QComboBox::activated, w, [w] { w->setProperty(elementeigenschaft::betreten, 0); });
 }
 
@@ -688,11 +690,7 @@ void LISTBOX(Befehlsrahmen &r)
         return;
     w->addItems(eintraegenehmen(n));
     w->setCurrentRow(w->count() > 0 ? 0 : -1);
-    w->setProperty(elementeigenschaft::betreten, 0);
-    w->setProperty(elementeigenschaft::art, int(A::listbox));
-    elementschrift(w);
-    w->setGeometry(links, oben, breite, hoehe);
-    w->installEventFilter(dialogereignisse());
+    eingabeelementeinrichten(w, elementeigenschaft::betreten, A::listbox, links, oben, breite, hoehe);
     QObject::connect(w, &QListWidget::itemClicked, w, [w] { w->setProperty(elementeigenschaft::betreten, 0); });
 }
 

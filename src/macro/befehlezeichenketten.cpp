@@ -37,8 +37,10 @@ void ISTEXT(Befehlsrahmen &r)
 }
 
 // The cutting commands: when a number operand is no integer, the numbers go
-// and the text stays as it was.
-void LEFTSTR(Befehlsrahmen &r)
+// and the text stays as it was. LEFTSTR and RIGHTSTR take n characters from
+// the position that anfang(text, n) gives.
+template <class Anfang>
+void endeausschneiden(Befehlsrahmen &r, Anfang anfang)
 {
     if (!operandenpruefen(2, r.wort))
         return;
@@ -46,7 +48,12 @@ void LEFTSTR(Befehlsrahmen &r)
     const bool gut = makroganzzahlversuchen(operand(), n);
     operandenentfernen(1);
     if (gut)
-        operand() = ausschneiden(operand(), 1, n);
+        operand() = ausschneiden(operand(), anfang(operand(), n), n);
+}
+
+void LEFTSTR(Befehlsrahmen &r)
+{
+    endeausschneiden(r, [](const QString &, int32_t) { return int64_t(1); });
 }
 
 void MIDSTR(Befehlsrahmen &r)
@@ -62,13 +69,7 @@ void MIDSTR(Befehlsrahmen &r)
 
 void RIGHTSTR(Befehlsrahmen &r)
 {
-    if (!operandenpruefen(2, r.wort))
-        return;
-    int32_t n = 0;
-    const bool gut = makroganzzahlversuchen(operand(), n);
-    operandenentfernen(1);
-    if (gut)
-        operand() = ausschneiden(operand(), int64_t(textzucp1252(operand()).size()) - n + 1, n);
+    endeausschneiden(r, [](const QString &text, int32_t n) { return int64_t(textzucp1252(text).size()) - n + 1; });
 }
 
 void POS(Befehlsrahmen &r)

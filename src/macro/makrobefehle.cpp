@@ -142,35 +142,32 @@ const QString &letzterbefehlwort()
     return b >= 0 && b < t.woerter.size() ? t.woerter[b] : keiner;
 }
 
+namespace {
+
+// The numbers of the words that give a macro its structure, looked up once.
+struct Steuerwortnummern
+{
+    int16_t schleifenanfang = nummer("{");
+    int16_t schleifenende = nummer("}");
+    int16_t def = nummer("DEF");
+    int16_t wenn = nummer("IF");
+    int16_t sonst = nummer("ELSE");
+    int16_t endewenn = nummer("ENDIF");
+};
+
+const Steuerwortnummern &steuerwortnummern()
+{
+    static const Steuerwortnummern n;
+    return n;
+}
+
+} // namespace
+
 namespace befehlsnummer {
-int16_t schleifenanfang()
-{
-    static const int16_t n = nummer("{");
-    return n;
-}
-int16_t schleifenende()
-{
-    static const int16_t n = nummer("}");
-    return n;
-}
-int16_t def()
-{
-    static const int16_t n = nummer("DEF");
-    return n;
-}
-int16_t wenn()
-{
-    static const int16_t n = nummer("IF");
-    return n;
-}
-int16_t sonst()
-{
-    static const int16_t n = nummer("ELSE");
-    return n;
-}
-int16_t endewenn()
-{
-    static const int16_t n = nummer("ENDIF");
-    return n;
-}
+int16_t schleifenanfang() { return steuerwortnummern().schleifenanfang; }
+int16_t schleifenende() { return steuerwortnummern().schleifenende; }
+int16_t def() { return steuerwortnummern().def; }
+int16_t wenn() { return steuerwortnummern().wenn; }
+int16_t sonst() { return steuerwortnummern().sonst; }
+int16_t endewenn() { return steuerwortnummern().endewenn; }
 } // namespace befehlsnummer

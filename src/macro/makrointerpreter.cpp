@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <functional>
 #include <utility>
 
 #include "files/pfadeinstellungen.h"
@@ -327,34 +328,19 @@ template <class Rechnung> [[gnu::always_inline]] inline bool rechnenschnell(Rech
     return true;
 }
 
-constexpr auto plus = [](double a, double b) { return a + b; };
-constexpr auto minus = [](double a, double b) { return a - b; };
-constexpr auto mal = [](double a, double b) { return a * b; };
-constexpr auto durch = [](double a, double b) { return a / b; };
-
-void befehl_add(Befehlsrahmen &r)
+// ADD, SUB, MUL and DIV: the common case in place, every other through the
+// general routine.
+template <class Rechnung, bool teilung>
+void befehl_rechnen(Befehlsrahmen &r)
 {
-    if (!rechnenschnell(plus, false))
-        rechnenallgemein(r, plus, false);
+    if (!rechnenschnell(Rechnung{}, teilung))
+        rechnenallgemein(r, Rechnung{}, teilung);
 }
 
-void befehl_sub(Befehlsrahmen &r)
-{
-    if (!rechnenschnell(minus, false))
-        rechnenallgemein(r, minus, false);
-}
-
-void befehl_mul(Befehlsrahmen &r)
-{
-    if (!rechnenschnell(mal, false))
-        rechnenallgemein(r, mal, false);
-}
-
-void befehl_div(Befehlsrahmen &r)
-{
-    if (!rechnenschnell(durch, true))
-        rechnenallgemein(r, durch, true);
-}
+constexpr Befehlshandler befehl_add = &befehl_rechnen<std::plus<double>, false>;
+constexpr Befehlshandler befehl_sub = &befehl_rechnen<std::minus<double>, false>;
+constexpr Befehlshandler befehl_mul = &befehl_rechnen<std::multiplies<double>, false>;
+constexpr Befehlshandler befehl_div = &befehl_rechnen<std::divides<double>, true>;
 
 // The target of MOVETO and LINETO; false after error 97 (stack unchanged).
 bool zielpunktlesen(const QString &wort, Punkt &ziel)
@@ -525,8 +511,8 @@ void befehl_def(Befehlsrahmen &r)
 }
 
 const Befehlseintrag schnelle[] = {
-    {"ADD", &befehl_add},       {"SUB", &befehl_sub},       {"MUL", &befehl_mul},
-    {"DIV", &befehl_div},       {"MOVETO", &befehl_moveto}, {"LINETO", &befehl_lineto},
+    {"ADD", befehl_add},        {"SUB", befehl_sub},        {"MUL", befehl_mul},
+    {"DIV", befehl_div},        {"MOVETO", &befehl_moveto}, {"LINETO", &befehl_lineto},
     {"{", &befehl_schleifenanfang}, {"}", &befehl_schleifenende}, {"DEF", &befehl_def},
 };
 
@@ -662,8 +648,8 @@ const std::vector<Interpreterbefehl> &interpretertabelle()
             t[size_t(b)] = {e.handler, &woerter[b], true};
         }
         const std::pair<Befehlshandler, Schnellart> arten[] = {
-            {&befehl_add, Schnellart::add}, {&befehl_sub, Schnellart::sub}, {&befehl_mul, Schnellart::mul},
-            {&befehl_div, Schnellart::div}, {&befehl_def, Schnellart::def},
+            {befehl_add, Schnellart::add}, {befehl_sub, Schnellart::sub}, {befehl_mul, Schnellart::mul},
+            {befehl_div, Schnellart::div}, {&befehl_def, Schnellart::def},
             {&befehl_schleifenende, Schnellart::schleifenende}};
         for (Interpreterbefehl &b : t)
             for (const auto &[handler, art] : arten)
@@ -687,13 +673,13 @@ const std::vector<Interpreterbefehl> &interpretertabelle()
     makrolauf.aktuellerbefehl = pc;
     switch (tabelle[size_t(t.befehl)].art) {
     case Schnellart::add:
-        return rechnenschnell(plus, false);
+        return rechnenschnell(std::plus<double>(), false);
     case Schnellart::sub:
-        return rechnenschnell(minus, false);
+        return rechnenschnell(std::minus<double>(), false);
     case Schnellart::mul:
-        return rechnenschnell(mal, false);
+        return rechnenschnell(std::multiplies<double>(), false);
     case Schnellart::div:
-        return rechnenschnell(durch, true);
+        return rechnenschnell(std::divides<double>(), true);
     case Schnellart::def:
         return defschnell(t);
     case Schnellart::schleifenende:

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/inicontrol.h"
@@ -330,18 +331,14 @@ unsigned abschnittsymbole(uint8_t b)
         symbole |= SymbolKurzeLinie;
     if ((b & 2) && !(b & 1))
         symbole |= SymbolLangeLinie;
-    if (b & 4)
-        symbole |= SymbolSenkrecht;
-    if (b & 8)
-        symbole |= SymbolSchraeg1;
-    if (b & 16)
-        symbole |= SymbolSchraeg2;
-    if (b & 32)
-        symbole |= SymbolQuadrat;
-    if (b & 64)
-        symbole |= SymbolRaute;
-    if (b & 128)
-        symbole |= SymbolKreis;
+    // Bits 4 .. 128 each stand for one symbol of their own.
+    static constexpr std::pair<uint8_t, unsigned> eigenebits[] = {
+        {4, SymbolSenkrecht}, {8, SymbolSchraeg1}, {16, SymbolSchraeg2},
+        {32, SymbolQuadrat},  {64, SymbolRaute},   {128, SymbolKreis},
+    };
+    for (const auto &[bit, symbol] : eigenebits)
+        if (b & bit)
+            symbole |= symbol;
     if ((b & 1) && b >= 33)
         symbole |= SymbolFuellung;
     return symbole;
@@ -428,34 +425,37 @@ int16_t linienvorschaustil(int n)
 
 // ---------------------------------------------------------------- tables
 
+namespace {
+
+// The fields a pattern set holds, each handed to feld(field of the set,
+// field of the program) in one order for both directions.
+template <class Satz, class Feld>
+void mustersatzfelder(Satz &satz, Feld &&feld)
+{
+    for (int i = 1; i <= 2 * linienmusteranzahl; ++i)
+        feld(satz.namen[i], global.linienmusternamen[i]);
+    for (int n = 1; n <= linienmusteranzahl; ++n) {
+        feld(satz.strichmuster[n], global.strichmuster[n]);
+        feld(satz.abschnittfest[n], linienstile.abschnittfest[n]);
+        feld(satz.abschnittlaenge[n], linienstile.abschnittlaenge[n]);
+        feld(satz.summen[n], linienstile.strichsummen[n + 11]);
+        feld(satz.laengen[n], linienstile.strichlaengen[n + 11]);
+        feld(satz.dxflinientyp[n], linienstile.dxflinientyp[n]);
+    }
+}
+
+} // namespace
+
 Linienmustersatz linienmustersatzholen()
 {
     Linienmustersatz satz;
-    for (int i = 1; i <= 2 * linienmusteranzahl; ++i)
-        satz.namen[i] = global.linienmusternamen[i];
-    for (int n = 1; n <= linienmusteranzahl; ++n) {
-        satz.strichmuster[n] = global.strichmuster[n];
-        satz.abschnittfest[n] = linienstile.abschnittfest[n];
-        satz.abschnittlaenge[n] = linienstile.abschnittlaenge[n];
-        satz.summen[n] = linienstile.strichsummen[n + 11];
-        satz.laengen[n] = linienstile.strichlaengen[n + 11];
-        satz.dxflinientyp[n] = linienstile.dxflinientyp[n];
-    }
+    mustersatzfelder(satz, [](auto &satzfeld, const auto &programmfeld) { satzfeld = programmfeld; });
     return satz;
 }
 
 void linienmustersatzsetzen(const Linienmustersatz &satz)
 {
-    for (int i = 1; i <= 2 * linienmusteranzahl; ++i)
-        global.linienmusternamen[i] = satz.namen[i];
-    for (int n = 1; n <= linienmusteranzahl; ++n) {
-        global.strichmuster[n] = satz.strichmuster[n];
-        linienstile.abschnittfest[n] = satz.abschnittfest[n];
-        linienstile.abschnittlaenge[n] = satz.abschnittlaenge[n];
-        linienstile.strichsummen[n + 11] = satz.summen[n];
-        linienstile.strichlaengen[n + 11] = satz.laengen[n];
-        linienstile.dxflinientyp[n] = satz.dxflinientyp[n];
-    }
+    mustersatzfelder(satz, [](const auto &satzfeld, auto &programmfeld) { programmfeld = satzfeld; });
 }
 
 void linienmustersicherungzurueckholen(const Linienmustersatz &sicherung)
