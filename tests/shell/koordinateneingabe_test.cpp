@@ -736,6 +736,24 @@ TEST_F(Koordinateneingabetest, FocusStaysInTheStepAndQConfirms)
     EXPECT_FALSE(panel->isHidden());
 }
 
+// The panel goes while one of its fields has the focus (as when the window
+// closes without being hidden first): the field's loss of the focus comes
+// when the panel is half destroyed and must not reach it (the sanitizer
+// build sees such a call).
+TEST_F(Koordinateneingabetest, ThePanelGoingWithTheFocusInAFieldLeavesItAlone)
+{
+    linienwerkzeug();
+    panelzeigen();
+    panel->x1eingabe->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), panel->x1eingabe);
+    delete std::exchange(panel, nullptr);
+    EXPECT_EQ(koordinateneingabe(), nullptr);
+    // The window without its panel is not the one the other tests share.
+    fenster->abmelden();
+    fenster.reset();
+    QApplication::processEvents();
+}
+
 // --- Live preview -----------------------------------------------------------------------
 
 TEST_F(Koordinateneingabetest, TypingMovesTheRubberBandWithoutTakingThePoint)

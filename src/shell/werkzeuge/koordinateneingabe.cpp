@@ -639,6 +639,11 @@ void Koordinateneingabe::BitBtn2Click()
     fenster_.shortcutsein();
 }
 
+Koordinateneingabe::~Koordinateneingabe()
+{
+    QObject::disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
+
 void Koordinateneingabe::KoordinateneingabeExit()
 {
     if (global.gummibandx != -1.0 || global.gummibandy != -1.0) {

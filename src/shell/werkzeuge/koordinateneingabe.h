@@ -18,6 +18,9 @@ class Koordinateneingabe : public QFrame
 {
 public:
     explicit Koordinateneingabe(TFenster &fenster, QWidget *eltern);
+    // Leaves the application's focus changes before the fields go: a field
+    // losing the focus as it is destroyed must not reach a panel half gone.
+    ~Koordinateneingabe() override;
 
     // Field of step n: 1 x1eingabe, 2 x2eingabe, 3 x3eingabe, 4 y3eingabe.
     QLineEdit *schrittfeld(int schritt) const;
