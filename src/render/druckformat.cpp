@@ -1,4 +1,4 @@
-#include "shell/druck/druckformat.h"
+#include "render/druckformat.h"
 
 #include <tuple>
 

@@ -5,7 +5,7 @@
 
 #include "kernel/speicher/global.h"
 #include "platform/drucker.h"
-#include "shell/druck/druckformat.h"
+#include "render/druckformat.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "shell/dateien/neuezeichnung.h"
 #include "shell/dateien/oeffnen.h"
 #include "shell/dateien/speichern.h"
-#include "shell/druck/druckformat.h"
+#include "render/druckformat.h"
 #include "shell/fenster/fenster.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/drucker.h"
 #include "shell/druck/ansichtendruck.h"
 #include "shell/druck/druckeinstellungen.h"
-#include "shell/druck/druckformat.h"
+#include "render/druckformat.h"
 #include "shell/druck/optionsbefehle.h"
 #include "shell/druck/pdfexport.h"
 #include "shell/fenster/fenster.h"

@@ -18,7 +18,7 @@
 #include "platform/meldung.h"
 #include "render/druckauftrag.h"
 #include "shell/druck/zeichnungdrucken.h"
-#include "shell/druck/druckformat.h"
+#include "render/druckformat.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/formen.h"
 #include "shell/fenster/menues.h"

@@ -14,7 +14,7 @@
 #include "platform/erstesbild.h"
 #include "platform/meldung.h"
 #include "platform/ordner.h"
-#include "shell/druck/druckformat.h"
+#include "render/druckformat.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/raum.h"
 #include "shell/fenster/shellzustand.h"

@@ -46,6 +46,7 @@
 #include "platform/zustandsanmeldung.h"
 #include "platform/zwischenablage.h"
 #include "shell/fenster/kontextmenue.h"
+#include "render/druckformat.h"
 #include "render/freihandmaler.h"
 #include "shell/fenster/fensteroberflaeche.h"
 #include "shell/makro/makrofenster.h"
@@ -549,7 +550,7 @@ void fensterzustandinitialisieren()
     if (!projektoptionen) {
         // Drawing defaults missing from the settings fall back to 1:100, A4 landscape, metres.
         zeichnungsvorgabenpruefen();
-        meldewege().drucker->druckformatabgleichen();
+        druckformatabgleichen();
     }
     try {
         tspeicheroptionendaten speicheroptionen;

@@ -18,7 +18,7 @@
 #include "raster/bitmapstatus.h"
 #include "layers/zeichenhilfendialoge.h"
 #include "platform/erstesbild.h"
-#include "shell/druck/druckformat.h"
+#include "render/druckformat.h"
 #include "shell/fenster/fenster.h"
 
 namespace {
