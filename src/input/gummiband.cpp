@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <algorithm>
+#include <iterator>
 
 #include "input/fangen.h"
 #include "input/werkzeugablauf.h"
@@ -164,4 +165,18 @@ void fadenkreuzverfolgen(int32_t x, int32_t y, void (*radierer)())
     Werkzeugablauf::bandmerken(p);
     meldewege().fortschritt->statusanzeigesetzen();
     anzeige.flaecheanzeigen();
+}
+
+void schrittbandloeschen(std::initializer_list<void (*)()> vorschauen)
+{
+    static constexpr uint8_t TGlobal::*erwartet[] = {&TGlobal::ersterpunkt, &TGlobal::zweiterpunkt,
+                                                     &TGlobal::dritterpunkt, &TGlobal::vierterpunkt};
+    size_t schritt = 0;
+    for (void (*vorschau)() : vorschauen) {
+        if (schritt < std::size(erwartet) && global.*erwartet[schritt] == 1)
+            vorschau();
+        ++schritt;
+    }
+    global.gummibandx = -1.0;
+    global.gummibandy = -1.0;
 }

@@ -73,3 +73,8 @@ void bandverfolgen(void (*figur)(Band &, Punkt), void (*radierer)(), Punkt p);
 // the old crosshair goes (radierer), the cursor mode follows the pointer and
 // the crosshair is drawn there and remembered; the readout is refreshed.
 void fadenkreuzverfolgen(int32_t x, int32_t y, void (*radierer)());
+
+// Erases the band of the step the tool expects (ersterpunkt ... vierterpunkt)
+// with that step's routine, vorschauen[0] for the first, and forgets the
+// remembered point.
+void schrittbandloeschen(std::initializer_list<void (*)()> vorschauen);

@@ -19,6 +19,15 @@ Werkzeugablauf *schrittablauf(Werkzeugfamilie familie, int schritt)
     return ablauf && schritt >= 1 && schritt <= ablauf->schritte() ? ablauf : nullptr;
 }
 
+// Hands a call to the family's object; false when there is none to take it.
+template <class F> bool weitergeben(Werkzeugablauf *ablauf, F &&aufruf)
+{
+    if (!ablauf)
+        return false;
+    aufruf(*ablauf);
+    return true;
+}
+
 } // namespace
 
 Werkzeugablauf *familienablauf(Werkzeugfamilie familie)
@@ -41,36 +50,20 @@ void familienleeren()
 
 bool familienpunktsetzen(Werkzeugfamilie familie, int schritt, int32_t x, int32_t y)
 {
-    Werkzeugablauf *ablauf = schrittablauf(familie, schritt);
-    if (!ablauf)
-        return false;
-    ablauf->punktsetzen(schritt, x, y);
-    return true;
+    return weitergeben(schrittablauf(familie, schritt), [&](Werkzeugablauf &a) { a.punktsetzen(schritt, x, y); });
 }
 
 bool familienschrittbewegen(Werkzeugfamilie familie, int schritt, int32_t x, int32_t y)
 {
-    Werkzeugablauf *ablauf = schrittablauf(familie, schritt);
-    if (!ablauf)
-        return false;
-    ablauf->schrittbewegen(schritt, x, y);
-    return true;
+    return weitergeben(schrittablauf(familie, schritt), [&](Werkzeugablauf &a) { a.schrittbewegen(schritt, x, y); });
 }
 
 bool familienwerkzeugbeenden(Werkzeugfamilie familie)
 {
-    Werkzeugablauf *ablauf = familienablauf(familie);
-    if (!ablauf)
-        return false;
-    ablauf->werkzeugbeenden();
-    return true;
+    return weitergeben(familienablauf(familie), [](Werkzeugablauf &a) { a.werkzeugbeenden(); });
 }
 
 bool familienvorschauloeschen(Werkzeugfamilie familie)
 {
-    Werkzeugablauf *ablauf = familienablauf(familie);
-    if (!ablauf)
-        return false;
-    ablauf->vorschauloeschen();
-    return true;
+    return weitergeben(familienablauf(familie), [](Werkzeugablauf &a) { a.vorschauloeschen(); });
 }

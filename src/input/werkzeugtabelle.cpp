@@ -1,5 +1,6 @@
 #include "input/werkzeugtabelle.h"
 
+#include <array>
 #include <initializer_list>
 #include <vector>
 
@@ -208,30 +209,24 @@ const Tabelle &loeschen()
     return t;
 }
 
+// The family of a tool in step schritt (1 to 5) by the tables of the steps.
+Werkzeugfamilie schrittfamilie(const std::array<const Tabelle &(*)(), 5> &tabellen, uint16_t funktion, int schritt)
+{
+    if (schritt < 1 || schritt > 5)
+        return F::keine;
+    return suchen(tabellen[size_t(schritt - 1)](), funktion);
+}
+
 } // namespace
 
 Werkzeugfamilie klickfamilie(uint16_t funktion, int schritt)
 {
-    switch (schritt) {
-    case 1: return suchen(schritt1(), funktion);
-    case 2: return suchen(klick2(), funktion);
-    case 3: return suchen(klick3(), funktion);
-    case 4: return suchen(klick4(), funktion);
-    case 5: return suchen(schritt5(), funktion);
-    default: return F::keine;
-    }
+    return schrittfamilie({schritt1, klick2, klick3, klick4, schritt5}, funktion, schritt);
 }
 
 Werkzeugfamilie bewegungsfamilie(uint16_t funktion, int schritt)
 {
-    switch (schritt) {
-    case 1: return suchen(schritt1(), funktion);
-    case 2: return suchen(bewegung2(), funktion);
-    case 3: return suchen(bewegung3(), funktion);
-    case 4: return suchen(bewegung4(), funktion);
-    case 5: return suchen(schritt5(), funktion);
-    default: return F::keine;
-    }
+    return schrittfamilie({schritt1, bewegung2, bewegung3, bewegung4, schritt5}, funktion, schritt);
 }
 
 Werkzeugfamilie beendenfamilie(uint16_t funktion)

@@ -125,11 +125,8 @@ bool masswertlesen(int32_t eintrag, double &wert)
         // Arc length about the crossing of the two lines; lines that do not
         // cross take the middle of P1 and P3.
         Punkt c;
-        if (!schnittpunktberechnen({x1, y1}, {x2, y2}, {x3, y3}, {x4, y4}, c))
-            c = {(x1 + x3) / 2, (y1 + y3) / 2};
         float start = 0, ende = 0;
-        richtungswinkelberechnen(c.x, c.y, x1, y1, start);
-        richtungswinkelberechnen(c.x, c.y, x3, y3, ende);
+        bogenlaengenbogen(x1, y1, x2, y2, x3, y3, x4, y4, c, start, ende);
         double bogen = double(ende) - double(start);
         if (ende < start)
             bogen += 360.0;

@@ -151,13 +151,10 @@ QRegion regionausmaske(const QImage &maske, int32_t x0, int32_t y0)
 
 Leinwandregion Leinwandregion::rechteck(int32_t links, int32_t oben, int32_t rechts, int32_t unten)
 {
-    if (links > rechts)
-        std::swap(links, rechts);
-    if (oben > unten)
-        std::swap(oben, unten);
-    if (links == rechts || oben == unten)
+    const Pixelrechteck r = Pixelrechteck::geordnet(links, oben, rechts, unten);
+    if (r.leer())
         return Leinwandregion();
-    return Leinwandregion(QRegion(QRect(links, oben, rechts - links, unten - oben)));
+    return Leinwandregion(QRegion(QRect(r.links, r.oben, r.rechts - r.links, r.unten - r.oben)));
 }
 
 Leinwandregion Leinwandregion::vieleck(std::span<const QPoint> punkte, Fuellmodus modus)
@@ -709,17 +706,6 @@ void Leinwand::pfadlinienzuege(std::span<const QPoint> punkte, std::span<const i
     }
 }
 
-namespace {
-Pixelrechteck geordnet(int32_t l, int32_t o, int32_t r, int32_t u)
-{
-    if (l > r)
-        std::swap(l, r);
-    if (o > u)
-        std::swap(o, u);
-    return {l, o, r, u};
-}
-} // namespace
-
 void Leinwand::boxprotokollieren(Aufrufart art, int32_t links, int32_t oben, int32_t rechts, int32_t unten,
                                  std::span<const QPoint> weitere)
 {
@@ -735,7 +721,7 @@ void Leinwand::boxprotokollieren(Aufrufart art, int32_t links, int32_t oben, int
 void Leinwand::rechteck(int32_t links, int32_t oben, int32_t rechts, int32_t unten)
 {
     boxprotokollieren(Aufrufart::rechteck, links, oben, rechts, unten, {});
-    const Pixelrechteck r = geordnet(links, oben, rechts, unten);
+    const Pixelrechteck r = Pixelrechteck::geordnet(links, oben, rechts, unten);
     if (r.leer())
         return;
     if (pfadoffen_) {
@@ -766,7 +752,7 @@ void Leinwand::rechteckrahmen(int32_t links, int32_t oben, int32_t rechts, int32
 void Leinwand::ellipse(int32_t links, int32_t oben, int32_t rechts, int32_t unten)
 {
     boxprotokollieren(Aufrufart::ellipse, links, oben, rechts, unten, {});
-    const Pixelrechteck r = geordnet(links, oben, rechts, unten);
+    const Pixelrechteck r = Pixelrechteck::geordnet(links, oben, rechts, unten);
     if (r.leer())
         return;
     if (pfadoffen_) {
@@ -784,7 +770,7 @@ void Leinwand::bogenausgeben(Bogenart art, int32_t links, int32_t oben, int32_t 
                                                            : Aufrufart::kreisabschnitt;
     const QPoint strahlen[2] = {start, ende};
     boxprotokollieren(aufruf, links, oben, rechts, unten, strahlen);
-    const Pixelrechteck r = geordnet(links, oben, rechts, unten);
+    const Pixelrechteck r = Pixelrechteck::geordnet(links, oben, rechts, unten);
     if (r.leer() || pfadoffen_)
         return;
     bogenzeichnen(art, r, start, ende);
@@ -1047,8 +1033,8 @@ void Leinwand::kopierenausfuehren(const Pixelrechteck &ziel, const QImage &quell
     // Mirroring and copies within one image work on a copy of the source part.
     const bool spiegelnx = (ziel.breite() < 0) != (q.breite() < 0);
     const bool spiegelny = (ziel.hoehe() < 0) != (q.hoehe() < 0);
-    Pixelrechteck z = geordnet(ziel.links, ziel.oben, ziel.rechts, ziel.unten);
-    q = geordnet(q.links, q.oben, q.rechts, q.unten);
+    Pixelrechteck z = Pixelrechteck::geordnet(ziel.links, ziel.oben, ziel.rechts, ziel.unten);
+    q = Pixelrechteck::geordnet(q.links, q.oben, q.rechts, q.unten);
     {
         // Only the part inside the source is copied; the target shrinks with it.
         const Pixelrechteck qi{std::max(q.links, 0), std::max(q.oben, 0), std::min(q.rechts, quelle.width()),

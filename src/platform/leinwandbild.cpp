@@ -1098,12 +1098,17 @@ void Leinwandbild::rechteckzeichnen(const Pixelrechteck &r)
     abdeckunganwenden(s.modus, s.modus);
 }
 
-void Leinwandbild::rechteckfuellenzeichnen(const Pixelrechteck &r)
+bool Leinwandbild::pinselrechteckbeginnen(const Pixelrechteck &r)
 {
     if (!bild_ || bild_->isNull() || !pinselfuellt())
-        return;
+        return false;
     clipvorbereiten();
-    if (!abdeckungbeginnen(r))
+    return abdeckungbeginnen(r);
+}
+
+void Leinwandbild::rechteckfuellenzeichnen(const Pixelrechteck &r)
+{
+    if (!pinselrechteckbeginnen(r))
         return;
     for (int32_t y = abdeckungbox_.oben; y < abdeckungbox_.unten; ++y)
         abdeckungspanne(y, abdeckungbox_.links, abdeckungbox_.rechts - 1, 1);
@@ -1112,10 +1117,7 @@ void Leinwandbild::rechteckfuellenzeichnen(const Pixelrechteck &r)
 
 void Leinwandbild::rechteckrahmenzeichnen(const Pixelrechteck &r)
 {
-    if (!bild_ || bild_->isNull() || !pinselfuellt())
-        return;
-    clipvorbereiten();
-    if (!abdeckungbeginnen(r))
+    if (!pinselrechteckbeginnen(r))
         return;
     const Pixelrechteck &b = abdeckungbox_;
     abdeckungspanne(r.oben, b.links, b.rechts - 1, 1);
@@ -1171,6 +1173,16 @@ void Leinwandbild::bogenzeichnen(Bogenart art, const Pixelrechteck &box, QPoint 
     auto aufbogen = [&](int32_t x, int32_t y) {
         return ganz || rasterung::winkelimbogen(rasterung::winkel(cx, cy, x, y), ws, we);
     };
+    // The brush's pixels xl..xr of row y that belong to the figure.
+    auto fuellspanne = [&](int32_t y, int32_t xl, int32_t xr, int32_t xvon, int32_t xbis) {
+        if (art == Bogenart::ellipse) {
+            abdeckungspanne(y, xl, xr, 1);
+        } else {
+            for (int32_t x = std::max(xl, xvon); x <= std::min(xr, xbis); ++x)
+                if (imbereich(x, y))
+                    abdeckungpixel(x, y, 1);
+        }
+    };
 
     const Pixelrechteck figurbox{begrenzt(int64_t(L) - w - 1), begrenzt(int64_t(T) - w - 1),
                                  begrenzt(int64_t(R) + w + 2), begrenzt(int64_t(B) + w + 2)};
@@ -1188,13 +1200,7 @@ void Leinwandbild::bogenzeichnen(Bogenart art, const Pixelrechteck &box, QPoint 
         if (fuellt) {
             for (int32_t y = von; y <= bis; ++y) {
                 const rasterung::Ellipsenzeile &z = zeilen[size_t(y - von)];
-                if (art == Bogenart::ellipse) {
-                    abdeckungspanne(y, z.xl, z.xr, 1);
-                } else {
-                    for (int32_t x = std::max(z.xl, xvon); x <= std::min(z.xr, xbis); ++x)
-                        if (imbereich(x, y))
-                            abdeckungpixel(x, y, 1);
-                }
+                fuellspanne(y, z.xl, z.xr, xvon, xbis);
             }
         }
         if (stiftda) {
@@ -1238,15 +1244,8 @@ void Leinwandbild::bogenzeichnen(Bogenart art, const Pixelrechteck &box, QPoint 
             for (int32_t x = std::max(std::max(z.innenr + 1, z.xl), xvon); x <= std::min(z.xr, xbis); ++x)
                 if (aufbogen(x, y))
                     abdeckungpixel(x, y, 2);
-            if (fuellt && z.innenl <= z.innenr) {
-                if (art == Bogenart::ellipse) {
-                    abdeckungspanne(y, z.innenl, z.innenr, 1);
-                } else {
-                    for (int32_t x = std::max(z.innenl, xvon); x <= std::min(z.innenr, xbis); ++x)
-                        if (imbereich(x, y))
-                            abdeckungpixel(x, y, 1);
-                }
-            }
+            if (fuellt && z.innenl <= z.innenr)
+                fuellspanne(y, z.innenl, z.innenr, xvon, xbis);
         }
         if (art == Bogenart::ausschnitt) {
             abdeckungstrich(mitte.x(), mitte.y(), psr.x(), psr.y(), true);

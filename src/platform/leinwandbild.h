@@ -96,6 +96,9 @@ private:
     // image and no brush fills it, else through the coverage; false when
     // nothing of the box is left.
     bool figurbeginnen(const Pixelrechteck &box, bool direkt, bool fuellt);
+    // A rectangle in the brush: an image, a brush that fills and a box left
+    // by the clip, whose coverage has begun.
+    bool pinselrechteckbeginnen(const Pixelrechteck &r);
     // Strokes a figure's outline in the pen and applies what the figure
     // covered; a direct figure applies its brush first, then strokes the
     // outline straight onto the image.

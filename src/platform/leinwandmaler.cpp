@@ -3,6 +3,7 @@
 #include <QPainterPath>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "platform/rasterung.h"
 
@@ -55,6 +56,14 @@ Qt::BrushStyle qpinselstil(Pinselstil s)
 QPointF mitte(QPoint p)
 {
     return QPointF(p.x() + 0.5, p.y() + 0.5);
+}
+
+// The brush of the canvas as Qt paints it; none for the hollow brush.
+std::optional<QBrush> fuellbuerste(const Pinsel &p)
+{
+    if (p.bild.isNull() && p.stil == Pinselstil::leer)
+        return std::nullopt;
+    return p.bild.isNull() ? QBrush(farbeinqcolor(p.farbe), qpinselstil(p.stil)) : QBrush(p.bild);
 }
 
 } // namespace
@@ -163,20 +172,17 @@ void Leinwandmaler::rechteckzeichnen(const Pixelrechteck &r)
 void Leinwandmaler::rechteckfuellenzeichnen(const Pixelrechteck &r)
 {
     clipanwenden();
-    const Pinsel &p = pinsel();
-    if (p.bild.isNull() && p.stil == Pinselstil::leer)
-        return;
-    const QBrush b = p.bild.isNull() ? QBrush(farbeinqcolor(p.farbe), qpinselstil(p.stil)) : QBrush(p.bild);
-    maler_->fillRect(QRectF(r.links, r.oben, r.breite(), r.hoehe()), b);
+    if (const std::optional<QBrush> b = fuellbuerste(pinsel()))
+        maler_->fillRect(QRectF(r.links, r.oben, r.breite(), r.hoehe()), *b);
 }
 
 void Leinwandmaler::rechteckrahmenzeichnen(const Pixelrechteck &r)
 {
     clipanwenden();
-    const Pinsel &p = pinsel();
-    if (p.bild.isNull() && p.stil == Pinselstil::leer)
+    const std::optional<QBrush> buerste = fuellbuerste(pinsel());
+    if (!buerste)
         return;
-    const QBrush b = p.bild.isNull() ? QBrush(farbeinqcolor(p.farbe), qpinselstil(p.stil)) : QBrush(p.bild);
+    const QBrush &b = *buerste;
     maler_->fillRect(QRectF(r.links, r.oben, r.breite(), 1), b);
     maler_->fillRect(QRectF(r.links, r.unten - 1, r.breite(), 1), b);
     maler_->fillRect(QRectF(r.links, r.oben, 1, r.hoehe()), b);

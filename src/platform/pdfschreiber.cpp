@@ -501,6 +501,17 @@ private:
     int breite_, hoehe_, dpix_, dpiy_;
 };
 
+// A row coder for the index width bits: 1, 2, 4, otherwise 8.
+template <class F> Zeilenergebnis nachindexbreite(int bits, F &&kodieren)
+{
+    switch (bits) {
+    case 1: return kodieren.template operator()<1>();
+    case 2: return kodieren.template operator()<2>();
+    case 4: return kodieren.template operator()<4>();
+    default: return kodieren.template operator()<8>();
+    }
+}
+
 } // namespace
 
 struct Pdfschreiber::Dokument
@@ -864,23 +875,16 @@ int32_t Pdfschreiber::Dokument::bildobjektschreiben(const QImage &bild)
             const uchar *z = quelle.constScanLine(y);
             size_t n = 0;
             if (dreibyte) {
-                switch (bits) {
-                case 1: ergebnis = bandzeilekodieren<1>(z, w, palette, gedaechtnis, papierindex, aus, n); break;
-                case 2: ergebnis = bandzeilekodieren<2>(z, w, palette, gedaechtnis, papierindex, aus, n); break;
-                case 4: ergebnis = bandzeilekodieren<4>(z, w, palette, gedaechtnis, papierindex, aus, n); break;
-                default: ergebnis = bandzeilekodieren<8>(z, w, palette, gedaechtnis, papierindex, aus, n); break;
-                }
+                ergebnis = nachindexbreite(bits, [&]<int b>() {
+                    return bandzeilekodieren<b>(z, w, palette, gedaechtnis, papierindex, aus, n);
+                });
                 if (ergebnis == Zeilenergebnis::geschrieben)
                     v.kodiertschreiben(aus, n);
                 continue;
             }
             uint8_t *i = zeilenindizes.data();
-            switch (bits) {
-            case 1: ergebnis = zeileindizieren<1>(z, w, palette, gedaechtnis, i, aus, n); break;
-            case 2: ergebnis = zeileindizieren<2>(z, w, palette, gedaechtnis, i, aus, n); break;
-            case 4: ergebnis = zeileindizieren<4>(z, w, palette, gedaechtnis, i, aus, n); break;
-            default: ergebnis = zeileindizieren<8>(z, w, palette, gedaechtnis, i, aus, n); break;
-            }
+            ergebnis = nachindexbreite(
+                bits, [&]<int b>() { return zeileindizieren<b>(z, w, palette, gedaechtnis, i, aus, n); });
             if (ergebnis == Zeilenergebnis::geschrieben)
                 v.schreiben(aus, n);
         }

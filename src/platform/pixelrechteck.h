@@ -2,6 +2,7 @@
 // the redraw areas and the screen rectangles of the cursor mode share it.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 // Right and bottom lie outside, as the platform counts them.
@@ -16,5 +17,11 @@ struct Pixelrechteck
     int64_t hoehe() const { return int64_t(unten) - oben; }
     bool leer() const { return rechts <= links || unten <= oben; }
     bool operator==(const Pixelrechteck &) const = default;
+
+    // The rectangle between two corners given in any order.
+    static Pixelrechteck geordnet(int32_t l, int32_t o, int32_t r, int32_t u)
+    {
+        return {std::min(l, r), std::min(o, u), std::max(l, r), std::max(o, u)};
+    }
 };
 

@@ -23,6 +23,22 @@ i128 deckenteilen(i128 a, i128 b) // ceil(a / b), b > 0
     return -bodenteilen(-a, b);
 }
 
+// The steps j >= 0 at which the coordinate anfang + schritt * j (schritt ±1)
+// lies in lo..hi: von..bis, empty when von > bis; bis is not bounded by the
+// length of the walk.
+struct Schrittbereich
+{
+    int64_t von, bis;
+};
+
+Schrittbereich schrittbereich(int64_t anfang, int64_t schritt, int64_t lo, int64_t hi)
+{
+    Schrittbereich b =
+        schritt > 0 ? Schrittbereich{lo - anfang, hi - anfang} : Schrittbereich{anfang - hi, anfang - lo};
+    b.von = std::max<int64_t>(b.von, 0);
+    return b;
+}
+
 } // namespace
 
 bool linieschneiden(int32_t x0, int32_t y0, int32_t links, int32_t oben, int32_t rechts, int32_t unten,
@@ -34,35 +50,16 @@ bool linieschneiden(int32_t x0, int32_t y0, int32_t links, int32_t oben, int32_t
     // Major axis: coordinate m0 + s * j for j = 0..haupt-1.
     const int64_t m0 = l.xhaupt ? x0 : y0;
     const int64_t ms = l.xhaupt ? l.xschritt : l.yschritt;
-    const int64_t mlo = l.xhaupt ? links : oben;
-    const int64_t mhi = l.xhaupt ? rechts : unten;
-    int64_t jvon, jbis;
-    if (ms > 0) {
-        jvon = mlo - m0;
-        jbis = mhi - m0;
-    } else {
-        jvon = m0 - mhi;
-        jbis = m0 - mlo;
-    }
-    jvon = std::max<int64_t>(jvon, 0);
-    jbis = std::min<int64_t>(jbis, haupt - 1);
+    const Schrittbereich j = schrittbereich(m0, ms, l.xhaupt ? links : oben, l.xhaupt ? rechts : unten);
+    int64_t jvon = j.von;
+    int64_t jbis = std::min<int64_t>(j.bis, haupt - 1);
     if (jvon > jbis)
         return false;
 
     // Minor axis: coordinate n0 + t * k_j with k_j = ceil((2 neben j - haupt + bias) / (2 haupt)).
     const int64_t n0 = l.xhaupt ? y0 : x0;
     const int64_t ns = l.xhaupt ? l.yschritt : l.xschritt;
-    const int64_t nlo = l.xhaupt ? oben : links;
-    const int64_t nhi = l.xhaupt ? unten : rechts;
-    int64_t kvon, kbis;
-    if (ns > 0) {
-        kvon = nlo - n0;
-        kbis = nhi - n0;
-    } else {
-        kvon = n0 - nhi;
-        kbis = n0 - nlo;
-    }
-    kvon = std::max<int64_t>(kvon, 0);
+    const auto [kvon, kbis] = schrittbereich(n0, ns, l.xhaupt ? oben : links, l.xhaupt ? unten : rechts);
     if (kvon > kbis)
         return false;
     if (neben == 0) {
@@ -108,27 +105,25 @@ void ellipsenzeilen(int32_t links, int32_t oben, int32_t rechts, int32_t unten, 
     const double ay = (double(unten) - oben) / 2.0 + 0.5;
     const int64_t mittespalte = static_cast<int64_t>(std::floor(cx));
 
-    // Top row reached by column x (left half), by the column's own test.
-    auto spaltenoben = [&](int64_t x) {
-        const double d = (double(x) - cx) / ax;
+    // The first pixel of the chord through the ellipse along one axis (centre
+    // c, half axis h) where the other coordinate lies at d half axes from the
+    // centre; the middle pixel where the chord holds none.
+    auto sehnenanfang = [](double d, double c, double h) {
         const double t = 1.0 - d * d;
-        const double halb = t > 0 ? ay * std::sqrt(t) : 0.0;
-        int64_t yo = static_cast<int64_t>(std::ceil(cy - halb - 1e-9));
-        if (yo > static_cast<int64_t>(std::floor(cy + halb + 1e-9)))
-            yo = static_cast<int64_t>(std::floor(cy));
-        return yo;
+        const double halb = t > 0 ? h * std::sqrt(t) : 0.0;
+        int64_t anfang = static_cast<int64_t>(std::ceil(c - halb - 1e-9));
+        if (anfang > static_cast<int64_t>(std::floor(c + halb + 1e-9)))
+            anfang = static_cast<int64_t>(std::floor(c));
+        return anfang;
     };
+    // Top row reached by column x (left half), by the column's own test.
+    auto spaltenoben = [&](int64_t x) { return sehnenanfang((double(x) - cx) / ax, cy, ay); };
     // Left end of row y: the row's own test, widened by the columns that
     // reach the row (so flat ellipses keep their ends and thin ones their top
     // and bottom). Rows below the middle mirror those above.
     auto linksende = [&](int64_t y) {
         const int64_t yo = std::min<int64_t>(y, int64_t(oben) + unten - y);
-        const double d = (double(yo) - cy) / ay;
-        const double t = 1.0 - d * d;
-        const double halb = t > 0 ? ax * std::sqrt(t) : 0.0;
-        int64_t xl = static_cast<int64_t>(std::ceil(cx - halb - 1e-9));
-        if (xl > static_cast<int64_t>(std::floor(cx + halb + 1e-9)))
-            xl = static_cast<int64_t>(std::floor(cx));
+        int64_t xl = sehnenanfang((double(yo) - cy) / ay, cx, ax);
         // Leftmost column reaching the row: the columns' top rows fall
         // towards the middle column.
         if (spaltenoben(mittespalte) <= yo) {

@@ -449,18 +449,28 @@ void polygonmalen(const Lauf &lauf, int32_t position)
     }
 }
 
-// The fill of a curve (spline, Bezier): fill and texture for the filled
-// styles only, the transparency for every style.
-Fuellung kurvenfuellung(const Lauf &lauf, int32_t position, int16_t stil)
+// The line style, colour, pen and fill of a curve (spline, Bezier): fill and
+// texture for the filled styles only, the transparency for every style.
+struct Kurvenwerte
 {
+    int16_t stil;
+    uint32_t farbe;
+    int16_t stift;
     Fuellung fuellung;
+};
+
+Kurvenwerte kurvenwerteholen(const Lauf &lauf, int32_t position)
+{
+    const int16_t stil = stilholen(lauf, position);
+    Kurvenwerte k{stil, farbeholen(lauf, position), stiftlesen(position), {}};
+    Fuellung &fuellung = k.fuellung;
     if (stil < 0)
         fuellunglesen(position, fuellung);
     fuellung.transparenz = transparenzlesen(position);
     transparenzregeln(lauf, position, fuellung.transparenz);
     if (stil < 0)
         texturregeln(position);
-    return fuellung;
+    return k;
 }
 
 // Kind 5 (spline).
@@ -476,17 +486,14 @@ void splinemalen(const Lauf &lauf, int32_t position)
         return;
     if (!punktlistesichtbarpruefen(anzahl, lauf.links, lauf.oben, lauf.rechts, lauf.unten))
         return;
-    const int16_t stil = stilholen(lauf, position);
-    const uint32_t farbe = farbeholen(lauf, position);
-    const int16_t stift = stiftlesen(position);
-    const Fuellung fuellung = kurvenfuellung(lauf, position, stil);
-    figurmalen(stil, farbe, fuellung,
+    const Kurvenwerte k = kurvenwerteholen(lauf, position);
+    figurmalen(k.stil, k.farbe, k.fuellung,
                [&](int16_t st, uint32_t fa, const QString &name, uint8_t rand, uint32_t randfarbe, uint8_t tr,
                    bool nachfuellung) {
                    // The curve painter overwrote the point buffer with the filled outline.
                    if (nachfuellung && !punktelesen())
                        return;
-                   kurvelistezeichnen(&lauf.leinwand, anzahl, 3, stift, st, fa, name, rand, randfarbe, tr,
+                   kurvelistezeichnen(&lauf.leinwand, anzahl, 3, k.stift, st, fa, name, rand, randfarbe, tr,
                                       global.splineart);
                });
 }
@@ -510,13 +517,10 @@ void beziermalen(const Lauf &lauf, int32_t position)
         return;
     if (!beziersichtbarpruefen(lauf.links, lauf.oben, x1, y1, x2, y2, x3, y3, x4, y4, lauf.rechts, lauf.unten))
         return;
-    const int16_t stil = stilholen(lauf, position);
-    const uint32_t farbe = farbeholen(lauf, position);
-    const int16_t stift = stiftlesen(position);
-    const Fuellung fuellung = kurvenfuellung(lauf, position, stil);
-    figurmalen(stil, farbe, fuellung,
+    const Kurvenwerte k = kurvenwerteholen(lauf, position);
+    figurmalen(k.stil, k.farbe, k.fuellung,
                [&](int16_t st, uint32_t fa, const QString &name, uint8_t rand, uint32_t randfarbe, uint8_t tr, bool) {
-                   bezierzeichnen(&lauf.leinwand, stift, x1, y1, x2, y2, x3, y3, x4, y4, st, fa, name, rand,
+                   bezierzeichnen(&lauf.leinwand, k.stift, x1, y1, x2, y2, x3, y3, x4, y4, st, fa, name, rand,
                                   randfarbe, tr);
                });
 }
@@ -642,6 +646,9 @@ void bemassungmalen(const Lauf &lauf, int32_t position)
         !streckesichtbarpruefen(lauf.links, lauf.oben, x1, y1, x2, y2, lauf.rechts, lauf.unten) &&
         !streckesichtbarpruefen(lauf.links, lauf.oben, x3, y3, x3, y3, lauf.rechts, lauf.unten))
         return;
+    // Every dimension painter takes the same values; other types are not painted.
+    void (*maler)(Leinwand &, uint8_t, double, double, double, double, double, double, double, double, int16_t,
+                  uint32_t, double, double) = nullptr;
     switch (typ) {
     case 0:
     case 1:
@@ -650,37 +657,31 @@ void bemassungmalen(const Lauf &lauf, int32_t position)
     case 4:
     case 5:
     case 6:
-        streckenbemassungzeichnen(lauf.leinwand, typ, x1, y1, x2, y2, x3, y3, x4, y4, stift, farbe, ebenenmassstab,
-                                  lauf.massstab);
+        maler = streckenbemassungzeichnen;
         break;
     case 7:
     case 8:
     case 9:
-        masspfeilzeichnen(lauf.leinwand, typ, x1, y1, x2, y2, x3, y3, x4, y4, stift, farbe, ebenenmassstab,
-                          lauf.massstab);
+        maler = masspfeilzeichnen;
         break;
     case 12:
     case 13:
         kotenbezuglesen(position, massmaler.kotenbezug);
-        hoehenkotezeichnen(lauf.leinwand, typ, x1, y1, x2, y2, x3, y3, x4, y4, stift, farbe, ebenenmassstab,
-                           lauf.massstab);
+        maler = hoehenkotezeichnen;
         break;
     case 10:
-        winkelsymbolbemassungzeichnen(lauf.leinwand, typ, x1, y1, x2, y2, x3, y3, x4, y4, stift, farbe,
-                                      ebenenmassstab, lauf.massstab);
+        maler = winkelsymbolbemassungzeichnen;
         break;
     case 11:
-        bogenlaengenbemassungzeichnen(lauf.leinwand, typ, x1, y1, x2, y2, x3, y3, x4, y4, stift, farbe,
-                                      ebenenmassstab, lauf.massstab);
+        maler = bogenlaengenbemassungzeichnen;
         break;
     case 14:
-        winkelbogenbemassungzeichnen(lauf.leinwand, typ, x1, y1, x2, y2, x3, y3, x4, y4, stift, farbe,
-                                     ebenenmassstab, lauf.massstab);
+        maler = winkelbogenbemassungzeichnen;
         break;
     default:
-        // Other types are not painted.
-        break;
+        return;
     }
+    maler(lauf.leinwand, typ, x1, y1, x2, y2, x3, y3, x4, y4, stift, farbe, ebenenmassstab, lauf.massstab);
 }
 
 // Kinds 17 (text) and 18 (comment).

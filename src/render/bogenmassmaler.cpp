@@ -194,11 +194,8 @@ void bogenlaengenbemassungzeichnen(Leinwand &leinwand, uint8_t typ, double x1, d
     // The centre of the measured arc: where the radial lines meet. Lines
     // that do not meet give the half circle round the measured points' middle.
     Punkt c;
-    if (!schnittpunktberechnen({x1, y1}, {x2, y2}, {x3, y3}, {x4, y4}, c))
-        c = {(x1 + x3) / 2, (y1 + y3) / 2};
     float start = 0.0f, ende = 0.0f;
-    richtungswinkelberechnen(c.x, c.y, x1, y1, start);
-    richtungswinkelberechnen(c.x, c.y, x3, y3, ende);
+    bogenlaengenbogen(x1, y1, x2, y2, x3, y3, x4, y4, c, start, ende);
     if (ende < start)
         ende = ende + 360.0f;
 

@@ -821,21 +821,17 @@ namespace {
 // that carries it (0 when none).
 uint8_t groessenklasse(uint8_t symbol, float &faktor)
 {
-    if (symbol >= 0x80) {
-        faktor = 2.0f;
-        return 0x80;
-    }
-    if (symbol >= 0x60) {
-        faktor = 1.5f;
-        return 0x60;
-    }
-    if (symbol >= 0x40) {
-        faktor = 0.75f;
-        return 0x40;
-    }
-    if (symbol >= 0x20) {
-        faktor = 0.5f;
-        return 0x20;
+    struct Klasse
+    {
+        uint8_t ab;
+        float faktor;
+    };
+    static constexpr Klasse klassen[] = {{0x80, 2.0f}, {0x60, 1.5f}, {0x40, 0.75f}, {0x20, 0.5f}};
+    for (const Klasse &k : klassen) {
+        if (symbol >= k.ab) {
+            faktor = k.faktor;
+            return k.ab;
+        }
     }
     faktor = 1.0f;
     return 0;

@@ -165,7 +165,14 @@ void bemassungzeichnen(int32_t position, const Transform &tr, double dx, double 
             massstatus.texty = ty - speicher.ursprungy;
         }
     }
-    const bool gespiegelt = tr.spiegelung();
+    // A mirror turns the sense of the arcs: the arc-length dimension takes its
+    // two lines, the angle arc its two legs the other way round.
+    if (tr.spiegelung() && typ == 11)
+        std::swap_ranges(p, p + 4, p + 4);
+    if (tr.spiegelung() && typ == 14) {
+        std::swap(p[2], p[4]);
+        std::swap(p[3], p[5]);
+    }
     switch (typ) {
     case 0: case 1: case 2: case 3: case 4: case 5: case 6:
         masslinienumrisszeichnen(typ, p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7], dx, dy);
@@ -177,19 +184,13 @@ void bemassungzeichnen(int32_t position, const Transform &tr, double dx, double 
         winkelsymbolumrisszeichnen(typ, p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7], dx, dy);
         break;
     case 11:
-        if (gespiegelt)
-            bogenlaengenumrisszeichnen(typ, p[4], p[5], p[6], p[7], p[0], p[1], p[2], p[3], dx, dy);
-        else
-            bogenlaengenumrisszeichnen(typ, p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7], dx, dy);
+        bogenlaengenumrisszeichnen(typ, p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7], dx, dy);
         break;
     case 12: case 13:
         hoehenkotenumrisszeichnen(p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7], dx, dy);
         break;
     case 14:
-        if (gespiegelt)
-            winkelbogenumrisszeichnen(typ, p[0], p[1], p[4], p[5], p[2], p[3], p[6], p[7], dx, dy);
-        else
-            winkelbogenumrisszeichnen(typ, p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7], dx, dy);
+        winkelbogenumrisszeichnen(typ, p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7], dx, dy);
         break;
     default: break;
     }

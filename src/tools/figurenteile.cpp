@@ -6,6 +6,8 @@
 #include "input/gummiband.h"
 #include "kernel/konstruktion/geometrie.h"
 #include "kernel/speicher/global.h"
+#include "kernel/speicher/objekterzeugung.h"
+#include "kernel/speicher/objektspeicher.h"
 #include "tools/zeichengeometrie.h"
 
 void punktablegen(double &x, double &y, const Punkt &p)
@@ -135,4 +137,36 @@ void konusband(Band &band, Punkt a, Punkt b, Punkt t)
     const Punkt k = konusecke(a, b, t);
     band.zug({a, b, t, k, a});
     punktablegen(global.punkt3x, global.punkt3y, k);
+}
+
+void bogenendband(Band &band, Punkt a, Punkt t, Punkt q, bool uhrzeigersinn)
+{
+    const float ende = bogenendwinkel(a, q, uhrzeigersinn);
+    const float von = uhrzeigersinn ? ende : global.startwinkel;
+    const float bis = uhrzeigersinn ? global.startwinkel : ende;
+    band.bogen(a, global.radiusx, global.radiusy, von, bis, global.achsenwinkel);
+    band.strecke(a, t);
+    band.strecke(a, q);
+}
+
+void bezierendband(Band &band, Punkt a, Punkt b, Punkt t, Punkt q)
+{
+    band.bezier(a, t, q, b);
+    band.zug({a, t, q, b});
+}
+
+void punktlistenband(Band &band, Punkt q, bool kurve, uint8_t art)
+{
+    const int32_t n = speicher.punktanzahl;
+    if (n < 1 || n + 1 > punktpuffermaximum)
+        return;
+    speicher.punktex[n + 1] = q.x;
+    speicher.punktey[n + 1] = q.y;
+    if (kurve) {
+        band.kurve(n + 1, art);
+        return;
+    }
+    band.bewegezu({speicher.punktex[1], speicher.punktey[1]});
+    for (int32_t i = 2; i <= n + 1; ++i)
+        band.liniezu({speicher.punktex[i], speicher.punktey[i]});
 }

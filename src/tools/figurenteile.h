@@ -50,3 +50,13 @@ void bogenanfangband(Band &band, Punkt a, Punkt t);
 void bezierband(Band &band, Punkt a, Punkt b, Punkt t);
 // The cone a, b, t and its fourth corner, kept.
 void konusband(Band &band, Punkt a, Punkt b, Punkt t);
+// Step 4 of the arc tools for the pending point q: the arc of radii
+// radiusx, radiusy round a from startwinkel to the direction of q (clockwise:
+// from there back to startwinkel), and the lines from a to t and to q.
+void bogenendband(Band &band, Punkt a, Punkt t, Punkt q, bool uhrzeigersinn);
+// Step 4 of the Bézier tools: the curve from a to b with the handles t and q,
+// and its polygon.
+void bezierendband(Band &band, Punkt a, Punkt b, Punkt t, Punkt q);
+// The clicked points of the shared point buffer and q as element n + 1: their
+// curve by the spline definition art, or the connected lines through them.
+void punktlistenband(Band &band, Punkt q, bool kurve, uint8_t art);

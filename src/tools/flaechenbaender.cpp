@@ -24,31 +24,16 @@
 
 namespace {
 
-// Last element of the shared point buffer.
-constexpr int32_t punktpufferende = 32768;
-
 // ---------------------------------------------------------------- step 2
 
-// The polygon's clicked points and q as element n + 1; the spline area's
-// curve through them, or the line to q after one click.
+// The polygon's clicked points and q; the spline area's curve through them,
+// or the line to q after one click.
 void punktliste(Band &band, Punkt q, bool kurve)
 {
-    const int32_t n = speicher.punktanzahl;
-    if (n < 1 || n + 1 > punktpufferende)
-        return;
-    if (kurve && n <= 1) {
+    if (kurve && speicher.punktanzahl == 1)
         band.strecke(Werkzeugablauf::punkt1(), q);
-        return;
-    }
-    speicher.punktex[n + 1] = q.x;
-    speicher.punktey[n + 1] = q.y;
-    if (kurve) {
-        band.kurve(n + 1, werkzeugoptionen.flaechensplinedurchpunkte);
-        return;
-    }
-    band.bewegezu({speicher.punktex[1], speicher.punktey[1]});
-    for (int32_t i = 2; i <= n + 1; ++i)
-        band.liniezu({speicher.punktex[i], speicher.punktey[i]});
+    else
+        punktlistenband(band, q, kurve, werkzeugoptionen.flaechensplinedurchpunkte);
 }
 
 void schritt2figur(Band &band, Punkt q)
@@ -182,23 +167,17 @@ void schritt4figur(Band &band, Punkt q)
     const uint16_t f = global.funktion;
     switch (f) {
     case 34:
-        band.bezier(a, t, q, b);
-        band.zug({a, t, q, b});
+        bezierendband(band, a, b, t, q);
         break;
-    case 19: case 20: case 21: case 22: case 24: {
-        const bool uhrzeigersinn = f == 20 || f == 22;
-        const float ende = bogenendwinkel(a, q, uhrzeigersinn);
-        const float von = uhrzeigersinn ? ende : global.startwinkel;
-        const float bis = uhrzeigersinn ? global.startwinkel : ende;
-        if (f == 24) {
-            const double aussen = global.bogenradius, innen = zeichenoptionen.bogenradius2;
-            band.bogen(a, aussen, aussen, von, bis, 0.0f);
-            band.bogen(a, innen, innen, von, bis, 0.0f);
-            band.strecke(punktbeiwinkel(a, aussen, global.startwinkel), punktbeiwinkel(a, innen, global.startwinkel));
-        } else {
-            band.bogen(a, global.radiusx, global.radiusy, von, bis, global.achsenwinkel);
-            band.strecke(a, t);
-        }
+    case 19: case 20: case 21: case 22:
+        bogenendband(band, a, t, q, f == 20 || f == 22);
+        break;
+    case 24: {
+        const float ende = bogenendwinkel(a, q, false);
+        const double aussen = global.bogenradius, innen = zeichenoptionen.bogenradius2;
+        band.bogen(a, aussen, aussen, global.startwinkel, ende, 0.0f);
+        band.bogen(a, innen, innen, global.startwinkel, ende, 0.0f);
+        band.strecke(punktbeiwinkel(a, aussen, global.startwinkel), punktbeiwinkel(a, innen, global.startwinkel));
         band.strecke(a, q);
         break;
     }

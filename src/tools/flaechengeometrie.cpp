@@ -17,18 +17,34 @@ std::vector<Punkt> ringpunkte(const Punkt &c, double aussen, double innen)
     return p;
 }
 
+namespace {
+
+// Angles a segment can be drawn over: numbers, at most two turns apart.
+bool segmentwinkelgueltig(float start, float ende)
+{
+    return std::isfinite(start) && std::isfinite(ende) && ende - start <= 720.0f;
+}
+
+// The arc round c from start in steps of one degree up to ende, and ende.
+void bogenanhaengen(std::vector<Punkt> &p, const Punkt &c, double r, float start, float ende)
+{
+    float w = start;
+    do {
+        p.push_back(punktbeiwinkel(c, r, w));
+        w += 1.0f;
+    } while (w <= ende);
+    p.push_back(punktbeiwinkel(c, r, ende));
+}
+
+} // namespace
+
 std::vector<Punkt> ringsegmentpunkte(const Punkt &c, double aussen, double innen, float start, float ende)
 {
     std::vector<Punkt> p;
-    if (!std::isfinite(start) || !std::isfinite(ende) || ende - start > 720.0f)
+    if (!segmentwinkelgueltig(start, ende))
         return p;
-    float w = start;
-    do {
-        p.push_back(punktbeiwinkel(c, aussen, w));
-        w += 1.0f;
-    } while (w <= ende);
-    w = ende;
-    p.push_back(punktbeiwinkel(c, aussen, w));
+    bogenanhaengen(p, c, aussen, start, ende);
+    float w = ende;
     do {
         p.push_back(punktbeiwinkel(c, innen, w));
         w -= 1.0f;
@@ -41,14 +57,9 @@ std::vector<Punkt> ringsegmentpunkte(const Punkt &c, double aussen, double innen
 std::vector<Punkt> kreissegmentpunkte(const Punkt &c, double r, float start, float ende)
 {
     std::vector<Punkt> p;
-    if (!std::isfinite(start) || !std::isfinite(ende) || ende - start > 720.0f)
+    if (!segmentwinkelgueltig(start, ende))
         return p;
-    float w = start;
-    do {
-        p.push_back(punktbeiwinkel(c, r, w));
-        w += 1.0f;
-    } while (w <= ende);
-    p.push_back(punktbeiwinkel(c, r, ende));
+    bogenanhaengen(p, c, r, start, ende);
     p.push_back(p.front());
     return p;
 }

@@ -148,6 +148,25 @@ void cursorfolgen()
         anzeige.cursorclip(false);
 }
 
+// The pointer (x, y) snapped into (px, py), unless the point is being typed.
+void zeigerfangen(int32_t x, int32_t y, double &px, double &py)
+{
+    if (global.tastatureingabe != 1)
+        fangpunktsuchen(x, y, px, py);
+}
+
+// In place of the band shown: the line from anfang to e with the crosshair
+// at e, the cursor following the pointer.
+void streckenbandzeigen(Punkt anfang, Punkt e)
+{
+    bandloeschen();
+    cursorfolgen();
+    Bandbild bild;
+    bild.kreuz = e;
+    bild.strecken.push_back({anfang, e});
+    bandzeigen(std::move(bild));
+}
+
 // The picked references blink (an) until the construction ends (!an).
 void blinken(bool an)
 {
@@ -410,6 +429,19 @@ double ebenenmassstab()
     return s != 0.0 ? s : 1.0;
 }
 
+// The box asking for a fixed distance in the current unit at the layer's
+// scale s, up to 10000 units either way.
+Werteabfrage abstandsabfrage(const QString &titel, const QString &beschriftung, double s)
+{
+    Werteabfrage a;
+    a.titel = titel;
+    a.beschriftung = beschriftung;
+    a.einheit = global.einheitenname;
+    a.maximum = 10000.0 * global.einheitenfaktor * s;
+    a.minimum = -a.maximum;
+    return a;
+}
+
 // The fixed distance of 208 and 807 as typed (in the current unit at the
 // layer's scale); 0 when the box was cancelled.
 double parallelabstand()
@@ -419,12 +451,8 @@ double parallelabstand()
                                                : zeichenhilfeneinstellungen.konstruktionsabstand;
     double wert = feld;
     if (feld == 0.0 || global.strgtaste == 1) {
-        Werteabfrage a;
-        a.titel = QStringLiteral("Abstand paralleler Linien");
-        a.beschriftung = QStringLiteral("Abstand zur Referenzlinie");
-        a.einheit = global.einheitenname;
-        a.maximum = 10000.0 * global.einheitenfaktor * s;
-        a.minimum = -a.maximum;
+        Werteabfrage a = abstandsabfrage(QStringLiteral("Abstand paralleler Linien"),
+                                         QStringLiteral("Abstand zur Referenzlinie"), s);
         if (konstr.hilfslinienabstand != 0.0) {
             a.vorschlag = konstr.hilfslinienabstand * global.einheitenfaktor;
         } else {
@@ -456,12 +484,8 @@ std::optional<double> konzentrikabstand()
     double &gemerkt = hilfe ? konstr.konzentrikabstand : konstr.hilfslinienabstand;
     double wert = feld;
     if (feld == 0.0 || global.strgtaste == 1) {
-        Werteabfrage a;
-        a.titel = QStringLiteral("Abstand konzentrischer Bögen");
-        a.beschriftung = QStringLiteral("Abstand zum Referenzbogen");
-        a.einheit = global.einheitenname;
-        a.maximum = 10000.0 * global.einheitenfaktor * s;
-        a.minimum = -a.maximum;
+        Werteabfrage a = abstandsabfrage(QStringLiteral("Abstand konzentrischer Bögen"),
+                                         QStringLiteral("Abstand zum Referenzbogen"), s);
         a.vorschlag = gemerkt * global.einheitenfaktor * s;
         global.strgtaste = 0;
         // "Abbrechen" creates nothing.
@@ -482,8 +506,7 @@ void konstrschritt1bewegen(int32_t x, int32_t y)
 {
     if (global.mausstopp == 1)
         return;
-    if (global.tastatureingabe != 1)
-        fangpunktsuchen(x, y, global.punkt1x, global.punkt1y);
+    zeigerfangen(x, y, global.punkt1x, global.punkt1y);
     bandloeschen();
     Zeichnungsanzeige &anzeige = *meldewege().zeichnung;
     anzeige.cursorclip(true);
@@ -610,8 +633,7 @@ void konstrschritt2bewegen(int32_t x, int32_t y)
 {
     if (global.mausstopp == 1)
         return;
-    if (global.tastatureingabe != 1)
-        fangpunktsuchen(x, y, global.punkt2x, global.punkt2y);
+    zeigerfangen(x, y, global.punkt2x, global.punkt2y);
     Bandbild bild = schritt2berechnen();
     bandloeschen();
     cursorfolgen();
@@ -788,17 +810,11 @@ void konstrschritt3bewegen(int32_t x, int32_t y)
     if (global.mausstopp == 1)
         return;
     Punkt r{global.fangpunktx, global.fangpunkty};
-    if (global.tastatureingabe != 1)
-        fangpunktsuchen(x, y, r.x, r.y);
+    zeigerfangen(x, y, r.x, r.y);
     Punkt anfang;
     const Punkt e = schritt3ende(r, anfang);
     punktablegen(global.fangpunktx, global.fangpunkty, e);
-    bandloeschen();
-    cursorfolgen();
-    Bandbild bild;
-    bild.kreuz = e;
-    bild.strecken.push_back({anfang, e});
-    bandzeigen(std::move(bild));
+    streckenbandzeigen(anfang, e);
 }
 
 void konstrpunkt3setzen(int32_t, int32_t)
@@ -828,16 +844,9 @@ void konstrschritt4bewegen(int32_t x, int32_t y)
     if (global.mausstopp == 1)
         return;
     Punkt r{global.punkt3x, global.punkt3y};
-    if (global.tastatureingabe != 1)
-        fangpunktsuchen(x, y, r.x, r.y);
+    zeigerfangen(x, y, r.x, r.y);
     punktablegen(global.punkt3x, global.punkt3y, r);
-    const Punkt e = schritt4ende(r);
-    bandloeschen();
-    cursorfolgen();
-    Bandbild bild;
-    bild.kreuz = e;
-    bild.strecken.push_back({{konstr.segmentanfangx, konstr.segmentanfangy}, e});
-    bandzeigen(std::move(bild));
+    streckenbandzeigen({konstr.segmentanfangx, konstr.segmentanfangy}, schritt4ende(r));
 }
 
 void konstrpunkt4setzen(int32_t, int32_t)

@@ -6,6 +6,7 @@
 
 #include "input/eingabezustand.h"
 #include "input/fangen.h"
+#include "input/gummiband.h"
 #include "input/werkzeugablauf.h"
 #include "input/werkzeugfamilien.h"
 #include "input/werkzeugoptionen.h"
@@ -1000,12 +1001,7 @@ void pfeilwerkzeugbeenden()
     TGlobal &g = global;
     Zeichnungsanzeige &anzeige = *meldewege().zeichnung;
     g.importfrisch = 0;
-    if (g.ersterpunkt == 1)
-        pfeilvorschau1zeichnen();
-    if (g.zweiterpunkt == 1)
-        pfeilvorschau2zeichnen();
-    g.gummibandx = -1.0;
-    g.gummibandy = -1.0;
+    pfeilvorschauloeschen();
     anzeige.cursorclip(false);
     const uint16_t f = g.funktion;
     // A dropped sheet drag leaves the sheet where it was.
@@ -1071,12 +1067,7 @@ void pfeilwerkzeugbeenden()
 
 void pfeilvorschauloeschen()
 {
-    if (global.ersterpunkt == 1)
-        pfeilvorschau1zeichnen();
-    if (global.zweiterpunkt == 1)
-        pfeilvorschau2zeichnen();
-    global.gummibandx = -1.0;
-    global.gummibandy = -1.0;
+    schrittbandloeschen({pfeilvorschau1zeichnen, pfeilvorschau2zeichnen});
 }
 
 Kommentarautor kommentarautorermitteln(const QString &name)

@@ -378,12 +378,7 @@ void trimmbeenden()
 
 void trimmvorschauloeschen()
 {
-    if (global.ersterpunkt == 1)
-        trimmvorschau1zeichnen();
-    if (global.zweiterpunkt == 1)
-        trimmvorschau2zeichnen();
-    global.gummibandx = -1.0;
-    global.gummibandy = -1.0;
+    schrittbandloeschen({trimmvorschau1zeichnen, trimmvorschau2zeichnen});
 }
 
 bool trimmwerkzeug(uint16_t funktion)

@@ -227,16 +227,8 @@ void figur4(Band &band, Punkt c)
 
 void baenderloeschen()
 {
-    if (global.ersterpunkt == 1)
-        verlaufvorschau1zeichnen();
-    if (global.zweiterpunkt == 1)
-        verlaufvorschau2zeichnen();
-    if (global.dritterpunkt == 1)
-        verlaufvorschau3zeichnen();
-    if (global.vierterpunkt == 1)
-        verlaufvorschau4zeichnen();
-    global.gummibandx = -1.0;
-    global.gummibandy = -1.0;
+    schrittbandloeschen(
+        {verlaufvorschau1zeichnen, verlaufvorschau2zeichnen, verlaufvorschau3zeichnen, verlaufvorschau4zeichnen});
 }
 
 // The creation of every gradient from the point buffer (window pixels).

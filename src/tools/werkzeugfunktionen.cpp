@@ -230,14 +230,22 @@ bool verschieden(Punkt a, Punkt b)
     return std::abs(a.x - b.x) > 0.001 || std::abs(a.y - b.y) > 0.001;
 }
 
-void linienstueck(int32_t x, int32_t y)
+// The second click of 126 and 127: both clicks become the pick points, the
+// entry that suche finds under the pointer the second object, and the
+// highlight of the first ends.
+void zweitenklickuebernehmen(int32_t x, int32_t y, void (*suche)(int32_t, int32_t, uint8_t, int32_t &))
 {
     global.klickpunkt1x = global.punkt1x;
     global.klickpunkt1y = global.punkt1y;
     global.klickpunkt2x = global.punkt2x;
     global.klickpunkt2y = global.punkt2y;
-    liniesuchen(x, y, 0, global.zweitesobjekt);
+    suche(x, y, 0, global.zweitesobjekt);
     global.blinkenbeenden = 1;
+}
+
+void linienstueck(int32_t x, int32_t y)
+{
+    zweitenklickuebernehmen(x, y, liniesuchen);
     const int32_t linie = gemeinsamelinie(global.gewaehltesobjekt, global.zweitesobjekt);
     if (linie == 0)
         return;
@@ -273,12 +281,7 @@ void linienstueck(int32_t x, int32_t y)
 
 void kreisausschnitt(int32_t x, int32_t y)
 {
-    global.klickpunkt1x = global.punkt1x;
-    global.klickpunkt1y = global.punkt1y;
-    global.klickpunkt2x = global.punkt2x;
-    global.klickpunkt2y = global.punkt2y;
-    bogensuchen(x, y, 0, global.zweitesobjekt);
-    global.blinkenbeenden = 1;
+    zweitenklickuebernehmen(x, y, bogensuchen);
     const int32_t bogen = global.gewaehltesobjekt;
     if (bogen == 0 || global.zweitesobjekt != bogen)
         return;

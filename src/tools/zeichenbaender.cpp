@@ -33,9 +33,6 @@
 
 namespace {
 
-// Last element of the shared point buffer.
-constexpr int32_t punktpufferende = 32768;
-
 // The window direction of an angle (degrees, counter-clockwise on the screen).
 Punkt richtung(float winkel)
 {
@@ -102,24 +99,6 @@ void hilfsgerade(Band &band, Punkt a, Punkt q)
     Punkt e1 = a + d, e2 = a - d;
     liniezuschneiden(e1, e2, {0, 0, double(band.breite()), double(band.hoehe())});
     band.strecke(e1, e2);
-}
-
-// The polyline of the clicked points and q as element n + 1 (the spline:
-// its curve, or the line to q after one click).
-void punktliste(Band &band, Punkt q, bool kurve)
-{
-    const int32_t n = speicher.punktanzahl;
-    if (n < 1 || n + 1 > punktpufferende)
-        return;
-    speicher.punktex[n + 1] = q.x;
-    speicher.punktey[n + 1] = q.y;
-    if (kurve && n > 1) {
-        band.kurve(n + 1, global.splineart);
-        return;
-    }
-    band.bewegezu({speicher.punktex[1], speicher.punktey[1]});
-    for (int32_t i = 2; i <= n + 1; ++i)
-        band.liniezu({speicher.punktex[i], speicher.punktey[i]});
 }
 
 // The figure of step 2 for the pending point q.
@@ -195,7 +174,8 @@ void schritt2figur(Band &band, Punkt q)
         break;
     case 8:
     case 25:
-        punktliste(band, q, f == 25);
+        // The spline's curve, or the line to q after one click.
+        punktlistenband(band, q, f == 25 && speicher.punktanzahl > 1, global.splineart);
         break;
     case 14:
     case 15:
@@ -263,22 +243,13 @@ void schritt4figur(Band &band, Punkt q)
     case 5:
     case 6:
     case 11:
-    case 12: {
+    case 12:
         // The arc runs from the start direction to the cursor: counter-clockwise
         // for 5 and 6, clockwise (drawn from the cursor back) for 11 and 12.
-        const bool gegenuhrzeigersinn = global.funktion == 5 || global.funktion == 6;
-        const float ende = bogenendwinkel(a, q, !gegenuhrzeigersinn);
-        if (gegenuhrzeigersinn)
-            band.bogen(a, global.radiusx, global.radiusy, global.startwinkel, ende, global.achsenwinkel);
-        else
-            band.bogen(a, global.radiusx, global.radiusy, ende, global.startwinkel, global.achsenwinkel);
-        band.strecke(a, t);
-        band.strecke(a, q);
+        bogenendband(band, a, t, q, global.funktion == 11 || global.funktion == 12);
         break;
-    }
     case 10:
-        band.bezier(a, t, q, b);
-        band.zug({a, t, q, b});
+        bezierendband(band, a, b, t, q);
         break;
     default:
         break;

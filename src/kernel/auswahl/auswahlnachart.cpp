@@ -90,6 +90,12 @@ void hilfslinienwiederabwaehlen(int16_t bis)
 
 using Klassentest = bool (*)(int32_t position);
 
+// The test of one kind of entry.
+template <uint8_t typ> bool vonart(int32_t p)
+{
+    return speicher.objekttyp[p] == typ;
+}
+
 bool hilfsbereich(int16_t stil)
 {
     return stil >= 50 && stil <= 70;
@@ -233,10 +239,7 @@ bool schriftart(int32_t p)
     const Tfliestextdaten *t = speicher.objekttyp[p] == 17 ? recordansehen<Tfliestextdaten>(p) : nullptr;
     return t && t->schriftart == auswahlnachart.auswahlschriftart;
 }
-bool kreis(int32_t p)
-{
-    return speicher.objekttyp[p] == 2;
-}
+constexpr Klassentest kreis = vonart<2>;
 bool kreisohnehilfslinie(int32_t p)
 {
     return kreis(p) && !hilfsbereich(linienstillesen(p));
@@ -245,49 +248,25 @@ bool spline(int32_t p)
 {
     return speicher.objekttyp[p] == 4 || speicher.objekttyp[p] == 5;
 }
-bool polygon(int32_t p)
-{
-    return speicher.objekttyp[p] == 3;
-}
+constexpr Klassentest polygon = vonart<3>;
 bool freihand(int32_t p)
 {
     const uint8_t typ = speicher.objekttyp[p];
     const Tpolygondaten *f = typ == 3 || typ == 5 ? recordansehen<Tpolygondaten>(p) : nullptr;
     return f && f->mithintergrund == 0 && f->hintergrundfarbe == freihandmarke;
 }
-bool text(int32_t p)
-{
-    return speicher.objekttyp[p] == 17;
-}
-bool kommentar(int32_t p)
-{
-    return speicher.objekttyp[p] == 18;
-}
-bool bemassung(int32_t p)
-{
-    return speicher.objekttyp[p] == 7;
-}
+constexpr Klassentest text = vonart<17>;
+constexpr Klassentest kommentar = vonart<18>;
+constexpr Klassentest bemassung = vonart<7>;
 bool hoehenkote(int32_t p)
 {
     const tmessdaten *m = bemassung(p) ? recordansehen<tmessdaten>(p) : nullptr;
     return m && (m->masstyp == 12 || m->masstyp == 13);
 }
-bool bitmap(int32_t p)
-{
-    return speicher.objekttyp[p] == 16;
-}
-bool fuellung(int32_t p)
-{
-    return speicher.objekttyp[p] == 39;
-}
-bool metafile(int32_t p)
-{
-    return speicher.objekttyp[p] == 38;
-}
-bool verlauf(int32_t p)
-{
-    return speicher.objekttyp[p] == 6;
-}
+constexpr Klassentest bitmap = vonart<16>;
+constexpr Klassentest fuellung = vonart<39>;
+constexpr Klassentest metafile = vonart<38>;
+constexpr Klassentest verlauf = vonart<6>;
 bool schraffur(int32_t p)
 {
     return gefuellteart(speicher.objekttyp[p]) && hatschraffur(p);

@@ -179,3 +179,12 @@ bool gruppewaehlbarpruefen(int32_t position)
     bool hilfslinie = false;
     return grundpruefung(position, true, endgueltig, hilfslinie);
 }
+
+void gruppentiefefuehren(int32_t position, int32_t &tiefe)
+{
+    const uint8_t typ = speicher.objekttyp[position];
+    if (typ == 8 && eintraglebt(position))
+        --tiefe;
+    else if (typ == 9 && eintraglebt(position))
+        ++tiefe;
+}

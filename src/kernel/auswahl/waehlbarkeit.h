@@ -12,6 +12,10 @@
 // count groups pass 0.
 bool waehlbarkeitpruefen(int32_t position, int32_t tiefe);
 
+// Carries that counter over the entry at position for the walks 1..n: a live
+// group start lowers it, a live group end raises it.
+void gruppentiefefuehren(int32_t position, int32_t &tiefe);
+
 // The reduced test of the group-name dialog: lock, undo state, layer and
 // sub-layer rules only.
 bool gruppewaehlbarpruefen(int32_t position);

@@ -218,11 +218,7 @@ template <class F> void waehlbarewandern(int32_t n, F &&behandeln)
 {
     int32_t tiefe = 0;
     for (int32_t i = 1; i <= n; ++i) {
-        const uint8_t typ = speicher.objekttyp[i];
-        if (typ == 8 && eintraglebt(i))
-            --tiefe;
-        else if (typ == 9 && eintraglebt(i))
-            ++tiefe;
+        gruppentiefefuehren(i, tiefe);
         if (waehlbarkeitpruefen(i, tiefe))
             if (!behandeln(i))
                 return;
@@ -240,11 +236,7 @@ void rahmenkopieren(double xmin, double ymin, double xmax, double ymax)
     int32_t tiefe = 0;
     for (int32_t i = 1; i <= n; ++i) {
         s.objektmarke[i] = 0;
-        const uint8_t typ = s.objekttyp[i];
-        if (typ == 8 && eintraglebt(i))
-            --tiefe;
-        else if (typ == 9 && eintraglebt(i))
-            ++tiefe;
+        gruppentiefefuehren(i, tiefe);
         if (!waehlbarkeitpruefen(i, tiefe))
             continue;
         const int32_t stueck = stueckanlegen(i, stueckberechnen(i, q));

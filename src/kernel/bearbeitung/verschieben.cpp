@@ -136,11 +136,7 @@ void markierteverschieben(double dx, double dy)
     int32_t tiefe = 0;
     const int32_t anzahl = speicher.objektanzahl;
     for (int32_t i = 1; i <= anzahl; ++i) {
-        const uint8_t typ = speicher.objekttyp[i];
-        if (typ == 8 && eintraglebt(i))
-            --tiefe;
-        else if (typ == 9 && eintraglebt(i))
-            ++tiefe;
+        gruppentiefefuehren(i, tiefe);
         if ((speicher.objektmarkiert[i] == 1 || speicher.objektmarke[i] == 1) && waehlbarkeitpruefen(i, tiefe))
             eintragverschieben(i, dx, dy, true);
     }

@@ -444,6 +444,19 @@ void bemassungerzeugen(uint8_t typ, uint32_t farbe, double x1, double y1, double
     speicher.geaendert = 1;
 }
 
+// --- Geometry --------------------------------------------------------------
+
+bool bogenlaengenbogen(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
+                       Punkt &mitte, float &start, float &ende)
+{
+    const bool getroffen = schnittpunktberechnen({x1, y1}, {x2, y2}, {x3, y3}, {x4, y4}, mitte);
+    if (!getroffen)
+        mitte = {(x1 + x3) / 2, (y1 + y3) / 2};
+    richtungswinkelberechnen(mitte.x, mitte.y, x1, y1, start);
+    richtungswinkelberechnen(mitte.x, mitte.y, x3, y3, ende);
+    return getroffen;
+}
+
 // --- Accessors -------------------------------------------------------------
 
 uint8_t bemassungstyplesen(int32_t position)

@@ -7,6 +7,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "geometrie/punkt.h"
 #include "kernel/speicher/objektdaten.h"
 
 // The current dimension settings: what a new dimension copies into its
@@ -195,6 +196,15 @@ extern TMassdialog massdialog;
 // The pipette's copy of a dimension style (only the fields massstilkopieren
 // takes are used).
 extern tmessdaten massstilpuffer;
+
+// --- Geometry --------------------------------------------------------------
+
+// The arc of an arc-length dimension (type 11): its centre where the radial
+// lines P1P2 and P3P4 meet, and the directions from there to P1 and P3
+// (degrees; ende is not raised above start). Lines that do not meet give
+// false and the middle of P1 and P3 as the centre.
+bool bogenlaengenbogen(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
+                       Punkt &mitte, float &start, float &ende);
 
 // --- Record accessors (entry number of the drawing order) -----------------
 // Each does nothing (and leaves an output alone) unless the entry is a

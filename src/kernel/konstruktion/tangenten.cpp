@@ -55,13 +55,27 @@ bool kreislesen(int32_t position, Kreis &k)
 }
 
 // Both picked circles, when they are circles at different centres and neither
-// lies inside the other; d is the distance of their centres.
-bool kreispaarlesen(Kreis &a, Kreis &b, double &d)
+// lies inside the other: d is the distance of their centres, w the direction
+// from a's centre to b's, pa and pb the points of the circles facing each other.
+struct Kreispaar
 {
-    if (!kreislesen(global.gewaehltesobjekt, a) || !kreislesen(global.zweitesobjekt, b))
+    Kreis a, b;
+    double d = 0, w = 0;
+    Punkt pa, pb;
+};
+
+bool kreispaarlesen(Kreispaar &p)
+{
+    if (!kreislesen(global.gewaehltesobjekt, p.a) || !kreislesen(global.zweitesobjekt, p.b))
         return false;
-    d = abstand(a.cx, a.cy, b.cx, b.cy);
-    return d > 0.0 && std::isfinite(d) && std::fabs(a.r - b.r) <= d;
+    const Kreis &a = p.a, &b = p.b;
+    p.d = abstand(a.cx, a.cy, b.cx, b.cy);
+    if (!(p.d > 0.0 && std::isfinite(p.d) && std::fabs(a.r - b.r) <= p.d))
+        return false;
+    p.w = richtung(a.cx, a.cy, b.cx, b.cy);
+    p.pa = punktinrichtung({a.cx, a.cy}, a.r, p.w);
+    p.pb = punktinrichtung({b.cx, b.cy}, b.r, p.w + 180.0);
+    return true;
 }
 
 // The window pixel of a drawing coordinate, as the creators take them.
@@ -125,16 +139,16 @@ bool tangentenpunktberechnen(double cx, double cy, double r, double px, double p
 
 int32_t kreistangenteerzeugen()
 {
-    Kreis a, b;
-    double d = 0;
-    if (!kreispaarlesen(a, b, d))
+    Kreispaar paar;
+    if (!kreispaarlesen(paar))
         return 0;
+    const Kreis &a = paar.a, &b = paar.b;
+    const double d = paar.d, w = paar.w;
 
     // The points of the circles facing each other and the point X between the
     // centres in the ratio of the radii, which both crossing tangents pass.
-    const double w = richtung(a.cx, a.cy, b.cx, b.cy);
-    const auto [pax, pay] = punktinrichtung({a.cx, a.cy}, a.r, w);
-    const auto [pbx, pby] = punktinrichtung({b.cx, b.cy}, b.r, w + 180.0);
+    const auto [pax, pay] = paar.pa;
+    const auto [pbx, pby] = paar.pb;
     const double k = abstand(pax, pay, pbx, pby) / (a.r + b.r);
     const auto [xx, xy] = punktinrichtung({pax, pay}, a.r * k, w);
 
@@ -173,13 +187,11 @@ int32_t kreistangenteerzeugen()
 
 int32_t tangentialbogenerzeugen()
 {
-    Kreis a, b;
-    double d = 0;
-    if (!kreispaarlesen(a, b, d))
+    Kreispaar paar;
+    if (!kreispaarlesen(paar))
         return 0;
-    const double w = richtung(a.cx, a.cy, b.cx, b.cy);
-    const auto [p1x, p1y] = punktinrichtung({a.cx, a.cy}, a.r, w);         // point of A facing B
-    const auto [p2x, p2y] = punktinrichtung({b.cx, b.cy}, b.r, w + 180.0); // point of B facing A
+    const auto [p1x, p1y] = paar.pa; // point of A facing B
+    const auto [p2x, p2y] = paar.pb; // point of B facing A
     const double mx = (p1x + p2x) / 2.0;
     const double my = (p1y + p2y) / 2.0;
     const double r = abstand(mx, my, p1x, p1y);

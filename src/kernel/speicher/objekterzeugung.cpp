@@ -95,12 +95,7 @@ tbilddaten *bitmapanlegen(uint8_t typ, QByteArray png, double x1, double y1, dou
     if (!bitmap)
         return nullptr;
     bitmap->pngstrom = std::move(png);
-    bitmap->x1 = x1 * global.zoomfaktor;
-    bitmap->y1 = y1 * global.zoomfaktor;
-    bitmap->x2 = x2 * global.zoomfaktor;
-    bitmap->y2 = y2 * global.zoomfaktor;
-    bitmap->x3 = x3 * global.zoomfaktor;
-    bitmap->y3 = y3 * global.zoomfaktor;
+    bildeckensetzen(*bitmap, x1, y1, x2, y2, x3, y3);
     bitmap->transparent = transparent;
     bitmap->folie = global.aktivefolie;
     bitmap->planteil = global.aktiverplanteil;

@@ -18,6 +18,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "kernel/speicher/global.h"
 #include "kernel/speicher/objektdaten.h"
 #include "kernel/speicher/objektspeicher.h"
 
@@ -55,6 +56,20 @@ template <class R> R *neuereintrag(uint8_t typ, bool nachbarstart, bool mitmerke
     if (!eintrageinfuegen(typ, slot, mitmerker))
         return nullptr;
     return &recordanlegen<R>(slot);
+}
+
+// The three corners of a placed picture (bitmap, metafile) from scaled
+// coordinates, each times the zoom.
+template <class R>
+void bildeckensetzen(R &record, double x1, double y1, double x2, double y2, double x3, double y3)
+{
+    const double z = global.zoomfaktor;
+    record.x1 = x1 * z;
+    record.y1 = y1 * z;
+    record.x2 = x2 * z;
+    record.y2 = y2 * z;
+    record.x3 = x3 * z;
+    record.y3 = y3 * z;
 }
 
 // Arc angles: s = e gives the full circle 0..360; then e is raised by full

@@ -49,12 +49,7 @@ int32_t metafileerzeugen(int32_t wert, QByteArray metafile, double x1, double y1
     tmetafiledaten *record = neuereintrag<tmetafiledaten>(38, false, false);
     if (!record)
         return 0;
-    record->x1 = x1 * global.zoomfaktor;
-    record->y1 = y1 * global.zoomfaktor;
-    record->x2 = x2 * global.zoomfaktor;
-    record->y2 = y2 * global.zoomfaktor;
-    record->x3 = x3 * global.zoomfaktor;
-    record->y3 = y3 * global.zoomfaktor;
+    bildeckensetzen(*record, x1, y1, x2, y2, x3, y3);
     record->metafilestrom = std::move(metafile);
     record->folie = global.aktivefolie;
     record->planteil = global.aktiverplanteil;
@@ -86,21 +81,12 @@ int32_t bitmapkopieren(int32_t position)
     const tbilddaten *quelle = recordansehen<tbilddaten>(position);
     if (!quelle || (typ != 16 && typ != 39))
         return 0;
-    tbilddaten kopie;
-    kopie.x1 = quelle->x1;
-    kopie.y1 = quelle->y1;
-    kopie.x2 = quelle->x2;
-    kopie.y2 = quelle->y2;
-    kopie.x3 = quelle->x3;
-    kopie.y3 = quelle->y3;
     // The streams are shared until one side changes (copy on write), so a
-    // copy never allocates the picture a second time.
-    kopie.pngstrom = quelle->pngstrom;
-    kopie.maskenstrom = quelle->maskenstrom;
-    kopie.mitmaske = quelle->mitmaske;
-    kopie.folie = quelle->folie;
-    kopie.planteil = quelle->planteil;
-    kopie.transparent = quelle->transparent;
+    // copy never allocates the picture a second time; the decoded copy is
+    // left behind and made again when the copy is drawn.
+    tbilddaten kopie = *quelle;
+    kopie.bildcache.reset();
+    kopie.cachegueltig = 0;
     tbilddaten *ziel = neuereintrag<tbilddaten>(typ, false, false);
     if (!ziel)
         return 0;
