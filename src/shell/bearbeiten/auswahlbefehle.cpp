@@ -340,11 +340,11 @@ void Gruppe1Click(TFenster &f)
         gruppennameauswaehlen(name);
         auswahlzeigen(f);
     }
-    if (f.cursortimer) {
+    if (auto *cursortimer = f.findChild<QTimer *>(QStringLiteral("cursortimer"))) {
         if (global.funktion == 100)
-            f.cursortimer->start();
+            cursortimer->start();
         else
-            f.cursortimer->stop();
+            cursortimer->stop();
     }
     auswahlzustand.gruppenwahleinzeln = 0;
 }

@@ -330,6 +330,7 @@ void TFenster::starten()
 
 void TFenster::abmelden()
 {
+    raumschritteausfuehren(*this, Raumphase::abmelden, 0, 1000);
     zeitgeberanhalten();
     delete anwendungsfilter_.data();
     meldewegezuruecksetzen();

@@ -56,8 +56,7 @@ public:
     QLineEdit *dummy = nullptr;             // hidden focus field of the status line
     QToolButton *ToolButton50 = nullptr;    // "Kontextsensitive Hilfe"
     QComboBox *ComboBox9 = nullptr;         // "Aktueller Zeichenstift"
-    QTimer *Timer1 = nullptr, *Timer2 = nullptr, *Timer6 = nullptr, *Timer7 = nullptr, *Timer8 = nullptr,
-           *pantimer = nullptr;
+    QTimer *Timer1 = nullptr, *Timer2 = nullptr, *Timer6 = nullptr, *Timer7 = nullptr, *Timer8 = nullptr;
 
     // --- Services the file commands provide (filled by them; tests use fakes) ---
     // Saves the drawing: under its name when it has an own-format file, else
@@ -118,25 +117,9 @@ public:
     // with abbruchlaeuft set, so that it creates nothing.
     void funktionsabbruch();
 
-    // --- Canvas input: mouse and keys (flaecheneingabe.cpp, tastatur.cpp) ---
-    // The Shift set of the handlers is the modifier keys together with the
-    // mouse buttons held; a platform double click carries its marker.
-    struct Mauszustand
-    {
-        Qt::KeyboardModifiers tasten;
-        Qt::MouseButtons knoepfe;
-        bool doppelklick = false;
-    };
-    void ZeichenflaecheMouseDown(Qt::MouseButton knopf, Mauszustand zustand, int32_t x, int32_t y);
-    void ZeichenflaecheMouseMove(Mauszustand zustand, int32_t x, int32_t y);
-    void ZeichenflaecheMouseUp(Qt::MouseButton knopf, Mauszustand zustand, int32_t x, int32_t y);
-    // Decides the pointer's held-back first click once its time is up
-    // (the double-click timer calls it; laufzeitms() decides).
-    void doppelklicktimerTimer();
-    // Scrolls the view while an arrow key is held (every 10 ms).
-    void cursortimerTimer();
-    QTimer *cursortimer = nullptr, *doppelklicktimer = nullptr;
-    // Key preview of the window: every key-down before the focused control.
+    // --- Keys (tastatur.cpp); the canvas input takes the surface's mouse ---
+    // Key preview of the window: every key-down before the focused control;
+    // the canvas keys go on to the surface's input (Flaecheneingabe).
     // taste: Qt::Key; the keypad comes with Qt::KeypadModifier in umschalter.
     void FormKeyDown(int taste, Qt::KeyboardModifiers umschalter);
     void FormKeyPress();
@@ -329,7 +312,6 @@ public:
     void Exportieren1Click() {}
     void Timer1Timer();
     void Timer2Timer();
-    void pantimerTimer();
 
     // --- Status line, keyboard state and display switches (cursor) ---
     // Modifier state of the last key press, kept by the key-down handler.
@@ -412,21 +394,6 @@ private:
     void werkzeugoptionenzeigen();
     void objektklassenzeigen();
     void werkzeugoptionennachstart();
-    // Canvas input: the parts of the mouse handlers.
-    void flaechenklick(Qt::MouseButton knopf, int32_t x, int32_t y);
-    // The move routine of the current tool's family for its step (the
-    // mouse move past its guards, and a click no move reached).
-    void werkzeugbewegen(int32_t x, int32_t y);
-    void doppelklickausfuehren(int32_t x, int32_t y);
-    void rechtsklickmenue(int32_t x, int32_t y);
-    void freihandverlaengern(int32_t x, int32_t y);
-    void freihandbeenden(int32_t x, int32_t y);
-    void zeigerformsetzen(int32_t x, int32_t y);
-    // Canvas input: the parts of the key-down handler.
-    void leertastenzyklus();
-    void markerweiterschalten(const char *knopfname);
-    void escapekette();
-    void flaechentaste(int taste, bool ziffernblock);
     void steuerelementeanlegen();
     void startstufen();
     void FormShow();

@@ -18,14 +18,17 @@
 //   Raumphase::anmelden, from TFenster::anmelden before the window sets its
 //     own registry slots: file commands 100, their state 110 (dateien), tool
 //     families 200, transform panels 210 (werkzeuge), the registry's object
-//     information slot 300 (objektinfo) and its printer slot 310 (druck).
+//     information slot 300 (objektinfo) and its printer slot 310 (druck),
+//     the canvas input's timers 400 (werkzeuge).
+//   Raumphase::abmelden, from TFenster::abmelden before the window's own
+//     timers stop: the canvas input's timers 400 (werkzeuge).
 #pragma once
 
 #include <vector>
 
 class TFenster;
 
-enum class Raumphase { anlegen, anmelden };
+enum class Raumphase { anlegen, anmelden, abmelden };
 
 // A room registers a step in a static object of this type (the shell is
 // linked whole into every program that makes the window).

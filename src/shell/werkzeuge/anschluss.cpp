@@ -3,6 +3,8 @@
 // (shell/fenster/menues.h, shell/fenster/raum.h).
 #include "shell/fenster/menues.h"
 
+#include "shell/ansicht/zeichenflaeche.h"
+#include "shell/fenster/fenster.h"
 #include "shell/fenster/raum.h"
 #include "shell/werkzeuge/flaecheneingabe.h"
 #include "shell/werkzeuge/koordinateneingabe.h"
@@ -10,6 +12,24 @@
 #include "shell/werkzeuge/werkzeugknoepfe.h"
 
 namespace {
+
+// The canvas input of that window (installed in its surface at its making).
+TFlaecheneingabe *eingabevon(TFenster &fenster)
+{
+    return dynamic_cast<TFlaecheneingabe *>(fenster.Zeichenflaeche->empfaenger);
+}
+
+void eingabezeitgeberstarten(TFenster &fenster)
+{
+    if (TFlaecheneingabe *e = eingabevon(fenster))
+        e->zeitgeberstarten();
+}
+
+void eingabezeitgeberanhalten(TFenster &fenster)
+{
+    if (TFlaecheneingabe *e = eingabevon(fenster))
+        e->zeitgeberanhalten();
+}
 
 const Menuebefehle menuebefehle = {
     {"Drehen1", &Drehen1Click},
@@ -22,6 +42,8 @@ const Raumschritt raumschritte[] = {
     {Raumphase::anlegen, 410, &koordinateneingabeanlegen},
     {Raumphase::anmelden, 200, &werkzeugfamilienanmelden},
     {Raumphase::anmelden, 210, &transformpaneleanschliessen},
+    {Raumphase::anmelden, 400, &eingabezeitgeberstarten},
+    {Raumphase::abmelden, 400, &eingabezeitgeberanhalten},
 };
 
 } // namespace
