@@ -1010,5 +1010,5 @@ void makroabbrechen()
     laufende();
     global.zweitfarbe = l.gespeichertezweitfarbe;
     meldewege().listen->farbfelderzeigen();
-    meldewege().fenster->startparameter();
+    meldewege().werkzeugstart->startparameter();
 }

@@ -411,7 +411,7 @@ void farbklick(int32_t x, int32_t y)
         auswahlsetzen(eintrag, 0);
     }
     g.gewaehltesobjekt = 0;
-    meldewege().fenster->pfeilaktiv();
+    meldewege().werkzeugstart->pfeilaktiv();
     g.funktion = 100;
     schritt1();
 }
@@ -463,7 +463,7 @@ void ursprungklick()
     schritt1();
     ganzneuzeichnen();
     g.werkzeugneustart = 1;
-    meldewege().fenster->startparameter();
+    meldewege().werkzeugstart->startparameter();
     g.werkzeugneustart = 0;
 }
 
@@ -1038,7 +1038,7 @@ void pfeilwerkzeugbeenden()
             meldewege().auswahl->bitmapfunktioneninaktiv();
             schritt1();
         } else {
-            meldewege().fenster->pfeilaktiv();
+            meldewege().werkzeugstart->pfeilaktiv();
             g.funktion = 100;
             schritt1();
         }
@@ -1055,11 +1055,11 @@ void pfeilwerkzeugbeenden()
             g.funktion = gueltig ? vorher : 100;
             g.funktionvorzoom = 100;
             if (g.funktion == 100)
-                meldewege().fenster->pfeilaktiv();
+                meldewege().werkzeugstart->pfeilaktiv();
             else
-                meldewege().fenster->startparameter();
+                meldewege().werkzeugstart->startparameter();
         } else {
-            meldewege().fenster->pfeilaktiv();
+            meldewege().werkzeugstart->pfeilaktiv();
             g.funktion = 100;
         }
     }

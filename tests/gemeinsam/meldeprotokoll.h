@@ -30,7 +30,7 @@ struct Aufruf
 
 // The slots of the registry, for putting the protocol into some of them.
 enum class Meldeweg {
-    fortschritt, undo, auswahl, ebenenmodus, blattmenue, ansichtsknoepfe, werkzeugknoepfe, fenster, objektinfo,
+    fortschritt, undo, auswahl, ebenenmodus, blattmenue, ansichtsknoepfe, werkzeugknoepfe, fenster, werkzeugstart, objektinfo,
     listen, zeichnung, fragen, drucker, plandatei, einstellungen, freihand, makro
 };
 
@@ -42,6 +42,7 @@ class Meldeprotokoll : public Fortschrittsanzeige,
                        public Ansichtsknoepfe,
                        public Werkzeugknoepfe,
                        public Fensterbefehle,
+                       public Werkzeugstart,
                        public Objektinfodialoge,
                        public Listenanzeige,
                        public Zeichnungsanzeige,
@@ -145,14 +146,17 @@ public:
 
     // Fensterbefehle
     void hauptfensterschliessen() override;
-    void pfeilaktiv() override;
-    void clr() override;
     void planteilaktivierenklick(uint8_t planteil) override;
     void folieaktivierenklick(uint8_t folie) override;
     void layoutansichtumschalten() override;
     void neustarten() override;
-    void startparameter() override;
 
+    // Werkzeugstart
+    void pfeilaktiv() override;
+    void clr() override;
+    void startparameter() override;
+    void cursormodusbeenden() override;
+    void funktionsabbruch() override;
     // Objektinfodialoge: arguments entry, kind (the enum's number).
     void objektinfozeigen(int32_t eintrag, Objektinfo art) override;
 

@@ -40,6 +40,7 @@
 #include "shell/fenster/shellzustand.h"
 #include "shell/startumgebung.h"
 #include "shell/ansicht/zeichenflaeche.h"
+#include "shell/werkzeuge/werkzeugstart.h"
 #include "tools/messzustand.h"
 #include "gemeinsam/meldeprotokoll.h"
 #include "gemeinsam/warten.h"
@@ -720,12 +721,12 @@ TEST_F(Flaecheneingabe, IntegritaetspruefungHoechstensAlle15Sekunden)
 {
     Uhrskript uhr(50000);
     global.letztedatenpruefung = laufzeitms();
-    fenster->startparameter();
+    startparameter();
     uhr.vorstellen(15000);
-    fenster->startparameter();
+    startparameter();
     EXPECT_EQ(global.letztedatenpruefung, 50000);
     uhr.vorstellen(1);
-    fenster->startparameter();
+    startparameter();
     EXPECT_EQ(global.letztedatenpruefung, 65001);
 }
 
@@ -740,7 +741,7 @@ TEST_F(Flaecheneingabe, KeinAutosaveFuerZeigerMakropunktUndVerschieben)
         global.letztespeicherung = 0;
         speicher.geaendert = 1;
         global.funktion = f;
-        fenster->startparameter();
+        startparameter();
         EXPECT_EQ(global.letztespeicherung, f == 1 ? 100000 : 0) << f;
     }
 }
@@ -753,7 +754,7 @@ TEST_F(Flaecheneingabe, WerkzeugstartSetztZurueckAusserBeiSpiegelnUndParalleldre
         global.gummibandx = 5;
         global.funktion = f;
         schrittsetzen(2);
-        fenster->startparameter();
+        startparameter();
         const bool zurueck = f == 1;
         EXPECT_EQ(global.tastaturschritt2, zurueck ? 0 : 1) << f;
         EXPECT_EQ(protokoll.join('|'), zurueck ? QStringLiteral("zeichen loeschen") : QString()) << f;
@@ -766,10 +767,10 @@ TEST_F(Flaecheneingabe, WerkzeugstartZeigtVerborgeneObjektklassenWieder)
 {
     global.hilfsliniensichtbar = 0;
     global.funktion = 801; // not the remembered guide-line tool (802)
-    fenster->startparameter();
+    startparameter();
     EXPECT_EQ(global.hilfsliniensichtbar, 0);
     global.funktion = 802;
-    fenster->startparameter();
+    startparameter();
     EXPECT_EQ(global.hilfsliniensichtbar, 1);
 }
 
@@ -800,7 +801,7 @@ TEST_F(Flaecheneingabe, WerkzeugstartBerechnetDieLinienenden)
         werkzeugoptionen.mehrfachmodus = f.mehrfach;
         global.linienanfang = global.linienende = 77;
         global.funktion = f.funktion;
-        fenster->startparameter();
+        startparameter();
         EXPECT_EQ(global.linienanfang, f.anfang) << f.funktion << ' ' << f.stufe;
         EXPECT_EQ(global.linienende, f.ende) << f.funktion << ' ' << f.stufe;
         EXPECT_EQ(ende->isHidden(), f.anfang == 0) << f.funktion;
@@ -841,7 +842,7 @@ TEST_F(Flaecheneingabe, WerkzeugstartZeigtDieOptionenDesWerkzeugs)
     };
     for (const auto &f : faelle) {
         global.funktion = f.funktion;
-        fenster->startparameter();
+        startparameter();
         for (const char *name : alle) {
             const auto *w = fenster->findChild<QWidget *>(QString::fromLatin1(name));
             ASSERT_NE(w, nullptr) << name;
@@ -859,11 +860,11 @@ TEST_F(Flaecheneingabe, WerkzeugstartRichtetDieOptionsfelderEin)
     ASSERT_NE(fasen, nullptr);
     fasen->setGeometry(100, 2, 200, 26);
     global.funktion = 103;
-    fenster->startparameter();
+    startparameter();
     EXPECT_EQ(fenster->findChild<QWidget *>(QStringLiteral("CheckBox15"))->x(), 308);
     // The fillet puts "Negativ abrunden" right of it.
     global.funktion = 102;
-    fenster->startparameter();
+    startparameter();
     const auto *uebernehmen = fenster->findChild<QWidget *>(QStringLiteral("CheckBox15"));
     const auto *abrunden = fenster->findChild<QWidget *>(QStringLiteral("Abrundenpanel"));
     EXPECT_EQ(uebernehmen->x(), abrunden->x() + abrunden->width() + 8);
@@ -873,13 +874,13 @@ TEST_F(Flaecheneingabe, WerkzeugstartRichtetDieOptionsfelderEin)
     fenster->findChild<TFSpinEdit *>(QStringLiteral("FSpinEdit6"))->setValue(30);
     zeichenhilfeneinstellungen.konstruktionswinkel = 45;
     global.funktion = 209;
-    fenster->startparameter();
+    startparameter();
     EXPECT_EQ(zeichenhilfeneinstellungen.konstruktionswinkel, 30.0f);
     // The reference value and the guide-line distance speak the current unit.
     global.einheitenname = QStringLiteral("m");
     for (uint16_t f : {uint16_t(314), uint16_t(807)}) {
         global.funktion = f;
-        fenster->startparameter();
+        startparameter();
     }
     EXPECT_EQ(fenster->findChild<QLabel *>(QStringLiteral("Bezugseinheit"))->text(), QStringLiteral("m"));
     EXPECT_EQ(fenster->findChild<QLabel *>(QStringLiteral("Label26"))->text(), QStringLiteral("m"));
@@ -893,7 +894,7 @@ TEST_F(Flaecheneingabe, WerkzeugstartZeigtDiePutzoptionenNurBeiFlaechenmessung)
     const char *putz[] = {"CheckBox26", "FSpinEdit21", "Putzeinheit"};
     for (uint16_t f : {uint16_t(100), uint16_t(313), uint16_t(301), uint16_t(313)}) {
         global.funktion = f;
-        fenster->startparameter();
+        startparameter();
         for (const char *name : putz)
             EXPECT_EQ(fenster->findChild<QWidget *>(QString::fromLatin1(name))->isHidden(), f != 313)
                 << name << " " << f;
@@ -915,10 +916,10 @@ TEST_F(Flaecheneingabe, WerkzeugstartBeschriftetDasSichtbareEingabepanel)
     Listenanzeige *vorher = meldewege().listen;
     meldewege().listen = &panel;
     global.funktion = 2;
-    fenster->startparameter();
+    startparameter();
     EXPECT_EQ(panel.beschriftet, 0);
     panel.sichtbar = true;
-    fenster->startparameter();
+    startparameter();
     EXPECT_EQ(panel.beschriftet, 1);
     meldewege().listen = vorher;
 }
@@ -936,7 +937,7 @@ TEST_F(Flaecheneingabe, ClrLoeschtDieVorschauDerFamilieDesWerkzeugs)
         global.funktion = f.funktion;
         global.gummibandx = global.gummibandy = 5;
         global.tastaturschritt4 = 1;
-        fenster->clr();
+        clr();
         EXPECT_EQ(protokoll.join('|'), QString::fromLatin1(f.erwartet)) << f.funktion;
         EXPECT_EQ(global.gummibandx, -1.0);
         EXPECT_EQ(global.tastaturschritt4, 0);
@@ -947,7 +948,7 @@ TEST_F(Flaecheneingabe, ClrLoeschtDieVorschauDerFamilieDesWerkzeugs)
     global.bearbeitetertext = 3;
     global.gummibandx = 5;
     global.tastaturschritt1 = 1;
-    meldewege().fenster->clr();
+    meldewege().werkzeugstart->clr();
     EXPECT_TRUE(protokoll.isEmpty());
     EXPECT_EQ(global.gummibandx, 5.0);
     EXPECT_EQ(global.tastaturschritt1, 1);
@@ -964,7 +965,7 @@ TEST_F(Flaecheneingabe, AbbruchBeendetMitGesetzterAbbruchflagge)
     for (const auto &f : faelle) {
         protokoll.clear();
         global.funktion = f.funktion;
-        fenster->funktionsabbruch();
+        funktionsabbruch();
         EXPECT_EQ(protokoll.join('|'), QString::fromLatin1(f.erwartet)) << f.funktion;
         EXPECT_EQ(global.abbruchlaeuft, 0);
     }

@@ -17,6 +17,7 @@ Blattmenue keinblattmenue;
 Ansichtsknoepfe keineansichtsknoepfe;
 Werkzeugknoepfe keinewerkzeugknoepfe;
 Fensterbefehle keinefensterbefehle;
+Werkzeugstart keinwerkzeugstart;
 Objektinfodialoge keineobjektinfo;
 Listenanzeige keinelisten;
 Zeichnungsanzeige keinezeichnung;
@@ -38,6 +39,7 @@ TMeldewege leerewege()
             .ansichtsknoepfe = &keineansichtsknoepfe,
             .werkzeugknoepfe = &keinewerkzeugknoepfe,
             .fenster = &keinefensterbefehle,
+            .werkzeugstart = &keinwerkzeugstart,
             .objektinfo = &keineobjektinfo,
             .listen = &keinelisten,
             .zeichnung = &keinezeichnung,

@@ -620,6 +620,6 @@ void fensterzustandinitialisieren()
         fenster->komponentemarkieren(QStringLiteral("Heftrand"), global.heftrand != 0);
         ansichtsschalterzeigen(*fenster);
         // The program starts with the arrow tool.
-        fenster->pfeilaktiv();
+        meldewege().werkzeugstart->pfeilaktiv();
     });
 }

@@ -97,25 +97,8 @@ public:
     void zeichenflaechezeigen();
     // Scrolls so that the drawing point (drawing units) is at the centre.
     void zentriere(double x, double y);
-    // Cursor mode over the surface on or off; leaving it cancels the tool.
+    // Cursor mode over the surface on or off.
     void cursorclip(bool an);
-    void toolboxcursor();
-
-    // --- Tools: the common tool start, the reset of transient state and the
-    // pointer tool's activation (the tool buttons and commands call them) ---
-    void startparameter();
-    // The automatic-save check after an input step of a tool (a click, a
-    // typed point, Esc): the same check as the tool start's, so that work
-    // with one tool is saved at its interval when it is due and the tool is
-    // back at its first step.
-    void autosavenacheingabe();
-    void clr();
-    void pfeilaktiv();
-    // Switches the tool off (tool number 0): canvas clicks start nothing.
-    void funktionaus();
-    // Cancels the running construction: the family's finish routine runs
-    // with abbruchlaeuft set, so that it creates nothing.
-    void funktionsabbruch();
 
     // --- Keys (tastatur.cpp); the canvas input takes the surface's mouse ---
     // Key preview of the window: every key-down before the focused control;
@@ -390,10 +373,6 @@ private:
     // creation that startzustandherstellen() runs again.
     void anmelden();
     void starten();
-    // Canvas input: the option controls and object classes of the tool start.
-    void werkzeugoptionenzeigen();
-    void objektklassenzeigen();
-    void werkzeugoptionennachstart();
     void steuerelementeanlegen();
     void startstufen();
     void FormShow();

@@ -695,11 +695,6 @@ void Fensteroberflaeche::zoomknopfloesen()
         gruppe->setExclusive(true);
 }
 
-void Fensteroberflaeche::startparameter()
-{
-    fenster_->startparameter();
-}
-
 void Fensteroberflaeche::farbfelderzeigen()
 {
     ::farbfelderzeigen(*fenster_);
@@ -723,15 +718,5 @@ void Fensteroberflaeche::ansichtsschalteranzeigen()
 void Fensteroberflaeche::layoutansichtumschalten()
 {
     Layoutansicht1Click(*fenster_);
-}
-
-void Fensteroberflaeche::clr()
-{
-    fenster_->clr();
-}
-
-void Fensteroberflaeche::pfeilaktiv()
-{
-    fenster_->pfeilaktiv();
 }
 

@@ -157,12 +157,9 @@ public:
     // Fensterbefehle
     void hauptfensterschliessen() override;
     void layoutansichtumschalten() override;
-    void clr() override;
-    void pfeilaktiv() override;
     void planteilaktivierenklick(uint8_t planteil) override;
     void folieaktivierenklick(uint8_t folie) override;
     void neustarten() override;
-    void startparameter() override;
 
 private:
     Anzeigetakt &takt(std::optional<Anzeigetakt> &t);

@@ -3,6 +3,7 @@
 // (shell/fenster/menues.h, shell/fenster/raum.h).
 #include "shell/fenster/menues.h"
 
+#include "kernel/speicher/meldewege.h"
 #include "shell/ansicht/zeichenflaeche.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/raum.h"
@@ -10,8 +11,27 @@
 #include "shell/werkzeuge/koordinateneingabe.h"
 #include "shell/werkzeuge/transformpanele.h"
 #include "shell/werkzeuge/werkzeugknoepfe.h"
+#include "shell/werkzeuge/werkzeugstart.h"
 
 namespace {
+
+// The registry's tool slot.
+class Werkzeugstartdienste : public Werkzeugstart
+{
+public:
+    void pfeilaktiv() override { ::pfeilaktiv(); }
+    void clr() override { ::clr(); }
+    void startparameter() override { ::startparameter(); }
+    void cursormodusbeenden() override { toolboxcursor(); }
+    void funktionsabbruch() override { ::funktionsabbruch(); }
+};
+
+Werkzeugstartdienste werkzeugstartdienste;
+
+void werkzeugstartanmelden(TFenster &)
+{
+    meldewege().werkzeugstart = &werkzeugstartdienste;
+}
 
 // The canvas input of that window (installed in its surface at its making).
 TFlaecheneingabe *eingabevon(TFenster &fenster)
@@ -42,6 +62,7 @@ const Raumschritt raumschritte[] = {
     {Raumphase::anlegen, 410, &koordinateneingabeanlegen},
     {Raumphase::anmelden, 200, &werkzeugfamilienanmelden},
     {Raumphase::anmelden, 210, &transformpaneleanschliessen},
+    {Raumphase::anmelden, 220, &werkzeugstartanmelden},
     {Raumphase::anmelden, 400, &eingabezeitgeberstarten},
     {Raumphase::abmelden, 400, &eingabezeitgeberanhalten},
 };

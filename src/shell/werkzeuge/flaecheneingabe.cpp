@@ -47,6 +47,7 @@
 #include "shell/fenster/statuszeile.h"
 #include "shell/ansicht/zeichenflaeche.h"
 #include "raster/bildwerkzeuge.h"
+#include "shell/werkzeuge/werkzeugstart.h"
 #include "tools/flaechenfunktionen.h"
 #include "tools/konstrfunktionen.h"
 #include "tools/messwerkzeuge.h"
@@ -278,7 +279,7 @@ void TFlaecheneingabe::doppelklicktimerTimer()
 
 void TFlaecheneingabe::doppelklickausfuehren(int32_t x, int32_t y)
 {
-    fenster_.clr();
+    clr();
     if (speicher.auswahlvorhanden) {
         fenster_.rahmenloeschen();
         auswahlaufheben();
@@ -337,8 +338,8 @@ void TFlaecheneingabe::flaechenklick(Qt::MouseButton knopf, int32_t x, int32_t y
         const bool imbereich = std::isfinite(zx) && std::isfinite(zy) && zx >= 0 && zy >= 0 &&
                                zx <= global.zeichnungsbreite && zy <= global.zeichnungshoehe;
         if (!imbereich) {
-            fenster_.funktionsabbruch();
-            fenster_.pfeilaktiv();
+            funktionsabbruch();
+            pfeilaktiv();
             return;
         }
         // The click counts where it was made: when no tool saw the pointer
@@ -377,7 +378,7 @@ void TFlaecheneingabe::flaechenklick(Qt::MouseButton knopf, int32_t x, int32_t y
 void TFlaecheneingabe::rechtsklickmenue(int32_t x, int32_t y)
 {
     const uint16_t f = global.funktion;
-    fenster_.clr();
+    clr();
     global.gummibandx = -1.0;
     global.gummibandy = -1.0;
     if (global.markensichtbar == 1)
@@ -395,7 +396,7 @@ void TFlaecheneingabe::rechtsklickmenue(int32_t x, int32_t y)
         familienpunktsetzen(Werkzeugfamilie::werkzeug, 2, x, y); // werkzeugpunkt2setzen trims the collected lines
         return;
     }
-    fenster_.toolboxcursor();
+    toolboxcursor();
     bool gefunden = false;
     if (!speicher.auswahlvorhanden) {
         if (global.markensichtbar != 1) {
@@ -418,7 +419,7 @@ void TFlaecheneingabe::rechtsklickmenue(int32_t x, int32_t y)
             speicher.auswahlvorhanden = 0;
             global.markensichtbar = 1;
             // The pointer tool becomes current (its button, ToolButton158, and pfeilaktiv).
-            fenster_.pfeilaktiv();
+            pfeilaktiv();
         } else {
             auswahlauswerten();
             fenster_.rahmenzeichnen();
@@ -477,7 +478,7 @@ void TFlaecheneingabe::ZeichenflaecheMouseMove(Mauszustand zustand, int32_t x, i
             // A symbol dragged in from the catalogue with a button held comes
             // in as the selection that follows the pointer (state 119).
             if (QGuiApplication::mouseButtons() & (Qt::LeftButton | Qt::RightButton)) {
-                fenster_.clr();
+                clr();
                 eingabe.symbolziehen = 1;
                 ziehsymboleinsetzen(fenster_);
             }
@@ -589,7 +590,7 @@ void TFlaecheneingabe::zeigerformsetzen(int32_t x, int32_t y)
             form = Qt::SizeAllCursor; // the sheet-edge cursor
         else if (eingabe.blattkantenzug == 1) {
             eingabe.blattkantenzug = 0;
-            fenster_.pfeilaktiv();
+            pfeilaktiv();
         }
     }
     if (form == eingabe.zeigerform)
@@ -655,7 +656,7 @@ void TFlaecheneingabe::ZeichenflaecheMouseUp(Qt::MouseButton knopf, Mauszustand 
     // The click is complete: an object its tool finished is saved when the
     // interval is due (no button held any more).
     if (!zustand.knoepfe)
-        fenster_.autosavenacheingabe();
+        autosavenacheingabe();
 }
 
 void TFlaecheneingabe::freihandbeenden(int32_t x, int32_t y)

@@ -30,6 +30,7 @@
 #include "shell/fenster/shellzustand.h"
 #include "shell/werkzeuge/werkzeugknoepfe.h"
 #include "shell/ansicht/zeichenflaeche.h"
+#include "shell/werkzeuge/werkzeugstart.h"
 
 namespace {
 
@@ -384,7 +385,7 @@ void TFlaecheneingabe::escapekette()
     if (global.ersterpunkt == 1 && (global.funktion == 801 || global.funktion == 800))
         familienwerkzeugbeenden(Werkzeugfamilie::zeichen);
     if (global.funktion != 39 && trimmen.werkzeugauswahlanzahl == 0 && global.ersterpunkt == 1)
-        fenster_.pfeilaktiv();
+        pfeilaktiv();
     switch (global.funktion) {
     case 25:
     case 39: familienwerkzeugbeenden(Werkzeugfamilie::zeichen); break;
@@ -394,7 +395,7 @@ void TFlaecheneingabe::escapekette()
     case 702: familienwerkzeugbeenden(Werkzeugfamilie::wand); break;     // wandwerkzeugbeenden
     case 107: familienwerkzeugbeenden(Werkzeugfamilie::pfeil); break;    // pfeilwerkzeugbeenden
     default:
-        fenster_.clr();
+        clr();
         global.ersterpunkt = 1;
         if (trimmen.werkzeugauswahlanzahl > 0) {
             fenster_.Figurzeichnen();
@@ -403,7 +404,7 @@ void TFlaecheneingabe::escapekette()
         break;
     }
     // Esc may have finished a chain or an area.
-    fenster_.autosavenacheingabe();
+    autosavenacheingabe();
 }
 
 void TFlaecheneingabe::flaechentaste(int taste, bool ziffernblock)
