@@ -288,11 +288,6 @@ public:
     void pause(int millisekunden);
     void wartecursor(bool an);
     void setdummyfocus();
-    void Hilfethemen1Click();
-    void Tastenbelegung1Click();
-    void Kontexthilfe1Click();
-    void Importieren1Click() {}
-    void Exportieren1Click() {}
     void Timer1Timer();
     void Timer2Timer();
 

@@ -197,24 +197,6 @@ void knopfkontextanschliessen(QAbstractButton &knopf, int tag)
     QObject::connect(&knopf, &QAbstractButton::pressed, &knopf, [tag] { shell.hilfekontext = tag; });
 }
 
-void TFenster::Hilfethemen1Click()
-{
-    if (hilfethemazeigen)
-        hilfethemazeigen(1);
-}
-
-void TFenster::Tastenbelegung1Click()
-{
-    if (hilfethemazeigen)
-        hilfethemazeigen(2);
-}
-
-void TFenster::Kontexthilfe1Click()
-{
-    if (hilfethemazeigen)
-        hilfethemazeigen(shell.hilfekontext);
-}
-
 namespace {
 
 // The window's timers; those marked 'an' run from the start.
