@@ -1,11 +1,13 @@
 // The text room's part of the main window's tables, registered by name: the
-// commands of context menu entries and forms of the start
-// (shell/fenster/menues.h, shell/fenster/formen.h).
+// commands of context menu entries, forms of the start and its step in the
+// making of the window (shell/fenster/menues.h, shell/fenster/formen.h,
+// shell/fenster/raum.h).
 #include "shell/fenster/menues.h"
 
 #include "kernel/speicher/global.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/formen.h"
+#include "shell/fenster/raum.h"
 #include "shell/text/texteditor.h"
 #include "shell/text/textwerkzeuge.h"
 
@@ -21,6 +23,11 @@ const Menuebefehle kontextbefehle = {
 // The forms of the start that live here (shell/fenster/formen.h).
 const Startformanmeldung startformen[] = {
     {"TfTextEditor", &startformerzeugen<TfTextEditor>},
+};
+
+// The text tools' family joins the table after the tools room has filled it.
+const Raumschritt raumschritte[] = {
+    {Raumphase::anmelden, 205, &textfunktionenanmelden},
 };
 
 } // namespace

@@ -42,7 +42,6 @@
 #include "shell/ansicht/flaechendienste.h"
 #include "shell/fenster/koordinatenanzeige.h"
 #include "shell/ansicht/flaechenzustand.h"
-#include "shell/text/textwerkzeuge.h"
 #include "shell/fenster/shellzustand.h"
 #include "shell/fenster/statuszeile.h"
 #include "shell/ansicht/zeichenflaeche.h"
@@ -846,7 +845,7 @@ void eingabeanschliessen(TFenster &fenster)
     tastaturanschliessen(fenster);
 }
 
-void werkzeugfamilienanmelden(TFenster &fenster)
+void werkzeugfamilienanmelden(TFenster &)
 {
     familienleeren();
     // The tool families put their routines into the dispatch's rows.
@@ -859,5 +858,4 @@ void werkzeugfamilienanmelden(TFenster &fenster)
     messfunktionenanmelden();
     wandfunktionenanmelden();
     bitmapwerkzeugeanmelden();
-    textfunktionenanmelden(fenster);
 }

@@ -67,8 +67,8 @@ TFlaecheneingabe &flaecheneingabe();
 void eingabeanschliessen(TFenster &fenster);
 // The window's key preview (part of eingabeanschliessen).
 void tastaturanschliessen(TFenster &fenster);
-// Registers every tool family's object in the family table, each time in
-// full, whatever was registered before.
+// Registers the object of every tool family but the text tools' (the text
+// room adds those) in the family table, emptied first.
 void werkzeugfamilienanmelden(TFenster &fenster);
 
 // The partial redraw of the selection box in absolute canvas pixels,
