@@ -51,7 +51,6 @@
 #include "shell/druck/druckformat.h"
 #include "shell/fenster/fensteroberflaeche.h"
 #include "shell/makro/makromenues.h"
-#include "shell/makro/makrofenster.h"
 #include "shell/ansicht/lineale.h"
 #include "shell/ansicht/zeichenflaeche.h"
 #include "shell/fenster/menues.h"
@@ -104,7 +103,6 @@ TFenster::~TFenster()
 {
     abmelden();
     delete oberflaeche_;
-    delete makrooberflaeche_;
     delete bedarfsformular_.data();
 }
 
@@ -253,7 +251,6 @@ void TFenster::FormCreate()
         startzustandgemerkt_ = true;
     }
     oberflaeche_ = new Fensteroberflaeche(this);
-    makrooberflaeche_ = new Makrooberflaeche(this);
     anmelden();
     starten();
 }
@@ -310,7 +307,6 @@ void TFenster::anmelden()
     meldewege().fragen = oberflaeche_;
     meldewege().plandatei = oberflaeche_;
     meldewege().einstellungen = oberflaeche_;
-    meldewege().makro = makrooberflaeche_;
     // Freehand line styles drawn by tools before the first render.
     freihandmalereinrichten();
     // Texts show the computed rows of the drawing information.

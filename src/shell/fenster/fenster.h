@@ -21,7 +21,6 @@
 #include "shell/fenster/steuerelementstand.h"
 
 class Fensteroberflaeche;
-class Makrooberflaeche;
 class Anwendungsfilter;
 class QAbstractButton;
 class QComboBox;
@@ -386,7 +385,6 @@ private:
     std::unique_ptr<Leinwandbild> rueckpuffer_;
 
     Fensteroberflaeche *oberflaeche_ = nullptr;
-    Makrooberflaeche *makrooberflaeche_ = nullptr;
     QPointer<Anwendungsfilter> anwendungsfilter_;
     int aktivierungszahl_ = 0;
     bool zeitgeberaufgezeichnet_ = false;

@@ -19,8 +19,8 @@
 //     own registry slots: file commands 100, their state 110 (dateien), tool
 //     families 200 (werkzeuge), text tools 205 (text), transform panels 210
 //     and the registry's tool slot 220 (werkzeuge), the registry's object
-//     information slot 300 (objektinfo), its printer slot 310 (druck), the
-//     canvas input's timers 400 (werkzeuge).
+//     information slot 300 (objektinfo), its printer slot 310 (druck), its
+//     macro slot 320 (makro), the canvas input's timers 400 (werkzeuge).
 //   Raumphase::abmelden, from TFenster::abmelden before the window's own
 //     timers stop: the canvas input's timers 400 (werkzeuge).
 #pragma once
