@@ -160,7 +160,6 @@ public:
     QLabel *Panel24 = nullptr;          // status panel: current sheet's name and size
     QTimer *repainttimer = nullptr;     // one-shot: copies the back buffer after a paint
     QTimer *Timer5 = nullptr;           // blinking of the objects a tool picked
-    QTimer *Timer3 = nullptr;           // buttons of the symbol catalogue follow its list
     // One entry over what is shown; aktualisieren = 1 also shows it with the
     // overlays (with double buffering), 0 only draws it into the target.
     void objektzeichnen(int32_t eintrag, uint8_t aktualisieren);
@@ -172,7 +171,6 @@ public:
     void ZeichenflaechePaint();
     void repainttimerTimer();
     void Timer5Timer();
-    void Timer3Timer();
     void SchnellerRefresh1Click();
     void LangsamerRefresh1Click();
     void Bildneuaufbauen1Click() { Figurzeichnen(); }

@@ -20,9 +20,11 @@
 //     families 200 (werkzeuge), text tools 205 (text), transform panels 210
 //     and the registry's tool slot 220 (werkzeuge), the registry's object
 //     information slot 300 (objektinfo), its printer slot 310 (druck), its
-//     macro slot 320 (makro), the canvas input's timers 400 (werkzeuge).
+//     macro slot 320 (makro), the catalogue buttons' timer 330 (symbole),
+//     the canvas input's timers 400 (werkzeuge).
 //   Raumphase::abmelden, from TFenster::abmelden before the window's own
-//     timers stop: the canvas input's timers 400 (werkzeuge).
+//     timers stop: the canvas input's timers 400 (werkzeuge), the catalogue
+//     buttons' timer 530 (symbole).
 #pragma once
 
 #include <vector>

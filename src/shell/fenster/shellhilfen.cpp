@@ -213,10 +213,9 @@ const struct
     {&TFenster::Timer6, "Timer6", 100, true, &TFenster::Timer6Timer},
     {&TFenster::Timer7, "Timer7", 50, false, nullptr},
     {&TFenster::Timer8, "Timer8", 100, true, &TFenster::Timer8Timer},
-    // The surface's repaint timer, the blinking and the catalogue buttons.
+    // The surface's repaint timer and the blinking.
     {&TFenster::repainttimer, "repainttimer", 1, false, &TFenster::repainttimerTimer},
     {&TFenster::Timer5, "Timer5", 25, false, &TFenster::Timer5Timer},
-    {&TFenster::Timer3, "Timer3", 1000, true, &TFenster::Timer3Timer},
 };
 
 } // namespace
