@@ -307,7 +307,7 @@ bool binderzeichnen()
         meldewege().zeichnung->rahmenzeichnen();
         // The arrow tool keeps the new girder selected.
         const Leihgabe auswahlaktiv(global.auswahlaktiv, uint8_t(1));
-        meldewege().fenster->pfeilaktiv();
+        meldewege().werkzeugstart->pfeilaktiv();
     }
     return gezeichnet;
 }

@@ -271,7 +271,7 @@ bool Werkzeugablauf::eingabegueltig(std::initializer_list<Punkt> punkte)
         return true;
     vorschauloeschen();
     ersterschritt();
-    meldewege().fenster->pfeilaktiv();
+    meldewege().werkzeugstart->pfeilaktiv();
     return false;
 }
 

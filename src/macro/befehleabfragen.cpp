@@ -136,7 +136,7 @@ enum class Fadenkreuz { einfach, plus, box, rahmen };
 void abfragebeginnen(Fadenkreuz art, uint8_t TMakrowarten::*suche)
 {
     TMakrowarten &w = makrowarten;
-    meldewege().fenster->clr();
+    meldewege().werkzeugstart->clr();
     w.makrofadenkreuzplus = art == Fadenkreuz::plus;
     w.makrofadenkreuzbox = art == Fadenkreuz::box;
     w.makrofadenkreuzrahmen = art == Fadenkreuz::rahmen;
@@ -263,7 +263,7 @@ void makrowartebeginnen(bool werkzeugstart)
     w.makroobjekt = 0;
     global.funktion = 39;
     if (werkzeugstart)
-        meldewege().fenster->startparameter();
+        meldewege().werkzeugstart->startparameter();
     w.makrowartet = 1;
 }
 

@@ -996,5 +996,5 @@ void makroabbrechen()
     laufende();
     global.zweitfarbe = l.gespeichertezweitfarbe;
     meldewege().stillisten->farbfelderzeigen();
-    meldewege().fenster->startparameter();
+    meldewege().werkzeugstart->startparameter();
 }

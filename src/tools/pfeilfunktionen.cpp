@@ -412,7 +412,7 @@ void farbklick(int32_t x, int32_t y)
         auswahlsetzen(eintrag, 0);
     }
     g.gewaehltesobjekt = 0;
-    meldewege().fenster->pfeilaktiv();
+    meldewege().werkzeugstart->pfeilaktiv();
     g.funktion = 100;
     schritt1();
 }
@@ -464,7 +464,7 @@ void ursprungklick()
     schritt1();
     ganzneuzeichnen();
     g.werkzeugneustart = 1;
-    meldewege().fenster->startparameter();
+    meldewege().werkzeugstart->startparameter();
     g.werkzeugneustart = 0;
 }
 
@@ -1034,7 +1034,7 @@ void pfeilwerkzeugbeenden()
             meldewege().auswahl->bitmapfunktioneninaktiv();
             schritt1();
         } else {
-            meldewege().fenster->pfeilaktiv();
+            meldewege().werkzeugstart->pfeilaktiv();
             g.funktion = 100;
             schritt1();
         }
@@ -1051,11 +1051,11 @@ void pfeilwerkzeugbeenden()
             g.funktion = gueltig ? vorher : 100;
             g.funktionvorzoom = 100;
             if (g.funktion == 100)
-                meldewege().fenster->pfeilaktiv();
+                meldewege().werkzeugstart->pfeilaktiv();
             else
-                meldewege().fenster->startparameter();
+                meldewege().werkzeugstart->startparameter();
         } else {
-            meldewege().fenster->pfeilaktiv();
+            meldewege().werkzeugstart->pfeilaktiv();
             g.funktion = 100;
         }
     }

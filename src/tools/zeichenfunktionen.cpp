@@ -326,7 +326,7 @@ bool eingabegueltig(std::initializer_list<Punkt> punkte, void (*vorschauloeschen
         return true;
     vorschauloeschen();
     Werkzeugablauf::ersterschritt();
-    meldewege().fenster->pfeilaktiv();
+    meldewege().werkzeugstart->pfeilaktiv();
     return false;
 }
 

@@ -32,6 +32,7 @@ void wegeanwenden(Meldeweg weg, F &&f)
     case Meldeweg::ansichtsknoepfe: f(&TMeldewege::ansichtsknoepfe); break;
     case Meldeweg::werkzeugknoepfe: f(&TMeldewege::werkzeugknoepfe); break;
     case Meldeweg::fenster: f(&TMeldewege::fenster); break;
+    case Meldeweg::werkzeugstart: f(&TMeldewege::werkzeugstart); break;
     case Meldeweg::objektinfo: f(&TMeldewege::objektinfo); break;
     case Meldeweg::ebenenlisten: f(&TMeldewege::ebenenlisten); break;
     case Meldeweg::stillisten: f(&TMeldewege::stillisten); break;
@@ -49,9 +50,10 @@ void wegeanwenden(Meldeweg weg, F &&f)
 
 constexpr Meldeweg allewege[] = {Meldeweg::fortschritt,     Meldeweg::undo,          Meldeweg::auswahl,
                                  Meldeweg::ebenenmodus,     Meldeweg::blattmenue,    Meldeweg::ansichtsknoepfe,
-                                 Meldeweg::werkzeugknoepfe, Meldeweg::fenster,       Meldeweg::objektinfo,
-                                 Meldeweg::ebenenlisten,    Meldeweg::stillisten,    Meldeweg::eingabepanel,
-                                 Meldeweg::textleiste,      Meldeweg::zeichnung,     Meldeweg::fragen,
+                                 Meldeweg::werkzeugknoepfe, Meldeweg::fenster,       Meldeweg::werkzeugstart,
+                                 Meldeweg::objektinfo,      Meldeweg::ebenenlisten,  Meldeweg::stillisten,
+                                 Meldeweg::eingabepanel,    Meldeweg::textleiste,    Meldeweg::zeichnung,
+                                 Meldeweg::fragen,
                                  Meldeweg::drucker,         Meldeweg::plandatei,     Meldeweg::einstellungen,
                                  Meldeweg::freihand,        Meldeweg::makro};
 
@@ -221,13 +223,18 @@ void Meldeprotokoll::zoomknopfloesen() { melden("zoomknopfloesen"); }
 // --- Fensterbefehle ---------------------------------------------------------------
 
 void Meldeprotokoll::hauptfensterschliessen() { melden("hauptfensterschliessen"); }
-void Meldeprotokoll::pfeilaktiv() { melden("pfeilaktiv"); }
-void Meldeprotokoll::clr() { melden("clr"); }
 void Meldeprotokoll::planteilaktivierenklick(uint8_t planteil) { melden("planteilaktivierenklick", {zahl(planteil)}); }
 void Meldeprotokoll::folieaktivierenklick(uint8_t folie) { melden("folieaktivierenklick", {zahl(folie)}); }
 void Meldeprotokoll::layoutansichtumschalten() { melden("layoutansichtumschalten"); }
 void Meldeprotokoll::neustarten() { melden("neustarten"); }
+
+// --- Werkzeugstart ----------------------------------------------------------------
+
+void Meldeprotokoll::pfeilaktiv() { melden("pfeilaktiv"); }
+void Meldeprotokoll::clr() { melden("clr"); }
 void Meldeprotokoll::startparameter() { melden("startparameter"); }
+void Meldeprotokoll::cursormodusbeenden() { melden("cursormodusbeenden"); }
+void Meldeprotokoll::funktionsabbruch() { melden("funktionsabbruch"); }
 
 // --- Objektinfodialoge ------------------------------------------------------------
 

@@ -30,9 +30,9 @@ struct Aufruf
 
 // The slots of the registry, for putting the protocol into some of them.
 enum class Meldeweg {
-    fortschritt, undo, auswahl, ebenenmodus, blattmenue, ansichtsknoepfe, werkzeugknoepfe, fenster, objektinfo,
-    ebenenlisten, stillisten, eingabepanel, textleiste, zeichnung, fragen, drucker, plandatei, einstellungen,
-    freihand, makro
+    fortschritt, undo, auswahl, ebenenmodus, blattmenue, ansichtsknoepfe, werkzeugknoepfe, fenster, werkzeugstart,
+    objektinfo, ebenenlisten, stillisten, eingabepanel, textleiste, zeichnung, fragen, drucker, plandatei,
+    einstellungen, freihand, makro
 };
 
 class Meldeprotokoll : public Fortschrittsanzeige,
@@ -43,6 +43,7 @@ class Meldeprotokoll : public Fortschrittsanzeige,
                        public Ansichtsknoepfe,
                        public Werkzeugknoepfe,
                        public Fensterbefehle,
+                       public Werkzeugstart,
                        public Objektinfodialoge,
                        public Ebenenlisten,
                        public Stillisten,
@@ -150,13 +151,16 @@ public:
 
     // Fensterbefehle
     void hauptfensterschliessen() override;
-    void pfeilaktiv() override;
-    void clr() override;
     void planteilaktivierenklick(uint8_t planteil) override;
     void folieaktivierenklick(uint8_t folie) override;
     void neustarten() override;
-    void startparameter() override;
 
+    // Werkzeugstart
+    void pfeilaktiv() override;
+    void clr() override;
+    void startparameter() override;
+    void cursormodusbeenden() override;
+    void funktionsabbruch() override;
     // Objektinfodialoge: arguments entry, kind (the enum's number).
     void objektinfozeigen(int32_t eintrag, Objektinfo art) override;
 

@@ -34,6 +34,7 @@
 #include "shell/fenster/shellzustand.h"
 #include "shell/startumgebung.h"
 #include "shell/ansicht/zeichenflaeche.h"
+#include "shell/werkzeuge/werkzeugstart.h"
 #include "tools/zeichengeometrie.h"
 #include "gemeinsam/warten.h"
 
@@ -651,17 +652,17 @@ TEST_F(Ansicht, ToolboxcursorBrichtNurImCursormodusAb)
     familieanmelden(Werkzeugfamilie::zeichen, &zaehler);
     global.funktion = 1;
     global.gummibandx = 5;
-    fenster->toolboxcursor();
+    toolboxcursor();
     EXPECT_EQ(abbrueche, 0);
     EXPECT_EQ(global.gummibandx, 5.0);
     fenster->cursorclip(true);
-    fenster->toolboxcursor();
+    toolboxcursor();
     EXPECT_EQ(abbrueche, 1);
     EXPECT_EQ(global.gummibandx, -1.0);
     EXPECT_EQ(flaeche.cursormodus, 0);
     flaeche.abbruchunterdruecken = 1;
     fenster->cursorclip(true);
-    fenster->toolboxcursor();
+    toolboxcursor();
     EXPECT_EQ(abbrueche, 1);
     familienleeren();
 }

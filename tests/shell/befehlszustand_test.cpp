@@ -28,6 +28,7 @@
 #include "shell/dateien/neuezeichnung.h"
 #include "shell/fenster/fenster.h"
 #include "startumgebung.h"
+#include "shell/werkzeuge/flaecheneingabe.h"
 
 namespace befehlszustand_test {
 
@@ -179,7 +180,7 @@ TEST_F(Befehlszustandfolge, NachNeuzeichnenUndMausbewegungLaeuftDerTaktNichtUebe
     const int64_t laeufe = artenbestandsstand.zaehlungen;
     fenster->Figurzeichnen();
     for (int x = 0; x < 300; x += 7)
-        fenster->ZeichenflaecheMouseMove({{}, {}}, x, 100);
+        flaecheneingabe().ZeichenflaecheMouseMove({{}, {}}, x, 100);
     fenster->Timer6Timer();
     fenster->Timer6Timer();
     EXPECT_EQ(artenbestandsstand.zaehlungen, laeufe);

@@ -28,6 +28,7 @@
 #include "raster/pixelbild.h"
 #include "raster/vektorliste.h"
 #include "shell/werkzeugfenster.h"
+#include "shell/werkzeuge/flaecheneingabe.h"
 
 namespace bitmapbefehle_test {
 
@@ -557,7 +558,7 @@ TEST_F(Bildwerkzeuge, UmrissBleibtBeimZoomenAufDemBild)
     meldewege().zeichnung->mauspunktzoomen(200, 175, 2.0, true);
     const double z = global.zoomfaktor;
     ASSERT_NE(z, 1.0);
-    fenster->ZeichenflaecheMouseDown(Qt::RightButton, {{}, Qt::RightButton}, 10, 10);
+    flaecheneingabe().ZeichenflaecheMouseDown(Qt::RightButton, {{}, Qt::RightButton}, 10, 10);
     const QImage m = maske(lebendesbild());
     EXPECT_EQ(m.pixel(100, 75) & 0xFFFFFFu, 0xFFFFFFu);
     EXPECT_EQ(m.pixel(25, 25) & 0xFFFFFFu, 0xFFFFFFu);

@@ -119,7 +119,7 @@ TEST_F(Eigenschaftsbefehle, WerkzeugstartSchaltetAufDasWerkzeugOhneDieAuswahlZuV
     QAction *versteckt = fenster->befehl(QStringLiteral("Eigenschaftsuchen1"));
     for (QMenu *menue : fenster->findChildren<QMenu *>())
         EXPECT_FALSE(menue->actions().contains(versteckt)) << menue->objectName().toStdString();
-    fenster->funktionaus();
+    global.funktion = 0;
     EXPECT_EQ(global.funktion, 0);
 }
 

@@ -173,7 +173,7 @@ TEST_F(Fensterdienste, WerkzeugstartUndFlaechengroesse)
     global.funktion = 1;
     global.ersterpunkt = 0;
     global.gummibandx = 12.0;
-    meldewege().fenster->startparameter();
+    meldewege().werkzeugstart->startparameter();
     EXPECT_EQ(global.ersterpunkt, 1);
     EXPECT_EQ(global.gummibandx, -1.0);
     EXPECT_EQ(meldewege().zeichnung->flaechengroesse(), fenster->Zeichenflaeche->size());
@@ -196,7 +196,7 @@ TEST_F(Fensterdienste, FensterbefehleDerLogik)
     EXPECT_EQ(global.layoutansicht, layout);
 
     global.funktion = 1;
-    meldewege().fenster->pfeilaktiv();
+    meldewege().werkzeugstart->pfeilaktiv();
     EXPECT_EQ(global.funktion, 100);
 }
 

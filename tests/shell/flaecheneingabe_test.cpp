@@ -40,6 +40,7 @@
 #include "shell/fenster/shellzustand.h"
 #include "shell/startumgebung.h"
 #include "shell/ansicht/zeichenflaeche.h"
+#include "shell/werkzeuge/werkzeugstart.h"
 #include "tools/messzustand.h"
 #include "gemeinsam/meldeprotokoll.h"
 #include "gemeinsam/warten.h"
@@ -93,7 +94,7 @@ void schrittsetzen(int schritt)
 class Flaecheneingabe : public Gemeinsamesfenster
 {
 protected:
-    TFenster::Mauszustand links{{}, Qt::LeftButton};
+    ::Flaecheneingabe::Mauszustand links{{}, Qt::LeftButton};
 
     void SetUp() override
     {
@@ -134,11 +135,11 @@ protected:
             flaeche.werkzeugmausx = x;
             flaeche.werkzeugmausy = y;
         }
-        fenster->ZeichenflaecheMouseDown(knopf, {tasten, knopf}, x, y);
+        flaecheneingabe().ZeichenflaecheMouseDown(knopf, {tasten, knopf}, x, y);
     }
     void loslassen(Qt::MouseButton knopf, int x, int y)
     {
-        fenster->ZeichenflaecheMouseUp(knopf, {{}, {}}, x, y);
+        flaecheneingabe().ZeichenflaecheMouseUp(knopf, {{}, {}}, x, y);
     }
 };
 
@@ -217,7 +218,7 @@ TEST_F(Flaecheneingabe, KlickOhneBewegungDorthinBewegtErstDasWerkzeug)
         eingabe.mausbewegungsperre = f.sperre;
         flaeche.werkzeugmausx = f.zuletzt.x();
         flaeche.werkzeugmausy = f.zuletzt.y();
-        fenster->ZeichenflaecheMouseDown(Qt::LeftButton, links, 30, 40);
+        flaecheneingabe().ZeichenflaecheMouseDown(Qt::LeftButton, links, 30, 40);
         EXPECT_EQ(protokoll.join('|'), QString::fromLatin1(f.erwartet));
         EXPECT_EQ(global.mausstopp, f.mausstopp);
     }
@@ -424,7 +425,7 @@ TEST_F(Flaecheneingabe, UmschaltflaggenVergleichenDieGanzeMenge)
     };
     for (const Fall &f : faelle) {
         global.shifttaste = global.strgtaste = global.alttaste = 9;
-        fenster->ZeichenflaecheMouseDown(Qt::LeftButton, {f.tasten, f.knoepfe, f.doppelklick}, 30, 40);
+        flaecheneingabe().ZeichenflaecheMouseDown(Qt::LeftButton, {f.tasten, f.knoepfe, f.doppelklick}, 30, 40);
         EXPECT_EQ(global.shifttaste, f.shift) << f.tasten.toInt() << ' ' << f.knoepfe.toInt();
         EXPECT_EQ(global.strgtaste, f.strg) << f.tasten.toInt() << ' ' << f.knoepfe.toInt();
         EXPECT_EQ(global.alttaste, f.alt) << f.tasten.toInt() << ' ' << f.knoepfe.toInt();
@@ -458,7 +459,7 @@ TEST_F(Flaecheneingabe, NichtBereitWirdKeinKlickWeitergegeben)
         protokoll.clear();
         s.setzen();
         druecken(Qt::LeftButton, 30, 40);
-        fenster->ZeichenflaecheMouseMove(links, 30, 40);
+        flaecheneingabe().ZeichenflaecheMouseMove(links, 30, 40);
         EXPECT_TRUE(protokoll.isEmpty()) << s.was << ": " << protokoll.join('|').toStdString();
         fenster->Fortschrittsanzeige->hide();
         global.tastatureingabe = 0;
@@ -506,9 +507,9 @@ TEST_F(Flaecheneingabe, FreihandstrichSammeltNurKnicke)
     // Straight on: two points however long; a right angle adds a vertex;
     // a turn across 0 degrees counts as large (no wrap at 360).
     for (int x = 20; x <= 100; x += 10)
-        fenster->ZeichenflaecheMouseMove(links, x, 10);
+        flaecheneingabe().ZeichenflaecheMouseMove(links, x, 10);
     EXPECT_EQ(speicher.punktanzahl, 2);
-    fenster->ZeichenflaecheMouseMove(links, 100, 50);
+    flaecheneingabe().ZeichenflaecheMouseMove(links, 100, 50);
     EXPECT_EQ(speicher.punktanzahl, 3);
     EXPECT_EQ(speicher.punktey[3], 50.0);
     EXPECT_TRUE(freihandknick(359.0f, 1.0f));
@@ -535,7 +536,7 @@ TEST_F(Flaecheneingabe, FreihandstrichHaeltPlatzImPunktpuffer)
     speicher.punktanzahl = 32766;
     // A zigzag adds a vertex at every move, but not past the buffer's room.
     for (int i = 0; i < 4; ++i)
-        fenster->ZeichenflaecheMouseMove(links, 20 + i, i % 2 ? 10 : 60);
+        flaecheneingabe().ZeichenflaecheMouseMove(links, 20 + i, i % 2 ? 10 : 60);
     EXPECT_EQ(speicher.punktanzahl, 32766);
     loslassen(Qt::LeftButton, 300, 300);
     EXPECT_LE(speicher.punktanzahl, 32768);
@@ -565,13 +566,13 @@ TEST_F(Flaecheneingabe, BewegungErreichtDieFamilieDesSchritts)
         protokoll.clear();
         global.funktion = f.funktion;
         schrittsetzen(f.schritt);
-        fenster->ZeichenflaecheMouseMove(links, f.wo.x(), f.wo.y());
+        flaecheneingabe().ZeichenflaecheMouseMove(links, f.wo.x(), f.wo.y());
         EXPECT_EQ(protokoll.join('|'), f.erwartet) << f.funktion << " Schritt " << f.schritt;
     }
     // A tool without a move routine keeps the raw pointer as its first point.
     global.funktion = 143;
     schrittsetzen(1);
-    fenster->ZeichenflaecheMouseMove(links, 33, 44);
+    flaecheneingabe().ZeichenflaecheMouseMove(links, 33, 44);
     EXPECT_EQ(global.punkt1x, 33.0);
     EXPECT_EQ(global.punkt1y, 44.0);
     EXPECT_EQ(flaeche.mausx, 33);
@@ -579,7 +580,7 @@ TEST_F(Flaecheneingabe, BewegungErreichtDieFamilieDesSchritts)
     protokoll.clear();
     global.funktion = 1;
     global.mausstopp = 1;
-    fenster->ZeichenflaecheMouseMove(links, 30, 40);
+    flaecheneingabe().ZeichenflaecheMouseMove(links, 30, 40);
     EXPECT_TRUE(protokoll.isEmpty());
 }
 
@@ -589,7 +590,7 @@ TEST_F(Flaecheneingabe, ZeichenwerkzeugHebtDieAuswahlBeimBewegenAuf)
         global.funktion = f;
         schrittsetzen(1);
         speicher.auswahlvorhanden = 1;
-        fenster->ZeichenflaecheMouseMove(links, 30, 40);
+        flaecheneingabe().ZeichenflaecheMouseMove(links, 30, 40);
         EXPECT_EQ(speicher.auswahlvorhanden, f == 100 ? 1 : 0) << f;
     }
 }
@@ -602,7 +603,7 @@ TEST_F(Flaecheneingabe, MittlereTasteVerschiebtDieAnsicht)
     const int h = fenster->hscrollbar->position(), v = fenster->vscrollbar->position();
     druecken(Qt::MiddleButton, 100, 100);
     EXPECT_EQ(flaeche.panaktiv, 1);
-    fenster->ZeichenflaecheMouseMove({{}, Qt::MiddleButton}, 90, 104);
+    flaecheneingabe().ZeichenflaecheMouseMove({{}, Qt::MiddleButton}, 90, 104);
     EXPECT_EQ(fenster->hscrollbar->position(), h + 5);
     EXPECT_EQ(fenster->vscrollbar->position(), v - 2);
     EXPECT_EQ(global.mausstopp, 1);
@@ -652,7 +653,7 @@ TEST_F(Doppelklick, ZweiterDruckInDerZeitOeffnetDieInformation)
     uhr->vorstellen(100);
     loslassen(Qt::LeftButton, 30, 40);
     uhr->vorstellen(250);
-    fenster->ZeichenflaecheMouseDown(Qt::LeftButton, {{}, Qt::LeftButton, true}, 30, 40);
+    flaecheneingabe().ZeichenflaecheMouseDown(Qt::LeftButton, {{}, Qt::LeftButton, true}, 30, 40);
     // The reset of the pointer's previews, then its pick as tool 120.
     EXPECT_EQ(protokoll, (QStringList{"pfeil loeschen", "pfeil punkt1 30,40 f120"}));
     EXPECT_EQ(global.funktion, 100);
@@ -664,10 +665,10 @@ TEST_F(Doppelklick, EinzelklickeKommenMitIhremLoslassen)
     // Held past 150 ms: the click, then its release completes the frame.
     druecken(Qt::LeftButton, 30, 40);
     uhr->vorstellen(149);
-    fenster->doppelklicktimerTimer();
+    flaecheneingabe().doppelklicktimerTimer();
     EXPECT_TRUE(protokoll.isEmpty());
     uhr->vorstellen(1);
-    fenster->doppelklicktimerTimer();
+    flaecheneingabe().doppelklicktimerTimer();
     EXPECT_EQ(protokoll, QStringList{"pfeil punkt1 30,40 f100"});
     loslassen(Qt::LeftButton, 50, 60);
     EXPECT_EQ(protokoll.last(), "pfeil punkt2 50,60 f100");
@@ -680,10 +681,10 @@ TEST_F(Doppelklick, EinzelklickeKommenMitIhremLoslassen)
     uhr->vorstellen(100);
     loslassen(Qt::LeftButton, 31, 41);
     uhr->vorstellen(250);
-    fenster->doppelklicktimerTimer();
+    flaecheneingabe().doppelklicktimerTimer();
     EXPECT_TRUE(protokoll.isEmpty());
     uhr->vorstellen(1);
-    fenster->doppelklicktimerTimer();
+    flaecheneingabe().doppelklicktimerTimer();
     EXPECT_EQ(protokoll, (QStringList{"pfeil punkt1 30,40 f100", "pfeil punkt2 31,41 f100"}));
 
     // A second press too late: the first click goes first, the new press
@@ -720,12 +721,12 @@ TEST_F(Flaecheneingabe, IntegritaetspruefungHoechstensAlle15Sekunden)
 {
     Uhrskript uhr(50000);
     global.letztedatenpruefung = laufzeitms();
-    fenster->startparameter();
+    startparameter();
     uhr.vorstellen(15000);
-    fenster->startparameter();
+    startparameter();
     EXPECT_EQ(global.letztedatenpruefung, 50000);
     uhr.vorstellen(1);
-    fenster->startparameter();
+    startparameter();
     EXPECT_EQ(global.letztedatenpruefung, 65001);
 }
 
@@ -740,7 +741,7 @@ TEST_F(Flaecheneingabe, KeinAutosaveFuerZeigerMakropunktUndVerschieben)
         global.letztespeicherung = 0;
         speicher.geaendert = 1;
         global.funktion = f;
-        fenster->startparameter();
+        startparameter();
         EXPECT_EQ(global.letztespeicherung, f == 1 ? 100000 : 0) << f;
     }
 }
@@ -753,7 +754,7 @@ TEST_F(Flaecheneingabe, WerkzeugstartSetztZurueckAusserBeiSpiegelnUndParalleldre
         global.gummibandx = 5;
         global.funktion = f;
         schrittsetzen(2);
-        fenster->startparameter();
+        startparameter();
         const bool zurueck = f == 1;
         EXPECT_EQ(global.tastaturschritt2, zurueck ? 0 : 1) << f;
         EXPECT_EQ(protokoll.join('|'), zurueck ? QStringLiteral("zeichen loeschen") : QString()) << f;
@@ -766,10 +767,10 @@ TEST_F(Flaecheneingabe, WerkzeugstartZeigtVerborgeneObjektklassenWieder)
 {
     global.hilfsliniensichtbar = 0;
     global.funktion = 801; // not the remembered guide-line tool (802)
-    fenster->startparameter();
+    startparameter();
     EXPECT_EQ(global.hilfsliniensichtbar, 0);
     global.funktion = 802;
-    fenster->startparameter();
+    startparameter();
     EXPECT_EQ(global.hilfsliniensichtbar, 1);
 }
 
@@ -800,7 +801,7 @@ TEST_F(Flaecheneingabe, WerkzeugstartBerechnetDieLinienenden)
         werkzeugoptionen.mehrfachmodus = f.mehrfach;
         global.linienanfang = global.linienende = 77;
         global.funktion = f.funktion;
-        fenster->startparameter();
+        startparameter();
         EXPECT_EQ(global.linienanfang, f.anfang) << f.funktion << ' ' << f.stufe;
         EXPECT_EQ(global.linienende, f.ende) << f.funktion << ' ' << f.stufe;
         EXPECT_EQ(ende->isHidden(), f.anfang == 0) << f.funktion;
@@ -841,7 +842,7 @@ TEST_F(Flaecheneingabe, WerkzeugstartZeigtDieOptionenDesWerkzeugs)
     };
     for (const auto &f : faelle) {
         global.funktion = f.funktion;
-        fenster->startparameter();
+        startparameter();
         for (const char *name : alle) {
             const auto *w = fenster->findChild<QWidget *>(QString::fromLatin1(name));
             ASSERT_NE(w, nullptr) << name;
@@ -859,11 +860,11 @@ TEST_F(Flaecheneingabe, WerkzeugstartRichtetDieOptionsfelderEin)
     ASSERT_NE(fasen, nullptr);
     fasen->setGeometry(100, 2, 200, 26);
     global.funktion = 103;
-    fenster->startparameter();
+    startparameter();
     EXPECT_EQ(fenster->findChild<QWidget *>(QStringLiteral("CheckBox15"))->x(), 308);
     // The fillet puts "Negativ abrunden" right of it.
     global.funktion = 102;
-    fenster->startparameter();
+    startparameter();
     const auto *uebernehmen = fenster->findChild<QWidget *>(QStringLiteral("CheckBox15"));
     const auto *abrunden = fenster->findChild<QWidget *>(QStringLiteral("Abrundenpanel"));
     EXPECT_EQ(uebernehmen->x(), abrunden->x() + abrunden->width() + 8);
@@ -873,13 +874,13 @@ TEST_F(Flaecheneingabe, WerkzeugstartRichtetDieOptionsfelderEin)
     fenster->findChild<TFSpinEdit *>(QStringLiteral("FSpinEdit6"))->setValue(30);
     zeichenhilfeneinstellungen.konstruktionswinkel = 45;
     global.funktion = 209;
-    fenster->startparameter();
+    startparameter();
     EXPECT_EQ(zeichenhilfeneinstellungen.konstruktionswinkel, 30.0f);
     // The reference value and the guide-line distance speak the current unit.
     global.einheitenname = QStringLiteral("m");
     for (uint16_t f : {uint16_t(314), uint16_t(807)}) {
         global.funktion = f;
-        fenster->startparameter();
+        startparameter();
     }
     EXPECT_EQ(fenster->findChild<QLabel *>(QStringLiteral("Bezugseinheit"))->text(), QStringLiteral("m"));
     EXPECT_EQ(fenster->findChild<QLabel *>(QStringLiteral("Label26"))->text(), QStringLiteral("m"));
@@ -893,7 +894,7 @@ TEST_F(Flaecheneingabe, WerkzeugstartZeigtDiePutzoptionenNurBeiFlaechenmessung)
     const char *putz[] = {"CheckBox26", "FSpinEdit21", "Putzeinheit"};
     for (uint16_t f : {uint16_t(100), uint16_t(313), uint16_t(301), uint16_t(313)}) {
         global.funktion = f;
-        fenster->startparameter();
+        startparameter();
         for (const char *name : putz)
             EXPECT_EQ(fenster->findChild<QWidget *>(QString::fromLatin1(name))->isHidden(), f != 313)
                 << name << " " << f;
@@ -915,10 +916,10 @@ TEST_F(Flaecheneingabe, WerkzeugstartBeschriftetDasSichtbareEingabepanel)
     Eingabepanel *vorher = meldewege().eingabepanel;
     meldewege().eingabepanel = &panel;
     global.funktion = 2;
-    fenster->startparameter();
+    startparameter();
     EXPECT_EQ(panel.beschriftet, 0);
     panel.sichtbar = true;
-    fenster->startparameter();
+    startparameter();
     EXPECT_EQ(panel.beschriftet, 1);
     meldewege().eingabepanel = vorher;
 }
@@ -936,7 +937,7 @@ TEST_F(Flaecheneingabe, ClrLoeschtDieVorschauDerFamilieDesWerkzeugs)
         global.funktion = f.funktion;
         global.gummibandx = global.gummibandy = 5;
         global.tastaturschritt4 = 1;
-        fenster->clr();
+        clr();
         EXPECT_EQ(protokoll.join('|'), QString::fromLatin1(f.erwartet)) << f.funktion;
         EXPECT_EQ(global.gummibandx, -1.0);
         EXPECT_EQ(global.tastaturschritt4, 0);
@@ -947,7 +948,7 @@ TEST_F(Flaecheneingabe, ClrLoeschtDieVorschauDerFamilieDesWerkzeugs)
     global.bearbeitetertext = 3;
     global.gummibandx = 5;
     global.tastaturschritt1 = 1;
-    meldewege().fenster->clr();
+    meldewege().werkzeugstart->clr();
     EXPECT_TRUE(protokoll.isEmpty());
     EXPECT_EQ(global.gummibandx, 5.0);
     EXPECT_EQ(global.tastaturschritt1, 1);
@@ -964,7 +965,7 @@ TEST_F(Flaecheneingabe, AbbruchBeendetMitGesetzterAbbruchflagge)
     for (const auto &f : faelle) {
         protokoll.clear();
         global.funktion = f.funktion;
-        fenster->funktionsabbruch();
+        funktionsabbruch();
         EXPECT_EQ(protokoll.join('|'), QString::fromLatin1(f.erwartet)) << f.funktion;
         EXPECT_EQ(global.abbruchlaeuft, 0);
     }
@@ -983,18 +984,18 @@ TEST_F(Flaecheneingabe, PfeiltastenRollenNurMitDemZeiger)
     fenster->vscrollbar->positionsetzen(1000);
     // Left and up held: only the first of left, right, up, down acts.
     eingabe.pfeiltastengehalten = 1 | 4;
-    fenster->cursortimerTimer();
+    flaecheneingabe().cursortimerTimer();
     EXPECT_EQ(fenster->hscrollbar->position(), 975);
     EXPECT_EQ(fenster->vscrollbar->position(), 1000);
     EXPECT_EQ(global.mausstopp, 1);
     // At a zoom where an eighth of the view is below one unit, one unit.
     global.zoomfaktor = 1e-6;
     eingabe.pfeiltastengehalten = 8;
-    fenster->cursortimerTimer();
+    flaecheneingabe().cursortimerTimer();
     EXPECT_EQ(fenster->vscrollbar->position(), 1001);
     // Another tool does not scroll.
     global.funktion = 1;
-    fenster->cursortimerTimer();
+    flaecheneingabe().cursortimerTimer();
     EXPECT_EQ(fenster->vscrollbar->position(), 1001);
 }
 

@@ -47,6 +47,7 @@
 #include "shell/fenster/shellzustand.h"
 #include "shell/startumgebung.h"
 #include "styles/schraffurmuster.h"
+#include "shell/werkzeuge/flaecheneingabe.h"
 
 namespace flaechenfuellung_test {
 
@@ -110,9 +111,9 @@ protected:
         global.ersterpunkt = 1;
         global.zweiterpunkt = global.dritterpunkt = global.vierterpunkt = 0;
         for (const QPoint p : {QPoint(100, 100), QPoint(200, 160)}) {
-            fenster->ZeichenflaecheMouseMove({{}, {}}, p.x(), p.y());
-            fenster->ZeichenflaecheMouseDown(Qt::LeftButton, {{}, Qt::LeftButton}, p.x(), p.y());
-            fenster->ZeichenflaecheMouseUp(Qt::LeftButton, {{}, {}}, p.x(), p.y());
+            flaecheneingabe().ZeichenflaecheMouseMove({{}, {}}, p.x(), p.y());
+            flaecheneingabe().ZeichenflaecheMouseDown(Qt::LeftButton, {{}, Qt::LeftButton}, p.x(), p.y());
+            flaecheneingabe().ZeichenflaecheMouseUp(Qt::LeftButton, {{}, {}}, p.x(), p.y());
         }
         return speicher.objektanzahl;
     }
@@ -339,11 +340,11 @@ TEST_F(Flaechenfuellung, FreihandflaecheNimmtDieTransparenzDesFuellmodus)
     const auto freihand = [&] {
         global.funktion = 41;
         global.ersterpunkt = 1;
-        const TFenster::Mauszustand links{{}, Qt::LeftButton};
-        fenster->ZeichenflaecheMouseDown(Qt::LeftButton, links, 100, 100);
-        fenster->ZeichenflaecheMouseMove(links, 200, 100);
-        fenster->ZeichenflaecheMouseMove(links, 200, 200);
-        fenster->ZeichenflaecheMouseUp(Qt::LeftButton, {{}, {}}, 150, 250);
+        const Flaecheneingabe::Mauszustand links{{}, Qt::LeftButton};
+        flaecheneingabe().ZeichenflaecheMouseDown(Qt::LeftButton, links, 100, 100);
+        flaecheneingabe().ZeichenflaecheMouseMove(links, 200, 100);
+        flaecheneingabe().ZeichenflaecheMouseMove(links, 200, 200);
+        flaecheneingabe().ZeichenflaecheMouseUp(Qt::LeftButton, {{}, {}}, 150, 250);
         return speicher.objektanzahl;
     };
     fuellen(1, false);

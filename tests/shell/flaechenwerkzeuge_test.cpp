@@ -25,6 +25,7 @@
 #include "shell/ansicht/zeichenflaeche.h"
 #include "tools/flaechenfunktionen.h"
 #include "tools/zeichenfiguren.h"
+#include "shell/werkzeuge/flaecheneingabe.h"
 
 namespace flaechenwerkzeuge_test {
 
@@ -243,11 +244,11 @@ TEST_F(Flaechenwerkzeuge, FreihandflaecheBekommtDieTextur)
     werkzeugoptionen.texturfaktor = 80;
     global.fuellart = 5;
     werkzeug(41);
-    const TFenster::Mauszustand links{{}, Qt::LeftButton};
-    fenster->ZeichenflaecheMouseDown(Qt::LeftButton, links, 100, 100);
-    fenster->ZeichenflaecheMouseMove(links, 200, 100);
-    fenster->ZeichenflaecheMouseMove(links, 200, 200);
-    fenster->ZeichenflaecheMouseUp(Qt::LeftButton, {{}, {}}, 150, 250);
+    const Flaecheneingabe::Mauszustand links{{}, Qt::LeftButton};
+    flaecheneingabe().ZeichenflaecheMouseDown(Qt::LeftButton, links, 100, 100);
+    flaecheneingabe().ZeichenflaecheMouseMove(links, 200, 100);
+    flaecheneingabe().ZeichenflaecheMouseMove(links, 200, 200);
+    flaecheneingabe().ZeichenflaecheMouseUp(Qt::LeftButton, {{}, {}}, 150, 250);
     ASSERT_EQ(lebende().size(), 1u);
     uint16_t nummer = 0;
     int16_t drehung = 0;

@@ -35,6 +35,7 @@
 #include "shell/fenster/shellzustand.h"
 #include "shell/ansicht/zeichenflaeche.h"
 #include "startumgebung.h"
+#include "shell/werkzeuge/flaecheneingabe.h"
 
 namespace kontextmenue_test {
 
@@ -167,7 +168,7 @@ TEST_F(Kontextmenue, RechtsklickAufZweiGewaehlteLinienOeffnetDasAngepassteMenue)
     global.funktion = 100;
     global.ersterpunkt = 1;
     shell.fensteraktiv = 1;
-    fenster->ZeichenflaecheMouseDown(Qt::RightButton, {{}, Qt::RightButton}, 100, 50);
+    flaecheneingabe().ZeichenflaecheMouseDown(Qt::RightButton, {{}, Qt::RightButton}, 100, 50);
     EXPECT_TRUE(menue->isVisible());
     EXPECT_EQ(eingabe.kontextmenuoffen, 1);
     EXPECT_TRUE(aktiv("Gruppieren1"));

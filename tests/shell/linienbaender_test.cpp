@@ -15,6 +15,7 @@
 #include "shell/startumgebung.h"
 #include "shell/ansicht/zeichenflaeche.h"
 #include "tools/zeichenfunktionen.h"
+#include "shell/werkzeuge/flaecheneingabe.h"
 
 namespace linienbaender_test {
 
@@ -108,7 +109,7 @@ TEST_F(Linienbaender, BandGehtWennDieAnwendungInDenHintergrundTrittMitMauszeiger
         global.punkt1x = 40;
         global.punkt1y = 40;
         zeiger(p);
-        fenster->ZeichenflaecheMouseMove({}, p.x(), p.y());
+        flaecheneingabe().ZeichenflaecheMouseMove({}, p.x(), p.y());
         ASSERT_NE(f.bildschirmbild, vorher) << p.x();
 
         QApplicationStateChangeEvent inaktiv(Qt::ApplicationInactive);

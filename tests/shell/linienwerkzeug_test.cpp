@@ -28,6 +28,7 @@
 #include "shell/startumgebung.h"
 #include "shell/ansicht/zeichenflaeche.h"
 #include "gemeinsam/warten.h"
+#include "shell/werkzeuge/werkzeugstart.h"
 
 namespace linienwerkzeug_test {
 
@@ -852,7 +853,7 @@ TEST_F(LinienwerkzeugMitMauszeiger, UnbrauchbareEingabeErzeugtNichts)
         waehlen(linie);
         if (f.funktion != 0) {
             global.funktion = f.funktion;
-            fenster->startparameter();
+            startparameter();
         }
         const auto vorher = Zeichnungsbau::zeichnung();
         const int32_t schritt = speicher.undoschritt;

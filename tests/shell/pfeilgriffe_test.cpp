@@ -27,6 +27,7 @@
 #include "tools/pfeilgriffe.h"
 #include "gemeinsam/warten.h"
 #include "input/gummiband.h"
+#include "shell/werkzeuge/flaecheneingabe.h"
 
 namespace pfeilgriffe_fenster_test {
 
@@ -90,8 +91,8 @@ TEST_F(Griffefenster, RechtsklickZeigtDieGriffeMitIhrenMarken)
     neuzeichnen();
     const QImage ohnemarken = bildschirm();
 
-    fenster->ZeichenflaecheMouseDown(Qt::RightButton, {{}, Qt::RightButton}, 200, 100);
-    fenster->ZeichenflaecheMouseUp(Qt::RightButton, {{}, {}}, 200, 100);
+    flaecheneingabe().ZeichenflaecheMouseDown(Qt::RightButton, {{}, Qt::RightButton}, 200, 100);
+    flaecheneingabe().ZeichenflaecheMouseUp(Qt::RightButton, {{}, {}}, 200, 100);
     ASSERT_EQ(global.gewaehltesobjekt, e);
     EXPECT_EQ(global.griffpunktanzahl, 4);
     EXPECT_EQ(global.rahmensichtbar, 1);

@@ -28,6 +28,7 @@
 #include "shell/werkzeugfenster.h"
 #include "shell/ansicht/zeichenflaeche.h"
 #include "tools/pixelfuellung.h"
+#include "shell/werkzeuge/flaecheneingabe.h"
 
 namespace pixelfuellung_test {
 
@@ -312,8 +313,8 @@ TEST_P(Ohnepixel, EntstehtNichts)
     const int8_t schritt = speicher.undoschritt;
     const int32_t anzahl = speicher.objektanzahl;
     Meldungsskript skript;
-    fenster->ZeichenflaecheMouseDown(Qt::LeftButton, {{}, Qt::LeftButton}, f.punkt.x(), f.punkt.y());
-    fenster->ZeichenflaecheMouseUp(Qt::LeftButton, {{}, {}}, f.punkt.x(), f.punkt.y());
+    flaecheneingabe().ZeichenflaecheMouseDown(Qt::LeftButton, {{}, Qt::LeftButton}, f.punkt.x(), f.punkt.y());
+    flaecheneingabe().ZeichenflaecheMouseUp(Qt::LeftButton, {{}, {}}, f.punkt.x(), f.punkt.y());
     EXPECT_EQ(speicher.objektanzahl, anzahl);
     EXPECT_EQ(speicher.undoschritt, schritt);
     EXPECT_TRUE(skript.texte().isEmpty());

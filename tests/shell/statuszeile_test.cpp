@@ -223,7 +223,7 @@ TEST_F(Statuszeile, WerkzeugknopfMerktSeinHilfethema)
     knopf->setEnabled(true); // "Kopieren" waits for a selection
     knopf->click();
     EXPECT_EQ(shell.hilfekontext, 10204);
-    fenster->Kontexthilfe1Click();
+    fenster->befehl(QStringLiteral("Kontexthilfe1"))->trigger();
     EXPECT_EQ(themen, QList<int>{10204});
     fenster->findChild<QToolButton *>(QStringLiteral("ToolButton2"))->pressed();
     EXPECT_EQ(shell.hilfekontext, 10102);

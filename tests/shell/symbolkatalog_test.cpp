@@ -559,13 +559,13 @@ TEST_F(Symbolkatalog, KnoepfeFolgenDerWahlLoeschenFragtUndInformationenZeigtDasS
     katalogzeigen();
     auto *informationen = element<QPushButton>("Button1");
     auto *loeschen = element<QToolButton>("SpeedButton60");
-    fenster->Timer3Timer();
+    Timer3Timer();
     EXPECT_FALSE(informationen->isEnabled());
     EXPECT_FALSE(loeschen->isEnabled());
     anklicken(tisch50);
     EXPECT_EQ(global.symbolinfodatei, tisch50);
     EXPECT_TRUE(fenster->statusanzeige->text().contains(tisch50));
-    fenster->Timer3Timer();
+    Timer3Timer();
     EXPECT_TRUE(informationen->isEnabled());
     EXPECT_TRUE(loeschen->isEnabled());
 

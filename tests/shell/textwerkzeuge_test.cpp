@@ -41,6 +41,7 @@
 #include "tools/texteditorzustand.h"
 #include "werkzeugfenster.h"
 #include "shell/editorbedienung.h"
+#include "shell/werkzeuge/flaecheneingabe.h"
 
 namespace textwerkzeuge_test {
 
@@ -181,8 +182,8 @@ TEST_F(Textwerkzeuge, RichtungslinieOhneRest)
     bewegen({300, 260});
     bewegen({320, 150});
     EXPECT_NE(fenster->Zeichenflaeche->bildschirmbild, leer);
-    fenster->ZeichenflaecheMouseDown(Qt::RightButton, {{}, Qt::RightButton}, 320, 150);
-    fenster->ZeichenflaecheMouseUp(Qt::RightButton, {{}, {}}, 320, 150);
+    flaecheneingabe().ZeichenflaecheMouseDown(Qt::RightButton, {{}, Qt::RightButton}, 320, 150);
+    flaecheneingabe().ZeichenflaecheMouseUp(Qt::RightButton, {{}, {}}, 320, 150);
     EXPECT_EQ(global.ersterpunkt, 1);
     EXPECT_EQ(global.zweiterpunkt, 0);
     ohnerest();
@@ -208,8 +209,8 @@ TEST_F(Textwerkzeuge, BeispieltextFolgtDerRichtung)
         const QImage vorschau = fenster->Zeichenflaeche->bildschirmbild;
         EXPECT_NE(vorschau.copy(f.bereich), leer.copy(f.bereich));
         bewegen({320, 260});
-        fenster->ZeichenflaecheMouseDown(Qt::RightButton, {{}, Qt::RightButton}, 320, 260);
-        fenster->ZeichenflaecheMouseUp(Qt::RightButton, {{}, {}}, 320, 260);
+        flaecheneingabe().ZeichenflaecheMouseDown(Qt::RightButton, {{}, Qt::RightButton}, 320, 260);
+        flaecheneingabe().ZeichenflaecheMouseUp(Qt::RightButton, {{}, {}}, 320, 260);
         EXPECT_EQ(fenster->Zeichenflaeche->bildschirmbild.copy(f.bereich), leer.copy(f.bereich));
     }
 }

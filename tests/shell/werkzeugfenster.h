@@ -14,6 +14,7 @@
 #include "shell/startumgebung.h"
 #include "shell/ansicht/zeichenflaeche.h"
 #include "gemeinsam/warten.h"
+#include "shell/werkzeuge/flaecheneingabe.h"
 
 class Werkzeugfenster : public Gemeinsamesfenster
 {
@@ -48,13 +49,13 @@ protected:
         global.ersterpunkt = 1;
         global.zweiterpunkt = global.dritterpunkt = global.vierterpunkt = 0;
     }
-    virtual void bewegen(QPoint p) { fenster->ZeichenflaecheMouseMove({{}, {}}, p.x(), p.y()); }
+    virtual void bewegen(QPoint p) { flaecheneingabe().ZeichenflaecheMouseMove({{}, {}}, p.x(), p.y()); }
     // The pointer comes to the point first: the click takes the point the move settled.
     void klicken(QPoint p, Qt::MouseButton knopf = Qt::LeftButton)
     {
         bewegen(p);
-        fenster->ZeichenflaecheMouseDown(knopf, {{}, knopf}, p.x(), p.y());
-        fenster->ZeichenflaecheMouseUp(knopf, {{}, {}}, p.x(), p.y());
+        flaecheneingabe().ZeichenflaecheMouseDown(knopf, {{}, knopf}, p.x(), p.y());
+        flaecheneingabe().ZeichenflaecheMouseUp(knopf, {{}, {}}, p.x(), p.y());
     }
     void neuzeichnen()
     {

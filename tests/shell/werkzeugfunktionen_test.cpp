@@ -28,6 +28,7 @@
 #include "shell/werkzeuge/werkzeugknoepfe.h"
 #include "shell/ansicht/zeichenflaeche.h"
 #include "tools/trimmwerkzeuge.h"
+#include "shell/werkzeuge/flaecheneingabe.h"
 
 namespace werkzeugfunktionen_test {
 
@@ -53,7 +54,7 @@ protected:
     void bewegen(QPoint p) override
     {
         mauszeigersetzen(fenster->Zeichenflaeche->mapToGlobal(p));
-        fenster->ZeichenflaecheMouseMove({{}, {}}, p.x(), p.y());
+        flaecheneingabe().ZeichenflaecheMouseMove({{}, {}}, p.x(), p.y());
     }
     // The live lines and arcs as the drawing holds them, in drawing order.
     static std::vector<Strecke4> linien()
@@ -659,7 +660,7 @@ TEST_F(Werkzeugfunktionen, FadenkreuzOhneRest)
     bewegen({400, 400});
     EXPECT_NE(global.gummibandx, -1.0);
     mauszeigersetzen(fenster->Zeichenflaeche->mapToGlobal(QPoint(900, 700)));
-    fenster->ZeichenflaecheMouseMove({{}, {}}, 400, 400);
+    flaecheneingabe().ZeichenflaecheMouseMove({{}, {}}, 400, 400);
     EXPECT_EQ(global.gummibandx, -1.0);
     ohnerest();
 

@@ -31,6 +31,7 @@
 #include "shell/fenster/shellzustand.h"
 #include "shell/startumgebung.h"
 #include "shell/werkzeuge/werkzeugknoepfe.h"
+#include "shell/werkzeuge/werkzeugstart.h"
 #include "tools/flaechenmessung.h"
 
 namespace werkzeugknoepfe_test {
@@ -424,7 +425,7 @@ TEST_F(Werkzeugpalette, LinienpanelReihtSeineSteuerelementeAuf)
 // it was when the panels were built (they used to lie over its last buttons).
 TEST_F(Werkzeugpalette, AuswahlboxenStehenNebenDerAusgelegtenPfeilleiste)
 {
-    fenster->pfeilaktiv();
+    pfeilaktiv();
     fenster->bereichsfunktionen_aktiv();
     QCoreApplication::processEvents();
     QWidget *leiste = finden("ToolBar_pfeil");
@@ -442,7 +443,7 @@ TEST_F(Werkzeugpalette, PfeilaktivDruecktDenZeigerUndSetztDieSchritteZurueck)
     klicken("ToolButton28");
     global.ersterpunkt = 0;
     global.zweiterpunkt = global.dritterpunkt = global.vierterpunkt = global.fuenfterpunkt = 1;
-    meldewege().fenster->pfeilaktiv();
+    meldewege().werkzeugstart->pfeilaktiv();
     EXPECT_EQ(global.funktion, 100);
     EXPECT_EQ(global.ersterpunkt, 1);
     EXPECT_EQ(global.zweiterpunkt + global.dritterpunkt + global.vierterpunkt + global.fuenfterpunkt, 0);

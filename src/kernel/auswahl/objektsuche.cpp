@@ -615,7 +615,7 @@ bool masstextpruefen(Pruefung &p, const Mass &m)
         os.masstextrahmeny[k] = speicher.punktey[k];
     }
     g.gewaehltesobjekt = i;
-    meldewege().fenster->clr();
+    meldewege().werkzeugstart->clr();
     g.gummibandx = -1;
     g.gummibandy = -1;
     auswahlaufheben();
@@ -1081,7 +1081,7 @@ void objektsuchen(int32_t x, int32_t y, int32_t &position)
             meldewege().zeichnung->rahmenzeichnen();
         }
         if (g.ablagezielsuche == 0 && g.funktion != 130) {
-            meldewege().fenster->pfeilaktiv();
+            meldewege().werkzeugstart->pfeilaktiv();
             meldewege().eingabepanel->eingabepanelbeschriften();
         }
     }

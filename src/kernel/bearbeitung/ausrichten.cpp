@@ -69,5 +69,5 @@ void linieaufliniedrehen(double qx, double qy)
         auswahlauswerten();
     global.teilbild = 0;
     meldewege().zeichnung->figurzeichnen();
-    meldewege().fenster->pfeilaktiv();
+    meldewege().werkzeugstart->pfeilaktiv();
 }

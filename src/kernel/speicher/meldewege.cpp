@@ -17,6 +17,7 @@ Blattmenue keinblattmenue;
 Ansichtsknoepfe keineansichtsknoepfe;
 Werkzeugknoepfe keinewerkzeugknoepfe;
 Fensterbefehle keinefensterbefehle;
+Werkzeugstart keinwerkzeugstart;
 Objektinfodialoge keineobjektinfo;
 Ebenenlisten keineebenenlisten;
 Stillisten keinestillisten;
@@ -41,6 +42,7 @@ TMeldewege leerewege()
             .ansichtsknoepfe = &keineansichtsknoepfe,
             .werkzeugknoepfe = &keinewerkzeugknoepfe,
             .fenster = &keinefensterbefehle,
+            .werkzeugstart = &keinwerkzeugstart,
             .objektinfo = &keineobjektinfo,
             .ebenenlisten = &keineebenenlisten,
             .stillisten = &keinestillisten,

@@ -162,16 +162,30 @@ public:
     virtual ~Fensterbefehle() = default;
     // Closes the main window without questions (after an emergency save).
     virtual void hauptfensterschliessen() {}
+    // Ends and restarts the program (the window's restart command).
+    virtual void neustarten() {}
+};
+
+// The tools' start, reset and cancel, which the logic, the forms and the
+// other rooms of the main window run.
+class Werkzeugstart
+{
+public:
+    virtual ~Werkzeugstart() = default;
     // Activates the arrow tool (tool 100, step flags reset).
     virtual void pfeilaktiv() {}
     // Clears the transient tool state (rubber band, step flags).
     virtual void clr() {}
-    // Ends and restarts the program (the window's restart command).
-    virtual void neustarten() {}
     // The common tool start of global.funktion (clears the tool state,
     // relabels the coordinate entry, checks the drawing's structure now and
     // then).
     virtual void startparameter() {}
+    // Ends the cursor mode over the surface; leaving it cancels the
+    // running construction.
+    virtual void cursormodusbeenden() {}
+    // Cancels the running construction: the family's finish routine runs
+    // with abbruchlaeuft set, so that it creates nothing.
+    virtual void funktionsabbruch() {}
 };
 
 // Which information dialog the information pick opens.
@@ -513,6 +527,7 @@ struct TMeldewege
     Ansichtsknoepfe *ansichtsknoepfe;
     Werkzeugknoepfe *werkzeugknoepfe;
     Fensterbefehle *fenster;
+    Werkzeugstart *werkzeugstart;
     Objektinfodialoge *objektinfo;
     Ebenenlisten *ebenenlisten;
     Stillisten *stillisten;

@@ -65,18 +65,6 @@ void TFenster::leaveEvent(QEvent *event)
     MainWindowMouseLeave();
 }
 
-void TFenster::toolboxcursor()
-{
-    if (flaeche.cursormodus != 1)
-        return;
-    cursorclip(false);
-    if (flaeche.abbruchunterdruecken == 1)
-        return;
-    funktionsabbruch();
-    global.gummibandx = -1.0;
-    global.gummibandy = -1.0;
-}
-
 void TFenster::marker(double x, double y)
 {
     const auto px = static_cast<int32_t>(runden(x / global.zoomfaktor));

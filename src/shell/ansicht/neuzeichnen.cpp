@@ -506,17 +506,3 @@ void TFenster::LangsamerRefresh1Click()
     Figurzeichnen();
     eckpanelfaerben(*this, QColor(0, 0, 255));
 }
-
-void TFenster::Timer3Timer()
-{
-    // The symbol catalogue's "Informationen" and delete buttons follow its
-    // list (looked up in the panel: the dialogs reuse the names).
-    const auto *panel = Zeichenbereich ? Zeichenbereich->findChild<QWidget *>(QStringLiteral("Detailpanel")) : nullptr;
-    const auto *liste = panel ? panel->findChild<QListWidget *>(QStringLiteral("Symbollistbox")) : nullptr;
-    if (!liste)
-        return;
-    const bool gewaehlt = liste->currentRow() >= 0;
-    for (const char *name : {"Button1", "SpeedButton60"})
-        if (auto *knopf = panel->findChild<QWidget *>(QString::fromLatin1(name)))
-            knopf->setEnabled(gewaehlt);
-}

@@ -336,7 +336,7 @@ void TUebersicht::PaintBox1MouseMove(QPoint position)
     if (ziehen_ == Ziehen::keins)
         return;
     if (Fenster)
-        Fenster->toolboxcursor();
+        meldewege().werkzeugstart->cursormodusbeenden();
     Leinwand &flaeche = PaintBox1->leinwand();
     flaeche.stiftstilsetzen(Stiftstil::punkt);
     if (letzter_ != QPoint(-1, -1))
@@ -402,7 +402,7 @@ void TUebersicht::FormShow()
 void TUebersicht::FormActivate()
 {
     if (Fenster)
-        Fenster->toolboxcursor();
+        meldewege().werkzeugstart->cursormodusbeenden();
     if (!geradegezeigt_)
         PaintBox1Paint();
 }

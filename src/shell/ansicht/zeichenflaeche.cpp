@@ -2,13 +2,10 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTimer>
 
 #include "kernel/speicher/befehlsrahmen.h"
 #include "kernel/speicher/global.h"
 #include "platform/leinwandbild.h"
-#include "shell/fenster/fenster.h"
-#include "shell/fenster/shellzustand.h"
 
 TZeichenflaeche::TZeichenflaeche(QWidget *parent) : QWidget(parent)
 {
@@ -96,47 +93,39 @@ void TZeichenflaeche::showEvent(QShowEvent *event)
     eigeneanzeige_ = false;
 }
 
+// The press's part of the window (help mode, command-state refresh) is an
+// event filter the canvas input installs; the input itself gets the event.
 void TZeichenflaeche::mousePressEvent(QMouseEvent *event)
 {
-    // A click on the canvas ends context-help mode; a press lets the
-    // command-state refresh run again.
-    if (hilfemoduspruefen())
-        hilfemodusbeenden();
-    if (Fenster && Fenster->Timer6)
-        Fenster->Timer6->start();
-    shell.oberflaecheaktuell = 1;
-    if (auto *fenster = qobject_cast<TFenster *>(window()))
+    if (empfaenger)
         befehlimrahmen([&] {
-            fenster->ZeichenflaecheMouseDown(event->button(), {event->modifiers(), event->buttons()},
-                                             event->position().toPoint().x(), event->position().toPoint().y());
+            empfaenger->ZeichenflaecheMouseDown(event->button(), {event->modifiers(), event->buttons()},
+                                                event->position().toPoint().x(), event->position().toPoint().y());
         });
 }
 
-// The canvas input of the window (flaecheneingabe.cpp) handles the others.
 void TZeichenflaeche::mouseMoveEvent(QMouseEvent *event)
 {
-    if (auto *fenster = qobject_cast<TFenster *>(window()))
-        fenster->ZeichenflaecheMouseMove({event->modifiers(), event->buttons()}, event->position().toPoint().x(),
-                                         event->position().toPoint().y());
+    if (empfaenger)
+        empfaenger->ZeichenflaecheMouseMove({event->modifiers(), event->buttons()}, event->position().toPoint().x(),
+                                            event->position().toPoint().y());
 }
 
 void TZeichenflaeche::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (auto *fenster = qobject_cast<TFenster *>(window()))
+    if (empfaenger)
         befehlimrahmen([&] {
-            fenster->ZeichenflaecheMouseUp(event->button(), {event->modifiers(), event->buttons()},
-                                           event->position().toPoint().x(), event->position().toPoint().y());
+            empfaenger->ZeichenflaecheMouseUp(event->button(), {event->modifiers(), event->buttons()},
+                                              event->position().toPoint().x(), event->position().toPoint().y());
         });
 }
 
 void TZeichenflaeche::mouseDoubleClickEvent(QMouseEvent *event)
 {
     // The second press of a double click: a mouse-down with the marker.
-    if (hilfemoduspruefen())
-        hilfemodusbeenden();
-    if (auto *fenster = qobject_cast<TFenster *>(window()))
+    if (empfaenger)
         befehlimrahmen([&] {
-            fenster->ZeichenflaecheMouseDown(event->button(), {event->modifiers(), event->buttons(), true},
-                                             event->position().toPoint().x(), event->position().toPoint().y());
+            empfaenger->ZeichenflaecheMouseDown(event->button(), {event->modifiers(), event->buttons(), true},
+                                                event->position().toPoint().x(), event->position().toPoint().y());
         });
 }

@@ -6,11 +6,39 @@
 
 #include <QImage>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
 class Leinwand;
 class Leinwandbild;
+
+// The receiver of the surface's mouse events and of the canvas keys the
+// window's key preview passes on: the canvas input of the tools, which
+// installs itself in the surface (TZeichenflaeche::empfaenger).
+class Flaecheneingabe
+{
+public:
+    virtual ~Flaecheneingabe() = default;
+    // The Shift set of the handlers is the modifier keys together with the
+    // mouse buttons held; a platform double click carries its marker.
+    struct Mauszustand
+    {
+        Qt::KeyboardModifiers tasten;
+        Qt::MouseButtons knoepfe;
+        bool doppelklick = false;
+    };
+    virtual void ZeichenflaecheMouseDown(Qt::MouseButton knopf, Mauszustand zustand, int32_t x, int32_t y) = 0;
+    virtual void ZeichenflaecheMouseMove(Mauszustand zustand, int32_t x, int32_t y) = 0;
+    virtual void ZeichenflaecheMouseUp(Qt::MouseButton knopf, Mauszustand zustand, int32_t x, int32_t y) = 0;
+    // Space: the visible option groups turn to their next item.
+    virtual void leertastenzyklus() = 0;
+    // Esc: the cancel chain (field entry, transform panels, context menu, tool).
+    virtual void escapekette() = 0;
+    // A key while the hidden focus holder has the focus: scrolling, zoom,
+    // grip change and layer paging (taste: Qt::Key; ziffernblock: keypad).
+    virtual void flaechentaste(int taste, bool ziffernblock) = 0;
+};
 
 class TZeichenflaeche : public QWidget
 {
@@ -33,6 +61,8 @@ public:
     // for (uncovered, resized), before the screen image is shown; the
     // showings scheduled through anzeigen() only show the screen image.
     std::function<void()> beimfreilegen;
+    // Where the mouse events go; none while nothing is installed.
+    Flaecheneingabe *empfaenger = nullptr;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -358,7 +358,7 @@ void polar1Click(TFenster &f) { koordinatenanzeigesetzen(f, 2); }
 
 void Fadenkreuz1Click(TFenster &f)
 {
-    meldewege().fenster->clr();
+    meldewege().werkzeugstart->clr();
     auto &z = zeichenhilfeneinstellungen;
     z.fadenkreuzanzeigen = umgeschaltet(z.fadenkreuzanzeigen);
     markieren(f, "Fadenkreuz1", z.fadenkreuzanzeigen);

@@ -215,7 +215,7 @@ void bildabschliessen(int32_t position)
     erstellschrittsetzen(position, speicher.undoschritt);
     tauschschrittsetzen(position, 0);
     meldewege().zeichnung->objektzeichnen(position);
-    meldewege().fenster->pfeilaktiv();
+    meldewege().werkzeugstart->pfeilaktiv();
     auswahlsetzen(position, 1);
     speicher.auswahlvorhanden = 1;
     auswahlauswerten();
@@ -471,7 +471,7 @@ void ZeravinZeichnungen1Click(TFenster &f)
     zeichnungoeffnendialog(&f, QStringLiteral("Zeichnung importieren"), QStringLiteral("Zeichnungen (*.ZEZ)|*.ZEZ"));
     datenstrukturpruefen();
     dateizustand.letztepruefung = laufzeitms();
-    meldewege().fenster->pfeilaktiv();
+    meldewege().werkzeugstart->pfeilaktiv();
     plandatei.einfuegemodus = 0;
     f.fixstatus();
     speicher.geaendert = 1;
@@ -561,7 +561,7 @@ void importablageanschliessen(TFenster &f)
         [](const QMimeData *daten) { return !abgelegtedatei(daten).isEmpty() || symboltextlesen(daten).has_value(); },
         [&f](const QMimeData *daten, QPoint p) {
             if (const std::optional<Symboltext> t = symboltextlesen(daten)) {
-                f.clr();
+                meldewege().werkzeugstart->clr();
                 eingabe.ziehsymbol = t->datei;
                 eingabe.ziehankerpunkt = t->ankerpunkt;
                 eingabe.ziehwinkel = t->winkel;

@@ -17,6 +17,7 @@
 #include "kernel/auswahl/auswahlauswertung.h"
 #include "kernel/auswahl/auswahlnachart.h"
 #include "kernel/speicher/global.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
 #include "layers/eingabefenster.h"
@@ -42,7 +43,7 @@ constexpr uint16_t eigenschaftswerkzeug = 143;
 void pfeilwaehlen(TFenster &f)
 {
     const Leihgabe auswahlaktiv(global.auswahlaktiv, uint8_t(1));
-    f.pfeilaktiv();
+    meldewege().werkzeugstart->pfeilaktiv();
 }
 
 void neuzeichnen(TFenster &f)
@@ -85,7 +86,7 @@ template <class Routine> void alseigenschaftssuche(Routine routine)
 void artauswaehlen(TFenster &f, void (*routine)())
 {
     alseigenschaftssuche([&] {
-        f.clr();
+        meldewege().werkzeugstart->clr();
         punktmarkenloeschen();
         routine();
     });
@@ -280,14 +281,14 @@ void wertsuchen(TFenster &f, const Wertsuche &suche)
 
 void Alles1Click(TFenster &f)
 {
-    f.clr();
+    meldewege().werkzeugstart->clr();
     allesauswaehlen();
     auswahlzeigen(f);
 }
 
 void Auswahlaufheben1Click(TFenster &f)
 {
-    f.clr();
+    meldewege().werkzeugstart->clr();
     auswahlaufheben();
     pfeilwaehlen(f);
     neuzeichnen(f);
@@ -306,7 +307,7 @@ void Auswahlumkehren1Click(TFenster &f)
 
 void AktiverPlanteil1Click(TFenster &f)
 {
-    f.clr();
+    meldewege().werkzeugstart->clr();
     planteilauswaehlen(global.aktiverplanteil, false);
     punktmarkenloeschen();
     auswahlzeigen(f);
@@ -314,7 +315,7 @@ void AktiverPlanteil1Click(TFenster &f)
 
 void AktiveEbene2Click(TFenster &f)
 {
-    f.clr();
+    meldewege().werkzeugstart->clr();
     folieauswaehlen(global.aktivefolie);
     punktmarkenloeschen();
     auswahlzeigen(f);
@@ -327,7 +328,7 @@ void Gruppe1Click(TFenster &f)
     auto *picker = dynamic_cast<Tgruppenauswahl *>(f.bedarfsformular());
     if (!picker)
         return;
-    f.clr();
+    meldewege().werkzeugstart->clr();
     punktmarkenloeschen();
     picker->setWindowTitle(QStringLiteral("Gruppe auswählen"));
     auswahlzustand.gruppenwahlname.clear();
@@ -340,11 +341,11 @@ void Gruppe1Click(TFenster &f)
         gruppennameauswaehlen(name);
         auswahlzeigen(f);
     }
-    if (f.cursortimer) {
+    if (auto *cursortimer = f.findChild<QTimer *>(QStringLiteral("cursortimer"))) {
         if (global.funktion == 100)
-            f.cursortimer->start();
+            cursortimer->start();
         else
-            f.cursortimer->stop();
+            cursortimer->stop();
     }
     auswahlzustand.gruppenwahleinzeln = 0;
 }
@@ -433,13 +434,13 @@ void auswahlartausfuehren(TFenster &f, Auswahlfamilie familie, const QString &ar
     case Auswahlfamilie::auswaehlen:
         if (zeile->gruppe) {
             // Walls, doors, windows and insulation: their groups by name.
-            f.clr();
+            meldewege().werkzeugstart->clr();
             punktmarkenloeschen();
             gruppenauswaehlen(gruppennamen(*zeile));
             auswahlzeigen(f);
         } else if (zeile->auswaehlen == &symboleauswaehlen) {
             // Symbols are selected under the running tool number.
-            f.clr();
+            meldewege().werkzeugstart->clr();
             punktmarkenloeschen();
             symboleauswaehlen();
             auswahlzeigen(f);

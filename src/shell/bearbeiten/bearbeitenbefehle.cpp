@@ -13,6 +13,7 @@
 #include "kernel/bearbeitung/gruppierung.h"
 #include "kernel/speicher/entfernen.h"
 #include "kernel/speicher/global.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
 #include "layers/gruppendialog.h"
@@ -106,7 +107,7 @@ void ohnenamengruppieren(TFenster &f)
 // itself on OK; cancelled, nothing changes.
 void mitnamengruppieren(TFenster &f)
 {
-    f.toolboxcursor();
+    meldewege().werkzeugstart->cursormodusbeenden();
     if (!formularbereitstellen(f, QStringLiteral("gruppendialog")))
         return;
     auto *dialog = dynamic_cast<TGruppendialog *>(f.bedarfsformular());
@@ -122,7 +123,7 @@ void mitspiegeln(TFenster &f, uint16_t werkzeug)
     if (global.markensichtbar == 1)
         objektgrenzenermitteln();
     global.funktion = werkzeug;
-    f.startparameter();
+    meldewege().werkzeugstart->startparameter();
 }
 
 void links(TFenster &f) { ausrichtenbefehl(f, 1); }
@@ -259,13 +260,13 @@ void Gruppieren2Click(TFenster &f)
         mitnamengruppieren(f);
     else
         ohnenamengruppieren(f);
-    f.pfeilaktiv();
+    meldewege().werkzeugstart->pfeilaktiv();
 }
 
 void Gruppeauflsen2Click(TFenster &f)
 {
     ungruppiert(f);
-    f.pfeilaktiv();
+    meldewege().werkzeugstart->pfeilaktiv();
 }
 
 void Gruppieren1Click(TFenster &f)
@@ -367,9 +368,8 @@ void Drehen3Click(TFenster &f)
 
 void Farbesuchen1Click(TFenster &f)
 {
-    f.funktionaus();
     global.funktion = 130;
-    f.startparameter();
+    meldewege().werkzeugstart->startparameter();
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include "input/eingabezustand.h"
 #include "kernel/bearbeitung/doppelteentfernen.h"
 #include "kernel/speicher/global.h"
+#include "kernel/speicher/meldewege.h"
 #include "layers/duplikatdialog.h"
 #include "platform/formlauf.h"
 #include "shell/bearbeiten/eigenschaftendialog.h"
@@ -45,18 +46,13 @@ void duplikatesuchen(TFenster &f, const Duplikatsuche &suche)
 
 } // namespace
 
-void TFenster::funktionaus()
-{
-    global.funktion = 0;
-}
-
 void Eigenschaftsuchen1Click(TFenster &f)
 {
-    f.funktionaus();
+    global.funktion = 0;
     eingabe.zeigerform = eigenschaftscursor;
     f.Zeichenflaeche->setCursor(eigenschaftscursor);
     global.funktion = 131;
-    f.startparameter();
+    meldewege().werkzeugstart->startparameter();
 }
 
 void DoppeltenLinien1Click(TFenster &f)

@@ -131,7 +131,7 @@ void kreiskopieren(TFenster &f, bool radial)
     neuzeichnen(f);
     {
         const Leihgabe auswahlaktiv(global.auswahlaktiv, uint8_t(1)); // the arrow tool keeps the sources selected
-        f.pfeilaktiv();
+        meldewege().werkzeugstart->pfeilaktiv();
     }
     global.ersterpunkt = 1;
     global.zweiterpunkt = 0;

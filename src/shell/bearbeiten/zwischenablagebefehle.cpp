@@ -28,6 +28,7 @@
 #include "kernel/bearbeitung/verschieben.h"
 #include "kernel/speicher/entfernen.h"
 #include "kernel/speicher/global.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/notsicherung.h"
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektkopien.h"
@@ -108,7 +109,7 @@ void eingefuegteszeigen(TFenster &f, int32_t position)
     f.objektzeichnen(position);
     auswahlauswerten();
     f.rahmenzeichnen();
-    f.pfeilaktiv();
+    meldewege().werkzeugstart->pfeilaktiv();
 }
 
 // A picture from the clipboard at the last click (or the sheet's corner),
@@ -124,7 +125,7 @@ void bildeinfuegen(TFenster &f, QImage bild)
         return;
     undoschrittanlegen();
     erzeugung.fuellbitmap = 0;
-    f.pfeilaktiv();
+    meldewege().werkzeugstart->pfeilaktiv();
     const bool geklickt = global.cursorx != 0.0 && global.cursory != 0.0;
     const double x = geklickt ? global.cursorx : global.blattx / global.zoomfaktor;
     const double y = geklickt ? global.cursory : global.blatty / global.zoomfaktor;
@@ -150,7 +151,7 @@ void vektorbildeinfuegen(TFenster &f, const QByteArray &svg)
         f.rahmenloeschen();
     }
     undoschrittanlegen();
-    f.pfeilaktiv();
+    meldewege().werkzeugstart->pfeilaktiv();
     const double z = global.zoomfaktor;
     const double x = global.blattx / z, y = global.blatty / z;
     const double w = metafile->breitemm / z, h = metafile->hoehemm / z;
@@ -183,14 +184,14 @@ void planeinfuegen(TFenster &f)
     if (speicher.dateioperation != 0)
         return;
     const int32_t ende = speicher.objektanzahl;
-    f.toolboxcursor();
+    meldewege().werkzeugstart->cursormodusbeenden();
     speicher.auswahlvorhanden = 0;
     global.rahmensichtbar = 0;
     plandatei.einfuegemodus = ende > 0 ? 1 : 0;
     try {
         pladateilesen(shell.clipzeichnungsdatei);
         datenstrukturpruefen();
-        f.pfeilaktiv();
+        meldewege().werkzeugstart->pfeilaktiv();
         plandatei.einfuegemodus = 0;
         f.fixstatus();
         speicher.geaendert = 1;
@@ -489,14 +490,14 @@ void Ausschneiden4Click(TFenster &f)
 {
     eingabe.kontextmenuoffen = 0;
     Ausschneiden1Click(f);
-    f.pfeilaktiv();
+    meldewege().werkzeugstart->pfeilaktiv();
 }
 
 void Kopieren4Click(TFenster &f)
 {
     eingabe.kontextmenuoffen = 0;
     Kopieren1Click(f);
-    f.pfeilaktiv();
+    meldewege().werkzeugstart->pfeilaktiv();
 }
 
 void AlsBildKopieren1Click(TFenster &f)
@@ -504,7 +505,7 @@ void AlsBildKopieren1Click(TFenster &f)
     eingabe.kontextmenuoffen = 0;
     const Leihgabe alsbild(zeichenhilfeneinstellungen.clipboardexport, uint8_t(2));
     Kopieren1Click(f);
-    f.pfeilaktiv();
+    meldewege().werkzeugstart->pfeilaktiv();
 }
 
 void Einfgen2Click(TFenster &f)
@@ -525,7 +526,7 @@ void Kopieren2Click(TFenster &f)
 
 void VerschiebenteilmarkierterObjekte1Click(TFenster &f)
 {
-    f.clr();
+    meldewege().werkzeugstart->clr();
     global.teilmarkiertverschieben = global.teilmarkiertverschieben == 1 ? 0 : 1;
     f.komponentemarkieren(QStringLiteral("VerschiebenteilmarkierterObjekte1"), global.teilmarkiertverschieben == 1);
     global.rahmenaufgezogen = global.teilmarkiertverschieben;

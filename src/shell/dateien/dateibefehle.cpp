@@ -28,7 +28,7 @@ class Fensterdateiseite : public Dateifenster
 public:
     explicit Fensterdateiseite(TFenster &fenster) : fenster_(fenster) {}
     void blatteinpassen() override { fenster_.blatteinpassen(); }
-    void werkzeugabbrechen() override { meldewege().fenster->pfeilaktiv(); }
+    void werkzeugabbrechen() override { meldewege().werkzeugstart->pfeilaktiv(); }
     void fixstatus() override { fenster_.fixstatus(); }
     void fensteraktivieren(bool an) override { fenster_.setEnabled(an); }
     bool gehoertzu(const TFenster &fenster) const { return &fenster_ == &fenster; }

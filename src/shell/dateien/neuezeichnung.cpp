@@ -27,7 +27,7 @@ void neuezeichnunganlegen()
     auto &g = global;
     darstellbarkeit.auswahlunterdruecken = 0;
     g.aktuellesblatt = 1;
-    meldewege().fenster->clr();
+    meldewege().werkzeugstart->clr();
     undozuruecksetzen();
     zeichnungleeren();
     systemkerninitialisieren();
@@ -60,7 +60,7 @@ void neuezeichnunganlegen()
     blattmittigsetzen();
     g.achsenwinkel = 0.0f;
     g.rasterwinkel = 0.0f;
-    meldewege().fenster->clr();
+    meldewege().werkzeugstart->clr();
 
     g.planteilnamen[1] = systemtexte.ebenenpraefix + QStringLiteral("1");
     g.aktiverplanteil = 1;
@@ -112,7 +112,7 @@ void neuezeichnung(QWidget *eltern)
     speicheroptionenneuladen();
     datenstrukturpruefen();
     dateizustand.letztepruefung = laufzeitms();
-    meldewege().fenster->pfeilaktiv();
+    meldewege().werkzeugstart->pfeilaktiv();
     dateifenster().fixstatus();
     meldewege().ebenenlisten->ebenenmanageraktualisieren();
     // The autostart macro runs on the new drawing.

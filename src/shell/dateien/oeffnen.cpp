@@ -277,7 +277,7 @@ void zeichnungoeffnen(QWidget *eltern)
                 global.letzterordner = QFileInfo(dateizustand.oeffnendateiname).absolutePath() + QLatin1Char('/');
         }
         pruefen();
-        meldewege().fenster->pfeilaktiv();
+        meldewege().werkzeugstart->pfeilaktiv();
         meldewege().undo->undoschalten(false);
         nachoeffnen();
     }
@@ -297,7 +297,7 @@ void zuletztoeffnen(int eintrag, QWidget *eltern)
             zeichnungladen(name);
         autosavedateienloeschen();
     }
-    meldewege().fenster->pfeilaktiv();
+    meldewege().werkzeugstart->pfeilaktiv();
     meldewege().undo->undoschalten(false);
 }
 
@@ -312,7 +312,7 @@ void zeichnungschliessen(QWidget *eltern)
         meldewege().zeichnung->punktmarkenloeschen();
         global.rahmensichtbar = 0;
         autosavedateienloeschen();
-        meldewege().fenster->clr();
+        meldewege().werkzeugstart->clr();
         zeichnungleeren();
         systemkerninitialisieren();
         dateifenster().blatteinpassen();

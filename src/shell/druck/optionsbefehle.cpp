@@ -8,6 +8,7 @@
 #include "kernel/speicher/ansichtstabelle.h"
 #include "kernel/auswahl/darstellbarkeit.h"
 #include "kernel/speicher/global.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektfarben.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "layers/ansichten.h"
@@ -127,7 +128,7 @@ void AngepasstDrucken1Click(TFenster &fenster)
 
 void druckbefehl(TFenster &fenster, bool angepasst)
 {
-    fenster.toolboxcursor();
+    meldewege().werkzeugstart->cursormodusbeenden();
     QPrinter *drucker = aktuellerdrucker();
     if (!drucker) {
         // Nothing is printed and no print input changes.

@@ -341,7 +341,7 @@ void Druckjob::drucken()
             d.ausgabeursprungy = -global.blatty;
         }
         if (Fenster)
-            Fenster->toolboxcursor();
+            meldewege().werkzeugstart->cursormodusbeenden();
         d.seitenversatzx = 0;
         for (int32_t c = 1; c <= d.seitenspalten; ++c) {
             d.seitenversatzy = 0;
@@ -462,7 +462,7 @@ void zeichnungdrucken(int32_t erstes, int32_t letztes, QPrinter *drucker)
     d.druckjoblaeuft = 1;
     objektfarben.druckenlaeuft = 1;
     if (Fenster)
-        Fenster->toolboxcursor();
+        meldewege().werkzeugstart->cursormodusbeenden();
 
     Druckjob job(*drucker, erstes, letztes);
     bool fehler = false;

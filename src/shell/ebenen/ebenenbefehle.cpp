@@ -545,7 +545,7 @@ void ebeneverschiebenwaehlen(TFenster &f, bool folie)
     auto &g = global;
     g.teilmarkiertverschieben = 0;
     f.komponentemarkieren(QStringLiteral("VerschiebenteilmarkierterObjekte1"), false);
-    f.clr();
+    meldewege().werkzeugstart->clr();
     g.gummibandx = g.gummibandy = -1.0;
     auswahlaufheben();
     if (folie)
@@ -569,7 +569,7 @@ void ebeneverschiebenwaehlen(TFenster &f, bool folie)
     f.bereichsfunktionen_inaktiv();
     {
         const Leihgabe auswahlaktiv(g.auswahlaktiv, uint8_t(1)); // the arrow keeps the selection just made
-        f.pfeilaktiv();
+        meldewege().werkzeugstart->pfeilaktiv();
     }
     meldewege().eingabepanel->eingabepanelbeschriften();
 }
@@ -637,7 +637,7 @@ void schutzwechseln(TFenster &f, uint8_t &schutz, bool folie)
 {
     schutz = schutz != 0 ? 0 : 1;
     if (schutz != 0 && auswahlodermarken()) {
-        f.clr();
+        meldewege().werkzeugstart->clr();
         auswahlaufheben();
         global.markensichtbar = 0;
         neuzeichnen(f);

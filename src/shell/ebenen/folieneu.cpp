@@ -94,7 +94,7 @@ Tfolieneu1::Tfolieneu1(QWidget *besitzer) : Tfolieneu(besitzer, true) {}
 
 void Tfolieneu1::FormShow()
 {
-    meldewege().fenster->clr();
+    meldewege().werkzeugstart->clr();
     global.gummibandx = -1;
     global.gummibandy = -1;
     if (aktivesplanteil()) {
@@ -119,7 +119,7 @@ void Tfolieneu1::Button1Click()
         g.folienamen[i] = Edit1->text();
     g.foliegeschuetzt[i] = CheckBox1->isChecked() ? 1 : 0;
     if (CheckBox1->isChecked() && speicher.auswahlvorhanden) {
-        meldewege().fenster->clr();
+        meldewege().werkzeugstart->clr();
         auswahlaufheben();
         g.teilbild = 0;
         meldewege().zeichnung->figurzeichnen();

@@ -425,7 +425,7 @@ void Tplanteilneu1::Button1Click()
         g.planteilmassstab[l] = 0.0;
     g.planteilgeschuetzt[l] = CheckBox8->isChecked() ? 1 : 0;
     if (CheckBox8->isChecked() && speicher.auswahlvorhanden) {
-        meldewege().fenster->clr();
+        meldewege().werkzeugstart->clr();
         auswahlaufheben();
         g.teilbild = 0;
         meldewege().zeichnung->figurzeichnen();

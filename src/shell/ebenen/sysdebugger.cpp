@@ -21,6 +21,7 @@
 #include "kernel/bearbeitung/verschieben.h"
 #include "kernel/speicher/attributzugriff.h"
 #include "kernel/speicher/global.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
 #include "platform/meldung.h"
@@ -197,7 +198,7 @@ void Tsysdebugger::Button4Click()
 {
     if (!fenster)
         return;
-    fenster->clr();
+    meldewege().werkzeugstart->clr();
     allesauswaehlen();
     auswahlauswerten();
     if (!speicher.auswahlvorhanden)

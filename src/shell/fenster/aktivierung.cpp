@@ -8,6 +8,7 @@
 
 #include "files/plandatei.h"
 #include "kernel/speicher/global.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/projektdatentabelle.h"
 #include "kernel/speicher/systemtexte.h"
 #include "platform/drucker.h"
@@ -61,7 +62,7 @@ void TFenster::FormDeactivate()
 {
     // Another window takes the input: the cursor mode ends and a running
     // construction is cancelled.
-    toolboxcursor();
+    meldewege().werkzeugstart->cursormodusbeenden();
     shell.fensteraktiv = 0;
     global.mausstopp = 1;
     timer1an_ = Timer1->isActive();
@@ -85,8 +86,8 @@ void TFenster::AppDeactivate()
 {
     // Another program takes the input: the running input ends and its
     // rubber band leaves the surface, whatever the cursor mode.
-    toolboxcursor();
-    clr();
+    meldewege().werkzeugstart->cursormodusbeenden();
+    meldewege().werkzeugstart->clr();
     global.gummibandx = -1.0;
     global.gummibandy = -1.0;
     shell.fensteraktiv = 0;

@@ -49,7 +49,6 @@
 #include "render/druckformat.h"
 #include "render/freihandmaler.h"
 #include "shell/fenster/fensteroberflaeche.h"
-#include "shell/makro/makrofenster.h"
 #include "shell/ansicht/lineale.h"
 #include "shell/ansicht/zeichenflaeche.h"
 #include "shell/fenster/menues.h"
@@ -94,7 +93,6 @@ TFenster::~TFenster()
 {
     abmelden();
     delete oberflaeche_;
-    delete makrooberflaeche_;
     delete bedarfsformular_.data();
 }
 
@@ -243,7 +241,6 @@ void TFenster::FormCreate()
         startzustandgemerkt_ = true;
     }
     oberflaeche_ = new Fensteroberflaeche(this);
-    makrooberflaeche_ = new Makrooberflaeche(this);
     anmelden();
     starten();
 }
@@ -296,7 +293,6 @@ void TFenster::anmelden()
     meldewege().zeichnung = oberflaeche_;
     meldewege().fragen = oberflaeche_;
     meldewege().plandatei = oberflaeche_;
-    meldewege().makro = makrooberflaeche_;
     // Freehand line styles drawn by tools before the first render.
     freihandmalereinrichten();
     // Texts show the computed rows of the drawing information.
@@ -316,6 +312,7 @@ void TFenster::starten()
 
 void TFenster::abmelden()
 {
+    raumschritteausfuehren(*this, Raumphase::abmelden, 0, 1000);
     zeitgeberanhalten();
     delete anwendungsfilter_.data();
     meldewegezuruecksetzen();
@@ -609,6 +606,6 @@ void fensterzustandinitialisieren()
         fenster->komponentemarkieren(QStringLiteral("Heftrand"), global.heftrand != 0);
         meldewege().ansichtsknoepfe->ansichtsschalteranzeigen();
         // The program starts with the arrow tool.
-        fenster->pfeilaktiv();
+        meldewege().werkzeugstart->pfeilaktiv();
     });
 }

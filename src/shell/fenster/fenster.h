@@ -21,7 +21,6 @@
 #include "shell/fenster/steuerelementstand.h"
 
 class Fensteroberflaeche;
-class Makrooberflaeche;
 class Anwendungsfilter;
 class QAbstractButton;
 class QComboBox;
@@ -56,8 +55,7 @@ public:
     QLineEdit *dummy = nullptr;             // hidden focus field of the status line
     QToolButton *ToolButton50 = nullptr;    // "Kontextsensitive Hilfe"
     QComboBox *ComboBox9 = nullptr;         // "Aktueller Zeichenstift"
-    QTimer *Timer1 = nullptr, *Timer2 = nullptr, *Timer6 = nullptr, *Timer7 = nullptr, *Timer8 = nullptr,
-           *pantimer = nullptr;
+    QTimer *Timer1 = nullptr, *Timer2 = nullptr, *Timer6 = nullptr, *Timer7 = nullptr, *Timer8 = nullptr;
 
     // --- Services the file commands provide (filled by them; tests use fakes) ---
     // Saves the drawing: under its name when it has an own-format file, else
@@ -100,45 +98,12 @@ public:
     void zeichenflaechezeigen();
     // Scrolls so that the drawing point (drawing units) is at the centre.
     void zentriere(double x, double y);
-    // Cursor mode over the surface on or off; leaving it cancels the tool.
+    // Cursor mode over the surface on or off.
     void cursorclip(bool an);
-    void toolboxcursor();
 
-    // --- Tools: the common tool start, the reset of transient state and the
-    // pointer tool's activation (the tool buttons and commands call them) ---
-    void startparameter();
-    // The automatic-save check after an input step of a tool (a click, a
-    // typed point, Esc): the same check as the tool start's, so that work
-    // with one tool is saved at its interval when it is due and the tool is
-    // back at its first step.
-    void autosavenacheingabe();
-    void clr();
-    void pfeilaktiv();
-    // Switches the tool off (tool number 0): canvas clicks start nothing.
-    void funktionaus();
-    // Cancels the running construction: the family's finish routine runs
-    // with abbruchlaeuft set, so that it creates nothing.
-    void funktionsabbruch();
-
-    // --- Canvas input: mouse and keys (flaecheneingabe.cpp, tastatur.cpp) ---
-    // The Shift set of the handlers is the modifier keys together with the
-    // mouse buttons held; a platform double click carries its marker.
-    struct Mauszustand
-    {
-        Qt::KeyboardModifiers tasten;
-        Qt::MouseButtons knoepfe;
-        bool doppelklick = false;
-    };
-    void ZeichenflaecheMouseDown(Qt::MouseButton knopf, Mauszustand zustand, int32_t x, int32_t y);
-    void ZeichenflaecheMouseMove(Mauszustand zustand, int32_t x, int32_t y);
-    void ZeichenflaecheMouseUp(Qt::MouseButton knopf, Mauszustand zustand, int32_t x, int32_t y);
-    // Decides the pointer's held-back first click once its time is up
-    // (the double-click timer calls it; laufzeitms() decides).
-    void doppelklicktimerTimer();
-    // Scrolls the view while an arrow key is held (every 10 ms).
-    void cursortimerTimer();
-    QTimer *cursortimer = nullptr, *doppelklicktimer = nullptr;
-    // Key preview of the window: every key-down before the focused control.
+    // --- Keys (tastatur.cpp); the canvas input takes the surface's mouse ---
+    // Key preview of the window: every key-down before the focused control;
+    // the canvas keys go on to the surface's input (Flaecheneingabe).
     // taste: Qt::Key; the keypad comes with Qt::KeypadModifier in umschalter.
     void FormKeyDown(int taste, Qt::KeyboardModifiers umschalter);
     void FormKeyPress();
@@ -197,7 +162,6 @@ public:
     QLabel *Panel24 = nullptr;          // status panel: current sheet's name and size
     QTimer *repainttimer = nullptr;     // one-shot: copies the back buffer after a paint
     QTimer *Timer5 = nullptr;           // blinking of the objects a tool picked
-    QTimer *Timer3 = nullptr;           // buttons of the symbol catalogue follow its list
     // One entry over what is shown; aktualisieren = 1 also shows it with the
     // overlays (with double buffering), 0 only draws it into the target.
     void objektzeichnen(int32_t eintrag, uint8_t aktualisieren);
@@ -209,7 +173,6 @@ public:
     void ZeichenflaechePaint();
     void repainttimerTimer();
     void Timer5Timer();
-    void Timer3Timer();
     void SchnellerRefresh1Click();
     void LangsamerRefresh1Click();
     void Bildneuaufbauen1Click() { Figurzeichnen(); }
@@ -324,14 +287,8 @@ public:
     void pause(int millisekunden);
     void wartecursor(bool an);
     void setdummyfocus();
-    void Hilfethemen1Click();
-    void Tastenbelegung1Click();
-    void Kontexthilfe1Click();
-    void Importieren1Click() {}
-    void Exportieren1Click() {}
     void Timer1Timer();
     void Timer2Timer();
-    void pantimerTimer();
 
     // --- Status line, keyboard state and display switches (cursor) ---
     // Modifier state of the last key press, kept by the key-down handler.
@@ -410,25 +367,6 @@ private:
     // creation that startzustandherstellen() runs again.
     void anmelden();
     void starten();
-    // Canvas input: the option controls and object classes of the tool start.
-    void werkzeugoptionenzeigen();
-    void objektklassenzeigen();
-    void werkzeugoptionennachstart();
-    // Canvas input: the parts of the mouse handlers.
-    void flaechenklick(Qt::MouseButton knopf, int32_t x, int32_t y);
-    // The move routine of the current tool's family for its step (the
-    // mouse move past its guards, and a click no move reached).
-    void werkzeugbewegen(int32_t x, int32_t y);
-    void doppelklickausfuehren(int32_t x, int32_t y);
-    void rechtsklickmenue(int32_t x, int32_t y);
-    void freihandverlaengern(int32_t x, int32_t y);
-    void freihandbeenden(int32_t x, int32_t y);
-    void zeigerformsetzen(int32_t x, int32_t y);
-    // Canvas input: the parts of the key-down handler.
-    void leertastenzyklus();
-    void markerweiterschalten(const char *knopfname);
-    void escapekette();
-    void flaechentaste(int taste, bool ziffernblock);
     void steuerelementeanlegen();
     void startstufen();
     void FormShow();
@@ -447,7 +385,6 @@ private:
     std::unique_ptr<Leinwandbild> rueckpuffer_;
 
     Fensteroberflaeche *oberflaeche_ = nullptr;
-    Makrooberflaeche *makrooberflaeche_ = nullptr;
     QPointer<Anwendungsfilter> anwendungsfilter_;
     int aktivierungszahl_ = 0;
     bool zeitgeberaufgezeichnet_ = false;

@@ -9,6 +9,7 @@
 #include "files/einstellungsablauf.h"
 #include "files/registrierung.h"
 #include "kernel/speicher/global.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/notsicherung.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/hilfe.h"
@@ -65,7 +66,7 @@ void TFenster::closeEvent(QCloseEvent *event)
 
 bool TFenster::FormCloseQuery()
 {
-    toolboxcursor();
+    meldewege().werkzeugstart->cursormodusbeenden();
     bool schliessen = true;
     if (speicher.geaendert && global.beendenspeichern != 2) {
         if (global.beendenspeichern == 1) {

@@ -515,18 +515,3 @@ void Fensteroberflaeche::zoomknopfloesen()
         gruppe->setExclusive(true);
 }
 
-void Fensteroberflaeche::startparameter()
-{
-    fenster_->startparameter();
-}
-
-void Fensteroberflaeche::clr()
-{
-    fenster_->clr();
-}
-
-void Fensteroberflaeche::pfeilaktiv()
-{
-    fenster_->pfeilaktiv();
-}
-

@@ -114,10 +114,7 @@ public:
 
     // Fensterbefehle
     void hauptfensterschliessen() override;
-    void clr() override;
-    void pfeilaktiv() override;
     void neustarten() override;
-    void startparameter() override;
 
 private:
     Anzeigetakt &takt(std::optional<Anzeigetakt> &t);

@@ -17,6 +17,7 @@
 #include "kernel/bearbeitung/drehen.h"
 #include "kernel/bearbeitung/verschieben.h"
 #include "kernel/speicher/global.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/steuerelemente/ablagefilter.h"
 #include "shell/ansicht/cursorhilfen.h"
@@ -145,7 +146,7 @@ void kontextmenueanlegen(TFenster &f)
         ablagefilteranlegen(
             *f.Zeichenflaeche, [](const QMimeData *daten) { return !ablagedatei(daten).isEmpty(); },
             [&f](const QMimeData *daten, QPoint p) {
-                f.clr();
+                meldewege().werkzeugstart->clr();
                 eingabe.ziehsymbol = ablagedatei(daten);
                 ziehsymboleinsetzen(f);
                 ziehsymbolablegen(f, p.x(), p.y());
@@ -256,13 +257,13 @@ void ziehsymbolablegen(TFenster &f, int x, int y)
     eingabe.ziehsymbol.clear();
     eingabe.mausgezogen = 0;
     if (global.funktion != 119 || speicher.auswahlvorhanden == 0) {
-        f.pfeilaktiv();
+        meldewege().werkzeugstart->pfeilaktiv();
         return;
     }
     const double z = global.zoomfaktor;
     auswahlverschieben((x - global.punkt1x) * z, (y - global.punkt1y) * z);
     auswahlauswerten();
-    f.pfeilaktiv();
+    meldewege().werkzeugstart->pfeilaktiv();
     global.teilbild = 0;
     f.Figurzeichnen();
     f.rahmenzeichnen();

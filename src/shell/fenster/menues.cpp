@@ -11,6 +11,7 @@
 #include "kernel/speicher/befehlsrahmen.h"
 #include "raster/bitmapstatus.h"
 #include "shell/fenster/fenster.h"
+#include "shell/fenster/shellzustand.h"
 #include "shell/ansicht/uebersicht.h"
 
 namespace {
@@ -20,17 +21,29 @@ using A = Menueart;
 // Handlers of the rows; each forwards to the window.
 void beenden(TFenster &f) { f.Beenden1Click(); }
 void neustart(TFenster &f) { f.Reset1Click(); }
-void hilfethemen(TFenster &f) { f.Hilfethemen1Click(); }
-void tastenbelegung(TFenster &f) { f.Tastenbelegung1Click(); }
-void kontexthilfe(TFenster &f) { f.Kontexthilfe1Click(); }
+// The help's contents (topic 1), the key assignments (topic 2) and the
+// topic of the control used last (the context help, F1).
+void Hilfethemen1Click(TFenster &f)
+{
+    if (f.hilfethemazeigen)
+        f.hilfethemazeigen(1);
+}
+void Tastenbelegung1Click(TFenster &f)
+{
+    if (f.hilfethemazeigen)
+        f.hilfethemazeigen(2);
+}
+void Kontexthilfe1Click(TFenster &f)
+{
+    if (f.hilfethemazeigen)
+        f.hilfethemazeigen(shell.hilfekontext);
+}
 // The news of this version are help topic 8, in context-help mode too.
 void neuesindieserversion(TFenster &f)
 {
     if (f.hilfethemazeigen)
         f.hilfethemazeigen(8);
 }
-void importieren(TFenster &f) { f.Importieren1Click(); }
-void exportieren(TFenster &f) { f.Exportieren1Click(); }
 void gesamtesblatt(TFenster &f) { f.GesamtesBlatt1Click(); }
 void vergroessern(TFenster &f) { f.Vergrern1Click(); }
 void verkleinern(TFenster &f) { f.Verkleinern1Click(); }
@@ -43,8 +56,6 @@ void redo(TFenster &f) { f.Redo1Click(); }
 
 // The window's own commands and the view's, for their rows below.
 const Menuebefehle fensterbefehle = {
-    {"Importieren1", &importieren},
-    {"Exportieren1", &exportieren},
     {"Beenden1", &beenden},
     {"Undo1", &undo},
     {"Redo1", &redo},
@@ -55,9 +66,9 @@ const Menuebefehle fensterbefehle = {
     {"Alleszeigen2", &alleszeigen},
     {"GesamteZeichnung2", &alleszeigen},
     {"GesamterPlan1", &GesamterPlan1Click},
-    {"Hilfethemen1", &hilfethemen},
-    {"Tastenbelegung1", &tastenbelegung},
-    {"Kontexthilfe1", &kontexthilfe},
+    {"Hilfethemen1", &Hilfethemen1Click},
+    {"Tastenbelegung1", &Tastenbelegung1Click},
+    {"Kontexthilfe1", &Kontexthilfe1Click},
     {"NeuesindieserVersion1", &neuesindieserversion},
     {"Reset1", &neustart},
     {"SchnellerRefresh1", &schnellerrefresh},

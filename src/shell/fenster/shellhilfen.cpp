@@ -197,24 +197,6 @@ void knopfkontextanschliessen(QAbstractButton &knopf, int tag)
     QObject::connect(&knopf, &QAbstractButton::pressed, &knopf, [tag] { shell.hilfekontext = tag; });
 }
 
-void TFenster::Hilfethemen1Click()
-{
-    if (hilfethemazeigen)
-        hilfethemazeigen(1);
-}
-
-void TFenster::Tastenbelegung1Click()
-{
-    if (hilfethemazeigen)
-        hilfethemazeigen(2);
-}
-
-void TFenster::Kontexthilfe1Click()
-{
-    if (hilfethemazeigen)
-        hilfethemazeigen(shell.hilfekontext);
-}
-
 namespace {
 
 // The window's timers; those marked 'an' run from the start.
@@ -231,11 +213,9 @@ const struct
     {&TFenster::Timer6, "Timer6", 100, true, &TFenster::Timer6Timer},
     {&TFenster::Timer7, "Timer7", 50, false, nullptr},
     {&TFenster::Timer8, "Timer8", 100, true, &TFenster::Timer8Timer},
-    {&TFenster::pantimer, "pantimer", 10, false, &TFenster::pantimerTimer},
-    // The surface's repaint timer, the blinking and the catalogue buttons.
+    // The surface's repaint timer and the blinking.
     {&TFenster::repainttimer, "repainttimer", 1, false, &TFenster::repainttimerTimer},
     {&TFenster::Timer5, "Timer5", 25, false, &TFenster::Timer5Timer},
-    {&TFenster::Timer3, "Timer3", 1000, true, &TFenster::Timer3Timer},
 };
 
 } // namespace
@@ -256,18 +236,12 @@ void TFenster::zeitgeberstarten()
 {
     for (const auto &z : zeitgebertabelle)
         z.an ? (this->*z.zeitgeber)->start() : (this->*z.zeitgeber)->stop();
-    // The arrow keys' scrolling looks every 10 ms whether a key is held.
-    cursortimer->start();
-    doppelklicktimer->stop();
 }
 
 void TFenster::zeitgeberanhalten()
 {
     for (const auto &z : zeitgebertabelle)
         if (QTimer *t = this->*z.zeitgeber)
-            t->stop();
-    for (QTimer *t : {cursortimer, doppelklicktimer})
-        if (t)
             t->stop();
 }
 
@@ -280,12 +254,4 @@ void TFenster::Timer1Timer()
 void TFenster::Timer2Timer()
 {
     Timer2->stop();
-}
-
-void TFenster::pantimerTimer()
-{
-    // Panning ends when the cursor leaves the canvas.
-    const QRect flaeche(Zeichenflaeche->mapToGlobal(QPoint(0, 0)), Zeichenflaeche->size());
-    if (!flaeche.contains(QCursor::pos()))
-        pantimer->stop();
 }

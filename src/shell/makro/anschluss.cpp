@@ -4,6 +4,9 @@
 // shell/fenster/raum.h).
 #include "shell/fenster/menues.h"
 
+#include <memory>
+
+#include "kernel/speicher/meldewege.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/formen.h"
 #include "shell/fenster/raum.h"
@@ -31,6 +34,14 @@ const Menuebefehle menuebefehle = {
     {"NeueGruppeerstellen5", &NeueGruppeerstellenClick<5>},
 };
 
+// The registry's macro slot, served for the window that registers last.
+void makrodiensteanmelden(TFenster &fenster)
+{
+    static std::unique_ptr<Makrooberflaeche> dienste;
+    dienste = std::make_unique<Makrooberflaeche>(&fenster);
+    meldewege().makro = dienste.get();
+}
+
 // The forms of the start that live here (shell/fenster/formen.h).
 const Startformanmeldung startformen[] = {
     {"TMakroeditor", []() -> QWidget * { return &makroeditor(Fenster); }},
@@ -39,6 +50,7 @@ const Startformanmeldung startformen[] = {
 const Raumschritt raumschritte[] = {
     {Raumphase::anlegen, 200, &makrofensteranlegen},
     {Raumphase::anlegen, 210, &makromenuesanlegen},
+    {Raumphase::anmelden, 360, &makrodiensteanmelden},
     {Raumphase::startwerte, 900, &autostartmenuefolgen},
 };
 

@@ -24,6 +24,7 @@
 #include "kernel/speicher/attributzugriff.h"
 #include "kernel/speicher/bildobjekte.h"
 #include "kernel/speicher/global.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/formlauf.h"
 #include "platform/leihgabe.h"
@@ -327,7 +328,7 @@ void TBitmapinformation::FormShow()
 {
     gezeigt_ = true;
     if (TFenster *fenster = fenstervon(this))
-        fenster->toolboxcursor();
+        meldewege().werkzeugstart->cursormodusbeenden();
     const double fx = 2.0 * global.zeichnungsbreite * global.einheitenfaktor * global.massstab;
     const double fy = 2.0 * global.zeichnungshoehe * global.einheitenfaktor * global.massstab;
     for (auto [feld, grenze] : {std::pair{x1, fx}, std::pair{breite, fx}, std::pair{y1, fy}, std::pair{hoehe, fy}}) {

@@ -19,6 +19,7 @@
 #include "kernel/speicher/geometriezugriff.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/linienstilposition.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektfarben.h"
 #include "kernel/speicher/objektspeicher.h"
@@ -365,7 +366,7 @@ void TFuellinformation::fuellanzeigevorbereiten()
     RandInfo->setEnabled(true);
     auswahlbutton->setEnabled(true);
     if (Fenster)
-        Fenster->clr();
+        meldewege().werkzeugstart->clr();
     schraffurausleihen();
     texturdrehungfeld->setText(QString::number(texturdrehung));
 }

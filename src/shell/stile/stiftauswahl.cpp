@@ -10,6 +10,7 @@
 
 #include "files/einstellungsdatei.h"
 #include "kernel/speicher/global.h"
+#include "kernel/speicher/meldewege.h"
 #include "platform/leinwand.h"
 #include "platform/meldung.h"
 #include "platform/standarddialoge.h"
@@ -98,7 +99,7 @@ void TStifte::showEvent(QShowEvent *event)
 void TStifte::FormShow()
 {
     if (TFenster *f = fenster()) {
-        f->clr();
+        meldewege().werkzeugstart->clr();
         // The Delete key edits the boxes while the table is open.
         f->shortcutsaus();
     }
@@ -203,7 +204,7 @@ void TStifte::enterEvent(QEnterEvent *event)
 {
     // The pointer over the table ends the canvas's cursor mode.
     if (TFenster *f = fenster())
-        f->toolboxcursor();
+        meldewege().werkzeugstart->cursormodusbeenden();
     QDialog::enterEvent(event);
 }
 

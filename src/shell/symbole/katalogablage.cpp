@@ -16,6 +16,7 @@
 #include "kernel/bearbeitung/skalieren.h"
 #include "kernel/bearbeitung/verschieben.h"
 #include "kernel/speicher/global.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/notsicherung.h"
 #include "kernel/speicher/objektkopien.h"
 #include "kernel/speicher/objektspeicher.h"
@@ -78,7 +79,7 @@ bool metafileeinsetzen(TFenster &f, const QString &pfad)
         return false;
     neueneintragstempeln(position, 1);
     speicher.auswahlvorhanden = 1;
-    f.pfeilaktiv();
+    meldewege().werkzeugstart->pfeilaktiv();
     auswahlauswerten();
     return true;
 }
@@ -224,5 +225,5 @@ void symbolhinsetzen(TFenster &f, int einfuegepunkt, double px, double py)
     global.teilbild = 1;
     f.Figurzeichnen();
     f.rahmenzeichnen();
-    f.pfeilaktiv();
+    meldewege().werkzeugstart->pfeilaktiv();
 }

@@ -295,8 +295,26 @@ void TSymbolliste::startDrag(Qt::DropActions)
 
 // ---------------------------------------------------------------- panel
 
+void Timer3Timer()
+{
+    // Looked up in the panel: the dialogs reuse the names.
+    QWidget *bereich = Fenster ? Fenster->Zeichenbereich : nullptr;
+    const auto *panel = bereich ? bereich->findChild<QWidget *>(QStringLiteral("Detailpanel")) : nullptr;
+    const auto *liste = panel ? panel->findChild<QListWidget *>(QStringLiteral("Symbollistbox")) : nullptr;
+    if (!liste)
+        return;
+    const bool gewaehlt = liste->currentRow() >= 0;
+    for (const char *name : {"Button1", "SpeedButton60"})
+        if (auto *knopf = panel->findChild<QWidget *>(QString::fromLatin1(name)))
+            knopf->setEnabled(gewaehlt);
+}
+
 void symbolkataloganlegen(TFenster &f)
 {
+    auto *zeitgeber = new QTimer(&f);
+    zeitgeber->setObjectName(QStringLiteral("Timer3"));
+    zeitgeber->setInterval(1000);
+    QObject::connect(zeitgeber, &QTimer::timeout, &f, [] { Timer3Timer(); });
     auto *panel = new QWidget(f.Zeichenbereich);
     panel->setObjectName(QStringLiteral("Detailpanel"));
     panel->setAutoFillBackground(true);
@@ -518,12 +536,12 @@ void Symbolmanager1Click(TFenster &f)
         panel->show();
         panel->raise();
         bibliothekshinweisesetzen(f);
-        if (f.Timer3)
-            f.Timer3->start();
+        if (auto *t = f.findChild<QTimer *>(QStringLiteral("Timer3")))
+            t->start();
     } else {
         panel->hide();
-        if (f.Timer3)
-            f.Timer3->stop();
+        if (auto *t = f.findChild<QTimer *>(QStringLiteral("Timer3")))
+            t->stop();
     }
     f.komponentemarkieren(QStringLiteral("Symbolmanager1"), zeigen);
     werkzeugeinstellungen.symbolkatalogzeigen = zeigen ? 1 : 0;

@@ -57,6 +57,10 @@ void refreshkatalog(TFenster &fenster);
 void SymbollistboxClick(TFenster &fenster);
 void SymbollistboxStartDrag(TFenster &fenster);
 void Symbolmanager1Click(TFenster &fenster);
+// The catalogue's "Informationen" and delete buttons follow its list (the
+// window's Timer3, made with the panel, calls it every second while the
+// catalogue is shown).
+void Timer3Timer();
 void Laden1Click(TFenster &fenster);
 void Definieren1Click(TFenster &fenster);
 void SpeedButton32Click(TFenster &fenster);

@@ -1,6 +1,7 @@
 // The text room's part of the main window's tables, registered by name: the
-// commands of context menu entries and forms of the start
-// (shell/fenster/menues.h, shell/fenster/formen.h).
+// commands of context menu entries, forms of the start and its step in the
+// making of the window (shell/fenster/menues.h, shell/fenster/formen.h,
+// shell/fenster/raum.h).
 #include "shell/fenster/menues.h"
 
 #include "kernel/speicher/global.h"
@@ -39,7 +40,9 @@ public:
 
 Textseite textseite;
 
+// The text tools' family joins the table after the tools room has filled it.
 const Raumschritt raumschritte[] = {
+    {Raumphase::anmelden, 205, &textfunktionenanmelden},
     {Raumphase::anmelden, 350, [](TFenster &) { meldewege().textleiste = &textseite; }},
     {Raumphase::initialisierung, 550, &textleistefuellen},
 };

@@ -3,13 +3,53 @@
 // (shell/fenster/menues.h, shell/fenster/raum.h).
 #include "shell/fenster/menues.h"
 
+#include "kernel/speicher/meldewege.h"
+#include "shell/ansicht/zeichenflaeche.h"
+#include "shell/fenster/fenster.h"
 #include "shell/fenster/raum.h"
 #include "shell/werkzeuge/flaecheneingabe.h"
 #include "shell/werkzeuge/koordinateneingabe.h"
 #include "shell/werkzeuge/transformpanele.h"
 #include "shell/werkzeuge/werkzeugknoepfe.h"
+#include "shell/werkzeuge/werkzeugstart.h"
 
 namespace {
+
+// The registry's tool slot.
+class Werkzeugstartdienste : public Werkzeugstart
+{
+public:
+    void pfeilaktiv() override { ::pfeilaktiv(); }
+    void clr() override { ::clr(); }
+    void startparameter() override { ::startparameter(); }
+    void cursormodusbeenden() override { toolboxcursor(); }
+    void funktionsabbruch() override { ::funktionsabbruch(); }
+};
+
+Werkzeugstartdienste werkzeugstartdienste;
+
+void werkzeugstartanmelden(TFenster &)
+{
+    meldewege().werkzeugstart = &werkzeugstartdienste;
+}
+
+// The canvas input of that window (installed in its surface at its making).
+TFlaecheneingabe *eingabevon(TFenster &fenster)
+{
+    return dynamic_cast<TFlaecheneingabe *>(fenster.Zeichenflaeche->empfaenger);
+}
+
+void eingabezeitgeberstarten(TFenster &fenster)
+{
+    if (TFlaecheneingabe *e = eingabevon(fenster))
+        e->zeitgeberstarten();
+}
+
+void eingabezeitgeberanhalten(TFenster &fenster)
+{
+    if (TFlaecheneingabe *e = eingabevon(fenster))
+        e->zeitgeberanhalten();
+}
 
 const Menuebefehle menuebefehle = {
     {"Drehen1", &Drehen1Click},
@@ -22,6 +62,9 @@ const Raumschritt raumschritte[] = {
     {Raumphase::anlegen, 410, &koordinateneingabeanlegen},
     {Raumphase::anmelden, 200, &werkzeugfamilienanmelden},
     {Raumphase::anmelden, 210, &transformpaneleanschliessen},
+    {Raumphase::anmelden, 220, &werkzeugstartanmelden},
+    {Raumphase::anmelden, 400, &eingabezeitgeberstarten},
+    {Raumphase::abmelden, 400, &eingabezeitgeberanhalten},
     {Raumphase::initialisierung, 500, &linienstillistefuellen},
 };
 

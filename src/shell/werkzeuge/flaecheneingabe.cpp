@@ -42,11 +42,11 @@
 #include "shell/ansicht/flaechendienste.h"
 #include "shell/fenster/koordinatenanzeige.h"
 #include "shell/ansicht/flaechenzustand.h"
-#include "shell/text/textwerkzeuge.h"
 #include "shell/fenster/shellzustand.h"
 #include "shell/fenster/statuszeile.h"
 #include "shell/ansicht/zeichenflaeche.h"
 #include "raster/bildwerkzeuge.h"
+#include "shell/werkzeuge/werkzeugstart.h"
 #include "tools/flaechenfunktionen.h"
 #include "tools/konstrfunktionen.h"
 #include "tools/messwerkzeuge.h"
@@ -116,12 +116,12 @@ Qt::MouseButton knopfvon(int wert)
     return static_cast<Qt::MouseButton>(wert);
 }
 
-TFenster::Mauszustand zustandvon(const tmausereignis &e)
+Flaecheneingabe::Mauszustand zustandvon(const tmausereignis &e)
 {
     return {Qt::KeyboardModifiers(e.tasten), Qt::MouseButtons(e.knoepfe), false};
 }
 
-tmausereignis ereignis(Qt::MouseButton knopf, const TFenster::Mauszustand &zustand, int32_t x, int32_t y)
+tmausereignis ereignis(Qt::MouseButton knopf, const Flaecheneingabe::Mauszustand &zustand, int32_t x, int32_t y)
 {
     return {int(knopf), int(zustand.knoepfe.toInt()), int(zustand.tasten.toInt()), x, y};
 }
@@ -162,12 +162,12 @@ bool freihandknick(float winkelvorher, float winkelneu)
 
 // --- Mouse-down --------------------------------------------------------------
 
-void TFenster::ZeichenflaecheMouseDown(Qt::MouseButton knopf, Mauszustand zustand, int32_t x, int32_t y)
+void TFlaecheneingabe::ZeichenflaecheMouseDown(Qt::MouseButton knopf, Mauszustand zustand, int32_t x, int32_t y)
 {
     const uint16_t f = global.funktion;
     global.tastensperre = 0;
     if (f == 40 || f == 41) {
-        Leinwand &leinwand = Zeichenflaeche->leinwand();
+        Leinwand &leinwand = fenster_.Zeichenflaeche->leinwand();
         leinwand.stiftfarbesetzen(0x008000);
         leinwand.stiftbreitesetzen(freihandstiftbreite());
         leinwand.stiftmodussetzen(Stiftmodus::kopieren);
@@ -178,7 +178,7 @@ void TFenster::ZeichenflaecheMouseDown(Qt::MouseButton knopf, Mauszustand zustan
         leinwand.bewegezu(x, y);
     }
     eingabe.gruppenignorieren = 0;
-    Timer6->start();
+    fenster_.Timer6->start();
     shell.oberflaecheaktuell = 1;
     if (zeichnenverboten())
         return;
@@ -196,19 +196,19 @@ void TFenster::ZeichenflaecheMouseDown(Qt::MouseButton knopf, Mauszustand zustan
     // reports the activation only after the press (Windows before it): it
     // is taken here, so the press is not refused as one on an inactive
     // window. The activation handler follows when it comes.
-    if (shell.fensteraktiv != 1 && !isActiveWindow() && isVisible() &&
+    if (shell.fensteraktiv != 1 && !fenster_.isActiveWindow() && fenster_.isVisible() &&
         QGuiApplication::applicationState() == Qt::ApplicationActive && !QApplication::activeModalWidget()) {
         shell.fensteraktiv = 1;
-        activateWindow();
+        fenster_.activateWindow();
     }
     try {
         // Focus: the line style combo or the font list first (their exit
         // handlers run), then the hidden focus holder.
-        const QWidget *linienpanel = komponente<QWidget>(QStringLiteral("Linienpanel"));
-        QWidget *linienstil = komponente<QWidget>(QStringLiteral("ComboBox6"));
+        const QWidget *linienpanel = fenster_.komponente<QWidget>(QStringLiteral("Linienpanel"));
+        QWidget *linienstil = fenster_.komponente<QWidget>(QStringLiteral("ComboBox6"));
         if (linienpanel && linienpanel->isVisible() && linienstil && linienstil->isVisible())
             linienstil->setFocus();
-        setdummyfocus();
+        fenster_.setdummyfocus();
         if (knopf == Qt::MiddleButton) {
             flaeche.panaktiv = 1;
             pantimer->start();
@@ -243,7 +243,7 @@ void TFenster::ZeichenflaecheMouseDown(Qt::MouseButton knopf, Mauszustand zustan
     }
 }
 
-void TFenster::doppelklicktimerTimer()
+void TFlaecheneingabe::doppelklicktimerTimer()
 {
     const int64_t vergangen = laufzeitms() - eingabe.doppelklickzeit;
     const tmausereignis druck = eingabe.zurueckgehaltenerdruck;
@@ -276,11 +276,11 @@ void TFenster::doppelklicktimerTimer()
     }
 }
 
-void TFenster::doppelklickausfuehren(int32_t x, int32_t y)
+void TFlaecheneingabe::doppelklickausfuehren(int32_t x, int32_t y)
 {
     clr();
     if (speicher.auswahlvorhanden) {
-        rahmenloeschen();
+        fenster_.rahmenloeschen();
         auswahlaufheben();
     }
     if (global.rahmensichtbar) {
@@ -304,9 +304,9 @@ void TFenster::doppelklickausfuehren(int32_t x, int32_t y)
 
 // Steps 12 on of the mouse-down: the guards, then the click of the step or
 // the right click.
-void TFenster::flaechenklick(Qt::MouseButton knopf, int32_t x, int32_t y)
+void TFlaecheneingabe::flaechenklick(Qt::MouseButton knopf, int32_t x, int32_t y)
 {
-    if (!Fortschrittsanzeige->isHidden() || global.tastatureingabe == 1 || speicher.beschaeftigt == 1 ||
+    if (!fenster_.Fortschrittsanzeige->isHidden() || global.tastatureingabe == 1 || speicher.beschaeftigt == 1 ||
         shell.fensteraktiv != 1)
         return;
     const uint16_t f = global.funktion;
@@ -369,12 +369,12 @@ void TFenster::flaechenklick(Qt::MouseButton knopf, int32_t x, int32_t y)
         return;
     }
     rechtsklickmenue(x, y);
-    xorstiftsetzen(Zeichenflaeche->leinwand());
+    xorstiftsetzen(fenster_.Zeichenflaeche->leinwand());
 }
 
 // A right click without a construction under way: the object under the
 // pointer is picked and a context menu offered.
-void TFenster::rechtsklickmenue(int32_t x, int32_t y)
+void TFlaecheneingabe::rechtsklickmenue(int32_t x, int32_t y)
 {
     const uint16_t f = global.funktion;
     clr();
@@ -411,7 +411,7 @@ void TFenster::rechtsklickmenue(int32_t x, int32_t y)
             int32_t anfang = global.gewaehltesobjekt;
             gruppeauswaehlen(global.gewaehltesobjekt, 1, 1, anfang);
             global.gewaehltesobjekt = anfang;
-            Figurzeichnen();
+            fenster_.Figurzeichnen();
         }
         if (werkzeugin(art, {1, 3, 5, 4, 7, 16, 38})) {
             meldewege().zeichnung->griffpunktezeigen();
@@ -421,30 +421,31 @@ void TFenster::rechtsklickmenue(int32_t x, int32_t y)
             pfeilaktiv();
         } else {
             auswahlauswerten();
-            rahmenzeichnen();
+            fenster_.rahmenzeichnen();
         }
     }
     global.punkt1x = x;
     global.punkt1y = y;
     // The menus come with the commands they hold; without them no click is swallowed.
     const bool objektmenue = (gefunden || speicher.auswahlvorhanden) && global.teilmarkiertverschieben == 0;
-    auto *menue = komponente<QMenu>(objektmenue ? QStringLiteral("Kontextmenu") : QStringLiteral("Kontextmenu2"));
+    auto *menue =
+        fenster_.komponente<QMenu>(objektmenue ? QStringLiteral("Kontextmenu") : QStringLiteral("Kontextmenu2"));
     if (!menue)
         return;
     if (objektmenue)
-        kontextmenuanpassen(*this);
+        kontextmenuanpassen(fenster_);
     eingabe.kontextmenuoffen = 1;
     const bool fadenkreuz = zeichenhilfeneinstellungen.fadenkreuzanzeigen == 1;
     if (fadenkreuz)
-        cursorclip(false);
-    menue->popup(Zeichenflaeche->mapToGlobal(QPoint(x, y)));
+        fenster_.cursorclip(false);
+    menue->popup(fenster_.Zeichenflaeche->mapToGlobal(QPoint(x, y)));
     if (fadenkreuz)
-        connect(menue, &QMenu::aboutToHide, this, [this] { cursorclip(true); }, Qt::SingleShotConnection);
+        connect(menue, &QMenu::aboutToHide, this, [this] { fenster_.cursorclip(true); }, Qt::SingleShotConnection);
 }
 
 // --- Mouse move --------------------------------------------------------------
 
-void TFenster::ZeichenflaecheMouseMove(Mauszustand zustand, int32_t x, int32_t y)
+void TFlaecheneingabe::ZeichenflaecheMouseMove(Mauszustand zustand, int32_t x, int32_t y)
 {
     // A print job holds the drawing's area and origin; moves wait for its end.
     if (druckauftrag.druckjoblaeuft == 1)
@@ -453,15 +454,15 @@ void TFenster::ZeichenflaecheMouseMove(Mauszustand zustand, int32_t x, int32_t y
     if ((f == 40 || f == 41) && eingabe.freihandaktiv == 1)
         freihandverlaengern(x, y);
     if (shell.oberflaecheaktuell != 1)
-        Timer6->stop();
+        fenster_.Timer6->stop();
     if (flaeche.panaktiv == 1) {
         if (x == eingabe.panstartx && y == eingabe.panstarty)
             return;
-        hscrollbar->positionsetzen(hscrollbar->position() -
+        fenster_.hscrollbar->positionsetzen(fenster_.hscrollbar->position() -
                                    int(runden((x - eingabe.panstartx) * global.zoomfaktor)));
         global.mausstopp = 1;
         eingabe.panstartx = x;
-        vscrollbar->positionsetzen(vscrollbar->position() -
+        fenster_.vscrollbar->positionsetzen(fenster_.vscrollbar->position() -
                                    int(runden((y - eingabe.panstarty) * global.zoomfaktor)));
         global.mausstopp = 1;
         eingabe.panstarty = y;
@@ -470,7 +471,7 @@ void TFenster::ZeichenflaecheMouseMove(Mauszustand zustand, int32_t x, int32_t y
     if (werkzeugin(f, {608, 609, 610}))
         return;
     try {
-        if (x <= 0 || y <= 0 || x >= Zeichenflaeche->width() || y >= Zeichenflaeche->height())
+        if (x <= 0 || y <= 0 || x >= fenster_.Zeichenflaeche->width() || y >= fenster_.Zeichenflaeche->height())
             return;
         if (!eingabe.ziehsymbol.isEmpty()) {
             // A symbol dragged in from the catalogue with a button held comes
@@ -478,9 +479,9 @@ void TFenster::ZeichenflaecheMouseMove(Mauszustand zustand, int32_t x, int32_t y
             if (QGuiApplication::mouseButtons() & (Qt::LeftButton | Qt::RightButton)) {
                 clr();
                 eingabe.symbolziehen = 1;
-                ziehsymboleinsetzen(*this);
+                ziehsymboleinsetzen(fenster_);
             }
-            setdummyfocus();
+            fenster_.setdummyfocus();
             eingabe.ziehsymbol.clear();
             return;
         }
@@ -490,10 +491,10 @@ void TFenster::ZeichenflaecheMouseMove(Mauszustand zustand, int32_t x, int32_t y
         if (shell.fensteraktiv == 1 && global.tastaturschritt1 == 0 && global.tastaturschritt2 == 0 &&
             global.tastaturschritt3 == 0 && global.tastaturschritt4 == 0 && global.tastaturschritt5 == 0 &&
             shell.feldeingabeaktiv == 0)
-            setdummyfocus();
+            fenster_.setdummyfocus();
         flaeche.mausx = x;
         flaeche.mausy = y;
-        if (zeichnenverboten() || !Fortschrittsanzeige->isHidden() || objektfarben.druckenlaeuft == 1 ||
+        if (zeichnenverboten() || !fenster_.Fortschrittsanzeige->isHidden() || objektfarben.druckenlaeuft == 1 ||
             global.mausstopp == 1 || global.tastatureingabe == 1 || speicher.beschaeftigt == 1 ||
             shell.fensteraktiv != 1 || eingabe.mausbewegungsperre == 1)
             return;
@@ -506,7 +507,7 @@ void TFenster::ZeichenflaecheMouseMove(Mauszustand zustand, int32_t x, int32_t y
     (void)zustand;
 }
 
-void TFenster::werkzeugbewegen(int32_t x, int32_t y)
+void TFlaecheneingabe::werkzeugbewegen(int32_t x, int32_t y)
 {
     const uint16_t f = global.funktion;
     flaeche.werkzeugmausx = x;
@@ -517,7 +518,7 @@ void TFenster::werkzeugbewegen(int32_t x, int32_t y)
         if (speicher.auswahlvorhanden && !werkzeugin(f, {100, 107, 109, 132, 134, 142, 600, 601, 602, 604, 605}) &&
             makrowarten.makrosymbolverschieben == 0 && !(f == 139 && global.auswahlerweitern == 1)) {
             auswahlaufheben();
-            rahmenloeschen();
+            fenster_.rahmenloeschen();
             global.gummibandx = -1.0;
             global.gummibandy = -1.0;
         }
@@ -531,7 +532,7 @@ void TFenster::werkzeugbewegen(int32_t x, int32_t y)
     }
 }
 
-void TFenster::freihandverlaengern(int32_t x, int32_t y)
+void TFlaecheneingabe::freihandverlaengern(int32_t x, int32_t y)
 {
     int32_t &n = speicher.punktanzahl;
     if (x == speicher.punktex[n] && y == speicher.punktey[n])
@@ -550,7 +551,7 @@ void TFenster::freihandverlaengern(int32_t x, int32_t y)
     speicher.punktex[n] = x;
     speicher.punktey[n] = y;
     const bool flaeche41 = global.funktion == 41;
-    Leinwand &leinwand = Zeichenflaeche->leinwand();
+    Leinwand &leinwand = fenster_.Zeichenflaeche->leinwand();
     leinwand.stiftfarbesetzen(flaeche41 ? global.zweitfarbe : global.farbe);
     leinwand.stiftbreitesetzen(freihandstiftbreite());
     leinwand.stiftmodussetzen(Stiftmodus::kopieren);
@@ -564,10 +565,10 @@ void TFenster::freihandverlaengern(int32_t x, int32_t y)
         leinwand.vieleck(dreieck);
     }
     leinwand.bewegezu(x, y);
-    Zeichenflaeche->anzeigen();
+    fenster_.Zeichenflaeche->anzeigen();
 }
 
-void TFenster::zeigerformsetzen(int32_t x, int32_t y)
+void TFlaecheneingabe::zeigerformsetzen(int32_t x, int32_t y)
 {
     int form = Qt::ArrowCursor;
     if (hilfemoduspruefen())
@@ -594,12 +595,12 @@ void TFenster::zeigerformsetzen(int32_t x, int32_t y)
     if (form == eingabe.zeigerform)
         return;
     eingabe.zeigerform = form;
-    Zeichenflaeche->setCursor(Qt::CursorShape(form));
+    fenster_.Zeichenflaeche->setCursor(Qt::CursorShape(form));
 }
 
 // --- Mouse-up ----------------------------------------------------------------
 
-void TFenster::ZeichenflaecheMouseUp(Qt::MouseButton knopf, Mauszustand zustand, int32_t x, int32_t y)
+void TFlaecheneingabe::ZeichenflaecheMouseUp(Qt::MouseButton knopf, Mauszustand zustand, int32_t x, int32_t y)
 {
     if (eingabe.doppelklickphase == 1 && knopf == Qt::LeftButton) {
         if (laufzeitms() - eingabe.doppelklickzeit <= haltezeit) {
@@ -657,14 +658,14 @@ void TFenster::ZeichenflaecheMouseUp(Qt::MouseButton knopf, Mauszustand zustand,
         autosavenacheingabe();
 }
 
-void TFenster::freihandbeenden(int32_t x, int32_t y)
+void TFlaecheneingabe::freihandbeenden(int32_t x, int32_t y)
 {
     int32_t &n = speicher.punktanzahl;
     if ((x != speicher.punktex[n] || y != speicher.punktey[n]) && n < freihandgrenze + 1) {
         ++n;
         speicher.punktex[n] = x;
         speicher.punktey[n] = y;
-        Leinwand &leinwand = Zeichenflaeche->leinwand();
+        Leinwand &leinwand = fenster_.Zeichenflaeche->leinwand();
         leinwand.bewegezu(int(speicher.punktex[n - 1]), int(speicher.punktey[n - 1]));
         leinwand.liniezu(x, y);
     }
@@ -674,7 +675,7 @@ void TFenster::freihandbeenden(int32_t x, int32_t y)
         const Leihgabe stift(global.stift);
         undoschrittanlegen();
         const QString glaetten = flaechenstrich ? QStringLiteral("CheckBox33") : QStringLiteral("CheckBox32");
-        const auto *knopf = komponente<QAbstractButton>(glaetten);
+        const auto *knopf = fenster_.komponente<QAbstractButton>(glaetten);
         const uint32_t farbe = flaechenstrich ? global.zweitfarbe : global.farbe;
         int32_t eintrag = 0;
         if (knopf && knopf->isChecked()) {
@@ -694,37 +695,48 @@ void TFenster::freihandbeenden(int32_t x, int32_t y)
         pfeilesetzen(eintrag, 0, 0);
         erstellschrittsetzen(eintrag, speicher.undoschritt);
         tauschschrittsetzen(eintrag, 0);
-        objektzeichnen(eintrag, 1);
+        fenster_.objektzeichnen(eintrag, 1);
     }
     eingabe.freihandaktiv = 0;
 }
 
 // --- Cursor keys ---------------------------------------------------------------
 
-void TFenster::cursortimerTimer()
+void TFlaecheneingabe::cursortimerTimer()
 {
-    if (speicher.dateioperation != 0 || global.funktion != 100 || !dummy->hasFocus())
+    if (speicher.dateioperation != 0 || global.funktion != 100 || !fenster_.dummy->hasFocus())
         return;
     const uint8_t tasten = eingabe.pfeiltastengehalten;
     if (tasten == 0)
         return;
-    const int sx = rollschritt(Zeichenflaeche->width());
-    const int sy = rollschritt(Zeichenflaeche->height());
+    const int sx = rollschritt(fenster_.Zeichenflaeche->width());
+    const int sy = rollschritt(fenster_.Zeichenflaeche->height());
     // Only the first held key acts: left, right, up, down.
     if (tasten & 1)
-        hscrollbar->positionsetzen(hscrollbar->position() - sx);
+        fenster_.hscrollbar->positionsetzen(fenster_.hscrollbar->position() - sx);
     else if (tasten & 2)
-        hscrollbar->positionsetzen(hscrollbar->position() + sx);
+        fenster_.hscrollbar->positionsetzen(fenster_.hscrollbar->position() + sx);
     else if (tasten & 4)
-        vscrollbar->positionsetzen(vscrollbar->position() - sy);
+        fenster_.vscrollbar->positionsetzen(fenster_.vscrollbar->position() - sy);
     else
-        vscrollbar->positionsetzen(vscrollbar->position() + sy);
+        fenster_.vscrollbar->positionsetzen(fenster_.vscrollbar->position() + sy);
     global.mausstopp = 1;
+}
+
+void TFlaecheneingabe::pantimerTimer()
+{
+    // Panning ends when the cursor leaves the canvas.
+    const TZeichenflaeche &zf = *fenster_.Zeichenflaeche;
+    const QRect bereich(zf.mapToGlobal(QPoint(0, 0)), zf.size());
+    if (!bereich.contains(QCursor::pos()))
+        pantimer->stop();
 }
 
 // --- Connection ----------------------------------------------------------------
 
 namespace {
+
+TFlaecheneingabe *aktuelleeingabe = nullptr;
 
 // A pointer moving over the rulers or the panels beside the canvas asks for
 // the interface refresh, which then runs once it has left the canvas.
@@ -747,21 +759,82 @@ private:
     TFenster &fenster_;
 };
 
+// The window's part of a press on the surface, before the canvas input gets
+// it: a click on the canvas ends context-help mode; a press lets the
+// command-state refresh run again.
+class Flaechendruck : public QObject
+{
+public:
+    explicit Flaechendruck(TFenster &fenster) : QObject(&fenster), fenster_(fenster) {}
+
+protected:
+    bool eventFilter(QObject *ziel, QEvent *ereignis) override
+    {
+        const QEvent::Type art = ereignis->type();
+        if (art == QEvent::MouseButtonPress || art == QEvent::MouseButtonDblClick) {
+            if (hilfemoduspruefen())
+                hilfemodusbeenden();
+        }
+        if (art == QEvent::MouseButtonPress) {
+            fenster_.Timer6->start();
+            shell.oberflaecheaktuell = 1;
+        }
+        return QObject::eventFilter(ziel, ereignis);
+    }
+
+private:
+    TFenster &fenster_;
+};
+
 } // namespace
+
+TFlaecheneingabe::TFlaecheneingabe(TFenster &fenster) : QObject(&fenster), fenster_(fenster)
+{
+    auto zeitgeber = [this](const char *name, int intervall, void (TFlaecheneingabe::*handler)()) {
+        auto *t = new QTimer(this);
+        t->setObjectName(QString::fromLatin1(name));
+        t->setInterval(intervall);
+        QObject::connect(t, &QTimer::timeout, this, handler);
+        return t;
+    };
+    cursortimer = zeitgeber("cursortimer", 10, &TFlaecheneingabe::cursortimerTimer);
+    // Only a wake-up: the double click's times are measured with laufzeitms().
+    doppelklicktimer = zeitgeber("doppelklicktimer", int(haltezeit), &TFlaecheneingabe::doppelklicktimerTimer);
+    doppelklicktimer->setSingleShot(true);
+    pantimer = zeitgeber("pantimer", 10, &TFlaecheneingabe::pantimerTimer);
+    aktuelleeingabe = this;
+}
+
+TFlaecheneingabe::~TFlaecheneingabe()
+{
+    if (aktuelleeingabe == this)
+        aktuelleeingabe = nullptr;
+}
+
+void TFlaecheneingabe::zeitgeberstarten()
+{
+    // The arrow keys' scrolling looks every 10 ms whether a key is held.
+    cursortimer->start();
+    doppelklicktimer->stop();
+    pantimer->stop();
+}
+
+void TFlaecheneingabe::zeitgeberanhalten()
+{
+    for (QTimer *t : {cursortimer, doppelklicktimer, pantimer})
+        t->stop();
+}
+
+TFlaecheneingabe &flaecheneingabe()
+{
+    return *aktuelleeingabe;
+}
 
 void eingabeanschliessen(TFenster &fenster)
 {
-    auto zeitgeber = [&fenster](const char *name, int intervall, void (TFenster::*handler)()) {
-        auto *t = new QTimer(&fenster);
-        t->setObjectName(QString::fromLatin1(name));
-        t->setInterval(intervall);
-        QObject::connect(t, &QTimer::timeout, &fenster, handler);
-        return t;
-    };
-    fenster.cursortimer = zeitgeber("cursortimer", 10, &TFenster::cursortimerTimer);
-    // Only a wake-up: the double click's times are measured with laufzeitms().
-    fenster.doppelklicktimer = zeitgeber("doppelklicktimer", int(haltezeit), &TFenster::doppelklicktimerTimer);
-    fenster.doppelklicktimer->setSingleShot(true);
+    auto *neu = new TFlaecheneingabe(fenster);
+    fenster.Zeichenflaeche->empfaenger = neu;
+    fenster.Zeichenflaeche->installEventFilter(new Flaechendruck(fenster));
     fenster.Zeichenflaeche->setMouseTracking(true);
     auto *rand = new Randbewegung(fenster);
     for (const char *name : {"Linealoben", "Lineallinks", "Panel3", "Panel21", "Fangenpanel"})
@@ -772,7 +845,7 @@ void eingabeanschliessen(TFenster &fenster)
     tastaturanschliessen(fenster);
 }
 
-void werkzeugfamilienanmelden(TFenster &fenster)
+void werkzeugfamilienanmelden(TFenster &)
 {
     familienleeren();
     // The tool families put their routines into the dispatch's rows.
@@ -785,5 +858,4 @@ void werkzeugfamilienanmelden(TFenster &fenster)
     messfunktionenanmelden();
     wandfunktionenanmelden();
     bitmapwerkzeugeanmelden();
-    textfunktionenanmelden(fenster);
 }

@@ -4,17 +4,71 @@
 // the scrolling with held arrow keys.
 #pragma once
 
+#include <QObject>
 #include <cstdint>
 
+#include "shell/ansicht/zeichenflaeche.h"
+
+class QTimer;
 class TFenster;
 
-// Connects the surface's mouse events, the key preview and the timers of
-// the canvas input to the window.
+// The canvas input of the main window: the surface's mouse events and the
+// canvas keys of the key preview go to the tool families, with the timers of
+// the pointer's double click, of the panning and of the held arrow keys.
+class TFlaecheneingabe : public QObject, public Flaecheneingabe
+{
+public:
+    explicit TFlaecheneingabe(TFenster &fenster);
+    ~TFlaecheneingabe() override;
+
+    void ZeichenflaecheMouseDown(Qt::MouseButton knopf, Mauszustand zustand, int32_t x, int32_t y) override;
+    void ZeichenflaecheMouseMove(Mauszustand zustand, int32_t x, int32_t y) override;
+    void ZeichenflaecheMouseUp(Qt::MouseButton knopf, Mauszustand zustand, int32_t x, int32_t y) override;
+    void leertastenzyklus() override;
+    void escapekette() override;
+    void flaechentaste(int taste, bool ziffernblock) override;
+    // Decides the pointer's held-back first click once its time is up
+    // (the double-click timer calls it; laufzeitms() decides).
+    void doppelklicktimerTimer();
+    // Scrolls the view while an arrow key is held (every 10 ms).
+    void cursortimerTimer();
+    // Panning ends when the pointer has left the surface.
+    void pantimerTimer();
+    // The timers as the window's start has them: the arrow keys' timer runs,
+    // the others stand; or all stand.
+    void zeitgeberstarten();
+    void zeitgeberanhalten();
+
+    QTimer *cursortimer = nullptr, *doppelklicktimer = nullptr, *pantimer = nullptr;
+
+private:
+    // The parts of the mouse handlers.
+    void flaechenklick(Qt::MouseButton knopf, int32_t x, int32_t y);
+    // The move routine of the current tool's family for its step (the
+    // mouse move past its guards, and a click no move reached).
+    void werkzeugbewegen(int32_t x, int32_t y);
+    void doppelklickausfuehren(int32_t x, int32_t y);
+    void rechtsklickmenue(int32_t x, int32_t y);
+    void freihandverlaengern(int32_t x, int32_t y);
+    void freihandbeenden(int32_t x, int32_t y);
+    void zeigerformsetzen(int32_t x, int32_t y);
+    // A part of Space's cycle: the marker button turns through its shapes.
+    void markerweiterschalten(const char *knopfname);
+
+    TFenster &fenster_;
+};
+
+// The canvas input of the current main window (the one made last).
+TFlaecheneingabe &flaecheneingabe();
+
+// Makes the canvas input in the window and installs it in the surface; the
+// surface's presses and the moves over the rulers and panels beside it let
+// the window's command-state refresh run again; installs the key preview.
 void eingabeanschliessen(TFenster &fenster);
 // The window's key preview (part of eingabeanschliessen).
 void tastaturanschliessen(TFenster &fenster);
-// Registers every tool family's object in the family table, each time in
-// full, whatever was registered before.
+// Registers the object of every tool family but the text tools' (the text
+// room adds those) in the family table, emptied first.
 void werkzeugfamilienanmelden(TFenster &fenster);
 
 // The partial redraw of the selection box in absolute canvas pixels,

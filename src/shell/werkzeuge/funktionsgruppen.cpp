@@ -19,6 +19,7 @@
 #include "shell/fenster/shellzustand.h"
 #include "shell/fenster/werkzeugbilder.h"
 #include "shell/werkzeuge/werkzeugknoepfe.h"
+#include "shell/werkzeuge/werkzeugstart.h"
 
 namespace {
 
@@ -174,13 +175,13 @@ void bearbeitungsfunktionen(TFenster &f)
     panelewechseln(f, "pfeilpanel", ing);
     const bool auswahlhalten = global.auswahlaktiv != 0;
     if (!auswahlhalten)
-        f.clr();
+        clr();
     global.funktion = 100;
     knopfdruecken(f, "Toolbutton9");
     zeigen(f, "CheckBox16", false);
     zeigen(f, "panel28", false);
     if (!auswahlhalten)
-        f.startparameter();
+        startparameter();
 }
 
 // The right mouse button on a tool or group button goes to its own handler
@@ -256,14 +257,14 @@ bool gruppenknopfklick(TFenster &f, const QString &name)
     panelewechseln(f, g->panel, ing);
     if (g->nachwechsel)
         g->nachwechsel(f);
-    f.clr();
+    clr();
     global.funktion = g->gemerkt ? static_cast<uint16_t>(global.*(g->gemerkt)) : g->werkzeug;
     if (g->gemerkt && global.funktion == 0)
         global.funktion = g->werkzeug;
     if (std::strcmp(g->panel, "Linienpanel") == 0)
         linienoptionen(f);
     zeigen(f, "panel28", g->panel28);
-    f.startparameter();
+    startparameter();
     if (g->nachstart)
         g->nachstart(f);
     // The panel's button of the started tool is pressed.
@@ -375,12 +376,13 @@ void gruppenknoepfeanlegen(TFenster &f)
     hauptmenue->raise();
 }
 
-void TFenster::pfeilaktiv()
+void pfeilaktiv()
 {
-    bearbeitungsfunktionen(*this);
-    knopfdruecken(*this, "Toolbutton9");
-    knopfdruecken(*this, "ToolButton189");
-    knopfdruecken(*this, "Toolbutton158");
+    TFenster &f = *Fenster;
+    bearbeitungsfunktionen(f);
+    knopfdruecken(f, "Toolbutton9");
+    knopfdruecken(f, "ToolButton189");
+    knopfdruecken(f, "Toolbutton158");
     global.funktion = 100;
     global.ersterpunkt = 1;
     global.zweiterpunkt = global.dritterpunkt = global.vierterpunkt = global.fuenfterpunkt = 0;

@@ -34,6 +34,7 @@
 #include "shell/fenster/koordinatenanzeige.h"
 #include "shell/fenster/shellzustand.h"
 #include "shell/fenster/statuszeile.h"
+#include "shell/werkzeuge/werkzeugstart.h"
 #include "tools/konstrfunktionen.h"
 
 namespace {
@@ -629,12 +630,12 @@ void Koordinateneingabe::Button2Click()
     fokus(ziel ? ziel : static_cast<QWidget *>(fenster_.dummy));
     fenster_.shortcutsein();
     // A typed point may have finished an object, as a click does.
-    fenster_.autosavenacheingabe();
+    autosavenacheingabe();
 }
 
 void Koordinateneingabe::BitBtn2Click()
 {
-    fenster_.funktionsabbruch();
+    funktionsabbruch();
     global.tastaturschritt1 = global.tastaturschritt2 = global.tastaturschritt3 = global.tastaturschritt4 = 0;
     fenster_.shortcutsein();
 }
@@ -647,7 +648,7 @@ Koordinateneingabe::~Koordinateneingabe()
 void Koordinateneingabe::KoordinateneingabeExit()
 {
     if (global.gummibandx != -1.0 || global.gummibandy != -1.0) {
-        fenster_.clr();
+        clr();
         global.gummibandx = -1.0;
         global.gummibandy = -1.0;
     }
@@ -712,7 +713,7 @@ bool Koordinateneingabe::ApplyCoordinateEntry()
     case 2: {
         if (g.auswahlaktiv == 1)
             g.tastaturpunkt = 1;
-        fenster_.clr();
+        clr();
         g.gummibandx = g.gummibandy = -1.0;
         const double u = feldwert(x2eingabe, -r, r);
         const bool zweiradien = werkzeugin(static_cast<uint16_t>(f), {4, 6, 12, 18, 21});
@@ -774,7 +775,7 @@ bool Koordinateneingabe::ApplyCoordinateEntry()
             // Angles are clamped to their own range only, never to the
             // length range of the coordinates.
             const double grenze = dritter ? 0.0 : -360.0;
-            fenster_.clr();
+            clr();
             g.gummibandx = g.gummibandy = -1.0;
             g.startwinkel = static_cast<float>(feldwert(x3eingabe, grenze, 360.0));
             g.endwinkel = static_cast<float>(feldwert(y3eingabe, grenze, 360.0));
@@ -790,7 +791,7 @@ bool Koordinateneingabe::ApplyCoordinateEntry()
             }
             eintrag(dritter ? 3 : 4, x, y);
         } else {
-            fenster_.clr();
+            clr();
             g.gummibandx = g.gummibandy = -1.0;
             double x = 0, y = 0;
             eingabepunktumrechnen(feldwert(x3eingabe, -r, r), yfeldwert(y3eingabe, CheckBox7), CheckBox6->isChecked(),

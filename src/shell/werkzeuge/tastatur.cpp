@@ -30,6 +30,7 @@
 #include "shell/fenster/shellzustand.h"
 #include "shell/werkzeuge/werkzeugknoepfe.h"
 #include "shell/ansicht/zeichenflaeche.h"
+#include "shell/werkzeuge/werkzeugstart.h"
 
 namespace {
 
@@ -261,12 +262,16 @@ void TFenster::FormKeyDown(int taste, Qt::KeyboardModifiers umschalter)
             ok->click();
         return;
     }
+    // The canvas keys go to the canvas input.
+    Flaecheneingabe *ziel = Zeichenflaeche->empfaenger;
     if (taste == Qt::Key_Space) {
-        leertastenzyklus();
+        if (ziel)
+            ziel->leertastenzyklus();
         return;
     }
     if (taste == Qt::Key_Escape) {
-        escapekette();
+        if (ziel)
+            ziel->escapekette();
         return;
     }
     // Ctrl+S reaches here only while "Zeichnung &speichern" is greyed (the
@@ -281,8 +286,8 @@ void TFenster::FormKeyDown(int taste, Qt::KeyboardModifiers umschalter)
     // lock the key that comes with it (Shift+Left scrolls like Left).
     const bool umschalttaste = taste == Qt::Key_Shift || taste == Qt::Key_Control || taste == Qt::Key_Alt ||
                                taste == Qt::Key_Meta || taste == Qt::Key_AltGr;
-    if (!umschalttaste && dummy->hasFocus() && global.tastensperre == 0)
-        flaechentaste(taste, umschalter.testFlag(Qt::KeypadModifier));
+    if (!umschalttaste && dummy->hasFocus() && global.tastensperre == 0 && ziel)
+        ziel->flaechentaste(taste, umschalter.testFlag(Qt::KeypadModifier));
 }
 
 void TFenster::FormKeyPress()
@@ -294,15 +299,16 @@ void TFenster::FormKeyPress()
     eingabe.mauspositiony = position.y();
 }
 
-void TFenster::leertastenzyklus()
+void TFlaecheneingabe::leertastenzyklus()
 {
     for (const Optionsgruppe &o : optionsgruppen) {
         if (o.umlauf == Umlauf::marker) {
             markerweiterschalten(o.gruppe);
             continue;
         }
-        const auto *gruppe = komponente<QWidget>(QString::fromLatin1(o.gruppe));
-        if (!sichtbar(this, gruppe) || !sichtbar(this, komponente<QWidget>(QString::fromLatin1(o.panel))))
+        const auto *gruppe = fenster_.komponente<QWidget>(QString::fromLatin1(o.gruppe));
+        if (!sichtbar(&fenster_, gruppe) ||
+            !sichtbar(&fenster_, fenster_.komponente<QWidget>(QString::fromLatin1(o.panel))))
             continue;
         if (o.nurohnedrittenpunkt && global.dritterpunkt != 0)
             continue;
@@ -316,7 +322,7 @@ void TFenster::leertastenzyklus()
     }
 }
 
-void TFenster::markerweiterschalten(const char *knopfname)
+void TFlaecheneingabe::markerweiterschalten(const char *knopfname)
 {
     // The button's image is the marker shape the tool takes.
     const struct
@@ -330,9 +336,9 @@ void TFenster::markerweiterschalten(const char *knopfname)
                   {"ToolButton67", 817, "Hilfslinienpanel", &global.hilfsmarkerbildindex, 13, 21}};
     for (const auto &m : marker) {
         if (std::strcmp(m.knopf, knopfname) != 0 || global.funktion != m.werkzeug ||
-            !sichtbar(this, komponente<QWidget>(QString::fromLatin1(m.panel))))
+            !sichtbar(&fenster_, fenster_.komponente<QWidget>(QString::fromLatin1(m.panel))))
             continue;
-        auto *knopf = komponente<QToolButton>(QString::fromLatin1(m.knopf));
+        auto *knopf = fenster_.komponente<QToolButton>(QString::fromLatin1(m.knopf));
         if (!knopf)
             continue;
         int bild = knopf->property("ImageIndex").toInt() + 1;
@@ -344,18 +350,18 @@ void TFenster::markerweiterschalten(const char *knopfname)
     }
 }
 
-void TFenster::escapekette()
+void TFlaecheneingabe::escapekette()
 {
     if (shell.feldeingabeaktiv == 1) {
         for (int n : gesichertefelder) {
-            QWidget *feld = komponente<QWidget>(QStringLiteral("FSpinEdit%1").arg(n));
+            QWidget *feld = fenster_.komponente<QWidget>(QStringLiteral("FSpinEdit%1").arg(n));
             if (feld && feld->hasFocus()) {
                 feld->setProperty("Value", werkzeugoptionen.zahlenfeldwerte[n - 1]);
                 break;
             }
         }
         shell.feldeingabeaktiv = 0;
-        setdummyfocus();
+        fenster_.setdummyfocus();
         return;
     }
     // The transform panels' cancel buttons.
@@ -364,9 +370,9 @@ void TFenster::escapekette()
                                             {"Skalierenpanel", "SpeedButton28"},
                                             {"Spiegelnpanel", "SpeedButton30"}};
     for (const auto &p : panels) {
-        if (!sichtbar(this, komponente<QWidget>(QString::fromLatin1(p[0]))))
+        if (!sichtbar(&fenster_, fenster_.komponente<QWidget>(QString::fromLatin1(p[0]))))
             continue;
-        if (auto *abbrechen = komponente<QAbstractButton>(QString::fromLatin1(p[1])))
+        if (auto *abbrechen = fenster_.komponente<QAbstractButton>(QString::fromLatin1(p[1])))
             abbrechen->click();
         global.gummibandx = -1.0;
         global.gummibandy = -1.0;
@@ -392,7 +398,7 @@ void TFenster::escapekette()
         clr();
         global.ersterpunkt = 1;
         if (trimmen.werkzeugauswahlanzahl > 0) {
-            Figurzeichnen();
+            fenster_.Figurzeichnen();
             trimmen.werkzeugauswahlanzahl = 0;
         }
         break;
@@ -401,35 +407,35 @@ void TFenster::escapekette()
     autosavenacheingabe();
 }
 
-void TFenster::flaechentaste(int taste, bool ziffernblock)
+void TFlaecheneingabe::flaechentaste(int taste, bool ziffernblock)
 {
     global.tastensperre = 1;
     const QPoint position = QCursor::pos();
     eingabe.mauspositionx = position.x();
     eingabe.mauspositiony = position.y();
-    const int sx = rollschritt(Zeichenflaeche->width());
-    const int sy = rollschritt(Zeichenflaeche->height());
-    pause(100);
+    const int sx = rollschritt(fenster_.Zeichenflaeche->width());
+    const int sy = rollschritt(fenster_.Zeichenflaeche->height());
+    fenster_.pause(100);
     Rollrichtung r{};
     if (rollrichtung(taste, ziffernblock, r)) {
         global.mausstopp = 1;
         if (r.dx != 0)
-            hscrollbar->positionsetzen(hscrollbar->position() + r.dx * sx);
+            fenster_.hscrollbar->positionsetzen(fenster_.hscrollbar->position() + r.dx * sx);
         if (r.dy != 0)
-            vscrollbar->positionsetzen(vscrollbar->position() + r.dy * sy);
+            fenster_.vscrollbar->positionsetzen(fenster_.vscrollbar->position() + r.dy * sy);
         return;
     }
     if (ziffernblock) {
         switch (taste) {
-        case Qt::Key_0: global.mausstopp = 1; AllesZeigen1Click(); return;
+        case Qt::Key_0: global.mausstopp = 1; fenster_.AllesZeigen1Click(); return;
         case Qt::Key_Plus:
             global.mausstopp = 1;
-            Vergrern1Click();
-            cursorclip(true);
+            fenster_.Vergrern1Click();
+            fenster_.cursorclip(true);
             return;
-        case Qt::Key_Minus: global.mausstopp = 1; Verkleinern1Click(); return;
-        case Qt::Key_Asterisk: global.mausstopp = 1; mauspunktvergroessern(1.414); return;
-        case Qt::Key_Slash: global.mausstopp = 1; mauspunktverkleinern(1.414); return;
+        case Qt::Key_Minus: global.mausstopp = 1; fenster_.Verkleinern1Click(); return;
+        case Qt::Key_Asterisk: global.mausstopp = 1; fenster_.mauspunktvergroessern(1.414); return;
+        case Qt::Key_Slash: global.mausstopp = 1; fenster_.mauspunktverkleinern(1.414); return;
         default: break;
         }
     }
@@ -440,7 +446,7 @@ void TFenster::flaechentaste(int taste, bool ziffernblock)
         if (global.funktion == 39 && makrowarten.makrosymbolverschieben == 1 && makrowarten.makrosymbolanker != 5) {
             uint16_t &anker = makrowarten.makrosymbolanker;
             anker = anker >= 4 ? 0 : anker + 1;
-            Figurzeichnen();
+            fenster_.Figurzeichnen();
         }
         if (global.funktion == 119) {
             // The drag preview goes (pfeilvorschau2zeichnen of the pointer
@@ -449,15 +455,15 @@ void TFenster::flaechentaste(int taste, bool ziffernblock)
             global.gummibandx = -1.0;
             global.gummibandy = -1.0;
             eingabe.griffwechsel = 1;
-            ZeichenflaecheMouseMove({tastenzustand, {}, false}, flaeche.mausx, flaeche.mausy);
+            ZeichenflaecheMouseMove({fenster_.tastenzustand, {}, false}, flaeche.mausx, flaeche.mausy);
         }
         break;
     case Qt::Key_PageUp:
-        if (QAction *a = befehl(QStringLiteral("NchsterPlanteil1")))
+        if (QAction *a = fenster_.befehl(QStringLiteral("NchsterPlanteil1")))
             a->trigger();
         break;
     case Qt::Key_PageDown:
-        if (QAction *a = befehl(QStringLiteral("VorherigerPlanteil1")))
+        if (QAction *a = fenster_.befehl(QStringLiteral("VorherigerPlanteil1")))
             a->trigger();
         break;
     default: break;

@@ -40,6 +40,7 @@
 #include "shell/fenster/werkzeugbilder.h"
 #include "shell/werkzeuge/werkzeugknoepfe.h"
 #include "shell/ansicht/zeichenflaeche.h"
+#include "shell/werkzeuge/werkzeugstart.h"
 #include "tools/auswahlvorschau.h"
 
 TTransformpanele transformpanele;
@@ -409,7 +410,7 @@ void transformausfuehren(TFenster &f, bool kopie, bool griffe, const std::functi
     f.pause(1);
     f.Figurzeichnen();
     f.pause(1);
-    f.clr();
+    clr();
     global.gummibandx = global.gummibandy = -1.0;
 }
 
@@ -536,7 +537,7 @@ void drehenoeffnen(TFenster &f)
 {
     if (!oeffnen(f, 10206))
         return;
-    f.clr();
+    clr();
     global.gummibandx = global.gummibandy = -1.0;
     global.drehwinkel = 360.0f;
     global.funktion = drehwerkzeug;
@@ -1156,7 +1157,7 @@ void panelmodusaus(TFenster &f)
         for (const auto &[knopf, panel] : gruppenpanele)
             if (gedrueckt(f, knopf))
                 zeigen(f, panel, true);
-        f.startparameter();
+        startparameter();
     }
     // Double buffering: the back buffer wipes any XOR residue; the selection
     // frame and the point marks come back with it.

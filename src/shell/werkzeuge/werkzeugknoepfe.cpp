@@ -34,6 +34,7 @@
 #include "shell/stile/bemassungsbefehle.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/shellzustand.h"
+#include "shell/werkzeuge/werkzeugstart.h"
 
 namespace {
 
@@ -141,7 +142,7 @@ void kette(uint8_t horizontal, uint8_t vertikal)
 void pipettevorbereiten(TFenster &f)
 {
     auswahlaufheben();
-    f.clr();
+    clr();
     if (auto *k = f.komponente<QToolButton>(QStringLiteral("SpeedButton45")))
         k->setIcon(werkzeugbild("p6,20,14,12 r13,4,7,9 l9,17,12,14"));
 }
@@ -151,7 +152,7 @@ void fuellenvorbereiten(TFenster &f)
     auswahlauswerten();
     auswahlaufheben();
     f.rahmenloeschen();
-    f.clr();
+    clr();
     f.bereichsfunktionen_inaktiv();
     for (const char *name : {"Parameterpanel", "CheckBox18", "Pfeiltransparenzpanel"})
         sichtbar(f, name, false);
@@ -691,7 +692,7 @@ void werkzeugknopfklick(TFenster &f, const QString &name, bool vomknopf)
     if (std::strcmp(p->name, "pfeilpanel") == 0)
         transformpanelabbrechen(f);
     if (k->ablauf & mitclr)
-        f.clr();
+        clr();
 
     // The tool number of the chosen variant; an item index outside the
     // variant's items keeps the number as it was.
@@ -719,7 +720,7 @@ void werkzeugknopfklick(TFenster &f, const QString &name, bool vomknopf)
             global.zoomauswahlhalten = 1;
         if (k->ablauf & nullpunkthalten)
             global.nullpunktauswahlhalten = 1;
-        f.startparameter();
+        startparameter();
         if (k->ablauf & zoomhalten)
             global.zoomauswahlhalten = 0;
         if (k->ablauf & nullpunkthalten)

@@ -33,6 +33,7 @@
 #include "shell/ansicht/cursorhilfen.h"
 #include "shell/ansicht/flaechenzustand.h"
 #include "shell/ansicht/zeichenflaeche.h"
+#include "shell/werkzeuge/werkzeugstart.h"
 
 namespace {
 
@@ -49,8 +50,14 @@ bool griffebehalten(uint16_t f)
 
 } // namespace
 
-void TFenster::startparameter()
+// The option controls and object classes of the tool start.
+static void werkzeugoptionenzeigen();
+static void objektklassenzeigen();
+static void werkzeugoptionennachstart();
+
+void startparameter()
 {
+    TFenster &fenster = *Fenster;
     eingabe.fuellenlaeuft = 0;
     const uint16_t f = global.funktion;
     try {
@@ -59,9 +66,9 @@ void TFenster::startparameter()
             meldewege().zeichnung->punktmarkenloeschen();
             auswahlbereichvormerken();
             auswahlaufheben();
-            Figurzeichnen();
+            fenster.Figurzeichnen();
         }
-        komponentesichtbar(QStringLiteral("CheckBox29"), f == 144); // "Ankerlinien anzeigen"
+        fenster.komponentesichtbar(QStringLiteral("CheckBox29"), f == 144); // "Ankerlinien anzeigen"
         if (!werkzeugin(f, {601, 602, 142})) {
             clr();
             toolboxcursor();
@@ -70,7 +77,7 @@ void TFenster::startparameter()
         global.gummibandx = -1.0;
         global.gummibandy = -1.0;
         // Every later rubber band toggles.
-        xorstiftsetzen(Zeichenflaeche->leinwand());
+        xorstiftsetzen(fenster.Zeichenflaeche->leinwand());
         // The coordinate entry panel, when shown, is relabelled for the new tool.
         Eingabepanel &listen = *meldewege().eingabepanel;
         if (listen.eingabepanelsichtbar())
@@ -80,7 +87,7 @@ void TFenster::startparameter()
             global.letztedatenpruefung = laufzeitms();
         }
         if (!werkzeugin(f, {119, 39, 100}) && global.importaktiv == 0 && speicher.beschaeftigt == 0)
-            autosave(this);
+            autosave(&fenster);
     } catch (...) {
         datenstrukturpruefen();
     }
@@ -89,8 +96,9 @@ void TFenster::startparameter()
     werkzeugoptionennachstart();
 }
 
-void TFenster::autosavenacheingabe()
+void autosavenacheingabe()
 {
+    TFenster &fenster = *Fenster;
     // Not while a macro runs or waits for a point, a selection follows the
     // pointer, an import runs, a file is read or written, or the pointer's
     // click is still held back for a possible double click. autosave()
@@ -100,16 +108,17 @@ void TFenster::autosavenacheingabe()
         speicher.beschaeftigt != 0 || speicher.dateioperation != 0 || eingabe.doppelklickphase != 0)
         return;
     try {
-        autosave(this);
+        autosave(&fenster);
     } catch (...) {
         datenstrukturpruefen();
     }
 }
 
-void TFenster::werkzeugoptionenzeigen()
+static void werkzeugoptionenzeigen()
 {
+    TFenster &fenster = *Fenster;
     const uint16_t f = global.funktion;
-    auto zeigen = [this](const char *name, bool an) { komponentesichtbar(QString::fromLatin1(name), an); };
+    auto zeigen = [&fenster](const char *name, bool an) { fenster.komponentesichtbar(QString::fromLatin1(name), an); };
     // Dimension panel: the perimeter and the plaster options for 313 only
     // (shown again when 313 starts, else they stayed hidden for good once
     // another tool ran, and the program starts with the arrow tool).
@@ -122,7 +131,7 @@ void TFenster::werkzeugoptionenzeigen()
     for (const char *name : {"ComboBox27", "ComboBox28", "TrackBar5"})
         zeigen(name, linienenden);
     if (linienenden) {
-        linienendenberechnen(*this);
+        linienendenberechnen(fenster);
     } else {
         global.linienanfang = 0;
         global.linienende = 0;
@@ -133,42 +142,42 @@ void TFenster::werkzeugoptionenzeigen()
     for (const char *name : {"CheckBox20", "Bezugaddierencheckbox", "Ohnemasslinicheckbox", "FSpinEdit20", "Bezugseinheit"})
         zeigen(name, bezug);
     if (bezug)
-        if (auto *einheit = komponente<QLabel>(QStringLiteral("Bezugseinheit")))
+        if (auto *einheit = fenster.komponente<QLabel>(QStringLiteral("Bezugseinheit")))
             einheit->setText(global.einheitenname);
     // Guide-line panel.
     zeigen("winkelpanel", f == 804);
     zeigen("Teilerpanel", f == 806);
     zeigen("Anzahlpanel", f == 806);
     if (f == 807 || f == 812)
-        initabstandpanel(*this);
+        initabstandpanel(fenster);
     zeigen("Abstandpanel", f == 807 || f == 812);
     // Construction panel.
     zeigen("Winkelpanel2", f == 209);
     if (f == 209)
-        if (const auto *feld = komponente<TFSpinEdit>(QStringLiteral("FSpinEdit6")))
+        if (const auto *feld = fenster.komponente<TFSpinEdit>(QStringLiteral("FSpinEdit6")))
             zeichenhilfeneinstellungen.konstruktionswinkel = feld->Value();
     zeigen("Teilerpanel2", f == 210);
     zeigen("Anzahlpanel2", f == 210);
     if (f == 208 || f == 213)
-        initabstandpanel2(*this);
+        initabstandpanel2(fenster);
     zeigen("Abstandpanel2", f == 208 || f == 213);
     // Edit panel: chamfer and fillet with "Eigenschaften übernehmen" right
     // of their panel, "Negativ abrunden" right of that for the fillet.
     zeigen("CheckBox15", false);
     if (f == 103) {
-        initfasenpanel(*this);
+        initfasenpanel(fenster);
         zeigen("fasenpanel", true);
-        rechtsdaneben(*this, "CheckBox15", "fasenpanel");
+        rechtsdaneben(fenster, "CheckBox15", "fasenpanel");
         zeigen("CheckBox15", true);
     } else {
         zeigen("fasenpanel", false);
     }
     if (f == 102) {
-        initabrundenpanel(*this);
+        initabrundenpanel(fenster);
         zeigen("Abrundenpanel", true);
-        rechtsdaneben(*this, "CheckBox15", "Abrundenpanel");
+        rechtsdaneben(fenster, "CheckBox15", "Abrundenpanel");
         zeigen("CheckBox15", true);
-        rechtsdaneben(*this, "CheckBox30", "CheckBox15");
+        rechtsdaneben(fenster, "CheckBox30", "CheckBox15");
         zeigen("CheckBox30", true); // "Negativ abrunden"
     } else {
         zeigen("Abrundenpanel", false);
@@ -180,13 +189,14 @@ void TFenster::werkzeugoptionenzeigen()
     zeigen("RadioButton8", f == 126 || f == 127);              // "Ändern"
 }
 
-void TFenster::werkzeugoptionennachstart()
+static void werkzeugoptionennachstart()
 {
+    TFenster &fenster = *Fenster;
     const uint16_t f = global.funktion;
-    auto zeigen = [this](const char *name, bool an) { komponentesichtbar(QString::fromLatin1(name), an); };
+    auto zeigen = [&fenster](const char *name, bool an) { fenster.komponentesichtbar(QString::fromLatin1(name), an); };
     zeigen("CheckBox16", false); // "Füllen mit doppelter Genauigkeit"
     // The edit panel's line style goes with its pen.
-    const auto *stift = komponente<QWidget>(QStringLiteral("ComboBox10"));
+    const auto *stift = fenster.komponente<QWidget>(QStringLiteral("ComboBox10"));
     zeigen("ComboBox11", stift && !stift->isHidden());
     if (f != 54)
         zeigen("TrackBar7", false); // "Größe der Markerpunkte"
@@ -195,8 +205,9 @@ void TFenster::werkzeugoptionennachstart()
     zeigen("CheckBox33", false);
 }
 
-void TFenster::objektklassenzeigen()
+static void objektklassenzeigen()
 {
+    TFenster &fenster = *Fenster;
     // A group's remembered tool chosen again while its objects are hidden
     // shows them again (the buttons write the remembered tool after the start).
     const uint32_t f = global.funktion;
@@ -215,11 +226,12 @@ void TFenster::objektklassenzeigen()
     };
     for (const auto &k : klassen)
         if (f == k.werkzeug && k.sichtbar == 0)
-            k.schalter(*this);
+            k.schalter(fenster);
 }
 
-void TFenster::clr()
+void clr()
 {
+    TFenster &fenster = *Fenster;
     try {
         if (global.bearbeitetertext != 0)
             return;
@@ -232,7 +244,7 @@ void TFenster::clr()
         global.gummibandy = -1.0;
         if (global.auswahlaktiv == 1 && global.tastaturpunkt == 0) {
             if (global.zoomauswahlhalten != 1) {
-                rahmenloeschen();
+                fenster.rahmenloeschen();
                 auswahlaufheben();
             }
             global.auswahlaktiv = 0;
@@ -243,7 +255,19 @@ void TFenster::clr()
     }
 }
 
-void TFenster::funktionsabbruch()
+void toolboxcursor()
+{
+    if (flaeche.cursormodus != 1)
+        return;
+    Fenster->cursorclip(false);
+    if (flaeche.abbruchunterdruecken == 1)
+        return;
+    funktionsabbruch();
+    global.gummibandx = -1.0;
+    global.gummibandy = -1.0;
+}
+
+void funktionsabbruch()
 {
     global.abbruchlaeuft = 1;
     familienwerkzeugbeenden(abbruchfamilie(global.funktion));
