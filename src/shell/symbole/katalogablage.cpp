@@ -30,9 +30,6 @@
 
 namespace {
 
-// A metafile of the catalogue larger than this is not read.
-constexpr qint64 metafilegrenze = 64 * 1024 * 1024;
-
 // The symbol file of the entry goes into the drawing as the new selection,
 // at the active layer's scale when "Anpassen" is checked. False when the
 // reader refused it (it said why; the drawing is unchanged).
@@ -176,30 +173,6 @@ Katalogart katalogart(const QString &pfad)
     if (endung == QLatin1String("SYM"))
         return Katalogart::altsymbol;
     return Katalogart::fremd;
-}
-
-std::optional<QByteArray> katalogmetafilelesen(const QString &pfad)
-{
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly) || datei.size() > metafilegrenze)
-        return std::nullopt;
-    QByteArray daten = datei.readAll();
-    if (datei.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return daten;
-}
-
-std::optional<QSizeF> metafilemillimeter(const QByteArray &metafile)
-{
-    const std::optional<Metafilekopf> kopf = metafilekopflesen(metafile);
-    if (!kopf || !kopf->platzierbar || kopf->einheitenjezoll == 0)
-        return std::nullopt;
-    const double zoll = kopf->einheitenjezoll;
-    const double breite = std::abs(double(kopf->rechts) - kopf->links) * 25.4 / zoll;
-    const double hoehe = std::abs(double(kopf->unten) - kopf->oben) * 25.4 / zoll;
-    if (breite <= 0.0 || hoehe <= 0.0)
-        return std::nullopt;
-    return QSizeF(breite, hoehe);
 }
 
 void symbolhinsetzen(TFenster &f, int einfuegepunkt, double px, double py)
