@@ -27,6 +27,7 @@ Einstellungsspeicher keineeinstellungen;
 Freihandmaler keinfreihandmaler;
 Makrodienste keinemakrodienste;
 Textvariablen gespeichertewerte;
+Stilwahl keinestilwahl;
 
 TMeldewege leerewege()
 {
@@ -47,7 +48,8 @@ TMeldewege leerewege()
             .einstellungen = &keineeinstellungen,
             .freihand = &keinfreihandmaler,
             .makro = &keinemakrodienste,
-            .textvariablen = &gespeichertewerte};
+            .textvariablen = &gespeichertewerte,
+            .stilwahl = &keinestilwahl};
 }
 
 TMeldewege wege = leerewege();

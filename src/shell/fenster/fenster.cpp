@@ -303,7 +303,6 @@ void TFenster::anmelden()
     meldewege().ebenenmodus = oberflaeche_;
     meldewege().blattmenue = oberflaeche_;
     meldewege().ansichtsknoepfe = oberflaeche_;
-    meldewege().werkzeugknoepfe = oberflaeche_;
     meldewege().fenster = oberflaeche_;
     meldewege().listen = oberflaeche_;
     meldewege().zeichnung = oberflaeche_;

@@ -16,7 +16,6 @@ class Fensteroberflaeche : public Fortschrittsanzeige,
                            public Ebenenmodusknoepfe,
                            public Blattmenue,
                            public Ansichtsknoepfe,
-                           public Werkzeugknoepfe,
                            public Fensterbefehle,
                            public Listenanzeige,
                            public Zeichnungsanzeige,
@@ -71,10 +70,6 @@ public:
     // Ansichtsknoepfe
     void ansichtsschalteranzeigen() override;
     bool bildausschnittbeibehalten() override;
-
-    // Werkzeugknoepfe
-    void pipettezeigen(bool voll) override;
-    void zoomknopfloesen() override;
 
     // Listenanzeige
     void ansichtsreiterfuellen() override;

@@ -17,8 +17,9 @@
 //     600–699 after all controls: file buttons 600 (dateien).
 //   Raumphase::anmelden, from TFenster::anmelden before the window sets its
 //     own registry slots: file commands 100, their state 110 (dateien), tool
-//     families 200, transform panels 210 (werkzeuge), the registry's object
-//     information slot 300 (objektinfo) and its printer slot 310 (druck).
+//     families 200, transform panels 210, the registry's tool buttons 220
+//     (werkzeuge), the registry's object information slot 300 (objektinfo),
+//     its printer slot 310 (druck) and its style choosers 350 (stile).
 #pragma once
 
 #include <vector>

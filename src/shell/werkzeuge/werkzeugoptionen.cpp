@@ -41,11 +41,11 @@
 #include "styles/linienstile.h"
 #include "platform/steuerelemente/fspinedit.h"
 #include "platform/steuerelemente/zahlfeldauswertung.h"
-#include "shell/anzeige/ansichtsschalter.h"
 #include "raster/bildwerkzeuge.h"
 #include "shell/fenster/werkzeugbilder.h"
-#include "shell/stile/farbspalte.h"
+#include "shell/fenster/farbfeld.h"
 #include "shell/fenster/fenster.h"
+#include "shell/fenster/menues.h"
 #include "shell/stile/flaechenfuellung.h"
 #include "platform/steuerelemente/klickfilter.h"
 #include "shell/fenster/shellzustand.h"
@@ -382,7 +382,7 @@ void achsenwinkelgeaendert(TFenster &f)
         f.komponenteaktivieren(QStringLiteral("Lineal1"), true);
     } else {
         if (global.linealsichtbar == 1)
-            Lineal1Click(f);
+            befehlausfuehren(f, "Lineal1");
         f.komponenteaktivieren(QStringLiteral("Lineal1"), false);
     }
     f.Figurzeichnen();
@@ -1027,32 +1027,6 @@ void initfasenpanel(TFenster &f)
 void initabrundenpanel(TFenster &f)
 {
     laengenfeldeinrichten(f, "Label38", "FSpinEdit9", 0.01, 1000, &abrunden.abrundungsradius);
-}
-
-void setflaechenschalterpos(TFenster &f)
-{
-    auto rechterrand = [&f](const char *name) {
-        const auto *w = finden(f, name);
-        return w ? w->x() + w->width() + 8 : -1;
-    };
-    const auto *rand = finden<QCheckBox>(f, "Randcheckbox");
-    int x;
-    if (sichtbar(f, "transparenzpanel"))
-        x = rechterrand("transparenzpanel");
-    else if (rand && rand->isChecked())
-        x = rechterrand("ComboBox20");
-    else
-        x = rechterrand("Randcheckbox");
-    if (x < 0)
-        x = rechterrand("ToolBar7_flaechen");
-    if (auto *g = finden(f, "RadioGroup13"))
-        g->move(x, g->y());
-    linksbuendig(f, "RadioGroup14", "RadioGroup13");
-    for (const char *name : {"RadioGroup15", "RadioGroup16", "RadioGroup17", "RadioGroup18"})
-        linksbuendig(f, name, "RadioGroup14");
-    rechtsdaneben(f, "fradiuspanel", "RadioGroup14", 2);
-    if (auto *l = finden<QLabel>(f, "Label85"))
-        l->setText(global.einheitenname);
 }
 
 void werkzeugoptionenanlegen(TFenster &f)
