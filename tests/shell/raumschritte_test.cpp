@@ -20,6 +20,7 @@ TEST(Raumschritte, JederRangDerListeEinmal)
     const Fall faelle[] = {
         {Raumphase::anlegen, {100, 110, 200, 210, 300, 310, 320, 330, 400, 410, 500, 510, 520, 530, 600}},
         {Raumphase::anmelden, {100, 110, 200, 210, 220, 300, 310, 350}},
+        {Raumphase::werkzeugoptionen, {100, 110, 120}},
     };
     for (const Fall &fall : faelle)
         EXPECT_EQ(raumschrittraenge(fall.phase), fall.raenge) << int(fall.phase);

@@ -20,13 +20,17 @@
 //     families 200, transform panels 210, the registry's tool buttons 220
 //     (werkzeuge), the registry's object information slot 300 (objektinfo),
 //     its printer slot 310 (druck) and its style choosers 350 (stile).
+//   Raumphase::werkzeugoptionen, from the tool room's building of the option
+//     panels, after the variant groups and before the controls placed by
+//     them: fill controls 100, pen and style boxes 110, the line ends
+//     of new lines 120 (stile).
 #pragma once
 
 #include <vector>
 
 class TFenster;
 
-enum class Raumphase { anlegen, anmelden };
+enum class Raumphase { anlegen, anmelden, werkzeugoptionen };
 
 // A room registers a step in a static object of this type (the shell is
 // linked whole into every program that makes the window).

@@ -12,11 +12,13 @@
 #include "shell/fenster/raum.h"
 #include "shell/stile/bemassungsbefehle.h"
 #include "shell/stile/farbspalte.h"
+#include "shell/stile/flaechenfuellung.h"
 #include "shell/stile/freihanddialog.h"
 #include "shell/stile/linienstildialog.h"
 #include "shell/stile/schnellzugriff.h"
 #include "shell/stile/schraffurdialog.h"
 #include "shell/stile/stiftauswahl.h"
+#include "shell/stile/stiftwahl.h"
 #include "shell/stile/texturendialog.h"
 
 namespace {
@@ -98,6 +100,9 @@ void stilwahlanmelden(TFenster &)
 const Raumschritt raumschritte[] = {
     {Raumphase::anlegen, 110, &farbspalteanlegen},
     {Raumphase::anmelden, 350, &stilwahlanmelden},
+    {Raumphase::werkzeugoptionen, 100, &flaechenfuellunganlegen},
+    {Raumphase::werkzeugoptionen, 110, &stiftwahlanlegen},
+    {Raumphase::werkzeugoptionen, 120, &linienendenberechnen},
 };
 
 } // namespace

@@ -46,10 +46,10 @@
 #include "shell/fenster/farbfeld.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/menues.h"
-#include "shell/stile/flaechenfuellung.h"
+#include "shell/fenster/raum.h"
 #include "platform/steuerelemente/klickfilter.h"
 #include "shell/fenster/shellzustand.h"
-#include "shell/stile/stiftwahl.h"
+#include "shell/fenster/stiftbox.h"
 #include "shell/fenster/verlaufsvorschau.h"
 #include "shell/werkzeuge/werkzeugknoepfe.h"
 #include "tools/flaechenfunktionen.h"
@@ -1038,8 +1038,8 @@ void werkzeugoptionenanlegen(TFenster &f)
     linienpanelanlegen(f);
     weiterepanelanlegen(f);
     variantengruppenanlegen(f);
-    flaechenfuellunganlegen(f);
-    stiftwahlanlegen(f);
+    // The style room's parts of the option panels.
+    raumschritteausfuehren(f, Raumphase::werkzeugoptionen, 0, 1000);
     // The round guide line and the guide cross right of the two check boxes.
     const auto *verschiebbar = finden(f, "Hilfsliniencheckbox");
     const auto *ebenen = finden(f, "CheckBox10");
@@ -1131,7 +1131,6 @@ void werkzeugoptionenanlegen(TFenster &f)
     // distance along the lines.
     if (auto *fase = finden<QLabel>(f, "Label35"))
         fase->installEventFilter(new Klickfilter(fase, [&f] { Label35Click(f); }));
-    linienendenberechnen(f);
 }
 
 void Label35Click(TFenster &f)
