@@ -293,16 +293,6 @@ void ausschneiden2(TFenster &f) { Ausschneiden2Click(f); }
 
 } // namespace
 
-int einfuegepunkt(const TFenster &f)
-{
-    static const char *const knoepfe[] = {"SpeedButton52", "SpeedButton53", "SpeedButton54", "SpeedButton55",
-                                          "SpeedButton56"};
-    for (int i = 1; i < 5; ++i)
-        if (const auto *k = f.komponente<QAbstractButton>(QString::fromLatin1(knoepfe[i])); k && k->isChecked())
-            return i + 1;
-    return 1;
-}
-
 QImage auswahlbilderzeugen()
 {
     auswahlauswerten();

@@ -43,9 +43,5 @@ void Ausschneiden2Click(TFenster &fenster);
 void Kopieren2Click(TFenster &fenster);
 void VerschiebenteilmarkierterObjekte1Click(TFenster &fenster);
 
-// Insertion point of a pasted symbol (the buttons of the symbol panel):
-// 1 centre, 2 top left, 3 top right, 4 bottom right, 5 bottom left.
-int einfuegepunkt(const TFenster &fenster);
-
 // Connects the file tool bar's buttons "Ausschneiden", "Kopieren", "Einfügen".
 void zwischenablageknoepfeanschliessen(TFenster &fenster);

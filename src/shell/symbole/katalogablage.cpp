@@ -1,5 +1,6 @@
 #include "shell/symbole/katalogablage.h"
 
+#include <QAbstractButton>
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
@@ -26,7 +27,6 @@
 #include "shell/fenster/fenster.h"
 #include "shell/symbole/symbolkatalog.h"
 #include "shell/ansicht/zeichenflaeche.h"
-#include "shell/bearbeiten/zwischenablagebefehle.h"
 
 namespace {
 
@@ -173,6 +173,16 @@ Katalogart katalogart(const QString &pfad)
     if (endung == QLatin1String("SYM"))
         return Katalogart::altsymbol;
     return Katalogart::fremd;
+}
+
+int einfuegepunkt(const TFenster &f)
+{
+    static const char *const knoepfe[] = {"SpeedButton52", "SpeedButton53", "SpeedButton54", "SpeedButton55",
+                                          "SpeedButton56"};
+    for (int i = 1; i < 5; ++i)
+        if (const auto *k = f.komponente<QAbstractButton>(QString::fromLatin1(knoepfe[i])); k && k->isChecked())
+            return i + 1;
+    return 1;
 }
 
 void symbolhinsetzen(TFenster &f, int einfuegepunkt, double px, double py)

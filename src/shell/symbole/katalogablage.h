@@ -59,3 +59,6 @@ bool katalogeintrageinsetzen(TFenster &fenster, const QString &pfad, bool metafi
 // in drawing units; then its box is redrawn, the frame drawn and the arrow
 // tool takes over.
 void symbolhinsetzen(TFenster &fenster, int einfuegepunkt, double px, double py);
+// Insertion point of a pasted symbol (the buttons of the symbol panel):
+// 1 centre, 2 top left, 3 top right, 4 bottom right, 5 bottom left.
+int einfuegepunkt(const TFenster &fenster);
