@@ -43,6 +43,7 @@
 #include "platform/leinwandbild.h"
 #include "platform/meldung.h"
 #include "platform/runden.h"
+#include "render/metafilespieler.h"
 #include "render/bildaufbau.h"
 #include "platform/zustandsanmeldung.h"
 #include "platform/dateiersetzen.h"
@@ -1707,3 +1708,33 @@ QMimeData *symbolmimedatenerzeugen()
     return mime;
 }
 
+namespace {
+
+// A metafile of the catalogue larger than this is not read.
+constexpr qint64 metafilegrenze = 64 * 1024 * 1024;
+
+} // namespace
+
+std::optional<QByteArray> katalogmetafilelesen(const QString &pfad)
+{
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly) || datei.size() > metafilegrenze)
+        return std::nullopt;
+    QByteArray daten = datei.readAll();
+    if (datei.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return daten;
+}
+
+std::optional<QSizeF> metafilemillimeter(const QByteArray &metafile)
+{
+    const std::optional<Metafilekopf> kopf = metafilekopflesen(metafile);
+    if (!kopf || !kopf->platzierbar || kopf->einheitenjezoll == 0)
+        return std::nullopt;
+    const double zoll = kopf->einheitenjezoll;
+    const double breite = std::abs(double(kopf->rechts) - kopf->links) * 25.4 / zoll;
+    const double hoehe = std::abs(double(kopf->unten) - kopf->oben) * 25.4 / zoll;
+    if (breite <= 0.0 || hoehe <= 0.0)
+        return std::nullopt;
+    return QSizeF(breite, hoehe);
+}

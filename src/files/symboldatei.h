@@ -8,8 +8,10 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSizeF>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 class Planleser;
 class QMimeData;
@@ -84,3 +86,10 @@ QImage symbolvorschauzeichnen();
 // Clipboard transfer in the own format: the selection's symbol bytes under
 // symbolmimetyp. The selection and every object stay exactly as they were.
 QMimeData *symbolmimedatenerzeugen();
+
+// The metafile of a catalogue entry: the whole file, nothing when it cannot
+// be read or is larger than any metafile the catalogue takes.
+std::optional<QByteArray> katalogmetafilelesen(const QString &pfad);
+// The size in millimetres that a metafile's placeable header gives; nothing
+// for one without that header or with an empty frame.
+std::optional<QSizeF> metafilemillimeter(const QByteArray &metafile);

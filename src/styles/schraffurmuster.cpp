@@ -20,6 +20,29 @@
 TSchraffurmuster schraffurmuster;
 static const Zustandsanmeldung schraffurmusteranmeldung(schraffurmuster);
 
+QString gewaehlteschraffur()
+{
+    return schraffurmuster.geteilteschraffur ? schraffurmuster.geteilteschraffur->bezeichnung : QString();
+}
+
+QStringList schraffurlistennamen()
+{
+    QStringList namen;
+    if (global.schraffurstandardpfad.isEmpty())
+        return namen;
+    const QDir ordner(global.schraffurstandardpfad);
+    for (const QString &datei : ordner.entryList(QDir::Files, QDir::Name)) {
+        if (datei.size() <= 4 || !datei.endsWith(QLatin1String(".ZSC"), Qt::CaseInsensitive))
+            continue;
+        const qsizetype klammer = datei.indexOf(QLatin1String("()"));
+        const QString name = klammer >= 0 ? datei.left(klammer) : datei.chopped(4);
+        if (!name.isEmpty() && !namen.contains(name))
+            namen << name;
+    }
+    namen.sort(Qt::CaseInsensitive);
+    return namen;
+}
+
 namespace {
 
 // A pattern file holds 26 short lines; anything far larger is no pattern.

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <optional>
 
@@ -121,6 +122,13 @@ struct TSchraffurmuster
     uint8_t schraffurausgeliehen = 0; // set by the first borrower, never cleared
 };
 extern TSchraffurmuster schraffurmuster;
+// The full name of the shared pattern (empty while there is none).
+QString gewaehlteschraffur();
+
+// The display names of the hatch patterns of the standard folder: every .ZSC
+// file's name (extension in any case) less the "()" and installation code
+// (or less the extension where it carries none), sorted, each once.
+QStringList schraffurlistennamen();
 
 // The hatch editor's pattern (nullptr before the editor made it); sets the
 // borrowed flag.

@@ -127,6 +127,7 @@ TEST_F(Kleinedialoge, SelectionScopeDialogPressesTheScopeButtons)
         "Button1")};
     ausloesen("Auswahl2");
     EXPECT_EQ(skript.formen(), QStringList{QStringLiteral("Auswahldialog")});
+    fenster->Timer6Timer(); // the command-state refresh shows the switches
     EXPECT_FALSE(knopfunten("SpeedButton82"));
     EXPECT_FALSE(knopfunten("SpeedButton83"));
     EXPECT_TRUE(knopfunten("SpeedButton84"));

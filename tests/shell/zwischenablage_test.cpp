@@ -35,6 +35,7 @@
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/shellzustand.h"
 #include "shell/bearbeiten/zwischenablagebefehle.h"
+#include "shell/symbole/katalogablage.h"
 #include "startumgebung.h"
 
 namespace zwischenablage_test {

@@ -31,6 +31,7 @@ Einstellungsspeicher keineeinstellungen;
 Freihandmaler keinfreihandmaler;
 Makrodienste keinemakrodienste;
 Textvariablen gespeichertewerte;
+Stilwahl keinestilwahl;
 
 TMeldewege leerewege()
 {
@@ -55,7 +56,8 @@ TMeldewege leerewege()
             .einstellungen = &keineeinstellungen,
             .freihand = &keinfreihandmaler,
             .makro = &keinemakrodienste,
-            .textvariablen = &gespeichertewerte};
+            .textvariablen = &gespeichertewerte,
+            .stilwahl = &keinestilwahl};
 }
 
 TMeldewege wege = leerewege();

@@ -152,6 +152,9 @@ public:
     virtual void pipettezeigen(bool /*voll*/) {}
     // Releases the zoom tool's button.
     virtual void zoomknopfloesen() {}
+    // The tool panels while a macro runs (an): the macro's own panel mode;
+    // false gives the panels back to the tools.
+    virtual void panelmodussetzen(bool /*an*/) {}
 };
 
 // The main window's own commands that the logic and the forms below the
@@ -516,6 +519,19 @@ public:
     virtual bool massprofilanwenden(const QString & /*pfad*/) { return false; }
 };
 
+// The style choosers that an information dialog opens for its figure.
+class Stilwahl
+{
+public:
+    virtual ~Stilwahl() = default;
+    // The hatch editor, modally; true when it closed with OK (the chosen
+    // pattern is then the shared pattern, schraffurmuster).
+    virtual bool schraffurwaehlen() { return false; }
+    // The texture chooser, modally, with texturauswahl's number and factor;
+    // true when it closed with OK.
+    virtual bool texturwaehlen() { return false; }
+};
+
 // The registry. No slot is ever null.
 struct TMeldewege
 {
@@ -541,6 +557,7 @@ struct TMeldewege
     Freihandmaler *freihand;
     Makrodienste *makro;
     Textvariablen *textvariablen;
+    Stilwahl *stilwahl;
 };
 
 TMeldewege &meldewege();

@@ -1,7 +1,6 @@
 // The View menu's display and drawing-aid switches, the visibility bar and
 // the snap bar, and the hidden menu "Fangen".
 #include "shell/anzeige/ansichtsschalter.h"
-#include "shell/bearbeiten/auswahlbefehle.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -274,7 +273,6 @@ void ansichtsschalterzeigen(TFenster &f)
     for (std::size_t i = 0; i < fangenbuttonnamen.size(); ++i)
         markieren(f, fangenbuttonnamen[i], zeichenhilfeneinstellungen.fangenbuttonsunten[i]);
     fangknoepfeaktivieren(f);
-    auswahlknoepfezeigen(f);
 }
 
 void Linien1Click(TFenster &f) { umschalten(f, "Linien1"); }

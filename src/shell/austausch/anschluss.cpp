@@ -27,6 +27,8 @@ const Menuebefehle menuebefehle = {
     {"WMF3", &WMF3Click},
     {"DWG1", &DWG1Click},
     {"NeuesSchriftfeld1", &NeuesSchriftfeld1Click},
+    {"AktuellenPlanteilspeichern1", &AktuellenPlanteilspeichern1Click},
+    {"AktuelleFoliespeichern1", &AktuelleFoliespeichern1Click},
     {"Zeichnungenkonvertieren1", &Zeichnungenkonvertieren1Click},
     {"AlsBildSpeichern1", &AlsBildSpeichern1Click},
     {"Importieren2", &Bitmap2Click},

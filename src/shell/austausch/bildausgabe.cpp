@@ -32,7 +32,7 @@
 #include "shell/dateien/dateizustand.h"
 #include "shell/dateien/speichern.h"
 #include "shell/fenster/fenster.h"
-#include "shell/bearbeiten/zwischenablagebefehle.h"
+#include "exchange/bereichsvg.h"
 #include "shell/ansicht/zeichenflaeche.h"
 
 TBildausgabe bildausgabe;

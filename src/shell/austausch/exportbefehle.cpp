@@ -1,14 +1,14 @@
 #include "shell/austausch/exportbefehle.h"
 
 #include "exchange/exportbruecke.h"
+#include "kernel/auswahl/darstellbarkeit.h"
 #include "kernel/speicher/global.h"
+#include "kernel/speicher/meldewege.h"
 #include "layers/dateneingabe.h"
 #include "layers/ebenennamen.h"
 #include "platform/feld.h"
 #include "platform/meldung.h"
 #include "shell/austausch/bildausgabe.h"
-#include "shell/ebenen/ebenendialoge.h"
-#include "shell/ebenen/ebenenbefehle.h"
 #include "shell/fenster/fenster.h"
 
 namespace {
@@ -17,6 +17,20 @@ void neuzeichnen(TFenster &f)
 {
     global.teilbild = 0;
     f.Figurzeichnen();
+}
+
+// Runs the export writer with one of the export modes set; the mode is
+// cleared however the export ends.
+void teilexportieren(TFenster &f, uint8_t &modus, const QString &titel)
+{
+    struct Moduszuruecksetzen
+    {
+        uint8_t &m;
+        ~Moduszuruecksetzen() { m = 0; }
+    } zuruecksetzen{modus};
+    modus = 1;
+    // The export's first filter, DXF.
+    exportschreiben(f, 1, titel);
 }
 
 } // namespace
@@ -30,6 +44,18 @@ void DXF2Click(TFenster &f)
 void WMF3Click(TFenster &f)
 {
     exportschreiben(f, 2);
+    neuzeichnen(f);
+}
+
+void AktuellenPlanteilspeichern1Click(TFenster &f)
+{
+    teilexportieren(f, darstellbarkeit.exportnurebene, QStringLiteral("Aktuelle Ebene exportieren"));
+    neuzeichnen(f);
+}
+
+void AktuelleFoliespeichern1Click(TFenster &f)
+{
+    teilexportieren(f, darstellbarkeit.exportnurfolie, QStringLiteral("Aktuelle Unterebene exportieren"));
     neuzeichnen(f);
 }
 
@@ -72,8 +98,8 @@ void NeuesSchriftfeld1Click(TFenster &f)
                       Meldungsart::Warnung, KnopfOk);
         return;
     }
-    ebenenlistefuellen(f);
-    unterebenenlistefuellen(f);
+    meldewege().ebenenlisten->ebenenlistefuellen();
+    meldewege().ebenenlisten->unterebenenlistefuellen();
     f.fixstatus();
-    ebenenmanagerlesedaten();
+    meldewege().ebenenlisten->ebenenmanageraktualisieren();
 }

@@ -12,6 +12,10 @@ void DXF2Click(TFenster &fenster);
 void WMF3Click(TFenster &fenster);
 void DWG1Click(TFenster &fenster);
 void NeuesSchriftfeld1Click(TFenster &fenster);
+// "Aktuelle Ebene e&xportieren...": the export writer takes only the active layer.
+void AktuellenPlanteilspeichern1Click(TFenster &fenster);
+// "Aktuelle Unterebene exportieren...": only the active sub-layer.
+void AktuelleFoliespeichern1Click(TFenster &fenster);
 
 // The new title-block layer under the name given (empty: "Neues
 // Schriftfeld") in the first free layer; false, with nothing changed, when

@@ -51,7 +51,7 @@
 #include "platform/steuerelemente/ablagefilter.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/formen.h"
-#include "shell/symbole/katalogablage.h"
+#include "files/symboldatei.h"
 #include "shell/fenster/kontextmenue.h"
 #include "shell/ansicht/zeichenflaeche.h"
 

@@ -20,14 +20,15 @@
 #include "kernel/konstruktion/geometrie.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/linienstilposition.h"
+#include "kernel/speicher/meldewege.h"
 #include "platform/standarddialoge.h"
 #include "platform/zahlen.h"
 #include "shell/fenster/werkzeugbilder.h"
-#include "shell/stile/farbspalte.h"
+#include "shell/fenster/farbfeld.h"
 #include "shell/fenster/fenster.h"
-#include "shell/stile/flaechenfuellung.h"
+#include "shell/fenster/menues.h"
 #include "shell/bauen/ingenieurmakros.h"
-#include "shell/stile/stiftwahl.h"
+#include "shell/fenster/stiftbox.h"
 #include "shell/werkzeuge/werkzeugknoepfe.h"
 
 namespace {
@@ -130,7 +131,7 @@ void schraffurseite(TFenster &f, bool zeigen)
     if (zeigen && seite->isHidden()) {
         f.komponentesichtbar(QStringLiteral("Schraffurpanel"), true);
         QApplication::processEvents();
-        schraffurlistefuellen(f);
+        meldewege().stillisten->schraffurlistefuellen();
     } else if (!zeigen && !seite->isHidden()) {
         f.komponentesichtbar(QStringLiteral("Schraffurpanel"), false);
     }
@@ -286,6 +287,13 @@ void ingenieurleisteanlegen(TFenster &f)
     QObject::connect(knopf, &QToolButton::clicked, &f, [&f] { SpeedButton115Click(f); });
 }
 
+// The wall commands of the menu bar's hidden "Test" menu, "Mauerseite
+// wechseln" reached by its shortcut (shell/fenster/menues.h).
+const Menuebefehle menuebefehle = {
+    {"Mauerseitewechsell1", &Mauerseitewechsell1Click},
+    {"Wndeberechnen1", &Wndeberechnen1Click},
+};
+
 } // namespace
 
 void architekturpanelanlegen(TFenster &f)
@@ -347,10 +355,18 @@ void architekturstiftezeigen(TFenster &f)
     bezugsseitezeigen(f);
 }
 
+namespace {
+
+// The command-state refresh keeps the building elements' pen boxes in step
+// with their pens (the pen lists are copied anew when the pen table changes).
+const bool architekturstifteangemeldet = (auffrischunganmelden(&architekturstiftezeigen), true);
+
+} // namespace
+
 void architekturvorstart(TFenster &f)
 {
     archi_init(f);
-    farbfelderzeigen(f);
+    meldewege().stillisten->farbfelderzeigen();
 }
 
 void architekturnachwechsel(TFenster &f)

@@ -551,3 +551,10 @@ void auswahlknoepfezeigen(TFenster &f)
         if (auto *knopf = f.komponente<QToolButton>(QString::fromLatin1(k.name)))
             knopf->setChecked(global.*k.schalter != 0);
 }
+
+namespace {
+
+// The command-state refresh keeps the scope buttons in step with the switches.
+const bool auswahlknoepfeangemeldet = (auffrischunganmelden(&auswahlknoepfezeigen), true);
+
+} // namespace

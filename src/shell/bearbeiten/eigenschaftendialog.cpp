@@ -25,7 +25,7 @@
 #include "platform/standarddialoge.h"
 #include "platform/steuerelemente/zahlfeldauswertung.h"
 #include "shell/fenster/fenster.h"
-#include "shell/stile/flaechenfuellung.h"
+#include "styles/schraffurmuster.h"
 #include "styles/linienstile.h"
 
 namespace {

@@ -17,13 +17,9 @@
 #include "kernel/speicher/befehlsrahmen.h"
 #include "kernel/speicher/global.h"
 #include "shell/bearbeiten/bearbeitenbefehle.h"
-#include "shell/ebenen/blaetter.h"
-#include "shell/dateien/dateibefehle.h"
-#include "shell/ebenen/kleinedialoge.h"
 #include "shell/ebenen/ansichtenmanager.h"
 #include "shell/ebenen/ebenenbefehle.h"
 #include "shell/bearbeiten/eigenschaftsbefehle.h"
-#include "shell/bauen/architekturpanel.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/formen.h"
 #include "shell/fenster/menues.h"
@@ -150,16 +146,16 @@ void Panel1Click(TFenster &f)
 {
     const int p = global.aktiverplanteil;
     if (p >= 1 && p <= planteilmaximum && global.planteilmassstab[p] != 0.0)
-        AktuellenPlanteilbearbeiten1Click(f);
+        befehlausfuehren(f, "AktuellenPlanteilbearbeiten1");
     else
-        Projektoptionen1Click(f);
+        befehlausfuehren(f, "Projektoptionen1");
 }
 
-void Panel24Click(TFenster &f) { AktuellesBlattbearbeiten1Click(f); }
+void Panel24Click(TFenster &f) { befehlausfuehren(f, "AktuellesBlattbearbeiten1"); }
 
-void SpeedButton74MouseDown(TFenster &f) { SichtbarePlanteile1Click(f); }
+void SpeedButton74MouseDown(TFenster &f) { befehlausfuehren(f, "SichtbarePlanteile1"); }
 
-void SpeedButton77MouseDown(TFenster &f) { SichtbareFolien1Click(f); }
+void SpeedButton77MouseDown(TFenster &f) { befehlausfuehren(f, "SichtbareFolien1"); }
 
 void DXFDWGImport1Click(TFenster &)
 {
@@ -167,7 +163,7 @@ void DXFDWGImport1Click(TFenster &)
         formausfuehren(*dialog);
 }
 
-void ToolButton24MouseDown(TFenster &f) { Fangen2Click(f); }
+void ToolButton24MouseDown(TFenster &f) { befehlausfuehren(f, "Fangen2"); }
 
 void ToolButton138MouseDown(TFenster &f) { DXFDWGImport1Click(f); }
 
@@ -249,14 +245,12 @@ namespace {
 // speichern..." are the file menu's, the layer boxes are connected with the
 // layer bar. Not wired, since its target does not exist: "Aktuelles Symbol
 // aus dem Katalog löschen" (the symbol catalogue). The wall commands sit in
-// the hidden "Test" menu, "Mauerseite wechseln" reached by its shortcut.
+// the building room's hidden "Test" menu.
 const Menuebefehle menuebefehle = {
     {"IdentischenObjekte1", &IdentischenObjekte1Click},
     {"DoppeltenPolygone1", &DoppeltenPolygone1Click},
     {"Heftrand", &HeftrandClick},
     {"DXFDWGImport1", &DXFDWGImport1Click},
-    {"Mauerseitewechsell1", &Mauerseitewechsell1Click},
-    {"Wndeberechnen1", &Wndeberechnen1Click},
 };
 
 } // namespace

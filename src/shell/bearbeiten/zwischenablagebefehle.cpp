@@ -17,6 +17,7 @@
 
 #include "files/plandatei.h"
 #include "files/symboldatei.h"
+#include "exchange/bereichsvg.h"
 #include "files/zeichenhilfeneinstellungen.h"
 #include "input/eingabezustand.h"
 #include "kernel/auswahl/auswahl.h"
@@ -293,16 +294,6 @@ void ausschneiden2(TFenster &f) { Ausschneiden2Click(f); }
 
 } // namespace
 
-int einfuegepunkt(const TFenster &f)
-{
-    static const char *const knoepfe[] = {"SpeedButton52", "SpeedButton53", "SpeedButton54", "SpeedButton55",
-                                          "SpeedButton56"};
-    for (int i = 1; i < 5; ++i)
-        if (const auto *k = f.komponente<QAbstractButton>(QString::fromLatin1(knoepfe[i])); k && k->isChecked())
-            return i + 1;
-    return 1;
-}
-
 QImage auswahlbilderzeugen()
 {
     auswahlauswerten();
@@ -330,34 +321,6 @@ QImage auswahlbilderzeugen()
                      0, 0, bild.width(), bild.height(), z, global.massstab);
     }
     return bild.copy(dx, dy, w, h);
-}
-
-QByteArray bereichsvgerzeugen(int32_t x, int32_t y, double w, double h, const QString &titel)
-{
-    const double s = std::max(w / 32000.0, h / 32000.0);
-    if (!std::isfinite(s) || s <= 0.0)
-        return {};
-    const int breite = std::max(1, int(runden(w / s))), hoehe = std::max(1, int(runden(h / s)));
-    QBuffer puffer;
-    puffer.open(QIODevice::WriteOnly);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&puffer);
-    // The stated size in steps of 0.01 mm (2540 per inch); the drawing fills
-    // the view box.
-    svg.setResolution(2540);
-    svg.setSize(QSize(int(std::min<int64_t>(runden(w * 100.0), std::numeric_limits<int>::max())),
-                      int(std::min<int64_t>(runden(h * 100.0), std::numeric_limits<int>::max()))));
-    svg.setViewBox(QRect(0, 0, breite, hoehe));
-    if (!titel.isEmpty())
-        svg.setTitle(titel);
-    {
-        QPainter p(&svg);
-        Leinwandmaler maler(&p, QSize(breite, hoehe));
-        if (speicher.objektanzahl > 0)
-            bildaufbauen(maler, Zeichenziel::metafile, 1, speicher.objektanzahl, x, y, breite, hoehe, 0, 0, breite,
-                         hoehe, s, global.massstab);
-    }
-    return puffer.data();
 }
 
 QByteArray auswahlsvgerzeugen()

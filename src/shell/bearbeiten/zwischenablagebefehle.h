@@ -27,10 +27,6 @@ QImage auswahlbilderzeugen();
 // The selection as an SVG picture (2 drawing units margin on every side),
 // its stated size that of the selection and margin in millimetres.
 QByteArray auswahlsvgerzeugen();
-// The drawing area of w x h millimetres whose top-left corner is (x, y) as an
-// SVG of that size in millimetres (the drawing fills the view box), with the
-// title when one is given. Empty for an area without extent.
-QByteArray bereichsvgerzeugen(int32_t x, int32_t y, double w, double h, const QString &titel);
 
 void Ausschneiden1Click(TFenster &fenster);
 void Kopieren1Click(TFenster &fenster);
@@ -46,10 +42,6 @@ void AlsBildKopieren1Click(TFenster &fenster);
 void Ausschneiden2Click(TFenster &fenster);
 void Kopieren2Click(TFenster &fenster);
 void VerschiebenteilmarkierterObjekte1Click(TFenster &fenster);
-
-// Insertion point of a pasted symbol (the buttons of the symbol panel):
-// 1 centre, 2 top left, 3 top right, 4 bottom right, 5 bottom left.
-int einfuegepunkt(const TFenster &fenster);
 
 // Connects the file tool bar's buttons "Ausschneiden", "Kopieren", "Einfügen".
 void zwischenablageknoepfeanschliessen(TFenster &fenster);

@@ -17,7 +17,6 @@
 #include "shell/dateien/neuezeichnung.h"
 #include "shell/dateien/oeffnen.h"
 #include "shell/dateien/speichern.h"
-#include "render/druckformat.h"
 #include "shell/fenster/fenster.h"
 
 namespace {
@@ -183,7 +182,7 @@ void Projektoptionen1Click(TFenster &fenster)
     if (bedarfsformzeigen(fenster, "projektoptionen") == 1)
         speicher.geaendert = 1;
     if (speicher.geaendert)
-        druckformatabgleichen();
+        meldewege().drucker->druckformatabgleichen();
 }
 
 void Speichern1Click(TFenster &fenster)

@@ -1,7 +1,9 @@
 #include "shell/fenster/fenster.h"
-#include "shell/makro/makromenues.h"
 #include "shell/dateien/neuezeichnung.h"
 
+#include <QFileInfo>
+
+#include "files/pfadeinstellungen.h"
 #include "files/plandatei.h"
 #include "files/projektdaten.h"
 #include "kernel/auswahl/darstellbarkeit.h"
@@ -21,6 +23,19 @@
 #include "shell/dateien/ebenenlisten.h"
 #include "shell/dateien/speichern.h"
 #include "macro/makrointerpreter.h"
+
+namespace {
+
+// The autostart macro after a new drawing (nothing when none is set or its
+// file is gone).
+void autostartmakroausfuehren()
+{
+    const QString datei = pfadeinstellungen.autostartmakro;
+    if (!datei.isEmpty() && QFileInfo::exists(datei))
+        makrodateiausfuehren(datei);
+}
+
+} // namespace
 
 void neuezeichnunganlegen()
 {
@@ -117,6 +132,6 @@ void neuezeichnung(QWidget *eltern)
     meldewege().ebenenlisten->ebenenmanageraktualisieren();
     // The autostart macro runs on the new drawing.
     if (antwort != Speicherantwort::Abbrechen)
-        if (auto *f = qobject_cast<TFenster *>(eltern))
-            autostartmakroausfuehren(*f);
+        if (qobject_cast<TFenster *>(eltern))
+            autostartmakroausfuehren();
 }

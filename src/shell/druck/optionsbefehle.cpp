@@ -23,21 +23,9 @@
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/formen.h"
 #include "shell/fenster/menues.h"
-#include "shell/stile/freihanddialog.h"
 
 namespace {
 
-// Shows a long-lived window without waiting for it: shown when hidden, set
-// back to normal size when minimised, brought to the front.
-void nachvornholen(QWidget &form)
-{
-    if (form.isMinimized())
-        form.showNormal();
-    else
-        form.show();
-    form.raise();
-    form.activateWindow();
-}
 
 template <int N> void ansichtn(TFenster &f) { ansichtabrufen(f, N); }
 
@@ -55,9 +43,6 @@ namespace {
 
 // The commands of these rows of the menu bar (shell/fenster/menues.cpp).
 const Menuebefehle menuebefehle = {
-    {"EigeneLinienstile1", &EigeneLinienstile1Click},
-    {"Zeichenstifte1", &Zeichenstifte1Click},
-    {"Linienstilbearbeiten1", &Linienstilbearbeiten1Click},
     {"Drucken2", &Drucken2Click},
     {"A11", &ansichtn<1>},
     {"A21", &ansichtn<2>},
@@ -203,25 +188,6 @@ void druckbefehl(TFenster &fenster, bool angepasst)
         }
     }
     fenster.Figurzeichnen();
-}
-
-void Zeichenstifte1Click(TFenster &fenster)
-{
-    bedarfsformzeigen(fenster, "stifte");
-}
-
-void EigeneLinienstile1Click(TFenster &)
-{
-    // A start-up form, modeless.
-    if (QWidget *form = formsuchen(QStringLiteral("linien_form")))
-        nachvornholen(*form);
-}
-
-void Linienstilbearbeiten1Click(TFenster &fenster)
-{
-    if (!freihanddialogzeigen())
-        return;
-    fenster.Figurzeichnen(); // whatever the dialog returned
 }
 
 void ansichtabrufen(TFenster &, int n)

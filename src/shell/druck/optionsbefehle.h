@@ -36,10 +36,5 @@ void AngepasstDrucken1Click(TFenster &fenster);
 // "&Drucken..." of "&Optionen": the extended print settings, modal.
 void Drucken2Click(TFenster &fenster);
 
-void Zeichenstifte1Click(TFenster &fenster);
-// The line-style offer dialog, shown without waiting for it.
-void EigeneLinienstile1Click(TFenster &fenster);
-// The freehand-line dialog, modal; then the drawing is repainted.
-void Linienstilbearbeiten1Click(TFenster &fenster);
 // Recalls the stored view n (1..12).
 void ansichtabrufen(TFenster &fenster, int n);

@@ -32,7 +32,6 @@ const Menuebefehle menuebefehle = {
     {"AktuellenPlanteillschen1", &AktuellenPlanteillschen1Click},
     {"AktuellenPlanteilverschieben1", &AktuellenPlanteilverschieben1Click},
     {"AktuellenPlanteilbearbeiten1", &AktuellenPlanteilbearbeiten1Click},
-    {"AktuellenPlanteilspeichern1", &AktuellenPlanteilspeichern1Click},
     {"NchsterPlanteil1", &NchsterPlanteil1Click},
     {"VorherigerPlanteil1", &VorherigerPlanteil1Click},
     {"Sichtbarkeitwechseln2", &Sichtbarkeitwechseln2Click},
@@ -42,7 +41,6 @@ const Menuebefehle menuebefehle = {
     {"AktuelleFolielschen1", &AktuelleFolielschen1Click},
     {"N52", &N52Click},
     {"AktuelleFoliebearbeiten1", &AktuelleFoliebearbeiten1Click},
-    {"AktuelleFoliespeichern1", &AktuelleFoliespeichern1Click},
     {"Sichtbarkeitwechseln1", &Sichtbarkeitwechseln1Click},
     {"AktuelleUnterebeneschtzen1", &AktuelleUnterebeneschtzen1Click},
 };

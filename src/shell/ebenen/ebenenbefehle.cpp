@@ -36,17 +36,14 @@
 #include "platform/leihgabe.h"
 #include "platform/meldung.h"
 #include "platform/runden.h"
-#include "kernel/auswahl/darstellbarkeit.h"
-#include "shell/bearbeiten/auswahlbefehle.h"
-#include "shell/austausch/bildausgabe.h"
 #include "shell/ansicht/auswahlrahmen.h"
 #include "shell/dateien/dateizustand.h"
 #include "shell/dateien/ebenenlisten.h"
 #include "shell/ebenen/ebenendialoge.h"
 #include "shell/ebenen/planteilaktivieren.h"
 #include "shell/fenster/fenster.h"
+#include "shell/fenster/menues.h"
 #include "shell/ansicht/flaechendienste.h"
-#include "shell/werkzeuge/werkzeugknoepfe.h"
 
 namespace {
 
@@ -227,20 +224,6 @@ QString eintragsschrift(const QString &name)
     return name.size() < 31 ? QStringLiteral("MS Sans Serif") : QStringLiteral("Arial Narrow");
 }
 
-// Runs the export writer with one of the export modes set; the mode is
-// cleared however the export ends.
-void teilexportieren(TFenster &f, uint8_t &modus, const QString &titel)
-{
-    struct Moduszuruecksetzen
-    {
-        uint8_t &m;
-        ~Moduszuruecksetzen() { m = 0; }
-    } zuruecksetzen{modus};
-    modus = 1;
-    // The export's first filter, DXF.
-    exportschreiben(f, 1, titel);
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- layer bar
@@ -263,7 +246,8 @@ void ebenenleisteanlegen(TFenster &f)
         {{"SpeedButton74", "Nur aktive Ebene sichtbar", 520, true, [](TFenster &fe) { planteilmodussetzen(fe, 0); }},
          {"SpeedButton75", "Alle Ebenen sichtbar", 520, true, [](TFenster &fe) { planteilmodussetzen(fe, 1); }},
          {"SpeedButton76", "Ausgewählte Ebenen sichtbar", 520, true, [](TFenster &fe) { planteilmodussetzen(fe, 2); }},
-         {"SpeedButton46", "Aktuelle Ebene markieren", 10604, false, AktiverPlanteil1Click},
+         {"SpeedButton46", "Aktuelle Ebene markieren", 10604, false,
+          [](TFenster &fe) { befehlausfuehren(fe, "AktiverPlanteil1"); }},
          {"SpeedButton47", "Aktuelle Ebene verschieben", 10303, false, AktuellenPlanteilverschieben1Click},
          {"SpeedButton48", "Aktuelle Ebene löschen", 10302, false,
           [](TFenster &fe) { planteilloeschenbefehl(fe, true); }}}};
@@ -273,7 +257,8 @@ void ebenenleisteanlegen(TFenster &f)
          {"SpeedButton78", "Alle Unterebenen sichtbar", 509, true, [](TFenster &fe) { foliemodussetzen(fe, 1); }},
          {"SpeedButton79", "Ausgewählte Unterebenen sichtbar", 509, true,
           [](TFenster &fe) { foliemodussetzen(fe, 2); }},
-         {"SpeedButton49", "Aktuelle Unterebene markieren", 10605, false, AktiveEbene2Click},
+         {"SpeedButton49", "Aktuelle Unterebene markieren", 10605, false,
+          [](TFenster &fe) { befehlausfuehren(fe, "AktiveEbene2"); }},
          {"SpeedButton50", "Aktuelle Unterebene verschieben", 10403, false, N52Click},
          {"SpeedButton51", "Aktuelle Unterebene löschen", 10402, false,
           [](TFenster &fe) { folieloeschenbefehl(fe, true); }}}};
@@ -449,10 +434,7 @@ void Planteilaktivierenklick(TFenster &f, uint8_t n)
             z.hilfslinienabstand *= faktor;
             z.konstruktionsabstand *= faktor;
         }
-        initabstandpanel(f);
-        initabstandpanel2(f);
-        initfasenpanel(f);
-        initabrundenpanel(f);
+        meldewege().eingabepanel->werkzeugpanelsauffrischen();
     }
     // 13.
     f.fixstatus();
@@ -730,17 +712,5 @@ void AllesichtbarClick(TFenster &f)
     f.komponenteaktivieren(QStringLiteral("SichtbarePlanteile1"), !an);
     f.komponenteaktivieren(QStringLiteral("SichtbareFolien1"), !an);
     ebenenmanagerlesedaten();
-    neuzeichnen(f);
-}
-
-void AktuellenPlanteilspeichern1Click(TFenster &f)
-{
-    teilexportieren(f, darstellbarkeit.exportnurebene, QStringLiteral("Aktuelle Ebene exportieren"));
-    neuzeichnen(f);
-}
-
-void AktuelleFoliespeichern1Click(TFenster &f)
-{
-    teilexportieren(f, darstellbarkeit.exportnurfolie, QStringLiteral("Aktuelle Unterebene exportieren"));
     neuzeichnen(f);
 }

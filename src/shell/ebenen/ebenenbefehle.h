@@ -46,8 +46,6 @@ void NchsterPlanteil1Click(TFenster &fenster);
 void VorherigerPlanteil1Click(TFenster &fenster);
 void Sichtbarkeitwechseln2Click(TFenster &fenster);
 void AktuelleEbeneschtzen1Click(TFenster &fenster);
-// "Aktuelle Ebene e&xportieren...": the export writer takes only the active layer.
-void AktuellenPlanteilspeichern1Click(TFenster &fenster);
 
 // --- Menu "&Unterebenen" ---
 void NeueFolie1Click(TFenster &fenster);
@@ -58,8 +56,6 @@ void N52Click(TFenster &fenster);
 void AktuelleFoliebearbeiten1Click(TFenster &fenster);
 void Sichtbarkeitwechseln1Click(TFenster &fenster);
 void AktuelleUnterebeneschtzen1Click(TFenster &fenster);
-// "Aktuelle Unterebene exportieren...": only the active sub-layer.
-void AktuelleFoliespeichern1Click(TFenster &fenster);
 
 // View menu "Alle Ebenen und Unterebenen sichtbar".
 void AllesichtbarClick(TFenster &fenster);

@@ -5,9 +5,8 @@
 #include "layers/zeichenhilfendialoge.h"
 #include "layers/zeichnungsstatistik.h"
 #include "kernel/speicher/global.h"
+#include "kernel/speicher/meldewege.h"
 #include "platform/formlauf.h"
-#include "shell/anzeige/ansichtsschalter.h"
-#include "shell/bearbeiten/auswahlbefehle.h"
 #include "shell/ebenen/darstellung.h"
 #include "shell/ebenen/stueckliste.h"
 #include "shell/ebenen/sysdebugger.h"
@@ -55,7 +54,7 @@ void Fangen2Click(TFenster &f)
     if (!dialog || formausfuehren(*dialog) != QDialog::Accepted)
         return;
     // The snap buttons work only with snapping on and a scope ticked.
-    ansichtsschalterzeigen(f);
+    meldewege().ansichtsknoepfe->ansichtsschalteranzeigen();
 }
 
 void Raster2Click(TFenster &f)
@@ -65,15 +64,15 @@ void Raster2Click(TFenster &f)
         return;
     if (global.rastersichtbar)
         f.Figurzeichnen();
-    ansichtsschalterzeigen(f);
+    meldewege().ansichtsknoepfe->ansichtsschalteranzeigen();
 }
 
 void Auswahl2Click(TFenster &f)
 {
     auto *dialog = dynamic_cast<TAuswahldialog *>(formsuchen(QStringLiteral("Auswahldialog")));
-    if (!dialog || formausfuehren(*dialog) != QDialog::Accepted)
-        return;
-    auswahlknoepfezeigen(f);
+    // The scope buttons follow the switches at the command-state refresh.
+    if (dialog)
+        formausfuehren(*dialog);
 }
 
 void Darstellung1Click(TFenster &f)

@@ -29,7 +29,6 @@
 #include "platform/zahlen.h"
 #include "layers/ebenennamen.h"
 #include "shell/fenster/fenster.h"
-#include "shell/werkzeuge/werkzeugknoepfe.h"
 
 namespace {
 
@@ -433,10 +432,7 @@ void Tplanteilneu1::Button1Click()
     meldewege().ebenenlisten->unterebenenlistefuellen();
     g.planteileinheit[l] = einheitsbyte();
     accept();
-    if (Fenster) {
-        initabstandpanel(*Fenster);
-        initabstandpanel2(*Fenster);
-    }
+    meldewege().eingabepanel->werkzeugpanelsauffrischen();
 }
 
 void Tplanteilneu1::Button3Click() { hilfethemazeigen(519); }

@@ -15,7 +15,6 @@
 #include "kernel/speicher/objektfarben.h"
 #include "platform/hilfe.h"
 #include "shell/fenster/fenster.h"
-#include "shell/werkzeuge/werkzeugknoepfe.h"
 
 namespace {
 
@@ -148,8 +147,7 @@ void TPlanteile::Button1Click()
     if (TFenster *f = fenster()) {
         global.teilbild = 0;
         f->Figurzeichnen();
-        initabstandpanel(*f);
-        initabstandpanel2(*f);
+        meldewege().eingabepanel->werkzeugpanelsauffrischen();
     }
     meldewege().ebenenlisten->ebenenmanageraktualisieren();
 }

@@ -287,7 +287,6 @@ void TFenster::anmelden()
     meldewege().fortschritt = oberflaeche_;
     meldewege().undo = oberflaeche_;
     meldewege().auswahl = oberflaeche_;
-    meldewege().werkzeugknoepfe = oberflaeche_;
     meldewege().fenster = oberflaeche_;
     meldewege().eingabepanel = oberflaeche_;
     meldewege().zeichnung = oberflaeche_;

@@ -492,26 +492,3 @@ void Fensteroberflaeche::neustarten()
     fenster_->Reset1Click();
 }
 
-void Fensteroberflaeche::pipettezeigen(bool voll)
-{
-    if (auto *k = fenster_->komponente<QToolButton>(QStringLiteral("SpeedButton45"))) {
-        k->setIcon(werkzeugbild(voll ? "p6,20,14,12 r13,4,7,9 l9,17,12,14 d10,16" : "p6,20,14,12 r13,4,7,9 l9,17,12,14"));
-        k->setProperty("pipettevoll", voll);
-    }
-}
-
-void Fensteroberflaeche::zoomknopfloesen()
-{
-    auto *k = fenster_->komponente<QToolButton>(QStringLiteral("ToolButton7"));
-    if (!k)
-        return;
-    // In its exclusive group a button is released only with the group open.
-    QButtonGroup *gruppe = k->group();
-    const bool exklusiv = gruppe && gruppe->exclusive();
-    if (exklusiv)
-        gruppe->setExclusive(false);
-    k->setChecked(false);
-    if (exklusiv)
-        gruppe->setExclusive(true);
-}
-

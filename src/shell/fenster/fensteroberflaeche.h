@@ -13,7 +13,6 @@ class TFenster;
 class Fensteroberflaeche : public Fortschrittsanzeige,
                            public Undoschalter,
                            public Auswahlfunktionen,
-                           public Werkzeugknoepfe,
                            public Fensterbefehle,
                            public Eingabepanel,
                            public Zeichnungsanzeige,
@@ -53,10 +52,6 @@ public:
     void einzelelementfunktionenaktiv() override;
     void einzelelementfunktioneninaktiv() override;
     void loeschenkurzbefehlsetzen() override;
-
-    // Werkzeugknoepfe
-    void pipettezeigen(bool voll) override;
-    void zoomknopfloesen() override;
 
     // Fortschrittsanzeige: the status-line readout
     void statusanzeigesetzen() override;

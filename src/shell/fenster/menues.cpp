@@ -472,6 +472,12 @@ Menuebefehl angemeldeterbefehl(Befehlsliste liste, const char *name)
     return nullptr;
 }
 
+void befehlausfuehren(TFenster &fenster, const char *name)
+{
+    if (const Menuebefehl befehl = angemeldeterbefehl(Befehlsliste::menueleiste, name))
+        befehl(fenster);
+}
+
 Menueanschluss::Menueanschluss(Menuebefehl anschluss)
 {
     anschluesse().push_back(anschluss);

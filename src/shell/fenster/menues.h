@@ -58,6 +58,10 @@ const std::vector<std::pair<const char *, Menuebefehl>> &
 angemeldetemenuebefehle(Befehlsliste liste = Befehlsliste::menueleiste);
 // The command registered under a name in a list; null when none.
 Menuebefehl angemeldeterbefehl(Befehlsliste liste, const char *name);
+// Runs the command of the menu bar's row of that component name, as the
+// row's owner calls it; nothing when no command is registered. A room's
+// button whose whole work is another room's menu command calls this.
+void befehlausfuehren(TFenster &fenster, const char *name);
 
 // A unit that wires entries of the built menu bar itself (the kind entries of
 // the selection menus) registers its routine in a static object of this

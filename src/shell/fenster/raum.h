@@ -17,16 +17,21 @@
 //     600–699 after all controls: file buttons 600 (dateien).
 //   Raumphase::anmelden, from TFenster::anmelden before the window sets its
 //     own registry slots: file commands 100, their state 110 (dateien), tool
-//     families 200 (werkzeuge), text tools 205 (text), transform panels 210
-//     and the registry's tool slot 220 (werkzeuge), the registry's object
-//     information slot 300 (objektinfo), its printer slot 310 (druck), its
-//     display switches 320 (anzeige), layer modes, sheet menu and layer lists
-//     330 (ebenen), settings store and style lists 340 (stile), text bar 350
-//     (text), macro slot 360 (makro), the catalogue buttons' timer 370
-//     (symbole), the canvas input's timers 400 (werkzeuge).
+//     families 200 (werkzeuge), text tools 205 (text), transform panels 210,
+//     the registry's tool slot 220 and tool buttons 230 (werkzeuge), the
+//     registry's object information slot 300 (objektinfo), its printer slot
+//     310 (druck), its display switches 320 (anzeige), layer modes, sheet
+//     menu and layer lists 330 (ebenen), settings store, style lists and
+//     style choosers 340 (stile), text bar 350 (text), macro slot 360
+//     (makro), the catalogue buttons' timer 370 (symbole), the canvas
+//     input's timers 400 (werkzeuge).
 //   Raumphase::abmelden, from TFenster::abmelden before the window's own
 //     timers stop: the canvas input's timers 400 (werkzeuge), the catalogue
 //     buttons' timer 530 (symbole).
+//   Raumphase::werkzeugoptionen, from the tool room's building of the option
+//     panels, after the variant groups and before the controls placed by
+//     them: fill controls 100, pen and style boxes 110, the line ends
+//     of new lines 120 (stile).
 //   Raumphase::startwerte, inside the start stages, rank = stage × 100:
 //     the autosave clock 700 (dateien), the autostart menu 900 (makro).
 //   Raumphase::ersteinrichtung, in stage 3 when this start made the data
@@ -58,6 +63,7 @@ enum class Raumphase
     anlegen,
     anmelden,
     abmelden,
+    werkzeugoptionen,
     startwerte,
     ersteinrichtung,
     initialisierung,

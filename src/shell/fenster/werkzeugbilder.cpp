@@ -1,5 +1,6 @@
 #include "shell/fenster/werkzeugbilder.h"
 
+#include <QCheckBox>
 #include <QIcon>
 #include <QLabel>
 #include <QSlider>
@@ -12,6 +13,7 @@
 #include <cmath>
 #include <utility>
 
+#include "kernel/speicher/global.h"
 #include "shell/fenster/fenster.h"
 
 namespace {
@@ -215,6 +217,34 @@ void linksbuendig(TFenster &f, const char *name, const char *nachbar)
     const auto *n = f.komponente<QWidget>(QString::fromLatin1(nachbar));
     if (w && n)
         w->move(n->x(), w->y());
+}
+
+void setflaechenschalterpos(TFenster &f)
+{
+    const auto finden = [&f](const char *name) { return f.komponente<QWidget>(QString::fromLatin1(name)); };
+    auto rechterrand = [&finden](const char *name) {
+        const auto *w = finden(name);
+        return w ? w->x() + w->width() + 8 : -1;
+    };
+    const auto *rand = f.komponente<QCheckBox>(QStringLiteral("Randcheckbox"));
+    const auto *transparenz = finden("transparenzpanel");
+    int x;
+    if (transparenz && !transparenz->isHidden())
+        x = rechterrand("transparenzpanel");
+    else if (rand && rand->isChecked())
+        x = rechterrand("ComboBox20");
+    else
+        x = rechterrand("Randcheckbox");
+    if (x < 0)
+        x = rechterrand("ToolBar7_flaechen");
+    if (auto *g = finden("RadioGroup13"))
+        g->move(x, g->y());
+    linksbuendig(f, "RadioGroup14", "RadioGroup13");
+    for (const char *name : {"RadioGroup15", "RadioGroup16", "RadioGroup17", "RadioGroup18"})
+        linksbuendig(f, name, "RadioGroup14");
+    rechtsdaneben(f, "fradiuspanel", "RadioGroup14", 2);
+    if (auto *l = f.komponente<QLabel>(QStringLiteral("Label85")))
+        l->setText(global.einheitenname);
 }
 
 QSlider *prozentregleranlegen(TFenster &f, QWidget &zeile, const char *name, const QString &hinweis, int stufe,

@@ -32,6 +32,8 @@ QToolButton *werkzeugknopfanlegen(QWidget &eltern, const char *name, const char 
 void rechtsdaneben(TFenster &f, const char *name, const char *nachbar, int oben = -1);
 // Places a control at the neighbour's left edge.
 void linksbuendig(TFenster &f, const char *name, const char *nachbar);
+// Places the area panel's variant groups after its fill controls.
+void setflaechenschalterpos(TFenster &f);
 
 // A slider of 0 to 100 % in steps of 5 between its "0%" and "100%" labels
 // on 'zeile', which takes the row's size. It starts at 'stufe' (0 to 20),

@@ -15,7 +15,6 @@
 #include "platform/formlauf.h"
 #include "shell/fenster/fenster.h"
 #include "shell/makro/makroeditor.h"
-#include "shell/werkzeuge/transformpanele.h"
 
 namespace {
 
@@ -70,14 +69,14 @@ void Makrooberflaeche::makrolaufanzeigen(bool werkzeugmakro)
 {
     if (auto *panel = finden<QWidget>(*fenster_, "Makropanel"))
         panel->setVisible(!werkzeugmakro);
-    panelmodusein(*fenster_);
+    meldewege().werkzeugknoepfe->panelmodussetzen(true);
 }
 
 void Makrooberflaeche::makrolaufbeenden()
 {
     if (auto *hinweis = finden<QWidget>(*fenster_, "Hintpanel"))
         hinweis->hide();
-    panelmodusaus(*fenster_);
+    meldewege().werkzeugknoepfe->panelmodussetzen(false);
     if (auto *panel = finden<QWidget>(*fenster_, "Makropanel"))
         panel->hide();
 }

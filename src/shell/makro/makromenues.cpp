@@ -103,13 +103,6 @@ void makromenuesanlegen(TFenster &f)
             menue->menuAction()->setVisible(false);
 }
 
-void autostartmakroausfuehren(TFenster &)
-{
-    const QString datei = pfadeinstellungen.autostartmakro;
-    if (!datei.isEmpty() && QFileInfo::exists(datei))
-        makrodateiausfuehren(datei);
-}
-
 void Editor1Click(TFenster &f)
 {
     makrolauf.makrodatei.clear();

@@ -19,10 +19,6 @@ void makromenuesanlegen(TFenster &fenster);
 // when they name an autostart macro.
 void autostartmenuefolgen(TFenster &fenster);
 
-// The autostart macro after a new drawing (nothing when none is set or its
-// file is gone).
-void autostartmakroausfuehren(TFenster &fenster);
-
 void Editor1Click(TFenster &fenster);
 void Makroausfhren1Click(TFenster &fenster);
 void AutostartMakros1Click(TFenster &fenster);

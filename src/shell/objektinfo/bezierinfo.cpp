@@ -24,7 +24,7 @@
 #include "platform/zahlen.h"
 #include "shell/fenster/fenster.h"
 #include "shell/objektinfo/objektinfo.h"
-#include "shell/stile/stiftwahl.h"
+#include "shell/fenster/stiftbox.h"
 
 TBezierinformation::TBezierinformation(QWidget *besitzer) : TFuellinformation(besitzer)
 {

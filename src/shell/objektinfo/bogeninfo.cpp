@@ -34,10 +34,9 @@
 #include "platform/zahlen.h"
 #include "shell/fenster/fenster.h"
 #include "shell/objektinfo/objektinfo.h"
-#include "shell/stile/schraffurdialog.h"
-#include "shell/stile/texturendialog.h"
-#include "shell/stile/stiftwahl.h"
+#include "shell/fenster/stiftbox.h"
 #include "styles/schraffurmuster.h"
+#include "styles/texturauswahl.h"
 
 namespace {
 
@@ -457,7 +456,7 @@ void TFuellinformation::randschreiben()
 
 void TFuellinformation::schraffurwaehlen()
 {
-    if (Fenster && schraffurdialogzeigen(*Fenster))
+    if (meldewege().stilwahl->schraffurwaehlen())
         schraffurgewaehlt = true;
 }
 
@@ -467,7 +466,7 @@ void TFuellinformation::texturwaehlen()
         return;
     texturauswahl.texturnummer = texturnummer;
     texturauswahl.texturparameter = texturparameter;
-    texturendialogzeigen(*Fenster);
+    meldewege().stilwahl->texturwaehlen();
     texturnummer = texturauswahl.texturnummer;
     texturparameter = texturauswahl.texturparameter;
 }

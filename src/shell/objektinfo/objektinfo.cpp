@@ -26,29 +26,19 @@
 #include "platform/feld.h"
 #include "platform/hilfe.h"
 #include "render/linienstilbilder.h"
-#include "shell/bearbeiten/bearbeitenbefehle.h"
 #include "shell/fenster/fenster.h"
+#include "shell/fenster/menues.h"
 #include "shell/objektinfo/linieninfo.h"
 #include "shell/objektinfo/markerinfo.h"
 #include "styles/linienstile.h"
 
 namespace {
 
-constexpr std::size_t artenanzahl = static_cast<std::size_t>(Objektinfo::bitmap) + 1;
-
-// Openers by kind. Text and comment (Objektinfo::text, ::kommentar) register
-// from the text tools, which own the flow-text editor's call.
-std::array<Infooeffner, artenanzahl> &oeffnertabelle()
-{
-    static std::array<Infooeffner, artenanzahl> tabelle = [] {
-        std::array<Infooeffner, artenanzahl> t{};
-        t[std::size_t(Objektinfo::linie)] = &linieninfozeigen;
-        t[std::size_t(Objektinfo::hilfslinie)] = &hilfslinieninfozeigen;
-        t[std::size_t(Objektinfo::marker)] = &markerinfozeigen;
-        return t;
-    }();
-    return tabelle;
-}
+// The openers of this file's kinds; text and comment (Objektinfo::text,
+// ::kommentar) register from the text tools, which own the flow-text
+// editor's call.
+const Infoanmeldung hilfslinienanmeldung(Objektinfo::hilfslinie, &hilfslinieninfozeigen);
+const Infoanmeldung markeranmeldung(Objektinfo::marker, &markerinfozeigen);
 
 bool mausereignis(QEvent::Type typ)
 {
@@ -94,26 +84,6 @@ private:
 };
 
 } // namespace
-
-void infooeffneranmelden(Objektinfo art, Infooeffner oeffner)
-{
-    const auto i = static_cast<std::size_t>(art);
-    if (i < artenanzahl)
-        oeffnertabelle()[i] = oeffner;
-}
-
-Infooeffner infooeffnerlesen(Objektinfo art)
-{
-    const auto i = static_cast<std::size_t>(art);
-    return i < artenanzahl ? oeffnertabelle()[i] : nullptr;
-}
-
-Infoanmeldung::Infoanmeldung(Objektinfo art, Infooeffner oeffner, const char *formname, Bedarfsformerzeuger erzeugen)
-{
-    infooeffneranmelden(art, oeffner);
-    if (formname && erzeugen)
-        bedarfsformanmelden(formname, erzeugen);
-}
 
 void objektinfooeffnen(TFenster &fenster, Objektinfo art)
 {
@@ -237,71 +207,6 @@ void infozurueckschreibenbeenden(TFenster &fenster, int32_t eintrag, const Infoa
     global.teilbild = 0;
 }
 
-namespace {
-
-// A list of the main window into a dialog's list, items and pictures; only
-// cleared when the main window has no such list.
-void listekopieren(const QComboBox *quelle, QComboBox &ziel)
-{
-    ziel.clear();
-    if (!quelle)
-        return;
-    ziel.setIconSize(quelle->iconSize());
-    for (int i = 0; i < quelle->count(); ++i)
-        ziel.addItem(quelle->itemIcon(i), quelle->itemText(i));
-}
-
-} // namespace
-
-void stiftlistekopieren(TFenster &fenster, QComboBox &ziel)
-{
-    listekopieren(fenster.ComboBox9, ziel);
-}
-
-void endenlistenkopieren(TFenster &fenster, QComboBox &anfang, QComboBox &ende)
-{
-    listekopieren(fenster.komponente<QComboBox>(QStringLiteral("ComboBox27")), anfang);
-    listekopieren(fenster.komponente<QComboBox>(QStringLiteral("ComboBox28")), ende);
-}
-
-void linienstillistekopieren(TFenster &fenster, QComboBox &ziel, bool hilfslinien)
-{
-    ziel.clear();
-    if (hilfslinien) {
-        // The five auxiliary-line types, styles 51..55 (61..65 as infinite lines).
-        for (int t = 0; t < 5; ++t) {
-            const QImage bild = linienstilbildzeichnen(int16_t(51 + t));
-            ziel.setIconSize(bild.size());
-            ziel.addItem(QIcon(QPixmap::fromImage(bild)), QStringLiteral("Hilfslinientyp %1").arg(t + 1));
-        }
-        return;
-    }
-    // The main window's list holds the first styles with their pictures; the
-    // dialog offers the whole list, so that every stored style has its place.
-    const auto *quelle = fenster.komponente<QComboBox>(QStringLiteral("ComboBox6"));
-    int p = 0;
-    if (quelle) {
-        ziel.setIconSize(quelle->iconSize());
-        for (; p < quelle->count() && p < linienstillistenlaenge; ++p)
-            ziel.addItem(quelle->itemIcon(p), quelle->itemText(p));
-    }
-    for (; p < linienstillistenlaenge; ++p) {
-        const QImage bild = linienstilbildzeichnen(listenpositionzulinienstil(p));
-        if (!quelle)
-            ziel.setIconSize(bild.size());
-        ziel.addItem(QIcon(QPixmap::fromImage(bild)), QString());
-    }
-}
-
-void unterebenenlistekopieren(QComboBox &ziel)
-{
-    ziel.clear();
-    const uint8_t planteil = global.aktiverplanteil < 1 ? 1 : global.aktiverplanteil;
-    for (int folie = 1; folie <= folienmaximum; ++folie)
-        ziel.addItem(global.folienamen[folienindex(planteil, folie)]);
-    ziel.setEnabled(ziel.count() >= 2);
-}
-
 void infohilfezeigen(int thema)
 {
     hilfethemazeigen(thema);
@@ -310,7 +215,7 @@ void infohilfezeigen(int thema)
 void infoloeschen(TFenster &fenster, QDialog &dialog)
 {
     dialog.reject();
-    MarkiertenBereich1Click(fenster);
+    befehlausfuehren(fenster, "Lschen1");
 }
 
 Infoknoepfe infoknoepfeanlegen(QDialog *dialog, const QString &loeschname)

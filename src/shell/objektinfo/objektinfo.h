@@ -9,12 +9,9 @@
 // dqsystemlinie; gewaehltesobjekt is the entry picked last. The group depth
 // of the last pick is objektsuche.treffertiefe (gruppentiefe() below).
 //
-// Openers of other files register themselves with a static Infoanmeldung in
-// their own .cpp, e.g.
-//     const Infoanmeldung bogenanmeldung(Objektinfo::bogen, &bogeninfozeigen,
-//                                        "bogeninfo", &bedarfsform<TBogeninfo>);
-// The shell library is linked whole into the program and the shell tests, so
-// such a registration is never dropped by the linker.
+// Openers register themselves with a static Infoanmeldung in their own .cpp
+// (shell/fenster/infoanmeldung.h); the list copies are the window's kit
+// (shell/fenster/listenkopien.h).
 #pragma once
 
 #include <QString>
@@ -22,6 +19,8 @@
 #include <initializer_list>
 
 #include "kernel/speicher/meldewege.h"
+#include "shell/fenster/infoanmeldung.h"
+#include "shell/fenster/listenkopien.h"
 
 class QComboBox;
 class QDialog;
@@ -33,25 +32,6 @@ class QWidget;
 class TFenster;
 
 // --- Routing --------------------------------------------------------------------
-
-// An opener: reads gewaehltesobjekt, shows its dialog modally, writes back on OK.
-using Infooeffner = void (*)(TFenster &fenster);
-// Creator of an on-demand form (parent: the main window).
-using Bedarfsformerzeuger = QWidget *(*)(QWidget *eltern);
-template <class F> QWidget *bedarfsform(QWidget *eltern) { return new F(eltern); }
-
-// Registers the opener of a kind (a later registration replaces an earlier one).
-void infooeffneranmelden(Objektinfo art, Infooeffner oeffner);
-// The opener registered for a kind; null when none.
-Infooeffner infooeffnerlesen(Objektinfo art);
-
-// Registers an opener and, when formname is given, its on-demand form under
-// that lower-case name (formularbereitstellen creates it from then on).
-struct Infoanmeldung
-{
-    Infoanmeldung(Objektinfo art, Infooeffner oeffner, const char *formname = nullptr,
-                  Bedarfsformerzeuger erzeugen = nullptr);
-};
 
 // The one dispatch: runs the opener registered for the kind; nothing when
 // none is registered.
@@ -109,16 +89,6 @@ void infozurueckschreibenbeenden(TFenster &fenster, int32_t eintrag, const Infoa
 
 // --- Dialog helpers ----------------------------------------------------------------------
 
-// Copies the main window's pen list into a dialog's list (items and pictures).
-void stiftlistekopieren(TFenster &fenster, QComboBox &ziel);
-// Copies the main window's start-mark and end-mark lists into a dialog's two lists.
-void endenlistenkopieren(TFenster &fenster, QComboBox &anfang, QComboBox &ende);
-// Fills a dialog's line-style list with the main window's styles, or with the
-// auxiliary-line styles (the five types 51..55 / 61..65) when hilfslinien.
-void linienstillistekopieren(TFenster &fenster, QComboBox &ziel, bool hilfslinien);
-// Fills a dialog's sub-layer list with the active layer's sub-layer names
-// (position p = sub-layer p + 1); enabled only with at least two entries.
-void unterebenenlistekopieren(QComboBox &ziel);
 // The context-help topic through the main window's help service.
 void infohilfezeigen(int thema);
 

@@ -44,10 +44,9 @@
 #include "shell/ansicht/auswahlrahmen.h"
 #include "shell/fenster/fenster.h"
 #include "shell/objektinfo/objektinfo.h"
-#include "shell/stile/schraffurdialog.h"
-#include "shell/stile/texturendialog.h"
-#include "shell/stile/stiftwahl.h"
+#include "shell/fenster/stiftbox.h"
 #include "styles/schraffurmuster.h"
+#include "styles/texturauswahl.h"
 
 namespace {
 
@@ -441,14 +440,14 @@ void TPolygoninformation::auswahlbuttonClick()
         if (!schraffurname.isEmpty())
             if (TMBSchraffur *muster = schraffurobjektholen())
                 schraffurladen(*muster, schraffurname);
-        if (schraffurdialogzeigen(*Fenster))
+        if (meldewege().stilwahl->schraffurwaehlen())
             schraffurgewaehlt_ = true;
     } else if (modus() == Polygonmodus::textur) {
         if (texturauswahl.texturnummer == 0) {
             texturauswahl.texturnummer = 1;
             texturauswahl.texturparameter = 100;
         }
-        texturendialogzeigen(*Fenster);
+        meldewege().stilwahl->texturwaehlen();
         okfreigeben();
     }
 }

@@ -1,12 +1,13 @@
 // The style room's part of the main window's tables, registered by name: the
-// commands of menu bar rows, forms of the start, an on-demand form and its
-// steps in the making of the window (shell/fenster/menues.h,
+// commands of menu bar rows, forms of the start, an on-demand form, the
+// registry's style choosers and its steps in the making of the window (shell/fenster/menues.h,
 // shell/fenster/formen.h, shell/fenster/fenster.h, shell/fenster/raum.h).
 #include "shell/fenster/menues.h"
 
 #include <QComboBox>
 #include <QListWidget>
 #include <QSignalBlocker>
+#include <QWidget>
 
 #include "files/schraffurfehler.h"
 #include "files/werkzeugeinstellungen.h"
@@ -29,7 +30,45 @@
 
 namespace {
 
+// Shows a long-lived window without waiting for it: shown when hidden, set
+// back to normal size when minimised, brought to the front.
+void nachvornholen(QWidget &form)
+{
+    if (form.isMinimized())
+        form.showNormal();
+    else
+        form.show();
+    form.raise();
+    form.activateWindow();
+}
+
+// "&Stifte..." of "&Optionen": the pen table, modal.
+void Zeichenstifte1Click(TFenster &fenster)
+{
+    bedarfsformzeigen(fenster, "stifte");
+}
+
+// "Lini&enstile...": the line-style offer dialog, shown without waiting for it.
+void EigeneLinienstile1Click(TFenster &)
+{
+    // A start-up form, modeless.
+    if (QWidget *form = formsuchen(QStringLiteral("linien_form")))
+        nachvornholen(*form);
+}
+
+// "&Freihandlinien...": the freehand-line dialog, modal; then the drawing is
+// repainted.
+void Linienstilbearbeiten1Click(TFenster &fenster)
+{
+    if (!freihanddialogzeigen())
+        return;
+    fenster.Figurzeichnen(); // whatever the dialog returned
+}
+
 const Menuebefehle menuebefehle = {
+    {"EigeneLinienstile1", &EigeneLinienstile1Click},
+    {"Zeichenstifte1", &Zeichenstifte1Click},
+    {"Linienstilbearbeiten1", &Linienstilbearbeiten1Click},
     {"Transparenz1", &Transparenz1Click},
     {"Schraffur1", &Schraffur1Click},
     {"Texturen1", &Texturen1Click},
@@ -56,11 +95,12 @@ bool nenntschraffur(const QString &eintrag, const QString &name)
     return eintrag == name || eintrag.contains(name + QStringLiteral("()"));
 }
 
-// The registry's settings store and style lists: the current dimension
-// settings into the settings file; the pen, line style, hatch, texture,
-// palette, colour and dimension profile controls of the main window and the
-// hatch forms. It holds nothing of its own.
-class Stilseite : public Einstellungsspeicher, public Stillisten
+// The registry's settings store, style lists and style choosers: the current
+// dimension settings into the settings file; the pen, line style, hatch,
+// texture, palette, colour and dimension profile controls of the main window
+// and the hatch forms; the hatch editor and the texture chooser shown for an
+// information dialog. It holds nothing of its own.
+class Stilseite : public Einstellungsspeicher, public Stillisten, public Stilwahl
 {
 public:
     void vermassungseinstellungenschreiben() override { vermassungspeichern(vermassungsdatenfuellen()); }
@@ -127,6 +167,9 @@ public:
         if (Fenster)
             massprofilboxfuellen(*Fenster, namen, index);
     }
+
+    bool schraffurwaehlen() override { return Fenster && schraffurdialogzeigen(*Fenster); }
+    bool texturwaehlen() override { return Fenster && texturendialogzeigen(*Fenster); }
 };
 
 Stilseite stilseite;
@@ -135,11 +178,15 @@ void stilseiteanmelden(TFenster &)
 {
     meldewege().einstellungen = &stilseite;
     meldewege().stillisten = &stilseite;
+    meldewege().stilwahl = &stilseite;
 }
 
 const Raumschritt raumschritte[] = {
     {Raumphase::anlegen, 110, &farbspalteanlegen},
     {Raumphase::anmelden, 340, &stilseiteanmelden},
+    {Raumphase::werkzeugoptionen, 100, &flaechenfuellunganlegen},
+    {Raumphase::werkzeugoptionen, 110, &stiftwahlanlegen},
+    {Raumphase::werkzeugoptionen, 120, &linienendenberechnen},
     {Raumphase::ersteinrichtung, 100, [](TFenster &) { schraffurbibliothekeinrichten(); }},
     {Raumphase::initialisierung, 510, &stiftwahlzeigen},
     {Raumphase::ersteanzeige, 100, &massprofileeinlesen},

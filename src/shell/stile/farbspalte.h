@@ -10,28 +10,13 @@
 #include <cstdint>
 #include <functional>
 
+#include "shell/fenster/farbfeld.h"
 #include "styles/farbpalette.h"
 
 class TFenster;
 
-// A colour field ("Primaerfarbe", "Sekundaerfarbe"): shows its colour while
-// enabled and the button face while disabled; it keeps its colour either way.
-class TFarbfeld : public QWidget
-{
-public:
-    TFarbfeld(const char *name, const QString &hinweis, QWidget *eltern);
-    uint32_t farbe() const { return farbe_; }
-    void farbesetzen(uint32_t farbe);
-    // A press with the left or right mouse button.
-    std::function<void(Qt::MouseButton)> gedrueckt;
-
-protected:
-    void paintEvent(QPaintEvent *) override;
-    void mousePressEvent(QMouseEvent *ereignis) override;
-
-private:
-    uint32_t farbe_ = 0;
-};
+// The colour fields "Primaerfarbe", "Sekundaerfarbe" are TFarbfeld
+// (shell/fenster/farbfeld.h).
 
 // The palette's paint box "PaintBox2": it shows the picture palettezeichnen
 // made last, so the palette on screen changes only when it is drawn anew.

@@ -33,12 +33,11 @@
 #include "platform/steuerelemente/fspinedit.h"
 #include "platform/standarddialoge.h"
 #include "render/musterbilder.h"
-#include "shell/anzeige/ansichtsschalter.h"
 #include "shell/fenster/fenster.h"
+#include "shell/fenster/menues.h"
 #include "shell/stile/musterablage.h"
 #include "shell/stile/schraffurdialog.h"
 #include "shell/stile/stiftwahl.h"
-#include "shell/werkzeuge/werkzeugknoepfe.h"
 #include "shell/ansicht/zeichenflaechenablage.h"
 #include "styles/schraffurmuster.h"
 
@@ -369,35 +368,10 @@ uint8_t fuellartberechnen(int32_t fuellmodus, bool rand)
     }
 }
 
-QString listeneintragkurz(const QString &name)
-{
-    if (name.size() < 14)
-        return name;
-    return name.left(6) + QStringLiteral("..") + name.right(5);
-}
-
 QString texturbeschriftung(const QString &pfad)
 {
     const QString datei = QFileInfo(pfad).fileName();
     return listeneintragkurz(datei.left(std::max<qsizetype>(0, datei.size() - 4)));
-}
-
-QStringList schraffurlistennamen()
-{
-    QStringList namen;
-    if (global.schraffurstandardpfad.isEmpty())
-        return namen;
-    const QDir ordner(global.schraffurstandardpfad);
-    for (const QString &datei : ordner.entryList(QDir::Files, QDir::Name)) {
-        if (datei.size() <= 4 || !datei.endsWith(QLatin1String(".ZSC"), Qt::CaseInsensitive))
-            continue;
-        const qsizetype klammer = datei.indexOf(QLatin1String("()"));
-        const QString name = klammer >= 0 ? datei.left(klammer) : datei.chopped(4);
-        if (!name.isEmpty() && !namen.contains(name))
-            namen << name;
-    }
-    namen.sort(Qt::CaseInsensitive);
-    return namen;
 }
 
 void flaechenfuellunganlegen(TFenster &f)
@@ -424,11 +398,11 @@ void ComboBox1Change(TFenster &f)
     f.komponentesichtbar(QStringLiteral("Texturpanel"), eintrag == 2);
     if (eintrag == 1) {
         if (global.schraffurensichtbar == 0)
-            Schraffuren1Click(f);
+            befehlausfuehren(f, "Schraffuren1");
         schraffurlistefuellen(f);
     } else if (eintrag == 2) {
         if (global.texturensichtbar == 0)
-            Texturen5Click(f);
+            befehlausfuehren(f, "Texturen5");
         // The libraries' hints follow the folders the settings brought.
         for (int k = 1; k <= texturbibliothekenanzahl; ++k)
             if (auto *knopf = finden<QToolButton>(f, texturknopfnamen[k - 1]))
@@ -444,9 +418,9 @@ void ComboBox1Change(TFenster &f)
 
     const uint8_t art = global.fuellart;
     if ((art == 1 || art == 4 || art == 5 || art == 6) && global.flaechensichtbar == 0)
-        Flchen1Click(f);
+        befehlausfuehren(f, "Flchen1");
     if ((art == 2 || art == 3) && global.schraffurensichtbar == 0)
-        Schraffuren1Click(f);
+        befehlausfuehren(f, "Schraffuren1");
     flaechenzeilesetzen(f);
 }
 

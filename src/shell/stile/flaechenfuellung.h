@@ -11,6 +11,9 @@
 #include <cstdint>
 #include <functional>
 
+#include "shell/fenster/listeneintrag.h"
+#include "styles/schraffurmuster.h"
+
 class QToolButton;
 class QWidget;
 class TFenster;
@@ -24,17 +27,10 @@ constexpr int texturbibliothekenanzahl = 5;
 // 0..3 fills plainly.
 uint8_t fuellartberechnen(int32_t fuellmodus, bool rand);
 
-// A list entry's caption: names of 14 characters or more become their first
-// 6 characters + ".." + their last 5.
-QString listeneintragkurz(const QString &name);
 // A texture entry's caption: the file name without folder and its last 4
 // characters, shortened as listeneintragkurz.
 QString texturbeschriftung(const QString &pfad);
 
-// The display names of the hatch patterns of the standard folder: every .ZSC
-// file's name (extension in any case) less the "()" and installation code
-// (or less the extension where it carries none), sorted, each once.
-QStringList schraffurlistennamen();
 
 // Builds the area panel's fill controls and the hatch and texture side
 // panels (hidden), connects them and lets the lists' entries drop onto the

@@ -824,11 +824,6 @@ Tschraffur_name *schraffurnamedialog()
     return dynamic_cast<Tschraffur_name *>(formsuchen(QStringLiteral("schraffur_name")));
 }
 
-QString gewaehlteschraffur()
-{
-    return schraffurmuster.geteilteschraffur ? schraffurmuster.geteilteschraffur->bezeichnung : QString();
-}
-
 bool schraffurdialogzeigen(TFenster &)
 {
     Tschraffur_dlg *dialog = schraffurdialog();

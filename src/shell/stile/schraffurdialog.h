@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "platform/feld.h"
+#include "styles/schraffurmuster.h"
 
 class QCheckBox;
 class QComboBox;
@@ -138,8 +139,6 @@ void schraffurabstaendeskalieren(double faktor);
 // (schraffurobjektholen, schraffurladen) before and sets infodialogaktiv, so
 // that OK assigns nothing to the selection.
 bool schraffurdialogzeigen(TFenster &fenster);
-// The full name of the shared pattern (empty while there is none).
-QString gewaehlteschraffur();
 
 // "Sch&raffuren..." (options menu) and a double click on the hatch list:
 // the editor, modally; in context-help mode help topic 528 instead.

@@ -12,20 +12,13 @@
 #include <QString>
 #include <cstdint>
 
+#include "shell/fenster/stiftbox.h"
+
 class QComboBox;
 class TFenster;
 
 // --- Pen lists ---
 
-// Width of the pen boxes: "Stift 24   0,35 mm" is read in full.
-constexpr int stiftboxbreite = 135;
-
-// Pen number of a pen list's entry (its item data); -1 when there is none.
-int stifteintrag(const QComboBox &liste, int position);
-// Chooses the pen's entry. A pen the list does not hold (beyond 24: the
-// scale-true pens 101..199 and every other pen byte up to 255) gets an entry
-// of its own at the end, so its number stays whatever box shows it.
-void stiftzeigen(QComboBox &liste, uint8_t stift);
 // Entry n of the main window's pen list "Aktueller Zeichenstift": the caption
 // and the pen's picture.
 void stiftlisteeintragsetzen(TFenster &f, int stift, const QString &text);

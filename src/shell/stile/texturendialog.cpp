@@ -27,8 +27,6 @@
 #include "shell/stile/flaechenfuellung.h"
 #include "shell/fenster/formen.h"
 
-TTexturauswahl texturauswahl;
-static const Zustandsanmeldung texturauswahlanmeldung(texturauswahl);
 
 namespace {
 

@@ -8,6 +8,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "styles/texturauswahl.h"
+
 class QCheckBox;
 class QLabel;
 class QListWidget;
@@ -17,15 +19,7 @@ class QSpinBox;
 class QToolButton;
 class TFenster;
 
-// The chooser's program-wide values. texturnummer 0: the chooser works on
-// the selection; an information dialog sets the figure's number (at least
-// 1) and factor before it shows the chooser and reads both back after OK.
-struct TTexturauswahl
-{
-    uint16_t texturnummer = 0;
-    uint8_t texturparameter = 0;
-};
-extern TTexturauswahl texturauswahl;
+// The chooser's program-wide values: texturauswahl (styles/texturauswahl.h).
 
 class TTexturendialog : public QDialog
 {

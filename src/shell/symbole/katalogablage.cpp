@@ -1,5 +1,6 @@
 #include "shell/symbole/katalogablage.h"
 
+#include <QAbstractButton>
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
@@ -27,12 +28,8 @@
 #include "shell/fenster/fenster.h"
 #include "shell/symbole/symbolkatalog.h"
 #include "shell/ansicht/zeichenflaeche.h"
-#include "shell/bearbeiten/zwischenablagebefehle.h"
 
 namespace {
-
-// A metafile of the catalogue larger than this is not read.
-constexpr qint64 metafilegrenze = 64 * 1024 * 1024;
 
 // The symbol file of the entry goes into the drawing as the new selection,
 // at the active layer's scale when "Anpassen" is checked. False when the
@@ -179,28 +176,14 @@ Katalogart katalogart(const QString &pfad)
     return Katalogart::fremd;
 }
 
-std::optional<QByteArray> katalogmetafilelesen(const QString &pfad)
+int einfuegepunkt(const TFenster &f)
 {
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly) || datei.size() > metafilegrenze)
-        return std::nullopt;
-    QByteArray daten = datei.readAll();
-    if (datei.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return daten;
-}
-
-std::optional<QSizeF> metafilemillimeter(const QByteArray &metafile)
-{
-    const std::optional<Metafilekopf> kopf = metafilekopflesen(metafile);
-    if (!kopf || !kopf->platzierbar || kopf->einheitenjezoll == 0)
-        return std::nullopt;
-    const double zoll = kopf->einheitenjezoll;
-    const double breite = std::abs(double(kopf->rechts) - kopf->links) * 25.4 / zoll;
-    const double hoehe = std::abs(double(kopf->unten) - kopf->oben) * 25.4 / zoll;
-    if (breite <= 0.0 || hoehe <= 0.0)
-        return std::nullopt;
-    return QSizeF(breite, hoehe);
+    static const char *const knoepfe[] = {"SpeedButton52", "SpeedButton53", "SpeedButton54", "SpeedButton55",
+                                          "SpeedButton56"};
+    for (int i = 1; i < 5; ++i)
+        if (const auto *k = f.komponente<QAbstractButton>(QString::fromLatin1(knoepfe[i])); k && k->isChecked())
+            return i + 1;
+    return 1;
 }
 
 void symbolhinsetzen(TFenster &f, int einfuegepunkt, double px, double py)

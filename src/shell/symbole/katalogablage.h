@@ -10,6 +10,8 @@
 #include <QString>
 #include <optional>
 
+#include "files/symboldatei.h"
+
 class QMimeData;
 class TFenster;
 
@@ -49,15 +51,14 @@ bool katalogablegen(TFenster &fenster, const QMimeData *daten, int x, int y);
 // in a message and changes nothing; false then.
 bool katalogeintrageinsetzen(TFenster &fenster, const QString &pfad, bool metafile);
 
-// The metafile of a catalogue entry: the whole file, nothing when it cannot
-// be read or is larger than any metafile the catalogue takes.
-std::optional<QByteArray> katalogmetafilelesen(const QString &pfad);
-// The size in millimetres that a metafile's placeable header gives; nothing
-// for one without that header or with an empty frame.
-std::optional<QSizeF> metafilemillimeter(const QByteArray &metafile);
+// The metafile readers katalogmetafilelesen and metafilemillimeter are in
+// files/symboldatei.h.
 
 // Moves the selection so that its insertion point (1 centre of the box,
 // 2 top left, 3 top right, 4 bottom right, 5 bottom left) lies on (px, py)
 // in drawing units; then its box is redrawn, the frame drawn and the arrow
 // tool takes over.
 void symbolhinsetzen(TFenster &fenster, int einfuegepunkt, double px, double py);
+// Insertion point of a pasted symbol (the buttons of the symbol panel):
+// 1 centre, 2 top left, 3 top right, 4 bottom right, 5 bottom left.
+int einfuegepunkt(const TFenster &fenster);

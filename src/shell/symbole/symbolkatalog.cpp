@@ -6,6 +6,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDateTime>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -42,9 +43,8 @@
 #include "render/metafilespieler.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/menues.h"
-#include "shell/stile/flaechenfuellung.h"
 #include "shell/fenster/formen.h"
-#include "shell/objektinfo/symbolinfo.h"
+#include "shell/fenster/listeneintrag.h"
 #include "shell/symbole/katalogablage.h"
 #include "shell/werkzeuge/transformpanele.h"
 #include "styles/symbolinformation.h"
@@ -686,7 +686,7 @@ void SpeedButton60Click(TFenster &f)
 void Button1Click(TFenster &f)
 {
     const QString pfad = gewaehltespfad(f);
-    auto *symbolinfo = dynamic_cast<TSymbolinfo *>(formsuchen(QStringLiteral("Symbolinfo")));
+    auto *symbolinfo = qobject_cast<QDialog *>(formsuchen(QStringLiteral("Symbolinfo")));
     if (pfad.isEmpty() || !symbolinfo)
         return;
     global.symbolinfodatei = pfad;

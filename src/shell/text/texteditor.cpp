@@ -56,7 +56,7 @@
 #include "platform/dateiersetzen.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/formen.h"
-#include "shell/objektinfo/objektinfo.h"
+#include "shell/fenster/listenkopien.h"
 #include "shell/fenster/verlaufsvorschau.h"
 #include "tools/texteditorzustand.h"
 

@@ -33,7 +33,7 @@
 #include "platform/steuerelemente/fspinedit.h"
 #include "shell/fenster/fenster.h"
 #include "shell/text/hinweistext.h"
-#include "shell/objektinfo/objektinfo.h"
+#include "shell/fenster/infoanmeldung.h"
 #include "shell/text/texteditor.h"
 #include "shell/ansicht/zeichenflaeche.h"
 #include "render/textmaler.h"

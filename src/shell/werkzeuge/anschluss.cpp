@@ -1,12 +1,16 @@
 // The tool room's part of the main window's tables, registered by name: the
-// commands of menu bar rows and its steps in the making of the window
-// (shell/fenster/menues.h, shell/fenster/raum.h).
+// commands of menu bar rows, the registry's tool buttons and its steps in the
+// making of the window (shell/fenster/menues.h, shell/fenster/raum.h).
 #include "shell/fenster/menues.h"
+
+#include <QButtonGroup>
+#include <QToolButton>
 
 #include "kernel/speicher/meldewege.h"
 #include "shell/ansicht/zeichenflaeche.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/raum.h"
+#include "shell/fenster/werkzeugbilder.h"
 #include "shell/werkzeuge/flaecheneingabe.h"
 #include "shell/werkzeuge/koordinateneingabe.h"
 #include "shell/werkzeuge/transformpanele.h"
@@ -56,6 +60,55 @@ const Menuebefehle menuebefehle = {
     {"Tastatur1", &Tastatur1Click},
 };
 
+// The registry's tool buttons: the property transfer's pipette, the zoom
+// tool's button and the panels' macro mode.
+class Werkzeugknopfseite : public Werkzeugknoepfe
+{
+public:
+    void pipettezeigen(bool voll) override
+    {
+        if (!Fenster)
+            return;
+        if (auto *k = Fenster->komponente<QToolButton>(QStringLiteral("SpeedButton45"))) {
+            k->setIcon(werkzeugbild(voll ? "p6,20,14,12 r13,4,7,9 l9,17,12,14 d10,16"
+                                         : "p6,20,14,12 r13,4,7,9 l9,17,12,14"));
+            k->setProperty("pipettevoll", voll);
+        }
+    }
+
+    void zoomknopfloesen() override
+    {
+        auto *k = Fenster ? Fenster->komponente<QToolButton>(QStringLiteral("ToolButton7")) : nullptr;
+        if (!k)
+            return;
+        // In its exclusive group a button is released only with the group open.
+        QButtonGroup *gruppe = k->group();
+        const bool exklusiv = gruppe && gruppe->exclusive();
+        if (exklusiv)
+            gruppe->setExclusive(false);
+        k->setChecked(false);
+        if (exklusiv)
+            gruppe->setExclusive(true);
+    }
+
+    void panelmodussetzen(bool an) override
+    {
+        if (!Fenster)
+            return;
+        if (an)
+            panelmodusein(*Fenster);
+        else
+            panelmodusaus(*Fenster);
+    }
+};
+
+Werkzeugknopfseite werkzeugknopfseite;
+
+void werkzeugknoepfeanmelden(TFenster &)
+{
+    meldewege().werkzeugknoepfe = &werkzeugknopfseite;
+}
+
 const Raumschritt raumschritte[] = {
     {Raumphase::anlegen, 100, &werkzeugpaletteanlegen},
     {Raumphase::anlegen, 400, &eingabeanschliessen},
@@ -63,6 +116,7 @@ const Raumschritt raumschritte[] = {
     {Raumphase::anmelden, 200, &werkzeugfamilienanmelden},
     {Raumphase::anmelden, 210, &transformpaneleanschliessen},
     {Raumphase::anmelden, 220, &werkzeugstartanmelden},
+    {Raumphase::anmelden, 230, &werkzeugknoepfeanmelden},
     {Raumphase::anmelden, 400, &eingabezeitgeberstarten},
     {Raumphase::abmelden, 400, &eingabezeitgeberanhalten},
     {Raumphase::initialisierung, 500, &linienstillistefuellen},

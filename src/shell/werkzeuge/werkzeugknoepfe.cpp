@@ -29,10 +29,10 @@
 #include "kernel/konstruktion/trimmen.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "building/architektur.h"
-#include "shell/anzeige/ansichtsschalter.h"
 #include "shell/bauen/architekturpanel.h"
 #include "shell/stile/bemassungsbefehle.h"
 #include "shell/fenster/fenster.h"
+#include "shell/fenster/menues.h"
 #include "shell/fenster/shellzustand.h"
 #include "shell/werkzeuge/werkzeugstart.h"
 
@@ -296,7 +296,7 @@ const std::vector<Werkzeugpanel> &panele()
               [](TFenster &f) {
                   markergroessezeigen(f);
                   if (global.markerpunktesichtbar == 0)
-                      Markerpunkte5Click(f);
+                      befehlausfuehren(f, "Markerpunkte5");
               },
               nullptr},
              {"ToolButton125", "Rechteck", 1306, {3, 47}, "RadioGroup11", K::eigen, mitclr,

@@ -117,7 +117,6 @@ void initabstandpanel2(TFenster &f);
 void initfasenpanel(TFenster &f);
 void initabrundenpanel(TFenster &f);
 // Places the area panel's variant groups after its fill controls.
-void setflaechenschalterpos(TFenster &f);
 // "Umfang angeben": the perimeter and its label in the area result panel.
 void CheckBox17Click(TFenster &f, bool an);
 // "Hintergrund bei schraffierten Polygonen ": the selected polygons get the

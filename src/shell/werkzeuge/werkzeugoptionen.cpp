@@ -41,15 +41,15 @@
 #include "styles/linienstile.h"
 #include "platform/steuerelemente/fspinedit.h"
 #include "platform/steuerelemente/zahlfeldauswertung.h"
-#include "shell/anzeige/ansichtsschalter.h"
 #include "raster/bildwerkzeuge.h"
 #include "shell/fenster/werkzeugbilder.h"
-#include "shell/stile/farbspalte.h"
+#include "shell/fenster/farbfeld.h"
 #include "shell/fenster/fenster.h"
-#include "shell/stile/flaechenfuellung.h"
+#include "shell/fenster/menues.h"
+#include "shell/fenster/raum.h"
 #include "platform/steuerelemente/klickfilter.h"
 #include "shell/fenster/shellzustand.h"
-#include "shell/stile/stiftwahl.h"
+#include "shell/fenster/stiftbox.h"
 #include "shell/fenster/verlaufsvorschau.h"
 #include "shell/werkzeuge/werkzeugknoepfe.h"
 #include "tools/flaechenfunktionen.h"
@@ -382,7 +382,7 @@ void achsenwinkelgeaendert(TFenster &f)
         f.komponenteaktivieren(QStringLiteral("Lineal1"), true);
     } else {
         if (global.linealsichtbar == 1)
-            Lineal1Click(f);
+            befehlausfuehren(f, "Lineal1");
         f.komponenteaktivieren(QStringLiteral("Lineal1"), false);
     }
     f.Figurzeichnen();
@@ -1029,32 +1029,6 @@ void initabrundenpanel(TFenster &f)
     laengenfeldeinrichten(f, "Label38", "FSpinEdit9", 0.01, 1000, &abrunden.abrundungsradius);
 }
 
-void setflaechenschalterpos(TFenster &f)
-{
-    auto rechterrand = [&f](const char *name) {
-        const auto *w = finden(f, name);
-        return w ? w->x() + w->width() + 8 : -1;
-    };
-    const auto *rand = finden<QCheckBox>(f, "Randcheckbox");
-    int x;
-    if (sichtbar(f, "transparenzpanel"))
-        x = rechterrand("transparenzpanel");
-    else if (rand && rand->isChecked())
-        x = rechterrand("ComboBox20");
-    else
-        x = rechterrand("Randcheckbox");
-    if (x < 0)
-        x = rechterrand("ToolBar7_flaechen");
-    if (auto *g = finden(f, "RadioGroup13"))
-        g->move(x, g->y());
-    linksbuendig(f, "RadioGroup14", "RadioGroup13");
-    for (const char *name : {"RadioGroup15", "RadioGroup16", "RadioGroup17", "RadioGroup18"})
-        linksbuendig(f, name, "RadioGroup14");
-    rechtsdaneben(f, "fradiuspanel", "RadioGroup14", 2);
-    if (auto *l = finden<QLabel>(f, "Label85"))
-        l->setText(global.einheitenname);
-}
-
 void werkzeugoptionenanlegen(TFenster &f)
 {
     hilfslinienpanelanlegen(f);
@@ -1064,8 +1038,8 @@ void werkzeugoptionenanlegen(TFenster &f)
     linienpanelanlegen(f);
     weiterepanelanlegen(f);
     variantengruppenanlegen(f);
-    flaechenfuellunganlegen(f);
-    stiftwahlanlegen(f);
+    // The style room's parts of the option panels.
+    raumschritteausfuehren(f, Raumphase::werkzeugoptionen, 0, 1000);
     // The round guide line and the guide cross right of the two check boxes.
     const auto *verschiebbar = finden(f, "Hilfsliniencheckbox");
     const auto *ebenen = finden(f, "CheckBox10");
@@ -1157,7 +1131,6 @@ void werkzeugoptionenanlegen(TFenster &f)
     // distance along the lines.
     if (auto *fase = finden<QLabel>(f, "Label35"))
         fase->installEventFilter(new Klickfilter(fase, [&f] { Label35Click(f); }));
-    linienendenberechnen(f);
 }
 
 void Label35Click(TFenster &f)
