@@ -80,7 +80,7 @@ void figurzeichnenmessen(benchmark::State &state, int32_t anzahl, bool eingepass
     anwendungstarten();
 
     TFenster fenster;
-    fenster.Zeichenflaeche->setFixedSize(1920, 1080);
+    fenster.ansicht().Zeichenflaeche->setFixedSize(1920, 1080);
     verstreutelinienanlegen(anzahl);
     global.liniensichtbar = 1;
     global.massstab = 100;
@@ -139,7 +139,7 @@ void BM_FigurzeichnenMillionVergroessert(benchmark::State &state)
     anwendungstarten();
 
     TFenster fenster;
-    fenster.Zeichenflaeche->setFixedSize(1920, 1080);
+    fenster.ansicht().Zeichenflaeche->setFixedSize(1920, 1080);
     uint32_t z = 12345;
     linienzeichnunganlegen(1000000, [&z](int32_t, tliniendaten &linie) {
         const auto zufall = [&z](uint32_t bereich) {

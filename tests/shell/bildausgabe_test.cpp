@@ -215,7 +215,7 @@ TEST_F(Bildausgabe, WieAnsichtSpeichertDieSichtbareFlaeche)
     bildausgabe.bildexportformat = 3;
     ASSERT_TRUE(speichern(pfad("ansicht.png")).isEmpty());
     const QImage gespeichert(pfad("ansicht.png"));
-    ASSERT_EQ(gespeichert.size(), fenster->Zeichenflaeche->size());
+    ASSERT_EQ(gespeichert.size(), fenster->ansicht().Zeichenflaeche->size());
     // Pixel for pixel what the window shows, but for the black frame the
     // window draws round its surface (the picture's ground is all white).
     global.teilbild = 0;

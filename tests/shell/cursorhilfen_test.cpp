@@ -275,7 +275,7 @@ protected:
         ohnezeichenhilfen();
         fenster->Figurzeichnen();
     }
-    QImage &bildschirm() { return fenster->Zeichenflaeche->bildschirmbild; }
+    QImage &bildschirm() { return fenster->ansicht().Zeichenflaeche->bildschirmbild; }
 };
 
 TEST_F(Fensterkreuz, ZweimalGezeichnetLaesstDasBildUnveraendert)

@@ -285,7 +285,7 @@ TEST_F(Ebenenmanager, SichtbarkeitsklickAendertTabelleUndBild)
     global.planteilsichtbar[2] = 1;
     TEbenenmanager &m = zeigen();
     fenster->Figurzeichnen();
-    const auto pixel = [&] { return QColor(fenster->Zeichenflaeche->bildschirmbild.pixel(100, 40)); };
+    const auto pixel = [&] { return QColor(fenster->ansicht().Zeichenflaeche->bildschirmbild.pixel(100, 40)); };
     EXPECT_NE(pixel(), QColor(Qt::white));
 
     const int z = zeile(m, 2, 0);

@@ -66,7 +66,7 @@ protected:
         global.schraffurstandardpfad = muster.path() + QLatin1Char('/');
         fenster->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
-        const QSize rand = fenster->size() - fenster->Zeichenflaeche->size();
+        const QSize rand = fenster->size() - fenster->ansicht().Zeichenflaeche->size();
         fenster->resize(rand + QSize(800, 600));
         ohnezeichenhilfen();
         zeichenhilfeneinstellungen.fangaktiv = 0;
@@ -82,7 +82,7 @@ protected:
     }
     void TearDown() override
     {
-        fenster->cursorclip(false);
+        fenster->ansicht().cursorclip(false);
         Gemeinsamesfenster::TearDown();
     }
     template <typename T = QWidget>
@@ -132,11 +132,11 @@ protected:
         if (!daten)
             return false;
         QDragEnterEvent hinein(punkt, Qt::CopyAction, daten.get(), Qt::LeftButton, {});
-        QCoreApplication::sendEvent(fenster->Zeichenflaeche, &hinein);
+        QCoreApplication::sendEvent(fenster->ansicht().Zeichenflaeche, &hinein);
         if (!hinein.isAccepted())
             return false;
         QDropEvent los(QPointF(punkt), Qt::CopyAction, daten.get(), Qt::NoButton, {});
-        QCoreApplication::sendEvent(fenster->Zeichenflaeche, &los);
+        QCoreApplication::sendEvent(fenster->ansicht().Zeichenflaeche, &los);
         return los.isAccepted();
     }
     // The drawing's origin at the surface's corner, the figures of a test
@@ -207,9 +207,9 @@ TEST_F(Flaechenfuellung, FuellmodusUndRandGebenDieFuellartDerTabelle)
     }
     // The side panel narrows the canvas; back to plain fill it widens again.
     fuellen(1, false);
-    const int schmal = fenster->Zeichenflaeche->width();
+    const int schmal = fenster->ansicht().Zeichenflaeche->width();
     fuellen(0, false);
-    EXPECT_GT(fenster->Zeichenflaeche->width(), schmal);
+    EXPECT_GT(fenster->ansicht().Zeichenflaeche->width(), schmal);
     // A mode whose display is off switches it on.
     global.schraffurensichtbar = 0;
     fuellen(1, false);
@@ -625,7 +625,7 @@ TEST_F(Flaechenfuellung, NeueSchraffurAusDemEditorFuelltEineFlaeche)
 
     // Redrawn, the area shows the pattern's lines: pixels of colour inside it.
     fenster->Figurzeichnen();
-    const QImage bild = fenster->Zeichenflaeche->bildschirmbild.copy(110, 110, 80, 40);
+    const QImage bild = fenster->ansicht().Zeichenflaeche->bildschirmbild.copy(110, 110, 80, 40);
     int farbig = 0;
     for (int y = 0; y < bild.height(); ++y)
         for (int x = 0; x < bild.width(); ++x)

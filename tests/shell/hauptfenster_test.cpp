@@ -437,9 +437,9 @@ TEST_F(Befehlszustandtest, FortschrittUndStatuszeile)
     f.objektzaehlersetzen(QStringLiteral("12 Objekte"));
     EXPECT_EQ(fenster->Objektanzahl->text(), QStringLiteral("12 Objekte"));
     EXPECT_FALSE(f.escgedrueckt());
-    QTest::keyPress(fenster->Zeichenflaeche, Qt::Key_Escape);
+    QTest::keyPress(fenster->ansicht().Zeichenflaeche, Qt::Key_Escape);
     EXPECT_TRUE(f.escgedrueckt());
-    QTest::keyRelease(fenster->Zeichenflaeche, Qt::Key_Escape);
+    QTest::keyRelease(fenster->ansicht().Zeichenflaeche, Qt::Key_Escape);
     EXPECT_FALSE(f.escgedrueckt());
     meldewege().undo->undoschalten(true);
     EXPECT_TRUE(aktiv("Undo1"));

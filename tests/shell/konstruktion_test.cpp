@@ -55,9 +55,9 @@ protected:
         Gemeinsamesfenster::SetUp();
         fenster->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
-        const QSize rand = fenster->size() - fenster->Zeichenflaeche->size();
+        const QSize rand = fenster->size() - fenster->ansicht().Zeichenflaeche->size();
         fenster->resize(rand + QSize(800, 600));
-        WARTE_GLEICH(fenster->Zeichenflaeche->size(), QSize(800, 600), 5000);
+        WARTE_GLEICH(fenster->ansicht().Zeichenflaeche->size(), QSize(800, 600), 5000);
         ohnezeichenhilfen();
         zeichenhilfeneinstellungen.fangaktiv = 0;
         shell.fensteraktiv = 1;
@@ -81,7 +81,7 @@ protected:
     }
     void TearDown() override
     {
-        fenster->cursorclip(false);
+        fenster->ansicht().cursorclip(false);
         Gemeinsamesfenster::TearDown();
     }
 
@@ -101,18 +101,18 @@ protected:
     void bewegen(Punkt p)
     {
         global.mausstopp = 0;
-        QTest::mouseMove(fenster->Zeichenflaeche, pixel(p));
+        QTest::mouseMove(fenster->ansicht().Zeichenflaeche, pixel(p));
     }
     void klicken(Punkt p, Qt::KeyboardModifiers tasten = {})
     {
         bewegen(p);
-        QTest::mousePress(fenster->Zeichenflaeche, Qt::LeftButton, tasten, pixel(p));
-        QTest::mouseRelease(fenster->Zeichenflaeche, Qt::LeftButton, tasten, pixel(p));
+        QTest::mousePress(fenster->ansicht().Zeichenflaeche, Qt::LeftButton, tasten, pixel(p));
+        QTest::mouseRelease(fenster->ansicht().Zeichenflaeche, Qt::LeftButton, tasten, pixel(p));
     }
     void rechtsklick(Punkt p)
     {
-        QTest::mousePress(fenster->Zeichenflaeche, Qt::RightButton, {}, pixel(p));
-        QTest::mouseRelease(fenster->Zeichenflaeche, Qt::RightButton, {}, pixel(p));
+        QTest::mousePress(fenster->ansicht().Zeichenflaeche, Qt::RightButton, {}, pixel(p));
+        QTest::mouseRelease(fenster->ansicht().Zeichenflaeche, Qt::RightButton, {}, pixel(p));
         // The context menu the click may open is closed again, as Esc does,
         // and the window is active again, so that the next click reaches the tool.
         for (auto *menue : fenster->findChildren<QMenu *>(Qt::FindDirectChildrenOnly))
@@ -243,8 +243,8 @@ TEST_F(Konstruktion, ZweiKlickKonstruktionenAnEinerLinie)
         EXPECT_TRUE(erstemschritt()) << f.name;
         EXPECT_EQ(global.funktion, f.funktion) << f.name;
         // The band is gone: the screen shows what the back buffer holds.
-        const QRect flaeche(QPoint(0, 0), fenster->Zeichenflaeche->size());
-        EXPECT_EQ(fenster->Zeichenflaeche->bildschirmbild.copy(flaeche), fenster->hintergrundbild.copy(flaeche))
+        const QRect flaeche(QPoint(0, 0), fenster->ansicht().Zeichenflaeche->size());
+        EXPECT_EQ(fenster->ansicht().Zeichenflaeche->bildschirmbild.copy(flaeche), fenster->hintergrundbild.copy(flaeche))
             << f.name;
         // One undo step for the whole figure.
         undoausfuehren();
@@ -522,7 +522,7 @@ TEST_F(Konstruktion, EinklickHilfsgeradenAufEinerLinie)
 
 TEST_F(Konstruktion, EinklickHilfsgeradeZeigtIhreVorschauUndNimmtSieWegMitMauszeiger)
 {
-    TZeichenflaeche &flaeche = *fenster->Zeichenflaeche;
+    TZeichenflaeche &flaeche = *fenster->ansicht().Zeichenflaeche;
     const auto zeiger = [&flaeche](QPoint p) { mauszeigersetzen(flaeche.mapToGlobal(p)); };
     zeiger({240, 298});
     if (mauszeigerposition() != flaeche.mapToGlobal(QPoint(240, 298)))
@@ -865,8 +865,8 @@ TEST_F(Konstruktion, RechtsklickInJedemSchrittLaesstNichtsZurueck)
         // during the construction may have left them highlighted till then.
         EXPECT_TRUE(QTest::qWaitFor([this] { return !fenster->Timer5->isActive(); }, 2000)) << f.name;
         // No XOR residue: the screen shows the drawing as the back buffer has it.
-        const QRect flaeche(QPoint(0, 0), fenster->Zeichenflaeche->size());
-        EXPECT_EQ(fenster->Zeichenflaeche->bildschirmbild.copy(flaeche), fenster->hintergrundbild.copy(flaeche))
+        const QRect flaeche(QPoint(0, 0), fenster->ansicht().Zeichenflaeche->size());
+        EXPECT_EQ(fenster->ansicht().Zeichenflaeche->bildschirmbild.copy(flaeche), fenster->hintergrundbild.copy(flaeche))
             << f.name;
     }
 }

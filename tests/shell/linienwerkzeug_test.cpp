@@ -59,7 +59,7 @@ protected:
         Gemeinsamesfenster::SetUp();
         fenster->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
-        flaeche_ = fenster->Zeichenflaeche;
+        flaeche_ = fenster->ansicht().Zeichenflaeche;
         const QSize rand = fenster->size() - flaeche_->size();
         fenster->resize(rand + flaechengroesse);
         WARTE_GLEICH(flaeche_->size(), flaechengroesse, 5000);
@@ -502,8 +502,8 @@ TEST_F(LinienwerkzeugMitMauszeiger, AnsichtWechseltZwischenDenKlicks)
     } faelle[] = {
         {"Vergroessern", [](TFenster &f) { f.Vergrern1Click(); }},
         {"Verkleinern", [](TFenster &f) { f.Verkleinern1Click(); }},
-        {"waagrecht rollen", [](TFenster &f) { f.hscrollbar->positionsetzen(f.hscrollbar->position() + 300); }},
-        {"senkrecht rollen", [](TFenster &f) { f.vscrollbar->positionsetzen(f.vscrollbar->position() + 200); }},
+        {"waagrecht rollen", [](TFenster &f) { f.ansicht().hscrollbar->positionsetzen(f.ansicht().hscrollbar->position() + 300); }},
+        {"senkrecht rollen", [](TFenster &f) { f.ansicht().vscrollbar->positionsetzen(f.ansicht().vscrollbar->position() + 200); }},
         {"Mausrad", [](TFenster &f) { f.mausradbewegt(true); }},
     };
     for (const auto &f : faelle) {

@@ -38,7 +38,7 @@ protected:
     void SetUp() override
     {
         Werkzeugfenster::SetUp();
-        flaeche_ = fenster->Zeichenflaeche;
+        flaeche_ = fenster->ansicht().Zeichenflaeche;
         neuezeichnunganlegen();
         ohnezeichenhilfen();
         zeichenhilfeneinstellungen.fangaktiv = 0;

@@ -47,10 +47,10 @@ protected:
     void SetUp() override
     {
         Gemeinsamesfenster::SetUp();
-        fenster->Zeichenflaeche->setFixedSize(flaechenbreite, flaechenhoehe);
+        fenster->ansicht().Zeichenflaeche->setFixedSize(flaechenbreite, flaechenhoehe);
         fenster->show();
         QApplication::processEvents();
-        ASSERT_EQ(fenster->Zeichenflaeche->size(), QSize(flaechenbreite, flaechenhoehe));
+        ASSERT_EQ(fenster->ansicht().Zeichenflaeche->size(), QSize(flaechenbreite, flaechenhoehe));
         // Window pixels are drawing units; layer 1, sub-layer 1 active.
         speicher.undoschritt = 1;
         global.zoomfaktor = 1.0;
@@ -66,10 +66,10 @@ protected:
 
     QImage bildschirm() const
     {
-        return fenster->Zeichenflaeche->bildschirmbild.copy(0, 0, flaechenbreite, flaechenhoehe);
+        return fenster->ansicht().Zeichenflaeche->bildschirmbild.copy(0, 0, flaechenbreite, flaechenhoehe);
     }
     QImage puffer() const { return fenster->hintergrundbild.copy(0, 0, flaechenbreite, flaechenhoehe); }
-    QRgb pixel(int x, int y) const { return fenster->Zeichenflaeche->bildschirmbild.pixel(x, y); }
+    QRgb pixel(int x, int y) const { return fenster->ansicht().Zeichenflaeche->bildschirmbild.pixel(x, y); }
 
     // A rendered picture leaves its scale in bildaufbau.bildmassstab: a value
     // no render gives shows whether the renderer ran.
@@ -512,13 +512,13 @@ TEST_F(Neuzeichnen, MalereignisMitDoppelpufferKopiertNurDenPuffer)
     fenster->Figurzeichnen();
     const QImage gezeigt = bildschirm();
     // Something drawn over the surface without the window knowing.
-    fenster->Zeichenflaeche->bildschirmbild.fill(Qt::red);
+    fenster->ansicht().Zeichenflaeche->bildschirmbild.fill(Qt::red);
     global.gummibandx = 10;
 
     // A paint the platform asks for: the repaint timer is armed, nothing rendered.
     QApplication::processEvents(); // the showing the redraw scheduled
     renderermarkieren();
-    fenster->Zeichenflaeche->repaint();
+    fenster->ansicht().Zeichenflaeche->repaint();
     EXPECT_TRUE(fenster->repainttimer->isActive());
     EXPECT_EQ(global.gummibandx, -1.0);
     fenster->repainttimerTimer();

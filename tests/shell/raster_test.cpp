@@ -165,7 +165,7 @@ TEST_F(Rasterfenster, MaltInDenRueckpufferOderAufDieFlaeche)
 {
     // Only the call below draws the grid, and nothing else lies at (10, 10).
     ohnezeichenhilfen();
-    fenster->Zeichenflaeche->resize(200, 100);
+    fenster->ansicht().Zeichenflaeche->resize(200, 100);
     global.zoomfaktor = 1.0;
     speicher.ursprungx = 0;
     speicher.ursprungy = 0;
@@ -180,13 +180,13 @@ TEST_F(Rasterfenster, MaltInDenRueckpufferOderAufDieFlaeche)
     shell.schnellerrefresh = 1;
     fenster->rasterzeichnen();
     EXPECT_TRUE(schwarz(fenster->hintergrundbild));
-    EXPECT_FALSE(schwarz(fenster->Zeichenflaeche->bildschirmbild));
+    EXPECT_FALSE(schwarz(fenster->ansicht().Zeichenflaeche->bildschirmbild));
 
     fenster->Figurzeichnen();
     shell.schnellerrefresh = 0;
     fenster->rasterzeichnen();
     EXPECT_FALSE(schwarz(fenster->hintergrundbild));
-    EXPECT_TRUE(schwarz(fenster->Zeichenflaeche->bildschirmbild));
+    EXPECT_TRUE(schwarz(fenster->ansicht().Zeichenflaeche->bildschirmbild));
 }
 
 } // namespace raster_test

@@ -123,7 +123,7 @@ TEST_F(Textbild, VergleichsbildDerTextwerkzeuge)
 
     global.mausstopp = 0;
     fenster->Figurzeichnen();
-    vergleichsbildpruefen(fenster->Zeichenflaeche->bildschirmbild.copy(QRect(0, 0, 520, 320)),
+    vergleichsbildpruefen(fenster->ansicht().Zeichenflaeche->bildschirmbild.copy(QRect(0, 0, 520, 320)),
                           QStringLiteral("textwerkzeuge_vorlage.png"));
 }
 

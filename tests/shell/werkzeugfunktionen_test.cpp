@@ -52,7 +52,7 @@ protected:
     // The screen pointer goes along: the crosshair is drawn only while it lies on the canvas.
     void bewegen(QPoint p) override
     {
-        mauszeigersetzen(fenster->Zeichenflaeche->mapToGlobal(p));
+        mauszeigersetzen(fenster->ansicht().Zeichenflaeche->mapToGlobal(p));
         fenster->ZeichenflaecheMouseMove({{}, {}}, p.x(), p.y());
     }
     // The live lines and arcs as the drawing holds them, in drawing order.
@@ -658,7 +658,7 @@ TEST_F(Werkzeugfunktionen, FadenkreuzOhneRest)
     // The pointer leaves the canvas during step 1: the crosshair goes.
     bewegen({400, 400});
     EXPECT_NE(global.gummibandx, -1.0);
-    mauszeigersetzen(fenster->Zeichenflaeche->mapToGlobal(QPoint(900, 700)));
+    mauszeigersetzen(fenster->ansicht().Zeichenflaeche->mapToGlobal(QPoint(900, 700)));
     fenster->ZeichenflaecheMouseMove({{}, {}}, 400, 400);
     EXPECT_EQ(global.gummibandx, -1.0);
     ohnerest();

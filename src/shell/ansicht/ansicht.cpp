@@ -95,9 +95,9 @@ void ganzpixelskalieren(double r)
 // no stored view is shown as current.
 void freieansicht(TFenster &fenster)
 {
-    if (fenster.ansichtencontrol && fenster.ansichtencontrol->count() > 0) {
-        const QSignalBlocker sperre(fenster.ansichtencontrol);
-        fenster.ansichtencontrol->setCurrentIndex(0);
+    if (fenster.ansicht().ansichtencontrol && fenster.ansicht().ansichtencontrol->count() > 0) {
+        const QSignalBlocker sperre(fenster.ansicht().ansichtencontrol);
+        fenster.ansicht().ansichtencontrol->setCurrentIndex(0);
     }
     if (TProjektmanager *manager = projektmanager())
         manager->freieansichtwaehlen();
@@ -273,7 +273,7 @@ double gestuft(double z0, double faktor, bool hinein, const QWidget &flaechenwid
 void mittezoomen(TFenster &fenster, bool hinein)
 {
     const Ansichtsmitnahme mitnahme;
-    const TZeichenflaeche &flaechenwidget = *fenster.Zeichenflaeche;
+    const TZeichenflaeche &flaechenwidget = *fenster.ansicht().Zeichenflaeche;
     const double z0 = global.zoomfaktor;
     const double mittex = flaechenwidget.width() / 2.0 * z0 + speicher.ursprungx;
     const double mittey = flaechenwidget.height() / 2.0 * z0 + speicher.ursprungy;
@@ -309,7 +309,7 @@ void mauspunktzoomen(TFenster &fenster, double faktor, bool hinein)
 {
     if (!(faktor > 0.0) || !std::isfinite(faktor))
         faktor = 1.0;
-    TZeichenflaeche &flaechenwidget = *fenster.Zeichenflaeche;
+    TZeichenflaeche &flaechenwidget = *fenster.ansicht().Zeichenflaeche;
     const QPoint maus = flaechenwidget.mapFromGlobal(mauszeigerposition());
     flaeche.mausx = maus.x();
     flaeche.mausy = maus.y();
@@ -347,8 +347,8 @@ void TFenster::mauspunktverkleinern(double faktor)
 
 void TFenster::zentriere(double x, double y)
 {
-    const double sichtbreite = Zeichenflaeche->width() * global.zoomfaktor;
-    const double sichthoehe = Zeichenflaeche->height() * global.zoomfaktor;
+    const double sichtbreite = ansicht().Zeichenflaeche->width() * global.zoomfaktor;
+    const double sichthoehe = ansicht().Zeichenflaeche->height() * global.zoomfaktor;
     auto begrenzen = [](double mitte, double sicht, int32_t bereich) {
         int32_t ursprung = ganz32(mitte - sicht / 2.0);
         if (ursprung < 0)
@@ -378,8 +378,8 @@ void TFenster::ausschnitteinpassen(double x1, double y1, double x2, double y2)
     }
     const Ansichtsmitnahme mitnahme;
     const auto z0 = static_cast<float>(global.zoomfaktor);
-    const int flaechenbreite = Zeichenflaeche->width();
-    const int flaechenhoehe = Zeichenflaeche->height();
+    const int flaechenbreite = ansicht().Zeichenflaeche->width();
+    const int flaechenhoehe = ansicht().Zeichenflaeche->height();
     if (std::abs(x2 - x1) > 2.0 && std::abs(y2 - y1) > 2.0 && flaechenbreite > 0 && flaechenhoehe > 0) {
         if (x1 > x2)
             std::swap(x1, x2);
@@ -464,8 +464,8 @@ void TFenster::rollbalkensetzen()
         balken.parametersetzen(0, rollbereich, seite, gross, klein);
         balken.positionsetzen(position);
     };
-    setzen(*hscrollbar, Zeichenflaeche->width() * z, speicher.ursprungx);
-    setzen(*vscrollbar, Zeichenflaeche->height() * z, speicher.ursprungy);
+    setzen(*ansicht().hscrollbar, ansicht().Zeichenflaeche->width() * z, speicher.ursprungx);
+    setzen(*ansicht().vscrollbar, ansicht().Zeichenflaeche->height() * z, speicher.ursprungy);
     if (ansichtstabelle.ansichtaufbau == 0) {
         global.teilbild = 0;
         Figurzeichnen();
@@ -478,9 +478,9 @@ namespace {
 void bildverschieben(TFenster &fenster, int dx, int dy)
 {
     // The picture moves by (-dx, -dy): what was at (dx, dy) comes to (0, 0).
-    QImage &bild = shell.schnellerrefresh == 1 ? fenster.hintergrundbild : fenster.Zeichenflaeche->bildschirmbild;
-    const int breite = std::min(fenster.Zeichenflaeche->width(), bild.width());
-    const int hoehe = std::min(fenster.Zeichenflaeche->height(), bild.height());
+    QImage &bild = shell.schnellerrefresh == 1 ? fenster.hintergrundbild : fenster.ansicht().Zeichenflaeche->bildschirmbild;
+    const int breite = std::min(fenster.ansicht().Zeichenflaeche->width(), bild.width());
+    const int hoehe = std::min(fenster.ansicht().Zeichenflaeche->height(), bild.height());
     if (bild.depth() != 32 || std::abs(dx) >= breite || std::abs(dy) >= hoehe)
         return;
     const size_t bytes = size_t(breite - std::abs(dx)) * 4;
@@ -496,7 +496,7 @@ void bildverschieben(TFenster &fenster, int dx, int dy)
             zeile(y, y + dy);
     }
     if (shell.schnellerrefresh != 1)
-        fenster.Zeichenflaeche->anzeigen();
+        fenster.ansicht().Zeichenflaeche->anzeigen();
 }
 
 // Steps 10.2 to 10.7 of both change handlers: the picture moves by the
@@ -518,7 +518,7 @@ void rollneuzeichnen(TFenster &fenster, bool xachse, int32_t altpixel)
     }
     if (d == 0)
         return;
-    const int32_t w = fenster.Zeichenflaeche->width(), h = fenster.Zeichenflaeche->height();
+    const int32_t w = fenster.ansicht().Zeichenflaeche->width(), h = fenster.ansicht().Zeichenflaeche->height();
     Pixelrechteck streifen;
     if (xachse)
         streifen = d > 0 ? Pixelrechteck{w - d, 0, w, h} : Pixelrechteck{0, 0, -d, h};
@@ -547,9 +547,9 @@ void rollbalkengeaendert(TFenster &fenster, bool xachse)
     achseumrechnen(xachse, true);
     const Leihgabe startwinkel(global.startwinkel), endwinkel(global.endwinkel);
 
-    const TRollbalken &balken = xachse ? *fenster.hscrollbar : *fenster.vscrollbar;
+    const TRollbalken &balken = xachse ? *fenster.ansicht().hscrollbar : *fenster.ansicht().vscrollbar;
     const double sicht =
-        (xachse ? fenster.Zeichenflaeche->width() : fenster.Zeichenflaeche->height()) * global.zoomfaktor;
+        (xachse ? fenster.ansicht().Zeichenflaeche->width() : fenster.ansicht().Zeichenflaeche->height()) * global.zoomfaktor;
     const double grenze = (xachse ? global.zeichnungsbreite : global.zeichnungshoehe) - sicht;
     ursprung = balken.position();
     if (ursprung > grenze)
@@ -608,9 +608,9 @@ void TFenster::mausradbewegt(bool vorwaerts)
         // A vertical change the zoom did not cause must not be swallowed later.
         flaeche.vrollsperre = 0;
     } else {
-        const int32_t schritt = ganz32(Zeichenflaeche->height() * global.zoomfaktor / 8.0);
+        const int32_t schritt = ganz32(ansicht().Zeichenflaeche->height() * global.zoomfaktor / 8.0);
         if (frei)
-            vscrollbar->positionsetzen(vscrollbar->position() + (vorwaerts ? schritt : -schritt));
+            ansicht().vscrollbar->positionsetzen(ansicht().vscrollbar->position() + (vorwaerts ? schritt : -schritt));
         pause(1);
         global.mausstopp = 1;
         flaeche.mausradzeit = laufzeitms();

@@ -91,13 +91,13 @@ Pixelbox pixelbox(double xa, double ya, double xb, double yb)
 
 Leinwand *flaechenleinwand()
 {
-    return Fenster && Fenster->Zeichenflaeche ? &Fenster->Zeichenflaeche->leinwand() : nullptr;
+    return Fenster && Fenster->ansicht().Zeichenflaeche ? &Fenster->ansicht().Zeichenflaeche->leinwand() : nullptr;
 }
 
 void anzeigen()
 {
-    if (Fenster && Fenster->Zeichenflaeche)
-        Fenster->Zeichenflaeche->anzeigen();
+    if (Fenster && Fenster->ansicht().Zeichenflaeche)
+        Fenster->ansicht().Zeichenflaeche->anzeigen();
 }
 
 } // namespace
@@ -213,7 +213,7 @@ void auswahlrahmenloeschen()
             Fenster->Figurzeichnen();
         }
         // The copy takes every overlay away, also one the redraw put back.
-        Fenster->Zeichenflaeche->pufferkopieren(Fenster->hintergrundbild, Fenster->Zeichenflaeche->rect());
+        Fenster->ansicht().Zeichenflaeche->pufferkopieren(Fenster->hintergrundbild, Fenster->ansicht().Zeichenflaeche->rect());
         global.rahmengezeichnet = 0;
     } else if (global.rahmengezeichnet == 1) {
         auswahlrahmenfigur(*l);

@@ -123,13 +123,13 @@ struct Zielleinwand
 Zielleinwand zielleinwand()
 {
     Zielleinwand ziel;
-    if (!Fenster || !Fenster->Zeichenflaeche)
+    if (!Fenster || !Fenster->ansicht().Zeichenflaeche)
         return ziel;
     if (shell.schnellerrefresh && !Fenster->hintergrundbild.isNull()) {
         ziel.puffer = std::make_unique<Leinwandbild>(&Fenster->hintergrundbild);
         ziel.leinwand = ziel.puffer.get();
     } else {
-        ziel.leinwand = &Fenster->Zeichenflaeche->leinwand();
+        ziel.leinwand = &Fenster->ansicht().Zeichenflaeche->leinwand();
     }
     return ziel;
 }
@@ -224,9 +224,9 @@ void fadenkreuzzeichnen(double x, double y)
         global.gummibandy = -1.0;
         return;
     }
-    if (!Fenster || !Fenster->Zeichenflaeche)
+    if (!Fenster || !Fenster->ansicht().Zeichenflaeche)
         return;
-    TZeichenflaeche &flaeche = *Fenster->Zeichenflaeche;
+    TZeichenflaeche &flaeche = *Fenster->ansicht().Zeichenflaeche;
     fadenkreuzaufleinwand(flaeche.leinwand(), pixel(x), pixel(y), flaeche.width(), flaeche.height());
     flaeche.anzeigen();
 }
@@ -238,7 +238,7 @@ void fangkreuzzeichnen(bool kopieren)
     Zielleinwand ziel = zielleinwand();
     if (!ziel.leinwand)
         return;
-    TZeichenflaeche &flaeche = *Fenster->Zeichenflaeche;
+    TZeichenflaeche &flaeche = *Fenster->ansicht().Zeichenflaeche;
     fangkreuzaufleinwand(*ziel.leinwand);
     if (ziel.puffer) {
         // The surface's pen takes the colour too; the copy covers the
@@ -260,5 +260,5 @@ void nullpunktzeichnen()
         return;
     nullpunktaufleinwand(*ziel.leinwand);
     if (!ziel.puffer)
-        Fenster->Zeichenflaeche->anzeigen();
+        Fenster->ansicht().Zeichenflaeche->anzeigen();
 }

@@ -13,6 +13,7 @@
 #include "shell/fenster/fenster.h"
 #include "shell/ansicht/flaechenzustand.h"
 #include "shell/ansicht/zeichenflaeche.h"
+#include "shell/ansicht/zeichnungsansicht.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ bool zeigerverbergen()
 
 } // namespace
 
-void TFenster::cursorclip(bool an)
+void TZeichnungsansicht::cursorclip(bool an)
 {
     if (an && flaeche.cursormodus == 0) {
         const QPoint ursprung = Zeichenflaeche->mapToGlobal(QPoint(0, 0));
@@ -56,7 +57,7 @@ void TFenster::cursorclip(bool an)
 
 void TFenster::MainWindowMouseLeave()
 {
-    cursorclip(false);
+    ansicht().cursorclip(false);
 }
 
 void TFenster::leaveEvent(QEvent *event)
@@ -69,7 +70,7 @@ void TFenster::toolboxcursor()
 {
     if (flaeche.cursormodus != 1)
         return;
-    cursorclip(false);
+    ansicht().cursorclip(false);
     if (flaeche.abbruchunterdruecken == 1)
         return;
     funktionsabbruch();
@@ -77,7 +78,7 @@ void TFenster::toolboxcursor()
     global.gummibandy = -1.0;
 }
 
-void TFenster::marker(double x, double y)
+void TZeichnungsansicht::marker(double x, double y)
 {
     const auto px = static_cast<int32_t>(runden(x / global.zoomfaktor));
     const auto py = static_cast<int32_t>(runden(y / global.zoomfaktor));

@@ -19,8 +19,10 @@
 #include "shell/anzeige/ansichtsschalter.h"
 #include "shell/ebenen/ebenenbefehle.h"
 #include "shell/ansicht/flaechenzustand.h"
+#include "shell/ansicht/lineale.h"
 #include "shell/symbole/symbolkatalog.h"
 #include "shell/ansicht/zeichenflaeche.h"
+#include "shell/ansicht/zeichnungsansicht.h"
 
 namespace {
 
@@ -74,10 +76,16 @@ void linealeinsetzen(QWidget *fenster, QWidget *panel, const char *name)
 
 } // namespace
 
-void TFenster::flaechenaufbauen()
+TZeichnungsansicht::TZeichnungsansicht(TFenster &fenster) : QObject(&fenster), fenster_(fenster)
 {
-    auto *bereich = new Groessenpanel("Zeichenbereich", this);
-    setCentralWidget(bereich);
+    flaechenaufbauen();
+    linealeanlegen(*this, fenster);
+}
+
+void TZeichnungsansicht::flaechenaufbauen()
+{
+    auto *bereich = new Groessenpanel("Zeichenbereich", &fenster_);
+    fenster_.setCentralWidget(bereich);
     Zeichenflaeche = new TZeichenflaeche(bereich);
 
     linealobenpanel = new QWidget(bereich);
@@ -89,7 +97,7 @@ void TFenster::flaechenaufbauen()
     lineallinkspanel->resize(linealdicke, 100);
     lineallinkspanel->hide();
 
-    const int dicke = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int dicke = fenster_.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     auto *vpanel = new Groessenpanel("vscrollpanel", bereich);
     vscrollpanel = vpanel;
     vscrollbar = new TRollbalken(Qt::Vertical, vpanel);
@@ -109,8 +117,8 @@ void TFenster::flaechenaufbauen()
         // The bars never take the focus from the hidden focus field.
         balken->setFocusPolicy(Qt::NoFocus);
     }
-    connect(hscrollbar, &QScrollBar::valueChanged, this, [this] { hScrollBarChange(); });
-    connect(vscrollbar, &QScrollBar::valueChanged, this, [this] { vScrollBarChange(); });
+    connect(hscrollbar, &QScrollBar::valueChanged, this, [this] { fenster_.hScrollBarChange(); });
+    connect(vscrollbar, &QScrollBar::valueChanged, this, [this] { fenster_.vScrollBarChange(); });
 
     Eckpanel = new QWidget(bereich);
     Eckpanel->setObjectName(QStringLiteral("Eckpanel"));
@@ -145,20 +153,20 @@ void TFenster::flaechenaufbauen()
 void TFenster::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    FormResize();
+    ansicht().FormResize();
 }
 
-void TFenster::hscrollpanelResize()
+void TZeichnungsansicht::hscrollpanelResize()
 {
     hscrollbar->setGeometry(hscrollpanel->rect());
 }
 
-void TFenster::vscrollpanelResize()
+void TZeichnungsansicht::vscrollpanelResize()
 {
     vscrollbar->setGeometry(vscrollpanel->rect());
 }
 
-void TFenster::FormResize()
+void TZeichnungsansicht::FormResize()
 {
     if (!Zeichenbereich)
         return;
@@ -208,9 +216,9 @@ void TFenster::FormResize()
     }
     vscrollpanel->setGeometry(v);
     // The hatch and texture lists stand right of the vertical bar.
-    seitenpanelesetzen(*this, breite - sichtbarebreite(bereich, "ToolBar2") - sichtbarebreite(bereich, "Detailpanel"),
+    seitenpanelesetzen(fenster_, breite - sichtbarebreite(bereich, "ToolBar2") - sichtbarebreite(bereich, "Detailpanel"),
                        v.top(), h.top() - v.top());
-    symbolkatalogsetzen(*this, breite - sichtbarebreite(bereich, "ToolBar2"), v.top(), h.top() - v.top());
+    symbolkatalogsetzen(fenster_, breite - sichtbarebreite(bereich, "ToolBar2"), v.top(), h.top() - v.top());
     hscrollpanel->setGeometry(h);
 
     Zeichenflaeche->setGeometry(h.left(), v.top(), h.width(), v.height());
@@ -219,32 +227,32 @@ void TFenster::FormResize()
         linealobenpanel->resize(Zeichenflaeche->width() + v.width() + lineallinkspanel->width(),
                                 linealobenpanel->height());
         lineallinkspanel->resize(lineallinkspanel->width(), Zeichenflaeche->height() + h.height());
-        linealeinsetzen(this, linealobenpanel, "Linealoben");
-        linealeinsetzen(this, lineallinkspanel, "Lineallinks");
+        linealeinsetzen(&fenster_, linealobenpanel, "Linealoben");
+        linealeinsetzen(&fenster_, lineallinkspanel, "Lineallinks");
     }
 
     Eckpanel->setGeometry(v.left(), h.top(), v.width(), h.height());
     Zeichenflaeche->update();
 
-    const bool niedrig = height() < niedrigesfenster;
+    const bool niedrig = fenster_.height() < niedrigesfenster;
     for (QWidget *abstand : {Panel2, Panel14, Panel4})
         abstand->setVisible(!niedrig);
 }
 
-void TFenster::zeichenflaechezeigen()
+void TZeichnungsansicht::zeichenflaechezeigen()
 {
     for (const char *name : {"ToolBar1", "Panel3", "hscrollpanel", "vscrollpanel", "Eckpanel"})
-        komponentesichtbar(QString::fromLatin1(name), true);
+        fenster_.komponentesichtbar(QString::fromLatin1(name), true);
     Zeichenflaeche->show();
-    komponentesichtbar(QStringLiteral("linealobenpanel"), global.linealsichtbar != 0);
-    komponentesichtbar(QStringLiteral("lineallinkspanel"), global.linealsichtbar != 0);
+    fenster_.komponentesichtbar(QStringLiteral("linealobenpanel"), global.linealsichtbar != 0);
+    fenster_.komponentesichtbar(QStringLiteral("lineallinkspanel"), global.linealsichtbar != 0);
     linienmusterinitialisieren();
     // The scale panel appears with the first drawing area of the run.
     if (flaeche.massstabpanelgezeigt == 0) {
         flaeche.massstabpanelgezeigt = 1;
-        if (QLabel *massstab = massstabpanel(*this))
+        if (QLabel *massstab = massstabpanel(fenster_))
             massstab->show();
     }
-    ansichtsschalterzeigen(*this);
+    ansichtsschalterzeigen(fenster_);
     FormResize();
 }

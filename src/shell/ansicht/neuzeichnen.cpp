@@ -139,7 +139,7 @@ void TFenster::neuzeichnenanlegen()
         statusBar()->addPermanentWidget(Panel24);
     }
 
-    Zeichenflaeche->beimfreilegen = [this] { ZeichenflaechePaint(); };
+    ansicht().Zeichenflaeche->beimfreilegen = [this] { ZeichenflaechePaint(); };
     rueckpufferbereitstellen();
 }
 
@@ -152,8 +152,8 @@ void TFenster::rueckpufferbereitstellen()
         const QScreen *bildschirm = QGuiApplication::primaryScreen();
         groesse = bildschirm ? bildschirm->virtualSize() : QSize(1, 1);
     }
-    if (Zeichenflaeche)
-        groesse = groesse.expandedTo(Zeichenflaeche->size());
+    if (ansicht().Zeichenflaeche)
+        groesse = groesse.expandedTo(ansicht().Zeichenflaeche->size());
     groesse = groesse.expandedTo(QSize(1, 1));
     if (groesse == hintergrundbild.size())
         return;
@@ -187,7 +187,7 @@ void TFenster::auswahlueberlagern()
     global.markensichtbar = 0;
     if (global.rahmensichtbar == 1)
         punktmarkenzeichnen();
-    gummibandstift(Zeichenflaeche->leinwand());
+    gummibandstift(ansicht().Zeichenflaeche->leinwand());
 }
 
 void TFenster::Figurzeichnen()
@@ -201,9 +201,9 @@ void TFenster::Figurzeichnen()
     blattbeschriftungsetzen();
 
     bildaufbau.druckhochaufloesend = 0;
-    const int32_t breite = Zeichenflaeche->width();
-    const int32_t hoehe = Zeichenflaeche->height();
-    Leinwand &flaechenleinwand = Zeichenflaeche->leinwand();
+    const int32_t breite = ansicht().Zeichenflaeche->width();
+    const int32_t hoehe = ansicht().Zeichenflaeche->height();
+    Leinwand &flaechenleinwand = ansicht().Zeichenflaeche->leinwand();
     const bool inpuffer = shell.schnellerrefresh == 1 || global.funktion == werkzeugmakropunkt;
     Leinwand &ziel = inpuffer ? rueckpufferleinwand() : flaechenleinwand;
     const Zeichenziel zielart = inpuffer ? Zeichenziel::rueckpuffer : Zeichenziel::zeichenflaeche;
@@ -307,12 +307,12 @@ void TFenster::Figurzeichnen()
                                       ? QRect(n.links, n.oben, begrenzt(int64_t(n.rechts) - n.links),
                                               begrenzt(int64_t(n.unten) - n.oben))
                                       : QRect(0, 0, breite, hoehe);
-            Zeichenflaeche->pufferkopieren(hintergrundbild, bereich);
+            ansicht().Zeichenflaeche->pufferkopieren(hintergrundbild, bereich);
             auswahlueberlagern();
         } catch (...) {
         }
     } else {
-        Zeichenflaeche->anzeigen();
+        ansicht().Zeichenflaeche->anzeigen();
     }
 
     flaeche.letztebildbreite = breite;
@@ -340,10 +340,10 @@ void TFenster::objektzeichnen(int32_t eintrag, uint8_t aktualisieren)
     if (bildaufbau.objektzeichnenaus != 0 || zeichnunglaeuft())
         return;
     bildaufbau.druckhochaufloesend = 0;
-    const int32_t breite = Zeichenflaeche->width();
-    const int32_t hoehe = Zeichenflaeche->height();
+    const int32_t breite = ansicht().Zeichenflaeche->width();
+    const int32_t hoehe = ansicht().Zeichenflaeche->height();
     const bool inpuffer = shell.schnellerrefresh == 1;
-    Leinwand &ziel = inpuffer ? rueckpufferleinwand() : Zeichenflaeche->leinwand();
+    Leinwand &ziel = inpuffer ? rueckpufferleinwand() : ansicht().Zeichenflaeche->leinwand();
     try {
         // A clip of the whole surface removes one left by a partial redraw.
         ziel.clipregionsetzen(Leinwandregion::rechteck(0, 0, breite, hoehe));
@@ -374,11 +374,11 @@ void TFenster::objektzeichnen(int32_t eintrag, uint8_t aktualisieren)
     if (aktualisieren == 1)
         fangkreuzzeichnen();
     if (!inpuffer)
-        Zeichenflaeche->anzeigen();
+        ansicht().Zeichenflaeche->anzeigen();
 
     if (inpuffer && aktualisieren == 1) {
         try {
-            Zeichenflaeche->pufferkopieren(hintergrundbild, QRect(0, 0, breite, hoehe));
+            ansicht().Zeichenflaeche->pufferkopieren(hintergrundbild, QRect(0, 0, breite, hoehe));
             fadenkreuzvergessen();
             auswahlueberlagern();
         } catch (...) {
@@ -457,7 +457,7 @@ void TFenster::Timer5Timer()
 
 void TFenster::rueckpufferzeigen()
 {
-    Zeichenflaeche->pufferkopieren(hintergrundbild, QRect(QPoint(0, 0), Zeichenflaeche->size()));
+    ansicht().Zeichenflaeche->pufferkopieren(hintergrundbild, QRect(QPoint(0, 0), ansicht().Zeichenflaeche->size()));
     fadenkreuzvergessen();
     auswahlueberlagern();
 }
@@ -486,7 +486,7 @@ void TFenster::repainttimerTimer()
         return;
     // A surface that has grown since the last redraw shows parts the back
     // buffer does not hold.
-    if (Zeichenflaeche->width() > flaeche.letztebildbreite || Zeichenflaeche->height() > flaeche.letztebildhoehe) {
+    if (ansicht().Zeichenflaeche->width() > flaeche.letztebildbreite || ansicht().Zeichenflaeche->height() > flaeche.letztebildhoehe) {
         Figurzeichnen();
         return;
     }
@@ -511,7 +511,7 @@ void TFenster::Timer3Timer()
 {
     // The symbol catalogue's "Informationen" and delete buttons follow its
     // list (looked up in the panel: the dialogs reuse the names).
-    const auto *panel = Zeichenbereich ? Zeichenbereich->findChild<QWidget *>(QStringLiteral("Detailpanel")) : nullptr;
+    const auto *panel = ansicht().Zeichenbereich ? ansicht().Zeichenbereich->findChild<QWidget *>(QStringLiteral("Detailpanel")) : nullptr;
     const auto *liste = panel ? panel->findChild<QListWidget *>(QStringLiteral("Symbollistbox")) : nullptr;
     if (!liste)
         return;

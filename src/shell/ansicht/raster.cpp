@@ -101,19 +101,19 @@ void rasterpunktezeichnen(Leinwand &leinwand, int32_t breite, int32_t hoehe)
 
 void rasterpunktezeichnen()
 {
-    if (!Fenster || !Fenster->Zeichenflaeche)
+    if (!Fenster || !Fenster->ansicht().Zeichenflaeche)
         return;
     TFenster &fenster = *Fenster;
-    const int32_t breite = fenster.Zeichenflaeche->width();
-    const int32_t hoehe = fenster.Zeichenflaeche->height();
+    const int32_t breite = fenster.ansicht().Zeichenflaeche->width();
+    const int32_t hoehe = fenster.ansicht().Zeichenflaeche->height();
     if (shell.schnellerrefresh == 1) {
         if (fenster.hintergrundbild.width() < breite || fenster.hintergrundbild.height() < hoehe)
             return; // no back buffer of the surface's size yet: nothing to paint on
         Leinwandbild puffer(&fenster.hintergrundbild);
         rasterpunktezeichnen(puffer, breite, hoehe);
     } else {
-        rasterpunktezeichnen(fenster.Zeichenflaeche->leinwand(), breite, hoehe);
-        fenster.Zeichenflaeche->anzeigen();
+        rasterpunktezeichnen(fenster.ansicht().Zeichenflaeche->leinwand(), breite, hoehe);
+        fenster.ansicht().Zeichenflaeche->anzeigen();
     }
 }
 

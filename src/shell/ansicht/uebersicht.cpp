@@ -47,8 +47,8 @@ TUebersicht *uebersichtsuchen()
 
 QSize flaechengroesse()
 {
-    if (Fenster && Fenster->Zeichenflaeche)
-        return Fenster->Zeichenflaeche->size();
+    if (Fenster && Fenster->ansicht().Zeichenflaeche)
+        return Fenster->ansicht().Zeichenflaeche->size();
     return QSize(global.zeichenflaechenbreite, global.zeichenflaechenhoehe);
 }
 

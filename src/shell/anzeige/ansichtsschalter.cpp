@@ -290,7 +290,7 @@ void Symbolleiste1Click(TFenster &f)
         if (f.toolBarArea(leiste) == Qt::TopToolBarArea &&
             leiste->objectName() != QStringLiteral("Werkzeugpanelleiste"))
             leiste->setMaximumHeight(an ? QWIDGETSIZE_MAX : 1);
-    f.FormResize();
+    f.ansicht().FormResize();
 }
 
 void Flchen1Click(TFenster &f) { umschalten(f, "Flchen1"); }
@@ -319,7 +319,7 @@ void Lineal1Click(TFenster &f)
     markieren(f, "ToolButton10", an);
     f.komponentesichtbar(QStringLiteral("linealobenpanel"), an);
     f.komponentesichtbar(QStringLiteral("lineallinkspanel"), an);
-    f.FormResize();
+    f.ansicht().FormResize();
 }
 
 void Raster3Click(TFenster &f)
@@ -340,7 +340,7 @@ void Raster3Click(TFenster &f)
     f.rasterzeichnen();
     if (!shell.schnellerrefresh)
         return;
-    TZeichenflaeche &flaeche = *f.Zeichenflaeche;
+    TZeichenflaeche &flaeche = *f.ansicht().Zeichenflaeche;
     flaeche.pufferkopieren(f.hintergrundbild, QRect(0, 0, flaeche.width(), flaeche.height()));
     // The copy covered the XOR frame: it is drawn again.
     if (speicher.auswahlvorhanden && global.funktion != 120 && !global.importaktiv && !speicher.beschaeftigt &&
@@ -448,12 +448,12 @@ void Fadenkreuz2Click(TFenster &f)
         // Left with the option still on, so that the pointer comes back;
         // the mode itself goes on.
         z.fadenkreuzanzeigen = 1;
-        f.cursorclip(false);
+        f.ansicht().cursorclip(false);
         z.fadenkreuzanzeigen = 0;
         flaeche.cursormodus = 1;
     } else {
         flaeche.cursormodus = 0;
-        f.cursorclip(true);
+        f.ansicht().cursorclip(true);
     }
 }
 

@@ -554,10 +554,10 @@ std::optional<Symboltext> symboltextlesen(const QMimeData *daten)
 
 void importablageanschliessen(TFenster &f)
 {
-    if (!f.Zeichenflaeche)
+    if (!f.ansicht().Zeichenflaeche)
         return;
     ablagefilteranlegen(
-        *f.Zeichenflaeche,
+        *f.ansicht().Zeichenflaeche,
         [](const QMimeData *daten) { return !abgelegtedatei(daten).isEmpty() || symboltextlesen(daten).has_value(); },
         [&f](const QMimeData *daten, QPoint p) {
             if (const std::optional<Symboltext> t = symboltextlesen(daten)) {

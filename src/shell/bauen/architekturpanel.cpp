@@ -134,7 +134,7 @@ void schraffurseite(TFenster &f, bool zeigen)
     } else if (!zeigen && !seite->isHidden()) {
         f.komponentesichtbar(QStringLiteral("Schraffurpanel"), false);
     }
-    f.FormResize();
+    f.ansicht().FormResize();
 }
 
 void fuellunggewaehlt(TFenster &f, bool schraffiert)
@@ -358,7 +358,7 @@ void architekturnachwechsel(TFenster &f)
     if (architektur.wandschraffiert)
         schraffurseite(f, true);
     else
-        f.FormResize();
+        f.ansicht().FormResize();
 }
 
 void architekturnachstart(TFenster &f)

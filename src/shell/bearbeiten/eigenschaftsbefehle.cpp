@@ -54,7 +54,7 @@ void Eigenschaftsuchen1Click(TFenster &f)
 {
     f.funktionaus();
     eingabe.zeigerform = eigenschaftscursor;
-    f.Zeichenflaeche->setCursor(eigenschaftscursor);
+    f.ansicht().Zeichenflaeche->setCursor(eigenschaftscursor);
     global.funktion = 131;
     f.startparameter();
 }

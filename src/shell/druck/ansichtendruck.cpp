@@ -122,7 +122,7 @@ void TAnsichtendrucken::Button25Click()
 {
     accept();
     TFenster *fenster = Fenster;
-    const int tab = fenster && fenster->ansichtencontrol ? fenster->ansichtencontrol->currentIndex() : 0;
+    const int tab = fenster && fenster->ansicht().ansichtencontrol ? fenster->ansicht().ansichtencontrol->currentIndex() : 0;
     int32_t gemerktesblatt = global.aktuellesblatt;
     bool abgelegt = false;
     bool fehler = false;
@@ -169,9 +169,9 @@ void TAnsichtendrucken::Button25Click()
     statustext(fenster, fuenfleer());
     warten(fenster);
     // The tab is put back without applying its view on top of slot 0.
-    if (fenster && fenster->ansichtencontrol) {
-        const QSignalBlocker sperre(fenster->ansichtencontrol);
-        fenster->ansichtencontrol->setCurrentIndex(tab);
+    if (fenster && fenster->ansicht().ansichtencontrol) {
+        const QSignalBlocker sperre(fenster->ansicht().ansichtencontrol);
+        fenster->ansicht().ansichtencontrol->setCurrentIndex(tab);
     }
     // The screen shows the drawing with its own display settings again.
     if (fenster)

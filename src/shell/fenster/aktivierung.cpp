@@ -130,7 +130,7 @@ void TFenster::befehlszeileausfuehren()
     const QString erstes = befehlszeile.front();
     const QString klein = erstes.toLower();
     const auto laden = [this](const QString &datei) {
-        zeichenflaechezeigen();
+        ansicht().zeichenflaechezeigen();
         if (zeichnungladen)
             zeichnungladen(datei);
     };

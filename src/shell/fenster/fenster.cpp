@@ -52,7 +52,6 @@
 #include "shell/fenster/fensteroberflaeche.h"
 #include "shell/makro/makromenues.h"
 #include "shell/makro/makrofenster.h"
-#include "shell/ansicht/lineale.h"
 #include "shell/ansicht/zeichenflaeche.h"
 #include "shell/fenster/menues.h"
 #include "shell/fenster/raum.h"
@@ -110,8 +109,7 @@ TFenster::~TFenster()
 
 void TFenster::steuerelementeanlegen()
 {
-    flaechenaufbauen();
-    linealeanlegen(*this);
+    ansicht_ = new TZeichnungsansicht(*this);
     // The smallest size the window can be dragged to.
     setMinimumSize(640, 453);
 
@@ -282,8 +280,8 @@ void TFenster::startzustandherstellen()
     rueckpuffer_.reset();
     hintergrundbild.fill(Qt::white);
     // The surface takes whatever size the window's layout gives it.
-    Zeichenflaeche->setMinimumSize(0, 0);
-    Zeichenflaeche->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    ansicht().Zeichenflaeche->setMinimumSize(0, 0);
+    ansicht().Zeichenflaeche->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     anmelden();
     starten();
 }

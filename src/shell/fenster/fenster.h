@@ -18,6 +18,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "shell/ansicht/zeichnungsansicht.h"
 #include "shell/fenster/steuerelementstand.h"
 
 class Fensteroberflaeche;
@@ -28,13 +29,9 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
-class QTabBar;
-class TRollbalken;
 class QTimer;
 class QToolButton;
 
-class TZeichenflaeche;
-class TBildflaeche;
 class Leinwand;
 class Leinwandbild;
 
@@ -45,8 +42,10 @@ public:
     explicit TFenster(QWidget *parent = nullptr);
     ~TFenster() override;
 
+    // The drawing view: surface, rulers, scroll bars, view tabs and their layout.
+    TZeichnungsansicht &ansicht() const { return *ansicht_; }
+
     // --- Controls ---
-    TZeichenflaeche *Zeichenflaeche = nullptr;
     QLabel *statusanzeige = nullptr;        // status text
     QProgressBar *Fortschrittsanzeige = nullptr;  // gauge of long operations
     QProgressBar *Fortschrittsanzeige2 = nullptr; // gauge of the picture build-up
@@ -91,15 +90,8 @@ public:
     // Grid and rulers over the current picture.
     void rasterzeichnen();
     void linealzeichnen();
-    // Lays out rulers, scroll bars, view tabs and the surface.
-    void FormResize();
-    // Shows the drawing area with its bars and, when switched on, the
-    // rulers; the display buttons follow their settings.
-    void zeichenflaechezeigen();
     // Scrolls so that the drawing point (drawing units) is at the centre.
     void zentriere(double x, double y);
-    // Cursor mode over the surface on or off; leaving it cancels the tool.
-    void cursorclip(bool an);
     void toolboxcursor();
 
     // --- Tools: the common tool start, the reset of transient state and the
@@ -141,21 +133,7 @@ public:
     void FormKeyDown(int taste, Qt::KeyboardModifiers umschalter);
     void FormKeyPress();
 
-    // --- View: zoom, scroll position, scroll bars and window layout ---
-    // The container of the drawing area (the central widget): the ruler and
-    // scroll bar panels and the surface, placed by FormResize.
-    QWidget *Zeichenbereich = nullptr;
-    QWidget *linealobenpanel = nullptr;   // holds the top ruler "Linealoben"
-    QWidget *lineallinkspanel = nullptr;  // holds the left ruler "Lineallinks"
-    QWidget *vscrollpanel = nullptr;
-    QWidget *hscrollpanel = nullptr;
-    TRollbalken *vscrollbar = nullptr;    // positions = ursprungy, 0..10000
-    TRollbalken *hscrollbar = nullptr;    // positions = ursprungx, 0..10000
-    QWidget *Eckpanel = nullptr;          // corner between the scroll bars
-    QWidget *Ansichtenpanel = nullptr;    // the view tab bar, 22 pixels high
-    QTabBar *ansichtencontrol = nullptr;  // tab 0 "Freie Ansicht"
-    // Spacers of the tool-family column, hidden in windows lower than 800 pixels.
-    QWidget *Panel2 = nullptr, *Panel14 = nullptr, *Panel4 = nullptr;
+    // --- View: zoom, scroll position and scroll bars ---
 
     // Whole current sheet with a margin.
     void blatteinpassen();
@@ -174,23 +152,15 @@ public:
     void rollbalkensetzen();
     void hScrollBarChange();
     void vScrollBarChange();
-    void hscrollpanelResize();
-    void vscrollpanelResize();
     // The wheel part of the application's message hook (vorwaerts: turned
     // away from the user).
     void mausradbewegt(bool vorwaerts);
-    // Point marker of the rubber bands at (x, y) drawing units from the origin.
-    void marker(double x, double y);
     void GesamtesBlatt1Click();
     void Vergrern1Click();
     void Verkleinern1Click();
     void AllesZeigen1Click();
     void Alleszeigen2Click();
 
-    // --- Drawing aids: rulers and overview ---
-    // The ruler paint boxes; the layout moves them into their panels.
-    TBildflaeche *Linealoben = nullptr;
-    TBildflaeche *Lineallinks = nullptr;
     // --- Redraw and painting (the surface's paint handler, its timers) ---
     QLabel *Panel24 = nullptr;          // status panel: current sheet's name and size
     QTimer *repainttimer = nullptr;     // one-shot: copies the back buffer after a paint
@@ -436,7 +406,6 @@ private:
     // The timers that run from the start run, the others stand; or all stand.
     void zeitgeberstarten();
     void zeitgeberanhalten();
-    void flaechenaufbauen();
 
     void neuzeichnenanlegen();
     void rueckpufferbereitstellen();
@@ -444,6 +413,7 @@ private:
     void blattbeschriftungsetzen();
     std::unique_ptr<Leinwandbild> rueckpuffer_;
 
+    TZeichnungsansicht *ansicht_ = nullptr;
     Fensteroberflaeche *oberflaeche_ = nullptr;
     Makrooberflaeche *makrooberflaeche_ = nullptr;
     QPointer<Anwendungsfilter> anwendungsfilter_;

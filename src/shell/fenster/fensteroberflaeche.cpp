@@ -457,20 +457,20 @@ void Fensteroberflaeche::fangkreuzzeichnen()
 
 Leinwand *Fensteroberflaeche::flaechenleinwand()
 {
-    return fenster_->Zeichenflaeche ? &fenster_->Zeichenflaeche->leinwand() : nullptr;
+    return fenster_->ansicht().Zeichenflaeche ? &fenster_->ansicht().Zeichenflaeche->leinwand() : nullptr;
 }
 
 void Fensteroberflaeche::flaecheanzeigen()
 {
-    if (fenster_->Zeichenflaeche)
-        fenster_->Zeichenflaeche->anzeigen();
+    if (fenster_->ansicht().Zeichenflaeche)
+        fenster_->ansicht().Zeichenflaeche->anzeigen();
 }
 
 // The line tools' pointer tracking.
 void Fensteroberflaeche::cursorclip(bool an)
 {
-    if (fenster_->Zeichenflaeche)
-        fenster_->cursorclip(an);
+    if (fenster_->ansicht().Zeichenflaeche)
+        fenster_->ansicht().cursorclip(an);
 }
 
 bool Fensteroberflaeche::zeigerimcursorbereich()
@@ -482,8 +482,8 @@ bool Fensteroberflaeche::zeigerimcursorbereich()
 
 void Fensteroberflaeche::marker(double x, double y)
 {
-    if (fenster_->Zeichenflaeche)
-        fenster_->marker(x, y);
+    if (fenster_->ansicht().Zeichenflaeche)
+        fenster_->ansicht().marker(x, y);
 }
 
 void Fensteroberflaeche::linienstilvorschauenzeichnen()
@@ -493,7 +493,7 @@ void Fensteroberflaeche::linienstilvorschauenzeichnen()
 
 void Fensteroberflaeche::eckpanelsetzen(bool defekt, const QString &hinweis)
 {
-    QWidget *eck = fenster_->Eckpanel;
+    QWidget *eck = fenster_->ansicht().Eckpanel;
     if (!eck)
         return;
     // The colour before the defect is kept: it tells the refresh mode.
@@ -525,7 +525,7 @@ void Fensteroberflaeche::mauspunktzoomen(int32_t x, int32_t y, double faktor, bo
 {
     // The zoom keeps the drawing point under the pointer: the pointer goes
     // to the press first.
-    mauszeigersetzen(fenster_->Zeichenflaeche->mapToGlobal(QPoint(x, y)));
+    mauszeigersetzen(fenster_->ansicht().Zeichenflaeche->mapToGlobal(QPoint(x, y)));
     if (hinein)
         fenster_->mauspunktvergroessern(faktor);
     else
@@ -539,7 +539,7 @@ void Fensteroberflaeche::ausschnitteinpassen(double x1, double y1, double x2, do
 
 QSize Fensteroberflaeche::flaechengroesse()
 {
-    return fenster_->Zeichenflaeche->size();
+    return fenster_->ansicht().Zeichenflaeche->size();
 }
 
 void Fensteroberflaeche::pufferbildzeigen()
@@ -612,7 +612,7 @@ void Fensteroberflaeche::rueckpufferzeigen()
     // The picture of a long render so far, without the overlays. Without
     // double buffering the surface shows its own picture, not the buffer's.
     if (shell.schnellerrefresh == 1)
-        fenster_->Zeichenflaeche->pufferkopieren(fenster_->hintergrundbild, fenster_->Zeichenflaeche->rect());
+        fenster_->ansicht().Zeichenflaeche->pufferkopieren(fenster_->hintergrundbild, fenster_->ansicht().Zeichenflaeche->rect());
 }
 
 int Fensteroberflaeche::ladenabbruchfragen()

@@ -141,9 +141,9 @@ void kontextmenueanlegen(TFenster &f)
     eintraganlegen(f, *leer, {"Einfgen4", "Einfügen", false});
 
     // Symbol files dropped on the drawing surface.
-    if (f.Zeichenflaeche)
+    if (f.ansicht().Zeichenflaeche)
         ablagefilteranlegen(
-            *f.Zeichenflaeche, [](const QMimeData *daten) { return !ablagedatei(daten).isEmpty(); },
+            *f.ansicht().Zeichenflaeche, [](const QMimeData *daten) { return !ablagedatei(daten).isEmpty(); },
             [&f](const QMimeData *daten, QPoint p) {
                 f.clr();
                 eingabe.ziehsymbol = ablagedatei(daten);
@@ -242,8 +242,8 @@ void ziehsymboleinsetzen(TFenster &f)
                       eingabe.ziehwinkel);
         auswahlauswerten();
     }
-    if (f.Zeichenflaeche)
-        xorstiftsetzen(f.Zeichenflaeche->leinwand());
+    if (f.ansicht().Zeichenflaeche)
+        xorstiftsetzen(f.ansicht().Zeichenflaeche->leinwand());
     global.funktion = 119;
     eingabe.mausgezogen = 1;
     global.zweiterpunkt = 1;

@@ -285,7 +285,7 @@ void TFenster::Timer2Timer()
 void TFenster::pantimerTimer()
 {
     // Panning ends when the cursor leaves the canvas.
-    const QRect flaeche(Zeichenflaeche->mapToGlobal(QPoint(0, 0)), Zeichenflaeche->size());
+    const QRect flaeche(ansicht().Zeichenflaeche->mapToGlobal(QPoint(0, 0)), ansicht().Zeichenflaeche->size());
     if (!flaeche.contains(QCursor::pos()))
         pantimer->stop();
 }

@@ -186,7 +186,7 @@ void infoeroeffnen(bool hilfsobjekt)
 
 void infoanzeigenvorbereiten(TFenster &fenster)
 {
-    fenster.cursorclip(false);
+    fenster.ansicht().cursorclip(false);
     if (speicher.auswahlvorhanden == 1)
         fenster.rahmenloeschen();
     global.teilbild = 0;

@@ -655,7 +655,7 @@ void Transparenz1Click(TFenster &f)
 
 void farbspalteanlegen(TFenster &f)
 {
-    auto *spalte = new QWidget(f.Zeichenbereich);
+    auto *spalte = new QWidget(f.ansicht().Zeichenbereich);
     spalte->setObjectName(QStringLiteral("Farbspalte"));
 
     auto *primaer = new TFarbfeld("Primaerfarbe", QStringLiteral("Aktuelle Zeichenfarbe für  Linien"), spalte);
@@ -725,7 +725,7 @@ void farbspalteanlegen(TFenster &f)
     }
 
     auto *ordner = new Farbspaltenordner(*spalte);
-    f.Zeichenbereich->installEventFilter(ordner);
+    f.ansicht().Zeichenbereich->installEventFilter(ordner);
     panel->installEventFilter(ordner);
     farbspalteordnen(*spalte);
     palettezeichnen(f);

@@ -186,7 +186,7 @@ QLabel *titel(QWidget *panel, const QString &text)
 
 QWidget *seitenpanel(TFenster &f, const char *name)
 {
-    auto *panel = new QWidget(f.Zeichenbereich);
+    auto *panel = new QWidget(f.ansicht().Zeichenbereich);
     panel->setObjectName(QString::fromLatin1(name));
     panel->setAutoFillBackground(true);
     panel->resize(seitenpanelbreite, 400);
@@ -440,7 +440,7 @@ void ComboBox1Change(TFenster &f)
     }
     f.komponentesichtbar(QStringLiteral("transparenzpanel"), eintrag == 3);
     if (schraffurvorher != (eintrag == 1) || texturvorher != (eintrag == 2))
-        f.FormResize();
+        f.ansicht().FormResize();
 
     const uint8_t art = global.fuellart;
     if ((art == 1 || art == 4 || art == 5 || art == 6) && global.flaechensichtbar == 0)
@@ -743,7 +743,7 @@ void schraffuren_init(TFenster &f)
 void seitenpanelesetzen(TFenster &f, int rechts, int oben, int hoehe)
 {
     for (const char *name : {"Schraffurpanel", "Texturpanel"}) {
-        auto *panel = f.Zeichenbereich->findChild<QWidget *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+        auto *panel = f.ansicht().Zeichenbereich->findChild<QWidget *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
         if (!panel || panel->isHidden())
             continue;
         rechts -= panel->width();

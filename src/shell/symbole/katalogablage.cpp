@@ -87,8 +87,8 @@ bool metafileeinsetzen(TFenster &f, const QString &pfad)
 
 void katalogablageanschliessen(TFenster &f)
 {
-    if (f.Zeichenflaeche)
-        ablagefilteranlegen(*f.Zeichenflaeche, &katalogablageannehmbar,
+    if (f.ansicht().Zeichenflaeche)
+        ablagefilteranlegen(*f.ansicht().Zeichenflaeche, &katalogablageannehmbar,
                             [&f](const QMimeData *daten, QPoint p) { katalogablegen(f, daten, p.x(), p.y()); });
 }
 

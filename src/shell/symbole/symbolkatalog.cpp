@@ -68,7 +68,7 @@ constexpr const char *bibliothekshinweise[5] = {"Erste Symbolbibliothek", "Zweit
 
 QWidget *katalogpanel(const TFenster &f)
 {
-    return f.Zeichenbereich ? f.Zeichenbereich->findChild<QWidget *>(QStringLiteral("Detailpanel"),
+    return f.ansicht().Zeichenbereich ? f.ansicht().Zeichenbereich->findChild<QWidget *>(QStringLiteral("Detailpanel"),
                                                                       Qt::FindDirectChildrenOnly)
                             : nullptr;
 }
@@ -297,7 +297,7 @@ void TSymbolliste::startDrag(Qt::DropActions)
 
 void symbolkataloganlegen(TFenster &f)
 {
-    auto *panel = new QWidget(f.Zeichenbereich);
+    auto *panel = new QWidget(f.ansicht().Zeichenbereich);
     panel->setObjectName(QStringLiteral("Detailpanel"));
     panel->setAutoFillBackground(true);
     panel->setMouseTracking(true);
@@ -527,7 +527,7 @@ void Symbolmanager1Click(TFenster &f)
     }
     f.komponentemarkieren(QStringLiteral("Symbolmanager1"), zeigen);
     werkzeugeinstellungen.symbolkatalogzeigen = zeigen ? 1 : 0;
-    f.FormResize();
+    f.ansicht().FormResize();
     if (zeigen && !pfadeinstellungen.symbolkatalogpfad.isEmpty()) {
         try {
             refreshkatalog(f);

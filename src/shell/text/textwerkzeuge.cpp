@@ -345,7 +345,7 @@ void beispieltextloeschen(TFenster *fenster)
         return;
     beispielgezeigt = false;
     if (fenster)
-        fenster->Zeichenflaeche->pufferkopieren(fenster->hintergrundbild, fenster->Zeichenflaeche->rect());
+        fenster->ansicht().Zeichenflaeche->pufferkopieren(fenster->hintergrundbild, fenster->ansicht().Zeichenflaeche->rect());
 }
 
 void texteditorvorbelegen(TfTextEditor &editor, float vorschlag)

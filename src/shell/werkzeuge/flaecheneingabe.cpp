@@ -167,7 +167,7 @@ void TFenster::ZeichenflaecheMouseDown(Qt::MouseButton knopf, Mauszustand zustan
     const uint16_t f = global.funktion;
     global.tastensperre = 0;
     if (f == 40 || f == 41) {
-        Leinwand &leinwand = Zeichenflaeche->leinwand();
+        Leinwand &leinwand = ansicht().Zeichenflaeche->leinwand();
         leinwand.stiftfarbesetzen(0x008000);
         leinwand.stiftbreitesetzen(freihandstiftbreite());
         leinwand.stiftmodussetzen(Stiftmodus::kopieren);
@@ -369,7 +369,7 @@ void TFenster::flaechenklick(Qt::MouseButton knopf, int32_t x, int32_t y)
         return;
     }
     rechtsklickmenue(x, y);
-    xorstiftsetzen(Zeichenflaeche->leinwand());
+    xorstiftsetzen(ansicht().Zeichenflaeche->leinwand());
 }
 
 // A right click without a construction under way: the object under the
@@ -436,10 +436,10 @@ void TFenster::rechtsklickmenue(int32_t x, int32_t y)
     eingabe.kontextmenuoffen = 1;
     const bool fadenkreuz = zeichenhilfeneinstellungen.fadenkreuzanzeigen == 1;
     if (fadenkreuz)
-        cursorclip(false);
-    menue->popup(Zeichenflaeche->mapToGlobal(QPoint(x, y)));
+        ansicht().cursorclip(false);
+    menue->popup(ansicht().Zeichenflaeche->mapToGlobal(QPoint(x, y)));
     if (fadenkreuz)
-        connect(menue, &QMenu::aboutToHide, this, [this] { cursorclip(true); }, Qt::SingleShotConnection);
+        connect(menue, &QMenu::aboutToHide, this, [this] { ansicht().cursorclip(true); }, Qt::SingleShotConnection);
 }
 
 // --- Mouse move --------------------------------------------------------------
@@ -457,11 +457,11 @@ void TFenster::ZeichenflaecheMouseMove(Mauszustand zustand, int32_t x, int32_t y
     if (flaeche.panaktiv == 1) {
         if (x == eingabe.panstartx && y == eingabe.panstarty)
             return;
-        hscrollbar->positionsetzen(hscrollbar->position() -
+        ansicht().hscrollbar->positionsetzen(ansicht().hscrollbar->position() -
                                    int(runden((x - eingabe.panstartx) * global.zoomfaktor)));
         global.mausstopp = 1;
         eingabe.panstartx = x;
-        vscrollbar->positionsetzen(vscrollbar->position() -
+        ansicht().vscrollbar->positionsetzen(ansicht().vscrollbar->position() -
                                    int(runden((y - eingabe.panstarty) * global.zoomfaktor)));
         global.mausstopp = 1;
         eingabe.panstarty = y;
@@ -470,7 +470,7 @@ void TFenster::ZeichenflaecheMouseMove(Mauszustand zustand, int32_t x, int32_t y
     if (werkzeugin(f, {608, 609, 610}))
         return;
     try {
-        if (x <= 0 || y <= 0 || x >= Zeichenflaeche->width() || y >= Zeichenflaeche->height())
+        if (x <= 0 || y <= 0 || x >= ansicht().Zeichenflaeche->width() || y >= ansicht().Zeichenflaeche->height())
             return;
         if (!eingabe.ziehsymbol.isEmpty()) {
             // A symbol dragged in from the catalogue with a button held comes
@@ -550,7 +550,7 @@ void TFenster::freihandverlaengern(int32_t x, int32_t y)
     speicher.punktex[n] = x;
     speicher.punktey[n] = y;
     const bool flaeche41 = global.funktion == 41;
-    Leinwand &leinwand = Zeichenflaeche->leinwand();
+    Leinwand &leinwand = ansicht().Zeichenflaeche->leinwand();
     leinwand.stiftfarbesetzen(flaeche41 ? global.zweitfarbe : global.farbe);
     leinwand.stiftbreitesetzen(freihandstiftbreite());
     leinwand.stiftmodussetzen(Stiftmodus::kopieren);
@@ -564,7 +564,7 @@ void TFenster::freihandverlaengern(int32_t x, int32_t y)
         leinwand.vieleck(dreieck);
     }
     leinwand.bewegezu(x, y);
-    Zeichenflaeche->anzeigen();
+    ansicht().Zeichenflaeche->anzeigen();
 }
 
 void TFenster::zeigerformsetzen(int32_t x, int32_t y)
@@ -594,7 +594,7 @@ void TFenster::zeigerformsetzen(int32_t x, int32_t y)
     if (form == eingabe.zeigerform)
         return;
     eingabe.zeigerform = form;
-    Zeichenflaeche->setCursor(Qt::CursorShape(form));
+    ansicht().Zeichenflaeche->setCursor(Qt::CursorShape(form));
 }
 
 // --- Mouse-up ----------------------------------------------------------------
@@ -664,7 +664,7 @@ void TFenster::freihandbeenden(int32_t x, int32_t y)
         ++n;
         speicher.punktex[n] = x;
         speicher.punktey[n] = y;
-        Leinwand &leinwand = Zeichenflaeche->leinwand();
+        Leinwand &leinwand = ansicht().Zeichenflaeche->leinwand();
         leinwand.bewegezu(int(speicher.punktex[n - 1]), int(speicher.punktey[n - 1]));
         leinwand.liniezu(x, y);
     }
@@ -708,17 +708,17 @@ void TFenster::cursortimerTimer()
     const uint8_t tasten = eingabe.pfeiltastengehalten;
     if (tasten == 0)
         return;
-    const int sx = rollschritt(Zeichenflaeche->width());
-    const int sy = rollschritt(Zeichenflaeche->height());
+    const int sx = rollschritt(ansicht().Zeichenflaeche->width());
+    const int sy = rollschritt(ansicht().Zeichenflaeche->height());
     // Only the first held key acts: left, right, up, down.
     if (tasten & 1)
-        hscrollbar->positionsetzen(hscrollbar->position() - sx);
+        ansicht().hscrollbar->positionsetzen(ansicht().hscrollbar->position() - sx);
     else if (tasten & 2)
-        hscrollbar->positionsetzen(hscrollbar->position() + sx);
+        ansicht().hscrollbar->positionsetzen(ansicht().hscrollbar->position() + sx);
     else if (tasten & 4)
-        vscrollbar->positionsetzen(vscrollbar->position() - sy);
+        ansicht().vscrollbar->positionsetzen(ansicht().vscrollbar->position() - sy);
     else
-        vscrollbar->positionsetzen(vscrollbar->position() + sy);
+        ansicht().vscrollbar->positionsetzen(ansicht().vscrollbar->position() + sy);
     global.mausstopp = 1;
 }
 
@@ -762,7 +762,7 @@ void eingabeanschliessen(TFenster &fenster)
     // Only a wake-up: the double click's times are measured with laufzeitms().
     fenster.doppelklicktimer = zeitgeber("doppelklicktimer", int(haltezeit), &TFenster::doppelklicktimerTimer);
     fenster.doppelklicktimer->setSingleShot(true);
-    fenster.Zeichenflaeche->setMouseTracking(true);
+    fenster.ansicht().Zeichenflaeche->setMouseTracking(true);
     auto *rand = new Randbewegung(fenster);
     for (const char *name : {"Linealoben", "Lineallinks", "Panel3", "Panel21", "Fangenpanel"})
         if (auto *w = fenster.komponente<QWidget>(QString::fromLatin1(name))) {

@@ -407,16 +407,16 @@ void TFenster::flaechentaste(int taste, bool ziffernblock)
     const QPoint position = QCursor::pos();
     eingabe.mauspositionx = position.x();
     eingabe.mauspositiony = position.y();
-    const int sx = rollschritt(Zeichenflaeche->width());
-    const int sy = rollschritt(Zeichenflaeche->height());
+    const int sx = rollschritt(ansicht().Zeichenflaeche->width());
+    const int sy = rollschritt(ansicht().Zeichenflaeche->height());
     pause(100);
     Rollrichtung r{};
     if (rollrichtung(taste, ziffernblock, r)) {
         global.mausstopp = 1;
         if (r.dx != 0)
-            hscrollbar->positionsetzen(hscrollbar->position() + r.dx * sx);
+            ansicht().hscrollbar->positionsetzen(ansicht().hscrollbar->position() + r.dx * sx);
         if (r.dy != 0)
-            vscrollbar->positionsetzen(vscrollbar->position() + r.dy * sy);
+            ansicht().vscrollbar->positionsetzen(ansicht().vscrollbar->position() + r.dy * sy);
         return;
     }
     if (ziffernblock) {
@@ -425,7 +425,7 @@ void TFenster::flaechentaste(int taste, bool ziffernblock)
         case Qt::Key_Plus:
             global.mausstopp = 1;
             Vergrern1Click();
-            cursorclip(true);
+            ansicht().cursorclip(true);
             return;
         case Qt::Key_Minus: global.mausstopp = 1; Verkleinern1Click(); return;
         case Qt::Key_Asterisk: global.mausstopp = 1; mauspunktvergroessern(1.414); return;

@@ -171,7 +171,7 @@ void gedrehterversatz(double &tx, double &ty)
 // so erase and draw follow the same test.
 void vorschau(TFenster &f)
 {
-    if (identisch() || !f.Zeichenflaeche || !(global.zoomfaktor > 0.0))
+    if (identisch() || !f.ansicht().Zeichenflaeche || !(global.zoomfaktor > 0.0))
         return;
     const uint8_t nurrahmen = global.funktion == drehwerkzeug     ? global.drehrahmenvorschau
                               : global.funktion == spiegelwerkzeug ? global.spiegelrahmenvorschau

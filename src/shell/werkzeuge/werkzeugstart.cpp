@@ -70,7 +70,7 @@ void TFenster::startparameter()
         global.gummibandx = -1.0;
         global.gummibandy = -1.0;
         // Every later rubber band toggles.
-        xorstiftsetzen(Zeichenflaeche->leinwand());
+        xorstiftsetzen(ansicht().Zeichenflaeche->leinwand());
         // The coordinate entry panel, when shown, is relabelled for the new tool.
         Listenanzeige &listen = *meldewege().listen;
         if (listen.eingabepanelsichtbar())
